@@ -1,0 +1,21 @@
+# One static library per layer. The precompiled header holds only the Qt headers
+# every layer uses, so that a change in our own headers never rebuilds it.
+set(TAV_PCH_HEADERS <QString> <QByteArray> <QList> <QHash> <QStringList> <QVariant>
+                    <cstdint> <functional> <memory> <vector>)
+
+function(tav_layer NAME)
+  cmake_parse_arguments(L "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${NAME} STATIC ${L_SOURCES})
+  target_include_directories(${NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${NAME} PUBLIC ${L_LINKS})
+  target_precompile_headers(${NAME} PRIVATE ${TAV_PCH_HEADERS})
+endfunction()
+
+function(tav_layer_tests NAME)
+  cmake_parse_arguments(T "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${NAME} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/TestMain.cpp)
+  target_link_libraries(${NAME} PRIVATE ${T_LINKS} GTest::gtest)
+  target_include_directories(${NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_precompile_headers(${NAME} PRIVATE ${TAV_PCH_HEADERS} <gtest/gtest.h>)
+  gtest_discover_tests(${NAME} DISCOVERY_MODE PRE_TEST)
+endfunction()

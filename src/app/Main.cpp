@@ -1,0 +1,7 @@
+#include "core/Core.h"
+
+int main() {
+    InitialiserCore();
+    FinaliserCore();
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "core/application/Trace.h"
+
+void TracerModule(const QString &) {}

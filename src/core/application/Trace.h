@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// Called by the start-up and shut-down code of units ("Initialisation du module Times.").
+// It records nothing; it is where a developer puts a breakpoint or a print.
+void TracerModule(const QString &ATexte);
