@@ -1,4 +1,5 @@
-# One static library per layer. The precompiled header holds only the Qt headers
+# One static library per layer; the areas of a layer add their sources to it with
+# target_sources from their own CMakeLists.txt. The precompiled header holds only the Qt headers
 # every layer uses, so that a change in our own headers never rebuilds it.
 set(TAV_PCH_HEADERS <QString> <QByteArray> <QList> <QHash> <QStringList> <QVariant>
                     <cstdint> <functional> <memory> <vector>)
@@ -13,7 +14,7 @@ endfunction()
 
 function(tav_layer_tests NAME)
   cmake_parse_arguments(T "" "" "SOURCES;LINKS" ${ARGN})
-  add_executable(${NAME} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/TestMain.cpp)
+  add_executable(${NAME} ${PROJECT_SOURCE_DIR}/tests/TestMain.cpp ${T_SOURCES})
   target_link_libraries(${NAME} PRIVATE ${T_LINKS} GTest::gtest)
   target_include_directories(${NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_precompile_headers(${NAME} PRIVATE ${TAV_PCH_HEADERS} <gtest/gtest.h>)
