@@ -1,7 +1,13 @@
 #include "core/Core.h"
+#include "core/application/LigneDeCommande.h"
 
-int main() {
+#include <QStringList>
+
+int main(int argc, char **argv) {
     InitialiserCore();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    TLigneDeCommande::DefinirArguments(arguments);
     FinaliserCore();
     return 0;
 }
