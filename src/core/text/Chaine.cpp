@@ -5,6 +5,7 @@
 #include "core/text/Locale.h"
 
 #include <algorithm>
+#include <limits>
 
 TAV_RESSOURCE(Chaine, RS_TableauChainesMalForme, "Chaîne de caractères tronquée")
 TAV_RESSOURCE(ChainesStd, RS_Oui, "Oui")
@@ -13,6 +14,12 @@ TAV_RESSOURCE(ChainesStd, RS_Non, "Non")
 namespace {
 
 bool EstBlanc(QChar C) { return C == u' ' || C == u'\t'; }
+
+// A + B held at the largest position: counts given as "all the rest" must not overflow.
+qsizetype Somme(qsizetype A, qsizetype B) {
+    qsizetype r;
+    return __builtin_add_overflow(A, B, &r) ? std::numeric_limits<qsizetype>::max() : r;
+}
 
 bool EstPaire(const QString &ATexte, qsizetype APosition) {
     return APosition >= 1 && APosition < ATexte.size() && ATexte[APosition - 1].isHighSurrogate() &&
@@ -183,8 +190,9 @@ QString SousChaine(const QString &ATexte, qsizetype ADebut, qsizetype N) {
 
 QString InsererChaine(const QString &ATexte, qsizetype ADebut, qsizetype ALongueur,
                       const QString &AInsertion) {
-    return ChaineGauche(ATexte, ADebut - 1) + AInsertion +
-           SousChaine(ATexte, ADebut + std::max<qsizetype>(ALongueur, 0), ATexte.size());
+    const QString avant = ADebut > 1 ? ChaineGauche(ATexte, ADebut - 1) : QString();
+    return avant + AInsertion +
+           SousChaine(ATexte, Somme(ADebut, std::max<qsizetype>(ALongueur, 0)), ATexte.size());
 }
 
 QString InverserChaine(const QString &ATexte) {
@@ -219,7 +227,7 @@ QString SousChaineEnCaracteres(const QString &ATexte, qsizetype ADebut, qsizetyp
     if (N < 1) return {};
     const qsizetype caractere = std::max<qsizetype>(ADebut, 1);
     const qsizetype debut = PositionCaractere(ATexte, caractere);
-    const qsizetype fin = PositionCaractere(ATexte, caractere + N);
+    const qsizetype fin = PositionCaractere(ATexte, Somme(caractere, N));
     return SousChaine(ATexte, debut, fin - debut);
 }
 

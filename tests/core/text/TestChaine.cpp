@@ -2,6 +2,7 @@
 #include "core/text/Chaine.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -89,6 +90,10 @@ TEST(Chaine, Coupes) {
     EXPECT_EQ(InsererChaine(t, 2, 3, T(u"XY")), T(u"aXYef"));
     EXPECT_EQ(InsererChaine(t, 7, 0, T(u"!")), T(u"abcdef!"));
     EXPECT_EQ(InsererChaine(t, 1, 0, T(u"!")), T(u"!abcdef"));
+    const qsizetype tout = std::numeric_limits<qsizetype>::max();
+    EXPECT_EQ(InsererChaine(t, 3, tout, T(u"!")), T(u"ab!"));
+    EXPECT_EQ(InsererChaine(t, -tout, tout, T(u"!")), T(u"!abcdef"));
+    EXPECT_EQ(SousChaineEnCaracteres(t, 5, tout), T(u"ef"));
 
     const QString avecPaire = T(u"a") + Paire;
     EXPECT_EQ(NombreCaracteres(avecPaire), 2);
