@@ -2,7 +2,11 @@
 
 #include "core/objects/ClasseFinalisable.h"
 #include "core/objects/ThreadPrincipal.h"
+#include "core/text/Texte.h"
 
-void InitialiserCore() { EnregistrerThreadPrincipal(); }
+void InitialiserCore() {
+    EnregistrerThreadPrincipal();
+    InitialiserTexte();
+}
 
 void FinaliserCore() { TClasseFinalisable::FinaliserClasses(); }

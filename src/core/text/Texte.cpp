@@ -1,0 +1,5 @@
+#include "core/text/Texte.h"
+
+#include "core/text/Times.h"
+
+void InitialiserTexte() { TCustomTime::Initialiser(); }
