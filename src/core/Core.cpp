@@ -2,7 +2,11 @@
 
 #include "core/objects/ClasseFinalisable.h"
 #include "core/objects/ThreadPrincipal.h"
+#include "core/serialisation/Serialisation.h"
 
-void InitialiserCore() { EnregistrerThreadPrincipal(); }
+void InitialiserCore() {
+    EnregistrerThreadPrincipal();
+    InitialiserSerialisation();
+}
 
 void FinaliserCore() { TClasseFinalisable::FinaliserClasses(); }
