@@ -5,6 +5,8 @@
 #include "core/text/ChaineRessource.h"
 #include "core/text/Format.h"
 
+#include <QStringEncoder>
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -157,16 +159,47 @@ char16_t TBinaryFormatter::ReadChar() {
     return char16_t(LireFixe<uint16_t>());
 }
 
+// Short strings, the common case, are encoded on the stack and leave as one write.
 void TBinaryFormatter::WriteString(const QString &AValeur) {
-    WriteBytes(EncoderChaine(AValeur));
+    constexpr qsizetype Court = 256;
+    if (GetEncoding() != QStringConverter::Utf8 || AValeur.size() > Court) {
+        WriteBytes(EncoderChaine(AValeur));
+        return;
+    }
+    char tampon[4 + 3 * Court];
+    QStringEncoder encodeur(QStringConverter::Utf8);
+    const char *fin = encodeur.appendToBuffer(tampon + 4, AValeur);
+    const int32_t n = PetitBoutiste(int32_t(fin - tampon - 4));
+    std::memcpy(tampon, &n, 4);
+    GetStream()->WriteBuffer(tampon, fin - tampon);
 }
 
 QString TBinaryFormatter::ReadString() {
-    return DecoderChaine(ReadBytes());
+    constexpr int32_t Court = 1024;
+    const int32_t n = LireTailleBrute();
+    TStream *flux = GetStream();
+    VerifierNombreLu(flux, n);
+    if (n > Court) {
+        QByteArray octets(n, Qt::Uninitialized);
+        flux->ReadBuffer(octets.data(), n);
+        return DecoderChaine(octets);
+    }
+    char tampon[Court];
+    flux->ReadBuffer(tampon, n);
+    if (GetEncoding() == QStringConverter::Utf8) return QString::fromUtf8(tampon, n);
+    return DecoderChaine(QByteArray(tampon, n));
 }
 
 void TBinaryFormatter::WriteGUID(const TGUID &AValeur) {
-    WriteBuffer(AValeur.VersOctets().constData(), 16);
+    char o[16];
+    const uint32_t d1 = PetitBoutiste(AValeur.D1);
+    const uint16_t d2 = PetitBoutiste(AValeur.D2);
+    const uint16_t d3 = PetitBoutiste(AValeur.D3);
+    std::memcpy(o, &d1, 4);
+    std::memcpy(o + 4, &d2, 2);
+    std::memcpy(o + 6, &d3, 2);
+    std::memcpy(o + 8, AValeur.D4, 8);
+    WriteBuffer(o, 16);
 }
 
 TGUID TBinaryFormatter::ReadGUID() {

@@ -63,22 +63,29 @@ int64_t TStream::CopierDepuis(TStream &ASource, int64_t ANombre) {
 }
 
 int64_t TMemoryStream::Read(void *ABuffer, int64_t ANombre) {
-    const int64_t n = std::min<int64_t>(ANombre, FOctets.size() - FPosition);
+    const int64_t n = std::min<int64_t>(ANombre, FTaille - FPosition);
     if (n <= 0) return 0;
     std::memcpy(ABuffer, FOctets.constData() + FPosition, size_t(n));
     FPosition += n;
     return n;
 }
 
+void TMemoryStream::Etendre(int64_t ATaille) {
+    if (ATaille > FOctets.size())
+        FOctets.resize(std::max<int64_t>({ATaille, 2 * FOctets.size(), 256}));
+    // The spare bytes hold anything: what a longer size uncovers reads as zeros.
+    if (ATaille > FTaille) std::memset(FOctets.data() + FTaille, 0, size_t(ATaille - FTaille));
+    FTaille = ATaille;
+}
+
 int64_t TMemoryStream::Write(const void *ABuffer, int64_t ANombre) {
     if (ANombre <= 0) return 0;
     const int64_t fin = FPosition + ANombre;
-    if (fin > FOctets.size()) {
-        const int64_t ancienne = FOctets.size();
-        FOctets.resize(fin);
-        // A write past the end leaves a gap: it reads as zeros, never as stale memory.
-        if (FPosition > ancienne)
-            std::memset(FOctets.data() + ancienne, 0, size_t(FPosition - ancienne));
+    if (fin > FTaille) {
+        // Only a gap left by a position past the end needs clearing.
+        if (FPosition > FTaille) Etendre(FPosition);
+        if (fin > FOctets.size()) FOctets.resize(std::max<int64_t>({fin, 2 * FOctets.size(), 256}));
+        FTaille = fin;
     }
     std::memcpy(FOctets.data() + FPosition, ABuffer, size_t(ANombre));
     FPosition = fin;
@@ -90,22 +97,29 @@ int64_t TMemoryStream::Seek(int64_t ADecalage, TSeekOrigin AOrigine) {
     if (AOrigine == TSeekOrigin::soCurrent)
         p += FPosition;
     else if (AOrigine == TSeekOrigin::soEnd)
-        p += FOctets.size();
+        p += FTaille;
     FPosition = std::max<int64_t>(0, p);
     return FPosition;
 }
 
 void TMemoryStream::SetSize(int64_t ATaille) {
-    const int64_t ancienne = FOctets.size();
-    FOctets.resize(std::max<int64_t>(0, ATaille));
-    if (ATaille > ancienne) std::memset(FOctets.data() + ancienne, 0, size_t(ATaille - ancienne));
+    if (ATaille > FTaille)
+        Etendre(ATaille);
+    else
+        FTaille = std::max<int64_t>(0, ATaille);
 }
 
 void TMemoryStream::Clear() {
-    FOctets.clear();
+    FTaille = 0;
     FPosition = 0;
+}
+
+const QByteArray &TMemoryStream::Octets() const {
+    if (FOctets.size() != FTaille) FOctets.resize(FTaille);
+    return FOctets;
 }
 
 TBytesStream::TBytesStream(const QByteArray &AOctets) {
     FOctets = AOctets;
+    FTaille = AOctets.size();
 }

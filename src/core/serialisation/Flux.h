@@ -51,7 +51,8 @@ public:
     int64_t CopierDepuis(TStream &ASource, int64_t ANombre);
 };
 
-// A growable stream held in memory.
+// A growable stream held in memory. Its buffer grows by doubling and keeps its capacity
+// when emptied, so that a stream reused for many small blocks allocates once.
 class TMemoryStream : public TStream {
 public:
     TMemoryStream() = default;
@@ -59,18 +60,24 @@ public:
     int64_t Read(void *ABuffer, int64_t ANombre) override;
     int64_t Write(const void *ABuffer, int64_t ANombre) override;
     int64_t Seek(int64_t ADecalage, TSeekOrigin AOrigine) override;
-    int64_t GetSize() override { return FOctets.size(); }
+    int64_t GetSize() override { return FTaille; }
     // A larger size adds zero bytes; the position is kept.
     void SetSize(int64_t ATaille) override;
 
     void Clear();
     // The content, shared until either side changes it.
-    const QByteArray &Octets() const { return FOctets; }
+    const QByteArray &Octets() const;
     const char *Memoire() const { return FOctets.constData(); }
 
 protected:
-    QByteArray FOctets;
+    // Bytes past FTaille are spare capacity; Octets trims them.
+    mutable QByteArray FOctets;
+    int64_t FTaille = 0;
     int64_t FPosition = 0;
+
+private:
+    // Sets the size to ATaille (larger), the new bytes cleared.
+    void Etendre(int64_t ATaille);
 };
 
 // A memory stream made over a byte array.

@@ -59,7 +59,6 @@ void TCustomFormateur::Destroy() {
 }
 
 QByteArray TCustomFormateur::EncoderChaine(const QString &AChaine) const {
-    if (FEncodage == QStringConverter::Utf8) return AChaine.toUtf8();
     QStringEncoder encodeur(FEncodage);
     return encodeur(AChaine);
 }

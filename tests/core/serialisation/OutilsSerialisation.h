@@ -3,6 +3,9 @@
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Flux.h"
 #include "core/serialisation/ObjetSerialisable.h"
+#include "core/serialisation/Serialisation.h"
+
+#include <gtest/gtest.h>
 
 #include <QByteArray>
 
@@ -27,3 +30,10 @@ template <class F = TBinaryFormatter> TObjetPossede<F> Lecteur(const QByteArray 
 inline int64_t Restant(TCustomFormateur *AFormateur) {
     return AFormateur->TCustomFormateur::GetStream()->Restant();
 }
+
+// Makes the start-up registrations again before each test: a test of the finalisable
+// singletons may have released the registry in between.
+class TestSerialisation : public ::testing::Test {
+protected:
+    void SetUp() override { InitialiserSerialisation(); }
+};
