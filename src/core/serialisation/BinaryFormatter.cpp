@@ -167,7 +167,7 @@ void TBinaryFormatter::WriteString(const QString &AValeur) {
         return;
     }
     char tampon[4 + 3 * Court];
-    QStringEncoder encodeur(QStringConverter::Utf8);
+    QStringEncoder encodeur(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const char *fin = encodeur.appendToBuffer(tampon + 4, AValeur);
     const int32_t n = PetitBoutiste(int32_t(fin - tampon - 4));
     std::memcpy(tampon, &n, 4);

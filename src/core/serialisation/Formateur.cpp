@@ -59,13 +59,15 @@ void TCustomFormateur::Destroy() {
 }
 
 QByteArray TCustomFormateur::EncoderChaine(const QString &AChaine) const {
-    QStringEncoder encodeur(FEncodage);
+    // Stateless: a lone surrogate or a cut sequence becomes a replacement character
+    // instead of being held back and lost.
+    QStringEncoder encodeur(FEncodage, QStringConverter::Flag::Stateless);
     return encodeur(AChaine);
 }
 
 QString TCustomFormateur::DecoderChaine(const QByteArray &AOctets) const {
     if (FEncodage == QStringConverter::Utf8) return QString::fromUtf8(AOctets);
-    QStringDecoder decodeur(FEncodage);
+    QStringDecoder decodeur(FEncodage, QStringConverter::Flag::Stateless);
     return decodeur(AOctets);
 }
 

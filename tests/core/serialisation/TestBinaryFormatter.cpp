@@ -345,6 +345,31 @@ TEST(BinaryFormatter, LesNombresHostilesEtLesFluxTronquesEchouentProprement) {
     }
 }
 
+TEST(BinaryFormatter, LesSequencesInvalidesDevienentDesCaracteresDeRemplacement) {
+    // A lone surrogate, short or long, and a UTF-8 sequence cut by the end of the string.
+    const QString seul = QString(QChar(0xD800));
+    const QString long_ = QString(300, QLatin1Char('a')) + seul;
+    const QByteArray octets = Ecrire([&](TBinaryFormatter *f) {
+        f->WriteString(seul);
+        f->WriteString(long_);
+    });
+    const auto f = Lecteur(octets + Hex("01000000 C3"));
+    EXPECT_EQ(f->ReadString(), QString(QChar::ReplacementCharacter));
+    EXPECT_EQ(f->ReadString(), QString(300, QLatin1Char('a')) + QChar::ReplacementCharacter);
+    EXPECT_EQ(f->ReadString(), QString(QChar::ReplacementCharacter));
+}
+
+TEST(BinaryFormatter, LesChainesSuiventLEncodageDuFormateur) {
+    const QByteArray octets = Ecrire([](TBinaryFormatter *f) {
+        f->SetEncoding(QStringConverter::Utf16LE);
+        f->WriteString(QStringLiteral("aé"));
+    });
+    EXPECT_EQ(octets, Hex("04000000 6100E900"));
+    const auto f = Lecteur(octets);
+    f->SetEncoding(QStringConverter::Utf16LE);
+    EXPECT_EQ(f->ReadString(), QStringLiteral("aé"));
+}
+
 TEST(BinaryFormatter, UnNombreQuiTientJusteEstAccepte) {
     const auto f = Lecteur(Hex("02000000 01000000 02000000 00000000"));
     EXPECT_EQ(f->ReadIntegerArray(), (QList<int32_t>{1, 2}));
