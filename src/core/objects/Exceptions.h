@@ -48,6 +48,10 @@ TAV_EXCEPTION(EListError, Exception)
 TAV_EXCEPTION(EInvalidCast, Exception)
 // A value that cannot be converted, or a format template that does not fit its arguments.
 TAV_EXCEPTION(EConvertError, Exception)
+// A value outside the range of its type.
+TAV_EXCEPTION(ERangeError, Exception)
+// An object asked for an interface it does not have, where it must have it.
+TAV_EXCEPTION(EIntfCastError, Exception)
 
 [[noreturn]] void Abort();
 

@@ -48,8 +48,9 @@ TPtr<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(TClass AClasse) {
 }
 
 TPtr<IMetaInfo> TListeMetaInfo::GetMetaInfoParNom(const QString &ANom) {
-    const QList<TPtr<IMetaInfo>> &liste = FParNom[Cle(ANom)];
-    return liste.size() == 1 ? liste.first() : TPtr<IMetaInfo>();
+    // A look-up never adds a key: names read from a stream must not grow the registry.
+    const auto it = FParNom.constFind(Cle(ANom));
+    return it != FParNom.constEnd() && it->size() == 1 ? it->first() : TPtr<IMetaInfo>();
 }
 
 TListeMetaInfo *TSingletonMetaInfo::FListe = nullptr;

@@ -25,7 +25,7 @@ struct IMetaInfoClasse : IMetaInfo {
 };
 
 struct IAvecMetaInfoClasse : IInterface {
-    TAV_GUID("{B9B12906-7646-4CF0-988C-A1268AA1A904}")
+    TAV_GUID("{754F21B9-99BF-4CA4-99E3-26A933E11CAA}")
     virtual TPtr<IMetaInfoClasse> GetMetaInfoClasse() = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "core/objects/ClasseFinalisable.h"
 
+#include "core/Core.h"
+
 #include "core/objects/Exceptions.h"
 
 #include <QString>
@@ -35,7 +37,8 @@ struct TSingletonRenaissant : TClasseFinalisable {
 
 class ClasseFinalisable : public ::testing::Test {
 protected:
-    // Starts and ends with an empty list: the real singletons are made again on demand.
+    // Starts and ends with an empty list; the start-up registrations are made again after,
+    // so that the tests that follow see the program as it starts.
     void SetUp() override {
         TClasseFinalisable::FinaliserClasses();
         GTrace.clear();
@@ -45,6 +48,7 @@ protected:
     void TearDown() override {
         GRenaitre = false;
         TClasseFinalisable::FinaliserClasses();
+        InitialiserCore();
     }
 };
 

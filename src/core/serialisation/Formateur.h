@@ -1,0 +1,189 @@
+#pragma once
+
+#include "core/objects/MetaInfo.h"
+#include "core/objects/ObjetInterfacable.h"
+#include "core/serialisation/InfoType.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringConverter>
+
+#include <cstdint>
+#include <memory>
+
+class TStream;
+
+// Writing and reading a value by its type description, for holders of IFormatter.
+class TMethodesParametreesFormateur {
+public:
+    virtual ~TMethodesParametreesFormateur();
+    virtual void Write(const void *AValeur, const TInfoType *AInfo) = 0;
+    virtual void Read(void *AValeur, const TInfoType *AInfo) = 0;
+
+    template <AvecInfoType T> void Write(const T &AValeur) { Write(&AValeur, InfoType<T>()); }
+    template <AvecInfoType T> void Read(T &AValeur) { Read(&AValeur, InfoType<T>()); }
+};
+
+// The writer or reader of typed values on one stream, through which serialisable objects
+// write and read their fields. One formatter serves either for writing or for reading.
+//
+// Objects are passed by interface; an "instance" is an object's identity interface (the
+// one its QueryInterface answers for IInterface). ReadObjectInstance hands the new
+// instance to the caller, who frees it (LibererInstance, TObjetPossede); ReadObject hands
+// an interfaced object to its references.
+struct IFormatter : IInterface {
+    TAV_GUID("{C69B3581-A8CD-40B4-A22A-2E1B4DFB30B3}")
+    virtual TStream *GetStream() = 0;
+    virtual TMethodesParametreesFormateur *GetMethodesParametrees() = 0;
+    virtual QStringConverter::Encoding GetEncoding() = 0;
+    virtual void SetEncoding(QStringConverter::Encoding AEncodage) = 0;
+    // An object of the caller's, that serialised objects may fetch back.
+    virtual TPtr<IInterface> GetContexte() = 0;
+    virtual void SetContexte(const TPtr<IInterface> &AContexte) = 0;
+
+    virtual void WriteBoolean(bool AValeur) = 0;
+    virtual bool ReadBoolean() = 0;
+    virtual void WriteShortInt(int8_t AValeur) = 0;
+    virtual int8_t ReadShortInt() = 0;
+    virtual void WriteSmallInt(int16_t AValeur) = 0;
+    virtual int16_t ReadSmallInt() = 0;
+    virtual void WriteInteger(int32_t AValeur) = 0;
+    virtual int32_t ReadInteger() = 0;
+    virtual void WriteInt64(int64_t AValeur) = 0;
+    virtual int64_t ReadInt64() = 0;
+    // Always the form of WriteInteger / ReadInteger.
+    virtual void WriteLongInt(int32_t AValeur) = 0;
+    virtual int32_t ReadLongInt() = 0;
+    virtual void WriteByte(uint8_t AValeur) = 0;
+    virtual uint8_t ReadByte() = 0;
+    virtual void WriteWord(uint16_t AValeur) = 0;
+    virtual uint16_t ReadWord() = 0;
+    virtual void WriteCardinal(uint32_t AValeur) = 0;
+    virtual uint32_t ReadCardinal() = 0;
+    virtual void WriteUInt64(uint64_t AValeur) = 0;
+    virtual uint64_t ReadUInt64() = 0;
+    // Always the form of WriteCardinal / ReadCardinal.
+    virtual void WriteLongWord(uint32_t AValeur) = 0;
+    virtual uint32_t ReadLongWord() = 0;
+    virtual void WriteSingle(float AValeur) = 0;
+    virtual float ReadSingle() = 0;
+    virtual void WriteDouble(double AValeur) = 0;
+    virtual double ReadDouble() = 0;
+    // A date and time as its day count since 1899-12-30.
+    virtual void WriteDateTime(double AValeur) = 0;
+    virtual double ReadDateTime() = 0;
+    // One UTF-16 code unit.
+    virtual void WriteChar(char16_t AValeur) = 0;
+    virtual char16_t ReadChar() = 0;
+    virtual void WriteString(const QString &AValeur) = 0;
+    virtual QString ReadString() = 0;
+    // A class by its meta-information name; an empty class is "NIL".
+    virtual void WriteClass(TClass AClasse) = 0;
+    virtual TClass ReadClass() = 0;
+    virtual void WriteGUID(const TGUID &AValeur) = 0;
+    virtual TGUID ReadGUID() = 0;
+    virtual void WriteBytes(const QByteArray &AValeur) = 0;
+    virtual QByteArray ReadBytes() = 0;
+    virtual void WriteIntegerArray(const QList<int32_t> &AValeur) = 0;
+    virtual QList<int32_t> ReadIntegerArray() = 0;
+    virtual void WriteCardinalArray(const QList<uint32_t> &AValeur) = 0;
+    virtual QList<uint32_t> ReadCardinalArray() = 0;
+    // Raw bytes.
+    virtual void WriteBuffer(const void *ABuffer, int32_t ANombre) = 0;
+    virtual void ReadBuffer(void *ABuffer, int32_t ANombre) = 0;
+    // Named nesting: the plain binary form leaves no trace of it.
+    virtual void WriteStartElement(const QString &ANom) = 0;
+    virtual void ReadStartElement(const QString &ANom) = 0;
+    virtual void WriteEndElement() = 0;
+    virtual void ReadEndElement() = 0;
+    // AFormat: a format class (TFSTout...), handed on to nested objects. An empty
+    // object is written as "NIL" and read back as empty.
+    virtual void WriteObject(IInterface *AObjet, TClass AFormat) = 0;
+    virtual TPtr<IInterface> ReadObject(TClass AFormat) = 0;
+    virtual void WriteObjectInstance(IInterface *AObjet, TClass AFormat) = 0;
+    virtual IInterface *ReadObjectInstance(TClass AFormat) = 0;
+};
+
+class TCustomFormateur;
+
+// Forwards the type-driven Write and Read to its formatter.
+class TMethodesParametreesCustomFormateur final : public TMethodesParametreesFormateur {
+public:
+    explicit TMethodesParametreesCustomFormateur(TCustomFormateur *AFormateur)
+        : FFormateur(AFormateur) {}
+    void Write(const void *AValeur, const TInfoType *AInfo) override;
+    void Read(void *AValeur, const TInfoType *AInfo) override;
+    using TMethodesParametreesFormateur::Read;
+    using TMethodesParametreesFormateur::Write;
+
+private:
+    TCustomFormateur *FFormateur; // not counted: it owns this object
+};
+
+// What every formatter shares: the stream, the encoding, the context, writing by type
+// description and the object protocol (meta-information name, then the object's form).
+// Not auto-free: its creator frees it.
+class TCustomFormateur : public TObjetInterfacable, public IFormatter {
+    TAV_INTERFACES(TCustomFormateur, TObjetInterfacable, IFormatter)
+    TAV_CLASSE(TCustomFormateur, TObjetInterfacable)
+public:
+    // Without a stream, the formatter makes an empty memory stream of its own.
+    TCustomFormateur(QStringConverter::Encoding AEncodage, TStream *AFlux, bool APossedeFlux);
+    void Destroy() override;
+
+    virtual void Write(const void *AValeur, const TInfoType *AInfo);
+    virtual void Read(void *AValeur, const TInfoType *AInfo);
+    virtual void WriteMetaInfo(const TPtr<IMetaInfo> &AMetaInfo);
+    // Empty for "NIL".
+    virtual TPtr<IMetaInfo> ReadMetaInfo();
+    TStream *GetStream() override { return FFlux; }
+    // Bytes the form puts before each fixed-width value (4 in the sized binary form).
+    virtual int32_t TailleEnteteValeur() { return 0; }
+    // Kept with its value 0; no operation uses it.
+    virtual int32_t RequeteReservee() { return 0; }
+    // The fewest bytes a value of the type takes in this form, at least 1: the bound of
+    // the counts read off the stream (LectureBornee.h).
+    virtual int64_t TailleMinimaleValeur(const TInfoType *AInfo);
+
+    TMethodesParametreesFormateur *GetMethodesParametrees() override { return FMethodes.get(); }
+    QStringConverter::Encoding GetEncoding() override { return FEncodage; }
+    void SetEncoding(QStringConverter::Encoding AEncodage) override { FEncodage = AEncodage; }
+    TPtr<IInterface> GetContexte() override { return FContexte; }
+    void SetContexte(const TPtr<IInterface> &AContexte) override { FContexte = AContexte; }
+
+    void WriteLongInt(int32_t AValeur) override { WriteInteger(AValeur); }
+    int32_t ReadLongInt() override { return ReadInteger(); }
+    void WriteLongWord(uint32_t AValeur) override { WriteCardinal(AValeur); }
+    uint32_t ReadLongWord() override { return ReadCardinal(); }
+    void WriteClass(TClass AClasse) override;
+    TClass ReadClass() override;
+    void WriteIntegerArray(const QList<int32_t> &AValeur) override;
+    QList<int32_t> ReadIntegerArray() override;
+    void WriteCardinalArray(const QList<uint32_t> &AValeur) override;
+    QList<uint32_t> ReadCardinalArray() override;
+    void WriteObject(IInterface *AObjet, TClass AFormat) override;
+    TPtr<IInterface> ReadObject(TClass AFormat) override;
+    void WriteObjectInstance(IInterface *AObjet, TClass AFormat) override;
+    IInterface *ReadObjectInstance(TClass AFormat) override;
+
+    bool SansNomsElements() const { return FSansNomsElements; }
+
+protected:
+    void SetSansNomsElements(bool ASans) { FSansNomsElements = ASans; }
+    // The formatter's encoding; UTF-8 without detour.
+    QByteArray EncoderChaine(const QString &AChaine) const;
+    QString DecoderChaine(const QByteArray &AOctets) const;
+    [[noreturn]] void LeverNeSaitPasEcrire(const TInfoType *AInfo) const;
+    [[noreturn]] void LeverNeSaitPasLire(const TInfoType *AInfo) const;
+
+private:
+    template <class T, class L> QList<T> LireTableau(L ALire);
+
+    std::unique_ptr<TMethodesParametreesCustomFormateur> FMethodes;
+    bool FPossedeFlux;
+    TStream *FFlux;
+    QStringConverter::Encoding FEncodage;
+    TPtr<IInterface> FContexte;
+    bool FSansNomsElements = false;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+class TStream;
+struct IFormatter;
+
+// Every count read off a stream is checked before it sizes storage, so that a corrupt
+// file or a hostile peer cannot have gigabytes allocated: a count is refused, with
+// EReadError "Erreur de lecture du flux" and nothing allocated, when it is negative or
+// when that many elements of ATailleMinimale bytes each would not fit in the bytes left
+// in the stream. A minimal size below 1 counts as 1.
+void VerifierNombreLu(TStream *AFlux, int64_t ANombre, int64_t ATailleMinimale = 1);
+// Against the formatter's current stream (GetStream).
+void VerifierNombreLu(IFormatter *AFormateur, int64_t ANombre, int64_t ATailleMinimale = 1);
+// ReadLongInt, then the check above.
+int32_t LireNombreBorne(IFormatter *AFormateur, int64_t ATailleMinimale = 1);
