@@ -2,7 +2,11 @@
 
 #include "core/objects/ClasseFinalisable.h"
 #include "core/objects/ThreadPrincipal.h"
+#include "core/xml/DomXml.h"
 
-void InitialiserCore() { EnregistrerThreadPrincipal(); }
+void InitialiserCore() {
+    EnregistrerThreadPrincipal();
+    InitialiserXml();
+}
 
 void FinaliserCore() { TClasseFinalisable::FinaliserClasses(); }
