@@ -294,6 +294,10 @@ TEST(DomXml, SelectionXPath) {
     QStringList noms;
     for (int32_t i = 0; i < tout->length(); ++i) noms << tout->item(i)->nodeName();
     EXPECT_EQ(noms, QStringList({u"r"_s, u"a"_s, u"#text"_s, u"b"_s, u"a"_s, u"#text"_s, u"a"_s}));
+    // The same nodes in one step, without the union that libxml2 merges in quadratic time.
+    const TPtr<IListeNoeudsXml> enUneEtape = d->selectNodes(u"//node()[self::* or self::text()]"_s);
+    ASSERT_EQ(enUneEtape->length(), tout->length());
+    for (int32_t i = 0; i < tout->length(); ++i) EXPECT_EQ(enUneEtape->item(i), tout->item(i));
     const TPtr<INoeudXml> b = d->selectSingleNode(u"/r/b"_s);
     EXPECT_EQ(b->selectSingleNode(u"a/@n"_s)->nodeValue(), u"2"_s);
     EXPECT_EQ(b->selectSingleNode(u"../a[last()]/@n"_s)->nodeValue(), u"3"_s);
