@@ -4,11 +4,13 @@
 #include "core/objects/ThreadPrincipal.h"
 #include "core/serialisation/Serialisation.h"
 #include "core/text/Texte.h"
+#include "core/xml/DomXml.h"
 
 void InitialiserCore() {
     EnregistrerThreadPrincipal();
     InitialiserTexte();
     InitialiserSerialisation();
+    InitialiserXml();
 }
 
 void FinaliserCore() { TClasseFinalisable::FinaliserClasses(); }
