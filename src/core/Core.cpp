@@ -5,12 +5,14 @@
 #include "core/serialisation/Serialisation.h"
 #include "core/text/Texte.h"
 #include "core/xml/DomXml.h"
+#include "core/xml/SerialisationXml.h"
 
 void InitialiserCore() {
     EnregistrerThreadPrincipal();
     InitialiserTexte();
     InitialiserSerialisation();
     InitialiserXml();
+    DeclarerInterfacesSerialisationXml();
 }
 
 void FinaliserCore() { TClasseFinalisable::FinaliserClasses(); }
