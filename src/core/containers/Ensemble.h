@@ -282,7 +282,7 @@ private:
         T valeur(AValeur); // AValeur may live in the storage about to move
         if (FCount == int32_t(FItems.size())) DetailConteneurs::Agrandir(FItems, DetailConteneurs::CapaciteSuivante(FCount));
         T *d = FItems.data();
-        DetailConteneurs::OuvrirPlace(d, APos, FCount);
+        if (APos < FCount) DetailConteneurs::OuvrirPlace(d, APos, FCount);
         d[APos] = std::move(valeur);
         ++FCount;
     }

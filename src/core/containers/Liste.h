@@ -239,7 +239,18 @@ public:
     }
 
     // Not stable. Without a comparison, the list's own order.
-    void SortInPlace() { SortInPlace([](const T &A, const T &B) { return O::Comparer(A, B); }); }
+    void SortInPlace() {
+        if constexpr ((std::is_integral_v<T> || std::is_pointer_v<T> || std::is_enum_v<T>) &&
+                      std::is_same_v<O, TOrdreParDefaut<T>>) {
+            // Equal numbers cannot be told apart, so any sort gives the quicksort's result.
+            if (FCount <= 1) return;
+            T *d = FItems.data();
+            std::sort(d, d + FCount, [](const T &A, const T &B) { return O::Comparer(A, B) < 0; });
+            FUnsorted = false;
+        } else {
+            SortInPlace([](const T &A, const T &B) { return O::Comparer(A, B); });
+        }
+    }
     void SortInPlace(const TypeMethodeComparaisonListe &AComp) {
         if (!AComp) SortInPlace();
         else SortInPlace<const TypeMethodeComparaisonListe &>(AComp);

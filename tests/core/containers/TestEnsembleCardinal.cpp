@@ -150,7 +150,7 @@ TEST(EnsembleCardinal, CopiesEtIterateursIsoles) {
     c.Delete(-1);
     EXPECT_EQ(parRef, (TCardinalDynArray{4, 5}));
 
-    // The Delphi-style walks.
+    // The MoveNext and GetCurrent walks.
     TypeEnsembleCardinal::TIterateurFwd it = b.GetEnumerator();
     std::vector<uint32_t> avant;
     while (it.MoveNext()) avant.push_back(it.GetCurrent());

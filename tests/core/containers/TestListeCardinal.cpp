@@ -129,9 +129,10 @@ TEST(ListeCardinal, Tris) {
     m.SortInPlace([](const uint32_t &, const uint32_t &) { return int32_t(-1); });
     EXPECT_EQ(m.Count(), 200);
 
+    // Many equal elements through the quicksort (a comparison given): no deep recursion.
     TypeListeCardinal grand;
     for (uint32_t i = 0; i < 100000; ++i) grand.Append(i % 3);
-    grand.SortInPlace();
+    grand.SortInPlace([](const uint32_t &A, const uint32_t &B) { return int32_t(A) - int32_t(B); });
     EXPECT_EQ(grand[33333], 0u);
     EXPECT_EQ(grand[33334], 1u);
     EXPECT_EQ(grand.IndexOf(2), 66667);

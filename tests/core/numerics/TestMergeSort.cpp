@@ -84,17 +84,22 @@ TEST(MergeSort, ErreursDArguments) {
 TEST(MergeSort, ComparaisonIncoherenteOuQuiLeve) {
     // A comparison that is not a total order either sorts in some order or is refused with
     // the contract text; elements are never lost.
-    std::vector<int> v(5000);
-    for (int i = 0; i < 5000; ++i) v[size_t(i)] = i % 97;
-    std::mt19937 alea(3);
-    try {
-        TMergeSort<int>::SortRange(v, 0, 5000, [&](int, int) { return int32_t(alea() % 3) - 1; });
-    } catch (const Exception &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Comparison method violates its general contract!"));
+    int refus = 0;
+    for (uint32_t graine = 1; graine <= 20; ++graine) {
+        std::vector<int> v(5000);
+        for (int i = 0; i < 5000; ++i) v[size_t(i)] = i % 97;
+        std::mt19937 alea(graine);
+        try {
+            TMergeSort<int>::SortRange(v, 0, 5000, [&](int, int) { return int32_t(alea() % 3) - 1; });
+        } catch (const Exception &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Comparison method violates its general contract!"));
+            ++refus;
+        }
+        std::vector<int> compte(97);
+        for (int x : v) ++compte[size_t(x)];
+        for (size_t x = 0; x < 97; ++x) ASSERT_EQ(compte[x], x < 53 ? 52 : 51) << x;
     }
-    std::vector<int> compte(97);
-    for (int x : v) ++compte[size_t(x)];
-    for (size_t x = 0; x < 97; ++x) EXPECT_EQ(compte[x], x < 53 ? 52 : 51) << x;
+    EXPECT_GT(refus, 0);
 
     std::vector<QString> s;
     for (int i = 0; i < 2000; ++i) s.push_back(QString::number((i * 7919) % 500));
