@@ -1,5 +1,6 @@
 #include "core/Core.h"
 
+#include "core/crypto/Hachage.h"
 #include "core/objects/ClasseFinalisable.h"
 #include "core/objects/ThreadPrincipal.h"
 #include "core/serialisation/Serialisation.h"
@@ -10,6 +11,7 @@ void InitialiserCore() {
     EnregistrerThreadPrincipal();
     InitialiserTexte();
     InitialiserSerialisation();
+    InitialiserCrypto();
     InitialiserXml();
 }
 
