@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/containers/TableauxDynamiques.h"
+#include "core/valeurs/Comparaisons.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,6 +9,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+
+struct IFormatter;
 
 // A version as numbers, most significant first. Versions compare number by number as
 // unsigned values; a version is below every longer one that begins with it, so 1.2 is
@@ -47,6 +50,18 @@ struct TypeVersion {
     uint32_t VersionMajeure() const { return Numeros.isEmpty() ? 0 : Numeros.first(); }
     // Exactly 4 numbers, the fourth 128 or more.
     bool EstVersionMarquee() const { return Numeros.size() == 4 && Numeros.at(3) >= 128; }
+
+    // The count (32-bit integer), then each number (32-bit unsigned). Reading refuses a
+    // count that the stream cannot hold ("Erreur de lecture du flux").
+    void Serialiser(IFormatter *AFormateur) const;
+    void Deserialiser(IFormatter *AFormateur);
+};
+
+// The comparison of version fields: two TypeVersion addresses, TypeVersion::Comparer.
+class TComparerVersion : public TBaseComparer {
+public:
+    static TComparaisonAdresses GetComparateur() { return &ComparerVersion; }
+    static int32_t ComparerVersion(const void *A, const void *B);
 };
 
 // The fixed part of a file's version information: each version as two 32-bit words, the
