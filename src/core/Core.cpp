@@ -1,5 +1,6 @@
 #include "core/Core.h"
 
+#include "core/containers/Conteneurs.h"
 #include "core/crypto/Hachage.h"
 #include "core/objects/ClasseFinalisable.h"
 #include "core/objects/ThreadPrincipal.h"
@@ -11,6 +12,7 @@ void InitialiserCore() {
     EnregistrerThreadPrincipal();
     InitialiserTexte();
     InitialiserSerialisation();
+    InitialiserConteneurs();
     InitialiserCrypto();
     InitialiserXml();
 }
