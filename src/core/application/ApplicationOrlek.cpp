@@ -3,8 +3,8 @@
 #include "core/application/DossierSpecial.h"
 #include "core/application/GestionGlobaleEvenements.h"
 #include "core/application/InformationApplication.h"
-#include "core/application/LigneDeCommande.h"
 #include "core/application/ListePersistanceParametresApplicatif.h"
+#include "core/application/Path.h"
 #include "core/objects/DictionnaireExtensions.h"
 #include "core/objects/Exceptions.h"
 #include "core/text/ChaineRessource.h"
@@ -56,7 +56,7 @@ void DecrireExceptionCourante(QString &AClasse, QString &AMessage) {
 TApplicationOrlek::TApplicationOrlek(const TPtr<IInformationApplication> &AInformationApplication,
                                      const TPtr<IContexteExecution> &AContexteExecution) {
     DefinirRestrictionsApiWindows();
-    FNom = QFileInfo(TLigneDeCommande::ParamStr(0)).completeBaseName();
+    FNom = QFileInfo(TPath::CheminExecutable()).completeBaseName();
     if (!AInformationApplication) return;
     Enregistrer(AInformationApplication);
     if (AContexteExecution) Enregistrer(AContexteExecution);
