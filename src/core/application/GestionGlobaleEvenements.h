@@ -1,12 +1,26 @@
 #pragma once
 
+#include "core/application/ProduitOrlek.h"
 #include "core/objects/ObjetInterfacable.h"
 
 class TGestionnaireInvocateursMultiples;
 
-// The closing of the application: an event without parameters, published once when the
-// application object's last Finalize runs.
+// The event types carried by the global events, as the signatures of their handlers.
+
+// The closing of the application: published once when the application object's last
+// Finalize runs.
 using TNotifFermetureApplication = void();
+
+// What a user does with the exclusive mode of a base; its values belong to the service layer.
+enum TypeActionExclusive : uint8_t;
+
+// Some user switched the exclusive mode of a data server.
+using TEvenementChangementModeExclusif = void(bool aModeExclusif,
+                                              TypeGenreApplicationOrlek aGenreApplication,
+                                              int32_t aIdentConnexion, bool aModificationsValidees,
+                                              TypeActionExclusive aAction,
+                                              int32_t aIdentClientDemandeur,
+                                              uint32_t aIdentUtilisateurDemandeur);
 
 // The program-wide event hub: subscribers reach the invoker of an event type through its
 // invoker manager.
