@@ -3,8 +3,6 @@
 #include "core/application/ApplicationOrlek.h"
 #include "core/application/PompeMessages.h"
 
-class TPompeMessages;
-
 // The level of the application chain for programs with a message loop. Its Run is the main
 // loop of every such program, over the process's pump (TPompeMessages::Courante()):
 // - at the top of a turn, when nothing was pending, the dsiBouclePrincApp idle services run;

@@ -3,7 +3,6 @@
 #include "core/application/Attente.h"
 
 #include <atomic>
-#include <exception>
 #include <functional>
 
 // What the windowing layer says to the application beside its ordinary messages.

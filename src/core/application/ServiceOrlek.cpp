@@ -106,7 +106,7 @@ TServiceOrlekAncienneFacon::TServiceOrlekAncienneFacon(TStockageDonnees *AStocka
     : TServiceOrlekNonReentrant(false), FStockage(AStockage) {}
 
 bool TServiceOrlekAncienneFacon::Executer() {
-    FStockage->Nettoyer();
+    if (FStockage) FStockage->Nettoyer();
     ExecuterEtape();
     return true;
 }
