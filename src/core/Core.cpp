@@ -1,5 +1,7 @@
 #include "core/Core.h"
 
+#include "core/containers/Conteneurs.h"
+#include "core/crypto/Hachage.h"
 #include "core/objects/ClasseFinalisable.h"
 #include "core/objects/ThreadPrincipal.h"
 #include "core/serialisation/Serialisation.h"
@@ -11,6 +13,8 @@ void InitialiserCore() {
     EnregistrerThreadPrincipal();
     InitialiserTexte();
     InitialiserSerialisation();
+    InitialiserConteneurs();
+    InitialiserCrypto();
     InitialiserXml();
     DeclarerInterfacesSerialisationXml();
 }
