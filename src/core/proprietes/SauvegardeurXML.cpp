@@ -1,17 +1,14 @@
 #include "core/proprietes/SauvegardeurXML.h"
 
+#include "core/crypto/Hexa.h"
 #include "core/proprietes/Proprietes.h"
 #include "core/text/ChaineRessource.h"
 #include "core/text/Conversions.h"
 #include "core/text/Format.h"
 
-#include <QByteArrayView>
-
 #include <array>
-#include <cstring>
 
 TAV_RESSOURCE(SauvegardeurXML, RS_TagInconnu, "Tag de type inconnu : %s")
-TAV_RESSOURCE(SauvegardeurXML, RS_HexaIncorrect, "Valeur héxadécimale incorrecte")
 
 namespace {
 
@@ -41,38 +38,11 @@ TypeValeurProp TypeDuTag(const QString &ATag) {
     LeverTagInconnu(ATag);
 }
 
-QString Hexa(QByteArrayView AOctets) {
-    return QString::fromLatin1(AOctets.toByteArray().toHex().toUpper());
-}
-
-int ChiffreHexa(QChar AChiffre) {
-    const char16_t c = AChiffre.unicode();
-    if (c >= u'0' && c <= u'9') return c - u'0';
-    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-    return -1;
-}
-
 // Two hexadecimal digits per byte; an odd last digit is ignored.
 QByteArray OctetsHexa(const QString &ATexte) {
     QByteArray octets(ATexte.size() / 2, Qt::Uninitialized);
-    for (qsizetype i = 0; i < octets.size(); ++i) {
-        const int fort = ChiffreHexa(ATexte[2 * i]);
-        const int faible = ChiffreHexa(ATexte[2 * i + 1]);
-        if (fort < 0 || faible < 0)
-            throw EConvertError(ChargerChaineRessourceTraduite(SauvegardeurXML_RS_HexaIncorrect));
-        octets[i] = char(fort << 4 | faible);
-    }
+    HexaVersBin(ATexte.left(2 * octets.size()), octets.data(), int32_t(octets.size()));
     return octets;
-}
-
-TEnsembleOctets EnsembleHexa(const QString &ATexte) {
-    TEnsembleOctets ensemble;
-    if (ATexte.size() != 2 * qsizetype(ensemble.Octets.size()))
-        throw EConvertError(ChargerChaineRessourceTraduite(SauvegardeurXML_RS_HexaIncorrect));
-    const QByteArray octets = OctetsHexa(ATexte);
-    std::memcpy(ensemble.Octets.data(), octets.constData(), ensemble.Octets.size());
-    return ensemble;
 }
 
 TValeurProp LireValeur(TypeValeurProp AType, const TPtr<IElementXml> &AElement) {
@@ -85,7 +55,11 @@ TValeurProp LireValeur(TypeValeurProp AType, const TPtr<IElementXml> &AElement) 
     case TypeValeurProp::tvDateTime: return TValeurProp::CreateDateTime(TexteEnDouble(val));
     case TypeValeurProp::tvBoolean: return TValeurProp::Create(TexteEnBooleen(val));
     case TypeValeurProp::tvString: return TValeurProp::Create(AElement->textContent());
-    case TypeValeurProp::tvSet: return TValeurProp::CreateSet(EnsembleHexa(AElement->textContent()));
+    case TypeValeurProp::tvSet: {
+        TEnsembleOctets ensemble;
+        HexaVersBin(AElement->textContent(), ensemble.Octets.data(), int32_t(ensemble.Octets.size()));
+        return TValeurProp::CreateSet(ensemble);
+    }
     case TypeValeurProp::tvBlob: {
         const QByteArray octets = OctetsHexa(AElement->textContent());
         return octets.isEmpty() ? TValeurProp::CreateBlobVide()
@@ -109,9 +83,9 @@ QString TexteDeValeur(const TValeurProp &AValeur) {
     case TypeValeurProp::tvString: return AValeur.Chaine();
     case TypeValeurProp::tvSet: {
         const auto &octets = AValeur.Ensemble().Octets;
-        return Hexa(QByteArrayView(octets.data(), qsizetype(octets.size())));
+        return BinVersHexa(octets.data(), int32_t(octets.size()));
     }
-    case TypeValeurProp::tvBlob: return Hexa(AValeur.Blob());
+    case TypeValeurProp::tvBlob: return BinVersHexa(AValeur.Blob().constData(), int32_t(AValeur.Blob().size()));
     case TypeValeurProp::tvProprietes: break;
     }
     return QString();

@@ -80,7 +80,7 @@ TEST(SauvegardeurXML, RelectureDesMemesValeurs) {
 
 TEST(SauvegardeurXML, LectureDesAutresFormes) {
     const TPtr<IDocumentXml> d = LireDocument(
-        u"<r><Extended nom='e' val='1.5E-7'/><Boolean nom='b' val='True'/><Blob nom='impair' val='x'>abc</Blob>"
+        u"<r><Extended nom='e' val='1.5E-7'/><Boolean nom='b' val='True'/><Blob nom='impair' val='x'>ABC</Blob>"
         "<Integer nom='e' val='+3'/></r>"_s);
     TProprietes p;
     EXPECT_EQ(TSauvegardeurXML::LireXML(p, d->documentElement()), 4);
