@@ -25,7 +25,8 @@ QByteArray DocumentDeTest() {
 
 void BM_LectureParLeFormateurXml(benchmark::State &AEtat) {
     const QByteArray texte = DocumentDeTest();
-    const QString objet = QStringLiteral("Objet"), champ = QStringLiteral("Champ"), valeur = QStringLiteral("Valeur");
+    const QString objet = QStringLiteral("Objet"), champ = QStringLiteral("Champ"),
+                  valeur = QStringLiteral("Valeur");
     for (auto _ : AEtat) {
         const auto f = CreerPossede<TFormateurXml>(new TBytesStream(texte), true);
         f->ReadStartElement(objet);
@@ -51,7 +52,8 @@ QList<QString> ChainesDeTest(bool AAvecEchappements) {
 void BM_EchapperValeurXml(benchmark::State &AEtat) {
     const QList<QString> chaines = ChainesDeTest(AEtat.range(0));
     for (auto _ : AEtat)
-        for (const QString &c : chaines) benchmark::DoNotOptimize(EchapperValeurXml(c));
+        for (const QString &c : chaines)
+            benchmark::DoNotOptimize(EchapperValeurXml(c));
 }
 BENCHMARK(BM_EchapperValeurXml)->Arg(0)->Arg(1);
 
@@ -59,7 +61,8 @@ BENCHMARK(BM_EchapperValeurXml)->Arg(0)->Arg(1);
 void BM_CopierChaine(benchmark::State &AEtat) {
     const QList<QString> chaines = ChainesDeTest(AEtat.range(0));
     for (auto _ : AEtat)
-        for (const QString &c : chaines) benchmark::DoNotOptimize(QString(c.constData(), c.size()));
+        for (const QString &c : chaines)
+            benchmark::DoNotOptimize(QString(c.constData(), c.size()));
 }
 BENCHMARK(BM_CopierChaine)->Arg(0)->Arg(1);
 

@@ -16,15 +16,15 @@ TValeurProp::TValeurProp(TValeurProp &&) noexcept = default;
 TValeurProp &TValeurProp::operator=(TValeurProp &&) noexcept = default;
 
 TValeurProp::TValeurProp(const TValeurProp &AAutre)
-    : FType(AAutre.FType), FEntier(AAutre.FEntier), FFlottant(AAutre.FFlottant), FChaine(AAutre.FChaine),
-      FBlob(AAutre.FBlob), FEnsemble(AAutre.FEnsemble),
-      FProprietes(AAutre.FProprietes ? std::make_unique<TProprietes>(*AAutre.FProprietes) : nullptr) {}
+    : FType(AAutre.FType), FEntier(AAutre.FEntier), FFlottant(AAutre.FFlottant),
+      FChaine(AAutre.FChaine), FBlob(AAutre.FBlob), FEnsemble(AAutre.FEnsemble),
+      FProprietes(AAutre.FProprietes ? std::make_unique<TProprietes>(*AAutre.FProprietes)
+                                     : nullptr) {}
 
 TValeurProp &TValeurProp::operator=(const TValeurProp &AAutre) {
     if (this != &AAutre) *this = TValeurProp(AAutre);
     return *this;
 }
-
 
 TValeurProp TValeurProp::Entiere(TypeValeurProp AType, int64_t AValeur) {
     TValeurProp v;
@@ -40,12 +40,24 @@ TValeurProp TValeurProp::Flottante(TypeValeurProp AType, double AValeur) {
     return v;
 }
 
-TValeurProp TValeurProp::Create(int32_t AValeur) { return Entiere(TypeValeurProp::tvInteger, AValeur); }
-TValeurProp TValeurProp::Create(uint32_t AValeur) { return Entiere(TypeValeurProp::tvCardinal, AValeur); }
-TValeurProp TValeurProp::Create(int64_t AValeur) { return Entiere(TypeValeurProp::tvInt64, AValeur); }
-TValeurProp TValeurProp::CreateBooleen(bool AValeur) { return Entiere(TypeValeurProp::tvBoolean, AValeur); }
-TValeurProp TValeurProp::Create(double AValeur) { return Flottante(TypeValeurProp::tvDouble, AValeur); }
-TValeurProp TValeurProp::CreateDateTime(TDateTime AValeur) { return Flottante(TypeValeurProp::tvDateTime, AValeur); }
+TValeurProp TValeurProp::Create(int32_t AValeur) {
+    return Entiere(TypeValeurProp::tvInteger, AValeur);
+}
+TValeurProp TValeurProp::Create(uint32_t AValeur) {
+    return Entiere(TypeValeurProp::tvCardinal, AValeur);
+}
+TValeurProp TValeurProp::Create(int64_t AValeur) {
+    return Entiere(TypeValeurProp::tvInt64, AValeur);
+}
+TValeurProp TValeurProp::CreateBooleen(bool AValeur) {
+    return Entiere(TypeValeurProp::tvBoolean, AValeur);
+}
+TValeurProp TValeurProp::Create(double AValeur) {
+    return Flottante(TypeValeurProp::tvDouble, AValeur);
+}
+TValeurProp TValeurProp::CreateDateTime(TDateTime AValeur) {
+    return Flottante(TypeValeurProp::tvDateTime, AValeur);
+}
 
 TValeurProp TValeurProp::Create(const QString &AValeur) {
     TValeurProp v;
@@ -140,11 +152,16 @@ bool TValeurProp::operator==(const TValeurProp &AAutre) const {
     case TypeValeurProp::tvDateTime:
         // Bit for bit, so that a NaN equals itself.
         return std::memcmp(&FFlottant, &AAutre.FFlottant, sizeof FFlottant) == 0;
-    case TypeValeurProp::tvString: return FChaine == AAutre.FChaine;
-    case TypeValeurProp::tvProprietes: return *FProprietes == *AAutre.FProprietes;
-    case TypeValeurProp::tvSet: return FEnsemble == AAutre.FEnsemble;
-    case TypeValeurProp::tvBlob: return FBlob == AAutre.FBlob;
-    default: return FEntier == AAutre.FEntier;
+    case TypeValeurProp::tvString:
+        return FChaine == AAutre.FChaine;
+    case TypeValeurProp::tvProprietes:
+        return *FProprietes == *AAutre.FProprietes;
+    case TypeValeurProp::tvSet:
+        return FEnsemble == AAutre.FEnsemble;
+    case TypeValeurProp::tvBlob:
+        return FBlob == AAutre.FBlob;
+    default:
+        return FEntier == AAutre.FEntier;
     }
 }
 
@@ -157,7 +174,8 @@ TProprietes &TProprietes::operator=(TProprietes &&) noexcept = default;
 
 const TValeurProp &TProprietes::GetPropNumero(int32_t ANumero, QString &ANom) const {
     if (ANumero < 0 || ANumero >= FProprietes.size())
-        throw EListError(Format(ChargerChaineRessourceTraduite(Proprietes_RS_IndiceHorsLimites), ANumero));
+        throw EListError(
+            Format(ChargerChaineRessourceTraduite(Proprietes_RS_IndiceHorsLimites), ANumero));
     const auto &[nom, valeur] = FProprietes[ANumero];
     ANom = nom;
     return valeur;

@@ -46,10 +46,8 @@ public:
     static TValeurProp Create(const QString &AValeur);
     // Only a genuine bool comes here: a pointer or a literal text would convert to bool.
     template <class B>
-        requires std::same_as<B, bool>
-    static TValeurProp Create(B AValeur) {
-        return CreateBooleen(AValeur);
-    }
+    requires std::same_as<B, bool>
+    static TValeurProp Create(B AValeur) { return CreateBooleen(AValeur); }
     static TValeurProp Create(TProprietes AValeur);
     // TDateTime is a double: its own name.
     static TValeurProp CreateDateTime(TDateTime AValeur);

@@ -13,11 +13,11 @@ TAV_RESSOURCE(SauvegardeurXML, RS_TagInconnu, "Tag de type inconnu : %s")
 namespace {
 
 // In the order of TypeValeurProp.
-const std::array<QString, 10> Tags = {
-    QStringLiteral("Integer"), QStringLiteral("Cardinal"),   QStringLiteral("Int64"),
-    QStringLiteral("Double"),  QStringLiteral("String"),     QStringLiteral("Boolean"),
-    QStringLiteral("Proprietes"), QStringLiteral("Set"),     QStringLiteral("Blob"),
-    QStringLiteral("TDateTime")};
+const std::array<QString, 10> Tags = {QStringLiteral("Integer"),    QStringLiteral("Cardinal"),
+                                      QStringLiteral("Int64"),      QStringLiteral("Double"),
+                                      QStringLiteral("String"),     QStringLiteral("Boolean"),
+                                      QStringLiteral("Proprietes"), QStringLiteral("Set"),
+                                      QStringLiteral("Blob"),       QStringLiteral("TDateTime")};
 const QString TagExtended = QStringLiteral("Extended");
 const QString AttributNom = QStringLiteral("nom");
 const QString AttributValeur = QStringLiteral("val");
@@ -28,7 +28,8 @@ TPtr<IDocumentXml> DocumentDe(const TPtr<INoeudXml> &ANoeud) {
 }
 
 [[noreturn]] void LeverTagInconnu(const QString &ATag) {
-    throw EExceptionSauvegardeurXML(Format(ChargerChaineRessourceTraduite(SauvegardeurXML_RS_TagInconnu), ATag));
+    throw EExceptionSauvegardeurXML(
+        Format(ChargerChaineRessourceTraduite(SauvegardeurXML_RS_TagInconnu), ATag));
 }
 
 TypeValeurProp TypeDuTag(const QString &ATag) {
@@ -48,24 +49,34 @@ QByteArray OctetsHexa(const QString &ATexte) {
 TValeurProp LireValeur(TypeValeurProp AType, const TPtr<IElementXml> &AElement) {
     const QString val = AElement->getAttribute(AttributValeur);
     switch (AType) {
-    case TypeValeurProp::tvInteger: return TValeurProp::Create(TexteEnInt32(val));
-    case TypeValeurProp::tvCardinal: return TValeurProp::Create(TexteEnUInt32(val));
-    case TypeValeurProp::tvInt64: return TValeurProp::Create(TexteEnInt64(val));
-    case TypeValeurProp::tvDouble: return TValeurProp::Create(TexteEnDouble(val));
-    case TypeValeurProp::tvDateTime: return TValeurProp::CreateDateTime(TexteEnDouble(val));
-    case TypeValeurProp::tvBoolean: return TValeurProp::Create(TexteEnBooleen(val));
-    case TypeValeurProp::tvString: return TValeurProp::Create(AElement->textContent());
+    case TypeValeurProp::tvInteger:
+        return TValeurProp::Create(TexteEnInt32(val));
+    case TypeValeurProp::tvCardinal:
+        return TValeurProp::Create(TexteEnUInt32(val));
+    case TypeValeurProp::tvInt64:
+        return TValeurProp::Create(TexteEnInt64(val));
+    case TypeValeurProp::tvDouble:
+        return TValeurProp::Create(TexteEnDouble(val));
+    case TypeValeurProp::tvDateTime:
+        return TValeurProp::CreateDateTime(TexteEnDouble(val));
+    case TypeValeurProp::tvBoolean:
+        return TValeurProp::Create(TexteEnBooleen(val));
+    case TypeValeurProp::tvString:
+        return TValeurProp::Create(AElement->textContent());
     case TypeValeurProp::tvSet: {
         TEnsembleOctets ensemble;
-        HexaVersBin(AElement->textContent(), ensemble.Octets.data(), int32_t(ensemble.Octets.size()));
+        HexaVersBin(AElement->textContent(), ensemble.Octets.data(),
+                    int32_t(ensemble.Octets.size()));
         return TValeurProp::CreateSet(ensemble);
     }
     case TypeValeurProp::tvBlob: {
         const QByteArray octets = OctetsHexa(AElement->textContent());
-        return octets.isEmpty() ? TValeurProp::CreateBlobVide()
-                                : TValeurProp::CreateBlob(octets.constData(), int32_t(octets.size()));
+        return octets.isEmpty()
+                   ? TValeurProp::CreateBlobVide()
+                   : TValeurProp::CreateBlob(octets.constData(), int32_t(octets.size()));
     }
-    case TypeValeurProp::tvProprietes: break;
+    case TypeValeurProp::tvProprietes:
+        break;
     }
     TProprietes imbriquees;
     TSauvegardeurXML::LireXML(imbriquees, AElement);
@@ -74,26 +85,35 @@ TValeurProp LireValeur(TypeValeurProp AType, const TPtr<IElementXml> &AElement) 
 
 QString TexteDeValeur(const TValeurProp &AValeur) {
     switch (AValeur.Type()) {
-    case TypeValeurProp::tvInteger: return QString::number(AValeur.Entier());
-    case TypeValeurProp::tvCardinal: return QString::number(AValeur.Cardinal());
-    case TypeValeurProp::tvInt64: return QString::number(AValeur.Int64());
-    case TypeValeurProp::tvDouble: return DoubleEnTexte(AValeur.Flottant());
-    case TypeValeurProp::tvDateTime: return DoubleEnTexte(AValeur.DateHeure());
-    case TypeValeurProp::tvBoolean: return AValeur.Booleen() ? QStringLiteral("-1") : QStringLiteral("0");
-    case TypeValeurProp::tvString: return AValeur.Chaine();
+    case TypeValeurProp::tvInteger:
+        return QString::number(AValeur.Entier());
+    case TypeValeurProp::tvCardinal:
+        return QString::number(AValeur.Cardinal());
+    case TypeValeurProp::tvInt64:
+        return QString::number(AValeur.Int64());
+    case TypeValeurProp::tvDouble:
+        return DoubleEnTexte(AValeur.Flottant());
+    case TypeValeurProp::tvDateTime:
+        return DoubleEnTexte(AValeur.DateHeure());
+    case TypeValeurProp::tvBoolean:
+        return AValeur.Booleen() ? QStringLiteral("-1") : QStringLiteral("0");
+    case TypeValeurProp::tvString:
+        return AValeur.Chaine();
     case TypeValeurProp::tvSet: {
         const auto &octets = AValeur.Ensemble().Octets;
         return BinVersHexa(octets.data(), int32_t(octets.size()));
     }
-    case TypeValeurProp::tvBlob: return BinVersHexa(AValeur.Blob().constData(), int32_t(AValeur.Blob().size()));
-    case TypeValeurProp::tvProprietes: break;
+    case TypeValeurProp::tvBlob:
+        return BinVersHexa(AValeur.Blob().constData(), int32_t(AValeur.Blob().size()));
+    case TypeValeurProp::tvProprietes:
+        break;
     }
     return QString();
 }
 
 bool EstDansVal(TypeValeurProp AType) {
-    return AType != TypeValeurProp::tvString && AType != TypeValeurProp::tvSet && AType != TypeValeurProp::tvBlob &&
-           AType != TypeValeurProp::tvProprietes;
+    return AType != TypeValeurProp::tvString && AType != TypeValeurProp::tvSet &&
+           AType != TypeValeurProp::tvBlob && AType != TypeValeurProp::tvProprietes;
 }
 
 } // namespace

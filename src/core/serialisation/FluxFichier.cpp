@@ -9,13 +9,15 @@
 namespace {
 
 [[noreturn]] void EchecSysteme(const char *AFonction) {
-    throw ExceptionDerniereErreurSysteme(ChargerChaineRessourceTraduite(ExceptionSysteme_RS_ErreurInterne_DSS),
-                                         QString::fromLatin1(AFonction));
+    throw ExceptionDerniereErreurSysteme(
+        ChargerChaineRessourceTraduite(ExceptionSysteme_RS_ErreurInterne_DSS),
+        QString::fromLatin1(AFonction));
 }
 
 } // namespace
 
-TFileStream::TFileStream(const QString &ANomFichier, TModeFichier AMode, bool ARefuserAutresEcrivains)
+TFileStream::TFileStream(const QString &ANomFichier, TModeFichier AMode,
+                         bool ARefuserAutresEcrivains)
     : FNomFichier(ANomFichier),
       FDescripteur(OuvrirDescripteurFichier(ANomFichier, AMode, ARefuserAutresEcrivains)) {}
 

@@ -12,7 +12,8 @@ public:
     // Raises EFOpenError with the system's reason. ARefuserAutresEcrivains: the file is
     // locked for writing while the stream is open, and a second stream that asks the same
     // (in this process or another) is refused with EFOpenError.
-    TFileStream(const QString &ANomFichier, TModeFichier AMode, bool ARefuserAutresEcrivains = false);
+    TFileStream(const QString &ANomFichier, TModeFichier AMode,
+                bool ARefuserAutresEcrivains = false);
     ~TFileStream() override;
 
     int64_t Read(void *ABuffer, int64_t ANombre) override;

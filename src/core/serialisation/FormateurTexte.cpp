@@ -42,7 +42,9 @@ template <class T> T VerifierLargeurNonSignee(uint64_t AValeur) {
     return T(AValeur);
 }
 
-QDate DateOrigine() { return QDate(1899, 12, 30); }
+QDate DateOrigine() {
+    return QDate(1899, 12, 30);
+}
 
 // The day count as a local date and time, to the millisecond. Before the origin the
 // integer part counts the days back and the fraction still runs forward from midnight.
@@ -68,11 +70,13 @@ QString DateIso8601(double AValeur) {
     const QDateTime affichee = locale.toUTC().addSecs(int64_t(decalage) * 60);
     const QDate d = affichee.date();
     const QTime t = affichee.time();
-    const QString texte = QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d.%03d", d.year(), d.month(), d.day(),
-                                            t.hour(), t.minute(), t.second(), t.msec());
+    const QString texte =
+        QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d.%03d", d.year(), d.month(), d.day(),
+                          t.hour(), t.minute(), t.second(), t.msec());
     if (decalage == 0) return texte + u'Z';
     const int absolu = std::abs(decalage);
-    return texte + QString::asprintf("%c%02d:%02d", decalage < 0 ? '-' : '+', absolu / 60, absolu % 60);
+    return texte +
+           QString::asprintf("%c%02d:%02d", decalage < 0 ? '-' : '+', absolu / 60, absolu % 60);
 }
 
 // Base64 with a CR LF between lines of 76 characters.
@@ -82,7 +86,8 @@ QString Base64(const QByteArray &AOctets) {
     texte.reserve(brut.size() + brut.size() / LongueurLigneBase64 * 2);
     for (qsizetype i = 0; i < brut.size(); i += LongueurLigneBase64) {
         if (i > 0) texte += u"\r\n";
-        texte += QLatin1StringView(brut.constData() + i, std::min(LongueurLigneBase64, brut.size() - i));
+        texte +=
+            QLatin1StringView(brut.constData() + i, std::min(LongueurLigneBase64, brut.size() - i));
     }
     return texte;
 }
@@ -142,28 +147,68 @@ bool TCustomFormateurTexte::ReadBoolean() {
     return false;
 }
 
-void TCustomFormateurTexte::WriteShortInt(int8_t AValeur) { WriteInt64(AValeur); }
-int8_t TCustomFormateurTexte::ReadShortInt() { return VerifierLargeur<int8_t>(ReadInt64()); }
-void TCustomFormateurTexte::WriteSmallInt(int16_t AValeur) { WriteInt64(AValeur); }
-int16_t TCustomFormateurTexte::ReadSmallInt() { return VerifierLargeur<int16_t>(ReadInt64()); }
-void TCustomFormateurTexte::WriteInteger(int32_t AValeur) { WriteInt64(AValeur); }
-int32_t TCustomFormateurTexte::ReadInteger() { return VerifierLargeur<int32_t>(ReadInt64()); }
-void TCustomFormateurTexte::WriteInt64(int64_t AValeur) { WriteToken(QString::number(AValeur)); }
-int64_t TCustomFormateurTexte::ReadInt64() { return TexteEnInt64(ReadToken()); }
+void TCustomFormateurTexte::WriteShortInt(int8_t AValeur) {
+    WriteInt64(AValeur);
+}
+int8_t TCustomFormateurTexte::ReadShortInt() {
+    return VerifierLargeur<int8_t>(ReadInt64());
+}
+void TCustomFormateurTexte::WriteSmallInt(int16_t AValeur) {
+    WriteInt64(AValeur);
+}
+int16_t TCustomFormateurTexte::ReadSmallInt() {
+    return VerifierLargeur<int16_t>(ReadInt64());
+}
+void TCustomFormateurTexte::WriteInteger(int32_t AValeur) {
+    WriteInt64(AValeur);
+}
+int32_t TCustomFormateurTexte::ReadInteger() {
+    return VerifierLargeur<int32_t>(ReadInt64());
+}
+void TCustomFormateurTexte::WriteInt64(int64_t AValeur) {
+    WriteToken(QString::number(AValeur));
+}
+int64_t TCustomFormateurTexte::ReadInt64() {
+    return TexteEnInt64(ReadToken());
+}
 
-void TCustomFormateurTexte::WriteByte(uint8_t AValeur) { WriteUInt64(AValeur); }
-uint8_t TCustomFormateurTexte::ReadByte() { return VerifierLargeurNonSignee<uint8_t>(ReadUInt64()); }
-void TCustomFormateurTexte::WriteWord(uint16_t AValeur) { WriteUInt64(AValeur); }
-uint16_t TCustomFormateurTexte::ReadWord() { return VerifierLargeurNonSignee<uint16_t>(ReadUInt64()); }
-void TCustomFormateurTexte::WriteCardinal(uint32_t AValeur) { WriteUInt64(AValeur); }
-uint32_t TCustomFormateurTexte::ReadCardinal() { return VerifierLargeurNonSignee<uint32_t>(ReadUInt64()); }
-void TCustomFormateurTexte::WriteUInt64(uint64_t AValeur) { WriteToken(QString::number(AValeur)); }
-uint64_t TCustomFormateurTexte::ReadUInt64() { return TexteEnUInt64(ReadToken()); }
+void TCustomFormateurTexte::WriteByte(uint8_t AValeur) {
+    WriteUInt64(AValeur);
+}
+uint8_t TCustomFormateurTexte::ReadByte() {
+    return VerifierLargeurNonSignee<uint8_t>(ReadUInt64());
+}
+void TCustomFormateurTexte::WriteWord(uint16_t AValeur) {
+    WriteUInt64(AValeur);
+}
+uint16_t TCustomFormateurTexte::ReadWord() {
+    return VerifierLargeurNonSignee<uint16_t>(ReadUInt64());
+}
+void TCustomFormateurTexte::WriteCardinal(uint32_t AValeur) {
+    WriteUInt64(AValeur);
+}
+uint32_t TCustomFormateurTexte::ReadCardinal() {
+    return VerifierLargeurNonSignee<uint32_t>(ReadUInt64());
+}
+void TCustomFormateurTexte::WriteUInt64(uint64_t AValeur) {
+    WriteToken(QString::number(AValeur));
+}
+uint64_t TCustomFormateurTexte::ReadUInt64() {
+    return TexteEnUInt64(ReadToken());
+}
 
-void TCustomFormateurTexte::WriteSingle(float AValeur) { WriteDouble(AValeur); }
-float TCustomFormateurTexte::ReadSingle() { return float(ReadDouble()); }
-void TCustomFormateurTexte::WriteDouble(double AValeur) { WriteToken(DoubleEnTexte(AValeur)); }
-double TCustomFormateurTexte::ReadDouble() { return TexteEnDouble(ReadToken()); }
+void TCustomFormateurTexte::WriteSingle(float AValeur) {
+    WriteDouble(AValeur);
+}
+float TCustomFormateurTexte::ReadSingle() {
+    return float(ReadDouble());
+}
+void TCustomFormateurTexte::WriteDouble(double AValeur) {
+    WriteToken(DoubleEnTexte(AValeur));
+}
+double TCustomFormateurTexte::ReadDouble() {
+    return TexteEnDouble(ReadToken());
+}
 
 void TCustomFormateurTexte::WriteDateTime(double AValeur) {
     WriteToken(AValeur == 0 ? QStringLiteral("0") : DateIso8601(AValeur));
@@ -178,7 +223,9 @@ double TCustomFormateurTexte::ReadDateTime() {
 }
 
 // Through the string operations, so that a form's escapes serve characters too.
-void TCustomFormateurTexte::WriteChar(char16_t AValeur) { WriteString(QString(QChar(AValeur))); }
+void TCustomFormateurTexte::WriteChar(char16_t AValeur) {
+    WriteString(QString(QChar(AValeur)));
+}
 
 char16_t TCustomFormateurTexte::ReadChar() {
     const QString jeton = ReadString();
@@ -186,10 +233,16 @@ char16_t TCustomFormateurTexte::ReadChar() {
     return jeton[0].unicode();
 }
 
-void TCustomFormateurTexte::WriteString(const QString &AValeur) { WriteToken(AValeur); }
-QString TCustomFormateurTexte::ReadString() { return ReadToken(); }
+void TCustomFormateurTexte::WriteString(const QString &AValeur) {
+    WriteToken(AValeur);
+}
+QString TCustomFormateurTexte::ReadString() {
+    return ReadToken();
+}
 
-void TCustomFormateurTexte::WriteGUID(const TGUID &AValeur) { WriteToken(AValeur.VersTexte()); }
+void TCustomFormateurTexte::WriteGUID(const TGUID &AValeur) {
+    WriteToken(AValeur.VersTexte());
+}
 
 TGUID TCustomFormateurTexte::ReadGUID() {
     const QString jeton = ReadToken();
@@ -198,7 +251,9 @@ TGUID TCustomFormateurTexte::ReadGUID() {
     return g;
 }
 
-void TCustomFormateurTexte::WriteBytes(const QByteArray &AValeur) { WriteToken(Base64(AValeur)); }
+void TCustomFormateurTexte::WriteBytes(const QByteArray &AValeur) {
+    WriteToken(Base64(AValeur));
+}
 
 QByteArray TCustomFormateurTexte::ReadBytes() {
     const QString jeton = ReadToken();
@@ -225,9 +280,11 @@ void TCustomFormateurTexte::ReadBuffer(void *ABuffer, int32_t ANombre) {
     if (ANombre > 0) std::memcpy(ABuffer, octets.constData(), size_t(ANombre));
 }
 
-TFormateurTexte::TFormateurTexte(QStringConverter::Encoding AEncodage, TStream *AFlux, bool APossedeFlux,
-                                 const QString &AEntete, const QString &AUniteIndentation)
-    : TCustomFormateurTexte(AEncodage, AFlux, APossedeFlux, AEntete), FUniteIndentation(AUniteIndentation) {}
+TFormateurTexte::TFormateurTexte(QStringConverter::Encoding AEncodage, TStream *AFlux,
+                                 bool APossedeFlux, const QString &AEntete,
+                                 const QString &AUniteIndentation)
+    : TCustomFormateurTexte(AEncodage, AFlux, APossedeFlux, AEntete),
+      FUniteIndentation(AUniteIndentation) {}
 
 void TFormateurTexte::WriteToken(const QString &AJeton) {
     TCustomFormateurTexte::WriteToken(FIndentation + AJeton + QStringLiteral("\r\n"));
@@ -238,14 +295,23 @@ void TFormateurTexte::WriteStartElement(const QString &ANom) {
     FIndentation += FUniteIndentation;
 }
 
-void TFormateurTexte::ReadStartElement(const QString &) { FIndentation += FUniteIndentation; }
+void TFormateurTexte::ReadStartElement(const QString &) {
+    FIndentation += FUniteIndentation;
+}
 
-void TFormateurTexte::Desindenter() { FIndentation.chop(FUniteIndentation.size()); }
+void TFormateurTexte::Desindenter() {
+    FIndentation.chop(FUniteIndentation.size());
+}
 
-void TFormateurTexte::WriteEndElement() { Desindenter(); }
-void TFormateurTexte::ReadEndElement() { Desindenter(); }
+void TFormateurTexte::WriteEndElement() {
+    Desindenter();
+}
+void TFormateurTexte::ReadEndElement() {
+    Desindenter();
+}
 
-TCacheFormateurFichierTexte::TCacheFormateurFichierTexte(const QString &AEntete) : FEntete(AEntete) {}
+TCacheFormateurFichierTexte::TCacheFormateurFichierTexte(const QString &AEntete)
+    : FEntete(AEntete) {}
 
 IFormatter *TCacheFormateurFichierTexte::GetFormateur(const QString &ANomFichier) {
     if (!FFormateur || ANomFichier != FNomFichier) {
@@ -254,8 +320,8 @@ IFormatter *TCacheFormateurFichierTexte::GetFormateur(const QString &ANomFichier
         if (!QFileInfo::exists(ANomFichier)) TFileStream(ANomFichier, TModeFichier::Creer);
         auto flux = std::make_unique<TFileStream>(ANomFichier, TModeFichier::Ecriture, true);
         flux->Seek(0, TSeekOrigin::soEnd);
-        FFormateur = CreerPossede<TFormateurTexte>(QStringConverter::Utf8, flux.get(), true, FEntete,
-                                                   QStringLiteral("  "));
+        FFormateur = CreerPossede<TFormateurTexte>(QStringConverter::Utf8, flux.get(), true,
+                                                   FEntete, QStringLiteral("  "));
         flux.release();
         FNomFichier = ANomFichier;
     }

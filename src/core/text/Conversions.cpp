@@ -16,14 +16,18 @@ TAV_RESSOURCE(Conversions, RS_BooleenIncorrect, "'%s' n'est pas une valeur boolÃ
 namespace {
 
 [[noreturn]] void LeverEntierIncorrect(const QString &ATexte) {
-    throw EConvertError(Format(ChargerChaineRessourceTraduite(Conversions_RS_EntierIncorrect), ATexte));
+    throw EConvertError(
+        Format(ChargerChaineRessourceTraduite(Conversions_RS_EntierIncorrect), ATexte));
 }
 
 [[noreturn]] void LeverFlottantIncorrect(const QString &ATexte) {
-    throw EConvertError(Format(ChargerChaineRessourceTraduite(Conversions_RS_FlottantIncorrect), ATexte));
+    throw EConvertError(
+        Format(ChargerChaineRessourceTraduite(Conversions_RS_FlottantIncorrect), ATexte));
 }
 
-bool EstChiffreAscii(QChar C) { return C >= u'0' && C <= u'9'; }
+bool EstChiffreAscii(QChar C) {
+    return C >= u'0' && C <= u'9';
+}
 
 // The magnitude of the digits of ATexte (which holds at least one, and only digits), or
 // false beyond AMaximum.
@@ -40,7 +44,9 @@ bool LireChiffres(QStringView ATexte, uint64_t AMaximum, uint64_t &AValeur) {
     return true;
 }
 
-bool EstBlanc(char16_t C) { return C <= u' '; }
+bool EstBlanc(char16_t C) {
+    return C <= u' ';
+}
 
 } // namespace
 
@@ -77,13 +83,15 @@ int32_t TexteEnInt32(const QString &ATexte) {
 
 uint64_t TexteEnUInt64(const QString &ATexte) {
     uint64_t v;
-    if (!LireChiffres(ATexte, std::numeric_limits<uint64_t>::max(), v)) LeverEntierIncorrect(ATexte);
+    if (!LireChiffres(ATexte, std::numeric_limits<uint64_t>::max(), v))
+        LeverEntierIncorrect(ATexte);
     return v;
 }
 
 uint32_t TexteEnUInt32(const QString &ATexte) {
     uint64_t v;
-    if (!LireChiffres(ATexte, std::numeric_limits<uint32_t>::max(), v)) LeverEntierIncorrect(ATexte);
+    if (!LireChiffres(ATexte, std::numeric_limits<uint32_t>::max(), v))
+        LeverEntierIncorrect(ATexte);
     return uint32_t(v);
 }
 
@@ -93,35 +101,41 @@ QString DoubleEnTexte(double AValeur) {
     // The thresholds of the general form are those of printf's %.15g; only the exponent
     // is written the runtime's way: "E", a sign only when negative, no leading zeros.
     char tampon[64];
-    const auto r = std::to_chars(tampon, tampon + sizeof tampon, AValeur, std::chars_format::general, 15);
+    const auto r =
+        std::to_chars(tampon, tampon + sizeof tampon, AValeur, std::chars_format::general, 15);
     QString texte = QString::fromLatin1(tampon, r.ptr - tampon);
     const qsizetype e = texte.indexOf(u'e');
     if (e < 0) return texte;
     qsizetype p = e + 1;
     const bool negatif = texte[p] == u'-';
     if (texte[p] == u'-' || texte[p] == u'+') ++p;
-    while (p < texte.size() - 1 && texte[p] == u'0') ++p;
+    while (p < texte.size() - 1 && texte[p] == u'0')
+        ++p;
     return texte.left(e) + (negatif ? QStringLiteral("E-") : QStringLiteral("E")) + texte.mid(p);
 }
 
 double TexteEnDouble(const QString &ATexte) {
     QStringView t(ATexte);
-    while (!t.isEmpty() && EstBlanc(t.front().unicode())) t = t.sliced(1);
-    while (!t.isEmpty() && EstBlanc(t.back().unicode())) t = t.chopped(1);
+    while (!t.isEmpty() && EstBlanc(t.front().unicode()))
+        t = t.sliced(1);
+    while (!t.isEmpty() && EstBlanc(t.back().unicode()))
+        t = t.chopped(1);
     const bool plus = t.startsWith(u'+');
     if (plus) t = t.sliced(1);
     // from_chars takes only ASCII, without a leading "+", nor a second sign after "+".
     QByteArray octets;
     octets.reserve(t.size());
     for (const QChar c : t) {
-        if (c.unicode() > 0x7F || (plus && c == u'-' && octets.isEmpty())) LeverFlottantIncorrect(ATexte);
+        if (c.unicode() > 0x7F || (plus && c == u'-' && octets.isEmpty()))
+            LeverFlottantIncorrect(ATexte);
         octets += char(c.unicode());
     }
     double v = 0;
     const char *debut = octets.constData();
     const char *fin = debut + octets.size();
     const auto r = std::from_chars(debut, fin, v, std::chars_format::general);
-    if (octets.isEmpty() || r.ptr != fin || r.ec == std::errc::invalid_argument) LeverFlottantIncorrect(ATexte);
+    if (octets.isEmpty() || r.ptr != fin || r.ec == std::errc::invalid_argument)
+        LeverFlottantIncorrect(ATexte);
     // Out of range: from_chars leaves v as it was; the runtime overflows to the infinities
     // and underflows to zero.
     if (r.ec == std::errc::result_out_of_range) {
@@ -129,13 +143,15 @@ double TexteEnDouble(const QString &ATexte) {
         const bool petit = e >= 0 && octets.indexOf('-', e) > e;
         const bool negatif = octets.startsWith('-');
         if (petit) return negatif ? -0.0 : 0.0;
-        return negatif ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+        return negatif ? -std::numeric_limits<double>::infinity()
+                       : std::numeric_limits<double>::infinity();
     }
     return v;
 }
 
 void LeverBooleenIncorrect(const QString &ATexte) {
-    throw EConvertError(Format(ChargerChaineRessourceTraduite(Conversions_RS_BooleenIncorrect), ATexte));
+    throw EConvertError(
+        Format(ChargerChaineRessourceTraduite(Conversions_RS_BooleenIncorrect), ATexte));
 }
 
 bool TexteEnBooleen(const QString &ATexte) {

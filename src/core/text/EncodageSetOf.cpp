@@ -30,9 +30,11 @@ bool TEncodageSetOf::EncoderSetOfEnCHaine(QString &ATexte, const TEnsembleOctets
             continue;
         }
         const int premier = membre;
-        while (membre + 1 < 256 && ASet.Contient(uint8_t(membre + 1))) ++membre;
+        while (membre + 1 < 256 && ASet.Contient(uint8_t(membre + 1)))
+            ++membre;
         items.append(premier == membre ? QString::number(premier)
-                                       : QString::number(premier) + QStringLiteral("..") + QString::number(membre));
+                                       : QString::number(premier) + QStringLiteral("..") +
+                                             QString::number(membre));
         ++membre;
     }
     ATexte = u'[' + items.join(u',') + u']';
@@ -48,13 +50,15 @@ bool TEncodageSetOf::DecoderChaineEnSetOf(const QString &ATexte, TEnsembleOctets
     for (const QString &item : items) {
         const QStringList parties = Decouper(item, QStringLiteral(".."));
         int32_t bas = 0, haut = 0;
-        if (parties.size() < 1 || parties.size() > 2 || !EssayerTexteEnInt32(parties.first(), bas) ||
+        if (parties.size() < 1 || parties.size() > 2 ||
+            !EssayerTexteEnInt32(parties.first(), bas) ||
             !EssayerTexteEnInt32(parties.last(), haut))
             return false;
         // Past 256 members every low byte has come once: the set is full, however wide
         // the range a settings file gives.
         const int64_t fin = std::min<int64_t>(haut, int64_t(bas) + 255);
-        for (int64_t n = bas; n <= fin; ++n) ASet.Inclure(uint8_t(n & 0xFF));
+        for (int64_t n = bas; n <= fin; ++n)
+            ASet.Inclure(uint8_t(n & 0xFF));
     }
     return true;
 }

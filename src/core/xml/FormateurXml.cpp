@@ -22,7 +22,9 @@ constexpr char16_t ChiffresHexa[] = u"0123456789ABCDEF";
 // selects the same nodes in one pass.
 const QString XPathNoeuds = QStringLiteral("//node()[self::* or self::text()]");
 
-bool EstBlancXml(QChar C) { return C == u' ' || C == u'\t' || C == u'\n' || C == u'\r'; }
+bool EstBlancXml(QChar C) {
+    return C == u' ' || C == u'\t' || C == u'\n' || C == u'\r';
+}
 
 bool EstTexte(const TPtr<INoeudXml> &ANoeud) {
     const TTypeNoeudXml type = ANoeud->nodeType();
@@ -32,7 +34,9 @@ bool EstTexte(const TPtr<INoeudXml> &ANoeud) {
 // White space beside other nodes: the layout of a document laid out by hand, which the
 // formatter never writes. White space that is an element's only content is a value.
 bool EstMiseEnPage(const TPtr<INoeudXml> &ANoeud, const QString &ATexte) {
-    if (ANoeud->nodeType() != TEXT_NODE || !std::all_of(ATexte.cbegin(), ATexte.cend(), EstBlancXml)) return false;
+    if (ANoeud->nodeType() != TEXT_NODE ||
+        !std::all_of(ATexte.cbegin(), ATexte.cend(), EstBlancXml))
+        return false;
     return ANoeud->previousSibling() || ANoeud->nextSibling();
 }
 
@@ -43,15 +47,18 @@ bool AEchapper(const QString &ATexte, qsizetype AIndice) {
     if (c < 0x20) return c != u'\t' && c != u'\n' && c != u'\r';
     if (c == Echappement || c == 0xFFFE || c == 0xFFFF) return true;
     if (QChar::isHighSurrogate(c))
-        return AIndice + 1 >= ATexte.size() || !QChar::isLowSurrogate(ATexte[AIndice + 1].unicode());
-    if (QChar::isLowSurrogate(c)) return AIndice == 0 || !QChar::isHighSurrogate(ATexte[AIndice - 1].unicode());
+        return AIndice + 1 >= ATexte.size() ||
+               !QChar::isLowSurrogate(ATexte[AIndice + 1].unicode());
+    if (QChar::isLowSurrogate(c))
+        return AIndice == 0 || !QChar::isHighSurrogate(ATexte[AIndice - 1].unicode());
     return false;
 }
 
 bool AChanger(const QString &ATexte) {
     for (qsizetype i = 0; i < ATexte.size(); ++i) {
         const char16_t c = ATexte[i].unicode();
-        if (c == u'&' || c == u'<' || c == u'>' || c == u'\t' || c == u'\n' || c == u'\r' || AEchapper(ATexte, i))
+        if (c == u'&' || c == u'<' || c == u'>' || c == u'\t' || c == u'\n' || c == u'\r' ||
+            AEchapper(ATexte, i))
             return true;
     }
     return false;
@@ -79,18 +86,31 @@ QString EchapperValeurXml(const QString &AValeur) {
     for (qsizetype i = 0; i < AValeur.size(); ++i) {
         const char16_t c = AValeur[i].unicode();
         switch (c) {
-        case u'&': remplacer(i, u"&amp;"); break;
-        case u'<': remplacer(i, u"&lt;"); break;
-        case u'>': remplacer(i, u"&gt;"); break;
+        case u'&':
+            remplacer(i, u"&amp;");
+            break;
+        case u'<':
+            remplacer(i, u"&lt;");
+            break;
+        case u'>':
+            remplacer(i, u"&gt;");
+            break;
         // A CR written as such would reach the reader as LF, TAB and LF as blanks in some
         // readers: all three travel as references.
-        case u'\t': remplacer(i, u"&#9;"); break;
-        case u'\n': remplacer(i, u"&#10;"); break;
-        case u'\r': remplacer(i, u"&#13;"); break;
+        case u'\t':
+            remplacer(i, u"&#9;");
+            break;
+        case u'\n':
+            remplacer(i, u"&#10;");
+            break;
+        case u'\r':
+            remplacer(i, u"&#13;");
+            break;
         default:
             if (AEchapper(AValeur, i)) {
-                const char16_t code[] = {Echappement, ChiffresHexa[c >> 12], ChiffresHexa[(c >> 8) & 0xF],
-                                         ChiffresHexa[(c >> 4) & 0xF], ChiffresHexa[c & 0xF]};
+                const char16_t code[] = {Echappement, ChiffresHexa[c >> 12],
+                                         ChiffresHexa[(c >> 8) & 0xF], ChiffresHexa[(c >> 4) & 0xF],
+                                         ChiffresHexa[c & 0xF]};
                 remplacer(i, QStringView(code, 5));
             }
         }
@@ -138,7 +158,8 @@ void TFormateurXml::AnalyserSiDebut() {
     flux->ReadBuffer(octets.data(), octets.size());
     const TPtr<IDocumentXml> document = CreerDocumentXml();
     document->setPreserveWhiteSpace(true);
-    if (!document->loadBytes(octets)) throw Exception(ChargerChaineRessourceTraduite(FormateurXml_RS_XmlMalForme));
+    if (!document->loadBytes(octets))
+        throw Exception(ChargerChaineRessourceTraduite(FormateurXml_RS_XmlMalForme));
     FNoeuds = document->selectNodes(XPathNoeuds);
     FPositionLecture = 0;
     FTailleDocument = octets.size();
@@ -187,6 +208,10 @@ void TFormateurXml::WriteEndElement() {
 
 void TFormateurXml::ReadEndElement() {}
 
-void TFormateurXml::WriteString(const QString &AValeur) { WriteToken(EchapperValeurXml(AValeur)); }
+void TFormateurXml::WriteString(const QString &AValeur) {
+    WriteToken(EchapperValeurXml(AValeur));
+}
 
-QString TFormateurXml::ReadString() { return RestaurerValeurXml(ReadToken()); }
+QString TFormateurXml::ReadString() {
+    return RestaurerValeurXml(ReadToken());
+}

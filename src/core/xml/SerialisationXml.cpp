@@ -20,7 +20,8 @@ void TFSSerialisationXml::SerialiserDansXml(const TPtr<INoeudXml> &ANoeud, IInte
     if (!AObjet) return;
     {
         TSectionMetaInfo section;
-        const TPtr<IMetaInfoClasse> metaInfo = Exiger<IAvecMetaInfoClasse>(AObjet)->GetMetaInfoClasse();
+        const TPtr<IMetaInfoClasse> metaInfo =
+            Exiger<IAvecMetaInfoClasse>(AObjet)->GetMetaInfoClasse();
         EcrireAttribut(ANoeud, AttributMetaInfo, metaInfo->GetNom());
     }
     Exiger<IFSSerialisableXml>(AObjet)->SerialiserDansXml(ANoeud);

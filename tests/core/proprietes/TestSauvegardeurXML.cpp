@@ -41,7 +41,8 @@ TProprietes Sac() {
 TEST(SauvegardeurXML, FormeEcrite) {
     const TPtr<IDocumentXml> d = LireDocument(u"<Proprietes/>"_s);
     TSauvegardeurXML::EcrireXML(Sac(), d->documentElement());
-    const QString jours = u"01020000000000000000000000000000000000000000000000000000000000"_s + u"80"_s;
+    const QString jours =
+        u"01020000000000000000000000000000000000000000000000000000000000"_s + u"80"_s;
     EXPECT_EQ(d->documentElement()->xml(),
               u"<Proprietes>"
               "<Integer nom=\"entier\" val=\"-5\"/>"
@@ -79,9 +80,10 @@ TEST(SauvegardeurXML, RelectureDesMemesValeurs) {
 }
 
 TEST(SauvegardeurXML, LectureDesAutresFormes) {
-    const TPtr<IDocumentXml> d = LireDocument(
-        u"<r><Extended nom='e' val='1.5E-7'/><Boolean nom='b' val='True'/><Blob nom='impair' val='x'>ABC</Blob>"
-        "<Integer nom='e' val='+3'/></r>"_s);
+    const TPtr<IDocumentXml> d =
+        LireDocument(u"<r><Extended nom='e' val='1.5E-7'/><Boolean nom='b' val='True'/><Blob "
+                     u"nom='impair' val='x'>ABC</Blob>"
+                     "<Integer nom='e' val='+3'/></r>"_s);
     TProprietes p;
     EXPECT_EQ(TSauvegardeurXML::LireXML(p, d->documentElement()), 4);
     QString nom;
@@ -90,7 +92,8 @@ TEST(SauvegardeurXML, LectureDesAutresFormes) {
     EXPECT_EQ(p.GetPropNumero(0, nom).Entier(), 3);
     EXPECT_TRUE(p.GetPropNumero(1, nom).Booleen());
     EXPECT_EQ(p.GetPropNumero(2, nom).Blob(), "\xAB"_ba);
-    EXPECT_EQ(ClasseEtMessageDe([&] { p.GetPropNumero(3, nom); }), u"EListError: Indice de liste hors limites (3)"_s);
+    EXPECT_EQ(ClasseEtMessageDe([&] { p.GetPropNumero(3, nom); }),
+              u"EListError: Indice de liste hors limites (3)"_s);
     EXPECT_EQ(ClasseEtMessageDe([&] { p.GetPropNumero(0, nom).Chaine(); }),
               u"EInvalidCast: Transtypage de classe incorrect"_s);
 }
@@ -106,10 +109,14 @@ TEST(SauvegardeurXML, Refus) {
          u"EExceptionSauvegardeurXML: Tag de type inconnu : Chaine"_s, 1},
         {u"<r><!--note--></r>", u"EExceptionSauvegardeurXML: Tag de type inconnu : #comment"_s, 0},
         {u"<r><?Integer x?></r>", u"EExceptionSauvegardeurXML: Tag de type inconnu : Integer"_s, 0},
-        {u"<r><Integer nom='a' val='1.5'/></r>", u"EConvertError: '1.5' n'est pas une valeur entière correcte"_s, 0},
-        {u"<r><Integer nom='a'/></r>", u"EConvertError: '' n'est pas une valeur entière correcte"_s, 0},
-        {u"<r><Cardinal nom='a' val='-1'/></r>", u"EConvertError: '-1' n'est pas une valeur entière correcte"_s, 0},
-        {u"<r><Boolean nom='a' val='oui'/></r>", u"EConvertError: 'oui' n'est pas une valeur booléenne"_s, 0},
+        {u"<r><Integer nom='a' val='1.5'/></r>",
+         u"EConvertError: '1.5' n'est pas une valeur entière correcte"_s, 0},
+        {u"<r><Integer nom='a'/></r>", u"EConvertError: '' n'est pas une valeur entière correcte"_s,
+         0},
+        {u"<r><Cardinal nom='a' val='-1'/></r>",
+         u"EConvertError: '-1' n'est pas une valeur entière correcte"_s, 0},
+        {u"<r><Boolean nom='a' val='oui'/></r>",
+         u"EConvertError: 'oui' n'est pas une valeur booléenne"_s, 0},
         {u"<r><Double nom='a' val='1,5'/></r>",
          u"EConvertError: '1,5' n'est pas une valeur à virgule flottante correcte"_s, 0},
         {u"<r><Set nom='a'>00</Set></r>", u"EConvertError: Valeur héxadécimale incorrecte"_s, 0},
@@ -118,7 +125,9 @@ TEST(SauvegardeurXML, Refus) {
     for (const Cas &c : cas) {
         const TPtr<IDocumentXml> d = LireDocument(QString::fromUtf16(c.document));
         TProprietes p;
-        EXPECT_EQ(ClasseEtMessageDe([&] { TSauvegardeurXML::LireXML(p, d->documentElement()); }).toStdString(),
+        EXPECT_EQ(ClasseEtMessageDe([&] {
+                      TSauvegardeurXML::LireXML(p, d->documentElement());
+                  }).toStdString(),
                   c.message.toStdString());
         EXPECT_EQ(p.NbProprietes(), c.gardees);
     }

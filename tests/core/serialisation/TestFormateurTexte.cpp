@@ -32,7 +32,8 @@ using TEcritureTexte = std::function<void(TFormateurTexte *)>;
 
 // What AEcrire writes through a text formatter with the unit "  " and the header AEntete.
 QString Texte(const TEcritureTexte &AEcrire, const QString &AEntete = QString()) {
-    const auto f = CreerPossede<TFormateurTexte>(QStringConverter::Utf8, nullptr, false, AEntete, u"  "_s);
+    const auto f =
+        CreerPossede<TFormateurTexte>(QStringConverter::Utf8, nullptr, false, AEntete, u"  "_s);
     AEcrire(f.get());
     return QString::fromUtf8(static_cast<TMemoryStream *>(f->GetStream())->Octets());
 }
@@ -81,35 +82,45 @@ TEST(FormateurTexte, UnJetonParLigne) {
         {"DateTime 0", [](TFormateurTexte *f) { f->WriteDateTime(0); }, u"0"_s},
         {"Char", [](TFormateurTexte *f) { f->WriteChar(u'é'); }, u"é"_s},
         {"String", [](TFormateurTexte *f) { f->WriteString(u"a <b> & c"_s); }, u"a <b> & c"_s},
-        {"GUID", [](TFormateurTexte *f) { f->WriteGUID(GuidDe("{0102030A-0506-0708-090A-0B0C0D0E0F1F}")); },
+        {"GUID",
+         [](TFormateurTexte *f) { f->WriteGUID(GuidDe("{0102030A-0506-0708-090A-0B0C0D0E0F1F}")); },
          u"{0102030A-0506-0708-090A-0B0C0D0E0F1F}"_s},
         {"Bytes", [](TFormateurTexte *f) { f->WriteBytes(Hex("010203")); }, u"AQID"_s},
         {"Bytes sur deux lignes", [&](TFormateurTexte *f) { f->WriteBytes(soixante); },
          QString(76, u'/') + u"\r\n////"_s},
         {"Buffer", [](TFormateurTexte *f) { f->WriteBuffer("\x01\x02\x03", 3); }, u"AQID"_s},
-        {"Boolean par type", [](TFormateurTexte *f) { f->GetMethodesParametrees()->Write(true); }, u"True"_s},
+        {"Boolean par type", [](TFormateurTexte *f) { f->GetMethodesParametrees()->Write(true); },
+         u"True"_s},
         {"Enumeration par type",
-         [](TFormateurTexte *f) { f->GetMethodesParametrees()->Write(TypeSaisonEssai::Ete); }, u"Ete"_s},
-        {"Double par type", [](TFormateurTexte *f) { f->GetMethodesParametrees()->Write(2.0); }, u"2"_s},
+         [](TFormateurTexte *f) { f->GetMethodesParametrees()->Write(TypeSaisonEssai::Ete); },
+         u"Ete"_s},
+        {"Double par type", [](TFormateurTexte *f) { f->GetMethodesParametrees()->Write(2.0); },
+         u"2"_s},
     };
-    for (const Cas &c : cas) EXPECT_EQ(Texte(c.ecrire), c.ligne + u"\r\n"_s) << c.nom;
+    for (const Cas &c : cas)
+        EXPECT_EQ(Texte(c.ecrire), c.ligne + u"\r\n"_s) << c.nom;
 }
 
 TEST(FormateurTexte, CeQuiNAPasDeFormeTexte) {
     EXPECT_EQ(MessageDe([] {
-                  Texte([](TFormateurTexte *f) { f->GetMethodesParametrees()->Write(TypeSaisonEssai(2)); });
+                  Texte([](TFormateurTexte *f) {
+                      f->GetMethodesParametrees()->Write(TypeSaisonEssai(2));
+                  });
               }),
               u"Erreur d'écriture dans le flux"_s);
-    EXPECT_THROW(Texte([](TFormateurTexte *f) {
-                     f->GetMethodesParametrees()->Write(TypeSaisonEssai(2));
-                 }),
-                 ERangeError);
+    EXPECT_THROW(
+        Texte([](TFormateurTexte *f) { f->GetMethodesParametrees()->Write(TypeSaisonEssai(2)); }),
+        ERangeError);
     EXPECT_EQ(MessageDe([] {
-                  Texte([](TFormateurTexte *f) { f->GetMethodesParametrees()->Write(TEnsembleSaisonsEssai{1}); });
+                  Texte([](TFormateurTexte *f) {
+                      f->GetMethodesParametrees()->Write(TEnsembleSaisonsEssai{1});
+                  });
               }),
               u"TFormateurTexte.Write () ne sait pas écrire une donnée de type tkSet"_s);
     EXPECT_EQ(MessageDe([] {
-                  Texte([](TFormateurTexte *f) { f->GetMethodesParametrees()->Write(QList<int32_t>{1}); });
+                  Texte([](TFormateurTexte *f) {
+                      f->GetMethodesParametrees()->Write(QList<int32_t>{1});
+                  });
               }),
               u"TFormateurTexte.Write () ne sait pas écrire une donnée de type tkDynArray"_s);
 }
@@ -121,14 +132,17 @@ TEST(FormateurTexte, DatesEnHeureLocaleAvecLeDecalage) {
         const TFuseauHoraireTemporaire paris("Europe/Paris");
         EXPECT_EQ(Texte([&](TFormateurTexte *f) { f->WriteDateTime(jour + 8.5 / 24); }),
                   u"2017-09-04T08:30:00.000+02:00\r\n"_s);
-        EXPECT_EQ(Texte([&](TFormateurTexte *f) { f->WriteDateTime(hiver + 0.75 + 1.0 / 86400000); }),
-                  u"2017-01-15T18:00:00.001+01:00\r\n"_s);
+        EXPECT_EQ(
+            Texte([&](TFormateurTexte *f) { f->WriteDateTime(hiver + 0.75 + 1.0 / 86400000); }),
+            u"2017-01-15T18:00:00.001+01:00\r\n"_s);
     }
     {
         const TFuseauHoraireTemporaire utc("UTC");
-        EXPECT_EQ(Texte([&](TFormateurTexte *f) { f->WriteDateTime(jour); }), u"2017-09-04T00:00:00.000Z\r\n"_s);
+        EXPECT_EQ(Texte([&](TFormateurTexte *f) { f->WriteDateTime(jour); }),
+                  u"2017-09-04T00:00:00.000Z\r\n"_s);
         // Before the origin the fraction still runs forward from midnight.
-        EXPECT_EQ(Texte([](TFormateurTexte *f) { f->WriteDateTime(-1.25); }), u"1899-12-29T06:00:00.000Z\r\n"_s);
+        EXPECT_EQ(Texte([](TFormateurTexte *f) { f->WriteDateTime(-1.25); }),
+                  u"1899-12-29T06:00:00.000Z\r\n"_s);
     }
     {
         const TFuseauHoraireTemporaire montreal("America/Montreal");
@@ -161,7 +175,12 @@ TEST(FormateurTexte, IndentationParElementEtTraceDUnObjet) {
 }
 
 TEST(FormateurTexte, LEnteteSeulementEnDebutDeFlux) {
-    EXPECT_EQ(Texte([](TFormateurTexte *f) { f->WriteInteger(1); f->WriteInteger(2); }, u"# journal\r\n"_s),
+    EXPECT_EQ(Texte(
+                  [](TFormateurTexte *f) {
+                      f->WriteInteger(1);
+                      f->WriteInteger(2);
+                  },
+                  u"# journal\r\n"_s),
               u"# journal\r\n1\r\n2\r\n"_s);
     const auto brut = CreerPossede<TFormateurBrutEssai>();
     brut->WriteString(QString());
@@ -172,7 +191,8 @@ TEST(FormateurTexte, LEnteteSeulementEnDebutDeFlux) {
 }
 
 TEST(FormateurTexte, LaFormeTexteNeLitPas) {
-    const auto f = CreerPossede<TFormateurTexte>(QStringConverter::Utf8, nullptr, false, QString(), u"  "_s);
+    const auto f =
+        CreerPossede<TFormateurTexte>(QStringConverter::Utf8, nullptr, false, QString(), u"  "_s);
     EXPECT_EQ(f->ReadString(), QString());
     EXPECT_EQ(MessageDe([&] { f->ReadBoolean(); }), u"'' n'est pas une valeur booléenne"_s);
     EXPECT_THROW(f->ReadInteger(), EConvertError);
@@ -231,5 +251,6 @@ TEST(FluxFichier, LectureEcritureEtPosition) {
     flux.SetSize(4);
     EXPECT_EQ(flux.Seek(0, TSeekOrigin::soEnd), 4);
     EXPECT_THROW(flux.ReadBuffer(lus, 1), EReadError);
-    EXPECT_THROW(TFileStream(dossier.filePath(u"absent.bin"_s), TModeFichier::Lecture), EFOpenError);
+    EXPECT_THROW(TFileStream(dossier.filePath(u"absent.bin"_s), TModeFichier::Lecture),
+                 EFOpenError);
 }

@@ -47,7 +47,8 @@ TEST(Conversions, TexteEnDouble) {
     EXPECT_EQ(TexteEnDouble(u"1e999"_s), std::numeric_limits<double>::infinity());
     EXPECT_EQ(TexteEnDouble(u"-1e-999"_s), 0);
     for (const char16_t *mauvais : {u"", u"1,5", u"1.5x", u"+-1", u"١", u"--1"})
-        EXPECT_THROW(TexteEnDouble(QString::fromUtf16(mauvais)), EConvertError) << QString::fromUtf16(mauvais).toStdString();
+        EXPECT_THROW(TexteEnDouble(QString::fromUtf16(mauvais)), EConvertError)
+            << QString::fromUtf16(mauvais).toStdString();
     try {
         TexteEnDouble(u"1,5"_s);
     } catch (const EConvertError &e) {
@@ -61,7 +62,8 @@ TEST(Conversions, EntiersDecimaux) {
     EXPECT_EQ(TexteEnUInt64(u"18446744073709551615"_s), std::numeric_limits<uint64_t>::max());
     EXPECT_EQ(TexteEnInt32(u"-2147483648"_s), std::numeric_limits<int32_t>::min());
     EXPECT_EQ(TexteEnUInt32(u"4294967295"_s), std::numeric_limits<uint32_t>::max());
-    for (const char16_t *mauvais : {u"", u"-", u" 1", u"1 ", u"0x10", u"9223372036854775808", u"1.0"})
+    for (const char16_t *mauvais :
+         {u"", u"-", u" 1", u"1 ", u"0x10", u"9223372036854775808", u"1.0"})
         EXPECT_THROW(TexteEnInt64(QString::fromUtf16(mauvais)), EConvertError);
     EXPECT_THROW(TexteEnUInt64(u"-1"_s), EConvertError);
     EXPECT_THROW(TexteEnUInt64(u"18446744073709551616"_s), EConvertError);

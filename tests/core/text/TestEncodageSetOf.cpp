@@ -22,10 +22,8 @@ TEST(EncodageSetOf, Encoder) {
         const char *texte;
     };
     const Cas cas[] = {
-        {Ensemble({}), "[]"},
-        {Ensemble({1, 2, 3, 5}), "[1..3,5]"},
-        {Ensemble({255}), "[255]"},
-        {Ensemble({0, 1, 254, 255}), "[0..1,254..255]"},
+        {Ensemble({}), "[]"},       {Ensemble({1, 2, 3, 5}), "[1..3,5]"},
+        {Ensemble({255}), "[255]"}, {Ensemble({0, 1, 254, 255}), "[0..1,254..255]"},
         {Plein(), "[0..255]"},
     };
     for (const Cas &c : cas) {
@@ -67,7 +65,8 @@ TEST(EncodageSetOf, Decoder) {
     };
     for (const Cas &c : cas) {
         TEnsembleOctets e = Ensemble({7});
-        EXPECT_EQ(TEncodageSetOf::DecoderChaineEnSetOf(QString::fromLatin1(c.texte), e), c.ok) << c.texte;
+        EXPECT_EQ(TEncodageSetOf::DecoderChaineEnSetOf(QString::fromLatin1(c.texte), e), c.ok)
+            << c.texte;
         EXPECT_EQ(e, c.ensemble) << c.texte;
     }
 }

@@ -87,7 +87,8 @@ const QString ChainesDifficiles[] = {
 } // namespace
 
 TEST(FormateurXml, DocumentSansBlancNiAttribut) {
-    const QByteArray octets = Ecrire([](TFormateurXml *f) { f->WriteObject(nullptr, TFSTout::ClassType()); });
+    const QByteArray octets =
+        Ecrire([](TFormateurXml *f) { f->WriteObject(nullptr, TFSTout::ClassType()); });
     EXPECT_EQ(octets, Debut + "<Objet><NomMetaInfo>NIL</NomMetaInfo></Objet>"_ba);
     EXPECT_FALSE(Lecteur(octets)->ReadObject(TFSTout::ClassType()));
 
@@ -101,25 +102,30 @@ TEST(FormateurXml, DocumentSansBlancNiAttribut) {
 }
 
 TEST(FormateurXml, EchappementDesCaracteres) {
-    const QString valeur = u"<&>\"\t\r\n"_s + QChar(1) + QChar(0xE000) + QChar(0xD800) + QChar(0xFFFF);
+    const QString valeur =
+        u"<&>\"\t\r\n"_s + QChar(1) + QChar(0xE000) + QChar(0xD800) + QChar(0xFFFF);
     const QByteArray octets = Ecrire([&](TFormateurXml *f) {
         f->WriteStartElement(u"s"_s);
         f->WriteString(valeur);
         f->WriteEndElement();
     });
-    const QString attendu = u"<s>&lt;&amp;&gt;\"&#9;&#13;&#10;"_s + QChar(0xE000) + u"0001"_s + QChar(0xE000) +
-                            u"E000"_s + QChar(0xE000) + u"D800"_s + QChar(0xE000) + u"FFFF</s>"_s;
+    const QString attendu = u"<s>&lt;&amp;&gt;\"&#9;&#13;&#10;"_s + QChar(0xE000) + u"0001"_s +
+                            QChar(0xE000) + u"E000"_s + QChar(0xE000) + u"D800"_s + QChar(0xE000) +
+                            u"FFFF</s>"_s;
     EXPECT_EQ(octets, Debut + attendu.toUtf8());
-    EXPECT_EQ(RestaurerValeurXml(u"x"_s + QChar(0xE000) + u"00x"_s + QChar(0xE000) + u"004a"_s + QChar(0xE000)),
+    EXPECT_EQ(RestaurerValeurXml(u"x"_s + QChar(0xE000) + u"00x"_s + QChar(0xE000) + u"004a"_s +
+                                 QChar(0xE000)),
               u"x"_s + QChar(0xE000) + u"00x"_s + QChar(0xE000) + u"004a"_s + QChar(0xE000));
 }
 
 TEST(FormateurXml, RelectureValeurParValeur) {
     const TFuseauHoraireTemporaire paris("Europe/Paris");
     const TGUID guid = GuidDe("{0102030A-0506-0708-090A-0B0C0D0E0F1F}");
-    const double date = double(QDate(1899, 12, 30).daysTo(QDate(2017, 9, 4))) + 8.5 / 24 + 1.0 / 86400000;
+    const double date =
+        double(QDate(1899, 12, 30).daysTo(QDate(2017, 9, 4))) + 8.5 / 24 + 1.0 / 86400000;
     QByteArray gros(200, Qt::Uninitialized);
-    for (int i = 0; i < gros.size(); ++i) gros[i] = char(i * 7);
+    for (int i = 0; i < gros.size(); ++i)
+        gros[i] = char(i * 7);
     const auto note = CreerPossede<TNoteEssai>(false);
     note->Valeur = 12.25;
     note->Texte = u"  \r\n"_s;
@@ -143,7 +149,8 @@ TEST(FormateurXml, RelectureValeurParValeur) {
         DansElement(f, ++i, [&] { f->WriteChar(u'<'); });
         DansElement(f, ++i, [&] { f->WriteChar(u'\r'); });
         DansElement(f, ++i, [&] { f->WriteChar(char16_t(0xDFFF)); });
-        for (const QString &s : ChainesDifficiles) DansElement(f, ++i, [&] { f->WriteString(s); });
+        for (const QString &s : ChainesDifficiles)
+            DansElement(f, ++i, [&] { f->WriteString(s); });
         DansElement(f, ++i, [&] { f->WriteGUID(guid); });
         DansElement(f, ++i, [&] { f->WriteBytes(QByteArray()); });
         DansElement(f, ++i, [&] { f->WriteBytes(gros); });
@@ -158,7 +165,8 @@ TEST(FormateurXml, RelectureValeurParValeur) {
         });
         DansElement(f, ++i, [&] { f->GetMethodesParametrees()->Write(TypeCouleurXmlEssai::Vert); });
         DansElement(f, ++i, [&] { f->GetMethodesParametrees()->Write(false); });
-        DansElement(f, ++i, [&] { f->WriteObjectInstance(note->CommeInterface(), TFSTout::ClassType()); });
+        DansElement(f, ++i,
+                    [&] { f->WriteObjectInstance(note->CommeInterface(), TFSTout::ClassType()); });
         f->WriteEndElement();
     });
 
@@ -187,7 +195,8 @@ TEST(FormateurXml, RelectureValeurParValeur) {
     lire([&] { EXPECT_EQ(f->ReadChar(), u'<'); });
     lire([&] { EXPECT_EQ(f->ReadChar(), u'\r'); });
     lire([&] { EXPECT_EQ(f->ReadChar(), char16_t(0xDFFF)); });
-    for (const QString &s : ChainesDifficiles) lire([&] { EXPECT_EQ(f->ReadString(), s) << i; });
+    for (const QString &s : ChainesDifficiles)
+        lire([&] { EXPECT_EQ(f->ReadString(), s) << i; });
     lire([&] { EXPECT_EQ(f->ReadGUID(), guid); });
     lire([&] { EXPECT_EQ(f->ReadBytes(), QByteArray()); });
     lire([&] { EXPECT_EQ(f->ReadBytes(), gros); });
@@ -233,8 +242,9 @@ TEST(FormateurXml, UnTexteVideNeConsommePasLElementSuivant) {
 }
 
 TEST(FormateurXml, UnDocumentMisEnPageSeLitAussi) {
-    const QByteArray octets = "<Objet>\r\n\t<NomMetaInfo>TNOTEESSAI</NomMetaInfo>\r\n\t<Valeur>2</Valeur>\n"
-                              "  <Texte> </Texte>\r\n</Objet>\r\n"_ba;
+    const QByteArray octets =
+        "<Objet>\r\n\t<NomMetaInfo>TNOTEESSAI</NomMetaInfo>\r\n\t<Valeur>2</Valeur>\n"
+        "  <Texte> </Texte>\r\n</Objet>\r\n"_ba;
     TNoteEssai::DeclarerMetaInfoClasse();
     const auto lue =
         ConvertirInstance<TNoteEssai>(Lecteur(octets)->ReadObjectInstance(TFSTout::ClassType()));
@@ -260,31 +270,33 @@ TEST(FormateurXml, Refus) {
     const QString inattendu = u"Type de noeud inattendu"_s;
     const QString malForme = u"XML mal formé"_s;
     const Cas cas[] = {
-        {"casse", Debut + "<Objet/>"_ba, [](TFormateurXml *f) { f->ReadStartElement(u"objet"_s); }, inattendu},
-        {"texte au lieu d'un élément", "<a>1</a>"_ba, dansA([](TFormateurXml *f) { f->ReadStartElement(u"b"_s); }),
+        {"casse", Debut + "<Objet/>"_ba, [](TFormateurXml *f) { f->ReadStartElement(u"objet"_s); },
          inattendu},
+        {"texte au lieu d'un élément", "<a>1</a>"_ba,
+         dansA([](TFormateurXml *f) { f->ReadStartElement(u"b"_s); }), inattendu},
         {"fin", "<a/>"_ba, dansA([](TFormateurXml *f) { f->ReadStartElement(u"a"_s); }), inattendu},
         {"mal formé", "<a><b></a>"_ba, [](TFormateurXml *f) { f->ReadString(); }, malForme},
         {"vide", QByteArray(), dansA([](TFormateurXml *) {}), malForme},
-        {"DTD", "<!DOCTYPE a SYSTEM \"http://exemple.invalid/a.dtd\"><a/>"_ba, dansA([](TFormateurXml *) {}),
-         malForme},
+        {"DTD", "<!DOCTYPE a SYSTEM \"http://exemple.invalid/a.dtd\"><a/>"_ba,
+         dansA([](TFormateurXml *) {}), malForme},
         {"entité externe", "<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><a>&e;</a>"_ba,
          dansA([](TFormateurXml *) {}), malForme},
         {"booléen", "<a>True</a>"_ba, dansA([](TFormateurXml *f) { f->ReadBoolean(); }),
          u"'True' n'est pas une valeur booléenne"_s},
         {"caractère", "<a>ab</a>"_ba, dansA([](TFormateurXml *f) { f->ReadChar(); }),
          u"L'expression \"ab\" n'a pas le nombre de caractères attendu."_s},
-        {"débordement", "<a>256</a>"_ba, dansA([](TFormateurXml *f) { f->ReadByte(); }), u"Débordement d'entier"_s},
-        {"tableau trop long", "<a>99999</a>"_ba, dansA([](TFormateurXml *f) { f->ReadIntegerArray(); }),
-         u"Erreur de lecture du flux"_s},
-        {"énumération", "<a>Bleu</a>"_ba,
-         dansA([](TFormateurXml *f) {
+        {"débordement", "<a>256</a>"_ba, dansA([](TFormateurXml *f) { f->ReadByte(); }),
+         u"Débordement d'entier"_s},
+        {"tableau trop long", "<a>99999</a>"_ba,
+         dansA([](TFormateurXml *f) { f->ReadIntegerArray(); }), u"Erreur de lecture du flux"_s},
+        {"énumération", "<a>Bleu</a>"_ba, dansA([](TFormateurXml *f) {
              TypeCouleurXmlEssai c;
              f->GetMethodesParametrees()->Read(c);
          }),
          u"Erreur de lecture du flux"_s},
     };
-    for (const Cas &c : cas) EXPECT_EQ(MessageDe([&] { c.lire(Lecteur(c.document).get()); }), c.message) << c.nom;
+    for (const Cas &c : cas)
+        EXPECT_EQ(MessageDe([&] { c.lire(Lecteur(c.document).get()); }), c.message) << c.nom;
 
     const auto f = CreerPossede<TFormateurXml>(nullptr, false);
     EXPECT_EQ(MessageDe([&] { f->WriteEndElement(); }),

@@ -51,7 +51,8 @@ TEST(SerialisationXml, LObjetVoyageAvecSaClasse) {
 
     // Nothing for nothing.
     TFSSerialisationXml::SerialiserDansXml(noeud, nullptr);
-    EXPECT_FALSE(TFSSerialisationXml::DeserialiserDepuisXml(LireDocument(u"<EVENT/>"_s)->documentElement()));
+    EXPECT_FALSE(
+        TFSSerialisationXml::DeserialiserDepuisXml(LireDocument(u"<EVENT/>"_s)->documentElement()));
     EXPECT_TRUE(TSingletonMetaInfo::GetMetaInfoParNom(u"IFSSerialisableXml"_s));
 }
 
@@ -65,15 +66,20 @@ TEST(SerialisationXml, Refus) {
             TFSSerialisationXml::DeserialiserDepuisXml(d->documentElement());
         });
     };
-    EXPECT_EQ(lire(u"TINCONNUEESSAI"),
-              u"Exception: Les méta-informations de nom \"TINCONNUEESSAI\" sont incomplètes ou manquantes."_s);
-    EXPECT_EQ(lire(u"IFSTout"), u"Exception: Pas d'instanciateur pour les méta-informations de nom IFSTout"_s);
+    EXPECT_EQ(
+        lire(u"TINCONNUEESSAI"),
+        u"Exception: Les méta-informations de nom \"TINCONNUEESSAI\" sont incomplètes ou manquantes."_s);
+    EXPECT_EQ(lire(u"IFSTout"),
+              u"Exception: Pas d'instanciateur pour les méta-informations de nom IFSTout"_s);
     EXPECT_EQ(lire(u"TSansFormeXmlEssai"), u"EIntfCastError: Interface non supportée"_s);
 
     const TPtr<TSansFormeXmlEssai> sansForme = Creer<TSansFormeXmlEssai>(true);
-    EXPECT_EQ(ClasseEtMessageDe([&] { TFSSerialisationXml::SerialiserDansXml(noeud, sansForme->CommeInterface()); }),
+    EXPECT_EQ(ClasseEtMessageDe([&] {
+                  TFSSerialisationXml::SerialiserDansXml(noeud, sansForme->CommeInterface());
+              }),
               u"EIntfCastError: Interface non supportée"_s);
     const TPtr<INoeudXml> autre = LireDocument(u"<r/>"_s)->documentElement();
-    EXPECT_EQ(ClasseEtMessageDe([&] { TFSSerialisationXml::SerialiserDansXml(noeud, autre.get()); }),
-              u"EIntfCastError: Interface non supportée"_s);
+    EXPECT_EQ(
+        ClasseEtMessageDe([&] { TFSSerialisationXml::SerialiserDansXml(noeud, autre.get()); }),
+        u"EIntfCastError: Interface non supportée"_s);
 }
