@@ -1,5 +1,6 @@
 #include "core/application/PompeMessages.h"
 
+#include "core/application/CompteurTicks.h"
 #include "core/objects/Exceptions.h"
 #include "core/objects/MessageSimple.h"
 #include "core/text/ChaineRessource.h"
@@ -29,8 +30,36 @@ bool TPompeMessages::TraiterMessagesEnAttente() {
 }
 
 void TPompeMessages::AttendreMessage() {
+    if (std::exchange(FReveilDemande, false)) {
+        const int32_t reste = int32_t(FEcheanceReveil - CompteurTicks());
+        if (reste <= 0) {
+            SignalerFinSiDemandee();
+            return;
+        }
+        const uint32_t ancien = IntervalleMinuterie();
+        if (ancien == 0 || uint32_t(reste) < ancien) {
+            // The wake-up timer serves this wait only; whoever set it gets it back.
+            DefinirIntervalleMinuterie(uint32_t(reste));
+            try {
+                AttendreArrivee();
+            } catch (...) {
+                DefinirIntervalleMinuterie(ancien);
+                throw;
+            }
+            DefinirIntervalleMinuterie(ancien);
+            SignalerFinSiDemandee();
+            return;
+        }
+    }
     AttendreArrivee();
     SignalerFinSiDemandee();
+}
+
+void TPompeMessages::DemanderReveil(uint32_t ADelai) {
+    const uint32_t echeance = CompteurTicks() + ADelai;
+    // Compared on 32 bits with wrap-around, as every tick count.
+    if (!FReveilDemande || int32_t(echeance - FEcheanceReveil) < 0) FEcheanceReveil = echeance;
+    FReveilDemande = true;
 }
 
 void TPompeMessages::TraiterMessage() {

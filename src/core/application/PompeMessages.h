@@ -54,6 +54,10 @@ public:
     // The wake-up timer, which makes a wait return at least every AIntervalle ms; 0 stops it.
     virtual uint32_t IntervalleMinuterie() const = 0;
     virtual void DefinirIntervalleMinuterie(uint32_t AIntervalle) = 0;
+    // Main thread: the next wait returns after ADelai ms at most (0: it does not wait). The
+    // main loop's own timers ask it before each wait; the earliest request holds, and the
+    // next wait consumes it.
+    void DemanderReveil(uint32_t ADelai);
 
     // The windows of the process; a pump without windows has none.
     virtual void AfficherFenetrePrincipale() {}
@@ -85,6 +89,8 @@ private:
 
     std::atomic<bool> FFinDemandee{false};
     bool FFinSignalee = false;
+    bool FReveilDemande = false;
+    uint32_t FEcheanceReveil = 0; // tick count
     TGestionnaireInactivite FInactivite;
     TGestionnaireException FGestionException;
     TGestionnaireMessages FMessages;

@@ -63,6 +63,33 @@ private:
     static std::array<TListe, 6> *FListes;
 };
 
+// The one instance of an idle service class S, made on first use and kept registered with
+// TServicesApplication (kind ADeclenchement, priority APriorite, switched on) while it is
+// asked for: registered again when the idle services were released meanwhile.
+template <class S, TypeDeclenchementServiceOrlek ADeclenchement, TypePrioriteServiceOrlek APriorite>
+class TSingletonServiceUnique : public TClasseFinalisable {
+public:
+    static S &Service() {
+        if (!FService) {
+            FService = Creer<S>();
+            EnregistrerClasse<TSingletonServiceUnique>();
+        }
+        TServicesApplication::Ajouter(TPtr<IServiceOrlek>(FService.get()), ADeclenchement,
+                                      APriorite, true);
+        return *FService;
+    }
+    // Without making it.
+    static S *Existant() { return FService.get(); }
+    static void Finaliser() {
+        if (!FService) return;
+        TServicesApplication::Enlever(TPtr<IServiceOrlek>(FService.get()));
+        FService = nullptr;
+    }
+
+private:
+    static inline TPtr<S> FService;
+};
+
 // A service that a step cannot start again while it runs (a step that shows a modal box or
 // waits through IAttente pumps messages, and with them the idle services).
 class TServiceOrlekNonReentrant : public TObjetInterfacable, public IServiceOrlek {

@@ -4,12 +4,11 @@
 #include "core/serialisation/FluxFichier.h"
 #include "core/text/ChaineRessource.h"
 #include "core/text/Conversions.h"
+#include "core/text/DateHeure.h"
 #include "core/text/Format.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 
-#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -23,7 +22,6 @@ TAV_RESSOURCE(FormateurTexte, RS_Base64Incorrect, "'%s' n'est pas un texte Base6
 
 namespace {
 
-constexpr int64_t MillisecondesParJour = 86400000;
 constexpr qsizetype LongueurLigneBase64 = 76;
 
 [[noreturn]] void LeverConversion(const TChaineRessource &AMessage, const QString &ATexte) {
@@ -40,43 +38,6 @@ template <class T> T VerifierLargeurNonSignee(uint64_t AValeur) {
     if (AValeur > std::numeric_limits<T>::max())
         throw EConvertError(ChargerChaineRessourceTraduite(FormateurTexte_RS_DebordementEntier));
     return T(AValeur);
-}
-
-QDate DateOrigine() {
-    return QDate(1899, 12, 30);
-}
-
-// The day count as a local date and time, to the millisecond. Before the origin the
-// integer part counts the days back and the fraction still runs forward from midnight.
-QDateTime EnDateHeureLocale(double AValeur) {
-    const double jours = std::trunc(AValeur);
-    const int64_t ms = std::llround(std::abs(AValeur - jours) * MillisecondesParJour);
-    const QDate date = DateOrigine().addDays(int64_t(jours) + ms / MillisecondesParJour);
-    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(int(ms % MillisecondesParJour)));
-}
-
-double EnJours(const QDateTime &ALocale) {
-    const int64_t jours = DateOrigine().daysTo(ALocale.date());
-    const double fraction = double(ALocale.time().msecsSinceStartOfDay()) / MillisecondesParJour;
-    return jours >= 0 ? double(jours) + fraction : double(jours) - fraction;
-}
-
-// The offset is written in whole minutes; the time written is the instant's UTC time
-// moved by that offset, so that a zone whose offset has seconds (local mean times before
-// 1900) still reads back to the same instant.
-QString DateIso8601(double AValeur) {
-    const QDateTime locale = EnDateHeureLocale(AValeur);
-    const int decalage = int(std::lround(locale.offsetFromUtc() / 60.0));
-    const QDateTime affichee = locale.toUTC().addSecs(int64_t(decalage) * 60);
-    const QDate d = affichee.date();
-    const QTime t = affichee.time();
-    const QString texte =
-        QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d.%03d", d.year(), d.month(), d.day(),
-                          t.hour(), t.minute(), t.second(), t.msec());
-    if (decalage == 0) return texte + u'Z';
-    const int absolu = std::abs(decalage);
-    return texte +
-           QString::asprintf("%c%02d:%02d", decalage < 0 ? '-' : '+', absolu / 60, absolu % 60);
 }
 
 // Base64 with a CR LF between lines of 76 characters.
@@ -211,15 +172,15 @@ double TCustomFormateurTexte::ReadDouble() {
 }
 
 void TCustomFormateurTexte::WriteDateTime(double AValeur) {
-    WriteToken(AValeur == 0 ? QStringLiteral("0") : DateIso8601(AValeur));
+    WriteToken(AValeur == 0 ? QStringLiteral("0") : DateTimeEnIso8601(AValeur));
 }
 
 double TCustomFormateurTexte::ReadDateTime() {
     const QString jeton = ReadToken();
     if (jeton == u"0") return 0;
-    const QDateTime lue = QDateTime::fromString(jeton, Qt::ISODateWithMs);
-    if (!lue.isValid()) LeverConversion(FormateurTexte_RS_DateIso8601Incorrecte, jeton);
-    return EnJours(lue.toLocalTime());
+    TDateTime lue = 0;
+    if (!Iso8601EnDateTime(jeton, lue)) LeverConversion(FormateurTexte_RS_DateIso8601Incorrecte, jeton);
+    return lue;
 }
 
 // Through the string operations, so that a form's escapes serve characters too.

@@ -1,0 +1,22 @@
+#include "core/journaux/JournalException.h"
+
+#include "core/application/DossierSpecial.h"
+#include "core/objects/DictionnaireExtensions.h"
+#include "core/objects/Exceptions.h"
+#include "core/objects/ThreadPrincipal.h"
+
+void JournaliserException(const QString &AContexte, const QString &AMessage) {
+    if (!EstThreadPrincipal()) return;
+    try {
+        TPtr<IJournalException> journal;
+        if (TSingletonDictionnaireExtensions::TryGetExtension(journal))
+            journal->Journaliser(AContexte, AMessage);
+    } catch (...) {
+        // Called from failure paths: the journal never adds a failure of its own.
+        RelancerSiGrave();
+    }
+}
+
+QString DossierJournaux(IDossierSpecial &ADossiers) {
+    return ADossiers.GetDossierApplication() + QStringLiteral("Journaux/");
+}
