@@ -18,6 +18,13 @@ constexpr uint32_t AlgoSHA256 = 0x800C;
 using TDigestMD5 = std::array<uint8_t, 16>;
 using TDigestSHA256 = std::array<uint8_t, 32>;
 
+// The 16 bytes of an MD5 digest, as records hold them.
+struct TypeEmpreinteMD5 {
+    TDigestMD5 Valeur{};
+    friend bool operator==(const TypeEmpreinteMD5 &, const TypeEmpreinteMD5 &) = default;
+};
+static_assert(sizeof(TypeEmpreinteMD5) == 16);
+
 // The process's one cryptographic provider (OpenSSL's default provider), loaded once at
 // start-up or first use and unloaded at program end. Safe for concurrent use; digest
 // contexts are made per call.
