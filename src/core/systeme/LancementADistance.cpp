@@ -1,0 +1,16 @@
+#include "core/systeme/LancementADistance.h"
+
+#include "core/application/LigneDeCommande.h"
+#include "core/application/Path.h"
+#include "core/systeme/Disques.h"
+
+bool TSingletonLancementADistance::EstLanceSurDisqueDistant() {
+    return TKvPartition::EstDisqueDistant(TPath::CheminExecutable());
+}
+
+bool TSingletonLancementADistance::EstInitialementLanceSurDisqueDistant() {
+    QString original;
+    if (TLigneDeCommande::ValeurParam(QStringLiteral("ExeOriginal"), original))
+        return TKvPartition::EstDisqueDistant(original);
+    return EstLanceSurDisqueDistant();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/objects/ClasseFinalisable.h"
+
+// Whether the program runs from a network drive. A program started from one may make a
+// local copy of itself and start it with the switch "ExeOriginal" naming the first file.
+class TSingletonLancementADistance : public TClasseNonInstanciable {
+public:
+    // The running program's file lies on a network drive.
+    static bool EstLanceSurDisqueDistant();
+    // The program was first started from a network drive: the file that "ExeOriginal"
+    // names lies on one; without the switch, the running file.
+    static bool EstInitialementLanceSurDisqueDistant();
+};
