@@ -4,6 +4,7 @@
 #include "core/application/PompeMessagesQt.h"
 #include "core/objects/DictionnaireExtensions.h"
 #include "core/objects/MessageSimple.h"
+#include "core/options/Options.h"
 #include "core/text/ChaineRessource.h"
 
 #include <QStringList>
@@ -60,6 +61,8 @@ int main(int argc, char **argv) {
     {
         TPompeMessagesQt pompe(argc, argv);
         InstallerMessagesSurErreurStandard();
+        // The saved runtime options, once their question can be asked.
+        ChargerOptionsCore();
         TInstanceApplicationOrlek::DefinirApplication(std::make_unique<TApplicationTav>(nullptr, nullptr));
         TInstanceApplicationOrlek::GetApplication()->Execute();
         // The application and the other singletons go while the pump still exists.
