@@ -159,10 +159,16 @@ struct TPersistanceTest : TObjetInterfacable, IPersistanceParametresApplicatif {
     TAV_INTERFACES(TPersistanceTest, TObjetInterfacable, IPersistanceParametresApplicatif)
 public:
     explicit TPersistanceTest(TypeNiveauDossierSpecial ANiveau) : TObjetInterfacable(true), FNiveau(ANiveau) {}
+    TPtr<IDocumentXml> GetDocument() override { return nullptr; }
     int32_t GetVersion() override { return 1; }
     bool GetCorrompu() override { return false; }
     bool EcrireFichier() override { return true; }
     bool LireFichier() override { return true; }
+    TPtr<IElementXml> GetNodeRoot() override { return nullptr; }
+    bool AtteindreNoeud(const QString &, TPtr<IElementXml> &, bool &, int32_t &) override {
+        return false;
+    }
+    TPtr<IElementXml> AjouterNoeud(const QString &, int32_t, bool) override { return nullptr; }
     void ReInitialiserDocument() override {}
     void EffacerStatutCorrompu() override {}
     TypeNiveauDossierSpecial GetNiveauDossierSpecial() override { return FNiveau; }
