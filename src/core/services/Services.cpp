@@ -1,0 +1,7 @@
+#include "core/services/Services.h"
+
+#include "core/services/SerialisateurParametre.h"
+
+void InitialiserServices() {
+    DeclarerSerialisateursParametres();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/serialisation/InfoType.h"
+#include "core/services/InterfaceDecrite.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <span>
+
+// Types and described interfaces shared by the service tests.
+
+struct TypeTroisOctetsEssai {
+    uint8_t A;
+    uint8_t B;
+    uint8_t C;
+};
+TAV_INFO_TYPE_ENREGISTREMENT(TypeTroisOctetsEssai, TAV_CHAMP(A), TAV_CHAMP(B), TAV_CHAMP(C))
+
+struct TypeEleveEssai {
+    uint32_t NumeroEleve;
+    QString Nom;
+    QList<uint32_t> Parties;
+};
+TAV_INFO_TYPE_ENREGISTREMENT(TypeEleveEssai, TAV_CHAMP(NumeroEleve), TAV_CHAMP(Nom),
+                             TAV_CHAMP(Parties))
+
+#define TAV_METHODES_IEssaiDisposition(METHODE)                                                    \
+    METHODE(void, SansParametre)                                                                   \
+    METHODE(void, AvecConst, (CONST, TypeTroisOctetsEssai, ATrois), (CONST, int32_t, AEntier))     \
+    METHODE(QString, ResultatChaine, (ENTREE, int32_t, A), (ENTREE, int32_t, B))                   \
+    METHODE(int32_t, ResultatEntier, (ENTREE, double, AReel))                                      \
+    METHODE(int32_t, AvecVar, (VAR, QString, ATexte))                                              \
+    METHODE(void, Cinq, (ENTREE, double, B), (ENTREE, double, C), (ENTREE, int32_t, D),           \
+            (ENTREE, int32_t, E), (ENTREE, int32_t, F))                                            \
+    METHODE(void, Eleves, (CONST, QList<TypeEleveEssai>, ATableauEleves),                         \
+            (SORTIE, QList<TypeEleveEssai>, AElevesEnErreur))                                      \
+    METHODE(int64_t, Somme, (OUVERT, int32_t, AValeurs))
+TAV_INTERFACE_DECRITE(IEssaiDisposition, IInterface, "{5B0F6E31-0C44-4E0B-9D2E-8D1B7A9B1F01}",
+                      TAV_METHODES_IEssaiDisposition)
