@@ -39,3 +39,9 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeEleveEssai, TAV_CHAMP(NumeroEleve), TAV_CHAMP(N
     METHODE(int64_t, Somme, (OUVERT, int32_t, AValeurs))
 TAV_INTERFACE_DECRITE(IEssaiDisposition, IInterface, "{5B0F6E31-0C44-4E0B-9D2E-8D1B7A9B1F01}",
                       TAV_METHODES_IEssaiDisposition)
+
+#define TAV_METHODES_IAbonneEssai(METHODE)                                                         \
+    METHODE(void, SurValeur, (ENTREE, int32_t, AValeur))                                           \
+    METHODE(void, SurTexte, (CONST, QString, ATexte), (VAR, int32_t, ACompteur))
+TAV_INTERFACE_DECRITE(IAbonneEssai, IInterface, "{0E6A4C2B-7F1D-4B35-8A7E-3C2D1F0E9A02}",
+                      TAV_METHODES_IAbonneEssai)
