@@ -1,8 +1,17 @@
 #include "core/Core.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv) {
+    // The tests never write into the real user's folders: home and XDG folders point into a
+    // temporary folder that goes with the run.
+    QTemporaryDir maison;
+    if (!maison.isValid()) return 1;
+    qputenv("HOME", maison.path().toLocal8Bit());
+    for (const char *v : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
+        qunsetenv(v);
+    qputenv("XDG_CONFIG_DIRS", (maison.path() + QStringLiteral("/etc-xdg")).toLocal8Bit());
     InitialiserCore();
     ::testing::InitGoogleTest(&argc, argv);
     const int r = RUN_ALL_TESTS();

@@ -1,15 +1,21 @@
 #include "core/Core.h"
 
+#include "core/containers/Conteneurs.h"
+#include "core/crypto/Hachage.h"
 #include "core/objects/ClasseFinalisable.h"
 #include "core/objects/ThreadPrincipal.h"
 #include "core/serialisation/Serialisation.h"
 #include "core/services/Services.h"
 #include "core/text/Texte.h"
+#include "core/xml/DomXml.h"
 
 void InitialiserCore() {
     EnregistrerThreadPrincipal();
     InitialiserTexte();
     InitialiserSerialisation();
+    InitialiserConteneurs();
+    InitialiserCrypto();
+    InitialiserXml();
     InitialiserServices();
 }
 

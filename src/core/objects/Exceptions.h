@@ -48,8 +48,14 @@ TAV_EXCEPTION(EListError, Exception)
 TAV_EXCEPTION(EInvalidCast, Exception)
 // A value that cannot be converted, or a format template that does not fit its arguments.
 TAV_EXCEPTION(EConvertError, Exception)
-// A value outside the range of its type.
+// The runtime's arithmetic and range errors, which C++ leaves undefined: a position outside
+// a container, an integer division by zero, an integer result that does not fit.
 TAV_EXCEPTION(ERangeError, Exception)
+TAV_EXCEPTION(EDivByZero, Exception)
+TAV_EXCEPTION(EIntOverflow, Exception)
+TAV_EXCEPTION(EInvalidOp, Exception)
+// The collection library's refusal of an insertion that would break its rules.
+TAV_EXCEPTION(EInvalidInsert, Exception)
 // An object asked for an interface it does not have, where it must have it.
 TAV_EXCEPTION(EIntfCastError, Exception)
 
@@ -57,6 +63,13 @@ TAV_EXCEPTION(EIntfCastError, Exception)
 
 // The collection library's refusal of a key already present: "Doublons non autorisés".
 [[noreturn]] void LeverDoublonsNonAutorises();
+
+// The range-check error of a position outside a container, with the runtime's message.
+[[noreturn]] void LeverErreurEtendue();
+[[noreturn]] void LeverDivisionParZero();
+[[noreturn]] void LeverDebordementEntier();
+// A floating-point operation without a result (a not-a-number rounded to an integer).
+[[noreturn]] void LeverOperationFlottanteIncorrecte();
 
 // True for exceptions that a catch-all handler must let through.
 bool EstExceptionGrave(const std::exception &AException) noexcept;

@@ -19,3 +19,8 @@ int32_t LireNombreBorne(IFormatter *AFormateur, int64_t ATailleMinimale) {
     VerifierNombreLu(AFormateur, n, ATailleMinimale);
     return n;
 }
+
+int64_t TailleMinimaleValeur(IFormatter *AFormateur, const TInfoType *AInfo) {
+    auto *f = dynamic_cast<TCustomFormateur *>(AFormateur);
+    return f ? f->TailleMinimaleValeur(AInfo) : 1;
+}

@@ -1,0 +1,3 @@
+#include "core/containers/EnsembleString.h"
+
+template class TypeEnsemble<QString, TOrdreTexteUtilisateur>;

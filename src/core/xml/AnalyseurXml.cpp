@@ -1,0 +1,182 @@
+#include "core/xml/AnalyseurXml.h"
+
+#include "core/xml/OutilsLibxml.h"
+
+#include <libxml/SAX2.h>
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+
+#include <climits>
+
+namespace {
+
+// No DTD, no external entity, no file and no address is ever fetched for a document.
+xmlParserInputPtr RefuserRessource(const char *, const char *, xmlParserCtxtPtr) { return nullptr; }
+
+void Silence(void *, const char *, ...) {}
+
+struct TEtatAnalyse {
+    bool InterdireDTD;
+    bool DTDVue = false;
+    int32_t Ligne = 0;
+};
+
+void SurSousEnsembleInterne(void *AContexte, const xmlChar *ANom, const xmlChar *AIdExterne,
+                            const xmlChar *AIdSysteme) {
+    auto *contexte = static_cast<xmlParserCtxtPtr>(AContexte);
+    auto *etat = static_cast<TEtatAnalyse *>(contexte->_private);
+    if (etat->InterdireDTD) {
+        etat->DTDVue = true;
+        etat->Ligne = contexte->input ? contexte->input->line : 0;
+        xmlStopParser(contexte);
+        return;
+    }
+    xmlSAX2InternalSubset(AContexte, ANom, AIdExterne, AIdSysteme);
+}
+
+void IgnorerSousEnsembleExterne(void *, const xmlChar *, const xmlChar *, const xmlChar *) {}
+
+xmlParserInputPtr RefuserEntite(void *, const xmlChar *, const xmlChar *) { return nullptr; }
+
+bool PreserveBlancs(const xmlNode *AElement, bool AHerite) {
+    for (const xmlAttr *a = AElement->properties; a; a = a->next)
+        if (a->ns && xmlStrEqual(a->ns->href, XML_XML_NAMESPACE) &&
+            xmlStrEqual(a->name, BAD_CAST "space")) {
+            xmlChar *v = xmlNodeGetContent(reinterpret_cast<const xmlNode *>(a));
+            const bool preserve = xmlStrEqual(v, BAD_CAST "preserve");
+            const bool defaut = xmlStrEqual(v, BAD_CAST "default");
+            xmlFree(v);
+            return preserve || (!defaut && AHerite);
+        }
+    return AHerite;
+}
+
+// The platform's DOM drops the texts of white space only unless asked to keep them.
+void ElaguerBlancs(xmlNodePtr AElement, bool APreserver) {
+    xmlNodePtr n = AElement->children;
+    while (n) {
+        xmlNodePtr suivant = n->next;
+        if (n->type == XML_TEXT_NODE && !APreserver && EstBlancSeulement(n->content)) {
+            xmlUnlinkNode(n);
+            xmlFreeNode(n);
+        } else if (n->type == XML_ELEMENT_NODE) {
+            ElaguerBlancs(n, PreserveBlancs(n, APreserver));
+        }
+        n = suivant;
+    }
+}
+
+// The declaration becomes the processing instruction "xml", first child of the document.
+void AjouterDeclaration(xmlDocPtr ADocument) {
+    QByteArray donnees = "version=\"";
+    donnees += reinterpret_cast<const char *>(ADocument->version ? ADocument->version : BAD_CAST "1.0");
+    donnees += '"';
+    if (ADocument->encoding) {
+        donnees += " encoding=\"";
+        donnees += reinterpret_cast<const char *>(ADocument->encoding);
+        donnees += '"';
+    }
+    if (ADocument->standalone >= 0) donnees += ADocument->standalone ? " standalone=\"yes\"" : " standalone=\"no\"";
+    xmlNodePtr pi = xmlNewDocPI(ADocument, BAD_CAST "xml", EnXmlChar(donnees));
+    if (!pi) LeverManqueMemoire();
+    LierNoeud(reinterpret_cast<xmlNodePtr>(ADocument), pi, ADocument->children);
+}
+
+} // namespace
+
+void AssurerInitialisationXml() {
+    static const bool fait = [] {
+        xmlInitParser();
+        xmlSetExternalEntityLoader(RefuserRessource);
+        return true;
+    }();
+    (void)fait;
+}
+
+void InitialiserXml() { AssurerInitialisationXml(); }
+
+TCaptureErreursXml::TCaptureErreursXml()
+    : FAncienne(xmlStructuredError), FAncienContexte(xmlStructuredErrorContext),
+      FAncienneGenerique(xmlGenericError), FAncienContexteGenerique(xmlGenericErrorContext) {
+    xmlSetStructuredErrorFunc(this, Recevoir);
+    xmlSetGenericErrorFunc(nullptr, Silence);
+}
+
+TCaptureErreursXml::~TCaptureErreursXml() {
+    xmlSetStructuredErrorFunc(FAncienContexte, FAncienne);
+    xmlSetGenericErrorFunc(FAncienContexteGenerique, FAncienneGenerique);
+}
+
+void TCaptureErreursXml::Recevoir(void *AContexte, xmlErrorPtr AErreur) {
+    auto *capture = static_cast<TCaptureErreursXml *>(AContexte);
+    if (!AErreur || AErreur->level < XML_ERR_ERROR || capture->AErreur()) return;
+    TErreurAnalyseXml &e = capture->FErreur;
+    e.errorCode = AErreur->code ? AErreur->code : -1;
+    e.reason = QString::fromUtf8(AErreur->message).trimmed();
+    e.url = QString::fromUtf8(AErreur->file);
+    e.line = AErreur->line;
+    e.linepos = AErreur->int2;
+}
+
+xmlDocPtr AnalyserDocument(const QByteArray &AOctets, const QString &AUrl, bool ATexte,
+                           bool AInterdireDTD, TErreurAnalyseXml &AErreur) {
+    AssurerInitialisationXml();
+    AErreur = TErreurAnalyseXml();
+    if (AOctets.size() > INT_MAX) LeverManqueMemoire();
+    if (AOctets.isEmpty()) {
+        AErreur.errorCode = XML_ERR_DOCUMENT_EMPTY;
+        AErreur.reason = MessageDocumentVide();
+        AErreur.url = AUrl;
+        AErreur.line = 1;
+        return nullptr;
+    }
+    TCaptureErreursXml capture;
+    xmlParserCtxtPtr contexte = xmlCreateMemoryParserCtxt(AOctets.constData(), int(AOctets.size()));
+    if (!contexte) LeverManqueMemoire();
+    // Without a DTD no entity can expand, so the size limits that guard against entity
+    // expansion only stand in the way of large values.
+    int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_BIG_LINES;
+    if (ATexte) options |= XML_PARSE_IGNORE_ENC;
+    if (AInterdireDTD) options |= XML_PARSE_HUGE;
+    xmlCtxtUseOptions(contexte, options);
+    if (ATexte) xmlSwitchEncoding(contexte, XML_CHAR_ENCODING_UTF8);
+    const QByteArray url = AUrl.toUtf8();
+    if (!url.isEmpty() && contexte->input && !contexte->input->filename)
+        contexte->input->filename = reinterpret_cast<const char *>(xmlStrdup(EnXmlChar(url)));
+    contexte->sax->internalSubset = SurSousEnsembleInterne;
+    contexte->sax->externalSubset = IgnorerSousEnsembleExterne;
+    contexte->sax->resolveEntity = RefuserEntite;
+    TEtatAnalyse etat{AInterdireDTD};
+    contexte->_private = &etat;
+
+    xmlParseDocument(contexte);
+    xmlDocPtr document = contexte->myDoc;
+    contexte->myDoc = nullptr;
+    const bool ok = document && contexte->wellFormed && !capture.AErreur() && !etat.DTDVue;
+    if (!ok) {
+        if (etat.DTDVue) {
+            AErreur.errorCode = XML_ERR_USER_STOP;
+            AErreur.reason = MessageDTDInterdite();
+            AErreur.url = AUrl;
+            AErreur.line = etat.Ligne;
+        } else if (capture.AErreur()) {
+            AErreur = capture.Erreur();
+        } else {
+            AErreur.errorCode = contexte->errNo ? contexte->errNo : -1;
+            AErreur.reason = QString::fromUtf8(contexte->lastError.message).trimmed();
+            AErreur.url = AUrl;
+        }
+        if (document) xmlFreeDoc(document);
+        document = nullptr;
+    }
+    xmlFreeParserCtxt(contexte);
+    return document;
+}
+
+// What the platform's DOM shows of a freshly parsed document.
+void PreparerDocument(xmlDocPtr ADocument, bool APreserverBlancs) {
+    for (xmlNodePtr n = ADocument->children; n; n = n->next)
+        if (n->type == XML_ELEMENT_NODE) ElaguerBlancs(n, PreserveBlancs(n, APreserverBlancs));
+    // -1 tells a document without declaration.
+    if (ADocument->standalone != -1) AjouterDeclaration(ADocument);
+}
