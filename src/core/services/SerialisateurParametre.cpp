@@ -163,7 +163,7 @@ int32_t TailleEnsemble(const TInfoType *AInfo, bool AArrondir) {
 
 // --- TSerialisateurParametre ---
 
-TSerialisateurParametre::TSerialisateurParametre(bool) : TObjetSerialisable(true) {}
+TSerialisateurParametre::TSerialisateurParametre(bool AAutoLiberer) : TObjetSerialisable(AAutoLiberer) {}
 
 void TSerialisateurParametre::LibererConteneur(TConteneurParametre *AConteneur, bool ALiberer) {
     if (!AConteneur) return;

@@ -16,8 +16,9 @@ int32_t ArrondirTaille(int32_t ATaille);
 // ArrondirTaille when asked.
 int32_t TailleEnsemble(const TInfoType *AInfo, bool AArrondir);
 
-// Base of the parameter serialisers. Always freed at its last release (serialisers are
-// held through interfaces only), whatever auto-free flag it is made with.
+// Base of the parameter serialisers, freed at their last release (serialisers are held
+// through interfaces only; an instance being read is not, until the reader hands it to
+// its references).
 //
 // Native values are those of this C++ program: a string is a QString, a dynamic array a
 // QList, an interface a counted pointer, a record the bytes of a standard-layout struct;

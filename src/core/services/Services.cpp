@@ -1,7 +1,9 @@
 #include "core/services/Services.h"
 
+#include "core/services/Resultat.h"
 #include "core/services/SerialisateurParametre.h"
 
 void InitialiserServices() {
     DeclarerSerialisateursParametres();
+    DeclarerResultats();
 }
