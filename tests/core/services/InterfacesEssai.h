@@ -2,6 +2,7 @@
 
 #include "core/serialisation/InfoType.h"
 #include "core/services/InterfaceDecrite.h"
+#include "core/services/Resultat.h"
 
 #include <QList>
 #include <QString>
@@ -45,3 +46,20 @@ TAV_INTERFACE_DECRITE(IEssaiDisposition, IInterface, "{5B0F6E31-0C44-4E0B-9D2E-8
     METHODE(void, SurTexte, (CONST, QString, ATexte), (VAR, int32_t, ACompteur))
 TAV_INTERFACE_DECRITE(IAbonneEssai, IInterface, "{0E6A4C2B-7F1D-4B35-8A7E-3C2D1F0E9A02}",
                       TAV_METHODES_IAbonneEssai)
+
+
+#define TAV_METHODES_IServiceEssai(METHODE)                                                        \
+    METHODE(int32_t, Incrementer, (VAR, int32_t, AValeur))                                         \
+    METHODE(QString, Saluer, (CONST, QString, ANom), (ENTREE, int32_t, AFois))                      \
+    METHODE(void, Filtrer, (CONST, QList<TypeEleveEssai>, ATableauEleves),                        \
+            (SORTIE, QList<TypeEleveEssai>, AElevesEnErreur))                                      \
+    METHODE(TPtr<IResultat>, Verifier, (ENTREE, int32_t, ACode))                                   \
+    METHODE(double, Moyenne, (OUVERT, double, ANotes))                                             \
+    METHODE(void, Refuser, (CONST, QString, AMotif), (ENTREE, bool, ASerialisable))               \
+    METHODE(void, Lire, (SORTIE, TypeTroisOctetsEssai, ATrois))
+TAV_INTERFACE_DECRITE(IServiceEssai, IInterface, "{7C1B2D3E-4F50-4A61-8B72-9C83D4E5F603}",
+                      TAV_METHODES_IServiceEssai)
+
+#define TAV_METHODES_IServiceSecondEssai(METHODE) METHODE(QString, Nom)
+TAV_INTERFACE_DECRITE(IServiceSecondEssai, IInterface, "{8D2C3E4F-5061-4B72-9C83-AD94E5F6A704}",
+                      TAV_METHODES_IServiceSecondEssai)
