@@ -252,9 +252,16 @@ TypeListeInfoParametresServiceInvocable::GetListeInfoParametreDeNom(const QStrin
     if (!trouve || (point >= 0 && !Supports(trouve->Serialisateur, sousParametres)))
         throw Exception(
             Format(ChargerChaineRessourceTraduite(InfoServiceInvocable_RS_CheminInconnu), AChemin));
-    TypeListeInfoParametresServiceInvocable r =
-        point < 0 ? TypeListeInfoParametresServiceInvocable()
-                  : sousParametres->GetListeInfoParametreDeNom(AChemin.mid(point + 1));
+    TypeListeInfoParametresServiceInvocable r;
+    if (point >= 0) {
+        // Each level names the whole path it was given.
+        try {
+            r = sousParametres->GetListeInfoParametreDeNom(AChemin.mid(point + 1));
+        } catch (const Exception &) {
+            throw Exception(
+                Format(ChargerChaineRessourceTraduite(InfoServiceInvocable_RS_CheminInconnu), AChemin));
+        }
+    }
     r.AjouterInfoParametre(trouve);
     return r;
 }

@@ -56,6 +56,8 @@ TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TDeclarationInterface
     Methodes[0]->Nom = QStringLiteral("QueryInterface");
     Methodes[1]->Nom = QStringLiteral("_AddRef");
     Methodes[2]->Nom = QStringLiteral("_Release");
+    for (int32_t position = 0; position < 3; ++position)
+        Methodes[position]->CalculerDisposition();
     for (int32_t position = 3; position < NombreMethodes(); ++position) {
         const TDeclarationMethode *declaree = ADeclaration->Methode(position);
         TInfoMethodeServiceInvocable *m = Methodes[position];

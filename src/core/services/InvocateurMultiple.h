@@ -12,6 +12,7 @@
 #include <deque>
 #include <exception>
 #include <tuple>
+#include <typeinfo>
 
 // Multi-cast invokers: one call on an event interface (or an event method pointer) is
 // delivered, synchronously and in subscription order, to every subscriber.
@@ -260,6 +261,33 @@ private:
         TM FAbonne;
         TArguments *FArguments; // in the publication's frame
     };
+};
+
+// The description of a method-pointer type: it carries the factory of its multi-cast
+// invoker, which only the type's own code can make.
+struct TInfoTypeMethode : TInfoType {
+    using TFabriqueInvocateur = IInterface *(*)(bool AIgnorerExceptions,
+                                                TPileInvocationsMultiples *APile, bool APossedePile);
+    // A counted reference to the invoker's IInvocateurMultiple, as IInterface.
+    TFabriqueInvocateur CreerInvocateur = nullptr;
+};
+
+namespace DetailMethode {
+template <class S> IInterface *CreerInvocateur(bool, TPileInvocationsMultiples *, bool);
+} // namespace DetailMethode
+
+template <class S> struct TInfoTypeDe<TMethode<S>> {
+    static const TInfoType *Info() {
+        static const TInfoTypeMethode i = [] {
+            TInfoTypeMethode r;
+            static_cast<TInfoType &>(r) = DetailInfoType::Simple(
+                DetailInfoType::NomTypeCpp(typeid(TMethode<S>)), TypeKind::tkMethod,
+                int32_t(sizeof(TMethode<S>)));
+            r.CreerInvocateur = &DetailMethode::CreerInvocateur<S>;
+            return r;
+        }();
+        return &i;
+    }
 };
 
 template <class S>

@@ -27,6 +27,24 @@ struct TypeEleveEssai {
 TAV_INFO_TYPE_ENREGISTREMENT(TypeEleveEssai, TAV_CHAMP(NumeroEleve), TAV_CHAMP(Nom),
                              TAV_CHAMP(Parties))
 
+// A set of twelve elements from 0, in its storage of two bytes.
+struct TypeEnsemble12Essai {
+    uint8_t Octets[2];
+};
+TAV_INFO_TYPE_ENSEMBLE(TypeEnsemble12Essai, void, 0, 11)
+
+struct [[gnu::packed]] TypeCompacteEssai {
+    uint8_t A;
+    int32_t B;
+};
+TAV_INFO_TYPE_ENREGISTREMENT(TypeCompacteEssai, TAV_CHAMP(A), TAV_CHAMP(B))
+
+struct TypeNonCompacteEssai {
+    uint8_t A;
+    int32_t B;
+};
+TAV_INFO_TYPE_ENREGISTREMENT(TypeNonCompacteEssai, TAV_CHAMP(A), TAV_CHAMP(B))
+
 #define TAV_METHODES_IEssaiDisposition(METHODE)                                                    \
     METHODE(void, SansParametre)                                                                   \
     METHODE(void, AvecConst, (CONST, TypeTroisOctetsEssai, ATrois), (CONST, int32_t, AEntier))     \
@@ -37,7 +55,9 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeEleveEssai, TAV_CHAMP(NumeroEleve), TAV_CHAMP(N
             (ENTREE, int32_t, E), (ENTREE, int32_t, F))                                            \
     METHODE(void, Eleves, (CONST, QList<TypeEleveEssai>, ATableauEleves),                         \
             (SORTIE, QList<TypeEleveEssai>, AElevesEnErreur))                                      \
-    METHODE(int64_t, Somme, (OUVERT, int32_t, AValeurs))
+    METHODE(int64_t, Somme, (OUVERT, int32_t, AValeurs))                                           \
+    METHODE(void, Types, (CONST, TGUID, AGuid), (CONST, double, AReel),                            \
+            (ENTREE, TypeEnsemble12Essai, AEnsemble), (CONST, TypeCompacteEssai, ACompacte))
 TAV_INTERFACE_DECRITE(IEssaiDisposition, IInterface, "{5B0F6E31-0C44-4E0B-9D2E-8D1B7A9B1F01}",
                       TAV_METHODES_IEssaiDisposition)
 
@@ -63,3 +83,8 @@ TAV_INTERFACE_DECRITE(IServiceEssai, IInterface, "{7C1B2D3E-4F50-4A61-8B72-9C83D
 #define TAV_METHODES_IServiceSecondEssai(METHODE) METHODE(QString, Nom)
 TAV_INTERFACE_DECRITE(IServiceSecondEssai, IInterface, "{8D2C3E4F-5061-4B72-9C83-AD94E5F6A704}",
                       TAV_METHODES_IServiceSecondEssai)
+
+// A described interface derived from another: its parent's methods come first.
+#define TAV_METHODES_IEssaiDerive(METHODE) METHODE(int32_t, EnPlus, (ENTREE, int32_t, A))
+TAV_INTERFACE_DECRITE(IEssaiDerive, IAbonneEssai, "{AF4E5061-7283-4D94-BEA5-CFB6A7B8C906}",
+                      TAV_METHODES_IEssaiDerive)

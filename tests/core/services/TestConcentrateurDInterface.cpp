@@ -2,6 +2,7 @@
 
 #include "core/services/ConcentrateurDInterface.h"
 #include "core/services/InfoServiceInvocableAuto.h"
+#include "core/services/SerialisateurParametre.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,8 @@ public:
             s += v;
         return s;
     }
+
+    void Types(const TGUID &, const double &, TypeEnsemble12Essai, const TypeCompacteEssai &) override {}
 
     QStringList Appels;
 };
@@ -144,4 +147,58 @@ TEST(ConcentrateurDInterface, LeRejeuRendLesResultatsEtLesSorties) {
     ASSERT_EQ(erreurs.size(), 1);
     EXPECT_EQ(erreurs[0].Nom, QStringLiteral("Zoé"));
     EXPECT_EQ(erreurs[0].Parties, (QList<uint32_t>{1, 2}));
+}
+
+namespace {
+class TDeriveEssai : public TObjetInterfacable, public IEssaiDerive {
+    TAV_INTERFACES(TDeriveEssai, TObjetInterfacable, IEssaiDerive)
+public:
+    TDeriveEssai() : TObjetInterfacable(true) {}
+    void SurValeur(int32_t AValeur) override { Recu.append(AValeur); }
+    void SurTexte(const QString &, int32_t &ACompteur) override { ACompteur += 2; }
+    int32_t EnPlus(int32_t A) override { return A + 1; }
+    QList<int32_t> Recu;
+};
+} // namespace
+
+TEST(ConcentrateurDInterface, UneInterfaceDeriveeReprendLesMethodesDeSonParent) {
+    const TPtr<TConcentrateurEssai> c = Creer<TConcentrateurEssai>();
+    c->DeclarerInterface(InfoServiceInvocableAuto<IEssaiDerive>());
+    const TPtr<TDeriveEssai> cible = Creer<TDeriveEssai>();
+    c->Cible = Interroger<IEssaiDerive>(cible.get());
+    const TPtr<IEssaiDerive> i = Interroger<IEssaiDerive>(c->GetInterfaceDynamique());
+    i->SurValeur(3);
+    int32_t compteur = 0;
+    i->SurTexte(QString(), compteur);
+    EXPECT_EQ(i->EnPlus(41), 42);
+    EXPECT_EQ(c->Positions, (QList<int32_t>{3, 4, 5}));
+    EXPECT_EQ(cible->Recu, QList<int32_t>{3});
+    EXPECT_EQ(compteur, 2);
+}
+
+TEST(ConcentrateurDInterface, UneDescriptionQuiNeCorrespondPasEstRefusee) {
+    const auto refusee = [](const std::function<void(TInfoServiceInvocable *)> &AModifier) {
+        const auto d = InfoServiceInvocableAuto<IEssaiDisposition>();
+        AModifier(d.get());
+        const TPtr<TConcentrateurEssai> c = Creer<TConcentrateurEssai>();
+        try {
+            c->DeclarerInterface(d);
+        } catch (const Exception &) {
+            return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(refusee([](TInfoServiceInvocable *) {}));
+    // A method less, an input made an output, a by-reference output made a value, a
+    // serialiser of another size.
+    EXPECT_TRUE(refusee([](TInfoServiceInvocable *d) { d->DefinirNombreMethodes(d->NombreMethodes() - 1); }));
+    EXPECT_TRUE(refusee([](TInfoServiceInvocable *d) { d->GetMethode(4)->GetInfoParametre(1)->Modes |= mpSortant; }));
+    EXPECT_TRUE(refusee([](TInfoServiceInvocable *d) { d->GetMethode(7)->GetInfoParametre(1)->Modes = mpEntrant | mpSortant; }));
+    EXPECT_TRUE(refusee([](TInfoServiceInvocable *d) {
+        d->GetMethode(6)->GetInfoParametre(1)->Serialisateur = Creer<TSerialisateurParametreRaw>(4, -1);
+    }));
+    // An interface that is not declared.
+    const TPtr<TInfoServiceInvocable> inconnue = Creer<TInfoServiceInvocable>();
+    inconnue->Guid = GuidDe("{01234567-89AB-CDEF-0123-456789ABCDEF}");
+    EXPECT_THROW(Creer<TConcentrateurEssai>()->DeclarerInterface(TPtr<IInfoServiceInvocable>(inconnue.get())), Exception);
 }
