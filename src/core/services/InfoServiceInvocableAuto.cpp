@@ -52,28 +52,34 @@ TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TDeclarationInterface
     : FDeclaration(ADeclaration) {
     Guid = ADeclaration->Guid;
     NomService = ADeclaration->Nom;
-    DefinirNombreMethodes(ADeclaration->NombreMethodes());
-    Methodes[0]->Nom = QStringLiteral("QueryInterface");
-    Methodes[1]->Nom = QStringLiteral("_AddRef");
-    Methodes[2]->Nom = QStringLiteral("_Release");
-    for (int32_t position = 0; position < 3; ++position)
-        Methodes[position]->CalculerDisposition();
-    for (int32_t position = 3; position < NombreMethodes(); ++position) {
-        const TDeclarationMethode *declaree = ADeclaration->Methode(position);
-        TInfoMethodeServiceInvocable *m = Methodes[position];
-        m->Nom = declaree->Nom;
-        m->AvecValeurRetour = declaree->Resultat != nullptr;
-        const int32_t avecResultat = m->AvecValeurRetour ? 1 : 0;
-        m->CreerInfoParametres(int32_t(declaree->Parametres.size()) + avecResultat);
-        if (avecResultat)
-            InitialiserInfoParametre(m->GetInfoParametre(0), QStringLiteral("Result"), pfOut,
-                                     declaree->Resultat);
-        for (qsizetype i = 0; i < declaree->Parametres.size(); ++i) {
-            const TDeclarationParametre &p = declaree->Parametres[i];
-            InitialiserInfoParametre(m->GetInfoParametre(int32_t(i) + avecResultat), p.Nom,
-                                     DrapeauxDe(p.Mode), p.Type);
+    // A construction that fails does not reach Destroy: the methods are freed here.
+    try {
+        DefinirNombreMethodes(ADeclaration->NombreMethodes());
+        Methodes[0]->Nom = QStringLiteral("QueryInterface");
+        Methodes[1]->Nom = QStringLiteral("_AddRef");
+        Methodes[2]->Nom = QStringLiteral("_Release");
+        for (int32_t position = 0; position < 3; ++position)
+            Methodes[position]->CalculerDisposition();
+        for (int32_t position = 3; position < NombreMethodes(); ++position) {
+            const TDeclarationMethode *declaree = ADeclaration->Methode(position);
+            TInfoMethodeServiceInvocable *m = Methodes[position];
+            m->Nom = declaree->Nom;
+            m->AvecValeurRetour = declaree->Resultat != nullptr;
+            const int32_t avecResultat = m->AvecValeurRetour ? 1 : 0;
+            m->CreerInfoParametres(int32_t(declaree->Parametres.size()) + avecResultat);
+            if (avecResultat)
+                InitialiserInfoParametre(m->GetInfoParametre(0), QStringLiteral("Result"), pfOut,
+                                         declaree->Resultat);
+            for (qsizetype i = 0; i < declaree->Parametres.size(); ++i) {
+                const TDeclarationParametre &p = declaree->Parametres[i];
+                InitialiserInfoParametre(m->GetInfoParametre(int32_t(i) + avecResultat), p.Nom,
+                                         DrapeauxDe(p.Mode), p.Type);
+            }
+            m->CalculerDisposition();
         }
-        m->CalculerDisposition();
+    } catch (...) {
+        DefinirNombreMethodes(0);
+        throw;
     }
 }
 

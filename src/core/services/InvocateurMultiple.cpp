@@ -48,10 +48,13 @@ void DetailInvocateurMultiple::TInvocationMultiple::Executer() {
 DetailInvocateurMultiple::TInvocateurMultipleBase::TInvocateurMultipleBase(
     bool AIgnorerExceptions, TPileInvocationsMultiples *APile, bool APossedePile)
     : TObjetInterfacable(true), FIgnorerExceptions(AIgnorerExceptions),
-      FPile(APile ? APile : new TPileInvocationsMultiples), FPossedePile(APile ? APossedePile : true) {}
+      FPilePossedee(!APile ? std::make_unique<TPileInvocationsMultiples>()
+                           : APossedePile ? std::unique_ptr<TPileInvocationsMultiples>(APile) : nullptr),
+      FPile(APile ? APile : FPilePossedee.get()) {}
 
 void DetailInvocateurMultiple::TInvocateurMultipleBase::Destroy() {
-    if (FPossedePile) delete std::exchange(FPile, nullptr);
+    // Runs what is pending.
+    FPilePossedee.reset();
     TObjetInterfacable::Destroy();
 }
 
@@ -93,11 +96,16 @@ TObjInvocateurMultipleInterface::TObjInvocateurMultipleInterface(
     TPileInvocationsMultiples *APile, bool APossedePile)
     : TInvocateurMultipleDe(AIgnorerExceptions, APile, APossedePile), FDescription(ADescription) {
     const TPtr<TConcentrateurInvocateurMultiple> hub = Creer<TConcentrateurInvocateurMultiple>(this);
+    try {
+        hub->DeclarerInterface(ADescription);
+    } catch (...) {
+        hub->Free();
+        throw;
+    }
     FConcentrateur = hub.get();
     // The hub's references count on this invoker: whoever holds the event interface holds
     // the invoker.
     FConcentrateur->SetConteneur(TPtr<IInterface>(CommeInterface()), false);
-    FConcentrateur->DeclarerInterface(ADescription);
 }
 
 void TObjInvocateurMultipleInterface::Destroy() {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <tuple>
 #include <typeinfo>
 
@@ -122,8 +123,9 @@ protected:
 
 private:
     bool FIgnorerExceptions;
+    // The list of its own, when it was given none.
+    std::unique_ptr<TPileInvocationsMultiples> FPilePossedee;
     TPileInvocationsMultiples *FPile;
-    bool FPossedePile;
 };
 
 template <class F> void TInvocateurMultipleBase::Diffuser(F AMettreEnFile) {

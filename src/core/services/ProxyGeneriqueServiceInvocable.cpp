@@ -85,7 +85,12 @@ TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable(
 
 void TProxyGeneriqueServiceInvocable::Lier(const TPtr<IInfoServiceInvocable> &ADescription) {
     const TPtr<TConcentrateurServiceInvocable> hub = Creer<TConcentrateurServiceInvocable>(this);
-    hub->DeclarerInterface(ADescription);
+    try {
+        hub->DeclarerInterface(ADescription);
+    } catch (...) {
+        hub->Free();
+        throw;
+    }
     // The hub is part of this proxy: its references count here and its interfaces are the
     // proxy's.
     FConcentrateur = hub.get();

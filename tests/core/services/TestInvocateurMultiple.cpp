@@ -172,6 +172,11 @@ TEST(InvocateurMultiple, UnInvocateurParGuid) {
     // A type without invoker answers empty, every time.
     EXPECT_FALSE(g.GetInvocateur(InfoType<int32_t>()));
     EXPECT_FALSE(g.GetInvocateur(InfoType<int32_t>()));
+    // A description of an interface the program does not declare makes no invoker.
+    const TPtr<TInfoServiceInvocable> inconnue = Creer<TInfoServiceInvocable>();
+    inconnue->Guid = GuidDe("{01234567-89AB-CDEF-0123-456789ABCDEF}");
+    EXPECT_THROW(TInvocateurMultiple::CreerDepuisInfo(TPtr<IInfoServiceInvocable>(inconnue.get()), false, nullptr, false),
+                 Exception);
     // The interface invoker answers its description.
     const TPtr<IAvecInfoServiceInvocable> avecInfo = Interroger<IAvecInfoServiceInvocable>(i1.get());
     ASSERT_TRUE(avecInfo);

@@ -219,4 +219,22 @@ TEST(ProxyGeneriqueServiceInvocable, FormeStockeeEtRequetes) {
     EXPECT_EQ(proxy->GetAsynchronePossible(), false);
     // The client types do not travel.
     EXPECT_EQ(r.ProxyClient->GetTypeDeClient(), TousTypesClients);
+    // A proxy read for an interface this program does not declare is kept, not callable.
+    const TPtr<TInfoServiceInvocable> inconnue = Creer<TInfoServiceInvocable>();
+    inconnue->Guid = GuidDe("{01234567-89AB-CDEF-0123-456789ABCDEF}");
+    inconnue->DefinirNombreMethodes(3);
+    const QByteArray octets = Ecrire([&](TBinaryFormatter *f) {
+        f->WriteString(QStringLiteral("TPROXYGENERIQUESERVICEINVOCABLE"));
+        f->WriteGUID(inconnue->Guid);
+        f->WriteBoolean(false);
+        TCustomFormatSerialisation::Serialiser(TFSTout::ClassType(), inconnue->CommeInterface(), f);
+    });
+    const TPtr<IProxyServiceInvocable> inconnu =
+        Interroger<IProxyServiceInvocable>(Lecteur(octets)->ReadObject(TFSTout::ClassType()));
+    ASSERT_TRUE(inconnu);
+    EXPECT_EQ(inconnu->GetGuidService(), inconnue->Guid);
+    EXPECT_FALSE(Supports<IInterface>(inconnu) && inconnu->QueryInterface(inconnue->Guid, TPtr<IInterface>().AdresseSortie()) == S_OK);
+    // Built from such a description, the proxy is refused.
+    EXPECT_THROW(Creer<TProxyGeneriqueServiceInvocable>(TPtr<IInfoServiceInvocable>(inconnue.get()), TousTypesClients, false),
+                 Exception);
 }
