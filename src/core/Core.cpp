@@ -8,6 +8,7 @@
 #include "core/services/Services.h"
 #include "core/text/Texte.h"
 #include "core/xml/DomXml.h"
+#include "core/xml/SerialisationXml.h"
 
 void InitialiserCore() {
     EnregistrerThreadPrincipal();
@@ -16,6 +17,7 @@ void InitialiserCore() {
     InitialiserConteneurs();
     InitialiserCrypto();
     InitialiserXml();
+    DeclarerInterfacesSerialisationXml();
     InitialiserServices();
 }
 

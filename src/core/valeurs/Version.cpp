@@ -4,8 +4,10 @@
 #include "core/serialisation/Formateur.h"
 #include "core/serialisation/LectureBornee.h"
 #include "core/text/ChaineRessource.h"
+#include "core/text/Conversions.h"
 #include "core/text/Format.h"
 #include "core/valeurs/VersionProgramme.h"
+#include "core/xml/XMLUtils.h"
 
 #include <QFileInfo>
 
@@ -102,6 +104,19 @@ void TypeVersion::Deserialiser(IFormatter *AFormateur) {
     const int32_t n = LireNombreBorne(AFormateur, TailleMinimaleValeur(AFormateur, InfoType<uint32_t>()));
     TCardinalDynArray numeros(n);
     for (uint32_t &v : numeros) v = AFormateur->ReadCardinal();
+    Numeros = numeros;
+}
+
+void TypeVersion::SerialiserDansXml(const TPtr<INoeudXml> &ANoeud) const {
+    const TPtr<IElementXml> element = AjouterElementTexte(ANoeud, QStringLiteral("TypeVersion"), QString());
+    for (const uint32_t n : Numeros) AjouterElementTexte(element, QStringLiteral("Numero"), n);
+}
+
+void TypeVersion::DeserialiserDepuisXml(const TPtr<INoeudXml> &ANoeud) {
+    const TPtr<IListeNoeudsXml> textes =
+        SelectionnerNoeuds(SelectionnerNoeud(ANoeud, QStringLiteral("TypeVersion")), QStringLiteral("Numero/text()"));
+    TCardinalDynArray numeros(textes->length());
+    for (int32_t i = 0; i < textes->length(); ++i) numeros[i] = TexteEnUInt32(textes->item(i)->nodeValue());
     Numeros = numeros;
 }
 

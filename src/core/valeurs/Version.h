@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/containers/TableauxDynamiques.h"
+#include "core/objects/Interface.h"
 #include "core/valeurs/Comparaisons.h"
 
 #include <QByteArray>
@@ -11,6 +12,7 @@
 #include <span>
 
 struct IFormatter;
+struct INoeudXml;
 
 // A version as numbers, most significant first. Versions compare number by number as
 // unsigned values; a version is below every longer one that begins with it, so 1.2 is
@@ -55,6 +57,13 @@ struct TypeVersion {
     // count that the stream cannot hold ("Erreur de lecture du flux").
     void Serialiser(IFormatter *AFormateur) const;
     void Deserialiser(IFormatter *AFormateur);
+
+    // The XML form: ANoeud receives an element "TypeVersion" holding one element "Numero"
+    // per number, in decimal. Reading takes the texts of the "Numero" children of ANoeud's
+    // element "TypeVersion" in document order; without that element the version is empty,
+    // a text that is not a 32-bit unsigned number raises EConvertError.
+    void SerialiserDansXml(const TPtr<INoeudXml> &ANoeud) const;
+    void DeserialiserDepuisXml(const TPtr<INoeudXml> &ANoeud);
 };
 
 // The comparison of version fields: two TypeVersion addresses, TypeVersion::Comparer.

@@ -2,6 +2,7 @@
 #include "core/serialisation/Flux.h"
 #include "core/serialisation/OutilsSerialisation.h"
 #include "core/valeurs/Version.h"
+#include "core/xml/DocumentsDeTest.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -95,4 +96,32 @@ TEST(Version, ComparateurDesChamps) {
     EXPECT_EQ(comparer(&a, &b), -1);
     EXPECT_EQ(comparer(&b, &a), 1);
     EXPECT_EQ(comparer(&a, &a), 0);
+}
+
+TEST(Version, FormeXml) {
+    const TPtr<IDocumentXml> d = LireDocument(QStringLiteral("<EVENT/>"));
+    const TypeVersion version({2024, 0, 4294967295u});
+    version.SerialiserDansXml(d->documentElement());
+    EXPECT_EQ(d->documentElement()->xml(),
+              QStringLiteral("<EVENT><TypeVersion><Numero>2024</Numero><Numero>0</Numero>"
+                             "<Numero>4294967295</Numero></TypeVersion></EVENT>"));
+    TypeVersion relue({9});
+    relue.DeserialiserDepuisXml(LireDocument(d->xml())->documentElement());
+    EXPECT_EQ(relue.Numeros, version.Numeros);
+
+    // Laid out by hand, or without the element.
+    relue.DeserialiserDepuisXml(LireDocument(QStringLiteral(
+        "<e>\n <TypeVersion>\n  <Numero>3</Numero>\n  <!-- n -->\n  <Numero>1</Numero>\n </TypeVersion>\n</e>"))
+                                    ->documentElement());
+    EXPECT_EQ(relue.Numeros, (TCardinalDynArray{3, 1}));
+    relue.DeserialiserDepuisXml(LireDocument(QStringLiteral("<e/>"))->documentElement());
+    EXPECT_TRUE(relue.Numeros.isEmpty());
+    TypeVersion vide;
+    vide.SerialiserDansXml(d->documentElement());
+    EXPECT_TRUE(d->documentElement()->xml().endsWith(QStringLiteral("<TypeVersion/></EVENT>")));
+
+    EXPECT_THROW(relue.DeserialiserDepuisXml(
+                     LireDocument(QStringLiteral("<e><TypeVersion><Numero>-1</Numero></TypeVersion></e>"))
+                         ->documentElement()),
+                 EConvertError);
 }
