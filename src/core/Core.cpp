@@ -7,6 +7,7 @@
 #include "core/serialisation/Serialisation.h"
 #include "core/services/Services.h"
 #include "core/text/Texte.h"
+#include "core/types/InfosGlobales.h"
 #include "core/xml/DomXml.h"
 #include "core/xml/SerialisationXml.h"
 
@@ -15,6 +16,7 @@ void InitialiserCore() {
     InitialiserTexte();
     InitialiserSerialisation();
     InitialiserConteneurs();
+    InitialiserTypes();
     InitialiserCrypto();
     InitialiserXml();
     DeclarerInterfacesSerialisationXml();

@@ -322,6 +322,12 @@ TypeInfoChampEnregistement ChampIndexe(const char16_t *ANom, size_t AOffset) {
 TypeInfoChampEnregistement AvecOption(TypeInfoChampEnregistement AChamp, const char16_t *AOption,
                                       bool ANomOptions);
 
+template <class T>
+TypeInfoChampEnregistement ChampDate(const char16_t *ANom, size_t AOffset) {
+    static_assert(std::is_same_v<T, double>, "une date est un double");
+    return {InfoTypeDateTime(), int32_t(AOffset), QString::fromUtf16(ANom), {}, false};
+}
+
 TInfoType Enregistrement(const QString &ANom, int32_t ATaille);
 } // namespace DetailInfoType
 
@@ -406,11 +412,8 @@ TInfoType Enregistrement(const QString &ANom, int32_t ATaille);
         u"" #MEMBRE, offsetof(TAV_Enregistrement, MEMBRE))
 // A double that holds a date and time (TDateTime).
 #define TAV_CHAMP_DATE(MEMBRE)                                                                     \
-    ::TypeInfoChampEnregistement {                                                                 \
-        (static_assert(std::is_same_v<decltype(TAV_Enregistrement::MEMBRE), double>),             \
-         InfoTypeDateTime()),                                                                      \
-            int32_t(offsetof(TAV_Enregistrement, MEMBRE)), QStringLiteral(#MEMBRE), {}, false      \
-    }
+    ::DetailInfoType::ChampDate<decltype(TAV_Enregistrement::MEMBRE)>(                             \
+        u"" #MEMBRE, offsetof(TAV_Enregistrement, MEMBRE))
 // A field of an option record, with the option name it stands for (DeclOption), or with
 // the name of the group of options it holds (DeclNomOptions).
 #define TAV_CHAMP_OPTION(MEMBRE, OPTION)                                                           \
