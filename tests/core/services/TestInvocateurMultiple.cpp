@@ -2,6 +2,7 @@
 
 #include "core/objects/Exceptions.h"
 #include "core/services/InfoServiceInvocableAuto.h"
+#include "core/services/EvenementExecutionCommandes.h"
 #include "core/services/InvocateurMultiple.h"
 
 #include <gtest/gtest.h>
@@ -219,4 +220,27 @@ TEST(InvocateurMultiple, PointeursDeMethode) {
     publier(4, QString());
     inv->Reprendre();
     EXPECT_EQ(journal.size(), 1);
+}
+
+namespace {
+class TCacheEssai : public TObjetInterfacable, public IAbonneExecutionCommandesSurClient {
+    TAV_INTERFACES(TCacheEssai, TObjetInterfacable, IAbonneExecutionCommandesSurClient)
+public:
+    TCacheEssai() : TObjetInterfacable(true) {}
+    void SurAvantExecutionCommandes(bool AEstEmetteur) override { Journal.append(AEstEmetteur ? "avant E" : "avant"); }
+    void SurApresExecutionCommandes(bool AEstEmetteur) override { Journal.append(AEstEmetteur ? "après E" : "après"); }
+    QStringList Journal;
+};
+} // namespace
+
+TEST(InvocateurMultiple, ExecutionDesCommandesSurUnClient) {
+    TGestionnaireInvocateursMultiples base;
+    const auto invocateur = GetInvocateur<IAbonneExecutionCommandesSurClient>(base);
+    const TPtr<TCacheEssai> cache = Creer<TCacheEssai>();
+    invocateur->Abonner(TPtr<IInterface>(cache->CommeInterface()));
+    const auto evenement = InterfaceInvocateur<IAbonneExecutionCommandesSurClient>(
+        GetInvocateur<IAbonneExecutionCommandesSurClient>(base).get());
+    evenement->SurAvantExecutionCommandes(true);
+    evenement->SurApresExecutionCommandes(false);
+    EXPECT_EQ(cache->Journal, (QStringList{"avant E", "après"}));
 }
