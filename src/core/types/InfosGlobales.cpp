@@ -7,17 +7,20 @@ TComparaisonAdresses TInfosGlobalesComparateurs::CalculerInfo(const TInfoType *A
     if (!AInfo) return nullptr;
     if (AInfo->ComparateurDeclare) return AInfo->ComparateurDeclare;
     switch (AInfo->Kind) {
-    case TypeKind::tkInteger:
+    case TypeKind::tkInteger: {
+        // Signed integers compare as signed: -1 before 32767.
+        const bool signe = AInfo->EstOrdinalSigne();
         switch (ATaille) {
         case 4:
-            return &TBaseComparer::ComparerInteger;
+            return signe ? &TBaseComparer::ComparerInteger : &TBaseComparer::ComparerCardinal;
         case 2:
-            return &TBaseComparer::ComparerWord;
+            return signe ? &TBaseComparer::ComparerSmallInt : &TBaseComparer::ComparerWord;
         case 1:
-            return &TBaseComparer::ComparerByte;
+            return signe ? &TBaseComparer::ComparerShortInt : &TBaseComparer::ComparerByte;
         default:
             return nullptr;
         }
+    }
     case TypeKind::tkChar:
         return ATaille == 1 ? &TBaseComparer::ComparerAnsiChar : nullptr;
     case TypeKind::tkEnumeration:

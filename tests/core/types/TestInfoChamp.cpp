@@ -142,6 +142,15 @@ TEST(InfoChamp, ComparateursParDefaut) {
     EXPECT_EQ(ComparateurParDefaut(InfoType<TypeEnumLargeEssai>(), 2), nullptr);
     EXPECT_EQ(SerialiseurParDefaut(InfoType<TypeEnumLargeEssai>(), 2), nullptr);
     EXPECT_EQ(ComparateurParDefaut(InfoType<float>(), 4), nullptr);
+    // Signed integers of 1 and 2 bytes compare as signed.
+    const TComparaisonAdresses petit = ComparateurParDefaut(InfoType<int16_t>(), 2);
+    const int16_t moinsUn = -1, max = 32767;
+    ASSERT_NE(petit, nullptr);
+    EXPECT_EQ(petit(&moinsUn, &max), -1);
+    const int8_t m8 = -1, p8 = 1;
+    EXPECT_EQ(ComparateurParDefaut(InfoType<int8_t>(), 1)(&m8, &p8), -1);
+    const uint16_t grand = 0xFFFF, un = 1;
+    EXPECT_EQ(ComparateurParDefaut(InfoType<uint16_t>(), 2)(&grand, &un), 1);
     EXPECT_EQ(ComparateurParDefaut(InfoType<TypeRangEssai>(), 4), &TComparerInverseEssai::Inverse);
     // An empty answer is kept too.
     const TInfoType *sansDefaut = InfoType<uint64_t>();
