@@ -7,6 +7,9 @@
 
 #include <QHash>
 
+TAV_RESSOURCE(InterfaceDecrite, RS_ObjetMalPlace,
+              "L'objet de classe %s ne peut pas être passé par adresse : TObjetInterfacable n'est "
+              "pas sa première base")
 TAV_RESSOURCE(InterfaceDecrite, RS_ResultatNonCopiable,
               "Le résultat de la méthode %s ne peut pas être rendu dans un registre")
 
@@ -53,6 +56,12 @@ DetailInterfaceDecrite::Recenser(const TDeclarationInterfaceDecrite *ADeclaratio
     auto &liste = TRegistreInterfacesDecrites::Liste();
     if (!liste.contains(ADeclaration->Guid)) liste.insert(ADeclaration->Guid, ADeclaration);
     return ADeclaration;
+}
+
+void DetailInterfaceDecrite::VerifierObjetEnPremier(const void *AObjet, const TObjetInterfacable *ABase) {
+    if (AObjet != static_cast<const void *>(ABase))
+        throw EInvalidCast(Format(ChargerChaineRessourceTraduite(InterfaceDecrite_RS_ObjetMalPlace),
+                                  ABase->ClassName()));
 }
 
 void DetailInterfaceDecrite::LeverResultatNonCopiable(const TInfoMethodeServiceInvocable *AMethode) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/objects/Interface.h"
+#include "core/objects/ObjetInterfacable.h"
 #include "core/serialisation/InfoType.h"
 #include "core/services/InfoServiceInvocable.h"
 
@@ -181,11 +182,30 @@ private:
     uint8_t *FDonnees = FLocale;
 };
 
+// Object parameters travel as TObjetInterfacable pointers (the object serialiser's
+// native value). Passed by reference, the C++ variable itself holds one: its class must
+// have TObjetInterfacable as its first base (checked on the objects that pass).
+template <class V>
+constexpr bool EstReferenceObjet =
+    std::is_pointer_v<V> && std::is_base_of_v<TObjetInterfacable, std::remove_pointer_t<V>>;
+
+void VerifierObjetEnPremier(const void *AObjet, const TObjetInterfacable *ABase);
+
+template <class V> void VerifierVariableObjet(const void *AVariable) {
+    if constexpr (EstReferenceObjet<V>) {
+        V objet;
+        std::memcpy(&objet, AVariable, sizeof objet);
+        if (objet) VerifierObjetEnPremier(objet, static_cast<const TObjetInterfacable *>(objet));
+    }
+}
+
 // Puts one argument of the stub into the frame: its address for a parameter passed by
 // reference, otherwise a bitwise copy of the value (borrowed for the call).
 template <TypeModeDeclare M, class A>
 void Poser(TTrameAppel ATrame, const TInfoParametreServiceInvocable *AParametre, A &AArgument) {
+    using V = std::remove_cvref_t<A>;
     if (AParametre->EstParReference()) {
+        VerifierVariableObjet<V>(std::addressof(AArgument));
         AParametre->EcrireAdresseValeur(
             ATrame, const_cast<void *>(static_cast<const void *>(std::addressof(AArgument))));
     } else if constexpr (M == TypeModeDeclare::OUVERT) {
@@ -193,6 +213,9 @@ void Poser(TTrameAppel ATrame, const TInfoParametreServiceInvocable *AParametre,
         const int64_t haut = int64_t(AArgument.size()) - 1;
         std::memcpy(ATrame + AParametre->Offset, &elements, 8);
         std::memcpy(ATrame + AParametre->Offset + 8, &haut, 8);
+    } else if constexpr (EstReferenceObjet<V>) {
+        TObjetInterfacable *objet = AArgument;
+        std::memcpy(ATrame + AParametre->Offset, &objet, 8);
     } else {
         std::memcpy(ATrame + AParametre->Offset, static_cast<const void *>(std::addressof(AArgument)),
                     sizeof(A));
@@ -210,7 +233,12 @@ A Argument(TTrameAppel ATrame, const TInfoParametreServiceInvocable *AParametre)
         std::memcpy(&elements, adresse, 8);
         std::memcpy(&haut, static_cast<uint8_t *>(adresse) + 8, 8);
         return V(elements, size_t(haut + 1));
+    } else if constexpr (EstReferenceObjet<std::remove_cvref_t<A>> && !std::is_reference_v<A>) {
+        TObjetInterfacable *objet;
+        std::memcpy(&objet, adresse, 8);
+        return static_cast<A>(objet);
     } else {
+        if (AParametre->EstParReference()) VerifierVariableObjet<std::remove_cvref_t<A>>(adresse);
         return *static_cast<std::remove_cvref_t<A> *>(adresse);
     }
 }
@@ -229,7 +257,10 @@ void Rejouer(C *ACible, R (C::*AMethode)(A...), TTrameAppel ATrame,
     if constexpr (std::is_void_v<R>) {
         appeler(std::index_sequence_for<A...>{});
     } else if (AInfo->ResultatDansRegistre()) {
-        if constexpr (std::is_trivially_copyable_v<R> && sizeof(R) <= 8) {
+        if constexpr (EstReferenceObjet<R>) {
+            TObjetInterfacable *resultat = appeler(std::index_sequence_for<A...>{});
+            std::memcpy(ATrame, &resultat, 8);
+        } else if constexpr (std::is_trivially_copyable_v<R> && sizeof(R) <= 8) {
             const R resultat = appeler(std::index_sequence_for<A...>{});
             std::memset(ATrame, 0, 8);
             std::memcpy(ATrame, &resultat, sizeof(R));
@@ -289,7 +320,11 @@ protected:
             Invoquer(concentrateur, APosition, trame);
         } else if (m->ResultatDansRegistre()) {
             Invoquer(concentrateur, APosition, trame);
-            if constexpr (std::is_trivially_copyable_v<R> && sizeof(R) <= 8) {
+            if constexpr (EstReferenceObjet<R>) {
+                TObjetInterfacable *resultat;
+                std::memcpy(&resultat, trame, 8);
+                return static_cast<R>(resultat);
+            } else if constexpr (std::is_trivially_copyable_v<R> && sizeof(R) <= 8) {
                 R resultat;
                 std::memcpy(&resultat, trame, sizeof(R));
                 return resultat;

@@ -1,5 +1,6 @@
 #include "core/services/Services.h"
 
+#include "core/services/Interlocuteur.h"
 #include "core/services/ProxyGeneriqueServiceInvocable.h"
 #include "core/services/Resultat.h"
 #include "core/services/SerialisateurParametre.h"
@@ -8,4 +9,5 @@ void InitialiserServices() {
     DeclarerSerialisateursParametres();
     DeclarerResultats();
     TProxyGeneriqueServiceInvocable::DeclarerMetaInfoClasse();
+    DeclarerInterlocuteurs();
 }

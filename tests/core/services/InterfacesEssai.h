@@ -88,3 +88,19 @@ TAV_INTERFACE_DECRITE(IServiceSecondEssai, IInterface, "{8D2C3E4F-5061-4B72-9C83
 #define TAV_METHODES_IEssaiDerive(METHODE) METHODE(int32_t, EnPlus, (ENTREE, int32_t, A))
 TAV_INTERFACE_DECRITE(IEssaiDerive, IAbonneEssai, "{AF4E5061-7283-4D94-BEA5-CFB6A7B8C906}",
                       TAV_METHODES_IEssaiDerive)
+
+// An interfaced class whose TObjetInterfacable part does not come first.
+struct TPremiereBaseEssai {
+    virtual ~TPremiereBaseEssai() = default;
+    int32_t Valeur = 0;
+};
+class TObjetDecaleEssai : public TPremiereBaseEssai, public TObjetInterfacable {
+public:
+    TObjetDecaleEssai() : TObjetInterfacable(true) {}
+};
+
+#define TAV_METHODES_IEssaiObjets(METHODE)                                                         \
+    METHODE(TObjetDecaleEssai *, Rendre, (ENTREE, TObjetDecaleEssai *, AObjet))                    \
+    METHODE(void, Remplacer, (VAR, TObjetDecaleEssai *, AVariable))
+TAV_INTERFACE_DECRITE(IEssaiObjets, IInterface, "{B05F6172-8394-4EA5-8FB6-D0C7B8C9DA07}",
+                      TAV_METHODES_IEssaiObjets)

@@ -202,3 +202,32 @@ TEST(ConcentrateurDInterface, UneDescriptionQuiNeCorrespondPasEstRefusee) {
     inconnue->Guid = GuidDe("{01234567-89AB-CDEF-0123-456789ABCDEF}");
     EXPECT_THROW(Creer<TConcentrateurEssai>()->DeclarerInterface(TPtr<IInfoServiceInvocable>(inconnue.get())), Exception);
 }
+
+namespace {
+class TObjetsEssai : public TObjetInterfacable, public IEssaiObjets {
+    TAV_INTERFACES(TObjetsEssai, TObjetInterfacable, IEssaiObjets)
+public:
+    TObjetsEssai() : TObjetInterfacable(true) {}
+    TObjetDecaleEssai *Rendre(TObjetDecaleEssai *AObjet) override {
+        AObjet->Valeur += 1;
+        return AObjet;
+    }
+    void Remplacer(TObjetDecaleEssai *&AVariable) override { AVariable = nullptr; }
+};
+} // namespace
+
+TEST(ConcentrateurDInterface, LesObjetsPassentParLeurPartieInterfacable) {
+    const TPtr<TConcentrateurEssai> c = Creer<TConcentrateurEssai>();
+    c->DeclarerInterface(InfoServiceInvocableAuto<IEssaiObjets>());
+    const TPtr<TObjetsEssai> cible = Creer<TObjetsEssai>();
+    c->Cible = Interroger<IEssaiObjets>(cible.get());
+    const TPtr<IEssaiObjets> i = Interroger<IEssaiObjets>(c->GetInterfaceDynamique());
+    const TPtr<TObjetDecaleEssai> objet = Creer<TObjetDecaleEssai>();
+    EXPECT_EQ(i->Rendre(objet.get()), objet.get());
+    EXPECT_EQ(objet->Valeur, 1);
+    // By reference the variable itself would hold the interfaced part: refused.
+    TObjetDecaleEssai *variable = objet.get();
+    EXPECT_THROW(i->Remplacer(variable), EInvalidCast);
+    variable = nullptr;
+    EXPECT_NO_THROW(i->Remplacer(variable));
+}

@@ -188,3 +188,20 @@ TEST(InfoChamp, ComparateurDIndex) {
         EXPECT_EQ(e.Message(), QStringLiteral("Erreur lors de la création de l'index : par de comparateur pour le champ \"Rang\""));
     }
 }
+
+struct TypeOptionsEssai {
+    bool Avertir;
+    int32_t Groupe;
+};
+TAV_INFO_TYPE_ENREGISTREMENT(TypeOptionsEssai, TAV_CHAMP_OPTION(Avertir, "AvertirAvantSuppression"),
+                             TAV_CHAMP_NOM_OPTIONS(Groupe, "Suppressions"))
+
+TEST(InfoChamp, OptionsDesChamps) {
+    const QList<TypeInfoChampEnregistement> &champs = InfoType<TypeOptionsEssai>()->Champs;
+    ASSERT_EQ(champs.size(), 2);
+    EXPECT_EQ(champs[0].DeclOption, QStringLiteral("AvertirAvantSuppression"));
+    EXPECT_FALSE(champs[0].DeclNomOptions);
+    EXPECT_EQ(champs[1].DeclOption, QStringLiteral("Suppressions"));
+    EXPECT_TRUE(champs[1].DeclNomOptions);
+    EXPECT_EQ(champs[1].Offset, int32_t(offsetof(TypeOptionsEssai, Groupe)));
+}
