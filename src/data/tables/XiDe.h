@@ -12,8 +12,7 @@ public:
     explicit TXiDe(const QString &ANomClasse, A &&...AArgs)
         : TBase(ANomClasse, DescriptionEnregistrement<T>(), std::forward<A>(AArgs)...) {}
 
-    using TBase::GetArticle;
-    TArticle<T> *GetArticle(uint32_t ANumero, TypeModeAcces AMode) const {
+    TArticle<T> *GetArticle(uint32_t ANumero, TypeModeAcces AMode = TypeModeAcces::maNil) const {
         return reinterpret_cast<TArticle<T> *>(TBase::GetArticle(ANumero, AMode));
     }
     // The record of a live row, nil otherwise; no copy.
@@ -37,7 +36,7 @@ public:
         TBase::InitialiserArticle(&r);
         return r;
     }
-    // The record filled with the defaults, then added; the new number or 0.
+    // A new article holding ARecord (start it from Defaut()); the new number, or 0 when refused.
     uint32_t Ajouter(const T &ARecord) { return TBase::CreerArticle(&ARecord); }
     bool Modifier(uint32_t ANumero, const T &ARecord) { return TBase::ModifierArticle(ANumero, &ARecord); }
     // Replaces the record (false when a hook refuses); raises EExceptionArticleInexistant
