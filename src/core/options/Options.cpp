@@ -5,8 +5,8 @@
 #include "core/options/OptionsLibrairies.h"
 
 void ChargerOptionsCore() {
-    for (TClass classe : {TOptionsWrapperLibrairies::ClassType(),
-                          TOptionsWrapperCommunProduits::ClassType()}) {
+    for (TClass classe :
+         {TOptionsWrapperLibrairies::ClassType(), TOptionsWrapperCommunProduits::ClassType()}) {
         // A file that cannot be read is reported and left as it is; its set keeps its values
         // and the next set is still read.
         try {

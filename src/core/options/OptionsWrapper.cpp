@@ -33,6 +33,8 @@ TAV_RESSOURCE(OptionsWrapper, RS_ClasseNonInstanciable_S,
 TAV_RESSOURCE(OptionsWrapper, RS_IndiceHorsLimites, "Indice de liste hors limites (%d)")
 TAV_RESSOURCE(OptionsWrapper, RS_ValeurIncorrecte_SS, "'%s' n'est pas une valeur de %s")
 TAV_RESSOURCE(OptionsWrapper, RS_DateIncorrecte_S, "'%s' n'est pas une date correcte")
+TAV_RESSOURCE(OptionsWrapper, RS_TypeSansOption_SS,
+              "Le champ %s est de type %s, qu'aucune option ne peut avoir")
 
 namespace {
 
@@ -257,6 +259,52 @@ void TOptionsWrapper::BindSet(const QString &APathProp, void *AVal, const void *
             if (v->Ensemble().Contient(uint8_t(b)) && ElementValide(type, ATaille, premier + b))
                 e.Inclure(uint8_t(b));
         std::memcpy(AVal, e.Octets.data(), size_t(ATaille));
+    }
+}
+
+void TOptionsWrapper::BindEnregistrement(const TInfoType *AType, void *AVariable,
+                                         const void *ADefauts, const QString &APrefixe,
+                                         TypeModeLiaison AMode) {
+    for (const TypeInfoChampEnregistement &champ : AType->Champs) {
+        void *v = static_cast<char *>(AVariable) + champ.Offset;
+        const void *d = static_cast<const char *>(ADefauts) + champ.Offset;
+        const QString chemin = APrefixe + champ.Nom;
+        const TInfoType *type = champ.PtrInfoChamp;
+        if (type->Kind == TypeKind::tkRecord) {
+            AddSubTree(chemin, AMode);
+            BindEnregistrement(type, v, d, chemin + u'.', AMode);
+            continue;
+        }
+        if (!champ.AvecDeclOption) continue;
+        const QString &descr = champ.DeclOption;
+        if (type == InfoType<bool>())
+            BindBooleen(chemin, *static_cast<bool *>(v), *static_cast<const bool *>(d), descr,
+                        AMode);
+        else if (type == InfoType<int32_t>())
+            Bind(chemin, *static_cast<int32_t *>(v), *static_cast<const int32_t *>(d), descr,
+                 AMode);
+        else if (type == InfoType<uint32_t>())
+            Bind(chemin, *static_cast<uint32_t *>(v), *static_cast<const uint32_t *>(d), descr,
+                 AMode);
+        else if (type == InfoType<int64_t>())
+            Bind(chemin, *static_cast<int64_t *>(v), *static_cast<const int64_t *>(d), descr,
+                 AMode);
+        else if (type == InfoType<double>())
+            Bind(chemin, *static_cast<double *>(v), *static_cast<const double *>(d), descr, AMode);
+        else if (type == InfoTypeDateTime())
+            BindDateTime(chemin, *static_cast<TDateTime *>(v), *static_cast<const TDateTime *>(d),
+                         descr, AMode);
+        else if (type == InfoType<QString>())
+            Bind(chemin, *static_cast<QString *>(v), *static_cast<const QString *>(d), descr,
+                 AMode);
+        else if (type->Kind == TypeKind::tkEnumeration)
+            BindEnum(chemin, v, d, descr, type, AMode);
+        else if (type->Kind == TypeKind::tkSet)
+            BindSet(chemin, v, d, descr, type->Taille, type, AMode);
+        else
+            throw EExceptionOptions(
+                Format(ChargerChaineRessourceTraduite(OptionsWrapper_RS_TypeSansOption_SS), chemin,
+                       type->Nom));
     }
 }
 

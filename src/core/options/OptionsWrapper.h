@@ -142,6 +142,12 @@ public:
     const QString &NomOptions() const { return FNomOptions; }
 
 protected:
+    // Binds the fields of the record AVariable described by AType (see OptionsWrapperRTTI.h),
+    // with the defaults of the record ADefauts, their identifiers after APrefixe. A field of
+    // a type no option can have raises EExceptionOptions.
+    void BindEnregistrement(const TInfoType *AType, void *AVariable, const void *ADefauts,
+                            const QString &APrefixe, TypeModeLiaison AMode);
+
     QString FNomOptions;
     TProprietes FValeurOptions;
     TProprietes FValeursParDefaut;

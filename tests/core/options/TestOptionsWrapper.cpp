@@ -6,21 +6,28 @@
 #include "core/options/OptionsCommunProduits.h"
 #include "core/options/OptionsLibrairies.h"
 #include "core/proprietes/SauvegardeurXML.h"
+#include "core/serialisation/InfoType.h"
 #include "core/xml/DomXml.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// A set of every kind of option, as a record with its declaration table.
+// A set of every kind of option, declared by its record.
 enum TypeEnumPourTest : uint8_t { Un, Deux, Trois, Quatre, Cinq, Six, Sept };
 TAV_INFO_TYPE_ENUMERATION(TypeEnumPourTest, u"Un", u"Deux", u"Trois", u"Quatre", u"Cinq", u"Six",
                           u"Sept")
 using TEnsembleEnumPourTest = TEnsembleDe<TypeEnumPourTest, Un, Sept>;
 TAV_INFO_TYPE_ENSEMBLE(TEnsembleEnumPourTest, TypeEnumPourTest, 0, 6)
-// Without type information: elements numbered from 0.
-using TEnsembleNonType = TEnsembleDe<uint8_t, 0, 31>;
-using TSemaines = TEnsembleDe<uint8_t, 1, 62>;
+// Sets of numbers, without element names.
+struct TEnsembleNonType : TEnsembleDe<uint8_t, 0, 31> {
+    using TEnsembleDe::TEnsembleDe;
+};
+TAV_INFO_TYPE_ENSEMBLE(TEnsembleNonType, void, 0, 31)
+struct TSemaines : TEnsembleDe<uint8_t, 1, 62> {
+    using TEnsembleDe::TEnsembleDe;
+};
+TAV_INFO_TYPE_ENSEMBLE(TSemaines, void, 1, 62)
 
 TSemaines Semaines1a52() {
     TSemaines s;
@@ -29,7 +36,7 @@ TSemaines Semaines1a52() {
     return s;
 }
 
-struct TypeOptionsEssai {
+struct TypeOptionsExemple {
     struct TypeMesOptions {
         QString MaChaine = QStringLiteral("Yep");
         TypeEnumPourTest MonEnum = Deux;
@@ -45,49 +52,47 @@ struct TypeOptionsEssai {
     };
     bool NotreBool = false;
     int32_t NotreInt = 3;
+    // Described without DeclOption: no option.
+    int32_t PasUneOption = 0;
     TypeMesOptions MesOptions;
     TypeTesOptions TesOptions;
 };
 
-template <> struct TDeclarationOptions<TypeOptionsEssai::TypeMesOptions> {
-    using T = TypeOptionsEssai::TypeMesOptions;
-    static void Declarer(TDeclarateurOptions<T> &D) {
-        TAV_DECL_OPTION(MaChaine, "chaine pour test");
-        TAV_DECL_OPTION(MonEnum, "enum pour test");
-        TAV_DECL_OPTION(MesSemaines, "des semaines");
-        TAV_DECL_OPTION(UnCardinal, "un cardinal");
-        TAV_DECL_OPTION(UnInt64, "un Int64");
-        TAV_DECL_OPTION(UnDouble, "un Double");
-    }
+TAV_INFO_TYPE_ENREGISTREMENT(TypeOptionsExemple::TypeMesOptions,
+                             TAV_CHAMP_OPTION(MaChaine, "chaine pour test"),
+                             TAV_CHAMP_OPTION(MonEnum, "enum pour test"),
+                             TAV_CHAMP_OPTION(MesSemaines, "des semaines"),
+                             TAV_CHAMP_OPTION(UnCardinal, "un cardinal"),
+                             TAV_CHAMP_OPTION(UnInt64, "un Int64"),
+                             TAV_CHAMP_OPTION(UnDouble, "un Double"))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeOptionsExemple::TypeTesOptions,
+                             TAV_CHAMP_OPTION(TonSetOfType, "set of typé"),
+                             TAV_CHAMP_OPTION(TonSetOfNonType, "set of non typé"),
+                             TAV_CHAMP_OPTION_DATE(UneDate, "une date"))
+template <> struct TAttributsTypeDe<TypeOptionsExemple> {
+    static constexpr const char16_t *DeclNomOptions = u"Options Exemple";
 };
+TAV_INFO_TYPE_ENREGISTREMENT(TypeOptionsExemple,
+                             TAV_CHAMP_OPTION(NotreBool, "ce que fait ce booleen"),
+                             TAV_CHAMP_OPTION(NotreInt, "une valeur entière"),
+                             TAV_CHAMP(PasUneOption), TAV_CHAMP(MesOptions), TAV_CHAMP(TesOptions))
 
-template <> struct TDeclarationOptions<TypeOptionsEssai::TypeTesOptions> {
-    using T = TypeOptionsEssai::TypeTesOptions;
-    static void Declarer(TDeclarateurOptions<T> &D) {
-        TAV_DECL_OPTION(TonSetOfType, "set of typé");
-        TAV_DECL_OPTION(TonSetOfNonType, "set of non typé");
-        TAV_DECL_DATE(UneDate, "une date");
-    }
+// A field of a type no option can have.
+struct TypeOptionsRefusees {
+    QList<int32_t> Liste;
 };
-
-template <> struct TDeclarationOptions<TypeOptionsEssai> {
-    using T = TypeOptionsEssai;
-    static QString NomOptions() { return QStringLiteral("Options Essai"); }
-    static void Declarer(TDeclarateurOptions<T> &D) {
-        TAV_DECL_OPTION(NotreBool, "ce que fait ce booleen");
-        TAV_DECL_OPTION(NotreInt, "une valeur entière");
-        TAV_DECL_GROUPE(MesOptions);
-        TAV_DECL_GROUPE(TesOptions);
-    }
+template <> struct TAttributsTypeDe<TypeOptionsRefusees> {
+    static constexpr const char16_t *DeclNomOptions = u"Refusées";
 };
+TAV_INFO_TYPE_ENREGISTREMENT(TypeOptionsRefusees, TAV_CHAMP_OPTION(Liste, "une liste"))
 
-TypeOptionsEssai GOptionsEssai;
+TypeOptionsExemple GOptionsExemple;
 
-class TOptionsWrapperEssai : public TOptionsWrapperRTTI<TypeOptionsEssai> {
-    using TParent = TOptionsWrapperRTTI<TypeOptionsEssai>;
-    TAV_CLASSE(TOptionsWrapperEssai, TParent)
+class TOptionsWrapperExemple : public TOptionsWrapperRTTI<TypeOptionsExemple> {
+    using TParent = TOptionsWrapperRTTI<TypeOptionsExemple>;
+    TAV_CLASSE(TOptionsWrapperExemple, TParent)
 public:
-    TOptionsWrapperEssai() : TParent(GOptionsEssai, TypeOptionsEssai()) {}
+    TOptionsWrapperExemple() : TParent(GOptionsExemple, TypeOptionsExemple()) {}
 };
 
 namespace {
@@ -98,16 +103,17 @@ constexpr int32_t ReponseMessageNon = 7;
 // Each test starts from the defaults and leaves no saved file.
 class OptionsWrapper : public ::testing::Test {
 protected:
-    OptionsWrapper() { GOptionsEssai = TypeOptionsEssai(); }
+    OptionsWrapper() { GOptionsExemple = TypeOptionsExemple(); }
     ~OptionsWrapper() override {
         FOptions->DeleteFile();
         TLigneDeCommande::DefinirArguments({});
     }
-    const TPtr<TOptionsWrapperEssai> FOptions = Creer<TOptionsWrapperEssai>();
+    const TPtr<TOptionsWrapperExemple> FOptions = Creer<TOptionsWrapperExemple>();
 };
 
-void ChangerToutes(TypeOptionsEssai &O) {
+void ChangerToutes(TypeOptionsExemple &O) {
     O.NotreBool = true;
+    O.PasUneOption = 5;
     O.NotreInt = -7;
     O.MesOptions.MaChaine = QStringLiteral("<é & \"x\">");
     O.MesOptions.MonEnum = Sept;
@@ -120,7 +126,7 @@ void ChangerToutes(TypeOptionsEssai &O) {
     O.TesOptions.UneDate = -1.25;
 }
 
-void ExpectEgales(const TypeOptionsEssai &A, const TypeOptionsEssai &B) {
+void ExpectEgales(const TypeOptionsExemple &A, const TypeOptionsExemple &B) {
     EXPECT_EQ(A.NotreBool, B.NotreBool);
     EXPECT_EQ(A.NotreInt, B.NotreInt);
     EXPECT_EQ(A.MesOptions.MaChaine, B.MesOptions.MaChaine);
@@ -135,12 +141,12 @@ void ExpectEgales(const TypeOptionsEssai &A, const TypeOptionsEssai &B) {
 }
 
 TEST_F(OptionsWrapper, AllerRetourDeChaqueTypeParLeFichier) {
-    ChangerToutes(GOptionsEssai);
-    const TypeOptionsEssai ecrites = GOptionsEssai;
+    ChangerToutes(GOptionsExemple);
+    const TypeOptionsExemple ecrites = GOptionsExemple;
     FOptions->Initialiser();
     FOptions->ToFile();
     EXPECT_EQ(FOptions->FichierSauvegarde(),
-              GetDossierInterneApplication() + QStringLiteral("Options Essai.xml"));
+              GetDossierInterneApplication() + QStringLiteral("Options Exemple.xml"));
 
     const TPtr<IDocumentXml> document = CreerDocumentXml();
     ASSERT_TRUE(document->load(FOptions->FichierSauvegarde()));
@@ -150,27 +156,28 @@ TEST_F(OptionsWrapper, AllerRetourDeChaqueTypeParLeFichier) {
         6);
 
     // Read back at the next start, without parameters: the user is asked first.
-    GOptionsEssai = TypeOptionsEssai();
+    GOptionsExemple = TypeOptionsExemple();
     TMessagesCaptures boites(ReponseMessageOui);
-    TOptionsWrapper::ChargerDepuisFichier(TOptionsWrapperEssai::ClassType(), QString());
-    ExpectEgales(GOptionsEssai, ecrites);
+    TOptionsWrapper::ChargerDepuisFichier(TOptionsWrapperExemple::ClassType(), QString());
+    ExpectEgales(GOptionsExemple, ecrites);
+    EXPECT_EQ(GOptionsExemple.PasUneOption, 0);
     ASSERT_EQ(boites.Boites.size(), 1);
     EXPECT_EQ(
         boites.Boites[0].Message,
-        QStringLiteral("Voulez-vous lire le fichier xml (TOptionsWrapperEssai) d'options alors "
+        QStringLiteral("Voulez-vous lire le fichier xml (TOptionsWrapperExemple) d'options alors "
                        "que le logiciel a été compilé en mode release\r\net que le fichier xml "
                        "ne contient pas forcément les options de production ?"));
     EXPECT_TRUE(boites.Boites[0].Titre.isEmpty());
     EXPECT_EQ(boites.Boites[0].Boutons, BoutonMessageOui | BoutonMessageNon);
 
     // No: nothing read. With a parameter: read without a question.
-    GOptionsEssai = TypeOptionsEssai();
+    GOptionsExemple = TypeOptionsExemple();
     boites.Reponse = ReponseMessageNon;
     EXPECT_FALSE(FOptions->FromFile(QString()));
-    ExpectEgales(GOptionsEssai, TypeOptionsEssai());
+    ExpectEgales(GOptionsExemple, TypeOptionsExemple());
     TLigneDeCommande::DefinirArguments({QStringLiteral("tav"), QStringLiteral("-Base")});
     EXPECT_TRUE(FOptions->FromFile(QString()));
-    ExpectEgales(GOptionsEssai, ecrites);
+    ExpectEgales(GOptionsExemple, ecrites);
     EXPECT_EQ(boites.Boites.size(), 2);
 
     EXPECT_TRUE(FOptions->DeleteFile());
@@ -187,12 +194,12 @@ TEST_F(OptionsWrapper, TextesDesOptionsDansLOrdreDeDeclaration) {
         {u"NotreInt", u"Integer", u"3"},
         {u"MesOptions.MaChaine", u"String", u"Yep"},
         {u"MesOptions.MonEnum", u"TypeEnumPourTest", u"Deux"},
-        {u"MesOptions.MesSemaines", u"Set", nullptr},
+        {u"MesOptions.MesSemaines", u"TSemaines", nullptr},
         {u"MesOptions.UnCardinal", u"Cardinal", u"1500"},
         {u"MesOptions.UnInt64", u"Int64", u"99999999999"},
         {u"MesOptions.UnDouble", u"Double", u"3,14159265358979"},
         {u"TesOptions.TonSetOfType", u"TEnsembleEnumPourTest", u"[Un, Quatre]"},
-        {u"TesOptions.TonSetOfNonType", u"Set", u"[1, 2, 3, 8, 9]"},
+        {u"TesOptions.TonSetOfNonType", u"TEnsembleNonType", u"[1, 2, 3, 8, 9]"},
         {u"TesOptions.UneDate", u"TDateTime", u"05/11/2001"},
     };
     ASSERT_EQ(FOptions->NbOptions(), int32_t(std::size(cas)));
@@ -212,16 +219,16 @@ TEST_F(OptionsWrapper, TextesDesOptionsDansLOrdreDeDeclaration) {
     EXPECT_THROW(FOptions->GetStrValeur(-1), EListError);
 
     // Away from the default, and back.
-    GOptionsEssai.NotreInt = 4;
-    GOptionsEssai.TesOptions.UneDate = 37200.5;
+    GOptionsExemple.NotreInt = 4;
+    GOptionsExemple.TesOptions.UneDate = 37200.5;
     FOptions->Initialiser();
     EXPECT_FALSE(FOptions->GetEstValeurParDefaut(1));
     EXPECT_EQ(FOptions->GetStrValeur(10), QStringLiteral("05/11/2001 12:00:00"));
     FOptions->AffecterValeurParDefautAOptionNumero(1);
     EXPECT_TRUE(FOptions->GetEstValeurParDefaut(1));
-    EXPECT_EQ(GOptionsEssai.NotreInt, 4);
+    EXPECT_EQ(GOptionsExemple.NotreInt, 4);
     FOptions->Valider();
-    EXPECT_EQ(GOptionsEssai.NotreInt, 3);
+    EXPECT_EQ(GOptionsExemple.NotreInt, 3);
 }
 
 TEST_F(OptionsWrapper, EditionParLaSaisieInstallee) {
@@ -293,7 +300,7 @@ TEST_F(OptionsWrapper, FichiersQuiNeSontPasDesOptions) {
     EXPECT_THROW(
         FOptions->FromFile(ecrire("<Options><Inconnu nom=\"NotreInt\" val=\"1\"/></Options>")),
         EExceptionSauvegardeurXML);
-    ExpectEgales(GOptionsEssai, TypeOptionsEssai());
+    ExpectEgales(GOptionsExemple, TypeOptionsExemple());
     // Values of another kind, ordinals and set members outside their types: the variables keep
     // theirs; the other values are read.
     EXPECT_TRUE(FOptions->FromFile(
@@ -302,10 +309,18 @@ TEST_F(OptionsWrapper, FichiersQuiNeSontPasDesOptions) {
                "<Proprietes nom=\"TesOptions\"><Set nom=\"TonSetOfType\">"
                "FF00000000000000000000000000000000000000000000000000000000000000</Set></Proprietes>"
                "</Options>")));
-    EXPECT_EQ(GOptionsEssai.NotreInt, 3);
-    EXPECT_TRUE(GOptionsEssai.NotreBool);
-    EXPECT_EQ(GOptionsEssai.MesOptions.MonEnum, Deux);
-    EXPECT_TRUE(GOptionsEssai.TesOptions.TonSetOfType == TEnsembleEnumPourTest::Plein());
+    EXPECT_EQ(GOptionsExemple.NotreInt, 3);
+    EXPECT_TRUE(GOptionsExemple.NotreBool);
+    EXPECT_EQ(GOptionsExemple.MesOptions.MonEnum, Deux);
+    EXPECT_TRUE(GOptionsExemple.TesOptions.TonSetOfType == TEnsembleEnumPourTest::Plein());
+}
+
+TEST(OptionsWrapperRTTI, UnChampQuAucuneOptionNePeutEtreEstRefuse) {
+    TypeOptionsRefusees variable;
+    const TPtr<TOptionsWrapperRTTI<TypeOptionsRefusees>> o =
+        Creer<TOptionsWrapperRTTI<TypeOptionsRefusees>>(variable, TypeOptionsRefusees());
+    EXPECT_EQ(o->NomOptions(), QStringLiteral("Refusées"));
+    EXPECT_THROW(o->Initialiser(), EExceptionOptions);
 }
 
 TEST(OptionsDuCore, JeuxLibrairiesEtCommunProduits) {
