@@ -245,12 +245,15 @@ TEST(PersistanceParametresApplicatif, DeuxProcessusEcriventChacunLeurTour) {
 TEST(PersistanceParametresApplicatif, ProcessusTueEnEcrivantLaissantLAncienFichier) {
     const QString role = RoleEnfant();
     if (!role.isEmpty()) {
-        // Child: writes the file until it is killed.
+        // Child: writes the file until it is killed (or for a minute, should its parent be
+        // gone).
         const TPtr<TPersistance> p = Creer<TPersistance>(role);
-        for (int32_t i = 1;; ++i) {
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (int32_t i = 1; std::chrono::steady_clock::now() < fin; ++i) {
             RemplirSection(p, QStringLiteral("Grosse"), i);
             p->EcrireFichier();
         }
+        std::_Exit(0);
     }
     QTemporaryDir dossier;
     const QString nom = dossier.filePath(QStringLiteral("Config.xcfg"));
