@@ -5,7 +5,6 @@
 #include "core/application/LigneDeCommande.h"
 #include "core/objects/MessageSimple.h"
 #include "core/proprietes/SauvegardeurXML.h"
-#include "core/text/Chaine.h"
 #include "core/text/ChaineRessource.h"
 #include "core/text/Conversions.h"
 #include "core/text/Format.h"
