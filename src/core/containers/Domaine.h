@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/containers/EnsembleDe.h"
+#include "core/containers/Ordres.h"
 
 #include <QList>
+#include <QString>
 
 #include <array>
 #include <bit>
@@ -75,6 +77,14 @@ struct TypeDomaine {
     // The set positions among 1 to 63, increasing.
     QList<int32_t> ToDynArray() const;
 
+    // "[1..3,5]": runs of two or more as "first..last", single cycles alone, "[]" when
+    // empty. Position 0 is never written, nor a run that reaches position 63.
+    QString ToString() const;
+    // The text form, strictly: brackets, comma-separated cycles or "a..b" ranges of
+    // cycles 1 to 62, no blanks, an empty piece refused except before the closing
+    // bracket. A reversed range adds nothing. On failure the cycles read so far stay.
+    bool FromString(const QString &AChaine);
+
     // The unsigned order of the 64-bit values.
     static constexpr int32_t Comparer(TypeDomaine AGauche, TypeDomaine ADroite) {
         return (AGauche.Valeur > ADroite.Valeur) - (AGauche.Valeur < ADroite.Valeur);
@@ -131,6 +141,14 @@ struct TOrdreDomaineSemaines {
     }
     static bool Egal(TypeDomaine A, TypeDomaine B) { return A == B; }
 };
+
+// The unsigned order of the 64-bit values: the default order of domains in containers.
+struct TOrdreDomaine {
+    static int32_t Comparer(TypeDomaine A, TypeDomaine B) { return TypeDomaine::Comparer(A, B); }
+    static bool Egal(TypeDomaine A, TypeDomaine B) { return A == B; }
+};
+template <>
+struct TOrdreParDefaut<TypeDomaine> : TOrdreDomaine {};
 
 inline TypeDomaine UnionDomaines(TypeDomaine A, TypeDomaine B) { return A + B; }
 inline TypeDomaine DifferenceDomaines(TypeDomaine A, TypeDomaine B) { return A - B; }
