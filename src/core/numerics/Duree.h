@@ -59,6 +59,9 @@ inline void AffecterDureeEnUnites(TypeDuree &ADuree, int32_t AValeur, uint32_t A
 // unchanged.
 double DureeVersBlocsCentiemes(double AJours);
 double BlocsCentiemesVersDuree(double AJours);
+// The same from hours and hundredths (1.02 hours gives 61 minutes): no division by 24
+// comes first, so whole hundredths map exactly.
+double HeuresCentiemesVersDuree(double AHeures);
 
 // Whole minutes to hundredths of an hour and back, by the same mapping.
 inline TypeDuree DureeEnHeuresEtCentiemes(TypeDuree ADuree) { return {DureeVersBlocsCentiemes(ADuree.Valeur)}; }

@@ -1,0 +1,5 @@
+#include "school/types/TypesScolaires.h"
+
+#include "school/types/Telephone.h"
+
+void InitialiserTypesScolaires() { TypeTelephone::SetMasqueNumero(TypeTelephone::MasqueNumeroParDefaut.toString()); }

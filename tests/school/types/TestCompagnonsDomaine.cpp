@@ -1,0 +1,42 @@
+#include "school/types/CompagnonsDomaine.h"
+
+#include "core/serialisation/BinaryFormatter.h"
+#include "core/serialisation/Flux.h"
+#include "core/serialisation/OutilsSerialisation.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+TypeDomaine D(std::initializer_list<int32_t> ACycles) { return TypeDomaine::FromArray(ACycles); }
+} // namespace
+
+TEST(CompagnonsDomaine, BinaireHuitOctetsPetitBoutiste) {
+    TypeDomaine d = D({1, 2, 9, 62});
+    const QByteArray octets = Ecrire([&](TBinaryFormatter *f) {
+        TSerializerDomaine::GetSerialiseur()(mSerialise, &d, f);
+    });
+    EXPECT_EQ(octets, Hex("0602000000000040"));
+    auto lecteur = Lecteur(octets);
+    TypeDomaine relu;
+    TSerializerDomaine::SerialiserDomaine(mDeserialise, &relu, lecteur.get());
+    EXPECT_EQ(relu, d);
+    EXPECT_EQ(Restant(lecteur.get()), 0);
+
+    // Read back unchecked: positions 0 and 63 too.
+    auto invalide = Lecteur(Hex("0100000000000080"));
+    TSerializerDomaine::SerialiserDomaine(mDeserialise, &relu, invalide.get());
+    EXPECT_EQ(relu.Valeur, 0x8000000000000001u);
+}
+
+TEST(CompagnonsDomaine, ComparateurEtTexte) {
+    const TypeDomaine a = D({1, 5}), b = D({2});
+    const TComparaisonAdresses comparer = TComparerDomaine::GetComparateur();
+    EXPECT_EQ(comparer(&a, &b), 1); // 34 above 4, though cycle 1 comes first
+    EXPECT_EQ(comparer(&b, &a), -1);
+    EXPECT_EQ(comparer(&a, &a), 0);
+
+    EXPECT_EQ(TStringReprDomaine::ToStringRepr(&a), u"[1,5]");
+    TypeDomaine c = a;
+    EXPECT_FALSE(TStringReprDomaine::FromStrinRepr(QStringLiteral("[2]"), &c));
+    EXPECT_EQ(c, a);
+}
