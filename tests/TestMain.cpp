@@ -1,5 +1,6 @@
 #include "core/Core.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // The start-up of the layers above the core that a test executable links: defined by that
@@ -7,6 +8,14 @@
 [[gnu::weak]] void DemarrerCouchesTestees();
 
 int main(int argc, char **argv) {
+    // The tests never write into the real user's folders: home and XDG folders point into a
+    // temporary folder that goes with the run.
+    QTemporaryDir maison;
+    if (!maison.isValid()) return 1;
+    qputenv("HOME", maison.path().toLocal8Bit());
+    for (const char *v : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
+        qunsetenv(v);
+    qputenv("XDG_CONFIG_DIRS", (maison.path() + QStringLiteral("/etc-xdg")).toLocal8Bit());
     InitialiserCore();
     if (DemarrerCouchesTestees) DemarrerCouchesTestees();
     ::testing::InitGoogleTest(&argc, argv);

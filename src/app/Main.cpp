@@ -1,8 +1,57 @@
 #include "core/Core.h"
+#include "core/application/ApplicationOrlekVcl.h"
 #include "core/application/LigneDeCommande.h"
+#include "core/application/PompeMessagesQt.h"
+#include "core/objects/DictionnaireExtensions.h"
+#include "core/objects/MessageSimple.h"
+#include "core/text/ChaineRessource.h"
 #include "school/School.h"
 
 #include <QStringList>
+#include <cstdio>
+#include <memory>
+
+TAV_RESSOURCE(Main, RS_BoucleEnCours,
+              "Tav : boucle principale en cours (Ctrl+C ou SIGTERM pour l'arrêter).")
+TAV_RESSOURCE(Main, RS_Arret, "Tav : arrêt.")
+
+namespace {
+
+void Ecrire(const QString &ATexte) {
+    std::fputs((ATexte + u'\n').toUtf8().constData(), stderr);
+    std::fflush(stderr);
+}
+
+// Until the windows exist, the program is the application chain without a window: it
+// runs its main loop until it is asked to stop.
+class TApplicationTav : public TApplicationOrlekVcl {
+public:
+    using TApplicationOrlekVcl::TApplicationOrlekVcl;
+    void LancerApplication() override {
+        TApplicationOrlekVcl::LancerApplication();
+        Ecrire(ChargerChaineRessourceTraduite(Main_RS_BoucleEnCours));
+    }
+    void TerminerApplication() override {
+        Ecrire(ChargerChaineRessourceTraduite(Main_RS_Arret));
+        TApplicationOrlekVcl::TerminerApplication();
+    }
+};
+
+// Without windows, the user's messages go to the standard error.
+void InstallerMessagesSurErreurStandard() {
+    const auto afficher = [](bool AAfficher, const QString &AMessage, const QString &ATitre,
+                             uint8_t, uint16_t, QObject *, uint8_t, uint8_t, uint8_t, uint8_t) {
+        if (AAfficher) Ecrire(ATitre.isEmpty() ? AMessage : ATitre + QStringLiteral(" : ") + AMessage);
+        return ReponseMessageOui;
+    };
+    const TPtr<IGestionMessageSimple> gestion(
+        Creer<TGestionMessageSimpleCallback>(afficher, nullptr, false).get());
+    const TPtr<IPileGestionMessageSimple> pile(Creer<TPileGestionMessageSimple>(gestion).get());
+    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
+                                                       TPtr<IInterface>(pile.get()));
+}
+
+} // namespace
 
 int main(int argc, char **argv) {
     InitialiserCore();
@@ -10,6 +59,13 @@ int main(int argc, char **argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     TLigneDeCommande::DefinirArguments(arguments);
-    FinaliserCore();
-    return 0;
+    {
+        TPompeMessagesQt pompe(argc, argv);
+        InstallerMessagesSurErreurStandard();
+        TInstanceApplicationOrlek::DefinirApplication(std::make_unique<TApplicationTav>(nullptr, nullptr));
+        TInstanceApplicationOrlek::GetApplication()->Execute();
+        // The application and the other singletons go while the pump still exists.
+        FinaliserCore();
+    }
+    return CodeSortie();
 }

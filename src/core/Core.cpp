@@ -1,18 +1,22 @@
 #include "core/Core.h"
 
+#include "core/containers/Conteneurs.h"
 #include "core/crypto/Hachage.h"
 #include "core/objects/ClasseFinalisable.h"
 #include "core/objects/ThreadPrincipal.h"
 #include "core/serialisation/Serialisation.h"
 #include "core/text/Texte.h"
 #include "core/xml/DomXml.h"
+#include "core/xml/SerialisationXml.h"
 
 void InitialiserCore() {
     EnregistrerThreadPrincipal();
     InitialiserTexte();
     InitialiserSerialisation();
+    InitialiserConteneurs();
     InitialiserCrypto();
     InitialiserXml();
+    DeclarerInterfacesSerialisationXml();
 }
 
 void FinaliserCore() { TClasseFinalisable::FinaliserClasses(); }

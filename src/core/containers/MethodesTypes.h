@@ -1,12 +1,29 @@
 #pragma once
 
+#include "core/objects/Classe.h"
 #include "core/objects/ClasseFinalisable.h"
+#include "core/objects/MetaInfo.h"
 
 #include <QString>
+
+#include <concepts>
 #include <cstdint>
 
-// The element-type operations of the serialisable arrays, per element type. Mode 1 of a
-// comparison reverses it.
+struct IFormatter;
+
+// The operations of one element type, as the serialisable arrays use them: clear, null
+// test, comparison (mode 1 reverses it), stored form and meta-information. One class of
+// static members per type.
+template <class M, class T>
+concept MethodesValeur = requires(T &AValeur, const T &AConstante, IFormatter *AFormateur, TClass AFormat) {
+    M::Vider(AValeur, true);
+    { M::EstValeurNulle(AConstante) } -> std::convertible_to<bool>;
+    { M::Comparer(AConstante, AConstante, uint32_t(0)) } -> std::convertible_to<int32_t>;
+    M::Serialiser(AConstante, AFormateur, AFormat);
+    { M::Deserialiser(AFormateur, AFormat) } -> std::convertible_to<T>;
+    { M::DeclarerMetaInfo() } -> std::convertible_to<TPtr<IMetaInfo>>;
+};
+
 class TMethodesString : public TClasseNonInstanciable {
 public:
     // The flag has no further effect.
@@ -15,6 +32,18 @@ public:
         AValeur.clear();
     }
     static bool EstValeurNulle(const QString &AValeur) { return AValeur.isEmpty(); }
+    // The program's locale, case ignored.
+    static int8_t Comparer(const QString &A, const QString &B, uint32_t AMode);
+    static void Serialiser(const QString &AValeur, IFormatter *AFormateur, TClass AFormat);
+    static void Deserialiser(QString &AValeur, IFormatter *AFormateur, TClass AFormat);
+    static QString Deserialiser(IFormatter *AFormateur, TClass AFormat);
+    // "STRING", registered on first use.
+    static TPtr<IMetaInfo> DeclarerMetaInfo();
+
+    // Equal strings may differ (by case): their order after a sort is observable. The
+    // locale's collation is an order, so strings equal to a third are equal to each other.
+    static constexpr bool EgauxIndiscernables = false;
+    static constexpr bool EgaliteTransitive = true;
 };
 
 class TMethodesCardinal : public TClasseNonInstanciable {
@@ -25,8 +54,20 @@ public:
     }
     // A number is never null.
     static bool EstValeurNulle(uint32_t) { return false; }
-    static int8_t Comparer(uint32_t A, uint32_t B, int32_t AMode) {
+    static int8_t Comparer(uint32_t A, uint32_t B, uint32_t AMode) {
         const int8_t r = int8_t((A > B) - (A < B));
         return AMode == 1 ? int8_t(-r) : r;
     }
+    static void Serialiser(uint32_t AValeur, IFormatter *AFormateur, TClass AFormat);
+    static uint32_t Deserialiser(IFormatter *AFormateur, TClass AFormat);
+    // "CARDINAL", also named "LONGWORD", "LONGCARD" and "UINT32", registered on first use.
+    static TPtr<IMetaInfo> DeclarerMetaInfo();
+
+    // Numbers that compare equal are the same number.
+    static constexpr bool EgauxIndiscernables = true;
+    static constexpr bool EgaliteTransitive = true;
 };
+
+// The GUIDs under which the two value types are registered.
+inline constexpr TGUID GUID_TypeString = GuidDe("{6323FF32-DFF7-4F4D-BAE1-D4779CECFCFD}");
+inline constexpr TGUID GUID_TypeCardinal = GuidDe("{13258EF2-0909-4FC8-9D96-93AA5ED5CAE8}");

@@ -34,6 +34,14 @@ template <class T> void Affecter(void *AAdresse, T AValeur) {
 }
 } // namespace
 
+void LeverMetaInfoManquante(const QString &ANom) {
+    throw Exception(Format(ChargerChaineRessourceTraduite(Formateur_RS_MetaInfoManquante), ANom));
+}
+
+void LeverPasDInstanciateur(const QString &ANom) {
+    throw Exception(Format(ChargerChaineRessourceTraduite(Formateur_RS_PasDInstanciateur), ANom));
+}
+
 TMethodesParametreesFormateur::~TMethodesParametreesFormateur() = default;
 
 void TMethodesParametreesCustomFormateur::Write(const void *AValeur, const TInfoType *AInfo) {
@@ -180,6 +188,10 @@ int64_t TCustomFormateur::TailleMinimaleValeur(const TInfoType *) {
     return 1;
 }
 
+int64_t TCustomFormateur::OctetsRestants() {
+    return GetStream()->Restant();
+}
+
 void TCustomFormateur::WriteMetaInfo(const TPtr<IMetaInfo> &AMetaInfo) {
     const QString nom = AMetaInfo ? AMetaInfo->GetNom() : NomNil;
     if (!FSansNomsElements) WriteStartElement(ElementNomMetaInfo);
@@ -193,9 +205,7 @@ TPtr<IMetaInfo> TCustomFormateur::ReadMetaInfo() {
     if (!FSansNomsElements) ReadEndElement();
     if (nom == NomNil) return {};
     TPtr<IMetaInfo> m = TSingletonMetaInfo::GetMetaInfoParNom(nom);
-    if (!m)
-        throw Exception(
-            Format(ChargerChaineRessourceTraduite(Formateur_RS_MetaInfoManquante), nom));
+    if (!m) LeverMetaInfoManquante(nom);
     return m;
 }
 
@@ -274,9 +284,7 @@ IInterface *TCustomFormateur::ReadObjectInstance(TClass AFormat) {
         const TPtr<IMetaInfo> m = ReadMetaInfo();
         if (m) {
             TPtr<IInstanciateur> instanciateur;
-            if (!Supports(m, instanciateur))
-                throw Exception(Format(
-                    ChargerChaineRessourceTraduite(Formateur_RS_PasDInstanciateur), m->GetNom()));
+            if (!Supports(m, instanciateur)) LeverPasDInstanciateur(m->GetNom());
             objet = instanciateur->Instancier();
             if (!objet)
                 throw Exception(ChargerChaineRessourceTraduite(Formateur_RS_PasInterfacable));

@@ -107,6 +107,12 @@ struct IFormatter : IInterface {
 
 class TCustomFormateur;
 
+// The refusals of the object protocol, for the readers of other forms:
+// 'Les méta-informations de nom "%s" sont incomplètes ou manquantes.' and
+// "Pas d'instanciateur pour les méta-informations de nom %s".
+[[noreturn]] void LeverMetaInfoManquante(const QString &ANom);
+[[noreturn]] void LeverPasDInstanciateur(const QString &ANom);
+
 // Forwards the type-driven Write and Read to its formatter.
 class TMethodesParametreesCustomFormateur final : public TMethodesParametreesFormateur {
 public:
@@ -145,6 +151,9 @@ public:
     // The fewest bytes a value of the type takes in this form, at least 1: the bound of
     // the counts read off the stream (LectureBornee.h).
     virtual int64_t TailleMinimaleValeur(const TInfoType *AInfo);
+    // The bytes that the values still to read can stand in: the rest of the current stream
+    // here; a form read from a parsed document answers the document's size.
+    virtual int64_t OctetsRestants();
 
     TMethodesParametreesFormateur *GetMethodesParametrees() override { return FMethodes.get(); }
     QStringConverter::Encoding GetEncoding() override { return FEncodage; }

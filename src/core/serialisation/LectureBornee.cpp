@@ -5,17 +5,32 @@
 
 #include <algorithm>
 
-void VerifierNombreLu(TStream *AFlux, int64_t ANombre, int64_t ATailleMinimale) {
-    if (ANombre < 0 || ANombre > AFlux->Restant() / std::max<int64_t>(1, ATailleMinimale))
+namespace {
+
+void VerifierNombre(int64_t ARestant, int64_t ANombre, int64_t ATailleMinimale) {
+    if (ANombre < 0 || ANombre > ARestant / std::max<int64_t>(1, ATailleMinimale))
         LeverErreurLectureFlux();
 }
 
+} // namespace
+
+void VerifierNombreLu(TStream *AFlux, int64_t ANombre, int64_t ATailleMinimale) {
+    VerifierNombre(AFlux->Restant(), ANombre, ATailleMinimale);
+}
+
 void VerifierNombreLu(IFormatter *AFormateur, int64_t ANombre, int64_t ATailleMinimale) {
-    VerifierNombreLu(AFormateur->GetStream(), ANombre, ATailleMinimale);
+    auto *formateur = dynamic_cast<TCustomFormateur *>(AFormateur);
+    VerifierNombre(formateur ? formateur->OctetsRestants() : AFormateur->GetStream()->Restant(), ANombre,
+                   ATailleMinimale);
 }
 
 int32_t LireNombreBorne(IFormatter *AFormateur, int64_t ATailleMinimale) {
     const int32_t n = AFormateur->ReadLongInt();
     VerifierNombreLu(AFormateur, n, ATailleMinimale);
     return n;
+}
+
+int64_t TailleMinimaleValeur(IFormatter *AFormateur, const TInfoType *AInfo) {
+    auto *f = dynamic_cast<TCustomFormateur *>(AFormateur);
+    return f ? f->TailleMinimaleValeur(AInfo) : 1;
 }

@@ -4,6 +4,7 @@
 
 class TStream;
 struct IFormatter;
+struct TInfoType;
 
 // Every count read off a stream is checked before it sizes storage, so that a corrupt
 // file or a hostile peer cannot have gigabytes allocated: a count is refused, with
@@ -11,7 +12,12 @@ struct IFormatter;
 // when that many elements of ATailleMinimale bytes each would not fit in the bytes left
 // in the stream. A minimal size below 1 counts as 1.
 void VerifierNombreLu(TStream *AFlux, int64_t ANombre, int64_t ATailleMinimale = 1);
-// Against the formatter's current stream (GetStream).
+// Against what the formatter has left to read (TCustomFormateur::OctetsRestants), else
+// against its current stream.
 void VerifierNombreLu(IFormatter *AFormateur, int64_t ANombre, int64_t ATailleMinimale = 1);
 // ReadLongInt, then the check above.
 int32_t LireNombreBorne(IFormatter *AFormateur, int64_t ATailleMinimale = 1);
+
+// The fewest bytes a value of AInfo's type takes in the formatter's form, as the
+// formatter tells it (TCustomFormateur::TailleMinimaleValeur); 1 for other formatters.
+int64_t TailleMinimaleValeur(IFormatter *AFormateur, const TInfoType *AInfo);

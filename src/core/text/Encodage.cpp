@@ -155,6 +155,14 @@ QByteArray TEncodage::Preambule() const {
     }
 }
 
+QString TEncodage::Nom() const {
+    switch (FPageDeCode) {
+    case PageDeCodeUtf16LE: return QStringLiteral("UTF-16");
+    case PageDeCodeUtf16BE: return QStringLiteral("UTF-16BE");
+    default: return QString::fromLatin1(FNomIcu);
+    }
+}
+
 QByteArray TEncodage::Encoder(QStringView ATexte) const {
     if (EstUtf16(FPageDeCode)) {
         // Code units copied as they are, lone surrogates included.

@@ -35,6 +35,9 @@ public:
     bool EstPartage() const { return FPartage; }
     // The byte-order mark written in front of a text (empty for the single-byte pages).
     QByteArray Preambule() const;
+    // The name that an XML or HTML declaration gives the encoding: "UTF-8", "UTF-16" (with
+    // its little-endian mark), "UTF-16BE", "windows-1252", "ISO-8859-1"...
+    QString Nom() const;
     QByteArray Encoder(QStringView ATexte) const;
     QString Decoder(QByteArrayView AOctets) const;
 

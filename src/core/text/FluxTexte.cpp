@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 TAV_RESSOURCE(FluxTexte, RS_OuvertureImpossible_SS, "Impossible d'ouvrir le fichier %s : %s")
@@ -63,13 +64,23 @@ QIODevice::OpenMode ModeQt(TModeFichier AMode) {
 
 } // namespace
 
-TFichierTexte::TFichierTexte(const QString &ANomFichier, TModeFichier AMode) {
-    // Opened by the system call itself, so that a refusal comes with the system's reason.
+int OuvrirDescripteurFichier(const QString &ANomFichier, TModeFichier AMode, bool ARefuserAutresEcrivains) {
     const int fd = ::open(QFile::encodeName(ANomFichier).constData(),
                           DrapeauxOuverture(AMode) | O_CLOEXEC, 0666);
-    if (fd < 0)
+    int erreur = fd < 0 ? errno : 0;
+    if (fd >= 0 && ARefuserAutresEcrivains && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        erreur = errno;
+        ::close(fd);
+    }
+    if (erreur)
         throw EFOpenError(Format(ChargerChaineRessourceTraduite(FluxTexte_RS_OuvertureImpossible_SS),
-                                 ANomFichier, TexteErreurSysteme(uint32_t(errno))));
+                                 ANomFichier, TexteErreurSysteme(uint32_t(erreur))));
+    return fd;
+}
+
+TFichierTexte::TFichierTexte(const QString &ANomFichier, TModeFichier AMode) {
+    // Opened by the system call itself, so that a refusal comes with the system's reason.
+    const int fd = OuvrirDescripteurFichier(ANomFichier, AMode);
     if (!open(fd, ModeQt(AMode), QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         EchecSysteme("open", EIO);

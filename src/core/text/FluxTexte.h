@@ -16,6 +16,13 @@ TAV_EXCEPTION(EResNotFound, Exception)
 // The ways the runtime opens a file: created (emptied when it exists), or opened as it is.
 enum class TModeFichier { Creer, Lecture, Ecriture, LectureEcriture };
 
+// The system's descriptor of ANomFichier opened in AMode (closed on exec); raises
+// EFOpenError with the system's reason when it cannot be opened. ARefuserAutresEcrivains:
+// the file is locked for writing as long as the descriptor stays open, and an opening
+// that asks the same (in this process or another) is refused.
+int OuvrirDescripteurFichier(const QString &ANomFichier, TModeFichier AMode,
+                             bool ARefuserAutresEcrivains = false);
+
 // Three streams read or written as one text. Reading takes the encoding from a byte-order
 // mark at the start (UTF-8, UTF-16 LE or BE), else uses the default given; a null encoding
 // stands for the ANSI one. Writing empties the stream, then writes the encoding's

@@ -1,9 +1,13 @@
 #include "core/valeurs/Version.h"
 
 #include "core/objects/Exceptions.h"
+#include "core/serialisation/Formateur.h"
+#include "core/serialisation/LectureBornee.h"
 #include "core/text/ChaineRessource.h"
+#include "core/text/Conversions.h"
 #include "core/text/Format.h"
 #include "core/valeurs/VersionProgramme.h"
+#include "core/xml/XMLUtils.h"
 
 #include <QFileInfo>
 
@@ -89,6 +93,35 @@ int32_t TypeVersion::ComparerNumeros(const TCardinalDynArray &A, const TCardinal
         if (finB) return 1;
         if (A.at(i) != B.at(i)) return A.at(i) < B.at(i) ? -1 : 1;
     }
+}
+
+void TypeVersion::Serialiser(IFormatter *AFormateur) const {
+    AFormateur->WriteInteger(int32_t(Numeros.size()));
+    for (const uint32_t n : Numeros) AFormateur->WriteCardinal(n);
+}
+
+void TypeVersion::Deserialiser(IFormatter *AFormateur) {
+    const int32_t n = LireNombreBorne(AFormateur, TailleMinimaleValeur(AFormateur, InfoType<uint32_t>()));
+    TCardinalDynArray numeros(n);
+    for (uint32_t &v : numeros) v = AFormateur->ReadCardinal();
+    Numeros = numeros;
+}
+
+void TypeVersion::SerialiserDansXml(const TPtr<INoeudXml> &ANoeud) const {
+    const TPtr<IElementXml> element = AjouterElementTexte(ANoeud, QStringLiteral("TypeVersion"), QString());
+    for (const uint32_t n : Numeros) AjouterElementTexte(element, QStringLiteral("Numero"), n);
+}
+
+void TypeVersion::DeserialiserDepuisXml(const TPtr<INoeudXml> &ANoeud) {
+    const TPtr<IListeNoeudsXml> textes =
+        SelectionnerNoeuds(SelectionnerNoeud(ANoeud, QStringLiteral("TypeVersion")), QStringLiteral("Numero/text()"));
+    TCardinalDynArray numeros(textes->length());
+    for (int32_t i = 0; i < textes->length(); ++i) numeros[i] = TexteEnUInt32(textes->item(i)->nodeValue());
+    Numeros = numeros;
+}
+
+int32_t TComparerVersion::ComparerVersion(const void *A, const void *B) {
+    return TypeVersion::Comparer(*static_cast<const TypeVersion *>(A), *static_cast<const TypeVersion *>(B));
 }
 
 namespace {

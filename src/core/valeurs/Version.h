@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/containers/TableauxDynamiques.h"
+#include "core/objects/Interface.h"
+#include "core/valeurs/Comparaisons.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,6 +10,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+
+struct IFormatter;
+struct INoeudXml;
 
 // A version as numbers, most significant first. Versions compare number by number as
 // unsigned values; a version is below every longer one that begins with it, so 1.2 is
@@ -47,6 +52,25 @@ struct TypeVersion {
     uint32_t VersionMajeure() const { return Numeros.isEmpty() ? 0 : Numeros.first(); }
     // Exactly 4 numbers, the fourth 128 or more.
     bool EstVersionMarquee() const { return Numeros.size() == 4 && Numeros.at(3) >= 128; }
+
+    // The count (32-bit integer), then each number (32-bit unsigned). Reading refuses a
+    // count that the stream cannot hold ("Erreur de lecture du flux").
+    void Serialiser(IFormatter *AFormateur) const;
+    void Deserialiser(IFormatter *AFormateur);
+
+    // The XML form: ANoeud receives an element "TypeVersion" holding one element "Numero"
+    // per number, in decimal. Reading takes the texts of the "Numero" children of ANoeud's
+    // element "TypeVersion" in document order; without that element the version is empty,
+    // a text that is not a 32-bit unsigned number raises EConvertError.
+    void SerialiserDansXml(const TPtr<INoeudXml> &ANoeud) const;
+    void DeserialiserDepuisXml(const TPtr<INoeudXml> &ANoeud);
+};
+
+// The comparison of version fields: two TypeVersion addresses, TypeVersion::Comparer.
+class TComparerVersion : public TBaseComparer {
+public:
+    static TComparaisonAdresses GetComparateur() { return &ComparerVersion; }
+    static int32_t ComparerVersion(const void *A, const void *B);
 };
 
 // The fixed part of a file's version information: each version as two 32-bit words, the

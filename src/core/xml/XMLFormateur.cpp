@@ -1,11 +1,13 @@
 #include "core/xml/XMLFormateur.h"
 
+#include "core/text/Chaine.h"
+
 #include <algorithm>
 
 namespace {
 
 QString TexteMiseEnPage(int32_t ANiveau) {
-    return QStringLiteral("\r\n") + QString(std::max(ANiveau, 0), u'\t');
+    return QStringLiteral("\r\n") + RepeterChaine(QStringLiteral("\t"), ANiveau);
 }
 
 TPtr<IDocumentXml> DocumentDe(const TPtr<INoeudXml> &ANoeud) {
@@ -100,9 +102,9 @@ TPtr<INoeudXml> TXMLFormateur::AjouterCommentaire(const TPtr<INoeudXml> &AParent
                                                   const TPtr<INoeudXml> &ARef) {
     QString texte;
     if (ATexte == u"*") {
-        texte = QString(std::max(89 - 4 * Indentation(AParent), 0), u'*');
+        texte = RepeterChaine(QStringLiteral("*"), 89 - 4 * Indentation(AParent));
     } else {
-        texte = QString(ATexte).replace(QStringLiteral("--"), QStringLiteral("=="));
+        texte = RemplacerTout(ATexte, QStringLiteral("--"), QStringLiteral("=="));
         if (texte.endsWith(u'-')) texte.back() = u'=';
     }
     return AjouterElement(AParent, DocumentDe(AParent)->createComment(texte), ARef);

@@ -1,6 +1,8 @@
 #include "core/xml/XMLUtils.h"
 
 #include "core/text/ChaineRessource.h"
+#include "core/text/Encodage.h"
+#include "core/text/Locale.h"
 #include "core/xml/ListesXml.h"
 #include "core/xml/OutilsLibxml.h"
 #include "core/xml/XMLFormateur.h"
@@ -15,6 +17,9 @@ TPtr<IDocumentXml> DocumentDe(const TPtr<INoeudXml> &ANoeud) {
     if (ANoeud->nodeType() == DOCUMENT_NODE) return Interroger<IDocumentXml>(ANoeud);
     return ANoeud->ownerDocument();
 }
+
+// The DOM names the encodings as declarations do; empty is UTF-8.
+QString NomEncodage(const TEncodage *AEncodage) { return AEncodage ? AEncodage->Nom() : QString(); }
 
 } // namespace
 
@@ -60,7 +65,7 @@ int32_t LireEntier(const TPtr<INoeudXml> &ANoeud, const QString &AChemin, int32_
 bool LireBooleen(const TPtr<INoeudXml> &ANoeud, const QString &AChemin, bool ADefaut) {
     const QString valeur = LireValeur(ANoeud, AChemin, QString());
     if (valeur.isEmpty()) return ADefaut;
-    return valeur.compare(u"true", Qt::CaseInsensitive) == 0 || valeur == u"1";
+    return ComparerTexteLocale(valeur, u"true", OptionComparaisonSansCasse) == 0 || valeur == u"1";
 }
 
 QString LireAttribut(const TPtr<INoeudXml> &ANoeud, const QString &ANom) {
@@ -130,18 +135,18 @@ TPtr<IElementXml> AjouterElementTexte(const TPtr<INoeudXml> &AParent, const QStr
 }
 
 void EnregistrerDocumentFichier(const TPtr<IDocumentXml> &ADocument, const QString &ANomFichier,
-                                const QString &AEncodage) {
-    ADocument->save(ANomFichier, AEncodage, true);
+                                const TEncodage *AEncodage) {
+    ADocument->save(ANomFichier, NomEncodage(AEncodage), true);
 }
 
-void EnregistrerDocumentFlux(const TPtr<IDocumentXml> &ADocument, QIODevice &AFlux, const QString &AEncodage) {
-    const QByteArray octets = ADocument->saveToBytes(AEncodage, AFlux.pos() == 0);
+void EnregistrerDocumentFlux(const TPtr<IDocumentXml> &ADocument, QIODevice &AFlux, const TEncodage *AEncodage) {
+    const QByteArray octets = ADocument->saveToBytes(NomEncodage(AEncodage), AFlux.pos() == 0);
     if (AFlux.write(octets) != octets.size())
         throw EExceptionDom(ChargerChaineRessourceTraduite(XMLUtils_RS_ErreurEcritureFlux));
 }
 
 void EnregistrerDocumentFormate(const TPtr<IDocumentXml> &ADocument, const QString &ANomFichier,
-                                const QString &AEncodage) {
+                                const TEncodage *AEncodage) {
     if (const TPtr<IElementXml> racine = ADocument->documentElement()) TXMLFormateur::FormaterNoeud(racine, 0);
     EnregistrerDocumentFichier(ADocument, ANomFichier, AEncodage);
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class QIODevice;
+class TEncodage;
 
 // AChemin is an XPath expression evaluated from ANoeud; an empty ANoeud selects nothing.
 TPtr<IListeNoeudsXml> SelectionnerNoeuds(const TPtr<INoeudXml> &ANoeud, const QString &AChemin);
@@ -59,15 +60,16 @@ TPtr<IElementXml> AjouterElementTexte(const TPtr<INoeudXml> &AParent, const QStr
     return AjouterElementTexte(AParent, ANom, AValeur ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
-// The byte-order mark of AEncodage (UTF-8 when empty), then the document.
+// The byte-order mark of AEncodage (UTF-8 when empty), then the document in it (its
+// declaration stating that encoding).
 void EnregistrerDocumentFichier(const TPtr<IDocumentXml> &ADocument, const QString &ANomFichier,
-                                const QString &AEncodage = QString());
+                                const TEncodage *AEncodage = nullptr);
 // The same into a stream; the mark only when the stream is at its start.
 void EnregistrerDocumentFlux(const TPtr<IDocumentXml> &ADocument, QIODevice &AFlux,
-                             const QString &AEncodage = QString());
+                             const TEncodage *AEncodage = nullptr);
 // The document element laid out (TXMLFormateur::FormaterNoeud), then saved to the file.
 void EnregistrerDocumentFormate(const TPtr<IDocumentXml> &ADocument, const QString &ANomFichier,
-                                const QString &AEncodage = QString());
+                                const TEncodage *AEncodage = nullptr);
 
 // The two document properties that are set directly; an empty document is ignored.
 class TExtensionsMsxml {

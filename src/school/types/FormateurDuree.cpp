@@ -2,11 +2,11 @@
 
 #include "core/objects/Exceptions.h"
 #include "core/text/ChaineRessource.h"
+#include "core/text/Conversions.h"
 #include "core/text/Format.h"
 #include "core/text/Locale.h"
 
 #include <QByteArray>
-#include <QLocale>
 
 #include <array>
 #include <charconv>
@@ -49,9 +49,9 @@ bool MemeUnite(const QString &A, const QString &B) {
     return ComparerTexteLocale(A, B, OptionComparaisonSansCasse) == 0;
 }
 
-// The shortest text that reads back to the same value.
-QString TexteReelCourt(double AValeur, QChar ASeparateurDecimal) {
-    QString r = QString::number(AValeur, 'g', QLocale::FloatingPointShortest);
+// The runtime's general float form (15 significant digits), with the separator given.
+QString TexteReelGeneral(double AValeur, QChar ASeparateurDecimal) {
+    QString r = DoubleEnTexte(AValeur);
     r.replace(u'.', ASeparateurDecimal);
     return r;
 }
@@ -336,7 +336,7 @@ TPtr<TErreurChaineEnDuree> TFormateurDureeEnHeuresEtCentiemes::TryChaineEnDuree(
 QString TFormateurDureeEnHeuresEtCentiemesMinimise::DureeEnChaine(TypeDuree ADuree) const {
     if (EstIndefinieOuInfinie(ADuree)) return QString();
     const int32_t centiemes = DureeEnHeuresEtCentiemes(ADuree).DureeEnUnites(2400);
-    return TexteReelCourt(double(centiemes) / 100, ParametresLocale().SeparateurDecimal);
+    return TexteReelGeneral(double(centiemes) / 100, ParametresLocale().SeparateurDecimal);
 }
 
 QString TFormateurDureeEnSequences::DureeEnChaine(TypeDuree ADuree) const {
@@ -356,7 +356,7 @@ QString TFormateurDureePourDebogage::DureeEnChaine(TypeDuree ADuree) const {
     if (ADuree.EstIndefinie()) return QStringLiteral("NAN");
     if (ADuree.EstPlusInfinie()) return QStringLiteral("+ infini");
     if (ADuree.EstMoinsInfinie()) return QStringLiteral("- infini");
-    QString r = TexteReelCourt(ADuree.Valeur, u'.') + QStringLiteral(" soit");
+    QString r = TexteReelGeneral(ADuree.Valeur, u'.') + QStringLiteral(" soit");
     int64_t ms = ADuree.DureeEnUnites(86400000);
     if (ms == 0) return r + QStringLiteral(" 0 milliseconde");
     if (ms < 0) {

@@ -88,3 +88,17 @@ TEST(Encodage, DetecterEncodage) {
         LibererEncodage(avant);
     }
 }
+
+TEST(Encodage, NomsDesDeclarations) {
+    struct Cas {
+        uint32_t page;
+        const char *nom;
+    };
+    const Cas cas[] = {{0, "windows-1252"},   {1200, "UTF-16"},  {1201, "UTF-16BE"},
+                       {20127, "US-ASCII"},   {65001, "UTF-8"},  {28591, "ISO-8859-1"}};
+    for (const Cas &c : cas) {
+        TEncodage *e = EncodageDePageDeCode(c.page);
+        EXPECT_EQ(e->Nom(), QString::fromLatin1(c.nom)) << c.page;
+        LibererEncodage(e);
+    }
+}

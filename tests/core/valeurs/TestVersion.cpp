@@ -1,5 +1,8 @@
 #include "core/objects/Exceptions.h"
+#include "core/serialisation/Flux.h"
+#include "core/serialisation/OutilsSerialisation.h"
 #include "core/valeurs/Version.h"
+#include "core/xml/DocumentsDeTest.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -61,4 +64,64 @@ TEST(Version, VersionDuProgramme) {
             QStringLiteral("Impossible de lire les informations de version du fichier /pas/de/fichier\r\n")));
         EXPECT_TRUE(e.Message().endsWith(QStringLiteral(" (2)")));
     }
+}
+
+TEST(Version, FormeStockee) {
+    const TypeVersion v({1, 256, 0xFFFFFFFFu});
+    const QByteArray octets = Ecrire([&](TBinaryFormatter *f) { v.Serialiser(f); });
+    EXPECT_EQ(octets, Hex("03000000 01000000 00010000 FFFFFFFF"));
+    TypeVersion lue({9});
+    lue.Deserialiser(Lecteur(octets).get());
+    EXPECT_EQ(lue.Numeros, v.Numeros);
+    lue.Deserialiser(Lecteur(Hex("00000000")).get());
+    EXPECT_TRUE(lue.Numeros.isEmpty());
+
+    // A count the stream cannot hold is refused before anything is allocated; the version
+    // read into keeps its numbers.
+    for (const char *hostile : {"FFFFFF7F", "FFFFFFFF", "02000000 01000000"}) {
+        TypeVersion w({4, 5});
+        try {
+            w.Deserialiser(Lecteur(Hex(hostile)).get());
+            ADD_FAILURE() << hostile;
+        } catch (const EReadError &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Erreur de lecture du flux")) << hostile;
+        }
+        EXPECT_EQ(w, TypeVersion({4, 5})) << hostile;
+    }
+}
+
+TEST(Version, ComparateurDesChamps) {
+    const TComparaisonAdresses comparer = TComparerVersion::GetComparateur();
+    const TypeVersion a({1, 2}), b({1, 2, 0});
+    EXPECT_EQ(comparer(&a, &b), -1);
+    EXPECT_EQ(comparer(&b, &a), 1);
+    EXPECT_EQ(comparer(&a, &a), 0);
+}
+
+TEST(Version, FormeXml) {
+    const TPtr<IDocumentXml> d = LireDocument(QStringLiteral("<EVENT/>"));
+    const TypeVersion version({2024, 0, 4294967295u});
+    version.SerialiserDansXml(d->documentElement());
+    EXPECT_EQ(d->documentElement()->xml(),
+              QStringLiteral("<EVENT><TypeVersion><Numero>2024</Numero><Numero>0</Numero>"
+                             "<Numero>4294967295</Numero></TypeVersion></EVENT>"));
+    TypeVersion relue({9});
+    relue.DeserialiserDepuisXml(LireDocument(d->xml())->documentElement());
+    EXPECT_EQ(relue.Numeros, version.Numeros);
+
+    // Laid out by hand, or without the element.
+    relue.DeserialiserDepuisXml(LireDocument(QStringLiteral(
+        "<e>\n <TypeVersion>\n  <Numero>3</Numero>\n  <!-- n -->\n  <Numero>1</Numero>\n </TypeVersion>\n</e>"))
+                                    ->documentElement());
+    EXPECT_EQ(relue.Numeros, (TCardinalDynArray{3, 1}));
+    relue.DeserialiserDepuisXml(LireDocument(QStringLiteral("<e/>"))->documentElement());
+    EXPECT_TRUE(relue.Numeros.isEmpty());
+    TypeVersion vide;
+    vide.SerialiserDansXml(d->documentElement());
+    EXPECT_TRUE(d->documentElement()->xml().endsWith(QStringLiteral("<TypeVersion/></EVENT>")));
+
+    EXPECT_THROW(relue.DeserialiserDepuisXml(
+                     LireDocument(QStringLiteral("<e><TypeVersion><Numero>-1</Numero></TypeVersion></e>"))
+                         ->documentElement()),
+                 EConvertError);
 }

@@ -1,5 +1,6 @@
 #include "core/xml/XMLUtils.h"
 
+#include "core/text/Encodage.h"
 #include "core/xml/DocumentsDeTest.h"
 
 #include <QBuffer>
@@ -116,12 +117,19 @@ TEST(XMLUtils, EnregistrementAvecMarque) {
 
     QBuffer flux;
     flux.open(QIODevice::WriteOnly);
-    EnregistrerDocumentFlux(d, flux, u"UTF-16"_s);
-    EnregistrerDocumentFlux(d, flux, u"UTF-16"_s);
+    EnregistrerDocumentFlux(d, flux, EncodageDePageDeCode(PageDeCodeUtf16LE));
+    EnregistrerDocumentFlux(d, flux, EncodageDePageDeCode(PageDeCodeUtf16LE));
     const QByteArray octets = flux.data();
     EXPECT_TRUE(octets.startsWith("\xFF\xFE<\0"));
     // The mark only at the start of the stream.
     EXPECT_EQ(octets.count("\xFF\xFE"), 1);
+
+    // A single-byte page has no mark; the declaration names it.
+    EnregistrerDocumentFichier(d, fichier, EncodageDePageDeCode(0));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n"
+                                      "<r><a>\xE9</a><b/></r>\r\n"));
+    f.close();
 
     EnregistrerDocumentFormate(d, fichier);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

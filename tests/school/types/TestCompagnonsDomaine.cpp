@@ -2,6 +2,8 @@
 
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Flux.h"
+#include "core/serialisation/FormateurTexte.h"
+#include "core/xml/FormateurXml.h"
 #include "core/serialisation/OutilsSerialisation.h"
 
 #include <gtest/gtest.h>
@@ -39,4 +41,27 @@ TEST(CompagnonsDomaine, ComparateurEtTexte) {
     TypeDomaine c = a;
     EXPECT_FALSE(TStringReprDomaine::FromStrinRepr(QStringLiteral("[2]"), &c));
     EXPECT_EQ(c, a);
+}
+
+TEST(CompagnonsDomaine, FormesTexteEtXml) {
+    TypeDomaine tous;
+    tous.AjouterIntervalle(1, 62);
+    const auto texte = CreerPossede<TFormateurTexte>(QStringConverter::Utf8, nullptr, false, QString(), QString());
+    TSerializerDomaine::SerialiserDomaine(mSerialise, &tous, texte.get());
+    const QByteArray ecrit = static_cast<TMemoryStream *>(texte->GetStream())->Octets();
+    EXPECT_EQ(ecrit.trimmed(), "9223372036854775806"); // 2^63 - 2
+
+    // The XML form reads what it writes, the unsigned decimal text of any 64-bit value.
+    for (TypeDomaine d : {tous, D({1, 2}), TypeDomaine(0x8000000000000001u), TypeDomaine()}) {
+        const auto xml = CreerPossede<TFormateurXml>(nullptr, false);
+        xml->WriteStartElement(QStringLiteral("Domaine"));
+        TSerializerDomaine::SerialiserDomaine(mSerialise, &d, xml.get());
+        xml->WriteEndElement();
+        const QByteArray document = static_cast<TMemoryStream *>(xml->GetStream())->Octets();
+        const auto lecteur = CreerPossede<TFormateurXml>(new TBytesStream(document), true);
+        TypeDomaine relu(uint64_t(42));
+        lecteur->ReadStartElement(QStringLiteral("Domaine"));
+        TSerializerDomaine::SerialiserDomaine(mDeserialise, &relu, lecteur.get());
+        EXPECT_EQ(relu, d) << document.toStdString();
+    }
 }

@@ -1,0 +1,3 @@
+#include "core/application/GestionGlobaleEvenements.h"
+
+TGestionGlobaleEvenements::TGestionGlobaleEvenements() : TObjetInterfacable(true) {}

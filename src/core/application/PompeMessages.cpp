@@ -1,0 +1,102 @@
+#include "core/application/PompeMessages.h"
+
+#include "core/objects/Exceptions.h"
+#include "core/objects/MessageSimple.h"
+#include "core/text/ChaineRessource.h"
+
+TAV_RESSOURCE(PompeMessages, RS_ExceptionInconnue, "Exception de type inconnu")
+
+namespace {
+std::atomic<TPompeMessages *> GCourante{nullptr};
+} // namespace
+
+TPompeMessages::TPompeMessages() {
+    TPompeMessages *aucune = nullptr;
+    GCourante.compare_exchange_strong(aucune, this);
+}
+
+TPompeMessages::~TPompeMessages() {
+    TPompeMessages *moi = this;
+    GCourante.compare_exchange_strong(moi, nullptr);
+}
+
+TPompeMessages *TPompeMessages::Courante() { return GCourante.load(); }
+
+bool TPompeMessages::TraiterMessagesEnAttente() {
+    const bool traite = TraiterEnAttente();
+    SignalerFinSiDemandee();
+    return traite;
+}
+
+void TPompeMessages::AttendreMessage() {
+    AttendreArrivee();
+    SignalerFinSiDemandee();
+}
+
+void TPompeMessages::TraiterMessage() {
+    if (TraiterMessagesEnAttente()) return;
+    bool termine = true;
+    if (FInactivite) {
+        try {
+            FInactivite(termine);
+        } catch (...) {
+            GererExceptionCourante();
+        }
+    }
+    // The end request woke the pump already; waiting now could sleep past it.
+    if (termine && !FinDemandee()) AttendreMessage();
+}
+
+void TPompeMessages::DemanderFin() {
+    FFinDemandee = true;
+    Reveiller();
+}
+
+void TPompeMessages::SignalerFinSiDemandee() {
+    if (FFinSignalee || !FinDemandee()) return;
+    FFinSignalee = true;
+    if (FFin) FFin();
+}
+
+void TPompeMessages::DefinirGestionnaireInactivite(TGestionnaireInactivite AGestionnaire) {
+    FInactivite = std::move(AGestionnaire);
+}
+
+void TPompeMessages::DefinirGestionnaireException(TGestionnaireException AGestionnaire) {
+    FGestionException = std::move(AGestionnaire);
+}
+
+void TPompeMessages::DefinirGestionnaireMessages(TGestionnaireMessages AGestionnaire) {
+    FMessages = std::move(AGestionnaire);
+}
+
+void TPompeMessages::DefinirGestionnaireFin(TGestionnaireFin AGestionnaire) {
+    FFin = std::move(AGestionnaire);
+}
+
+void TPompeMessages::GererExceptionCourante() {
+    if (FGestionException)
+        FGestionException();
+    else
+        AfficherExceptionCourante();
+}
+
+bool TPompeMessages::DistribuerMessageApplication(TypeMessageApplication AMessage) {
+    return FMessages && FMessages(AMessage);
+}
+
+void AfficherExceptionCourante() {
+    QString message;
+    try {
+        throw;
+    } catch (const EAbort &) {
+        return;
+    } catch (const Exception &e) {
+        message = e.Message().isEmpty() ? e.ClassName() : e.Message();
+    } catch (const std::exception &e) {
+        message = QString::fromUtf8(e.what());
+    } catch (...) {
+        message = ChargerChaineRessourceTraduite(PompeMessages_RS_ExceptionInconnue);
+    }
+    MessageSimpleErreur(message);
+}

@@ -1,0 +1,3 @@
+#include "core/containers/ArrayOfString.h"
+
+template class TArrayTypee<QString, TMethodesString>;

@@ -1,0 +1,191 @@
+#include "core/proprietes/Proprietes.h"
+
+#include "core/objects/Exceptions.h"
+#include "core/serialisation/ObjetSerialisable.h"
+#include "core/text/ChaineRessource.h"
+#include "core/text/Format.h"
+
+#include <algorithm>
+#include <cstring>
+
+TAV_RESSOURCE(Proprietes, RS_IndiceHorsLimites, "Indice de liste hors limites (%d)")
+
+TValeurProp::TValeurProp() = default;
+TValeurProp::~TValeurProp() = default;
+TValeurProp::TValeurProp(TValeurProp &&) noexcept = default;
+TValeurProp &TValeurProp::operator=(TValeurProp &&) noexcept = default;
+
+TValeurProp::TValeurProp(const TValeurProp &AAutre)
+    : FType(AAutre.FType), FEntier(AAutre.FEntier), FFlottant(AAutre.FFlottant),
+      FChaine(AAutre.FChaine), FBlob(AAutre.FBlob), FEnsemble(AAutre.FEnsemble),
+      FProprietes(AAutre.FProprietes ? std::make_unique<TProprietes>(*AAutre.FProprietes)
+                                     : nullptr) {}
+
+TValeurProp &TValeurProp::operator=(const TValeurProp &AAutre) {
+    if (this != &AAutre) *this = TValeurProp(AAutre);
+    return *this;
+}
+
+TValeurProp TValeurProp::Entiere(TypeValeurProp AType, int64_t AValeur) {
+    TValeurProp v;
+    v.FType = AType;
+    v.FEntier = AValeur;
+    return v;
+}
+
+TValeurProp TValeurProp::Flottante(TypeValeurProp AType, double AValeur) {
+    TValeurProp v;
+    v.FType = AType;
+    v.FFlottant = AValeur;
+    return v;
+}
+
+TValeurProp TValeurProp::Create(int32_t AValeur) {
+    return Entiere(TypeValeurProp::tvInteger, AValeur);
+}
+TValeurProp TValeurProp::Create(uint32_t AValeur) {
+    return Entiere(TypeValeurProp::tvCardinal, AValeur);
+}
+TValeurProp TValeurProp::Create(int64_t AValeur) {
+    return Entiere(TypeValeurProp::tvInt64, AValeur);
+}
+TValeurProp TValeurProp::CreateBooleen(bool AValeur) {
+    return Entiere(TypeValeurProp::tvBoolean, AValeur);
+}
+TValeurProp TValeurProp::Create(double AValeur) {
+    return Flottante(TypeValeurProp::tvDouble, AValeur);
+}
+TValeurProp TValeurProp::CreateDateTime(TDateTime AValeur) {
+    return Flottante(TypeValeurProp::tvDateTime, AValeur);
+}
+
+TValeurProp TValeurProp::Create(const QString &AValeur) {
+    TValeurProp v;
+    v.FChaine = AValeur;
+    return v;
+}
+
+TValeurProp TValeurProp::Create(TProprietes AValeur) {
+    TValeurProp v;
+    v.FType = TypeValeurProp::tvProprietes;
+    v.FProprietes = std::make_unique<TProprietes>(std::move(AValeur));
+    return v;
+}
+
+TValeurProp TValeurProp::CreateSet(const TEnsembleOctets &AValeur) {
+    TValeurProp v;
+    v.FType = TypeValeurProp::tvSet;
+    v.FEnsemble = AValeur;
+    return v;
+}
+
+TValeurProp TValeurProp::CreateBlob(const void *AAdresse, int32_t ANombre) {
+    TValeurProp v = CreateBlobVide();
+    if (ANombre > 0) v.FBlob = QByteArray(static_cast<const char *>(AAdresse), ANombre);
+    return v;
+}
+
+TValeurProp TValeurProp::CreateBlobVide() {
+    TValeurProp v;
+    v.FType = TypeValeurProp::tvBlob;
+    return v;
+}
+
+void TValeurProp::Exiger(TypeValeurProp AType) const {
+    if (FType != AType) LeverTranstypageIncorrect();
+}
+
+int32_t TValeurProp::Entier() const {
+    Exiger(TypeValeurProp::tvInteger);
+    return int32_t(FEntier);
+}
+
+uint32_t TValeurProp::Cardinal() const {
+    Exiger(TypeValeurProp::tvCardinal);
+    return uint32_t(FEntier);
+}
+
+int64_t TValeurProp::Int64() const {
+    Exiger(TypeValeurProp::tvInt64);
+    return FEntier;
+}
+
+double TValeurProp::Flottant() const {
+    Exiger(TypeValeurProp::tvDouble);
+    return FFlottant;
+}
+
+const QString &TValeurProp::Chaine() const {
+    Exiger(TypeValeurProp::tvString);
+    return FChaine;
+}
+
+bool TValeurProp::Booleen() const {
+    Exiger(TypeValeurProp::tvBoolean);
+    return FEntier != 0;
+}
+
+const TProprietes &TValeurProp::Proprietes() const {
+    Exiger(TypeValeurProp::tvProprietes);
+    return *FProprietes;
+}
+
+const TEnsembleOctets &TValeurProp::Ensemble() const {
+    Exiger(TypeValeurProp::tvSet);
+    return FEnsemble;
+}
+
+const QByteArray &TValeurProp::Blob() const {
+    Exiger(TypeValeurProp::tvBlob);
+    return FBlob;
+}
+
+TDateTime TValeurProp::DateHeure() const {
+    Exiger(TypeValeurProp::tvDateTime);
+    return FFlottant;
+}
+
+bool TValeurProp::operator==(const TValeurProp &AAutre) const {
+    if (FType != AAutre.FType) return false;
+    switch (FType) {
+    case TypeValeurProp::tvDouble:
+    case TypeValeurProp::tvDateTime:
+        // Bit for bit, so that a NaN equals itself.
+        return std::memcmp(&FFlottant, &AAutre.FFlottant, sizeof FFlottant) == 0;
+    case TypeValeurProp::tvString:
+        return FChaine == AAutre.FChaine;
+    case TypeValeurProp::tvProprietes:
+        return *FProprietes == *AAutre.FProprietes;
+    case TypeValeurProp::tvSet:
+        return FEnsemble == AAutre.FEnsemble;
+    case TypeValeurProp::tvBlob:
+        return FBlob == AAutre.FBlob;
+    default:
+        return FEntier == AAutre.FEntier;
+    }
+}
+
+TProprietes::TProprietes() = default;
+TProprietes::~TProprietes() = default;
+TProprietes::TProprietes(const TProprietes &) = default;
+TProprietes::TProprietes(TProprietes &&) noexcept = default;
+TProprietes &TProprietes::operator=(const TProprietes &) = default;
+TProprietes &TProprietes::operator=(TProprietes &&) noexcept = default;
+
+const TValeurProp &TProprietes::GetPropNumero(int32_t ANumero, QString &ANom) const {
+    if (ANumero < 0 || ANumero >= FProprietes.size())
+        throw EListError(
+            Format(ChargerChaineRessourceTraduite(Proprietes_RS_IndiceHorsLimites), ANumero));
+    const auto &[nom, valeur] = FProprietes[ANumero];
+    ANom = nom;
+    return valeur;
+}
+
+void TProprietes::SetValeur(const QString &ANom, TValeurProp AValeur) {
+    const auto p = std::find_if(FProprietes.begin(), FProprietes.end(),
+                                [&](const auto &APropriete) { return APropriete.first == ANom; });
+    if (p != FProprietes.end())
+        p->second = std::move(AValeur);
+    else
+        FProprietes.emplace_back(ANom, std::move(AValeur));
+}

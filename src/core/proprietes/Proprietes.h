@@ -1,0 +1,112 @@
+#pragma once
+
+#include "core/text/EncodageSetOf.h"
+#include "core/text/Times.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+class TProprietes;
+
+// The kinds of property values, in their stored order.
+enum class TypeValeurProp : uint8_t {
+    tvInteger,
+    tvCardinal,
+    tvInt64,
+    tvDouble,
+    tvString,
+    tvBoolean,
+    tvProprietes,
+    tvSet,
+    tvBlob,
+    tvDateTime
+};
+
+// One typed property value. A nested bag belongs to the value: copies copy it.
+class TValeurProp {
+public:
+    // An empty string.
+    TValeurProp();
+    ~TValeurProp();
+    TValeurProp(const TValeurProp &AAutre);
+    TValeurProp(TValeurProp &&) noexcept;
+    TValeurProp &operator=(const TValeurProp &AAutre);
+    TValeurProp &operator=(TValeurProp &&) noexcept;
+
+    static TValeurProp Create(int32_t AValeur);
+    static TValeurProp Create(uint32_t AValeur);
+    static TValeurProp Create(int64_t AValeur);
+    static TValeurProp Create(double AValeur);
+    static TValeurProp Create(const QString &AValeur);
+    // Only a genuine bool comes here: a pointer or a literal text would convert to bool.
+    template <class B>
+    requires std::same_as<B, bool>
+    static TValeurProp Create(B AValeur) { return CreateBooleen(AValeur); }
+    static TValeurProp Create(TProprietes AValeur);
+    // TDateTime is a double: its own name.
+    static TValeurProp CreateDateTime(TDateTime AValeur);
+    static TValeurProp CreateSet(const TEnsembleOctets &AValeur);
+    static TValeurProp CreateBlob(const void *AAdresse, int32_t ANombre);
+    static TValeurProp CreateBlobVide();
+
+    TypeValeurProp Type() const { return FType; }
+    // Each raises EInvalidCast on a value of another kind.
+    int32_t Entier() const;
+    uint32_t Cardinal() const;
+    int64_t Int64() const;
+    double Flottant() const;
+    const QString &Chaine() const;
+    bool Booleen() const;
+    const TProprietes &Proprietes() const;
+    const TEnsembleOctets &Ensemble() const;
+    const QByteArray &Blob() const;
+    TDateTime DateHeure() const;
+
+    bool operator==(const TValeurProp &AAutre) const;
+
+private:
+    static TValeurProp CreateBooleen(bool AValeur);
+    static TValeurProp Entiere(TypeValeurProp AType, int64_t AValeur);
+    static TValeurProp Flottante(TypeValeurProp AType, double AValeur);
+    void Exiger(TypeValeurProp AType) const;
+
+    TypeValeurProp FType = TypeValeurProp::tvString;
+    // Integer kinds and Booleans; Double and TDateTime.
+    int64_t FEntier = 0;
+    double FFlottant = 0;
+    QString FChaine;
+    QByteArray FBlob;
+    TEnsembleOctets FEnsemble;
+    std::unique_ptr<TProprietes> FProprietes;
+};
+
+// A bag of named, typed values, possibly nested, in the order they were first stored.
+// Names are compared exactly.
+class TProprietes {
+public:
+    TProprietes();
+    ~TProprietes();
+    TProprietes(const TProprietes &);
+    TProprietes(TProprietes &&) noexcept;
+    TProprietes &operator=(const TProprietes &);
+    TProprietes &operator=(TProprietes &&) noexcept;
+
+    int32_t NbProprietes() const { return int32_t(FProprietes.size()); }
+    // The property at ANumero (from 0), with its name; EListError "Indice de liste hors
+    // limites (%d)" outside 0 .. NbProprietes - 1.
+    const TValeurProp &GetPropNumero(int32_t ANumero, QString &ANom) const;
+    void Vider() { FProprietes.clear(); }
+    // Stores AValeur under ANom, in place of the value of that name if there is one.
+    void SetValeur(const QString &ANom, TValeurProp AValeur);
+
+    bool operator==(const TProprietes &AAutre) const { return FProprietes == AAutre.FProprietes; }
+
+private:
+    QList<std::pair<QString, TValeurProp>> FProprietes;
+};

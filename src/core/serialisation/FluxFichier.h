@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/serialisation/Flux.h"
+#include "core/text/FluxTexte.h"
+
+#include <QString>
+
+// A byte stream on a file, unbuffered: every Read and Write is a system call, so that a
+// failed write is known at once.
+class TFileStream : public TStream {
+public:
+    // Raises EFOpenError with the system's reason. ARefuserAutresEcrivains: the file is
+    // locked for writing while the stream is open, and a second stream that asks the same
+    // (in this process or another) is refused with EFOpenError.
+    TFileStream(const QString &ANomFichier, TModeFichier AMode,
+                bool ARefuserAutresEcrivains = false);
+    ~TFileStream() override;
+
+    int64_t Read(void *ABuffer, int64_t ANombre) override;
+    int64_t Write(const void *ABuffer, int64_t ANombre) override;
+    int64_t Seek(int64_t ADecalage, TSeekOrigin AOrigine) override;
+    int64_t GetSize() override;
+    void SetSize(int64_t ATaille) override;
+
+    const QString &NomFichier() const { return FNomFichier; }
+
+private:
+    QString FNomFichier;
+    int FDescripteur;
+};

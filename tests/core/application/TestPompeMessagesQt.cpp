@@ -1,0 +1,87 @@
+#include "core/application/PompeMessagesQt.h"
+
+#include "MessagesTest.h"
+#include "ServicesTest.h"
+#include "core/application/ApplicationOrlekVcl.h"
+#include "core/application/Attente.h"
+#include "core/text/ParametresLocaleTemporaires.h"
+
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+class TConditionDrapeau : public TObjetInterfacable, public IConditionFinDAttente {
+    TAV_INTERFACES(TConditionDrapeau, TObjetInterfacable, IConditionFinDAttente)
+public:
+    explicit TConditionDrapeau(std::atomic<bool> &ADrapeau) : TObjetInterfacable(true), FDrapeau(ADrapeau) {}
+    bool FinAttente(bool) override { return FDrapeau.load(); }
+
+private:
+    std::atomic<bool> &FDrapeau;
+};
+
+// The real pump under the application's loop: Qt timers and posted events, a wait woken by
+// another thread, an exception stopped at the dispatch boundary, and SIGTERM ending the loop
+// in order.
+class TApplicationQt : public TApplicationOrlekVcl {
+public:
+    TApplicationQt() : TApplicationOrlekVcl(nullptr, nullptr) {}
+    QStringList Journal;
+    std::atomic<bool> Reveille{false};
+    std::thread Thread;
+
+    void LancerApplication() override {
+        QTimer::singleShot(0, [] { throw Exception(QStringLiteral("gestionnaire en échec")); });
+        QTimer::singleShot(1, [this] {
+            Journal << QStringLiteral("attente");
+            const TPtr<IAttente> attente = GetExtension<IAttente>();
+            // Nothing else would end this wait: no timer, no interval.
+            Thread = std::thread([this, a = attente.get()] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                Reveille = true;
+                a->ReveillerThreadPrincipal(nullptr);
+            });
+            attente->Attendre(TPtr<IConditionFinDAttente>(Creer<TConditionDrapeau>(Reveille).get()),
+                              IntervalleInfini);
+            Journal << QStringLiteral("réveillée");
+            std::raise(SIGTERM);
+        });
+    }
+    void AvantTerminerApplication() override { Journal << QStringLiteral("avant fin"); }
+    void TerminerApplication() override {
+        Journal << QStringLiteral("terminer");
+        TApplicationOrlekVcl::TerminerApplication();
+    }
+};
+
+TEST(PompeMessagesQt, LaBoucleTourneSurLaVraiePompe) {
+    const TParametresLocaleTemporaires locale(ParametresLocale());
+    TMessagesCaptures messages;
+    static int argc = 1;
+    static char nom[] = "tav_tests_core";
+    static char *argv[] = {nom, nullptr};
+    TPompeMessagesQt pompe(argc, argv);
+    ASSERT_EQ(TPompeMessages::Courante(), &pompe);
+    QStringList services;
+    Enregistrer(Creer<TServiceTest>(services, QStringLiteral("B0")), dsiBouclePrincApp);
+    Enregistrer(Creer<TServiceTest>(services, QStringLiteral("I1")), dsiIdle);
+
+    TApplicationQt application;
+    application.Execute();
+    if (application.Thread.joinable()) application.Thread.join();
+
+    EXPECT_EQ(application.Journal, (QStringList{QStringLiteral("attente"), QStringLiteral("réveillée"),
+                                                QStringLiteral("avant fin"), QStringLiteral("terminer")}));
+    EXPECT_EQ(messages.Messages, QStringList{QStringLiteral("gestionnaire en échec")});
+    EXPECT_TRUE(services.contains(QStringLiteral("B0")));
+    EXPECT_TRUE(services.contains(QStringLiteral("I1")));
+    EXPECT_EQ(services.last(), QStringLiteral("B0"));
+    TServicesApplication::Finaliser();
+}
+
+} // namespace

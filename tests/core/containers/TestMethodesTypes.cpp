@@ -1,0 +1,58 @@
+#include "core/containers/MethodesTypes.h"
+#include "core/serialisation/FormatSerialisation.h"
+#include "core/serialisation/OutilsSerialisation.h"
+
+#include <gtest/gtest.h>
+
+TEST(MethodesTypes, ViderNulEtComparer) {
+    QString s = QStringLiteral("x");
+    TMethodesString::Vider(s, false);
+    EXPECT_TRUE(s.isEmpty());
+    EXPECT_TRUE(TMethodesString::EstValeurNulle(QString()));
+    EXPECT_FALSE(TMethodesString::EstValeurNulle(QStringLiteral(" ")));
+    uint32_t c = 7;
+    TMethodesCardinal::Vider(c, true);
+    EXPECT_EQ(c, 0u);
+    EXPECT_FALSE(TMethodesCardinal::EstValeurNulle(0));
+
+    struct Cas {
+        const char *a, *b;
+        uint32_t mode;
+        int resultat;
+    };
+    const Cas textes[] = {
+        {"abc", "ABC", 0, 0}, {"a", "b", 0, -1}, {"a", "b", 1, 1},
+        {"é", "f", 0, -1},    {"b", "a", 2, 1},  {"", "a", 0, -1},
+    };
+    for (const Cas &t : textes)
+        EXPECT_EQ(TMethodesString::Comparer(QString::fromUtf8(t.a), QString::fromUtf8(t.b), t.mode), t.resultat)
+            << t.a << " " << t.b << " " << t.mode;
+    EXPECT_EQ(TMethodesCardinal::Comparer(0xFFFFFFFFu, 1, 0), 1);
+    EXPECT_EQ(TMethodesCardinal::Comparer(0xFFFFFFFFu, 1, 1), -1);
+    EXPECT_EQ(TMethodesCardinal::Comparer(4, 4, 1), 0);
+}
+
+TEST(MethodesTypes, FormesStockees) {
+    const QByteArray octets = Ecrire([](TBinaryFormatter *f) {
+        TMethodesString::Serialiser(QStringLiteral("é"), f, TFSTout::ClassType());
+        TMethodesCardinal::Serialiser(0x01020304u, f, TFSTout::ClassType());
+    });
+    EXPECT_EQ(octets, Hex("02000000 C3A9 04030201"));
+    const auto f = Lecteur(octets);
+    QString s;
+    TMethodesString::Deserialiser(s, f.get(), TFSTout::ClassType());
+    EXPECT_EQ(s, QStringLiteral("é"));
+    EXPECT_EQ(TMethodesCardinal::Deserialiser(f.get(), TFSTout::ClassType()), 0x01020304u);
+}
+
+TEST(MethodesTypes, MetaInformations) {
+    const TPtr<IMetaInfo> chaine = TMethodesString::DeclarerMetaInfo();
+    EXPECT_EQ(chaine->GetNom(), QStringLiteral("STRING"));
+    EXPECT_EQ(TMethodesString::DeclarerMetaInfo(), chaine);
+    EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoParNom(QStringLiteral("string")), chaine);
+
+    const TPtr<IMetaInfo> cardinal = TMethodesCardinal::DeclarerMetaInfo();
+    EXPECT_EQ(cardinal->GetNom(), QStringLiteral("CARDINAL"));
+    for (const char *nom : {"CARDINAL", "LONGWORD", "LONGCARD", "UINT32"})
+        EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoParNom(QString::fromLatin1(nom)), cardinal) << nom;
+}
