@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
 // A cycle (week) of the school year, 1 to 62.
 using TypeNumeroCycle = uint8_t;
@@ -114,7 +115,8 @@ struct TypeDomaine {
     static constexpr uint64_t MasqueHorsCycles = (uint64_t(1) << 63) | 1u;
     static constexpr uint64_t MasqueCycles = ~MasqueHorsCycles;
 };
-static_assert(sizeof(TypeDomaine) == 8);
+// Embedded in table rows and stored as its raw value: one word, copied as such.
+static_assert(sizeof(TypeDomaine) == 8 && std::is_trivially_copyable_v<TypeDomaine>);
 
 using TDomaineDynArray = QList<TypeDomaine>;
 using TypeNumerosCyclesDynArray = QList<TypeNumerosCycles>;

@@ -15,7 +15,7 @@ public:
     // The detail formatted from a template.
     static TPtr<TErreurChaineEnDuree> CreateFmt(const QString &AChaine, const QString &AFormat,
                                                 const QVariantList &AArguments);
-    const QString &GetMessage() const { return FMessage; }
+    QString GetMessage() { return FMessage; }
 
 private:
     QString FMessage;
