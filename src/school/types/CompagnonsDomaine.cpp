@@ -9,13 +9,11 @@ int32_t TComparerDomaine::ComparerDomaines(const void *a, const void *b) {
 void TSerializerDomaine::SerialiserDomaine(TypeModeSerialisation AMode, void *AContenu, IFormatter *AFormateur) {
     TypeDomaine &domaine = *static_cast<TypeDomaine *>(AContenu);
     switch (AMode) {
-    case mSerialise: AFormateur->WriteUInt64(domaine.Valeur); break;
-    case mDeserialise: domaine.Valeur = AFormateur->ReadUInt64(); break;
+    case TypeModeSerialisation::mSerialise: AFormateur->WriteUInt64(domaine.Valeur); break;
+    case TypeModeSerialisation::mDeserialise: domaine.Valeur = AFormateur->ReadUInt64(); break;
     }
 }
 
 QString TStringReprDomaine::ToStringRepr(const void *AContenu) {
     return static_cast<const TypeDomaine *>(AContenu)->ToString();
 }
-
-bool TStringReprDomaine::FromStrinRepr(const QString &, void *) { return false; }

@@ -1,41 +1,42 @@
 #pragma once
 
 #include "core/containers/Domaine.h"
-#include "core/objects/ClasseFinalisable.h"
-#include "core/valeurs/Comparaisons.h"
+#include "core/serialisation/InfoType.h"
+#include "core/types/DeclarationsType.h"
 
 #include <QString>
 #include <cstdint>
 
-struct IFormatter;
+// The routines through which generic code (field descriptions, index comparers, the
+// serialisation of described records) compares, stores and shows a domain, as it does the
+// built-in types. A domain is described below with them as its own routines.
 
-// Whether a serialisation routine writes or reads its value.
-enum TypeModeSerialisation : uint8_t { mSerialise, mDeserialise };
-
-// The routines through which generic code compares, stores and shows a domain given by
-// its address, as it does the built-in types.
-
-class TComparerDomaine : public TBaseComparer {
+class TComparerDomaine : public TComparerDecl {
 public:
     // TypeDomaine::Comparer of the two domains: the unsigned order of their values.
     static int32_t ComparerDomaines(const void *a, const void *b);
     static TComparaisonAdresses GetComparateur() { return &ComparerDomaines; }
 };
 
-class TSerializerDomaine : public TClasseNonInstanciable {
+class TSerializerDomaine : public TSerializerDecl {
 public:
-    using TSerialiseur = void (*)(TypeModeSerialisation, void *, IFormatter *);
     // The domain's 64-bit value through the formatter's unsigned 64-bit write and read
-    // (8 bytes, least significant first, in the binary form); read back unchecked. Any
-    // other mode does nothing.
+    // (8 bytes, least significant first, in the binary form; the unsigned decimal text in
+    // the text forms); read back unchecked.
     static void SerialiserDomaine(TypeModeSerialisation AMode, void *AContenu, IFormatter *AFormateur);
     static TSerialiseur GetSerialiseur() { return &SerialiserDomaine; }
 };
 
-class TStringReprDomaine : public TClasseNonInstanciable {
+class TStringReprDomaine : public TStringReprDecl {
+    TAV_STRING_REPR(TStringReprDomaine, TStringReprDecl)
 public:
-    // The text form, "[1..3,5]".
+    // The text form, "[1..3,5]". There is no conversion back (FromStrinRepr answers false).
     static QString ToStringRepr(const void *AContenu);
-    // No conversion back: false, nothing changed.
-    static bool FromStrinRepr(const QString &AChaine, void *AContenu);
 };
+
+template <> struct TAttributsTypeDe<TypeDomaine> {
+    using DefaultComparer = TComparerDomaine;
+    using DefaultSerializer = TSerializerDomaine;
+    using DefaultStringRepr = TStringReprDomaine;
+};
+TAV_INFO_TYPE_ENREGISTREMENT(TypeDomaine, TAV_CHAMP(Valeur))

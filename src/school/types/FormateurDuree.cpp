@@ -238,11 +238,18 @@ private:
 
 } // namespace
 
-TErreurChaineEnDuree::TErreurChaineEnDuree(const QString &AChaine, const QString &ADetail)
-    : TObjetInterfacable(true),
-      FMessage(Format(ChargerChaineRessourceTraduite(FormateurDuree_RS_ChaineEnDureeImpossible), AChaine)) {
-    if (!ADetail.isEmpty()) FMessage += u' ' + ADetail;
+namespace {
+QString MessageErreurDuree(const QString &AChaine, const QString &ADetail) {
+    QString r = Format(ChargerChaineRessourceTraduite(FormateurDuree_RS_ChaineEnDureeImpossible), AChaine);
+    if (!ADetail.isEmpty()) r += u' ' + ADetail;
+    return r;
 }
+} // namespace
+
+TErreurChaineEnDuree::TErreurChaineEnDuree(bool AAutoLiberer) : TErreur(AAutoLiberer) {}
+
+TErreurChaineEnDuree::TErreurChaineEnDuree(const QString &AChaine, const QString &ADetail)
+    : TErreur(MessageErreurDuree(AChaine, ADetail)) {}
 
 TPtr<TErreurChaineEnDuree> TErreurChaineEnDuree::CreateFmt(const QString &AChaine, const QString &AFormat,
                                                            const QVariantList &AArguments) {

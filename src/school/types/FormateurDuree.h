@@ -1,24 +1,22 @@
 #pragma once
 
 #include "core/numerics/Duree.h"
-#include "core/objects/ObjetInterfacable.h"
+#include "core/services/Resultat.h"
 
 #include <QString>
 #include <QVariantList>
 #include <cstdint>
 
 // The error of a text that is no duration: the general sentence with the text, then a
-// blank and the detail when there is one.
-class TErreurChaineEnDuree : public TObjetInterfacable {
+// blank and the detail when there is one. Stored as a plain error.
+class TErreurChaineEnDuree : public TErreur {
+    TAV_CLASSE_SERIALISABLE(TErreurChaineEnDuree, TErreur)
 public:
+    explicit TErreurChaineEnDuree(bool AAutoLiberer = true);
     TErreurChaineEnDuree(const QString &AChaine, const QString &ADetail);
     // The detail formatted from a template.
     static TPtr<TErreurChaineEnDuree> CreateFmt(const QString &AChaine, const QString &AFormat,
                                                 const QVariantList &AArguments);
-    QString GetMessage() { return FMessage; }
-
-private:
-    QString FMessage;
 };
 
 // A notation of durations. The undefined duration and the infinities are written as the

@@ -5,6 +5,7 @@
 #include "core/application/GestionGlobaleEvenements.h"
 #include "core/application/ListePersistanceParametresApplicatif.h"
 #include "core/objects/DictionnaireExtensions.h"
+#include "core/services/InvocateurMultiple.h"
 #include "core/text/RestrictionsApiWindows.h"
 
 #include <gtest/gtest.h>
@@ -118,8 +119,17 @@ TEST(ApplicationOrlek, EnregistrementsDeLaChaine) {
     EXPECT_EQ(a.CompteurInitialisations(), 1);
     const TPtr<IListePersistanceParametresApplicatif> liste =
         GetExtension<IListePersistanceParametresApplicatif>();
-    EXPECT_TRUE(GetExtension<IGestionGlobaleEvenements>());
+    // The closing event reaches its subscribers when the last Finalize runs.
+    struct TEcoute {
+        int Fermetures = 0;
+        void SurFermeture() { ++Fermetures; }
+    } ecoute;
+    const TPtr<IGestionGlobaleEvenements> hub = GetExtension<IGestionGlobaleEvenements>();
+    ASSERT_TRUE(hub && hub->GetGestionnaireInvocateurs());
+    GetInvocateurMethode<TNotifFermetureApplication>(*hub->GetGestionnaireInvocateurs())
+        ->Abonner(TMethode<TNotifFermetureApplication>::De<&TEcoute::SurFermeture>(&ecoute));
     a.Finalize();
+    EXPECT_EQ(ecoute.Fermetures, 1);
     EXPECT_EQ(a.CompteurInitialisations(), 0);
     TPtr<IInterface> reste;
     for (const TGUID &g : {IInformationApplication::IID, IContexteExecution::IID, IDossierSpecial::IID,

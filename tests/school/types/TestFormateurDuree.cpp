@@ -1,5 +1,6 @@
 #include "school/types/FormateurDuree.h"
 
+#include "core/serialisation/OutilsSerialisation.h"
 #include "core/text/ParametresLocaleTemporaires.h"
 
 #include <gtest/gtest.h>
@@ -214,4 +215,20 @@ TEST(FormateurDuree, Debogage) {
         {u" 1.5", 0, u""},
     };
     VerifierLectures(f, lectures, 1);
+}
+
+// The error of a reading is an operation error, and travels as its own class.
+TEST(FormateurDuree, ErreurCommeResultat) {
+    const TFormateurDureeEnHeuresEtMinutes f(QStringLiteral("h"), QString(), QStringLiteral(" "));
+    TypeDuree d;
+    const TPtr<TErreurChaineEnDuree> erreur = f.TryChaineEnDuree(QStringLiteral("1h60"), d);
+    ASSERT_TRUE(erreur);
+    const TPtr<IResultat> resultat(erreur->CommeResultat());
+    EXPECT_TRUE(resultat->EstErreur());
+    const QByteArray octets =
+        Ecrire([&](TBinaryFormatter *b) { b->WriteObject(resultat.get(), TFSTout::ClassType()); });
+    const TPtr<IResultat> relu = Interroger<IResultat>(Lecteur(octets)->ReadObject(TFSTout::ClassType()));
+    ASSERT_TRUE(relu);
+    EXPECT_EQ(relu->GetMessage(), erreur->GetMessage());
+    EXPECT_NE(dynamic_cast<TErreurChaineEnDuree *>(relu.get()), nullptr);
 }
