@@ -6,6 +6,7 @@
 #include "core/objects/MessageSimple.h"
 #include "core/options/Options.h"
 #include "core/text/ChaineRessource.h"
+#include "school/School.h"
 
 #include <QStringList>
 #include <cstdio>
@@ -55,6 +56,7 @@ void InstallerMessagesSurErreurStandard() {
 
 int main(int argc, char **argv) {
     InitialiserCore();
+    InitialiserSchool();
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     TLigneDeCommande::DefinirArguments(arguments);

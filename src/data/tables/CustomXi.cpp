@@ -275,6 +275,11 @@ void TCustomXi::AjouterAccroche(TAccrocheXi *AAccroche) {
     FAccroches.push_back(AAccroche);
 }
 
+void TCustomXi::AjouterAccrochePossedee(std::unique_ptr<TAccrocheXi> AAccroche) {
+    AjouterAccroche(AAccroche.get());
+    FAccrochesPossedees.push_back(std::move(AAccroche));
+}
+
 void TCustomXi::RetirerAccroche(TAccrocheXi *AAccroche) {
     FAccroches.erase(std::remove(FAccroches.begin(), FAccroches.end(), AAccroche), FAccroches.end());
 }

@@ -210,6 +210,8 @@ public:
     // Not owned.
     void AjouterAccroche(TAccrocheXi *AAccroche);
     void RetirerAccroche(TAccrocheXi *AAccroche);
+    // Registered and freed with the table (its indexes).
+    void AjouterAccrochePossedee(std::unique_ptr<TAccrocheXi> AAccroche);
     // Not owned; nil outside transactions.
     void SetJournal(IJournalXi *AJournal) { FJournal = AJournal; }
     IJournalXi *Journal() const { return FJournal; }
@@ -249,6 +251,7 @@ private:
     int32_t FNombre = 0;
     std::set<uint32_t> FLibres;
     std::vector<TAccrocheXi *> FAccroches;
+    std::vector<std::unique_ptr<TAccrocheXi>> FAccrochesPossedees;
     IJournalXi *FJournal = nullptr;
     mutable uint8_t *FArticleVide = nullptr;
     mutable std::unique_ptr<TInfosChamps> FInfosChamps;
