@@ -15,6 +15,8 @@ endfunction()
 function(tav_layer_tests NAME)
   cmake_parse_arguments(T "" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${NAME} ${PROJECT_SOURCE_DIR}/tests/TestMain.cpp ${T_SOURCES})
+  # The call stacks name the program's own functions (dladdr reads the dynamic symbols).
+  set_target_properties(${NAME} PROPERTIES ENABLE_EXPORTS ON)
   target_link_libraries(${NAME} PRIVATE ${T_LINKS} GTest::gtest)
   target_include_directories(${NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_precompile_headers(${NAME} PRIVATE ${TAV_PCH_HEADERS} <gtest/gtest.h>)

@@ -3,6 +3,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// The start-up of the layers above the core that a test executable links: defined by that
+// executable's own tests, absent from the core's.
+[[gnu::weak]] void DemarrerCouchesTestees();
+
 int main(int argc, char **argv) {
     // The tests never write into the real user's folders: home and XDG folders point into a
     // temporary folder that goes with the run.
@@ -13,6 +17,7 @@ int main(int argc, char **argv) {
         qunsetenv(v);
     qputenv("XDG_CONFIG_DIRS", (maison.path() + QStringLiteral("/etc-xdg")).toLocal8Bit());
     InitialiserCore();
+    if (DemarrerCouchesTestees) DemarrerCouchesTestees();
     ::testing::InitGoogleTest(&argc, argv);
     const int r = RUN_ALL_TESTS();
     FinaliserCore();

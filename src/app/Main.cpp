@@ -4,7 +4,9 @@
 #include "core/application/PompeMessagesQt.h"
 #include "core/objects/DictionnaireExtensions.h"
 #include "core/objects/MessageSimple.h"
+#include "core/options/Options.h"
 #include "core/text/ChaineRessource.h"
+#include "school/School.h"
 
 #include <QStringList>
 #include <cstdio>
@@ -54,12 +56,15 @@ void InstallerMessagesSurErreurStandard() {
 
 int main(int argc, char **argv) {
     InitialiserCore();
+    InitialiserSchool();
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     TLigneDeCommande::DefinirArguments(arguments);
     {
         TPompeMessagesQt pompe(argc, argv);
         InstallerMessagesSurErreurStandard();
+        // The saved runtime options, once their question can be asked.
+        ChargerOptionsCore();
         TInstanceApplicationOrlek::DefinirApplication(std::make_unique<TApplicationTav>(nullptr, nullptr));
         TInstanceApplicationOrlek::GetApplication()->Execute();
         // The application and the other singletons go while the pump still exists.

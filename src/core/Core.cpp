@@ -5,7 +5,9 @@
 #include "core/objects/ClasseFinalisable.h"
 #include "core/objects/ThreadPrincipal.h"
 #include "core/serialisation/Serialisation.h"
+#include "core/services/Services.h"
 #include "core/text/Texte.h"
+#include "core/types/InfosGlobales.h"
 #include "core/xml/DomXml.h"
 #include "core/xml/SerialisationXml.h"
 
@@ -14,9 +16,11 @@ void InitialiserCore() {
     InitialiserTexte();
     InitialiserSerialisation();
     InitialiserConteneurs();
+    InitialiserTypes();
     InitialiserCrypto();
     InitialiserXml();
     DeclarerInterfacesSerialisationXml();
+    InitialiserServices();
 }
 
 void FinaliserCore() { TClasseFinalisable::FinaliserClasses(); }

@@ -109,9 +109,7 @@ void TApplicationOrlek::Finalize() {
     TSingletonDictionnaireExtensions::SupprimerExtension(IContexteExecution::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
     --FCompteurInitialisations;
-    // Here, when the counter is back to 0, the closing event (TNotifFermetureApplication)
-    // is published through the invoker manager of the global events, once the multi-cast
-    // invokers exist.
+    if (FCompteurInitialisations == 0) PublierFermetureApplication();
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionGlobaleEvenements::IID);
 }
 

@@ -3,9 +3,14 @@
 #include "core/application/ProduitOrlek.h"
 #include "core/objects/ObjetInterfacable.h"
 
+#include <memory>
+
 class TGestionnaireInvocateursMultiples;
 
-// The event types carried by the global events, as the signatures of their handlers.
+// The event types carried by the global events, as the signatures of their handlers: a
+// subscriber registers a method pointer with the invoker of its type,
+//   GetInvocateurMethode<TNotifFermetureApplication>(*hub->GetGestionnaireInvocateurs())
+//       ->Abonner(TMethode<TNotifFermetureApplication>::De<&TFiche::SurFermeture>(fiche));
 
 // The closing of the application: published once when the application object's last
 // Finalize runs.
@@ -34,6 +39,17 @@ class TGestionGlobaleEvenements : public TObjetInterfacable, public IGestionGlob
     TAV_INTERFACES(TGestionGlobaleEvenements, TObjetInterfacable, IGestionGlobaleEvenements)
 public:
     TGestionGlobaleEvenements();
-    // Empty until the multi-cast invokers exist.
-    TGestionnaireInvocateursMultiples *GetGestionnaireInvocateurs() override { return nullptr; }
+    void Destroy() override;
+    TGestionnaireInvocateursMultiples *GetGestionnaireInvocateurs() override {
+        return FGestionnaireInvocateurs.get();
+    }
+
+protected:
+    ~TGestionGlobaleEvenements() override;
+
+private:
+    std::unique_ptr<TGestionnaireInvocateursMultiples> FGestionnaireInvocateurs;
 };
+
+// Publishes TNotifFermetureApplication through the registered hub, when there is one.
+void PublierFermetureApplication();

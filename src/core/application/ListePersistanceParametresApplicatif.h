@@ -2,18 +2,36 @@
 
 #include "core/application/DossierSpecial.h"
 #include "core/objects/ObjetInterfacable.h"
+#include "core/xml/DomXml.h"
 
 #include <array>
 
 // The object that reads and writes the application's parameter file of one special-folder
-// level (an XML document guarded by a machine-wide lock), implemented by the parameter-file
-// persistence. The operations on the document and its nodes come with the XML layer.
+// level: an XML document rooted at "ROOT" whose top-level elements are the sections of the
+// program's parts, each stamped with its format version (attribute "VERSION"). Implemented
+// by TPersistanceParametresApplicatif (core/application/PersistanceParametresApplicatif.h),
+// which says when the file is read, written and locked.
 struct IPersistanceParametresApplicatif : IInterface {
     TAV_GUID("{82CD5F7D-0452-4735-A581-B3FB0563599B}")
+    virtual TPtr<IDocumentXml> GetDocument() = 0;
     virtual int32_t GetVersion() = 0;
+    // The last reading found a file that was no parameter document.
     virtual bool GetCorrompu() = 0;
+    // True when the file was written (its folder created when missing).
     virtual bool EcrireFichier() = 0;
+    // True when the file was read.
     virtual bool LireFichier() = 0;
+    virtual TPtr<IElementXml> GetNodeRoot() = 0;
+    // The section ANom: true when it exists, with its version (0 without one); AModele tells
+    // whether the document is a model recovered from an earlier version rather than the
+    // user's own file.
+    virtual bool AtteindreNoeud(const QString &ANom, TPtr<IElementXml> &ANoeud, bool &AModele,
+                                int32_t &AVersion) = 0;
+    // The section ANom stamped with AVersion: made when missing, made anew (empty, in the
+    // same place) with ARecreer.
+    virtual TPtr<IElementXml> AjouterNoeud(const QString &ANom, int32_t AVersion,
+                                           bool ARecreer) = 0;
+    // An empty document in memory; the file is left as it is.
     virtual void ReInitialiserDocument() = 0;
     virtual void EffacerStatutCorrompu() = 0;
     virtual TypeNiveauDossierSpecial GetNiveauDossierSpecial() = 0;

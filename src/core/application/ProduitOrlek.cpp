@@ -40,11 +40,6 @@ constexpr const char *GPays[] = {"FR", "IT", "BE", "CH", "NL", "DE", "GB", "MA",
 
 } // namespace
 
-TypeOptionsCommunProduits &OptionsCommunProduits() {
-    static TypeOptionsCommunProduits o;
-    return o;
-}
-
 QString ProduitVersTexte(TypeProduitOrlek AProduit) {
     const TInfoProduit *i = Info(AProduit);
     return i ? QString::fromLatin1(i->Texte) : QString();

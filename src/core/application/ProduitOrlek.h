@@ -51,15 +51,8 @@ enum TypePaysDistribution : uint8_t {
     USA,
 };
 
-// Options shared by the products; one process-wide instance, all false or empty at start.
-struct TypeOptionsCommunProduits {
-    bool actif = false;            // "Rend accessible l'aide en ligne"
-    bool actifServeurHTTP = false; // "Rend accessible l'aide en ligne pour les Espaces"
-    bool urldevactive = false;     // "Url de dev active"
-    QString urldev;                // "Url de dev"
-};
-
-TypeOptionsCommunProduits &OptionsCommunProduits();
+// The options shared by the products are the record OptionsCommunProduits
+// (core/options/OptionsCommunProduits.h).
 
 QString ProduitVersTexte(TypeProduitOrlek AProduit);
 QString PrefixeProduit(TypeProduitOrlek AProduit);

@@ -78,3 +78,69 @@ TDomaineDynArray DecouperEnIntervalles(TypeDomaine ADomaine) {
     }
     return r;
 }
+
+QString TypeDomaine::ToString() const {
+    QString r;
+    int32_t longueur = 0;
+    // A run is written when the first clear position after it is met, so a run that
+    // reaches position 63 is never written.
+    for (uint32_t p = 1; p <= 63; ++p) {
+        if (Contient(p)) {
+            ++longueur;
+            continue;
+        }
+        if (longueur == 0) continue;
+        if (!r.isEmpty()) r += u',';
+        if (longueur > 1) r += QString::number(int32_t(p) - longueur) + QStringLiteral("..");
+        r += QString::number(p - 1);
+        longueur = 0;
+    }
+    return u'[' + r + u']';
+}
+
+namespace {
+
+// A cycle written in decimal digits, optionally signed, nothing else around it.
+bool LireCycle(QStringView ATexte, uint32_t &ACycle) {
+    qsizetype i = 0;
+    bool negatif = false;
+    if (i < ATexte.size() && (ATexte[i] == u'+' || ATexte[i] == u'-')) negatif = ATexte[i++] == u'-';
+    if (i == ATexte.size()) return false;
+    int64_t v = 0;
+    for (; i < ATexte.size(); ++i) {
+        const char16_t c = ATexte[i].unicode();
+        if (c < u'0' || c > u'9') return false;
+        v = v * 10 + (c - u'0');
+        if (v > 62) return false; // also bounds the accumulation
+    }
+    if (negatif || v < 1) return false;
+    ACycle = uint32_t(v);
+    return true;
+}
+
+} // namespace
+
+bool TypeDomaine::FromString(const QString &AChaine) {
+    Vider();
+    const qsizetype n = AChaine.size();
+    if (n < 2 || AChaine.front() != u'[' || AChaine.back() != u']') return false;
+    qsizetype position = 1;
+    while (position < n - 1) {
+        qsizetype separateur = AChaine.indexOf(u',', position);
+        if (separateur < 0) separateur = n - 1;
+        const QStringView morceau = QStringView(AChaine).mid(position, separateur - position);
+        const qsizetype points = morceau.indexOf(u"..");
+        if (points >= 0) {
+            uint32_t debut, fin;
+            if (!LireCycle(morceau.left(points), debut) || !LireCycle(morceau.mid(points + 2), fin))
+                return false;
+            AjouterIntervalle(debut, fin);
+        } else {
+            uint32_t cycle;
+            if (!LireCycle(morceau, cycle)) return false;
+            AjouterCycle(cycle);
+        }
+        position = separateur + 1;
+    }
+    return true;
+}

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "core/containers/EnsembleDe.h"
+#include "core/containers/Ordres.h"
 
 #include <QList>
+#include <QString>
 
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
 // A cycle (week) of the school year, 1 to 62.
 using TypeNumeroCycle = uint8_t;
@@ -75,6 +78,14 @@ struct TypeDomaine {
     // The set positions among 1 to 63, increasing.
     QList<int32_t> ToDynArray() const;
 
+    // "[1..3,5]": runs of two or more as "first..last", single cycles alone, "[]" when
+    // empty. Position 0 is never written, nor a run that reaches position 63.
+    QString ToString() const;
+    // The text form, strictly: brackets, comma-separated cycles or "a..b" ranges of
+    // cycles 1 to 62, no blanks, an empty piece refused except before the closing
+    // bracket. A reversed range adds nothing. On failure the cycles read so far stay.
+    bool FromString(const QString &AChaine);
+
     // The unsigned order of the 64-bit values.
     static constexpr int32_t Comparer(TypeDomaine AGauche, TypeDomaine ADroite) {
         return (AGauche.Valeur > ADroite.Valeur) - (AGauche.Valeur < ADroite.Valeur);
@@ -104,7 +115,8 @@ struct TypeDomaine {
     static constexpr uint64_t MasqueHorsCycles = (uint64_t(1) << 63) | 1u;
     static constexpr uint64_t MasqueCycles = ~MasqueHorsCycles;
 };
-static_assert(sizeof(TypeDomaine) == 8);
+// Embedded in table rows and stored as its raw value: one word, copied as such.
+static_assert(sizeof(TypeDomaine) == 8 && std::is_trivially_copyable_v<TypeDomaine>);
 
 using TDomaineDynArray = QList<TypeDomaine>;
 using TypeNumerosCyclesDynArray = QList<TypeNumerosCycles>;
@@ -131,6 +143,14 @@ struct TOrdreDomaineSemaines {
     }
     static bool Egal(TypeDomaine A, TypeDomaine B) { return A == B; }
 };
+
+// The unsigned order of the 64-bit values: the default order of domains in containers.
+struct TOrdreDomaine {
+    static int32_t Comparer(TypeDomaine A, TypeDomaine B) { return TypeDomaine::Comparer(A, B); }
+    static bool Egal(TypeDomaine A, TypeDomaine B) { return A == B; }
+};
+template <>
+struct TOrdreParDefaut<TypeDomaine> : TOrdreDomaine {};
 
 inline TypeDomaine UnionDomaines(TypeDomaine A, TypeDomaine B) { return A + B; }
 inline TypeDomaine DifferenceDomaines(TypeDomaine A, TypeDomaine B) { return A - B; }

@@ -36,11 +36,14 @@ double DureeVersBlocsCentiemes(double AJours) {
     return (m + 20 * q) / 9600;
 }
 
-double BlocsCentiemesVersDuree(double AJours) {
-    if (std::isnan(AJours) || std::fabs(AJours) > 223696.21322916666) return AJours;
-    const double m = AJours * 9600;
-    const double q = std::floor(m / 20);
-    const double r = m - 20 * q;
+namespace {
+
+constexpr double BorneBlocsCentiemes = 223696.21322916666;
+
+// The inverse mapping from a count of 1/9600 day (quarters of hundredths of an hour).
+double QuartsDeCentiemesVersDuree(double AQuarts) {
+    const double q = std::floor(AQuarts / 20);
+    const double r = AQuarts - 20 * q;
     double inverse;
     if (r < 3) inverse = r;
     else if (r < 8) inverse = (r + 12) / 5;
@@ -48,6 +51,19 @@ double BlocsCentiemesVersDuree(double AJours) {
     else if (r < 17) inverse = (r + 28) / 5;
     else inverse = r - 8;
     return (inverse + 12 * q) / 5760;
+}
+
+} // namespace
+
+double BlocsCentiemesVersDuree(double AJours) {
+    if (std::isnan(AJours) || std::fabs(AJours) > BorneBlocsCentiemes) return AJours;
+    return QuartsDeCentiemesVersDuree(AJours * 9600);
+}
+
+double HeuresCentiemesVersDuree(double AHeures) {
+    const double jours = AHeures / 24;
+    if (std::isnan(jours) || std::fabs(jours) > BorneBlocsCentiemes) return jours;
+    return QuartsDeCentiemesVersDuree(AHeures * 400);
 }
 
 int32_t TypeDuree::DureeEnCentiemes() const {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <bit>
 #include <cstdint>
 
 // A duration as a fraction of a day (one hour is 1/24). Not-a-number is the undefined
@@ -36,11 +37,38 @@ struct TypeDuree {
 
 using TypeTableauDurees = QList<TypeDuree>;
 
+// The undefined duration: the quiet not-a-number with the sign bit set, what every failed
+// reading of a duration stores.
+inline constexpr TypeDuree DureeIndefinie{std::bit_cast<double>(uint64_t(0xFFF8000000000000))};
+
+// The duration helpers under their free-function names.
+inline bool EstDureeIndefinie(TypeDuree ADuree) { return ADuree.EstIndefinie(); }
+inline bool EstDureeInfinie(TypeDuree ADuree) { return ADuree.EstInfinie(); }
+inline bool EstDureeMoinsInfinie(TypeDuree ADuree) { return ADuree.EstMoinsInfinie(); }
+inline bool EstDureePlusInfinie(TypeDuree ADuree) { return ADuree.EstPlusInfinie(); }
+// Beyond the tolerance.
+inline bool EstDureeNegative(TypeDuree ADuree) { return ADuree.EstNegative(); }
+inline bool EstDureePositive(TypeDuree ADuree) { return ADuree.EstPositive(); }
+inline int32_t DureeEnUnites(TypeDuree ADuree, uint32_t AUnites) { return ADuree.DureeEnUnites(AUnites); }
+inline void AffecterDureeEnUnites(TypeDuree &ADuree, int32_t AValeur, uint32_t AUnites) {
+    ADuree.AffecterDureeEnUnites(AUnites, AValeur);
+}
+
 // The minutes-to-hundredths mapping behind DureeEnCentiemes and its inverse. A value that
 // is not a number, or beyond the bounds where the block count would overflow, comes back
 // unchanged.
 double DureeVersBlocsCentiemes(double AJours);
 double BlocsCentiemesVersDuree(double AJours);
+// The same from hours and hundredths (1.02 hours gives 61 minutes): no division by 24
+// comes first, so whole hundredths map exactly.
+double HeuresCentiemesVersDuree(double AHeures);
+
+// Whole minutes to hundredths of an hour and back, by the same mapping.
+inline TypeDuree DureeEnHeuresEtCentiemes(TypeDuree ADuree) { return {DureeVersBlocsCentiemes(ADuree.Valeur)}; }
+inline TypeDuree DureeDepuisHeuresEtCentiemes(TypeDuree ADuree) { return {BlocsCentiemesVersDuree(ADuree.Valeur)}; }
+inline int32_t DureeEnCentiemesDHeure(TypeDuree ADuree) { return ADuree.DureeEnCentiemes(); }
+// floor(ADuree / ADiviseur), saturated; 2147483647 when the divisor is 0.
+inline int32_t NombreEntierDeDurees(TypeDuree ADuree, TypeDuree ADiviseur) { return ADuree.NombreDeFois(ADiviseur); }
 
 // "hh:mm:ss"; the hours are not limited to 24.
 QString MillisecondesEnTexteHMS(uint32_t AMillisecondes);

@@ -32,5 +32,8 @@ inline int32_t ComparerDoubles(double A, double B) {
     }
 }
 
+// The same order under its other name.
+inline int32_t ComparerDoublesOrdreTotal(double A, double B) { return ComparerDoubles(A, B); }
+
 inline bool DoublesEgaux(double A, double B) { return ComparerDoubles(A, B) == 0; }
 inline bool DoublesDifferents(double A, double B) { return ComparerDoubles(A, B) != 0; }

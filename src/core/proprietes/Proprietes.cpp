@@ -189,3 +189,20 @@ void TProprietes::SetValeur(const QString &ANom, TValeurProp AValeur) {
     else
         FProprietes.emplace_back(ANom, std::move(AValeur));
 }
+
+const TValeurProp *TProprietes::Chercher(const QString &ANom) const {
+    const auto p = std::find_if(FProprietes.cbegin(), FProprietes.cend(),
+                                [&](const auto &APropriete) { return APropriete.first == ANom; });
+    return p != FProprietes.cend() ? &p->second : nullptr;
+}
+
+TProprietes &TProprietes::SousProprietes(const QString &ANom) {
+    auto p = std::find_if(FProprietes.begin(), FProprietes.end(),
+                          [&](const auto &APropriete) { return APropriete.first == ANom; });
+    if (p == FProprietes.end()) {
+        FProprietes.emplace_back(ANom, TValeurProp::Create(TProprietes()));
+        p = FProprietes.end() - 1;
+    }
+    p->second.Exiger(TypeValeurProp::tvProprietes);
+    return *p->second.FProprietes;
+}

@@ -71,6 +71,8 @@ public:
     bool operator==(const TValeurProp &AAutre) const;
 
 private:
+    friend class TProprietes;
+
     static TValeurProp CreateBooleen(bool AValeur);
     static TValeurProp Entiere(TypeValeurProp AType, int64_t AValeur);
     static TValeurProp Flottante(TypeValeurProp AType, double AValeur);
@@ -104,6 +106,11 @@ public:
     void Vider() { FProprietes.clear(); }
     // Stores AValeur under ANom, in place of the value of that name if there is one.
     void SetValeur(const QString &ANom, TValeurProp AValeur);
+    // The value stored under ANom, or null.
+    const TValeurProp *Chercher(const QString &ANom) const;
+    // The nested bag stored under ANom, an empty one stored first when there is none;
+    // EInvalidCast when ANom holds a value of another kind. Valid until this bag changes.
+    TProprietes &SousProprietes(const QString &ANom);
 
     bool operator==(const TProprietes &AAutre) const { return FProprietes == AAutre.FProprietes; }
 

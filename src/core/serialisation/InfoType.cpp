@@ -1,5 +1,9 @@
 #include "core/serialisation/InfoType.h"
 
+#include "core/objects/Exceptions.h"
+#include "core/text/ChaineRessource.h"
+#include "core/text/Format.h"
+
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -105,6 +109,62 @@ TInfoType DetailInfoType::Ordinal(const char16_t *ANom, TypeKind AKind, int32_t 
     return i;
 }
 
+TAV_RESSOURCE(InfoType, RS_IndexTableau,
+              "Le tableau de %s ne peut pas être indexé par %s : les nombres d'éléments diffèrent")
+
+TInfoType DetailInfoType::TableauStatique(const TInfoType *AElement, int32_t ATailleElement,
+                                          int32_t ANombre, const QString &ANomElement,
+                                          const TInfoType *AIndex) {
+    const QString element = AElement ? AElement->Nom : ANomElement;
+    if (AIndex && (AIndex->Kind != TypeKind::tkEnumeration ||
+                   AIndex->Maximum - AIndex->Minimum + 1 != ANombre))
+        throw Exception(Format(ChargerChaineRessourceTraduite(InfoType_RS_IndexTableau), element,
+                               AIndex->Nom));
+    TInfoType i = Simple(AIndex ? QStringLiteral("array[%1] of %2").arg(AIndex->Nom, element)
+                                : QStringLiteral("array[0..%1] of %2").arg(ANombre - 1).arg(element),
+                         TypeKind::tkArray, ATailleElement * ANombre);
+    i.Element = AElement;
+    i.TailleElement = ATailleElement;
+    i.NombreElements = ANombre;
+    i.NombreDimensions =
+        1 + (AElement && AElement->Kind == TypeKind::tkArray ? AElement->NombreDimensions : 0);
+    i.Index = AIndex;
+    return i;
+}
+
+TypeInfoChampEnregistement DetailInfoType::AvecOption(TypeInfoChampEnregistement AChamp,
+                                                      const char16_t *AOption, bool ANomOptions) {
+    AChamp.DeclOption = QString::fromUtf16(AOption);
+    AChamp.DeclNomOptions = ANomOptions;
+    AChamp.AvecDeclOption = true;
+    return AChamp;
+}
+
+TInfoType DetailInfoType::Enregistrement(const QString &ANom, int32_t ATaille) {
+    return Simple(ANom, TypeKind::tkRecord, ATaille);
+}
+
+const TInfoType *InfoTypeDateTime() {
+    static const TInfoType i = [] {
+        TInfoType r = DetailInfoType::Simple(QStringLiteral("TDateTime"), TypeKind::tkFloat, 8);
+        r.Flottant = TypeFlottant::ftDouble;
+        return r;
+    }();
+    return &i;
+}
+
+const TInfoType *TInfoTypeDe<TGUID>::Info() {
+    static const TInfoType i = [] {
+        TInfoType r = DetailInfoType::Enregistrement(QStringLiteral("TGUID"), int32_t(sizeof(TGUID)));
+        r.Champs = {DetailInfoType::Champ<uint32_t>(u"D1", offsetof(TGUID, D1)),
+                    DetailInfoType::Champ<uint16_t>(u"D2", offsetof(TGUID, D2)),
+                    DetailInfoType::Champ<uint16_t>(u"D3", offsetof(TGUID, D3)),
+                    DetailInfoType::Champ<uint8_t[8]>(u"D4", offsetof(TGUID, D4))};
+        return r;
+    }();
+    return &i;
+}
+
 namespace {
 
 template <class T> TInfoType Entier(const char16_t *ANom) {
@@ -149,6 +209,7 @@ TAV_DETAIL_DEFINIR(float, Flottant(u"Single", 4, TypeFlottant::ftSingle))
 TAV_DETAIL_DEFINIR(double, Flottant(u"Double", 8, TypeFlottant::ftDouble))
 TAV_DETAIL_DEFINIR(long double,
                    Flottant(u"Extended", int32_t(sizeof(long double)), TypeFlottant::ftExtended))
+TAV_DETAIL_DEFINIR(char, DetailInfoType::Ordinal(u"AnsiChar", TypeKind::tkChar, 1, false, 0, 0xFF))
 TAV_DETAIL_DEFINIR(char16_t,
                    DetailInfoType::Ordinal(u"Char", TypeKind::tkWChar, 2, false, 0, 0xFFFF))
 TAV_DETAIL_DEFINIR(QString, DetailInfoType::Simple(QStringLiteral("string"), TypeKind::tkUString,

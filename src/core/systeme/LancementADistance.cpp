@@ -2,15 +2,17 @@
 
 #include "core/application/LigneDeCommande.h"
 #include "core/application/Path.h"
+#include "core/options/OptionsLibrairies.h"
 #include "core/systeme/Disques.h"
 
 bool TSingletonLancementADistance::EstLanceSurDisqueDistant() {
-    return TKvPartition::EstDisqueDistant(TPath::CheminExecutable());
+    return OptionsLibrairies.LancementADistance.Simuler ||
+           TKvPartition::EstDisqueDistant(TPath::CheminExecutable());
 }
 
 bool TSingletonLancementADistance::EstInitialementLanceSurDisqueDistant() {
     QString original;
     if (TLigneDeCommande::ValeurParam(QStringLiteral("ExeOriginal"), original))
-        return TKvPartition::EstDisqueDistant(original);
+        return OptionsLibrairies.LancementADistance.Simuler || TKvPartition::EstDisqueDistant(original);
     return EstLanceSurDisqueDistant();
 }

@@ -4,6 +4,7 @@
 
 // Whether the program runs from a network drive. A program started from one may make a
 // local copy of itself and start it with the switch "ExeOriginal" naming the first file.
+// The developer option LancementADistance.Simuler makes both answers true.
 class TSingletonLancementADistance : public TClasseNonInstanciable {
 public:
     // The running program's file lies on a network drive.

@@ -3,6 +3,7 @@
 #include "core/objects/Exceptions.h"
 #include "core/text/ChaineRessource.h"
 #include "core/text/Format.h"
+#include "core/text/Locale.h"
 
 #include <charconv>
 #include <cmath>
@@ -112,6 +113,18 @@ QString DoubleEnTexte(double AValeur) {
     while (p < texte.size() - 1 && texte[p] == u'0')
         ++p;
     return texte.left(e) + (negatif ? QStringLiteral("E-") : QStringLiteral("E")) + texte.mid(p);
+}
+
+QString DoubleEnTexteLocale(double AValeur) {
+    return DoubleEnTexte(AValeur).replace(u'.', ParametresLocale().SeparateurDecimal);
+}
+
+double TexteLocaleEnDouble(const QString &ATexte) {
+    const QChar separateur = ParametresLocale().SeparateurDecimal;
+    if (separateur == u'.' || !ATexte.contains(separateur)) return TexteEnDouble(ATexte);
+    // A "." beside the locale's separator is not a number of the user's form.
+    if (ATexte.contains(u'.')) LeverFlottantIncorrect(ATexte);
+    return TexteEnDouble(QString(ATexte).replace(separateur, u'.'));
 }
 
 double TexteEnDouble(const QString &ATexte) {

@@ -26,6 +26,10 @@ QString DoubleEnTexte(double AValeur);
 // Fixed or scientific notation, the words "NAN", "INF" and "INFINITY" in any case; blanks
 // around the value are allowed. "'%s' n'est pas une valeur à virgule flottante correcte".
 double TexteEnDouble(const QString &ATexte);
+// The same two with the program locale's decimal separator in place of "." (the form the
+// user sees and types: "3,14159").
+QString DoubleEnTexteLocale(double AValeur);
+double TexteLocaleEnDouble(const QString &ATexte);
 
 // The runtime's text-to-Boolean conversion: a number is true unless it is 0 ("-1", "0"),
 // "True" and "False" in any case. "'%s' n'est pas une valeur booléenne".

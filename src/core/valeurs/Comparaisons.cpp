@@ -36,6 +36,8 @@ int32_t Octets(const void *A, const void *B, size_t ALongueur) {
 
 int32_t TBaseComparer::ComparerAnsiChar(const void *A, const void *B) { return Pointes<uint8_t>(A, B); }
 int32_t TBaseComparer::ComparerBoolean(const void *A, const void *B) { return Pointes<uint8_t>(A, B); }
+int32_t TBaseComparer::ComparerShortInt(const void *A, const void *B) { return Pointes<int8_t>(A, B); }
+int32_t TBaseComparer::ComparerSmallInt(const void *A, const void *B) { return Pointes<int16_t>(A, B); }
 int32_t TBaseComparer::ComparerByte(const void *A, const void *B) { return Pointes<uint8_t>(A, B); }
 int32_t TBaseComparer::ComparerChar(const void *A, const void *B) { return Pointes<uint16_t>(A, B); }
 int32_t TBaseComparer::ComparerWord(const void *A, const void *B) { return Pointes<uint16_t>(A, B); }

@@ -19,6 +19,8 @@ public:
     static int32_t ComparerByte(const void *A, const void *B);
     static int32_t ComparerChar(const void *A, const void *B); // a UTF-16 code unit
     static int32_t ComparerWord(const void *A, const void *B);
+    static int32_t ComparerShortInt(const void *A, const void *B); // signed 8 bits
+    static int32_t ComparerSmallInt(const void *A, const void *B); // signed 16 bits
     static int32_t ComparerCardinal(const void *A, const void *B);
     static int32_t ComparerInteger(const void *A, const void *B);
     static int32_t ComparerInt64(const void *A, const void *B);

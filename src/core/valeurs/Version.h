@@ -2,6 +2,8 @@
 
 #include "core/containers/TableauxDynamiques.h"
 #include "core/objects/Interface.h"
+#include "core/serialisation/InfoType.h"
+#include "core/types/DeclarationsType.h"
 #include "core/valeurs/Comparaisons.h"
 
 #include <QByteArray>
@@ -67,11 +69,17 @@ struct TypeVersion {
 };
 
 // The comparison of version fields: two TypeVersion addresses, TypeVersion::Comparer.
-class TComparerVersion : public TBaseComparer {
+class TComparerVersion : public TComparerDecl {
 public:
     static TComparaisonAdresses GetComparateur() { return &ComparerVersion; }
     static int32_t ComparerVersion(const void *A, const void *B);
 };
+
+// A version field of a record compares as a version.
+template <> struct TAttributsTypeDe<TypeVersion> {
+    using DefaultComparer = TComparerVersion;
+};
+TAV_INFO_TYPE_ENREGISTREMENT(TypeVersion, TAV_CHAMP(Numeros))
 
 // The fixed part of a file's version information: each version as two 32-bit words, the
 // high and low 16 bits of each word being one number.

@@ -3,18 +3,30 @@
 #include "core/objects/DictionnaireExtensions.h"
 #include "core/objects/MessageSimple.h"
 
+#include <QList>
 #include <QStringList>
 
-// Catches the user's messages of a test, in order.
+struct TBoiteCapturee {
+    QString Message;
+    QString Titre;
+    uint8_t Genre = 0;
+    uint16_t Boutons = 0;
+};
+
+// Catches the user's messages of a test, in order, and answers them with Reponse.
 class TMessagesCaptures {
 public:
     QStringList Messages;
+    QList<TBoiteCapturee> Boites;
+    int32_t Reponse;
 
-    TMessagesCaptures() {
-        const auto afficher = [this](bool, const QString &AMessage, const QString &, uint8_t,
-                                     uint16_t, QObject *, uint8_t, uint8_t, uint8_t, uint8_t) {
+    explicit TMessagesCaptures(int32_t AReponse = ReponseMessageOui) : Reponse(AReponse) {
+        const auto afficher = [this](bool, const QString &AMessage, const QString &ATitre,
+                                     uint8_t AGenre, uint16_t ABoutons, QObject *, uint8_t,
+                                     uint8_t, uint8_t, uint8_t) {
             Messages << AMessage;
-            return ReponseMessageOui;
+            Boites.append({AMessage, ATitre, AGenre, ABoutons});
+            return Reponse;
         };
         const TPtr<IGestionMessageSimple> gestion(
             Creer<TGestionMessageSimpleCallback>(afficher, nullptr, false).get());

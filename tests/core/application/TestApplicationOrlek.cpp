@@ -5,6 +5,7 @@
 #include "core/application/GestionGlobaleEvenements.h"
 #include "core/application/ListePersistanceParametresApplicatif.h"
 #include "core/objects/DictionnaireExtensions.h"
+#include "core/services/InvocateurMultiple.h"
 #include "core/text/RestrictionsApiWindows.h"
 
 #include <gtest/gtest.h>
@@ -118,8 +119,17 @@ TEST(ApplicationOrlek, EnregistrementsDeLaChaine) {
     EXPECT_EQ(a.CompteurInitialisations(), 1);
     const TPtr<IListePersistanceParametresApplicatif> liste =
         GetExtension<IListePersistanceParametresApplicatif>();
-    EXPECT_TRUE(GetExtension<IGestionGlobaleEvenements>());
+    // The closing event reaches its subscribers when the last Finalize runs.
+    struct TEcoute {
+        int Fermetures = 0;
+        void SurFermeture() { ++Fermetures; }
+    } ecoute;
+    const TPtr<IGestionGlobaleEvenements> hub = GetExtension<IGestionGlobaleEvenements>();
+    ASSERT_TRUE(hub && hub->GetGestionnaireInvocateurs());
+    GetInvocateurMethode<TNotifFermetureApplication>(*hub->GetGestionnaireInvocateurs())
+        ->Abonner(TMethode<TNotifFermetureApplication>::De<&TEcoute::SurFermeture>(&ecoute));
     a.Finalize();
+    EXPECT_EQ(ecoute.Fermetures, 1);
     EXPECT_EQ(a.CompteurInitialisations(), 0);
     TPtr<IInterface> reste;
     for (const TGUID &g : {IInformationApplication::IID, IContexteExecution::IID, IDossierSpecial::IID,
@@ -159,10 +169,16 @@ struct TPersistanceTest : TObjetInterfacable, IPersistanceParametresApplicatif {
     TAV_INTERFACES(TPersistanceTest, TObjetInterfacable, IPersistanceParametresApplicatif)
 public:
     explicit TPersistanceTest(TypeNiveauDossierSpecial ANiveau) : TObjetInterfacable(true), FNiveau(ANiveau) {}
+    TPtr<IDocumentXml> GetDocument() override { return nullptr; }
     int32_t GetVersion() override { return 1; }
     bool GetCorrompu() override { return false; }
     bool EcrireFichier() override { return true; }
     bool LireFichier() override { return true; }
+    TPtr<IElementXml> GetNodeRoot() override { return nullptr; }
+    bool AtteindreNoeud(const QString &, TPtr<IElementXml> &, bool &, int32_t &) override {
+        return false;
+    }
+    TPtr<IElementXml> AjouterNoeud(const QString &, int32_t, bool) override { return nullptr; }
     void ReInitialiserDocument() override {}
     void EffacerStatutCorrompu() override {}
     TypeNiveauDossierSpecial GetNiveauDossierSpecial() override { return FNiveau; }

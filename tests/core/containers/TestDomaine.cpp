@@ -107,3 +107,60 @@ TEST(CardinalDomaine, EgaliteEtOrdres) {
     EXPECT_EQ(NumerosDesCardinalDomaine(paires), (QList<uint32_t>{7, 4}));
     EXPECT_TRUE(NumerosDesCardinalDomaine({}).isEmpty());
 }
+
+TEST(Domaine, FormeTexte) {
+    TypeDomaine tous;
+    tous.AjouterIntervalle(1, 62);
+    const struct {
+        TypeDomaine domaine;
+        const char *texte;
+    } ecritures[] = {
+        {D({1, 2, 3, 5}), "[1..3,5]"}, {D({7}), "[7]"},           {D({4, 5}), "[4..5]"},
+        {TypeDomaine(), "[]"},         {tous, "[1..62]"},         {D({62}), "[62]"},
+        {D({61, 62, 63}), "[]"},       {D({5, 63}), "[5]"},       {D({0, 2}), "[2]"},
+    };
+    for (const auto &c : ecritures) EXPECT_EQ(c.domaine.ToString(), QString::fromLatin1(c.texte)) << c.texte;
+
+    const struct {
+        const char *texte;
+        bool ok;
+        TypeDomaine domaine; // what the domain holds afterwards, even on failure
+    } lectures[] = {
+        {"[1..3,5]", true, D({1, 2, 3, 5})},
+        {"[]", true, TypeDomaine()},
+        {"[3..1]", true, TypeDomaine()},
+        {"[1,2,]", true, D({1, 2})},
+        {"[1..62]", true, tous},
+        {"[0]", false, TypeDomaine()},
+        {"[63]", false, TypeDomaine()},
+        {"[2,x]", false, D({2})},
+        {"[1,,2]", false, D({1})},
+        {"[,1]", false, TypeDomaine()},
+        {"[ 1]", false, TypeDomaine()},
+        {"[1..]", false, TypeDomaine()},
+        {"[1..2..3]", false, TypeDomaine()},
+        {"[261]", false, TypeDomaine()},
+        {"1,2", false, TypeDomaine()},
+        {"[1", false, TypeDomaine()},
+        {"[", false, TypeDomaine()},
+    };
+    for (const auto &c : lectures) {
+        TypeDomaine d = D({40});
+        EXPECT_EQ(d.FromString(QString::fromLatin1(c.texte)), c.ok) << c.texte;
+        EXPECT_EQ(d, c.domaine) << c.texte;
+    }
+    for (const TypeDomaine &d : {D({1, 2, 3, 5, 9, 10, 62}), tous, TypeDomaine()}) {
+        TypeDomaine relu;
+        EXPECT_TRUE(relu.FromString(d.ToString()));
+        EXPECT_EQ(relu, d);
+    }
+
+    // A 32-bit cycle above 63 is ignored rather than cut to its low bits (261 is 5 mod 256).
+    TypeDomaine d;
+    d.AjouterCycle(261);
+    EXPECT_TRUE(d.EstVide());
+    d = D({5});
+    d.EnleverCycle(261);
+    EXPECT_TRUE(d.Contient(5));
+    EXPECT_FALSE(d.Contient(261));
+}

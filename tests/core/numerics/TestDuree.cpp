@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -38,4 +39,14 @@ TEST(Duree, SignesEtComparaisons) {
     EXPECT_TRUE(TypeDuree{-std::numeric_limits<double>::infinity()}.EstMoinsInfinie());
     EXPECT_EQ(MillisecondesEnTexteHMS(3723000), QStringLiteral("01:02:03"));
     EXPECT_EQ(MillisecondesEnTexteHMS(100u * 3600000u), QStringLiteral("100:00:00"));
+}
+
+TEST(Duree, DureeIndefinieEtAidesLibres) {
+    EXPECT_EQ(std::bit_cast<uint64_t>(DureeIndefinie.Valeur), 0xFFF8000000000000u);
+    EXPECT_TRUE(EstDureeIndefinie(DureeIndefinie));
+    const TypeDuree uneMinute{1.0 / 1440};
+    EXPECT_EQ(DureeEnCentiemesDHeure(uneMinute), 2);
+    EXPECT_EQ(DureeDepuisHeuresEtCentiemes(DureeEnHeuresEtCentiemes(uneMinute)).DureeEnUnites(1440), 1);
+    EXPECT_EQ(NombreEntierDeDurees(TypeDuree{1.0}, TypeDuree{0.0}), 2147483647);
+    EXPECT_EQ(NombreEntierDeDurees(TypeDuree{-0.5}, TypeDuree{0.25}), -2);
 }

@@ -1,6 +1,7 @@
 #include "core/systeme/Disques.h"
 
 #include "core/application/LigneDeCommande.h"
+#include "core/options/OptionsLibrairies.h"
 #include "core/systeme/LancementADistance.h"
 
 #include <QFile>
@@ -58,6 +59,17 @@ TEST(Disques, LancementADistance) {
     const TLigneDeCommandeTemporaire ligne({"/opt/tav/tav", "-CopieLocale", "-ExeOriginal", "//serveur/tav/tav"});
     EXPECT_FALSE(TSingletonLancementADistance::EstLanceSurDisqueDistant());
     EXPECT_TRUE(TSingletonLancementADistance::EstInitialementLanceSurDisqueDistant());
+}
+
+TEST(Disques, LancementADistanceSimule) {
+    const TLigneDeCommandeTemporaire ligne({"/opt/tav/tav", "-ExeOriginal", "/opt/tav/tav"});
+    EXPECT_FALSE(TSingletonLancementADistance::EstInitialementLanceSurDisqueDistant());
+    OptionsLibrairies.LancementADistance.Simuler = true;
+    const bool maintenant = TSingletonLancementADistance::EstLanceSurDisqueDistant();
+    const bool initialement = TSingletonLancementADistance::EstInitialementLanceSurDisqueDistant();
+    OptionsLibrairies.LancementADistance.Simuler = false;
+    EXPECT_TRUE(maintenant);
+    EXPECT_TRUE(initialement);
 }
 
 } // namespace

@@ -1,0 +1,95 @@
+// The table core against a std::vector of the same records doing the same work: reading a
+// row by number, the existence test, walking all rows.
+#include "data/tables/XiDe.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+constexpr uint32_t NombreLignes = 10000;
+
+struct TypeLigneBench {
+    uint32_t Ident;
+    uint32_t Jour;
+    double Date;
+    QString Nom;
+};
+} // namespace
+TAV_INFO_TYPE_ENREGISTREMENT(TypeLigneBench, TAV_CHAMP(Ident), TAV_CHAMP(Jour), TAV_CHAMP_DATE(Date),
+                             TAV_CHAMP(Nom))
+
+namespace {
+class TXiLigneBench : public TXiDe<TypeLigneBench> {
+public:
+    TXiLigneBench() : TXiDe(QStringLiteral("TXiLigneBench")) {
+        for (uint32_t i = 1; i <= NombreLignes; ++i) Ajouter(TypeLigneBench{i, i % 7, 1.0 * i, QString()});
+    }
+};
+
+std::vector<TypeLigneBench> Vecteur() {
+    std::vector<TypeLigneBench> v;
+    for (uint32_t i = 1; i <= NombreLignes; ++i) v.push_back(TypeLigneBench{i, i % 7, 1.0 * i, QString()});
+    return v;
+}
+
+void BM_Table_LireParNumero(benchmark::State &AEtat) {
+    const TXiLigneBench t;
+    uint32_t somme = 0;
+    for (auto _ : AEtat)
+        for (uint32_t n = 1; n <= NombreLignes; ++n) somme += t.Get(n)->Jour;
+    benchmark::DoNotOptimize(somme);
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * NombreLignes);
+}
+BENCHMARK(BM_Table_LireParNumero);
+
+void BM_Vecteur_LireParNumero(benchmark::State &AEtat) {
+    const std::vector<TypeLigneBench> v = Vecteur();
+    uint32_t somme = 0;
+    for (auto _ : AEtat)
+        for (uint32_t n = 1; n <= NombreLignes; ++n) somme += v[n - 1].Jour;
+    benchmark::DoNotOptimize(somme);
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * NombreLignes);
+}
+BENCHMARK(BM_Vecteur_LireParNumero);
+
+void BM_Table_Existe(benchmark::State &AEtat) {
+    const TXiLigneBench t;
+    uint32_t vus = 0;
+    for (auto _ : AEtat)
+        for (uint32_t n = 0; n <= 2 * NombreLignes; n += 2) vus += t.Existe(n);
+    benchmark::DoNotOptimize(vus);
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * (NombreLignes + 1));
+}
+BENCHMARK(BM_Table_Existe);
+
+void BM_Vecteur_Existe(benchmark::State &AEtat) {
+    const std::vector<TypeLigneBench> v = Vecteur();
+    uint32_t vus = 0;
+    for (auto _ : AEtat)
+        for (uint32_t n = 0; n <= 2 * NombreLignes; n += 2) vus += n >= 1 && n <= v.size();
+    benchmark::DoNotOptimize(vus);
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * (NombreLignes + 1));
+}
+BENCHMARK(BM_Vecteur_Existe);
+
+void BM_Table_ParcoursComplet(benchmark::State &AEtat) {
+    const TXiLigneBench t;
+    uint32_t somme = 0;
+    for (auto _ : AEtat)
+        for (uint32_t n : t) somme += t.Get(n)->Jour;
+    benchmark::DoNotOptimize(somme);
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * NombreLignes);
+}
+BENCHMARK(BM_Table_ParcoursComplet);
+
+void BM_Vecteur_ParcoursComplet(benchmark::State &AEtat) {
+    const std::vector<TypeLigneBench> v = Vecteur();
+    uint32_t somme = 0;
+    for (auto _ : AEtat)
+        for (const TypeLigneBench &r : v) somme += r.Jour;
+    benchmark::DoNotOptimize(somme);
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * NombreLignes);
+}
+BENCHMARK(BM_Vecteur_ParcoursComplet);
+} // namespace

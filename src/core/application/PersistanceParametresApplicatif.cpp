@@ -1,0 +1,263 @@
+#include "core/application/PersistanceParametresApplicatif.h"
+
+#include "core/application/Directory.h"
+#include "core/application/Path.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+const QString GRacine = QStringLiteral("ROOT");
+const QString GAttributVersion = QStringLiteral("VERSION");
+
+// A writer that holds the lock longer than this is taken for stuck.
+constexpr auto DelaiVerrou = std::chrono::seconds(10);
+constexpr auto PauseVerrou = std::chrono::milliseconds(5);
+// Large documents are written in pieces of this size.
+constexpr qsizetype TailleMorceau = 64 * 1024;
+
+// The lock of a parameter file, held from construction to destruction. A file of its own:
+// the parameter file is replaced by each write, and a lock on it would stay on the former one.
+class TVerrouParametres {
+public:
+    explicit TVerrouParametres(const QString &ANomFichier) {
+        FDescripteur = ::open(QFile::encodeName(ANomFichier + QStringLiteral(".lock")).constData(),
+                              O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (FDescripteur < 0) return;
+        const auto limite = std::chrono::steady_clock::now() + DelaiVerrou;
+        while (::flock(FDescripteur, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) ||
+                std::chrono::steady_clock::now() > limite) {
+                ::close(FDescripteur);
+                FDescripteur = -1;
+                return;
+            }
+            std::this_thread::sleep_for(PauseVerrou);
+        }
+        FObtenu = true;
+    }
+    TVerrouParametres(const TVerrouParametres &) = delete;
+    TVerrouParametres &operator=(const TVerrouParametres &) = delete;
+    // Closing the descriptor releases the lock.
+    ~TVerrouParametres() {
+        if (FDescripteur >= 0) ::close(FDescripteur);
+    }
+    bool Obtenu() const { return FObtenu; }
+
+private:
+    int FDescripteur = -1;
+    bool FObtenu = false;
+};
+
+bool EcrireTout(int ADescripteur, const QByteArray &AOctets) {
+    const char *p = AOctets.constData();
+    qsizetype reste = AOctets.size();
+    while (reste > 0) {
+        const ssize_t n = ::write(ADescripteur, p, size_t(std::min(reste, TailleMorceau)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        reste -= n;
+    }
+    return true;
+}
+
+// The new content reaches the disk under a name of its own, then takes the file's name in one
+// step (rename), the folder's entry reaching the disk too.
+bool RemplacerFichier(const QString &ANomFichier, const QByteArray &AOctets) {
+    const QByteArray nom = QFile::encodeName(ANomFichier);
+    const QByteArray temporaire = nom + ".tmp";
+    const int fd = ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    const bool ecrit = EcrireTout(fd, AOctets) && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !ecrit || ::rename(temporaire.constData(), nom.constData()) != 0) {
+        ::unlink(temporaire.constData());
+        return false;
+    }
+    const QByteArray dossier = QFile::encodeName(QFileInfo(ANomFichier).absolutePath());
+    const int fdDossier = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fdDossier >= 0) {
+        ::fsync(fdDossier);
+        ::close(fdDossier);
+    }
+    return true;
+}
+
+TPtr<IDocumentXml> DocumentVide() {
+    const TPtr<IDocumentXml> document = CreerDocumentXml();
+    document->appendChild(document->createProcessingInstruction(
+        QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    document->appendChild(document->createElement(GRacine));
+    return document;
+}
+
+bool EstDocumentParametres(const TPtr<IDocumentXml> &ADocument) {
+    const TPtr<IElementXml> racine = ADocument ? ADocument->documentElement() : nullptr;
+    return racine && racine->nodeName() == GRacine;
+}
+
+int32_t LireVersion(const TPtr<IElementXml> &AElement) {
+    bool ok = false;
+    const int32_t v = AElement->getAttribute(GAttributVersion).trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
+} // namespace
+
+TPersistanceParametresApplicatif::TPersistanceParametresApplicatif(
+    const QString &ANomFichier, TypeNiveauDossierSpecial ANiveau,
+    const TPtr<IRecuperateurConfiguration> &ARecuperateur)
+    : TObjetInterfacable(true), FNomFichier(ANomFichier), FNiveau(ANiveau),
+      FRecuperateur(ARecuperateur) {
+    LireFichier();
+}
+
+TPersistanceParametresApplicatif::TPersistanceParametresApplicatif(const QString &ANomFichier,
+                                                                   TypeNiveauDossierSpecial ANiveau)
+    : TPersistanceParametresApplicatif(ANomFichier, ANiveau, nullptr) {}
+
+TPersistanceParametresApplicatif::TPersistanceParametresApplicatif(
+    const TPtr<IDossierSpecial> &ADossierSpecial,
+    const TPtr<IRecuperateurConfiguration> &ARecuperateur)
+    : TPersistanceParametresApplicatif(NomFichierProgramme(ADossierSpecial.get(), NDS_Application),
+                                       NDS_Application, ARecuperateur) {}
+
+TPersistanceParametresApplicatif::TPersistanceParametresApplicatif(
+    const TPtr<IDossierSpecial> &ADossierSpecial, TypeNiveauDossierSpecial ANiveau)
+    : TPersistanceParametresApplicatif(NomFichierProgramme(ADossierSpecial.get(), ANiveau), ANiveau,
+                                       nullptr) {}
+
+QString TPersistanceParametresApplicatif::NomFichierProgramme(IDossierSpecial *ADossierSpecial,
+                                                              TypeNiveauDossierSpecial ANiveau) {
+    return ADossierSpecial->GetDossier(RacineDonneesCommunes, ANiveau, 0, QString()) +
+           QFileInfo(TPath::CheminExecutable()).completeBaseName() + QStringLiteral(".xcfg");
+}
+
+void TPersistanceParametresApplicatif::Destroy() {
+    FDocument = nullptr;
+    FRecuperateur = nullptr;
+    TObjetInterfacable::Destroy();
+}
+
+void TPersistanceParametresApplicatif::DemarrerSansFichier() {
+    TPtr<IDocumentXml> modele;
+    if (FRecuperateur) {
+        // A model that cannot be read is no model.
+        try {
+            modele = FRecuperateur->Lire();
+        } catch (const std::exception &) {
+            RelancerSiGrave();
+        }
+    }
+    FDepuisModele = EstDocumentParametres(modele);
+    FDocument = FDepuisModele ? modele : DocumentVide();
+}
+
+bool TPersistanceParametresApplicatif::LireFichier() {
+    FCorrompu = false;
+    QFile fichier(FNomFichier);
+    if (!fichier.exists()) {
+        DemarrerSansFichier();
+        return false;
+    }
+    QByteArray octets;
+    {
+        const TVerrouParametres verrou(FNomFichier);
+        if (!fichier.open(QIODevice::ReadOnly)) {
+            // Unreadable is not corrupt: its content is unknown, and kept.
+            DemarrerSansFichier();
+            return false;
+        }
+        octets = fichier.readAll();
+        fichier.close();
+        const TPtr<IDocumentXml> document = CreerDocumentXml();
+        if (document->loadBytes(octets) && EstDocumentParametres(document)) {
+            FDocument = document;
+            FDepuisModele = false;
+            return true;
+        }
+        FCorrompu = true;
+        const QString copie = FNomFichier + QStringLiteral(".corrompu");
+        QFile::remove(copie);
+        QFile::copy(FNomFichier, copie);
+    }
+    DemarrerSansFichier();
+    return false;
+}
+
+bool TPersistanceParametresApplicatif::EcrireFichier() {
+    if (!TDirectory::CreateDirectory(QFileInfo(FNomFichier).absolutePath())) return false;
+    {
+        const TVerrouParametres verrou(FNomFichier);
+        if (!verrou.Obtenu()) return false;
+        if (!RemplacerFichier(FNomFichier, FDocument->saveToBytes(QStringLiteral("UTF-8"), false)))
+            return false;
+    }
+    FDepuisModele = false;
+    if (FRecuperateur) {
+        // The settings are saved; a model that cannot be written only costs a later version
+        // its starting point.
+        try {
+            FRecuperateur->Sauvegarder(FDocument);
+        } catch (const std::exception &) {
+            RelancerSiGrave();
+        }
+    }
+    return true;
+}
+
+TPtr<IElementXml> TPersistanceParametresApplicatif::GetNodeRoot() {
+    if (TPtr<IElementXml> racine = FDocument->documentElement()) return racine;
+    const TPtr<IElementXml> racine = FDocument->createElement(GRacine);
+    FDocument->appendChild(racine);
+    return racine;
+}
+
+int32_t TPersistanceParametresApplicatif::GetVersion() {
+    return LireVersion(GetNodeRoot());
+}
+
+TPtr<IElementXml> TPersistanceParametresApplicatif::Section(const QString &ANom) {
+    for (TPtr<INoeudXml> n = GetNodeRoot()->firstChild(); n; n = n->nextSibling())
+        if (n->nodeType() == ELEMENT_NODE && n->nodeName() == ANom)
+            return Interroger<IElementXml>(n);
+    return nullptr;
+}
+
+bool TPersistanceParametresApplicatif::AtteindreNoeud(const QString &ANom,
+                                                      TPtr<IElementXml> &ANoeud, bool &AModele,
+                                                      int32_t &AVersion) {
+    ANoeud = Section(ANom);
+    AModele = FDepuisModele;
+    AVersion = ANoeud ? LireVersion(ANoeud) : 0;
+    return bool(ANoeud);
+}
+
+TPtr<IElementXml> TPersistanceParametresApplicatif::AjouterNoeud(const QString &ANom,
+                                                                 int32_t AVersion, bool ARecreer) {
+    TPtr<IElementXml> section = Section(ANom);
+    if (!section || ARecreer) {
+        const TPtr<IElementXml> nouvelle = FDocument->createElement(ANom);
+        if (section)
+            GetNodeRoot()->replaceChild(nouvelle, section);
+        else
+            GetNodeRoot()->appendChild(nouvelle);
+        section = nouvelle;
+    }
+    section->setAttribute(GAttributVersion, QString::number(AVersion));
+    return section;
+}
+
+void TPersistanceParametresApplicatif::ReInitialiserDocument() {
+    FDocument = DocumentVide();
+    FDepuisModele = false;
+}

@@ -1,0 +1,97 @@
+#include "core/diagnostics/RegistreLoggers.h"
+
+#include "core/diagnostics/Logger.h"
+#include "core/objects/ClasseFinalisable.h"
+
+#include <QHash>
+
+#include <mutex>
+
+namespace {
+
+struct TEntreeLogger {
+    TLogger *Logger = nullptr;
+    bool Proprietaire = false;
+};
+
+// The loggers are freed outside the lock: a logger's last line may reach code that looks a
+// logger up.
+class TRegistreLoggers : public TClasseFinalisable {
+public:
+    static TLogger *Chercher(const QString &ANom, bool AActifSeulement) {
+        std::lock_guard verrou(FVerrou);
+        if (!FEntrees) return nullptr;
+        const auto it = FEntrees->constFind(ANom);
+        if (it == FEntrees->cend()) return nullptr;
+        return !AActifSeulement || it->Logger->EstActif() ? it->Logger : nullptr;
+    }
+
+    static void Placer(const QString &ANom, TLogger *ALogger, bool AProprietaire) {
+        TEntreeLogger ancienne;
+        {
+            std::lock_guard verrou(FVerrou);
+            auto &entrees = Entrees();
+            ancienne = entrees.take(ANom);
+            if (ALogger) entrees.insert(ANom, {ALogger, AProprietaire});
+            // The same logger registered again: only its ownership changes.
+            if (ancienne.Logger == ALogger) return;
+            ancienne.Proprietaire = Relacher(ancienne);
+        }
+        if (ancienne.Proprietaire) ancienne.Logger->Free();
+    }
+
+    static void Finaliser() {
+        QHash<QString, TEntreeLogger> entrees;
+        {
+            std::lock_guard verrou(FVerrou);
+            if (!FEntrees) return;
+            entrees = std::move(*FEntrees);
+            delete FEntrees;
+            FEntrees = nullptr;
+        }
+        QList<TLogger *> aLiberer;
+        for (const TEntreeLogger &e : std::as_const(entrees))
+            if (e.Proprietaire && !aLiberer.contains(e.Logger)) aLiberer.append(e.Logger);
+        for (TLogger *l : aLiberer)
+            l->Free();
+    }
+
+private:
+    static QHash<QString, TEntreeLogger> &Entrees() {
+        if (!FEntrees) {
+            FEntrees = new QHash<QString, TEntreeLogger>;
+            EnregistrerClasse<TRegistreLoggers>();
+        }
+        return *FEntrees;
+    }
+
+    // Whether the logger of an entry just taken out must be freed: not when another name
+    // still holds it, which then takes the ownership over (the nil logger survives its
+    // freeing anyway). Under the lock.
+    static bool Relacher(const TEntreeLogger &AEntree) {
+        if (!AEntree.Logger) return false;
+        for (TEntreeLogger &e : Entrees()) {
+            if (e.Logger != AEntree.Logger) continue;
+            e.Proprietaire = e.Proprietaire || AEntree.Proprietaire;
+            return false;
+        }
+        return AEntree.Proprietaire;
+    }
+
+    static inline std::mutex FVerrou;
+    static inline QHash<QString, TEntreeLogger> *FEntrees = nullptr;
+};
+
+} // namespace
+
+TLogger *LoggerNomme(const QString &ANom, bool AActifSeulement) {
+    return TRegistreLoggers::Chercher(ANom, AActifSeulement);
+}
+
+void EnregistrerLogger(const QString &ANom, TLogger *ALogger, bool AProprietaire) {
+    TRegistreLoggers::Placer(ANom, ALogger, AProprietaire);
+}
+
+void RetirerLogger(const QString &ANom) {
+    TRegistreLoggers::Placer(ANom, nullptr, false);
+}

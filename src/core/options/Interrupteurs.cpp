@@ -1,0 +1,5 @@
+#include "core/options/Interrupteurs.h"
+
+bool AvecDebogageHTML = false;
+bool AvecScriptsMinifies = true;
+TypeInterrupteursDiagnostic InterrupteursDiagnostic;

@@ -1,0 +1,18 @@
+#include "core/options/Options.h"
+
+#include "core/objects/MessageSimple.h"
+#include "core/options/OptionsCommunProduits.h"
+#include "core/options/OptionsLibrairies.h"
+
+void ChargerOptionsCore() {
+    for (TClass classe :
+         {TOptionsWrapperLibrairies::ClassType(), TOptionsWrapperCommunProduits::ClassType()}) {
+        // A file that cannot be read is reported and left as it is; its set keeps its values
+        // and the next set is still read.
+        try {
+            TOptionsWrapper::ChargerDepuisFichier(classe, QString());
+        } catch (const Exception &E) {
+            MessageSimpleErreur(E.Message());
+        }
+    }
+}

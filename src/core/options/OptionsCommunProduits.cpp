@@ -1,0 +1,7 @@
+#include "core/options/OptionsCommunProduits.h"
+
+TypeOptionsCommunProduits OptionsCommunProduits;
+const TypeOptionsCommunProduits DefautsOptionsCommunProduits;
+
+TOptionsWrapperCommunProduits::TOptionsWrapperCommunProduits()
+    : TParent(OptionsCommunProduits, DefautsOptionsCommunProduits) {}

@@ -1,0 +1,115 @@
+#include "core/services/Resultat.h"
+
+#include "core/application/Trace.h"
+#include "core/serialisation/Formateur.h"
+#include "core/serialisation/LectureBornee.h"
+
+// --- TResultat ---
+
+TResultat::TResultat(bool AAutoLiberer) : TObjetSerialisable(AAutoLiberer) {}
+
+void TResultat::Destroy() {
+    FResultatsFils.clear();
+    TObjetSerialisable::Destroy();
+}
+
+std::unique_ptr<EResultat> TResultat::CreerException() {
+    // The result as the interface of this very object, whatever class overrides it.
+    const TPtr<IResultat> soi(CommeResultat());
+    if (EstAnnulation()) return std::make_unique<EResultatAnnulation>(soi);
+    return std::make_unique<EResultat>(soi);
+}
+
+QList<TPtr<IResultat>> TResultat::GetTousLesResultatsFils() {
+    QList<TPtr<IResultat>> r;
+    for (const TPtr<IResultat> &fils : FResultatsFils) {
+        r.append(fils);
+        r.append(fils->GetTousLesResultatsFils());
+    }
+    return r;
+}
+
+void TResultat::AjouterResultatFils(const TPtr<IResultat> &AResultat) {
+    if (AResultat) FResultatsFils.append(AResultat);
+}
+
+void TResultat::AjouterA(const TPtr<IResultat> &AParent) {
+    if (AParent) AParent->AjouterResultatFils(TPtr<IResultat>(CommeResultat()));
+}
+
+void TResultat::Serialiser(IFormatter *AFormateur, TClass AFormat) {
+    AFormateur->WriteLongInt(int32_t(FResultatsFils.size()));
+    for (const TPtr<IResultat> &fils : FResultatsFils)
+        AFormateur->WriteObject(fils.get(), AFormat);
+}
+
+void TResultat::Deserialiser(IFormatter *AFormateur, TClass AFormat) {
+    const int32_t n = AFormateur->ReadLongInt();
+    // An object takes at least the 4-byte count of its name.
+    if (n > 0) VerifierNombreLu(AFormateur, n, 4);
+    for (int32_t i = 0; i < n; ++i)
+        AjouterResultatFils(Interroger<IResultat>(AFormateur->ReadObject(AFormat)));
+}
+
+// --- Errors ---
+
+void TErreur_::AjouterAErreur(TPtr<IErreur> &AParent, const QString &AMessage) {
+    if (!AParent) AParent = TPtr<IErreur>(Creer<TErreur>(AMessage).get());
+    AParent->AjouterResultatFils(TPtr<IResultat>(CommeResultat()));
+}
+
+TErreur::TErreur(bool AAutoLiberer) : TErreur_(AAutoLiberer) {}
+
+TErreur::TErreur(const QString &AMessage) : TErreur_(true), FMessage(AMessage) {}
+
+void TErreur::Serialiser(IFormatter *AFormateur, TClass AFormat) {
+    TErreur_::Serialiser(AFormateur, AFormat);
+    AFormateur->WriteString(FMessage);
+}
+
+void TErreur::Deserialiser(IFormatter *AFormateur, TClass AFormat) {
+    TErreur_::Deserialiser(AFormateur, AFormat);
+    FMessage = AFormateur->ReadString();
+}
+
+// --- EResultat ---
+
+EResultat::EResultat(const TPtr<IResultat> &AResultat)
+    : EExceptionSerialisable(AResultat ? AResultat->GetMessage() : QString()), FResultat(AResultat) {}
+
+EResultat::EResultat(const QString &AMessage) : EExceptionSerialisable(AMessage) {}
+
+EResultat::~EResultat() = default;
+
+bool EResultat::TrouverInterface(const TGUID &AIID, void **AObj) {
+    if (AIID == IExceptionAvecResultat::IID) {
+        *AObj = static_cast<IExceptionAvecResultat *>(this);
+        return true;
+    }
+    return EExceptionSerialisable::TrouverInterface(AIID, AObj);
+}
+
+void EResultat::Serialiser(IFormatter *AFormateur, TClass AFormat) {
+    EExceptionSerialisable::Serialiser(AFormateur, AFormat);
+    AFormateur->WriteObject(FResultat.get(), AFormat);
+}
+
+void EResultat::Deserialiser(IFormatter *AFormateur, TClass AFormat) {
+    EExceptionSerialisable::Deserialiser(AFormateur, AFormat);
+    FResultat = Interroger<IResultat>(AFormateur->ReadObject(AFormat));
+    if (FResultat) SetMessage(FResultat->GetMessage());
+}
+
+void DeclarerResultats() {
+    TracerModule(QStringLiteral("Initialisation du module Resultat."));
+    EResultat::DeclarerMetaInfoClasse();
+    EResultatAnnulation::DeclarerMetaInfoClasse();
+    TResultat::DeclarerMetaInfoClasse();
+    TResultatAvecTitre::DeclarerMetaInfoClasse();
+    TErreur_::DeclarerMetaInfoClasse();
+    TErreur::DeclarerMetaInfoClasse();
+    TErreurAnnulation::DeclarerMetaInfoClasse();
+    EExceptionVerrouillageFichier::DeclarerMetaInfoClasse();
+    EExceptionArretServeurNecessaire::DeclarerMetaInfoClasse();
+    EExceptionLectureFichier::DeclarerMetaInfoClasse();
+}

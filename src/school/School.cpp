@@ -1,0 +1,5 @@
+#include "school/School.h"
+
+#include "school/types/TypesScolaires.h"
+
+void InitialiserSchool() { InitialiserTypesScolaires(); }

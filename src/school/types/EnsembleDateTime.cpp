@@ -1,0 +1,3 @@
+#include "school/types/EnsembleDateTime.h"
+
+template class TypeEnsemble<TDateTime>;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/containers/Ensemble.h"
+#include "core/text/Times.h"
+
+// A sorted set of date-times, by value (the total order of doubles, which is the numeric
+// order of dates).
+using TypeEnsembleDateTime = TypeEnsemble<TDateTime>;
+extern template class TypeEnsemble<TDateTime>;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/objects/Exceptions.h"
+#include "core/objects/Interface.h"
+
+#include <QString>
+#include <cstdint>
+
+// The errors of updating the school-holiday file from the maker's server.
+TAV_EXCEPTION(EExceptionMetierFichierVacances, Exception)
+
+class EExceptionCreationFichier : public EExceptionMetierFichierVacances {
+public:
+    // The general sentence, a line break, then the file error with AMessage.
+    explicit EExceptionCreationFichier(const QString &AMessage);
+    QString ClassName() const override { return QStringLiteral("EExceptionCreationFichier"); }
+};
+
+class EExceptionProblemeServeur : public EExceptionMetierFichierVacances {
+public:
+    // The general sentence, the server sentence and AMessage, on three lines.
+    EExceptionProblemeServeur(const QString &AMessage, int32_t ACodeHttp);
+    QString ClassName() const override { return QStringLiteral("EExceptionProblemeServeur"); }
+    int32_t FCodeErreurHttp;
+};
+
+class EExceptionAccesInternet : public EExceptionMetierFichierVacances {
+public:
+    EExceptionAccesInternet();
+    QString ClassName() const override { return QStringLiteral("EExceptionAccesInternet"); }
+};
+
+// The holiday-file service.
+struct IFichierVacances : IInterface {
+    TAV_GUID("{5E0D2B7A-93C4-4F61-8A2E-71B6C0D9E3F4}")
+};

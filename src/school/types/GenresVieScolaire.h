@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/containers/EnsembleDe.h"
+
+#include <cstdint>
+
+// The genres of school-life events; two bytes.
+enum TypeGenreEvenementVS : uint8_t {
+    GEVS_DossierVS,
+    GEVS_Stage,
+    GEVS_SuiviStage,
+    GEVS_Punition,
+    GEVS_Sanction,
+    GEVS_Dispense,
+    GEVS_OrientationEleve,
+    GEVS_AbsenceEleve,
+    GEVS_Retard,
+    GEVS_MemoEleve,
+    GEVS_ProjetIndividuelEleve
+};
+using TypeGenresEvenementVS = TEnsembleDe<TypeGenreEvenementVS, GEVS_DossierVS, GEVS_ProjetIndividuelEleve>;
+
+// The kinds of authenticated connection.
+enum TypeGenreConnexion : uint8_t {
+    GConnex_PersonnelProfs,
+    GConnex_Resp,
+    GConnex_Eleves,
+    GConnex_MaitresStages,
+    GConnex_Academie
+};
+
+// The kinds of individual on the web side; one byte.
+enum TypeGenreInternetIndividu : uint8_t {
+    InternetIndividu_Professeur,
+    InternetIndividu_Personnel,
+    InternetIndividu_Parent,
+    InternetIndividu_ParentEleve, // a parent seen through one pupil
+    InternetIndividu_Eleve,
+    InternetIndividu_MaitreDeStage,
+    InternetIndividu_MaitreDeStageEleve, // a supervisor seen through one pupil
+    InternetIndividu_Inspecteur
+};
+using TypeGenresInternetIndividu =
+    TEnsembleDe<TypeGenreInternetIndividu, InternetIndividu_Professeur, InternetIndividu_Inspecteur>;
+
+// The structures along which marks are organised.
+enum TypeGenreStructureNotation : uint8_t { GSN_Service, GSN_DisciplineBrevet };

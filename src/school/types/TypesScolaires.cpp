@@ -1,0 +1,9 @@
+#include "school/types/TypesScolaires.h"
+
+#include "school/types/FormateurDuree.h"
+#include "school/types/Telephone.h"
+
+void InitialiserTypesScolaires() {
+    TypeTelephone::SetMasqueNumero(TypeTelephone::MasqueNumeroParDefaut.toString());
+    TErreurChaineEnDuree::DeclarerMetaInfoClasse();
+}

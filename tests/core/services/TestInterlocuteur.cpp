@@ -1,0 +1,128 @@
+#include "InterfacesEssai.h"
+#include "OutilsServices.h"
+
+#include "core/objects/DictionnaireExtensions.h"
+#include "core/services/InfoServiceInvocableAuto.h"
+#include "core/services/Interlocuteur.h"
+#include "core/services/ProxyGeneriqueServiceInvocable.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TServiceSimpleEssai : public TServiceInvocable, public IServiceSecondEssai {
+    TAV_INTERFACES(TServiceSimpleEssai, TServiceInvocable, IServiceSecondEssai)
+public:
+    TServiceSimpleEssai(TListeProxiesServicesInvocables *AListe, bool *ALibere)
+        : TServiceInvocable(AListe), FLibere(ALibere) {}
+    QString Nom() override { return QStringLiteral("simple"); }
+    void Destroy() override {
+        *FLibere = true;
+        TServiceInvocable::Destroy();
+    }
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(InfoServiceInvocableAuto<IServiceSecondEssai>(),
+                                                            TypesClientsServicesMetier, false));
+    }
+
+private:
+    bool *FLibere;
+};
+
+TPtr<IInterlocuteur> Nouveau(uint32_t AFonctions, bool AActif = true) {
+    const TPtr<TInterlocuteur> i = Creer<TInterlocuteur>(AFonctions);
+    i->Activer(AActif);
+    return TPtr<IInterlocuteur>(i.get());
+}
+
+} // namespace
+
+TEST(Interlocuteur, EchangeDeProxies) {
+    const TPtr<IInterlocuteur> serveur = Nouveau(42);
+    bool libere = false;
+    Creer<TServiceSimpleEssai>(serveur->GetListeProxies(), &libere);
+    const TPtr<TGestionDonneesAnnexesEssai> annexes = Creer<TGestionDonneesAnnexesEssai>();
+    serveur->GetListeProxies()->SetGestionDonneesAnnexes(TPtr<IGestionDonneesAnnexes>(annexes.get()));
+    const TPtr<TCanalEssai> canal = Creer<TCanalEssai>(serveur->GetListeProxies());
+
+    // The peer's own description of the exchange knows nothing of its authorisations.
+    const TPtr<IProxyServiceInvocable> gestion(Creer<TProxyGeneriqueServiceInvocable>(
+        InfoServiceInvocableAuto<IServiceGestionProxies>(), TousTypesClients, false).get());
+    gestion->SetInvocateurService(TPtr<IInvocateurService>(canal.get()));
+    const QList<TPtr<IProxyServiceInvocable>> proxies =
+        Interroger<IServiceGestionProxies>(gestion)->RecupererProxies(TypesClientsServicesMetier);
+    EXPECT_TRUE(annexes->Journal.isEmpty());
+    ASSERT_EQ(proxies.size(), 1);
+    EXPECT_EQ(proxies[0]->GetGuidService(), IServiceSecondEssai::IID);
+    proxies[0]->SetInvocateurService(TPtr<IInvocateurService>(canal.get()));
+    EXPECT_EQ(Interroger<IServiceSecondEssai>(proxies[0])->Nom(), QStringLiteral("simple"));
+    EXPECT_EQ(annexes->Journal, (QStringList{"ouvrir  0", "fermer succès"}));
+    // The exchange service offers itself only to its own kind of client.
+    EXPECT_EQ(Interroger<IServiceGestionProxies>(gestion)->RecupererProxies(TypeClientEchangeProxies).size(), 1);
+
+    // Deactivated, the interlocutor releases the services it hosts.
+    EXPECT_FALSE(libere);
+    serveur->Activer(false);
+    EXPECT_TRUE(libere);
+    EXPECT_FALSE(serveur->GetListeProxies()->ProxyRecense(IServiceGestionProxies::IID));
+}
+
+TEST(Interlocuteur, Routage) {
+    const TPtr<IInterlocuteur> a = Nouveau(1), b = Nouveau(8), c = Nouveau(4), inactif = Nouveau(2, false);
+    ConnecterInterlocuteurs(a, inactif);
+    EXPECT_TRUE(a->GetInterlocuteurs().isEmpty());
+    ConnecterInterlocuteurs(a, b);
+    ConnecterInterlocuteurs(b, c);
+    // c reaches a and b through b; a knows b only.
+    EXPECT_EQ(c->GetInfosInterlocuteursConnectes(nullptr).size(), 3);
+    EXPECT_EQ(c->GetInterlocuteurs(), TypeInterlocuteurs{b});
+    EXPECT_EQ(a->GetInterlocuteurs(), TypeInterlocuteurs{b});
+    EXPECT_EQ(b->GetInterlocuteurs(), (TypeInterlocuteurs{a, c}));
+    // Seen from c, b leaves out what it reaches through c.
+    EXPECT_EQ(b->GetInfosInterlocuteursConnectes(c).size(), 2);
+    EXPECT_EQ(ChercherInterlocuteur(b, 4 | 1), a);
+    EXPECT_EQ(ChercherInterlocuteur(b, 4), c);
+    EXPECT_FALSE(ChercherInterlocuteur(b, 0));
+    EXPECT_FALSE(ChercherInterlocuteur(nullptr, 1));
+    try {
+        TrouverInterlocuteur(a, 2);
+        ADD_FAILURE();
+    } catch (const Exception &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Interlocuteur non trouvé."));
+    }
+    // A correspondent already routed through another channel.
+    const TypeInfoInterlocuteursConnectes deA = a->GetInfosInterlocuteursConnectes(nullptr);
+    EXPECT_NO_THROW(c->AjouterInterlocuteursConnectes(deA, c, false));
+    try {
+        c->AjouterInterlocuteursConnectes(deA, a, true);
+        ADD_FAILURE();
+    } catch (const EErreurRoutage &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Le canal de communication utilisé précédemment n'est pas encore fermé. "
+                                              "Veuillez retenter de vous connecter ultérieurement."));
+    }
+    DeconnecterInterlocuteurs(b, c);
+    EXPECT_TRUE(c->GetInterlocuteurs().isEmpty());
+    EXPECT_EQ(b->GetInterlocuteurs(), TypeInterlocuteurs{a});
+    DeconnecterInterlocuteurs(a, b);
+    EXPECT_TRUE(a->GetInterlocuteurs().isEmpty() && b->GetInterlocuteurs().isEmpty());
+}
+
+TEST(Interlocuteur, GestionnaireDesInterlocuteurs) {
+    EXPECT_FALSE(ObtenirInterlocuteur(1));
+    const TPtr<TGestionnaireInterlocuteurs> g = Creer<TGestionnaireInterlocuteurs>();
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, TPtr<IInterface>(g->CommeInterface()));
+    const TPtr<IInterlocuteur> serveur = Nouveau(1), utilisateurs = Nouveau(8);
+    g->AjouterInterlocuteur(serveur);
+    g->AjouterInterlocuteur(utilisateurs);
+    EXPECT_EQ(ObtenirInterlocuteur(8), utilisateurs);
+    EXPECT_EQ(ObtenirInterlocuteur(1), serveur);
+    // The second kind falls back on the data server.
+    EXPECT_EQ(ObtenirInterlocuteur(2), serveur);
+    EXPECT_FALSE(ObtenirInterlocuteur(4));
+    g->TerminerInterlocuteurs();
+    EXPECT_FALSE(serveur->EstActif());
+    EXPECT_FALSE(ObtenirInterlocuteur(8));
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+}

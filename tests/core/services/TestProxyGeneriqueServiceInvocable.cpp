@@ -1,0 +1,240 @@
+#include "InterfacesEssai.h"
+#include "OutilsServices.h"
+#include "core/serialisation/OutilsSerialisation.h"
+
+#include "core/serialisation/ExceptionSerialisable.h"
+#include "core/services/InfoServiceInvocableAuto.h"
+#include "core/services/ListeProxiesServicesInvocables.h"
+#include "core/services/ProxyGeneriqueServiceInvocable.h"
+#include "core/services/ServiceInvocable.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A business service with two interfaces, as every service of the system is built.
+class TServiceEssai : public TServiceInvocable, public IServiceEssai, public IServiceSecondEssai {
+    TAV_INTERFACES(TServiceEssai, TServiceInvocable, IServiceEssai, IServiceSecondEssai)
+public:
+    using TServiceInvocable::TServiceInvocable;
+
+    int32_t Incrementer(int32_t &AValeur) override { return ++AValeur * 10; }
+    QString Saluer(const QString &ANom, int32_t AFois) override {
+        return QStringLiteral("Bonjour ").repeated(AFois) + ANom;
+    }
+    void Filtrer(const QList<TypeEleveEssai> &ATableauEleves, QList<TypeEleveEssai> &AElevesEnErreur) override {
+        AElevesEnErreur.clear();
+        for (const TypeEleveEssai &e : ATableauEleves)
+            if (e.Parties.isEmpty()) AElevesEnErreur.append(e);
+    }
+    TPtr<IResultat> Verifier(int32_t ACode) override {
+        if (ACode == 0) return {};
+        return CreerResultat<TErreur>(QStringLiteral("code %1").arg(ACode));
+    }
+    double Moyenne(std::span<const double> ANotes) override {
+        double s = 0;
+        for (const double n : ANotes)
+            s += n;
+        return ANotes.empty() ? -1 : s / double(ANotes.size());
+    }
+    void Refuser(const QString &AMotif, bool ASerialisable) override {
+        if (ASerialisable) throw EExceptionSerialisableAvecTitre(AMotif, QStringLiteral("Titre"));
+        throw EConvertError(AMotif);
+    }
+    void Lire(TypeTroisOctetsEssai &ATrois) override { ATrois = {7, 8, 9}; }
+    QString Nom() override { return QStringLiteral("second"); }
+
+protected:
+    void DefinirProxies() override {
+        const auto info = InfoServiceInvocableAuto<IServiceEssai>();
+        // The receiver's own description decides the annex-data step.
+        info->GetMethodeDeNom(QStringLiteral("Saluer"))->AutorisationsSpeciales = 0x8180;
+        AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
+        AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(InfoServiceInvocableAuto<IServiceSecondEssai>(),
+                                                            TousTypesClients, false));
+    }
+};
+
+// Two endpoints in one process: the server's list with the service, and a client that
+// got the server's proxy from a stream and calls through a channel.
+struct TRoute {
+    TListeProxiesServicesInvocables Serveur;
+    TPtr<TCanalEssai> Canal = Creer<TCanalEssai>(&Serveur);
+    TPtr<TGestionDonneesAnnexesEssai> Annexes = Creer<TGestionDonneesAnnexesEssai>();
+    TPtr<IProxyServiceInvocable> ProxyClient;
+    TPtr<IServiceEssai> Client;
+    TPtr<IServiceEssai> Direct;
+
+    TRoute() {
+        Creer<TServiceEssai>(&Serveur);
+        Serveur.SetGestionDonneesAnnexes(TPtr<IGestionDonneesAnnexes>(Annexes.get()));
+        Canal->DonneesAnnexes = "jeton";
+        const QByteArray octets = Ecrire([&](TBinaryFormatter *f) {
+            f->WriteObject(Serveur.GetProxy(IServiceEssai::IID).get(), TFSTout::ClassType());
+        });
+        ProxyClient = Interroger<IProxyServiceInvocable>(Lecteur(octets)->ReadObject(TFSTout::ClassType()));
+        ProxyClient->SetInvocateurService(TPtr<IInvocateurService>(Canal.get()));
+        Client = Interroger<IServiceEssai>(ProxyClient);
+        Direct = Serveur.GetService<IServiceEssai>();
+    }
+};
+
+} // namespace
+
+TEST(ProxyGeneriqueServiceInvocable, UnServicePublieUnProxyParInterface) {
+    TListeProxiesServicesInvocables liste;
+    Creer<TServiceEssai>(&liste);
+    EXPECT_EQ(liste.TableauProxies(TousTypesClients).size(), 2);
+    EXPECT_EQ(liste.TableauProxies(TypesClientsServicesMetier).size(), 2);
+    EXPECT_EQ(liste.TableauProxies(0x80000000u).size(), 1);
+    EXPECT_TRUE(liste.TableauProxies(0).isEmpty());
+    ASSERT_TRUE(liste.GetService<IServiceSecondEssai>());
+    EXPECT_EQ(liste.GetService<IServiceSecondEssai>()->Nom(), QStringLiteral("second"));
+    const TGUID inconnu = GuidDe("{01234567-89AB-CDEF-0123-456789ABCDEF}");
+    try {
+        liste.GetServiceDeGuid(inconnu);
+        ADD_FAILURE();
+    } catch (const EProxyNonRecense_GraveNePasIgnorer &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Service non recensé {01234567-89AB-CDEF-0123-456789ABCDEF}"));
+        EXPECT_TRUE(e.EstGraveNePasIgnorer());
+    }
+    // The service lives as long as its proxies stay in the list.
+    const TPtr<IServiceSecondEssai> s = liste.GetService<IServiceSecondEssai>();
+    liste.Vider();
+    EXPECT_EQ(s->Nom(), QStringLiteral("second"));
+}
+
+TEST(ProxyGeneriqueServiceInvocable, LeProxyRendCeQueRendLAppelDirect) {
+    TRoute r;
+    ASSERT_TRUE(r.Client);
+    int32_t a = 5, b = 5;
+    EXPECT_EQ(r.Client->Incrementer(a), r.Direct->Incrementer(b));
+    EXPECT_EQ(a, 6);
+    // Inputs in declaration order; outputs from the last to the first, the result last.
+    EXPECT_EQ(r.Canal->DerniereRequete, Hex("05000000"));
+    EXPECT_EQ(r.Canal->DerniereReponse, Hex("06000000 3C000000"));
+    EXPECT_EQ(r.Client->Saluer(QStringLiteral("Zoé"), 2), QStringLiteral("Bonjour Bonjour Zoé"));
+    // The request carries the string, then the integer.
+    EXPECT_EQ(r.Canal->DerniereRequete, Hex("04000000 5A6FC3A9 02000000"));
+    const QList<TypeEleveEssai> eleves{{1, QStringLiteral("Ana"), {3}}, {2, QStringLiteral("Léo"), {}},
+                                       {3, QStringLiteral("Max"), {}}};
+    QList<TypeEleveEssai> erreurs{{9, QStringLiteral("effacé"), {}}}, attendu;
+    r.Client->Filtrer(eleves, erreurs);
+    r.Direct->Filtrer(eleves, attendu);
+    ASSERT_EQ(erreurs.size(), 2);
+    EXPECT_EQ(erreurs[0].NumeroEleve, 2u);
+    EXPECT_EQ(erreurs[1].Nom, attendu[1].Nom);
+    EXPECT_TRUE(erreurs[1].Parties.isEmpty());
+    EXPECT_EQ(r.Client->Verifier(3)->GetMessage(), QStringLiteral("code 3"));
+    EXPECT_FALSE(r.Client->Verifier(0));
+    const double notes[] = {10, 14, 18};
+    EXPECT_EQ(r.Client->Moyenne(notes), 14.0);
+    EXPECT_EQ(r.Client->Moyenne({}), -1.0);
+    TypeTroisOctetsEssai trois{};
+    r.Client->Lire(trois);
+    EXPECT_EQ(trois.A + trois.B * 10 + trois.C * 100, 987);
+    // The method's own authorisations travel with the call.
+    EXPECT_EQ(r.Canal->DernieresAutorisations, 0u);
+    r.Client->Saluer(QString(), 0);
+    EXPECT_EQ(r.Canal->DernieresAutorisations, 0x8180u);
+}
+
+TEST(ProxyGeneriqueServiceInvocable, LesExceptionsRevienentAvecLeurClasse) {
+    TRoute r;
+    try {
+        r.Client->Refuser(QStringLiteral("Refusé"), true);
+        ADD_FAILURE();
+    } catch (const EExceptionSerialisableAvecTitre &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Refusé"));
+        EXPECT_EQ(e.Titre(), QStringLiteral("Titre"));
+    }
+    try {
+        r.Client->Refuser(QStringLiteral("Pas un nombre"), false);
+        ADD_FAILURE();
+    } catch (const EExceptionRendueSerialisable &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Pas un nombre"));
+        EXPECT_EQ(e.NomClasseEnveloppee(), QStringLiteral("EConvertError"));
+    }
+    // The annex-data manager saw both calls fail.
+    EXPECT_EQ(r.Annexes->Journal, (QStringList{"ouvrir jeton 0", "fermer échec", "ouvrir jeton 0", "fermer échec"}));
+}
+
+TEST(ProxyGeneriqueServiceInvocable, LesAutorisationsSontCellesDuRecepteur) {
+    TRoute r;
+    const auto invoquer = [&](int32_t AMethode, const QByteArray &AOctets, uint32_t AAutorisations) {
+        return r.Serveur.InvoquerService(IServiceEssai::IID, AMethode, AOctets, "j", nullptr, AAutorisations);
+    };
+    const QByteArray incrementer = Hex("05000000");
+    const QByteArray saluer = Hex("00000000 01000000");
+    // A sender that claims 0x8000 does not skip the manager; one that claims nothing does
+    // not bring it into a method that skips it.
+    invoquer(3, incrementer, 0x8000);
+    EXPECT_EQ(r.Annexes->Journal, (QStringList{"ouvrir j 0", "fermer succès"}));
+    r.Annexes->Journal.clear();
+    invoquer(4, saluer, 0);
+    EXPECT_TRUE(r.Annexes->Journal.isEmpty());
+    // An unknown service calls no manager.
+    EXPECT_THROW(r.Serveur.InvoquerService(GuidDe("{01234567-89AB-CDEF-0123-456789ABCDEF}"), 3,
+                                           incrementer, {}, nullptr, 0),
+                 EProxyNonRecense_GraveNePasIgnorer);
+    EXPECT_TRUE(r.Annexes->Journal.isEmpty());
+}
+
+TEST(ProxyGeneriqueServiceInvocable, LesRequetesHostilesSontRefusees) {
+    TRoute r;
+    // Method positions outside the description, IInterface's own included.
+    for (const int32_t position : {-1, 0, 2, 10, 1000}) {
+        EXPECT_THROW(r.Serveur.InvoquerService(IServiceEssai::IID, position, {}, {}, nullptr, 0),
+                     EMethodeServiceInexistante)
+            << position;
+        EXPECT_THROW(r.ProxyClient->Invoquer(position, nullptr, {}), EMethodeServiceInexistante);
+    }
+    EXPECT_TRUE(r.Annexes->Journal.isEmpty());
+    // An array length that the request cannot hold.
+    const QByteArray filtrer = Hex("40420F00");
+    try {
+        r.Serveur.InvoquerService(IServiceEssai::IID, 5, filtrer, {}, nullptr, 0);
+        ADD_FAILURE();
+    } catch (const Exception &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Erreur de lecture du flux"));
+    }
+    // An open array's high bound likewise; a short request fails on reading.
+    EXPECT_THROW(r.Serveur.InvoquerService(IServiceEssai::IID, 7, Hex("FFFFFF7F"), {}, nullptr, 0), Exception);
+    EXPECT_THROW(r.Serveur.InvoquerService(IServiceEssai::IID, 3, Hex("0500"), {}, nullptr, 0), EReadError);
+}
+
+TEST(ProxyGeneriqueServiceInvocable, FormeStockeeEtRequetes) {
+    TRoute r;
+    const TPtr<IAvecInfoServiceInvocable> avecInfo = Interroger<IAvecInfoServiceInvocable>(r.ProxyClient);
+    ASSERT_TRUE(avecInfo);
+    const TPtr<IInfoServiceInvocable> relue = avecInfo->GetInfoServiceInvocable();
+    EXPECT_EQ(relue->GetGuid(), IServiceEssai::IID);
+    EXPECT_EQ(relue->GetNomService(), QStringLiteral("IServiceEssai"));
+    EXPECT_EQ(relue->NombreMethodes(), 10);
+    EXPECT_EQ(relue->GetMethodeDeNom(QStringLiteral("saluer"))->AutorisationsSpeciales, 0x8180);
+    // A service that has outputs.
+    const auto proxy = dynamic_cast<TProxyGeneriqueServiceInvocable *>(r.ProxyClient.get());
+    ASSERT_TRUE(proxy);
+    EXPECT_FALSE(proxy->SansParametreSortant());
+    EXPECT_EQ(proxy->GetAsynchronePossible(), false);
+    // The client types do not travel.
+    EXPECT_EQ(r.ProxyClient->GetTypeDeClient(), TousTypesClients);
+    // A proxy read for an interface this program does not declare is kept, not callable.
+    const TPtr<TInfoServiceInvocable> inconnue = Creer<TInfoServiceInvocable>();
+    inconnue->Guid = GuidDe("{01234567-89AB-CDEF-0123-456789ABCDEF}");
+    inconnue->DefinirNombreMethodes(3);
+    const QByteArray octets = Ecrire([&](TBinaryFormatter *f) {
+        f->WriteString(QStringLiteral("TPROXYGENERIQUESERVICEINVOCABLE"));
+        f->WriteGUID(inconnue->Guid);
+        f->WriteBoolean(false);
+        TCustomFormatSerialisation::Serialiser(TFSTout::ClassType(), inconnue->CommeInterface(), f);
+    });
+    const TPtr<IProxyServiceInvocable> inconnu =
+        Interroger<IProxyServiceInvocable>(Lecteur(octets)->ReadObject(TFSTout::ClassType()));
+    ASSERT_TRUE(inconnu);
+    EXPECT_EQ(inconnu->GetGuidService(), inconnue->Guid);
+    EXPECT_FALSE(Supports<IInterface>(inconnu) && inconnu->QueryInterface(inconnue->Guid, TPtr<IInterface>().AdresseSortie()) == S_OK);
+    // Built from such a description, the proxy is refused.
+    EXPECT_THROW(Creer<TProxyGeneriqueServiceInvocable>(TPtr<IInfoServiceInvocable>(inconnue.get()), TousTypesClients, false),
+                 Exception);
+}

@@ -1,0 +1,160 @@
+#include "data/tables/IndexComparaison.h"
+#include "data/tables/ParcoursIndex.h"
+#include "data/tables/TablesEssai.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TypeDateDeJourCycle Date(uint32_t AJour, double ADate, bool AExceptionnel = false) {
+    return TypeDateDeJourCycle{0, AJour, ADate, AExceptionnel};
+}
+
+using TIndexDates = TIndexComparaison<TypeDateDeJourCycle>;
+
+TCardinalDynArray Liste(std::initializer_list<uint32_t> A) {
+    TCardinalDynArray r;
+    for (uint32_t n : A) r.append(n);
+    return r;
+}
+
+} // namespace
+
+TEST(IndexComparaison, OrdreParCleEtNumeroRecherchesSurPrefixe) {
+    TXiDateDeJourCycle t;
+    // Indexed after the first rows exist: they are taken in too.
+    const uint32_t a = t.Ajouter(Date(2, 10));
+    const uint32_t b = t.Ajouter(Date(1, 30));
+    TIndexDates *ix = TIndexDates::CreerDepuisChamps(t, false, {QStringLiteral("NumeroJourDeCycle"), QStringLiteral("Date")});
+    const uint32_t c = t.Ajouter(Date(2, 10));
+    const uint32_t d = t.Ajouter(Date(1, 20));
+    const uint32_t e = t.Ajouter(Date(2, 5));
+    EXPECT_EQ(ix->Numeros(), Liste({d, b, e, a, c}));
+    EXPECT_EQ(ix->Nombre(), 5);
+
+    TypeDateDeJourCycle cle = Date(2, 10);
+    EXPECT_EQ(ix->NumeroDeCle(&cle), a);
+    EXPECT_EQ(ix->NumerosDeCle(&cle), Liste({a, c}));
+    EXPECT_EQ(ix->NombreDeCle(&cle, 1), 3);
+    EXPECT_EQ(ix->NumerosDeCle(&cle, 1), Liste({e, a, c}));
+    cle = Date(3, 0);
+    EXPECT_EQ(ix->NumeroDeCle(&cle, 1), 0u);
+    EXPECT_TRUE(ix->NumerosDeCle(&cle).isEmpty());
+
+    cle = Date(1, 30);
+    EXPECT_EQ(ix->LireDeCle(cle), b);
+    cle = Date(1, 25);
+    EXPECT_EQ(ix->LireDeCle(cle), 0u);
+    EXPECT_EQ(cle.Date, 25);
+
+    const struct {
+        int32_t Rang;
+        uint32_t Numero;
+    } rangs[] = {{0, 0}, {-1, 0}, {1, d}, {5, c}, {6, 0}};
+    for (const auto &r : rangs) EXPECT_EQ(ix->NumeroDeRang(r.Rang), r.Numero) << r.Rang;
+    EXPECT_EQ(ix->RangDeNumero(e), 3);
+    EXPECT_EQ(ix->RangDeNumero(9999), 0);
+}
+
+TEST(IndexComparaison, SuitModificationsSuppressionsEtVidage) {
+    TXiDateDeJourCycle t;
+    TIndexDates *ix = TIndexDates::CreerDepuisChamps(t, false, {QStringLiteral("Date")});
+    const uint32_t a = t.Ajouter(Date(0, 1));
+    const uint32_t b = t.Ajouter(Date(0, 2));
+    const uint32_t c = t.Ajouter(Date(0, 3));
+    EXPECT_TRUE(t.Modifier(a, Date(0, 4)));
+    EXPECT_EQ(ix->Numeros(), Liste({b, c, a}));
+
+    // Edited in place through the row's own pointer, then written with that pointer.
+    auto *enPlace = const_cast<TypeDateDeJourCycle *>(t.Get(c));
+    enPlace->Date = 0;
+    EXPECT_TRUE(t.Modifier(c, *enPlace));
+    EXPECT_EQ(ix->Numeros(), Liste({c, b, a}));
+
+    t.SupprimerNumeros(Liste({b}));
+    EXPECT_EQ(ix->Numeros(), Liste({c, a}));
+    EXPECT_EQ(ix->RangDeNumero(b), 0);
+    t.Vider();
+    EXPECT_EQ(ix->Nombre(), 0);
+    const uint32_t n = t.Ajouter(Date(0, 7));
+    EXPECT_EQ(ix->Numeros(), Liste({n}));
+}
+
+TEST(IndexComparaison, UniqueRefuseLesDoublonsAussitot) {
+    TXiDateDeJourCycle t;
+    TIndexDates *ix = TIndexDates::CreerDepuisChamps(t, true, {QStringLiteral("NumeroJourDeCycle")});
+    const uint32_t a = t.Ajouter(Date(1, 0));
+    const uint32_t b = t.Ajouter(Date(2, 0));
+    EXPECT_EQ(t.Ajouter(Date(1, 5)), 0u);
+    EXPECT_EQ(GetResultatDernierAccesXi(), -2);
+    EXPECT_FALSE(t.Modifier(b, Date(1, 0)));
+    EXPECT_EQ(GetResultatDernierAccesXi(), -5);
+    // The row's own key never collides with itself.
+    EXPECT_TRUE(t.Modifier(a, Date(1, 9)));
+
+    // Refused in place: the row keeps its content and the index still holds it.
+    auto *enPlace = const_cast<TypeDateDeJourCycle *>(t.Get(b));
+    enPlace->NumeroJourDeCycle = 3;
+    EXPECT_TRUE(t.Modifier(b, *enPlace));
+    enPlace->NumeroJourDeCycle = 1;
+    EXPECT_FALSE(t.Modifier(b, *enPlace));
+    EXPECT_EQ(ix->Nombre(), 2);
+    EXPECT_EQ(ix->RangDeNumero(b), 2);
+    EXPECT_EQ(t.NombreArticles(), 2);
+}
+
+TEST(IndexComparaison, ModeParArticleEtFiltre) {
+    TXiDateDeJourCycle t;
+    // Exceptional days are unique on their day, the others not, day 0 left out.
+    const auto mode = [](const void *r) {
+        const auto *d = static_cast<const TypeDateDeJourCycle *>(r);
+        if (d->NumeroJourDeCycle == 0) return TypeModeIndexation::modeNonIndexe;
+        return d->Exceptionnel ? TypeModeIndexation::modeUnique : TypeModeIndexation::modeNonUnique;
+    };
+    TIndexDates *ix = TIndexDates::CreerDepuisChampsAvecMode(
+        t, TAuxDeclIndex::ParArticle(mode), {QStringLiteral("NumeroJourDeCycle")},
+        [](const void *r) { return static_cast<const TypeDateDeJourCycle *>(r)->Date >= 0; });
+    const uint32_t a = t.Ajouter(Date(1, 0, true));
+    const uint32_t b = t.Ajouter(Date(1, 0));
+    const uint32_t c = t.Ajouter(Date(1, 0));
+    EXPECT_EQ(t.Ajouter(Date(1, 0, true)), 0u);
+    EXPECT_NE(t.Ajouter(Date(0, 0, true)), 0u);
+    EXPECT_NE(t.Ajouter(Date(1, -1, true)), 0u);
+    EXPECT_EQ(ix->Numeros(), Liste({a, b, c}));
+    EXPECT_EQ(ix->ModeDe(t.Get(b)), TypeModeIndexation::modeNonUnique);
+}
+
+TEST(ParcoursIndex, ParcoursDepuisUneCleEtDeToutLIndex) {
+    TXiDateDeJourCycle t;
+    TIndexDates *ix = TIndexDates::CreerDepuisChamps(t, false, {QStringLiteral("Date")});
+    const uint32_t a = t.Ajouter(Date(0, 30));
+    const uint32_t b = t.Ajouter(Date(0, 10));
+    const uint32_t c = t.Ajouter(Date(0, 20));
+
+    TParcoursIndex p;
+    TypeDateDeJourCycle cle = Date(0, 15);
+    EXPECT_FALSE(p.InitSurCle(*ix, &cle));
+    // The walk runs on to the end past the key.
+    TypeDateDeJourCycle lu{};
+    ASSERT_TRUE(p.LireSuivant(&lu));
+    EXPECT_EQ(p.Numero, c);
+    EXPECT_EQ(lu.Date, 20);
+    ASSERT_TRUE(p.Suivant());
+    EXPECT_EQ(p.Numero, a);
+    EXPECT_EQ(p.Rang, 3);
+    EXPECT_FALSE(p.Suivant());
+    cle = Date(0, 10);
+    EXPECT_TRUE(p.InitSurCle(*ix, &cle));
+    ASSERT_TRUE(p.Suivant());
+    EXPECT_EQ(p.Numero, b);
+
+    TCardinalDynArray vus;
+    for (TypeIter<TypeDateDeJourCycle> it(t, *ix); it.MoveNext();) vus.append(it.FArticle->Entete.Numero);
+    EXPECT_EQ(vus, Liste({b, c, a}));
+    vus.clear();
+    t.SupprimerNumeros(Liste({b}));
+    TypeIter<TypeDateDeJourCycle> it(t);
+    while (it.MoveNext()) vus.append(it.FArticle->Entete.Numero);
+    EXPECT_EQ(vus, Liste({a, c}));
+    EXPECT_EQ(it.FArticle->Entete.Numero, 0u);
+}
