@@ -2,16 +2,14 @@
 
 #include "core/application/Directory.h"
 #include "core/application/Path.h"
+#include "core/application/VerrouFichier.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <fcntl.h>
-#include <sys/file.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -19,43 +17,15 @@ namespace {
 const QString GRacine = QStringLiteral("ROOT");
 const QString GAttributVersion = QStringLiteral("VERSION");
 
-// A writer that holds the lock longer than this is taken for stuck.
-constexpr auto DelaiVerrou = std::chrono::seconds(10);
-constexpr auto PauseVerrou = std::chrono::milliseconds(5);
 // Large documents are written in pieces of this size.
 constexpr qsizetype TailleMorceau = 64 * 1024;
 
-// The lock of a parameter file, held from construction to destruction. A file of its own:
-// the parameter file is replaced by each write, and a lock on it would stay on the former one.
-class TVerrouParametres {
+// The lock of a parameter file: a file of its own, since the parameter file is replaced
+// by each write.
+class TVerrouParametres : public TVerrouFichier {
 public:
-    explicit TVerrouParametres(const QString &ANomFichier) {
-        FDescripteur = ::open(QFile::encodeName(ANomFichier + QStringLiteral(".lock")).constData(),
-                              O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (FDescripteur < 0) return;
-        const auto limite = std::chrono::steady_clock::now() + DelaiVerrou;
-        while (::flock(FDescripteur, LOCK_EX | LOCK_NB) != 0) {
-            if ((errno != EWOULDBLOCK && errno != EINTR) ||
-                std::chrono::steady_clock::now() > limite) {
-                ::close(FDescripteur);
-                FDescripteur = -1;
-                return;
-            }
-            std::this_thread::sleep_for(PauseVerrou);
-        }
-        FObtenu = true;
-    }
-    TVerrouParametres(const TVerrouParametres &) = delete;
-    TVerrouParametres &operator=(const TVerrouParametres &) = delete;
-    // Closing the descriptor releases the lock.
-    ~TVerrouParametres() {
-        if (FDescripteur >= 0) ::close(FDescripteur);
-    }
-    bool Obtenu() const { return FObtenu; }
-
-private:
-    int FDescripteur = -1;
-    bool FObtenu = false;
+    explicit TVerrouParametres(const QString &ANomFichier)
+        : TVerrouFichier(ANomFichier + QStringLiteral(".lock"), vfFichier) {}
 };
 
 bool EcrireTout(int ADescripteur, const QByteArray &AOctets) {

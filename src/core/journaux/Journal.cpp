@@ -1,15 +1,20 @@
 #include "core/journaux/Journal.h"
 
 #include "core/application/Directory.h"
+#include "core/application/Path.h"
 #include "core/objects/Exceptions.h"
 #include "core/serialisation/FormateurTexte.h"
+#include "core/text/ChaineRessource.h"
 #include "core/text/DateHeure.h"
+#include "core/text/Format.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+
+TAV_RESSOURCE(Journal, RS_ModeleRelatif_S, "Le modèle de fichier d'un journal doit être un chemin complet : \"%s\"")
 
 namespace {
 
@@ -31,6 +36,10 @@ TCustomJournal::TCustomJournal(const QString &ANom, const QString &AModeleFichie
                                bool AAdministrable)
     : TObjetInterfacable(true), FNom(ANom), FTri(ATri), FLimiteMo(ALimiteMo), FActif(AActif),
       FAdministrable(AAdministrable), FCache(std::make_unique<TCacheFormateurFichierTexte>(QString())) {
+    // A relative folder would be the current folder's, wherever the program was started.
+    if (!AModeleFichier.startsWith(u'/'))
+        throw EArgumentException(
+            Format(ChargerChaineRessourceTraduite(Journal_RS_ModeleRelatif_S), AModeleFichier));
     const qsizetype separateur = AModeleFichier.lastIndexOf(u'/');
     FDossier = AModeleFichier.left(separateur + 1);
     const QString nomFichier = AModeleFichier.mid(separateur + 1);

@@ -54,8 +54,9 @@ class TCustomJournal : public TObjetInterfacable, public ICustomJournal, public 
 public:
     // AModeleFichier: a full path whose folder is the journal's folder and whose extension
     // (from the last "." of the name, which may be the whole name: ".log") is that of its
-    // files; the rest of the name is ignored. ALimiteMo: in mebibytes, 0 for none. The
-    // journal is registered under ANom in the journal dictionary; auto-free.
+    // files; the rest of the name is ignored; a relative path raises EArgumentException.
+    // ALimiteMo: in mebibytes, 0 for none. The journal is registered under ANom in the
+    // journal dictionary; auto-free.
     TCustomJournal(const QString &ANom, const QString &AModeleFichier, TypeTriFichiersJournal ATri,
                    bool AActif, uint32_t ALimiteMo, bool AAdministrable);
     ~TCustomJournal() override;

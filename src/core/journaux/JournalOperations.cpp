@@ -1,41 +1,17 @@
 #include "core/journaux/JournalOperations.h"
 
 #include "core/application/Directory.h"
+#include "core/application/VerrouFichier.h"
 #include "core/objects/Exceptions.h"
 #include "core/text/DateHeure.h"
 #include "core/xml/DomXml.h"
 
-#include <QFile>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace {
 
 const QString PrefixeFichier = QStringLiteral("JournalOperations_");
 const QString ExtensionFichier = QStringLiteral(".xml");
 const QChar SeparateurCategories = u';';
-
-// An advisory lock on the journal's folder, held by every writer and reader of the files.
-class TVerrouDossier {
-public:
-    explicit TVerrouDossier(const QString &ADossier)
-        : FDescripteur(::open(QFile::encodeName(ADossier).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (FDescripteur < 0) return;
-        while (::flock(FDescripteur, LOCK_EX) != 0 && errno == EINTR) {}
-    }
-    ~TVerrouDossier() {
-        if (FDescripteur >= 0) ::close(FDescripteur);
-    }
-    TVerrouDossier(const TVerrouDossier &) = delete;
-    TVerrouDossier &operator=(const TVerrouDossier &) = delete;
-
-private:
-    int FDescripteur;
-};
 
 // The code units XML cannot carry become U+FFFD, so that the event is still written.
 QString TexteXml(const QString &ATexte) {
@@ -123,7 +99,9 @@ void TJournalOperations::Ajouter(const QStringList &ACategories, int32_t AStatut
                                  const QString &AMessage) {
     const std::lock_guard<std::mutex> verrou(Verrou());
     TDirectory::CreateDirectory(Dossier());
-    const TVerrouDossier verrouDossier(Dossier());
+    // Another writer of the folder that does not let go costs this event, not the caller.
+    const TVerrouFichier verrouDossier(Dossier(), TVerrouFichier::vfDossier);
+    if (!verrouDossier.Obtenu()) return;
     int64_t numero = NumeroCourant();
     TPtr<IDocumentXml> document;
     TPtr<INoeudXml> evenements;
@@ -160,7 +138,8 @@ void TJournalOperations::LireEvenements(TPtr<IDocumentXml> &ADocument,
     ADocument = nullptr;
     try {
         const std::lock_guard<std::mutex> verrou(Verrou());
-        const TVerrouDossier verrouDossier(Dossier());
+        // Without the lock the files still read whole: each write replaces its file at once.
+        const TVerrouFichier verrouDossier(Dossier(), TVerrouFichier::vfDossier);
         const QStringList fichiers = GetListeFichiers();
         const qsizetype nombre = fichiers.size();
         TPtr<IDocumentXml> document = CreerDocumentXml();

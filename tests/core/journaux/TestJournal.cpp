@@ -1,6 +1,7 @@
 #include "core/journaux/Journal.h"
 
 #include "core/journaux/JournalException.h"
+#include "core/application/Path.h"
 #include "core/objects/DictionnaireExtensions.h"
 #include "core/objects/Exceptions.h"
 #include "core/objects/ObjetInterfacable.h"
@@ -123,6 +124,8 @@ TEST_F(Journal, UneEcritureImpossibleNeRemontePas) {
     CreerFichier(FRacine.filePath("fichier"), 1);
     const TPtr<TJournalTest> j = Creer<TJournalTest>(FRacine.filePath("fichier/sous/.log"), 1);
     EXPECT_NO_THROW(j->Tracer(QStringLiteral("perdue")));
+    // A folder that would depend on where the program was started is refused at once.
+    EXPECT_THROW(Creer<TJournalTest>(QStringLiteral("Journaux/.log"), 1), EArgumentException);
 }
 
 TEST_F(Journal, AdministrationEtDictionnaire) {
