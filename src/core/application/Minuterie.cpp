@@ -59,10 +59,10 @@ void TMinuterie::SetIntervalle(uint32_t AIntervalle) {
 }
 
 void TMinuterie::SetActif(bool AActif) {
-    if (AActif) FDepart = CompteurTicks();
     if (AActif == FActif) return;
     FActif = AActif;
     if (AActif) {
+        FDepart = CompteurTicks();
         TSingletonServiceMinuteries::Service().Minuteries.append(this);
     } else if (TServiceMinuteries *s = TSingletonServiceMinuteries::Existant()) {
         s->Minuteries.removeOne(this);

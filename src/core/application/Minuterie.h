@@ -24,7 +24,7 @@ public:
     // While switched on, the count starts again from now.
     void SetIntervalle(uint32_t AIntervalle);
     bool Actif() const { return FActif; }
-    // Switching on starts the count from now.
+    // Switching on starts the count from now; switching on a timer already on changes nothing.
     void SetActif(bool AActif);
     void SetSurDeclenchement(TGestionnaire ASurDeclenchement);
 

@@ -77,7 +77,7 @@ bool TCustomJournal::EstFichierDuJournal(const QString &ANom) const {
 QStringList TCustomJournal::GetListeFichiers() {
     if (FDossier.isEmpty()) return {};
     QStringList noms;
-    const QStringList entrees = QDir(FDossier).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList entrees = QDir(FDossier).entryList(QDir::Files | QDir::Hidden);
     for (const QString &n : entrees)
         if (EstFichierDuJournal(n)) noms << n;
     if (FTri == tfjNumero) {

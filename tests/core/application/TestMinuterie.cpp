@@ -38,16 +38,25 @@ TEST_F(Minuterie, DeclencheeAChaqueIntervalle) {
     THorlogeTest::Avancer(90);
     Inactivite();
     EXPECT_EQ(appels, 3);
+    THorlogeTest::Avancer(10);
+    Inactivite();
+    EXPECT_EQ(appels, 4);
+    // Switched on again while on: the count goes on.
+    THorlogeTest::Avancer(60);
+    m.SetActif(true);
+    THorlogeTest::Avancer(40);
+    Inactivite();
+    EXPECT_EQ(appels, 5);
     m.SetActif(false);
     THorlogeTest::Avancer(1000);
     Inactivite();
-    EXPECT_EQ(appels, 3);
+    EXPECT_EQ(appels, 5);
     // An interval of 0 never fires.
     m.SetIntervalle(0);
     m.SetActif(true);
     THorlogeTest::Avancer(1000);
     Inactivite();
-    EXPECT_EQ(appels, 3);
+    EXPECT_EQ(appels, 5);
 }
 
 TEST_F(Minuterie, UnGestionnaireQuiAttendNeSeRelancePas) {
