@@ -4,6 +4,7 @@
 #include "ServicesTest.h"
 #include "core/application/ApplicationOrlekVcl.h"
 #include "core/application/Attente.h"
+#include "core/application/Minuterie.h"
 #include "core/text/ParametresLocaleTemporaires.h"
 
 #include <QTimer>
@@ -81,6 +82,47 @@ TEST(PompeMessagesQt, LaBoucleTourneSurLaVraiePompe) {
     EXPECT_TRUE(services.contains(QStringLiteral("B0")));
     EXPECT_TRUE(services.contains(QStringLiteral("I1")));
     EXPECT_EQ(services.last(), QStringLiteral("B0"));
+    TServicesApplication::Finaliser();
+}
+
+// A main-loop timer alone wakes the real pump: nothing else is pending, and the loop would
+// otherwise sleep for ever (a guard thread ends it after 10 s, and the test then fails).
+class TApplicationMinuterie : public TApplicationOrlekVcl {
+public:
+    TApplicationMinuterie() : TApplicationOrlekVcl(nullptr, nullptr) {}
+    std::unique_ptr<TMinuterie> Minuterie;
+    std::atomic<bool> Declenchee{false};
+
+    void LancerApplication() override {
+        Minuterie = std::make_unique<TMinuterie>([this] {
+            Declenchee = true;
+            Minuterie->SetActif(false);
+            std::raise(SIGTERM);
+        });
+        Minuterie->SetIntervalle(30);
+        Minuterie->SetActif(true);
+    }
+    void TerminerApplication() override {
+        Minuterie.reset();
+        TApplicationOrlekVcl::TerminerApplication();
+    }
+};
+
+TEST(PompeMessagesQt, UneMinuterieReveilleLaBoucle) {
+    static int argc = 1;
+    static char nom[] = "tav_tests_core";
+    static char *argv[] = {nom, nullptr};
+    TPompeMessagesQt pompe(argc, argv);
+    TApplicationMinuterie application;
+    std::atomic<bool> fini{false};
+    std::thread garde([&] {
+        for (int i = 0; i < 1000 && !fini; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!fini) pompe.DemanderFin();
+    });
+    application.Execute();
+    fini = true;
+    garde.join();
+    EXPECT_TRUE(application.Declenchee);
     TServicesApplication::Finaliser();
 }
 
