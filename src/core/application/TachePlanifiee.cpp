@@ -71,6 +71,7 @@ void TCustomTachePlanifiee::SetProchaineExecution(TDateTime ADateHeure) {
 }
 
 uint32_t TCustomTachePlanifiee::DelaiAvantEcheance() const {
+    if (!std::isfinite(FProchaineExecution)) return DelaiMaximalReveil;
     const double ms = std::ceil((FProchaineExecution - Maintenant()) * MillisecondesParJour);
     if (!(ms > 0)) return 0;
     return ms >= DelaiMaximalReveil ? DelaiMaximalReveil : uint32_t(ms);
@@ -79,7 +80,8 @@ uint32_t TCustomTachePlanifiee::DelaiAvantEcheance() const {
 bool TCustomTachePlanifiee::ExecuterSiEchue() {
     if (!FActif || FTerminee) return false;
     const TDateTime maintenant = Maintenant();
-    if (maintenant < FProchaineExecution) return false;
+    // A next run that is not a date (not a number) never comes.
+    if (!(maintenant >= FProchaineExecution)) return false;
     FDerniereReference = FProchaineExecution;
     if (FPeriode > 0) {
         // Whole periods past the present moment; the loop only corrects the rounding.

@@ -1,10 +1,13 @@
 #include "core/application/TachePlanifiee.h"
 
 #include "HorlogeDateTest.h"
+#include "core/application/Minuterie.h"
 #include "core/application/ServiceOrlek.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -101,6 +104,16 @@ TEST_P(TachePlanifiee, SansPeriodeUneSeuleFois) {
     Avancer(1);
     Passe();
     EXPECT_EQ(FTache->Executions.size(), 2);
+}
+
+TEST_P(TachePlanifiee, UneProchaineExecutionQuiNEstPasUneDate) {
+    FTache->SetPeriode(Minute);
+    FTache->SetProchaineExecution(std::numeric_limits<double>::quiet_NaN());
+    FTache->SetActif(true);
+    EXPECT_EQ(FTache->DelaiAvantEcheance(), DelaiMaximalReveil);
+    Avancer(5);
+    Passe();
+    EXPECT_TRUE(FTache->Executions.isEmpty());
 }
 
 TEST_P(TachePlanifiee, LaProchaineExecutionDonneeParLaTacheTient) {
