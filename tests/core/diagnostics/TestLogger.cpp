@@ -1,3 +1,4 @@
+#include "core/Core.h"
 #include "core/diagnostics/Debogueur.h"
 #include "core/diagnostics/Logger.h"
 #include "core/diagnostics/RegistreLoggers.h"
@@ -187,6 +188,8 @@ TEST(RegistreLoggers, LaFinDuProgrammeLibereCeQueLeRegistrePossede) {
     EXPECT_TRUE(libere);
     EXPECT_EQ(lignes, QStringList{QStringLiteral("ouverte")});
     EXPECT_EQ(LoggerNomme(QStringLiteral("fin")), nullptr);
+    // The tests that follow see the program as it starts.
+    InitialiserCore();
 }
 
 } // namespace

@@ -124,5 +124,5 @@ TEST(InfoServiceInvocableAuto, LesMethodesDuParentViennentDAbord) {
     EXPECT_EQ(d->GetMethode(3)->Nom, QStringLiteral("SurValeur"));
     EXPECT_EQ(d->GetMethode(4)->Nom, QStringLiteral("SurTexte"));
     EXPECT_EQ(d->GetMethode(5)->Nom, QStringLiteral("EnPlus"));
-    EXPECT_EQ(DeclarationInterfaceDecrite(IEssaiDerive::IID)->Parent, DeclarationInterfaceDecrite(IAbonneEssai::IID));
+    EXPECT_EQ(DeclarerInterfaceDecrite<IEssaiDerive>()->Parent, DeclarerInterfaceDecrite<IAbonneEssai>());
 }
