@@ -146,6 +146,8 @@ struct CasLancement {
 };
 
 TEST(ApplicationOrlekVclLancement, UnLancementEnEchecTermineSansEntrerDansLaBoucle) {
+    // Initialize applies the regional date format to the program's locale.
+    const TParametresLocaleTemporaires locale(ParametresLocale());
     const CasLancement cas[] = {
         {"abandon", [] { Abort(); }, {}},
         {"message vide", [] { throw Exception(); }, {}},

@@ -109,6 +109,7 @@ public:
 };
 
 TEST(PompeMessagesQt, UneMinuterieReveilleLaBoucle) {
+    const TParametresLocaleTemporaires locale(ParametresLocale());
     static int argc = 1;
     static char nom[] = "tav_tests_core";
     static char *argv[] = {nom, nullptr};
