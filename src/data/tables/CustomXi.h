@@ -136,6 +136,8 @@ public:
     // Returns when ANumero is live, or 0 with AAccepterZero; raises EExceptionArticleInexistant.
     void VerifierExistence(uint32_t ANumero, bool AAccepterZero = false) const;
     int32_t NombreArticles() const noexcept { return FNombre; }
+    // Every live number lies in Base() + 1 .. Base() + NombreEmplacements().
+    uint32_t NombreEmplacements() const noexcept { return FNombreEmplacements; }
     // Live numbers in ascending order (slot order).
     TCardinalDynArray TousLesNumeros() const;
     // The numbers of ANumeros whose rows exist, in the given order.

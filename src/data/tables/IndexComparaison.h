@@ -120,10 +120,12 @@ private:
 // The typed face of an index.
 template <class T> class TIndexComparaison : public TIndexComparaison_ {
 public:
-    static TIndexComparaison *CreerDepuisChamps(TXiDe<T> &ATable, bool AUnique, const QStringList &AChamps) {
+    template <class TBase>
+    static TIndexComparaison *CreerDepuisChamps(TXiDe<T, TBase> &ATable, bool AUnique, const QStringList &AChamps) {
         return CreerDepuisChampsAvecMode(ATable, TAuxDeclIndex::Unique(AUnique), AChamps);
     }
-    static TIndexComparaison *CreerDepuisChampsAvecMode(TXiDe<T> &ATable, const TAuxDeclIndex &ADecl,
+    template <class TBase>
+    static TIndexComparaison *CreerDepuisChampsAvecMode(TXiDe<T, TBase> &ATable, const TAuxDeclIndex &ADecl,
                                                         const QStringList &AChamps, TFiltreArticle AFiltre = {}) {
         const TComparateurChamps c = TComparateurChamps::CreerDepuisChamps(AChamps, ATable.GetInfosChamps());
         return static_cast<TIndexComparaison *>(

@@ -1,0 +1,174 @@
+#include "data/tables/GestionCourant.h"
+
+#include "data/tables/IndexComparaison.h"
+#include "data/tables/XiCourant.h"
+
+#include <algorithm>
+
+TGestionCourant_::TGestionCourant_(TXiCourant &ATable) : FTable(ATable), FContenu(ATable.AllouerEnregistrement()) {}
+
+TGestionCourant_::~TGestionCourant_() {
+    FTable.LibererEnregistrement(FContenu);
+}
+
+void TGestionCourant_::Positionner(uint32_t ANumero, int32_t AStatut) {
+    Placer(ANumero);
+    SetResultatDernierAccesXi(AStatut);
+}
+
+void TGestionCourant_::Placer(uint32_t ANumero) {
+    FNumero = ANumero;
+    FTable.Description()->Copier(FContenu, FTable.Contenu(ANumero));
+    FIndexRang = nullptr;
+}
+
+void TGestionCourant_::Quitter() {
+    Effacer();
+    SetResultatDernierAccesXi(0);
+}
+
+void TGestionCourant_::Effacer() {
+    FNumero = 0;
+    FIndexRang = nullptr;
+    FTable.ViderArticle(FContenu);
+}
+
+bool TGestionCourant_::Acceder(uint32_t ANumero) {
+    if (!FTable.Existe(ANumero)) {
+        Quitter();
+        return false;
+    }
+    Positionner(ANumero, 1);
+    return true;
+}
+
+int32_t TGestionCourant_::Chercher(const TIndexComparaison_ &AIndex, int32_t ANombre) {
+    return Chercher(AIndex, FContenu, ANombre);
+}
+
+int32_t TGestionCourant_::Chercher(const TIndexComparaison_ &AIndex, const void *ACle, int32_t ANombre) {
+    bool egal = false;
+    const int32_t r = AIndex.RangDePremierNonInferieur(ACle, ANombre, &egal);
+    if (r > AIndex.Nombre()) {
+        FNumero = 0;
+        FIndexRang = nullptr;
+        SetResultatDernierAccesXi(0);
+        return 0;
+    }
+    AllerAuRang(AIndex, r, egal ? 1 : 2);
+    return r;
+}
+
+bool TGestionCourant_::AllerAuRang(const TIndexComparaison_ &AIndex, int32_t ARang, int32_t AStatut) {
+    const uint32_t n = AIndex.NumeroDeRang(ARang);
+    if (!n) {
+        Quitter();
+        return false;
+    }
+    Positionner(n, AStatut);
+    FIndexRang = &AIndex;
+    FRang = ARang;
+    return true;
+}
+
+int32_t TGestionCourant_::RangCourant(const TIndexComparaison_ &AIndex) const {
+    if (!FNumero) return 0;
+    if (FIndexRang == &AIndex && AIndex.NumeroDeRang(FRang) == FNumero) return FRang;
+    return AIndex.RangDeNumero(FNumero);
+}
+
+bool TGestionCourant_::AccederAuPremier(const TIndexComparaison_ *AOrdre) {
+    if (AOrdre) return AllerAuRang(*AOrdre, 1, 2);
+    const auto it = FTable.begin();
+    if (it == FTable.end()) {
+        Quitter();
+        return false;
+    }
+    Positionner(*it, 2);
+    return true;
+}
+
+bool TGestionCourant_::AccederAuDernier(const TIndexComparaison_ *AOrdre) {
+    if (AOrdre) return AllerAuRang(*AOrdre, AOrdre->Nombre(), 2);
+    return DernierJusquA(FTable.Base() + FTable.NombreEmplacements());
+}
+
+bool TGestionCourant_::DernierJusquA(uint32_t ANumero) {
+    for (uint32_t n = ANumero; n > FTable.Base(); --n)
+        if (FTable.Existe(n)) {
+            Positionner(n, 2);
+            return true;
+        }
+    Quitter();
+    return false;
+}
+
+bool TGestionCourant_::Avancer(const TIndexComparaison_ *AOrdre) {
+    if (AOrdre) return AllerAuRang(*AOrdre, RangCourant(*AOrdre) + 1, 2);
+    if (!FNumero) return AccederAuPremier(nullptr);
+    // The iterator from the slot after the current number.
+    const TCustomXi::TIterateur it(&FTable, FNumero - FTable.Base());
+    if (it == FTable.end()) {
+        Quitter();
+        return false;
+    }
+    Positionner(*it, 2);
+    return true;
+}
+
+bool TGestionCourant_::Reculer(const TIndexComparaison_ *AOrdre) {
+    if (AOrdre) return AllerAuRang(*AOrdre, RangCourant(*AOrdre) - 1, 2);
+    return DernierJusquA(FNumero ? FNumero - 1 : FTable.Base());
+}
+
+bool TGestionCourant_::AccederParRang(const TIndexComparaison_ *AOrdre, int32_t ARang) {
+    const int32_t nombre = AOrdre ? AOrdre->Nombre() : FTable.NombreArticles();
+    if (ARang < 1 || ARang > nombre) {
+        SetResultatDernierAccesXi(0);
+        return false;
+    }
+    if (AOrdre) return AllerAuRang(*AOrdre, ARang, 1);
+    Positionner(FTable.NumeroDeRangCreation(ARang), 1);
+    return true;
+}
+
+uint32_t TGestionCourant_::CreerEtAcceder() {
+    const uint32_t n = FTable.CreerArticle(FContenu);
+    if (n) Positionner(n, 1);
+    return n;
+}
+
+bool TGestionCourant_::Modifier() {
+    return FTable.ModifierArticle(FNumero, FContenu);
+}
+
+void TGestionCourant_::Sauver() {
+    FPile.push_back(FNumero);
+}
+
+bool TGestionCourant_::Restaurer() {
+    if (FPile.empty()) return false;
+    const uint32_t n = FPile.back();
+    FPile.pop_back();
+    if (FTable.Existe(n))
+        Placer(n);
+    else
+        Effacer();
+    return true;
+}
+
+void TGestionCourant_::ArticleEcrit(uint32_t ANumero, const void *ARecord) {
+    if (ANumero == FNumero && ARecord != FContenu) FTable.Description()->Copier(FContenu, FTable.Contenu(ANumero));
+}
+
+void TGestionCourant_::ArticleSupprime(uint32_t ANumero) {
+    if (FTable.Existe(ANumero)) return;
+    // A saved position on a deleted row must not land on a later row given its number.
+    std::replace(FPile.begin(), FPile.end(), ANumero, 0u);
+    if (ANumero == FNumero) Effacer();
+}
+
+void TGestionCourant_::Reinitialiser() {
+    std::fill(FPile.begin(), FPile.end(), 0u);
+    Effacer();
+}
