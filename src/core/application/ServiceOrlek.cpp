@@ -2,6 +2,7 @@
 
 #include "core/application/StockageDonnees.h"
 #include "core/objects/Exceptions.h"
+#include "core/services/Resultat.h"
 #include "core/text/ChaineRessource.h"
 
 TAV_RESSOURCE(ServiceOrlek, RS_InterfaceNonSupportee, "Interface non supportée")
@@ -103,17 +104,30 @@ bool TServiceOrlekNonReentrant::Entrer() {
 }
 
 TServiceOrlekAncienneFacon::TServiceOrlekAncienneFacon(TStockageDonnees *AStockage)
-    : TServiceOrlekNonReentrant(false), FStockage(AStockage) {}
+    : TServiceOrlekNonReentrant(false), FStockage(AStockage),
+      FAbonnesErreur(Creer<TObjInvocateurMultiplePtrMethode<void(const TPtr<IErreur> &)>>(
+          false, nullptr, false)) {}
 
 bool TServiceOrlekAncienneFacon::Executer() {
     if (FStockage) FStockage->Nettoyer();
-    ExecuterEtape();
+    TPtr<IErreur> erreur;
+    ExecuterEtape(erreur);
+    if (erreur) FAbonnesErreur->Invocateur()(erreur);
     return true;
+}
+
+bool TServiceOrlekAncienneFacon::AbonnerErreur(const TypeProcSurErreurService &AAbonne) {
+    return FAbonnesErreur->Abonner(AAbonne);
+}
+
+bool TServiceOrlekAncienneFacon::DesabonnerErreur(const TypeProcSurErreurService &AAbonne) {
+    return FAbonnesErreur->Desabonner(AAbonne);
 }
 
 void TServiceOrlekAncienneFacon::Destroy() {
     SetActif(false);
     if (FStockage && FStockage->Proprietaire() == this) delete std::exchange(FStockage, nullptr);
+    FAbonnesErreur = nullptr;
     TServiceOrlekNonReentrant::Destroy();
 }
 

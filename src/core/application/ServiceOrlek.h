@@ -2,12 +2,14 @@
 
 #include "core/objects/ClasseFinalisable.h"
 #include "core/objects/ObjetInterfacable.h"
+#include "core/services/InvocateurMultiple.h"
 
 #include <QList>
 #include <array>
 
 class TListeObjets;
 class TStockageDonnees;
+struct IErreur;
 
 // When an idle service runs: at the top of a main-loop turn when nothing was pending, or in
 // the idle processing that precedes every wait for a message.
@@ -107,23 +109,36 @@ private:
     int32_t FEntrees = 0;
 };
 
+// What an old-style service's error subscribers are called with.
+using TypeProcSurErreurService = TMethode<void(const TPtr<IErreur> &)>;
+
 // A service working on a storage (usually per thread), which it cleans before each step.
-// It is created switched off and without auto-free; it frees the storage it owns.
+// It is created switched off and without auto-free; it frees the storage it owns. The error
+// a step hands back goes to every error subscriber, in subscription order; a subscriber's
+// exception ends that publication and leaves Executer, as a step's does.
 class TServiceOrlekAncienneFacon : public TServiceOrlekNonReentrant {
 public:
     explicit TServiceOrlekAncienneFacon(TStockageDonnees *AStockage);
 
-    // Cleans the storage, runs one step and never asks to be called again at once.
+    // Cleans the storage, runs one step, publishes its error if any and never asks to be
+    // called again at once.
     bool Executer() override;
     void Destroy() override;
 
     TStockageDonnees *Stockage() const { return FStockage; }
 
+    // At the end, unless already there; true when added.
+    bool AbonnerErreur(const TypeProcSurErreurService &AAbonne);
+    // True when it was there.
+    bool DesabonnerErreur(const TypeProcSurErreurService &AAbonne);
+
 protected:
-    virtual void ExecuterEtape() = 0;
+    // AErreur comes in empty; a step that failed leaves its error object there.
+    virtual void ExecuterEtape(TPtr<IErreur> &AErreur) = 0;
 
 private:
     TStockageDonnees *FStockage;
+    TPtr<IInvocateurMultiple<TypeProcSurErreurService>> FAbonnesErreur;
 };
 
 // A service over the calling thread's list of objects (the storage's data is a TListeObjets).

@@ -3,6 +3,7 @@
 #include "ServicesTest.h"
 #include "core/application/StockageDonnees.h"
 #include "core/objects/Exceptions.h"
+#include "core/services/Resultat.h"
 
 #include <gtest/gtest.h>
 
@@ -121,9 +122,26 @@ class TServiceObjetsTest : public TServiceObjets {
 public:
     using TServiceObjets::TServiceObjets;
     int Etapes = 0;
+    // What the next steps hand back.
+    TPtr<IErreur> Erreur;
 
 protected:
-    void ExecuterEtape() override { ++Etapes; }
+    void ExecuterEtape(TPtr<IErreur> &AErreur) override {
+        ++Etapes;
+        AErreur = Erreur;
+    }
+};
+
+// An error subscriber that writes its name and the error's message into a journal.
+struct TAbonneErreur {
+    QStringList &Journal;
+    QString Nom;
+    void SurErreur(const TPtr<IErreur> &AErreur) {
+        Journal << Nom + QStringLiteral(": ") + AErreur->GetMessage();
+    }
+    TypeProcSurErreurService Methode() {
+        return TypeProcSurErreurService::De<&TAbonneErreur::SurErreur>(this);
+    }
 };
 
 // The singleton of the tests: its service lives until the singletons are released.
@@ -179,6 +197,35 @@ TEST_F(ServiceOrlek, ServiceAncienneFaconEtServiceDObjets) {
     EXPECT_FALSE(libere);
     o->Free();
     // The service frees the storage it owns (leak checks would tell otherwise).
+    service->Free();
+}
+
+TEST_F(ServiceOrlek, LErreurDUneEtapeVaAChaqueAbonneDansLOrdre) {
+    TServiceObjetsTest *service = Creer<TServiceObjetsTest>(nullptr).get();
+    TAbonneErreur a{FJournal, QStringLiteral("a")}, b{FJournal, QStringLiteral("b")},
+        c{FJournal, QStringLiteral("c")};
+    EXPECT_TRUE(service->AbonnerErreur(b.Methode()));
+    EXPECT_TRUE(service->AbonnerErreur(a.Methode()));
+    EXPECT_FALSE(service->AbonnerErreur(b.Methode()));
+    EXPECT_TRUE(service->AbonnerErreur(c.Methode()));
+    EXPECT_TRUE(service->DesabonnerErreur(c.Methode()));
+    EXPECT_FALSE(service->DesabonnerErreur(c.Methode()));
+
+    // A step without error reaches nobody.
+    EXPECT_TRUE(service->Executer());
+    EXPECT_TRUE(FJournal.isEmpty());
+
+    service->Erreur = Creer<TErreur>(QStringLiteral("base illisible"));
+    EXPECT_TRUE(service->Executer());
+    EXPECT_EQ(FJournal, (QStringList{QStringLiteral("b: base illisible"),
+                                     QStringLiteral("a: base illisible")}));
+    EXPECT_EQ(service->Etapes, 2);
+
+    // The error comes from this step only.
+    service->Erreur = nullptr;
+    FJournal.clear();
+    EXPECT_TRUE(service->Executer());
+    EXPECT_TRUE(FJournal.isEmpty());
     service->Free();
 }
 
