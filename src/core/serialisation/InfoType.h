@@ -2,6 +2,7 @@
 
 #include "core/objects/Classe.h"
 #include "core/objects/Guid.h"
+#include "core/valeurs/Comparaisons.h"
 
 #include <QByteArray>
 #include <QList>
@@ -58,9 +59,8 @@ struct TInfoType;
 class TMetaClasseStringRepr;
 
 // The routines a type can name as its own (DefaultComparer, DefaultSerializer,
-// DefaultStringRepr): a comparison of two values at two addresses (-1, 0 or 1), a routine
-// writing or reading the value at AContenu, and a text-representation class.
-using TComparaisonAdresses = int32_t (*)(const void *A, const void *B);
+// DefaultStringRepr): a comparison of two values at two addresses (TComparaisonAdresses), a
+// routine writing or reading the value at AContenu, and a text-representation class.
 enum class TypeModeSerialisation : uint8_t { mSerialise, mDeserialise };
 using TSerialiseur = void (*)(TypeModeSerialisation AMode, void *AContenu, IFormatter *AFormateur);
 using TClassStringReprDecl = const TMetaClasseStringRepr *;
