@@ -27,23 +27,23 @@ public:
             ARecord = *r;
             return true;
         }
-        TBase::InitialiserArticle(&ARecord);
+        this->InitialiserArticle(&ARecord);
         return false;
     }
     void LireExistant(uint32_t ANumero, T &ARecord) const { ARecord = GetExistant(ANumero); }
     T Defaut() const {
         T r{};
-        TBase::InitialiserArticle(&r);
+        this->InitialiserArticle(&r);
         return r;
     }
     // A new article holding ARecord (start it from Defaut()); the new number, or 0 when refused.
-    uint32_t Ajouter(const T &ARecord) { return TBase::CreerArticle(&ARecord); }
-    bool Modifier(uint32_t ANumero, const T &ARecord) { return TBase::ModifierArticle(ANumero, &ARecord); }
+    uint32_t Ajouter(const T &ARecord) { return this->CreerArticle(&ARecord); }
+    bool Modifier(uint32_t ANumero, const T &ARecord) { return this->ModifierArticle(ANumero, &ARecord); }
     // Replaces the record (false when a hook refuses); raises EExceptionArticleInexistant
     // when absent.
     bool ModifierArticleXi(uint32_t ANumero, const T &ARecord) {
         TBase::VerifierExistence(ANumero);
-        return TBase::ModifierArticle(ANumero, &ARecord);
+        return this->ModifierArticle(ANumero, &ARecord);
     }
 
 protected:

@@ -271,3 +271,31 @@ TEST(CustomXi, BaseDeNumerosDiagnostic) {
     EXPECT_EQ(TIndexCreation(a).NumeroDeRang(1), n);
     EXPECT_EQ(a.TousLesNumeros(), TCardinalDynArray{n});
 }
+
+namespace {
+// A table class that checks its own writes: the typed operations must reach its overrides.
+class TXiJourDeCycleControle : public TXiJourDeCycle {
+public:
+    int Creations = 0, Modifications = 0;
+    uint32_t CreerArticle(const void *ARecord) override {
+        ++Creations;
+        return TXiJourDeCycle::CreerArticle(ARecord);
+    }
+    bool ModifierArticle(uint32_t ANumero, const void *ARecord) override {
+        ++Modifications;
+        return TXiJourDeCycle::ModifierArticle(ANumero, ARecord);
+    }
+};
+} // namespace
+
+TEST(CustomXi, LesOperationsTypeesPassentParLesRedefinitions) {
+    TXiJourDeCycleControle t;
+    TypeJourDeCycle r = t.Defaut();
+    const uint32_t n = t.Ajouter(r);
+    ASSERT_NE(n, 0u);
+    r.Indice = 4;
+    EXPECT_TRUE(t.Modifier(n, r));
+    EXPECT_TRUE(t.ModifierArticleXi(n, r));
+    EXPECT_EQ(t.Creations, 1);
+    EXPECT_EQ(t.Modifications, 2);
+}
