@@ -37,6 +37,11 @@ EExceptionArticleInexistant::EExceptionArticleInexistant(const TCustomXi *ATable
                 (ATable ? ATable->NomClasse() : QString())),
       FNomTable(ATable ? ATable->NomClasse() : QString()), FNumero(ANumero) {}
 
+TClass TCustomXi::ClassType() {
+    static const TMetaClasse c(u"TCustomXi", nullptr);
+    return &c;
+}
+
 TCustomXi::TCustomXi(const QString &ANomClasse, const TDescriptionEnregistrement *AArticle)
     : FNomClasse(ANomClasse), FDescription(AArticle),
       FTaillePas(size_t(AArticle->TailleArticle + AArticle->Alignement - 1) / size_t(AArticle->Alignement) *

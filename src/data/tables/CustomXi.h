@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/containers/TableauxDynamiques.h"
+#include "core/objects/Classe.h"
 #include "core/objects/Exceptions.h"
 #include "data/tables/Article.h"
 
@@ -105,6 +106,10 @@ public:
     virtual ~TCustomXi();
 
     const QString &NomClasse() const { return FNomClasse; }
+    // The table's class reference, for lookups by class and "derives from" tests; each
+    // table class declares its own with TAV_CLASSE_XI.
+    static TClass ClassType();
+    virtual TClass ClasseTable() const { return ClassType(); }
     const TDescriptionEnregistrement *Description() const { return FDescription; }
     // Built on first use, then read-only.
     const TInfosChamps &GetInfosChamps() const;
@@ -263,3 +268,14 @@ private:
 inline int32_t GetNombreArticles(const TCustomXi *ATable) {
     return ATable ? ATable->NombreArticles() : 0;
 }
+
+// Declares the class reference of a table class CLASSE, whose parent table class is PARENT.
+#define TAV_CLASSE_XI(CLASSE, PARENT)                                                        \
+public:                                                                                      \
+    static TClass ClassType() {                                                              \
+        static const TMetaClasse c(u"" #CLASSE, PARENT::ClassType());                        \
+        return &c;                                                                           \
+    }                                                                                        \
+    TClass ClasseTable() const override { return ClassType(); }                              \
+                                                                                             \
+private:

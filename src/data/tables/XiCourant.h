@@ -10,6 +10,8 @@
 // CreerGestionCourant). The table keeps the cursor true: a write to the current article
 // refreshes the buffer, a deletion of it leaves no article current, Vider resets it.
 class TXiCourant : public TCustomXi {
+    TAV_CLASSE_XI(TXiCourant, TCustomXi)
+
 public:
     TXiCourant(const QString &ANomClasse, const TDescriptionEnregistrement *AArticle);
     ~TXiCourant() override;
