@@ -6,6 +6,7 @@
 #include "core/objects/MessageSimple.h"
 #include "core/options/Options.h"
 #include "core/text/ChaineRessource.h"
+#include "data/Data.h"
 #include "school/School.h"
 
 #include <QStringList>
@@ -56,6 +57,7 @@ void InstallerMessagesSurErreurStandard() {
 
 int main(int argc, char **argv) {
     InitialiserCore();
+    InitialiserData();
     InitialiserSchool();
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);

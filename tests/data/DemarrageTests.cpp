@@ -1,0 +1,3 @@
+#include "data/Data.h"
+
+void DemarrerCouchesTestees() { InitialiserData(); }
