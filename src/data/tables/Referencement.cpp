@@ -1,6 +1,5 @@
 #include "data/tables/Referencement.h"
 
-#include "core/options/Interrupteurs.h"
 #include "core/text/ChaineRessource.h"
 #include "core/types/ComparateurChamps.h"
 #include "core/types/InfoChamp.h"
@@ -141,9 +140,15 @@ bool TReferencement::PourChaqueReferencant(const TXiClientServeur_ &ACible, uint
     for (size_t g = 0; g < FCibles.size(); ++g) {
         if (FCibles[g] != &ACible) continue;
         if (!PreparerCle(FChampGenre ? int32_t(g) : TListeValInterdites::KTousGenres, v)) return true;
-        for (int32_t rang = FIndex->RangDePremierNonInferieur(FCle, FNombreCle);; ++rang) {
+        bool egal = false;
+        int32_t rang = FIndex->RangDePremierNonInferieur(FCle, FNombreCle, &egal);
+        if (!egal) continue;
+        // The rows that follow are compared with the first one, not with the shared key
+        // record, which a visitor's own lookups may overwrite.
+        const void *premier = FTable.Contenu(FIndex->NumeroDeRang(rang));
+        for (;; ++rang) {
             const uint32_t n = FIndex->NumeroDeRang(rang);
-            if (n == 0 || FIndex->Comparer(FTable.Contenu(n), FCle, FNombreCle) != 0) break;
+            if (n == 0 || FIndex->Comparer(FTable.Contenu(n), premier, FNombreCle) != 0) break;
             if (!AVisite(n)) return false;
         }
     }
@@ -352,7 +357,7 @@ void TReferencementsXi::VerifierSuppression(const TCardinalDynArray &ANumeros) c
     std::sort(lot.begin(), lot.end());
     lot.erase(std::unique(lot.begin(), lot.end()), lot.end());
     // With the details, every blocking row is gathered; without, the first one ends the check.
-    const bool details = InterrupteursDiagnostic.ModeDiagnostic;
+    const bool details = TOptionsExceptionsXi::DetailsDiagnostic();
     std::vector<std::pair<const TXiClientServeur_ *, std::vector<uint32_t>>> bloquants;
     uint32_t refuse = 0;
     for (uint32_t n : lot) {

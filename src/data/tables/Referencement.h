@@ -212,7 +212,7 @@ public:
     void VerifierModification(const void *AAncien, const void *ANouveau) const;
     // Raises EExceptionReferencementArticleSurSuppression when a row outside ANumeros
     // refers to one of them (rows of this table deleted in the same call do not count);
-    // the details name the referencing tables and rows under the diagnostic mode.
+    // with the diagnostic details on, they name the referencing tables and rows.
     void VerifierSuppression(const TCardinalDynArray &ANumeros) const;
 
     // Declared by this table, in declaration order.

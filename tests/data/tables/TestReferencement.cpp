@@ -1,6 +1,5 @@
 #include "data/tables/Referencement.h"
 
-#include "core/options/Interrupteurs.h"
 #include "core/types/InfoChamp.h"
 #include "data/tables/AssocParGenreValeurEtTable.h"
 #include "data/tables/ExceptionsXi.h"
@@ -282,8 +281,8 @@ TEST_F(BaseReferencees, SuppressionRefuseeEtSesDetails) {
     auto supprimer = [&] { Classes.Supprimer(Liste({b, a})); };
     EXPECT_EQ(MessageDe<EExceptionReferencementArticleSurSuppression>(supprimer), base);
 
-    const bool ancien = InterrupteursDiagnostic.ModeDiagnostic;
-    InterrupteursDiagnostic.ModeDiagnostic = true;
+    const bool ancien = TOptionsExceptionsXi::DetailsDiagnostic();
+    TOptionsExceptionsXi::SetDetailsDiagnostic(true);
     try {
         supprimer();
         ADD_FAILURE();
@@ -294,7 +293,7 @@ TEST_F(BaseReferencees, SuppressionRefuseeEtSesDetails) {
         EXPECT_EQ(e.Numero(), a);
         EXPECT_EQ(e.NomTable(), "TXiClasseRef");
     }
-    InterrupteursDiagnostic.ModeDiagnostic = ancien;
+    TOptionsExceptionsXi::SetDetailsDiagnostic(ancien);
     EXPECT_EQ(Classes.NombreArticles(), 2);
 }
 
