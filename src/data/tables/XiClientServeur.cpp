@@ -184,7 +184,11 @@ uint32_t TXiClientServeur_::Creer(const void *ARecord) {
 void TXiClientServeur_::Modifier(uint32_t ANumero, const void *ARecord, bool ANotifier) {
     const void *ancien = Contenu(ANumero);
     if (!ancien) throw EExceptionArticleInexistant(this, ANumero);
-    FReferencements->VerifierModification(ancien, ARecord);
+    // A row edited in place has no old values left to compare: every reference is checked.
+    if (ARecord == ancien)
+        FReferencements->VerifierCreation(ARecord);
+    else
+        FReferencements->VerifierModification(ancien, ARecord);
     if (AIdents() && IdentDe(ARecord) != IdentDe(ancien)) throw EExceptionModificationIdent();
     const bool notifier = ANotifier && Ecoute();
     if (notifier) Notifier(cNotifAvantModification, TCardinalDynArray{ANumero}, ARecord);

@@ -158,6 +158,18 @@ TEST_F(BaseReferencees, ToleranceDuZeroDeLaTableReferencante) {
     EXPECT_EQ(Eleves.Get(n)->NumeroClassePrecedente, 0u);
 }
 
+TEST_F(BaseReferencees, LigneModifieeSurPlaceVerifieToutesSesReferences) {
+    const uint32_t a = Classe("A");
+    const uint32_t supprimee = Classe("B");
+    Classes.Supprimer(Liste({supprimee}));
+    const uint32_t n = Eleve(a);
+    auto *ligne = const_cast<TypeEleveRef *>(Eleves.Get(n));
+    ligne->NumeroClasse = supprimee;
+    EXPECT_THROW(Eleves.Modifier(n, *ligne), EExceptionReferencementInvalide);
+    ligne->NumeroClasse = a;
+    EXPECT_NO_THROW(Eleves.Modifier(n, *ligne));
+}
+
 TEST_F(BaseReferencees, ReferenceParIdentSurLaTableElleMeme) {
     // Numbers are reused, identifiers are not: the field holds the Ident, not the number.
     const uint32_t jetee = Publication(0);
