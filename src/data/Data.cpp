@@ -1,3 +1,7 @@
 #include "data/Data.h"
 
-void InitialiserData() {}
+#include "data/tables/ExceptionsXi.h"
+
+void InitialiserData() {
+    InitialiserTables();
+}

@@ -1,5 +1,6 @@
 #include "data/tables/CustomXi.h"
 
+#include "core/serialisation/Formateur.h"
 #include "core/text/ChaineRessource.h"
 #include "core/types/InfoChamp.h"
 
@@ -30,12 +31,25 @@ bool TOptionsXi::BaseNumerosDiagnostic() {
     return GBaseDiagnostic;
 }
 
-EExceptionArticleInexistant::EExceptionArticleInexistant(const QString &AMessage) : Exception(AMessage) {}
+EExceptionArticleInexistant::EExceptionArticleInexistant(const QString &AMessage)
+    : EExceptionSerialisable(AMessage) {}
 
 EExceptionArticleInexistant::EExceptionArticleInexistant(const TCustomXi *ATable, uint32_t ANumero)
-    : Exception(ChargerChaineRessourceTraduite(XiObj_RS_ArticleInexistant) + QLatin1Char(' ') +
+    : EExceptionSerialisable(ChargerChaineRessourceTraduite(XiObj_RS_ArticleInexistant) + QLatin1Char(' ') +
                 (ATable ? ATable->NomClasse() : QString())),
       FNomTable(ATable ? ATable->NomClasse() : QString()), FNumero(ANumero) {}
+
+void EExceptionArticleInexistant::Serialiser(IFormatter *AFormateur, TClass AFormat) {
+    EExceptionSerialisable::Serialiser(AFormateur, AFormat);
+    AFormateur->WriteString(FNomTable);
+    AFormateur->WriteCardinal(FNumero);
+}
+
+void EExceptionArticleInexistant::Deserialiser(IFormatter *AFormateur, TClass AFormat) {
+    EExceptionSerialisable::Deserialiser(AFormateur, AFormat);
+    FNomTable = AFormateur->ReadString();
+    FNumero = AFormateur->ReadCardinal();
+}
 
 TClass TCustomXi::ClassType() {
     static const TMetaClasse c(u"TCustomXi", nullptr);

@@ -3,6 +3,7 @@
 #include "core/containers/TableauxDynamiques.h"
 #include "core/objects/Classe.h"
 #include "core/objects/Exceptions.h"
+#include "core/serialisation/ExceptionSerialisable.h"
 #include "data/tables/Article.h"
 
 #include <QList>
@@ -17,15 +18,17 @@ class TCustomXi;
 class TInfosChamps;
 
 // A row that must exist and does not: "Article inexistant <table class>". Keeps the
-// table's class name and the number.
-class EExceptionArticleInexistant : public Exception {
+// table's class name and the number, which travel with it across a service call.
+class EExceptionArticleInexistant : public EExceptionSerialisable {
 public:
     explicit EExceptionArticleInexistant(const QString &AMessage = QString());
     EExceptionArticleInexistant(const TCustomXi *ATable, uint32_t ANumero);
-    QString ClassName() const override { return QStringLiteral("EExceptionArticleInexistant"); }
 
     const QString &NomTable() const { return FNomTable; }
     uint32_t Numero() const { return FNumero; }
+    void Serialiser(IFormatter *AFormateur, TClass AFormat) override;
+    void Deserialiser(IFormatter *AFormateur, TClass AFormat) override;
+    TAV_CLASSE_EXCEPTION_SERIALISABLE(EExceptionArticleInexistant, EExceptionSerialisable)
 
 private:
     QString FNomTable;

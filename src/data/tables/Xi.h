@@ -6,6 +6,7 @@
 #include "data/tables/IndexComparaison.h"
 #include "data/tables/ParcoursIndex.h"
 #include "data/tables/XiCourant.h"
+#include "data/tables/XiType.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,7 +19,7 @@
 // references and no stored form. It owns its rows, its indexes and its sort and computed
 // fields, and frees them with itself. Writes answer 0 / false when an index refuses them,
 // and never raise.
-template <class T> class TXi : public TXiCourantDe<T> {
+template <class T> class TXi : public TXiCourantDe<T>, public IXiType<T> {
     TAV_CLASSE_XI(TXi, TXiCourant)
 
 public:
@@ -28,6 +29,8 @@ public:
     using TCalcul = std::function<bool(uint32_t ANumero, const T &ARecord)>;
 
     explicit TXi(const QString &ANomClasse) : TXiCourantDe<T>(ANomClasse) {}
+
+    TCustomXi *GetTable() override { return this; }
 
     // The new number, 0 when an index refuses the record.
     uint32_t Creer(const T &ARecord) { return this->CreerArticle(&ARecord); }

@@ -82,7 +82,7 @@ TEST(Xi, LignesNumeroteesDepuisUn_RefusSansException) {
     EXPECT_EQ(t.Creer(Moyenne(1, 2)), 1u);
 }
 
-TEST(Xi, ReferencesDeClasse) {
+TEST(Xi, ReferencesDeClasseEtFaceTypee) {
     TXiMoyenneSousMatiere t;
     TClass c = t.ClasseTable();
     EXPECT_EQ(c, TXiC<TypeMoyenneSousMatiere>::ClassType());
