@@ -197,10 +197,15 @@ bool TIndexComparaison_::AccepterModification(uint32_t ANumero, const void *AAnc
 }
 
 void TIndexComparaison_::AvantModification(uint32_t ANumero, const void *AAncien, const void *ANouveau) {
-    Retirer(ANumero, AAncien, AAncien != ANouveau);
+    FNumeroEnPlace = GardeSaPlace(AAncien, ANouveau) ? ANumero : 0;
+    if (!FNumeroEnPlace) Retirer(ANumero, AAncien, AAncien != ANouveau);
 }
 
 void TIndexComparaison_::ApresModification(uint32_t ANumero, const void *ARecord) {
+    if (FNumeroEnPlace == ANumero) {
+        FNumeroEnPlace = 0;
+        return;
+    }
     Inserer(ANumero, ARecord);
 }
 
@@ -303,4 +308,8 @@ TCardinalDynArray TrierNumerosSelon(const TCustomXi &ATable, std::span<const uin
     TMergeSort<uint32_t>::SortRange(std::span<uint32_t>(r.data(), size_t(r.size())), 0, int32_t(r.size()),
                                     [&](uint32_t a, uint32_t b) { return AComparaison(ATable.Contenu(a), ATable.Contenu(b)); });
     return r;
+}
+
+bool TIndexComparaison_::GardeSaPlace(const void *AAncien, const void *ANouveau) const {
+    return AAncien != ANouveau && ModeDe(AAncien) == ModeDe(ANouveau) && FComparaison(AAncien, ANouveau, 0) == 0;
 }

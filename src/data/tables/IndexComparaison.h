@@ -66,7 +66,8 @@ struct TAuxDeclIndex {
 // Order: the key comparison, then ascending article number. A row of mode modeUnique is
 // refused at once when another modeUnique row has an equal key, and enters the index at
 // once; rows of mode modeNonUnique wait in a pending list merged before any read. Ranks
-// count from 1. Upkeep is a binary search and a move of the entries after the place.
+// count from 1. Upkeep is a binary search and a move of the entries after the place; a
+// change that keeps the row's key and mode leaves the index alone.
 // A unique index declared over rows that already share a key is refused
 // (EExceptionDetectionDoublon, the table unchanged).
 class TIndexComparaison_ : public TAccrocheXi {
@@ -167,6 +168,9 @@ private:
     bool Collision(uint32_t ANumero, const void *ARecord) const;
     // Whether ARecord, written as ANumero, breaks a unique key that is not suspended.
     bool RefuseDoublon(uint32_t ANumero, const void *ARecord) const;
+    // A change that keeps the row's mode and key (the order compares keys, then numbers)
+    // leaves its entry where it is. An edit in place cannot tell.
+    bool GardeSaPlace(const void *AAncien, const void *ANouveau) const;
     void Inserer(uint32_t ANumero, const void *ARecord);
     // Out of the index; AClePresente: the row still holds the key it was sorted under.
     void Retirer(uint32_t ANumero, const void *ARecord, bool AClePresente);
@@ -181,6 +185,8 @@ private:
     // Per slot: absent, sorted or pending.
     mutable std::vector<uint8_t> FEtats;
     int32_t FSuspensions = 0;
+    // The row whose change AvantModification found to keep its place.
+    uint32_t FNumeroEnPlace = 0;
 };
 
 // TrierNumeros under the name the solver layers use.

@@ -322,3 +322,25 @@ TEST(FiltreChampBool, FiltreOuDeclarationUniqueDUnIndex) {
     EXPECT_FALSE(tous->EstUnique());
     EXPECT_EQ(tous->Nombre(), 4);
 }
+
+TEST(IndexComparaison, ChangementHorsCle_LEntreeResteEnPlace) {
+    TXiDateDeJourCycle t;
+    TIndexDates *ix = TIndexDates::CreerDepuisChamps(t, false, {QStringLiteral("NumeroJourDeCycle")});
+    TIndexDates *unique = TIndexDates::CreerDepuisChamps(t, true, {QStringLiteral("Date")});
+    const uint32_t a = t.Ajouter(Date(2, 1));
+    const uint32_t b = t.Ajouter(Date(1, 2));
+    EXPECT_EQ(ix->Numeros(), Liste({b, a}));
+    // c is still pending in ix when it changes outside the key.
+    const uint32_t c = t.Ajouter(Date(1, 3));
+    EXPECT_TRUE(t.Modifier(c, Date(1, 3, true)));
+    EXPECT_TRUE(t.Modifier(a, Date(2, 1, true)));
+    EXPECT_EQ(ix->Numeros(), Liste({b, c, a}));
+    EXPECT_EQ(unique->Numeros(), Liste({a, b, c}));
+    // The key changes after that still move the entries.
+    EXPECT_TRUE(t.Modifier(a, Date(0, 1)));
+    EXPECT_TRUE(t.Modifier(c, Date(1, 0)));
+    EXPECT_EQ(ix->Numeros(), Liste({a, b, c}));
+    EXPECT_EQ(unique->Numeros(), Liste({c, a, b}));
+    EXPECT_EQ(ix->RangDeNumero(c), 3);
+    EXPECT_FALSE(t.Modifier(b, Date(1, 0)));
+}
