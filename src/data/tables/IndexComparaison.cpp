@@ -306,7 +306,9 @@ TCardinalDynArray TrierNumerosSelon(const TCustomXi &ATable, std::span<const uin
         r.append(n);
     }
     TMergeSort<uint32_t>::SortRange(std::span<uint32_t>(r.data(), size_t(r.size())), 0, int32_t(r.size()),
-                                    [&](uint32_t a, uint32_t b) { return AComparaison(ATable.Contenu(a), ATable.Contenu(b)); });
+                                    [&](uint32_t a, uint32_t b) {
+                                        return AComparaison(ATable.Contenu(a), ATable.Contenu(b));
+                                    });
     return r;
 }
 

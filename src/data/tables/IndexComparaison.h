@@ -30,7 +30,9 @@ template <class T, class F> TComparaisonArticles AdapterComparaison(F AComparais
     };
 }
 template <class T, class F> TModeArticle AdapterModeIndex(F AMode) {
-    return [m = std::move(AMode)](const void *ARecord) -> TypeModeIndexation { return m(*static_cast<const T *>(ARecord)); };
+    return [m = std::move(AMode)](const void *ARecord) -> TypeModeIndexation {
+        return m(*static_cast<const T *>(ARecord));
+    };
 }
 
 // Rows that share the key of a unique index: one group per key, each in index order.

@@ -244,7 +244,8 @@ TEST(IndexComparaison, CleUniqueSurDesDoublonsExistants_Refusee) {
     EXPECT_NE(t.Ajouter(Date(3, 1)), 0u);
     // A non-unique index and a unique one on distinct keys are fine.
     EXPECT_NO_THROW(TIndexDates::CreerDepuisChamps(t, false, {QStringLiteral("NumeroJourDeCycle")}));
-    TIndexDates *ix = TIndexDates::CreerDepuisChamps(t, true, {QStringLiteral("NumeroJourDeCycle"), QStringLiteral("Date")});
+    TIndexDates *ix =
+        TIndexDates::CreerDepuisChamps(t, true, {QStringLiteral("NumeroJourDeCycle"), QStringLiteral("Date")});
     EXPECT_NO_THROW(ix->VerifierOrdre());
     EXPECT_EQ(t.Ajouter(Date(1, 5)), 0u);
 }
