@@ -13,19 +13,20 @@ struct TLigneArbre {
     const char *Nom;
 };
 
-// Builds the rows of ALignes (numbers 1, 2, ...), with no sort position yet.
+// Builds the rows of ALignes (numbers 1, 2, ... above the table's base, parents given the
+// same way), with no sort position yet.
 void Remplir(TAffichageEssai &ATable, std::initializer_list<TLigneArbre> ALignes) {
     uint32_t ressource = 0;
     for (const TLigneArbre &l : ALignes)
-        ATable.Creer(Ligne(++ressource, QString::fromLatin1(l.Nom), l.Pere));
+        ATable.Creer(Ligne(++ressource, QString::fromLatin1(l.Nom), l.Pere ? ATable.Base() + l.Pere : 0));
 }
 
-// The numbers by sort position.
+// The numbers by sort position, less the table's base.
 TCardinalDynArray OrdreDesPositions(const TAffichageEssai &ATable) {
     TCardinalDynArray r(ATable.NombreArticles(), 0);
     for (uint32_t n : ATable) {
         const int32_t p = ATable.Get(n)->FValeurTri;
-        if (p >= 1 && p <= r.size()) r[p - 1] = n;
+        if (p >= 1 && p <= r.size()) r[p - 1] = n - ATable.Base();
     }
     return r;
 }
@@ -49,13 +50,20 @@ TEST(ChampTri, AvecParente_OrdreArborescent) {
         // Rows whose parents form a cycle follow the tree, from the smallest number.
         {"cycle de parents", {{2, "a"}, {1, "b"}, {0, "c"}}, Numeros({3, 1, 2})},
     };
-    for (const auto &c : cas) {
-        TAffichageEssai t;
-        Remplir(t, c.Lignes);
-        t.FChampTri->Calculer();
-        EXPECT_EQ(OrdreDesPositions(t), c.Ordre) << c.Cas;
-        EXPECT_EQ(t.FOrdreTri->Numeros(), c.Ordre) << c.Cas;
-    }
+    // Also with numbers above a table base of their own.
+    for (const bool baseDiagnostic : {false, true})
+        for (const auto &c : cas) {
+            TOptionsXi::SetBaseNumerosDiagnostic(baseDiagnostic);
+            TAffichageEssai t;
+            TOptionsXi::SetBaseNumerosDiagnostic(false);
+            ASSERT_EQ(t.Base() != 0, baseDiagnostic);
+            Remplir(t, c.Lignes);
+            t.FChampTri->Calculer();
+            EXPECT_EQ(OrdreDesPositions(t), c.Ordre) << c.Cas;
+            TCardinalDynArray ordre = t.FOrdreTri->Numeros();
+            for (uint32_t &n : ordre) n -= t.Base();
+            EXPECT_EQ(ordre, c.Ordre) << c.Cas;
+        }
 }
 
 TEST(ChampTri, NEcritQueCeQuiChange_ParLaModificationDeLaTable) {

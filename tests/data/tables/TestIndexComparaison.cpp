@@ -197,7 +197,10 @@ TEST(IndexComparaison, TrierNumeros_LesLignesDeLIndexDansSonOrdre) {
 }
 
 TEST(IndexComparaison, TrierNumerosSelon_StableAvecFiltreEtSansDoublons) {
+    // Numbers above a table base of their own.
+    TOptionsXi::SetBaseNumerosDiagnostic(true);
     TXiDateDeJourCycle t;
+    TOptionsXi::SetBaseNumerosDiagnostic(false);
     const uint32_t a = t.Ajouter(Date(2, 0));
     const uint32_t b = t.Ajouter(Date(1, 0, true));
     const uint32_t c = t.Ajouter(Date(2, 0));
@@ -217,7 +220,7 @@ TEST(IndexComparaison, TrierNumerosSelon_StableAvecFiltreEtSansDoublons) {
     } cas[] = {
         // Equal rows keep the order given.
         {Liste({c, a, d, b}), false, false, Liste({d, b, c, a})},
-        {Liste({c, a, d, b, 0, 99}), true, false, Liste({d, c, a})},
+        {Liste({c, a, d, b, 0, 99, t.Base() + 99}), true, false, Liste({d, c, a})},
         {Liste({a, c, a, d, c}), false, false, Liste({d, a, c, a, c})},
         {Liste({a, c, a, d, c}), false, true, Liste({d, a, c})},
     };
