@@ -1,7 +1,17 @@
 #include "data/tables/IndexComparaison.h"
 
+#include "core/numerics/MergeSort.h"
+#include "core/text/ChaineRessource.h"
+
 #include <algorithm>
 #include <memory>
+
+TAV_RESSOURCE(IndexComparaison, RS_ErreurTriDoublon, "Erreur de tri (doublon) !")
+
+EExceptionDetectionDoublon::EExceptionDetectionDoublon(const QString &AMessage) : Exception(AMessage) {}
+
+EExceptionDetectionDoublon::EExceptionDetectionDoublon(const TGroupesDoublons &AGroupes)
+    : Exception(ChargerChaineRessourceTraduite(IndexComparaison_RS_ErreurTriDoublon)), FGroupes(AGroupes) {}
 
 TIndexComparaison_::TIndexComparaison_(TCustomXi &ATable, const TAuxDeclIndex &ADecl, TComparaisonArticles AComparaison,
                                        TFiltreArticle AFiltre, const TComparateurChamps &AComparateur)
@@ -15,14 +25,16 @@ TComparaisonArticles TIndexComparaison_::ComparaisonDe(const TComparateurChamps 
 }
 
 TIndexComparaison_ *TIndexComparaison_::Enregistrer(TIndexComparaison_ *AIndex) {
-    AIndex->FTable.AjouterAccrochePossedee(std::unique_ptr<TAccrocheXi>(AIndex));
-    // Rows already present: all go through the pending merge, unique ones too (they were
-    // never checked against each other here; a stored table is checked by its reader).
-    for (uint32_t n : AIndex->FTable) {
-        if (AIndex->ModeDe(AIndex->Record(n)) == TypeModeIndexation::modeNonIndexe) continue;
-        AIndex->Etat(n) = eEnAttente;
-        AIndex->FEnAttente.push_back(n);
+    std::unique_ptr<TIndexComparaison_> index(AIndex);
+    // Rows already present all go through the pending merge, unique ones too; unique
+    // rows that share a key refuse the index before the table knows it.
+    for (uint32_t n : index->FTable) {
+        if (index->ModeDe(index->Record(n)) == TypeModeIndexation::modeNonIndexe) continue;
+        index->Etat(n) = eEnAttente;
+        index->FEnAttente.push_back(n);
     }
+    if (!index->FEnAttente.empty() && (index->FDecl.ModeParArticle || index->EstUnique())) index->VerifierOrdre();
+    index->FTable.AjouterAccrochePossedee(std::unique_ptr<TAccrocheXi>(index.release()));
     return AIndex;
 }
 
@@ -166,7 +178,7 @@ void TIndexComparaison_::Retirer(uint32_t ANumero, const void *ARecord, bool ACl
 }
 
 bool TIndexComparaison_::AccepterCreation(uint32_t ANumero, const void *ARecord) {
-    return ModeDe(ARecord) != TypeModeIndexation::modeUnique || !Collision(ANumero, ARecord);
+    return !RefuseDoublon(ANumero, ARecord);
 }
 
 void TIndexComparaison_::Creation(uint32_t ANumero, const void *ARecord) {
@@ -176,19 +188,24 @@ void TIndexComparaison_::Creation(uint32_t ANumero, const void *ARecord) {
 bool TIndexComparaison_::AccepterModification(uint32_t ANumero, const void *AAncien, const void *ANouveau) {
     // Edited in place: the entry is out of order already, so it leaves the index before
     // any search; ApresModification puts it back whatever the answer.
-    if (AAncien != ANouveau) return ModeDe(ANouveau) != TypeModeIndexation::modeUnique || !Collision(ANumero, ANouveau);
+    if (AAncien != ANouveau) return !RefuseDoublon(ANumero, ANouveau);
     Retirer(ANumero, AAncien, false);
-    const bool accepte = ModeDe(ANouveau) != TypeModeIndexation::modeUnique || !Collision(ANumero, ANouveau);
+    const bool accepte = !RefuseDoublon(ANumero, ANouveau);
     // Refused, the row keeps its new content all the same: the index follows the row.
     if (!accepte) Inserer(ANumero, ANouveau);
     return accepte;
 }
 
 void TIndexComparaison_::AvantModification(uint32_t ANumero, const void *AAncien, const void *ANouveau) {
-    Retirer(ANumero, AAncien, AAncien != ANouveau);
+    FNumeroEnPlace = GardeSaPlace(AAncien, ANouveau) ? ANumero : 0;
+    if (!FNumeroEnPlace) Retirer(ANumero, AAncien, AAncien != ANouveau);
 }
 
 void TIndexComparaison_::ApresModification(uint32_t ANumero, const void *ARecord) {
+    if (FNumeroEnPlace == ANumero) {
+        FNumeroEnPlace = 0;
+        return;
+    }
     Inserer(ANumero, ARecord);
 }
 
@@ -200,4 +217,101 @@ void TIndexComparaison_::Vidage() {
     FEntrees.clear();
     FEnAttente.clear();
     FEtats.clear();
+}
+
+bool TIndexComparaison_::RefuseDoublon(uint32_t ANumero, const void *ARecord) const {
+    return FSuspensions == 0 && ModeDe(ARecord) == TypeModeIndexation::modeUnique && Collision(ANumero, ARecord);
+}
+
+bool TIndexComparaison_::Contient(uint32_t ANumero) const {
+    return FTable.Existe(ANumero) && Etat(ANumero) != eAbsent;
+}
+
+namespace {
+// Comparisons of numbers for the merge sort, which wants -1, 0 or 1.
+int32_t Signe(uint32_t A, uint32_t B) {
+    return A < B ? -1 : A > B ? 1 : 0;
+}
+} // namespace
+
+void TIndexComparaison_::TrierNumeros(TCardinalDynArray &ANumeros, std::span<const uint32_t> ASource,
+                                      bool ASupprimerDoublons) const {
+    TCardinalDynArray r;
+    r.reserve(qsizetype(ASource.size()));
+    for (uint32_t n : ASource)
+        if (Contient(n)) r.append(n);
+    TMergeSort<uint32_t>::SortRange(std::span<uint32_t>(r.data(), size_t(r.size())), 0, int32_t(r.size()),
+                                    [this](uint32_t a, uint32_t b) {
+                                        const int32_t c = FComparaison(Record(a), Record(b), 0);
+                                        return c != 0 ? c : Signe(a, b);
+                                    });
+    // Equal numbers are neighbours: the order breaks ties by number.
+    if (ASupprimerDoublons) r.erase(std::unique(r.begin(), r.end()), r.end());
+    ANumeros = std::move(r);
+}
+
+void TIndexComparaison_::SuspendreCleUnique() {
+    ++FSuspensions;
+}
+
+void TIndexComparaison_::RetablirCleUnique(const TTraitementDoublons &ATraitement) {
+    if (FSuspensions == 0) return;
+    if (--FSuspensions > 0) return;
+    TGroupesDoublons groupes = Doublons();
+    if (groupes.isEmpty()) return;
+    if (ATraitement) {
+        ATraitement(groupes);
+        groupes = Doublons();
+        if (groupes.isEmpty()) return;
+    }
+    throw EExceptionDetectionDoublon(groupes);
+}
+
+TGroupesDoublons TIndexComparaison_::Doublons() const {
+    Fusionner();
+    TGroupesDoublons groupes;
+    for (size_t debut = 0; debut < FEntrees.size();) {
+        size_t fin = debut + 1;
+        while (fin < FEntrees.size() && FComparaison(Record(FEntrees[debut]), Record(FEntrees[fin]), 0) == 0) ++fin;
+        if (fin - debut > 1) {
+            TCardinalDynArray groupe;
+            for (size_t i = debut; i < fin; ++i)
+                if (ModeDe(Record(FEntrees[i])) == TypeModeIndexation::modeUnique) groupe.append(FEntrees[i]);
+            if (groupe.size() > 1) groupes.append(groupe);
+        }
+        debut = fin;
+    }
+    return groupes;
+}
+
+void TIndexComparaison_::VerifierOrdre() const {
+    const TGroupesDoublons groupes = Doublons();
+    if (!groupes.isEmpty()) throw EExceptionDetectionDoublon(groupes);
+}
+
+TCardinalDynArray TrierNumerosSelon(const TCustomXi &ATable, std::span<const uint32_t> ANumeros,
+                                    const TComparaisonEnregistrements &AComparaison, const TFiltreArticle &AFiltre,
+                                    bool ASansDoublons) {
+    TCardinalDynArray r;
+    r.reserve(qsizetype(ANumeros.size()));
+    std::vector<bool> vus(ASansDoublons ? ATable.NombreEmplacements() : 0);
+    for (uint32_t n : ANumeros) {
+        const void *c = ATable.Contenu(n);
+        if (!c || (AFiltre && !AFiltre(c))) continue;
+        if (ASansDoublons) {
+            const uint32_t i = n - ATable.Base() - 1;
+            if (vus[i]) continue;
+            vus[i] = true;
+        }
+        r.append(n);
+    }
+    TMergeSort<uint32_t>::SortRange(std::span<uint32_t>(r.data(), size_t(r.size())), 0, int32_t(r.size()),
+                                    [&](uint32_t a, uint32_t b) {
+                                        return AComparaison(ATable.Contenu(a), ATable.Contenu(b));
+                                    });
+    return r;
+}
+
+bool TIndexComparaison_::GardeSaPlace(const void *AAncien, const void *ANouveau) const {
+    return AAncien != ANouveau && ModeDe(AAncien) == ModeDe(ANouveau) && FComparaison(AAncien, ANouveau, 0) == 0;
 }

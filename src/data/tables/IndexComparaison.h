@@ -1,13 +1,16 @@
 #pragma once
 
 #include "core/containers/TableauxDynamiques.h"
+#include "core/objects/Exceptions.h"
 #include "core/types/ComparateurChamps.h"
 #include "data/tables/XiDe.h"
 
+#include <QList>
 #include <QStringList>
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 // Whether a row is in an index, and how.
@@ -17,8 +20,40 @@ enum class TypeModeIndexation : uint8_t { modeNonIndexe = 0, modeUnique = 1, mod
 using TComparaisonArticles = std::function<int32_t(const void *A, const void *B, int32_t ANombre)>;
 using TModeArticle = std::function<TypeModeIndexation(const void *ARecord)>;
 using TFiltreArticle = std::function<bool(const void *ARecord)>;
+// Two records: negative, zero or positive.
+using TComparaisonEnregistrements = std::function<int32_t(const void *A, const void *B)>;
 
-// How an index holds each row: one mode for all, or a mode asked per record.
+// Typed table methods wrapped for the index layer.
+template <class T, class F> TComparaisonArticles AdapterComparaison(F AComparaison) {
+    return [c = std::move(AComparaison)](const void *A, const void *B, int32_t ANombre) -> int32_t {
+        return c(*static_cast<const T *>(A), *static_cast<const T *>(B), ANombre);
+    };
+}
+template <class T, class F> TModeArticle AdapterModeIndex(F AMode) {
+    return [m = std::move(AMode)](const void *ARecord) -> TypeModeIndexation {
+        return m(*static_cast<const T *>(ARecord));
+    };
+}
+
+// Rows that share the key of a unique index: one group per key, each in index order.
+using TGroupesDoublons = QList<TCardinalDynArray>;
+// Given the groups of a re-established unique key; deletes what it must.
+using TTraitementDoublons = std::function<void(const TGroupesDoublons &AGroupes)>;
+
+// A unique key that holds equal keys: "Erreur de tri (doublon) !". Keeps the groups.
+class EExceptionDetectionDoublon : public Exception {
+public:
+    explicit EExceptionDetectionDoublon(const QString &AMessage = QString());
+    explicit EExceptionDetectionDoublon(const TGroupesDoublons &AGroupes);
+    QString ClassName() const override { return QStringLiteral("EExceptionDetectionDoublon"); }
+    const TGroupesDoublons &Groupes() const { return FGroupes; }
+
+private:
+    TGroupesDoublons FGroupes;
+};
+
+// How an index holds each row: one mode for all, or a mode asked per record (Mode then
+// tells how it was declared: modeUnique when every row it holds is unique).
 struct TAuxDeclIndex {
     TypeModeIndexation Mode = TypeModeIndexation::modeNonUnique;
     TModeArticle ModeParArticle;
@@ -33,7 +68,10 @@ struct TAuxDeclIndex {
 // Order: the key comparison, then ascending article number. A row of mode modeUnique is
 // refused at once when another modeUnique row has an equal key, and enters the index at
 // once; rows of mode modeNonUnique wait in a pending list merged before any read. Ranks
-// count from 1. Upkeep is a binary search and a move of the entries after the place.
+// count from 1. Upkeep is a binary search and a move of the entries after the place; a
+// change that keeps the row's key and mode leaves the index alone.
+// A unique index declared over rows that already share a key is refused
+// (EExceptionDetectionDoublon, the table unchanged).
 class TIndexComparaison_ : public TAccrocheXi {
 public:
     // Registers the index on ATable, which frees it with itself.
@@ -45,7 +83,8 @@ public:
     TCustomXi &Table() const { return FTable; }
     // Empty for an index built from a comparison method.
     const TComparateurChamps &Comparateur() const { return FComparateur; }
-    bool EstUnique() const { return !FDecl.ModeParArticle && FDecl.Mode == TypeModeIndexation::modeUnique; }
+    // Declared unique: every row it holds is (a filter may leave rows out).
+    bool EstUnique() const { return FDecl.Mode == TypeModeIndexation::modeUnique; }
     // The row's mode in this index (its filter first).
     TypeModeIndexation ModeDe(const void *ARecord) const;
     int32_t Comparer(const void *A, const void *B, int32_t ANombre = 0) const { return FComparaison(A, B, ANombre); }
@@ -76,6 +115,33 @@ public:
     // Merges the pending rows now.
     void Retrier() const { Fusionner(); }
 
+    // --- sorting numbers ---
+    // Whether the index holds ANumero (a live row past its filter and mode).
+    bool Contient(uint32_t ANumero) const;
+    // The numbers of ASource that the index holds, stably merge-sorted into index order;
+    // with ASupprimerDoublons a number equal to the one before it is dropped. ANumeros may
+    // be the source.
+    void TrierNumeros(TCardinalDynArray &ANumeros, std::span<const uint32_t> ASource, bool ASupprimerDoublons) const;
+    void TrierNumeros(TCardinalDynArray &ANumeros, const TCardinalDynArray &ASource, bool ASupprimerDoublons) const {
+        TrierNumeros(ANumeros, std::span<const uint32_t>(ASource.constData(), size_t(ASource.size())),
+                     ASupprimerDoublons);
+    }
+
+    // --- unique keys ---
+    // While suspended (the calls nest), rows of mode modeUnique are refused nothing.
+    void SuspendreCleUnique();
+    // Ends the last suspension. Rows that now share a unique key are handed, in groups, to
+    // ATraitement, which deletes what it must; when duplicates remain, or there is no
+    // ATraitement, raises EExceptionDetectionDoublon. The key refuses duplicates again in
+    // either case.
+    void RetablirCleUnique(const TTraitementDoublons &ATraitement = {});
+    bool CleUniqueSuspendue() const { return FSuspensions > 0; }
+    // The groups of modeUnique rows that share a key (empty for a sound unique key).
+    TGroupesDoublons Doublons() const;
+    // The order check: raises EExceptionDetectionDoublon ("Erreur de tri (doublon) !")
+    // when two modeUnique rows share a key.
+    void VerifierOrdre() const;
+
     // --- hooks ---
     bool AccepterCreation(uint32_t ANumero, const void *ARecord) override;
     void Creation(uint32_t ANumero, const void *ARecord) override;
@@ -102,6 +168,11 @@ private:
     void Fusionner() const;
     // Another modeUnique row than ANumero with the key of ARecord.
     bool Collision(uint32_t ANumero, const void *ARecord) const;
+    // Whether ARecord, written as ANumero, breaks a unique key that is not suspended.
+    bool RefuseDoublon(uint32_t ANumero, const void *ARecord) const;
+    // A change that keeps the row's mode and key (the order compares keys, then numbers)
+    // leaves its entry where it is. An edit in place cannot tell.
+    bool GardeSaPlace(const void *AAncien, const void *ANouveau) const;
     void Inserer(uint32_t ANumero, const void *ARecord);
     // Out of the index; AClePresente: the row still holds the key it was sorted under.
     void Retirer(uint32_t ANumero, const void *ARecord, bool AClePresente);
@@ -115,7 +186,29 @@ private:
     mutable std::vector<uint32_t> FEnAttente;
     // Per slot: absent, sorted or pending.
     mutable std::vector<uint8_t> FEtats;
+    int32_t FSuspensions = 0;
+    // The row whose change AvantModification found to keep its place.
+    uint32_t FNumeroEnPlace = 0;
 };
+
+// TrierNumeros under the name the solver layers use.
+inline void TrierNumerosSelonOrdre(const TIndexComparaison_ &AIndex, TCardinalDynArray &ANumeros,
+                                   const TCardinalDynArray &ASource, bool ASupprimerDoublons) {
+    AIndex.TrierNumeros(ANumeros, ASource, ASupprimerDoublons);
+}
+
+// The live rows among ANumeros that pass AFiltre (all without one), stably merge-sorted by
+// AComparaison (equal rows keep their order in ANumeros); with ASansDoublons a number
+// given twice is kept once, where it first appears.
+TCardinalDynArray TrierNumerosSelon(const TCustomXi &ATable, std::span<const uint32_t> ANumeros,
+                                    const TComparaisonEnregistrements &AComparaison,
+                                    const TFiltreArticle &AFiltre = {}, bool ASansDoublons = false);
+inline TCardinalDynArray TrierNumerosSelon(const TCustomXi &ATable, const TCardinalDynArray &ANumeros,
+                                           const TComparaisonEnregistrements &AComparaison,
+                                           const TFiltreArticle &AFiltre = {}, bool ASansDoublons = false) {
+    return TrierNumerosSelon(ATable, std::span<const uint32_t>(ANumeros.constData(), size_t(ANumeros.size())),
+                             AComparaison, AFiltre, ASansDoublons);
+}
 
 // The typed face of an index.
 template <class T> class TIndexComparaison : public TIndexComparaison_ {
@@ -130,6 +223,13 @@ public:
         const TComparateurChamps c = TComparateurChamps::CreerDepuisChamps(AChamps, ATable.GetInfosChamps());
         return static_cast<TIndexComparaison *>(
             Enregistrer(new TIndexComparaison(ATable, ADecl, ComparaisonDe(c), std::move(AFiltre), c)));
+    }
+    // AComparaison(a, b, n) on two records T.
+    template <class TBase, class F>
+    static TIndexComparaison *CreerDepuisComparaison(TXiDe<T, TBase> &ATable, const TAuxDeclIndex &ADecl,
+                                                     F AComparaison, TFiltreArticle AFiltre = {}) {
+        return static_cast<TIndexComparaison *>(Enregistrer(new TIndexComparaison(
+            ATable, ADecl, AdapterComparaison<T>(std::move(AComparaison)), std::move(AFiltre), TComparateurChamps())));
     }
     // When a row has the key: ARecord receives its record and the answer is its number;
     // otherwise 0 and ARecord is left as it was.

@@ -39,16 +39,17 @@ template <class T> struct TypeIter {
     TParcoursIndex FSearch;
     TArticle<T> *FArticle = nullptr;
 
-    explicit TypeIter(const TXiDe<T> &ATable) : FTable(&ATable) { FSearch.Init(TIndexCreation(ATable)); }
-    TypeIter(const TXiDe<T> &ATable, const TIndexComparaison_ &AIndex) : FTable(&ATable) { FSearch.Init(AIndex); }
+    // ATable: a table of records T, whatever its core.
+    explicit TypeIter(const TCustomXi &ATable) : FTable(&ATable) { FSearch.Init(TIndexCreation(ATable)); }
+    TypeIter(const TCustomXi &ATable, const TIndexComparaison_ &AIndex) : FTable(&ATable) { FSearch.Init(AIndex); }
     TypeIter &GetEnumerator() { return *this; }
     bool MoveNext() {
         const bool ok = FSearch.Suivant();
-        FArticle = FTable->GetArticle(ok ? FSearch.Numero : 0, TypeModeAcces::maVide);
+        FArticle = reinterpret_cast<TArticle<T> *>(FTable->GetArticle(ok ? FSearch.Numero : 0, TypeModeAcces::maVide));
         return ok;
     }
     const TArticle<T> *Current() const { return FArticle; }
 
 private:
-    const TXiDe<T> *FTable;
+    const TCustomXi *FTable;
 };

@@ -1,3 +1,4 @@
+#include "data/tables/FiltreChampBool.h"
 #include "data/tables/IndexComparaison.h"
 #include "data/tables/ParcoursIndex.h"
 #include "data/tables/TablesEssai.h"
@@ -157,4 +158,193 @@ TEST(ParcoursIndex, ParcoursDepuisUneCleEtDeToutLIndex) {
     while (it.MoveNext()) vus.append(it.FArticle->Entete.Numero);
     EXPECT_EQ(vus, Liste({a, c}));
     EXPECT_EQ(it.FArticle->Entete.Numero, 0u);
+}
+
+TEST(IndexComparaison, TrierNumeros_LesLignesDeLIndexDansSonOrdre) {
+    TXiDateDeJourCycle t;
+    // Exceptional days are left out.
+    TIndexDates *ix = TIndexDates::CreerDepuisChampsAvecMode(
+        t, TAuxDeclIndex::Unique(false), {QStringLiteral("Date")},
+        [](const void *r) { return !static_cast<const TypeDateDeJourCycle *>(r)->Exceptionnel; });
+    const uint32_t a = t.Ajouter(Date(0, 30));
+    const uint32_t b = t.Ajouter(Date(0, 10));
+    const uint32_t c = t.Ajouter(Date(0, 20, true));
+    const uint32_t d = t.Ajouter(Date(0, 10));
+    const uint32_t e = t.Ajouter(Date(0, 40));
+    t.SupprimerNumeros(Liste({e}));
+    const struct {
+        TCardinalDynArray Source;
+        bool SansDoublons;
+        TCardinalDynArray Attendu;
+    } cas[] = {
+        {Liste({a, b, d}), false, Liste({b, d, a})},
+        // Equal keys by number, whatever the order given.
+        {Liste({d, a, b}), false, Liste({b, d, a})},
+        // 0, a deleted row, a row outside the index and an unknown number are dropped.
+        {Liste({0, a, e, c, 999, b}), false, Liste({b, a})},
+        {Liste({a, b, a, b}), false, Liste({b, b, a, a})},
+        {Liste({a, b, a, b}), true, Liste({b, a})},
+        {Liste({}), true, Liste({})},
+    };
+    for (const auto &k : cas) {
+        TCardinalDynArray r{77};
+        ix->TrierNumeros(r, k.Source, k.SansDoublons);
+        EXPECT_EQ(r, k.Attendu) << k.Source.size();
+        TCardinalDynArray r2 = k.Source;
+        TrierNumerosSelonOrdre(*ix, r2, r2, k.SansDoublons);
+        EXPECT_EQ(r2, k.Attendu);
+    }
+}
+
+TEST(IndexComparaison, TrierNumerosSelon_StableAvecFiltreEtSansDoublons) {
+    // Numbers above a table base of their own.
+    TOptionsXi::SetBaseNumerosDiagnostic(true);
+    TXiDateDeJourCycle t;
+    TOptionsXi::SetBaseNumerosDiagnostic(false);
+    const uint32_t a = t.Ajouter(Date(2, 0));
+    const uint32_t b = t.Ajouter(Date(1, 0, true));
+    const uint32_t c = t.Ajouter(Date(2, 0));
+    const uint32_t d = t.Ajouter(Date(1, 0));
+    const TComparaisonEnregistrements parJour = [](const void *A, const void *B) {
+        return int32_t(static_cast<const TypeDateDeJourCycle *>(A)->NumeroJourDeCycle) -
+               int32_t(static_cast<const TypeDateDeJourCycle *>(B)->NumeroJourDeCycle);
+    };
+    const TFiltreArticle ordinaires = [](const void *r) {
+        return !static_cast<const TypeDateDeJourCycle *>(r)->Exceptionnel;
+    };
+    const struct {
+        TCardinalDynArray Source;
+        bool Filtre;
+        bool SansDoublons;
+        TCardinalDynArray Attendu;
+    } cas[] = {
+        // Equal rows keep the order given.
+        {Liste({c, a, d, b}), false, false, Liste({d, b, c, a})},
+        {Liste({c, a, d, b, 0, 99, t.Base() + 99}), true, false, Liste({d, c, a})},
+        {Liste({a, c, a, d, c}), false, false, Liste({d, a, c, a, c})},
+        {Liste({a, c, a, d, c}), false, true, Liste({d, a, c})},
+    };
+    for (const auto &k : cas)
+        EXPECT_EQ(TrierNumerosSelon(t, k.Source, parJour, k.Filtre ? ordinaires : TFiltreArticle(), k.SansDoublons),
+                  k.Attendu);
+}
+
+TEST(IndexComparaison, CleUniqueSurDesDoublonsExistants_Refusee) {
+    TXiDateDeJourCycle t;
+    const uint32_t a = t.Ajouter(Date(1, 0));
+    const uint32_t b = t.Ajouter(Date(2, 0));
+    const uint32_t c = t.Ajouter(Date(1, 5));
+    const uint32_t d = t.Ajouter(Date(2, 9));
+    t.Ajouter(Date(3, 0));
+    try {
+        TIndexDates::CreerDepuisChamps(t, true, {QStringLiteral("NumeroJourDeCycle")});
+        ADD_FAILURE();
+    } catch (const EExceptionDetectionDoublon &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Erreur de tri (doublon) !"));
+        EXPECT_EQ(e.Groupes(), (TGroupesDoublons{Liste({a, c}), Liste({b, d})}));
+    }
+    // The refused index is not a hook of the table: duplicates still go in.
+    EXPECT_NE(t.Ajouter(Date(3, 1)), 0u);
+    // A non-unique index and a unique one on distinct keys are fine.
+    EXPECT_NO_THROW(TIndexDates::CreerDepuisChamps(t, false, {QStringLiteral("NumeroJourDeCycle")}));
+    TIndexDates *ix =
+        TIndexDates::CreerDepuisChamps(t, true, {QStringLiteral("NumeroJourDeCycle"), QStringLiteral("Date")});
+    EXPECT_NO_THROW(ix->VerifierOrdre());
+    EXPECT_EQ(t.Ajouter(Date(1, 5)), 0u);
+}
+
+TEST(IndexComparaison, SuspendreEtRetablirLaCleUnique) {
+    TXiDateDeJourCycle t;
+    TIndexDates *ix = TIndexDates::CreerDepuisChamps(t, true, {QStringLiteral("NumeroJourDeCycle")});
+    const uint32_t a = t.Ajouter(Date(1, 0));
+    const uint32_t b = t.Ajouter(Date(2, 0));
+
+    // Every row but the first of each group is deleted.
+    const TTraitementDoublons supprimerLesSuivants = [&t](const TGroupesDoublons &AGroupes) {
+        for (const TCardinalDynArray &g : AGroupes) t.SupprimerNumeros(g.mid(1));
+    };
+    ix->SuspendreCleUnique();
+    ix->SuspendreCleUnique();
+    const uint32_t c = t.Ajouter(Date(1, 7));
+    ASSERT_NE(c, 0u);
+    EXPECT_TRUE(t.Modifier(b, Date(1, 3)));
+    EXPECT_EQ(ix->Numeros(), Liste({a, b, c}));
+    ix->RetablirCleUnique();
+    EXPECT_TRUE(ix->CleUniqueSuspendue());
+    TGroupesDoublons recus;
+    ix->RetablirCleUnique([&](const TGroupesDoublons &AGroupes) {
+        recus = AGroupes;
+        supprimerLesSuivants(AGroupes);
+    });
+    EXPECT_EQ(recus, TGroupesDoublons{Liste({a, b, c})});
+    EXPECT_FALSE(ix->CleUniqueSuspendue());
+    EXPECT_EQ(t.TousLesNumeros(), Liste({a}));
+    EXPECT_EQ(t.Ajouter(Date(1, 1)), 0u);
+
+    // Duplicates left over, or nobody to handle them: raised, and the key refuses again.
+    const struct {
+        const char *Cas;
+        TTraitementDoublons Traitement;
+    } cas[] = {{"sans traitement", {}}, {"traitement qui laisse tout", [](const TGroupesDoublons &) {}}};
+    for (const auto &k : cas) {
+        ix->SuspendreCleUnique();
+        const uint32_t e = t.Ajouter(Date(1, 2));
+        ASSERT_NE(e, 0u) << k.Cas;
+        EXPECT_THROW(ix->RetablirCleUnique(k.Traitement), EExceptionDetectionDoublon) << k.Cas;
+        EXPECT_FALSE(ix->CleUniqueSuspendue());
+        EXPECT_THROW(ix->VerifierOrdre(), EExceptionDetectionDoublon);
+        EXPECT_EQ(t.Ajouter(Date(1, 4)), 0u) << k.Cas;
+        t.SupprimerNumeros(Liste({e}));
+    }
+    EXPECT_NO_THROW(ix->VerifierOrdre());
+}
+
+TEST(FiltreChampBool, FiltreOuDeclarationUniqueDUnIndex) {
+    TXiDateDeJourCycle t;
+    const uint32_t a = t.Ajouter(Date(1, 0, true));
+    const uint32_t b = t.Ajouter(Date(1, 0, false));
+    const uint32_t c = t.Ajouter(Date(1, 0, false));
+    const QStringList jour{QStringLiteral("NumeroJourDeCycle")};
+    const TInfosChamps &infos = t.GetInfosChamps();
+    const auto creer = [&](const TAuxDeclIndex &ADecl, const TFiltreArticle &AFiltre = {}) {
+        return TIndexDates::CreateDepuisComparateurChamps(t, TComparateurChamps::CreerDepuisChamps(jour, infos), ADecl,
+                                                          AFiltre);
+    };
+    // A filter alone: the rows it keeps, any uniqueness.
+    EXPECT_EQ(creer(TAuxDeclIndex::Unique(false), CreerFiltreChampBool(t, QStringLiteral("!Exceptionnel")))->Numeros(),
+              Liste({b, c}));
+    EXPECT_EQ(creer(TAuxDeclIndex::Unique(false), CreerFiltreChampBool(t, QString()))->Numeros(), Liste({a, b, c}));
+    // With a uniqueness: only the kept rows are unique, the others are left out.
+    TIndexComparaison_ *exceptionnels = creer(CreerFiltreChampBool(t, QStringLiteral("Exceptionnel"), true));
+    EXPECT_TRUE(exceptionnels->EstUnique());
+    EXPECT_EQ(exceptionnels->Numeros(), Liste({a}));
+    EXPECT_NE(t.Ajouter(Date(1, 5, false)), 0u);
+    EXPECT_EQ(t.Ajouter(Date(1, 5, true)), 0u);
+    // No name: every row, as asked; here the rows already share a key.
+    EXPECT_THROW(creer(CreerFiltreChampBool(t, QString(), true)), EExceptionDetectionDoublon);
+    TIndexComparaison_ *tous = creer(CreerFiltreChampBool(t, QString(), false));
+    EXPECT_FALSE(tous->EstUnique());
+    EXPECT_EQ(tous->Nombre(), 4);
+}
+
+TEST(IndexComparaison, ChangementHorsCle_LEntreeResteEnPlace) {
+    TXiDateDeJourCycle t;
+    TIndexDates *ix = TIndexDates::CreerDepuisChamps(t, false, {QStringLiteral("NumeroJourDeCycle")});
+    TIndexDates *unique = TIndexDates::CreerDepuisChamps(t, true, {QStringLiteral("Date")});
+    const uint32_t a = t.Ajouter(Date(2, 1));
+    const uint32_t b = t.Ajouter(Date(1, 2));
+    EXPECT_EQ(ix->Numeros(), Liste({b, a}));
+    // c is still pending in ix when it changes outside the key.
+    const uint32_t c = t.Ajouter(Date(1, 3));
+    EXPECT_TRUE(t.Modifier(c, Date(1, 3, true)));
+    EXPECT_TRUE(t.Modifier(a, Date(2, 1, true)));
+    EXPECT_EQ(ix->Numeros(), Liste({b, c, a}));
+    EXPECT_EQ(unique->Numeros(), Liste({a, b, c}));
+    // The key changes after that still move the entries.
+    EXPECT_TRUE(t.Modifier(a, Date(0, 1)));
+    EXPECT_TRUE(t.Modifier(c, Date(1, 0)));
+    EXPECT_EQ(ix->Numeros(), Liste({a, b, c}));
+    EXPECT_EQ(unique->Numeros(), Liste({c, a, b}));
+    EXPECT_EQ(ix->RangDeNumero(c), 3);
+    EXPECT_FALSE(t.Modifier(b, Date(1, 0)));
 }
