@@ -4,6 +4,7 @@
 #include "core/serialisation/LectureBornee.h"
 #include "core/text/ChaineRessource.h"
 #include "data/tables/CustomXi.h"
+#include "data/tables/ResultatsBase.h"
 
 #include <atomic>
 
@@ -95,4 +96,5 @@ void InitialiserTables() {
     EExceptionReferencementInvalide::DeclarerMetaInfoClasse();
     EExceptionModificationIdent::DeclarerMetaInfoClasse();
     EExceptionReferencementArticleSurSuppression::DeclarerMetaInfoClasse();
+    DeclarerResultatsBase();
 }

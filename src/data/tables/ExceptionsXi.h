@@ -78,5 +78,5 @@ private:
     uint32_t FNumero = 0;
 };
 
-// Declares the serialisable exceptions of the tables (the data layer's start-up).
+// Declares the serialisable exceptions and results of the tables (the data layer's start-up).
 void InitialiserTables();

@@ -3,12 +3,14 @@
 #include "data/tables/IndexComparaison.h"
 #include "data/tables/NotificationXi.h"
 #include "data/tables/XiCourant.h"
+#include "data/tables/XiType.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TAssocParGenreValeurEtTable;
 class TBaseXi;
@@ -38,6 +40,11 @@ public:
     void AjusterDernierIdent(uint32_t AIdent);
     TIndexComparaison_ *IndexIdent() const { return FIndexIdent; }
     TypeModeIndexation ModeIndexIdent() const { return FModeIdent; }
+    // Builds the index "ident" and keeps it as the identifier index (the constructor does,
+    // unless the mode is modeNonIndexe); nil, nothing built, without identifiers or when
+    // the index exists already.
+    TIndexComparaison_ *DeclarerIndexIdent(bool AUnique);
+    TIndexComparaison_ *CreerIndexIdent(bool AUnique) { return DeclarerIndexIdent(AUnique); }
     // 0 for 0, an unknown value, or a table without identifiers or ident index.
     uint32_t NumeroDeIdent(uint32_t AIdent) const;
     uint32_t IdentDeNumero(uint32_t ANumero) const;
@@ -90,11 +97,29 @@ public:
     // --- sorted keys ---
     // The first unique comparison index other than the ident index; nil when none.
     TIndexComparaison_ *PremiereCleUnique() const;
+    // The sorted indexes declared through CreerIndex / CreerIndexAvecMode and the ident
+    // index, in declaration order.
+    const std::vector<TIndexComparaison_ *> &IndexTries() const { return FIndexTries; }
 
-protected:
+    // Also raises DernierIdent to the new row's identifier (rows read from a file).
+    uint32_t CreerArticle(const void *ARecord) override;
+    using TXiCourant::SupprimerNumeros;
     void RestaurerEtat(const TEtatXi &AEtat) override;
 
+protected:
+    // Keeps an index built for this table among its sorted indexes.
+    TIndexComparaison_ *NoterIndex(TIndexComparaison_ *AIndex) {
+        FIndexTries.push_back(AIndex);
+        return AIndex;
+    }
+
 private:
+    class TTamponEnregistrement;
+    bool Ecoute() const { return FNotification && FNotification->AEcouteurs(*this); }
+    void Notifier(TypeOperation AOperation, const TCardinalDynArray &ANumeros, const void *ARecords = nullptr);
+    // A key record holding AIdent in its identifier field, for the ident index.
+    const void *CleIdent(uint32_t AIdent) const;
+
     int32_t FOffsetIdent = -1;
     TypeModeIndexation FModeIdent;
     TIndexComparaison_ *FIndexIdent = nullptr;
@@ -103,25 +128,54 @@ private:
     INotificationXi *FNotification = nullptr;
     bool FToleranceZero = false;
     std::unique_ptr<TReferencementsXi> FReferencements;
+    std::vector<TIndexComparaison_ *> FIndexTries;
+    // Zeroed bytes of one record, the identifier field set per lookup.
+    std::unique_ptr<uint64_t[]> FCleIdent;
+    // The copy a creation numbers and hands on; a nested creation makes its own.
+    std::unique_ptr<TTamponEnregistrement> FTampon;
 };
 
 // The typed face of a client-server table: the same code for every record type.
-template <class T> class TXiClientServeur : public TXiDe<T, TXiClientServeur_> {
+template <class T> class TXiClientServeur : public TXiDe<T, TXiClientServeur_>, public IXiType<T> {
 public:
     using TXiDe<T, TXiClientServeur_>::TXiDe;
     using TXiClientServeur_::Creer;
     using TXiClientServeur_::Modifier;
+    using TXiClientServeur_::VerifierReferencements;
     uint32_t Creer(const T &ARecord) { return TXiClientServeur_::Creer(&ARecord); }
     void Modifier(uint32_t ANumero, const T &ARecord, bool ANotifier = true) {
         TXiClientServeur_::Modifier(ANumero, &ARecord, ANotifier);
     }
+    void VerifierReferencements(const T &ARecord) const { TXiClientServeur_::VerifierReferencements(&ARecord); }
+
+    TCustomXi *GetTable() override { return this; }
+
+    // Clears the caller's record, then reads; raises EExceptionArticleInexistant when
+    // absent (0 included).
+    void LireExistant(uint32_t ANumero, T &ARecord) const {
+        this->ViderArticle(&ARecord);
+        ARecord = this->GetExistant(ANumero);
+    }
+    // The live record, readable in place, or false and nil.
+    bool TrouverArticle(uint32_t ANumero, T *&ARecord) const {
+        ARecord = static_cast<T *>(this->Contenu(ANumero));
+        return ARecord != nullptr;
+    }
+    // The live record in place; raises EExceptionArticleInexistant when absent.
+    T *GetArticleExistant(uint32_t ANumero) const {
+        return &this->GetArticle(ANumero, TypeModeAcces::maExistant)->Contenu;
+    }
+    // A lookup found nothing.
+    static bool EstArticleVide(const T *ARecord) { return ARecord == nullptr; }
+
     TGestionCourant<T> &Courant() { return static_cast<TGestionCourant<T> &>(this->GestionCourant()); }
     TIndexComparaison<T> *CreerIndex(bool AUnique, const QStringList &AChamps) {
-        return TIndexComparaison<T>::CreerDepuisChamps(*this, AUnique, AChamps);
+        return static_cast<TIndexComparaison<T> *>(
+            this->NoterIndex(TIndexComparaison<T>::CreerDepuisChamps(*this, AUnique, AChamps)));
     }
     TIndexComparaison<T> *CreerIndexAvecMode(TModeArticle AMode, const QStringList &AChamps) {
-        return TIndexComparaison<T>::CreerDepuisChampsAvecMode(*this, TAuxDeclIndex::ParArticle(std::move(AMode)),
-                                                               AChamps);
+        return static_cast<TIndexComparaison<T> *>(this->NoterIndex(TIndexComparaison<T>::CreerDepuisChampsAvecMode(
+            *this, TAuxDeclIndex::ParArticle(std::move(AMode)), AChamps)));
     }
 
 protected:
