@@ -6,13 +6,12 @@
 
 class TCustomXi;
 
-// The writes of checks and correctors: straight to the table, with no business service.
-// A refusal raises, so that the caller reports it.
+// The writes of checks and correctors: straight to the table, with no business service;
+// a table of the base checks the references (Supprimer, Modifier). A refusal raises, so
+// that the caller reports it; an absent row raises EExceptionArticleInexistant.
 
-// Raises when the row cannot be deleted.
 void SupprimerArticleVerification(TCustomXi &ATable, uint32_t ANumero);
-// Raises EExceptionArticleInexistant for an absent row, EExceptionModificationImpossible
-// when the table refuses the record.
+// A local table's refusal raises EExceptionModificationImpossible.
 void ModifierArticleVerification(TCustomXi &ATable, uint32_t ANumero, const void *ARecord);
 
 // "Suppression article effectuée", "Modification article effectuée".

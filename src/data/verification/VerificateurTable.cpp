@@ -6,6 +6,8 @@
 #include "core/text/ChaineRessource.h"
 #include "core/text/Format.h"
 #include "data/tables/CustomXi.h"
+#include "data/tables/Referencement.h"
+#include "data/tables/XiClientServeur.h"
 #include "core/text/Chaine.h"
 #include "data/verification/ErreursVerification.h"
 #include "data/verification/EtatSaisie.h"
@@ -72,7 +74,17 @@ void TVerificateurTable::AjouterVerificationUnitaire(const TPtr<TVerificationUni
         AjouterVerificationTable(TPtr<TVerificationTable>(t));
 }
 
-QList<TReferenceInvalide> TVerificateurTable::ReferencesInvalides(uint32_t) const { return {}; }
+QList<TReferenceInvalide> TVerificateurTable::ReferencesInvalides(uint32_t ANumero) const {
+    QList<TReferenceInvalide> r;
+    if (!FTable->ClasseTable()->InheritsFrom(TXiClientServeur_::ClassType())) return r;
+    const auto &table = static_cast<const TXiClientServeur_ &>(*FTable);
+    const void *record = table.Contenu(ANumero);
+    for (const std::unique_ptr<TReferencement> &ref : table.Referencements().Declares())
+        // A forbidden value that names a live row is not a broken reference.
+        if (!ref->EstValide(record) && ref->NumeroReference(record) == 0)
+            r.append({&ref->Champ(), ref->ToString(record) + QStringLiteral(" = ") + QString::number(ref->Valeur(record))});
+    return r;
+}
 
 void TVerificateurTable::VerifierReferencements(TPtr<IErreur> &AErreur, IOptionsVerification *AOptions,
                                                 const TCardinalDynArray *ANumeros,

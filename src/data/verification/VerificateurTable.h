@@ -93,8 +93,8 @@ public:
     }
 
 protected:
-    // The declared references of the article whose value names no live article, in the
-    // order of the declarations.
+    // The references the article's table declares (a table of the base) whose value
+    // names no live article, in declaration order; none for a local table.
     virtual QList<TReferenceInvalide> ReferencesInvalides(uint32_t ANumero) const;
 
 private:

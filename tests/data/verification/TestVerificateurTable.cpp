@@ -2,6 +2,9 @@
 
 #include "TablesVerification.h"
 #include "VerificationsEssai.h"
+#include "data/tables/Referencement.h"
+#include "../tables/TablesReferencees.h"
+
 
 #include "core/objects/Exceptions.h"
 #include "data/verification/EtatSaisie.h"
@@ -257,4 +260,39 @@ TEST_F(VerificateurTable, CorrigerUnitaire) {
     ASSERT_TRUE(autre);
     EXPECT_EQ(autre->NombreResultatsFils(), 1) << "no bad reference left, so only the corrections";
     EXPECT_EQ(FEleves.NombreArticles(), 0);
+}
+
+TEST(VerificateurTableClientServeur, LesReferencesDeclareesSansArticleVivantSontTrouveesEtCorrigees) {
+    TXiClasseRef classes;
+    TXiEleveRef eleves(classes);
+    eleves.DeclarerReferencements();
+    const uint32_t c1 = classes.Creer(TypeClasseRef{0, QStringLiteral("6A")});
+    const uint32_t c2 = classes.Creer(TypeClasseRef{0, QStringLiteral("6B")});
+    const uint32_t sain = eleves.Creer(TypeEleveRef{0, c1, 0, QStringLiteral("Anna")});
+    const uint32_t precedente = eleves.Creer(TypeEleveRef{0, c1, c2, QStringLiteral("Bruno")});
+    const uint32_t classe = eleves.Creer(TypeEleveRef{0, c2, 0, QStringLiteral("Chloé")});
+    // The class goes without the checked deletion, as a damaged file would have it.
+    classes.SupprimerNumero(c2);
+
+    const auto v = Creer<TVerificateurTable>(nullptr, &eleves, true);
+    v->DeclarerCorrecteurReference(Creer<TCorrecteurModification>(QStringLiteral("NumeroClassePrecedente"), 0));
+    v->DeclarerCorrecteurReference(Creer<TCorrecteurModification>(QStringLiteral("NumeroClasse"), 0));
+    TPtr<IErreur> e;
+    const auto options = Creer<TImplOptionsVerification>(uint8_t(cVerifCorriger));
+    v->VerifierReferencements(e, options.get(), nullptr, nullptr);
+    const QString refClasse = QStringLiteral("TXiEleveRef : NumeroClasse -> TXiClasseRef = %1").arg(c2);
+    const QString refPrecedente = QStringLiteral("[null_ok] TXiEleveRef : NumeroClassePrecedente -> TXiClasseRef = %1").arg(c2);
+    // 0 is refused where the reference does not allow it: the checked write says so.
+    EXPECT_EQ(TexteErreur(e),
+              QStringLiteral("---------------------------\r\nTABLE TXiEleveRef\r\n---------------------------\r\n"
+                             "Article numéro %1 : %2\r\n   %2 - Modification article effectuée\r\n"
+                             "Article numéro %3 : %4\r\n   %4 - Modification article impossible (")
+                      .arg(precedente)
+                      .arg(refPrecedente)
+                      .arg(classe)
+                      .arg(refClasse) +
+                  QStringLiteral("Erreur de référencement :TXiEleveRef : NumeroClasse -> TXiClasseRef = 0)\r\n"));
+    EXPECT_EQ(eleves.GetExistant(precedente).NumeroClassePrecedente, 0u);
+    EXPECT_EQ(eleves.GetExistant(classe).NumeroClasse, c2);
+    EXPECT_TRUE(eleves.Existe(sain));
 }
