@@ -4,7 +4,9 @@
 #include "VerificationsEssai.h"
 
 #include "core/application/CompteurTicks.h"
+#include "core/diagnostics/Debogueur.h"
 #include "core/objects/Exceptions.h"
+#include "core/options/OptionsLibrairies.h"
 #include "data/verification/EtatSaisie.h"
 
 #include <gtest/gtest.h>
@@ -293,4 +295,35 @@ TEST_F(VerificateurBase, VerificationDeFinDeLecture) {
     v->VerifierFinLecture(e);
     EXPECT_FALSE(FBase.FEleves.Existe(2)) << "Ctrl held down corrects";
     EXPECT_FALSE(v->Modifiee());
+}
+
+namespace {
+// Takes FCout ms of the tick clock at each test and finds nothing.
+class TVerificationCouteuseEssai : public TVerificationArticle {
+    TAV_CLASSE(TVerificationCouteuseEssai, TVerificationArticle)
+public:
+    explicit TVerificationCouteuseEssai(uint32_t ACout) : FCout(ACout) {}
+    void Tester(TPtr<IErreur> &, uint32_t, TOptionsVerificationArticle &) override { GTicks += FCout; }
+
+private:
+    uint32_t FCout;
+};
+} // namespace
+
+TEST_F(VerificateurBase, LesDureesDesVerificateursLesPlusLentsVontAuDebogueur) {
+    QStringList lignes;
+    const TSortieDebogueur ancienne = DefinirSortieDebogueur([&](const QString &ALigne) { lignes << ALigne; });
+    OptionsLibrairies.database.coutVerificateurs = true;
+    const auto v = Verificateur(0);
+    TVerificateurTable *eleves = v->GetVerificateurTable(&FBase.FEleves);
+    eleves->AjouterVerificationArticle(Creer<TVerificationCouteuseEssai>(5));
+    eleves->AjouterVerificationArticle(Creer<TVerificationCouteuseEssai>(20));
+    // Correcting deletes pupil 2 first: two pupils are tested.
+    Verifier(*v, cVerifForcee | cVerifCorriger);
+    OptionsLibrairies.database.coutVerificateurs = false;
+    DefinirSortieDebogueur(ancienne);
+    EXPECT_EQ(lignes, (QStringList{QStringLiteral("TOP 10 des durées de vérificateurs (total = 50 ms) :"),
+                                   QStringLiteral("   1 : 40 ms pour le vérificateur n°3 de la table TXiEleveEssai"),
+                                   QStringLiteral("   2 : 10 ms pour le vérificateur n°2 de la table TXiEleveEssai")}));
+    for (const TPtr<TVerificationArticle> &c : eleves->VerificationsArticle()) EXPECT_EQ(c->CoutCumule, 0u);
 }
