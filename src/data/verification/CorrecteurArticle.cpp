@@ -15,10 +15,13 @@ TAV_RESSOURCE(Verification, RS_ModificationNumeroInvalide, "Modification article
 TAV_RESSOURCE(Verification, RS_ModificationImpossible, "Modification article impossible (%s)")
 TAV_RESSOURCE(Verification, RS_MessageCorrecteur, "%s (Table %s ArticleNumero %d)")
 
+namespace {
+// An article number is a 32-bit Cardinal.
 bool EstChampNumeroArticle(const TInfoChamp *AChamp) {
     return AChamp && AChamp->Kind == TypeKind::tkInteger && AChamp->Info &&
            AChamp->Info->Ordinal == TypeOrdinal::otULong;
 }
+} // namespace
 
 // --- TCorrecteurArticle ---
 

@@ -72,6 +72,3 @@ public:
 private:
     uint32_t FValeur;
 };
-
-// A field described as an article number: a 32-bit Cardinal.
-bool EstChampNumeroArticle(const TInfoChamp *AChamp);

@@ -86,10 +86,6 @@ public:
     QList<TPtr<TRapportVerification>> GetRapports() override { return FRapports; }
     TPtr<TRapportVerification> GetRapport(const QString &ANom) override;
 
-    bool Corriger() const { return FFlags & cVerifCorriger; }
-    bool ArreterALaPremiereErreur() const { return FFlags & cVerifArretPremiereErreur; }
-    bool Forcee() const { return FFlags & cVerifForcee; }
-
 private:
     uint8_t FFlags;
     bool FArret = false;

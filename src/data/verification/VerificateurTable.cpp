@@ -36,9 +36,7 @@ void TVerificateurTable::AfterConstruction() {
 }
 
 void TVerificateurTable::Destroy() {
-    FCorrecteurs.clear();
-    FVerificationsArticle.clear();
-    FVerificationsTable.clear();
+    TVerificateurTable::Initialiser();
     TObjetInterfacable::Destroy();
 }
 
