@@ -296,3 +296,27 @@ TEST(VerificateurTableClientServeur, LesReferencesDeclareesSansArticleVivantSont
     EXPECT_EQ(eleves.GetExistant(classe).NumeroClasse, c2);
     EXPECT_TRUE(eleves.Existe(sain));
 }
+
+TEST(VerificateurTableClientServeur, UneSuppressionRefuseeParUnReferencementEstRapportee) {
+    TXiPublicationRef publications;
+    publications.DeclarerReferencements();
+    const uint32_t pere = publications.Creer(TypePublicationRef{0, 0, QStringLiteral("père")});
+    const uint32_t fils =
+        publications.Creer(TypePublicationRef{0, publications.IdentDeNumero(pere), QStringLiteral("fils")});
+    const uint32_t petitFils =
+        publications.Creer(TypePublicationRef{0, publications.IdentDeNumero(fils), QStringLiteral("petit-fils")});
+    publications.SupprimerNumero(pere);
+
+    const auto v = Creer<TVerificateurTable>(nullptr, &publications, true);
+    v->DeclarerCorrecteurReference(Creer<TCorrecteurSuppression>(QStringLiteral("IdentPere")));
+    TPtr<IErreur> e;
+    const auto options = Creer<TImplOptionsVerification>(uint8_t(cVerifCorriger));
+    v->VerifierReferencements(e, options.get(), nullptr, nullptr);
+    const QString texte = TexteErreur(e);
+    EXPECT_TRUE(texte.contains(QStringLiteral("Article numéro %1 : ").arg(fils))) << qPrintable(texte);
+    EXPECT_TRUE(texte.contains(QStringLiteral(" - Exception sur correction = Tentative de suppression d'un article "
+                                              "référencé")))
+        << qPrintable(texte);
+    EXPECT_TRUE(publications.Existe(fils)) << "the checked deletion keeps a row that is still referenced";
+    EXPECT_TRUE(publications.Existe(petitFils));
+}
