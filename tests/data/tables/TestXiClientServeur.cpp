@@ -123,7 +123,9 @@ TEST(XiClientServeur, ChampIdentEtSonIndex) {
 TEST_F(BaseCours, IdentsDonnesALaCreationEtRendusSurRefus) {
     const uint32_t maths = Matiere(QStringLiteral("MATHS"));
     // Whatever Ident the caller puts, the counter decides.
-    const uint32_t a = Cours.Creer(TypeCoursEssai{77, maths, 1});
+    const TypeCoursEssai appel{77, maths, 1};
+    const uint32_t a = Cours.Creer(appel);
+    EXPECT_EQ(appel.Ident, 77u);
     const uint32_t b = UnCours(maths, 2);
     EXPECT_EQ(Cours.IdentDeNumero(a), 1u);
     EXPECT_EQ(Cours.IdentDeNumero(b), 2u);
@@ -392,4 +394,33 @@ TEST_F(BaseCours, PremiereCleUnique) {
     EXPECT_EQ(jours.PremiereCleUnique(), nom);
     EXPECT_EQ(jours.IndexTries().size(), 4u);
     EXPECT_EQ(jours.IndexTries().front(), jours.IndexIdent());
+}
+
+TEST_F(BaseCours, UneCreationPendantUneNoticeDeCreation) {
+    const uint32_t maths = Matiere(QStringLiteral("MATHS"));
+    // Before the first creation goes through, its listener creates another row of the table.
+    class TCreateurImbrique : public INotificationXi {
+    public:
+        TXiCoursEssai *FCours = nullptr;
+        uint32_t FMatiere = 0;
+        uint32_t FImbrique = 0;
+        bool AEcouteurs(const TCustomXi &) const override { return true; }
+        void Notifier(TCustomXi &, TypeOperation AOperation, const TCardinalDynArray &, const void *) override {
+            if (AOperation != cNotifAvantCreation || FImbrique) return;
+            FImbrique = UINT32_MAX;
+            FImbrique = FCours->Creer(TypeCoursEssai{0, FMatiere, 50});
+        }
+    } createur;
+    createur.FCours = &Cours;
+    createur.FMatiere = maths;
+    Cours.SetNotification(&createur);
+    const uint32_t a = UnCours(maths, 1);
+    Cours.SetNotification(nullptr);
+
+    ASSERT_TRUE(Cours.Existe(createur.FImbrique));
+    EXPECT_EQ(Cours.Get(createur.FImbrique)->Place, 50);
+    EXPECT_EQ(Cours.Get(a)->Place, 1);
+    // The outer creation took its identifier first.
+    EXPECT_EQ(Cours.IdentDeNumero(a), 1u);
+    EXPECT_EQ(Cours.IdentDeNumero(createur.FImbrique), 2u);
 }
