@@ -70,12 +70,14 @@ void TVerificateurBase::ActifChange() {
         return;
     }
     if (FAbonnement || !FBase) return;
-    FAbonnement = FBase->PublisherVerifie();
+    FAbonnement = TPtr<TPublisher>(FBase->PublisherVerifie());
     if (FAbonnement) FAbonnement->AbonnerATout(Abonne());
 }
 
 void TVerificateurBase::Desabonner() {
-    if (FAbonnement) std::exchange(FAbonnement, nullptr)->Desabonner(Abonne());
+    if (!FAbonnement) return;
+    FAbonnement->Desabonner(Abonne());
+    FAbonnement = nullptr;
 }
 
 void TVerificateurBase::SurChangement(TPublisher *, const TCheminEvenement &, const void *) { FModifiee = true; }

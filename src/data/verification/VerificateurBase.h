@@ -103,7 +103,8 @@ private:
     QHash<QString, TPtr<TVerificateurTable>> FVerificateursTables;
     QList<TPtr<TVerificateurGlobal>> FVerificateursGlobaux;
     TPtr<TServiceOrlekVerificateurBase> FService;
-    TPublisher *FAbonnement = nullptr;
+    // Held, so that a publisher freed before the verifier is still there to unsubscribe from.
+    TPtr<TPublisher> FAbonnement;
     bool FModifiee = false;
     std::optional<uint32_t> FDernierPassage;
 };

@@ -327,3 +327,14 @@ TEST_F(VerificateurBase, LesDureesDesVerificateursLesPlusLentsVontAuDebogueur) {
                                    QStringLiteral("   2 : 10 ms pour le vérificateur n°2 de la table TXiEleveEssai")}));
     for (const TPtr<TVerificationArticle> &c : eleves->VerificationsArticle()) EXPECT_EQ(c->CoutCumule, 0u);
 }
+
+TEST_F(VerificateurBase, UnPublisherLibereAvantLeVerificateurNeLaissePasDAbonnementPendant) {
+    const auto v = Verificateur(0);
+    v->SetActif(true);
+    TPublisher *publisher = FBase.FPublisher.get();
+    publisher->Free();
+    FBase.FPublisher = nullptr;
+    v->SetActif(false);
+    v->SetActif(true);
+    EXPECT_TRUE(v->GetActif());
+}
