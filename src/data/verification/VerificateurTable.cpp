@@ -136,48 +136,53 @@ bool TVerificateurTable::VerifierSpecifiques(TPtr<IErreur> &AErreur, IOptionsVer
     AErreur = nullptr;
     if (!FTable) return true;
     const TPtr<TOptionsVerificationArticle> options = Creer<TOptionsVerificationArticle>(AOptions);
-    const uint8_t flags = options->GetFlags();
+    QString rapport;
+    const TFinPasse fin = PasseArticles(*options, ANumeros, ANumerosAIgnorer, rapport);
+    // Stopping at the first error ends the table checks too.
+    if (fin != TFinPasse::fpArretee) {
+        TPtr<IErreur> erreursTable;
+        for (const TPtr<TVerificationTable> &v : FVerificationsTable) {
+            options->SetArret(false);
+            TPtr<IErreur> e;
+            TVerificationArticles::VerifierBoucleTable(*v, *options, e, true);
+            AjouterErreurFille(e, erreursTable);
+            if (e && (options->GetFlags() & cVerifArretPremiereErreur)) break;
+        }
+        if (erreursTable) AjouterLigne(rapport, TexteErreur(erreursTable));
+    }
+    if (!rapport.isEmpty()) AErreur = NouvelleErreur(rapport);
+    return fin != TFinPasse::fpInterrompue;
+}
+
+TVerificateurTable::TFinPasse TVerificateurTable::PasseArticles(TOptionsVerificationArticle &AOptions,
+                                                                const TCardinalDynArray *ANumeros,
+                                                                const TCardinalDynArray *ANumerosAIgnorer,
+                                                                QString &ARapport) {
+    if (FVerificationsArticle.isEmpty()) return TFinPasse::fpComplete;
+    const uint8_t flags = AOptions.GetFlags();
     const bool interruptible = !(flags & (cVerifCorriger | cVerifForcee));
     const bool chronometrer = OptionsLibrairies.database.coutVerificateurs;
-    bool complet = true;
-    QString rapport;
-    if (!FVerificationsArticle.isEmpty()) {
-        const TCardinalDynArray numeros = ANumeros ? *ANumeros : FTable->TousLesNumeros();
-        int32_t compteur = 0;
-        bool fin = false;
-        for (const uint32_t n : numeros) {
-            if (fin || !options->Continuer) break;
-            if (!FTable->Existe(n)) continue;
-            if (ANumerosAIgnorer && ANumerosAIgnorer->contains(n)) {
-                AjouterLigne(rapport, Format(Ressource(Verification_RS_ArticleNonVerifie), ClassName(), n));
-                continue;
-            }
-            options->SetArret(false);
-            for (const TPtr<TVerificationArticle> &v : FVerificationsArticle) {
-                if (options->GetArret() || !options->Continuer || !FTable->Existe(n)) break;
-                const uint32_t debut = chronometrer ? CompteurTicks() : 0;
-                TVerificationArticles::VerifierLArticleNumero(*v, n, *options, rapport);
-                if (chronometrer) v->CoutCumule += CompteurTicks() - debut;
-                if (++compteur % KPasTestEntree == 0 && interruptible && EntreeUtilisateurEnAttente()) {
-                    complet = false;
-                    fin = true;
-                    break;
-                }
-            }
-            if (options->GetArret() && (flags & cVerifArretPremiereErreur)) fin = true;
+    const TCardinalDynArray numeros = ANumeros ? *ANumeros : FTable->TousLesNumeros();
+    int32_t compteur = 0;
+    for (const uint32_t n : numeros) {
+        if (!AOptions.Continuer) break;
+        if (!FTable->Existe(n)) continue;
+        if (ANumerosAIgnorer && ANumerosAIgnorer->contains(n)) {
+            AjouterLigne(ARapport, Format(Ressource(Verification_RS_ArticleNonVerifie), ClassName(), n));
+            continue;
         }
+        AOptions.SetArret(false);
+        for (const TPtr<TVerificationArticle> &v : FVerificationsArticle) {
+            if (AOptions.GetArret() || !AOptions.Continuer || !FTable->Existe(n)) break;
+            const uint32_t debut = chronometrer ? CompteurTicks() : 0;
+            TVerificationArticles::VerifierLArticleNumero(*v, n, AOptions, ARapport);
+            if (chronometrer) v->CoutCumule += CompteurTicks() - debut;
+            if (++compteur % KPasTestEntree == 0 && interruptible && EntreeUtilisateurEnAttente())
+                return TFinPasse::fpInterrompue;
+        }
+        if (AOptions.GetArret() && (flags & cVerifArretPremiereErreur)) return TFinPasse::fpArretee;
     }
-    TPtr<IErreur> erreursTable;
-    for (const TPtr<TVerificationTable> &v : FVerificationsTable) {
-        options->SetArret(false);
-        TPtr<IErreur> e;
-        TVerificationArticles::VerifierBoucleTable(*v, *options, e, true);
-        AjouterErreurFille(e, erreursTable);
-        if (e && (flags & cVerifArretPremiereErreur)) break;
-    }
-    if (erreursTable) AjouterLigne(rapport, TexteErreur(erreursTable));
-    if (!rapport.isEmpty()) AErreur = NouvelleErreur(rapport);
-    return complet;
+    return TFinPasse::fpComplete;
 }
 
 bool TVerificateurTable::ChercherCoutMaximum(TVerificationArticle *&AVerification, uint32_t &ACout,

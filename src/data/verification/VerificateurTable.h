@@ -70,8 +70,9 @@ public:
     void VerifierReferencements(TPtr<IErreur> &AErreur, IOptionsVerification *AOptions,
                                 const TCardinalDynArray *ANumeros, TNumerosParTable *ANumerosEnErreur);
     // The article checks over ANumeros (nil: every live article), those of
-    // ANumerosAIgnorer reported as not verified, then the table checks. Answers false
-    // when pending input ended the article pass.
+    // ANumerosAIgnorer reported as not verified, then the table checks (none once a stop
+    // at the first error has ended the article pass). Answers false when pending input
+    // ended the article pass.
     bool VerifierSpecifiques(TPtr<IErreur> &AErreur, IOptionsVerification *AOptions,
                              const TCardinalDynArray *ANumeros, const TCardinalDynArray *ANumerosAIgnorer);
 
@@ -98,6 +99,9 @@ protected:
     virtual QList<TReferenceInvalide> ReferencesInvalides(uint32_t ANumero) const;
 
 private:
+    enum class TFinPasse : uint8_t { fpComplete, fpInterrompue, fpArretee };
+    TFinPasse PasseArticles(TOptionsVerificationArticle &AOptions, const TCardinalDynArray *ANumeros,
+                            const TCardinalDynArray *ANumerosAIgnorer, QString &ARapport);
     void CorrigerEtRapporter(TPtr<IErreur> &AParent, const TCardinalDynArray *ANumeros);
     // The corrections of the bad references of one article, each as a report line.
     void CorrigerReferences(uint32_t ANumero, const QList<TReferenceInvalide> &AReferences, QString &ATexte);

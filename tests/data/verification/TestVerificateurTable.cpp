@@ -186,11 +186,12 @@ TEST_F(VerificateurTable, ArretEtFinDePasse) {
         uint8_t flags;
         bool arreterPasse;
         int32_t tests;
+        bool verificationTable;
     };
     const Cas cas[] = {
-        {"every article", 0, false, 5},
-        {"stop at the first error", cVerifArretPremiereErreur, false, 1},
-        {"Continuer cleared", 0, true, 1},
+        {"every article", 0, false, 5, true},
+        {"stop at the first error", cVerifArretPremiereErreur, false, 1, false},
+        {"Continuer cleared", 0, true, 1, true},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -200,11 +201,13 @@ TEST_F(VerificateurTable, ArretEtFinDePasse) {
         premiere->FArreterPasse = c.arreterPasse;
         v->AjouterVerificationArticle(premiere);
         v->AjouterVerificationArticle(seconde);
+        v->AjouterVerificationTable(Creer<TVerificationTableEssai>());
         TPtr<IErreur> e;
         const auto options = Creer<TImplOptionsVerification>(c.flags);
         v->VerifierSpecifiques(e, options.get(), nullptr, nullptr);
         EXPECT_EQ(premiere->FTests, c.tests);
         EXPECT_EQ(seconde->FTests, c.tests == 5 ? 5 : 0);
+        EXPECT_EQ(TexteErreur(e).endsWith(QStringLiteral("table fausse")), c.verificationTable);
     }
 }
 
