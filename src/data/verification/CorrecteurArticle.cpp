@@ -11,7 +11,8 @@
 #include <cstring>
 #include <memory>
 
-TAV_RESSOURCE(Verification, RS_ModificationNumeroInvalide, "Modification article impossible - Numero invalide")
+TAV_RESSOURCE(Verification, RS_ModificationNumeroInvalide,
+              "Modification article impossible - Numero invalide")
 TAV_RESSOURCE(Verification, RS_ModificationImpossible, "Modification article impossible (%s)")
 TAV_RESSOURCE(Verification, RS_MessageCorrecteur, "%s (Table %s ArticleNumero %d)")
 
@@ -25,7 +26,8 @@ bool EstChampNumeroArticle(const TInfoChamp *AChamp) {
 
 // --- TCorrecteurArticle ---
 
-TCorrecteurArticle::TCorrecteurArticle(const QString &ANomChamp) : TObjetInterfacable(true), FNomChamp(ANomChamp) {}
+TCorrecteurArticle::TCorrecteurArticle(const QString &ANomChamp)
+    : TObjetInterfacable(true), FNomChamp(ANomChamp) {}
 
 bool TCorrecteurArticle::Initialiser(TBaseXi *ABase, TCustomXi *ATable) {
     FBaseXi = ABase;
@@ -38,11 +40,14 @@ bool TCorrecteurArticle::Initialiser(TBaseXi *ABase, TCustomXi *ATable) {
     return true;
 }
 
-void TCorrecteurArticle::Corriger(TPtr<IErreur> &AErreur, uint32_t) { AErreur = nullptr; }
+void TCorrecteurArticle::Corriger(TPtr<IErreur> &AErreur, uint32_t) {
+    AErreur = nullptr;
+}
 
-TPtr<IErreur> TCorrecteurArticle::ErreurCorrecteur(const QString &AMessage, uint32_t ANumero) const {
-    return NouvelleErreur(Format(ChargerChaineRessourceTraduite(Verification_RS_MessageCorrecteur), AMessage,
-                                 FTable ? FTable->NomClasse() : QString(), ANumero));
+TPtr<IErreur> TCorrecteurArticle::ErreurCorrecteur(const QString &AMessage,
+                                                   uint32_t ANumero) const {
+    return NouvelleErreur(Format(ChargerChaineRessourceTraduite(Verification_RS_MessageCorrecteur),
+                                 AMessage, FTable ? FTable->NomClasse() : QString(), ANumero));
 }
 
 // --- TCorrecteurSuppression ---
@@ -61,18 +66,21 @@ void TCorrecteurModification::Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero)
     TCustomXi &table = *Table();
     const void *contenu = table.Contenu(ANumero);
     if (!contenu || !GetInfoChamp()) {
-        AErreur = NouvelleErreur(ChargerChaineRessourceTraduite(Verification_RS_ModificationNumeroInvalide));
+        AErreur = NouvelleErreur(
+            ChargerChaineRessourceTraduite(Verification_RS_ModificationNumeroInvalide));
         return;
     }
     const auto liberer = [&table](void *ARecord) { table.LibererEnregistrement(ARecord); };
     const std::unique_ptr<void, decltype(liberer)> copie(table.AllouerEnregistrement(), liberer);
     try {
         table.Description()->Copier(copie.get(), contenu);
-        std::memcpy(static_cast<uint8_t *>(copie.get()) + GetInfoChamp()->FOffset, &FValeur, sizeof(FValeur));
+        std::memcpy(static_cast<uint8_t *>(copie.get()) + GetInfoChamp()->FOffset, &FValeur,
+                    sizeof(FValeur));
         ModifierArticleVerification(table, ANumero, copie.get());
         AErreur = NouvelleErreur(TexteModificationEffectuee());
     } catch (const std::exception &e) {
-        AErreur = NouvelleErreur(Format(ChargerChaineRessourceTraduite(Verification_RS_ModificationImpossible),
-                                        MessageExceptionVerification(e)));
+        AErreur = NouvelleErreur(
+            Format(ChargerChaineRessourceTraduite(Verification_RS_ModificationImpossible),
+                   MessageExceptionVerification(e)));
     }
 }

@@ -1,22 +1,27 @@
 #include "data/verification/EcrituresVerification.h"
 
+#include "core/text/ChaineRessource.h"
 #include "data/tables/CustomXi.h"
 #include "data/tables/ExceptionsXi.h"
 #include "data/tables/XiClientServeur.h"
-#include "core/text/ChaineRessource.h"
 
 TAV_RESSOURCE(Verification, RS_SuppressionEffectuee, "Suppression article effectuée")
 TAV_RESSOURCE(Verification, RS_ModificationEffectuee, "Modification article effectuée")
 
-QString TexteSuppressionEffectuee() { return ChargerChaineRessourceTraduite(Verification_RS_SuppressionEffectuee); }
+QString TexteSuppressionEffectuee() {
+    return ChargerChaineRessourceTraduite(Verification_RS_SuppressionEffectuee);
+}
 
-QString TexteModificationEffectuee() { return ChargerChaineRessourceTraduite(Verification_RS_ModificationEffectuee); }
+QString TexteModificationEffectuee() {
+    return ChargerChaineRessourceTraduite(Verification_RS_ModificationEffectuee);
+}
 
 namespace {
 // A table of the base: its writes check the references and tell the listeners.
 TXiClientServeur_ *TableClientServeur(TCustomXi &ATable) {
-    return ATable.ClasseTable()->InheritsFrom(TXiClientServeur_::ClassType()) ? static_cast<TXiClientServeur_ *>(&ATable)
-                                                                              : nullptr;
+    return ATable.ClasseTable()->InheritsFrom(TXiClientServeur_::ClassType())
+               ? static_cast<TXiClientServeur_ *>(&ATable)
+               : nullptr;
 }
 } // namespace
 
@@ -35,5 +40,6 @@ void ModifierArticleVerification(TCustomXi &ATable, uint32_t ANumero, const void
         cs->Modifier(ANumero, ARecord);
         return;
     }
-    if (!ATable.ModifierArticle(ANumero, ARecord)) throw EExceptionModificationImpossible(ATable.NomClasse());
+    if (!ATable.ModifierArticle(ANumero, ARecord))
+        throw EExceptionModificationImpossible(ATable.NomClasse());
 }

@@ -7,18 +7,24 @@
 
 TRapportVerification::TRapportVerification(bool AAutoLiberer) : TObjetSerialisable(AAutoLiberer) {}
 
-TRapportVerification::TRapportVerification(const QString &ANom) : TObjetSerialisable(true), FNom(ANom) {}
+TRapportVerification::TRapportVerification(const QString &ANom)
+    : TObjetSerialisable(true), FNom(ANom) {}
 
-void TRapportVerification::Serialiser(IFormatter *AFormateur, TClass) { AFormateur->WriteString(FNom); }
+void TRapportVerification::Serialiser(IFormatter *AFormateur, TClass) {
+    AFormateur->WriteString(FNom);
+}
 
-void TRapportVerification::Deserialiser(IFormatter *AFormateur, TClass) { FNom = AFormateur->ReadString(); }
+void TRapportVerification::Deserialiser(IFormatter *AFormateur, TClass) {
+    FNom = AFormateur->ReadString();
+}
 
 // --- TRapportVerificationListeNumeros ---
 
 TRapportVerificationListeNumeros::TRapportVerificationListeNumeros(bool AAutoLiberer)
     : TRapportVerification(AAutoLiberer) {}
 
-TRapportVerificationListeNumeros::TRapportVerificationListeNumeros(const QString &ANom, const TCustomXi *ATable)
+TRapportVerificationListeNumeros::TRapportVerificationListeNumeros(const QString &ANom,
+                                                                   const TCustomXi *ATable)
     : TRapportVerification(ANom), FTable(ATable) {}
 
 TCardinalDynArray TRapportVerificationListeNumeros::NumerosExistants() const {
@@ -37,7 +43,8 @@ void TRapportVerificationListeNumeros::Deserialiser(IFormatter *AFormateur, TCla
 
 // --- TImplOptionsVerification ---
 
-TImplOptionsVerification::TImplOptionsVerification(uint8_t AFlags, const QList<TPtr<TRapportVerification>> &ARapports)
+TImplOptionsVerification::TImplOptionsVerification(
+    uint8_t AFlags, const QList<TPtr<TRapportVerification>> &ARapports)
     : TObjetInterfacable(true), FFlags(AFlags), FRapports(ARapports) {
     if (!FRapports.isEmpty()) FFlags |= cVerifRapportsNommes;
 }
@@ -53,7 +60,8 @@ TPtr<TRapportVerification> TImplOptionsVerification::GetRapport(const QString &A
 
 TOptionsVerificationArticle::TOptionsVerificationArticle(IOptionsVerification *AOptions)
     : TImplOptionsVerification(AOptions ? AOptions->GetFlags() : 0,
-                               AOptions ? AOptions->GetRapports() : QList<TPtr<TRapportVerification>>()) {}
+                               AOptions ? AOptions->GetRapports()
+                                        : QList<TPtr<TRapportVerification>>()) {}
 
 void InitialiserVerification() {
     TRapportVerification::DeclarerMetaInfoClasse();

@@ -2,7 +2,8 @@
 
 TCustomVerifiable::TCustomVerifiable(bool AAutoLiberer)
     : TObjetInterfacable(AAutoLiberer),
-      FAbonnes(Creer<TObjInvocateurMultiplePtrMethode<void(TCustomVerifiable *)>>(false, nullptr, false)) {}
+      FAbonnes(Creer<TObjInvocateurMultiplePtrMethode<void(TCustomVerifiable *)>>(false, nullptr,
+                                                                                  false)) {}
 
 void TCustomVerifiable::Destroy() {
     FAbonnes = nullptr;

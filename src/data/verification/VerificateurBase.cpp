@@ -12,7 +12,8 @@
 #include "data/verification/EtatSaisie.h"
 #include "data/verification/OptionsVerification.h"
 
-TAV_RESSOURCE(VerificationBase, RS_ProblemesReferencements, "DETECTION DE PROBLEMES DE REFERENCEMENTS")
+TAV_RESSOURCE(VerificationBase, RS_ProblemesReferencements,
+              "DETECTION DE PROBLEMES DE REFERENCEMENTS")
 TAV_RESSOURCE(VerificationBase, RS_ProblemesMetiers, "DETECTION PROBLEMES VERIFICATIONS METIERS")
 TAV_RESSOURCE(VerificationBase, RS_Problemes, "DETECTION PROBLEMES !!")
 TAV_RESSOURCE(VerificationBase, RS_FinLecture,
@@ -21,10 +22,13 @@ TAV_RESSOURCE(VerificationBase, RS_ErreurBaseDeDonnees, "Erreur Base de données
 TAV_RESSOURCE(VerificationBase, RS_ErreurVerificationGlobale, "Erreur sur vérification de base : ")
 TAV_RESSOURCE(VerificationBase, RS_AucunVerificateur, "Élément introuvable")
 TAV_RESSOURCE(VerificationBase, RS_TopCouts, "TOP 10 des durées de vérificateurs (total = %d ms) :")
-TAV_RESSOURCE(VerificationBase, RS_LigneCout, "  %2d : %d ms pour le vérificateur n°%d de la table %s")
+TAV_RESSOURCE(VerificationBase, RS_LigneCout,
+              "  %2d : %d ms pour le vérificateur n°%d de la table %s")
 
 namespace {
-QString Ressource(const TChaineRessource &AChaine) { return ChargerChaineRessourceTraduite(AChaine); }
+QString Ressource(const TChaineRessource &AChaine) {
+    return ChargerChaineRessourceTraduite(AChaine);
+}
 
 constexpr int32_t KLignesCouts = 10;
 } // namespace
@@ -33,15 +37,17 @@ constexpr int32_t KLignesCouts = 10;
 
 TVerificateurBase::TVerificateurBase(IBaseVerifiee *ABase, uint8_t AFlags, bool AVerifierFinLecture,
                                      const TPtr<IJournalErreursVerification> &AJournal)
-    : TCustomVerifiable(true), FBase(ABase), FFlags(AFlags), FVerifierFinLecture(AVerifierFinLecture),
-      FJournal(AJournal), FIdentifiant(TKvFactoryGUID::CreateGUID()) {}
+    : TCustomVerifiable(true), FBase(ABase), FFlags(AFlags),
+      FVerifierFinLecture(AVerifierFinLecture), FJournal(AJournal),
+      FIdentifiant(TKvFactoryGUID::CreateGUID()) {}
 
 void TVerificateurBase::AfterConstruction() {
     TCustomVerifiable::AfterConstruction();
     AjouterVerificateursTables();
     AjouterVerificateursGlobaux();
     FService = Creer<TServiceOrlekVerificateurBase>(this);
-    TServicesApplication::Ajouter(TPtr<IServiceOrlek>(FService.get()), dsiBouclePrincApp, psiIndifferent, true);
+    TServicesApplication::Ajouter(TPtr<IServiceOrlek>(FService.get()), dsiBouclePrincApp,
+                                  psiIndifferent, true);
     SetActif(false);
 }
 
@@ -80,7 +86,9 @@ void TVerificateurBase::Desabonner() {
     FAbonnement = nullptr;
 }
 
-void TVerificateurBase::SurChangement(TPublisher *, const TCheminEvenement &, const void *) { FModifiee = true; }
+void TVerificateurBase::SurChangement(TPublisher *, const TCheminEvenement &, const void *) {
+    FModifiee = true;
+}
 
 void TVerificateurBase::AjouterVerificateurTable(const TPtr<TVerificateurTable> &AVerificateur) {
     if (!AVerificateur || !AVerificateur->Table()) return;
@@ -130,7 +138,8 @@ void TVerificateurBase::VerifierFinLecture(TPtr<IErreur> &AErreur) {
     AjouterErreurFille(resultat, AErreur, Ressource(VerificationBase_RS_FinLecture));
 }
 
-bool TVerificateurBase::Executer(TPtr<IErreur> &AErreur, IOptionsVerification *AOptions, bool AAvecOptions) {
+bool TVerificateurBase::Executer(TPtr<IErreur> &AErreur, IOptionsVerification *AOptions,
+                                 bool AAvecOptions) {
     const uint8_t flags = AOptions->GetFlags();
     // Articles with bad references are kept out of the business pass unless the run
     // corrects them first.
@@ -149,7 +158,8 @@ bool TVerificateurBase::Executer(TPtr<IErreur> &AErreur, IOptionsVerification *A
         if (chronometrer) TracerCouts(CompteurTicks() - debut);
         if (references && metiers) {
             AErreur = NouvelleErreur(Ressource(VerificationBase_RS_Problemes));
-            for (const TPtr<IResultat> &fils : references->GetResultatsFils()) AErreur->AjouterResultatFils(fils);
+            for (const TPtr<IResultat> &fils : references->GetResultatsFils())
+                AErreur->AjouterResultatFils(fils);
             AjouterErreurFille(metiers, AErreur);
         } else {
             AErreur = references ? references : metiers;
@@ -158,8 +168,8 @@ bool TVerificateurBase::Executer(TPtr<IErreur> &AErreur, IOptionsVerification *A
     if (AErreur) {
         ProblemesTrouves(AOptions, AErreur);
         if (FJournal && complet)
-            FJournal->Signaler(Ressource(VerificationBase_RS_ErreurBaseDeDonnees), AErreur, FIdentifiant, true,
-                               AAvecOptions);
+            FJournal->Signaler(Ressource(VerificationBase_RS_ErreurBaseDeDonnees), AErreur,
+                               FIdentifiant, true, AAvecOptions);
     }
     return complet;
 }
@@ -208,7 +218,8 @@ bool TVerificateurBase::PasseMetiers(TPtr<IErreur> &AErreur, IOptionsVerificatio
         if (!v) continue;
         const auto ignores = AEnErreur.constFind(v->Table()->NomClasse());
         TPtr<IErreur> e;
-        v->VerifierSpecifiques(e, AOptions, nullptr, ignores == AEnErreur.constEnd() ? nullptr : &*ignores);
+        v->VerifierSpecifiques(e, AOptions, nullptr,
+                               ignores == AEnErreur.constEnd() ? nullptr : &*ignores);
         if (ajouter(e)) return true;
         if (interruptible && EntreeUtilisateurEnAttente()) return false;
     }

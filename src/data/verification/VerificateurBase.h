@@ -34,8 +34,8 @@ public:
 struct IJournalErreursVerification : IInterface {
     TAV_GUID("{C94E27A3-1B6D-4F85-9A0E-73D2B5F81C46}")
     // AAvecOptions: the run was asked (end of reading, developer menu) rather than idle.
-    virtual void Signaler(const QString &ATitre, const TPtr<IErreur> &AErreur, const QString &AIdentifiant,
-                          bool AVerification, bool AAvecOptions) = 0;
+    virtual void Signaler(const QString &ATitre, const TPtr<IErreur> &AErreur,
+                          const QString &AIdentifiant, bool AVerification, bool AAvecOptions) = 0;
     virtual void Oublier(const QString &AIdentifiant) = 0;
 };
 
@@ -88,10 +88,13 @@ protected:
 private:
     // One run; false when pending input interrupted it.
     bool Executer(TPtr<IErreur> &AErreur, IOptionsVerification *AOptions, bool AAvecOptions);
-    bool PasseReferences(TPtr<IErreur> &AErreur, IOptionsVerification *AOptions, TNumerosParTable *AEnErreur);
-    bool PasseMetiers(TPtr<IErreur> &AErreur, IOptionsVerification *AOptions, const TNumerosParTable &AEnErreur);
+    bool PasseReferences(TPtr<IErreur> &AErreur, IOptionsVerification *AOptions,
+                         TNumerosParTable *AEnErreur);
+    bool PasseMetiers(TPtr<IErreur> &AErreur, IOptionsVerification *AOptions,
+                      const TNumerosParTable &AEnErreur);
     void TracerCouts(uint32_t ADuree);
-    void SurChangement(TPublisher *AEmetteur, const TCheminEvenement &AEvenement, const void *AArgument);
+    void SurChangement(TPublisher *AEmetteur, const TCheminEvenement &AEvenement,
+                       const void *AArgument);
     TypeCallbackNotification Abonne();
     void Desabonner();
 

@@ -3,12 +3,12 @@
 #include "core/application/CompteurTicks.h"
 #include "core/objects/Exceptions.h"
 #include "core/options/OptionsLibrairies.h"
+#include "core/text/Chaine.h"
 #include "core/text/ChaineRessource.h"
 #include "core/text/Format.h"
 #include "data/tables/CustomXi.h"
 #include "data/tables/Referencement.h"
 #include "data/tables/XiClientServeur.h"
-#include "core/text/Chaine.h"
 #include "data/verification/ErreursVerification.h"
 #include "data/verification/EtatSaisie.h"
 
@@ -17,14 +17,17 @@ TAV_RESSOURCE(Verification, RS_FinEnteteTable, "---------------------------")
 TAV_RESSOURCE(Verification, RS_ArticleNumero, "Article numéro %d : ")
 TAV_RESSOURCE(Verification, RS_LigneCorrection, "   %s - %s")
 TAV_RESSOURCE(Verification, RS_LigneExceptionCorrection, "   %s - Exception sur correction = %s")
-TAV_RESSOURCE(Verification, RS_ArticleNonVerifie, "%s - Article n°%d non vérifié à cause d'erreurs de référencements")
+TAV_RESSOURCE(Verification, RS_ArticleNonVerifie,
+              "%s - Article n°%d non vérifié à cause d'erreurs de référencements")
 TAV_RESSOURCE(Verification, RS_CorrigerUnitaire, "CORRIGER UNITAIRE : ")
 TAV_RESSOURCE(Verification, RS_ResumeCorrections, "RÉSUMÉ CORRECTIONS")
 
 namespace {
 const QString KFinLigne = QStringLiteral("\r\n");
 
-QString Ressource(const TChaineRessource &AChaine) { return ChargerChaineRessourceTraduite(AChaine); }
+QString Ressource(const TChaineRessource &AChaine) {
+    return ChargerChaineRessourceTraduite(AChaine);
+}
 } // namespace
 
 TVerificateurTable::TVerificateurTable(TBaseXi *ABase, TCustomXi *ATable, bool AInitialiser)
@@ -53,7 +56,8 @@ void TVerificateurTable::DeclarerCorrecteurReference(const TPtr<ICorrecteurArtic
     FCorrecteurs.insert(champ, ACorrecteur);
 }
 
-void TVerificateurTable::AjouterVerificationArticle(const TPtr<TVerificationArticle> &AVerification) {
+void TVerificateurTable::AjouterVerificationArticle(
+    const TPtr<TVerificationArticle> &AVerification) {
     if (!AVerification) return;
     AVerification->Init(FBaseXi, FTable);
     FVerificationsArticle.append(AVerification);
@@ -65,7 +69,8 @@ void TVerificateurTable::AjouterVerificationTable(const TPtr<TVerificationTable>
     FVerificationsTable.append(AVerification);
 }
 
-void TVerificateurTable::AjouterVerificationUnitaire(const TPtr<TVerificationUnitaire> &AVerification) {
+void TVerificateurTable::AjouterVerificationUnitaire(
+    const TPtr<TVerificationUnitaire> &AVerification) {
     if (auto *a = dynamic_cast<TVerificationArticle *>(AVerification.get()))
         AjouterVerificationArticle(TPtr<TVerificationArticle>(a));
     else if (auto *t = dynamic_cast<TVerificationTable *>(AVerification.get()))
@@ -80,11 +85,13 @@ QList<TReferenceInvalide> TVerificateurTable::ReferencesInvalides(uint32_t ANume
     for (const std::unique_ptr<TReferencement> &ref : table.Referencements().Declares())
         // A forbidden value that names a live row is not a broken reference.
         if (!ref->EstValide(record) && ref->NumeroReference(record) == 0)
-            r.append({&ref->Champ(), ref->ToString(record) + QStringLiteral(" = ") + QString::number(ref->Valeur(record))});
+            r.append({&ref->Champ(), ref->ToString(record) + QStringLiteral(" = ") +
+                                         QString::number(ref->Valeur(record))});
     return r;
 }
 
-void TVerificateurTable::VerifierReferencements(TPtr<IErreur> &AErreur, IOptionsVerification *AOptions,
+void TVerificateurTable::VerifierReferencements(TPtr<IErreur> &AErreur,
+                                                IOptionsVerification *AOptions,
                                                 const TCardinalDynArray *ANumeros,
                                                 TNumerosParTable *ANumerosEnErreur) {
     AErreur = nullptr;
@@ -100,8 +107,10 @@ void TVerificateurTable::VerifierReferencements(TPtr<IErreur> &AErreur, IOptions
             texte = Ressource(Verification_RS_EnteteTable) + FTable->NomClasse() + KFinLigne +
                     Ressource(Verification_RS_FinEnteteTable) + KFinLigne;
         QStringList noms;
-        for (const TReferenceInvalide &r : references) noms << r.Texte;
-        texte += Format(Ressource(Verification_RS_ArticleNumero), n) + noms.join(QStringLiteral(", ")) + KFinLigne;
+        for (const TReferenceInvalide &r : references)
+            noms << r.Texte;
+        texte += Format(Ressource(Verification_RS_ArticleNumero), n) +
+                 noms.join(QStringLiteral(", ")) + KFinLigne;
         if (ANumerosEnErreur) (*ANumerosEnErreur)[FTable->NomClasse()].append(n);
         if (flags & cVerifArretPremiereErreur) {
             AOptions->SetArret(true);
@@ -112,7 +121,8 @@ void TVerificateurTable::VerifierReferencements(TPtr<IErreur> &AErreur, IOptions
     if (!texte.isEmpty()) AErreur = NouvelleErreur(texte);
 }
 
-void TVerificateurTable::CorrigerReferences(uint32_t ANumero, const QList<TReferenceInvalide> &AReferences,
+void TVerificateurTable::CorrigerReferences(uint32_t ANumero,
+                                            const QList<TReferenceInvalide> &AReferences,
                                             QString &ATexte) {
     for (const TReferenceInvalide &r : AReferences) {
         if (!FTable->Existe(ANumero)) break;
@@ -121,7 +131,8 @@ void TVerificateurTable::CorrigerReferences(uint32_t ANumero, const QList<TRefer
         try {
             TPtr<IErreur> e;
             correcteur->Corriger(e, ANumero);
-            ATexte += Format(Ressource(Verification_RS_LigneCorrection), r.Texte, TexteErreur(e)) + KFinLigne;
+            ATexte += Format(Ressource(Verification_RS_LigneCorrection), r.Texte, TexteErreur(e)) +
+                      KFinLigne;
         } catch (const std::exception &e) {
             ATexte += Format(Ressource(Verification_RS_LigneExceptionCorrection), r.Texte,
                              MessageExceptionVerification(e)) +
@@ -154,10 +165,10 @@ bool TVerificateurTable::VerifierSpecifiques(TPtr<IErreur> &AErreur, IOptionsVer
     return fin != TFinPasse::fpInterrompue;
 }
 
-TVerificateurTable::TFinPasse TVerificateurTable::PasseArticles(TOptionsVerificationArticle &AOptions,
-                                                                const TCardinalDynArray *ANumeros,
-                                                                const TCardinalDynArray *ANumerosAIgnorer,
-                                                                QString &ARapport) {
+TVerificateurTable::TFinPasse
+TVerificateurTable::PasseArticles(TOptionsVerificationArticle &AOptions,
+                                  const TCardinalDynArray *ANumeros,
+                                  const TCardinalDynArray *ANumerosAIgnorer, QString &ARapport) {
     if (FVerificationsArticle.isEmpty()) return TFinPasse::fpComplete;
     const uint8_t flags = AOptions.GetFlags();
     const bool interruptible = !(flags & (cVerifCorriger | cVerifForcee));
@@ -168,7 +179,8 @@ TVerificateurTable::TFinPasse TVerificateurTable::PasseArticles(TOptionsVerifica
         if (!AOptions.Continuer) break;
         if (!FTable->Existe(n)) continue;
         if (ANumerosAIgnorer && ANumerosAIgnorer->contains(n)) {
-            AjouterLigne(ARapport, Format(Ressource(Verification_RS_ArticleNonVerifie), ClassName(), n));
+            AjouterLigne(ARapport,
+                         Format(Ressource(Verification_RS_ArticleNonVerifie), ClassName(), n));
             continue;
         }
         AOptions.SetArret(false);
@@ -200,12 +212,17 @@ bool TVerificateurTable::ChercherCoutMaximum(TVerificationArticle *&AVerificatio
     return trouve;
 }
 
-void TVerificateurTable::CorrigerEtRapporter(TPtr<IErreur> &AParent, const TCardinalDynArray *ANumeros) {
-    const TPtr<TImplOptionsVerification> options = Creer<TImplOptionsVerification>(cVerifCorriger | cVerifForcee);
+void TVerificateurTable::CorrigerEtRapporter(TPtr<IErreur> &AParent,
+                                             const TCardinalDynArray *ANumeros) {
+    const TPtr<TImplOptionsVerification> options =
+        Creer<TImplOptionsVerification>(cVerifCorriger | cVerifForcee);
     TPtr<IErreur> references;
     VerifierReferencements(references, options.get(), ANumeros, nullptr);
     TPtr<IErreur> corrections;
     VerifierSpecifiques(corrections, options.get(), ANumeros, nullptr);
-    if (references) ChainerErreurs({references}, AParent, Ressource(Verification_RS_CorrigerUnitaire) + ClassName());
-    if (corrections) ChainerErreurs({corrections}, AParent, Ressource(Verification_RS_ResumeCorrections));
+    if (references)
+        ChainerErreurs({references}, AParent,
+                       Ressource(Verification_RS_CorrigerUnitaire) + ClassName());
+    if (corrections)
+        ChainerErreurs({corrections}, AParent, Ressource(Verification_RS_ResumeCorrections));
 }

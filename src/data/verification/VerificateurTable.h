@@ -59,26 +59,35 @@ public:
     // By the check's class; anything else is ignored.
     void AjouterVerificationUnitaire(const TPtr<TVerificationUnitaire> &AVerification);
 
-    const QList<TPtr<TVerificationArticle>> &VerificationsArticle() const { return FVerificationsArticle; }
-    const QList<TPtr<TVerificationTable>> &VerificationsTable() const { return FVerificationsTable; }
-    TPtr<ICorrecteurArticle> CorrecteurDe(const TInfoChamp *AChamp) const { return FCorrecteurs.value(AChamp); }
+    const QList<TPtr<TVerificationArticle>> &VerificationsArticle() const {
+        return FVerificationsArticle;
+    }
+    const QList<TPtr<TVerificationTable>> &VerificationsTable() const {
+        return FVerificationsTable;
+    }
+    TPtr<ICorrecteurArticle> CorrecteurDe(const TInfoChamp *AChamp) const {
+        return FCorrecteurs.value(AChamp);
+    }
     int32_t NombreCorrecteurs() const { return int32_t(FCorrecteurs.size()); }
 
     // The references pass over ANumeros (nil: every live article). AErreur is nil when
     // nothing was written. ANumerosEnErreur, when given, receives the articles with bad
     // references under the table's class name.
     void VerifierReferencements(TPtr<IErreur> &AErreur, IOptionsVerification *AOptions,
-                                const TCardinalDynArray *ANumeros, TNumerosParTable *ANumerosEnErreur);
+                                const TCardinalDynArray *ANumeros,
+                                TNumerosParTable *ANumerosEnErreur);
     // The article checks over ANumeros (nil: every live article), those of
     // ANumerosAIgnorer reported as not verified, then the table checks (none once a stop
     // at the first error has ended the article pass). Answers false when pending input
     // ended the article pass.
     bool VerifierSpecifiques(TPtr<IErreur> &AErreur, IOptionsVerification *AOptions,
-                             const TCardinalDynArray *ANumeros, const TCardinalDynArray *ANumerosAIgnorer);
+                             const TCardinalDynArray *ANumeros,
+                             const TCardinalDynArray *ANumerosAIgnorer);
 
     // When an article check has taken more than ACout, it becomes AVerification, with its
     // time in ACout and its position (from 0) in AIndice; true then.
-    bool ChercherCoutMaximum(TVerificationArticle *&AVerification, uint32_t &ACout, int32_t &AIndice) const;
+    bool ChercherCoutMaximum(TVerificationArticle *&AVerification, uint32_t &ACout,
+                             int32_t &AIndice) const;
 
     // A verifier of class V on the table (initialised only when AVerifications is
     // empty), with the given checks, run with corrections (flags 1 and 8) over ANumeros
@@ -86,10 +95,12 @@ public:
     // corrections under "RÉSUMÉ CORRECTIONS", both beneath AParent.
     template <class V = TVerificateurTable>
     static void CorrigerUnitaire(TBaseXi *ABase, TCustomXi *ATable,
-                                 const QList<TPtr<TVerificationUnitaire>> &AVerifications, TPtr<IErreur> &AParent,
+                                 const QList<TPtr<TVerificationUnitaire>> &AVerifications,
+                                 TPtr<IErreur> &AParent,
                                  const TCardinalDynArray *ANumeros = nullptr) {
         const TPtr<V> v = Creer<V>(ABase, ATable, AVerifications.isEmpty());
-        for (const TPtr<TVerificationUnitaire> &c : AVerifications) v->AjouterVerificationUnitaire(c);
+        for (const TPtr<TVerificationUnitaire> &c : AVerifications)
+            v->AjouterVerificationUnitaire(c);
         v->CorrigerEtRapporter(AParent, ANumeros);
     }
 
@@ -100,11 +111,13 @@ protected:
 
 private:
     enum class TFinPasse : uint8_t { fpComplete, fpInterrompue, fpArretee };
-    TFinPasse PasseArticles(TOptionsVerificationArticle &AOptions, const TCardinalDynArray *ANumeros,
+    TFinPasse PasseArticles(TOptionsVerificationArticle &AOptions,
+                            const TCardinalDynArray *ANumeros,
                             const TCardinalDynArray *ANumerosAIgnorer, QString &ARapport);
     void CorrigerEtRapporter(TPtr<IErreur> &AParent, const TCardinalDynArray *ANumeros);
     // The corrections of the bad references of one article, each as a report line.
-    void CorrigerReferences(uint32_t ANumero, const QList<TReferenceInvalide> &AReferences, QString &ATexte);
+    void CorrigerReferences(uint32_t ANumero, const QList<TReferenceInvalide> &AReferences,
+                            QString &ATexte);
 
     TBaseXi *FBaseXi;
     TCustomXi *FTable;

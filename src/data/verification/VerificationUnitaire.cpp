@@ -1,10 +1,10 @@
 #include "data/verification/VerificationUnitaire.h"
 
+#include "core/text/Chaine.h"
 #include "core/text/ChaineRessource.h"
 #include "core/text/Format.h"
 #include "data/tables/CustomXi.h"
 #include "data/verification/EcrituresVerification.h"
-#include "core/text/Chaine.h"
 #include "data/verification/ErreursVerification.h"
 #include "data/verification/OptionsVerification.h"
 
@@ -27,7 +27,8 @@ void TVerificationUnitaire::Init(TBaseXi *ABase, TCustomXi *ATable) {
     FTable = ATable;
 }
 
-void TVerificationUnitaire::ChainerErreurEtDetruireErreurFille(QString &ATexte, TPtr<IErreur> &AFille) {
+void TVerificationUnitaire::ChainerErreurEtDetruireErreurFille(QString &ATexte,
+                                                               TPtr<IErreur> &AFille) {
     if (!AFille) return;
     const QString texte = TexteErreur(AFille);
     AFille = nullptr;
@@ -55,14 +56,17 @@ void TVerificationArticle::Tester(TPtr<IErreur> &AErreur, uint32_t, TOptionsVeri
     AErreur = nullptr;
 }
 
-void TVerificationArticle::Corriger(TPtr<IErreur> &AErreur, uint32_t, TOptionsVerificationArticle &AOptions) {
+void TVerificationArticle::Corriger(TPtr<IErreur> &AErreur, uint32_t,
+                                    TOptionsVerificationArticle &AOptions) {
     AErreur = nullptr;
     AOptions.Relancer = false;
 }
 
 // --- TVerificationTable ---
 
-void TVerificationTable::Tester(TPtr<IErreur> &AErreur, TOptionsVerificationArticle &) { AErreur = nullptr; }
+void TVerificationTable::Tester(TPtr<IErreur> &AErreur, TOptionsVerificationArticle &) {
+    AErreur = nullptr;
+}
 
 void TVerificationTable::Corriger(TPtr<IErreur> &AErreur, TOptionsVerificationArticle &AOptions) {
     AErreur = nullptr;
@@ -73,7 +77,9 @@ void TVerificationTable::Corriger(TPtr<IErreur> &AErreur, TOptionsVerificationAr
 
 TVerificateurGlobal::TVerificateurGlobal() : TObjetInterfacable(true) {}
 
-void TVerificateurGlobal::Tester(TPtr<IErreur> &AErreur, TOptionsVerificationArticle &) { AErreur = nullptr; }
+void TVerificateurGlobal::Tester(TPtr<IErreur> &AErreur, TOptionsVerificationArticle &) {
+    AErreur = nullptr;
+}
 
 void TVerificateurGlobal::Corriger(TPtr<IErreur> &AErreur, TOptionsVerificationArticle &AOptions) {
     AErreur = nullptr;
@@ -89,24 +95,21 @@ void TVerificateurGlobal::Verifier(TPtr<IErreur> &AErreur, IOptionsVerification 
 
 // --- TVerificationArticles ---
 
-void TVerificationArticles::VerifierLArticleNumero(TVerificationArticle &AVerification, uint32_t ANumero,
-                                                   TOptionsVerificationArticle &AOptions, QString &ARapport) {
-    const TCustomXi &table = *AVerification.Table();
+namespace {
+// The test-and-correct loop of every kind of check. AEtape runs a Tester or Corriger call
+// and answers false when its exception (turned into an error and added) ends the loop;
+// APresent tells whether what is checked is still there.
+template <class FPresent, class FTester, class FCorriger, class FAjouter>
+void BoucleTestCorrection(TOptionsVerificationArticle &AOptions, uint32_t ALimite,
+                          FPresent APresent, FTester ATester, FCorriger ACorriger,
+                          FAjouter AAjouter) {
     const uint8_t flags = AOptions.GetFlags();
-    QStringList textes;
     AOptions.Debuter();
     while (AOptions.Relancer) {
-        if (AOptions.GetArret() || !table.Existe(ANumero) || AOptions.NombreCorrections >= KMaxCorrectionsArticle)
-            break;
+        if (AOptions.GetArret() || !APresent() || AOptions.NombreCorrections >= ALimite) break;
         TPtr<IErreur> erreur;
-        try {
-            AVerification.Tester(erreur, ANumero, AOptions);
-        } catch (const std::exception &e) {
-            textes << ChargerChaineRessourceTraduite(Verification_RS_ExceptionTest) + MessageExceptionVerification(e);
-            break;
-        }
-        if (!erreur) break;
-        textes << TexteErreur(erreur);
+        if (!ATester(erreur) || !erreur) break;
+        AAjouter(erreur);
         if (flags & cVerifArretPremiereErreur) {
             AOptions.SetArret(true);
             break;
@@ -114,66 +117,79 @@ void TVerificationArticles::VerifierLArticleNumero(TVerificationArticle &AVerifi
         if (!(flags & cVerifCorriger)) break;
         ++AOptions.NombreCorrections;
         TPtr<IErreur> correction;
-        try {
-            AVerification.Corriger(correction, ANumero, AOptions);
-        } catch (const std::exception &e) {
-            textes << ChargerChaineRessourceTraduite(Verification_RS_ExceptionCorrection) +
-                          MessageExceptionVerification(e);
-            break;
-        }
-        if (correction) textes << TexteErreur(correction);
+        if (!ACorriger(correction)) break;
+        if (correction) AAjouter(correction);
     }
+}
+
+// Runs AAppel; with AExceptions, an exception becomes the error AEnTete + its message,
+// added through AAjouter, and the answer is false.
+template <class FAppel, class FAjouter>
+bool Etape(FAppel AAppel, const TChaineRessource &AEnTete, bool AExceptions, FAjouter AAjouter) {
+    if (!AExceptions) {
+        AAppel();
+        return true;
+    }
+    try {
+        AAppel();
+        return true;
+    } catch (const std::exception &e) {
+        AAjouter(NouvelleErreur(ChargerChaineRessourceTraduite(AEnTete) +
+                                MessageExceptionVerification(e)));
+        return false;
+    }
+}
+
+template <class V>
+void BoucleTable(V &AVerification, TOptionsVerificationArticle &AOptions, TPtr<IErreur> &AErreur,
+                 bool AExceptions) {
+    const auto ajouter = [&](const TPtr<IErreur> &AEtape) { AjouterErreurFille(AEtape, AErreur); };
+    BoucleTestCorrection(
+        AOptions, TVerificationArticles::KMaxCorrectionsTable, [] { return true; },
+        [&](TPtr<IErreur> &AResultat) {
+            return Etape([&] { AVerification.Tester(AResultat, AOptions); },
+                         Verification_RS_ErreurVerificationBase, AExceptions, ajouter);
+        },
+        [&](TPtr<IErreur> &AResultat) {
+            return Etape([&] { AVerification.Corriger(AResultat, AOptions); },
+                         Verification_RS_ErreurCorrectionBase, AExceptions, ajouter);
+        },
+        ajouter);
+}
+} // namespace
+
+void TVerificationArticles::VerifierLArticleNumero(TVerificationArticle &AVerification,
+                                                   uint32_t ANumero,
+                                                   TOptionsVerificationArticle &AOptions,
+                                                   QString &ARapport) {
+    const TCustomXi &table = *AVerification.Table();
+    QStringList textes;
+    const auto ajouter = [&](const TPtr<IErreur> &AEtape) { textes << TexteErreur(AEtape); };
+    BoucleTestCorrection(
+        AOptions, KMaxCorrectionsArticle, [&] { return table.Existe(ANumero); },
+        [&](TPtr<IErreur> &AResultat) {
+            return Etape([&] { AVerification.Tester(AResultat, ANumero, AOptions); },
+                         Verification_RS_ExceptionTest, true, ajouter);
+        },
+        [&](TPtr<IErreur> &AResultat) {
+            return Etape([&] { AVerification.Corriger(AResultat, ANumero, AOptions); },
+                         Verification_RS_ExceptionCorrection, true, ajouter);
+        },
+        ajouter);
     if (textes.isEmpty()) return;
     AjouterLigne(ARapport, Format(ChargerChaineRessourceTraduite(Verification_RS_EntreeRapport),
                                   AVerification.ClassName(), table.NomClasse(), ANumero,
                                   textes.join(QStringLiteral("\r\n"))));
 }
 
-namespace {
-template <class V>
-void BoucleTable(V &AVerification, TOptionsVerificationArticle &AOptions, TPtr<IErreur> &AErreur, bool AExceptions) {
-    const uint8_t flags = AOptions.GetFlags();
-    AOptions.Debuter();
-    // Runs one step of the check; false when an exception (caught) ends the loop.
-    const auto etape = [&](auto AAppel, const TChaineRessource &AEnTete) {
-        if (!AExceptions) {
-            AAppel();
-            return true;
-        }
-        try {
-            AAppel();
-            return true;
-        } catch (const std::exception &e) {
-            AjouterErreurFille(NouvelleErreur(ChargerChaineRessourceTraduite(AEnTete) + MessageExceptionVerification(e)),
-                               AErreur);
-            return false;
-        }
-    };
-    while (AOptions.Relancer && !AOptions.GetArret() && AOptions.NombreCorrections < TVerificationArticles::KMaxCorrectionsTable) {
-        TPtr<IErreur> erreur;
-        if (!etape([&] { AVerification.Tester(erreur, AOptions); }, Verification_RS_ErreurVerificationBase)) break;
-        if (!erreur) break;
-        AjouterErreurFille(erreur, AErreur);
-        if (flags & cVerifArretPremiereErreur) {
-            AOptions.SetArret(true);
-            break;
-        }
-        if (!(flags & cVerifCorriger)) break;
-        ++AOptions.NombreCorrections;
-        TPtr<IErreur> correction;
-        if (!etape([&] { AVerification.Corriger(correction, AOptions); }, Verification_RS_ErreurCorrectionBase)) break;
-        AjouterErreurFille(correction, AErreur);
-    }
-}
-
-} // namespace
-
-void TVerificationArticles::VerifierBoucleTable(TVerificationTable &AVerification, TOptionsVerificationArticle &AOptions,
+void TVerificationArticles::VerifierBoucleTable(TVerificationTable &AVerification,
+                                                TOptionsVerificationArticle &AOptions,
                                                 TPtr<IErreur> &AErreur, bool AExceptions) {
     BoucleTable(AVerification, AOptions, AErreur, AExceptions);
 }
 
-void TVerificationArticles::VerifierBoucleTable(TVerificateurGlobal &AVerification, TOptionsVerificationArticle &AOptions,
+void TVerificationArticles::VerifierBoucleTable(TVerificateurGlobal &AVerification,
+                                                TOptionsVerificationArticle &AOptions,
                                                 TPtr<IErreur> &AErreur, bool AExceptions) {
     BoucleTable(AVerification, AOptions, AErreur, AExceptions);
 }

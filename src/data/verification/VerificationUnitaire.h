@@ -49,12 +49,15 @@ class TVerificationArticle : public TVerificationUnitaire {
 public:
     using TVerificationUnitaire::GenerationErreurStandard;
     // Makes the error only for an article number other than 0.
-    void GenerationErreurStandard(TPtr<IErreur> &AErreur, const QString &AMessage, uint32_t ANumero);
+    void GenerationErreurStandard(TPtr<IErreur> &AErreur, const QString &AMessage,
+                                  uint32_t ANumero);
 
     // No error by default.
-    virtual void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero, TOptionsVerificationArticle &AOptions);
+    virtual void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                        TOptionsVerificationArticle &AOptions);
     // No error, and no new test, by default.
-    virtual void Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero, TOptionsVerificationArticle &AOptions);
+    virtual void Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                          TOptionsVerificationArticle &AOptions);
 };
 
 // One check applied once to a whole table.
@@ -100,8 +103,10 @@ public:
                                        TOptionsVerificationArticle &AOptions, QString &ARapport);
     // Runs one table or global check; every error of the loop is attached to AErreur.
     // With AExceptions false the check's exceptions pass through.
-    static void VerifierBoucleTable(TVerificationTable &AVerification, TOptionsVerificationArticle &AOptions,
-                                    TPtr<IErreur> &AErreur, bool AExceptions);
-    static void VerifierBoucleTable(TVerificateurGlobal &AVerification, TOptionsVerificationArticle &AOptions,
-                                    TPtr<IErreur> &AErreur, bool AExceptions);
+    static void VerifierBoucleTable(TVerificationTable &AVerification,
+                                    TOptionsVerificationArticle &AOptions, TPtr<IErreur> &AErreur,
+                                    bool AExceptions);
+    static void VerifierBoucleTable(TVerificateurGlobal &AVerification,
+                                    TOptionsVerificationArticle &AOptions, TPtr<IErreur> &AErreur,
+                                    bool AExceptions);
 };

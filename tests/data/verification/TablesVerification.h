@@ -4,11 +4,11 @@
 // and the classes. The test verifier finds the bad references itself, as the reference
 // declarations of the client-server tables would.
 
+#include "VerificationsEssai.h"
 #include "core/serialisation/InfoType.h"
 #include "core/types/InfoChamp.h"
 #include "data/tables/XiCourant.h"
 #include "data/verification/VerificateurTable.h"
-#include "VerificationsEssai.h"
 
 #include <QString>
 
@@ -27,14 +27,15 @@ struct TypeEleveEssai {
     QString Nom;
     TypePositionEssai Place;
 };
-TAV_INFO_TYPE_ENREGISTREMENT(TypeEleveEssai, TAV_CHAMP(Ident), TAV_CHAMP(NumeroClasse), TAV_CHAMP(Note),
-                             TAV_CHAMP(Nom), TAV_CHAMP(Place))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeEleveEssai, TAV_CHAMP(Ident), TAV_CHAMP(NumeroClasse),
+                             TAV_CHAMP(Note), TAV_CHAMP(Nom), TAV_CHAMP(Place))
 
 class TXiEleveEssai : public TXiCourantDe<TypeEleveEssai> {
 public:
     TXiEleveEssai() : TXiCourantDe(QStringLiteral("TXiEleveEssai")) {}
 
-    uint32_t Ajouter(uint32_t AClasse, int32_t ANote, const QString &ANom = QString(), uint32_t ASalle = 0) {
+    uint32_t Ajouter(uint32_t AClasse, int32_t ANote, const QString &ANom = QString(),
+                     uint32_t ASalle = 0) {
         TypeEleveEssai r = Defaut();
         r.NumeroClasse = AClasse;
         r.Note = ANote;
@@ -110,7 +111,8 @@ public:
     }
     void AjouterVerificateurs() override {
         DeclarerCorrecteurReference(Creer<TCorrecteurSuppression>(QStringLiteral("NumeroClasse")));
-        DeclarerCorrecteurReference(Creer<TCorrecteurModification>(QStringLiteral("Place.Salle"), 0));
+        DeclarerCorrecteurReference(
+            Creer<TCorrecteurModification>(QStringLiteral("Place.Salle"), 0));
         AjouterVerificationArticle(Creer<TVerificationNoteEssai>());
     }
 };

@@ -69,7 +69,8 @@ TEST(CorrecteurArticle, SuppressionEtModification) {
     const auto refusee = Creer<TCorrecteurModification>(QStringLiteral("Place.Salle"), 9);
     ASSERT_TRUE(refusee->Initialiser(nullptr, &table));
     refusee->Corriger(e, b);
-    EXPECT_EQ(TexteErreur(e), QStringLiteral("Modification article impossible (Erreur : modification de "
-                                             "l'article impossible)"));
+    EXPECT_EQ(TexteErreur(e),
+              QStringLiteral("Modification article impossible (Erreur : modification de "
+                             "l'article impossible)"));
     table.RetirerAccroche(&refus);
 }

@@ -8,10 +8,14 @@ namespace {
 QString Arbre(const TPtr<IResultat> &AResultat) {
     if (!AResultat) return QStringLiteral("nil");
     QStringList fils;
-    for (const TPtr<IResultat> &f : AResultat->GetResultatsFils()) fils << Arbre(f);
-    return AResultat->GetMessage() + (fils.isEmpty() ? QString() : QLatin1Char('[') + fils.join(',') + QLatin1Char(']'));
+    for (const TPtr<IResultat> &f : AResultat->GetResultatsFils())
+        fils << Arbre(f);
+    return AResultat->GetMessage() +
+           (fils.isEmpty() ? QString() : QLatin1Char('[') + fils.join(',') + QLatin1Char(']'));
 }
-QString Arbre(const TPtr<IErreur> &AErreur) { return Arbre(TPtr<IResultat>(static_cast<IResultat *>(AErreur.get()))); }
+QString Arbre(const TPtr<IErreur> &AErreur) {
+    return Arbre(TPtr<IResultat>(static_cast<IResultat *>(AErreur.get())));
+}
 
 } // namespace
 
@@ -33,7 +37,8 @@ TEST(ErreursVerification, AjouterSousResultatEtChainerErreurs) {
     TPtr<IResultat> parent;
     AjouterSousResultat(TPtr<IResultat>(), parent, QStringLiteral("texte"));
     EXPECT_FALSE(parent);
-    AjouterSousResultat(CreerResultat<TErreur>(QStringLiteral("r")), parent, QStringLiteral("texte"));
+    AjouterSousResultat(CreerResultat<TErreur>(QStringLiteral("r")), parent,
+                        QStringLiteral("texte"));
     ASSERT_TRUE(parent);
     EXPECT_TRUE(parent->EstErreur());
     EXPECT_EQ(Arbre(parent), QStringLiteral("texte[r]"));
@@ -41,8 +46,8 @@ TEST(ErreursVerification, AjouterSousResultatEtChainerErreurs) {
     TPtr<IErreur> racine;
     ChainerErreurs({}, racine, QStringLiteral("vide"));
     EXPECT_FALSE(racine) << "an empty list chains nothing";
-    ChainerErreurs({NouvelleErreur(QStringLiteral("l1")), NouvelleErreur(QStringLiteral("l2"))}, racine,
-                   QStringLiteral("titre"));
+    ChainerErreurs({NouvelleErreur(QStringLiteral("l1")), NouvelleErreur(QStringLiteral("l2"))},
+                   racine, QStringLiteral("titre"));
     EXPECT_EQ(Arbre(racine), QStringLiteral("[titre[l1,l2]]"));
 }
 

@@ -14,7 +14,8 @@ TEST(OptionsVerification, LesRapportsNommesAjoutentLeFlag16EtSeTrouventParLeurNo
 
     const TPtr<TRapportVerification> a = Creer<TRapportVerification>(QStringLiteral("Absents"));
     const TPtr<TRapportVerification> b = Creer<TRapportVerification>(QStringLiteral("Doublons"));
-    const auto avec = Creer<TImplOptionsVerification>(uint8_t(0x81), QList<TPtr<TRapportVerification>>{a, b});
+    const auto avec =
+        Creer<TImplOptionsVerification>(uint8_t(0x81), QList<TPtr<TRapportVerification>>{a, b});
     EXPECT_EQ(avec->GetFlags(), 0x81 | cVerifRapportsNommes) << "other bits are carried";
     EXPECT_EQ(avec->GetRapport(QStringLiteral("doublons")).get(), b.get());
     EXPECT_FALSE(avec->GetRapport(QStringLiteral("Autre")));
@@ -34,13 +35,15 @@ TEST(OptionsVerification, UnRapportDeNumerosNEcritQueLesArticlesVivants) {
     const uint32_t n2 = table.Ajouter(QStringLiteral("6B"));
     const uint32_t n3 = table.Ajouter(QStringLiteral("6C"));
     const auto rapport = Creer<TRapportVerificationListeNumeros>(QStringLiteral("Liste"), &table);
-    for (const uint32_t n : {n3, n1, n2}) rapport->Ajouter(n);
+    for (const uint32_t n : {n3, n1, n2})
+        rapport->Ajouter(n);
     table.SupprimerNumero(n1);
     EXPECT_EQ(rapport->NumerosExistants(), (TCardinalDynArray{n3, n2}));
 
     const auto ecrivain = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, nullptr, false);
     rapport->Serialiser(ecrivain.get(), nullptr);
-    const QByteArray octets = static_cast<TMemoryStream *>(ecrivain->TCustomFormateur::GetStream())->Octets();
+    const QByteArray octets =
+        static_cast<TMemoryStream *>(ecrivain->TCustomFormateur::GetStream())->Octets();
 
     const auto lecteur = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, octets);
     const auto relu = Creer<TRapportVerificationListeNumeros>(true);

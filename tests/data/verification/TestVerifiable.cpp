@@ -10,7 +10,8 @@ public:
     QStringList FEvenements;
     void Verifier(TPtr<IErreur> &AErreur, IOptionsVerification *) override { AErreur = nullptr; }
     void SurChangement(TCustomVerifiable *AVerifiable) {
-        FEvenements << (AVerifiable->GetActif() ? QStringLiteral("actif") : QStringLiteral("inactif"));
+        FEvenements << (AVerifiable->GetActif() ? QStringLiteral("actif")
+                                                : QStringLiteral("inactif"));
     }
 
 protected:
@@ -27,13 +28,14 @@ TEST(Verifiable, ActifEstVraiALaConstructionEtChaqueChangementEstAnnonce) {
     v->SetActif(false);
     v->SetActif(false);
     v->SetActif(true);
-    EXPECT_EQ(v->FEvenements, (QStringList{QStringLiteral("hook"), QStringLiteral("inactif"), QStringLiteral("hook"),
-                                           QStringLiteral("actif")}));
+    EXPECT_EQ(v->FEvenements, (QStringList{QStringLiteral("hook"), QStringLiteral("inactif"),
+                                           QStringLiteral("hook"), QStringLiteral("actif")}));
     EXPECT_TRUE(v->DesabonnerChangementActif(abonne));
     v->SetActif(false);
     EXPECT_EQ(v->FEvenements.size(), 5) << "only the hook once unsubscribed";
 
     TPtr<IVerifiable> i;
     EXPECT_TRUE(Supports<IVerifiable>(v->CommeInterface(), i));
-    EXPECT_EQ(IVerifiable::IID.VersTexte(), QStringLiteral("{8DA79C1D-901D-4D7B-A53C-B7C615F57A0A}"));
+    EXPECT_EQ(IVerifiable::IID.VersTexte(),
+              QStringLiteral("{8DA79C1D-901D-4D7B-A53C-B7C615F57A0A}"));
 }

@@ -14,7 +14,9 @@
 namespace {
 
 uint32_t GTicks = 100000;
-uint32_t TicksEssai() { return GTicks; }
+uint32_t TicksEssai() {
+    return GTicks;
+}
 
 // Two tables in the base's order (pupils, then classes) and a publisher.
 class TBaseEssai : public IBaseVerifiee {
@@ -44,8 +46,8 @@ public:
     QList<TSignalement> FSignalements;
     QStringList FOublies;
 
-    void Signaler(const QString &ATitre, const TPtr<IErreur> &AErreur, const QString &AIdentifiant, bool,
-                  bool AAvecOptions) override {
+    void Signaler(const QString &ATitre, const TPtr<IErreur> &AErreur, const QString &AIdentifiant,
+                  bool, bool AAvecOptions) override {
         FSignalements.append({ATitre, AErreur, AIdentifiant, AAvecOptions});
     }
     void Oublier(const QString &AIdentifiant) override { FOublies << AIdentifiant; }
@@ -74,9 +76,11 @@ public:
     TBaseEssai &BaseEssai() { return *static_cast<TBaseEssai *>(Base()); }
     void AjouterVerificateursTables() override {
         FAppels << QStringLiteral("tables");
-        AjouterVerificateurTable(Creer<TVerificateurEleveCompletEssai>(nullptr, &BaseEssai().FEleves, true));
+        AjouterVerificateurTable(
+            Creer<TVerificateurEleveCompletEssai>(nullptr, &BaseEssai().FEleves, true));
         if (FDoublon)
-            AjouterVerificateurTable(Creer<TVerificateurEleveEssai>(nullptr, &BaseEssai().FEleves, true));
+            AjouterVerificateurTable(
+                Creer<TVerificateurEleveEssai>(nullptr, &BaseEssai().FEleves, true));
     }
     void AjouterVerificateursGlobaux() override {
         FAppels << QStringLiteral("globaux");
@@ -103,9 +107,12 @@ protected:
         DefinirSourceTicks(FAncienneSource);
     }
     TPtr<TVerificateurBaseEssai> Verificateur(uint8_t AFlags, bool AFinLecture = false) {
-        return Creer<TVerificateurBaseEssai>(&FBase, AFlags, AFinLecture, TPtr<IJournalErreursVerification>(FJournal));
+        return Creer<TVerificateurBaseEssai>(&FBase, AFlags, AFinLecture,
+                                             TPtr<IJournalErreursVerification>(FJournal));
     }
-    void Changer() { FBase.FPublisher->Notifier(TCheminEvenement(QStringLiteral("TXiEleveEssai"))); }
+    void Changer() {
+        FBase.FPublisher->Notifier(TCheminEvenement(QStringLiteral("TXiEleveEssai")));
+    }
     static TPtr<IErreur> Verifier(TVerificateurBase &AVerificateur, uint8_t AFlags) {
         TPtr<IErreur> e;
         const auto options = Creer<TImplOptionsVerification>(AFlags);
@@ -114,7 +121,8 @@ protected:
     }
     static QStringList Titres(const TPtr<IErreur> &AErreur) {
         QStringList r;
-        for (const TPtr<IResultat> &f : AErreur->GetResultatsFils()) r << f->GetMessage();
+        for (const TPtr<IResultat> &f : AErreur->GetResultatsFils())
+            r << f->GetMessage();
         return r;
     }
 
@@ -147,7 +155,8 @@ TEST_F(VerificateurBase, ConstructionEtDestruction) {
     }
     EXPECT_FALSE(FBase.FPublisher->AAbonnesATout());
     EXPECT_EQ(FJournal->FOublies, QStringList{identifiant});
-    EXPECT_FALSE(TServicesApplication::Enlever(TPtr<IServiceOrlek>(service.get()))) << "the idle service is gone";
+    EXPECT_FALSE(TServicesApplication::Enlever(TPtr<IServiceOrlek>(service.get())))
+        << "the idle service is gone";
 }
 
 TEST_F(VerificateurBase, UnSecondVerificateurPourUneTableEstRefuse) {
@@ -156,7 +165,8 @@ TEST_F(VerificateurBase, UnSecondVerificateurPourUneTableEstRefuse) {
     TVerificateurBaseEssai::FDoublon = false;
 }
 
-TEST_F(VerificateurBase, LaVeilleNeVerifieQuApresUnChangementEtPasPlusSouventQueToutesLesDeuxSecondes) {
+TEST_F(VerificateurBase,
+       LaVeilleNeVerifieQuApresUnChangementEtPasPlusSouventQueToutesLesDeuxSecondes) {
     const auto v = Verificateur(0);
     TPtr<IErreur> e;
     v->SetActif(true);
@@ -223,13 +233,15 @@ TEST_F(VerificateurBase, FormeDuRapport) {
     EXPECT_EQ(deux->GetMessage(), QStringLiteral("DETECTION PROBLEMES !!"));
     ASSERT_EQ(deux->NombreResultatsFils(), 2);
     const QList<TPtr<IResultat>> fils = deux->GetResultatsFils();
-    EXPECT_TRUE(fils[0]->GetMessage().contains(QStringLiteral("Article numéro 2 : NumeroClasse = 99")));
+    EXPECT_TRUE(
+        fils[0]->GetMessage().contains(QStringLiteral("Article numéro 2 : NumeroClasse = 99")));
     EXPECT_EQ(fils[1]->GetMessage(), QStringLiteral("DETECTION PROBLEMES VERIFICATIONS METIERS"));
     // Pupil 2 is not tested by the business pass: its references are bad.
     EXPECT_EQ(TexteErreur(fils[1]),
-              QStringLiteral("DETECTION PROBLEMES VERIFICATIONS METIERS\r\n"
-                             "TVerificateurEleveCompletEssai - Article n°2 non vérifié à cause d'erreurs de "
-                             "référencements\r\nTVerificationNoteEssai>TXiEleveEssai>3> note négative¤"));
+              QStringLiteral(
+                  "DETECTION PROBLEMES VERIFICATIONS METIERS\r\n"
+                  "TVerificateurEleveCompletEssai - Article n°2 non vérifié à cause d'erreurs de "
+                  "référencements\r\nTVerificationNoteEssai>TXiEleveEssai>3> note négative¤"));
     ASSERT_EQ(FJournal->FSignalements.size(), 1);
     EXPECT_TRUE(FJournal->FSignalements[0].AvecOptions);
 
@@ -245,8 +257,10 @@ TEST_F(VerificateurBase, FormeDuRapport) {
     EXPECT_FALSE(FBase.FEleves.Existe(2));
     const TPtr<IErreur> metiers = Verifier(*v, cVerifForcee);
     EXPECT_EQ(metiers->GetMessage(), QStringLiteral("DETECTION PROBLEMES VERIFICATIONS METIERS"));
-    EXPECT_EQ(Titres(metiers),
-              (QStringList{QString(), QStringLiteral("TVerificationNoteEssai>TXiEleveEssai>3> note négative¤")}));
+    EXPECT_EQ(
+        Titres(metiers),
+        (QStringList{QString(),
+                     QStringLiteral("TVerificationNoteEssai>TXiEleveEssai>3> note négative¤")}));
     EXPECT_EQ(TexteErreur(metiers->GetResultatsFils()[0]), QStringLiteral("globale fausse"));
 }
 
@@ -286,7 +300,8 @@ TEST_F(VerificateurBase, VerificationDeFinDeLecture) {
     v->VerifierFinLecture(e);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->GetMessage(),
-              QStringLiteral("---------------------------------------\r\nERREURS VERIFICATIONS FIN LECTURE"));
+              QStringLiteral(
+                  "---------------------------------------\r\nERREURS VERIFICATIONS FIN LECTURE"));
     EXPECT_EQ(Titres(e), QStringList{QStringLiteral("DETECTION PROBLEMES !!")});
     EXPECT_EQ(v->FGlobal->FTests, 1) << "flags 72 are not empty";
     EXPECT_TRUE(FBase.FEleves.Existe(2)) << "no correction without Ctrl";
@@ -303,7 +318,9 @@ class TVerificationCouteuseEssai : public TVerificationArticle {
     TAV_CLASSE(TVerificationCouteuseEssai, TVerificationArticle)
 public:
     explicit TVerificationCouteuseEssai(uint32_t ACout) : FCout(ACout) {}
-    void Tester(TPtr<IErreur> &, uint32_t, TOptionsVerificationArticle &) override { GTicks += FCout; }
+    void Tester(TPtr<IErreur> &, uint32_t, TOptionsVerificationArticle &) override {
+        GTicks += FCout;
+    }
 
 private:
     uint32_t FCout;
@@ -312,7 +329,8 @@ private:
 
 TEST_F(VerificateurBase, LesDureesDesVerificateursLesPlusLentsVontAuDebogueur) {
     QStringList lignes;
-    const TSortieDebogueur ancienne = DefinirSortieDebogueur([&](const QString &ALigne) { lignes << ALigne; });
+    const TSortieDebogueur ancienne =
+        DefinirSortieDebogueur([&](const QString &ALigne) { lignes << ALigne; });
     OptionsLibrairies.database.coutVerificateurs = true;
     const auto v = Verificateur(0);
     TVerificateurTable *eleves = v->GetVerificateurTable(&FBase.FEleves);
@@ -322,10 +340,14 @@ TEST_F(VerificateurBase, LesDureesDesVerificateursLesPlusLentsVontAuDebogueur) {
     Verifier(*v, cVerifForcee | cVerifCorriger);
     OptionsLibrairies.database.coutVerificateurs = false;
     DefinirSortieDebogueur(ancienne);
-    EXPECT_EQ(lignes, (QStringList{QStringLiteral("TOP 10 des durées de vérificateurs (total = 50 ms) :"),
-                                   QStringLiteral("   1 : 40 ms pour le vérificateur n°3 de la table TXiEleveEssai"),
-                                   QStringLiteral("   2 : 10 ms pour le vérificateur n°2 de la table TXiEleveEssai")}));
-    for (const TPtr<TVerificationArticle> &c : eleves->VerificationsArticle()) EXPECT_EQ(c->CoutCumule, 0u);
+    EXPECT_EQ(
+        lignes,
+        (QStringList{
+            QStringLiteral("TOP 10 des durées de vérificateurs (total = 50 ms) :"),
+            QStringLiteral("   1 : 40 ms pour le vérificateur n°3 de la table TXiEleveEssai"),
+            QStringLiteral("   2 : 10 ms pour le vérificateur n°2 de la table TXiEleveEssai")}));
+    for (const TPtr<TVerificationArticle> &c : eleves->VerificationsArticle())
+        EXPECT_EQ(c->CoutCumule, 0u);
 }
 
 TEST_F(VerificateurBase, UnPublisherLibereAvantLeVerificateurNeLaissePasDAbonnementPendant) {

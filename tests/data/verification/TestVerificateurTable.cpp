@@ -2,9 +2,11 @@
 
 #include "TablesVerification.h"
 #include "VerificationsEssai.h"
-#include "data/tables/Referencement.h"
-#include "../tables/TablesReferencees.h"
 
+// The shared fixture of the reference tests needs the references' declaration first.
+#include "data/tables/Referencement.h"
+
+#include "../tables/TablesReferencees.h"
 
 #include "core/objects/Exceptions.h"
 #include "data/verification/EtatSaisie.h"
@@ -43,8 +45,10 @@ protected:
     TPtr<TVerificateurEleveEssai> Verificateur(bool ACorrecteurs) {
         const auto v = Creer<TVerificateurEleveEssai>(nullptr, &FEleves, true);
         if (ACorrecteurs) {
-            v->DeclarerCorrecteurReference(Creer<TCorrecteurSuppression>(QStringLiteral("NumeroClasse")));
-            v->DeclarerCorrecteurReference(Creer<TCorrecteurModification>(QStringLiteral("Place.Salle"), 0));
+            v->DeclarerCorrecteurReference(
+                Creer<TCorrecteurSuppression>(QStringLiteral("NumeroClasse")));
+            v->DeclarerCorrecteurReference(
+                Creer<TCorrecteurModification>(QStringLiteral("Place.Salle"), 0));
         }
         return v;
     }
@@ -60,10 +64,12 @@ TEST_F(VerificateurTable, DeclarationsDesCorrecteursEtDesVerifications) {
     const auto v = Verificateur(false);
     v->DeclarerCorrecteurReference(Creer<TCorrecteurSuppression>(QStringLiteral("Note")));
     v->DeclarerCorrecteurReference(Creer<TCorrecteurSuppression>(QStringLiteral("Absent")));
-    EXPECT_EQ(v->NombreCorrecteurs(), 0) << "a field that is missing or not an article number is dropped";
+    EXPECT_EQ(v->NombreCorrecteurs(), 0)
+        << "a field that is missing or not an article number is dropped";
     v->DeclarerCorrecteurReference(Creer<TCorrecteurSuppression>(QStringLiteral("NumeroClasse")));
     EXPECT_EQ(v->NombreCorrecteurs(), 1);
-    EXPECT_THROW(v->DeclarerCorrecteurReference(Creer<TCorrecteurModification>(QStringLiteral("numeroclasse"), 0)),
+    EXPECT_THROW(v->DeclarerCorrecteurReference(
+                     Creer<TCorrecteurModification>(QStringLiteral("numeroclasse"), 0)),
                  EListError);
 
     const TPtr<TVerificationUnitaire> article = Creer<TVerificationArticleEssai>();
@@ -95,9 +101,10 @@ TEST_F(VerificateurTable, PasseDesReferencesSansCorrection) {
     TPtr<IErreur> e;
     const auto options = Creer<TImplOptionsVerification>(uint8_t(0));
     v->VerifierReferencements(e, options.get(), nullptr, &enErreur);
-    EXPECT_EQ(Texte(e), KEntete + QStringLiteral("Article numéro 2 : NumeroClasse = 99\r\n"
-                                                 "Article numéro 3 : NumeroClasse = 98, Place.Salle = 50\r\n"
-                                                 "Article numéro 5 : Place.Salle = 60\r\n"));
+    EXPECT_EQ(Texte(e),
+              KEntete + QStringLiteral("Article numéro 2 : NumeroClasse = 99\r\n"
+                                       "Article numéro 3 : NumeroClasse = 98, Place.Salle = 50\r\n"
+                                       "Article numéro 5 : Place.Salle = 60\r\n"));
     EXPECT_EQ(enErreur.value(QStringLiteral("TXiEleveEssai")), (TCardinalDynArray{2, 3, 5}));
     EXPECT_EQ(FEleves.NombreArticles(), 5) << "nothing changes without correction";
 
@@ -108,7 +115,8 @@ TEST_F(VerificateurTable, PasseDesReferencesSansCorrection) {
     v->VerifierReferencements(e, options.get(), &sains, nullptr);
     EXPECT_FALSE(e) << "nothing written, no error";
 
-    const auto arret = Creer<TImplOptionsVerification>(uint8_t(cVerifArretPremiereErreur | cVerifCorriger));
+    const auto arret =
+        Creer<TImplOptionsVerification>(uint8_t(cVerifArretPremiereErreur | cVerifCorriger));
     v->VerifierReferencements(e, arret.get(), nullptr, nullptr);
     EXPECT_EQ(Texte(e), KEntete + QStringLiteral("Article numéro 2 : NumeroClasse = 99\r\n"));
     EXPECT_TRUE(arret->GetArret());
@@ -121,28 +129,32 @@ TEST_F(VerificateurTable, PasseDesReferencesAvecCorrection) {
     const auto options = Creer<TImplOptionsVerification>(uint8_t(cVerifCorriger));
     v->VerifierReferencements(e, options.get(), nullptr, nullptr);
     // Pupil 3 is deleted by its first corrector: its room is not corrected.
-    EXPECT_EQ(Texte(e), KEntete + QStringLiteral("Article numéro 2 : NumeroClasse = 99\r\n"
-                                                 "   NumeroClasse = 99 - Suppression article effectuée\r\n"
-                                                 "Article numéro 3 : NumeroClasse = 98, Place.Salle = 50\r\n"
-                                                 "   NumeroClasse = 98 - Suppression article effectuée\r\n"
-                                                 "Article numéro 5 : Place.Salle = 60\r\n"
-                                                 "   Place.Salle = 60 - Modification article effectuée\r\n"));
+    EXPECT_EQ(Texte(e),
+              KEntete + QStringLiteral("Article numéro 2 : NumeroClasse = 99\r\n"
+                                       "   NumeroClasse = 99 - Suppression article effectuée\r\n"
+                                       "Article numéro 3 : NumeroClasse = 98, Place.Salle = 50\r\n"
+                                       "   NumeroClasse = 98 - Suppression article effectuée\r\n"
+                                       "Article numéro 5 : Place.Salle = 60\r\n"
+                                       "   Place.Salle = 60 - Modification article effectuée\r\n"));
     EXPECT_EQ(FEleves.TousLesNumeros(), (TCardinalDynArray{1, 4, 5}));
     EXPECT_EQ(FEleves.GetExistant(5).Place.Salle, 0u);
     v->VerifierReferencements(e, options.get(), nullptr, nullptr);
     EXPECT_FALSE(e) << "a corrected table is sound";
 }
 
-TEST_F(VerificateurTable, UneReferenceSansCorrecteurEstSeulementSignaleeEtUneExceptionEstRapportee) {
+TEST_F(VerificateurTable,
+       UneReferenceSansCorrecteurEstSeulementSignaleeEtUneExceptionEstRapportee) {
     const auto v = Verificateur(false);
     v->DeclarerCorrecteurReference(Creer<TCorrecteurLeveEssai>(QStringLiteral("Place.Salle")));
     TPtr<IErreur> e;
     const auto options = Creer<TImplOptionsVerification>(uint8_t(cVerifCorriger));
     const TCardinalDynArray numeros{2, 3};
     v->VerifierReferencements(e, options.get(), &numeros, nullptr);
-    EXPECT_EQ(Texte(e), KEntete + QStringLiteral("Article numéro 2 : NumeroClasse = 99\r\n"
-                                                 "Article numéro 3 : NumeroClasse = 98, Place.Salle = 50\r\n"
-                                                 "   Place.Salle = 50 - Exception sur correction = refus\r\n"));
+    EXPECT_EQ(Texte(e),
+              KEntete +
+                  QStringLiteral("Article numéro 2 : NumeroClasse = 99\r\n"
+                                 "Article numéro 3 : NumeroClasse = 98, Place.Salle = 50\r\n"
+                                 "   Place.Salle = 50 - Exception sur correction = refus\r\n"));
     EXPECT_EQ(FEleves.NombreArticles(), 5);
 }
 
@@ -161,11 +173,13 @@ TEST_F(VerificateurTable, PasseDesVerificationsSpecifiques) {
     TPtr<IErreur> e;
     const auto options = Creer<TImplOptionsVerification>(uint8_t(0));
     EXPECT_TRUE(v->VerifierSpecifiques(e, options.get(), &numeros, &ignores));
-    EXPECT_EQ(Texte(e), QStringList({entree.arg(1), entree.arg(1),
-                                     QStringLiteral("TVerificateurEleveEssai - Article n°2 non vérifié à cause "
-                                                    "d'erreurs de référencements"),
-                                     entree.arg(4), entree.arg(4), QStringLiteral("table fausse")})
-                            .join(QStringLiteral("\r\n")));
+    EXPECT_EQ(
+        Texte(e),
+        QStringList({entree.arg(1), entree.arg(1),
+                     QStringLiteral("TVerificateurEleveEssai - Article n°2 non vérifié à cause "
+                                    "d'erreurs de référencements"),
+                     entree.arg(4), entree.arg(4), QStringLiteral("table fausse")})
+            .join(QStringLiteral("\r\n")));
     EXPECT_EQ(premiere->FTests, 2);
     EXPECT_EQ(seconde->FTests, 2);
 
@@ -212,7 +226,8 @@ TEST_F(VerificateurTable, ArretEtFinDePasse) {
 }
 
 TEST_F(VerificateurTable, UneEntreeEnAttenteInterromptLaPasseQuiNeCorrigePasNiNEstForcee) {
-    for (int32_t i = 0; i < 195; ++i) FEleves.Ajouter(0, i);
+    for (int32_t i = 0; i < 195; ++i)
+        FEleves.Ajouter(0, i);
     bool attente = false;
     DefinirTestEntreeUtilisateur([&] { return attente; });
     struct Cas {
@@ -245,27 +260,33 @@ TEST_F(VerificateurTable, CorrigerUnitaire) {
     FEleves.Ajouter(FClasses.TousLesNumeros()[0], -3);
     TPtr<IErreur> parent = NouvelleErreur(QStringLiteral("parent"));
     // Initialised: the class's correctors and check, with corrections.
-    TVerificateurTable::CorrigerUnitaire<TVerificateurEleveCompletEssai>(nullptr, &FEleves, {}, parent);
+    TVerificateurTable::CorrigerUnitaire<TVerificateurEleveCompletEssai>(nullptr, &FEleves, {},
+                                                                         parent);
     const QList<TPtr<IResultat>> fils = parent->GetResultatsFils();
     ASSERT_EQ(fils.size(), 2);
-    EXPECT_EQ(fils[0]->GetMessage(), QStringLiteral("CORRIGER UNITAIRE : TVerificateurEleveCompletEssai"));
-    EXPECT_TRUE(TexteErreur(fils[0]).contains(QStringLiteral("   NumeroClasse = 99 - Suppression article effectuée")));
+    EXPECT_EQ(fils[0]->GetMessage(),
+              QStringLiteral("CORRIGER UNITAIRE : TVerificateurEleveCompletEssai"));
+    EXPECT_TRUE(TexteErreur(fils[0]).contains(
+        QStringLiteral("   NumeroClasse = 99 - Suppression article effectuée")));
     EXPECT_EQ(fils[1]->GetMessage(), QStringLiteral("RÉSUMÉ CORRECTIONS"));
     EXPECT_EQ(TexteErreur(fils[1]),
-              QStringLiteral("RÉSUMÉ CORRECTIONS\r\nTVerificationNoteEssai>TXiEleveEssai>6> note négative¤"));
+              QStringLiteral(
+                  "RÉSUMÉ CORRECTIONS\r\nTVerificationNoteEssai>TXiEleveEssai>6> note négative¤"));
     EXPECT_EQ(FEleves.TousLesNumeros(), (TCardinalDynArray{1, 4, 5, 6}));
 
     // With checks given: only them, no correctors.
     TPtr<IErreur> autre;
     const auto verification = Creer<TVerificationArticleEssai>();
     verification->FCorrection = TypeCorrectionEssai::Supprimer;
-    TVerificateurTable::CorrigerUnitaire<TVerificateurEleveCompletEssai>(nullptr, &FEleves, {verification}, autre);
+    TVerificateurTable::CorrigerUnitaire<TVerificateurEleveCompletEssai>(nullptr, &FEleves,
+                                                                         {verification}, autre);
     ASSERT_TRUE(autre);
     EXPECT_EQ(autre->NombreResultatsFils(), 1) << "no bad reference left, so only the corrections";
     EXPECT_EQ(FEleves.NombreArticles(), 0);
 }
 
-TEST(VerificateurTableClientServeur, LesReferencesDeclareesSansArticleVivantSontTrouveesEtCorrigees) {
+TEST(VerificateurTableClientServeur,
+     LesReferencesDeclareesSansArticleVivantSontTrouveesEtCorrigees) {
     TXiClasseRef classes;
     TXiEleveRef eleves(classes);
     eleves.DeclarerReferencements();
@@ -278,23 +299,31 @@ TEST(VerificateurTableClientServeur, LesReferencesDeclareesSansArticleVivantSont
     classes.SupprimerNumero(c2);
 
     const auto v = Creer<TVerificateurTable>(nullptr, &eleves, true);
-    v->DeclarerCorrecteurReference(Creer<TCorrecteurModification>(QStringLiteral("NumeroClassePrecedente"), 0));
-    v->DeclarerCorrecteurReference(Creer<TCorrecteurModification>(QStringLiteral("NumeroClasse"), 0));
+    v->DeclarerCorrecteurReference(
+        Creer<TCorrecteurModification>(QStringLiteral("NumeroClassePrecedente"), 0));
+    v->DeclarerCorrecteurReference(
+        Creer<TCorrecteurModification>(QStringLiteral("NumeroClasse"), 0));
     TPtr<IErreur> e;
     const auto options = Creer<TImplOptionsVerification>(uint8_t(cVerifCorriger));
     v->VerifierReferencements(e, options.get(), nullptr, nullptr);
-    const QString refClasse = QStringLiteral("TXiEleveRef : NumeroClasse -> TXiClasseRef = %1").arg(c2);
-    const QString refPrecedente = QStringLiteral("[null_ok] TXiEleveRef : NumeroClassePrecedente -> TXiClasseRef = %1").arg(c2);
+    const QString refClasse =
+        QStringLiteral("TXiEleveRef : NumeroClasse -> TXiClasseRef = %1").arg(c2);
+    const QString refPrecedente =
+        QStringLiteral("[null_ok] TXiEleveRef : NumeroClassePrecedente -> TXiClasseRef = %1")
+            .arg(c2);
     // 0 is refused where the reference does not allow it: the checked write says so.
-    EXPECT_EQ(TexteErreur(e),
-              QStringLiteral("---------------------------\r\nTABLE TXiEleveRef\r\n---------------------------\r\n"
-                             "Article numéro %1 : %2\r\n   %2 - Modification article effectuée\r\n"
-                             "Article numéro %3 : %4\r\n   %4 - Modification article impossible (")
-                      .arg(precedente)
-                      .arg(refPrecedente)
-                      .arg(classe)
-                      .arg(refClasse) +
-                  QStringLiteral("Erreur de référencement :TXiEleveRef : NumeroClasse -> TXiClasseRef = 0)\r\n"));
+    EXPECT_EQ(
+        TexteErreur(e),
+        QStringLiteral(
+            "---------------------------\r\nTABLE TXiEleveRef\r\n---------------------------\r\n"
+            "Article numéro %1 : %2\r\n   %2 - Modification article effectuée\r\n"
+            "Article numéro %3 : %4\r\n   %4 - Modification article impossible (")
+                .arg(precedente)
+                .arg(refPrecedente)
+                .arg(classe)
+                .arg(refClasse) +
+            QStringLiteral(
+                "Erreur de référencement :TXiEleveRef : NumeroClasse -> TXiClasseRef = 0)\r\n"));
     EXPECT_EQ(eleves.GetExistant(precedente).NumeroClassePrecedente, 0u);
     EXPECT_EQ(eleves.GetExistant(classe).NumeroClasse, c2);
     EXPECT_TRUE(eleves.Existe(sain));
@@ -304,10 +333,10 @@ TEST(VerificateurTableClientServeur, UneSuppressionRefuseeParUnReferencementEstR
     TXiPublicationRef publications;
     publications.DeclarerReferencements();
     const uint32_t pere = publications.Creer(TypePublicationRef{0, 0, QStringLiteral("père")});
-    const uint32_t fils =
-        publications.Creer(TypePublicationRef{0, publications.IdentDeNumero(pere), QStringLiteral("fils")});
-    const uint32_t petitFils =
-        publications.Creer(TypePublicationRef{0, publications.IdentDeNumero(fils), QStringLiteral("petit-fils")});
+    const uint32_t fils = publications.Creer(
+        TypePublicationRef{0, publications.IdentDeNumero(pere), QStringLiteral("fils")});
+    const uint32_t petitFils = publications.Creer(
+        TypePublicationRef{0, publications.IdentDeNumero(fils), QStringLiteral("petit-fils")});
     publications.SupprimerNumero(pere);
 
     const auto v = Creer<TVerificateurTable>(nullptr, &publications, true);
@@ -316,10 +345,13 @@ TEST(VerificateurTableClientServeur, UneSuppressionRefuseeParUnReferencementEstR
     const auto options = Creer<TImplOptionsVerification>(uint8_t(cVerifCorriger));
     v->VerifierReferencements(e, options.get(), nullptr, nullptr);
     const QString texte = TexteErreur(e);
-    EXPECT_TRUE(texte.contains(QStringLiteral("Article numéro %1 : ").arg(fils))) << qPrintable(texte);
-    EXPECT_TRUE(texte.contains(QStringLiteral(" - Exception sur correction = Tentative de suppression d'un article "
-                                              "référencé")))
+    EXPECT_TRUE(texte.contains(QStringLiteral("Article numéro %1 : ").arg(fils)))
         << qPrintable(texte);
-    EXPECT_TRUE(publications.Existe(fils)) << "the checked deletion keeps a row that is still referenced";
+    EXPECT_TRUE(texte.contains(
+        QStringLiteral(" - Exception sur correction = Tentative de suppression d'un article "
+                       "référencé")))
+        << qPrintable(texte);
+    EXPECT_TRUE(publications.Existe(fils))
+        << "the checked deletion keeps a row that is still referenced";
     EXPECT_TRUE(publications.Existe(petitFils));
 }

@@ -24,16 +24,17 @@ struct CasArticle {
 const CasArticle cas[] = {
     {"sain", cVerifCorriger, 0, TypeCorrectionEssai::Reparer, false, 1, 0, "", false, false},
     {"sans correction", 0, -1, TypeCorrectionEssai::Reparer, false, 1, 0, "faux", false, false},
-    {"correction par defaut", cVerifCorriger, -1, TypeCorrectionEssai::Defaut, false, 1, 1, "faux", false, false},
-    {"reparee au premier coup", cVerifCorriger, 1, TypeCorrectionEssai::Reparer, false, 2, 1, "faux\r\ncorrigé",
+    {"correction par defaut", cVerifCorriger, -1, TypeCorrectionEssai::Defaut, false, 1, 1, "faux",
      false, false},
+    {"reparee au premier coup", cVerifCorriger, 1, TypeCorrectionEssai::Reparer, false, 2, 1,
+     "faux\r\ncorrigé", false, false},
     // Three tests and three corrections, never a fourth test.
     {"jamais reparee", cVerifCorriger | cVerifForcee, 5, TypeCorrectionEssai::Reparer, false, 3, 3,
      "faux\r\ncorrigé\r\nfaux\r\ncorrigé\r\nfaux\r\ncorrigé", false, false},
     {"supprimee", cVerifCorriger, -1, TypeCorrectionEssai::Supprimer, false, 1, 1,
      "faux\r\nSuppression article effectuée", true, true},
-    {"arret a la premiere erreur", cVerifCorriger | cVerifArretPremiereErreur, -1, TypeCorrectionEssai::Reparer,
-     false, 1, 0, "faux", true, false},
+    {"arret a la premiere erreur", cVerifCorriger | cVerifArretPremiereErreur, -1,
+     TypeCorrectionEssai::Reparer, false, 1, 0, "faux", true, false},
     {"exception au test", cVerifCorriger, -1, TypeCorrectionEssai::Reparer, true, 1, 0,
      "EXCEPTION SUR TEST VÉRIFICATEUR : boum", false, false},
     {"exception a la correction", cVerifCorriger, -1, TypeCorrectionEssai::Lever, false, 1, 1,
@@ -60,10 +61,11 @@ TEST(VerificationArticles, BoucleDeTestEtDeCorrection) {
         EXPECT_EQ(options->NombreCorrections, uint32_t(c.corrections));
         EXPECT_EQ(options->GetArret(), c.arret);
         EXPECT_EQ(!table.Existe(n), c.supprime);
-        const QString attendu = *c.textes ? QStringLiteral("TVerificationArticleEssai>TXiEleveEssai>%1> %2¤")
-                                                .arg(n)
-                                                .arg(QString::fromUtf8(c.textes))
-                                          : QString();
+        const QString attendu =
+            *c.textes ? QStringLiteral("TVerificationArticleEssai>TXiEleveEssai>%1> %2¤")
+                            .arg(n)
+                            .arg(QString::fromUtf8(c.textes))
+                      : QString();
         EXPECT_EQ(rapport, attendu);
     }
 }
@@ -127,11 +129,14 @@ TEST(VerificationArticles, BoucleDUneVerificationDeTableOuGlobale) {
     const CasTable casTable[] = {
         {"saine", cVerifCorriger, 0, false, false, 0, ""},
         {"sans correction", 0, 1, false, false, 0, "table fausse"},
-        {"corrigee puis saine", cVerifCorriger, 1, false, false, 1, "table fausse\r\ntable corrigée"},
-        {"exception", cVerifCorriger, 1, true, false, 1, "table fausse\r\nErreur sur correction de base : refus"},
+        {"corrigee puis saine", cVerifCorriger, 1, false, false, 1,
+         "table fausse\r\ntable corrigée"},
+        {"exception", cVerifCorriger, 1, true, false, 1,
+         "table fausse\r\nErreur sur correction de base : refus"},
         // No limit of 3 for table checks, but a correction that keeps failing is bounded.
         {"quatre corrections", cVerifCorriger, 4, false, true, 4,
-         "table fausse\r\ntable corrigée\r\ntable fausse\r\ntable corrigée\r\ntable fausse\r\ntable corrigée\r\n"
+         "table fausse\r\ntable corrigée\r\ntable fausse\r\ntable corrigée\r\ntable "
+         "fausse\r\ntable corrigée\r\n"
          "table fausse\r\ntable corrigée"},
     };
     for (const CasTable &c : casTable) {

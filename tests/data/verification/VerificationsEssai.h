@@ -34,14 +34,16 @@ public:
     int32_t FTests = 0;
     int32_t FCorrections = 0;
 
-    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero, TOptionsVerificationArticle &AOptions) override {
+    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                TOptionsVerificationArticle &AOptions) override {
         ++FTests;
         if (FLeverTest) throw Exception(QStringLiteral("boum"));
         if (FEchecs == 0) return;
         if (FArreterPasse) AOptions.Continuer = false;
         GenerationErreurStandard(AErreur, QStringLiteral("faux"), ANumero);
     }
-    void Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero, TOptionsVerificationArticle &AOptions) override {
+    void Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                  TOptionsVerificationArticle &AOptions) override {
         ++FCorrections;
         switch (FCorrection) {
         case TypeCorrectionEssai::Defaut:
