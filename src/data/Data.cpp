@@ -1,7 +1,9 @@
 #include "data/Data.h"
 
 #include "data/tables/ExceptionsXi.h"
+#include "data/verification/OptionsVerification.h"
 
 void InitialiserData() {
     InitialiserTables();
+    InitialiserVerification();
 }
