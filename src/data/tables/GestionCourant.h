@@ -58,7 +58,7 @@ public:
     bool Restaurer();
     int32_t NombreSauvegardes() const { return int32_t(FPile.size()); }
 
-    // The pieces' whole walk: saves the position, visits every article of AOrdre with its
+    // The whole walk: saves the position, visits every article of AOrdre with its
     // record in the buffer, and restores the position, even when AAction throws.
     template <class F> void Parcourir(const TIndexComparaison_ *AOrdre, F &&AAction);
 
