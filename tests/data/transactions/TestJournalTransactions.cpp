@@ -151,6 +151,9 @@ TEST_F(TEssaiTransactions, ClesUniquesEchangeesDansUnNiveau) {
     Tables.Jours.SupprimerNumeros(TCardinalDynArray{b});
     ASSERT_EQ(Tables.Jours.Ajouter(jour(2)), b);
     t->Rollback();
+    // The keys given back are checked again, before anything reads the index.
+    EXPECT_EQ(Tables.Jours.Ajouter(jour(2)), 0u);
+    EXPECT_FALSE(Tables.Jours.Modifier(a, jour(3)));
     EXPECT_EQ(Photographier(Tables), avant);
     TypeJourDeCycle cle = jour(3);
     EXPECT_EQ(Tables.ParIndice->NumeroDeCle(&cle), c);
