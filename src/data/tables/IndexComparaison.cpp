@@ -315,3 +315,9 @@ TCardinalDynArray TrierNumerosSelon(const TCustomXi &ATable, std::span<const uin
 bool TIndexComparaison_::GardeSaPlace(const void *AAncien, const void *ANouveau) const {
     return AAncien != ANouveau && ModeDe(AAncien) == ModeDe(ANouveau) && FComparaison(AAncien, ANouveau, 0) == 0;
 }
+
+void TIndexComparaison_::ApresRestauration(uint32_t ANumero, const void *ARecord, bool) {
+    if (ModeDe(ARecord) == TypeModeIndexation::modeNonIndexe) return;
+    Etat(ANumero) = eEnAttente;
+    FEnAttente.push_back(ANumero);
+}
