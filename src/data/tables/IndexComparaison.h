@@ -178,6 +178,7 @@ private:
     // leaves its entry where it is. An edit in place cannot tell.
     bool GardeSaPlace(const void *AAncien, const void *ANouveau) const;
     void Inserer(uint32_t ANumero, const void *ARecord);
+    void MettreEnAttente(uint32_t ANumero);
     // Out of the index; AClePresente: the row still holds the key it was sorted under.
     void Retirer(uint32_t ANumero, const void *ARecord, bool AClePresente);
 

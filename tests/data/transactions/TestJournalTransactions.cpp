@@ -213,3 +213,35 @@ TEST_F(TEssaiTransactions, TableRetireeGardeSesChangements) {
     EXPECT_TRUE(Tables.Dates.Existe(d));
     Stockage->AjouterTable(Tables.Dates);
 }
+
+// A row written back by the rollback with the key an index sorted it under keeps its one
+// entry there; the row deleted afterwards leaves no entry behind.
+TEST_F(TEssaiTransactions, LigneRendueAvecSaCleGardeUneEntree) {
+    struct CasChange {
+        const char *Nom;
+        void (*Changer)(TypeJourDeCycle &);
+    };
+    const CasChange cas[] = {
+        {"aucune cle", [](TypeJourDeCycle &j) { j.DemiJourneesLibres += 1; }},
+        {"nom seul", [](TypeJourDeCycle &j) { j.NomAffiche += QStringLiteral("x"); }},
+        {"indice seul", [](TypeJourDeCycle &j) { j.Indice += 100000; }},
+    };
+    for (const CasChange &c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const uint32_t n = *Tables.Jours.begin();
+        TypeJourDeCycle j = Tables.Jours.GetExistant(n);
+        const TPhotoTables avant = Photographier(Tables);
+        const TPtr<ITransactionBase> t = Stockage->DebuterTransaction(false);
+        c.Changer(j);
+        ASSERT_TRUE(Tables.Jours.Modifier(n, j));
+        t->Rollback();
+        EXPECT_EQ(Photographier(Tables), avant);
+        Tables.Jours.SupprimerNumeros(TCardinalDynArray{n});
+        for (const TIndexComparaison_ *ix : {static_cast<const TIndexComparaison_ *>(Tables.ParIndice),
+                                             static_cast<const TIndexComparaison_ *>(Tables.ParNom)}) {
+            EXPECT_EQ(ix->Nombre(), Tables.Jours.NombreArticles());
+            EXPECT_EQ(ix->RangDeNumero(n), 0);
+            EXPECT_FALSE(ix->Numeros().contains(n));
+        }
+    }
+}
