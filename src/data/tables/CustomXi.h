@@ -58,6 +58,12 @@ public:
     virtual void Suppression(uint32_t ANumero, const void *ARecord) = 0;
     // Before every row of the table is freed.
     virtual void Vidage() = 0;
+    // After a rollback gave a row back: brought back into its slot (ANouvelle), or its
+    // record written back (told AvantModification before). By default the notice of the
+    // matching write.
+    virtual void ApresRestauration(uint32_t ANumero, const void *ARecord, bool ANouvelle) {
+        ANouvelle ? Creation(ANumero, ARecord) : ApresModification(ANumero, ARecord);
+    }
 };
 
 // The header state of a table that a transaction keeps once per level.
@@ -216,6 +222,14 @@ public:
     // numbers or caches extend both.
     virtual void RestaurerEtat(const TEtatXi &AEtat);
 
+    // --- rollback: the journal gives rows back through these, with no check and no
+    // journal, telling the hooks (indexes, sets) and the cursor as the writes do ---
+    // ANumero holds no row afterwards; nothing when it holds none already.
+    virtual void AnnulerCreation(uint32_t ANumero);
+    // ANumero holds a copy of ARecord afterwards: written back when live, brought back
+    // into its slot when not.
+    virtual void RestaurerArticle(uint32_t ANumero, const void *ARecord);
+
     // --- hooks and journal ---
     // Not owned.
     void AjouterAccroche(TAccrocheXi *AAccroche);
@@ -249,6 +263,9 @@ private:
     uint32_t ProchainNumero() const;
     // The slot of a number about to be created, growing the blocks when needed.
     TArticleXi_ *PreparerEmplacement(uint32_t ANumero);
+    // Writes a new row ANumero holding a copy of ARecord and tells the hooks, of a
+    // creation or of a row given back.
+    void OccuperLigne(uint32_t ANumero, const void *ARecord, bool ARestauration);
     uint8_t *AllouerBloc(size_t ATaille) const;
     void LibererBloc(uint8_t *ABloc) const;
 

@@ -145,12 +145,18 @@ bool TIndexComparaison_::Collision(uint32_t ANumero, const void *ARecord) const 
     return false;
 }
 
+void TIndexComparaison_::MettreEnAttente(uint32_t ANumero) {
+    // A number is held once: an entry it still has goes first.
+    if (Etat(ANumero) != eAbsent) Retirer(ANumero, Record(ANumero), false);
+    Etat(ANumero) = eEnAttente;
+    FEnAttente.push_back(ANumero);
+}
+
 void TIndexComparaison_::Inserer(uint32_t ANumero, const void *ARecord) {
     const TypeModeIndexation m = ModeDe(ARecord);
     if (m == TypeModeIndexation::modeNonIndexe) return;
     if (m == TypeModeIndexation::modeNonUnique) {
-        Etat(ANumero) = eEnAttente;
-        FEnAttente.push_back(ANumero);
+        MettreEnAttente(ANumero);
         return;
     }
     Fusionner();
@@ -314,4 +320,15 @@ TCardinalDynArray TrierNumerosSelon(const TCustomXi &ATable, std::span<const uin
 
 bool TIndexComparaison_::GardeSaPlace(const void *AAncien, const void *ANouveau) const {
     return AAncien != ANouveau && ModeDe(AAncien) == ModeDe(ANouveau) && FComparaison(AAncien, ANouveau, 0) == 0;
+}
+
+void TIndexComparaison_::ApresRestauration(uint32_t ANumero, const void *ARecord, bool) {
+    // A record written back with the key and mode it held kept its entry
+    // (AvantModification): queuing it again would leave it in the index twice.
+    if (FNumeroEnPlace == ANumero) {
+        FNumeroEnPlace = 0;
+        return;
+    }
+    if (ModeDe(ARecord) == TypeModeIndexation::modeNonIndexe) return;
+    MettreEnAttente(ANumero);
 }

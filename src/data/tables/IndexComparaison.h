@@ -150,6 +150,10 @@ public:
     void ApresModification(uint32_t ANumero, const void *ARecord) override;
     void Suppression(uint32_t ANumero, const void *ARecord) override;
     void Vidage() override;
+    // A row given back waits in the pending list whatever its mode: the rows a rollback
+    // gives back end with the keys they held, so there is nothing to check, and they are
+    // sorted once before the next read or check.
+    void ApresRestauration(uint32_t ANumero, const void *ARecord, bool ANouvelle) override;
 
 protected:
     TIndexComparaison_(TCustomXi &ATable, const TAuxDeclIndex &ADecl, TComparaisonArticles AComparaison,
@@ -174,6 +178,7 @@ private:
     // leaves its entry where it is. An edit in place cannot tell.
     bool GardeSaPlace(const void *AAncien, const void *ANouveau) const;
     void Inserer(uint32_t ANumero, const void *ARecord);
+    void MettreEnAttente(uint32_t ANumero);
     // Out of the index; AClePresente: the row still holds the key it was sorted under.
     void Retirer(uint32_t ANumero, const void *ARecord, bool AClePresente);
 
