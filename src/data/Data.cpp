@@ -1,3 +1,5 @@
 #include "data/Data.h"
 
-void InitialiserData() {}
+#include "data/parametres/Parametres.h"
+
+void InitialiserData() { InitialiserParametres(); }
