@@ -85,11 +85,15 @@ public:
     TBaseTransMemoire &Stockage() const { return *FStockage; }
 
 protected:
+    void AfterConstruction() override;
     void Destroy() override;
 
 private:
-    // Closes the inner levels left open (rolled back) and reports them; true when there were any.
+    // When inner levels were left open: reports it, rolls them back, then this one, and
+    // answers true.
     bool FermerOublis();
+    // To the store's tracer and the exception journal.
+    void Signaler(const QString &ATexte);
     void Terminer(bool ACommit);
     void Publier(TypeEvenementTransaction AEvenement);
 

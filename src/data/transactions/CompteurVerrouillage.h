@@ -2,6 +2,7 @@
 
 #include "core/containers/Domaine.h"
 #include "core/containers/EnsembleCardinal.h"
+#include "core/containers/TableauxDynamiques.h"
 #include "core/objects/ObjetInterfacable.h"
 #include "data/transactions/TransactionBase.h"
 

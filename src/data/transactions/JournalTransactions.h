@@ -69,7 +69,8 @@ public:
                void *ADonnee);
 
     // The table sends its changes here from now on. A table leaving the journal makes
-    // its own entries final.
+    // its own entries final. A table that goes before the journal leaves it first; the
+    // journal detaches the tables still attached when it goes.
     void AjouterTable(TCustomXi &ATable);
     void RetirerTable(TCustomXi &ATable);
     // Makes the entries of AObjet final and drops them: for an object that goes while a
@@ -95,6 +96,7 @@ private:
     void Oublier(const TEntreeJournal &AEntree) override;
 
     std::vector<TEntreeJournal> FEntrees;
+    std::vector<TCustomXi *> FTables;
     // The open levels are the first FNombreNiveaux; levels stay allocated once opened
     // (their mark sets keep their buckets).
     std::vector<TNiveau> FNiveaux;

@@ -46,7 +46,7 @@ struct ITransactionBase : IInterface {
     virtual int32_t Niveau() = 0;
     virtual void Rollback() = 0;
     virtual void Commit() = 0;
-    // A level nested in this one, which must be the innermost open level.
+    // A level nested in the innermost open one (this one, in normal use).
     virtual TPtr<ITransactionBase> DebuterTransaction(bool AFlag) = 0;
     // Owned by the transaction from now on; told at this level's commit or rollback.
     virtual void AjouterInfosTransactionSupplementaire(std::unique_ptr<TInfosTransactionSupplementaire> AInfos) = 0;
