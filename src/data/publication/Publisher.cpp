@@ -92,14 +92,23 @@ bool TPublisher::EvenementActif(const TCheminEvenement &AEvenement) const {
 
 void TPublisher::SurEvenementDesactive(const TCheminEvenement &) {}
 
-bool TPublisher::Retenir(const TCheminEvenement &, const void *) { return false; }
+bool TPublisher::Retenir(const TCheminEvenement &, const std::shared_ptr<const void> &) { return false; }
 
 void TPublisher::Notifier(const TCheminEvenement &AEvenement, const void *AArgument) {
+    Publier(AEvenement, AArgument, nullptr);
+}
+
+void TPublisher::Notifier(const TCheminEvenement &AEvenement, const std::shared_ptr<const void> &AArgument) {
+    Publier(AEvenement, AArgument.get(), AArgument);
+}
+
+void TPublisher::Publier(const TCheminEvenement &AEvenement, const void *AArgument,
+                         const std::shared_ptr<const void> &APossede) {
     if (!EvenementActif(AEvenement)) {
         SurEvenementDesactive(AEvenement);
         return;
     }
-    if (Retenir(AEvenement, AArgument)) return;
+    if (Retenir(AEvenement, APossede)) return;
     Diffuser(AEvenement, AArgument, true);
 }
 

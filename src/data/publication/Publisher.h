@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 
 class TPublisher;
 
@@ -66,6 +67,9 @@ public:
     // Delivers to the subscribers of the path, then of each of its ancestors (nearest first),
     // then to those of every event; nothing when the path or an ancestor is switched off.
     void Notifier(const TCheminEvenement &AEvenement, const void *AArgument = nullptr);
+    // The same with an argument handed over: a publication held back keeps it alive until
+    // it is delivered.
+    void Notifier(const TCheminEvenement &AEvenement, const std::shared_ptr<const void> &AArgument);
 
     // Counted per path: each switch-off needs its switch-on. A switched-off path and
     // everything below it are not delivered (and not replayed later).
@@ -79,8 +83,9 @@ public:
 protected:
     // Called for a publication that reaches no subscriber because its path is switched off.
     virtual void SurEvenementDesactive(const TCheminEvenement &AEvenement);
-    // True when the publication is held back (not delivered now).
-    virtual bool Retenir(const TCheminEvenement &AEvenement, const void *AArgument);
+    // True when the publication is held back (not delivered now). APossede: the argument
+    // when it was handed over, empty when it is only borrowed.
+    virtual bool Retenir(const TCheminEvenement &AEvenement, const std::shared_ptr<const void> &APossede);
     // The delivery itself, without the hold-back test; ATout: also to the every-event
     // subscribers (the publisher's own signals go only to their path).
     void Diffuser(const TCheminEvenement &AEvenement, const void *AArgument, bool ATout);
@@ -88,6 +93,8 @@ protected:
     void DiffuserATout(const TCheminEvenement &AEvenement, const void *AArgument);
 
 private:
+    void Publier(const TCheminEvenement &AEvenement, const void *AArgument,
+                 const std::shared_ptr<const void> &APossede);
     using TInvocateur = TPtr<IInvocateurMultiple<TypeCallbackNotification>>;
     static TInvocateur NouvelInvocateur();
 

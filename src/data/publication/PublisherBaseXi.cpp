@@ -50,9 +50,7 @@ void TPublisherBaseXi::Notifier(TCustomXi &ATable, TypeOperation AOperation, con
     // Held by value: a listener may unsubscribe and drop the list.
     if (const TInvocateurXi invocateur = FTables.value(&ATable)) invocateur->Invocateur()(notification);
     if (AAbonnesATout()) {
-        TCheminEvenement e;
-        EvenementApi(e, ATable.NomClasse(), AOperation);
-        DiffuserATout(e, &notification);
+        DiffuserATout(CheminApi(ATable.NomClasse(), AOperation), &notification);
     }
 }
 

@@ -38,11 +38,13 @@ void TPublisherStd::OpEtArticle(const TCheminEvenement &AEvenement, TypeOperatio
     }
 }
 
-TCheminEvenement TPublisherStd::EvenementMono() {
+TCheminEvenement TPublisherStd::CheminApi(const QString &AGenre, TypeOperation AOperation, uint32_t AArticle) {
     TCheminEvenement e;
-    EvenementApi(e, QStringLiteral("MONO"));
+    EvenementApi(e, AGenre, AOperation, AArticle);
     return e;
 }
+
+TCheminEvenement TPublisherStd::EvenementMono() { return CheminApi(QStringLiteral("MONO")); }
 
 const QString &TPublisherStd::ArgumentMonoDebut() {
     static const QString s = QStringLiteral("ON");
@@ -56,17 +58,20 @@ const QString &TPublisherStd::ArgumentMonoFin() {
 
 void TPublisherStd::NotifierApi(const QString &AGenre, TypeOperation AOperation, uint32_t AArticle,
                                 const void *AArgument) {
-    TCheminEvenement e;
-    EvenementApi(e, AGenre, AOperation, AArticle);
-    Notifier(e, AArgument);
+    Notifier(CheminApi(AGenre, AOperation, AArticle), AArgument);
 }
 
-bool TPublisherStd::Retenir(const TCheminEvenement &AEvenement, const void *) {
+void TPublisherStd::NotifierApi(const QString &AGenre, TypeOperation AOperation, uint32_t AArticle,
+                                const std::shared_ptr<const void> &AArgument) {
+    Notifier(CheminApi(AGenre, AOperation, AArticle), AArgument);
+}
+
+bool TPublisherStd::Retenir(const TCheminEvenement &AEvenement, const std::shared_ptr<const void> &APossede) {
     if (FBlocageApi == 0) return false;
     const QStringList &segments = AEvenement.Segments();
     if (segments.isEmpty() || segments[0] != cRacineApi) return false;
     // Shutting down, nothing will lift the block: what it holds is dropped.
-    if (!FEnFermeture) FRetenuesApi.append(AEvenement);
+    if (!FEnFermeture) FRetenuesApi.append({AEvenement, APossede});
     return true;
 }
 
@@ -79,9 +84,9 @@ void TPublisherStd::DebloquerApi() {
     if (FEnFermeture || FBlocageApi == 0) return;
     if (--FBlocageApi > 0) return;
     const TPtr<IInterface> garde(CommeInterface());
-    const QList<TCheminEvenement> retenues = std::exchange(FRetenuesApi, {});
+    const QList<TRetenue> retenues = std::exchange(FRetenuesApi, {});
     try {
-        for (const TCheminEvenement &e : retenues) Diffuser(e, nullptr, true);
+        for (const TRetenue &r : retenues) Diffuser(r.Evenement, r.Argument.get(), true);
     } catch (...) {
         Diffuser(EvenementMono(), &ArgumentMonoFin(), false);
         throw;

@@ -7,13 +7,15 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 // The base's publisher with its two counters.
 //
 // API events: the paths EvenementApi builds, ("API", channel[, operation[, article]]).
 // While the API is blocked their publications are held back, then delivered in order, as
 // one run, when the outermost block is lifted, before "MONO" "OFF". A held publication
-// is delivered with a nil argument: the caller's argument lives no longer than its call.
+// keeps an argument that was handed over (shared_ptr); a borrowed one lives no longer
+// than its call, so it is delivered with a nil argument.
 //
 // Display: while InhiberAffichage is in force the display path is switched off; each
 // display refresh published meanwhile is delivered once (nil argument) when the counter
@@ -32,6 +34,7 @@ public:
                              uint32_t AArticle = 0);
     // The operation and the article of an API path, 0 for a segment it lacks.
     static void OpEtArticle(const TCheminEvenement &AEvenement, TypeOperation &AOperation, uint32_t &AArticle);
+    static TCheminEvenement CheminApi(const QString &AGenre, TypeOperation AOperation = 0, uint32_t AArticle = 0);
     static TCheminEvenement EvenementMono();
     // The arguments of "MONO": a QString.
     static const QString &ArgumentMonoDebut(); // "ON"
@@ -39,6 +42,8 @@ public:
     // Notifier on EvenementApi(AGenre, AOperation, AArticle).
     void NotifierApi(const QString &AGenre, TypeOperation AOperation, uint32_t AArticle,
                      const void *AArgument = nullptr);
+    void NotifierApi(const QString &AGenre, TypeOperation AOperation, uint32_t AArticle,
+                     const std::shared_ptr<const void> &AArgument);
 
     // Nested; 0 -> 1 notifies "MONO" "ON", 1 -> 0 delivers what was held then notifies
     // "MONO" "OFF". Never below 0; nothing while the publisher shuts down.
@@ -63,13 +68,17 @@ public:
 
 protected:
     void SurEvenementDesactive(const TCheminEvenement &AEvenement) override;
-    bool Retenir(const TCheminEvenement &AEvenement, const void *AArgument) override;
+    bool Retenir(const TCheminEvenement &AEvenement, const std::shared_ptr<const void> &APossede) override;
 
 private:
     int32_t FBlocageApi = 0;
     int32_t FInhibitionAffichage = 0;
     bool FEnFermeture = false;
-    QList<TCheminEvenement> FRetenuesApi;
+    struct TRetenue {
+        TCheminEvenement Evenement;
+        std::shared_ptr<const void> Argument;
+    };
+    QList<TRetenue> FRetenuesApi;
     // Distinct, in the order first published.
     QList<TCheminEvenement> FAffichagesEnAttente;
 };

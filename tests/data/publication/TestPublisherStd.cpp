@@ -80,6 +80,8 @@ TEST_F(PublisherStdTest, BlocageApiRetientEtLivreEnUnBloc) {
     FPublisher->BloquerApi();
     EXPECT_TRUE(FPublisher->ApiBloquee());
     FPublisher->NotifierApi(QStringLiteral("APICoursNormal"), cNotifAvantModification, 12, &record);
+    FPublisher->NotifierApi(QStringLiteral("APICoursNormal"), cNotifAvantModification, 13,
+                            std::make_shared<const QString>(QStringLiteral("possédé")));
     FPublisher->DebloquerApi();
     FPublisher->NotifierApi(QStringLiteral("APICoursNormal"), cNotifApresModification, 12, &record);
     // Not an API path: delivered at once.
@@ -89,8 +91,10 @@ TEST_F(PublisherStdTest, BlocageApiRetientEtLivreEnUnBloc) {
     FJournal.clear();
     FPublisher->DebloquerApi();
     EXPECT_FALSE(FPublisher->ApiBloquee());
-    // The caller's argument did not outlive its call: held notices carry none.
+    // A borrowed argument did not outlive its call: a held notice carries only one that
+    // was handed over.
     const QStringList attendu{QStringLiteral("cours:API/APICoursNormal/3/12=nil"),
+                              QStringLiteral("cours:API/APICoursNormal/3/13=possédé"),
                               QStringLiteral("cours:API/APICoursNormal/4/12=nil"),
                               QStringLiteral("mono:API/MONO=OFF")};
     EXPECT_EQ(FJournal, attendu);
