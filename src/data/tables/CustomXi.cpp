@@ -175,15 +175,19 @@ uint32_t TCustomXi::CreerArticle(const void *ARecord) {
         }
     Noter(TypeOperationJournalXi::ojEtat, 0, nullptr);
     Noter(TypeOperationJournalXi::ojCreation, n, nullptr);
-    TArticleXi_ *a = PreparerEmplacement(n);
+    OccuperLigne(n, ARecord);
+    SetResultatDernierAccesXi(1);
+    return n;
+}
+
+void TCustomXi::OccuperLigne(uint32_t ANumero, const void *ARecord) {
+    TArticleXi_ *a = PreparerEmplacement(ANumero);
     void *c = ContenuDe(a);
     FDescription->Construire(c);
     FDescription->Copier(c, ARecord);
-    a->Numero = n;
+    a->Numero = ANumero;
     ++FNombre;
-    for (TAccrocheXi *h : FAccroches) h->Creation(n, c);
-    SetResultatDernierAccesXi(1);
-    return n;
+    for (TAccrocheXi *h : FAccroches) h->Creation(ANumero, c);
 }
 
 bool TCustomXi::ModifierArticle(uint32_t ANumero, const void *ARecord) {
@@ -266,13 +270,7 @@ void TCustomXi::RestaurerArticle(uint32_t ANumero, const void *ARecord) {
     // header state is given back.
     const uint32_t i = ANumero - FBase - 1;
     for (uint32_t k = FNombreEmplacements; k < i; ++k) FLibres.insert(FBase + k + 1);
-    TArticleXi_ *a = PreparerEmplacement(ANumero);
-    void *c = ContenuDe(a);
-    FDescription->Construire(c);
-    FDescription->Copier(c, ARecord);
-    a->Numero = ANumero;
-    ++FNombre;
-    for (TAccrocheXi *h : FAccroches) h->Creation(ANumero, c);
+    OccuperLigne(ANumero, ARecord);
 }
 
 bool TCustomXi::TesterValeursChamps(const void *) const {

@@ -254,6 +254,8 @@ private:
     uint32_t ProchainNumero() const;
     // The slot of a number about to be created, growing the blocks when needed.
     TArticleXi_ *PreparerEmplacement(uint32_t ANumero);
+    // Writes a new row ANumero holding a copy of ARecord and tells the hooks.
+    void OccuperLigne(uint32_t ANumero, const void *ARecord);
     uint8_t *AllouerBloc(size_t ATaille) const;
     void LibererBloc(uint8_t *ABloc) const;
 

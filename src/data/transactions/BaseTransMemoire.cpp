@@ -67,7 +67,7 @@ void TTransactionBaseMemoire::Destroy() {
     if (FOuverte) {
         // A release never throws: what goes wrong here is only reported.
         try {
-            Signaler(TexteOubliFermetureTransaction(this));
+            Signaler(TexteOubliFermetureTransaction(static_cast<ITransactionBase *>(this)));
             Terminer(false);
         } catch (...) {
         }
@@ -98,7 +98,7 @@ TInfosTransactionSupplementaire *TTransactionBaseMemoire::TrouverInfosTransactio
 
 bool TTransactionBaseMemoire::FermerOublis() {
     if (FStockage->FCourante == this) return false;
-    Signaler(TexteOubliFermetureTransaction(this));
+    Signaler(TexteOubliFermetureTransaction(static_cast<ITransactionBase *>(this)));
     std::exception_ptr erreur;
     while (FStockage->FCourante && FStockage->FCourante != this) {
         try {

@@ -105,5 +105,6 @@ private:
     std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> FInfos;
 };
 
-// The trace and journal text of a level closed without commit or rollback.
+// The trace and journal text of a level closed without commit or rollback; the address
+// printed is the level's ITransactionBase, as its holders see it.
 QString TexteOubliFermetureTransaction(const void *ATransaction);

@@ -39,9 +39,7 @@ TDeuxTables::TDeuxTables()
 TPhotoTables Photographier(const TDeuxTables &ATables) {
     TPhotoTables p;
     for (uint32_t n : ATables.Jours) {
-        const TypeJourDeCycle &j = ATables.Jours.GetExistant(n);
-        p.Jours.push_back({n, j.Ident, j.Indice, j.ConcerneParDemiPension, j.DemiJourneesLibres,
-                           j.IgnorePourJoursLibres, j.NomAffiche});
+        p.Jours.emplace_back(n, ATables.Jours.GetExistant(n));
     }
     for (uint32_t n : ATables.Dates) {
         const TypeDateDeJourCycle &d = ATables.Dates.GetExistant(n);

@@ -167,6 +167,26 @@ TEST_F(TEssaiTransactions, CurseurSuitLesLignesRendues) {
     EXPECT_EQ(courant.Numero(), n);
     EXPECT_EQ(courant.Contenu().Date, date);
 
+    // Positions that deletions cleared come back with their rows.
+    const uint32_t m = Tables.Dates.NumeroDeRangCreation(2);
+    courant.Sauver();
+    ASSERT_TRUE(courant.Acceder(m));
+    const double dateM = courant.Contenu().Date;
+    for (const bool vider : {false, true}) {
+        SCOPED_TRACE(vider);
+        const TPtr<ITransactionBase> t1 = Stockage->DebuterTransaction(false);
+        if (vider)
+            Tables.Dates.Vider();
+        else
+            Tables.Dates.SupprimerNumeros(TCardinalDynArray{n, m});
+        EXPECT_FALSE(courant.EstPositionne());
+        t1->Rollback();
+        EXPECT_EQ(courant.Numero(), m);
+        EXPECT_EQ(courant.Contenu().Date, dateM);
+    }
+    ASSERT_TRUE(courant.Restaurer());
+    EXPECT_EQ(courant.Numero(), n);
+
     // On a row that the rollback takes away, no article is current any more.
     const TPtr<ITransactionBase> t2 = Stockage->DebuterTransaction(false);
     const uint32_t cree = Tables.Dates.Ajouter(TypeDateDeJourCycle{1, 1, 46000.0, false});
