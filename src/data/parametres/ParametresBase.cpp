@@ -23,11 +23,11 @@ void TParametresBase::Destroy() {
 }
 
 void TParametresBase::EcrireChamps(IFormatter *AFormateur) {
-    if (const auto p = Interroger<IEnAttendantPassageDeTousLesParametresSousCrc>(FPersistance)) p->Ecrire(AFormateur);
+    if (const auto p = Interroger<IEnAttendantPassageDeTousLesParametresSousCrc>(FPersistance)) p->EcrireParametresBase(AFormateur);
 }
 
 void TParametresBase::LireChamps(IFormatter *AFormateur) {
-    if (const auto p = Interroger<IEnAttendantPassageDeTousLesParametresSousCrc>(FPersistance)) p->Lire(AFormateur);
+    if (const auto p = Interroger<IEnAttendantPassageDeTousLesParametresSousCrc>(FPersistance)) p->LireParametresBase(AFormateur);
 }
 
 void TParametresBase::ChargerChamps(IFormatter *AFormateur) { LireChamps(AFormateur); }
