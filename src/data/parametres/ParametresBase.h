@@ -121,10 +121,11 @@ protected:
     template <class P> struct TParametreSetter {
         QString Propriete;
         typename P::TypeValeur Valeur;
-        QString ParametreIndice;
+        // Empty for the value.
+        QString ParametreDIndice;
         TPtr<TCustomParametre> CreerParametre() const {
-            return NouveauParametre<P>(ParametreIndice.isEmpty() ? NomParametre(Propriete)
-                                                                 : NomParametreIndice(ParametreIndice, Propriete),
+            return NouveauParametre<P>(ParametreDIndice.isEmpty() ? NomParametre(Propriete)
+                                                                  : NomParametreIndice(ParametreDIndice, Propriete),
                                        Valeur);
         }
     };
