@@ -17,9 +17,10 @@ struct TBanc {
 
     explicit TBanc(int64_t ALignes) {
         for (int64_t k = 0; k < ALignes; ++k) {
-            Tables->Jours.AjouterIdentifie(
-                TypeJourDeCycle{0, int32_t(1000 + k), false, 0, false, QStringLiteral("jour %1").arg(k % 50)});
-            Tables->Dates.Ajouter(TypeDateDeJourCycle{uint32_t(k), uint32_t(k % 10), 45000.0 + double(k % 100), false});
+            Tables->Jours.AjouterIdentifie(TypeJourDeCycle{0, int32_t(1000 + k), false, 0, false,
+                                                           QStringLiteral("jour %1").arg(k % 50)});
+            Tables->Dates.Ajouter(TypeDateDeJourCycle{uint32_t(k), uint32_t(k % 10),
+                                                      45000.0 + double(k % 100), false});
         }
         Stockage->AjouterTable(Tables->Jours);
         Stockage->AjouterTable(Tables->Dates);
@@ -43,7 +44,10 @@ void BM_Transactions_PasSansTransaction(benchmark::State &AEtat) {
     }
     AEtat.SetItemsProcessed(AEtat.iterations() * NombrePas);
 }
-BENCHMARK(BM_Transactions_PasSansTransaction)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Transactions_PasSansTransaction)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 
 // The rollback gives the tables back, so the same steps run every round.
 void BM_Transactions_PasPuisRollback(benchmark::State &AEtat) {
@@ -76,7 +80,8 @@ void BM_Transactions_RollbackSansIndex(benchmark::State &AEtat) {
     const TPtr<TBaseTransMemoire> stockage = Creer<TBaseTransMemoire>();
     TXiDateDeJourCycle dates;
     const auto lignes = uint32_t(AEtat.range(0));
-    for (uint32_t k = 0; k < lignes; ++k) dates.Ajouter(TypeDateDeJourCycle{k, k % 10, 45000.0, false});
+    for (uint32_t k = 0; k < lignes; ++k)
+        dates.Ajouter(TypeDateDeJourCycle{k, k % 10, 45000.0, false});
     stockage->AjouterTable(dates);
     for (auto _ : AEtat) {
         AEtat.PauseTiming();
@@ -99,7 +104,8 @@ BENCHMARK(BM_Transactions_RollbackSansIndex)->Arg(1000)->Arg(100000)->Unit(bench
 void BM_Transactions_NiveauVide(benchmark::State &AEtat) {
     TBanc banc(0);
     const TPtr<ITransactionBase> externe = banc.Stockage->DebuterTransaction(false);
-    for (auto _ : AEtat) externe->DebuterTransaction(false)->Rollback();
+    for (auto _ : AEtat)
+        externe->DebuterTransaction(false)->Rollback();
     externe->Rollback();
 }
 BENCHMARK(BM_Transactions_NiveauVide);

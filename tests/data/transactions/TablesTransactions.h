@@ -44,9 +44,10 @@ struct TDeuxTables {
 
 // Field by field.
 inline bool operator==(const TypeJourDeCycle &A, const TypeJourDeCycle &B) {
-    return std::tie(A.Ident, A.Indice, A.ConcerneParDemiPension, A.DemiJourneesLibres, A.IgnorePourJoursLibres,
-                    A.NomAffiche) == std::tie(B.Ident, B.Indice, B.ConcerneParDemiPension, B.DemiJourneesLibres,
-                                              B.IgnorePourJoursLibres, B.NomAffiche);
+    return std::tie(A.Ident, A.Indice, A.ConcerneParDemiPension, A.DemiJourneesLibres,
+                    A.IgnorePourJoursLibres, A.NomAffiche) ==
+           std::tie(B.Ident, B.Indice, B.ConcerneParDemiPension, B.DemiJourneesLibres,
+                    B.IgnorePourJoursLibres, B.NomAffiche);
 }
 
 struct TPhotoTables {

@@ -33,7 +33,9 @@ public:
 struct TEcouteur {
     void SurEvenement(const TEvenementTransaction &AEvenement) {
         static const char *const noms[] = {"debut", "commit", "rollback"};
-        GVus << QStringLiteral("%1 %2").arg(QLatin1String(noms[AEvenement.Evenement])).arg(AEvenement.Niveau);
+        GVus << QStringLiteral("%1 %2")
+                    .arg(QLatin1String(noms[AEvenement.Evenement]))
+                    .arg(AEvenement.Niveau);
     }
 };
 
@@ -42,7 +44,9 @@ class TJournalExceptionEssai : public TObjetInterfacable, public IJournalExcepti
 public:
     TJournalExceptionEssai() : TObjetInterfacable(true) {}
     QStringList Lignes;
-    void JournaliserException(const Exception &E, const QString &) override { Lignes << E.Message(); }
+    void JournaliserException(const Exception &E, const QString &) override {
+        Lignes << E.Message();
+    }
     void Journaliser(const QString &, const QString &AMessage) override { Lignes << AMessage; }
 };
 
@@ -57,19 +61,23 @@ struct TEssaiStockage : ::testing::Test {
         GVus.clear();
         Stockage->AjouterTable(Jours);
         Stockage->SetTraceur(&Traceur);
-        Evenements()->Abonner(TMethode<TNotifEvenementTransaction>::De<&TEcouteur::SurEvenement>(&Ecouteur));
-        TSingletonDictionnaireExtensions::AjouterExtension(IJournalException::IID,
-                                                           TPtr<IInterface>(JournalExceptions->CommeInterface()));
+        Evenements()->Abonner(
+            TMethode<TNotifEvenementTransaction>::De<&TEcouteur::SurEvenement>(&Ecouteur));
+        TSingletonDictionnaireExtensions::AjouterExtension(
+            IJournalException::IID, TPtr<IInterface>(JournalExceptions->CommeInterface()));
     }
     ~TEssaiStockage() override {
         TSingletonDictionnaireExtensions::SupprimerExtension(IJournalException::IID);
         Stockage->RetirerTable(Jours);
     }
     TPtr<IInvocateurMultiple<TMethode<TNotifEvenementTransaction>>> Evenements() {
-        return GetInvocateurMethode<TNotifEvenementTransaction>(*Stockage->GetGestionnaireInvocateurs());
+        return GetInvocateurMethode<TNotifEvenementTransaction>(
+            *Stockage->GetGestionnaireInvocateurs());
     }
     QString Trace() { return QString::fromUtf8(static_cast<QBuffer *>(Traceur.Stream())->data()); }
-    uint32_t Ajouter(const QString &ANom) { return Jours.Ajouter(TypeJourDeCycle{0, 0, false, 0, false, ANom}); }
+    uint32_t Ajouter(const QString &ANom) {
+        return Jours.Ajouter(TypeJourDeCycle{0, 0, false, 0, false, ANom});
+    }
 };
 
 } // namespace
@@ -98,7 +106,8 @@ TEST_F(TEssaiStockage, NiveauxEtModes) {
             EXPECT_EQ(Stockage->GetTransactionCourante().get(), t.back().get());
         }
         EXPECT_EQ(Stockage->NombreTransactionsOuvertes(), 3);
-        for (int32_t k = 2; k >= 0; --k) t[size_t(k)]->Commit();
+        for (int32_t k = 2; k >= 0; --k)
+            t[size_t(k)]->Commit();
         EXPECT_FALSE(Stockage->GetTransactionCourante());
     }
 }
@@ -114,8 +123,9 @@ TEST_F(TEssaiStockage, OrdreDesEvenementsEtDesInformations) {
     EXPECT_EQ(t->TrouverInfosTransactionSupplementaire("A")->FNom, "A");
     i->Commit();
     t->Rollback();
-    EXPECT_EQ(GVus, QStringList({"debut 1", "debut 2", "commit 2", "commit B", "commit C", "libere B", "libere C",
-                                 "rollback 1", "rollback A 2", "libere A"}));
+    EXPECT_EQ(GVus,
+              QStringList({"debut 1", "debut 2", "commit 2", "commit B", "commit C", "libere B",
+                           "libere C", "rollback 1", "rollback A 2", "libere A"}));
     EXPECT_FALSE(t->EstOuverte());
     // Closing twice does nothing.
     GVus.clear();
@@ -188,8 +198,10 @@ TEST_F(TEssaiStockage, FermetureAvecNiveauxInternesOuverts) {
         EXPECT_FALSE(i->EstOuverte());
         EXPECT_FALSE(j->EstOuverte());
         EXPECT_FALSE(Stockage->EstEnTransaction());
-        EXPECT_EQ(GVus, QStringList({"debut 1", "debut 2", "debut 3", "rollback 3", "rollback 2", "rollback 1"}));
-        EXPECT_EQ(JournalExceptions->Lignes, QStringList({TexteOubliFermetureTransaction(t.get())}));
+        EXPECT_EQ(GVus, QStringList({"debut 1", "debut 2", "debut 3", "rollback 3", "rollback 2",
+                                     "rollback 1"}));
+        EXPECT_EQ(JournalExceptions->Lignes,
+                  QStringList({TexteOubliFermetureTransaction(t.get())}));
     }
 }
 
@@ -206,11 +218,14 @@ TEST_F(TEssaiStockage, TraceDesTransactions) {
         Traceur.Effacer();
         const TPtr<ITransactionBase> t = Stockage->DebuterTransaction(c.Simulation);
         const QString adresse = TexteAdresse(t.get());
-        t->AjouterInfosTransactionSupplementaire(std::make_unique<TInfosRollbackTrace>(Traceur, t.get()));
+        t->AjouterInfosTransactionSupplementaire(
+            std::make_unique<TInfosRollbackTrace>(Traceur, t.get()));
         c.Commit ? t->Commit() : t->Rollback();
         const QStringList lignes = Trace().split("\r\n", Qt::SkipEmptyParts);
         ASSERT_EQ(lignes.size(), 2);
-        EXPECT_TRUE(lignes[0].endsWith("<Début transaction> " + adresse)) << lignes[0].toStdString();
-        EXPECT_TRUE(lignes[1].endsWith(QString::fromUtf8(c.Fin) + adresse)) << lignes[1].toStdString();
+        EXPECT_TRUE(lignes[0].endsWith("<Début transaction> " + adresse))
+            << lignes[0].toStdString();
+        EXPECT_TRUE(lignes[1].endsWith(QString::fromUtf8(c.Fin) + adresse))
+            << lignes[1].toStdString();
     }
 }

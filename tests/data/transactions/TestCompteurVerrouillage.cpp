@@ -9,7 +9,9 @@ class TCompteurEssai : public TGestionCompteurVerrouillage {
 public:
     using TGestionCompteurVerrouillage::TGestionCompteurVerrouillage;
     std::vector<std::pair<int32_t, const void *>> Appels;
-    void SurChangementCompteur(int32_t ADelta, const void *AContexte) override { Appels.emplace_back(ADelta, AContexte); }
+    void SurChangementCompteur(int32_t ADelta, const void *AContexte) override {
+        Appels.emplace_back(ADelta, AContexte);
+    }
 };
 
 } // namespace
@@ -23,7 +25,7 @@ TEST(GestionCompteurVerrouillage, IncCompteur) {
     };
     // Applied in sequence to one counter.
     const Cas cas[] = {
-        {0, 0, false, 0}, {1, 1, true, 1}, {2, 3, true, 2}, {0, 3, true, 2},
+        {0, 0, false, 0}, {1, 1, true, 1},   {2, 3, true, 2},   {0, 3, true, 2},
         {-1, 2, true, 3}, {-5, 0, false, 4}, {-1, 0, false, 5}, {1, 1, true, 6},
     };
     TCompteurEssai c(QStringLiteral("essai"));
@@ -55,7 +57,8 @@ TEST(CompteursVerrouillagesDizudo, RollbackParLesInformations) {
     const TPtr<TBaseTransMemoire> stockage = Creer<TBaseTransMemoire>();
     for (const bool commit : {false, true}) {
         const TPtr<ITransactionBase> t = stockage->DebuterTransaction(false);
-        for (auto &i : c->CreateInfosRollback()) t->AjouterInfosTransactionSupplementaire(std::move(i));
+        for (auto &i : c->CreateInfosRollback())
+            t->AjouterInfosTransactionSupplementaire(std::move(i));
         c->FPourCompactageCours.IncCompteur(2);
         c->FPourMajAnnulations.IncCompteur(-1);
         c->FPourMaintienCoursCoEnseignement.IncCompteur(1);

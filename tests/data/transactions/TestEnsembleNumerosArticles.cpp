@@ -14,7 +14,8 @@ struct TEssaiEnsemble : ::testing::Test {
 
     TEssaiEnsemble() {
         Stockage->AjouterTable(Dates);
-        for (uint32_t k = 0; k < 8; ++k) Numeros.append(Dates.Ajouter(TypeDateDeJourCycle{k, k, 45000.0 + k, false}));
+        for (uint32_t k = 0; k < 8; ++k)
+            Numeros.append(Dates.Ajouter(TypeDateDeJourCycle{k, k, 45000.0 + k, false}));
     }
     ~TEssaiEnsemble() override { Stockage->RetirerTable(Dates); }
 };
@@ -47,7 +48,8 @@ TEST_F(TEssaiEnsemble, OperationsEtSuppressionsDeLaTable) {
     EXPECT_EQ(Selection.Items(), Liste({7, 8}));
     EXPECT_TRUE(Selection.IsEqual(TypeEnsembleCardinal{7, 8}));
     uint32_t somme = 0;
-    for (uint32_t n : Selection) somme += n;
+    for (uint32_t n : Selection)
+        somme += n;
     EXPECT_EQ(somme, 15u);
     Dates.Vider();
     EXPECT_TRUE(Selection.EstVide());

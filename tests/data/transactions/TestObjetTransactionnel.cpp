@@ -27,7 +27,9 @@ public:
     std::vector<int> FValeurs;
 
 protected:
-    std::unique_ptr<TObjetTransactionnel> CreerInstance() const override { return std::make_unique<TCompteursEssai>(); }
+    std::unique_ptr<TObjetTransactionnel> CreerInstance() const override {
+        return std::make_unique<TCompteursEssai>();
+    }
 };
 
 } // namespace
