@@ -2,4 +2,6 @@
 
 #include "data/parametres/Parametres.h"
 
-void InitialiserData() { InitialiserParametres(); }
+void InitialiserData() {
+    InitialiserParametres();
+}
