@@ -1,9 +1,11 @@
 #include "data/Data.h"
 
+#include "data/parametres/Parametres.h"
 #include "data/tables/ExceptionsXi.h"
 #include "data/verification/OptionsVerification.h"
 
 void InitialiserData() {
     InitialiserTables();
+    InitialiserParametres();
     InitialiserVerification();
 }
