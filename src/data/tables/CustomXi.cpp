@@ -261,6 +261,34 @@ void TCustomXi::Vider() {
     FNombre = 0;
 }
 
+void TCustomXi::AnnulerCreation(uint32_t ANumero) {
+    TArticleXi_ *a = GetArticle(ANumero);
+    if (!a) return;
+    for (TAccrocheXi *h : FAccroches) h->Suppression(ANumero, ContenuDe(a));
+    LibererLigne(a);
+}
+
+void TCustomXi::RestaurerArticle(uint32_t ANumero, const void *ARecord) {
+    if (void *c = Contenu(ANumero)) {
+        for (TAccrocheXi *h : FAccroches) h->AvantModification(ANumero, c, ARecord);
+        FDescription->Copier(c, ARecord);
+        for (TAccrocheXi *h : FAccroches) h->ApresModification(ANumero, c);
+        return;
+    }
+    // A row brought back above the slot count (after Vider, or rows given back from the
+    // highest down) leaves the slots in between empty: they are freed numbers until the
+    // header state is given back.
+    const uint32_t i = ANumero - FBase - 1;
+    for (uint32_t k = FNombreEmplacements; k < i; ++k) FLibres.insert(FBase + k + 1);
+    TArticleXi_ *a = PreparerEmplacement(ANumero);
+    void *c = ContenuDe(a);
+    FDescription->Construire(c);
+    FDescription->Copier(c, ARecord);
+    a->Numero = ANumero;
+    ++FNombre;
+    for (TAccrocheXi *h : FAccroches) h->Creation(ANumero, c);
+}
+
 bool TCustomXi::TesterValeursChamps(const void *) const {
     return true;
 }
@@ -285,7 +313,10 @@ void TCustomXi::RestaurerEtat(const TEtatXi &AEtat) {
     FNombre = AEtat.Nombre;
     FDernierIdent = AEtat.DernierIdent;
     // Once the rows have been given back, the slots above the saved count are empty and
-    // their numbers are not freed numbers.
+    // their numbers are not freed numbers; slots below it that hold no row (a table
+    // emptied, then its rows given back) are freed numbers again.
+    for (uint32_t k = FNombreEmplacements; k < AEtat.NombreEmplacements; ++k)
+        if (Emplacement(k)->Numero == 0) FLibres.insert(FBase + k + 1);
     FNombreEmplacements = AEtat.NombreEmplacements;
     FLibres.erase(FLibres.upper_bound(FBase + FNombreEmplacements), FLibres.end());
 }

@@ -216,6 +216,14 @@ public:
     // numbers or caches extend both.
     virtual void RestaurerEtat(const TEtatXi &AEtat);
 
+    // --- rollback: the journal gives rows back through these, with no check and no
+    // journal, telling the hooks (indexes, sets) and the cursor as the writes do ---
+    // ANumero holds no row afterwards; nothing when it holds none already.
+    virtual void AnnulerCreation(uint32_t ANumero);
+    // ANumero holds a copy of ARecord afterwards: written back when live, brought back
+    // into its slot when not.
+    virtual void RestaurerArticle(uint32_t ANumero, const void *ARecord);
+
     // --- hooks and journal ---
     // Not owned.
     void AjouterAccroche(TAccrocheXi *AAccroche);

@@ -30,6 +30,16 @@ void TXiCourant::Vider() {
     if (FCourant) FCourant->Reinitialiser();
 }
 
+void TXiCourant::AnnulerCreation(uint32_t ANumero) {
+    TCustomXi::AnnulerCreation(ANumero);
+    if (FCourant) FCourant->ArticleSupprime(ANumero);
+}
+
+void TXiCourant::RestaurerArticle(uint32_t ANumero, const void *ARecord) {
+    TCustomXi::RestaurerArticle(ANumero, ARecord);
+    if (FCourant) FCourant->ArticleEcrit(ANumero, Contenu(ANumero));
+}
+
 bool TXiCourant::SupprimerNumero(uint32_t ANumero) {
     if (!Existe(ANumero)) return false;
     return SupprimerNumeros(&ANumero, 1) == 1;

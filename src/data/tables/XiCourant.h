@@ -25,6 +25,8 @@ public:
     using TCustomXi::SupprimerNumeros;
     int32_t SupprimerNumeros(const uint32_t *ANumeros, int32_t ANombre) override;
     void Vider() override;
+    void AnnulerCreation(uint32_t ANumero) override;
+    void RestaurerArticle(uint32_t ANumero, const void *ARecord) override;
     // Deletes one row through the hooks, indexes and cursor, with no business check;
     // false, the table unchanged, when no row has that number.
     bool SupprimerNumero(uint32_t ANumero);

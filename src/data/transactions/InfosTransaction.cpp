@@ -1,0 +1,36 @@
+#include "data/transactions/InfosTransaction.h"
+
+#include "core/application/Trace.h"
+
+QString TexteAdresse(const void *AAdresse) {
+    return QString::asprintf("%p", AAdresse);
+}
+
+TInfosRollbackTrace::TInfosRollbackTrace(TCustomTraceur &ATraceur, const void *ATransaction)
+    : FTraceur(ATraceur), FTransaction(ATransaction) {
+    FTraceur.TracerChaine(QStringLiteral("<Début transaction> ") + TexteAdresse(FTransaction));
+}
+
+TInfosRollbackTrace::~TInfosRollbackTrace() {
+    if (!FAnnulee) FTraceur.TracerChaine(QStringLiteral("<Commit transaction> ") + TexteAdresse(FTransaction));
+}
+
+void TInfosRollbackTrace::Rollback(TypeCasSimuRollback AEtaitSimulation) {
+    FAnnulee = true;
+    QString cas;
+    switch (AEtaitSimulation) {
+    case cRollbackHorsSimu:
+        cas = QStringLiteral("transaction");
+        break;
+    case cRollbackRestantSimu:
+        cas = QStringLiteral("simulation");
+        break;
+    case cRollBackSortieSimu:
+        cas = QStringLiteral("sortie simulation");
+        break;
+    default:
+        cas = QStringLiteral("état simu corrompu ??");
+        break;
+    }
+    FTraceur.TracerChaine(QStringLiteral("<ROLLBACK %1> %2").arg(cas, TexteAdresse(FTransaction)));
+}

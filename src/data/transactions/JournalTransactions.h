@@ -1,0 +1,105 @@
+#pragma once
+
+#include "data/tables/CustomXi.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+class IParticipantTransaction;
+
+// One recorded change: who undoes it and what it needs. Donnee belongs to the
+// participant, which frees it in Annuler or Oublier.
+struct TEntreeJournal {
+    IParticipantTransaction *Participant = nullptr;
+    void *Objet = nullptr;
+    void *Donnee = nullptr;
+    uint32_t Numero = 0;
+    uint8_t Genre = 0;
+};
+
+// What a transactional object implements. It records its changes in the journal
+// (TJournalTransactions::Noter), usually once per key and level (PremierContact); the
+// journal hands each entry back exactly once: Annuler when its level is rolled back
+// (newest first), Oublier when the outermost commit makes it final. An inner commit
+// hands nothing back: its entries become the enclosing level's.
+class IParticipantTransaction {
+public:
+    virtual void Annuler(const TEntreeJournal &AEntree) = 0;
+    virtual void Oublier(const TEntreeJournal &AEntree) = 0;
+
+protected:
+    ~IParticipantTransaction() = default;
+};
+
+// The undo journal of a store: one list of entries for all levels, each level starting
+// at its own position, so that opening a level and committing an inner one cost O(1)
+// (apart from merging the first-touch marks) and a rollback costs its own entries.
+// Tables take it as their journal point (AjouterTable): a row is imaged on its first
+// touch per level, a created row is marked, the header state is kept once per level.
+// Outside any level, and while a rollback replays, nothing is recorded.
+class TJournalTransactions : public IJournalXi, private IParticipantTransaction {
+public:
+    TJournalTransactions();
+    TJournalTransactions(const TJournalTransactions &) = delete;
+    TJournalTransactions &operator=(const TJournalTransactions &) = delete;
+    // Whatever is still open is made final (the tables keep what they hold).
+    ~TJournalTransactions();
+
+    // 0 when no level is open.
+    int32_t Niveau() const { return int32_t(FNombreNiveaux); }
+    // Whether a change made now must be recorded.
+    bool Enregistre() const { return FNombreNiveaux != 0 && !FRejeu; }
+    bool EnRejeu() const { return FRejeu; }
+    // Entries recorded by the open levels.
+    size_t NombreEntrees() const { return FEntrees.size(); }
+
+    void OuvrirNiveau();
+    // Inner level: its entries and marks join the enclosing level; outermost: every entry
+    // is made final.
+    void CommitNiveau();
+    // Replays the innermost level's entries newest first, then closes it.
+    void RollbackNiveau();
+
+    // True, and marks it, the first time the key is met in the current level; false
+    // when already marked or when nothing is recorded.
+    bool PremierContact(const void *AObjet, uint32_t ACle);
+    void Noter(IParticipantTransaction &AParticipant, void *AObjet, uint8_t AGenre, uint32_t ANumero,
+               void *ADonnee);
+
+    // The table sends its changes here from now on. A table leaving the journal makes
+    // its own entries final. A table that goes before the journal leaves it first; the
+    // journal detaches the tables still attached when it goes.
+    void AjouterTable(TCustomXi &ATable);
+    void RetirerTable(TCustomXi &ATable);
+    // Makes the entries of AObjet final and drops them: for an object that goes while a
+    // level is open.
+    void Retirer(const void *AObjet);
+    void Noter(TCustomXi &ATable, TypeOperationJournalXi AOperation, uint32_t ANumero, const void *AAvant) override;
+
+private:
+    struct TCle {
+        const void *Objet;
+        uint32_t Valeur;
+        bool operator==(const TCle &A) const { return Objet == A.Objet && Valeur == A.Valeur; }
+    };
+    struct THachageCle {
+        size_t operator()(const TCle &A) const noexcept;
+    };
+    struct TNiveau {
+        size_t Debut = 0;
+        std::unordered_set<TCle, THachageCle> Marques;
+    };
+
+    void Annuler(const TEntreeJournal &AEntree) override;
+    void Oublier(const TEntreeJournal &AEntree) override;
+
+    std::vector<TEntreeJournal> FEntrees;
+    std::vector<TCustomXi *> FTables;
+    // The open levels are the first FNombreNiveaux; levels stay allocated once opened
+    // (their mark sets keep their buckets).
+    std::vector<TNiveau> FNiveaux;
+    size_t FNombreNiveaux = 0;
+    bool FRejeu = false;
+};
