@@ -1,0 +1,132 @@
+#include "data/publication/PublisherStd.h"
+
+#include <utility>
+
+namespace {
+const QString cRacineApi = QStringLiteral("API");
+} // namespace
+
+void TPublisherStd::Destroy() {
+    FRetenuesApi.clear();
+    FAffichagesEnAttente.clear();
+    TPublisher::Destroy();
+}
+
+void TPublisherStd::EvenementApi(TCheminEvenement &AEvenement, const QString &AGenre, TypeOperation AOperation,
+                                 uint32_t AArticle) {
+    QStringList segments{cRacineApi, AGenre};
+    if (AOperation != 0 || AArticle != 0) segments.append(QString::number(AOperation));
+    if (AArticle != 0) segments.append(QString::number(AArticle));
+    AEvenement = TCheminEvenement(std::move(segments));
+}
+
+void TPublisherStd::OpEtArticle(const TCheminEvenement &AEvenement, TypeOperation &AOperation,
+                                uint32_t &AArticle) {
+    AOperation = 0;
+    AArticle = 0;
+    const QStringList &segments = AEvenement.Segments();
+    // Past the root and the channel; a path made elsewhere has no root.
+    const qsizetype i = !segments.isEmpty() && segments[0] == cRacineApi ? 2 : 1;
+    bool ok = false;
+    if (i < segments.size()) {
+        const uint32_t operation = segments[i].toUInt(&ok);
+        if (ok && operation <= 0xFF) AOperation = TypeOperation(operation);
+    }
+    if (i + 1 < segments.size()) {
+        const uint32_t article = segments[i + 1].toUInt(&ok);
+        if (ok) AArticle = article;
+    }
+}
+
+TCheminEvenement TPublisherStd::CheminApi(const QString &AGenre, TypeOperation AOperation, uint32_t AArticle) {
+    TCheminEvenement e;
+    EvenementApi(e, AGenre, AOperation, AArticle);
+    return e;
+}
+
+TCheminEvenement TPublisherStd::EvenementMono() { return CheminApi(QStringLiteral("MONO")); }
+
+const QString &TPublisherStd::ArgumentMonoDebut() {
+    static const QString s = QStringLiteral("ON");
+    return s;
+}
+
+const QString &TPublisherStd::ArgumentMonoFin() {
+    static const QString s = QStringLiteral("OFF");
+    return s;
+}
+
+void TPublisherStd::NotifierApi(const QString &AGenre, TypeOperation AOperation, uint32_t AArticle,
+                                const void *AArgument) {
+    Notifier(CheminApi(AGenre, AOperation, AArticle), AArgument);
+}
+
+void TPublisherStd::NotifierApi(const QString &AGenre, TypeOperation AOperation, uint32_t AArticle,
+                                const std::shared_ptr<const void> &AArgument) {
+    Notifier(CheminApi(AGenre, AOperation, AArticle), AArgument);
+}
+
+bool TPublisherStd::Retenir(const TCheminEvenement &AEvenement, const std::shared_ptr<const void> &APossede) {
+    if (FBlocageApi == 0) return false;
+    const QStringList &segments = AEvenement.Segments();
+    if (segments.isEmpty() || segments[0] != cRacineApi) return false;
+    // Shutting down, nothing will lift the block: what it holds is dropped.
+    if (!FEnFermeture) FRetenuesApi.append({AEvenement, APossede});
+    return true;
+}
+
+void TPublisherStd::BloquerApi() {
+    if (FEnFermeture) return;
+    if (++FBlocageApi == 1) Diffuser(EvenementMono(), &ArgumentMonoDebut(), false);
+}
+
+void TPublisherStd::DebloquerApi() {
+    if (FEnFermeture || FBlocageApi == 0) return;
+    if (--FBlocageApi > 0) return;
+    const TPtr<IInterface> garde(CommeInterface());
+    const QList<TRetenue> retenues = std::exchange(FRetenuesApi, {});
+    try {
+        for (const TRetenue &r : retenues) Diffuser(r.Evenement, r.Argument.get(), true);
+    } catch (...) {
+        Diffuser(EvenementMono(), &ArgumentMonoFin(), false);
+        throw;
+    }
+    Diffuser(EvenementMono(), &ArgumentMonoFin(), false);
+}
+
+TCheminEvenement TPublisherStd::EvenementAffichage() { return TCheminEvenement(QStringLiteral("AFFICHAGE")); }
+
+void TPublisherStd::NotifierAffichage(const QString &ASousEvenement, const void *AArgument) {
+    const TCheminEvenement e =
+        ASousEvenement.isEmpty() ? EvenementAffichage() : EvenementAffichage().Plus(ASousEvenement);
+    if (!EvenementActif(e)) {
+        SurEvenementDesactive(e);
+        return;
+    }
+    Diffuser(e, AArgument, false);
+}
+
+void TPublisherStd::SurEvenementDesactive(const TCheminEvenement &AEvenement) {
+    if (FInhibitionAffichage > 0 && EvenementAffichage().Contient(AEvenement) &&
+        !FAffichagesEnAttente.contains(AEvenement))
+        FAffichagesEnAttente.append(AEvenement);
+}
+
+void TPublisherStd::InhiberAffichage() {
+    if (++FInhibitionAffichage == 1) ActivationEvenement(EvenementAffichage(), false);
+}
+
+void TPublisherStd::DesinhiberAffichage() {
+    if (FInhibitionAffichage == 0) return;
+    if (--FInhibitionAffichage > 0) return;
+    ActivationEvenement(EvenementAffichage(), true);
+    const TPtr<IInterface> garde(CommeInterface());
+    const QList<TCheminEvenement> enAttente = std::exchange(FAffichagesEnAttente, {});
+    for (const TCheminEvenement &e : enAttente)
+        if (EvenementActif(e)) Diffuser(e, nullptr, false);
+}
+
+void TPublisherStd::DebuterFermeture() {
+    FEnFermeture = true;
+    FRetenuesApi.clear();
+}

@@ -1,0 +1,119 @@
+#include "data/publication/Publisher.h"
+
+#include "EcouteursEssai.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TCheminEvenement Chemin(const QString &ATexte) { return TCheminEvenement(ATexte.split(u'/')); }
+
+class PublisherTest : public ::testing::Test {
+protected:
+    TPtr<TPublisher> FPublisher = Creer<TPublisher>();
+    QStringList FJournal;
+    TEcouteurChemin FCanal{QStringLiteral("canal"), &FJournal};
+    TEcouteurChemin FOperation{QStringLiteral("operation"), &FJournal};
+    TEcouteurChemin FAutre{QStringLiteral("autre"), &FJournal};
+    TEcouteurChemin FTout{QStringLiteral("tout"), &FJournal};
+};
+
+TEST_F(PublisherTest, AbonnementUneFoisParCheminEtCallback) {
+    const TCheminEvenement canal = Chemin(QStringLiteral("COURS"));
+    EXPECT_TRUE(FPublisher->Abonner(canal, FCanal.Callback()));
+    EXPECT_FALSE(FPublisher->Abonner(canal, FCanal.Callback()));
+    // The same callback on another path is another subscription.
+    EXPECT_TRUE(FPublisher->Abonner(Chemin(QStringLiteral("COURS/4")), FCanal.Callback()));
+    EXPECT_EQ(FPublisher->NombreAbonnes(canal), 1);
+
+    FPublisher->Notifier(canal);
+    EXPECT_EQ(FJournal, QStringList{QStringLiteral("canal:COURS")});
+
+    EXPECT_TRUE(FPublisher->Desabonner(canal, FCanal.Callback()));
+    EXPECT_FALSE(FPublisher->Desabonner(canal, FCanal.Callback()));
+    EXPECT_EQ(FPublisher->NombreAbonnes(canal), 0);
+    EXPECT_FALSE(FPublisher->AbonnerATout(TypeCallbackNotification()));
+}
+
+// The path's own subscribers, then its ancestors nearest first, then every-event ones;
+// siblings and descendants hear nothing.
+TEST_F(PublisherTest, LivraisonDuCheminPuisDesAncetresPuisATout) {
+    FPublisher->AbonnerATout(FTout.Callback());
+    FPublisher->Abonner(Chemin(QStringLiteral("COURS")), FCanal.Callback());
+    FPublisher->Abonner(Chemin(QStringLiteral("COURS/4")), FOperation.Callback());
+    FPublisher->Abonner(Chemin(QStringLiteral("COURS/3")), FAutre.Callback());
+
+    FPublisher->Notifier(Chemin(QStringLiteral("COURS/4/12")));
+    FPublisher->Notifier(Chemin(QStringLiteral("COURS")));
+    FPublisher->Notifier(Chemin(QStringLiteral("SALLES/4")));
+
+    const QStringList attendu{QStringLiteral("operation:COURS/4/12"), QStringLiteral("canal:COURS/4/12"),
+                              QStringLiteral("tout:COURS/4/12"),      QStringLiteral("canal:COURS"),
+                              QStringLiteral("tout:COURS"),           QStringLiteral("tout:SALLES/4")};
+    EXPECT_EQ(FJournal, attendu);
+
+    EXPECT_TRUE(FPublisher->Desabonner(FTout.Callback()));
+    EXPECT_FALSE(FPublisher->AAbonnesATout());
+}
+
+TEST_F(PublisherTest, ActivationCompteeParCheminSansRejeu) {
+    FPublisher->AbonnerATout(FTout.Callback());
+    const TCheminEvenement coupe = Chemin(QStringLiteral("COURS/4"));
+    FPublisher->ActivationEvenement(coupe, false);
+    FPublisher->ActivationEvenement(coupe, false);
+
+    struct Cas {
+        const char *chemin;
+        bool actif;
+    };
+    const Cas cas[] = {{"COURS/4", false}, {"COURS/4/12", false}, {"COURS", true}, {"COURS/3", true}, {"COURS/45", true}};
+    for (const Cas &c : cas) EXPECT_EQ(FPublisher->EvenementActif(Chemin(QString::fromUtf8(c.chemin))), c.actif) << c.chemin;
+
+    FPublisher->Notifier(Chemin(QStringLiteral("COURS/4/12")));
+    FPublisher->ActivationEvenement(coupe, true);
+    FPublisher->Notifier(Chemin(QStringLiteral("COURS/4/13")));
+    EXPECT_TRUE(FJournal.isEmpty()) << "one switch-on is not enough for two switch-offs";
+
+    FPublisher->ActivationEvenement(coupe, true);
+    // An extra switch-on does not leave the path switched on in advance of a switch-off.
+    FPublisher->ActivationEvenement(coupe, true);
+    FPublisher->Notifier(Chemin(QStringLiteral("COURS/4/14")));
+    FPublisher->ActivationEvenement(coupe, false);
+    FPublisher->Notifier(Chemin(QStringLiteral("COURS/4/15")));
+    EXPECT_EQ(FJournal, QStringList{QStringLiteral("tout:COURS/4/14")});
+}
+
+TEST_F(PublisherTest, UnAbonneQuiLeveArreteLaLivraison) {
+    const TCheminEvenement canal = Chemin(QStringLiteral("COURS"));
+    FPublisher->Abonner(canal, FCanal.Callback());
+    FOperation.Lever = true;
+    FPublisher->Abonner(canal, FOperation.Callback());
+    FPublisher->Abonner(canal, FAutre.Callback());
+    FPublisher->AbonnerATout(FTout.Callback());
+
+    EXPECT_THROW(FPublisher->Notifier(canal), std::runtime_error);
+    EXPECT_EQ(FJournal, (QStringList{QStringLiteral("canal:COURS"), QStringLiteral("operation:COURS")}));
+}
+
+// A subscriber that unsubscribes everyone and drops the last reference to the publisher
+// during a delivery: the delivery in progress ends, and nothing freed is touched.
+TEST_F(PublisherTest, DesabonnementEtLiberationPendantLaLivraison) {
+    const TCheminEvenement canal = Chemin(QStringLiteral("COURS"));
+    const TCheminEvenement operation = Chemin(QStringLiteral("COURS/4"));
+    FPublisher->Abonner(operation, FOperation.Callback());
+    FPublisher->Abonner(canal, FCanal.Callback());
+    FPublisher->AbonnerATout(FTout.Callback());
+    TPublisher *publisher = FPublisher.get();
+    FOperation.Action = [&] {
+        publisher->Desabonner(operation, FOperation.Callback());
+        publisher->Desabonner(canal, FCanal.Callback());
+        publisher->Desabonner(FTout.Callback());
+        FPublisher = nullptr;
+    };
+
+    publisher->Notifier(operation);
+    EXPECT_EQ(FJournal, QStringList{QStringLiteral("operation:COURS/4")});
+    EXPECT_FALSE(FPublisher);
+}
+
+} // namespace

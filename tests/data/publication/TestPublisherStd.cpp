@@ -1,0 +1,153 @@
+#include "data/publication/PublisherStd.h"
+
+#include "EcouteursEssai.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PublisherStd, EvenementApiEtOpEtArticle) {
+    struct Cas {
+        const char *genre;
+        TypeOperation operation;
+        uint32_t article;
+        const char *chemin;
+    };
+    const Cas cas[] = {
+        {"RESSOURCE", 0, 0, "API/RESSOURCE"},
+        {"APICoursNormal", 4, 0, "API/APICoursNormal/4"},
+        {"APICoursNormal", 3, 4294967295u, "API/APICoursNormal/3/4294967295"},
+        // An article keeps its operation segment, even a generic one.
+        {"conseil", 0, 17, "API/conseil/0/17"},
+    };
+    for (const Cas &c : cas) {
+        TCheminEvenement e;
+        TPublisherStd::EvenementApi(e, QString::fromUtf8(c.genre), c.operation, c.article);
+        EXPECT_EQ(TexteChemin(e), QString::fromUtf8(c.chemin));
+        TypeOperation operation = 99;
+        uint32_t article = 99;
+        TPublisherStd::OpEtArticle(e, operation, article);
+        EXPECT_EQ(operation, c.operation) << c.chemin;
+        EXPECT_EQ(article, c.article) << c.chemin;
+    }
+
+    // Paths made elsewhere: the segments after the first; anything unreadable is 0.
+    struct CasLu {
+        QStringList segments;
+        TypeOperation operation;
+        uint32_t article;
+    };
+    const CasLu lus[] = {
+        {{}, 0, 0},
+        {{QStringLiteral("TXiCours"), QStringLiteral("6"), QStringLiteral("8")}, 6, 8},
+        {{QStringLiteral("API"), QStringLiteral("X"), QStringLiteral("256"), QStringLiteral("-1")}, 0, 0},
+        {{QStringLiteral("API"), QStringLiteral("X"), QStringLiteral("abc"), QStringLiteral("5")}, 0, 5},
+    };
+    for (const CasLu &c : lus) {
+        TypeOperation operation = 99;
+        uint32_t article = 99;
+        TPublisherStd::OpEtArticle(TCheminEvenement(c.segments), operation, article);
+        EXPECT_EQ(operation, c.operation) << c.segments.join(u'/').toStdString();
+        EXPECT_EQ(article, c.article) << c.segments.join(u'/').toStdString();
+    }
+}
+
+class PublisherStdTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FMono.ArgumentTexte = true;
+        FPublisher->Abonner(TPublisherStd::EvenementMono(), FMono.Callback());
+        TCheminEvenement cours;
+        TPublisherStd::EvenementApi(cours, QStringLiteral("APICoursNormal"));
+        FPublisher->Abonner(cours, FCours.Callback());
+        FPublisher->Abonner(TPublisherStd::EvenementAffichage(), FAffichage.Callback());
+        FPublisher->Abonner(TCheminEvenement(QStringLiteral("PARAMBASE")), FAutre.Callback());
+    }
+
+    TPtr<TPublisherStd> FPublisher = Creer<TPublisherStd>();
+    QStringList FJournal;
+    TEcouteurChemin FMono{QStringLiteral("mono"), &FJournal};
+    TEcouteurChemin FCours{QStringLiteral("cours"), &FJournal, true};
+    TEcouteurChemin FAffichage{QStringLiteral("affichage"), &FJournal, true};
+    TEcouteurChemin FAutre{QStringLiteral("autre"), &FJournal};
+};
+
+// The API block nests; the notices published inside it reach their subscribers in order,
+// as one run after the outermost unblock, between "MONO" "ON" and "MONO" "OFF".
+TEST_F(PublisherStdTest, BlocageApiRetientEtLivreEnUnBloc) {
+    const QString record = QStringLiteral("record");
+    FPublisher->BloquerApi();
+    FPublisher->BloquerApi();
+    EXPECT_TRUE(FPublisher->ApiBloquee());
+    FPublisher->NotifierApi(QStringLiteral("APICoursNormal"), cNotifAvantModification, 12, &record);
+    FPublisher->NotifierApi(QStringLiteral("APICoursNormal"), cNotifAvantModification, 13,
+                            std::make_shared<const QString>(QStringLiteral("possédé")));
+    FPublisher->DebloquerApi();
+    FPublisher->NotifierApi(QStringLiteral("APICoursNormal"), cNotifApresModification, 12, &record);
+    // Not an API path: delivered at once.
+    FPublisher->Notifier(TCheminEvenement(QStringLiteral("PARAMBASE")));
+    EXPECT_EQ(FJournal, (QStringList{QStringLiteral("mono:API/MONO=ON"), QStringLiteral("autre:PARAMBASE")}));
+
+    FJournal.clear();
+    FPublisher->DebloquerApi();
+    EXPECT_FALSE(FPublisher->ApiBloquee());
+    // A borrowed argument did not outlive its call: a held notice carries only one that
+    // was handed over.
+    const QStringList attendu{QStringLiteral("cours:API/APICoursNormal/3/12=nil"),
+                              QStringLiteral("cours:API/APICoursNormal/3/13=possédé"),
+                              QStringLiteral("cours:API/APICoursNormal/4/12=nil"),
+                              QStringLiteral("mono:API/MONO=OFF")};
+    EXPECT_EQ(FJournal, attendu);
+
+    // Below 0 nothing happens, and the next block is a first block again.
+    FJournal.clear();
+    FPublisher->DebloquerApi();
+    EXPECT_EQ(FPublisher->NiveauBlocageApi(), 0);
+    FPublisher->NotifierApi(QStringLiteral("APICoursNormal"), cNotifApresCreation, 3, &record);
+    FPublisher->BloquerApi();
+    EXPECT_EQ(FJournal, (QStringList{QStringLiteral("cours:API/APICoursNormal/2/3=record"),
+                                     QStringLiteral("mono:API/MONO=ON")}));
+}
+
+TEST_F(PublisherStdTest, RienPendantLaFermeture) {
+    FPublisher->BloquerApi();
+    FPublisher->NotifierApi(QStringLiteral("APICoursNormal"), cNotifApresCreation, 3);
+    FPublisher->DebuterFermeture();
+    FPublisher->NotifierApi(QStringLiteral("APICoursNormal"), cNotifApresCreation, 4);
+    FPublisher->BloquerApi();
+    FPublisher->DebloquerApi();
+    FPublisher->DebloquerApi();
+    EXPECT_EQ(FPublisher->NiveauBlocageApi(), 1);
+    EXPECT_EQ(FJournal, QStringList{QStringLiteral("mono:API/MONO=ON")});
+}
+
+// Refreshes published while the display is inhibited come once each, in the order first
+// published, when the counter returns to 0.
+TEST_F(PublisherStdTest, AffichageInhibeLivreLesRafraichissementsAuRetourAZero) {
+    const QString argument = QStringLiteral("grille");
+    FPublisher->NotifierAffichage(QString(), &argument);
+    FPublisher->InhiberAffichage();
+    FPublisher->InhiberAffichage();
+    FPublisher->NotifierAffichage(QStringLiteral("GRILLE"), &argument);
+    FPublisher->NotifierAffichage();
+    FPublisher->DesinhiberAffichage();
+    FPublisher->Notifier(TPublisherStd::EvenementAffichage().Plus(QStringLiteral("GRILLE")), &argument);
+    FPublisher->NotifierAffichage();
+    EXPECT_TRUE(FPublisher->AffichageInhibe());
+    EXPECT_EQ(FJournal, QStringList{QStringLiteral("affichage:AFFICHAGE=grille")});
+
+    FJournal.clear();
+    FPublisher->DesinhiberAffichage();
+    EXPECT_FALSE(FPublisher->AffichageInhibe());
+    EXPECT_EQ(FJournal, (QStringList{QStringLiteral("affichage:AFFICHAGE/GRILLE=nil"),
+                                     QStringLiteral("affichage:AFFICHAGE=nil")}));
+
+    // An extra resume does nothing; nothing stays pending.
+    FJournal.clear();
+    FPublisher->DesinhiberAffichage();
+    FPublisher->InhiberAffichage();
+    FPublisher->DesinhiberAffichage();
+    EXPECT_TRUE(FJournal.isEmpty());
+}
+
+} // namespace
