@@ -37,3 +37,39 @@ TPtr<IMetaInfo> TMethodesCardinal::DeclarerMetaInfo() {
         GUID_TypeCardinal, QStringLiteral("CARDINAL"),
         {QStringLiteral("LONGWORD"), QStringLiteral("LONGCARD"), QStringLiteral("UINT32")});
 }
+
+void TMethodesInteger::Serialiser(int32_t AValeur, IFormatter *AFormateur, TClass) {
+    AFormateur->WriteInteger(AValeur);
+}
+
+int32_t TMethodesInteger::Deserialiser(IFormatter *AFormateur, TClass) {
+    return AFormateur->ReadInteger();
+}
+
+TPtr<IMetaInfo> TMethodesInteger::DeclarerMetaInfo() {
+    return TSingletonMetaInfo::GetMetaInfo(GUID_TypeInteger, QStringLiteral("INTEGER"), {QStringLiteral("LONGINT")});
+}
+
+void TMethodesBooleen::Serialiser(bool AValeur, IFormatter *AFormateur, TClass) {
+    AFormateur->WriteBoolean(AValeur);
+}
+
+bool TMethodesBooleen::Deserialiser(IFormatter *AFormateur, TClass) {
+    return AFormateur->ReadBoolean();
+}
+
+TPtr<IMetaInfo> TMethodesBooleen::DeclarerMetaInfo() {
+    return TSingletonMetaInfo::GetMetaInfo(GUID_TypeBooleen, QStringLiteral("BOOLEAN"));
+}
+
+void TMethodesInt64::Serialiser(int64_t AValeur, IFormatter *AFormateur, TClass) {
+    AFormateur->WriteInt64(AValeur);
+}
+
+int64_t TMethodesInt64::Deserialiser(IFormatter *AFormateur, TClass) {
+    return AFormateur->ReadInt64();
+}
+
+TPtr<IMetaInfo> TMethodesInt64::DeclarerMetaInfo() {
+    return TSingletonMetaInfo::GetMetaInfo(GUID_TypeInt64, QStringLiteral("INT64"));
+}

@@ -68,6 +68,70 @@ public:
     static constexpr bool EgaliteTransitive = true;
 };
 
-// The GUIDs under which the two value types are registered.
+class TMethodesInteger : public TClasseNonInstanciable {
+public:
+    static void Vider(int32_t &AValeur, bool ALiberer) {
+        (void)ALiberer;
+        AValeur = 0;
+    }
+    static bool EstValeurNulle(int32_t AValeur) { return AValeur == 0; }
+    static int8_t Comparer(int32_t A, int32_t B, uint32_t AMode) {
+        const int8_t r = int8_t((A > B) - (A < B));
+        return AMode == 1 ? int8_t(-r) : r;
+    }
+    static void Serialiser(int32_t AValeur, IFormatter *AFormateur, TClass AFormat);
+    static int32_t Deserialiser(IFormatter *AFormateur, TClass AFormat);
+    // "INTEGER", also named "LONGINT".
+    static TPtr<IMetaInfo> DeclarerMetaInfo();
+
+    static constexpr bool EgauxIndiscernables = true;
+    static constexpr bool EgaliteTransitive = true;
+};
+
+class TMethodesBooleen : public TClasseNonInstanciable {
+public:
+    static void Vider(bool &AValeur, bool ALiberer) {
+        (void)ALiberer;
+        AValeur = false;
+    }
+    static bool EstValeurNulle(bool AValeur) { return !AValeur; }
+    // False before true.
+    static int8_t Comparer(bool A, bool B, uint32_t AMode) {
+        const int8_t r = int8_t(int(A) - int(B));
+        return AMode == 1 ? int8_t(-r) : r;
+    }
+    static void Serialiser(bool AValeur, IFormatter *AFormateur, TClass AFormat);
+    static bool Deserialiser(IFormatter *AFormateur, TClass AFormat);
+    // "BOOLEAN".
+    static TPtr<IMetaInfo> DeclarerMetaInfo();
+
+    static constexpr bool EgauxIndiscernables = true;
+    static constexpr bool EgaliteTransitive = true;
+};
+
+class TMethodesInt64 : public TClasseNonInstanciable {
+public:
+    static void Vider(int64_t &AValeur, bool ALiberer) {
+        (void)ALiberer;
+        AValeur = 0;
+    }
+    static bool EstValeurNulle(int64_t AValeur) { return AValeur == 0; }
+    static int8_t Comparer(int64_t A, int64_t B, uint32_t AMode) {
+        const int8_t r = int8_t((A > B) - (A < B));
+        return AMode == 1 ? int8_t(-r) : r;
+    }
+    static void Serialiser(int64_t AValeur, IFormatter *AFormateur, TClass AFormat);
+    static int64_t Deserialiser(IFormatter *AFormateur, TClass AFormat);
+    // "INT64".
+    static TPtr<IMetaInfo> DeclarerMetaInfo();
+
+    static constexpr bool EgauxIndiscernables = true;
+    static constexpr bool EgaliteTransitive = true;
+};
+
+// The GUIDs under which the value types are registered.
 inline constexpr TGUID GUID_TypeString = GuidDe("{6323FF32-DFF7-4F4D-BAE1-D4779CECFCFD}");
 inline constexpr TGUID GUID_TypeCardinal = GuidDe("{13258EF2-0909-4FC8-9D96-93AA5ED5CAE8}");
+inline constexpr TGUID GUID_TypeInteger = GuidDe("{8E1DB683-C60F-4915-8E6B-A62A1519D0F4}");
+inline constexpr TGUID GUID_TypeBooleen = GuidDe("{3D44EBF3-AE4B-41EB-8EA2-ABC6FC469C93}");
+inline constexpr TGUID GUID_TypeInt64 = GuidDe("{52A6A4DE-C451-47B7-9DE9-9BDD27E10921}");

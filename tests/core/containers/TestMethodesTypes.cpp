@@ -56,3 +56,42 @@ TEST(MethodesTypes, MetaInformations) {
     for (const char *nom : {"CARDINAL", "LONGWORD", "LONGCARD", "UINT32"})
         EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoParNom(QString::fromLatin1(nom)), cardinal) << nom;
 }
+
+TEST(MethodesTypes, NombresEtBooleens) {
+    static_assert(MethodesValeur<TMethodesInteger, int32_t>);
+    static_assert(MethodesValeur<TMethodesBooleen, bool>);
+    static_assert(MethodesValeur<TMethodesInt64, int64_t>);
+    EXPECT_TRUE(TMethodesInteger::EstValeurNulle(0));
+    EXPECT_FALSE(TMethodesInteger::EstValeurNulle(-1));
+    EXPECT_TRUE(TMethodesBooleen::EstValeurNulle(false));
+    EXPECT_TRUE(TMethodesInt64::EstValeurNulle(0));
+    EXPECT_FALSE(TMethodesInt64::EstValeurNulle(int64_t(1) << 40));
+    // Signed order, reversed by mode 1.
+    EXPECT_EQ(TMethodesInteger::Comparer(-1, 1, 0), -1);
+    EXPECT_EQ(TMethodesInteger::Comparer(-1, 1, 1), 1);
+    EXPECT_EQ(TMethodesInt64::Comparer(INT64_MIN, INT64_MAX, 0), -1);
+    EXPECT_EQ(TMethodesBooleen::Comparer(false, true, 0), -1);
+    EXPECT_EQ(TMethodesBooleen::Comparer(true, true, 1), 0);
+
+    const QByteArray octets = Ecrire([](TBinaryFormatter *f) {
+        TMethodesInteger::Serialiser(-2, f, TFSTout::ClassType());
+        TMethodesBooleen::Serialiser(true, f, TFSTout::ClassType());
+        TMethodesInt64::Serialiser(0x0102030405060708, f, TFSTout::ClassType());
+    });
+    EXPECT_EQ(octets, Hex("FEFFFFFF 01 0807060504030201"));
+    const auto f = Lecteur(octets);
+    EXPECT_EQ(TMethodesInteger::Deserialiser(f.get(), TFSTout::ClassType()), -2);
+    EXPECT_TRUE(TMethodesBooleen::Deserialiser(f.get(), TFSTout::ClassType()));
+    EXPECT_EQ(TMethodesInt64::Deserialiser(f.get(), TFSTout::ClassType()), 0x0102030405060708);
+
+    struct CasNom {
+        TPtr<IMetaInfo> (*declarer)();
+        const char *nom;
+    };
+    const CasNom noms[] = {{&TMethodesInteger::DeclarerMetaInfo, "INTEGER"},
+                           {&TMethodesInteger::DeclarerMetaInfo, "LONGINT"},
+                           {&TMethodesBooleen::DeclarerMetaInfo, "BOOLEAN"},
+                           {&TMethodesInt64::DeclarerMetaInfo, "INT64"}};
+    for (const CasNom &c : noms)
+        EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoParNom(QString::fromLatin1(c.nom)), c.declarer()) << c.nom;
+}

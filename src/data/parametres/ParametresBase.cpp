@@ -1,0 +1,95 @@
+#include "data/parametres/ParametresBase.h"
+
+#include "core/objects/DictionnaireExtensions.h"
+#include "core/objects/Exceptions.h"
+#include "data/parametres/GestionnaireRepertoire.h"
+#include "data/parametres/InfosRollbackParametresBase.h"
+#include "data/parametres/PersistanceParametresBase.h"
+#include "data/publication/PublisherParametresBase.h"
+#include "data/transactions/TransactionBase.h"
+
+#include <vector>
+
+TParametresBase::TParametresBase() : TObjetInterfacable(true) {}
+
+TParametresBase::~TParametresBase() = default;
+
+// The partner and the store may hold the block in turn: the links go when it is freed.
+void TParametresBase::Destroy() {
+    FPersistance = nullptr;
+    FBaseTrans = nullptr;
+    FPublisher = nullptr;
+    FDictionnaireExtensions = nullptr;
+    TObjetInterfacable::Destroy();
+}
+
+void TParametresBase::EcrireChamps(IFormatter *AFormateur) {
+    if (const auto p = Interroger<IEnAttendantPassageDeTousLesParametresSousCrc>(FPersistance)) p->Ecrire(AFormateur);
+}
+
+void TParametresBase::LireChamps(IFormatter *AFormateur) {
+    if (const auto p = Interroger<IEnAttendantPassageDeTousLesParametresSousCrc>(FPersistance)) p->Lire(AFormateur);
+}
+
+void TParametresBase::ChargerChamps(IFormatter *AFormateur) { LireChamps(AFormateur); }
+
+void TParametresBase::EcrireInstantane(IFormatter *AFormateur) { EcrireChamps(AFormateur); }
+
+void TParametresBase::LireInstantane(IFormatter *AFormateur) { LireChamps(AFormateur); }
+
+void TParametresBase::SetPublisher(const TPtr<TPublisherParametresBase> &APublisher) { FPublisher = APublisher; }
+
+void TParametresBase::SetPersistance(const TPtr<IPersistanceParametresBase> &APersistance) {
+    FPersistance = APersistance;
+}
+
+void TParametresBase::SetBaseTrans(const TPtr<IBaseTrans> &ABaseTrans) { FBaseTrans = ABaseTrans; }
+
+bool TParametresBase::NotificationsSuspendues() { return !FPersistance || FPersistance->NotificationsSuspendues(); }
+
+void TParametresBase::NotifierModificationParametre(uint32_t ANumeroSetter,
+                                                    std::span<const TPtr<TCustomParametre>> AParametres,
+                                                    int32_t AIndiceMax, bool AFlag) {
+    if (FPersistance) FPersistance->NotifierModificationParametre(ANumeroSetter, AParametres, AIndiceMax, AFlag);
+}
+
+QString TParametresBase::RepertoireDeGenre(const QString &AGenre) const {
+    TPtr<IGestionnaireRepertoire> gestionnaire;
+    if (!FDictionnaireExtensions || !TAccesseurDictionnaireExtensions::TryGet(*FDictionnaireExtensions, gestionnaire))
+        return QString();
+    return gestionnaire->GetRepertoire(AGenre);
+}
+
+QString TParametresBase::CleInfoRollback() const { return QStringLiteral("InfoRollback_") + ClassName(); }
+
+QString TParametresBase::NomParametre(const QString &APropriete) { return QStringLiteral("A") + APropriete; }
+
+QString TParametresBase::NomParametreIndice(const QString &AParametreIndice, const QString &APropriete) {
+    return AParametreIndice + APropriete;
+}
+
+void TParametresBase::PrendreInstantane() {
+    if (!FBaseTrans) return;
+    const TPtr<ITransactionBase> courante = FBaseTrans->GetTransactionCourante();
+    if (courante) TInfosRollbackParametresBase::Enregistrer(*this, courante.get());
+}
+
+void TParametresBase::NotifierSetter(uint32_t ANumeroSetter, std::initializer_list<TPtr<TCustomParametre>> AParametres) {
+    if (NotificationsSuspendues()) return;
+    const std::vector<TPtr<TCustomParametre>> liste(AParametres);
+    NotifierModificationParametre(ANumeroSetter, liste, int32_t(liste.size()) - 1, false);
+}
+
+void TParametresBase::PublierModification(const QString &ASuffixe, const void *AValeur) {
+    if (FPublisher) FPublisher->NotifierParametreBase(this, cNotifApresModification, ASuffixe, AValeur);
+}
+
+TPtr<TCustomParametre> TParametresBase::ParametreIndice(const QString &AParametreIndice, const QString &APropriete,
+                                                        int32_t AIndice) {
+    return NouveauParametre<TParametreInteger>(NomParametreIndice(AParametreIndice, APropriete), AIndice);
+}
+
+int32_t TParametresBase::IndiceVerifie(int32_t AIndice, int32_t ANombre) {
+    if (AIndice < 0 || AIndice >= ANombre) LeverErreurEtendue();
+    return AIndice;
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "core/objects/ObjetInterfacable.h"
+#include "core/serialisation/FormatSerialisation.h"
+#include "data/parametres/CustomParametre.h"
+#include "data/parametres/DictionnaireParametres.h"
+#include "data/parametres/FormatsParametresBase.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+
+class TDictionnaireExtensions;
+class TPublisherParametresBase;
+struct IBaseTrans;
+struct IPersistanceParametresBase;
+
+// Base of every parameter block: one fixed group of settings of a base, one object per
+// block class and base.
+//
+// A block is declared as a pair: the generated class "_TParametres<Nom>" holds the stored
+// fields, their getters and setters, and overrides the stream operations and
+// AppliquerModification; the hand-written class "TParametres<Nom>" derives from it and adds
+// the constructor, the derived values (RecalculerParametres) and the block's own
+// operations. See the "Parameter blocks" section of docs/ARCHITECTURE.md.
+//
+// Links, each set from outside: the base's extension dictionary and publisher (when the
+// block is added to its base), the stored-form partner and the store whose transactions
+// the rollback snapshots go to (when the partner attaches itself).
+class TParametresBase : public TObjetInterfacable,
+                        public IFSElements,
+                        public IFSPersistanceParametresBase,
+                        public IFSRollbackTransaction {
+    TAV_INTERFACES(TParametresBase, TObjetInterfacable, IFSElements, IFSPersistanceParametresBase,
+                   IFSRollbackTransaction)
+    TAV_CLASSE(TParametresBase, TObjetInterfacable)
+public:
+    TParametresBase();
+    void Destroy() override;
+
+    // The stored fields. Here: the partner's part of the stream (its write and read
+    // operations); a block without partner writes and reads nothing.
+    virtual void EcrireChamps(IFormatter *AFormateur);
+    virtual void LireChamps(IFormatter *AFormateur);
+    // Reading for loading: LireChamps, then a block with derived values recomputes them.
+    virtual void ChargerChamps(IFormatter *AFormateur);
+    // The rollback snapshot: EcrireChamps / LireChamps, then the derived values.
+    virtual void EcrireInstantane(IFormatter *AFormateur);
+    virtual void LireInstantane(IFormatter *AFormateur);
+    // Replays one recorded change through the setter of that number; a number that names
+    // no setter does nothing.
+    virtual void AppliquerModification(uint32_t ANumeroSetter, const TDictionnaireParametres &AParametres) = 0;
+
+    void SerialiserElements(IFormatter *AFormateur, TClass) override { EcrireChamps(AFormateur); }
+    void DeserialiserElements(IFormatter *AFormateur, TClass) override { LireChamps(AFormateur); }
+    void SerialiserPersistance(IFormatter *AFormateur, TClass) override { EcrireChamps(AFormateur); }
+    void DeserialiserPersistance(IFormatter *AFormateur, TClass) override { ChargerChamps(AFormateur); }
+    void SerialiserInstantane(IFormatter *AFormateur, TClass) override { EcrireInstantane(AFormateur); }
+    void DeserialiserInstantane(IFormatter *AFormateur, TClass) override { LireInstantane(AFormateur); }
+
+    // Not owned: the base holds it and outlives its blocks. Nil outside a base.
+    TDictionnaireExtensions *DictionnaireExtensions() const { return FDictionnaireExtensions; }
+    void SetDictionnaireExtensions(TDictionnaireExtensions *ADictionnaire) { FDictionnaireExtensions = ADictionnaire; }
+    const TPtr<TPublisherParametresBase> &Publisher() const { return FPublisher; }
+    void SetPublisher(const TPtr<TPublisherParametresBase> &APublisher);
+    // Empty while no stored form is attached.
+    const TPtr<IPersistanceParametresBase> &Persistance() const { return FPersistance; }
+    void SetPersistance(const TPtr<IPersistanceParametresBase> &APersistance);
+    // Empty: changes take no snapshot.
+    const TPtr<IBaseTrans> &BaseTrans() const { return FBaseTrans; }
+    void SetBaseTrans(const TPtr<IBaseTrans> &ABaseTrans);
+
+    // True without a partner, else the partner's answer.
+    bool NotificationsSuspendues();
+    // Nothing without a partner, else handed to it.
+    void NotifierModificationParametre(uint32_t ANumeroSetter, std::span<const TPtr<TCustomParametre>> AParametres,
+                                       int32_t AIndiceMax, bool AFlag);
+
+    // The folder of a kind from the base's folder manager; empty without manager.
+    QString RepertoireDeGenre(const QString &AGenre) const;
+
+    // "InfoRollback_" + the class name: the key of the block's rollback record.
+    QString CleInfoRollback() const;
+
+    // The names the parameters of a change carry: "A" + the property for the value, the
+    // setter's subscript parameter name + the property for a subscript.
+    static QString NomParametre(const QString &APropriete);
+    static QString NomParametreIndice(const QString &AParametreIndice, const QString &APropriete);
+
+protected:
+    ~TParametresBase() override;
+
+    // Steps 1 to 3 of a setter: false, and nothing done, when AValeur equals the stored
+    // value (floats compared exactly); otherwise the snapshot, then the store.
+    template <class T> bool Affecter(T &AChamp, const T &AValeur) {
+        if (AChamp == AValeur) return false;
+        PrendreInstantane();
+        AChamp = AValeur;
+        return true;
+    }
+    // Registers the rollback record of this block with the current transaction of its
+    // store and each enclosing one, up to the first that already holds one; nothing
+    // outside a transaction.
+    void PrendreInstantane();
+    // Step 5: unless notifications are suspended, hands the setter's parameters
+    // (subscripts first, then the value) to the partner.
+    void NotifierSetter(uint32_t ANumeroSetter, std::initializer_list<TPtr<TCustomParametre>> AParametres);
+    // Step 6: publishes the change of the value at AValeur under the suffix, also while
+    // notifications are suspended; nothing for a block outside a base (no publisher).
+    void PublierModification(const QString &ASuffixe, const void *AValeur);
+
+    // The parameters of a setter: the value, named "A" + the property, and a subscript
+    // (an Integer), named after the subscript parameter and the property.
+    template <class P>
+    static TPtr<TCustomParametre> ParametreValeur(const QString &APropriete, const typename P::TypeValeur &AValeur) {
+        return NouveauParametre<P>(NomParametre(APropriete), AValeur);
+    }
+    static TPtr<TCustomParametre> ParametreIndice(const QString &AParametreIndice, const QString &APropriete,
+                                                  int32_t AIndice);
+    // The subscript of an array property holding ANombre elements, checked: ERangeError
+    // outside 0 .. ANombre - 1, so that a wrong subscript never reaches the fields.
+    static int32_t IndiceVerifie(int32_t AIndice, int32_t ANombre);
+
+private:
+    TDictionnaireExtensions *FDictionnaireExtensions = nullptr;
+    TPtr<TPublisherParametresBase> FPublisher;
+    TPtr<IPersistanceParametresBase> FPersistance;
+    TPtr<IBaseTrans> FBaseTrans;
+};

@@ -1,0 +1,78 @@
+#pragma once
+
+// Two small indexed tables, a picture of their whole state, and a reproducible mix of
+// creations, changes and deletions, for the rollback tests and benchmarks.
+
+#include "data/tables/IndexComparaison.h"
+#include "data/tables/TablesEssai.h"
+#include "data/tables/XiCourant.h"
+
+#include <cstdint>
+#include <vector>
+
+// Numbers its rows' identifiers itself, so the identifier counter is part of what a
+// rollback gives back.
+class TXiJoursIdentifies : public TXiJourDeCycle {
+public:
+    uint32_t AjouterIdentifie(TypeJourDeCycle ARecord) {
+        Noter(TypeOperationJournalXi::ojEtat, 0, nullptr);
+        ARecord.Ident = ++FDernierIdent;
+        return Ajouter(ARecord);
+    }
+    uint32_t DernierIdent() const { return FDernierIdent; }
+};
+
+class TXiDatesCourant : public TXiCourantDe<TypeDateDeJourCycle> {
+public:
+    TXiDatesCourant() : TXiCourantDe(QStringLiteral("TXiDatesCourant")) {}
+};
+
+// The days with a unique index on Indice and a plain one on the name; the dates with a
+// plain index on (day, date) and a unique one on the date of exceptional days only.
+struct TDeuxTables {
+    TXiJoursIdentifies Jours;
+    TXiDatesCourant Dates;
+    TIndexComparaison<TypeJourDeCycle> *ParIndice;
+    TIndexComparaison<TypeJourDeCycle> *ParNom;
+    TIndexComparaison<TypeDateDeJourCycle> *ParJourEtDate;
+    TIndexComparaison<TypeDateDeJourCycle> *ExceptionnelsParDate;
+
+    TDeuxTables();
+};
+
+struct TPhotoTables {
+    struct TJour {
+        uint32_t Numero;
+        uint32_t Ident;
+        int32_t Indice;
+        bool ConcerneParDemiPension;
+        uint8_t DemiJourneesLibres;
+        bool IgnorePourJoursLibres;
+        QString NomAffiche;
+        bool operator==(const TJour &) const = default;
+    };
+    struct TDate {
+        uint32_t Numero;
+        uint32_t Ident;
+        uint32_t NumeroJourDeCycle;
+        double Date;
+        bool Exceptionnel;
+        bool operator==(const TDate &) const = default;
+    };
+    std::vector<TJour> Jours;
+    std::vector<TDate> Dates;
+    // Count, slots and identifier counter of each table.
+    std::vector<uint32_t> Entetes;
+    std::vector<TCardinalDynArray> Index;
+    // The numbers the next creations of each table take: freed numbers ascending, then
+    // the slots after the last.
+    std::vector<uint32_t> ProchainsJours;
+    std::vector<uint32_t> ProchainsDates;
+    bool operator==(const TPhotoTables &) const = default;
+};
+
+TPhotoTables Photographier(const TDeuxTables &ATables);
+
+// APas reproducible steps from AGraine, each a creation, a change (keys included) or a
+// deletion in one of the two tables; refused writes (unique keys) are part of the mix.
+void Melanger(TDeuxTables &ATables, uint32_t AGraine, int32_t APas);

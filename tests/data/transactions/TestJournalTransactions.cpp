@@ -1,0 +1,187 @@
+#include "data/transactions/TablesTransactions.h"
+#include "data/transactions/BaseTransMemoire.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Rows and freed numbers before the transaction: some rows deleted, so that creations
+// inside it reuse numbers.
+struct TEssaiTransactions : ::testing::Test {
+    TPtr<TBaseTransMemoire> Stockage = Creer<TBaseTransMemoire>();
+    TDeuxTables Tables;
+
+    TEssaiTransactions() {
+        Stockage->AjouterTable(Tables.Jours);
+        Stockage->AjouterTable(Tables.Dates);
+        Melanger(Tables, 7, 300);
+    }
+    ~TEssaiTransactions() override {
+        Stockage->RetirerTable(Tables.Jours);
+        Stockage->RetirerTable(Tables.Dates);
+    }
+};
+
+struct CasMelange {
+    uint32_t Graine;
+    int32_t Pas;
+    bool Vider;
+};
+const CasMelange KCasMelange[] = {
+    {1, 1, false}, {2, 40, false}, {3, 400, false}, {4, 2000, false}, {5, 100, true},
+};
+
+} // namespace
+
+TEST_F(TEssaiTransactions, RollbackRendLignesIndexCompteursEtNumerosLibres) {
+    for (const CasMelange &c : KCasMelange) {
+        SCOPED_TRACE(c.Graine);
+        if (c.Vider) {
+            // The last slot freed: an emptied table given back must free it again.
+            const uint32_t dernier = Tables.Dates.Base() + Tables.Dates.NombreEmplacements();
+            Tables.Dates.SupprimerNumeros(&dernier, 1);
+        }
+        const TPhotoTables avant = Photographier(Tables);
+        ASSERT_FALSE(avant.ProchainsJours.empty());
+        const TPtr<ITransactionBase> t = Stockage->DebuterTransaction(false);
+        Melanger(Tables, c.Graine, c.Pas);
+        if (c.Vider) {
+            Tables.Dates.Vider();
+            Melanger(Tables, c.Graine + 100, c.Pas);
+        }
+        t->Rollback();
+        EXPECT_EQ(Photographier(Tables), avant);
+        EXPECT_EQ(Stockage->Journal().NombreEntrees(), 0u);
+
+        // The freed numbers are reused in the same order as before.
+        const uint32_t n1 = Tables.Jours.AjouterIdentifie(TypeJourDeCycle{0, 1000, false, 0, false, QString()});
+        const uint32_t n2 = Tables.Jours.AjouterIdentifie(TypeJourDeCycle{0, 1001, false, 0, false, QString()});
+        EXPECT_EQ(n1, avant.ProchainsJours[0]);
+        EXPECT_EQ(n2, avant.ProchainsJours[1]);
+        EXPECT_EQ(Tables.Jours.GetExistant(n2).Ident, avant.Entetes[2] + 2);
+        Tables.Jours.SupprimerNumeros(TCardinalDynArray{n1, n2});
+        const uint32_t d1 = Tables.Dates.Ajouter(TypeDateDeJourCycle{});
+        EXPECT_EQ(d1, avant.ProchainsDates[0]);
+        Tables.Dates.SupprimerNumeros(&d1, 1);
+    }
+}
+
+TEST_F(TEssaiTransactions, NiveauxImbriques) {
+    const TPhotoTables debut = Photographier(Tables);
+    const TPtr<ITransactionBase> externe = Stockage->DebuterTransaction(false);
+    Melanger(Tables, 11, 200);
+    const TPhotoTables apresExterne = Photographier(Tables);
+
+    // An inner level rolled back alone gives back only its own changes.
+    TPtr<ITransactionBase> interne = externe->DebuterTransaction(false);
+    EXPECT_EQ(interne->Niveau(), 2);
+    Melanger(Tables, 12, 200);
+    interne->Rollback();
+    EXPECT_EQ(Photographier(Tables), apresExterne);
+
+    // A committed inner level joins the enclosing one, whose rollback undoes it too.
+    interne = externe->DebuterTransaction(false);
+    Melanger(Tables, 13, 200);
+    TPtr<ITransactionBase> troisieme = interne->DebuterTransaction(false);
+    Melanger(Tables, 14, 200);
+    troisieme->Commit();
+    interne->Commit();
+    EXPECT_NE(Photographier(Tables), apresExterne);
+    externe->Rollback();
+    EXPECT_EQ(Photographier(Tables), debut);
+}
+
+TEST_F(TEssaiTransactions, CommitExterneRendLesChangementsDefinitifs) {
+    const TPtr<ITransactionBase> t = Stockage->DebuterTransaction(false);
+    Melanger(Tables, 21, 300);
+    const TPtr<ITransactionBase> i = t->DebuterTransaction(false);
+    Melanger(Tables, 22, 300);
+    i->Commit();
+    const TPhotoTables apres = Photographier(Tables);
+    EXPECT_GT(Stockage->Journal().NombreEntrees(), 0u);
+    t->Commit();
+    EXPECT_EQ(Stockage->Journal().NombreEntrees(), 0u);
+    EXPECT_EQ(Photographier(Tables), apres);
+    // Nothing is recorded outside a transaction.
+    Melanger(Tables, 23, 50);
+    EXPECT_EQ(Stockage->Journal().NombreEntrees(), 0u);
+}
+
+TEST_F(TEssaiTransactions, UneImageParLigneEtParNiveau) {
+    const uint32_t n = *Tables.Jours.begin();
+    TypeJourDeCycle j = Tables.Jours.GetExistant(n);
+    const TypeJourDeCycle origine = j;
+    const TPtr<ITransactionBase> t = Stockage->DebuterTransaction(false);
+    for (int32_t k = 0; k < 50; ++k) {
+        j.NomAffiche = QString::number(k);
+        ASSERT_TRUE(Tables.Jours.Modifier(n, j));
+    }
+    EXPECT_EQ(Stockage->Journal().NombreEntrees(), 1u);
+    {
+        const TPtr<ITransactionBase> i = t->DebuterTransaction(false);
+        j.NomAffiche = QStringLiteral("interne");
+        Tables.Jours.Modifier(n, j);
+        Tables.Jours.Modifier(n, j);
+        EXPECT_EQ(Stockage->Journal().NombreEntrees(), 2u);
+        i->Rollback();
+    }
+    EXPECT_EQ(Tables.Jours.GetExistant(n).NomAffiche, QStringLiteral("49"));
+    t->Rollback();
+    EXPECT_EQ(Tables.Jours.GetExistant(n).NomAffiche, origine.NomAffiche);
+}
+
+// Keys moved from row to row inside one level: the rows are given back from their first
+// images, so a unique index meets the same key twice on the way and must end right.
+TEST_F(TEssaiTransactions, ClesUniquesEchangeesDansUnNiveau) {
+    Tables.Jours.Vider();
+    auto jour = [](int32_t AIndice) { return TypeJourDeCycle{0, AIndice, false, 0, false, QString()}; };
+    const uint32_t a = Tables.Jours.Ajouter(jour(1));
+    const uint32_t b = Tables.Jours.Ajouter(jour(2));
+    const uint32_t c = Tables.Jours.Ajouter(jour(3));
+    const TPhotoTables avant = Photographier(Tables);
+    const TPtr<ITransactionBase> t = Stockage->DebuterTransaction(false);
+    ASSERT_TRUE(Tables.Jours.Modifier(a, jour(10)));
+    ASSERT_TRUE(Tables.Jours.Modifier(c, jour(4)));
+    ASSERT_TRUE(Tables.Jours.Modifier(a, jour(3)));
+    ASSERT_TRUE(Tables.Jours.Modifier(b, jour(1)));
+    Tables.Jours.SupprimerNumeros(TCardinalDynArray{b});
+    ASSERT_EQ(Tables.Jours.Ajouter(jour(2)), b);
+    t->Rollback();
+    EXPECT_EQ(Photographier(Tables), avant);
+    TypeJourDeCycle cle = jour(3);
+    EXPECT_EQ(Tables.ParIndice->NumeroDeCle(&cle), c);
+    EXPECT_EQ(Tables.ParIndice->Numeros(), (TCardinalDynArray{a, b, c}));
+}
+
+TEST_F(TEssaiTransactions, CurseurSuitLesLignesRendues) {
+    auto &courant = Tables.Dates.Courant();
+    const uint32_t n = *Tables.Dates.begin();
+    ASSERT_TRUE(courant.Acceder(n));
+    const double date = courant.Contenu().Date;
+    const TPtr<ITransactionBase> t = Stockage->DebuterTransaction(false);
+    TypeDateDeJourCycle d = Tables.Dates.GetExistant(n);
+    d.Date = date + 1000;
+    Tables.Dates.Modifier(n, d);
+    EXPECT_EQ(courant.Contenu().Date, date + 1000);
+    t->Rollback();
+    EXPECT_EQ(courant.Numero(), n);
+    EXPECT_EQ(courant.Contenu().Date, date);
+
+    // On a row that the rollback takes away, no article is current any more.
+    const TPtr<ITransactionBase> t2 = Stockage->DebuterTransaction(false);
+    const uint32_t cree = Tables.Dates.Ajouter(TypeDateDeJourCycle{1, 1, 46000.0, false});
+    ASSERT_TRUE(courant.Acceder(cree));
+    t2->Rollback();
+    EXPECT_FALSE(courant.EstPositionne());
+}
+
+TEST_F(TEssaiTransactions, TableRetireeGardeSesChangements) {
+    const TPtr<ITransactionBase> t = Stockage->DebuterTransaction(false);
+    const uint32_t j = Tables.Jours.AjouterIdentifie(TypeJourDeCycle{0, 5000, false, 0, false, QString()});
+    const uint32_t d = Tables.Dates.Ajouter(TypeDateDeJourCycle{1, 1, 46000.0, false});
+    Stockage->RetirerTable(Tables.Dates);
+    t->Rollback();
+    EXPECT_FALSE(Tables.Jours.Existe(j));
+    EXPECT_TRUE(Tables.Dates.Existe(d));
+    Stockage->AjouterTable(Tables.Dates);
+}
