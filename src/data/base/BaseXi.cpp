@@ -197,8 +197,11 @@ void TBaseXi::PurgerArticlesNonReferences() {
     for (TClass c : ClassesTablesAPurger()) {
         TXiClientServeur_ *t = TableDeClasse(c);
         if (!t) continue;
+        const TReferencementsXi &r = t->Referencements();
+        // A row its own table still points at is kept too: its deletion would be
+        // refused, and the purge would stop half way.
         for (uint32_t n : t->TousLesNumeros())
-            if (t->Referencements().NombreDeReferencements(n) == 0) t->Supprimer(TCardinalDynArray{n});
+            if (r.NombreDeReferencements(n) == 0 && !r.EstReferenceHorsTable(n, *t)) t->Supprimer(TCardinalDynArray{n});
     }
 }
 
