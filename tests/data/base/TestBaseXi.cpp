@@ -144,6 +144,11 @@ TEST_F(TBaseXiTest, ConstructionEtEnregistrement) {
     EXPECT_NE(base->XiDocument->Creer(TypeDocumentRef{0, TypeGenreRessourceRef::grClasse, c, {}}), 0u);
     EXPECT_THROW(base->XiDocument->Creer(TypeDocumentRef{0, TypeGenreRessourceRef::grEleve, c, {}}),
                  EExceptionReferencementInvalide);
+    // Forbidden values, declared once the content exists.
+    base->XiDocument->ClasseVide = c;
+    base->DeclarerValeursInterdites();
+    EXPECT_THROW(base->XiDocument->Creer(TypeDocumentRef{0, TypeGenreRessourceRef::grClasse, c, {}}),
+                 EExceptionReferencementInvalide);
 }
 
 // The destruction frees the services, the objects (last registered first), the managers,

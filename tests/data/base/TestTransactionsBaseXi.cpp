@@ -250,3 +250,24 @@ TEST_F(TEssaiTransactionsBase, StockageEtObjetsAjoutesEnsuite) {
     EXPECT_EQ(ajoutee->NombreArticles(), 0);
     EXPECT_EQ(requetes->Compteur.Valeur, 0);
 }
+
+// A base freed while a level is open leaves its changes as they are; the level released
+// afterwards touches nothing of it.
+TEST(TransactionsBaseXi, BaseLibereePendantUneTransaction) {
+    TPtr<ITransactionBase> t;
+    TPtr<TBaseTransMemoire> stockage;
+    {
+        const TPtr<TBaseXiEssai> base = Creer<TBaseXiEssai>();
+        stockage = Creer<TBaseTransMemoire>(base.get());
+        TSetupBaseXi(*base, TPtr<IBaseTrans>(stockage.get()));
+        const uint32_t c = base->XiClasse->Creer(TypeClasseRef{0, u"6A"_s});
+        t = base->DebuterTransaction(false);
+        base->XiEleve->Creer(TypeEleveRef{0, c, 0, u"Lina"_s});
+        base->XiClasse->Creer(TypeClasseRef{0, u"6B"_s});
+        base->ParametresHoraire->SetPlacesParSequence(3);
+        base->RequetesEleve->Compteur.Changer(2);
+    }
+    EXPECT_EQ(stockage->Journal().NombreEntrees(), 0u);
+    t->Rollback();
+    EXPECT_FALSE(stockage->EstEnTransaction());
+}
