@@ -240,7 +240,7 @@ TIndexComparaison_ *TReferencementsXi::IndexServant(const QList<const TInfoChamp
     for (TIndexComparaison_ *ix : FIndexProposes)
         if (sert(ix)) return ix;
     for (const auto &r : FDeclares)
-        if (r->FNombreCle == AChamps.size() && sert(r->FIndex)) return r->FIndex;
+        if (sert(r->FIndex)) return r->FIndex;
     return nullptr;
 }
 

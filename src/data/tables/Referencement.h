@@ -125,6 +125,9 @@ private:
     void *FCle = nullptr;
 };
 
+// The check of one declared reference, by the name some callers give it.
+using TImplReferencement = TReferencement;
+
 // A field holding a row of one target table (the table itself allowed), by number or,
 // made with CreateParIdent, by Ident.
 class TReferencementSimple : public TReferencement {

@@ -20,6 +20,25 @@ public:
 };
 
 namespace {
+// The index "ident": the descriptions of its key field like any index, but a comparison
+// that reads the Cardinal in place, since stored reading looks every reference up here.
+class TIndexIdentXi : public TIndexComparaison_ {
+public:
+    static TIndexComparaison_ *Creer(TCustomXi &ATable, int32_t AOffset, bool AUnique) {
+        const TComparateurChamps c = TComparateurChamps::CreerDepuisChamps({QStringLiteral("ident")}, ATable.GetInfosChamps());
+        const auto comparer = [AOffset](const void *A, const void *B, int32_t) -> int32_t {
+            uint32_t a, b;
+            std::memcpy(&a, static_cast<const uint8_t *>(A) + AOffset, sizeof a);
+            std::memcpy(&b, static_cast<const uint8_t *>(B) + AOffset, sizeof b);
+            return a < b ? -1 : (a > b ? 1 : 0);
+        };
+        return Enregistrer(new TIndexIdentXi(ATable, TAuxDeclIndex::Unique(AUnique), comparer, {}, c));
+    }
+
+private:
+    using TIndexComparaison_::TIndexComparaison_;
+};
+
 // Marks the table's creation copy as in use for the time of one creation.
 class TUsageTampon {
 public:
@@ -54,8 +73,7 @@ TXiClientServeur_::~TXiClientServeur_() {
 TIndexComparaison_ *TXiClientServeur_::DeclarerIndexIdent(bool AUnique) {
     if (!AIdents()) return nullptr;
     if (FIndexIdent) return FIndexIdent;
-    const TComparateurChamps c = TComparateurChamps::CreerDepuisChamps({QStringLiteral("ident")}, GetInfosChamps());
-    FIndexIdent = NoterIndex(TIndexComparaison_::CreateDepuisComparateurChamps(*this, c, TAuxDeclIndex::Unique(AUnique)));
+    FIndexIdent = NoterIndex(TIndexIdentXi::Creer(*this, FOffsetIdent, AUnique));
     return FIndexIdent;
 }
 

@@ -1,5 +1,8 @@
 #include "data/tables/CustomXi.h"
 #include "data/tables/ExceptionsXi.h"
+#include "data/tables/ResultatsBase.h"
+
+#include "core/serialisation/BinaryFormatter.h"
 #include "data/tables/TablesEssai.h"
 
 #include <gtest/gtest.h>
@@ -97,4 +100,66 @@ TEST(ExceptionsXi, TraversentUnAppelAvecLeursDonnees) {
         EXPECT_EQ(e.Message(), QStringLiteral("Erreur : création de l'article impossible"));
     }
     EXPECT_EQ(Relue(EExceptionModificationIdent()).Message(), EExceptionModificationIdent().Message());
+}
+
+namespace {
+
+// The result written and read back as an object, as a service reply carries it.
+TPtr<IResultat> ResultatRelu(const TPtr<IResultat> &AResultat) {
+    EResultat e(AResultat);
+    const auto relue = DeserialiserException(SerialiserException(e, nullptr), nullptr);
+    const auto *r = dynamic_cast<const EResultat *>(relue.get());
+    return r ? r->Resultat() : TPtr<IResultat>();
+}
+
+} // namespace
+
+TEST(ResultatsBase, MessagesEtRelecture) {
+    TXiJourDeCycle table;
+    struct Cas {
+        bool details;
+        TPtr<IResultat> resultat;
+        const char16_t *message;
+        bool erreur;
+    };
+    const Cas cas[] = {
+        {false, CreerResultat<TResultatBaseArticleParDefaut>(&table),
+         u"Le traitement n'est pas autorisé sur un article par défaut", true},
+        {false, CreerResultat<TResultatBaseArticleInexistant>(&table), u"Article Inexistant", true},
+        {false, CreerResultat<TResultatBaseModificationImpossible>(&table, 4u), u"Modification impossible", true},
+        {false,
+         CreerResultat<TResultatBaseModificationImpossible>(&table, 4u, QStringLiteral("Nom"), QStringLiteral("Lundi")),
+         u"Modification impossible: Nom (Lundi)", true},
+        {false, CreerResultat<TResultatBaseSuppressionImpossible>(), u"Suppression impossible", true},
+        // The key of a refused creation shows only with the diagnostic details.
+        {false, CreerResultat<TResultatBaseCreationImpossible>(QStringLiteral("Nom"), QStringLiteral("Lundi")),
+         u"Cet article existe déjà", true},
+        {true, CreerResultat<TResultatBaseCreationImpossible>(QStringLiteral("Nom"), QStringLiteral("Lundi")),
+         u"Cet article existe déjà: Nom (Lundi)", true},
+        {true, CreerResultat<TResultatBaseCreationImpossible>(QString(), QString()), u"Cet article existe déjà", true},
+        {false, CreerResultat<TResultatBaseInfosIndex>(QString(), QString()), u"", true},
+        {false, CreerResultat<TResultatBaseOperationTable>(&table), u"", false},
+    };
+    for (const Cas &c : cas) {
+        TDetailsDiagnostic d(c.details);
+        const QString attendu = QString::fromUtf16(c.message);
+        EXPECT_EQ(c.resultat->GetMessage(), attendu);
+        EXPECT_EQ(c.resultat->EstErreur(), c.erreur) << attendu.toStdString();
+        const TPtr<IResultat> relu = ResultatRelu(c.resultat);
+        ASSERT_TRUE(relu) << attendu.toStdString();
+        EXPECT_EQ(relu->GetMessage(), attendu);
+    }
+
+    const TPtr<IResultat> modification =
+        ResultatRelu(CreerResultat<TResultatBaseModificationImpossible>(&table, 4u, QStringLiteral("Nom"), QStringLiteral("x")));
+    const auto *m = dynamic_cast<TResultatBaseModificationImpossible *>(modification.get());
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->NomTable(), QStringLiteral("TXiJourDeCycle"));
+    EXPECT_EQ(m->Numero(), 4u);
+    EXPECT_EQ(m->ValeursCle(), QStringLiteral("x"));
+    const TPtr<IResultat> defaut = ResultatRelu(CreerResultat<TResultatBaseArticleParDefaut>(&table));
+    const auto *p = dynamic_cast<TResultatBaseArticleParDefaut *>(defaut.get());
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->NomTable(), QStringLiteral("TXiJourDeCycle"));
+    EXPECT_EQ(p->Table(), nullptr);
 }

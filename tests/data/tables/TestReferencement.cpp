@@ -244,6 +244,8 @@ TEST_F(BaseReferencees, SuppressionDeLignesQuiSeReferencent) {
     const uint32_t p3 = Publication(Publications.IdentDeNumero(p2));
     const uint32_t p4 = Publication(Publications.IdentDeNumero(p1));
     const uint32_t doc = Documents.Creer(Doc(TypeGenreRessourceRef::grSalle, 0, p3));
+    // The sub-field is checked like any other.
+    EXPECT_THROW(Documents.Creer(Doc(TypeGenreRessourceRef::grSalle, 0, 99)), EExceptionReferencementInvalide);
 
     const struct {
         TCardinalDynArray Numeros;
@@ -326,9 +328,9 @@ TEST_F(BaseReferencees, QuestionsSurLesLignesReferencees) {
                                                       TXiPublicationRef::ClassType()}));
     EXPECT_TRUE(d.ChampsAutoReferences().isEmpty());
     EXPECT_FALSE(ResoudreReference(Documents, Champ(Documents, "Genre"), Documents.Get(1)).EstReference);
-    const TResolutionReference absente =
-        ResoudreReference(Eleves, Champ(Eleves, "NumeroClassePrecedente"), &*Eleves.Get(e1));
-    EXPECT_EQ(absente.Numero, a);
+    const TResolutionReference precedente =
+        ResoudreReference(Eleves, Champ(Eleves, "NumeroClassePrecedente"), Eleves.Get(e1));
+    EXPECT_EQ(precedente.Numero, a);
 
     const QList<TReferenceSortante> sortantes = Eleves.Referencements().ReferencesSortantes(e2);
     ASSERT_EQ(sortantes.size(), 2);
