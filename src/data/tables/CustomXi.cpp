@@ -189,15 +189,20 @@ uint32_t TCustomXi::CreerArticle(const void *ARecord) {
         }
     Noter(TypeOperationJournalXi::ojEtat, 0, nullptr);
     Noter(TypeOperationJournalXi::ojCreation, n, nullptr);
-    TArticleXi_ *a = PreparerEmplacement(n);
+    OccuperLigne(n, ARecord, false);
+    SetResultatDernierAccesXi(1);
+    return n;
+}
+
+void TCustomXi::OccuperLigne(uint32_t ANumero, const void *ARecord, bool ARestauration) {
+    TArticleXi_ *a = PreparerEmplacement(ANumero);
     void *c = ContenuDe(a);
     FDescription->Construire(c);
     FDescription->Copier(c, ARecord);
-    a->Numero = n;
+    a->Numero = ANumero;
     ++FNombre;
-    for (TAccrocheXi *h : FAccroches) h->Creation(n, c);
-    SetResultatDernierAccesXi(1);
-    return n;
+    for (TAccrocheXi *h : FAccroches)
+        ARestauration ? h->ApresRestauration(ANumero, c, true) : h->Creation(ANumero, c);
 }
 
 bool TCustomXi::ModifierArticle(uint32_t ANumero, const void *ARecord) {
@@ -272,7 +277,7 @@ void TCustomXi::RestaurerArticle(uint32_t ANumero, const void *ARecord) {
     if (void *c = Contenu(ANumero)) {
         for (TAccrocheXi *h : FAccroches) h->AvantModification(ANumero, c, ARecord);
         FDescription->Copier(c, ARecord);
-        for (TAccrocheXi *h : FAccroches) h->ApresModification(ANumero, c);
+        for (TAccrocheXi *h : FAccroches) h->ApresRestauration(ANumero, c, false);
         return;
     }
     // A row brought back above the slot count (after Vider, or rows given back from the
@@ -280,13 +285,7 @@ void TCustomXi::RestaurerArticle(uint32_t ANumero, const void *ARecord) {
     // header state is given back.
     const uint32_t i = ANumero - FBase - 1;
     for (uint32_t k = FNombreEmplacements; k < i; ++k) FLibres.insert(FBase + k + 1);
-    TArticleXi_ *a = PreparerEmplacement(ANumero);
-    void *c = ContenuDe(a);
-    FDescription->Construire(c);
-    FDescription->Copier(c, ARecord);
-    a->Numero = ANumero;
-    ++FNombre;
-    for (TAccrocheXi *h : FAccroches) h->Creation(ANumero, c);
+    OccuperLigne(ANumero, ARecord, true);
 }
 
 bool TCustomXi::TesterValeursChamps(const void *) const {

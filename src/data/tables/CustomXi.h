@@ -58,6 +58,12 @@ public:
     virtual void Suppression(uint32_t ANumero, const void *ARecord) = 0;
     // Before every row of the table is freed.
     virtual void Vidage() = 0;
+    // After a rollback gave a row back: brought back into its slot (ANouvelle), or its
+    // record written back (told AvantModification before). By default the notice of the
+    // matching write.
+    virtual void ApresRestauration(uint32_t ANumero, const void *ARecord, bool ANouvelle) {
+        ANouvelle ? Creation(ANumero, ARecord) : ApresModification(ANumero, ARecord);
+    }
 };
 
 // The header state of a table that a transaction keeps once per level.
@@ -257,6 +263,9 @@ private:
     uint32_t ProchainNumero() const;
     // The slot of a number about to be created, growing the blocks when needed.
     TArticleXi_ *PreparerEmplacement(uint32_t ANumero);
+    // Writes a new row ANumero holding a copy of ARecord and tells the hooks, of a
+    // creation or of a row given back.
+    void OccuperLigne(uint32_t ANumero, const void *ARecord, bool ARestauration);
     uint8_t *AllouerBloc(size_t ATaille) const;
     void LibererBloc(uint8_t *ABloc) const;
 

@@ -4,10 +4,12 @@
 #include "data/tables/XiCourant.h"
 
 #include <algorithm>
+#include <memory>
 
 TGestionCourant_::TGestionCourant_(TXiCourant &ATable) : FTable(ATable), FContenu(ATable.AllouerEnregistrement()) {}
 
 TGestionCourant_::~TGestionCourant_() {
+    if (TJournalTransactions *j = JournalCourant()) j->Retirer(this);
     FTable.LibererEnregistrement(FContenu);
 }
 
@@ -163,12 +165,60 @@ void TGestionCourant_::ArticleEcrit(uint32_t ANumero, const void *ARecord) {
 
 void TGestionCourant_::ArticleSupprime(uint32_t ANumero) {
     if (FTable.Existe(ANumero)) return;
+    if (JournalCourant()) {
+        std::vector<std::pair<uint32_t, uint32_t>> pile;
+        for (size_t i = 0; i < FPile.size(); ++i)
+            if (FPile[i] == ANumero) pile.emplace_back(uint32_t(i), ANumero);
+        NoterPositionsPerdues(ANumero == FNumero ? ANumero : 0, std::move(pile));
+    }
     // A saved position on a deleted row must not land on a later row given its number.
     std::replace(FPile.begin(), FPile.end(), ANumero, 0u);
     if (ANumero == FNumero) Effacer();
 }
 
 void TGestionCourant_::Reinitialiser() {
+    if (JournalCourant()) {
+        std::vector<std::pair<uint32_t, uint32_t>> pile;
+        for (size_t i = 0; i < FPile.size(); ++i)
+            if (FPile[i] != 0) pile.emplace_back(uint32_t(i), FPile[i]);
+        NoterPositionsPerdues(FNumero, std::move(pile));
+    }
     std::fill(FPile.begin(), FPile.end(), 0u);
     Effacer();
+}
+
+namespace {
+struct TPositionsPerdues {
+    uint32_t Courant;
+    // (place in the stack, number).
+    std::vector<std::pair<uint32_t, uint32_t>> Pile;
+};
+} // namespace
+
+TJournalTransactions *TGestionCourant_::JournalCourant() const {
+    auto *j = dynamic_cast<TJournalTransactions *>(FTable.Journal());
+    return j && j->Enregistre() ? j : nullptr;
+}
+
+void TGestionCourant_::NoterPositionsPerdues(uint32_t ACourant, std::vector<std::pair<uint32_t, uint32_t>> APile) {
+    if (ACourant == 0 && APile.empty()) return;
+    JournalCourant()->Noter(*this, this, 0, ACourant, new TPositionsPerdues{ACourant, std::move(APile)});
+}
+
+// Replayed before the rows come back (they were journalled first): the table's restore
+// then refreshes the buffer of a current article, and a row that does not come back
+// clears it again.
+void TGestionCourant_::Annuler(const TEntreeJournal &AEntree) {
+    const std::unique_ptr<TPositionsPerdues> p(static_cast<TPositionsPerdues *>(AEntree.Donnee));
+    for (const auto &[place, numero] : p->Pile)
+        if (place < FPile.size() && FPile[place] == 0) FPile[place] = numero;
+    if (p->Courant != 0 && FNumero == 0) {
+        FNumero = p->Courant;
+        FIndexRang = nullptr;
+        if (const void *c = FTable.Contenu(FNumero)) FTable.Description()->Copier(FContenu, c);
+    }
+}
+
+void TGestionCourant_::Oublier(const TEntreeJournal &AEntree) {
+    delete static_cast<TPositionsPerdues *>(AEntree.Donnee);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "data/transactions/JournalTransactions.h"
+
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class TIndexComparaison_;
@@ -8,12 +11,14 @@ class TXiCourant;
 
 // The cursor of a table: the current article number, a copy of its record (the buffer)
 // and a stack of saved positions. The current number is always a live row or 0 (none):
-// the table clears it, and every saved position, when that row is deleted.
+// the table clears it, and every saved position, when that row is deleted. Inside a
+// transaction the positions a deletion clears are journalled: a rollback that brings the
+// row back puts them back (the current one only while no article is current).
 //
 // An order is a sorted index of the table, or nil for the table order (ascending
 // numbers). Moves set the thread's last-access result: 1 for an article reached by number
 // or rank (or an exact key), 2 for one reached by a move or a following key, 0 for none.
-class TGestionCourant_ {
+class TGestionCourant_ : private IParticipantTransaction {
 public:
     // The buffer starts cleared and the stack empty.
     explicit TGestionCourant_(TXiCourant &ATable);
@@ -80,6 +85,12 @@ private:
     // The last live number up to ANumero, in table order.
     bool DernierJusquA(uint32_t ANumero);
     bool AllerAuRang(const TIndexComparaison_ &AIndex, int32_t ARang, int32_t AStatut);
+    // Before positions are cleared: ANumero when the current one goes, and the stack
+    // entries that go.
+    void NoterPositionsPerdues(uint32_t ACourant, std::vector<std::pair<uint32_t, uint32_t>> APile);
+    void Annuler(const TEntreeJournal &AEntree) override;
+    void Oublier(const TEntreeJournal &AEntree) override;
+    TJournalTransactions *JournalCourant() const;
 
     TXiCourant &FTable;
     void *FContenu;

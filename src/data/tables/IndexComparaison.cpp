@@ -201,3 +201,9 @@ void TIndexComparaison_::Vidage() {
     FEnAttente.clear();
     FEtats.clear();
 }
+
+void TIndexComparaison_::ApresRestauration(uint32_t ANumero, const void *ARecord, bool) {
+    if (ModeDe(ARecord) == TypeModeIndexation::modeNonIndexe) return;
+    Etat(ANumero) = eEnAttente;
+    FEnAttente.push_back(ANumero);
+}

@@ -84,6 +84,10 @@ public:
     void ApresModification(uint32_t ANumero, const void *ARecord) override;
     void Suppression(uint32_t ANumero, const void *ARecord) override;
     void Vidage() override;
+    // A row given back waits in the pending list whatever its mode: the rows a rollback
+    // gives back end with the keys they held, so there is nothing to check, and they are
+    // sorted once before the next read or check.
+    void ApresRestauration(uint32_t ANumero, const void *ARecord, bool ANouvelle) override;
 
 protected:
     TIndexComparaison_(TCustomXi &ATable, const TAuxDeclIndex &ADecl, TComparaisonArticles AComparaison,

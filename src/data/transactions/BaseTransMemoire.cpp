@@ -9,13 +9,15 @@
 #include <exception>
 
 QString TexteOubliFermetureTransaction(const void *ATransaction) {
-    return QStringLiteral("oubli de fermeture de commit ou rollback transaction ") + TexteAdresse(ATransaction);
+    return QStringLiteral("oubli de fermeture de commit ou rollback transaction ") +
+           TexteAdresse(ATransaction);
 }
 
 // --- TBaseTransMemoire ---
 
 TBaseTransMemoire::TBaseTransMemoire(TBaseXi *ABase)
-    : TObjetInterfacable(true), FBase(ABase), FGestionnaire(std::make_unique<TGestionnaireInvocateursMultiples>()) {}
+    : TObjetInterfacable(true), FBase(ABase),
+      FGestionnaire(std::make_unique<TGestionnaireInvocateursMultiples>()) {}
 
 TBaseTransMemoire::~TBaseTransMemoire() = default;
 
@@ -23,7 +25,8 @@ TPtr<ITransactionBase> TBaseTransMemoire::DebuterTransaction(bool AFlag) {
     return CreerTransaction(FCourante, AFlag);
 }
 
-TPtr<ITransactionBase> TBaseTransMemoire::CreerTransaction(TTransactionBaseMemoire *AEnglobante, bool AFlag) {
+TPtr<ITransactionBase> TBaseTransMemoire::CreerTransaction(TTransactionBaseMemoire *AEnglobante,
+                                                           bool AFlag) {
     return Creer<TTransactionBaseMemoire>(*this, AEnglobante, AFlag);
 }
 
@@ -45,11 +48,13 @@ bool TBaseTransMemoire::EstEnSimulation() {
 
 // --- TTransactionBaseMemoire ---
 
-TTransactionBaseMemoire::TTransactionBaseMemoire(TBaseTransMemoire &AStockage, TTransactionBaseMemoire *AEnglobante,
-                                                 bool AFlag)
+TTransactionBaseMemoire::TTransactionBaseMemoire(TBaseTransMemoire &AStockage,
+                                                 TTransactionBaseMemoire *AEnglobante, bool AFlag)
     : TObjetInterfacable(true), FStockage(&AStockage), FEnglobante(AEnglobante),
       FNiveau(AEnglobante ? AEnglobante->FNiveau + 1 : 1),
-      FMode(AEnglobante && AEnglobante->FMode != 0 ? 1 : AFlag ? 2 : 0) {
+      FMode(AEnglobante && AEnglobante->FMode != 0 ? 1
+            : AFlag                                ? 2
+                                                   : 0) {
     AStockage.FJournal.OuvrirNiveau();
     AStockage.FCourante = this;
     ++AStockage.FNombreOuvertes;
@@ -67,7 +72,7 @@ void TTransactionBaseMemoire::Destroy() {
     if (FOuverte) {
         // A release never throws: what goes wrong here is only reported.
         try {
-            Signaler(TexteOubliFermetureTransaction(this));
+            Signaler(TexteOubliFermetureTransaction(static_cast<ITransactionBase *>(this)));
             Terminer(false);
         } catch (...) {
         }
@@ -90,7 +95,8 @@ void TTransactionBaseMemoire::AjouterInfosTransactionSupplementaire(
     if (AInfos) FInfos.push_back(std::move(AInfos));
 }
 
-TInfosTransactionSupplementaire *TTransactionBaseMemoire::TrouverInfosTransactionSupplementaire(const QString &ANom) {
+TInfosTransactionSupplementaire *
+TTransactionBaseMemoire::TrouverInfosTransactionSupplementaire(const QString &ANom) {
     for (const auto &i : FInfos)
         if (i->FNom == ANom) return i.get();
     return nullptr;
@@ -98,7 +104,7 @@ TInfosTransactionSupplementaire *TTransactionBaseMemoire::TrouverInfosTransactio
 
 bool TTransactionBaseMemoire::FermerOublis() {
     if (FStockage->FCourante == this) return false;
-    Signaler(TexteOubliFermetureTransaction(this));
+    Signaler(TexteOubliFermetureTransaction(static_cast<ITransactionBase *>(this)));
     std::exception_ptr erreur;
     while (FStockage->FCourante && FStockage->FCourante != this) {
         try {
@@ -149,7 +155,8 @@ void TTransactionBaseMemoire::Terminer(bool ACommit) {
 }
 
 void TTransactionBaseMemoire::Publier(TypeEvenementTransaction AEvenement) {
-    const auto invocateur = GetInvocateurMethode<TNotifEvenementTransaction>(*FStockage->GetGestionnaireInvocateurs());
+    const auto invocateur =
+        GetInvocateurMethode<TNotifEvenementTransaction>(*FStockage->GetGestionnaireInvocateurs());
     if (invocateur->NombreAbonnes() == 0) return;
     const TEvenementTransaction evenement{this, AEvenement, FNiveau};
     invocateur->Invocateur()(evenement);

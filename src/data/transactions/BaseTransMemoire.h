@@ -40,7 +40,8 @@ public:
 
 protected:
     // The transaction class of the store; AEnglobante is the innermost open level or nil.
-    virtual TPtr<ITransactionBase> CreerTransaction(TTransactionBaseMemoire *AEnglobante, bool AFlag);
+    virtual TPtr<ITransactionBase> CreerTransaction(TTransactionBaseMemoire *AEnglobante,
+                                                    bool AFlag);
 
 private:
     friend class TTransactionBaseMemoire;
@@ -68,15 +69,18 @@ private:
 class TTransactionBaseMemoire : public TObjetInterfacable, public ITransactionBase {
     TAV_INTERFACES(TTransactionBaseMemoire, TObjetInterfacable, ITransactionBase)
 public:
-    TTransactionBaseMemoire(TBaseTransMemoire &AStockage, TTransactionBaseMemoire *AEnglobante, bool AFlag);
+    TTransactionBaseMemoire(TBaseTransMemoire &AStockage, TTransactionBaseMemoire *AEnglobante,
+                            bool AFlag);
     ~TTransactionBaseMemoire() override;
 
     int32_t Niveau() override { return FNiveau; }
     void Rollback() override;
     void Commit() override;
     TPtr<ITransactionBase> DebuterTransaction(bool AFlag) override;
-    void AjouterInfosTransactionSupplementaire(std::unique_ptr<TInfosTransactionSupplementaire> AInfos) override;
-    TInfosTransactionSupplementaire *TrouverInfosTransactionSupplementaire(const QString &ANom) override;
+    void AjouterInfosTransactionSupplementaire(
+        std::unique_ptr<TInfosTransactionSupplementaire> AInfos) override;
+    TInfosTransactionSupplementaire *
+    TrouverInfosTransactionSupplementaire(const QString &ANom) override;
     TBaseXi *Base() override { return FStockage->Base(); }
     bool EstOuverte() override { return FOuverte; }
 
@@ -105,5 +109,6 @@ private:
     std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> FInfos;
 };
 
-// The trace and journal text of a level closed without commit or rollback.
+// The trace and journal text of a level closed without commit or rollback; the address
+// printed is the level's ITransactionBase, as its holders see it.
 QString TexteOubliFermetureTransaction(const void *ATransaction);

@@ -2,7 +2,8 @@
 
 void TGestionCompteurVerrouillage::SurChangementCompteur(int32_t, const void *) {}
 
-std::unique_ptr<TInfosTransactionSupplementaire> TGestionCompteurVerrouillage::CreateInfosRollback() {
+std::unique_ptr<TInfosTransactionSupplementaire>
+TGestionCompteurVerrouillage::CreateInfosRollback() {
     return std::make_unique<TInfosRollbackCompteurVerrouillageSimple>(*this);
 }
 
@@ -19,7 +20,8 @@ void TInfosRollbackCompteurVerrouillageSimple::Rollback(TypeCasSimuRollback) {
     FCompteurPere->FCompteur = FValeur;
 }
 
-TInfosRollbackDomaineMajAnnulations::TInfosRollbackDomaineMajAnnulations(TCompteursVerrouillagesDizudo &ACible)
+TInfosRollbackDomaineMajAnnulations::TInfosRollbackDomaineMajAnnulations(
+    TCompteursVerrouillagesDizudo &ACible)
     : FDomaine(ACible.FDomaineMajAnnulations), FCible(&ACible) {}
 
 void TInfosRollbackDomaineMajAnnulations::Rollback(TypeCasSimuRollback) {
@@ -37,12 +39,14 @@ TypeDomaine TCompteursVerrouillagesDizudo::GetDomaineMajAnnulations() {
 TCardinalDynArray TCompteursVerrouillagesDizudo::GetNumerosSessionConseil() {
     TCardinalDynArray r;
     r.reserve(FNumerosSessionConseil.Count());
-    for (int32_t i = 0; i < FNumerosSessionConseil.Count(); ++i) r.append(FNumerosSessionConseil.GetVal(i));
+    for (int32_t i = 0; i < FNumerosSessionConseil.Count(); ++i)
+        r.append(FNumerosSessionConseil.GetVal(i));
     FNumerosSessionConseil.Clear();
     return r;
 }
 
-std::array<std::unique_ptr<TInfosTransactionSupplementaire>, 4> TCompteursVerrouillagesDizudo::CreateInfosRollback() {
+std::array<std::unique_ptr<TInfosTransactionSupplementaire>, 4>
+TCompteursVerrouillagesDizudo::CreateInfosRollback() {
     return {FPourCompactageCours.CreateInfosRollback(), FPourMajAnnulations.CreateInfosRollback(),
             std::make_unique<TInfosRollbackDomaineMajAnnulations>(*this),
             FPourMaintienCoursCoEnseignement.CreateInfosRollback()};

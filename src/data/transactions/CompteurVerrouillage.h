@@ -70,7 +70,9 @@ class TCompteursVerrouillagesDizudo : public TObjetInterfacable {
 public:
     TCompteursVerrouillagesDizudo();
 
-    void AjouterDomaineMajAnnulations(TypeDomaine ADomaine) { FDomaineMajAnnulations.Valeur |= ADomaine.Valeur; }
+    void AjouterDomaineMajAnnulations(TypeDomaine ADomaine) {
+        FDomaineMajAnnulations.Valeur |= ADomaine.Valeur;
+    }
     // The collected domain, which is emptied.
     TypeDomaine GetDomaineMajAnnulations();
     void AjouterNumeroSessionConseil(uint32_t ANumero) { FNumerosSessionConseil.Add(ANumero); }

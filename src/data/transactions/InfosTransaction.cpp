@@ -12,7 +12,8 @@ TInfosRollbackTrace::TInfosRollbackTrace(TCustomTraceur &ATraceur, const void *A
 }
 
 TInfosRollbackTrace::~TInfosRollbackTrace() {
-    if (!FAnnulee) FTraceur.TracerChaine(QStringLiteral("<Commit transaction> ") + TexteAdresse(FTransaction));
+    if (!FAnnulee)
+        FTraceur.TracerChaine(QStringLiteral("<Commit transaction> ") + TexteAdresse(FTransaction));
 }
 
 void TInfosRollbackTrace::Rollback(TypeCasSimuRollback AEtaitSimulation) {

@@ -23,8 +23,10 @@ size_t TJournalTransactions::THachageCle::operator()(const TCle &A) const noexce
 TJournalTransactions::TJournalTransactions() = default;
 
 TJournalTransactions::~TJournalTransactions() {
-    for (const TEntreeJournal &e : FEntrees) e.Participant->Oublier(e);
-    for (TCustomXi *t : FTables) t->SetJournal(nullptr);
+    for (const TEntreeJournal &e : FEntrees)
+        e.Participant->Oublier(e);
+    for (TCustomXi *t : FTables)
+        t->SetJournal(nullptr);
 }
 
 void TJournalTransactions::OuvrirNiveau() {
@@ -37,12 +39,14 @@ void TJournalTransactions::CommitNiveau() {
     if (FNombreNiveaux == 0) return;
     TNiveau &n = FNiveaux[FNombreNiveaux - 1];
     if (FNombreNiveaux == 1) {
-        for (const TEntreeJournal &e : FEntrees) e.Participant->Oublier(e);
+        for (const TEntreeJournal &e : FEntrees)
+            e.Participant->Oublier(e);
         FEntrees.clear();
     } else {
         // The entries already follow the enclosing level's; only the marks move.
         auto &englobantes = FNiveaux[FNombreNiveaux - 2].Marques;
-        for (const TCle &c : n.Marques) englobantes.insert(c);
+        for (const TCle &c : n.Marques)
+            englobantes.insert(c);
     }
     n.Marques.clear();
     --FNombreNiveaux;
@@ -71,7 +75,8 @@ void TJournalTransactions::RollbackNiveau() {
         else
             annuler(e);
     }
-    for (const TEntreeJournal *e : etats) annuler(*e);
+    for (const TEntreeJournal *e : etats)
+        annuler(*e);
     FRejeu = false;
     FEntrees.resize(n.Debut);
     n.Marques.clear();
@@ -84,8 +89,8 @@ bool TJournalTransactions::PremierContact(const void *AObjet, uint32_t ACle) {
     return FNiveaux[FNombreNiveaux - 1].Marques.insert(TCle{AObjet, ACle}).second;
 }
 
-void TJournalTransactions::Noter(IParticipantTransaction &AParticipant, void *AObjet, uint8_t AGenre,
-                                 uint32_t ANumero, void *ADonnee) {
+void TJournalTransactions::Noter(IParticipantTransaction &AParticipant, void *AObjet,
+                                 uint8_t AGenre, uint32_t ANumero, void *ADonnee) {
     FEntrees.push_back(TEntreeJournal{&AParticipant, AObjet, ADonnee, ANumero, AGenre});
 }
 
@@ -107,27 +112,30 @@ void TJournalTransactions::Retirer(const void *AObjet) {
     size_t garde = 0;
     size_t niveau = 0;
     for (size_t i = 0; i < FEntrees.size(); ++i) {
-        while (niveau < FNombreNiveaux && FNiveaux[niveau].Debut == i) FNiveaux[niveau++].Debut = garde;
+        while (niveau < FNombreNiveaux && FNiveaux[niveau].Debut == i)
+            FNiveaux[niveau++].Debut = garde;
         const TEntreeJournal &e = FEntrees[i];
         if (e.Objet == AObjet)
             e.Participant->Oublier(e);
         else
             FEntrees[garde++] = e;
     }
-    while (niveau < FNombreNiveaux) FNiveaux[niveau++].Debut = garde;
+    while (niveau < FNombreNiveaux)
+        FNiveaux[niveau++].Debut = garde;
     FEntrees.resize(garde);
     // Another object may later live at the same address.
     for (size_t k = 0; k < FNombreNiveaux; ++k)
         std::erase_if(FNiveaux[k].Marques, [AObjet](const TCle &c) { return c.Objet == AObjet; });
 }
 
-void TJournalTransactions::Noter(TCustomXi &ATable, TypeOperationJournalXi AOperation, uint32_t ANumero,
-                                 const void *AAvant) {
+void TJournalTransactions::Noter(TCustomXi &ATable, TypeOperationJournalXi AOperation,
+                                 uint32_t ANumero, const void *AAvant) {
     if (!Enregistre()) return;
     switch (AOperation) {
     case TypeOperationJournalXi::ojEtat:
         // Number 0 is never a row: it keys the header.
-        if (PremierContact(&ATable, 0)) Noter(*this, &ATable, eEtat, 0, new TEtatXi(ATable.SauverEtat()));
+        if (PremierContact(&ATable, 0))
+            Noter(*this, &ATable, eEtat, 0, new TEtatXi(ATable.SauverEtat()));
         break;
     case TypeOperationJournalXi::ojCreation:
         if (PremierContact(&ATable, ANumero)) Noter(*this, &ATable, eAbsent, ANumero, nullptr);

@@ -65,8 +65,8 @@ public:
     // True, and marks it, the first time the key is met in the current level; false
     // when already marked or when nothing is recorded.
     bool PremierContact(const void *AObjet, uint32_t ACle);
-    void Noter(IParticipantTransaction &AParticipant, void *AObjet, uint8_t AGenre, uint32_t ANumero,
-               void *ADonnee);
+    void Noter(IParticipantTransaction &AParticipant, void *AObjet, uint8_t AGenre,
+               uint32_t ANumero, void *ADonnee);
 
     // The table sends its changes here from now on. A table leaving the journal makes
     // its own entries final. A table that goes before the journal leaves it first; the
@@ -76,7 +76,8 @@ public:
     // Makes the entries of AObjet final and drops them: for an object that goes while a
     // level is open.
     void Retirer(const void *AObjet);
-    void Noter(TCustomXi &ATable, TypeOperationJournalXi AOperation, uint32_t ANumero, const void *AAvant) override;
+    void Noter(TCustomXi &ATable, TypeOperationJournalXi AOperation, uint32_t ANumero,
+               const void *AAvant) override;
 
 private:
     struct TCle {

@@ -49,9 +49,11 @@ struct ITransactionBase : IInterface {
     // A level nested in the innermost open one (this one, in normal use).
     virtual TPtr<ITransactionBase> DebuterTransaction(bool AFlag) = 0;
     // Owned by the transaction from now on; told at this level's commit or rollback.
-    virtual void AjouterInfosTransactionSupplementaire(std::unique_ptr<TInfosTransactionSupplementaire> AInfos) = 0;
+    virtual void AjouterInfosTransactionSupplementaire(
+        std::unique_ptr<TInfosTransactionSupplementaire> AInfos) = 0;
     // The information of this level whose FNom is ANom; nil when none.
-    virtual TInfosTransactionSupplementaire *TrouverInfosTransactionSupplementaire(const QString &ANom) = 0;
+    virtual TInfosTransactionSupplementaire *
+    TrouverInfosTransactionSupplementaire(const QString &ANom) = 0;
     // Nil for a store used without a base.
     virtual TBaseXi *Base() = 0;
     // False once committed or rolled back.
@@ -98,5 +100,6 @@ struct TEvenementTransaction {
     int32_t Niveau = 0;
 };
 
-// Subscribe with GetInvocateurMethode<TNotifEvenementTransaction>(*store.GetGestionnaireInvocateurs()).
+// Subscribe with
+// GetInvocateurMethode<TNotifEvenementTransaction>(*store.GetGestionnaireInvocateurs()).
 using TNotifEvenementTransaction = void(const TEvenementTransaction &);

@@ -8,6 +8,8 @@
 #include "data/tables/XiCourant.h"
 
 #include <cstdint>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 // Numbers its rows' identifiers itself, so the identifier counter is part of what a
@@ -40,17 +42,15 @@ struct TDeuxTables {
     TDeuxTables();
 };
 
+// Field by field.
+inline bool operator==(const TypeJourDeCycle &A, const TypeJourDeCycle &B) {
+    return std::tie(A.Ident, A.Indice, A.ConcerneParDemiPension, A.DemiJourneesLibres,
+                    A.IgnorePourJoursLibres, A.NomAffiche) ==
+           std::tie(B.Ident, B.Indice, B.ConcerneParDemiPension, B.DemiJourneesLibres,
+                    B.IgnorePourJoursLibres, B.NomAffiche);
+}
+
 struct TPhotoTables {
-    struct TJour {
-        uint32_t Numero;
-        uint32_t Ident;
-        int32_t Indice;
-        bool ConcerneParDemiPension;
-        uint8_t DemiJourneesLibres;
-        bool IgnorePourJoursLibres;
-        QString NomAffiche;
-        bool operator==(const TJour &) const = default;
-    };
     struct TDate {
         uint32_t Numero;
         uint32_t Ident;
@@ -59,7 +59,7 @@ struct TPhotoTables {
         bool Exceptionnel;
         bool operator==(const TDate &) const = default;
     };
-    std::vector<TJour> Jours;
+    std::vector<std::pair<uint32_t, TypeJourDeCycle>> Jours;
     std::vector<TDate> Dates;
     // Count, slots and identifier counter of each table.
     std::vector<uint32_t> Entetes;

@@ -1,5 +1,5 @@
-#include "data/transactions/TablesTransactions.h"
 #include "data/transactions/BaseTransMemoire.h"
+#include "data/transactions/TablesTransactions.h"
 
 #include <gtest/gtest.h>
 
@@ -54,8 +54,10 @@ TEST_F(TEssaiTransactions, RollbackRendLignesIndexCompteursEtNumerosLibres) {
         EXPECT_EQ(Stockage->Journal().NombreEntrees(), 0u);
 
         // The freed numbers are reused in the same order as before.
-        const uint32_t n1 = Tables.Jours.AjouterIdentifie(TypeJourDeCycle{0, 1000, false, 0, false, QString()});
-        const uint32_t n2 = Tables.Jours.AjouterIdentifie(TypeJourDeCycle{0, 1001, false, 0, false, QString()});
+        const uint32_t n1 =
+            Tables.Jours.AjouterIdentifie(TypeJourDeCycle{0, 1000, false, 0, false, QString()});
+        const uint32_t n2 =
+            Tables.Jours.AjouterIdentifie(TypeJourDeCycle{0, 1001, false, 0, false, QString()});
         EXPECT_EQ(n1, avant.ProchainsJours[0]);
         EXPECT_EQ(n2, avant.ProchainsJours[1]);
         EXPECT_EQ(Tables.Jours.GetExistant(n2).Ident, avant.Entetes[2] + 2);
@@ -134,7 +136,9 @@ TEST_F(TEssaiTransactions, UneImageParLigneEtParNiveau) {
 // images, so a unique index meets the same key twice on the way and must end right.
 TEST_F(TEssaiTransactions, ClesUniquesEchangeesDansUnNiveau) {
     Tables.Jours.Vider();
-    auto jour = [](int32_t AIndice) { return TypeJourDeCycle{0, AIndice, false, 0, false, QString()}; };
+    auto jour = [](int32_t AIndice) {
+        return TypeJourDeCycle{0, AIndice, false, 0, false, QString()};
+    };
     const uint32_t a = Tables.Jours.Ajouter(jour(1));
     const uint32_t b = Tables.Jours.Ajouter(jour(2));
     const uint32_t c = Tables.Jours.Ajouter(jour(3));
@@ -147,6 +151,9 @@ TEST_F(TEssaiTransactions, ClesUniquesEchangeesDansUnNiveau) {
     Tables.Jours.SupprimerNumeros(TCardinalDynArray{b});
     ASSERT_EQ(Tables.Jours.Ajouter(jour(2)), b);
     t->Rollback();
+    // The keys given back are checked again, before anything reads the index.
+    EXPECT_EQ(Tables.Jours.Ajouter(jour(2)), 0u);
+    EXPECT_FALSE(Tables.Jours.Modifier(a, jour(3)));
     EXPECT_EQ(Photographier(Tables), avant);
     TypeJourDeCycle cle = jour(3);
     EXPECT_EQ(Tables.ParIndice->NumeroDeCle(&cle), c);
@@ -167,6 +174,26 @@ TEST_F(TEssaiTransactions, CurseurSuitLesLignesRendues) {
     EXPECT_EQ(courant.Numero(), n);
     EXPECT_EQ(courant.Contenu().Date, date);
 
+    // Positions that deletions cleared come back with their rows.
+    const uint32_t m = Tables.Dates.NumeroDeRangCreation(2);
+    courant.Sauver();
+    ASSERT_TRUE(courant.Acceder(m));
+    const double dateM = courant.Contenu().Date;
+    for (const bool vider : {false, true}) {
+        SCOPED_TRACE(vider);
+        const TPtr<ITransactionBase> t1 = Stockage->DebuterTransaction(false);
+        if (vider)
+            Tables.Dates.Vider();
+        else
+            Tables.Dates.SupprimerNumeros(TCardinalDynArray{n, m});
+        EXPECT_FALSE(courant.EstPositionne());
+        t1->Rollback();
+        EXPECT_EQ(courant.Numero(), m);
+        EXPECT_EQ(courant.Contenu().Date, dateM);
+    }
+    ASSERT_TRUE(courant.Restaurer());
+    EXPECT_EQ(courant.Numero(), n);
+
     // On a row that the rollback takes away, no article is current any more.
     const TPtr<ITransactionBase> t2 = Stockage->DebuterTransaction(false);
     const uint32_t cree = Tables.Dates.Ajouter(TypeDateDeJourCycle{1, 1, 46000.0, false});
@@ -177,7 +204,8 @@ TEST_F(TEssaiTransactions, CurseurSuitLesLignesRendues) {
 
 TEST_F(TEssaiTransactions, TableRetireeGardeSesChangements) {
     const TPtr<ITransactionBase> t = Stockage->DebuterTransaction(false);
-    const uint32_t j = Tables.Jours.AjouterIdentifie(TypeJourDeCycle{0, 5000, false, 0, false, QString()});
+    const uint32_t j =
+        Tables.Jours.AjouterIdentifie(TypeJourDeCycle{0, 5000, false, 0, false, QString()});
     const uint32_t d = Tables.Dates.Ajouter(TypeDateDeJourCycle{1, 1, 46000.0, false});
     Stockage->RetirerTable(Tables.Dates);
     t->Rollback();
