@@ -68,24 +68,40 @@ public:
     static constexpr bool EgaliteTransitive = true;
 };
 
-class TMethodesInteger : public TClasseNonInstanciable {
+namespace DetailMethodes {
+// What the methods of the signed integer types share: 0 is their null value, the order is
+// numeric.
+template <class T> class TMethodesEntierSigne : public TClasseNonInstanciable {
 public:
-    static void Vider(int32_t &AValeur, bool ALiberer) {
+    static void Vider(T &AValeur, bool ALiberer) {
         (void)ALiberer;
         AValeur = 0;
     }
-    static bool EstValeurNulle(int32_t AValeur) { return AValeur == 0; }
-    static int8_t Comparer(int32_t A, int32_t B, uint32_t AMode) {
+    static bool EstValeurNulle(T AValeur) { return AValeur == 0; }
+    static int8_t Comparer(T A, T B, uint32_t AMode) {
         const int8_t r = int8_t((A > B) - (A < B));
         return AMode == 1 ? int8_t(-r) : r;
     }
+
+    static constexpr bool EgauxIndiscernables = true;
+    static constexpr bool EgaliteTransitive = true;
+};
+} // namespace DetailMethodes
+
+class TMethodesInteger : public DetailMethodes::TMethodesEntierSigne<int32_t> {
+public:
     static void Serialiser(int32_t AValeur, IFormatter *AFormateur, TClass AFormat);
     static int32_t Deserialiser(IFormatter *AFormateur, TClass AFormat);
     // "INTEGER", also named "LONGINT".
     static TPtr<IMetaInfo> DeclarerMetaInfo();
+};
 
-    static constexpr bool EgauxIndiscernables = true;
-    static constexpr bool EgaliteTransitive = true;
+class TMethodesInt64 : public DetailMethodes::TMethodesEntierSigne<int64_t> {
+public:
+    static void Serialiser(int64_t AValeur, IFormatter *AFormateur, TClass AFormat);
+    static int64_t Deserialiser(IFormatter *AFormateur, TClass AFormat);
+    // "INT64".
+    static TPtr<IMetaInfo> DeclarerMetaInfo();
 };
 
 class TMethodesBooleen : public TClasseNonInstanciable {
@@ -103,26 +119,6 @@ public:
     static void Serialiser(bool AValeur, IFormatter *AFormateur, TClass AFormat);
     static bool Deserialiser(IFormatter *AFormateur, TClass AFormat);
     // "BOOLEAN".
-    static TPtr<IMetaInfo> DeclarerMetaInfo();
-
-    static constexpr bool EgauxIndiscernables = true;
-    static constexpr bool EgaliteTransitive = true;
-};
-
-class TMethodesInt64 : public TClasseNonInstanciable {
-public:
-    static void Vider(int64_t &AValeur, bool ALiberer) {
-        (void)ALiberer;
-        AValeur = 0;
-    }
-    static bool EstValeurNulle(int64_t AValeur) { return AValeur == 0; }
-    static int8_t Comparer(int64_t A, int64_t B, uint32_t AMode) {
-        const int8_t r = int8_t((A > B) - (A < B));
-        return AMode == 1 ? int8_t(-r) : r;
-    }
-    static void Serialiser(int64_t AValeur, IFormatter *AFormateur, TClass AFormat);
-    static int64_t Deserialiser(IFormatter *AFormateur, TClass AFormat);
-    // "INT64".
     static TPtr<IMetaInfo> DeclarerMetaInfo();
 
     static constexpr bool EgauxIndiscernables = true;

@@ -8,7 +8,6 @@
 #include "data/publication/PublisherParametresBase.h"
 #include "data/transactions/TransactionBase.h"
 
-#include <vector>
 
 TParametresBase::TParametresBase() : TObjetInterfacable(true) {}
 
@@ -24,11 +23,11 @@ void TParametresBase::Destroy() {
 }
 
 void TParametresBase::EcrireChamps(IFormatter *AFormateur) {
-    if (const auto p = Interroger<IEnAttendantPassageDeTousLesParametresSousCrc>(FPersistance)) p->Ecrire(AFormateur);
+    if (const auto p = Interroger<IEnAttendantPassageDeTousLesParametresSousCrc>(FPersistance)) p->EcrireParametresBase(AFormateur);
 }
 
 void TParametresBase::LireChamps(IFormatter *AFormateur) {
-    if (const auto p = Interroger<IEnAttendantPassageDeTousLesParametresSousCrc>(FPersistance)) p->Lire(AFormateur);
+    if (const auto p = Interroger<IEnAttendantPassageDeTousLesParametresSousCrc>(FPersistance)) p->LireParametresBase(AFormateur);
 }
 
 void TParametresBase::ChargerChamps(IFormatter *AFormateur) { LireChamps(AFormateur); }
@@ -74,19 +73,8 @@ void TParametresBase::PrendreInstantane() {
     if (courante) TInfosRollbackParametresBase::Enregistrer(*this, courante.get());
 }
 
-void TParametresBase::NotifierSetter(uint32_t ANumeroSetter, std::initializer_list<TPtr<TCustomParametre>> AParametres) {
-    if (NotificationsSuspendues()) return;
-    const std::vector<TPtr<TCustomParametre>> liste(AParametres);
-    NotifierModificationParametre(ANumeroSetter, liste, int32_t(liste.size()) - 1, false);
-}
-
 void TParametresBase::PublierModification(const QString &ASuffixe, const void *AValeur) {
     if (FPublisher) FPublisher->NotifierParametreBase(this, cNotifApresModification, ASuffixe, AValeur);
-}
-
-TPtr<TCustomParametre> TParametresBase::ParametreIndice(const QString &AParametreIndice, const QString &APropriete,
-                                                        int32_t AIndice) {
-    return NouveauParametre<TParametreInteger>(NomParametreIndice(AParametreIndice, APropriete), AIndice);
 }
 
 int32_t TParametresBase::IndiceVerifie(int32_t AIndice, int32_t ANombre) {

@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <initializer_list>
 #include <span>
 
 class TDictionnaireExtensions;
@@ -104,21 +103,40 @@ protected:
     // store and each enclosing one, up to the first that already holds one; nothing
     // outside a transaction.
     void PrendreInstantane();
-    // Step 5: unless notifications are suspended, hands the setter's parameters
-    // (subscripts first, then the value) to the partner.
-    void NotifierSetter(uint32_t ANumeroSetter, std::initializer_list<TPtr<TCustomParametre>> AParametres);
+    // Step 5: unless notifications are suspended, makes the setter's parameters
+    // (subscripts first, then the value, each a ParametreValeur or ParametreIndice) and
+    // hands them to the partner; nothing is made while suspended.
+    template <class... P> void NotifierSetter(uint32_t ANumeroSetter, const P &...AParametres) {
+        if (NotificationsSuspendues()) return;
+        const TPtr<TCustomParametre> liste[] = {AParametres.CreerParametre()...};
+        NotifierModificationParametre(ANumeroSetter, liste, int32_t(sizeof...(P)) - 1, false);
+    }
     // Step 6: publishes the change of the value at AValeur under the suffix, also while
     // notifications are suspended; nothing for a block outside a base (no publisher).
     void PublierModification(const QString &ASuffixe, const void *AValeur);
 
-    // The parameters of a setter: the value, named "A" + the property, and a subscript
-    // (an Integer), named after the subscript parameter and the property.
+    // A parameter of a setter, made only when the change is notified: the value, named
+    // "A" + the property, or a subscript (an Integer) named after the setter's subscript
+    // parameter and the property.
+    template <class P> struct TParametreSetter {
+        QString Propriete;
+        typename P::TypeValeur Valeur;
+        // Empty for the value.
+        QString ParametreDIndice;
+        TPtr<TCustomParametre> CreerParametre() const {
+            return NouveauParametre<P>(ParametreDIndice.isEmpty() ? NomParametre(Propriete)
+                                                                  : NomParametreIndice(ParametreDIndice, Propriete),
+                                       Valeur);
+        }
+    };
     template <class P>
-    static TPtr<TCustomParametre> ParametreValeur(const QString &APropriete, const typename P::TypeValeur &AValeur) {
-        return NouveauParametre<P>(NomParametre(APropriete), AValeur);
+    static TParametreSetter<P> ParametreValeur(const QString &APropriete, const typename P::TypeValeur &AValeur) {
+        return {APropriete, AValeur, QString()};
     }
-    static TPtr<TCustomParametre> ParametreIndice(const QString &AParametreIndice, const QString &APropriete,
-                                                  int32_t AIndice);
+    static TParametreSetter<TParametreInteger> ParametreIndice(const QString &AParametreIndice,
+                                                               const QString &APropriete, int32_t AIndice) {
+        return {APropriete, AIndice, AParametreIndice};
+    }
     // The subscript of an array property holding ANombre elements, checked: ERangeError
     // outside 0 .. ANombre - 1, so that a wrong subscript never reaches the fields.
     static int32_t IndiceVerifie(int32_t AIndice, int32_t ANombre);

@@ -27,11 +27,13 @@ struct IPersistanceParametresBase : IInterface {
     virtual QString NomFichierBase() = 0;
 };
 
-// The partner's own part of a block's stream, read and written around the block's fields.
+// The partner's own part of a block's stream, where the frame of the stored forms writes
+// the block's name (EcrireNomParametresBase); the streams of TParametresBase hand their
+// formatter to it.
 struct IEnAttendantPassageDeTousLesParametresSousCrc : IInterface {
     TAV_GUID("{34D535FA-08FD-4441-8589-78614F665A51}")
-    virtual void Lire(IFormatter *AFormateur) = 0;
-    virtual void Ecrire(IFormatter *AFormateur) = 0;
+    virtual void LireParametresBase(IFormatter *AFormateur) = 0;
+    virtual void EcrireParametresBase(IFormatter *AFormateur) = 0;
 };
 
 // The guard a stored block writes at fixed places of its layout (bytes AB CD EF FF).

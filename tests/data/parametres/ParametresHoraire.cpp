@@ -6,44 +6,44 @@ void _TParametresHoraire::SetPlacesParSequence(const uint32_t &APlacesParSequenc
     if (!Affecter(FPlacesParSequence, APlacesParSequence)) return;
     RecalculerParametres();
     NotifierSetter(cSetPlacesParSequence,
-                   {ParametreValeur<TParametreCardinal>(QStringLiteral("PlacesParSequence"), APlacesParSequence)});
+                   ParametreValeur<TParametreCardinal>(QStringLiteral("PlacesParSequence"), APlacesParSequence));
 }
 
 void _TParametresHoraire::SetSequencesParJour(const uint32_t &ASequencesParJour) {
     if (!Affecter(FSequencesParJour, ASequencesParJour)) return;
     RecalculerParametres();
     NotifierSetter(cSetSequencesParJour,
-                   {ParametreValeur<TParametreCardinal>(QStringLiteral("SequencesParJour"), ASequencesParJour)});
+                   ParametreValeur<TParametreCardinal>(QStringLiteral("SequencesParJour"), ASequencesParJour));
 }
 
 void _TParametresHoraire::SetDureeSequence(const double &ADureeSequence) {
     if (!Affecter(FDureeSequence, ADureeSequence)) return;
     NotifierSetter(cSetDureeSequence,
-                   {ParametreValeur<TParametreDouble>(QStringLiteral("DureeSequence"), ADureeSequence)});
+                   ParametreValeur<TParametreDouble>(QStringLiteral("DureeSequence"), ADureeSequence));
 }
 
 void _TParametresHoraire::SetJoursOuvres(int32_t AIndiceJoursOuvres, const bool &AJoursOuvres) {
     if (!Affecter(FJoursOuvres[IndiceVerifie(AIndiceJoursOuvres, NombreJours)], AJoursOuvres)) return;
     RecalculerParametres();
     NotifierSetter(cSetJoursOuvres,
-                   {ParametreIndice(QStringLiteral("AIndiceJoursOuvres"), QStringLiteral("JoursOuvres"), AIndiceJoursOuvres),
-                    ParametreValeur<TParametreBooleen>(QStringLiteral("JoursOuvres"), AJoursOuvres)});
+                   ParametreIndice(QStringLiteral("AIndiceJoursOuvres"), QStringLiteral("JoursOuvres"), AIndiceJoursOuvres),
+                   ParametreValeur<TParametreBooleen>(QStringLiteral("JoursOuvres"), AJoursOuvres));
 }
 
 void _TParametresHoraire::SetMode(const TypeModeHoraire &AMode) {
     if (!Affecter(FMode, AMode)) return;
-    NotifierSetter(cSetMode, {ParametreValeur<TParametreInteger>(QStringLiteral("Mode"), AMode)});
+    NotifierSetter(cSetMode, ParametreValeur<TParametreInteger>(QStringLiteral("Mode"), AMode));
 }
 
 void _TParametresHoraire::SetLibelle(const QString &ALibelle) {
     if (!Affecter(FLibelle, ALibelle)) return;
-    NotifierSetter(cSetLibelle, {ParametreValeur<TParametreString>(QStringLiteral("Libelle"), ALibelle)});
+    NotifierSetter(cSetLibelle, ParametreValeur<TParametreString>(QStringLiteral("Libelle"), ALibelle));
     PublierModification(TParametresHoraire::SuffixeLibelle(), &FLibelle);
 }
 
 void _TParametresHoraire::SetDateDebut(const double &ADateDebut) {
     if (!Affecter(FDateDebut, ADateDebut)) return;
-    NotifierSetter(cSetDateDebut, {ParametreValeur<TParametreDateTime>(QStringLiteral("DateDebut"), ADateDebut)});
+    NotifierSetter(cSetDateDebut, ParametreValeur<TParametreDateTime>(QStringLiteral("DateDebut"), ADateDebut));
 }
 
 void _TParametresHoraire::EcrireChamps(IFormatter *AFormateur) {

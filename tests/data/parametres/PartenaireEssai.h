@@ -48,8 +48,8 @@ public:
     bool NotificationsSuspendues() override { return FSuspendues; }
     QString NomFichierBase() override { return QString(); }
 
-    void Lire(IFormatter *AFormateur) override { LireNomParametresBase(AFormateur, FNom); }
-    void Ecrire(IFormatter *AFormateur) override { EcrireNomParametresBase(AFormateur, FNom); }
+    void LireParametresBase(IFormatter *AFormateur) override { LireNomParametresBase(AFormateur, FNom); }
+    void EcrireParametresBase(IFormatter *AFormateur) override { EcrireNomParametresBase(AFormateur, FNom); }
 
     QString FNom;
     bool FSuspendues = false;

@@ -79,6 +79,14 @@ TEST(ParametresBase, ProtocoleDesSetters) {
         EXPECT_EQ(t.Bloc->FNombreRecalculs, recalculs) << c.notification;
     }
 
+    // Users change a block through its read-write interface and read it through the other.
+    TBlocAvecPartenaire t;
+    const TPtr<IParametresHoraireRW> rw = Interroger<IParametresHoraireRW>(t.Bloc);
+    ASSERT_TRUE(rw);
+    rw->SetSequencesParJour(5);
+    EXPECT_EQ(Interroger<IParametresHoraire>(t.Bloc)->GetSequencesParJour(), 5u);
+    EXPECT_EQ(t.Partenaire->FChangements, QStringList{u"1: ASequencesParJour=5 | 0"_s});
+
     // The setter numbers are the setters' positions in the read-write interface.
     using RW = TDeclarationInterface<IParametresHoraireRW>;
     constexpr int32_t premier = TDeclarationInterface<IParametresHoraire>::NombreMethodes;
