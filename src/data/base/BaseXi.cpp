@@ -58,6 +58,11 @@ void TBaseXi::DeclarerValeursInterdites() {
 
 // Also runs on a base whose construction failed part way: every container exists.
 void TBaseXi::Destroy() {
+    // Announced while everything still exists; a release never throws.
+    try {
+        if (FPublisher) FPublisher->NotifierEvenementBase(evt_DestructionBase);
+    } catch (...) {
+    }
     // The services may still reach the tables while they go.
     if (FExtensions) FExtensions->Vider();
     FExtensions.reset();

@@ -151,9 +151,18 @@ TEST_F(TBaseXiTest, ConstructionEtEnregistrement) {
                  EExceptionReferencementInvalide);
 }
 
-// The destruction frees the services, the objects (last registered first), the managers,
+struct TEcouteurEvenementsBase {
+    TBaseXiEssai *Base = nullptr;
+    void Sur(TypeEvenementNetBase AEvenement) {
+        // Told before anything goes.
+        JournalBase().append(QStringLiteral("evenement %1 tables %2").arg(AEvenement).arg(Base->NombreTables()));
+    }
+};
+
+// The destruction is announced first, then frees the services, the objects (last registered first), the managers,
 // the query objects, the tables and the blocks, in that order, newest first in each list.
 TEST_F(TBaseXiTest, OrdreDeDestruction) {
+    TEcouteurEvenementsBase ecouteur;
     {
         const TPtr<TBaseXiEssai> base = Creer<TBaseXiEssai>();
         base->DictionnaireExtensions().AjouterExtension(IServiceEssai::IID, TPtr<IInterface>(Creer<TServiceEssai>()->CommeInterface()));
@@ -161,9 +170,11 @@ TEST_F(TBaseXiTest, OrdreDeDestruction) {
         base->EnregistrerObjet(TObjetEssaiB::ClassType(), Creer<TObjetEssaiB>().get(), true);
         base->DeclarerGestionnaireArticlesInitiaux(TXiEleveRef::ClassType(),
                                                    Creer<TGestionnaireEssai>(u"gestionnaire"_s));
+        ecouteur.Base = base.get();
+        base->Publisher().AbonnerEvenementsBase(TypeCallbackEvenementBase::De<&TEcouteurEvenementsBase::Sur>(&ecouteur));
         JournalBase().clear();
     }
-    EXPECT_EQ(JournalBase(), (QStringList{u"~service"_s, u"TObjetEssaiB"_s, u"TObjetEssaiA"_s, u"~gestionnaire"_s,
+    EXPECT_EQ(JournalBase(), (QStringList{u"evenement 15 tables 4"_s, u"~service"_s, u"TObjetEssaiB"_s, u"TObjetEssaiA"_s, u"~gestionnaire"_s,
                                           u"~RequetesVisuEleve"_s, u"~RequetesEleve"_s, u"~TXiDocumentRef"_s,
                                           u"~TXiPublicationRef"_s, u"~TXiEleveRef"_s, u"~TXiClasseEssai"_s,
                                           u"~TParametresHoraire"_s}));
