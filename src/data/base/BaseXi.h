@@ -62,7 +62,6 @@ public:
     // ANumero is kept as given: the school base passes its base number (0 for the
     // displayed base); other bases whatever their creators choose.
     explicit TBaseXi(uint32_t ANumero);
-    ~TBaseXi() override;
     void AfterConstruction() override;
     void Destroy() override;
 
@@ -190,6 +189,10 @@ public:
     // Where the base's services publish their proxies; not owned, nil until set.
     void SetListeProxies(TListeProxiesServicesInvocables *AListe) { FListeProxies = AListe; }
     TListeProxiesServicesInvocables *ListeProxies() const { return FListeProxies; }
+
+protected:
+    // Released, never deleted.
+    ~TBaseXi() override;
 
 private:
     void Construire();
