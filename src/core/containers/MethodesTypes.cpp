@@ -47,7 +47,8 @@ int32_t TMethodesInteger::Deserialiser(IFormatter *AFormateur, TClass) {
 }
 
 TPtr<IMetaInfo> TMethodesInteger::DeclarerMetaInfo() {
-    return TSingletonMetaInfo::GetMetaInfo(GUID_TypeInteger, QStringLiteral("INTEGER"), {QStringLiteral("LONGINT")});
+    return TSingletonMetaInfo::GetMetaInfo(GUID_TypeInteger, QStringLiteral("INTEGER"),
+                                           {QStringLiteral("LONGINT")});
 }
 
 void TMethodesBooleen::Serialiser(bool AValeur, IFormatter *AFormateur, TClass) {

@@ -43,8 +43,12 @@ void TCustomParametre::Deserialiser(IFormatter *AFormateur, TClass AFormat) {
 
 namespace DetailParametre {
 
-void TMethodesDouble::Serialiser(double AValeur, IFormatter *AFormateur, TClass) { AFormateur->WriteDouble(AValeur); }
-double TMethodesDouble::Deserialiser(IFormatter *AFormateur, TClass) { return AFormateur->ReadDouble(); }
+void TMethodesDouble::Serialiser(double AValeur, IFormatter *AFormateur, TClass) {
+    AFormateur->WriteDouble(AValeur);
+}
+double TMethodesDouble::Deserialiser(IFormatter *AFormateur, TClass) {
+    return AFormateur->ReadDouble();
+}
 TPtr<IMetaInfo> TMethodesDouble::DeclarerMetaInfo() {
     return TSingletonMetaInfo::GetMetaInfo(GUID_TypeDouble, QStringLiteral("DOUBLE"));
 }
@@ -52,7 +56,9 @@ TPtr<IMetaInfo> TMethodesDouble::DeclarerMetaInfo() {
 void TMethodesDateTime::Serialiser(double AValeur, IFormatter *AFormateur, TClass) {
     AFormateur->WriteDateTime(AValeur);
 }
-double TMethodesDateTime::Deserialiser(IFormatter *AFormateur, TClass) { return AFormateur->ReadDateTime(); }
+double TMethodesDateTime::Deserialiser(IFormatter *AFormateur, TClass) {
+    return AFormateur->ReadDateTime();
+}
 TPtr<IMetaInfo> TMethodesDateTime::DeclarerMetaInfo() {
     return TSingletonMetaInfo::GetMetaInfo(GUID_TypeDateTime, QStringLiteral("TDATETIME"));
 }
@@ -60,7 +66,9 @@ TPtr<IMetaInfo> TMethodesDateTime::DeclarerMetaInfo() {
 void TMethodesBytes::Serialiser(const QByteArray &AValeur, IFormatter *AFormateur, TClass) {
     AFormateur->WriteBytes(AValeur);
 }
-QByteArray TMethodesBytes::Deserialiser(IFormatter *AFormateur, TClass) { return AFormateur->ReadBytes(); }
+QByteArray TMethodesBytes::Deserialiser(IFormatter *AFormateur, TClass) {
+    return AFormateur->ReadBytes();
+}
 TPtr<IMetaInfo> TMethodesBytes::DeclarerMetaInfo() {
     return TSingletonMetaInfo::GetMetaInfo(GUID_TypeBytes, QStringLiteral("TBYTES"));
 }

@@ -114,7 +114,8 @@ TAV_DETAIL_PARAMETRE(TParametreBytes, QByteArray, DetailParametre::TMethodesByte
 #undef TAV_DETAIL_PARAMETRE
 
 // A new parameter of the class P: its value set, then its name, as the setters make them.
-template <class P> TPtr<P> NouveauParametre(const QString &ANom, const typename P::TypeValeur &AValeur) {
+template <class P>
+TPtr<P> NouveauParametre(const QString &ANom, const typename P::TypeValeur &AValeur) {
     TPtr<P> p = Creer<P>(true);
     p->SetValeur(AValeur);
     p->SetNom(ANom);

@@ -18,27 +18,36 @@ using IRollback = IFSRollbackTransaction;
 
 } // namespace
 
-void TFSPersistanceParametresBase::Serialiser(TClass AFormat, IInterface *AObjet, IFormatter *AFormateur) {
-    if (!AppelerMarqueur<IPersistance, &IPersistance::SerialiserPersistance>(AFormat, AObjet, AFormateur))
+void TFSPersistanceParametresBase::Serialiser(TClass AFormat, IInterface *AObjet,
+                                              IFormatter *AFormateur) {
+    if (!AppelerMarqueur<IPersistance, &IPersistance::SerialiserPersistance>(AFormat, AObjet,
+                                                                             AFormateur))
         TFSElements::Serialiser(AFormat, AObjet, AFormateur);
 }
 
-void TFSPersistanceParametresBase::Deserialiser(TClass AFormat, IInterface *AObjet, IFormatter *AFormateur) {
-    if (!AppelerMarqueur<IPersistance, &IPersistance::DeserialiserPersistance>(AFormat, AObjet, AFormateur))
+void TFSPersistanceParametresBase::Deserialiser(TClass AFormat, IInterface *AObjet,
+                                                IFormatter *AFormateur) {
+    if (!AppelerMarqueur<IPersistance, &IPersistance::DeserialiserPersistance>(AFormat, AObjet,
+                                                                               AFormateur))
         TFSElements::Deserialiser(AFormat, AObjet, AFormateur);
 }
 
-void TFSRollbackTransaction::Serialiser(TClass AFormat, IInterface *AObjet, IFormatter *AFormateur) {
+void TFSRollbackTransaction::Serialiser(TClass AFormat, IInterface *AObjet,
+                                        IFormatter *AFormateur) {
     if (!AppelerMarqueur<IRollback, &IRollback::SerialiserInstantane>(AFormat, AObjet, AFormateur))
         TFSElements::Serialiser(AFormat, AObjet, AFormateur);
 }
 
-void TFSRollbackTransaction::Deserialiser(TClass AFormat, IInterface *AObjet, IFormatter *AFormateur) {
-    if (!AppelerMarqueur<IRollback, &IRollback::DeserialiserInstantane>(AFormat, AObjet, AFormateur))
+void TFSRollbackTransaction::Deserialiser(TClass AFormat, IInterface *AObjet,
+                                          IFormatter *AFormateur) {
+    if (!AppelerMarqueur<IRollback, &IRollback::DeserialiserInstantane>(AFormat, AObjet,
+                                                                        AFormateur))
         TFSElements::Deserialiser(AFormat, AObjet, AFormateur);
 }
 
 void DeclarerInterfacesFormatsParametresBase() {
-    TSingletonMetaInfo::GetMetaInfo(IFSPersistanceParametresBase::IID, QStringLiteral("IFSPersistanceParametresBase"));
-    TSingletonMetaInfo::GetMetaInfo(IFSRollbackTransaction::IID, QStringLiteral("IFSRollbackTransaction"));
+    TSingletonMetaInfo::GetMetaInfo(IFSPersistanceParametresBase::IID,
+                                    QStringLiteral("IFSPersistanceParametresBase"));
+    TSingletonMetaInfo::GetMetaInfo(IFSRollbackTransaction::IID,
+                                    QStringLiteral("IFSRollbackTransaction"));
 }

@@ -16,28 +16,35 @@ ITransactionBase *Englobante(ITransactionBase *ATransaction) {
 
 } // namespace
 
-TInfosRollbackParametresBase::TInfosRollbackParametresBase(TParametresBase &ABloc, const QByteArray &AInstantane)
-    : TInfosTransactionSupplementaire(ABloc.CleInfoRollback()), FBloc(&ABloc), FInstantane(AInstantane) {}
+TInfosRollbackParametresBase::TInfosRollbackParametresBase(TParametresBase &ABloc,
+                                                           const QByteArray &AInstantane)
+    : TInfosTransactionSupplementaire(ABloc.CleInfoRollback()), FBloc(&ABloc),
+      FInstantane(AInstantane) {}
 
 TInfosRollbackParametresBase::~TInfosRollbackParametresBase() = default;
 
 void TInfosRollbackParametresBase::Rollback(TypeCasSimuRollback) {
     const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, FInstantane);
-    TCustomFormatSerialisation::Deserialiser(TFSRollbackTransaction::ClassType(), FBloc->CommeInterface(), f.get());
+    TCustomFormatSerialisation::Deserialiser(TFSRollbackTransaction::ClassType(),
+                                             FBloc->CommeInterface(), f.get());
 }
 
 QByteArray TInfosRollbackParametresBase::Instantane(TParametresBase &ABloc) {
     TMemoryStream flux;
     const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, &flux, false);
-    TCustomFormatSerialisation::Serialiser(TFSRollbackTransaction::ClassType(), ABloc.CommeInterface(), f.get());
+    TCustomFormatSerialisation::Serialiser(TFSRollbackTransaction::ClassType(),
+                                           ABloc.CommeInterface(), f.get());
     return flux.Octets();
 }
 
-void TInfosRollbackParametresBase::Enregistrer(TParametresBase &ABloc, ITransactionBase *ATransaction) {
+void TInfosRollbackParametresBase::Enregistrer(TParametresBase &ABloc,
+                                               ITransactionBase *ATransaction) {
     const QString cle = ABloc.CleInfoRollback();
     QByteArray instantane;
-    for (ITransactionBase *t = ATransaction; t && !t->TrouverInfosTransactionSupplementaire(cle); t = Englobante(t)) {
+    for (ITransactionBase *t = ATransaction; t && !t->TrouverInfosTransactionSupplementaire(cle);
+         t = Englobante(t)) {
         if (instantane.isNull()) instantane = Instantane(ABloc);
-        t->AjouterInfosTransactionSupplementaire(std::make_unique<TInfosRollbackParametresBase>(ABloc, instantane));
+        t->AjouterInfosTransactionSupplementaire(
+            std::make_unique<TInfosRollbackParametresBase>(ABloc, instantane));
     }
 }

@@ -8,7 +8,6 @@
 #include "data/publication/PublisherParametresBase.h"
 #include "data/transactions/TransactionBase.h"
 
-
 TParametresBase::TParametresBase() : TObjetInterfacable(true) {}
 
 TParametresBase::~TParametresBase() = default;
@@ -23,47 +22,68 @@ void TParametresBase::Destroy() {
 }
 
 void TParametresBase::EcrireChamps(IFormatter *AFormateur) {
-    if (const auto p = Interroger<IEnAttendantPassageDeTousLesParametresSousCrc>(FPersistance)) p->EcrireParametresBase(AFormateur);
+    if (const auto p = Interroger<IEnAttendantPassageDeTousLesParametresSousCrc>(FPersistance))
+        p->EcrireParametresBase(AFormateur);
 }
 
 void TParametresBase::LireChamps(IFormatter *AFormateur) {
-    if (const auto p = Interroger<IEnAttendantPassageDeTousLesParametresSousCrc>(FPersistance)) p->LireParametresBase(AFormateur);
+    if (const auto p = Interroger<IEnAttendantPassageDeTousLesParametresSousCrc>(FPersistance))
+        p->LireParametresBase(AFormateur);
 }
 
-void TParametresBase::ChargerChamps(IFormatter *AFormateur) { LireChamps(AFormateur); }
+void TParametresBase::ChargerChamps(IFormatter *AFormateur) {
+    LireChamps(AFormateur);
+}
 
-void TParametresBase::EcrireInstantane(IFormatter *AFormateur) { EcrireChamps(AFormateur); }
+void TParametresBase::EcrireInstantane(IFormatter *AFormateur) {
+    EcrireChamps(AFormateur);
+}
 
-void TParametresBase::LireInstantane(IFormatter *AFormateur) { LireChamps(AFormateur); }
+void TParametresBase::LireInstantane(IFormatter *AFormateur) {
+    LireChamps(AFormateur);
+}
 
-void TParametresBase::SetPublisher(const TPtr<TPublisherParametresBase> &APublisher) { FPublisher = APublisher; }
+void TParametresBase::SetPublisher(const TPtr<TPublisherParametresBase> &APublisher) {
+    FPublisher = APublisher;
+}
 
 void TParametresBase::SetPersistance(const TPtr<IPersistanceParametresBase> &APersistance) {
     FPersistance = APersistance;
 }
 
-void TParametresBase::SetBaseTrans(const TPtr<IBaseTrans> &ABaseTrans) { FBaseTrans = ABaseTrans; }
+void TParametresBase::SetBaseTrans(const TPtr<IBaseTrans> &ABaseTrans) {
+    FBaseTrans = ABaseTrans;
+}
 
-bool TParametresBase::NotificationsSuspendues() { return !FPersistance || FPersistance->NotificationsSuspendues(); }
+bool TParametresBase::NotificationsSuspendues() {
+    return !FPersistance || FPersistance->NotificationsSuspendues();
+}
 
-void TParametresBase::NotifierModificationParametre(uint32_t ANumeroSetter,
-                                                    std::span<const TPtr<TCustomParametre>> AParametres,
-                                                    int32_t AIndiceMax, bool AFlag) {
-    if (FPersistance) FPersistance->NotifierModificationParametre(ANumeroSetter, AParametres, AIndiceMax, AFlag);
+void TParametresBase::NotifierModificationParametre(
+    uint32_t ANumeroSetter, std::span<const TPtr<TCustomParametre>> AParametres, int32_t AIndiceMax,
+    bool AFlag) {
+    if (FPersistance)
+        FPersistance->NotifierModificationParametre(ANumeroSetter, AParametres, AIndiceMax, AFlag);
 }
 
 QString TParametresBase::RepertoireDeGenre(const QString &AGenre) const {
     TPtr<IGestionnaireRepertoire> gestionnaire;
-    if (!FDictionnaireExtensions || !TAccesseurDictionnaireExtensions::TryGet(*FDictionnaireExtensions, gestionnaire))
+    if (!FDictionnaireExtensions ||
+        !TAccesseurDictionnaireExtensions::TryGet(*FDictionnaireExtensions, gestionnaire))
         return QString();
     return gestionnaire->GetRepertoire(AGenre);
 }
 
-QString TParametresBase::CleInfoRollback() const { return QStringLiteral("InfoRollback_") + ClassName(); }
+QString TParametresBase::CleInfoRollback() const {
+    return QStringLiteral("InfoRollback_") + ClassName();
+}
 
-QString TParametresBase::NomParametre(const QString &APropriete) { return QStringLiteral("A") + APropriete; }
+QString TParametresBase::NomParametre(const QString &APropriete) {
+    return QStringLiteral("A") + APropriete;
+}
 
-QString TParametresBase::NomParametreIndice(const QString &AParametreIndice, const QString &APropriete) {
+QString TParametresBase::NomParametreIndice(const QString &AParametreIndice,
+                                            const QString &APropriete) {
     return AParametreIndice + APropriete;
 }
 
@@ -74,7 +94,8 @@ void TParametresBase::PrendreInstantane() {
 }
 
 void TParametresBase::PublierModification(const QString &ASuffixe, const void *AValeur) {
-    if (FPublisher) FPublisher->NotifierParametreBase(this, cNotifApresModification, ASuffixe, AValeur);
+    if (FPublisher)
+        FPublisher->NotifierParametreBase(this, cNotifApresModification, ASuffixe, AValeur);
 }
 
 int32_t TParametresBase::IndiceVerifie(int32_t AIndice, int32_t ANombre) {

@@ -50,18 +50,29 @@ public:
     virtual void LireInstantane(IFormatter *AFormateur);
     // Replays one recorded change through the setter of that number; a number that names
     // no setter does nothing.
-    virtual void AppliquerModification(uint32_t ANumeroSetter, const TDictionnaireParametres &AParametres) = 0;
+    virtual void AppliquerModification(uint32_t ANumeroSetter,
+                                       const TDictionnaireParametres &AParametres) = 0;
 
     void SerialiserElements(IFormatter *AFormateur, TClass) override { EcrireChamps(AFormateur); }
     void DeserialiserElements(IFormatter *AFormateur, TClass) override { LireChamps(AFormateur); }
-    void SerialiserPersistance(IFormatter *AFormateur, TClass) override { EcrireChamps(AFormateur); }
-    void DeserialiserPersistance(IFormatter *AFormateur, TClass) override { ChargerChamps(AFormateur); }
-    void SerialiserInstantane(IFormatter *AFormateur, TClass) override { EcrireInstantane(AFormateur); }
-    void DeserialiserInstantane(IFormatter *AFormateur, TClass) override { LireInstantane(AFormateur); }
+    void SerialiserPersistance(IFormatter *AFormateur, TClass) override {
+        EcrireChamps(AFormateur);
+    }
+    void DeserialiserPersistance(IFormatter *AFormateur, TClass) override {
+        ChargerChamps(AFormateur);
+    }
+    void SerialiserInstantane(IFormatter *AFormateur, TClass) override {
+        EcrireInstantane(AFormateur);
+    }
+    void DeserialiserInstantane(IFormatter *AFormateur, TClass) override {
+        LireInstantane(AFormateur);
+    }
 
     // Not owned: the base holds it and outlives its blocks. Nil outside a base.
     TDictionnaireExtensions *DictionnaireExtensions() const { return FDictionnaireExtensions; }
-    void SetDictionnaireExtensions(TDictionnaireExtensions *ADictionnaire) { FDictionnaireExtensions = ADictionnaire; }
+    void SetDictionnaireExtensions(TDictionnaireExtensions *ADictionnaire) {
+        FDictionnaireExtensions = ADictionnaire;
+    }
     const TPtr<TPublisherParametresBase> &Publisher() const { return FPublisher; }
     void SetPublisher(const TPtr<TPublisherParametresBase> &APublisher);
     // Empty while no stored form is attached.
@@ -74,7 +85,8 @@ public:
     // True without a partner, else the partner's answer.
     bool NotificationsSuspendues();
     // Nothing without a partner, else handed to it.
-    void NotifierModificationParametre(uint32_t ANumeroSetter, std::span<const TPtr<TCustomParametre>> AParametres,
+    void NotifierModificationParametre(uint32_t ANumeroSetter,
+                                       std::span<const TPtr<TCustomParametre>> AParametres,
                                        int32_t AIndiceMax, bool AFlag);
 
     // The folder of a kind from the base's folder manager; empty without manager.
@@ -124,17 +136,19 @@ protected:
         // Empty for the value.
         QString ParametreDIndice;
         TPtr<TCustomParametre> CreerParametre() const {
-            return NouveauParametre<P>(ParametreDIndice.isEmpty() ? NomParametre(Propriete)
-                                                                  : NomParametreIndice(ParametreDIndice, Propriete),
+            return NouveauParametre<P>(ParametreDIndice.isEmpty()
+                                           ? NomParametre(Propriete)
+                                           : NomParametreIndice(ParametreDIndice, Propriete),
                                        Valeur);
         }
     };
     template <class P>
-    static TParametreSetter<P> ParametreValeur(const QString &APropriete, const typename P::TypeValeur &AValeur) {
+    static TParametreSetter<P> ParametreValeur(const QString &APropriete,
+                                               const typename P::TypeValeur &AValeur) {
         return {APropriete, AValeur, QString()};
     }
-    static TParametreSetter<TParametreInteger> ParametreIndice(const QString &AParametreIndice,
-                                                               const QString &APropriete, int32_t AIndice) {
+    static TParametreSetter<TParametreInteger>
+    ParametreIndice(const QString &AParametreIndice, const QString &APropriete, int32_t AIndice) {
         return {APropriete, AIndice, AParametreIndice};
     }
     // The subscript of an array property holding ANombre elements, checked: ERangeError

@@ -4,7 +4,8 @@
 #include "core/services/Resultat.h"
 #include "core/text/ChaineRessource.h"
 
-TAV_RESSOURCE(PersistanceParametresBase, RS_NomIncorrect, "Nom de paramètres de base incorrect (décalage ?)")
+TAV_RESSOURCE(PersistanceParametresBase, RS_NomIncorrect,
+              "Nom de paramètres de base incorrect (décalage ?)")
 TAV_RESSOURCE(PersistanceParametresBase, RS_CanaryNonVerifie, "Canary non vérifié (décalage ?)")
 
 void EcrireCanaryParametresBase(IFormatter *AFormateur) {

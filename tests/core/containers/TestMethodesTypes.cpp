@@ -93,5 +93,6 @@ TEST(MethodesTypes, NombresEtBooleens) {
                            {&TMethodesBooleen::DeclarerMetaInfo, "BOOLEAN"},
                            {&TMethodesInt64::DeclarerMetaInfo, "INT64"}};
     for (const CasNom &c : noms)
-        EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoParNom(QString::fromLatin1(c.nom)), c.declarer()) << c.nom;
+        EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoParNom(QString::fromLatin1(c.nom)), c.declarer())
+            << c.nom;
 }

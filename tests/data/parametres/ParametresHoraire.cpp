@@ -6,27 +6,31 @@ void _TParametresHoraire::SetPlacesParSequence(const uint32_t &APlacesParSequenc
     if (!Affecter(FPlacesParSequence, APlacesParSequence)) return;
     RecalculerParametres();
     NotifierSetter(cSetPlacesParSequence,
-                   ParametreValeur<TParametreCardinal>(QStringLiteral("PlacesParSequence"), APlacesParSequence));
+                   ParametreValeur<TParametreCardinal>(QStringLiteral("PlacesParSequence"),
+                                                       APlacesParSequence));
 }
 
 void _TParametresHoraire::SetSequencesParJour(const uint32_t &ASequencesParJour) {
     if (!Affecter(FSequencesParJour, ASequencesParJour)) return;
     RecalculerParametres();
-    NotifierSetter(cSetSequencesParJour,
-                   ParametreValeur<TParametreCardinal>(QStringLiteral("SequencesParJour"), ASequencesParJour));
+    NotifierSetter(
+        cSetSequencesParJour,
+        ParametreValeur<TParametreCardinal>(QStringLiteral("SequencesParJour"), ASequencesParJour));
 }
 
 void _TParametresHoraire::SetDureeSequence(const double &ADureeSequence) {
     if (!Affecter(FDureeSequence, ADureeSequence)) return;
-    NotifierSetter(cSetDureeSequence,
-                   ParametreValeur<TParametreDouble>(QStringLiteral("DureeSequence"), ADureeSequence));
+    NotifierSetter(cSetDureeSequence, ParametreValeur<TParametreDouble>(
+                                          QStringLiteral("DureeSequence"), ADureeSequence));
 }
 
 void _TParametresHoraire::SetJoursOuvres(int32_t AIndiceJoursOuvres, const bool &AJoursOuvres) {
-    if (!Affecter(FJoursOuvres[IndiceVerifie(AIndiceJoursOuvres, NombreJours)], AJoursOuvres)) return;
+    if (!Affecter(FJoursOuvres[IndiceVerifie(AIndiceJoursOuvres, NombreJours)], AJoursOuvres))
+        return;
     RecalculerParametres();
     NotifierSetter(cSetJoursOuvres,
-                   ParametreIndice(QStringLiteral("AIndiceJoursOuvres"), QStringLiteral("JoursOuvres"), AIndiceJoursOuvres),
+                   ParametreIndice(QStringLiteral("AIndiceJoursOuvres"),
+                                   QStringLiteral("JoursOuvres"), AIndiceJoursOuvres),
                    ParametreValeur<TParametreBooleen>(QStringLiteral("JoursOuvres"), AJoursOuvres));
 }
 
@@ -37,20 +41,23 @@ void _TParametresHoraire::SetMode(const TypeModeHoraire &AMode) {
 
 void _TParametresHoraire::SetLibelle(const QString &ALibelle) {
     if (!Affecter(FLibelle, ALibelle)) return;
-    NotifierSetter(cSetLibelle, ParametreValeur<TParametreString>(QStringLiteral("Libelle"), ALibelle));
+    NotifierSetter(cSetLibelle,
+                   ParametreValeur<TParametreString>(QStringLiteral("Libelle"), ALibelle));
     PublierModification(TParametresHoraire::SuffixeLibelle(), &FLibelle);
 }
 
 void _TParametresHoraire::SetDateDebut(const double &ADateDebut) {
     if (!Affecter(FDateDebut, ADateDebut)) return;
-    NotifierSetter(cSetDateDebut, ParametreValeur<TParametreDateTime>(QStringLiteral("DateDebut"), ADateDebut));
+    NotifierSetter(cSetDateDebut,
+                   ParametreValeur<TParametreDateTime>(QStringLiteral("DateDebut"), ADateDebut));
 }
 
 void _TParametresHoraire::EcrireChamps(IFormatter *AFormateur) {
     AFormateur->WriteCardinal(FPlacesParSequence);
     AFormateur->WriteCardinal(FSequencesParJour);
     AFormateur->WriteDouble(FDureeSequence);
-    for (const bool jour : FJoursOuvres) AFormateur->WriteBoolean(jour);
+    for (const bool jour : FJoursOuvres)
+        AFormateur->WriteBoolean(jour);
     AFormateur->WriteInteger(FMode);
     AFormateur->WriteString(FLibelle);
     AFormateur->WriteDateTime(FDateDebut);
@@ -60,7 +67,8 @@ void _TParametresHoraire::LireChamps(IFormatter *AFormateur) {
     FPlacesParSequence = AFormateur->ReadCardinal();
     FSequencesParJour = AFormateur->ReadCardinal();
     FDureeSequence = AFormateur->ReadDouble();
-    for (bool &jour : FJoursOuvres) jour = AFormateur->ReadBoolean();
+    for (bool &jour : FJoursOuvres)
+        jour = AFormateur->ReadBoolean();
     FMode = TypeModeHoraire(AFormateur->ReadInteger());
     FLibelle = AFormateur->ReadString();
     FDateDebut = AFormateur->ReadDateTime();
@@ -83,20 +91,23 @@ void _TParametresHoraire::LireInstantane(IFormatter *AFormateur) {
     FNombreJoursOuvres = AFormateur->ReadCardinal();
 }
 
-void _TParametresHoraire::AppliquerModification(uint32_t ANumeroSetter, const TDictionnaireParametres &AParametres) {
+void _TParametresHoraire::AppliquerModification(uint32_t ANumeroSetter,
+                                                const TDictionnaireParametres &AParametres) {
     switch (ANumeroSetter) {
     case cSetPlacesParSequence:
-        SetPlacesParSequence(AParametres.GetCardinal(NomParametre(QStringLiteral("PlacesParSequence"))));
+        SetPlacesParSequence(
+            AParametres.GetCardinal(NomParametre(QStringLiteral("PlacesParSequence"))));
         break;
     case cSetSequencesParJour:
-        SetSequencesParJour(AParametres.GetCardinal(NomParametre(QStringLiteral("SequencesParJour"))));
+        SetSequencesParJour(
+            AParametres.GetCardinal(NomParametre(QStringLiteral("SequencesParJour"))));
         break;
     case cSetDureeSequence:
         SetDureeSequence(AParametres.GetDouble(NomParametre(QStringLiteral("DureeSequence"))));
         break;
     case cSetJoursOuvres:
-        SetJoursOuvres(AParametres.GetInteger(NomParametreIndice(QStringLiteral("AIndiceJoursOuvres"),
-                                                                 QStringLiteral("JoursOuvres"))),
+        SetJoursOuvres(AParametres.GetInteger(NomParametreIndice(
+                           QStringLiteral("AIndiceJoursOuvres"), QStringLiteral("JoursOuvres"))),
                        AParametres.GetBooleen(NomParametre(QStringLiteral("JoursOuvres"))));
         break;
     case cSetMode:
@@ -115,13 +126,15 @@ void _TParametresHoraire::AppliquerModification(uint32_t ANumeroSetter, const TD
 
 TParametresHoraire::TParametresHoraire() {
     // Monday to Friday.
-    for (int32_t i = 0; i < 5; ++i) SetJoursOuvres(i, true);
+    for (int32_t i = 0; i < 5; ++i)
+        SetJoursOuvres(i, true);
 }
 
 void TParametresHoraire::RecalculerParametres() {
     ++FNombreRecalculs;
     SetPlacesParJour(GetPlacesParSequence() * GetSequencesParJour());
     uint32_t jours = 0;
-    for (int32_t i = 0; i < NombreJours; ++i) jours += GetJoursOuvres(i) ? 1 : 0;
+    for (int32_t i = 0; i < NombreJours; ++i)
+        jours += GetJoursOuvres(i) ? 1 : 0;
     SetNombreJoursOuvres(jours);
 }

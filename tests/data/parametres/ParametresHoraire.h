@@ -15,12 +15,12 @@ TAV_INFO_TYPE_ENUMERATION(TypeModeHoraire, u"MH_Aucun", u"MH_Semaine", u"MH_Cycl
 
 // The read interface: the getters of the stored properties in setter order, then those of
 // the derived values.
-#define TAV_METHODES_IParametresHoraire(METHODE)                                                     \
+#define TAV_METHODES_IParametresHoraire(METHODE)                                                   \
     METHODE(uint32_t, GetPlacesParSequence)                                                        \
     METHODE(uint32_t, GetSequencesParJour)                                                         \
     METHODE(double, GetDureeSequence)                                                              \
     METHODE(bool, GetJoursOuvres, (ENTREE, int32_t, AIndiceJoursOuvres))                           \
-    METHODE(TypeModeHoraire, GetMode)                                                                \
+    METHODE(TypeModeHoraire, GetMode)                                                              \
     METHODE(QString, GetLibelle)                                                                   \
     METHODE(double, GetDateDebut)                                                                  \
     METHODE(uint32_t, GetPlacesParJour)                                                            \
@@ -29,16 +29,17 @@ TAV_INTERFACE_DECRITE(IParametresHoraire, IInterface, "{F85941A3-C10F-4733-9BBF-
                       TAV_METHODES_IParametresHoraire)
 
 // The read-write interface: the setters, whose position here is the setter number.
-#define TAV_METHODES_IParametresHoraireRW(METHODE)                                                   \
+#define TAV_METHODES_IParametresHoraireRW(METHODE)                                                 \
     METHODE(void, SetPlacesParSequence, (CONST, uint32_t, APlacesParSequence))                     \
     METHODE(void, SetSequencesParJour, (CONST, uint32_t, ASequencesParJour))                       \
     METHODE(void, SetDureeSequence, (CONST, double, ADureeSequence))                               \
-    METHODE(void, SetJoursOuvres, (ENTREE, int32_t, AIndiceJoursOuvres), (CONST, bool, AJoursOuvres)) \
-    METHODE(void, SetMode, (CONST, TypeModeHoraire, AMode))                                          \
+    METHODE(void, SetJoursOuvres, (ENTREE, int32_t, AIndiceJoursOuvres),                           \
+            (CONST, bool, AJoursOuvres))                                                           \
+    METHODE(void, SetMode, (CONST, TypeModeHoraire, AMode))                                        \
     METHODE(void, SetLibelle, (CONST, QString, ALibelle))                                          \
     METHODE(void, SetDateDebut, (CONST, double, ADateDebut))
-TAV_INTERFACE_DECRITE(IParametresHoraireRW, IParametresHoraire, "{3BA8C416-AE5A-48D1-83CC-FC239431658E}",
-                      TAV_METHODES_IParametresHoraireRW)
+TAV_INTERFACE_DECRITE(IParametresHoraireRW, IParametresHoraire,
+                      "{3BA8C416-AE5A-48D1-83CC-FC239431658E}", TAV_METHODES_IParametresHoraireRW)
 
 // The generated class: stored fields, getters, setters, streams and replay.
 class _TParametresHoraire : public TParametresBase, public IParametresHoraireRW {
@@ -81,13 +82,16 @@ public:
     void ChargerChamps(IFormatter *AFormateur) override;
     void EcrireInstantane(IFormatter *AFormateur) override;
     void LireInstantane(IFormatter *AFormateur) override;
-    void AppliquerModification(uint32_t ANumeroSetter, const TDictionnaireParametres &AParametres) override;
+    void AppliquerModification(uint32_t ANumeroSetter,
+                               const TDictionnaireParametres &AParametres) override;
 
 protected:
     virtual void RecalculerParametres() = 0;
     // The setters of the derived values: steps 1 to 3 only.
     void SetPlacesParJour(uint32_t APlacesParJour) { Affecter(FPlacesParJour, APlacesParJour); }
-    void SetNombreJoursOuvres(uint32_t ANombreJoursOuvres) { Affecter(FNombreJoursOuvres, ANombreJoursOuvres); }
+    void SetNombreJoursOuvres(uint32_t ANombreJoursOuvres) {
+        Affecter(FNombreJoursOuvres, ANombreJoursOuvres);
+    }
 
 private:
     uint32_t FPlacesParSequence = 0;

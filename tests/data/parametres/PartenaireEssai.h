@@ -13,12 +13,18 @@
 // The text of a parameter: "name=value".
 inline QString TexteParametre(const TCustomParametre &AParametre) {
     QString valeur;
-    if (const auto *p = dynamic_cast<const TParametreCardinal *>(&AParametre)) valeur = QString::number(p->Valeur());
-    else if (const auto *p = dynamic_cast<const TParametreInteger *>(&AParametre)) valeur = QString::number(p->Valeur());
-    else if (const auto *p = dynamic_cast<const TParametreBooleen *>(&AParametre)) valeur = QLatin1StringView(p->Valeur() ? "vrai" : "faux");
-    else if (const auto *p = dynamic_cast<const TParametreDouble *>(&AParametre)) valeur = QString::number(p->Valeur(), 'g', 15);
-    else if (const auto *p = dynamic_cast<const TParametreDateTime *>(&AParametre)) valeur = QStringLiteral("date ") + QString::number(p->Valeur(), 'g', 15);
-    else if (const auto *p = dynamic_cast<const TParametreString *>(&AParametre)) valeur = u'"' + p->Valeur() + u'"';
+    if (const auto *p = dynamic_cast<const TParametreCardinal *>(&AParametre))
+        valeur = QString::number(p->Valeur());
+    else if (const auto *p = dynamic_cast<const TParametreInteger *>(&AParametre))
+        valeur = QString::number(p->Valeur());
+    else if (const auto *p = dynamic_cast<const TParametreBooleen *>(&AParametre))
+        valeur = QLatin1StringView(p->Valeur() ? "vrai" : "faux");
+    else if (const auto *p = dynamic_cast<const TParametreDouble *>(&AParametre))
+        valeur = QString::number(p->Valeur(), 'g', 15);
+    else if (const auto *p = dynamic_cast<const TParametreDateTime *>(&AParametre))
+        valeur = QStringLiteral("date ") + QString::number(p->Valeur(), 'g', 15);
+    else if (const auto *p = dynamic_cast<const TParametreString *>(&AParametre))
+        valeur = u'"' + p->Valeur() + u'"';
     return AParametre.Nom() + u'=' + valeur;
 }
 
@@ -28,16 +34,21 @@ class TPartenaireEssai : public TObjetInterfacable,
     TAV_INTERFACES(TPartenaireEssai, TObjetInterfacable, IPersistanceParametresBase,
                    IEnAttendantPassageDeTousLesParametresSousCrc)
 public:
-    explicit TPartenaireEssai(const QString &ANom = QStringLiteral("ESSAI")) : TObjetInterfacable(true), FNom(ANom) {}
+    explicit TPartenaireEssai(const QString &ANom = QStringLiteral("ESSAI"))
+        : TObjetInterfacable(true), FNom(ANom) {}
 
     // Attaches itself to the block, as the stored form does.
-    void Attacher(TParametresBase &ABloc) { ABloc.SetPersistance(TPtr<IPersistanceParametresBase>(this)); }
+    void Attacher(TParametresBase &ABloc) {
+        ABloc.SetPersistance(TPtr<IPersistanceParametresBase>(this));
+    }
 
     // One line per change: "number: parameters | high bound".
-    void NotifierModificationParametre(uint32_t ANumeroSetter, std::span<const TPtr<TCustomParametre>> AParametres,
+    void NotifierModificationParametre(uint32_t ANumeroSetter,
+                                       std::span<const TPtr<TCustomParametre>> AParametres,
                                        int32_t AIndiceMax, bool AFlag) override {
         QStringList p;
-        for (const auto &parametre : AParametres) p << TexteParametre(*parametre);
+        for (const auto &parametre : AParametres)
+            p << TexteParametre(*parametre);
         FChangements << QStringLiteral("%1: %2 | %3%4")
                             .arg(ANumeroSetter)
                             .arg(p.join(QStringLiteral(", ")))
@@ -48,8 +59,12 @@ public:
     bool NotificationsSuspendues() override { return FSuspendues; }
     QString NomFichierBase() override { return QString(); }
 
-    void LireParametresBase(IFormatter *AFormateur) override { LireNomParametresBase(AFormateur, FNom); }
-    void EcrireParametresBase(IFormatter *AFormateur) override { EcrireNomParametresBase(AFormateur, FNom); }
+    void LireParametresBase(IFormatter *AFormateur) override {
+        LireNomParametresBase(AFormateur, FNom);
+    }
+    void EcrireParametresBase(IFormatter *AFormateur) override {
+        EcrireNomParametresBase(AFormateur, FNom);
+    }
 
     QString FNom;
     bool FSuspendues = false;

@@ -17,15 +17,29 @@ struct CasForme {
 };
 
 const CasForme Formes[] = {
-    {[] { return TPtr<TCustomParametre>(NouveauParametre<TParametreCardinal>(u"AX"_s, 0xFFFFFFFE)); }, "FEFFFFFF"},
-    {[] { return TPtr<TCustomParametre>(NouveauParametre<TParametreInteger>(u"AX"_s, -2)); }, "FEFFFFFF"},
-    {[] { return TPtr<TCustomParametre>(NouveauParametre<TParametreBooleen>(u"AX"_s, true)); }, "01"},
-    {[] { return TPtr<TCustomParametre>(NouveauParametre<TParametreDouble>(u"AX"_s, 1.5)); }, "000000000000F83F"},
-    {[] { return TPtr<TCustomParametre>(NouveauParametre<TParametreDateTime>(u"AX"_s, 2.0)); }, "0000000000000040"},
-    {[] { return TPtr<TCustomParametre>(NouveauParametre<TParametreInt64>(u"AX"_s, int64_t(1) << 62)); },
+    {[] {
+         return TPtr<TCustomParametre>(NouveauParametre<TParametreCardinal>(u"AX"_s, 0xFFFFFFFE));
+     },
+     "FEFFFFFF"},
+    {[] { return TPtr<TCustomParametre>(NouveauParametre<TParametreInteger>(u"AX"_s, -2)); },
+     "FEFFFFFF"},
+    {[] { return TPtr<TCustomParametre>(NouveauParametre<TParametreBooleen>(u"AX"_s, true)); },
+     "01"},
+    {[] { return TPtr<TCustomParametre>(NouveauParametre<TParametreDouble>(u"AX"_s, 1.5)); },
+     "000000000000F83F"},
+    {[] { return TPtr<TCustomParametre>(NouveauParametre<TParametreDateTime>(u"AX"_s, 2.0)); },
      "0000000000000040"},
-    {[] { return TPtr<TCustomParametre>(NouveauParametre<TParametreString>(u"AX"_s, u"é"_s)); }, "02000000C3A9"},
-    {[] { return TPtr<TCustomParametre>(NouveauParametre<TParametreBytes>(u"AX"_s, QByteArray("\x01\x02", 2))); },
+    {[] {
+         return TPtr<TCustomParametre>(
+             NouveauParametre<TParametreInt64>(u"AX"_s, int64_t(1) << 62));
+     },
+     "0000000000000040"},
+    {[] { return TPtr<TCustomParametre>(NouveauParametre<TParametreString>(u"AX"_s, u"é"_s)); },
+     "02000000C3A9"},
+    {[] {
+         return TPtr<TCustomParametre>(
+             NouveauParametre<TParametreBytes>(u"AX"_s, QByteArray("\x01\x02", 2)));
+     },
      "020000000102"},
 };
 
@@ -36,8 +50,12 @@ TEST(CustomParametre, FormeBinaire) {
     for (const CasForme &c : Formes) {
         const TPtr<TCustomParametre> p = c.creer();
         p->SetLibererValeur(true);
-        const QByteArray octets = Ecrire([&](TBinaryFormatter *f) { p->Serialiser(f, TFSTout::ClassType()); });
-        EXPECT_EQ(octets.toHex().toUpper(), QByteArray("020000004158" "01") + c.valeur) << p->ClassName().toStdString();
+        const QByteArray octets =
+            Ecrire([&](TBinaryFormatter *f) { p->Serialiser(f, TFSTout::ClassType()); });
+        EXPECT_EQ(octets.toHex().toUpper(), QByteArray("020000004158"
+                                                       "01") +
+                                                c.valeur)
+            << p->ClassName().toStdString();
 
         const TPtr<TCustomParametre> lu = TPtr<TCustomParametre>(
             static_cast<TCustomParametre *>(p->ClasseObjet()->CreerInstance().get()));
@@ -46,7 +64,8 @@ TEST(CustomParametre, FormeBinaire) {
         EXPECT_EQ(Restant(f.get()), 0);
         EXPECT_EQ(lu->Nom(), u"AX"_s);
         EXPECT_TRUE(lu->LibererValeur());
-        EXPECT_EQ(Ecrire([&](TBinaryFormatter *e) { lu->Serialiser(e, TFSTout::ClassType()); }), octets);
+        EXPECT_EQ(Ecrire([&](TBinaryFormatter *e) { lu->Serialiser(e, TFSTout::ClassType()); }),
+                  octets);
     }
 }
 
@@ -54,7 +73,8 @@ TEST(CustomParametre, FormeBinaire) {
 // keys.
 TEST(CustomParametre, LectureParNomDeClasse) {
     const TPtr<TParametreString> p = NouveauParametre<TParametreString>(u"ALibelle"_s, u"a<b"_s);
-    const QByteArray binaire = Ecrire([&](TBinaryFormatter *f) { f->WriteObject(p->CommeInterface(), TFSTout::ClassType()); });
+    const QByteArray binaire = Ecrire(
+        [&](TBinaryFormatter *f) { f->WriteObject(p->CommeInterface(), TFSTout::ClassType()); });
     const auto lecteur = Lecteur(binaire);
     const TPtr<IInterface> objet = lecteur->ReadObject(TFSTout::ClassType());
     const auto *lu = dynamic_cast<TParametreString *>(objet.get());
@@ -65,7 +85,8 @@ TEST(CustomParametre, LectureParNomDeClasse) {
     const auto xml = CreerPossede<TFormateurXml>(nullptr, false);
     xml->WriteObject(p->CommeInterface(), TFSTout::ClassType());
     const QByteArray document = static_cast<TMemoryStream *>(xml->GetStream())->Octets();
-    EXPECT_TRUE(document.contains("<Nom>ALibelle</Nom><LibererValeur>false</LibererValeur><Valeur>a&lt;b</Valeur>"))
+    EXPECT_TRUE(document.contains(
+        "<Nom>ALibelle</Nom><LibererValeur>false</LibererValeur><Valeur>a&lt;b</Valeur>"))
         << document.toStdString();
     const auto lecteurXml = CreerPossede<TFormateurXml>(new TBytesStream(document), true);
     const TPtr<IInterface> objetXml = lecteurXml->ReadObject(TFSTout::ClassType());

@@ -44,7 +44,8 @@ TEST(DictionnaireParametres, ValeursRequises) {
     const Cas erreurs[] = {
         {[&] { d.GetCardinal(u"AAbsent"_s); }, "Paramètre \"AAbsent\" absent"},
         {[&] { d.GetString(u"astring"_s); }, "Paramètre \"astring\" absent"},
-        {[&] { d.GetDouble(u"ADate"_s); }, "Paramètre \"ADate\" : TParametreDouble attendu, TParametreDateTime trouvé"},
+        {[&] { d.GetDouble(u"ADate"_s); },
+         "Paramètre \"ADate\" : TParametreDouble attendu, TParametreDateTime trouvé"},
         {[&] { d.GetInteger(u"ACardinal"_s); },
          "Paramètre \"ACardinal\" : TParametreInteger attendu, TParametreCardinal trouvé"},
     };
@@ -78,7 +79,9 @@ TEST(DictionnaireParametres, EssaisEtDictionnairesDUneEntree) {
     EXPECT_EQ(v, 45000.5);
 
     EXPECT_EQ(TDictionnaireParametres::DeString(u"AUAJ"_s, u"x"_s).GetString(u"AUAJ"_s), u"x"_s);
-    EXPECT_EQ(TDictionnaireParametres::DeDateTime(u"ADateExport"_s, 3.5).GetDateTime(u"ADateExport"_s), 3.5);
+    EXPECT_EQ(
+        TDictionnaireParametres::DeDateTime(u"ADateExport"_s, 3.5).GetDateTime(u"ADateExport"_s),
+        3.5);
     const TDictionnaireParametres un = TDictionnaireParametres::DeCardinal(u"AHorodatage"_s, 9);
     EXPECT_EQ(un.Nombre(), 1);
     EXPECT_EQ(un.GetCardinal(u"AHorodatage"_s), 9u);

@@ -25,7 +25,8 @@ struct TBlocTransactionnel {
     // Fields and derived values, as a snapshot holds them.
     QByteArray Etat() const { return TInfosRollbackParametresBase::Instantane(*Bloc); }
     bool AInstantane(const TPtr<ITransactionBase> &ATransaction) const {
-        return ATransaction->TrouverInfosTransactionSupplementaire(u"InfoRollback_TParametresHoraire"_s) != nullptr;
+        return ATransaction->TrouverInfosTransactionSupplementaire(
+                   u"InfoRollback_TParametresHoraire"_s) != nullptr;
     }
 };
 
@@ -134,8 +135,9 @@ TEST(InfosRollbackParametresBase, RejeuEtOubliDeFermeture) {
     const QByteArray origine = t.Etat();
     {
         const TPtr<ITransactionBase> transaction = t.Stockage->DebuterTransaction(false);
-        t.Bloc->AppliquerModification(_TParametresHoraire::cSetLibelle,
-                                      TDictionnaireParametres::DeString(u"ALibelle"_s, u"rejoué"_s));
+        t.Bloc->AppliquerModification(
+            _TParametresHoraire::cSetLibelle,
+            TDictionnaireParametres::DeString(u"ALibelle"_s, u"rejoué"_s));
         EXPECT_EQ(t.Bloc->GetLibelle(), u"rejoué"_s);
         EXPECT_TRUE(t.AInstantane(transaction));
         transaction->Rollback();

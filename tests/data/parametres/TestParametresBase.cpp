@@ -27,9 +27,12 @@ struct TBlocAvecPartenaire {
 struct TAbonneParametre {
     QStringList Entendus;
     void Sur(TPublisher *, const TCheminEvenement &AEvenement, const void *AArgument) {
-        Entendus << AEvenement.Segments().join(u'/') + u'=' + *static_cast<const QString *>(AArgument);
+        Entendus << AEvenement.Segments().join(u'/') + u'=' +
+                        *static_cast<const QString *>(AArgument);
     }
-    TypeCallbackNotification Callback() { return TypeCallbackNotification::De<&TAbonneParametre::Sur>(this); }
+    TypeCallbackNotification Callback() {
+        return TypeCallbackNotification::De<&TAbonneParametre::Sur>(this);
+    }
 };
 
 // A block without generated class: the base's streams, its own replay.
@@ -67,7 +70,8 @@ TEST(ParametresBase, ProtocoleDesSetters) {
          "3: AIndiceJoursOuvresJoursOuvres=0, AJoursOuvres=faux | 1"},
         {[](TParametresHoraire &b) { b.SetMode(MH_Cycle); }, "4: AMode=2 | 0"},
         {[](TParametresHoraire &b) { b.SetLibelle(u"Lycée"_s); }, "5: ALibelle=\"Lycée\" | 0"},
-        {[](TParametresHoraire &b) { b.SetDateDebut(45000.25); }, "6: ADateDebut=date 45000.25 | 0"},
+        {[](TParametresHoraire &b) { b.SetDateDebut(45000.25); },
+         "6: ADateDebut=date 45000.25 | 0"},
     };
     for (const Cas &c : cas) {
         TBlocAvecPartenaire t;
@@ -90,7 +94,8 @@ TEST(ParametresBase, ProtocoleDesSetters) {
     // The setter numbers are the setters' positions in the read-write interface.
     using RW = TDeclarationInterface<IParametresHoraireRW>;
     constexpr int32_t premier = TDeclarationInterface<IParametresHoraire>::NombreMethodes;
-    EXPECT_EQ(RW::TAV_P_SetPlacesParSequence - premier, int32_t(_TParametresHoraire::cSetPlacesParSequence));
+    EXPECT_EQ(RW::TAV_P_SetPlacesParSequence - premier,
+              int32_t(_TParametresHoraire::cSetPlacesParSequence));
     EXPECT_EQ(RW::TAV_P_SetJoursOuvres - premier, int32_t(_TParametresHoraire::cSetJoursOuvres));
     EXPECT_EQ(RW::TAV_P_SetDateDebut - premier, int32_t(_TParametresHoraire::cSetDateDebut));
 }
@@ -129,7 +134,8 @@ TEST(ParametresBase, NotificationsSuspendues) {
     const TPtr<TParametresHoraire> seul = Creer<TParametresHoraire>();
     for (TParametresHoraire *b : {suspendu.Bloc.get(), seul.get()}) {
         b->SetPublisher(publisher);
-        publisher->GestionAbonnementParametreBase(true, abonne.Callback(), b, TParametresHoraire::SuffixeLibelle(),
+        publisher->GestionAbonnementParametreBase(true, abonne.Callback(), b,
+                                                  TParametresHoraire::SuffixeLibelle(),
                                                   cNotifApresModification);
         EXPECT_TRUE(b->NotificationsSuspendues());
         b->SetSequencesParJour(3);
@@ -139,10 +145,12 @@ TEST(ParametresBase, NotificationsSuspendues) {
         EXPECT_EQ(b->GetLibelle(), u"chargé"_s);
     }
     EXPECT_TRUE(suspendu.Partenaire->FChangements.isEmpty());
-    EXPECT_EQ(abonne.Entendus, QStringList(2, u"PARAMBASETParametresHoraireApresModificationLIBELLE=chargé"_s));
+    EXPECT_EQ(abonne.Entendus,
+              QStringList(2, u"PARAMBASETParametresHoraireApresModificationLIBELLE=chargé"_s));
 
     // The wrappers: nothing without a partner, forwarded as given otherwise.
-    const std::vector<TPtr<TCustomParametre>> liste{NouveauParametre<TParametreInteger>(u"AX"_s, 1)};
+    const std::vector<TPtr<TCustomParametre>> liste{
+        NouveauParametre<TParametreInteger>(u"AX"_s, 1)};
     seul->NotifierModificationParametre(9, liste, 0, true);
     suspendu.Bloc->NotifierModificationParametre(9, liste, 0, true);
     EXPECT_EQ(suspendu.Partenaire->FChangements, QStringList{u"9: AX=1 | 0 vrai"_s});
@@ -172,8 +180,9 @@ TEST(ParametresBase, PublicationApresNotification) {
             Adresse = AArgument;
         }
     } abonne{&ordre, t.Partenaire.get()};
-    publisher->GestionAbonnementParametreBase(true, TypeCallbackNotification::De<&TAbonne::Sur>(&abonne), t.Bloc.get(),
-                                              u"LIBELLE"_s, cNotifApresModification);
+    publisher->GestionAbonnementParametreBase(true,
+                                              TypeCallbackNotification::De<&TAbonne::Sur>(&abonne),
+                                              t.Bloc.get(), u"LIBELLE"_s, cNotifApresModification);
     t.Bloc->SetLibelle(u"nouveau"_s);
     t.Bloc->SetMode(MH_Semaine);
     EXPECT_EQ(ordre, QStringList{u"publié après 1 notification(s)"_s});
@@ -198,7 +207,8 @@ TEST(ParametresBase, AppliquerModification) {
     for (const auto &changer : changements) {
         changer(*source.Bloc);
         const uint32_t numero = source.Partenaire->FChangements.last().section(u':', 0, 0).toUInt();
-        cible.Bloc->AppliquerModification(numero, TDictionnaireParametres(source.Partenaire->FDerniers));
+        cible.Bloc->AppliquerModification(numero,
+                                          TDictionnaireParametres(source.Partenaire->FDerniers));
     }
     EXPECT_EQ(cible.Partenaire->FChangements, source.Partenaire->FChangements);
     EXPECT_EQ(cible.Bloc->GetPlacesParJour(), 12u);
@@ -206,12 +216,15 @@ TEST(ParametresBase, AppliquerModification) {
     EXPECT_EQ(cible.Bloc->GetMode(), MH_Semaine);
 
     const QByteArray avant = Ecrire([&](TBinaryFormatter *f) { cible.Bloc->EcrireInstantane(f); });
-    cible.Bloc->AppliquerModification(7, TDictionnaireParametres::DeCardinal(u"APlacesParSequence"_s, 1));
-    EXPECT_THROW(cible.Bloc->AppliquerModification(_TParametresHoraire::cSetPlacesParSequence,
-                                                   TDictionnaireParametres::DeCardinal(u"AAutre"_s, 1)),
-                 EExceptionParametreDictionnaire);
-    EXPECT_THROW(cible.Bloc->AppliquerModification(_TParametresHoraire::cSetJoursOuvres,
-                                                   TDictionnaireParametres::DeCardinal(u"AJoursOuvres"_s, 1)),
+    cible.Bloc->AppliquerModification(
+        7, TDictionnaireParametres::DeCardinal(u"APlacesParSequence"_s, 1));
+    EXPECT_THROW(
+        cible.Bloc->AppliquerModification(_TParametresHoraire::cSetPlacesParSequence,
+                                          TDictionnaireParametres::DeCardinal(u"AAutre"_s, 1)),
+        EExceptionParametreDictionnaire);
+    EXPECT_THROW(cible.Bloc->AppliquerModification(
+                     _TParametresHoraire::cSetJoursOuvres,
+                     TDictionnaireParametres::DeCardinal(u"AJoursOuvres"_s, 1)),
                  EExceptionParametreDictionnaire);
     EXPECT_EQ(Ecrire([&](TBinaryFormatter *f) { cible.Bloc->EcrireInstantane(f); }), avant);
 }
@@ -228,8 +241,10 @@ TEST(ParametresBase, FluxDesChamps) {
     b.SetLibelle(u"é"_s);
     b.SetDateDebut(2);
     const QByteArray champs = Ecrire([&](TBinaryFormatter *f) { b.EcrireChamps(f); });
-    EXPECT_EQ(champs, Hex("02000000 03000000 000000000000E03F 01010101010000 02000000 02000000C3A9 0000000000000040"));
-    EXPECT_EQ(Ecrire([&](TBinaryFormatter *f) { b.EcrireInstantane(f); }), champs + Hex("06000000 05000000"));
+    EXPECT_EQ(champs, Hex("02000000 03000000 000000000000E03F 01010101010000 02000000 02000000C3A9 "
+                          "0000000000000040"));
+    EXPECT_EQ(Ecrire([&](TBinaryFormatter *f) { b.EcrireInstantane(f); }),
+              champs + Hex("06000000 05000000"));
 
     const TPtr<TParametresHoraire> lu = Creer<TParametresHoraire>();
     const int32_t recalculs = lu->FNombreRecalculs;
@@ -257,7 +272,8 @@ TEST(ParametresBase, FluxDesChamps) {
                   c.ecrit)
             << c.format->ClassName().toStdString();
         const TPtr<TParametresHoraire> relu = Creer<TParametresHoraire>();
-        TCustomFormatSerialisation::Deserialiser(c.format, relu->CommeInterface(), Lecteur(c.ecrit).get());
+        TCustomFormatSerialisation::Deserialiser(c.format, relu->CommeInterface(),
+                                                 Lecteur(c.ecrit).get());
         EXPECT_EQ(relu->GetPlacesParJour(), c.format == TFSElements::ClassType() ? 0u : 6u)
             << c.format->ClassName().toStdString();
     }
@@ -275,11 +291,13 @@ TEST(ParametresBase, FluxDuPartenaire) {
     const TPtr<TPartenaireEssai> partenaire = Creer<TPartenaireEssai>(u"PSM"_s);
     partenaire->Attacher(*bloc);
     const QByteArray octets = Ecrire([&](TBinaryFormatter *f) {
-        TCustomFormatSerialisation::Serialiser(TFSRollbackTransaction::ClassType(), bloc->CommeInterface(), f);
+        TCustomFormatSerialisation::Serialiser(TFSRollbackTransaction::ClassType(),
+                                               bloc->CommeInterface(), f);
     });
     EXPECT_EQ(octets, Hex("03000000 50534D"));
     bloc->ChargerChamps(Lecteur(octets).get());
-    EXPECT_THROW(bloc->LireInstantane(Lecteur(Hex("03000000 50534E")).get()), EExceptionLectureFichier);
+    EXPECT_THROW(bloc->LireInstantane(Lecteur(Hex("03000000 50534E")).get()),
+                 EExceptionLectureFichier);
 }
 
 TEST(ParametresBase, NomsEtRepertoires) {
@@ -295,15 +313,17 @@ TEST(ParametresBase, NomsEtRepertoires) {
         {Creer<TParametresHoraire>()->CleInfoRollback(), u"InfoRollback_TParametresHoraire"_s},
         {Creer<TParametresSimples>()->CleInfoRollback(), u"InfoRollback_TParametresSimples"_s},
     };
-    for (const Cas &c : noms) EXPECT_EQ(c.nom, c.attendu);
+    for (const Cas &c : noms)
+        EXPECT_EQ(c.nom, c.attendu);
 
     const TPtr<TParametresHoraire> bloc = Creer<TParametresHoraire>();
     EXPECT_EQ(bloc->RepertoireDeGenre(u"ARCHIVAGE"_s), QString());
     TDictionnaireExtensions extensions;
     bloc->SetDictionnaireExtensions(&extensions);
     EXPECT_EQ(bloc->RepertoireDeGenre(u"ARCHIVAGE"_s), QString());
-    extensions.AjouterExtension(IGestionnaireRepertoire::IID,
-                                TPtr<IInterface>(Creer<TGestionnaireRepertoireEssai>()->CommeInterface()));
+    extensions.AjouterExtension(
+        IGestionnaireRepertoire::IID,
+        TPtr<IInterface>(Creer<TGestionnaireRepertoireEssai>()->CommeInterface()));
     EXPECT_EQ(bloc->RepertoireDeGenre(u"ARCHIVAGE"_s), u"/donnees/archives"_s);
     EXPECT_EQ(bloc->RepertoireDeGenre(u"SAUVEGARDE"_s), QString());
 }

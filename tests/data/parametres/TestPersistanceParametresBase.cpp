@@ -48,8 +48,10 @@ TEST(PersistanceParametresBase, CanaryEtNomDuBloc) {
          "Nom de paramètres de base incorrect (décalage ?)"},
         {"00000000", [](IFormatter *l) { LireNomParametresBase(l, u"GRL"_s); },
          "Nom de paramètres de base incorrect (décalage ?)"},
-        {"ABCDEFFE", [](IFormatter *l) { LireCanaryParametresBase(l); }, "Canary non vérifié (décalage ?)"},
-        {"FFEFCDAB", [](IFormatter *l) { LireCanaryParametresBase(l); }, "Canary non vérifié (décalage ?)"},
+        {"ABCDEFFE", [](IFormatter *l) { LireCanaryParametresBase(l); },
+         "Canary non vérifié (décalage ?)"},
+        {"FFEFCDAB", [](IFormatter *l) { LireCanaryParametresBase(l); },
+         "Canary non vérifié (décalage ?)"},
     };
     for (const Cas &c : refus) {
         const auto l = Lecteur(Hex(c.octets));
