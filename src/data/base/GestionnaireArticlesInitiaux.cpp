@@ -1,0 +1,6 @@
+#include "data/base/GestionnaireArticlesInitiaux.h"
+
+void TGestionnaireArticlesInitiaux::Destroy() {
+    FContexte = nullptr;
+    TObjetInterfacable::Destroy();
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+// A small base in the pattern of the school base: a parameter block, four tables (classes
+// of a derived table class, pupils with an index and two references to the classes,
+// publications referring to each other by identifier, documents referring to a class or a
+// pupil by genre), two query objects each with a transactional counter. Every step of its
+// life writes one line into a journal, so tests read the order.
+
+// The reference rules, which the tables below call inline.
+#include "data/tables/Referencement.h"
+
+#include "../parametres/ParametresHoraire.h"
+#include "../tables/TablesReferencees.h"
+
+#include "data/base/BaseXi.h"
+#include "data/base/RequetesXi.h"
+#include "data/transactions/ObjetTransactionnel.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+
+QStringList &JournalBase();
+
+// The class table as a class of its own, to look it up through its parent class.
+class TXiClasseEssai : public TXiClasseRef {
+    TAV_CLASSE_XI(TXiClasseEssai, TXiClasseRef)
+
+public:
+    ~TXiClasseEssai() override;
+    void DeclarerReferencements() override;
+};
+
+// Writes its construction steps and its end into the journal.
+template <class X> class TJournalisee : public X {
+public:
+    using X::X;
+    ~TJournalisee() override { JournalBase().append(QStringLiteral("~") + this->NomClasse()); }
+    void DeclarerReferencements() override {
+        JournalBase().append(QStringLiteral("Referencements ") + this->NomClasse() +
+                             (this->Association() ? QString() : QStringLiteral(" sans association")));
+        X::DeclarerReferencements();
+    }
+};
+
+class TParametresHoraireEssai : public TParametresHoraire {
+public:
+    void Destroy() override;
+};
+
+// A query object's own state, restored by copy.
+class TCompteurEssai : public TObjetTransactionnel {
+public:
+    int32_t Valeur = 0;
+    void Changer(int32_t AValeur) {
+        AvantModification();
+        Valeur = AValeur;
+    }
+    void Reinitialiser() override { Valeur = 0; }
+    void Assign(const TObjetTransactionnel &ASource) override {
+        Valeur = static_cast<const TCompteurEssai &>(ASource).Valeur;
+    }
+
+protected:
+    std::unique_ptr<TObjetTransactionnel> CreerInstance() const override { return std::make_unique<TCompteurEssai>(); }
+};
+
+class TRequetesEssai : public TRequetesXi {
+public:
+    TRequetesEssai(QString ANom, TXiEleveRef &AEleves, TParametresHoraire &AHoraire)
+        : FNom(std::move(ANom)), Eleves(AEleves), Horaire(AHoraire) {}
+    void Destroy() override;
+    QList<TObjetTransactionnel *> GetObjetsTransactionnels() const override;
+
+    QString FNom;
+    TXiEleveRef &Eleves;
+    TParametresHoraire &Horaire;
+    mutable TCompteurEssai Compteur;
+};
+
+class TBaseXiEssai : public TBaseXi {
+    TAV_CLASSE(TBaseXiEssai, TBaseXi)
+public:
+    // AEchec: the name of a step ("CreerTables", "TXiEleveRef" after that table, ...)
+    // that raises.
+    explicit TBaseXiEssai(uint32_t ANumero = 0, QString AEchec = QString())
+        : TBaseXi(ANumero), FEchec(std::move(AEchec)) {}
+
+    void CreerParametres() override;
+    void CreerTables() override;
+    void DeclarerTablesParGenre() override;
+    void CreerRequetes() override;
+    void CreerRequetesVisu() override;
+    QList<TClass> ClassesTablesAPurger() const override { return APurger; }
+
+    TParametresHoraire *ParametresHoraire = nullptr;
+    TXiClasseEssai *XiClasse = nullptr;
+    TXiEleveRef *XiEleve = nullptr;
+    TXiPublicationRef *XiPublication = nullptr;
+    TXiDocumentRef *XiDocument = nullptr;
+    TRequetesEssai *RequetesEleve = nullptr;
+    TRequetesEssai *RequetesVisuEleve = nullptr;
+    QList<TClass> APurger;
+
+private:
+    void Etape(const QString &AEtape);
+    QString FEchec;
+};
+
+// Rows, counters, slot counts and index orders of every table of the base, the block's
+// snapshot and the query objects' counters: what a rollback must give back.
+QStringList Photographier(TBaseXiEssai &ABase);

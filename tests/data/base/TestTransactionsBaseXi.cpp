@@ -1,0 +1,273 @@
+#include "BaseEssai.h"
+
+#include "core/objects/Exceptions.h"
+#include "core/services/InvocateurMultiple.h"
+#include "data/publication/PublisherBaseXi.h"
+#include "data/transactions/BaseTransMemoire.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A store that reports a writing state, as a stored form does.
+class TStockageAvecEtat : public TBaseTransMemoire, public IEtatStockageBase {
+    TAV_INTERFACES(TStockageAvecEtat, TBaseTransMemoire, IEtatStockageBase)
+public:
+    using TBaseTransMemoire::TBaseTransMemoire;
+    bool EtatStockage() override { return Etat; }
+    bool Etat = true;
+};
+
+// The test base on a memory store, with rows made and some deleted, so that creations
+// reuse freed numbers.
+struct TEssaiTransactionsBase : ::testing::Test {
+    TPtr<TBaseXiEssai> Base = Creer<TBaseXiEssai>();
+    TPtr<TBaseTransMemoire> Stockage = Creer<TBaseTransMemoire>(Base.get());
+    TBaseXiEssai &B = *Base;
+    uint32_t Classes[3] = {};
+    uint32_t Eleves[3] = {};
+    uint32_t Publication = 0;
+
+    TEssaiTransactionsBase() {
+        TSetupBaseXi(B, TPtr<IBaseTrans>(Stockage.get()));
+        for (uint32_t &c : Classes) c = B.XiClasse->Creer(TypeClasseRef{0, u"classe"_s});
+        Eleves[0] = B.XiEleve->Creer(TypeEleveRef{0, Classes[0], 0, u"Lina"_s});
+        Eleves[1] = B.XiEleve->Creer(TypeEleveRef{0, Classes[1], Classes[0], u"Marc"_s});
+        Eleves[2] = B.XiEleve->Creer(TypeEleveRef{0, Classes[1], 0, u"Anne"_s});
+        B.XiEleve->Supprimer(TCardinalDynArray{Eleves[2]});
+        Publication = B.XiPublication->Creer(TypePublicationRef{0, 0, u"bulletin"_s});
+        B.XiDocument->Creer(TypeDocumentRef{0, TypeGenreRessourceRef::grClasse, Classes[2], {Publication, u"a"_s}});
+        B.ParametresHoraire->SetPlacesParSequence(2);
+    }
+
+    // Creations, changes and deletions over every table, references and keys included,
+    // the block changed twice and the counters.
+    void Changer(int32_t AGraine) {
+        const QString g = QString::number(AGraine);
+        const uint32_t c = B.XiClasse->Creer(TypeClasseRef{0, u"nouvelle "_s + g});
+        TypeEleveRef e = *B.XiEleve->GetArticleExistant(Eleves[0]);
+        e.NumeroClasse = c;
+        e.Nom = u"Zoé "_s + g;
+        B.XiEleve->Modifier(Eleves[0], e);
+        B.XiEleve->Creer(TypeEleveRef{0, Classes[2], c, u"Paul "_s + g});
+        B.XiEleve->Supprimer(TCardinalDynArray{Eleves[1]});
+        B.XiClasse->Supprimer(TCardinalDynArray{Classes[0]});
+        const uint32_t p = B.XiPublication->Creer(
+            TypePublicationRef{0, B.XiPublication->IdentDeNumero(Publication), u"annexe "_s + g});
+        B.XiDocument->Creer(TypeDocumentRef{0, TypeGenreRessourceRef::grEleve, Eleves[0], {p, g}});
+        B.ParametresHoraire->SetPlacesParSequence(3 + uint32_t(AGraine));
+        B.ParametresHoraire->SetLibelle(u"horaire "_s + g);
+        B.ParametresHoraire->SetPlacesParSequence(9);
+        B.RequetesEleve->Compteur.Changer(AGraine);
+        B.RequetesVisuEleve->Compteur.Changer(-AGraine);
+    }
+};
+
+struct TEcouteurBase {
+    QStringList Journal;
+    void SurTable(const TypeOperationXi &ANotification) {
+        QStringList n;
+        for (uint32_t x : ANotification.Numeros) n.append(QString::number(x));
+        Journal.append(QStringLiteral("%1 %2 %3").arg(ANotification.Table->NomClasse()).arg(ANotification.Operation).arg(n.join(u',')));
+    }
+    void SurTransaction(const TEvenementTransaction &AEvenement) {
+        static const char *const KNoms[] = {"debut", "commit", "rollback"};
+        Journal.append(QStringLiteral("%1 %2").arg(QLatin1StringView(KNoms[AEvenement.Evenement])).arg(AEvenement.Niveau));
+    }
+};
+
+} // namespace
+
+// Without a store a base opens nothing and is never in a transaction.
+TEST(TransactionsBaseXi, SansStockage) {
+    const TPtr<TBaseXiEssai> base = Creer<TBaseXiEssai>();
+    try {
+        base->DebuterTransaction(false);
+        ADD_FAILURE();
+    } catch (const Exception &e) {
+        EXPECT_EQ(e.Message(), u"Aucun stockage n'est attaché à la base."_s);
+    }
+    EXPECT_FALSE(base->TransactionEnCours());
+    EXPECT_FALSE(base->EstEnSimulation());
+    EXPECT_FALSE(base->EtatStockage());
+    // Changes are plain writes.
+    base->XiClasse->Creer(TypeClasseRef{0, u"6A"_s});
+    base->ParametresHoraire->SetPlacesParSequence(4);
+    EXPECT_EQ(base->XiClasse->NombreArticles(), 1);
+}
+
+// Levels nest through the base; the simulation flag holds for the levels inside.
+TEST_F(TEssaiTransactionsBase, NiveauxEtSimulation) {
+    EXPECT_FALSE(B.TransactionEnCours());
+    TPtr<ITransactionBase> externe;
+    DebuterTransaction(B, externe, true);
+    EXPECT_TRUE(B.TransactionEnCours());
+    EXPECT_TRUE(B.EstEnSimulation());
+    const TPtr<ITransactionBase> interne = B.DebuterTransaction(false);
+    EXPECT_EQ(interne->Niveau(), 2);
+    EXPECT_EQ(interne->Base(), &B);
+    EXPECT_TRUE(B.EstEnSimulation());
+    interne->Commit();
+    externe->Rollback();
+    EXPECT_FALSE(B.TransactionEnCours());
+    EXPECT_FALSE(B.EstEnSimulation());
+    EXPECT_TRUE(B.DebuterTransaction(false)->EstOuverte());
+    EXPECT_FALSE(B.EstEnSimulation());
+}
+
+// Tables, indexes, identifier counters, freed numbers, the block and the query objects'
+// state come back together; a committed level keeps everything.
+TEST_F(TEssaiTransactionsBase, RollbackDeTouteLaBase) {
+    for (int32_t graine : {1, 2, 3}) {
+        const QStringList avant = Photographier(B);
+        const TPtr<ITransactionBase> t = B.DebuterTransaction(false);
+        Changer(graine);
+        ASSERT_NE(Photographier(B), avant);
+        t->Rollback();
+        EXPECT_EQ(Photographier(B), avant) << graine;
+    }
+    B.FaireEnTransaction([&] { Changer(4); });
+    const QStringList apres = Photographier(B);
+    EXPECT_EQ(B.RequetesEleve->Compteur.Valeur, 4);
+    EXPECT_EQ(B.ParametresHoraire->GetPlacesParSequence(), 9u);
+    // The next rollback goes back to the committed state, not before it.
+    const TPtr<ITransactionBase> t = B.DebuterTransaction(false);
+    const uint32_t c = B.XiClasse->Creer(TypeClasseRef{0, u"apres"_s});
+    B.XiEleve->Creer(TypeEleveRef{0, c, 0, u"Noé"_s});
+    B.ParametresHoraire->SetLibelle(u"apres"_s);
+    B.RequetesEleve->Compteur.Changer(50);
+    t->Rollback();
+    EXPECT_EQ(Photographier(B), apres);
+}
+
+// An inner level that raises undoes only its own changes; the outer level goes on and
+// commits what it changed itself.
+TEST_F(TEssaiTransactionsBase, NiveauInterneQuiEchoue) {
+    const TPtr<ITransactionBase> externe = B.DebuterTransaction(false);
+    B.XiClasse->Creer(TypeClasseRef{0, u"externe"_s});
+    B.ParametresHoraire->SetLibelle(u"externe"_s);
+    const QStringList avantInterne = Photographier(B);
+    EXPECT_THROW(B.FaireEnTransaction([&] {
+        Changer(6);
+        throw std::runtime_error("refus");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(Photographier(B), avantInterne);
+    EXPECT_EQ(externe->Niveau(), 1);
+    EXPECT_TRUE(externe->EstOuverte());
+    externe->Commit();
+    EXPECT_EQ(Photographier(B), avantInterne);
+    EXPECT_FALSE(B.TransactionEnCours());
+}
+
+// Left open inside FaireEnTransaction: the level and the inner one are rolled back, and
+// the procedure's own failure is what reaches the caller.
+TEST_F(TEssaiTransactionsBase, FaireEnTransactionAvecNiveauOublie) {
+    const QStringList avant = Photographier(B);
+    TPtr<ITransactionBase> oubliee;
+    EXPECT_THROW(B.FaireEnTransaction([&] {
+        Changer(7);
+        oubliee = B.DebuterTransaction(false);
+        B.XiClasse->Creer(TypeClasseRef{0, u"oubliee"_s});
+        throw std::runtime_error("refus");
+    }),
+                 std::runtime_error);
+    EXPECT_FALSE(B.TransactionEnCours());
+    EXPECT_EQ(Photographier(B), avant);
+    oubliee = nullptr;
+}
+
+// Table notices reach the base's listeners as the writes happen; the transaction events
+// frame them; a rollback sends no per-row notice; nothing reaches table listeners while
+// the base's notifications are suspended.
+TEST_F(TEssaiTransactionsBase, NotificationsAuxEcouteurs) {
+    TEcouteurBase e;
+    const auto table = TypeCallbackNotificationXi::De<&TEcouteurBase::SurTable>(&e);
+    const auto transaction = TMethode<TNotifEvenementTransaction>::De<&TEcouteurBase::SurTransaction>(&e);
+    const auto invocateur = GetInvocateurMethode<TNotifEvenementTransaction>(*Stockage->GetGestionnaireInvocateurs());
+    ASSERT_TRUE(B.Publisher().AbonnerTable(table, *B.XiClasse));
+    invocateur->Abonner(transaction);
+
+    uint32_t n = 0;
+    B.FaireEnTransaction([&] { n = B.XiClasse->Creer(TypeClasseRef{0, u"6B"_s}); });
+    {
+        const TPtr<ITransactionBase> t = B.DebuterTransaction(false);
+        B.XiClasse->Supprimer(TCardinalDynArray{n});
+        t->Rollback();
+    }
+    B.Publisher().SuspendreNotifications();
+    B.FaireEnTransaction([&] { B.XiClasse->Creer(TypeClasseRef{0, u"6C"_s}); });
+    B.Publisher().ReprendreNotifications();
+
+    const QString s = QString::number(n);
+    EXPECT_EQ(e.Journal, (QStringList{u"debut 1"_s, u"TXiClasseRef 1 0"_s, u"TXiClasseRef 2 "_s + s, u"commit 1"_s,
+                                      u"debut 1"_s, u"TXiClasseRef 5 "_s + s, u"TXiClasseRef 6 "_s + s,
+                                      u"rollback 1"_s, u"debut 1"_s, u"commit 1"_s}));
+    EXPECT_TRUE(B.XiClasse->Existe(n));
+    invocateur->Desabonner(transaction);
+    B.Publisher().DesabonnerTable(table, *B.XiClasse);
+}
+
+// A table or a query object registered after the store is attached follows the base's
+// transactions too; the store is not changed while a transaction is open, and a new
+// store takes the tables over.
+TEST_F(TEssaiTransactionsBase, StockageEtObjetsAjoutesEnsuite) {
+    TXiClasseRef *ajoutee = B.AjouterTable(std::make_unique<TXiClasseRef>());
+    TRequetesEssai *requetes =
+        B.AjouterRequetes(Creer<TRequetesEssai>(u"RequetesAjoutees"_s, *B.XiEleve, *B.ParametresHoraire));
+    {
+        const TPtr<ITransactionBase> t = B.DebuterTransaction(false);
+        ajoutee->Creer(TypeClasseRef{0, u"ajoutee"_s});
+        requetes->Compteur.Changer(5);
+        const TPtr<TBaseTransMemoire> autre = Creer<TBaseTransMemoire>(Base.get());
+        EXPECT_THROW(B.AttacherStockage(TPtr<IBaseTrans>(autre.get())), Exception);
+        EXPECT_EQ(B.Stockage(), static_cast<IBaseTrans *>(Stockage.get()));
+        t->Rollback();
+    }
+    EXPECT_EQ(ajoutee->NombreArticles(), 0);
+    EXPECT_EQ(requetes->Compteur.Valeur, 0);
+
+    const TPtr<TStockageAvecEtat> autre = Creer<TStockageAvecEtat>(Base.get());
+    EXPECT_FALSE(B.EtatStockage());
+    TSetupBaseXi(B, TPtr<IBaseTrans>(autre.get()));
+    EXPECT_TRUE(B.EtatStockage());
+    autre->Etat = false;
+    EXPECT_FALSE(B.EtatStockage());
+    const QStringList avant = Photographier(B);
+    {
+        const TPtr<ITransactionBase> t = B.DebuterTransaction(false);
+        EXPECT_FALSE(Stockage->EstEnTransaction());
+        Changer(8);
+        ajoutee->Creer(TypeClasseRef{0, u"ajoutee"_s});
+        requetes->Compteur.Changer(6);
+        t->Rollback();
+    }
+    EXPECT_EQ(Photographier(B), avant);
+    EXPECT_EQ(ajoutee->NombreArticles(), 0);
+    EXPECT_EQ(requetes->Compteur.Valeur, 0);
+}
+
+// A base freed while a level is open leaves its changes as they are; the level released
+// afterwards touches nothing of it.
+TEST(TransactionsBaseXi, BaseLibereePendantUneTransaction) {
+    TPtr<ITransactionBase> t;
+    TPtr<TBaseTransMemoire> stockage;
+    {
+        const TPtr<TBaseXiEssai> base = Creer<TBaseXiEssai>();
+        stockage = Creer<TBaseTransMemoire>(base.get());
+        TSetupBaseXi(*base, TPtr<IBaseTrans>(stockage.get()));
+        const uint32_t c = base->XiClasse->Creer(TypeClasseRef{0, u"6A"_s});
+        t = base->DebuterTransaction(false);
+        base->XiEleve->Creer(TypeEleveRef{0, c, 0, u"Lina"_s});
+        base->XiClasse->Creer(TypeClasseRef{0, u"6B"_s});
+        base->ParametresHoraire->SetPlacesParSequence(3);
+        base->RequetesEleve->Compteur.Changer(2);
+    }
+    EXPECT_EQ(stockage->Journal().NombreEntrees(), 0u);
+    t->Rollback();
+    EXPECT_FALSE(stockage->EstEnTransaction());
+}
