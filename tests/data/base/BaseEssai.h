@@ -52,7 +52,7 @@ public:
 };
 
 // A query object's own state, restored by copy.
-class TCompteurEssai : public TObjetTransactionnel {
+class TCompteurTransactionnelEssai : public TObjetTransactionnel {
 public:
     int32_t Valeur = 0;
     void Changer(int32_t AValeur) {
@@ -61,11 +61,11 @@ public:
     }
     void Reinitialiser() override { Valeur = 0; }
     void Assign(const TObjetTransactionnel &ASource) override {
-        Valeur = static_cast<const TCompteurEssai &>(ASource).Valeur;
+        Valeur = static_cast<const TCompteurTransactionnelEssai &>(ASource).Valeur;
     }
 
 protected:
-    std::unique_ptr<TObjetTransactionnel> CreerInstance() const override { return std::make_unique<TCompteurEssai>(); }
+    std::unique_ptr<TObjetTransactionnel> CreerInstance() const override { return std::make_unique<TCompteurTransactionnelEssai>(); }
 };
 
 class TRequetesEssai : public TRequetesXi {
@@ -78,7 +78,7 @@ public:
     QString FNom;
     TXiEleveRef &Eleves;
     TParametresHoraire &Horaire;
-    mutable TCompteurEssai Compteur;
+    mutable TCompteurTransactionnelEssai Compteur;
 };
 
 class TBaseXiEssai : public TBaseXi {

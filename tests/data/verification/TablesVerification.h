@@ -51,9 +51,9 @@ struct TypeClasseEssai {
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeClasseEssai, TAV_CHAMP(Ident), TAV_CHAMP(Nom))
 
-class TXiClasseEssai : public TXiCourantDe<TypeClasseEssai> {
+class TXiClasseVerif : public TXiCourantDe<TypeClasseEssai> {
 public:
-    TXiClasseEssai() : TXiCourantDe(QStringLiteral("TXiClasseEssai")) {}
+    TXiClasseVerif() : TXiCourantDe(QStringLiteral("TXiClasseVerif")) {}
     uint32_t Ajouter(const QString &ANom) {
         TypeClasseEssai r = Defaut();
         r.Nom = ANom;

@@ -30,7 +30,7 @@ TEST(OptionsVerification, LesRapportsNommesAjoutentLeFlag16EtSeTrouventParLeurNo
 }
 
 TEST(OptionsVerification, UnRapportDeNumerosNEcritQueLesArticlesVivants) {
-    TXiClasseEssai table;
+    TXiClasseVerif table;
     const uint32_t n1 = table.Ajouter(QStringLiteral("6A"));
     const uint32_t n2 = table.Ajouter(QStringLiteral("6B"));
     const uint32_t n3 = table.Ajouter(QStringLiteral("6C"));

@@ -22,7 +22,7 @@ uint32_t TicksEssai() {
 class TBaseEssai : public IBaseVerifiee {
 public:
     TXiEleveEssai FEleves;
-    TXiClasseEssai FClasses;
+    TXiClasseVerif FClasses;
     TPtr<TPublisher> FPublisher = Creer<TPublisher>();
 
     TBaseXi *BaseVerifiee() override { return nullptr; }

@@ -54,7 +54,7 @@ protected:
     }
     QString Texte(const TPtr<IErreur> &AErreur) { return TexteErreur(AErreur); }
 
-    TXiClasseEssai FClasses;
+    TXiClasseVerif FClasses;
     TXiEleveEssai FEleves;
 };
 
