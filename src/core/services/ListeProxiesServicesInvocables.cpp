@@ -4,8 +4,6 @@
 #include "core/text/ChaineRessource.h"
 #include "core/text/Format.h"
 
-TAV_RESSOURCE(ListeProxiesServicesInvocables, RS_ServiceNonRecense, "Service non recensé %s")
-
 namespace {
 // The call runs without an annex-data context.
 constexpr uint32_t SansContexteDonneesAnnexes = 0x8000;
@@ -29,7 +27,7 @@ TPtr<IProxyServiceInvocable> TListeProxiesServicesInvocables::GetProxy(const TGU
     const TPtr<IProxyServiceInvocable> p = FProxies.value(AGuidService);
     if (!p)
         throw EProxyNonRecense_GraveNePasIgnorer(
-            Format(ChargerChaineRessourceTraduite(ListeProxiesServicesInvocables_RS_ServiceNonRecense),
+            Format(ChargerChaineRessourceTraduite(ProxyServiceInvocable_RS_ProxyIntrouvable_S),
                    AGuidService.VersTexte()));
     return p;
 }
@@ -63,7 +61,7 @@ TPtr<IInterface> TListeProxiesServicesInvocables::GetServiceDeGuid(const TGUID &
     TPtr<IInterface> r;
     if (!TryGetServiceDeGuid(AGuidService, r))
         throw EProxyNonRecense_GraveNePasIgnorer(
-            Format(ChargerChaineRessourceTraduite(ListeProxiesServicesInvocables_RS_ServiceNonRecense),
+            Format(ChargerChaineRessourceTraduite(ProxyServiceInvocable_RS_ProxyIntrouvable_S),
                    AGuidService.VersTexte()));
     return r;
 }

@@ -2,6 +2,7 @@
 
 #include "core/objects/Exceptions.h"
 #include "core/services/ProxyServiceInvocable.h"
+#include "core/text/ChaineRessource.h"
 
 #include <QHash>
 #include <QList>
@@ -9,6 +10,8 @@
 // A service that is not registered at an endpoint: only a programming fault or a
 // mismatched peer leads here.
 TAV_EXCEPTION_GRAVE(EProxyNonRecense_GraveNePasIgnorer, Exception)
+// Its message; %s is the braced GUID.
+TAV_RESSOURCE(ProxyServiceInvocable, RS_ProxyIntrouvable_S, "Service non recensé %s")
 
 // The proxies of one endpoint by service GUID, and the dispatch of the requests that
 // arrive there. A plain object: the list holds the proxies, which hold their services.

@@ -5,7 +5,6 @@
 #include "core/text/Format.h"
 #include "data/base/BaseXi.h"
 
-TAV_RESSOURCE(ProxyServiceInvocable, RS_ProxyIntrouvable_S, "Service non recensé %s")
 
 TPtr<IInterface> GetServiceBaseDeGuid(const TBaseXi &ABase, const TGUID &AGuid) {
     TPtr<IInterface> s;
