@@ -349,13 +349,12 @@ bool TIndexComparaison_::GardeSaPlace(const void *AAncien, const void *ANouveau)
     return AAncien != ANouveau && ModeDe(AAncien) == ModeDe(ANouveau) && FComparaison(AAncien, ANouveau, 0) == 0;
 }
 
-void TIndexComparaison_::ApresRestauration(uint32_t ANumero, const void *ARecord, bool) {
+void TIndexComparaison_::ApresRestauration(uint32_t ANumero, const void *ARecord, bool ANouvelle) {
     // A record written back with the key and mode it held kept its entry
-    // (AvantModification): queuing it again would leave it in the index twice.
-    if (FNumeroEnPlace == ANumero) {
-        FNumeroEnPlace = 0;
-        return;
-    }
+    // (AvantModification). A row brought back into its slot had none.
+    const bool enPlace = !ANouvelle && FNumeroEnPlace == ANumero;
+    FNumeroEnPlace = 0;
+    if (enPlace) return;
     if (ModeDe(ARecord) == TypeModeIndexation::modeNonIndexe) return;
     MettreEnAttente(ANumero);
 }

@@ -154,7 +154,8 @@ public:
     void Vidage() override;
     // A row given back waits in the pending list whatever its mode: the rows a rollback
     // gives back end with the keys they held, so there is nothing to check, and they are
-    // sorted once before the next read or check.
+    // sorted once before the next read or check. A record written back under the key and
+    // mode its entry was sorted with keeps that entry.
     void ApresRestauration(uint32_t ANumero, const void *ARecord, bool ANouvelle) override;
 
 protected:
