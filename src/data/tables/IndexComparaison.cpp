@@ -16,7 +16,7 @@ EExceptionDetectionDoublon::EExceptionDetectionDoublon(const TGroupesDoublons &A
 TIndexComparaison_::TIndexComparaison_(TCustomXi &ATable, const TAuxDeclIndex &ADecl, TComparaisonArticles AComparaison,
                                        TFiltreArticle AFiltre, const TComparateurChamps &AComparateur)
     : FTable(ATable), FDecl(ADecl), FComparaison(std::move(AComparaison)), FFiltre(std::move(AFiltre)),
-      FComparateur(AComparateur) {}
+      FComparateur(AComparateur), FEntrees(ATable.Base()) {}
 
 TComparaisonArticles TIndexComparaison_::ComparaisonDe(const TComparateurChamps &AComparateur) {
     return [AComparateur](const void *A, const void *B, int32_t ANombre) {
@@ -29,9 +29,7 @@ TIndexComparaison_ *TIndexComparaison_::Enregistrer(TIndexComparaison_ *AIndex) 
     // Rows already present all go through the pending merge, unique ones too; unique
     // rows that share a key refuse the index before the table knows it.
     for (uint32_t n : index->FTable) {
-        if (index->ModeDe(index->Record(n)) == TypeModeIndexation::modeNonIndexe) continue;
-        index->Etat(n) = eEnAttente;
-        index->FEnAttente.push_back(n);
+        if (index->ModeDe(index->Record(n)) != TypeModeIndexation::modeNonIndexe) index->MettreEnAttente(n);
     }
     if (!index->FEnAttente.empty() && (index->FDecl.ModeParArticle || index->EstUnique())) index->VerifierOrdre();
     index->FTable.AjouterAccrochePossedee(std::unique_ptr<TAccrocheXi>(index.release()));
@@ -68,37 +66,63 @@ bool TIndexComparaison_::Avant(const void *A, uint32_t NA, const void *B, uint32
     return c < 0 || (c == 0 && NA < NB);
 }
 
+void TIndexComparaison_::CompacterAttente() const {
+    size_t garde = 0;
+    for (uint32_t n : FEnAttente) {
+        uint8_t &e = Etat(n);
+        if (e != eEnAttente) continue;
+        e = eVu;
+        FEnAttente[garde++] = n;
+    }
+    FEnAttente.resize(garde);
+    for (uint32_t n : FEnAttente) Etat(n) = eEnAttente;
+}
+
 void TIndexComparaison_::Fusionner() const {
     if (FEnAttente.empty()) return;
+    CompacterAttente();
     auto avant = [this](uint32_t a, uint32_t b) { return Avant(Record(a), a, Record(b), b); };
     std::sort(FEnAttente.begin(), FEnAttente.end(), avant);
-    const size_t milieu = FEntrees.size();
-    FEntrees.insert(FEntrees.end(), FEnAttente.begin(), FEnAttente.end());
-    std::inplace_merge(FEntrees.begin(), FEntrees.begin() + std::ptrdiff_t(milieu), FEntrees.end(), avant);
+    // Many rows at once (a new index, a rollback) are merged in one pass; a few go in one
+    // by one.
+    if (FEnAttente.size() * 16 >= FEntrees.Taille()) {
+        FFusion.clear();
+        FEntrees.Copier(FFusion);
+        const size_t milieu = FFusion.size();
+        FFusion.insert(FFusion.end(), FEnAttente.begin(), FEnAttente.end());
+        std::inplace_merge(FFusion.begin(), FFusion.begin() + std::ptrdiff_t(milieu), FFusion.end(), avant);
+        FEntrees.Remplir(FFusion);
+        FFusion.clear();
+    } else {
+        for (uint32_t n : FEnAttente) {
+            const void *r = Record(n);
+            FEntrees.Inserer(FEntrees.PremierNonAvant([&](uint32_t m) { return Avant(Record(m), m, r, n); }), n);
+        }
+    }
     for (uint32_t n : FEnAttente) Etat(n) = eTrie;
     FEnAttente.clear();
+    FNombreEnAttente = 0;
 }
 
 int32_t TIndexComparaison_::RangDePremierNonInferieur(const void *ACle, int32_t ANombre, bool *AEgal) const {
     Fusionner();
-    const auto it = std::lower_bound(FEntrees.begin(), FEntrees.end(), ACle, [this, ANombre](uint32_t n, const void *k) {
-        return FComparaison(Record(n), k, ANombre) < 0;
-    });
-    if (AEgal) *AEgal = it != FEntrees.end() && FComparaison(Record(*it), ACle, ANombre) == 0;
-    return int32_t(it - FEntrees.begin()) + 1;
+    const size_t r =
+        FEntrees.PremierNonAvant([&](uint32_t n) { return FComparaison(Record(n), ACle, ANombre) < 0; });
+    if (AEgal) *AEgal = r < FEntrees.Taille() && FComparaison(Record(FEntrees.A(r)), ACle, ANombre) == 0;
+    return int32_t(r) + 1;
 }
 
 uint32_t TIndexComparaison_::NumeroDeCle(const void *ACle, int32_t ANombre) const {
     bool egal = false;
     const int32_t r = RangDePremierNonInferieur(ACle, ANombre, &egal);
-    return egal ? FEntrees[size_t(r - 1)] : 0;
+    return egal ? FEntrees.A(size_t(r - 1)) : 0;
 }
 
 TCardinalDynArray TIndexComparaison_::NumerosDeCle(const void *ACle, int32_t ANombre) const {
     TCardinalDynArray res;
     for (size_t i = size_t(RangDePremierNonInferieur(ACle, ANombre) - 1);
-         i < FEntrees.size() && FComparaison(Record(FEntrees[i]), ACle, ANombre) == 0; ++i)
-        res.append(FEntrees[i]);
+         i < FEntrees.Taille() && FComparaison(Record(FEntrees.A(i)), ACle, ANombre) == 0; ++i)
+        res.append(FEntrees.A(i));
     return res;
 }
 
@@ -109,47 +133,55 @@ QList<TArticleXi_ *> TIndexComparaison_::ArticlesDeCle(const void *ACle, int32_t
 }
 
 int32_t TIndexComparaison_::NombreDeCle(const void *ACle, int32_t ANombre) const {
-    return int32_t(NumerosDeCle(ACle, ANombre).size());
+    size_t i = size_t(RangDePremierNonInferieur(ACle, ANombre) - 1);
+    const size_t debut = i;
+    while (i < FEntrees.Taille() && FComparaison(Record(FEntrees.A(i)), ACle, ANombre) == 0) ++i;
+    return int32_t(i - debut);
 }
 
 uint32_t TIndexComparaison_::NumeroDeRang(int32_t ARang) const {
     Fusionner();
-    return ARang >= 1 && size_t(ARang) <= FEntrees.size() ? FEntrees[size_t(ARang - 1)] : 0;
+    return ARang >= 1 && size_t(ARang) <= FEntrees.Taille() ? FEntrees.A(size_t(ARang - 1)) : 0;
 }
 
 int32_t TIndexComparaison_::RangDeNumero(uint32_t ANumero) const {
-    const void *r = Record(ANumero);
-    if (!r || Etat(ANumero) == eAbsent) return 0;
+    if (!Record(ANumero) || Etat(ANumero) == eAbsent) return 0;
     Fusionner();
-    const auto it = std::lower_bound(FEntrees.begin(), FEntrees.end(), ANumero,
-                                     [this, r](uint32_t n, uint32_t m) { return Avant(Record(n), n, r, m); });
-    return it != FEntrees.end() && *it == ANumero ? int32_t(it - FEntrees.begin()) + 1 : 0;
+    const size_t r = FEntrees.RangDe(ANumero);
+    return r == TListeBlocs::npos ? 0 : int32_t(r) + 1;
 }
 
 int32_t TIndexComparaison_::Nombre() const {
-    return int32_t(FEntrees.size() + FEnAttente.size());
+    return int32_t(FEntrees.Taille() + FNombreEnAttente);
 }
 
 TCardinalDynArray TIndexComparaison_::Numeros() const {
     Fusionner();
     TCardinalDynArray res;
-    res.reserve(qsizetype(FEntrees.size()));
-    for (uint32_t n : FEntrees) res.append(n);
+    res.reserve(qsizetype(FEntrees.Taille()));
+    for (size_t i = 0; i < FEntrees.Taille(); ++i) res.append(FEntrees.A(i));
     return res;
 }
 
 bool TIndexComparaison_::Collision(uint32_t ANumero, const void *ARecord) const {
     for (size_t i = size_t(RangDePremierNonInferieur(ARecord, 0) - 1);
-         i < FEntrees.size() && FComparaison(Record(FEntrees[i]), ARecord, 0) == 0; ++i)
-        if (FEntrees[i] != ANumero && ModeDe(Record(FEntrees[i])) == TypeModeIndexation::modeUnique) return true;
+         i < FEntrees.Taille() && FComparaison(Record(FEntrees.A(i)), ARecord, 0) == 0; ++i) {
+        const uint32_t n = FEntrees.A(i);
+        if (n != ANumero && ModeDe(Record(n)) == TypeModeIndexation::modeUnique) return true;
+    }
     return false;
 }
 
 void TIndexComparaison_::MettreEnAttente(uint32_t ANumero) {
-    // A number is held once: an entry it still has goes first.
-    if (Etat(ANumero) != eAbsent) Retirer(ANumero, Record(ANumero), false);
-    Etat(ANumero) = eEnAttente;
+    uint8_t &e = Etat(ANumero);
+    if (e == eEnAttente) return;
+    // A number is held once: a sorted entry it still has goes first.
+    if (e == eTrie) FEntrees.Retirer(ANumero);
+    e = eEnAttente;
     FEnAttente.push_back(ANumero);
+    ++FNombreEnAttente;
+    // Numbers that left the list unmerged are dropped before they outnumber the others.
+    if (FEnAttente.size() > 2 * FNombreEnAttente + 64) CompacterAttente();
 }
 
 void TIndexComparaison_::Inserer(uint32_t ANumero, const void *ARecord) {
@@ -160,26 +192,19 @@ void TIndexComparaison_::Inserer(uint32_t ANumero, const void *ARecord) {
         return;
     }
     Fusionner();
-    const auto it = std::lower_bound(FEntrees.begin(), FEntrees.end(), ANumero,
-                                     [this, ARecord](uint32_t n, uint32_t m2) { return Avant(Record(n), n, ARecord, m2); });
-    FEntrees.insert(it, ANumero);
+    Retirer(ANumero);
+    FEntrees.Inserer(
+        FEntrees.PremierNonAvant([&](uint32_t n) { return Avant(Record(n), n, ARecord, ANumero); }), ANumero);
     Etat(ANumero) = eTrie;
 }
 
-void TIndexComparaison_::Retirer(uint32_t ANumero, const void *ARecord, bool AClePresente) {
+void TIndexComparaison_::Retirer(uint32_t ANumero) {
     uint8_t &e = Etat(ANumero);
-    if (e == eEnAttente) {
-        FEnAttente.erase(std::find(FEnAttente.begin(), FEnAttente.end(), ANumero));
-    } else if (e == eTrie) {
-        auto it = FEntrees.end();
-        if (AClePresente)
-            it = std::lower_bound(FEntrees.begin(), FEntrees.end(), ANumero, [this, ARecord](uint32_t n, uint32_t m) {
-                return Avant(Record(n), n, ARecord, m);
-            });
-        // A row edited in place no longer holds the key it was sorted under: found by its number.
-        if (it == FEntrees.end() || *it != ANumero) it = std::find(FEntrees.begin(), FEntrees.end(), ANumero);
-        FEntrees.erase(it);
-    }
+    // A pending number stays in the list, marked gone: the merge skips it.
+    if (e == eEnAttente)
+        --FNombreEnAttente;
+    else if (e == eTrie)
+        FEntrees.Retirer(ANumero);
     e = eAbsent;
 }
 
@@ -195,7 +220,7 @@ bool TIndexComparaison_::AccepterModification(uint32_t ANumero, const void *AAnc
     // Edited in place: the entry is out of order already, so it leaves the index before
     // any search; ApresModification puts it back whatever the answer.
     if (AAncien != ANouveau) return !RefuseDoublon(ANumero, ANouveau);
-    Retirer(ANumero, AAncien, false);
+    Retirer(ANumero);
     const bool accepte = !RefuseDoublon(ANumero, ANouveau);
     // Refused, the row keeps its new content all the same: the index follows the row.
     if (!accepte) Inserer(ANumero, ANouveau);
@@ -204,7 +229,7 @@ bool TIndexComparaison_::AccepterModification(uint32_t ANumero, const void *AAnc
 
 void TIndexComparaison_::AvantModification(uint32_t ANumero, const void *AAncien, const void *ANouveau) {
     FNumeroEnPlace = GardeSaPlace(AAncien, ANouveau) ? ANumero : 0;
-    if (!FNumeroEnPlace) Retirer(ANumero, AAncien, AAncien != ANouveau);
+    if (!FNumeroEnPlace) Retirer(ANumero);
 }
 
 void TIndexComparaison_::ApresModification(uint32_t ANumero, const void *ARecord) {
@@ -215,13 +240,14 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero, const void *ARecord
     Inserer(ANumero, ARecord);
 }
 
-void TIndexComparaison_::Suppression(uint32_t ANumero, const void *ARecord) {
-    Retirer(ANumero, ARecord, true);
+void TIndexComparaison_::Suppression(uint32_t ANumero, const void *) {
+    Retirer(ANumero);
 }
 
 void TIndexComparaison_::Vidage() {
-    FEntrees.clear();
+    FEntrees.Vider();
     FEnAttente.clear();
+    FNombreEnAttente = 0;
     FEtats.clear();
 }
 
@@ -276,13 +302,14 @@ void TIndexComparaison_::RetablirCleUnique(const TTraitementDoublons &ATraitemen
 TGroupesDoublons TIndexComparaison_::Doublons() const {
     Fusionner();
     TGroupesDoublons groupes;
-    for (size_t debut = 0; debut < FEntrees.size();) {
+    for (size_t debut = 0; debut < FEntrees.Taille();) {
+        const void *cle = Record(FEntrees.A(debut));
         size_t fin = debut + 1;
-        while (fin < FEntrees.size() && FComparaison(Record(FEntrees[debut]), Record(FEntrees[fin]), 0) == 0) ++fin;
+        while (fin < FEntrees.Taille() && FComparaison(cle, Record(FEntrees.A(fin)), 0) == 0) ++fin;
         if (fin - debut > 1) {
             TCardinalDynArray groupe;
             for (size_t i = debut; i < fin; ++i)
-                if (ModeDe(Record(FEntrees[i])) == TypeModeIndexation::modeUnique) groupe.append(FEntrees[i]);
+                if (ModeDe(Record(FEntrees.A(i))) == TypeModeIndexation::modeUnique) groupe.append(FEntrees.A(i));
             if (groupe.size() > 1) groupes.append(groupe);
         }
         debut = fin;
@@ -322,13 +349,12 @@ bool TIndexComparaison_::GardeSaPlace(const void *AAncien, const void *ANouveau)
     return AAncien != ANouveau && ModeDe(AAncien) == ModeDe(ANouveau) && FComparaison(AAncien, ANouveau, 0) == 0;
 }
 
-void TIndexComparaison_::ApresRestauration(uint32_t ANumero, const void *ARecord, bool) {
+void TIndexComparaison_::ApresRestauration(uint32_t ANumero, const void *ARecord, bool ANouvelle) {
     // A record written back with the key and mode it held kept its entry
-    // (AvantModification): queuing it again would leave it in the index twice.
-    if (FNumeroEnPlace == ANumero) {
-        FNumeroEnPlace = 0;
-        return;
-    }
+    // (AvantModification). A row brought back into its slot had none.
+    const bool enPlace = !ANouvelle && FNumeroEnPlace == ANumero;
+    FNumeroEnPlace = 0;
+    if (enPlace) return;
     if (ModeDe(ARecord) == TypeModeIndexation::modeNonIndexe) return;
     MettreEnAttente(ANumero);
 }

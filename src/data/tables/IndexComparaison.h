@@ -3,6 +3,7 @@
 #include "core/containers/TableauxDynamiques.h"
 #include "core/objects/Exceptions.h"
 #include "core/types/ComparateurChamps.h"
+#include "data/tables/ListeBlocs.h"
 #include "data/tables/XiDe.h"
 
 #include <QList>
@@ -68,8 +69,9 @@ struct TAuxDeclIndex {
 // Order: the key comparison, then ascending article number. A row of mode modeUnique is
 // refused at once when another modeUnique row has an equal key, and enters the index at
 // once; rows of mode modeNonUnique wait in a pending list merged before any read. Ranks
-// count from 1. Upkeep is a binary search and a move of the entries after the place; a
-// change that keeps the row's key and mode leaves the index alone.
+// count from 1. The entries live in a blocked list (TListeBlocs): a write costs a search
+// and a move inside one block, a rank O(log n), a walk step O(1); a pending row that goes
+// is only marked gone. A change that keeps the row's key and mode leaves the index alone.
 // A unique index declared over rows that already share a key is refused
 // (EExceptionDetectionDoublon, the table unchanged).
 class TIndexComparaison_ : public TAccrocheXi {
@@ -152,7 +154,8 @@ public:
     void Vidage() override;
     // A row given back waits in the pending list whatever its mode: the rows a rollback
     // gives back end with the keys they held, so there is nothing to check, and they are
-    // sorted once before the next read or check.
+    // sorted once before the next read or check. A record written back under the key and
+    // mode its entry was sorted with keeps that entry.
     void ApresRestauration(uint32_t ANumero, const void *ARecord, bool ANouvelle) override;
 
 protected:
@@ -164,7 +167,8 @@ protected:
     static TComparaisonArticles ComparaisonDe(const TComparateurChamps &AComparateur);
 
 private:
-    enum : uint8_t { eAbsent = 0, eTrie = 1, eEnAttente = 2 };
+    // eVu marks, while the pending list is compacted, a number already kept.
+    enum : uint8_t { eAbsent = 0, eTrie = 1, eEnAttente = 2, eVu = 3 };
     uint8_t &Etat(uint32_t ANumero) const;
     const void *Record(uint32_t ANumero) const { return FTable.Contenu(ANumero); }
     // Index order of (record, number) pairs.
@@ -178,17 +182,25 @@ private:
     // leaves its entry where it is. An edit in place cannot tell.
     bool GardeSaPlace(const void *AAncien, const void *ANouveau) const;
     void Inserer(uint32_t ANumero, const void *ARecord);
+    // Into the pending list, out of the sorted entries first when it is there.
     void MettreEnAttente(uint32_t ANumero);
-    // Out of the index; AClePresente: the row still holds the key it was sorted under.
-    void Retirer(uint32_t ANumero, const void *ARecord, bool AClePresente);
+    // Out of the index, whatever its record holds now.
+    void Retirer(uint32_t ANumero);
+    // The pending list rid of the numbers that left it, each number once.
+    void CompacterAttente() const;
 
     TCustomXi &FTable;
     TAuxDeclIndex FDecl;
     TComparaisonArticles FComparaison;
     TFiltreArticle FFiltre;
     TComparateurChamps FComparateur;
-    mutable std::vector<uint32_t> FEntrees;
+    mutable TListeBlocs FEntrees;
+    // May still hold numbers that left it (their state says so), and a number twice.
     mutable std::vector<uint32_t> FEnAttente;
+    // The pending rows, FEnAttente's numbers in state eEnAttente.
+    mutable size_t FNombreEnAttente = 0;
+    // Scratch of a large merge.
+    mutable std::vector<uint32_t> FFusion;
     // Per slot: absent, sorted or pending.
     mutable std::vector<uint8_t> FEtats;
     int32_t FSuspensions = 0;

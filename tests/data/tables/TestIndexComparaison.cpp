@@ -348,3 +348,69 @@ TEST(IndexComparaison, ChangementHorsCle_LEntreeResteEnPlace) {
     EXPECT_EQ(ix->RangDeNumero(c), 3);
     EXPECT_FALSE(t.Modifier(b, Date(1, 0)));
 }
+
+// Many rows and many changes, read now and then (a few pending rows merged one by one) or
+// after long runs (merged in one pass): order, ranks and counts against the rows sorted
+// directly.
+TEST(IndexComparaison, GrandeTable_OrdreEtRangsApresChangementsEnNombre) {
+    struct CasGrand {
+        uint32_t Graine;
+        int32_t Pas;
+        // A read every so many steps.
+        int32_t Lecture;
+    };
+    const CasGrand cas[] = {{1, 6000, 1}, {2, 6000, 7}, {3, 6000, 2500}};
+    for (const CasGrand &c : cas) {
+        SCOPED_TRACE(c.Graine);
+        TXiDateDeJourCycle t;
+        TIndexDates *ix = TIndexDates::CreerDepuisChamps(t, false, {QStringLiteral("NumeroJourDeCycle")});
+        // Unique on the date, for exceptional days only.
+        TIndexDates *exceptionnels = TIndexDates::CreerDepuisChampsAvecMode(
+            t, TAuxDeclIndex::Unique(true), {QStringLiteral("Date")},
+            [](const void *ARecord) { return static_cast<const TypeDateDeJourCycle *>(ARecord)->Exceptionnel; });
+        uint32_t alea = c.Graine;
+        auto suivant = [&alea](uint32_t AMax) {
+            alea = alea * 1664525u + 1013904223u;
+            return (alea >> 8) % AMax;
+        };
+        for (int32_t k = 0; k < 2000; ++k) t.Ajouter(Date(suivant(50), double(k), suivant(4) == 0));
+        auto verifier = [&] {
+            for (TIndexDates *index : {ix, exceptionnels}) {
+                TCardinalDynArray attendu;
+                for (uint32_t n : t)
+                    if (index == ix || t.GetExistant(n).Exceptionnel) attendu.append(n);
+                std::stable_sort(attendu.begin(), attendu.end(), [&](uint32_t a, uint32_t b) {
+                    const TypeDateDeJourCycle &x = t.GetExistant(a), &y = t.GetExistant(b);
+                    return index == ix ? x.NumeroJourDeCycle < y.NumeroJourDeCycle : x.Date < y.Date;
+                });
+                ASSERT_EQ(index->Nombre(), attendu.size());
+                ASSERT_EQ(index->Numeros(), attendu);
+                for (qsizetype r = 0; r < attendu.size(); ++r) {
+                    ASSERT_EQ(index->NumeroDeRang(int32_t(r + 1)), attendu[r]);
+                    ASSERT_EQ(index->RangDeNumero(attendu[r]), r + 1);
+                }
+            }
+        };
+        for (int32_t k = 0; k < c.Pas; ++k) {
+            const uint32_t choix = suivant(10);
+            const uint32_t n = t.NombreArticles() ? t.NumeroDeRangCreation(int32_t(suivant(uint32_t(t.NombreArticles()))) + 1) : 0;
+            if (choix < 3 || n == 0) {
+                t.Ajouter(Date(suivant(50), double(10000 + suivant(5000)), suivant(4) == 0));
+            } else if (choix < 8) {
+                TypeDateDeJourCycle d = t.GetExistant(n);
+                if (choix < 5) d.NumeroJourDeCycle = suivant(50);
+                if (choix == 6) d.Exceptionnel = !d.Exceptionnel;
+                if (choix == 7) d.Date = double(10000 + suivant(5000));
+                t.Modifier(n, d);
+            } else {
+                t.SupprimerNumeros(TCardinalDynArray{n});
+            }
+            if (k % c.Lecture == 0) {
+                TypeDateDeJourCycle cle = Date(suivant(50), 0);
+                EXPECT_EQ(ix->NombreDeCle(&cle, 1), ix->NumerosDeCle(&cle, 1).size());
+            }
+        }
+        verifier();
+        exceptionnels->VerifierOrdre();
+    }
+}
