@@ -72,7 +72,11 @@ void TBaseXi::Destroy() {
     FNotifieursCompactage.clear();
     // Whatever an open level recorded for them is made final: their owners go next.
     if (FStockage)
-        for (TObjetTransactionnel *o : FObjetsTransactionnels) FStockage->Journal().Retirer(o);
+        for (TObjetTransactionnel *o : FObjetsTransactionnels) {
+            FStockage->Journal().Retirer(o);
+            // Their owner may keep them after the store is gone.
+            o->SetJournal(nullptr);
+        }
     FObjetsTransactionnels.clear();
     // Later objects may hold earlier ones: each list goes newest first.
     while (!FRequetes.empty()) {
