@@ -1,3 +1,5 @@
+#include "TablesTransactions.h"
+
 #include "data/transactions/BaseTransMemoire.h"
 #include "data/transactions/ObjetTransactionnel.h"
 
@@ -71,21 +73,17 @@ TEST(ObjetTransactionnel, PremierEtatDuNiveauRendu) {
 // An object freed while levels hold its snapshots takes them with it: the rollback that
 // follows neither writes into it nor keeps a snapshot alive.
 TEST(ObjetTransactionnel, ObjetLibereAvantLaFinDuNiveau) {
-    for (const bool rollback : {true, false}) {
-        SCOPED_TRACE(rollback);
-        const TPtr<TBaseTransMemoire> stockage = Creer<TBaseTransMemoire>();
-        const TPtr<ITransactionBase> t = stockage->DebuterTransaction(false);
+    PourRollbackEtCommit([](TBaseTransMemoire &AStockage, ITransactionBase &ATransaction) {
         {
             TCompteursEssai o;
-            o.SetJournal(&stockage->Journal());
+            o.SetJournal(&AStockage.Journal());
             o.Ajouter(1);
-            const TPtr<ITransactionBase> i = t->DebuterTransaction(false);
+            const TPtr<ITransactionBase> i = ATransaction.DebuterTransaction(false);
             o.Ajouter(2);
             i->Commit();
             EXPECT_EQ(GInstantanesVivants, 3);
         }
         EXPECT_EQ(GInstantanesVivants, 0);
-        EXPECT_EQ(stockage->Journal().NombreEntrees(), 0u);
-        rollback ? t->Rollback() : t->Commit();
-    }
+        EXPECT_EQ(AStockage.Journal().NombreEntrees(), 0u);
+    });
 }
