@@ -9,6 +9,7 @@
 #include "data/tables/AssocParGenreValeurEtTable.h"
 #include "data/tables/Referencement.h"
 #include "data/tables/XiClientServeur.h"
+#include "data/transactions/BaseTransMemoire.h"
 #include "data/transactions/ObjetTransactionnel.h"
 
 #include <algorithm>
@@ -101,6 +102,8 @@ void TBaseXi::Destroy() {
         FPublisher = nullptr;
     }
     FAssoc.reset();
+    // A level still open may outlive the base.
+    if (auto *memoire = dynamic_cast<TBaseTransMemoire *>(FStockage.get())) memoire->OublierBase(this);
     FStockage = nullptr;
     FListeProxies = nullptr;
     TObjetInterfacable::Destroy();

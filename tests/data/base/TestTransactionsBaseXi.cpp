@@ -270,6 +270,9 @@ TEST(TransactionsBaseXi, BaseLibereePendantUneTransaction) {
         base->RequetesEleve->Compteur.Changer(2);
     }
     EXPECT_EQ(stockage->Journal().NombreEntrees(), 0u);
+    // The level and its store no longer lead to the freed base.
+    EXPECT_EQ(t->Base(), nullptr);
+    EXPECT_EQ(stockage->Base(), nullptr);
     t->Rollback();
     EXPECT_FALSE(stockage->EstEnTransaction());
 }
