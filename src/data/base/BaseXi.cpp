@@ -9,6 +9,7 @@
 #include "data/tables/AssocParGenreValeurEtTable.h"
 #include "data/tables/Referencement.h"
 #include "data/tables/XiClientServeur.h"
+#include "data/transactions/BaseTransMemoire.h"
 #include "data/transactions/ObjetTransactionnel.h"
 
 #include <algorithm>
@@ -72,7 +73,11 @@ void TBaseXi::Destroy() {
     FNotifieursCompactage.clear();
     // Whatever an open level recorded for them is made final: their owners go next.
     if (FStockage)
-        for (TObjetTransactionnel *o : FObjetsTransactionnels) FStockage->Journal().Retirer(o);
+        for (TObjetTransactionnel *o : FObjetsTransactionnels) {
+            FStockage->Journal().Retirer(o);
+            // Their owner may keep them after the store is gone.
+            o->SetJournal(nullptr);
+        }
     FObjetsTransactionnels.clear();
     // Later objects may hold earlier ones: each list goes newest first.
     while (!FRequetes.empty()) {
@@ -97,6 +102,8 @@ void TBaseXi::Destroy() {
         FPublisher = nullptr;
     }
     FAssoc.reset();
+    // A level still open may outlive the base.
+    if (auto *memoire = dynamic_cast<TBaseTransMemoire *>(FStockage.get())) memoire->OublierBase(this);
     FStockage = nullptr;
     FListeProxies = nullptr;
     TObjetInterfacable::Destroy();

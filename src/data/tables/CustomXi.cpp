@@ -66,6 +66,8 @@ TCustomXi::TCustomXi(const QString &ANomClasse, const TDescriptionEnregistrement
 }
 
 TCustomXi::~TCustomXi() {
+    // An open level must not give rows back to a table that is gone.
+    if (FJournal) FJournal->RetirerTable(*this);
     for (uint32_t i = 0; i < FNombreEmplacements; ++i) {
         TArticleXi_ *a = Emplacement(i);
         if (a->Numero != 0) FDescription->Detruire(ContenuDe(a));

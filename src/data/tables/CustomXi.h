@@ -93,6 +93,8 @@ public:
     virtual ~IJournalXi() = default;
     virtual void Noter(TCustomXi &ATable, TypeOperationJournalXi AOperation, uint32_t ANumero,
                        const void *AAvant) = 0;
+    // The table is going: what the journal holds for it is made final and dropped.
+    virtual void RetirerTable(TCustomXi &) {}
 };
 
 // Global switches of the tables.

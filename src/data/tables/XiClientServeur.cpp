@@ -111,6 +111,8 @@ uint32_t TXiClientServeur_::NumeroDeIdent(uint32_t AIdent) const {
 }
 
 uint32_t TXiClientServeur_::IdentDeNumero(uint32_t ANumero) const {
+    // Without the ident index an identifier leads nowhere: neither direction answers.
+    if (!FIndexIdent) return 0;
     return IdentDe(Contenu(ANumero));
 }
 

@@ -29,6 +29,10 @@ public:
     TJournalTransactions &Journal() override { return FJournal; }
 
     TBaseXi *Base() const { return FBase; }
+    // ABase is going: the store and its levels no longer name it.
+    void OublierBase(const TBaseXi *ABase) {
+        if (FBase == ABase) FBase = nullptr;
+    }
     int32_t NombreTransactionsOuvertes() const { return FNombreOuvertes; }
     // The table's changes are journalled from now on.
     void AjouterTable(TCustomXi &ATable) { FJournal.AjouterTable(ATable); }

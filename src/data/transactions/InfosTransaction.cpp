@@ -12,8 +12,12 @@ TInfosRollbackTrace::TInfosRollbackTrace(TCustomTraceur &ATraceur, const void *A
 }
 
 TInfosRollbackTrace::~TInfosRollbackTrace() {
-    if (!FAnnulee)
+    if (FAnnulee) return;
+    // A release never throws: a trace that fails loses its line.
+    try {
         FTraceur.TracerChaine(QStringLiteral("<Commit transaction> ") + TexteAdresse(FTransaction));
+    } catch (...) {
+    }
 }
 
 void TInfosRollbackTrace::Rollback(TypeCasSimuRollback AEtaitSimulation) {

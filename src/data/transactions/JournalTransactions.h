@@ -69,10 +69,10 @@ public:
                uint32_t ANumero, void *ADonnee);
 
     // The table sends its changes here from now on. A table leaving the journal makes
-    // its own entries final. A table that goes before the journal leaves it first; the
+    // its own entries final. A table that goes before the journal leaves it on its own; the
     // journal detaches the tables still attached when it goes.
     void AjouterTable(TCustomXi &ATable);
-    void RetirerTable(TCustomXi &ATable);
+    void RetirerTable(TCustomXi &ATable) override;
     // Makes the entries of AObjet final and drops them: for an object that goes while a
     // level is open.
     void Retirer(const void *AObjet);

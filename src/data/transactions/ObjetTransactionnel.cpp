@@ -10,6 +10,11 @@ struct TLibererInstantane {
 using TInstantane = std::unique_ptr<TObjetTransactionnel, TLibererInstantane>;
 } // namespace
 
+TObjetTransactionnel::~TObjetTransactionnel() {
+    // A later rollback must not assign a snapshot to a freed object.
+    if (FJournal) FJournal->Retirer(this);
+}
+
 void TObjetTransactionnel::AvantModification() {
     if (!FJournal || !FJournal->PremierContact(this, 0)) return;
     TInstantane instantane(CreerInstance().release());

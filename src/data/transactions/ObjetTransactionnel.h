@@ -14,7 +14,9 @@ public:
     explicit TObjetTransactionnel(TJournalTransactions *AJournal = nullptr) : FJournal(AJournal) {}
     TObjetTransactionnel(const TObjetTransactionnel &) = delete;
     TObjetTransactionnel &operator=(const TObjetTransactionnel &) = delete;
-    virtual ~TObjetTransactionnel() = default;
+    // What the open levels hold for it goes with it; the journal, when set, must still
+    // exist.
+    virtual ~TObjetTransactionnel();
 
     // Back to the state after construction.
     virtual void Reinitialiser() = 0;

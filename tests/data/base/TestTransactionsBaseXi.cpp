@@ -3,10 +3,12 @@
 #include "core/objects/Exceptions.h"
 #include "core/services/InvocateurMultiple.h"
 #include "data/publication/PublisherBaseXi.h"
+#include "data/tables/ExceptionsXi.h"
 #include "data/transactions/BaseTransMemoire.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -268,6 +270,75 @@ TEST(TransactionsBaseXi, BaseLibereePendantUneTransaction) {
         base->RequetesEleve->Compteur.Changer(2);
     }
     EXPECT_EQ(stockage->Journal().NombreEntrees(), 0u);
+    // The level and its store no longer lead to the freed base.
+    EXPECT_EQ(t->Base(), nullptr);
+    EXPECT_EQ(stockage->Base(), nullptr);
     t->Rollback();
     EXPECT_FALSE(stockage->EstEnTransaction());
+}
+
+// What the snapshot does not show: after each rollback the references find their rows
+// again, the identifiers lead to the same rows and the next creation takes the number it
+// would have taken.
+TEST_F(TEssaiTransactionsBase, RequetesApresRollback) {
+    struct TCas {
+        const char *Nom;
+        std::function<void(TEssaiTransactionsBase &)> Changer;
+    };
+    const TCas cas[] = {
+        {"suppressions", [](TEssaiTransactionsBase &E) {
+             E.B.XiDocument->Supprimer(E.B.XiDocument->TousLesNumeros());
+             E.B.XiEleve->Supprimer(E.B.XiEleve->TousLesNumeros());
+             E.B.XiClasse->Supprimer(E.B.XiClasse->TousLesNumeros());
+         }},
+        {"vidage", [](TEssaiTransactionsBase &E) {
+             E.B.XiDocument->Vider();
+             E.B.XiEleve->Vider();
+             E.B.XiClasse->Creer(TypeClasseRef{0, u"x"_s});
+         }},
+        {"niveau interne valide", [](TEssaiTransactionsBase &E) {
+             E.B.FaireEnTransaction([&] {
+                 E.Changer(11);
+                 E.B.XiDocument->Supprimer(E.B.XiDocument->TousLesNumeros());
+             });
+             E.B.XiEleve->Supprimer(E.B.XiEleve->TousLesNumeros());
+         }},
+    };
+    const auto lire = [&] {
+        QStringList r;
+        for (uint32_t c : B.XiClasse->TousLesNumeros())
+            r << QStringLiteral("classe %1 ref=%2 nb=%3 ident->%4")
+                     .arg(c)
+                     .arg(B.XiClasse->Referencements().EstReference(c))
+                     .arg(B.XiClasse->Referencements().NombreDeReferencements(c))
+                     .arg(B.XiClasse->NumeroDeIdent(B.XiClasse->IdentDeNumero(c)));
+        for (uint32_t e : B.XiEleve->TousLesNumeros())
+            r << QStringLiteral("eleve %1 ref=%2 ident->%3")
+                     .arg(e)
+                     .arg(B.XiEleve->Referencements().EstReference(e))
+                     .arg(B.XiEleve->NumeroDeIdent(B.XiEleve->IdentDeNumero(e)));
+        for (uint32_t p : B.XiPublication->TousLesNumeros())
+            r << QStringLiteral("publication %1 ref=%2").arg(p).arg(B.XiPublication->Referencements().EstReference(p));
+        return r;
+    };
+    for (const TCas &c : cas) {
+        const QStringList avant = lire();
+        const QStringList photo = Photographier(B);
+        {
+            const TPtr<ITransactionBase> t = B.DebuterTransaction(false);
+            c.Changer(*this);
+            t->Rollback();
+        }
+        EXPECT_EQ(lire(), avant) << c.Nom;
+        EXPECT_EQ(Photographier(B), photo) << c.Nom;
+        EXPECT_THROW(B.XiClasse->Supprimer(TCardinalDynArray{Classes[1]}), EExceptionReferencementArticleSurSuppression)
+            << c.Nom;
+        // The next creations take the numbers they would have taken.
+        const TPtr<ITransactionBase> t = B.DebuterTransaction(false);
+        const uint32_t e1 = B.XiEleve->Creer(TypeEleveRef{0, Classes[1], 0, u"a"_s});
+        const uint32_t e2 = B.XiEleve->Creer(TypeEleveRef{0, Classes[1], 0, u"b"_s});
+        EXPECT_EQ(e1, Eleves[2]) << c.Nom;
+        EXPECT_GT(e2, Eleves[1]) << c.Nom;
+        t->Rollback();
+    }
 }

@@ -214,8 +214,8 @@ TEST(CustomXi, AccrochesRefusentEtSuivent) {
 }
 
 TEST(CustomXi, ToutChangementPasseParLeJournal) {
-    TXiJourDeCycle t;
     TJournalEssai j;
+    TXiJourDeCycle t;
     t.SetJournal(&j);
     t.Ajouter(Jour(1));
     t.Ajouter(Jour(2));

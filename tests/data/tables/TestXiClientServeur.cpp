@@ -346,11 +346,15 @@ TEST_F(BaseCours, IdentsEtNumeros) {
     EXPECT_EQ(Cours.IdentDeNumeroObligatoire(b), 2u);
     EXPECT_THROW(Cours.IdentDeNumeroObligatoire(9), EExceptionArticleInexistant);
 
-    // Without an ident index the identifiers are still given, but not looked up.
+    // Without an ident index the identifiers are still given, but neither conversion
+    // answers.
     TXiCoursEssai sansIndex(Matieres, TypeModeIndexation::modeNonIndexe);
     sansIndex.DeclarerReferencements();
     const uint32_t n = sansIndex.Creer(TypeCoursEssai{0, maths, 1});
-    EXPECT_EQ(sansIndex.IdentDeNumero(n), 1u);
+    EXPECT_EQ(sansIndex.GetArticleExistant(n)->Ident, 1u);
+    EXPECT_EQ(sansIndex.DernierIdent(), 1u);
+    EXPECT_EQ(sansIndex.IdentDeNumero(n), 0u);
+    EXPECT_EQ(sansIndex.IdentDeNumeroObligatoire(n), 0u);
     EXPECT_EQ(sansIndex.NumeroDeIdent(1), 0u);
 }
 

@@ -6,6 +6,9 @@
 #include "data/tables/IndexComparaison.h"
 #include "data/tables/TablesEssai.h"
 #include "data/tables/XiCourant.h"
+#include "data/transactions/BaseTransMemoire.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <tuple>
@@ -76,3 +79,16 @@ TPhotoTables Photographier(const TDeuxTables &ATables);
 // APas reproducible steps from AGraine, each a creation, a change (keys included) or a
 // deletion in one of the two tables; refused writes (unique keys) are part of the mix.
 void Melanger(TDeuxTables &ATables, uint32_t AGraine, int32_t APas);
+
+// Runs AEtapes (store, open level) on a fresh store, once ending the level with a rollback
+// and once with a commit: what the steps leave behind must hold either way.
+template <class F> void PourRollbackEtCommit(F AEtapes) {
+    for (const bool rollback : {true, false}) {
+        SCOPED_TRACE(rollback);
+        const TPtr<TBaseTransMemoire> stockage = Creer<TBaseTransMemoire>();
+        const TPtr<ITransactionBase> t = stockage->DebuterTransaction(false);
+        AEtapes(*stockage, *t);
+        rollback ? t->Rollback() : t->Commit();
+        EXPECT_FALSE(stockage->EstEnTransaction());
+    }
+}

@@ -229,3 +229,26 @@ TEST_F(TEssaiStockage, TraceDesTransactions) {
             << lignes[1].toStdString();
     }
 }
+
+// A trace that fails when the committed level's information writes its last line: the
+// level still ends, and the failure does not leave through the information's release.
+TEST_F(TEssaiStockage, TraceQuiEchoueALaFinDuNiveau) {
+    struct TTraceurEnPanne : TCustomTraceur {
+        using TCustomTraceur::TCustomTraceur;
+        using TCustomTraceur::TracerChaine;
+        bool EnPanne = false;
+        QString TracerChaine(const QString &AChaine) override {
+            if (EnPanne) throw Exception(QStringLiteral("trace indisponible"));
+            return TCustomTraceur::TracerChaine(AChaine);
+        }
+    };
+    TTraceurEnPanne traceur{QString()};
+    const TPtr<ITransactionBase> t = Stockage->DebuterTransaction(false);
+    t->AjouterInfosTransactionSupplementaire(std::make_unique<TInfosRollbackTrace>(traceur, t.get()));
+    const uint32_t n = Ajouter(QStringLiteral("lundi"));
+    traceur.EnPanne = true;
+    t->Commit();
+    EXPECT_FALSE(t->EstOuverte());
+    EXPECT_FALSE(Stockage->EstEnTransaction());
+    EXPECT_TRUE(Jours.Existe(n));
+}

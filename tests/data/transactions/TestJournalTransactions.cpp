@@ -245,3 +245,22 @@ TEST_F(TEssaiTransactions, LigneRendueAvecSaCleGardeUneEntree) {
         }
     }
 }
+
+// A table freed while it still sends its changes to the store leaves the journal with its
+// entries made final: neither the rollback nor the store's end reach it afterwards.
+TEST(JournalTransactions, TableLibereeQuittantLeJournal) {
+    PourRollbackEtCommit([](TBaseTransMemoire &AStockage, ITransactionBase &) {
+        {
+            TXiJoursIdentifies jours;
+            jours.AjouterIdentifie(TypeJourDeCycle{0, 1, false, 0, false, QStringLiteral("lundi")});
+            AStockage.AjouterTable(jours);
+            const uint32_t n = jours.AjouterIdentifie(TypeJourDeCycle{0, 2, false, 0, false, QStringLiteral("mardi")});
+            TypeJourDeCycle j = *static_cast<const TypeJourDeCycle *>(jours.Contenu(1));
+            j.NomAffiche = QStringLiteral("dimanche");
+            jours.ModifierArticle(1, &j);
+            jours.SupprimerNumeros(&n, 1);
+            EXPECT_GT(AStockage.Journal().NombreEntrees(), 0u);
+        }
+        EXPECT_EQ(AStockage.Journal().NombreEntrees(), 0u);
+    });
+}

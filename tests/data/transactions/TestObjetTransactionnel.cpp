@@ -1,3 +1,5 @@
+#include "TablesTransactions.h"
+
 #include "data/transactions/BaseTransMemoire.h"
 #include "data/transactions/ObjetTransactionnel.h"
 
@@ -66,4 +68,22 @@ TEST(ObjetTransactionnel, PremierEtatDuNiveauRendu) {
         EXPECT_EQ(GInstantanesVivants, 1);
     }
     EXPECT_EQ(GInstantanesVivants, 0);
+}
+
+// An object freed while levels hold its snapshots takes them with it: the rollback that
+// follows neither writes into it nor keeps a snapshot alive.
+TEST(ObjetTransactionnel, ObjetLibereAvantLaFinDuNiveau) {
+    PourRollbackEtCommit([](TBaseTransMemoire &AStockage, ITransactionBase &ATransaction) {
+        {
+            TCompteursEssai o;
+            o.SetJournal(&AStockage.Journal());
+            o.Ajouter(1);
+            const TPtr<ITransactionBase> i = ATransaction.DebuterTransaction(false);
+            o.Ajouter(2);
+            i->Commit();
+            EXPECT_EQ(GInstantanesVivants, 3);
+        }
+        EXPECT_EQ(GInstantanesVivants, 0);
+        EXPECT_EQ(AStockage.Journal().NombreEntrees(), 0u);
+    });
 }
