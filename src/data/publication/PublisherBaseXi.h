@@ -30,6 +30,8 @@ public:
     bool DesabonnerTable(const TypeCallbackNotificationXi &ACallback, const TCustomXi &ATable);
     int32_t NombreAbonnesTable(const TCustomXi &ATable) const;
     bool TableAbonnee(const TCustomXi &ATable) const { return FTables.contains(&ATable); }
+    int32_t NombreTablesAbonnees() const { return int32_t(FTables.size()); }
+    void OublierTable(const TCustomXi &ATable) override { FTables.remove(&ATable); }
 
     // INotificationXi: false while suspended or when nobody would receive the notice.
     bool AEcouteurs(const TCustomXi &ATable) const override;

@@ -41,4 +41,7 @@ public:
     // otherwise.
     virtual void Notifier(TCustomXi &ATable, TypeOperation AOperation, const TCardinalDynArray &ANumeros,
                           const void *ARecords) = 0;
+    // The table is going: its listeners go with it, so that a later table at the same
+    // address starts with none.
+    virtual void OublierTable(const TCustomXi &ATable) { (void)ATable; }
 };

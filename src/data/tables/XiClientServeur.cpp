@@ -65,6 +65,7 @@ TXiClientServeur_::TXiClientServeur_(const QString &ANomClasse, const TDescripti
 
 // The references point into other tables' lists: they go before the rows and indexes.
 TXiClientServeur_::~TXiClientServeur_() {
+    if (FNotification) FNotification->OublierTable(*this);
     FReferencements.reset();
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 // A table listener: "name:table kind numbers", and the carried records' Indice.
@@ -82,6 +84,17 @@ TEST_F(PublisherBaseXiTest, AbonnementsParTable) {
     EXPECT_TRUE(FPublisher->AEcouteurs(FJours));
     FPublisher->Desabonner(FTout.Callback());
     EXPECT_FALSE(FPublisher->AEcouteurs(FJours));
+}
+
+TEST_F(PublisherBaseXiTest, UneTableQuiPartEmporteSesAbonnements) {
+    auto matieres = std::make_unique<TXiMatiereEssai>();
+    matieres->SetNotification(FPublisher.get());
+    FPublisher->AbonnerTable(FA.Callback(), FJours);
+    FPublisher->AbonnerTable(FA.Callback(), *matieres);
+    EXPECT_EQ(FPublisher->NombreTablesAbonnees(), 2);
+    matieres.reset();
+    EXPECT_EQ(FPublisher->NombreTablesAbonnees(), 1);
+    EXPECT_TRUE(FPublisher->TableAbonnee(FJours));
 }
 
 // The notices of one change sequence, as a checked write sends them: each table's
