@@ -218,12 +218,12 @@ void TIndexComparaison_::Creation(uint32_t ANumero, const void *ARecord) {
 
 bool TIndexComparaison_::AccepterModification(uint32_t ANumero, const void *AAncien, const void *ANouveau) {
     // Edited in place: the entry is out of order already, so it leaves the index before
-    // any search; ApresModification puts it back whatever the answer.
+    // any search, and comes back under the new content whatever the answer: the row keeps
+    // that content even when this index or a later hook refuses the write.
     if (AAncien != ANouveau) return !RefuseDoublon(ANumero, ANouveau);
     Retirer(ANumero);
     const bool accepte = !RefuseDoublon(ANumero, ANouveau);
-    // Refused, the row keeps its new content all the same: the index follows the row.
-    if (!accepte) Inserer(ANumero, ANouveau);
+    Inserer(ANumero, ANouveau);
     return accepte;
 }
 

@@ -414,3 +414,33 @@ TEST(IndexComparaison, GrandeTable_OrdreEtRangsApresChangementsEnNombre) {
         exceptionnels->VerifierOrdre();
     }
 }
+
+// A record edited in place, then written back and refused by one unique index: every
+// index still holds the row, under its new content.
+TEST(IndexComparaison, EditionSurPlaceRefuseeParUnIndex_LesAutresGardentLaLigne) {
+    const struct {
+        const char *Cas;
+        TypeDateDeJourCycle Nouveau;
+    } cas[] = {
+        {"refusee par le second index", Date(3, 20)},
+        {"refusee par le premier index", Date(2, 30)},
+    };
+    for (const auto &c : cas) {
+        TXiDateDeJourCycle t;
+        TIndexDates *jours = TIndexDates::CreerDepuisChamps(t, true, {QStringLiteral("NumeroJourDeCycle")});
+        TIndexDates *dates = TIndexDates::CreerDepuisChamps(t, true, {QStringLiteral("Date")});
+        const uint32_t a = t.Ajouter(Date(1, 10));
+        const uint32_t b = t.Ajouter(Date(2, 20));
+        auto *ligne = const_cast<TypeDateDeJourCycle *>(t.Get(a));
+        *ligne = c.Nouveau;
+        EXPECT_FALSE(t.ModifierArticle(a, ligne)) << c.Cas;
+        EXPECT_EQ(GetResultatDernierAccesXi(), -5) << c.Cas;
+        for (TIndexDates *ix : {jours, dates}) {
+            EXPECT_EQ(ix->Nombre(), 2) << c.Cas;
+            EXPECT_NE(ix->RangDeNumero(a), 0) << c.Cas;
+            EXPECT_TRUE(ix->Numeros().contains(b)) << c.Cas;
+        }
+        EXPECT_EQ(jours->NumeroDeCle(&c.Nouveau), a) << c.Cas;
+    }
+}
+
