@@ -24,8 +24,12 @@ bool TParcoursIndex::Suivant() {
     ++Rang;
     if (Index) {
         Numero = Index->NumeroDeRang(Rang);
-    } else if (FCourant && !(*FCourant == Table->end())) {
-        if (Rang > 1) ++*FCourant;
+    } else if (FCourant) {
+        // The first row is sought at the first step: the table may have changed since Init.
+        if (Rang == 1)
+            *FCourant = Table->begin();
+        else if (!(*FCourant == Table->end()))
+            ++*FCourant;
         Numero = *FCourant == Table->end() ? 0 : **FCourant;
     } else {
         Numero = 0;

@@ -444,3 +444,25 @@ TEST(IndexComparaison, EditionSurPlaceRefuseeParUnIndex_LesAutresGardentLaLigne)
     }
 }
 
+// Walks in table order started before the table changes: the first row deleted before the
+// first step, the rows after it are still visited.
+TEST(ParcoursIndex, OrdreDeTable_PremiereLigneSupprimeeAvantLePremierPas) {
+    TXiDateDeJourCycle t;
+    const uint32_t a = t.Ajouter(Date(0, 1));
+    const uint32_t b = t.Ajouter(Date(0, 2));
+    const uint32_t c = t.Ajouter(Date(0, 3));
+
+    TParcoursIndex p;
+    p.Init(TIndexCreation(t));
+    TEnumerateurNumerosXi e = GetEnumerateurNumeros(t);
+    TypeIter<TypeDateDeJourCycle> it(t);
+    t.SupprimerNumeros(Liste({a}));
+
+    TCardinalDynArray parParcours, parEnumerateur, parIter;
+    while (p.Suivant()) parParcours.append(p.Numero);
+    while (e.MoveNext()) parEnumerateur.append(e.Current());
+    while (it.MoveNext()) parIter.append(it.FArticle->Entete.Numero);
+    EXPECT_EQ(parParcours, Liste({b, c}));
+    EXPECT_EQ(parEnumerateur, Liste({b, c}));
+    EXPECT_EQ(parIter, Liste({b, c}));
+}
