@@ -20,19 +20,31 @@ bool TParcoursIndex::InitSurCle(const TIndexComparaison_ &AIndex, const void *AC
     return egal;
 }
 
+int32_t TParcoursIndex::RangDeReprise() const {
+    if (Numero == 0 || Index->NumeroDeRang(Rang) == Numero) return Rang;
+    const TArticleXi_ *a = Table->GetArticle(Numero);
+    if (const int32_t r = a && a->Generation == FGeneration ? Index->RangDeNumero(Numero) : 0) return r;
+    // The row has left the index: go on from the one after it, or from its rank.
+    const int32_t r = FSuivant ? Index->RangDeNumero(FSuivant) : 0;
+    return r ? r - 1 : Rang - 1;
+}
+
 bool TParcoursIndex::Suivant() {
-    ++Rang;
     if (Index) {
+        Rang = RangDeReprise() + 1;
         Numero = Index->NumeroDeRang(Rang);
-    } else if (FCourant) {
-        // The first row is sought at the first step: the table may have changed since Init.
-        if (Rang == 1)
-            *FCourant = Table->begin();
-        else if (!(*FCourant == Table->end()))
-            ++*FCourant;
-        Numero = *FCourant == Table->end() ? 0 : **FCourant;
+        FSuivant = Numero ? Index->NumeroDeRang(Rang + 1) : 0;
     } else {
+        ++Rang;
         Numero = 0;
+        if (FCourant) {
+            // The first row is sought at the first step: the table may have changed since Init.
+            if (Rang == 1)
+                *FCourant = Table->begin();
+            else if (!(*FCourant == Table->end()))
+                ++*FCourant;
+            if (!(*FCourant == Table->end())) Numero = **FCourant;
+        }
     }
     Article = Numero ? Table->GetArticle(Numero) : nullptr;
     if (!Article) {
@@ -40,6 +52,7 @@ bool TParcoursIndex::Suivant() {
         if (Index) Rang = Index->Nombre() + 1;
         return false;
     }
+    FGeneration = Article->Generation;
     return true;
 }
 

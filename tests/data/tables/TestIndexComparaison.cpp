@@ -466,3 +466,42 @@ TEST(ParcoursIndex, OrdreDeTable_PremiereLigneSupprimeeAvantLePremierPas) {
     EXPECT_EQ(parEnumerateur, Liste({b, c}));
     EXPECT_EQ(parIter, Liste({b, c}));
 }
+
+// A walk of a sorted index whose table changes at a step: it goes on after the row it
+// stands on, each other row once.
+TEST(ParcoursIndex, IndexTrie_ChangementsPendantLeParcours) {
+    const struct {
+        const char *Cas;
+        void (*Action)(TXiDateDeJourCycle &ATable, uint32_t ACourant);
+        std::vector<double> Attendu;
+    } cas[] = {
+        {"ligne courante supprimee",
+         [](TXiDateDeJourCycle &t, uint32_t n) { t.SupprimerNumeros(Liste({n})); },
+         {10, 20, 30, 40}},
+        {"ligne creee avant la courante",
+         [](TXiDateDeJourCycle &t, uint32_t) { t.Ajouter(Date(0, 5)); },
+         {10, 20, 30, 40}},
+        {"ligne d'avant supprimee",
+         [](TXiDateDeJourCycle &t, uint32_t) { t.SupprimerNumeros(Liste({1})); },
+         {10, 20, 30, 40}},
+        {"numero de la courante repris par une ligne d'avant",
+         [](TXiDateDeJourCycle &t, uint32_t n) {
+             t.SupprimerNumeros(Liste({n}));
+             t.Ajouter(Date(0, 1));
+         },
+         {10, 20, 30, 40}},
+    };
+    for (const auto &c : cas) {
+        TXiDateDeJourCycle t;
+        TIndexDates *ix = TIndexDates::CreerDepuisChamps(t, false, {QStringLiteral("Date")});
+        for (double d : {10, 20, 30, 40}) t.Ajouter(Date(0, d));
+        TParcoursIndex p;
+        p.Init(*ix);
+        std::vector<double> vus;
+        while (p.Suivant()) {
+            vus.push_back(t.Get(p.Numero)->Date);
+            if (vus.size() == 2) c.Action(t, p.Numero);
+        }
+        EXPECT_EQ(vus, c.Attendu) << c.Cas;
+    }
+}
