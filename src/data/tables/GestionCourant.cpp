@@ -164,7 +164,8 @@ void TGestionCourant_::ArticleEcrit(uint32_t ANumero, const void *ARecord) {
 }
 
 void TGestionCourant_::ArticleSupprime(uint32_t ANumero) {
-    if (FTable.Existe(ANumero)) return;
+    // 0 names no row: "none current" is no deleted article.
+    if (ANumero == 0 || FTable.Existe(ANumero)) return;
     if (JournalCourant()) {
         std::vector<std::pair<uint32_t, uint32_t>> pile;
         for (size_t i = 0; i < FPile.size(); ++i)

@@ -41,6 +41,9 @@ void TXiCourant::RestaurerArticle(uint32_t ANumero, const void *ARecord) {
 }
 
 bool TXiCourant::SupprimerNumero(uint32_t ANumero) {
-    if (!Existe(ANumero)) return false;
+    if (!Existe(ANumero)) {
+        SetResultatDernierAccesXi(-3);
+        return false;
+    }
     return SupprimerNumeros(&ANumero, 1) == 1;
 }

@@ -211,3 +211,25 @@ TEST_F(Tables, LaTableTientLeCurseurAJour) {
     EXPECT_TRUE(c.AccederAuDernier(nullptr));
     EXPECT_EQ(c.Numero(), 1u);
 }
+
+// Deleting numbers that hold no row: status -3, nothing deleted, and the cursor, with no
+// article current, keeps the key its buffer holds.
+TEST_F(Tables, SuppressionDeNumerosAbsents_NeToucheNiTableNiTampon) {
+    const struct {
+        const char *Cas;
+        bool (*Supprimer)(TXiDatesCourantes &ATable);
+    } cas[] = {
+        {"SupprimerNumero d'un numero libre", [](TXiDatesCourantes &t) { return t.SupprimerNumero(6); }},
+        {"SupprimerNumero de 0", [](TXiDatesCourantes &t) { return t.SupprimerNumero(0); }},
+        {"SupprimerNumeros de 0", [](TXiDatesCourantes &t) { return t.SupprimerNumeros(TCardinalDynArray{0}) == 1; }},
+    };
+    for (const auto &k : cas) {
+        c.Acceder(0);
+        c.Contenu() = TypeDateDeJourCycle{0, 7, 70, false};
+        SetResultatDernierAccesXi(1);
+        EXPECT_FALSE(k.Supprimer(t)) << k.Cas;
+        EXPECT_EQ(GetResultatDernierAccesXi(), -3) << k.Cas;
+        EXPECT_EQ(t.NombreArticles(), 5) << k.Cas;
+        EXPECT_EQ(c.Contenu().Date, 70) << k.Cas;
+    }
+}
