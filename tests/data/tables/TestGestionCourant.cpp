@@ -233,3 +233,36 @@ TEST_F(Tables, SuppressionDeNumerosAbsents_NeToucheNiTableNiTampon) {
         EXPECT_EQ(c.Contenu().Date, 70) << k.Cas;
     }
 }
+
+// A walk that deletes the row it stands on goes on with the next one: every row once, in
+// each order and direction.
+TEST_F(Tables, ParcoursQuiSupprimeLaLigneCourante_ChaqueLigneUneFois) {
+    const struct {
+        bool ParIndex;
+        bool EnAvant;
+        std::vector<uint32_t> Attendu;
+    } cas[] = {
+        {true, true, {4, 2, 1, 5, 3}},
+        {true, false, {3, 5, 1, 2, 4}},
+        {false, true, {1, 2, 3, 4, 5}},
+        {false, false, {5, 4, 3, 2, 1}},
+    };
+    for (const auto &k : cas) {
+        TXiDatesCourantes table;
+        const std::pair<uint32_t, double> lignes[] = {{2, 10}, {1, 30}, {2, 20}, {1, 5}, {2, 15}};
+        for (const auto &[jour, date] : lignes) table.Ajouter(TypeDateDeJourCycle{0, jour, date, false});
+        auto *ordre = k.ParIndex ? TIndexComparaison<TypeDateDeJourCycle>::CreerDepuisChamps(
+                                       table, true, {QStringLiteral("NumeroJourDeCycle"), QStringLiteral("Date")})
+                                 : nullptr;
+        TCourantDates &cur = table.Courant();
+        std::vector<uint32_t> vus;
+        for (bool ok = k.EnAvant ? cur.AccederAuPremier(ordre) : cur.AccederAuDernier(ordre); ok;
+             ok = k.EnAvant ? cur.Avancer(ordre) : cur.Reculer(ordre)) {
+            vus.push_back(cur.Numero());
+            // Every other row goes.
+            if (vus.size() % 2 == 1) table.SupprimerNumero(cur.Numero());
+        }
+        EXPECT_EQ(vus, k.Attendu) << k.ParIndex << k.EnAvant;
+        EXPECT_EQ(table.NombreArticles(), 2);
+    }
+}
