@@ -21,19 +21,20 @@ bool TParcoursIndex::InitSurCle(const TIndexComparaison_ &AIndex, const void *AC
 }
 
 int32_t TParcoursIndex::RangDeReprise() const {
-    if (Numero == 0 || Index->NumeroDeRang(Rang) == Numero) return Rang;
+    if (Index->NumeroDeRang(Rang) == Numero) return Rang;
     const TArticleXi_ *a = Table->GetArticle(Numero);
-    if (const int32_t r = a && a->Generation == FGeneration ? Index->RangDeNumero(Numero) : 0) return r;
-    // The row has left the index: go on from the one after it, or from its rank.
-    const int32_t r = FSuivant ? Index->RangDeNumero(FSuivant) : 0;
-    return r ? r - 1 : Rang - 1;
+    const int32_t r = a && a->Generation == FGeneration ? Index->RangDeNumero(Numero) : 0;
+    // Out of the index: the row after it has taken its rank.
+    return r ? r : Rang - 1;
 }
 
 bool TParcoursIndex::Suivant() {
     if (Index) {
-        Rang = RangDeReprise() + 1;
+        // O(1) while the index has not changed since the last step.
+        if (Numero != 0 && Index->Version() != FVersion) Rang = RangDeReprise();
+        ++Rang;
         Numero = Index->NumeroDeRang(Rang);
-        FSuivant = Numero ? Index->NumeroDeRang(Rang + 1) : 0;
+        FVersion = Index->Version();
     } else {
         ++Rang;
         Numero = 0;

@@ -9,7 +9,8 @@
 // pending rows are merged. It runs to the end of the index and does not stop when the key
 // changes; callers test the key. Over a sorted index it follows ranks; when the index has
 // changed since the last step, it goes on after its row where that row now stands, or,
-// when the row has left the index, from the row that followed it.
+// when the row has left the index, from the rank it held (the row after it, unless rows
+// before it changed in the same step).
 struct TParcoursIndex {
     const TIndexComparaison_ *Index = nullptr;
     const TCustomXi *Table = nullptr;
@@ -34,9 +35,9 @@ private:
     int32_t RangDeReprise() const;
 
     std::optional<TCustomXi::TIterateur> FCourant;
-    // The current row's generation, and the number that followed it in the index.
+    // The current row's generation, and the index's version after the last step.
     uint32_t FGeneration = 0;
-    uint32_t FSuivant = 0;
+    uint32_t FVersion = 0;
 };
 using TypeXiSearch_ = TParcoursIndex;
 

@@ -484,11 +484,14 @@ TEST(ParcoursIndex, IndexTrie_ChangementsPendantLeParcours) {
         {"ligne d'avant supprimee",
          [](TXiDateDeJourCycle &t, uint32_t) { t.SupprimerNumeros(Liste({1})); },
          {10, 20, 30, 40}},
-        {"numero de la courante repris par une ligne d'avant",
+        {"numero de la courante repris par une ligne d'apres",
          [](TXiDateDeJourCycle &t, uint32_t n) {
              t.SupprimerNumeros(Liste({n}));
-             t.Ajouter(Date(0, 1));
+             t.Ajouter(Date(0, 50));
          },
+         {10, 20, 30, 40, 50}},
+        {"cle de la courante changee hors de l'ordre lu",
+         [](TXiDateDeJourCycle &t, uint32_t n) { t.Modifier(n, Date(0, 25)); },
          {10, 20, 30, 40}},
     };
     for (const auto &c : cas) {
