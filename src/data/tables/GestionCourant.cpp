@@ -179,6 +179,22 @@ void TGestionCourant_::ArticleEcrit(uint32_t ANumero, const void *ARecord) {
     if (ANumero == FNumero && ARecord != FContenu) FTable.Description()->Copier(FContenu, FTable.Contenu(ANumero));
 }
 
+void TGestionCourant_::AvantSuppression(const uint32_t *ANumeros, int32_t ANombre) {
+    if (!FNumero || !FIndexRang || std::find(ANumeros, ANumeros + ANombre, FNumero) == ANumeros + ANombre) return;
+    const int32_t rang = RangCourant(*FIndexRang);
+    if (!rang) {
+        FIndexRang = nullptr;
+        return;
+    }
+    std::vector<uint32_t> avant;
+    for (int32_t k = 0; k < ANombre; ++k) {
+        const int32_t r = FIndexRang->RangDeNumero(ANumeros[k]);
+        if (r && r < rang) avant.push_back(ANumeros[k]);
+    }
+    std::sort(avant.begin(), avant.end());
+    FRang = rang - int32_t(std::unique(avant.begin(), avant.end()) - avant.begin());
+}
+
 void TGestionCourant_::ArticleSupprime(uint32_t ANumero) {
     // 0 names no row: "none current" is no deleted article.
     if (ANumero == 0 || FTable.Existe(ANumero)) return;

@@ -73,6 +73,9 @@ private:
     friend class TXiCourant;
     // Notices from the table.
     void ArticleEcrit(uint32_t ANumero, const void *ARecord);
+    // Before the rows of ANumeros go: when the current article is one of them, the rank it
+    // was reached at becomes the rank it leaves once those before it are gone too.
+    void AvantSuppression(const uint32_t *ANumeros, int32_t ANombre);
     void ArticleSupprime(uint32_t ANumero);
     void Reinitialiser();
 

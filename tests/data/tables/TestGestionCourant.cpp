@@ -266,3 +266,29 @@ TEST_F(Tables, ParcoursQuiSupprimeLaLigneCourante_ChaqueLigneUneFois) {
         EXPECT_EQ(table.NombreArticles(), 2);
     }
 }
+
+// Several rows deleted in one call with the current one, some before it in the walked
+// order: the walk still goes on with the row after it.
+TEST_F(Tables, ParcoursQuiSupprimeLaCouranteEtDesPrecedentes) {
+    const struct {
+        bool EnAvant;
+        std::vector<uint32_t> Attendu;
+    } cas[] = {{true, {4, 2, 1, 5, 3}}, {false, {3, 5, 1, 2, 4}}};
+    for (const auto &k : cas) {
+        TXiDatesCourantes table;
+        const std::pair<uint32_t, double> lignes[] = {{2, 10}, {1, 30}, {2, 20}, {1, 5}, {2, 15}};
+        for (const auto &[jour, date] : lignes) table.Ajouter(TypeDateDeJourCycle{0, jour, date, false});
+        auto *ordre = TIndexComparaison<TypeDateDeJourCycle>::CreerDepuisChamps(
+            table, true, {QStringLiteral("NumeroJourDeCycle"), QStringLiteral("Date")});
+        TCourantDates &cur = table.Courant();
+        std::vector<uint32_t> vus;
+        for (bool ok = k.EnAvant ? cur.AccederAuPremier(ordre) : cur.AccederAuDernier(ordre); ok;
+             ok = k.EnAvant ? cur.Avancer(ordre) : cur.Reculer(ordre)) {
+            vus.push_back(cur.Numero());
+            // The third row goes with the two before it, one of them named twice.
+            if (vus.size() == 3) table.SupprimerNumeros(TCardinalDynArray{vus[0], vus[2], vus[1], vus[0]});
+        }
+        EXPECT_EQ(vus, k.Attendu) << k.EnAvant;
+        EXPECT_EQ(table.NombreArticles(), 2);
+    }
+}
