@@ -12,7 +12,9 @@
 // Numero is 0 only for an empty slot and for the table's blank article.
 struct TArticleXi_ {
     uint32_t Numero = 0;
-    uint32_t Reserve = 0;
+    // Counts the rows the slot has held, so that a walk tells its row from a later one
+    // given the same number.
+    uint32_t Generation = 0;
 };
 
 // One row: the header, then the record.

@@ -202,6 +202,7 @@ void TCustomXi::OccuperLigne(uint32_t ANumero, const void *ARecord, bool ARestau
     FDescription->Construire(c);
     FDescription->Copier(c, ARecord);
     a->Numero = ANumero;
+    ++a->Generation;
     ++FNombre;
     for (TAccrocheXi *h : FAccroches)
         ARestauration ? h->ApresRestauration(ANumero, c, true) : h->Creation(ANumero, c);

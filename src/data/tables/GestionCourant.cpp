@@ -22,6 +22,7 @@ void TGestionCourant_::Placer(uint32_t ANumero) {
     FNumero = ANumero;
     FTable.Description()->Copier(FContenu, FTable.Contenu(ANumero));
     FIndexRang = nullptr;
+    FNumeroSupprime = 0;
 }
 
 void TGestionCourant_::Quitter() {
@@ -32,6 +33,7 @@ void TGestionCourant_::Quitter() {
 void TGestionCourant_::Effacer() {
     FNumero = 0;
     FIndexRang = nullptr;
+    FNumeroSupprime = 0;
     FTable.ViderArticle(FContenu);
 }
 
@@ -54,6 +56,7 @@ int32_t TGestionCourant_::Chercher(const TIndexComparaison_ &AIndex, const void 
     if (r > AIndex.Nombre()) {
         FNumero = 0;
         FIndexRang = nullptr;
+        FNumeroSupprime = 0;
         SetResultatDernierAccesXi(0);
         return 0;
     }
@@ -105,11 +108,9 @@ bool TGestionCourant_::DernierJusquA(uint32_t ANumero) {
     return false;
 }
 
-bool TGestionCourant_::Avancer(const TIndexComparaison_ *AOrdre) {
-    if (AOrdre) return AllerAuRang(*AOrdre, RangCourant(*AOrdre) + 1, 2);
-    if (!FNumero) return AccederAuPremier(nullptr);
-    // The iterator from the slot after the current number.
-    const TCustomXi::TIterateur it(&FTable, FNumero - FTable.Base());
+bool TGestionCourant_::PremierApres(uint32_t ANumero) {
+    // The iterator from the slot after ANumero.
+    const TCustomXi::TIterateur it(&FTable, ANumero - FTable.Base());
     if (it == FTable.end()) {
         Quitter();
         return false;
@@ -118,8 +119,23 @@ bool TGestionCourant_::Avancer(const TIndexComparaison_ *AOrdre) {
     return true;
 }
 
+bool TGestionCourant_::Avancer(const TIndexComparaison_ *AOrdre) {
+    if (AOrdre) {
+        // The row after the deleted one has taken its rank.
+        if (FNumeroSupprime && FIndexSupprime == AOrdre) return AllerAuRang(*AOrdre, FRangSupprime, 2);
+        return AllerAuRang(*AOrdre, RangCourant(*AOrdre) + 1, 2);
+    }
+    if (FNumeroSupprime) return PremierApres(FNumeroSupprime);
+    if (!FNumero) return AccederAuPremier(nullptr);
+    return PremierApres(FNumero);
+}
+
 bool TGestionCourant_::Reculer(const TIndexComparaison_ *AOrdre) {
-    if (AOrdre) return AllerAuRang(*AOrdre, RangCourant(*AOrdre) - 1, 2);
+    if (AOrdre) {
+        if (FNumeroSupprime && FIndexSupprime == AOrdre) return AllerAuRang(*AOrdre, FRangSupprime - 1, 2);
+        return AllerAuRang(*AOrdre, RangCourant(*AOrdre) - 1, 2);
+    }
+    if (FNumeroSupprime) return DernierJusquA(FNumeroSupprime - 1);
     return DernierJusquA(FNumero ? FNumero - 1 : FTable.Base());
 }
 
@@ -163,8 +179,25 @@ void TGestionCourant_::ArticleEcrit(uint32_t ANumero, const void *ARecord) {
     if (ANumero == FNumero && ARecord != FContenu) FTable.Description()->Copier(FContenu, FTable.Contenu(ANumero));
 }
 
+void TGestionCourant_::AvantSuppression(const uint32_t *ANumeros, int32_t ANombre) {
+    if (!FNumero || !FIndexRang || std::find(ANumeros, ANumeros + ANombre, FNumero) == ANumeros + ANombre) return;
+    const int32_t rang = RangCourant(*FIndexRang);
+    if (!rang) {
+        FIndexRang = nullptr;
+        return;
+    }
+    std::vector<uint32_t> avant;
+    for (int32_t k = 0; k < ANombre; ++k) {
+        const int32_t r = FIndexRang->RangDeNumero(ANumeros[k]);
+        if (r && r < rang) avant.push_back(ANumeros[k]);
+    }
+    std::sort(avant.begin(), avant.end());
+    FRang = rang - int32_t(std::unique(avant.begin(), avant.end()) - avant.begin());
+}
+
 void TGestionCourant_::ArticleSupprime(uint32_t ANumero) {
-    if (FTable.Existe(ANumero)) return;
+    // 0 names no row: "none current" is no deleted article.
+    if (ANumero == 0 || FTable.Existe(ANumero)) return;
     if (JournalCourant()) {
         std::vector<std::pair<uint32_t, uint32_t>> pile;
         for (size_t i = 0; i < FPile.size(); ++i)
@@ -173,7 +206,14 @@ void TGestionCourant_::ArticleSupprime(uint32_t ANumero) {
     }
     // A saved position on a deleted row must not land on a later row given its number.
     std::replace(FPile.begin(), FPile.end(), ANumero, 0u);
-    if (ANumero == FNumero) Effacer();
+    if (ANumero != FNumero) return;
+    const TIndexComparaison_ *index = FIndexRang;
+    const int32_t rang = FRang;
+    Effacer();
+    // The moves go on from where it stood.
+    FNumeroSupprime = ANumero;
+    FIndexSupprime = index;
+    FRangSupprime = rang;
 }
 
 void TGestionCourant_::Reinitialiser() {
@@ -215,6 +255,7 @@ void TGestionCourant_::Annuler(const TEntreeJournal &AEntree) {
     if (p->Courant != 0 && FNumero == 0) {
         FNumero = p->Courant;
         FIndexRang = nullptr;
+        FNumeroSupprime = 0;
         if (const void *c = FTable.Contenu(FNumero)) FTable.Description()->Copier(FContenu, c);
     }
 }

@@ -43,7 +43,9 @@ public:
     int32_t Chercher(const TIndexComparaison_ &AIndex, const void *ACle, int32_t ANombre = 0);
     // False past either end: then no article is current and the buffer is cleared.
     // Avancer goes to the rank after the current article's (the first when none is current
-    // or the current one is not in the index); Reculer to the rank before it.
+    // or the current one is not in the index); Reculer to the rank before it. After the
+    // current article was deleted, they go on from where it stood (in the order it was
+    // reached by, or in table order).
     bool AccederAuPremier(const TIndexComparaison_ *AOrdre = nullptr);
     bool AccederAuDernier(const TIndexComparaison_ *AOrdre = nullptr);
     bool Avancer(const TIndexComparaison_ *AOrdre = nullptr);
@@ -71,6 +73,9 @@ private:
     friend class TXiCourant;
     // Notices from the table.
     void ArticleEcrit(uint32_t ANumero, const void *ARecord);
+    // Before the rows of ANumeros go: when the current article is one of them, the rank it
+    // was reached at becomes the rank it leaves once those before it are gone too.
+    void AvantSuppression(const uint32_t *ANumeros, int32_t ANombre);
     void ArticleSupprime(uint32_t ANumero);
     void Reinitialiser();
 
@@ -84,6 +89,8 @@ private:
     int32_t RangCourant(const TIndexComparaison_ &AIndex) const;
     // The last live number up to ANumero, in table order.
     bool DernierJusquA(uint32_t ANumero);
+    // The first live number after ANumero, in table order.
+    bool PremierApres(uint32_t ANumero);
     bool AllerAuRang(const TIndexComparaison_ &AIndex, int32_t ARang, int32_t AStatut);
     // Before positions are cleared: ANumero when the current one goes, and the stack
     // entries that go.
@@ -99,6 +106,11 @@ private:
     // The index and rank the current article was last reached at.
     const TIndexComparaison_ *FIndexRang = nullptr;
     int32_t FRang = 0;
+    // While no article is current since the current one was deleted: its number, and the
+    // index and rank it was reached at.
+    uint32_t FNumeroSupprime = 0;
+    const TIndexComparaison_ *FIndexSupprime = nullptr;
+    int32_t FRangSupprime = 0;
 };
 
 // Saves the cursor's position for its lifetime.

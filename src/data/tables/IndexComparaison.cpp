@@ -80,6 +80,7 @@ void TIndexComparaison_::CompacterAttente() const {
 
 void TIndexComparaison_::Fusionner() const {
     if (FEnAttente.empty()) return;
+    ++FVersion;
     CompacterAttente();
     auto avant = [this](uint32_t a, uint32_t b) { return Avant(Record(a), a, Record(b), b); };
     std::sort(FEnAttente.begin(), FEnAttente.end(), avant);
@@ -175,6 +176,7 @@ bool TIndexComparaison_::Collision(uint32_t ANumero, const void *ARecord) const 
 void TIndexComparaison_::MettreEnAttente(uint32_t ANumero) {
     uint8_t &e = Etat(ANumero);
     if (e == eEnAttente) return;
+    ++FVersion;
     // A number is held once: a sorted entry it still has goes first.
     if (e == eTrie) FEntrees.Retirer(ANumero);
     e = eEnAttente;
@@ -193,6 +195,7 @@ void TIndexComparaison_::Inserer(uint32_t ANumero, const void *ARecord) {
     }
     Fusionner();
     Retirer(ANumero);
+    ++FVersion;
     FEntrees.Inserer(
         FEntrees.PremierNonAvant([&](uint32_t n) { return Avant(Record(n), n, ARecord, ANumero); }), ANumero);
     Etat(ANumero) = eTrie;
@@ -200,6 +203,7 @@ void TIndexComparaison_::Inserer(uint32_t ANumero, const void *ARecord) {
 
 void TIndexComparaison_::Retirer(uint32_t ANumero) {
     uint8_t &e = Etat(ANumero);
+    if (e != eAbsent) ++FVersion;
     // A pending number stays in the list, marked gone: the merge skips it.
     if (e == eEnAttente)
         --FNombreEnAttente;
@@ -218,12 +222,12 @@ void TIndexComparaison_::Creation(uint32_t ANumero, const void *ARecord) {
 
 bool TIndexComparaison_::AccepterModification(uint32_t ANumero, const void *AAncien, const void *ANouveau) {
     // Edited in place: the entry is out of order already, so it leaves the index before
-    // any search; ApresModification puts it back whatever the answer.
+    // any search, and comes back under the new content whatever the answer: the row keeps
+    // that content even when this index or a later hook refuses the write.
     if (AAncien != ANouveau) return !RefuseDoublon(ANumero, ANouveau);
     Retirer(ANumero);
     const bool accepte = !RefuseDoublon(ANumero, ANouveau);
-    // Refused, the row keeps its new content all the same: the index follows the row.
-    if (!accepte) Inserer(ANumero, ANouveau);
+    Inserer(ANumero, ANouveau);
     return accepte;
 }
 
@@ -245,6 +249,7 @@ void TIndexComparaison_::Suppression(uint32_t ANumero, const void *) {
 }
 
 void TIndexComparaison_::Vidage() {
+    ++FVersion;
     FEntrees.Vider();
     FEnAttente.clear();
     FNombreEnAttente = 0;

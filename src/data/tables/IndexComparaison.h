@@ -116,6 +116,9 @@ public:
     TCardinalDynArray NumerosTries() const { return Numeros(); }
     // Merges the pending rows now.
     void Retrier() const { Fusionner(); }
+    // Changes with every change of the entries or of the pending rows: a walk tells from it
+    // that the ranks it read still hold.
+    uint32_t Version() const { return FVersion; }
 
     // --- sorting numbers ---
     // Whether the index holds ANumero (a live row past its filter and mode).
@@ -206,6 +209,7 @@ private:
     int32_t FSuspensions = 0;
     // The row whose change AvantModification found to keep its place.
     uint32_t FNumeroEnPlace = 0;
+    mutable uint32_t FVersion = 0;
 };
 
 // TrierNumeros under the name the solver layers use.

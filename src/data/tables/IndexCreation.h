@@ -19,23 +19,27 @@ private:
     const TCustomXi &FTable;
 };
 
-// MoveNext / Current over the live numbers in ascending order.
+// MoveNext / Current over the live numbers in ascending order. The first row is sought at
+// the first MoveNext, and each step reads the table as it is then: rows deleted or added
+// since the enumerator was made are skipped or visited.
 class TEnumerateurNumerosXi {
 public:
-    explicit TEnumerateurNumerosXi(const TCustomXi &ATable)
-        : FCourant(ATable.begin()), FFin(ATable.end()) {}
+    explicit TEnumerateurNumerosXi(const TCustomXi &ATable) : FTable(&ATable), FCourant(ATable.end()) {}
     bool MoveNext() {
-        if (FDebut)
+        if (FDebut) {
             FDebut = false;
-        else if (!(FCourant == FFin))
+            FCourant = FTable->begin();
+        } else if (!(FCourant == FTable->end())) {
             ++FCourant;
-        return !(FCourant == FFin);
+        }
+        // Past the slots of a table emptied meanwhile, too.
+        return !(FCourant == FTable->end()) && FTable->Existe(*FCourant);
     }
     uint32_t Current() const { return *FCourant; }
 
 private:
+    const TCustomXi *FTable;
     TCustomXi::TIterateur FCourant;
-    TCustomXi::TIterateur FFin;
     bool FDebut = true;
 };
 

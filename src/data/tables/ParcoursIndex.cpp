@@ -20,15 +20,32 @@ bool TParcoursIndex::InitSurCle(const TIndexComparaison_ &AIndex, const void *AC
     return egal;
 }
 
+int32_t TParcoursIndex::RangDeReprise() const {
+    if (Index->NumeroDeRang(Rang) == Numero) return Rang;
+    const TArticleXi_ *a = Table->GetArticle(Numero);
+    const int32_t r = a && a->Generation == FGeneration ? Index->RangDeNumero(Numero) : 0;
+    // Out of the index: the row after it has taken its rank.
+    return r ? r : Rang - 1;
+}
+
 bool TParcoursIndex::Suivant() {
-    ++Rang;
     if (Index) {
+        // O(1) while the index has not changed since the last step.
+        if (Numero != 0 && Index->Version() != FVersion) Rang = RangDeReprise();
+        ++Rang;
         Numero = Index->NumeroDeRang(Rang);
-    } else if (FCourant && !(*FCourant == Table->end())) {
-        if (Rang > 1) ++*FCourant;
-        Numero = *FCourant == Table->end() ? 0 : **FCourant;
+        FVersion = Index->Version();
     } else {
+        ++Rang;
         Numero = 0;
+        if (FCourant) {
+            // The first row is sought at the first step: the table may have changed since Init.
+            if (Rang == 1)
+                *FCourant = Table->begin();
+            else if (!(*FCourant == Table->end()))
+                ++*FCourant;
+            if (!(*FCourant == Table->end())) Numero = **FCourant;
+        }
     }
     Article = Numero ? Table->GetArticle(Numero) : nullptr;
     if (!Article) {
@@ -36,6 +53,7 @@ bool TParcoursIndex::Suivant() {
         if (Index) Rang = Index->Nombre() + 1;
         return false;
     }
+    FGeneration = Article->Generation;
     return true;
 }
 

@@ -7,8 +7,10 @@
 
 // A walk of an index (sorted, or the creation order): a value type, O(1) a step once the
 // pending rows are merged. It runs to the end of the index and does not stop when the key
-// changes; callers test the key. Over a sorted index it follows ranks, so a change of the
-// index during the walk shifts it.
+// changes; callers test the key. Over a sorted index it follows ranks; when the index has
+// changed since the last step, it goes on after its row where that row now stands, or,
+// when the row has left the index, from the rank it held (the row after it, unless rows
+// before it changed in the same step).
 struct TParcoursIndex {
     const TIndexComparaison_ *Index = nullptr;
     const TCustomXi *Table = nullptr;
@@ -29,7 +31,13 @@ struct TParcoursIndex {
     bool LireSuivant(void *ARecord);
 
 private:
+    // Over a sorted index: the rank to go on from when the index changed since the last step.
+    int32_t RangDeReprise() const;
+
     std::optional<TCustomXi::TIterateur> FCourant;
+    // The current row's generation, and the index's version after the last step.
+    uint32_t FGeneration = 0;
+    uint32_t FVersion = 0;
 };
 using TypeXiSearch_ = TParcoursIndex;
 

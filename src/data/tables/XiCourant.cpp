@@ -19,6 +19,7 @@ bool TXiCourant::ModifierArticle(uint32_t ANumero, const void *ARecord) {
 }
 
 int32_t TXiCourant::SupprimerNumeros(const uint32_t *ANumeros, int32_t ANombre) {
+    if (FCourant) FCourant->AvantSuppression(ANumeros, ANombre);
     const int32_t r = TCustomXi::SupprimerNumeros(ANumeros, ANombre);
     if (FCourant)
         for (int32_t k = 0; k < ANombre; ++k) FCourant->ArticleSupprime(ANumeros[k]);
@@ -41,6 +42,9 @@ void TXiCourant::RestaurerArticle(uint32_t ANumero, const void *ARecord) {
 }
 
 bool TXiCourant::SupprimerNumero(uint32_t ANumero) {
-    if (!Existe(ANumero)) return false;
+    if (!Existe(ANumero)) {
+        SetResultatDernierAccesXi(-3);
+        return false;
+    }
     return SupprimerNumeros(&ANumero, 1) == 1;
 }

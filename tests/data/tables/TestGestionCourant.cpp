@@ -211,3 +211,84 @@ TEST_F(Tables, LaTableTientLeCurseurAJour) {
     EXPECT_TRUE(c.AccederAuDernier(nullptr));
     EXPECT_EQ(c.Numero(), 1u);
 }
+
+// Deleting numbers that hold no row: status -3, nothing deleted, and the cursor, with no
+// article current, keeps the key its buffer holds.
+TEST_F(Tables, SuppressionDeNumerosAbsents_NeToucheNiTableNiTampon) {
+    const struct {
+        const char *Cas;
+        bool (*Supprimer)(TXiDatesCourantes &ATable);
+    } cas[] = {
+        {"SupprimerNumero d'un numero libre", [](TXiDatesCourantes &t) { return t.SupprimerNumero(6); }},
+        {"SupprimerNumero de 0", [](TXiDatesCourantes &t) { return t.SupprimerNumero(0); }},
+        {"SupprimerNumeros de 0", [](TXiDatesCourantes &t) { return t.SupprimerNumeros(TCardinalDynArray{0}) == 1; }},
+    };
+    for (const auto &k : cas) {
+        c.Acceder(0);
+        c.Contenu() = TypeDateDeJourCycle{0, 7, 70, false};
+        SetResultatDernierAccesXi(1);
+        EXPECT_FALSE(k.Supprimer(t)) << k.Cas;
+        EXPECT_EQ(GetResultatDernierAccesXi(), -3) << k.Cas;
+        EXPECT_EQ(t.NombreArticles(), 5) << k.Cas;
+        EXPECT_EQ(c.Contenu().Date, 70) << k.Cas;
+    }
+}
+
+// A walk that deletes the row it stands on goes on with the next one: every row once, in
+// each order and direction.
+TEST_F(Tables, ParcoursQuiSupprimeLaLigneCourante_ChaqueLigneUneFois) {
+    const struct {
+        bool ParIndex;
+        bool EnAvant;
+        std::vector<uint32_t> Attendu;
+    } cas[] = {
+        {true, true, {4, 2, 1, 5, 3}},
+        {true, false, {3, 5, 1, 2, 4}},
+        {false, true, {1, 2, 3, 4, 5}},
+        {false, false, {5, 4, 3, 2, 1}},
+    };
+    for (const auto &k : cas) {
+        TXiDatesCourantes table;
+        const std::pair<uint32_t, double> lignes[] = {{2, 10}, {1, 30}, {2, 20}, {1, 5}, {2, 15}};
+        for (const auto &[jour, date] : lignes) table.Ajouter(TypeDateDeJourCycle{0, jour, date, false});
+        auto *ordre = k.ParIndex ? TIndexComparaison<TypeDateDeJourCycle>::CreerDepuisChamps(
+                                       table, true, {QStringLiteral("NumeroJourDeCycle"), QStringLiteral("Date")})
+                                 : nullptr;
+        TCourantDates &cur = table.Courant();
+        std::vector<uint32_t> vus;
+        for (bool ok = k.EnAvant ? cur.AccederAuPremier(ordre) : cur.AccederAuDernier(ordre); ok;
+             ok = k.EnAvant ? cur.Avancer(ordre) : cur.Reculer(ordre)) {
+            vus.push_back(cur.Numero());
+            // Every other row goes.
+            if (vus.size() % 2 == 1) table.SupprimerNumero(cur.Numero());
+        }
+        EXPECT_EQ(vus, k.Attendu) << k.ParIndex << k.EnAvant;
+        EXPECT_EQ(table.NombreArticles(), 2);
+    }
+}
+
+// Several rows deleted in one call with the current one, some before it in the walked
+// order: the walk still goes on with the row after it.
+TEST_F(Tables, ParcoursQuiSupprimeLaCouranteEtDesPrecedentes) {
+    const struct {
+        bool EnAvant;
+        std::vector<uint32_t> Attendu;
+    } cas[] = {{true, {4, 2, 1, 5, 3}}, {false, {3, 5, 1, 2, 4}}};
+    for (const auto &k : cas) {
+        TXiDatesCourantes table;
+        const std::pair<uint32_t, double> lignes[] = {{2, 10}, {1, 30}, {2, 20}, {1, 5}, {2, 15}};
+        for (const auto &[jour, date] : lignes) table.Ajouter(TypeDateDeJourCycle{0, jour, date, false});
+        auto *ordre = TIndexComparaison<TypeDateDeJourCycle>::CreerDepuisChamps(
+            table, true, {QStringLiteral("NumeroJourDeCycle"), QStringLiteral("Date")});
+        TCourantDates &cur = table.Courant();
+        std::vector<uint32_t> vus;
+        for (bool ok = k.EnAvant ? cur.AccederAuPremier(ordre) : cur.AccederAuDernier(ordre); ok;
+             ok = k.EnAvant ? cur.Avancer(ordre) : cur.Reculer(ordre)) {
+            vus.push_back(cur.Numero());
+            // The third row goes with the two before it, one of them named twice.
+            if (vus.size() == 3) table.SupprimerNumeros(TCardinalDynArray{vus[0], vus[2], vus[1], vus[0]});
+        }
+        EXPECT_EQ(vus, k.Attendu) << k.EnAvant;
+        EXPECT_EQ(table.NombreArticles(), 2);
+    }
+}

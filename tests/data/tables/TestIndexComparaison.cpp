@@ -414,3 +414,97 @@ TEST(IndexComparaison, GrandeTable_OrdreEtRangsApresChangementsEnNombre) {
         exceptionnels->VerifierOrdre();
     }
 }
+
+// A record edited in place, then written back and refused by one unique index: every
+// index still holds the row, under its new content.
+TEST(IndexComparaison, EditionSurPlaceRefuseeParUnIndex_LesAutresGardentLaLigne) {
+    const struct {
+        const char *Cas;
+        TypeDateDeJourCycle Nouveau;
+    } cas[] = {
+        {"refusee par le second index", Date(3, 20)},
+        {"refusee par le premier index", Date(2, 30)},
+    };
+    for (const auto &c : cas) {
+        TXiDateDeJourCycle t;
+        TIndexDates *jours = TIndexDates::CreerDepuisChamps(t, true, {QStringLiteral("NumeroJourDeCycle")});
+        TIndexDates *dates = TIndexDates::CreerDepuisChamps(t, true, {QStringLiteral("Date")});
+        const uint32_t a = t.Ajouter(Date(1, 10));
+        const uint32_t b = t.Ajouter(Date(2, 20));
+        auto *ligne = const_cast<TypeDateDeJourCycle *>(t.Get(a));
+        *ligne = c.Nouveau;
+        EXPECT_FALSE(t.ModifierArticle(a, ligne)) << c.Cas;
+        EXPECT_EQ(GetResultatDernierAccesXi(), -5) << c.Cas;
+        for (TIndexDates *ix : {jours, dates}) {
+            EXPECT_EQ(ix->Nombre(), 2) << c.Cas;
+            EXPECT_NE(ix->RangDeNumero(a), 0) << c.Cas;
+            EXPECT_TRUE(ix->Numeros().contains(b)) << c.Cas;
+        }
+        EXPECT_EQ(jours->NumeroDeCle(&c.Nouveau), a) << c.Cas;
+    }
+}
+
+// Walks in table order started before the table changes: the first row deleted before the
+// first step, the rows after it are still visited.
+TEST(ParcoursIndex, OrdreDeTable_PremiereLigneSupprimeeAvantLePremierPas) {
+    TXiDateDeJourCycle t;
+    const uint32_t a = t.Ajouter(Date(0, 1));
+    const uint32_t b = t.Ajouter(Date(0, 2));
+    const uint32_t c = t.Ajouter(Date(0, 3));
+
+    TParcoursIndex p;
+    p.Init(TIndexCreation(t));
+    TEnumerateurNumerosXi e = GetEnumerateurNumeros(t);
+    TypeIter<TypeDateDeJourCycle> it(t);
+    t.SupprimerNumeros(Liste({a}));
+
+    TCardinalDynArray parParcours, parEnumerateur, parIter;
+    while (p.Suivant()) parParcours.append(p.Numero);
+    while (e.MoveNext()) parEnumerateur.append(e.Current());
+    while (it.MoveNext()) parIter.append(it.FArticle->Entete.Numero);
+    EXPECT_EQ(parParcours, Liste({b, c}));
+    EXPECT_EQ(parEnumerateur, Liste({b, c}));
+    EXPECT_EQ(parIter, Liste({b, c}));
+}
+
+// A walk of a sorted index whose table changes at a step: it goes on after the row it
+// stands on, each other row once.
+TEST(ParcoursIndex, IndexTrie_ChangementsPendantLeParcours) {
+    const struct {
+        const char *Cas;
+        void (*Action)(TXiDateDeJourCycle &ATable, uint32_t ACourant);
+        std::vector<double> Attendu;
+    } cas[] = {
+        {"ligne courante supprimee",
+         [](TXiDateDeJourCycle &t, uint32_t n) { t.SupprimerNumeros(Liste({n})); },
+         {10, 20, 30, 40}},
+        {"ligne creee avant la courante",
+         [](TXiDateDeJourCycle &t, uint32_t) { t.Ajouter(Date(0, 5)); },
+         {10, 20, 30, 40}},
+        {"ligne d'avant supprimee",
+         [](TXiDateDeJourCycle &t, uint32_t) { t.SupprimerNumeros(Liste({1})); },
+         {10, 20, 30, 40}},
+        {"numero de la courante repris par une ligne d'apres",
+         [](TXiDateDeJourCycle &t, uint32_t n) {
+             t.SupprimerNumeros(Liste({n}));
+             t.Ajouter(Date(0, 50));
+         },
+         {10, 20, 30, 40, 50}},
+        {"cle de la courante changee hors de l'ordre lu",
+         [](TXiDateDeJourCycle &t, uint32_t n) { t.Modifier(n, Date(0, 25)); },
+         {10, 20, 30, 40}},
+    };
+    for (const auto &c : cas) {
+        TXiDateDeJourCycle t;
+        TIndexDates *ix = TIndexDates::CreerDepuisChamps(t, false, {QStringLiteral("Date")});
+        for (double d : {10, 20, 30, 40}) t.Ajouter(Date(0, d));
+        TParcoursIndex p;
+        p.Init(*ix);
+        std::vector<double> vus;
+        while (p.Suivant()) {
+            vus.push_back(t.Get(p.Numero)->Date);
+            if (vus.size() == 2) c.Action(t, p.Numero);
+        }
+        EXPECT_EQ(vus, c.Attendu) << c.Cas;
+    }
+}
