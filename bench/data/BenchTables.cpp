@@ -92,4 +92,36 @@ void BM_Vecteur_ParcoursComplet(benchmark::State &AEtat) {
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * NombreLignes);
 }
 BENCHMARK(BM_Vecteur_ParcoursComplet);
+
+// Ranks in number order on a table whose low numbers are mostly freed: nine rows in ten
+// deleted, so every rank lies above thousands of empty slots.
+class TXiLigneTrouee : public TXiLigneBench {
+public:
+    TXiLigneTrouee() {
+        TCardinalDynArray supprimes;
+        for (uint32_t n = 1; n <= NombreLignes; ++n)
+            if (n % 10 != 0) supprimes.append(n);
+        SupprimerNumeros(supprimes);
+    }
+};
+
+void BM_Table_RangDeNumero_NumerosLibres(benchmark::State &AEtat) {
+    const TXiLigneTrouee t;
+    int64_t somme = 0;
+    for (auto _ : AEtat)
+        for (uint32_t n = 10; n <= NombreLignes; n += 10) somme += t.RangDeNumero(n);
+    benchmark::DoNotOptimize(somme);
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * t.NombreArticles());
+}
+BENCHMARK(BM_Table_RangDeNumero_NumerosLibres);
+
+void BM_Table_NumeroDeRangCreation_NumerosLibres(benchmark::State &AEtat) {
+    const TXiLigneTrouee t;
+    uint32_t somme = 0;
+    for (auto _ : AEtat)
+        for (int32_t r = 1; r <= t.NombreArticles(); ++r) somme += t.NumeroDeRangCreation(r);
+    benchmark::DoNotOptimize(somme);
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * t.NombreArticles());
+}
+BENCHMARK(BM_Table_NumeroDeRangCreation_NumerosLibres);
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 
 TAV_RESSOURCE(XiObj, RS_ArticleInexistant, "Article inexistant")
 
@@ -133,18 +134,42 @@ TCardinalDynArray TCustomXi::NumerosExistants(const TCardinalDynArray &ANumeros)
 
 int32_t TCustomXi::RangDeNumero(uint32_t ANumero) const {
     if (!Existe(ANumero)) return 0;
-    // The freed numbers are exactly the empty slots below the slot count.
-    const auto libresAvant = std::distance(FLibres.begin(), FLibres.lower_bound(ANumero));
-    return int32_t(ANumero - FBase - libresAvant);
+    return VivantsAvant(ANumero - FBase - 1) + 1;
 }
 
 uint32_t TCustomXi::NumeroDeRangCreation(int32_t ARang) const {
-    uint32_t n = FBase + uint32_t(ARang);
-    for (uint32_t f : FLibres) {
-        if (f > n) break;
-        ++n;
-    }
-    return n;
+    // Out of range, the ranks go on over the numbers that are not freed: below the first
+    // row, and past the last slot.
+    if (ARang <= 0) return FBase + uint32_t(ARang);
+    if (ARang > FNombre) return FBase + FNombreEmplacements + uint32_t(ARang - FNombre);
+    // Descent to the longest run of slots holding fewer than ARang live rows.
+    const size_t taille = FVivants.size() - 1;
+    size_t avant = 0;
+    int32_t reste = ARang;
+    for (size_t pas = std::bit_floor(taille); pas > 0; pas >>= 1)
+        if (avant + pas <= taille && FVivants[avant + pas] < reste) {
+            avant += pas;
+            reste -= FVivants[avant];
+        }
+    return FBase + uint32_t(avant) + 1;
+}
+
+void TCustomXi::CompterVivant(uint32_t AIndice, int32_t ADelta) {
+    for (size_t k = size_t(AIndice) + 1; k < FVivants.size(); k += k & (~k + 1)) FVivants[k] += ADelta;
+}
+
+int32_t TCustomXi::VivantsAvant(uint32_t AIndice) const {
+    int32_t s = 0;
+    for (size_t k = AIndice; k > 0; k &= k - 1) s += FVivants[k];
+    return s;
+}
+
+void TCustomXi::EtendreVivants() {
+    if (FVivants.empty()) FVivants.push_back(0);
+    // The new slots are empty: a new node sums the counted slots it covers.
+    const size_t fin = FVivants.size() + KArticlesParBloc;
+    for (size_t k = FVivants.size(); k < fin; ++k)
+        FVivants.push_back(VivantsAvant(uint32_t(k - 1)) - VivantsAvant(uint32_t(k - (k & (~k + 1)))));
 }
 
 void *TCustomXi::AllouerEnregistrement() const {
@@ -176,7 +201,10 @@ TArticleXi_ *TCustomXi::PreparerEmplacement(uint32_t ANumero) {
     if (i < FNombreEmplacements) {
         FLibres.erase(ANumero);
     } else {
-        if ((i >> KDecalageBloc) >= FBlocs.size()) FBlocs.push_back(AllouerBloc(FTaillePas * KArticlesParBloc));
+        if ((i >> KDecalageBloc) >= FBlocs.size()) {
+            FBlocs.push_back(AllouerBloc(FTaillePas * KArticlesParBloc));
+            EtendreVivants();
+        }
         FNombreEmplacements = i + 1;
     }
     return Emplacement(i);
@@ -204,6 +232,7 @@ void TCustomXi::OccuperLigne(uint32_t ANumero, const void *ARecord, bool ARestau
     a->Numero = ANumero;
     ++a->Generation;
     ++FNombre;
+    CompterVivant(ANumero - FBase - 1, 1);
     for (TAccrocheXi *h : FAccroches)
         ARestauration ? h->ApresRestauration(ANumero, c, true) : h->Creation(ANumero, c);
 }
@@ -227,12 +256,18 @@ bool TCustomXi::ModifierArticle(uint32_t ANumero, const void *ARecord) {
     return true;
 }
 
-void TCustomXi::LibererLigne(TArticleXi_ *AArticle) {
+void TCustomXi::ViderEmplacement(TArticleXi_ *AArticle) {
     const uint32_t n = AArticle->Numero;
     FDescription->Detruire(ContenuDe(AArticle));
     AArticle->Numero = 0;
     FLibres.insert(n);
     --FNombre;
+}
+
+void TCustomXi::LibererLigne(TArticleXi_ *AArticle) {
+    const uint32_t i = AArticle->Numero - FBase - 1;
+    ViderEmplacement(AArticle);
+    CompterVivant(i, -1);
 }
 
 int32_t TCustomXi::SupprimerNumeros(const uint32_t *ANumeros, int32_t ANombre) {
@@ -262,8 +297,9 @@ void TCustomXi::Vider() {
         TArticleXi_ *a = Emplacement(i);
         if (a->Numero == 0) continue;
         Noter(TypeOperationJournalXi::ojSuppression, a->Numero, ContenuDe(a));
-        LibererLigne(a);
+        ViderEmplacement(a);
     }
+    std::fill(FVivants.begin(), FVivants.end(), 0);
     FLibres.clear();
     FNombreEmplacements = 0;
     FNombre = 0;

@@ -160,7 +160,7 @@ public:
     TCardinalDynArray NumerosExistants(const TCardinalDynArray &ANumeros) const;
     // 1 + the live rows below ANumero; 0 when ANumero is not live.
     int32_t RangDeNumero(uint32_t ANumero) const;
-    // The live number at ARang (1..NombreArticles()), in O(freed numbers below it).
+    // The live number at ARang (1..NombreArticles()). Both ranks cost O(log slots).
     uint32_t NumeroDeRangCreation(int32_t ARang) const;
 
     // Walk of the live numbers in slot order, allocating nothing.
@@ -270,6 +270,13 @@ private:
     void OccuperLigne(uint32_t ANumero, const void *ARecord, bool ARestauration);
     uint8_t *AllouerBloc(size_t ATaille) const;
     void LibererBloc(uint8_t *ABloc) const;
+    // Frees the record and the slot; the live-slot tree is the caller's.
+    void ViderEmplacement(TArticleXi_ *AArticle);
+    // The live-slot tree: ADelta at slot AIndice, the live slots below AIndice, and the
+    // nodes of a block just added.
+    void CompterVivant(uint32_t AIndice, int32_t ADelta);
+    int32_t VivantsAvant(uint32_t AIndice) const;
+    void EtendreVivants();
 
     QString FNomClasse;
     const TDescriptionEnregistrement *FDescription;
@@ -279,6 +286,10 @@ private:
     uint32_t FNombreEmplacements = 0;
     int32_t FNombre = 0;
     std::set<uint32_t> FLibres;
+    // Fenwick tree of the live slots over every slot of the blocks (node k, from 1, sums
+    // the slots k - lowbit(k) .. k - 1), so ranks never walk the freed numbers. Only the
+    // writes and the rollback primitives keep it; reads leave it alone.
+    std::vector<int32_t> FVivants;
     std::vector<TAccrocheXi *> FAccroches;
     std::vector<std::unique_ptr<TAccrocheXi>> FAccrochesPossedees;
     IJournalXi *FJournal = nullptr;

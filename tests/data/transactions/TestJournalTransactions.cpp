@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 // Rows and freed numbers before the transaction: some rows deleted, so that creations
@@ -31,7 +33,68 @@ const CasMelange KCasMelange[] = {
     {1, 1, false}, {2, 40, false}, {3, 400, false}, {4, 2000, false}, {5, 100, true},
 };
 
+// Every rank in number order against a direct count of the live slots below, both ways,
+// up to the first number past the slots.
+void VerifierRangs(const TCustomXi &ATable) {
+    int32_t vivants = 0;
+    for (uint32_t n = ATable.Base() + 1; n <= ATable.Base() + ATable.NombreEmplacements() + 1; ++n) {
+        if (!ATable.Existe(n)) {
+            ASSERT_EQ(ATable.RangDeNumero(n), 0) << n;
+            continue;
+        }
+        ++vivants;
+        ASSERT_EQ(ATable.RangDeNumero(n), vivants) << n;
+        ASSERT_EQ(ATable.NumeroDeRangCreation(vivants), n) << vivants;
+    }
+    ASSERT_EQ(vivants, ATable.NombreArticles());
+}
+
+// AEtapes random creations and deletions (slightly more creations, so the table grows over
+// several blocks), an emptying now and then, ranks checked along the way.
+void MelangerEtVerifierRangs(TXiDatesCourant &ATable, std::mt19937 &AAlea, int32_t AEtapes) {
+    for (int32_t e = 1; e <= AEtapes; ++e) {
+        const uint32_t tirage = AAlea() % 1000;
+        if (tirage < 3) {
+            ATable.Vider();
+        } else if (tirage < 560 || ATable.NombreArticles() == 0) {
+            ASSERT_NE(ATable.Ajouter(TypeDateDeJourCycle{}), 0u);
+        } else {
+            const uint32_t n = ATable.NumeroDeRangCreation(int32_t(AAlea() % uint32_t(ATable.NombreArticles())) + 1);
+            ASSERT_EQ(ATable.SupprimerNumeros(&n, 1), 1);
+        }
+        if (e % 25 == 0) {
+            ASSERT_NO_FATAL_FAILURE(VerifierRangs(ATable)) << e;
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(VerifierRangs(ATable));
+}
+
 } // namespace
+
+TEST_F(TEssaiTransactions, RangsSuiventCreationsSuppressionsVidagesEtRollback) {
+    std::mt19937 alea(11);
+    ASSERT_NO_FATAL_FAILURE(MelangerEtVerifierRangs(Tables.Dates, alea, 3000));
+    // Many freed numbers below the last rows, then a level that empties the table, refills
+    // it past its old slots and is given back.
+    for (uint32_t n = Tables.Dates.Base() + 1; n <= Tables.Dates.Base() + Tables.Dates.NombreEmplacements(); n += 3)
+        Tables.Dates.SupprimerNumeros(&n, 1);
+    ASSERT_NO_FATAL_FAILURE(VerifierRangs(Tables.Dates));
+    const TCardinalDynArray avant = Tables.Dates.TousLesNumeros();
+    {
+        const TPtr<ITransactionBase> t = Stockage->DebuterTransaction(false);
+        ASSERT_NO_FATAL_FAILURE(MelangerEtVerifierRangs(Tables.Dates, alea, 500));
+        Tables.Dates.Vider();
+        ASSERT_NO_FATAL_FAILURE(MelangerEtVerifierRangs(Tables.Dates, alea, 1500));
+        t->Rollback();
+    }
+    EXPECT_EQ(Tables.Dates.TousLesNumeros(), avant);
+    ASSERT_NO_FATAL_FAILURE(VerifierRangs(Tables.Dates));
+    // Out of range, the ranks go on over the numbers that are not freed.
+    const TXiDatesCourant &d = Tables.Dates;
+    EXPECT_EQ(d.NumeroDeRangCreation(d.NombreArticles() + 2), d.Base() + d.NombreEmplacements() + 2);
+    EXPECT_EQ(d.NumeroDeRangCreation(0), d.Base());
+    ASSERT_NO_FATAL_FAILURE(MelangerEtVerifierRangs(Tables.Dates, alea, 300));
+}
 
 TEST_F(TEssaiTransactions, RollbackRendLignesIndexCompteursEtNumerosLibres) {
     for (const CasMelange &c : KCasMelange) {
