@@ -25,7 +25,7 @@ deps:
 	fi
 
 $(DEV_DIR)/build.ninja:
-	cmake -S . -B $(DEV_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAV_SANITIZE=ON \
+	cmake -S . -B $(DEV_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAV_SANITIZE=ON -DTAV_WERROR=ON \
 	      -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
 
 configure: deps $(DEV_DIR)/build.ninja

@@ -1,6 +1,6 @@
 // The block allocator against the plain heap, for the allocate-use-free pattern of table
 // rows and rollback journal entries.
-#include "core/objects/AllocateurParBloc.h"
+#include "core/objets/AllocateurParBloc.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>

@@ -1,6 +1,6 @@
 // The locale comparison that indexes and sorts call for every pair of keys, against the
 // plain code-unit comparison of QString on the same names.
-#include "core/text/Locale.h"
+#include "core/socle/Locale.h"
 
 #include <QString>
 #include <QStringList>

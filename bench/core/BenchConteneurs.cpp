@@ -1,8 +1,8 @@
 // The sorted number set and the number list against the standard containers doing the
 // same work: the set's bisections and merges against std::set and a sorted std::vector,
 // the list's growth and sort against std::vector.
-#include "core/containers/EnsembleCardinal.h"
-#include "core/containers/ListeCardinal.h"
+#include "core/conteneurs/EnsembleCardinal.h"
+#include "core/conteneurs/ListeCardinal.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Sort fields and number sorting against the same work on a std::vector of the records: a
 // sort field asked to re-sort rows already in order, a full re-sort that rewrites every
 // position, and sorting a list of row numbers into an index's order.
-#include "data/tables/Xi.h"
+#include "data/tables/index/Xi.h"
 
 #include <benchmark/benchmark.h>
 

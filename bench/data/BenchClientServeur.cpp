@@ -3,8 +3,8 @@
 // tested by a bound check, two sorted vectors of keys kept by binary insertion. Then an
 // identifier lookup through the ident index against a binary search over a vector sorted
 // by identifier.
-#include "data/tables/Referencement.h"
-#include "data/tables/XiClientServeur.h"
+#include "data/tables/references/Referencement.h"
+#include "data/tables/references/XiClientServeur.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // A sorted table index against a std::vector of the same records kept sorted on the same
 // key: a walk of the whole index, a lookup of the first row of a key, and a change of a
 // row's key followed by a read of its rank; over small and large tables.
-#include "data/tables/IndexComparaison.h"
-#include "data/tables/ParcoursIndex.h"
+#include "data/tables/index/IndexComparaison.h"
+#include "data/tables/index/ParcoursIndex.h"
 
 #include <benchmark/benchmark.h>
 

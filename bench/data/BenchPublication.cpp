@@ -1,7 +1,7 @@
 // The cost of a table notice: the test a table makes when nobody listens, and one notice
 // to two listeners against two direct calls of the same work.
 #include "data/publication/PublisherBaseXi.h"
-#include "data/tables/XiDe.h"
+#include "data/tables/coeur/XiDe.h"
 
 #include <benchmark/benchmark.h>
 

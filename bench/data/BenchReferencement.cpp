@@ -2,8 +2,8 @@
 // referenced by one of 10000 pupils (an index lookup against a scan of the vector), and a
 // class created and deleted while the pupils refer to the others (the checks of the
 // checked writes against a push, a scan and a pop).
-#include "data/tables/Referencement.h"
-#include "data/tables/XiClientServeur.h"
+#include "data/tables/references/Referencement.h"
+#include "data/tables/references/XiClientServeur.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // The table core against a std::vector of the same records doing the same work: reading a
 // row by number, the existence test, walking all rows.
-#include "data/tables/XiDe.h"
+#include "data/tables/coeur/XiDe.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The cycle domain against a raw 64-bit integer doing the same work: unions and
 // intersections over an array of domains, and walks over the cycles of each domain.
 // Each pair should run at the same speed: the domain is one word with inline operations.
-#include "core/containers/Domaine.h"
+#include "core/conteneurs/Domaine.h"
 
 #include <benchmark/benchmark.h>
 

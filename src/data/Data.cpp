@@ -1,7 +1,7 @@
 #include "data/Data.h"
 
 #include "data/parametres/Parametres.h"
-#include "data/tables/ExceptionsXi.h"
+#include "data/tables/coeur/ExceptionsXi.h"
 #include "data/verification/OptionsVerification.h"
 
 void InitialiserData() {

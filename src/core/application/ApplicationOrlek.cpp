@@ -1,14 +1,14 @@
 #include "core/application/ApplicationOrlek.h"
 
-#include "core/application/DossierSpecial.h"
+#include "core/systeme/DossierSpecial.h"
 #include "core/application/GestionGlobaleEvenements.h"
-#include "core/application/InformationApplication.h"
-#include "core/application/ListePersistanceParametresApplicatif.h"
-#include "core/application/Path.h"
-#include "core/objects/DictionnaireExtensions.h"
-#include "core/objects/Exceptions.h"
-#include "core/text/ChaineRessource.h"
-#include "core/text/RestrictionsApiWindows.h"
+#include "core/systeme/InformationApplication.h"
+#include "core/systeme/ListePersistanceParametresApplicatif.h"
+#include "core/systeme/Path.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/socle/Exceptions.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/texte/RestrictionsApiWindows.h"
 
 #include <QFileInfo>
 #include <atomic>

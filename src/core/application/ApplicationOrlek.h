@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/application/InformationApplication.h"
-#include "core/objects/ClasseFinalisable.h"
+#include "core/systeme/InformationApplication.h"
+#include "core/socle/ClasseFinalisable.h"
 
 #include <QString>
 #include <memory>

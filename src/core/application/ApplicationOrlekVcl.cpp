@@ -2,12 +2,12 @@
 
 #include "core/application/AttenteApplicationVcl.h"
 #include "core/application/ServiceOrlek.h"
-#include "core/objects/DictionnaireExtensions.h"
-#include "core/objects/Exceptions.h"
-#include "core/objects/MessageSimple.h"
-#include "core/text/ChaineRessource.h"
-#include "core/text/Locale.h"
-#include "core/text/Times.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/socle/Exceptions.h"
+#include "core/objets/MessageSimple.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Locale.h"
+#include "core/dates/Times.h"
 
 TAV_RESSOURCE(ApplicationOrlekVcl, RS_TranstypageIncorrect, "Transtypage de classe incorrect")
 TAV_RESSOURCE(ApplicationOrlekVcl, RS_PasDeBoucleDeMessages,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/application/Attente.h"
-#include "core/objects/ObjetInterfacable.h"
+#include "core/objets/ObjetInterfacable.h"
 
 class TPompeMessages;
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/application/Attente.h"
-#include "core/objects/Exceptions.h"
-#include "core/objects/ObjetInterfacable.h"
+#include "core/socle/Exceptions.h"
+#include "core/objets/ObjetInterfacable.h"
 
 #include <atomic>
 #include <condition_variable>

@@ -1,6 +1,6 @@
 #include "core/application/GestionGlobaleEvenements.h"
 
-#include "core/objects/DictionnaireExtensions.h"
+#include "core/objets/DictionnaireExtensions.h"
 #include "core/services/InvocateurMultiple.h"
 
 TGestionGlobaleEvenements::TGestionGlobaleEvenements()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/application/ProduitOrlek.h"
-#include "core/objects/ObjetInterfacable.h"
+#include "core/systeme/ProduitOrlek.h"
+#include "core/objets/ObjetInterfacable.h"
 
 #include <memory>
 

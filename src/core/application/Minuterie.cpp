@@ -1,6 +1,6 @@
 #include "core/application/Minuterie.h"
 
-#include "core/application/CompteurTicks.h"
+#include "core/systeme/CompteurTicks.h"
 #include "core/application/PompeMessages.h"
 #include "core/application/ServiceOrlek.h"
 

@@ -1,9 +1,9 @@
 #include "core/application/PompeMessages.h"
 
-#include "core/application/CompteurTicks.h"
-#include "core/objects/Exceptions.h"
-#include "core/objects/MessageSimple.h"
-#include "core/text/ChaineRessource.h"
+#include "core/systeme/CompteurTicks.h"
+#include "core/socle/Exceptions.h"
+#include "core/objets/MessageSimple.h"
+#include "core/socle/ChaineRessource.h"
 
 TAV_RESSOURCE(PompeMessages, RS_ExceptionInconnue, "Exception de type inconnu")
 

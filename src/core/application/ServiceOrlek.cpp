@@ -1,9 +1,9 @@
 #include "core/application/ServiceOrlek.h"
 
 #include "core/application/StockageDonnees.h"
-#include "core/objects/Exceptions.h"
+#include "core/socle/Exceptions.h"
 #include "core/services/Resultat.h"
-#include "core/text/ChaineRessource.h"
+#include "core/socle/ChaineRessource.h"
 
 TAV_RESSOURCE(ServiceOrlek, RS_InterfaceNonSupportee, "Interface non supportée")
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/objects/ClasseFinalisable.h"
-#include "core/objects/ObjetInterfacable.h"
+#include "core/socle/ClasseFinalisable.h"
+#include "core/objets/ObjetInterfacable.h"
 #include "core/services/InvocateurMultiple.h"
 
 #include <QList>

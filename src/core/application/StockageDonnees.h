@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/objects/ObjetInterfacable.h"
+#include "core/objets/ObjetInterfacable.h"
 
 #include <QList>
 #include <QMutex>

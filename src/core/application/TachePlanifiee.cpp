@@ -3,7 +3,7 @@
 #include "core/application/Minuterie.h"
 #include "core/application/PompeMessages.h"
 #include "core/application/ServiceOrlek.h"
-#include "core/text/DateHeure.h"
+#include "core/dates/DateHeure.h"
 
 #include <QList>
 #include <algorithm>

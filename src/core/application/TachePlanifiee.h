@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/objects/ObjetInterfacable.h"
-#include "core/text/Times.h"
+#include "core/objets/ObjetInterfacable.h"
+#include "core/dates/Times.h"
 
 #include <cstdint>
 #include <memory>

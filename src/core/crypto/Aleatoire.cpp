@@ -1,6 +1,6 @@
 #include "core/crypto/Aleatoire.h"
 
-#include "core/text/ExceptionSysteme.h"
+#include "core/socle/ExceptionSysteme.h"
 
 #include <cerrno>
 #include <sys/random.h>

@@ -1,6 +1,6 @@
 #include "core/crypto/ArithmetiqueGrandsEntiers.h"
 
-#include "core/objects/Exceptions.h"
+#include "core/socle/Exceptions.h"
 
 #include <QtEndian>
 

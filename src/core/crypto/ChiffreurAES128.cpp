@@ -2,9 +2,9 @@
 
 #include "core/crypto/Aleatoire.h"
 #include "core/crypto/Hachage.h"
-#include "core/objects/Guid.h"
-#include "core/text/ChaineRessource.h"
-#include "core/text/Format.h"
+#include "core/objets/Guid.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
 
 #include <cstring>
 #include <memory>

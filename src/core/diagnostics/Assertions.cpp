@@ -2,11 +2,11 @@
 
 #include "core/diagnostics/Debogueur.h"
 #include "core/diagnostics/PileAppels.h"
-#include "core/objects/Exceptions.h"
-#include "core/objects/MessageSimple.h"
-#include "core/objects/ThreadPrincipal.h"
+#include "core/socle/Exceptions.h"
+#include "core/objets/MessageSimple.h"
+#include "core/objets/ThreadPrincipal.h"
 #include "core/options/OptionsLibrairies.h"
-#include "core/text/ChaineRessource.h"
+#include "core/socle/ChaineRessource.h"
 
 TAV_RESSOURCE(Assertions, RS_TitreAssertion, "Assertion développeur")
 TAV_RESSOURCE(Assertions, RS_TitreDebug, "DEBUG")

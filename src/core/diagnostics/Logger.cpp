@@ -2,9 +2,9 @@
 
 #include "core/diagnostics/Debogueur.h"
 #include "core/serialisation/Flux.h"
-#include "core/text/Conversions.h"
-#include "core/text/FluxTexte.h"
-#include "core/text/Format.h"
+#include "core/texte/Conversions.h"
+#include "core/texte/FluxTexte.h"
+#include "core/socle/Format.h"
 
 #include <QBuffer>
 #include <QFileDevice>

@@ -1,7 +1,7 @@
 #include "core/diagnostics/RegistreLoggers.h"
 
 #include "core/diagnostics/Logger.h"
-#include "core/objects/ClasseFinalisable.h"
+#include "core/socle/ClasseFinalisable.h"
 
 #include <QHash>
 

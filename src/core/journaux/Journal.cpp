@@ -1,12 +1,12 @@
 #include "core/journaux/Journal.h"
 
-#include "core/application/Directory.h"
-#include "core/application/Path.h"
-#include "core/objects/Exceptions.h"
+#include "core/systeme/Directory.h"
+#include "core/systeme/Path.h"
+#include "core/socle/Exceptions.h"
 #include "core/serialisation/FormateurTexte.h"
-#include "core/text/ChaineRessource.h"
-#include "core/text/DateHeure.h"
-#include "core/text/Format.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/dates/DateHeure.h"
+#include "core/socle/Format.h"
 
 #include <QDir>
 #include <QFile>

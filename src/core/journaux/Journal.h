@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/objects/ClasseFinalisable.h"
-#include "core/objects/ObjetInterfacable.h"
-#include "core/text/Times.h"
+#include "core/socle/ClasseFinalisable.h"
+#include "core/objets/ObjetInterfacable.h"
+#include "core/dates/Times.h"
 
 #include <QHash>
 #include <QString>

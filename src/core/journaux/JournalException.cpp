@@ -1,9 +1,9 @@
 #include "core/journaux/JournalException.h"
 
-#include "core/application/DossierSpecial.h"
-#include "core/objects/DictionnaireExtensions.h"
-#include "core/objects/Exceptions.h"
-#include "core/objects/ThreadPrincipal.h"
+#include "core/systeme/DossierSpecial.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/socle/Exceptions.h"
+#include "core/objets/ThreadPrincipal.h"
 
 void JournaliserException(const QString &AContexte, const QString &AMessage) {
     if (!EstThreadPrincipal()) return;

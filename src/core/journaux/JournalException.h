@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/objects/Interface.h"
+#include "core/objets/Interface.h"
 
 #include <QString>
 

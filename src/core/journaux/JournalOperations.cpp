@@ -1,9 +1,9 @@
 #include "core/journaux/JournalOperations.h"
 
-#include "core/application/Directory.h"
-#include "core/application/VerrouFichier.h"
-#include "core/objects/Exceptions.h"
-#include "core/text/DateHeure.h"
+#include "core/systeme/Directory.h"
+#include "core/systeme/VerrouFichier.h"
+#include "core/socle/Exceptions.h"
+#include "core/dates/DateHeure.h"
 #include "core/xml/DomXml.h"
 
 

@@ -1,6 +1,6 @@
 #include "core/options/Options.h"
 
-#include "core/objects/MessageSimple.h"
+#include "core/objets/MessageSimple.h"
 #include "core/options/OptionsCommunProduits.h"
 #include "core/options/OptionsLibrairies.h"
 

@@ -1,14 +1,14 @@
 #include "core/options/OptionsWrapper.h"
 
-#include "core/application/Directory.h"
-#include "core/application/DossierSpecial.h"
-#include "core/application/LigneDeCommande.h"
-#include "core/objects/MessageSimple.h"
+#include "core/systeme/Directory.h"
+#include "core/systeme/DossierSpecial.h"
+#include "core/systeme/LigneDeCommande.h"
+#include "core/objets/MessageSimple.h"
 #include "core/proprietes/SauvegardeurXML.h"
-#include "core/text/ChaineRessource.h"
-#include "core/text/Conversions.h"
-#include "core/text/Format.h"
-#include "core/text/Locale.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/texte/Conversions.h"
+#include "core/socle/Format.h"
+#include "core/socle/Locale.h"
 #include "core/xml/XMLUtils.h"
 
 #include <QDate>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/objects/Exceptions.h"
-#include "core/objects/ObjetInterfacable.h"
+#include "core/socle/Exceptions.h"
+#include "core/objets/ObjetInterfacable.h"
 #include "core/proprietes/Proprietes.h"
 #include "core/serialisation/InfoType.h"
-#include "core/text/Times.h"
+#include "core/dates/Times.h"
 
 #include <QHash>
 #include <QMap>

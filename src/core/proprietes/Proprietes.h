@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/text/EncodageSetOf.h"
-#include "core/text/Times.h"
+#include "core/texte/EncodageSetOf.h"
+#include "core/dates/Times.h"
 
 #include <QByteArray>
 #include <QList>

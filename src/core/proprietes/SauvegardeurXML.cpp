@@ -2,9 +2,9 @@
 
 #include "core/crypto/Hexa.h"
 #include "core/proprietes/Proprietes.h"
-#include "core/text/ChaineRessource.h"
-#include "core/text/Conversions.h"
-#include "core/text/Format.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/texte/Conversions.h"
+#include "core/socle/Format.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "core/reseau/IdentiteMachine.h"
 
-#include "core/text/ExceptionSysteme.h"
+#include "core/socle/ExceptionSysteme.h"
 
 #include <climits>
 #include <netdb.h>

@@ -2,8 +2,8 @@
 
 #include "core/serialisation/Flux.h"
 #include "core/serialisation/LectureBornee.h"
-#include "core/text/ChaineRessource.h"
-#include "core/text/Format.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
 
 #include <QStringEncoder>
 

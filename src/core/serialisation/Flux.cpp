@@ -1,6 +1,6 @@
 #include "core/serialisation/Flux.h"
 
-#include "core/text/ChaineRessource.h"
+#include "core/socle/ChaineRessource.h"
 
 #include <algorithm>
 #include <cstring>

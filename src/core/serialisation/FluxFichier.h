@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/serialisation/Flux.h"
-#include "core/text/FluxTexte.h"
+#include "core/texte/FluxTexte.h"
 
 #include <QString>
 

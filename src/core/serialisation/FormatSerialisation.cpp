@@ -1,10 +1,10 @@
 #include "core/serialisation/FormatSerialisation.h"
 
-#include "core/objects/Exceptions.h"
-#include "core/objects/MetaInfo.h"
-#include "core/objects/ObjetInterfacable.h"
-#include "core/text/ChaineRessource.h"
-#include "core/text/Format.h"
+#include "core/socle/Exceptions.h"
+#include "core/objets/MetaInfo.h"
+#include "core/objets/ObjetInterfacable.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
 
 TAV_RESSOURCE(FormatSerialisation, RS_PasUnFormat,
               "La classe %s n'est pas un format de sérialisation")

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/objects/Classe.h"
-#include "core/objects/ClasseFinalisable.h"
-#include "core/objects/Interface.h"
+#include "core/objets/Classe.h"
+#include "core/socle/ClasseFinalisable.h"
+#include "core/objets/Interface.h"
 
 struct IFormatter;
 class TObjetInterfacable;

@@ -4,8 +4,8 @@
 #include "core/serialisation/FormatSerialisation.h"
 #include "core/serialisation/LectureBornee.h"
 #include "core/serialisation/ObjetSerialisable.h"
-#include "core/text/ChaineRessource.h"
-#include "core/text/Format.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

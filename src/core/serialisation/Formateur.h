@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/objects/MetaInfo.h"
-#include "core/objects/ObjetInterfacable.h"
+#include "core/objets/MetaInfo.h"
+#include "core/objets/ObjetInterfacable.h"
 #include "core/serialisation/InfoType.h"
 
 #include <QByteArray>

@@ -2,10 +2,10 @@
 
 #include "core/serialisation/Flux.h"
 #include "core/serialisation/FluxFichier.h"
-#include "core/text/ChaineRessource.h"
-#include "core/text/Conversions.h"
-#include "core/text/DateHeure.h"
-#include "core/text/Format.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/texte/Conversions.h"
+#include "core/dates/DateHeure.h"
+#include "core/socle/Format.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/objects/Classe.h"
-#include "core/objects/Guid.h"
-#include "core/valeurs/Comparaisons.h"
+#include "core/objets/Classe.h"
+#include "core/objets/Guid.h"
+#include "core/comparaisons/Comparaisons.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,9 +1,9 @@
 #include "core/serialisation/ObjetSerialisable.h"
 
-#include "core/objects/Exceptions.h"
+#include "core/socle/Exceptions.h"
 #include "core/serialisation/Formateur.h"
-#include "core/text/ChaineRessource.h"
-#include "core/text/Format.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
 
 TAV_RESSOURCE(ObjetSerialisable, RS_TranstypageIncorrect, "Transtypage de classe incorrect")
 TAV_RESSOURCE(ObjetSerialisable, RS_InterfaceNonSupportee, "Interface non supportée")

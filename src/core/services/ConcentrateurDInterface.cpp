@@ -1,10 +1,10 @@
 #include "core/services/ConcentrateurDInterface.h"
 
-#include "core/objects/Exceptions.h"
+#include "core/socle/Exceptions.h"
 #include "core/services/InfoServiceInvocableAuto.h"
 #include "core/services/SerialisateurParametre.h"
-#include "core/text/ChaineRessource.h"
-#include "core/text/Format.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/objects/Exceptions.h"
+#include "core/socle/Exceptions.h"
 
 // The errors that stop the application being put into service, each with its message.
 TAV_EXCEPTION(EErreurNonRecuperableActivationServeur, Exception)

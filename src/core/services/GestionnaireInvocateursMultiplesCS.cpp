@@ -1,8 +1,8 @@
 #include "core/services/GestionnaireInvocateursMultiplesCS.h"
 
-#include "core/objects/Exceptions.h"
-#include "core/text/ChaineRessource.h"
-#include "core/text/Format.h"
+#include "core/socle/Exceptions.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
 
 TAV_RESSOURCE(GestionnaireInvocateursMultiplesCS, RS_ProxySansDescription,
               "Le proxy du service %s n'a pas de description")

@@ -3,9 +3,9 @@
 #include "core/serialisation/Formateur.h"
 #include "core/serialisation/LectureBornee.h"
 #include "core/serialisation/ObjetSerialisable.h"
-#include "core/text/ChaineRessource.h"
-#include "core/text/Format.h"
-#include "core/text/Locale.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
+#include "core/socle/Locale.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
 #include "core/services/InterfaceDecrite.h"
 
-#include "core/objects/ClasseFinalisable.h"
-#include "core/objects/Exceptions.h"
-#include "core/text/ChaineRessource.h"
-#include "core/text/Format.h"
+#include "core/socle/ClasseFinalisable.h"
+#include "core/socle/Exceptions.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/objects/Interface.h"
-#include "core/objects/ObjetInterfacable.h"
+#include "core/objets/Interface.h"
+#include "core/objets/ObjetInterfacable.h"
 #include "core/serialisation/InfoType.h"
 #include "core/services/InfoServiceInvocable.h"
 

@@ -1,10 +1,10 @@
 #include "core/services/Interlocuteur.h"
 
-#include "core/objects/DictionnaireExtensions.h"
+#include "core/objets/DictionnaireExtensions.h"
 #include "core/services/InfoServiceInvocableAuto.h"
 #include "core/services/ProxyGeneriqueServiceInvocable.h"
-#include "core/text/ChaineRessource.h"
-#include "core/valeurs/FabriqueGuid.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/crypto/FabriqueGuid.h"
 
 TAV_RESSOURCE(Interlocuteur, RS_CanalFerme, "Le canal de communication a été fermé.")
 TAV_RESSOURCE(Interlocuteur, RS_CanalNonFerme,

@@ -1,6 +1,6 @@
 #include "core/services/InvocateurMultiple.h"
 
-#include "core/objects/Exceptions.h"
+#include "core/socle/Exceptions.h"
 #include "core/serialisation/ObjetSerialisable.h"
 #include "core/services/InfoServiceInvocableAuto.h"
 

@@ -1,8 +1,8 @@
 #include "core/services/ListeProxiesServicesInvocables.h"
 
 #include "core/services/InfoServiceInvocable.h"
-#include "core/text/ChaineRessource.h"
-#include "core/text/Format.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
 
 namespace {
 // The call runs without an annex-data context.

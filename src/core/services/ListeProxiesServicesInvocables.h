@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/objects/Exceptions.h"
+#include "core/socle/Exceptions.h"
 #include "core/services/ProxyServiceInvocable.h"
-#include "core/text/ChaineRessource.h"
+#include "core/socle/ChaineRessource.h"
 
 #include <QHash>
 #include <QList>

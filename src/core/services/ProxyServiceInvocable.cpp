@@ -1,9 +1,9 @@
 #include "core/services/ProxyServiceInvocable.h"
 
-#include "core/objects/Exceptions.h"
+#include "core/socle/Exceptions.h"
 #include "core/serialisation/Formateur.h"
-#include "core/text/ChaineRessource.h"
-#include "core/text/Format.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
 
 TAV_RESSOURCE(ProxyServiceInvocable, RS_SansCanal,
               "Le service %s n'a pas de canal de communication")

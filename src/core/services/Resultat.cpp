@@ -1,6 +1,6 @@
 #include "core/services/Resultat.h"
 
-#include "core/application/Trace.h"
+#include "core/socle/TracerModule.h"
 #include "core/serialisation/Formateur.h"
 #include "core/serialisation/LectureBornee.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/objects/ObjetInterfacable.h"
+#include "core/objets/ObjetInterfacable.h"
 #include "core/services/ProxyServiceInvocable.h"
 
 class TListeProxiesServicesInvocables;

@@ -1,9 +1,9 @@
 #include "core/systeme/Disques.h"
 
 #include "core/systeme/Fichier.h"
-#include "core/text/ChaineRessource.h"
-#include "core/text/ExceptionSysteme.h"
-#include "core/text/Format.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/ExceptionSysteme.h"
+#include "core/socle/Format.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "core/systeme/Fichier.h"
 
-#include "core/application/Path.h"
-#include "core/text/ExceptionSysteme.h"
-#include "core/text/Format.h"
+#include "core/systeme/Path.h"
+#include "core/socle/ExceptionSysteme.h"
+#include "core/socle/Format.h"
 
 #include <QFile>
 

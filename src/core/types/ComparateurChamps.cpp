@@ -1,9 +1,9 @@
 #include "core/types/ComparateurChamps.h"
 
-#include "core/text/ChaineRessource.h"
-#include "core/text/Format.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
 #include "core/types/InfoChamp.h"
-#include "core/valeurs/Comparaisons.h"
+#include "core/comparaisons/Comparaisons.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/objects/Classe.h"
-#include "core/objects/ClasseFinalisable.h"
+#include "core/objets/Classe.h"
+#include "core/socle/ClasseFinalisable.h"
 #include "core/serialisation/InfoType.h"
-#include "core/valeurs/Comparaisons.h"
+#include "core/comparaisons/Comparaisons.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #include "core/types/InfoChamp.h"
 
-#include "core/objects/Exceptions.h"
-#include "core/text/ChaineRessource.h"
-#include "core/text/Locale.h"
+#include "core/socle/Exceptions.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Locale.h"
 #include "core/types/DeclarationsType.h"
 #include "core/types/InfosGlobales.h"
-#include "core/valeurs/Comparaisons.h"
+#include "core/comparaisons/Comparaisons.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #include "core/types/InfosGlobales.h"
 
 #include "core/types/DeclarationsType.h"
-#include "core/valeurs/Comparaisons.h"
+#include "core/comparaisons/Comparaisons.h"
 
 TComparaisonAdresses TInfosGlobalesComparateurs::CalculerInfo(const TInfoType *AInfo, int32_t ATaille) {
     if (!AInfo) return nullptr;

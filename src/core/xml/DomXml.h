@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/objects/Exceptions.h"
-#include "core/objects/Interface.h"
+#include "core/socle/Exceptions.h"
+#include "core/objets/Interface.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "core/xml/FormateurXml.h"
 
 #include "core/serialisation/Flux.h"
-#include "core/text/ChaineRessource.h"
+#include "core/socle/ChaineRessource.h"
 
 #include <algorithm>
 

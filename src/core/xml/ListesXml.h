@@ -2,7 +2,7 @@
 
 // Inside the XML layer only: the node lists and the attribute map.
 
-#include "core/objects/ObjetInterfacable.h"
+#include "core/objets/ObjetInterfacable.h"
 #include "core/xml/DomXml.h"
 
 #include <libxml/tree.h>

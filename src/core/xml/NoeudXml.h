@@ -7,7 +7,7 @@
 // references to one node are the same pointer. A wrapper holds its document, never the
 // other way round.
 
-#include "core/objects/ObjetInterfacable.h"
+#include "core/objets/ObjetInterfacable.h"
 #include "core/xml/DomXml.h"
 
 #include <libxml/tree.h>

@@ -1,7 +1,7 @@
 #include "core/xml/OutilsLibxml.h"
 
-#include "core/text/ChaineRessource.h"
-#include "core/text/Format.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
 
 #include <libxml/xmlstring.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/objects/MetaInfo.h"
+#include "core/objets/MetaInfo.h"
 #include "core/xml/DomXml.h"
 
 // Objects that write themselves into a node of an XML document rather than into a

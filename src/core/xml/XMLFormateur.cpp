@@ -1,6 +1,6 @@
 #include "core/xml/XMLFormateur.h"
 
-#include "core/text/Chaine.h"
+#include "core/texte/Chaine.h"
 
 #include <algorithm>
 

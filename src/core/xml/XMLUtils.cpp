@@ -1,8 +1,8 @@
 #include "core/xml/XMLUtils.h"
 
-#include "core/text/ChaineRessource.h"
-#include "core/text/Encodage.h"
-#include "core/text/Locale.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/texte/Encodage.h"
+#include "core/socle/Locale.h"
 #include "core/xml/ListesXml.h"
 #include "core/xml/OutilsLibxml.h"
 #include "core/xml/XMLFormateur.h"

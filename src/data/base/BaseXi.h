@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/objects/Classe.h"
-#include "core/objects/DictionnaireExtensions.h"
-#include "core/objects/ObjetInterfacable.h"
+#include "core/objets/Classe.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/objets/ObjetInterfacable.h"
 #include "data/transactions/TransactionBase.h"
 
 #include <QHash>

@@ -1,8 +1,8 @@
 #include "data/base/ServicesBase.h"
 
 #include "core/services/ListeProxiesServicesInvocables.h"
-#include "core/text/ChaineRessource.h"
-#include "core/text/Format.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
 #include "data/base/BaseXi.h"
 
 

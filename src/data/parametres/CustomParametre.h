@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/containers/MethodesTypes.h"
+#include "core/conteneurs/MethodesTypes.h"
 #include "core/serialisation/ObjetSerialisable.h"
 
 #include <QByteArray>

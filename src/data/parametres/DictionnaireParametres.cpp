@@ -1,7 +1,7 @@
 #include "data/parametres/DictionnaireParametres.h"
 
-#include "core/text/ChaineRessource.h"
-#include "core/text/Format.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
 
 TAV_RESSOURCE(DictionnaireParametres, RS_ParametreAbsent, "Paramètre \"%s\" absent")
 TAV_RESSOURCE(DictionnaireParametres, RS_ParametreMauvaisType,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/objects/Exceptions.h"
+#include "core/socle/Exceptions.h"
 #include "data/parametres/CustomParametre.h"
 
 #include <QByteArray>

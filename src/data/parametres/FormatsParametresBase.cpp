@@ -1,6 +1,6 @@
 #include "data/parametres/FormatsParametresBase.h"
 
-#include "core/objects/MetaInfo.h"
+#include "core/objets/MetaInfo.h"
 
 namespace {
 

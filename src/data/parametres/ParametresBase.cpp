@@ -1,7 +1,7 @@
 #include "data/parametres/ParametresBase.h"
 
-#include "core/objects/DictionnaireExtensions.h"
-#include "core/objects/Exceptions.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/socle/Exceptions.h"
 #include "data/parametres/GestionnaireRepertoire.h"
 #include "data/parametres/InfosRollbackParametresBase.h"
 #include "data/parametres/PersistanceParametresBase.h"

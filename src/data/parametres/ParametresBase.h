@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/objects/ObjetInterfacable.h"
+#include "core/objets/ObjetInterfacable.h"
 #include "core/serialisation/FormatSerialisation.h"
 #include "data/parametres/CustomParametre.h"
 #include "data/parametres/DictionnaireParametres.h"

@@ -2,7 +2,7 @@
 
 #include "core/serialisation/Formateur.h"
 #include "core/services/Resultat.h"
-#include "core/text/ChaineRessource.h"
+#include "core/socle/ChaineRessource.h"
 
 TAV_RESSOURCE(PersistanceParametresBase, RS_NomIncorrect,
               "Nom de paramètres de base incorrect (décalage ?)")

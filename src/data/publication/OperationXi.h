@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/services/Methode.h"
-#include "data/tables/NotificationXi.h"
+#include "data/tables/coeur/NotificationXi.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "data/publication/PublisherBaseXi.h"
 
-#include "data/tables/CustomXi.h"
+#include "data/tables/coeur/CustomXi.h"
 
 const void *TypeOperationXi::ArticleDe(uint32_t ANumero) const {
     if (!Articles || !Table) return nullptr;

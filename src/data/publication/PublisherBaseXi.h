@@ -3,7 +3,7 @@
 #include "data/publication/EvenementBase.h"
 #include "data/publication/OperationXi.h"
 #include "data/publication/PublisherParametresBase.h"
-#include "data/tables/NotificationXi.h"
+#include "data/tables/coeur/NotificationXi.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #include "data/publication/PublisherParametresBase.h"
 
-#include "core/objects/ObjetInterfacable.h"
+#include "core/objets/ObjetInterfacable.h"
 
 QString TPublisherParametresBase::TexteGenreNotification(TypeOperation AGenre) {
     static const char16_t *const textes[] = {u"NotifGenerique",    u"AvantCreation",    u"ApresCreation",

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/publication/Publisher.h"
-#include "data/tables/NotificationXi.h"
+#include "data/tables/coeur/NotificationXi.h"
 
 #include <QList>
 #include <QString>

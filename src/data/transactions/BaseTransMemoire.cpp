@@ -1,8 +1,8 @@
 #include "data/transactions/BaseTransMemoire.h"
 
-#include "core/application/Trace.h"
+#include "core/diagnostics/Trace.h"
 #include "core/journaux/JournalException.h"
-#include "core/objects/Exceptions.h"
+#include "core/socle/Exceptions.h"
 #include "core/services/InvocateurMultiple.h"
 #include "data/transactions/InfosTransaction.h"
 

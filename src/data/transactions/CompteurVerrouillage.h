@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/containers/Domaine.h"
-#include "core/containers/EnsembleCardinal.h"
-#include "core/containers/TableauxDynamiques.h"
-#include "core/objects/ObjetInterfacable.h"
+#include "core/conteneurs/Domaine.h"
+#include "core/conteneurs/EnsembleCardinal.h"
+#include "core/conteneurs/TableauxDynamiques.h"
+#include "core/objets/ObjetInterfacable.h"
 #include "data/transactions/TransactionBase.h"
 
 #include <QString>

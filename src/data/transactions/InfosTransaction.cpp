@@ -1,6 +1,6 @@
 #include "data/transactions/InfosTransaction.h"
 
-#include "core/application/Trace.h"
+#include "core/diagnostics/Trace.h"
 
 QString TexteAdresse(const void *AAdresse) {
     return QString::asprintf("%p", AAdresse);

@@ -1,37 +1,12 @@
 #pragma once
 
-#include "data/tables/CustomXi.h"
+#include "data/journal/ParticipantTransaction.h"
+#include "data/tables/coeur/CustomXi.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <unordered_set>
 #include <vector>
-
-class IParticipantTransaction;
-
-// One recorded change: who undoes it and what it needs. Donnee belongs to the
-// participant, which frees it in Annuler or Oublier.
-struct TEntreeJournal {
-    IParticipantTransaction *Participant = nullptr;
-    void *Objet = nullptr;
-    void *Donnee = nullptr;
-    uint32_t Numero = 0;
-    uint8_t Genre = 0;
-};
-
-// What a transactional object implements. It records its changes in the journal
-// (TJournalTransactions::Noter), usually once per key and level (PremierContact); the
-// journal hands each entry back exactly once: Annuler when its level is rolled back
-// (newest first), Oublier when the outermost commit makes it final. An inner commit
-// hands nothing back: its entries become the enclosing level's.
-class IParticipantTransaction {
-public:
-    virtual void Annuler(const TEntreeJournal &AEntree) = 0;
-    virtual void Oublier(const TEntreeJournal &AEntree) = 0;
-
-protected:
-    ~IParticipantTransaction() = default;
-};
 
 // The undo journal of a store: one list of entries for all levels, each level starting
 // at its own position, so that opening a level and committing an inner one cost O(1)
@@ -39,7 +14,9 @@ protected:
 // Tables take it as their journal point (AjouterTable): a row is imaged on its first
 // touch per level, a created row is marked, the header state is kept once per level.
 // Outside any level, and while a rollback replays, nothing is recorded.
-class TJournalTransactions : public IJournalXi, private IParticipantTransaction {
+class TJournalTransactions final : public IJournalXi,
+                                   public IJournalParticipants,
+                                   private IParticipantTransaction {
 public:
     TJournalTransactions();
     TJournalTransactions(const TJournalTransactions &) = delete;
@@ -50,7 +27,7 @@ public:
     // 0 when no level is open.
     int32_t Niveau() const { return int32_t(FNombreNiveaux); }
     // Whether a change made now must be recorded.
-    bool Enregistre() const { return FNombreNiveaux != 0 && !FRejeu; }
+    bool Enregistre() const override { return FNombreNiveaux != 0 && !FRejeu; }
     bool EnRejeu() const { return FRejeu; }
     // Entries recorded by the open levels.
     size_t NombreEntrees() const { return FEntrees.size(); }
@@ -64,9 +41,9 @@ public:
 
     // True, and marks it, the first time the key is met in the current level; false
     // when already marked or when nothing is recorded.
-    bool PremierContact(const void *AObjet, uint32_t ACle);
+    bool PremierContact(const void *AObjet, uint32_t ACle) override;
     void Noter(IParticipantTransaction &AParticipant, void *AObjet, uint8_t AGenre,
-               uint32_t ANumero, void *ADonnee);
+               uint32_t ANumero, void *ADonnee) override;
 
     // The table sends its changes here from now on. A table leaving the journal makes
     // its own entries final. A table that goes before the journal leaves it on its own; the
@@ -75,7 +52,7 @@ public:
     void RetirerTable(TCustomXi &ATable) override;
     // Makes the entries of AObjet final and drops them: for an object that goes while a
     // level is open.
-    void Retirer(const void *AObjet);
+    void Retirer(const void *AObjet) override;
     void Noter(TCustomXi &ATable, TypeOperationJournalXi AOperation, uint32_t ANumero,
                const void *AAvant) override;
 

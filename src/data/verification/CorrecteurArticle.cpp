@@ -1,10 +1,10 @@
 #include "data/verification/CorrecteurArticle.h"
 
-#include "core/objects/Exceptions.h"
-#include "core/text/ChaineRessource.h"
-#include "core/text/Format.h"
+#include "core/socle/Exceptions.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
 #include "core/types/InfoChamp.h"
-#include "data/tables/CustomXi.h"
+#include "data/tables/coeur/CustomXi.h"
 #include "data/verification/EcrituresVerification.h"
 #include "data/verification/ErreursVerification.h"
 

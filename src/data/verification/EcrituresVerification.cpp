@@ -1,9 +1,9 @@
 #include "data/verification/EcrituresVerification.h"
 
-#include "core/text/ChaineRessource.h"
-#include "data/tables/CustomXi.h"
-#include "data/tables/ExceptionsXi.h"
-#include "data/tables/XiClientServeur.h"
+#include "core/socle/ChaineRessource.h"
+#include "data/tables/coeur/CustomXi.h"
+#include "data/tables/coeur/ExceptionsXi.h"
+#include "data/tables/references/XiClientServeur.h"
 
 TAV_RESSOURCE(Verification, RS_SuppressionEffectuee, "Suppression article effectuée")
 TAV_RESSOURCE(Verification, RS_ModificationEffectuee, "Modification article effectuée")

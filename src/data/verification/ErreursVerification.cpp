@@ -1,6 +1,6 @@
 #include "data/verification/ErreursVerification.h"
 
-#include "core/objects/Exceptions.h"
+#include "core/socle/Exceptions.h"
 
 namespace {
 const QString KFinLigne = QStringLiteral("\r\n");

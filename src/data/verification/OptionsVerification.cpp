@@ -1,7 +1,7 @@
 #include "data/verification/OptionsVerification.h"
 
 #include "core/serialisation/Formateur.h"
-#include "data/tables/CustomXi.h"
+#include "data/tables/coeur/CustomXi.h"
 
 // --- TRapportVerification ---
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/containers/TableauxDynamiques.h"
-#include "core/objects/Classe.h"
-#include "core/objects/ObjetInterfacable.h"
+#include "core/conteneurs/TableauxDynamiques.h"
+#include "core/objets/Classe.h"
+#include "core/objets/ObjetInterfacable.h"
 #include "data/verification/CorrecteurArticle.h"
 #include "data/verification/OptionsVerification.h"
 #include "data/verification/VerificationUnitaire.h"

@@ -1,9 +1,9 @@
 #include "data/verification/VerificationUnitaire.h"
 
-#include "core/text/Chaine.h"
-#include "core/text/ChaineRessource.h"
-#include "core/text/Format.h"
-#include "data/tables/CustomXi.h"
+#include "core/texte/Chaine.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
+#include "data/tables/coeur/CustomXi.h"
 #include "data/verification/EcrituresVerification.h"
 #include "data/verification/ErreursVerification.h"
 #include "data/verification/OptionsVerification.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/objects/Classe.h"
-#include "core/objects/ObjetInterfacable.h"
+#include "core/objets/Classe.h"
+#include "core/objets/ObjetInterfacable.h"
 
 #include <QString>
 

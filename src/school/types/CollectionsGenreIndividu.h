@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/containers/Ensemble.h"
-#include "core/containers/Liste.h"
+#include "core/conteneurs/Ensemble.h"
+#include "core/conteneurs/Liste.h"
 #include "school/types/GenreIndividuAuteur.h"
 
 #include <cstdint>

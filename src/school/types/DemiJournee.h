@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/containers/EnsembleCardinal.h"
-#include "core/containers/EnsembleDe.h"
+#include "core/conteneurs/EnsembleCardinal.h"
+#include "core/conteneurs/EnsembleDe.h"
 
 #include <array>
 #include <cstdint>

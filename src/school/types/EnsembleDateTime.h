@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/containers/Ensemble.h"
-#include "core/text/Times.h"
+#include "core/conteneurs/Ensemble.h"
+#include "core/dates/Times.h"
 
 // A sorted set of date-times, by value (the total order of doubles, which is the numeric
 // order of dates).

@@ -1,7 +1,7 @@
 #include "school/types/FichierVacances.h"
 
-#include "core/text/ChaineRessource.h"
-#include "core/text/Format.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
 
 TAV_RESSOURCE(I_FichierVacances, RS_ErreurFichierVacances,
               "Une erreur s'est produite pendant la mise à jour du fichier vacances.")

@@ -1,10 +1,10 @@
 #include "school/types/FormateurDuree.h"
 
-#include "core/objects/Exceptions.h"
-#include "core/text/ChaineRessource.h"
-#include "core/text/Conversions.h"
-#include "core/text/Format.h"
-#include "core/text/Locale.h"
+#include "core/socle/Exceptions.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/texte/Conversions.h"
+#include "core/socle/Format.h"
+#include "core/socle/Locale.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/numerics/Duree.h"
+#include "core/numerique/Duree.h"
 #include "core/services/Resultat.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "school/types/GenreFamille.h"
 
-#include "core/text/ChaineRessource.h"
+#include "core/socle/ChaineRessource.h"
 
 #include <array>
 

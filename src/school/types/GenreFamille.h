@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/containers/EnsembleDe.h"
+#include "core/conteneurs/EnsembleDe.h"
 #include "school/types/GenreRessource.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/containers/EnsembleCardinal.h"
-#include "core/containers/EnsembleDe.h"
-#include "core/containers/TableauxDynamiques.h"
+#include "core/conteneurs/EnsembleCardinal.h"
+#include "core/conteneurs/EnsembleDe.h"
+#include "core/conteneurs/TableauxDynamiques.h"
 #include "school/types/GenreRessource.h"
 #include "school/types/GenresVieScolaire.h"
 

@@ -1,6 +1,6 @@
 #include "school/types/GenreNotation.h"
 
-#include "core/text/ChaineRessource.h"
+#include "core/socle/ChaineRessource.h"
 
 #include <bit>
 

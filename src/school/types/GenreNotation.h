@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/containers/EnsembleDe.h"
+#include "core/conteneurs/EnsembleDe.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "school/types/GenreRencontre.h"
 
-#include "core/text/ChaineRessource.h"
+#include "core/socle/ChaineRessource.h"
 
 TAV_RESSOURCE(Type_GenreRencontre, RS_Session, "Sessions rencontre")
 TAV_RESSOURCE(Type_GenreRencontre, RS_Professeur, "Professeurs")

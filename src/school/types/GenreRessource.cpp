@@ -1,6 +1,6 @@
 #include "school/types/GenreRessource.h"
 
-#include "core/objects/Exceptions.h"
+#include "core/socle/Exceptions.h"
 
 namespace {
 

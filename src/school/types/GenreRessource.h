@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/containers/Domaine.h"
-#include "core/containers/EnsembleDe.h"
-#include "core/containers/TableauxDynamiques.h"
+#include "core/conteneurs/Domaine.h"
+#include "core/conteneurs/EnsembleDe.h"
+#include "core/conteneurs/TableauxDynamiques.h"
 #include "school/types/RessourceEx.h"
 
 #include <QHash>

@@ -1,9 +1,9 @@
 #include "school/types/IntervalDateTime.h"
 
-#include "core/numerics/Mathematique.h"
-#include "core/objects/Exceptions.h"
-#include "core/text/ChaineRessource.h"
-#include "core/text/UtilitaireDate.h"
+#include "core/numerique/Mathematique.h"
+#include "core/socle/Exceptions.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/dates/UtilitaireDate.h"
 #include "school/types/EnsembleDateTime.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/text/Times.h"
+#include "core/dates/Times.h"
 
 #include <QList>
 #include <QString>

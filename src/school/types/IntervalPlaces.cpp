@@ -1,6 +1,6 @@
 #include "school/types/IntervalPlaces.h"
 
-#include "core/containers/EnsembleCardinal.h"
+#include "core/conteneurs/EnsembleCardinal.h"
 
 TIntervalPlacesDynArray TIntervalPlaces::CreerIntervallesDePlacesContigues(std::span<const uint32_t> APlaces) {
     const TypeEnsembleCardinal places(APlaces);

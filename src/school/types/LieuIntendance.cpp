@@ -1,6 +1,6 @@
 #include "school/types/LieuIntendance.h"
 
-#include "core/valeurs/Comparaisons.h"
+#include "core/comparaisons/Comparaisons.h"
 
 int32_t ComparerLieuIntendance(const TypeLieuIntendance &A, const TypeLieuIntendance &B) {
     int32_t r = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/containers/Liste.h"
+#include "core/conteneurs/Liste.h"
 #include "school/types/IntervalDateTime.h"
 
 #include <span>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/containers/Domaine.h"
+#include "core/conteneurs/Domaine.h"
 
 #include <QList>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "school/types/Note.h"
 
-#include "core/numerics/OrdreDoubles.h"
+#include "core/comparaisons/OrdreDoubles.h"
 
 #include <cmath>
 

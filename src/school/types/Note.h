@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/objects/ClasseFinalisable.h"
+#include "core/socle/ClasseFinalisable.h"
 
 #include <bit>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/containers/EnsembleDe.h"
-#include "core/objects/ClasseFinalisable.h"
+#include "core/conteneurs/EnsembleDe.h"
+#include "core/socle/ClasseFinalisable.h"
 
 #include <cstdint>
 

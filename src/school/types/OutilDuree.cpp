@@ -1,10 +1,10 @@
 #include "school/types/OutilDuree.h"
 
-#include "core/numerics/Mathematique.h"
-#include "core/numerics/OrdreDoubles.h"
-#include "core/objects/Exceptions.h"
-#include "core/text/Locale.h"
-#include "core/text/Times.h"
+#include "core/numerique/Mathematique.h"
+#include "core/comparaisons/OrdreDoubles.h"
+#include "core/socle/Exceptions.h"
+#include "core/socle/Locale.h"
+#include "core/dates/Times.h"
 
 #include <algorithm>
 #include <cmath>

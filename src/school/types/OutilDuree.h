@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/numerics/Duree.h"
-#include "core/objects/ObjetInterfacable.h"
+#include "core/numerique/Duree.h"
+#include "core/objets/ObjetInterfacable.h"
 #include "school/types/FormateurDuree.h"
 
 #include <QList>

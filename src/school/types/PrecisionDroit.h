@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/containers/TableauxDynamiques.h"
+#include "core/conteneurs/TableauxDynamiques.h"
 #include "school/types/RessourceEx.h"
 
 #include <QList>

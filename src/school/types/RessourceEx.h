@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/containers/EnsembleCardinal.h"
-#include "core/containers/EnsembleDe.h"
-#include "core/containers/Liste.h"
-#include "core/containers/TableauxDynamiques.h"
+#include "core/conteneurs/EnsembleCardinal.h"
+#include "core/conteneurs/EnsembleDe.h"
+#include "core/conteneurs/Liste.h"
+#include "core/conteneurs/TableauxDynamiques.h"
 
 #include <QHashFunctions>
 #include <QList>

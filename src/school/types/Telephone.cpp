@@ -1,9 +1,9 @@
 #include "school/types/Telephone.h"
 
-#include "core/text/Chaine.h"
-#include "core/text/ChaineRessource.h"
-#include "core/text/Format.h"
-#include "core/text/MasqueSaisie.h"
+#include "core/texte/Chaine.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
+#include "core/texte/MasqueSaisie.h"
 
 #include <array>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PompeTest.h"
-#include "core/text/DateHeure.h"
+#include "core/application/PompeTest.h"
+#include "core/dates/DateHeure.h"
 
 // The present moment of the tests: a fixed date, moved on by the test clock's ticks.
 class THorlogeDateTest {

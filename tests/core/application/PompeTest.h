@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/application/CompteurTicks.h"
+#include "core/systeme/CompteurTicks.h"
 #include "core/application/PompeMessages.h"
 
 #include <QString>

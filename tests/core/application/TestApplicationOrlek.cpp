@@ -1,12 +1,12 @@
 #include "core/application/ApplicationOrlek.h"
 
-#include "EnvironnementTemporaire.h"
-#include "InformationApplicationTest.h"
+#include "core/systeme/EnvironnementTemporaire.h"
+#include "core/systeme/InformationApplicationTest.h"
 #include "core/application/GestionGlobaleEvenements.h"
-#include "core/application/ListePersistanceParametresApplicatif.h"
-#include "core/objects/DictionnaireExtensions.h"
+#include "core/systeme/ListePersistanceParametresApplicatif.h"
+#include "core/objets/DictionnaireExtensions.h"
 #include "core/services/InvocateurMultiple.h"
-#include "core/text/RestrictionsApiWindows.h"
+#include "core/texte/RestrictionsApiWindows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/application/AttenteApplicationVcl.h"
 #include "core/application/AttenteBloquante.h"
 
-#include "PompeTest.h"
+#include "core/application/PompeTest.h"
 
 #include <gtest/gtest.h>
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "core/application/Minuterie.h"
 
-#include "PompeTest.h"
+#include "core/application/PompeTest.h"
 #include "core/application/ServiceOrlek.h"
 
 #include <gtest/gtest.h>

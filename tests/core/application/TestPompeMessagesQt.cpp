@@ -1,11 +1,11 @@
 #include "core/application/PompeMessagesQt.h"
 
-#include "MessagesTest.h"
-#include "ServicesTest.h"
+#include "core/objets/MessagesTest.h"
+#include "core/application/ServicesTest.h"
 #include "core/application/ApplicationOrlekVcl.h"
 #include "core/application/Attente.h"
 #include "core/application/Minuterie.h"
-#include "core/text/ParametresLocaleTemporaires.h"
+#include "core/socle/ParametresLocaleTemporaires.h"
 
 #include <QTimer>
 #include <atomic>

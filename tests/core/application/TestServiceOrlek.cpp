@@ -1,8 +1,8 @@
 #include "core/application/ServiceOrlek.h"
 
-#include "ServicesTest.h"
+#include "core/application/ServicesTest.h"
 #include "core/application/StockageDonnees.h"
-#include "core/objects/Exceptions.h"
+#include "core/socle/Exceptions.h"
 #include "core/services/Resultat.h"
 
 #include <gtest/gtest.h>

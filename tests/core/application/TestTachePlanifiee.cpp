@@ -1,6 +1,6 @@
 #include "core/application/TachePlanifiee.h"
 
-#include "HorlogeDateTest.h"
+#include "core/application/HorlogeDateTest.h"
 #include "core/application/Minuterie.h"
 #include "core/application/ServiceOrlek.h"
 

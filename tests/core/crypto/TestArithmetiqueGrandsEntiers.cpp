@@ -1,7 +1,7 @@
 #include "core/crypto/ArithmetiqueGrandsEntiers.h"
 
 #include "core/crypto/Aleatoire.h"
-#include "core/objects/Exceptions.h"
+#include "core/socle/Exceptions.h"
 
 #include <gtest/gtest.h>
 #include <openssl/bn.h>

@@ -1,6 +1,6 @@
 #include "core/crypto/Hachage.h"
 #include "core/crypto/Hexa.h"
-#include "core/objects/Exceptions.h"
+#include "core/socle/Exceptions.h"
 
 #include <QBuffer>
 #include <QTemporaryFile>

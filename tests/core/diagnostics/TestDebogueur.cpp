@@ -1,4 +1,4 @@
-#include "core/application/MessagesTest.h"
+#include "core/objets/MessagesTest.h"
 #include "core/diagnostics/Assertions.h"
 #include "core/diagnostics/Debogueur.h"
 #include "core/diagnostics/PileAppels.h"

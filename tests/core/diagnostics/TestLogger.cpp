@@ -2,8 +2,8 @@
 #include "core/diagnostics/Debogueur.h"
 #include "core/diagnostics/Logger.h"
 #include "core/diagnostics/RegistreLoggers.h"
-#include "core/objects/ClasseFinalisable.h"
-#include "core/text/FluxTexte.h"
+#include "core/socle/ClasseFinalisable.h"
+#include "core/texte/FluxTexte.h"
 
 #include <QBuffer>
 #include <QFile>

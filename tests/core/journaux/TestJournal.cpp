@@ -1,10 +1,10 @@
 #include "core/journaux/Journal.h"
 
 #include "core/journaux/JournalException.h"
-#include "core/application/Path.h"
-#include "core/objects/DictionnaireExtensions.h"
-#include "core/objects/Exceptions.h"
-#include "core/objects/ObjetInterfacable.h"
+#include "core/systeme/Path.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/socle/Exceptions.h"
+#include "core/objets/ObjetInterfacable.h"
 
 #include <QDir>
 #include <QFile>

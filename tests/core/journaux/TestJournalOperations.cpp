@@ -1,6 +1,6 @@
 #include "core/journaux/JournalOperations.h"
 
-#include "core/text/DateHeure.h"
+#include "core/dates/DateHeure.h"
 #include "core/xml/DomXml.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "core/proprietes/SauvegardeurXML.h"
 
-#include "core/objects/MessageException.h"
+#include "core/objets/MessageException.h"
 #include "core/proprietes/Proprietes.h"
-#include "core/text/EnsembleDeTest.h"
+#include "core/texte/EnsembleDeTest.h"
 #include "core/xml/DocumentsDeTest.h"
 
 #include <gtest/gtest.h>

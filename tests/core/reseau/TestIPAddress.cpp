@@ -1,6 +1,6 @@
 #include "core/reseau/IPAddress.h"
 
-#include "core/objects/Exceptions.h"
+#include "core/socle/Exceptions.h"
 
 #include <gtest/gtest.h>
 

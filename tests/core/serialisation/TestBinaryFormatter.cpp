@@ -1,4 +1,4 @@
-#include "OutilsSerialisation.h"
+#include "core/serialisation/OutilsSerialisation.h"
 
 #include "core/serialisation/FormatSerialisation.h"
 #include "core/serialisation/InfoType.h"

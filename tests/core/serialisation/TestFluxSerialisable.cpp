@@ -1,4 +1,4 @@
-#include "OutilsSerialisation.h"
+#include "core/serialisation/OutilsSerialisation.h"
 
 #include "core/serialisation/FluxSerialisable.h"
 #include "core/serialisation/FormatSerialisation.h"

@@ -1,11 +1,11 @@
 #include "core/serialisation/FormateurTexte.h"
 
-#include "OutilsSerialisation.h"
-#include "core/objects/MessageException.h"
+#include "core/serialisation/OutilsSerialisation.h"
+#include "core/objets/MessageException.h"
 #include "core/serialisation/FluxFichier.h"
 #include "core/serialisation/FormatSerialisation.h"
-#include "core/text/FluxTexte.h"
-#include "core/text/FuseauHoraireTemporaire.h"
+#include "core/texte/FluxTexte.h"
+#include "core/dates/FuseauHoraireTemporaire.h"
 
 #include <QDate>
 #include <QFile>

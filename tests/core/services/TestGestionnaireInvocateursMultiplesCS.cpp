@@ -1,5 +1,5 @@
-#include "InterfacesEssai.h"
-#include "OutilsServices.h"
+#include "core/services/InterfacesEssai.h"
+#include "core/services/OutilsServices.h"
 
 #include "core/services/GestionnaireInvocateursMultiplesCS.h"
 #include "core/services/InfoServiceInvocableAuto.h"

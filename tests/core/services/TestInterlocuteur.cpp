@@ -1,7 +1,7 @@
-#include "InterfacesEssai.h"
-#include "OutilsServices.h"
+#include "core/services/InterfacesEssai.h"
+#include "core/services/OutilsServices.h"
 
-#include "core/objects/DictionnaireExtensions.h"
+#include "core/objets/DictionnaireExtensions.h"
 #include "core/services/InfoServiceInvocableAuto.h"
 #include "core/services/Interlocuteur.h"
 #include "core/services/ProxyGeneriqueServiceInvocable.h"

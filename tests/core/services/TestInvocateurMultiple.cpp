@@ -1,6 +1,6 @@
-#include "InterfacesEssai.h"
+#include "core/services/InterfacesEssai.h"
 
-#include "core/objects/Exceptions.h"
+#include "core/socle/Exceptions.h"
 #include "core/services/InfoServiceInvocableAuto.h"
 #include "core/services/EvenementExecutionCommandes.h"
 #include "core/services/InvocateurMultiple.h"

@@ -1,5 +1,5 @@
-#include "InterfacesEssai.h"
-#include "OutilsServices.h"
+#include "core/services/InterfacesEssai.h"
+#include "core/services/OutilsServices.h"
 #include "core/serialisation/OutilsSerialisation.h"
 
 #include "core/serialisation/ExceptionSerialisable.h"

@@ -1,4 +1,4 @@
-#include "InterfacesEssai.h"
+#include "core/services/InterfacesEssai.h"
 #include "core/serialisation/OutilsSerialisation.h"
 
 #include "core/services/InfoServiceInvocableAuto.h"

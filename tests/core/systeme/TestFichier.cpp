@@ -1,8 +1,8 @@
 #include "core/systeme/Fichier.h"
 
-#include "core/application/Path.h"
-#include "core/objects/Exceptions.h"
-#include "core/text/ParametresLocaleTemporaires.h"
+#include "core/systeme/Path.h"
+#include "core/socle/Exceptions.h"
+#include "core/socle/ParametresLocaleTemporaires.h"
 
 #include <QDir>
 #include <QFile>

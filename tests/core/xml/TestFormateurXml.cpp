@@ -1,12 +1,12 @@
 #include "core/xml/FormateurXml.h"
 
-#include "core/objects/MessageException.h"
+#include "core/objets/MessageException.h"
 #include "core/serialisation/Flux.h"
 #include "core/serialisation/FormatSerialisation.h"
 #include "core/serialisation/InfoType.h"
 #include "core/serialisation/LectureBornee.h"
 #include "core/serialisation/ObjetSerialisable.h"
-#include "core/text/FuseauHoraireTemporaire.h"
+#include "core/dates/FuseauHoraireTemporaire.h"
 
 #include <QDate>
 

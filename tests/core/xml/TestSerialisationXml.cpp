@@ -1,6 +1,6 @@
 #include "core/xml/SerialisationXml.h"
 
-#include "core/objects/MessageException.h"
+#include "core/objets/MessageException.h"
 #include "core/serialisation/ObjetSerialisable.h"
 #include "core/xml/DocumentsDeTest.h"
 #include "core/xml/XMLUtils.h"

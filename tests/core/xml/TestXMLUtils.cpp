@@ -1,6 +1,6 @@
 #include "core/xml/XMLUtils.h"
 
-#include "core/text/Encodage.h"
+#include "core/texte/Encodage.h"
 #include "core/xml/DocumentsDeTest.h"
 
 #include <QBuffer>

@@ -1,9 +1,9 @@
-#include "BaseEssai.h"
+#include "data/base/BaseEssai.h"
 
-#include "core/objects/Exceptions.h"
+#include "core/socle/Exceptions.h"
 #include "data/parametres/InfosRollbackParametresBase.h"
 #include "data/publication/PublisherBaseXi.h"
-#include "data/tables/AssocParGenreValeurEtTable.h"
+#include "data/tables/references/AssocParGenreValeurEtTable.h"
 
 using namespace Qt::StringLiterals;
 

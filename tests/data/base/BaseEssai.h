@@ -7,10 +7,10 @@
 // life writes one line into a journal, so tests read the order.
 
 // The reference rules, which the tables below call inline.
-#include "data/tables/Referencement.h"
+#include "data/tables/references/Referencement.h"
 
-#include "../parametres/ParametresHoraire.h"
-#include "../tables/TablesReferencees.h"
+#include "data/parametres/ParametresHoraire.h"
+#include "data/tables/references/TablesReferencees.h"
 
 #include "data/base/BaseXi.h"
 #include "data/base/RequetesXi.h"

@@ -1,4 +1,4 @@
-#include "BaseEssai.h"
+#include "data/base/BaseEssai.h"
 
 #include "data/base/BaseCourante.h"
 #include "data/base/MajGlobalesTablesXi.h"

@@ -1,11 +1,11 @@
-#include "BaseEssai.h"
+#include "data/base/BaseEssai.h"
 
-#include "core/objects/DictionnaireExtensions.h"
-#include "core/objects/Exceptions.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/socle/Exceptions.h"
 #include "data/base/GestionnaireArticlesInitiaux.h"
 #include "data/publication/PublisherBaseXi.h"
-#include "data/tables/AssocParGenreValeurEtTable.h"
-#include "data/tables/ExceptionsXi.h"
+#include "data/tables/references/AssocParGenreValeurEtTable.h"
+#include "data/tables/coeur/ExceptionsXi.h"
 
 #include <gtest/gtest.h>
 

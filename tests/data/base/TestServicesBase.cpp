@@ -1,4 +1,4 @@
-#include "BaseEssai.h"
+#include "data/base/BaseEssai.h"
 
 #include "core/services/ListeProxiesServicesInvocables.h"
 #include "data/base/ServicesBase.h"

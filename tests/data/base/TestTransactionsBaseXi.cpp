@@ -1,9 +1,9 @@
-#include "BaseEssai.h"
+#include "data/base/BaseEssai.h"
 
-#include "core/objects/Exceptions.h"
+#include "core/socle/Exceptions.h"
 #include "core/services/InvocateurMultiple.h"
 #include "data/publication/PublisherBaseXi.h"
-#include "data/tables/ExceptionsXi.h"
+#include "data/tables/coeur/ExceptionsXi.h"
 #include "data/transactions/BaseTransMemoire.h"
 
 #include <gtest/gtest.h>

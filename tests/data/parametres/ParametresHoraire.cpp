@@ -1,4 +1,4 @@
-#include "ParametresHoraire.h"
+#include "data/parametres/ParametresHoraire.h"
 
 #include "core/serialisation/Formateur.h"
 

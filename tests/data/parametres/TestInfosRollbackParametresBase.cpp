@@ -1,7 +1,7 @@
 #include "data/parametres/InfosRollbackParametresBase.h"
 
-#include "ParametresHoraire.h"
-#include "PartenaireEssai.h"
+#include "data/parametres/ParametresHoraire.h"
+#include "data/parametres/PartenaireEssai.h"
 
 #include "core/serialisation/OutilsSerialisation.h"
 #include "data/transactions/BaseTransMemoire.h"

@@ -1,9 +1,9 @@
 #include "data/parametres/ParametresBase.h"
 
-#include "ParametresHoraire.h"
-#include "PartenaireEssai.h"
+#include "data/parametres/ParametresHoraire.h"
+#include "data/parametres/PartenaireEssai.h"
 
-#include "core/objects/DictionnaireExtensions.h"
+#include "core/objets/DictionnaireExtensions.h"
 #include "core/serialisation/OutilsSerialisation.h"
 #include "core/services/Resultat.h"
 #include "data/parametres/GestionnaireRepertoire.h"

@@ -1,6 +1,6 @@
 #include "data/publication/Publisher.h"
 
-#include "EcouteursEssai.h"
+#include "data/publication/EcouteursEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 #include "data/publication/PublisherBaseXi.h"
 
-#include "EcouteursEssai.h"
-#include "data/tables/TablesEssai.h"
+#include "data/publication/EcouteursEssai.h"
+#include "data/tables/coeur/TablesEssai.h"
+#include "data/tables/references/TablesClientServeurEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "core/application/Trace.h"
+#include "core/diagnostics/Trace.h"
 #include "core/journaux/JournalException.h"
-#include "core/objects/DictionnaireExtensions.h"
-#include "core/objects/Exceptions.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/socle/Exceptions.h"
 #include "core/services/InvocateurMultiple.h"
-#include "data/tables/TablesEssai.h"
+#include "data/tables/coeur/TablesEssai.h"
 #include "data/transactions/BaseTransMemoire.h"
 #include "data/transactions/InfosTransaction.h"
 

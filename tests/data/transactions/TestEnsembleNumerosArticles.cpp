@@ -1,5 +1,5 @@
-#include "data/tables/EnsembleNumerosArticles.h"
-#include "data/tables/TablesEssai.h"
+#include "data/tables/index/EnsembleNumerosArticles.h"
+#include "data/tables/coeur/TablesEssai.h"
 #include "data/transactions/BaseTransMemoire.h"
 
 #include <gtest/gtest.h>

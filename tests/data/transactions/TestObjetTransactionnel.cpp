@@ -1,4 +1,4 @@
-#include "TablesTransactions.h"
+#include "data/transactions/TablesTransactions.h"
 
 #include "data/transactions/BaseTransMemoire.h"
 #include "data/transactions/ObjetTransactionnel.h"

@@ -1,6 +1,6 @@
 #include "data/verification/CorrecteurArticle.h"
 
-#include "TablesVerification.h"
+#include "data/verification/TablesVerification.h"
 
 #include "data/verification/ErreursVerification.h"
 

@@ -1,6 +1,6 @@
 #include "data/verification/OptionsVerification.h"
 
-#include "TablesVerification.h"
+#include "data/verification/TablesVerification.h"
 
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Flux.h"

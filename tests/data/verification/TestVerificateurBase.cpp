@@ -1,11 +1,11 @@
 #include "data/verification/VerificateurBase.h"
 
-#include "TablesVerification.h"
-#include "VerificationsEssai.h"
+#include "data/verification/TablesVerification.h"
+#include "data/verification/VerificationsEssai.h"
 
-#include "core/application/CompteurTicks.h"
+#include "core/systeme/CompteurTicks.h"
 #include "core/diagnostics/Debogueur.h"
-#include "core/objects/Exceptions.h"
+#include "core/socle/Exceptions.h"
 #include "core/options/OptionsLibrairies.h"
 #include "data/verification/EtatSaisie.h"
 

@@ -1,14 +1,14 @@
 #include "data/verification/VerificateurTable.h"
 
-#include "TablesVerification.h"
-#include "VerificationsEssai.h"
+#include "data/verification/TablesVerification.h"
+#include "data/verification/VerificationsEssai.h"
 
 // The shared fixture of the reference tests needs the references' declaration first.
-#include "data/tables/Referencement.h"
+#include "data/tables/references/Referencement.h"
 
-#include "../tables/TablesReferencees.h"
+#include "data/tables/references/TablesReferencees.h"
 
-#include "core/objects/Exceptions.h"
+#include "core/socle/Exceptions.h"
 #include "data/verification/EtatSaisie.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "data/verification/VerificationUnitaire.h"
 
-#include "TablesVerification.h"
-#include "VerificationsEssai.h"
+#include "data/verification/TablesVerification.h"
+#include "data/verification/VerificationsEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 // Scripted checks: how many tests fail before one passes, and what a correction does.
 
-#include "core/objects/Exceptions.h"
+#include "core/socle/Exceptions.h"
 #include "data/verification/ErreursVerification.h"
 #include "data/verification/OptionsVerification.h"
 #include "data/verification/VerificationUnitaire.h"

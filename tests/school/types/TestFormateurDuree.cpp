@@ -1,7 +1,7 @@
 #include "school/types/FormateurDuree.h"
 
 #include "core/serialisation/OutilsSerialisation.h"
-#include "core/text/ParametresLocaleTemporaires.h"
+#include "core/socle/ParametresLocaleTemporaires.h"
 
 #include <gtest/gtest.h>
 

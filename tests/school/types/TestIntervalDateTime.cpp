@@ -1,7 +1,7 @@
 #include "school/types/IntervalDateTime.h"
 #include "school/types/ListeIntervalDateTime.h"
 
-#include "core/text/UtilitaireDate.h"
+#include "core/dates/UtilitaireDate.h"
 
 #include <gtest/gtest.h>
 

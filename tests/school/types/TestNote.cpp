@@ -2,7 +2,7 @@
 #include "school/types/GenreRencontre.h"
 #include "school/types/Note.h"
 
-#include "core/containers/Ensemble.h"
+#include "core/conteneurs/Ensemble.h"
 
 #include <gtest/gtest.h>
 

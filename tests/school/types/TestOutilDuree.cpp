@@ -1,6 +1,6 @@
 #include "school/types/OutilDuree.h"
 
-#include "core/text/ParametresLocaleTemporaires.h"
+#include "core/socle/ParametresLocaleTemporaires.h"
 
 #include <gtest/gtest.h>
 

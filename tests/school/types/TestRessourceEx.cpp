@@ -1,4 +1,4 @@
-#include "core/objects/Exceptions.h"
+#include "core/socle/Exceptions.h"
 #include "school/types/RessourceEx.h"
 
 #include <gtest/gtest.h>

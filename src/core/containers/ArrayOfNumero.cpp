@@ -1,6 +1,0 @@
-#include "core/containers/ArrayOfNumero.h"
-
-TArrayOfNumero::TArrayOfNumero(bool ADoublonsAutorises, bool AToujoursTrie) : TArrayOfCardinal_(0u, 100u) {
-    SetDoublonsAutorises(ADoublonsAutorises);
-    SetToujoursTrie(AToujoursTrie);
-}

@@ -1,3 +1,0 @@
-#include "core/containers/ArrayOfString.h"
-
-template class TArrayTypee<QString, TMethodesString>;

@@ -1,3 +1,0 @@
-#include "core/containers/AssociationCardinalCardinal.h"
-
-template class TAssociationGenerique<uint32_t, uint32_t, TOrdreParDefaut<uint32_t>, TOrdreParDefaut<uint32_t>>;

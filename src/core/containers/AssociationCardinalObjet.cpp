@@ -1,4 +1,0 @@
-#include "core/containers/AssociationCardinalObjet.h"
-
-template class TAssociationGenerique<uint32_t, TObjetInterfacable *, TOrdreParDefaut<uint32_t>,
-                                     TOrdreAdresseSignee<TObjetInterfacable *>>;

@@ -1,3 +1,0 @@
-#include "core/containers/AssociationStringCardinal.h"
-
-template class TAssociationGenerique<QString, uint32_t, TOrdreTexteOrdinal, TOrdreParDefaut<uint32_t>>;

@@ -1,4 +1,0 @@
-#include "core/containers/EnsembleCardinal.h"
-
-template class TypeEnsemble<uint32_t>;
-template class TypeEnsemble<int32_t>;

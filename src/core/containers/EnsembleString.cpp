@@ -1,3 +1,0 @@
-#include "core/containers/EnsembleString.h"
-
-template class TypeEnsemble<QString, TOrdreTexteUtilisateur>;

@@ -1,4 +1,0 @@
-#include "core/containers/ListeCardinal.h"
-
-template class TypeListe<uint32_t>;
-template class TypeListe<int32_t>;

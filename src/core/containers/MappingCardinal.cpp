@@ -1,5 +1,0 @@
-#include "core/containers/MappingCardinal.h"
-
-template class TMappingCardinal<uint32_t, TOrdreParDefaut<uint32_t>>;
-template class TMappingCardinal<int32_t, TOrdreParDefaut<int32_t>>;
-template class TMappingCardinal<TypeDomaine, TOrdreDomaineSemaines>;

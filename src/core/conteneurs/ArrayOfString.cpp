@@ -1,0 +1,3 @@
+#include "core/conteneurs/ArrayOfString.h"
+
+template class TArrayTypee<QString, TMethodesString>;

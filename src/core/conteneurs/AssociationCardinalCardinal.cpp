@@ -1,0 +1,3 @@
+#include "core/conteneurs/AssociationCardinalCardinal.h"
+
+template class TAssociationGenerique<uint32_t, uint32_t, TOrdreParDefaut<uint32_t>, TOrdreParDefaut<uint32_t>>;

@@ -1,0 +1,4 @@
+#include "core/conteneurs/AssociationStringObject.h"
+
+template class TAssociationGenerique<QString, TObjetInterfacable *, TOrdreTexteOrdinal,
+                                     TOrdreAdresseSignee<TObjetInterfacable *>>;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/conteneurs/Ensemble.h"
+
+// Sets of article numbers, resources, weeks and slots: unsigned order.
+using TypeEnsembleCardinal = TypeEnsemble<uint32_t>;
+// The same over signed numbers, in signed order.
+using TypeEnsembleInteger = TypeEnsemble<int32_t>;
+
+extern template class TypeEnsemble<uint32_t>;
+extern template class TypeEnsemble<int32_t>;

@@ -1,0 +1,3 @@
+#include "core/conteneurs/EnsembleString.h"
+
+template class TypeEnsemble<QString, TOrdreTexteUtilisateur>;

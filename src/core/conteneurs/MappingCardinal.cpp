@@ -1,0 +1,5 @@
+#include "core/conteneurs/MappingCardinal.h"
+
+template class TMappingCardinal<uint32_t, TOrdreParDefaut<uint32_t>>;
+template class TMappingCardinal<int32_t, TOrdreParDefaut<int32_t>>;
+template class TMappingCardinal<TypeDomaine, TOrdreDomaineSemaines>;

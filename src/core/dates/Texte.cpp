@@ -1,0 +1,5 @@
+#include "core/dates/Texte.h"
+
+#include "core/dates/Times.h"
+
+void InitialiserTexte() { TCustomTime::Initialiser(); }

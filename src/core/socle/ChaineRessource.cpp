@@ -1,0 +1,5 @@
+#include "core/socle/ChaineRessource.h"
+
+QString ChargerChaineRessourceTraduite(const TChaineRessource &AChaine) {
+    return QString::fromUtf16(AChaine.Texte);
+}

@@ -1,0 +1,3 @@
+#include "core/socle/TracerModule.h"
+
+void TracerModule(const QString &) {}

@@ -1,5 +1,0 @@
-#include "core/text/ChaineRessource.h"
-
-QString ChargerChaineRessourceTraduite(const TChaineRessource &AChaine) {
-    return QString::fromUtf16(AChaine.Texte);
-}

@@ -1,5 +1,0 @@
-#include "core/text/Texte.h"
-
-#include "core/text/Times.h"
-
-void InitialiserTexte() { TCustomTime::Initialiser(); }

@@ -1,0 +1,220 @@
+#include "data/tables/index/ChampTri.h"
+
+#include "core/numerique/MergeSort.h"
+#include "core/types/InfoChamp.h"
+#include "data/tables/coeur/CustomXi.h"
+#include "data/tables/index/FiltreChampBool.h"
+
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
+
+// The hook through which a table keeps a computed field: it follows no change.
+class TDetenteurChampCalcule : public TAccrocheXi {
+public:
+    explicit TDetenteurChampCalcule(TChampCalculeXi *AChamp) : FChamp(AChamp) {}
+    ~TDetenteurChampCalcule() override { FChamp->FTable = nullptr; }
+    bool AccepterCreation(uint32_t, const void *) override { return true; }
+    void Creation(uint32_t, const void *) override {}
+    bool AccepterModification(uint32_t, const void *, const void *) override { return true; }
+    void AvantModification(uint32_t, const void *, const void *) override {}
+    void ApresModification(uint32_t, const void *) override {}
+    void Suppression(uint32_t, const void *) override {}
+    void Vidage() override {}
+
+private:
+    TPtr<TChampCalculeXi> FChamp;
+};
+
+TChampCalculeXi::TChampCalculeXi(TCustomXi &ATable, int32_t AOffset, int32_t AOffsetParent)
+    : TObjetInterfacable(true), FTable(&ATable), FOffset(AOffset), FOffsetParent(AOffsetParent) {}
+
+void TChampCalculeXi::ConfierATable() {
+    FTable->AjouterAccrochePossedee(std::make_unique<TDetenteurChampCalcule>(this));
+}
+
+uint32_t TChampCalculeXi::Parent(uint32_t ANumero) const {
+    uint32_t p = 0;
+    std::memcpy(&p, static_cast<const uint8_t *>(FTable->Contenu(ANumero)) + FOffsetParent,
+                sizeof p);
+    return p != ANumero && FTable->Existe(p) ? p : 0;
+}
+
+TCardinalDynArray TChampCalculeXi::OrdreArborescent(
+    const std::function<void(std::span<uint32_t>)> &ATrierFreres) const {
+    const TCustomXi &t = *FTable;
+    auto trier = [&ATrierFreres](uint32_t *ADebut, uint32_t *AFin) {
+        if (ATrierFreres && AFin - ADebut > 1) ATrierFreres(std::span<uint32_t>(ADebut, AFin));
+    };
+    TCardinalDynArray racines;
+    if (!AvecParente()) {
+        racines = t.TousLesNumeros();
+        trier(racines.data(), racines.data() + racines.size());
+        return racines;
+    }
+    // The children of each slot, in one array (ascending numbers before the sort).
+    const uint32_t base = t.Base() + 1;
+    const uint32_t nb = t.NombreEmplacements();
+    std::vector<uint32_t> debut(size_t(nb) + 2, 0);
+    for (uint32_t n : t) {
+        const uint32_t p = Parent(n);
+        if (p)
+            ++debut[p - base + 2];
+        else
+            racines.append(n);
+    }
+    for (size_t i = 2; i < debut.size(); ++i)
+        debut[i] += debut[i - 1];
+    std::vector<uint32_t> fils(debut.back());
+    for (uint32_t n : t)
+        if (const uint32_t p = Parent(n)) fils[debut[p - base + 1]++] = n;
+    // debut[s] is now where the children of slot s start, debut[s + 1] where they end.
+    for (uint32_t s = 0; s < nb; ++s)
+        trier(fils.data() + debut[s], fils.data() + debut[s + 1]);
+    trier(racines.data(), racines.data() + racines.size());
+
+    TCardinalDynArray ordre;
+    ordre.reserve(t.NombreArticles());
+    std::vector<bool> vu(nb, false);
+    std::vector<std::pair<uint32_t, uint32_t>> pile;
+    auto visiter = [&](uint32_t ARacine) {
+        if (vu[ARacine - base]) return;
+        vu[ARacine - base] = true;
+        ordre.append(ARacine);
+        pile.emplace_back(ARacine - base, debut[ARacine - base]);
+        while (!pile.empty()) {
+            auto &[s, k] = pile.back();
+            if (k == debut[s + 1]) {
+                pile.pop_back();
+                continue;
+            }
+            const uint32_t f = fils[k++];
+            if (vu[f - base]) continue;
+            vu[f - base] = true;
+            ordre.append(f);
+            pile.emplace_back(f - base, debut[f - base]);
+        }
+    };
+    for (uint32_t r : racines)
+        visiter(r);
+    for (uint32_t n : t)
+        visiter(n);
+    return ordre;
+}
+
+TChampCalculeXi::TTampon::TTampon(TCustomXi &ATable)
+    : FTable(ATable), FRecord(ATable.AllouerEnregistrement()) {}
+
+TChampCalculeXi::TTampon::~TTampon() {
+    FTable.LibererEnregistrement(FRecord);
+}
+
+void TChampCalculeXi::TTampon::Ecrire(uint32_t ANumero, int32_t AOffset, const void *AValeur,
+                                      int32_t ATaille) {
+    // A copy, never the row itself: the journal keeps the row's before-image.
+    FTable.Description()->Copier(FRecord, FTable.Contenu(ANumero));
+    std::memcpy(static_cast<uint8_t *>(FRecord) + AOffset, AValeur, size_t(ATaille));
+    FTable.ModifierArticle(ANumero, FRecord);
+}
+
+namespace {
+
+class TChampTri : public TChampCalculeXi, public IChampTri {
+    TAV_INTERFACES(TChampTri, TChampCalculeXi, IChampTri)
+
+public:
+    TChampTri(TCustomXi &ATable, int32_t AOffset, int32_t AOffsetParent,
+              TComparaisonEnregistrements AComparaison)
+        : TChampCalculeXi(ATable, AOffset, AOffsetParent), FComparaison(std::move(AComparaison)) {}
+
+    void Calculer() override {
+        TCustomXi *t = Table();
+        if (!t || t->NombreArticles() < 2 || DejaEnOrdre()) return;
+        const TCardinalDynArray ordre = OrdreArborescent([this](std::span<uint32_t> AFreres) {
+            TMergeSort<uint32_t>::SortRange(
+                AFreres, 0, int32_t(AFreres.size()), [this](uint32_t a, uint32_t b) {
+                    return FComparaison(Table()->Contenu(a), Table()->Contenu(b));
+                });
+        });
+        TTampon tampon(*t);
+        for (qsizetype i = 0; i < ordre.size(); ++i) {
+            const int32_t position = int32_t(i + 1);
+            if (Position(ordre[i]) != position)
+                tampon.Ecrire(ordre[i], Offset(), &position, sizeof position);
+        }
+    }
+
+private:
+    int32_t Position(uint32_t ANumero) const {
+        int32_t v = 0;
+        std::memcpy(&v, static_cast<const uint8_t *>(Table()->Contenu(ANumero)) + Offset(),
+                    sizeof v);
+        return v;
+    }
+
+    // Negative when A comes first: the comparison, then the number.
+    int32_t Comparer(uint32_t A, uint32_t B) const {
+        const int32_t c = FComparaison(Table()->Contenu(A), Table()->Contenu(B));
+        return c != 0 ? c : (A < B ? -1 : A > B ? 1 : 0);
+    }
+
+    // The positions are 1..count, and the rows taken in that order form the order: each
+    // row comes after its parent and that parent's earlier children, after the sibling
+    // before it. O(count) comparisons, no sort.
+    bool DejaEnOrdre() const {
+        const TCustomXi &t = *Table();
+        const int32_t nombre = t.NombreArticles();
+        std::vector<uint32_t> parPosition(size_t(nombre), 0);
+        for (uint32_t n : t) {
+            const int32_t p = Position(n);
+            if (p < 1 || p > nombre || parPosition[size_t(p - 1)]) return false;
+            parPosition[size_t(p - 1)] = n;
+        }
+        std::vector<uint32_t> ancetres;
+        std::vector<uint32_t> dernierFils(AvecParente() ? t.NombreEmplacements() : 0, 0);
+        uint32_t derniereRacine = 0;
+        for (uint32_t n : parPosition) {
+            const uint32_t parent = AvecParente() ? Parent(n) : 0;
+            uint32_t *precedent = &derniereRacine;
+            if (parent == 0) {
+                ancetres.clear();
+            } else {
+                while (!ancetres.empty() && ancetres.back() != parent)
+                    ancetres.pop_back();
+                if (ancetres.empty()) return false;
+                precedent = &dernierFils[parent - t.Base() - 1];
+            }
+            if (*precedent && Comparer(*precedent, n) >= 0) return false;
+            *precedent = n;
+            ancetres.push_back(n);
+        }
+        return true;
+    }
+
+    TComparaisonEnregistrements FComparaison;
+};
+
+} // namespace
+
+TPtr<IChampTri> CreerChampTri(TCustomXi &ATable, const TInfoChamp *AChamp,
+                              TComparaisonEnregistrements AComparaison) {
+    VerifierChampDeclare(AChamp, AChamp ? AChamp->Nom : QString(), TypeChampDeclare::cdEntier);
+    return TChampCalculeXi::Confier<IChampTri>(
+        Creer<TChampTri>(ATable, AChamp->FOffset, -1, std::move(AComparaison)));
+}
+
+TPtr<IChampTri> CreerChampTri(TCustomXi &ATable, const QString &AChamp,
+                              TComparaisonEnregistrements AComparaison) {
+    return CreerChampTri(ATable, ChampDeclare(ATable, AChamp, TypeChampDeclare::cdEntier),
+                         std::move(AComparaison));
+}
+
+TPtr<IChampTri> CreerChampTriAvecParente(TCustomXi &ATable, const QString &AChampTri,
+                                         const QString &AChampParent,
+                                         TComparaisonEnregistrements AComparaison) {
+    const TInfoChamp *tri = ChampDeclare(ATable, AChampTri, TypeChampDeclare::cdEntier);
+    const TInfoChamp *parent = ChampDeclare(ATable, AChampParent, TypeChampDeclare::cdEntier);
+    return TChampCalculeXi::Confier<IChampTri>(
+        Creer<TChampTri>(ATable, tri->FOffset, parent->FOffset, std::move(AComparaison)));
+}

@@ -1,0 +1,365 @@
+#include "data/tables/index/IndexComparaison.h"
+
+#include "core/numerique/MergeSort.h"
+#include "core/socle/ChaineRessource.h"
+
+#include <algorithm>
+#include <memory>
+
+TAV_RESSOURCE(IndexComparaison, RS_ErreurTriDoublon, "Erreur de tri (doublon) !")
+
+EExceptionDetectionDoublon::EExceptionDetectionDoublon(const QString &AMessage) : Exception(AMessage) {}
+
+EExceptionDetectionDoublon::EExceptionDetectionDoublon(const TGroupesDoublons &AGroupes)
+    : Exception(ChargerChaineRessourceTraduite(IndexComparaison_RS_ErreurTriDoublon)), FGroupes(AGroupes) {}
+
+TIndexComparaison_::TIndexComparaison_(TCustomXi &ATable, const TAuxDeclIndex &ADecl, TComparaisonArticles AComparaison,
+                                       TFiltreArticle AFiltre, const TComparateurChamps &AComparateur)
+    : FTable(ATable), FDecl(ADecl), FComparaison(std::move(AComparaison)), FFiltre(std::move(AFiltre)),
+      FComparateur(AComparateur), FEntrees(ATable.Base()) {}
+
+TComparaisonArticles TIndexComparaison_::ComparaisonDe(const TComparateurChamps &AComparateur) {
+    return [AComparateur](const void *A, const void *B, int32_t ANombre) {
+        return AComparateur.ComparerArticles(A, B, ANombre);
+    };
+}
+
+TIndexComparaison_ *TIndexComparaison_::Enregistrer(TIndexComparaison_ *AIndex) {
+    std::unique_ptr<TIndexComparaison_> index(AIndex);
+    // Rows already present all go through the pending merge, unique ones too; unique
+    // rows that share a key refuse the index before the table knows it.
+    for (uint32_t n : index->FTable) {
+        if (index->ModeDe(index->Record(n)) != TypeModeIndexation::modeNonIndexe) index->MettreEnAttente(n);
+    }
+    if (!index->FEnAttente.empty() && (index->FDecl.ModeParArticle || index->EstUnique())) index->VerifierOrdre();
+    index->FTable.AjouterAccrochePossedee(std::unique_ptr<TAccrocheXi>(index.release()));
+    return AIndex;
+}
+
+TIndexComparaison_ *TIndexComparaison_::Create(TCustomXi &ATable, const TAuxDeclIndex &ADecl,
+                                               TComparaisonArticles AComparaison, TFiltreArticle AFiltre) {
+    return Enregistrer(
+        new TIndexComparaison_(ATable, ADecl, std::move(AComparaison), std::move(AFiltre), TComparateurChamps()));
+}
+
+TIndexComparaison_ *TIndexComparaison_::CreateDepuisComparateurChamps(TCustomXi &ATable,
+                                                                      const TComparateurChamps &AComparateur,
+                                                                      const TAuxDeclIndex &ADecl,
+                                                                      TFiltreArticle AFiltre) {
+    return Enregistrer(
+        new TIndexComparaison_(ATable, ADecl, ComparaisonDe(AComparateur), std::move(AFiltre), AComparateur));
+}
+
+TypeModeIndexation TIndexComparaison_::ModeDe(const void *ARecord) const {
+    if (FFiltre && !FFiltre(ARecord)) return TypeModeIndexation::modeNonIndexe;
+    return FDecl.ModeParArticle ? FDecl.ModeParArticle(ARecord) : FDecl.Mode;
+}
+
+uint8_t &TIndexComparaison_::Etat(uint32_t ANumero) const {
+    const uint32_t i = ANumero - FTable.Base() - 1;
+    if (i >= FEtats.size()) FEtats.resize(size_t(i) + 1 + FEtats.size() / 2, eAbsent);
+    return FEtats[i];
+}
+
+bool TIndexComparaison_::Avant(const void *A, uint32_t NA, const void *B, uint32_t NB) const {
+    const int32_t c = FComparaison(A, B, 0);
+    return c < 0 || (c == 0 && NA < NB);
+}
+
+void TIndexComparaison_::CompacterAttente() const {
+    size_t garde = 0;
+    for (uint32_t n : FEnAttente) {
+        uint8_t &e = Etat(n);
+        if (e != eEnAttente) continue;
+        e = eVu;
+        FEnAttente[garde++] = n;
+    }
+    FEnAttente.resize(garde);
+    for (uint32_t n : FEnAttente) Etat(n) = eEnAttente;
+}
+
+void TIndexComparaison_::Fusionner() const {
+    if (FEnAttente.empty()) return;
+    ++FVersion;
+    CompacterAttente();
+    auto avant = [this](uint32_t a, uint32_t b) { return Avant(Record(a), a, Record(b), b); };
+    std::sort(FEnAttente.begin(), FEnAttente.end(), avant);
+    // Many rows at once (a new index, a rollback) are merged in one pass; a few go in one
+    // by one.
+    if (FEnAttente.size() * 16 >= FEntrees.Taille()) {
+        FFusion.clear();
+        FEntrees.Copier(FFusion);
+        const size_t milieu = FFusion.size();
+        FFusion.insert(FFusion.end(), FEnAttente.begin(), FEnAttente.end());
+        std::inplace_merge(FFusion.begin(), FFusion.begin() + std::ptrdiff_t(milieu), FFusion.end(), avant);
+        FEntrees.Remplir(FFusion);
+        FFusion.clear();
+    } else {
+        for (uint32_t n : FEnAttente) {
+            const void *r = Record(n);
+            FEntrees.Inserer(FEntrees.PremierNonAvant([&](uint32_t m) { return Avant(Record(m), m, r, n); }), n);
+        }
+    }
+    for (uint32_t n : FEnAttente) Etat(n) = eTrie;
+    FEnAttente.clear();
+    FNombreEnAttente = 0;
+}
+
+int32_t TIndexComparaison_::RangDePremierNonInferieur(const void *ACle, int32_t ANombre, bool *AEgal) const {
+    Fusionner();
+    const size_t r =
+        FEntrees.PremierNonAvant([&](uint32_t n) { return FComparaison(Record(n), ACle, ANombre) < 0; });
+    if (AEgal) *AEgal = r < FEntrees.Taille() && FComparaison(Record(FEntrees.A(r)), ACle, ANombre) == 0;
+    return int32_t(r) + 1;
+}
+
+uint32_t TIndexComparaison_::NumeroDeCle(const void *ACle, int32_t ANombre) const {
+    bool egal = false;
+    const int32_t r = RangDePremierNonInferieur(ACle, ANombre, &egal);
+    return egal ? FEntrees.A(size_t(r - 1)) : 0;
+}
+
+TCardinalDynArray TIndexComparaison_::NumerosDeCle(const void *ACle, int32_t ANombre) const {
+    TCardinalDynArray res;
+    for (size_t i = size_t(RangDePremierNonInferieur(ACle, ANombre) - 1);
+         i < FEntrees.Taille() && FComparaison(Record(FEntrees.A(i)), ACle, ANombre) == 0; ++i)
+        res.append(FEntrees.A(i));
+    return res;
+}
+
+QList<TArticleXi_ *> TIndexComparaison_::ArticlesDeCle(const void *ACle, int32_t ANombre) const {
+    QList<TArticleXi_ *> res;
+    for (uint32_t n : NumerosDeCle(ACle, ANombre)) res.append(FTable.GetArticle(n));
+    return res;
+}
+
+int32_t TIndexComparaison_::NombreDeCle(const void *ACle, int32_t ANombre) const {
+    size_t i = size_t(RangDePremierNonInferieur(ACle, ANombre) - 1);
+    const size_t debut = i;
+    while (i < FEntrees.Taille() && FComparaison(Record(FEntrees.A(i)), ACle, ANombre) == 0) ++i;
+    return int32_t(i - debut);
+}
+
+uint32_t TIndexComparaison_::NumeroDeRang(int32_t ARang) const {
+    Fusionner();
+    return ARang >= 1 && size_t(ARang) <= FEntrees.Taille() ? FEntrees.A(size_t(ARang - 1)) : 0;
+}
+
+int32_t TIndexComparaison_::RangDeNumero(uint32_t ANumero) const {
+    if (!Record(ANumero) || Etat(ANumero) == eAbsent) return 0;
+    Fusionner();
+    const size_t r = FEntrees.RangDe(ANumero);
+    return r == TListeBlocs::npos ? 0 : int32_t(r) + 1;
+}
+
+int32_t TIndexComparaison_::Nombre() const {
+    return int32_t(FEntrees.Taille() + FNombreEnAttente);
+}
+
+TCardinalDynArray TIndexComparaison_::Numeros() const {
+    Fusionner();
+    TCardinalDynArray res;
+    res.reserve(qsizetype(FEntrees.Taille()));
+    for (size_t i = 0; i < FEntrees.Taille(); ++i) res.append(FEntrees.A(i));
+    return res;
+}
+
+bool TIndexComparaison_::Collision(uint32_t ANumero, const void *ARecord) const {
+    for (size_t i = size_t(RangDePremierNonInferieur(ARecord, 0) - 1);
+         i < FEntrees.Taille() && FComparaison(Record(FEntrees.A(i)), ARecord, 0) == 0; ++i) {
+        const uint32_t n = FEntrees.A(i);
+        if (n != ANumero && ModeDe(Record(n)) == TypeModeIndexation::modeUnique) return true;
+    }
+    return false;
+}
+
+void TIndexComparaison_::MettreEnAttente(uint32_t ANumero) {
+    uint8_t &e = Etat(ANumero);
+    if (e == eEnAttente) return;
+    ++FVersion;
+    // A number is held once: a sorted entry it still has goes first.
+    if (e == eTrie) FEntrees.Retirer(ANumero);
+    e = eEnAttente;
+    FEnAttente.push_back(ANumero);
+    ++FNombreEnAttente;
+    // Numbers that left the list unmerged are dropped before they outnumber the others.
+    if (FEnAttente.size() > 2 * FNombreEnAttente + 64) CompacterAttente();
+}
+
+void TIndexComparaison_::Inserer(uint32_t ANumero, const void *ARecord) {
+    const TypeModeIndexation m = ModeDe(ARecord);
+    if (m == TypeModeIndexation::modeNonIndexe) return;
+    if (m == TypeModeIndexation::modeNonUnique) {
+        MettreEnAttente(ANumero);
+        return;
+    }
+    Fusionner();
+    Retirer(ANumero);
+    ++FVersion;
+    FEntrees.Inserer(
+        FEntrees.PremierNonAvant([&](uint32_t n) { return Avant(Record(n), n, ARecord, ANumero); }), ANumero);
+    Etat(ANumero) = eTrie;
+}
+
+void TIndexComparaison_::Retirer(uint32_t ANumero) {
+    uint8_t &e = Etat(ANumero);
+    if (e != eAbsent) ++FVersion;
+    // A pending number stays in the list, marked gone: the merge skips it.
+    if (e == eEnAttente)
+        --FNombreEnAttente;
+    else if (e == eTrie)
+        FEntrees.Retirer(ANumero);
+    e = eAbsent;
+}
+
+bool TIndexComparaison_::AccepterCreation(uint32_t ANumero, const void *ARecord) {
+    return !RefuseDoublon(ANumero, ARecord);
+}
+
+void TIndexComparaison_::Creation(uint32_t ANumero, const void *ARecord) {
+    Inserer(ANumero, ARecord);
+}
+
+bool TIndexComparaison_::AccepterModification(uint32_t ANumero, const void *AAncien, const void *ANouveau) {
+    // Edited in place: the entry is out of order already, so it leaves the index before
+    // any search, and comes back under the new content whatever the answer: the row keeps
+    // that content even when this index or a later hook refuses the write.
+    if (AAncien != ANouveau) return !RefuseDoublon(ANumero, ANouveau);
+    Retirer(ANumero);
+    const bool accepte = !RefuseDoublon(ANumero, ANouveau);
+    Inserer(ANumero, ANouveau);
+    return accepte;
+}
+
+void TIndexComparaison_::AvantModification(uint32_t ANumero, const void *AAncien, const void *ANouveau) {
+    FNumeroEnPlace = GardeSaPlace(AAncien, ANouveau) ? ANumero : 0;
+    if (!FNumeroEnPlace) Retirer(ANumero);
+}
+
+void TIndexComparaison_::ApresModification(uint32_t ANumero, const void *ARecord) {
+    if (FNumeroEnPlace == ANumero) {
+        FNumeroEnPlace = 0;
+        return;
+    }
+    Inserer(ANumero, ARecord);
+}
+
+void TIndexComparaison_::Suppression(uint32_t ANumero, const void *) {
+    Retirer(ANumero);
+}
+
+void TIndexComparaison_::Vidage() {
+    ++FVersion;
+    FEntrees.Vider();
+    FEnAttente.clear();
+    FNombreEnAttente = 0;
+    FEtats.clear();
+}
+
+bool TIndexComparaison_::RefuseDoublon(uint32_t ANumero, const void *ARecord) const {
+    return FSuspensions == 0 && ModeDe(ARecord) == TypeModeIndexation::modeUnique && Collision(ANumero, ARecord);
+}
+
+bool TIndexComparaison_::Contient(uint32_t ANumero) const {
+    return FTable.Existe(ANumero) && Etat(ANumero) != eAbsent;
+}
+
+namespace {
+// Comparisons of numbers for the merge sort, which wants -1, 0 or 1.
+int32_t Signe(uint32_t A, uint32_t B) {
+    return A < B ? -1 : A > B ? 1 : 0;
+}
+} // namespace
+
+void TIndexComparaison_::TrierNumeros(TCardinalDynArray &ANumeros, std::span<const uint32_t> ASource,
+                                      bool ASupprimerDoublons) const {
+    TCardinalDynArray r;
+    r.reserve(qsizetype(ASource.size()));
+    for (uint32_t n : ASource)
+        if (Contient(n)) r.append(n);
+    TMergeSort<uint32_t>::SortRange(std::span<uint32_t>(r.data(), size_t(r.size())), 0, int32_t(r.size()),
+                                    [this](uint32_t a, uint32_t b) {
+                                        const int32_t c = FComparaison(Record(a), Record(b), 0);
+                                        return c != 0 ? c : Signe(a, b);
+                                    });
+    // Equal numbers are neighbours: the order breaks ties by number.
+    if (ASupprimerDoublons) r.erase(std::unique(r.begin(), r.end()), r.end());
+    ANumeros = std::move(r);
+}
+
+void TIndexComparaison_::SuspendreCleUnique() {
+    ++FSuspensions;
+}
+
+void TIndexComparaison_::RetablirCleUnique(const TTraitementDoublons &ATraitement) {
+    if (FSuspensions == 0) return;
+    if (--FSuspensions > 0) return;
+    TGroupesDoublons groupes = Doublons();
+    if (groupes.isEmpty()) return;
+    if (ATraitement) {
+        ATraitement(groupes);
+        groupes = Doublons();
+        if (groupes.isEmpty()) return;
+    }
+    throw EExceptionDetectionDoublon(groupes);
+}
+
+TGroupesDoublons TIndexComparaison_::Doublons() const {
+    Fusionner();
+    TGroupesDoublons groupes;
+    for (size_t debut = 0; debut < FEntrees.Taille();) {
+        const void *cle = Record(FEntrees.A(debut));
+        size_t fin = debut + 1;
+        while (fin < FEntrees.Taille() && FComparaison(cle, Record(FEntrees.A(fin)), 0) == 0) ++fin;
+        if (fin - debut > 1) {
+            TCardinalDynArray groupe;
+            for (size_t i = debut; i < fin; ++i)
+                if (ModeDe(Record(FEntrees.A(i))) == TypeModeIndexation::modeUnique) groupe.append(FEntrees.A(i));
+            if (groupe.size() > 1) groupes.append(groupe);
+        }
+        debut = fin;
+    }
+    return groupes;
+}
+
+void TIndexComparaison_::VerifierOrdre() const {
+    const TGroupesDoublons groupes = Doublons();
+    if (!groupes.isEmpty()) throw EExceptionDetectionDoublon(groupes);
+}
+
+TCardinalDynArray TrierNumerosSelon(const TCustomXi &ATable, std::span<const uint32_t> ANumeros,
+                                    const TComparaisonEnregistrements &AComparaison, const TFiltreArticle &AFiltre,
+                                    bool ASansDoublons) {
+    TCardinalDynArray r;
+    r.reserve(qsizetype(ANumeros.size()));
+    std::vector<bool> vus(ASansDoublons ? ATable.NombreEmplacements() : 0);
+    for (uint32_t n : ANumeros) {
+        const void *c = ATable.Contenu(n);
+        if (!c || (AFiltre && !AFiltre(c))) continue;
+        if (ASansDoublons) {
+            const uint32_t i = n - ATable.Base() - 1;
+            if (vus[i]) continue;
+            vus[i] = true;
+        }
+        r.append(n);
+    }
+    TMergeSort<uint32_t>::SortRange(std::span<uint32_t>(r.data(), size_t(r.size())), 0, int32_t(r.size()),
+                                    [&](uint32_t a, uint32_t b) {
+                                        return AComparaison(ATable.Contenu(a), ATable.Contenu(b));
+                                    });
+    return r;
+}
+
+bool TIndexComparaison_::GardeSaPlace(const void *AAncien, const void *ANouveau) const {
+    return AAncien != ANouveau && ModeDe(AAncien) == ModeDe(ANouveau) && FComparaison(AAncien, ANouveau, 0) == 0;
+}
+
+void TIndexComparaison_::ApresRestauration(uint32_t ANumero, const void *ARecord, bool ANouvelle) {
+    // A record written back with the key and mode it held kept its entry
+    // (AvantModification). A row brought back into its slot had none.
+    const bool enPlace = !ANouvelle && FNumeroEnPlace == ANumero;
+    FNumeroEnPlace = 0;
+    if (enPlace) return;
+    if (ModeDe(ARecord) == TypeModeIndexation::modeNonIndexe) return;
+    MettreEnAttente(ANumero);
+}

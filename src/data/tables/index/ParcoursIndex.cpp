@@ -1,0 +1,64 @@
+#include "data/tables/index/ParcoursIndex.h"
+
+void TParcoursIndex::Init(const TIndexComparaison_ &AIndex) {
+    *this = TParcoursIndex();
+    Index = &AIndex;
+    Table = &AIndex.Table();
+    AIndex.Retrier();
+}
+
+void TParcoursIndex::Init(const TIndexCreation &AIndex) {
+    *this = TParcoursIndex();
+    Table = &AIndex.Table();
+    FCourant = Table->begin();
+}
+
+bool TParcoursIndex::InitSurCle(const TIndexComparaison_ &AIndex, const void *ACle, int32_t ANombre) {
+    Init(AIndex);
+    bool egal = false;
+    Rang = AIndex.RangDePremierNonInferieur(ACle, ANombre, &egal) - 1;
+    return egal;
+}
+
+int32_t TParcoursIndex::RangDeReprise() const {
+    if (Index->NumeroDeRang(Rang) == Numero) return Rang;
+    const TArticleXi_ *a = Table->GetArticle(Numero);
+    const int32_t r = a && a->Generation == FGeneration ? Index->RangDeNumero(Numero) : 0;
+    // Out of the index: the row after it has taken its rank.
+    return r ? r : Rang - 1;
+}
+
+bool TParcoursIndex::Suivant() {
+    if (Index) {
+        // O(1) while the index has not changed since the last step.
+        if (Numero != 0 && Index->Version() != FVersion) Rang = RangDeReprise();
+        ++Rang;
+        Numero = Index->NumeroDeRang(Rang);
+        FVersion = Index->Version();
+    } else {
+        ++Rang;
+        Numero = 0;
+        if (FCourant) {
+            // The first row is sought at the first step: the table may have changed since Init.
+            if (Rang == 1)
+                *FCourant = Table->begin();
+            else if (!(*FCourant == Table->end()))
+                ++*FCourant;
+            if (!(*FCourant == Table->end())) Numero = **FCourant;
+        }
+    }
+    Article = Numero ? Table->GetArticle(Numero) : nullptr;
+    if (!Article) {
+        Numero = 0;
+        if (Index) Rang = Index->Nombre() + 1;
+        return false;
+    }
+    FGeneration = Article->Generation;
+    return true;
+}
+
+bool TParcoursIndex::LireSuivant(void *ARecord) {
+    if (!Suivant()) return false;
+    Table->Description()->Copier(ARecord, Table->ContenuDe(Article));
+    return true;
+}

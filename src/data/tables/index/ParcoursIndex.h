@@ -1,0 +1,63 @@
+#pragma once
+
+#include "data/tables/index/IndexComparaison.h"
+#include "data/tables/coeur/IndexCreation.h"
+
+#include <optional>
+
+// A walk of an index (sorted, or the creation order): a value type, O(1) a step once the
+// pending rows are merged. It runs to the end of the index and does not stop when the key
+// changes; callers test the key. Over a sorted index it follows ranks; when the index has
+// changed since the last step, it goes on after its row where that row now stands, or,
+// when the row has left the index, from the rank it held (the row after it, unless rows
+// before it changed in the same step).
+struct TParcoursIndex {
+    const TIndexComparaison_ *Index = nullptr;
+    const TCustomXi *Table = nullptr;
+    // The rank of the current row (0 before the first).
+    int32_t Rang = 0;
+    uint32_t Numero = 0;
+    TArticleXi_ *Article = nullptr;
+
+    // Before rank 1.
+    void Init(const TIndexComparaison_ &AIndex);
+    void Init(const TIndexCreation &AIndex);
+    // Before the first entry whose first ANombre fields are not below the key's; whether
+    // that entry has the key.
+    bool InitSurCle(const TIndexComparaison_ &AIndex, const void *ACle, int32_t ANombre = 0);
+    // To the next row: false at the end.
+    bool Suivant();
+    // Suivant, and the row's record copied into ARecord.
+    bool LireSuivant(void *ARecord);
+
+private:
+    // Over a sorted index: the rank to go on from when the index changed since the last step.
+    int32_t RangDeReprise() const;
+
+    std::optional<TCustomXi::TIterateur> FCourant;
+    // The current row's generation, and the index's version after the last step.
+    uint32_t FGeneration = 0;
+    uint32_t FVersion = 0;
+};
+using TypeXiSearch_ = TParcoursIndex;
+
+// for (auto &it = ...; it.MoveNext();) over every row (creation order) or one index;
+// FArticle is the current row, the blank article at the end.
+template <class T> struct TypeIter {
+    TParcoursIndex FSearch;
+    TArticle<T> *FArticle = nullptr;
+
+    // ATable: a table of records T, whatever its core.
+    explicit TypeIter(const TCustomXi &ATable) : FTable(&ATable) { FSearch.Init(TIndexCreation(ATable)); }
+    TypeIter(const TCustomXi &ATable, const TIndexComparaison_ &AIndex) : FTable(&ATable) { FSearch.Init(AIndex); }
+    TypeIter &GetEnumerator() { return *this; }
+    bool MoveNext() {
+        const bool ok = FSearch.Suivant();
+        FArticle = reinterpret_cast<TArticle<T> *>(FTable->GetArticle(ok ? FSearch.Numero : 0, TypeModeAcces::maVide));
+        return ok;
+    }
+    const TArticle<T> *Current() const { return FArticle; }
+
+private:
+    const TCustomXi *FTable;
+};

@@ -1,0 +1,261 @@
+#include "data/tables/references/XiClientServeur.h"
+
+#include "core/types/InfoChamp.h"
+#include "data/tables/coeur/ExceptionsXi.h"
+#include "data/tables/references/Referencement.h"
+
+#include <cstring>
+
+// One record of the table, kept to number a creation without touching the caller's.
+class TXiClientServeur_::TTamponEnregistrement {
+public:
+    explicit TTamponEnregistrement(const TCustomXi &ATable) : FTable(ATable), FRecord(ATable.AllouerEnregistrement()) {}
+    ~TTamponEnregistrement() { FTable.LibererEnregistrement(FRecord); }
+    TTamponEnregistrement(const TTamponEnregistrement &) = delete;
+    TTamponEnregistrement &operator=(const TTamponEnregistrement &) = delete;
+
+    const TCustomXi &FTable;
+    void *FRecord;
+    bool FOccupe = false;
+};
+
+namespace {
+// The index "ident": the descriptions of its key field like any index, but a comparison
+// that reads the Cardinal in place, since stored reading looks every reference up here.
+class TIndexIdentXi : public TIndexComparaison_ {
+public:
+    static TIndexComparaison_ *Creer(TCustomXi &ATable, int32_t AOffset, bool AUnique) {
+        const TComparateurChamps c = TComparateurChamps::CreerDepuisChamps({QStringLiteral("ident")}, ATable.GetInfosChamps());
+        const auto comparer = [AOffset](const void *A, const void *B, int32_t) -> int32_t {
+            uint32_t a, b;
+            std::memcpy(&a, static_cast<const uint8_t *>(A) + AOffset, sizeof a);
+            std::memcpy(&b, static_cast<const uint8_t *>(B) + AOffset, sizeof b);
+            return a < b ? -1 : (a > b ? 1 : 0);
+        };
+        return Enregistrer(new TIndexIdentXi(ATable, TAuxDeclIndex::Unique(AUnique), comparer, {}, c));
+    }
+
+private:
+    using TIndexComparaison_::TIndexComparaison_;
+};
+
+// Marks the table's creation copy as in use for the time of one creation.
+class TUsageTampon {
+public:
+    explicit TUsageTampon(bool &AOccupe) : FOccupe(AOccupe) { FOccupe = true; }
+    ~TUsageTampon() { FOccupe = false; }
+    TUsageTampon(const TUsageTampon &) = delete;
+    TUsageTampon &operator=(const TUsageTampon &) = delete;
+
+private:
+    bool &FOccupe;
+};
+} // namespace
+
+TXiClientServeur_::TXiClientServeur_(const QString &ANomClasse, const TDescriptionEnregistrement *AArticle,
+                                     TypeModeIndexation AModeIdent)
+    : TXiCourant(ANomClasse, AArticle), FModeIdent(AModeIdent),
+      FReferencements(std::make_unique<TReferencementsXi>(*this)) {
+    const TInfoChamp *c = GetInfosChamps().GetInfoChamp(QStringLiteral("Ident"));
+    if (c && !c->FParent && c->Info && c->Kind == TypeKind::tkInteger && c->Info->Ordinal == TypeOrdinal::otULong)
+        FOffsetIdent = c->FOffset;
+    FDernierIdent = 0;
+    if (FModeIdent != TypeModeIndexation::modeNonIndexe) DeclarerIndexIdent(FModeIdent == TypeModeIndexation::modeUnique);
+}
+
+// The references point into other tables' lists: they go before the rows and indexes.
+TXiClientServeur_::~TXiClientServeur_() {
+    if (FNotification) FNotification->OublierTable(*this);
+    FReferencements.reset();
+}
+
+// --- identifiers ---
+
+TIndexComparaison_ *TXiClientServeur_::DeclarerIndexIdent(bool AUnique) {
+    if (!AIdents()) return nullptr;
+    if (FIndexIdent) return FIndexIdent;
+    FIndexIdent = NoterIndex(TIndexIdentXi::Creer(*this, FOffsetIdent, AUnique));
+    return FIndexIdent;
+}
+
+void TXiClientServeur_::AjusterDernierIdent(uint32_t AIdent) {
+    if (AIdent <= FDernierIdent) return;
+    Noter(TypeOperationJournalXi::ojEtat, 0, nullptr);
+    FDernierIdent = AIdent;
+}
+
+uint32_t TXiClientServeur_::IdentDe(const void *ARecord) const {
+    if (!AIdents() || !ARecord) return 0;
+    uint32_t r;
+    std::memcpy(&r, static_cast<const uint8_t *>(ARecord) + FOffsetIdent, sizeof r);
+    return r;
+}
+
+void TXiClientServeur_::SetIdentDe(void *ARecord, uint32_t AIdent) const {
+    if (!AIdents() || !ARecord) return;
+    std::memcpy(static_cast<uint8_t *>(ARecord) + FOffsetIdent, &AIdent, sizeof AIdent);
+}
+
+const void *TXiClientServeur_::CleIdent(uint32_t AIdent) const {
+    // The ident index compares the identifier field only; the other bytes stay zero.
+    if (!FCleIdent)
+        const_cast<TXiClientServeur_ *>(this)->FCleIdent =
+            std::make_unique<uint64_t[]>((size_t(TailleEnregistrement()) + 7) / 8);
+    void *cle = FCleIdent.get();
+    SetIdentDe(cle, AIdent);
+    return cle;
+}
+
+uint32_t TXiClientServeur_::NumeroDeIdent(uint32_t AIdent) const {
+    if (AIdent == 0 || !FIndexIdent) return 0;
+    return FIndexIdent->NumeroDeCle(CleIdent(AIdent));
+}
+
+uint32_t TXiClientServeur_::IdentDeNumero(uint32_t ANumero) const {
+    // Without the ident index an identifier leads nowhere: neither direction answers.
+    if (!FIndexIdent) return 0;
+    return IdentDe(Contenu(ANumero));
+}
+
+uint32_t TXiClientServeur_::NumeroDeIdentObligatoire(uint32_t AIdent) const {
+    if (AIdent == 0) return 0;
+    const uint32_t n = NumeroDeIdent(AIdent);
+    if (n == 0) throw EExceptionArticleInexistant(this, AIdent);
+    return n;
+}
+
+uint32_t TXiClientServeur_::IdentDeNumeroObligatoire(uint32_t ANumero) const {
+    if (ANumero == 0) return 0;
+    VerifierExistence(ANumero);
+    return IdentDeNumero(ANumero);
+}
+
+uint32_t TXiClientServeur_::CreerArticle(const void *ARecord) {
+    const uint32_t n = TXiCourant::CreerArticle(ARecord);
+    // The header state was journalled by the creation itself.
+    if (n != 0 && AIdents()) FDernierIdent = std::max(FDernierIdent, IdentDe(Contenu(n)));
+    return n;
+}
+
+void TXiClientServeur_::RestaurerEtat(const TEtatXi &AEtat) {
+    TXiCourant::RestaurerEtat(AEtat);
+}
+
+// --- checked writes ---
+
+void TXiClientServeur_::Notifier(TypeOperation AOperation, const TCardinalDynArray &ANumeros, const void *ARecords) {
+    FNotification->Notifier(*this, AOperation, ANumeros, ARecords);
+}
+
+uint32_t TXiClientServeur_::Creer(const void *ARecord) {
+    FReferencements->VerifierCreation(ARecord);
+
+    if (!FTampon) FTampon = std::make_unique<TTamponEnregistrement>(*this);
+    std::unique_ptr<TTamponEnregistrement> propre;
+    TTamponEnregistrement *tampon = FTampon.get();
+    if (tampon->FOccupe) {
+        propre = std::make_unique<TTamponEnregistrement>(*this);
+        tampon = propre.get();
+    }
+    TUsageTampon usage(tampon->FOccupe);
+    void *r = tampon->FRecord;
+    Description()->Copier(r, ARecord);
+
+    const uint32_t identAvant = FDernierIdent;
+    if (AIdents()) {
+        Noter(TypeOperationJournalXi::ojEtat, 0, nullptr);
+        FDernierIdent = identAvant + 1;
+        SetIdentDe(r, FDernierIdent);
+    }
+    uint32_t n = 0;
+    try {
+        // The number is not known yet: the notice carries 0 with the record.
+        if (Ecoute()) Notifier(cNotifAvantCreation, TCardinalDynArray{0}, r);
+        n = CreerArticle(r);
+    } catch (...) {
+        FDernierIdent = identAvant;
+        throw;
+    }
+    if (n == 0) {
+        FDernierIdent = identAvant;
+        throw EExceptionCreationImpossible(NomClasse());
+    }
+    if (Ecoute()) Notifier(cNotifApresCreation, TCardinalDynArray{n});
+    return n;
+}
+
+void TXiClientServeur_::Modifier(uint32_t ANumero, const void *ARecord, bool ANotifier) {
+    const void *ancien = Contenu(ANumero);
+    if (!ancien) throw EExceptionArticleInexistant(this, ANumero);
+    // A row edited in place has no old values left to compare: every reference is checked.
+    if (ARecord == ancien)
+        FReferencements->VerifierCreation(ARecord);
+    else
+        FReferencements->VerifierModification(ancien, ARecord);
+    if (AIdents() && IdentDe(ARecord) != IdentDe(ancien)) throw EExceptionModificationIdent();
+    const bool notifier = ANotifier && Ecoute();
+    if (notifier) Notifier(cNotifAvantModification, TCardinalDynArray{ANumero}, ARecord);
+    if (!ModifierArticle(ANumero, ARecord)) throw EExceptionModificationImpossible(NomClasse());
+    if (notifier && Ecoute()) Notifier(cNotifApresModification, TCardinalDynArray{ANumero});
+}
+
+void TXiClientServeur_::Supprimer(const TCardinalDynArray &ANumeros, bool) {
+    FReferencements->VerifierSuppression(ANumeros);
+    TCardinalDynArray notifies;
+    const bool notifier = Ecoute();
+    if (notifier) {
+        for (uint32_t n : ANumeros)
+            if (Existe(n) && !notifies.contains(n)) notifies.append(n);
+        Notifier(cNotifAvantSuppression, notifies);
+    }
+    SupprimerNumeros(ANumeros);
+    if (notifier && Ecoute()) Notifier(cNotifApresSuppression, notifies);
+}
+
+void TXiClientServeur_::VerifierReferencements(const void *ARecord) const {
+    FReferencements->VerifierCreation(ARecord);
+}
+
+// --- declarations ---
+
+void TXiClientServeur_::DeclarerReferencements() {}
+
+void TXiClientServeur_::DeclarerValeursInterdites() {
+    FReferencements->ReinitialiserValeursInterdites();
+}
+
+void TXiClientServeur_::DefinirBase(TBaseXi *ABase) {
+    FBaseXi = ABase;
+}
+
+void TXiClientServeur_::DeclarerReferencement(const QStringList &AChamps, TXiClientServeur_ *ACible,
+                                              bool ANullAutorise) {
+    FReferencements->DeclarerReferencement(AChamps, ACible, ANullAutorise);
+}
+
+void TXiClientServeur_::DeclarerReferencementParIdent(const QStringList &AChamps, TXiClientServeur_ *ACible,
+                                                      bool ANullAutorise) {
+    FReferencements->DeclarerReferencementParIdent(AChamps, ACible, ANullAutorise);
+}
+
+void TXiClientServeur_::DeclarerReferencementParGenre(const TInfoType *AGenre, bool AParIdent,
+                                                      const QStringList &AChamps, const QString &AChampGenre,
+                                                      bool ANullAutorise) {
+    FReferencements->DeclarerReferencementParGenre(AGenre, AParIdent, AChamps, AChampGenre, ANullAutorise);
+}
+
+void TXiClientServeur_::DeclarerValeurInterdite(const QString &AChamp, uint32_t AValeur) {
+    FReferencements->DeclarerValeurInterdite(AChamp, AValeur);
+}
+
+void TXiClientServeur_::DeclarerValeurInterditeParGenre(const QString &AChamp, int32_t AGenre, uint32_t AValeur) {
+    FReferencements->DeclarerValeurInterditeParGenre(AChamp, AGenre, AValeur);
+}
+
+// --- sorted keys ---
+
+TIndexComparaison_ *TXiClientServeur_::PremiereCleUnique() const {
+    for (TIndexComparaison_ *i : FIndexTries)
+        if (i != FIndexIdent && i->EstUnique()) return i;
+    return nullptr;
+}

@@ -1,0 +1,129 @@
+#include "core/conteneurs/Mapping.h"
+#include "core/conteneurs/MappingCardinal.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+using V = std::vector<uint32_t>;
+
+template <class I>
+V Parcours(I AIterateur) {
+    V r;
+    for (const auto &x : AIterateur) r.push_back(uint32_t(x));
+    return r;
+}
+
+TypeDomaine D(std::initializer_list<int32_t> ACycles) { return TypeDomaine::FromArray(ACycles); }
+} // namespace
+
+TEST(MappingCardinal, ValeursNullesEtEmplacements) {
+    MappingCardinalCardinal m(false);
+    EXPECT_EQ(m.GetValue(5), 0u);
+    m.SetValue(5, 0);
+    EXPECT_TRUE(m.HasKey(5));
+    EXPECT_EQ(m.Count(), 1);
+    MappingCardinalInteger i(false);
+    int32_t v = 42;
+    EXPECT_FALSE(i.TryGetValue(1, v));
+    EXPECT_EQ(v, 42);
+    i.SetValue(1, -3);
+    i.SetValue(2, 8);
+    i.DelKey(1);
+    i.SetValue(7, 1); // reuses the freed slot
+    EXPECT_EQ(i.NombreEmplacements(), 2);
+    EXPECT_EQ(Parcours(i.Keys()), (V{2, 7}));
+    EXPECT_EQ(Parcours(i.Keys(false, true)), (V{7, 2}));
+    EXPECT_EQ(Parcours(i.Keys(true, false)), (V{2, 7})); // no inverse lookup: key order
+    i.Clear();
+    EXPECT_EQ(i.Count(), 0);
+    EXPECT_FALSE(i.HasKey(2));
+    EXPECT_TRUE(Parcours(MappingCardinalCardinal().Keys(false, true)).empty());
+}
+
+TEST(MappingCardinal, CopiesEtIterateursIsoles) {
+    MappingCardinalCardinal a(true);
+    a.SetValue(1, 10);
+    a.SetValue(2, 20);
+    MappingCardinalCardinal b = a;
+    auto cles = a.Keys();
+    a.SetValue(3, 5);
+    a.SetValue(1, 30);
+    a.DelKey(2);
+    EXPECT_EQ(b.GetValue(1), 10u);
+    EXPECT_EQ(b.Count(), 2);
+    EXPECT_EQ(Parcours(cles), (V{1, 2}));
+    EXPECT_EQ(Parcours(a.Values(true)), (V{5, 30}));
+    uint32_t cle;
+    EXPECT_TRUE(b.HasValue(20, cle));
+    EXPECT_EQ(cle, 2u);
+    EXPECT_FALSE(a.HasValue(20));
+    EXPECT_TRUE(a.HasValue(30, cle));
+    EXPECT_EQ(cle, 1u);
+    EXPECT_EQ(a.KeyOfIndex(0, true), 3u);
+}
+
+TEST(MappingCardinal, DomainesAvecLookupInverse) {
+    // The value index needs a real order of domains: each one is found again.
+    MappingCardinalDomaine m(true);
+    const TypeDomaine domaines[] = {D({2}), D({3, 4}), D({1, 5}), D({2}), D({9}), D({1})};
+    for (uint32_t k = 0; k < 6; ++k) m.SetValue(k + 10, domaines[k]);
+    MappingCardinalDomaine copie = m;
+    copie.SetValue(14, D({3, 4}));
+    for (uint32_t k = 0; k < 6; ++k) {
+        uint32_t cle;
+        ASSERT_TRUE(m.HasValue(domaines[k], cle)) << k;
+        EXPECT_EQ(m.GetValue(cle), domaines[k]);
+    }
+    uint32_t cle;
+    EXPECT_TRUE(m.HasValue(D({2}), cle));
+    EXPECT_EQ(cle, 10u); // the first key of the value
+    EXPECT_FALSE(m.HasValue(D({7})));
+    EXPECT_TRUE(m.HasValue(D({9})));
+    EXPECT_FALSE(copie.HasValue(D({9})));
+    // Value order: the first cycle held by only one decides.
+    V parValeur;
+    for (const TypeDomaine &d : m.Values(true)) parValeur.push_back(uint32_t(d.PremierCycle()));
+    EXPECT_EQ(parValeur, (V{1, 1, 2, 2, 3, 9}));
+    EXPECT_EQ(m.KeyOfIndex(0, true), 12u); // {1, 5} before {1}
+}
+
+TEST(MappingCardinal, ListesDeNombres) {
+    MappingCardinalListeCardinal m(true);
+    m.AddTo(7, 3);
+    m.AddTo(7, 3);
+    m.AddTo(2, 8);
+    EXPECT_TRUE(m.GetValue(7).IsEqual({3, 3}));
+    EXPECT_TRUE(m.GetValue(1).IsEmpty());
+    uint32_t cle;
+    EXPECT_TRUE(m.HasValue(TypeListeCardinal{8}, cle));
+    EXPECT_EQ(cle, 2u);
+    EXPECT_EQ(m.KeyOfIndex(0, true), 2u); // fewer elements first
+}
+
+TEST(Mapping, DefautEtConcatenation) {
+    TMapping<uint32_t, QString> a = TMapping<uint32_t, QString>::CreateSimple(QStringLiteral("?"));
+    QString v;
+    EXPECT_FALSE(a.TryGetValue(1, v));
+    EXPECT_EQ(v, QStringLiteral("?"));
+    a.SetValue(3, QStringLiteral("c"));
+    a.SetValue(1, QStringLiteral("a"));
+    TMapping<uint32_t, QString> b = TMapping<uint32_t, QString>::CreateSimple();
+    b.SetValue(2, QStringLiteral("b"));
+    b.SetValue(3, QStringLiteral("C"));
+    TMapping<uint32_t, QString> c = a;
+    c.Concat(b, [](const QString &A, const QString &B) { return A + B; });
+    QStringList paires;
+    for (const auto &p : c) paires << QString::number(p.Cle) + p.Valeur;
+    EXPECT_EQ(paires, (QStringList{QStringLiteral("1a"), QStringLiteral("2b"), QStringLiteral("3cC")}));
+    EXPECT_EQ(a.Count(), 2);
+    try {
+        a.Concat(b);
+        FAIL();
+    } catch (const EInvalidInsert &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Combineur non fourni, doublons interdits"));
+    }
+    EXPECT_EQ(a.GetValue(2), QStringLiteral("b")); // added before the refusal
+    EXPECT_EQ(a.GetValue(3), QStringLiteral("c"));
+}

@@ -1,0 +1,510 @@
+#include "data/tables/index/FiltreChampBool.h"
+#include "data/tables/index/IndexComparaison.h"
+#include "data/tables/index/ParcoursIndex.h"
+#include "data/tables/coeur/TablesEssai.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TypeDateDeJourCycle Date(uint32_t AJour, double ADate, bool AExceptionnel = false) {
+    return TypeDateDeJourCycle{0, AJour, ADate, AExceptionnel};
+}
+
+using TIndexDates = TIndexComparaison<TypeDateDeJourCycle>;
+
+TCardinalDynArray Liste(std::initializer_list<uint32_t> A) {
+    TCardinalDynArray r;
+    for (uint32_t n : A) r.append(n);
+    return r;
+}
+
+} // namespace
+
+TEST(IndexComparaison, OrdreParCleEtNumeroRecherchesSurPrefixe) {
+    TXiDateDeJourCycle t;
+    // Indexed after the first rows exist: they are taken in too.
+    const uint32_t a = t.Ajouter(Date(2, 10));
+    const uint32_t b = t.Ajouter(Date(1, 30));
+    TIndexDates *ix = TIndexDates::CreerDepuisChamps(t, false, {QStringLiteral("NumeroJourDeCycle"), QStringLiteral("Date")});
+    const uint32_t c = t.Ajouter(Date(2, 10));
+    const uint32_t d = t.Ajouter(Date(1, 20));
+    const uint32_t e = t.Ajouter(Date(2, 5));
+    EXPECT_EQ(ix->Numeros(), Liste({d, b, e, a, c}));
+    EXPECT_EQ(ix->Nombre(), 5);
+
+    TypeDateDeJourCycle cle = Date(2, 10);
+    EXPECT_EQ(ix->NumeroDeCle(&cle), a);
+    EXPECT_EQ(ix->NumerosDeCle(&cle), Liste({a, c}));
+    EXPECT_EQ(ix->NombreDeCle(&cle, 1), 3);
+    EXPECT_EQ(ix->NumerosDeCle(&cle, 1), Liste({e, a, c}));
+    cle = Date(3, 0);
+    EXPECT_EQ(ix->NumeroDeCle(&cle, 1), 0u);
+    EXPECT_TRUE(ix->NumerosDeCle(&cle).isEmpty());
+
+    cle = Date(1, 30);
+    EXPECT_EQ(ix->LireDeCle(cle), b);
+    cle = Date(1, 25);
+    EXPECT_EQ(ix->LireDeCle(cle), 0u);
+    EXPECT_EQ(cle.Date, 25);
+
+    const struct {
+        int32_t Rang;
+        uint32_t Numero;
+    } rangs[] = {{0, 0}, {-1, 0}, {1, d}, {5, c}, {6, 0}};
+    for (const auto &r : rangs) EXPECT_EQ(ix->NumeroDeRang(r.Rang), r.Numero) << r.Rang;
+    EXPECT_EQ(ix->RangDeNumero(e), 3);
+    EXPECT_EQ(ix->RangDeNumero(9999), 0);
+}
+
+TEST(IndexComparaison, SuitModificationsSuppressionsEtVidage) {
+    TXiDateDeJourCycle t;
+    TIndexDates *ix = TIndexDates::CreerDepuisChamps(t, false, {QStringLiteral("Date")});
+    const uint32_t a = t.Ajouter(Date(0, 1));
+    const uint32_t b = t.Ajouter(Date(0, 2));
+    const uint32_t c = t.Ajouter(Date(0, 3));
+    EXPECT_TRUE(t.Modifier(a, Date(0, 4)));
+    EXPECT_EQ(ix->Numeros(), Liste({b, c, a}));
+
+    // Edited in place through the row's own pointer, then written with that pointer.
+    auto *enPlace = const_cast<TypeDateDeJourCycle *>(t.Get(c));
+    enPlace->Date = 0;
+    EXPECT_TRUE(t.Modifier(c, *enPlace));
+    EXPECT_EQ(ix->Numeros(), Liste({c, b, a}));
+
+    t.SupprimerNumeros(Liste({b}));
+    EXPECT_EQ(ix->Numeros(), Liste({c, a}));
+    EXPECT_EQ(ix->RangDeNumero(b), 0);
+    t.Vider();
+    EXPECT_EQ(ix->Nombre(), 0);
+    const uint32_t n = t.Ajouter(Date(0, 7));
+    EXPECT_EQ(ix->Numeros(), Liste({n}));
+}
+
+TEST(IndexComparaison, UniqueRefuseLesDoublonsAussitot) {
+    TXiDateDeJourCycle t;
+    TIndexDates *ix = TIndexDates::CreerDepuisChamps(t, true, {QStringLiteral("NumeroJourDeCycle")});
+    const uint32_t a = t.Ajouter(Date(1, 0));
+    const uint32_t b = t.Ajouter(Date(2, 0));
+    EXPECT_EQ(t.Ajouter(Date(1, 5)), 0u);
+    EXPECT_EQ(GetResultatDernierAccesXi(), -2);
+    EXPECT_FALSE(t.Modifier(b, Date(1, 0)));
+    EXPECT_EQ(GetResultatDernierAccesXi(), -5);
+    // The row's own key never collides with itself.
+    EXPECT_TRUE(t.Modifier(a, Date(1, 9)));
+
+    // Refused in place: the row keeps its content and the index still holds it.
+    auto *enPlace = const_cast<TypeDateDeJourCycle *>(t.Get(b));
+    enPlace->NumeroJourDeCycle = 3;
+    EXPECT_TRUE(t.Modifier(b, *enPlace));
+    enPlace->NumeroJourDeCycle = 1;
+    EXPECT_FALSE(t.Modifier(b, *enPlace));
+    EXPECT_EQ(ix->Nombre(), 2);
+    EXPECT_EQ(ix->RangDeNumero(b), 2);
+    EXPECT_EQ(t.NombreArticles(), 2);
+}
+
+TEST(IndexComparaison, ModeParArticleEtFiltre) {
+    TXiDateDeJourCycle t;
+    // Exceptional days are unique on their day, the others not, day 0 left out.
+    const auto mode = [](const void *r) {
+        const auto *d = static_cast<const TypeDateDeJourCycle *>(r);
+        if (d->NumeroJourDeCycle == 0) return TypeModeIndexation::modeNonIndexe;
+        return d->Exceptionnel ? TypeModeIndexation::modeUnique : TypeModeIndexation::modeNonUnique;
+    };
+    TIndexDates *ix = TIndexDates::CreerDepuisChampsAvecMode(
+        t, TAuxDeclIndex::ParArticle(mode), {QStringLiteral("NumeroJourDeCycle")},
+        [](const void *r) { return static_cast<const TypeDateDeJourCycle *>(r)->Date >= 0; });
+    const uint32_t a = t.Ajouter(Date(1, 0, true));
+    const uint32_t b = t.Ajouter(Date(1, 0));
+    const uint32_t c = t.Ajouter(Date(1, 0));
+    EXPECT_EQ(t.Ajouter(Date(1, 0, true)), 0u);
+    EXPECT_NE(t.Ajouter(Date(0, 0, true)), 0u);
+    EXPECT_NE(t.Ajouter(Date(1, -1, true)), 0u);
+    EXPECT_EQ(ix->Numeros(), Liste({a, b, c}));
+    EXPECT_EQ(ix->ModeDe(t.Get(b)), TypeModeIndexation::modeNonUnique);
+}
+
+TEST(ParcoursIndex, ParcoursDepuisUneCleEtDeToutLIndex) {
+    TXiDateDeJourCycle t;
+    TIndexDates *ix = TIndexDates::CreerDepuisChamps(t, false, {QStringLiteral("Date")});
+    const uint32_t a = t.Ajouter(Date(0, 30));
+    const uint32_t b = t.Ajouter(Date(0, 10));
+    const uint32_t c = t.Ajouter(Date(0, 20));
+
+    TParcoursIndex p;
+    TypeDateDeJourCycle cle = Date(0, 15);
+    EXPECT_FALSE(p.InitSurCle(*ix, &cle));
+    // The walk runs on to the end past the key.
+    TypeDateDeJourCycle lu{};
+    ASSERT_TRUE(p.LireSuivant(&lu));
+    EXPECT_EQ(p.Numero, c);
+    EXPECT_EQ(lu.Date, 20);
+    ASSERT_TRUE(p.Suivant());
+    EXPECT_EQ(p.Numero, a);
+    EXPECT_EQ(p.Rang, 3);
+    EXPECT_FALSE(p.Suivant());
+    cle = Date(0, 10);
+    EXPECT_TRUE(p.InitSurCle(*ix, &cle));
+    ASSERT_TRUE(p.Suivant());
+    EXPECT_EQ(p.Numero, b);
+
+    TCardinalDynArray vus;
+    for (TypeIter<TypeDateDeJourCycle> it(t, *ix); it.MoveNext();) vus.append(it.FArticle->Entete.Numero);
+    EXPECT_EQ(vus, Liste({b, c, a}));
+    vus.clear();
+    t.SupprimerNumeros(Liste({b}));
+    TypeIter<TypeDateDeJourCycle> it(t);
+    while (it.MoveNext()) vus.append(it.FArticle->Entete.Numero);
+    EXPECT_EQ(vus, Liste({a, c}));
+    EXPECT_EQ(it.FArticle->Entete.Numero, 0u);
+}
+
+TEST(IndexComparaison, TrierNumeros_LesLignesDeLIndexDansSonOrdre) {
+    TXiDateDeJourCycle t;
+    // Exceptional days are left out.
+    TIndexDates *ix = TIndexDates::CreerDepuisChampsAvecMode(
+        t, TAuxDeclIndex::Unique(false), {QStringLiteral("Date")},
+        [](const void *r) { return !static_cast<const TypeDateDeJourCycle *>(r)->Exceptionnel; });
+    const uint32_t a = t.Ajouter(Date(0, 30));
+    const uint32_t b = t.Ajouter(Date(0, 10));
+    const uint32_t c = t.Ajouter(Date(0, 20, true));
+    const uint32_t d = t.Ajouter(Date(0, 10));
+    const uint32_t e = t.Ajouter(Date(0, 40));
+    t.SupprimerNumeros(Liste({e}));
+    const struct {
+        TCardinalDynArray Source;
+        bool SansDoublons;
+        TCardinalDynArray Attendu;
+    } cas[] = {
+        {Liste({a, b, d}), false, Liste({b, d, a})},
+        // Equal keys by number, whatever the order given.
+        {Liste({d, a, b}), false, Liste({b, d, a})},
+        // 0, a deleted row, a row outside the index and an unknown number are dropped.
+        {Liste({0, a, e, c, 999, b}), false, Liste({b, a})},
+        {Liste({a, b, a, b}), false, Liste({b, b, a, a})},
+        {Liste({a, b, a, b}), true, Liste({b, a})},
+        {Liste({}), true, Liste({})},
+    };
+    for (const auto &k : cas) {
+        TCardinalDynArray r{77};
+        ix->TrierNumeros(r, k.Source, k.SansDoublons);
+        EXPECT_EQ(r, k.Attendu) << k.Source.size();
+        TCardinalDynArray r2 = k.Source;
+        TrierNumerosSelonOrdre(*ix, r2, r2, k.SansDoublons);
+        EXPECT_EQ(r2, k.Attendu);
+    }
+}
+
+TEST(IndexComparaison, TrierNumerosSelon_StableAvecFiltreEtSansDoublons) {
+    // Numbers above a table base of their own.
+    TOptionsXi::SetBaseNumerosDiagnostic(true);
+    TXiDateDeJourCycle t;
+    TOptionsXi::SetBaseNumerosDiagnostic(false);
+    const uint32_t a = t.Ajouter(Date(2, 0));
+    const uint32_t b = t.Ajouter(Date(1, 0, true));
+    const uint32_t c = t.Ajouter(Date(2, 0));
+    const uint32_t d = t.Ajouter(Date(1, 0));
+    const TComparaisonEnregistrements parJour = [](const void *A, const void *B) {
+        return int32_t(static_cast<const TypeDateDeJourCycle *>(A)->NumeroJourDeCycle) -
+               int32_t(static_cast<const TypeDateDeJourCycle *>(B)->NumeroJourDeCycle);
+    };
+    const TFiltreArticle ordinaires = [](const void *r) {
+        return !static_cast<const TypeDateDeJourCycle *>(r)->Exceptionnel;
+    };
+    const struct {
+        TCardinalDynArray Source;
+        bool Filtre;
+        bool SansDoublons;
+        TCardinalDynArray Attendu;
+    } cas[] = {
+        // Equal rows keep the order given.
+        {Liste({c, a, d, b}), false, false, Liste({d, b, c, a})},
+        {Liste({c, a, d, b, 0, 99, t.Base() + 99}), true, false, Liste({d, c, a})},
+        {Liste({a, c, a, d, c}), false, false, Liste({d, a, c, a, c})},
+        {Liste({a, c, a, d, c}), false, true, Liste({d, a, c})},
+    };
+    for (const auto &k : cas)
+        EXPECT_EQ(TrierNumerosSelon(t, k.Source, parJour, k.Filtre ? ordinaires : TFiltreArticle(), k.SansDoublons),
+                  k.Attendu);
+}
+
+TEST(IndexComparaison, CleUniqueSurDesDoublonsExistants_Refusee) {
+    TXiDateDeJourCycle t;
+    const uint32_t a = t.Ajouter(Date(1, 0));
+    const uint32_t b = t.Ajouter(Date(2, 0));
+    const uint32_t c = t.Ajouter(Date(1, 5));
+    const uint32_t d = t.Ajouter(Date(2, 9));
+    t.Ajouter(Date(3, 0));
+    try {
+        TIndexDates::CreerDepuisChamps(t, true, {QStringLiteral("NumeroJourDeCycle")});
+        ADD_FAILURE();
+    } catch (const EExceptionDetectionDoublon &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Erreur de tri (doublon) !"));
+        EXPECT_EQ(e.Groupes(), (TGroupesDoublons{Liste({a, c}), Liste({b, d})}));
+    }
+    // The refused index is not a hook of the table: duplicates still go in.
+    EXPECT_NE(t.Ajouter(Date(3, 1)), 0u);
+    // A non-unique index and a unique one on distinct keys are fine.
+    EXPECT_NO_THROW(TIndexDates::CreerDepuisChamps(t, false, {QStringLiteral("NumeroJourDeCycle")}));
+    TIndexDates *ix =
+        TIndexDates::CreerDepuisChamps(t, true, {QStringLiteral("NumeroJourDeCycle"), QStringLiteral("Date")});
+    EXPECT_NO_THROW(ix->VerifierOrdre());
+    EXPECT_EQ(t.Ajouter(Date(1, 5)), 0u);
+}
+
+TEST(IndexComparaison, SuspendreEtRetablirLaCleUnique) {
+    TXiDateDeJourCycle t;
+    TIndexDates *ix = TIndexDates::CreerDepuisChamps(t, true, {QStringLiteral("NumeroJourDeCycle")});
+    const uint32_t a = t.Ajouter(Date(1, 0));
+    const uint32_t b = t.Ajouter(Date(2, 0));
+
+    // Every row but the first of each group is deleted.
+    const TTraitementDoublons supprimerLesSuivants = [&t](const TGroupesDoublons &AGroupes) {
+        for (const TCardinalDynArray &g : AGroupes) t.SupprimerNumeros(g.mid(1));
+    };
+    ix->SuspendreCleUnique();
+    ix->SuspendreCleUnique();
+    const uint32_t c = t.Ajouter(Date(1, 7));
+    ASSERT_NE(c, 0u);
+    EXPECT_TRUE(t.Modifier(b, Date(1, 3)));
+    EXPECT_EQ(ix->Numeros(), Liste({a, b, c}));
+    ix->RetablirCleUnique();
+    EXPECT_TRUE(ix->CleUniqueSuspendue());
+    TGroupesDoublons recus;
+    ix->RetablirCleUnique([&](const TGroupesDoublons &AGroupes) {
+        recus = AGroupes;
+        supprimerLesSuivants(AGroupes);
+    });
+    EXPECT_EQ(recus, TGroupesDoublons{Liste({a, b, c})});
+    EXPECT_FALSE(ix->CleUniqueSuspendue());
+    EXPECT_EQ(t.TousLesNumeros(), Liste({a}));
+    EXPECT_EQ(t.Ajouter(Date(1, 1)), 0u);
+
+    // Duplicates left over, or nobody to handle them: raised, and the key refuses again.
+    const struct {
+        const char *Cas;
+        TTraitementDoublons Traitement;
+    } cas[] = {{"sans traitement", {}}, {"traitement qui laisse tout", [](const TGroupesDoublons &) {}}};
+    for (const auto &k : cas) {
+        ix->SuspendreCleUnique();
+        const uint32_t e = t.Ajouter(Date(1, 2));
+        ASSERT_NE(e, 0u) << k.Cas;
+        EXPECT_THROW(ix->RetablirCleUnique(k.Traitement), EExceptionDetectionDoublon) << k.Cas;
+        EXPECT_FALSE(ix->CleUniqueSuspendue());
+        EXPECT_THROW(ix->VerifierOrdre(), EExceptionDetectionDoublon);
+        EXPECT_EQ(t.Ajouter(Date(1, 4)), 0u) << k.Cas;
+        t.SupprimerNumeros(Liste({e}));
+    }
+    EXPECT_NO_THROW(ix->VerifierOrdre());
+}
+
+TEST(FiltreChampBool, FiltreOuDeclarationUniqueDUnIndex) {
+    TXiDateDeJourCycle t;
+    const uint32_t a = t.Ajouter(Date(1, 0, true));
+    const uint32_t b = t.Ajouter(Date(1, 0, false));
+    const uint32_t c = t.Ajouter(Date(1, 0, false));
+    const QStringList jour{QStringLiteral("NumeroJourDeCycle")};
+    const TInfosChamps &infos = t.GetInfosChamps();
+    const auto creer = [&](const TAuxDeclIndex &ADecl, const TFiltreArticle &AFiltre = {}) {
+        return TIndexDates::CreateDepuisComparateurChamps(t, TComparateurChamps::CreerDepuisChamps(jour, infos), ADecl,
+                                                          AFiltre);
+    };
+    // A filter alone: the rows it keeps, any uniqueness.
+    EXPECT_EQ(creer(TAuxDeclIndex::Unique(false), CreerFiltreChampBool(t, QStringLiteral("!Exceptionnel")))->Numeros(),
+              Liste({b, c}));
+    EXPECT_EQ(creer(TAuxDeclIndex::Unique(false), CreerFiltreChampBool(t, QString()))->Numeros(), Liste({a, b, c}));
+    // With a uniqueness: only the kept rows are unique, the others are left out.
+    TIndexComparaison_ *exceptionnels = creer(CreerFiltreChampBool(t, QStringLiteral("Exceptionnel"), true));
+    EXPECT_TRUE(exceptionnels->EstUnique());
+    EXPECT_EQ(exceptionnels->Numeros(), Liste({a}));
+    EXPECT_NE(t.Ajouter(Date(1, 5, false)), 0u);
+    EXPECT_EQ(t.Ajouter(Date(1, 5, true)), 0u);
+    // No name: every row, as asked; here the rows already share a key.
+    EXPECT_THROW(creer(CreerFiltreChampBool(t, QString(), true)), EExceptionDetectionDoublon);
+    TIndexComparaison_ *tous = creer(CreerFiltreChampBool(t, QString(), false));
+    EXPECT_FALSE(tous->EstUnique());
+    EXPECT_EQ(tous->Nombre(), 4);
+}
+
+TEST(IndexComparaison, ChangementHorsCle_LEntreeResteEnPlace) {
+    TXiDateDeJourCycle t;
+    TIndexDates *ix = TIndexDates::CreerDepuisChamps(t, false, {QStringLiteral("NumeroJourDeCycle")});
+    TIndexDates *unique = TIndexDates::CreerDepuisChamps(t, true, {QStringLiteral("Date")});
+    const uint32_t a = t.Ajouter(Date(2, 1));
+    const uint32_t b = t.Ajouter(Date(1, 2));
+    EXPECT_EQ(ix->Numeros(), Liste({b, a}));
+    // c is still pending in ix when it changes outside the key.
+    const uint32_t c = t.Ajouter(Date(1, 3));
+    EXPECT_TRUE(t.Modifier(c, Date(1, 3, true)));
+    EXPECT_TRUE(t.Modifier(a, Date(2, 1, true)));
+    EXPECT_EQ(ix->Numeros(), Liste({b, c, a}));
+    EXPECT_EQ(unique->Numeros(), Liste({a, b, c}));
+    // The key changes after that still move the entries.
+    EXPECT_TRUE(t.Modifier(a, Date(0, 1)));
+    EXPECT_TRUE(t.Modifier(c, Date(1, 0)));
+    EXPECT_EQ(ix->Numeros(), Liste({a, b, c}));
+    EXPECT_EQ(unique->Numeros(), Liste({c, a, b}));
+    EXPECT_EQ(ix->RangDeNumero(c), 3);
+    EXPECT_FALSE(t.Modifier(b, Date(1, 0)));
+}
+
+// Many rows and many changes, read now and then (a few pending rows merged one by one) or
+// after long runs (merged in one pass): order, ranks and counts against the rows sorted
+// directly.
+TEST(IndexComparaison, GrandeTable_OrdreEtRangsApresChangementsEnNombre) {
+    struct CasGrand {
+        uint32_t Graine;
+        int32_t Pas;
+        // A read every so many steps.
+        int32_t Lecture;
+    };
+    const CasGrand cas[] = {{1, 6000, 1}, {2, 6000, 7}, {3, 6000, 2500}};
+    for (const CasGrand &c : cas) {
+        SCOPED_TRACE(c.Graine);
+        TXiDateDeJourCycle t;
+        TIndexDates *ix = TIndexDates::CreerDepuisChamps(t, false, {QStringLiteral("NumeroJourDeCycle")});
+        // Unique on the date, for exceptional days only.
+        TIndexDates *exceptionnels = TIndexDates::CreerDepuisChampsAvecMode(
+            t, TAuxDeclIndex::Unique(true), {QStringLiteral("Date")},
+            [](const void *ARecord) { return static_cast<const TypeDateDeJourCycle *>(ARecord)->Exceptionnel; });
+        uint32_t alea = c.Graine;
+        auto suivant = [&alea](uint32_t AMax) {
+            alea = alea * 1664525u + 1013904223u;
+            return (alea >> 8) % AMax;
+        };
+        for (int32_t k = 0; k < 2000; ++k) t.Ajouter(Date(suivant(50), double(k), suivant(4) == 0));
+        auto verifier = [&] {
+            for (TIndexDates *index : {ix, exceptionnels}) {
+                TCardinalDynArray attendu;
+                for (uint32_t n : t)
+                    if (index == ix || t.GetExistant(n).Exceptionnel) attendu.append(n);
+                std::stable_sort(attendu.begin(), attendu.end(), [&](uint32_t a, uint32_t b) {
+                    const TypeDateDeJourCycle &x = t.GetExistant(a), &y = t.GetExistant(b);
+                    return index == ix ? x.NumeroJourDeCycle < y.NumeroJourDeCycle : x.Date < y.Date;
+                });
+                ASSERT_EQ(index->Nombre(), attendu.size());
+                ASSERT_EQ(index->Numeros(), attendu);
+                for (qsizetype r = 0; r < attendu.size(); ++r) {
+                    ASSERT_EQ(index->NumeroDeRang(int32_t(r + 1)), attendu[r]);
+                    ASSERT_EQ(index->RangDeNumero(attendu[r]), r + 1);
+                }
+            }
+        };
+        for (int32_t k = 0; k < c.Pas; ++k) {
+            const uint32_t choix = suivant(10);
+            const uint32_t n = t.NombreArticles() ? t.NumeroDeRangCreation(int32_t(suivant(uint32_t(t.NombreArticles()))) + 1) : 0;
+            if (choix < 3 || n == 0) {
+                t.Ajouter(Date(suivant(50), double(10000 + suivant(5000)), suivant(4) == 0));
+            } else if (choix < 8) {
+                TypeDateDeJourCycle d = t.GetExistant(n);
+                if (choix < 5) d.NumeroJourDeCycle = suivant(50);
+                if (choix == 6) d.Exceptionnel = !d.Exceptionnel;
+                if (choix == 7) d.Date = double(10000 + suivant(5000));
+                t.Modifier(n, d);
+            } else {
+                t.SupprimerNumeros(TCardinalDynArray{n});
+            }
+            if (k % c.Lecture == 0) {
+                TypeDateDeJourCycle cle = Date(suivant(50), 0);
+                EXPECT_EQ(ix->NombreDeCle(&cle, 1), ix->NumerosDeCle(&cle, 1).size());
+            }
+        }
+        verifier();
+        exceptionnels->VerifierOrdre();
+    }
+}
+
+// A record edited in place, then written back and refused by one unique index: every
+// index still holds the row, under its new content.
+TEST(IndexComparaison, EditionSurPlaceRefuseeParUnIndex_LesAutresGardentLaLigne) {
+    const struct {
+        const char *Cas;
+        TypeDateDeJourCycle Nouveau;
+    } cas[] = {
+        {"refusee par le second index", Date(3, 20)},
+        {"refusee par le premier index", Date(2, 30)},
+    };
+    for (const auto &c : cas) {
+        TXiDateDeJourCycle t;
+        TIndexDates *jours = TIndexDates::CreerDepuisChamps(t, true, {QStringLiteral("NumeroJourDeCycle")});
+        TIndexDates *dates = TIndexDates::CreerDepuisChamps(t, true, {QStringLiteral("Date")});
+        const uint32_t a = t.Ajouter(Date(1, 10));
+        const uint32_t b = t.Ajouter(Date(2, 20));
+        auto *ligne = const_cast<TypeDateDeJourCycle *>(t.Get(a));
+        *ligne = c.Nouveau;
+        EXPECT_FALSE(t.ModifierArticle(a, ligne)) << c.Cas;
+        EXPECT_EQ(GetResultatDernierAccesXi(), -5) << c.Cas;
+        for (TIndexDates *ix : {jours, dates}) {
+            EXPECT_EQ(ix->Nombre(), 2) << c.Cas;
+            EXPECT_NE(ix->RangDeNumero(a), 0) << c.Cas;
+            EXPECT_TRUE(ix->Numeros().contains(b)) << c.Cas;
+        }
+        EXPECT_EQ(jours->NumeroDeCle(&c.Nouveau), a) << c.Cas;
+    }
+}
+
+// Walks in table order started before the table changes: the first row deleted before the
+// first step, the rows after it are still visited.
+TEST(ParcoursIndex, OrdreDeTable_PremiereLigneSupprimeeAvantLePremierPas) {
+    TXiDateDeJourCycle t;
+    const uint32_t a = t.Ajouter(Date(0, 1));
+    const uint32_t b = t.Ajouter(Date(0, 2));
+    const uint32_t c = t.Ajouter(Date(0, 3));
+
+    TParcoursIndex p;
+    p.Init(TIndexCreation(t));
+    TEnumerateurNumerosXi e = GetEnumerateurNumeros(t);
+    TypeIter<TypeDateDeJourCycle> it(t);
+    t.SupprimerNumeros(Liste({a}));
+
+    TCardinalDynArray parParcours, parEnumerateur, parIter;
+    while (p.Suivant()) parParcours.append(p.Numero);
+    while (e.MoveNext()) parEnumerateur.append(e.Current());
+    while (it.MoveNext()) parIter.append(it.FArticle->Entete.Numero);
+    EXPECT_EQ(parParcours, Liste({b, c}));
+    EXPECT_EQ(parEnumerateur, Liste({b, c}));
+    EXPECT_EQ(parIter, Liste({b, c}));
+}
+
+// A walk of a sorted index whose table changes at a step: it goes on after the row it
+// stands on, each other row once.
+TEST(ParcoursIndex, IndexTrie_ChangementsPendantLeParcours) {
+    const struct {
+        const char *Cas;
+        void (*Action)(TXiDateDeJourCycle &ATable, uint32_t ACourant);
+        std::vector<double> Attendu;
+    } cas[] = {
+        {"ligne courante supprimee",
+         [](TXiDateDeJourCycle &t, uint32_t n) { t.SupprimerNumeros(Liste({n})); },
+         {10, 20, 30, 40}},
+        {"ligne creee avant la courante",
+         [](TXiDateDeJourCycle &t, uint32_t) { t.Ajouter(Date(0, 5)); },
+         {10, 20, 30, 40}},
+        {"ligne d'avant supprimee",
+         [](TXiDateDeJourCycle &t, uint32_t) { t.SupprimerNumeros(Liste({1})); },
+         {10, 20, 30, 40}},
+        {"numero de la courante repris par une ligne d'apres",
+         [](TXiDateDeJourCycle &t, uint32_t n) {
+             t.SupprimerNumeros(Liste({n}));
+             t.Ajouter(Date(0, 50));
+         },
+         {10, 20, 30, 40, 50}},
+        {"cle de la courante changee hors de l'ordre lu",
+         [](TXiDateDeJourCycle &t, uint32_t n) { t.Modifier(n, Date(0, 25)); },
+         {10, 20, 30, 40}},
+    };
+    for (const auto &c : cas) {
+        TXiDateDeJourCycle t;
+        TIndexDates *ix = TIndexDates::CreerDepuisChamps(t, false, {QStringLiteral("Date")});
+        for (double d : {10, 20, 30, 40}) t.Ajouter(Date(0, d));
+        TParcoursIndex p;
+        p.Init(*ix);
+        std::vector<double> vus;
+        while (p.Suivant()) {
+            vus.push_back(t.Get(p.Numero)->Date);
+            if (vus.size() == 2) c.Action(t, p.Numero);
+        }
+        EXPECT_EQ(vus, c.Attendu) << c.Cas;
+    }
+}

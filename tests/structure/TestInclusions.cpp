@@ -1,0 +1,71 @@
+#include "ControleInclusions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TControleInclusions &Controle() {
+    static TControleInclusions c(QStringLiteral(TAV_RACINE_SOURCES));
+    return c;
+}
+
+QString Lignes(const QStringList &AFautes) { return AFautes.join(QLatin1Char('\n')); }
+
+} // namespace
+
+TEST(Inclusions, LaCarteDonneLesCouchesEtLeursDossiers) {
+    ASSERT_TRUE(Controle().Erreur().isEmpty()) << Controle().Erreur().toStdString();
+    EXPECT_EQ(Controle().Couches(), (QStringList{"core", "data", "school", "app"}));
+    EXPECT_EQ(Controle().Dossiers("core").first(), "socle");
+    EXPECT_TRUE(Controle().Dossiers("data").contains("tables/coeur"));
+}
+
+TEST(Inclusions, ChaqueDossierEstSurLaCarte) {
+    const QStringList absents = Controle().DossiersAbsents();
+    EXPECT_TRUE(absents.isEmpty()) << Lignes(absents).toStdString();
+}
+
+TEST(Inclusions, LArbreSuitLOrdreDesCouchesEtDesDossiers) {
+    const QStringList fautes = Controle().ControlerArbre();
+    EXPECT_TRUE(fautes.isEmpty()) << Lignes(fautes).toStdString();
+}
+
+// Each probe is checked as if it stood at the given place; the fault names its line.
+TEST(Inclusions, UneInclusionInterditeEstNommee) {
+    struct TCas {
+        const char *chemin;
+        const char *inclusion;
+        const char *faute; // empty: allowed
+    };
+    const TCas cas[] = {
+        {"src/core/objets/Sonde.cpp", "data/tables/coeur/CustomXi.h", "layer data stands above layer core"},
+        {"src/data/base/Sonde.cpp", "school/types/Note.h", "layer school stands above layer data"},
+        {"src/core/socle/Sonde.cpp", "core/objets/Interface.h", "objets stands above socle in the folders of core"},
+        {"src/data/tables/coeur/Sonde.h", "data/tables/index/Xi.h", "tables/index stands above tables/coeur"},
+        {"src/core/objets/Sonde.cpp", "core/Core.h", "the layer's root stands above objets"},
+        {"src/core/objets/Sonde.cpp", "core/socle/ParametresLocaleTemporaires.h", "a source includes a test's helper"},
+        {"src/core/objets/Sonde.cpp", "Interface.h", "write the path from the layer's root"},
+        {"src/core/objets/Sonde.cpp", "core/objets/Absent.h", "no such header"},
+        {"src/core/inconnu/Sonde.cpp", "core/socle/Format.h", "folder core/inconnu is not in the map"},
+        {"src/core/objets/Sonde.cpp", "core/socle/Format.h", ""},
+        {"tests/core/socle/Sonde.cpp", "core/Core.h", ""},
+        {"tests/core/socle/Sonde.cpp", "core/objets/MessagesTest.h", "objets stands above socle"},
+        {"src/data/tables/index/Sonde.cpp", "data/tables/coeur/CustomXi.h", ""},
+        {"tests/data/base/Sonde.cpp", "core/socle/ParametresLocaleTemporaires.h", ""},
+        {"bench/data/Sonde.cpp", "data/base/BaseXi.h", ""},
+        {"src/app/Sonde.cpp", "school/School.h", ""},
+    };
+    for (const TCas &c : cas) {
+        const QString contenu = QStringLiteral("#pragma once\n\n#include \"%1\"\n").arg(c.inclusion);
+        const QStringList fautes = Controle().Controler(c.chemin, contenu);
+        if (*c.faute == 0) {
+            EXPECT_TRUE(fautes.isEmpty()) << c.chemin << " " << Lignes(fautes).toStdString();
+            continue;
+        }
+        ASSERT_EQ(fautes.size(), 1) << c.chemin << " " << c.inclusion << " " << Lignes(fautes).toStdString();
+        EXPECT_TRUE(fautes[0].contains(QString::fromUtf8(c.faute))) << fautes[0].toStdString();
+        if (!QString::fromUtf8(c.faute).startsWith("folder")) {
+            EXPECT_TRUE(fautes[0].startsWith(QStringLiteral("%1:3: ").arg(c.chemin))) << fautes[0].toStdString();
+        }
+    }
+}
