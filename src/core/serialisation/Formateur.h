@@ -14,6 +14,36 @@
 
 class TStream;
 
+// The kinds of value that every form writes and reads itself, as X(Genre, TEcrit, TLu): the
+// pair void WriteGenre(TEcrit AValeur) and TLu ReadGenre(). IFormatter and the formatters
+// declare the pairs from this list, so that a kind is added in one place; the pairs that
+// TCustomFormateur builds on these (LongInt, LongWord, Class, arrays) stay out. DateTime is
+// a day count since 1899-12-30; Char one UTF-16 code unit.
+#define TAV_GENRES_VALEURS(X)                                                                \
+    X(Boolean, bool, bool)                                                                   \
+    X(ShortInt, int8_t, int8_t)                                                              \
+    X(SmallInt, int16_t, int16_t)                                                            \
+    X(Integer, int32_t, int32_t)                                                             \
+    X(Int64, int64_t, int64_t)                                                               \
+    X(Byte, uint8_t, uint8_t)                                                                \
+    X(Word, uint16_t, uint16_t)                                                              \
+    X(Cardinal, uint32_t, uint32_t)                                                          \
+    X(UInt64, uint64_t, uint64_t)                                                            \
+    X(Single, float, float)                                                                  \
+    X(Double, double, double)                                                                \
+    X(DateTime, double, double)                                                              \
+    X(Char, char16_t, char16_t)                                                              \
+    X(String, const QString &, QString)                                                      \
+    X(GUID, const TGUID &, TGUID)                                                            \
+    X(Bytes, const QByteArray &, QByteArray)
+
+#define TAV_VALEUR_ABSTRAITE(GENRE, TECRIT, TLU)                                             \
+    virtual void Write##GENRE(TECRIT AValeur) = 0;                                           \
+    virtual TLU Read##GENRE() = 0;
+#define TAV_VALEUR_REDEFINIE(GENRE, TECRIT, TLU)                                             \
+    void Write##GENRE(TECRIT AValeur) override;                                              \
+    TLU Read##GENRE() override;
+
 // Writing and reading a value by its type description, for holders of IFormatter.
 class TMethodesParametreesFormateur {
 public:
@@ -42,49 +72,16 @@ struct IFormatter : IInterface {
     virtual TPtr<IInterface> GetContexte() = 0;
     virtual void SetContexte(const TPtr<IInterface> &AContexte) = 0;
 
-    virtual void WriteBoolean(bool AValeur) = 0;
-    virtual bool ReadBoolean() = 0;
-    virtual void WriteShortInt(int8_t AValeur) = 0;
-    virtual int8_t ReadShortInt() = 0;
-    virtual void WriteSmallInt(int16_t AValeur) = 0;
-    virtual int16_t ReadSmallInt() = 0;
-    virtual void WriteInteger(int32_t AValeur) = 0;
-    virtual int32_t ReadInteger() = 0;
-    virtual void WriteInt64(int64_t AValeur) = 0;
-    virtual int64_t ReadInt64() = 0;
+    TAV_GENRES_VALEURS(TAV_VALEUR_ABSTRAITE)
     // Always the form of WriteInteger / ReadInteger.
     virtual void WriteLongInt(int32_t AValeur) = 0;
     virtual int32_t ReadLongInt() = 0;
-    virtual void WriteByte(uint8_t AValeur) = 0;
-    virtual uint8_t ReadByte() = 0;
-    virtual void WriteWord(uint16_t AValeur) = 0;
-    virtual uint16_t ReadWord() = 0;
-    virtual void WriteCardinal(uint32_t AValeur) = 0;
-    virtual uint32_t ReadCardinal() = 0;
-    virtual void WriteUInt64(uint64_t AValeur) = 0;
-    virtual uint64_t ReadUInt64() = 0;
     // Always the form of WriteCardinal / ReadCardinal.
     virtual void WriteLongWord(uint32_t AValeur) = 0;
     virtual uint32_t ReadLongWord() = 0;
-    virtual void WriteSingle(float AValeur) = 0;
-    virtual float ReadSingle() = 0;
-    virtual void WriteDouble(double AValeur) = 0;
-    virtual double ReadDouble() = 0;
-    // A date and time as its day count since 1899-12-30.
-    virtual void WriteDateTime(double AValeur) = 0;
-    virtual double ReadDateTime() = 0;
-    // One UTF-16 code unit.
-    virtual void WriteChar(char16_t AValeur) = 0;
-    virtual char16_t ReadChar() = 0;
-    virtual void WriteString(const QString &AValeur) = 0;
-    virtual QString ReadString() = 0;
     // A class by its meta-information name; an empty class is "NIL".
     virtual void WriteClass(TClass AClasse) = 0;
     virtual TClass ReadClass() = 0;
-    virtual void WriteGUID(const TGUID &AValeur) = 0;
-    virtual TGUID ReadGUID() = 0;
-    virtual void WriteBytes(const QByteArray &AValeur) = 0;
-    virtual QByteArray ReadBytes() = 0;
     virtual void WriteIntegerArray(const QList<int32_t> &AValeur) = 0;
     virtual QList<int32_t> ReadIntegerArray() = 0;
     virtual void WriteCardinalArray(const QList<uint32_t> &AValeur) = 0;

@@ -29,38 +29,7 @@ public:
     void Write(const void *AValeur, const TInfoType *AInfo) override;
     void Read(void *AValeur, const TInfoType *AInfo) override;
 
-    void WriteBoolean(bool AValeur) override;
-    bool ReadBoolean() override;
-    void WriteShortInt(int8_t AValeur) override;
-    int8_t ReadShortInt() override;
-    void WriteSmallInt(int16_t AValeur) override;
-    int16_t ReadSmallInt() override;
-    void WriteInteger(int32_t AValeur) override;
-    int32_t ReadInteger() override;
-    void WriteInt64(int64_t AValeur) override;
-    int64_t ReadInt64() override;
-    void WriteByte(uint8_t AValeur) override;
-    uint8_t ReadByte() override;
-    void WriteWord(uint16_t AValeur) override;
-    uint16_t ReadWord() override;
-    void WriteCardinal(uint32_t AValeur) override;
-    uint32_t ReadCardinal() override;
-    void WriteUInt64(uint64_t AValeur) override;
-    uint64_t ReadUInt64() override;
-    void WriteSingle(float AValeur) override;
-    float ReadSingle() override;
-    void WriteDouble(double AValeur) override;
-    double ReadDouble() override;
-    void WriteDateTime(double AValeur) override;
-    double ReadDateTime() override;
-    void WriteChar(char16_t AValeur) override;
-    char16_t ReadChar() override;
-    void WriteString(const QString &AValeur) override;
-    QString ReadString() override;
-    void WriteGUID(const TGUID &AValeur) override;
-    TGUID ReadGUID() override;
-    void WriteBytes(const QByteArray &AValeur) override;
-    QByteArray ReadBytes() override;
+    TAV_GENRES_VALEURS(TAV_VALEUR_REDEFINIE)
     void WriteBuffer(const void *ABuffer, int32_t ANombre) override;
     void ReadBuffer(void *ABuffer, int32_t ANombre) override;
 

@@ -114,6 +114,17 @@ void TConcentrateurDInterface::DeclarerInterface(const TPtr<IInfoServiceInvocabl
     FStub = declaration->CreerStub(this);
 }
 
+void TConcentrateurDInterface::LierEtAgreger(const TPtr<IInfoServiceInvocable> &ADescription,
+                                             IInterface *AConteneur, bool ADeleguerRecherche) {
+    try {
+        DeclarerInterface(ADescription);
+    } catch (...) {
+        Free();
+        throw;
+    }
+    SetConteneur(TPtr<IInterface>(AConteneur), ADeleguerRecherche);
+}
+
 TPtr<IInterface> TConcentrateurDInterface::GetInterfaceDynamique() {
     return FStub ? TPtr<IInterface>(FStub->Interface()) : TPtr<IInterface>();
 }

@@ -22,6 +22,10 @@ public:
 
     // Binds the object to the described interface, once.
     void DeclarerInterface(const TPtr<IInfoServiceInvocable> &ADescription);
+    // Binds it, then makes it a part of AConteneur (SetConteneur). A hub that cannot bind
+    // is freed here, as its container never gets it to free.
+    void LierEtAgreger(const TPtr<IInfoServiceInvocable> &ADescription, IInterface *AConteneur,
+                       bool ADeleguerRecherche);
     // The interface reference (counted through its _AddRef, that is, on this object).
     TPtr<IInterface> GetInterfaceDynamique();
     IInfoServiceInvocable *Description() const { return FDescription.get(); }
@@ -47,3 +51,13 @@ private:
     // Lives as long as the object's memory: a reference to the stub may outlive Destroy.
     std::unique_ptr<TStubInterface> FStub;
 };
+
+// The hub C of AConteneur (C is made from it), bound and aggregated by LierEtAgreger. Not
+// counted: the container frees it (Free) in its Destroy.
+template <class C, class O>
+C *CreerConcentrateurAgrege(O *AConteneur, const TPtr<IInfoServiceInvocable> &ADescription,
+                            bool ADeleguerRecherche) {
+    const TPtr<C> hub = Creer<C>(AConteneur);
+    hub->LierEtAgreger(ADescription, AConteneur->CommeInterface(), ADeleguerRecherche);
+    return hub.get();
+}

@@ -164,8 +164,8 @@ void TGestionnaireInterlocuteurs::AjouterInterlocuteur(const TPtr<IInterlocuteur
 TPtr<IInterlocuteur> TGestionnaireInterlocuteurs::GetInterlocuteur(uint32_t AGenre) {
     for (const TPtr<IInterlocuteur> &i : FInterlocuteurs)
         if (i->GetFonctions() & AGenre) return i;
-    // The second kind is served by the data server when no interlocutor offers it.
-    return AGenre == 2 ? GetInterlocuteur(1) : TPtr<IInterlocuteur>();
+    return AGenre == FonctionHoteServices ? GetInterlocuteur(FonctionServeurDonnees)
+                                          : TPtr<IInterlocuteur>();
 }
 
 void TGestionnaireInterlocuteurs::TerminerInterlocuteurs() {

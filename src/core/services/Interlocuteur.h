@@ -29,6 +29,21 @@ using TypeInfoInterlocuteursConnectes = QList<TypeInfoInterlocuteurConnecte>;
 using TypeInterlocuteurs = QList<TPtr<IInterlocuteur>>;
 using TypeIdInterlocuteurs = QList<TGUID>;
 
+// The functions an interlocutor offers, one bit each (GetFonctions, and the masks that look
+// interlocutors up).
+constexpr uint32_t FonctionServeurDonnees = 1;
+// Served by the data server when no interlocutor offers it (GetInterlocuteur).
+constexpr uint32_t FonctionHoteServices = 2;
+// The other server peer.
+constexpr uint32_t FonctionAutreServeur = 4;
+constexpr uint32_t FonctionBaseUtilisateurs = 8;
+constexpr uint32_t FonctionPosteUnique = 32;
+// A school base's store.
+constexpr uint32_t FonctionBaseEcole = 4096;
+// The single seat's host of services.
+constexpr uint32_t FonctionsHotePosteUnique =
+    FonctionHoteServices | FonctionBaseUtilisateurs | FonctionPosteUnique;
+
 // The routing of an interlocutor.
 struct IIntermediaire : IInterface {
     TAV_GUID("{6B2E9D41-3C7A-4F58-B1E6-0A4D8C2F7E93}")
@@ -52,7 +67,7 @@ struct IInterlocuteur : IIntermediaire {
     // Active, it publishes its proxies-management service; inactive, it empties its
     // proxies, which releases the services it hosts.
     virtual void Activer(bool AActif) = 0;
-    // The functions it offers, one bit each.
+    // The functions it offers (Fonction... bits).
     virtual uint32_t GetFonctions() = 0;
     // A copy of its correspondents (those its routes go through).
     virtual TypeInterlocuteurs GetInterlocuteurs() = 0;
@@ -88,8 +103,8 @@ TAV_EXCEPTION_SERIALISABLE(EErreurRoutage, EExceptionSerialisable)
 // "Le canal de communication a été fermé."
 QString MessageCanalFerme();
 
-// The in-process interlocutor. AFonctions is its set of functions (42 for the single
-// seat's host of services, 4096 for a school base's store).
+// The in-process interlocutor. AFonctions is its set of functions (FonctionsHotePosteUnique
+// for the single seat's host of services, FonctionBaseEcole for a school base's store).
 class TInterlocuteur : public TObjetInterfacable, public IInterlocuteur {
     TAV_INTERFACES(TInterlocuteur, TObjetInterfacable, IInterlocuteur, IIntermediaire)
     TAV_CLASSE(TInterlocuteur, TObjetInterfacable)
@@ -166,9 +181,8 @@ QString MessageInterlocuteurNonTrouve();
 struct IGestionnaireInterlocuteurs : IInterface {
     TAV_GUID("{1E5B8A3C-7D92-4B61-A4F0-C3D6E29B8F17}")
     virtual void AjouterInterlocuteur(const TPtr<IInterlocuteur> &AInterlocuteur) = 0;
-    // The first interlocutor offering the function AGenre (1 the data server, 4 the other
-    // server peer, 8 the users base; 2, when none offers it, falls back on 1); empty
-    // when none does.
+    // The first interlocutor offering the function AGenre (FonctionHoteServices, when
+    // none offers it, falls back on FonctionServeurDonnees); empty when none does.
     virtual TPtr<IInterlocuteur> GetInterlocuteur(uint32_t AGenre) = 0;
     // Deactivates and forgets them all (the end of the application).
     virtual void TerminerInterlocuteurs() = 0;

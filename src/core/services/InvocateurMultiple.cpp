@@ -95,17 +95,10 @@ TObjInvocateurMultipleInterface::TObjInvocateurMultipleInterface(
     const TPtr<IInfoServiceInvocable> &ADescription, bool AIgnorerExceptions,
     TPileInvocationsMultiples *APile, bool APossedePile)
     : TInvocateurMultipleDe(AIgnorerExceptions, APile, APossedePile), FDescription(ADescription) {
-    const TPtr<TConcentrateurInvocateurMultiple> hub = Creer<TConcentrateurInvocateurMultiple>(this);
-    try {
-        hub->DeclarerInterface(ADescription);
-    } catch (...) {
-        hub->Free();
-        throw;
-    }
-    FConcentrateur = hub.get();
     // The hub's references count on this invoker: whoever holds the event interface holds
     // the invoker.
-    FConcentrateur->SetConteneur(TPtr<IInterface>(CommeInterface()), false);
+    FConcentrateur =
+        CreerConcentrateurAgrege<TConcentrateurInvocateurMultiple>(this, ADescription, false);
 }
 
 void TObjInvocateurMultipleInterface::Destroy() {

@@ -84,17 +84,10 @@ TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable(
 }
 
 void TProxyGeneriqueServiceInvocable::Lier(const TPtr<IInfoServiceInvocable> &ADescription) {
-    const TPtr<TConcentrateurServiceInvocable> hub = Creer<TConcentrateurServiceInvocable>(this);
-    try {
-        hub->DeclarerInterface(ADescription);
-    } catch (...) {
-        hub->Free();
-        throw;
-    }
     // The hub is part of this proxy: its references count here and its interfaces are the
     // proxy's.
-    FConcentrateur = hub.get();
-    FConcentrateur->SetConteneur(TPtr<IInterface>(CommeInterface()), true);
+    FConcentrateur =
+        CreerConcentrateurAgrege<TConcentrateurServiceInvocable>(this, ADescription, true);
     FDescription = ADescription;
 }
 

@@ -40,7 +40,7 @@ TPtr<IInterlocuteur> Nouveau(uint32_t AFonctions, bool AActif = true) {
 } // namespace
 
 TEST(Interlocuteur, EchangeDeProxies) {
-    const TPtr<IInterlocuteur> serveur = Nouveau(42);
+    const TPtr<IInterlocuteur> serveur = Nouveau(FonctionsHotePosteUnique);
     bool libere = false;
     Creer<TServiceSimpleEssai>(serveur->GetListeProxies(), &libere);
     const TPtr<TGestionDonneesAnnexesEssai> annexes = Creer<TGestionDonneesAnnexesEssai>();
@@ -70,7 +70,10 @@ TEST(Interlocuteur, EchangeDeProxies) {
 }
 
 TEST(Interlocuteur, Routage) {
-    const TPtr<IInterlocuteur> a = Nouveau(1), b = Nouveau(8), c = Nouveau(4), inactif = Nouveau(2, false);
+    const TPtr<IInterlocuteur> a = Nouveau(FonctionServeurDonnees);
+    const TPtr<IInterlocuteur> b = Nouveau(FonctionBaseUtilisateurs);
+    const TPtr<IInterlocuteur> c = Nouveau(FonctionAutreServeur);
+    const TPtr<IInterlocuteur> inactif = Nouveau(FonctionHoteServices, false);
     ConnecterInterlocuteurs(a, inactif);
     EXPECT_TRUE(a->GetInterlocuteurs().isEmpty());
     ConnecterInterlocuteurs(a, b);
@@ -82,12 +85,12 @@ TEST(Interlocuteur, Routage) {
     EXPECT_EQ(b->GetInterlocuteurs(), (TypeInterlocuteurs{a, c}));
     // Seen from c, b leaves out what it reaches through c.
     EXPECT_EQ(b->GetInfosInterlocuteursConnectes(c).size(), 2);
-    EXPECT_EQ(ChercherInterlocuteur(b, 4 | 1), a);
-    EXPECT_EQ(ChercherInterlocuteur(b, 4), c);
+    EXPECT_EQ(ChercherInterlocuteur(b, FonctionAutreServeur | FonctionServeurDonnees), a);
+    EXPECT_EQ(ChercherInterlocuteur(b, FonctionAutreServeur), c);
     EXPECT_FALSE(ChercherInterlocuteur(b, 0));
-    EXPECT_FALSE(ChercherInterlocuteur(nullptr, 1));
+    EXPECT_FALSE(ChercherInterlocuteur(nullptr, FonctionServeurDonnees));
     try {
-        TrouverInterlocuteur(a, 2);
+        TrouverInterlocuteur(a, FonctionHoteServices);
         ADD_FAILURE();
     } catch (const Exception &e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Interlocuteur non trouvé."));
@@ -110,19 +113,20 @@ TEST(Interlocuteur, Routage) {
 }
 
 TEST(Interlocuteur, GestionnaireDesInterlocuteurs) {
-    EXPECT_FALSE(ObtenirInterlocuteur(1));
+    EXPECT_FALSE(ObtenirInterlocuteur(FonctionServeurDonnees));
     const TPtr<TGestionnaireInterlocuteurs> g = Creer<TGestionnaireInterlocuteurs>();
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, TPtr<IInterface>(g->CommeInterface()));
-    const TPtr<IInterlocuteur> serveur = Nouveau(1), utilisateurs = Nouveau(8);
+    const TPtr<IInterlocuteur> serveur = Nouveau(FonctionServeurDonnees),
+                               utilisateurs = Nouveau(FonctionBaseUtilisateurs);
     g->AjouterInterlocuteur(serveur);
     g->AjouterInterlocuteur(utilisateurs);
-    EXPECT_EQ(ObtenirInterlocuteur(8), utilisateurs);
-    EXPECT_EQ(ObtenirInterlocuteur(1), serveur);
-    // The second kind falls back on the data server.
-    EXPECT_EQ(ObtenirInterlocuteur(2), serveur);
-    EXPECT_FALSE(ObtenirInterlocuteur(4));
+    EXPECT_EQ(ObtenirInterlocuteur(FonctionBaseUtilisateurs), utilisateurs);
+    EXPECT_EQ(ObtenirInterlocuteur(FonctionServeurDonnees), serveur);
+    // The host of services falls back on the data server.
+    EXPECT_EQ(ObtenirInterlocuteur(FonctionHoteServices), serveur);
+    EXPECT_FALSE(ObtenirInterlocuteur(FonctionAutreServeur));
     g->TerminerInterlocuteurs();
     EXPECT_FALSE(serveur->EstActif());
-    EXPECT_FALSE(ObtenirInterlocuteur(8));
+    EXPECT_FALSE(ObtenirInterlocuteur(FonctionBaseUtilisateurs));
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
 }

@@ -214,13 +214,13 @@ uint32_t TCustomXi::CreerArticle(const void *ARecord) {
     const uint32_t n = ProchainNumero();
     for (TAccrocheXi *h : FAccroches)
         if (!h->AccepterCreation(n, ARecord)) {
-            SetResultatDernierAccesXi(-2);
+            SetResultatDernierAccesXi(KStatutCreationRefusee);
             return 0;
         }
     Noter(TypeOperationJournalXi::ojEtat, 0, nullptr);
     Noter(TypeOperationJournalXi::ojCreation, n, nullptr);
     OccuperLigne(n, ARecord, false);
-    SetResultatDernierAccesXi(1);
+    SetResultatDernierAccesXi(KStatutTrouve);
     return n;
 }
 
@@ -240,19 +240,19 @@ void TCustomXi::OccuperLigne(uint32_t ANumero, const void *ARecord, bool ARestau
 bool TCustomXi::ModifierArticle(uint32_t ANumero, const void *ARecord) {
     void *c = Contenu(ANumero);
     if (!c) {
-        SetResultatDernierAccesXi(-4);
+        SetResultatDernierAccesXi(KStatutEcritureAbsent);
         return false;
     }
     for (TAccrocheXi *h : FAccroches)
         if (!h->AccepterModification(ANumero, c, ARecord)) {
-            SetResultatDernierAccesXi(-5);
+            SetResultatDernierAccesXi(KStatutEcritureRefusee);
             return false;
         }
     Noter(TypeOperationJournalXi::ojModification, ANumero, c);
     for (TAccrocheXi *h : FAccroches) h->AvantModification(ANumero, c, ARecord);
     FDescription->Copier(c, ARecord);
     for (TAccrocheXi *h : FAccroches) h->ApresModification(ANumero, c);
-    SetResultatDernierAccesXi(1);
+    SetResultatDernierAccesXi(KStatutTrouve);
     return true;
 }
 
@@ -286,7 +286,7 @@ int32_t TCustomXi::SupprimerNumeros(const uint32_t *ANumeros, int32_t ANombre) {
         LibererLigne(a);
         ++supprimes;
     }
-    SetResultatDernierAccesXi(absent ? -3 : 1);
+    SetResultatDernierAccesXi(absent ? KStatutSuppressionAbsent : KStatutTrouve);
     return supprimes;
 }
 

@@ -38,11 +38,17 @@ private:
 // GetArticle for an absent number: nil, raise, or the blank article (number 0).
 enum class TypeModeAcces : uint8_t { maNil = 0, maExistant = 1, maVide = 2, maVideBis = 3 };
 
-// The calling thread's result of its last cursor, walk, search or write access:
-// 0 absent, 1 found or written, 2 reached by walking or the next key, -2 creation refused,
-// -3 deletion of an absent number, -4 write to an absent article, -5 write refused.
+// The calling thread's result of its last cursor, walk, search or write access: one of
+// the statuses below.
 int32_t GetResultatDernierAccesXi();
 void SetResultatDernierAccesXi(int32_t AResultat);
+constexpr int32_t KStatutAbsent = 0;
+constexpr int32_t KStatutTrouve = 1; // found, or written
+constexpr int32_t KStatutAtteint = 2; // reached by walking, or the next key
+constexpr int32_t KStatutCreationRefusee = -2;
+constexpr int32_t KStatutSuppressionAbsent = -3; // deletion of an absent number
+constexpr int32_t KStatutEcritureAbsent = -4; // write to an absent article
+constexpr int32_t KStatutEcritureRefusee = -5;
 
 // Told of every creation, change and deletion of a table, in registration order; may
 // refuse a creation or a change before anything is written. A change is told twice:
@@ -197,13 +203,14 @@ public:
     void ArticleParDefaut(void *ARecord) const { InitialiserArticle(ARecord); }
 
     // --- writes (they set the last-access result and never raise for a refusal) ---
-    // The new number, or 0 (status -2) when a hook refuses.
+    // The new number, or 0 (KStatutCreationRefusee) when a hook refuses.
     virtual uint32_t CreerArticle(const void *ARecord);
-    // False with status -4 for an absent row, -5 when a hook refuses; an identical record
-    // counts as written.
+    // False with KStatutEcritureAbsent for an absent row, KStatutEcritureRefusee when a
+    // hook refuses; an identical record counts as written.
     virtual bool ModifierArticle(uint32_t ANumero, const void *ARecord);
     bool EcrireArticle(uint32_t ANumero, const void *ARecord) { return ModifierArticle(ANumero, ARecord); }
-    // Deletes the live numbers of the list (status -3 when one was absent); the count deleted.
+    // Deletes the live numbers of the list (KStatutSuppressionAbsent when one was absent);
+    // the count deleted.
     virtual int32_t SupprimerNumeros(const uint32_t *ANumeros, int32_t ANombre);
     int32_t SupprimerNumeros(const TCardinalDynArray &ANumeros) {
         return SupprimerNumeros(ANumeros.constData(), int32_t(ANumeros.size()));

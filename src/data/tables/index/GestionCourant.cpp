@@ -27,7 +27,7 @@ void TGestionCourant_::Placer(uint32_t ANumero) {
 
 void TGestionCourant_::Quitter() {
     Effacer();
-    SetResultatDernierAccesXi(0);
+    SetResultatDernierAccesXi(KStatutAbsent);
 }
 
 void TGestionCourant_::Effacer() {
@@ -42,7 +42,7 @@ bool TGestionCourant_::Acceder(uint32_t ANumero) {
         Quitter();
         return false;
     }
-    Positionner(ANumero, 1);
+    Positionner(ANumero, KStatutTrouve);
     return true;
 }
 
@@ -57,10 +57,10 @@ int32_t TGestionCourant_::Chercher(const TIndexComparaison_ &AIndex, const void 
         FNumero = 0;
         FIndexRang = nullptr;
         FNumeroSupprime = 0;
-        SetResultatDernierAccesXi(0);
+        SetResultatDernierAccesXi(KStatutAbsent);
         return 0;
     }
-    AllerAuRang(AIndex, r, egal ? 1 : 2);
+    AllerAuRang(AIndex, r, egal ? KStatutTrouve : KStatutAtteint);
     return r;
 }
 
@@ -83,25 +83,25 @@ int32_t TGestionCourant_::RangCourant(const TIndexComparaison_ &AIndex) const {
 }
 
 bool TGestionCourant_::AccederAuPremier(const TIndexComparaison_ *AOrdre) {
-    if (AOrdre) return AllerAuRang(*AOrdre, 1, 2);
+    if (AOrdre) return AllerAuRang(*AOrdre, 1, KStatutAtteint);
     const auto it = FTable.begin();
     if (it == FTable.end()) {
         Quitter();
         return false;
     }
-    Positionner(*it, 2);
+    Positionner(*it, KStatutAtteint);
     return true;
 }
 
 bool TGestionCourant_::AccederAuDernier(const TIndexComparaison_ *AOrdre) {
-    if (AOrdre) return AllerAuRang(*AOrdre, AOrdre->Nombre(), 2);
+    if (AOrdre) return AllerAuRang(*AOrdre, AOrdre->Nombre(), KStatutAtteint);
     return DernierJusquA(FTable.Base() + FTable.NombreEmplacements());
 }
 
 bool TGestionCourant_::DernierJusquA(uint32_t ANumero) {
     for (uint32_t n = ANumero; n > FTable.Base(); --n)
         if (FTable.Existe(n)) {
-            Positionner(n, 2);
+            Positionner(n, KStatutAtteint);
             return true;
         }
     Quitter();
@@ -115,15 +115,16 @@ bool TGestionCourant_::PremierApres(uint32_t ANumero) {
         Quitter();
         return false;
     }
-    Positionner(*it, 2);
+    Positionner(*it, KStatutAtteint);
     return true;
 }
 
 bool TGestionCourant_::Avancer(const TIndexComparaison_ *AOrdre) {
     if (AOrdre) {
         // The row after the deleted one has taken its rank.
-        if (FNumeroSupprime && FIndexSupprime == AOrdre) return AllerAuRang(*AOrdre, FRangSupprime, 2);
-        return AllerAuRang(*AOrdre, RangCourant(*AOrdre) + 1, 2);
+        if (FNumeroSupprime && FIndexSupprime == AOrdre)
+            return AllerAuRang(*AOrdre, FRangSupprime, KStatutAtteint);
+        return AllerAuRang(*AOrdre, RangCourant(*AOrdre) + 1, KStatutAtteint);
     }
     if (FNumeroSupprime) return PremierApres(FNumeroSupprime);
     if (!FNumero) return AccederAuPremier(nullptr);
@@ -132,8 +133,9 @@ bool TGestionCourant_::Avancer(const TIndexComparaison_ *AOrdre) {
 
 bool TGestionCourant_::Reculer(const TIndexComparaison_ *AOrdre) {
     if (AOrdre) {
-        if (FNumeroSupprime && FIndexSupprime == AOrdre) return AllerAuRang(*AOrdre, FRangSupprime - 1, 2);
-        return AllerAuRang(*AOrdre, RangCourant(*AOrdre) - 1, 2);
+        if (FNumeroSupprime && FIndexSupprime == AOrdre)
+            return AllerAuRang(*AOrdre, FRangSupprime - 1, KStatutAtteint);
+        return AllerAuRang(*AOrdre, RangCourant(*AOrdre) - 1, KStatutAtteint);
     }
     if (FNumeroSupprime) return DernierJusquA(FNumeroSupprime - 1);
     return DernierJusquA(FNumero ? FNumero - 1 : FTable.Base());
@@ -142,17 +144,17 @@ bool TGestionCourant_::Reculer(const TIndexComparaison_ *AOrdre) {
 bool TGestionCourant_::AccederParRang(const TIndexComparaison_ *AOrdre, int32_t ARang) {
     const int32_t nombre = AOrdre ? AOrdre->Nombre() : FTable.NombreArticles();
     if (ARang < 1 || ARang > nombre) {
-        SetResultatDernierAccesXi(0);
+        SetResultatDernierAccesXi(KStatutAbsent);
         return false;
     }
-    if (AOrdre) return AllerAuRang(*AOrdre, ARang, 1);
-    Positionner(FTable.NumeroDeRangCreation(ARang), 1);
+    if (AOrdre) return AllerAuRang(*AOrdre, ARang, KStatutTrouve);
+    Positionner(FTable.NumeroDeRangCreation(ARang), KStatutTrouve);
     return true;
 }
 
 uint32_t TGestionCourant_::CreerEtAcceder() {
     const uint32_t n = FTable.CreerArticle(FContenu);
-    if (n) Positionner(n, 1);
+    if (n) Positionner(n, KStatutTrouve);
     return n;
 }
 

@@ -16,8 +16,9 @@ class TXiCourant;
 // row back puts them back (the current one only while no article is current).
 //
 // An order is a sorted index of the table, or nil for the table order (ascending
-// numbers). Moves set the thread's last-access result: 1 for an article reached by number
-// or rank (or an exact key), 2 for one reached by a move or a following key, 0 for none.
+// numbers). Moves set the thread's last-access result: KStatutTrouve for an article
+// reached by number or rank (or an exact key), KStatutAtteint for one reached by a move or
+// a following key, KStatutAbsent for none.
 class TGestionCourant_ : private IParticipantTransaction {
 public:
     // The buffer starts cleared and the stack empty.
@@ -36,9 +37,9 @@ public:
     // article is current and the buffer is cleared.
     bool Acceder(uint32_t ANumero);
     // Goes to the first entry of AIndex whose first ANombre key fields (0: all) are not
-    // below those of the buffer, or of ACle; copies it and answers its rank. Status 1 when
-    // the key is equal, 2 for a following key. Past every key: 0, no article current, and
-    // the buffer keeps the key.
+    // below those of the buffer, or of ACle; copies it and answers its rank. KStatutTrouve
+    // when the key is equal, KStatutAtteint for a following key. Past every key: 0 and
+    // KStatutAbsent, no article current, and the buffer keeps the key.
     int32_t Chercher(const TIndexComparaison_ &AIndex, int32_t ANombre = 0);
     int32_t Chercher(const TIndexComparaison_ &AIndex, const void *ACle, int32_t ANombre = 0);
     // False past either end: then no article is current and the buffer is cleared.
@@ -53,7 +54,7 @@ public:
     // ARang from 1. Outside 1..count: false, and the cursor and buffer stay as they were.
     bool AccederParRang(const TIndexComparaison_ *AOrdre, int32_t ARang);
     // A new article from the buffer, made current. 0 when a key or hook refuses it: nothing
-    // changes and the last-access result is below 1.
+    // changes and the last-access result is below KStatutTrouve.
     uint32_t CreerEtAcceder();
     // Writes the buffer back to the current article (false when none or refused).
     bool Modifier();

@@ -43,7 +43,7 @@ void TXiCourant::RestaurerArticle(uint32_t ANumero, const void *ARecord) {
 
 bool TXiCourant::SupprimerNumero(uint32_t ANumero) {
     if (!Existe(ANumero)) {
-        SetResultatDernierAccesXi(-3);
+        SetResultatDernierAccesXi(KStatutSuppressionAbsent);
         return false;
     }
     return SupprimerNumeros(&ANumero, 1) == 1;

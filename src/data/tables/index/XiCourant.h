@@ -28,7 +28,7 @@ public:
     void AnnulerCreation(uint32_t ANumero) override;
     void RestaurerArticle(uint32_t ANumero, const void *ARecord) override;
     // Deletes one row through the hooks, indexes and cursor, with no business check;
-    // false (status -3), the table unchanged, when no row has that number.
+    // false (KStatutSuppressionAbsent), the table unchanged, when no row has that number.
     bool SupprimerNumero(uint32_t ANumero);
 
 protected:
