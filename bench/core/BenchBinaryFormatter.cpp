@@ -31,8 +31,7 @@ void EcrireTour(IFormatter *AFormateur, int I) {
 
 QByteArray OctetsEcrits() {
     const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, nullptr, false);
-    for (int i = 0; i < Tours; ++i)
-        EcrireTour(f.get(), i);
+    for (int i = 0; i < Tours; ++i) EcrireTour(f.get(), i);
     return static_cast<TMemoryStream *>(f->GetStream())->Octets();
 }
 
@@ -40,8 +39,7 @@ void BM_EcrireBinaryFormatter(benchmark::State &AEtat) {
     int64_t octets = 0;
     for (auto _ : AEtat) {
         const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, nullptr, false);
-        for (int i = 0; i < Tours; ++i)
-            EcrireTour(f.get(), i);
+        for (int i = 0; i < Tours; ++i) EcrireTour(f.get(), i);
         octets = f->GetStream()->GetSize();
         benchmark::DoNotOptimize(octets);
     }

@@ -10,20 +10,19 @@ namespace {
 
 const QStringList &Noms() {
     static const QStringList noms = {
-        QStringLiteral("Dupont"),      QStringLiteral("Durand"),      QStringLiteral("Lefèvre"),
-        QStringLiteral("Lefebvre"),    QStringLiteral("D'Artagnan"),  QStringLiteral("Dabadie"),
-        QStringLiteral("Martin"),      QStringLiteral("MARTIN"),      QStringLiteral("Bérénice"),
-        QStringLiteral("Berenice"),    QStringLiteral("Jean-Pierre"), QStringLiteral("Jeanne"),
-        QStringLiteral("Côté"),        QStringLiteral("Cote"),        QStringLiteral("Œuvre"),
-        QStringLiteral("Oeuvre"),      QStringLiteral("Émile"),       QStringLiteral("Emilie"),
-        QStringLiteral("Zoé"),         QStringLiteral("Zola"),        QStringLiteral("Nguyen"),
-        QStringLiteral("N'Diaye"),     QStringLiteral("Müller"),      QStringLiteral("Muller"),
+        QStringLiteral("Dupont"),   QStringLiteral("Durand"),      QStringLiteral("Lefèvre"),
+        QStringLiteral("Lefebvre"), QStringLiteral("D'Artagnan"),  QStringLiteral("Dabadie"),
+        QStringLiteral("Martin"),   QStringLiteral("MARTIN"),      QStringLiteral("Bérénice"),
+        QStringLiteral("Berenice"), QStringLiteral("Jean-Pierre"), QStringLiteral("Jeanne"),
+        QStringLiteral("Côté"),     QStringLiteral("Cote"),        QStringLiteral("Œuvre"),
+        QStringLiteral("Oeuvre"),   QStringLiteral("Émile"),       QStringLiteral("Emilie"),
+        QStringLiteral("Zoé"),      QStringLiteral("Zola"),        QStringLiteral("Nguyen"),
+        QStringLiteral("N'Diaye"),  QStringLiteral("Müller"),      QStringLiteral("Muller"),
     };
     return noms;
 }
 
-template <class F>
-void Comparer(benchmark::State &AEtat, F AComparer) {
+template <class F> void Comparer(benchmark::State &AEtat, F AComparer) {
     const QStringList &noms = Noms();
     const qsizetype n = noms.size();
     for (auto _ : AEtat)

@@ -198,7 +198,8 @@ void BM_StdSet_Intersection(benchmark::State &AEtat) {
     const std::set<uint32_t> sa(a.begin(), a.end()), sb(b.begin(), b.end());
     for (auto _ : AEtat) {
         std::set<uint32_t> i;
-        std::set_intersection(sa.begin(), sa.end(), sb.begin(), sb.end(), std::inserter(i, i.end()));
+        std::set_intersection(sa.begin(), sa.end(), sb.begin(), sb.end(),
+                              std::inserter(i, i.end()));
         benchmark::DoNotOptimize(i.size());
     }
     AEtat.SetItemsProcessed(AEtat.iterations() * int64_t(sa.size() + sb.size()));

@@ -14,7 +14,8 @@ namespace {
 
 QByteArray DocumentDeTest() {
     QByteArray texte = "<Objet>";
-    for (int i = 0; i < 5000; ++i) texte += "<Champ><Valeur>" + QByteArray::number(i) + "</Valeur></Champ>";
+    for (int i = 0; i < 5000; ++i)
+        texte += "<Champ><Valeur>" + QByteArray::number(i) + "</Valeur></Champ>";
     return texte + "</Objet>";
 }
 
@@ -38,13 +39,15 @@ void BM_LectureParLibxml2(benchmark::State &AEtat) {
     const QByteArray texte = DocumentDeTest();
     const xmlChar *expression = BAD_CAST Expressions[AEtat.range(0)];
     for (auto _ : AEtat) {
-        xmlDocPtr d = xmlReadMemory(texte.constData(), int(texte.size()), nullptr, nullptr, XML_PARSE_NONET);
+        xmlDocPtr d =
+            xmlReadMemory(texte.constData(), int(texte.size()), nullptr, nullptr, XML_PARSE_NONET);
         xmlXPathContextPtr c = xmlXPathNewContext(d);
         xmlXPathObjectPtr r = xmlXPathEvalExpression(expression, c);
         qsizetype total = 0;
         for (int i = 0; i < r->nodesetval->nodeNr; ++i) {
             const xmlNode *n = r->nodesetval->nodeTab[i];
-            if (n->type == XML_TEXT_NODE) total += QString::fromUtf8(reinterpret_cast<const char *>(n->content)).size();
+            if (n->type == XML_TEXT_NODE)
+                total += QString::fromUtf8(reinterpret_cast<const char *>(n->content)).size();
         }
         benchmark::DoNotOptimize(total);
         xmlXPathFreeObject(r);

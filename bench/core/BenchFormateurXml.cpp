@@ -52,8 +52,7 @@ QList<QString> ChainesDeTest(bool AAvecEchappements) {
 void BM_EchapperValeurXml(benchmark::State &AEtat) {
     const QList<QString> chaines = ChainesDeTest(AEtat.range(0));
     for (auto _ : AEtat)
-        for (const QString &c : chaines)
-            benchmark::DoNotOptimize(EchapperValeurXml(c));
+        for (const QString &c : chaines) benchmark::DoNotOptimize(EchapperValeurXml(c));
 }
 BENCHMARK(BM_EchapperValeurXml)->Arg(0)->Arg(1);
 
@@ -61,8 +60,7 @@ BENCHMARK(BM_EchapperValeurXml)->Arg(0)->Arg(1);
 void BM_CopierChaine(benchmark::State &AEtat) {
     const QList<QString> chaines = ChainesDeTest(AEtat.range(0));
     for (auto _ : AEtat)
-        for (const QString &c : chaines)
-            benchmark::DoNotOptimize(QString(c.constData(), c.size()));
+        for (const QString &c : chaines) benchmark::DoNotOptimize(QString(c.constData(), c.size()));
 }
 BENCHMARK(BM_CopierChaine)->Arg(0)->Arg(1);
 

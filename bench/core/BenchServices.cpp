@@ -41,17 +41,18 @@ public:
 
 protected:
     void DefinirProxies() override {
-        AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(InfoServiceInvocableAuto<IBenchEvenement>(),
-                                                            TousTypesClients, false));
+        AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(
+            InfoServiceInvocableAuto<IBenchEvenement>(), TousTypesClients, false));
     }
 };
 
 class TCanalBench : public TObjetInterfacable, public IInvocateurService {
     TAV_INTERFACES(TCanalBench, TObjetInterfacable, IInvocateurService)
 public:
-    explicit TCanalBench(TListeProxiesServicesInvocables *AListe) : TObjetInterfacable(true), FListe(AListe) {}
-    QByteArray Appeler(const TGUID &AGuid, int32_t AMethode, const QByteArray &AParametres, uint32_t AAutorisations,
-                       bool) override {
+    explicit TCanalBench(TListeProxiesServicesInvocables *AListe)
+        : TObjetInterfacable(true), FListe(AListe) {}
+    QByteArray Appeler(const TGUID &AGuid, int32_t AMethode, const QByteArray &AParametres,
+                       uint32_t AAutorisations, bool) override {
         return FListe->InvoquerService(AGuid, AMethode, AParametres, {}, nullptr, AAutorisations);
     }
     TPtr<IInterface> GetContexteSerialisation() override { return {}; }
@@ -67,12 +68,10 @@ QList<TPtr<TAbonneBench>> Abonnes() {
 void BM_AppelsDirects(benchmark::State &AEtat) {
     const QList<TPtr<TAbonneBench>> abonnes = Abonnes();
     QList<TPtr<IBenchEvenement>> interfaces;
-    for (const auto &a : abonnes)
-        interfaces.append(TPtr<IBenchEvenement>(a.get()));
+    for (const auto &a : abonnes) interfaces.append(TPtr<IBenchEvenement>(a.get()));
     int32_t i = 0;
     for (auto _ : AEtat)
-        for (const TPtr<IBenchEvenement> &a : interfaces)
-            a->SurValeur(++i);
+        for (const TPtr<IBenchEvenement> &a : interfaces) a->SurValeur(++i);
     benchmark::DoNotOptimize(abonnes[0]->Somme);
 }
 BENCHMARK(BM_AppelsDirects);
@@ -81,12 +80,10 @@ void BM_PublicationMultiple(benchmark::State &AEtat) {
     const QList<TPtr<TAbonneBench>> abonnes = Abonnes();
     TGestionnaireInvocateursMultiples gestionnaire;
     const auto invocateur = GetInvocateur<IBenchEvenement>(gestionnaire);
-    for (const auto &a : abonnes)
-        invocateur->Abonner(TPtr<IInterface>(a->CommeInterface()));
+    for (const auto &a : abonnes) invocateur->Abonner(TPtr<IInterface>(a->CommeInterface()));
     const TPtr<IBenchEvenement> evenement = InterfaceInvocateur<IBenchEvenement>(invocateur.get());
     int32_t i = 0;
-    for (auto _ : AEtat)
-        evenement->SurValeur(++i);
+    for (auto _ : AEtat) evenement->SurValeur(++i);
     benchmark::DoNotOptimize(abonnes[0]->Somme);
 }
 BENCHMARK(BM_PublicationMultiple);
@@ -97,8 +94,7 @@ void BM_AppelDirectService(benchmark::State &AEtat) {
     const TPtr<IBenchEvenement> service = liste.GetService<IBenchEvenement>();
     const QString nom = QStringLiteral("Dupont");
     int32_t r = 0;
-    for (auto _ : AEtat)
-        r = service->Ajouter(r, nom);
+    for (auto _ : AEtat) r = service->Ajouter(r, nom);
     benchmark::DoNotOptimize(r);
 }
 BENCHMARK(BM_AppelDirectService);
@@ -112,8 +108,7 @@ void BM_AppelParProxyGenerique(benchmark::State &AEtat) {
     const TPtr<IBenchEvenement> client = Interroger<IBenchEvenement>(proxy.get());
     const QString nom = QStringLiteral("Dupont");
     int32_t r = 0;
-    for (auto _ : AEtat)
-        r = client->Ajouter(r, nom);
+    for (auto _ : AEtat) r = client->Ajouter(r, nom);
     benchmark::DoNotOptimize(r);
 }
 BENCHMARK(BM_AppelParProxyGenerique);

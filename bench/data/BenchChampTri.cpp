@@ -24,9 +24,7 @@ int32_t ComparerCles(const TypeLigneTri &A, const TypeLigneTri &B) {
     return A.Cle < B.Cle ? -1 : A.Cle > B.Cle ? 1 : 0;
 }
 
-uint32_t Cle(uint32_t i) {
-    return (i * 7919u) % 1000u;
-}
+uint32_t Cle(uint32_t i) { return (i * 7919u) % 1000u; }
 
 // Rows under 100 parents when AAvecParente; sorted once.
 struct TTableTriee {
@@ -39,8 +37,8 @@ struct TTableTriee {
         const auto comparer = [this](const TypeLigneTri &A, const TypeLigneTri &B) {
             return Inverse ? ComparerCles(B, A) : ComparerCles(A, B);
         };
-        Tri = AAvecParente ? Table.CreerChampTriAvecParente(QStringLiteral("FValeurTri"), QStringLiteral("Pere"),
-                                                            comparer)
+        Tri = AAvecParente ? Table.CreerChampTriAvecParente(QStringLiteral("FValeurTri"),
+                                                            QStringLiteral("Pere"), comparer)
                            : Table.CreerChampTri(QStringLiteral("FValeurTri"), comparer);
         for (uint32_t i = 1; i <= NombreLignesTri; ++i)
             Table.Creer(TypeLigneTri{0, Cle(i), AAvecParente && i > 100 ? 1 + i % 100 : 0});
@@ -50,7 +48,8 @@ struct TTableTriee {
 
 std::vector<TypeLigneTri> Vecteur() {
     std::vector<TypeLigneTri> v;
-    for (uint32_t i = 1; i <= NombreLignesTri; ++i) v.push_back(TypeLigneTri{int32_t(i), Cle(i), 0});
+    for (uint32_t i = 1; i <= NombreLignesTri; ++i)
+        v.push_back(TypeLigneTri{int32_t(i), Cle(i), 0});
     return v;
 }
 
@@ -63,10 +62,12 @@ BENCHMARK(BM_ChampTri_DejaEnOrdre)->Arg(0)->Arg(1);
 
 void BM_Vecteur_EstTrie(benchmark::State &AEtat) {
     auto v = Vecteur();
-    std::stable_sort(v.begin(), v.end(), [](const auto &a, const auto &b) { return ComparerCles(a, b) < 0; });
+    std::stable_sort(v.begin(), v.end(),
+                     [](const auto &a, const auto &b) { return ComparerCles(a, b) < 0; });
     for (auto _ : AEtat)
         benchmark::DoNotOptimize(
-            std::is_sorted(v.begin(), v.end(), [](const auto &a, const auto &b) { return ComparerCles(a, b) < 0; }));
+            std::is_sorted(v.begin(), v.end(),
+                           [](const auto &a, const auto &b) { return ComparerCles(a, b) < 0; }));
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * NombreLignesTri);
 }
 BENCHMARK(BM_Vecteur_EstTrie);

@@ -27,7 +27,8 @@ struct TypeCoursBanc {
 };
 } // namespace
 TAV_INFO_TYPE_ENREGISTREMENT(TypeMatiereBanc, TAV_CHAMP(Ident), TAV_CHAMP(Code))
-TAV_INFO_TYPE_ENREGISTREMENT(TypeCoursBanc, TAV_CHAMP(Ident), TAV_CHAMP(NumeroMatiere), TAV_CHAMP(Place))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeCoursBanc, TAV_CHAMP(Ident), TAV_CHAMP(NumeroMatiere),
+                             TAV_CHAMP(Place))
 
 namespace {
 class TXiMatiereBanc : public TXiClientServeur<TypeMatiereBanc> {
@@ -39,7 +40,8 @@ class TXiCoursBanc : public TXiClientServeur<TypeCoursBanc> {
 public:
     explicit TXiCoursBanc(TXiMatiereBanc &AMatieres)
         : TXiClientServeur(QStringLiteral("TXiCoursBanc")), FMatieres(AMatieres),
-          FIndexMatierePlace(CreerIndex(false, {QStringLiteral("NumeroMatiere"), QStringLiteral("Place")})) {
+          FIndexMatierePlace(
+              CreerIndex(false, {QStringLiteral("NumeroMatiere"), QStringLiteral("Place")})) {
         CreerIndex(true, {QStringLiteral("Place")});
         Referencements().ProposerIndex(*FIndexMatierePlace);
     }
@@ -112,13 +114,14 @@ void BM_Vecteur_CreerSupprimer(benchmark::State &AEtat) {
                 continue;
             }
             parPlace.insert(p, n);
-            parMatierePlace.insert(std::lower_bound(parMatierePlace.begin(), parMatierePlace.end(), n, avantMatierePlace),
+            parMatierePlace.insert(std::lower_bound(parMatierePlace.begin(), parMatierePlace.end(),
+                                                    n, avantMatierePlace),
                                    n);
         }
         for (uint32_t n = 0; n < cours.size(); ++n) {
             parPlace.erase(std::lower_bound(parPlace.begin(), parPlace.end(), n, avantPlace));
-            parMatierePlace.erase(
-                std::lower_bound(parMatierePlace.begin(), parMatierePlace.end(), n, avantMatierePlace));
+            parMatierePlace.erase(std::lower_bound(parMatierePlace.begin(), parMatierePlace.end(),
+                                                   n, avantMatierePlace));
             vivant[n] = 0;
         }
         benchmark::DoNotOptimize(vivant.data());
@@ -149,8 +152,9 @@ void BM_Vecteur_NumeroDeIdent(benchmark::State &AEtat) {
     for (auto _ : AEtat) {
         ident = ident * 1103515245u + 12345u;
         const uint32_t cherche = 1 + ident % NombreLignesIdents;
-        const auto it = std::lower_bound(v.begin(), v.end(), cherche,
-                                         [](const TypeMatiereBanc &l, uint32_t k) { return l.Ident < k; });
+        const auto it =
+            std::lower_bound(v.begin(), v.end(), cherche,
+                             [](const TypeMatiereBanc &l, uint32_t k) { return l.Ident < k; });
         somme += it != v.end() && it->Ident == cherche ? uint32_t(it - v.begin()) + 1 : 0;
     }
     benchmark::DoNotOptimize(somme);

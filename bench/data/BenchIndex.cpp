@@ -16,7 +16,8 @@ struct TypeLigneIndex {
     double Date;
 };
 } // namespace
-TAV_INFO_TYPE_ENREGISTREMENT(TypeLigneIndex, TAV_CHAMP(Ident), TAV_CHAMP(Jour), TAV_CHAMP_DATE(Date))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeLigneIndex, TAV_CHAMP(Ident), TAV_CHAMP(Jour),
+                             TAV_CHAMP_DATE(Date))
 
 namespace {
 int32_t ComparerLignes(const TypeLigneIndex &A, const TypeLigneIndex &B) {
@@ -24,17 +25,17 @@ int32_t ComparerLignes(const TypeLigneIndex &A, const TypeLigneIndex &B) {
     return 0;
 }
 
-TypeLigneIndex Ligne(uint32_t i) {
-    return TypeLigneIndex{i, (i * 7919u) % 1000u, 1.0 * i};
-}
+TypeLigneIndex Ligne(uint32_t i) { return TypeLigneIndex{i, (i * 7919u) % 1000u, 1.0 * i}; }
 
 struct TTableIndexee {
     TXiDe<TypeLigneIndex> Table{QStringLiteral("TXiLigneIndex")};
     TIndexComparaison_ *Index;
     explicit TTableIndexee(uint32_t ANombre) {
-        Index = TIndexComparaison_::Create(Table, TAuxDeclIndex::Unique(false), [](const void *A, const void *B, int32_t) {
-            return ComparerLignes(*static_cast<const TypeLigneIndex *>(A), *static_cast<const TypeLigneIndex *>(B));
-        });
+        Index = TIndexComparaison_::Create(
+            Table, TAuxDeclIndex::Unique(false), [](const void *A, const void *B, int32_t) {
+                return ComparerLignes(*static_cast<const TypeLigneIndex *>(A),
+                                      *static_cast<const TypeLigneIndex *>(B));
+            });
         for (uint32_t i = 1; i <= ANombre; ++i) Table.Ajouter(Ligne(i));
         Index->Retrier();
     }
@@ -43,7 +44,8 @@ struct TTableIndexee {
 std::vector<TypeLigneIndex> VecteurTrie(uint32_t ANombre) {
     std::vector<TypeLigneIndex> v;
     for (uint32_t i = 1; i <= ANombre; ++i) v.push_back(Ligne(i));
-    std::stable_sort(v.begin(), v.end(), [](const auto &a, const auto &b) { return ComparerLignes(a, b) < 0; });
+    std::stable_sort(v.begin(), v.end(),
+                     [](const auto &a, const auto &b) { return ComparerLignes(a, b) < 0; });
     return v;
 }
 
@@ -91,8 +93,9 @@ void BM_Vecteur_LowerBound(benchmark::State &AEtat) {
     uint32_t jour = 0;
     for (auto _ : AEtat) {
         cle.Jour = jour = (jour + 377) % 1000;
-        const auto it = std::lower_bound(v.begin(), v.end(), cle,
-                                         [](const auto &a, const auto &b) { return ComparerLignes(a, b) < 0; });
+        const auto it = std::lower_bound(v.begin(), v.end(), cle, [](const auto &a, const auto &b) {
+            return ComparerLignes(a, b) < 0;
+        });
         benchmark::DoNotOptimize(it != v.end() && ComparerLignes(*it, cle) == 0 ? it->Ident : 0u);
     }
 }
@@ -124,7 +127,8 @@ void BM_Vecteur_ModifierCleEtRang(benchmark::State &AEtat) {
     uint32_t i = 0;
     for (auto _ : AEtat) {
         i = (i + 7919u) % nombre;
-        const auto it = std::find_if(v.begin(), v.end(), [i](const auto &l) { return l.Ident == i + 1; });
+        const auto it =
+            std::find_if(v.begin(), v.end(), [i](const auto &l) { return l.Ident == i + 1; });
         TypeLigneIndex l = *it;
         v.erase(it);
         l.Jour = (l.Jour + 501u) % 1000u;

@@ -43,8 +43,7 @@ BENCHMARK(BM_Parametres_SettersHorsTransaction);
 
 void BM_Parametres_NiveauVide(benchmark::State &AEtat) {
     const TPtr<TBaseTransMemoire> stockage = Creer<TBaseTransMemoire>();
-    for (auto _ : AEtat)
-        stockage->DebuterTransaction(false)->Rollback();
+    for (auto _ : AEtat) stockage->DebuterTransaction(false)->Rollback();
 }
 BENCHMARK(BM_Parametres_NiveauVide);
 

@@ -13,7 +13,9 @@ struct TypeLigneNotifiee {
 
 struct TCompteur {
     uint64_t Total = 0;
-    void Sur(const TypeOperationXi &AOperation) { Total += AOperation.Numeros.size() + AOperation.Operation; }
+    void Sur(const TypeOperationXi &AOperation) {
+        Total += AOperation.Numeros.size() + AOperation.Operation;
+    }
 };
 
 } // namespace
@@ -49,7 +51,8 @@ BENCHMARK(BM_NotificationDeuxEcouteurs);
 void BM_DeuxAppelsDirects(benchmark::State &AEtat) {
     TXiDe<TypeLigneNotifiee> table{QStringLiteral("TXiNotifiee")};
     TCompteur a, b;
-    const TypeOperationXi notification{cNotifApresModification, TCardinalDynArray{1}, &table, nullptr};
+    const TypeOperationXi notification{cNotifApresModification, TCardinalDynArray{1}, &table,
+                                       nullptr};
     for (auto _ : AEtat) {
         a.Sur(notification);
         b.Sur(notification);

@@ -25,13 +25,12 @@ struct TypeEleveBench {
 };
 } // namespace
 TAV_INFO_TYPE_ENREGISTREMENT(TypeClasseBench, TAV_CHAMP(Ident), TAV_CHAMP(Niveau))
-TAV_INFO_TYPE_ENREGISTREMENT(TypeEleveBench, TAV_CHAMP(Ident), TAV_CHAMP(NumeroClasse), TAV_CHAMP(Rang))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeEleveBench, TAV_CHAMP(Ident), TAV_CHAMP(NumeroClasse),
+                             TAV_CHAMP(Rang))
 
 namespace {
 // Pupils fill the classes of even numbers only, so half the lookups find nothing.
-uint32_t ClasseDe(uint32_t AEleve) {
-    return 2 * (1 + (AEleve * 7919u) % (NombreClassesBench / 2));
-}
+uint32_t ClasseDe(uint32_t AEleve) { return 2 * (1 + (AEleve * 7919u) % (NombreClassesBench / 2)); }
 
 struct TBaseBench {
     TXiClientServeur<TypeClasseBench> Classes{QStringLiteral("TXiClasseBench")};
@@ -39,7 +38,8 @@ struct TBaseBench {
     TBaseBench() {
         Eleves.DeclarerReferencement({QStringLiteral("NumeroClasse")}, &Classes, false);
         for (uint32_t i = 1; i <= NombreClassesBench; ++i) Classes.Creer(TypeClasseBench{0, i % 7});
-        for (uint32_t i = 1; i <= NombreElevesBench; ++i) Eleves.Creer(TypeEleveBench{0, ClasseDe(i), i});
+        for (uint32_t i = 1; i <= NombreElevesBench; ++i)
+            Eleves.Creer(TypeEleveBench{0, ClasseDe(i), i});
         // The first lookup merges the pending rows of the reference's index, as any read would.
         Classes.Referencements().EstReference(1);
     }
@@ -47,14 +47,14 @@ struct TBaseBench {
 
 std::vector<TypeEleveBench> VecteurEleves() {
     std::vector<TypeEleveBench> v;
-    for (uint32_t i = 1; i <= NombreElevesBench; ++i) v.push_back(TypeEleveBench{i, ClasseDe(i), i});
+    for (uint32_t i = 1; i <= NombreElevesBench; ++i)
+        v.push_back(TypeEleveBench{i, ClasseDe(i), i});
     return v;
 }
 
 bool ReferenceDansVecteur(const std::vector<TypeEleveBench> &AEleves, uint32_t AClasse) {
-    return std::any_of(AEleves.begin(), AEleves.end(), [AClasse](const TypeEleveBench &e) {
-        return e.NumeroClasse == AClasse;
-    });
+    return std::any_of(AEleves.begin(), AEleves.end(),
+                       [AClasse](const TypeEleveBench &e) { return e.NumeroClasse == AClasse; });
 }
 
 void BM_Reference_EstReference(benchmark::State &AEtat) {

@@ -16,20 +16,22 @@ struct TypeLigneBench {
     QString Nom;
 };
 } // namespace
-TAV_INFO_TYPE_ENREGISTREMENT(TypeLigneBench, TAV_CHAMP(Ident), TAV_CHAMP(Jour), TAV_CHAMP_DATE(Date),
-                             TAV_CHAMP(Nom))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeLigneBench, TAV_CHAMP(Ident), TAV_CHAMP(Jour),
+                             TAV_CHAMP_DATE(Date), TAV_CHAMP(Nom))
 
 namespace {
 class TXiLigneBench : public TXiDe<TypeLigneBench> {
 public:
     TXiLigneBench() : TXiDe(QStringLiteral("TXiLigneBench")) {
-        for (uint32_t i = 1; i <= NombreLignes; ++i) Ajouter(TypeLigneBench{i, i % 7, 1.0 * i, QString()});
+        for (uint32_t i = 1; i <= NombreLignes; ++i)
+            Ajouter(TypeLigneBench{i, i % 7, 1.0 * i, QString()});
     }
 };
 
 std::vector<TypeLigneBench> Vecteur() {
     std::vector<TypeLigneBench> v;
-    for (uint32_t i = 1; i <= NombreLignes; ++i) v.push_back(TypeLigneBench{i, i % 7, 1.0 * i, QString()});
+    for (uint32_t i = 1; i <= NombreLignes; ++i)
+        v.push_back(TypeLigneBench{i, i % 7, 1.0 * i, QString()});
     return v;
 }
 

@@ -104,8 +104,7 @@ BENCHMARK(BM_Transactions_RollbackSansIndex)->Arg(1000)->Arg(100000)->Unit(bench
 void BM_Transactions_NiveauVide(benchmark::State &AEtat) {
     TBanc banc(0);
     const TPtr<ITransactionBase> externe = banc.Stockage->DebuterTransaction(false);
-    for (auto _ : AEtat)
-        externe->DebuterTransaction(false)->Rollback();
+    for (auto _ : AEtat) externe->DebuterTransaction(false)->Rollback();
     externe->Rollback();
 }
 BENCHMARK(BM_Transactions_NiveauVide);

@@ -1,11 +1,11 @@
 #include "core/Core.h"
 #include "core/application/ApplicationOrlekVcl.h"
-#include "core/systeme/LigneDeCommande.h"
 #include "core/application/PompeMessagesQt.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/objets/MessageSimple.h"
 #include "core/options/Options.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/systeme/LigneDeCommande.h"
 #include "data/Data.h"
 #include "school/School.h"
 
@@ -43,7 +43,8 @@ public:
 void InstallerMessagesSurErreurStandard() {
     const auto afficher = [](bool AAfficher, const QString &AMessage, const QString &ATitre,
                              uint8_t, uint16_t, QObject *, uint8_t, uint8_t, uint8_t, uint8_t) {
-        if (AAfficher) Ecrire(ATitre.isEmpty() ? AMessage : ATitre + QStringLiteral(" : ") + AMessage);
+        if (AAfficher)
+            Ecrire(ATitre.isEmpty() ? AMessage : ATitre + QStringLiteral(" : ") + AMessage);
         return ReponseMessageOui;
     };
     const TPtr<IGestionMessageSimple> gestion(
@@ -67,7 +68,8 @@ int main(int argc, char **argv) {
         InstallerMessagesSurErreurStandard();
         // The saved runtime options, once their question can be asked.
         ChargerOptionsCore();
-        TInstanceApplicationOrlek::DefinirApplication(std::make_unique<TApplicationTav>(nullptr, nullptr));
+        TInstanceApplicationOrlek::DefinirApplication(
+            std::make_unique<TApplicationTav>(nullptr, nullptr));
         TInstanceApplicationOrlek::GetApplication()->Execute();
         // The application and the other singletons go while the pump still exists.
         FinaliserCore();

@@ -107,12 +107,14 @@ QStringList TControleInclusions::Controler(const QString &AChemin, const QString
         const auto m = inclusion.match(lignes[i]);
         if (!m.hasMatch()) continue;
         const QString cible = m.captured(1);
-        const QString lieu = QStringLiteral("%1:%2: #include \"%3\": ").arg(AChemin).arg(i + 1).arg(cible);
+        const QString lieu =
+            QStringLiteral("%1:%2: #include \"%3\": ").arg(AChemin).arg(i + 1).arg(cible);
         if (source.Couche < 0) {
             // Outside the layers only a file's own neighbours may be included.
             if (cible.contains(QLatin1Char('/')) ||
                 !Existe(QFileInfo(AChemin).path() + QLatin1Char('/') + cible))
-                fautes << lieu + QStringLiteral("a file outside the layers includes none of their headers");
+                fautes << lieu + QStringLiteral(
+                                     "a file outside the layers includes none of their headers");
             continue;
         }
         const QString couche = cible.section(QLatin1Char('/'), 0, 0);
@@ -121,7 +123,8 @@ QStringList TControleInclusions::Controler(const QString &AChemin, const QString
             continue;
         }
         QString chemin;
-        if (Existe(QStringLiteral("src/") + cible) || Existe(QStringLiteral("src/") + cible + QStringLiteral(".in")))
+        if (Existe(QStringLiteral("src/") + cible) ||
+            Existe(QStringLiteral("src/") + cible + QStringLiteral(".in")))
             chemin = QStringLiteral("src/") + cible;
         else if (Existe(QStringLiteral("tests/") + cible))
             chemin = QStringLiteral("tests/") + cible;
@@ -143,7 +146,8 @@ QStringList TControleInclusions::Controler(const QString &AChemin, const QString
                 return ADossier == INT_MAX ? QStringLiteral("the layer's root") : d.value(ADossier);
             };
             fautes << lieu + QStringLiteral("%1 stands above %2 in the folders of %3")
-                                 .arg(nom(place.Dossier), nom(source.Dossier), FCouches[source.Couche]);
+                                 .arg(nom(place.Dossier), nom(source.Dossier),
+                                      FCouches[source.Couche]);
         }
     }
     return fautes;
@@ -167,8 +171,10 @@ QStringList TControleInclusions::ControlerArbre() const {
         for (const QString &f : fichiers) {
             bool ok = false;
             const QString contenu = LireTexte(FRacine + QLatin1Char('/') + f, &ok);
-            if (!ok) fautes << f + QStringLiteral(": cannot be read");
-            else fautes << Controler(f, contenu);
+            if (!ok)
+                fautes << f + QStringLiteral(": cannot be read");
+            else
+                fautes << Controler(f, contenu);
         }
     }
     return fautes;

@@ -38,15 +38,20 @@ TEST(Inclusions, UneInclusionInterditeEstNommee) {
         const char *faute; // empty: allowed
     };
     const TCas cas[] = {
-        {"src/core/objets/Sonde.cpp", "data/tables/coeur/CustomXi.h", "layer data stands above layer core"},
+        {"src/core/objets/Sonde.cpp", "data/tables/coeur/CustomXi.h",
+         "layer data stands above layer core"},
         {"src/data/base/Sonde.cpp", "school/types/Note.h", "layer school stands above layer data"},
-        {"src/core/socle/Sonde.cpp", "core/objets/Interface.h", "objets stands above socle in the folders of core"},
-        {"src/data/tables/coeur/Sonde.h", "data/tables/index/Xi.h", "tables/index stands above tables/coeur"},
+        {"src/core/socle/Sonde.cpp", "core/objets/Interface.h",
+         "objets stands above socle in the folders of core"},
+        {"src/data/tables/coeur/Sonde.h", "data/tables/index/Xi.h",
+         "tables/index stands above tables/coeur"},
         {"src/core/objets/Sonde.cpp", "core/Core.h", "the layer's root stands above objets"},
-        {"src/core/objets/Sonde.cpp", "core/socle/ParametresLocaleTemporaires.h", "a source includes a test's helper"},
+        {"src/core/objets/Sonde.cpp", "core/socle/ParametresLocaleTemporaires.h",
+         "a source includes a test's helper"},
         {"src/core/objets/Sonde.cpp", "Interface.h", "write the path from the layer's root"},
         {"src/core/objets/Sonde.cpp", "core/objets/Absent.h", "no such header"},
-        {"src/core/inconnu/Sonde.cpp", "core/socle/Format.h", "folder core/inconnu is not in the map"},
+        {"src/core/inconnu/Sonde.cpp", "core/socle/Format.h",
+         "folder core/inconnu is not in the map"},
         {"src/core/objets/Sonde.cpp", "core/socle/Format.h", ""},
         {"tests/core/socle/Sonde.cpp", "core/Core.h", ""},
         {"tests/core/socle/Sonde.cpp", "core/objets/MessagesTest.h", "objets stands above socle"},
@@ -56,16 +61,19 @@ TEST(Inclusions, UneInclusionInterditeEstNommee) {
         {"src/app/Sonde.cpp", "school/School.h", ""},
     };
     for (const TCas &c : cas) {
-        const QString contenu = QStringLiteral("#pragma once\n\n#include \"%1\"\n").arg(c.inclusion);
+        const QString contenu =
+            QStringLiteral("#pragma once\n\n#include \"%1\"\n").arg(c.inclusion);
         const QStringList fautes = Controle().Controler(c.chemin, contenu);
         if (*c.faute == 0) {
             EXPECT_TRUE(fautes.isEmpty()) << c.chemin << " " << Lignes(fautes).toStdString();
             continue;
         }
-        ASSERT_EQ(fautes.size(), 1) << c.chemin << " " << c.inclusion << " " << Lignes(fautes).toStdString();
+        ASSERT_EQ(fautes.size(), 1)
+            << c.chemin << " " << c.inclusion << " " << Lignes(fautes).toStdString();
         EXPECT_TRUE(fautes[0].contains(QString::fromUtf8(c.faute))) << fautes[0].toStdString();
         if (!QString::fromUtf8(c.faute).startsWith("folder")) {
-            EXPECT_TRUE(fautes[0].startsWith(QStringLiteral("%1:3: ").arg(c.chemin))) << fautes[0].toStdString();
+            EXPECT_TRUE(fautes[0].startsWith(QStringLiteral("%1:3: ").arg(c.chemin)))
+                << fautes[0].toStdString();
         }
     }
 }

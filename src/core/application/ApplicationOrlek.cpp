@@ -1,13 +1,13 @@
 #include "core/application/ApplicationOrlek.h"
 
-#include "core/systeme/DossierSpecial.h"
 #include "core/application/GestionGlobaleEvenements.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
+#include "core/systeme/DossierSpecial.h"
 #include "core/systeme/InformationApplication.h"
 #include "core/systeme/ListePersistanceParametresApplicatif.h"
 #include "core/systeme/Path.h"
-#include "core/objets/DictionnaireExtensions.h"
-#include "core/socle/Exceptions.h"
-#include "core/socle/ChaineRessource.h"
 #include "core/texte/RestrictionsApiWindows.h"
 
 #include <QFileInfo>
@@ -30,8 +30,7 @@ QString NomType(const std::type_info &AType) {
     return r;
 }
 
-template <class I>
-void Enregistrer(const TPtr<I> &AExtension) {
+template <class I> void Enregistrer(const TPtr<I> &AExtension) {
     TSingletonDictionnaireExtensions::AjouterExtension(I::IID, TPtr<IInterface>(AExtension.get()));
 }
 
@@ -104,7 +103,8 @@ void TApplicationOrlek::Initialize() {
 }
 
 void TApplicationOrlek::Finalize() {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IListePersistanceParametresApplicatif::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(
+        IListePersistanceParametresApplicatif::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IDossierSpecial::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IContexteExecution::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
@@ -115,7 +115,8 @@ void TApplicationOrlek::Finalize() {
 
 TApplicationOrlek *TInstanceApplicationOrlek::FApplication = nullptr;
 
-void TInstanceApplicationOrlek::DefinirApplication(std::unique_ptr<TApplicationOrlek> AApplication) {
+void TInstanceApplicationOrlek::DefinirApplication(
+    std::unique_ptr<TApplicationOrlek> AApplication) {
     if (FApplication || !AApplication) return;
     FApplication = AApplication.release();
     EnregistrerClasse<TInstanceApplicationOrlek>();
@@ -123,7 +124,8 @@ void TInstanceApplicationOrlek::DefinirApplication(std::unique_ptr<TApplicationO
 
 TApplicationOrlek *TInstanceApplicationOrlek::GetApplication() {
     if (!FApplication)
-        throw Exception(ChargerChaineRessourceTraduite(ApplicationOrlek_RS_ApplicationNonInitialisee));
+        throw Exception(
+            ChargerChaineRessourceTraduite(ApplicationOrlek_RS_ApplicationNonInitialisee));
     return FApplication;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/systeme/InformationApplication.h"
 #include "core/socle/ClasseFinalisable.h"
+#include "core/systeme/InformationApplication.h"
 
 #include <QString>
 #include <memory>

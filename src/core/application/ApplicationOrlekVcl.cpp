@@ -2,12 +2,12 @@
 
 #include "core/application/AttenteApplicationVcl.h"
 #include "core/application/ServiceOrlek.h"
+#include "core/dates/Times.h"
 #include "core/objets/DictionnaireExtensions.h"
-#include "core/socle/Exceptions.h"
 #include "core/objets/MessageSimple.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
 #include "core/socle/Locale.h"
-#include "core/dates/Times.h"
 
 TAV_RESSOURCE(ApplicationOrlekVcl, RS_TranstypageIncorrect, "Transtypage de classe incorrect")
 TAV_RESSOURCE(ApplicationOrlekVcl, RS_PasDeBoucleDeMessages,
@@ -16,14 +16,16 @@ TAV_RESSOURCE(ApplicationOrlekVcl, RS_PasDeBoucleDeMessages,
 TApplicationOrlekVcl *TApplicationOrlekVcl::GetApplicationOrlekVcl() {
     auto *a = dynamic_cast<TApplicationOrlekVcl *>(TInstanceApplicationOrlek::GetApplication());
     if (!a)
-        throw EInvalidCast(ChargerChaineRessourceTraduite(ApplicationOrlekVcl_RS_TranstypageIncorrect));
+        throw EInvalidCast(
+            ChargerChaineRessourceTraduite(ApplicationOrlekVcl_RS_TranstypageIncorrect));
     return a;
 }
 
 TPompeMessages &TApplicationOrlekVcl::Pompe() const {
     TPompeMessages *p = TPompeMessages::Courante();
     if (!p)
-        throw Exception(ChargerChaineRessourceTraduite(ApplicationOrlekVcl_RS_PasDeBoucleDeMessages));
+        throw Exception(
+            ChargerChaineRessourceTraduite(ApplicationOrlekVcl_RS_PasDeBoucleDeMessages));
     return *p;
 }
 
@@ -31,7 +33,8 @@ void TApplicationOrlekVcl::SignalerErreurInitialisation(const QString &, const Q
     if (!AMessage.isEmpty()) MessageSimpleInformation(AMessage, QString());
 }
 
-void TApplicationOrlekVcl::SignalerErreurExecution(const QString &AClasse, const QString &AMessage) {
+void TApplicationOrlekVcl::SignalerErreurExecution(const QString &AClasse,
+                                                   const QString &AMessage) {
     SignalerErreurInitialisation(AClasse, AMessage);
 }
 
@@ -44,8 +47,9 @@ void TApplicationOrlekVcl::Initialize() {
     if (FCompteurInitialisations == 1 && p) {
         FAncienOnIdleProc = p->GestionnaireInactivite();
         p->DefinirGestionnaireInactivite([this](bool &ATermine) { CrochetInactivite(ATermine); });
-        p->DefinirGestionnaireMessages(
-            [this](TypeMessageApplication AMessage) { return CrochetMessagesApplication(AMessage); });
+        p->DefinirGestionnaireMessages([this](TypeMessageApplication AMessage) {
+            return CrochetMessagesApplication(AMessage);
+        });
         p->DefinirGestionnaireFin([this] { AvantTerminerApplication(); });
     }
     if (p) {

@@ -1,7 +1,7 @@
 #include "core/application/AttenteBloquante.h"
 
-#include "core/systeme/CompteurTicks.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/systeme/CompteurTicks.h"
 
 #include <chrono>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/application/Attente.h"
-#include "core/socle/Exceptions.h"
 #include "core/objets/ObjetInterfacable.h"
+#include "core/socle/Exceptions.h"
 
 #include <atomic>
 #include <condition_variable>

@@ -4,7 +4,8 @@
 #include "core/services/InvocateurMultiple.h"
 
 TGestionGlobaleEvenements::TGestionGlobaleEvenements()
-    : TObjetInterfacable(true), FGestionnaireInvocateurs(std::make_unique<TGestionnaireInvocateursMultiples>()) {}
+    : TObjetInterfacable(true),
+      FGestionnaireInvocateurs(std::make_unique<TGestionnaireInvocateursMultiples>()) {}
 
 TGestionGlobaleEvenements::~TGestionGlobaleEvenements() = default;
 
@@ -16,5 +17,6 @@ void TGestionGlobaleEvenements::Destroy() {
 void PublierFermetureApplication() {
     TPtr<IGestionGlobaleEvenements> hub;
     if (!TryGetExtension(hub) || !hub->GetGestionnaireInvocateurs()) return;
-    GetInvocateurMethode<TNotifFermetureApplication>(*hub->GetGestionnaireInvocateurs())->Invocateur()();
+    GetInvocateurMethode<TNotifFermetureApplication>(*hub->GetGestionnaireInvocateurs())
+        ->Invocateur()();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/systeme/ProduitOrlek.h"
 #include "core/objets/ObjetInterfacable.h"
+#include "core/systeme/ProduitOrlek.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "core/application/Minuterie.h"
 
-#include "core/systeme/CompteurTicks.h"
 #include "core/application/PompeMessages.h"
 #include "core/application/ServiceOrlek.h"
+#include "core/systeme/CompteurTicks.h"
 
 #include <QList>
 #include <algorithm>
@@ -41,7 +41,8 @@ bool TServiceMinuteries::Executer() {
     return true;
 }
 
-using TSingletonServiceMinuteries = TSingletonServiceUnique<TServiceMinuteries, dsiIdle, psiIndifferent>;
+using TSingletonServiceMinuteries =
+    TSingletonServiceUnique<TServiceMinuteries, dsiIdle, psiIndifferent>;
 
 } // namespace
 

@@ -1,9 +1,9 @@
 #include "core/application/PompeMessages.h"
 
-#include "core/systeme/CompteurTicks.h"
-#include "core/socle/Exceptions.h"
 #include "core/objets/MessageSimple.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
+#include "core/systeme/CompteurTicks.h"
 
 TAV_RESSOURCE(PompeMessages, RS_ExceptionInconnue, "Exception de type inconnu")
 

@@ -1,9 +1,9 @@
 #include "core/application/ServiceOrlek.h"
 
 #include "core/application/StockageDonnees.h"
-#include "core/socle/Exceptions.h"
 #include "core/services/Resultat.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
 
 TAV_RESSOURCE(ServiceOrlek, RS_InterfaceNonSupportee, "Interface non supportée")
 
@@ -30,8 +30,9 @@ std::array<TServicesApplication::TListe, 6> &TServicesApplication::Listes() {
     return *FListes;
 }
 
-TServicesApplication::TListe &TServicesApplication::Liste(
-    TypeDeclenchementServiceOrlek ADeclenchement, TypePrioriteServiceOrlek APriorite) {
+TServicesApplication::TListe &
+TServicesApplication::Liste(TypeDeclenchementServiceOrlek ADeclenchement,
+                            TypePrioriteServiceOrlek APriorite) {
     return Listes()[ADeclenchement * 3 + APriorite];
 }
 
@@ -133,7 +134,8 @@ void TServiceOrlekAncienneFacon::Destroy() {
 
 TListeObjets *TServiceObjets::ListeCourante() {
     auto *l = dynamic_cast<TListeObjets *>(Stockage()->GetDonnees());
-    if (!l) throw EInvalidCast(ChargerChaineRessourceTraduite(ServiceOrlek_RS_InterfaceNonSupportee));
+    if (!l)
+        throw EInvalidCast(ChargerChaineRessourceTraduite(ServiceOrlek_RS_InterfaceNonSupportee));
     return l;
 }
 
@@ -144,7 +146,9 @@ bool TServiceObjets::Ajouter(TObjetInterfacable *AObjet) {
     return true;
 }
 
-bool TServiceObjets::Enlever(TObjetInterfacable *AObjet) { return ListeCourante()->Extract(AObjet); }
+bool TServiceObjets::Enlever(TObjetInterfacable *AObjet) {
+    return ListeCourante()->Extract(AObjet);
+}
 
 int32_t TServiceObjets::Chercher(TObjetInterfacable *AObjet) {
     return int32_t(ListeCourante()->IndexOf(AObjet));
@@ -152,6 +156,7 @@ int32_t TServiceObjets::Chercher(TObjetInterfacable *AObjet) {
 
 TPtr<IServiceObjets> ServiceObjetsDe(const TPtr<IServiceOrlek> &AService) {
     TPtr<IServiceObjets> s = Interroger<IServiceObjets>(AService);
-    if (!s) throw EInvalidCast(ChargerChaineRessourceTraduite(ServiceOrlek_RS_InterfaceNonSupportee));
+    if (!s)
+        throw EInvalidCast(ChargerChaineRessourceTraduite(ServiceOrlek_RS_InterfaceNonSupportee));
     return s;
 }

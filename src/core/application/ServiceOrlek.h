@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/socle/ClasseFinalisable.h"
 #include "core/objets/ObjetInterfacable.h"
 #include "core/services/InvocateurMultiple.h"
+#include "core/socle/ClasseFinalisable.h"
 
 #include <QList>
 #include <array>
@@ -167,14 +167,12 @@ private:
 // which, when the service does not exist and ACreer is true, makes its storage and its
 // service, makes the service the storage's owner, registers it with
 // TServicesApplication::Ajouter and enrols D for release at program end.
-template <class D>
-class TSingletonService : public TClasseFinalisable {};
+template <class D> class TSingletonService : public TClasseFinalisable {};
 
 // The IServiceObjets of AService; a service without it is a programming fault.
 TPtr<IServiceObjets> ServiceObjetsDe(const TPtr<IServiceOrlek> &AService);
 
-template <class D>
-class TSingletonServiceObjets : public TSingletonService<D> {
+template <class D> class TSingletonServiceObjets : public TSingletonService<D> {
 public:
     static bool Ajouter(TObjetInterfacable *AObjet) {
         TPtr<IServiceOrlek> s;

@@ -30,8 +30,7 @@ TSignauxArret::TSignauxArret(TPompeMessages &APompe) : FPompe(APompe) {
     FNotificateur = std::make_unique<QSocketNotifier>(GTube[0], QSocketNotifier::Read);
     QObject::connect(FNotificateur.get(), &QSocketNotifier::activated, this, [this] {
         char octets[16];
-        while (read(GTube[0], octets, sizeof octets) > 0) {
-        }
+        while (read(GTube[0], octets, sizeof octets) > 0) {}
         FPompe.DemanderFin();
     });
     struct sigaction action = {};

@@ -43,7 +43,8 @@ private:
 // One thread's data in a per-thread storage.
 class TObjetDeThread {
 public:
-    TObjetDeThread(std::shared_ptr<const TIdentiteThread> AHandleThread, TObjetInterfacable *AObjet);
+    TObjetDeThread(std::shared_ptr<const TIdentiteThread> AHandleThread,
+                   TObjetInterfacable *AObjet);
     const std::shared_ptr<const TIdentiteThread> &HandleThread() const { return FHandleThread; }
     TObjetInterfacable *Objet() const { return FObjet; }
     bool EstThreadCourant() const;

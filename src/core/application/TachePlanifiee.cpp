@@ -39,7 +39,8 @@ bool TServiceTachesPlanifiees::Executer() {
     return true;
 }
 
-using TSingletonServiceTachesPlanifiees = TSingletonServiceUnique<TServiceTachesPlanifiees, dsiBouclePrincApp, psiIndifferent>;
+using TSingletonServiceTachesPlanifiees =
+    TSingletonServiceUnique<TServiceTachesPlanifiees, dsiBouclePrincApp, psiIndifferent>;
 
 } // namespace
 
@@ -86,7 +87,8 @@ bool TCustomTachePlanifiee::ExecuterSiEchue() {
     if (FPeriode > 0) {
         // Whole periods past the present moment; the loop only corrects the rounding.
         TDateTime suivante =
-            FProchaineExecution + (std::floor((maintenant - FProchaineExecution) / FPeriode) + 1) * FPeriode;
+            FProchaineExecution +
+            (std::floor((maintenant - FProchaineExecution) / FPeriode) + 1) * FPeriode;
         while (suivante <= maintenant) suivante += FPeriode;
         FProchaineExecution = suivante;
     } else {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/objets/ObjetInterfacable.h"
 #include "core/dates/Times.h"
+#include "core/objets/ObjetInterfacable.h"
 
 #include <cstdint>
 #include <memory>

@@ -8,13 +8,9 @@
 #include <cstring>
 
 namespace {
-template <class T>
-int32_t Trois(const T &A, const T &B) {
-    return (A > B) - (A < B);
-}
+template <class T> int32_t Trois(const T &A, const T &B) { return (A > B) - (A < B); }
 
-template <class T>
-int32_t Pointes(const void *A, const void *B) {
+template <class T> int32_t Pointes(const void *A, const void *B) {
     T a, b;
     std::memcpy(&a, A, sizeof a);
     std::memcpy(&b, B, sizeof b);
@@ -34,17 +30,37 @@ int32_t Octets(const void *A, const void *B, size_t ALongueur) {
 }
 } // namespace
 
-int32_t TBaseComparer::ComparerAnsiChar(const void *A, const void *B) { return Pointes<uint8_t>(A, B); }
-int32_t TBaseComparer::ComparerBoolean(const void *A, const void *B) { return Pointes<uint8_t>(A, B); }
-int32_t TBaseComparer::ComparerShortInt(const void *A, const void *B) { return Pointes<int8_t>(A, B); }
-int32_t TBaseComparer::ComparerSmallInt(const void *A, const void *B) { return Pointes<int16_t>(A, B); }
+int32_t TBaseComparer::ComparerAnsiChar(const void *A, const void *B) {
+    return Pointes<uint8_t>(A, B);
+}
+int32_t TBaseComparer::ComparerBoolean(const void *A, const void *B) {
+    return Pointes<uint8_t>(A, B);
+}
+int32_t TBaseComparer::ComparerShortInt(const void *A, const void *B) {
+    return Pointes<int8_t>(A, B);
+}
+int32_t TBaseComparer::ComparerSmallInt(const void *A, const void *B) {
+    return Pointes<int16_t>(A, B);
+}
 int32_t TBaseComparer::ComparerByte(const void *A, const void *B) { return Pointes<uint8_t>(A, B); }
-int32_t TBaseComparer::ComparerChar(const void *A, const void *B) { return Pointes<uint16_t>(A, B); }
-int32_t TBaseComparer::ComparerWord(const void *A, const void *B) { return Pointes<uint16_t>(A, B); }
-int32_t TBaseComparer::ComparerCardinal(const void *A, const void *B) { return Pointes<uint32_t>(A, B); }
-int32_t TBaseComparer::ComparerInteger(const void *A, const void *B) { return Pointes<int32_t>(A, B); }
-int32_t TBaseComparer::ComparerInt64(const void *A, const void *B) { return Pointes<int64_t>(A, B); }
-int32_t TBaseComparer::ComparerTObject(const void *A, const void *B) { return Pointes<uintptr_t>(A, B); }
+int32_t TBaseComparer::ComparerChar(const void *A, const void *B) {
+    return Pointes<uint16_t>(A, B);
+}
+int32_t TBaseComparer::ComparerWord(const void *A, const void *B) {
+    return Pointes<uint16_t>(A, B);
+}
+int32_t TBaseComparer::ComparerCardinal(const void *A, const void *B) {
+    return Pointes<uint32_t>(A, B);
+}
+int32_t TBaseComparer::ComparerInteger(const void *A, const void *B) {
+    return Pointes<int32_t>(A, B);
+}
+int32_t TBaseComparer::ComparerInt64(const void *A, const void *B) {
+    return Pointes<int64_t>(A, B);
+}
+int32_t TBaseComparer::ComparerTObject(const void *A, const void *B) {
+    return Pointes<uintptr_t>(A, B);
+}
 
 int32_t TBaseComparer::ComparerDate(const void *A, const void *B) {
     double a, b;
@@ -71,19 +87,35 @@ int32_t TBaseComparer::ComparerBlob(const void *A, const void *B) {
     return Octets(a.constData(), b.constData(), size_t(a.size()));
 }
 
-int32_t TBaseComparer::ComparerEnsembleDeuxOctets(const void *A, const void *B) { return Octets(A, B, 2); }
-int32_t TBaseComparer::ComparerEnsembleQuatreOctets(const void *A, const void *B) { return Octets(A, B, 4); }
-int32_t TBaseComparer::ComparerEnsembleCinqOctets(const void *A, const void *B) { return Octets(A, B, 5); }
-int32_t TBaseComparer::ComparerEnsembleSixOctets(const void *A, const void *B) { return Octets(A, B, 6); }
-int32_t TBaseComparer::ComparerEnsembleSeptOctets(const void *A, const void *B) { return Octets(A, B, 7); }
-int32_t TBaseComparer::ComparerEnsembleHuitOctets(const void *A, const void *B) { return Octets(A, B, 8); }
-int32_t TBaseComparer::ComparerEnsembleNeufOctets(const void *A, const void *B) { return Octets(A, B, 9); }
+int32_t TBaseComparer::ComparerEnsembleDeuxOctets(const void *A, const void *B) {
+    return Octets(A, B, 2);
+}
+int32_t TBaseComparer::ComparerEnsembleQuatreOctets(const void *A, const void *B) {
+    return Octets(A, B, 4);
+}
+int32_t TBaseComparer::ComparerEnsembleCinqOctets(const void *A, const void *B) {
+    return Octets(A, B, 5);
+}
+int32_t TBaseComparer::ComparerEnsembleSixOctets(const void *A, const void *B) {
+    return Octets(A, B, 6);
+}
+int32_t TBaseComparer::ComparerEnsembleSeptOctets(const void *A, const void *B) {
+    return Octets(A, B, 7);
+}
+int32_t TBaseComparer::ComparerEnsembleHuitOctets(const void *A, const void *B) {
+    return Octets(A, B, 8);
+}
+int32_t TBaseComparer::ComparerEnsembleNeufOctets(const void *A, const void *B) {
+    return Octets(A, B, 9);
+}
 
 bool ComparerInteger(int32_t A, int32_t B, int32_t &AResultat) {
     AResultat = Trois(A, B);
     return AResultat != 0;
 }
-bool ComparerEntierSigne(int32_t A, int32_t B, int32_t &AResultat) { return ComparerInteger(A, B, AResultat); }
+bool ComparerEntierSigne(int32_t A, int32_t B, int32_t &AResultat) {
+    return ComparerInteger(A, B, AResultat);
+}
 bool ComparerByte(uint8_t A, uint8_t B, int32_t &AResultat) {
     AResultat = Trois(A, B);
     return AResultat != 0;

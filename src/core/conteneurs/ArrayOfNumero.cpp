@@ -1,6 +1,7 @@
 #include "core/conteneurs/ArrayOfNumero.h"
 
-TArrayOfNumero::TArrayOfNumero(bool ADoublonsAutorises, bool AToujoursTrie) : TArrayOfCardinal_(0u, 100u) {
+TArrayOfNumero::TArrayOfNumero(bool ADoublonsAutorises, bool AToujoursTrie)
+    : TArrayOfCardinal_(0u, 100u) {
     SetDoublonsAutorises(ADoublonsAutorises);
     SetToujoursTrie(AToujoursTrie);
 }

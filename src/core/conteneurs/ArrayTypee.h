@@ -26,8 +26,7 @@ concept EgaliteTransitive = requires {
 };
 
 // Walks an array as it is at each step: elements added during the walk are seen.
-template <class A>
-class TIterateurArray {
+template <class A> class TIterateurArray {
 public:
     explicit TIterateurArray(const A *AArray) : FArray(AArray) {}
     bool MoveNext() { return ++FPosition < FArray->GetNombreElements(); }
@@ -45,7 +44,9 @@ public:
         MoveNext();
         return *this;
     }
-    bool operator==(std::default_sentinel_t) const { return FPosition >= FArray->GetNombreElements(); }
+    bool operator==(std::default_sentinel_t) const {
+        return FPosition >= FArray->GetNombreElements();
+    }
 
 private:
     const A *FArray;
@@ -59,7 +60,7 @@ private:
 // come: it grows by IncrementTaille when the count reaches it, as stored forms and callers
 // see it, but allocates nothing by itself.
 template <class T, class M>
-    requires MethodesValeur<M, T>
+requires MethodesValeur<M, T>
 class TArrayTypee : public TCustomArray {
 public:
     using TElement = T;
@@ -101,7 +102,9 @@ public:
     static TPtr<IMetaInfo> DeclarerMetaInfoTypeElements() { return M::DeclarerMetaInfo(); }
 
     // Over the live array, also by range-for.
-    TIterateurArray<TArrayTypee> GetEnumerator() const { return TIterateurArray<TArrayTypee>(this); }
+    TIterateurArray<TArrayTypee> GetEnumerator() const {
+        return TIterateurArray<TArrayTypee>(this);
+    }
     TIterateurArray<TArrayTypee> begin() const { return GetEnumerator().begin(); }
     std::default_sentinel_t end() const { return {}; }
 
@@ -159,13 +162,13 @@ private:
 };
 
 template <class T, class M>
-    requires MethodesValeur<M, T>
-TArrayTypee<T, M>::TArrayTypee(uint32_t ATaille, uint32_t AIncrement, bool AAutoLiberer)
+requires MethodesValeur<M, T> TArrayTypee<T, M>::TArrayTypee(uint32_t ATaille, uint32_t AIncrement,
+                                                             bool AAutoLiberer)
     : TCustomArray(AIncrement, AAutoLiberer),
       FTaille(int32_t(std::min<uint32_t>(ATaille, uint32_t(INT32_MAX)))) {}
 
 template <class T, class M>
-    requires MethodesValeur<M, T>
+requires MethodesValeur<M, T>
 void TArrayTypee<T, M>::SetNombreElements(int32_t ANombre) {
     FElements.resize(size_t(std::max(ANombre, 0)));
     // The capacity never falls below the count, whatever a stream said.
@@ -173,7 +176,7 @@ void TArrayTypee<T, M>::SetNombreElements(int32_t ANombre) {
 }
 
 template <class T, class M>
-    requires MethodesValeur<M, T>
+requires MethodesValeur<M, T>
 void TArrayTypee<T, M>::Inserer(const T &AValeur, int32_t APosition) {
     const int32_t n = GetNombreElements();
     if (n == FTaille) FTaille = TailleSuivante(n);
@@ -181,7 +184,7 @@ void TArrayTypee<T, M>::Inserer(const T &AValeur, int32_t APosition) {
 }
 
 template <class T, class M>
-    requires MethodesValeur<M, T>
+requires MethodesValeur<M, T>
 void TArrayTypee<T, M>::Supprimer(int32_t APosition) {
     if (!EstPosition(APosition)) return;
     LibererElement(APosition);
@@ -189,7 +192,7 @@ void TArrayTypee<T, M>::Supprimer(int32_t APosition) {
 }
 
 template <class T, class M>
-    requires MethodesValeur<M, T>
+requires MethodesValeur<M, T>
 const TArrayTypee<T, M> &TArrayTypee<T, M>::Source(TCustomArray *ASource) {
     const auto *s = dynamic_cast<const TArrayTypee *>(ASource);
     if (!s) LeverTranstypageIncorrect();
@@ -197,7 +200,7 @@ const TArrayTypee<T, M> &TArrayTypee<T, M>::Source(TCustomArray *ASource) {
 }
 
 template <class T, class M>
-    requires MethodesValeur<M, T>
+requires MethodesValeur<M, T>
 void TArrayTypee<T, M>::Assign(TCustomArray *ASource) {
     if (ASource == this) return;
     // Checked before anything is emptied, so that a refused source loses nothing.
@@ -208,7 +211,7 @@ void TArrayTypee<T, M>::Assign(TCustomArray *ASource) {
 }
 
 template <class T, class M>
-    requires MethodesValeur<M, T>
+requires MethodesValeur<M, T>
 void TArrayTypee<T, M>::AjouterElements(TCustomArray *ASource) {
     // A copy: the source may be this array, which grows meanwhile.
     const std::vector<T> elements = Source(ASource).FElements;
@@ -216,23 +219,24 @@ void TArrayTypee<T, M>::AjouterElements(TCustomArray *ASource) {
 }
 
 template <class T, class M>
-    requires MethodesValeur<M, T>
+requires MethodesValeur<M, T>
 void TArrayTypee<T, M>::RetirerElements(TCustomArray *ASource) {
     const std::vector<T> elements = Source(ASource).FElements;
     for (const T &e : elements) RetirerTout(e);
 }
 
 template <class T, class M>
-    requires MethodesValeur<M, T>
+requires MethodesValeur<M, T>
 void TArrayTypee<T, M>::Echanger(int32_t APosition1, int32_t APosition2) {
-    if (ToujoursTrie() || !EstPosition(APosition1) || !EstPosition(APosition2) || APosition1 == APosition2)
+    if (ToujoursTrie() || !EstPosition(APosition1) || !EstPosition(APosition2) ||
+        APosition1 == APosition2)
         return;
     std::swap(FElements[size_t(APosition1)], FElements[size_t(APosition2)]);
     SetTrie(false);
 }
 
 template <class T, class M>
-    requires MethodesValeur<M, T>
+requires MethodesValeur<M, T>
 void TArrayTypee<T, M>::Deplacer(int32_t ADe, int32_t AVers) {
     // Both positions checked first: a refused insertion would lose the element taken out.
     if (ADe == AVers || ToujoursTrie() || !EstPosition(ADe) || !EstPosition(AVers)) return;
@@ -242,7 +246,7 @@ void TArrayTypee<T, M>::Deplacer(int32_t ADe, int32_t AVers) {
 }
 
 template <class T, class M>
-    requires MethodesValeur<M, T>
+requires MethodesValeur<M, T>
 void TArrayTypee<T, M>::SetElement(int32_t APosition, const T &AValeur) {
     if (ToujoursTrie() || !EstPosition(APosition)) return;
     if (LibererElements()) LibererElement(APosition);
@@ -251,7 +255,7 @@ void TArrayTypee<T, M>::SetElement(int32_t APosition, const T &AValeur) {
 }
 
 template <class T, class M>
-    requires MethodesValeur<M, T>
+requires MethodesValeur<M, T>
 void TArrayTypee<T, M>::InsererA(const T &AValeur, int32_t APosition) {
     if (ToujoursTrie() || APosition < 0 || APosition > GetNombreElements()) return;
     Inserer(AValeur, APosition);
@@ -259,8 +263,7 @@ void TArrayTypee<T, M>::InsererA(const T &AValeur, int32_t APosition) {
 }
 
 template <class T, class M>
-    requires MethodesValeur<M, T>
-int32_t TArrayTypee<T, M>::Ajouter(const T &AValeur) {
+requires MethodesValeur<M, T> int32_t TArrayTypee<T, M>::Ajouter(const T &AValeur) {
     if (!ToujoursTrie()) {
         const int32_t p = GetNombreElements();
         Inserer(AValeur, p);
@@ -274,8 +277,8 @@ int32_t TArrayTypee<T, M>::Ajouter(const T &AValeur) {
 }
 
 template <class T, class M>
-    requires MethodesValeur<M, T>
-uint32_t TArrayTypee<T, M>::Retirer(const T &AValeur, uint32_t ANombre) {
+requires MethodesValeur<M, T> uint32_t TArrayTypee<T, M>::Retirer(const T &AValeur,
+                                                                  uint32_t ANombre) {
     // One pass, not one call (nor one shift of the tail) per element removed: many
     // duplicates must neither exhaust the stack nor take quadratic time. The elements
     // removed are those that removing the first one found, again and again, would remove.
@@ -315,9 +318,10 @@ uint32_t TArrayTypee<T, M>::Retirer(const T &AValeur, uint32_t ANombre) {
 }
 
 template <class T, class M>
-    requires MethodesValeur<M, T>
-bool TArrayTypee<T, M>::Chercher(const T &AValeur, uint32_t AMode, const TPtr<IInterface> &AParametre,
-                                  int32_t &APosition, int32_t ADebut, bool AAvant) const {
+requires MethodesValeur<M, T>
+bool TArrayTypee<T, M>::Chercher(const T &AValeur, uint32_t AMode,
+                                 const TPtr<IInterface> &AParametre, int32_t &APosition,
+                                 int32_t ADebut, bool AAvant) const {
     APosition = ADebut;
     const int32_t n = GetNombreElements();
     if (ADebut < 0 || ADebut >= n) return false;
@@ -359,7 +363,7 @@ bool TArrayTypee<T, M>::Chercher(const T &AValeur, uint32_t AMode, const TPtr<II
 }
 
 template <class T, class M>
-    requires MethodesValeur<M, T>
+requires MethodesValeur<M, T>
 void TArrayTypee<T, M>::TrierElements(uint32_t AMode, const TPtr<IInterface> &) {
     if constexpr (EgauxIndiscernables<M>) {
         // Equal elements being the same value, any sort gives the array the quicksort
@@ -380,7 +384,7 @@ void TArrayTypee<T, M>::TrierElements(uint32_t AMode, const TPtr<IInterface> &) 
 // elements in is part of its result), with a stack of ranges in place of recursion: a
 // run of equal elements makes it go one level deeper per element.
 template <class T, class M>
-    requires MethodesValeur<M, T>
+requires MethodesValeur<M, T>
 void TArrayTypee<T, M>::TriRapideExact(uint32_t AMode) {
     struct TPlage {
         int32_t Bas, Haut;
@@ -414,7 +418,8 @@ void TArrayTypee<T, M>::TriRapideExact(uint32_t AMode) {
             // all equal again at each level, taking the middle one to the front; that is
             // all it does, so do just that.
             if (tousEgaux) {
-                for (int32_t b = bas + 1; b < haut; ++b) std::swap(e[(uint32_t(b) + uint32_t(haut)) >> 1], e[b]);
+                for (int32_t b = bas + 1; b < haut; ++b)
+                    std::swap(e[(uint32_t(b) + uint32_t(haut)) >> 1], e[b]);
                 continue;
             }
         }

@@ -2,8 +2,8 @@
 
 #include "core/conteneurs/DetailConteneurs.h"
 #include "core/conteneurs/Ordres.h"
-#include "core/socle/Exceptions.h"
 #include "core/objets/ObjetInterfacable.h"
+#include "core/socle/Exceptions.h"
 
 #include <QHash>
 
@@ -13,10 +13,10 @@
 #include <vector>
 
 // Object references ordered by their address read as a signed 64-bit number.
-template <class P>
-struct TOrdreAdresseSignee {
+template <class P> struct TOrdreAdresseSignee {
     static int32_t Comparer(P A, P B) {
-        const auto a = int64_t(reinterpret_cast<intptr_t>(A)), b = int64_t(reinterpret_cast<intptr_t>(B));
+        const auto a = int64_t(reinterpret_cast<intptr_t>(A)),
+                   b = int64_t(reinterpret_cast<intptr_t>(B));
         return (a > b) - (a < b);
     }
     static bool Egal(P A, P B) { return A == B; }
@@ -46,7 +46,8 @@ public:
         V Valeur;
     };
 
-    TAssociationGenerique(const V &ADefaut, bool ACleUnique, bool ALibererValeurs, bool AIndexValeurs)
+    TAssociationGenerique(const V &ADefaut, bool ACleUnique, bool ALibererValeurs,
+                          bool AIndexValeurs)
         : TObjetInterfacable(true), FCleUnique(ACleUnique), FLibererValeurs(ALibererValeurs),
           FIndexValeursVoulu(AIndexValeurs), FDefaut(ADefaut) {}
 
@@ -88,9 +89,7 @@ public:
     // The entries and indexes of a source of the same kind; options, default value and
     // pending removals stay. Not for associations that release their values, which would
     // then both own them.
-    void Assign(const TAssociationGenerique &ASource)
-        requires(!std::is_pointer_v<V>)
-    {
+    void Assign(const TAssociationGenerique &ASource) requires(!std::is_pointer_v<V>) {
         if (&ASource == this) return;
         Vider();
         FEntrees = ASource.FEntrees;
@@ -110,7 +109,8 @@ public:
         if (OV::Egal(AValeur, FDefaut)) {
             if (trouve) Supprimer(pos, true);
         } else if (trouve) {
-            if (!OV::Egal(FEntrees[size_t(FIndexCles[size_t(pos)])].Valeur, AValeur)) Changer(pos, AValeur);
+            if (!OV::Egal(FEntrees[size_t(FIndexCles[size_t(pos)])].Valeur, AValeur))
+                Changer(pos, AValeur);
         } else {
             Inserer(pos, ACle, AValeur);
         }
@@ -137,8 +137,10 @@ public:
         }
         int32_t pos;
         const bool trouve = ChercherPaireCles(ACle, AValeur, pos);
-        if (APresent && !trouve) Inserer(pos, ACle, AValeur);
-        else if (trouve && !APresent) Supprimer(pos, true);
+        if (APresent && !trouve)
+            Inserer(pos, ACle, AValeur);
+        else if (trouve && !APresent)
+            Supprimer(pos, true);
     }
 
     // Removes every association of the key; how many went.
@@ -208,7 +210,8 @@ public:
         const V precedente = ValeurParValeur(FCurseurValeurs);
         do {
             ++FCurseurValeurs;
-        } while (FCurseurValeurs < FCount && OV::Egal(ValeurParValeur(FCurseurValeurs), precedente));
+        } while (FCurseurValeurs < FCount &&
+                 OV::Egal(ValeurParValeur(FCurseurValeurs), precedente));
         if (!Reste(FCurseurValeurs)) return false;
         AValeur = ValeurParValeur(FCurseurValeurs);
         return true;
@@ -234,7 +237,8 @@ public:
     // The keys of one value, in key order.
     bool PremiereCleDeValeur(const V &AValeur, K &ACle) {
         int32_t pos;
-        if (!FIndexValeursVoulu || !ChercherValeur(AValeur, pos)) return Arreter(FCurseurClesDeValeur);
+        if (!FIndexValeursVoulu || !ChercherValeur(AValeur, pos))
+            return Arreter(FCurseurClesDeValeur);
         FCurseurClesDeValeur = pos;
         ACle = CleParValeur(pos);
         return true;
@@ -242,7 +246,8 @@ public:
     bool CleSuivanteDeValeur(const V &AValeur, K &ACle) {
         if (!FIndexValeursVoulu || FCurseurClesDeValeur < 0) return false;
         ++FCurseurClesDeValeur;
-        if (FCurseurClesDeValeur >= FCount || !OV::Egal(ValeurParValeur(FCurseurClesDeValeur), AValeur))
+        if (FCurseurClesDeValeur >= FCount ||
+            !OV::Egal(ValeurParValeur(FCurseurClesDeValeur), AValeur))
             return Arreter(FCurseurClesDeValeur);
         ACle = CleParValeur(FCurseurClesDeValeur);
         return true;
@@ -289,7 +294,9 @@ public:
         return CleParCle(APos);
     }
 
-    void MemoriserSuppression(const K &ACle, const V &AValeur) { FSuppressions.push_back({ACle, AValeur}); }
+    void MemoriserSuppression(const K &ACle, const V &AValeur) {
+        FSuppressions.push_back({ACle, AValeur});
+    }
     // Applies and forgets the recorded removals, in recording order; how many went. A
     // recorded default value stands for every association of its key.
     int32_t AppliquerSuppressions() {
@@ -324,10 +331,18 @@ public:
     int32_t NombreEmplacements() const { return int32_t(FEntrees.size()); }
 
 protected:
-    const K &CleParCle(int32_t APos) const { return FEntrees[size_t(FIndexCles[size_t(APos)])].Cle; }
-    const V &ValeurParCle(int32_t APos) const { return FEntrees[size_t(FIndexCles[size_t(APos)])].Valeur; }
-    const K &CleParValeur(int32_t APos) const { return FEntrees[size_t(FIndexValeurs[size_t(APos)])].Cle; }
-    const V &ValeurParValeur(int32_t APos) const { return FEntrees[size_t(FIndexValeurs[size_t(APos)])].Valeur; }
+    const K &CleParCle(int32_t APos) const {
+        return FEntrees[size_t(FIndexCles[size_t(APos)])].Cle;
+    }
+    const V &ValeurParCle(int32_t APos) const {
+        return FEntrees[size_t(FIndexCles[size_t(APos)])].Valeur;
+    }
+    const K &CleParValeur(int32_t APos) const {
+        return FEntrees[size_t(FIndexValeurs[size_t(APos)])].Cle;
+    }
+    const V &ValeurParValeur(int32_t APos) const {
+        return FEntrees[size_t(FIndexValeurs[size_t(APos)])].Valeur;
+    }
 
 private:
     bool Commencer(int32_t &ACurseur) {
@@ -349,11 +364,13 @@ private:
     // the value search always goes on to the first association of the value.
     bool ChercherCle(const K &ACle, int32_t &APos) const {
         return DetailConteneurs::Bissection(
-            0, FCount - 1, [&](int32_t m) { return OK::Comparer(ACle, CleParCle(m)); }, !FCleUnique, APos);
+            0, FCount - 1, [&](int32_t m) { return OK::Comparer(ACle, CleParCle(m)); }, !FCleUnique,
+            APos);
     }
     bool ChercherValeur(const V &AValeur, int32_t &APos) const {
         return DetailConteneurs::Bissection(
-            0, FCount - 1, [&](int32_t m) { return OV::Comparer(AValeur, ValeurParValeur(m)); }, true, APos);
+            0, FCount - 1, [&](int32_t m) { return OV::Comparer(AValeur, ValeurParValeur(m)); },
+            true, APos);
     }
     template <bool ParValeur>
     bool ChercherPaire(const K &ACle, const V &AValeur, int32_t &APos) const {
@@ -462,7 +479,9 @@ private:
     // Without a value index, an owned object may sit under several keys: how many hold
     // each one tells when the last goes, so that it is released once.
     static constexpr bool CompteDetenteurs = std::is_pointer_v<V>;
-    bool SuivreDetenteurs() const { return CompteDetenteurs && FLibererValeurs && !FIndexValeursVoulu; }
+    bool SuivreDetenteurs() const {
+        return CompteDetenteurs && FLibererValeurs && !FIndexValeursVoulu;
+    }
     void AjouterDetenteur(const V &AValeur) {
         if constexpr (CompteDetenteurs)
             if (SuivreDetenteurs() && AValeur) ++FDetenteurs[AValeur];

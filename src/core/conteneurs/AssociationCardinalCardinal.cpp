@@ -1,3 +1,4 @@
 #include "core/conteneurs/AssociationCardinalCardinal.h"
 
-template class TAssociationGenerique<uint32_t, uint32_t, TOrdreParDefaut<uint32_t>, TOrdreParDefaut<uint32_t>>;
+template class TAssociationGenerique<uint32_t, uint32_t, TOrdreParDefaut<uint32_t>,
+                                     TOrdreParDefaut<uint32_t>>;

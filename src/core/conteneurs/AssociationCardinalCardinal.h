@@ -4,7 +4,8 @@
 
 using TAssociationCardinalCardinal_Generique =
     TAssociationGenerique<uint32_t, uint32_t, TOrdreParDefaut<uint32_t>, TOrdreParDefaut<uint32_t>>;
-extern template class TAssociationGenerique<uint32_t, uint32_t, TOrdreParDefaut<uint32_t>, TOrdreParDefaut<uint32_t>>;
+extern template class TAssociationGenerique<uint32_t, uint32_t, TOrdreParDefaut<uint32_t>,
+                                            TOrdreParDefaut<uint32_t>>;
 
 // Numbers to numbers, in unsigned order, with a default value.
 class TAssociationCardinalCardinal_BASE : public TAssociationCardinalCardinal_Generique {

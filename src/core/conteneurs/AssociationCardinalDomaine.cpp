@@ -1,6 +1,7 @@
 #include "core/conteneurs/AssociationCardinalDomaine.h"
 
-template class TAssociationGenerique<uint32_t, TypeDomaine, TOrdreParDefaut<uint32_t>, TOrdreDomaineSemaines>;
+template class TAssociationGenerique<uint32_t, TypeDomaine, TOrdreParDefaut<uint32_t>,
+                                     TOrdreDomaineSemaines>;
 
 TypeDomaine TAssociationCardinalDomaine::AjouterCycle(uint32_t ACle, uint32_t ACycle) {
     TypeDomaine d = GetValeur(ACle);

@@ -6,14 +6,16 @@
 
 using TAssociationCardinalDomaine_Generique =
     TAssociationGenerique<uint32_t, TypeDomaine, TOrdreParDefaut<uint32_t>, TOrdreDomaineSemaines>;
-extern template class TAssociationGenerique<uint32_t, TypeDomaine, TOrdreParDefaut<uint32_t>, TOrdreDomaineSemaines>;
+extern template class TAssociationGenerique<uint32_t, TypeDomaine, TOrdreParDefaut<uint32_t>,
+                                            TOrdreDomaineSemaines>;
 
 // Numbers to week domains; an absent key reads as the empty domain, and a key whose domain
 // becomes empty goes.
 class TAssociationCardinalDomaine_BASE : public TAssociationCardinalDomaine_Generique {
     TAV_CLASSE(TAssociationCardinalDomaine_BASE, TObjetInterfacable)
 public:
-    TAssociationCardinalDomaine_BASE() : TAssociationCardinalDomaine_Generique(TypeDomaine(), true, false, false) {}
+    TAssociationCardinalDomaine_BASE()
+        : TAssociationCardinalDomaine_Generique(TypeDomaine(), true, false, false) {}
 };
 
 class TAssociationCardinalDomaine : public TAssociationCardinalDomaine_BASE {

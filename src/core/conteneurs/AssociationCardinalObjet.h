@@ -5,7 +5,8 @@
 using TAssociationCardinalObjet_Generique =
     TAssociationGenerique<uint32_t, TObjetInterfacable *, TOrdreParDefaut<uint32_t>,
                           TOrdreAdresseSignee<TObjetInterfacable *>>;
-extern template class TAssociationGenerique<uint32_t, TObjetInterfacable *, TOrdreParDefaut<uint32_t>,
+extern template class TAssociationGenerique<uint32_t, TObjetInterfacable *,
+                                            TOrdreParDefaut<uint32_t>,
                                             TOrdreAdresseSignee<TObjetInterfacable *>>;
 
 // Numbers to objects; absent keys read as nil. Owned objects are freed (Free) when their
@@ -14,7 +15,8 @@ class TAssociationCardinalObjet_BASE : public TAssociationCardinalObjet_Generiqu
     TAV_CLASSE(TAssociationCardinalObjet_BASE, TObjetInterfacable)
 public:
     TAssociationCardinalObjet_BASE(bool ACleUnique, bool ALibererValeurs, bool AIndexValeurs)
-        : TAssociationCardinalObjet_Generique(nullptr, ACleUnique, ALibererValeurs, AIndexValeurs) {}
+        : TAssociationCardinalObjet_Generique(nullptr, ACleUnique, ALibererValeurs, AIndexValeurs) {
+    }
     void LibererValeur(TObjetInterfacable *&AValeur) override { LibererObjetAssocie(AValeur); }
 };
 
@@ -28,6 +30,7 @@ public:
 class TMultiAssociationCardinalObjet : public TAssociationCardinalObjet_BASE {
     TAV_CLASSE(TMultiAssociationCardinalObjet, TAssociationCardinalObjet_BASE)
 public:
-    explicit TMultiAssociationCardinalObjet(bool ALibererValeurs = false, bool AIndexValeurs = false)
+    explicit TMultiAssociationCardinalObjet(bool ALibererValeurs = false,
+                                            bool AIndexValeurs = false)
         : TAssociationCardinalObjet_BASE(false, ALibererValeurs, AIndexValeurs) {}
 };

@@ -1,3 +1,4 @@
 #include "core/conteneurs/AssociationStringCardinal.h"
 
-template class TAssociationGenerique<QString, uint32_t, TOrdreTexteOrdinal, TOrdreParDefaut<uint32_t>>;
+template class TAssociationGenerique<QString, uint32_t, TOrdreTexteOrdinal,
+                                     TOrdreParDefaut<uint32_t>>;

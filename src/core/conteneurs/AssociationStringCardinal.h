@@ -6,7 +6,8 @@
 
 using TAssociationStringCardinal_Generique =
     TAssociationGenerique<QString, uint32_t, TOrdreTexteOrdinal, TOrdreParDefaut<uint32_t>>;
-extern template class TAssociationGenerique<QString, uint32_t, TOrdreTexteOrdinal, TOrdreParDefaut<uint32_t>>;
+extern template class TAssociationGenerique<QString, uint32_t, TOrdreTexteOrdinal,
+                                            TOrdreParDefaut<uint32_t>>;
 
 // Strings (ordinal order, case-sensitive) to numbers, with a default value.
 class TAssociationStringCardinal_BASE : public TAssociationStringCardinal_Generique {

@@ -5,7 +5,8 @@
 #include <QString>
 
 using TAssociationStringObject_Generique =
-    TAssociationGenerique<QString, TObjetInterfacable *, TOrdreTexteOrdinal, TOrdreAdresseSignee<TObjetInterfacable *>>;
+    TAssociationGenerique<QString, TObjetInterfacable *, TOrdreTexteOrdinal,
+                          TOrdreAdresseSignee<TObjetInterfacable *>>;
 extern template class TAssociationGenerique<QString, TObjetInterfacable *, TOrdreTexteOrdinal,
                                             TOrdreAdresseSignee<TObjetInterfacable *>>;
 

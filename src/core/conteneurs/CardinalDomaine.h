@@ -12,8 +12,11 @@ struct TypeCardinalDomaine {
     TypeDomaine Domaine;
 
     constexpr TypeCardinalDomaine() = default;
-    constexpr TypeCardinalDomaine(uint32_t ANumero, TypeDomaine ADomaine) : Numero(ANumero), Domaine(ADomaine) {}
-    static constexpr TypeCardinalDomaine Create(uint32_t ANumero, TypeDomaine ADomaine) { return {ANumero, ADomaine}; }
+    constexpr TypeCardinalDomaine(uint32_t ANumero, TypeDomaine ADomaine)
+        : Numero(ANumero), Domaine(ADomaine) {}
+    static constexpr TypeCardinalDomaine Create(uint32_t ANumero, TypeDomaine ADomaine) {
+        return {ANumero, ADomaine};
+    }
     constexpr void Init(uint32_t ANumero, TypeDomaine ADomaine) {
         Numero = ANumero;
         Domaine = ADomaine;

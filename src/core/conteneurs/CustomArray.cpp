@@ -172,7 +172,8 @@ void TCustomArray::LierTypeElements(const TPtr<IMetaInfoClasse> &AMetaInfo,
                                     TPtr<IMetaInfo> (*ADeclarerTypeElements)()) {
     if (Supports<IAvecMetaInfoTypeElements>(AMetaInfo)) return;
     const TPtr<IMetaInfo> type = ADeclarerTypeElements();
-    const TPtr<TAvecMetaInfoTypeElements> lien = Creer<TAvecMetaInfoTypeElements>(type, AMetaInfo.get());
+    const TPtr<TAvecMetaInfoTypeElements> lien =
+        Creer<TAvecMetaInfoTypeElements>(type, AMetaInfo.get());
     AMetaInfo->AjouterExtension(IAvecMetaInfoTypeElements::IID, TPtr<IAvecConteneur>(lien.get()));
     // The first array class declared for a type stays the one found from it.
     if (Supports<IAvecClasseArray>(type)) return;
@@ -183,9 +184,7 @@ void TCustomArray::LierTypeElements(const TPtr<IMetaInfoClasse> &AMetaInfo,
 TInstanciateurArray::TInstanciateurArray(TClass AClasse, TFabrique AFabrique)
     : TCustomInstanciateur(AClasse), FFabrique(AFabrique) {}
 
-IInterface *TInstanciateurArray::Instancier() {
-    return InstancierArray()->CommeInterface();
-}
+IInterface *TInstanciateurArray::Instancier() { return InstancierArray()->CommeInterface(); }
 
 TAvecMetaInfoTypeElements::TAvecMetaInfoTypeElements(const TPtr<IMetaInfo> &AMetaInfoTypeElements,
                                                      IMetaInfoClasse *AMetaInfoClasseArray)
@@ -206,7 +205,8 @@ TAvecClasseArray::TAvecClasseArray(IMetaInfoClasse *AMetaInfo)
     : TObjetInterfacable(true), FMetaInfo(AMetaInfo) {}
 
 void DeclarerInterfacesArray() {
-    TSingletonMetaInfo::GetMetaInfo(IInstanciateurArray::IID, QStringLiteral("IInstanciateurArray"));
+    TSingletonMetaInfo::GetMetaInfo(IInstanciateurArray::IID,
+                                    QStringLiteral("IInstanciateurArray"));
     TSingletonMetaInfo::GetMetaInfo(IAvecMetaInfoTypeElements::IID,
                                     QStringLiteral("IAvecMetaInfoTypeElements"));
     TSingletonMetaInfo::GetMetaInfo(IAvecClasseArray::IID, QStringLiteral("IAvecClasseArray"));

@@ -172,7 +172,7 @@ public:                                                                         
     static TPtr<IMetaInfoClasse> DeclarerMetaInfoClasse() {                                        \
         return TCustomArray::DeclarerMetaInfoArray<CLASSE>();                                      \
     }                                                                                              \
-    TPtr<IMetaInfoClasse> GetMetaInfoClasse() override { return DeclarerMetaInfoClasse(); }       \
+    TPtr<IMetaInfoClasse> GetMetaInfoClasse() override { return DeclarerMetaInfoClasse(); }        \
                                                                                                    \
 private:
 

@@ -17,12 +17,11 @@ constexpr int32_t CapaciteSuivante(int32_t ACount) { return ACount < 8 ? 8 : ACo
 // A negative position counts from the end.
 constexpr int32_t Position(int32_t APos, int32_t ACount) { return APos < 0 ? APos + ACount : APos; }
 // An end bound: negative counts from the end, 0 is the end.
-constexpr int32_t BorneFin(int32_t APos, int32_t ACount) { return APos <= 0 ? APos + ACount : APos; }
-
-template <class T>
-inline const T *Lecture(const QList<T> &AItems) {
-    return AItems.constData();
+constexpr int32_t BorneFin(int32_t APos, int32_t ACount) {
+    return APos <= 0 ? APos + ACount : APos;
 }
+
+template <class T> inline const T *Lecture(const QList<T> &AItems) { return AItems.constData(); }
 
 // Bisection over the positions ABas to AHaut; AComparer (milieu) compares the searched
 // item with the element there (-1, 0 or 1). On a match it stops at once, or with
@@ -49,27 +48,26 @@ bool Bissection(int32_t ABas, int32_t AHaut, C &&AComparer, bool APremier, int32
 }
 
 // Opens [APos, ACount) one place up.
-template <class T>
-inline void OuvrirPlace(T *AD, int32_t APos, int32_t ACount) {
+template <class T> inline void OuvrirPlace(T *AD, int32_t APos, int32_t ACount) {
     if constexpr (std::is_trivially_copyable_v<T>)
-        std::memmove(static_cast<void *>(AD + APos + 1), AD + APos, size_t(ACount - APos) * sizeof(T));
+        std::memmove(static_cast<void *>(AD + APos + 1), AD + APos,
+                     size_t(ACount - APos) * sizeof(T));
     else
         std::move_backward(AD + APos, AD + ACount, AD + ACount + 1);
 }
 
 // Closes the place APos: [APos + 1, ACount) one place down; the freed last slot is reset.
-template <class T>
-inline void FermerPlace(T *AD, int32_t APos, int32_t ACount) {
+template <class T> inline void FermerPlace(T *AD, int32_t APos, int32_t ACount) {
     if constexpr (std::is_trivially_copyable_v<T>)
-        std::memmove(static_cast<void *>(AD + APos), AD + APos + 1, size_t(ACount - APos - 1) * sizeof(T));
+        std::memmove(static_cast<void *>(AD + APos), AD + APos + 1,
+                     size_t(ACount - APos - 1) * sizeof(T));
     else
         std::move(AD + APos + 1, AD + ACount, AD + APos);
     AD[ACount - 1] = T{};
 }
 
 // Grows the storage to ACapacite slots, new ones value-initialised; the result is private.
-template <class T>
-inline void Agrandir(QList<T> &AItems, int32_t ACapacite) {
+template <class T> inline void Agrandir(QList<T> &AItems, int32_t ACapacite) {
     if (AItems.isDetached()) {
         AItems.resize(ACapacite);
     } else {
@@ -81,8 +79,7 @@ inline void Agrandir(QList<T> &AItems, int32_t ACapacite) {
 
 // Drops the elements past ACount. Trivial elements simply stay until overwritten; others
 // (references, strings) are released now, without copying a shared storage for it.
-template <class T>
-inline void OublierDepuis(QList<T> &AItems, int32_t ADebut, int32_t ACount) {
+template <class T> inline void OublierDepuis(QList<T> &AItems, int32_t ADebut, int32_t ACount) {
     if constexpr (!std::is_trivially_copyable_v<T>) {
         if (ADebut >= ACount) return;
         if (!AItems.isDetached()) {
@@ -110,8 +107,10 @@ void TriRapide(int32_t ABas, int32_t AHaut, C &AComparer, S &AEchanger) {
             while (j > ABas && AComparer(j, p) > 0) --j;
             if (i <= j) {
                 AEchanger(i, j);
-                if (p == i) p = j;
-                else if (p == j) p = i;
+                if (p == i)
+                    p = j;
+                else if (p == j)
+                    p = i;
                 ++i;
                 --j;
             }
@@ -128,8 +127,7 @@ void TriRapide(int32_t ABas, int32_t AHaut, C &AComparer, S &AEchanger) {
 
 // Walks upwards over the elements present when it was made (it shares their storage):
 // MoveNext then GetCurrent, which advances, or a range-for loop.
-template <class T>
-class TIterateurFwd {
+template <class T> class TIterateurFwd {
 public:
     TIterateurFwd() = default;
     TIterateurFwd(const QList<T> &AItems, int32_t ACount) : FItems(AItems), FLimIndex(ACount) {}
@@ -153,8 +151,7 @@ private:
 };
 
 // Walks downwards: MoveNext steps down and GetCurrent reads; or a range-for loop.
-template <class T>
-class TIterateurRev {
+template <class T> class TIterateurRev {
 public:
     TIterateurRev() = default;
     TIterateurRev(const QList<T> &AItems, int32_t ACount) : FItems(AItems), FIndexCourant(ACount) {}

@@ -20,8 +20,10 @@ bool ComparerDomaine(TypeDomaine A, TypeDomaine B, int32_t &AResultat) {
 
 bool ComparerDomaineChronologique(TypeDomaine A, TypeDomaine B, int32_t &AResultat) {
     const uint64_t d = (A.Valeur ^ B.Valeur) & TypeDomaine::MasqueCycles;
-    if (d == 0) AResultat = 0;
-    else AResultat = (A.Valeur >> std::countr_zero(d)) & 1 ? -1 : 1;
+    if (d == 0)
+        AResultat = 0;
+    else
+        AResultat = (A.Valeur >> std::countr_zero(d)) & 1 ? -1 : 1;
     return !(A == B);
 }
 
@@ -104,7 +106,8 @@ namespace {
 bool LireCycle(QStringView ATexte, uint32_t &ACycle) {
     qsizetype i = 0;
     bool negatif = false;
-    if (i < ATexte.size() && (ATexte[i] == u'+' || ATexte[i] == u'-')) negatif = ATexte[i++] == u'-';
+    if (i < ATexte.size() && (ATexte[i] == u'+' || ATexte[i] == u'-'))
+        negatif = ATexte[i++] == u'-';
     if (i == ATexte.size()) return false;
     int64_t v = 0;
     for (; i < ATexte.size(); ++i) {

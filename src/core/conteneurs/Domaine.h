@@ -62,7 +62,9 @@ struct TypeDomaine {
     constexpr void EnleverCycle(uint32_t ACycle) {
         if (ACycle <= 63) Valeur &= ~(uint64_t(1) << ACycle);
     }
-    constexpr bool Contient(uint32_t ACycle) const { return ACycle <= 63 && ((Valeur >> ACycle) & 1); }
+    constexpr bool Contient(uint32_t ACycle) const {
+        return ACycle <= 63 && ((Valeur >> ACycle) & 1);
+    }
     // Every position from ADebut to AFin, the end cut to 63; nothing when ADebut > AFin.
     constexpr void AjouterIntervalle(uint32_t ADebut, uint32_t AFin) {
         if (ADebut > AFin || ADebut > 63) return;
@@ -73,7 +75,9 @@ struct TypeDomaine {
     constexpr void AjouterDomaine(TypeDomaine ADomaine) { Valeur |= ADomaine.Valeur; }
     constexpr void EnleverDomaine(TypeDomaine ADomaine) { Valeur &= ~ADomaine.Valeur; }
     constexpr void Intersecter(TypeDomaine ADomaine) { Valeur &= ADomaine.Valeur; }
-    constexpr bool EstDisjoint(TypeDomaine ADomaine) const { return (Valeur & ADomaine.Valeur) == 0; }
+    constexpr bool EstDisjoint(TypeDomaine ADomaine) const {
+        return (Valeur & ADomaine.Valeur) == 0;
+    }
 
     // The set positions among 1 to 63, increasing.
     QList<int32_t> ToDynArray() const;
@@ -93,24 +97,56 @@ struct TypeDomaine {
 
     friend constexpr bool operator==(TypeDomaine A, TypeDomaine B) { return A.Valeur == B.Valeur; }
     // Inclusion: A <= B when A minus B is empty.
-    friend constexpr bool operator<=(TypeDomaine A, TypeDomaine B) { return (A.Valeur & ~B.Valeur) == 0; }
-    friend constexpr bool operator>=(TypeDomaine A, TypeDomaine B) { return (B.Valeur & ~A.Valeur) == 0; }
-    friend constexpr TypeDomaine operator+(TypeDomaine A, TypeDomaine B) { return TypeDomaine(A.Valeur | B.Valeur); }
-    friend constexpr TypeDomaine operator-(TypeDomaine A, TypeDomaine B) { return TypeDomaine(A.Valeur & ~B.Valeur); }
-    friend constexpr TypeDomaine operator*(TypeDomaine A, TypeDomaine B) { return TypeDomaine(A.Valeur & B.Valeur); }
+    friend constexpr bool operator<=(TypeDomaine A, TypeDomaine B) {
+        return (A.Valeur & ~B.Valeur) == 0;
+    }
+    friend constexpr bool operator>=(TypeDomaine A, TypeDomaine B) {
+        return (B.Valeur & ~A.Valeur) == 0;
+    }
+    friend constexpr TypeDomaine operator+(TypeDomaine A, TypeDomaine B) {
+        return TypeDomaine(A.Valeur | B.Valeur);
+    }
+    friend constexpr TypeDomaine operator-(TypeDomaine A, TypeDomaine B) {
+        return TypeDomaine(A.Valeur & ~B.Valeur);
+    }
+    friend constexpr TypeDomaine operator*(TypeDomaine A, TypeDomaine B) {
+        return TypeDomaine(A.Valeur & B.Valeur);
+    }
 
     // The same with a set of cycles on either side, always giving a domain.
-    friend bool operator==(TypeDomaine A, const TypeNumerosCycles &B) { return A == TypeDomaine(B); }
-    friend bool operator<=(TypeDomaine A, const TypeNumerosCycles &B) { return A <= TypeDomaine(B); }
-    friend bool operator<=(const TypeNumerosCycles &A, TypeDomaine B) { return TypeDomaine(A) <= B; }
-    friend bool operator>=(TypeDomaine A, const TypeNumerosCycles &B) { return A >= TypeDomaine(B); }
-    friend bool operator>=(const TypeNumerosCycles &A, TypeDomaine B) { return TypeDomaine(A) >= B; }
-    friend TypeDomaine operator+(TypeDomaine A, const TypeNumerosCycles &B) { return A + TypeDomaine(B); }
-    friend TypeDomaine operator+(const TypeNumerosCycles &A, TypeDomaine B) { return TypeDomaine(A) + B; }
-    friend TypeDomaine operator-(TypeDomaine A, const TypeNumerosCycles &B) { return A - TypeDomaine(B); }
-    friend TypeDomaine operator-(const TypeNumerosCycles &A, TypeDomaine B) { return TypeDomaine(A) - B; }
-    friend TypeDomaine operator*(TypeDomaine A, const TypeNumerosCycles &B) { return A * TypeDomaine(B); }
-    friend TypeDomaine operator*(const TypeNumerosCycles &A, TypeDomaine B) { return TypeDomaine(A) * B; }
+    friend bool operator==(TypeDomaine A, const TypeNumerosCycles &B) {
+        return A == TypeDomaine(B);
+    }
+    friend bool operator<=(TypeDomaine A, const TypeNumerosCycles &B) {
+        return A <= TypeDomaine(B);
+    }
+    friend bool operator<=(const TypeNumerosCycles &A, TypeDomaine B) {
+        return TypeDomaine(A) <= B;
+    }
+    friend bool operator>=(TypeDomaine A, const TypeNumerosCycles &B) {
+        return A >= TypeDomaine(B);
+    }
+    friend bool operator>=(const TypeNumerosCycles &A, TypeDomaine B) {
+        return TypeDomaine(A) >= B;
+    }
+    friend TypeDomaine operator+(TypeDomaine A, const TypeNumerosCycles &B) {
+        return A + TypeDomaine(B);
+    }
+    friend TypeDomaine operator+(const TypeNumerosCycles &A, TypeDomaine B) {
+        return TypeDomaine(A) + B;
+    }
+    friend TypeDomaine operator-(TypeDomaine A, const TypeNumerosCycles &B) {
+        return A - TypeDomaine(B);
+    }
+    friend TypeDomaine operator-(const TypeNumerosCycles &A, TypeDomaine B) {
+        return TypeDomaine(A) - B;
+    }
+    friend TypeDomaine operator*(TypeDomaine A, const TypeNumerosCycles &B) {
+        return A * TypeDomaine(B);
+    }
+    friend TypeDomaine operator*(const TypeNumerosCycles &A, TypeDomaine B) {
+        return TypeDomaine(A) * B;
+    }
 
     static constexpr uint64_t MasqueHorsCycles = (uint64_t(1) << 63) | 1u;
     static constexpr uint64_t MasqueCycles = ~MasqueHorsCycles;
@@ -137,8 +173,10 @@ struct TOrdreDomaineSemaines {
         const uint64_t d = A.Valeur ^ B.Valeur;
         if (d == 0) return 0;
         uint64_t bit;
-        if (d & TypeDomaine::MasqueCycles) bit = d & TypeDomaine::MasqueCycles & (~(d & TypeDomaine::MasqueCycles) + 1);
-        else bit = (d & 1) ? 1 : d;
+        if (d & TypeDomaine::MasqueCycles)
+            bit = d & TypeDomaine::MasqueCycles & (~(d & TypeDomaine::MasqueCycles) + 1);
+        else
+            bit = (d & 1) ? 1 : d;
         return (A.Valeur & bit) ? -1 : 1;
     }
     static bool Egal(TypeDomaine A, TypeDomaine B) { return A == B; }
@@ -149,8 +187,7 @@ struct TOrdreDomaine {
     static int32_t Comparer(TypeDomaine A, TypeDomaine B) { return TypeDomaine::Comparer(A, B); }
     static bool Egal(TypeDomaine A, TypeDomaine B) { return A == B; }
 };
-template <>
-struct TOrdreParDefaut<TypeDomaine> : TOrdreDomaine {};
+template <> struct TOrdreParDefaut<TypeDomaine> : TOrdreDomaine {};
 
 inline TypeDomaine UnionDomaines(TypeDomaine A, TypeDomaine B) { return A + B; }
 inline TypeDomaine DifferenceDomaines(TypeDomaine A, TypeDomaine B) { return A - B; }

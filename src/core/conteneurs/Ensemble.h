@@ -33,7 +33,9 @@ public:
     TypeEnsemble(std::initializer_list<T> AElements) { Assign(AElements); }
     explicit TypeEnsemble(std::span<const T> AElements) { Assign(AElements); }
     static TypeEnsemble Create(std::span<const T> AElements) { return TypeEnsemble(AElements); }
-    static TypeEnsemble Create(std::initializer_list<T> AElements) { return TypeEnsemble(AElements); }
+    static TypeEnsemble Create(std::initializer_list<T> AElements) {
+        return TypeEnsemble(AElements);
+    }
 
     // The set of the array's values: sorted, duplicates dropped (the first kept); the
     // storage takes the array's length.
@@ -56,15 +58,20 @@ public:
         } else {
             std::copy(AElements.begin(), AElements.end(), d);
             auto inf = [](const T &A, const T &B) { return O::Comparer(A, B) < 0; };
-            if constexpr (std::is_scalar_v<T>) std::sort(d, d + n, inf);
-            else std::stable_sort(d, d + n, inf);
-            count = int32_t(std::unique(d, d + n, [](const T &A, const T &B) { return O::Egal(A, B); }) - d);
+            if constexpr (std::is_scalar_v<T>)
+                std::sort(d, d + n, inf);
+            else
+                std::stable_sort(d, d + n, inf);
+            count = int32_t(
+                std::unique(d, d + n, [](const T &A, const T &B) { return O::Egal(A, B); }) - d);
             std::fill(d + count, d + n, T{});
         }
         FItems.swap(items);
         FCount = count;
     }
-    void Assign(std::initializer_list<T> AElements) { Assign(std::span<const T>(AElements.begin(), AElements.size())); }
+    void Assign(std::initializer_list<T> AElements) {
+        Assign(std::span<const T>(AElements.begin(), AElements.size()));
+    }
 
     // FCount := 0; trivial elements stay in the storage until overwritten, others are
     // released.
@@ -162,7 +169,8 @@ public:
 
     // The elements of positions ADebut to AApresFin - 1 that the filter keeps (all of them
     // without a filter). Negative bounds count from the end; AApresFin = 0 is the end.
-    QList<T> GetItems(int32_t ADebut, int32_t AApresFin, const TypeMethodeFiltre &AFiltre = {}) const {
+    QList<T> GetItems(int32_t ADebut, int32_t AApresFin,
+                      const TypeMethodeFiltre &AFiltre = {}) const {
         ADebut = std::clamp(DetailConteneurs::Position(ADebut, FCount), 0, FCount);
         AApresFin = std::clamp(DetailConteneurs::BorneFin(AApresFin, FCount), 0, FCount);
         QList<T> r;
@@ -172,11 +180,16 @@ public:
             if (!AFiltre || AFiltre(Lecture()[i])) r.append(Lecture()[i]);
         return r;
     }
-    QList<T> GetItems(const TypeMethodeFiltre &AFiltre = {}) const { return GetItems(0, 0, AFiltre); }
-    TypeEnsemble Extract(int32_t ADebut, int32_t AApresFin, const TypeMethodeFiltre &AFiltre = {}) const {
+    QList<T> GetItems(const TypeMethodeFiltre &AFiltre = {}) const {
+        return GetItems(0, 0, AFiltre);
+    }
+    TypeEnsemble Extract(int32_t ADebut, int32_t AApresFin,
+                         const TypeMethodeFiltre &AFiltre = {}) const {
         return DepuisTrie(GetItems(ADebut, AApresFin, AFiltre));
     }
-    TypeEnsemble Extract(const TypeMethodeFiltre &AFiltre = {}) const { return Extract(0, 0, AFiltre); }
+    TypeEnsemble Extract(const TypeMethodeFiltre &AFiltre = {}) const {
+        return Extract(0, 0, AFiltre);
+    }
 
     // A total order on sets: the difference of the counts, else -1, 0 or 1 from the first
     // differing element.
@@ -189,7 +202,9 @@ public:
         return 0;
     }
 
-    friend bool operator==(const TypeEnsemble &A, const TypeEnsemble &B) { return A.IsEqual(B.Contenu()); }
+    friend bool operator==(const TypeEnsemble &A, const TypeEnsemble &B) {
+        return A.IsEqual(B.Contenu());
+    }
     // Inclusion.
     friend bool operator<=(const TypeEnsemble &A, const TypeEnsemble &B) {
         if (A.FCount > B.FCount) return false;
@@ -202,7 +217,9 @@ public:
         return true;
     }
     // Strict inclusion.
-    friend bool operator<(const TypeEnsemble &A, const TypeEnsemble &B) { return A.FCount < B.FCount && A <= B; }
+    friend bool operator<(const TypeEnsemble &A, const TypeEnsemble &B) {
+        return A.FCount < B.FCount && A <= B;
+    }
 
     // Union: a merge, an element of both taken once; capacity the sum of the counts.
     friend TypeEnsemble operator+(const TypeEnsemble &A, const TypeEnsemble &B) {
@@ -213,11 +230,13 @@ public:
         int32_t i = 0, j = 0, k = 0;
         while (i < A.FCount && j < B.FCount) {
             const int32_t c = O::Comparer(a[i], b[j]);
-            if (c < 0) d[k++] = a[i++];
+            if (c < 0)
+                d[k++] = a[i++];
             else if (c == 0) {
                 d[k++] = a[i++];
                 ++j;
-            } else d[k++] = b[j++];
+            } else
+                d[k++] = b[j++];
         }
         while (i < A.FCount) d[k++] = a[i++];
         while (j < B.FCount) d[k++] = b[j++];
@@ -247,8 +266,10 @@ public:
         int32_t i = 0, j = 0, k = 0;
         while (i < A.FCount && j < B.FCount) {
             const int32_t c = O::Comparer(a[i], b[j]);
-            if (c < 0) ++i;
-            else if (c > 0) ++j;
+            if (c < 0)
+                ++i;
+            else if (c > 0)
+                ++j;
             else {
                 d[k++] = a[i++];
                 ++j;
@@ -259,9 +280,11 @@ public:
     }
 
 private:
-    static bool ChercherDans(const T *AD, int32_t ACount, const T &AValue, int32_t &AOuInserer, int32_t ABorneInf) {
+    static bool ChercherDans(const T *AD, int32_t ACount, const T &AValue, int32_t &AOuInserer,
+                             int32_t ABorneInf) {
         return DetailConteneurs::Bissection(
-            ABorneInf, ACount - 1, [&](int32_t m) { return O::Comparer(AValue, AD[m]); }, false, AOuInserer);
+            ABorneInf, ACount - 1, [&](int32_t m) { return O::Comparer(AValue, AD[m]); }, false,
+            AOuInserer);
     }
 
     static bool EstStrictementCroissant(std::span<const T> AElements) {
@@ -280,7 +303,8 @@ private:
 
     void Inserer(int32_t APos, const T &AValeur) {
         T valeur(AValeur); // AValeur may live in the storage about to move
-        if (FCount == int32_t(FItems.size())) DetailConteneurs::Agrandir(FItems, DetailConteneurs::CapaciteSuivante(FCount));
+        if (FCount == int32_t(FItems.size()))
+            DetailConteneurs::Agrandir(FItems, DetailConteneurs::CapaciteSuivante(FCount));
         T *d = FItems.data();
         if (APos < FCount) DetailConteneurs::OuvrirPlace(d, APos, FCount);
         d[APos] = std::move(valeur);

@@ -12,8 +12,7 @@
 // the memory form that stored files and set comparisons rely on: bytes from the one that
 // holds member (Premier div 8)·8, bit n mod 8 of each byte for member n, three bytes
 // rounded up to four.
-template <class E, E Premier, E Dernier>
-class TEnsembleDe {
+template <class E, E Premier, E Dernier> class TEnsembleDe {
 public:
     using TElement = E;
     using TOrdinal = typename std::conditional_t<std::is_enum_v<E>, std::underlying_type<E>,
@@ -79,8 +78,12 @@ public:
     }
     friend constexpr bool operator==(const TEnsembleDe &A, const TEnsembleDe &B) = default;
     // Inclusion.
-    friend constexpr bool operator<=(const TEnsembleDe &A, const TEnsembleDe &B) { return (A - B).EstVide(); }
-    friend constexpr bool operator>=(const TEnsembleDe &A, const TEnsembleDe &B) { return (B - A).EstVide(); }
+    friend constexpr bool operator<=(const TEnsembleDe &A, const TEnsembleDe &B) {
+        return (A - B).EstVide();
+    }
+    friend constexpr bool operator>=(const TEnsembleDe &A, const TEnsembleDe &B) {
+        return (B - A).EstVide();
+    }
 
 private:
     static constexpr int Bit(E AMembre) { return int(TOrdinal(AMembre)) - BitDepart; }
@@ -90,8 +93,7 @@ private:
 
 // Conversions between a set of at most 32 bits and a Cardinal holding its bits in the low
 // bits; reading masks the value with the bits of the set's members.
-template <class S>
-class TMethodesSetOf : public TClasseNonInstanciable {
+template <class S> class TMethodesSetOf : public TClasseNonInstanciable {
     static_assert(S::NombreOctets <= 4, "un ensemble de 32 bits au plus");
 
 public:

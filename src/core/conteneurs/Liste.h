@@ -48,7 +48,9 @@ public:
         FCount = int32_t(AElements.size());
         RecalculerTri();
     }
-    void Assign(std::initializer_list<T> AElements) { Assign(std::span<const T>(AElements.begin(), AElements.size())); }
+    void Assign(std::initializer_list<T> AElements) {
+        Assign(std::span<const T>(AElements.begin(), AElements.size()));
+    }
     void Assign(const TypeListe &ASource) { *this = ASource; }
 
     // Count 0, storage kept; elements that hold references or strings are released.
@@ -97,8 +99,9 @@ public:
         ADebut = std::max(DetailConteneurs::Position(ADebut, FCount), 0);
         const T *d = Lecture();
         if (!FUnsorted && FCount - ADebut >= SeuilDichotomie) {
-            const T *p = std::lower_bound(d + ADebut, d + FCount, AValeur,
-                                          [](const T &A, const T &B) { return O::Comparer(A, B) < 0; });
+            const T *p =
+                std::lower_bound(d + ADebut, d + FCount, AValeur,
+                                 [](const T &A, const T &B) { return O::Comparer(A, B) < 0; });
             if (p != d + FCount && O::Egal(*p, AValeur)) return int32_t(p - d);
             return ~FCount;
         }
@@ -111,8 +114,9 @@ public:
         AApresFin = std::min(DetailConteneurs::BorneFin(AApresFin, FCount), FCount);
         const T *d = Lecture();
         if (!FUnsorted && AApresFin >= SeuilDichotomie) {
-            const T *p = std::upper_bound(d, d + AApresFin, AValeur,
-                                          [](const T &A, const T &B) { return O::Comparer(A, B) < 0; });
+            const T *p = std::upper_bound(d, d + AApresFin, AValeur, [](const T &A, const T &B) {
+                return O::Comparer(A, B) < 0;
+            });
             if (p != d && O::Egal(p[-1], AValeur)) return int32_t(p - d) - 1;
             return ~FCount;
         }
@@ -120,11 +124,14 @@ public:
             if (O::Egal(d[i], AValeur)) return i;
         return ~FCount;
     }
-    friend bool operator==(const TypeListe &A, const TypeListe &B) { return A.IsEqual(B.Contenu()); }
+    friend bool operator==(const TypeListe &A, const TypeListe &B) {
+        return A.IsEqual(B.Contenu());
+    }
 
     void Append(const T &AValeur) {
         T v(AValeur); // AValeur may live in the storage about to grow
-        if (FCount == int32_t(FItems.size())) DetailConteneurs::Agrandir(FItems, DetailConteneurs::CapaciteSuivante(FCount));
+        if (FCount == int32_t(FItems.size()))
+            DetailConteneurs::Agrandir(FItems, DetailConteneurs::CapaciteSuivante(FCount));
         T *d = FItems.data();
         if (FCount > 0 && !FUnsorted && O::Comparer(v, d[FCount - 1]) < 0) FUnsorted = true;
         d[FCount++] = std::move(v);
@@ -135,7 +142,9 @@ public:
         const QList<T> valeurs(AListe.begin(), AListe.end());
         for (const T &e : valeurs) Append(e);
     }
-    void Append(std::initializer_list<T> AListe) { Append(std::span<const T>(AListe.begin(), AListe.size())); }
+    void Append(std::initializer_list<T> AListe) {
+        Append(std::span<const T>(AListe.begin(), AListe.size()));
+    }
     void Append(const TypeListe &AListe) {
         const TypeListe source = AListe;
         for (int32_t i = 0; i < source.FCount; ++i) Append(source.Lecture()[i]);
@@ -156,14 +165,17 @@ public:
             Append(v);
         }
     }
-    void AddNoDup(std::initializer_list<T> AListe) { AddNoDup(std::span<const T>(AListe.begin(), AListe.size())); }
+    void AddNoDup(std::initializer_list<T> AListe) {
+        AddNoDup(std::span<const T>(AListe.begin(), AListe.size()));
+    }
 
     // The elements from the position move up; the position may be the count.
     void Insert(int32_t APos, const T &AValeur) {
         APos = DetailConteneurs::Position(APos, FCount);
         if (APos < 0 || APos > FCount) LeverErreurEtendue();
         T v(AValeur);
-        if (FCount == int32_t(FItems.size())) DetailConteneurs::Agrandir(FItems, DetailConteneurs::CapaciteSuivante(FCount));
+        if (FCount == int32_t(FItems.size()))
+            DetailConteneurs::Agrandir(FItems, DetailConteneurs::CapaciteSuivante(FCount));
         T *d = FItems.data();
         DetailConteneurs::OuvrirPlace(d, APos, FCount);
         d[APos] = std::move(v);
@@ -185,8 +197,10 @@ public:
         AVers = PositionVerifiee(AVers);
         if (ADe == AVers) return;
         T *d = FItems.data();
-        if (ADe < AVers) std::rotate(d + ADe, d + ADe + 1, d + AVers + 1);
-        else std::rotate(d + AVers, d + ADe, d + ADe + 1);
+        if (ADe < AVers)
+            std::rotate(d + ADe, d + ADe + 1, d + AVers + 1);
+        else
+            std::rotate(d + AVers, d + ADe, d + ADe + 1);
         RecalculerTri();
     }
     // Removes and returns the element at the position; its slot is reset.
@@ -240,8 +254,8 @@ public:
 
     // Not stable. Without a comparison, the list's own order.
     void SortInPlace() {
-        if constexpr ((std::is_integral_v<T> || std::is_pointer_v<T> || std::is_enum_v<T>) &&
-                      std::is_same_v<O, TOrdreParDefaut<T>>) {
+        if constexpr ((std::is_integral_v<T> || std::is_pointer_v<T> ||
+                       std::is_enum_v<T>)&&std::is_same_v<O, TOrdreParDefaut<T>>) {
             // Equal numbers cannot be told apart, so any sort gives the quicksort's result.
             if (FCount <= 1) return;
             T *d = FItems.data();
@@ -252,11 +266,13 @@ public:
         }
     }
     void SortInPlace(const TypeMethodeComparaisonListe &AComp) {
-        if (!AComp) SortInPlace();
-        else SortInPlace<const TypeMethodeComparaisonListe &>(AComp);
+        if (!AComp)
+            SortInPlace();
+        else
+            SortInPlace<const TypeMethodeComparaisonListe &>(AComp);
     }
     template <class C>
-        requires std::is_invocable_r_v<int32_t, C, const T &, const T &>
+    requires std::is_invocable_r_v<int32_t, C, const T &, const T &>
     void SortInPlace(C &&AComp) {
         if (FCount <= 1) return;
         T *d = FItems.data();
@@ -267,14 +283,17 @@ public:
     }
 
     // The positions ordered so that the elements at them are sorted; the list is unchanged.
-    QList<int32_t> GetSort() const { return GetSort([](const T &A, const T &B) { return O::Comparer(A, B); }); }
+    QList<int32_t> GetSort() const {
+        return GetSort([](const T &A, const T &B) { return O::Comparer(A, B); });
+    }
     QList<int32_t> GetSort(const TypeMethodeComparaisonListe &AComp) const {
         if (!AComp) return GetSort();
         return GetSort<const TypeMethodeComparaisonListe &>(AComp);
     }
     template <class C>
-        requires std::is_invocable_r_v<int32_t, C, const T &, const T &>
-    QList<int32_t> GetSort(C &&AComp) const {
+    requires std::is_invocable_r_v<int32_t, C, const T &, const T &> QList<int32_t>
+    GetSort(C &&AComp)
+    const {
         QList<int32_t> index(FCount);
         for (int32_t i = 0; i < FCount; ++i) index[i] = i;
         if (FCount <= 1) return index;

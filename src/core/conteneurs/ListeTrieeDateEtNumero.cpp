@@ -1,12 +1,13 @@
 #include "core/conteneurs/ListeTrieeDateEtNumero.h"
 
-#include "core/conteneurs/DetailConteneurs.h"
 #include "core/comparaisons/OrdreDoubles.h"
+#include "core/conteneurs/DetailConteneurs.h"
 #include "core/socle/Exceptions.h"
 
 #include <algorithm>
 
-int32_t TListeTrieeDateEtNumero::Comparer(const TypeDateEtNumero &A, const TypeDateEtNumero &B) const {
+int32_t TListeTrieeDateEtNumero::Comparer(const TypeDateEtNumero &A,
+                                          const TypeDateEtNumero &B) const {
     // The total order of doubles keeps the sort sound even for a not-a-number date; for
     // real dates it is the plain order.
     const int32_t c = ComparerDoubles(A.LaDate, B.LaDate);
@@ -40,7 +41,9 @@ void TListeTrieeDateEtNumero::SetItems(int32_t AIndex, const TypeDateEtNumero &A
 
 void TListeTrieeDateEtNumero::Sort() {
     std::sort(FItems.begin(), FItems.end(),
-              [this](const TypeDateEtNumero &A, const TypeDateEtNumero &B) { return Comparer(A, B) < 0; });
+              [this](const TypeDateEtNumero &A, const TypeDateEtNumero &B) {
+                  return Comparer(A, B) < 0;
+              });
 }
 
 bool TListeTrieeDateEtNumero::BinarySearch(const TypeDateEtNumero &AValeur, int32_t &AIndex) const {

@@ -14,7 +14,8 @@ struct TypeDateEtNumero {
 // sort is not defined.
 class TListeTrieeDateEtNumero {
 public:
-    explicit TListeTrieeDateEtNumero(bool AParOrdreChronologique) : FParOrdreChronologique(AParOrdreChronologique) {}
+    explicit TListeTrieeDateEtNumero(bool AParOrdreChronologique)
+        : FParOrdreChronologique(AParOrdreChronologique) {}
 
     // -1, 0 or 1 under the list's direction, read at each comparison.
     int32_t Comparer(const TypeDateEtNumero &A, const TypeDateEtNumero &B) const;

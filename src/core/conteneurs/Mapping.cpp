@@ -4,4 +4,6 @@
 
 TAV_RESSOURCE(Mapping, RS_CombineurAbsent, "Combineur non fourni, doublons interdits")
 
-void LeverCombineurAbsent() { throw EInvalidInsert(ChargerChaineRessourceTraduite(Mapping_RS_CombineurAbsent)); }
+void LeverCombineurAbsent() {
+    throw EInvalidInsert(ChargerChaineRessourceTraduite(Mapping_RS_CombineurAbsent));
+}

@@ -26,9 +26,8 @@ public:
         m.FDefaut = ADefaut;
         return m;
     }
-    static TMapping Create(const V &ADefaut, bool AIndexParValeur)
-        requires TBase::AvecOrdreValeurs
-    {
+    static TMapping Create(const V &ADefaut,
+                           bool AIndexParValeur) requires TBase::AvecOrdreValeurs {
         TMapping m = CreateSimple(ADefaut);
         m.AvecLookupInverse = AIndexParValeur;
         return m;
@@ -56,8 +55,10 @@ public:
     // Inserts the key at its place or replaces its value.
     void SetValue(const K &ACle, const V &AValeur) {
         int32_t pos;
-        if (this->ChercherCle(ACle, pos)) this->Changer(pos, AValeur);
-        else this->Inserer(pos, ACle, AValeur);
+        if (this->ChercherCle(ACle, pos))
+            this->Changer(pos, AValeur);
+        else
+            this->Inserer(pos, ACle, AValeur);
     }
 
     // Adds the other map's pairs in its key order; a key held by both takes the
@@ -78,7 +79,8 @@ public:
     }
 
     // Pairs in increasing key order (or by value when the index exists and is asked for).
-    typename TBase::TIterateurCouple GetEnumerator(bool AParValeur = false, bool AReverse = false) const {
+    typename TBase::TIterateurCouple GetEnumerator(bool AParValeur = false,
+                                                   bool AReverse = false) const {
         return this->Paires(AParValeur, AReverse);
     }
     auto begin() const { return GetEnumerator().begin(); }

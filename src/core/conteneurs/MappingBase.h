@@ -19,8 +19,7 @@
 // iterator keeps the content of the moment it was taken. The arrays grow by 10 slots.
 //
 // OV orders the values for the inverse index; void when the values have no order.
-template <class K, class V, class OK, class OV>
-class TMappingBase {
+template <class K, class V, class OK, class OV> class TMappingBase {
 public:
     struct _TAB_ASSOCS {
         K Cle;
@@ -33,7 +32,8 @@ public:
     public:
         TIterateurMapping() = default;
         TIterateurMapping(const TMappingBase &AMapping, bool ATriParValeur, bool AReverse)
-            : FIndex(ATriParValeur && AMapping.AvecLookupInverse ? AMapping.IndexParValeur : AMapping.IndexParCle),
+            : FIndex(ATriParValeur && AMapping.AvecLookupInverse ? AMapping.IndexParValeur
+                                                                 : AMapping.IndexParCle),
               FReverse(AReverse), FAssocs(AMapping.Assocs) {
             const int32_t n = AMapping.NbAssocsIndexees;
             FIndexCourant = AReverse ? n : -1;
@@ -49,7 +49,9 @@ public:
         const _TAB_ASSOCS &CurrentPair() const { return Paire(); }
 
     protected:
-        const _TAB_ASSOCS &Paire() const { return FAssocs.constData()[FIndex.constData()[FIndexCourant]]; }
+        const _TAB_ASSOCS &Paire() const {
+            return FAssocs.constData()[FIndex.constData()[FIndexCourant]];
+        }
 
     private:
         QList<int32_t> FIndex;
@@ -60,10 +62,11 @@ public:
     };
 
     // The range-for form of an iterator whose Current gives what the loop visits.
-    template <class I>
-    class TCurseur {
+    template <class I> class TCurseur {
     public:
-        explicit TCurseur(const I &AIterateur) : FIterateur(AIterateur) { FValide = FIterateur.MoveNext(); }
+        explicit TCurseur(const I &AIterateur) : FIterateur(AIterateur) {
+            FValide = FIterateur.MoveNext();
+        }
         decltype(auto) operator*() const { return FIterateur.Current(); }
         TCurseur &operator++() {
             FValide = FIterateur.MoveNext();
@@ -77,14 +80,16 @@ public:
     };
 
     // An iterator whose Current is the key, the value or the pair.
-    template <int Projection>
-    class TIterateurProjete : public TIterateurMapping {
+    template <int Projection> class TIterateurProjete : public TIterateurMapping {
     public:
         using TIterateurMapping::TIterateurMapping;
         const auto &Current() const {
-            if constexpr (Projection == 0) return this->CurrentKey();
-            else if constexpr (Projection == 1) return this->CurrentValue();
-            else return this->CurrentPair();
+            if constexpr (Projection == 0)
+                return this->CurrentKey();
+            else if constexpr (Projection == 1)
+                return this->CurrentValue();
+            else
+                return this->CurrentPair();
         }
         TIterateurProjete GetEnumerator() const { return *this; }
         TCurseur<TIterateurProjete> begin() const { return TCurseur<TIterateurProjete>(*this); }
@@ -120,7 +125,8 @@ public:
     }
     // The key at a position of the key index (or of the value index), without check.
     const K &KeyOfIndex(int32_t AIndice, bool AParValeur = false) const {
-        const QList<int32_t> &index = AParValeur && AvecLookupInverse ? IndexParValeur : IndexParCle;
+        const QList<int32_t> &index =
+            AParValeur && AvecLookupInverse ? IndexParValeur : IndexParCle;
         return Assocs.constData()[index.constData()[AIndice]].Cle;
     }
 
@@ -149,26 +155,26 @@ protected:
         NbAssocsIndexees = 0;
     }
 
-    const _TAB_ASSOCS &PaireParCle(int32_t APos) const { return Assocs.constData()[IndexParCle.constData()[APos]]; }
+    const _TAB_ASSOCS &PaireParCle(int32_t APos) const {
+        return Assocs.constData()[IndexParCle.constData()[APos]];
+    }
     const _TAB_ASSOCS &PaireParValeur(int32_t APos) const {
         return Assocs.constData()[IndexParValeur.constData()[APos]];
     }
 
     bool ChercherCle(const K &ACle, int32_t &APos) const {
         return DetailConteneurs::Bissection(
-            0, NbAssocsIndexees - 1, [&](int32_t m) { return OK::Comparer(ACle, PaireParCle(m).Cle); }, false, APos);
+            0, NbAssocsIndexees - 1,
+            [&](int32_t m) { return OK::Comparer(ACle, PaireParCle(m).Cle); }, false, APos);
     }
     // The first association of the value in value order.
-    bool ChercherValeur(const V &AValeur, int32_t &APos) const
-        requires AvecOrdreValeurs
-    {
+    bool ChercherValeur(const V &AValeur, int32_t &APos) const requires AvecOrdreValeurs {
         return DetailConteneurs::Bissection(
-            0, NbAssocsIndexees - 1, [&](int32_t m) { return OV::Comparer(AValeur, PaireParValeur(m).Valeur); },
-            true, APos);
+            0, NbAssocsIndexees - 1,
+            [&](int32_t m) { return OV::Comparer(AValeur, PaireParValeur(m).Valeur); }, true, APos);
     }
-    bool ChercherPaireValeurs(const K &ACle, const V &AValeur, int32_t &APos) const
-        requires AvecOrdreValeurs
-    {
+    bool ChercherPaireValeurs(const K &ACle, const V &AValeur,
+                              int32_t &APos) const requires AvecOrdreValeurs {
         const auto comparer = [&](int32_t m) {
             const _TAB_ASSOCS &p = PaireParValeur(m);
             const int32_t c = OV::Comparer(AValeur, p.Valeur);

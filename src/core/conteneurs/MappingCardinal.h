@@ -15,7 +15,9 @@ class TMappingCardinal : public TMappingBase<uint32_t, V, TOrdreParDefaut<uint32
 public:
     TMappingCardinal() = default;
     explicit TMappingCardinal(bool AAvecLookupInverse) { Init(AAvecLookupInverse); }
-    static TMappingCardinal Create(bool AAvecLookupInverse) { return TMappingCardinal(AAvecLookupInverse); }
+    static TMappingCardinal Create(bool AAvecLookupInverse) {
+        return TMappingCardinal(AAvecLookupInverse);
+    }
     static TMappingCardinal Create(const TMappingCardinal &ASource) { return ASource; }
     // The source's content and option, shared until one of the two is written.
     void Assign(const TMappingCardinal &ASource) { *this = ASource; }
@@ -41,30 +43,26 @@ public:
     }
     void SetValue(uint32_t ACle, const V &AValeur) {
         int32_t pos;
-        if (this->ChercherCle(ACle, pos)) this->Changer(pos, AValeur);
-        else this->Inserer(pos, ACle, AValeur);
+        if (this->ChercherCle(ACle, pos))
+            this->Changer(pos, AValeur);
+        else
+            this->Inserer(pos, ACle, AValeur);
     }
     // Whether some key holds the value; ACle receives the first in value order. Needs the
     // inverse lookup (false without it).
-    bool HasValue(const V &AValeur, uint32_t &ACle) const
-        requires TBase::AvecOrdreValeurs
-    {
+    bool HasValue(const V &AValeur, uint32_t &ACle) const requires TBase::AvecOrdreValeurs {
         int32_t pos;
         if (!this->AvecLookupInverse || !this->ChercherValeur(AValeur, pos)) return false;
         ACle = this->PaireParValeur(pos).Cle;
         return true;
     }
-    bool HasValue(const V &AValeur) const
-        requires TBase::AvecOrdreValeurs
-    {
+    bool HasValue(const V &AValeur) const requires TBase::AvecOrdreValeurs {
         uint32_t cle;
         return HasValue(AValeur, cle);
     }
 
     // Appends the number to the key's list, creating the key with a one-element list.
-    void AddTo(uint32_t ACle, uint32_t AValeur)
-        requires std::is_same_v<V, TypeListeCardinal>
-    {
+    void AddTo(uint32_t ACle, uint32_t AValeur) requires std::is_same_v<V, TypeListeCardinal> {
         int32_t pos;
         if (this->ChercherCle(ACle, pos)) {
             TypeListeCardinal liste = this->PaireParCle(pos).Valeur;
@@ -95,7 +93,9 @@ struct TOrdreEnsembleCardinal {
         const int32_t c = TypeEnsembleCardinal::CompareTotal(A, B);
         return (c > 0) - (c < 0);
     }
-    static bool Egal(const TypeEnsembleCardinal &A, const TypeEnsembleCardinal &B) { return A == B; }
+    static bool Egal(const TypeEnsembleCardinal &A, const TypeEnsembleCardinal &B) {
+        return A == B;
+    }
 };
 
 using MappingCardinalCardinal = TMappingCardinal<uint32_t, TOrdreParDefaut<uint32_t>>;
@@ -103,7 +103,8 @@ using MappingCardinalInteger = TMappingCardinal<int32_t, TOrdreParDefaut<int32_t
 // The values are ordered by the week-domain order of the associations.
 using MappingCardinalDomaine = TMappingCardinal<TypeDomaine, TOrdreDomaineSemaines>;
 using MappingCardinalListeCardinal = TMappingCardinal<TypeListeCardinal, TOrdreListeCardinal>;
-using MappingCardinalEnsembleCardinal = TMappingCardinal<TypeEnsembleCardinal, TOrdreEnsembleCardinal>;
+using MappingCardinalEnsembleCardinal =
+    TMappingCardinal<TypeEnsembleCardinal, TOrdreEnsembleCardinal>;
 
 extern template class TMappingCardinal<uint32_t, TOrdreParDefaut<uint32_t>>;
 extern template class TMappingCardinal<int32_t, TOrdreParDefaut<int32_t>>;

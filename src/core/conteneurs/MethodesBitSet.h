@@ -14,10 +14,17 @@ class TMethodesBitSet : public TClasseNonInstanciable {
 public:
     static void Clear(BitSet *AEnsemble, uint32_t ATaille);
     static bool IsEmpty(const BitSet *AEnsemble, uint32_t ATaille);
-    static void IncludeBit(uint16_t ABit, BitSet *AEnsemble) { AEnsemble[ABit / 32] |= 1u << (ABit % 32); }
-    static void ExcludeBit(uint16_t ABit, BitSet *AEnsemble) { AEnsemble[ABit / 32] &= ~(1u << (ABit % 32)); }
-    static bool BitIsIncluded(uint16_t ABit, const BitSet *AEnsemble) { return (AEnsemble[ABit / 32] >> (ABit % 32)) & 1; }
-    static void DoUnionWith(const BitSet *As1, const BitSet *As2, BitSet *AResult, uint32_t ATaille);
+    static void IncludeBit(uint16_t ABit, BitSet *AEnsemble) {
+        AEnsemble[ABit / 32] |= 1u << (ABit % 32);
+    }
+    static void ExcludeBit(uint16_t ABit, BitSet *AEnsemble) {
+        AEnsemble[ABit / 32] &= ~(1u << (ABit % 32));
+    }
+    static bool BitIsIncluded(uint16_t ABit, const BitSet *AEnsemble) {
+        return (AEnsemble[ABit / 32] >> (ABit % 32)) & 1;
+    }
+    static void DoUnionWith(const BitSet *As1, const BitSet *As2, BitSet *AResult,
+                            uint32_t ATaille);
     // Bits beyond ATaille in the last word count too.
     static uint32_t BitCount(const BitSet *AEnsemble, uint32_t ATaille);
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/objets/Classe.h"
-#include "core/socle/ClasseFinalisable.h"
 #include "core/objets/MetaInfo.h"
+#include "core/socle/ClasseFinalisable.h"
 
 #include <QString>
 
@@ -15,7 +15,8 @@ struct IFormatter;
 // test, comparison (mode 1 reverses it), stored form and meta-information. One class of
 // static members per type.
 template <class M, class T>
-concept MethodesValeur = requires(T &AValeur, const T &AConstante, IFormatter *AFormateur, TClass AFormat) {
+concept MethodesValeur = requires(T &AValeur, const T &AConstante, IFormatter *AFormateur,
+                                  TClass AFormat) {
     M::Vider(AValeur, true);
     { M::EstValeurNulle(AConstante) } -> std::convertible_to<bool>;
     { M::Comparer(AConstante, AConstante, uint32_t(0)) } -> std::convertible_to<int32_t>;

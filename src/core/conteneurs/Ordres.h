@@ -12,8 +12,7 @@
 // The orders of the sorted containers, chosen per element type at compile time so that
 // searches and merges compare inline. An order gives Comparer (-1, 0 or 1) and Egal, which
 // agree: Comparer answers 0 exactly when Egal is true.
-template <class T>
-struct TOrdreParDefaut {
+template <class T> struct TOrdreParDefaut {
     static int32_t Comparer(const T &A, const T &B) {
         if constexpr (std::is_pointer_v<T>) {
             const auto a = reinterpret_cast<uintptr_t>(A), b = reinterpret_cast<uintptr_t>(B);
@@ -29,8 +28,7 @@ struct TOrdreParDefaut {
 };
 
 // Doubles in the total order of their values (every number equals itself).
-template <>
-struct TOrdreParDefaut<double> {
+template <> struct TOrdreParDefaut<double> {
     static int32_t Comparer(double A, double B) { return ComparerDoubles(A, B); }
     static bool Egal(double A, double B) { return DoublesEgaux(A, B); }
 };
@@ -45,13 +43,11 @@ struct TOrdreTexteOrdinal {
     static bool Egal(const QString &A, const QString &B) { return A == B; }
 };
 
-template <>
-struct TOrdreParDefaut<QString> : TOrdreTexteOrdinal {};
+template <> struct TOrdreParDefaut<QString> : TOrdreTexteOrdinal {};
 
 // Interface references by the address they hold (the object's identity when the
 // references are IInterface ones).
-template <class I>
-struct TOrdreParDefaut<TPtr<I>> {
+template <class I> struct TOrdreParDefaut<TPtr<I>> {
     static int32_t Comparer(const TPtr<I> &A, const TPtr<I> &B) {
         return TOrdreParDefaut<I *>::Comparer(A.get(), B.get());
     }

@@ -1,13 +1,11 @@
 #include "core/conteneurs/TableauxDynamiques.h"
 
 namespace {
-template <class T>
-void Remplir(QList<T> &ATableau, std::span<const T> AValeurs) {
+template <class T> void Remplir(QList<T> &ATableau, std::span<const T> AValeurs) {
     ATableau = QList<T>(AValeurs.begin(), AValeurs.end());
 }
 
-template <class T>
-QString EnTexte(std::span<const T> AValeurs) {
+template <class T> QString EnTexte(std::span<const T> AValeurs) {
     QString r;
     for (size_t i = 0; i < AValeurs.size(); ++i) {
         if (i) r += QStringLiteral(", ");
@@ -17,15 +15,31 @@ QString EnTexte(std::span<const T> AValeurs) {
 }
 } // namespace
 
-void RemplirTableauCardinal(TCardinalDynArray &ATableau, std::span<const uint32_t> AValeurs) { Remplir(ATableau, AValeurs); }
-void RemplirTableauInteger(TIntegerDynArray &ATableau, std::span<const int32_t> AValeurs) { Remplir(ATableau, AValeurs); }
-void RemplirTableauInt64(TInt64DynArray &ATableau, std::span<const int64_t> AValeurs) { Remplir(ATableau, AValeurs); }
-void RemplirTableauString(TStringDynArray &ATableau, std::span<const QString> AValeurs) { Remplir(ATableau, AValeurs); }
+void RemplirTableauCardinal(TCardinalDynArray &ATableau, std::span<const uint32_t> AValeurs) {
+    Remplir(ATableau, AValeurs);
+}
+void RemplirTableauInteger(TIntegerDynArray &ATableau, std::span<const int32_t> AValeurs) {
+    Remplir(ATableau, AValeurs);
+}
+void RemplirTableauInt64(TInt64DynArray &ATableau, std::span<const int64_t> AValeurs) {
+    Remplir(ATableau, AValeurs);
+}
+void RemplirTableauString(TStringDynArray &ATableau, std::span<const QString> AValeurs) {
+    Remplir(ATableau, AValeurs);
+}
 
-TCardinalDynArray TableauCardinal(std::initializer_list<uint32_t> AValeurs) { return TCardinalDynArray(AValeurs); }
-TIntegerDynArray TableauInteger(std::initializer_list<int32_t> AValeurs) { return TIntegerDynArray(AValeurs); }
-TInt64DynArray TableauInt64(std::initializer_list<int64_t> AValeurs) { return TInt64DynArray(AValeurs); }
-TStringDynArray TableauString(std::initializer_list<QString> AValeurs) { return TStringDynArray(AValeurs); }
+TCardinalDynArray TableauCardinal(std::initializer_list<uint32_t> AValeurs) {
+    return TCardinalDynArray(AValeurs);
+}
+TIntegerDynArray TableauInteger(std::initializer_list<int32_t> AValeurs) {
+    return TIntegerDynArray(AValeurs);
+}
+TInt64DynArray TableauInt64(std::initializer_list<int64_t> AValeurs) {
+    return TInt64DynArray(AValeurs);
+}
+TStringDynArray TableauString(std::initializer_list<QString> AValeurs) {
+    return TStringDynArray(AValeurs);
+}
 
 QString CardinalsEnTexte(std::span<const uint32_t> AValeurs) { return EnTexte(AValeurs); }
 QString IntegersEnTexte(std::span<const int32_t> AValeurs) { return EnTexte(AValeurs); }

@@ -41,8 +41,7 @@ TIntegerDynArray TableauIdentite(int32_t AN);
 // 0 for an empty array, 1 for an array that no one else holds, 2 for a shared one: Qt
 // does not tell how many hold an array, only whether it is shared, which is what the
 // copy-on-write tests need.
-template <class T>
-int32_t CompteurReferencesTableau(const QList<T> &ATableau) {
+template <class T> int32_t CompteurReferencesTableau(const QList<T> &ATableau) {
     if (ATableau.isEmpty()) return 0;
     return ATableau.isDetached() ? 1 : 2;
 }
@@ -59,8 +58,7 @@ public:
         return r;
     }
 
-    template <class T, class F>
-    static void ForEach(std::span<const T> AElements, F &&AProcedure) {
+    template <class T, class F> static void ForEach(std::span<const T> AElements, F &&AProcedure) {
         for (const T &e : AElements) AProcedure(e);
     }
 

@@ -15,8 +15,7 @@ namespace DetailConteneurs {
 // What the value sets and lists share: a count and a storage array shared between copies
 // of the record and copied before the first write into a shared one. The storage's length
 // is the capacity; its first FCount elements are the content.
-template <class T, class O>
-class TValeursPartagees {
+template <class T, class O> class TValeursPartagees {
 public:
     using TElement = T;
     using TOrdre = O;

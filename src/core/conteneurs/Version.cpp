@@ -1,12 +1,12 @@
 #include "core/conteneurs/Version.h"
 
-#include "core/socle/Exceptions.h"
+#include "core/conteneurs/VersionProgramme.h"
 #include "core/serialisation/Formateur.h"
 #include "core/serialisation/LectureBornee.h"
 #include "core/socle/ChaineRessource.h"
-#include "core/texte/Conversions.h"
+#include "core/socle/Exceptions.h"
 #include "core/socle/Format.h"
-#include "core/conteneurs/VersionProgramme.h"
+#include "core/texte/Conversions.h"
 #include "core/xml/XMLUtils.h"
 
 #include <QFileInfo>
@@ -48,10 +48,12 @@ TypeVersion::TypeVersion(const QByteArray &AOctets) {
         return;
     }
     const qsizetype reste = AOctets.size() - 1;
-    if (reste % 4 != 0) throw Exception(ChargerChaineRessourceTraduite(Version_RS_NumerosInvalides));
+    if (reste % 4 != 0)
+        throw Exception(ChargerChaineRessourceTraduite(Version_RS_NumerosInvalides));
     Numeros.reserve(reste / 4);
     for (qsizetype i = 1; i < AOctets.size(); i += 4)
-        Numeros.append(uint32_t(o[i]) << 24 | uint32_t(o[i + 1]) << 16 | uint32_t(o[i + 2]) << 8 | o[i + 3]);
+        Numeros.append(uint32_t(o[i]) << 24 | uint32_t(o[i + 1]) << 16 | uint32_t(o[i + 2]) << 8 |
+                       o[i + 3]);
 }
 
 TypeVersion::operator QByteArray() const {
@@ -101,31 +103,37 @@ void TypeVersion::Serialiser(IFormatter *AFormateur) const {
 }
 
 void TypeVersion::Deserialiser(IFormatter *AFormateur) {
-    const int32_t n = LireNombreBorne(AFormateur, TailleMinimaleValeur(AFormateur, InfoType<uint32_t>()));
+    const int32_t n =
+        LireNombreBorne(AFormateur, TailleMinimaleValeur(AFormateur, InfoType<uint32_t>()));
     TCardinalDynArray numeros(n);
     for (uint32_t &v : numeros) v = AFormateur->ReadCardinal();
     Numeros = numeros;
 }
 
 void TypeVersion::SerialiserDansXml(const TPtr<INoeudXml> &ANoeud) const {
-    const TPtr<IElementXml> element = AjouterElementTexte(ANoeud, QStringLiteral("TypeVersion"), QString());
+    const TPtr<IElementXml> element =
+        AjouterElementTexte(ANoeud, QStringLiteral("TypeVersion"), QString());
     for (const uint32_t n : Numeros) AjouterElementTexte(element, QStringLiteral("Numero"), n);
 }
 
 void TypeVersion::DeserialiserDepuisXml(const TPtr<INoeudXml> &ANoeud) {
-    const TPtr<IListeNoeudsXml> textes =
-        SelectionnerNoeuds(SelectionnerNoeud(ANoeud, QStringLiteral("TypeVersion")), QStringLiteral("Numero/text()"));
+    const TPtr<IListeNoeudsXml> textes = SelectionnerNoeuds(
+        SelectionnerNoeud(ANoeud, QStringLiteral("TypeVersion")), QStringLiteral("Numero/text()"));
     TCardinalDynArray numeros(textes->length());
-    for (int32_t i = 0; i < textes->length(); ++i) numeros[i] = TexteEnUInt32(textes->item(i)->nodeValue());
+    for (int32_t i = 0; i < textes->length(); ++i)
+        numeros[i] = TexteEnUInt32(textes->item(i)->nodeValue());
     Numeros = numeros;
 }
 
 int32_t TComparerVersion::ComparerVersion(const void *A, const void *B) {
-    return TypeVersion::Comparer(*static_cast<const TypeVersion *>(A), *static_cast<const TypeVersion *>(B));
+    return TypeVersion::Comparer(*static_cast<const TypeVersion *>(A),
+                                 *static_cast<const TypeVersion *>(B));
 }
 
 namespace {
-QString CheminProgramme() { return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(); }
+QString CheminProgramme() {
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+}
 
 TInfosVersionFixe InfosProgramme() {
     TInfosVersionFixe i;
@@ -136,7 +144,9 @@ TInfosVersionFixe InfosProgramme() {
     return i;
 }
 
-TypeVersion QuatreNumeros(uint32_t AMS, uint32_t ALS) { return {AMS >> 16, AMS & 0xFFFF, ALS >> 16, ALS & 0xFFFF}; }
+TypeVersion QuatreNumeros(uint32_t AMS, uint32_t ALS) {
+    return {AMS >> 16, AMS & 0xFFFF, ALS >> 16, ALS & 0xFFFF};
+}
 } // namespace
 
 void LireInfosVersionFichier(const QString &AFichier, TInfosVersionFixe &AInfos) {
@@ -146,8 +156,8 @@ void LireInfosVersionFichier(const QString &AFichier, TInfosVersionFixe &AInfos)
         return;
     }
     const int code = fichier.exists() ? ENODATA : ENOENT;
-    throw Exception(Format(ChargerChaineRessourceTraduite(Version_RS_LectureVersionImpossible), AFichier,
-                           QString::fromLocal8Bit(std::strerror(code)), code));
+    throw Exception(Format(ChargerChaineRessourceTraduite(Version_RS_LectureVersionImpossible),
+                           AFichier, QString::fromLocal8Bit(std::strerror(code)), code));
 }
 
 TypeVersion VersionFichier(const QString &AFichier) {
@@ -165,12 +175,14 @@ QString VersionProduitEnTexte(const QString &AFichier) {
     }
     const TypeVersion v = QuatreNumeros(i.VersionProduitMS, i.VersionProduitLS);
     const auto n = [&](int k) { return int32_t(v.Numeros.at(k)); };
-    if (v.Numeros.at(0) >= 2001) return Format(QStringLiteral("%d - %d.%d.%d"), n(0), n(1), n(2), n(3));
+    if (v.Numeros.at(0) >= 2001)
+        return Format(QStringLiteral("%d - %d.%d.%d"), n(0), n(1), n(2), n(3));
     return Format(QStringLiteral("%d.%d.%d.%d"), n(0), n(1), n(2), n(3));
 }
 
 const TypeVersion &VersionApplication() {
-    static const TypeVersion v = QuatreNumeros(InfosProgramme().VersionFichierMS, InfosProgramme().VersionFichierLS);
+    static const TypeVersion v =
+        QuatreNumeros(InfosProgramme().VersionFichierMS, InfosProgramme().VersionFichierLS);
     return v;
 }
 

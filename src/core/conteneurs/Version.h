@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/comparaisons/Comparaisons.h"
 #include "core/conteneurs/TableauxDynamiques.h"
 #include "core/objets/Interface.h"
 #include "core/serialisation/InfoType.h"
 #include "core/types/DeclarationsType.h"
-#include "core/comparaisons/Comparaisons.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,7 +25,9 @@ struct TypeVersion {
     TypeVersion() = default;
     TypeVersion(std::initializer_list<uint32_t> ANumeros) : Numeros(ANumeros) {}
     static TypeVersion Create(std::span<const uint32_t> ANumeros);
-    static TypeVersion Create(std::initializer_list<uint32_t> ANumeros) { return TypeVersion(ANumeros); }
+    static TypeVersion Create(std::initializer_list<uint32_t> ANumeros) {
+        return TypeVersion(ANumeros);
+    }
     // The array is shared as it is.
     static TypeVersion Create(const TCardinalDynArray &ANumeros);
     // Exactly ALongueur numbers: extra ones dropped, missing ones 0.
@@ -42,13 +44,21 @@ struct TypeVersion {
     QString EnChaine(const QString &ASeparateur = QStringLiteral("."), int32_t APremier = 0) const;
 
     static int32_t ComparerNumeros(const TCardinalDynArray &A, const TCardinalDynArray &B);
-    static int32_t Comparer(const TypeVersion &A, const TypeVersion &B) { return ComparerNumeros(A.Numeros, B.Numeros); }
+    static int32_t Comparer(const TypeVersion &A, const TypeVersion &B) {
+        return ComparerNumeros(A.Numeros, B.Numeros);
+    }
 
-    friend bool operator==(const TypeVersion &A, const TypeVersion &B) { return Comparer(A, B) == 0; }
+    friend bool operator==(const TypeVersion &A, const TypeVersion &B) {
+        return Comparer(A, B) == 0;
+    }
     friend bool operator<(const TypeVersion &A, const TypeVersion &B) { return Comparer(A, B) < 0; }
     friend bool operator>(const TypeVersion &A, const TypeVersion &B) { return Comparer(A, B) > 0; }
-    friend bool operator<=(const TypeVersion &A, const TypeVersion &B) { return Comparer(A, B) <= 0; }
-    friend bool operator>=(const TypeVersion &A, const TypeVersion &B) { return Comparer(A, B) >= 0; }
+    friend bool operator<=(const TypeVersion &A, const TypeVersion &B) {
+        return Comparer(A, B) <= 0;
+    }
+    friend bool operator>=(const TypeVersion &A, const TypeVersion &B) {
+        return Comparer(A, B) >= 0;
+    }
 
     // The first number; 0 for an empty version.
     uint32_t VersionMajeure() const { return Numeros.isEmpty() ? 0 : Numeros.first(); }
@@ -76,9 +86,7 @@ public:
 };
 
 // A version field of a record compares as a version.
-template <> struct TAttributsTypeDe<TypeVersion> {
-    using DefaultComparer = TComparerVersion;
-};
+template <> struct TAttributsTypeDe<TypeVersion> { using DefaultComparer = TComparerVersion; };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeVersion, TAV_CHAMP(Numeros))
 
 // The fixed part of a file's version information: each version as two 32-bit words, the

@@ -12,8 +12,9 @@ void OctetsAleatoires(void *ADestination, size_t ANombre) {
         const ssize_t n = getrandom(octets + lus, ANombre - lus, 0);
         if (n < 0) {
             if (errno == EINTR) continue;
-            throw ExceptionErreurSysteme(ChargerChaineRessourceTraduite(ExceptionSysteme_RS_ErreurInterne_DSS),
-                                         uint32_t(errno), QStringLiteral("getrandom"));
+            throw ExceptionErreurSysteme(
+                ChargerChaineRessourceTraduite(ExceptionSysteme_RS_ErreurInterne_DSS),
+                uint32_t(errno), QStringLiteral("getrandom"));
         }
         lus += size_t(n);
     }

@@ -42,7 +42,8 @@ void Reste(const uint32_t *AU, int32_t AM, const uint32_t *AV, int32_t AN, uint3
         const uint64_t numerateur = (uint64_t(un[size_t(j + AN)]) << 32) | un[size_t(j + AN - 1)];
         uint64_t qhat = numerateur / vn[size_t(AN - 1)];
         uint64_t rhat = numerateur % vn[size_t(AN - 1)];
-        while (qhat >= Base || qhat * vn[size_t(AN - 2)] > ((rhat << 32) | un[size_t(j + AN - 2)])) {
+        while (qhat >= Base ||
+               qhat * vn[size_t(AN - 2)] > ((rhat << 32) | un[size_t(j + AN - 2)])) {
             --qhat;
             rhat += vn[size_t(AN - 1)];
             if (rhat >= Base) break;
@@ -71,7 +72,8 @@ void Reste(const uint32_t *AU, int32_t AM, const uint32_t *AV, int32_t AN, uint3
         }
     }
     for (int32_t i = 0; i < AN - 1; ++i)
-        AReste[i] = s ? (un[size_t(i)] >> s) | uint32_t(uint64_t(un[size_t(i + 1)]) << (32 - s)) : un[size_t(i)];
+        AReste[i] = s ? (un[size_t(i)] >> s) | uint32_t(uint64_t(un[size_t(i + 1)]) << (32 - s))
+                      : un[size_t(i)];
     AReste[AN - 1] = un[size_t(AN - 1)] >> s;
 }
 
@@ -139,9 +141,11 @@ void ArithmetiqueGrandsEntiers::PuissanceModulaire(const uint32_t *ABase, const 
     resultat[0] = 1;
     m.Reduire(TMots(resultat).data(), 1, resultat.data());
     const int32_t mots = Longueur(exposant.data(), ANombreMots);
-    const int32_t bits = mots == 0 ? 0 : (mots - 1) * 32 + int32_t(std::bit_width(exposant[size_t(mots - 1)]));
+    const int32_t bits =
+        mots == 0 ? 0 : (mots - 1) * 32 + int32_t(std::bit_width(exposant[size_t(mots - 1)]));
     for (int32_t b = 0; b < bits; ++b) {
-        if ((exposant[size_t(b / 32)] >> (b % 32)) & 1u) m.Multiplier(resultat.data(), puissance.data(), resultat.data());
+        if ((exposant[size_t(b / 32)] >> (b % 32)) & 1u)
+            m.Multiplier(resultat.data(), puissance.data(), resultat.data());
         if (b + 1 < bits) m.Multiplier(puissance.data(), puissance.data(), puissance.data());
     }
     std::copy(resultat.begin(), resultat.end(), AResultat);

@@ -12,15 +12,18 @@
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
-TAV_RESSOURCE(ChiffreurAES128, RS_TailleCle_D, "La clé de chiffrement doit compter 16 octets (%d reçus).")
+TAV_RESSOURCE(ChiffreurAES128, RS_TailleCle_D,
+              "La clé de chiffrement doit compter 16 octets (%d reçus).")
 TAV_RESSOURCE(ChiffreurAES128, RS_TailleVecteur_D,
               "Le vecteur d'initialisation doit compter 16 octets (%d reçus).")
 TAV_RESSOURCE(ChiffreurAES128, RS_CleGuid_S, "'%s' n'est pas une clé de chiffrement GUID correcte")
 TAV_RESSOURCE(ChiffreurAES128, RS_Mode_D, "Mode de chiffrement non pris en charge (%d)")
 TAV_RESSOURCE(ChiffreurAES128, RS_TailleDonnees_D,
               "Taille de données incorrecte pour le chiffrement par blocs (%d octets)")
-TAV_RESSOURCE(ChiffreurAES128, RS_Remplissage, "Données chiffrées incorrectes : le remplissage final est invalide")
-TAV_RESSOURCE(ChiffreurAES128, RS_Echec_DSS, "Échec de l'opération de chiffrement (%2:s, 0x%0:.8x) : %1:s")
+TAV_RESSOURCE(ChiffreurAES128, RS_Remplissage,
+              "Données chiffrées incorrectes : le remplissage final est invalide")
+TAV_RESSOURCE(ChiffreurAES128, RS_Echec_DSS,
+              "Échec de l'opération de chiffrement (%2:s, 0x%0:.8x) : %1:s")
 
 namespace {
 
@@ -55,11 +58,13 @@ TChiffreurAES128::TChiffreurAES128(const QByteArray &ACle) : TObjetInterfacable(
     std::memcpy(FCle.data(), ACle.constData(), FCle.size());
 }
 
-TChiffreurAES128::TChiffreurAES128(const QString &ACleGuid, uint32_t AMode) : TObjetInterfacable(true) {
+TChiffreurAES128::TChiffreurAES128(const QString &ACleGuid, uint32_t AMode)
+    : TObjetInterfacable(true) {
     VerifierMode(AMode);
     TGUID g;
     if (!TGUID::DepuisTexte(ACleGuid, g))
-        throw EExceptionChiffrement(Format(ChargerChaineRessourceTraduite(ChiffreurAES128_RS_CleGuid_S), ACleGuid));
+        throw EExceptionChiffrement(
+            Format(ChargerChaineRessourceTraduite(ChiffreurAES128_RS_CleGuid_S), ACleGuid));
     const QByteArray octets = g.VersOctets();
     std::memcpy(FCle.data(), octets.constData(), FCle.size());
 }
@@ -81,7 +86,8 @@ QByteArray TChiffreurAES128::GetVecteurInitialisation() {
 }
 
 void TChiffreurAES128::SetVecteurInitialisation(const QByteArray &AVecteur) {
-    if (AVecteur.size() != TailleBloc) Lever(ChiffreurAES128_RS_TailleVecteur_D, int32_t(AVecteur.size()));
+    if (AVecteur.size() != TailleBloc)
+        Lever(ChiffreurAES128_RS_TailleVecteur_D, int32_t(AVecteur.size()));
     std::memcpy(FVecteur.data(), AVecteur.constData(), FVecteur.size());
     FChainage = FVecteur;
 }
@@ -101,7 +107,8 @@ QByteArray TChiffreurAES128::Dechiffrer(const QByteArray &ADonnees, bool AFinal)
 QByteArray TChiffreurAES128::Traiter(const QByteArray &ADonnees, bool AFinal, bool AChiffrer) {
     const qsizetype taille = ADonnees.size();
     // Only the final encryption pads; a final decryption needs at least the padding block.
-    if ((!AChiffrer || !AFinal) && taille % TailleBloc != 0) Lever(ChiffreurAES128_RS_TailleDonnees_D, int32_t(taille));
+    if ((!AChiffrer || !AFinal) && taille % TailleBloc != 0)
+        Lever(ChiffreurAES128_RS_TailleDonnees_D, int32_t(taille));
     if (!AChiffrer && AFinal && taille == 0) Lever(ChiffreurAES128_RS_TailleDonnees_D, 0);
     if (taille > INT32_MAX - TailleBloc) Lever(ChiffreurAES128_RS_TailleDonnees_D, INT32_MAX);
     TSingletonCryptographieMS::GetContexte();
@@ -114,7 +121,8 @@ QByteArray TChiffreurAES128::Traiter(const QByteArray &ADonnees, bool AFinal, bo
     QByteArray sortie(taille + TailleBloc, Qt::Uninitialized);
     auto *s = reinterpret_cast<unsigned char *>(sortie.data());
     int ecrits = 0;
-    if (EVP_CipherUpdate(c.get(), s, &ecrits, reinterpret_cast<const unsigned char *>(ADonnees.constData()),
+    if (EVP_CipherUpdate(c.get(), s, &ecrits,
+                         reinterpret_cast<const unsigned char *>(ADonnees.constData()),
                          int(taille)) != 1)
         EchecOpenSSL("EVP_CipherUpdate");
     int fin = 0;
@@ -122,7 +130,8 @@ QByteArray TChiffreurAES128::Traiter(const QByteArray &ADonnees, bool AFinal, bo
         if (!AChiffrer) {
             ERR_clear_error();
             FChainage = FVecteur;
-            throw EExceptionChiffrement(ChargerChaineRessourceTraduite(ChiffreurAES128_RS_Remplissage));
+            throw EExceptionChiffrement(
+                ChargerChaineRessourceTraduite(ChiffreurAES128_RS_Remplissage));
         }
         EchecOpenSSL("EVP_CipherFinal_ex");
     }
@@ -132,7 +141,8 @@ QByteArray TChiffreurAES128::Traiter(const QByteArray &ADonnees, bool AFinal, bo
     } else if (taille > 0) {
         // The next part chains on the last cipher block.
         const QByteArray &chiffre = AChiffrer ? sortie : ADonnees;
-        std::memcpy(FChainage.data(), chiffre.constData() + chiffre.size() - TailleBloc, TailleBloc);
+        std::memcpy(FChainage.data(), chiffre.constData() + chiffre.size() - TailleBloc,
+                    TailleBloc);
     }
     return sortie;
 }

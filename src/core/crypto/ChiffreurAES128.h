@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/socle/Exceptions.h"
 #include "core/objets/ObjetInterfacable.h"
+#include "core/socle/Exceptions.h"
 
 #include <QByteArray>
 #include <QString>

@@ -7,7 +7,7 @@ TGUID TKvFactoryGUID::NouveauGUID() {
     uint8_t octets[16];
     OctetsAleatoires(octets, sizeof octets);
     TGUID g = TGUID::DepuisOctets(reinterpret_cast<const char *>(octets));
-    g.D3 = uint16_t((g.D3 & 0x0FFF) | 0x4000); // version 4: random
+    g.D3 = uint16_t((g.D3 & 0x0FFF) | 0x4000);  // version 4: random
     g.D4[0] = uint8_t((g.D4[0] & 0x3F) | 0x80); // the standard variant
     return g;
 }

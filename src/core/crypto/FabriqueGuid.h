@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/socle/ClasseFinalisable.h"
 #include "core/objets/Guid.h"
+#include "core/socle/ClasseFinalisable.h"
 
 #include <QString>
 

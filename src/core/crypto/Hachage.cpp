@@ -1,8 +1,8 @@
 #include "core/crypto/Hachage.h"
 
 #include "core/crypto/Hexa.h"
-#include "core/socle/Exceptions.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
 #include "core/socle/Format.h"
 
 #include <QBuffer>
@@ -13,8 +13,10 @@
 #include <openssl/evp.h>
 #include <openssl/provider.h>
 
-TAV_RESSOURCE(Hachage, RS_FournisseurIntrouvable_S, "Le fournisseur cryptographique \"%s\" n'a pas pu être chargé.")
-TAV_RESSOURCE(Hachage, RS_EchecHachage_DSS, "Échec de l'opération de hachage (%2:s, 0x%0:.8x) : %1:s")
+TAV_RESSOURCE(Hachage, RS_FournisseurIntrouvable_S,
+              "Le fournisseur cryptographique \"%s\" n'a pas pu être chargé.")
+TAV_RESSOURCE(Hachage, RS_EchecHachage_DSS,
+              "Échec de l'opération de hachage (%2:s, 0x%0:.8x) : %1:s")
 TAV_RESSOURCE(Hachage, RS_MauvaiseTaille, "La valeur de hachage n'a pas la taille attendue")
 
 namespace {
@@ -29,8 +31,9 @@ EVP_MD *GSHA256 = nullptr;
     char texte[256];
     ERR_error_string_n(code, texte, sizeof texte);
     ERR_clear_error();
-    throw Exception(Format(ChargerChaineRessourceTraduite(Hachage_RS_EchecHachage_DSS), uint32_t(code),
-                           QString::fromUtf8(texte), QString::fromLatin1(AOperation)));
+    throw Exception(Format(ChargerChaineRessourceTraduite(Hachage_RS_EchecHachage_DSS),
+                           uint32_t(code), QString::fromUtf8(texte),
+                           QString::fromLatin1(AOperation)));
 }
 
 void Verifier(int AResultat, const char *AOperation) {
@@ -63,7 +66,8 @@ void TerminerDigest(EVP_MD_CTX *AContexte, uint8_t *ADigest, uint32_t ATailleAtt
     unsigned char valeur[EVP_MAX_MD_SIZE];
     unsigned int taille = 0;
     Verifier(EVP_DigestFinal_ex(AContexte, valeur, &taille), "EVP_DigestFinal_ex");
-    if (taille != ATailleAttendue) throw Exception(ChargerChaineRessourceTraduite(Hachage_RS_MauvaiseTaille));
+    if (taille != ATailleAttendue)
+        throw Exception(ChargerChaineRessourceTraduite(Hachage_RS_MauvaiseTaille));
     std::copy(valeur, valeur + taille, ADigest);
 }
 } // namespace
@@ -102,13 +106,15 @@ void TSingletonCryptographieMS::Finaliser() {
 
 void InitialiserCrypto() { TSingletonCryptographieMS::Initialiser(); }
 
-void Hacher(uint32_t AAlgorithme, const void *ADonnees, size_t ALongueur, uint8_t *ADigest, uint32_t ATailleAttendue) {
+void Hacher(uint32_t AAlgorithme, const void *ADonnees, size_t ALongueur, uint8_t *ADigest,
+            uint32_t ATailleAttendue) {
     TContexteDigest c = CreerDigest(AAlgorithme);
     Verifier(EVP_DigestUpdate(c.get(), ADonnees, ALongueur), "EVP_DigestUpdate");
     TerminerDigest(c.get(), ADigest, ATailleAttendue);
 }
 
-void HacherFlux(uint32_t AAlgorithme, QIODevice &AFlux, uint8_t *ADigest, uint32_t ATailleAttendue) {
+void HacherFlux(uint32_t AAlgorithme, QIODevice &AFlux, uint8_t *ADigest,
+                uint32_t ATailleAttendue) {
     if (auto *memoire = qobject_cast<QBuffer *>(&AFlux)) {
         const QByteArray &d = memoire->data();
         Hacher(AAlgorithme, d.constData(), size_t(d.size()), ADigest, ATailleAttendue);
@@ -139,7 +145,9 @@ TDigestMD5 HacherMD5(const void *ADonnees, size_t ALongueur) {
     return r;
 }
 
-TDigestMD5 HacherMD5(const QByteArray &AOctets) { return HacherMD5(AOctets.constData(), size_t(AOctets.size())); }
+TDigestMD5 HacherMD5(const QByteArray &AOctets) {
+    return HacherMD5(AOctets.constData(), size_t(AOctets.size()));
+}
 
 TDigestMD5 HacherMD5(const QString &AChaine) { return HacherMD5(AChaine.toUtf8()); }
 
@@ -162,6 +170,10 @@ TDigestSHA256 HacherSHA256(QIODevice &AFlux) {
     return r;
 }
 
-QString MD5EnTexte(const TDigestMD5 &ADigest) { return BinVersHexa(ADigest.data(), int32_t(ADigest.size())); }
+QString MD5EnTexte(const TDigestMD5 &ADigest) {
+    return BinVersHexa(ADigest.data(), int32_t(ADigest.size()));
+}
 
-QString SHA256EnTexte(const TDigestSHA256 &ADigest) { return BinVersHexa(ADigest.data(), int32_t(ADigest.size())); }
+QString SHA256EnTexte(const TDigestSHA256 &ADigest) {
+    return BinVersHexa(ADigest.data(), int32_t(ADigest.size()));
+}

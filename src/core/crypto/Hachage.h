@@ -41,7 +41,8 @@ void InitialiserCrypto();
 // The digest of a block into ADigest, which must hold ATailleAttendue bytes. Failures of
 // the library raise "Échec de l'opération de hachage (%2:s, 0x%0:.8x) : %1:s"; a digest of
 // another size "La valeur de hachage n'a pas la taille attendue".
-void Hacher(uint32_t AAlgorithme, const void *ADonnees, size_t ALongueur, uint8_t *ADigest, uint32_t ATailleAttendue);
+void Hacher(uint32_t AAlgorithme, const void *ADonnees, size_t ALongueur, uint8_t *ADigest,
+            uint32_t ATailleAttendue);
 // A QBuffer is hashed over its whole memory; any other stream from its start in chunks of
 // 16 KB, its position left where it was.
 void HacherFlux(uint32_t AAlgorithme, QIODevice &AFlux, uint8_t *ADigest, uint32_t ATailleAttendue);

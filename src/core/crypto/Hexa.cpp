@@ -1,7 +1,7 @@
 #include "core/crypto/Hexa.h"
 
-#include "core/socle/Exceptions.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
 
 TAV_RESSOURCE(Hexa, RS_ValeurHexaIncorrecte, "Valeur héxadécimale incorrecte")
 

@@ -1,11 +1,11 @@
 #include "core/dates/Times.h"
 
-#include "core/socle/TracerModule.h"
-#include "core/socle/Exceptions.h"
 #include "core/socle/ChaineRessource.h"
-#include "core/texte/Chaine.h"
+#include "core/socle/Exceptions.h"
 #include "core/socle/Format.h"
 #include "core/socle/Locale.h"
+#include "core/socle/TracerModule.h"
+#include "core/texte/Chaine.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -46,7 +46,8 @@ bool LireHeure(const QString &ATexte, QChar ASeparateur, TDateTime &AHeure) {
     auto nombre = [&](int &AValeur) {
         const qsizetype debut = p;
         AValeur = 0;
-        while (p < n && EstChiffre(ATexte[p]) && p - debut < 9) AValeur = AValeur * 10 + ATexte[p++].digitValue();
+        while (p < n && EstChiffre(ATexte[p]) && p - debut < 9)
+            AValeur = AValeur * 10 + ATexte[p++].digitValue();
         return p > debut;
     };
     int heures = 0, minutes = 0, secondes = 0, ms = 0;
@@ -66,7 +67,8 @@ bool LireHeure(const QString &ATexte, QChar ASeparateur, TDateTime &AHeure) {
     }
     blancs();
     if (p != n || heures > 23 || minutes > 59 || secondes > 59 || ms > 999) return false;
-    AHeure = (heures * 3600000.0 + minutes * 60000.0 + secondes * 1000.0 + ms) / MillisecondesParJour;
+    AHeure =
+        (heures * 3600000.0 + minutes * 60000.0 + secondes * 1000.0 + ms) / MillisecondesParJour;
     return true;
 }
 
@@ -137,7 +139,9 @@ int32_t TCustomTime::DateTimeEnMinutes(TDateTime ADateHeure) {
     return h.Heures * 60 + h.Minutes;
 }
 
-QString TCustomTime::FormatHeure(TDateTime AHeure) { return HeureMinutes(AHeure, FSeparateurHeure); }
+QString TCustomTime::FormatHeure(TDateTime AHeure) {
+    return HeureMinutes(AHeure, FSeparateurHeure);
+}
 
 uint32_t TCustomTime::DifferenceDateTimeMS(TDateTime A, TDateTime B) {
     const THeure d = DecoderHeure(std::fabs(A - B));

@@ -1,7 +1,7 @@
 #include "core/dates/UtilitaireDate.h"
 
-#include "core/socle/Exceptions.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
 #include "core/socle/Locale.h"
 
 #include <QDate>
@@ -13,14 +13,17 @@ TAV_RESSOURCE(UtilitaireDate, RS_DateIncorrecte, "La valeur %1 n'est pas une dat
 
 QString TUtilitaireDate::GetFormatDateCourt(bool ANumerique, bool AAvecAnnee) {
     const QString separateur = ParametresLocale().SeparateurDate;
-    QString r = ANumerique ? QStringLiteral("dd") + separateur + QStringLiteral("mm") : QStringLiteral("dd mmm");
+    QString r = ANumerique ? QStringLiteral("dd") + separateur + QStringLiteral("mm")
+                           : QStringLiteral("dd mmm");
     if (AAvecAnnee) r += (ANumerique ? separateur : QStringLiteral(" ")) + QStringLiteral("yy");
     return r;
 }
 
 namespace {
 
-QString DeuxChiffres(int AValeur) { return QStringLiteral("%1").arg(AValeur, 2, 10, QLatin1Char('0')); }
+QString DeuxChiffres(int AValeur) {
+    return QStringLiteral("%1").arg(AValeur, 2, 10, QLatin1Char('0'));
+}
 
 QDate DateDuJour(TDateTime ADate) {
     // Days are counted from 1899-12-30; the day of a negative value is its integer part
@@ -63,21 +66,29 @@ QString FormaterDate(const QString &AFormat, TDateTime ADate) {
             continue;
         }
         qsizetype longueur = 1;
-        while (i + longueur < n && AFormat[i + longueur].toLower().unicode() == minuscule) ++longueur;
+        while (i + longueur < n && AFormat[i + longueur].toLower().unicode() == minuscule)
+            ++longueur;
         i += longueur;
         switch (minuscule) {
         case u'd':
-            if (longueur == 1) r += QString::number(date.day());
-            else if (longueur == 2) r += DeuxChiffres(date.day());
+            if (longueur == 1)
+                r += QString::number(date.day());
+            else if (longueur == 2)
+                r += DeuxChiffres(date.day());
             else {
-                const auto &noms = longueur == 3 ? parametres.NomsJoursCourts : parametres.NomsJoursLongs;
+                const auto &noms =
+                    longueur == 3 ? parametres.NomsJoursCourts : parametres.NomsJoursLongs;
                 r += noms[size_t(date.dayOfWeek() % 7)];
             }
             break;
         case u'm':
-            if (longueur == 1) r += QString::number(date.month());
-            else if (longueur == 2) r += DeuxChiffres(date.month());
-            else r += locale.monthName(date.month(), longueur == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
+            if (longueur == 1)
+                r += QString::number(date.month());
+            else if (longueur == 2)
+                r += DeuxChiffres(date.month());
+            else
+                r += locale.monthName(date.month(),
+                                      longueur == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
             break;
         default:
             r += longueur <= 2 ? DeuxChiffres(date.year() % 100)

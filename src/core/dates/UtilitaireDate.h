@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/socle/ClasseFinalisable.h"
 #include "core/dates/Times.h"
+#include "core/socle/ClasseFinalisable.h"
 
 #include <QString>
 

@@ -2,11 +2,11 @@
 
 #include "core/diagnostics/Debogueur.h"
 #include "core/diagnostics/PileAppels.h"
-#include "core/socle/Exceptions.h"
 #include "core/objets/MessageSimple.h"
 #include "core/objets/ThreadPrincipal.h"
 #include "core/options/OptionsLibrairies.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
 
 TAV_RESSOURCE(Assertions, RS_TitreAssertion, "Assertion développeur")
 TAV_RESSOURCE(Assertions, RS_TitreDebug, "DEBUG")
@@ -37,8 +37,7 @@ __attribute__((noinline)) void AssertionDeveloppeur(const QString &ATexte) {
             AfficherMessageSimple(true, texte,
                                   ChargerChaineRessourceTraduite(Assertions_RS_TitreAssertion),
                                   GenreErreur, BoutonMessageOK, nullptr, false, true, 0, false);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 __attribute__((noinline)) void ControleDebug(const QString &AMessage, bool ACondition,
@@ -51,6 +50,5 @@ __attribute__((noinline)) void ControleDebug(const QString &AMessage, bool ACond
                                   GenreErreur, BoutonMessageOK | BoutonMessageAnnuler, nullptr,
                                   false, true, 0, false) == ReponseMessageOK)
             PointArretDebogueur();
-    } catch (...) {
-    }
+    } catch (...) {}
 }

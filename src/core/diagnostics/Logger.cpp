@@ -2,9 +2,9 @@
 
 #include "core/diagnostics/Debogueur.h"
 #include "core/serialisation/Flux.h"
+#include "core/socle/Format.h"
 #include "core/texte/Conversions.h"
 #include "core/texte/FluxTexte.h"
-#include "core/socle/Format.h"
 
 #include <QBuffer>
 #include <QFileDevice>
@@ -58,9 +58,7 @@ void TUTF8StreamStorage::Effacer() {
     }
 }
 
-void TStockageSortieDebogueur::Flush() {
-    TraceDebogueur(FTexte);
-}
+void TStockageSortieDebogueur::Flush() { TraceDebogueur(FTexte); }
 
 void TStringListStorage::Effacer() {
     TStringStorage::Effacer();
@@ -90,37 +88,26 @@ TLogger &TLogger::ad(const QString &ATexte) {
     if (!FActif) return *this;
     if (!FLigneOuverte) {
         FLigneOuverte = true;
-        for (const QString &prefixe : FPrefixes)
-            FStorage->Ecrire(prefixe);
+        for (const QString &prefixe : FPrefixes) FStorage->Ecrire(prefixe);
     }
     FStorage->Ecrire(ATexte);
     return *this;
 }
 
-TLogger &TLogger::ad_(const QString &ATexte) {
-    return ad(ATexte + u' ');
-}
+TLogger &TLogger::ad_(const QString &ATexte) { return ad(ATexte + u' '); }
 
-TLogger &TLogger::ad_(int32_t AValeur) {
-    return ad_(QString::number(AValeur));
-}
+TLogger &TLogger::ad_(int32_t AValeur) { return ad_(QString::number(AValeur)); }
 
-TLogger &TLogger::ad_(uint32_t AValeur) {
-    return ad_(QString::number(AValeur));
-}
+TLogger &TLogger::ad_(uint32_t AValeur) { return ad_(QString::number(AValeur)); }
 
-TLogger &TLogger::ad_(double AValeur) {
-    return ad_(DoubleEnTexteLocale(AValeur));
-}
+TLogger &TLogger::ad_(double AValeur) { return ad_(DoubleEnTexteLocale(AValeur)); }
 
 void TLogger::TerminerLigne() {
     FLigneOuverte = false;
     FStorage->TerminerLigne();
 }
 
-TLogger &TLogger::adln() {
-    return adln(QString());
-}
+TLogger &TLogger::adln() { return adln(QString()); }
 
 TLogger &TLogger::adln(const QString &ATexte) {
     if (!FActif) return *this;
@@ -129,9 +116,7 @@ TLogger &TLogger::adln(const QString &ATexte) {
     return *this;
 }
 
-TLogger &TLogger::adln(int32_t AValeur) {
-    return adln(QString::number(AValeur));
-}
+TLogger &TLogger::adln(int32_t AValeur) { return adln(QString::number(AValeur)); }
 
 TLogger &TLogger::adfln(const QString &AFormat, const QVariantList &AArguments) {
     if (!FActif) return *this;
@@ -191,6 +176,4 @@ TNilLogger *TNilLogger::Create() {
     return instance;
 }
 
-TLogger *NilLogger() {
-    return TNilLogger::Create();
-}
+TLogger *NilLogger() { return TNilLogger::Create(); }

@@ -15,9 +15,7 @@ namespace {
 // Deep enough for any stack the program makes; frames past it are not shown.
 constexpr int ProfondeurMaximale = 256;
 
-QString Hexa(uintptr_t AValeur) {
-    return QStringLiteral("0x") + QString::number(AValeur, 16);
-}
+QString Hexa(uintptr_t AValeur) { return QStringLiteral("0x") + QString::number(AValeur, 16); }
 
 QString Demangler(const char *ANom) {
     int etat = 0;

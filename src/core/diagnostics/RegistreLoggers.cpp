@@ -52,8 +52,7 @@ public:
         QList<TLogger *> aLiberer;
         for (const TEntreeLogger &e : std::as_const(entrees))
             if (e.Proprietaire && !aLiberer.contains(e.Logger)) aLiberer.append(e.Logger);
-        for (TLogger *l : aLiberer)
-            l->Free();
+        for (TLogger *l : aLiberer) l->Free();
     }
 
 private:
@@ -92,6 +91,4 @@ void EnregistrerLogger(const QString &ANom, TLogger *ALogger, bool AProprietaire
     TRegistreLoggers::Placer(ANom, ALogger, AProprietaire);
 }
 
-void RetirerLogger(const QString &ANom) {
-    TRegistreLoggers::Placer(ANom, nullptr, false);
-}
+void RetirerLogger(const QString &ANom) { TRegistreLoggers::Placer(ANom, nullptr, false); }

@@ -20,21 +20,11 @@ void EnregistrerLogger(const QString &ANom, TLogger *ALogger, bool AProprietaire
 void RetirerLogger(const QString &ANom);
 
 // The names other units know these operations by.
-inline TLogger *ChercherLogger(const QString &ANom) {
-    return LoggerNomme(ANom);
-}
-inline TLogger *TrouverLogger(const QString &ANom) {
-    return LoggerNomme(ANom);
-}
-inline TLogger *LoggerDeNom(const QString &ANom) {
-    return LoggerNomme(ANom);
-}
+inline TLogger *ChercherLogger(const QString &ANom) { return LoggerNomme(ANom); }
+inline TLogger *TrouverLogger(const QString &ANom) { return LoggerNomme(ANom); }
+inline TLogger *LoggerDeNom(const QString &ANom) { return LoggerNomme(ANom); }
 inline void EnregistrerLoggerNomme(const QString &ANom, TLogger *ALogger) {
     EnregistrerLogger(ANom, ALogger, true);
 }
-inline void SupprimerLogger(const QString &ANom) {
-    RetirerLogger(ANom);
-}
-inline void SupprimerLoggerNomme(const QString &ANom) {
-    RetirerLogger(ANom);
-}
+inline void SupprimerLogger(const QString &ANom) { RetirerLogger(ANom); }
+inline void SupprimerLoggerNomme(const QString &ANom) { RetirerLogger(ANom); }

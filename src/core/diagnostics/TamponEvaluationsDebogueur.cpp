@@ -1,7 +1,7 @@
 #include "core/diagnostics/TamponEvaluationsDebogueur.h"
 
-#include "core/socle/Exceptions.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
 
 #include <QHash>
 #include <QMutex>
@@ -24,7 +24,8 @@ bool GDetruit = false;
 // Under the lock.
 TTampon &Tampon() {
     if (GDetruit)
-        throw Exception(ChargerChaineRessourceTraduite(TamponEvaluationsDebogueur_RS_TamponDetruit));
+        throw Exception(
+            ChargerChaineRessourceTraduite(TamponEvaluationsDebogueur_RS_TamponDetruit));
     if (!GTampon) {
         GTampon = new TTampon;
         TClasseFinalisable::EnregistrerClasse<TTamponEvaluationsDebogueur>();
@@ -48,7 +49,8 @@ QString TTamponEvaluationsDebogueur::GetEvaluation(int32_t ANumero) {
     const TTampon &t = Tampon();
     const auto it = t.Textes.constFind(ANumero);
     if (it == t.Textes.constEnd())
-        throw EListError(ChargerChaineRessourceTraduite(TamponEvaluationsDebogueur_RS_ElementIntrouvable));
+        throw EListError(
+            ChargerChaineRessourceTraduite(TamponEvaluationsDebogueur_RS_ElementIntrouvable));
     return it.value();
 }
 

@@ -1,11 +1,11 @@
 #include "core/diagnostics/Trace.h"
 
+#include "core/socle/ClasseFinalisable.h"
+#include "core/socle/Format.h"
 #include "core/systeme/Directory.h"
 #include "core/systeme/DossierSpecial.h"
 #include "core/systeme/DossiersXdg.h"
 #include "core/systeme/Path.h"
-#include "core/socle/ClasseFinalisable.h"
-#include "core/socle/Format.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -62,7 +62,9 @@ TCustomTraceur *TCustomTraceur::TraceurParDefaut(IDossierSpecial *ADossierSpecia
 
 void TCustomTraceur::LibererTraceurParDefaut() { delete std::exchange(GTraceurParDefaut, nullptr); }
 
-void TCustomTraceur::SetIndentation(int32_t AIndentation) { FIndentation = std::max(AIndentation, 0); }
+void TCustomTraceur::SetIndentation(int32_t AIndentation) {
+    FIndentation = std::max(AIndentation, 0);
+}
 
 void TCustomTraceur::SetTailleIndent(int32_t ATailleIndent) {
     FTailleIndent = std::clamp(ATailleIndent, 1, 8);
@@ -132,7 +134,8 @@ QString TracerChaine(TCustomTraceur *ATraceur, const QString &AChaine) {
     return ATraceur ? ATraceur->TracerChaine(AChaine) : QString();
 }
 
-QString TracerChaine(TCustomTraceur *ATraceur, const QString &AFormat, const QVariantList &AArguments) {
+QString TracerChaine(TCustomTraceur *ATraceur, const QString &AFormat,
+                     const QVariantList &AArguments) {
     return ATraceur ? ATraceur->TracerChaine(AFormat, AArguments) : QString();
 }
 
@@ -140,6 +143,7 @@ QString TracerFinParagraphe(TCustomTraceur *ATraceur, const QString &ATypeParagr
     return ATraceur ? ATraceur->TracerFinParagraphe(ATypeParagraphe) : QString();
 }
 
-QString TracerAttribut(TCustomTraceur *ATraceur, const QString &ANomAttribut, const QString &AValeur) {
+QString TracerAttribut(TCustomTraceur *ATraceur, const QString &ANomAttribut,
+                       const QString &AValeur) {
     return ATraceur ? ATraceur->TracerAttribut(ANomAttribut, AValeur) : QString();
 }

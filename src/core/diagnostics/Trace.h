@@ -30,7 +30,8 @@ public:
 
     // The operations answer the text written, empty when nothing was.
     // ATypeParagraphe is for the subclasses.
-    virtual QString TracerDebutParagraphe(const QString &ATypeParagraphe, const QString &ANomParagraphe);
+    virtual QString TracerDebutParagraphe(const QString &ATypeParagraphe,
+                                          const QString &ANomParagraphe);
     // Nothing is written for an empty text or an inactive tracer.
     virtual QString TracerChaine(const QString &AChaine);
     virtual QString TracerChaine(const QString &AFormat, const QVariantList &AArguments);
@@ -54,7 +55,9 @@ public:
     void SetAvecNumerosDeLigne(bool AAvec) { FAvecNumerosDeLigne = AAvec; }
     bool AvecDateEtHeure() const { return FAvecDateEtHeure; }
     void SetAvecDateEtHeure(bool AAvec) { FAvecDateEtHeure = AAvec; }
-    void SetOnTraceChangeEvent(TTraceChangeEvent AEvenement) { FOnTraceChangeEvent = std::move(AEvenement); }
+    void SetOnTraceChangeEvent(TTraceChangeEvent AEvenement) {
+        FOnTraceChangeEvent = std::move(AEvenement);
+    }
 
 private:
     static void LibererTraceurParDefaut();
@@ -73,7 +76,8 @@ private:
 class TTraceurTexte : public TCustomTraceur {
 public:
     using TCustomTraceur::TCustomTraceur;
-    QString TracerDebutParagraphe(const QString &ATypeParagraphe, const QString &ANomParagraphe) override;
+    QString TracerDebutParagraphe(const QString &ATypeParagraphe,
+                                  const QString &ANomParagraphe) override;
     QString TracerFinParagraphe(const QString &ATypeParagraphe) override;
 };
 
@@ -82,6 +86,8 @@ public:
 QString TracerDebutParagraphe(TCustomTraceur *ATraceur, const QString &ATypeParagraphe,
                               const QString &ANomParagraphe);
 QString TracerChaine(TCustomTraceur *ATraceur, const QString &AChaine);
-QString TracerChaine(TCustomTraceur *ATraceur, const QString &AFormat, const QVariantList &AArguments);
+QString TracerChaine(TCustomTraceur *ATraceur, const QString &AFormat,
+                     const QVariantList &AArguments);
 QString TracerFinParagraphe(TCustomTraceur *ATraceur, const QString &ATypeParagraphe);
-QString TracerAttribut(TCustomTraceur *ATraceur, const QString &ANomAttribut, const QString &AValeur);
+QString TracerAttribut(TCustomTraceur *ATraceur, const QString &ANomAttribut,
+                       const QString &AValeur);

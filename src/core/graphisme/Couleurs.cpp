@@ -1,10 +1,10 @@
 #include "core/graphisme/Couleurs.h"
 
-#include "core/socle/Exceptions.h"
 #include "core/socle/ChaineRessource.h"
-#include "core/texte/Chaine.h"
-#include "core/socle/Locale.h"
+#include "core/socle/Exceptions.h"
 #include "core/socle/Format.h"
+#include "core/socle/Locale.h"
+#include "core/texte/Chaine.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -69,7 +69,8 @@ int TeinteVersComposante(int AM1, int AM2, int ATeinte) {
     if (ATeinte > Echelle) ATeinte -= Echelle;
     if (ATeinte < Sixieme) return AM1 + ((AM2 - AM1) * ATeinte + Sixieme / 2) / Sixieme;
     if (ATeinte < DemiEchelle) return AM2;
-    if (ATeinte < TeinteGris) return AM1 + ((AM2 - AM1) * (TeinteGris - ATeinte) + Sixieme / 2) / Sixieme;
+    if (ATeinte < TeinteGris)
+        return AM1 + ((AM2 - AM1) * (TeinteGris - ATeinte) + Sixieme / 2) / Sixieme;
     return AM1;
 }
 

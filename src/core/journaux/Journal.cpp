@@ -1,12 +1,12 @@
 #include "core/journaux/Journal.h"
 
-#include "core/systeme/Directory.h"
-#include "core/systeme/Path.h"
-#include "core/socle/Exceptions.h"
+#include "core/dates/DateHeure.h"
 #include "core/serialisation/FormateurTexte.h"
 #include "core/socle/ChaineRessource.h"
-#include "core/dates/DateHeure.h"
+#include "core/socle/Exceptions.h"
 #include "core/socle/Format.h"
+#include "core/systeme/Directory.h"
+#include "core/systeme/Path.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +14,8 @@
 
 #include <algorithm>
 
-TAV_RESSOURCE(Journal, RS_ModeleRelatif_S, "Le modèle de fichier d'un journal doit être un chemin complet : \"%s\"")
+TAV_RESSOURCE(Journal, RS_ModeleRelatif_S,
+              "Le modèle de fichier d'un journal doit être un chemin complet : \"%s\"")
 
 namespace {
 
@@ -35,7 +36,8 @@ TCustomJournal::TCustomJournal(const QString &ANom, const QString &AModeleFichie
                                TypeTriFichiersJournal ATri, bool AActif, uint32_t ALimiteMo,
                                bool AAdministrable)
     : TObjetInterfacable(true), FNom(ANom), FTri(ATri), FLimiteMo(ALimiteMo), FActif(AActif),
-      FAdministrable(AAdministrable), FCache(std::make_unique<TCacheFormateurFichierTexte>(QString())) {
+      FAdministrable(AAdministrable),
+      FCache(std::make_unique<TCacheFormateurFichierTexte>(QString())) {
     // A relative folder would be the current folder's, wherever the program was started.
     if (!AModeleFichier.startsWith(u'/'))
         throw EArgumentException(

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/socle/ClasseFinalisable.h"
-#include "core/objets/ObjetInterfacable.h"
 #include "core/dates/Times.h"
+#include "core/objets/ObjetInterfacable.h"
+#include "core/socle/ClasseFinalisable.h"
 
 #include <QHash>
 #include <QString>
@@ -49,7 +49,9 @@ struct IAdministrationJournal : IInterface {
 // deleted beyond a size limit each time a period's file starts. Main thread as a rule; the
 // writing itself is serialised, and the file being written is locked against other
 // processes (a second writer of the same file loses its lines).
-class TCustomJournal : public TObjetInterfacable, public ICustomJournal, public IAdministrationJournal {
+class TCustomJournal : public TObjetInterfacable,
+                       public ICustomJournal,
+                       public IAdministrationJournal {
     TAV_INTERFACES(TCustomJournal, TObjetInterfacable, ICustomJournal, IAdministrationJournal)
 public:
     // AModeleFichier: a full path whose folder is the journal's folder and whose extension

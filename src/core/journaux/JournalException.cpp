@@ -1,9 +1,9 @@
 #include "core/journaux/JournalException.h"
 
-#include "core/systeme/DossierSpecial.h"
 #include "core/objets/DictionnaireExtensions.h"
-#include "core/socle/Exceptions.h"
 #include "core/objets/ThreadPrincipal.h"
+#include "core/socle/Exceptions.h"
+#include "core/systeme/DossierSpecial.h"
 
 void JournaliserException(const QString &AContexte, const QString &AMessage) {
     if (!EstThreadPrincipal()) return;

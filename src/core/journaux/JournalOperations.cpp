@@ -1,11 +1,10 @@
 #include "core/journaux/JournalOperations.h"
 
+#include "core/dates/DateHeure.h"
+#include "core/socle/Exceptions.h"
 #include "core/systeme/Directory.h"
 #include "core/systeme/VerrouFichier.h"
-#include "core/socle/Exceptions.h"
-#include "core/dates/DateHeure.h"
 #include "core/xml/DomXml.h"
-
 
 namespace {
 
@@ -18,7 +17,8 @@ QString TexteXml(const QString &ATexte) {
     QString r = ATexte;
     for (qsizetype i = 0; i < r.size(); ++i) {
         const char16_t c = r[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < r.size() && QChar::isLowSurrogate(r[i + 1].unicode())) {
+        if (QChar::isHighSurrogate(c) && i + 1 < r.size() &&
+            QChar::isLowSurrogate(r[i + 1].unicode())) {
             ++i;
             continue;
         }
@@ -31,8 +31,8 @@ QString TexteXml(const QString &ATexte) {
 
 bool CategorieRetenue(const TPtr<IElementXml> &AEvenement, const QStringList &AFiltre) {
     if (AFiltre.isEmpty()) return true;
-    const QStringList categories =
-        AEvenement->getAttribute(QStringLiteral("CATEGORIE")).split(SeparateurCategories, Qt::SkipEmptyParts);
+    const QStringList categories = AEvenement->getAttribute(QStringLiteral("CATEGORIE"))
+                                       .split(SeparateurCategories, Qt::SkipEmptyParts);
     for (const QString &c : categories)
         if (AFiltre.contains(c)) return true;
     return false;
@@ -41,7 +41,8 @@ bool CategorieRetenue(const TPtr<IElementXml> &AEvenement, const QStringList &AF
 TPtr<INoeudXml> CreerDocumentVide(const TPtr<IDocumentXml> &ADocument) {
     ADocument->appendChild(ADocument->createProcessingInstruction(
         QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
-    const TPtr<INoeudXml> racine = ADocument->appendChild(ADocument->createElement(QStringLiteral("ROOT")));
+    const TPtr<INoeudXml> racine =
+        ADocument->appendChild(ADocument->createElement(QStringLiteral("ROOT")));
     return racine->appendChild(ADocument->createElement(QStringLiteral("EVENTS")));
 }
 
@@ -49,7 +50,8 @@ TPtr<INoeudXml> CreerDocumentVide(const TPtr<IDocumentXml> &ADocument) {
 
 TJournalOperations::TJournalOperations(const QString &ANom, const QString &ADossier,
                                        uint32_t ALimiteMo, bool AAdministrable)
-    : TCustomJournal(ANom, (ADossier.endsWith(u'/') ? ADossier : ADossier + u'/') + ExtensionFichier,
+    : TCustomJournal(ANom,
+                     (ADossier.endsWith(u'/') ? ADossier : ADossier + u'/') + ExtensionFichier,
                      tfjNumero, true, ALimiteMo, AAdministrable) {}
 
 QString TJournalOperations::NomFichierNumero(int64_t ANumero) {
@@ -73,7 +75,8 @@ int64_t TJournalOperations::NumeroCourant() {
     const QStringList fichiers = GetListeFichiers();
     if (fichiers.isEmpty()) return 0;
     const QString nom = fichiers.last().mid(Dossier().size());
-    return nom.mid(PrefixeFichier.size(), nom.size() - PrefixeFichier.size() - ExtensionFichier.size())
+    return nom
+        .mid(PrefixeFichier.size(), nom.size() - PrefixeFichier.size() - ExtensionFichier.size())
         .toLongLong();
 }
 
@@ -110,8 +113,8 @@ void TJournalOperations::Ajouter(const QStringList &ACategories, int32_t AStatut
         if (document->load(Dossier() + NomFichierNumero(numero)))
             evenements = document->selectSingleNode(QStringLiteral("/ROOT/EVENTS"));
         // A full file, or one that does not read (left as it is), passes to the next number.
-        if (!evenements ||
-            evenements->selectNodes(QStringLiteral("EVENT"))->length() >= EvenementsParFichierJournal) {
+        if (!evenements || evenements->selectNodes(QStringLiteral("EVENT"))->length() >=
+                               EvenementsParFichierJournal) {
             evenements = nullptr;
             ++numero;
         }
@@ -159,7 +162,9 @@ void TJournalOperations::LireEvenements(TPtr<IDocumentXml> &ADocument,
         }
         const bool suivant = ABloc >= 0 && ABloc + 1 < nombre;
         const TPtr<INoeudXml> racine(document->documentElement().get());
-        racine->appendChild(TPtr<INoeudXml>(document->createElement(QStringLiteral("JOURNALSUIVANT")).get()))
+        racine
+            ->appendChild(
+                TPtr<INoeudXml>(document->createElement(QStringLiteral("JOURNALSUIVANT")).get()))
             ->setTextContent(suivant ? QStringLiteral("true") : QStringLiteral("false"));
         ADocument = document;
     } catch (...) {

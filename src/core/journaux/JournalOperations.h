@@ -47,7 +47,8 @@ constexpr int32_t EvenementsParFichierJournal = 500;
 class TJournalOperations : public TCustomJournal,
                            public IAdminJournalEvenement,
                            public ISourceJournalEvenements {
-    TAV_INTERFACES(TJournalOperations, TCustomJournal, IAdminJournalEvenement, ISourceJournalEvenements)
+    TAV_INTERFACES(TJournalOperations, TCustomJournal, IAdminJournalEvenement,
+                   ISourceJournalEvenements)
 public:
     // Active; ALimiteMo in mebibytes, 0 for none.
     TJournalOperations(const QString &ANom, const QString &ADossier, uint32_t ALimiteMo,

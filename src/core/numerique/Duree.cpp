@@ -1,7 +1,7 @@
 #include "core/numerique/Duree.h"
 
-#include "core/numerique/Mathematique.h"
 #include "core/comparaisons/OrdreDoubles.h"
+#include "core/numerique/Mathematique.h"
 #include "core/socle/Exceptions.h"
 
 #include <cmath>
@@ -28,11 +28,16 @@ double DureeVersBlocsCentiemes(double AJours) {
     const double q = std::floor(v / 12);
     const double r = v - 12 * q;
     double m;
-    if (r < 3) m = r;
-    else if (r < 4) m = 5 * r - 12;
-    else if (r < 8) m = r + 4;
-    else if (r < 9) m = 5 * r - 28;
-    else m = r + 8;
+    if (r < 3)
+        m = r;
+    else if (r < 4)
+        m = 5 * r - 12;
+    else if (r < 8)
+        m = r + 4;
+    else if (r < 9)
+        m = 5 * r - 28;
+    else
+        m = r + 8;
     return (m + 20 * q) / 9600;
 }
 
@@ -45,11 +50,16 @@ double QuartsDeCentiemesVersDuree(double AQuarts) {
     const double q = std::floor(AQuarts / 20);
     const double r = AQuarts - 20 * q;
     double inverse;
-    if (r < 3) inverse = r;
-    else if (r < 8) inverse = (r + 12) / 5;
-    else if (r < 12) inverse = r - 4;
-    else if (r < 17) inverse = (r + 28) / 5;
-    else inverse = r - 8;
+    if (r < 3)
+        inverse = r;
+    else if (r < 8)
+        inverse = (r + 12) / 5;
+    else if (r < 12)
+        inverse = r - 4;
+    else if (r < 17)
+        inverse = (r + 28) / 5;
+    else
+        inverse = r - 8;
     return (inverse + 12 * q) / 5760;
 }
 
@@ -95,5 +105,6 @@ bool TypeDuree::EstPlusInfinie() const { return std::isinf(Valeur) && Valeur > 0
 
 QString MillisecondesEnTexteHMS(uint32_t AMillisecondes) {
     const uint32_t secondes = AMillisecondes / 1000;
-    return QString::asprintf("%.2u:%.2u:%.2u", secondes / 3600, (secondes / 60) % 60, secondes % 60);
+    return QString::asprintf("%.2u:%.2u:%.2u", secondes / 3600, (secondes / 60) % 60,
+                             secondes % 60);
 }

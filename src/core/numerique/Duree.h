@@ -49,7 +49,9 @@ inline bool EstDureePlusInfinie(TypeDuree ADuree) { return ADuree.EstPlusInfinie
 // Beyond the tolerance.
 inline bool EstDureeNegative(TypeDuree ADuree) { return ADuree.EstNegative(); }
 inline bool EstDureePositive(TypeDuree ADuree) { return ADuree.EstPositive(); }
-inline int32_t DureeEnUnites(TypeDuree ADuree, uint32_t AUnites) { return ADuree.DureeEnUnites(AUnites); }
+inline int32_t DureeEnUnites(TypeDuree ADuree, uint32_t AUnites) {
+    return ADuree.DureeEnUnites(AUnites);
+}
 inline void AffecterDureeEnUnites(TypeDuree &ADuree, int32_t AValeur, uint32_t AUnites) {
     ADuree.AffecterDureeEnUnites(AUnites, AValeur);
 }
@@ -64,11 +66,17 @@ double BlocsCentiemesVersDuree(double AJours);
 double HeuresCentiemesVersDuree(double AHeures);
 
 // Whole minutes to hundredths of an hour and back, by the same mapping.
-inline TypeDuree DureeEnHeuresEtCentiemes(TypeDuree ADuree) { return {DureeVersBlocsCentiemes(ADuree.Valeur)}; }
-inline TypeDuree DureeDepuisHeuresEtCentiemes(TypeDuree ADuree) { return {BlocsCentiemesVersDuree(ADuree.Valeur)}; }
+inline TypeDuree DureeEnHeuresEtCentiemes(TypeDuree ADuree) {
+    return {DureeVersBlocsCentiemes(ADuree.Valeur)};
+}
+inline TypeDuree DureeDepuisHeuresEtCentiemes(TypeDuree ADuree) {
+    return {BlocsCentiemesVersDuree(ADuree.Valeur)};
+}
 inline int32_t DureeEnCentiemesDHeure(TypeDuree ADuree) { return ADuree.DureeEnCentiemes(); }
 // floor(ADuree / ADiviseur), saturated; 2147483647 when the divisor is 0.
-inline int32_t NombreEntierDeDurees(TypeDuree ADuree, TypeDuree ADiviseur) { return ADuree.NombreDeFois(ADiviseur); }
+inline int32_t NombreEntierDeDurees(TypeDuree ADuree, TypeDuree ADiviseur) {
+    return ADuree.NombreDeFois(ADiviseur);
+}
 
 // "hh:mm:ss"; the hours are not limited to 24.
 QString MillisecondesEnTexteHMS(uint32_t AMillisecondes);

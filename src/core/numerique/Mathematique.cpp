@@ -12,7 +12,8 @@
 #include <zlib.h>
 
 bool TMethodesMathematique::IncrementerSansDebordement(int32_t &AValeur, int32_t AIncrement) {
-    if (AValeur == EntierPlusInfini || AValeur == EntierMoinsInfini) return AValeur == EntierMoinsInfini;
+    if (AValeur == EntierPlusInfini || AValeur == EntierMoinsInfini)
+        return AValeur == EntierMoinsInfini;
     if (AIncrement == EntierPlusInfini || AIncrement == EntierMoinsInfini) {
         AValeur = AIncrement;
         return AValeur == EntierMoinsInfini;
@@ -64,7 +65,8 @@ struct TTableCrc16 {
     constexpr TTableCrc16() : Valeurs() {
         for (int i = 0; i < 256; ++i) {
             uint16_t c = uint16_t(i);
-            for (int b = 0; b < 8; ++b) c = (c & 1) ? uint16_t((c >> 1) ^ 0xA001) : uint16_t(c >> 1);
+            for (int b = 0; b < 8; ++b)
+                c = (c & 1) ? uint16_t((c >> 1) ^ 0xA001) : uint16_t(c >> 1);
             Valeurs[i] = c;
         }
     }
@@ -75,7 +77,8 @@ constexpr TTableCrc16 TableCrc16;
 uint16_t TMethodesMathematique::Crc16(const void *ATampon, size_t ALongueur) {
     const auto *p = static_cast<const uint8_t *>(ATampon);
     uint16_t crc = 0;
-    for (size_t i = 0; i < ALongueur; ++i) crc = uint16_t((crc >> 8) ^ TableCrc16.Valeurs[(crc ^ p[i]) & 0xFF]);
+    for (size_t i = 0; i < ALongueur; ++i)
+        crc = uint16_t((crc >> 8) ^ TableCrc16.Valeurs[(crc ^ p[i]) & 0xFF]);
     return crc;
 }
 

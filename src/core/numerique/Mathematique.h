@@ -35,8 +35,7 @@ public:
     // Number of bits set.
     static uint32_t CompterElements(const void *ATampon, size_t ALongueur);
 
-    template <class T>
-    static void Permuter(T &A, T &B) noexcept(noexcept(std::swap(A, B))) {
+    template <class T> static void Permuter(T &A, T &B) noexcept(noexcept(std::swap(A, B))) {
         std::swap(A, B);
     }
 

@@ -32,8 +32,7 @@ int32_t LongueurRunMinimale(int32_t AN);
 // buffer inside the sort's own state; larger ones a heap buffer freed on every exit. When
 // the comparison raises, every element is still in the array (in an unspecified order).
 // The comparison takes two elements and answers a negative, zero or positive integer.
-template <class T>
-class TMergeSort {
+template <class T> class TMergeSort {
 public:
     template <class C>
     static void SortRange(std::span<T> AElements, int32_t ALow, int32_t AHigh, C &&AComparaison) {
@@ -43,8 +42,7 @@ public:
     }
 
 private:
-    template <class C>
-    class TEtat {
+    template <class C> class TEtat {
     public:
         TEtat(T *ATableau, C &AComparaison) : FA(ATableau), FComparaison(AComparaison) {}
         TEtat(const TEtat &) = delete;
@@ -103,8 +101,10 @@ private:
                 int32_t gauche = ALow, droite = ADebut;
                 while (gauche < droite) {
                     const int32_t milieu = int32_t((uint32_t(gauche) + uint32_t(droite)) >> 1);
-                    if (Comparer(FA[ADebut], FA[milieu]) < 0) droite = milieu;
-                    else gauche = milieu + 1;
+                    if (Comparer(FA[ADebut], FA[milieu]) < 0)
+                        droite = milieu;
+                    else
+                        gauche = milieu + 1;
                 }
                 if (gauche == ADebut) continue;
                 T pivot = std::move(FA[ADebut]);
@@ -152,8 +152,10 @@ private:
             if (len1 == 0) return;
             len2 = GallopGauche(FA[base1 + len1 - 1], FA, base2, len2, len2 - 1);
             if (len2 == 0) return;
-            if (len1 <= len2) FusionBasse(base1, len1, base2, len2);
-            else FusionHaute(base1, len1, base2, len2);
+            if (len1 <= len2)
+                FusionBasse(base1, len1, base2, len2);
+            else
+                FusionHaute(base1, len1, base2, len2);
         }
 
         static int32_t Suivant(int32_t AOfs, int32_t AMax) {
@@ -161,7 +163,8 @@ private:
         }
 
         // The leftmost place of AKey in [ABase, ABase + ALongueur), before equal elements.
-        int32_t GallopGauche(const T &AKey, const T *ATab, int32_t ABase, int32_t ALongueur, int32_t AHint) {
+        int32_t GallopGauche(const T &AKey, const T *ATab, int32_t ABase, int32_t ALongueur,
+                             int32_t AHint) {
             int32_t dernier = 0, ofs = 1;
             if (Comparer(AKey, ATab[ABase + AHint]) > 0) {
                 const int32_t maxOfs = ALongueur - AHint;
@@ -186,14 +189,17 @@ private:
             ++dernier;
             while (dernier < ofs) {
                 const int32_t m = dernier + ((ofs - dernier) >> 1);
-                if (Comparer(AKey, ATab[ABase + m]) > 0) dernier = m + 1;
-                else ofs = m;
+                if (Comparer(AKey, ATab[ABase + m]) > 0)
+                    dernier = m + 1;
+                else
+                    ofs = m;
             }
             return ofs;
         }
 
         // The rightmost place of AKey, after equal elements.
-        int32_t GallopDroite(const T &AKey, const T *ATab, int32_t ABase, int32_t ALongueur, int32_t AHint) {
+        int32_t GallopDroite(const T &AKey, const T *ATab, int32_t ABase, int32_t ALongueur,
+                             int32_t AHint) {
             int32_t dernier = 0, ofs = 1;
             if (Comparer(AKey, ATab[ABase + AHint]) < 0) {
                 const int32_t maxOfs = AHint + 1;
@@ -218,8 +224,10 @@ private:
             ++dernier;
             while (dernier < ofs) {
                 const int32_t m = dernier + ((ofs - dernier) >> 1);
-                if (Comparer(AKey, ATab[ABase + m]) < 0) ofs = m;
-                else dernier = m + 1;
+                if (Comparer(AKey, ATab[ABase + m]) < 0)
+                    ofs = m;
+                else
+                    dernier = m + 1;
             }
             return ofs;
         }
@@ -244,9 +252,9 @@ private:
         struct TGardeTampon {
             T *Tampon;
             int32_t Nombre;
-            T *&Reste;      // first element still in the buffer
-            int32_t &Long;  // how many are left
-            T *&Trou;       // where they belong in the array
+            T *&Reste;     // first element still in the buffer
+            int32_t &Long; // how many are left
+            T *&Trou;      // where they belong in the array
             ~TGardeTampon() {
                 if (Long > 0) std::move(Reste, Reste + Long, Trou);
                 std::destroy(Tampon, Tampon + Nombre);
@@ -279,12 +287,18 @@ private:
                         *dest++ = std::move(*c2++);
                         ++count2;
                         count1 = 0;
-                        if (--len2 == 0) { fin = true; break; }
+                        if (--len2 == 0) {
+                            fin = true;
+                            break;
+                        }
                     } else {
                         *dest++ = std::move(*c1++);
                         ++count1;
                         count2 = 0;
-                        if (--len1 == 1) { fin = true; break; }
+                        if (--len1 == 1) {
+                            fin = true;
+                            break;
+                        }
                     }
                 } while ((count1 | count2) < minGallop);
                 if (fin) break;
@@ -294,21 +308,34 @@ private:
                         dest = std::move(c1, c1 + count1, dest);
                         c1 += count1;
                         len1 -= count1;
-                        if (len1 <= 1) { fin = true; break; }
+                        if (len1 <= 1) {
+                            fin = true;
+                            break;
+                        }
                     }
                     *dest++ = std::move(*c2++);
-                    if (--len2 == 0) { fin = true; break; }
+                    if (--len2 == 0) {
+                        fin = true;
+                        break;
+                    }
                     count2 = GallopGauche(*c1, c2, 0, len2, 0);
                     if (count2 != 0) {
                         dest = std::move(c2, c2 + count2, dest);
                         c2 += count2;
                         len2 -= count2;
-                        if (len2 == 0) { fin = true; break; }
+                        if (len2 == 0) {
+                            fin = true;
+                            break;
+                        }
                     }
                     *dest++ = std::move(*c1++);
-                    if (--len1 == 1) { fin = true; break; }
+                    if (--len1 == 1) {
+                        fin = true;
+                        break;
+                    }
                     --minGallop;
-                } while (count1 >= DetailMergeSort::MinGallop || count2 >= DetailMergeSort::MinGallop);
+                } while (count1 >= DetailMergeSort::MinGallop ||
+                         count2 >= DetailMergeSort::MinGallop);
                 if (fin) break;
                 if (minGallop < 0) minGallop = 0;
                 minGallop += 2;
@@ -362,12 +389,18 @@ private:
                         *dest-- = std::move(*c1--);
                         ++count1;
                         count2 = 0;
-                        if (--len1 == 0) { fin = true; break; }
+                        if (--len1 == 0) {
+                            fin = true;
+                            break;
+                        }
                     } else {
                         *dest-- = std::move(*c2--);
                         ++count2;
                         count1 = 0;
-                        if (--len2 == 1) { fin = true; break; }
+                        if (--len2 == 1) {
+                            fin = true;
+                            break;
+                        }
                     }
                 } while ((count1 | count2) < minGallop);
                 if (fin) break;
@@ -378,22 +411,35 @@ private:
                         c1 -= count1;
                         len1 -= count1;
                         std::move_backward(c1 + 1, c1 + 1 + count1, dest + 1 + count1);
-                        if (len1 == 0) { fin = true; break; }
+                        if (len1 == 0) {
+                            fin = true;
+                            break;
+                        }
                     }
                     *dest-- = std::move(*c2--);
-                    if (--len2 == 1) { fin = true; break; }
+                    if (--len2 == 1) {
+                        fin = true;
+                        break;
+                    }
                     count2 = len2 - GallopGauche(*c1, tmp, 0, len2, len2 - 1);
                     if (count2 != 0) {
                         dest -= count2;
                         c2 -= count2;
                         len2 -= count2;
                         std::move(c2 + 1, c2 + 1 + count2, dest + 1);
-                        if (len2 <= 1) { fin = true; break; }
+                        if (len2 <= 1) {
+                            fin = true;
+                            break;
+                        }
                     }
                     *dest-- = std::move(*c1--);
-                    if (--len1 == 0) { fin = true; break; }
+                    if (--len1 == 0) {
+                        fin = true;
+                        break;
+                    }
                     --minGallop;
-                } while (count1 >= DetailMergeSort::MinGallop || count2 >= DetailMergeSort::MinGallop);
+                } while (count1 >= DetailMergeSort::MinGallop ||
+                         count2 >= DetailMergeSort::MinGallop);
                 if (fin) break;
                 if (minGallop < 0) minGallop = 0;
                 minGallop += 2;

@@ -30,9 +30,11 @@ void *TAllocateurParBloc::Allouer() {
         std::memcpy(&FLibres, element, sizeof(void *));
     } else {
         if (FRestants == 0) {
-            const std::size_t taille = TailleEntete + std::size_t(FTailleBlocSuivant) * FTailleElement;
+            const std::size_t taille =
+                TailleEntete + std::size_t(FTailleBlocSuivant) * FTailleElement;
             auto *memoire = static_cast<std::byte *>(::operator new(taille, AlignementBloc));
-            auto *bloc = ::new (memoire) TBloc{memoire + TailleEntete, FTailleBlocSuivant, FPremierBloc};
+            auto *bloc =
+                ::new (memoire) TBloc{memoire + TailleEntete, FTailleBlocSuivant, FPremierBloc};
             FPremierBloc = bloc;
             FPosition = bloc->PremierElement;
             FRestants = FTailleBlocSuivant;

@@ -37,11 +37,11 @@ protected:
     void ReserverPointeurRetour();
     bool PointeurRetourPose(const void *AElement) const;
     // Calls AVisiter on every item ever handed out from the blocks (live or returned).
-    template <class F>
-    void PourChaqueElementUtilise(F AVisiter) const {
+    template <class F> void PourChaqueElementUtilise(F AVisiter) const {
         for (TBloc *b = FPremierBloc; b; b = b->Suivant) {
-            std::byte *fin = b == FPremierBloc ? FPosition
-                                               : b->PremierElement + std::size_t(b->Nombre) * FTailleElement;
+            std::byte *fin = b == FPremierBloc
+                                 ? FPosition
+                                 : b->PremierElement + std::size_t(b->Nombre) * FTailleElement;
             for (std::byte *p = b->PremierElement; p < fin; p += FTailleElement) AVisiter(p);
         }
     }
@@ -66,8 +66,7 @@ struct TDescriptionObjetBrut {
     // The object's destructor has work to do (strings, references and the like).
     bool ABesoinFinalisation;
 
-    template <class T>
-    static TDescriptionObjetBrut De() {
+    template <class T> static TDescriptionObjetBrut De() {
         // Items sit at multiples of 8 bytes.
         static_assert(alignof(T) <= 8, "alignement trop grand pour un allocateur par bloc");
         return {uint32_t(sizeof(T)), [](void *p) { ::new (p) T(); },

@@ -36,20 +36,19 @@ private:
 using TClass = const TMetaClasse *;
 
 namespace DetailClasse {
-template <class C>
-TMetaClasse::TFabrique Fabrique();
+template <class C> TMetaClasse::TFabrique Fabrique();
 } // namespace DetailClasse
 
 // Declares the class reference of CLASSE (named NOM), whose parent is PARENT.
-#define TAV_CLASSE_NOMMEE(CLASSE, PARENT, NOM)                                              \
-public:                                                                                      \
-    static TClass ClassType() {                                                              \
-        static const TMetaClasse c(u"" NOM, PARENT::ClassType(),                             \
-                                   ::DetailClasse::Fabrique<CLASSE>());                      \
-        return &c;                                                                           \
-    }                                                                                        \
-    TClass ClasseObjet() const override { return ClassType(); }                              \
-                                                                                             \
+#define TAV_CLASSE_NOMMEE(CLASSE, PARENT, NOM)                                                     \
+public:                                                                                            \
+    static TClass ClassType() {                                                                    \
+        static const TMetaClasse c(u"" NOM, PARENT::ClassType(),                                   \
+                                   ::DetailClasse::Fabrique<CLASSE>());                            \
+        return &c;                                                                                 \
+    }                                                                                              \
+    TClass ClasseObjet() const override { return ClassType(); }                                    \
+                                                                                                   \
 private:
 
 #define TAV_CLASSE(CLASSE, PARENT) TAV_CLASSE_NOMMEE(CLASSE, PARENT, #CLASSE)

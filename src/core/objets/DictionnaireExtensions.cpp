@@ -21,8 +21,7 @@ void TDictionnaireExtensions::Vider() {
 void TDictionnaireExtensions::AjouterExtension(const TGUID &AGuid,
                                                const TPtr<IInterface> &AExtension) {
     if (!AExtension) return;
-    if (FMap.contains(AGuid))
-        LeverDoublonsNonAutorises();
+    if (FMap.contains(AGuid)) LeverDoublonsNonAutorises();
     FMap.insert(AGuid, AExtension);
 }
 
@@ -82,6 +81,4 @@ void TSingletonDictionnaireExtensions::SupprimerExtension(const TGUID &AGuid) {
     GetDictionnaireExtensions().SupprimerExtension(AGuid);
 }
 
-void TSingletonDictionnaireExtensions::Finaliser() {
-    delete std::exchange(FDictionnaire, nullptr);
-}
+void TSingletonDictionnaireExtensions::Finaliser() { delete std::exchange(FDictionnaire, nullptr); }

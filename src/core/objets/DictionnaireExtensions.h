@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/objets/Interface.h"
 #include "core/socle/ClasseFinalisable.h"
 #include "core/socle/Exceptions.h"
-#include "core/objets/Interface.h"
 
 #include <QHash>
 #include <QList>
@@ -46,8 +46,7 @@ public:
     static bool TryGet(const TDictionnaireExtensions &ADictionnaire, TPtr<I> &AResultat) {
         return ADictionnaire.TryGetNonType(I::IID, AResultat.AdresseSortie());
     }
-    template <class I>
-    static TPtr<I> Get(const TDictionnaireExtensions &ADictionnaire) {
+    template <class I> static TPtr<I> Get(const TDictionnaireExtensions &ADictionnaire) {
         TPtr<I> r;
         ADictionnaire.GetNonType(I::IID, r.AdresseSortie());
         return r;
@@ -64,12 +63,10 @@ public:
     static void AjouterExtensions(const QList<TGUID> &AGuids, const TPtr<IInterface> &AExtension);
     static void SupprimerExtension(const TGUID &AGuid);
 
-    template <class I>
-    static bool TryGetExtension(TPtr<I> &AResultat) {
+    template <class I> static bool TryGetExtension(TPtr<I> &AResultat) {
         return GetDictionnaireExtensions().TryGetNonType(I::IID, AResultat.AdresseSortie());
     }
-    template <class I>
-    static TPtr<I> GetExtension() {
+    template <class I> static TPtr<I> GetExtension() {
         return TAccesseurDictionnaireExtensions::Get<I>(GetDictionnaireExtensions());
     }
 
@@ -80,12 +77,10 @@ private:
 };
 
 // How every module reaches a service registered in the process-wide dictionary.
-template <class I>
-TPtr<I> GetExtension() {
+template <class I> TPtr<I> GetExtension() {
     return TSingletonDictionnaireExtensions::GetExtension<I>();
 }
 
-template <class I>
-bool TryGetExtension(TPtr<I> &AResultat) {
+template <class I> bool TryGetExtension(TPtr<I> &AResultat) {
     return TSingletonDictionnaireExtensions::TryGetExtension<I>(AResultat);
 }

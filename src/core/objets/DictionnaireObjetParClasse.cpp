@@ -19,8 +19,7 @@ TDictionnaireObjetParClasse::~TDictionnaireObjetParClasse() {
 
 void TDictionnaireObjetParClasse::EnregistrerObjet(TClass AClasse, TObjetInterfacable *AObjet,
                                                    bool APossede) {
-    if (FObjets.contains(AClasse))
-        LeverDoublonsNonAutorises();
+    if (FObjets.contains(AClasse)) LeverDoublonsNonAutorises();
     FObjets.insert(AClasse, AObjet);
     if (APossede) FPossedees.append(AClasse);
 }
@@ -34,8 +33,8 @@ TObjetInterfacable *TDictionnaireObjetParClasse::PrmGet(TClass AClasse, bool ATo
     const auto it = FObjets.constFind(AClasse);
     if (it != FObjets.constEnd()) return it.value();
     if (!FTolererAbsence && !ATolerer)
-        throw Exception(Format(
-            ChargerChaineRessourceTraduite(DictionnaireObjetParClasse_RS_ClasseNonRecensee),
-            AClasse ? AClasse->ClassName() : QString()));
+        throw Exception(
+            Format(ChargerChaineRessourceTraduite(DictionnaireObjetParClasse_RS_ClasseNonRecensee),
+                   AClasse ? AClasse->ClassName() : QString()));
     return nullptr;
 }

@@ -24,8 +24,7 @@ public:
     // the dictionary or the call tolerates it, in which case the answer is empty.
     TObjetInterfacable *PrmGet(TClass AClasse, bool ATolerer) const;
 
-    template <class T>
-    T *Get(bool ATolerer = false) const {
+    template <class T> T *Get(bool ATolerer = false) const {
         return static_cast<T *>(PrmGet(T::ClassType(), ATolerer));
     }
 

@@ -30,10 +30,14 @@ bool TGUID::DepuisTexte(const QString &ATexte, TGUID &AGuid) {
         for (int i = 0; i < n; ++i) {
             const char16_t c = t[pos + i].unicode();
             uint32_t d;
-            if (c >= u'0' && c <= u'9') d = c - u'0';
-            else if (c >= u'a' && c <= u'f') d = c - u'a' + 10;
-            else if (c >= u'A' && c <= u'F') d = c - u'A' + 10;
-            else return false;
+            if (c >= u'0' && c <= u'9')
+                d = c - u'0';
+            else if (c >= u'a' && c <= u'f')
+                d = c - u'a' + 10;
+            else if (c >= u'A' && c <= u'F')
+                d = c - u'A' + 10;
+            else
+                return false;
             v = (v << 4) | d;
         }
         return true;

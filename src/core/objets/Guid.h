@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QString>
 #include <QByteArray>
-#include <cstdint>
+#include <QString>
 #include <cstddef>
+#include <cstdint>
 
 // A GUID in its memory form: Data1 and Data2/Data3 little-endian integers, Data4 as
 // eight raw bytes. The text form has braces and upper-case hexadecimal digits.
@@ -49,8 +49,7 @@ consteval uint32_t Lire(const char *s, int pos, int n) {
 } // namespace DetailGuid
 
 // Compile-time GUID from its braced text form.
-template <size_t N>
-consteval TGUID GuidDe(const char (&s)[N]) {
+template <size_t N> consteval TGUID GuidDe(const char (&s)[N]) {
     static_assert(N == 39, "GUID attendu sous la forme {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}");
     if (s[0] != '{' || s[9] != '-' || s[14] != '-' || s[19] != '-' || s[24] != '-' || s[37] != '}')
         throw "GUID mal formé";

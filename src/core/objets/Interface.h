@@ -2,8 +2,8 @@
 
 #include "core/objets/Guid.h"
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 
@@ -32,8 +32,7 @@ protected:
 };
 
 // Intrusive counted reference to an interface or to an interfaced object.
-template <class T>
-class TPtr {
+template <class T> class TPtr {
 public:
     TPtr() noexcept = default;
     TPtr(std::nullptr_t) noexcept {}
@@ -43,8 +42,8 @@ public:
     TPtr(const TPtr &AAutre) noexcept : TPtr(AAutre.FP) {}
     TPtr(TPtr &&AAutre) noexcept : FP(std::exchange(AAutre.FP, nullptr)) {}
     template <class U>
-        requires std::is_convertible_v<U *, T *>
-    TPtr(const TPtr<U> &AAutre) noexcept : TPtr(static_cast<T *>(AAutre.get())) {}
+    requires std::is_convertible_v<U *, T *> TPtr(const TPtr<U> &AAutre)
+    noexcept : TPtr(static_cast<T *>(AAutre.get())) {}
     ~TPtr() { reset(); }
 
     TPtr &operator=(const TPtr &AAutre) noexcept {
@@ -96,8 +95,7 @@ private:
 };
 
 // Asks ASource for the interface I; AResultat is empty when it does not answer.
-template <class I, class S>
-bool Supports(S *ASource, TPtr<I> &AResultat) {
+template <class I, class S> bool Supports(S *ASource, TPtr<I> &AResultat) {
     if (!ASource) {
         AResultat = nullptr;
         return false;
@@ -105,31 +103,26 @@ bool Supports(S *ASource, TPtr<I> &AResultat) {
     return ASource->QueryInterface(I::IID, AResultat.AdresseSortie()) == S_OK;
 }
 
-template <class I, class S>
-bool Supports(const TPtr<S> &ASource, TPtr<I> &AResultat) {
+template <class I, class S> bool Supports(const TPtr<S> &ASource, TPtr<I> &AResultat) {
     return Supports<I>(ASource.get(), AResultat);
 }
 
-template <class I, class S>
-bool Supports(S *ASource) {
+template <class I, class S> bool Supports(S *ASource) {
     TPtr<I> r;
     return Supports<I>(ASource, r);
 }
 
-template <class I, class S>
-bool Supports(const TPtr<S> &ASource) {
+template <class I, class S> bool Supports(const TPtr<S> &ASource) {
     return Supports<I>(ASource.get());
 }
 
 // The interface I of ASource, or an empty reference.
-template <class I, class S>
-TPtr<I> Interroger(S *ASource) {
+template <class I, class S> TPtr<I> Interroger(S *ASource) {
     TPtr<I> r;
     Supports<I>(ASource, r);
     return r;
 }
 
-template <class I, class S>
-TPtr<I> Interroger(const TPtr<S> &ASource) {
+template <class I, class S> TPtr<I> Interroger(const TPtr<S> &ASource) {
     return Interroger<I>(ASource.get());
 }

@@ -11,24 +11,23 @@ TPileGestionMessageSimple::TPileGestionMessageSimple(const TPtr<IGestionMessageS
 int32_t TPileGestionMessageSimple::Afficher(bool AAfficher, const QString &AMessage,
                                             const QString &ATitre, uint8_t AGenre,
                                             uint16_t ABoutons, QObject *AProprietaire,
-                                            uint8_t AOption1, uint8_t AOption2,
-                                            uint8_t AOption3, uint8_t AOption4) {
+                                            uint8_t AOption1, uint8_t AOption2, uint8_t AOption3,
+                                            uint8_t AOption4) {
     if (FPile.isEmpty()) return ReponseMessageOui;
     // The handler may pop itself while it shows the message.
     const TPtr<IGestionMessageSimple> sommet = FPile.last();
-    return sommet->Afficher(AAfficher, AMessage, ATitre, AGenre, ABoutons, AProprietaire,
-                            AOption1, AOption2, AOption3, AOption4);
+    return sommet->Afficher(AAfficher, AMessage, ATitre, AGenre, ABoutons, AProprietaire, AOption1,
+                            AOption2, AOption3, AOption4);
 }
 
-int32_t TPileGestionMessageSimple::AfficherAvecDelai(const QString &AMessage,
-                                                     const QString &ATitre, uint32_t ADelai,
-                                                     uint8_t AGenre, uint16_t ABoutons,
-                                                     uint8_t AOption1, uint8_t AOption2,
-                                                     uint8_t AOption3) {
+int32_t TPileGestionMessageSimple::AfficherAvecDelai(const QString &AMessage, const QString &ATitre,
+                                                     uint32_t ADelai, uint8_t AGenre,
+                                                     uint16_t ABoutons, uint8_t AOption1,
+                                                     uint8_t AOption2, uint8_t AOption3) {
     if (FPile.isEmpty()) return 0;
     const TPtr<IGestionMessageSimple> sommet = FPile.last();
-    return sommet->AfficherAvecDelai(AMessage, ATitre, ADelai, AGenre, ABoutons, AOption1,
-                                     AOption2, AOption3);
+    return sommet->AfficherAvecDelai(AMessage, ATitre, ADelai, AGenre, ABoutons, AOption1, AOption2,
+                                     AOption3);
 }
 
 void TPileGestionMessageSimple::Empiler(const TPtr<IGestionMessageSimple> &AGestion) {
@@ -84,8 +83,8 @@ int32_t AfficherMessageSimple(bool AAfficher, const QString &AMessage, const QSt
                               uint8_t AOption4) {
     const TPtr<IPileGestionMessageSimple> pile = PileMessages();
     if (!pile) return ReponseMessageOui;
-    return pile->Afficher(AAfficher, AMessage, ATitre, AGenre, ABoutons, AProprietaire,
-                          AOption1, AOption2, AOption3, AOption4);
+    return pile->Afficher(AAfficher, AMessage, ATitre, AGenre, ABoutons, AProprietaire, AOption1,
+                          AOption2, AOption3, AOption4);
 }
 
 int32_t AfficherMessageSimpleAvecDelai(const QString &AMessage, const QString &ATitre,
@@ -93,8 +92,8 @@ int32_t AfficherMessageSimpleAvecDelai(const QString &AMessage, const QString &A
                                        uint8_t AOption1, uint8_t AOption2, uint8_t AOption3) {
     const TPtr<IPileGestionMessageSimple> pile = PileMessages();
     if (!pile) return ReponseMessageOui;
-    return pile->AfficherAvecDelai(AMessage, ATitre, ADelai, AGenre, ABoutons, AOption1,
-                                   AOption2, AOption3);
+    return pile->AfficherAvecDelai(AMessage, ATitre, ADelai, AGenre, ABoutons, AOption1, AOption2,
+                                   AOption3);
 }
 
 int32_t MessageSimpleQuestion(const QString &AMessage, const QString &ATitre, bool AOption) {

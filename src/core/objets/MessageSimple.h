@@ -46,12 +46,12 @@ class TPileGestionMessageSimple : public TObjetInterfacable, public IPileGestion
 public:
     explicit TPileGestionMessageSimple(const TPtr<IGestionMessageSimple> &APremiere = {});
 
-    int32_t Afficher(bool AAfficher, const QString &AMessage, const QString &ATitre,
-                     uint8_t AGenre, uint16_t ABoutons, QObject *AProprietaire, uint8_t AOption1,
-                     uint8_t AOption2, uint8_t AOption3, uint8_t AOption4) override;
+    int32_t Afficher(bool AAfficher, const QString &AMessage, const QString &ATitre, uint8_t AGenre,
+                     uint16_t ABoutons, QObject *AProprietaire, uint8_t AOption1, uint8_t AOption2,
+                     uint8_t AOption3, uint8_t AOption4) override;
     int32_t AfficherAvecDelai(const QString &AMessage, const QString &ATitre, uint32_t ADelai,
-                              uint8_t AGenre, uint16_t ABoutons, uint8_t AOption1,
-                              uint8_t AOption2, uint8_t AOption3) override;
+                              uint8_t AGenre, uint16_t ABoutons, uint8_t AOption1, uint8_t AOption2,
+                              uint8_t AOption3) override;
     bool GetOption() override { return false; }
     void Empiler(const TPtr<IGestionMessageSimple> &AGestion) override;
     void Depiler() override;
@@ -66,21 +66,20 @@ class TGestionMessageSimpleCallback : public TObjetInterfacable, public IGestion
     TAV_INTERFACES(TGestionMessageSimpleCallback, TObjetInterfacable, IGestionMessageSimple)
 public:
     using TCallbackAfficher =
-        std::function<int32_t(bool, const QString &, const QString &, uint8_t, uint16_t,
-                              QObject *, uint8_t, uint8_t, uint8_t, uint8_t)>;
-    using TCallbackAfficherAvecDelai =
-        std::function<void(const QString &, const QString &, uint32_t, uint8_t, uint16_t,
-                           uint8_t, uint8_t, uint8_t)>;
+        std::function<int32_t(bool, const QString &, const QString &, uint8_t, uint16_t, QObject *,
+                              uint8_t, uint8_t, uint8_t, uint8_t)>;
+    using TCallbackAfficherAvecDelai = std::function<void(
+        const QString &, const QString &, uint32_t, uint8_t, uint16_t, uint8_t, uint8_t, uint8_t)>;
 
     TGestionMessageSimpleCallback(TCallbackAfficher AAfficher,
                                   TCallbackAfficherAvecDelai AAfficherAvecDelai, bool AOption);
 
-    int32_t Afficher(bool AAfficher, const QString &AMessage, const QString &ATitre,
-                     uint8_t AGenre, uint16_t ABoutons, QObject *AProprietaire, uint8_t AOption1,
-                     uint8_t AOption2, uint8_t AOption3, uint8_t AOption4) override;
+    int32_t Afficher(bool AAfficher, const QString &AMessage, const QString &ATitre, uint8_t AGenre,
+                     uint16_t ABoutons, QObject *AProprietaire, uint8_t AOption1, uint8_t AOption2,
+                     uint8_t AOption3, uint8_t AOption4) override;
     int32_t AfficherAvecDelai(const QString &AMessage, const QString &ATitre, uint32_t ADelai,
-                              uint8_t AGenre, uint16_t ABoutons, uint8_t AOption1,
-                              uint8_t AOption2, uint8_t AOption3) override;
+                              uint8_t AGenre, uint16_t ABoutons, uint8_t AOption1, uint8_t AOption2,
+                              uint8_t AOption3) override;
     bool GetOption() override { return FOption; }
 
 private:
@@ -99,10 +98,8 @@ int32_t AfficherMessageSimpleAvecDelai(const QString &AMessage, const QString &A
                                        uint32_t ADelai, uint8_t AGenre, uint16_t ABoutons,
                                        uint8_t AOption1, uint8_t AOption2, uint8_t AOption3);
 
-int32_t MessageSimpleQuestion(const QString &AMessage, const QString &ATitre,
-                              bool AOption = false);
-void MessageSimpleInformation(const QString &AMessage, const QString &ATitre,
-                              bool AOption = false);
+int32_t MessageSimpleQuestion(const QString &AMessage, const QString &ATitre, bool AOption = false);
+void MessageSimpleInformation(const QString &AMessage, const QString &ATitre, bool AOption = false);
 void MessageSimpleErreur(const QString &AMessage, bool AOption = false);
 void MessageSimpleErreurAvecTitre(const QString &AMessage, const QString &ATitre,
                                   bool AOption = false);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/socle/ClasseFinalisable.h"
 #include "core/objets/ObjetInterfacableExtensible.h"
+#include "core/socle/ClasseFinalisable.h"
 
 #include <QHash>
 #include <QList>

@@ -74,8 +74,7 @@ protected:
     }
 
 private:
-    template <class C, class I>
-    static bool TrouverUne(C *AObjet, const TGUID &AIID, void **AObj) {
+    template <class C, class I> static bool TrouverUne(C *AObjet, const TGUID &AIID, void **AObj) {
         if (!(AIID == I::IID)) return false;
         I *p = static_cast<I *>(AObjet);
         p->_AddRef();
@@ -95,8 +94,7 @@ private:
 };
 
 // Makes an interfaced object and marks it constructed.
-template <class T, class... A>
-TPtr<T> Creer(A &&...AArguments) {
+template <class T, class... A> TPtr<T> Creer(A &&...AArguments) {
     T *p = new T(std::forward<A>(AArguments)...);
     TPtr<T> r(p);
     static_cast<TObjetInterfacable *>(p)->AfterConstruction();
@@ -107,28 +105,27 @@ TPtr<T> Creer(A &&...AArguments) {
 // the interfaces listed: restates the entries of IInterface for every interface table of
 // the class, and declares the listed interfaces to QueryInterface. Only interfaces listed
 // by a class or its ancestors are found; an interface's parents are not implied.
-#define TAV_COMPTAGE(PARENT)                                                                 \
-public:                                                                                      \
-    HRESULT QueryInterface(const TGUID &AIID, void **AObj) override {                        \
-        return PARENT::QueryInterface(AIID, AObj);                                           \
-    }                                                                                        \
-    int32_t _AddRef() override { return PARENT::_AddRef(); }                                 \
-    int32_t _Release() override { return PARENT::_Release(); }                               \
-                                                                                             \
+#define TAV_COMPTAGE(PARENT)                                                                       \
+public:                                                                                            \
+    HRESULT QueryInterface(const TGUID &AIID, void **AObj) override {                              \
+        return PARENT::QueryInterface(AIID, AObj);                                                 \
+    }                                                                                              \
+    int32_t _AddRef() override { return PARENT::_AddRef(); }                                       \
+    int32_t _Release() override { return PARENT::_Release(); }                                     \
+                                                                                                   \
 private:
 
-#define TAV_INTERFACES(CLASSE, PARENT, ...)                                                  \
-    TAV_COMPTAGE(PARENT)                                                                     \
-public:                                                                                      \
-    bool TrouverInterface(const TGUID &AIID, void **AObj) override {                         \
-        return TrouverDansListe<CLASSE, __VA_ARGS__>(this, AIID, AObj) ||                    \
-               PARENT::TrouverInterface(AIID, AObj);                                         \
-    }                                                                                        \
-                                                                                             \
+#define TAV_INTERFACES(CLASSE, PARENT, ...)                                                        \
+    TAV_COMPTAGE(PARENT)                                                                           \
+public:                                                                                            \
+    bool TrouverInterface(const TGUID &AIID, void **AObj) override {                               \
+        return TrouverDansListe<CLASSE, __VA_ARGS__>(this, AIID, AObj) ||                          \
+               PARENT::TrouverInterface(AIID, AObj);                                               \
+    }                                                                                              \
+                                                                                                   \
 private:
 
-template <class C>
-TMetaClasse::TFabrique DetailClasse::Fabrique() {
+template <class C> TMetaClasse::TFabrique DetailClasse::Fabrique() {
     if constexpr (!std::is_abstract_v<C> && requires { new C(); })
         return +[]() -> TPtr<TObjetInterfacable> { return Creer<C>(); };
     else

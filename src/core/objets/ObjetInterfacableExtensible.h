@@ -26,6 +26,7 @@ public:
 
 protected:
     ~TObjetInterfacableExtensible() override;
+
 private:
     // Not counted: attached extensions count on this object.
     QHash<TGUID, IInterface *> *FExtensions = nullptr;

@@ -198,6 +198,4 @@ public:
 };
 
 // The developer mode of the program (OptionsLibrairies.debug).
-inline bool ModeDeveloppeur() {
-    return OptionsLibrairies.debug;
-}
+inline bool ModeDeveloppeur() { return OptionsLibrairies.debug; }

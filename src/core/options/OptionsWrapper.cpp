@@ -1,14 +1,14 @@
 #include "core/options/OptionsWrapper.h"
 
-#include "core/systeme/Directory.h"
-#include "core/systeme/DossierSpecial.h"
-#include "core/systeme/LigneDeCommande.h"
 #include "core/objets/MessageSimple.h"
 #include "core/proprietes/SauvegardeurXML.h"
 #include "core/socle/ChaineRessource.h"
-#include "core/texte/Conversions.h"
 #include "core/socle/Format.h"
 #include "core/socle/Locale.h"
+#include "core/systeme/Directory.h"
+#include "core/systeme/DossierSpecial.h"
+#include "core/systeme/LigneDeCommande.h"
+#include "core/texte/Conversions.h"
 #include "core/xml/XMLUtils.h"
 
 #include <QDate>
@@ -45,8 +45,7 @@ const QString GRacine = QStringLiteral("Options");
 TProprietes &Groupe(TProprietes &AProprietes, const QString &AChemin, QString &ANom) {
     const QStringList parties = AChemin.split(u'.');
     TProprietes *p = &AProprietes;
-    for (qsizetype i = 0; i + 1 < parties.size(); ++i)
-        p = &p->SousProprietes(parties[i]);
+    for (qsizetype i = 0; i + 1 < parties.size(); ++i) p = &p->SousProprietes(parties[i]);
     ANom = parties.last();
     return *p;
 }
@@ -68,9 +67,7 @@ const TValeurProp *Trouver(const TProprietes &AProprietes, const QString &AChemi
 }
 
 // The set's elements are numbered from the first one of its lowest byte.
-int64_t PremierElement(const TInfoType *AInfo) {
-    return AInfo ? AInfo->Minimum / 8 * 8 : 0;
-}
+int64_t PremierElement(const TInfoType *AInfo) { return AInfo ? AInfo->Minimum / 8 * 8 : 0; }
 
 bool ElementValide(const TInfoType *AInfo, int32_t ATaille, int64_t AElement) {
     if (AInfo) return AInfo->Minimum <= AElement && AElement <= AInfo->Maximum;
@@ -361,9 +358,7 @@ void TOptionsWrapper::Initialiser() {
     BindOptions(mlInitWrapper);
 }
 
-void TOptionsWrapper::Valider() {
-    BindOptions(mlValidWrapper);
-}
+void TOptionsWrapper::Valider() { BindOptions(mlValidWrapper); }
 
 void TOptionsWrapper::ToFile() {
     const QString nom = FichierSauvegarde();
@@ -377,9 +372,7 @@ void TOptionsWrapper::ToFile() {
     EnregistrerDocumentFormate(document, nom);
 }
 
-bool TOptionsWrapper::DeleteFile() {
-    return QFile::remove(FichierSauvegarde());
-}
+bool TOptionsWrapper::DeleteFile() { return QFile::remove(FichierSauvegarde()); }
 
 const QString &TOptionsWrapper::Identifiant(int32_t ANumero) const {
     if (ANumero < 0 || ANumero >= FIdentifiants.size())
@@ -396,9 +389,7 @@ const TValeurProp &TOptionsWrapper::ValeurParDefaut(int32_t ANumero) const {
     return *Trouver(FValeursParDefaut, Identifiant(ANumero));
 }
 
-QString TOptionsWrapper::GetStrIdentifiant(int32_t ANumero) const {
-    return Identifiant(ANumero);
-}
+QString TOptionsWrapper::GetStrIdentifiant(int32_t ANumero) const { return Identifiant(ANumero); }
 
 QString TOptionsWrapper::GetStrDescription(int32_t ANumero) const {
     return FAutresInfos.value(Identifiant(ANumero)).Description;
@@ -410,20 +401,13 @@ QString TOptionsWrapper::GetStrType(int32_t ANumero) const {
     if (!FAutresInfos.value(id).StrDuType.isEmpty()) return FAutresInfos.value(id).StrDuType;
     if (forme.Genre == TGenreOption::goDate) return QStringLiteral("TDateTime");
     switch (Valeur(ANumero).Type()) {
-    case TypeValeurProp::tvInteger:
-        return QStringLiteral("Integer");
-    case TypeValeurProp::tvCardinal:
-        return QStringLiteral("Cardinal");
-    case TypeValeurProp::tvInt64:
-        return QStringLiteral("Int64");
-    case TypeValeurProp::tvDouble:
-        return QStringLiteral("Double");
-    case TypeValeurProp::tvBoolean:
-        return QStringLiteral("Boolean");
-    case TypeValeurProp::tvSet:
-        return QStringLiteral("Set");
-    default:
-        return QStringLiteral("String");
+    case TypeValeurProp::tvInteger: return QStringLiteral("Integer");
+    case TypeValeurProp::tvCardinal: return QStringLiteral("Cardinal");
+    case TypeValeurProp::tvInt64: return QStringLiteral("Int64");
+    case TypeValeurProp::tvDouble: return QStringLiteral("Double");
+    case TypeValeurProp::tvBoolean: return QStringLiteral("Boolean");
+    case TypeValeurProp::tvSet: return QStringLiteral("Set");
+    default: return QStringLiteral("String");
     }
 }
 
@@ -442,14 +426,10 @@ QString TOptionsWrapper::GetStrValeur(int32_t ANumero) const {
     case TypeValeurProp::tvInteger:
         return forme.Genre == TGenreOption::goEnumeration ? nomElement(v.Entier())
                                                           : QString::number(v.Entier());
-    case TypeValeurProp::tvCardinal:
-        return QString::number(v.Cardinal());
-    case TypeValeurProp::tvInt64:
-        return QString::number(v.Int64());
-    case TypeValeurProp::tvDouble:
-        return DoubleEnTexteLocale(v.Flottant());
-    case TypeValeurProp::tvDateTime:
-        return DateEnTexte(v.DateHeure());
+    case TypeValeurProp::tvCardinal: return QString::number(v.Cardinal());
+    case TypeValeurProp::tvInt64: return QString::number(v.Int64());
+    case TypeValeurProp::tvDouble: return DoubleEnTexteLocale(v.Flottant());
+    case TypeValeurProp::tvDateTime: return DateEnTexte(v.DateHeure());
     case TypeValeurProp::tvSet: {
         QStringList elements;
         const int64_t premier = PremierElement(forme.Info);
@@ -457,8 +437,7 @@ QString TOptionsWrapper::GetStrValeur(int32_t ANumero) const {
             if (v.Ensemble().Contient(uint8_t(b))) elements.append(nomElement(premier + b));
         return u'[' + elements.join(QStringLiteral(", ")) + u']';
     }
-    default:
-        return v.Chaine();
+    default: return v.Chaine();
     }
 }
 
@@ -485,8 +464,7 @@ TValeurProp TOptionsWrapper::LireTexte(int32_t ANumero, const QString &ATexte) c
         return EssayerTexteEnInt64(AElement, AOrdinal);
     };
     switch (Valeur(ANumero).Type()) {
-    case TypeValeurProp::tvBoolean:
-        return TValeurProp::Create(TexteEnBooleen(texte));
+    case TypeValeurProp::tvBoolean: return TValeurProp::Create(TexteEnBooleen(texte));
     case TypeValeurProp::tvInteger: {
         if (forme.Genre != TGenreOption::goEnumeration)
             return TValeurProp::Create(TexteEnInt32(texte));
@@ -495,14 +473,10 @@ TValeurProp TOptionsWrapper::LireTexte(int32_t ANumero, const QString &ATexte) c
             LeverValeurIncorrecte(ATexte, GetStrType(ANumero));
         return TValeurProp::Create(int32_t(o));
     }
-    case TypeValeurProp::tvCardinal:
-        return TValeurProp::Create(TexteEnUInt32(texte));
-    case TypeValeurProp::tvInt64:
-        return TValeurProp::Create(TexteEnInt64(texte));
-    case TypeValeurProp::tvDouble:
-        return TValeurProp::Create(TexteLocaleEnDouble(texte));
-    case TypeValeurProp::tvDateTime:
-        return TValeurProp::CreateDateTime(TexteEnDate(texte));
+    case TypeValeurProp::tvCardinal: return TValeurProp::Create(TexteEnUInt32(texte));
+    case TypeValeurProp::tvInt64: return TValeurProp::Create(TexteEnInt64(texte));
+    case TypeValeurProp::tvDouble: return TValeurProp::Create(TexteLocaleEnDouble(texte));
+    case TypeValeurProp::tvDateTime: return TValeurProp::CreateDateTime(TexteEnDate(texte));
     case TypeValeurProp::tvSet: {
         if (!texte.startsWith(u'[') || !texte.endsWith(u']'))
             LeverValeurIncorrecte(ATexte, GetStrType(ANumero));
@@ -518,8 +492,7 @@ TValeurProp TOptionsWrapper::LireTexte(int32_t ANumero, const QString &ATexte) c
         }
         return TValeurProp::CreateSet(e);
     }
-    default:
-        return TValeurProp::Create(ATexte);
+    default: return TValeurProp::Create(ATexte);
     }
 }
 

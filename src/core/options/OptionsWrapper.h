@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/socle/Exceptions.h"
+#include "core/dates/Times.h"
 #include "core/objets/ObjetInterfacable.h"
 #include "core/proprietes/Proprietes.h"
 #include "core/serialisation/InfoType.h"
-#include "core/dates/Times.h"
+#include "core/socle/Exceptions.h"
 
 #include <QHash>
 #include <QMap>

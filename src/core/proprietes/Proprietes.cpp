@@ -1,8 +1,8 @@
 #include "core/proprietes/Proprietes.h"
 
-#include "core/socle/Exceptions.h"
 #include "core/serialisation/ObjetSerialisable.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
 #include "core/socle/Format.h"
 
 #include <algorithm>
@@ -152,16 +152,11 @@ bool TValeurProp::operator==(const TValeurProp &AAutre) const {
     case TypeValeurProp::tvDateTime:
         // Bit for bit, so that a NaN equals itself.
         return std::memcmp(&FFlottant, &AAutre.FFlottant, sizeof FFlottant) == 0;
-    case TypeValeurProp::tvString:
-        return FChaine == AAutre.FChaine;
-    case TypeValeurProp::tvProprietes:
-        return *FProprietes == *AAutre.FProprietes;
-    case TypeValeurProp::tvSet:
-        return FEnsemble == AAutre.FEnsemble;
-    case TypeValeurProp::tvBlob:
-        return FBlob == AAutre.FBlob;
-    default:
-        return FEntier == AAutre.FEntier;
+    case TypeValeurProp::tvString: return FChaine == AAutre.FChaine;
+    case TypeValeurProp::tvProprietes: return *FProprietes == *AAutre.FProprietes;
+    case TypeValeurProp::tvSet: return FEnsemble == AAutre.FEnsemble;
+    case TypeValeurProp::tvBlob: return FBlob == AAutre.FBlob;
+    default: return FEntier == AAutre.FEntier;
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/texte/EncodageSetOf.h"
 #include "core/dates/Times.h"
+#include "core/texte/EncodageSetOf.h"
 
 #include <QByteArray>
 #include <QList>

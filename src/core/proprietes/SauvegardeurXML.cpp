@@ -3,8 +3,8 @@
 #include "core/crypto/Hexa.h"
 #include "core/proprietes/Proprietes.h"
 #include "core/socle/ChaineRessource.h"
-#include "core/texte/Conversions.h"
 #include "core/socle/Format.h"
+#include "core/texte/Conversions.h"
 
 #include <array>
 
@@ -49,20 +49,13 @@ QByteArray OctetsHexa(const QString &ATexte) {
 TValeurProp LireValeur(TypeValeurProp AType, const TPtr<IElementXml> &AElement) {
     const QString val = AElement->getAttribute(AttributValeur);
     switch (AType) {
-    case TypeValeurProp::tvInteger:
-        return TValeurProp::Create(TexteEnInt32(val));
-    case TypeValeurProp::tvCardinal:
-        return TValeurProp::Create(TexteEnUInt32(val));
-    case TypeValeurProp::tvInt64:
-        return TValeurProp::Create(TexteEnInt64(val));
-    case TypeValeurProp::tvDouble:
-        return TValeurProp::Create(TexteEnDouble(val));
-    case TypeValeurProp::tvDateTime:
-        return TValeurProp::CreateDateTime(TexteEnDouble(val));
-    case TypeValeurProp::tvBoolean:
-        return TValeurProp::Create(TexteEnBooleen(val));
-    case TypeValeurProp::tvString:
-        return TValeurProp::Create(AElement->textContent());
+    case TypeValeurProp::tvInteger: return TValeurProp::Create(TexteEnInt32(val));
+    case TypeValeurProp::tvCardinal: return TValeurProp::Create(TexteEnUInt32(val));
+    case TypeValeurProp::tvInt64: return TValeurProp::Create(TexteEnInt64(val));
+    case TypeValeurProp::tvDouble: return TValeurProp::Create(TexteEnDouble(val));
+    case TypeValeurProp::tvDateTime: return TValeurProp::CreateDateTime(TexteEnDouble(val));
+    case TypeValeurProp::tvBoolean: return TValeurProp::Create(TexteEnBooleen(val));
+    case TypeValeurProp::tvString: return TValeurProp::Create(AElement->textContent());
     case TypeValeurProp::tvSet: {
         TEnsembleOctets ensemble;
         HexaVersBin(AElement->textContent(), ensemble.Octets.data(),
@@ -75,8 +68,7 @@ TValeurProp LireValeur(TypeValeurProp AType, const TPtr<IElementXml> &AElement) 
                    ? TValeurProp::CreateBlobVide()
                    : TValeurProp::CreateBlob(octets.constData(), int32_t(octets.size()));
     }
-    case TypeValeurProp::tvProprietes:
-        break;
+    case TypeValeurProp::tvProprietes: break;
     }
     TProprietes imbriquees;
     TSauvegardeurXML::LireXML(imbriquees, AElement);
@@ -85,28 +77,21 @@ TValeurProp LireValeur(TypeValeurProp AType, const TPtr<IElementXml> &AElement) 
 
 QString TexteDeValeur(const TValeurProp &AValeur) {
     switch (AValeur.Type()) {
-    case TypeValeurProp::tvInteger:
-        return QString::number(AValeur.Entier());
-    case TypeValeurProp::tvCardinal:
-        return QString::number(AValeur.Cardinal());
-    case TypeValeurProp::tvInt64:
-        return QString::number(AValeur.Int64());
-    case TypeValeurProp::tvDouble:
-        return DoubleEnTexte(AValeur.Flottant());
-    case TypeValeurProp::tvDateTime:
-        return DoubleEnTexte(AValeur.DateHeure());
+    case TypeValeurProp::tvInteger: return QString::number(AValeur.Entier());
+    case TypeValeurProp::tvCardinal: return QString::number(AValeur.Cardinal());
+    case TypeValeurProp::tvInt64: return QString::number(AValeur.Int64());
+    case TypeValeurProp::tvDouble: return DoubleEnTexte(AValeur.Flottant());
+    case TypeValeurProp::tvDateTime: return DoubleEnTexte(AValeur.DateHeure());
     case TypeValeurProp::tvBoolean:
         return AValeur.Booleen() ? QStringLiteral("-1") : QStringLiteral("0");
-    case TypeValeurProp::tvString:
-        return AValeur.Chaine();
+    case TypeValeurProp::tvString: return AValeur.Chaine();
     case TypeValeurProp::tvSet: {
         const auto &octets = AValeur.Ensemble().Octets;
         return BinVersHexa(octets.data(), int32_t(octets.size()));
     }
     case TypeValeurProp::tvBlob:
         return BinVersHexa(AValeur.Blob().constData(), int32_t(AValeur.Blob().size()));
-    case TypeValeurProp::tvProprietes:
-        break;
+    case TypeValeurProp::tvProprietes: break;
     }
     return QString();
 }

@@ -1,7 +1,7 @@
 #include "core/reseau/IPAddress.h"
 
-#include "core/socle/Exceptions.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
 #include "core/socle/Format.h"
 
 #include <arpa/inet.h>
@@ -11,7 +11,8 @@ TAV_RESSOURCE(IPAddress, RS_AdresseIncorrecte_S, "'%s' n'est pas une adresse IP 
 bool TIPAddress::TryParse(const QString &ATexte, TIPAddress &AAdresse) {
     in_addr a;
     // inet_pton takes the strict dotted-decimal form only (no octal, no shortened form).
-    if (ATexte.size() > 15 || ::inet_pton(AF_INET, ATexte.toLatin1().constData(), &a) != 1) return false;
+    if (ATexte.size() > 15 || ::inet_pton(AF_INET, ATexte.toLatin1().constData(), &a) != 1)
+        return false;
     AAdresse = TIPAddress(ntohl(a.s_addr));
     return true;
 }
@@ -19,7 +20,8 @@ bool TIPAddress::TryParse(const QString &ATexte, TIPAddress &AAdresse) {
 TIPAddress TIPAddress::Parse(const QString &ATexte) {
     TIPAddress r;
     if (!TryParse(ATexte, r))
-        throw EConvertError(Format(ChargerChaineRessourceTraduite(IPAddress_RS_AdresseIncorrecte_S), ATexte));
+        throw EConvertError(
+            Format(ChargerChaineRessourceTraduite(IPAddress_RS_AdresseIncorrecte_S), ATexte));
     return r;
 }
 

@@ -11,7 +11,8 @@ QString NomHoteMachine() {
     char nom[HOST_NAME_MAX + 1] = {};
     if (::gethostname(nom, sizeof nom - 1) != 0)
         throw ExceptionDerniereErreurSysteme(
-            ChargerChaineRessourceTraduite(ExceptionSysteme_RS_ErreurInterne_DSS), QStringLiteral("gethostname"));
+            ChargerChaineRessourceTraduite(ExceptionSysteme_RS_ErreurInterne_DSS),
+            QStringLiteral("gethostname"));
     return QString::fromLocal8Bit(nom);
 }
 
@@ -25,7 +26,8 @@ void DecomposerNomMachine(const QString &ANomHote, const QString &ANomCanonique,
     }
     ANomMachine = ANomHote;
     ADomaine.clear();
-    if (ANomCanonique.size() > ANomHote.size() + 1 && ANomCanonique.startsWith(ANomHote, Qt::CaseInsensitive) &&
+    if (ANomCanonique.size() > ANomHote.size() + 1 &&
+        ANomCanonique.startsWith(ANomHote, Qt::CaseInsensitive) &&
         ANomCanonique[ANomHote.size()] == u'.')
         ADomaine = ANomCanonique.mid(ANomHote.size() + 1);
 }
@@ -39,7 +41,8 @@ void NomMachineEtDomaine(QString &ANomMachine, QString &ADomaine) {
         indications.ai_family = AF_UNSPEC;
         addrinfo *resultat = nullptr;
         if (::getaddrinfo(hote.toLocal8Bit().constData(), nullptr, &indications, &resultat) == 0) {
-            if (resultat && resultat->ai_canonname) canonique = QString::fromLocal8Bit(resultat->ai_canonname);
+            if (resultat && resultat->ai_canonname)
+                canonique = QString::fromLocal8Bit(resultat->ai_canonname);
             ::freeaddrinfo(resultat);
         }
     }

@@ -79,85 +79,33 @@ int32_t TBinaryFormatter::LireTailleBrute() {
     return PetitBoutiste(n);
 }
 
-void TBinaryFormatter::WriteBoolean(bool AValeur) {
-    EcrireFixe(uint8_t(AValeur ? 1 : 0));
-}
+void TBinaryFormatter::WriteBoolean(bool AValeur) { EcrireFixe(uint8_t(AValeur ? 1 : 0)); }
 // Any byte but 0 is true: a C++ bool cannot hold another value.
-bool TBinaryFormatter::ReadBoolean() {
-    return LireFixe<uint8_t>() != 0;
-}
-void TBinaryFormatter::WriteShortInt(int8_t AValeur) {
-    EcrireFixe(AValeur);
-}
-int8_t TBinaryFormatter::ReadShortInt() {
-    return LireFixe<int8_t>();
-}
-void TBinaryFormatter::WriteSmallInt(int16_t AValeur) {
-    EcrireFixe(AValeur);
-}
-int16_t TBinaryFormatter::ReadSmallInt() {
-    return LireFixe<int16_t>();
-}
-void TBinaryFormatter::WriteInteger(int32_t AValeur) {
-    EcrireFixe(AValeur);
-}
-int32_t TBinaryFormatter::ReadInteger() {
-    return LireFixe<int32_t>();
-}
-void TBinaryFormatter::WriteInt64(int64_t AValeur) {
-    EcrireFixe(AValeur);
-}
-int64_t TBinaryFormatter::ReadInt64() {
-    return LireFixe<int64_t>();
-}
-void TBinaryFormatter::WriteByte(uint8_t AValeur) {
-    EcrireFixe(AValeur);
-}
-uint8_t TBinaryFormatter::ReadByte() {
-    return LireFixe<uint8_t>();
-}
-void TBinaryFormatter::WriteWord(uint16_t AValeur) {
-    EcrireFixe(AValeur);
-}
-uint16_t TBinaryFormatter::ReadWord() {
-    return LireFixe<uint16_t>();
-}
-void TBinaryFormatter::WriteCardinal(uint32_t AValeur) {
-    EcrireFixe(AValeur);
-}
-uint32_t TBinaryFormatter::ReadCardinal() {
-    return LireFixe<uint32_t>();
-}
-void TBinaryFormatter::WriteUInt64(uint64_t AValeur) {
-    EcrireFixe(AValeur);
-}
-uint64_t TBinaryFormatter::ReadUInt64() {
-    return LireFixe<uint64_t>();
-}
-void TBinaryFormatter::WriteSingle(float AValeur) {
-    EcrireFixe(std::bit_cast<uint32_t>(AValeur));
-}
-float TBinaryFormatter::ReadSingle() {
-    return std::bit_cast<float>(LireFixe<uint32_t>());
-}
-void TBinaryFormatter::WriteDouble(double AValeur) {
-    EcrireFixe(std::bit_cast<uint64_t>(AValeur));
-}
-double TBinaryFormatter::ReadDouble() {
-    return std::bit_cast<double>(LireFixe<uint64_t>());
-}
-void TBinaryFormatter::WriteDateTime(double AValeur) {
-    WriteDouble(AValeur);
-}
-double TBinaryFormatter::ReadDateTime() {
-    return ReadDouble();
-}
-void TBinaryFormatter::WriteChar(char16_t AValeur) {
-    EcrireFixe(uint16_t(AValeur));
-}
-char16_t TBinaryFormatter::ReadChar() {
-    return char16_t(LireFixe<uint16_t>());
-}
+bool TBinaryFormatter::ReadBoolean() { return LireFixe<uint8_t>() != 0; }
+void TBinaryFormatter::WriteShortInt(int8_t AValeur) { EcrireFixe(AValeur); }
+int8_t TBinaryFormatter::ReadShortInt() { return LireFixe<int8_t>(); }
+void TBinaryFormatter::WriteSmallInt(int16_t AValeur) { EcrireFixe(AValeur); }
+int16_t TBinaryFormatter::ReadSmallInt() { return LireFixe<int16_t>(); }
+void TBinaryFormatter::WriteInteger(int32_t AValeur) { EcrireFixe(AValeur); }
+int32_t TBinaryFormatter::ReadInteger() { return LireFixe<int32_t>(); }
+void TBinaryFormatter::WriteInt64(int64_t AValeur) { EcrireFixe(AValeur); }
+int64_t TBinaryFormatter::ReadInt64() { return LireFixe<int64_t>(); }
+void TBinaryFormatter::WriteByte(uint8_t AValeur) { EcrireFixe(AValeur); }
+uint8_t TBinaryFormatter::ReadByte() { return LireFixe<uint8_t>(); }
+void TBinaryFormatter::WriteWord(uint16_t AValeur) { EcrireFixe(AValeur); }
+uint16_t TBinaryFormatter::ReadWord() { return LireFixe<uint16_t>(); }
+void TBinaryFormatter::WriteCardinal(uint32_t AValeur) { EcrireFixe(AValeur); }
+uint32_t TBinaryFormatter::ReadCardinal() { return LireFixe<uint32_t>(); }
+void TBinaryFormatter::WriteUInt64(uint64_t AValeur) { EcrireFixe(AValeur); }
+uint64_t TBinaryFormatter::ReadUInt64() { return LireFixe<uint64_t>(); }
+void TBinaryFormatter::WriteSingle(float AValeur) { EcrireFixe(std::bit_cast<uint32_t>(AValeur)); }
+float TBinaryFormatter::ReadSingle() { return std::bit_cast<float>(LireFixe<uint32_t>()); }
+void TBinaryFormatter::WriteDouble(double AValeur) { EcrireFixe(std::bit_cast<uint64_t>(AValeur)); }
+double TBinaryFormatter::ReadDouble() { return std::bit_cast<double>(LireFixe<uint64_t>()); }
+void TBinaryFormatter::WriteDateTime(double AValeur) { WriteDouble(AValeur); }
+double TBinaryFormatter::ReadDateTime() { return ReadDouble(); }
+void TBinaryFormatter::WriteChar(char16_t AValeur) { EcrireFixe(uint16_t(AValeur)); }
+char16_t TBinaryFormatter::ReadChar() { return char16_t(LireFixe<uint16_t>()); }
 
 // Short strings, the common case, are encoded on the stack and leave as one write.
 void TBinaryFormatter::WriteString(const QString &AValeur) {
@@ -270,12 +218,8 @@ bool TBinaryFormatter::ReadIfStringEqual(const QString &AChaine) {
 int64_t TBinaryFormatter::TailleMinimaleValeur(const TInfoType *AInfo) {
     int64_t t = 1;
     switch (AInfo->Kind) {
-    case TypeKind::tkInteger:
-        t = AInfo->Taille;
-        break;
-    case TypeKind::tkInt64:
-        t = 8;
-        break;
+    case TypeKind::tkInteger: t = AInfo->Taille; break;
+    case TypeKind::tkInt64: t = 8; break;
     case TypeKind::tkFloat:
         t = AInfo->Flottant == TypeFlottant::ftSingle   ? 4
             : AInfo->Flottant == TypeFlottant::ftDouble ? 8
@@ -284,14 +228,9 @@ int64_t TBinaryFormatter::TailleMinimaleValeur(const TInfoType *AInfo) {
     case TypeKind::tkEnumeration:
     case TypeKind::tkUString:
     case TypeKind::tkClass:
-    case TypeKind::tkDynArray:
-        t = 4;
-        break;
-    case TypeKind::tkSet:
-        t = AInfo->OctetsEnsemble();
-        break;
-    default:
-        break;
+    case TypeKind::tkDynArray: t = 4; break;
+    case TypeKind::tkSet: t = AInfo->OctetsEnsemble(); break;
+    default: break;
     }
     return std::max<int64_t>(1, t);
 }
@@ -316,12 +255,10 @@ void TBinaryFormatter::Write(const void *AValeur, const TInfoType *AInfo) {
         if (n > std::numeric_limits<int32_t>::max()) LeverErreurEcritureFlux();
         WriteLongInt(int32_t(n));
         const auto *e = static_cast<const char *>(AInfo->Tableau->Elements(AValeur));
-        for (int64_t i = 0; i < n; ++i)
-            Write(e + i * AInfo->TailleElement, AInfo->Element);
+        for (int64_t i = 0; i < n; ++i) Write(e + i * AInfo->TailleElement, AInfo->Element);
         return;
     }
-    default:
-        TCustomFormateur::Write(AValeur, AInfo);
+    default: TCustomFormateur::Write(AValeur, AInfo);
     }
 }
 
@@ -346,12 +283,10 @@ void TBinaryFormatter::Read(void *AValeur, const TInfoType *AInfo) {
         const int32_t n = LireNombreBorne(this, TailleMinimaleValeur(AInfo->Element));
         AInfo->Tableau->Redimensionner(AValeur, n);
         auto *e = static_cast<char *>(AInfo->Tableau->ElementsModifiables(AValeur));
-        for (int32_t i = 0; i < n; ++i)
-            Read(e + int64_t(i) * AInfo->TailleElement, AInfo->Element);
+        for (int32_t i = 0; i < n; ++i) Read(e + int64_t(i) * AInfo->TailleElement, AInfo->Element);
         return;
     }
-    default:
-        TCustomFormateur::Read(AValeur, AInfo);
+    default: TCustomFormateur::Read(AValeur, AInfo);
     }
 }
 

@@ -22,9 +22,7 @@ TClass EExceptionSerialisable::ClassType() {
     return &c;
 }
 
-void EExceptionSerialisable::Relancer() const {
-    throw *this;
-}
+void EExceptionSerialisable::Relancer() const { throw *this; }
 
 void EExceptionSerialisable::Serialiser(IFormatter *AFormateur, TClass) {
     AFormateur->WriteString(Message());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/socle/Exceptions.h"
 #include "core/serialisation/ObjetSerialisable.h"
+#include "core/socle/Exceptions.h"
 
 #include <exception>
 
@@ -39,15 +39,9 @@ public:                                                                         
         static const TMetaClasse c(u"" #CLASSE, PARENT::ClassType());                              \
         return &c;                                                                                 \
     }                                                                                              \
-    TClass ClasseObjet() const override {                                                          \
-        return ClassType();                                                                        \
-    }                                                                                              \
-    QString ClassName() const override {                                                           \
-        return ClassType()->ClassName();                                                           \
-    }                                                                                              \
-    [[noreturn]] void Relancer() const override {                                                  \
-        throw *this;                                                                               \
-    }                                                                                              \
+    TClass ClasseObjet() const override { return ClassType(); }                                    \
+    QString ClassName() const override { return ClassType()->ClassName(); }                        \
+    [[noreturn]] void Relancer() const override { throw *this; }                                   \
     TAV_DETAIL_META_INFO_CLASSE(CLASSE)
 
 // Declares a serialisable exception without fields of its own.

@@ -8,21 +8,15 @@
 TAV_RESSOURCE(Flux, RS_ErreurLecture, "Erreur de lecture du flux")
 TAV_RESSOURCE(Flux, RS_ErreurEcriture, "Erreur d'écriture dans le flux")
 
-QString MessageErreurLectureFlux() {
-    return ChargerChaineRessourceTraduite(Flux_RS_ErreurLecture);
-}
+QString MessageErreurLectureFlux() { return ChargerChaineRessourceTraduite(Flux_RS_ErreurLecture); }
 
 QString MessageErreurEcritureFlux() {
     return ChargerChaineRessourceTraduite(Flux_RS_ErreurEcriture);
 }
 
-void LeverErreurLectureFlux() {
-    throw EReadError(MessageErreurLectureFlux());
-}
+void LeverErreurLectureFlux() { throw EReadError(MessageErreurLectureFlux()); }
 
-void LeverErreurEcritureFlux() {
-    throw EWriteError(MessageErreurEcritureFlux());
-}
+void LeverErreurEcritureFlux() { throw EWriteError(MessageErreurEcritureFlux()); }
 
 TStream::~TStream() = default;
 

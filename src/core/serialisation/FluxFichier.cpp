@@ -21,9 +21,7 @@ TFileStream::TFileStream(const QString &ANomFichier, TModeFichier AMode,
     : FNomFichier(ANomFichier),
       FDescripteur(OuvrirDescripteurFichier(ANomFichier, AMode, ARefuserAutresEcrivains)) {}
 
-TFileStream::~TFileStream() {
-    ::close(FDescripteur);
-}
+TFileStream::~TFileStream() { ::close(FDescripteur); }
 
 int64_t TFileStream::Read(void *ABuffer, int64_t ANombre) {
     auto *tampon = static_cast<char *>(ABuffer);

@@ -1,9 +1,9 @@
 #include "core/serialisation/FormatSerialisation.h"
 
-#include "core/socle/Exceptions.h"
 #include "core/objets/MetaInfo.h"
 #include "core/objets/ObjetInterfacable.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
 #include "core/socle/Format.h"
 
 TAV_RESSOURCE(FormatSerialisation, RS_PasUnFormat,

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/objets/Classe.h"
-#include "core/socle/ClasseFinalisable.h"
 #include "core/objets/Interface.h"
+#include "core/socle/ClasseFinalisable.h"
 
 struct IFormatter;
 class TObjetInterfacable;

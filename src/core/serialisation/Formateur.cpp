@@ -26,9 +26,7 @@ const QString NomNil = QStringLiteral("NIL");
 const QString ElementObjet = QStringLiteral("Objet");
 const QString ElementNomMetaInfo = QStringLiteral("NomMetaInfo");
 
-template <class T> T Valeur(const void *AAdresse) {
-    return *static_cast<const T *>(AAdresse);
-}
+template <class T> T Valeur(const void *AAdresse) { return *static_cast<const T *>(AAdresse); }
 template <class T> void Affecter(void *AAdresse, T AValeur) {
     *static_cast<T *>(AAdresse) = AValeur;
 }
@@ -93,24 +91,12 @@ void TCustomFormateur::Write(const void *AValeur, const TInfoType *AInfo) {
     switch (AInfo ? AInfo->Kind : TypeKind::tkUnknown) {
     case TypeKind::tkInteger:
         switch (AInfo->Ordinal) {
-        case TypeOrdinal::otSByte:
-            WriteShortInt(Valeur<int8_t>(AValeur));
-            return;
-        case TypeOrdinal::otUByte:
-            WriteByte(Valeur<uint8_t>(AValeur));
-            return;
-        case TypeOrdinal::otSWord:
-            WriteSmallInt(Valeur<int16_t>(AValeur));
-            return;
-        case TypeOrdinal::otUWord:
-            WriteWord(Valeur<uint16_t>(AValeur));
-            return;
-        case TypeOrdinal::otSLong:
-            WriteInteger(Valeur<int32_t>(AValeur));
-            return;
-        case TypeOrdinal::otULong:
-            WriteCardinal(Valeur<uint32_t>(AValeur));
-            return;
+        case TypeOrdinal::otSByte: WriteShortInt(Valeur<int8_t>(AValeur)); return;
+        case TypeOrdinal::otUByte: WriteByte(Valeur<uint8_t>(AValeur)); return;
+        case TypeOrdinal::otSWord: WriteSmallInt(Valeur<int16_t>(AValeur)); return;
+        case TypeOrdinal::otUWord: WriteWord(Valeur<uint16_t>(AValeur)); return;
+        case TypeOrdinal::otSLong: WriteInteger(Valeur<int32_t>(AValeur)); return;
+        case TypeOrdinal::otULong: WriteCardinal(Valeur<uint32_t>(AValeur)); return;
         }
         return;
     case TypeKind::tkInt64:
@@ -126,14 +112,9 @@ void TCustomFormateur::Write(const void *AValeur, const TInfoType *AInfo) {
         else if (AInfo->Flottant == TypeFlottant::ftDouble)
             WriteDouble(Valeur<double>(AValeur));
         return;
-    case TypeKind::tkClass:
-        WriteClass(Valeur<TClass>(AValeur));
-        return;
-    case TypeKind::tkUString:
-        WriteString(*static_cast<const QString *>(AValeur));
-        return;
-    default:
-        LeverNeSaitPasEcrire(AInfo);
+    case TypeKind::tkClass: WriteClass(Valeur<TClass>(AValeur)); return;
+    case TypeKind::tkUString: WriteString(*static_cast<const QString *>(AValeur)); return;
+    default: LeverNeSaitPasEcrire(AInfo);
     }
 }
 
@@ -141,24 +122,12 @@ void TCustomFormateur::Read(void *AValeur, const TInfoType *AInfo) {
     switch (AInfo ? AInfo->Kind : TypeKind::tkUnknown) {
     case TypeKind::tkInteger:
         switch (AInfo->Ordinal) {
-        case TypeOrdinal::otSByte:
-            Affecter(AValeur, ReadShortInt());
-            return;
-        case TypeOrdinal::otUByte:
-            Affecter(AValeur, ReadByte());
-            return;
-        case TypeOrdinal::otSWord:
-            Affecter(AValeur, ReadSmallInt());
-            return;
-        case TypeOrdinal::otUWord:
-            Affecter(AValeur, ReadWord());
-            return;
-        case TypeOrdinal::otSLong:
-            Affecter(AValeur, ReadInteger());
-            return;
-        case TypeOrdinal::otULong:
-            Affecter(AValeur, ReadCardinal());
-            return;
+        case TypeOrdinal::otSByte: Affecter(AValeur, ReadShortInt()); return;
+        case TypeOrdinal::otUByte: Affecter(AValeur, ReadByte()); return;
+        case TypeOrdinal::otSWord: Affecter(AValeur, ReadSmallInt()); return;
+        case TypeOrdinal::otUWord: Affecter(AValeur, ReadWord()); return;
+        case TypeOrdinal::otSLong: Affecter(AValeur, ReadInteger()); return;
+        case TypeOrdinal::otULong: Affecter(AValeur, ReadCardinal()); return;
         }
         return;
     case TypeKind::tkInt64:
@@ -173,24 +142,15 @@ void TCustomFormateur::Read(void *AValeur, const TInfoType *AInfo) {
         else if (AInfo->Flottant == TypeFlottant::ftDouble)
             Affecter(AValeur, ReadDouble());
         return;
-    case TypeKind::tkClass:
-        Affecter(AValeur, ReadClass());
-        return;
-    case TypeKind::tkUString:
-        *static_cast<QString *>(AValeur) = ReadString();
-        return;
-    default:
-        LeverNeSaitPasLire(AInfo);
+    case TypeKind::tkClass: Affecter(AValeur, ReadClass()); return;
+    case TypeKind::tkUString: *static_cast<QString *>(AValeur) = ReadString(); return;
+    default: LeverNeSaitPasLire(AInfo);
     }
 }
 
-int64_t TCustomFormateur::TailleMinimaleValeur(const TInfoType *) {
-    return 1;
-}
+int64_t TCustomFormateur::TailleMinimaleValeur(const TInfoType *) { return 1; }
 
-int64_t TCustomFormateur::OctetsRestants() {
-    return GetStream()->Restant();
-}
+int64_t TCustomFormateur::OctetsRestants() { return GetStream()->Restant(); }
 
 void TCustomFormateur::WriteMetaInfo(const TPtr<IMetaInfo> &AMetaInfo) {
     const QString nom = AMetaInfo ? AMetaInfo->GetNom() : NomNil;
@@ -227,21 +187,18 @@ TClass TCustomFormateur::ReadClass() {
 
 void TCustomFormateur::WriteIntegerArray(const QList<int32_t> &AValeur) {
     WriteLongInt(int32_t(AValeur.size()));
-    for (const int32_t v : AValeur)
-        WriteLongInt(v);
+    for (const int32_t v : AValeur) WriteLongInt(v);
 }
 
 void TCustomFormateur::WriteCardinalArray(const QList<uint32_t> &AValeur) {
     WriteLongInt(int32_t(AValeur.size()));
-    for (const uint32_t v : AValeur)
-        WriteLongWord(v);
+    for (const uint32_t v : AValeur) WriteLongWord(v);
 }
 
 template <class T, class L> QList<T> TCustomFormateur::LireTableau(L ALire) {
     const int32_t n = LireNombreBorne(this, TailleMinimaleValeur(InfoType<T>()));
     QList<T> r(n);
-    for (T &v : r)
-        v = ALire();
+    for (T &v : r) v = ALire();
     return r;
 }
 

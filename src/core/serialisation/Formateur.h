@@ -19,29 +19,29 @@ class TStream;
 // declare the pairs from this list, so that a kind is added in one place; the pairs that
 // TCustomFormateur builds on these (LongInt, LongWord, Class, arrays) stay out. DateTime is
 // a day count since 1899-12-30; Char one UTF-16 code unit.
-#define TAV_GENRES_VALEURS(X)                                                                \
-    X(Boolean, bool, bool)                                                                   \
-    X(ShortInt, int8_t, int8_t)                                                              \
-    X(SmallInt, int16_t, int16_t)                                                            \
-    X(Integer, int32_t, int32_t)                                                             \
-    X(Int64, int64_t, int64_t)                                                               \
-    X(Byte, uint8_t, uint8_t)                                                                \
-    X(Word, uint16_t, uint16_t)                                                              \
-    X(Cardinal, uint32_t, uint32_t)                                                          \
-    X(UInt64, uint64_t, uint64_t)                                                            \
-    X(Single, float, float)                                                                  \
-    X(Double, double, double)                                                                \
-    X(DateTime, double, double)                                                              \
-    X(Char, char16_t, char16_t)                                                              \
-    X(String, const QString &, QString)                                                      \
-    X(GUID, const TGUID &, TGUID)                                                            \
+#define TAV_GENRES_VALEURS(X)                                                                      \
+    X(Boolean, bool, bool)                                                                         \
+    X(ShortInt, int8_t, int8_t)                                                                    \
+    X(SmallInt, int16_t, int16_t)                                                                  \
+    X(Integer, int32_t, int32_t)                                                                   \
+    X(Int64, int64_t, int64_t)                                                                     \
+    X(Byte, uint8_t, uint8_t)                                                                      \
+    X(Word, uint16_t, uint16_t)                                                                    \
+    X(Cardinal, uint32_t, uint32_t)                                                                \
+    X(UInt64, uint64_t, uint64_t)                                                                  \
+    X(Single, float, float)                                                                        \
+    X(Double, double, double)                                                                      \
+    X(DateTime, double, double)                                                                    \
+    X(Char, char16_t, char16_t)                                                                    \
+    X(String, const QString &, QString)                                                            \
+    X(GUID, const TGUID &, TGUID)                                                                  \
     X(Bytes, const QByteArray &, QByteArray)
 
-#define TAV_VALEUR_ABSTRAITE(GENRE, TECRIT, TLU)                                             \
-    virtual void Write##GENRE(TECRIT AValeur) = 0;                                           \
+#define TAV_VALEUR_ABSTRAITE(GENRE, TECRIT, TLU)                                                   \
+    virtual void Write##GENRE(TECRIT AValeur) = 0;                                                 \
     virtual TLU Read##GENRE() = 0;
-#define TAV_VALEUR_REDEFINIE(GENRE, TECRIT, TLU)                                             \
-    void Write##GENRE(TECRIT AValeur) override;                                              \
+#define TAV_VALEUR_REDEFINIE(GENRE, TECRIT, TLU)                                                   \
+    void Write##GENRE(TECRIT AValeur) override;                                                    \
     TLU Read##GENRE() override;
 
 // Writing and reading a value by its type description, for holders of IFormatter.

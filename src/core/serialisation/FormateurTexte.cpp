@@ -1,11 +1,11 @@
 #include "core/serialisation/FormateurTexte.h"
 
+#include "core/dates/DateHeure.h"
 #include "core/serialisation/Flux.h"
 #include "core/serialisation/FluxFichier.h"
 #include "core/socle/ChaineRessource.h"
-#include "core/texte/Conversions.h"
-#include "core/dates/DateHeure.h"
 #include "core/socle/Format.h"
+#include "core/texte/Conversions.h"
 
 #include <QFileInfo>
 
@@ -66,9 +66,7 @@ void TCustomFormateurTexte::WriteToken(const QString &AJeton) {
     if (flux->Write(octets.constData(), octets.size()) != octets.size()) LeverErreurEcritureFlux();
 }
 
-QString TCustomFormateurTexte::ReadToken() {
-    return QString();
-}
+QString TCustomFormateurTexte::ReadToken() { return QString(); }
 
 void TCustomFormateurTexte::Write(const void *AValeur, const TInfoType *AInfo) {
     if (!AInfo || AInfo->Kind != TypeKind::tkEnumeration) {
@@ -108,68 +106,34 @@ bool TCustomFormateurTexte::ReadBoolean() {
     return false;
 }
 
-void TCustomFormateurTexte::WriteShortInt(int8_t AValeur) {
-    WriteInt64(AValeur);
-}
-int8_t TCustomFormateurTexte::ReadShortInt() {
-    return VerifierLargeur<int8_t>(ReadInt64());
-}
-void TCustomFormateurTexte::WriteSmallInt(int16_t AValeur) {
-    WriteInt64(AValeur);
-}
-int16_t TCustomFormateurTexte::ReadSmallInt() {
-    return VerifierLargeur<int16_t>(ReadInt64());
-}
-void TCustomFormateurTexte::WriteInteger(int32_t AValeur) {
-    WriteInt64(AValeur);
-}
-int32_t TCustomFormateurTexte::ReadInteger() {
-    return VerifierLargeur<int32_t>(ReadInt64());
-}
-void TCustomFormateurTexte::WriteInt64(int64_t AValeur) {
-    WriteToken(QString::number(AValeur));
-}
-int64_t TCustomFormateurTexte::ReadInt64() {
-    return TexteEnInt64(ReadToken());
-}
+void TCustomFormateurTexte::WriteShortInt(int8_t AValeur) { WriteInt64(AValeur); }
+int8_t TCustomFormateurTexte::ReadShortInt() { return VerifierLargeur<int8_t>(ReadInt64()); }
+void TCustomFormateurTexte::WriteSmallInt(int16_t AValeur) { WriteInt64(AValeur); }
+int16_t TCustomFormateurTexte::ReadSmallInt() { return VerifierLargeur<int16_t>(ReadInt64()); }
+void TCustomFormateurTexte::WriteInteger(int32_t AValeur) { WriteInt64(AValeur); }
+int32_t TCustomFormateurTexte::ReadInteger() { return VerifierLargeur<int32_t>(ReadInt64()); }
+void TCustomFormateurTexte::WriteInt64(int64_t AValeur) { WriteToken(QString::number(AValeur)); }
+int64_t TCustomFormateurTexte::ReadInt64() { return TexteEnInt64(ReadToken()); }
 
-void TCustomFormateurTexte::WriteByte(uint8_t AValeur) {
-    WriteUInt64(AValeur);
-}
+void TCustomFormateurTexte::WriteByte(uint8_t AValeur) { WriteUInt64(AValeur); }
 uint8_t TCustomFormateurTexte::ReadByte() {
     return VerifierLargeurNonSignee<uint8_t>(ReadUInt64());
 }
-void TCustomFormateurTexte::WriteWord(uint16_t AValeur) {
-    WriteUInt64(AValeur);
-}
+void TCustomFormateurTexte::WriteWord(uint16_t AValeur) { WriteUInt64(AValeur); }
 uint16_t TCustomFormateurTexte::ReadWord() {
     return VerifierLargeurNonSignee<uint16_t>(ReadUInt64());
 }
-void TCustomFormateurTexte::WriteCardinal(uint32_t AValeur) {
-    WriteUInt64(AValeur);
-}
+void TCustomFormateurTexte::WriteCardinal(uint32_t AValeur) { WriteUInt64(AValeur); }
 uint32_t TCustomFormateurTexte::ReadCardinal() {
     return VerifierLargeurNonSignee<uint32_t>(ReadUInt64());
 }
-void TCustomFormateurTexte::WriteUInt64(uint64_t AValeur) {
-    WriteToken(QString::number(AValeur));
-}
-uint64_t TCustomFormateurTexte::ReadUInt64() {
-    return TexteEnUInt64(ReadToken());
-}
+void TCustomFormateurTexte::WriteUInt64(uint64_t AValeur) { WriteToken(QString::number(AValeur)); }
+uint64_t TCustomFormateurTexte::ReadUInt64() { return TexteEnUInt64(ReadToken()); }
 
-void TCustomFormateurTexte::WriteSingle(float AValeur) {
-    WriteDouble(AValeur);
-}
-float TCustomFormateurTexte::ReadSingle() {
-    return float(ReadDouble());
-}
-void TCustomFormateurTexte::WriteDouble(double AValeur) {
-    WriteToken(DoubleEnTexte(AValeur));
-}
-double TCustomFormateurTexte::ReadDouble() {
-    return TexteEnDouble(ReadToken());
-}
+void TCustomFormateurTexte::WriteSingle(float AValeur) { WriteDouble(AValeur); }
+float TCustomFormateurTexte::ReadSingle() { return float(ReadDouble()); }
+void TCustomFormateurTexte::WriteDouble(double AValeur) { WriteToken(DoubleEnTexte(AValeur)); }
+double TCustomFormateurTexte::ReadDouble() { return TexteEnDouble(ReadToken()); }
 
 void TCustomFormateurTexte::WriteDateTime(double AValeur) {
     WriteToken(AValeur == 0 ? QStringLiteral("0") : DateTimeEnIso8601(AValeur));
@@ -179,14 +143,13 @@ double TCustomFormateurTexte::ReadDateTime() {
     const QString jeton = ReadToken();
     if (jeton == u"0") return 0;
     TDateTime lue = 0;
-    if (!Iso8601EnDateTime(jeton, lue)) LeverConversion(FormateurTexte_RS_DateIso8601Incorrecte, jeton);
+    if (!Iso8601EnDateTime(jeton, lue))
+        LeverConversion(FormateurTexte_RS_DateIso8601Incorrecte, jeton);
     return lue;
 }
 
 // Through the string operations, so that a form's escapes serve characters too.
-void TCustomFormateurTexte::WriteChar(char16_t AValeur) {
-    WriteString(QString(QChar(AValeur)));
-}
+void TCustomFormateurTexte::WriteChar(char16_t AValeur) { WriteString(QString(QChar(AValeur))); }
 
 char16_t TCustomFormateurTexte::ReadChar() {
     const QString jeton = ReadString();
@@ -194,16 +157,10 @@ char16_t TCustomFormateurTexte::ReadChar() {
     return jeton[0].unicode();
 }
 
-void TCustomFormateurTexte::WriteString(const QString &AValeur) {
-    WriteToken(AValeur);
-}
-QString TCustomFormateurTexte::ReadString() {
-    return ReadToken();
-}
+void TCustomFormateurTexte::WriteString(const QString &AValeur) { WriteToken(AValeur); }
+QString TCustomFormateurTexte::ReadString() { return ReadToken(); }
 
-void TCustomFormateurTexte::WriteGUID(const TGUID &AValeur) {
-    WriteToken(AValeur.VersTexte());
-}
+void TCustomFormateurTexte::WriteGUID(const TGUID &AValeur) { WriteToken(AValeur.VersTexte()); }
 
 TGUID TCustomFormateurTexte::ReadGUID() {
     const QString jeton = ReadToken();
@@ -212,9 +169,7 @@ TGUID TCustomFormateurTexte::ReadGUID() {
     return g;
 }
 
-void TCustomFormateurTexte::WriteBytes(const QByteArray &AValeur) {
-    WriteToken(Base64(AValeur));
-}
+void TCustomFormateurTexte::WriteBytes(const QByteArray &AValeur) { WriteToken(Base64(AValeur)); }
 
 QByteArray TCustomFormateurTexte::ReadBytes() {
     const QString jeton = ReadToken();
@@ -256,20 +211,12 @@ void TFormateurTexte::WriteStartElement(const QString &ANom) {
     FIndentation += FUniteIndentation;
 }
 
-void TFormateurTexte::ReadStartElement(const QString &) {
-    FIndentation += FUniteIndentation;
-}
+void TFormateurTexte::ReadStartElement(const QString &) { FIndentation += FUniteIndentation; }
 
-void TFormateurTexte::Desindenter() {
-    FIndentation.chop(FUniteIndentation.size());
-}
+void TFormateurTexte::Desindenter() { FIndentation.chop(FUniteIndentation.size()); }
 
-void TFormateurTexte::WriteEndElement() {
-    Desindenter();
-}
-void TFormateurTexte::ReadEndElement() {
-    Desindenter();
-}
+void TFormateurTexte::WriteEndElement() { Desindenter(); }
+void TFormateurTexte::ReadEndElement() { Desindenter(); }
 
 TCacheFormateurFichierTexte::TCacheFormateurFichierTexte(const QString &AEntete)
     : FEntete(AEntete) {}

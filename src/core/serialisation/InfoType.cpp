@@ -1,7 +1,7 @@
 #include "core/serialisation/InfoType.h"
 
-#include "core/socle/Exceptions.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
 #include "core/socle/Format.h"
 
 #include <cxxabi.h>
@@ -118,11 +118,12 @@ TInfoType DetailInfoType::TableauStatique(const TInfoType *AElement, int32_t ATa
     const QString element = AElement ? AElement->Nom : ANomElement;
     if (AIndex && (AIndex->Kind != TypeKind::tkEnumeration ||
                    AIndex->Maximum - AIndex->Minimum + 1 != ANombre))
-        throw Exception(Format(ChargerChaineRessourceTraduite(InfoType_RS_IndexTableau), element,
-                               AIndex->Nom));
-    TInfoType i = Simple(AIndex ? QStringLiteral("array[%1] of %2").arg(AIndex->Nom, element)
-                                : QStringLiteral("array[0..%1] of %2").arg(ANombre - 1).arg(element),
-                         TypeKind::tkArray, ATailleElement * ANombre);
+        throw Exception(
+            Format(ChargerChaineRessourceTraduite(InfoType_RS_IndexTableau), element, AIndex->Nom));
+    TInfoType i =
+        Simple(AIndex ? QStringLiteral("array[%1] of %2").arg(AIndex->Nom, element)
+                      : QStringLiteral("array[0..%1] of %2").arg(ANombre - 1).arg(element),
+               TypeKind::tkArray, ATailleElement * ANombre);
     i.Element = AElement;
     i.TailleElement = ATailleElement;
     i.NombreElements = ANombre;
@@ -155,7 +156,8 @@ const TInfoType *InfoTypeDateTime() {
 
 const TInfoType *TInfoTypeDe<TGUID>::Info() {
     static const TInfoType i = [] {
-        TInfoType r = DetailInfoType::Enregistrement(QStringLiteral("TGUID"), int32_t(sizeof(TGUID)));
+        TInfoType r =
+            DetailInfoType::Enregistrement(QStringLiteral("TGUID"), int32_t(sizeof(TGUID)));
         r.Champs = {DetailInfoType::Champ<uint32_t>(u"D1", offsetof(TGUID, D1)),
                     DetailInfoType::Champ<uint16_t>(u"D2", offsetof(TGUID, D2)),
                     DetailInfoType::Champ<uint16_t>(u"D3", offsetof(TGUID, D3)),

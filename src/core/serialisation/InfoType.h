@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/comparaisons/Comparaisons.h"
 #include "core/objets/Classe.h"
 #include "core/objets/Guid.h"
-#include "core/comparaisons/Comparaisons.h"
 
 #include <QByteArray>
 #include <QList>
@@ -154,9 +154,7 @@ concept AvecInfoType = requires {
     { TInfoTypeDe<T>::Info() } -> std::same_as<const TInfoType *>;
 };
 
-template <AvecInfoType T> const TInfoType *InfoType() {
-    return TInfoTypeDe<T>::Info();
-}
+template <AvecInfoType T> const TInfoType *InfoType() { return TInfoTypeDe<T>::Info(); }
 
 namespace DetailInfoType {
 QString NomTypeCpp(const std::type_info &AType);
@@ -269,7 +267,7 @@ template <class E, size_t N> struct TInfoTypeDe<E[N]> {
 
 // Interface references.
 template <class I>
-    requires std::is_base_of_v<IInterface, I>
+requires std::is_base_of_v<IInterface, I>
 struct TInfoTypeDe<TPtr<I>> {
     static const TInfoType *Info() {
         static const TInfoType i = [] {
@@ -284,7 +282,7 @@ struct TInfoTypeDe<TPtr<I>> {
 
 // Object references (an interfaced object's class).
 template <class C>
-    requires std::is_base_of_v<TObjetInterfacable, C>
+requires std::is_base_of_v<TObjetInterfacable, C>
 struct TInfoTypeDe<C *> {
     static const TInfoType *Info() {
         static const TInfoType i = DetailInfoType::Simple(DetailInfoType::NomTypeCpp(typeid(C)),
@@ -299,8 +297,7 @@ const TInfoType *InfoTypeDateTime();
 
 namespace DetailInfoType {
 // A field of the record being described (TAV_INFO_TYPE_ENREGISTREMENT).
-template <class T>
-TypeInfoChampEnregistement Champ(const char16_t *ANom, size_t AOffset) {
+template <class T> TypeInfoChampEnregistement Champ(const char16_t *ANom, size_t AOffset) {
     static_assert(AvecInfoType<T>, "le type d'un champ d'enregistrement doit être décrit");
     return {InfoType<T>(), int32_t(AOffset), QString::fromUtf16(ANom), {}, false};
 }
@@ -308,11 +305,12 @@ TypeInfoChampEnregistement Champ(const char16_t *ANom, size_t AOffset) {
 // The description of the static array A (of one dimension) indexed by the described
 // enumeration E, whose value count must be the array's element count.
 template <class A, class E> const TInfoType *TableauIndexe() {
-    static_assert(std::rank_v<A> == 1, "seul un tableau d'une dimension s'indexe par une énumération");
+    static_assert(std::rank_v<A> == 1,
+                  "seul un tableau d'une dimension s'indexe par une énumération");
     using Element = std::remove_extent_t<A>;
-    static const TInfoType i = TableauStatique(InfoOuRien<Element>(), int32_t(sizeof(Element)),
-                                               int32_t(std::extent_v<A>),
-                                               NomTypeCpp(typeid(Element)), InfoType<E>());
+    static const TInfoType i =
+        TableauStatique(InfoOuRien<Element>(), int32_t(sizeof(Element)), int32_t(std::extent_v<A>),
+                        NomTypeCpp(typeid(Element)), InfoType<E>());
     return &i;
 }
 
@@ -324,8 +322,7 @@ TypeInfoChampEnregistement ChampIndexe(const char16_t *ANom, size_t AOffset) {
 TypeInfoChampEnregistement AvecOption(TypeInfoChampEnregistement AChamp, const char16_t *AOption,
                                       bool ANomOptions);
 
-template <class T>
-TypeInfoChampEnregistement ChampDate(const char16_t *ANom, size_t AOffset) {
+template <class T> TypeInfoChampEnregistement ChampDate(const char16_t *ANom, size_t AOffset) {
     static_assert(std::is_same_v<T, double>, "une date est un double");
     return {InfoTypeDateTime(), int32_t(AOffset), QString::fromUtf16(ANom), {}, false};
 }
@@ -345,8 +342,7 @@ TInfoType Enregistrement(const QString &ANom, int32_t ATaille);
                     u"" #TYPE, TypeKind::tkEnumeration, int32_t(sizeof(TYPE)),                     \
                     std::is_signed_v<std::underlying_type_t<TYPE>>, 0,                             \
                     int64_t(std::size(noms)) - 1);                                                 \
-                for (const char16_t *nom : noms)                                                   \
-                    r.NomsValeurs.append(QString::fromUtf16(nom));                                 \
+                for (const char16_t *nom : noms) r.NomsValeurs.append(QString::fromUtf16(nom));    \
                 DetailInfoType::LireAttributs<TYPE>(r);                                            \
                 return r;                                                                          \
             }();                                                                                   \
@@ -380,7 +376,8 @@ TInfoType Enregistrement(const QString &ANom, int32_t ATaille);
 
 // At namespace scope: describes TYPE as a record, with its fields in declaration order,
 // each given by one of the TAV_CHAMP... macros below:
-//   TAV_INFO_TYPE_ENREGISTREMENT(TypeExemple, TAV_CHAMP(Nom), TAV_CHAMP_INDEXE(Notes, TypeTrimestre))
+//   TAV_INFO_TYPE_ENREGISTREMENT(TypeExemple, TAV_CHAMP(Nom), TAV_CHAMP_INDEXE(Notes,
+//   TypeTrimestre))
 // Every field's type must be described (record field types before the record). The
 // record must be standard-layout, so that the offsets are the compiler's own.
 #define TAV_INFO_TYPE_ENREGISTREMENT(TYPE, ...)                                                    \
@@ -390,8 +387,8 @@ TInfoType Enregistrement(const QString &ANom, int32_t ATaille);
         static const TInfoType *Info() {                                                           \
             static const TInfoType i = [] {                                                        \
                 using TAV_Enregistrement [[maybe_unused]] = TYPE;                                  \
-                TInfoType r = DetailInfoType::Enregistrement(QStringLiteral(#TYPE),                \
-                                                             int32_t(sizeof(TYPE)));               \
+                TInfoType r =                                                                      \
+                    DetailInfoType::Enregistrement(QStringLiteral(#TYPE), int32_t(sizeof(TYPE)));  \
                 r.Champs = {__VA_ARGS__};                                                          \
                 DetailInfoType::LireAttributs<TYPE>(r);                                            \
                 return r;                                                                          \

@@ -20,8 +20,8 @@ void VerifierNombreLu(TStream *AFlux, int64_t ANombre, int64_t ATailleMinimale) 
 
 void VerifierNombreLu(IFormatter *AFormateur, int64_t ANombre, int64_t ATailleMinimale) {
     auto *formateur = dynamic_cast<TCustomFormateur *>(AFormateur);
-    VerifierNombre(formateur ? formateur->OctetsRestants() : AFormateur->GetStream()->Restant(), ANombre,
-                   ATailleMinimale);
+    VerifierNombre(formateur ? formateur->OctetsRestants() : AFormateur->GetStream()->Restant(),
+                   ANombre, ATailleMinimale);
 }
 
 int32_t LireNombreBorne(IFormatter *AFormateur, int64_t ATailleMinimale) {

@@ -1,8 +1,8 @@
 #include "core/serialisation/ObjetSerialisable.h"
 
-#include "core/socle/Exceptions.h"
 #include "core/serialisation/Formateur.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
 #include "core/socle/Format.h"
 
 TAV_RESSOURCE(ObjetSerialisable, RS_TranstypageIncorrect, "Transtypage de classe incorrect")
@@ -100,13 +100,9 @@ void TObjetSerialisable::AttacherInstanciateur(
     }
 }
 
-void TObjetSerialisable::EcrireMarqueur(IFormatter *AFormateur) {
-    AFormateur->WriteBoolean(false);
-}
+void TObjetSerialisable::EcrireMarqueur(IFormatter *AFormateur) { AFormateur->WriteBoolean(false); }
 
-void TObjetSerialisable::LireMarqueur(IFormatter *AFormateur) {
-    AFormateur->ReadBoolean();
-}
+void TObjetSerialisable::LireMarqueur(IFormatter *AFormateur) { AFormateur->ReadBoolean(); }
 
 void DeclarerInterfacesObjetSerialisable() {
     TSingletonMetaInfo::GetMetaInfo(IInstanciateurObjetSerialisable::IID,

@@ -111,9 +111,7 @@ public:                                                                         
     static TPtr<IMetaInfoClasse> DeclarerMetaInfoClasse() {                                        \
         return ::DetailSerialisation::DeclarerMetaInfoClasse<CLASSE>();                            \
     }                                                                                              \
-    TPtr<IMetaInfoClasse> GetMetaInfoClasse() override {                                           \
-        return DeclarerMetaInfoClasse();                                                           \
-    }                                                                                              \
+    TPtr<IMetaInfoClasse> GetMetaInfoClasse() override { return DeclarerMetaInfoClasse(); }        \
                                                                                                    \
 private:
 

@@ -1,9 +1,9 @@
 #include "core/services/ConcentrateurDInterface.h"
 
-#include "core/socle/Exceptions.h"
 #include "core/services/InfoServiceInvocableAuto.h"
 #include "core/services/SerialisateurParametre.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
 #include "core/socle/Format.h"
 
 #include <cstring>
@@ -36,7 +36,8 @@ bool MemeForme(ISerialisateurParametre *A, ISerialisateurParametre *B) {
     }
     auto *ta = dynamic_cast<TSerialisateurParametreTableau *>(A);
     auto *tb = dynamic_cast<TSerialisateurParametreTableau *>(B);
-    if (ta && tb && !MemeForme(ta->Elements()->Serialisateur.get(), tb->Elements()->Serialisateur.get()))
+    if (ta && tb &&
+        !MemeForme(ta->Elements()->Serialisateur.get(), tb->Elements()->Serialisateur.get()))
         return false;
     return true;
 }
@@ -53,7 +54,8 @@ bool ParametreConforme(const TInfoParametreServiceInvocable *AParametre, const T
     return !(AParametre->Modes & mpSortant);
 }
 
-bool MethodeConforme(const TDeclarationMethode &ADeclaree, const TInfoMethodeServiceInvocable *AMethode) {
+bool MethodeConforme(const TDeclarationMethode &ADeclaree,
+                     const TInfoMethodeServiceInvocable *AMethode) {
     const int32_t avecResultat = ADeclaree.Resultat ? 1 : 0;
     if (AMethode->AvecValeurRetour != bool(avecResultat) ||
         AMethode->NombreParametres() != ADeclaree.Parametres.size() + avecResultat)
@@ -81,9 +83,9 @@ bool MethodeConforme(const TDeclarationMethode &ADeclaree, const TInfoMethodeSer
 void VerifierDescription(const TDeclarationInterfaceDecrite *ADeclaration,
                          IInfoServiceInvocable *ADescription) {
     const auto refuser = [&](const QString &AMethode) {
-        throw Exception(
-            Format(ChargerChaineRessourceTraduite(ConcentrateurDInterface_RS_DescriptionIncompatible),
-                   ADescription->GetNomService(), AMethode));
+        throw Exception(Format(
+            ChargerChaineRessourceTraduite(ConcentrateurDInterface_RS_DescriptionIncompatible),
+            ADescription->GetNomService(), AMethode));
     };
     if (ADescription->NombreMethodes() != ADeclaration->NombreMethodes()) refuser(QString());
     for (int32_t k = 3; k < ADeclaration->NombreMethodes(); ++k)
@@ -149,8 +151,7 @@ int32_t TConcentrateurDInterface::Invoquer(int32_t AMethode, TTrameAppel ATrame)
         resultat = _Release();
         std::memcpy(ATrame, &resultat, 8);
         return 8;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 

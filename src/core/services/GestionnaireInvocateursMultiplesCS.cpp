@@ -1,7 +1,7 @@
 #include "core/services/GestionnaireInvocateursMultiplesCS.h"
 
-#include "core/socle/Exceptions.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
 #include "core/socle/Format.h"
 
 TAV_RESSOURCE(GestionnaireInvocateursMultiplesCS, RS_ProxySansDescription,
@@ -23,13 +23,14 @@ TGestionnaireInvocateursMultiplesCS::InvocateurDe(const TPtr<IProxyServiceInvoca
     const TPtr<IInfoServiceInvocable> description =
         avecInfo ? avecInfo->GetInfoServiceInvocable() : TPtr<IInfoServiceInvocable>();
     if (!description)
-        throw Exception(Format(
-            ChargerChaineRessourceTraduite(GestionnaireInvocateursMultiplesCS_RS_ProxySansDescription),
-            AProxy->GetGuidService().VersTexte()));
+        throw Exception(Format(ChargerChaineRessourceTraduite(
+                                   GestionnaireInvocateursMultiplesCS_RS_ProxySansDescription),
+                               AProxy->GetGuidService().VersTexte()));
     return InvocateurMultipleDe<IInterface>(GetInvocateurDeInfo(description));
 }
 
-void TGestionnaireInvocateursMultiplesCS::Lier(const TPtr<IProxyServiceInvocable> &AProxy, uint8_t AAssoc) {
+void TGestionnaireInvocateursMultiplesCS::Lier(const TPtr<IProxyServiceInvocable> &AProxy,
+                                               uint8_t AAssoc) {
     if (AAssoc > 1) return;
     const TPtr<IInvocateurMultiple<IInterface>> invocateur = InvocateurDe(AProxy);
     if (AAssoc == 0) {
@@ -57,8 +58,8 @@ void TGestionnaireInvocateursMultiplesCS::AjouterProxy(const TPtr<IProxyServiceI
     Lier(AProxy, AAssoc);
 }
 
-QList<TPtr<IProxyServiceInvocable>> TGestionnaireInvocateursMultiplesCS::TableauProxies(
-    uint32_t ATypeDeClient) const {
+QList<TPtr<IProxyServiceInvocable>>
+TGestionnaireInvocateursMultiplesCS::TableauProxies(uint32_t ATypeDeClient) const {
     return FListeProxies.TableauProxies(ATypeDeClient);
 }
 
@@ -78,12 +79,14 @@ void TGestionnaireInvocateursMultiplesCS::ViderListeProxies() {
 
 void TGestionnaireInvocateursMultiplesCS::AbonnerProxies(
     TGestionnaireInvocateursMultiplesCS &AGestInvocateursCS, uint8_t AAssoc) {
-    for (const TPtr<IProxyServiceInvocable> &p : AGestInvocateursCS.TableauProxies(TousTypesClients))
+    for (const TPtr<IProxyServiceInvocable> &p :
+         AGestInvocateursCS.TableauProxies(TousTypesClients))
         Lier(p, AAssoc);
 }
 
 void TGestionnaireInvocateursMultiplesCS::DesabonnerProxies(
     TGestionnaireInvocateursMultiplesCS &AGestInvocateursCS) {
-    for (const TPtr<IProxyServiceInvocable> &p : AGestInvocateursCS.TableauProxies(TousTypesClients))
+    for (const TPtr<IProxyServiceInvocable> &p :
+         AGestInvocateursCS.TableauProxies(TousTypesClients))
         Delier(p);
 }

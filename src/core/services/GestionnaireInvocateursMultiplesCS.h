@@ -24,7 +24,8 @@ public:
     QList<TPtr<IProxyServiceInvocable>> TableauProxies(uint32_t ATypeDeClient) const;
     QByteArray InvoquerService(const TGUID &AGuidService, int32_t AIndiceMethode,
                                const QByteArray &AParametres, const QByteArray &ADonneesAnnexes,
-                               const TPtr<IInterface> &AContexteSerialisation, uint32_t AAutorisations);
+                               const TPtr<IInterface> &AContexteSerialisation,
+                               uint32_t AAutorisations);
     // Unlinks every registered proxy, then empties the list.
     void ViderListeProxies();
     // Links (unlinks) every proxy registered in the other manager to (from) this manager's

@@ -27,9 +27,7 @@ bool MemeNom(const QString &A, const QString &B) {
 }
 
 // A description owned by its list or service: not auto-free, freed with Free.
-template <class T> T *CreerObjetPossede() {
-    return CreerPossede<T>().release();
-}
+template <class T> T *CreerObjetPossede() { return CreerPossede<T>().release(); }
 
 template <class F> void Element(IFormatter *AFormateur, const QString &ANom, F AEcrire) {
     AFormateur->WriteStartElement(ANom);
@@ -68,8 +66,8 @@ TInfoParametreServiceInvocable::TInfoParametreServiceInvocable() : TObjetInterfa
 
 ISerialisateurParametre *TInfoParametreServiceInvocable::Ser() const {
     if (!Serialisateur)
-        throw Exception(
-            Format(ChargerChaineRessourceTraduite(InfoServiceInvocable_RS_PasDeSerialisateur), Nom));
+        throw Exception(Format(
+            ChargerChaineRessourceTraduite(InfoServiceInvocable_RS_PasDeSerialisateur), Nom));
     return Serialisateur.get();
 }
 
@@ -169,7 +167,8 @@ void TInfoParametreServiceInvocable::SerialiserPourTrace(IFormatter *AFormateur,
     Element(AFormateur, QStringLiteral("Classe"), [&] { AFormateur->WriteString(ClassName()); });
     Element(AFormateur, QStringLiteral("Nom"), [&] { AFormateur->WriteString(Nom); });
     Element(AFormateur, QStringLiteral("Offset"), [&] { AFormateur->WriteLongInt(Offset); });
-    Element(AFormateur, QStringLiteral("ModesAPriori"), [&] { EcrireModes(AFormateur, ModesAPriori); });
+    Element(AFormateur, QStringLiteral("ModesAPriori"),
+            [&] { EcrireModes(AFormateur, ModesAPriori); });
     Element(AFormateur, QStringLiteral("Modes"), [&] { EcrireModes(AFormateur, Modes); });
     Element(AFormateur, QStringLiteral("Serialisateur"),
             [&] { AFormateur->WriteObject(Serialisateur.get(), AFormat); });
@@ -211,12 +210,11 @@ void TypeListeInfoParametresServiceInvocable::AjouterInfoParametre(
 void TypeListeInfoParametresServiceInvocable::Vider() {
     const QList<TInfoParametreServiceInvocable *> entrees = std::exchange(FInfoParametres, {});
     if (FProprietaireInfoParametres)
-        for (TInfoParametreServiceInvocable *p : entrees)
-            p->Free();
+        for (TInfoParametreServiceInvocable *p : entrees) p->Free();
 }
 
 void TypeListeInfoParametresServiceInvocable::Serialiser(IFormatter *AFormateur,
-                                                        TClass AFormat) const {
+                                                         TClass AFormat) const {
     AFormateur->WriteLongInt(Nombre());
     for (TInfoParametreServiceInvocable *p : FInfoParametres)
         EcrireDirectement(AFormat, p, AFormateur);
@@ -232,7 +230,7 @@ void TypeListeInfoParametresServiceInvocable::Deserialiser(IFormatter *AFormateu
 }
 
 void TypeListeInfoParametresServiceInvocable::SerialiserPourTrace(IFormatter *AFormateur,
-                                                                 TClass AFormat) const {
+                                                                  TClass AFormat) const {
     for (TInfoParametreServiceInvocable *p : FInfoParametres)
         Element(AFormateur, QStringLiteral("Parametre"),
                 [&] { EcrireDirectement(AFormat, p, AFormateur); });
@@ -258,8 +256,8 @@ TypeListeInfoParametresServiceInvocable::GetListeInfoParametreDeNom(const QStrin
         try {
             r = sousParametres->GetListeInfoParametreDeNom(AChemin.mid(point + 1));
         } catch (const Exception &) {
-            throw Exception(
-                Format(ChargerChaineRessourceTraduite(InfoServiceInvocable_RS_CheminInconnu), AChemin));
+            throw Exception(Format(
+                ChargerChaineRessourceTraduite(InfoServiceInvocable_RS_CheminInconnu), AChemin));
         }
     }
     r.AjouterInfoParametre(trouve);
@@ -305,8 +303,9 @@ void TInfoMethodeServiceInvocable::AjouterCouplage(const QString &ACheminParamUt
         GetListeInfoParametreDeNom(ACheminParamUtilise);
     TPtr<ISerialisateurAvecCouplage> couplage;
     if (!Supports(utilisateur[0]->Serialisateur, couplage))
-        throw Exception(Format(ChargerChaineRessourceTraduite(InfoServiceInvocable_RS_PasDeCouplage),
-                               ACheminParamUtilisateur));
+        throw Exception(
+            Format(ChargerChaineRessourceTraduite(InfoServiceInvocable_RS_PasDeCouplage),
+                   ACheminParamUtilisateur));
     couplage->Coupler(utilise);
     InfoCouplages.append(TypeInfoCouplageParametresServiceInvocable::Create(ACheminParamUtilisateur,
                                                                             ACheminParamUtilise));
@@ -345,8 +344,7 @@ void TInfoMethodeServiceInvocable::CalculerDisposition() {
         }
         premier = 1;
     }
-    for (int32_t i = premier; i < NombreParametres(); ++i)
-        placer(GetInfoParametre(i));
+    for (int32_t i = premier; i < NombreParametres(); ++i) placer(GetInfoParametre(i));
     TaillePile = taille < 32 ? 32 : ArrondirA(taille, 16);
 
     // The four register slots: self (bit 1), then one bit per slot a parameter takes.
@@ -392,7 +390,8 @@ void TInfoMethodeServiceInvocable::SerialiserPourTrace(IFormatter *AFormateur, T
     Element(AFormateur, QStringLiteral("Nom"), [&] { AFormateur->WriteString(Nom); });
     Element(AFormateur, QStringLiteral("AvecValeurRetour"),
             [&] { AFormateur->WriteBoolean(AvecValeurRetour); });
-    Element(AFormateur, QStringLiteral("TaillePile"), [&] { AFormateur->WriteLongInt(TaillePile); });
+    Element(AFormateur, QStringLiteral("TaillePile"),
+            [&] { AFormateur->WriteLongInt(TaillePile); });
     Element(AFormateur, QStringLiteral("AutorisationsSpeciales"),
             [&] { AFormateur->WriteLongInt(AutorisationsSpeciales); });
     Element(AFormateur, QStringLiteral("OffsetInterface"),
@@ -417,8 +416,7 @@ void TInfoServiceInvocable::Destroy() {
 }
 
 void TInfoServiceInvocable::DefinirNombreMethodes(int32_t ANombre) {
-    while (Methodes.size() > ANombre)
-        Methodes.takeLast()->Free();
+    while (Methodes.size() > ANombre) Methodes.takeLast()->Free();
     while (Methodes.size() < ANombre)
         Methodes.append(CreerObjetPossede<TInfoMethodeServiceInvocable>());
 }
@@ -440,16 +438,14 @@ void TInfoServiceInvocable::Serialiser(IFormatter *AFormateur, TClass AFormat) {
     AFormateur->WriteGUID(Guid);
     AFormateur->WriteString(NomService);
     AFormateur->WriteLongInt(NombreMethodes());
-    for (TInfoMethodeServiceInvocable *m : Methodes)
-        EcrireDirectement(AFormat, m, AFormateur);
+    for (TInfoMethodeServiceInvocable *m : Methodes) EcrireDirectement(AFormat, m, AFormateur);
 }
 
 void TInfoServiceInvocable::Deserialiser(IFormatter *AFormateur, TClass AFormat) {
     Guid = AFormateur->ReadGUID();
     NomService = AFormateur->ReadString();
     DefinirNombreMethodes(LireNombreBorne(AFormateur));
-    for (TInfoMethodeServiceInvocable *m : Methodes)
-        LireDirectement(AFormat, m, AFormateur);
+    for (TInfoMethodeServiceInvocable *m : Methodes) LireDirectement(AFormat, m, AFormateur);
 }
 
 void TInfoServiceInvocable::SerialiserPourTrace(IFormatter *AFormateur, TClass AFormat) {

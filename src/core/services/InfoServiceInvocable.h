@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/socle/Exceptions.h"
 #include "core/objets/ObjetInterfacable.h"
 #include "core/serialisation/FormatSerialisation.h"
 #include "core/serialisation/InfoType.h"
+#include "core/socle/Exceptions.h"
 
 #include <QList>
 #include <QString>
@@ -66,8 +66,8 @@ struct ISerialisateurParametre : IInterface {
     // objects are then read into the existing instance.
     virtual void EcrireValeur(TConteneurParametre *AConteneur, IFormatter *AFormateur,
                               TClass AFormat, bool AEntreeSortie) = 0;
-    virtual void LireValeur(TConteneurParametre *AConteneur, IFormatter *AFormateur,
-                            TClass AFormat, bool AEntreeSortie) = 0;
+    virtual void LireValeur(TConteneurParametre *AConteneur, IFormatter *AFormateur, TClass AFormat,
+                            bool AEntreeSortie) = 0;
     // The native facts the layout needs.
     virtual int32_t TailleValeur() = 0;
     virtual int32_t Alignement() = 0;
@@ -80,8 +80,8 @@ struct ISerialisateurParametre : IInterface {
 // sub-parameters reached by a path ("ATableauEleves.Elements.NumeroEleve").
 struct ISerialisateurAvecSousParametres : IInterface {
     TAV_GUID("{1813DCA9-0DCF-4B26-9565-28A6EE57BDB8}")
-    virtual TypeListeInfoParametresServiceInvocable GetListeInfoParametreDeNom(
-        const QString &AChemin) = 0;
+    virtual TypeListeInfoParametresServiceInvocable
+    GetListeInfoParametreDeNom(const QString &AChemin) = 0;
 };
 
 // Answered by serialisers that need another parameter's value from the frame (a row
@@ -161,8 +161,8 @@ public:
     explicit TypeListeInfoParametresServiceInvocable(bool AProprietaire)
         : FProprietaireInfoParametres(AProprietaire) {}
     TypeListeInfoParametresServiceInvocable(const TypeListeInfoParametresServiceInvocable &AAutre);
-    TypeListeInfoParametresServiceInvocable &operator=(
-        const TypeListeInfoParametresServiceInvocable &AAutre);
+    TypeListeInfoParametresServiceInvocable &
+    operator=(const TypeListeInfoParametresServiceInvocable &AAutre);
     ~TypeListeInfoParametresServiceInvocable();
 
     QList<TInfoParametreServiceInvocable *> FInfoParametres;
@@ -187,7 +187,8 @@ public:
     // The parameter named by the first name of the path (ignoring case), preceded by the
     // sub-parameters its serialiser finds for the rest of the path: innermost first.
     // A name that matches nothing raises an exception naming the path.
-    TypeListeInfoParametresServiceInvocable GetListeInfoParametreDeNom(const QString &AChemin) const;
+    TypeListeInfoParametresServiceInvocable
+    GetListeInfoParametreDeNom(const QString &AChemin) const;
 };
 
 // A parameter that needs another one's value: the two paths.
@@ -236,7 +237,8 @@ public:
         return InfoParametres[APosition];
     }
     // The parameter path list, innermost first; its first entry.
-    TypeListeInfoParametresServiceInvocable GetListeInfoParametreDeNom(const QString &AChemin) const;
+    TypeListeInfoParametresServiceInvocable
+    GetListeInfoParametreDeNom(const QString &AChemin) const;
     TInfoParametreServiceInvocable *GetInfoParametreDeChemin(const QString &AChemin) const;
     // Replaces the serialiser of the parameter named by the path. The layout is not run
     // again: the native type does not change.
@@ -244,7 +246,8 @@ public:
                                         const TPtr<ISerialisateurParametre> &ASerialisateur);
     // Hands the used parameter's path list to the user parameter's serialiser (which must
     // answer ISerialisateurAvecCouplage) and records the pair.
-    void AjouterCouplage(const QString &ACheminParamUtilisateur, const QString &ACheminParamUtilise);
+    void AjouterCouplage(const QString &ACheminParamUtilisateur,
+                         const QString &ACheminParamUtilise);
 
     bool ResultatDansRegistre() const;
     // Modes, offsets, TaillePile and MasqueSse from the parameters' serialisers.

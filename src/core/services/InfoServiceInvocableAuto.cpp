@@ -48,7 +48,8 @@ TPtr<ISerialisateurParametre> Enregistrement(const TInfoType *AInfo) {
 
 } // namespace
 
-TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TDeclarationInterfaceDecrite *ADeclaration)
+TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(
+    const TDeclarationInterfaceDecrite *ADeclaration)
     : FDeclaration(ADeclaration) {
     Guid = ADeclaration->Guid;
     NomService = ADeclaration->Nom;
@@ -85,24 +86,18 @@ TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TDeclarationInterface
 
 TypeDrapeauxParametre TInfoServiceInvocableAuto::DrapeauxDe(TypeModeDeclare AMode) {
     switch (AMode) {
-    case TypeModeDeclare::ENTREE:
-        return 0;
-    case TypeModeDeclare::CONST:
-        return pfConst;
-    case TypeModeDeclare::VAR:
-        return pfVar;
-    case TypeModeDeclare::SORTIE:
-        return pfOut;
-    case TypeModeDeclare::OUVERT:
-        return pfConst | pfArray;
+    case TypeModeDeclare::ENTREE: return 0;
+    case TypeModeDeclare::CONST: return pfConst;
+    case TypeModeDeclare::VAR: return pfVar;
+    case TypeModeDeclare::SORTIE: return pfOut;
+    case TypeModeDeclare::OUVERT: return pfConst | pfArray;
     }
     return 0;
 }
 
-void TInfoServiceInvocableAuto::InitialiserInfoParametre(TInfoParametreServiceInvocable *AInfoParametre,
-                                                         const QString &ANom,
-                                                         TypeDrapeauxParametre ADrapeaux,
-                                                         const TInfoType *AInfo) {
+void TInfoServiceInvocableAuto::InitialiserInfoParametre(
+    TInfoParametreServiceInvocable *AInfoParametre, const QString &ANom,
+    TypeDrapeauxParametre ADrapeaux, const TInfoType *AInfo) {
     AInfoParametre->Nom = ANom;
     AInfoParametre->Serialisateur =
         (ADrapeaux & pfArray) ? CreerSerialisateurTableauOuvert(AInfo) : CreerSerialisateur(AInfo);
@@ -122,8 +117,8 @@ void TInfoServiceInvocableAuto::InitialiserInfoParametre(TInfoParametreServiceIn
     AInfoParametre->ModesAPriori = modes;
 }
 
-TPtr<ISerialisateurParametre> TInfoServiceInvocableAuto::CreerSerialisateurTableauOuvert(
-    const TInfoType *AElement) {
+TPtr<ISerialisateurParametre>
+TInfoServiceInvocableAuto::CreerSerialisateurTableauOuvert(const TInfoType *AElement) {
     return Tableau(Creer<TSerialisateurParametreTableauOuvert>(), CreerSerialisateur(AElement));
 }
 
@@ -131,36 +126,30 @@ TypeInfoEnregistrement TInfoServiceInvocableAuto::LireInfoEnregistrement(const T
     return {AInfo->Taille, AInfo->Champs};
 }
 
-TPtr<ISerialisateurParametre> TInfoServiceInvocableAuto::CreerSerialisateur(const TInfoType *AInfo) {
+TPtr<ISerialisateurParametre>
+TInfoServiceInvocableAuto::CreerSerialisateur(const TInfoType *AInfo) {
     if (!AInfo) return {};
     switch (AInfo->Kind) {
     case TypeKind::tkInteger:
     case TypeKind::tkChar:
     case TypeKind::tkWChar:
-    case TypeKind::tkEnumeration:
-        return Raw(AInfo->Taille);
-    case TypeKind::tkInt64:
-        return Raw(8);
+    case TypeKind::tkEnumeration: return Raw(AInfo->Taille);
+    case TypeKind::tkInt64: return Raw(8);
     case TypeKind::tkFloat:
         switch (AInfo->Flottant) {
-        case TypeFlottant::ftSingle:
-            return Creer<TSerialisateurParametreFlottant>(4, -1);
-        case TypeFlottant::ftDouble:
-            return Creer<TSerialisateurParametreFlottant>(8, -1);
+        case TypeFlottant::ftSingle: return Creer<TSerialisateurParametreFlottant>(4, -1);
+        case TypeFlottant::ftDouble: return Creer<TSerialisateurParametreFlottant>(8, -1);
         default:
             // Extended is wider than a double here: its bytes travel as they are.
             return Raw(AInfo->Taille);
         }
-    case TypeKind::tkSet:
-        return Raw(TailleEnsemble(AInfo, false), 1);
+    case TypeKind::tkSet: return Raw(TailleEnsemble(AInfo, false), 1);
     case TypeKind::tkClass:
         // A class reference (TClass) has no serialiser; object references do.
         if (AInfo == InfoType<TClass>()) return {};
         return Creer<TSerialisateurParametreObject>();
-    case TypeKind::tkUString:
-        return Creer<TSerialisateurParametreString>();
-    case TypeKind::tkInterface:
-        return Creer<TSerialisateurParametreInterface>(AInfo->Guid);
+    case TypeKind::tkUString: return Creer<TSerialisateurParametreString>();
+    case TypeKind::tkInterface: return Creer<TSerialisateurParametreInterface>(AInfo->Guid);
     case TypeKind::tkArray:
         if (!AInfo->Element) return Raw(AInfo->Taille);
         return Tableau(Creer<TSerialisateurParametreTableauTailleFixe>(AInfo->NombreElements),
@@ -169,10 +158,9 @@ TPtr<ISerialisateurParametre> TInfoServiceInvocableAuto::CreerSerialisateur(cons
         // Only arrays over a shared counted block can be built from their element type.
         if (!AInfo->TableauPartage) return {};
         return Tableau(Creer<TSerialisateurParametreTableauDynamique>(),
-                       AInfo->Element ? CreerSerialisateur(AInfo->Element) : Raw(AInfo->TailleElement));
-    case TypeKind::tkRecord:
-        return Enregistrement(AInfo);
-    default:
-        return {};
+                       AInfo->Element ? CreerSerialisateur(AInfo->Element)
+                                      : Raw(AInfo->TailleElement));
+    case TypeKind::tkRecord: return Enregistrement(AInfo);
+    default: return {};
     }
 }

@@ -1,8 +1,8 @@
 #include "core/services/InterfaceDecrite.h"
 
+#include "core/socle/ChaineRessource.h"
 #include "core/socle/ClasseFinalisable.h"
 #include "core/socle/Exceptions.h"
-#include "core/socle/ChaineRessource.h"
 #include "core/socle/Format.h"
 
 #include <QHash>
@@ -58,13 +58,15 @@ DetailInterfaceDecrite::Recenser(const TDeclarationInterfaceDecrite *ADeclaratio
     return ADeclaration;
 }
 
-void DetailInterfaceDecrite::VerifierObjetEnPremier(const void *AObjet, const TObjetInterfacable *ABase) {
+void DetailInterfaceDecrite::VerifierObjetEnPremier(const void *AObjet,
+                                                    const TObjetInterfacable *ABase) {
     if (AObjet != static_cast<const void *>(ABase))
         throw EInvalidCast(Format(ChargerChaineRessourceTraduite(InterfaceDecrite_RS_ObjetMalPlace),
                                   ABase->ClassName()));
 }
 
-void DetailInterfaceDecrite::LeverResultatNonCopiable(const TInfoMethodeServiceInvocable *AMethode) {
+void DetailInterfaceDecrite::LeverResultatNonCopiable(
+    const TInfoMethodeServiceInvocable *AMethode) {
     throw Exception(Format(ChargerChaineRessourceTraduite(InterfaceDecrite_RS_ResultatNonCopiable),
                            AMethode->Nom));
 }

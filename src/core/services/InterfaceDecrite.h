@@ -89,7 +89,8 @@ struct TDeclarationInterfaceDecrite {
     // The position of the first own method.
     int32_t Premiere = 3;
     QList<TDeclarationMethode> Methodes;
-    std::unique_ptr<TStubInterface> (*CreerStub)(TConcentrateurDInterface *AConcentrateur) = nullptr;
+    std::unique_ptr<TStubInterface> (*CreerStub)(TConcentrateurDInterface *AConcentrateur) =
+        nullptr;
     // Calls method APosition of ACible (an interface reference of Guid, as IInterface)
     // with the frame's arguments; false for a position it does not know.
     bool (*Rejouer)(IInterface *ACible, int32_t APosition, TTrameAppel ATrame,
@@ -111,9 +112,7 @@ template <class I> struct TDeclarationInterface; // specialised by TAV_INTERFACE
 
 template <> struct TDeclarationInterface<IInterface> {
     static constexpr int32_t NombreMethodes = 3;
-    template <class TAV_DetailB> struct Stub : TAV_DetailB {
-        using TAV_DetailB::TAV_DetailB;
-    };
+    template <class TAV_DetailB> struct Stub : TAV_DetailB { using TAV_DetailB::TAV_DetailB; };
     static const TDeclarationInterfaceDecrite *Declaration() { return nullptr; }
     static bool Rejouer(IInterface *, int32_t, TTrameAppel, const TInfoMethodeServiceInvocable *) {
         return false;
@@ -131,7 +130,7 @@ const TDeclarationInterfaceDecrite *Recenser(const TDeclarationInterfaceDecrite 
 
 // The concentrator's side, out of line so that this header does not need it.
 const TInfoMethodeServiceInvocable *MethodeLiee(TConcentrateurDInterface *AConcentrateur,
-                                               int32_t APosition);
+                                                int32_t APosition);
 void Invoquer(TConcentrateurDInterface *AConcentrateur, int32_t APosition, TTrameAppel ATrame);
 [[noreturn]] void LeverResultatNonCopiable(const TInfoMethodeServiceInvocable *AMethode);
 
@@ -142,18 +141,21 @@ template <TypeModeDeclare M, class T> TDeclarationParametre Parametre(const char
         static_assert(AvecInfoType<E>, "le type des éléments d'un tableau ouvert doit être décrit");
         return {QString::fromUtf16(ANom), M, InfoType<E>(), 16};
     } else {
-        static_assert(AvecInfoType<V>, "le type d'un paramètre d'interface décrite doit être décrit");
+        static_assert(AvecInfoType<V>,
+                      "le type d'un paramètre d'interface décrite doit être décrit");
         return {QString::fromUtf16(ANom), M, InfoType<V>(), int32_t(sizeof(V))};
     }
 }
 
-template <class R> TDeclarationMethode Methode(const char16_t *ANom,
-                                              std::initializer_list<TDeclarationParametre> AParams) {
+template <class R>
+TDeclarationMethode Methode(const char16_t *ANom,
+                            std::initializer_list<TDeclarationParametre> AParams) {
     TDeclarationMethode m;
     m.Nom = QString::fromUtf16(ANom);
     m.Parametres = AParams;
     if constexpr (!std::is_void_v<R>) {
-        static_assert(AvecInfoType<R>, "le type du résultat d'une interface décrite doit être décrit");
+        static_assert(AvecInfoType<R>,
+                      "le type du résultat d'une interface décrite doit être décrit");
         static_assert(std::is_default_constructible_v<R>);
         m.Resultat = InfoType<R>();
         m.TailleResultat = int32_t(sizeof(R));
@@ -187,7 +189,7 @@ private:
 // have TObjetInterfacable as its first base (checked on the objects that pass).
 template <class V>
 constexpr bool EstReferenceObjet =
-    std::is_pointer_v<V> && std::is_base_of_v<TObjetInterfacable, std::remove_pointer_t<V>>;
+    std::is_pointer_v<V> &&std::is_base_of_v<TObjetInterfacable, std::remove_pointer_t<V>>;
 
 void VerifierObjetEnPremier(const void *AObjet, const TObjetInterfacable *ABase);
 
@@ -217,8 +219,8 @@ void Poser(TTrameAppel ATrame, const TInfoParametreServiceInvocable *AParametre,
         TObjetInterfacable *objet = AArgument;
         std::memcpy(ATrame + AParametre->Offset, &objet, 8);
     } else {
-        std::memcpy(ATrame + AParametre->Offset, static_cast<const void *>(std::addressof(AArgument)),
-                    sizeof(A));
+        std::memcpy(ATrame + AParametre->Offset,
+                    static_cast<const void *>(std::addressof(AArgument)), sizeof(A));
     }
 }
 
@@ -250,7 +252,7 @@ void Rejouer(C *ACible, R (C::*AMethode)(A...), TTrameAppel ATrame,
              const TInfoMethodeServiceInvocable *AInfo) {
     static_assert(sizeof...(M) == sizeof...(A));
     constexpr int32_t decalage = std::is_void_v<R> ? 0 : 1;
-    const auto appeler = [&]<size_t... Is>(std::index_sequence<Is...>) -> R {
+    const auto appeler = [&]<size_t... Is>(std::index_sequence<Is...>)->R {
         return (ACible->*AMethode)(
             Argument<M, A>(ATrame, AInfo->GetInfoParametre(int32_t(Is) + decalage))...);
     };
@@ -277,7 +279,8 @@ void Rejouer(C *ACible, R (C::*AMethode)(A...), TTrameAppel ATrame,
 // concentrator like every other call.
 template <class I> class TRacineStub : public I {
 public:
-    explicit TRacineStub(TConcentrateurDInterface *AConcentrateur) : FConcentrateur(AConcentrateur) {}
+    explicit TRacineStub(TConcentrateurDInterface *AConcentrateur)
+        : FConcentrateur(AConcentrateur) {}
     virtual ~TRacineStub() = default;
 
     HRESULT QueryInterface(const TGUID &AIID, void **AObj) override {
@@ -350,15 +353,17 @@ private:
     TConcentrateurDInterface *FConcentrateur; // owns this stub
 };
 
-template <class I> class TStubDe final : public TStubInterface,
-                                         public TDeclarationInterface<I>::template Stub<TRacineStub<I>> {
+template <class I>
+class TStubDe final : public TStubInterface,
+                      public TDeclarationInterface<I>::template Stub<TRacineStub<I>> {
 public:
     explicit TStubDe(TConcentrateurDInterface *AConcentrateur)
         : TDeclarationInterface<I>::template Stub<TRacineStub<I>>(AConcentrateur) {}
     IInterface *Interface() override { return static_cast<I *>(this); }
 };
 
-template <class I> std::unique_ptr<TStubInterface> CreerStub(TConcentrateurDInterface *AConcentrateur) {
+template <class I>
+std::unique_ptr<TStubInterface> CreerStub(TConcentrateurDInterface *AConcentrateur) {
     return std::make_unique<TStubDe<I>>(AConcentrateur);
 }
 
@@ -367,11 +372,14 @@ template <class I> std::unique_ptr<TStubInterface> CreerStub(TConcentrateurDInte
 // The preprocessor walk over the parameter tuples (up to 256 of them).
 #define TAV_DETAIL_PARENTHESES ()
 #define TAV_DETAIL_DEVELOPPER(...)                                                                 \
-    TAV_DETAIL_DEVELOPPER3(TAV_DETAIL_DEVELOPPER3(TAV_DETAIL_DEVELOPPER3(TAV_DETAIL_DEVELOPPER3(__VA_ARGS__))))
+    TAV_DETAIL_DEVELOPPER3(                                                                        \
+        TAV_DETAIL_DEVELOPPER3(TAV_DETAIL_DEVELOPPER3(TAV_DETAIL_DEVELOPPER3(__VA_ARGS__))))
 #define TAV_DETAIL_DEVELOPPER3(...)                                                                \
-    TAV_DETAIL_DEVELOPPER2(TAV_DETAIL_DEVELOPPER2(TAV_DETAIL_DEVELOPPER2(TAV_DETAIL_DEVELOPPER2(__VA_ARGS__))))
+    TAV_DETAIL_DEVELOPPER2(                                                                        \
+        TAV_DETAIL_DEVELOPPER2(TAV_DETAIL_DEVELOPPER2(TAV_DETAIL_DEVELOPPER2(__VA_ARGS__))))
 #define TAV_DETAIL_DEVELOPPER2(...)                                                                \
-    TAV_DETAIL_DEVELOPPER1(TAV_DETAIL_DEVELOPPER1(TAV_DETAIL_DEVELOPPER1(TAV_DETAIL_DEVELOPPER1(__VA_ARGS__))))
+    TAV_DETAIL_DEVELOPPER1(                                                                        \
+        TAV_DETAIL_DEVELOPPER1(TAV_DETAIL_DEVELOPPER1(TAV_DETAIL_DEVELOPPER1(__VA_ARGS__))))
 #define TAV_DETAIL_DEVELOPPER1(...) __VA_ARGS__
 // MACRO applied to each tuple, the results separated by commas.
 #define TAV_DETAIL_POUR_CHAQUE(MACRO, ...)                                                         \
@@ -390,7 +398,8 @@ template <class I> std::unique_ptr<TStubInterface> CreerStub(TConcentrateurDInte
 #define TAV_DETAIL_P_NOM(MODE, TYPE, NOM) NOM
 #define TAV_DETAIL_P_MODE(MODE, TYPE, NOM) ::TypeModeDeclare::MODE
 #define TAV_DETAIL_P_DECLARATION(MODE, TYPE, NOM)                                                  \
-    ::DetailInterfaceDecrite::Parametre<::TypeModeDeclare::MODE, TAV_DETAIL_TYPE_##MODE(TYPE)>(u"" #NOM)
+    ::DetailInterfaceDecrite::Parametre<::TypeModeDeclare::MODE, TAV_DETAIL_TYPE_##MODE(TYPE)>(    \
+        u"" #NOM)
 
 #define TAV_DETAIL_VIRTUELLE(RESULTAT, NOM, ...)                                                   \
     virtual RESULTAT NOM(TAV_DETAIL_POUR_CHAQUE(TAV_DETAIL_P_DECL, __VA_ARGS__)) = 0;
@@ -431,7 +440,8 @@ template <class I> std::unique_ptr<TStubInterface> CreerStub(TConcentrateurDInte
         static constexpr int32_t NombreMethodes = TAV_DetailFin;                                   \
         template <class TAV_DetailB>                                                               \
         struct Stub : TDeclarationInterface<PARENT>::template Stub<TAV_DetailB> {                  \
-            using TAV_DetailBase = typename TDeclarationInterface<PARENT>::template Stub<TAV_DetailB>; \
+            using TAV_DetailBase =                                                                 \
+                typename TDeclarationInterface<PARENT>::template Stub<TAV_DetailB>;                \
             using TAV_DetailBase::TAV_DetailBase;                                                  \
             METHODES(TAV_DETAIL_STUB)                                                              \
         };                                                                                         \
@@ -440,8 +450,7 @@ template <class I> std::unique_ptr<TStubInterface> CreerStub(TConcentrateurDInte
             [[maybe_unused]] Interface *cible = static_cast<Interface *>(ACible);                  \
             switch (APosition) {                                                                   \
                 METHODES(TAV_DETAIL_REJOUER)                                                       \
-            default:                                                                               \
-                break;                                                                             \
+            default: break;                                                                        \
             }                                                                                      \
             return TDeclarationInterface<PARENT>::Rejouer(ACible, APosition, ATrame, AMethode);    \
         }                                                                                          \

@@ -1,10 +1,10 @@
 #include "core/services/Interlocuteur.h"
 
+#include "core/crypto/FabriqueGuid.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/services/InfoServiceInvocableAuto.h"
 #include "core/services/ProxyGeneriqueServiceInvocable.h"
 #include "core/socle/ChaineRessource.h"
-#include "core/crypto/FabriqueGuid.h"
 
 TAV_RESSOURCE(Interlocuteur, RS_CanalFerme, "Le canal de communication a été fermé.")
 TAV_RESSOURCE(Interlocuteur, RS_CanalNonFerme,
@@ -21,7 +21,8 @@ QString MessageInterlocuteurNonTrouve() {
 // --- TInterlocuteur ---
 
 TInterlocuteur::TInterlocuteur(uint32_t AFonctions)
-    : TObjetInterfacable(true), FFonctions(AFonctions), FIdentifiant(TKvFactoryGUID::NouveauGUID()) {}
+    : TObjetInterfacable(true), FFonctions(AFonctions),
+      FIdentifiant(TKvFactoryGUID::NouveauGUID()) {}
 
 void TInterlocuteur::Destroy() {
     Activer(false);
@@ -62,7 +63,8 @@ TypeInterlocuteurs TInterlocuteur::GetInterlocuteurs() {
     return r;
 }
 
-TypeInfoInterlocuteursConnectes TInterlocuteur::GetInfosInterlocuteursConnectes(const TPtr<IInterlocuteur> &AVia) {
+TypeInfoInterlocuteursConnectes
+TInterlocuteur::GetInfosInterlocuteursConnectes(const TPtr<IInterlocuteur> &AVia) {
     TypeInfoInterlocuteursConnectes r{{FIdentifiant, TPtr<IInterlocuteur>(Soi()), TGUID()}};
     for (const TGUID &id : FOrdreRoutes) {
         const TypeInfoInterlocuteurConnecte &route = FRoutes[id];
@@ -72,13 +74,15 @@ TypeInfoInterlocuteursConnectes TInterlocuteur::GetInfosInterlocuteursConnectes(
 }
 
 void TInterlocuteur::AjouterInterlocuteursConnectes(const TypeInfoInterlocuteursConnectes &AInfos,
-                                                    const TPtr<IInterlocuteur> &AVia, bool AVerifierCanal) {
+                                                    const TPtr<IInterlocuteur> &AVia,
+                                                    bool AVerifierCanal) {
     for (const TypeInfoInterlocuteurConnecte &info : AInfos) {
         if (info.Identifiant == FIdentifiant) continue;
         const auto route = FRoutes.constFind(info.Identifiant);
         if (route != FRoutes.cend()) {
             if (AVerifierCanal && !(route->Cible == AVia))
-                throw EErreurRoutage(ChargerChaineRessourceTraduite(Interlocuteur_RS_CanalNonFerme));
+                throw EErreurRoutage(
+                    ChargerChaineRessourceTraduite(Interlocuteur_RS_CanalNonFerme));
             continue;
         }
         FRoutes.insert(info.Identifiant, {info.Identifiant, AVia, info.IdIsolation});
@@ -102,15 +106,18 @@ void TInterlocuteur::AjouterProxy(const TPtr<IProxyServiceInvocable> &AProxy) {
 }
 
 QByteArray TInterlocuteur::InvoquerService(const TGUID &AGuidService, int32_t AIndiceMethode,
-                                           const QByteArray &AParametres, const QByteArray &ADonneesAnnexes,
-                                           const TPtr<IInterface> &AContexteSerialisation, uint32_t AAutorisations) {
+                                           const QByteArray &AParametres,
+                                           const QByteArray &ADonneesAnnexes,
+                                           const TPtr<IInterface> &AContexteSerialisation,
+                                           uint32_t AAutorisations) {
     return FListeProxies.InvoquerService(AGuidService, AIndiceMethode, AParametres, ADonneesAnnexes,
                                          AContexteSerialisation, AAutorisations);
 }
 
 // --- TServiceGestionProxies ---
 
-QList<TPtr<IProxyServiceInvocable>> TServiceGestionProxies::RecupererProxies(uint32_t ATypeDeClient) {
+QList<TPtr<IProxyServiceInvocable>>
+TServiceGestionProxies::RecupererProxies(uint32_t ATypeDeClient) {
     return ListeProxies()->TableauProxies(ATypeDeClient);
 }
 
@@ -135,14 +142,16 @@ void DeconnecterInterlocuteurs(const TPtr<IInterlocuteur> &A, const TPtr<IInterl
     B->SupprimerInterlocuteursConnectes(A->GetInfosInterlocuteursConnectes(nullptr), A);
 }
 
-TPtr<IInterlocuteur> ChercherInterlocuteur(const TPtr<IInterlocuteur> &AInterlocuteur, uint32_t AMasque) {
+TPtr<IInterlocuteur> ChercherInterlocuteur(const TPtr<IInterlocuteur> &AInterlocuteur,
+                                           uint32_t AMasque) {
     if (!AInterlocuteur) return {};
     for (const TPtr<IInterlocuteur> &i : AInterlocuteur->GetInterlocuteurs())
         if (i->GetFonctions() & AMasque) return i;
     return {};
 }
 
-TPtr<IInterlocuteur> TrouverInterlocuteur(const TPtr<IInterlocuteur> &AInterlocuteur, uint32_t AMasque) {
+TPtr<IInterlocuteur> TrouverInterlocuteur(const TPtr<IInterlocuteur> &AInterlocuteur,
+                                          uint32_t AMasque) {
     TPtr<IInterlocuteur> r = ChercherInterlocuteur(AInterlocuteur, AMasque);
     if (!r) throw Exception(MessageInterlocuteurNonTrouve());
     return r;
@@ -158,7 +167,8 @@ void TGestionnaireInterlocuteurs::Destroy() {
 }
 
 void TGestionnaireInterlocuteurs::AjouterInterlocuteur(const TPtr<IInterlocuteur> &AInterlocuteur) {
-    if (AInterlocuteur && !FInterlocuteurs.contains(AInterlocuteur)) FInterlocuteurs.append(AInterlocuteur);
+    if (AInterlocuteur && !FInterlocuteurs.contains(AInterlocuteur))
+        FInterlocuteurs.append(AInterlocuteur);
 }
 
 TPtr<IInterlocuteur> TGestionnaireInterlocuteurs::GetInterlocuteur(uint32_t AGenre) {
@@ -170,8 +180,7 @@ TPtr<IInterlocuteur> TGestionnaireInterlocuteurs::GetInterlocuteur(uint32_t AGen
 
 void TGestionnaireInterlocuteurs::TerminerInterlocuteurs() {
     const TypeInterlocuteurs interlocuteurs = std::exchange(FInterlocuteurs, {});
-    for (const TPtr<IInterlocuteur> &i : interlocuteurs)
-        i->Activer(false);
+    for (const TPtr<IInterlocuteur> &i : interlocuteurs) i->Activer(false);
 }
 
 TPtr<IInterlocuteur> ObtenirInterlocuteur(uint32_t AGenre) {

@@ -49,13 +49,14 @@ struct IIntermediaire : IInterface {
     TAV_GUID("{6B2E9D41-3C7A-4F58-B1E6-0A4D8C2F7E93}")
     // Every interlocutor it can route to, itself included, leaving out those reached
     // through AVia when one is given.
-    virtual TypeInfoInterlocuteursConnectes GetInfosInterlocuteursConnectes(
-        const TPtr<IInterlocuteur> &AVia) = 0;
+    virtual TypeInfoInterlocuteursConnectes
+    GetInfosInterlocuteursConnectes(const TPtr<IInterlocuteur> &AVia) = 0;
     // Records a route through AVia for each identifier it does not know yet; with
     // AVerifierCanal, one already routed through another correspondent raises EErreurRoutage
     // ("Le canal de communication utilisé précédemment n'est pas encore fermé...").
     virtual void AjouterInterlocuteursConnectes(const TypeInfoInterlocuteursConnectes &AInfos,
-                                                const TPtr<IInterlocuteur> &AVia, bool AVerifierCanal) = 0;
+                                                const TPtr<IInterlocuteur> &AVia,
+                                                bool AVerifierCanal) = 0;
     // Removes the routes to those identifiers through AVia.
     virtual void SupprimerInterlocuteursConnectes(const TypeInfoInterlocuteursConnectes &AInfos,
                                                   const TPtr<IInterlocuteur> &AVia) = 0;
@@ -84,14 +85,16 @@ struct IInterlocuteur : IIntermediaire {
     METHODE(void, SurAjoutIdentifiantImage, (CONST, TGUID, AIdentifiant))                          \
     METHODE(void, SurSuppressionIdentifiantImage, (CONST, TGUID, AIdentifiant))                    \
     METHODE(void, SurTrace, (CONST, QString, AMessage))                                            \
-    METHODE(void, SurErreur, (ENTREE, TPtr<IInterlocuteur>, AInterlocuteur), (CONST, QString, AMessage))
+    METHODE(void, SurErreur, (ENTREE, TPtr<IInterlocuteur>, AInterlocuteur),                       \
+            (CONST, QString, AMessage))
 TAV_INTERFACE_DECRITE(IAbonneInterlocuteur, IInterface, "{9E81C8CE-FD73-4EB6-B124-7D4A04DD4EAD}",
                       TAV_METHODES_IAbonneInterlocuteur)
 
 // The exchange of proxies between two endpoints: the proxies of a kind of client, for
 // a peer. Its calls skip the annex-data context (AutorisationsSpeciales 0x8180).
 #define TAV_METHODES_IServiceGestionProxies(METHODE)                                               \
-    METHODE(QList<TPtr<IProxyServiceInvocable>>, RecupererProxies, (ENTREE, uint32_t, ATypeDeClient))
+    METHODE(QList<TPtr<IProxyServiceInvocable>>, RecupererProxies,                                 \
+            (ENTREE, uint32_t, ATypeDeClient))
 TAV_INTERFACE_DECRITE(IServiceGestionProxies, IInterface, "{D4A7C2E9-5B31-4F86-A0C3-7E19B6D5F248}",
                       TAV_METHODES_IServiceGestionProxies)
 constexpr int32_t AutorisationsRecupererProxies = 0x8180;
@@ -121,13 +124,17 @@ public:
     TypeInterlocuteurs GetInterlocuteurs() override;
     TGUID GetIdentifiant() override { return FIdentifiant; }
     TListeProxiesServicesInvocables *GetListeProxies() override { return &FListeProxies; }
-    TGestionnaireInvocateursMultiplesCS &GestionnaireInvocateurs() { return FGestionnaireInvocateurs; }
+    TGestionnaireInvocateursMultiplesCS &GestionnaireInvocateurs() {
+        return FGestionnaireInvocateurs;
+    }
     void AjouterAbonne(const TPtr<IAbonneInterlocuteur> &AAbonne) override;
     void RetirerAbonne(const TPtr<IAbonneInterlocuteur> &AAbonne) override;
 
-    TypeInfoInterlocuteursConnectes GetInfosInterlocuteursConnectes(const TPtr<IInterlocuteur> &AVia) override;
+    TypeInfoInterlocuteursConnectes
+    GetInfosInterlocuteursConnectes(const TPtr<IInterlocuteur> &AVia) override;
     void AjouterInterlocuteursConnectes(const TypeInfoInterlocuteursConnectes &AInfos,
-                                        const TPtr<IInterlocuteur> &AVia, bool AVerifierCanal) override;
+                                        const TPtr<IInterlocuteur> &AVia,
+                                        bool AVerifierCanal) override;
     void SupprimerInterlocuteursConnectes(const TypeInfoInterlocuteursConnectes &AInfos,
                                           const TPtr<IInterlocuteur> &AVia) override;
 
@@ -137,7 +144,8 @@ public:
     // A request addressed to one of its services.
     QByteArray InvoquerService(const TGUID &AGuidService, int32_t AIndiceMethode,
                                const QByteArray &AParametres, const QByteArray &ADonneesAnnexes,
-                               const TPtr<IInterface> &AContexteSerialisation, uint32_t AAutorisations);
+                               const TPtr<IInterface> &AContexteSerialisation,
+                               uint32_t AAutorisations);
 
 private:
     IInterlocuteur *Soi() { return this; }
@@ -171,9 +179,11 @@ void ConnecterInterlocuteurs(const TPtr<IInterlocuteur> &A, const TPtr<IInterloc
 void DeconnecterInterlocuteurs(const TPtr<IInterlocuteur> &A, const TPtr<IInterlocuteur> &B);
 // The first correspondent of AInterlocuteur, in list order, that offers one of the
 // functions of AMasque; empty when none does (or without interlocutor).
-TPtr<IInterlocuteur> ChercherInterlocuteur(const TPtr<IInterlocuteur> &AInterlocuteur, uint32_t AMasque);
+TPtr<IInterlocuteur> ChercherInterlocuteur(const TPtr<IInterlocuteur> &AInterlocuteur,
+                                           uint32_t AMasque);
 // The same, raising "Interlocuteur non trouvé." when there is none.
-TPtr<IInterlocuteur> TrouverInterlocuteur(const TPtr<IInterlocuteur> &AInterlocuteur, uint32_t AMasque);
+TPtr<IInterlocuteur> TrouverInterlocuteur(const TPtr<IInterlocuteur> &AInterlocuteur,
+                                          uint32_t AMasque);
 // "Interlocuteur non trouvé."
 QString MessageInterlocuteurNonTrouve();
 

@@ -1,8 +1,8 @@
 #include "core/services/InvocateurMultiple.h"
 
-#include "core/socle/Exceptions.h"
 #include "core/serialisation/ObjetSerialisable.h"
 #include "core/services/InfoServiceInvocableAuto.h"
+#include "core/socle/Exceptions.h"
 
 #include <algorithm>
 
@@ -30,7 +30,8 @@ void TPileInvocationsMultiples::Traiter() {
 }
 
 void TPileInvocationsMultiples::Retirer(const void *APublication) {
-    std::erase_if(FEntrees, [APublication](const TEntree &e) { return e.Publication == APublication; });
+    std::erase_if(FEntrees,
+                  [APublication](const TEntree &e) { return e.Publication == APublication; });
 }
 
 // --- Invocations and invokers ---
@@ -40,16 +41,19 @@ void DetailInvocateurMultiple::TInvocationMultiple::Executer() {
     try {
         Appeler();
     } catch (...) {
-        if (!FEmplacement) RelancerSiGrave();
-        else *FEmplacement = std::current_exception();
+        if (!FEmplacement)
+            RelancerSiGrave();
+        else
+            *FEmplacement = std::current_exception();
     }
 }
 
 DetailInvocateurMultiple::TInvocateurMultipleBase::TInvocateurMultipleBase(
     bool AIgnorerExceptions, TPileInvocationsMultiples *APile, bool APossedePile)
     : TObjetInterfacable(true), FIgnorerExceptions(AIgnorerExceptions),
-      FPilePossedee(!APile ? std::make_unique<TPileInvocationsMultiples>()
-                           : APossedePile ? std::unique_ptr<TPileInvocationsMultiples>(APile) : nullptr),
+      FPilePossedee(!APile         ? std::make_unique<TPileInvocationsMultiples>()
+                    : APossedePile ? std::unique_ptr<TPileInvocationsMultiples>(APile)
+                                   : nullptr),
       FPile(APile ? APile : FPilePossedee.get()) {}
 
 void DetailInvocateurMultiple::TInvocateurMultipleBase::Destroy() {
@@ -147,10 +151,10 @@ TPtr<IInterface> TInvocateurMultiple::Creer(const TInfoType *AInfo, bool AIgnore
     return {};
 }
 
-TPtr<IInterface> TInvocateurMultiple::CreerDepuisInfo(const TPtr<IInfoServiceInvocable> &ADescription,
-                                                      bool AIgnorerExceptions,
-                                                      TPileInvocationsMultiples *APile,
-                                                      bool APossedePile) {
+TPtr<IInterface>
+TInvocateurMultiple::CreerDepuisInfo(const TPtr<IInfoServiceInvocable> &ADescription,
+                                     bool AIgnorerExceptions, TPileInvocationsMultiples *APile,
+                                     bool APossedePile) {
     const TPtr<TObjInvocateurMultipleInterface> i = ::Creer<TObjInvocateurMultipleInterface>(
         ADescription, AIgnorerExceptions, APile, APossedePile);
     return TPtr<IInterface>(static_cast<IInvocateurMultiple<IInterface> *>(i.get()));

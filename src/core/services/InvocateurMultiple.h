@@ -19,12 +19,8 @@
 // delivered, synchronously and in subscription order, to every subscriber.
 
 // What a subscriber is: a counted interface reference, or a method pointer.
-template <class T> struct TAbonneDe {
-    using Type = T;
-};
-template <> struct TAbonneDe<IInterface> {
-    using Type = TPtr<IInterface>;
-};
+template <class T> struct TAbonneDe { using Type = T; };
+template <> struct TAbonneDe<IInterface> { using Type = TPtr<IInterface>; };
 
 // The invoker of an event type T (IInterface for the event interfaces, TMethode<...> for
 // the method pointers). It has no GUID: the manager hands it out as IInterface, and
@@ -194,8 +190,9 @@ private:
 };
 
 // The invoker of a described event interface.
-class TObjInvocateurMultipleInterface : public DetailInvocateurMultiple::TInvocateurMultipleDe<IInterface>,
-                                        public IAvecInfoServiceInvocable {
+class TObjInvocateurMultipleInterface
+    : public DetailInvocateurMultiple::TInvocateurMultipleDe<IInterface>,
+      public IAvecInfoServiceInvocable {
     TAV_INTERFACES(TObjInvocateurMultipleInterface,
                    DetailInvocateurMultiple::TInvocateurMultipleDe<IInterface>,
                    IAvecInfoServiceInvocable)
@@ -234,7 +231,9 @@ public:
     using TM = TMethode<void(A...)>;
     using DetailInvocateurMultiple::TInvocateurMultipleDe<TM>::TInvocateurMultipleDe;
 
-    TM Invocateur() override { return TM::template De<&TObjInvocateurMultiplePtrMethode::Publier>(this); }
+    TM Invocateur() override {
+        return TM::template De<&TObjInvocateurMultiplePtrMethode::Publier>(this);
+    }
 
     // Every subscriber receives the arguments: a copy of the values, the same references.
     void Publier(A... AArguments) {
@@ -242,7 +241,8 @@ public:
         this->Diffuser([&](DetailInvocateurMultiple::TPublication &APublication) {
             for (const TM &abonne : this->FAbonnes)
                 this->Pile()->Ajouter(
-                    Creer<TInvocation>(abonne, &arguments, APublication.Emplacement), &APublication);
+                    Creer<TInvocation>(abonne, &arguments, APublication.Emplacement),
+                    &APublication);
         });
     }
 
@@ -269,7 +269,8 @@ private:
 // invoker, which only the type's own code can make.
 struct TInfoTypeMethode : TInfoType {
     using TFabriqueInvocateur = IInterface *(*)(bool AIgnorerExceptions,
-                                                TPileInvocationsMultiples *APile, bool APossedePile);
+                                                TPileInvocationsMultiples *APile,
+                                                bool APossedePile);
     // A counted reference to the invoker's IInvocateurMultiple, as IInterface.
     TFabriqueInvocateur CreerInvocateur = nullptr;
 };
@@ -282,9 +283,9 @@ template <class S> struct TInfoTypeDe<TMethode<S>> {
     static const TInfoType *Info() {
         static const TInfoTypeMethode i = [] {
             TInfoTypeMethode r;
-            static_cast<TInfoType &>(r) = DetailInfoType::Simple(
-                DetailInfoType::NomTypeCpp(typeid(TMethode<S>)), TypeKind::tkMethod,
-                int32_t(sizeof(TMethode<S>)));
+            static_cast<TInfoType &>(r) =
+                DetailInfoType::Simple(DetailInfoType::NomTypeCpp(typeid(TMethode<S>)),
+                                       TypeKind::tkMethod, int32_t(sizeof(TMethode<S>)));
             r.CreerInvocateur = &DetailMethode::CreerInvocateur<S>;
             return r;
         }();
@@ -293,9 +294,10 @@ template <class S> struct TInfoTypeDe<TMethode<S>> {
 };
 
 template <class S>
-IInterface *DetailMethode::CreerInvocateur(bool AIgnorerExceptions, TPileInvocationsMultiples *APile,
-                                           bool APossedePile) {
-    const auto i = Creer<TObjInvocateurMultiplePtrMethode<S>>(AIgnorerExceptions, APile, APossedePile);
+IInterface *DetailMethode::CreerInvocateur(bool AIgnorerExceptions,
+                                           TPileInvocationsMultiples *APile, bool APossedePile) {
+    const auto i =
+        Creer<TObjInvocateurMultiplePtrMethode<S>>(AIgnorerExceptions, APile, APossedePile);
     IInvocateurMultiple<TMethode<S>> *r = i.get();
     r->_AddRef();
     return r;
@@ -311,8 +313,8 @@ public:
     static TPtr<IInterface> Creer(const TInfoType *AInfo, bool AIgnorerExceptions,
                                   TPileInvocationsMultiples *APile, bool APossedePile);
     static TPtr<IInterface> CreerDepuisInfo(const TPtr<IInfoServiceInvocable> &ADescription,
-                                            bool AIgnorerExceptions, TPileInvocationsMultiples *APile,
-                                            bool APossedePile);
+                                            bool AIgnorerExceptions,
+                                            TPileInvocationsMultiples *APile, bool APossedePile);
 };
 
 // One invoker per event type, made on first request (exceptions not ignored, a list of
@@ -322,7 +324,8 @@ class TGestionnaireInvocateursMultiples {
 public:
     TGestionnaireInvocateursMultiples();
     TGestionnaireInvocateursMultiples(const TGestionnaireInvocateursMultiples &) = delete;
-    TGestionnaireInvocateursMultiples &operator=(const TGestionnaireInvocateursMultiples &) = delete;
+    TGestionnaireInvocateursMultiples &
+    operator=(const TGestionnaireInvocateursMultiples &) = delete;
     virtual ~TGestionnaireInvocateursMultiples();
 
     // Empty for a type that has no invoker (cached too).
@@ -335,20 +338,23 @@ private:
 };
 
 // The invoker handed out as IInterface, with its type again.
-template <class T> TPtr<IInvocateurMultiple<T>> InvocateurMultipleDe(const TPtr<IInterface> &AInvocateur) {
+template <class T>
+TPtr<IInvocateurMultiple<T>> InvocateurMultipleDe(const TPtr<IInterface> &AInvocateur) {
     return TPtr<IInvocateurMultiple<T>>(static_cast<IInvocateurMultiple<T> *>(AInvocateur.get()));
 }
 
 // The manager's invoker of the described event interface I.
 template <class I>
-TPtr<IInvocateurMultiple<IInterface>> GetInvocateur(TGestionnaireInvocateursMultiples &AGestionnaire) {
+TPtr<IInvocateurMultiple<IInterface>>
+GetInvocateur(TGestionnaireInvocateursMultiples &AGestionnaire) {
     TDeclarationInterface<I>::Declaration();
     return InvocateurMultipleDe<IInterface>(AGestionnaire.GetInvocateur(InfoType<TPtr<I>>()));
 }
 
 // The manager's invoker of the method-pointer type TMethode<S>.
 template <class S>
-TPtr<IInvocateurMultiple<TMethode<S>>> GetInvocateurMethode(TGestionnaireInvocateursMultiples &AGestionnaire) {
+TPtr<IInvocateurMultiple<TMethode<S>>>
+GetInvocateurMethode(TGestionnaireInvocateursMultiples &AGestionnaire) {
     return InvocateurMultipleDe<TMethode<S>>(AGestionnaire.GetInvocateur(InfoType<TMethode<S>>()));
 }
 

@@ -23,7 +23,8 @@ bool TListeProxiesServicesInvocables::ProxyRecense(const TGUID &AGuidService) co
     return FProxies.contains(AGuidService);
 }
 
-TPtr<IProxyServiceInvocable> TListeProxiesServicesInvocables::GetProxy(const TGUID &AGuidService) const {
+TPtr<IProxyServiceInvocable>
+TListeProxiesServicesInvocables::GetProxy(const TGUID &AGuidService) const {
     const TPtr<IProxyServiceInvocable> p = FProxies.value(AGuidService);
     if (!p)
         throw EProxyNonRecense_GraveNePasIgnorer(
@@ -57,7 +58,8 @@ bool TListeProxiesServicesInvocables::TryGetServiceDeGuid(const TGUID &AGuidServ
     return objet->QueryInterface(AGuidService, AService.AdresseSortie()) == S_OK;
 }
 
-TPtr<IInterface> TListeProxiesServicesInvocables::GetServiceDeGuid(const TGUID &AGuidService) const {
+TPtr<IInterface>
+TListeProxiesServicesInvocables::GetServiceDeGuid(const TGUID &AGuidService) const {
     TPtr<IInterface> r;
     if (!TryGetServiceDeGuid(AGuidService, r))
         throw EProxyNonRecense_GraveNePasIgnorer(
@@ -66,8 +68,8 @@ TPtr<IInterface> TListeProxiesServicesInvocables::GetServiceDeGuid(const TGUID &
     return r;
 }
 
-QList<TPtr<IProxyServiceInvocable>> TListeProxiesServicesInvocables::TableauProxies(
-    uint32_t ATypeDeClient) const {
+QList<TPtr<IProxyServiceInvocable>>
+TListeProxiesServicesInvocables::TableauProxies(uint32_t ATypeDeClient) const {
     QList<TPtr<IProxyServiceInvocable>> r;
     for (const TGUID &guid : FOrdre) {
         const TPtr<IProxyServiceInvocable> &p = FProxies[guid];
@@ -78,20 +80,21 @@ QList<TPtr<IProxyServiceInvocable>> TListeProxiesServicesInvocables::TableauProx
 
 QByteArray TListeProxiesServicesInvocables::InvoquerService(
     const TGUID &AGuidService, int32_t AIndiceMethode, const QByteArray &AParametres,
-    const QByteArray &ADonneesAnnexes, const TPtr<IInterface> &AContexteSerialisation,
-    uint32_t) {
+    const QByteArray &ADonneesAnnexes, const TPtr<IInterface> &AContexteSerialisation, uint32_t) {
     const TPtr<IProxyServiceInvocable> proxy = GetProxy(AGuidService);
     // A proxy without description has no method of its own to look up; its calls take
     // the rights-context step.
     uint32_t autorisations = 0;
-    if (const TPtr<IAvecInfoServiceInvocable> avecInfo = Interroger<IAvecInfoServiceInvocable>(proxy))
+    if (const TPtr<IAvecInfoServiceInvocable> avecInfo =
+            Interroger<IAvecInfoServiceInvocable>(proxy))
         autorisations = uint32_t(
             MethodeServiceVerifiee(avecInfo->GetInfoServiceInvocable().get(), AIndiceMethode)
                 ->AutorisationsSpeciales);
     const TPtr<IGestionDonneesAnnexes> gestion =
         (autorisations & SansContexteDonneesAnnexes) ? nullptr : FGestionDonneesAnnexes;
     if (!gestion) return proxy->Invoquer(AIndiceMethode, AContexteSerialisation, AParametres);
-    const TPtr<IInterface> contexte = gestion->OuvrirContexteDonneesAnnexes(ADonneesAnnexes, autorisations);
+    const TPtr<IInterface> contexte =
+        gestion->OuvrirContexteDonneesAnnexes(ADonneesAnnexes, autorisations);
     QByteArray reponse;
     try {
         reponse = proxy->Invoquer(AIndiceMethode, AContexteSerialisation, AParametres);

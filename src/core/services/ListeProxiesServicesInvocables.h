@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/socle/Exceptions.h"
 #include "core/services/ProxyServiceInvocable.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
 
 #include <QHash>
 #include <QList>
@@ -49,7 +49,8 @@ public:
     // AAutorisations is not trusted.
     QByteArray InvoquerService(const TGUID &AGuidService, int32_t AIndiceMethode,
                                const QByteArray &AParametres, const QByteArray &ADonneesAnnexes,
-                               const TPtr<IInterface> &AContexteSerialisation, uint32_t AAutorisations);
+                               const TPtr<IInterface> &AContexteSerialisation,
+                               uint32_t AAutorisations);
 
     TPtr<IGestionDonneesAnnexes> GetGestionDonneesAnnexes() const { return FGestionDonneesAnnexes; }
     void SetGestionDonneesAnnexes(const TPtr<IGestionDonneesAnnexes> &AGestion) {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 // A method pointer: an object and the code that calls one of its methods, 16 bytes. Two
 // method pointers are the same when both the code and the object are; the code is one
 // function per (class, method), so that a method subscribed twice is recognised.

@@ -47,7 +47,8 @@ TObjetPossede<TBinaryFormatter> Ecrivain(const TPtr<IInterface> &AContexte) {
     return f;
 }
 
-TObjetPossede<TBinaryFormatter> Lecteur(const QByteArray &AOctets, const TPtr<IInterface> &AContexte) {
+TObjetPossede<TBinaryFormatter> Lecteur(const QByteArray &AOctets,
+                                        const TPtr<IInterface> &AContexte) {
     auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, AOctets);
     f->SetContexte(AContexte);
     return f;
@@ -61,7 +62,8 @@ QByteArray Octets(TBinaryFormatter *AFormateur) {
 
 // --- TConcentrateurServiceInvocable ---
 
-TConcentrateurServiceInvocable::TConcentrateurServiceInvocable(TProxyGeneriqueServiceInvocable *AProxy)
+TConcentrateurServiceInvocable::TConcentrateurServiceInvocable(
+    TProxyGeneriqueServiceInvocable *AProxy)
     : TConcentrateurDInterface(false), FProxy(AProxy) {}
 
 int32_t TConcentrateurServiceInvocable::Invoquer(int32_t AMethode, TTrameAppel ATrame) {
@@ -76,8 +78,8 @@ TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable(bool AAutoLiber
     : TProxyServiceInvocable(AAutoLiberer), FFormat(TFSTout::ClassType()) {}
 
 TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable(
-    const TPtr<IInfoServiceInvocable> &ADescription, uint32_t ATypesClients, bool AAsynchronePossible,
-    TClass AFormat)
+    const TPtr<IInfoServiceInvocable> &ADescription, uint32_t ATypesClients,
+    bool AAsynchronePossible, TClass AFormat)
     : TProxyServiceInvocable(ADescription->GetGuid(), ATypesClients, AAsynchronePossible),
       FFormat(AFormat ? AFormat : TFSTout::ClassType()) {
     Lier(ADescription);
@@ -98,7 +100,8 @@ void TProxyGeneriqueServiceInvocable::Destroy() {
 }
 
 bool TProxyGeneriqueServiceInvocable::TrouverInterface(const TGUID &AIID, void **AObj) {
-    if (TrouverDansListe<TProxyGeneriqueServiceInvocable, IAvecInfoServiceInvocable>(this, AIID, AObj) ||
+    if (TrouverDansListe<TProxyGeneriqueServiceInvocable, IAvecInfoServiceInvocable>(this, AIID,
+                                                                                     AObj) ||
         TProxyServiceInvocable::TrouverInterface(AIID, AObj))
         return true;
     if (!FConcentrateur || !(AIID == FDescription->GetGuid())) return false;
@@ -116,7 +119,8 @@ void TProxyGeneriqueServiceInvocable::Transmettre(int32_t AMethode, TTrameAppel 
     const TInfoMethodeServiceInvocable *m = FDescription->GetMethode(AMethode);
     const TConteneursAppel conteneurs(m, false);
     const TPtr<IInvocateurService> canal = GetInvocateurService();
-    const TPtr<IInterface> contexte = canal ? canal->GetContexteSerialisation() : TPtr<IInterface>();
+    const TPtr<IInterface> contexte =
+        canal ? canal->GetContexteSerialisation() : TPtr<IInterface>();
     QByteArray requete;
     {
         const auto f = Ecrivain(contexte);
@@ -143,7 +147,8 @@ void TProxyGeneriqueServiceInvocable::Transmettre(int32_t AMethode, TTrameAppel 
 QByteArray TProxyGeneriqueServiceInvocable::Invoquer(int32_t AIndiceMethode,
                                                      const TPtr<IInterface> &AContexteSerialisation,
                                                      const QByteArray &AParametres) {
-    const TInfoMethodeServiceInvocable *m = MethodeServiceVerifiee(FDescription.get(), AIndiceMethode);
+    const TInfoMethodeServiceInvocable *m =
+        MethodeServiceVerifiee(FDescription.get(), AIndiceMethode);
     TPtr<IInterface> cible;
     const TPtr<IInterface> service = GetService();
     if (!FConcentrateur || !service ||
@@ -169,11 +174,13 @@ QByteArray TProxyGeneriqueServiceInvocable::Invoquer(int32_t AIndiceMethode,
     }
     FConcentrateur->TransmettreAppel(cible.get(), AIndiceMethode, trame);
     if (m->ResultatDansRegistre())
-        std::memcpy(conteneurs[0]->FAdresseValeur, trame, size_t(m->GetInfoParametre(0)->TailleValeur()));
+        std::memcpy(conteneurs[0]->FAdresseValeur, trame,
+                    size_t(m->GetInfoParametre(0)->TailleValeur()));
     const auto f = Ecrivain(AContexteSerialisation);
     for (int32_t i = m->NombreParametres() - 1; i >= 0; --i) {
         const TInfoParametreServiceInvocable *p = m->GetInfoParametre(i);
-        if (p->Modes & mpSortant) p->EcrireValeur(conteneurs[i], f.get(), FFormat, p->EstEntreeSortie());
+        if (p->Modes & mpSortant)
+            p->EcrireValeur(conteneurs[i], f.get(), FFormat, p->EstEntreeSortie());
     }
     return Octets(f.get());
 }

@@ -24,7 +24,8 @@ private:
 // receiving side it rebuilds the call from the bytes and performs it on its service.
 // Request: the inputs in declaration order; reply: the outputs from the last to the
 // first, the result last. Objects travel in the proxy's format (TFSTout by default).
-class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable, public IAvecInfoServiceInvocable {
+class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable,
+                                        public IAvecInfoServiceInvocable {
     TAV_COMPTAGE(TProxyServiceInvocable)
     TAV_CLASSE_SERIALISABLE(TProxyGeneriqueServiceInvocable, TProxyServiceInvocable)
 public:

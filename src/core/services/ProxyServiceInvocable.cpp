@@ -1,8 +1,8 @@
 #include "core/services/ProxyServiceInvocable.h"
 
-#include "core/socle/Exceptions.h"
 #include "core/serialisation/Formateur.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
 #include "core/socle/Format.h"
 
 TAV_RESSOURCE(ProxyServiceInvocable, RS_SansCanal,
@@ -16,7 +16,8 @@ template <class F> void Element(IFormatter *AFormateur, const QString &ANom, F A
 }
 } // namespace
 
-TProxyServiceInvocable::TProxyServiceInvocable(bool AAutoLiberer) : TObjetSerialisable(AAutoLiberer) {}
+TProxyServiceInvocable::TProxyServiceInvocable(bool AAutoLiberer)
+    : TObjetSerialisable(AAutoLiberer) {}
 
 TProxyServiceInvocable::TProxyServiceInvocable(const TGUID &AGuidService, uint32_t ATypeDeClient,
                                                bool AAsynchronePossible)

@@ -44,7 +44,8 @@ struct IProxyServiceInvocable : IInterface {
     virtual TPtr<IInvocateurService> GetInvocateurService() = 0;
     virtual void SetInvocateurService(const TPtr<IInvocateurService> &AInvocateur) = 0;
     // Executes one request on the receiving side; answers the reply bytes.
-    virtual QByteArray Invoquer(int32_t AIndiceMethode, const TPtr<IInterface> &AContexteSerialisation,
+    virtual QByteArray Invoquer(int32_t AIndiceMethode,
+                                const TPtr<IInterface> &AContexteSerialisation,
                                 const QByteArray &AParametres) = 0;
 };
 
@@ -64,7 +65,8 @@ class TProxyServiceInvocable : public TObjetSerialisable,
 public:
     // The virtual constructor: every client type.
     explicit TProxyServiceInvocable(bool AAutoLiberer = true);
-    TProxyServiceInvocable(const TGUID &AGuidService, uint32_t ATypeDeClient, bool AAsynchronePossible);
+    TProxyServiceInvocable(const TGUID &AGuidService, uint32_t ATypeDeClient,
+                           bool AAsynchronePossible);
     void Destroy() override;
 
     TGUID GetGuidService() override { return FGuidService; }
@@ -90,7 +92,8 @@ public:
 protected:
     // The calling side's transport: the request to the channel with the proxy's GUID and
     // AsynchronePossible; answers the reply.
-    QByteArray Appeler(int32_t AIndiceMethode, const QByteArray &AParametres, uint32_t AAutorisations);
+    QByteArray Appeler(int32_t AIndiceMethode, const QByteArray &AParametres,
+                       uint32_t AAutorisations);
 
 private:
     TGUID FGuidService;

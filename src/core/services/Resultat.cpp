@@ -1,8 +1,8 @@
 #include "core/services/Resultat.h"
 
-#include "core/socle/TracerModule.h"
 #include "core/serialisation/Formateur.h"
 #include "core/serialisation/LectureBornee.h"
+#include "core/socle/TracerModule.h"
 
 // --- TResultat ---
 
@@ -39,8 +39,7 @@ void TResultat::AjouterA(const TPtr<IResultat> &AParent) {
 
 void TResultat::Serialiser(IFormatter *AFormateur, TClass AFormat) {
     AFormateur->WriteLongInt(int32_t(FResultatsFils.size()));
-    for (const TPtr<IResultat> &fils : FResultatsFils)
-        AFormateur->WriteObject(fils.get(), AFormat);
+    for (const TPtr<IResultat> &fils : FResultatsFils) AFormateur->WriteObject(fils.get(), AFormat);
 }
 
 void TResultat::Deserialiser(IFormatter *AFormateur, TClass AFormat) {
@@ -75,7 +74,8 @@ void TErreur::Deserialiser(IFormatter *AFormateur, TClass AFormat) {
 // --- EResultat ---
 
 EResultat::EResultat(const TPtr<IResultat> &AResultat)
-    : EExceptionSerialisable(AResultat ? AResultat->GetMessage() : QString()), FResultat(AResultat) {}
+    : EExceptionSerialisable(AResultat ? AResultat->GetMessage() : QString()),
+      FResultat(AResultat) {}
 
 EResultat::EResultat(const QString &AMessage) : EExceptionSerialisable(AMessage) {}
 

@@ -182,8 +182,7 @@ public:
     using TInstanciateurParFabrique::TInstanciateurParFabrique;
 };
 
-template <class C>
-void EResultat::DeclarerInstanciateur(const TPtr<IMetaInfoClasse> &AMetaInfo) {
+template <class C> void EResultat::DeclarerInstanciateur(const TPtr<IMetaInfoClasse> &AMetaInfo) {
     AttacherInstanciateurParFabrique<TInstanciateurEResultat>(
         AMetaInfo, C::ClassType(),
         []() -> IInterface * { return (new C(TPtr<IResultat>()))->CommeInterface(); });

@@ -26,7 +26,8 @@ template <class F> void Element(IFormatter *AFormateur, const QString &ANom, F A
 // Bytes whose storage is 8-aligned, zeroed: the empty value of every native type.
 class TOctetsAlignes {
 public:
-    explicit TOctetsAlignes(int64_t ATaille) : FMots(size_t((std::max<int64_t>(ATaille, 0) + 7) / 8)) {}
+    explicit TOctetsAlignes(int64_t ATaille)
+        : FMots(size_t((std::max<int64_t>(ATaille, 0) + 7) / 8)) {}
     uint8_t *Donnees() { return reinterpret_cast<uint8_t *>(FMots.data()); }
 
 private:
@@ -36,7 +37,8 @@ private:
 // A holder over bytes of its own.
 class TConteneurOctets : public TConteneurParametre {
 public:
-    TConteneurOctets(const QString &ANom, int64_t ATaille) : TConteneurParametre(ANom), FOctets(ATaille) {
+    TConteneurOctets(const QString &ANom, int64_t ATaille)
+        : TConteneurParametre(ANom), FOctets(ATaille) {
         FAdresseValeur = FOctets.Donnees();
     }
 
@@ -151,8 +153,7 @@ qsizetype AlignementBloc(int32_t AAlignementElement) {
 int32_t ArrondirTaille(int32_t ATaille) {
     if (ATaille >= 8) return ATaille;
     int32_t t = 1;
-    while (t < ATaille)
-        t *= 2;
+    while (t < ATaille) t *= 2;
     return t;
 }
 
@@ -163,7 +164,8 @@ int32_t TailleEnsemble(const TInfoType *AInfo, bool AArrondir) {
 
 // --- TSerialisateurParametre ---
 
-TSerialisateurParametre::TSerialisateurParametre(bool AAutoLiberer) : TObjetSerialisable(AAutoLiberer) {}
+TSerialisateurParametre::TSerialisateurParametre(bool AAutoLiberer)
+    : TObjetSerialisable(AAutoLiberer) {}
 
 void TSerialisateurParametre::LibererConteneur(TConteneurParametre *AConteneur, bool ALiberer) {
     if (!AConteneur) return;
@@ -211,7 +213,8 @@ void TSerialisateurParametreRaw::EcrireValeur(TConteneurParametre *AConteneur,
 void TSerialisateurParametreRaw::LireValeur(TConteneurParametre *AConteneur, IFormatter *AFormateur,
                                             TClass, bool) {
     AFormateur->ReadBuffer(AConteneur->FAdresseValeur, FTailleUtile);
-    std::memset(Decaler(AConteneur->FAdresseValeur, FTailleUtile), 0, size_t(FTaille - FTailleUtile));
+    std::memset(Decaler(AConteneur->FAdresseValeur, FTailleUtile), 0,
+                size_t(FTaille - FTailleUtile));
 }
 
 void TSerialisateurParametreRaw::Serialiser(IFormatter *AFormateur, TClass) {
@@ -228,9 +231,11 @@ void TSerialisateurParametreRaw::Deserialiser(IFormatter *AFormateur, TClass) {
 
 void TSerialisateurParametreRaw::SerialiserPourTrace(IFormatter *AFormateur, TClass AFormat) {
     TSerialisateurParametre::SerialiserPourTrace(AFormateur, AFormat);
-    Element(AFormateur, QStringLiteral("TailleUtile"), [&] { AFormateur->WriteLongInt(FTailleUtile); });
+    Element(AFormateur, QStringLiteral("TailleUtile"),
+            [&] { AFormateur->WriteLongInt(FTailleUtile); });
     Element(AFormateur, QStringLiteral("Taille"), [&] { AFormateur->WriteLongInt(FTaille); });
-    Element(AFormateur, QStringLiteral("Alignement"), [&] { AFormateur->WriteLongInt(FAlignement); });
+    Element(AFormateur, QStringLiteral("Alignement"),
+            [&] { AFormateur->WriteLongInt(FAlignement); });
 }
 
 // --- String ---
@@ -508,7 +513,8 @@ void TSerialisateurParametreRecord::EcrireValeur(TConteneurParametre *AConteneur
     auto *r = static_cast<TConteneurParametreRecord *>(AConteneur);
     for (int32_t i = 0; i < InfoChamps.Nombre(); ++i) {
         const TInfoParametreServiceInvocable *c = InfoChamps[i];
-        c->CopierValeur(Decaler(r->FAdresseValeur, c->Offset), r->FChamps[i]->FAdresseValeur, false);
+        c->CopierValeur(Decaler(r->FAdresseValeur, c->Offset), r->FChamps[i]->FAdresseValeur,
+                        false);
         c->EcrireValeur(r->FChamps[i], AFormateur, AFormat, AEntreeSortie);
     }
 }
@@ -520,7 +526,8 @@ void TSerialisateurParametreRecord::LireValeur(TConteneurParametre *AConteneur,
     for (int32_t i = 0; i < InfoChamps.Nombre(); ++i) {
         const TInfoParametreServiceInvocable *c = InfoChamps[i];
         c->LireValeur(r->FChamps[i], AFormateur, AFormat, AEntreeSortie);
-        c->CopierValeur(r->FChamps[i]->FAdresseValeur, Decaler(r->FAdresseValeur, c->Offset), false);
+        c->CopierValeur(r->FChamps[i]->FAdresseValeur, Decaler(r->FAdresseValeur, c->Offset),
+                        false);
     }
 }
 
@@ -630,7 +637,9 @@ TConteneurParametre *TSerialisateurParametreTableauDynamique::CreerConteneur(con
     return AvecElements(new TConteneurTableau(ANom, sizeof(TStockageListe)));
 }
 
-int32_t TSerialisateurParametreTableauDynamique::TailleValeur() { return int32_t(sizeof(QList<int>)); }
+int32_t TSerialisateurParametreTableauDynamique::TailleValeur() {
+    return int32_t(sizeof(QList<int>));
+}
 
 void TSerialisateurParametreTableauDynamique::AjusterReferences(void *ATableau, bool ALiberer,
                                                                 int32_t ADelta) {
@@ -701,7 +710,8 @@ void TSerialisateurParametreTableauDynamique::LireValeur(TConteneurParametre *AC
     TConteneurParametre *element = GetConteneurElements(AConteneur);
     for (int32_t i = 0; i < n; ++i) {
         Elements()->LireValeur(element, AFormateur, AFormat, AEntreeSortie);
-        Elements()->CopierValeur(element->FAdresseValeur, Decaler(s.ptr, int64_t(i) * taille), false);
+        Elements()->CopierValeur(element->FAdresseValeur, Decaler(s.ptr, int64_t(i) * taille),
+                                 false);
     }
 }
 
@@ -751,7 +761,8 @@ void TSerialisateurParametreTableauOuvert::EcrireValeur(TConteneurParametre *ACo
     const int32_t taille = TailleElement();
     AFormateur->WriteLongInt(int32_t(paire.Haut));
     for (int64_t i = 0; i <= paire.Haut; ++i) {
-        Elements()->CopierValeur(Decaler(paire.Elements, i * taille), element->FAdresseValeur, false);
+        Elements()->CopierValeur(Decaler(paire.Elements, i * taille), element->FAdresseValeur,
+                                 false);
         Elements()->EcrireValeur(element, AFormateur, AFormat, AEntreeSortie);
     }
 }
@@ -787,7 +798,8 @@ void TSerialisateurParametreTableauOuvert::LireValeur(TConteneurParametre *ACont
 
 // --- Fixed-size arrays ---
 
-TSerialisateurParametreTableauTailleFixe::TSerialisateurParametreTableauTailleFixe(bool AAutoLiberer)
+TSerialisateurParametreTableauTailleFixe::TSerialisateurParametreTableauTailleFixe(
+    bool AAutoLiberer)
     : TSerialisateurParametreTableau(AAutoLiberer) {}
 
 TSerialisateurParametreTableauTailleFixe::TSerialisateurParametreTableauTailleFixe(
@@ -849,7 +861,8 @@ void TSerialisateurParametreTableauTailleFixe::Serialiser(IFormatter *AFormateur
     AFormateur->WriteLongInt(FNombreElements);
 }
 
-void TSerialisateurParametreTableauTailleFixe::Deserialiser(IFormatter *AFormateur, TClass AFormat) {
+void TSerialisateurParametreTableauTailleFixe::Deserialiser(IFormatter *AFormateur,
+                                                            TClass AFormat) {
     TSerialisateurParametreTableau::Deserialiser(AFormateur, AFormat);
     const int32_t n = AFormateur->ReadLongInt();
     if (n < 0) throw Exception(MessageErreurLectureFlux());

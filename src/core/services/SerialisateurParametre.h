@@ -192,8 +192,8 @@ public:
     int32_t Alignement() override;
     bool EstTypeGere() override;
 
-    TypeListeInfoParametresServiceInvocable GetListeInfoParametreDeNom(
-        const QString &AChemin) override;
+    TypeListeInfoParametresServiceInvocable
+    GetListeInfoParametreDeNom(const QString &AChemin) override;
 
     // Compacte, then the field list; reading lays the fields out again.
     void Serialiser(IFormatter *AFormateur, TClass AFormat) override;
@@ -221,8 +221,8 @@ public:
     void PreparerEntree(TTrameAppel ATrame, TConteneurParametre *AConteneur) override;
     void TerminerSortie(TTrameAppel ATrame, TConteneurParametre *AConteneur) override;
 
-    TypeListeInfoParametresServiceInvocable GetListeInfoParametreDeNom(
-        const QString &AChemin) override;
+    TypeListeInfoParametresServiceInvocable
+    GetListeInfoParametreDeNom(const QString &AChemin) override;
 
     // The elements' description directly in the current format.
     void Serialiser(IFormatter *AFormateur, TClass AFormat) override;

@@ -16,5 +16,5 @@ struct TChaineRessource {
 QString ChargerChaineRessourceTraduite(const TChaineRessource &AChaine);
 
 // Declares, in the unit's source file, the resource string Module_RS_Nom.
-#define TAV_RESSOURCE(MODULE, NOM, TEXTE)                                                    \
+#define TAV_RESSOURCE(MODULE, NOM, TEXTE)                                                          \
     static constexpr TChaineRessource MODULE##_##NOM{#MODULE, #NOM, u"" TEXTE};

@@ -23,8 +23,7 @@ void TClasseFinalisable::FinaliserClasses() {
         classes.resize(n - 1);
         try {
             f();
-        } catch (...) {
-        }
+        } catch (...) {}
         if (classes.size() > n - 1 && ++croissances > 100) return;
     }
 }

@@ -17,10 +17,7 @@ class TClasseFinalisable : public TClasseNonInstanciable {
 public:
     using TFinaliseur = void (*)();
 
-    template <class C>
-    static void EnregistrerClasse() {
-        EnregistrerFinaliseur(&C::Finaliser);
-    }
+    template <class C> static void EnregistrerClasse() { EnregistrerFinaliseur(&C::Finaliser); }
     // Registration appends without looking for duplicates: a class registered twice is
     // finalised twice.
     static void EnregistrerFinaliseur(TFinaliseur AFinaliseur);

@@ -87,8 +87,7 @@ uint32_t DerniereErreurSysteme() { return uint32_t(errno); }
 uint32_t ErreurSiEchec(bool AResultat) { return AResultat ? 0 : DerniereErreurSysteme(); }
 
 void LeverErreurIcu(const char *AFonction, int32_t ACodeIcu) {
-    throw Exception(Format(ChargerChaineRessourceTraduite(ExceptionSysteme_RS_ErreurInterne_DSS),
-                           uint32_t(ACodeIcu),
-                           QString::fromLatin1(u_errorName(UErrorCode(ACodeIcu))),
-                           QString::fromLatin1(AFonction)));
+    throw Exception(Format(
+        ChargerChaineRessourceTraduite(ExceptionSysteme_RS_ErreurInterne_DSS), uint32_t(ACodeIcu),
+        QString::fromLatin1(u_errorName(UErrorCode(ACodeIcu))), QString::fromLatin1(AFonction)));
 }

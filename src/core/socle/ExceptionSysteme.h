@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/socle/Exceptions.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
 #include "core/socle/Format.h"
 
 #include <QString>

@@ -7,7 +7,8 @@ TAV_RESSOURCE(Exceptions, RS_DoublonsNonAutorises, "Doublons non autorisés")
 TAV_RESSOURCE(Exceptions, RS_ErreurEtendue, "Erreur de vérification d'étendue")
 TAV_RESSOURCE(Exceptions, RS_DivisionParZero, "Division par zéro")
 TAV_RESSOURCE(Exceptions, RS_DebordementEntier, "Débordement d'entier")
-TAV_RESSOURCE(Exceptions, RS_OperationFlottanteIncorrecte, "Opération en virgule flottante incorrecte")
+TAV_RESSOURCE(Exceptions, RS_OperationFlottanteIncorrecte,
+              "Opération en virgule flottante incorrecte")
 
 Exception::Exception(const QString &AMessage) { SetMessage(AMessage); }
 
@@ -50,6 +51,5 @@ void RelancerSiGrave() {
         throw;
     } catch (const Exception &e) {
         if (e.EstGraveNePasIgnorer()) throw;
-    } catch (...) {
-    }
+    } catch (...) {}
 }

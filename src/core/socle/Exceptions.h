@@ -25,20 +25,20 @@ private:
     QByteArray FMessageUtf8;
 };
 
-#define TAV_DETAIL_EXCEPTION(CLASSE, PARENT, GRAVE)                                          \
-    class CLASSE : public PARENT {                                                           \
-    public:                                                                                  \
-        using PARENT::PARENT;                                                                \
-        QString ClassName() const override { return QStringLiteral(#CLASSE); }               \
-        GRAVE                                                                                \
+#define TAV_DETAIL_EXCEPTION(CLASSE, PARENT, GRAVE)                                                \
+    class CLASSE : public PARENT {                                                                 \
+    public:                                                                                        \
+        using PARENT::PARENT;                                                                      \
+        QString ClassName() const override { return QStringLiteral(#CLASSE); }                     \
+        GRAVE                                                                                      \
     };
 
 // Declares an exception class named as the system names it.
 #define TAV_EXCEPTION(CLASSE, PARENT) TAV_DETAIL_EXCEPTION(CLASSE, PARENT, )
 // The same for a ..._GraveNePasIgnorer class.
-#define TAV_EXCEPTION_GRAVE(CLASSE, PARENT)                                                  \
-    TAV_DETAIL_EXCEPTION(CLASSE, PARENT,                                                     \
-                         bool EstGraveNePasIgnorer() const noexcept override { return true; })
+#define TAV_EXCEPTION_GRAVE(CLASSE, PARENT)                                                        \
+    TAV_DETAIL_EXCEPTION(                                                                          \
+        CLASSE, PARENT, bool EstGraveNePasIgnorer() const noexcept override { return true; })
 
 // Ends an operation quietly: handlers that report errors say nothing about it.
 TAV_EXCEPTION(EAbort, Exception)

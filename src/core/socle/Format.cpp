@@ -1,20 +1,20 @@
 #include "core/socle/Format.h"
 
-#include "core/socle/Exceptions.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
 #include "core/socle/Locale.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstring>
 
-TAV_RESSOURCE(Format, RS_FormatIncorrect, "Format '%1' incorrect ou incompatible avec ses arguments")
+TAV_RESSOURCE(Format, RS_FormatIncorrect,
+              "Format '%1' incorrect ou incompatible avec ses arguments")
 
 namespace {
 
 [[noreturn]] void Echec(const QString &AFormat) {
-    throw EConvertError(
-        ChargerChaineRessourceTraduite(Format_RS_FormatIncorrect).arg(AFormat));
+    throw EConvertError(ChargerChaineRessourceTraduite(Format_RS_FormatIncorrect).arg(AFormat));
 }
 
 QString Aligner(QString ATexte, int ALargeur, bool AGauche) {
@@ -58,8 +58,7 @@ bool LireEntier(const QVariant &AArgument, TEntier &AEntier) {
     case QMetaType::UInt: return naturel(*static_cast<const uint *>(d), true);
     case QMetaType::UShort: return naturel(*static_cast<const ushort *>(d), true);
     case QMetaType::UChar: return naturel(*static_cast<const uchar *>(d), true);
-    case QMetaType::ULong:
-        return naturel(*static_cast<const ulong *>(d), sizeof(ulong) <= 4);
+    case QMetaType::ULong: return naturel(*static_cast<const ulong *>(d), sizeof(ulong) <= 4);
     case QMetaType::ULongLong: return naturel(*static_cast<const qulonglong *>(d), false);
     default: break;
     }
@@ -90,8 +89,12 @@ uint64_t ValeurNaturelle(const TEntier &AEntier) {
 // Floating types, and integers, which widen to a double exactly enough for a message.
 bool LireReel(const QVariant &AArgument, double &AValeur) {
     switch (AArgument.metaType().id()) {
-    case QMetaType::Double: AValeur = *static_cast<const double *>(AArgument.constData()); return true;
-    case QMetaType::Float: AValeur = *static_cast<const float *>(AArgument.constData()); return true;
+    case QMetaType::Double:
+        AValeur = *static_cast<const double *>(AArgument.constData());
+        return true;
+    case QMetaType::Float:
+        AValeur = *static_cast<const float *>(AArgument.constData());
+        return true;
     default: break;
     }
     TEntier e;
@@ -138,8 +141,9 @@ TDecimal Decimaliser(double AValeur) {
     TDecimal d;
     if (AValeur == 0) return d;
     char tampon[40];
-    const auto fin = std::to_chars(tampon, tampon + sizeof tampon, AValeur,
-                                   std::chars_format::scientific, 16).ptr;
+    const auto fin =
+        std::to_chars(tampon, tampon + sizeof tampon, AValeur, std::chars_format::scientific, 16)
+            .ptr;
     const char *e = std::find(tampon, fin, 'e');
     d.Chiffres.append(tampon[0]);
     d.Chiffres.append(tampon + 2, e - tampon - 2);
@@ -314,8 +318,7 @@ QString Format(const QString &AFormat, const QVariantList &AArguments) {
             if (!LireTexte(arg, texte)) Echec(AFormat);
             if (precision >= 0 && precision < texte.size()) texte.truncate(precision);
             break;
-        default:
-            Echec(AFormat);
+        default: Echec(AFormat);
         }
         r += Aligner(texte, largeur, gauche);
     }

@@ -17,7 +17,6 @@
 // as the templates are the program's own and a mismatch is a fault.
 QString Format(const QString &AFormat, const QVariantList &AArguments);
 
-template <class... A>
-QString Format(const QString &AFormat, const A &...AArguments) {
+template <class... A> QString Format(const QString &AFormat, const A &...AArguments) {
     return Format(AFormat, QVariantList{QVariant::fromValue(AArguments)...});
 }

@@ -22,8 +22,7 @@ inline int32_t LongueurIcu(QStringView ATexte) {
 // The text an ICU call writes: ARemplir(buffer, capacity, error) answers the length it
 // needs; a buffer too small is grown once to that length. A failure raises the
 // system-error exception naming AFonction.
-template <class F>
-QString TexteIcu(qsizetype ACapacite, const char *AFonction, F ARemplir) {
+template <class F> QString TexteIcu(qsizetype ACapacite, const char *AFonction, F ARemplir) {
     QString r(ACapacite, Qt::Uninitialized);
     for (;;) {
         UErrorCode e = U_ZERO_ERROR;

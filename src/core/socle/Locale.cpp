@@ -134,8 +134,7 @@ bool ContientTiretOuApostrophe(QStringView ATexte) {
 }
 
 // The simple mapping of each character; ASCII, the common case, skips ICU.
-template <bool AMajuscules>
-UChar32 Correspondance(UChar32 ACaractere) {
+template <bool AMajuscules> UChar32 Correspondance(UChar32 ACaractere) {
     if (ACaractere < 0x80) {
         if (AMajuscules && ACaractere >= 'a' && ACaractere <= 'z') return ACaractere - 32;
         if (!AMajuscules && ACaractere >= 'A' && ACaractere <= 'Z') return ACaractere + 32;
@@ -144,8 +143,7 @@ UChar32 Correspondance(UChar32 ACaractere) {
     return AMajuscules ? u_toupper(ACaractere) : u_tolower(ACaractere);
 }
 
-template <bool AMajuscules>
-QString Correspondre(QStringView ATexte) {
+template <bool AMajuscules> QString Correspondre(QStringView ATexte) {
     QString r(ATexte.size(), Qt::Uninitialized);
     char16_t *sortie = reinterpret_cast<char16_t *>(r.data());
     const char16_t *t = ATexte.utf16();
@@ -198,9 +196,11 @@ void DefinirParametresLocale(const TParametresLocale &AParametres) {
 int32_t ComparerTexteLocale(QStringView A, QStringView B, uint32_t AOptions) {
     TEtatLocale *l = TLocaleProgramme::Etat();
     const std::size_t k = IndiceCollateur(AOptions);
-    int32_t r = Signe(ucol_strcoll(l->Collateur(k), Icu(A), LongueurIcu(A), Icu(B), LongueurIcu(B)));
+    int32_t r =
+        Signe(ucol_strcoll(l->Collateur(k), Icu(A), LongueurIcu(A), Icu(B), LongueurIcu(B)));
     if (r == 0 && k < 4 && (ContientTiretOuApostrophe(A) || ContientTiretOuApostrophe(B)))
-        r = Signe(ucol_strcoll(l->Collateur(k | 4), Icu(A), LongueurIcu(A), Icu(B), LongueurIcu(B)));
+        r = Signe(
+            ucol_strcoll(l->Collateur(k | 4), Icu(A), LongueurIcu(A), Icu(B), LongueurIcu(B)));
     return r;
 }
 

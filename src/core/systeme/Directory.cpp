@@ -35,7 +35,8 @@ bool TDirectory::CreateDirectory(const QString &APath) {
 }
 
 void TDirectory::CopyDirectory(const QString &ASource, const QString &ADestination,
-                               bool ACreerDossiersVides, const std::function<void()> &AProgression) {
+                               bool ACreerDossiersVides,
+                               const std::function<void()> &AProgression) {
     for (const QFileInfo &e : Entrees(ASource, QStringLiteral("*.*"), GTout)) {
         const QString cible = QDir(ADestination).filePath(e.fileName());
         if (e.isDir()) {
@@ -53,8 +54,8 @@ void TDirectory::CopyDirectory(const QString &ASource, const QString &ADestinati
 bool TDirectory::DeleteContent(const QString &APath, const QString &AMasque) {
     for (const QFileInfo &e : Entrees(APath, AMasque, GTout)) {
         RendreModifiable(e);
-        const bool ok = e.isDir() && !e.isSymLink() ? Delete(e.filePath(), true)
-                                                    : QFile::remove(e.filePath());
+        const bool ok =
+            e.isDir() && !e.isSymLink() ? Delete(e.filePath(), true) : QFile::remove(e.filePath());
         if (!ok) return false;
     }
     return true;
@@ -65,7 +66,9 @@ bool TDirectory::Delete(const QString &APath, bool ARecursif) {
     return QDir().rmdir(APath);
 }
 
-bool TDirectory::Exists(const QString &APath) { return !APath.isEmpty() && QFileInfo(APath).isDir(); }
+bool TDirectory::Exists(const QString &APath) {
+    return !APath.isEmpty() && QFileInfo(APath).isDir();
+}
 
 QStringList TDirectory::GetDirectories(const QString &APath) {
     QStringList r;
@@ -115,15 +118,15 @@ QString TDirectory::SpecialFolder(int ACSIDL, QObject *) {
         return QStandardPaths::writableLocation(AEmplacement);
     };
     switch (ACSIDL) {
-    case 0x05: return DossierDocumentsUtilisateur();                    // documents
-    case 0x0D: return emplacement(QStandardPaths::MusicLocation);       // music
-    case 0x0E: return emplacement(QStandardPaths::MoviesLocation);      // videos
-    case 0x10: return emplacement(QStandardPaths::DesktopLocation);     // desktop
-    case 0x1A: return DossierConfigurationUtilisateur();                // roaming data
-    case 0x1C:                                                           // local data
-    case 0x23: return DossierDonneesUtilisateur();                      // common data
-    case 0x27: return emplacement(QStandardPaths::PicturesLocation);    // pictures
-    case 0x28: return QDir::homePath();                                 // profile
+    case 0x05: return DossierDocumentsUtilisateur();                 // documents
+    case 0x0D: return emplacement(QStandardPaths::MusicLocation);    // music
+    case 0x0E: return emplacement(QStandardPaths::MoviesLocation);   // videos
+    case 0x10: return emplacement(QStandardPaths::DesktopLocation);  // desktop
+    case 0x1A: return DossierConfigurationUtilisateur();             // roaming data
+    case 0x1C:                                                       // local data
+    case 0x23: return DossierDonneesUtilisateur();                   // common data
+    case 0x27: return emplacement(QStandardPaths::PicturesLocation); // pictures
+    case 0x28: return QDir::homePath();                              // profile
     default: return {};
     }
 }

@@ -1,9 +1,9 @@
 #include "core/systeme/Disques.h"
 
-#include "core/systeme/Fichier.h"
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/ExceptionSysteme.h"
 #include "core/socle/Format.h"
+#include "core/systeme/Fichier.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +43,8 @@ int ExaminerDossierExistant(const QString &AChemin, struct statfs &AInfos) {
     for (;;) {
         const QByteArray nom = QFile::encodeName(chemin);
         struct stat s;
-        if (::stat(nom.constData(), &s) == 0) return ::statfs(nom.constData(), &AInfos) == 0 ? 0 : errno;
+        if (::stat(nom.constData(), &s) == 0)
+            return ::statfs(nom.constData(), &AInfos) == 0 ? 0 : errno;
         if (errno != ENOENT && errno != ENOTDIR) return errno;
         const qsizetype separateur = chemin.lastIndexOf(u'/');
         if (separateur <= 0) {

@@ -57,7 +57,8 @@ void TDossierSpecial::Destroy() {
 QString TDossierSpecial::NomDossierVersion(const QList<uint32_t> &AVersion,
                                            const QString &ALibelle) {
     QStringList nombres;
-    for (qsizetype i = 0; i < AVersion.size() && i < 2; ++i) nombres << QString::number(AVersion[i]);
+    for (qsizetype i = 0; i < AVersion.size() && i < 2; ++i)
+        nombres << QString::number(AVersion[i]);
     QString r = QStringLiteral("VERSION ") + nombres.join(u'-');
     const QString premier = AVersion.isEmpty() ? QStringLiteral("0") : QString::number(AVersion[0]);
     if (!ALibelle.isEmpty() && ALibelle != premier) r += QStringLiteral(" (") + ALibelle + u')';
@@ -107,7 +108,8 @@ QString TDossierSpecial::GetDossierNomme(const QString &ANomApplication, uint8_t
 QString TDossierSpecial::GetDossierContexte(const TPtr<IContexteExecution> &AContexte) {
     const TypeGenreContexteExecution genre = AContexte->GenreContexte();
     if (genre == gceAucun)
-        return GetDossier(RacineDonneesCommunes, NDS_AppliVersionnee, OptionDossierCreer, QString());
+        return GetDossier(RacineDonneesCommunes, NDS_AppliVersionnee, OptionDossierCreer,
+                          QString());
     QString r = GetDossier(RacineDonneesCommunes, NDS_AppliVersionnee,
                            OptionDossierCreer | OptionDossierPays, QString());
     switch (genre) {
@@ -130,7 +132,7 @@ QString GetDossierInterneApplication(const QString &AExecutable) {
     QString nom = f.path() + u'/' + f.completeBaseName();
     nom.replace(u'/', u'#');
     nom.remove(u':');
-    return AvecSeparateurFinal(TPath::Combine({RacineDonneesCommunesSysteme(), NomDossierFamille,
-                                              QStringLiteral("_Interne"),
-                                              QStringLiteral("Applications"), nom}));
+    return AvecSeparateurFinal(
+        TPath::Combine({RacineDonneesCommunesSysteme(), NomDossierFamille,
+                        QStringLiteral("_Interne"), QStringLiteral("Applications"), nom}));
 }

@@ -1,8 +1,8 @@
 #include "core/systeme/Fichier.h"
 
-#include "core/systeme/Path.h"
 #include "core/socle/ExceptionSysteme.h"
 #include "core/socle/Format.h"
+#include "core/systeme/Path.h"
 
 #include <QFile>
 
@@ -12,16 +12,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-TAV_RESSOURCE(Fichier, RS_NomTemporaireIncorrect_S,
-              "Le préfixe ou l'extension d'un fichier temporaire ne peut contenir de séparateur : \"%s\"")
+TAV_RESSOURCE(
+    Fichier, RS_NomTemporaireIncorrect_S,
+    "Le préfixe ou l'extension d'un fichier temporaire ne peut contenir de séparateur : \"%s\"")
 
 namespace {
 
 bool EstSeparateur(QChar C) { return C == u'/' || C == u'\\'; }
 
 [[noreturn]] void LeverErreurFichier(int ACode, const QString &AChemin) {
-    throw ExceptionErreurSysteme(ChargerChaineRessourceTraduite(ExceptionSysteme_RS_ErreurInterne_DSS),
-                                 uint32_t(ACode), AChemin);
+    throw ExceptionErreurSysteme(
+        ChargerChaineRessourceTraduite(ExceptionSysteme_RS_ErreurInterne_DSS), uint32_t(ACode),
+        AChemin);
 }
 
 // mkostemps over a template "<debut>XXXXXX<fin>"; the descriptor, or -1 with errno set.
@@ -74,13 +76,15 @@ QString TFile::TailleEnChaine(int64_t AOctets) {
     return Format(QStringLiteral("%.*f%s"), decimales, valeur, QString::fromUtf16(Unites[unite]));
 }
 
-void TFile::CreerFichierTemporaire(QString &ANomFichier, const QString &APrefixe, const QString &AExtension) {
+void TFile::CreerFichierTemporaire(QString &ANomFichier, const QString &APrefixe,
+                                   const QString &AExtension) {
     for (const QString &partie : {APrefixe, AExtension})
         if (partie.contains(u'/') || partie.contains(u'\\'))
-            throw EArgumentException(
-                Format(ChargerChaineRessourceTraduite(Fichier_RS_NomTemporaireIncorrect_S), partie));
+            throw EArgumentException(Format(
+                ChargerChaineRessourceTraduite(Fichier_RS_NomTemporaireIncorrect_S), partie));
     const QByteArray fin = QFile::encodeName(AExtension);
-    QByteArray modele = QFile::encodeName(TPath::GetDossierTemporaire() + APrefixe) + "XXXXXX" + fin;
+    QByteArray modele =
+        QFile::encodeName(TPath::GetDossierTemporaire() + APrefixe) + "XXXXXX" + fin;
     const int d = CreerFichierUnique(modele, int(fin.size()));
     if (d < 0) LeverErreurFichier(errno, QFile::decodeName(modele));
     ::close(d);

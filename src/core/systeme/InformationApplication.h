@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/objets/Interface.h"
 #include "core/systeme/DossierSpecial.h"
 #include "core/systeme/ProduitOrlek.h"
-#include "core/objets/Interface.h"
 
 #include <QList>
 #include <QString>

@@ -16,13 +16,12 @@ struct TLangue {
 // The languages of the countries the family is distributed in, and their neighbours; a
 // language alone stands for its main country.
 constexpr TLangue GLangues[] = {
-    {"ar", 0x0401},    {"ar_MA", 0x1801}, {"de", 0x0407},    {"de_AT", 0x0C07},
-    {"de_CH", 0x0807}, {"de_DE", 0x0407}, {"en", 0x0409},    {"en_CA", 0x1009},
-    {"en_GB", 0x0809}, {"en_US", 0x0409}, {"es", 0x0C0A},    {"es_ES", 0x0C0A},
-    {"fr", 0x040C},    {"fr_BE", 0x080C}, {"fr_CA", 0x0C0C}, {"fr_CH", 0x100C},
-    {"fr_FR", 0x040C}, {"fr_MA", 0x380C}, {"it", 0x0410},    {"it_CH", 0x0810},
-    {"it_IT", 0x0410}, {"nl", 0x0413},    {"nl_BE", 0x0813}, {"nl_NL", 0x0413},
-    {"pt", 0x0816},    {"pt_BR", 0x0416}, {"pt_PT", 0x0816},
+    {"ar", 0x0401},    {"ar_MA", 0x1801}, {"de", 0x0407},    {"de_AT", 0x0C07}, {"de_CH", 0x0807},
+    {"de_DE", 0x0407}, {"en", 0x0409},    {"en_CA", 0x1009}, {"en_GB", 0x0809}, {"en_US", 0x0409},
+    {"es", 0x0C0A},    {"es_ES", 0x0C0A}, {"fr", 0x040C},    {"fr_BE", 0x080C}, {"fr_CA", 0x0C0C},
+    {"fr_CH", 0x100C}, {"fr_FR", 0x040C}, {"fr_MA", 0x380C}, {"it", 0x0410},    {"it_CH", 0x0810},
+    {"it_IT", 0x0410}, {"nl", 0x0413},    {"nl_BE", 0x0813}, {"nl_NL", 0x0413}, {"pt", 0x0816},
+    {"pt_BR", 0x0416}, {"pt_PT", 0x0816},
 };
 
 uint16_t Chercher(const QString &ANom) {

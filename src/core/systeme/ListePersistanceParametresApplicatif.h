@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/systeme/DossierSpecial.h"
 #include "core/objets/ObjetInterfacable.h"
+#include "core/systeme/DossierSpecial.h"
 #include "core/xml/DomXml.h"
 
 #include <array>
@@ -41,7 +41,8 @@ struct IPersistanceParametresApplicatif : IInterface {
 struct IListePersistanceParametresApplicatif : IInterface {
     TAV_GUID("{B2EA519B-0992-4FCB-A983-1B7EDE147D27}")
     // Empty when no object is registered for that level.
-    virtual TPtr<IPersistanceParametresApplicatif> GetPersistance(TypeNiveauDossierSpecial ANiveau) = 0;
+    virtual TPtr<IPersistanceParametresApplicatif>
+    GetPersistance(TypeNiveauDossierSpecial ANiveau) = 0;
     // Under the level the object reports; a second object for a level raises EListError
     // ("Doublons non autorisés") and the first stays.
     virtual void Ajouter(const TPtr<IPersistanceParametresApplicatif> &APersistance) = 0;
@@ -54,7 +55,8 @@ class TListePersistanceParametresApplicatif : public TObjetInterfacable,
 public:
     TListePersistanceParametresApplicatif();
 
-    TPtr<IPersistanceParametresApplicatif> GetPersistance(TypeNiveauDossierSpecial ANiveau) override;
+    TPtr<IPersistanceParametresApplicatif>
+    GetPersistance(TypeNiveauDossierSpecial ANiveau) override;
     void Ajouter(const TPtr<IPersistanceParametresApplicatif> &APersistance) override;
     void Destroy() override;
 

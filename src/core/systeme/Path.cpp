@@ -9,7 +9,8 @@
 #include <dlfcn.h>
 
 TAV_RESSOURCE(KvPath, RS_CaracteresInterdits_S, "%0:s contient des caractères interdits.")
-TAV_RESSOURCE(KvPath, RS_NomHorsDossier_S, "Le nom \"%0:s\" désigne un emplacement hors de son dossier.")
+TAV_RESSOURCE(KvPath, RS_NomHorsDossier_S,
+              "Le nom \"%0:s\" désigne un emplacement hors de son dossier.")
 
 namespace {
 

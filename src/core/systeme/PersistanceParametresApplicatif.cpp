@@ -192,9 +192,7 @@ TPtr<IElementXml> TPersistanceParametresApplicatif::GetNodeRoot() {
     return racine;
 }
 
-int32_t TPersistanceParametresApplicatif::GetVersion() {
-    return LireVersion(GetNodeRoot());
-}
+int32_t TPersistanceParametresApplicatif::GetVersion() { return LireVersion(GetNodeRoot()); }
 
 TPtr<IElementXml> TPersistanceParametresApplicatif::Section(const QString &ANom) {
     for (TPtr<INoeudXml> n = GetNodeRoot()->firstChild(); n; n = n->nextSibling())

@@ -31,9 +31,9 @@ const TInfoProduit *Info(TypeProduitOrlek AProduit) {
 }
 
 constexpr const char *GGenres[] = {
-    "DODUDADIV", "CLIENT",           "SERVEUR",         "RELAIS",          "RARUVAZE",
-    "CONTROLEUR", "SERVICEWEB",      "ADMINSERVEUR",    "ADMINRELAIS",     "ADMINSERVEURHTTP",
-    "ADMINCONTROLEUR", "ADMINSERVICEWEB", "VELMAR",     "INDEFINI",        "SURVEILLANT",
+    "DODUDADIV",       "CLIENT",          "SERVEUR",      "RELAIS",      "RARUVAZE",
+    "CONTROLEUR",      "SERVICEWEB",      "ADMINSERVEUR", "ADMINRELAIS", "ADMINSERVEURHTTP",
+    "ADMINCONTROLEUR", "ADMINSERVICEWEB", "VELMAR",       "INDEFINI",    "SURVEILLANT",
 };
 
 constexpr const char *GPays[] = {"FR", "IT", "BE", "CH", "NL", "DE", "GB", "MA", "CA", "US"};

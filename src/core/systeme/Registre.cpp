@@ -1,8 +1,8 @@
 #include "core/systeme/Registre.h"
 
-#include "core/systeme/DossiersXdg.h"
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Format.h"
+#include "core/systeme/DossiersXdg.h"
 
 #include <QSettings>
 #include <QStringList>
@@ -41,8 +41,9 @@ std::unique_ptr<QSettings> Ouvrir(TypeRacineRegistre ARacine) {
 void Enregistrer(TypeRacineRegistre ARacine, QSettings &AParametres) {
     AParametres.sync();
     if (AParametres.status() != QSettings::NoError)
-        throw ERegistreErreur(Format(ChargerChaineRessourceTraduite(Registre_RS_EcritureImpossible_S),
-                                     TRegistreOrlek::NomFichier(ARacine)));
+        throw ERegistreErreur(
+            Format(ChargerChaineRessourceTraduite(Registre_RS_EcritureImpossible_S),
+                   TRegistreOrlek::NomFichier(ARacine)));
 }
 
 } // namespace

@@ -18,8 +18,9 @@ constexpr auto PauseVerrou = std::chrono::milliseconds(5);
 
 TVerrouFichier::TVerrouFichier(const QString &AChemin, TypeCible ACible) {
     const QByteArray nom = QFile::encodeName(AChemin);
-    FDescripteur = ACible == vfDossier ? ::open(nom.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
-                                       : ::open(nom.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    FDescripteur = ACible == vfDossier
+                       ? ::open(nom.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                       : ::open(nom.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (FDescripteur < 0) return;
     const auto limite = std::chrono::steady_clock::now() + DelaiVerrou;
     while (::flock(FDescripteur, LOCK_EX | LOCK_NB) != 0) {

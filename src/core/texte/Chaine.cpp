@@ -1,7 +1,7 @@
 #include "core/texte/Chaine.h"
 
-#include "core/socle/Exceptions.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
 #include "core/socle/Locale.h"
 
 #include <algorithm>
@@ -410,8 +410,7 @@ QString JoindreChainesEchappees(const QStringList &ATableau, QChar ASeparateur,
     return r;
 }
 
-QStringList DecouperChainesEchappees(const QString &ATexte, QChar ASeparateur,
-                                     QChar AEchappement) {
+QStringList DecouperChainesEchappees(const QString &ATexte, QChar ASeparateur, QChar AEchappement) {
     QStringList r;
     QString element;
     bool ouvert = false; // text read since the last separator

@@ -77,8 +77,7 @@ QString RemplacerTout(const QString &ATexte, const QString &AAncien, const QStri
 QString RemplacerToutSansCasse(const QString &ATexte, const QString &AAncien,
                                const QString &ANouveau);
 void SupprimerCaracteres(QString &ATexte, const QString &ACaracteres);
-void RemplacerCaracteres(QString &ATexte, const QString &ACaracteres,
-                         const QString &ARemplacement);
+void RemplacerCaracteres(QString &ATexte, const QString &ACaracteres, const QString &ARemplacement);
 void GarderChiffres(QString &ATexte);
 // Blanks and TABs; the result is the number of code units removed.
 qsizetype SupprimerBlancsGauche(QString &ATexte);
@@ -97,12 +96,10 @@ QStringList DecouperSurChaine(const QString &ATexte, const QString &ASeparateur,
                               qsizetype AMax = -1);
 // Escaped list text: each element followed by ASeparateur, the separator and the escape
 // character inside an element preceded by AEchappement.
-QString JoindreChainesEchappees(const QStringList &ATableau, QChar ASeparateur,
-                                QChar AEchappement);
+QString JoindreChainesEchappees(const QStringList &ATableau, QChar ASeparateur, QChar AEchappement);
 // Its inverse; a text that does not end with a separator, or ends with an escape character,
 // raises "Chaîne de caractères tronquée".
-QStringList DecouperChainesEchappees(const QString &ATexte, QChar ASeparateur,
-                                     QChar AEchappement);
+QStringList DecouperChainesEchappees(const QString &ATexte, QChar ASeparateur, QChar AEchappement);
 // Adds to ALignes the lines of ATexte, at most ALargeur characters each, cut after one of
 // ASeparateurs; false when a word had to be cut inside (or without a list).
 bool DecouperEnLignes(const QString &ATexte, qsizetype ALargeur, const QString &ASeparateurs,

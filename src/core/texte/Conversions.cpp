@@ -1,7 +1,7 @@
 #include "core/texte/Conversions.h"
 
-#include "core/socle/Exceptions.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
 #include "core/socle/Format.h"
 #include "core/socle/Locale.h"
 
@@ -26,9 +26,7 @@ namespace {
         Format(ChargerChaineRessourceTraduite(Conversions_RS_FlottantIncorrect), ATexte));
 }
 
-bool EstChiffreAscii(QChar C) {
-    return C >= u'0' && C <= u'9';
-}
+bool EstChiffreAscii(QChar C) { return C >= u'0' && C <= u'9'; }
 
 // The magnitude of the digits of ATexte (which holds at least one, and only digits), or
 // false beyond AMaximum.
@@ -45,9 +43,7 @@ bool LireChiffres(QStringView ATexte, uint64_t AMaximum, uint64_t &AValeur) {
     return true;
 }
 
-bool EstBlanc(char16_t C) {
-    return C <= u' ';
-}
+bool EstBlanc(char16_t C) { return C <= u' '; }
 
 } // namespace
 
@@ -110,8 +106,7 @@ QString DoubleEnTexte(double AValeur) {
     qsizetype p = e + 1;
     const bool negatif = texte[p] == u'-';
     if (texte[p] == u'-' || texte[p] == u'+') ++p;
-    while (p < texte.size() - 1 && texte[p] == u'0')
-        ++p;
+    while (p < texte.size() - 1 && texte[p] == u'0') ++p;
     return texte.left(e) + (negatif ? QStringLiteral("E-") : QStringLiteral("E")) + texte.mid(p);
 }
 
@@ -129,10 +124,8 @@ double TexteLocaleEnDouble(const QString &ATexte) {
 
 double TexteEnDouble(const QString &ATexte) {
     QStringView t(ATexte);
-    while (!t.isEmpty() && EstBlanc(t.front().unicode()))
-        t = t.sliced(1);
-    while (!t.isEmpty() && EstBlanc(t.back().unicode()))
-        t = t.chopped(1);
+    while (!t.isEmpty() && EstBlanc(t.front().unicode())) t = t.sliced(1);
+    while (!t.isEmpty() && EstBlanc(t.back().unicode())) t = t.chopped(1);
     const bool plus = t.startsWith(u'+');
     if (plus) t = t.sliced(1);
     // from_chars takes only ASCII, without a leading "+", nor a second sign after "+".

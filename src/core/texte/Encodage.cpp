@@ -1,7 +1,7 @@
 #include "core/texte/Encodage.h"
 
-#include "core/socle/ClasseFinalisable.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/ClasseFinalisable.h"
 #include "core/socle/ExceptionSysteme.h"
 #include "core/socle/Format.h"
 #include "core/socle/Icu.h"
@@ -25,13 +25,27 @@ struct TNomPageDeCode {
     const char *Nom;
 };
 constexpr TNomPageDeCode NomsParticuliers[] = {
-    {PageDeCodeAscii, "US-ASCII"},  {PageDeCodeUtf7, "UTF-7"},    {PageDeCodeUtf8, "UTF-8"},
-    {10000, "macintosh"},           {20866, "KOI8-R"},           {21866, "KOI8-U"},
-    {28591, "ISO-8859-1"},          {28592, "ISO-8859-2"},       {28593, "ISO-8859-3"},
-    {28594, "ISO-8859-4"},          {28595, "ISO-8859-5"},       {28596, "ISO-8859-6"},
-    {28597, "ISO-8859-7"},          {28598, "ISO-8859-8"},       {28599, "ISO-8859-9"},
-    {28603, "ISO-8859-13"},         {28605, "ISO-8859-15"},      {50220, "ISO-2022-JP"},
-    {51932, "EUC-JP"},              {51949, "EUC-KR"},           {54936, "GB18030"},
+    {PageDeCodeAscii, "US-ASCII"},
+    {PageDeCodeUtf7, "UTF-7"},
+    {PageDeCodeUtf8, "UTF-8"},
+    {10000, "macintosh"},
+    {20866, "KOI8-R"},
+    {21866, "KOI8-U"},
+    {28591, "ISO-8859-1"},
+    {28592, "ISO-8859-2"},
+    {28593, "ISO-8859-3"},
+    {28594, "ISO-8859-4"},
+    {28595, "ISO-8859-5"},
+    {28596, "ISO-8859-6"},
+    {28597, "ISO-8859-7"},
+    {28598, "ISO-8859-8"},
+    {28599, "ISO-8859-9"},
+    {28603, "ISO-8859-13"},
+    {28605, "ISO-8859-15"},
+    {50220, "ISO-2022-JP"},
+    {51932, "EUC-JP"},
+    {51949, "EUC-KR"},
+    {54936, "GB18030"},
 };
 
 bool EstUtf16(uint32_t APage) { return APage == PageDeCodeUtf16LE || APage == PageDeCodeUtf16BE; }
@@ -68,8 +82,8 @@ bool LettreApprochee(UChar32 ACaractere, UChar &ALettre) {
     UErrorCode e = U_ZERO_ERROR;
     const UNormalizer2 *nfkd = unorm2_getNFKDInstance(&e);
     UChar decomposition[32];
-    const int32_t n = U_SUCCESS(e) ? unorm2_getDecomposition(nfkd, ACaractere, decomposition, 32, &e)
-                                   : -1;
+    const int32_t n =
+        U_SUCCESS(e) ? unorm2_getDecomposition(nfkd, ACaractere, decomposition, 32, &e) : -1;
     if (U_FAILURE(e) || n <= 0) return false;
     int32_t gardes = 0;
     for (int32_t i = 0; i < n; ++i) {
@@ -116,8 +130,8 @@ public:
         static std::mutex verrou;
         std::lock_guard garde(verrou);
         if (!FInstances[0]) {
-            const uint32_t pages[] = {PageDeCodeAnsi,   PageDeCodeUtf16LE, PageDeCodeUtf16BE,
-                                      PageDeCodeAscii,  PageDeCodeUtf7,    PageDeCodeUtf8};
+            const uint32_t pages[] = {PageDeCodeAnsi,  PageDeCodeUtf16LE, PageDeCodeUtf16BE,
+                                      PageDeCodeAscii, PageDeCodeUtf7,    PageDeCodeUtf8};
             for (std::size_t i = 0; i < FInstances.size(); ++i) {
                 FInstances[i] = new TEncodage(pages[i]);
                 FInstances[i]->FPartage = true;
@@ -141,9 +155,8 @@ private:
 TEncodage::TEncodage(uint32_t APageDeCode) : FPageDeCode(APageDeCode) {
     if (!EstUtf16(APageDeCode)) FNomIcu = NomIcu(APageDeCode);
     if (!EstUtf16(APageDeCode) && FNomIcu.isEmpty())
-        throw EEncodingError(
-            Format(ChargerChaineRessourceTraduite(Encodage_RS_PageDeCodeNonPriseEnCharge),
-                   APageDeCode));
+        throw EEncodingError(Format(
+            ChargerChaineRessourceTraduite(Encodage_RS_PageDeCodeNonPriseEnCharge), APageDeCode));
 }
 
 QByteArray TEncodage::Preambule() const {
@@ -181,8 +194,8 @@ QByteArray TEncodage::Encoder(QStringView ATexte) const {
     QByteArray r(UCNV_GET_MAX_BYTES_FOR_STRING(longueur, ucnv_getMaxCharSize(c.get())),
                  Qt::Uninitialized);
     UErrorCode e = U_ZERO_ERROR;
-    const int32_t n = ucnv_fromUChars(c.get(), r.data(), int32_t(r.size()),
-                                      Icu(ATexte), longueur, &e);
+    const int32_t n =
+        ucnv_fromUChars(c.get(), r.data(), int32_t(r.size()), Icu(ATexte), longueur, &e);
     if (U_FAILURE(e)) LeverErreurIcu("ucnv_fromUChars", e);
     r.truncate(n);
     return r;
@@ -201,11 +214,11 @@ QString TEncodage::Decoder(QByteArrayView AOctets) const {
     }
     if (AOctets.isEmpty()) return {};
     TConvertisseur c = OuvrirPour(FPageDeCode, FNomIcu);
-    return TexteIcu(AOctets.size() + 16, "ucnv_toUChars", [&](UChar *ASortie, int32_t ACapacite,
-                                                              UErrorCode *AErreur) {
-        return ucnv_toUChars(c.get(), ASortie, ACapacite, AOctets.data(), int32_t(AOctets.size()),
-                             AErreur);
-    });
+    return TexteIcu(AOctets.size() + 16, "ucnv_toUChars",
+                    [&](UChar *ASortie, int32_t ACapacite, UErrorCode *AErreur) {
+                        return ucnv_toUChars(c.get(), ASortie, ACapacite, AOctets.data(),
+                                             int32_t(AOctets.size()), AErreur);
+                    });
 }
 
 TEncodage *EncodageDePageDeCode(uint32_t APageDeCode) {

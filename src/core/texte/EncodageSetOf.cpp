@@ -30,8 +30,7 @@ bool TEncodageSetOf::EncoderSetOfEnCHaine(QString &ATexte, const TEnsembleOctets
             continue;
         }
         const int premier = membre;
-        while (membre + 1 < 256 && ASet.Contient(uint8_t(membre + 1)))
-            ++membre;
+        while (membre + 1 < 256 && ASet.Contient(uint8_t(membre + 1))) ++membre;
         items.append(premier == membre ? QString::number(premier)
                                        : QString::number(premier) + QStringLiteral("..") +
                                              QString::number(membre));
@@ -57,8 +56,7 @@ bool TEncodageSetOf::DecoderChaineEnSetOf(const QString &ATexte, TEnsembleOctets
         // Past 256 members every low byte has come once: the set is full, however wide
         // the range a settings file gives.
         const int64_t fin = std::min<int64_t>(haut, int64_t(bas) + 255);
-        for (int64_t n = bas; n <= fin; ++n)
-            ASet.Inclure(uint8_t(n & 0xFF));
+        for (int64_t n = bas; n <= fin; ++n) ASet.Inclure(uint8_t(n & 0xFF));
     }
     return true;
 }

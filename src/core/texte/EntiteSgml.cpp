@@ -1,10 +1,10 @@
 #include "core/texte/EntiteSgml.h"
 
-#include "core/socle/Exceptions.h"
 #include "core/socle/ChaineRessource.h"
-#include "core/texte/Chaine.h"
-#include "core/socle/Locale.h"
+#include "core/socle/Exceptions.h"
 #include "core/socle/Format.h"
+#include "core/socle/Locale.h"
+#include "core/texte/Chaine.h"
 
 TAV_RESSOURCE(EntiteSgml, RS_EntiteInconnue_S, "L'entité '%s' est inconnue")
 
@@ -18,14 +18,16 @@ bool LireReferenceNumerique(const QString &ANom, uint32_t &ACodePoint) {
     if (!ANom.startsWith(u'#')) return false;
     QStringView chiffres = QStringView(ANom).mid(1);
     int base = 10;
-    if (!chiffres.isEmpty() && (chiffres[0] == u'x' || chiffres[0] == u'X' || chiffres[0] == u'$')) {
+    if (!chiffres.isEmpty() &&
+        (chiffres[0] == u'x' || chiffres[0] == u'X' || chiffres[0] == u'$')) {
         base = 16;
         chiffres = chiffres.mid(1);
     }
     if (chiffres.isEmpty()) return false;
     uint64_t v = 0;
     for (QChar c : chiffres) {
-        const int chiffre = QStringView(u"0123456789ABCDEF").left(base).indexOf(MajusculeCaractere(c));
+        const int chiffre =
+            QStringView(u"0123456789ABCDEF").left(base).indexOf(MajusculeCaractere(c));
         if (chiffre < 0) return false;
         v = v * base + uint64_t(chiffre);
         if (v > DernierCodePoint) return false;
@@ -39,7 +41,8 @@ bool LireReferenceNumerique(const QString &ANom, uint32_t &ACodePoint) {
 TEntiteSgml::TEntiteSgml(uint32_t ACodePoint, const QString &ANom)
     : TObjetInterfacable(true), FCodePoint(ACodePoint) {
     const char32_t cp = ACodePoint;
-    FCaractere = ACodePoint > 0xFFFF ? QString::fromUcs4(&cp, 1) : QString(QChar(char16_t(ACodePoint)));
+    FCaractere =
+        ACodePoint > 0xFFFF ? QString::fromUcs4(&cp, 1) : QString(QChar(char16_t(ACodePoint)));
     FFormeNumerique = Format(QStringLiteral("&#%u;"), ACodePoint);
     FEntite = ANom.isEmpty() ? FFormeNumerique : u'&' + ANom + u';';
 }
@@ -78,7 +81,8 @@ bool TEntitesSgml::TryChercherEntiteParNom(const QString &ANom, TPtr<IEntiteSgml
 TPtr<IEntiteSgml> TEntitesSgml::ChercherEntiteParNom(const QString &ANom) const {
     TPtr<IEntiteSgml> e;
     if (!TryChercherEntiteParNom(ANom, e))
-        throw Exception(Format(ChargerChaineRessourceTraduite(EntiteSgml_RS_EntiteInconnue_S), ANom));
+        throw Exception(
+            Format(ChargerChaineRessourceTraduite(EntiteSgml_RS_EntiteInconnue_S), ANom));
     return e;
 }
 

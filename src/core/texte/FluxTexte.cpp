@@ -1,9 +1,9 @@
 #include "core/texte/FluxTexte.h"
 
 #include "core/socle/ChaineRessource.h"
-#include "core/texte/Encodage.h"
 #include "core/socle/ExceptionSysteme.h"
 #include "core/socle/Format.h"
+#include "core/texte/Encodage.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -16,8 +16,9 @@ TAV_RESSOURCE(FluxTexte, RS_RessourceIntrouvable_S, "Ressource %s introuvable")
 namespace {
 
 [[noreturn]] void EchecSysteme(const char *AFonction, uint32_t ACode) {
-    throw ExceptionErreurSysteme(ChargerChaineRessourceTraduite(ExceptionSysteme_RS_ErreurInterne_DSS),
-                                 ACode, QString::fromLatin1(AFonction));
+    throw ExceptionErreurSysteme(
+        ChargerChaineRessourceTraduite(ExceptionSysteme_RS_ErreurInterne_DSS), ACode,
+        QString::fromLatin1(AFonction));
 }
 
 QString LireTexte(QIODevice &AFlux, const TEncodage *AEncodageParDefaut) {
@@ -30,8 +31,9 @@ QString LireTexte(QIODevice &AFlux, const TEncodage *AEncodageParDefaut) {
     TEncodage *marque = nullptr;
     const qsizetype longueurMarque = DetecterEncodage(octets, marque);
     // The encodings of the marks are shared: nothing to free.
-    const TEncodage *encodage =
-        marque ? marque : AEncodageParDefaut ? AEncodageParDefaut : EncodageDePageDeCode(0);
+    const TEncodage *encodage = marque               ? marque
+                                : AEncodageParDefaut ? AEncodageParDefaut
+                                                     : EncodageDePageDeCode(0);
     return encodage->Decoder(QByteArrayView(octets).sliced(longueurMarque));
 }
 
@@ -64,7 +66,8 @@ QIODevice::OpenMode ModeQt(TModeFichier AMode) {
 
 } // namespace
 
-int OuvrirDescripteurFichier(const QString &ANomFichier, TModeFichier AMode, bool ARefuserAutresEcrivains) {
+int OuvrirDescripteurFichier(const QString &ANomFichier, TModeFichier AMode,
+                             bool ARefuserAutresEcrivains) {
     const int fd = ::open(QFile::encodeName(ANomFichier).constData(),
                           DrapeauxOuverture(AMode) | O_CLOEXEC, 0666);
     int erreur = fd < 0 ? errno : 0;
@@ -73,8 +76,9 @@ int OuvrirDescripteurFichier(const QString &ANomFichier, TModeFichier AMode, boo
         ::close(fd);
     }
     if (erreur)
-        throw EFOpenError(Format(ChargerChaineRessourceTraduite(FluxTexte_RS_OuvertureImpossible_SS),
-                                 ANomFichier, TexteErreurSysteme(uint32_t(erreur))));
+        throw EFOpenError(
+            Format(ChargerChaineRessourceTraduite(FluxTexte_RS_OuvertureImpossible_SS), ANomFichier,
+                   TexteErreurSysteme(uint32_t(erreur))));
     return fd;
 }
 
@@ -115,8 +119,8 @@ uint32_t TFluxMemoireTexte::EcrireContenu(const QString &AContenu, const TEncoda
 TRessourceTexte::TRessourceTexte(const QString &ANom, const QString &AType)
     : QFile(QStringLiteral(":/") + AType.toUpper() + u'/' + ANom.toUpper()) {
     if (!open(QIODevice::ReadOnly))
-        throw EResNotFound(Format(ChargerChaineRessourceTraduite(FluxTexte_RS_RessourceIntrouvable_S),
-                                  ANom));
+        throw EResNotFound(
+            Format(ChargerChaineRessourceTraduite(FluxTexte_RS_RessourceIntrouvable_S), ANom));
 }
 
 QString TRessourceTexte::LireContenu(const TEncodage *AEncodageParDefaut) {

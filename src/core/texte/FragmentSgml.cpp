@@ -1,11 +1,11 @@
 #include "core/texte/FragmentSgml.h"
 
-#include "core/socle/Exceptions.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
+#include "core/socle/Format.h"
 #include "core/texte/Chaine.h"
 #include "core/texte/Encodage.h"
 #include "core/texte/EntiteSgml.h"
-#include "core/socle/Format.h"
 
 #include <QHash>
 #include <QList>
@@ -34,7 +34,8 @@ char32_t CodePoint(const QString &ATexte, qsizetype APosition, qsizetype &ALarge
 
 // Every occurrence of the character ACodePoint (whole characters only: a lone surrogate
 // never matches half of a pair) replaced by ARemplacement.
-QString RemplacerCaractere(const QString &ATexte, char32_t ACodePoint, const QString &ARemplacement) {
+QString RemplacerCaractere(const QString &ATexte, char32_t ACodePoint,
+                           const QString &ARemplacement) {
     QString r;
     for (qsizetype p = 1, largeur = 1; p <= ATexte.size(); p += largeur) {
         if (CodePoint(ATexte, p, largeur) == ACodePoint)
@@ -82,9 +83,8 @@ QString DecoderEntites(const QString &ATexte, const TEntitesSgml &AEntites, bool
         const QString nom = SousChaine(ATexte, ref.Debut + 1, ref.Fin - ref.Debut - 1);
         if (remplacements.contains(nom)) continue;
         const TPtr<IEntiteSgml> e = AEntites.ChercherEntiteParNom(nom);
-        remplacements.insert(nom, AGarderAscii && e->GetCodePoint() < 128
-                                      ? u'&' + nom + u';'
-                                      : e->GetCaractere());
+        remplacements.insert(nom, AGarderAscii && e->GetCodePoint() < 128 ? u'&' + nom + u';'
+                                                                          : e->GetCaractere());
     }
     // One pass over the text: what a replacement writes is never read again, so that
     // "&amp;lt;" gives "&lt;" and "&#38;amp;" gives "&amp;".
@@ -119,8 +119,7 @@ QString EncoderNonRepresentables(const QString &ATexte, const TEncodage *AEncoda
             trouve ? AEntites.ChercherEntiteParCaractere(different)->GetEntite() : QString();
         // An entity the encoding cannot hold either would be replaced for ever.
         if (!trouve || RemplacerCaractere(entite, different, QString()) != entite)
-            throw Exception(
-                ChargerChaineRessourceTraduite(FragmentSgml_RS_DifferenceNonTrouvee));
+            throw Exception(ChargerChaineRessourceTraduite(FragmentSgml_RS_DifferenceNonTrouvee));
         texte = RemplacerCaractere(texte, different, entite);
     }
 }

@@ -14,10 +14,8 @@ bool EstPosition(QChar ACaractere) {
     case u'A':
     case u'a':
     case u'C':
-    case u'c':
-        return true;
-    default:
-        return false;
+    case u'c': return true;
+    default: return false;
     }
 }
 

@@ -1,9 +1,9 @@
 #include "core/texte/Normalisation.h"
 
-#include "core/texte/Encodage.h"
 #include "core/socle/ExceptionSysteme.h"
 #include "core/socle/Icu.h"
 #include "core/socle/Locale.h"
+#include "core/texte/Encodage.h"
 
 #include <unicode/uchar.h>
 #include <unicode/unorm2.h>
@@ -36,8 +36,7 @@ QString Normaliser(const QString &ATexte, TInstanceNormalisation AInstance) {
 
 // Applies AFonction to each character (a surrogate pair as one); AFonction appends the
 // character's replacement to the result.
-template <class F>
-QString ParCaractere(const QString &ATexte, F AFonction) {
+template <class F> QString ParCaractere(const QString &ATexte, F AFonction) {
     QString r;
     r.reserve(ATexte.size());
     const qsizetype n = ATexte.size();
@@ -128,7 +127,9 @@ QString SupprimerAccents(const QString &ATexte) {
     return ReplierChaine(r, ReplierPrecomposes);
 }
 
-QString DevelopperLigatures(const QString &ATexte) { return ReplierChaine(ATexte, ReplierLigatures); }
+QString DevelopperLigatures(const QString &ATexte) {
+    return ReplierChaine(ATexte, ReplierLigatures);
+}
 
 QString NormaliserITurc(const QString &ATexte) {
     QString r = ATexte;

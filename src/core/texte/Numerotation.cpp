@@ -31,7 +31,8 @@ QString Romain(int32_t AValue) {
     if (AValue == 0) return {};
     const int32_t centaines = AValue / 100;
     const int32_t reste = AValue % 100;
-    return ChiffreRomain(centaines, u'C', u'D', u'M') + ChiffreRomain(reste / 10, u'X', u'L', u'C') +
+    return ChiffreRomain(centaines, u'C', u'D', u'M') +
+           ChiffreRomain(reste / 10, u'X', u'L', u'C') +
            ChiffreRomain(reste % 10, u'I', u'V', u'X');
 }
 

@@ -1,9 +1,9 @@
 #include "core/types/ComparateurChamps.h"
 
+#include "core/comparaisons/Comparaisons.h"
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Format.h"
 #include "core/types/InfoChamp.h"
-#include "core/comparaisons/Comparaisons.h"
 
 #include <algorithm>
 
@@ -13,7 +13,8 @@ TAV_RESSOURCE(ComparateurChamps, RS_ChampInexistant,
 TAV_RESSOURCE(ComparateurChamps, RS_PasDeComparateur,
               "Erreur lors de la création de l'index : par de comparateur pour le champ \"%s\"")
 
-TComparateurChamps TComparateurChamps::CreerDepuisChamps(const QStringList &ANoms, const TInfosChamps &AInfos) {
+TComparateurChamps TComparateurChamps::CreerDepuisChamps(const QStringList &ANoms,
+                                                         const TInfosChamps &AInfos) {
     TComparateurChamps r;
     for (QString nom : ANoms) {
         TypeComparateur entree;
@@ -54,7 +55,8 @@ TComparateurChamps TComparateurChamps::CreerDepuisInfosChamps(const QList<TInfoC
 }
 
 int32_t TComparateurChamps::ComparerArticles(const void *A, const void *B, int32_t ANombre) const {
-    const qsizetype n = ANombre < 1 ? FComparateurs.size() : std::min<qsizetype>(ANombre, FComparateurs.size());
+    const qsizetype n =
+        ANombre < 1 ? FComparateurs.size() : std::min<qsizetype>(ANombre, FComparateurs.size());
     const auto *a = static_cast<const uint8_t *>(A);
     const auto *b = static_cast<const uint8_t *>(B);
     for (qsizetype i = 0; i < n; ++i) {
@@ -77,15 +79,15 @@ QList<TInfoChamp *> TComparateurChamps::CompareContenusGaranti(const void *A, co
 
 QList<TInfoChamp *> TComparateurChamps::GetChamps() const {
     QList<TInfoChamp *> r;
-    for (const TypeComparateur &c : FComparateurs)
-        r.append(c.FField);
+    for (const TypeComparateur &c : FComparateurs) r.append(c.FField);
     return r;
 }
 
 QString TComparateurChamps::ToString() const {
     QStringList entrees;
     for (const TypeComparateur &c : FComparateurs)
-        entrees.append(!c.FField ? QStringLiteral("(nil)") : c.FField->Nom + (c.FInverse ? QStringLiteral("!") : QString()));
+        entrees.append(!c.FField ? QStringLiteral("(nil)")
+                                 : c.FField->Nom + (c.FInverse ? QStringLiteral("!") : QString()));
     return u'[' + entrees.join(QStringLiteral(", ")) + u']';
 }
 
@@ -94,5 +96,6 @@ bool ChampDansListe(const TInfoChamp *AChamp, const QList<TInfoChamp *> &AListe)
 }
 
 bool ListesPartagentUnChamp(const QList<TInfoChamp *> &A, const QList<TInfoChamp *> &B) {
-    return std::any_of(A.cbegin(), A.cend(), [&](const TInfoChamp *c) { return ChampDansListe(c, B); });
+    return std::any_of(A.cbegin(), A.cend(),
+                       [&](const TInfoChamp *c) { return ChampDansListe(c, B); });
 }

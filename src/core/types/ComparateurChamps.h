@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/socle/Exceptions.h"
 #include "core/serialisation/InfoType.h"
+#include "core/socle/Exceptions.h"
 
 #include <QList>
 #include <QString>
@@ -29,7 +29,8 @@ public:
     // One entry per name: "!" in front sorts descending, "^" at the end compares a string
     // field ignoring case and accents. Raises EExceptionErreurCreationIndex for a field
     // that has no description or no comparer.
-    static TComparateurChamps CreerDepuisChamps(const QStringList &ANoms, const TInfosChamps &AInfos);
+    static TComparateurChamps CreerDepuisChamps(const QStringList &ANoms,
+                                                const TInfosChamps &AInfos);
     // One ascending entry per description, with its default comparer.
     static TComparateurChamps CreerDepuisInfosChamps(const QList<TInfoChamp *> &AChamps);
 

@@ -13,9 +13,10 @@ void Serialiser(TypeModeSerialisation AMode, void *AContenu, E AEcrire, L ALire)
 } // namespace
 
 #define TAV_DETAIL_SERIALISEUR(NOM, TYPE, ECRIRE, LIRE)                                            \
-    void TBaseSerialiseur::NOM(TypeModeSerialisation AMode, void *AContenu, IFormatter *AFormateur) { \
+    void TBaseSerialiseur::NOM(TypeModeSerialisation AMode, void *AContenu,                        \
+                               IFormatter *AFormateur) {                                           \
         Serialiser<TYPE>(                                                                          \
-            AMode, AContenu, [&](const TYPE &AValeur) { AFormateur->ECRIRE(AValeur); },           \
+            AMode, AContenu, [&](const TYPE &AValeur) { AFormateur->ECRIRE(AValeur); },            \
             [&] { return AFormateur->LIRE(); });                                                   \
     }
 TAV_DETAIL_SERIALISEUR(SerialiserBool, bool, WriteBoolean, ReadBoolean)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/objets/Classe.h"
-#include "core/socle/ClasseFinalisable.h"
-#include "core/serialisation/InfoType.h"
 #include "core/comparaisons/Comparaisons.h"
+#include "core/objets/Classe.h"
+#include "core/serialisation/InfoType.h"
+#include "core/socle/ClasseFinalisable.h"
 
 #include <QString>
 
@@ -28,12 +28,17 @@ class TBaseSerialiseur : public TClasseNonInstanciable {
 public:
     static void SerialiserBool(TypeModeSerialisation AMode, void *AContenu, IFormatter *AFormateur);
     static void SerialiserChar(TypeModeSerialisation AMode, void *AContenu, IFormatter *AFormateur);
-    static void SerialiserInteger(TypeModeSerialisation AMode, void *AContenu, IFormatter *AFormateur);
+    static void SerialiserInteger(TypeModeSerialisation AMode, void *AContenu,
+                                  IFormatter *AFormateur);
     static void SerialiserWord(TypeModeSerialisation AMode, void *AContenu, IFormatter *AFormateur);
-    static void SerialiserCardinal(TypeModeSerialisation AMode, void *AContenu, IFormatter *AFormateur);
-    static void SerialiserDouble(TypeModeSerialisation AMode, void *AContenu, IFormatter *AFormateur);
-    static void SerialiserTDateTime(TypeModeSerialisation AMode, void *AContenu, IFormatter *AFormateur);
-    static void SerialiserString(TypeModeSerialisation AMode, void *AContenu, IFormatter *AFormateur);
+    static void SerialiserCardinal(TypeModeSerialisation AMode, void *AContenu,
+                                   IFormatter *AFormateur);
+    static void SerialiserDouble(TypeModeSerialisation AMode, void *AContenu,
+                                 IFormatter *AFormateur);
+    static void SerialiserTDateTime(TypeModeSerialisation AMode, void *AContenu,
+                                    IFormatter *AFormateur);
+    static void SerialiserString(TypeModeSerialisation AMode, void *AContenu,
+                                 IFormatter *AFormateur);
 };
 
 // Classes that give a type's serialisation routine: static GetSerialiseur().

@@ -1,15 +1,16 @@
 #include "core/types/InfoChamp.h"
 
-#include "core/socle/Exceptions.h"
+#include "core/comparaisons/Comparaisons.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
 #include "core/socle/Locale.h"
 #include "core/types/DeclarationsType.h"
 #include "core/types/InfosGlobales.h"
-#include "core/comparaisons/Comparaisons.h"
 
 #include <cstring>
 
-TAV_RESSOURCE(InfoChamp, RS_ContenuInvalide, "<Invalide, exception dans TInfoChamp.StrContenuChamp>")
+TAV_RESSOURCE(InfoChamp, RS_ContenuInvalide,
+              "<Invalide, exception dans TInfoChamp.StrContenuChamp>")
 
 namespace {
 
@@ -30,7 +31,8 @@ QString TexteElements(const void *APremier, int64_t ANombre, int32_t ATailleElem
                       const TInfoType *AElement) {
     QStringList textes;
     for (int64_t i = 0; i < ANombre; ++i)
-        textes.append(TexteOrdinaire(static_cast<const uint8_t *>(APremier) + i * ATailleElement, AElement));
+        textes.append(
+            TexteOrdinaire(static_cast<const uint8_t *>(APremier) + i * ATailleElement, AElement));
     return u'[' + textes.join(u',') + u']';
 }
 
@@ -53,41 +55,33 @@ QString TexteEnsemble(const void *AValeur, const TInfoType *AInfo) {
 QString TexteOrdinaire(const void *AValeur, const TInfoType *AInfo) {
     if (!AInfo) return {};
     switch (AInfo->Kind) {
-    case TypeKind::tkInteger:
-        return QString::number(AInfo->LireOrdinal(AValeur));
-    case TypeKind::tkChar:
-        return QString(QChar::fromLatin1(Lire<char>(AValeur)));
-    case TypeKind::tkWChar:
-        return QString(QChar(Lire<char16_t>(AValeur)));
+    case TypeKind::tkInteger: return QString::number(AInfo->LireOrdinal(AValeur));
+    case TypeKind::tkChar: return QString(QChar::fromLatin1(Lire<char>(AValeur)));
+    case TypeKind::tkWChar: return QString(QChar(Lire<char16_t>(AValeur)));
     case TypeKind::tkEnumeration: {
         const int64_t o = AInfo->LireOrdinal(AValeur);
         const int64_t i = o - AInfo->Minimum;
-        return i >= 0 && i < AInfo->NomsValeurs.size() ? AInfo->NomsValeurs[int(i)] : QString::number(o);
+        return i >= 0 && i < AInfo->NomsValeurs.size() ? AInfo->NomsValeurs[int(i)]
+                                                       : QString::number(o);
     }
     case TypeKind::tkInt64:
         return AInfo->Minimum != 0 ? QString::number(Lire<int64_t>(AValeur))
                                    : QString::number(Lire<uint64_t>(AValeur));
     case TypeKind::tkFloat:
         switch (AInfo->Flottant) {
-        case TypeFlottant::ftSingle:
-            return TexteFlottant(Lire<float>(AValeur));
-        case TypeFlottant::ftDouble:
-            return TexteFlottant(Lire<double>(AValeur));
-        default:
-            return TexteFlottant(Lire<long double>(AValeur));
+        case TypeFlottant::ftSingle: return TexteFlottant(Lire<float>(AValeur));
+        case TypeFlottant::ftDouble: return TexteFlottant(Lire<double>(AValeur));
+        default: return TexteFlottant(Lire<long double>(AValeur));
         }
-    case TypeKind::tkUString:
-        return *static_cast<const QString *>(AValeur);
-    case TypeKind::tkSet:
-        return TexteEnsemble(AValeur, AInfo);
+    case TypeKind::tkUString: return *static_cast<const QString *>(AValeur);
+    case TypeKind::tkSet: return TexteEnsemble(AValeur, AInfo);
     case TypeKind::tkArray:
         return TexteElements(AValeur, AInfo->NombreElements, AInfo->TailleElement, AInfo->Element);
     case TypeKind::tkDynArray:
         if (!AInfo->Tableau) return {};
         return TexteElements(AInfo->Tableau->Elements(AValeur), AInfo->Tableau->Longueur(AValeur),
                              AInfo->TailleElement, AInfo->Element);
-    case TypeKind::tkRecord:
-        return QStringLiteral("(record)");
+    case TypeKind::tkRecord: return QStringLiteral("(record)");
     case TypeKind::tkClass:
         if (AInfo == InfoType<TClass>()) {
             const TClass c = Lire<TClass>(AValeur);
@@ -99,8 +93,7 @@ QString TexteOrdinaire(const void *AValeur, const TInfoType *AInfo) {
         return p ? QStringLiteral("(@ %1)").arg(quintptr(p), 16, 16, QLatin1Char('0')).toUpper()
                  : QStringLiteral("(nil)");
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -108,11 +101,13 @@ QString TexteOrdinaire(const void *AValeur, const TInfoType *AInfo) {
 
 // --- TInfoChamp ---
 
-TInfoChamp::TInfoChamp(const TInfoChamp *AParent, const QString &ANom, int32_t AOffset, int32_t ATaille,
-                       const TInfoType *AInfo)
+TInfoChamp::TInfoChamp(const TInfoChamp *AParent, const QString &ANom, int32_t AOffset,
+                       int32_t ATaille, const TInfoType *AInfo)
     : Nom(ANom), FParent(AParent), FOffset(AOffset), Taille(ATaille), Info(AInfo),
-      Kind(AInfo ? AInfo->Kind : TypeKind::tkUnknown), FComparateur(ComparateurParDefaut(AInfo, ATaille)),
-      FSerialiseur(SerialiseurParDefaut(AInfo, ATaille)), FStringRepr(StringReprParDefaut(AInfo, ATaille)) {}
+      Kind(AInfo ? AInfo->Kind : TypeKind::tkUnknown),
+      FComparateur(ComparateurParDefaut(AInfo, ATaille)),
+      FSerialiseur(SerialiseurParDefaut(AInfo, ATaille)),
+      FStringRepr(StringReprParDefaut(AInfo, ATaille)) {}
 
 QString TInfoChamp::StrContenuChamp(const void *ARecord) const {
     try {
@@ -131,7 +126,8 @@ bool TInfoChamp::CheckValue(const void *ARecord) const {
 }
 
 QString TInfoChamp::ToString() const {
-    return Nom + QStringLiteral(" @") + QString::number(FOffset) + QStringLiteral(" : ") + NomTypeKind(Kind);
+    return Nom + QStringLiteral(" @") + QString::number(FOffset) + QStringLiteral(" : ") +
+           NomTypeKind(Kind);
 }
 
 bool TInfoChamp::Parent_Has_Repr() const {
@@ -165,11 +161,10 @@ void TInfosChamps::Decrire(const QString &APrefixe, int32_t AOffset, const TInfo
                            const TInfoType *AEnregistrement) {
     for (const TypeInfoChampEnregistement &champ : AEnregistrement->Champs) {
         const TInfoType *type = champ.PtrInfoChamp;
-        TInfoChamp *c = Ajouter(AParent, APrefixe + champ.Nom, AOffset + champ.Offset, type, type->Taille);
+        TInfoChamp *c =
+            Ajouter(AParent, APrefixe + champ.Nom, AOffset + champ.Offset, type, type->Taille);
         switch (type->Kind) {
-        case TypeKind::tkRecord:
-            Decrire(c->Nom + u'.', c->FOffset, c, type);
-            break;
+        case TypeKind::tkRecord: Decrire(c->Nom + u'.', c->FOffset, c, type); break;
         case TypeKind::tkDynArray:
             // Byte lists (QByteArray's storage) compare as blobs.
             if (!c->FComparateur && type->TailleElement == 1 && type->TableauPartage)
@@ -179,17 +174,18 @@ void TInfosChamps::Decrire(const QString &APrefixe, int32_t AOffset, const TInfo
             // Arrays of several dimensions are described as a whole only.
             if (type->NombreDimensions != 1) break;
             for (int32_t i = 0; i < type->NombreElements; ++i)
-                c->FValeursEnum.append(type->Index ? type->Index->NomsValeurs.value(i) : QString::number(i));
+                c->FValeursEnum.append(type->Index ? type->Index->NomsValeurs.value(i)
+                                                   : QString::number(i));
             for (int32_t i = 0; i < type->NombreElements; ++i) {
                 TInfoChamp *e = Ajouter(c, c->Nom + u'[' + c->FValeursEnum[i] + u']',
-                                        c->FOffset + i * type->TailleElement, type->Element, type->TailleElement);
+                                        c->FOffset + i * type->TailleElement, type->Element,
+                                        type->TailleElement);
                 if (type->Element && type->Element->Kind == TypeKind::tkRecord)
                     Decrire(e->Nom + u'.', e->FOffset, e, type->Element);
             }
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
 }
@@ -215,14 +211,14 @@ QList<TInfoChamp *> TInfosChamps::GetChamps(const QString &AModele) const {
 
 QStringList TInfosChamps::GetNomChamps() const {
     QStringList r;
-    for (const TInfoChamp *c : FChamps)
-        r.append(c->Nom);
+    for (const TInfoChamp *c : FChamps) r.append(c->Nom);
     return r;
 }
 
 bool TInfosChamps::PasseLeFiltre(const TInfoChamp *AChamp, TypeModeFiltreChamps AFiltre) const {
     if (AFiltre == TypeModeFiltreChamps::mfRaw) return true;
-    return !AChamp->Parent_Has_Repr() && !(AChamp->Kind == TypeKind::tkRecord && !AChamp->FStringRepr);
+    return !AChamp->Parent_Has_Repr() &&
+           !(AChamp->Kind == TypeKind::tkRecord && !AChamp->FStringRepr);
 }
 
 QStringList TInfosChamps::NomsChamps(TypeModeFiltreChamps AFiltre) const {
@@ -232,7 +228,8 @@ QStringList TInfosChamps::NomsChamps(TypeModeFiltreChamps AFiltre) const {
     return r;
 }
 
-QStringList TInfosChamps::StrContenuSimple(const void *ARecord, TypeModeFiltreChamps AFiltre) const {
+QStringList TInfosChamps::StrContenuSimple(const void *ARecord,
+                                           TypeModeFiltreChamps AFiltre) const {
     QStringList r;
     for (const TInfoChamp *c : FChamps)
         if (PasseLeFiltre(c, AFiltre)) r.append(c->StrContenuChamp(ARecord));
@@ -248,7 +245,6 @@ QStringList TInfosChamps::ContenuInexistant(TypeModeFiltreChamps AFiltre) const 
 
 QString TInfosChamps::ToString() const {
     QString r;
-    for (const TInfoChamp *c : FChamps)
-        r += c->ToString() + QStringLiteral("; ");
+    for (const TInfoChamp *c : FChamps) r += c->ToString() + QStringLiteral("; ");
     return r;
 }

@@ -1,9 +1,10 @@
 #include "core/types/InfosGlobales.h"
 
-#include "core/types/DeclarationsType.h"
 #include "core/comparaisons/Comparaisons.h"
+#include "core/types/DeclarationsType.h"
 
-TComparaisonAdresses TInfosGlobalesComparateurs::CalculerInfo(const TInfoType *AInfo, int32_t ATaille) {
+TComparaisonAdresses TInfosGlobalesComparateurs::CalculerInfo(const TInfoType *AInfo,
+                                                              int32_t ATaille) {
     if (!AInfo) return nullptr;
     if (AInfo->ComparateurDeclare) return AInfo->ComparateurDeclare;
     switch (AInfo->Kind) {
@@ -11,50 +12,31 @@ TComparaisonAdresses TInfosGlobalesComparateurs::CalculerInfo(const TInfoType *A
         // Signed integers compare as signed: -1 before 32767.
         const bool signe = AInfo->EstOrdinalSigne();
         switch (ATaille) {
-        case 4:
-            return signe ? &TBaseComparer::ComparerInteger : &TBaseComparer::ComparerCardinal;
-        case 2:
-            return signe ? &TBaseComparer::ComparerSmallInt : &TBaseComparer::ComparerWord;
-        case 1:
-            return signe ? &TBaseComparer::ComparerShortInt : &TBaseComparer::ComparerByte;
-        default:
-            return nullptr;
+        case 4: return signe ? &TBaseComparer::ComparerInteger : &TBaseComparer::ComparerCardinal;
+        case 2: return signe ? &TBaseComparer::ComparerSmallInt : &TBaseComparer::ComparerWord;
+        case 1: return signe ? &TBaseComparer::ComparerShortInt : &TBaseComparer::ComparerByte;
+        default: return nullptr;
         }
     }
-    case TypeKind::tkChar:
-        return ATaille == 1 ? &TBaseComparer::ComparerAnsiChar : nullptr;
-    case TypeKind::tkEnumeration:
-        return ATaille == 1 ? &TBaseComparer::ComparerByte : nullptr;
+    case TypeKind::tkChar: return ATaille == 1 ? &TBaseComparer::ComparerAnsiChar : nullptr;
+    case TypeKind::tkEnumeration: return ATaille == 1 ? &TBaseComparer::ComparerByte : nullptr;
     // A single-precision value has no routine of its width: no default.
-    case TypeKind::tkFloat:
-        return ATaille == 8 ? &TBaseComparer::ComparerDouble : nullptr;
+    case TypeKind::tkFloat: return ATaille == 8 ? &TBaseComparer::ComparerDouble : nullptr;
     case TypeKind::tkSet:
         switch (ATaille) {
-        case 1:
-            return &TBaseComparer::ComparerByte;
-        case 2:
-            return &TBaseComparer::ComparerEnsembleDeuxOctets;
-        case 4:
-            return &TBaseComparer::ComparerEnsembleQuatreOctets;
-        case 5:
-            return &TBaseComparer::ComparerEnsembleCinqOctets;
-        case 6:
-            return &TBaseComparer::ComparerEnsembleSixOctets;
-        case 7:
-            return &TBaseComparer::ComparerEnsembleSeptOctets;
-        case 8:
-            return &TBaseComparer::ComparerEnsembleHuitOctets;
-        case 9:
-            return &TBaseComparer::ComparerEnsembleNeufOctets;
-        default:
-            return nullptr;
+        case 1: return &TBaseComparer::ComparerByte;
+        case 2: return &TBaseComparer::ComparerEnsembleDeuxOctets;
+        case 4: return &TBaseComparer::ComparerEnsembleQuatreOctets;
+        case 5: return &TBaseComparer::ComparerEnsembleCinqOctets;
+        case 6: return &TBaseComparer::ComparerEnsembleSixOctets;
+        case 7: return &TBaseComparer::ComparerEnsembleSeptOctets;
+        case 8: return &TBaseComparer::ComparerEnsembleHuitOctets;
+        case 9: return &TBaseComparer::ComparerEnsembleNeufOctets;
+        default: return nullptr;
         }
-    case TypeKind::tkClass:
-        return &TBaseComparer::ComparerTObject;
-    case TypeKind::tkUString:
-        return &TBaseComparer::ComparerTexte;
-    default:
-        return nullptr;
+    case TypeKind::tkClass: return &TBaseComparer::ComparerTObject;
+    case TypeKind::tkUString: return &TBaseComparer::ComparerTexte;
+    default: return nullptr;
     }
 }
 
@@ -64,14 +46,10 @@ TSerialiseur TInfosGlobalesSerialiseurs::CalculerInfo(const TInfoType *AInfo, in
     if (!AInfo) return nullptr;
     if (AInfo->SerialiseurDeclare) return AInfo->SerialiseurDeclare;
     switch (AInfo->Kind) {
-    case TypeKind::tkInteger:
-        return ATaille == 4 ? &TBaseSerialiseur::SerialiserInteger : nullptr;
-    case TypeKind::tkFloat:
-        return ATaille == 8 ? &TBaseSerialiseur::SerialiserDouble : nullptr;
-    case TypeKind::tkUString:
-        return &TBaseSerialiseur::SerialiserString;
-    default:
-        return nullptr;
+    case TypeKind::tkInteger: return ATaille == 4 ? &TBaseSerialiseur::SerialiserInteger : nullptr;
+    case TypeKind::tkFloat: return ATaille == 8 ? &TBaseSerialiseur::SerialiserDouble : nullptr;
+    case TypeKind::tkUString: return &TBaseSerialiseur::SerialiserString;
+    default: return nullptr;
     }
 }
 

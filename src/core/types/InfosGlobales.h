@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/socle/ClasseFinalisable.h"
 #include "core/serialisation/InfoType.h"
+#include "core/socle/ClasseFinalisable.h"
 
 #include <QHash>
 
@@ -22,9 +22,13 @@ public:
         d.insert(AInfo, r);
         return r;
     }
-    static void Enregistrer(const TInfoType *AInfo, T AValeur) { Dictionnaire().insert(AInfo, AValeur); }
+    static void Enregistrer(const TInfoType *AInfo, T AValeur) {
+        Dictionnaire().insert(AInfo, AValeur);
+    }
     // Whether the type has been resolved.
-    static bool Contient(const TInfoType *AInfo) { return FDictionnaire && FDictionnaire->contains(AInfo); }
+    static bool Contient(const TInfoType *AInfo) {
+        return FDictionnaire && FDictionnaire->contains(AInfo);
+    }
     static void Finaliser() { delete std::exchange(FDictionnaire, nullptr); }
 
 private:
@@ -44,7 +48,8 @@ public:
     static TComparaisonAdresses CalculerInfo(const TInfoType *AInfo, int32_t ATaille);
 };
 
-class TInfosGlobalesSerialiseurs : public TSingletonInfosGlobales<TSerialiseur, TInfosGlobalesSerialiseurs> {
+class TInfosGlobalesSerialiseurs
+    : public TSingletonInfosGlobales<TSerialiseur, TInfosGlobalesSerialiseurs> {
 public:
     static TSerialiseur CalculerInfo(const TInfoType *AInfo, int32_t ATaille);
 };

@@ -69,14 +69,16 @@ void ElaguerBlancs(xmlNodePtr AElement, bool APreserver) {
 // The declaration becomes the processing instruction "xml", first child of the document.
 void AjouterDeclaration(xmlDocPtr ADocument) {
     QByteArray donnees = "version=\"";
-    donnees += reinterpret_cast<const char *>(ADocument->version ? ADocument->version : BAD_CAST "1.0");
+    donnees +=
+        reinterpret_cast<const char *>(ADocument->version ? ADocument->version : BAD_CAST "1.0");
     donnees += '"';
     if (ADocument->encoding) {
         donnees += " encoding=\"";
         donnees += reinterpret_cast<const char *>(ADocument->encoding);
         donnees += '"';
     }
-    if (ADocument->standalone >= 0) donnees += ADocument->standalone ? " standalone=\"yes\"" : " standalone=\"no\"";
+    if (ADocument->standalone >= 0)
+        donnees += ADocument->standalone ? " standalone=\"yes\"" : " standalone=\"no\"";
     xmlNodePtr pi = xmlNewDocPI(ADocument, BAD_CAST "xml", EnXmlChar(donnees));
     if (!pi) LeverManqueMemoire();
     LierNoeud(reinterpret_cast<xmlNodePtr>(ADocument), pi, ADocument->children);

@@ -31,7 +31,8 @@ bool EstBlanc(QChar AC) { return AC == u' ' || AC == u'\t' || AC == u'\r' || AC 
 
 // xmlns:p='uri' xmlns:q="uri" ...; the default declaration is allowed and, XPath 1.0
 // having no default namespace for names, has no effect.
-bool LireEspacesNoms(const QString &ATexte, std::vector<std::pair<QByteArray, QByteArray>> &AEspaces) {
+bool LireEspacesNoms(const QString &ATexte,
+                     std::vector<std::pair<QByteArray, QByteArray>> &AEspaces) {
     const qsizetype n = ATexte.size();
     qsizetype i = 0;
     for (;;) {
@@ -54,7 +55,8 @@ bool LireEspacesNoms(const QString &ATexte, std::vector<std::pair<QByteArray, QB
         const QChar guillemet = ATexte[i++];
         const qsizetype fin = ATexte.indexOf(guillemet, i);
         if (fin < 0) return false;
-        if (!prefixe.isEmpty()) AEspaces.emplace_back(prefixe.toUtf8(), ATexte.mid(i, fin - i).toUtf8());
+        if (!prefixe.isEmpty())
+            AEspaces.emplace_back(prefixe.toUtf8(), ATexte.mid(i, fin - i).toUtf8());
         i = fin + 1;
     }
 }
@@ -95,7 +97,8 @@ TPtr<INoeudXml> TDocumentXml::Envelopper(xmlNodePtr ANoeud) {
     if (ANoeud->type == XML_DOCUMENT_NODE)
         return ANoeud == FNoeud ? TPtr<INoeudXml>(CommeNoeud()) : nullptr;
     if (!EstVisible(ANoeud)) return nullptr;
-    if (ANoeud->_private) return TPtr<INoeudXml>(static_cast<TNoeudXmlBase *>(ANoeud->_private)->CommeNoeud());
+    if (ANoeud->_private)
+        return TPtr<INoeudXml>(static_cast<TNoeudXmlBase *>(ANoeud->_private)->CommeNoeud());
     TPtr<TNoeudXmlBase> enveloppe;
     switch (ANoeud->type) {
     case XML_ELEMENT_NODE: enveloppe = Creer<TElementXml>(this, ANoeud); break;
@@ -166,7 +169,8 @@ void TDocumentXml::VerifierInsertion(xmlNodePtr AParent, xmlNodePtr ANouveau, xm
                                      xmlNodePtr AExclu) {
     const int32_t typeParent = TypeDe(AParent);
     const int32_t type = TypeDe(ANouveau);
-    if (typeParent != ELEMENT_NODE && typeParent != DOCUMENT_NODE) LeverHierarchie(type, typeParent);
+    if (typeParent != ELEMENT_NODE && typeParent != DOCUMENT_NODE)
+        LeverHierarchie(type, typeParent);
     if (type == 0 || type == ATTRIBUTE_NODE || type == DOCUMENT_NODE || type == DOCUMENT_TYPE_NODE)
         LeverHierarchie(type, typeParent);
     if (ANouveau->doc != AParent->doc) LeverAutreDocument();
@@ -181,15 +185,17 @@ void TDocumentXml::VerifierInsertion(xmlNodePtr AParent, xmlNodePtr ANouveau, xm
         LeverHierarchie(type, typeParent);
     xmlNodePtr premier = AParent->children;
     if (premier == ANouveau) premier = premier->next;
-    if (EstDeclaration(ANouveau) ? (ARef ? ARef != premier : premier != nullptr && premier != AExclu)
-                                 : EstDeclaration(premier) && ARef == premier && premier != AExclu)
+    if (EstDeclaration(ANouveau)
+            ? (ARef ? ARef != premier : premier != nullptr && premier != AExclu)
+            : EstDeclaration(premier) && ARef == premier && premier != AExclu)
         LeverPositionDeclaration();
     if (type == ELEMENT_NODE)
         for (xmlNodePtr n = AParent->children; n; n = n->next)
             if (n->type == XML_ELEMENT_NODE && n != ANouveau && n != AExclu) LeverUnSeulElement();
 }
 
-void TDocumentXml::Inserer(xmlNodePtr AParent, xmlNodePtr ANouveau, xmlNodePtr ARef, xmlNodePtr AExclu) {
+void TDocumentXml::Inserer(xmlNodePtr AParent, xmlNodePtr ANouveau, xmlNodePtr ARef,
+                           xmlNodePtr AExclu) {
     VerifierInsertion(AParent, ANouveau, ARef, AExclu);
     if (ANouveau == ARef) return;
     if (ANouveau->parent)
@@ -236,8 +242,8 @@ bool DansListe(const xmlNs *AListe, const xmlNs *AEspace) {
 
 void TDocumentXml::Autonomiser(xmlNodePtr ARacine) {
     const auto remplacer = [&](const xmlNode *ANoeud, xmlNsPtr &AEspace) {
-        if (AEspace && !DeclareDans(ANoeud, AEspace, ARacine) && !DansListe(ANoeud->doc->oldNs, AEspace) &&
-            !DansListe(FEspacesLibres, AEspace))
+        if (AEspace && !DeclareDans(ANoeud, AEspace, ARacine) &&
+            !DansListe(ANoeud->doc->oldNs, AEspace) && !DansListe(FEspacesLibres, AEspace))
             AEspace = EspaceLibre(AEspace);
     };
     if (ARacine->type == XML_ATTRIBUTE_NODE) {
@@ -262,7 +268,8 @@ void TDocumentXml::Autonomiser(xmlNodePtr ARacine) {
 
 xmlNsPtr TDocumentXml::EspaceLibre(const xmlNs *AModele) {
     for (xmlNsPtr ns = FEspacesLibres; ns; ns = ns->next)
-        if (xmlStrEqual(ns->prefix, AModele->prefix) && xmlStrEqual(ns->href, AModele->href)) return ns;
+        if (xmlStrEqual(ns->prefix, AModele->prefix) && xmlStrEqual(ns->href, AModele->href))
+            return ns;
     // Made by hand: xmlNewNs refuses the prefix "xml" outside an element.
     auto *ns = static_cast<xmlNsPtr>(xmlMalloc(sizeof(xmlNs)));
     if (!ns) LeverManqueMemoire();
@@ -303,7 +310,8 @@ xmlXPathContextPtr TDocumentXml::ContexteXPath() {
     return FXPath;
 }
 
-std::vector<xmlNodePtr> TDocumentXml::Selectionner(xmlNodePtr AContexte, const QString &AXPath, bool APremier) {
+std::vector<xmlNodePtr> TDocumentXml::Selectionner(xmlNodePtr AContexte, const QString &AXPath,
+                                                   bool APremier) {
     xmlXPathContextPtr contexte = ContexteXPath();
     contexte->doc = AContexte->doc;
     contexte->node = AContexte;
@@ -341,15 +349,19 @@ TPtr<IElementXml> TDocumentXml::createElement(const QString &ANom) {
     return Interroger<IElementXml>(Envelopper(n));
 }
 
-TPtr<IElementXml> TDocumentXml::createElementNS(const QString &AEspaceNoms, const QString &ANomQualifie) {
+TPtr<IElementXml> TDocumentXml::createElementNS(const QString &AEspaceNoms,
+                                                const QString &ANomQualifie) {
     VerifierNomQualifie(ANomQualifie);
     const qsizetype deuxPoints = ANomQualifie.indexOf(u':');
-    const QByteArray prefixe = deuxPoints > 0 ? ANomQualifie.left(deuxPoints).toUtf8() : QByteArray();
+    const QByteArray prefixe =
+        deuxPoints > 0 ? ANomQualifie.left(deuxPoints).toUtf8() : QByteArray();
     if (AEspaceNoms.isEmpty() && !prefixe.isEmpty()) LeverNomInvalide(ANomQualifie);
-    xmlNodePtr n = Adopter(xmlNewDocNode(FArbre, nullptr, EnXmlChar(ANomQualifie.mid(deuxPoints + 1).toUtf8()), nullptr));
+    xmlNodePtr n = Adopter(xmlNewDocNode(
+        FArbre, nullptr, EnXmlChar(ANomQualifie.mid(deuxPoints + 1).toUtf8()), nullptr));
     TPtr<IElementXml> element = Interroger<IElementXml>(Envelopper(n));
     if (!AEspaceNoms.isEmpty()) {
-        xmlNsPtr ns = xmlNewNs(n, EnXmlChar(AEspaceNoms.toUtf8()), prefixe.isEmpty() ? nullptr : EnXmlChar(prefixe));
+        xmlNsPtr ns = xmlNewNs(n, EnXmlChar(AEspaceNoms.toUtf8()),
+                               prefixe.isEmpty() ? nullptr : EnXmlChar(prefixe));
         if (!ns) LeverNomInvalide(ANomQualifie);
         xmlSetNs(n, ns);
     }
@@ -358,7 +370,8 @@ TPtr<IElementXml> TDocumentXml::createElementNS(const QString &AEspaceNoms, cons
 
 TPtr<IAttributXml> TDocumentXml::createAttribute(const QString &ANom) {
     VerifierNom(ANom);
-    xmlNodePtr n = Adopter(reinterpret_cast<xmlNodePtr>(xmlNewDocProp(FArbre, EnXmlChar(ANom.toUtf8()), nullptr)));
+    xmlNodePtr n = Adopter(
+        reinterpret_cast<xmlNodePtr>(xmlNewDocProp(FArbre, EnXmlChar(ANom.toUtf8()), nullptr)));
     return Interroger<IAttributXml>(Envelopper(n));
 }
 
@@ -378,9 +391,11 @@ TPtr<INoeudXml> TDocumentXml::createCDATASection(const QString &ATexte) {
     return Envelopper(Adopter(xmlNewCDataBlock(FArbre, EnXmlChar(texte), int(texte.size()))));
 }
 
-TPtr<INoeudXml> TDocumentXml::createProcessingInstruction(const QString &ACible, const QString &ADonnees) {
+TPtr<INoeudXml> TDocumentXml::createProcessingInstruction(const QString &ACible,
+                                                          const QString &ADonnees) {
     VerifierInstruction(ACible, ADonnees);
-    return Envelopper(Adopter(xmlNewDocPI(FArbre, EnXmlChar(ACible.toUtf8()), EnXmlChar(ADonnees.toUtf8()))));
+    return Envelopper(
+        Adopter(xmlNewDocPI(FArbre, EnXmlChar(ACible.toUtf8()), EnXmlChar(ADonnees.toUtf8()))));
 }
 
 bool TDocumentXml::load(const QString &ANomFichier) {
@@ -396,9 +411,13 @@ bool TDocumentXml::load(const QString &ANomFichier) {
     return Charger(fichier.readAll(), ANomFichier, false);
 }
 
-bool TDocumentXml::loadXML(const QString &ATexte) { return Charger(ATexte.toUtf8(), QString(), true); }
+bool TDocumentXml::loadXML(const QString &ATexte) {
+    return Charger(ATexte.toUtf8(), QString(), true);
+}
 
-bool TDocumentXml::loadBytes(const QByteArray &AOctets) { return Charger(AOctets, QString(), false); }
+bool TDocumentXml::loadBytes(const QByteArray &AOctets) {
+    return Charger(AOctets, QString(), false);
+}
 
 bool TDocumentXml::Charger(const QByteArray &AOctets, const QString &AUrl, bool ATexte) {
     xmlDocPtr arbre = AnalyserDocument(AOctets, AUrl, ATexte, FInterdireDTD, FErreur);
@@ -437,7 +456,8 @@ QByteArray TDocumentXml::saveToBytes(const QString &AEncodage, bool AAvecBOM) {
     const bool marque = AAvecBOM && !encodage.BOM.isEmpty();
     // Without a mark nor a declaration, only UTF-8 is recognised by a reader.
     const bool ajouter = !encodage.Utf8 && !marque;
-    QByteArray octets = EncoderTexte(SerialiserNoeud(FNoeud, encodage.NomDeclare, ajouter), encodage);
+    QByteArray octets =
+        EncoderTexte(SerialiserNoeud(FNoeud, encodage.NomDeclare, ajouter), encodage);
     if (marque) octets.prepend(encodage.BOM);
     return octets;
 }
@@ -445,7 +465,8 @@ QByteArray TDocumentXml::saveToBytes(const QString &AEncodage, bool AAvecBOM) {
 void TDocumentXml::save(const QString &ANomFichier, const QString &AEncodage, bool AAvecBOM) {
     const QByteArray octets = saveToBytes(AEncodage, AAvecBOM);
     QSaveFile fichier(ANomFichier);
-    if (!fichier.open(QIODevice::WriteOnly)) LeverEcritureFichier(ANomFichier, fichier.errorString());
+    if (!fichier.open(QIODevice::WriteOnly))
+        LeverEcritureFichier(ANomFichier, fichier.errorString());
     if (fichier.write(octets) != octets.size() || !fichier.commit())
         LeverEcritureFichier(ANomFichier, fichier.errorString());
 }

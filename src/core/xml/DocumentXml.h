@@ -32,12 +32,14 @@ public:
 
     TPtr<IElementXml> documentElement() override;
     TPtr<IElementXml> createElement(const QString &ANom) override;
-    TPtr<IElementXml> createElementNS(const QString &AEspaceNoms, const QString &ANomQualifie) override;
+    TPtr<IElementXml> createElementNS(const QString &AEspaceNoms,
+                                      const QString &ANomQualifie) override;
     TPtr<IAttributXml> createAttribute(const QString &ANom) override;
     TPtr<INoeudXml> createTextNode(const QString &ATexte) override;
     TPtr<INoeudXml> createComment(const QString &ATexte) override;
     TPtr<INoeudXml> createCDATASection(const QString &ATexte) override;
-    TPtr<INoeudXml> createProcessingInstruction(const QString &ACible, const QString &ADonnees) override;
+    TPtr<INoeudXml> createProcessingInstruction(const QString &ACible,
+                                                const QString &ADonnees) override;
     bool load(const QString &ANomFichier) override;
     bool loadXML(const QString &ATexte) override;
     bool loadBytes(const QByteArray &AOctets) override;
@@ -64,7 +66,8 @@ public:
     // Puts ANouveau under AParent before ARef (last when ARef is nullptr), after the
     // checks of the DOM, taking it out of where it stood. AExclu: a child about to be
     // replaced, which the checks ignore.
-    void Inserer(xmlNodePtr AParent, xmlNodePtr ANouveau, xmlNodePtr ARef, xmlNodePtr AExclu = nullptr);
+    void Inserer(xmlNodePtr AParent, xmlNodePtr ANouveau, xmlNodePtr ARef,
+                 xmlNodePtr AExclu = nullptr);
     // Takes ANoeud (a child or an attribute) out of its tree; it becomes an orphan.
     void Retirer(xmlNodePtr ANoeud);
     void RetirerEnfants(xmlNodePtr AParent);
@@ -75,7 +78,8 @@ public:
     // Gives the subtree of ARacine, outside any tree, copies of the namespace declarations
     // it uses from elsewhere.
     void Autonomiser(xmlNodePtr ARacine);
-    std::vector<xmlNodePtr> Selectionner(xmlNodePtr AContexte, const QString &AXPath, bool APremier);
+    std::vector<xmlNodePtr> Selectionner(xmlNodePtr AContexte, const QString &AXPath,
+                                         bool APremier);
 
 protected:
     void Destroy() override;
@@ -89,7 +93,8 @@ private:
     xmlNsPtr EspaceLibre(const xmlNs *AModele);
     void LibererOrphelins();
     xmlXPathContextPtr ContexteXPath();
-    void VerifierInsertion(xmlNodePtr AParent, xmlNodePtr ANouveau, xmlNodePtr ARef, xmlNodePtr AExclu);
+    void VerifierInsertion(xmlNodePtr AParent, xmlNodePtr ANouveau, xmlNodePtr ARef,
+                           xmlNodePtr AExclu);
 
     xmlDocPtr FArbre;
     std::vector<xmlDocPtr> FAnciensArbres;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/socle/Exceptions.h"
 #include "core/objets/Interface.h"
+#include "core/socle/Exceptions.h"
 
 #include <QByteArray>
 #include <QString>

@@ -22,9 +22,7 @@ constexpr char16_t ChiffresHexa[] = u"0123456789ABCDEF";
 // selects the same nodes in one pass.
 const QString XPathNoeuds = QStringLiteral("//node()[self::* or self::text()]");
 
-bool EstBlancXml(QChar C) {
-    return C == u' ' || C == u'\t' || C == u'\n' || C == u'\r';
-}
+bool EstBlancXml(QChar C) { return C == u' ' || C == u'\t' || C == u'\n' || C == u'\r'; }
 
 bool EstTexte(const TPtr<INoeudXml> &ANoeud) {
     const TTypeNoeudXml type = ANoeud->nodeType();
@@ -86,26 +84,14 @@ QString EchapperValeurXml(const QString &AValeur) {
     for (qsizetype i = 0; i < AValeur.size(); ++i) {
         const char16_t c = AValeur[i].unicode();
         switch (c) {
-        case u'&':
-            remplacer(i, u"&amp;");
-            break;
-        case u'<':
-            remplacer(i, u"&lt;");
-            break;
-        case u'>':
-            remplacer(i, u"&gt;");
-            break;
+        case u'&': remplacer(i, u"&amp;"); break;
+        case u'<': remplacer(i, u"&lt;"); break;
+        case u'>': remplacer(i, u"&gt;"); break;
         // A CR written as such would reach the reader as LF, TAB and LF as blanks in some
         // readers: all three travel as references.
-        case u'\t':
-            remplacer(i, u"&#9;");
-            break;
-        case u'\n':
-            remplacer(i, u"&#10;");
-            break;
-        case u'\r':
-            remplacer(i, u"&#13;");
-            break;
+        case u'\t': remplacer(i, u"&#9;"); break;
+        case u'\n': remplacer(i, u"&#10;"); break;
+        case u'\r': remplacer(i, u"&#13;"); break;
         default:
             if (AEchapper(AValeur, i)) {
                 const char16_t code[] = {Echappement, ChiffresHexa[c >> 12],
@@ -208,10 +194,6 @@ void TFormateurXml::WriteEndElement() {
 
 void TFormateurXml::ReadEndElement() {}
 
-void TFormateurXml::WriteString(const QString &AValeur) {
-    WriteToken(EchapperValeurXml(AValeur));
-}
+void TFormateurXml::WriteString(const QString &AValeur) { WriteToken(EchapperValeurXml(AValeur)); }
 
-QString TFormateurXml::ReadString() {
-    return RestaurerValeurXml(ReadToken());
-}
+QString TFormateurXml::ReadString() { return RestaurerValeurXml(ReadToken()); }

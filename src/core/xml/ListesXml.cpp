@@ -99,4 +99,6 @@ TPtr<INoeudXml> TTableAttributsXml::removeNamedItem(const QString &ANom) {
     return attribut;
 }
 
-TPtr<IListeNoeudsXml> ListeNoeudsVide() { return Creer<TListeSelectionXml>(nullptr, std::vector<xmlNodePtr>()); }
+TPtr<IListeNoeudsXml> ListeNoeudsVide() {
+    return Creer<TListeSelectionXml>(nullptr, std::vector<xmlNodePtr>());
+}

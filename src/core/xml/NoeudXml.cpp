@@ -36,7 +36,8 @@ bool EstNomDeclaration(const QString &ANom, QByteArray &APrefixe) {
 
 xmlNsPtr DeclarationLocale(xmlNodePtr AElement, const QByteArray &APrefixe) {
     for (xmlNsPtr ns = AElement->nsDef; ns; ns = ns->next)
-        if (APrefixe.isEmpty() ? ns->prefix == nullptr : xmlStrEqual(ns->prefix, EnXmlChar(APrefixe)))
+        if (APrefixe.isEmpty() ? ns->prefix == nullptr
+                               : xmlStrEqual(ns->prefix, EnXmlChar(APrefixe)))
             return ns;
     return nullptr;
 }
@@ -47,7 +48,9 @@ xmlAttrPtr TrouverAttribut(xmlNodePtr AElement, const QString &ANom) {
     return nullptr;
 }
 
-TPtr<IAttributXml> CommeAttribut(const TPtr<INoeudXml> &ANoeud) { return Interroger<IAttributXml>(ANoeud); }
+TPtr<IAttributXml> CommeAttribut(const TPtr<INoeudXml> &ANoeud) {
+    return Interroger<IAttributXml>(ANoeud);
+}
 
 } // namespace
 
@@ -68,8 +71,7 @@ void TNoeudXmlBase::Destroy() {
 
 TNoeudXmlBase *NoeudInterne(INoeudXml *ANoeud) { return dynamic_cast<TNoeudXmlBase *>(ANoeud); }
 
-template <class I>
-bool TNoeudXmlDe<I>::TrouverInterface(const TGUID &AIID, void **AObj) {
+template <class I> bool TNoeudXmlDe<I>::TrouverInterface(const TGUID &AIID, void **AObj) {
     I *p = this;
     if (AIID == I::IID) {
         p->_AddRef();
@@ -84,13 +86,9 @@ bool TNoeudXmlDe<I>::TrouverInterface(const TGUID &AIID, void **AObj) {
     return TNoeudXmlBase::TrouverInterface(AIID, AObj);
 }
 
-template <class I>
-TTypeNoeudXml TNoeudXmlDe<I>::nodeType() {
-    return TypeDe(FNoeud);
-}
+template <class I> TTypeNoeudXml TNoeudXmlDe<I>::nodeType() { return TypeDe(FNoeud); }
 
-template <class I>
-QString TNoeudXmlDe<I>::nodeName() {
+template <class I> QString TNoeudXmlDe<I>::nodeName() {
     switch (FNoeud->type) {
     case XML_ELEMENT_NODE:
     case XML_ATTRIBUTE_NODE: return NomQualifie(FNoeud);
@@ -102,8 +100,7 @@ QString TNoeudXmlDe<I>::nodeName() {
     }
 }
 
-template <class I>
-QString TNoeudXmlDe<I>::nodeValue() {
+template <class I> QString TNoeudXmlDe<I>::nodeValue() {
     switch (FNoeud->type) {
     case XML_ATTRIBUTE_NODE: return ContenuDe(FNoeud);
     case XML_TEXT_NODE:
@@ -114,10 +111,11 @@ QString TNoeudXmlDe<I>::nodeValue() {
     }
 }
 
-template <class I>
-void TNoeudXmlDe<I>::setNodeValue(const QString &AValeur) {
+template <class I> void TNoeudXmlDe<I>::setNodeValue(const QString &AValeur) {
     switch (FNoeud->type) {
-    case XML_ATTRIBUTE_NODE: DefinirValeurAttribut(reinterpret_cast<xmlAttrPtr>(FNoeud), AValeur); return;
+    case XML_ATTRIBUTE_NODE:
+        DefinirValeurAttribut(reinterpret_cast<xmlAttrPtr>(FNoeud), AValeur);
+        return;
     case XML_TEXT_NODE: VerifierCaracteres(AValeur); break;
     case XML_CDATA_SECTION_NODE: VerifierCDATA(AValeur); break;
     case XML_COMMENT_NODE: VerifierCommentaire(AValeur); break;
@@ -127,89 +125,80 @@ void TNoeudXmlDe<I>::setNodeValue(const QString &AValeur) {
     xmlNodeSetContent(FNoeud, EnXmlChar(AValeur.toUtf8()));
 }
 
-template <class I>
-QString TNoeudXmlDe<I>::namespaceURI() {
+template <class I> QString TNoeudXmlDe<I>::namespaceURI() {
     if (FNoeud->type != XML_ELEMENT_NODE && !EstAttribut(FNoeud)) return QString();
     return FNoeud->ns ? DepuisXmlChar(FNoeud->ns->href) : QString();
 }
 
-template <class I>
-QString TNoeudXmlDe<I>::prefix() {
+template <class I> QString TNoeudXmlDe<I>::prefix() {
     if (FNoeud->type != XML_ELEMENT_NODE && !EstAttribut(FNoeud)) return QString();
     return FNoeud->ns ? DepuisXmlChar(FNoeud->ns->prefix) : QString();
 }
 
-template <class I>
-QString TNoeudXmlDe<I>::localName() {
+template <class I> QString TNoeudXmlDe<I>::localName() {
     if (FNoeud->type != XML_ELEMENT_NODE && !EstAttribut(FNoeud)) return QString();
     const QString nom = DepuisXmlChar(FNoeud->name);
     // A name made without a namespace keeps its prefix in the name itself.
     return FNoeud->ns ? nom : nom.mid(nom.indexOf(u':') + 1);
 }
 
-template <class I>
-TPtr<INoeudXml> TNoeudXmlDe<I>::parentNode() {
+template <class I> TPtr<INoeudXml> TNoeudXmlDe<I>::parentNode() {
     return EstAttribut(FNoeud) ? nullptr : FDocument->Envelopper(FNoeud->parent);
 }
 
-template <class I>
-TPtr<IListeNoeudsXml> TNoeudXmlDe<I>::childNodes() {
+template <class I> TPtr<IListeNoeudsXml> TNoeudXmlDe<I>::childNodes() {
     return Creer<TListeEnfantsXml>(TPtr<INoeudXml>(CommeNoeud()), AEnfants(FNoeud));
 }
 
-template <class I>
-TPtr<INoeudXml> TNoeudXmlDe<I>::firstChild() {
+template <class I> TPtr<INoeudXml> TNoeudXmlDe<I>::firstChild() {
     return AEnfants(FNoeud) ? FDocument->Envelopper(FNoeud->children) : nullptr;
 }
 
-template <class I>
-TPtr<INoeudXml> TNoeudXmlDe<I>::lastChild() {
+template <class I> TPtr<INoeudXml> TNoeudXmlDe<I>::lastChild() {
     return AEnfants(FNoeud) ? FDocument->Envelopper(FNoeud->last) : nullptr;
 }
 
-template <class I>
-TPtr<INoeudXml> TNoeudXmlDe<I>::previousSibling() {
-    return EstAttribut(FNoeud) || FNoeud->type == XML_DOCUMENT_NODE ? nullptr
-                                                                    : FDocument->Envelopper(FNoeud->prev);
+template <class I> TPtr<INoeudXml> TNoeudXmlDe<I>::previousSibling() {
+    return EstAttribut(FNoeud) || FNoeud->type == XML_DOCUMENT_NODE
+               ? nullptr
+               : FDocument->Envelopper(FNoeud->prev);
 }
 
-template <class I>
-TPtr<INoeudXml> TNoeudXmlDe<I>::nextSibling() {
-    return EstAttribut(FNoeud) || FNoeud->type == XML_DOCUMENT_NODE ? nullptr
-                                                                    : FDocument->Envelopper(FNoeud->next);
+template <class I> TPtr<INoeudXml> TNoeudXmlDe<I>::nextSibling() {
+    return EstAttribut(FNoeud) || FNoeud->type == XML_DOCUMENT_NODE
+               ? nullptr
+               : FDocument->Envelopper(FNoeud->next);
 }
 
-template <class I>
-bool TNoeudXmlDe<I>::hasChildNodes() {
+template <class I> bool TNoeudXmlDe<I>::hasChildNodes() {
     return AEnfants(FNoeud) && FNoeud->children;
 }
 
-template <class I>
-TPtr<ITableNoeudsNommesXml> TNoeudXmlDe<I>::attributes() {
+template <class I> TPtr<ITableNoeudsNommesXml> TNoeudXmlDe<I>::attributes() {
     if (FNoeud->type != XML_ELEMENT_NODE) return nullptr;
     return Creer<TTableAttributsXml>(Interroger<IElementXml>(CommeNoeud()));
 }
 
-template <class I>
-TPtr<IDocumentXml> TNoeudXmlDe<I>::ownerDocument() {
+template <class I> TPtr<IDocumentXml> TNoeudXmlDe<I>::ownerDocument() {
     if (FNoeud->type == XML_DOCUMENT_NODE) return nullptr;
     return TPtr<IDocumentXml>(FDocument);
 }
 
 template <class I>
-TPtr<INoeudXml> TNoeudXmlDe<I>::insertBefore(const TPtr<INoeudXml> &ANouveau, const TPtr<INoeudXml> &ARef) {
+TPtr<INoeudXml> TNoeudXmlDe<I>::insertBefore(const TPtr<INoeudXml> &ANouveau,
+                                             const TPtr<INoeudXml> &ARef) {
     xmlNodePtr nouveau = FDocument->NoeudDe(ANouveau);
     FDocument->Inserer(FNoeud, nouveau, ARef ? FDocument->NoeudDe(ARef) : nullptr);
     return ANouveau;
 }
 
-template <class I>
-TPtr<INoeudXml> TNoeudXmlDe<I>::appendChild(const TPtr<INoeudXml> &ANouveau) {
+template <class I> TPtr<INoeudXml> TNoeudXmlDe<I>::appendChild(const TPtr<INoeudXml> &ANouveau) {
     return insertBefore(ANouveau, nullptr);
 }
 
 template <class I>
-TPtr<INoeudXml> TNoeudXmlDe<I>::replaceChild(const TPtr<INoeudXml> &ANouveau, const TPtr<INoeudXml> &AAncien) {
+TPtr<INoeudXml> TNoeudXmlDe<I>::replaceChild(const TPtr<INoeudXml> &ANouveau,
+                                             const TPtr<INoeudXml> &AAncien) {
     xmlNodePtr ancien = FDocument->NoeudDe(AAncien);
     xmlNodePtr nouveau = FDocument->NoeudDe(ANouveau);
     if (ancien->parent != FNoeud || EstAttribut(ancien)) LeverPasEnfant();
@@ -220,16 +209,14 @@ TPtr<INoeudXml> TNoeudXmlDe<I>::replaceChild(const TPtr<INoeudXml> &ANouveau, co
     return AAncien;
 }
 
-template <class I>
-TPtr<INoeudXml> TNoeudXmlDe<I>::removeChild(const TPtr<INoeudXml> &AEnfant) {
+template <class I> TPtr<INoeudXml> TNoeudXmlDe<I>::removeChild(const TPtr<INoeudXml> &AEnfant) {
     xmlNodePtr enfant = FDocument->NoeudDe(AEnfant);
     if (enfant->parent != FNoeud || EstAttribut(enfant)) LeverPasEnfant();
     FDocument->Retirer(enfant);
     return AEnfant;
 }
 
-template <class I>
-TPtr<INoeudXml> TNoeudXmlDe<I>::cloneNode(bool AProfond) {
+template <class I> TPtr<INoeudXml> TNoeudXmlDe<I>::cloneNode(bool AProfond) {
     xmlNodePtr copie;
     switch (FNoeud->type) {
     case XML_DOCUMENT_NODE:
@@ -251,8 +238,7 @@ TPtr<INoeudXml> TNoeudXmlDe<I>::cloneNode(bool AProfond) {
     return FDocument->Envelopper(FDocument->Adopter(copie));
 }
 
-template <class I>
-QString TNoeudXmlDe<I>::textContent() {
+template <class I> QString TNoeudXmlDe<I>::textContent() {
     if (FNoeud->type == XML_DOCUMENT_NODE) {
         const TPtr<IElementXml> racine = FDocument->documentElement();
         return racine ? racine->textContent() : QString();
@@ -260,14 +246,14 @@ QString TNoeudXmlDe<I>::textContent() {
     return ContenuDe(FNoeud);
 }
 
-template <class I>
-void TNoeudXmlDe<I>::setTextContent(const QString &ATexte) {
+template <class I> void TNoeudXmlDe<I>::setTextContent(const QString &ATexte) {
     switch (FNoeud->type) {
     case XML_ELEMENT_NODE: {
         VerifierCaracteres(ATexte);
         FDocument->RetirerEnfants(FNoeud);
         if (ATexte.isEmpty()) return;
-        xmlNodePtr texte = FDocument->Adopter(xmlNewDocText(FNoeud->doc, EnXmlChar(ATexte.toUtf8())));
+        xmlNodePtr texte =
+            FDocument->Adopter(xmlNewDocText(FNoeud->doc, EnXmlChar(ATexte.toUtf8())));
         FDocument->Inserer(FNoeud, texte, nullptr);
         return;
     }
@@ -278,18 +264,15 @@ void TNoeudXmlDe<I>::setTextContent(const QString &ATexte) {
     }
 }
 
-template <class I>
-QString TNoeudXmlDe<I>::xml() {
+template <class I> QString TNoeudXmlDe<I>::xml() {
     return QString::fromUtf8(SerialiserNoeud(FNoeud, QByteArray(), false));
 }
 
-template <class I>
-TPtr<IListeNoeudsXml> TNoeudXmlDe<I>::selectNodes(const QString &AXPath) {
+template <class I> TPtr<IListeNoeudsXml> TNoeudXmlDe<I>::selectNodes(const QString &AXPath) {
     return Creer<TListeSelectionXml>(FDocument, FDocument->Selectionner(FNoeud, AXPath, false));
 }
 
-template <class I>
-TPtr<INoeudXml> TNoeudXmlDe<I>::selectSingleNode(const QString &AXPath) {
+template <class I> TPtr<INoeudXml> TNoeudXmlDe<I>::selectSingleNode(const QString &AXPath) {
     const std::vector<xmlNodePtr> noeuds = FDocument->Selectionner(FNoeud, AXPath, true);
     return noeuds.empty() ? nullptr : FDocument->Envelopper(noeuds.front());
 }
@@ -326,7 +309,8 @@ void TElementXml::setAttribute(const QString &ANom, const QString &AValeur) {
         if (xmlNsPtr ns = DeclarationLocale(FNoeud, prefixe)) {
             xmlFree(const_cast<xmlChar *>(ns->href));
             ns->href = xmlStrdup(EnXmlChar(valeur));
-        } else if (!xmlNewNs(FNoeud, EnXmlChar(valeur), prefixe.isEmpty() ? nullptr : EnXmlChar(prefixe))) {
+        } else if (!xmlNewNs(FNoeud, EnXmlChar(valeur),
+                             prefixe.isEmpty() ? nullptr : EnXmlChar(prefixe))) {
             LeverNomInvalide(ANom);
         }
         return;
@@ -355,7 +339,8 @@ void TElementXml::removeAttribute(const QString &ANom) {
         if (DeclarationLocale(FNoeud, prefixe)) LeverRetraitDeclarationEspace();
         return;
     }
-    if (xmlAttrPtr a = TrouverAttribut(FNoeud, ANom)) FDocument->Retirer(reinterpret_cast<xmlNodePtr>(a));
+    if (xmlAttrPtr a = TrouverAttribut(FNoeud, ANom))
+        FDocument->Retirer(reinterpret_cast<xmlNodePtr>(a));
 }
 
 TPtr<IAttributXml> TElementXml::getAttributeNode(const QString &ANom) {

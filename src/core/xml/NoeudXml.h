@@ -37,8 +37,7 @@ TNoeudXmlBase *NoeudInterne(INoeudXml *ANoeud);
 
 // The operations common to every node, for the node interface I (INoeudXml or one of its
 // descendants, sharing its table).
-template <class I>
-class TNoeudXmlDe : public TNoeudXmlBase, public I {
+template <class I> class TNoeudXmlDe : public TNoeudXmlBase, public I {
     TAV_COMPTAGE(TNoeudXmlBase)
 
 public:
@@ -61,7 +60,8 @@ public:
     bool hasChildNodes() override;
     TPtr<ITableNoeudsNommesXml> attributes() override;
     TPtr<IDocumentXml> ownerDocument() override;
-    TPtr<INoeudXml> insertBefore(const TPtr<INoeudXml> &ANouveau, const TPtr<INoeudXml> &ARef) override;
+    TPtr<INoeudXml> insertBefore(const TPtr<INoeudXml> &ANouveau,
+                                 const TPtr<INoeudXml> &ARef) override;
     TPtr<INoeudXml> appendChild(const TPtr<INoeudXml> &ANouveau) override;
     TPtr<INoeudXml> replaceChild(const TPtr<INoeudXml> &ANouveau,
                                  const TPtr<INoeudXml> &AAncien) override;

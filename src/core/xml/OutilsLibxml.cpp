@@ -133,12 +133,14 @@ void VerifierNom(const QString &ANom) {
 }
 
 void VerifierNomQualifie(const QString &ANom) {
-    if (ANom.isEmpty() || xmlValidateQName(EnXmlChar(ANom.toUtf8()), 0) != 0) LeverNomInvalide(ANom);
+    if (ANom.isEmpty() || xmlValidateQName(EnXmlChar(ANom.toUtf8()), 0) != 0)
+        LeverNomInvalide(ANom);
 }
 
 void VerifierCommentaire(const QString &ATexte) {
     VerifierCaracteres(ATexte);
-    if (ATexte.contains(u"--") || ATexte.endsWith(u'-')) Lever(Texte(DomXml_RS_CommentaireInvalide));
+    if (ATexte.contains(u"--") || ATexte.endsWith(u'-'))
+        Lever(Texte(DomXml_RS_CommentaireInvalide));
 }
 
 void VerifierCDATA(const QString &ATexte) {

@@ -109,7 +109,8 @@ private:
     void AssurerEspace(const xmlNs *AEspace, bool AElement) {
         if (AEspace) {
             const xmlChar *actuel = Resoudre(AEspace->prefix);
-            if (!actuel || !xmlStrEqual(actuel, AEspace->href)) Declarer(AEspace->prefix, AEspace->href);
+            if (!actuel || !xmlStrEqual(actuel, AEspace->href))
+                Declarer(AEspace->prefix, AEspace->href);
         } else if (AElement) {
             const xmlChar *defaut = Resoudre(nullptr);
             if (defaut && *defaut) Declarer(nullptr, BAD_CAST "");
@@ -243,10 +244,12 @@ QByteArray EncoderTexte(const QByteArray &AUtf8, const TEncodageXml &AEncodage) 
     if (AEncodage.Utf8) return AUtf8;
     AssurerInitialisationXml();
     TCaptureErreursXml capture;
-    xmlCharEncodingHandlerPtr convertisseur = xmlFindCharEncodingHandler(AEncodage.NomLibxml.constData());
+    xmlCharEncodingHandlerPtr convertisseur =
+        xmlFindCharEncodingHandler(AEncodage.NomLibxml.constData());
     if (!convertisseur) LeverEncodageInconnu(QString::fromLatin1(AEncodage.NomDeclare));
     QByteArray sortie;
-    xmlOutputBufferPtr tampon = xmlOutputBufferCreateIO(EcrireDansTableau, nullptr, &sortie, convertisseur);
+    xmlOutputBufferPtr tampon =
+        xmlOutputBufferCreateIO(EcrireDansTableau, nullptr, &sortie, convertisseur);
     if (!tampon) LeverManqueMemoire();
     const int ecrits = xmlOutputBufferWrite(tampon, int(AUtf8.size()), AUtf8.constData());
     const int ferme = xmlOutputBufferClose(tampon);

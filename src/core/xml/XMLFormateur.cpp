@@ -28,14 +28,18 @@ bool EstVideSansBlancs(const QString &ATexte) {
 }
 
 TPtr<INoeudXml> PasserTextes(TPtr<INoeudXml> ANoeud, bool AVersLAvant) {
-    while (EstTexte(ANoeud)) ANoeud = AVersLAvant ? ANoeud->previousSibling() : ANoeud->nextSibling();
+    while (EstTexte(ANoeud))
+        ANoeud = AVersLAvant ? ANoeud->previousSibling() : ANoeud->nextSibling();
     return ANoeud;
 }
 
-bool EstCommentaire(const TPtr<INoeudXml> &ANoeud) { return ANoeud && ANoeud->nodeType() == COMMENT_NODE; }
+bool EstCommentaire(const TPtr<INoeudXml> &ANoeud) {
+    return ANoeud && ANoeud->nodeType() == COMMENT_NODE;
+}
 
 // Removes the siblings strictly between ADe and AA (ADe before AA).
-void RetirerEntre(const TPtr<INoeudXml> &AParent, const TPtr<INoeudXml> &ADe, const TPtr<INoeudXml> &AA) {
+void RetirerEntre(const TPtr<INoeudXml> &AParent, const TPtr<INoeudXml> &ADe,
+                  const TPtr<INoeudXml> &AA) {
     TPtr<INoeudXml> n = ADe->nextSibling();
     while (n && n != AA) {
         TPtr<INoeudXml> suivant = n->nextSibling();
@@ -48,11 +52,13 @@ void RetirerEntre(const TPtr<INoeudXml> &AParent, const TPtr<INoeudXml> &ADe, co
 
 int32_t TXMLFormateur::Indentation(const TPtr<INoeudXml> &ANoeud) {
     int32_t ancetres = 0;
-    for (TPtr<INoeudXml> p = ANoeud ? ANoeud->parentNode() : nullptr; p; p = p->parentNode()) ++ancetres;
+    for (TPtr<INoeudXml> p = ANoeud ? ANoeud->parentNode() : nullptr; p; p = p->parentNode())
+        ++ancetres;
     return ancetres - 1;
 }
 
-TPtr<INoeudXml> TXMLFormateur::AjouterElement(const TPtr<INoeudXml> &AParent, const TPtr<INoeudXml> &ANouveau,
+TPtr<INoeudXml> TXMLFormateur::AjouterElement(const TPtr<INoeudXml> &AParent,
+                                              const TPtr<INoeudXml> &ANouveau,
                                               const TPtr<INoeudXml> &ARef) {
     const int32_t niveau = Indentation(AParent);
     if (!AParent->hasChildNodes()) {
@@ -72,8 +78,8 @@ TPtr<INoeudXml> TXMLFormateur::AjouterElement(const TPtr<INoeudXml> &AParent, co
     return ANouveau;
 }
 
-TPtr<INoeudXml> TXMLFormateur::AjouterElement(const TPtr<INoeudXml> &AParent, const TPtr<INoeudXml> &ANouveau,
-                                              int32_t AIndice) {
+TPtr<INoeudXml> TXMLFormateur::AjouterElement(const TPtr<INoeudXml> &AParent,
+                                              const TPtr<INoeudXml> &ANouveau, int32_t AIndice) {
     return AjouterElement(AParent, ANouveau, AParent->childNodes()->item(AIndice));
 }
 
@@ -98,7 +104,8 @@ TPtr<IElementXml> TXMLFormateur::AjouterElement(const TPtr<INoeudXml> &AParent, 
     return element;
 }
 
-TPtr<INoeudXml> TXMLFormateur::AjouterCommentaire(const TPtr<INoeudXml> &AParent, const QString &ATexte,
+TPtr<INoeudXml> TXMLFormateur::AjouterCommentaire(const TPtr<INoeudXml> &AParent,
+                                                  const QString &ATexte,
                                                   const TPtr<INoeudXml> &ARef) {
     QString texte;
     if (ATexte == u"*") {
@@ -129,7 +136,8 @@ void TXMLFormateur::FormaterNoeud(const TPtr<INoeudXml> &ANoeud, int32_t ANiveau
         }
         enfant = suivant;
     }
-    if (autreQueTexte && !EstTexte(ANoeud->lastChild())) ANoeud->appendChild(NouveauTexte(ANoeud, ANiveau));
+    if (autreQueTexte && !EstTexte(ANoeud->lastChild()))
+        ANoeud->appendChild(NouveauTexte(ANoeud, ANiveau));
 }
 
 void TXMLFormateur::SupprimerElement(const TPtr<INoeudXml> &ANoeud) {

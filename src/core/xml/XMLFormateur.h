@@ -18,12 +18,13 @@ public:
 
     // ANouveau goes before ARef (last when ARef is empty) with its layout text; the result
     // is ANouveau.
-    static TPtr<INoeudXml> AjouterElement(const TPtr<INoeudXml> &AParent, const TPtr<INoeudXml> &ANouveau,
+    static TPtr<INoeudXml> AjouterElement(const TPtr<INoeudXml> &AParent,
+                                          const TPtr<INoeudXml> &ANouveau,
                                           const TPtr<INoeudXml> &ARef);
     // Before the child at AIndice of AParent's children (layout texts count), or last when
     // AIndice designates no child.
-    static TPtr<INoeudXml> AjouterElement(const TPtr<INoeudXml> &AParent, const TPtr<INoeudXml> &ANouveau,
-                                          int32_t AIndice);
+    static TPtr<INoeudXml> AjouterElement(const TPtr<INoeudXml> &AParent,
+                                          const TPtr<INoeudXml> &ANouveau, int32_t AIndice);
     // The same with a new element ANom of AParent's document.
     static TPtr<IElementXml> AjouterElement(const TPtr<INoeudXml> &AParent, const QString &ANom,
                                             int32_t AIndice);

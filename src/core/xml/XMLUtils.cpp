@@ -1,8 +1,8 @@
 #include "core/xml/XMLUtils.h"
 
 #include "core/socle/ChaineRessource.h"
-#include "core/texte/Encodage.h"
 #include "core/socle/Locale.h"
+#include "core/texte/Encodage.h"
 #include "core/xml/ListesXml.h"
 #include "core/xml/OutilsLibxml.h"
 #include "core/xml/XMLFormateur.h"
@@ -122,15 +122,18 @@ TPtr<IElementXml> AjouterElementTexte(const TPtr<INoeudXml> &AParent, const QStr
     return element;
 }
 
-TPtr<IElementXml> AjouterElementTexte(const TPtr<INoeudXml> &AParent, const QString &ANom, int32_t AValeur) {
+TPtr<IElementXml> AjouterElementTexte(const TPtr<INoeudXml> &AParent, const QString &ANom,
+                                      int32_t AValeur) {
     return AjouterElementTexte(AParent, ANom, QString::number(AValeur));
 }
 
-TPtr<IElementXml> AjouterElementTexte(const TPtr<INoeudXml> &AParent, const QString &ANom, uint32_t AValeur) {
+TPtr<IElementXml> AjouterElementTexte(const TPtr<INoeudXml> &AParent, const QString &ANom,
+                                      uint32_t AValeur) {
     return AjouterElementTexte(AParent, ANom, QString::number(AValeur));
 }
 
-TPtr<IElementXml> AjouterElementTexte(const TPtr<INoeudXml> &AParent, const QString &ANom, int64_t AValeur) {
+TPtr<IElementXml> AjouterElementTexte(const TPtr<INoeudXml> &AParent, const QString &ANom,
+                                      int64_t AValeur) {
     return AjouterElementTexte(AParent, ANom, QString::number(AValeur));
 }
 
@@ -139,7 +142,8 @@ void EnregistrerDocumentFichier(const TPtr<IDocumentXml> &ADocument, const QStri
     ADocument->save(ANomFichier, NomEncodage(AEncodage), true);
 }
 
-void EnregistrerDocumentFlux(const TPtr<IDocumentXml> &ADocument, QIODevice &AFlux, const TEncodage *AEncodage) {
+void EnregistrerDocumentFlux(const TPtr<IDocumentXml> &ADocument, QIODevice &AFlux,
+                             const TEncodage *AEncodage) {
     const QByteArray octets = ADocument->saveToBytes(NomEncodage(AEncodage), AFlux.pos() == 0);
     if (AFlux.write(octets) != octets.size())
         throw EExceptionDom(ChargerChaineRessourceTraduite(XMLUtils_RS_ErreurEcritureFlux));
@@ -147,7 +151,8 @@ void EnregistrerDocumentFlux(const TPtr<IDocumentXml> &ADocument, QIODevice &AFl
 
 void EnregistrerDocumentFormate(const TPtr<IDocumentXml> &ADocument, const QString &ANomFichier,
                                 const TEncodage *AEncodage) {
-    if (const TPtr<IElementXml> racine = ADocument->documentElement()) TXMLFormateur::FormaterNoeud(racine, 0);
+    if (const TPtr<IElementXml> racine = ADocument->documentElement())
+        TXMLFormateur::FormaterNoeud(racine, 0);
     EnregistrerDocumentFichier(ADocument, ANomFichier, AEncodage);
 }
 
@@ -155,6 +160,7 @@ void TExtensionsMsxml::SetProhibitDTD(const TPtr<IDocumentXml> &ADocument, bool 
     if (ADocument) ADocument->setProperty(QStringLiteral("ProhibitDTD"), AValeur);
 }
 
-void TExtensionsMsxml::SetSelectionNamespaces(const TPtr<IDocumentXml> &ADocument, const QString &ANamespaces) {
+void TExtensionsMsxml::SetSelectionNamespaces(const TPtr<IDocumentXml> &ADocument,
+                                              const QString &ANamespaces) {
     if (ADocument) ADocument->setProperty(QStringLiteral("SelectionNamespaces"), ANamespaces);
 }

@@ -55,9 +55,10 @@ TPtr<IElementXml> AjouterElementTexte(const TPtr<INoeudXml> &AParent, const QStr
                                       int64_t AValeur);
 // "true" or "false". Only a genuine bool comes here: a pointer would convert to bool.
 template <class B>
-    requires std::same_as<B, bool>
-TPtr<IElementXml> AjouterElementTexte(const TPtr<INoeudXml> &AParent, const QString &ANom, B AValeur) {
-    return AjouterElementTexte(AParent, ANom, AValeur ? QStringLiteral("true") : QStringLiteral("false"));
+requires std::same_as<B, bool> TPtr<IElementXml>
+AjouterElementTexte(const TPtr<INoeudXml> &AParent, const QString &ANom, B AValeur) {
+    return AjouterElementTexte(AParent, ANom,
+                               AValeur ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 // The byte-order mark of AEncodage (UTF-8 when empty), then the document in it (its
@@ -75,5 +76,6 @@ void EnregistrerDocumentFormate(const TPtr<IDocumentXml> &ADocument, const QStri
 class TExtensionsMsxml {
 public:
     static void SetProhibitDTD(const TPtr<IDocumentXml> &ADocument, bool AValeur);
-    static void SetSelectionNamespaces(const TPtr<IDocumentXml> &ADocument, const QString &ANamespaces);
+    static void SetSelectionNamespaces(const TPtr<IDocumentXml> &ADocument,
+                                       const QString &ANamespaces);
 };

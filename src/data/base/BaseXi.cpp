@@ -19,12 +19,14 @@ TAV_RESSOURCE(BaseXi, RS_StockageEnTransaction,
               "Impossible de changer le stockage d'une base pendant une transaction.")
 
 TBaseXi::TBaseXi(uint32_t ANumero)
-    : TObjetInterfacable(true), FNumero(ANumero), FExtensions(std::make_unique<TDictionnaireExtensions>()),
+    : TObjetInterfacable(true), FNumero(ANumero),
+      FExtensions(std::make_unique<TDictionnaireExtensions>()),
       FObjets(std::make_unique<TDictionnaireObjetParClasse>(false)),
       FGestionnaires(std::make_unique<QHash<TClass, TPtr<IGestionnaireArticlesInitiaux>>>()),
       FTablesParClasse(std::make_unique<QHash<TClass, TXiClientServeur_ *>>()),
       FCacheTablesParClasse(std::make_unique<QHash<TClass, TXiClientServeur_ *>>()),
-      FAssoc(std::make_unique<TAssocParGenreValeurEtTable>()), FPublisher(Creer<TPublisherBaseXi>()) {}
+      FAssoc(std::make_unique<TAssocParGenreValeurEtTable>()),
+      FPublisher(Creer<TPublisherBaseXi>()) {}
 
 TBaseXi::~TBaseXi() = default;
 
@@ -62,8 +64,7 @@ void TBaseXi::Destroy() {
     // Announced while everything still exists; a release never throws.
     try {
         if (FPublisher) FPublisher->NotifierEvenementBase(evt_DestructionBase);
-    } catch (...) {
-    }
+    } catch (...) {}
     // The services may still reach the tables while they go.
     if (FExtensions) FExtensions->Vider();
     FExtensions.reset();
@@ -103,7 +104,8 @@ void TBaseXi::Destroy() {
     }
     FAssoc.reset();
     // A level still open may outlive the base.
-    if (auto *memoire = dynamic_cast<TBaseTransMemoire *>(FStockage.get())) memoire->OublierBase(this);
+    if (auto *memoire = dynamic_cast<TBaseTransMemoire *>(FStockage.get()))
+        memoire->OublierBase(this);
     FStockage = nullptr;
     FListeProxies = nullptr;
     TObjetInterfacable::Destroy();
@@ -169,21 +171,26 @@ void TBaseXi::EnregistrerObjet(TClass AClasse, TObjetInterfacable *AObjet, bool 
     FObjets->EnregistrerObjet(AClasse, AObjet, APossede);
 }
 
-void TBaseXi::DeEnregistrerObjet(TClass AClasse, bool ALiberer) { FObjets->DeEnregistrerObjet(AClasse, ALiberer); }
+void TBaseXi::DeEnregistrerObjet(TClass AClasse, bool ALiberer) {
+    FObjets->DeEnregistrerObjet(AClasse, ALiberer);
+}
 
-TObjetInterfacable *TBaseXi::PrmGet(TClass AClasse, bool ATolerer) const { return FObjets->PrmGet(AClasse, ATolerer); }
+TObjetInterfacable *TBaseXi::PrmGet(TClass AClasse, bool ATolerer) const {
+    return FObjets->PrmGet(AClasse, ATolerer);
+}
 
 // --- initial rows ---
 
-void TBaseXi::DeclarerGestionnaireArticlesInitiaux(TClass AClasseTable,
-                                                   const TPtr<IGestionnaireArticlesInitiaux> &AGestionnaire) {
+void TBaseXi::DeclarerGestionnaireArticlesInitiaux(
+    TClass AClasseTable, const TPtr<IGestionnaireArticlesInitiaux> &AGestionnaire) {
     FGestionnaires->insert(AClasseTable, AGestionnaire);
 }
 
 void TBaseXi::TraiterArticlesInitiaux(TClass AClasseTable, bool AVerificationSeule) {
     if (!AClasseTable) {
         // By position: an index stays valid even if a manager registers a table.
-        for (size_t i = 0; i < FTables.size(); ++i) TraiterArticlesInitiaux(FTables[i]->ClasseTable(), AVerificationSeule);
+        for (size_t i = 0; i < FTables.size(); ++i)
+            TraiterArticlesInitiaux(FTables[i]->ClasseTable(), AVerificationSeule);
         return;
     }
     const TPtr<IGestionnaireArticlesInitiaux> g = FGestionnaires->value(AClasseTable);
@@ -201,7 +208,9 @@ void TBaseXi::AffecterContexteArticlesInitiaux(const TPtr<IInterface> &AContexte
     for (const auto &g : *FGestionnaires) g->AffecterContexte(AContexte);
 }
 
-void TBaseXi::SetSuiviArticlesInitiaux(const TPtr<ISuiviArticlesInitiaux> &ASuivi) { FSuiviArticlesInitiaux = ASuivi; }
+void TBaseXi::SetSuiviArticlesInitiaux(const TPtr<ISuiviArticlesInitiaux> &ASuivi) {
+    FSuiviArticlesInitiaux = ASuivi;
+}
 
 // --- purge ---
 
@@ -213,14 +222,16 @@ void TBaseXi::PurgerArticlesNonReferences() {
         // A row its own table still points at is kept too: its deletion would be
         // refused, and the purge would stop half way.
         for (uint32_t n : t->TousLesNumeros())
-            if (r.NombreDeReferencements(n) == 0 && !r.EstReferenceHorsTable(n, *t)) t->Supprimer(TCardinalDynArray{n});
+            if (r.NombreDeReferencements(n) == 0 && !r.EstReferenceHorsTable(n, *t))
+                t->Supprimer(TCardinalDynArray{n});
     }
 }
 
 // --- course merges ---
 
 void TBaseXi::AbonnerNotifieurCompactage(const TPtr<INotifieurCompactage> &ANotifieur) {
-    if (ANotifieur && !FNotifieursCompactage.contains(ANotifieur)) FNotifieursCompactage.append(ANotifieur);
+    if (ANotifieur && !FNotifieursCompactage.contains(ANotifieur))
+        FNotifieursCompactage.append(ANotifieur);
 }
 
 void TBaseXi::DesabonnerNotifieurCompactage(const TPtr<INotifieurCompactage> &ANotifieur) {
@@ -256,7 +267,9 @@ void TBaseXi::AttacherStockage(const TPtr<IBaseTrans> &AStockage) {
         if (!p->BaseTrans()) p->SetBaseTrans(FStockage);
 }
 
-void TSetupBaseXi(TBaseXi &ABase, const TPtr<IBaseTrans> &AStockage) { ABase.AttacherStockage(AStockage); }
+void TSetupBaseXi(TBaseXi &ABase, const TPtr<IBaseTrans> &AStockage) {
+    ABase.AttacherStockage(AStockage);
+}
 
 TPtr<ITransactionBase> TBaseXi::DebuterTransaction(bool AFlag) {
     if (!FStockage) throw Exception(ChargerChaineRessourceTraduite(BaseXi_RS_AucunStockage));
@@ -272,8 +285,7 @@ void TBaseXi::FaireEnTransaction(const std::function<void()> &AProcedure) {
         // (inner levels left open) has rolled everything back already.
         try {
             if (t->EstOuverte()) t->Rollback();
-        } catch (...) {
-        }
+        } catch (...) {}
         throw;
     }
     t->Commit();

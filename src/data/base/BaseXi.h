@@ -116,20 +116,30 @@ public:
     // --- lookups ---
     // The table registered under exactly that class; nil when none.
     TXiClientServeur_ *TableDeClasse(TClass AClasse) const;
-    template <class X> X *TableDeClasse() const { return static_cast<X *>(TableDeClasse(X::ClassType())); }
+    template <class X> X *TableDeClasse() const {
+        return static_cast<X *>(TableDeClasse(X::ClassType()));
+    }
     // The exact class first, else the first table in registration order whose class
     // derives from it; nil when none. Answers are cached until a table is added.
     TXiClientServeur_ *TableDeClasseOuDerivee(TClass AClasse);
-    TXiClientServeur_ *ChercherTableDeClasse(TClass AClasse) { return TableDeClasseOuDerivee(AClasse); }
-    TXiClientServeur_ *DonnerTableParClasse(TClass AClasse) { return TableDeClasseOuDerivee(AClasse); }
+    TXiClientServeur_ *ChercherTableDeClasse(TClass AClasse) {
+        return TableDeClasseOuDerivee(AClasse);
+    }
+    TXiClientServeur_ *DonnerTableParClasse(TClass AClasse) {
+        return TableDeClasseOuDerivee(AClasse);
+    }
     int32_t NombreTables() const { return int32_t(FTables.size()); }
     // 0-based, in registration order.
     TXiClientServeur_ *Tables(int32_t AIndice) const { return FTables.at(size_t(AIndice)).get(); }
     int32_t NombreParametres() const { return int32_t(FParametres.size()); }
-    TParametresBase *Parametres(int32_t AIndice) const { return FParametres.at(size_t(AIndice)).get(); }
+    TParametresBase *Parametres(int32_t AIndice) const {
+        return FParametres.at(size_t(AIndice)).get();
+    }
     int32_t NombreRequetes() const { return int32_t(FRequetes.size()); }
     TRequetesXi *Requetes(int32_t AIndice) const { return FRequetes.at(size_t(AIndice)).get(); }
-    const std::vector<TObjetTransactionnel *> &ObjetsTransactionnels() const { return FObjetsTransactionnels; }
+    const std::vector<TObjetTransactionnel *> &ObjetsTransactionnels() const {
+        return FObjetsTransactionnels;
+    }
 
     TDictionnaireExtensions &DictionnaireExtensions() const { return *FExtensions; }
     template <class I> bool TryGetExtension(TPtr<I> &AExtension) const {
@@ -150,11 +160,15 @@ public:
     void DeEnregistrerObjet(TClass AClasse, bool ALiberer);
     // "Classe non recensée %s" for an absent class unless ATolerer (then nil).
     TObjetInterfacable *PrmGet(TClass AClasse, bool ATolerer = false) const;
-    template <class T> T *Get(bool ATolerer = false) const { return static_cast<T *>(PrmGet(T::ClassType(), ATolerer)); }
+    template <class T> T *Get(bool ATolerer = false) const {
+        return static_cast<T *>(PrmGet(T::ClassType(), ATolerer));
+    }
 
     // --- initial rows ---
     // Adds or replaces the manager of a table class.
-    void DeclarerGestionnaireArticlesInitiaux(TClass AClasseTable, const TPtr<IGestionnaireArticlesInitiaux> &AGestionnaire);
+    void
+    DeclarerGestionnaireArticlesInitiaux(TClass AClasseTable,
+                                         const TPtr<IGestionnaireArticlesInitiaux> &AGestionnaire);
     // For AClasseTable when it has a manager and a table; for every table in
     // registration order when nil.
     void TraiterArticlesInitiaux(TClass AClasseTable, bool AVerificationSeule);

@@ -20,7 +20,8 @@ protected:
 };
 
 // The manager that does nothing: per-table managers override the hooks they need.
-class TGestionnaireArticlesInitiaux : public TObjetInterfacable, public IGestionnaireArticlesInitiaux {
+class TGestionnaireArticlesInitiaux : public TObjetInterfacable,
+                                      public IGestionnaireArticlesInitiaux {
     TAV_INTERFACES(TGestionnaireArticlesInitiaux, TObjetInterfacable, IGestionnaireArticlesInitiaux)
     TAV_CLASSE(TGestionnaireArticlesInitiaux, TObjetInterfacable)
 public:

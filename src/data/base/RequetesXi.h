@@ -17,7 +17,9 @@ public:
     TRequetesXi() : TObjetInterfacable(true) {}
 
     // Kept, not owned: the base's dictionary outlives its query objects.
-    virtual void SetDictionnaireExtensions(TDictionnaireExtensions *ADictionnaire) { FExtensions = ADictionnaire; }
+    virtual void SetDictionnaireExtensions(TDictionnaireExtensions *ADictionnaire) {
+        FExtensions = ADictionnaire;
+    }
     // The objects whose state must follow the base's transactions; owned by this object,
     // alive as long as it is. None here.
     virtual QList<TObjetTransactionnel *> GetObjetsTransactionnels() const { return {}; }

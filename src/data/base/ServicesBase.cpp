@@ -5,12 +5,12 @@
 #include "core/socle/Format.h"
 #include "data/base/BaseXi.h"
 
-
 TPtr<IInterface> GetServiceBaseDeGuid(const TBaseXi &ABase, const TGUID &AGuid) {
     TPtr<IInterface> s;
     if (!TryGetServiceBaseDeGuid(ABase, AGuid, s))
         throw EProxyNonRecense_GraveNePasIgnorer(
-            Format(ChargerChaineRessourceTraduite(ProxyServiceInvocable_RS_ProxyIntrouvable_S), AGuid.VersTexte()));
+            Format(ChargerChaineRessourceTraduite(ProxyServiceInvocable_RS_ProxyIntrouvable_S),
+                   AGuid.VersTexte()));
     return s;
 }
 

@@ -9,8 +9,7 @@ TAV_RESSOURCE(DictionnaireParametres, RS_ParametreMauvaisType,
 
 TDictionnaireParametres::TDictionnaireParametres(
     std::span<const TPtr<TCustomParametre>> AParametres) {
-    for (const TPtr<TCustomParametre> &p : AParametres)
-        Ajouter(p);
+    for (const TPtr<TCustomParametre> &p : AParametres) Ajouter(p);
 }
 
 void TDictionnaireParametres::Ajouter(const TPtr<TCustomParametre> &AParametre) {

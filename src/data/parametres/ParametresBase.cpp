@@ -31,17 +31,11 @@ void TParametresBase::LireChamps(IFormatter *AFormateur) {
         p->LireParametresBase(AFormateur);
 }
 
-void TParametresBase::ChargerChamps(IFormatter *AFormateur) {
-    LireChamps(AFormateur);
-}
+void TParametresBase::ChargerChamps(IFormatter *AFormateur) { LireChamps(AFormateur); }
 
-void TParametresBase::EcrireInstantane(IFormatter *AFormateur) {
-    EcrireChamps(AFormateur);
-}
+void TParametresBase::EcrireInstantane(IFormatter *AFormateur) { EcrireChamps(AFormateur); }
 
-void TParametresBase::LireInstantane(IFormatter *AFormateur) {
-    LireChamps(AFormateur);
-}
+void TParametresBase::LireInstantane(IFormatter *AFormateur) { LireChamps(AFormateur); }
 
 void TParametresBase::SetPublisher(const TPtr<TPublisherParametresBase> &APublisher) {
     FPublisher = APublisher;
@@ -51,9 +45,7 @@ void TParametresBase::SetPersistance(const TPtr<IPersistanceParametresBase> &APe
     FPersistance = APersistance;
 }
 
-void TParametresBase::SetBaseTrans(const TPtr<IBaseTrans> &ABaseTrans) {
-    FBaseTrans = ABaseTrans;
-}
+void TParametresBase::SetBaseTrans(const TPtr<IBaseTrans> &ABaseTrans) { FBaseTrans = ABaseTrans; }
 
 bool TParametresBase::NotificationsSuspendues() {
     return !FPersistance || FPersistance->NotificationsSuspendues();

@@ -42,15 +42,16 @@ TPublisher::TInvocateur TPublisher::NouvelInvocateur() {
     return Creer<TObjInvocateurMultiplePtrMethode<TypeNotification>>(false, nullptr, false);
 }
 
-bool TPublisher::Abonner(const TCheminEvenement &AEvenement, const TypeCallbackNotification &ACallback,
-                         uint32_t) {
+bool TPublisher::Abonner(const TCheminEvenement &AEvenement,
+                         const TypeCallbackNotification &ACallback, uint32_t) {
     if (!ACallback) return false;
     TInvocateur &invocateur = FAbonnes[AEvenement.Cle()];
     if (!invocateur) invocateur = NouvelInvocateur();
     return invocateur->Abonner(ACallback);
 }
 
-bool TPublisher::Desabonner(const TCheminEvenement &AEvenement, const TypeCallbackNotification &ACallback) {
+bool TPublisher::Desabonner(const TCheminEvenement &AEvenement,
+                            const TypeCallbackNotification &ACallback) {
     const auto it = FAbonnes.find(AEvenement.Cle());
     if (it == FAbonnes.end()) return false;
     const bool retire = it.value()->Desabonner(ACallback);
@@ -92,13 +93,16 @@ bool TPublisher::EvenementActif(const TCheminEvenement &AEvenement) const {
 
 void TPublisher::SurEvenementDesactive(const TCheminEvenement &) {}
 
-bool TPublisher::Retenir(const TCheminEvenement &, const std::shared_ptr<const void> &) { return false; }
+bool TPublisher::Retenir(const TCheminEvenement &, const std::shared_ptr<const void> &) {
+    return false;
+}
 
 void TPublisher::Notifier(const TCheminEvenement &AEvenement, const void *AArgument) {
     Publier(AEvenement, AArgument, nullptr);
 }
 
-void TPublisher::Notifier(const TCheminEvenement &AEvenement, const std::shared_ptr<const void> &AArgument) {
+void TPublisher::Notifier(const TCheminEvenement &AEvenement,
+                          const std::shared_ptr<const void> &AArgument) {
     Publier(AEvenement, AArgument.get(), AArgument);
 }
 
@@ -127,5 +131,6 @@ void TPublisher::Diffuser(const TCheminEvenement &AEvenement, const void *AArgum
 
 void TPublisher::DiffuserATout(const TCheminEvenement &AEvenement, const void *AArgument) {
     const TInvocateur invocateur = FTout;
-    if (invocateur && invocateur->NombreAbonnes() > 0) invocateur->Invocateur()(this, AEvenement, AArgument);
+    if (invocateur && invocateur->NombreAbonnes() > 0)
+        invocateur->Invocateur()(this, AEvenement, AArgument);
 }

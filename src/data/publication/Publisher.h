@@ -26,7 +26,9 @@ public:
     // The path with one more segment.
     TCheminEvenement Plus(const QString &ASegment) const;
     // The first ANombre segments.
-    TCheminEvenement Debut(qsizetype ANombre) const { return TCheminEvenement(FSegments.first(ANombre)); }
+    TCheminEvenement Debut(qsizetype ANombre) const {
+        return TCheminEvenement(FSegments.first(ANombre));
+    }
     // True when this path is AAutre or one of its ancestors.
     bool Contient(const TCheminEvenement &AAutre) const;
     // The key the subscriptions are kept under (segments never hold U+001F).
@@ -42,7 +44,8 @@ private:
 
 // What a subscriber of a path receives: the publisher, the whole path of the event, and
 // the publisher's argument (borrowed for the call; nil when there is none).
-using TypeNotification = void(TPublisher *AEmetteur, const TCheminEvenement &AEvenement, const void *AArgument);
+using TypeNotification = void(TPublisher *AEmetteur, const TCheminEvenement &AEvenement,
+                              const void *AArgument);
 using TypeCallbackNotification = TMethode<TypeNotification>;
 
 // Publish and subscribe by event path. Deliveries go through multi-cast invokers: in
@@ -85,7 +88,8 @@ protected:
     virtual void SurEvenementDesactive(const TCheminEvenement &AEvenement);
     // True when the publication is held back (not delivered now). APossede: the argument
     // when it was handed over, empty when it is only borrowed.
-    virtual bool Retenir(const TCheminEvenement &AEvenement, const std::shared_ptr<const void> &APossede);
+    virtual bool Retenir(const TCheminEvenement &AEvenement,
+                         const std::shared_ptr<const void> &APossede);
     // The delivery itself, without the hold-back test; ATout: also to the every-event
     // subscribers (the publisher's own signals go only to their path).
     void Diffuser(const TCheminEvenement &AEvenement, const void *AArgument, bool ATout);

@@ -10,7 +10,8 @@ const void *TypeOperationXi::ArticleDe(uint32_t ANumero) const {
 }
 
 TPublisherBaseXi::TPublisherBaseXi()
-    : FEvenementsBase(Creer<TObjInvocateurMultiplePtrMethode<TypeEvenementBase>>(false, nullptr, false)) {}
+    : FEvenementsBase(
+          Creer<TObjInvocateurMultiplePtrMethode<TypeEvenementBase>>(false, nullptr, false)) {}
 
 void TPublisherBaseXi::Destroy() {
     FTables.clear();
@@ -18,14 +19,18 @@ void TPublisherBaseXi::Destroy() {
     TPublisherParametresBase::Destroy();
 }
 
-bool TPublisherBaseXi::AbonnerTable(const TypeCallbackNotificationXi &ACallback, const TCustomXi &ATable) {
+bool TPublisherBaseXi::AbonnerTable(const TypeCallbackNotificationXi &ACallback,
+                                    const TCustomXi &ATable) {
     if (!ACallback) return false;
     TInvocateurXi &invocateur = FTables[&ATable];
-    if (!invocateur) invocateur = Creer<TObjInvocateurMultiplePtrMethode<TypeNotificationXi>>(false, nullptr, false);
+    if (!invocateur)
+        invocateur =
+            Creer<TObjInvocateurMultiplePtrMethode<TypeNotificationXi>>(false, nullptr, false);
     return invocateur->Abonner(ACallback);
 }
 
-bool TPublisherBaseXi::DesabonnerTable(const TypeCallbackNotificationXi &ACallback, const TCustomXi &ATable) {
+bool TPublisherBaseXi::DesabonnerTable(const TypeCallbackNotificationXi &ACallback,
+                                       const TCustomXi &ATable) {
     const auto it = FTables.find(&ATable);
     if (it == FTables.end()) return false;
     const bool retire = it.value()->Desabonner(ACallback);
@@ -42,13 +47,14 @@ bool TPublisherBaseXi::AEcouteurs(const TCustomXi &ATable) const {
     return FSuspension == 0 && (FTables.contains(&ATable) || AAbonnesATout());
 }
 
-void TPublisherBaseXi::Notifier(TCustomXi &ATable, TypeOperation AOperation, const TCardinalDynArray &ANumeros,
-                                const void *ARecords) {
+void TPublisherBaseXi::Notifier(TCustomXi &ATable, TypeOperation AOperation,
+                                const TCardinalDynArray &ANumeros, const void *ARecords) {
     if (FSuspension > 0) return;
     const TPtr<IInterface> garde(CommeInterface());
     const TypeOperationXi notification{AOperation, ANumeros, &ATable, ARecords};
     // Held by value: a listener may unsubscribe and drop the list.
-    if (const TInvocateurXi invocateur = FTables.value(&ATable)) invocateur->Invocateur()(notification);
+    if (const TInvocateurXi invocateur = FTables.value(&ATable))
+        invocateur->Invocateur()(notification);
     if (AAbonnesATout()) {
         DiffuserATout(CheminApi(ATable.NomClasse(), AOperation), &notification);
     }

@@ -19,14 +19,14 @@ public:
     static QString TexteGenreNotification(TypeOperation AGenre);
     static QString NomEvenementParametreBase(const TObjetInterfacable *ABloc, TypeOperation AGenre,
                                              const QString &ASuffixe);
-    static TCheminEvenement EvenementParametreBase(const TObjetInterfacable *ABloc, TypeOperation AGenre,
-                                                   const QString &ASuffixe) {
+    static TCheminEvenement EvenementParametreBase(const TObjetInterfacable *ABloc,
+                                                   TypeOperation AGenre, const QString &ASuffixe) {
         return TCheminEvenement(NomEvenementParametreBase(ABloc, AGenre, ASuffixe));
     }
 
     // AArgument: the address of the new value.
-    void NotifierParametreBase(const TObjetInterfacable *ABloc, TypeOperation AGenre, const QString &ASuffixe,
-                               const void *AArgument);
+    void NotifierParametreBase(const TObjetInterfacable *ABloc, TypeOperation AGenre,
+                               const QString &ASuffixe, const void *AArgument);
     // Subscribes (AAbonner) or unsubscribes the callback under the same name; true when
     // the subscription changed.
     bool GestionAbonnementParametreBase(bool AAbonner, const TypeCallbackNotification &ACallback,

@@ -12,8 +12,8 @@ void TPublisherStd::Destroy() {
     TPublisher::Destroy();
 }
 
-void TPublisherStd::EvenementApi(TCheminEvenement &AEvenement, const QString &AGenre, TypeOperation AOperation,
-                                 uint32_t AArticle) {
+void TPublisherStd::EvenementApi(TCheminEvenement &AEvenement, const QString &AGenre,
+                                 TypeOperation AOperation, uint32_t AArticle) {
     QStringList segments{cRacineApi, AGenre};
     if (AOperation != 0 || AArticle != 0) segments.append(QString::number(AOperation));
     if (AArticle != 0) segments.append(QString::number(AArticle));
@@ -38,7 +38,8 @@ void TPublisherStd::OpEtArticle(const TCheminEvenement &AEvenement, TypeOperatio
     }
 }
 
-TCheminEvenement TPublisherStd::CheminApi(const QString &AGenre, TypeOperation AOperation, uint32_t AArticle) {
+TCheminEvenement TPublisherStd::CheminApi(const QString &AGenre, TypeOperation AOperation,
+                                          uint32_t AArticle) {
     TCheminEvenement e;
     EvenementApi(e, AGenre, AOperation, AArticle);
     return e;
@@ -66,7 +67,8 @@ void TPublisherStd::NotifierApi(const QString &AGenre, TypeOperation AOperation,
     Notifier(CheminApi(AGenre, AOperation, AArticle), AArgument);
 }
 
-bool TPublisherStd::Retenir(const TCheminEvenement &AEvenement, const std::shared_ptr<const void> &APossede) {
+bool TPublisherStd::Retenir(const TCheminEvenement &AEvenement,
+                            const std::shared_ptr<const void> &APossede) {
     if (FBlocageApi == 0) return false;
     const QStringList &segments = AEvenement.Segments();
     if (segments.isEmpty() || segments[0] != cRacineApi) return false;
@@ -94,7 +96,9 @@ void TPublisherStd::DebloquerApi() {
     Diffuser(EvenementMono(), &ArgumentMonoFin(), false);
 }
 
-TCheminEvenement TPublisherStd::EvenementAffichage() { return TCheminEvenement(QStringLiteral("AFFICHAGE")); }
+TCheminEvenement TPublisherStd::EvenementAffichage() {
+    return TCheminEvenement(QStringLiteral("AFFICHAGE"));
+}
 
 void TPublisherStd::NotifierAffichage(const QString &ASousEvenement, const void *AArgument) {
     const TCheminEvenement e =

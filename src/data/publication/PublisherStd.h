@@ -30,11 +30,13 @@ public:
     // The path of a channel ("RESSOURCE", "APICoursNormal", a table's class name), of one
     // operation on it, or of one operation on one article: 0 leaves the segment out (an
     // article keeps an operation segment, 0 included).
-    static void EvenementApi(TCheminEvenement &AEvenement, const QString &AGenre, TypeOperation AOperation = 0,
-                             uint32_t AArticle = 0);
+    static void EvenementApi(TCheminEvenement &AEvenement, const QString &AGenre,
+                             TypeOperation AOperation = 0, uint32_t AArticle = 0);
     // The operation and the article of an API path, 0 for a segment it lacks.
-    static void OpEtArticle(const TCheminEvenement &AEvenement, TypeOperation &AOperation, uint32_t &AArticle);
-    static TCheminEvenement CheminApi(const QString &AGenre, TypeOperation AOperation = 0, uint32_t AArticle = 0);
+    static void OpEtArticle(const TCheminEvenement &AEvenement, TypeOperation &AOperation,
+                            uint32_t &AArticle);
+    static TCheminEvenement CheminApi(const QString &AGenre, TypeOperation AOperation = 0,
+                                      uint32_t AArticle = 0);
     static TCheminEvenement EvenementMono();
     // The arguments of "MONO": a QString.
     static const QString &ArgumentMonoDebut(); // "ON"
@@ -56,7 +58,8 @@ public:
     static TCheminEvenement EvenementAffichage();
     // A refresh of the displays: below the display path (empty ASousEvenement: the path
     // itself).
-    void NotifierAffichage(const QString &ASousEvenement = QString(), const void *AArgument = nullptr);
+    void NotifierAffichage(const QString &ASousEvenement = QString(),
+                           const void *AArgument = nullptr);
     void InhiberAffichage();
     void DesinhiberAffichage();
     bool AffichageInhibe() const { return FInhibitionAffichage > 0; }
@@ -68,7 +71,8 @@ public:
 
 protected:
     void SurEvenementDesactive(const TCheminEvenement &AEvenement) override;
-    bool Retenir(const TCheminEvenement &AEvenement, const std::shared_ptr<const void> &APossede) override;
+    bool Retenir(const TCheminEvenement &AEvenement,
+                 const std::shared_ptr<const void> &APossede) override;
 
 private:
     int32_t FBlocageApi = 0;

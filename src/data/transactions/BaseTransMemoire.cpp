@@ -2,8 +2,8 @@
 
 #include "core/diagnostics/Trace.h"
 #include "core/journaux/JournalException.h"
-#include "core/socle/Exceptions.h"
 #include "core/services/InvocateurMultiple.h"
+#include "core/socle/Exceptions.h"
 #include "data/transactions/InfosTransaction.h"
 
 #include <exception>
@@ -42,9 +42,7 @@ TGestionnaireInvocateursMultiples *TBaseTransMemoire::GetGestionnaireInvocateurs
     return FGestionnaire.get();
 }
 
-bool TBaseTransMemoire::EstEnSimulation() {
-    return FCourante && FCourante->Mode() != 0;
-}
+bool TBaseTransMemoire::EstEnSimulation() { return FCourante && FCourante->Mode() != 0; }
 
 // --- TTransactionBaseMemoire ---
 
@@ -74,8 +72,7 @@ void TTransactionBaseMemoire::Destroy() {
         try {
             Signaler(TexteOubliFermetureTransaction(static_cast<ITransactionBase *>(this)));
             Terminer(false);
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     FInfos.clear();
     TObjetInterfacable::Destroy();
@@ -148,8 +145,7 @@ void TTransactionBaseMemoire::Terminer(bool ACommit) {
     --FStockage->FNombreOuvertes;
     executer([&] { Publier(ACommit ? evtTransactionCommit : evtTransactionRollback); });
     const auto mode = TypeCasSimuRollback(FMode);
-    for (const auto &i : FInfos)
-        executer([&] { ACommit ? i->Commit() : i->Rollback(mode); });
+    for (const auto &i : FInfos) executer([&] { ACommit ? i->Commit() : i->Rollback(mode); });
     FInfos.clear();
     if (erreur) std::rethrow_exception(erreur);
 }

@@ -23,10 +23,8 @@ size_t TJournalTransactions::THachageCle::operator()(const TCle &A) const noexce
 TJournalTransactions::TJournalTransactions() = default;
 
 TJournalTransactions::~TJournalTransactions() {
-    for (const TEntreeJournal &e : FEntrees)
-        e.Participant->Oublier(e);
-    for (TCustomXi *t : FTables)
-        t->SetJournal(nullptr);
+    for (const TEntreeJournal &e : FEntrees) e.Participant->Oublier(e);
+    for (TCustomXi *t : FTables) t->SetJournal(nullptr);
 }
 
 void TJournalTransactions::OuvrirNiveau() {
@@ -39,14 +37,12 @@ void TJournalTransactions::CommitNiveau() {
     if (FNombreNiveaux == 0) return;
     TNiveau &n = FNiveaux[FNombreNiveaux - 1];
     if (FNombreNiveaux == 1) {
-        for (const TEntreeJournal &e : FEntrees)
-            e.Participant->Oublier(e);
+        for (const TEntreeJournal &e : FEntrees) e.Participant->Oublier(e);
         FEntrees.clear();
     } else {
         // The entries already follow the enclosing level's; only the marks move.
         auto &englobantes = FNiveaux[FNombreNiveaux - 2].Marques;
-        for (const TCle &c : n.Marques)
-            englobantes.insert(c);
+        for (const TCle &c : n.Marques) englobantes.insert(c);
     }
     n.Marques.clear();
     --FNombreNiveaux;
@@ -75,8 +71,7 @@ void TJournalTransactions::RollbackNiveau() {
         else
             annuler(e);
     }
-    for (const TEntreeJournal *e : etats)
-        annuler(*e);
+    for (const TEntreeJournal *e : etats) annuler(*e);
     FRejeu = false;
     FEntrees.resize(n.Debut);
     n.Marques.clear();
@@ -120,8 +115,7 @@ void TJournalTransactions::Retirer(const void *AObjet) {
         else
             FEntrees[garde++] = e;
     }
-    while (niveau < FNombreNiveaux)
-        FNiveaux[niveau++].Debut = garde;
+    while (niveau < FNombreNiveaux) FNiveaux[niveau++].Debut = garde;
     FEntrees.resize(garde);
     // Another object may later live at the same address.
     for (size_t k = 0; k < FNombreNiveaux; ++k)
@@ -160,15 +154,9 @@ void TJournalTransactions::Annuler(const TEntreeJournal &AEntree) {
         ~TGarde() { J.Oublier(E); }
     } garde{*this, AEntree};
     switch (AEntree.Genre) {
-    case eEtat:
-        table.RestaurerEtat(*static_cast<TEtatXi *>(AEntree.Donnee));
-        break;
-    case eAbsent:
-        table.AnnulerCreation(AEntree.Numero);
-        break;
-    case eImage:
-        table.RestaurerArticle(AEntree.Numero, AEntree.Donnee);
-        break;
+    case eEtat: table.RestaurerEtat(*static_cast<TEtatXi *>(AEntree.Donnee)); break;
+    case eAbsent: table.AnnulerCreation(AEntree.Numero); break;
+    case eImage: table.RestaurerArticle(AEntree.Numero, AEntree.Donnee); break;
     }
 }
 

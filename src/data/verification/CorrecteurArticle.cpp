@@ -1,7 +1,7 @@
 #include "data/verification/CorrecteurArticle.h"
 
-#include "core/socle/Exceptions.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
 #include "core/socle/Format.h"
 #include "core/types/InfoChamp.h"
 #include "data/tables/coeur/CustomXi.h"
@@ -40,9 +40,7 @@ bool TCorrecteurArticle::Initialiser(TBaseXi *ABase, TCustomXi *ATable) {
     return true;
 }
 
-void TCorrecteurArticle::Corriger(TPtr<IErreur> &AErreur, uint32_t) {
-    AErreur = nullptr;
-}
+void TCorrecteurArticle::Corriger(TPtr<IErreur> &AErreur, uint32_t) { AErreur = nullptr; }
 
 TPtr<IErreur> TCorrecteurArticle::ErreurCorrecteur(const QString &AMessage,
                                                    uint32_t ANumero) const {

@@ -8,8 +8,7 @@ const QString KFinLigne = QStringLiteral("\r\n");
 void AjouterTexte(const TPtr<IResultat> &AResultat, QStringList &ALignes) {
     const QString m = AResultat->GetMessage();
     if (!m.isEmpty()) ALignes << m;
-    for (const TPtr<IResultat> &fils : AResultat->GetResultatsFils())
-        AjouterTexte(fils, ALignes);
+    for (const TPtr<IResultat> &fils : AResultat->GetResultatsFils()) AjouterTexte(fils, ALignes);
 }
 } // namespace
 
@@ -34,8 +33,7 @@ void AjouterSousResultat(const TPtr<IResultat> &AResultat, TPtr<IResultat> &APar
 void ChainerErreurs(const QList<TPtr<IErreur>> &AErreurs, TPtr<IErreur> &AParent,
                     const QString &ATitre) {
     TPtr<IErreur> chaine;
-    for (const TPtr<IErreur> &e : AErreurs)
-        AjouterErreurFille(e, chaine, ATitre);
+    for (const TPtr<IErreur> &e : AErreurs) AjouterErreurFille(e, chaine, ATitre);
     AjouterErreurFille(chaine, AParent);
 }
 

@@ -14,13 +14,9 @@ std::function<bool()> &TestControle() {
 }
 } // namespace
 
-bool EntreeUtilisateurEnAttente() {
-    return TestEntree() && TestEntree()();
-}
+bool EntreeUtilisateurEnAttente() { return TestEntree() && TestEntree()(); }
 
-bool ToucheControleEnfoncee() {
-    return TestControle() && TestControle()();
-}
+bool ToucheControleEnfoncee() { return TestControle() && TestControle()(); }
 
 std::function<bool()> DefinirTestEntreeUtilisateur(std::function<bool()> ATest) {
     return std::exchange(TestEntree(), std::move(ATest));

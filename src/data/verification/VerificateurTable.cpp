@@ -1,11 +1,11 @@
 #include "data/verification/VerificateurTable.h"
 
-#include "core/systeme/CompteurTicks.h"
-#include "core/socle/Exceptions.h"
 #include "core/options/OptionsLibrairies.h"
-#include "core/texte/Chaine.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
 #include "core/socle/Format.h"
+#include "core/systeme/CompteurTicks.h"
+#include "core/texte/Chaine.h"
 #include "data/tables/coeur/CustomXi.h"
 #include "data/tables/references/Referencement.h"
 #include "data/tables/references/XiClientServeur.h"
@@ -107,8 +107,7 @@ void TVerificateurTable::VerifierReferencements(TPtr<IErreur> &AErreur,
             texte = Ressource(Verification_RS_EnteteTable) + FTable->NomClasse() + KFinLigne +
                     Ressource(Verification_RS_FinEnteteTable) + KFinLigne;
         QStringList noms;
-        for (const TReferenceInvalide &r : references)
-            noms << r.Texte;
+        for (const TReferenceInvalide &r : references) noms << r.Texte;
         texte += Format(Ressource(Verification_RS_ArticleNumero), n) +
                  noms.join(QStringLiteral(", ")) + KFinLigne;
         if (ANumerosEnErreur) (*ANumerosEnErreur)[FTable->NomClasse()].append(n);

@@ -1,8 +1,8 @@
 #include "data/verification/VerificationUnitaire.h"
 
-#include "core/texte/Chaine.h"
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Format.h"
+#include "core/texte/Chaine.h"
 #include "data/tables/coeur/CustomXi.h"
 #include "data/verification/EcrituresVerification.h"
 #include "data/verification/ErreursVerification.h"

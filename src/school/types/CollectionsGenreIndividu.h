@@ -16,12 +16,15 @@ extern template class TypeListe<TypeIndividuAuteur>;
 class TypeAssistanceEnsembleIndividuAuteur : public TClasseNonInstanciable {
 public:
     // True when the individual was new.
-    static bool AjouterIndividu(TypeEnsembleIndividuAuteur &AEnsemble, TypeGenreIndividuAuteur AGenre, uint32_t ANumero);
+    static bool AjouterIndividu(TypeEnsembleIndividuAuteur &AEnsemble,
+                                TypeGenreIndividuAuteur AGenre, uint32_t ANumero);
     // How many were new.
-    static int32_t AjouterIndividusDeGenre(TypeEnsembleIndividuAuteur &AEnsemble, TypeGenreIndividuAuteur AGenre,
+    static int32_t AjouterIndividusDeGenre(TypeEnsembleIndividuAuteur &AEnsemble,
+                                           TypeGenreIndividuAuteur AGenre,
                                            const TypeEnsembleCardinal &ANumeros);
-    static bool ContientIndividu(const TypeEnsembleIndividuAuteur &AEnsemble, TypeGenreIndividuAuteur AGenre,
-                                 uint32_t ANumero);
+    static bool ContientIndividu(const TypeEnsembleIndividuAuteur &AEnsemble,
+                                 TypeGenreIndividuAuteur AGenre, uint32_t ANumero);
     // The numbers of the genre's individuals.
-    static TypeEnsembleCardinal DeGenre(const TypeEnsembleIndividuAuteur &AEnsemble, TypeGenreIndividuAuteur AGenre);
+    static TypeEnsembleCardinal DeGenre(const TypeEnsembleIndividuAuteur &AEnsemble,
+                                        TypeGenreIndividuAuteur AGenre);
 };

@@ -15,7 +15,8 @@ extern template class TypeListe<TypeGenreRessourceEtNumero>;
 // The equality and hash of sets of pairs as dictionary keys.
 class TComparateurEnsembleRessources : public TClasseNonInstanciable {
 public:
-    static bool Equals(const TypeEnsembleGenreRessourceEtNumero &A, const TypeEnsembleGenreRessourceEtNumero &B) {
+    static bool Equals(const TypeEnsembleGenreRessourceEtNumero &A,
+                       const TypeEnsembleGenreRessourceEtNumero &B) {
         return A == B;
     }
     // 32-bit FNV-1a over, for each pair in order, the genre byte and the three low bytes

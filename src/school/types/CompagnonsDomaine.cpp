@@ -3,10 +3,12 @@
 #include "core/serialisation/Formateur.h"
 
 int32_t TComparerDomaine::ComparerDomaines(const void *a, const void *b) {
-    return TypeDomaine::Comparer(*static_cast<const TypeDomaine *>(a), *static_cast<const TypeDomaine *>(b));
+    return TypeDomaine::Comparer(*static_cast<const TypeDomaine *>(a),
+                                 *static_cast<const TypeDomaine *>(b));
 }
 
-void TSerializerDomaine::SerialiserDomaine(TypeModeSerialisation AMode, void *AContenu, IFormatter *AFormateur) {
+void TSerializerDomaine::SerialiserDomaine(TypeModeSerialisation AMode, void *AContenu,
+                                           IFormatter *AFormateur) {
     TypeDomaine &domaine = *static_cast<TypeDomaine *>(AContenu);
     switch (AMode) {
     case TypeModeSerialisation::mSerialise: AFormateur->WriteUInt64(domaine.Valeur); break;

@@ -23,7 +23,8 @@ public:
     // The domain's 64-bit value through the formatter's unsigned 64-bit write and read
     // (8 bytes, least significant first, in the binary form; the unsigned decimal text in
     // the text forms); read back unchecked.
-    static void SerialiserDomaine(TypeModeSerialisation AMode, void *AContenu, IFormatter *AFormateur);
+    static void SerialiserDomaine(TypeModeSerialisation AMode, void *AContenu,
+                                  IFormatter *AFormateur);
     static TSerialiseur GetSerialiseur() { return &SerialiserDomaine; }
 };
 

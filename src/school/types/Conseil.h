@@ -10,17 +10,27 @@ enum TypeParticipantConseil : uint8_t { PC_Professeur, PC_Eleve, PC_Responsable,
 using TypeParticipantsConseil = TEnsembleDe<TypeParticipantConseil, PC_Professeur, PC_Personnel>;
 
 // The genres of a convocation to a council; one byte.
-enum TypeGenreConvocationConseil : uint8_t { GCC_President, GCC_Eleve, GCC_Responsable, GCC_AutrePersonnel };
-using TypeGenresConvocationConseil = TEnsembleDe<TypeGenreConvocationConseil, GCC_President, GCC_AutrePersonnel>;
+enum TypeGenreConvocationConseil : uint8_t {
+    GCC_President,
+    GCC_Eleve,
+    GCC_Responsable,
+    GCC_AutrePersonnel
+};
+using TypeGenresConvocationConseil =
+    TEnsembleDe<TypeGenreConvocationConseil, GCC_President, GCC_AutrePersonnel>;
 
 // Each conversion is total: a value without counterpart gives the stated default.
-TypeGenreRessource GenreRessourceDeParticipantConseil(TypeParticipantConseil AParticipant); // else Professeur
-TypeGenreRessourceEx GenreRessourceExDeParticipantConseil(TypeParticipantConseil AParticipant); // else InvalideEx
-TypeParticipantConseil ParticipantConseilDeGenreRessource(TypeGenreRessource AGenre); // else PC_Professeur
+TypeGenreRessource
+GenreRessourceDeParticipantConseil(TypeParticipantConseil AParticipant); // else Professeur
+TypeGenreRessourceEx
+GenreRessourceExDeParticipantConseil(TypeParticipantConseil AParticipant); // else InvalideEx
+TypeParticipantConseil
+ParticipantConseilDeGenreRessource(TypeGenreRessource AGenre); // else PC_Professeur
 
 // The president is a staff member; other staff are teachers and staff members.
 TypeParticipantsConseil ParticipantsConseilDeGenreConvocation(TypeGenreConvocationConseil AGenre);
-TypeGenreRessourceEx GenreRessourceExDeGenreConvocation(TypeGenreConvocationConseil AGenre); // else InvalideEx
+TypeGenreRessourceEx
+GenreRessourceExDeGenreConvocation(TypeGenreConvocationConseil AGenre); // else InvalideEx
 // Never GCC_President; else GCC_Eleve.
 TypeGenreConvocationConseil GenreConvocationDeGenreRessource(TypeGenreRessource AGenre);
 // Else {PC_Eleve}.

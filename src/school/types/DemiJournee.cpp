@@ -11,7 +11,8 @@ void TypeDemiJoursLibres::Init() {
 }
 
 void TypeDemiJoursLibres::Assign(const TypeDemiJoursLibres &ADemiJoursLibres) {
-    for (size_t h = 0; h < FValeur.size(); ++h) FValeur[h] = TypeEnsembleInteger(ADemiJoursLibres.FValeur[h].Items());
+    for (size_t h = 0; h < FValeur.size(); ++h)
+        FValeur[h] = TypeEnsembleInteger(ADemiJoursLibres.FValeur[h].Items());
 }
 
 bool TypeDemiJoursLibres::EstLibre(TypeDemiJournee ADemiJournee, int32_t AJour) const {

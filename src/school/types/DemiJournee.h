@@ -8,7 +8,8 @@
 
 enum class TypeDemiJournee : uint8_t { Matin, ApresMidi };
 // One byte.
-using TypeSetDemiJournee = TEnsembleDe<TypeDemiJournee, TypeDemiJournee::Matin, TypeDemiJournee::ApresMidi>;
+using TypeSetDemiJournee =
+    TEnsembleDe<TypeDemiJournee, TypeDemiJournee::Matin, TypeDemiJournee::ApresMidi>;
 
 // For each half-day (the morning first), the days of the week whose half-day is free,
 // numbered as the grid numbers them. Assign and Create copy the sets' elements, so that

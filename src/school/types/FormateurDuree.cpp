@@ -1,10 +1,10 @@
 #include "school/types/FormateurDuree.h"
 
-#include "core/socle/Exceptions.h"
 #include "core/socle/ChaineRessource.h"
-#include "core/texte/Conversions.h"
+#include "core/socle/Exceptions.h"
 #include "core/socle/Format.h"
 #include "core/socle/Locale.h"
+#include "core/texte/Conversions.h"
 
 #include <QByteArray>
 
@@ -13,12 +13,15 @@
 #include <cmath>
 #include <limits>
 
-TAV_RESSOURCE(FormateurDuree, RS_ChaineEnDureeImpossible, "Impossible de convertir en durée la chaîne \"%s\".")
+TAV_RESSOURCE(FormateurDuree, RS_ChaineEnDureeImpossible,
+              "Impossible de convertir en durée la chaîne \"%s\".")
 TAV_RESSOURCE(FormateurDuree, RS_CaractereInattendu, "Caractère inattendu \"%0:s\" après \"%1:s\".")
-TAV_RESSOURCE(FormateurDuree, RS_UniteInconnue, "Unité inconnue \"%0:s\", les unités connues sont \"%1:s\" et \"%2:s\".")
+TAV_RESSOURCE(FormateurDuree, RS_UniteInconnue,
+              "Unité inconnue \"%0:s\", les unités connues sont \"%1:s\" et \"%2:s\".")
 TAV_RESSOURCE(FormateurDuree, RS_UniteInconnueAvecSecondes,
               "Unité inconnue \"%0:s\", les unités connues sont \"%1:s\", \"%2:s\" et \"%3:s\".")
-TAV_RESSOURCE(FormateurDuree, RS_SeparateurHoraireInconnu, "Séparateur horaire inconnu \"%0:s\" au lieu de \"%1:s\".")
+TAV_RESSOURCE(FormateurDuree, RS_SeparateurHoraireInconnu,
+              "Séparateur horaire inconnu \"%0:s\" au lieu de \"%1:s\".")
 TAV_RESSOURCE(FormateurDuree, RS_NombreMinutesIncorrect, "Nombre de minutes incorrect \"%d\".")
 TAV_RESSOURCE(FormateurDuree, RS_NombreSecondesIncorrect, "Nombre de secondes incorrect \"%d\".")
 // The pattern of decimal hours: "0" digits, then "." and one "0" per decimal.
@@ -26,9 +29,13 @@ TAV_RESSOURCE(FormateurDuree, RS_FormatHeuresDecimales, "0.00")
 
 namespace {
 
-bool EstIndefinieOuInfinie(TypeDuree ADuree) { return ADuree.EstIndefinie() || ADuree.EstInfinie(); }
+bool EstIndefinieOuInfinie(TypeDuree ADuree) {
+    return ADuree.EstIndefinie() || ADuree.EstInfinie();
+}
 
-QString DeuxChiffres(int64_t AValeur) { return QStringLiteral("%1").arg(AValeur, 2, 10, QLatin1Char('0')); }
+QString DeuxChiffres(int64_t AValeur) {
+    return QStringLiteral("%1").arg(AValeur, 2, 10, QLatin1Char('0'));
+}
 
 // The digits grouped by three from the right.
 QString TexteHeures(int64_t AHeures, const QString &ASeparateurMilliers) {
@@ -41,7 +48,9 @@ QString TexteHeures(int64_t AHeures, const QString &ASeparateurMilliers) {
     return r;
 }
 
-QString Signer(TypeDuree ADuree, const QString &ATexte) { return ADuree.EstNegative() ? QStringLiteral("- ") + ATexte : ATexte; }
+QString Signer(TypeDuree ADuree, const QString &ATexte) {
+    return ADuree.EstNegative() ? QStringLiteral("- ") + ATexte : ATexte;
+}
 
 QString CasseDouble(const QString &ATexte) { return Majuscules(ATexte) + Minuscules(ATexte); }
 
@@ -86,7 +95,8 @@ bool LireReel(const QString &ATexte, QChar ASeparateurDecimal, double &AValeur) 
         if (chiffres() == 0) return false;
     }
     if (i != n) return false;
-    const auto [fin, erreur] = std::from_chars(ascii.constData(), ascii.constData() + ascii.size(), AValeur);
+    const auto [fin, erreur] =
+        std::from_chars(ascii.constData(), ascii.constData() + ascii.size(), AValeur);
     return erreur == std::errc() && fin == ascii.constData() + ascii.size();
 }
 
@@ -95,7 +105,8 @@ QString FormaterSelonModele(const QString &AModele, double AValeur) {
     const qsizetype point = AModele.indexOf(u'.');
     const QString entiers = point < 0 ? AModele : AModele.left(point);
     const QString decimales = point < 0 ? QString() : AModele.mid(point + 1);
-    const bool valide = !entiers.isEmpty() && entiers.count(u'0') + entiers.count(u'#') == entiers.size() &&
+    const bool valide = !entiers.isEmpty() &&
+                        entiers.count(u'0') + entiers.count(u'#') == entiers.size() &&
                         decimales.count(u'0') == decimales.size();
     if (!valide) throw EConvertError(AModele);
     return Format(QStringLiteral("%.*f"), int(decimales.size()), AValeur);
@@ -105,7 +116,8 @@ TPtr<TErreurChaineEnDuree> Erreur(const QString &AChaine, const QString &ADetail
     return Creer<TErreurChaineEnDuree>(AChaine, ADetail);
 }
 
-TPtr<TErreurChaineEnDuree> Echec(const QString &AChaine, TypeDuree &ADuree, const QString &ADetail = QString()) {
+TPtr<TErreurChaineEnDuree> Echec(const QString &AChaine, TypeDuree &ADuree,
+                                 const QString &ADetail = QString()) {
     ADuree = DureeIndefinie;
     return Erreur(AChaine, ADetail);
 }
@@ -114,13 +126,15 @@ TPtr<TErreurChaineEnDuree> Echec(const QString &AChaine, TypeDuree &ADuree, cons
 // number, then a unit, then blanks and closing parentheses.
 class TLecteurDuree {
 public:
-    TLecteurDuree(const QString &AChaine, const QString &AMasqueUnites, const QString &AMasqueSeparateurMilliers)
-        : FChaine(AChaine), FMasqueUnites(AMasqueUnites), FMasqueSeparateur(AMasqueSeparateurMilliers) {}
+    TLecteurDuree(const QString &AChaine, const QString &AMasqueUnites,
+                  const QString &AMasqueSeparateurMilliers)
+        : FChaine(AChaine), FMasqueUnites(AMasqueUnites),
+          FMasqueSeparateur(AMasqueSeparateurMilliers) {}
 
     // The total in the smallest unit (minutes, or seconds when AUniteSecondes is given),
     // or the detail of the error in ADetail (empty for the general message alone).
-    bool Lire(const QString &AUniteHeures, const QString &AUniteMinutes, const QString *AUniteSecondes,
-              int64_t &ATotal, QString &ADetail) {
+    bool Lire(const QString &AUniteHeures, const QString &AUniteMinutes,
+              const QString *AUniteSecondes, int64_t &ATotal, QString &ADetail) {
         Run(u" (");
         const QString signe = Run(u"+-");
         Run(u" (");
@@ -134,8 +148,9 @@ public:
             const QString unite = Run(FMasqueUnites);
             const qsizetype parenthese = Fermeture();
             if (parenthese >= 0 && FPosition < FChaine.size()) {
-                ADetail = Format(ChargerChaineRessourceTraduite(FormateurDuree_RS_CaractereInattendu), QStringLiteral(")"),
-                                 FChaine.left(parenthese));
+                ADetail =
+                    Format(ChargerChaineRessourceTraduite(FormateurDuree_RS_CaractereInattendu),
+                           QStringLiteral(")"), FChaine.left(parenthese));
                 return false;
             }
             if (MemeUnite(unite, AUniteHeures)) {
@@ -145,16 +160,20 @@ public:
                 continue;
             }
             if (separateur >= 0) {
-                ADetail = Format(ChargerChaineRessourceTraduite(FormateurDuree_RS_CaractereInattendu),
-                                 QString(FChaine[separateur]), FChaine.left(separateur));
+                ADetail =
+                    Format(ChargerChaineRessourceTraduite(FormateurDuree_RS_CaractereInattendu),
+                           QString(FChaine[separateur]), FChaine.left(separateur));
                 return false;
             }
-            const bool minutes = AUniteSecondes ? MemeUnite(unite, AUniteMinutes)
-                                                : unite.isEmpty() || MemeUnite(unite, AUniteMinutes);
+            const bool minutes = AUniteSecondes
+                                     ? MemeUnite(unite, AUniteMinutes)
+                                     : unite.isEmpty() || MemeUnite(unite, AUniteMinutes);
             if (minutes) {
                 if (lu[Minutes]) return false;
                 if (nombre >= 60) {
-                    ADetail = Format(ChargerChaineRessourceTraduite(FormateurDuree_RS_NombreMinutesIncorrect), nombre);
+                    ADetail = Format(
+                        ChargerChaineRessourceTraduite(FormateurDuree_RS_NombreMinutesIncorrect),
+                        nombre);
                     return false;
                 }
                 valeurs[Minutes] = nombre;
@@ -162,21 +181,26 @@ public:
                 continue;
             }
             if (!AUniteSecondes) {
-                ADetail = AUniteMinutes.isEmpty()
-                              ? Format(ChargerChaineRessourceTraduite(FormateurDuree_RS_SeparateurHoraireInconnu), unite,
-                                       AUniteHeures)
-                              : Format(ChargerChaineRessourceTraduite(FormateurDuree_RS_UniteInconnue), unite,
-                                       AUniteHeures, AUniteMinutes);
+                ADetail =
+                    AUniteMinutes.isEmpty()
+                        ? Format(ChargerChaineRessourceTraduite(
+                                     FormateurDuree_RS_SeparateurHoraireInconnu),
+                                 unite, AUniteHeures)
+                        : Format(ChargerChaineRessourceTraduite(FormateurDuree_RS_UniteInconnue),
+                                 unite, AUniteHeures, AUniteMinutes);
                 return false;
             }
             if (!unite.isEmpty() && !MemeUnite(unite, *AUniteSecondes)) {
-                ADetail = Format(ChargerChaineRessourceTraduite(FormateurDuree_RS_UniteInconnueAvecSecondes), unite,
-                                 AUniteHeures, AUniteMinutes, *AUniteSecondes);
+                ADetail = Format(
+                    ChargerChaineRessourceTraduite(FormateurDuree_RS_UniteInconnueAvecSecondes),
+                    unite, AUniteHeures, AUniteMinutes, *AUniteSecondes);
                 return false;
             }
             if (lu[Secondes]) return false;
             if (nombre >= 60) {
-                ADetail = Format(ChargerChaineRessourceTraduite(FormateurDuree_RS_NombreSecondesIncorrect), nombre);
+                ADetail = Format(
+                    ChargerChaineRessourceTraduite(FormateurDuree_RS_NombreSecondesIncorrect),
+                    nombre);
                 return false;
             }
             valeurs[Secondes] = nombre;
@@ -223,7 +247,8 @@ private:
     // Skips blanks and ")"; the position of the first ")", or -1.
     qsizetype Fermeture() {
         qsizetype r = -1;
-        while (FPosition < FChaine.size() && (FChaine[FPosition] == u' ' || FChaine[FPosition] == u')')) {
+        while (FPosition < FChaine.size() &&
+               (FChaine[FPosition] == u' ' || FChaine[FPosition] == u')')) {
             if (FChaine[FPosition] == u')' && r < 0) r = FPosition;
             ++FPosition;
         }
@@ -240,7 +265,8 @@ private:
 
 namespace {
 QString MessageErreurDuree(const QString &AChaine, const QString &ADetail) {
-    QString r = Format(ChargerChaineRessourceTraduite(FormateurDuree_RS_ChaineEnDureeImpossible), AChaine);
+    QString r =
+        Format(ChargerChaineRessourceTraduite(FormateurDuree_RS_ChaineEnDureeImpossible), AChaine);
     if (!ADetail.isEmpty()) r += u' ' + ADetail;
     return r;
 }
@@ -251,32 +277,36 @@ TErreurChaineEnDuree::TErreurChaineEnDuree(bool AAutoLiberer) : TErreur(AAutoLib
 TErreurChaineEnDuree::TErreurChaineEnDuree(const QString &AChaine, const QString &ADetail)
     : TErreur(MessageErreurDuree(AChaine, ADetail)) {}
 
-TPtr<TErreurChaineEnDuree> TErreurChaineEnDuree::CreateFmt(const QString &AChaine, const QString &AFormat,
+TPtr<TErreurChaineEnDuree> TErreurChaineEnDuree::CreateFmt(const QString &AChaine,
+                                                           const QString &AFormat,
                                                            const QVariantList &AArguments) {
     return Creer<TErreurChaineEnDuree>(AChaine, Format(AFormat, AArguments));
 }
 
 TCustomFormateurDuree::~TCustomFormateurDuree() = default;
 
-TFormateurDureeEnHeuresEtMinutes::TFormateurDureeEnHeuresEtMinutes(const QString &AUniteHeures,
-                                                                   const QString &AUniteMinutes,
-                                                                   const QString &ASeparateurMilliers)
-    : FUniteHeures(AUniteHeures), FUniteMinutes(AUniteMinutes), FSeparateurMilliers(ASeparateurMilliers),
+TFormateurDureeEnHeuresEtMinutes::TFormateurDureeEnHeuresEtMinutes(
+    const QString &AUniteHeures, const QString &AUniteMinutes, const QString &ASeparateurMilliers)
+    : FUniteHeures(AUniteHeures), FUniteMinutes(AUniteMinutes),
+      FSeparateurMilliers(ASeparateurMilliers),
       FMasqueUnites(CasseDouble(AUniteHeures) + CasseDouble(AUniteMinutes)),
       FMasqueSeparateurMilliers(CasseDouble(ASeparateurMilliers)) {}
 
 QString TFormateurDureeEnHeuresEtMinutes::DureeEnChaine(TypeDuree ADuree) const {
     if (EstIndefinieOuInfinie(ADuree)) return QString();
     const int64_t m = std::abs(int64_t(ADuree.DureeEnUnites(1440)));
-    return Signer(ADuree, TexteHeures(m / 60, FSeparateurMilliers) + FUniteHeures + DeuxChiffres(m % 60) + FUniteMinutes);
+    return Signer(ADuree, TexteHeures(m / 60, FSeparateurMilliers) + FUniteHeures +
+                              DeuxChiffres(m % 60) + FUniteMinutes);
 }
 
-TPtr<TErreurChaineEnDuree> TFormateurDureeEnHeuresEtMinutes::TryChaineEnDuree(const QString &AChaine,
-                                                                               TypeDuree &ADuree) const {
+TPtr<TErreurChaineEnDuree>
+TFormateurDureeEnHeuresEtMinutes::TryChaineEnDuree(const QString &AChaine,
+                                                   TypeDuree &ADuree) const {
     TLecteurDuree lecteur(AChaine, FMasqueUnites, FMasqueSeparateurMilliers);
     int64_t minutes;
     QString detail;
-    if (!lecteur.Lire(FUniteHeures, FUniteMinutes, nullptr, minutes, detail)) return Echec(AChaine, ADuree, detail);
+    if (!lecteur.Lire(FUniteHeures, FUniteMinutes, nullptr, minutes, detail))
+        return Echec(AChaine, ADuree, detail);
     ADuree = {double(minutes) / 1440};
     return nullptr;
 }
@@ -293,19 +323,21 @@ TFormateurDureeEnHeuresEtMinutesEtSecondes::TFormateurDureeEnHeuresEtMinutesEtSe
     const QString &ASeparateurMilliers)
     : FUniteHeures(AUniteHeures), FUniteMinutes(AUniteMinutes), FUniteSecondes(AUniteSecondes),
       FSeparateurMilliers(ASeparateurMilliers),
-      FMasqueUnites(CasseDouble(AUniteHeures) + CasseDouble(AUniteMinutes) + CasseDouble(AUniteSecondes)),
+      FMasqueUnites(CasseDouble(AUniteHeures) + CasseDouble(AUniteMinutes) +
+                    CasseDouble(AUniteSecondes)),
       FMasqueSeparateurMilliers(CasseDouble(ASeparateurMilliers)) {}
 
 QString TFormateurDureeEnHeuresEtMinutesEtSecondes::DureeEnChaine(TypeDuree ADuree) const {
     if (EstIndefinieOuInfinie(ADuree)) return QString();
     const int64_t s = std::abs(int64_t(ADuree.DureeEnUnites(86400)));
     return Signer(ADuree, TexteHeures(s / 3600, FSeparateurMilliers) + FUniteHeures + u' ' +
-                              DeuxChiffres(s % 3600 / 60) + FUniteMinutes + u' ' + DeuxChiffres(s % 60) +
-                              FUniteSecondes);
+                              DeuxChiffres(s % 3600 / 60) + FUniteMinutes + u' ' +
+                              DeuxChiffres(s % 60) + FUniteSecondes);
 }
 
-TPtr<TErreurChaineEnDuree> TFormateurDureeEnHeuresEtMinutesEtSecondes::TryChaineEnDuree(const QString &AChaine,
-                                                                                         TypeDuree &ADuree) const {
+TPtr<TErreurChaineEnDuree>
+TFormateurDureeEnHeuresEtMinutesEtSecondes::TryChaineEnDuree(const QString &AChaine,
+                                                             TypeDuree &ADuree) const {
     TLecteurDuree lecteur(AChaine, FMasqueUnites, FMasqueSeparateurMilliers);
     int64_t secondes;
     QString detail;
@@ -317,13 +349,17 @@ TPtr<TErreurChaineEnDuree> TFormateurDureeEnHeuresEtMinutesEtSecondes::TryChaine
 
 QString TFormateurDureeEnNombreDecimalDHeures::DureeEnChaine(TypeDuree ADuree) const {
     if (EstIndefinieOuInfinie(ADuree)) return QString();
-    return FormaterSelonModele(ChargerChaineRessourceTraduite(FormateurDuree_RS_FormatHeuresDecimales), ADuree.Valeur * 24);
+    return FormaterSelonModele(
+        ChargerChaineRessourceTraduite(FormateurDuree_RS_FormatHeuresDecimales),
+        ADuree.Valeur * 24);
 }
 
-TPtr<TErreurChaineEnDuree> TFormateurDureeEnNombreDecimalDHeures::TryChaineEnDuree(const QString &AChaine,
-                                                                                   TypeDuree &ADuree) const {
+TPtr<TErreurChaineEnDuree>
+TFormateurDureeEnNombreDecimalDHeures::TryChaineEnDuree(const QString &AChaine,
+                                                        TypeDuree &ADuree) const {
     double heures;
-    if (!LireReel(AChaine, ParametresLocale().SeparateurDecimal, heures)) return Echec(AChaine, ADuree);
+    if (!LireReel(AChaine, ParametresLocale().SeparateurDecimal, heures))
+        return Echec(AChaine, ADuree);
     ADuree = {heures / 24};
     return nullptr;
 }
@@ -332,10 +368,12 @@ QString TFormateurDureeEnHeuresEtCentiemes::DureeEnChaine(TypeDuree ADuree) cons
     return TFormateurDureeEnNombreDecimalDHeures::DureeEnChaine(DureeEnHeuresEtCentiemes(ADuree));
 }
 
-TPtr<TErreurChaineEnDuree> TFormateurDureeEnHeuresEtCentiemes::TryChaineEnDuree(const QString &AChaine,
-                                                                                TypeDuree &ADuree) const {
+TPtr<TErreurChaineEnDuree>
+TFormateurDureeEnHeuresEtCentiemes::TryChaineEnDuree(const QString &AChaine,
+                                                     TypeDuree &ADuree) const {
     double heures;
-    if (!LireReel(AChaine, ParametresLocale().SeparateurDecimal, heures)) return Echec(AChaine, ADuree);
+    if (!LireReel(AChaine, ParametresLocale().SeparateurDecimal, heures))
+        return Echec(AChaine, ADuree);
     ADuree = {HeuresCentiemesVersDuree(heures)};
     return nullptr;
 }
@@ -354,7 +392,8 @@ QString TFormateurDureeEnSequences::DureeEnChaine(TypeDuree ADuree) const {
 TPtr<TErreurChaineEnDuree> TFormateurDureeEnSequences::TryChaineEnDuree(const QString &AChaine,
                                                                         TypeDuree &ADuree) const {
     double sequences;
-    if (!LireReel(AChaine, ParametresLocale().SeparateurDecimal, sequences)) return Echec(AChaine, ADuree);
+    if (!LireReel(AChaine, ParametresLocale().SeparateurDecimal, sequences))
+        return Echec(AChaine, ADuree);
     ADuree = {std::nearbyint(sequences * FDureeSequence) / 1440};
     return nullptr;
 }
@@ -383,21 +422,27 @@ QString TFormateurDureePourDebogage::DureeEnChaine(TypeDuree ADuree) const {
     for (const TUnite &u : unites) {
         const int64_t n = ms / u.Millisecondes;
         ms %= u.Millisecondes;
-        if (n == 1) r += QStringLiteral(" 1 ") + QString::fromUtf16(u.Singulier);
-        else if (n > 1) r += u' ' + QString::number(n) + u' ' + QString::fromUtf16(u.Pluriel);
+        if (n == 1)
+            r += QStringLiteral(" 1 ") + QString::fromUtf16(u.Singulier);
+        else if (n > 1)
+            r += u' ' + QString::number(n) + u' ' + QString::fromUtf16(u.Pluriel);
     }
     return r;
 }
 
 TPtr<TErreurChaineEnDuree> TFormateurDureePourDebogage::TryChaineEnDuree(const QString &AChaine,
                                                                          TypeDuree &ADuree) const {
-    if (AChaine == u"NAN") ADuree = DureeIndefinie;
-    else if (AChaine == u"+ infini") ADuree = {std::numeric_limits<double>::infinity()};
-    else if (AChaine == u"- infini") ADuree = {-std::numeric_limits<double>::infinity()};
+    if (AChaine == u"NAN")
+        ADuree = DureeIndefinie;
+    else if (AChaine == u"+ infini")
+        ADuree = {std::numeric_limits<double>::infinity()};
+    else if (AChaine == u"- infini")
+        ADuree = {-std::numeric_limits<double>::infinity()};
     else {
         const qsizetype blanc = AChaine.indexOf(u' ');
         double jours;
-        if (!LireReel(blanc < 0 ? AChaine : AChaine.left(blanc), u'.', jours)) return Echec(AChaine, ADuree);
+        if (!LireReel(blanc < 0 ? AChaine : AChaine.left(blanc), u'.', jours))
+            return Echec(AChaine, ADuree);
         ADuree = {jours};
     }
     return nullptr;

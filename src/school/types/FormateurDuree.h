@@ -26,7 +26,8 @@ class TCustomFormateurDuree {
 public:
     virtual ~TCustomFormateurDuree();
     virtual QString DureeEnChaine(TypeDuree ADuree) const = 0;
-    virtual TPtr<TErreurChaineEnDuree> TryChaineEnDuree(const QString &AChaine, TypeDuree &ADuree) const = 0;
+    virtual TPtr<TErreurChaineEnDuree> TryChaineEnDuree(const QString &AChaine,
+                                                        TypeDuree &ADuree) const = 0;
 };
 
 // Hours, the hour unit, minutes on two digits, the minute unit ("2h05"); minutes rounded.
@@ -38,7 +39,8 @@ public:
     TFormateurDureeEnHeuresEtMinutes(const QString &AUniteHeures, const QString &AUniteMinutes,
                                      const QString &ASeparateurMilliers);
     QString DureeEnChaine(TypeDuree ADuree) const override;
-    TPtr<TErreurChaineEnDuree> TryChaineEnDuree(const QString &AChaine, TypeDuree &ADuree) const override;
+    TPtr<TErreurChaineEnDuree> TryChaineEnDuree(const QString &AChaine,
+                                                TypeDuree &ADuree) const override;
 
 protected:
     QString FUniteHeures;
@@ -60,10 +62,13 @@ public:
 // "1h 05mn 09s"; a number without unit is seconds.
 class TFormateurDureeEnHeuresEtMinutesEtSecondes : public TCustomFormateurDuree {
 public:
-    TFormateurDureeEnHeuresEtMinutesEtSecondes(const QString &AUniteHeures, const QString &AUniteMinutes,
-                                               const QString &AUniteSecondes, const QString &ASeparateurMilliers);
+    TFormateurDureeEnHeuresEtMinutesEtSecondes(const QString &AUniteHeures,
+                                               const QString &AUniteMinutes,
+                                               const QString &AUniteSecondes,
+                                               const QString &ASeparateurMilliers);
     QString DureeEnChaine(TypeDuree ADuree) const override;
-    TPtr<TErreurChaineEnDuree> TryChaineEnDuree(const QString &AChaine, TypeDuree &ADuree) const override;
+    TPtr<TErreurChaineEnDuree> TryChaineEnDuree(const QString &AChaine,
+                                                TypeDuree &ADuree) const override;
 
 private:
     QString FUniteHeures;
@@ -78,7 +83,8 @@ private:
 class TFormateurDureeEnNombreDecimalDHeures : public TCustomFormateurDuree {
 public:
     QString DureeEnChaine(TypeDuree ADuree) const override;
-    TPtr<TErreurChaineEnDuree> TryChaineEnDuree(const QString &AChaine, TypeDuree &ADuree) const override;
+    TPtr<TErreurChaineEnDuree> TryChaineEnDuree(const QString &AChaine,
+                                                TypeDuree &ADuree) const override;
 };
 
 // Decimal hours after whole minutes are mapped to hundredths of an hour (1 minute 0.02,
@@ -86,7 +92,8 @@ public:
 class TFormateurDureeEnHeuresEtCentiemes : public TFormateurDureeEnNombreDecimalDHeures {
 public:
     QString DureeEnChaine(TypeDuree ADuree) const override;
-    TPtr<TErreurChaineEnDuree> TryChaineEnDuree(const QString &AChaine, TypeDuree &ADuree) const override;
+    TPtr<TErreurChaineEnDuree> TryChaineEnDuree(const QString &AChaine,
+                                                TypeDuree &ADuree) const override;
 };
 
 // The same without useless decimals ("1,5", "2").
@@ -101,7 +108,8 @@ class TFormateurDureeEnSequences : public TCustomFormateurDuree {
 public:
     QString DureeEnChaine(TypeDuree ADuree) const override;
     // The minutes rounded to the nearest whole number, halves to even.
-    TPtr<TErreurChaineEnDuree> TryChaineEnDuree(const QString &AChaine, TypeDuree &ADuree) const override;
+    TPtr<TErreurChaineEnDuree> TryChaineEnDuree(const QString &AChaine,
+                                                TypeDuree &ADuree) const override;
 
     uint32_t FDureeSequence = 0;
 };
@@ -111,5 +119,6 @@ public:
 class TFormateurDureePourDebogage : public TCustomFormateurDuree {
 public:
     QString DureeEnChaine(TypeDuree ADuree) const override;
-    TPtr<TErreurChaineEnDuree> TryChaineEnDuree(const QString &AChaine, TypeDuree &ADuree) const override;
+    TPtr<TErreurChaineEnDuree> TryChaineEnDuree(const QString &AChaine,
+                                                TypeDuree &ADuree) const override;
 };

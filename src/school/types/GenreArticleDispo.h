@@ -5,7 +5,14 @@
 #include <cstdint>
 
 // The kinds of articles that carry an availability.
-enum TypeGenreArticleDispo : uint8_t { GA_Professeur, GA_Classe, GA_Salle, GA_Cours, GA_Personnel, GA_Materiel };
+enum TypeGenreArticleDispo : uint8_t {
+    GA_Professeur,
+    GA_Classe,
+    GA_Salle,
+    GA_Cours,
+    GA_Personnel,
+    GA_Materiel
+};
 
 // Classes and class parts are classes; a genre without availability of its own, groups
 // included, gives GA_Professeur.

@@ -17,10 +17,11 @@ TAV_RESSOURCE(Type_GenreFamille, RS_FamMateriel, "Materiel")
 
 QString LibelleGenreFamille(TypeGenreFamille AGenre) {
     static constexpr std::array<const TChaineRessource *, 10> libelles{
-        &Type_GenreFamille_RS_FamClasse,      &Type_GenreFamille_RS_FamEleve,     &Type_GenreFamille_RS_FamMatiere,
-        &Type_GenreFamille_RS_FamProfesseur,  &Type_GenreFamille_RS_FamGroupe,    &Type_GenreFamille_RS_FamSalle,
-        &Type_GenreFamille_RS_FamCours,       &Type_GenreFamille_RS_FamResponsable, &Type_GenreFamille_RS_FamPersonnel,
-        &Type_GenreFamille_RS_FamMateriel};
+        &Type_GenreFamille_RS_FamClasse,    &Type_GenreFamille_RS_FamEleve,
+        &Type_GenreFamille_RS_FamMatiere,   &Type_GenreFamille_RS_FamProfesseur,
+        &Type_GenreFamille_RS_FamGroupe,    &Type_GenreFamille_RS_FamSalle,
+        &Type_GenreFamille_RS_FamCours,     &Type_GenreFamille_RS_FamResponsable,
+        &Type_GenreFamille_RS_FamPersonnel, &Type_GenreFamille_RS_FamMateriel};
     if (AGenre == FAM_Aucun || AGenre > FAM_Materiel) return QString();
     return ChargerChaineRessourceTraduite(*libelles[AGenre - 1]);
 }

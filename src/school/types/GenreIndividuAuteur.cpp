@@ -33,7 +33,8 @@ TypeGenreRessourceEx GenreRessourceExDeGenreIndividuAuteur(TypeGenreIndividuAute
     }
 }
 
-TypeGenreInternetIndividu GenreInternetIndividuDeGenreIndividuAuteur(TypeGenreIndividuAuteur AGenre) {
+TypeGenreInternetIndividu
+GenreInternetIndividuDeGenreIndividuAuteur(TypeGenreIndividuAuteur AGenre) {
     switch (AGenre) {
     case GIA_Inspecteur: return InternetIndividu_Inspecteur;
     case GIA_Professeur:
@@ -47,15 +48,18 @@ TypeGenreInternetIndividu GenreInternetIndividuDeGenreIndividuAuteur(TypeGenreIn
 
 int32_t NombreGenresIndividuAuteur(const TypeGenresIndividuAuteur &AGenres) {
     int32_t n = 0;
-    for (int g = GIA_Administratif; g <= GIA_Utilisateur; ++g) n += AGenres.Contient(TypeGenreIndividuAuteur(g));
+    for (int g = GIA_Administratif; g <= GIA_Utilisateur; ++g)
+        n += AGenres.Contient(TypeGenreIndividuAuteur(g));
     return n;
 }
 
 TypeRecIndividusAuteur::TypeRecIndividusAuteur(std::span<const TypeIndividuAuteur> AIndividus) {
     std::array<TypeEnsembleCardinal, ChampsParGenre.size()> ensembles;
     for (const TypeIndividuAuteur &i : AIndividus)
-        if (i.Genre >= GIA_Inspecteur && i.Genre <= GIA_Utilisateur) ensembles[i.Genre - GIA_Inspecteur].Add(i.Numero);
-    for (size_t g = 0; g < ChampsParGenre.size(); ++g) this->*ChampsParGenre[g] = ensembles[g].Items();
+        if (i.Genre >= GIA_Inspecteur && i.Genre <= GIA_Utilisateur)
+            ensembles[i.Genre - GIA_Inspecteur].Add(i.Numero);
+    for (size_t g = 0; g < ChampsParGenre.size(); ++g)
+        this->*ChampsParGenre[g] = ensembles[g].Items();
 }
 
 TCardinalDynArray TypeRecIndividusAuteur::DeGenre(TypeGenreIndividuAuteur AGenre) const {
@@ -74,17 +78,20 @@ int32_t TDicoTypeIndividuEnsemble::NombreIndividus() const {
     return n;
 }
 
-int32_t TDicoTypeIndividuEnsemble::NombreIndividusDeGenre(TypeGenreIndividuAuteur AGenreIndividu) const {
+int32_t
+TDicoTypeIndividuEnsemble::NombreIndividusDeGenre(TypeGenreIndividuAuteur AGenreIndividu) const {
     const auto it = constFind(AGenreIndividu);
     return it == cend() ? 0 : it->Count();
 }
 
-TCardinalDynArray TDicoTypeIndividuEnsemble::NumerosIndividusDeGenre(TypeGenreIndividuAuteur AGenreIndividu) const {
+TCardinalDynArray
+TDicoTypeIndividuEnsemble::NumerosIndividusDeGenre(TypeGenreIndividuAuteur AGenreIndividu) const {
     const auto it = constFind(AGenreIndividu);
     return it == cend() ? TCardinalDynArray() : it->Items();
 }
 
-bool TDicoTypeIndividuEnsemble::ContainsIndividu(uint32_t ANumeroIndividu, TypeGenreIndividuAuteur AGenreIndividu) const {
+bool TDicoTypeIndividuEnsemble::ContainsIndividu(uint32_t ANumeroIndividu,
+                                                 TypeGenreIndividuAuteur AGenreIndividu) const {
     const auto it = constFind(AGenreIndividu);
     return it != cend() && it->Contains(ANumeroIndividu);
 }

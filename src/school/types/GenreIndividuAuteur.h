@@ -27,23 +27,29 @@ enum TypeGenreIndividuAuteur : uint8_t {
     GIA_Utilisateur // of the users base
 };
 // Two bytes.
-using TypeGenresIndividuAuteur = TEnsembleDe<TypeGenreIndividuAuteur, GIA_Administratif, GIA_Utilisateur>;
+using TypeGenresIndividuAuteur =
+    TEnsembleDe<TypeGenreIndividuAuteur, GIA_Administratif, GIA_Utilisateur>;
 
 struct TypeIndividuAuteur {
     uint32_t Numero = 0; // the article number in the genre's table
     TypeGenreIndividuAuteur Genre = GIA_Administratif;
 
     constexpr TypeIndividuAuteur() = default;
-    constexpr TypeIndividuAuteur(TypeGenreIndividuAuteur AGenre, uint32_t ANumero) : Numero(ANumero), Genre(AGenre) {}
-    static constexpr TypeIndividuAuteur Create(TypeGenreIndividuAuteur AGenre, uint32_t ANumero) { return {AGenre, ANumero}; }
+    constexpr TypeIndividuAuteur(TypeGenreIndividuAuteur AGenre, uint32_t ANumero)
+        : Numero(ANumero), Genre(AGenre) {}
+    static constexpr TypeIndividuAuteur Create(TypeGenreIndividuAuteur AGenre, uint32_t ANumero) {
+        return {AGenre, ANumero};
+    }
     constexpr bool EstDeGenre(TypeGenreIndividuAuteur AGenre) const { return Genre == AGenre; }
     // The historical genres answer false.
     constexpr bool EstUnProfesseur() const { return Genre == GIA_Professeur; }
     constexpr bool EstUnPersonnel() const { return Genre == GIA_Personnel; }
 
-    friend constexpr bool operator==(const TypeIndividuAuteur &, const TypeIndividuAuteur &) = default;
+    friend constexpr bool operator==(const TypeIndividuAuteur &,
+                                     const TypeIndividuAuteur &) = default;
     // The genre first, then the number.
-    friend constexpr std::strong_ordering operator<=>(const TypeIndividuAuteur &A, const TypeIndividuAuteur &B) {
+    friend constexpr std::strong_ordering operator<=>(const TypeIndividuAuteur &A,
+                                                      const TypeIndividuAuteur &B) {
         if (const auto c = A.Genre <=> B.Genre; c != 0) return c;
         return A.Numero <=> B.Numero;
     }
@@ -52,12 +58,15 @@ struct TypeIndividuAuteur {
 using TypeIndividuAuteurDynArray = QList<TypeIndividuAuteur>;
 
 // The number first.
-constexpr TypeIndividuAuteur IndividuAuteur(uint32_t ANumero, TypeGenreIndividuAuteur AGenre) { return {AGenre, ANumero}; }
+constexpr TypeIndividuAuteur IndividuAuteur(uint32_t ANumero, TypeGenreIndividuAuteur AGenre) {
+    return {AGenre, ANumero};
+}
 
 // Genres without a resource give Materiel, InvalideEx; the web-side kind of each genre.
 TypeGenreRessource GenreRessourceDeGenreIndividuAuteur(TypeGenreIndividuAuteur AGenre);
 TypeGenreRessourceEx GenreRessourceExDeGenreIndividuAuteur(TypeGenreIndividuAuteur AGenre);
-TypeGenreInternetIndividu GenreInternetIndividuDeGenreIndividuAuteur(TypeGenreIndividuAuteur AGenre);
+TypeGenreInternetIndividu
+GenreInternetIndividuDeGenreIndividuAuteur(TypeGenreIndividuAuteur AGenre);
 int32_t NombreGenresIndividuAuteur(const TypeGenresIndividuAuteur &AGenres);
 
 // The numbers of each genre but the administration, increasing and without repeats.
@@ -83,7 +92,8 @@ struct TypeRecIndividusAuteur {
 class TDicoTypeIndividuEnsemble : public QHash<TypeGenreIndividuAuteur, TypeEnsembleCardinal> {
 public:
     // Replaces the genre's set by the set of the numbers.
-    void DefinirIndividusDeGenre(std::span<const uint32_t> ANumerosIndividu, TypeGenreIndividuAuteur AGenreIndividu);
+    void DefinirIndividusDeGenre(std::span<const uint32_t> ANumerosIndividu,
+                                 TypeGenreIndividuAuteur AGenreIndividu);
     int32_t NombreIndividus() const;
     int32_t NombreIndividusDeGenre(TypeGenreIndividuAuteur AGenreIndividu) const;
     TCardinalDynArray NumerosIndividusDeGenre(TypeGenreIndividuAuteur AGenreIndividu) const;

@@ -14,13 +14,20 @@ static_assert(sizeof(TypeGenresNotation) == 1);
 
 QString LibelleGenreNotation(TypeGenreNotation AGenre) {
     switch (AGenre) {
-    case TypeGenreNotation::Aucun: return ChargerChaineRessourceTraduite(Type_GenreNotation_RS_Aucun);
-    case TypeGenreNotation::Trimestrielle: return ChargerChaineRessourceTraduite(Type_GenreNotation_RS_Trimestrielle);
-    case TypeGenreNotation::Semestrielle: return ChargerChaineRessourceTraduite(Type_GenreNotation_RS_Semestrielle);
-    case TypeGenreNotation::Annuelle: return ChargerChaineRessourceTraduite(Type_GenreNotation_RS_Annuelle);
-    case TypeGenreNotation::Multiple: return ChargerChaineRessourceTraduite(Type_GenreNotation_RS_Multiple);
+    case TypeGenreNotation::Aucun:
+        return ChargerChaineRessourceTraduite(Type_GenreNotation_RS_Aucun);
+    case TypeGenreNotation::Trimestrielle:
+        return ChargerChaineRessourceTraduite(Type_GenreNotation_RS_Trimestrielle);
+    case TypeGenreNotation::Semestrielle:
+        return ChargerChaineRessourceTraduite(Type_GenreNotation_RS_Semestrielle);
+    case TypeGenreNotation::Annuelle:
+        return ChargerChaineRessourceTraduite(Type_GenreNotation_RS_Annuelle);
+    case TypeGenreNotation::Multiple:
+        return ChargerChaineRessourceTraduite(Type_GenreNotation_RS_Multiple);
     }
     return QString();
 }
 
-int32_t NombreGenresNotation(const TypeGenresNotation &AGenres) { return std::popcount(*AGenres.Octets()); }
+int32_t NombreGenresNotation(const TypeGenresNotation &AGenres) {
+    return std::popcount(*AGenres.Octets());
+}

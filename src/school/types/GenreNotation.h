@@ -8,7 +8,8 @@
 // The marking-period systems.
 enum class TypeGenreNotation : uint8_t { Aucun, Trimestrielle, Semestrielle, Annuelle, Multiple };
 // One byte.
-using TypeGenresNotation = TEnsembleDe<TypeGenreNotation, TypeGenreNotation::Aucun, TypeGenreNotation::Multiple>;
+using TypeGenresNotation =
+    TEnsembleDe<TypeGenreNotation, TypeGenreNotation::Aucun, TypeGenreNotation::Multiple>;
 
 // Annuelle reads "Continue".
 QString LibelleGenreNotation(TypeGenreNotation AGenre);

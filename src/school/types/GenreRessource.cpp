@@ -7,7 +7,8 @@ namespace {
 using enum TypeGenreRessource;
 
 // The seven genres that have a field, with the field.
-constexpr std::array<std::pair<TypeGenreRessource, TCardinalDynArray TypeRecNumerosRessourcesParGenre::*>, 7>
+constexpr std::array<
+    std::pair<TypeGenreRessource, TCardinalDynArray TypeRecNumerosRessourcesParGenre::*>, 7>
     ChampsParGenre{{{Professeur, &TypeRecNumerosRessourcesParGenre::NumerosProfesseur},
                     {Groupe, &TypeRecNumerosRessourcesParGenre::NumerosGroupe},
                     {Classe, &TypeRecNumerosRessourcesParGenre::NumerosClasse},
@@ -24,11 +25,13 @@ size_t IndiceGenre(TypeGenreRessource AGenre) {
 
 } // namespace
 
-TypeRecNumerosRessourcesParGenre::TypeRecNumerosRessourcesParGenre(const TypeTableauNumerosRessourcesParGenre &ATableau) {
+TypeRecNumerosRessourcesParGenre::TypeRecNumerosRessourcesParGenre(
+    const TypeTableauNumerosRessourcesParGenre &ATableau) {
     for (const auto &[genre, champ] : ChampsParGenre) this->*champ = ATableau[size_t(genre)];
 }
 
-TypeRecNumerosRessourcesParGenre::TypeRecNumerosRessourcesParGenre(std::span<const TypeGenreRessourceEtNumero> APaires) {
+TypeRecNumerosRessourcesParGenre::TypeRecNumerosRessourcesParGenre(
+    std::span<const TypeGenreRessourceEtNumero> APaires) {
     TypeTableauNumerosRessourcesParGenre tableau;
     TGenreRessourceEtIndiceDynArray permutation;
     permutation.reserve(qsizetype(APaires.size()));
@@ -63,7 +66,8 @@ TypeRecNumerosRessourcesParGenre::operator TGenreRessourceEtNumeroDynArray() con
     return r;
 }
 
-TGenreRessourceEtNumeroDynArray GenreRessourceEtNumeros(TypeGenreRessource AGenre, std::span<const uint32_t> ANumeros) {
+TGenreRessourceEtNumeroDynArray GenreRessourceEtNumeros(TypeGenreRessource AGenre,
+                                                        std::span<const uint32_t> ANumeros) {
     TGenreRessourceEtNumeroDynArray r;
     r.reserve(qsizetype(ANumeros.size()));
     for (uint32_t n : ANumeros) r.append({AGenre, n});
@@ -81,7 +85,9 @@ TypeGenreRessource GenreRessourceDeGenreEx(TypeGenreRessourceEx AGenreEx) {
 }
 
 bool GenresRessourceNonComparables(TypeGenreRessource AGenre1, TypeGenreRessource AGenre2) {
-    auto classe = [](TypeGenreRessource g) { return g == Groupe || g == Classe || g == PartieDivision; };
+    auto classe = [](TypeGenreRessource g) {
+        return g == Groupe || g == Classe || g == PartieDivision;
+    };
     switch (AGenre1) {
     case Professeur:
     case Salle:
@@ -94,11 +100,13 @@ bool GenresRessourceNonComparables(TypeGenreRessource AGenre1, TypeGenreRessourc
     }
 }
 
-void TDomaineParRessource::Ajouter(const TypeGenreRessourceEtNumero &ARessource, TypeDomaine ADomaine) {
+void TDomaineParRessource::Ajouter(const TypeGenreRessourceEtNumero &ARessource,
+                                   TypeDomaine ADomaine) {
     (*this)[ARessource].AjouterDomaine(ADomaine);
 }
 
-void TDomaineParRessource::Enlever(const TypeGenreRessourceEtNumero &ARessource, TypeDomaine ADomaine) {
+void TDomaineParRessource::Enlever(const TypeGenreRessourceEtNumero &ARessource,
+                                   TypeDomaine ADomaine) {
     const auto it = find(ARessource);
     if (it == end()) return;
     it->EnleverDomaine(ADomaine);

@@ -29,7 +29,8 @@ enum class TypeGenreRessource : uint8_t {
 };
 constexpr int NombreGenresRessource = 11;
 
-using TypeGenresRessource = TEnsembleDe<TypeGenreRessource, TypeGenreRessource::Professeur, TypeGenreRessource::Materiel>;
+using TypeGenresRessource =
+    TEnsembleDe<TypeGenreRessource, TypeGenreRessource::Professeur, TypeGenreRessource::Materiel>;
 
 // A resource by its genre and its article number in the genre's table.
 struct TypeGenreRessourceEtNumero {
@@ -37,14 +38,17 @@ struct TypeGenreRessourceEtNumero {
     uint32_t Numero = 0;
 
     constexpr TypeGenreRessourceEtNumero() = default;
-    constexpr TypeGenreRessourceEtNumero(TypeGenreRessource AGenre, uint32_t ANumero) : Genre(AGenre), Numero(ANumero) {}
-    static constexpr TypeGenreRessourceEtNumero Create(TypeGenreRessource AGenre, uint32_t ANumero) {
+    constexpr TypeGenreRessourceEtNumero(TypeGenreRessource AGenre, uint32_t ANumero)
+        : Genre(AGenre), Numero(ANumero) {}
+    static constexpr TypeGenreRessourceEtNumero Create(TypeGenreRessource AGenre,
+                                                       uint32_t ANumero) {
         return {AGenre, ANumero};
     }
     constexpr void Init(TypeGenreRessource AGenre, uint32_t ANumero) { *this = {AGenre, ANumero}; }
 
     // The genre's ordinal first, then the number, unsigned.
-    friend constexpr bool operator==(const TypeGenreRessourceEtNumero &, const TypeGenreRessourceEtNumero &) = default;
+    friend constexpr bool operator==(const TypeGenreRessourceEtNumero &,
+                                     const TypeGenreRessourceEtNumero &) = default;
     friend constexpr std::strong_ordering operator<=>(const TypeGenreRessourceEtNumero &,
                                                       const TypeGenreRessourceEtNumero &) = default;
 };
@@ -64,7 +68,8 @@ using TGenreRessourceEtNumeroDynArray = QList<TypeGenreRessourceEtNumero>;
 struct TypeGenreRessourceEtIndice {
     TypeGenreRessource Genre = TypeGenreRessource::Professeur;
     int32_t Indice = 0;
-    friend constexpr bool operator==(const TypeGenreRessourceEtIndice &, const TypeGenreRessourceEtIndice &) = default;
+    friend constexpr bool operator==(const TypeGenreRessourceEtIndice &,
+                                     const TypeGenreRessourceEtIndice &) = default;
 };
 using TGenreRessourceEtIndiceDynArray = QList<TypeGenreRessourceEtIndice>;
 
@@ -109,7 +114,9 @@ struct TypeRessourceAvecOccurrences {
 // The equality and hash of pairs as dictionary keys.
 class TComparateurGenreEtNumero : public TClasseNonInstanciable {
 public:
-    static bool Equals(const TypeGenreRessourceEtNumero &A, const TypeGenreRessourceEtNumero &B) { return A == B; }
+    static bool Equals(const TypeGenreRessourceEtNumero &A, const TypeGenreRessourceEtNumero &B) {
+        return A == B;
+    }
     // The number shifted left by 8 bits, or-ed with the genre: the number's top byte is lost.
     static uint32_t GetHashCode(const TypeGenreRessourceEtNumero &A) {
         return (A.Numero << 8) | uint32_t(A.Genre);
@@ -120,10 +127,12 @@ inline size_t qHash(const TypeGenreRessourceEtNumero &APaire, size_t ASeed = 0) 
     return ::qHash(TComparateurGenreEtNumero::GetHashCode(APaire), ASeed);
 }
 
-constexpr TypeGenreRessourceEtNumero GenreRessourceEtNumero(TypeGenreRessource AGenre, uint32_t ANumero) {
+constexpr TypeGenreRessourceEtNumero GenreRessourceEtNumero(TypeGenreRessource AGenre,
+                                                            uint32_t ANumero) {
     return {AGenre, ANumero};
 }
-TGenreRessourceEtNumeroDynArray GenreRessourceEtNumeros(TypeGenreRessource AGenre, std::span<const uint32_t> ANumeros);
+TGenreRessourceEtNumeroDynArray GenreRessourceEtNumeros(TypeGenreRessource AGenre,
+                                                        std::span<const uint32_t> ANumeros);
 
 // Total conversions: a value without counterpart gives InvalideEx, respectively Professeur.
 TypeGenreRessourceEx GenreRessourceExDeGenre(TypeGenreRessource AGenre);

@@ -18,7 +18,8 @@ enum TypeGenreEvenementVS : uint8_t {
     GEVS_MemoEleve,
     GEVS_ProjetIndividuelEleve
 };
-using TypeGenresEvenementVS = TEnsembleDe<TypeGenreEvenementVS, GEVS_DossierVS, GEVS_ProjetIndividuelEleve>;
+using TypeGenresEvenementVS =
+    TEnsembleDe<TypeGenreEvenementVS, GEVS_DossierVS, GEVS_ProjetIndividuelEleve>;
 
 // The kinds of authenticated connection.
 enum TypeGenreConnexion : uint8_t {
@@ -41,7 +42,8 @@ enum TypeGenreInternetIndividu : uint8_t {
     InternetIndividu_Inspecteur
 };
 using TypeGenresInternetIndividu =
-    TEnsembleDe<TypeGenreInternetIndividu, InternetIndividu_Professeur, InternetIndividu_Inspecteur>;
+    TEnsembleDe<TypeGenreInternetIndividu, InternetIndividu_Professeur,
+                InternetIndividu_Inspecteur>;
 
 // The structures along which marks are organised.
 enum TypeGenreStructureNotation : uint8_t { GSN_Service, GSN_DisciplineBrevet };

@@ -1,9 +1,9 @@
 #include "school/types/IntervalDateTime.h"
 
-#include "core/numerique/Mathematique.h"
-#include "core/socle/Exceptions.h"
-#include "core/socle/ChaineRessource.h"
 #include "core/dates/UtilitaireDate.h"
+#include "core/numerique/Mathematique.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
 #include "school/types/EnsembleDateTime.h"
 
 #include <algorithm>
@@ -26,7 +26,9 @@ int32_t Comparer(const TypeIntervalDateTime &A, const TypeIntervalDateTime &B) {
 
 void Trier(TIntervalDatetimeDynArray &ATableau) {
     std::sort(ATableau.begin(), ATableau.end(),
-              [](const TypeIntervalDateTime &A, const TypeIntervalDateTime &B) { return Comparer(A, B) < 0; });
+              [](const TypeIntervalDateTime &A, const TypeIntervalDateTime &B) {
+                  return Comparer(A, B) < 0;
+              });
 }
 
 // The merge of a sorted array: an interval absorbs the following ones while they start no
@@ -67,7 +69,9 @@ QList<TDateTime> TypeIntervalDateTime::Dates() const {
     return dates.Items();
 }
 
-bool operator<(const TypeIntervalDateTime &A, const TypeIntervalDateTime &B) { return Comparer(A, B) < 0; }
+bool operator<(const TypeIntervalDateTime &A, const TypeIntervalDateTime &B) {
+    return Comparer(A, B) < 0;
+}
 
 bool DateDansIntervalle(TDateTime ADate, TDateTime ADebut, TDateTime AFin) {
     return TypeIntervalDateTime(ADebut, AFin).Contient(ADate);
@@ -77,16 +81,18 @@ bool DateStrictementDansIntervalle(TDateTime ADate, TDateTime ADebut, TDateTime 
     return ADebut < ADate && ADate < AFin;
 }
 
-bool IntervallesSeRecouvrent(TDateTime ADebut1, TDateTime AFin1, TDateTime ADebut2, TDateTime AFin2) {
+bool IntervallesSeRecouvrent(TDateTime ADebut1, TDateTime AFin1, TDateTime ADebut2,
+                             TDateTime AFin2) {
     return TypeIntervalDateTime(ADebut1, AFin1).EstIntersecte({ADebut2, AFin2});
 }
 
-TypeIntervalDateTime IntersectionDeDeuxIntervalles(TDateTime ADebut1, TDateTime AFin1, TDateTime ADebut2,
-                                                   TDateTime AFin2) {
+TypeIntervalDateTime IntersectionDeDeuxIntervalles(TDateTime ADebut1, TDateTime AFin1,
+                                                   TDateTime ADebut2, TDateTime AFin2) {
     return {std::max(ADebut1, ADebut2), std::min(AFin1, AFin2)};
 }
 
-bool ComparerIntervalle(const TypeIntervalDateTime &A, const TypeIntervalDateTime &B, int32_t &AResultat) {
+bool ComparerIntervalle(const TypeIntervalDateTime &A, const TypeIntervalDateTime &B,
+                        int32_t &AResultat) {
     AResultat = Comparer(A, B);
     return AResultat != 0;
 }
@@ -96,12 +102,15 @@ bool IntervallesContiennent(std::span<const TypeIntervalDateTime> AIntervalles, 
                        [ADate](const TypeIntervalDateTime &I) { return I.Contient(ADate); });
 }
 
-bool IntervallesIntersectent(std::span<const TypeIntervalDateTime> AIntervalles, const TypeIntervalDateTime &AIntervalle) {
-    return std::any_of(AIntervalles.begin(), AIntervalles.end(),
-                       [&AIntervalle](const TypeIntervalDateTime &I) { return I.EstIntersecte(AIntervalle); });
+bool IntervallesIntersectent(std::span<const TypeIntervalDateTime> AIntervalles,
+                             const TypeIntervalDateTime &AIntervalle) {
+    return std::any_of(
+        AIntervalles.begin(), AIntervalles.end(),
+        [&AIntervalle](const TypeIntervalDateTime &I) { return I.EstIntersecte(AIntervalle); });
 }
 
-bool IntervallesEgaux(std::span<const TypeIntervalDateTime> A, std::span<const TypeIntervalDateTime> B) {
+bool IntervallesEgaux(std::span<const TypeIntervalDateTime> A,
+                      std::span<const TypeIntervalDateTime> B) {
     return std::equal(A.begin(), A.end(), B.begin(), B.end());
 }
 
@@ -110,7 +119,9 @@ TIntervalDatetimeDynArray IntersectionsDesIntervalles(std::span<const TypeInterv
     TIntervalDatetimeDynArray r;
     for (const TypeIntervalDateTime &a : A)
         for (const TypeIntervalDateTime &b : B)
-            if (a.EstIntersecte(b)) r.append(IntersectionDeDeuxIntervalles(a.DateDebut, a.DateFin, b.DateDebut, b.DateFin));
+            if (a.EstIntersecte(b))
+                r.append(
+                    IntersectionDeDeuxIntervalles(a.DateDebut, a.DateFin, b.DateDebut, b.DateFin));
     return r;
 }
 
@@ -224,12 +235,16 @@ void TArrayIntervalDateTimeHelper::Intersecter(const TIntervalDatetimeDynArray &
     qsizetype i = 0, j = 0;
     while (i < a.size() && j < b.size()) {
         const TypeIntervalDateTime &x = a.at(i), &y = b.at(j);
-        if (y.DateDebut > x.DateFin) ++i;
-        else if (x.DateDebut > y.DateFin) ++j;
+        if (y.DateDebut > x.DateFin)
+            ++i;
+        else if (x.DateDebut > y.DateFin)
+            ++j;
         else {
             AResultat.append({std::max(x.DateDebut, y.DateDebut), std::min(x.DateFin, y.DateFin)});
-            if (y.DateFin < x.DateFin) ++j;
-            else ++i;
+            if (y.DateFin < x.DateFin)
+                ++j;
+            else
+                ++i;
         }
     }
 }
@@ -241,13 +256,15 @@ void TArrayIntervalDateTimeHelper::Copier(const TIntervalDatetimeDynArray &ATabl
 
 int32_t TCompareIntervalDateTimeDynArray::Compare(const TIntervalDatetimeDynArray &ALeft,
                                                   const TIntervalDatetimeDynArray &ARight) const {
-    if (ALeft.isEmpty() || ARight.isEmpty()) return int32_t(ALeft.isEmpty()) - int32_t(ARight.isEmpty());
+    if (ALeft.isEmpty() || ARight.isEmpty())
+        return int32_t(ALeft.isEmpty()) - int32_t(ARight.isEmpty());
     TIntervalDatetimeDynArray gauche = ALeft, droite = ARight;
     Trier(gauche);
     Trier(droite);
     const qsizetype n = std::min(gauche.size(), droite.size());
     for (qsizetype k = 0; k < n; ++k) {
-        const int32_t c = FDecroissant ? Comparer(droite.at(k), gauche.at(k)) : Comparer(gauche.at(k), droite.at(k));
+        const int32_t c = FDecroissant ? Comparer(droite.at(k), gauche.at(k))
+                                       : Comparer(gauche.at(k), droite.at(k));
         if (c != 0) return c;
     }
     return 0;

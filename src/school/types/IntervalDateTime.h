@@ -16,13 +16,18 @@ struct TypeIntervalDateTime {
     TDateTime DateFin = 0.0;
 
     constexpr TypeIntervalDateTime() = default;
-    constexpr TypeIntervalDateTime(TDateTime ADateDebut, TDateTime ADateFin) : DateDebut(ADateDebut), DateFin(ADateFin) {}
-    static constexpr TypeIntervalDateTime Create(TDateTime ADateDebut, TDateTime ADateFin) { return {ADateDebut, ADateFin}; }
+    constexpr TypeIntervalDateTime(TDateTime ADateDebut, TDateTime ADateFin)
+        : DateDebut(ADateDebut), DateFin(ADateFin) {}
+    static constexpr TypeIntervalDateTime Create(TDateTime ADateDebut, TDateTime ADateFin) {
+        return {ADateDebut, ADateFin};
+    }
 
     constexpr void Vider() { *this = {}; }
     constexpr bool EstVide() const { return DateDebut == 0.0 && DateFin == 0.0; }
     constexpr bool EstValide() const { return !(DateFin < DateDebut); }
-    constexpr bool Contient(TDateTime ADate) const { return !(DateDebut > ADate) && !(ADate > DateFin); }
+    constexpr bool Contient(TDateTime ADate) const {
+        return !(DateDebut > ADate) && !(ADate > DateFin);
+    }
     // At least one date-time in common.
     constexpr bool EstIntersecte(const TypeIntervalDateTime &AParLIntervalle) const {
         return !(DateFin < AParLIntervalle.DateDebut) && !(AParLIntervalle.DateFin < DateDebut);
@@ -32,26 +37,33 @@ struct TypeIntervalDateTime {
     QList<TDateTime> Dates() const;
 
     // Exact equality of both bounds.
-    friend constexpr bool operator==(const TypeIntervalDateTime &, const TypeIntervalDateTime &) = default;
+    friend constexpr bool operator==(const TypeIntervalDateTime &,
+                                     const TypeIntervalDateTime &) = default;
     // By start, then by end.
     friend bool operator<(const TypeIntervalDateTime &A, const TypeIntervalDateTime &B);
 };
 
 using TIntervalDatetimeDynArray = QList<TypeIntervalDateTime>;
 
-constexpr TypeIntervalDateTime IntervalDateTime(TDateTime ADateDebut, TDateTime ADateFin) { return {ADateDebut, ADateFin}; }
+constexpr TypeIntervalDateTime IntervalDateTime(TDateTime ADateDebut, TDateTime ADateFin) {
+    return {ADateDebut, ADateFin};
+}
 bool DateDansIntervalle(TDateTime ADate, TDateTime ADebut, TDateTime AFin);
 bool DateStrictementDansIntervalle(TDateTime ADate, TDateTime ADebut, TDateTime AFin);
-bool IntervallesSeRecouvrent(TDateTime ADebut1, TDateTime AFin1, TDateTime ADebut2, TDateTime AFin2);
+bool IntervallesSeRecouvrent(TDateTime ADebut1, TDateTime AFin1, TDateTime ADebut2,
+                             TDateTime AFin2);
 // [later start, earlier end], valid or not.
-TypeIntervalDateTime IntersectionDeDeuxIntervalles(TDateTime ADebut1, TDateTime AFin1, TDateTime ADebut2,
-                                                   TDateTime AFin2);
+TypeIntervalDateTime IntersectionDeDeuxIntervalles(TDateTime ADebut1, TDateTime AFin1,
+                                                   TDateTime ADebut2, TDateTime AFin2);
 // By start, then by end: -1, 0 or 1; true when not 0.
-bool ComparerIntervalle(const TypeIntervalDateTime &A, const TypeIntervalDateTime &B, int32_t &AResultat);
+bool ComparerIntervalle(const TypeIntervalDateTime &A, const TypeIntervalDateTime &B,
+                        int32_t &AResultat);
 
 bool IntervallesContiennent(std::span<const TypeIntervalDateTime> AIntervalles, TDateTime ADate);
-bool IntervallesIntersectent(std::span<const TypeIntervalDateTime> AIntervalles, const TypeIntervalDateTime &AIntervalle);
-bool IntervallesEgaux(std::span<const TypeIntervalDateTime> A, std::span<const TypeIntervalDateTime> B);
+bool IntervallesIntersectent(std::span<const TypeIntervalDateTime> AIntervalles,
+                             const TypeIntervalDateTime &AIntervalle);
+bool IntervallesEgaux(std::span<const TypeIntervalDateTime> A,
+                      std::span<const TypeIntervalDateTime> B);
 // The overlaps of every interval of A with every interval of B, in that order; neither
 // merged nor sorted.
 TIntervalDatetimeDynArray IntersectionsDesIntervalles(std::span<const TypeIntervalDateTime> A,
@@ -78,15 +90,19 @@ public:
 
     // Sorts ATableau in place, then AResultat receives it with the intervals that overlap
     // or lie within a day merged; fewer than two intervals come back as they are.
-    static void TrierEtCumuler(TIntervalDatetimeDynArray &ATableau, TIntervalDatetimeDynArray &AResultat);
+    static void TrierEtCumuler(TIntervalDatetimeDynArray &ATableau,
+                               TIntervalDatetimeDynArray &AResultat);
     // The days of ATableau outside B, normalised: around each interval of B the free parts
     // end one day before its start and begin one day after its end.
-    static void Soustraire(const TIntervalDatetimeDynArray &ATableau, std::span<const TypeIntervalDateTime> B,
+    static void Soustraire(const TIntervalDatetimeDynArray &ATableau,
+                           std::span<const TypeIntervalDateTime> B,
                            TIntervalDatetimeDynArray &AResultat);
     // The days common to ATableau and B, normalised.
-    static void Intersecter(const TIntervalDatetimeDynArray &ATableau, std::span<const TypeIntervalDateTime> B,
+    static void Intersecter(const TIntervalDatetimeDynArray &ATableau,
+                            std::span<const TypeIntervalDateTime> B,
                             TIntervalDatetimeDynArray &AResultat);
-    static void Copier(const TIntervalDatetimeDynArray &ATableau, TIntervalDatetimeDynArray &AResultat);
+    static void Copier(const TIntervalDatetimeDynArray &ATableau,
+                       TIntervalDatetimeDynArray &AResultat);
 };
 
 // Orders arrays of intervals: both are compared in ascending order of their intervals,
@@ -94,8 +110,10 @@ public:
 // one. Descending compares each pair the other way round.
 class TCompareIntervalDateTimeDynArray {
 public:
-    explicit TCompareIntervalDateTimeDynArray(bool ADecroissant = false) : FDecroissant(ADecroissant) {}
-    int32_t Compare(const TIntervalDatetimeDynArray &ALeft, const TIntervalDatetimeDynArray &ARight) const;
+    explicit TCompareIntervalDateTimeDynArray(bool ADecroissant = false)
+        : FDecroissant(ADecroissant) {}
+    int32_t Compare(const TIntervalDatetimeDynArray &ALeft,
+                    const TIntervalDatetimeDynArray &ARight) const;
 
     // The ascending comparer that the program shares.
     static const TCompareIntervalDateTimeDynArray &Partage();

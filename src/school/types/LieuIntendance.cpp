@@ -10,4 +10,6 @@ int32_t ComparerLieuIntendance(const TypeLieuIntendance &A, const TypeLieuIntend
     return r;
 }
 
-bool operator<(const TypeLieuIntendance &A, const TypeLieuIntendance &B) { return ComparerLieuIntendance(A, B) < 0; }
+bool operator<(const TypeLieuIntendance &A, const TypeLieuIntendance &B) {
+    return ComparerLieuIntendance(A, B) < 0;
+}

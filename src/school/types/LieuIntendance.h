@@ -11,12 +11,16 @@ struct TypeLieuIntendance {
     TypeGenreLieuIntendance Genre = GLI_Salle;
 
     constexpr TypeLieuIntendance() = default;
-    constexpr TypeLieuIntendance(TypeGenreLieuIntendance AGenre, uint32_t ANumero) : Numero(ANumero), Genre(AGenre) {}
-    static constexpr TypeLieuIntendance Create(TypeGenreLieuIntendance AGenre, uint32_t ANumero) { return {AGenre, ANumero}; }
+    constexpr TypeLieuIntendance(TypeGenreLieuIntendance AGenre, uint32_t ANumero)
+        : Numero(ANumero), Genre(AGenre) {}
+    static constexpr TypeLieuIntendance Create(TypeGenreLieuIntendance AGenre, uint32_t ANumero) {
+        return {AGenre, ANumero};
+    }
     static constexpr TypeLieuIntendance Create(const TypeLieuIntendance &ALieu) { return ALieu; }
     constexpr bool EstDeGenre(TypeGenreLieuIntendance AGenre) const { return Genre == AGenre; }
 
-    friend constexpr bool operator==(const TypeLieuIntendance &, const TypeLieuIntendance &) = default;
+    friend constexpr bool operator==(const TypeLieuIntendance &,
+                                     const TypeLieuIntendance &) = default;
     // As ComparerLieuIntendance: the genre, then the number.
     friend bool operator<(const TypeLieuIntendance &A, const TypeLieuIntendance &B);
 };

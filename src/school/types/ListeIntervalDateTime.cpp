@@ -23,7 +23,8 @@ TIntervalDatetimeDynArray SoustraireIntervalles(std::span<const TypeIntervalDate
     if (a.isEmpty() || B.empty()) return a;
     TIntervalDatetimeDynArray trous;
     trous.reserve(qsizetype(B.size()));
-    for (const TypeIntervalDateTime &t : B) trous.append({std::trunc(t.DateDebut), std::trunc(t.DateFin)});
+    for (const TypeIntervalDateTime &t : B)
+        trous.append({std::trunc(t.DateDebut), std::trunc(t.DateFin)});
     TIntervalDatetimeDynArray r;
     TArrayIntervalDateTimeHelper::Soustraire(a, trous, r);
     return r;

@@ -43,9 +43,13 @@ TypeNote NotePourComparaison(TypeNote ANote) {
 
 bool NotesEgales(TypeNote A, TypeNote B) { return ComparerDoublesOrdreTotal(A, B) == 0; }
 
-TypeNote DiviserNote(TypeNote ANote, TypeNote ADiviseur) { return EstNoteNumerique(ANote) ? ANote / ADiviseur : ANote; }
+TypeNote DiviserNote(TypeNote ANote, TypeNote ADiviseur) {
+    return EstNoteNumerique(ANote) ? ANote / ADiviseur : ANote;
+}
 
-TypeNote MultiplierNote(TypeNote ANote, TypeNote AFacteur) { return EstNoteNumerique(ANote) ? ANote * AFacteur : ANote; }
+TypeNote MultiplierNote(TypeNote ANote, TypeNote AFacteur) {
+    return EstNoteNumerique(ANote) ? ANote * AFacteur : ANote;
+}
 
 TypeNote ChangerBaremeNote(TypeNote ANote, TypeNote ABaremeSource, TypeNote ABaremeCible) {
     if (NotesEgales(ABaremeSource, ABaremeCible)) return ANote;

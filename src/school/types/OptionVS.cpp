@@ -2,7 +2,9 @@
 
 static_assert(sizeof(TypeOptionsVS) == 1);
 
-uint32_t TMethodesOptionsVS::EnsembleEnCardinal(const TypeOptionsVS &AValeur) { return *AValeur.Octets(); }
+uint32_t TMethodesOptionsVS::EnsembleEnCardinal(const TypeOptionsVS &AValeur) {
+    return *AValeur.Octets();
+}
 
 TypeOptionsVS TMethodesOptionsVS::CardinalEnEnsemble(uint32_t AValeur) {
     TypeOptionsVS r;

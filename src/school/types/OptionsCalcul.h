@@ -73,11 +73,13 @@ enum TypeOptionCalculQuinzaines : uint8_t {
 };
 // One byte each.
 using TypeOptionsCalculQuinzaines =
-    TEnsembleDe<TypeOptionCalculQuinzaines, oqRepartirQuinzaineMemeMatiere, oqMaxHoraireClasseStrictChaqueQuinzaine>;
+    TEnsembleDe<TypeOptionCalculQuinzaines, oqRepartirQuinzaineMemeMatiere,
+                oqMaxHoraireClasseStrictChaqueQuinzaine>;
 using TMethodesOptionsCalculQuinzaines = TMethodesSetOf<TypeOptionsCalculQuinzaines>;
 
 enum TypeGenreRegroupementRencontre : uint8_t { rrProfs, rrResponsables };
-using TypeRegroupementRencontre = TEnsembleDe<TypeGenreRegroupementRencontre, rrProfs, rrResponsables>;
+using TypeRegroupementRencontre =
+    TEnsembleDe<TypeGenreRegroupementRencontre, rrProfs, rrResponsables>;
 using TMethodesRegroupementRencontre = TMethodesSetOf<TypeRegroupementRencontre>;
 
 enum TypeStrategieCliques : uint8_t {

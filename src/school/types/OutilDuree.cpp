@@ -1,10 +1,10 @@
 #include "school/types/OutilDuree.h"
 
-#include "core/numerique/Mathematique.h"
 #include "core/comparaisons/OrdreDoubles.h"
+#include "core/dates/Times.h"
+#include "core/numerique/Mathematique.h"
 #include "core/socle/Exceptions.h"
 #include "core/socle/Locale.h"
-#include "core/dates/Times.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +20,7 @@ int32_t Saturer(double AValeur) {
     return int32_t(AValeur);
 }
 
-template <class F>
-F &Paresseux(std::unique_ptr<F> &AFormateur) {
+template <class F> F &Paresseux(std::unique_ptr<F> &AFormateur) {
     if (!AFormateur) AFormateur = std::make_unique<F>();
     return *AFormateur;
 }
@@ -34,8 +33,8 @@ TOutilDuree::TOutilDuree() : TObjetInterfacable(true) {}
 // suffixes.
 TFormateurDureeEnHeuresEtMinutes &TOutilDuree::HeuresMinutes() {
     if (!FHeuresMinutes)
-        FHeuresMinutes = std::make_unique<TFormateurDureeEnHeuresEtMinutes>(QString(TCustomTime::SeparateurHeure()),
-                                                                            QString(), SeparateurMilliers());
+        FHeuresMinutes = std::make_unique<TFormateurDureeEnHeuresEtMinutes>(
+            QString(TCustomTime::SeparateurHeure()), QString(), SeparateurMilliers());
     return *FHeuresMinutes;
 }
 
@@ -47,9 +46,13 @@ TFormateurDureeEnHeuresEtMinutesEtSecondes &TOutilDuree::HeuresMinutesSecondes()
     return *FHeuresMinutesSecondes;
 }
 
-TFormateurDureeEnHeuresEtCentiemes &TOutilDuree::HeuresCentiemes() { return Paresseux(FHeuresCentiemes); }
+TFormateurDureeEnHeuresEtCentiemes &TOutilDuree::HeuresCentiemes() {
+    return Paresseux(FHeuresCentiemes);
+}
 TFormateurDureePourDebogage &TOutilDuree::Debogage() { return Paresseux(FDebogage); }
-TFormateurDureeEnHeuresEtCentiemesMinimise &TOutilDuree::CentiemesMinimise() { return Paresseux(FCentiemesMinimise); }
+TFormateurDureeEnHeuresEtCentiemesMinimise &TOutilDuree::CentiemesMinimise() {
+    return Paresseux(FCentiemesMinimise);
+}
 TFormateurDureeEnSequences &TOutilDuree::Sequences() { return Paresseux(FSequences); }
 
 TCustomFormateurDuree &TOutilDuree::SelonFormat(bool ASansSequences) {
@@ -63,17 +66,23 @@ TCustomFormateurDuree &TOutilDuree::SelonFormat(bool ASansSequences) {
     return HeuresMinutes();
 }
 
-void TOutilDuree::SetDureeSequence(uint32_t ADureeSequence) { Sequences().FDureeSequence = ADureeSequence; }
+void TOutilDuree::SetDureeSequence(uint32_t ADureeSequence) {
+    Sequences().FDureeSequence = ADureeSequence;
+}
 
 QString TOutilDuree::DureeEnChaine(TypeDuree ADuree) { return SelonFormat().DureeEnChaine(ADuree); }
 
-TPtr<TErreurChaineEnDuree> TOutilDuree::TryChaineEnDuree(const QString &AChaine, TypeDuree &ADuree) {
+TPtr<TErreurChaineEnDuree> TOutilDuree::TryChaineEnDuree(const QString &AChaine,
+                                                         TypeDuree &ADuree) {
     return SelonFormat().TryChaineEnDuree(AChaine, ADuree);
 }
 
-QString TOutilDuree::DureeEnChaineHeuresMinutes(TypeDuree ADuree) { return HeuresMinutes().DureeEnChaine(ADuree); }
+QString TOutilDuree::DureeEnChaineHeuresMinutes(TypeDuree ADuree) {
+    return HeuresMinutes().DureeEnChaine(ADuree);
+}
 
-TPtr<TErreurChaineEnDuree> TOutilDuree::TryChaineEnDureeHeuresMinutes(const QString &AChaine, TypeDuree &ADuree) {
+TPtr<TErreurChaineEnDuree> TOutilDuree::TryChaineEnDureeHeuresMinutes(const QString &AChaine,
+                                                                      TypeDuree &ADuree) {
     return HeuresMinutes().TryChaineEnDuree(AChaine, ADuree);
 }
 
@@ -81,9 +90,12 @@ QString TOutilDuree::DureeEnChaineHeuresMinutesSecondes(TypeDuree ADuree) {
     return HeuresMinutesSecondes().DureeEnChaine(ADuree);
 }
 
-QString TOutilDuree::DureeEnChaineHeuresCentiemes(TypeDuree ADuree) { return HeuresCentiemes().DureeEnChaine(ADuree); }
+QString TOutilDuree::DureeEnChaineHeuresCentiemes(TypeDuree ADuree) {
+    return HeuresCentiemes().DureeEnChaine(ADuree);
+}
 
-TPtr<TErreurChaineEnDuree> TOutilDuree::TryChaineEnDureeHeuresCentiemes(const QString &AChaine, TypeDuree &ADuree) {
+TPtr<TErreurChaineEnDuree> TOutilDuree::TryChaineEnDureeHeuresCentiemes(const QString &AChaine,
+                                                                        TypeDuree &ADuree) {
     return HeuresCentiemes().TryChaineEnDuree(AChaine, ADuree);
 }
 
@@ -99,7 +111,9 @@ QString TOutilDuree::UnitesEnChaine(double AValeur, uint32_t AUnitesParHeure) {
     return DureeEnChaine(DureeDepuisUnites(AValeur, AUnitesParHeure));
 }
 
-QString TOutilDuree::MinutesEnChaine(int32_t AMinutes) { return DureeEnChaine({double(AMinutes) / 1440}); }
+QString TOutilDuree::MinutesEnChaine(int32_t AMinutes) {
+    return DureeEnChaine({double(AMinutes) / 1440});
+}
 
 int32_t TOutilDuree::ChaineEnMinutes(const QString &AChaine) {
     TypeDuree d;
@@ -111,17 +125,25 @@ QString TOutilDuree::MinutesEnChaineHeuresMinutes(int32_t AMinutes) {
     return DureeEnChaineHeuresMinutes({double(AMinutes) / 1440});
 }
 
-QString TOutilDuree::DureeEnChaineDebogage(TypeDuree ADuree) { return Debogage().DureeEnChaine(ADuree); }
+QString TOutilDuree::DureeEnChaineDebogage(TypeDuree ADuree) {
+    return Debogage().DureeEnChaine(ADuree);
+}
 
-QString TOutilDuree::DureeEnChaineSequences(TypeDuree ADuree) { return Sequences().DureeEnChaine(ADuree); }
+QString TOutilDuree::DureeEnChaineSequences(TypeDuree ADuree) {
+    return Sequences().DureeEnChaine(ADuree);
+}
 
-TPtr<TErreurChaineEnDuree> TOutilDuree::TryChaineEnDureeSequences(const QString &AChaine, TypeDuree &ADuree) {
+TPtr<TErreurChaineEnDuree> TOutilDuree::TryChaineEnDureeSequences(const QString &AChaine,
+                                                                  TypeDuree &ADuree) {
     return Sequences().TryChaineEnDuree(AChaine, ADuree);
 }
 
-QString TOutilDuree::DureeEnChaineSansSequences(TypeDuree ADuree) { return SelonFormat(true).DureeEnChaine(ADuree); }
+QString TOutilDuree::DureeEnChaineSansSequences(TypeDuree ADuree) {
+    return SelonFormat(true).DureeEnChaine(ADuree);
+}
 
-TPtr<TErreurChaineEnDuree> TOutilDuree::TryChaineEnDureeSansSequences(const QString &AChaine, TypeDuree &ADuree) {
+TPtr<TErreurChaineEnDuree> TOutilDuree::TryChaineEnDureeSansSequences(const QString &AChaine,
+                                                                      TypeDuree &ADuree) {
     return SelonFormat(true).TryChaineEnDuree(AChaine, ADuree);
 }
 
@@ -130,7 +152,8 @@ int32_t TOutilDuree::NombreDeFois(TypeDuree ADuree, TypeDuree APas, uint8_t AOpt
     const double n = std::nearbyint(q); // halves to even
     if (n * APas.Valeur == ADuree.Valeur) return Saturer(n);
     if ((AOptions & OptionAuMoinsUn) && q > 0 && q < 1) return 1;
-    const bool versLeHaut = (AOptions & OptionArrondiSuperieur) && !(AOptions & OptionArrondiInferieur);
+    const bool versLeHaut =
+        (AOptions & OptionArrondiSuperieur) && !(AOptions & OptionArrondiInferieur);
     return Saturer(versLeHaut ? std::ceil(q) : std::floor(q));
 }
 
@@ -138,13 +161,18 @@ TypeDuree TOutilDuree::ArrondirAuMultiple(TypeDuree ADuree, TypeDuree APas, uint
     return {NombreDeFois(ADuree, APas, AOptions) * APas.Valeur};
 }
 
-int32_t TOutilDuree::NombreDeFoisMultiple(uint32_t ANombre, TypeDuree ADuree, TypeDuree APas, uint8_t AOptions) {
+int32_t TOutilDuree::NombreDeFoisMultiple(uint32_t ANombre, TypeDuree ADuree, TypeDuree APas,
+                                          uint8_t AOptions) {
     return NombreDeFois({ANombre * ADuree.Valeur}, APas, AOptions);
 }
 
-TypeDuree TOutilDuree::Multiplier(TypeDuree ADuree, double AFacteur) { return {ADuree.Valeur * AFacteur}; }
+TypeDuree TOutilDuree::Multiplier(TypeDuree ADuree, double AFacteur) {
+    return {ADuree.Valeur * AFacteur};
+}
 
-int32_t TOutilDuree::NombreEntierDe(TypeDuree ADuree, TypeDuree APas) { return NombreEntierDeDurees(ADuree, APas); }
+int32_t TOutilDuree::NombreEntierDe(TypeDuree ADuree, TypeDuree APas) {
+    return NombreEntierDeDurees(ADuree, APas);
+}
 
 TypeDuree TOutilDuree::DureeDepuisUnites(double AValeur, uint32_t AUnitesParHeure) {
     return {AValeur / (24.0 * AUnitesParHeure)};
@@ -155,7 +183,8 @@ int32_t TOutilDuree::DureeEnUnitesParHeure(TypeDuree ADuree, uint32_t AUnitesPar
 }
 
 int32_t TOutilDuree::NombreDeDemiPas(double AHeures, TypeDuree APas) {
-    const TypeDuree d = ArrondirAuMultiple({AHeures / 24}, APas, OptionArrondiInferieur | OptionAuMoinsUn);
+    const TypeDuree d =
+        ArrondirAuMultiple({AHeures / 24}, APas, OptionArrondiInferieur | OptionAuMoinsUn);
     return TMethodesMathematique::ProduitSansDebordement(2, NombreEntierDe(d, APas));
 }
 

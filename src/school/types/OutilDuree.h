@@ -30,12 +30,15 @@ struct IOutilDuree : IInterface {
     // Minutes in one sequence.
     virtual void SetDureeSequence(uint32_t ADureeSequence) = 0;
     virtual QString DureeEnChaine(TypeDuree ADuree) = 0;
-    virtual TPtr<TErreurChaineEnDuree> TryChaineEnDuree(const QString &AChaine, TypeDuree &ADuree) = 0;
+    virtual TPtr<TErreurChaineEnDuree> TryChaineEnDuree(const QString &AChaine,
+                                                        TypeDuree &ADuree) = 0;
     virtual QString DureeEnChaineHeuresMinutes(TypeDuree ADuree) = 0;
-    virtual TPtr<TErreurChaineEnDuree> TryChaineEnDureeHeuresMinutes(const QString &AChaine, TypeDuree &ADuree) = 0;
+    virtual TPtr<TErreurChaineEnDuree> TryChaineEnDureeHeuresMinutes(const QString &AChaine,
+                                                                     TypeDuree &ADuree) = 0;
     virtual QString DureeEnChaineHeuresMinutesSecondes(TypeDuree ADuree) = 0;
     virtual QString DureeEnChaineHeuresCentiemes(TypeDuree ADuree) = 0;
-    virtual TPtr<TErreurChaineEnDuree> TryChaineEnDureeHeuresCentiemes(const QString &AChaine, TypeDuree &ADuree) = 0;
+    virtual TPtr<TErreurChaineEnDuree> TryChaineEnDureeHeuresCentiemes(const QString &AChaine,
+                                                                       TypeDuree &ADuree) = 0;
     virtual QString DureeEnChaineHeuresCentiemesMinimise(TypeDuree ADuree) = 0;
     // By notation, of ADuree × AFacteur.
     virtual QString MultiplicationEnChaine(TypeDuree ADuree, double AFacteur) = 0;
@@ -48,16 +51,19 @@ struct IOutilDuree : IInterface {
     virtual QString MinutesEnChaineHeuresMinutes(int32_t AMinutes) = 0;
     virtual QString DureeEnChaineDebogage(TypeDuree ADuree) = 0;
     virtual QString DureeEnChaineSequences(TypeDuree ADuree) = 0;
-    virtual TPtr<TErreurChaineEnDuree> TryChaineEnDureeSequences(const QString &AChaine, TypeDuree &ADuree) = 0;
+    virtual TPtr<TErreurChaineEnDuree> TryChaineEnDureeSequences(const QString &AChaine,
+                                                                 TypeDuree &ADuree) = 0;
     // By notation, hours and minutes in place of sequences.
     virtual QString DureeEnChaineSansSequences(TypeDuree ADuree) = 0;
-    virtual TPtr<TErreurChaineEnDuree> TryChaineEnDureeSansSequences(const QString &AChaine, TypeDuree &ADuree) = 0;
+    virtual TPtr<TErreurChaineEnDuree> TryChaineEnDureeSansSequences(const QString &AChaine,
+                                                                     TypeDuree &ADuree) = 0;
     // The whole number of steps in ADuree: exact when it is one, else rounded down (or up
     // with OptionArrondiSuperieur alone), at least 1 for a positive quantity with
     // OptionAuMoinsUn; saturated to ±2147483647.
     virtual int32_t NombreDeFois(TypeDuree ADuree, TypeDuree APas, uint8_t AOptions) = 0;
     virtual TypeDuree ArrondirAuMultiple(TypeDuree ADuree, TypeDuree APas, uint8_t AOptions) = 0;
-    virtual int32_t NombreDeFoisMultiple(uint32_t ANombre, TypeDuree ADuree, TypeDuree APas, uint8_t AOptions) = 0;
+    virtual int32_t NombreDeFoisMultiple(uint32_t ANombre, TypeDuree ADuree, TypeDuree APas,
+                                         uint8_t AOptions) = 0;
     virtual TypeDuree Multiplier(TypeDuree ADuree, double AFacteur) = 0;
     // floor(ADuree / APas), saturated; 2147483647 for a zero step.
     virtual int32_t NombreEntierDe(TypeDuree ADuree, TypeDuree APas) = 0;
@@ -83,10 +89,12 @@ public:
     QString DureeEnChaine(TypeDuree ADuree) override;
     TPtr<TErreurChaineEnDuree> TryChaineEnDuree(const QString &AChaine, TypeDuree &ADuree) override;
     QString DureeEnChaineHeuresMinutes(TypeDuree ADuree) override;
-    TPtr<TErreurChaineEnDuree> TryChaineEnDureeHeuresMinutes(const QString &AChaine, TypeDuree &ADuree) override;
+    TPtr<TErreurChaineEnDuree> TryChaineEnDureeHeuresMinutes(const QString &AChaine,
+                                                             TypeDuree &ADuree) override;
     QString DureeEnChaineHeuresMinutesSecondes(TypeDuree ADuree) override;
     QString DureeEnChaineHeuresCentiemes(TypeDuree ADuree) override;
-    TPtr<TErreurChaineEnDuree> TryChaineEnDureeHeuresCentiemes(const QString &AChaine, TypeDuree &ADuree) override;
+    TPtr<TErreurChaineEnDuree> TryChaineEnDureeHeuresCentiemes(const QString &AChaine,
+                                                               TypeDuree &ADuree) override;
     QString DureeEnChaineHeuresCentiemesMinimise(TypeDuree ADuree) override;
     QString MultiplicationEnChaine(TypeDuree ADuree, double AFacteur) override;
     QString UnitesEnChaine(double AValeur, uint32_t AUnitesParHeure) override;
@@ -95,12 +103,15 @@ public:
     QString MinutesEnChaineHeuresMinutes(int32_t AMinutes) override;
     QString DureeEnChaineDebogage(TypeDuree ADuree) override;
     QString DureeEnChaineSequences(TypeDuree ADuree) override;
-    TPtr<TErreurChaineEnDuree> TryChaineEnDureeSequences(const QString &AChaine, TypeDuree &ADuree) override;
+    TPtr<TErreurChaineEnDuree> TryChaineEnDureeSequences(const QString &AChaine,
+                                                         TypeDuree &ADuree) override;
     QString DureeEnChaineSansSequences(TypeDuree ADuree) override;
-    TPtr<TErreurChaineEnDuree> TryChaineEnDureeSansSequences(const QString &AChaine, TypeDuree &ADuree) override;
+    TPtr<TErreurChaineEnDuree> TryChaineEnDureeSansSequences(const QString &AChaine,
+                                                             TypeDuree &ADuree) override;
     int32_t NombreDeFois(TypeDuree ADuree, TypeDuree APas, uint8_t AOptions) override;
     TypeDuree ArrondirAuMultiple(TypeDuree ADuree, TypeDuree APas, uint8_t AOptions) override;
-    int32_t NombreDeFoisMultiple(uint32_t ANombre, TypeDuree ADuree, TypeDuree APas, uint8_t AOptions) override;
+    int32_t NombreDeFoisMultiple(uint32_t ANombre, TypeDuree ADuree, TypeDuree APas,
+                                 uint8_t AOptions) override;
     TypeDuree Multiplier(TypeDuree ADuree, double AFacteur) override;
     int32_t NombreEntierDe(TypeDuree ADuree, TypeDuree APas) override;
     TypeDuree DureeDepuisUnites(double AValeur, uint32_t AUnitesParHeure) override;

@@ -17,17 +17,22 @@ QList<P> Paires(const R &AEnregistrement, const std::array<TCardinalDynArray R::
     QList<P> r;
     r.reserve(Total(AEnregistrement, AChamps));
     for (size_t g = 0; g < N; ++g)
-        for (uint32_t numero : AEnregistrement.*AChamps[g]) r.append({decltype(P::Genre)(g), numero});
+        for (uint32_t numero : AEnregistrement.*AChamps[g])
+            r.append({decltype(P::Genre)(g), numero});
     return r;
 }
 
 constexpr std::array<TCardinalDynArray TypeRecPrecisionsDroitPour::*, 6> ChampsPour{
-    &TypeRecPrecisionsDroitPour::GroupesUtilisateurs,      &TypeRecPrecisionsDroitPour::Utilisateurs,
-    &TypeRecPrecisionsDroitPour::AutorisationsProfesseurs, &TypeRecPrecisionsDroitPour::Professeurs,
-    &TypeRecPrecisionsDroitPour::AutorisationsPersonnels,  &TypeRecPrecisionsDroitPour::Personnels};
+    &TypeRecPrecisionsDroitPour::GroupesUtilisateurs,
+    &TypeRecPrecisionsDroitPour::Utilisateurs,
+    &TypeRecPrecisionsDroitPour::AutorisationsProfesseurs,
+    &TypeRecPrecisionsDroitPour::Professeurs,
+    &TypeRecPrecisionsDroitPour::AutorisationsPersonnels,
+    &TypeRecPrecisionsDroitPour::Personnels};
 
 constexpr std::array<TCardinalDynArray TypeRecPrecisionsDroitSur::*, 3> ChampsSur{
-    &TypeRecPrecisionsDroitSur::Cours, &TypeRecPrecisionsDroitSur::Salles, &TypeRecPrecisionsDroitSur::Materiels};
+    &TypeRecPrecisionsDroitSur::Cours, &TypeRecPrecisionsDroitSur::Salles,
+    &TypeRecPrecisionsDroitSur::Materiels};
 
 } // namespace
 

@@ -7,7 +7,11 @@
 #include <cstdint>
 
 // The right being detailed.
-enum TypeGenrePrecisionDroit : uint8_t { GPD_ReservationSalleHebdo, GPD_ReservationMaterielHebdo, GPD_SuppressionCours };
+enum TypeGenrePrecisionDroit : uint8_t {
+    GPD_ReservationSalleHebdo,
+    GPD_ReservationMaterielHebdo,
+    GPD_SuppressionCours
+};
 // For whom it is granted.
 enum TypeGenrePrecisionDroitPour : uint8_t {
     GPDP_GroupeUtilisateur,
@@ -25,14 +29,16 @@ enum TypeReservablePar : uint8_t { RPP_Aucun, RPP_Certains, RPP_Tous };
 struct TypePrecisionDroitPour {
     TypeGenrePrecisionDroitPour Genre = GPDP_GroupeUtilisateur;
     uint32_t NumeroPour = 0;
-    friend constexpr bool operator==(const TypePrecisionDroitPour &, const TypePrecisionDroitPour &) = default;
+    friend constexpr bool operator==(const TypePrecisionDroitPour &,
+                                     const TypePrecisionDroitPour &) = default;
 };
 using TypePrecisionDroitPourDynArray = QList<TypePrecisionDroitPour>;
 
 struct TypePrecisionDroitSur {
     TypeGenrePrecisionDroitSur Genre = GPDS_Cours;
     uint32_t NumeroSur = 0;
-    friend constexpr bool operator==(const TypePrecisionDroitSur &, const TypePrecisionDroitSur &) = default;
+    friend constexpr bool operator==(const TypePrecisionDroitSur &,
+                                     const TypePrecisionDroitSur &) = default;
 };
 using TypePrecisionDroitSurDynArray = QList<TypePrecisionDroitSur>;
 

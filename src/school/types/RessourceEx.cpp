@@ -3,7 +3,8 @@
 template class TypeEnsemble<TypeRessourceEx>;
 template class TypeListe<TypeRessourceEx>;
 
-TypeRessourceExDynArray RessourcesEx(TypeGenreRessourceEx AGenre, std::span<const uint32_t> ANumeros) {
+TypeRessourceExDynArray RessourcesEx(TypeGenreRessourceEx AGenre,
+                                     std::span<const uint32_t> ANumeros) {
     TypeRessourceExDynArray r;
     r.reserve(qsizetype(ANumeros.size()));
     for (uint32_t n : ANumeros) r.append({AGenre, n});
@@ -43,7 +44,8 @@ TCardinalDynArray NumerosDesRessourcesEx(std::span<const TypeRessourceEx> AResso
 }
 
 void RegrouperRessourcesExParGenre(std::span<const TypeRessourceEx> ARessources,
-                                   TypeTableauDeRessourcesEx &ATableau, TypeGenresRessourcesEx &AGenres) {
+                                   TypeTableauDeRessourcesEx &ATableau,
+                                   TypeGenresRessourcesEx &AGenres) {
     for (TypeEnsembleCardinal &e : ATableau) e.Clear();
     AGenres.Vider();
     for (const TypeRessourceEx &e : ARessources) {

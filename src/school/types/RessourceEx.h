@@ -63,15 +63,21 @@ struct TypeRessourceEx {
     uint32_t Numero = 0;
 
     constexpr TypeRessourceEx() = default;
-    constexpr TypeRessourceEx(TypeGenreRessourceEx AGenre, uint32_t ANumero) : Genre(AGenre), Numero(ANumero) {}
-    static constexpr TypeRessourceEx Create(TypeGenreRessourceEx AGenre, uint32_t ANumero) { return {AGenre, ANumero}; }
-    constexpr void Init(TypeGenreRessourceEx AGenre, uint32_t ANumero) { *this = {AGenre, ANumero}; }
+    constexpr TypeRessourceEx(TypeGenreRessourceEx AGenre, uint32_t ANumero)
+        : Genre(AGenre), Numero(ANumero) {}
+    static constexpr TypeRessourceEx Create(TypeGenreRessourceEx AGenre, uint32_t ANumero) {
+        return {AGenre, ANumero};
+    }
+    constexpr void Init(TypeGenreRessourceEx AGenre, uint32_t ANumero) {
+        *this = {AGenre, ANumero};
+    }
     constexpr void InitInvalide() { *this = {InvalideEx, 0}; }
     constexpr bool EstInvalide() const { return Numero == 0 || Genre == InvalideEx; }
 
     // The genre first, then the number, both unsigned.
     friend constexpr bool operator==(const TypeRessourceEx &, const TypeRessourceEx &) = default;
-    friend constexpr std::strong_ordering operator<=>(const TypeRessourceEx &, const TypeRessourceEx &) = default;
+    friend constexpr std::strong_ordering operator<=>(const TypeRessourceEx &,
+                                                      const TypeRessourceEx &) = default;
 };
 
 using TypeRessourceExDynArray = QList<TypeRessourceEx>;
@@ -96,9 +102,12 @@ using TypeListeRessourceEx = TypeListe<TypeRessourceEx>;
 extern template class TypeEnsemble<TypeRessourceEx>;
 extern template class TypeListe<TypeRessourceEx>;
 
-constexpr TypeRessourceEx RessourceEx(TypeGenreRessourceEx AGenre, uint32_t ANumero) { return {AGenre, ANumero}; }
+constexpr TypeRessourceEx RessourceEx(TypeGenreRessourceEx AGenre, uint32_t ANumero) {
+    return {AGenre, ANumero};
+}
 // One reference of the genre per number, in order.
-TypeRessourceExDynArray RessourcesEx(TypeGenreRessourceEx AGenre, std::span<const uint32_t> ANumeros);
+TypeRessourceExDynArray RessourcesEx(TypeGenreRessourceEx AGenre,
+                                     std::span<const uint32_t> ANumeros);
 TypeRessourceExDynArray CopieRessourcesEx(std::span<const TypeRessourceEx> ARessources);
 // The genres of the references whose number is not 0.
 TypeGenresRessourcesEx GenresDesRessourcesEx(std::span<const TypeRessourceEx> ARessources);
@@ -110,7 +119,8 @@ TCardinalDynArray NumerosDesRessourcesEx(std::span<const TypeRessourceEx> AResso
 // Empties the twelve sets, then adds each reference's number to its genre's set (zeros
 // and InvalideEx included; a genre beyond InvalideEx counts as InvalideEx).
 void RegrouperRessourcesExParGenre(std::span<const TypeRessourceEx> ARessources,
-                                   TypeTableauDeRessourcesEx &ATableau, TypeGenresRessourcesEx &AGenres);
+                                   TypeTableauDeRessourcesEx &ATableau,
+                                   TypeGenresRessourcesEx &AGenres);
 // Releases the twelve sets' storage.
 void ViderTableauDeRessourcesEx(TypeTableauDeRessourcesEx &ATableau);
 TypeGenreFamilleEx GenreFamilleDeGenreRessourceEx(TypeGenreRessourceEx AGenre);

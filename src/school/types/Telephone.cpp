@@ -1,17 +1,19 @@
 #include "school/types/Telephone.h"
 
-#include "core/texte/Chaine.h"
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Format.h"
+#include "core/texte/Chaine.h"
 #include "core/texte/MasqueSaisie.h"
 
 #include <array>
 #include <utility>
 
 TAV_RESSOURCE(Type_Telephone, RS_ForceIndicatifDOMTOM,
-              "L'indicatif du téléphone portable a été modifié.\r\nIl n'était pas compatible avec le n° de téléphone.")
-TAV_RESSOURCE(Type_Telephone, RS_ForceIndicatifParDefaut,
-              "L'indicatif téléphonique ne peut pas être vide.\r\nL'indicatif par défaut (%s) sera utilisé.")
+              "L'indicatif du téléphone portable a été modifié.\r\nIl n'était pas compatible avec "
+              "le n° de téléphone.")
+TAV_RESSOURCE(
+    Type_Telephone, RS_ForceIndicatifParDefaut,
+    "L'indicatif téléphonique ne peut pas être vide.\r\nL'indicatif par défaut (%s) sera utilisé.")
 
 namespace {
 
@@ -25,7 +27,11 @@ const std::array<const char16_t *, 31> IndicatifsConnus{
 
 // The mobile prefixes of the overseas territories and their codes.
 const std::array<std::pair<const char16_t *, const char16_t *>, 5> PrefixesMobilesOutreMer{
-    {{u"0694", u"594"}, {u"0690", u"590"}, {u"0696", u"596"}, {u"0692", u"262"}, {u"0693", u"262"}}};
+    {{u"0694", u"594"},
+     {u"0690", u"590"},
+     {u"0696", u"596"},
+     {u"0692", u"262"},
+     {u"0693", u"262"}}};
 
 // The codes of a default under which the overseas prefixes are recognised.
 const std::array<const char16_t *, 5> IndicatifsFrancais{u"33", u"594", u"590", u"596", u"262"};
@@ -78,7 +84,8 @@ QString TypeTelephone::NumeroFormate() const {
 }
 
 QString TypeTelephone::IndicatifFormate() const {
-    return Format(QStringLiteral("(%s)"), FormaterTexteMasque(QStringLiteral("!\\+\\ 999;0; "), FIndicatif));
+    return Format(QStringLiteral("(%s)"),
+                  FormaterTexteMasque(QStringLiteral("!\\+\\ 999;0; "), FIndicatif));
 }
 
 bool TypeTelephone::EstComplet() const {
@@ -110,7 +117,8 @@ int32_t ComparerTelephones(const TypeTelephone &A, const TypeTelephone &B) {
     return 0;
 }
 
-TypeTelephone ForcerIndicatif(const TypeTelephone &ATelephone, const QString &AIndicatifParDefaut, QString &AMessage) {
+TypeTelephone ForcerIndicatif(const TypeTelephone &ATelephone, const QString &AIndicatifParDefaut,
+                              QString &AMessage) {
     TypeTelephone r = ATelephone;
     AMessage.clear();
     const QString defaut = Chiffres(AIndicatifParDefaut);
@@ -127,7 +135,8 @@ TypeTelephone ForcerIndicatif(const TypeTelephone &ATelephone, const QString &AI
     }
     if (!r.Numero().isEmpty() && r.Indicatif().isEmpty()) {
         r.SetIndicatif(defaut);
-        AMessage = Format(ChargerChaineRessourceTraduite(Type_Telephone_RS_ForceIndicatifParDefaut), AIndicatifParDefaut);
+        AMessage = Format(ChargerChaineRessourceTraduite(Type_Telephone_RS_ForceIndicatifParDefaut),
+                          AIndicatifParDefaut);
     }
     return r;
 }
@@ -137,7 +146,8 @@ TypeTelephone ForcerIndicatif(const TypeTelephone &ATelephone, const QString &AI
     return ForcerIndicatif(ATelephone, AIndicatifParDefaut, message);
 }
 
-TypeTelephone TypeTelephone::DecoupeIndicatifEtNumero(const QString &ATelephone, const QString &AIndicatifParDefaut) {
+TypeTelephone TypeTelephone::DecoupeIndicatifEtNumero(const QString &ATelephone,
+                                                      const QString &AIndicatifParDefaut) {
     QString s = SansSeparateurs(ATelephone);
     TypeTelephone r(QString(), s);
     if (s.size() > 2 && s.startsWith(u'+')) {
@@ -163,8 +173,10 @@ TypeTelephone TypeTelephone::DecoupeIndicatifEtNumero(const QString &ATelephone,
     return r;
 }
 
-QString TypeTelephone::NumeroTelephoneFormatePourSMS(const QString &ATelIndicatif, const QString &ATelNumero) {
-    if (ATelIndicatif.isEmpty() || !TypeTelephone(ATelIndicatif, ATelNumero).EstComplet()) return ATelNumero;
+QString TypeTelephone::NumeroTelephoneFormatePourSMS(const QString &ATelIndicatif,
+                                                     const QString &ATelNumero) {
+    if (ATelIndicatif.isEmpty() || !TypeTelephone(ATelIndicatif, ATelNumero).EstComplet())
+        return ATelNumero;
     QString r;
     if (!ATelNumero.startsWith(u'0') || ATelIndicatif == u"241" || ATelIndicatif == u"225") {
         QString numero = ATelNumero;

@@ -39,11 +39,13 @@ public:
     // A number as typed, split into code and national number: blanks, ".", "/" and "-"
     // removed; "+" or "00" announce a code, the default code (when given) tried first,
     // then the known codes in their order. A national number keeps an empty code.
-    static TypeTelephone DecoupeIndicatifEtNumero(const QString &ATelephone, const QString &AIndicatifParDefaut);
+    static TypeTelephone DecoupeIndicatifEtNumero(const QString &ATelephone,
+                                                  const QString &AIndicatifParDefaut);
     // The international form of text messages: the code then the number without its
     // leading 0 (kept for the codes 241 and 225), with "+" in front unless the code
     // begins with "+" or "00". Without a code or a complete number, the number as given.
-    static QString NumeroTelephoneFormatePourSMS(const QString &ATelIndicatif, const QString &ATelNumero);
+    static QString NumeroTelephoneFormatePourSMS(const QString &ATelIndicatif,
+                                                 const QString &ATelNumero);
     // "+" code number (ITU-T E.164), the code found in the number, else this telephone's,
     // else the default one.
     QString ToITUE164(const QString &AIndicatifParDefaut) const;
@@ -61,5 +63,6 @@ int32_t ComparerTelephones(const TypeTelephone &A, const TypeTelephone &B);
 // The telephone with the right code: an overseas mobile prefix forces its territory's
 // code (when the default code is French), and an empty code becomes the default one.
 // AMessage tells the user what was changed, empty when nothing was.
-TypeTelephone ForcerIndicatif(const TypeTelephone &ATelephone, const QString &AIndicatifParDefaut, QString &AMessage);
+TypeTelephone ForcerIndicatif(const TypeTelephone &ATelephone, const QString &AIndicatifParDefaut,
+                              QString &AMessage);
 TypeTelephone ForcerIndicatif(const TypeTelephone &ATelephone, const QString &AIndicatifParDefaut);

@@ -6,8 +6,7 @@
 // The present moment of the tests: a fixed date, moved on by the test clock's ticks.
 class THorlogeDateTest {
 public:
-    explicit THorlogeDateTest(TDateTime ADepart)
-        : FAncienne(DefinirSourceMaintenant(&Lire)) {
+    explicit THorlogeDateTest(TDateTime ADepart) : FAncienne(DefinirSourceMaintenant(&Lire)) {
         GDepart = ADepart;
         GTicksDepart = CompteurTicks();
     }
@@ -15,7 +14,9 @@ public:
     THorlogeDateTest(const THorlogeDateTest &) = delete;
     THorlogeDateTest &operator=(const THorlogeDateTest &) = delete;
 
-    static TDateTime Lire() { return GDepart + double(uint32_t(CompteurTicks() - GTicksDepart)) / 86400000.0; }
+    static TDateTime Lire() {
+        return GDepart + double(uint32_t(CompteurTicks() - GTicksDepart)) / 86400000.0;
+    }
 
 private:
     static inline TDateTime GDepart = 0;

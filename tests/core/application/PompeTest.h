@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/systeme/CompteurTicks.h"
 #include "core/application/PompeMessages.h"
+#include "core/systeme/CompteurTicks.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,7 +13,9 @@
 // A clock of the tests: the tick count is what they set.
 class THorlogeTest {
 public:
-    explicit THorlogeTest(uint32_t ADepart = 0) : FAncienne(DefinirSourceTicks(&Lire)) { GTicks = ADepart; }
+    explicit THorlogeTest(uint32_t ADepart = 0) : FAncienne(DefinirSourceTicks(&Lire)) {
+        GTicks = ADepart;
+    }
     ~THorlogeTest() { DefinirSourceTicks(FAncienne); }
     static void Avancer(uint32_t AMs) { GTicks += AMs; }
     static void Definir(uint32_t ATicks) { GTicks = ATicks; }

@@ -1,11 +1,11 @@
 #include "core/application/ApplicationOrlek.h"
 
-#include "core/systeme/EnvironnementTemporaire.h"
-#include "core/systeme/InformationApplicationTest.h"
 #include "core/application/GestionGlobaleEvenements.h"
-#include "core/systeme/ListePersistanceParametresApplicatif.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/services/InvocateurMultiple.h"
+#include "core/systeme/EnvironnementTemporaire.h"
+#include "core/systeme/InformationApplicationTest.h"
+#include "core/systeme/ListePersistanceParametresApplicatif.h"
 #include "core/texte/RestrictionsApiWindows.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +69,9 @@ TEST(ApplicationOrlek, LesTroisPhasesEtLeursErreurs) {
         // A failed Initialize skips Run, not Finalize.
         {phInitialize, {"Initialize", "erreur Initialize EConvertError échec", "Finalize"}, -500},
         {phRun, {"Initialize", "Run", "erreur Run EConvertError échec", "Finalize"}, -501},
-        {phFinalize, {"Initialize", "Run", "Finalize", "erreur Finalize EConvertError échec"}, -502},
+        {phFinalize,
+         {"Initialize", "Run", "Finalize", "erreur Finalize EConvertError échec"},
+         -502},
     };
     for (const CasPhases &c : cas) {
         SCOPED_TRACE(c.code);
@@ -81,7 +83,8 @@ TEST(ApplicationOrlek, LesTroisPhasesEtLeursErreurs) {
         EXPECT_EQ(a.CompteurInitialisations(), c.echec == phFinalize ? 1 : 0);
         // A failed Finalize leaves the registrations of the base level.
         TSingletonDictionnaireExtensions::SupprimerExtension(IGestionGlobaleEvenements::IID);
-        TSingletonDictionnaireExtensions::SupprimerExtension(IListePersistanceParametresApplicatif::IID);
+        TSingletonDictionnaireExtensions::SupprimerExtension(
+            IListePersistanceParametresApplicatif::IID);
     }
     DefinirCodeSortie(0);
 }
@@ -132,8 +135,9 @@ TEST(ApplicationOrlek, EnregistrementsDeLaChaine) {
     EXPECT_EQ(ecoute.Fermetures, 1);
     EXPECT_EQ(a.CompteurInitialisations(), 0);
     TPtr<IInterface> reste;
-    for (const TGUID &g : {IInformationApplication::IID, IContexteExecution::IID, IDossierSpecial::IID,
-                           IGestionGlobaleEvenements::IID, IListePersistanceParametresApplicatif::IID})
+    for (const TGUID &g :
+         {IInformationApplication::IID, IContexteExecution::IID, IDossierSpecial::IID,
+          IGestionGlobaleEvenements::IID, IListePersistanceParametresApplicatif::IID})
         EXPECT_FALSE(TSingletonDictionnaireExtensions::GetDictionnaireExtensions().TryGetNonType(
             g, reste.AdresseSortie()));
     // Whoever holds an object keeps it alive.
@@ -168,7 +172,8 @@ TEST(ApplicationOrlek, InstanceDeLApplication) {
 struct TPersistanceTest : TObjetInterfacable, IPersistanceParametresApplicatif {
     TAV_INTERFACES(TPersistanceTest, TObjetInterfacable, IPersistanceParametresApplicatif)
 public:
-    explicit TPersistanceTest(TypeNiveauDossierSpecial ANiveau) : TObjetInterfacable(true), FNiveau(ANiveau) {}
+    explicit TPersistanceTest(TypeNiveauDossierSpecial ANiveau)
+        : TObjetInterfacable(true), FNiveau(ANiveau) {}
     TPtr<IDocumentXml> GetDocument() override { return nullptr; }
     int32_t GetVersion() override { return 1; }
     bool GetCorrompu() override { return false; }
@@ -191,11 +196,13 @@ TEST(ListePersistanceParametresApplicatif, UnFichierParNiveau) {
     const TypeNiveauDossierSpecial niveaux[] = {NDS_Societe, NDS_Produit, NDS_Application,
                                                 NDS_ApplicationCommun, NDS_AppliVersionnee};
     for (TypeNiveauDossierSpecial n : niveaux) EXPECT_FALSE(liste->GetPersistance(n));
-    const TPtr<IPersistanceParametresApplicatif> produit(Creer<TPersistanceTest>(NDS_Produit).get());
+    const TPtr<IPersistanceParametresApplicatif> produit(
+        Creer<TPersistanceTest>(NDS_Produit).get());
     liste->Ajouter(produit);
     for (TypeNiveauDossierSpecial n : niveaux)
         EXPECT_EQ(liste->GetPersistance(n), n == NDS_Produit ? produit : nullptr);
-    EXPECT_THROW(liste->Ajouter(TPtr<IPersistanceParametresApplicatif>(Creer<TPersistanceTest>(NDS_Produit).get())),
+    EXPECT_THROW(liste->Ajouter(TPtr<IPersistanceParametresApplicatif>(
+                     Creer<TPersistanceTest>(NDS_Produit).get())),
                  EListError);
     EXPECT_EQ(liste->GetPersistance(NDS_Produit), produit);
 }

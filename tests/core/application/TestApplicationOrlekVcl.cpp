@@ -1,10 +1,10 @@
 #include "core/application/ApplicationOrlekVcl.h"
 
-#include "core/objets/MessagesTest.h"
-#include "core/application/PompeTest.h"
-#include "core/application/ServicesTest.h"
 #include "core/application/Attente.h"
 #include "core/application/AttenteBloquante.h"
+#include "core/application/PompeTest.h"
+#include "core/application/ServicesTest.h"
+#include "core/objets/MessagesTest.h"
 #include "core/socle/ParametresLocaleTemporaires.h"
 
 #include <gtest/gtest.h>
@@ -61,14 +61,23 @@ TEST_F(ApplicationOrlekVcl, OrdreDeLaBoucle) {
     const QStringList attendu = {
         QStringLiteral("lancer"),
         // What is pending comes before any background work.
-        QStringLiteral("m1"), QStringLiteral("m2"),
+        QStringLiteral("m1"),
+        QStringLiteral("m2"),
         // Nothing pending: the main-loop services, then the idle services; I1 has more to do.
-        QStringLiteral("B0 premier"), QStringLiteral("B0"), QStringLiteral("I1"), QStringLiteral("I2"),
-        QStringLiteral("B0 premier"), QStringLiteral("B0"), QStringLiteral("I1"), QStringLiteral("I2"),
+        QStringLiteral("B0 premier"),
+        QStringLiteral("B0"),
+        QStringLiteral("I1"),
+        QStringLiteral("I2"),
+        QStringLiteral("B0 premier"),
+        QStringLiteral("B0"),
+        QStringLiteral("I1"),
+        QStringLiteral("I2"),
         QStringLiteral("attente"),
-        QStringLiteral("m3"), QStringLiteral("avant fin"),
+        QStringLiteral("m3"),
+        QStringLiteral("avant fin"),
         // After the loop, the main-loop services once more, then the end.
-        QStringLiteral("B0 premier"), QStringLiteral("B0"),
+        QStringLiteral("B0 premier"),
+        QStringLiteral("B0"),
         QStringLiteral("terminer"),
     };
     EXPECT_EQ(FJournal, attendu);
@@ -92,7 +101,8 @@ TEST_F(ApplicationOrlekVcl, UneAttenteImbriqueeNeLanceQueLesServicesInactifs) {
             bool &FFin;
         };
         EXPECT_TRUE(FApplication.EstEnCours());
-        GetExtension<IAttente>()->Attendre(TPtr<IConditionFinDAttente>(Creer<TCondition>(fin).get()), 100);
+        GetExtension<IAttente>()->Attendre(
+            TPtr<IConditionFinDAttente>(Creer<TCondition>(fin).get()), 100);
         FJournal << QStringLiteral("I1 fin");
     };
     FPompe.PosterApresAttente(QStringLiteral("fin"), [&] { fin = true; });
@@ -102,13 +112,21 @@ TEST_F(ApplicationOrlekVcl, UneAttenteImbriqueeNeLanceQueLesServicesInactifs) {
 
     const QStringList attendu = {
         QStringLiteral("lancer"),
-        QStringLiteral("B0"), QStringLiteral("I1"),
+        QStringLiteral("B0"),
+        QStringLiteral("I1"),
         // Inside the wait: no main-loop service, and I1 is not entered again.
-        QStringLiteral("minuterie 100"), QStringLiteral("I2"), QStringLiteral("attente"),
-        QStringLiteral("fin"), QStringLiteral("minuterie 0"),
-        QStringLiteral("I1 fin"), QStringLiteral("I2"), QStringLiteral("attente"),
-        QStringLiteral("stop"), QStringLiteral("avant fin"),
-        QStringLiteral("B0"), QStringLiteral("terminer"),
+        QStringLiteral("minuterie 100"),
+        QStringLiteral("I2"),
+        QStringLiteral("attente"),
+        QStringLiteral("fin"),
+        QStringLiteral("minuterie 0"),
+        QStringLiteral("I1 fin"),
+        QStringLiteral("I2"),
+        QStringLiteral("attente"),
+        QStringLiteral("stop"),
+        QStringLiteral("avant fin"),
+        QStringLiteral("B0"),
+        QStringLiteral("terminer"),
     };
     EXPECT_EQ(FJournal, attendu);
 }
@@ -117,7 +135,8 @@ TEST_F(ApplicationOrlekVcl, LesExceptionsSontMontreesEtLaBoucleContinue) {
     const TPtr<TServiceTest> b0 = Creer<TServiceTest>(FJournal, QStringLiteral("B0"));
     bool b0Premier = true;
     b0->Pendant = [&] {
-        if (std::exchange(b0Premier, false)) throw EConvertError(QStringLiteral("service en échec"));
+        if (std::exchange(b0Premier, false))
+            throw EConvertError(QStringLiteral("service en échec"));
     };
     Enregistrer(b0, dsiBouclePrincApp);
     const TPtr<TServiceTest> i1 = Creer<TServiceTest>(FJournal, QStringLiteral("I1"));
@@ -126,15 +145,16 @@ TEST_F(ApplicationOrlekVcl, LesExceptionsSontMontreesEtLaBoucleContinue) {
         if (std::exchange(i1Premier, false)) throw std::runtime_error("inactif en échec");
     };
     Enregistrer(i1, dsiIdle);
-    FPompe.Poster(QStringLiteral("m1"), [] { throw Exception(QStringLiteral("message en échec")); });
+    FPompe.Poster(QStringLiteral("m1"),
+                  [] { throw Exception(QStringLiteral("message en échec")); });
     FPompe.Poster(QStringLiteral("m2"), [] { Abort(); });
     FPompe.PosterApresAttente(QStringLiteral("stop"), [this] { FPompe.DemanderFin(); });
 
     FApplication.Execute();
 
-    EXPECT_EQ(FMessages.Messages, (QStringList{QStringLiteral("message en échec"),
-                                               QStringLiteral("service en échec"),
-                                               QStringLiteral("inactif en échec")}));
+    EXPECT_EQ(FMessages.Messages,
+              (QStringList{QStringLiteral("message en échec"), QStringLiteral("service en échec"),
+                           QStringLiteral("inactif en échec")}));
     EXPECT_EQ(FJournal.last(), QStringLiteral("terminer"));
     EXPECT_EQ(FJournal.count(QStringLiteral("B0")), 3);
 }
@@ -151,7 +171,8 @@ TEST(ApplicationOrlekVclLancement, UnLancementEnEchecTermineSansEntrerDansLaBouc
     const CasLancement cas[] = {
         {"abandon", [] { Abort(); }, {}},
         {"message vide", [] { throw Exception(); }, {}},
-        {"erreur", [] { throw EListError(QStringLiteral("fenêtre impossible")); },
+        {"erreur",
+         [] { throw EListError(QStringLiteral("fenêtre impossible")); },
          {QStringLiteral("fenêtre impossible")}},
     };
     for (const CasLancement &c : cas) {
@@ -164,7 +185,8 @@ TEST(ApplicationOrlekVclLancement, UnLancementEnEchecTermineSansEntrerDansLaBouc
         Enregistrer(Creer<TServiceTest>(services, QStringLiteral("B0")), dsiBouclePrincApp);
         application.AuLancement = c.action;
         application.Execute();
-        EXPECT_EQ(pompe.Journal, (QStringList{QStringLiteral("lancer"), QStringLiteral("terminer")}));
+        EXPECT_EQ(pompe.Journal,
+                  (QStringList{QStringLiteral("lancer"), QStringLiteral("terminer")}));
         EXPECT_TRUE(pompe.FinDemandee());
         EXPECT_TRUE(services.isEmpty());
         EXPECT_EQ(messages.Messages, c.messages);
@@ -198,11 +220,11 @@ TEST_F(ApplicationOrlekVcl, LeGestionnaireInactifPrecedentContinueDeTourner) {
     Enregistrer(Creer<TServiceTest>(FJournal, QStringLiteral("I1")), dsiIdle);
     FPompe.PosterApresAttente(QStringLiteral("stop"), [this] { FPompe.DemanderFin(); });
     FApplication.Execute();
-    EXPECT_EQ(FJournal, (QStringList{QStringLiteral("lancer"), QStringLiteral("précédent"),
-                                     QStringLiteral("I1"), QStringLiteral("précédent"),
-                                     QStringLiteral("I1"), QStringLiteral("attente"),
-                                     QStringLiteral("stop"), QStringLiteral("avant fin"),
-                                     QStringLiteral("terminer")}));
+    EXPECT_EQ(FJournal,
+              (QStringList{QStringLiteral("lancer"), QStringLiteral("précédent"),
+                           QStringLiteral("I1"), QStringLiteral("précédent"), QStringLiteral("I1"),
+                           QStringLiteral("attente"), QStringLiteral("stop"),
+                           QStringLiteral("avant fin"), QStringLiteral("terminer")}));
     // Nothing of the application stays in the pump.
     EXPECT_FALSE(FPompe.GestionnaireInactivite());
     EXPECT_FALSE(FPompe.DistribuerMessageApplication(maFinDeSession));

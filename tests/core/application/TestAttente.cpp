@@ -3,8 +3,8 @@
 
 #include "core/application/PompeTest.h"
 
-#include <gtest/gtest.h>
 #include <chrono>
+#include <gtest/gtest.h>
 #include <thread>
 
 namespace {
@@ -18,7 +18,8 @@ class TConditionSuite : public TObjetInterfacable, public IConditionFinDAttente 
     TAV_INTERFACES(TConditionSuite, TObjetInterfacable, IConditionFinDAttente)
 public:
     explicit TConditionSuite(QList<bool> AReponses, std::function<void()> APendant = {})
-        : TObjetInterfacable(true), FReponses(std::move(AReponses)), FPendant(std::move(APendant)) {}
+        : TObjetInterfacable(true), FReponses(std::move(AReponses)), FPendant(std::move(APendant)) {
+    }
     bool FinAttente(bool AArretDemande) override {
         Arrets << AArretDemande;
         if (FPendant) FPendant();
@@ -99,11 +100,13 @@ TEST(AttenteBloquante, UnAutreThreadReveilleLAttente) {
     struct TConditionFait : TObjetInterfacable, IConditionFinDAttente {
         TAV_INTERFACES(TConditionFait, TObjetInterfacable, IConditionFinDAttente)
     public:
-        explicit TConditionFait(std::atomic<bool> &AFait) : TObjetInterfacable(true), FFait(AFait) {}
+        explicit TConditionFait(std::atomic<bool> &AFait)
+            : TObjetInterfacable(true), FFait(AFait) {}
         bool FinAttente(bool) override { return FFait.load(); }
         std::atomic<bool> &FFait;
     };
-    attente->Attendre(TPtr<IConditionFinDAttente>(Creer<TConditionFait>(fait).get()), IntervalleInfini);
+    attente->Attendre(TPtr<IConditionFinDAttente>(Creer<TConditionFait>(fait).get()),
+                      IntervalleInfini);
     t.join();
     EXPECT_TRUE(enAttente);
     EXPECT_FALSE(attente->EstEnAttente());
@@ -125,8 +128,10 @@ protected:
 
 TEST_F(AttenteApplicationVcl, UneConditionRempliesNeTraiteAucunMessage) {
     FPompe.Poster(QStringLiteral("m"));
-    FAttente->Attendre(TPtr<IConditionFinDAttente>(Creer<TConditionSuite>(QList<bool>{}).get()), 500);
-    EXPECT_EQ(FPompe.Journal, (QStringList{QStringLiteral("minuterie 500"), QStringLiteral("minuterie 0")}));
+    FAttente->Attendre(TPtr<IConditionFinDAttente>(Creer<TConditionSuite>(QList<bool>{}).get()),
+                       500);
+    EXPECT_EQ(FPompe.Journal,
+              (QStringList{QStringLiteral("minuterie 500"), QStringLiteral("minuterie 0")}));
 }
 
 TEST_F(AttenteApplicationVcl, AttentesImbriquees) {
@@ -153,7 +158,8 @@ TEST_F(AttenteApplicationVcl, LArretDeLApplicationArreteLaMinuterie) {
     EXPECT_EQ(c->Arrets, (QList<bool>{false, true, true}));
     EXPECT_EQ(FPompe.IntervalleMinuterie(), 0u);
     FPompe.Journal.clear();
-    FAttente->Attendre(TPtr<IConditionFinDAttente>(Creer<TConditionSuite>(QList<bool>{}).get()), 200);
+    FAttente->Attendre(TPtr<IConditionFinDAttente>(Creer<TConditionSuite>(QList<bool>{}).get()),
+                       200);
     EXPECT_TRUE(FPompe.Journal.isEmpty());
 }
 
@@ -162,8 +168,10 @@ TEST_F(AttenteApplicationVcl, UneExceptionRestaureProfondeurEtMinuterie) {
     FPompe.DefinirGestionnaireInactivite([](bool &) { throw std::runtime_error("inactif"); });
     // Without a handler of its own the pump shows the exception; this one passes it on.
     FPompe.DefinirGestionnaireException([] { throw; });
-    EXPECT_THROW(FAttente->Attendre(TPtr<IConditionFinDAttente>(Creer<TConditionSuite>(QList<bool>{false}).get()), 100),
-                 std::runtime_error);
+    EXPECT_THROW(
+        FAttente->Attendre(
+            TPtr<IConditionFinDAttente>(Creer<TConditionSuite>(QList<bool>{false}).get()), 100),
+        std::runtime_error);
     EXPECT_FALSE(FAttente->EstEnAttente());
     EXPECT_EQ(FPompe.IntervalleMinuterie(), 300u);
 }

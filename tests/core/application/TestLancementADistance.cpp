@@ -11,7 +11,8 @@ namespace {
 class TLigneDeCommandeTemporaire {
 public:
     explicit TLigneDeCommandeTemporaire(const QStringList &AArguments) {
-        for (int i = 0; i <= TLigneDeCommande::ParamCount(); ++i) FAnciens << TLigneDeCommande::ParamStr(i);
+        for (int i = 0; i <= TLigneDeCommande::ParamCount(); ++i)
+            FAnciens << TLigneDeCommande::ParamStr(i);
         TLigneDeCommande::DefinirArguments(AArguments);
     }
     ~TLigneDeCommandeTemporaire() { TLigneDeCommande::DefinirArguments(FAnciens); }
@@ -28,7 +29,8 @@ TEST(Disques, LancementADistance) {
         EXPECT_FALSE(TSingletonLancementADistance::EstInitialementLanceSurDisqueDistant());
     }
     // A local copy started by the program that ran from a share.
-    const TLigneDeCommandeTemporaire ligne({"/opt/tav/tav", "-CopieLocale", "-ExeOriginal", "//serveur/tav/tav"});
+    const TLigneDeCommandeTemporaire ligne(
+        {"/opt/tav/tav", "-CopieLocale", "-ExeOriginal", "//serveur/tav/tav"});
     EXPECT_FALSE(TSingletonLancementADistance::EstLanceSurDisqueDistant());
     EXPECT_TRUE(TSingletonLancementADistance::EstInitialementLanceSurDisqueDistant());
 }

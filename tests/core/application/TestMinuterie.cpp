@@ -81,9 +81,8 @@ TEST_F(Minuterie, UnGestionnaireQuiAttendNeSeRelancePas) {
 
 TEST_F(Minuterie, UnGestionnaireQuiAttendLaisseLaBoucleAttendre) {
     TPompeTest pompe;
-    pompe.DefinirGestionnaireInactivite([](bool &ATermine) {
-        ATermine = TServicesApplication::Invoquer(dsiIdle) && ATermine;
-    });
+    pompe.DefinirGestionnaireInactivite(
+        [](bool &ATermine) { ATermine = TServicesApplication::Invoquer(dsiIdle) && ATermine; });
     TMinuterie lente;
     lente.SetIntervalle(10);
     lente.SetSurDeclenchement([&] {
@@ -117,9 +116,8 @@ TEST_F(Minuterie, UnGestionnairePeutDetruireSaMinuterie) {
 
 TEST_F(Minuterie, LAttenteDeLaBoucleEstRaccourcie) {
     TPompeTest pompe;
-    pompe.DefinirGestionnaireInactivite([](bool &ATermine) {
-        ATermine = TServicesApplication::Invoquer(dsiIdle) && ATermine;
-    });
+    pompe.DefinirGestionnaireInactivite(
+        [](bool &ATermine) { ATermine = TServicesApplication::Invoquer(dsiIdle) && ATermine; });
     int appels = 0;
     uint32_t heure = 0;
     TMinuterie m([&] {
@@ -132,7 +130,8 @@ TEST_F(Minuterie, LAttenteDeLaBoucleEstRaccourcie) {
     for (int i = 0; i < 4 && appels == 0; ++i) pompe.TraiterMessage();
     EXPECT_EQ(appels, 1);
     EXPECT_EQ(heure, 1250u);
-    EXPECT_EQ(pompe.Journal.mid(0, 4), QStringList({"minuterie 250", "attente", "minuterie 0", "tic"}));
+    EXPECT_EQ(pompe.Journal.mid(0, 4),
+              QStringList({"minuterie 250", "attente", "minuterie 0", "tic"}));
 }
 
 TEST_F(Minuterie, DemandeDeReveil) {

@@ -1,10 +1,10 @@
 #include "core/application/PompeMessagesQt.h"
 
-#include "core/objets/MessagesTest.h"
-#include "core/application/ServicesTest.h"
 #include "core/application/ApplicationOrlekVcl.h"
 #include "core/application/Attente.h"
 #include "core/application/Minuterie.h"
+#include "core/application/ServicesTest.h"
+#include "core/objets/MessagesTest.h"
 #include "core/socle/ParametresLocaleTemporaires.h"
 
 #include <QTimer>
@@ -19,7 +19,8 @@ namespace {
 class TConditionDrapeau : public TObjetInterfacable, public IConditionFinDAttente {
     TAV_INTERFACES(TConditionDrapeau, TObjetInterfacable, IConditionFinDAttente)
 public:
-    explicit TConditionDrapeau(std::atomic<bool> &ADrapeau) : TObjetInterfacable(true), FDrapeau(ADrapeau) {}
+    explicit TConditionDrapeau(std::atomic<bool> &ADrapeau)
+        : TObjetInterfacable(true), FDrapeau(ADrapeau) {}
     bool FinAttente(bool) override { return FDrapeau.load(); }
 
 private:
@@ -76,8 +77,9 @@ TEST(PompeMessagesQt, LaBoucleTourneSurLaVraiePompe) {
     application.Execute();
     if (application.Thread.joinable()) application.Thread.join();
 
-    EXPECT_EQ(application.Journal, (QStringList{QStringLiteral("attente"), QStringLiteral("réveillée"),
-                                                QStringLiteral("avant fin"), QStringLiteral("terminer")}));
+    EXPECT_EQ(application.Journal,
+              (QStringList{QStringLiteral("attente"), QStringLiteral("réveillée"),
+                           QStringLiteral("avant fin"), QStringLiteral("terminer")}));
     EXPECT_EQ(messages.Messages, QStringList{QStringLiteral("gestionnaire en échec")});
     EXPECT_TRUE(services.contains(QStringLiteral("B0")));
     EXPECT_TRUE(services.contains(QStringLiteral("I1")));
@@ -117,7 +119,8 @@ TEST(PompeMessagesQt, UneMinuterieReveilleLaBoucle) {
     TApplicationMinuterie application;
     std::atomic<bool> fini{false};
     std::thread garde([&] {
-        for (int i = 0; i < 1000 && !fini; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 1000 && !fini; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         if (!fini) pompe.DemanderFin();
     });
     application.Execute();

@@ -2,8 +2,8 @@
 
 #include "core/application/ServicesTest.h"
 #include "core/application/StockageDonnees.h"
-#include "core/socle/Exceptions.h"
 #include "core/services/Resultat.h"
+#include "core/socle/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,8 @@ TEST_F(ServiceOrlek, UnServiceEnCoursNEstPasRelance) {
         }
     };
     TServicesApplication::Invoquer(dsiIdle);
-    EXPECT_EQ(FJournal, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("b")}));
+    EXPECT_EQ(FJournal,
+              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("b")}));
     EXPECT_EQ(profondeur, 1);
 }
 
@@ -102,13 +103,15 @@ TEST_F(ServiceOrlek, UneExceptionArreteLaPasseEtLaisseLeService) {
     EXPECT_EQ(FJournal, QStringList{QStringLiteral("a")});
     // Left, so it runs again at the next pass.
     EXPECT_TRUE(TServicesApplication::Invoquer(dsiIdle));
-    EXPECT_EQ(FJournal, (QStringList{QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(FJournal,
+              (QStringList{QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("b")}));
 }
 
 // A storage that counts its clean-ups.
 class TStockageCompte : public TStockageObjetsParThread {
 public:
-    explicit TStockageCompte(int &ANettoyages) : TStockageObjetsParThread(nullptr, false), FNettoyages(ANettoyages) {}
+    explicit TStockageCompte(int &ANettoyages)
+        : TStockageObjetsParThread(nullptr, false), FNettoyages(ANettoyages) {}
     void Nettoyer() override {
         ++FNettoyages;
         TStockageObjetsParThread::Nettoyer();
@@ -152,15 +155,19 @@ public:
             auto *stockage = new TStockageObjetsParThread(nullptr, false);
             FService = Creer<TServiceObjetsTest>(stockage).get();
             stockage->DefinirProprietaire(FService);
-            TServicesApplication::Ajouter(TPtr<IServiceOrlek>(static_cast<TServiceOrlekAncienneFacon *>(FService)),
-                                          dsiIdle, psiIndifferent, true);
+            TServicesApplication::Ajouter(
+                TPtr<IServiceOrlek>(static_cast<TServiceOrlekAncienneFacon *>(FService)), dsiIdle,
+                psiIndifferent, true);
             EnregistrerClasse<TSingletonObjetsTest>();
         }
-        AService = FService ? TPtr<IServiceOrlek>(static_cast<TServiceOrlekAncienneFacon *>(FService)) : nullptr;
+        AService = FService
+                       ? TPtr<IServiceOrlek>(static_cast<TServiceOrlekAncienneFacon *>(FService))
+                       : nullptr;
     }
     static void Finaliser() {
         if (!FService) return;
-        TServicesApplication::Enlever(TPtr<IServiceOrlek>(static_cast<TServiceOrlekAncienneFacon *>(FService)));
+        TServicesApplication::Enlever(
+            TPtr<IServiceOrlek>(static_cast<TServiceOrlekAncienneFacon *>(FService)));
         std::exchange(FService, nullptr)->Free();
     }
     static inline TServiceObjetsTest *FService = nullptr;

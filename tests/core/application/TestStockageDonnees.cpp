@@ -1,8 +1,8 @@
 #include "core/application/StockageDonnees.h"
 
-#include <gtest/gtest.h>
 #include <atomic>
 #include <condition_variable>
+#include <gtest/gtest.h>
 #include <mutex>
 #include <thread>
 

@@ -145,9 +145,8 @@ TEST_P(TachePlanifiee, LaBoucleSeReveillePourLEcheance) {
     // The main loop as it runs: main-loop services when nothing is pending, then a turn of
     // messages, whose idle processing runs the idle services before the wait.
     TPompeTest pompe;
-    pompe.DefinirGestionnaireInactivite([](bool &ATermine) {
-        ATermine = TServicesApplication::Invoquer(dsiIdle) && ATermine;
-    });
+    pompe.DefinirGestionnaireInactivite(
+        [](bool &ATermine) { ATermine = TServicesApplication::Invoquer(dsiIdle) && ATermine; });
     FTache->SetPeriode(15 * Minute);
     FTache->SetProchaineExecution(Depart + 15 * Minute);
     FTache->SetActif(true);
@@ -167,7 +166,8 @@ TEST_P(TachePlanifiee, LaBoucleSeReveillePourLEcheance) {
 
 INSTANTIATE_TEST_SUITE_P(AvecEtSansMinuterie, TachePlanifiee, ::testing::Bool(),
                          [](const auto &AInfo) {
-                             return AInfo.param ? std::string("AvecMinuterie") : std::string("ParLeService");
+                             return AInfo.param ? std::string("AvecMinuterie")
+                                                : std::string("ParLeService");
                          });
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "core/objets/Guid.h"
 #include "core/comparaisons/Comparaisons.h"
+#include "core/objets/Guid.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>
@@ -67,7 +67,8 @@ TEST(Comparaisons, TextesDansLaLocale) {
     for (const Cas &c : cas) {
         int32_t r = 99;
         const QString a = QString::fromUtf16(c.a), b = QString::fromUtf16(c.b);
-        EXPECT_EQ(c.comparer(a, b, r), c.resultat != 0) << a.toStdString() << " / " << b.toStdString();
+        EXPECT_EQ(c.comparer(a, b, r), c.resultat != 0)
+            << a.toStdString() << " / " << b.toStdString();
         EXPECT_EQ(r, c.resultat) << a.toStdString() << " / " << b.toStdString();
     }
     const QString e = QStringLiteral("Émile"), s = QStringLiteral("emile"),

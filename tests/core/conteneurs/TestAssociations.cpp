@@ -83,14 +83,17 @@ TEST(Associations, IndexDesValeurs) {
     EXPECT_TRUE(a->CleDeValeur(20, cle));
     EXPECT_EQ(cle, 3u);
     V valeurs;
-    for (bool ok = a->PremiereValeur(valeur); ok; ok = a->ValeurSuivante(valeur)) valeurs.push_back(valeur);
+    for (bool ok = a->PremiereValeur(valeur); ok; ok = a->ValeurSuivante(valeur))
+        valeurs.push_back(valeur);
     EXPECT_EQ(valeurs, (V{10, 20, 30}));
     V clesDe20;
-    for (bool ok = a->PremiereCleDeValeur(20, cle); ok; ok = a->CleSuivanteDeValeur(20, cle)) clesDe20.push_back(cle);
+    for (bool ok = a->PremiereCleDeValeur(20, cle); ok; ok = a->CleSuivanteDeValeur(20, cle))
+        clesDe20.push_back(cle);
     EXPECT_EQ(clesDe20, (V{3, 5}));
     a->SetValeur(3, 40); // the value index follows the change
     V paires;
-    for (bool ok = a->PremiereAssociationParValeur(cle, valeur); ok; ok = a->AssociationSuivanteParValeur(cle, valeur))
+    for (bool ok = a->PremiereAssociationParValeur(cle, valeur); ok;
+         ok = a->AssociationSuivanteParValeur(cle, valeur))
         paires.push_back(cle * 100 + valeur);
     EXPECT_EQ(paires, (V{910, 520, 130, 340}));
 
@@ -113,7 +116,8 @@ TEST(Associations, PlusieursValeursParCle) {
     EXPECT_EQ(m->GetValeur(5), 3u);
     uint32_t v;
     V deCinq;
-    for (bool ok = m->PremiereValeurDeCle(5, v); ok; ok = m->ValeurSuivanteDeCle(5, v)) deCinq.push_back(v);
+    for (bool ok = m->PremiereValeurDeCle(5, v); ok; ok = m->ValeurSuivanteDeCle(5, v))
+        deCinq.push_back(v);
     EXPECT_EQ(deCinq, (V{3, 7}));
     EXPECT_EQ(Cles(*m), (V{2, 5, 8}));
 
@@ -199,7 +203,8 @@ TEST(Associations, CleesTextes) {
     QString c;
     QStringList ordre;
     for (bool ok = s->PremiereCle(c); ok; ok = s->CleSuivante(c)) ordre << c;
-    EXPECT_EQ(ordre, (QStringList{QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("b")}));
+    EXPECT_EQ(ordre, (QStringList{QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("ab"),
+                                  QStringLiteral("b")}));
     EXPECT_EQ(s->GetValeur(QStringLiteral("x")), 0u);
 
     GLiberes.clear();

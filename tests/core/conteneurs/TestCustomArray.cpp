@@ -1,10 +1,10 @@
 #include "core/conteneurs/ArrayOfCardinal.h"
 #include "core/conteneurs/ArrayOfNumero.h"
 #include "core/conteneurs/ArrayOfString.h"
-#include "core/socle/Exceptions.h"
 #include "core/serialisation/Flux.h"
 #include "core/serialisation/FormatSerialisation.h"
 #include "core/serialisation/OutilsSerialisation.h"
+#include "core/socle/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -192,11 +192,14 @@ TEST(CustomArray, Recherches) {
     };
     // 1, 3, 3, 5 sorted (bisection), then 5, 3, 1, 3 unsorted (scan).
     const Cas cas[] = {
-        {true, 3, 0, true, true, 1},   {true, 4, 0, true, false, 3},  {true, 3, 2, true, true, 2},
-        {true, 3, 3, false, true, 2},  {true, 4, 3, false, false, 2}, {true, 0, 3, false, false, -1},
-        {true, 9, 0, true, false, 4},  {true, 3, 4, true, false, 4},  {true, 3, -1, false, false, -1},
-        {false, 3, 0, true, true, 1},  {false, 3, 2, true, true, 3},  {false, 3, 2, false, true, 1},
-        {false, 7, 0, true, false, 4}, {false, 7, 3, false, false, -1}, {false, 3, 9, true, false, 9},
+        {true, 3, 0, true, true, 1},     {true, 4, 0, true, false, 3},
+        {true, 3, 2, true, true, 2},     {true, 3, 3, false, true, 2},
+        {true, 4, 3, false, false, 2},   {true, 0, 3, false, false, -1},
+        {true, 9, 0, true, false, 4},    {true, 3, 4, true, false, 4},
+        {true, 3, -1, false, false, -1}, {false, 3, 0, true, true, 1},
+        {false, 3, 2, true, true, 3},    {false, 3, 2, false, true, 1},
+        {false, 7, 0, true, false, 4},   {false, 7, 3, false, false, -1},
+        {false, 3, 9, true, false, 9},
     };
     const auto trie = Nombres({3, 1, 5, 3});
     trie->SetToujoursTrie(true);
@@ -377,8 +380,11 @@ TEST(CustomArray, LIterateurVoitLeTableauVivant) {
 
 TEST(CustomArray, FormeStockee) {
     const auto a = Nombres({3, 1});
-    const QByteArray octets = Ecrire([&](TBinaryFormatter *f) { a->Serialiser(f, TFSTout::ClassType()); });
-    EXPECT_EQ(octets, Hex("64000000 64000000 00 00 00000000 03000000 4E494C 00 01 02000000 03000000 01000000"));
+    const QByteArray octets =
+        Ecrire([&](TBinaryFormatter *f) { a->Serialiser(f, TFSTout::ClassType()); });
+    EXPECT_EQ(
+        octets,
+        Hex("64000000 64000000 00 00 00000000 03000000 4E494C 00 01 02000000 03000000 01000000"));
 
     // Through the object protocol, with every option, a capacity above the count and a
     // parameter object written in the same format.
@@ -388,7 +394,8 @@ TEST(CustomArray, FormeStockee) {
     n->AjouterTableau(std::initializer_list<uint32_t>{9, 4, 4, 1});
     n->Trier(1, TPtr<IInterface>(parametre->CommeInterface()));
     n->SetToujoursTrie(true);
-    const QByteArray objet = Ecrire([&](TBinaryFormatter *f) { f->WriteObject(n->CommeInterface(), TFSTout::ClassType()); });
+    const QByteArray objet = Ecrire(
+        [&](TBinaryFormatter *f) { f->WriteObject(n->CommeInterface(), TFSTout::ClassType()); });
     const auto f = Lecteur(objet);
     const TPtr<IInterface> lu = f->ReadObject(TFSTout::ClassType());
     EXPECT_EQ(Restant(f.get()), 0);
@@ -407,7 +414,8 @@ TEST(CustomArray, FormeStockee) {
     EXPECT_EQ(Texte(*p), QStringLiteral("p"));
 
     const auto s = Chaines({"é", "", "z"});
-    const auto fs = Lecteur(Ecrire([&](TBinaryFormatter *e) { e->WriteObject(s->CommeInterface(), TFSTout::ClassType()); }));
+    const auto fs = Lecteur(Ecrire(
+        [&](TBinaryFormatter *e) { e->WriteObject(s->CommeInterface(), TFSTout::ClassType()); }));
     const TPtr<IInterface> ls = fs->ReadObject(TFSTout::ClassType());
     auto *t = dynamic_cast<TArrayOfString *>(ls.get());
     ASSERT_TRUE(t);
@@ -440,22 +448,27 @@ TEST(CustomArray, LesNombresHostilesEchouent) {
               QStringLiteral("EReadError: Erreur de lecture du flux"));
 
     // Through the object protocol the half-read array is freed.
-    const QByteArray objet = Ecrire([](TBinaryFormatter *e) { e->WriteString(QStringLiteral("TARRAYOFCARDINAL")); }) +
-                             Hex(EnteteCardinaux) + Hex("FFFFFF7F");
+    const QByteArray objet =
+        Ecrire([](TBinaryFormatter *e) { e->WriteString(QStringLiteral("TARRAYOFCARDINAL")); }) +
+        Hex(EnteteCardinaux) + Hex("FFFFFF7F");
     EXPECT_EQ(MessageDe([&] { Lecteur(objet)->ReadObject(TFSTout::ClassType()); }),
               QStringLiteral("EReadError: Erreur de lecture du flux"));
 
     // A capacity is only a number: a huge one reads without allocating; one below the
     // count read is raised to it.
     const auto g = Nombres();
-    g->Deserialiser(Lecteur(Hex("FFFFFF7F 64000000 00 01 00000000 03000000 4E494C 00 01 01000000 05000000")).get(),
-                    TFSTout::ClassType());
+    g->Deserialiser(
+        Lecteur(Hex("FFFFFF7F 64000000 00 01 00000000 03000000 4E494C 00 01 01000000 05000000"))
+            .get(),
+        TFSTout::ClassType());
     EXPECT_EQ(g->GetTaille(), 0x7FFFFFFF);
     EXPECT_EQ(Texte(*g), QStringLiteral("5"));
-    g->Deserialiser(Lecteur(Hex(EnteteCardinaux) + Hex("02000000 05000000 06000000")).get(), TFSTout::ClassType());
+    g->Deserialiser(Lecteur(Hex(EnteteCardinaux) + Hex("02000000 05000000 06000000")).get(),
+                    TFSTout::ClassType());
     EXPECT_EQ(g->GetTaille(), 0x7FFFFFFF); // not shrunk by a smaller one
     const auto h = Nombres();
-    h->Deserialiser(Lecteur(Hex(EnteteCardinaux) + Hex("02000000 05000000 06000000")).get(), TFSTout::ClassType());
+    h->Deserialiser(Lecteur(Hex(EnteteCardinaux) + Hex("02000000 05000000 06000000")).get(),
+                    TFSTout::ClassType());
     EXPECT_EQ(h->GetTaille(), 2);
     EXPECT_EQ(Texte(*h), QStringLiteral("5, 6"));
 }
@@ -464,13 +477,14 @@ TEST(CustomArray, FormePourTrace) {
     const auto a = Chaines({"a", "b"});
     const auto f = CreerPossede<TFormateurJournal>();
     f->WriteObject(a->CommeInterface(), TFSPourTrace::ClassType());
-    EXPECT_EQ(f->Journal,
-              QStringLiteral("<Objet><NomMetaInfo>\"TARRAYOFSTRING\"</>"
-                             "<Classe>\"TArrayOfString\"</><NombreElements>2</><Taille>100</>"
-                             "<IncrementTaille>100</><LibererElements>F</><Trie>F</><ModeComparaison>0</>"
-                             "<ToujoursTrie>F</><DoublonsAutorises>V</>"
-                             "<ParamComparaison><Objet><NomMetaInfo>\"NIL\"</></></>"
-                             "<Elements><Element 0>\"a\"</><Element 1>\"b\"</></></>"));
+    EXPECT_EQ(
+        f->Journal,
+        QStringLiteral("<Objet><NomMetaInfo>\"TARRAYOFSTRING\"</>"
+                       "<Classe>\"TArrayOfString\"</><NombreElements>2</><Taille>100</>"
+                       "<IncrementTaille>100</><LibererElements>F</><Trie>F</><ModeComparaison>0</>"
+                       "<ToujoursTrie>F</><DoublonsAutorises>V</>"
+                       "<ParamComparaison><Objet><NomMetaInfo>\"NIL\"</></></>"
+                       "<Elements><Element 0>\"a\"</><Element 1>\"b\"</></></>"));
 }
 
 TEST(CustomArray, LiensDeMetaInformation) {
@@ -486,7 +500,8 @@ TEST(CustomArray, LiensDeMetaInformation) {
         {"TARRAYOFNUMERO", "CARDINAL", TArrayOfNumero::ClassType()},
     };
     for (const Cas &c : cas) {
-        const TPtr<IMetaInfo> m = TSingletonMetaInfo::GetMetaInfoParNom(QString::fromLatin1(c.classe));
+        const TPtr<IMetaInfo> m =
+            TSingletonMetaInfo::GetMetaInfoParNom(QString::fromLatin1(c.classe));
         ASSERT_TRUE(m) << c.classe;
         EXPECT_TRUE(Supports<IInstanciateur>(m)) << c.classe;
         const TPtr<IAvecMetaInfoTypeElements> type = Interroger<IAvecMetaInfoTypeElements>(m);
@@ -504,20 +519,25 @@ TEST(CustomArray, LiensDeMetaInformation) {
     const auto classeDe = [](const TPtr<IMetaInfo> &AType) {
         return Interroger<IAvecClasseArray>(AType)->GetMetaInfoClasseArray();
     };
-    EXPECT_EQ(classeDe(TMethodesString::DeclarerMetaInfo()), TArrayOfString::DeclarerMetaInfoClasse().get());
-    EXPECT_EQ(classeDe(TMethodesCardinal::DeclarerMetaInfo()), TArrayOfCardinal::DeclarerMetaInfoClasse().get());
+    EXPECT_EQ(classeDe(TMethodesString::DeclarerMetaInfo()),
+              TArrayOfString::DeclarerMetaInfoClasse().get());
+    EXPECT_EQ(classeDe(TMethodesCardinal::DeclarerMetaInfo()),
+              TArrayOfCardinal::DeclarerMetaInfoClasse().get());
     for (const char *nom : {"IInstanciateurArray", "IAvecMetaInfoTypeElements", "IAvecClasseArray"})
         EXPECT_TRUE(TSingletonMetaInfo::GetMetaInfoParNom(QString::fromLatin1(nom))) << nom;
 }
 
 TEST(CustomArray, LeLienDuTypeSEffaceAvecLaClasse) {
-    const TPtr<TMetaInfo> type =
-        Creer<TMetaInfo>(GuidDe("{9A0C6E2B-55D4-4F43-9B52-6C1E0E6F3A71}"), true, QStringLiteral("TYPEESSAI"));
+    const TPtr<TMetaInfo> type = Creer<TMetaInfo>(GuidDe("{9A0C6E2B-55D4-4F43-9B52-6C1E0E6F3A71}"),
+                                                  true, QStringLiteral("TYPEESSAI"));
     TPtr<TMetaInfoClasse> classe = Creer<TMetaInfoClasse>(TArrayOfString::ClassType(), nullptr);
     IMetaInfoClasse *mc = classe.get();
-    classe->AjouterExtension(IAvecMetaInfoTypeElements::IID,
-                             TPtr<IAvecConteneur>(Creer<TAvecMetaInfoTypeElements>(TPtr<IMetaInfo>(type.get()), mc).get()));
-    type->AjouterExtension(IAvecClasseArray::IID, TPtr<IAvecConteneur>(Creer<TAvecClasseArray>(mc).get()));
+    classe->AjouterExtension(
+        IAvecMetaInfoTypeElements::IID,
+        TPtr<IAvecConteneur>(
+            Creer<TAvecMetaInfoTypeElements>(TPtr<IMetaInfo>(type.get()), mc).get()));
+    type->AjouterExtension(IAvecClasseArray::IID,
+                           TPtr<IAvecConteneur>(Creer<TAvecClasseArray>(mc).get()));
     const TPtr<IAvecClasseArray> lien = Interroger<IAvecClasseArray>(type.get());
     EXPECT_EQ(lien->GetMetaInfoClasseArray(), mc);
     classe = nullptr;

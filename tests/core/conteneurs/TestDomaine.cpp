@@ -78,7 +78,9 @@ TEST(Domaine, OrdresEtFonctions) {
         int32_t debut, fin;
         bool intervalle;
     };
-    const Cas cas[] = {{D({4, 5, 6}), 4, 6, true}, {D({4, 5, 9}), 4, 5, false}, {TypeDomaine(), 0, 0, false},
+    const Cas cas[] = {{D({4, 5, 6}), 4, 6, true},
+                       {D({4, 5, 9}), 4, 5, false},
+                       {TypeDomaine(), 0, 0, false},
                        {D({4, 63}), 4, 4, false}};
     for (const Cas &c : cas) {
         int32_t debut, fin;
@@ -88,7 +90,8 @@ TEST(Domaine, OrdresEtFonctions) {
         EXPECT_EQ(fin, c.fin);
         EXPECT_EQ(intervalle, c.intervalle);
     }
-    EXPECT_EQ(DecouperEnIntervalles(D({1, 2, 5, 62, 63})), (TDomaineDynArray{D({1, 2}), D({5}), D({62})}));
+    EXPECT_EQ(DecouperEnIntervalles(D({1, 2, 5, 62, 63})),
+              (TDomaineDynArray{D({1, 2}), D({5}), D({62})}));
     const TDomaineDynArray ds{a, b};
     EXPECT_EQ(NumerosCyclesEnDomaines(DomainesEnNumerosCycles(ds)), ds);
 }
@@ -115,11 +118,12 @@ TEST(Domaine, FormeTexte) {
         TypeDomaine domaine;
         const char *texte;
     } ecritures[] = {
-        {D({1, 2, 3, 5}), "[1..3,5]"}, {D({7}), "[7]"},           {D({4, 5}), "[4..5]"},
-        {TypeDomaine(), "[]"},         {tous, "[1..62]"},         {D({62}), "[62]"},
-        {D({61, 62, 63}), "[]"},       {D({5, 63}), "[5]"},       {D({0, 2}), "[2]"},
+        {D({1, 2, 3, 5}), "[1..3,5]"}, {D({7}), "[7]"},     {D({4, 5}), "[4..5]"},
+        {TypeDomaine(), "[]"},         {tous, "[1..62]"},   {D({62}), "[62]"},
+        {D({61, 62, 63}), "[]"},       {D({5, 63}), "[5]"}, {D({0, 2}), "[2]"},
     };
-    for (const auto &c : ecritures) EXPECT_EQ(c.domaine.ToString(), QString::fromLatin1(c.texte)) << c.texte;
+    for (const auto &c : ecritures)
+        EXPECT_EQ(c.domaine.ToString(), QString::fromLatin1(c.texte)) << c.texte;
 
     const struct {
         const char *texte;

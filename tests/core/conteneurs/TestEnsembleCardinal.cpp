@@ -61,7 +61,8 @@ TEST(EnsembleCardinal, CapaciteCroissante) {
     std::vector<int32_t> capacites;
     for (uint32_t i = 0; i < 19; ++i) {
         e.Add(i);
-        if (capacites.empty() || capacites.back() != e.Capacite()) capacites.push_back(e.Capacite());
+        if (capacites.empty() || capacites.back() != e.Capacite())
+            capacites.push_back(e.Capacite());
     }
     EXPECT_EQ(capacites, (std::vector<int32_t>{8, 12, 18, 27}));
 }
@@ -106,9 +107,12 @@ TEST(EnsembleCardinal, OperateursEtOrdreTotal) {
     EXPECT_FALSE(TypeEnsembleCardinal({1, 4}) <= b);
     EXPECT_TRUE(a == TypeEnsembleCardinal({2, 1}));
     EXPECT_TRUE(a != b);
-    EXPECT_EQ(Elements(TypeEnsembleCardinal{1, 4, 6} + TypeEnsembleCardinal{2, 4, 9}), (V{1, 2, 4, 6, 9}));
-    EXPECT_EQ(Elements(TypeEnsembleCardinal{1, 4, 6, 9} - TypeEnsembleCardinal{4, 9, 12}), (V{1, 6}));
-    EXPECT_EQ(Elements(TypeEnsembleCardinal{1, 4, 6, 9} * TypeEnsembleCardinal{0, 4, 9, 12}), (V{4, 9}));
+    EXPECT_EQ(Elements(TypeEnsembleCardinal{1, 4, 6} + TypeEnsembleCardinal{2, 4, 9}),
+              (V{1, 2, 4, 6, 9}));
+    EXPECT_EQ(Elements(TypeEnsembleCardinal{1, 4, 6, 9} - TypeEnsembleCardinal{4, 9, 12}),
+              (V{1, 6}));
+    EXPECT_EQ(Elements(TypeEnsembleCardinal{1, 4, 6, 9} * TypeEnsembleCardinal{0, 4, 9, 12}),
+              (V{4, 9}));
 
     EXPECT_GT(TypeEnsembleCardinal::CompareTotal({1, 2}, {5}), 0);
     EXPECT_EQ(TypeEnsembleCardinal::CompareTotal({1, 2, 3}, {1, 2, 3, 4, 5}), -2);

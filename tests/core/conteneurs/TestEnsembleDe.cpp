@@ -6,7 +6,18 @@ namespace {
 enum TypeOptionEssai : uint8_t { oA, oB, oC, oD };
 using TypeOptionsEssai = TEnsembleDe<TypeOptionEssai, oA, oD>;
 
-enum class TypeJour : uint8_t { Lundi, Mardi, Mercredi, Jeudi, Vendredi, Samedi, Dimanche, Huit, Neuf, Dix };
+enum class TypeJour : uint8_t {
+    Lundi,
+    Mardi,
+    Mercredi,
+    Jeudi,
+    Vendredi,
+    Samedi,
+    Dimanche,
+    Huit,
+    Neuf,
+    Dix
+};
 using TypeJours = TEnsembleDe<TypeJour, TypeJour::Lundi, TypeJour::Dix>;
 } // namespace
 
@@ -24,7 +35,8 @@ TEST(EnsembleDe, FormeMemoireEtOperations) {
     j.Exclure(TypeJour::Neuf);
     EXPECT_EQ(j, TypeJours{TypeJour::Mardi});
     EXPECT_TRUE(TypeJours{TypeJour::Mardi} <= TypeJours::Plein());
-    EXPECT_EQ((TypeJours{TypeJour::Lundi, TypeJour::Mardi} - TypeJours{TypeJour::Mardi}), TypeJours{TypeJour::Lundi});
+    EXPECT_EQ((TypeJours{TypeJour::Lundi, TypeJour::Mardi} - TypeJours{TypeJour::Mardi}),
+              TypeJours{TypeJour::Lundi});
     EXPECT_TRUE((TypeJours{TypeJour::Lundi} * TypeJours{TypeJour::Mardi}).EstVide());
 }
 

@@ -27,7 +27,8 @@ TEST(EnsembleGenerique, EnregistrementsParLeurOrdre) {
 }
 
 TEST(EnsembleGenerique, Chaines) {
-    TypeEnsembleString e{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("a")};
+    TypeEnsembleString e{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("c"),
+                         QStringLiteral("a")};
     EXPECT_TRUE(e.IsEqual({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
     EXPECT_EQ(e.Delete(-1), QStringLiteral("c"));
     EXPECT_TRUE(e.Contains(QStringLiteral("b")));
@@ -62,7 +63,8 @@ TEST(EnsembleGenerique, InterfacesCompteesUneFois) {
 
 TEST(EnsembleString, OrdreDeLaLocaleSensibleALaCasse) {
     TypeEnsembleString e;
-    for (const char16_t *t : {u"côte", u"Cote", u"cote", u"coté", u"cote"}) e.Add(QString::fromUtf16(t));
+    for (const char16_t *t : {u"côte", u"Cote", u"cote", u"coté", u"cote"})
+        e.Add(QString::fromUtf16(t));
     ASSERT_EQ(e.Count(), 4);
     EXPECT_EQ(e[0], QStringLiteral("cote"));
     EXPECT_EQ(e[1], QStringLiteral("Cote"));

@@ -1,10 +1,10 @@
+#include "core/comparaisons/Comparaisons.h"
+#include "core/conteneurs/Version.h"
 #include "core/serialisation/InfoType.h"
 #include "core/types/ComparateurChamps.h"
 #include "core/types/DeclarationsType.h"
 #include "core/types/InfoChamp.h"
 #include "core/types/InfosGlobales.h"
-#include "core/comparaisons/Comparaisons.h"
-#include "core/conteneurs/Version.h"
 
 #include <gtest/gtest.h>
 
@@ -51,9 +51,10 @@ struct TypeEleveIndexEssai {
     QByteArray Photo;
     QList<int32_t> Vides;
 };
-TAV_INFO_TYPE_ENREGISTREMENT(TypeEleveIndexEssai, TAV_CHAMP(Nom), TAV_CHAMP_DATE(Date), TAV_CHAMP(Numero),
-                             TAV_CHAMP(Trimestre), TAV_CHAMP(Rang), TAV_CHAMP(Note), TAV_CHAMP(Version),
-                             TAV_CHAMP(Photo), TAV_CHAMP(Vides))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeEleveIndexEssai, TAV_CHAMP(Nom), TAV_CHAMP_DATE(Date),
+                             TAV_CHAMP(Numero), TAV_CHAMP(Trimestre), TAV_CHAMP(Rang),
+                             TAV_CHAMP(Note), TAV_CHAMP(Version), TAV_CHAMP(Photo),
+                             TAV_CHAMP(Vides))
 
 struct TypeEnsembleTroisOctetsEssai {
     uint8_t Octets[4];
@@ -80,7 +81,8 @@ TAV_INFO_TYPE_ENUMERATION(TypeRangEssai, u"R")
 
 TEST(InfoChamp, NomsDesTableauxIndexes) {
     const TInfosChamps infos(InfoType<TypeBulletinEssai>());
-    EXPECT_EQ(infos.GetNomChamps(), (QStringList{"A", "A[E1]", "A[E1].F", "A[E2]", "A[E2].F", "A[E3]", "A[E3].F"}));
+    EXPECT_EQ(infos.GetNomChamps(),
+              (QStringList{"A", "A[E1]", "A[E1].F", "A[E2]", "A[E2].F", "A[E3]", "A[E3].F"}));
     const QList<TInfoChamp *> f = infos.GetChamps(QStringLiteral("A[*].F"));
     ASSERT_EQ(f.size(), 3);
     EXPECT_EQ(f[0]->Nom, QStringLiteral("A[E1].F"));
@@ -90,14 +92,18 @@ TEST(InfoChamp, NomsDesTableauxIndexes) {
     EXPECT_EQ(infos.GetChamps(QStringLiteral("A[E2].F")), QList<TInfoChamp *>{f[1]});
     EXPECT_EQ(infos.GetChamps(QStringLiteral("Absent")), QList<TInfoChamp *>{nullptr});
     EXPECT_TRUE(infos.GetChamps(QStringLiteral("Absent[*].F")).isEmpty());
-    EXPECT_EQ(infos.GetChamps(QStringLiteral("A[*].G")), (QList<TInfoChamp *>{nullptr, nullptr, nullptr}));
+    EXPECT_EQ(infos.GetChamps(QStringLiteral("A[*].G")),
+              (QList<TInfoChamp *>{nullptr, nullptr, nullptr}));
     EXPECT_EQ(f[0]->ToString(), QStringLiteral("A[E1].F @0 : tkInteger"));
 }
 
 TEST(InfoChamp, TextesEtValeurs) {
     const TInfosChamps infos(InfoType<TypeEleveIndexEssai>());
-    TypeEleveIndexEssai e{QStringLiteral("Zoé"), 1.5, 12, TypeTrimestreEssai::E2, {4, 5}, {17}, {}, {}, {}};
-    const auto texte = [&](const char *ANom) { return infos.GetInfoChamp(QString::fromLatin1(ANom))->StrContenuChamp(&e); };
+    TypeEleveIndexEssai e{
+        QStringLiteral("Zoé"), 1.5, 12, TypeTrimestreEssai::E2, {4, 5}, {17}, {}, {}, {}};
+    const auto texte = [&](const char *ANom) {
+        return infos.GetInfoChamp(QString::fromLatin1(ANom))->StrContenuChamp(&e);
+    };
     EXPECT_EQ(texte("Nom"), QStringLiteral("Zoé"));
     EXPECT_EQ(texte("Date"), QStringLiteral("1,5"));
     EXPECT_EQ(texte("Trimestre"), QStringLiteral("E2"));
@@ -117,14 +123,18 @@ TEST(InfoChamp, TextesEtValeurs) {
     EXPECT_FALSE(standard.contains(QStringLiteral("Version")));
     EXPECT_TRUE(standard.contains(QStringLiteral("Version.Numeros")));
     EXPECT_TRUE(infos.NomsChamps(TypeModeFiltreChamps::mfRaw).contains(QStringLiteral("Note.F")));
-    EXPECT_EQ(infos.ContenuInexistant(TypeModeFiltreChamps::mfStd), QStringList(standard.size(), QStringLiteral("<>")));
+    EXPECT_EQ(infos.ContenuInexistant(TypeModeFiltreChamps::mfStd),
+              QStringList(standard.size(), QStringLiteral("<>")));
     EXPECT_EQ(infos.StrContenuSimple(&e, TypeModeFiltreChamps::mfStd).size(), standard.size());
-    EXPECT_TRUE(infos.ToString().startsWith(QStringLiteral("Nom @0 : tkUString; Date @24 : tkFloat; ")));
+    EXPECT_TRUE(
+        infos.ToString().startsWith(QStringLiteral("Nom @0 : tkUString; Date @24 : tkFloat; ")));
 }
 
 TEST(InfoChamp, ComparateursParDefaut) {
     const TInfosChamps infos(InfoType<TypeEleveIndexEssai>());
-    const auto comparateur = [&](const char *ANom) { return infos.GetInfoChamp(QString::fromLatin1(ANom))->FComparateur; };
+    const auto comparateur = [&](const char *ANom) {
+        return infos.GetInfoChamp(QString::fromLatin1(ANom))->FComparateur;
+    };
     EXPECT_EQ(comparateur("Nom"), &TBaseComparer::ComparerTexte);
     EXPECT_EQ(comparateur("Date"), &TBaseComparer::ComparerDate);
     EXPECT_EQ(comparateur("Numero"), &TBaseComparer::ComparerCardinal);
@@ -133,12 +143,15 @@ TEST(InfoChamp, ComparateursParDefaut) {
     EXPECT_EQ(comparateur("Version"), &TComparerVersion::ComparerVersion);
     EXPECT_EQ(comparateur("Photo"), &TBaseComparer::ComparerBlob);
     EXPECT_EQ(comparateur("Rang"), nullptr);
-    EXPECT_EQ(infos.GetInfoChamp(QStringLiteral("Nom"))->FSerialiseur, &TBaseSerialiseur::SerialiserString);
-    EXPECT_EQ(infos.GetInfoChamp(QStringLiteral("Date"))->FSerialiseur, &TBaseSerialiseur::SerialiserTDateTime);
+    EXPECT_EQ(infos.GetInfoChamp(QStringLiteral("Nom"))->FSerialiseur,
+              &TBaseSerialiseur::SerialiserString);
+    EXPECT_EQ(infos.GetInfoChamp(QStringLiteral("Date"))->FSerialiseur,
+              &TBaseSerialiseur::SerialiserTDateTime);
 
     // By kind and size.
     EXPECT_EQ(ComparateurParDefaut(InfoType<TypeEnsembleTroisOctetsEssai>(), 3), nullptr);
-    EXPECT_EQ(ComparateurParDefaut(InfoType<TypeEnsembleDeuxOctetsEssai>(), 2), &TBaseComparer::ComparerEnsembleDeuxOctets);
+    EXPECT_EQ(ComparateurParDefaut(InfoType<TypeEnsembleDeuxOctetsEssai>(), 2),
+              &TBaseComparer::ComparerEnsembleDeuxOctets);
     EXPECT_EQ(ComparateurParDefaut(InfoType<TypeEnumLargeEssai>(), 2), nullptr);
     EXPECT_EQ(SerialiseurParDefaut(InfoType<TypeEnumLargeEssai>(), 2), nullptr);
     EXPECT_EQ(ComparateurParDefaut(InfoType<float>(), 4), nullptr);
@@ -157,7 +170,8 @@ TEST(InfoChamp, ComparateursParDefaut) {
     EXPECT_FALSE(TInfosGlobalesComparateurs::Contient(sansDefaut));
     EXPECT_EQ(ComparateurParDefaut(sansDefaut, 8), nullptr);
     EXPECT_TRUE(TInfosGlobalesComparateurs::Contient(sansDefaut));
-    EXPECT_EQ(StringReprParDefaut(InfoType<TypeNoteRepresenteeEssai>(), 4), TNoteEnTexteEssai::ClassType());
+    EXPECT_EQ(StringReprParDefaut(InfoType<TypeNoteRepresenteeEssai>(), 4),
+              TNoteEnTexteEssai::ClassType());
     EXPECT_EQ(StringReprParDefaut(InfoType<int32_t>(), 4), nullptr);
 }
 
@@ -166,7 +180,8 @@ TEST(InfoChamp, ComparateurDIndex) {
     TypeEleveIndexEssai a{QStringLiteral("Élise"), 2, 1, {}, {}, {}, {}, {}, {}};
     TypeEleveIndexEssai b{QStringLiteral("elise"), 1, 2, {}, {}, {}, {}, {}, {}};
     const auto comparer = [&](QStringList ANoms, int32_t ANombre = 0) {
-        return TComparateurChamps::CreerDepuisChamps(ANoms, infos).ComparerArticles(&a, &b, ANombre);
+        return TComparateurChamps::CreerDepuisChamps(ANoms, infos)
+            .ComparerArticles(&a, &b, ANombre);
     };
     EXPECT_NE(comparer({"Nom"}), 0);
     // Case and accents ignored; the next field decides, descending.
@@ -179,22 +194,28 @@ TEST(InfoChamp, ComparateurDIndex) {
     EXPECT_EQ(comparer({"Numero^"}), -1);
     const TComparateurChamps c = TComparateurChamps::CreerDepuisChamps({"Nom^", "!Date"}, infos);
     EXPECT_EQ(c.ToString(), QStringLiteral("[Nom, Date!]"));
-    EXPECT_EQ(c.CompareContenusGaranti(&a, &b), QList<TInfoChamp *>{infos.GetInfoChamp(QStringLiteral("Date"))});
-    EXPECT_TRUE(ListesPartagentUnChamp(c.GetChamps(), {infos.GetInfoChamp(QStringLiteral("Date"))}));
+    EXPECT_EQ(c.CompareContenusGaranti(&a, &b),
+              QList<TInfoChamp *>{infos.GetInfoChamp(QStringLiteral("Date"))});
+    EXPECT_TRUE(
+        ListesPartagentUnChamp(c.GetChamps(), {infos.GetInfoChamp(QStringLiteral("Date"))}));
     EXPECT_FALSE(ChampDansListe(infos.GetInfoChamp(QStringLiteral("Numero")), c.GetChamps()));
-    EXPECT_EQ(TComparateurChamps::CreerDepuisInfosChamps({nullptr}).ToString(), QStringLiteral("[(nil)]"));
+    EXPECT_EQ(TComparateurChamps::CreerDepuisInfosChamps({nullptr}).ToString(),
+              QStringLiteral("[(nil)]"));
     try {
         TComparateurChamps::CreerDepuisChamps({"!Absent^"}, infos);
         ADD_FAILURE();
     } catch (const EExceptionErreurCreationIndex &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Erreur lors de la création de l'index : Champ \"Absent\" inexistant ou "
-                                              "infos RTTI non renseignées ! : "));
+        EXPECT_EQ(
+            e.Message(),
+            QStringLiteral("Erreur lors de la création de l'index : Champ \"Absent\" inexistant ou "
+                           "infos RTTI non renseignées ! : "));
     }
     try {
         TComparateurChamps::CreerDepuisChamps({"Rang"}, infos);
         ADD_FAILURE();
     } catch (const EExceptionErreurCreationIndex &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Erreur lors de la création de l'index : par de comparateur pour le champ \"Rang\""));
+        EXPECT_EQ(e.Message(), QStringLiteral("Erreur lors de la création de l'index : par de "
+                                              "comparateur pour le champ \"Rang\""));
     }
 }
 

@@ -120,7 +120,8 @@ TEST(ListeCardinal, Tris) {
     TypeListeCardinal l{5, 0x80000000u, 1, 5, 3};
     l.SortInPlace();
     EXPECT_EQ(Elements(l), (V{1, 3, 5, 5, 0x80000000u}));
-    l.SortInPlace([](const uint32_t &A, const uint32_t &B) { return A > B ? -1 : (A < B ? 1 : 0); });
+    l.SortInPlace(
+        [](const uint32_t &A, const uint32_t &B) { return A > B ? -1 : (A < B ? 1 : 0); });
     EXPECT_EQ(Elements(l), (V{0x80000000u, 5, 5, 3, 1}));
     EXPECT_EQ(l.IndexOf(3), 3);
     // An inconsistent comparison may give any order but stays inside the list.

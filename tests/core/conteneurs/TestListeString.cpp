@@ -8,7 +8,9 @@ TypeListeString Liste(std::initializer_list<const char *> ATextes) {
     for (const char *t : ATextes) l.Append(QString::fromUtf8(t));
     return l;
 }
-QString Texte(const TypeListeString &AListe) { return ListeStringEnTexte(AListe, QStringLiteral("|")); }
+QString Texte(const TypeListeString &AListe) {
+    return ListeStringEnTexte(AListe, QStringLiteral("|"));
+}
 } // namespace
 
 TEST(ListeString, RecherchesEtRetraits) {
@@ -47,8 +49,10 @@ TEST(ListeString, AddNoDupEtTris) {
 }
 
 TEST(ListeString, TexteJoint) {
-    EXPECT_EQ(ListeStringEnTexte(Liste({"", "a", "b"}), QStringLiteral("-")), QStringLiteral("a-b"));
-    EXPECT_EQ(ListeStringEnTexte(Liste({"a", "", "b"}), QStringLiteral("-")), QStringLiteral("a--b"));
+    EXPECT_EQ(ListeStringEnTexte(Liste({"", "a", "b"}), QStringLiteral("-")),
+              QStringLiteral("a-b"));
+    EXPECT_EQ(ListeStringEnTexte(Liste({"a", "", "b"}), QStringLiteral("-")),
+              QStringLiteral("a--b"));
     EXPECT_EQ(ListeStringEnTexteVirgule(Liste({"a", "b"})), QStringLiteral("a, b"));
 }
 

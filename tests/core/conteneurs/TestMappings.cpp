@@ -8,8 +8,7 @@
 namespace {
 using V = std::vector<uint32_t>;
 
-template <class I>
-V Parcours(I AIterateur) {
+template <class I> V Parcours(I AIterateur) {
     V r;
     for (const auto &x : AIterateur) r.push_back(uint32_t(x));
     return r;
@@ -116,7 +115,8 @@ TEST(Mapping, DefautEtConcatenation) {
     c.Concat(b, [](const QString &A, const QString &B) { return A + B; });
     QStringList paires;
     for (const auto &p : c) paires << QString::number(p.Cle) + p.Valeur;
-    EXPECT_EQ(paires, (QStringList{QStringLiteral("1a"), QStringLiteral("2b"), QStringLiteral("3cC")}));
+    EXPECT_EQ(paires,
+              (QStringList{QStringLiteral("1a"), QStringLiteral("2b"), QStringLiteral("3cC")}));
     EXPECT_EQ(a.Count(), 2);
     try {
         a.Concat(b);

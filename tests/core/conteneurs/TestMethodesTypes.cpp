@@ -25,7 +25,8 @@ TEST(MethodesTypes, ViderNulEtComparer) {
         {"é", "f", 0, -1},    {"b", "a", 2, 1},  {"", "a", 0, -1},
     };
     for (const Cas &t : textes)
-        EXPECT_EQ(TMethodesString::Comparer(QString::fromUtf8(t.a), QString::fromUtf8(t.b), t.mode), t.resultat)
+        EXPECT_EQ(TMethodesString::Comparer(QString::fromUtf8(t.a), QString::fromUtf8(t.b), t.mode),
+                  t.resultat)
             << t.a << " " << t.b << " " << t.mode;
     EXPECT_EQ(TMethodesCardinal::Comparer(0xFFFFFFFFu, 1, 0), 1);
     EXPECT_EQ(TMethodesCardinal::Comparer(0xFFFFFFFFu, 1, 1), -1);

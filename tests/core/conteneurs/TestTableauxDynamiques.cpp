@@ -16,7 +16,8 @@ TEST(TableauxDynamiques, AidesEtTextes) {
     const TCardinalDynArray copie = c;
     EXPECT_EQ(CompteurReferencesTableau(c), 2);
 
-    const auto doubles = TDynArray::Map<uint32_t, uint64_t>(c, [](uint32_t v) { return uint64_t(v) * 2; });
+    const auto doubles =
+        TDynArray::Map<uint32_t, uint64_t>(c, [](uint32_t v) { return uint64_t(v) * 2; });
     EXPECT_EQ(doubles, (QList<uint64_t>{6, 2, 4}));
     uint32_t somme = 0;
     TDynArray::ForEach<uint32_t>(c, [&](uint32_t v) { somme += v; });
@@ -33,8 +34,13 @@ TEST(TableauxDynamiques, ChaineDesLibelles) {
         default: return QStringLiteral("b");
         }
     };
-    EXPECT_EQ(TDynArray::ChaineDesLibellesArticles<uint32_t>(n, libelle, QStringLiteral(", "), true), QStringLiteral("a, b"));
-    EXPECT_EQ(TDynArray::ChaineDesLibellesArticles<uint32_t>(n, libelle, QStringLiteral("/"), false),
-              QStringLiteral(" \t/ a //b"));
-    EXPECT_EQ(TDynArray::ChaineDesLibellesArticles<uint32_t>({}, libelle, QStringLiteral("/"), false), QString());
+    EXPECT_EQ(
+        TDynArray::ChaineDesLibellesArticles<uint32_t>(n, libelle, QStringLiteral(", "), true),
+        QStringLiteral("a, b"));
+    EXPECT_EQ(
+        TDynArray::ChaineDesLibellesArticles<uint32_t>(n, libelle, QStringLiteral("/"), false),
+        QStringLiteral(" \t/ a //b"));
+    EXPECT_EQ(
+        TDynArray::ChaineDesLibellesArticles<uint32_t>({}, libelle, QStringLiteral("/"), false),
+        QString());
 }

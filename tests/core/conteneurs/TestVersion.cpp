@@ -1,7 +1,7 @@
-#include "core/socle/Exceptions.h"
+#include "core/conteneurs/Version.h"
 #include "core/serialisation/Flux.h"
 #include "core/serialisation/OutilsSerialisation.h"
-#include "core/conteneurs/Version.h"
+#include "core/socle/Exceptions.h"
 #include "core/xml/DocumentsDeTest.h"
 
 #include <QCoreApplication>
@@ -19,7 +19,8 @@ TEST(Version, Ordre) {
     EXPECT_EQ(TypeVersion().VersionMajeure(), 0u);
     EXPECT_TRUE(TypeVersion({1, 2, 3, 128}).EstVersionMarquee());
     EXPECT_FALSE(TypeVersion({1, 2, 3, 127}).EstVersionMarquee());
-    EXPECT_EQ(TypeVersion::Create(TCardinalDynArray{4, 5, 6}, 2).Numeros, (TCardinalDynArray{4, 5}));
+    EXPECT_EQ(TypeVersion::Create(TCardinalDynArray{4, 5, 6}, 2).Numeros,
+              (TCardinalDynArray{4, 5}));
     EXPECT_EQ(TypeVersion::Create(TCardinalDynArray{4}, 3).Numeros, (TCardinalDynArray{4, 0, 0}));
     EXPECT_EQ(TypeVersion({2024, 1, 7}).EnChaine(), QStringLiteral("2024.1.7"));
     EXPECT_EQ(TypeVersion({2024, 1, 7}).EnChaine(QStringLiteral("-"), 1), QStringLiteral("1-7"));
@@ -60,8 +61,8 @@ TEST(Version, VersionDuProgramme) {
         VersionFichier(QStringLiteral("/pas/de/fichier"));
         FAIL();
     } catch (const Exception &e) {
-        EXPECT_TRUE(e.Message().startsWith(
-            QStringLiteral("Impossible de lire les informations de version du fichier /pas/de/fichier\r\n")));
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral(
+            "Impossible de lire les informations de version du fichier /pas/de/fichier\r\n")));
         EXPECT_TRUE(e.Message().endsWith(QStringLiteral(" (2)")));
     }
 }
@@ -110,9 +111,10 @@ TEST(Version, FormeXml) {
     EXPECT_EQ(relue.Numeros, version.Numeros);
 
     // Laid out by hand, or without the element.
-    relue.DeserialiserDepuisXml(LireDocument(QStringLiteral(
-        "<e>\n <TypeVersion>\n  <Numero>3</Numero>\n  <!-- n -->\n  <Numero>1</Numero>\n </TypeVersion>\n</e>"))
-                                    ->documentElement());
+    relue.DeserialiserDepuisXml(
+        LireDocument(QStringLiteral("<e>\n <TypeVersion>\n  <Numero>3</Numero>\n  <!-- n -->\n  "
+                                    "<Numero>1</Numero>\n </TypeVersion>\n</e>"))
+            ->documentElement());
     EXPECT_EQ(relue.Numeros, (TCardinalDynArray{3, 1}));
     relue.DeserialiserDepuisXml(LireDocument(QStringLiteral("<e/>"))->documentElement());
     EXPECT_TRUE(relue.Numeros.isEmpty());
@@ -120,8 +122,9 @@ TEST(Version, FormeXml) {
     vide.SerialiserDansXml(d->documentElement());
     EXPECT_TRUE(d->documentElement()->xml().endsWith(QStringLiteral("<TypeVersion/></EVENT>")));
 
-    EXPECT_THROW(relue.DeserialiserDepuisXml(
-                     LireDocument(QStringLiteral("<e><TypeVersion><Numero>-1</Numero></TypeVersion></e>"))
-                         ->documentElement()),
-                 EConvertError);
+    EXPECT_THROW(
+        relue.DeserialiserDepuisXml(
+            LireDocument(QStringLiteral("<e><TypeVersion><Numero>-1</Numero></TypeVersion></e>"))
+                ->documentElement()),
+        EConvertError);
 }

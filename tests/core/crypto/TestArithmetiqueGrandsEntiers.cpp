@@ -32,8 +32,9 @@ TMots PuissanceReference(const TMots &ABase, const TMots &AExposant, const TMots
     EXPECT_EQ(BN_mod_exp(r.get(), b.get(), e.get(), m.get(), ctx), 1);
     BN_CTX_free(ctx);
     TMots mots(ABase.size());
-    EXPECT_EQ(BN_bn2binpad(r.get(), reinterpret_cast<unsigned char *>(mots.data()), int(mots.size() * 4)),
-              int(mots.size() * 4));
+    EXPECT_EQ(
+        BN_bn2binpad(r.get(), reinterpret_cast<unsigned char *>(mots.data()), int(mots.size() * 4)),
+        int(mots.size() * 4));
     ArithmetiqueGrandsEntiers::InverserOctets(mots.data(), int32_t(mots.size()));
     return mots;
 }
@@ -59,20 +60,21 @@ TEST(ArithmetiqueGrandsEntiers, PuissanceModulaireCommeLaReference) {
         int motsNulsModule; // the modulus's top words left at zero
     };
     const Cas cas[] = {
-        {"un mot", 1, 50, false, 0},  {"deux mots", 2, 50, false, 0},
-        {"huit mots", 8, 20, false, 0}, {"module court", 8, 20, false, 5},
+        {"un mot", 1, 50, false, 0},     {"deux mots", 2, 50, false, 0},
+        {"huit mots", 8, 20, false, 0},  {"module court", 8, 20, false, 5},
         {"seize mots", 16, 3, false, 0}, {"RSA 2048", 64, 3, true, 0},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
         for (int t = 0; t < c.tirages; ++t) {
-            TMots base = Aleatoires(c.mots), exposant = Aleatoires(c.mots), module = Aleatoires(c.mots);
+            TMots base = Aleatoires(c.mots), exposant = Aleatoires(c.mots),
+                  module = Aleatoires(c.mots);
             if (c.exposantCourt) exposant.assign(c.mots, 0), exposant[0] = 65537;
             for (int i = 0; i < c.motsNulsModule; ++i) module[c.mots - 1 - size_t(i)] = 0;
             if (module[0] == 0 && c.mots == 1) module[0] = 7;
             TMots resultat(c.mots);
-            ArithmetiqueGrandsEntiers::PuissanceModulaire(base.data(), exposant.data(), module.data(),
-                                                          resultat.data(), int32_t(c.mots));
+            ArithmetiqueGrandsEntiers::PuissanceModulaire(
+                base.data(), exposant.data(), module.data(), resultat.data(), int32_t(c.mots));
             ASSERT_EQ(resultat, PuissanceReference(base, exposant, module)) << "tirage " << t;
         }
     }
@@ -86,14 +88,18 @@ TEST(ArithmetiqueGrandsEntiers, CasLimites) {
         {"exposant nul", {5, 0}, {0, 0}, {7, 0}, {1, 0}},
         {"module un", {5, 0}, {3, 0}, {1, 0}, {0, 0}},
         {"base nulle", {0, 0}, {3, 0}, {7, 0}, {0, 0}},
-        {"base au-delà du module", {12, 1}, {1, 0}, {7, 0}, {(uint32_t((uint64_t(1) << 32) % 7) + 12) % 7, 0}},
+        {"base au-delà du module",
+         {12, 1},
+         {1, 0},
+         {7, 0},
+         {(uint32_t((uint64_t(1) << 32) % 7) + 12) % 7, 0}},
         {"module d'un mot haut", {3, 0}, {2, 0}, {0, 0x80000000u}, {9, 0}},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
         TMots r(2);
-        ArithmetiqueGrandsEntiers::PuissanceModulaire(c.base.data(), c.exposant.data(), c.module.data(),
-                                                      r.data(), 2);
+        ArithmetiqueGrandsEntiers::PuissanceModulaire(c.base.data(), c.exposant.data(),
+                                                      c.module.data(), r.data(), 2);
         EXPECT_EQ(r, c.attendu);
     }
     // The result may be written over the base.
@@ -103,8 +109,9 @@ TEST(ArithmetiqueGrandsEntiers, CasLimites) {
     EXPECT_EQ(b, (TMots{81, 0}));
     const TMots zero = {0, 0};
     TMots r(2);
-    EXPECT_THROW(ArithmetiqueGrandsEntiers::PuissanceModulaire(b.data(), e.data(), zero.data(), r.data(), 2),
-                 EDivByZero);
+    EXPECT_THROW(
+        ArithmetiqueGrandsEntiers::PuissanceModulaire(b.data(), e.data(), zero.data(), r.data(), 2),
+        EDivByZero);
 }
 
 } // namespace

@@ -45,7 +45,8 @@ TEST(ChiffreurAES128, VecteursPublies) {
 }
 
 TEST(ChiffreurAES128, RemplissagePKCS7) {
-    const TPtr<IChiffreur> c(Creer<TChiffreurAES128>(Hexa("2b7e151628aed2a6abf7158809cf4f3c")).get());
+    const TPtr<IChiffreur> c(
+        Creer<TChiffreurAES128>(Hexa("2b7e151628aed2a6abf7158809cf4f3c")).get());
     c->SetVecteurInitialisation(Hexa("000102030405060708090a0b0c0d0e0f"));
     // The padding block of the SP 800-38A text, as the reference library gives it.
     EXPECT_EQ(c->Chiffrer(Hexa(GVecteurs[0].clair), true).mid(64).toHex(),
@@ -62,7 +63,9 @@ TEST(ChiffreurAES128, RemplissagePKCS7) {
 TEST(ChiffreurAES128, CleGuidEtCleAleatoire) {
     // The key text of a stored document, taken in the GUID's memory order.
     const TPtr<IChiffreur> g(
-        Creer<TChiffreurAES128>(QStringLiteral("{C47A0E93-2B6D-4D81-B9F2-05E8A3C61D7F}"), ModeChiffrementCBC).get());
+        Creer<TChiffreurAES128>(QStringLiteral("{C47A0E93-2B6D-4D81-B9F2-05E8A3C61D7F}"),
+                                ModeChiffrementCBC)
+            .get());
     EXPECT_EQ(g->ExporterCle().toHex(), QByteArray("930e7ac46d2b814db9f205e8a3c61d7f"));
     EXPECT_EQ(g->GetVecteurInitialisation(), QByteArray(16, '\0'));
 
@@ -88,7 +91,8 @@ TEST(ChiffreurAES128, Refus) {
         std::function<void()> action;
     } cas[] = {
         {"clé courte", [] { Creer<TChiffreurAES128>(QByteArray(15, '\0')); }},
-        {"clé GUID", [] { Creer<TChiffreurAES128>(QStringLiteral("{pas un guid}"), ModeChiffrementCBC); }},
+        {"clé GUID",
+         [] { Creer<TChiffreurAES128>(QStringLiteral("{pas un guid}"), ModeChiffrementCBC); }},
         {"mode", [] { Creer<TChiffreurAES128>(2u); }},
         {"vecteur", [&] { c->SetVecteurInitialisation(QByteArray(8, '\0')); }},
         {"blocs entiers", [&] { c->Chiffrer(QByteArray(17, 'x'), false); }},

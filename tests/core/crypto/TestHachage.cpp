@@ -8,7 +8,8 @@
 
 TEST(Hachage, VecteursConnus) {
     EXPECT_EQ(MD5EnTexte(HacherMD5(QString())), QStringLiteral("D41D8CD98F00B204E9800998ECF8427E"));
-    EXPECT_EQ(MD5EnTexte(HacherMD5(QStringLiteral("abc"))), QStringLiteral("900150983CD24FB0D6963F7D28E17F72"));
+    EXPECT_EQ(MD5EnTexte(HacherMD5(QStringLiteral("abc"))),
+              QStringLiteral("900150983CD24FB0D6963F7D28E17F72"));
     EXPECT_EQ(SHA256EnTexte(HacherSHA256(QStringLiteral("abc"))),
               QStringLiteral("BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD"));
     EXPECT_EQ(SHA256EnTexte(HacherSHA256(QString())),

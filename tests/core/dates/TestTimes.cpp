@@ -1,5 +1,5 @@
-#include "core/socle/Exceptions.h"
 #include "core/dates/Times.h"
+#include "core/socle/Exceptions.h"
 
 #include "core/socle/ParametresLocaleTemporaires.h"
 
@@ -18,9 +18,12 @@ TEST(Times, DureesEnMinutesEtEnCentiemes) {
         int32_t centiemes;
     };
     const CasMinutes minutes[] = {
-        {0, false, u"0h00", 0},        {90, false, u"1h30", 150},
-        {-5, false, u"-0h05", -8},     {125000, true, u"2 083h20", 208333},
-        {125000, false, u"2083h20", 208333}, {1, false, u"0h01", 2},
+        {0, false, u"0h00", 0},
+        {90, false, u"1h30", 150},
+        {-5, false, u"-0h05", -8},
+        {125000, true, u"2 083h20", 208333},
+        {125000, false, u"2083h20", 208333},
+        {1, false, u"0h01", 2},
         {30, false, u"0h30", 50},
     };
     for (const auto &c : minutes) {
@@ -33,11 +36,12 @@ TEST(Times, DureesEnMinutesEtEnCentiemes) {
         const char16_t *texte;
     };
     const CasCentiemes centiemes[] = {
-        {150, false, u"1,50"}, {150, true, u"1,5"}, {100, false, u"1,00"}, {100, true, u"1"},
-        {105, false, u"1,05"}, {105, true, u"1,05"}, {-7, true, u"-0,07"}, {0, true, u"0"},
+        {150, false, u"1,50"}, {150, true, u"1,5"},  {100, false, u"1,00"}, {100, true, u"1"},
+        {105, false, u"1,05"}, {105, true, u"1,05"}, {-7, true, u"-0,07"},  {0, true, u"0"},
     };
     for (const auto &c : centiemes)
-        EXPECT_EQ(TCustomTime::CentihourToString(c.centiemes, c.sansZeros), T(c.texte)) << c.centiemes;
+        EXPECT_EQ(TCustomTime::CentihourToString(c.centiemes, c.sansZeros), T(c.texte))
+            << c.centiemes;
 }
 
 TEST(Times, HeureEnChaine) {
@@ -76,9 +80,8 @@ TEST(Times, TexteEnHeure) {
         int32_t minutes; // -1: 0 as the result
     };
     const CasTexte cas[] = {
-        {u"08:05", 485}, {u" 8:05:59 ", 485}, {u"23:59", 1439}, {u"10", 600},
-        {u"", -1},       {u"24:00", -1},      {u"8:60", -1},    {u"8h05", -1},
-        {u"abc", -1},
+        {u"08:05", 485}, {u" 8:05:59 ", 485}, {u"23:59", 1439}, {u"10", 600}, {u"", -1},
+        {u"24:00", -1},  {u"8:60", -1},       {u"8h05", -1},    {u"abc", -1},
     };
     for (const auto &c : cas) {
         const TDateTime h = TexteEnHeure(T(c.texte));

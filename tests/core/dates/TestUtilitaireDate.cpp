@@ -1,5 +1,5 @@
-#include "core/socle/Exceptions.h"
 #include "core/dates/UtilitaireDate.h"
+#include "core/socle/Exceptions.h"
 
 #include "core/socle/ParametresLocaleTemporaires.h"
 
@@ -43,6 +43,8 @@ TEST(UtilitaireDate, FormaterDate) {
     };
     for (const auto &c : cas) EXPECT_EQ(FormaterDate(T(c.format), c.date), T(c.texte)) << c.date;
 
-    for (TDateTime horsCalendrier : {DateFinOuverte, 2958466.0, -693594.0, std::numeric_limits<double>::quiet_NaN()})
-        EXPECT_THROW(FormaterDate(QStringLiteral("dd/mm/yy"), horsCalendrier), EConvertError) << horsCalendrier;
+    for (TDateTime horsCalendrier :
+         {DateFinOuverte, 2958466.0, -693594.0, std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_THROW(FormaterDate(QStringLiteral("dd/mm/yy"), horsCalendrier), EConvertError)
+            << horsCalendrier;
 }

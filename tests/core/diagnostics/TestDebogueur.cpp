@@ -1,7 +1,7 @@
-#include "core/objets/MessagesTest.h"
 #include "core/diagnostics/Assertions.h"
 #include "core/diagnostics/Debogueur.h"
 #include "core/diagnostics/PileAppels.h"
+#include "core/objets/MessagesTest.h"
 #include "core/options/OptionsLibrairies.h"
 
 #include <QRegularExpression>
@@ -23,9 +23,7 @@ __attribute__((noinline)) void AppelantDeControle(bool ACondition, int32_t AProf
 
 namespace {
 
-__attribute__((noinline)) QStringList FonctionLocale() {
-    return PileDAppels(1);
-}
+__attribute__((noinline)) QStringList FonctionLocale() { return PileDAppels(1); }
 
 // Debugger output caught for one test.
 class TSortieCapturee {

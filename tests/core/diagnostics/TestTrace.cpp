@@ -1,8 +1,8 @@
 #include "core/diagnostics/Trace.h"
 
-#include "core/systeme/DossierSpecial.h"
 #include "core/diagnostics/TamponEvaluationsDebogueur.h"
 #include "core/socle/Exceptions.h"
+#include "core/systeme/DossierSpecial.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -36,7 +36,9 @@ TEST(Trace, LignesDansUnFichier) {
         EXPECT_NE(qobject_cast<QBuffer *>(second.Stream()), nullptr);
         second.TracerChaine(QStringLiteral("ailleurs"));
     }
-    EXPECT_EQ(Contenu(nom), QByteArray("\xEF\xBB\xBF" "premi\xC3\xA8re\r\nBase = Lyc\xC3\xA9" "e\r\n"));
+    EXPECT_EQ(Contenu(nom), QByteArray("\xEF\xBB\xBF"
+                                       "premi\xC3\xA8re\r\nBase = Lyc\xC3\xA9"
+                                       "e\r\n"));
     {
         // Lines are appended; the mark stays the first one.
         TCustomTraceur t(nom);
@@ -49,7 +51,8 @@ TEST(Trace, LignesDansUnFichier) {
         t.Effacer();
         t.TracerChaine(QStringLiteral("seule"));
     }
-    EXPECT_EQ(Contenu(nom), QByteArray("\xEF\xBB\xBF" "seule\r\n"));
+    EXPECT_EQ(Contenu(nom), QByteArray("\xEF\xBB\xBF"
+                                       "seule\r\n"));
     // A file that cannot be made: memory, without an error.
     TCustomTraceur absent(dossier.filePath(QStringLiteral("absent/x.log")));
     EXPECT_FALSE(absent.TracerChaine(QStringLiteral("x")).isEmpty());
@@ -74,7 +77,8 @@ TEST(Trace, IndentationNumerosEtHeures) {
     EXPECT_EQ(t.TracerChaine(QStringLiteral("x")), QStringLiteral("[     2 ] x\r\n"));
     t.SetAvecDateEtHeure(true);
     const QString ligne = t.TracerChaine(QStringLiteral("%s = %d"), {QStringLiteral("n"), 4});
-    EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^\[     3 \] \d\d/\d\d/\d\d \d\d:\d\d:\d\d \| n = 4\r\n$)"))
+    EXPECT_TRUE(QRegularExpression(
+                    QStringLiteral(R"(^\[     3 \] \d\d/\d\d/\d\d \d\d:\d\d:\d\d \| n = 4\r\n$)"))
                     .match(ligne)
                     .hasMatch())
         << ligne.toStdString();
@@ -108,9 +112,13 @@ TEST(Trace, ParagraphesEtTraceurAbsent) {
 class TDossierApplicationTest : public TObjetInterfacable, public IDossierSpecial {
     TAV_INTERFACES(TDossierApplicationTest, TObjetInterfacable, IDossierSpecial)
 public:
-    explicit TDossierApplicationTest(const QString &ADossier) : TObjetInterfacable(true), FDossier(ADossier) {}
-    QString GetDossier(uint8_t, TypeNiveauDossierSpecial, uint8_t, const QString &) override { return {}; }
-    QString GetDossierNomme(const QString &, uint8_t, TypeNiveauDossierSpecial, uint8_t, const QString &) override {
+    explicit TDossierApplicationTest(const QString &ADossier)
+        : TObjetInterfacable(true), FDossier(ADossier) {}
+    QString GetDossier(uint8_t, TypeNiveauDossierSpecial, uint8_t, const QString &) override {
+        return {};
+    }
+    QString GetDossierNomme(const QString &, uint8_t, TypeNiveauDossierSpecial, uint8_t,
+                            const QString &) override {
         return {};
     }
     QString GetDossierContexte(const TPtr<IContexteExecution> &) override { return {}; }
@@ -128,14 +136,17 @@ TEST(Trace, TraceurParDefaut) {
     EXPECT_EQ(TCustomTraceur::TraceurParDefaut(nullptr), t);
     t->TracerChaine(QStringLiteral("défaut"));
     EXPECT_EQ(Contenu(dossier.filePath(QStringLiteral("TraceurParDefaut.log"))),
-              QByteArray("\xEF\xBB\xBF" "d\xC3\xA9" "faut\r\n"));
+              QByteArray("\xEF\xBB\xBF"
+                         "d\xC3\xA9"
+                         "faut\r\n"));
 }
 
 TEST(TamponEvaluationsDebogueur, PoigneesEtTailles) {
     EXPECT_EQ(TTamponEvaluationsDebogueur::AjouterEvaluation(QString()), 0);
     const int32_t premier = TTamponEvaluationsDebogueur::AjouterEvaluation(QStringLiteral("Cours"));
     EXPECT_EQ(premier, 1);
-    const int32_t second = TTamponEvaluationsDebogueur::AjouterEvaluation(QStringLiteral("l'élève"));
+    const int32_t second =
+        TTamponEvaluationsDebogueur::AjouterEvaluation(QStringLiteral("l'élève"));
     EXPECT_EQ(second, 2);
     EXPECT_EQ(TTamponEvaluationsDebogueur::GetEvaluation(premier), QStringLiteral("Cours"));
     EXPECT_TRUE(TTamponEvaluationsDebogueur::GetEvaluation(0).isEmpty());

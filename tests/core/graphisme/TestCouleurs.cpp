@@ -1,5 +1,5 @@
-#include "core/socle/Exceptions.h"
 #include "core/graphisme/Couleurs.h"
+#include "core/socle/Exceptions.h"
 #include "core/texte/Numerotation.h"
 
 #include <gtest/gtest.h>
@@ -19,19 +19,15 @@ TEST(Couleurs, TeinteLuminositeSaturation) {
         TypeCouleurTLS tls;
     };
     const CasTLS cas[] = {
-        {CouleurRGB(255, 0, 0), {0, 120, 240}},
-        {CouleurRGB(255, 255, 255), {160, 240, 0}},
-        {CouleurRGB(0, 0, 0), {160, 0, 0}},
-        {CouleurRGB(0, 255, 0), {80, 120, 240}},
-        {CouleurRGB(0, 0, 255), {160, 120, 240}},
-        {CouleurRGB(128, 128, 128), {160, 120, 0}},
+        {CouleurRGB(255, 0, 0), {0, 120, 240}},   {CouleurRGB(255, 255, 255), {160, 240, 0}},
+        {CouleurRGB(0, 0, 0), {160, 0, 0}},       {CouleurRGB(0, 255, 0), {80, 120, 240}},
+        {CouleurRGB(0, 0, 255), {160, 120, 240}}, {CouleurRGB(128, 128, 128), {160, 120, 0}},
     };
     for (const auto &c : cas) {
         const TypeCouleurTLS t = CouleurVersTLS(c.couleur);
         EXPECT_EQ(t, c.tls) << std::hex << c.couleur;
-        EXPECT_EQ(TLSVersCouleur(t), c.couleur == CouleurRGB(128, 128, 128)
-                                         ? CouleurRGB(127, 127, 127)
-                                         : c.couleur)
+        EXPECT_EQ(TLSVersCouleur(t),
+                  c.couleur == CouleurRGB(128, 128, 128) ? CouleurRGB(127, 127, 127) : c.couleur)
             << std::hex << c.couleur;
     }
     uint8_t r, v, b;
@@ -91,17 +87,26 @@ TEST(Numerotation, IntToTypeNumerotation) {
         const char *texte;
     };
     const CasNumero cas[] = {
-        {0, TypeNumerotation::n123, "0"},      {-12, TypeNumerotation::n123, "-12"},
-        {1, TypeNumerotation::nABC, "A"},      {26, TypeNumerotation::nABC, "Z"},
-        {27, TypeNumerotation::nABC, "AA"},    {28, TypeNumerotation::nABC, "AB"},
-        {52, TypeNumerotation::nABC, "AZ"},    {703, TypeNumerotation::nABC, "AAA"},
-        {0, TypeNumerotation::nABC, ""},       {65536 + 1, TypeNumerotation::nABC, "A"},
-        {4, TypeNumerotation::NRoman, "IV"},   {944, TypeNumerotation::NRoman, "CMXLIV"},
-        {1234, TypeNumerotation::NRoman, "XXXIV"}, {0, TypeNumerotation::NRoman, ""},
-        {3, TypeNumerotation::NRoman, "III"},  {78, TypeNumerotation::NRoman, "LXXVIII"},
+        {0, TypeNumerotation::n123, "0"},
+        {-12, TypeNumerotation::n123, "-12"},
+        {1, TypeNumerotation::nABC, "A"},
+        {26, TypeNumerotation::nABC, "Z"},
+        {27, TypeNumerotation::nABC, "AA"},
+        {28, TypeNumerotation::nABC, "AB"},
+        {52, TypeNumerotation::nABC, "AZ"},
+        {703, TypeNumerotation::nABC, "AAA"},
+        {0, TypeNumerotation::nABC, ""},
+        {65536 + 1, TypeNumerotation::nABC, "A"},
+        {4, TypeNumerotation::NRoman, "IV"},
+        {944, TypeNumerotation::NRoman, "CMXLIV"},
+        {1234, TypeNumerotation::NRoman, "XXXIV"},
+        {0, TypeNumerotation::NRoman, ""},
+        {3, TypeNumerotation::NRoman, "III"},
+        {78, TypeNumerotation::NRoman, "LXXVIII"},
         {1, TypeNumerotation(7), ""},
     };
     for (const auto &c : cas)
-        EXPECT_EQ(TNumerotation::IntToTypeNumerotation(c.valeur, c.genre), QString::fromLatin1(c.texte))
+        EXPECT_EQ(TNumerotation::IntToTypeNumerotation(c.valeur, c.genre),
+                  QString::fromLatin1(c.texte))
             << c.valeur;
 }

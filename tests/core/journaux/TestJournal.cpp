@@ -1,10 +1,10 @@
 #include "core/journaux/Journal.h"
 
 #include "core/journaux/JournalException.h"
-#include "core/systeme/Path.h"
 #include "core/objets/DictionnaireExtensions.h"
-#include "core/socle/Exceptions.h"
 #include "core/objets/ObjetInterfacable.h"
+#include "core/socle/Exceptions.h"
+#include "core/systeme/Path.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,7 +58,9 @@ TEST_F(Journal, UnNouveauFichierPurgeLesPlusAnciensAuDelaDeLaLimite) {
     };
     const Cas cas[] = {
         // 7 MiB of monthly files and 5 MiB allowed: the two oldest go.
-        {"sept Mo", 5, {Mo, Mo, Mo, Mo, Mo, Mo, Mo},
+        {"sept Mo",
+         5,
+         {Mo, Mo, Mo, Mo, Mo, Mo, Mo},
          {"2023-12.log", "2024-01.log", "2024-02.log", "2024-03.log", "2024-04.log"}},
         // The total may equal the limit; one byte more and the file at which it passes goes,
         // with every older one, even a small one.
@@ -72,9 +74,11 @@ TEST_F(Journal, UnNouveauFichierPurgeLesPlusAnciensAuDelaDeLaLimite) {
         SCOPED_TRACE(c.nom);
         QDir(FDossier).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(FDossier));
-        const QStringList mois = {"2023-10", "2023-11", "2023-12", "2024-01", "2024-02", "2024-03", "2024-04"};
+        const QStringList mois = {"2023-10", "2023-11", "2023-12", "2024-01",
+                                  "2024-02", "2024-03", "2024-04"};
         for (qsizetype i = 0; i < c.tailles.size(); ++i)
-            CreerFichier(FDossier + mois[mois.size() - c.tailles.size() + i] + ".log", c.tailles[i]);
+            CreerFichier(FDossier + mois[mois.size() - c.tailles.size() + i] + ".log",
+                         c.tailles[i]);
         // Neither files of another extension nor folders count or go.
         CreerFichier(FDossier + "autre.txt", 10 * Mo);
         ASSERT_TRUE(QDir().mkpath(FDossier + "dossier.log"));
@@ -83,9 +87,11 @@ TEST_F(Journal, UnNouveauFichierPurgeLesPlusAnciensAuDelaDeLaLimite) {
         j->Tracer(QStringLiteral("ligne"));
 
         QStringList attendus = c.restants;
-        attendus << "2024-05.log" << "autre.txt";
+        attendus << "2024-05.log"
+                 << "autre.txt";
         attendus.sort();
-        EXPECT_EQ(NomsDuDossier(FDossier).join(' ').toStdString(), attendus.join(' ').toStdString());
+        EXPECT_EQ(NomsDuDossier(FDossier).join(' ').toStdString(),
+                  attendus.join(' ').toStdString());
         EXPECT_TRUE(QFileInfo(FDossier + "dossier.log").isDir());
     }
 }
@@ -130,7 +136,8 @@ TEST_F(Journal, UneEcritureImpossibleNeRemontePas) {
 
 TEST_F(Journal, AdministrationEtDictionnaire) {
     ASSERT_TRUE(QDir().mkpath(FDossier));
-    for (const char *n : {"j_10.log", "j_2.log", "j_1.log", "autre.txt"}) CreerFichier(FDossier + n, 1);
+    for (const char *n : {"j_10.log", "j_2.log", "j_1.log", "autre.txt"})
+        CreerFichier(FDossier + n, 1);
     {
         const TPtr<TJournalTest> j = Creer<TJournalTest>(FModele, 0, tfjNumero);
         const TPtr<IAdministrationJournal> admin = TDictionnaireJournaux::Journal("JournalTest");
@@ -173,7 +180,8 @@ public:
 TEST(JournaliserException, VersLeJournalEnregistreSeulement) {
     EXPECT_NO_THROW(JournaliserException("avant", "rien"));
     const TPtr<TJournalExceptionTest> j = Creer<TJournalExceptionTest>();
-    TSingletonDictionnaireExtensions::AjouterExtension(IJournalException::IID, TPtr<IInterface>(j->CommeInterface()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IJournalException::IID,
+                                                       TPtr<IInterface>(j->CommeInterface()));
     JournaliserException("EnvoyerRequete ()", "échec");
     TSingletonDictionnaireExtensions::SupprimerExtension(IJournalException::IID);
     JournaliserException("après", "rien");

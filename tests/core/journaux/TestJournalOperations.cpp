@@ -36,8 +36,10 @@ QString Suivant(const TPtr<IDocumentXml> &ADocument) {
 void EcrireFichierPlein(const QString &ANom, int32_t ANombre, const QString &AMessage) {
     QString xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT><EVENTS>";
     for (int32_t i = 0; i < ANombre; ++i)
-        xml += QString("<EVENT CATEGORIE=\"BASE\" STATUT=\"0\" MESSAGE=\"%1 %2\" DATE=\"2024-05-15T10:42:07.123Z\"/>")
-                   .arg(AMessage).arg(i);
+        xml += QString("<EVENT CATEGORIE=\"BASE\" STATUT=\"0\" MESSAGE=\"%1 %2\" "
+                       "DATE=\"2024-05-15T10:42:07.123Z\"/>")
+                   .arg(AMessage)
+                   .arg(i);
     xml += "</EVENTS></ROOT>";
     QFile f(ANom);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -83,11 +85,13 @@ TEST_F(JournalOperations, EvenementsEcritsPuisRelus) {
         "|0|tracé",
     };
     EXPECT_EQ(Evenements(d), attendu);
-    const TPtr<IElementXml> premier = Interroger<IElementXml>(d->selectSingleNode("/ROOT/EVENTS/EVENT"));
+    const TPtr<IElementXml> premier =
+        Interroger<IElementXml>(d->selectSingleNode("/ROOT/EVENTS/EVENT"));
     const QStringList attributs = {"CATEGORIE", "STATUT", "MESSAGE", "DATE"};
     const TPtr<ITableNoeudsNommesXml> table = premier->attributes();
     ASSERT_EQ(table->length(), 4);
-    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(Texte(table->item(i)->nodeName()), Texte(attributs[i]));
+    for (int32_t i = 0; i < 4; ++i)
+        EXPECT_EQ(Texte(table->item(i)->nodeName()), Texte(attributs[i]));
     TDateTime date = 0;
     ASSERT_TRUE(Iso8601EnDateTime(premier->getAttribute("DATE"), date));
     EXPECT_LE(std::abs(date - avant), 1.0 / 1440);

@@ -46,7 +46,8 @@ TEST(Duree, DureeIndefinieEtAidesLibres) {
     EXPECT_TRUE(EstDureeIndefinie(DureeIndefinie));
     const TypeDuree uneMinute{1.0 / 1440};
     EXPECT_EQ(DureeEnCentiemesDHeure(uneMinute), 2);
-    EXPECT_EQ(DureeDepuisHeuresEtCentiemes(DureeEnHeuresEtCentiemes(uneMinute)).DureeEnUnites(1440), 1);
+    EXPECT_EQ(DureeDepuisHeuresEtCentiemes(DureeEnHeuresEtCentiemes(uneMinute)).DureeEnUnites(1440),
+              1);
     EXPECT_EQ(NombreEntierDeDurees(TypeDuree{1.0}, TypeDuree{0.0}), 2147483647);
     EXPECT_EQ(NombreEntierDeDurees(TypeDuree{-0.5}, TypeDuree{0.25}), -2);
 }

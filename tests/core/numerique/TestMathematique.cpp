@@ -22,7 +22,8 @@ TEST(Mathematique, SaturationAutourDesInfinis) {
     };
     for (const Cas &c : cas) {
         int32_t v = c.valeur;
-        EXPECT_EQ(TMethodesMathematique::IncrementerSansDebordement(v, c.increment), c.negatif) << c.valeur;
+        EXPECT_EQ(TMethodesMathematique::IncrementerSansDebordement(v, c.increment), c.negatif)
+            << c.valeur;
         EXPECT_EQ(v, c.resultat) << c.valeur;
     }
     EXPECT_EQ(TMethodesMathematique::ProduitSansDebordement(65536, 65536), 2147483647);
@@ -38,12 +39,19 @@ TEST(Mathematique, ArrondisParSimplePrecision) {
         int32_t r;
     };
     const Cas cas[] = {
-        {2.5, rmNearest, 3},           {-2.5, rmNearest, -2}, {2.5, rmDown, 2},   {2.5, rmUp, 3},
-        {-2.5, rmTruncate, -2},        {23.99999999, rmDown, 24},                 {0.99999999, rmTruncate, 1},
-        {3e9, rmNearest, 2147483647},  {-3e9, rmDown, -2147483647},
+        {2.5, rmNearest, 3},
+        {-2.5, rmNearest, -2},
+        {2.5, rmDown, 2},
+        {2.5, rmUp, 3},
+        {-2.5, rmTruncate, -2},
+        {23.99999999, rmDown, 24},
+        {0.99999999, rmTruncate, 1},
+        {3e9, rmNearest, 2147483647},
+        {-3e9, rmDown, -2147483647},
         {2147483600.0, rmDown, 2147483647}, // single precision reads 2^31: saturated, not wrapped
     };
-    for (const Cas &c : cas) EXPECT_EQ(TMethodesMathematique::DoubleEnEntier(c.x, c.mode), c.r) << c.x;
+    for (const Cas &c : cas)
+        EXPECT_EQ(TMethodesMathematique::DoubleEnEntier(c.x, c.mode), c.r) << c.x;
     EXPECT_THROW(TMethodesMathematique::DoubleEnEntier(std::nan(""), rmNearest), EInvalidOp);
     EXPECT_DOUBLE_EQ(ArrondirAuMultiple(2.26, 4, rmNearest), 2.25);
 }
@@ -58,7 +66,8 @@ TEST(Mathematique, SommesDeControle) {
     EXPECT_EQ(TMethodesMathematique::Crc32(v.constData() + 4, 5, partiel), 0xCBF43926u);
     // Over "A" in UTF-16 little-endian (41 00), started at FFFFFFFF, complemented.
     const QByteArray a("A\0", 2);
-    EXPECT_EQ(TMethodesMathematique::Crc32_Old(QStringLiteral("A")), ~TMethodesMathematique::Crc32(a, 0xFFFFFFFFu));
+    EXPECT_EQ(TMethodesMathematique::Crc32_Old(QStringLiteral("A")),
+              ~TMethodesMathematique::Crc32(a, 0xFFFFFFFFu));
     const uint8_t bits[] = {0xFF, 0x01, 0x80, 0, 0, 0, 0, 0, 0, 0x0F};
     EXPECT_EQ(TMethodesMathematique::CompterElements(bits, sizeof bits), 14u);
 }

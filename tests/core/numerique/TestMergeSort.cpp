@@ -65,8 +65,10 @@ TEST(MergeSort, ErreursDArguments) {
         int32_t bas, haut;
         const char *texte;
     };
-    const Cas cas[] = {{2, 1, "fromIndex > toIndex"}, {-3, -5, "fromIndex > toIndex"},
-                       {-1, 2, "fromIndex < 0"}, {0, 4, "toIndex > arrayLen"}};
+    const Cas cas[] = {{2, 1, "fromIndex > toIndex"},
+                       {-3, -5, "fromIndex > toIndex"},
+                       {-1, 2, "fromIndex < 0"},
+                       {0, 4, "toIndex > arrayLen"}};
     for (const Cas &c : cas) {
         try {
             TMergeSort<int>::SortRange(v, c.bas, c.haut, cmp);
@@ -90,9 +92,11 @@ TEST(MergeSort, ComparaisonIncoherenteOuQuiLeve) {
         for (int i = 0; i < 5000; ++i) v[size_t(i)] = i % 97;
         std::mt19937 alea(graine);
         try {
-            TMergeSort<int>::SortRange(v, 0, 5000, [&](int, int) { return int32_t(alea() % 3) - 1; });
+            TMergeSort<int>::SortRange(v, 0, 5000,
+                                       [&](int, int) { return int32_t(alea() % 3) - 1; });
         } catch (const Exception &e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Comparison method violates its general contract!"));
+            EXPECT_EQ(e.Message(),
+                      QStringLiteral("Comparison method violates its general contract!"));
             ++refus;
         }
         std::vector<int> compte(97);
@@ -113,7 +117,8 @@ TEST(MergeSort, ComparaisonIncoherenteOuQuiLeve) {
     int appels = 0;
     EXPECT_THROW(TMergeSort<QString>::SortRange(s, 0, 2000,
                                                 [&](const QString &A, const QString &B) {
-                                                    if (++appels == total * 3 / 4) throw EAbort(QString());
+                                                    if (++appels == total * 3 / 4)
+                                                        throw EAbort(QString());
                                                     return A.toInt() - B.toInt();
                                                 }),
                  EAbort);

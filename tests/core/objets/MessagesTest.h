@@ -22,8 +22,8 @@ public:
 
     explicit TMessagesCaptures(int32_t AReponse = ReponseMessageOui) : Reponse(AReponse) {
         const auto afficher = [this](bool, const QString &AMessage, const QString &ATitre,
-                                     uint8_t AGenre, uint16_t ABoutons, QObject *, uint8_t,
-                                     uint8_t, uint8_t, uint8_t) {
+                                     uint8_t AGenre, uint16_t ABoutons, QObject *, uint8_t, uint8_t,
+                                     uint8_t, uint8_t) {
             Messages << AMessage;
             Boites.append({AMessage, ATitre, AGenre, ABoutons});
             return Reponse;

@@ -100,7 +100,8 @@ TEST(DictionnaireExtensions, DoublonRefuseEtPremierGarde) {
 TEST(DictionnaireExtensions, SupprimerRetireToutesLesClesDeLaMemeReference) {
     TDictionnaireExtensions d;
     TPtr<TObjetABC> abc = Creer<TObjetABC>();
-    d.AjouterExtensions({IServiceA::IID, IServiceB::IID, IServiceC::IID}, CommeInterface(abc.get()));
+    d.AjouterExtensions({IServiceA::IID, IServiceB::IID, IServiceC::IID},
+                        CommeInterface(abc.get()));
     EXPECT_EQ(d.Nombre(), 3);
     d.SupprimerExtension(IServiceB::IID);
     EXPECT_EQ(d.Nombre(), 0);
@@ -158,11 +159,11 @@ TEST(ObjetInterfacableExtensible, ExtensionEtObjetRepondentCommeUn) {
     // The same extension cannot join a second object, nor a second one the same GUID.
     TPtr<TExtensible> autre = Creer<TExtensible>();
     EXPECT_FALSE(autre->AjouterExtension(IServiceA::IID, TPtr<IAvecConteneur>(extension.get())));
-    EXPECT_FALSE(objet->AjouterExtension(IServiceA::IID,
-                                         TPtr<IAvecConteneur>(Creer<TServiceA>().get())));
+    EXPECT_FALSE(
+        objet->AjouterExtension(IServiceA::IID, TPtr<IAvecConteneur>(Creer<TServiceA>().get())));
     // An extension that does not implement the GUID is refused.
-    EXPECT_FALSE(objet->AjouterExtension(IServiceC::IID,
-                                         TPtr<IAvecConteneur>(Creer<TServiceA>().get())));
+    EXPECT_FALSE(
+        objet->AjouterExtension(IServiceC::IID, TPtr<IAvecConteneur>(Creer<TServiceA>().get())));
 }
 
 TEST(ObjetInterfacableExtensible, DetruitSesExtensionsAutoLibereesSeulement) {

@@ -15,8 +15,8 @@ struct TAppel {
 
 TPtr<IGestionMessageSimple> Gestion(QList<TAppel> &AAppels, int32_t AReponse) {
     auto rappel = [&AAppels, AReponse](bool, const QString &m, const QString &t, uint8_t g,
-                                        uint16_t b, QObject *, uint8_t o1, uint8_t o2, uint8_t o3,
-                                        uint8_t o4) {
+                                       uint16_t b, QObject *, uint8_t o1, uint8_t o2, uint8_t o3,
+                                       uint8_t o4) {
         AAppels.append({m, t, g, b, {o1, o2, o3, o4}});
         return AReponse;
     };

@@ -1,12 +1,12 @@
-#include "core/systeme/DossierSpecial.h"
-#include "core/systeme/LigneDeCommande.h"
-#include "core/objets/MessagesTest.h"
 #include "core/conteneurs/EnsembleDe.h"
+#include "core/objets/MessagesTest.h"
 #include "core/options/Options.h"
 #include "core/options/OptionsCommunProduits.h"
 #include "core/options/OptionsLibrairies.h"
 #include "core/proprietes/SauvegardeurXML.h"
 #include "core/serialisation/InfoType.h"
+#include "core/systeme/DossierSpecial.h"
+#include "core/systeme/LigneDeCommande.h"
 #include "core/xml/DomXml.h"
 
 #include <QFile>
@@ -31,8 +31,7 @@ TAV_INFO_TYPE_ENSEMBLE(TSemaines, void, 1, 62)
 
 TSemaines Semaines1a52() {
     TSemaines s;
-    for (uint8_t i = 1; i <= 52; ++i)
-        s.Inclure(i);
+    for (uint8_t i = 1; i <= 52; ++i) s.Inclure(i);
     return s;
 }
 

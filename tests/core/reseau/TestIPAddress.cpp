@@ -10,10 +10,18 @@ TEST(IPAddress, LectureEtComparaison) {
         bool valide;
         uint32_t valeur;
     } cas[] = {
-        {"192.168.1.10", true, 0xC0A8010A}, {"0.0.0.0", true, 0}, {"255.255.255.255", true, 0xFFFFFFFF},
-        {"10.0.0.1", true, 0x0A000001},     {"256.1.1.1", false, 0}, {"1.2.3", false, 0},
-        {"1.2.3.4.5", false, 0},            {" 1.2.3.4", false, 0}, {"1.2.3.4 ", false, 0},
-        {"010.1.1.1", false, 0},            {"::1", false, 0},      {"", false, 0},
+        {"192.168.1.10", true, 0xC0A8010A},
+        {"0.0.0.0", true, 0},
+        {"255.255.255.255", true, 0xFFFFFFFF},
+        {"10.0.0.1", true, 0x0A000001},
+        {"256.1.1.1", false, 0},
+        {"1.2.3", false, 0},
+        {"1.2.3.4.5", false, 0},
+        {" 1.2.3.4", false, 0},
+        {"1.2.3.4 ", false, 0},
+        {"010.1.1.1", false, 0},
+        {"::1", false, 0},
+        {"", false, 0},
         {"1.2.3.4\u00e9", false, 0},
     };
     for (const auto &c : cas) {

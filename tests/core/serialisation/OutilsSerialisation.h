@@ -10,9 +10,7 @@
 #include <QByteArray>
 
 // "01 00 4E" -> the three bytes.
-inline QByteArray Hex(const char *ATexte) {
-    return QByteArray::fromHex(ATexte);
-}
+inline QByteArray Hex(const char *ATexte) { return QByteArray::fromHex(ATexte); }
 
 // The bytes that AEcrire writes through a new formatter F.
 template <class F = TBinaryFormatter, class E> QByteArray Ecrire(E AEcrire) {

@@ -1,11 +1,11 @@
 #include "core/serialisation/FormateurTexte.h"
 
-#include "core/serialisation/OutilsSerialisation.h"
+#include "core/dates/FuseauHoraireTemporaire.h"
 #include "core/objets/MessageException.h"
 #include "core/serialisation/FluxFichier.h"
 #include "core/serialisation/FormatSerialisation.h"
+#include "core/serialisation/OutilsSerialisation.h"
 #include "core/texte/FluxTexte.h"
-#include "core/dates/FuseauHoraireTemporaire.h"
 
 #include <QDate>
 #include <QFile>
@@ -97,8 +97,7 @@ TEST(FormateurTexte, UnJetonParLigne) {
         {"Double par type", [](TFormateurTexte *f) { f->GetMethodesParametrees()->Write(2.0); },
          u"2"_s},
     };
-    for (const Cas &c : cas)
-        EXPECT_EQ(Texte(c.ecrire), c.ligne + u"\r\n"_s) << c.nom;
+    for (const Cas &c : cas) EXPECT_EQ(Texte(c.ecrire), c.ligne + u"\r\n"_s) << c.nom;
 }
 
 TEST(FormateurTexte, CeQuiNAPasDeFormeTexte) {

@@ -51,9 +51,9 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeNonCompacteEssai, TAV_CHAMP(A), TAV_CHAMP(B))
     METHODE(QString, ResultatChaine, (ENTREE, int32_t, A), (ENTREE, int32_t, B))                   \
     METHODE(int32_t, ResultatEntier, (ENTREE, double, AReel))                                      \
     METHODE(int32_t, AvecVar, (VAR, QString, ATexte))                                              \
-    METHODE(void, Cinq, (ENTREE, double, B), (ENTREE, double, C), (ENTREE, int32_t, D),           \
+    METHODE(void, Cinq, (ENTREE, double, B), (ENTREE, double, C), (ENTREE, int32_t, D),            \
             (ENTREE, int32_t, E), (ENTREE, int32_t, F))                                            \
-    METHODE(void, Eleves, (CONST, QList<TypeEleveEssai>, ATableauEleves),                         \
+    METHODE(void, Eleves, (CONST, QList<TypeEleveEssai>, ATableauEleves),                          \
             (SORTIE, QList<TypeEleveEssai>, AElevesEnErreur))                                      \
     METHODE(int64_t, Somme, (OUVERT, int32_t, AValeurs))                                           \
     METHODE(void, Types, (CONST, TGUID, AGuid), (CONST, double, AReel),                            \
@@ -67,15 +67,14 @@ TAV_INTERFACE_DECRITE(IEssaiDisposition, IInterface, "{5B0F6E31-0C44-4E0B-9D2E-8
 TAV_INTERFACE_DECRITE(IAbonneEssai, IInterface, "{0E6A4C2B-7F1D-4B35-8A7E-3C2D1F0E9A02}",
                       TAV_METHODES_IAbonneEssai)
 
-
 #define TAV_METHODES_IServiceEssai(METHODE)                                                        \
     METHODE(int32_t, Incrementer, (VAR, int32_t, AValeur))                                         \
-    METHODE(QString, Saluer, (CONST, QString, ANom), (ENTREE, int32_t, AFois))                      \
-    METHODE(void, Filtrer, (CONST, QList<TypeEleveEssai>, ATableauEleves),                        \
+    METHODE(QString, Saluer, (CONST, QString, ANom), (ENTREE, int32_t, AFois))                     \
+    METHODE(void, Filtrer, (CONST, QList<TypeEleveEssai>, ATableauEleves),                         \
             (SORTIE, QList<TypeEleveEssai>, AElevesEnErreur))                                      \
     METHODE(TPtr<IResultat>, Verifier, (ENTREE, int32_t, ACode))                                   \
     METHODE(double, Moyenne, (OUVERT, double, ANotes))                                             \
-    METHODE(void, Refuser, (CONST, QString, AMotif), (ENTREE, bool, ASerialisable))               \
+    METHODE(void, Refuser, (CONST, QString, AMotif), (ENTREE, bool, ASerialisable))                \
     METHODE(void, Lire, (SORTIE, TypeTroisOctetsEssai, ATrois))
 TAV_INTERFACE_DECRITE(IServiceEssai, IInterface, "{7C1B2D3E-4F50-4A61-8B72-9C83D4E5F603}",
                       TAV_METHODES_IServiceEssai)

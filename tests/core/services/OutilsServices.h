@@ -14,14 +14,15 @@ public:
     explicit TCanalEssai(TListeProxiesServicesInvocables *ADestination)
         : TObjetInterfacable(true), FDestination(ADestination) {}
 
-    QByteArray Appeler(const TGUID &AGuidService, int32_t AIndiceMethode, const QByteArray &AParametres,
-                       uint32_t AAutorisations, bool) override {
+    QByteArray Appeler(const TGUID &AGuidService, int32_t AIndiceMethode,
+                       const QByteArray &AParametres, uint32_t AAutorisations, bool) override {
         DerniereRequete = AParametres;
         DernieresAutorisations = AAutorisations;
         QByteArray erreur;
         try {
-            DerniereReponse = FDestination->InvoquerService(AGuidService, AIndiceMethode, AParametres,
-                                                            DonneesAnnexes, Contexte, AAutorisations);
+            DerniereReponse =
+                FDestination->InvoquerService(AGuidService, AIndiceMethode, AParametres,
+                                              DonneesAnnexes, Contexte, AAutorisations);
             return DerniereReponse;
         } catch (const std::exception &e) {
             erreur = SerialiserException(e, Contexte);
@@ -47,8 +48,11 @@ class TGestionDonneesAnnexesEssai : public TObjetInterfacable, public IGestionDo
 public:
     TGestionDonneesAnnexesEssai() : TObjetInterfacable(true) {}
     QByteArray ConstruireDonneesAnnexes(uint32_t) override { return {}; }
-    TPtr<IInterface> OuvrirContexteDonneesAnnexes(const QByteArray &ADonnees, uint32_t AAutorisations) override {
-        Journal.append(QStringLiteral("ouvrir %1 %2").arg(QString::fromLatin1(ADonnees)).arg(AAutorisations, 0, 16));
+    TPtr<IInterface> OuvrirContexteDonneesAnnexes(const QByteArray &ADonnees,
+                                                  uint32_t AAutorisations) override {
+        Journal.append(QStringLiteral("ouvrir %1 %2")
+                           .arg(QString::fromLatin1(ADonnees))
+                           .arg(AAutorisations, 0, 16));
         return {};
     }
     void FermerContexteDonneesAnnexes(const TPtr<IInterface> &, bool ASucces) override {

@@ -21,7 +21,8 @@ public:
         if (r) return r;
         Positions.append(AMethode);
         const int32_t taille = Description()->GetMethode(AMethode)->TaillePile;
-        Trames.append(QByteArray(reinterpret_cast<const char *>(ATrame), taille + TailleEnteteTrame));
+        Trames.append(
+            QByteArray(reinterpret_cast<const char *>(ATrame), taille + TailleEnteteTrame));
         if (Cible) TransmettreAppel(Cible.get(), AMethode, ATrame);
         return taille;
     }
@@ -39,7 +40,11 @@ public:
 
     void SansParametre() override { Appels.append(QStringLiteral("SansParametre")); }
     void AvecConst(const TypeTroisOctetsEssai &ATrois, const int32_t &AEntier) override {
-        Appels.append(QStringLiteral("AvecConst %1 %2 %3 %4").arg(ATrois.A).arg(ATrois.B).arg(ATrois.C).arg(AEntier));
+        Appels.append(QStringLiteral("AvecConst %1 %2 %3 %4")
+                          .arg(ATrois.A)
+                          .arg(ATrois.B)
+                          .arg(ATrois.C)
+                          .arg(AEntier));
     }
     QString ResultatChaine(int32_t A, int32_t B) override { return QString::number(A * 10 + B); }
     int32_t ResultatEntier(double AReel) override { return int32_t(AReel * 2); }
@@ -50,17 +55,18 @@ public:
     void Cinq(double B, double C, int32_t D, int32_t E, int32_t F) override {
         Appels.append(QStringLiteral("Cinq %1 %2 %3 %4 %5").arg(B).arg(C).arg(D).arg(E).arg(F));
     }
-    void Eleves(const QList<TypeEleveEssai> &ATableauEleves, QList<TypeEleveEssai> &AElevesEnErreur) override {
+    void Eleves(const QList<TypeEleveEssai> &ATableauEleves,
+                QList<TypeEleveEssai> &AElevesEnErreur) override {
         AElevesEnErreur = ATableauEleves;
     }
     int64_t Somme(std::span<const int32_t> AValeurs) override {
         int64_t s = 0;
-        for (const int32_t v : AValeurs)
-            s += v;
+        for (const int32_t v : AValeurs) s += v;
         return s;
     }
 
-    void Types(const TGUID &, const double &, TypeEnsemble12Essai, const TypeCompacteEssai &) override {}
+    void Types(const TGUID &, const double &, TypeEnsemble12Essai,
+               const TypeCompacteEssai &) override {}
 
     QStringList Appels;
 };
@@ -191,16 +197,24 @@ TEST(ConcentrateurDInterface, UneDescriptionQuiNeCorrespondPasEstRefusee) {
     EXPECT_FALSE(refusee([](TInfoServiceInvocable *) {}));
     // A method less, an input made an output, a by-reference output made a value, a
     // serialiser of another size.
-    EXPECT_TRUE(refusee([](TInfoServiceInvocable *d) { d->DefinirNombreMethodes(d->NombreMethodes() - 1); }));
-    EXPECT_TRUE(refusee([](TInfoServiceInvocable *d) { d->GetMethode(4)->GetInfoParametre(1)->Modes |= mpSortant; }));
-    EXPECT_TRUE(refusee([](TInfoServiceInvocable *d) { d->GetMethode(7)->GetInfoParametre(1)->Modes = mpEntrant | mpSortant; }));
+    EXPECT_TRUE(refusee(
+        [](TInfoServiceInvocable *d) { d->DefinirNombreMethodes(d->NombreMethodes() - 1); }));
     EXPECT_TRUE(refusee([](TInfoServiceInvocable *d) {
-        d->GetMethode(6)->GetInfoParametre(1)->Serialisateur = Creer<TSerialisateurParametreRaw>(4, -1);
+        d->GetMethode(4)->GetInfoParametre(1)->Modes |= mpSortant;
+    }));
+    EXPECT_TRUE(refusee([](TInfoServiceInvocable *d) {
+        d->GetMethode(7)->GetInfoParametre(1)->Modes = mpEntrant | mpSortant;
+    }));
+    EXPECT_TRUE(refusee([](TInfoServiceInvocable *d) {
+        d->GetMethode(6)->GetInfoParametre(1)->Serialisateur =
+            Creer<TSerialisateurParametreRaw>(4, -1);
     }));
     // An interface that is not declared.
     const TPtr<TInfoServiceInvocable> inconnue = Creer<TInfoServiceInvocable>();
     inconnue->Guid = GuidDe("{01234567-89AB-CDEF-0123-456789ABCDEF}");
-    EXPECT_THROW(Creer<TConcentrateurEssai>()->DeclarerInterface(TPtr<IInfoServiceInvocable>(inconnue.get())), Exception);
+    EXPECT_THROW(Creer<TConcentrateurEssai>()->DeclarerInterface(
+                     TPtr<IInfoServiceInvocable>(inconnue.get())),
+                 Exception);
 }
 
 namespace {

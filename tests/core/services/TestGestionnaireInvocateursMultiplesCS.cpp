@@ -20,7 +20,8 @@ public:
 
 TPtr<IProxyServiceInvocable> NouveauProxy() {
     return TPtr<IProxyServiceInvocable>(
-        Creer<TProxyGeneriqueServiceInvocable>(InfoServiceInvocableAuto<IAbonneEssai>(), TousTypesClients, false)
+        Creer<TProxyGeneriqueServiceInvocable>(InfoServiceInvocableAuto<IAbonneEssai>(),
+                                               TousTypesClients, false)
             .get());
 }
 
@@ -102,8 +103,11 @@ TEST(GestionnaireInvocateursMultiplesCS, AbonnementEntreGestionnaires) {
     class TProxyNu : public TProxyServiceInvocable {
     public:
         TProxyNu() : TProxyServiceInvocable(IAbonneEssai::IID, TousTypesClients, false) {}
-        QByteArray Invoquer(int32_t, const TPtr<IInterface> &, const QByteArray &) override { return {}; }
+        QByteArray Invoquer(int32_t, const TPtr<IInterface> &, const QByteArray &) override {
+            return {};
+        }
         bool SansParametreSortant() override { return true; }
     };
-    EXPECT_THROW(g.AjouterProxy(TPtr<IProxyServiceInvocable>(Creer<TProxyNu>().get()), 1), Exception);
+    EXPECT_THROW(g.AjouterProxy(TPtr<IProxyServiceInvocable>(Creer<TProxyNu>().get()), 1),
+                 Exception);
 }

@@ -1,5 +1,5 @@
-#include "core/services/InterfacesEssai.h"
 #include "core/serialisation/OutilsSerialisation.h"
+#include "core/services/InterfacesEssai.h"
 
 #include "core/services/InfoServiceInvocableAuto.h"
 #include "core/services/SerialisateurParametre.h"
@@ -68,7 +68,9 @@ const CasMethode casMethodes[] = {
     {Types, 48, 4, false},
 };
 
-TPtr<TInfoServiceInvocableAuto> Description() { return InfoServiceInvocableAuto<IEssaiDisposition>(); }
+TPtr<TInfoServiceInvocableAuto> Description() {
+    return InfoServiceInvocableAuto<IEssaiDisposition>();
+}
 
 } // namespace
 
@@ -93,7 +95,8 @@ TEST(InfoServiceInvocable, MethodesDeLInterface) {
 TEST(InfoServiceInvocable, Disposition) {
     const auto d = Description();
     for (const CasDisposition &c : cas) {
-        const TInfoParametreServiceInvocable *p = d->GetMethode(c.Methode)->GetInfoParametre(c.Parametre);
+        const TInfoParametreServiceInvocable *p =
+            d->GetMethode(c.Methode)->GetInfoParametre(c.Parametre);
         EXPECT_EQ(p->Nom, QString::fromLatin1(c.Nom)) << c.Methode;
         EXPECT_EQ(p->ModesAPriori, c.ModesAPriori) << c.Nom;
         EXPECT_EQ(p->Modes, c.Modes) << c.Nom;
@@ -105,14 +108,16 @@ TEST(InfoServiceInvocable, Disposition) {
         EXPECT_EQ(m->MasqueSse, c.MasqueSse) << m->Nom.toStdString();
         EXPECT_EQ(m->ResultatDansRegistre(), c.ResultatDansRegistre) << m->Nom.toStdString();
         EXPECT_EQ(m->OffsetInterface, 24);
-        EXPECT_EQ(m->AvecValeurRetour, m->NombreParametres() > 0 && m->GetInfoParametre(0)->Nom == u"Result");
+        EXPECT_EQ(m->AvecValeurRetour,
+                  m->NombreParametres() > 0 && m->GetInfoParametre(0)->Nom == u"Result");
     }
 }
 
 TEST(InfoServiceInvocable, CheminsDeParametres) {
     const auto d = Description();
     TInfoMethodeServiceInvocable *m = d->GetMethode(Eleves);
-    const TypeListeInfoParametresServiceInvocable l = m->GetListeInfoParametreDeNom(QStringLiteral("ATableauEleves.Elements"));
+    const TypeListeInfoParametresServiceInvocable l =
+        m->GetListeInfoParametreDeNom(QStringLiteral("ATableauEleves.Elements"));
     ASSERT_EQ(l.Nombre(), 2);
     EXPECT_EQ(l[0]->Nom, QStringLiteral("Elements"));
     EXPECT_TRUE(l[0]->PlusieursParametres);
@@ -126,29 +131,37 @@ TEST(InfoServiceInvocable, CheminsDeParametres) {
     EXPECT_EQ(champ[0]->Offset, 0);
     EXPECT_EQ(champ[2]->Nom, QStringLiteral("AElevesEnErreur"));
     // A path that names nothing raises with the path.
-    for (const char *chemin : {"AAbsent", "ATableauEleves.Absent", "ATableauEleves.Elements.Nom.Trop"}) {
+    for (const char *chemin :
+         {"AAbsent", "ATableauEleves.Absent", "ATableauEleves.Elements.Nom.Trop"}) {
         try {
             m->GetListeInfoParametreDeNom(QString::fromLatin1(chemin));
             ADD_FAILURE() << chemin;
         } catch (const Exception &e) {
-            EXPECT_TRUE(e.Message().contains(QString::fromLatin1(chemin))) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QString::fromLatin1(chemin)))
+                << e.Message().toStdString();
         }
     }
     // A serialiser attached by path does not change the layout.
     const TPtr<ISerialisateurParametre> autre = Creer<TSerialisateurParametreRaw>(4, -1);
     m->AffecterSerialisateurParametre(QStringLiteral("ATableauEleves.Elements.NumeroEleve"), autre);
-    EXPECT_EQ(m->GetInfoParametreDeChemin(QStringLiteral("ATableauEleves.Elements.NumeroEleve"))->Serialisateur, autre);
+    EXPECT_EQ(m->GetInfoParametreDeChemin(QStringLiteral("ATableauEleves.Elements.NumeroEleve"))
+                  ->Serialisateur,
+              autre);
     EXPECT_EQ(m->GetInfoParametre(1)->Offset, 40);
 }
 
 namespace {
 // A serialiser that needs another parameter's value: it keeps the path it is given.
-class TSerialisateurCoupleEssai : public TSerialisateurParametreRaw, public ISerialisateurAvecCouplage {
-    TAV_INTERFACES(TSerialisateurCoupleEssai, TSerialisateurParametreRaw, ISerialisateurAvecCouplage)
+class TSerialisateurCoupleEssai : public TSerialisateurParametreRaw,
+                                  public ISerialisateurAvecCouplage {
+    TAV_INTERFACES(TSerialisateurCoupleEssai, TSerialisateurParametreRaw,
+                   ISerialisateurAvecCouplage)
     TAV_CLASSE_SERIALISABLE(TSerialisateurCoupleEssai, TSerialisateurParametreRaw)
 public:
-    explicit TSerialisateurCoupleEssai(bool AAutoLiberer = true) : TSerialisateurParametreRaw(AAutoLiberer) {}
-    TSerialisateurCoupleEssai(int32_t ATaille, int32_t AAlignement) : TSerialisateurParametreRaw(ATaille, AAlignement) {}
+    explicit TSerialisateurCoupleEssai(bool AAutoLiberer = true)
+        : TSerialisateurParametreRaw(AAutoLiberer) {}
+    TSerialisateurCoupleEssai(int32_t ATaille, int32_t AAlignement)
+        : TSerialisateurParametreRaw(ATaille, AAlignement) {}
     void Coupler(const TypeListeInfoParametresServiceInvocable &AChemin) override {
         Chemin.clear();
         for (const TInfoParametreServiceInvocable *p : AChemin.FInfoParametres)
@@ -167,7 +180,8 @@ TEST(InfoServiceInvocable, CouplagesEtFormeStockee) {
     m->AffecterSerialisateurParametre(utilisateur, Creer<TSerialisateurCoupleEssai>(4, -1));
     m->AjouterCouplage(utilisateur, QStringLiteral("AElevesEnErreur.Elements.Nom"));
     const auto couple = [](TInfoMethodeServiceInvocable *AMethode, const QString &AChemin) {
-        return dynamic_cast<TSerialisateurCoupleEssai *>(AMethode->GetInfoParametreDeChemin(AChemin)->Serialisateur.get());
+        return dynamic_cast<TSerialisateurCoupleEssai *>(
+            AMethode->GetInfoParametreDeChemin(AChemin)->Serialisateur.get());
     };
     EXPECT_EQ(couple(m, utilisateur)->Chemin, (QStringList{"Nom", "Elements", "AElevesEnErreur"}));
     d->GetMethode(Somme)->AutorisationsSpeciales = 0x8180;
@@ -178,7 +192,8 @@ TEST(InfoServiceInvocable, CouplagesEtFormeStockee) {
         TCustomFormatSerialisation::Serialiser(TFSTout::ClassType(), d->CommeInterface(), f);
     });
     const TPtr<TInfoServiceInvocable> relue = Creer<TInfoServiceInvocable>();
-    TCustomFormatSerialisation::Deserialiser(TFSTout::ClassType(), relue->CommeInterface(), Lecteur(octets).get());
+    TCustomFormatSerialisation::Deserialiser(TFSTout::ClassType(), relue->CommeInterface(),
+                                             Lecteur(octets).get());
     EXPECT_EQ(relue->GetGuid(), d->GetGuid());
     EXPECT_EQ(relue->GetNomService(), d->GetNomService());
     ASSERT_EQ(relue->NombreMethodes(), d->NombreMethodes());
@@ -190,7 +205,8 @@ TEST(InfoServiceInvocable, CouplagesEtFormeStockee) {
         EXPECT_EQ(b->AutorisationsSpeciales, a->AutorisationsSpeciales);
         ASSERT_EQ(b->NombreParametres(), a->NombreParametres());
         for (int32_t i = 0; i < a->NombreParametres(); ++i) {
-            const TInfoParametreServiceInvocable *pa = a->GetInfoParametre(i), *pb = b->GetInfoParametre(i);
+            const TInfoParametreServiceInvocable *pa = a->GetInfoParametre(i),
+                                                 *pb = b->GetInfoParametre(i);
             EXPECT_EQ(pb->Nom, pa->Nom);
             EXPECT_EQ(pb->Modes, pa->Modes);
             EXPECT_EQ(pb->Offset, pa->Offset);
@@ -203,7 +219,8 @@ TEST(InfoServiceInvocable, CouplagesEtFormeStockee) {
     EXPECT_EQ(couple(mr, utilisateur)->Chemin, (QStringList{"Nom", "Elements", "AElevesEnErreur"}));
     // The record of the elements lays its fields out as the compiler does.
     const auto *record = dynamic_cast<TSerialisateurParametreRecord *>(
-        mr->GetInfoParametreDeChemin(QStringLiteral("ATableauEleves.Elements"))->Serialisateur.get());
+        mr->GetInfoParametreDeChemin(QStringLiteral("ATableauEleves.Elements"))
+            ->Serialisateur.get());
     ASSERT_TRUE(record);
     EXPECT_EQ(record->Taille, int32_t(sizeof(TypeEleveEssai)));
     EXPECT_EQ(record->GetInfoChamp(1)->Offset, int32_t(offsetof(TypeEleveEssai, Nom)));
@@ -216,7 +233,8 @@ TEST(InfoServiceInvocable, FormeDeTraceDUnParametre) {
     const QByteArray trace = Ecrire([&](TBinaryFormatter *f) {
         TCustomFormatSerialisation::Serialiser(TFSPourTrace::ClassType(), p->CommeInterface(), f);
     });
-    EXPECT_EQ(trace.toHex(' ').toStdString(), Ecrire([](TBinaryFormatter *f) {
+    EXPECT_EQ(trace.toHex(' ').toStdString(),
+              Ecrire([](TBinaryFormatter *f) {
                   f->WriteString(QStringLiteral("TInfoParametreServiceInvocable"));
                   f->WriteString(QStringLiteral("AEntier"));
                   f->WriteLongInt(40);
@@ -231,5 +249,7 @@ TEST(InfoServiceInvocable, FormeDeTraceDUnParametre) {
                   f->WriteLongInt(4);
                   f->WriteBoolean(false);
                   f->WriteBoolean(false);
-              }).toHex(' ').toStdString());
+              })
+                  .toHex(' ')
+                  .toStdString());
 }

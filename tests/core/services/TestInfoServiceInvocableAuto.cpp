@@ -14,7 +14,6 @@
 TAV_INTERFACE_DECRITE(IEssaiSansSerialiseur, IInterface, "{9E3D4F50-6172-4C83-AD94-BEA5F6A7B805}",
                       TAV_METHODES_IEssaiSansSerialiseur)
 
-
 namespace {
 
 struct CasSerialiseur {
@@ -42,12 +41,17 @@ std::vector<CasSerialiseur> Cas() {
         {"IResultat", InfoType<TPtr<IResultat>>(), "TSerialisateurParametreInterface", 8, 8, true},
         {"TErreur *", InfoType<TErreur *>(), "TSerialisateurParametreObject", 8, 8, false},
         {"TGUID", InfoType<TGUID>(), "TSerialisateurParametreRaw", 16, 4, false},
-        {"int32[3]", InfoType<int32_t[3]>(), "TSerialisateurParametreTableauTailleFixe", 12, 4, false},
-        {"QString[2]", InfoType<QString[2]>(), "TSerialisateurParametreTableauTailleFixe", 48, 8, true},
+        {"int32[3]", InfoType<int32_t[3]>(), "TSerialisateurParametreTableauTailleFixe", 12, 4,
+         false},
+        {"QString[2]", InfoType<QString[2]>(), "TSerialisateurParametreTableauTailleFixe", 48, 8,
+         true},
         {"packed", InfoType<TypeCompacteEssai>(), "TSerialisateurParametreRecord", 5, 1, false},
-        {"unpacked", InfoType<TypeNonCompacteEssai>(), "TSerialisateurParametreRecord", 8, 4, false},
-        {"QList", InfoType<QList<uint32_t>>(), "TSerialisateurParametreTableauDynamique", 24, 8, true},
-        {"QByteArray", InfoType<QByteArray>(), "TSerialisateurParametreTableauDynamique", 24, 8, true},
+        {"unpacked", InfoType<TypeNonCompacteEssai>(), "TSerialisateurParametreRecord", 8, 4,
+         false},
+        {"QList", InfoType<QList<uint32_t>>(), "TSerialisateurParametreTableauDynamique", 24, 8,
+         true},
+        {"QByteArray", InfoType<QByteArray>(), "TSerialisateurParametreTableauDynamique", 24, 8,
+         true},
         {"std::vector", InfoType<std::vector<int32_t>>(), "", 0, 0, false},
         {"TClass", InfoType<TClass>(), "", 0, 0, false},
         {"method", InfoType<TMethode<void(int32_t)>>(), "", 0, 0, false},
@@ -58,25 +62,31 @@ std::vector<CasSerialiseur> Cas() {
 
 TEST(InfoServiceInvocableAuto, SerialiseursParGenreDeType) {
     for (const CasSerialiseur &c : Cas()) {
-        const TPtr<ISerialisateurParametre> s = TInfoServiceInvocableAuto::CreerSerialisateur(c.Info);
+        const TPtr<ISerialisateurParametre> s =
+            TInfoServiceInvocableAuto::CreerSerialisateur(c.Info);
         if (!*c.Classe) {
             EXPECT_FALSE(s) << c.Type;
             continue;
         }
         ASSERT_TRUE(s) << c.Type;
-        EXPECT_EQ(dynamic_cast<TObjetInterfacable *>(s.get())->ClassName(), QString::fromLatin1(c.Classe)) << c.Type;
+        EXPECT_EQ(dynamic_cast<TObjetInterfacable *>(s.get())->ClassName(),
+                  QString::fromLatin1(c.Classe))
+            << c.Type;
         EXPECT_EQ(s->TailleValeur(), c.Taille) << c.Type;
         EXPECT_EQ(s->Alignement(), c.Alignement) << c.Type;
         EXPECT_EQ(s->EstTypeGere(), c.Gere) << c.Type;
     }
     // The useful size of a set is its own, not rounded.
-    const auto ensemble = TInfoServiceInvocableAuto::CreerSerialisateur(InfoType<TypeEnsemble12Essai>());
+    const auto ensemble =
+        TInfoServiceInvocableAuto::CreerSerialisateur(InfoType<TypeEnsemble12Essai>());
     EXPECT_EQ(dynamic_cast<TSerialisateurParametreRaw *>(ensemble.get())->TailleUtile(), 2);
-    const auto compacte = TInfoServiceInvocableAuto::CreerSerialisateur(InfoType<TypeCompacteEssai>());
+    const auto compacte =
+        TInfoServiceInvocableAuto::CreerSerialisateur(InfoType<TypeCompacteEssai>());
     const auto *r = dynamic_cast<TSerialisateurParametreRecord *>(compacte.get());
     EXPECT_TRUE(r->Compacte);
     EXPECT_EQ(r->GetInfoChamp(1)->Offset, 1);
-    const auto normal = TInfoServiceInvocableAuto::CreerSerialisateur(InfoType<TypeNonCompacteEssai>());
+    const auto normal =
+        TInfoServiceInvocableAuto::CreerSerialisateur(InfoType<TypeNonCompacteEssai>());
     const auto *n = dynamic_cast<TSerialisateurParametreRecord *>(normal.get());
     EXPECT_FALSE(n->Compacte);
     EXPECT_EQ(n->GetInfoChamp(1)->Offset, 4);
@@ -91,18 +101,15 @@ TEST(InfoServiceInvocableAuto, ModesDesDrapeaux) {
         TypeModesParametre Modes;
     };
     const Cas cas[] = {
-        {0, InfoType<int32_t>(), 1},
-        {pfAddress, InfoType<int32_t>(), 3},
-        {pfVar, InfoType<int32_t>(), 7},
-        {pfConst, InfoType<TGUID>(), 5},
-        {pfConst, InfoType<double>(), 1},
-        {pfConst | pfArray, InfoType<int32_t>(), 1},
-        {pfOut, InfoType<QString>(), 6},
-        {pfReference, InfoType<int32_t>(), 0},
+        {0, InfoType<int32_t>(), 1},      {pfAddress, InfoType<int32_t>(), 3},
+        {pfVar, InfoType<int32_t>(), 7},  {pfConst, InfoType<TGUID>(), 5},
+        {pfConst, InfoType<double>(), 1}, {pfConst | pfArray, InfoType<int32_t>(), 1},
+        {pfOut, InfoType<QString>(), 6},  {pfReference, InfoType<int32_t>(), 0},
     };
     for (const Cas &c : cas) {
         const TPtr<TInfoParametreServiceInvocable> p = Creer<TInfoParametreServiceInvocable>();
-        TInfoServiceInvocableAuto::InitialiserInfoParametre(p.get(), QStringLiteral("P"), c.Drapeaux, c.Type);
+        TInfoServiceInvocableAuto::InitialiserInfoParametre(p.get(), QStringLiteral("P"),
+                                                            c.Drapeaux, c.Type);
         EXPECT_EQ(p->ModesAPriori, c.Modes) << int(c.Drapeaux);
         EXPECT_EQ(p->Nom, QStringLiteral("P"));
         p->Free();
@@ -114,7 +121,9 @@ TEST(InfoServiceInvocableAuto, UnTypeSansSerialiseurEstRefuse) {
         InfoServiceInvocableAuto<IEssaiSansSerialiseur>();
         ADD_FAILURE();
     } catch (const Exception &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Le paramètre \"AValeurs\" de la méthode Vecteur n'a pas de sérialiseur"));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral(
+                      "Le paramètre \"AValeurs\" de la méthode Vecteur n'a pas de sérialiseur"));
     }
 }
 
@@ -124,5 +133,6 @@ TEST(InfoServiceInvocableAuto, LesMethodesDuParentViennentDAbord) {
     EXPECT_EQ(d->GetMethode(3)->Nom, QStringLiteral("SurValeur"));
     EXPECT_EQ(d->GetMethode(4)->Nom, QStringLiteral("SurTexte"));
     EXPECT_EQ(d->GetMethode(5)->Nom, QStringLiteral("EnPlus"));
-    EXPECT_EQ(DeclarerInterfaceDecrite<IEssaiDerive>()->Parent, DeclarerInterfaceDecrite<IAbonneEssai>());
+    EXPECT_EQ(DeclarerInterfaceDecrite<IEssaiDerive>()->Parent,
+              DeclarerInterfaceDecrite<IAbonneEssai>());
 }

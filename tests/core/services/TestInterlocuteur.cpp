@@ -23,8 +23,8 @@ public:
 
 protected:
     void DefinirProxies() override {
-        AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(InfoServiceInvocableAuto<IServiceSecondEssai>(),
-                                                            TypesClientsServicesMetier, false));
+        AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(
+            InfoServiceInvocableAuto<IServiceSecondEssai>(), TypesClientsServicesMetier, false));
     }
 
 private:
@@ -44,12 +44,15 @@ TEST(Interlocuteur, EchangeDeProxies) {
     bool libere = false;
     Creer<TServiceSimpleEssai>(serveur->GetListeProxies(), &libere);
     const TPtr<TGestionDonneesAnnexesEssai> annexes = Creer<TGestionDonneesAnnexesEssai>();
-    serveur->GetListeProxies()->SetGestionDonneesAnnexes(TPtr<IGestionDonneesAnnexes>(annexes.get()));
+    serveur->GetListeProxies()->SetGestionDonneesAnnexes(
+        TPtr<IGestionDonneesAnnexes>(annexes.get()));
     const TPtr<TCanalEssai> canal = Creer<TCanalEssai>(serveur->GetListeProxies());
 
     // The peer's own description of the exchange knows nothing of its authorisations.
-    const TPtr<IProxyServiceInvocable> gestion(Creer<TProxyGeneriqueServiceInvocable>(
-        InfoServiceInvocableAuto<IServiceGestionProxies>(), TousTypesClients, false).get());
+    const TPtr<IProxyServiceInvocable> gestion(
+        Creer<TProxyGeneriqueServiceInvocable>(InfoServiceInvocableAuto<IServiceGestionProxies>(),
+                                               TousTypesClients, false)
+            .get());
     gestion->SetInvocateurService(TPtr<IInvocateurService>(canal.get()));
     const QList<TPtr<IProxyServiceInvocable>> proxies =
         Interroger<IServiceGestionProxies>(gestion)->RecupererProxies(TypesClientsServicesMetier);
@@ -60,7 +63,10 @@ TEST(Interlocuteur, EchangeDeProxies) {
     EXPECT_EQ(Interroger<IServiceSecondEssai>(proxies[0])->Nom(), QStringLiteral("simple"));
     EXPECT_EQ(annexes->Journal, (QStringList{"ouvrir  0", "fermer succès"}));
     // The exchange service offers itself only to its own kind of client.
-    EXPECT_EQ(Interroger<IServiceGestionProxies>(gestion)->RecupererProxies(TypeClientEchangeProxies).size(), 1);
+    EXPECT_EQ(Interroger<IServiceGestionProxies>(gestion)
+                  ->RecupererProxies(TypeClientEchangeProxies)
+                  .size(),
+              1);
 
     // Deactivated, the interlocutor releases the services it hosts.
     EXPECT_FALSE(libere);
@@ -102,8 +108,10 @@ TEST(Interlocuteur, Routage) {
         c->AjouterInterlocuteursConnectes(deA, a, true);
         ADD_FAILURE();
     } catch (const EErreurRoutage &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Le canal de communication utilisé précédemment n'est pas encore fermé. "
-                                              "Veuillez retenter de vous connecter ultérieurement."));
+        EXPECT_EQ(
+            e.Message(),
+            QStringLiteral("Le canal de communication utilisé précédemment n'est pas encore fermé. "
+                           "Veuillez retenter de vous connecter ultérieurement."));
     }
     DeconnecterInterlocuteurs(b, c);
     EXPECT_TRUE(c->GetInterlocuteurs().isEmpty());
@@ -115,7 +123,8 @@ TEST(Interlocuteur, Routage) {
 TEST(Interlocuteur, GestionnaireDesInterlocuteurs) {
     EXPECT_FALSE(ObtenirInterlocuteur(FonctionServeurDonnees));
     const TPtr<TGestionnaireInterlocuteurs> g = Creer<TGestionnaireInterlocuteurs>();
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, TPtr<IInterface>(g->CommeInterface()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
+                                                       TPtr<IInterface>(g->CommeInterface()));
     const TPtr<IInterlocuteur> serveur = Nouveau(FonctionServeurDonnees),
                                utilisateurs = Nouveau(FonctionBaseUtilisateurs);
     g->AjouterInterlocuteur(serveur);

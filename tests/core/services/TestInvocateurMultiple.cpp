@@ -1,9 +1,9 @@
 #include "core/services/InterfacesEssai.h"
 
-#include "core/socle/Exceptions.h"
-#include "core/services/InfoServiceInvocableAuto.h"
 #include "core/services/EvenementExecutionCommandes.h"
+#include "core/services/InfoServiceInvocableAuto.h"
 #include "core/services/InvocateurMultiple.h"
+#include "core/socle/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,8 @@ namespace {
 class TAbonne : public TObjetInterfacable, public IAbonneEssai {
     TAV_INTERFACES(TAbonne, TObjetInterfacable, IAbonneEssai)
 public:
-    TAbonne(QStringList *AJournal, const QString &ANom) : TObjetInterfacable(true), FJournal(AJournal), FNom(ANom) {}
+    TAbonne(QStringList *AJournal, const QString &ANom)
+        : TObjetInterfacable(true), FJournal(AJournal), FNom(ANom) {}
 
     void SurValeur(int32_t AValeur) override {
         FJournal->append(QStringLiteral("%1:%2").arg(FNom).arg(AValeur));
@@ -176,10 +177,12 @@ TEST(InvocateurMultiple, UnInvocateurParGuid) {
     // A description of an interface the program does not declare makes no invoker.
     const TPtr<TInfoServiceInvocable> inconnue = Creer<TInfoServiceInvocable>();
     inconnue->Guid = GuidDe("{01234567-89AB-CDEF-0123-456789ABCDEF}");
-    EXPECT_THROW(TInvocateurMultiple::CreerDepuisInfo(TPtr<IInfoServiceInvocable>(inconnue.get()), false, nullptr, false),
+    EXPECT_THROW(TInvocateurMultiple::CreerDepuisInfo(TPtr<IInfoServiceInvocable>(inconnue.get()),
+                                                      false, nullptr, false),
                  Exception);
     // The interface invoker answers its description.
-    const TPtr<IAvecInfoServiceInvocable> avecInfo = Interroger<IAvecInfoServiceInvocable>(i1.get());
+    const TPtr<IAvecInfoServiceInvocable> avecInfo =
+        Interroger<IAvecInfoServiceInvocable>(i1.get());
     ASSERT_TRUE(avecInfo);
     EXPECT_EQ(avecInfo->GetInfoServiceInvocable()->GetGuid(), IAbonneEssai::IID);
 }
@@ -227,8 +230,12 @@ class TCacheEssai : public TObjetInterfacable, public IAbonneExecutionCommandesS
     TAV_INTERFACES(TCacheEssai, TObjetInterfacable, IAbonneExecutionCommandesSurClient)
 public:
     TCacheEssai() : TObjetInterfacable(true) {}
-    void SurAvantExecutionCommandes(bool AEstEmetteur) override { Journal.append(AEstEmetteur ? "avant E" : "avant"); }
-    void SurApresExecutionCommandes(bool AEstEmetteur) override { Journal.append(AEstEmetteur ? "après E" : "après"); }
+    void SurAvantExecutionCommandes(bool AEstEmetteur) override {
+        Journal.append(AEstEmetteur ? "avant E" : "avant");
+    }
+    void SurApresExecutionCommandes(bool AEstEmetteur) override {
+        Journal.append(AEstEmetteur ? "après E" : "après");
+    }
     QStringList Journal;
 };
 } // namespace

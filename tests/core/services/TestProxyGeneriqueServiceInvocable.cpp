@@ -1,6 +1,6 @@
+#include "core/serialisation/OutilsSerialisation.h"
 #include "core/services/InterfacesEssai.h"
 #include "core/services/OutilsServices.h"
-#include "core/serialisation/OutilsSerialisation.h"
 
 #include "core/serialisation/ExceptionSerialisable.h"
 #include "core/services/InfoServiceInvocableAuto.h"
@@ -22,7 +22,8 @@ public:
     QString Saluer(const QString &ANom, int32_t AFois) override {
         return QStringLiteral("Bonjour ").repeated(AFois) + ANom;
     }
-    void Filtrer(const QList<TypeEleveEssai> &ATableauEleves, QList<TypeEleveEssai> &AElevesEnErreur) override {
+    void Filtrer(const QList<TypeEleveEssai> &ATableauEleves,
+                 QList<TypeEleveEssai> &AElevesEnErreur) override {
         AElevesEnErreur.clear();
         for (const TypeEleveEssai &e : ATableauEleves)
             if (e.Parties.isEmpty()) AElevesEnErreur.append(e);
@@ -33,8 +34,7 @@ public:
     }
     double Moyenne(std::span<const double> ANotes) override {
         double s = 0;
-        for (const double n : ANotes)
-            s += n;
+        for (const double n : ANotes) s += n;
         return ANotes.empty() ? -1 : s / double(ANotes.size());
     }
     void Refuser(const QString &AMotif, bool ASerialisable) override {
@@ -49,9 +49,10 @@ protected:
         const auto info = InfoServiceInvocableAuto<IServiceEssai>();
         // The receiver's own description decides the annex-data step.
         info->GetMethodeDeNom(QStringLiteral("Saluer"))->AutorisationsSpeciales = 0x8180;
-        AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
-        AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(InfoServiceInvocableAuto<IServiceSecondEssai>(),
-                                                            TousTypesClients, false));
+        AjouterProxy(
+            Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
+        AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(
+            InfoServiceInvocableAuto<IServiceSecondEssai>(), TousTypesClients, false));
     }
 };
 
@@ -72,7 +73,8 @@ struct TRoute {
         const QByteArray octets = Ecrire([&](TBinaryFormatter *f) {
             f->WriteObject(Serveur.GetProxy(IServiceEssai::IID).get(), TFSTout::ClassType());
         });
-        ProxyClient = Interroger<IProxyServiceInvocable>(Lecteur(octets)->ReadObject(TFSTout::ClassType()));
+        ProxyClient =
+            Interroger<IProxyServiceInvocable>(Lecteur(octets)->ReadObject(TFSTout::ClassType()));
         ProxyClient->SetInvocateurService(TPtr<IInvocateurService>(Canal.get()));
         Client = Interroger<IServiceEssai>(ProxyClient);
         Direct = Serveur.GetService<IServiceEssai>();
@@ -95,7 +97,8 @@ TEST(ProxyGeneriqueServiceInvocable, UnServicePublieUnProxyParInterface) {
         liste.GetServiceDeGuid(inconnu);
         ADD_FAILURE();
     } catch (const EProxyNonRecense_GraveNePasIgnorer &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Service non recensé {01234567-89AB-CDEF-0123-456789ABCDEF}"));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Service non recensé {01234567-89AB-CDEF-0123-456789ABCDEF}"));
         EXPECT_TRUE(e.EstGraveNePasIgnorer());
     }
     // The service lives as long as its proxies stay in the list.
@@ -116,7 +119,8 @@ TEST(ProxyGeneriqueServiceInvocable, LeProxyRendCeQueRendLAppelDirect) {
     EXPECT_EQ(r.Client->Saluer(QStringLiteral("Zoé"), 2), QStringLiteral("Bonjour Bonjour Zoé"));
     // The request carries the string, then the integer.
     EXPECT_EQ(r.Canal->DerniereRequete, Hex("04000000 5A6FC3A9 02000000"));
-    const QList<TypeEleveEssai> eleves{{1, QStringLiteral("Ana"), {3}}, {2, QStringLiteral("Léo"), {}},
+    const QList<TypeEleveEssai> eleves{{1, QStringLiteral("Ana"), {3}},
+                                       {2, QStringLiteral("Léo"), {}},
                                        {3, QStringLiteral("Max"), {}}};
     QList<TypeEleveEssai> erreurs{{9, QStringLiteral("effacé"), {}}}, attendu;
     r.Client->Filtrer(eleves, erreurs);
@@ -156,13 +160,16 @@ TEST(ProxyGeneriqueServiceInvocable, LesExceptionsRevienentAvecLeurClasse) {
         EXPECT_EQ(e.NomClasseEnveloppee(), QStringLiteral("EConvertError"));
     }
     // The annex-data manager saw both calls fail.
-    EXPECT_EQ(r.Annexes->Journal, (QStringList{"ouvrir jeton 0", "fermer échec", "ouvrir jeton 0", "fermer échec"}));
+    EXPECT_EQ(r.Annexes->Journal,
+              (QStringList{"ouvrir jeton 0", "fermer échec", "ouvrir jeton 0", "fermer échec"}));
 }
 
 TEST(ProxyGeneriqueServiceInvocable, LesAutorisationsSontCellesDuRecepteur) {
     TRoute r;
-    const auto invoquer = [&](int32_t AMethode, const QByteArray &AOctets, uint32_t AAutorisations) {
-        return r.Serveur.InvoquerService(IServiceEssai::IID, AMethode, AOctets, "j", nullptr, AAutorisations);
+    const auto invoquer = [&](int32_t AMethode, const QByteArray &AOctets,
+                              uint32_t AAutorisations) {
+        return r.Serveur.InvoquerService(IServiceEssai::IID, AMethode, AOctets, "j", nullptr,
+                                         AAutorisations);
     };
     const QByteArray incrementer = Hex("05000000");
     const QByteArray saluer = Hex("00000000 01000000");
@@ -199,13 +206,16 @@ TEST(ProxyGeneriqueServiceInvocable, LesRequetesHostilesSontRefusees) {
         EXPECT_EQ(e.Message(), QStringLiteral("Erreur de lecture du flux"));
     }
     // An open array's high bound likewise; a short request fails on reading.
-    EXPECT_THROW(r.Serveur.InvoquerService(IServiceEssai::IID, 7, Hex("FFFFFF7F"), {}, nullptr, 0), Exception);
-    EXPECT_THROW(r.Serveur.InvoquerService(IServiceEssai::IID, 3, Hex("0500"), {}, nullptr, 0), EReadError);
+    EXPECT_THROW(r.Serveur.InvoquerService(IServiceEssai::IID, 7, Hex("FFFFFF7F"), {}, nullptr, 0),
+                 Exception);
+    EXPECT_THROW(r.Serveur.InvoquerService(IServiceEssai::IID, 3, Hex("0500"), {}, nullptr, 0),
+                 EReadError);
 }
 
 TEST(ProxyGeneriqueServiceInvocable, FormeStockeeEtRequetes) {
     TRoute r;
-    const TPtr<IAvecInfoServiceInvocable> avecInfo = Interroger<IAvecInfoServiceInvocable>(r.ProxyClient);
+    const TPtr<IAvecInfoServiceInvocable> avecInfo =
+        Interroger<IAvecInfoServiceInvocable>(r.ProxyClient);
     ASSERT_TRUE(avecInfo);
     const TPtr<IInfoServiceInvocable> relue = avecInfo->GetInfoServiceInvocable();
     EXPECT_EQ(relue->GetGuid(), IServiceEssai::IID);
@@ -233,8 +243,11 @@ TEST(ProxyGeneriqueServiceInvocable, FormeStockeeEtRequetes) {
         Interroger<IProxyServiceInvocable>(Lecteur(octets)->ReadObject(TFSTout::ClassType()));
     ASSERT_TRUE(inconnu);
     EXPECT_EQ(inconnu->GetGuidService(), inconnue->Guid);
-    EXPECT_FALSE(Supports<IInterface>(inconnu) && inconnu->QueryInterface(inconnue->Guid, TPtr<IInterface>().AdresseSortie()) == S_OK);
+    EXPECT_FALSE(Supports<IInterface>(inconnu) &&
+                 inconnu->QueryInterface(inconnue->Guid, TPtr<IInterface>().AdresseSortie()) ==
+                     S_OK);
     // Built from such a description, the proxy is refused.
-    EXPECT_THROW(Creer<TProxyGeneriqueServiceInvocable>(TPtr<IInfoServiceInvocable>(inconnue.get()), TousTypesClients, false),
+    EXPECT_THROW(Creer<TProxyGeneriqueServiceInvocable>(TPtr<IInfoServiceInvocable>(inconnue.get()),
+                                                        TousTypesClients, false),
                  Exception);
 }

@@ -11,7 +11,8 @@ TPtr<IResultat> Erreur(const char *AMessage) {
 }
 
 TPtr<IResultat> Relu(const TPtr<IResultat> &AResultat) {
-    const QByteArray octets = Ecrire([&](TBinaryFormatter *f) { f->WriteObject(AResultat.get(), TFSTout::ClassType()); });
+    const QByteArray octets =
+        Ecrire([&](TBinaryFormatter *f) { f->WriteObject(AResultat.get(), TFSTout::ClassType()); });
     return Interroger<IResultat>(Lecteur(octets)->ReadObject(TFSTout::ClassType()));
 }
 
@@ -54,12 +55,15 @@ TEST(Resultat, ExceptionsDesErreurs) {
     const auto relue = DeserialiserException(SerialiserException(*e1, nullptr), nullptr);
     ASSERT_TRUE(relue);
     EXPECT_EQ(relue->ClassName(), QStringLiteral("EResultat"));
-    const TPtr<IExceptionAvecResultat> avecResultat = Interroger<IExceptionAvecResultat>(relue->CommeInterface());
+    const TPtr<IExceptionAvecResultat> avecResultat =
+        Interroger<IExceptionAvecResultat>(relue->CommeInterface());
     ASSERT_TRUE(avecResultat);
     ASSERT_TRUE(avecResultat->GetResultat());
     EXPECT_EQ(avecResultat->GetResultat()->GetMessage(), QStringLiteral("Refus"));
     const auto fichier = DeserialiserException(
-        SerialiserException(ExceptionDeErreur<EExceptionLectureFichier>(QStringLiteral("Illisible")), nullptr), nullptr);
+        SerialiserException(
+            ExceptionDeErreur<EExceptionLectureFichier>(QStringLiteral("Illisible")), nullptr),
+        nullptr);
     EXPECT_EQ(fichier->ClassName(), QStringLiteral("EExceptionLectureFichier"));
     EXPECT_EQ(fichier->Message(), QStringLiteral("Illisible"));
 }
@@ -83,17 +87,18 @@ TEST(Resultat, FormeStockee) {
     const TPtr<IResultat> racine = CreerResultat<TResultatAvecTitre>();
     racine->AjouterResultatFils(Erreur("a"));
     racine->AjouterResultatFils(CreerResultat<TErreurAnnulation>(QStringLiteral("b")));
-    EXPECT_EQ(Ecrire([&](TBinaryFormatter *f) { f->WriteObject(racine.get(), TFSTout::ClassType()); }),
-              Ecrire([](TBinaryFormatter *f) {
-                  f->WriteString(QStringLiteral("TRESULTATAVECTITRE"));
-                  f->WriteLongInt(2);
-                  f->WriteString(QStringLiteral("TERREUR"));
-                  f->WriteLongInt(0);
-                  f->WriteString(QStringLiteral("a"));
-                  f->WriteString(QStringLiteral("TERREURANNULATION"));
-                  f->WriteLongInt(0);
-                  f->WriteString(QStringLiteral("b"));
-              }));
+    EXPECT_EQ(
+        Ecrire([&](TBinaryFormatter *f) { f->WriteObject(racine.get(), TFSTout::ClassType()); }),
+        Ecrire([](TBinaryFormatter *f) {
+            f->WriteString(QStringLiteral("TRESULTATAVECTITRE"));
+            f->WriteLongInt(2);
+            f->WriteString(QStringLiteral("TERREUR"));
+            f->WriteLongInt(0);
+            f->WriteString(QStringLiteral("a"));
+            f->WriteString(QStringLiteral("TERREURANNULATION"));
+            f->WriteLongInt(0);
+            f->WriteString(QStringLiteral("b"));
+        }));
     const TPtr<IResultat> relu = Relu(racine);
     ASSERT_TRUE(relu);
     ASSERT_EQ(relu->NombreResultatsFils(), 2);
@@ -111,7 +116,8 @@ TEST(Resultat, CeQuiNEstPasUnResultatEstLaisse) {
         f->WriteLongInt(0);
         f->WriteString(QStringLiteral("gardé"));
     });
-    const TPtr<IResultat> r = Interroger<IResultat>(Lecteur(octets)->ReadObject(TFSTout::ClassType()));
+    const TPtr<IResultat> r =
+        Interroger<IResultat>(Lecteur(octets)->ReadObject(TFSTout::ClassType()));
     ASSERT_TRUE(r);
     ASSERT_EQ(r->NombreResultatsFils(), 1);
     EXPECT_EQ(r->GetResultatsFils()[0]->GetMessage(), QStringLiteral("gardé"));

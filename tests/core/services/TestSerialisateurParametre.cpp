@@ -1,5 +1,5 @@
-#include "core/services/InterfacesEssai.h"
 #include "core/serialisation/OutilsSerialisation.h"
+#include "core/services/InterfacesEssai.h"
 
 #include "core/services/InfoServiceInvocableAuto.h"
 #include "core/services/SerialisateurParametre.h"
@@ -16,8 +16,8 @@ struct TConteneur {
     TConteneurParametre *Valeur;
     bool Liberer;
     TConteneur(const TPtr<ISerialisateurParametre> &ASerialisateur, bool ALiberer = true)
-        : Serialisateur(ASerialisateur), Valeur(ASerialisateur->CreerConteneur(QStringLiteral("P"))),
-          Liberer(ALiberer) {}
+        : Serialisateur(ASerialisateur),
+          Valeur(ASerialisateur->CreerConteneur(QStringLiteral("P"))), Liberer(ALiberer) {}
     ~TConteneur() { Serialisateur->LibererConteneur(Valeur, Liberer); }
     template <class T> T &Comme() { return *static_cast<T *>(Valeur->FAdresseValeur); }
 };
@@ -28,21 +28,22 @@ TPtr<ISerialisateurParametre> De(const TInfoType *AInfo) {
 
 QByteArray Ecrit(TConteneur &AConteneur, bool AEntreeSortie = false) {
     return Ecrire([&](TBinaryFormatter *f) {
-        AConteneur.Serialisateur->EcrireValeur(AConteneur.Valeur, f, TFSTout::ClassType(), AEntreeSortie);
+        AConteneur.Serialisateur->EcrireValeur(AConteneur.Valeur, f, TFSTout::ClassType(),
+                                               AEntreeSortie);
     });
 }
 
 void Lire(TConteneur &AConteneur, const QByteArray &AOctets, bool AEntreeSortie = false) {
-    AConteneur.Serialisateur->LireValeur(AConteneur.Valeur, Lecteur(AOctets).get(), TFSTout::ClassType(),
-                                         AEntreeSortie);
+    AConteneur.Serialisateur->LireValeur(AConteneur.Valeur, Lecteur(AOctets).get(),
+                                         TFSTout::ClassType(), AEntreeSortie);
 }
 
 } // namespace
 
 TEST(SerialisateurParametre, ArrondirTaille) {
-    const int32_t cas[][2] = {{0, 1}, {1, 1}, {2, 2}, {3, 4}, {5, 8}, {7, 8}, {8, 8}, {9, 9}, {16, 16}};
-    for (const auto &c : cas)
-        EXPECT_EQ(ArrondirTaille(c[0]), c[1]) << c[0];
+    const int32_t cas[][2] = {{0, 1}, {1, 1}, {2, 2}, {3, 4},  {5, 8},
+                              {7, 8}, {8, 8}, {9, 9}, {16, 16}};
+    for (const auto &c : cas) EXPECT_EQ(ArrondirTaille(c[0]), c[1]) << c[0];
 }
 
 TEST(SerialisateurParametre, UnEnsembleDeTroisOctets) {
@@ -57,7 +58,8 @@ TEST(SerialisateurParametre, UnEnsembleDeTroisOctets) {
 }
 
 TEST(SerialisateurParametre, TableauOuvertVide) {
-    const TPtr<ISerialisateurParametre> s = TInfoServiceInvocableAuto::CreerSerialisateurTableauOuvert(InfoType<int32_t>());
+    const TPtr<ISerialisateurParametre> s =
+        TInfoServiceInvocableAuto::CreerSerialisateurTableauOuvert(InfoType<int32_t>());
     EXPECT_EQ(s->NombreEmplacements(), 2);
     TConteneur c(s);
     EXPECT_EQ(Ecrit(c), Hex("FFFFFFFF"));
@@ -70,7 +72,8 @@ TEST(SerialisateurParametre, TableauOuvertVide) {
     EXPECT_EQ(paire.Elements, nullptr);
     EXPECT_EQ(paire.Haut, -1);
     // Received strings belong to the holder, which releases them.
-    TConteneur chaines(TInfoServiceInvocableAuto::CreerSerialisateurTableauOuvert(InfoType<QString>()));
+    TConteneur chaines(
+        TInfoServiceInvocableAuto::CreerSerialisateurTableauOuvert(InfoType<QString>()));
     Lire(chaines, Ecrire([](TBinaryFormatter *f) {
              f->WriteLongInt(1);
              f->WriteString(QStringLiteral("un"));
@@ -143,7 +146,9 @@ TEST(SerialisateurParametre, InterfaceEntreeSortieVide) {
     EXPECT_EQ(Restant(f.get()), 4);
     // Not in-out, an empty reference is "NIL"; an object without the interface is dropped.
     EXPECT_EQ(Ecrit(c), Ecrire([](TBinaryFormatter *f) { f->WriteString(QStringLiteral("NIL")); }));
-    Lire(c, Ecrire([](TBinaryFormatter *f) { f->WriteString(QStringLiteral("TSERIALISATEURPARAMETRESTRING")); }));
+    Lire(c, Ecrire([](TBinaryFormatter *f) {
+             f->WriteString(QStringLiteral("TSERIALISATEURPARAMETRESTRING"));
+         }));
     EXPECT_FALSE(c.Comme<TPtr<IResultat>>());
     Lire(c, Ecrire([](TBinaryFormatter *f) {
              f->WriteString(QStringLiteral("TERREUR"));
@@ -187,8 +192,10 @@ TEST(SerialisateurParametre, EnregistrementsEtFormesStockees) {
                                   InfoType<TypeNonCompacteEssai>(), InfoType<QString[3]>(),
                                   InfoType<TypeEnsemble12Essai>()}) {
         const TPtr<ISerialisateurParametre> a = De(info);
-        const QByteArray forme = Ecrire([&](TBinaryFormatter *f) { f->WriteObject(a.get(), TFSTout::ClassType()); });
-        const TPtr<ISerialisateurParametre> b = Interroger<ISerialisateurParametre>(Lecteur(forme)->ReadObject(TFSTout::ClassType()));
+        const QByteArray forme =
+            Ecrire([&](TBinaryFormatter *f) { f->WriteObject(a.get(), TFSTout::ClassType()); });
+        const TPtr<ISerialisateurParametre> b =
+            Interroger<ISerialisateurParametre>(Lecteur(forme)->ReadObject(TFSTout::ClassType()));
         ASSERT_TRUE(b) << info->Nom.toStdString();
         EXPECT_EQ(b->TailleValeur(), a->TailleValeur()) << info->Nom.toStdString();
         EXPECT_EQ(b->Alignement(), a->Alignement()) << info->Nom.toStdString();
@@ -196,11 +203,14 @@ TEST(SerialisateurParametre, EnregistrementsEtFormesStockees) {
         if (const auto *r = dynamic_cast<TSerialisateurParametreRecord *>(b.get())) {
             for (int32_t i = 0; i < r->InfoChamps.Nombre(); ++i)
                 EXPECT_EQ(r->GetInfoChamp(i)->Offset,
-                          dynamic_cast<TSerialisateurParametreRecord *>(a.get())->GetInfoChamp(i)->Offset);
+                          dynamic_cast<TSerialisateurParametreRecord *>(a.get())
+                              ->GetInfoChamp(i)
+                              ->Offset);
         }
     }
     EXPECT_EQ(Ecrire([](TBinaryFormatter *f) {
-                  f->WriteObject(Creer<TSerialisateurParametreRaw>(3, 1)->CommeInterface(), TFSTout::ClassType());
+                  f->WriteObject(Creer<TSerialisateurParametreRaw>(3, 1)->CommeInterface(),
+                                 TFSTout::ClassType());
               }),
               Ecrire([](TBinaryFormatter *f) {
                   f->WriteString(QStringLiteral("TSERIALISATEURPARAMETRERAW"));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/systeme/InformationApplication.h"
 #include "core/objets/ObjetInterfacable.h"
+#include "core/systeme/InformationApplication.h"
 
 // An application identity of the tests.
 class TInformationApplicationTest : public TObjetInterfacable, public IInformationApplication {

@@ -16,9 +16,7 @@ extern char **environ;
 // its children: the child finds its role in TAV_ROLE_ENFANT and ends with _Exit, its status
 // telling the parent how it went.
 
-inline QString RoleEnfant() {
-    return qEnvironmentVariable("TAV_ROLE_ENFANT");
-}
+inline QString RoleEnfant() { return qEnvironmentVariable("TAV_ROLE_ENFANT"); }
 
 // The child running the test ATest ("Suite.Nom") with the role ARole; -1 when it cannot start.
 inline pid_t LancerEnfant(const char *ATest, const QString &ARole) {

@@ -26,7 +26,9 @@ protected:
         Ecrire(Chemin("sous/profond/a.txt"));
         QDir().mkpath(Chemin("vide"));
     }
-    QString Chemin(const char *ANom) const { return FDossier.path() + u'/' + QString::fromUtf8(ANom); }
+    QString Chemin(const char *ANom) const {
+        return FDossier.path() + u'/' + QString::fromUtf8(ANom);
+    }
     QTemporaryDir FDossier;
 };
 
@@ -34,13 +36,15 @@ TEST_F(Directory, ListesEtRecherches) {
     const QString d = FDossier.path();
     EXPECT_EQ(TDirectory::GetDirectories(d), (QStringList{"sous", "vide"}));
     EXPECT_EQ(TDirectory::GetFiles(d, "*.*", true), (QStringList{"a.txt", "b.log"}));
-    EXPECT_EQ(TDirectory::GetFiles(d, "*.*", false), (QStringList{".cache", "a.txt", "b.log", "sous", "vide"}));
+    EXPECT_EQ(TDirectory::GetFiles(d, "*.*", false),
+              (QStringList{".cache", "a.txt", "b.log", "sous", "vide"}));
     EXPECT_EQ(TDirectory::GetFiles(Chemin("sous"), "*.txt", true), QStringList{"c.txt"});
     EXPECT_EQ(TDirectory::FilesCount(d), 2);
     EXPECT_EQ(TDirectory::AllFilesCount(d, "*.*", true), 5);
     EXPECT_EQ(TDirectory::AllFilesCount(d, "*.*", false), 2);
     EXPECT_EQ(TDirectory::SearchFile(d + u'/', "a.txt"), QStringList{d + "/a.txt"});
-    EXPECT_EQ(TDirectory::SearchFile(Chemin("sous/"), "a.txt"), QStringList{Chemin("sous/profond/a.txt")});
+    EXPECT_EQ(TDirectory::SearchFile(Chemin("sous/"), "a.txt"),
+              QStringList{Chemin("sous/profond/a.txt")});
     EXPECT_TRUE(TDirectory::GetFiles(Chemin("absent"), "*.*", false).isEmpty());
     EXPECT_TRUE(TDirectory::Exists(d));
     EXPECT_FALSE(TDirectory::Exists(Chemin("a.txt")));
@@ -69,7 +73,8 @@ TEST_F(Directory, CopieSansEcraser) {
 TEST_F(Directory, Suppressions) {
     QFile::setPermissions(Chemin("sous/c.txt"), QFileDevice::ReadOwner);
     EXPECT_TRUE(TDirectory::DeleteContent(Chemin("sous"), "*.txt"));
-    EXPECT_EQ(TDirectory::GetFiles(Chemin("sous"), "*.*", false), (QStringList{"d.TXT", "profond"}));
+    EXPECT_EQ(TDirectory::GetFiles(Chemin("sous"), "*.*", false),
+              (QStringList{"d.TXT", "profond"}));
     EXPECT_FALSE(TDirectory::Delete(Chemin("sous"), false));
     EXPECT_TRUE(TDirectory::Delete(Chemin("sous"), true));
     EXPECT_FALSE(TDirectory::Exists(Chemin("sous")));

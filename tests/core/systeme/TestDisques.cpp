@@ -28,7 +28,8 @@ TEST(Disques, DisquePret) {
     ASSERT_TRUE(QFile::link(dossier.filePath("a"), dossier.filePath("b")));
     const QString boucle = dossier.filePath("a/base.tav");
     EXPECT_FALSE(TDisqueInfos::LeDisqueEstPret(boucle, message));
-    EXPECT_TRUE(message.startsWith("Le disque de \"" + boucle + "\" n'est pas prêt : ")) << message.toStdString();
+    EXPECT_TRUE(message.startsWith("Le disque de \"" + boucle + "\" n'est pas prêt : "))
+        << message.toStdString();
 }
 
 } // namespace

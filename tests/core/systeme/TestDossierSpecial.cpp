@@ -15,7 +15,9 @@ protected:
     TPtr<TDossierSpecial> Resolveur(const TPtr<IContexteExecution> &AContexte = nullptr) {
         return Creer<TDossierSpecial>(TPtr<IInformationApplication>(FInfo.get()), AContexte);
     }
-    QString Donnees(const QString &AReste) const { return FDossiers.Chemin("donnees/Orlek/") + AReste; }
+    QString Donnees(const QString &AReste) const {
+        return FDossiers.Chemin("donnees/Orlek/") + AReste;
+    }
 
     TDossiersXdgTemporaires FDossiers;
     TPtr<TInformationApplicationTest> FInfo = Creer<TInformationApplicationTest>();
@@ -36,19 +38,24 @@ TEST_F(DossierSpecial, NiveauxSousLesDossiersXdg) {
         {RacineDonneesCommunes, NDS_Societe, 0, "", Donnees("")},
         {RacineDonneesCommunes, NDS_Produit, 0, "", Donnees("Tav/")},
         {RacineDonneesCommunes, NDS_Application, 0, "Journaux", Donnees("Tav/Client/Journaux/")},
-        {RacineDonneesCommunes, NDS_ApplicationCommun, 0, "", Donnees("Tav/Client/TOUTES VERSIONS/")},
-        {RacineDonneesCommunes, NDS_AppliVersionnee, OptionDossierPays, "", Donnees("Tav/Client/VERSION 2017-0/FR/")},
-        {RacineDocuments, NDS_Application, 0, "", FDossiers.Chemin("maison/Documents/Orlek/Tav/Mes bases/")},
+        {RacineDonneesCommunes, NDS_ApplicationCommun, 0, "",
+         Donnees("Tav/Client/TOUTES VERSIONS/")},
+        {RacineDonneesCommunes, NDS_AppliVersionnee, OptionDossierPays, "",
+         Donnees("Tav/Client/VERSION 2017-0/FR/")},
+        {RacineDocuments, NDS_Application, 0, "",
+         FDossiers.Chemin("maison/Documents/Orlek/Tav/Mes bases/")},
         {RacineTemporaire, NDS_Produit, 0, "", TPath::GetDossierTemporaire() + "Orlek/Tav/"},
         // No such root: the family's folder in the user's state folder, without levels.
         {7, NDS_Application, 0, "x", FDossiers.Chemin("etat/Orlek/x/")},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.attendu.toStdString());
-        EXPECT_EQ(d->GetDossier(c.racine, c.niveau, c.options, QString::fromUtf8(c.sousDossier)), c.attendu);
+        EXPECT_EQ(d->GetDossier(c.racine, c.niveau, c.options, QString::fromUtf8(c.sousDossier)),
+                  c.attendu);
     }
     EXPECT_FALSE(QFileInfo::exists(Donnees("Tav/Client/TOUTES VERSIONS")));
-    EXPECT_EQ(d->GetDossierNomme("Autre", RacineDonneesCommunes, NDS_ApplicationCommun, OptionDossierCreer, ""),
+    EXPECT_EQ(d->GetDossierNomme("Autre", RacineDonneesCommunes, NDS_ApplicationCommun,
+                                 OptionDossierCreer, ""),
               Donnees("Tav/Autre/TOUTES VERSIONS/"));
     EXPECT_TRUE(QFileInfo(Donnees("Tav/Autre/TOUTES VERSIONS")).isDir());
     d->SetDossierApplication(FDossiers.Chemin("ailleurs/"));
@@ -57,7 +64,8 @@ TEST_F(DossierSpecial, NiveauxSousLesDossiersXdg) {
 }
 
 TEST_F(DossierSpecial, DossierDeVersion) {
-    EXPECT_EQ(TDossierSpecial::NomDossierVersion({2017, 0, 2, 10}, QString()), QStringLiteral("VERSION 2017-0"));
+    EXPECT_EQ(TDossierSpecial::NomDossierVersion({2017, 0, 2, 10}, QString()),
+              QStringLiteral("VERSION 2017-0"));
     EXPECT_EQ(TDossierSpecial::NomDossierVersion({2017, 0, 2, 10}, QStringLiteral("2017")),
               QStringLiteral("VERSION 2017-0"));
     EXPECT_EQ(TDossierSpecial::NomDossierVersion({2017, 1}, QStringLiteral("2017 bis")),
@@ -71,12 +79,15 @@ TEST_F(DossierSpecial, SurchargeDesRacines) {
     const QString cle = QStringLiteral("SurchargeRepertoiresWindows");
     // Present but empty: the system's folder.
     TRegistreOrlek::EcrireChaine(rrMachine, cle, QStringLiteral("CSIDL_COMMON_APPDATA"), QString());
-    TRegistreOrlek::EcrireChaine(rrMachine, cle, QStringLiteral("CSIDL_MYDOCUMENTS"), FDossiers.Chemin("docs"));
+    TRegistreOrlek::EcrireChaine(rrMachine, cle, QStringLiteral("CSIDL_MYDOCUMENTS"),
+                                 FDossiers.Chemin("docs"));
     const TPtr<TDossierSpecial> d = Resolveur();
     EXPECT_EQ(d->GetDossier(RacineDonneesCommunes, NDS_Societe, 0, ""), Donnees(""));
     EXPECT_EQ(d->GetDossier(RacineDocuments, NDS_Societe, 0, ""), FDossiers.Chemin("docs/Orlek/"));
-    TRegistreOrlek::EcrireChaine(rrMachine, cle, QStringLiteral("CSIDL_COMMON_APPDATA"), FDossiers.Chemin("srv"));
-    EXPECT_EQ(Resolveur()->GetDossierApplication(), FDossiers.Chemin("srv/Orlek/Tav/Client/VERSION 2017-0/FR/"));
+    TRegistreOrlek::EcrireChaine(rrMachine, cle, QStringLiteral("CSIDL_COMMON_APPDATA"),
+                                 FDossiers.Chemin("srv"));
+    EXPECT_EQ(Resolveur()->GetDossierApplication(),
+              FDossiers.Chemin("srv/Orlek/Tav/Client/VERSION 2017-0/FR/"));
     EXPECT_EQ(GetDossierInterneApplication(QStringLiteral("/opt/tav/bin/tav.exe")),
               FDossiers.Chemin("srv/Orlek/_Interne/Applications/#opt#tav#bin#tav/"));
 }
@@ -94,7 +105,8 @@ TEST_F(DossierSpecial, DossiersDesContextes) {
         {gceAucun, base},
     };
     for (const auto &c : cas) {
-        const TPtr<IContexteExecution> contexte(Creer<TContexteExecutionTest>(c.genre, "Lycée").get());
+        const TPtr<IContexteExecution> contexte(
+            Creer<TContexteExecutionTest>(c.genre, "Lycée").get());
         EXPECT_EQ(Resolveur(contexte)->GetDossierApplication(), c.attendu);
     }
 }

@@ -1,8 +1,8 @@
 #include "core/systeme/Fichier.h"
 
-#include "core/systeme/Path.h"
 #include "core/socle/Exceptions.h"
 #include "core/socle/ParametresLocaleTemporaires.h"
+#include "core/systeme/Path.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,12 +21,25 @@ TEST(Fichier, TailleEnChaine) {
         int64_t octets;
         const char *texte;
     } cas[] = {
-        {0, "0,00o."}, {9, "9,00o."}, {10, "10,0o."}, {99, "99,0o."}, {100, "100o."},
-        {1023, "1023o."}, {1024, "1,00Ko"}, {1536, "1,50Ko"}, {10239, "10,00Ko"}, {10240, "10,0Ko"},
-        {101887, "99,5Ko"}, {102400, "100Ko"}, {1048575, "1024Ko"}, {1048576, "1,00Mo"},
-        {int64_t(1) << 30, "1,00Go"}, {int64_t(1) << 40, "1,00To"},
+        {0, "0,00o."},
+        {9, "9,00o."},
+        {10, "10,0o."},
+        {99, "99,0o."},
+        {100, "100o."},
+        {1023, "1023o."},
+        {1024, "1,00Ko"},
+        {1536, "1,50Ko"},
+        {10239, "10,00Ko"},
+        {10240, "10,0Ko"},
+        {101887, "99,5Ko"},
+        {102400, "100Ko"},
+        {1048575, "1024Ko"},
+        {1048576, "1,00Mo"},
+        {int64_t(1) << 30, "1,00Go"},
+        {int64_t(1) << 40, "1,00To"},
         // Four divisions at most.
-        {int64_t(1) << 50, "1024To"}, {-5, "-5,00o."},
+        {int64_t(1) << 50, "1024To"},
+        {-5, "-5,00o."},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.octets);
@@ -39,8 +52,13 @@ TEST(Fichier, CheminsUNC) {
         const char *chemin;
         bool unc;
     } cas[] = {
-        {"\\\\serveur\\partage\\base.tav", true}, {"//serveur/partage", true}, {"\\/serveur", true},
-        {"/home/prof/base.tav", false}, {"\\\\", false}, {"///racine", false}, {"", false},
+        {"\\\\serveur\\partage\\base.tav", true},
+        {"//serveur/partage", true},
+        {"\\/serveur", true},
+        {"/home/prof/base.tav", false},
+        {"\\\\", false},
+        {"///racine", false},
+        {"", false},
         {"C:\\base.tav", false},
     };
     for (const auto &c : cas) EXPECT_EQ(TFile::EstCheminUNC(c.chemin), c.unc) << c.chemin;
@@ -101,7 +119,8 @@ TEST(Fichier, DroitReelDEcrire) {
     const auto tous = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
                       QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup;
     ASSERT_TRUE(QFile::setPermissions(racine.path(), tous | QFileDevice::WriteOwner));
-    ASSERT_TRUE(QFile::setPermissions(ecriture, tous | QFileDevice::WriteOwner | QFileDevice::WriteGroup |
+    ASSERT_TRUE(QFile::setPermissions(ecriture, tous | QFileDevice::WriteOwner |
+                                                    QFileDevice::WriteGroup |
                                                     QFileDevice::WriteOther));
     ASSERT_TRUE(QFile::setPermissions(lecture, tous));
     {
@@ -113,7 +132,8 @@ TEST(Fichier, DroitReelDEcrire) {
     EXPECT_FALSE(TFile::DroitReelDEcrireDansRepertoire(racine.filePath("absent")));
     EXPECT_FALSE(TFile::DroitReelDEcrireDansRepertoire(QString()));
     // The probe leaves nothing behind.
-    EXPECT_TRUE(QDir(ecriture).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_TRUE(
+        QDir(ecriture).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
     QFile::setPermissions(lecture, tous | QFileDevice::WriteOwner);
 }
 

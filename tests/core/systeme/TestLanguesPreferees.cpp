@@ -10,7 +10,8 @@ namespace {
 
 TEST(LanguesPreferees, FormeTexte) {
     const QString mui = ListeVersMui({0x040C, 0x0409});
-    EXPECT_EQ(mui, QStringLiteral("040C") + QChar(0) + QStringLiteral("0409") + QChar(0) + QChar(0));
+    EXPECT_EQ(mui,
+              QStringLiteral("040C") + QChar(0) + QStringLiteral("0409") + QChar(0) + QChar(0));
     EXPECT_EQ(MuiVersListe(mui, 2), (TListeLangues{0x040C, 0x0409}));
     EXPECT_EQ(ListeVersMui({}), QString(2, QChar(0)));
     EXPECT_TRUE(MuiVersListe(ListeVersMui({}), 0).isEmpty());
@@ -21,8 +22,15 @@ TEST(LanguesPreferees, NomsDeLocales) {
     const struct {
         const char *nom;
         uint16_t id;
-    } cas[] = {{"fr_FR.UTF-8", 0x040C}, {"fr_BE", 0x080C}, {"fr_LU", 0x040C}, {"de-CH", 0x0807},
-               {"it", 0x0410},          {"en_GB.UTF-8@euro", 0x0809}, {"C", 0}, {"", 0}, {"xx_YY", 0}};
+    } cas[] = {{"fr_FR.UTF-8", 0x040C},
+               {"fr_BE", 0x080C},
+               {"fr_LU", 0x040C},
+               {"de-CH", 0x0807},
+               {"it", 0x0410},
+               {"en_GB.UTF-8@euro", 0x0809},
+               {"C", 0},
+               {"", 0},
+               {"xx_YY", 0}};
     for (const auto &c : cas) EXPECT_EQ(IdentifiantLangue(QString::fromUtf8(c.nom)), c.id) << c.nom;
 }
 

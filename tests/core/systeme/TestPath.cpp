@@ -25,8 +25,10 @@ TEST(Path, Make) {
                   QString::fromUtf8(c.attendu));
     EXPECT_EQ(TPath::Make(QStringLiteral("/A/B"), QStringLiteral("../C/./x"), true),
               QStringLiteral("/A/C/x"));
-    EXPECT_EQ(TPath::Make(QStringLiteral("/A"), QStringLiteral("B/"), true), QStringLiteral("/A/B/"));
-    EXPECT_EQ(TPath::Make(QString(), QStringLiteral("x"), true), QDir::current().filePath(QStringLiteral("x")));
+    EXPECT_EQ(TPath::Make(QStringLiteral("/A"), QStringLiteral("B/"), true),
+              QStringLiteral("/A/B/"));
+    EXPECT_EQ(TPath::Make(QString(), QStringLiteral("x"), true),
+              QDir::current().filePath(QStringLiteral("x")));
 }
 
 struct CasCombine {
@@ -42,13 +44,15 @@ TEST(Path, Combine) {
         {{"", ""}, ""},
         {{"a", "b"}, "a/b"},
     };
-    for (const CasCombine &c : cas) EXPECT_EQ(TPath::Combine(c.parties), QString::fromUtf8(c.attendu));
+    for (const CasCombine &c : cas)
+        EXPECT_EQ(TPath::Combine(c.parties), QString::fromUtf8(c.attendu));
     for (const char *interdit : {"a\"b", "a<b", "a>b", "a|b", "a\tb"}) {
         try {
             TPath::Combine({QStringLiteral("/A"), QString::fromUtf8(interdit)});
             ADD_FAILURE() << interdit;
         } catch (const EArgumentException &e) {
-            EXPECT_EQ(e.Message(), QString::fromUtf8(interdit) + QStringLiteral(" contient des caractères interdits."));
+            EXPECT_EQ(e.Message(), QString::fromUtf8(interdit) +
+                                       QStringLiteral(" contient des caractères interdits."));
         }
     }
 }
@@ -58,7 +62,8 @@ TEST(Path, NomsVenusDeLExterieur) {
               QStringLiteral("/base/photo.jpg"));
     EXPECT_EQ(TPath::CombinerNomExterne(QStringLiteral("/base/"), QStringLiteral("a/..b/c.txt")),
               QStringLiteral("/base/a/..b/c.txt"));
-    for (const char *refuse : {"", "../x", "a/../../x", "..", "a\\..\\x", "/etc/passwd", "\\x", "C:x", "a|b"}) {
+    for (const char *refuse :
+         {"", "../x", "a/../../x", "..", "a\\..\\x", "/etc/passwd", "\\x", "C:x", "a|b"}) {
         SCOPED_TRACE(refuse);
         EXPECT_THROW(TPath::CombinerNomExterne(QStringLiteral("/base"), QString::fromUtf8(refuse)),
                      EArgumentException);
@@ -69,9 +74,11 @@ TEST(Path, VariablesEtDossiers) {
     TVariablesTemporaires v;
     v.Definir("TAV_ESSAI", QStringLiteral("valeur"));
     v.Definir("TAV_ABSENTE", QString());
-    EXPECT_EQ(TPath::SubstituerVariablesDEnvironnement(QStringLiteral("%TAV_ESSAI%/x/%TAV_ABSENTE%/%TAV_ESSAI%")),
+    EXPECT_EQ(TPath::SubstituerVariablesDEnvironnement(
+                  QStringLiteral("%TAV_ESSAI%/x/%TAV_ABSENTE%/%TAV_ESSAI%")),
               QStringLiteral("valeur/x/%TAV_ABSENTE%/valeur"));
-    EXPECT_EQ(TPath::SubstituerVariablesDEnvironnement(QStringLiteral("100%")), QStringLiteral("100%"));
+    EXPECT_EQ(TPath::SubstituerVariablesDEnvironnement(QStringLiteral("100%")),
+              QStringLiteral("100%"));
     const QString long_ = QStringLiteral("/") + QString(300, u'a');
     EXPECT_EQ(TPath::AjouterExtendedPrefix(long_), long_);
     EXPECT_TRUE(TPath::GetDossierTemporaire().endsWith(u'/'));

@@ -1,9 +1,9 @@
 #include "core/systeme/PersistanceParametresApplicatif.h"
 
+#include "core/systeme/DossierSpecial.h"
 #include "core/systeme/EnvironnementTemporaire.h"
 #include "core/systeme/InformationApplicationTest.h"
 #include "core/systeme/ProcessusEnfant.h"
-#include "core/systeme/DossierSpecial.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,9 +28,7 @@ void Ecrire(const QString &ANom, const QByteArray &AContenu) {
     f.write(AContenu);
 }
 
-int32_t NbEnfants(const TPtr<IElementXml> &AElement) {
-    return AElement->childNodes()->length();
-}
+int32_t NbEnfants(const TPtr<IElementXml> &AElement) { return AElement->childNodes()->length(); }
 
 TEST(PersistanceParametresApplicatif, SectionsVersionneesEtRecreees) {
     QTemporaryDir dossier;

@@ -6,7 +6,6 @@
 
 inline TEnsembleOctets Ensemble(std::initializer_list<int> AMembres) {
     TEnsembleOctets e;
-    for (const int m : AMembres)
-        e.Inclure(uint8_t(m));
+    for (const int m : AMembres) e.Inclure(uint8_t(m));
     return e;
 }

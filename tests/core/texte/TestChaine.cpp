@@ -56,7 +56,7 @@ TEST(Chaine, Positions) {
         qsizetype position;
     };
     const CasPosition depuis[] = {
-        {u"ab", u"xabyab", 1, 2}, {u"ab", u"xabyab", 3, 5}, {u"ab", u"xabyab", 6, 0},
+        {u"ab", u"xabyab", 1, 2},  {u"ab", u"xabyab", 3, 5}, {u"ab", u"xabyab", 6, 0},
         {u"ab", u"xabyab", -4, 2}, {u"", u"abc", 1, 0},
     };
     for (const auto &c : depuis)
@@ -97,7 +97,9 @@ TEST(Chaine, Coupes) {
 
     const QString avecPaire = T(u"a") + Paire;
     EXPECT_EQ(NombreCaracteres(avecPaire), 2);
-    EXPECT_EQ(NombreCaracteres(T(u"a\xD800" u"b")), 3); // a lone surrogate counts once
+    EXPECT_EQ(NombreCaracteres(T(u"a\xD800"
+                                 u"b")),
+              3); // a lone surrogate counts once
     EXPECT_EQ(ChaineGaucheEnCaracteres(avecPaire, 2), avecPaire);
     EXPECT_EQ(ChaineGaucheEnCaracteres(avecPaire, 1), T(u"a"));
     EXPECT_EQ(ChaineGaucheEnCaracteres(avecPaire, 0), QString());
@@ -142,12 +144,9 @@ TEST(Chaine, SautsDeLigne) {
         const char16_t *resultat;
     };
     const CasEnveloppe cas[] = {
-        {u"abc def ghi", 7, u"abc \r\ndef ghi"},
-        {u"abcdefghij", 4, u"abcd\r\nefgh\r\nij"},
-        {u"ab\r\ncdefgh", 4, u"ab\r\ncdef\r\ngh"},
-        {u"ab\r\ncd", 10, u"ab\r\ncd"},
-        {u"un deux trois", 5, u"un \r\ndeux \r\ntrois"},
-        {u"abc", 0, u"abc"},
+        {u"abc def ghi", 7, u"abc \r\ndef ghi"},         {u"abcdefghij", 4, u"abcd\r\nefgh\r\nij"},
+        {u"ab\r\ncdefgh", 4, u"ab\r\ncdef\r\ngh"},       {u"ab\r\ncd", 10, u"ab\r\ncd"},
+        {u"un deux trois", 5, u"un \r\ndeux \r\ntrois"}, {u"abc", 0, u"abc"},
     };
     for (const auto &c : cas)
         EXPECT_EQ(EnvelopperTexte(T(c.texte), c.largeur), T(c.resultat))
@@ -157,8 +156,7 @@ TEST(Chaine, SautsDeLigne) {
 TEST(Chaine, RemplacementsEtSuppressions) {
     EXPECT_EQ(RemplacerTout(T(u"a.b.c"), T(u"."), T(u"--")), T(u"a--b--c"));
     EXPECT_EQ(RemplacerTout(T(u"abc"), QString(), T(u"x")), T(u"abc"));
-    EXPECT_EQ(RemplacerToutSansCasse(T(u"Élève ÉLÈVE élève"), T(u"élève"), T(u"x")),
-              T(u"x x x"));
+    EXPECT_EQ(RemplacerToutSansCasse(T(u"Élève ÉLÈVE élève"), T(u"élève"), T(u"x")), T(u"x x x"));
     // Upper-casing keeps the length, so the text after a ß stays in place.
     EXPECT_EQ(RemplacerToutSansCasse(T(u"ßab"), T(u"AB"), T(u"!")), T(u"ß!"));
     QString s = T(u"a-b_c-d");
@@ -194,7 +192,8 @@ TEST(Chaine, Decoupages) {
     EXPECT_TRUE(DecouperSurCaracteres(QString(), T(u";")).isEmpty());
     EXPECT_EQ(DecouperSurChaine(T(u"a;b;c"), T(u";"), 2), (QStringList{T(u"a"), T(u"b;c")}));
     EXPECT_TRUE(DecouperSurChaine(T(u"a;b;c"), T(u";"), 0).isEmpty());
-    EXPECT_EQ(DecouperSurChaine(T(u"a::b::"), T(u"::")), (QStringList{T(u"a"), T(u"b"), QString()}));
+    EXPECT_EQ(DecouperSurChaine(T(u"a::b::"), T(u"::")),
+              (QStringList{T(u"a"), T(u"b"), QString()}));
     EXPECT_EQ(DecouperSurChaine(T(u"abc"), T(u";"), 1), (QStringList{T(u"abc")}));
 }
 
@@ -228,9 +227,12 @@ TEST(Chaine, DecouperEnLignes) {
         {u" court ", {T(u"court")}, true},
         {u"un deux trois quatre", {T(u"un deux"), T(u"trois"), T(u"quatre")}, true},
         {u"abcdefghijklmno pq", {T(u"abcdefghij"), T(u"klmno pq")}, false},
-        {u"ab abcdefghijklmnopqrstuvw", {T(u"ab"), T(u"abcdefghij"), T(u"klmnopqrst"), T(u"uvw")},
+        {u"ab abcdefghijklmnopqrstuvw",
+         {T(u"ab"), T(u"abcdefghij"), T(u"klmnopqrst"), T(u"uvw")},
          false},
-        {u"12 rue des Écoles, bâtiment B", {T(u"12 rue des"), T(u"Écoles,"), T(u"bâtiment B")}, true},
+        {u"12 rue des Écoles, bâtiment B",
+         {T(u"12 rue des"), T(u"Écoles,"), T(u"bâtiment B")},
+         true},
     };
     for (const auto &c : cas) {
         QStringList lignes;

@@ -70,8 +70,13 @@ TEST(Encodage, DetecterEncodage) {
         uint32_t page; // 0: none
     };
     const CasMarque cas[] = {
-        {QByteArray("\xEF\xBB\xBF" "a"), 3, PageDeCodeUtf8},
-        {QByteArray("\xFF\xFE" "a\x00", 4), 2, PageDeCodeUtf16LE},
+        {QByteArray("\xEF\xBB\xBF"
+                    "a"),
+         3, PageDeCodeUtf8},
+        {QByteArray("\xFF\xFE"
+                    "a\x00",
+                    4),
+         2, PageDeCodeUtf16LE},
         {QByteArray("\xFE\xFF"), 2, PageDeCodeUtf16BE},
         {QByteArray("\xEF\xBB"), 0, 0},
         {QByteArray("abc"), 0, 0},
@@ -94,8 +99,8 @@ TEST(Encodage, NomsDesDeclarations) {
         uint32_t page;
         const char *nom;
     };
-    const Cas cas[] = {{0, "windows-1252"},   {1200, "UTF-16"},  {1201, "UTF-16BE"},
-                       {20127, "US-ASCII"},   {65001, "UTF-8"},  {28591, "ISO-8859-1"}};
+    const Cas cas[] = {{0, "windows-1252"}, {1200, "UTF-16"}, {1201, "UTF-16BE"},
+                       {20127, "US-ASCII"}, {65001, "UTF-8"}, {28591, "ISO-8859-1"}};
     for (const Cas &c : cas) {
         TEncodage *e = EncodageDePageDeCode(c.page);
         EXPECT_EQ(e->Nom(), QString::fromLatin1(c.nom)) << c.page;

@@ -34,7 +34,9 @@ TEST_F(FluxTexte, EcritureAvecPreambule) {
         QByteArray octets;
     };
     const CasEcriture cas[] = {
-        {PageDeCodeUtf8, u"a", QByteArray("\xEF\xBB\xBF" "a")},
+        {PageDeCodeUtf8, u"a",
+         QByteArray("\xEF\xBB\xBF"
+                    "a")},
         {PageDeCodeUtf16LE, u"é", QByteArray("\xFF\xFE\xE9\x00", 4)},
         {0, u"é", QByteArray("\xE9")},
         {PageDeCodeUtf8, u"", QByteArray()},
@@ -43,7 +45,8 @@ TEST_F(FluxTexte, EcritureAvecPreambule) {
         TFichierTexte f(Chemin(), TModeFichier::Creer);
         // A longer content first: writing replaces it, even with nothing.
         f.EcrireContenu(QStringLiteral("un contenu plus long"), EncodageDePageDeCode(0));
-        EXPECT_EQ(f.EcrireContenu(T(c.texte), EncodageDePageDeCode(c.page)), uint32_t(c.octets.size()));
+        EXPECT_EQ(f.EcrireContenu(T(c.texte), EncodageDePageDeCode(c.page)),
+                  uint32_t(c.octets.size()));
         EXPECT_EQ(Octets(), c.octets) << c.page;
         EXPECT_EQ(f.LireContenu(EncodageDePageDeCode(0)), T(c.texte)) << c.page;
     }
@@ -96,5 +99,6 @@ TEST(RessourceTexte, RessourcesDuProgramme) {
     EXPECT_EQ(TRessourceTexte(QStringLiteral("BONJOUR"), QStringLiteral("RCDATA"))
                   .LireContenu(EncodageDePageDeCode(0)),
               T(u"Bonjour à tous"));
-    EXPECT_THROW(TRessourceTexte(QStringLiteral("ABSENTE"), QStringLiteral("RCDATA")), EResNotFound);
+    EXPECT_THROW(TRessourceTexte(QStringLiteral("ABSENTE"), QStringLiteral("RCDATA")),
+                 EResNotFound);
 }

@@ -41,10 +41,16 @@ TEST(EntiteSgml, Tables) {
         uint32_t codePoint;
     };
     const CasNumerique cas[] = {
-        {u"#233", true, 233},     {u"#xE9", true, 233},  {u"#XE9", true, 233},
-        {u"#$e9", true, 233},     {u"#x10FFFF", true, 0x10FFFF},
-        {u"#x110000", false, 0},  {u"#99999999999999999999", false, 0},
-        {u"#", false, 0},         {u"#x", false, 0},     {u"#12a", false, 0},
+        {u"#233", true, 233},
+        {u"#xE9", true, 233},
+        {u"#XE9", true, 233},
+        {u"#$e9", true, 233},
+        {u"#x10FFFF", true, 0x10FFFF},
+        {u"#x110000", false, 0},
+        {u"#99999999999999999999", false, 0},
+        {u"#", false, 0},
+        {u"#x", false, 0},
+        {u"#12a", false, 0},
     };
     for (const auto &c : cas) {
         EXPECT_EQ(sgml.TryChercherEntiteParNom(T(c.nom), e), c.trouve)
@@ -100,6 +106,8 @@ TEST(FragmentSgml, EncoderNonRepresentables) {
     EXPECT_EQ(EncoderNonRepresentables(t, ansi, xml), t);
     EXPECT_EQ(EncoderNonRepresentables(t, EncodageDePageDeCode(PageDeCodeAscii), xml),
               T(u"caf&#233; &#8364;"));
-    EXPECT_EQ(EncoderNonRepresentables(T(u"é\xD83D\xDE00" u"é"), ansi, xml),
+    EXPECT_EQ(EncoderNonRepresentables(T(u"é\xD83D\xDE00"
+                                         u"é"),
+                                       ansi, xml),
               T(u"é&#128512;é"));
 }

@@ -26,5 +26,7 @@ TEST(MasqueSaisie, PositionsEtLiteraux) {
         {u"\\9\\;00", u"12", u"9;12"},
         {u"LL-00", u"AB12", u"AB-12"},
     };
-    for (const auto &c : cas) EXPECT_EQ(FormaterTexteMasque(T(c.masque), T(c.valeur)), T(c.texte)) << T(c.masque).toStdString();
+    for (const auto &c : cas)
+        EXPECT_EQ(FormaterTexteMasque(T(c.masque), T(c.valeur)), T(c.texte))
+            << T(c.masque).toStdString();
 }

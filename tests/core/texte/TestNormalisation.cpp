@@ -40,13 +40,14 @@ TEST(Normalisation, AccentsLigaturesEtRepli) {
 }
 
 TEST(Normalisation, RepliRefuse) {
-    for (uint32_t options : {0u, ReplierPrecomposes | ReplierDecomposes,
-                             ReplierLigatures | ReplierDecomposes, 0x4u}) {
+    for (uint32_t options :
+         {0u, ReplierPrecomposes | ReplierDecomposes, ReplierLigatures | ReplierDecomposes, 0x4u}) {
         try {
             ReplierChaine(T(u"abc"), options);
             ADD_FAILURE() << options;
         } catch (const Exception &e) {
-            EXPECT_EQ(e.Message(), T(u"Erreur interne (FoldString, 0x00000016) : Argument invalide"));
+            EXPECT_EQ(e.Message(),
+                      T(u"Erreur interne (FoldString, 0x00000016) : Argument invalide"));
         }
     }
 }
@@ -63,5 +64,6 @@ TEST(Normalisation, NomDeFichierAscii) {
         {u"Ελλάδα", u""},
     };
     for (const auto &c : cas)
-        EXPECT_EQ(NomDeFichierAscii(T(c.texte)), T(c.nom)) << QString::fromUtf16(c.texte).toStdString();
+        EXPECT_EQ(NomDeFichierAscii(T(c.texte)), T(c.nom))
+            << QString::fromUtf16(c.texte).toStdString();
 }

@@ -17,8 +17,8 @@ QString Texte(const TPtr<INoeudXml> &ANoeud) { return ANoeud->xml(); }
 } // namespace
 
 TEST(DomXml, TypesNomsEtValeursDesNoeuds) {
-    const TPtr<IDocumentXml> d =
-        LireDocument(u"<?xml version='1.0'?><r a='1&amp;2'>t&lt;<![CDATA[c<d]]><!--n--><?cible donnees?><e/></r>"_s);
+    const TPtr<IDocumentXml> d = LireDocument(
+        u"<?xml version='1.0'?><r a='1&amp;2'>t&lt;<![CDATA[c<d]]><!--n--><?cible donnees?><e/></r>"_s);
     struct Cas {
         const char *chemin;
         TTypeNoeudXml type;
@@ -111,7 +111,8 @@ TEST(DomXml, LaSelectionSurvitAuRetraitDesNoeuds) {
     ASSERT_EQ(liste->length(), 3);
     d->documentElement()->setTextContent(QString());
     EXPECT_FALSE(d->documentElement()->hasChildNodes());
-    for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(liste->item(i)->textContent(), QString::number(i + 1));
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(liste->item(i)->textContent(), QString::number(i + 1));
     EXPECT_FALSE(liste->item(3));
     EXPECT_FALSE(liste->item(-1));
 }
@@ -160,7 +161,8 @@ TEST(DomXml, HierarchiesRefusees) {
     for (size_t i = 0; i < std::size(refus); ++i) EXPECT_THROW(refus[i](), EExceptionDom) << i;
     EXPECT_EQ(Texte(d), u"<r><a><b/></a></r>\r\n"_s);
     // The declaration may come first, and the root be replaced.
-    d->insertBefore(d->createProcessingInstruction(u"xml"_s, u"version=\"1.0\""_s), d->firstChild());
+    d->insertBefore(d->createProcessingInstruction(u"xml"_s, u"version=\"1.0\""_s),
+                    d->firstChild());
     d->replaceChild(d->createElement(u"neuf"_s), r);
     EXPECT_EQ(Texte(d), u"<?xml version=\"1.0\"?>\r\n<neuf/>\r\n"_s);
 }
@@ -237,7 +239,8 @@ TEST(DomXml, Attributs) {
 }
 
 TEST(DomXml, EspacesDeNoms) {
-    const TPtr<IDocumentXml> d = LireDocument(u"<r xmlns='urn:d' xmlns:p='urn:p'><p:a p:x='1'><b/></p:a></r>"_s);
+    const TPtr<IDocumentXml> d =
+        LireDocument(u"<r xmlns='urn:d' xmlns:p='urn:p'><p:a p:x='1'><b/></p:a></r>"_s);
     const TPtr<INoeudXml> a = d->documentElement()->firstChild();
     EXPECT_EQ(a->nodeName(), u"p:a"_s);
     EXPECT_EQ(a->namespaceURI(), u"urn:p"_s);
@@ -251,7 +254,8 @@ TEST(DomXml, EspacesDeNoms) {
     d->replaceChild(d->createElement(u"neuve"_s), d->documentElement());
     EXPECT_EQ(Texte(a), u"<p:a xmlns:p=\"urn:p\" p:x=\"1\"><b xmlns=\"urn:d\"/></p:a>"_s);
     d->documentElement()->appendChild(a);
-    EXPECT_EQ(LireDocument(d->xml())->selectSingleNode(u"/neuve/*/*"_s)->namespaceURI(), u"urn:d"_s);
+    EXPECT_EQ(LireDocument(d->xml())->selectSingleNode(u"/neuve/*/*"_s)->namespaceURI(),
+              u"urn:d"_s);
 
     // Written by the program: declarations by attribute, prefixed attributes in them.
     const TPtr<IDocumentXml> e = CreerDocumentXml();
@@ -263,7 +267,8 @@ TEST(DomXml, EspacesDeNoms) {
     EXPECT_EQ(racine->getAttribute(u"xmlns:xsi"_s), u"http://www.w3.org/2001/XMLSchema-instance"_s);
     EXPECT_THROW(racine->removeAttribute(u"xmlns:xsi"_s), EExceptionDom);
     EXPECT_EQ(racine->attributes()->length(), 1);
-    EXPECT_EQ(racine->attributes()->item(0)->namespaceURI(), u"http://www.w3.org/2001/XMLSchema-instance"_s);
+    EXPECT_EQ(racine->attributes()->item(0)->namespaceURI(),
+              u"http://www.w3.org/2001/XMLSchema-instance"_s);
     EXPECT_EQ(Texte(racine),
               u"<racine xmlns=\"urn:d\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
               "xsi:noNamespaceSchemaLocation=\"s.xsd\"><sans xmlns=\"\"/></racine>"_s);
@@ -288,7 +293,8 @@ TEST(DomXml, TexteEtCopie) {
 }
 
 TEST(DomXml, SelectionXPath) {
-    const TPtr<IDocumentXml> d = LireDocument(u"<r><a n='1'>x</a><b><a n='2'/></b>y<a n='3'/></r>"_s);
+    const TPtr<IDocumentXml> d =
+        LireDocument(u"<r><a n='1'>x</a><b><a n='2'/></b>y<a n='3'/></r>"_s);
     // Every element and every text in document order, from one query.
     const TPtr<IListeNoeudsXml> tout = d->selectNodes(u"//*|//text()"_s);
     QStringList noms;
@@ -309,14 +315,16 @@ TEST(DomXml, SelectionXPath) {
 }
 
 TEST(DomXml, SelectionAvecEspacesDeNoms) {
-    const TPtr<IDocumentXml> d =
-        LireDocument(u"<e:Envelope xmlns:e='urn:env'><e:Body><e:Fault>f</e:Fault></e:Body></e:Envelope>"_s);
+    const TPtr<IDocumentXml> d = LireDocument(
+        u"<e:Envelope xmlns:e='urn:env'><e:Body><e:Fault>f</e:Fault></e:Body></e:Envelope>"_s);
     EXPECT_THROW(d->selectSingleNode(u"//soap:Fault"_s), EExceptionDom);
     d->setProperty(u"SelectionNamespaces"_s, u"xmlns:soap=\"urn:env\"  xmlns:x='urn:x'"_s);
     EXPECT_EQ(d->selectSingleNode(u"//soap:Fault"_s)->textContent(), u"f"_s);
     EXPECT_FALSE(d->selectSingleNode(u"//x:Fault"_s));
-    EXPECT_EQ(d->getProperty(u"SelectionNamespaces"_s).toString(), u"xmlns:soap=\"urn:env\"  xmlns:x='urn:x'"_s);
-    for (const QString &e : {u"soap=\"urn\""_s, u"xmlns:soap=urn"_s, u"xmlns:1a='u'"_s, u"xmlns:a='u"_s})
+    EXPECT_EQ(d->getProperty(u"SelectionNamespaces"_s).toString(),
+              u"xmlns:soap=\"urn:env\"  xmlns:x='urn:x'"_s);
+    for (const QString &e :
+         {u"soap=\"urn\""_s, u"xmlns:soap=urn"_s, u"xmlns:1a='u'"_s, u"xmlns:a='u"_s})
         EXPECT_THROW(d->setProperty(u"SelectionNamespaces"_s, e), EExceptionDom) << e.toStdString();
     EXPECT_THROW(d->setProperty(u"Inconnue"_s, true), EExceptionDom);
     EXPECT_THROW(d->setProperty(u"SelectionLanguage"_s, u"XSLPattern"_s), EExceptionDom);
@@ -329,12 +337,8 @@ TEST(DomXml, ErreursDeLecture) {
         int32_t ligne;
     };
     const Cas cas[] = {
-        {u"<a><b></a>", 1},
-        {u"<a>\n\n<b x='1' x='2'/></a>", 3},
-        {u"", 1},
-        {u"<a/><b/>", 1},
-        {u"<a>&inconnue;</a>", 1},
-        {u"<p:a/>", 1},
+        {u"<a><b></a>", 1}, {u"<a>\n\n<b x='1' x='2'/></a>", 3}, {u"", 1},
+        {u"<a/><b/>", 1},   {u"<a>&inconnue;</a>", 1},           {u"<p:a/>", 1},
     };
     const TPtr<IDocumentXml> d = LireDocument(u"<ancien/>"_s);
     for (const Cas &c : cas) {
@@ -367,13 +371,15 @@ TEST(DomXml, UnRechargementLaisseLesAnciensNoeudsValides) {
 }
 
 TEST(DomXml, BlancsALaLecture) {
-    const QString texte = u"<r>\n\t<a> </a>\n\t<b xml:space='preserve'> <c> </c></b><d> x </d></r>"_s;
+    const QString texte =
+        u"<r>\n\t<a> </a>\n\t<b xml:space='preserve'> <c> </c></b><d> x </d></r>"_s;
     const TPtr<IDocumentXml> d = LireDocument(texte);
     EXPECT_EQ(Texte(d->documentElement()),
               u"<r><a/><b xml:space=\"preserve\"> <c> </c></b><d> x </d></r>"_s);
     d->setPreserveWhiteSpace(true);
     ASSERT_TRUE(d->loadXML(texte));
-    EXPECT_EQ(Texte(d->documentElement()), QString(texte).replace(u"'preserve'"_s, u"\"preserve\""_s));
+    EXPECT_EQ(Texte(d->documentElement()),
+              QString(texte).replace(u"'preserve'"_s, u"\"preserve\""_s));
 }
 
 TEST(DomXml, EchappementsALEcritureEtRelecture) {
@@ -396,7 +402,8 @@ TEST(DomXml, EchappementsALEcritureEtRelecture) {
 }
 
 TEST(DomXml, EnregistrementEtEncodages) {
-    const TPtr<IDocumentXml> d = LireDocument(u"<?xml version=\"1.0\" encoding=\"windows-1252\"?><r a='é'>€ ß</r>"_s);
+    const TPtr<IDocumentXml> d =
+        LireDocument(u"<?xml version=\"1.0\" encoding=\"windows-1252\"?><r a='é'>€ ß</r>"_s);
     EXPECT_EQ(d->xml(), u"<?xml version=\"1.0\"?>\r\n<r a=\"é\">€ ß</r>\r\n"_s);
     struct Cas {
         const char *encodage;
@@ -413,9 +420,11 @@ TEST(DomXml, EnregistrementEtEncodages) {
     };
     for (const Cas &c : cas) {
         const QByteArray octets = d->saveToBytes(QString::fromLatin1(c.encodage), c.bom);
-        EXPECT_TRUE(octets.startsWith(c.debut)) << c.encodage << ": " << octets.toHex().toStdString();
+        EXPECT_TRUE(octets.startsWith(c.debut))
+            << c.encodage << ": " << octets.toHex().toStdString();
         const TPtr<IDocumentXml> relu = CreerDocumentXml();
-        ASSERT_TRUE(relu->loadBytes(octets)) << c.encodage << relu->parseError().reason.toStdString();
+        ASSERT_TRUE(relu->loadBytes(octets))
+            << c.encodage << relu->parseError().reason.toStdString();
         EXPECT_EQ(relu->documentElement()->textContent(), u"€ ß"_s) << c.encodage;
         EXPECT_EQ(relu->documentElement()->getAttribute(u"a"_s), u"é"_s) << c.encodage;
     }

@@ -1,12 +1,12 @@
 #include "core/xml/FormateurXml.h"
 
+#include "core/dates/FuseauHoraireTemporaire.h"
 #include "core/objets/MessageException.h"
 #include "core/serialisation/Flux.h"
 #include "core/serialisation/FormatSerialisation.h"
 #include "core/serialisation/InfoType.h"
 #include "core/serialisation/LectureBornee.h"
 #include "core/serialisation/ObjetSerialisable.h"
-#include "core/dates/FuseauHoraireTemporaire.h"
 
 #include <QDate>
 
@@ -124,8 +124,7 @@ TEST(FormateurXml, RelectureValeurParValeur) {
     const double date =
         double(QDate(1899, 12, 30).daysTo(QDate(2017, 9, 4))) + 8.5 / 24 + 1.0 / 86400000;
     QByteArray gros(200, Qt::Uninitialized);
-    for (int i = 0; i < gros.size(); ++i)
-        gros[i] = char(i * 7);
+    for (int i = 0; i < gros.size(); ++i) gros[i] = char(i * 7);
     const auto note = CreerPossede<TNoteEssai>(false);
     note->Valeur = 12.25;
     note->Texte = u"  \r\n"_s;
@@ -149,8 +148,7 @@ TEST(FormateurXml, RelectureValeurParValeur) {
         DansElement(f, ++i, [&] { f->WriteChar(u'<'); });
         DansElement(f, ++i, [&] { f->WriteChar(u'\r'); });
         DansElement(f, ++i, [&] { f->WriteChar(char16_t(0xDFFF)); });
-        for (const QString &s : ChainesDifficiles)
-            DansElement(f, ++i, [&] { f->WriteString(s); });
+        for (const QString &s : ChainesDifficiles) DansElement(f, ++i, [&] { f->WriteString(s); });
         DansElement(f, ++i, [&] { f->WriteGUID(guid); });
         DansElement(f, ++i, [&] { f->WriteBytes(QByteArray()); });
         DansElement(f, ++i, [&] { f->WriteBytes(gros); });
@@ -195,8 +193,7 @@ TEST(FormateurXml, RelectureValeurParValeur) {
     lire([&] { EXPECT_EQ(f->ReadChar(), u'<'); });
     lire([&] { EXPECT_EQ(f->ReadChar(), u'\r'); });
     lire([&] { EXPECT_EQ(f->ReadChar(), char16_t(0xDFFF)); });
-    for (const QString &s : ChainesDifficiles)
-        lire([&] { EXPECT_EQ(f->ReadString(), s) << i; });
+    for (const QString &s : ChainesDifficiles) lire([&] { EXPECT_EQ(f->ReadString(), s) << i; });
     lire([&] { EXPECT_EQ(f->ReadGUID(), guid); });
     lire([&] { EXPECT_EQ(f->ReadBytes(), QByteArray()); });
     lire([&] { EXPECT_EQ(f->ReadBytes(), gros); });

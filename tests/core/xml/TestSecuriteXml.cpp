@@ -22,7 +22,8 @@ namespace {
 // Sees every opening of the files of a folder.
 class TGuetteurOuvertures {
 public:
-    explicit TGuetteurOuvertures(const QString &ADossier) : FDescripteur(inotify_init1(IN_NONBLOCK)) {
+    explicit TGuetteurOuvertures(const QString &ADossier)
+        : FDescripteur(inotify_init1(IN_NONBLOCK)) {
         inotify_add_watch(FDescripteur, ADossier.toLocal8Bit().constData(), IN_OPEN | IN_ACCESS);
     }
     ~TGuetteurOuvertures() { close(FDescripteur); }
@@ -71,7 +72,8 @@ void Ecrire(const QString &AChemin, const QByteArray &AContenu) {
 
 TEST(SecuriteXml, NiDTDNiEntiteExterneNeSontLues) {
     QTemporaryDir dossier;
-    const QString dtd = dossier.filePath(u"externe.dtd"_s), secret = dossier.filePath(u"secret.txt"_s),
+    const QString dtd = dossier.filePath(u"externe.dtd"_s),
+                  secret = dossier.filePath(u"secret.txt"_s),
                   parametres = dossier.filePath(u"parametres.ent"_s);
     Ecrire(dtd, "<!ATTLIST r defaut CDATA \"de la DTD\">");
     Ecrire(secret, "SECRET");
@@ -85,8 +87,8 @@ TEST(SecuriteXml, NiDTDNiEntiteExterneNeSontLues) {
         %parametres;
         <!ENTITY ici "interne">
     ]>
-    <r>&fichier;<a>&distant;</a><b>&ici;</b></r>)"_s.arg(QUrl::fromLocalFile(dtd).toString(), secret, adresse,
-                                                       parametres);
+    <r>&fichier;<a>&distant;</a><b>&ici;</b></r>)"_s.arg(QUrl::fromLocalFile(dtd).toString(),
+                                                         secret, adresse, parametres);
     TGuetteurOuvertures guetteur(dossier.path());
 
     const TPtr<IDocumentXml> d = CreerDocumentXml();
@@ -133,7 +135,8 @@ TEST(SecuriteXml, NiDTDNiEntiteExterneNeSontLues) {
 TEST(SecuriteXml, ExpansionDEntitesEnChaineRefusee) {
     QString declarations = u"<!ENTITY e0 'xxxxxxxxxxxxxxxxxxxx'>"_s;
     for (int i = 1; i < 10; ++i)
-        declarations += u"<!ENTITY e%1 '%2'>"_s.arg(i).arg(QString(u"&e%1;"_s.arg(i - 1)).repeated(10));
+        declarations +=
+            u"<!ENTITY e%1 '%2'>"_s.arg(i).arg(QString(u"&e%1;"_s.arg(i - 1)).repeated(10));
     const TPtr<IDocumentXml> d = CreerDocumentXml();
     d->setProperty(u"ProhibitDTD"_s, false);
     EXPECT_FALSE(d->loadXML(u"<!DOCTYPE r [%1]><r>&e9;</r>"_s.arg(declarations)));

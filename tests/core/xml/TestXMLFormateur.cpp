@@ -35,7 +35,9 @@ TEST(XMLFormateur, AjouterDesElements) {
     TXMLFormateur::AjouterElement(r, u"avantB"_s, r->selectSingleNode(u"b"_s));
     TXMLFormateur::AjouterElement(r, u"premier"_s, 1);
     TXMLFormateur::AjouterElement(r, u"dernier"_s, u"texte"_s, 99);
-    EXPECT_EQ(Racine(d), u"<r>\r\n\t<premier/>\r\n\t<a/>\r\n\t<avantB/>\r\n\t<b/>\r\n\t<dernier>texte</dernier>\r\n</r>"_s);
+    EXPECT_EQ(
+        Racine(d),
+        u"<r>\r\n\t<premier/>\r\n\t<a/>\r\n\t<avantB/>\r\n\t<b/>\r\n\t<dernier>texte</dernier>\r\n</r>"_s);
 
     TXMLFormateur::AjouterElement(a, u"petit"_s, nullptr);
     TXMLFormateur::AjouterElement(a, TPtr<INoeudXml>(d->createCDATASection(u"c"_s)), nullptr);
@@ -57,8 +59,8 @@ TEST(XMLFormateur, Commentaires) {
         {u"a---b-", u"a==-b="_s, false},
     };
     for (const Cas &c : cas) {
-        const TPtr<INoeudXml> commentaire =
-            TXMLFormateur::AjouterCommentaire(c.dansA ? a : r, QString::fromUtf16(c.texte), nullptr);
+        const TPtr<INoeudXml> commentaire = TXMLFormateur::AjouterCommentaire(
+            c.dansA ? a : r, QString::fromUtf16(c.texte), nullptr);
         EXPECT_EQ(commentaire->nodeType(), COMMENT_NODE);
         EXPECT_EQ(commentaire->nodeValue(), c.attendu) << QString::fromUtf16(c.texte).toStdString();
     }
@@ -71,8 +73,9 @@ TEST(XMLFormateur, FormaterUnDocumentEcritSurUneLigne) {
     const TPtr<IDocumentXml> d =
         Lire(u"<r><a x='1'><b>texte</b><c/></a>  <!--note--><d>mixte<e/>fin</d><f> </f></r>"_s);
     TXMLFormateur::FormaterNoeud(d->documentElement(), 0);
-    const QString attendu = u"<r>\r\n\t<a x=\"1\">\r\n\t\t<b>texte</b>\r\n\t\t<c/>\r\n\t</a>\r\n\t<!--note-->"
-                            "\r\n\t<d>mixte<e/>fin</d>\r\n\t<f/>\r\n</r>"_s;
+    const QString attendu =
+        u"<r>\r\n\t<a x=\"1\">\r\n\t\t<b>texte</b>\r\n\t\t<c/>\r\n\t</a>\r\n\t<!--note-->"
+        "\r\n\t<d>mixte<e/>fin</d>\r\n\t<f/>\r\n</r>"_s;
     EXPECT_EQ(Racine(d), attendu);
     TXMLFormateur::FormaterNoeud(d->documentElement(), 0);
     EXPECT_EQ(Racine(d), attendu);
@@ -104,7 +107,9 @@ TEST(XMLFormateur, SupprimerDesElements) {
     };
     for (const Cas &c : cas) {
         const TPtr<IDocumentXml> d = Lire(QString::fromUtf16(c.avant));
-        TXMLFormateur::SupprimerElement(d->documentElement()->selectSingleNode(QString::fromUtf16(c.chemin)));
-        EXPECT_EQ(Racine(d), QString::fromUtf16(c.apres)) << QString::fromUtf16(c.avant).toStdString();
+        TXMLFormateur::SupprimerElement(
+            d->documentElement()->selectSingleNode(QString::fromUtf16(c.chemin)));
+        EXPECT_EQ(Racine(d), QString::fromUtf16(c.apres))
+            << QString::fromUtf16(c.avant).toStdString();
     }
 }

@@ -39,12 +39,11 @@ TEST(XMLUtils, LectureAvecDefauts) {
         bool defaut, attendu;
     };
     const Cas booleens[] = {
-        {"b[1]", false, true},  // "TRUE"
-        {"b[2]", true, false},  // "yes"
-        {"b[3]", false, true},  // "1"
-        {"b[4]", true, true},   // empty: the default
-        {"b[4]", false, false},
-        {"b[5]", true, false},  // "True " is not "true"
+        {"b[1]", false, true},                         // "TRUE"
+        {"b[2]", true, false},                         // "yes"
+        {"b[3]", false, true},                         // "1"
+        {"b[4]", true, true},                          // empty: the default
+        {"b[4]", false, false}, {"b[5]", true, false}, // "True " is not "true"
         {"absent", true, true},
     };
     for (const Cas &c : booleens)
@@ -75,7 +74,8 @@ TEST(XMLUtils, LectureAvecDefauts) {
     const TPtr<INoeudXml> troisiemeLigne = r->lastChild();
     EXPECT_EQ(PositionParmiFreres(troisiemeLigne, true), 3);
     EXPECT_EQ(PositionParmiFreres(troisiemeLigne, false), 14);
-    EXPECT_EQ(r->selectSingleNode(u"ligne[%1]"_s.arg(PositionParmiFreres(troisiemeLigne, true))), troisiemeLigne);
+    EXPECT_EQ(r->selectSingleNode(u"ligne[%1]"_s.arg(PositionParmiFreres(troisiemeLigne, true))),
+              troisiemeLigne);
     EXPECT_EQ(PositionParmiFreres(r->lastChild()->previousSibling(), true), 1);
 }
 
@@ -89,7 +89,8 @@ TEST(XMLUtils, EcritureDAttributsEtDElements) {
     EcrireAttribut(r, u"retire"_s, QVariant());
     EcrireAttribut(r, u"retire"_s, QVariant());
     EcrireAttribut(r, u"absent"_s, QVariant::fromValue(nullptr));
-    EXPECT_THROW(EcrireAttribut(r->ownerDocument()->createTextNode(u"t"_s), u"a"_s, 1), EExceptionDom);
+    EXPECT_THROW(EcrireAttribut(r->ownerDocument()->createTextNode(u"t"_s), u"a"_s, 1),
+                 EExceptionDom);
 
     AjouterElementTexte(r, u"chaine"_s, u"é<"_s);
     AjouterElementTexte(r, u"vide"_s, QString());
@@ -99,14 +100,16 @@ TEST(XMLUtils, EcritureDAttributsEtDElements) {
     AjouterElementTexte(r, u"nonSigne"_s, uint32_t(4000000000u));
     const TPtr<IElementXml> grand = AjouterElementTexte(r, u"grand"_s, int64_t(-9000000000));
     EXPECT_EQ(grand->parentNode(), r);
-    EXPECT_EQ(r->xml(), u"<r texte=\"a&quot;b\" entier=\"42\" reel=\"2.5\"><chaine>é&lt;</chaine><vide/>"
-                        "<vrai>true</vrai><faux>false</faux><signe>-7</signe><nonSigne>4000000000</nonSigne>"
-                        "<grand>-9000000000</grand></r>"_s);
+    EXPECT_EQ(r->xml(),
+              u"<r texte=\"a&quot;b\" entier=\"42\" reel=\"2.5\"><chaine>é&lt;</chaine><vide/>"
+              "<vrai>true</vrai><faux>false</faux><signe>-7</signe><nonSigne>4000000000</nonSigne>"
+              "<grand>-9000000000</grand></r>"_s);
 }
 
 TEST(XMLUtils, EnregistrementAvecMarque) {
     QTemporaryDir dossier;
-    const TPtr<IDocumentXml> d = LireDocument(u"<?xml version='1.0' encoding='ISO-8859-1'?><r><a>é</a><b/></r>"_s);
+    const TPtr<IDocumentXml> d =
+        LireDocument(u"<?xml version='1.0' encoding='ISO-8859-1'?><r><a>é</a><b/></r>"_s);
     const QString fichier = dossier.filePath(u"r.xml"_s);
     EnregistrerDocumentFichier(d, fichier);
     QFile f(fichier);

@@ -29,7 +29,9 @@ void TRequetesEssai::Destroy() {
     TRequetesXi::Destroy();
 }
 
-QList<TObjetTransactionnel *> TRequetesEssai::GetObjetsTransactionnels() const { return {&Compteur}; }
+QList<TObjetTransactionnel *> TRequetesEssai::GetObjetsTransactionnels() const {
+    return {&Compteur};
+}
 
 void TBaseXiEssai::Etape(const QString &AEtape) {
     JournalBase().append(AEtape);
@@ -62,13 +64,14 @@ void TBaseXiEssai::DeclarerTablesParGenre() {
 
 void TBaseXiEssai::CreerRequetes() {
     Etape(QStringLiteral("CreerRequetes"));
-    RequetesEleve = AjouterRequetes(Creer<TRequetesEssai>(QStringLiteral("RequetesEleve"), *XiEleve, *ParametresHoraire));
+    RequetesEleve = AjouterRequetes(
+        Creer<TRequetesEssai>(QStringLiteral("RequetesEleve"), *XiEleve, *ParametresHoraire));
 }
 
 void TBaseXiEssai::CreerRequetesVisu() {
     Etape(QStringLiteral("CreerRequetesVisu"));
-    RequetesVisuEleve =
-        AjouterRequetes(Creer<TRequetesEssai>(QStringLiteral("RequetesVisuEleve"), *XiEleve, *ParametresHoraire));
+    RequetesVisuEleve = AjouterRequetes(
+        Creer<TRequetesEssai>(QStringLiteral("RequetesVisuEleve"), *XiEleve, *ParametresHoraire));
 }
 
 namespace {
@@ -105,7 +108,11 @@ QStringList Photographier(TBaseXiEssai &ABase) {
     }
     for (uint32_t n : ABase.XiPublication->TousLesNumeros()) {
         const TypePublicationRef &p = *ABase.XiPublication->GetArticleExistant(n);
-        r.append(QStringLiteral("publication %1 %2 %3 %4").arg(n).arg(p.Ident).arg(p.IdentPere).arg(p.Titre));
+        r.append(QStringLiteral("publication %1 %2 %3 %4")
+                     .arg(n)
+                     .arg(p.Ident)
+                     .arg(p.IdentPere)
+                     .arg(p.Titre));
     }
     for (uint32_t n : ABase.XiDocument->TousLesNumeros()) {
         const TypeDocumentRef &d = *ABase.XiDocument->GetArticleExistant(n);
@@ -117,8 +124,11 @@ QStringList Photographier(TBaseXiEssai &ABase) {
                      .arg(d.Lien.NumeroPublication)
                      .arg(d.Lien.Commentaire));
     }
-    r.append(u"eleves par classe et nom "_s + Numeros(ABase.XiEleve->IndexClasseNom()->NumerosTries()));
-    r.append(u"horaire "_s + QString::fromLatin1(TInfosRollbackParametresBase::Instantane(*ABase.ParametresHoraire).toHex()));
+    r.append(u"eleves par classe et nom "_s +
+             Numeros(ABase.XiEleve->IndexClasseNom()->NumerosTries()));
+    r.append(u"horaire "_s +
+             QString::fromLatin1(
+                 TInfosRollbackParametresBase::Instantane(*ABase.ParametresHoraire).toHex()));
     r.append(QStringLiteral("compteurs %1 %2")
                  .arg(ABase.RequetesEleve->Compteur.Valeur)
                  .arg(ABase.RequetesVisuEleve->Compteur.Valeur));

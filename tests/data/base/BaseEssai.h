@@ -40,8 +40,9 @@ public:
     using X::X;
     ~TJournalisee() override { JournalBase().append(QStringLiteral("~") + this->NomClasse()); }
     void DeclarerReferencements() override {
-        JournalBase().append(QStringLiteral("Referencements ") + this->NomClasse() +
-                             (this->Association() ? QString() : QStringLiteral(" sans association")));
+        JournalBase().append(
+            QStringLiteral("Referencements ") + this->NomClasse() +
+            (this->Association() ? QString() : QStringLiteral(" sans association")));
         X::DeclarerReferencements();
     }
 };
@@ -65,7 +66,9 @@ public:
     }
 
 protected:
-    std::unique_ptr<TObjetTransactionnel> CreerInstance() const override { return std::make_unique<TCompteurTransactionnelEssai>(); }
+    std::unique_ptr<TObjetTransactionnel> CreerInstance() const override {
+        return std::make_unique<TCompteurTransactionnelEssai>();
+    }
 };
 
 class TRequetesEssai : public TRequetesXi {

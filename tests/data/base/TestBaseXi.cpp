@@ -4,8 +4,8 @@
 #include "core/socle/Exceptions.h"
 #include "data/base/GestionnaireArticlesInitiaux.h"
 #include "data/publication/PublisherBaseXi.h"
-#include "data/tables/references/AssocParGenreValeurEtTable.h"
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "data/tables/references/AssocParGenreValeurEtTable.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,8 @@ class TObjetEssaiB : public TObjetEssaiA {
 // only checking.
 class TGestionnaireEssai : public TGestionnaireArticlesInitiaux {
 public:
-    TGestionnaireEssai(QString ANom, TXiClasseRef *AClasses = nullptr) : FNom(std::move(ANom)), FClasses(AClasses) {}
+    TGestionnaireEssai(QString ANom, TXiClasseRef *AClasses = nullptr)
+        : FNom(std::move(ANom)), FClasses(AClasses) {}
     void CreerArticlesReferences(bool AVerificationSeule) override {
         JournalBase().append(FNom + u" references "_s + QString::number(AVerificationSeule));
     }
@@ -74,7 +75,9 @@ class TSuiviEssai : public TObjetInterfacable, public ISuiviArticlesInitiaux {
     TAV_INTERFACES(TSuiviEssai, TObjetInterfacable, ISuiviArticlesInitiaux)
 public:
     TSuiviEssai() : TObjetInterfacable(true) {}
-    void TableCompletee(TClass AClasseTable) override { JournalBase().append(u"completee "_s + AClasseTable->ClassName()); }
+    void TableCompletee(TClass AClasseTable) override {
+        JournalBase().append(u"completee "_s + AClasseTable->ClassName());
+    }
 };
 
 class TNotifieurEssai : public TObjetInterfacable, public INotifieurCompactage {
@@ -82,7 +85,8 @@ class TNotifieurEssai : public TObjetInterfacable, public INotifieurCompactage {
 public:
     explicit TNotifieurEssai(QString ANom) : TObjetInterfacable(true), FNom(std::move(ANom)) {}
     void AvantCompactageDe(uint32_t ACoursDisparu, uint32_t ACoursReceveur) override {
-        JournalBase().append(QStringLiteral("%1 %2>%3").arg(FNom).arg(ACoursDisparu).arg(ACoursReceveur));
+        JournalBase().append(
+            QStringLiteral("%1 %2>%3").arg(FNom).arg(ACoursDisparu).arg(ACoursReceveur));
     }
 
 private:
@@ -112,15 +116,17 @@ protected:
 // references; each object is registered as it is made, and linked to the base.
 TEST_F(TBaseXiTest, ConstructionEtEnregistrement) {
     const TPtr<TBaseXiEssai> base = Creer<TBaseXiEssai>(3u);
-    EXPECT_EQ(JournalBase(), (QStringList{u"CreerParametres"_s, u"CreerTables"_s, u"TXiClasseEssai"_s, u"TXiEleveRef"_s,
-                                          u"DeclarerTablesParGenre"_s, u"Referencements TXiClasseEssai"_s,
-                                          u"Referencements TXiEleveRef"_s, u"Referencements TXiPublicationRef"_s,
-                                          u"Referencements TXiDocumentRef"_s, u"CreerRequetes"_s,
-                                          u"CreerRequetesVisu"_s}));
+    EXPECT_EQ(JournalBase(),
+              (QStringList{
+                  u"CreerParametres"_s, u"CreerTables"_s, u"TXiClasseEssai"_s, u"TXiEleveRef"_s,
+                  u"DeclarerTablesParGenre"_s, u"Referencements TXiClasseEssai"_s,
+                  u"Referencements TXiEleveRef"_s, u"Referencements TXiPublicationRef"_s,
+                  u"Referencements TXiDocumentRef"_s, u"CreerRequetes"_s, u"CreerRequetesVisu"_s}));
     EXPECT_EQ(base->Numero(), 3u);
 
     ASSERT_EQ(base->NombreTables(), 4);
-    const QList<TXiClientServeur_ *> ordre{base->XiClasse, base->XiEleve, base->XiPublication, base->XiDocument};
+    const QList<TXiClientServeur_ *> ordre{base->XiClasse, base->XiEleve, base->XiPublication,
+                                           base->XiDocument};
     for (int32_t i = 0; i < 4; ++i) {
         TXiClientServeur_ *t = base->Tables(i);
         EXPECT_EQ(t, ordre[i]);
@@ -136,48 +142,56 @@ TEST_F(TBaseXiTest, ConstructionEtEnregistrement) {
     EXPECT_EQ(base->Requetes(0), base->RequetesEleve);
     EXPECT_EQ(base->Requetes(1), base->RequetesVisuEleve);
     EXPECT_EQ(base->RequetesEleve->DictionnaireExtensions(), &base->DictionnaireExtensions());
-    EXPECT_EQ(base->ObjetsTransactionnels(), (std::vector<TObjetTransactionnel *>{
-                                                 &base->RequetesEleve->Compteur, &base->RequetesVisuEleve->Compteur}));
+    EXPECT_EQ(base->ObjetsTransactionnels(),
+              (std::vector<TObjetTransactionnel *>{&base->RequetesEleve->Compteur,
+                                                   &base->RequetesVisuEleve->Compteur}));
 
     // The references by genre resolve through the association filled before them.
     const uint32_t c = base->XiClasse->Creer(TypeClasseRef{0, u"6A"_s});
-    EXPECT_NE(base->XiDocument->Creer(TypeDocumentRef{0, TypeGenreRessourceRef::grClasse, c, {}}), 0u);
+    EXPECT_NE(base->XiDocument->Creer(TypeDocumentRef{0, TypeGenreRessourceRef::grClasse, c, {}}),
+              0u);
     EXPECT_THROW(base->XiDocument->Creer(TypeDocumentRef{0, TypeGenreRessourceRef::grEleve, c, {}}),
                  EExceptionReferencementInvalide);
     // Forbidden values, declared once the content exists.
     base->XiDocument->ClasseVide = c;
     base->DeclarerValeursInterdites();
-    EXPECT_THROW(base->XiDocument->Creer(TypeDocumentRef{0, TypeGenreRessourceRef::grClasse, c, {}}),
-                 EExceptionReferencementInvalide);
+    EXPECT_THROW(
+        base->XiDocument->Creer(TypeDocumentRef{0, TypeGenreRessourceRef::grClasse, c, {}}),
+        EExceptionReferencementInvalide);
 }
 
 struct TEcouteurEvenementsBase {
     TBaseXiEssai *Base = nullptr;
     void Sur(TypeEvenementNetBase AEvenement) {
         // Told before anything goes.
-        JournalBase().append(QStringLiteral("evenement %1 tables %2").arg(AEvenement).arg(Base->NombreTables()));
+        JournalBase().append(
+            QStringLiteral("evenement %1 tables %2").arg(AEvenement).arg(Base->NombreTables()));
     }
 };
 
-// The destruction is announced first, then frees the services, the objects (last registered first), the managers,
-// the query objects, the tables and the blocks, in that order, newest first in each list.
+// The destruction is announced first, then frees the services, the objects (last registered first),
+// the managers, the query objects, the tables and the blocks, in that order, newest first in each
+// list.
 TEST_F(TBaseXiTest, OrdreDeDestruction) {
     TEcouteurEvenementsBase ecouteur;
     {
         const TPtr<TBaseXiEssai> base = Creer<TBaseXiEssai>();
-        base->DictionnaireExtensions().AjouterExtension(IServiceEssai::IID, TPtr<IInterface>(Creer<TServiceEssai>()->CommeInterface()));
+        base->DictionnaireExtensions().AjouterExtension(
+            IServiceEssai::IID, TPtr<IInterface>(Creer<TServiceEssai>()->CommeInterface()));
         base->EnregistrerObjet(TObjetEssaiA::ClassType(), Creer<TObjetEssaiA>().get(), true);
         base->EnregistrerObjet(TObjetEssaiB::ClassType(), Creer<TObjetEssaiB>().get(), true);
         base->DeclarerGestionnaireArticlesInitiaux(TXiEleveRef::ClassType(),
                                                    Creer<TGestionnaireEssai>(u"gestionnaire"_s));
         ecouteur.Base = base.get();
-        base->Publisher().AbonnerEvenementsBase(TypeCallbackEvenementBase::De<&TEcouteurEvenementsBase::Sur>(&ecouteur));
+        base->Publisher().AbonnerEvenementsBase(
+            TypeCallbackEvenementBase::De<&TEcouteurEvenementsBase::Sur>(&ecouteur));
         JournalBase().clear();
     }
-    EXPECT_EQ(JournalBase(), (QStringList{u"evenement 15 tables 4"_s, u"~service"_s, u"TObjetEssaiB"_s, u"TObjetEssaiA"_s, u"~gestionnaire"_s,
-                                          u"~RequetesVisuEleve"_s, u"~RequetesEleve"_s, u"~TXiDocumentRef"_s,
-                                          u"~TXiPublicationRef"_s, u"~TXiEleveRef"_s, u"~TXiClasseEssai"_s,
-                                          u"~TParametresHoraire"_s}));
+    EXPECT_EQ(JournalBase(),
+              (QStringList{u"evenement 15 tables 4"_s, u"~service"_s, u"TObjetEssaiB"_s,
+                           u"TObjetEssaiA"_s, u"~gestionnaire"_s, u"~RequetesVisuEleve"_s,
+                           u"~RequetesEleve"_s, u"~TXiDocumentRef"_s, u"~TXiPublicationRef"_s,
+                           u"~TXiEleveRef"_s, u"~TXiClasseEssai"_s, u"~TParametresHoraire"_s}));
 }
 
 // A step that raises ends the construction: what exists is freed in the same order, and
@@ -192,8 +206,8 @@ TEST_F(TBaseXiTest, EchecDeConstruction) {
         {u"CreerTables", {u"~TParametresHoraire"_s}},
         {u"TXiEleveRef", {u"~TXiEleveRef"_s, u"~TXiClasseEssai"_s, u"~TParametresHoraire"_s}},
         {u"CreerRequetesVisu",
-         {u"~RequetesEleve"_s, u"~TXiDocumentRef"_s, u"~TXiPublicationRef"_s,
-          u"~TXiEleveRef"_s, u"~TXiClasseEssai"_s, u"~TParametresHoraire"_s}},
+         {u"~RequetesEleve"_s, u"~TXiDocumentRef"_s, u"~TXiPublicationRef"_s, u"~TXiEleveRef"_s,
+          u"~TXiClasseEssai"_s, u"~TParametresHoraire"_s}},
     };
     for (const TCas &c : cas) {
         JournalBase().clear();
@@ -224,13 +238,15 @@ TEST_F(TBaseXiTest, TablesParClasse) {
 
     // Unanswered, then a table of a derived class comes: the kept answer does not hide it.
     EXPECT_EQ(base->TableDeClasseOuDerivee(TXiDocumentEssai::ClassType()), nullptr);
-    TXiDocumentEssaiBis *bis = base->AjouterTable(std::make_unique<TXiDocumentEssaiBis>(*base->XiPublication));
+    TXiDocumentEssaiBis *bis =
+        base->AjouterTable(std::make_unique<TXiDocumentEssaiBis>(*base->XiPublication));
     EXPECT_EQ(base->ChercherTableDeClasse(TXiDocumentEssai::ClassType()), bis);
     EXPECT_EQ(base->TableDeClasse<TXiDocumentEssaiBis>(), bis);
     // The exact table wins over a derived one registered before it.
     EXPECT_EQ(base->TableDeClasseOuDerivee(TXiDocumentRef::ClassType()), base->XiDocument);
 
-    TXiDocumentRef *documents = base->AjouterTable(std::make_unique<TXiDocumentRef>(*base->XiPublication));
+    TXiDocumentRef *documents =
+        base->AjouterTable(std::make_unique<TXiDocumentRef>(*base->XiPublication));
     EXPECT_EQ(base->TableDeClasse<TXiDocumentRef>(), documents);
     EXPECT_EQ(base->NombreTables(), 6);
     EXPECT_EQ(base->Tables(5), documents);
@@ -273,13 +289,15 @@ TEST_F(TBaseXiTest, ObjetsParClasse) {
 TEST_F(TBaseXiTest, ArticlesInitiaux) {
     const TPtr<TBaseXiEssai> base = Creer<TBaseXiEssai>();
     base->XiClasse->Creer(TypeClasseRef{0, u"6A"_s});
-    base->DeclarerGestionnaireArticlesInitiaux(TXiDocumentRef::ClassType(), Creer<TGestionnaireEssai>(u"doc"_s));
-    base->DeclarerGestionnaireArticlesInitiaux(TXiClasseEssai::ClassType(),
-                                               Creer<TGestionnaireEssai>(u"remplace"_s, base->XiClasse));
-    base->DeclarerGestionnaireArticlesInitiaux(TXiClasseEssai::ClassType(),
-                                               Creer<TGestionnaireEssai>(u"classe"_s, base->XiClasse));
+    base->DeclarerGestionnaireArticlesInitiaux(TXiDocumentRef::ClassType(),
+                                               Creer<TGestionnaireEssai>(u"doc"_s));
+    base->DeclarerGestionnaireArticlesInitiaux(
+        TXiClasseEssai::ClassType(), Creer<TGestionnaireEssai>(u"remplace"_s, base->XiClasse));
+    base->DeclarerGestionnaireArticlesInitiaux(
+        TXiClasseEssai::ClassType(), Creer<TGestionnaireEssai>(u"classe"_s, base->XiClasse));
     // A manager of a class the base has no table of is never run.
-    base->DeclarerGestionnaireArticlesInitiaux(TXiClasseRef::ClassType(), Creer<TGestionnaireEssai>(u"absente"_s));
+    base->DeclarerGestionnaireArticlesInitiaux(TXiClasseRef::ClassType(),
+                                               Creer<TGestionnaireEssai>(u"absente"_s));
     base->SetSuiviArticlesInitiaux(Creer<TSuiviEssai>());
 
     struct TCas {
@@ -291,19 +309,25 @@ TEST_F(TBaseXiTest, ArticlesInitiaux) {
         {TXiClasseEssai::ClassType(), true, {u"classe references 1"_s, u"classe initiaux 1"_s}},
         {TXiClasseEssai::ClassType(),
          false,
-         {u"classe references 0"_s, u"classe initiaux 0"_s, u"classe apres 1"_s, u"completee TXiClasseEssai"_s}},
+         {u"classe references 0"_s, u"classe initiaux 0"_s, u"classe apres 1"_s,
+          u"completee TXiClasseEssai"_s}},
         {TXiEleveRef::ClassType(), false, {}},
         {TXiClasseRef::ClassType(), false, {}},
         {nullptr,
          false,
-         {u"classe references 0"_s, u"classe initiaux 0"_s, u"classe apres 2"_s, u"completee TXiClasseEssai"_s,
-          u"doc references 0"_s, u"doc initiaux 0"_s, u"doc apres 0"_s}},
-        {nullptr, true, {u"classe references 1"_s, u"classe initiaux 1"_s, u"doc references 1"_s, u"doc initiaux 1"_s}},
+         {u"classe references 0"_s, u"classe initiaux 0"_s, u"classe apres 2"_s,
+          u"completee TXiClasseEssai"_s, u"doc references 0"_s, u"doc initiaux 0"_s,
+          u"doc apres 0"_s}},
+        {nullptr,
+         true,
+         {u"classe references 1"_s, u"classe initiaux 1"_s, u"doc references 1"_s,
+          u"doc initiaux 1"_s}},
     };
     for (const TCas &c : cas) {
         JournalBase().clear();
         base->TraiterArticlesInitiaux(c.Classe, c.VerificationSeule);
-        EXPECT_EQ(JournalBase(), c.Journal) << (c.Classe ? c.Classe->ClassName().toStdString() : "toutes");
+        EXPECT_EQ(JournalBase(), c.Journal)
+            << (c.Classe ? c.Classe->ClassName().toStdString() : "toutes");
     }
     EXPECT_EQ(base->XiClasse->NombreArticles(), 3);
 
@@ -332,8 +356,8 @@ TEST_F(TBaseXiTest, PurgeDesArticlesNonReferences) {
     b.XiDocument->Creer(TypeDocumentRef{0, TypeGenreRessourceRef::grClasse, c3, {p3, {}}});
     b.XiDocument->Creer(TypeDocumentRef{0, TypeGenreRessourceRef::grEleve, e2, {}});
 
-    b.APurger = {TXiPublicationRef::ClassType(), TXiClasseEssai::ClassType(), TXiEleveRef::ClassType(),
-                 TXiClasseRef::ClassType()};
+    b.APurger = {TXiPublicationRef::ClassType(), TXiClasseEssai::ClassType(),
+                 TXiEleveRef::ClassType(), TXiClasseRef::ClassType()};
     b.PurgerArticlesNonReferences();
     EXPECT_EQ(b.XiClasse->TousLesNumeros(), (TCardinalDynArray{c1, c2, c3}));
     EXPECT_EQ(b.XiEleve->TousLesNumeros(), (TCardinalDynArray{e2}));
@@ -345,7 +369,8 @@ TEST_F(TBaseXiTest, PurgeDesArticlesNonReferences) {
 TEST_F(TBaseXiTest, Extensions) {
     const TPtr<TBaseXiEssai> base = Creer<TBaseXiEssai>();
     EXPECT_FALSE(base->Supporte<IServiceEssai>());
-    base->DictionnaireExtensions().AjouterExtension(IServiceEssai::IID, TPtr<IInterface>(Creer<TServiceEssai>()->CommeInterface()));
+    base->DictionnaireExtensions().AjouterExtension(
+        IServiceEssai::IID, TPtr<IInterface>(Creer<TServiceEssai>()->CommeInterface()));
     TPtr<IServiceEssai> s;
     ASSERT_TRUE(base->TryGetExtension(s));
     EXPECT_EQ(s->Valeur(), 7);

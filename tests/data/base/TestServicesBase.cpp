@@ -35,10 +35,13 @@ public:
 // The in-process proxy of one service: calls never cross a boundary here.
 class TProxyEssai : public TProxyServiceInvocable {
 public:
-    TProxyEssai(const TGUID &AGuid, const TPtr<IInterface> &AService) : TProxyServiceInvocable(AGuid, TousTypesClients, false) {
+    TProxyEssai(const TGUID &AGuid, const TPtr<IInterface> &AService)
+        : TProxyServiceInvocable(AGuid, TousTypesClients, false) {
         SetService(AService);
     }
-    QByteArray Invoquer(int32_t, const TPtr<IInterface> &, const QByteArray &) override { return {}; }
+    QByteArray Invoquer(int32_t, const TPtr<IInterface> &, const QByteArray &) override {
+        return {};
+    }
     bool SansParametreSortant() override { return true; }
 };
 
@@ -50,9 +53,11 @@ TEST(ServicesBase, RechercheParGuid) {
     const TPtr<TBaseXiEssai> base = Creer<TBaseXiEssai>();
     TListeProxiesServicesInvocables liste;
     const TPtr<TServiceClasseEssai> service = Creer<TServiceClasseEssai>();
-    liste.AjouterProxy(Creer<TProxyEssai>(IServiceClasseEssai::IID, TPtr<IInterface>(service->CommeInterface())));
+    liste.AjouterProxy(
+        Creer<TProxyEssai>(IServiceClasseEssai::IID, TPtr<IInterface>(service->CommeInterface())));
     // Registered under a GUID its service does not implement.
-    liste.AjouterProxy(Creer<TProxyEssai>(IServiceAbsentEssai::IID, TPtr<IInterface>(service->CommeInterface())));
+    liste.AjouterProxy(
+        Creer<TProxyEssai>(IServiceAbsentEssai::IID, TPtr<IInterface>(service->CommeInterface())));
 
     struct TCas {
         const char *Nom;
@@ -79,7 +84,8 @@ TEST(ServicesBase, RechercheParGuid) {
         EXPECT_FALSE(s) << c.Nom;
         EXPECT_FALSE(EssayerDonnerService(*base, c.Guid)) << c.Nom;
     }
-    EXPECT_EQ(u"Service non recensé "_s + GuidDe("{0b7e2d41-96a3-4c58-b1f0-8e3a5d27c64b}").VersTexte(),
+    EXPECT_EQ(u"Service non recensé "_s +
+                  GuidDe("{0b7e2d41-96a3-4c58-b1f0-8e3a5d27c64b}").VersTexte(),
               u"Service non recensé {0B7E2D41-96A3-4C58-B1F0-8E3A5D27C64B}"_s);
 
     base->SetListeProxies(&liste);

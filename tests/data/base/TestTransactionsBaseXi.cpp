@@ -1,7 +1,7 @@
 #include "data/base/BaseEssai.h"
 
-#include "core/socle/Exceptions.h"
 #include "core/services/InvocateurMultiple.h"
+#include "core/socle/Exceptions.h"
 #include "data/publication/PublisherBaseXi.h"
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "data/transactions/BaseTransMemoire.h"
@@ -42,7 +42,8 @@ struct TEssaiTransactionsBase : ::testing::Test {
         Eleves[2] = B.XiEleve->Creer(TypeEleveRef{0, Classes[1], 0, u"Anne"_s});
         B.XiEleve->Supprimer(TCardinalDynArray{Eleves[2]});
         Publication = B.XiPublication->Creer(TypePublicationRef{0, 0, u"bulletin"_s});
-        B.XiDocument->Creer(TypeDocumentRef{0, TypeGenreRessourceRef::grClasse, Classes[2], {Publication, u"a"_s}});
+        B.XiDocument->Creer(
+            TypeDocumentRef{0, TypeGenreRessourceRef::grClasse, Classes[2], {Publication, u"a"_s}});
         B.ParametresHoraire->SetPlacesParSequence(2);
     }
 
@@ -74,11 +75,16 @@ struct TEcouteurBase {
     void SurTable(const TypeOperationXi &ANotification) {
         QStringList n;
         for (uint32_t x : ANotification.Numeros) n.append(QString::number(x));
-        Journal.append(QStringLiteral("%1 %2 %3").arg(ANotification.Table->NomClasse()).arg(ANotification.Operation).arg(n.join(u',')));
+        Journal.append(QStringLiteral("%1 %2 %3")
+                           .arg(ANotification.Table->NomClasse())
+                           .arg(ANotification.Operation)
+                           .arg(n.join(u',')));
     }
     void SurTransaction(const TEvenementTransaction &AEvenement) {
         static const char *const KNoms[] = {"debut", "commit", "rollback"};
-        Journal.append(QStringLiteral("%1 %2").arg(QLatin1StringView(KNoms[AEvenement.Evenement])).arg(AEvenement.Niveau));
+        Journal.append(QStringLiteral("%1 %2")
+                           .arg(QLatin1StringView(KNoms[AEvenement.Evenement]))
+                           .arg(AEvenement.Niveau));
     }
 };
 
@@ -189,8 +195,10 @@ TEST_F(TEssaiTransactionsBase, FaireEnTransactionAvecNiveauOublie) {
 TEST_F(TEssaiTransactionsBase, NotificationsAuxEcouteurs) {
     TEcouteurBase e;
     const auto table = TypeCallbackNotificationXi::De<&TEcouteurBase::SurTable>(&e);
-    const auto transaction = TMethode<TNotifEvenementTransaction>::De<&TEcouteurBase::SurTransaction>(&e);
-    const auto invocateur = GetInvocateurMethode<TNotifEvenementTransaction>(*Stockage->GetGestionnaireInvocateurs());
+    const auto transaction =
+        TMethode<TNotifEvenementTransaction>::De<&TEcouteurBase::SurTransaction>(&e);
+    const auto invocateur =
+        GetInvocateurMethode<TNotifEvenementTransaction>(*Stockage->GetGestionnaireInvocateurs());
     ASSERT_TRUE(B.Publisher().AbonnerTable(table, *B.XiClasse));
     invocateur->Abonner(transaction);
 
@@ -206,9 +214,10 @@ TEST_F(TEssaiTransactionsBase, NotificationsAuxEcouteurs) {
     B.Publisher().ReprendreNotifications();
 
     const QString s = QString::number(n);
-    EXPECT_EQ(e.Journal, (QStringList{u"debut 1"_s, u"TXiClasseRef 1 0"_s, u"TXiClasseRef 2 "_s + s, u"commit 1"_s,
-                                      u"debut 1"_s, u"TXiClasseRef 5 "_s + s, u"TXiClasseRef 6 "_s + s,
-                                      u"rollback 1"_s, u"debut 1"_s, u"commit 1"_s}));
+    EXPECT_EQ(e.Journal, (QStringList{u"debut 1"_s, u"TXiClasseRef 1 0"_s, u"TXiClasseRef 2 "_s + s,
+                                      u"commit 1"_s, u"debut 1"_s, u"TXiClasseRef 5 "_s + s,
+                                      u"TXiClasseRef 6 "_s + s, u"rollback 1"_s, u"debut 1"_s,
+                                      u"commit 1"_s}));
     EXPECT_TRUE(B.XiClasse->Existe(n));
     invocateur->Desabonner(transaction);
     B.Publisher().DesabonnerTable(table, *B.XiClasse);
@@ -219,8 +228,8 @@ TEST_F(TEssaiTransactionsBase, NotificationsAuxEcouteurs) {
 // store takes the tables over.
 TEST_F(TEssaiTransactionsBase, StockageEtObjetsAjoutesEnsuite) {
     TXiClasseRef *ajoutee = B.AjouterTable(std::make_unique<TXiClasseRef>());
-    TRequetesEssai *requetes =
-        B.AjouterRequetes(Creer<TRequetesEssai>(u"RequetesAjoutees"_s, *B.XiEleve, *B.ParametresHoraire));
+    TRequetesEssai *requetes = B.AjouterRequetes(
+        Creer<TRequetesEssai>(u"RequetesAjoutees"_s, *B.XiEleve, *B.ParametresHoraire));
     {
         const TPtr<ITransactionBase> t = B.DebuterTransaction(false);
         ajoutee->Creer(TypeClasseRef{0, u"ajoutee"_s});
@@ -286,17 +295,20 @@ TEST_F(TEssaiTransactionsBase, RequetesApresRollback) {
         std::function<void(TEssaiTransactionsBase &)> Changer;
     };
     const TCas cas[] = {
-        {"suppressions", [](TEssaiTransactionsBase &E) {
+        {"suppressions",
+         [](TEssaiTransactionsBase &E) {
              E.B.XiDocument->Supprimer(E.B.XiDocument->TousLesNumeros());
              E.B.XiEleve->Supprimer(E.B.XiEleve->TousLesNumeros());
              E.B.XiClasse->Supprimer(E.B.XiClasse->TousLesNumeros());
          }},
-        {"vidage", [](TEssaiTransactionsBase &E) {
+        {"vidage",
+         [](TEssaiTransactionsBase &E) {
              E.B.XiDocument->Vider();
              E.B.XiEleve->Vider();
              E.B.XiClasse->Creer(TypeClasseRef{0, u"x"_s});
          }},
-        {"niveau interne valide", [](TEssaiTransactionsBase &E) {
+        {"niveau interne valide",
+         [](TEssaiTransactionsBase &E) {
              E.B.FaireEnTransaction([&] {
                  E.Changer(11);
                  E.B.XiDocument->Supprimer(E.B.XiDocument->TousLesNumeros());
@@ -318,7 +330,9 @@ TEST_F(TEssaiTransactionsBase, RequetesApresRollback) {
                      .arg(B.XiEleve->Referencements().EstReference(e))
                      .arg(B.XiEleve->NumeroDeIdent(B.XiEleve->IdentDeNumero(e)));
         for (uint32_t p : B.XiPublication->TousLesNumeros())
-            r << QStringLiteral("publication %1 ref=%2").arg(p).arg(B.XiPublication->Referencements().EstReference(p));
+            r << QStringLiteral("publication %1 ref=%2")
+                     .arg(p)
+                     .arg(B.XiPublication->Referencements().EstReference(p));
         return r;
     };
     for (const TCas &c : cas) {
@@ -331,7 +345,8 @@ TEST_F(TEssaiTransactionsBase, RequetesApresRollback) {
         }
         EXPECT_EQ(lire(), avant) << c.Nom;
         EXPECT_EQ(Photographier(B), photo) << c.Nom;
-        EXPECT_THROW(B.XiClasse->Supprimer(TCardinalDynArray{Classes[1]}), EExceptionReferencementArticleSurSuppression)
+        EXPECT_THROW(B.XiClasse->Supprimer(TCardinalDynArray{Classes[1]}),
+                     EExceptionReferencementArticleSurSuppression)
             << c.Nom;
         // The next creations take the numbers they would have taken.
         const TPtr<ITransactionBase> t = B.DebuterTransaction(false);

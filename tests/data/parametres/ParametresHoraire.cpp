@@ -56,8 +56,7 @@ void _TParametresHoraire::EcrireChamps(IFormatter *AFormateur) {
     AFormateur->WriteCardinal(FPlacesParSequence);
     AFormateur->WriteCardinal(FSequencesParJour);
     AFormateur->WriteDouble(FDureeSequence);
-    for (const bool jour : FJoursOuvres)
-        AFormateur->WriteBoolean(jour);
+    for (const bool jour : FJoursOuvres) AFormateur->WriteBoolean(jour);
     AFormateur->WriteInteger(FMode);
     AFormateur->WriteString(FLibelle);
     AFormateur->WriteDateTime(FDateDebut);
@@ -67,8 +66,7 @@ void _TParametresHoraire::LireChamps(IFormatter *AFormateur) {
     FPlacesParSequence = AFormateur->ReadCardinal();
     FSequencesParJour = AFormateur->ReadCardinal();
     FDureeSequence = AFormateur->ReadDouble();
-    for (bool &jour : FJoursOuvres)
-        jour = AFormateur->ReadBoolean();
+    for (bool &jour : FJoursOuvres) jour = AFormateur->ReadBoolean();
     FMode = TypeModeHoraire(AFormateur->ReadInteger());
     FLibelle = AFormateur->ReadString();
     FDateDebut = AFormateur->ReadDateTime();
@@ -119,22 +117,19 @@ void _TParametresHoraire::AppliquerModification(uint32_t ANumeroSetter,
     case cSetDateDebut:
         SetDateDebut(AParametres.GetDateTime(NomParametre(QStringLiteral("DateDebut"))));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
 TParametresHoraire::TParametresHoraire() {
     // Monday to Friday.
-    for (int32_t i = 0; i < 5; ++i)
-        SetJoursOuvres(i, true);
+    for (int32_t i = 0; i < 5; ++i) SetJoursOuvres(i, true);
 }
 
 void TParametresHoraire::RecalculerParametres() {
     ++FNombreRecalculs;
     SetPlacesParJour(GetPlacesParSequence() * GetSequencesParJour());
     uint32_t jours = 0;
-    for (int32_t i = 0; i < NombreJours; ++i)
-        jours += GetJoursOuvres(i) ? 1 : 0;
+    for (int32_t i = 0; i < NombreJours; ++i) jours += GetJoursOuvres(i) ? 1 : 0;
     SetNombreJoursOuvres(jours);
 }

@@ -47,8 +47,7 @@ public:
                                        std::span<const TPtr<TCustomParametre>> AParametres,
                                        int32_t AIndiceMax, bool AFlag) override {
         QStringList p;
-        for (const auto &parametre : AParametres)
-            p << TexteParametre(*parametre);
+        for (const auto &parametre : AParametres) p << TexteParametre(*parametre);
         FChangements << QStringLiteral("%1: %2 | %3%4")
                             .arg(ANumeroSetter)
                             .arg(p.join(QStringLiteral(", ")))

@@ -313,8 +313,7 @@ TEST(ParametresBase, NomsEtRepertoires) {
         {Creer<TParametresHoraire>()->CleInfoRollback(), u"InfoRollback_TParametresHoraire"_s},
         {Creer<TParametresSimples>()->CleInfoRollback(), u"InfoRollback_TParametresSimples"_s},
     };
-    for (const Cas &c : noms)
-        EXPECT_EQ(c.nom, c.attendu);
+    for (const Cas &c : noms) EXPECT_EQ(c.nom, c.attendu);
 
     const TPtr<TParametresHoraire> bloc = Creer<TParametresHoraire>();
     EXPECT_EQ(bloc->RepertoireDeGenre(u"ARCHIVAGE"_s), QString());

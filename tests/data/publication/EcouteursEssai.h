@@ -12,7 +12,9 @@
 #include <stdexcept>
 #include <utility>
 
-inline QString TexteChemin(const TCheminEvenement &AEvenement) { return AEvenement.Segments().join(u'/'); }
+inline QString TexteChemin(const TCheminEvenement &AEvenement) {
+    return AEvenement.Segments().join(u'/');
+}
 
 // A path listener: "name:path", and "=argument" when the argument is a QString.
 struct TEcouteurChemin {
@@ -28,10 +30,14 @@ struct TEcouteurChemin {
 
     void Sur(TPublisher *, const TCheminEvenement &AEvenement, const void *AArgument) {
         QString ligne = Nom + u':' + TexteChemin(AEvenement);
-        if (ArgumentTexte) ligne += u'=' + (AArgument ? *static_cast<const QString *>(AArgument) : QStringLiteral("nil"));
+        if (ArgumentTexte)
+            ligne += u'=' +
+                     (AArgument ? *static_cast<const QString *>(AArgument) : QStringLiteral("nil"));
         Journal->append(ligne);
         if (Action) std::exchange(Action, nullptr)();
         if (Lever) throw std::runtime_error("refus de l'écouteur");
     }
-    TypeCallbackNotification Callback() { return TypeCallbackNotification::De<&TEcouteurChemin::Sur>(this); }
+    TypeCallbackNotification Callback() {
+        return TypeCallbackNotification::De<&TEcouteurChemin::Sur>(this);
+    }
 };

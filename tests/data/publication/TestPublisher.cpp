@@ -47,9 +47,10 @@ TEST_F(PublisherTest, LivraisonDuCheminPuisDesAncetresPuisATout) {
     FPublisher->Notifier(Chemin(QStringLiteral("COURS")));
     FPublisher->Notifier(Chemin(QStringLiteral("SALLES/4")));
 
-    const QStringList attendu{QStringLiteral("operation:COURS/4/12"), QStringLiteral("canal:COURS/4/12"),
-                              QStringLiteral("tout:COURS/4/12"),      QStringLiteral("canal:COURS"),
-                              QStringLiteral("tout:COURS"),           QStringLiteral("tout:SALLES/4")};
+    const QStringList attendu{
+        QStringLiteral("operation:COURS/4/12"), QStringLiteral("canal:COURS/4/12"),
+        QStringLiteral("tout:COURS/4/12"),      QStringLiteral("canal:COURS"),
+        QStringLiteral("tout:COURS"),           QStringLiteral("tout:SALLES/4")};
     EXPECT_EQ(FJournal, attendu);
 
     EXPECT_TRUE(FPublisher->Desabonner(FTout.Callback()));
@@ -66,8 +67,14 @@ TEST_F(PublisherTest, ActivationCompteeParCheminSansRejeu) {
         const char *chemin;
         bool actif;
     };
-    const Cas cas[] = {{"COURS/4", false}, {"COURS/4/12", false}, {"COURS", true}, {"COURS/3", true}, {"COURS/45", true}};
-    for (const Cas &c : cas) EXPECT_EQ(FPublisher->EvenementActif(Chemin(QString::fromUtf8(c.chemin))), c.actif) << c.chemin;
+    const Cas cas[] = {{"COURS/4", false},
+                       {"COURS/4/12", false},
+                       {"COURS", true},
+                       {"COURS/3", true},
+                       {"COURS/45", true}};
+    for (const Cas &c : cas)
+        EXPECT_EQ(FPublisher->EvenementActif(Chemin(QString::fromUtf8(c.chemin))), c.actif)
+            << c.chemin;
 
     FPublisher->Notifier(Chemin(QStringLiteral("COURS/4/12")));
     FPublisher->ActivationEvenement(coupe, true);
@@ -92,7 +99,8 @@ TEST_F(PublisherTest, UnAbonneQuiLeveArreteLaLivraison) {
     FPublisher->AbonnerATout(FTout.Callback());
 
     EXPECT_THROW(FPublisher->Notifier(canal), std::runtime_error);
-    EXPECT_EQ(FJournal, (QStringList{QStringLiteral("canal:COURS"), QStringLiteral("operation:COURS")}));
+    EXPECT_EQ(FJournal,
+              (QStringList{QStringLiteral("canal:COURS"), QStringLiteral("operation:COURS")}));
 }
 
 // A subscriber that unsubscribes everyone and drops the last reference to the publisher

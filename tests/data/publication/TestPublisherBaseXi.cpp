@@ -19,7 +19,8 @@ struct TEcouteurTable {
         QStringList numeros;
         for (uint32_t n : AOperation.Numeros) {
             QString texte = QString::number(n);
-            if (const auto *r = AOperation.ArticleDe<TypeJourDeCycle>(n)) texte += u'=' + QString::number(r->Indice);
+            if (const auto *r = AOperation.ArticleDe<TypeJourDeCycle>(n))
+                texte += u'=' + QString::number(r->Indice);
             numeros << texte;
         }
         Journal->append(QStringLiteral("%1:%2 %3 %4")
@@ -27,7 +28,9 @@ struct TEcouteurTable {
                             .arg(AOperation.Operation)
                             .arg(numeros.join(u',')));
     }
-    TypeCallbackNotificationXi Callback() { return TypeCallbackNotificationXi::De<&TEcouteurTable::Sur>(this); }
+    TypeCallbackNotificationXi Callback() {
+        return TypeCallbackNotificationXi::De<&TEcouteurTable::Sur>(this);
+    }
 };
 
 // Decodes the every-event deliveries of table notices.
@@ -43,7 +46,9 @@ struct TEcouteurTout {
                             .arg(operation)
                             .arg(notification ? notification->Numeros.size() : -1));
     }
-    TypeCallbackNotification Callback() { return TypeCallbackNotification::De<&TEcouteurTout::Sur>(this); }
+    TypeCallbackNotification Callback() {
+        return TypeCallbackNotification::De<&TEcouteurTout::Sur>(this);
+    }
 };
 
 class PublisherBaseXiTest : public ::testing::Test {
@@ -117,13 +122,13 @@ TEST_F(PublisherBaseXiTest, NotificationsDansLOrdreAvecLesArticles) {
     Notifier(FJours, cNotifApresSuppression, {1});
 
     const QStringList attendu{
-        QStringLiteral("A:TXiJourDeCycle 1 "),        QStringLiteral("B:TXiJourDeCycle 1 "),
-        QStringLiteral("tout:TXiJourDeCycle 1 0"),    QStringLiteral("A:TXiJourDeCycle 2 1,2"),
-        QStringLiteral("B:TXiJourDeCycle 2 1,2"),     QStringLiteral("tout:TXiJourDeCycle 2 2"),
-        QStringLiteral("A:TXiJourDeCycle 3 2=7,1=9"), QStringLiteral("B:TXiJourDeCycle 3 2=7,1=9"),
-        QStringLiteral("tout:TXiJourDeCycle 3 2"),    QStringLiteral("B:TXiDateDeJourCycle 5 5"),
+        QStringLiteral("A:TXiJourDeCycle 1 "),         QStringLiteral("B:TXiJourDeCycle 1 "),
+        QStringLiteral("tout:TXiJourDeCycle 1 0"),     QStringLiteral("A:TXiJourDeCycle 2 1,2"),
+        QStringLiteral("B:TXiJourDeCycle 2 1,2"),      QStringLiteral("tout:TXiJourDeCycle 2 2"),
+        QStringLiteral("A:TXiJourDeCycle 3 2=7,1=9"),  QStringLiteral("B:TXiJourDeCycle 3 2=7,1=9"),
+        QStringLiteral("tout:TXiJourDeCycle 3 2"),     QStringLiteral("B:TXiDateDeJourCycle 5 5"),
         QStringLiteral("tout:TXiDateDeJourCycle 5 1"), QStringLiteral("A:TXiJourDeCycle 6 1"),
-        QStringLiteral("B:TXiJourDeCycle 6 1"),       QStringLiteral("tout:TXiJourDeCycle 6 1")};
+        QStringLiteral("B:TXiJourDeCycle 6 1"),        QStringLiteral("tout:TXiJourDeCycle 6 1")};
     EXPECT_EQ(FJournal, attendu);
 }
 
@@ -147,7 +152,8 @@ TEST_F(PublisherBaseXiTest, RienPendantLaSuspension) {
     FPublisher->BloquerApi();
     FPublisher->InhiberAffichage();
     Notifier(FJours, cNotifApresCreation, {3});
-    EXPECT_EQ(FJournal, (QStringList{QStringLiteral("A:TXiJourDeCycle 2 3"), QStringLiteral("tout:TXiJourDeCycle 2 1")}));
+    EXPECT_EQ(FJournal, (QStringList{QStringLiteral("A:TXiJourDeCycle 2 3"),
+                                     QStringLiteral("tout:TXiJourDeCycle 2 1")}));
     FPublisher->DesinhiberAffichage();
     FPublisher->DebloquerApi();
 }
@@ -160,7 +166,8 @@ TEST_F(PublisherBaseXiTest, DesabonnementPendantUneNotification) {
         int Appels = 0;
         void Sur(const TypeOperationXi &) {
             ++Appels;
-            Publisher->DesabonnerTable(TypeCallbackNotificationXi::De<&TPartant::Sur>(this), *Table);
+            Publisher->DesabonnerTable(TypeCallbackNotificationXi::De<&TPartant::Sur>(this),
+                                       *Table);
         }
     } partant{FPublisher.get(), &FJours};
     FPublisher->AbonnerTable(TypeCallbackNotificationXi::De<&TPartant::Sur>(&partant), FJours);
@@ -183,7 +190,8 @@ TEST_F(PublisherBaseXiTest, EvenementsDeLaBase) {
     FPublisher->NotifierEvenementBase(evt_DestructionBase);
     EXPECT_TRUE(FPublisher->DesabonnerEvenementsBase(handler));
     FPublisher->NotifierEvenementBase(evt_DestructionBase);
-    EXPECT_EQ(recepteur.Recus, (QList<TypeEvenementNetBase>{evt_FinLectureBase, evt_DestructionBase}));
+    EXPECT_EQ(recepteur.Recus,
+              (QList<TypeEvenementNetBase>{evt_FinLectureBase, evt_DestructionBase}));
     EXPECT_EQ(int(evt_DestructionBase), 15);
 }
 

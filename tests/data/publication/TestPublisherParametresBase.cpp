@@ -25,14 +25,17 @@ TEST(PublisherParametresBase, NomsDesEvenements) {
         {cNotifAvantCreation, "", "PARAMBASETParametresEssaiAvantCreation"},
         {cNotifApresCreation, "X", "PARAMBASETParametresEssaiApresCreationX"},
         {cNotifAvantModification, "", "PARAMBASETParametresEssaiAvantModification"},
-        {cNotifApresModification, "PARIDENTIFICATEUR", "PARAMBASETParametresEssaiApresModificationPARIDENTIFICATEUR"},
+        {cNotifApresModification, "PARIDENTIFICATEUR",
+         "PARAMBASETParametresEssaiApresModificationPARIDENTIFICATEUR"},
         {cNotifAvantSuppression, "", "PARAMBASETParametresEssaiAvantSuppression"},
         {cNotifApresSuppression, "PSEEXPORT", "PARAMBASETParametresEssaiApresSuppressionPSEEXPORT"},
     };
     for (const Cas &c : cas)
-        EXPECT_EQ(TPublisherParametresBase::NomEvenementParametreBase(bloc.get(), c.genre, QString::fromUtf8(c.suffixe)),
+        EXPECT_EQ(TPublisherParametresBase::NomEvenementParametreBase(bloc.get(), c.genre,
+                                                                      QString::fromUtf8(c.suffixe)),
                   QString::fromUtf8(c.nom));
-    EXPECT_EQ(TPublisherParametresBase::TexteGenreNotification(cNotifGenerique), QStringLiteral("NotifGenerique"));
+    EXPECT_EQ(TPublisherParametresBase::TexteGenreNotification(cNotifGenerique),
+              QStringLiteral("NotifGenerique"));
 }
 
 // A subscriber of one parameter hears that parameter only, with the address of the new
@@ -43,23 +46,32 @@ TEST(PublisherParametresBase, AbonnementEtPublication) {
     QStringList journal;
     TEcouteurChemin ecouteur{QStringLiteral("p"), &journal, true};
 
-    EXPECT_TRUE(publisher->GestionAbonnementParametreBase(true, ecouteur.Callback(), bloc.get(), QStringLiteral("PEXPICAL"),
+    EXPECT_TRUE(publisher->GestionAbonnementParametreBase(true, ecouteur.Callback(), bloc.get(),
+                                                          QStringLiteral("PEXPICAL"),
                                                           cNotifApresModification));
     EXPECT_FALSE(publisher->GestionAbonnementParametreBase(true, ecouteur.Callback(), bloc.get(),
-                                                           QStringLiteral("PEXPICAL"), cNotifApresModification));
+                                                           QStringLiteral("PEXPICAL"),
+                                                           cNotifApresModification));
     const QString valeur = QStringLiteral("nouvelle");
     publisher->BloquerApi();
-    publisher->NotifierParametreBase(bloc.get(), cNotifApresModification, QStringLiteral("PEXPICAL"), &valeur);
-    publisher->NotifierParametreBase(bloc.get(), cNotifApresModification, QStringLiteral("PEXPORTDV"), &valeur);
-    publisher->NotifierParametreBase(bloc.get(), cNotifAvantModification, QStringLiteral("PEXPICAL"), &valeur);
+    publisher->NotifierParametreBase(bloc.get(), cNotifApresModification,
+                                     QStringLiteral("PEXPICAL"), &valeur);
+    publisher->NotifierParametreBase(bloc.get(), cNotifApresModification,
+                                     QStringLiteral("PEXPORTDV"), &valeur);
+    publisher->NotifierParametreBase(bloc.get(), cNotifAvantModification,
+                                     QStringLiteral("PEXPICAL"), &valeur);
     publisher->DebloquerApi();
-    EXPECT_EQ(journal, QStringList{QStringLiteral("p:PARAMBASETParametresEssaiApresModificationPEXPICAL=nouvelle")});
+    EXPECT_EQ(journal, QStringList{QStringLiteral(
+                           "p:PARAMBASETParametresEssaiApresModificationPEXPICAL=nouvelle")});
 
     EXPECT_TRUE(publisher->GestionAbonnementParametreBase(false, ecouteur.Callback(), bloc.get(),
-                                                          QStringLiteral("PEXPICAL"), cNotifApresModification));
+                                                          QStringLiteral("PEXPICAL"),
+                                                          cNotifApresModification));
     EXPECT_FALSE(publisher->GestionAbonnementParametreBase(false, ecouteur.Callback(), bloc.get(),
-                                                           QStringLiteral("PEXPICAL"), cNotifApresModification));
-    publisher->NotifierParametreBase(bloc.get(), cNotifApresModification, QStringLiteral("PEXPICAL"), &valeur);
+                                                           QStringLiteral("PEXPICAL"),
+                                                           cNotifApresModification));
+    publisher->NotifierParametreBase(bloc.get(), cNotifApresModification,
+                                     QStringLiteral("PEXPICAL"), &valeur);
     EXPECT_EQ(journal.size(), 1);
 }
 

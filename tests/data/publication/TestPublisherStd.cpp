@@ -40,8 +40,12 @@ TEST(PublisherStd, EvenementApiEtOpEtArticle) {
     const CasLu lus[] = {
         {{}, 0, 0},
         {{QStringLiteral("TXiCours"), QStringLiteral("6"), QStringLiteral("8")}, 6, 8},
-        {{QStringLiteral("API"), QStringLiteral("X"), QStringLiteral("256"), QStringLiteral("-1")}, 0, 0},
-        {{QStringLiteral("API"), QStringLiteral("X"), QStringLiteral("abc"), QStringLiteral("5")}, 0, 5},
+        {{QStringLiteral("API"), QStringLiteral("X"), QStringLiteral("256"), QStringLiteral("-1")},
+         0,
+         0},
+        {{QStringLiteral("API"), QStringLiteral("X"), QStringLiteral("abc"), QStringLiteral("5")},
+         0,
+         5},
     };
     for (const CasLu &c : lus) {
         TypeOperation operation = 99;
@@ -86,7 +90,8 @@ TEST_F(PublisherStdTest, BlocageApiRetientEtLivreEnUnBloc) {
     FPublisher->NotifierApi(QStringLiteral("APICoursNormal"), cNotifApresModification, 12, &record);
     // Not an API path: delivered at once.
     FPublisher->Notifier(TCheminEvenement(QStringLiteral("PARAMBASE")));
-    EXPECT_EQ(FJournal, (QStringList{QStringLiteral("mono:API/MONO=ON"), QStringLiteral("autre:PARAMBASE")}));
+    EXPECT_EQ(FJournal,
+              (QStringList{QStringLiteral("mono:API/MONO=ON"), QStringLiteral("autre:PARAMBASE")}));
 
     FJournal.clear();
     FPublisher->DebloquerApi();
@@ -131,7 +136,8 @@ TEST_F(PublisherStdTest, AffichageInhibeLivreLesRafraichissementsAuRetourAZero) 
     FPublisher->NotifierAffichage(QStringLiteral("GRILLE"), &argument);
     FPublisher->NotifierAffichage();
     FPublisher->DesinhiberAffichage();
-    FPublisher->Notifier(TPublisherStd::EvenementAffichage().Plus(QStringLiteral("GRILLE")), &argument);
+    FPublisher->Notifier(TPublisherStd::EvenementAffichage().Plus(QStringLiteral("GRILLE")),
+                         &argument);
     FPublisher->NotifierAffichage();
     EXPECT_TRUE(FPublisher->AffichageInhibe());
     EXPECT_EQ(FJournal, QStringList{QStringLiteral("affichage:AFFICHAGE=grille")});

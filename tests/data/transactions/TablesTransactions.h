@@ -3,8 +3,8 @@
 // Two small indexed tables, a picture of their whole state, and a reproducible mix of
 // creations, changes and deletions, for the rollback tests and benchmarks.
 
-#include "data/tables/index/IndexComparaison.h"
 #include "data/tables/coeur/TablesEssai.h"
+#include "data/tables/index/IndexComparaison.h"
 #include "data/tables/index/XiCourant.h"
 #include "data/transactions/BaseTransMemoire.h"
 

@@ -1,8 +1,8 @@
 #include "core/diagnostics/Trace.h"
 #include "core/journaux/JournalException.h"
 #include "core/objets/DictionnaireExtensions.h"
-#include "core/socle/Exceptions.h"
 #include "core/services/InvocateurMultiple.h"
+#include "core/socle/Exceptions.h"
 #include "data/tables/coeur/TablesEssai.h"
 #include "data/transactions/BaseTransMemoire.h"
 #include "data/transactions/InfosTransaction.h"
@@ -106,8 +106,7 @@ TEST_F(TEssaiStockage, NiveauxEtModes) {
             EXPECT_EQ(Stockage->GetTransactionCourante().get(), t.back().get());
         }
         EXPECT_EQ(Stockage->NombreTransactionsOuvertes(), 3);
-        for (int32_t k = 2; k >= 0; --k)
-            t[size_t(k)]->Commit();
+        for (int32_t k = 2; k >= 0; --k) t[size_t(k)]->Commit();
         EXPECT_FALSE(Stockage->GetTransactionCourante());
     }
 }
@@ -244,7 +243,8 @@ TEST_F(TEssaiStockage, TraceQuiEchoueALaFinDuNiveau) {
     };
     TTraceurEnPanne traceur{QString()};
     const TPtr<ITransactionBase> t = Stockage->DebuterTransaction(false);
-    t->AjouterInfosTransactionSupplementaire(std::make_unique<TInfosRollbackTrace>(traceur, t.get()));
+    t->AjouterInfosTransactionSupplementaire(
+        std::make_unique<TInfosRollbackTrace>(traceur, t.get()));
     const uint32_t n = Ajouter(QStringLiteral("lundi"));
     traceur.EnPanne = true;
     t->Commit();

@@ -1,5 +1,5 @@
-#include "data/tables/index/EnsembleNumerosArticles.h"
 #include "data/tables/coeur/TablesEssai.h"
+#include "data/tables/index/EnsembleNumerosArticles.h"
 #include "data/transactions/BaseTransMemoire.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +20,7 @@ struct TEssaiEnsemble : ::testing::Test {
     ~TEssaiEnsemble() override { Stockage->RetirerTable(Dates); }
 };
 
-TCardinalDynArray Liste(std::initializer_list<uint32_t> A) {
-    return TCardinalDynArray(A);
-}
+TCardinalDynArray Liste(std::initializer_list<uint32_t> A) { return TCardinalDynArray(A); }
 
 } // namespace
 
@@ -48,8 +46,7 @@ TEST_F(TEssaiEnsemble, OperationsEtSuppressionsDeLaTable) {
     EXPECT_EQ(Selection.Items(), Liste({7, 8}));
     EXPECT_TRUE(Selection.IsEqual(TypeEnsembleCardinal{7, 8}));
     uint32_t somme = 0;
-    for (uint32_t n : Selection)
-        somme += n;
+    for (uint32_t n : Selection) somme += n;
     EXPECT_EQ(somme, 15u);
     Dates.Vider();
     EXPECT_TRUE(Selection.EstVide());

@@ -37,7 +37,8 @@ const CasMelange KCasMelange[] = {
 // up to the first number past the slots.
 void VerifierRangs(const TCustomXi &ATable) {
     int32_t vivants = 0;
-    for (uint32_t n = ATable.Base() + 1; n <= ATable.Base() + ATable.NombreEmplacements() + 1; ++n) {
+    for (uint32_t n = ATable.Base() + 1; n <= ATable.Base() + ATable.NombreEmplacements() + 1;
+         ++n) {
         if (!ATable.Existe(n)) {
             ASSERT_EQ(ATable.RangDeNumero(n), 0) << n;
             continue;
@@ -59,7 +60,8 @@ void MelangerEtVerifierRangs(TXiDatesCourant &ATable, std::mt19937 &AAlea, int32
         } else if (tirage < 560 || ATable.NombreArticles() == 0) {
             ASSERT_NE(ATable.Ajouter(TypeDateDeJourCycle{}), 0u);
         } else {
-            const uint32_t n = ATable.NumeroDeRangCreation(int32_t(AAlea() % uint32_t(ATable.NombreArticles())) + 1);
+            const uint32_t n = ATable.NumeroDeRangCreation(
+                int32_t(AAlea() % uint32_t(ATable.NombreArticles())) + 1);
             ASSERT_EQ(ATable.SupprimerNumeros(&n, 1), 1);
         }
         if (e % 25 == 0) {
@@ -76,7 +78,8 @@ TEST_F(TEssaiTransactions, RangsSuiventCreationsSuppressionsVidagesEtRollback) {
     ASSERT_NO_FATAL_FAILURE(MelangerEtVerifierRangs(Tables.Dates, alea, 3000));
     // Many freed numbers below the last rows, then a level that empties the table, refills
     // it past its old slots and is given back.
-    for (uint32_t n = Tables.Dates.Base() + 1; n <= Tables.Dates.Base() + Tables.Dates.NombreEmplacements(); n += 3)
+    for (uint32_t n = Tables.Dates.Base() + 1;
+         n <= Tables.Dates.Base() + Tables.Dates.NombreEmplacements(); n += 3)
         Tables.Dates.SupprimerNumeros(&n, 1);
     ASSERT_NO_FATAL_FAILURE(VerifierRangs(Tables.Dates));
     const TCardinalDynArray avant = Tables.Dates.TousLesNumeros();
@@ -91,7 +94,8 @@ TEST_F(TEssaiTransactions, RangsSuiventCreationsSuppressionsVidagesEtRollback) {
     ASSERT_NO_FATAL_FAILURE(VerifierRangs(Tables.Dates));
     // Out of range, the ranks go on over the numbers that are not freed.
     const TXiDatesCourant &d = Tables.Dates;
-    EXPECT_EQ(d.NumeroDeRangCreation(d.NombreArticles() + 2), d.Base() + d.NombreEmplacements() + 2);
+    EXPECT_EQ(d.NumeroDeRangCreation(d.NombreArticles() + 2),
+              d.Base() + d.NombreEmplacements() + 2);
     EXPECT_EQ(d.NumeroDeRangCreation(0), d.Base());
     ASSERT_NO_FATAL_FAILURE(MelangerEtVerifierRangs(Tables.Dates, alea, 300));
 }
@@ -300,8 +304,9 @@ TEST_F(TEssaiTransactions, LigneRendueAvecSaCleGardeUneEntree) {
         t->Rollback();
         EXPECT_EQ(Photographier(Tables), avant);
         Tables.Jours.SupprimerNumeros(TCardinalDynArray{n});
-        for (const TIndexComparaison_ *ix : {static_cast<const TIndexComparaison_ *>(Tables.ParIndice),
-                                             static_cast<const TIndexComparaison_ *>(Tables.ParNom)}) {
+        for (const TIndexComparaison_ *ix :
+             {static_cast<const TIndexComparaison_ *>(Tables.ParIndice),
+              static_cast<const TIndexComparaison_ *>(Tables.ParNom)}) {
             EXPECT_EQ(ix->Nombre(), Tables.Jours.NombreArticles());
             EXPECT_EQ(ix->RangDeNumero(n), 0);
             EXPECT_FALSE(ix->Numeros().contains(n));
@@ -317,7 +322,8 @@ TEST(JournalTransactions, TableLibereeQuittantLeJournal) {
             TXiJoursIdentifies jours;
             jours.AjouterIdentifie(TypeJourDeCycle{0, 1, false, 0, false, QStringLiteral("lundi")});
             AStockage.AjouterTable(jours);
-            const uint32_t n = jours.AjouterIdentifie(TypeJourDeCycle{0, 2, false, 0, false, QStringLiteral("mardi")});
+            const uint32_t n = jours.AjouterIdentifie(
+                TypeJourDeCycle{0, 2, false, 0, false, QStringLiteral("mardi")});
             TypeJourDeCycle j = *static_cast<const TypeJourDeCycle *>(jours.Contenu(1));
             j.NomAffiche = QStringLiteral("dimanche");
             jours.ModifierArticle(1, &j);

@@ -4,11 +4,11 @@
 // and the classes. The test verifier finds the bad references itself, as the reference
 // declarations of the client-server tables would.
 
-#include "data/verification/VerificationsEssai.h"
 #include "core/serialisation/InfoType.h"
 #include "core/types/InfoChamp.h"
 #include "data/tables/index/XiCourant.h"
 #include "data/verification/VerificateurTable.h"
+#include "data/verification/VerificationsEssai.h"
 
 #include <QString>
 

@@ -8,8 +8,7 @@ namespace {
 QString Arbre(const TPtr<IResultat> &AResultat) {
     if (!AResultat) return QStringLiteral("nil");
     QStringList fils;
-    for (const TPtr<IResultat> &f : AResultat->GetResultatsFils())
-        fils << Arbre(f);
+    for (const TPtr<IResultat> &f : AResultat->GetResultatsFils()) fils << Arbre(f);
     return AResultat->GetMessage() +
            (fils.isEmpty() ? QString() : QLatin1Char('[') + fils.join(',') + QLatin1Char(']'));
 }

@@ -35,8 +35,7 @@ TEST(OptionsVerification, UnRapportDeNumerosNEcritQueLesArticlesVivants) {
     const uint32_t n2 = table.Ajouter(QStringLiteral("6B"));
     const uint32_t n3 = table.Ajouter(QStringLiteral("6C"));
     const auto rapport = Creer<TRapportVerificationListeNumeros>(QStringLiteral("Liste"), &table);
-    for (const uint32_t n : {n3, n1, n2})
-        rapport->Ajouter(n);
+    for (const uint32_t n : {n3, n1, n2}) rapport->Ajouter(n);
     table.SupprimerNumero(n1);
     EXPECT_EQ(rapport->NumerosExistants(), (TCardinalDynArray{n3, n2}));
 

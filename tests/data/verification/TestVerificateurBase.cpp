@@ -3,10 +3,10 @@
 #include "data/verification/TablesVerification.h"
 #include "data/verification/VerificationsEssai.h"
 
-#include "core/systeme/CompteurTicks.h"
 #include "core/diagnostics/Debogueur.h"
-#include "core/socle/Exceptions.h"
 #include "core/options/OptionsLibrairies.h"
+#include "core/socle/Exceptions.h"
+#include "core/systeme/CompteurTicks.h"
 #include "data/verification/EtatSaisie.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +14,7 @@
 namespace {
 
 uint32_t GTicks = 100000;
-uint32_t TicksEssai() {
-    return GTicks;
-}
+uint32_t TicksEssai() { return GTicks; }
 
 // Two tables in the base's order (pupils, then classes) and a publisher.
 class TBaseEssai : public IBaseVerifiee {
@@ -121,8 +119,7 @@ protected:
     }
     static QStringList Titres(const TPtr<IErreur> &AErreur) {
         QStringList r;
-        for (const TPtr<IResultat> &f : AErreur->GetResultatsFils())
-            r << f->GetMessage();
+        for (const TPtr<IResultat> &f : AErreur->GetResultatsFils()) r << f->GetMessage();
         return r;
     }
 

@@ -226,8 +226,7 @@ TEST_F(VerificateurTable, ArretEtFinDePasse) {
 }
 
 TEST_F(VerificateurTable, UneEntreeEnAttenteInterromptLaPasseQuiNeCorrigePasNiNEstForcee) {
-    for (int32_t i = 0; i < 195; ++i)
-        FEleves.Ajouter(0, i);
+    for (int32_t i = 0; i < 195; ++i) FEleves.Ajouter(0, i);
     bool attente = false;
     DefinirTestEntreeUtilisateur([&] { return attente; });
     struct Cas {

@@ -57,8 +57,7 @@ public:
             AErreur = SuppressionArticle(ANumero);
             AOptions.SetArret(true);
             break;
-        case TypeCorrectionEssai::Lever:
-            throw Exception(QStringLiteral("boum"));
+        case TypeCorrectionEssai::Lever: throw Exception(QStringLiteral("boum"));
         }
     }
 };

@@ -3,9 +3,9 @@
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Flux.h"
 #include "core/serialisation/FormateurTexte.h"
+#include "core/serialisation/OutilsSerialisation.h"
 #include "core/types/InfosGlobales.h"
 #include "core/xml/FormateurXml.h"
-#include "core/serialisation/OutilsSerialisation.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +21,15 @@ TEST(CompagnonsDomaine, BinaireHuitOctetsPetitBoutiste) {
     EXPECT_EQ(octets, Hex("0602000000000040"));
     auto lecteur = Lecteur(octets);
     TypeDomaine relu;
-    TSerializerDomaine::SerialiserDomaine(TypeModeSerialisation::mDeserialise, &relu, lecteur.get());
+    TSerializerDomaine::SerialiserDomaine(TypeModeSerialisation::mDeserialise, &relu,
+                                          lecteur.get());
     EXPECT_EQ(relu, d);
     EXPECT_EQ(Restant(lecteur.get()), 0);
 
     // Read back unchecked: positions 0 and 63 too.
     auto invalide = Lecteur(Hex("0100000000000080"));
-    TSerializerDomaine::SerialiserDomaine(TypeModeSerialisation::mDeserialise, &relu, invalide.get());
+    TSerializerDomaine::SerialiserDomaine(TypeModeSerialisation::mDeserialise, &relu,
+                                          invalide.get());
     EXPECT_EQ(relu.Valeur, 0x8000000000000001u);
 }
 
@@ -63,7 +65,8 @@ TEST(CompagnonsDomaine, RoutinesParDefaut) {
 TEST(CompagnonsDomaine, FormesTexteEtXml) {
     TypeDomaine tous;
     tous.AjouterIntervalle(1, 62);
-    const auto texte = CreerPossede<TFormateurTexte>(QStringConverter::Utf8, nullptr, false, QString(), QString());
+    const auto texte =
+        CreerPossede<TFormateurTexte>(QStringConverter::Utf8, nullptr, false, QString(), QString());
     TSerializerDomaine::SerialiserDomaine(TypeModeSerialisation::mSerialise, &tous, texte.get());
     const QByteArray ecrit = static_cast<TMemoryStream *>(texte->GetStream())->Octets();
     EXPECT_EQ(ecrit.trimmed(), "9223372036854775806"); // 2^63 - 2
@@ -78,7 +81,8 @@ TEST(CompagnonsDomaine, FormesTexteEtXml) {
         const auto lecteur = CreerPossede<TFormateurXml>(new TBytesStream(document), true);
         TypeDomaine relu(uint64_t(42));
         lecteur->ReadStartElement(QStringLiteral("Domaine"));
-        TSerializerDomaine::SerialiserDomaine(TypeModeSerialisation::mDeserialise, &relu, lecteur.get());
+        TSerializerDomaine::SerialiserDomaine(TypeModeSerialisation::mDeserialise, &relu,
+                                              lecteur.get());
         EXPECT_EQ(relu, d) << document.toStdString();
     }
 }

@@ -27,17 +27,19 @@ TParametresLocale LocalePoint() {
 
 struct CasLecture {
     const char16_t *texte;
-    double valeur;           // in the formatter's smallest unit when read
-    const char16_t *detail;  // nullptr: read; empty: the general message alone
+    double valeur;          // in the formatter's smallest unit when read
+    const char16_t *detail; // nullptr: read; empty: the general message alone
 };
 
 // Reads each case and checks the value or the whole message and the undefined duration.
-void VerifierLectures(const TCustomFormateurDuree &AFormateur, std::span<const CasLecture> ACas, double AUnitesParJour) {
+void VerifierLectures(const TCustomFormateurDuree &AFormateur, std::span<const CasLecture> ACas,
+                      double AUnitesParJour) {
     for (const CasLecture &c : ACas) {
         TypeDuree d{123.0};
         const TPtr<TErreurChaineEnDuree> erreur = AFormateur.TryChaineEnDuree(T(c.texte), d);
         if (!c.detail) {
-            EXPECT_FALSE(erreur) << T(c.texte).toStdString() << " : " << erreur->GetMessage().toStdString();
+            EXPECT_FALSE(erreur) << T(c.texte).toStdString() << " : "
+                                 << erreur->GetMessage().toStdString();
             EXPECT_DOUBLE_EQ(d.Valeur * AUnitesParJour, c.valeur) << T(c.texte).toStdString();
             continue;
         }
@@ -45,7 +47,8 @@ void VerifierLectures(const TCustomFormateurDuree &AFormateur, std::span<const C
         QString attendu = General.arg(T(c.texte));
         if (*c.detail) attendu += u' ' + T(c.detail);
         EXPECT_EQ(erreur->GetMessage(), attendu);
-        EXPECT_EQ(std::bit_cast<uint64_t>(d.Valeur), std::bit_cast<uint64_t>(DureeIndefinie.Valeur));
+        EXPECT_EQ(std::bit_cast<uint64_t>(d.Valeur),
+                  std::bit_cast<uint64_t>(DureeIndefinie.Valeur));
     }
 }
 
@@ -57,16 +60,28 @@ TEST(FormateurDuree, HeuresEtMinutes) {
         TypeDuree duree;
         const char16_t *texte;
     } ecritures[] = {
-        {Minutes(0), u"0h00"},           {Minutes(1), u"0h01"},          {Secondes(40), u"0h01"},
-        {Secondes(20), u"0h00"},         {Minutes(60000), u"1 000h00"},  {Minutes(-90), u"- 1h30"},
-        {Minutes(90), u"1h30"},          {Secondes(100), u"0h02"},       {Minutes(23 * 60 + 59.6), u"24h00"},
-        {Secondes(-10), u"- 0h00"},      {TypeDuree{-1e-13}, u"0h00"},   {DureeIndefinie, u""},
-        {TypeDuree{Infini}, u""},        {TypeDuree{-Infini}, u""},      {Minutes(74074080), u"1 234 568h00"},
+        {Minutes(0), u"0h00"},
+        {Minutes(1), u"0h01"},
+        {Secondes(40), u"0h01"},
+        {Secondes(20), u"0h00"},
+        {Minutes(60000), u"1 000h00"},
+        {Minutes(-90), u"- 1h30"},
+        {Minutes(90), u"1h30"},
+        {Secondes(100), u"0h02"},
+        {Minutes(23 * 60 + 59.6), u"24h00"},
+        {Secondes(-10), u"- 0h00"},
+        {TypeDuree{-1e-13}, u"0h00"},
+        {DureeIndefinie, u""},
+        {TypeDuree{Infini}, u""},
+        {TypeDuree{-Infini}, u""},
+        {Minutes(74074080), u"1 234 568h00"},
     };
-    for (const auto &c : ecritures) EXPECT_EQ(f.DureeEnChaine(c.duree), T(c.texte)) << c.duree.Valeur;
+    for (const auto &c : ecritures)
+        EXPECT_EQ(f.DureeEnChaine(c.duree), T(c.texte)) << c.duree.Valeur;
 
     // As the duration tool makes it: the French no-break space between thousands.
-    const TFormateurDureeEnHeuresEtMinutes lecteur(QStringLiteral("h"), QString(), QStringLiteral("\u00A0"));
+    const TFormateurDureeEnHeuresEtMinutes lecteur(QStringLiteral("h"), QString(),
+                                                   QStringLiteral("\u00A0"));
 
     const CasLecture lectures[] = {
         {u"1h30", 90, nullptr},
@@ -105,7 +120,8 @@ TEST(FormateurDuree, HeuresEtMinutes) {
     };
     VerifierLectures(f, blanc, 1440);
 
-    const TFormateurDureeEnHeuresEtMinutes avecMinutes(QStringLiteral("h"), QStringLiteral("min"), QStringLiteral(" "));
+    const TFormateurDureeEnHeuresEtMinutes avecMinutes(QStringLiteral("h"), QStringLiteral("min"),
+                                                       QStringLiteral(" "));
     const CasLecture minutes[] = {
         {u"1h30min", 90, nullptr},
         {u"1h30mn", 0, u"Unité inconnue \"mn\", les unités connues sont \"h\" et \"min\"."},
@@ -113,7 +129,8 @@ TEST(FormateurDuree, HeuresEtMinutes) {
     VerifierLectures(avecMinutes, minutes, 1440);
     EXPECT_EQ(avecMinutes.DureeEnChaine(Minutes(65)), u"1h05min");
 
-    const TFormateurDureeEnHeuresEtMinutesSansArrondi s(QStringLiteral("h"), QString(), QStringLiteral(" "));
+    const TFormateurDureeEnHeuresEtMinutesSansArrondi s(QStringLiteral("h"), QString(),
+                                                        QStringLiteral(" "));
     EXPECT_EQ(s.DureeEnChaine(Secondes(100)), u"0h 01");
     EXPECT_EQ(s.DureeEnChaine(Secondes(3599)), u"0h 59");
     EXPECT_EQ(s.DureeEnChaine(Minutes(-90)), u"- 1h 30");
@@ -121,8 +138,8 @@ TEST(FormateurDuree, HeuresEtMinutes) {
 }
 
 TEST(FormateurDuree, HeuresMinutesEtSecondes) {
-    const TFormateurDureeEnHeuresEtMinutesEtSecondes f(QStringLiteral("h"), QStringLiteral("mn"), QStringLiteral("s"),
-                                                       QStringLiteral(" "));
+    const TFormateurDureeEnHeuresEtMinutesEtSecondes f(QStringLiteral("h"), QStringLiteral("mn"),
+                                                       QStringLiteral("s"), QStringLiteral(" "));
     EXPECT_EQ(f.DureeEnChaine(Secondes(3909)), u"1h 05mn 09s");
     EXPECT_EQ(f.DureeEnChaine(Secondes(-61)), u"- 0h 01mn 01s");
     EXPECT_EQ(f.DureeEnChaine(TypeDuree{Infini}), u"");
@@ -144,14 +161,16 @@ TEST(FormateurDuree, HeuresDecimalesEtCentiemes) {
     const TFormateurDureeEnNombreDecimalDHeures decimal;
     EXPECT_EQ(decimal.DureeEnChaine(Minutes(80)), u"1.33");
     EXPECT_EQ(decimal.DureeEnChaine(DureeIndefinie), u"");
-    const CasLecture lectures[] = {{u"1.5", 1.5, nullptr}, {u" 2 ", 2, nullptr}, {u"1,5", 0, u""}, {u"abc", 0, u""}};
+    const CasLecture lectures[] = {
+        {u"1.5", 1.5, nullptr}, {u" 2 ", 2, nullptr}, {u"1,5", 0, u""}, {u"abc", 0, u""}};
     VerifierLectures(decimal, lectures, 24);
 
     const TFormateurDureeEnHeuresEtCentiemes centiemes;
     EXPECT_EQ(centiemes.DureeEnChaine(Minutes(61)), u"1.02");
     EXPECT_EQ(centiemes.DureeEnChaine(Minutes(90)), u"1.50");
     EXPECT_EQ(centiemes.DureeEnChaine(Minutes(20)), u"0.33");
-    for (const auto &[texte, minutes] : {std::pair{u"1.02", 61}, {u"0.02", 1}, {u"1.50", 90}, {u"0.05", 3}}) {
+    for (const auto &[texte, minutes] :
+         {std::pair{u"1.02", 61}, {u"0.02", 1}, {u"1.50", 90}, {u"0.05", 3}}) {
         TypeDuree d;
         EXPECT_FALSE(centiemes.TryChaineEnDuree(T(texte), d));
         EXPECT_EQ(d.Valeur, minutes / 1440.0) << T(texte).toStdString();
@@ -174,10 +193,11 @@ TEST(FormateurDuree, Sequences) {
     EXPECT_EQ(f.DureeEnChaine(Minutes(110)), u""); // no sequence length yet
     f.FDureeSequence = 55;
     EXPECT_EQ(f.DureeEnChaine(Minutes(110)), u"2.00");
-    EXPECT_EQ(f.DureeEnChaine(Minutes(55 * 1500)),
-              QStringLiteral("1") + ParametresLocale().SeparateurMilliers + QStringLiteral("500.00"));
+    EXPECT_EQ(f.DureeEnChaine(Minutes(55 * 1500)), QStringLiteral("1") +
+                                                       ParametresLocale().SeparateurMilliers +
+                                                       QStringLiteral("500.00"));
     const CasLecture lectures[] = {
-        {u"1.5", 82, nullptr}, // 82.5 minutes, halves to even
+        {u"1.5", 82, nullptr},  // 82.5 minutes, halves to even
         {u"2.5", 138, nullptr}, // 137.5
         {u"2", 110, nullptr},
         {u"deux", 0, u""},
@@ -227,7 +247,8 @@ TEST(FormateurDuree, ErreurCommeResultat) {
     EXPECT_TRUE(resultat->EstErreur());
     const QByteArray octets =
         Ecrire([&](TBinaryFormatter *b) { b->WriteObject(resultat.get(), TFSTout::ClassType()); });
-    const TPtr<IResultat> relu = Interroger<IResultat>(Lecteur(octets)->ReadObject(TFSTout::ClassType()));
+    const TPtr<IResultat> relu =
+        Interroger<IResultat>(Lecteur(octets)->ReadObject(TFSTout::ClassType()));
     ASSERT_TRUE(relu);
     EXPECT_EQ(relu->GetMessage(), erreur->GetMessage());
     EXPECT_NE(dynamic_cast<TErreurChaineEnDuree *>(relu.get()), nullptr);

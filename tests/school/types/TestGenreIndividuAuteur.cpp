@@ -21,9 +21,12 @@ TEST(GenreIndividuAuteur, OrdreEtConversions) {
         {GIA_Inspecteur, TypeGenreRessource::Materiel, InvalideEx, InternetIndividu_Inspecteur},
         {GIA_Personnel, TypeGenreRessource::Personnel, PersonnelEx, InternetIndividu_Personnel},
         {GIA_Professeur, TypeGenreRessource::Professeur, ProfesseurEx, InternetIndividu_Professeur},
-        {GIA_ProfesseurHistorique, TypeGenreRessource::Materiel, InvalideEx, InternetIndividu_Professeur},
-        {GIA_PersonnelHistorique, TypeGenreRessource::Materiel, InvalideEx, InternetIndividu_Personnel},
-        {GIA_MaitreDeStage, TypeGenreRessource::Materiel, InvalideEx, InternetIndividu_MaitreDeStage},
+        {GIA_ProfesseurHistorique, TypeGenreRessource::Materiel, InvalideEx,
+         InternetIndividu_Professeur},
+        {GIA_PersonnelHistorique, TypeGenreRessource::Materiel, InvalideEx,
+         InternetIndividu_Personnel},
+        {GIA_MaitreDeStage, TypeGenreRessource::Materiel, InvalideEx,
+         InternetIndividu_MaitreDeStage},
         {GIA_Responsable, TypeGenreRessource::Responsable, ResponsableEx, InternetIndividu_Parent},
         {GIA_Eleve, TypeGenreRessource::Eleve, EleveEx, InternetIndividu_Eleve},
         {GIA_Utilisateur, TypeGenreRessource::Materiel, InvalideEx, InternetIndividu_Personnel},
@@ -41,7 +44,8 @@ TEST(GenreIndividuAuteur, NumerosParGenre) {
         {GIA_Eleve, 5}, {GIA_Administratif, 0}, {GIA_Eleve, 2}, {GIA_Eleve, 5}};
     const TypeRecIndividusAuteur rec(individus);
     EXPECT_EQ(rec.Eleves, (TCardinalDynArray{2, 5}));
-    EXPECT_TRUE(rec.Professeurs.isEmpty() && rec.Utilisateurs.isEmpty() && rec.Inspecteurs.isEmpty());
+    EXPECT_TRUE(rec.Professeurs.isEmpty() && rec.Utilisateurs.isEmpty() &&
+                rec.Inspecteurs.isEmpty());
     EXPECT_EQ(rec.DeGenre(GIA_Eleve), (TCardinalDynArray{2, 5}));
     EXPECT_TRUE(rec.DeGenre(GIA_Administratif).isEmpty());
 

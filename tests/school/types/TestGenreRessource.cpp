@@ -41,8 +41,10 @@ TEST(GenreRessource, DecoupageParGenre) {
     EXPECT_EQ(rec.NumerosClasse, (TCardinalDynArray{5, 2}));
     EXPECT_EQ(rec.NumerosProfesseur, (TCardinalDynArray{3}));
     EXPECT_TRUE(rec.NumerosSalle.isEmpty());
-    EXPECT_EQ(rec.Permutation, (TGenreRessourceEtIndiceDynArray{{Classe, 0}, {Professeur, 0}, {Classe, 1}}));
-    EXPECT_EQ(TGenreRessourceEtNumeroDynArray(rec), TGenreRessourceEtNumeroDynArray(std::begin(paires), std::end(paires)));
+    EXPECT_EQ(rec.Permutation,
+              (TGenreRessourceEtIndiceDynArray{{Classe, 0}, {Professeur, 0}, {Classe, 1}}));
+    EXPECT_EQ(TGenreRessourceEtNumeroDynArray(rec),
+              TGenreRessourceEtNumeroDynArray(std::begin(paires), std::end(paires)));
 
     // The dropped genres keep their entry in the permutation, which then no longer fits
     // the arrays: rebuilding refuses instead of reading outside them.
@@ -77,9 +79,10 @@ TEST(GenreRessource, ConversionsEtFamilles) {
     const struct {
         TypeGenreRessource a, b;
         bool nonComparables;
-    } cas[] = {{Classe, Groupe, false},    {PartieDivision, Classe, false}, {Groupe, Salle, true},
-               {Eleve, Eleve, true},       {Professeur, Professeur, false}, {Professeur, Personnel, true},
-               {Materiel, Materiel, false}, {Matiere, Matiere, true}};
+    } cas[] = {{Classe, Groupe, false},         {PartieDivision, Classe, false},
+               {Groupe, Salle, true},           {Eleve, Eleve, true},
+               {Professeur, Professeur, false}, {Professeur, Personnel, true},
+               {Materiel, Materiel, false},     {Matiere, Matiere, true}};
     for (const auto &c : cas) EXPECT_EQ(GenresRessourceNonComparables(c.a, c.b), c.nonComparables);
 }
 
@@ -88,7 +91,8 @@ TEST(GenreRessource, EnsemblesEtListesDePaires) {
     EXPECT_EQ(e.GetVal(0), (TypeGenreRessourceEtNumero{Classe, 0x01020304}));
     EXPECT_EQ(TComparateurEnsembleRessources::GetHashCode(e), 2724783771u);
     // The numbers' top byte does not enter the hash.
-    EXPECT_EQ(TComparateurEnsembleRessources::GetHashCode({{Salle, 7}, {Classe, 0xFF020304}}), 2724783771u);
+    EXPECT_EQ(TComparateurEnsembleRessources::GetHashCode({{Salle, 7}, {Classe, 0xFF020304}}),
+              2724783771u);
     EXPECT_TRUE(TComparateurEnsembleRessources::Equals(e, {{Classe, 0x01020304}, {Salle, 7}}));
     EXPECT_TRUE(e.IsEqual({{Classe, 0x01020304}, {Salle, 7}}));
     EXPECT_FALSE(e.IsEqual({{Salle, 7}, {Classe, 0x01020304}}));

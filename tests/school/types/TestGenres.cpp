@@ -22,9 +22,10 @@ TEST(Genres, DisponibilitesEtFamilles) {
     EXPECT_EQ(GenreFamilleDeGenreFamilleEx(FamMatiereEx), FAM_Matiere);
     EXPECT_EQ(GenreFamilleDeGenreFamilleEx(FamCursusEx), FAM_Aucun);
     const std::pair<TypeGenreFamille, const char16_t *> libelles[] = {
-        {FAM_Aucun, u""},      {FAM_Classe, u"Classe"},   {FAM_Eleve, u"Elève"},
-        {FAM_Matiere, u"Matière"}, {FAM_Cours, u"Cours"}, {FAM_Materiel, u"Materiel"}};
-    for (const auto &[genre, texte] : libelles) EXPECT_EQ(LibelleGenreFamille(genre), QString::fromUtf16(texte));
+        {FAM_Aucun, u""},          {FAM_Classe, u"Classe"}, {FAM_Eleve, u"Elève"},
+        {FAM_Matiere, u"Matière"}, {FAM_Cours, u"Cours"},   {FAM_Materiel, u"Materiel"}};
+    for (const auto &[genre, texte] : libelles)
+        EXPECT_EQ(LibelleGenreFamille(genre), QString::fromUtf16(texte));
 }
 
 TEST(Genres, ConseilsEtConvocations) {
@@ -32,7 +33,8 @@ TEST(Genres, ConseilsEtConvocations) {
     EXPECT_EQ(ParticipantConseilDeGenreRessource(Responsable), PC_Responsable);
     EXPECT_EQ(GenreConvocationDeGenreRessource(Professeur), GCC_Eleve);
     EXPECT_EQ(GenreConvocationDeGenreRessource(Personnel), GCC_AutrePersonnel);
-    EXPECT_EQ(ParticipantsConseilDeGenreConvocation(GCC_President), (TypeParticipantsConseil{PC_Personnel}));
+    EXPECT_EQ(ParticipantsConseilDeGenreConvocation(GCC_President),
+              (TypeParticipantsConseil{PC_Personnel}));
     EXPECT_EQ(ParticipantsConseilDeGenreConvocation(GCC_AutrePersonnel),
               (TypeParticipantsConseil{PC_Professeur, PC_Personnel}));
     EXPECT_EQ(GenreRessourceExDeGenreConvocation(GCC_President), PersonnelEx);
@@ -40,14 +42,18 @@ TEST(Genres, ConseilsEtConvocations) {
     EXPECT_EQ(GenreRessourceDeParticipantConseil(TypeParticipantConseil(9)), Professeur);
     EXPECT_EQ(GenreRessourceExDeParticipantConseil(TypeParticipantConseil(9)), InvalideEx);
     EXPECT_EQ(GenreRessourceExDeParticipantConseil(PC_Eleve), EleveEx);
-    EXPECT_EQ(ParticipantsConseilDeGenreRessource(Personnel), (TypeParticipantsConseil{PC_Professeur, PC_Personnel}));
+    EXPECT_EQ(ParticipantsConseilDeGenreRessource(Personnel),
+              (TypeParticipantsConseil{PC_Professeur, PC_Personnel}));
     EXPECT_EQ(ParticipantsConseilDeGenreRessource(Salle), (TypeParticipantsConseil{PC_Eleve}));
-    EXPECT_EQ(ParticipantsConseilDeGenreRessourceEx(ResponsableEx), (TypeParticipantsConseil{PC_Responsable}));
-    EXPECT_EQ(ParticipantsConseilDeGenreRessourceEx(InvalideEx), (TypeParticipantsConseil{PC_Eleve}));
+    EXPECT_EQ(ParticipantsConseilDeGenreRessourceEx(ResponsableEx),
+              (TypeParticipantsConseil{PC_Responsable}));
+    EXPECT_EQ(ParticipantsConseilDeGenreRessourceEx(InvalideEx),
+              (TypeParticipantsConseil{PC_Eleve}));
 }
 
 TEST(Genres, LieuxEtDemiJournees) {
-    const TypeLieuIntendance salle1(GLI_Salle, 1), salleMax(GLI_Salle, 4294967295u), lieu0(GLI_LieuDossier, 0);
+    const TypeLieuIntendance salle1(GLI_Salle, 1), salleMax(GLI_Salle, 4294967295u),
+        lieu0(GLI_LieuDossier, 0);
     EXPECT_EQ(ComparerLieuIntendance(salleMax, lieu0), -1);
     EXPECT_EQ(ComparerLieuIntendance(salle1, salleMax), -1);
     EXPECT_EQ(ComparerLieuIntendance(salleMax, salle1), 1);

@@ -55,11 +55,11 @@ TEST(IntervalDateTime, Normaliser) {
     const struct {
         TA entree, normalise;
     } cas[] = {
-        {{{1, 3}, {4, 6}}, {{1, 6}}},           // one day apart: adjacent
-        {{{1, 3}, {5, 6}}, {{1, 3}, {5, 6}}},   // two days apart
+        {{{1, 3}, {4, 6}}, {{1, 6}}},         // one day apart: adjacent
+        {{{1, 3}, {5, 6}}, {{1, 3}, {5, 6}}}, // two days apart
         {{{1, 4}, {5, 9}}, {{1, 9}}},
         {{{1, 10}, {2, 3}}, {{1, 10}}},
-        {{{7, 2}}, {{7, 2}}},                   // fewer than two: as it is
+        {{{7, 2}}, {{7, 2}}}, // fewer than two: as it is
     };
     for (const auto &c : cas) {
         EXPECT_EQ(NormaliserIntervalles(c.entree), c.normalise);
@@ -77,8 +77,10 @@ TEST(IntervalDateTime, CumulerEtEnlever) {
     EXPECT_EQ(CumulerIntervalles(TA{{10, 12}, {1, 3}}, TA{{5, 6}}), (TA{{10, 12}, {1, 3}, {5, 6}}));
     EXPECT_EQ(CumulerIntervalles(TA{{1, 3}, {5, 6}}, TA{{4, 4}}), (TA{{1, 6}}));
     // A bound without limit is not widened, yet the interval absorbs those it overlaps.
-    EXPECT_EQ(CumulerIntervalles(TA{{10, DateFinOuverte}}, TA{{20, 30}}), (TA{{10, DateFinOuverte}}));
-    EXPECT_EQ(CumulerIntervalles(TA{{DateDebutOuverte, 10}}, TA{{11, 12}}), (TA{{DateDebutOuverte, 12}}));
+    EXPECT_EQ(CumulerIntervalles(TA{{10, DateFinOuverte}}, TA{{20, 30}}),
+              (TA{{10, DateFinOuverte}}));
+    EXPECT_EQ(CumulerIntervalles(TA{{DateDebutOuverte, 10}}, TA{{11, 12}}),
+              (TA{{DateDebutOuverte, 12}}));
     EXPECT_EQ(CumulerIntervalles(TA{{5, DateFinOuverte}}, TA{{1, 4}}), (TA{{1, DateFinOuverte}}));
 
     const TA dix{{1, 10}};

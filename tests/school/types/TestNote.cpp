@@ -17,9 +17,10 @@ uint64_t Bits(TypeNote ANote) { return std::bit_cast<uint64_t>(ANote); }
 
 TEST(Note, OrdreTotal) {
     // The marks from the smallest.
-    const QList<TypeNote> ordre{NoteNonNote, NoteDispense, NoteInapte, NoteAbsent, NoteNonRendu, NoteMasquee,
-                                NoteVide,    -Infini,      -3.5,       0.0,        12.5,         Infini,
-                                NoteNonRenduZero, NoteAbsentZero};
+    const QList<TypeNote> ordre{
+        NoteNonNote, NoteDispense, NoteInapte,       NoteAbsent,    NoteNonRendu,
+        NoteMasquee, NoteVide,     -Infini,          -3.5,          0.0,
+        12.5,        Infini,       NoteNonRenduZero, NoteAbsentZero};
     QList<TypeNote> melange = ordre;
     std::reverse(melange.begin(), melange.end());
     std::swap(melange[2], melange[9]);
@@ -51,8 +52,12 @@ TEST(Note, ValeursSpeciales) {
         TypeNote note;
         bool numerique, speciale, valide;
     } cas[] = {
-        {12.5, true, false, true},          {NoteVide, false, false, false},   {NoteMasquee, false, false, false},
-        {NoteDispense, false, true, true},  {NoteAbsentZero, false, true, true}, {Infini, false, false, false},
+        {12.5, true, false, true},
+        {NoteVide, false, false, false},
+        {NoteMasquee, false, false, false},
+        {NoteDispense, false, true, true},
+        {NoteAbsentZero, false, true, true},
+        {Infini, false, false, false},
         {std::bit_cast<double>(0xFFF800000000001Fu), false, true, true},
         {std::bit_cast<double>(0x7FF8000000000020u), false, false, false},
     };
@@ -105,7 +110,8 @@ TEST(Note, FormesStockees) {
 TEST(Note, GenresDeNotationEtDeRencontre) {
     EXPECT_EQ(LibelleGenreNotation(TypeGenreNotation::Annuelle), u"Continue");
     EXPECT_EQ(LibelleGenreNotation(TypeGenreNotation::Aucun), u"Indéterminée");
-    EXPECT_EQ(NombreGenresNotation({TypeGenreNotation::Trimestrielle, TypeGenreNotation::Multiple}), 2);
+    EXPECT_EQ(NombreGenresNotation({TypeGenreNotation::Trimestrielle, TypeGenreNotation::Multiple}),
+              2);
     TypeGenresNotation octet;
     *octet.Octets() = 0xFF;
     EXPECT_EQ(NombreGenresNotation(octet), 8); // all eight bits count

@@ -44,7 +44,8 @@ TEST(OutilDuree, Notations) {
     EXPECT_EQ(outil->DureeEnChaineHeuresCentiemesMinimise(Minutes(90)), u"1.5");
     EXPECT_EQ(outil->DureeEnChaineDebogage(TypeDuree{1.5}), u"1.5 soit 1 jour 12 heures");
     EXPECT_EQ(outil->DureeEnChaineSequences(Minutes(110)), u"2.00");
-    const TPtr<TErreurChaineEnDuree> erreur = outil->TryChaineEnDureeHeuresMinutes(QStringLiteral("1h60"), d);
+    const TPtr<TErreurChaineEnDuree> erreur =
+        outil->TryChaineEnDureeHeuresMinutes(QStringLiteral("1h60"), d);
     ASSERT_TRUE(erreur);
     EXPECT_TRUE(erreur->GetMessage().endsWith(u"Nombre de minutes incorrect \"60\"."));
     EXPECT_TRUE(d.EstIndefinie());
@@ -57,9 +58,9 @@ TEST(OutilDuree, PasEtArrondis) {
         uint8_t options;
         int32_t fois;
     } cas[] = {
-        {50, 30, 0, 1},  {50, 30, 1, 1}, {50, 30, 2, 2}, {50, 30, 3, 1},  {50, 30, 4, 1},
-        {10, 30, 1, 0},  {10, 30, 9, 1}, {10, 30, 8, 1}, {-10, 30, 8, -1}, {60, 30, 0, 2},
-        {60, 30, 2, 2},  {60, 30, 9, 2}, {0, 30, 8, 0},  {1e12, 1, 0, 2147483647},
+        {50, 30, 0, 1}, {50, 30, 1, 1}, {50, 30, 2, 2}, {50, 30, 3, 1},           {50, 30, 4, 1},
+        {10, 30, 1, 0}, {10, 30, 9, 1}, {10, 30, 8, 1}, {-10, 30, 8, -1},         {60, 30, 0, 2},
+        {60, 30, 2, 2}, {60, 30, 9, 2}, {0, 30, 8, 0},  {1e12, 1, 0, 2147483647},
     };
     for (const auto &c : cas)
         EXPECT_EQ(outil->NombreDeFois(Minutes(c.minutes), Minutes(c.pas), c.options), c.fois)

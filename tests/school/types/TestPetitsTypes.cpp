@@ -49,9 +49,12 @@ TEST(PetitsTypes, OptionsEtDroits) {
     EXPECT_FALSE(deux.Contient(OVS_EmploiDuTemps));
     EXPECT_TRUE(TMethodesOptionsVS::CardinalEnEnsemble(256).EstVide());
 
-    EXPECT_EQ(TMethodesOptionsCalculQuinzaines::CardinalEnEnsemble(255), TypeOptionsCalculQuinzaines::Plein());
+    EXPECT_EQ(TMethodesOptionsCalculQuinzaines::CardinalEnEnsemble(255),
+              TypeOptionsCalculQuinzaines::Plein());
     EXPECT_EQ(TMethodesOptionsCalculQuinzaines::EnsembleEnCardinal({}), 0u);
-    EXPECT_EQ(TMethodesOptionsCalculQuinzaines::EnsembleEnCardinal({oqMaxHoraireClasseStrictChaqueQuinzaine}), 8u);
+    EXPECT_EQ(TMethodesOptionsCalculQuinzaines::EnsembleEnCardinal(
+                  {oqMaxHoraireClasseStrictChaqueQuinzaine}),
+              8u);
     EXPECT_EQ(TMethodesRegroupementRencontre::EnsembleEnCardinal({rrProfs, rrResponsables}), 3u);
     EXPECT_TRUE(TMethodesRegroupementRencontre::CardinalEnEnsemble(4).EstVide());
 
@@ -60,23 +63,30 @@ TEST(PetitsTypes, OptionsEtDroits) {
     pour.Professeurs = {7};
     EXPECT_EQ(pour.Count(), 3);
     EXPECT_EQ(TypePrecisionDroitPourDynArray(pour),
-              (TypePrecisionDroitPourDynArray{{GPDP_Utilisateur, 4}, {GPDP_Utilisateur, 2}, {GPDP_Professeur, 7}}));
+              (TypePrecisionDroitPourDynArray{
+                  {GPDP_Utilisateur, 4}, {GPDP_Utilisateur, 2}, {GPDP_Professeur, 7}}));
     EXPECT_EQ(pour.DeGenre(GPDP_Utilisateur), (TCardinalDynArray{4, 2}));
     EXPECT_TRUE(pour.DeGenre(TypeGenrePrecisionDroitPour(6)).isEmpty());
     TypeRecPrecisionsDroitSur sur;
     sur.Materiels = {1};
     sur.Cours = {5};
-    EXPECT_EQ(TypePrecisionDroitSurDynArray(sur), (TypePrecisionDroitSurDynArray{{GPDS_Cours, 5}, {GPDS_Materiel, 1}}));
+    EXPECT_EQ(TypePrecisionDroitSurDynArray(sur),
+              (TypePrecisionDroitSurDynArray{{GPDS_Cours, 5}, {GPDS_Materiel, 1}}));
     EXPECT_EQ(GenreRessourceExDePrecisionDroitSur(GPDS_Salle), SalleEx);
     EXPECT_EQ(GenreRessourceExDePrecisionDroitSur(GPDS_Cours), InvalideEx);
 }
 
 TEST(PetitsTypes, ErreursDuFichierVacances) {
-    const QString general = QString::fromUtf16(u"Une erreur s'est produite pendant la mise à jour du fichier vacances.");
-    EXPECT_EQ(EExceptionCreationFichier(QStringLiteral("disque plein")).Message(),
-              general + QString::fromUtf16(u"\r\nImpossible de créer le fichier vacances sur le disque (disque plein)."));
+    const QString general = QString::fromUtf16(
+        u"Une erreur s'est produite pendant la mise à jour du fichier vacances.");
+    EXPECT_EQ(
+        EExceptionCreationFichier(QStringLiteral("disque plein")).Message(),
+        general +
+            QString::fromUtf16(
+                u"\r\nImpossible de créer le fichier vacances sur le disque (disque plein)."));
     const EExceptionProblemeServeur serveur(QString(), 503);
-    EXPECT_EQ(serveur.Message(), general + QStringLiteral("\r\nLe serveur n'a pas pu répondre correctement.\r\n"));
+    EXPECT_EQ(serveur.Message(),
+              general + QStringLiteral("\r\nLe serveur n'a pas pu répondre correctement.\r\n"));
     EXPECT_EQ(serveur.FCodeErreurHttp, 503);
     EXPECT_EQ(serveur.ClassName(), u"EExceptionProblemeServeur");
     EXPECT_EQ(EExceptionAccesInternet().Message(), u"Pas de connexion internet.");

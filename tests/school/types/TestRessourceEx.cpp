@@ -46,8 +46,9 @@ TEST(RessourceEx, EnsembleTrie) {
     while (it.MoveNext()) vus.append(it.GetCurrent());
     EXPECT_EQ(vus, copie.Items());
 
-    EXPECT_EQ(TypeEnsembleRessourceEx::CompareTotal(TypeEnsembleRessourceEx{P(7), P(8), P(9)},
-                                                   TypeEnsembleRessourceEx{P(1), P(2), P(3), P(4), P(5)}),
+    EXPECT_EQ(TypeEnsembleRessourceEx::CompareTotal(
+                  TypeEnsembleRessourceEx{P(7), P(8), P(9)},
+                  TypeEnsembleRessourceEx{P(1), P(2), P(3), P(4), P(5)}),
               -2);
     EXPECT_THROW(e.GetItem(e.Count()), ERangeError);
 }
@@ -77,17 +78,20 @@ TEST(RessourceEx, FonctionsDesTableaux) {
     EXPECT_EQ(genre, SalleEx); // the professor numbered 0 does not count
 
     const uint32_t numeros[] = {4, 1};
-    EXPECT_EQ(RessourcesEx(MatiereEx, numeros), (TypeRessourceExDynArray{{MatiereEx, 4}, {MatiereEx, 1}}));
+    EXPECT_EQ(RessourcesEx(MatiereEx, numeros),
+              (TypeRessourceExDynArray{{MatiereEx, 4}, {MatiereEx, 1}}));
 
     TypeTableauDeRessourcesEx tableau;
     tableau[GroupeEx].Add(99);
     TypeGenresRessourcesEx presents;
     TypeRessourceEx corrompue{SalleEx, 8};
     corrompue.Genre = TypeGenreRessourceEx(200);
-    const TypeRessourceEx aRegrouper[] = {{SalleEx, 7}, {SalleEx, 0}, {SalleEx, 7}, {InvalideEx, 1}, corrompue};
+    const TypeRessourceEx aRegrouper[] = {
+        {SalleEx, 7}, {SalleEx, 0}, {SalleEx, 7}, {InvalideEx, 1}, corrompue};
     RegrouperRessourcesExParGenre(aRegrouper, tableau, presents);
     EXPECT_EQ(tableau[SalleEx].Items(), (TCardinalDynArray{0, 7}));
-    EXPECT_EQ(tableau[InvalideEx].Items(), (TCardinalDynArray{1, 8})); // a corrupt genre counts as invalid
+    EXPECT_EQ(tableau[InvalideEx].Items(),
+              (TCardinalDynArray{1, 8})); // a corrupt genre counts as invalid
     EXPECT_TRUE(tableau[GroupeEx].IsEmpty());
     EXPECT_TRUE(presents.Contient(InvalideEx));
     EXPECT_FALSE(presents.Contient(GroupeEx));
@@ -97,9 +101,17 @@ TEST(RessourceEx, FonctionsDesTableaux) {
 
 TEST(RessourceEx, GenreFamille) {
     const std::pair<TypeGenreRessourceEx, TypeGenreFamilleEx> cas[] = {
-        {ProfesseurEx, FamProfesseurEx}, {GroupeEx, FamGroupeEx},     {ClasseEx, FamClasseEx},
-        {PartieEx, FamClasseEx},         {SalleEx, FamSalleEx},       {EleveEx, FamEleveEx},
-        {ResponsableEx, FamResponsableEx}, {PersonnelEx, FamPersonnelEx}, {MatiereEx, FamMatiereEx},
-        {PartitionEx, FamAucuneEx},      {MaterielEx, FamMaterielEx}, {InvalideEx, FamAucuneEx}};
+        {ProfesseurEx, FamProfesseurEx},
+        {GroupeEx, FamGroupeEx},
+        {ClasseEx, FamClasseEx},
+        {PartieEx, FamClasseEx},
+        {SalleEx, FamSalleEx},
+        {EleveEx, FamEleveEx},
+        {ResponsableEx, FamResponsableEx},
+        {PersonnelEx, FamPersonnelEx},
+        {MatiereEx, FamMatiereEx},
+        {PartitionEx, FamAucuneEx},
+        {MaterielEx, FamMaterielEx},
+        {InvalideEx, FamAucuneEx}};
     for (const auto &[g, f] : cas) EXPECT_EQ(GenreFamilleDeGenreRessourceEx(g), f) << int(g);
 }

@@ -15,14 +15,17 @@ TEST(Telephone, ChiffresEtFormes) {
     t.SetNumero(QStringLiteral("12 34 56 78 90 12 34"));
     EXPECT_EQ(t.Numero(), u"345678901234"); // the last 12 of 14 digits
 
-    EXPECT_EQ(TypeTelephone(QString(), QStringLiteral("0123456789")).NumeroFormate(), u"01 23 45 67 89");
-    EXPECT_EQ(TypeTelephone(QString(), QStringLiteral("012345678901")).NumeroFormate(), u"01 23 45 67 89 01");
+    EXPECT_EQ(TypeTelephone(QString(), QStringLiteral("0123456789")).NumeroFormate(),
+              u"01 23 45 67 89");
+    EXPECT_EQ(TypeTelephone(QString(), QStringLiteral("012345678901")).NumeroFormate(),
+              u"01 23 45 67 89 01");
     EXPECT_EQ(TypeTelephone(QStringLiteral("33"), QString()).IndicatifFormate(), u"(+ 33)");
     EXPECT_EQ(TypeTelephone(QStringLiteral("262"), QString()).IndicatifFormate(), u"(+ 262)");
 
     const QString masque = TypeTelephone::MasqueNumero();
     TypeTelephone::SetMasqueNumero(QStringLiteral("99.99.99.99.99;0;_"));
-    EXPECT_EQ(TypeTelephone(QString(), QStringLiteral("0123456789")).NumeroFormate(), u"01.23.45.67.89");
+    EXPECT_EQ(TypeTelephone(QString(), QStringLiteral("0123456789")).NumeroFormate(),
+              u"01.23.45.67.89");
     TypeTelephone::SetMasqueNumero(masque);
     EXPECT_EQ(masque, TypeTelephone::MasqueNumeroParDefaut);
 
@@ -32,7 +35,8 @@ TEST(Telephone, ChiffresEtFormes) {
 }
 
 TEST(Telephone, EgaliteEtOrdre) {
-    const TypeTelephone a(QStringLiteral("33"), u'0' + N), vide(QString(), u'0' + N), b(QStringLiteral("44"), u'0' + N);
+    const TypeTelephone a(QStringLiteral("33"), u'0' + N), vide(QString(), u'0' + N),
+        b(QStringLiteral("44"), u'0' + N);
     EXPECT_TRUE(a == vide);
     EXPECT_FALSE(a == b);
     EXPECT_TRUE(a.EstDifferentDe(vide));
@@ -40,8 +44,8 @@ TEST(Telephone, EgaliteEtOrdre) {
     EXPECT_FALSE(a.EstDifferentDe(a));
     EXPECT_TRUE(TypeTelephone() == TypeTelephone());
 
-    EXPECT_LT(TypeTelephone(), a);               // an empty number first
-    EXPECT_LT(vide, a);                          // then an empty code
+    EXPECT_LT(TypeTelephone(), a); // an empty number first
+    EXPECT_LT(vide, a);            // then an empty code
     EXPECT_LT(a, b);
     EXPECT_LT(b, TypeTelephone(QString(), QStringLiteral("07")));
     EXPECT_EQ(ComparerTelephones(b, a), 1);
@@ -60,12 +64,16 @@ TEST(Telephone, Decoupage) {
         {QStringLiteral("0033") + N, QStringLiteral("33"), QStringLiteral("33"), N},
         {QStringLiteral("0") + N, QStringLiteral("33"), QString(), QStringLiteral("0") + N},
         {QStringLiteral("+990123"), QStringLiteral("33"), QString(), QStringLiteral("990123")},
-        {QStringLiteral("+1 2345678901"), QStringLiteral("33"), QStringLiteral("1"), QStringLiteral("2345678901")},
-        {QStringLiteral("+262692123456"), QStringLiteral("33"), QStringLiteral("262"), QStringLiteral("692123456")},
+        {QStringLiteral("+1 2345678901"), QStringLiteral("33"), QStringLiteral("1"),
+         QStringLiteral("2345678901")},
+        {QStringLiteral("+262692123456"), QStringLiteral("33"), QStringLiteral("262"),
+         QStringLiteral("692123456")},
         // The default code first: 590 is also in the table, after 33.
-        {QStringLiteral("00590690123456"), QStringLiteral("590"), QStringLiteral("590"), QStringLiteral("690123456")},
+        {QStringLiteral("00590690123456"), QStringLiteral("590"), QStringLiteral("590"),
+         QStringLiteral("690123456")},
         // No default code: the table alone decides.
-        {QStringLiteral("+4420123456"), QString(), QStringLiteral("44"), QStringLiteral("20123456")},
+        {QStringLiteral("+4420123456"), QString(), QStringLiteral("44"),
+         QStringLiteral("20123456")},
         {QStringLiteral("+3"), QStringLiteral("33"), QString(), QStringLiteral("3")},
     };
     for (const auto &c : cas) {
@@ -88,12 +96,16 @@ TEST(Telephone, FormesInternationales) {
         {QStringLiteral("33"), QStringLiteral("000"), QStringLiteral("000")},
     };
     for (const auto &c : sms)
-        EXPECT_EQ(TypeTelephone::NumeroTelephoneFormatePourSMS(c.indicatif, c.numero), c.sms) << c.numero.toStdString();
+        EXPECT_EQ(TypeTelephone::NumeroTelephoneFormatePourSMS(c.indicatif, c.numero), c.sms)
+            << c.numero.toStdString();
 
-    EXPECT_EQ(TypeTelephone(QStringLiteral("33"), u'0' + N).ToITUE164(QStringLiteral("33")), QStringLiteral("+33") + N);
-    EXPECT_EQ(TypeTelephone(QString(), QStringLiteral("004420123456")).ToITUE164(QStringLiteral("33")),
-              QStringLiteral("+4420123456"));
-    EXPECT_EQ(TypeTelephone(QString(), u'0' + N).ToITUE164(QStringLiteral("33")), QStringLiteral("+33") + N);
+    EXPECT_EQ(TypeTelephone(QStringLiteral("33"), u'0' + N).ToITUE164(QStringLiteral("33")),
+              QStringLiteral("+33") + N);
+    EXPECT_EQ(
+        TypeTelephone(QString(), QStringLiteral("004420123456")).ToITUE164(QStringLiteral("33")),
+        QStringLiteral("+4420123456"));
+    EXPECT_EQ(TypeTelephone(QString(), u'0' + N).ToITUE164(QStringLiteral("33")),
+              QStringLiteral("+33") + N);
 }
 
 TEST(Telephone, ForcerIndicatif) {
@@ -110,9 +122,12 @@ TEST(Telephone, ForcerIndicatif) {
 
     r = ForcerIndicatif(TypeTelephone(QString(), u'0' + N), QStringLiteral("+33"), message);
     EXPECT_EQ(r.Indicatif(), u"33");
-    EXPECT_EQ(message, T(u"L'indicatif téléphonique ne peut pas être vide.\r\nL'indicatif par défaut (+33) sera utilisé."));
+    EXPECT_EQ(message, T(u"L'indicatif téléphonique ne peut pas être vide.\r\nL'indicatif par "
+                         u"défaut (+33) sera utilisé."));
 
-    EXPECT_EQ(ForcerIndicatif(TypeTelephone(QString(), QStringLiteral("0692123456")), QStringLiteral("33")).Indicatif(),
+    EXPECT_EQ(ForcerIndicatif(TypeTelephone(QString(), QStringLiteral("0692123456")),
+                              QStringLiteral("33"))
+                  .Indicatif(),
               u"262");
     r = ForcerIndicatif(TypeTelephone(), QStringLiteral("33"), message);
     EXPECT_TRUE(r.Indicatif().isEmpty());

@@ -48,9 +48,7 @@ template <class T> void Construire(void *p) {
     std::memset(p, 0, sizeof(T));
     new (p) T{};
 }
-template <class T> void Detruire(void *p) {
-    static_cast<T *>(p)->~T();
-}
+template <class T> void Detruire(void *p) { static_cast<T *>(p)->~T(); }
 template <class T> void Vider(void *p) {
     if constexpr (std::is_trivially_copyable_v<T>) {
         std::memset(p, 0, sizeof(T));
@@ -69,7 +67,8 @@ template <class T> void Copier(void *d, const void *s) {
 
 // The descriptor of the rows of record type T, built once.
 template <AvecInfoType T> const TDescriptionEnregistrement *DescriptionEnregistrement() {
-    static_assert(std::is_standard_layout_v<TArticle<T>>, "un article doit avoir une disposition standard");
+    static_assert(std::is_standard_layout_v<TArticle<T>>,
+                  "un article doit avoir une disposition standard");
     static const TDescriptionEnregistrement d{
         InfoType<T>(),
         !std::is_trivially_copyable_v<T>,

@@ -16,28 +16,20 @@ std::atomic<bool> GBaseDiagnostic{false};
 std::atomic<uint32_t> GTablesCreees{0};
 } // namespace
 
-int32_t GetResultatDernierAccesXi() {
-    return GResultatDernierAcces;
-}
+int32_t GetResultatDernierAccesXi() { return GResultatDernierAcces; }
 
-void SetResultatDernierAccesXi(int32_t AResultat) {
-    GResultatDernierAcces = AResultat;
-}
+void SetResultatDernierAccesXi(int32_t AResultat) { GResultatDernierAcces = AResultat; }
 
-void TOptionsXi::SetBaseNumerosDiagnostic(bool AActive) {
-    GBaseDiagnostic = AActive;
-}
+void TOptionsXi::SetBaseNumerosDiagnostic(bool AActive) { GBaseDiagnostic = AActive; }
 
-bool TOptionsXi::BaseNumerosDiagnostic() {
-    return GBaseDiagnostic;
-}
+bool TOptionsXi::BaseNumerosDiagnostic() { return GBaseDiagnostic; }
 
 EExceptionArticleInexistant::EExceptionArticleInexistant(const QString &AMessage)
     : EExceptionSerialisable(AMessage) {}
 
 EExceptionArticleInexistant::EExceptionArticleInexistant(const TCustomXi *ATable, uint32_t ANumero)
-    : EExceptionSerialisable(ChargerChaineRessourceTraduite(XiObj_RS_ArticleInexistant) + QLatin1Char(' ') +
-                (ATable ? ATable->NomClasse() : QString())),
+    : EExceptionSerialisable(ChargerChaineRessourceTraduite(XiObj_RS_ArticleInexistant) +
+                             QLatin1Char(' ') + (ATable ? ATable->NomClasse() : QString())),
       FNomTable(ATable ? ATable->NomClasse() : QString()), FNumero(ANumero) {}
 
 void EExceptionArticleInexistant::Serialiser(IFormatter *AFormateur, TClass AFormat) {
@@ -59,8 +51,8 @@ TClass TCustomXi::ClassType() {
 
 TCustomXi::TCustomXi(const QString &ANomClasse, const TDescriptionEnregistrement *AArticle)
     : FNomClasse(ANomClasse), FDescription(AArticle),
-      FTaillePas(size_t(AArticle->TailleArticle + AArticle->Alignement - 1) / size_t(AArticle->Alignement) *
-                 size_t(AArticle->Alignement)),
+      FTaillePas(size_t(AArticle->TailleArticle + AArticle->Alignement - 1) /
+                 size_t(AArticle->Alignement) * size_t(AArticle->Alignement)),
       FBase(0) {
     const uint32_t rang = GTablesCreees.fetch_add(1);
     if (GBaseDiagnostic) FBase = 10000 + 1000 * rang;
@@ -86,7 +78,8 @@ const TInfosChamps &TCustomXi::GetInfosChamps() const {
 }
 
 uint8_t *TCustomXi::AllouerBloc(size_t ATaille) const {
-    auto *b = static_cast<uint8_t *>(::operator new(ATaille, std::align_val_t(FDescription->Alignement)));
+    auto *b =
+        static_cast<uint8_t *>(::operator new(ATaille, std::align_val_t(FDescription->Alignement)));
     std::memset(b, 0, ATaille);
     return b;
 }
@@ -97,12 +90,9 @@ void TCustomXi::LibererBloc(uint8_t *ABloc) const {
 
 TArticleXi_ *TCustomXi::ArticleAbsent(uint32_t ANumero, TypeModeAcces AMode) const {
     switch (AMode) {
-    case TypeModeAcces::maNil:
-        return nullptr;
-    case TypeModeAcces::maExistant:
-        throw EExceptionArticleInexistant(this, ANumero);
-    default:
-        break;
+    case TypeModeAcces::maNil: return nullptr;
+    case TypeModeAcces::maExistant: throw EExceptionArticleInexistant(this, ANumero);
+    default: break;
     }
     if (!FArticleVide) {
         FArticleVide = AllouerBloc(FTaillePas);
@@ -155,7 +145,8 @@ uint32_t TCustomXi::NumeroDeRangCreation(int32_t ARang) const {
 }
 
 void TCustomXi::CompterVivant(uint32_t AIndice, int32_t ADelta) {
-    for (size_t k = size_t(AIndice) + 1; k < FVivants.size(); k += k & (~k + 1)) FVivants[k] += ADelta;
+    for (size_t k = size_t(AIndice) + 1; k < FVivants.size(); k += k & (~k + 1))
+        FVivants[k] += ADelta;
 }
 
 int32_t TCustomXi::VivantsAvant(uint32_t AIndice) const {
@@ -169,11 +160,13 @@ void TCustomXi::EtendreVivants() {
     // The new slots are empty: a new node sums the counted slots it covers.
     const size_t fin = FVivants.size() + KArticlesParBloc;
     for (size_t k = FVivants.size(); k < fin; ++k)
-        FVivants.push_back(VivantsAvant(uint32_t(k - 1)) - VivantsAvant(uint32_t(k - (k & (~k + 1)))));
+        FVivants.push_back(VivantsAvant(uint32_t(k - 1)) -
+                           VivantsAvant(uint32_t(k - (k & (~k + 1)))));
 }
 
 void *TCustomXi::AllouerEnregistrement() const {
-    auto *r = ::operator new(size_t(FDescription->Taille), std::align_val_t(FDescription->Alignement));
+    auto *r =
+        ::operator new(size_t(FDescription->Taille), std::align_val_t(FDescription->Alignement));
     FDescription->Construire(r);
     return r;
 }
@@ -184,13 +177,9 @@ void TCustomXi::LibererEnregistrement(void *ARecord) const {
     ::operator delete(ARecord, std::align_val_t(FDescription->Alignement));
 }
 
-void TCustomXi::InitialiserArticle(void *ARecord) const {
-    ValeursParDefaut(ARecord);
-}
+void TCustomXi::InitialiserArticle(void *ARecord) const { ValeursParDefaut(ARecord); }
 
-void TCustomXi::ValeursParDefaut(void *ARecord) const {
-    FDescription->Vider(ARecord);
-}
+void TCustomXi::ValeursParDefaut(void *ARecord) const { FDescription->Vider(ARecord); }
 
 uint32_t TCustomXi::ProchainNumero() const {
     return FLibres.empty() ? FBase + FNombreEmplacements + 1 : *FLibres.begin();
@@ -327,21 +316,13 @@ void TCustomXi::RestaurerArticle(uint32_t ANumero, const void *ARecord) {
     OccuperLigne(ANumero, ARecord, true);
 }
 
-bool TCustomXi::TesterValeursChamps(const void *) const {
-    return true;
-}
+bool TCustomXi::TesterValeursChamps(const void *) const { return true; }
 
-bool TCustomXi::EstModifiable(uint32_t) const {
-    return true;
-}
+bool TCustomXi::EstModifiable(uint32_t) const { return true; }
 
-bool TCustomXi::EstSupprimable(uint32_t) const {
-    return true;
-}
+bool TCustomXi::EstSupprimable(uint32_t) const { return true; }
 
-bool TCustomXi::ResoudreDoublon(void *, TAccrocheXi *) {
-    return false;
-}
+bool TCustomXi::ResoudreDoublon(void *, TAccrocheXi *) { return false; }
 
 TEtatXi TCustomXi::SauverEtat() const {
     return TEtatXi{FNombre, FNombreEmplacements, FDernierIdent};
@@ -359,9 +340,7 @@ void TCustomXi::RestaurerEtat(const TEtatXi &AEtat) {
     FLibres.erase(FLibres.upper_bound(FBase + FNombreEmplacements), FLibres.end());
 }
 
-void TCustomXi::AjouterAccroche(TAccrocheXi *AAccroche) {
-    FAccroches.push_back(AAccroche);
-}
+void TCustomXi::AjouterAccroche(TAccrocheXi *AAccroche) { FAccroches.push_back(AAccroche); }
 
 void TCustomXi::AjouterAccrochePossedee(std::unique_ptr<TAccrocheXi> AAccroche) {
     AjouterAccroche(AAccroche.get());
@@ -369,5 +348,6 @@ void TCustomXi::AjouterAccrochePossedee(std::unique_ptr<TAccrocheXi> AAccroche) 
 }
 
 void TCustomXi::RetirerAccroche(TAccrocheXi *AAccroche) {
-    FAccroches.erase(std::remove(FAccroches.begin(), FAccroches.end(), AAccroche), FAccroches.end());
+    FAccroches.erase(std::remove(FAccroches.begin(), FAccroches.end(), AAccroche),
+                     FAccroches.end());
 }

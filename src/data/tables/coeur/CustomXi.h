@@ -2,8 +2,8 @@
 
 #include "core/conteneurs/TableauxDynamiques.h"
 #include "core/objets/Classe.h"
-#include "core/socle/Exceptions.h"
 #include "core/serialisation/ExceptionSerialisable.h"
+#include "core/socle/Exceptions.h"
 #include "data/tables/coeur/Article.h"
 
 #include <QList>
@@ -43,11 +43,11 @@ enum class TypeModeAcces : uint8_t { maNil = 0, maExistant = 1, maVide = 2, maVi
 int32_t GetResultatDernierAccesXi();
 void SetResultatDernierAccesXi(int32_t AResultat);
 constexpr int32_t KStatutAbsent = 0;
-constexpr int32_t KStatutTrouve = 1; // found, or written
+constexpr int32_t KStatutTrouve = 1;  // found, or written
 constexpr int32_t KStatutAtteint = 2; // reached by walking, or the next key
 constexpr int32_t KStatutCreationRefusee = -2;
 constexpr int32_t KStatutSuppressionAbsent = -3; // deletion of an absent number
-constexpr int32_t KStatutEcritureAbsent = -4; // write to an absent article
+constexpr int32_t KStatutEcritureAbsent = -4;    // write to an absent article
 constexpr int32_t KStatutEcritureRefusee = -5;
 
 // Told of every creation, change and deletion of a table, in registration order; may
@@ -58,7 +58,8 @@ public:
     virtual ~TAccrocheXi() = default;
     virtual bool AccepterCreation(uint32_t ANumero, const void *ARecord) = 0;
     virtual void Creation(uint32_t ANumero, const void *ARecord) = 0;
-    virtual bool AccepterModification(uint32_t ANumero, const void *AAncien, const void *ANouveau) = 0;
+    virtual bool AccepterModification(uint32_t ANumero, const void *AAncien,
+                                      const void *ANouveau) = 0;
     virtual void AvantModification(uint32_t ANumero, const void *AAncien, const void *ANouveau) = 0;
     virtual void ApresModification(uint32_t ANumero, const void *ARecord) = 0;
     virtual void Suppression(uint32_t ANumero, const void *ARecord) = 0;
@@ -172,7 +173,9 @@ public:
     // Walk of the live numbers in slot order, allocating nothing.
     class TIterateur {
     public:
-        TIterateur(const TCustomXi *ATable, uint32_t AIndice) : FTable(ATable), FIndice(AIndice) { Sauter(); }
+        TIterateur(const TCustomXi *ATable, uint32_t AIndice) : FTable(ATable), FIndice(AIndice) {
+            Sauter();
+        }
         uint32_t operator*() const { return FTable->FBase + FIndice + 1; }
         TIterateur &operator++() {
             ++FIndice;
@@ -183,7 +186,9 @@ public:
 
     private:
         void Sauter() {
-            while (FIndice < FTable->FNombreEmplacements && FTable->Emplacement(FIndice)->Numero == 0) ++FIndice;
+            while (FIndice < FTable->FNombreEmplacements &&
+                   FTable->Emplacement(FIndice)->Numero == 0)
+                ++FIndice;
         }
         const TCustomXi *FTable;
         uint32_t FIndice;
@@ -208,7 +213,9 @@ public:
     // False with KStatutEcritureAbsent for an absent row, KStatutEcritureRefusee when a
     // hook refuses; an identical record counts as written.
     virtual bool ModifierArticle(uint32_t ANumero, const void *ARecord);
-    bool EcrireArticle(uint32_t ANumero, const void *ARecord) { return ModifierArticle(ANumero, ARecord); }
+    bool EcrireArticle(uint32_t ANumero, const void *ARecord) {
+        return ModifierArticle(ANumero, ARecord);
+    }
     // Deletes the live numbers of the list (KStatutSuppressionAbsent when one was absent);
     // the count deleted.
     virtual int32_t SupprimerNumeros(const uint32_t *ANumeros, int32_t ANombre);
@@ -266,7 +273,8 @@ private:
 
     TArticleXi_ *Emplacement(uint32_t AIndice) const noexcept {
         return reinterpret_cast<TArticleXi_ *>(FBlocs[AIndice >> KDecalageBloc] +
-                                               size_t(AIndice & (KArticlesParBloc - 1)) * FTaillePas);
+                                               size_t(AIndice & (KArticlesParBloc - 1)) *
+                                                   FTaillePas);
     }
     TArticleXi_ *ArticleAbsent(uint32_t ANumero, TypeModeAcces AMode) const;
     uint32_t ProchainNumero() const;
@@ -310,12 +318,12 @@ inline int32_t GetNombreArticles(const TCustomXi *ATable) {
 }
 
 // Declares the class reference of a table class CLASSE, whose parent table class is PARENT.
-#define TAV_CLASSE_XI(CLASSE, PARENT)                                                        \
-public:                                                                                      \
-    static TClass ClassType() {                                                              \
-        static const TMetaClasse c(u"" #CLASSE, PARENT::ClassType());                        \
-        return &c;                                                                           \
-    }                                                                                        \
-    TClass ClasseTable() const override { return ClassType(); }                              \
-                                                                                             \
+#define TAV_CLASSE_XI(CLASSE, PARENT)                                                              \
+public:                                                                                            \
+    static TClass ClassType() {                                                                    \
+        static const TMetaClasse c(u"" #CLASSE, PARENT::ClassType());                              \
+        return &c;                                                                                 \
+    }                                                                                              \
+    TClass ClasseTable() const override { return ClassType(); }                                    \
+                                                                                                   \
 private:

@@ -17,34 +17,35 @@ TAV_RESSOURCE(XiCS, RS_SuppressionReference, "Tentative de suppression d'un arti
 namespace {
 std::atomic<bool> GDetailsDiagnostic{false};
 
-QString AvecDetails(const TChaineRessource &ATexte, const QString &ASeparateur, const QString &ADetails) {
+QString AvecDetails(const TChaineRessource &ATexte, const QString &ASeparateur,
+                    const QString &ADetails) {
     QString r = ChargerChaineRessourceTraduite(ATexte);
-    if (!ADetails.isEmpty() && TOptionsExceptionsXi::DetailsDiagnostic()) r += ASeparateur + ADetails;
+    if (!ADetails.isEmpty() && TOptionsExceptionsXi::DetailsDiagnostic())
+        r += ASeparateur + ADetails;
     return r;
 }
 } // namespace
 
-void TOptionsExceptionsXi::SetDetailsDiagnostic(bool AActive) {
-    GDetailsDiagnostic = AActive;
-}
+void TOptionsExceptionsXi::SetDetailsDiagnostic(bool AActive) { GDetailsDiagnostic = AActive; }
 
-bool TOptionsExceptionsXi::DetailsDiagnostic() {
-    return GDetailsDiagnostic;
-}
+bool TOptionsExceptionsXi::DetailsDiagnostic() { return GDetailsDiagnostic; }
 
 EExceptionCreationImpossible::EExceptionCreationImpossible(const QString &ADetails)
-    : EOperationImpossibleCS(AvecDetails(XiCS_RS_CreationImpossible, QStringLiteral(" : "), ADetails)) {}
+    : EOperationImpossibleCS(
+          AvecDetails(XiCS_RS_CreationImpossible, QStringLiteral(" : "), ADetails)) {}
 
 EExceptionModificationImpossible::EExceptionModificationImpossible(const QString &ADetails)
-    : EOperationImpossibleCS(AvecDetails(XiCS_RS_ModificationImpossible, QStringLiteral(" : "), ADetails)) {}
+    : EOperationImpossibleCS(
+          AvecDetails(XiCS_RS_ModificationImpossible, QStringLiteral(" : "), ADetails)) {}
 
 EExceptionReferencementInvalide::EExceptionReferencementInvalide(const QString &AMessage)
-    : EOperationImpossibleCS(AMessage.isEmpty() ? ChargerChaineRessourceTraduite(XiCS_RS_ReferencementInvalide)
-                                                : AMessage) {}
+    : EOperationImpossibleCS(AMessage.isEmpty()
+                                 ? ChargerChaineRessourceTraduite(XiCS_RS_ReferencementInvalide)
+                                 : AMessage) {}
 
 EExceptionReferencementInvalide::EExceptionReferencementInvalide(const QStringList &AEchecs)
-    : EOperationImpossibleCS(ChargerChaineRessourceTraduite(XiCS_RS_ReferencementInvalide) + QStringLiteral(" :") +
-                             AEchecs.join(QStringLiteral(", "))),
+    : EOperationImpossibleCS(ChargerChaineRessourceTraduite(XiCS_RS_ReferencementInvalide) +
+                             QStringLiteral(" :") + AEchecs.join(QStringLiteral(", "))),
       FEchecs(AEchecs) {}
 
 void EExceptionReferencementInvalide::Serialiser(IFormatter *AFormateur, TClass AFormat) {
@@ -63,26 +64,31 @@ void EExceptionReferencementInvalide::Deserialiser(IFormatter *AFormateur, TClas
 
 EExceptionModificationIdent::EExceptionModificationIdent(const QString &AMessage)
     : EOperationImpossibleCS(AMessage.isEmpty()
-                                 ? ChargerChaineRessourceTraduite(XiCS_RS_ModificationIdent) + QStringLiteral(" (ident)")
+                                 ? ChargerChaineRessourceTraduite(XiCS_RS_ModificationIdent) +
+                                       QStringLiteral(" (ident)")
                                  : AMessage) {}
 
-EExceptionReferencementArticleSurSuppression::EExceptionReferencementArticleSurSuppression(const QString &AMessage)
-    : EOperationImpossibleCS(AMessage.isEmpty() ? ChargerChaineRessourceTraduite(XiCS_RS_SuppressionReference)
-                                                : AMessage) {}
+EExceptionReferencementArticleSurSuppression::EExceptionReferencementArticleSurSuppression(
+    const QString &AMessage)
+    : EOperationImpossibleCS(AMessage.isEmpty()
+                                 ? ChargerChaineRessourceTraduite(XiCS_RS_SuppressionReference)
+                                 : AMessage) {}
 
-EExceptionReferencementArticleSurSuppression::EExceptionReferencementArticleSurSuppression(const TCustomXi *ATable,
-                                                                                           uint32_t ANumero,
-                                                                                           const QString &ADetails)
-    : EOperationImpossibleCS(AvecDetails(XiCS_RS_SuppressionReference, QStringLiteral(" :"), ADetails)),
+EExceptionReferencementArticleSurSuppression::EExceptionReferencementArticleSurSuppression(
+    const TCustomXi *ATable, uint32_t ANumero, const QString &ADetails)
+    : EOperationImpossibleCS(
+          AvecDetails(XiCS_RS_SuppressionReference, QStringLiteral(" :"), ADetails)),
       FNomTable(ATable ? ATable->NomClasse() : QString()), FNumero(ANumero) {}
 
-void EExceptionReferencementArticleSurSuppression::Serialiser(IFormatter *AFormateur, TClass AFormat) {
+void EExceptionReferencementArticleSurSuppression::Serialiser(IFormatter *AFormateur,
+                                                              TClass AFormat) {
     EOperationImpossibleCS::Serialiser(AFormateur, AFormat);
     AFormateur->WriteString(FNomTable);
     AFormateur->WriteCardinal(FNumero);
 }
 
-void EExceptionReferencementArticleSurSuppression::Deserialiser(IFormatter *AFormateur, TClass AFormat) {
+void EExceptionReferencementArticleSurSuppression::Deserialiser(IFormatter *AFormateur,
+                                                                TClass AFormat) {
     EOperationImpossibleCS::Deserialiser(AFormateur, AFormat);
     FNomTable = AFormateur->ReadString();
     FNumero = AFormateur->ReadCardinal();

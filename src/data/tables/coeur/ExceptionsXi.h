@@ -66,12 +66,14 @@ public:
 class EExceptionReferencementArticleSurSuppression : public EOperationImpossibleCS {
 public:
     explicit EExceptionReferencementArticleSurSuppression(const QString &AMessage = QString());
-    EExceptionReferencementArticleSurSuppression(const TCustomXi *ATable, uint32_t ANumero, const QString &ADetails);
+    EExceptionReferencementArticleSurSuppression(const TCustomXi *ATable, uint32_t ANumero,
+                                                 const QString &ADetails);
     const QString &NomTable() const { return FNomTable; }
     uint32_t Numero() const { return FNumero; }
     void Serialiser(IFormatter *AFormateur, TClass AFormat) override;
     void Deserialiser(IFormatter *AFormateur, TClass AFormat) override;
-    TAV_CLASSE_EXCEPTION_SERIALISABLE(EExceptionReferencementArticleSurSuppression, EOperationImpossibleCS)
+    TAV_CLASSE_EXCEPTION_SERIALISABLE(EExceptionReferencementArticleSurSuppression,
+                                      EOperationImpossibleCS)
 
 private:
     QString FNomTable;

@@ -24,7 +24,8 @@ private:
 // since the enumerator was made are skipped or visited.
 class TEnumerateurNumerosXi {
 public:
-    explicit TEnumerateurNumerosXi(const TCustomXi &ATable) : FTable(&ATable), FCourant(ATable.end()) {}
+    explicit TEnumerateurNumerosXi(const TCustomXi &ATable)
+        : FTable(&ATable), FCourant(ATable.end()) {}
     bool MoveNext() {
         if (FDebut) {
             FDebut = false;

@@ -39,8 +39,8 @@ public:
     virtual bool AEcouteurs(const TCustomXi &ATable) const = 0;
     // ARecords: for kinds 1 and 3, one record per number, in the numbers' order; nil
     // otherwise.
-    virtual void Notifier(TCustomXi &ATable, TypeOperation AOperation, const TCardinalDynArray &ANumeros,
-                          const void *ARecords) = 0;
+    virtual void Notifier(TCustomXi &ATable, TypeOperation AOperation,
+                          const TCardinalDynArray &ANumeros, const void *ARecords) = 0;
     // The table is going: its listeners go with it, so that a later table at the same
     // address starts with none.
     virtual void OublierTable(const TCustomXi &ATable) { (void)ATable; }

@@ -5,13 +5,15 @@
 #include "data/tables/coeur/CustomXi.h"
 #include "data/tables/coeur/ExceptionsXi.h"
 
-TAV_RESSOURCE(NetResultat, RS_TraitementSurArticleParDefaut, "Le traitement n'est pas autorisé sur un article par défaut")
+TAV_RESSOURCE(NetResultat, RS_TraitementSurArticleParDefaut,
+              "Le traitement n'est pas autorisé sur un article par défaut")
 TAV_RESSOURCE(NetResultat, RS_ArticleInexistant, "Article Inexistant")
 TAV_RESSOURCE(NetResultat, RS_ModificationImpossible, "Modification impossible")
 TAV_RESSOURCE(NetResultat, RS_SuppressionImpossible, "Suppression impossible")
 TAV_RESSOURCE(NetResultat, RS_CreationImpossible, "Cet article existe déjà")
 
-TResultatBaseOperationTable::TResultatBaseOperationTable(bool AAutoLiberer) : TResultatBase(AAutoLiberer) {}
+TResultatBaseOperationTable::TResultatBaseOperationTable(bool AAutoLiberer)
+    : TResultatBase(AAutoLiberer) {}
 
 TResultatBaseOperationTable::TResultatBaseOperationTable(const TCustomXi *ATable)
     : TResultatBase(true), FTable(ATable), FNomTable(ATable ? ATable->NomClasse() : QString()) {}
@@ -36,7 +38,8 @@ QString TResultatBaseArticleInexistant::GetMessage() {
 
 TResultatBaseInfosIndex::TResultatBaseInfosIndex(bool AAutoLiberer) : TResultatBase(AAutoLiberer) {}
 
-TResultatBaseInfosIndex::TResultatBaseInfosIndex(const QString &AChampsCle, const QString &AValeursCle)
+TResultatBaseInfosIndex::TResultatBaseInfosIndex(const QString &AChampsCle,
+                                                 const QString &AValeursCle)
     : TResultatBase(true), FChampsCle(AChampsCle), FValeursCle(AValeursCle) {}
 
 QString TResultatBaseInfosIndex::TexteAvecCle(const QString &ATexte, bool AAvecCle) const {
@@ -59,14 +62,16 @@ void TResultatBaseInfosIndex::Deserialiser(IFormatter *AFormateur, TClass AForma
 TResultatBaseModificationImpossible::TResultatBaseModificationImpossible(bool AAutoLiberer)
     : TResultatBaseInfosIndex(AAutoLiberer) {}
 
-TResultatBaseModificationImpossible::TResultatBaseModificationImpossible(const TCustomXi *ATable, uint32_t ANumero,
+TResultatBaseModificationImpossible::TResultatBaseModificationImpossible(const TCustomXi *ATable,
+                                                                         uint32_t ANumero,
                                                                          const QString &AChampsCle,
                                                                          const QString &AValeursCle)
-    : TResultatBaseInfosIndex(AChampsCle, AValeursCle), FNomTable(ATable ? ATable->NomClasse() : QString()),
-      FNumero(ANumero) {}
+    : TResultatBaseInfosIndex(AChampsCle, AValeursCle),
+      FNomTable(ATable ? ATable->NomClasse() : QString()), FNumero(ANumero) {}
 
 QString TResultatBaseModificationImpossible::GetMessage() {
-    return TexteAvecCle(ChargerChaineRessourceTraduite(NetResultat_RS_ModificationImpossible), true);
+    return TexteAvecCle(ChargerChaineRessourceTraduite(NetResultat_RS_ModificationImpossible),
+                        true);
 }
 
 void TResultatBaseModificationImpossible::Serialiser(IFormatter *AFormateur, TClass AFormat) {

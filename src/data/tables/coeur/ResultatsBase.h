@@ -83,7 +83,8 @@ class TResultatBaseModificationImpossible : public TResultatBaseInfosIndex {
     TAV_CLASSE_SERIALISABLE(TResultatBaseModificationImpossible, TResultatBaseInfosIndex)
 public:
     explicit TResultatBaseModificationImpossible(bool AAutoLiberer = true);
-    TResultatBaseModificationImpossible(const TCustomXi *ATable, uint32_t ANumero, const QString &AChampsCle = QString(),
+    TResultatBaseModificationImpossible(const TCustomXi *ATable, uint32_t ANumero,
+                                        const QString &AChampsCle = QString(),
                                         const QString &AValeursCle = QString());
 
     const QString &NomTable() const { return FNomTable; }

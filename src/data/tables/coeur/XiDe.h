@@ -19,7 +19,9 @@ public:
     const T *Get(uint32_t ANumero) const { return static_cast<const T *>(TBase::Contenu(ANumero)); }
     // Raises EExceptionArticleInexistant when absent.
     const T &GetExistant(uint32_t ANumero) const {
-        return reinterpret_cast<TArticle<T> *>(TBase::GetArticle(ANumero, TypeModeAcces::maExistant))->Contenu;
+        return reinterpret_cast<TArticle<T> *>(
+                   TBase::GetArticle(ANumero, TypeModeAcces::maExistant))
+            ->Contenu;
     }
     // Copies the record, or the table's default record when absent (then false).
     bool Lire(uint32_t ANumero, T &ARecord) const {
@@ -38,7 +40,9 @@ public:
     }
     // A new article holding ARecord (start it from Defaut()); the new number, or 0 when refused.
     uint32_t Ajouter(const T &ARecord) { return this->CreerArticle(&ARecord); }
-    bool Modifier(uint32_t ANumero, const T &ARecord) { return this->ModifierArticle(ANumero, &ARecord); }
+    bool Modifier(uint32_t ANumero, const T &ARecord) {
+        return this->ModifierArticle(ANumero, &ARecord);
+    }
     // Replaces the record (false when a hook refuses); raises EExceptionArticleInexistant
     // when absent.
     bool ModifierArticleXi(uint32_t ANumero, const T &ARecord) {
@@ -51,5 +55,7 @@ protected:
     virtual void ValeursParDefautDe(T &ARecord) const { TBase::ViderArticle(&ARecord); }
 
 private:
-    void ValeursParDefaut(void *ARecord) const final { ValeursParDefautDe(*static_cast<T *>(ARecord)); }
+    void ValeursParDefaut(void *ARecord) const final {
+        ValeursParDefautDe(*static_cast<T *>(ARecord));
+    }
 };

@@ -1,8 +1,8 @@
 #include "data/tables/index/CalculChampBool.h"
 
 #include "core/types/InfoChamp.h"
-#include "data/tables/index/ChampTri.h"
 #include "data/tables/coeur/CustomXi.h"
+#include "data/tables/index/ChampTri.h"
 #include "data/tables/index/FiltreChampBool.h"
 
 #include <utility>

@@ -64,14 +64,12 @@ TCardinalDynArray TChampCalculeXi::OrdreArborescent(
         else
             racines.append(n);
     }
-    for (size_t i = 2; i < debut.size(); ++i)
-        debut[i] += debut[i - 1];
+    for (size_t i = 2; i < debut.size(); ++i) debut[i] += debut[i - 1];
     std::vector<uint32_t> fils(debut.back());
     for (uint32_t n : t)
         if (const uint32_t p = Parent(n)) fils[debut[p - base + 1]++] = n;
     // debut[s] is now where the children of slot s start, debut[s + 1] where they end.
-    for (uint32_t s = 0; s < nb; ++s)
-        trier(fils.data() + debut[s], fils.data() + debut[s + 1]);
+    for (uint32_t s = 0; s < nb; ++s) trier(fils.data() + debut[s], fils.data() + debut[s + 1]);
     trier(racines.data(), racines.data() + racines.size());
 
     TCardinalDynArray ordre;
@@ -96,19 +94,15 @@ TCardinalDynArray TChampCalculeXi::OrdreArborescent(
             pile.emplace_back(f - base, debut[f - base]);
         }
     };
-    for (uint32_t r : racines)
-        visiter(r);
-    for (uint32_t n : t)
-        visiter(n);
+    for (uint32_t r : racines) visiter(r);
+    for (uint32_t n : t) visiter(n);
     return ordre;
 }
 
 TChampCalculeXi::TTampon::TTampon(TCustomXi &ATable)
     : FTable(ATable), FRecord(ATable.AllouerEnregistrement()) {}
 
-TChampCalculeXi::TTampon::~TTampon() {
-    FTable.LibererEnregistrement(FRecord);
-}
+TChampCalculeXi::TTampon::~TTampon() { FTable.LibererEnregistrement(FRecord); }
 
 void TChampCalculeXi::TTampon::Ecrire(uint32_t ANumero, int32_t AOffset, const void *AValeur,
                                       int32_t ATaille) {
@@ -180,8 +174,7 @@ private:
             if (parent == 0) {
                 ancetres.clear();
             } else {
-                while (!ancetres.empty() && ancetres.back() != parent)
-                    ancetres.pop_back();
+                while (!ancetres.empty() && ancetres.back() != parent) ancetres.pop_back();
                 if (ancetres.empty()) return false;
                 precedent = &dernierFils[parent - t.Base() - 1];
             }

@@ -34,38 +34,30 @@ bool TEnsembleNumerosArticles::Remove(uint32_t ANumero) {
 }
 
 void TEnsembleNumerosArticles::Clear() {
-    for (uint32_t n : *this)
-        Noter(n, true);
+    for (uint32_t n : *this) Noter(n, true);
     FNumeros.Clear();
 }
 
 TCardinalDynArray TEnsembleNumerosArticles::Items() const {
     TCardinalDynArray r;
     r.reserve(FNumeros.Count());
-    for (uint32_t n : *this)
-        r.append(n);
+    for (uint32_t n : *this) r.append(n);
     return r;
 }
 
 void TEnsembleNumerosArticles::SetItems(const TypeEnsembleCardinal &ANumeros) {
     Intersect(ANumeros);
-    for (int32_t i = 0; i < ANumeros.Count(); ++i)
-        Add(ANumeros.GetVal(i));
+    for (int32_t i = 0; i < ANumeros.Count(); ++i) Add(ANumeros.GetVal(i));
 }
 
 void TEnsembleNumerosArticles::Intersect(const TypeEnsembleCardinal &ANumeros) {
     const TypeEnsembleCardinal retires = FNumeros - ANumeros;
-    for (int32_t i = 0; i < retires.Count(); ++i)
-        Remove(retires.GetVal(i));
+    for (int32_t i = 0; i < retires.Count(); ++i) Remove(retires.GetVal(i));
 }
 
-void TEnsembleNumerosArticles::Suppression(uint32_t ANumero, const void *) {
-    Remove(ANumero);
-}
+void TEnsembleNumerosArticles::Suppression(uint32_t ANumero, const void *) { Remove(ANumero); }
 
-void TEnsembleNumerosArticles::Vidage() {
-    Clear();
-}
+void TEnsembleNumerosArticles::Vidage() { Clear(); }
 
 void TEnsembleNumerosArticles::Annuler(const TEntreeJournal &AEntree) {
     if (AEntree.Genre)

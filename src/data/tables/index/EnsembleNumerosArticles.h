@@ -2,8 +2,8 @@
 
 #include "core/conteneurs/EnsembleCardinal.h"
 #include "core/conteneurs/TableauxDynamiques.h"
-#include "data/tables/coeur/CustomXi.h"
 #include "data/journal/ParticipantTransaction.h"
+#include "data/tables/coeur/CustomXi.h"
 
 #include <cstdint>
 

@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <memory>
 
-TGestionCourant_::TGestionCourant_(TXiCourant &ATable) : FTable(ATable), FContenu(ATable.AllouerEnregistrement()) {}
+TGestionCourant_::TGestionCourant_(TXiCourant &ATable)
+    : FTable(ATable), FContenu(ATable.AllouerEnregistrement()) {}
 
 TGestionCourant_::~TGestionCourant_() {
     if (IJournalParticipants *j = JournalCourant()) j->Retirer(this);
@@ -50,7 +51,8 @@ int32_t TGestionCourant_::Chercher(const TIndexComparaison_ &AIndex, int32_t ANo
     return Chercher(AIndex, FContenu, ANombre);
 }
 
-int32_t TGestionCourant_::Chercher(const TIndexComparaison_ &AIndex, const void *ACle, int32_t ANombre) {
+int32_t TGestionCourant_::Chercher(const TIndexComparaison_ &AIndex, const void *ACle,
+                                   int32_t ANombre) {
     bool egal = false;
     const int32_t r = AIndex.RangDePremierNonInferieur(ACle, ANombre, &egal);
     if (r > AIndex.Nombre()) {
@@ -64,7 +66,8 @@ int32_t TGestionCourant_::Chercher(const TIndexComparaison_ &AIndex, const void 
     return r;
 }
 
-bool TGestionCourant_::AllerAuRang(const TIndexComparaison_ &AIndex, int32_t ARang, int32_t AStatut) {
+bool TGestionCourant_::AllerAuRang(const TIndexComparaison_ &AIndex, int32_t ARang,
+                                   int32_t AStatut) {
     const uint32_t n = AIndex.NumeroDeRang(ARang);
     if (!n) {
         Quitter();
@@ -158,13 +161,9 @@ uint32_t TGestionCourant_::CreerEtAcceder() {
     return n;
 }
 
-bool TGestionCourant_::Modifier() {
-    return FTable.ModifierArticle(FNumero, FContenu);
-}
+bool TGestionCourant_::Modifier() { return FTable.ModifierArticle(FNumero, FContenu); }
 
-void TGestionCourant_::Sauver() {
-    FPile.push_back(FNumero);
-}
+void TGestionCourant_::Sauver() { FPile.push_back(FNumero); }
 
 bool TGestionCourant_::Restaurer() {
     if (FPile.empty()) return false;
@@ -178,11 +177,14 @@ bool TGestionCourant_::Restaurer() {
 }
 
 void TGestionCourant_::ArticleEcrit(uint32_t ANumero, const void *ARecord) {
-    if (ANumero == FNumero && ARecord != FContenu) FTable.Description()->Copier(FContenu, FTable.Contenu(ANumero));
+    if (ANumero == FNumero && ARecord != FContenu)
+        FTable.Description()->Copier(FContenu, FTable.Contenu(ANumero));
 }
 
 void TGestionCourant_::AvantSuppression(const uint32_t *ANumeros, int32_t ANombre) {
-    if (!FNumero || !FIndexRang || std::find(ANumeros, ANumeros + ANombre, FNumero) == ANumeros + ANombre) return;
+    if (!FNumero || !FIndexRang ||
+        std::find(ANumeros, ANumeros + ANombre, FNumero) == ANumeros + ANombre)
+        return;
     const int32_t rang = RangCourant(*FIndexRang);
     if (!rang) {
         FIndexRang = nullptr;
@@ -242,9 +244,11 @@ IJournalParticipants *TGestionCourant_::JournalCourant() const {
     return j && j->Enregistre() ? j : nullptr;
 }
 
-void TGestionCourant_::NoterPositionsPerdues(uint32_t ACourant, std::vector<std::pair<uint32_t, uint32_t>> APile) {
+void TGestionCourant_::NoterPositionsPerdues(uint32_t ACourant,
+                                             std::vector<std::pair<uint32_t, uint32_t>> APile) {
     if (ACourant == 0 && APile.empty()) return;
-    JournalCourant()->Noter(*this, this, 0, ACourant, new TPositionsPerdues{ACourant, std::move(APile)});
+    JournalCourant()->Noter(*this, this, 0, ACourant,
+                            new TPositionsPerdues{ACourant, std::move(APile)});
 }
 
 // Replayed before the rows come back (they were journalled first): the table's restore

@@ -117,7 +117,9 @@ private:
 // Saves the cursor's position for its lifetime.
 class TSauvegardeCourant {
 public:
-    explicit TSauvegardeCourant(TGestionCourant_ &ACourant) : FCourant(ACourant) { FCourant.Sauver(); }
+    explicit TSauvegardeCourant(TGestionCourant_ &ACourant) : FCourant(ACourant) {
+        FCourant.Sauver();
+    }
     TSauvegardeCourant(const TSauvegardeCourant &) = delete;
     TSauvegardeCourant &operator=(const TSauvegardeCourant &) = delete;
     ~TSauvegardeCourant() { FCourant.Restaurer(); }

@@ -8,15 +8,18 @@
 
 TAV_RESSOURCE(IndexComparaison, RS_ErreurTriDoublon, "Erreur de tri (doublon) !")
 
-EExceptionDetectionDoublon::EExceptionDetectionDoublon(const QString &AMessage) : Exception(AMessage) {}
+EExceptionDetectionDoublon::EExceptionDetectionDoublon(const QString &AMessage)
+    : Exception(AMessage) {}
 
 EExceptionDetectionDoublon::EExceptionDetectionDoublon(const TGroupesDoublons &AGroupes)
-    : Exception(ChargerChaineRessourceTraduite(IndexComparaison_RS_ErreurTriDoublon)), FGroupes(AGroupes) {}
+    : Exception(ChargerChaineRessourceTraduite(IndexComparaison_RS_ErreurTriDoublon)),
+      FGroupes(AGroupes) {}
 
-TIndexComparaison_::TIndexComparaison_(TCustomXi &ATable, const TAuxDeclIndex &ADecl, TComparaisonArticles AComparaison,
-                                       TFiltreArticle AFiltre, const TComparateurChamps &AComparateur)
-    : FTable(ATable), FDecl(ADecl), FComparaison(std::move(AComparaison)), FFiltre(std::move(AFiltre)),
-      FComparateur(AComparateur), FEntrees(ATable.Base()) {}
+TIndexComparaison_::TIndexComparaison_(TCustomXi &ATable, const TAuxDeclIndex &ADecl,
+                                       TComparaisonArticles AComparaison, TFiltreArticle AFiltre,
+                                       const TComparateurChamps &AComparateur)
+    : FTable(ATable), FDecl(ADecl), FComparaison(std::move(AComparaison)),
+      FFiltre(std::move(AFiltre)), FComparateur(AComparateur), FEntrees(ATable.Base()) {}
 
 TComparaisonArticles TIndexComparaison_::ComparaisonDe(const TComparateurChamps &AComparateur) {
     return [AComparateur](const void *A, const void *B, int32_t ANombre) {
@@ -29,25 +32,27 @@ TIndexComparaison_ *TIndexComparaison_::Enregistrer(TIndexComparaison_ *AIndex) 
     // Rows already present all go through the pending merge, unique ones too; unique
     // rows that share a key refuse the index before the table knows it.
     for (uint32_t n : index->FTable) {
-        if (index->ModeDe(index->Record(n)) != TypeModeIndexation::modeNonIndexe) index->MettreEnAttente(n);
+        if (index->ModeDe(index->Record(n)) != TypeModeIndexation::modeNonIndexe)
+            index->MettreEnAttente(n);
     }
-    if (!index->FEnAttente.empty() && (index->FDecl.ModeParArticle || index->EstUnique())) index->VerifierOrdre();
+    if (!index->FEnAttente.empty() && (index->FDecl.ModeParArticle || index->EstUnique()))
+        index->VerifierOrdre();
     index->FTable.AjouterAccrochePossedee(std::unique_ptr<TAccrocheXi>(index.release()));
     return AIndex;
 }
 
 TIndexComparaison_ *TIndexComparaison_::Create(TCustomXi &ATable, const TAuxDeclIndex &ADecl,
-                                               TComparaisonArticles AComparaison, TFiltreArticle AFiltre) {
-    return Enregistrer(
-        new TIndexComparaison_(ATable, ADecl, std::move(AComparaison), std::move(AFiltre), TComparateurChamps()));
+                                               TComparaisonArticles AComparaison,
+                                               TFiltreArticle AFiltre) {
+    return Enregistrer(new TIndexComparaison_(ATable, ADecl, std::move(AComparaison),
+                                              std::move(AFiltre), TComparateurChamps()));
 }
 
-TIndexComparaison_ *TIndexComparaison_::CreateDepuisComparateurChamps(TCustomXi &ATable,
-                                                                      const TComparateurChamps &AComparateur,
-                                                                      const TAuxDeclIndex &ADecl,
-                                                                      TFiltreArticle AFiltre) {
-    return Enregistrer(
-        new TIndexComparaison_(ATable, ADecl, ComparaisonDe(AComparateur), std::move(AFiltre), AComparateur));
+TIndexComparaison_ *TIndexComparaison_::CreateDepuisComparateurChamps(
+    TCustomXi &ATable, const TComparateurChamps &AComparateur, const TAuxDeclIndex &ADecl,
+    TFiltreArticle AFiltre) {
+    return Enregistrer(new TIndexComparaison_(ATable, ADecl, ComparaisonDe(AComparateur),
+                                              std::move(AFiltre), AComparateur));
 }
 
 TypeModeIndexation TIndexComparaison_::ModeDe(const void *ARecord) const {
@@ -91,13 +96,15 @@ void TIndexComparaison_::Fusionner() const {
         FEntrees.Copier(FFusion);
         const size_t milieu = FFusion.size();
         FFusion.insert(FFusion.end(), FEnAttente.begin(), FEnAttente.end());
-        std::inplace_merge(FFusion.begin(), FFusion.begin() + std::ptrdiff_t(milieu), FFusion.end(), avant);
+        std::inplace_merge(FFusion.begin(), FFusion.begin() + std::ptrdiff_t(milieu), FFusion.end(),
+                           avant);
         FEntrees.Remplir(FFusion);
         FFusion.clear();
     } else {
         for (uint32_t n : FEnAttente) {
             const void *r = Record(n);
-            FEntrees.Inserer(FEntrees.PremierNonAvant([&](uint32_t m) { return Avant(Record(m), m, r, n); }), n);
+            FEntrees.Inserer(
+                FEntrees.PremierNonAvant([&](uint32_t m) { return Avant(Record(m), m, r, n); }), n);
         }
     }
     for (uint32_t n : FEnAttente) Etat(n) = eTrie;
@@ -105,11 +112,13 @@ void TIndexComparaison_::Fusionner() const {
     FNombreEnAttente = 0;
 }
 
-int32_t TIndexComparaison_::RangDePremierNonInferieur(const void *ACle, int32_t ANombre, bool *AEgal) const {
+int32_t TIndexComparaison_::RangDePremierNonInferieur(const void *ACle, int32_t ANombre,
+                                                      bool *AEgal) const {
     Fusionner();
-    const size_t r =
-        FEntrees.PremierNonAvant([&](uint32_t n) { return FComparaison(Record(n), ACle, ANombre) < 0; });
-    if (AEgal) *AEgal = r < FEntrees.Taille() && FComparaison(Record(FEntrees.A(r)), ACle, ANombre) == 0;
+    const size_t r = FEntrees.PremierNonAvant(
+        [&](uint32_t n) { return FComparaison(Record(n), ACle, ANombre) < 0; });
+    if (AEgal)
+        *AEgal = r < FEntrees.Taille() && FComparaison(Record(FEntrees.A(r)), ACle, ANombre) == 0;
     return int32_t(r) + 1;
 }
 
@@ -152,9 +161,7 @@ int32_t TIndexComparaison_::RangDeNumero(uint32_t ANumero) const {
     return r == TListeBlocs::npos ? 0 : int32_t(r) + 1;
 }
 
-int32_t TIndexComparaison_::Nombre() const {
-    return int32_t(FEntrees.Taille() + FNombreEnAttente);
-}
+int32_t TIndexComparaison_::Nombre() const { return int32_t(FEntrees.Taille() + FNombreEnAttente); }
 
 TCardinalDynArray TIndexComparaison_::Numeros() const {
     Fusionner();
@@ -197,7 +204,8 @@ void TIndexComparaison_::Inserer(uint32_t ANumero, const void *ARecord) {
     Retirer(ANumero);
     ++FVersion;
     FEntrees.Inserer(
-        FEntrees.PremierNonAvant([&](uint32_t n) { return Avant(Record(n), n, ARecord, ANumero); }), ANumero);
+        FEntrees.PremierNonAvant([&](uint32_t n) { return Avant(Record(n), n, ARecord, ANumero); }),
+        ANumero);
     Etat(ANumero) = eTrie;
 }
 
@@ -220,7 +228,8 @@ void TIndexComparaison_::Creation(uint32_t ANumero, const void *ARecord) {
     Inserer(ANumero, ARecord);
 }
 
-bool TIndexComparaison_::AccepterModification(uint32_t ANumero, const void *AAncien, const void *ANouveau) {
+bool TIndexComparaison_::AccepterModification(uint32_t ANumero, const void *AAncien,
+                                              const void *ANouveau) {
     // Edited in place: the entry is out of order already, so it leaves the index before
     // any search, and comes back under the new content whatever the answer: the row keeps
     // that content even when this index or a later hook refuses the write.
@@ -231,7 +240,8 @@ bool TIndexComparaison_::AccepterModification(uint32_t ANumero, const void *AAnc
     return accepte;
 }
 
-void TIndexComparaison_::AvantModification(uint32_t ANumero, const void *AAncien, const void *ANouveau) {
+void TIndexComparaison_::AvantModification(uint32_t ANumero, const void *AAncien,
+                                           const void *ANouveau) {
     FNumeroEnPlace = GardeSaPlace(AAncien, ANouveau) ? ANumero : 0;
     if (!FNumeroEnPlace) Retirer(ANumero);
 }
@@ -244,9 +254,7 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero, const void *ARecord
     Inserer(ANumero, ARecord);
 }
 
-void TIndexComparaison_::Suppression(uint32_t ANumero, const void *) {
-    Retirer(ANumero);
-}
+void TIndexComparaison_::Suppression(uint32_t ANumero, const void *) { Retirer(ANumero); }
 
 void TIndexComparaison_::Vidage() {
     ++FVersion;
@@ -257,7 +265,8 @@ void TIndexComparaison_::Vidage() {
 }
 
 bool TIndexComparaison_::RefuseDoublon(uint32_t ANumero, const void *ARecord) const {
-    return FSuspensions == 0 && ModeDe(ARecord) == TypeModeIndexation::modeUnique && Collision(ANumero, ARecord);
+    return FSuspensions == 0 && ModeDe(ARecord) == TypeModeIndexation::modeUnique &&
+           Collision(ANumero, ARecord);
 }
 
 bool TIndexComparaison_::Contient(uint32_t ANumero) const {
@@ -266,19 +275,18 @@ bool TIndexComparaison_::Contient(uint32_t ANumero) const {
 
 namespace {
 // Comparisons of numbers for the merge sort, which wants -1, 0 or 1.
-int32_t Signe(uint32_t A, uint32_t B) {
-    return A < B ? -1 : A > B ? 1 : 0;
-}
+int32_t Signe(uint32_t A, uint32_t B) { return A < B ? -1 : A > B ? 1 : 0; }
 } // namespace
 
-void TIndexComparaison_::TrierNumeros(TCardinalDynArray &ANumeros, std::span<const uint32_t> ASource,
+void TIndexComparaison_::TrierNumeros(TCardinalDynArray &ANumeros,
+                                      std::span<const uint32_t> ASource,
                                       bool ASupprimerDoublons) const {
     TCardinalDynArray r;
     r.reserve(qsizetype(ASource.size()));
     for (uint32_t n : ASource)
         if (Contient(n)) r.append(n);
-    TMergeSort<uint32_t>::SortRange(std::span<uint32_t>(r.data(), size_t(r.size())), 0, int32_t(r.size()),
-                                    [this](uint32_t a, uint32_t b) {
+    TMergeSort<uint32_t>::SortRange(std::span<uint32_t>(r.data(), size_t(r.size())), 0,
+                                    int32_t(r.size()), [this](uint32_t a, uint32_t b) {
                                         const int32_t c = FComparaison(Record(a), Record(b), 0);
                                         return c != 0 ? c : Signe(a, b);
                                     });
@@ -287,9 +295,7 @@ void TIndexComparaison_::TrierNumeros(TCardinalDynArray &ANumeros, std::span<con
     ANumeros = std::move(r);
 }
 
-void TIndexComparaison_::SuspendreCleUnique() {
-    ++FSuspensions;
-}
+void TIndexComparaison_::SuspendreCleUnique() { ++FSuspensions; }
 
 void TIndexComparaison_::RetablirCleUnique(const TTraitementDoublons &ATraitement) {
     if (FSuspensions == 0) return;
@@ -314,7 +320,8 @@ TGroupesDoublons TIndexComparaison_::Doublons() const {
         if (fin - debut > 1) {
             TCardinalDynArray groupe;
             for (size_t i = debut; i < fin; ++i)
-                if (ModeDe(Record(FEntrees.A(i))) == TypeModeIndexation::modeUnique) groupe.append(FEntrees.A(i));
+                if (ModeDe(Record(FEntrees.A(i))) == TypeModeIndexation::modeUnique)
+                    groupe.append(FEntrees.A(i));
             if (groupe.size() > 1) groupes.append(groupe);
         }
         debut = fin;
@@ -328,8 +335,8 @@ void TIndexComparaison_::VerifierOrdre() const {
 }
 
 TCardinalDynArray TrierNumerosSelon(const TCustomXi &ATable, std::span<const uint32_t> ANumeros,
-                                    const TComparaisonEnregistrements &AComparaison, const TFiltreArticle &AFiltre,
-                                    bool ASansDoublons) {
+                                    const TComparaisonEnregistrements &AComparaison,
+                                    const TFiltreArticle &AFiltre, bool ASansDoublons) {
     TCardinalDynArray r;
     r.reserve(qsizetype(ANumeros.size()));
     std::vector<bool> vus(ASansDoublons ? ATable.NombreEmplacements() : 0);
@@ -343,15 +350,15 @@ TCardinalDynArray TrierNumerosSelon(const TCustomXi &ATable, std::span<const uin
         }
         r.append(n);
     }
-    TMergeSort<uint32_t>::SortRange(std::span<uint32_t>(r.data(), size_t(r.size())), 0, int32_t(r.size()),
-                                    [&](uint32_t a, uint32_t b) {
-                                        return AComparaison(ATable.Contenu(a), ATable.Contenu(b));
-                                    });
+    TMergeSort<uint32_t>::SortRange(
+        std::span<uint32_t>(r.data(), size_t(r.size())), 0, int32_t(r.size()),
+        [&](uint32_t a, uint32_t b) { return AComparaison(ATable.Contenu(a), ATable.Contenu(b)); });
     return r;
 }
 
 bool TIndexComparaison_::GardeSaPlace(const void *AAncien, const void *ANouveau) const {
-    return AAncien != ANouveau && ModeDe(AAncien) == ModeDe(ANouveau) && FComparaison(AAncien, ANouveau, 0) == 0;
+    return AAncien != ANouveau && ModeDe(AAncien) == ModeDe(ANouveau) &&
+           FComparaison(AAncien, ANouveau, 0) == 0;
 }
 
 void TIndexComparaison_::ApresRestauration(uint32_t ANumero, const void *ARecord, bool ANouvelle) {

@@ -3,8 +3,8 @@
 #include "core/conteneurs/TableauxDynamiques.h"
 #include "core/socle/Exceptions.h"
 #include "core/types/ComparateurChamps.h"
-#include "data/tables/index/ListeBlocs.h"
 #include "data/tables/coeur/XiDe.h"
+#include "data/tables/index/ListeBlocs.h"
 
 #include <QList>
 #include <QStringList>
@@ -62,7 +62,9 @@ struct TAuxDeclIndex {
     static TAuxDeclIndex Unique(bool AUnique) {
         return {AUnique ? TypeModeIndexation::modeUnique : TypeModeIndexation::modeNonUnique, {}};
     }
-    static TAuxDeclIndex ParArticle(TModeArticle AMode) { return {TypeModeIndexation::modeNonUnique, std::move(AMode)}; }
+    static TAuxDeclIndex ParArticle(TModeArticle AMode) {
+        return {TypeModeIndexation::modeNonUnique, std::move(AMode)};
+    }
 };
 
 // A sorted index of a table, kept up to date through the table's hooks; the table owns it.
@@ -77,10 +79,13 @@ struct TAuxDeclIndex {
 class TIndexComparaison_ : public TAccrocheXi {
 public:
     // Registers the index on ATable, which frees it with itself.
-    static TIndexComparaison_ *Create(TCustomXi &ATable, const TAuxDeclIndex &ADecl, TComparaisonArticles AComparaison,
+    static TIndexComparaison_ *Create(TCustomXi &ATable, const TAuxDeclIndex &ADecl,
+                                      TComparaisonArticles AComparaison,
                                       TFiltreArticle AFiltre = {});
-    static TIndexComparaison_ *CreateDepuisComparateurChamps(TCustomXi &ATable, const TComparateurChamps &AComparateur,
-                                                             const TAuxDeclIndex &ADecl, TFiltreArticle AFiltre = {});
+    static TIndexComparaison_ *CreateDepuisComparateurChamps(TCustomXi &ATable,
+                                                             const TComparateurChamps &AComparateur,
+                                                             const TAuxDeclIndex &ADecl,
+                                                             TFiltreArticle AFiltre = {});
 
     TCustomXi &Table() const { return FTable; }
     // Empty for an index built from a comparison method.
@@ -89,7 +94,9 @@ public:
     bool EstUnique() const { return FDecl.Mode == TypeModeIndexation::modeUnique; }
     // The row's mode in this index (its filter first).
     TypeModeIndexation ModeDe(const void *ARecord) const;
-    int32_t Comparer(const void *A, const void *B, int32_t ANombre = 0) const { return FComparaison(A, B, ANombre); }
+    int32_t Comparer(const void *A, const void *B, int32_t ANombre = 0) const {
+        return FComparaison(A, B, ANombre);
+    }
 
     // --- key lookups: ANombre leading key fields, 0 for all ---
     // The first matching row in index order; 0 when none.
@@ -102,7 +109,8 @@ public:
     int32_t NombreDeCle(const void *ACle, int32_t ANombre = 0) const;
     // The rank of the first entry whose first ANombre fields are not below the key's
     // (Nombre() + 1 past the end); AEgal tells whether that entry has the key.
-    int32_t RangDePremierNonInferieur(const void *ACle, int32_t ANombre, bool *AEgal = nullptr) const;
+    int32_t RangDePremierNonInferieur(const void *ACle, int32_t ANombre,
+                                      bool *AEgal = nullptr) const;
 
     // --- ranks and whole-index reads ---
     // 0 outside 1..Nombre().
@@ -126,9 +134,12 @@ public:
     // The numbers of ASource that the index holds, stably merge-sorted into index order;
     // with ASupprimerDoublons a number equal to the one before it is dropped. ANumeros may
     // be the source.
-    void TrierNumeros(TCardinalDynArray &ANumeros, std::span<const uint32_t> ASource, bool ASupprimerDoublons) const;
-    void TrierNumeros(TCardinalDynArray &ANumeros, const TCardinalDynArray &ASource, bool ASupprimerDoublons) const {
-        TrierNumeros(ANumeros, std::span<const uint32_t>(ASource.constData(), size_t(ASource.size())),
+    void TrierNumeros(TCardinalDynArray &ANumeros, std::span<const uint32_t> ASource,
+                      bool ASupprimerDoublons) const;
+    void TrierNumeros(TCardinalDynArray &ANumeros, const TCardinalDynArray &ASource,
+                      bool ASupprimerDoublons) const {
+        TrierNumeros(ANumeros,
+                     std::span<const uint32_t>(ASource.constData(), size_t(ASource.size())),
                      ASupprimerDoublons);
     }
 
@@ -162,8 +173,9 @@ public:
     void ApresRestauration(uint32_t ANumero, const void *ARecord, bool ANouvelle) override;
 
 protected:
-    TIndexComparaison_(TCustomXi &ATable, const TAuxDeclIndex &ADecl, TComparaisonArticles AComparaison,
-                       TFiltreArticle AFiltre, const TComparateurChamps &AComparateur);
+    TIndexComparaison_(TCustomXi &ATable, const TAuxDeclIndex &ADecl,
+                       TComparaisonArticles AComparaison, TFiltreArticle AFiltre,
+                       const TComparateurChamps &AComparateur);
 
     // Fills the index from the table's rows and hands it to the table.
     static TIndexComparaison_ *Enregistrer(TIndexComparaison_ *AIndex);
@@ -224,33 +236,41 @@ inline void TrierNumerosSelonOrdre(const TIndexComparaison_ &AIndex, TCardinalDy
 TCardinalDynArray TrierNumerosSelon(const TCustomXi &ATable, std::span<const uint32_t> ANumeros,
                                     const TComparaisonEnregistrements &AComparaison,
                                     const TFiltreArticle &AFiltre = {}, bool ASansDoublons = false);
-inline TCardinalDynArray TrierNumerosSelon(const TCustomXi &ATable, const TCardinalDynArray &ANumeros,
+inline TCardinalDynArray TrierNumerosSelon(const TCustomXi &ATable,
+                                           const TCardinalDynArray &ANumeros,
                                            const TComparaisonEnregistrements &AComparaison,
-                                           const TFiltreArticle &AFiltre = {}, bool ASansDoublons = false) {
-    return TrierNumerosSelon(ATable, std::span<const uint32_t>(ANumeros.constData(), size_t(ANumeros.size())),
-                             AComparaison, AFiltre, ASansDoublons);
+                                           const TFiltreArticle &AFiltre = {},
+                                           bool ASansDoublons = false) {
+    return TrierNumerosSelon(
+        ATable, std::span<const uint32_t>(ANumeros.constData(), size_t(ANumeros.size())),
+        AComparaison, AFiltre, ASansDoublons);
 }
 
 // The typed face of an index.
 template <class T> class TIndexComparaison : public TIndexComparaison_ {
 public:
     template <class TBase>
-    static TIndexComparaison *CreerDepuisChamps(TXiDe<T, TBase> &ATable, bool AUnique, const QStringList &AChamps) {
+    static TIndexComparaison *CreerDepuisChamps(TXiDe<T, TBase> &ATable, bool AUnique,
+                                                const QStringList &AChamps) {
         return CreerDepuisChampsAvecMode(ATable, TAuxDeclIndex::Unique(AUnique), AChamps);
     }
     template <class TBase>
-    static TIndexComparaison *CreerDepuisChampsAvecMode(TXiDe<T, TBase> &ATable, const TAuxDeclIndex &ADecl,
-                                                        const QStringList &AChamps, TFiltreArticle AFiltre = {}) {
-        const TComparateurChamps c = TComparateurChamps::CreerDepuisChamps(AChamps, ATable.GetInfosChamps());
-        return static_cast<TIndexComparaison *>(
-            Enregistrer(new TIndexComparaison(ATable, ADecl, ComparaisonDe(c), std::move(AFiltre), c)));
+    static TIndexComparaison *
+    CreerDepuisChampsAvecMode(TXiDe<T, TBase> &ATable, const TAuxDeclIndex &ADecl,
+                              const QStringList &AChamps, TFiltreArticle AFiltre = {}) {
+        const TComparateurChamps c =
+            TComparateurChamps::CreerDepuisChamps(AChamps, ATable.GetInfosChamps());
+        return static_cast<TIndexComparaison *>(Enregistrer(
+            new TIndexComparaison(ATable, ADecl, ComparaisonDe(c), std::move(AFiltre), c)));
     }
     // AComparaison(a, b, n) on two records T.
     template <class TBase, class F>
-    static TIndexComparaison *CreerDepuisComparaison(TXiDe<T, TBase> &ATable, const TAuxDeclIndex &ADecl,
-                                                     F AComparaison, TFiltreArticle AFiltre = {}) {
-        return static_cast<TIndexComparaison *>(Enregistrer(new TIndexComparaison(
-            ATable, ADecl, AdapterComparaison<T>(std::move(AComparaison)), std::move(AFiltre), TComparateurChamps())));
+    static TIndexComparaison *CreerDepuisComparaison(TXiDe<T, TBase> &ATable,
+                                                     const TAuxDeclIndex &ADecl, F AComparaison,
+                                                     TFiltreArticle AFiltre = {}) {
+        return static_cast<TIndexComparaison *>(Enregistrer(
+            new TIndexComparaison(ATable, ADecl, AdapterComparaison<T>(std::move(AComparaison)),
+                                  std::move(AFiltre), TComparateurChamps())));
     }
     // When a row has the key: ARecord receives its record and the answer is its number;
     // otherwise 0 and ARecord is left as it was.

@@ -11,8 +11,7 @@ uint32_t TListeBlocs::Chercher(size_t ARang) const {
     size_t bloc = 0;
     size_t reste = ARang;
     size_t pas = 1;
-    while (pas * 2 <= FBlocs.size())
-        pas *= 2;
+    while (pas * 2 <= FBlocs.size()) pas *= 2;
     for (; pas > 0; pas /= 2)
         if (bloc + pas <= FBlocs.size() && FArbre[bloc + pas] <= reste) {
             bloc += pas;
@@ -84,8 +83,7 @@ void TListeBlocs::Inserer(size_t ARang, uint32_t ANumero) {
     const auto milieu = numeros.begin() + std::ptrdiff_t(numeros.size() / 2);
     suite.Numeros.assign(milieu, numeros.end());
     numeros.erase(milieu, numeros.end());
-    for (uint32_t n : suite.Numeros)
-        Placer(n, suite.Id);
+    for (uint32_t n : suite.Numeros) Placer(n, suite.Id);
     FBlocs.insert(FBlocs.begin() + std::ptrdiff_t(bloc + 1), std::move(suite));
     Reorganiser();
 }
@@ -126,8 +124,7 @@ void TListeBlocs::Retirer(uint32_t ANumero) {
     } else if (droite < FBlocs.size() &&
                FBlocs[gauche].Numeros.size() + FBlocs[droite].Numeros.size() <= KMax) {
         TBloc &g = FBlocs[gauche];
-        for (uint32_t n : FBlocs[droite].Numeros)
-            Placer(n, g.Id);
+        for (uint32_t n : FBlocs[droite].Numeros) Placer(n, g.Id);
         g.Numeros.insert(g.Numeros.end(), FBlocs[droite].Numeros.begin(),
                          FBlocs[droite].Numeros.end());
         FIdsLibres.push_back(FBlocs[droite].Id);
@@ -159,8 +156,7 @@ void TListeBlocs::Remplir(const std::vector<uint32_t> &ANumeros) {
         const size_t fin = std::min(ANumeros.size(), debut + KMax / 2);
         b.Numeros.assign(ANumeros.begin() + std::ptrdiff_t(debut),
                          ANumeros.begin() + std::ptrdiff_t(fin));
-        for (uint32_t n : b.Numeros)
-            Placer(n, b.Id);
+        for (uint32_t n : b.Numeros) Placer(n, b.Id);
         FBlocs.push_back(std::move(b));
     }
     FTaille = ANumeros.size();

@@ -82,8 +82,7 @@ private:
     uint32_t Chercher(size_t ARang) const;
     size_t Prefixe(size_t ABloc) const {
         size_t s = 0;
-        for (size_t i = ABloc; i > 0; i -= i & (~i + 1))
-            s += FArbre[i];
+        for (size_t i = ABloc; i > 0; i -= i & (~i + 1)) s += FArbre[i];
         return s;
     }
     void Ajouter(size_t ABloc, int32_t ADelta);

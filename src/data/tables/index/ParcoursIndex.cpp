@@ -13,7 +13,8 @@ void TParcoursIndex::Init(const TIndexCreation &AIndex) {
     FCourant = Table->begin();
 }
 
-bool TParcoursIndex::InitSurCle(const TIndexComparaison_ &AIndex, const void *ACle, int32_t ANombre) {
+bool TParcoursIndex::InitSurCle(const TIndexComparaison_ &AIndex, const void *ACle,
+                                int32_t ANombre) {
     Init(AIndex);
     bool egal = false;
     Rang = AIndex.RangDePremierNonInferieur(ACle, ANombre, &egal) - 1;

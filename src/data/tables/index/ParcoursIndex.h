@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tables/index/IndexComparaison.h"
 #include "data/tables/coeur/IndexCreation.h"
+#include "data/tables/index/IndexComparaison.h"
 
 #include <optional>
 
@@ -48,12 +48,17 @@ template <class T> struct TypeIter {
     TArticle<T> *FArticle = nullptr;
 
     // ATable: a table of records T, whatever its core.
-    explicit TypeIter(const TCustomXi &ATable) : FTable(&ATable) { FSearch.Init(TIndexCreation(ATable)); }
-    TypeIter(const TCustomXi &ATable, const TIndexComparaison_ &AIndex) : FTable(&ATable) { FSearch.Init(AIndex); }
+    explicit TypeIter(const TCustomXi &ATable) : FTable(&ATable) {
+        FSearch.Init(TIndexCreation(ATable));
+    }
+    TypeIter(const TCustomXi &ATable, const TIndexComparaison_ &AIndex) : FTable(&ATable) {
+        FSearch.Init(AIndex);
+    }
     TypeIter &GetEnumerator() { return *this; }
     bool MoveNext() {
         const bool ok = FSearch.Suivant();
-        FArticle = reinterpret_cast<TArticle<T> *>(FTable->GetArticle(ok ? FSearch.Numero : 0, TypeModeAcces::maVide));
+        FArticle = reinterpret_cast<TArticle<T> *>(
+            FTable->GetArticle(ok ? FSearch.Numero : 0, TypeModeAcces::maVide));
         return ok;
     }
     const TArticle<T> *Current() const { return FArticle; }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "data/tables/coeur/XiType.h"
 #include "data/tables/index/CalculChampBool.h"
 #include "data/tables/index/ChampTri.h"
 #include "data/tables/index/FiltreChampBool.h"
 #include "data/tables/index/IndexComparaison.h"
 #include "data/tables/index/ParcoursIndex.h"
 #include "data/tables/index/XiCourant.h"
-#include "data/tables/coeur/XiType.h"
 
 #include <QString>
 #include <QStringList>

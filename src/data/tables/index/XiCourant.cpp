@@ -4,9 +4,7 @@ TXiCourant::TXiCourant(const QString &ANomClasse, const TDescriptionEnregistreme
     : TCustomXi(ANomClasse, AArticle) {}
 
 // The cursor's buffer is released by the table's record routines, so it goes first.
-TXiCourant::~TXiCourant() {
-    FCourant.reset();
-}
+TXiCourant::~TXiCourant() { FCourant.reset(); }
 
 std::unique_ptr<TGestionCourant_> TXiCourant::CreerGestionCourant() {
     return std::make_unique<TGestionCourant_>(*this);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/tables/coeur/CustomXi.h"
-#include "data/tables/index/GestionCourant.h"
 #include "data/tables/coeur/XiDe.h"
+#include "data/tables/index/GestionCourant.h"
 
 #include <memory>
 
@@ -43,7 +43,9 @@ private:
 template <class T> class TXiCourantDe : public TXiDe<T, TXiCourant> {
 public:
     using TXiDe<T, TXiCourant>::TXiDe;
-    TGestionCourant<T> &Courant() { return static_cast<TGestionCourant<T> &>(this->GestionCourant()); }
+    TGestionCourant<T> &Courant() {
+        return static_cast<TGestionCourant<T> &>(this->GestionCourant());
+    }
 
 protected:
     std::unique_ptr<TGestionCourant_> CreerGestionCourant() override {

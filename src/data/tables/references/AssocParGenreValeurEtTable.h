@@ -21,7 +21,9 @@ public:
     // Nil when the enumeration was never associated, the slot is empty or the ordinal is
     // outside the enumeration.
     TXiClientServeur_ *Table(const TInfoType *AGenre, int32_t AOrdinal) const;
-    TXiClientServeur_ *TableDe(const TInfoType *AGenre, int32_t AOrdinal) const { return Table(AGenre, AOrdinal); }
+    TXiClientServeur_ *TableDe(const TInfoType *AGenre, int32_t AOrdinal) const {
+        return Table(AGenre, AOrdinal);
+    }
     // The whole array in value order; empty when the enumeration has no entry.
     QList<TXiClientServeur_ *> TablesDeGenre(const TInfoType *AGenre) const;
 
@@ -29,11 +31,17 @@ public:
     template <class E> void Associer(E AValeur, TXiClientServeur_ *ATable) {
         Associer(InfoType<E>(), Ordinal(AValeur), ATable);
     }
-    template <class E> TXiClientServeur_ *Table(E AValeur) const { return Table(InfoType<E>(), Ordinal(AValeur)); }
+    template <class E> TXiClientServeur_ *Table(E AValeur) const {
+        return Table(InfoType<E>(), Ordinal(AValeur));
+    }
     template <class E> TXiClientServeur_ *TableDe(E AValeur) const { return Table(AValeur); }
     // The table of AValeur as its own class; nil when absent or of another class.
-    template <class X, class E> X *TableDeClasse(E AValeur) const { return dynamic_cast<X *>(Table(AValeur)); }
-    template <class E> QList<TXiClientServeur_ *> TablesDeGenre() const { return TablesDeGenre(InfoType<E>()); }
+    template <class X, class E> X *TableDeClasse(E AValeur) const {
+        return dynamic_cast<X *>(Table(AValeur));
+    }
+    template <class E> QList<TXiClientServeur_ *> TablesDeGenre() const {
+        return TablesDeGenre(InfoType<E>());
+    }
 
 private:
     template <class E> static int32_t Ordinal(E AValeur) {

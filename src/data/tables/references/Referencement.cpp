@@ -3,9 +3,9 @@
 #include "core/socle/ChaineRessource.h"
 #include "core/types/ComparateurChamps.h"
 #include "core/types/InfoChamp.h"
-#include "data/tables/references/AssocParGenreValeurEtTable.h"
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "data/tables/index/IndexComparaison.h"
+#include "data/tables/references/AssocParGenreValeurEtTable.h"
 #include "data/tables/references/XiClientServeur.h"
 
 #include <algorithm>
@@ -57,18 +57,16 @@ bool TListeValInterdites::Contient(uint32_t AValeur, int32_t AGenre) const {
 
 // --- TReferencement ---
 
-TReferencement::TReferencement(TXiClientServeur_ &ATable, const TInfoChamp *AChamp, const TInfoChamp *AChampGenre,
-                               std::vector<TXiClientServeur_ *> ACibles, bool AParIdent, bool ANullAutorise)
-    : FCibles(std::move(ACibles)), FTable(ATable), FChamp(AChamp), FChampGenre(AChampGenre), FParIdent(AParIdent),
-      FNullAutorise(ANullAutorise), FCle(ATable.AllouerEnregistrement()) {}
+TReferencement::TReferencement(TXiClientServeur_ &ATable, const TInfoChamp *AChamp,
+                               const TInfoChamp *AChampGenre,
+                               std::vector<TXiClientServeur_ *> ACibles, bool AParIdent,
+                               bool ANullAutorise)
+    : FCibles(std::move(ACibles)), FTable(ATable), FChamp(AChamp), FChampGenre(AChampGenre),
+      FParIdent(AParIdent), FNullAutorise(ANullAutorise), FCle(ATable.AllouerEnregistrement()) {}
 
-TReferencement::~TReferencement() {
-    FTable.LibererEnregistrement(FCle);
-}
+TReferencement::~TReferencement() { FTable.LibererEnregistrement(FCle); }
 
-const QString &TReferencement::NomChamp() const {
-    return FChamp->Nom;
-}
+const QString &TReferencement::NomChamp() const { return FChamp->Nom; }
 
 uint32_t TReferencement::Valeur(const void *ARecord) const {
     return uint32_t(FChamp->Info->LireOrdinal(FChamp->Adresse(ARecord)));
@@ -116,8 +114,10 @@ QString TReferencement::ToString(const void *ARecord) const {
     if (FParIdent) drapeaux << QStringLiteral("par_ident");
     if (FNullAutorise) drapeaux << QStringLiteral("null_ok");
     QString s;
-    if (!drapeaux.isEmpty()) s = QLatin1Char('[') + drapeaux.join(QStringLiteral(", ")) + QStringLiteral("] ");
-    const TXiClientServeur_ *cible = FChampGenre ? (ARecord ? Cible(ARecord) : nullptr) : FCibles.front();
+    if (!drapeaux.isEmpty())
+        s = QLatin1Char('[') + drapeaux.join(QStringLiteral(", ")) + QStringLiteral("] ");
+    const TXiClientServeur_ *cible =
+        FChampGenre ? (ARecord ? Cible(ARecord) : nullptr) : FCibles.front();
     return s + FTable.NomClasse() + QStringLiteral(" : ") + NomChamp() + QStringLiteral(" -> ") +
            (cible ? cible->NomClasse() : QStringLiteral("NIL"));
 }
@@ -129,7 +129,8 @@ uint32_t TReferencement::ValeurVers(const TXiClientServeur_ &ACible, uint32_t AN
 bool TReferencement::PreparerCle(int32_t AGenre, uint32_t AValeur) const {
     if (AValeur == 0) return false;
     FChamp->Info->EcrireOrdinal(AdresseModifiable(FCle, *FChamp), AValeur);
-    if (FChampGenre) FChampGenre->Info->EcrireOrdinal(AdresseModifiable(FCle, *FChampGenre), AGenre);
+    if (FChampGenre)
+        FChampGenre->Info->EcrireOrdinal(AdresseModifiable(FCle, *FChampGenre), AGenre);
     return true;
 }
 
@@ -139,7 +140,8 @@ bool TReferencement::PourChaqueReferencant(const TXiClientServeur_ &ACible, uint
     // By genre, every genre whose table is ACible is a key of its own.
     for (size_t g = 0; g < FCibles.size(); ++g) {
         if (FCibles[g] != &ACible) continue;
-        if (!PreparerCle(FChampGenre ? int32_t(g) : TListeValInterdites::KTousGenres, v)) return true;
+        if (!PreparerCle(FChampGenre ? int32_t(g) : TListeValInterdites::KTousGenres, v))
+            return true;
         bool egal = false;
         int32_t rang = FIndex->RangDePremierNonInferieur(FCle, FNombreCle, &egal);
         if (!egal) continue;
@@ -155,7 +157,8 @@ bool TReferencement::PourChaqueReferencant(const TXiClientServeur_ &ACible, uint
     return true;
 }
 
-uint32_t TReferencement::PremierReferencant(const TXiClientServeur_ &ACible, uint32_t ANumero) const {
+uint32_t TReferencement::PremierReferencant(const TXiClientServeur_ &ACible,
+                                            uint32_t ANumero) const {
     uint32_t premier = 0;
     PourChaqueReferencant(ACible, ANumero, [&premier](uint32_t n) {
         premier = n;
@@ -164,7 +167,8 @@ uint32_t TReferencement::PremierReferencant(const TXiClientServeur_ &ACible, uin
     return premier;
 }
 
-int32_t TReferencement::NombreReferencants(const TXiClientServeur_ &ACible, uint32_t ANumero) const {
+int32_t TReferencement::NombreReferencants(const TXiClientServeur_ &ACible,
+                                           uint32_t ANumero) const {
     int32_t nombre = 0;
     PourChaqueReferencant(ACible, ANumero, [&nombre](uint32_t) {
         ++nombre;
@@ -181,25 +185,25 @@ void TReferencement::OublierCible(const TXiClientServeur_ *ACible) {
 // --- TReferencementSimple, TReferencementParGenre ---
 
 TReferencementSimple::TReferencementSimple(TXiClientServeur_ &ATable, const TInfoChamp *AChamp,
-                                           TXiClientServeur_ *ACible, bool ANullAutorise, bool AParIdent)
+                                           TXiClientServeur_ *ACible, bool ANullAutorise,
+                                           bool AParIdent)
     : TReferencement(ATable, AChamp, nullptr, {ACible}, AParIdent, ANullAutorise) {}
 
-std::unique_ptr<TReferencementSimple> TReferencementSimple::CreateParIdent(TXiClientServeur_ &ATable,
-                                                                           const TInfoChamp *AChamp,
-                                                                           TXiClientServeur_ *ACible,
-                                                                           bool ANullAutorise) {
+std::unique_ptr<TReferencementSimple>
+TReferencementSimple::CreateParIdent(TXiClientServeur_ &ATable, const TInfoChamp *AChamp,
+                                     TXiClientServeur_ *ACible, bool ANullAutorise) {
     return std::make_unique<TReferencementSimple>(ATable, AChamp, ACible, ANullAutorise, true);
 }
 
-TXiClientServeur_ *TReferencementSimple::Cible(const void *) const {
-    return FCibles.front();
-}
+TXiClientServeur_ *TReferencementSimple::Cible(const void *) const { return FCibles.front(); }
 
 TReferencementParGenre::TReferencementParGenre(TXiClientServeur_ &ATable, const TInfoChamp *AChamp,
-                                               const TInfoChamp *AChampGenre, const TInfoType *AGenre,
-                                               std::vector<TXiClientServeur_ *> ATablesParGenre, bool AParIdent,
-                                               bool ANullAutorise)
-    : TReferencement(ATable, AChamp, AChampGenre, std::move(ATablesParGenre), AParIdent, ANullAutorise),
+                                               const TInfoChamp *AChampGenre,
+                                               const TInfoType *AGenre,
+                                               std::vector<TXiClientServeur_ *> ATablesParGenre,
+                                               bool AParIdent, bool ANullAutorise)
+    : TReferencement(ATable, AChamp, AChampGenre, std::move(ATablesParGenre), AParIdent,
+                     ANullAutorise),
       FGenre(AGenre) {}
 
 TXiClientServeur_ *TReferencementParGenre::Cible(const void *ARecord) const {
@@ -228,14 +232,17 @@ const TInfoChamp *TReferencementsXi::ChampReference(const QString &AChamp) const
     return c;
 }
 
-TIndexComparaison_ *TReferencementsXi::IndexServant(const QList<const TInfoChamp *> &AChamps) const {
+TIndexComparaison_ *
+TReferencementsXi::IndexServant(const QList<const TInfoChamp *> &AChamps) const {
     auto sert = [&AChamps](const TIndexComparaison_ *AIndex) {
         const QList<TypeComparateur> &entrees = AIndex->Comparateur().Comparateurs();
         if (entrees.size() < AChamps.size()) return false;
         QList<const TInfoChamp *> tete;
         for (qsizetype i = 0; i < AChamps.size(); ++i) tete.append(entrees[i].FField);
-        return std::all_of(AChamps.begin(), AChamps.end(), [&tete](const TInfoChamp *c) { return tete.contains(c); }) &&
-               std::all_of(tete.begin(), tete.end(), [&AChamps](const TInfoChamp *c) { return AChamps.contains(c); });
+        return std::all_of(AChamps.begin(), AChamps.end(),
+                           [&tete](const TInfoChamp *c) { return tete.contains(c); }) &&
+               std::all_of(tete.begin(), tete.end(),
+                           [&AChamps](const TInfoChamp *c) { return AChamps.contains(c); });
     };
     for (TIndexComparaison_ *ix : FIndexProposes)
         if (sert(ix)) return ix;
@@ -250,14 +257,16 @@ void TReferencementsXi::ProposerIndex(TIndexComparaison_ &AIndex) {
         FIndexProposes.push_back(&AIndex);
 }
 
-void TReferencementsXi::Declarer(std::unique_ptr<TReferencement> AReferencement, const QStringList &AChampsIndex) {
+void TReferencementsXi::Declarer(std::unique_ptr<TReferencement> AReferencement,
+                                 const QStringList &AChampsIndex) {
     const TInfosChamps &infos = FTable.GetInfosChamps();
     QList<const TInfoChamp *> champs;
     for (const QString &nom : AChampsIndex) champs.append(infos.GetInfoChamp(nom));
     TIndexComparaison_ *ix = IndexServant(champs);
     if (!ix)
         ix = TIndexComparaison_::CreateDepuisComparateurChamps(
-            FTable, TComparateurChamps::CreerDepuisChamps(AChampsIndex, infos), TAuxDeclIndex::Unique(false));
+            FTable, TComparateurChamps::CreerDepuisChamps(AChampsIndex, infos),
+            TAuxDeclIndex::Unique(false));
     AReferencement->FIndex = ix;
     AReferencement->FNombreCle = int32_t(champs.size());
     for (TXiClientServeur_ *cible : AReferencement->Cibles())
@@ -270,20 +279,24 @@ void TReferencementsXi::DeclarerReferencement(const QStringList &AChamps, TXiCli
     // Every name is checked before the first reference exists.
     for (const QString &nom : AChamps) ChampReference(nom);
     for (const QString &nom : AChamps)
-        Declarer(std::make_unique<TReferencementSimple>(FTable, ChampReference(nom), ACible, ANullAutorise),
+        Declarer(std::make_unique<TReferencementSimple>(FTable, ChampReference(nom), ACible,
+                                                        ANullAutorise),
                  {ChampReference(nom)->Nom});
 }
 
-void TReferencementsXi::DeclarerReferencementParIdent(const QStringList &AChamps, TXiClientServeur_ *ACible,
+void TReferencementsXi::DeclarerReferencementParIdent(const QStringList &AChamps,
+                                                      TXiClientServeur_ *ACible,
                                                       bool ANullAutorise) {
     for (const QString &nom : AChamps) ChampReference(nom);
     for (const QString &nom : AChamps)
-        Declarer(TReferencementSimple::CreateParIdent(FTable, ChampReference(nom), ACible, ANullAutorise),
+        Declarer(TReferencementSimple::CreateParIdent(FTable, ChampReference(nom), ACible,
+                                                      ANullAutorise),
                  {ChampReference(nom)->Nom});
 }
 
 void TReferencementsXi::DeclarerReferencementParGenre(const TInfoType *AGenre, bool AParIdent,
-                                                      const QStringList &AChamps, const QString &AChampGenre,
+                                                      const QStringList &AChamps,
+                                                      const QString &AChampGenre,
                                                       bool ANullAutorise) {
     const TInfoChamp *genre = FTable.GetInfosChamps().GetInfoChamp(AChampGenre);
     if (!genre || (genre->Kind != TypeKind::tkInteger && genre->Kind != TypeKind::tkEnumeration))
@@ -294,8 +307,8 @@ void TReferencementsXi::DeclarerReferencementParGenre(const TInfoType *AGenre, b
         for (TXiClientServeur_ *t : assoc->TablesDeGenre(AGenre)) tables.push_back(t);
     for (const QString &nom : AChamps) {
         const TInfoChamp *champ = ChampReference(nom);
-        Declarer(std::make_unique<TReferencementParGenre>(FTable, champ, genre, AGenre, tables, AParIdent,
-                                                          ANullAutorise),
+        Declarer(std::make_unique<TReferencementParGenre>(FTable, champ, genre, AGenre, tables,
+                                                          AParIdent, ANullAutorise),
                  {genre->Nom, champ->Nom});
     }
 }
@@ -315,7 +328,8 @@ void TReferencementsXi::DeclarerValeurInterdite(const QString &AChamp, uint32_t 
     for (TReferencement *r : refs) r->ValeursInterdites().Ajouter(AValeur);
 }
 
-void TReferencementsXi::DeclarerValeurInterditeParGenre(const QString &AChamp, int32_t AGenre, uint32_t AValeur) {
+void TReferencementsXi::DeclarerValeurInterditeParGenre(const QString &AChamp, int32_t AGenre,
+                                                        uint32_t AValeur) {
     if (!FTable.GetInfosChamps().GetInfoChamp(AChamp)) LeverChampInvalide(AChamp);
     QList<TReferencement *> refs = ReferencementsDeChamp(AChamp);
     refs.removeIf([](const TReferencement *r) { return !r->ChampGenre(); });
@@ -332,7 +346,8 @@ void TReferencementsXi::ReinitialiserValeursInterdites() {
 namespace {
 
 QString Echec(const TReferencement &AReferencement, const void *ARecord) {
-    return AReferencement.ToString(ARecord) + QStringLiteral(" = ") + QString::number(AReferencement.Valeur(ARecord));
+    return AReferencement.ToString(ARecord) + QStringLiteral(" = ") +
+           QString::number(AReferencement.Valeur(ARecord));
 }
 
 } // namespace
@@ -370,7 +385,8 @@ void TReferencementsXi::VerifierSuppression(const TCardinalDynArray &ANumeros) c
                 if (!details) return false;
                 auto it = std::find_if(bloquants.begin(), bloquants.end(),
                                        [r](const auto &b) { return b.first == &r->Table(); });
-                if (it == bloquants.end()) it = bloquants.insert(bloquants.end(), {&r->Table(), {}});
+                if (it == bloquants.end())
+                    it = bloquants.insert(bloquants.end(), {&r->Table(), {}});
                 it->second.push_back(m);
                 return true;
             });
@@ -383,9 +399,11 @@ void TReferencementsXi::VerifierSuppression(const TCardinalDynArray &ANumeros) c
     for (const auto &[table, numeros] : bloquants) {
         QStringList liste;
         for (uint32_t m : TrieSansDoublons(numeros)) liste << QString::number(m);
-        textes << table->NomClasse() + QStringLiteral(" (") + liste.join(QStringLiteral(", ")) + QLatin1Char(')');
+        textes << table->NomClasse() + QStringLiteral(" (") + liste.join(QStringLiteral(", ")) +
+                      QLatin1Char(')');
     }
-    throw EExceptionReferencementArticleSurSuppression(&FTable, refuse, textes.join(QStringLiteral(", ")));
+    throw EExceptionReferencementArticleSurSuppression(&FTable, refuse,
+                                                       textes.join(QStringLiteral(", ")));
 }
 
 // --- TReferencementsXi: queries on this table's rows as targets ---
@@ -401,18 +419,24 @@ bool TReferencementsXi::EstReference(uint32_t ANumero) const {
     return UnEntrantReference(ANumero, [](const TReferencement &) { return true; });
 }
 
-bool TReferencementsXi::EstReference(uint32_t ANumero, const QList<const TXiClientServeur_ *> &ATables) const {
-    return UnEntrantReference(ANumero, [&ATables](const TReferencement &r) { return ATables.contains(&r.Table()); });
+bool TReferencementsXi::EstReference(uint32_t ANumero,
+                                     const QList<const TXiClientServeur_ *> &ATables) const {
+    return UnEntrantReference(
+        ANumero, [&ATables](const TReferencement &r) { return ATables.contains(&r.Table()); });
 }
 
-bool TReferencementsXi::EstReferenceHorsTable(uint32_t ANumero, const TXiClientServeur_ &ATable) const {
-    return UnEntrantReference(ANumero, [&ATable](const TReferencement &r) { return &r.Table() == &ATable; });
+bool TReferencementsXi::EstReferenceHorsTable(uint32_t ANumero,
+                                              const TXiClientServeur_ &ATable) const {
+    return UnEntrantReference(ANumero,
+                              [&ATable](const TReferencement &r) { return &r.Table() == &ATable; });
 }
 
-bool TReferencementsXi::EstReferenceHorsTables(uint32_t ANumero, const QList<TClass> &AClasses) const {
+bool TReferencementsXi::EstReferenceHorsTables(uint32_t ANumero,
+                                               const QList<TClass> &AClasses) const {
     return UnEntrantReference(ANumero, [&AClasses](const TReferencement &r) {
         const TClass classe = r.Table().ClasseTable();
-        return std::none_of(AClasses.begin(), AClasses.end(), [classe](TClass c) { return classe->InheritsFrom(c); });
+        return std::none_of(AClasses.begin(), AClasses.end(),
+                            [classe](TClass c) { return classe->InheritsFrom(c); });
     });
 }
 
@@ -423,15 +447,17 @@ int32_t TReferencementsXi::NombreDeReferencements(uint32_t ANumero) const {
     return nombre;
 }
 
-int32_t TReferencementsXi::NombreDeReferencements(uint32_t ANumero, const TXiClientServeur_ &ADepuis) const {
+int32_t TReferencementsXi::NombreDeReferencements(uint32_t ANumero,
+                                                  const TXiClientServeur_ &ADepuis) const {
     int32_t nombre = 0;
     for (const TReferencement *r : FEntrants)
         if (&r->Table() == &ADepuis) nombre += r->NombreReferencants(FTable, ANumero);
     return nombre;
 }
 
-TCardinalDynArray TReferencementsXi::ReferencantsDansTable(uint32_t ANumero,
-                                                           const TXiClientServeur_ &AReferencante) const {
+TCardinalDynArray
+TReferencementsXi::ReferencantsDansTable(uint32_t ANumero,
+                                         const TXiClientServeur_ &AReferencante) const {
     std::vector<uint32_t> numeros;
     for (const TReferencement *r : FEntrants)
         if (&r->Table() == &AReferencante)
@@ -457,7 +483,8 @@ QList<TXiClientServeur_ *> TReferencementsXi::TablesReferencees(const QString &A
     return r;
 }
 
-TResolutionReference TReferencementsXi::ResoudreReference(const TInfoChamp *AChamp, const void *ARecord) const {
+TResolutionReference TReferencementsXi::ResoudreReference(const TInfoChamp *AChamp,
+                                                          const void *ARecord) const {
     for (const auto &r : FDeclares)
         if (&r->Champ() == AChamp) return {true, r->Cible(ARecord), r->NumeroReference(ARecord)};
     return {};
@@ -502,7 +529,8 @@ QList<TClass> TReferencementsXi::ClassesReferencees() const {
     return r;
 }
 
-void TReferencementsXi::TraduireReferences(void *ARecord, const TTraductionReference &AVisite) const {
+void TReferencementsXi::TraduireReferences(void *ARecord,
+                                           const TTraductionReference &AVisite) const {
     VerifierCreation(ARecord);
     for (const auto &ref : FDeclares) {
         TXiClientServeur_ *cible = ref->Cible(ARecord);
@@ -529,7 +557,8 @@ bool ArticleReferenceDansTables(const TXiClientServeur_ &ATable, uint32_t ANumer
     return ATable.Referencements().EstReference(ANumero, ATables);
 }
 
-QList<TXiClientServeur_ *> TablesReferencees(const TXiClientServeur_ &ATable, const QString &AChamp) {
+QList<TXiClientServeur_ *> TablesReferencees(const TXiClientServeur_ &ATable,
+                                             const QString &AChamp) {
     return ATable.Referencements().TablesReferencees(AChamp);
 }
 

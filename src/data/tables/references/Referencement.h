@@ -95,8 +95,9 @@ public:
 
 protected:
     // ACibles: one table for a simple reference; by genre, one slot per genre ordinal.
-    TReferencement(TXiClientServeur_ &ATable, const TInfoChamp *AChamp, const TInfoChamp *AChampGenre,
-                   std::vector<TXiClientServeur_ *> ACibles, bool AParIdent, bool ANullAutorise);
+    TReferencement(TXiClientServeur_ &ATable, const TInfoChamp *AChamp,
+                   const TInfoChamp *AChampGenre, std::vector<TXiClientServeur_ *> ACibles,
+                   bool AParIdent, bool ANullAutorise);
     // The genre ordinal of ARecord; KTousGenres for a simple reference.
     int32_t Genre(const void *ARecord) const;
 
@@ -132,10 +133,12 @@ using TImplReferencement = TReferencement;
 // made with CreateParIdent, by Ident.
 class TReferencementSimple : public TReferencement {
 public:
-    TReferencementSimple(TXiClientServeur_ &ATable, const TInfoChamp *AChamp, TXiClientServeur_ *ACible,
-                         bool ANullAutorise, bool AParIdent = false);
-    static std::unique_ptr<TReferencementSimple> CreateParIdent(TXiClientServeur_ &ATable, const TInfoChamp *AChamp,
-                                                                TXiClientServeur_ *ACible, bool ANullAutorise);
+    TReferencementSimple(TXiClientServeur_ &ATable, const TInfoChamp *AChamp,
+                         TXiClientServeur_ *ACible, bool ANullAutorise, bool AParIdent = false);
+    static std::unique_ptr<TReferencementSimple> CreateParIdent(TXiClientServeur_ &ATable,
+                                                                const TInfoChamp *AChamp,
+                                                                TXiClientServeur_ *ACible,
+                                                                bool ANullAutorise);
     TXiClientServeur_ *Cible(const void *ARecord) const override;
     TXiClientServeur_ *Cible() const { return FCibles.front(); }
 };
@@ -144,9 +147,10 @@ public:
 // association's tables of the genre's enumeration, taken when the reference is made.
 class TReferencementParGenre : public TReferencement {
 public:
-    TReferencementParGenre(TXiClientServeur_ &ATable, const TInfoChamp *AChamp, const TInfoChamp *AChampGenre,
-                           const TInfoType *AGenre, std::vector<TXiClientServeur_ *> ATablesParGenre,
-                           bool AParIdent, bool ANullAutorise);
+    TReferencementParGenre(TXiClientServeur_ &ATable, const TInfoChamp *AChamp,
+                           const TInfoChamp *AChampGenre, const TInfoType *AGenre,
+                           std::vector<TXiClientServeur_ *> ATablesParGenre, bool AParIdent,
+                           bool ANullAutorise);
     const TInfoType *TypeGenre() const { return FGenre; }
     TXiClientServeur_ *Cible(const void *ARecord) const override;
 
@@ -174,8 +178,8 @@ struct TReferenceSortante {
 // first, by identifier), whether it is stored as an Ident, whether 0 is allowed. The
 // answer is written back as stored (the visitor gives an Ident for a reference by
 // identifier: it alone knows which table its value belongs to).
-using TTraductionReference =
-    std::function<uint32_t(TXiClientServeur_ *ACible, uint32_t ANumero, bool AParIdent, bool ANullAutorise)>;
+using TTraductionReference = std::function<uint32_t(TXiClientServeur_ *ACible, uint32_t ANumero,
+                                                    bool AParIdent, bool ANullAutorise)>;
 
 // The references of one client-server table: those it declares (owned) and those other
 // tables declare towards it (not owned), with the checks of the table's checked writes
@@ -193,11 +197,14 @@ public:
 
     // --- declarations; an unknown or non-integer field raises Exception "Reference champ
     // invalide : " + name before anything is declared ---
-    void DeclarerReferencement(const QStringList &AChamps, TXiClientServeur_ *ACible, bool ANullAutorise);
-    void DeclarerReferencementParIdent(const QStringList &AChamps, TXiClientServeur_ *ACible, bool ANullAutorise);
+    void DeclarerReferencement(const QStringList &AChamps, TXiClientServeur_ *ACible,
+                               bool ANullAutorise);
+    void DeclarerReferencementParIdent(const QStringList &AChamps, TXiClientServeur_ *ACible,
+                                       bool ANullAutorise);
     // The tables of AGenre's values come from the table's genre association.
-    void DeclarerReferencementParGenre(const TInfoType *AGenre, bool AParIdent, const QStringList &AChamps,
-                                       const QString &AChampGenre, bool ANullAutorise);
+    void DeclarerReferencementParGenre(const TInfoType *AGenre, bool AParIdent,
+                                       const QStringList &AChamps, const QString &AChampGenre,
+                                       bool ANullAutorise);
     // Every reference on the field refuses AValeur; "Reference champ invalide : " + name
     // for an unknown field, "Referencement non declare sur champ : " + name when no
     // reference (by genre, for the genre form) is declared on it.
@@ -247,7 +254,8 @@ public:
     int32_t NombreDeReferencements(uint32_t ANumero, const TXiClientServeur_ &ADepuis) const;
     // The rows of AReferencante pointing at ANumero through any of its references,
     // ascending, each once.
-    TCardinalDynArray ReferencantsDansTable(uint32_t ANumero, const TXiClientServeur_ &AReferencante) const;
+    TCardinalDynArray ReferencantsDansTable(uint32_t ANumero,
+                                            const TXiClientServeur_ &AReferencante) const;
     // For each reference declared towards this table, its declaring table.
     QList<TXiClientServeur_ *> TablesReferencantes() const;
 
@@ -305,7 +313,8 @@ inline TCardinalDynArray ArticlesReferencant(const TXiClientServeur_ &ATable, ui
 }
 bool ArticleReferenceDansTables(const TXiClientServeur_ &ATable, uint32_t ANumero,
                                 const QList<const TXiClientServeur_ *> &ATables);
-QList<TXiClientServeur_ *> TablesReferencees(const TXiClientServeur_ &ATable, const QString &AChamp);
+QList<TXiClientServeur_ *> TablesReferencees(const TXiClientServeur_ &ATable,
+                                             const QString &AChamp);
 QList<TXiClientServeur_ *> TablesReferencantes(const TXiClientServeur_ &ATable);
 TResolutionReference ResoudreReference(const TXiClientServeur_ &ATable, const TInfoChamp *AChamp,
                                        const void *ARecord);

@@ -9,7 +9,8 @@
 // One record of the table, kept to number a creation without touching the caller's.
 class TXiClientServeur_::TTamponEnregistrement {
 public:
-    explicit TTamponEnregistrement(const TCustomXi &ATable) : FTable(ATable), FRecord(ATable.AllouerEnregistrement()) {}
+    explicit TTamponEnregistrement(const TCustomXi &ATable)
+        : FTable(ATable), FRecord(ATable.AllouerEnregistrement()) {}
     ~TTamponEnregistrement() { FTable.LibererEnregistrement(FRecord); }
     TTamponEnregistrement(const TTamponEnregistrement &) = delete;
     TTamponEnregistrement &operator=(const TTamponEnregistrement &) = delete;
@@ -25,14 +26,16 @@ namespace {
 class TIndexIdentXi : public TIndexComparaison_ {
 public:
     static TIndexComparaison_ *Creer(TCustomXi &ATable, int32_t AOffset, bool AUnique) {
-        const TComparateurChamps c = TComparateurChamps::CreerDepuisChamps({QStringLiteral("ident")}, ATable.GetInfosChamps());
+        const TComparateurChamps c = TComparateurChamps::CreerDepuisChamps(
+            {QStringLiteral("ident")}, ATable.GetInfosChamps());
         const auto comparer = [AOffset](const void *A, const void *B, int32_t) -> int32_t {
             uint32_t a, b;
             std::memcpy(&a, static_cast<const uint8_t *>(A) + AOffset, sizeof a);
             std::memcpy(&b, static_cast<const uint8_t *>(B) + AOffset, sizeof b);
             return a < b ? -1 : (a > b ? 1 : 0);
         };
-        return Enregistrer(new TIndexIdentXi(ATable, TAuxDeclIndex::Unique(AUnique), comparer, {}, c));
+        return Enregistrer(
+            new TIndexIdentXi(ATable, TAuxDeclIndex::Unique(AUnique), comparer, {}, c));
     }
 
 private:
@@ -52,15 +55,18 @@ private:
 };
 } // namespace
 
-TXiClientServeur_::TXiClientServeur_(const QString &ANomClasse, const TDescriptionEnregistrement *AArticle,
+TXiClientServeur_::TXiClientServeur_(const QString &ANomClasse,
+                                     const TDescriptionEnregistrement *AArticle,
                                      TypeModeIndexation AModeIdent)
     : TXiCourant(ANomClasse, AArticle), FModeIdent(AModeIdent),
       FReferencements(std::make_unique<TReferencementsXi>(*this)) {
     const TInfoChamp *c = GetInfosChamps().GetInfoChamp(QStringLiteral("Ident"));
-    if (c && !c->FParent && c->Info && c->Kind == TypeKind::tkInteger && c->Info->Ordinal == TypeOrdinal::otULong)
+    if (c && !c->FParent && c->Info && c->Kind == TypeKind::tkInteger &&
+        c->Info->Ordinal == TypeOrdinal::otULong)
         FOffsetIdent = c->FOffset;
     FDernierIdent = 0;
-    if (FModeIdent != TypeModeIndexation::modeNonIndexe) DeclarerIndexIdent(FModeIdent == TypeModeIndexation::modeUnique);
+    if (FModeIdent != TypeModeIndexation::modeNonIndexe)
+        DeclarerIndexIdent(FModeIdent == TypeModeIndexation::modeUnique);
 }
 
 // The references point into other tables' lists: they go before the rows and indexes.
@@ -137,13 +143,12 @@ uint32_t TXiClientServeur_::CreerArticle(const void *ARecord) {
     return n;
 }
 
-void TXiClientServeur_::RestaurerEtat(const TEtatXi &AEtat) {
-    TXiCourant::RestaurerEtat(AEtat);
-}
+void TXiClientServeur_::RestaurerEtat(const TEtatXi &AEtat) { TXiCourant::RestaurerEtat(AEtat); }
 
 // --- checked writes ---
 
-void TXiClientServeur_::Notifier(TypeOperation AOperation, const TCardinalDynArray &ANumeros, const void *ARecords) {
+void TXiClientServeur_::Notifier(TypeOperation AOperation, const TCardinalDynArray &ANumeros,
+                                 const void *ARecords) {
     FNotification->Notifier(*this, AOperation, ANumeros, ARecords);
 }
 
@@ -224,31 +229,33 @@ void TXiClientServeur_::DeclarerValeursInterdites() {
     FReferencements->ReinitialiserValeursInterdites();
 }
 
-void TXiClientServeur_::DefinirBase(TBaseXi *ABase) {
-    FBaseXi = ABase;
-}
+void TXiClientServeur_::DefinirBase(TBaseXi *ABase) { FBaseXi = ABase; }
 
 void TXiClientServeur_::DeclarerReferencement(const QStringList &AChamps, TXiClientServeur_ *ACible,
                                               bool ANullAutorise) {
     FReferencements->DeclarerReferencement(AChamps, ACible, ANullAutorise);
 }
 
-void TXiClientServeur_::DeclarerReferencementParIdent(const QStringList &AChamps, TXiClientServeur_ *ACible,
+void TXiClientServeur_::DeclarerReferencementParIdent(const QStringList &AChamps,
+                                                      TXiClientServeur_ *ACible,
                                                       bool ANullAutorise) {
     FReferencements->DeclarerReferencementParIdent(AChamps, ACible, ANullAutorise);
 }
 
 void TXiClientServeur_::DeclarerReferencementParGenre(const TInfoType *AGenre, bool AParIdent,
-                                                      const QStringList &AChamps, const QString &AChampGenre,
+                                                      const QStringList &AChamps,
+                                                      const QString &AChampGenre,
                                                       bool ANullAutorise) {
-    FReferencements->DeclarerReferencementParGenre(AGenre, AParIdent, AChamps, AChampGenre, ANullAutorise);
+    FReferencements->DeclarerReferencementParGenre(AGenre, AParIdent, AChamps, AChampGenre,
+                                                   ANullAutorise);
 }
 
 void TXiClientServeur_::DeclarerValeurInterdite(const QString &AChamp, uint32_t AValeur) {
     FReferencements->DeclarerValeurInterdite(AChamp, AValeur);
 }
 
-void TXiClientServeur_::DeclarerValeurInterditeParGenre(const QString &AChamp, int32_t AGenre, uint32_t AValeur) {
+void TXiClientServeur_::DeclarerValeurInterditeParGenre(const QString &AChamp, int32_t AGenre,
+                                                        uint32_t AValeur) {
     FReferencements->DeclarerValeurInterditeParGenre(AChamp, AGenre, AValeur);
 }
 

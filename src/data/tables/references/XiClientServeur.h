@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/tables/index/IndexComparaison.h"
 #include "data/tables/coeur/NotificationXi.h"
-#include "data/tables/index/XiCourant.h"
 #include "data/tables/coeur/XiType.h"
+#include "data/tables/index/IndexComparaison.h"
+#include "data/tables/index/XiCourant.h"
 
 #include <QString>
 #include <QStringList>
@@ -83,10 +83,13 @@ public:
     INotificationXi *Notification() const { return FNotification; }
 
     // --- references (the rules live in TReferencementsXi) ---
-    void DeclarerReferencement(const QStringList &AChamps, TXiClientServeur_ *ACible, bool ANullAutorise);
-    void DeclarerReferencementParIdent(const QStringList &AChamps, TXiClientServeur_ *ACible, bool ANullAutorise);
-    void DeclarerReferencementParGenre(const TInfoType *AGenre, bool AParIdent, const QStringList &AChamps,
-                                       const QString &AChampGenre, bool ANullAutorise);
+    void DeclarerReferencement(const QStringList &AChamps, TXiClientServeur_ *ACible,
+                               bool ANullAutorise);
+    void DeclarerReferencementParIdent(const QStringList &AChamps, TXiClientServeur_ *ACible,
+                                       bool ANullAutorise);
+    void DeclarerReferencementParGenre(const TInfoType *AGenre, bool AParIdent,
+                                       const QStringList &AChamps, const QString &AChampGenre,
+                                       bool ANullAutorise);
     void DeclarerValeurInterdite(const QString &AChamp, uint32_t AValeur);
     void DeclarerValeurInterditeParGenre(const QString &AChamp, int32_t AGenre, uint32_t AValeur);
     // While set, every reference of this table accepts 0.
@@ -116,7 +119,8 @@ protected:
 private:
     class TTamponEnregistrement;
     bool Ecoute() const { return FNotification && FNotification->AEcouteurs(*this); }
-    void Notifier(TypeOperation AOperation, const TCardinalDynArray &ANumeros, const void *ARecords = nullptr);
+    void Notifier(TypeOperation AOperation, const TCardinalDynArray &ANumeros,
+                  const void *ARecords = nullptr);
     // A key record holding AIdent in its identifier field, for the ident index.
     const void *CleIdent(uint32_t AIdent) const;
 
@@ -146,7 +150,9 @@ public:
     void Modifier(uint32_t ANumero, const T &ARecord, bool ANotifier = true) {
         TXiClientServeur_::Modifier(ANumero, &ARecord, ANotifier);
     }
-    void VerifierReferencements(const T &ARecord) const { TXiClientServeur_::VerifierReferencements(&ARecord); }
+    void VerifierReferencements(const T &ARecord) const {
+        TXiClientServeur_::VerifierReferencements(&ARecord);
+    }
 
     TCustomXi *GetTable() override { return this; }
 
@@ -168,14 +174,17 @@ public:
     // A lookup found nothing.
     static bool EstArticleVide(const T *ARecord) { return ARecord == nullptr; }
 
-    TGestionCourant<T> &Courant() { return static_cast<TGestionCourant<T> &>(this->GestionCourant()); }
+    TGestionCourant<T> &Courant() {
+        return static_cast<TGestionCourant<T> &>(this->GestionCourant());
+    }
     TIndexComparaison<T> *CreerIndex(bool AUnique, const QStringList &AChamps) {
         return static_cast<TIndexComparaison<T> *>(
             this->NoterIndex(TIndexComparaison<T>::CreerDepuisChamps(*this, AUnique, AChamps)));
     }
     TIndexComparaison<T> *CreerIndexAvecMode(TModeArticle AMode, const QStringList &AChamps) {
-        return static_cast<TIndexComparaison<T> *>(this->NoterIndex(TIndexComparaison<T>::CreerDepuisChampsAvecMode(
-            *this, TAuxDeclIndex::ParArticle(std::move(AMode)), AChamps)));
+        return static_cast<TIndexComparaison<T> *>(
+            this->NoterIndex(TIndexComparaison<T>::CreerDepuisChampsAvecMode(
+                *this, TAuxDeclIndex::ParArticle(std::move(AMode)), AChamps)));
     }
 
 protected:

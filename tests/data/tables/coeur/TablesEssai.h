@@ -50,8 +50,8 @@ struct TypeSanction {
     int32_t Sursis;
     QString Motif;
 };
-TAV_INFO_TYPE_ENREGISTREMENT(TypeSanction, TAV_CHAMP(Ident), TAV_CHAMP_DATE(DateDemande), TAV_CHAMP(Sursis),
-                             TAV_CHAMP(Motif))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeSanction, TAV_CHAMP(Ident), TAV_CHAMP_DATE(DateDemande),
+                             TAV_CHAMP(Sursis), TAV_CHAMP(Motif))
 
 class TXiSanction : public TXiDe<TypeSanction> {
 public:

@@ -17,7 +17,8 @@ TypeJourDeCycle Jour(int32_t AIndice, const QString &ANom = QString()) {
 }
 
 void Remplir(TXiJourDeCycle &ATable, int32_t ANombre) {
-    for (int32_t i = 1; i <= ANombre; ++i) ATable.Ajouter(Jour(i, QStringLiteral("jour %1").arg(i)));
+    for (int32_t i = 1; i <= ANombre; ++i)
+        ATable.Ajouter(Jour(i, QStringLiteral("jour %1").arg(i)));
 }
 
 // Refuses the creation or change of a record whose Indice is the refused value, and keeps
@@ -30,7 +31,9 @@ public:
     bool AccepterCreation(uint32_t, const void *ARecord) override {
         return static_cast<const TypeJourDeCycle *>(ARecord)->Indice != FRefuse;
     }
-    void Creation(uint32_t ANumero, const void *) override { FEvenements << QStringLiteral("c%1").arg(ANumero); }
+    void Creation(uint32_t ANumero, const void *) override {
+        FEvenements << QStringLiteral("c%1").arg(ANumero);
+    }
     bool AccepterModification(uint32_t, const void *, const void *ANouveau) override {
         return static_cast<const TypeJourDeCycle *>(ANouveau)->Indice != FRefuse;
     }
@@ -41,9 +44,12 @@ public:
                            .arg(static_cast<const TypeJourDeCycle *>(ANouveau)->Indice);
     }
     void ApresModification(uint32_t ANumero, const void *ARecord) override {
-        FEvenements << QStringLiteral("a%1:%2").arg(ANumero).arg(static_cast<const TypeJourDeCycle *>(ARecord)->Indice);
+        FEvenements << QStringLiteral("a%1:%2").arg(ANumero).arg(
+            static_cast<const TypeJourDeCycle *>(ARecord)->Indice);
     }
-    void Suppression(uint32_t ANumero, const void *) override { FEvenements << QStringLiteral("s%1").arg(ANumero); }
+    void Suppression(uint32_t ANumero, const void *) override {
+        FEvenements << QStringLiteral("s%1").arg(ANumero);
+    }
     void Vidage() override { FEvenements << QStringLiteral("v"); }
 };
 
@@ -51,11 +57,14 @@ public:
 class TJournalEssai : public IJournalXi {
 public:
     QStringList FEntrees;
-    void Noter(TCustomXi &, TypeOperationJournalXi AOperation, uint32_t ANumero, const void *AAvant) override {
+    void Noter(TCustomXi &, TypeOperationJournalXi AOperation, uint32_t ANumero,
+               const void *AAvant) override {
         static const char *const noms[] = {"etat", "creation", "modification", "suppression"};
         QString e = QString::fromLatin1(noms[int(AOperation)]);
         if (AOperation != TypeOperationJournalXi::ojEtat) e += QStringLiteral(" %1").arg(ANumero);
-        if (AAvant) e += QStringLiteral(" avant=%1").arg(static_cast<const TypeJourDeCycle *>(AAvant)->Indice);
+        if (AAvant)
+            e += QStringLiteral(" avant=%1")
+                     .arg(static_cast<const TypeJourDeCycle *>(AAvant)->Indice);
         FEntrees << e;
     }
 };
@@ -87,7 +96,8 @@ TEST(CustomXi, NumerosLibresRepris_LePlusPetitDAbord) {
     EXPECT_EQ(t.Get(3)->Indice, 30);
 
     std::vector<uint32_t> vus;
-    for (TEnumerateurNumerosXi e = GetEnumerateurNumeros(t); e.MoveNext();) vus.push_back(e.Current());
+    for (TEnumerateurNumerosXi e = GetEnumerateurNumeros(t); e.MoveNext();)
+        vus.push_back(e.Current());
     EXPECT_EQ(vus, (std::vector<uint32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
@@ -194,7 +204,8 @@ TEST(CustomXi, AccrochesRefusentEtSuivent) {
         bool Ecrit;
         int32_t Resultat;
     };
-    for (const Cas &c : {Cas{1, 10, true, 1}, Cas{2, 99, false, -5}, Cas{3, 30, false, -4}, Cas{0, 30, false, -4}}) {
+    for (const Cas &c : {Cas{1, 10, true, 1}, Cas{2, 99, false, -5}, Cas{3, 30, false, -4},
+                         Cas{0, 30, false, -4}}) {
         EXPECT_EQ(t.Modifier(c.Numero, Jour(c.Indice)), c.Ecrit) << c.Numero;
         EXPECT_EQ(GetResultatDernierAccesXi(), c.Resultat) << c.Numero;
     }
@@ -223,9 +234,10 @@ TEST(CustomXi, ToutChangementPasseParLeJournal) {
     t.SupprimerNumeros(TCardinalDynArray{1});
     t.Ajouter(Jour(3));
     t.Vider();
-    EXPECT_EQ(j.FEntrees, (QStringList{"etat", "creation 1", "etat", "creation 2", "modification 2 avant=2", "etat",
-                                       "suppression 1 avant=1", "etat", "creation 1", "etat",
-                                       "suppression 1 avant=3", "suppression 2 avant=20"}));
+    EXPECT_EQ(j.FEntrees,
+              (QStringList{"etat", "creation 1", "etat", "creation 2", "modification 2 avant=2",
+                           "etat", "suppression 1 avant=1", "etat", "creation 1", "etat",
+                           "suppression 1 avant=3", "suppression 2 avant=20"}));
     // Refusals and absent rows change nothing, so they note nothing.
     TAccrocheEssai h;
     h.FRefuse = 7;

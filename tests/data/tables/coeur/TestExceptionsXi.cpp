@@ -50,7 +50,8 @@ TEST(ExceptionsXi, TextesEtDetailsDiagnostic) {
          u"Erreur : création de l'article impossible"},
         {true, [] { return EExceptionCreationImpossible(QStringLiteral("index nom")).Message(); },
          u"Erreur : création de l'article impossible : index nom"},
-        {true, [] { return EExceptionCreationImpossible().Message(); }, u"Erreur : création de l'article impossible"},
+        {true, [] { return EExceptionCreationImpossible().Message(); },
+         u"Erreur : création de l'article impossible"},
         {false, [] { return EExceptionModificationImpossible(QStringLiteral("x")).Message(); },
          u"Erreur : modification de l'article impossible"},
         {false, [] { return EExceptionModificationIdent().Message(); },
@@ -62,12 +63,24 @@ TEST(ExceptionsXi, TextesEtDetailsDiagnostic) {
                                     QStringLiteral("[null_ok] TXiA : NumeroC -> NIL = 2")})
                  .Message();
          },
-         u"Erreur de référencement :TXiA : NumeroB -> TXiB = 4, [null_ok] TXiA : NumeroC -> NIL = 2"},
-        {false, [&] { return EExceptionReferencementArticleSurSuppression(&table, 3, QStringLiteral("TXiA 1")).Message(); },
+         u"Erreur de référencement :TXiA : NumeroB -> TXiB = 4, [null_ok] TXiA : NumeroC -> NIL = "
+         u"2"},
+        {false,
+         [&] {
+             return EExceptionReferencementArticleSurSuppression(&table, 3,
+                                                                 QStringLiteral("TXiA 1"))
+                 .Message();
+         },
          u"Tentative de suppression d'un article référencé"},
-        {true, [&] { return EExceptionReferencementArticleSurSuppression(&table, 3, QStringLiteral(" TXiA 1")).Message(); },
+        {true,
+         [&] {
+             return EExceptionReferencementArticleSurSuppression(&table, 3,
+                                                                 QStringLiteral(" TXiA 1"))
+                 .Message();
+         },
          u"Tentative de suppression d'un article référencé : TXiA 1"},
-        {false, [&] { return EExceptionArticleInexistant(&table, 9).Message(); }, u"Article inexistant TXiJourDeCycle"},
+        {false, [&] { return EExceptionArticleInexistant(&table, 9).Message(); },
+         u"Article inexistant TXiJourDeCycle"},
     };
     for (const Cas &c : cas) {
         TDetailsDiagnostic d(c.details);
@@ -83,12 +96,14 @@ TEST(ExceptionsXi, TraversentUnAppelAvecLeursDonnees) {
     EXPECT_EQ(inexistant.Numero(), 7u);
     EXPECT_EQ(inexistant.ClassName(), QStringLiteral("EExceptionArticleInexistant"));
 
-    const QStringList echecs{QStringLiteral("TXiA : F -> TXiB = 1"), QStringLiteral("TXiA : G -> TXiB = 2")};
+    const QStringList echecs{QStringLiteral("TXiA : F -> TXiB = 1"),
+                             QStringLiteral("TXiA : G -> TXiB = 2")};
     const auto reference = Relue(EExceptionReferencementInvalide(echecs));
     EXPECT_EQ(reference.Echecs(), echecs);
     EXPECT_EQ(reference.Message(), EExceptionReferencementInvalide(echecs).Message());
 
-    const auto suppression = Relue(EExceptionReferencementArticleSurSuppression(&table, 5, QString()));
+    const auto suppression =
+        Relue(EExceptionReferencementArticleSurSuppression(&table, 5, QString()));
     EXPECT_EQ(suppression.NomTable(), QStringLiteral("TXiJourDeCycle"));
     EXPECT_EQ(suppression.Numero(), 5u);
 
@@ -99,7 +114,8 @@ TEST(ExceptionsXi, TraversentUnAppelAvecLeursDonnees) {
     } catch (const EOperationImpossibleCS &e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Erreur : création de l'article impossible"));
     }
-    EXPECT_EQ(Relue(EExceptionModificationIdent()).Message(), EExceptionModificationIdent().Message());
+    EXPECT_EQ(Relue(EExceptionModificationIdent()).Message(),
+              EExceptionModificationIdent().Message());
 }
 
 namespace {
@@ -126,17 +142,25 @@ TEST(ResultatsBase, MessagesEtRelecture) {
         {false, CreerResultat<TResultatBaseArticleParDefaut>(&table),
          u"Le traitement n'est pas autorisé sur un article par défaut", true},
         {false, CreerResultat<TResultatBaseArticleInexistant>(&table), u"Article Inexistant", true},
-        {false, CreerResultat<TResultatBaseModificationImpossible>(&table, 4u), u"Modification impossible", true},
+        {false, CreerResultat<TResultatBaseModificationImpossible>(&table, 4u),
+         u"Modification impossible", true},
         {false,
-         CreerResultat<TResultatBaseModificationImpossible>(&table, 4u, QStringLiteral("Nom"), QStringLiteral("Lundi")),
+         CreerResultat<TResultatBaseModificationImpossible>(&table, 4u, QStringLiteral("Nom"),
+                                                            QStringLiteral("Lundi")),
          u"Modification impossible: Nom (Lundi)", true},
-        {false, CreerResultat<TResultatBaseSuppressionImpossible>(), u"Suppression impossible", true},
+        {false, CreerResultat<TResultatBaseSuppressionImpossible>(), u"Suppression impossible",
+         true},
         // The key of a refused creation shows only with the diagnostic details.
-        {false, CreerResultat<TResultatBaseCreationImpossible>(QStringLiteral("Nom"), QStringLiteral("Lundi")),
+        {false,
+         CreerResultat<TResultatBaseCreationImpossible>(QStringLiteral("Nom"),
+                                                        QStringLiteral("Lundi")),
          u"Cet article existe déjà", true},
-        {true, CreerResultat<TResultatBaseCreationImpossible>(QStringLiteral("Nom"), QStringLiteral("Lundi")),
+        {true,
+         CreerResultat<TResultatBaseCreationImpossible>(QStringLiteral("Nom"),
+                                                        QStringLiteral("Lundi")),
          u"Cet article existe déjà: Nom (Lundi)", true},
-        {true, CreerResultat<TResultatBaseCreationImpossible>(QString(), QString()), u"Cet article existe déjà", true},
+        {true, CreerResultat<TResultatBaseCreationImpossible>(QString(), QString()),
+         u"Cet article existe déjà", true},
         {false, CreerResultat<TResultatBaseInfosIndex>(QString(), QString()), u"", true},
         {false, CreerResultat<TResultatBaseOperationTable>(&table), u"", false},
     };
@@ -151,13 +175,15 @@ TEST(ResultatsBase, MessagesEtRelecture) {
     }
 
     const TPtr<IResultat> modification =
-        ResultatRelu(CreerResultat<TResultatBaseModificationImpossible>(&table, 4u, QStringLiteral("Nom"), QStringLiteral("x")));
+        ResultatRelu(CreerResultat<TResultatBaseModificationImpossible>(
+            &table, 4u, QStringLiteral("Nom"), QStringLiteral("x")));
     const auto *m = dynamic_cast<TResultatBaseModificationImpossible *>(modification.get());
     ASSERT_TRUE(m);
     EXPECT_EQ(m->NomTable(), QStringLiteral("TXiJourDeCycle"));
     EXPECT_EQ(m->Numero(), 4u);
     EXPECT_EQ(m->ValeursCle(), QStringLiteral("x"));
-    const TPtr<IResultat> defaut = ResultatRelu(CreerResultat<TResultatBaseArticleParDefaut>(&table));
+    const TPtr<IResultat> defaut =
+        ResultatRelu(CreerResultat<TResultatBaseArticleParDefaut>(&table));
     const auto *p = dynamic_cast<TResultatBaseArticleParDefaut *>(defaut.get());
     ASSERT_TRUE(p);
     EXPECT_EQ(p->NomTable(), QStringLiteral("TXiJourDeCycle"));

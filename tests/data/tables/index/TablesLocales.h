@@ -82,6 +82,4 @@ public:
     }
 };
 
-inline TCardinalDynArray Numeros(std::initializer_list<uint32_t> A) {
-    return TCardinalDynArray(A);
-}
+inline TCardinalDynArray Numeros(std::initializer_list<uint32_t> A) { return TCardinalDynArray(A); }

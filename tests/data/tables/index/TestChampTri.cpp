@@ -18,7 +18,8 @@ struct TLigneArbre {
 void Remplir(TAffichageEssai &ATable, std::initializer_list<TLigneArbre> ALignes) {
     uint32_t ressource = 0;
     for (const TLigneArbre &l : ALignes)
-        ATable.Creer(Ligne(++ressource, QString::fromLatin1(l.Nom), l.Pere ? ATable.Base() + l.Pere : 0));
+        ATable.Creer(
+            Ligne(++ressource, QString::fromLatin1(l.Nom), l.Pere ? ATable.Base() + l.Pere : 0));
 }
 
 // The numbers by sort position, less the table's base.
@@ -128,8 +129,7 @@ TEST(ChampTri, SansParente_ParLaComparaisonPuisLeNumero) {
         QStringLiteral("FValeurTri"), [](const TypeLigneAffichage &A, const TypeLigneAffichage &B) {
             return int32_t(B.NumeroRessource) - int32_t(A.NumeroRessource);
         });
-    for (uint32_t r : {5u, 7u, 5u, 1u})
-        t.Creer(Ligne(r, QString(), 1));
+    for (uint32_t r : {5u, 7u, 5u, 1u}) t.Creer(Ligne(r, QString(), 1));
     tri->Calculer();
     EXPECT_EQ(ordre->Numeros(), Numeros({2, 1, 3, 4}));
     // The parent field means nothing here.
@@ -204,8 +204,7 @@ TEST(CalculChampBool, SansParente_NEcritQueLesValeursChangees) {
     TPtr<IMajChampBool> calcul = t.CreerCalculChampBool(
         QStringLiteral("FVisible"),
         [&seuil](uint32_t, const TypeLigneAffichage &L) { return L.NumeroRessource >= seuil; });
-    for (uint32_t r : {1u, 2u, 3u})
-        t.Creer(Ligne(r, QString()));
+    for (uint32_t r : {1u, 2u, 3u}) t.Creer(Ligne(r, QString()));
     TJournalEcritures journal;
     t.SetJournal(&journal);
     calcul->Calculer();

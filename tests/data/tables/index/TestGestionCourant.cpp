@@ -1,5 +1,5 @@
-#include "data/tables/index/IndexComparaison.h"
 #include "data/tables/coeur/TablesEssai.h"
+#include "data/tables/index/IndexComparaison.h"
 #include "data/tables/index/XiCourant.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +24,10 @@ struct Tables : ::testing::Test {
     TCourantDates &c = t.Courant();
 
     void SetUp() override {
-        const std::pair<uint32_t, double> lignes[] = {{2, 10}, {1, 30}, {2, 20}, {1, 5}, {2, 15}, {9, 0}};
-        for (const auto &[jour, date] : lignes) t.Ajouter(TypeDateDeJourCycle{0, jour, date, false});
+        const std::pair<uint32_t, double> lignes[] = {{2, 10}, {1, 30}, {2, 20},
+                                                      {1, 5},  {2, 15}, {9, 0}};
+        for (const auto &[jour, date] : lignes)
+            t.Ajouter(TypeDateDeJourCycle{0, jour, date, false});
         t.SupprimerNumero(6);
         ix = TIndexComparaison<TypeDateDeJourCycle>::CreerDepuisChamps(
             t, true, {QStringLiteral("NumeroJourDeCycle"), QStringLiteral("Date")});
@@ -89,11 +91,11 @@ TEST_F(Tables, ChercherAuOuApresLaCle) {
         int32_t Statut;
         uint32_t Numero;
     } cas[] = {
-        {2, 15, 0, 4, 1, 5},  // exact key
-        {2, 12, 0, 4, 2, 5},  // the following key
-        {2, 99, 1, 3, 1, 1},  // first row of day 2 on the leading field
-        {0, 0, 0, 1, 2, 4},   // before every key
-        {2, 99, 0, 0, 0, 0},  // past every key
+        {2, 15, 0, 4, 1, 5}, // exact key
+        {2, 12, 0, 4, 2, 5}, // the following key
+        {2, 99, 1, 3, 1, 1}, // first row of day 2 on the leading field
+        {0, 0, 0, 1, 2, 4},  // before every key
+        {2, 99, 0, 0, 0, 0}, // past every key
     };
     for (const auto &k : cas) {
         c.Contenu() = TypeDateDeJourCycle{0, k.Jour, k.Date, false};
@@ -112,7 +114,8 @@ TEST_F(Tables, AccederParRangHorsBornesNeBougePas) {
         bool ParIndex;
         int32_t Rang;
         uint32_t Numero;
-    } cas[] = {{true, 1, 4}, {true, 5, 3}, {false, 1, 1}, {false, 5, 5}, {true, 0, 0}, {true, 6, 0}, {false, -1, 0}, {false, 6, 0}};
+    } cas[] = {{true, 1, 4}, {true, 5, 3}, {false, 1, 1},  {false, 5, 5},
+               {true, 0, 0}, {true, 6, 0}, {false, -1, 0}, {false, 6, 0}};
     for (const auto &k : cas) {
         c.Acceder(2);
         EXPECT_EQ(c.AccederParRang(k.ParIndex ? ix : nullptr, k.Rang), k.Numero != 0) << k.Rang;
@@ -172,8 +175,9 @@ TEST_F(Tables, SauverRestaurerImbriquesEtParcoursComplet) {
 
     // The position comes back when the visit throws.
     c.Acceder(5);
-    EXPECT_THROW(c.Parcourir(nullptr, [](TGestionCourant_ &) { throw std::runtime_error("arrêt"); }),
-                 std::runtime_error);
+    EXPECT_THROW(
+        c.Parcourir(nullptr, [](TGestionCourant_ &) { throw std::runtime_error("arrêt"); }),
+        std::runtime_error);
     EXPECT_EQ(c.Numero(), 5u);
     EXPECT_EQ(c.NombreSauvegardes(), 0);
 }
@@ -219,9 +223,11 @@ TEST_F(Tables, SuppressionDeNumerosAbsents_NeToucheNiTableNiTampon) {
         const char *Cas;
         bool (*Supprimer)(TXiDatesCourantes &ATable);
     } cas[] = {
-        {"SupprimerNumero d'un numero libre", [](TXiDatesCourantes &t) { return t.SupprimerNumero(6); }},
+        {"SupprimerNumero d'un numero libre",
+         [](TXiDatesCourantes &t) { return t.SupprimerNumero(6); }},
         {"SupprimerNumero de 0", [](TXiDatesCourantes &t) { return t.SupprimerNumero(0); }},
-        {"SupprimerNumeros de 0", [](TXiDatesCourantes &t) { return t.SupprimerNumeros(TCardinalDynArray{0}) == 1; }},
+        {"SupprimerNumeros de 0",
+         [](TXiDatesCourantes &t) { return t.SupprimerNumeros(TCardinalDynArray{0}) == 1; }},
     };
     for (const auto &k : cas) {
         c.Acceder(0);
@@ -250,10 +256,13 @@ TEST_F(Tables, ParcoursQuiSupprimeLaLigneCourante_ChaqueLigneUneFois) {
     for (const auto &k : cas) {
         TXiDatesCourantes table;
         const std::pair<uint32_t, double> lignes[] = {{2, 10}, {1, 30}, {2, 20}, {1, 5}, {2, 15}};
-        for (const auto &[jour, date] : lignes) table.Ajouter(TypeDateDeJourCycle{0, jour, date, false});
-        auto *ordre = k.ParIndex ? TIndexComparaison<TypeDateDeJourCycle>::CreerDepuisChamps(
-                                       table, true, {QStringLiteral("NumeroJourDeCycle"), QStringLiteral("Date")})
-                                 : nullptr;
+        for (const auto &[jour, date] : lignes)
+            table.Ajouter(TypeDateDeJourCycle{0, jour, date, false});
+        auto *ordre =
+            k.ParIndex
+                ? TIndexComparaison<TypeDateDeJourCycle>::CreerDepuisChamps(
+                      table, true, {QStringLiteral("NumeroJourDeCycle"), QStringLiteral("Date")})
+                : nullptr;
         TCourantDates &cur = table.Courant();
         std::vector<uint32_t> vus;
         for (bool ok = k.EnAvant ? cur.AccederAuPremier(ordre) : cur.AccederAuDernier(ordre); ok;
@@ -277,7 +286,8 @@ TEST_F(Tables, ParcoursQuiSupprimeLaCouranteEtDesPrecedentes) {
     for (const auto &k : cas) {
         TXiDatesCourantes table;
         const std::pair<uint32_t, double> lignes[] = {{2, 10}, {1, 30}, {2, 20}, {1, 5}, {2, 15}};
-        for (const auto &[jour, date] : lignes) table.Ajouter(TypeDateDeJourCycle{0, jour, date, false});
+        for (const auto &[jour, date] : lignes)
+            table.Ajouter(TypeDateDeJourCycle{0, jour, date, false});
         auto *ordre = TIndexComparaison<TypeDateDeJourCycle>::CreerDepuisChamps(
             table, true, {QStringLiteral("NumeroJourDeCycle"), QStringLiteral("Date")});
         TCourantDates &cur = table.Courant();
@@ -286,7 +296,8 @@ TEST_F(Tables, ParcoursQuiSupprimeLaCouranteEtDesPrecedentes) {
              ok = k.EnAvant ? cur.Avancer(ordre) : cur.Reculer(ordre)) {
             vus.push_back(cur.Numero());
             // The third row goes with the two before it, one of them named twice.
-            if (vus.size() == 3) table.SupprimerNumeros(TCardinalDynArray{vus[0], vus[2], vus[1], vus[0]});
+            if (vus.size() == 3)
+                table.SupprimerNumeros(TCardinalDynArray{vus[0], vus[2], vus[1], vus[0]});
         }
         EXPECT_EQ(vus, k.Attendu) << k.EnAvant;
         EXPECT_EQ(table.NombreArticles(), 2);

@@ -1,7 +1,7 @@
+#include "data/tables/coeur/TablesEssai.h"
 #include "data/tables/index/FiltreChampBool.h"
 #include "data/tables/index/IndexComparaison.h"
 #include "data/tables/index/ParcoursIndex.h"
-#include "data/tables/coeur/TablesEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,8 @@ TEST(IndexComparaison, OrdreParCleEtNumeroRecherchesSurPrefixe) {
     // Indexed after the first rows exist: they are taken in too.
     const uint32_t a = t.Ajouter(Date(2, 10));
     const uint32_t b = t.Ajouter(Date(1, 30));
-    TIndexDates *ix = TIndexDates::CreerDepuisChamps(t, false, {QStringLiteral("NumeroJourDeCycle"), QStringLiteral("Date")});
+    TIndexDates *ix = TIndexDates::CreerDepuisChamps(
+        t, false, {QStringLiteral("NumeroJourDeCycle"), QStringLiteral("Date")});
     const uint32_t c = t.Ajouter(Date(2, 10));
     const uint32_t d = t.Ajouter(Date(1, 20));
     const uint32_t e = t.Ajouter(Date(2, 5));
@@ -83,7 +84,8 @@ TEST(IndexComparaison, SuitModificationsSuppressionsEtVidage) {
 
 TEST(IndexComparaison, UniqueRefuseLesDoublonsAussitot) {
     TXiDateDeJourCycle t;
-    TIndexDates *ix = TIndexDates::CreerDepuisChamps(t, true, {QStringLiteral("NumeroJourDeCycle")});
+    TIndexDates *ix =
+        TIndexDates::CreerDepuisChamps(t, true, {QStringLiteral("NumeroJourDeCycle")});
     const uint32_t a = t.Ajouter(Date(1, 0));
     const uint32_t b = t.Ajouter(Date(2, 0));
     EXPECT_EQ(t.Ajouter(Date(1, 5)), 0u);
@@ -150,7 +152,8 @@ TEST(ParcoursIndex, ParcoursDepuisUneCleEtDeToutLIndex) {
     EXPECT_EQ(p.Numero, b);
 
     TCardinalDynArray vus;
-    for (TypeIter<TypeDateDeJourCycle> it(t, *ix); it.MoveNext();) vus.append(it.FArticle->Entete.Numero);
+    for (TypeIter<TypeDateDeJourCycle> it(t, *ix); it.MoveNext();)
+        vus.append(it.FArticle->Entete.Numero);
     EXPECT_EQ(vus, Liste({b, c, a}));
     vus.clear();
     t.SupprimerNumeros(Liste({b}));
@@ -225,7 +228,8 @@ TEST(IndexComparaison, TrierNumerosSelon_StableAvecFiltreEtSansDoublons) {
         {Liste({a, c, a, d, c}), false, true, Liste({d, a, c})},
     };
     for (const auto &k : cas)
-        EXPECT_EQ(TrierNumerosSelon(t, k.Source, parJour, k.Filtre ? ordinaires : TFiltreArticle(), k.SansDoublons),
+        EXPECT_EQ(TrierNumerosSelon(t, k.Source, parJour, k.Filtre ? ordinaires : TFiltreArticle(),
+                                    k.SansDoublons),
                   k.Attendu);
 }
 
@@ -246,16 +250,18 @@ TEST(IndexComparaison, CleUniqueSurDesDoublonsExistants_Refusee) {
     // The refused index is not a hook of the table: duplicates still go in.
     EXPECT_NE(t.Ajouter(Date(3, 1)), 0u);
     // A non-unique index and a unique one on distinct keys are fine.
-    EXPECT_NO_THROW(TIndexDates::CreerDepuisChamps(t, false, {QStringLiteral("NumeroJourDeCycle")}));
-    TIndexDates *ix =
-        TIndexDates::CreerDepuisChamps(t, true, {QStringLiteral("NumeroJourDeCycle"), QStringLiteral("Date")});
+    EXPECT_NO_THROW(
+        TIndexDates::CreerDepuisChamps(t, false, {QStringLiteral("NumeroJourDeCycle")}));
+    TIndexDates *ix = TIndexDates::CreerDepuisChamps(
+        t, true, {QStringLiteral("NumeroJourDeCycle"), QStringLiteral("Date")});
     EXPECT_NO_THROW(ix->VerifierOrdre());
     EXPECT_EQ(t.Ajouter(Date(1, 5)), 0u);
 }
 
 TEST(IndexComparaison, SuspendreEtRetablirLaCleUnique) {
     TXiDateDeJourCycle t;
-    TIndexDates *ix = TIndexDates::CreerDepuisChamps(t, true, {QStringLiteral("NumeroJourDeCycle")});
+    TIndexDates *ix =
+        TIndexDates::CreerDepuisChamps(t, true, {QStringLiteral("NumeroJourDeCycle")});
     const uint32_t a = t.Ajouter(Date(1, 0));
     const uint32_t b = t.Ajouter(Date(2, 0));
 
@@ -285,7 +291,8 @@ TEST(IndexComparaison, SuspendreEtRetablirLaCleUnique) {
     const struct {
         const char *Cas;
         TTraitementDoublons Traitement;
-    } cas[] = {{"sans traitement", {}}, {"traitement qui laisse tout", [](const TGroupesDoublons &) {}}};
+    } cas[] = {{"sans traitement", {}},
+               {"traitement qui laisse tout", [](const TGroupesDoublons &) {}}};
     for (const auto &k : cas) {
         ix->SuspendreCleUnique();
         const uint32_t e = t.Ajouter(Date(1, 2));
@@ -307,15 +314,19 @@ TEST(FiltreChampBool, FiltreOuDeclarationUniqueDUnIndex) {
     const QStringList jour{QStringLiteral("NumeroJourDeCycle")};
     const TInfosChamps &infos = t.GetInfosChamps();
     const auto creer = [&](const TAuxDeclIndex &ADecl, const TFiltreArticle &AFiltre = {}) {
-        return TIndexDates::CreateDepuisComparateurChamps(t, TComparateurChamps::CreerDepuisChamps(jour, infos), ADecl,
-                                                          AFiltre);
+        return TIndexDates::CreateDepuisComparateurChamps(
+            t, TComparateurChamps::CreerDepuisChamps(jour, infos), ADecl, AFiltre);
     };
     // A filter alone: the rows it keeps, any uniqueness.
-    EXPECT_EQ(creer(TAuxDeclIndex::Unique(false), CreerFiltreChampBool(t, QStringLiteral("!Exceptionnel")))->Numeros(),
+    EXPECT_EQ(creer(TAuxDeclIndex::Unique(false),
+                    CreerFiltreChampBool(t, QStringLiteral("!Exceptionnel")))
+                  ->Numeros(),
               Liste({b, c}));
-    EXPECT_EQ(creer(TAuxDeclIndex::Unique(false), CreerFiltreChampBool(t, QString()))->Numeros(), Liste({a, b, c}));
+    EXPECT_EQ(creer(TAuxDeclIndex::Unique(false), CreerFiltreChampBool(t, QString()))->Numeros(),
+              Liste({a, b, c}));
     // With a uniqueness: only the kept rows are unique, the others are left out.
-    TIndexComparaison_ *exceptionnels = creer(CreerFiltreChampBool(t, QStringLiteral("Exceptionnel"), true));
+    TIndexComparaison_ *exceptionnels =
+        creer(CreerFiltreChampBool(t, QStringLiteral("Exceptionnel"), true));
     EXPECT_TRUE(exceptionnels->EstUnique());
     EXPECT_EQ(exceptionnels->Numeros(), Liste({a}));
     EXPECT_NE(t.Ajouter(Date(1, 5, false)), 0u);
@@ -329,7 +340,8 @@ TEST(FiltreChampBool, FiltreOuDeclarationUniqueDUnIndex) {
 
 TEST(IndexComparaison, ChangementHorsCle_LEntreeResteEnPlace) {
     TXiDateDeJourCycle t;
-    TIndexDates *ix = TIndexDates::CreerDepuisChamps(t, false, {QStringLiteral("NumeroJourDeCycle")});
+    TIndexDates *ix =
+        TIndexDates::CreerDepuisChamps(t, false, {QStringLiteral("NumeroJourDeCycle")});
     TIndexDates *unique = TIndexDates::CreerDepuisChamps(t, true, {QStringLiteral("Date")});
     const uint32_t a = t.Ajouter(Date(2, 1));
     const uint32_t b = t.Ajouter(Date(1, 2));
@@ -363,11 +375,13 @@ TEST(IndexComparaison, GrandeTable_OrdreEtRangsApresChangementsEnNombre) {
     for (const CasGrand &c : cas) {
         SCOPED_TRACE(c.Graine);
         TXiDateDeJourCycle t;
-        TIndexDates *ix = TIndexDates::CreerDepuisChamps(t, false, {QStringLiteral("NumeroJourDeCycle")});
+        TIndexDates *ix =
+            TIndexDates::CreerDepuisChamps(t, false, {QStringLiteral("NumeroJourDeCycle")});
         // Unique on the date, for exceptional days only.
         TIndexDates *exceptionnels = TIndexDates::CreerDepuisChampsAvecMode(
-            t, TAuxDeclIndex::Unique(true), {QStringLiteral("Date")},
-            [](const void *ARecord) { return static_cast<const TypeDateDeJourCycle *>(ARecord)->Exceptionnel; });
+            t, TAuxDeclIndex::Unique(true), {QStringLiteral("Date")}, [](const void *ARecord) {
+                return static_cast<const TypeDateDeJourCycle *>(ARecord)->Exceptionnel;
+            });
         uint32_t alea = c.Graine;
         auto suivant = [&alea](uint32_t AMax) {
             alea = alea * 1664525u + 1013904223u;
@@ -381,7 +395,8 @@ TEST(IndexComparaison, GrandeTable_OrdreEtRangsApresChangementsEnNombre) {
                     if (index == ix || t.GetExistant(n).Exceptionnel) attendu.append(n);
                 std::stable_sort(attendu.begin(), attendu.end(), [&](uint32_t a, uint32_t b) {
                     const TypeDateDeJourCycle &x = t.GetExistant(a), &y = t.GetExistant(b);
-                    return index == ix ? x.NumeroJourDeCycle < y.NumeroJourDeCycle : x.Date < y.Date;
+                    return index == ix ? x.NumeroJourDeCycle < y.NumeroJourDeCycle
+                                       : x.Date < y.Date;
                 });
                 ASSERT_EQ(index->Nombre(), attendu.size());
                 ASSERT_EQ(index->Numeros(), attendu);
@@ -393,7 +408,10 @@ TEST(IndexComparaison, GrandeTable_OrdreEtRangsApresChangementsEnNombre) {
         };
         for (int32_t k = 0; k < c.Pas; ++k) {
             const uint32_t choix = suivant(10);
-            const uint32_t n = t.NombreArticles() ? t.NumeroDeRangCreation(int32_t(suivant(uint32_t(t.NombreArticles()))) + 1) : 0;
+            const uint32_t n =
+                t.NombreArticles()
+                    ? t.NumeroDeRangCreation(int32_t(suivant(uint32_t(t.NombreArticles()))) + 1)
+                    : 0;
             if (choix < 3 || n == 0) {
                 t.Ajouter(Date(suivant(50), double(10000 + suivant(5000)), suivant(4) == 0));
             } else if (choix < 8) {
@@ -427,7 +445,8 @@ TEST(IndexComparaison, EditionSurPlaceRefuseeParUnIndex_LesAutresGardentLaLigne)
     };
     for (const auto &c : cas) {
         TXiDateDeJourCycle t;
-        TIndexDates *jours = TIndexDates::CreerDepuisChamps(t, true, {QStringLiteral("NumeroJourDeCycle")});
+        TIndexDates *jours =
+            TIndexDates::CreerDepuisChamps(t, true, {QStringLiteral("NumeroJourDeCycle")});
         TIndexDates *dates = TIndexDates::CreerDepuisChamps(t, true, {QStringLiteral("Date")});
         const uint32_t a = t.Ajouter(Date(1, 10));
         const uint32_t b = t.Ajouter(Date(2, 20));

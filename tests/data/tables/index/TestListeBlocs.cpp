@@ -20,12 +20,9 @@ struct TAleatoireListe {
 void Comparer(const TListeBlocs &AListe, const std::vector<uint32_t> &AModele, uint32_t ABase,
               uint32_t AMax) {
     ASSERT_EQ(AListe.Taille(), AModele.size());
-    for (size_t r = 0; r < AModele.size(); ++r)
-        ASSERT_EQ(AListe.A(r), AModele[r]) << r;
-    for (size_t r = AModele.size(); r-- > 0;)
-        ASSERT_EQ(AListe.A(r), AModele[r]) << r;
-    for (size_t r = 0; r < AModele.size(); r += 97)
-        ASSERT_EQ(AListe.A(r), AModele[r]) << r;
+    for (size_t r = 0; r < AModele.size(); ++r) ASSERT_EQ(AListe.A(r), AModele[r]) << r;
+    for (size_t r = AModele.size(); r-- > 0;) ASSERT_EQ(AListe.A(r), AModele[r]) << r;
+    for (size_t r = 0; r < AModele.size(); r += 97) ASSERT_EQ(AListe.A(r), AModele[r]) << r;
     std::vector<uint32_t> copie;
     AListe.Copier(copie);
     ASSERT_EQ(copie, AModele);
@@ -84,10 +81,8 @@ TEST(ListeBlocs, SuitUnVecteurAuFilDesInsertionsEtRetraits) {
         std::reverse(modele.begin(), modele.end());
         liste.Remplir(modele);
         Comparer(liste, modele, c.Base, c.Max);
-        for (size_t k = 0; k < modele.size(); k += 3)
-            liste.Retirer(modele[k]);
-        for (size_t k = 0; k < modele.size(); k += 3)
-            modele[k] = 0;
+        for (size_t k = 0; k < modele.size(); k += 3) liste.Retirer(modele[k]);
+        for (size_t k = 0; k < modele.size(); k += 3) modele[k] = 0;
         std::erase(modele, 0u);
         Comparer(liste, modele, c.Base, c.Max);
         liste.Vider();

@@ -68,12 +68,10 @@ TEST(Xi, LignesNumeroteesDepuisUn_RefusSansException) {
     EXPECT_EQ(lu.Libelle, QStringLiteral("a"));
 
     TCardinalDynArray vus;
-    for (auto it = t.GetEnumerator(); it.MoveNext();)
-        vus.append(it.FArticle->Entete.Numero);
+    for (auto it = t.GetEnumerator(); it.MoveNext();) vus.append(it.FArticle->Entete.Numero);
     EXPECT_EQ(vus, Numeros({1, 2, 3}));
     vus.clear();
-    for (auto it = t.GetEnumerator(*t.FCle); it.MoveNext();)
-        vus.append(it.FArticle->Entete.Numero);
+    for (auto it = t.GetEnumerator(*t.FCle); it.MoveNext();) vus.append(it.FArticle->Entete.Numero);
     EXPECT_EQ(vus, Numeros({1, 3, 2}));
 
     t.Vider();

@@ -16,13 +16,16 @@ struct TypeMatiereEssai {
     QString Code;
     uint32_t NumeroMatierePere;
 };
-TAV_INFO_TYPE_ENREGISTREMENT(TypeMatiereEssai, TAV_CHAMP(Ident), TAV_CHAMP(Code), TAV_CHAMP(NumeroMatierePere))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeMatiereEssai, TAV_CHAMP(Ident), TAV_CHAMP(Code),
+                             TAV_CHAMP(NumeroMatierePere))
 
 class TXiMatiereEssai : public TXiClientServeur<TypeMatiereEssai> {
     TAV_CLASSE_XI(TXiMatiereEssai, TXiClientServeur_)
 
 public:
-    TXiMatiereEssai() : TXiClientServeur(QStringLiteral("TXiMatiereEssai")), FIndexCode(CreerIndex(true, {QStringLiteral("Code^")})) {}
+    TXiMatiereEssai()
+        : TXiClientServeur(QStringLiteral("TXiMatiereEssai")),
+          FIndexCode(CreerIndex(true, {QStringLiteral("Code^")})) {}
     TIndexComparaison<TypeMatiereEssai> *IndexCode() const { return FIndexCode; }
 
     void DeclarerReferencements() override {
@@ -39,15 +42,18 @@ struct TypeCoursEssai {
     uint32_t NumeroMatiere;
     int32_t Place;
 };
-TAV_INFO_TYPE_ENREGISTREMENT(TypeCoursEssai, TAV_CHAMP(Ident), TAV_CHAMP(NumeroMatiere), TAV_CHAMP(Place))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeCoursEssai, TAV_CHAMP(Ident), TAV_CHAMP(NumeroMatiere),
+                             TAV_CHAMP(Place))
 
 class TXiCoursEssai : public TXiClientServeur<TypeCoursEssai> {
     TAV_CLASSE_XI(TXiCoursEssai, TXiClientServeur_)
 
 public:
-    explicit TXiCoursEssai(TXiMatiereEssai &AMatieres, TypeModeIndexation AModeIdent = TypeModeIndexation::modeUnique)
+    explicit TXiCoursEssai(TXiMatiereEssai &AMatieres,
+                           TypeModeIndexation AModeIdent = TypeModeIndexation::modeUnique)
         : TXiClientServeur(QStringLiteral("TXiCoursEssai"), AModeIdent), FMatieres(AMatieres),
-          FIndexMatierePlace(CreerIndex(false, {QStringLiteral("NumeroMatiere"), QStringLiteral("Place")})),
+          FIndexMatierePlace(
+              CreerIndex(false, {QStringLiteral("NumeroMatiere"), QStringLiteral("Place")})),
           FIndexPlace(CreerIndex(true, {QStringLiteral("Place")})) {
         Referencements().ProposerIndex(*FIndexMatierePlace);
     }

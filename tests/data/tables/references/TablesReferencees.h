@@ -44,7 +44,8 @@ class TXiEleveRef : public TXiClientServeur<TypeEleveRef> {
 public:
     explicit TXiEleveRef(TXiClasseRef &AClasses)
         : TXiClientServeur(QStringLiteral("TXiEleveRef")), FClasses(AClasses),
-          FIndexClasseNom(CreerIndex(false, {QStringLiteral("NumeroClasse"), QStringLiteral("Nom")})) {
+          FIndexClasseNom(
+              CreerIndex(false, {QStringLiteral("NumeroClasse"), QStringLiteral("Nom")})) {
         Referencements().ProposerIndex(*FIndexClasseNom);
     }
     TIndexComparaison<TypeEleveRef> *IndexClasseNom() const { return FIndexClasseNom; }
@@ -65,7 +66,8 @@ struct TypePublicationRef {
     uint32_t IdentPere;
     QString Titre;
 };
-TAV_INFO_TYPE_ENREGISTREMENT(TypePublicationRef, TAV_CHAMP(Ident), TAV_CHAMP(IdentPere), TAV_CHAMP(Titre))
+TAV_INFO_TYPE_ENREGISTREMENT(TypePublicationRef, TAV_CHAMP(Ident), TAV_CHAMP(IdentPere),
+                             TAV_CHAMP(Titre))
 
 class TXiPublicationRef : public TXiClientServeur<TypePublicationRef> {
     TAV_CLASSE_XI(TXiPublicationRef, TXiClientServeur_)
@@ -91,8 +93,8 @@ struct TypeDocumentRef {
     uint32_t NumeroRessource;
     TypeLienRef Lien;
 };
-TAV_INFO_TYPE_ENREGISTREMENT(TypeDocumentRef, TAV_CHAMP(Ident), TAV_CHAMP(Genre), TAV_CHAMP(NumeroRessource),
-                             TAV_CHAMP(Lien))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeDocumentRef, TAV_CHAMP(Ident), TAV_CHAMP(Genre),
+                             TAV_CHAMP(NumeroRessource), TAV_CHAMP(Lien))
 
 // Keeps the number of the class that stands for none, which its genre reference forbids.
 class TXiDocumentRef : public TXiClientServeur<TypeDocumentRef> {
@@ -105,15 +107,16 @@ public:
 
     void DeclarerReferencements() override {
         TXiClientServeur::DeclarerReferencements();
-        DeclarerReferencementParGenre(InfoType<TypeGenreRessourceRef>(), false, {QStringLiteral("NumeroRessource")},
-                                      QStringLiteral("Genre"), false);
+        DeclarerReferencementParGenre(InfoType<TypeGenreRessourceRef>(), false,
+                                      {QStringLiteral("NumeroRessource")}, QStringLiteral("Genre"),
+                                      false);
         DeclarerReferencement({QStringLiteral("Lien.NumeroPublication")}, &FPublications, true);
     }
     void DeclarerValeursInterdites() override {
         TXiClientServeur::DeclarerValeursInterdites();
         if (ClasseVide)
-            DeclarerValeurInterditeParGenre(QStringLiteral("NumeroRessource"), int32_t(TypeGenreRessourceRef::grClasse),
-                                            ClasseVide);
+            DeclarerValeurInterditeParGenre(QStringLiteral("NumeroRessource"),
+                                            int32_t(TypeGenreRessourceRef::grClasse), ClasseVide);
     }
 
 private:

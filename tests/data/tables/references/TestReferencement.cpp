@@ -1,8 +1,8 @@
 #include "data/tables/references/Referencement.h"
 
 #include "core/types/InfoChamp.h"
-#include "data/tables/references/AssocParGenreValeurEtTable.h"
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "data/tables/references/AssocParGenreValeurEtTable.h"
 #include "data/tables/references/TablesReferencees.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +50,11 @@ struct BaseReferencees : ::testing::Test {
     uint32_t Eleve(uint32_t AClasse, uint32_t APrecedente = 0, const QString &ANom = QString()) {
         return Eleves.Creer(TypeEleveRef{0, AClasse, APrecedente, ANom});
     }
-    uint32_t Publication(uint32_t AIdentPere) { return Publications.Creer(TypePublicationRef{0, AIdentPere, {}}); }
-    static TypeDocumentRef Doc(TypeGenreRessourceRef AGenre, uint32_t ARessource, uint32_t APublication = 0) {
+    uint32_t Publication(uint32_t AIdentPere) {
+        return Publications.Creer(TypePublicationRef{0, AIdentPere, {}});
+    }
+    static TypeDocumentRef Doc(TypeGenreRessourceRef AGenre, uint32_t ARessource,
+                               uint32_t APublication = 0) {
         return TypeDocumentRef{0, AGenre, ARessource, {APublication, {}}};
     }
 };
@@ -67,15 +70,21 @@ TEST_F(BaseReferencees, DeclarationsRefuseesSansRienDeclarer) {
         std::function<void(TXiEleveRef &)> Declarer;
         const char *Message;
     } cas[] = {
-        {[](TXiEleveRef &t) { t.DeclarerReferencement({"NumeroClasse", "Inconnu"}, &t, false); },
-         "Reference champ invalide : Inconnu"},
-        {[](TXiEleveRef &t) { t.DeclarerReferencementParIdent({"Nom"}, &t, true); }, "Reference champ invalide : Nom"},
         {[](TXiEleveRef &t) {
-             t.DeclarerReferencementParGenre(InfoType<TypeGenreRessourceRef>(), false, {"NumeroClasse"}, "Genre", false);
+             t.DeclarerReferencement({"NumeroClasse", "Inconnu"}, &t, false);
+         },
+         "Reference champ invalide : Inconnu"},
+        {[](TXiEleveRef &t) { t.DeclarerReferencementParIdent({"Nom"}, &t, true); },
+         "Reference champ invalide : Nom"},
+        {[](TXiEleveRef &t) {
+             t.DeclarerReferencementParGenre(InfoType<TypeGenreRessourceRef>(), false,
+                                             {"NumeroClasse"}, "Genre", false);
          },
          "Reference champ invalide : Genre"},
-        {[](TXiEleveRef &t) { t.DeclarerValeurInterdite("Absent", 3); }, "Reference champ invalide : Absent"},
-        {[](TXiEleveRef &t) { t.DeclarerValeurInterdite("Nom", 3); }, "Referencement non declare sur champ : Nom"},
+        {[](TXiEleveRef &t) { t.DeclarerValeurInterdite("Absent", 3); },
+         "Reference champ invalide : Absent"},
+        {[](TXiEleveRef &t) { t.DeclarerValeurInterdite("Nom", 3); },
+         "Referencement non declare sur champ : Nom"},
         // A simple reference has no genre to forbid a value for.
         {[](TXiEleveRef &t) { t.DeclarerValeurInterditeParGenre("NumeroClasse", 0, 3); },
          "Referencement non declare sur champ : NumeroClasse"},
@@ -89,7 +98,8 @@ TEST_F(BaseReferencees, DeclarationsRefuseesSansRienDeclarer) {
 TEST_F(BaseReferencees, FormeTexteDesReferences) {
     const TReferencementsXi &e = Eleves.Referencements();
     EXPECT_EQ(e.Declares()[0]->ToString(), "TXiEleveRef : NumeroClasse -> TXiClasseRef");
-    EXPECT_EQ(e.Declares()[1]->ToString(), "[null_ok] TXiEleveRef : NumeroClassePrecedente -> TXiClasseRef");
+    EXPECT_EQ(e.Declares()[1]->ToString(),
+              "[null_ok] TXiEleveRef : NumeroClassePrecedente -> TXiClasseRef");
     EXPECT_EQ(Publications.Referencements().Declares()[0]->ToString(),
               "[par_ident, null_ok] TXiPublicationRef : IdentPere -> TXiPublicationRef");
     const TReferencement &parGenre = *Documents.Referencements().Declares()[0];
@@ -114,7 +124,8 @@ TEST_F(BaseReferencees, CreationVerifieToutesLesReferences) {
         {0, 0, "TXiEleveRef : NumeroClasse -> TXiClasseRef = 0"},
         {supprimee, 0, "TXiEleveRef : NumeroClasse -> TXiClasseRef = 2"},
         {0, 77,
-         "TXiEleveRef : NumeroClasse -> TXiClasseRef = 0, [null_ok] TXiEleveRef : NumeroClassePrecedente -> "
+         "TXiEleveRef : NumeroClasse -> TXiClasseRef = 0, [null_ok] TXiEleveRef : "
+         "NumeroClassePrecedente -> "
          "TXiClasseRef = 77"},
     };
     for (const auto &c : cas) {
@@ -153,7 +164,9 @@ TEST_F(BaseReferencees, ToleranceDuZeroDeLaTableReferencante) {
         Eleves.Modifier(n, r);
         ADD_FAILURE();
     } catch (const EExceptionReferencementInvalide &e) {
-        EXPECT_EQ(e.Echecs(), QStringList{"[null_ok] TXiEleveRef : NumeroClassePrecedente -> TXiClasseRef = 9"});
+        EXPECT_EQ(
+            e.Echecs(),
+            QStringList{"[null_ok] TXiEleveRef : NumeroClassePrecedente -> TXiClasseRef = 9"});
     }
     EXPECT_EQ(Eleves.Get(n)->NumeroClassePrecedente, 0u);
 }
@@ -205,8 +218,10 @@ TEST_F(BaseReferencees, ReferenceParGenre) {
     EXPECT_NE(Documents.Creer(Doc(TypeGenreRessourceRef::grSalle, 0)), 0u);
     // The pupil number exists as a class number only through the other genre.
     const uint32_t autreClasse = Classe("B");
-    EXPECT_THROW(Documents.Creer(Doc(TypeGenreRessourceRef::grEleve, autreClasse)), EExceptionReferencementInvalide);
-    EXPECT_THROW(Documents.Creer(Doc(TypeGenreRessourceRef::grClasse, 0)), EExceptionReferencementInvalide);
+    EXPECT_THROW(Documents.Creer(Doc(TypeGenreRessourceRef::grEleve, autreClasse)),
+                 EExceptionReferencementInvalide);
+    EXPECT_THROW(Documents.Creer(Doc(TypeGenreRessourceRef::grClasse, 0)),
+                 EExceptionReferencementInvalide);
 
     // Changing only the genre points the same number at another table: checked again.
     TypeDocumentRef r = *Documents.Get(docClasse);
@@ -218,7 +233,8 @@ TEST_F(BaseReferencees, ReferenceParGenre) {
     EXPECT_TRUE(Eleves.Referencements().EstReferenceParTable(eleve, Documents));
     EXPECT_FALSE(Classes.Referencements().EstReference(autreClasse));
     EXPECT_EQ(ReferencantsDansTable(Eleves, eleve, Documents), Liste({docEleve}));
-    EXPECT_EQ(TablesReferencees(Documents, "NumeroRessource"), (QList<TXiClientServeur_ *>{&Classes, &Eleves}));
+    EXPECT_EQ(TablesReferencees(Documents, "NumeroRessource"),
+              (QList<TXiClientServeur_ *>{&Classes, &Eleves}));
     EXPECT_THROW(Eleves.Supprimer(Liste({eleve})), EExceptionReferencementArticleSurSuppression);
     Documents.Supprimer(Liste({docEleve}));
     EXPECT_NO_THROW(Eleves.Supprimer(Liste({eleve})));
@@ -238,7 +254,8 @@ TEST_F(BaseReferencees, ValeursInterdites) {
     }
     // Only the reference on that field refuses it.
     const uint32_t eleve = Eleve(a, vide);
-    EXPECT_THROW(Documents.Creer(Doc(TypeGenreRessourceRef::grClasse, vide)), EExceptionReferencementInvalide);
+    EXPECT_THROW(Documents.Creer(Doc(TypeGenreRessourceRef::grClasse, vide)),
+                 EExceptionReferencementInvalide);
     // By genre, only for that genre: pupil 1 is allowed.
     ASSERT_EQ(eleve, vide);
     EXPECT_NE(Documents.Creer(Doc(TypeGenreRessourceRef::grEleve, eleve)), 0u);
@@ -246,7 +263,8 @@ TEST_F(BaseReferencees, ValeursInterdites) {
     // Re-declared from scratch: the pupils' forbidden value is gone, the documents' kept.
     for (TXiClientServeur_ *t : Tables()) t->DeclarerValeursInterdites();
     EXPECT_NE(Eleve(vide), 0u);
-    EXPECT_THROW(Documents.Creer(Doc(TypeGenreRessourceRef::grClasse, vide)), EExceptionReferencementInvalide);
+    EXPECT_THROW(Documents.Creer(Doc(TypeGenreRessourceRef::grClasse, vide)),
+                 EExceptionReferencementInvalide);
 }
 
 TEST_F(BaseReferencees, SuppressionDeLignesQuiSeReferencent) {
@@ -257,7 +275,8 @@ TEST_F(BaseReferencees, SuppressionDeLignesQuiSeReferencent) {
     const uint32_t p4 = Publication(Publications.IdentDeNumero(p1));
     const uint32_t doc = Documents.Creer(Doc(TypeGenreRessourceRef::grSalle, 0, p3));
     // The sub-field is checked like any other.
-    EXPECT_THROW(Documents.Creer(Doc(TypeGenreRessourceRef::grSalle, 0, 99)), EExceptionReferencementInvalide);
+    EXPECT_THROW(Documents.Creer(Doc(TypeGenreRessourceRef::grSalle, 0, 99)),
+                 EExceptionReferencementInvalide);
 
     const struct {
         TCardinalDynArray Numeros;
@@ -273,7 +292,8 @@ TEST_F(BaseReferencees, SuppressionDeLignesQuiSeReferencent) {
     for (const auto &c : cas) {
         const int32_t avant = Publications.NombreArticles();
         if (c.Refuse) {
-            EXPECT_THROW(Publications.Supprimer(c.Numeros), EExceptionReferencementArticleSurSuppression);
+            EXPECT_THROW(Publications.Supprimer(c.Numeros),
+                         EExceptionReferencementArticleSurSuppression);
             EXPECT_EQ(Publications.NombreArticles(), avant);
         } else {
             EXPECT_NO_THROW(Publications.Supprimer(c.Numeros));
@@ -302,7 +322,8 @@ TEST_F(BaseReferencees, SuppressionRefuseeEtSesDetails) {
         ADD_FAILURE();
     } catch (const EExceptionReferencementArticleSurSuppression &e) {
         EXPECT_TRUE(e.Message().startsWith(base));
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("TXiEleveRef (%1, %2), TXiDocumentRef (1)").arg(e1).arg(e2)))
+        EXPECT_TRUE(e.Message().contains(
+            QStringLiteral("TXiEleveRef (%1, %2), TXiDocumentRef (1)").arg(e1).arg(e2)))
             << e.Message().toStdString();
         EXPECT_EQ(e.Numero(), a);
         EXPECT_EQ(e.NomTable(), "TXiClasseRef");
@@ -331,15 +352,18 @@ TEST_F(BaseReferencees, QuestionsSurLesLignesReferencees) {
     EXPECT_FALSE(c.EstReferenceHorsTables(a, {TXiClientServeur_::ClassType()}));
     EXPECT_FALSE(c.EstReference(0));
     // One entry per declaration towards the table.
-    EXPECT_EQ(TablesReferencantes(Classes), (QList<TXiClientServeur_ *>{&Eleves, &Eleves, &Documents}));
+    EXPECT_EQ(TablesReferencantes(Classes),
+              (QList<TXiClientServeur_ *>{&Eleves, &Eleves, &Documents}));
 
     const TReferencementsXi &d = Documents.Referencements();
     EXPECT_EQ(d.TableReferenceeDeClasse(TXiPublicationRef::ClassType()), &Publications);
     EXPECT_EQ(d.TableReferenceeDeClasse(TXiDocumentRef::ClassType()), nullptr);
-    EXPECT_EQ(d.ClassesReferencees(), (QList<TClass>{TXiClasseRef::ClassType(), TXiEleveRef::ClassType(),
-                                                      TXiPublicationRef::ClassType()}));
+    EXPECT_EQ(d.ClassesReferencees(),
+              (QList<TClass>{TXiClasseRef::ClassType(), TXiEleveRef::ClassType(),
+                             TXiPublicationRef::ClassType()}));
     EXPECT_TRUE(d.ChampsAutoReferences().isEmpty());
-    EXPECT_FALSE(ResoudreReference(Documents, Champ(Documents, "Genre"), Documents.Get(1)).EstReference);
+    EXPECT_FALSE(
+        ResoudreReference(Documents, Champ(Documents, "Genre"), Documents.Get(1)).EstReference);
     const TResolutionReference precedente =
         ResoudreReference(Eleves, Champ(Eleves, "NumeroClassePrecedente"), Eleves.Get(e1));
     EXPECT_EQ(precedente.Numero, a);
@@ -360,7 +384,8 @@ TEST_F(BaseReferencees, IndexDesReferences) {
     EXPECT_EQ(&e.Declares()[0]->Index(), Eleves.IndexClasseNom());
     EXPECT_NE(&e.Declares()[1]->Index(), Eleves.IndexClasseNom());
     EXPECT_EQ(e.Declares()[1]->Index().Comparateur().ToString(), "[NumeroClassePrecedente]");
-    EXPECT_EQ(Documents.Referencements().Declares()[0]->Index().Comparateur().ToString(), "[Genre, NumeroRessource]");
+    EXPECT_EQ(Documents.Referencements().Declares()[0]->Index().Comparateur().ToString(),
+              "[Genre, NumeroRessource]");
 
     // Lookups follow the rows' changes.
     const uint32_t a = Classe("A");
@@ -380,8 +405,8 @@ TEST_F(BaseReferencees, TraductionDesReferences) {
     const uint32_t p2 = Publication(Publications.IdentDeNumero(p1));
     TypePublicationRef r = *Publications.Get(p2);
     QStringList vus;
-    Publications.Referencements().TraduireReferences(&r, [&](TXiClientServeur_ *t, uint32_t n, bool parIdent,
-                                                            bool nullOk) {
+    Publications.Referencements().TraduireReferences(&r, [&](TXiClientServeur_ *t, uint32_t n,
+                                                             bool parIdent, bool nullOk) {
         vus << QStringLiteral("%1 %2 %3 %4").arg(t->NomClasse()).arg(n).arg(parIdent).arg(nullOk);
         return 42u;
     });
@@ -390,10 +415,12 @@ TEST_F(BaseReferencees, TraductionDesReferences) {
 
     // The check comes first: nothing is visited.
     vus.clear();
-    EXPECT_THROW(Publications.Referencements().TraduireReferences(&r, [&](TXiClientServeur_ *, uint32_t, bool, bool) {
-        vus << "visite";
-        return 0u;
-    }),
+    EXPECT_THROW(Publications.Referencements().TraduireReferences(
+                     &r,
+                     [&](TXiClientServeur_ *, uint32_t, bool, bool) {
+                         vus << "visite";
+                         return 0u;
+                     }),
                  EExceptionReferencementInvalide);
     EXPECT_TRUE(vus.isEmpty());
 }

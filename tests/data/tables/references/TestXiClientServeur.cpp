@@ -65,8 +65,10 @@ public:
 class TJournalIdents : public IJournalXi {
 public:
     QList<uint32_t> FDerniersIdents;
-    void Noter(TCustomXi &ATable, TypeOperationJournalXi AOperation, uint32_t, const void *) override {
-        if (AOperation == TypeOperationJournalXi::ojEtat) FDerniersIdents << ATable.SauverEtat().DernierIdent;
+    void Noter(TCustomXi &ATable, TypeOperationJournalXi AOperation, uint32_t,
+               const void *) override {
+        if (AOperation == TypeOperationJournalXi::ojEtat)
+            FDerniersIdents << ATable.SauverEtat().DernierIdent;
     }
 };
 
@@ -82,7 +84,9 @@ struct BaseCours : ::testing::Test {
     uint32_t Matiere(const QString &ACode, uint32_t APere = 0) {
         return Matieres.Creer(TypeMatiereEssai{0, ACode, APere});
     }
-    uint32_t UnCours(uint32_t AMatiere, int32_t APlace) { return Cours.Creer(TypeCoursEssai{0, AMatiere, APlace}); }
+    uint32_t UnCours(uint32_t AMatiere, int32_t APlace) {
+        return Cours.Creer(TypeCoursEssai{0, AMatiere, APlace});
+    }
 };
 
 } // namespace
@@ -98,15 +102,27 @@ TEST(XiClientServeur, ChampIdentEtSonIndex) {
     };
     const Cas cas[] = {
         {"unique", [&] { return std::make_unique<TXiCoursEssai>(matieres); }, true, true, true},
-        {"non unique", [&] { return std::make_unique<TXiCoursEssai>(matieres, TypeModeIndexation::modeNonUnique); },
+        {"non unique",
+         [&] {
+             return std::make_unique<TXiCoursEssai>(matieres, TypeModeIndexation::modeNonUnique);
+         },
          true, true, false},
         {"sans index",
-         [&] { return std::make_unique<TXiCoursEssai>(matieres, TypeModeIndexation::modeNonIndexe); }, true, false,
-         false},
+         [&] {
+             return std::make_unique<TXiCoursEssai>(matieres, TypeModeIndexation::modeNonIndexe);
+         },
+         true, false, false},
         {"Ident signé",
-         [] { return std::make_unique<TXiClientServeur<TypeIdentSigneEssai>>(QStringLiteral("TXiIdentSigne")); }, false,
-         false, false},
-        {"sans Ident", [] { return std::make_unique<TXiClientServeur<TypeSansIdentEssai>>(QStringLiteral("TXiSansIdent")); },
+         [] {
+             return std::make_unique<TXiClientServeur<TypeIdentSigneEssai>>(
+                 QStringLiteral("TXiIdentSigne"));
+         },
+         false, false, false},
+        {"sans Ident",
+         [] {
+             return std::make_unique<TXiClientServeur<TypeSansIdentEssai>>(
+                 QStringLiteral("TXiSansIdent"));
+         },
          false, false, false},
     };
     for (const Cas &c : cas) {
@@ -138,12 +154,18 @@ TEST_F(BaseCours, IdentsDonnesALaCreationEtRendusSurRefus) {
         const char16_t *refus;
     };
     const Cas cas[] = {
-        {"place prise", {0, maths, 1}, u"EExceptionCreationImpossible: Erreur : création de l'article impossible"},
-        {"matière absente", {0, 99, 3},
-         u"EExceptionReferencementInvalide: Erreur de référencement :TXiCoursEssai : NumeroMatiere -> "
+        {"place prise",
+         {0, maths, 1},
+         u"EExceptionCreationImpossible: Erreur : création de l'article impossible"},
+        {"matière absente",
+         {0, 99, 3},
+         u"EExceptionReferencementInvalide: Erreur de référencement :TXiCoursEssai : NumeroMatiere "
+         u"-> "
          u"TXiMatiereEssai = 99"},
-        {"matière nulle", {0, 0, 3},
-         u"EExceptionReferencementInvalide: Erreur de référencement :TXiCoursEssai : NumeroMatiere -> "
+        {"matière nulle",
+         {0, 0, 3},
+         u"EExceptionReferencementInvalide: Erreur de référencement :TXiCoursEssai : NumeroMatiere "
+         u"-> "
          u"TXiMatiereEssai = 0"},
     };
     for (const Cas &c : cas) {
@@ -160,7 +182,8 @@ TEST_F(BaseCours, IdentsDonnesALaCreationEtRendusSurRefus) {
     const bool avant = TOptionsExceptionsXi::DetailsDiagnostic();
     TOptionsExceptionsXi::SetDetailsDiagnostic(true);
     EXPECT_EQ(Refus([&] { UnCours(maths, 3); }),
-              QStringLiteral("EExceptionCreationImpossible: Erreur : création de l'article impossible : TXiCoursEssai"));
+              QStringLiteral("EExceptionCreationImpossible: Erreur : création de l'article "
+                             "impossible : TXiCoursEssai"));
     TOptionsExceptionsXi::SetDetailsDiagnostic(avant);
     EXPECT_EQ(Cours.DernierIdent(), 3u);
 }
@@ -208,11 +231,19 @@ TEST_F(BaseCours, ModifierVerifieDansLOrdre) {
         // An absent row goes first, whatever the record holds.
         {"absent", 9, {5, 99, 1}, u"EExceptionArticleInexistant: Article inexistant TXiCoursEssai"},
         // A changed reference that fails goes before a changed identifier.
-        {"référence", a, {5, 99, 1},
-         u"EExceptionReferencementInvalide: Erreur de référencement :TXiCoursEssai : NumeroMatiere -> "
+        {"référence",
+         a,
+         {5, 99, 1},
+         u"EExceptionReferencementInvalide: Erreur de référencement :TXiCoursEssai : NumeroMatiere "
+         u"-> "
          u"TXiMatiereEssai = 99"},
-        {"ident", a, {5, maths, 1}, u"EExceptionModificationIdent: Tentative de modification d'un champ protégé (ident)"},
-        {"place prise", a, {stocke.Ident, maths, 2},
+        {"ident",
+         a,
+         {5, maths, 1},
+         u"EExceptionModificationIdent: Tentative de modification d'un champ protégé (ident)"},
+        {"place prise",
+         a,
+         {stocke.Ident, maths, 2},
          u"EExceptionModificationImpossible: Erreur : modification de l'article impossible"},
     };
     for (const Cas &c : cas) {
@@ -268,9 +299,11 @@ TEST_F(BaseCours, SupprimerPlusieursLignes) {
         EXPECT_EQ(!Refus([&] { Matieres.Supprimer(c.numeros); }).isEmpty(), c.refuse);
         EXPECT_EQ(Matieres.NombreArticles(), 4);
     }
-    EXPECT_EQ(Refus([&] { Matieres.Supprimer(Liste({maths})); }),
-              QStringLiteral("EExceptionReferencementArticleSurSuppression: Tentative de suppression d'un article "
-                             "référencé"));
+    EXPECT_EQ(
+        Refus([&] { Matieres.Supprimer(Liste({maths})); }),
+        QStringLiteral(
+            "EExceptionReferencementArticleSurSuppression: Tentative de suppression d'un article "
+            "référencé"));
 
     Cours.Supprimer(Liste({cours}));
     // References among the rows of one call do not block it; an absent number is skipped.
@@ -410,7 +443,8 @@ TEST_F(BaseCours, UneCreationPendantUneNoticeDeCreation) {
         uint32_t FMatiere = 0;
         uint32_t FImbrique = 0;
         bool AEcouteurs(const TCustomXi &) const override { return true; }
-        void Notifier(TCustomXi &, TypeOperation AOperation, const TCardinalDynArray &, const void *) override {
+        void Notifier(TCustomXi &, TypeOperation AOperation, const TCardinalDynArray &,
+                      const void *) override {
             if (AOperation != cNotifAvantCreation || FImbrique) return;
             FImbrique = UINT32_MAX;
             FImbrique = FCours->Creer(TypeCoursEssai{0, FMatiere, 50});
