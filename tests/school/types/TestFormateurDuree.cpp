@@ -205,6 +205,32 @@ TEST(FormateurDuree, Sequences) {
     VerifierLectures(f, lectures, 1440);
 }
 
+// What the notation writes it reads, across the thousands: "%n" groups the digits.
+TEST(FormateurDuree, SequencesRelues) {
+    TFormateurDureeEnSequences f;
+    f.FDureeSequence = 55;
+    const double sequences[] = {999, 999.8, 1000, 1234.2, -1000, 12345678};
+    for (const TParametresLocale &parametres : {LocalePoint(), TParametresLocale::Francais()}) {
+        TParametresLocaleTemporaires locale(parametres);
+        for (const double n : sequences) {
+            const QString texte = f.DureeEnChaine(Minutes(n * 55));
+            TypeDuree d;
+            const TPtr<TErreurChaineEnDuree> erreur = f.TryChaineEnDuree(texte, d);
+            EXPECT_FALSE(erreur) << texte.toStdString();
+            EXPECT_DOUBLE_EQ(d.Valeur * 1440, std::nearbyint(n * 55)) << texte.toStdString();
+        }
+    }
+
+    TParametresLocaleTemporaires locale(LocalePoint());
+    const CasLecture lectures[] = {
+        {u"1\u00A0000", 55000, nullptr},
+        {u"-1\u00A0000\u00A0000.00", -55000000, nullptr},
+        {u"1\u00A0\u00A0000", 0, u""},
+        {u"1.000\u00A05", 0, u""},
+    };
+    VerifierLectures(f, lectures, 1440);
+}
+
 TEST(FormateurDuree, Debogage) {
     const TFormateurDureePourDebogage f;
     EXPECT_EQ(f.DureeEnChaine(TypeDuree{0}), u"0 soit 0 milliseconde");
