@@ -327,7 +327,7 @@ TFormateurDureeEnHeuresEtMinutes::TryChaineEnDuree(const QString &AChaine,
 
 QString TFormateurDureeEnHeuresEtMinutesSansArrondi::DureeEnChaine(TypeDuree ADuree) const {
     if (EstIndefinieOuInfinie(ADuree)) return QString();
-    const int64_t s = std::abs(int64_t(ADuree.DureeEnUnites(86400)));
+    const int64_t s = std::abs(int64_t(ADuree.DureeEnUnitesExactes(86400)));
     return Signer(ADuree, TexteHeures(s / 3600, FSeparateurMilliers) + FUniteHeures + u' ' +
                               DeuxChiffres(s % 3600 / 60) + FUniteMinutes);
 }
@@ -343,7 +343,7 @@ TFormateurDureeEnHeuresEtMinutesEtSecondes::TFormateurDureeEnHeuresEtMinutesEtSe
 
 QString TFormateurDureeEnHeuresEtMinutesEtSecondes::DureeEnChaine(TypeDuree ADuree) const {
     if (EstIndefinieOuInfinie(ADuree)) return QString();
-    const int64_t s = std::abs(int64_t(ADuree.DureeEnUnites(86400)));
+    const int64_t s = std::abs(int64_t(ADuree.DureeEnUnitesExactes(86400)));
     return Signer(ADuree, TexteHeures(s / 3600, FSeparateurMilliers) + FUniteHeures + u' ' +
                               DeuxChiffres(s % 3600 / 60) + FUniteMinutes + u' ' +
                               DeuxChiffres(s % 60) + FUniteSecondes);
