@@ -65,7 +65,7 @@ public:
     // member template, so that the explicit instantiations of other value types leave it
     // out (clang compiles a constrained ordinary member there).
     template <class W = V>
-        requires std::is_same_v<W, TypeListeCardinal>
+    requires std::is_same_v<W, TypeListeCardinal>
     void AddTo(uint32_t ACle, uint32_t AValeur) {
         int32_t pos;
         if (this->ChercherCle(ACle, pos)) {

@@ -142,8 +142,8 @@ TEST(FormateurDuree, HeuresEtMinutes) {
 TEST(FormateurDuree, SecondesDesLonguesDurees) {
     const TFormateurDureeEnHeuresEtMinutesSansArrondi s(QStringLiteral("h"), QString(),
                                                         QStringLiteral(" "));
-    const TFormateurDureeEnHeuresEtMinutesEtSecondes hms(
-        QStringLiteral("h"), QStringLiteral("mn"), QStringLiteral("s"), QStringLiteral(" "));
+    const TFormateurDureeEnHeuresEtMinutesEtSecondes hms(QStringLiteral("h"), QStringLiteral("mn"),
+                                                         QStringLiteral("s"), QStringLiteral(" "));
     EXPECT_EQ(s.DureeEnChaine(Minutes(18646 * 60 + 3)), u"18 646h 03");
     EXPECT_EQ(hms.DureeEnChaine(Minutes(18646 * 60 + 3)), u"18 646h 03mn 00s");
     EXPECT_EQ(hms.DureeEnChaine(Secondes(-(500000.0 * 3600 + 61))), u"- 500 000h 01mn 01s");
