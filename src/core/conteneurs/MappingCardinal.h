@@ -61,8 +61,12 @@ public:
         return HasValue(AValeur, cle);
     }
 
-    // Appends the number to the key's list, creating the key with a one-element list.
-    void AddTo(uint32_t ACle, uint32_t AValeur) requires std::is_same_v<V, TypeListeCardinal> {
+    // Appends the number to the key's list, creating the key with a one-element list. A
+    // member template, so that the explicit instantiations of other value types leave it
+    // out (clang compiles a constrained ordinary member there).
+    template <class W = V>
+    requires std::is_same_v<W, TypeListeCardinal>
+    void AddTo(uint32_t ACle, uint32_t AValeur) {
         int32_t pos;
         if (this->ChercherCle(ACle, pos)) {
             TypeListeCardinal liste = this->PaireParCle(pos).Valeur;

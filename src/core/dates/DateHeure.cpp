@@ -1,5 +1,7 @@
 #include "core/dates/DateHeure.h"
 
+#include "core/dates/UtilitaireDate.h"
+
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -17,9 +19,12 @@ std::atomic<TSourceMaintenant> GSource{&MaintenantSysteme};
 } // namespace
 
 QDateTime DateTimeEnQDateTime(TDateTime AValeur) {
+    if (!EstDateDuCalendrier(AValeur)) LeverDateIncorrecte(AValeur);
     const double jours = std::trunc(AValeur);
     const int64_t ms = std::llround(std::abs(AValeur - jours) * MillisecondesParJour);
     const QDate date = DateOrigine().addDays(int64_t(jours) + ms / MillisecondesParJour);
+    // The last half millisecond of 9999-12-31 rounds into a year of five digits.
+    if (date.year() > 9999) LeverDateIncorrecte(AValeur);
     return QDateTime(date, QTime::fromMSecsSinceStartOfDay(int(ms % MillisecondesParJour)));
 }
 

@@ -11,6 +11,15 @@
 
 TAV_RESSOURCE(UtilitaireDate, RS_DateIncorrecte, "La valeur %1 n'est pas une date.")
 
+// Days are counted from 1899-12-30; the day of a negative value is its integer part towards
+// zero, its fraction being the time of day.
+bool EstDateDuCalendrier(TDateTime ADate) { return ADate > -693594.0 && ADate < 2958466.0; }
+
+void LeverDateIncorrecte(TDateTime ADate) {
+    throw EConvertError(
+        ChargerChaineRessourceTraduite(UtilitaireDate_RS_DateIncorrecte).arg(ADate));
+}
+
 QString TUtilitaireDate::GetFormatDateCourt(bool ANumerique, bool AAvecAnnee) {
     const QString separateur = ParametresLocale().SeparateurDate;
     QString r = ANumerique ? QStringLiteral("dd") + separateur + QStringLiteral("mm")
@@ -26,13 +35,7 @@ QString DeuxChiffres(int AValeur) {
 }
 
 QDate DateDuJour(TDateTime ADate) {
-    // Days are counted from 1899-12-30; the day of a negative value is its integer part
-    // towards zero, its fraction being the time of day.
-    // The calendar runs from 0001-01-01 to 9999-12-31.
-    if (!std::isfinite(ADate) || ADate <= -693594.0 || ADate >= 2958466.0) {
-        throw EConvertError(
-            ChargerChaineRessourceTraduite(UtilitaireDate_RS_DateIncorrecte).arg(ADate));
-    }
+    if (!EstDateDuCalendrier(ADate)) LeverDateIncorrecte(ADate);
     return QDate(1899, 12, 30).addDays(qint64(std::trunc(ADate)));
 }
 

@@ -10,6 +10,11 @@
 inline constexpr TDateTime DateDebutOuverte = 0.0;
 inline constexpr TDateTime DateFinOuverte = 9223372036854775808.0;
 
+// A finite day count of the calendar, 0001-01-01 to 9999-12-31 (any time of those days).
+bool EstDateDuCalendrier(TDateTime ADate);
+// EConvertError "La valeur %1 n'est pas une date.".
+[[noreturn]] void LeverDateIncorrecte(TDateTime ADate);
+
 class TUtilitaireDate : public TClasseNonInstanciable {
 public:
     // A short date format in the notation of FormaterDate: "dd" + the locale's date

@@ -10,6 +10,10 @@ int32_t TypeDuree::DureeEnUnites(uint32_t AUnitesParJour) const {
     return TMethodesMathematique::DoubleEnEntier(Valeur * AUnitesParJour, rmNearest);
 }
 
+int32_t TypeDuree::DureeEnUnitesExactes(uint32_t AUnitesParJour) const {
+    return TMethodesMathematique::DoubleEnEntierExact(Valeur * AUnitesParJour, rmNearest);
+}
+
 void TypeDuree::AffecterDureeEnUnites(uint32_t AUnitesParJour, int32_t AValeur) {
     Valeur = double(AValeur) / AUnitesParJour;
 }

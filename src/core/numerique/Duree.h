@@ -15,6 +15,9 @@ struct TypeDuree {
 
     // Rounded to the nearest unit; AUnitesParJour 1440 gives minutes, 24 hours.
     int32_t DureeEnUnites(uint32_t AUnitesParJour) const;
+    // The same without the step through single precision, which loses whole units past
+    // 2^24 of them (the seconds of 4,660 hours): for the notations that count seconds.
+    int32_t DureeEnUnitesExactes(uint32_t AUnitesParJour) const;
     void AffecterDureeEnUnites(uint32_t AUnitesParJour, int32_t AValeur);
     double DureeEnUnitesReel(double AUnitesParJour) const;
     void AffecterDureeEnUnitesReel(double AUnitesParJour, double AValeur);

@@ -40,23 +40,34 @@ int32_t TMethodesMathematique::ProduitSansDebordement(int32_t A, int32_t B) {
     return (A < 0) != (B < 0) ? EntierMoinsInfini : EntierPlusInfini;
 }
 
-int32_t TMethodesMathematique::DoubleEnEntier(double AValeur, TRoundingMode AMode) {
+namespace {
+// AReduire passes the value through single precision before rounding.
+int32_t Arrondir(double AValeur, TRoundingMode AMode, bool AReduire) {
     if (AValeur > 2147483647.0) return EntierPlusInfini;
     if (AValeur < -2147483647.0) return EntierMoinsInfini;
     if (std::isnan(AValeur)) LeverOperationFlottanteIncorrecte();
-    const double simple = double(float(AValeur));
+    const double v = AReduire ? double(float(AValeur)) : AValeur;
     double r;
     switch (AMode) {
-    case rmNearest: r = std::floor(simple + 0.5); break;
-    case rmDown: r = std::floor(simple); break;
-    case rmUp: r = std::ceil(simple); break;
-    default: r = std::trunc(simple); break;
+    case rmNearest: r = std::floor(v + 0.5); break;
+    case rmDown: r = std::floor(v); break;
+    case rmUp: r = std::ceil(v); break;
+    default: r = std::trunc(v); break;
     }
     // Single precision can carry a value just inside the bounds past them (2147483600
-    // becomes 2^31): the result saturates instead of wrapping.
+    // becomes 2^31), and so can rounding up: the result saturates instead of wrapping.
     if (r > 2147483647.0) return EntierPlusInfini;
     if (r < -2147483647.0) return EntierMoinsInfini;
     return int32_t(r);
+}
+} // namespace
+
+int32_t TMethodesMathematique::DoubleEnEntier(double AValeur, TRoundingMode AMode) {
+    return Arrondir(AValeur, AMode, true);
+}
+
+int32_t TMethodesMathematique::DoubleEnEntierExact(double AValeur, TRoundingMode AMode) {
+    return Arrondir(AValeur, AMode, false);
 }
 
 namespace {

@@ -23,6 +23,9 @@ public:
     // Rounds through single precision first, which absorbs representation errors such as
     // 0.99999999 (so integers above 2^24 lose precision); saturates to the markers.
     static int32_t DoubleEnEntier(double AValeur, TRoundingMode AMode);
+    // The same rounding straight from the double: every integer of the 32-bit range stays
+    // exact, for counts that must not drift (the seconds of long durations).
+    static int32_t DoubleEnEntierExact(double AValeur, TRoundingMode AMode);
 
     // CRC-16/ARC: reflected polynomial A001, initial value 0, no final inversion.
     static uint16_t Crc16(const void *ATampon, size_t ALongueur);

@@ -190,9 +190,11 @@ template <class T> void LireAttributs(TInfoType &AInfo) {
         AInfo.StringReprDeclaree = A::DefaultStringRepr::ClassType();
 }
 
-template <class C> constexpr bool EstTableauPartage = false;
-template <class E> constexpr bool EstTableauPartage<QList<E>> = true;
-template <> constexpr bool EstTableauPartage<QByteArray> = true;
+// Inline: an explicit specialisation is a variable of its own, defined in every unit that
+// includes this header unless it is inline.
+template <class C> inline constexpr bool EstTableauPartage = false;
+template <class E> inline constexpr bool EstTableauPartage<QList<E>> = true;
+template <> inline constexpr bool EstTableauPartage<QByteArray> = true;
 
 template <class C, class E = typename C::value_type> TInfoType TableauDynamique() {
     static_assert(sizeof(E) == sizeof(typename C::value_type));

@@ -13,6 +13,9 @@ TAV_RESSOURCE(Format, RS_FormatIncorrect,
 
 namespace {
 
+// The largest width, precision or argument index a template may give.
+constexpr int LargeurMaximale = 4096;
+
 [[noreturn]] void Echec(const QString &AFormat) {
     throw EConvertError(ChargerChaineRessourceTraduite(Format_RS_FormatIncorrect).arg(AFormat));
 }
@@ -237,20 +240,28 @@ QString Format(const QString &AFormat, const QVariantList &AArguments) {
             r += QLatin1Char('%');
             continue;
         }
-        // A number, or "*" for the next argument (which must be an integer).
+        // A number, or "*" for the next argument (which must be an integer; a negative one
+        // asks for nothing). Bounded, as a template or an argument could otherwise ask for
+        // gigabytes of padding or overflow.
         auto lireNombre = [&](int &AValeur) {
             if (i < n && AFormat[i] == QLatin1Char('*')) {
                 ++i;
                 TEntier e;
                 if (suivant >= AArguments.size() || !LireEntier(AArguments[suivant++], e))
                     Echec(AFormat);
-                AValeur = int(e.Valeur);
+                if (e.Signe && e.Valeur < 0) {
+                    AValeur = -1;
+                    return true;
+                }
+                if (e.ValeurNaturelle > LargeurMaximale) Echec(AFormat);
+                AValeur = int(e.ValeurNaturelle);
                 return true;
             }
             bool lu = false;
             AValeur = 0;
             while (i < n && AFormat[i].isDigit()) {
                 AValeur = AValeur * 10 + AFormat[i].digitValue();
+                if (AValeur > LargeurMaximale) Echec(AFormat);
                 ++i;
                 lu = true;
             }

@@ -13,6 +13,7 @@
 //   (scientific, 15 digits by default, "E+ddd"): numbers, with the locale's separators;
 // - p: a pointer, 16 hexadecimal digits;
 // - s: a QString or a QChar; the precision is a maximum length.
+// Widths, precisions and indexes go up to 4096; a negative "*" argument gives none.
 // An argument of another type, a missing argument or an unknown type raises EConvertError,
 // as the templates are the program's own and a mismatch is a fault.
 QString Format(const QString &AFormat, const QVariantList &AArguments);

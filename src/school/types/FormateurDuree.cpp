@@ -66,33 +66,47 @@ QString TexteReelGeneral(double AValeur, QChar ASeparateurDecimal) {
 }
 
 // A number of the runtime's float notation, blanks around it allowed: a sign, digits with
-// ASeparateurDecimal as decimal separator, an exponent. No thousands separator.
-bool LireReel(const QString &ATexte, QChar ASeparateurDecimal, double &AValeur) {
+// ASeparateurDecimal as decimal separator, an exponent. ASeparateurMilliers, when given, is
+// skipped between two digits of the integer part, as "%n" writes it.
+bool LireReel(const QString &ATexte, QChar ASeparateurDecimal, double &AValeur,
+              QChar ASeparateurMilliers = QChar()) {
     const QString texte = ATexte.trimmed();
     QByteArray ascii;
     qsizetype i = 0;
     const qsizetype n = texte.size();
-    auto chiffres = [&]() {
-        const qsizetype debut = i;
-        while (i < n && texte[i] >= u'0' && texte[i] <= u'9') ascii += char(texte[i++].unicode());
-        return i - debut;
+    const auto estChiffre = [&](qsizetype AIndice) {
+        return AIndice < n && texte[AIndice] >= u'0' && texte[AIndice] <= u'9';
+    };
+    auto chiffres = [&](bool AMilliers) {
+        qsizetype lus = 0;
+        for (;;) {
+            if (estChiffre(i)) {
+                ascii += char(texte[i++].unicode());
+                ++lus;
+            } else if (AMilliers && lus > 0 && i < n && texte[i] == ASeparateurMilliers &&
+                       estChiffre(i + 1)) {
+                ++i;
+            } else {
+                return lus;
+            }
+        }
     };
     if (i < n && (texte[i] == u'+' || texte[i] == u'-')) {
         if (texte[i] == u'-') ascii += '-';
         ++i;
     }
-    qsizetype mantisse = chiffres();
+    qsizetype mantisse = chiffres(!ASeparateurMilliers.isNull());
     if (i < n && texte[i] == ASeparateurDecimal) {
         ascii += '.';
         ++i;
-        mantisse += chiffres();
+        mantisse += chiffres(false);
     }
     if (mantisse == 0) return false;
     if (i < n && (texte[i] == u'e' || texte[i] == u'E')) {
         ascii += 'e';
         ++i;
         if (i < n && (texte[i] == u'+' || texte[i] == u'-')) ascii += char(texte[i++].unicode());
-        if (chiffres() == 0) return false;
+        if (chiffres(false) == 0) return false;
     }
     if (i != n) return false;
     const auto [fin, erreur] =
@@ -313,7 +327,7 @@ TFormateurDureeEnHeuresEtMinutes::TryChaineEnDuree(const QString &AChaine,
 
 QString TFormateurDureeEnHeuresEtMinutesSansArrondi::DureeEnChaine(TypeDuree ADuree) const {
     if (EstIndefinieOuInfinie(ADuree)) return QString();
-    const int64_t s = std::abs(int64_t(ADuree.DureeEnUnites(86400)));
+    const int64_t s = std::abs(int64_t(ADuree.DureeEnUnitesExactes(86400)));
     return Signer(ADuree, TexteHeures(s / 3600, FSeparateurMilliers) + FUniteHeures + u' ' +
                               DeuxChiffres(s % 3600 / 60) + FUniteMinutes);
 }
@@ -329,7 +343,7 @@ TFormateurDureeEnHeuresEtMinutesEtSecondes::TFormateurDureeEnHeuresEtMinutesEtSe
 
 QString TFormateurDureeEnHeuresEtMinutesEtSecondes::DureeEnChaine(TypeDuree ADuree) const {
     if (EstIndefinieOuInfinie(ADuree)) return QString();
-    const int64_t s = std::abs(int64_t(ADuree.DureeEnUnites(86400)));
+    const int64_t s = std::abs(int64_t(ADuree.DureeEnUnitesExactes(86400)));
     return Signer(ADuree, TexteHeures(s / 3600, FSeparateurMilliers) + FUniteHeures + u' ' +
                               DeuxChiffres(s % 3600 / 60) + FUniteMinutes + u' ' +
                               DeuxChiffres(s % 60) + FUniteSecondes);
@@ -392,7 +406,8 @@ QString TFormateurDureeEnSequences::DureeEnChaine(TypeDuree ADuree) const {
 TPtr<TErreurChaineEnDuree> TFormateurDureeEnSequences::TryChaineEnDuree(const QString &AChaine,
                                                                         TypeDuree &ADuree) const {
     double sequences;
-    if (!LireReel(AChaine, ParametresLocale().SeparateurDecimal, sequences))
+    const TParametresLocale &parametres = ParametresLocale();
+    if (!LireReel(AChaine, parametres.SeparateurDecimal, sequences, parametres.SeparateurMilliers))
         return Echec(AChaine, ADuree);
     ADuree = {std::nearbyint(sequences * FDureeSequence) / 1440};
     return nullptr;

@@ -93,7 +93,11 @@ TEST(MethodesTypes, NombresEtBooleens) {
                            {&TMethodesInteger::DeclarerMetaInfo, "LONGINT"},
                            {&TMethodesBooleen::DeclarerMetaInfo, "BOOLEAN"},
                            {&TMethodesInt64::DeclarerMetaInfo, "INT64"}};
-    for (const CasNom &c : noms)
-        EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoParNom(QString::fromLatin1(c.nom)), c.declarer())
+    // Declared before the lookup: the order in which a call's arguments are evaluated is
+    // the compiler's choice.
+    for (const CasNom &c : noms) {
+        const TPtr<IMetaInfo> declaree = c.declarer();
+        EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoParNom(QString::fromLatin1(c.nom)), declaree)
             << c.nom;
+    }
 }

@@ -56,6 +56,31 @@ TEST(Mathematique, ArrondisParSimplePrecision) {
     EXPECT_DOUBLE_EQ(ArrondirAuMultiple(2.26, 4, rmNearest), 2.25);
 }
 
+// Without the step through single precision: the same rounding and saturation, but whole
+// numbers past 2^24 and values just below an integer are kept.
+TEST(Mathematique, ArrondisExacts) {
+    struct Cas {
+        double x;
+        TRoundingMode mode;
+        int32_t simple, exact;
+    };
+    const Cas cas[] = {
+        {67125780.0, rmNearest, 67125776, 67125780}, // the seconds of 18,646 hours 3 minutes
+        {16777217.0, rmDown, 16777216, 16777217},
+        {23.99999999, rmDown, 24, 23},
+        {2147483600.0, rmDown, 2147483647, 2147483600},
+        {2147483646.6, rmUp, 2147483647, 2147483647},
+        {-2.5, rmNearest, -2, -2},
+        {3e9, rmNearest, 2147483647, 2147483647},
+        {-3e9, rmTruncate, -2147483647, -2147483647},
+    };
+    for (const Cas &c : cas) {
+        EXPECT_EQ(TMethodesMathematique::DoubleEnEntier(c.x, c.mode), c.simple) << c.x;
+        EXPECT_EQ(TMethodesMathematique::DoubleEnEntierExact(c.x, c.mode), c.exact) << c.x;
+    }
+    EXPECT_THROW(TMethodesMathematique::DoubleEnEntierExact(std::nan(""), rmUp), EInvalidOp);
+}
+
 TEST(Mathematique, SommesDeControle) {
     const QByteArray v("123456789");
     EXPECT_EQ(TMethodesMathematique::Crc16(v.constData(), size_t(v.size())), 0xBB3D);

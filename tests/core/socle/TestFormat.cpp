@@ -88,3 +88,25 @@ TEST(Format, ArgumentsQuiNeConviennentPas) {
     EXPECT_THROW(Format(QStringLiteral("%*d"), QStringLiteral("a"), 1), EConvertError);
     EXPECT_THROW(Format(QStringLiteral("abc%"), 1), EConvertError);
 }
+
+// Widths and precisions, written or taken from an argument, stop at 4096: beyond, a
+// template asks for a text no message needs, or for digits that overflow.
+TEST(Format, LargeursBornees) {
+    EXPECT_EQ(Format(QStringLiteral("%4096d"), 1).size(), 4096);
+    EXPECT_EQ(Format(QStringLiteral("%.4096d"), 1).size(), 4096);
+    EXPECT_EQ(Format(QStringLiteral("%-*s|"), 4096u, QStringLiteral("a")).size(), 4097);
+    EXPECT_EQ(Format(QStringLiteral("%*d"), -3, 42), QStringLiteral("42"));
+
+    EXPECT_THROW(Format(QStringLiteral("%4097d"), 1), EConvertError);
+    EXPECT_THROW(Format(QStringLiteral("%.4097d"), 1), EConvertError);
+    EXPECT_THROW(Format(QStringLiteral("%2147483648d"), 1), EConvertError);
+    EXPECT_THROW(Format(QStringLiteral("%.99999999999s"), QStringLiteral("a")), EConvertError);
+    EXPECT_THROW(Format(QStringLiteral("%4294967296:s"), QStringLiteral("a")), EConvertError);
+    const QVariant largeurs[] = {4097, qint64(1) << 32, quint64(1) << 63, 1000000000};
+    for (const QVariant &largeur : largeurs) {
+        EXPECT_THROW(Format(QStringLiteral("%*d"), QVariantList{largeur, 1}), EConvertError)
+            << largeur.toString().toStdString();
+        EXPECT_THROW(Format(QStringLiteral("%.*f"), QVariantList{largeur, 1.5}), EConvertError)
+            << largeur.toString().toStdString();
+    }
+}

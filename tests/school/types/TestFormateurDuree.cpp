@@ -137,6 +137,30 @@ TEST(FormateurDuree, HeuresEtMinutes) {
     EXPECT_EQ(s.DureeEnChaine(DureeIndefinie), u"");
 }
 
+// Past 2^24 seconds (4,660 hours) single precision no longer holds every second: the
+// notations that count seconds must still write the minute they were given.
+TEST(FormateurDuree, SecondesDesLonguesDurees) {
+    const TFormateurDureeEnHeuresEtMinutesSansArrondi s(QStringLiteral("h"), QString(),
+                                                        QStringLiteral(" "));
+    const TFormateurDureeEnHeuresEtMinutesEtSecondes hms(QStringLiteral("h"), QStringLiteral("mn"),
+                                                         QStringLiteral("s"), QStringLiteral(" "));
+    EXPECT_EQ(s.DureeEnChaine(Minutes(18646 * 60 + 3)), u"18 646h 03");
+    EXPECT_EQ(hms.DureeEnChaine(Minutes(18646 * 60 + 3)), u"18 646h 03mn 00s");
+    EXPECT_EQ(hms.DureeEnChaine(Secondes(-(500000.0 * 3600 + 61))), u"- 500 000h 01mn 01s");
+
+    // Up to the last hours whose seconds fit in 32 bits.
+    const int64_t debuts[] = {18640 * 60, 100000 * 60, 596520 * 60};
+    const TCustomFormateurDuree *const formateurs[] = {&s, &hms};
+    for (const int64_t debut : debuts)
+        for (int64_t m = debut; m < debut + 180; ++m)
+            for (const TCustomFormateurDuree *f : formateurs) {
+                const QString texte = f->DureeEnChaine(Minutes(double(m)));
+                TypeDuree d;
+                EXPECT_FALSE(f->TryChaineEnDuree(texte, d)) << texte.toStdString();
+                EXPECT_EQ(std::llround(d.Valeur * 1440), m) << texte.toStdString();
+            }
+}
+
 TEST(FormateurDuree, HeuresMinutesEtSecondes) {
     const TFormateurDureeEnHeuresEtMinutesEtSecondes f(QStringLiteral("h"), QStringLiteral("mn"),
                                                        QStringLiteral("s"), QStringLiteral(" "));
@@ -201,6 +225,32 @@ TEST(FormateurDuree, Sequences) {
         {u"2.5", 138, nullptr}, // 137.5
         {u"2", 110, nullptr},
         {u"deux", 0, u""},
+    };
+    VerifierLectures(f, lectures, 1440);
+}
+
+// What the notation writes it reads, across the thousands: "%n" groups the digits.
+TEST(FormateurDuree, SequencesRelues) {
+    TFormateurDureeEnSequences f;
+    f.FDureeSequence = 55;
+    const double sequences[] = {999, 999.8, 1000, 1234.2, -1000, 12345678};
+    for (const TParametresLocale &parametres : {LocalePoint(), TParametresLocale::Francais()}) {
+        TParametresLocaleTemporaires locale(parametres);
+        for (const double n : sequences) {
+            const QString texte = f.DureeEnChaine(Minutes(n * 55));
+            TypeDuree d;
+            const TPtr<TErreurChaineEnDuree> erreur = f.TryChaineEnDuree(texte, d);
+            EXPECT_FALSE(erreur) << texte.toStdString();
+            EXPECT_DOUBLE_EQ(d.Valeur * 1440, std::nearbyint(n * 55)) << texte.toStdString();
+        }
+    }
+
+    TParametresLocaleTemporaires locale(LocalePoint());
+    const CasLecture lectures[] = {
+        {u"1\u00A0000", 55000, nullptr},
+        {u"-1\u00A0000\u00A0000.00", -55000000, nullptr},
+        {u"1\u00A0\u00A0000", 0, u""},
+        {u"1.000\u00A05", 0, u""},
     };
     VerifierLectures(f, lectures, 1440);
 }
