@@ -5,6 +5,8 @@
 
 #include <libxml/xmlstring.h>
 
+#include <QStringDecoder>
+
 TAV_RESSOURCE(DomXml, RS_NoeudAbsent, "Aucun noeud n'a été donné.")
 TAV_RESSOURCE(DomXml, RS_AutreDocument, "Le noeud n'appartient pas à ce document.")
 TAV_RESSOURCE(DomXml, RS_Hierarchie,
@@ -51,6 +53,13 @@ bool EstBlanc(char AOctet) {
 }
 
 } // namespace
+
+QString DepuisUtf8(QByteArrayView AOctets) {
+    if (AOctets.isNull()) return QString();
+    if (AOctets.isEmpty()) return QStringLiteral("");
+    QStringDecoder decodeur(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decodeur.decode(AOctets);
+}
 
 QString AdopterXmlChar(xmlChar *ATexte) {
     QString r = DepuisXmlChar(ATexte);

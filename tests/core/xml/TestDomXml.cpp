@@ -447,3 +447,23 @@ TEST(DomXml, EnregistrementEtEncodages) {
     EXPECT_EQ(relu->documentElement()->textContent(), u"€ ß"_s);
     EXPECT_THROW(d->save(dossier.filePath(u"absent/d.xml"_s), QString(), true), EExceptionDom);
 }
+
+TEST(DomXml, UnFEFFEnTeteResteUnCaractere) {
+    const QString valeur = u"\uFEFFx"_s;
+    const TPtr<IDocumentXml> d = CreerDocumentXml();
+    const TPtr<IElementXml> r = d->createElement(u"r"_s);
+    d->appendChild(r);
+    r->setAttribute(u"a"_s, valeur);
+    const TPtr<INoeudXml> texte = r->appendChild(d->createTextNode(valeur));
+    EXPECT_EQ(r->getAttribute(u"a"_s), valeur);
+    EXPECT_EQ(texte->nodeValue(), valeur);
+    EXPECT_EQ(r->textContent(), valeur);
+    EXPECT_EQ(texte->xml(), valeur);
+    // The document's own mark goes, the character of the text stays.
+    const TPtr<IDocumentXml> deOctets = CreerDocumentXml();
+    ASSERT_TRUE(deOctets->loadBytes(d->saveToBytes(QString(), true)));
+    for (const TPtr<IDocumentXml> &relu : {LireDocument(d->xml()), deOctets}) {
+        EXPECT_EQ(relu->documentElement()->getAttribute(u"a"_s), valeur);
+        EXPECT_EQ(relu->documentElement()->textContent(), valeur);
+    }
+}

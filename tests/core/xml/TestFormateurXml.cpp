@@ -82,6 +82,7 @@ const QString ChainesDifficiles[] = {
     QString(QChar(0xD83D)) + QChar(0xDE00) + u"€é"_s,
     QString(QChar(0xE000)) + u"0041"_s + QChar(0xE001) + QChar(0xE01F),
     u"]]> <!-- -->"_s,
+    u"\uFEFFx"_s,
 };
 
 } // namespace
