@@ -7,6 +7,7 @@
 #include <libxml/parserInternals.h>
 
 #include <climits>
+#include <vector>
 
 namespace {
 
@@ -52,17 +53,30 @@ bool PreserveBlancs(const xmlNode *AElement, bool AHerite) {
 }
 
 // The platform's DOM drops the texts of white space only unless asked to keep them.
-void ElaguerBlancs(xmlNodePtr AElement, bool APreserver) {
-    xmlNodePtr n = AElement->children;
-    while (n) {
-        xmlNodePtr suivant = n->next;
-        if (n->type == XML_TEXT_NODE && !APreserver && EstBlancSeulement(n->content)) {
-            xmlUnlinkNode(n);
-            xmlFreeNode(n);
+// Without recursion: a document loaded without limits may be deeper than the stack.
+void ElaguerBlancs(xmlNodePtr ARacine, bool APreserver) {
+    // Whether to keep white space, for ARacine and each element open below it.
+    std::vector<bool> preserver{APreserver};
+    xmlNodePtr parent = ARacine;
+    xmlNodePtr n = ARacine->children;
+    for (;;) {
+        if (!n) {
+            if (parent == ARacine) return;
+            n = parent->next;
+            parent = parent->parent;
+            preserver.pop_back();
         } else if (n->type == XML_ELEMENT_NODE) {
-            ElaguerBlancs(n, PreserveBlancs(n, APreserver));
+            preserver.push_back(PreserveBlancs(n, preserver.back()));
+            parent = n;
+            n = n->children;
+        } else {
+            xmlNodePtr suivant = n->next;
+            if (n->type == XML_TEXT_NODE && !preserver.back() && EstBlancSeulement(n->content)) {
+                xmlUnlinkNode(n);
+                xmlFreeNode(n);
+            }
+            n = suivant;
         }
-        n = suivant;
     }
 }
 
@@ -121,7 +135,7 @@ void TCaptureErreursXml::Recevoir(void *AContexte, xmlErrorPtr AErreur) {
 }
 
 xmlDocPtr AnalyserDocument(const QByteArray &AOctets, const QString &AUrl, bool ATexte,
-                           bool AInterdireDTD, TErreurAnalyseXml &AErreur) {
+                           bool AInterdireDTD, bool AVolumineux, TErreurAnalyseXml &AErreur) {
     AssurerInitialisationXml();
     AErreur = TErreurAnalyseXml();
     if (AOctets.size() > INT_MAX) LeverManqueMemoire();
@@ -135,11 +149,10 @@ xmlDocPtr AnalyserDocument(const QByteArray &AOctets, const QString &AUrl, bool 
     TCaptureErreursXml capture;
     xmlParserCtxtPtr contexte = xmlCreateMemoryParserCtxt(AOctets.constData(), int(AOctets.size()));
     if (!contexte) LeverManqueMemoire();
-    // Without a DTD no entity can expand, so the size limits that guard against entity
-    // expansion only stand in the way of large values.
     int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_BIG_LINES;
     if (ATexte) options |= XML_PARSE_IGNORE_ENC;
-    if (AInterdireDTD) options |= XML_PARSE_HUGE;
+    // The limits guard against entity expansion too: without a DTD no entity can expand.
+    if (AVolumineux && AInterdireDTD) options |= XML_PARSE_HUGE;
     xmlCtxtUseOptions(contexte, options);
     if (ATexte) xmlSwitchEncoding(contexte, XML_CHAR_ENCODING_UTF8);
     const QByteArray url = AUrl.toUtf8();

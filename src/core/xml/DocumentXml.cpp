@@ -420,7 +420,7 @@ bool TDocumentXml::loadBytes(const QByteArray &AOctets) {
 }
 
 bool TDocumentXml::Charger(const QByteArray &AOctets, const QString &AUrl, bool ATexte) {
-    xmlDocPtr arbre = AnalyserDocument(AOctets, AUrl, ATexte, FInterdireDTD, FErreur);
+    xmlDocPtr arbre = AnalyserDocument(AOctets, AUrl, ATexte, FInterdireDTD, FVolumineux, FErreur);
     if (!arbre) {
         Remplacer(NouvelArbre());
         return false;
@@ -489,6 +489,9 @@ void TDocumentXml::setProperty(const QString &ANom, const QVariant &AValeur) {
     } else if (ANom == u"ProhibitDTD") {
         if (AValeur.typeId() != QMetaType::Bool) LeverValeurPropriete(ANom);
         FInterdireDTD = AValeur.toBool();
+    } else if (ANom == u"AutoriserVolumineux") {
+        if (AValeur.typeId() != QMetaType::Bool) LeverValeurPropriete(ANom);
+        FVolumineux = AValeur.toBool();
     } else if (ANom == u"SelectionLanguage") {
         if (AValeur.toString() != u"XPath") LeverValeurPropriete(ANom);
     } else {
@@ -499,6 +502,7 @@ void TDocumentXml::setProperty(const QString &ANom, const QVariant &AValeur) {
 QVariant TDocumentXml::getProperty(const QString &ANom) {
     if (ANom == u"SelectionNamespaces") return FSelectionNamespaces;
     if (ANom == u"ProhibitDTD") return FInterdireDTD;
+    if (ANom == u"AutoriserVolumineux") return FVolumineux;
     if (ANom == u"SelectionLanguage") return QStringLiteral("XPath");
     LeverProprieteInconnue(ANom);
 }

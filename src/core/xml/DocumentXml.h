@@ -106,6 +106,7 @@ private:
     uint64_t FVersion = 0;
     bool FPreserverBlancs = false;
     bool FInterdireDTD = true;
+    bool FVolumineux = false;
     TErreurAnalyseXml FErreur;
     QString FSelectionNamespaces;
     std::vector<std::pair<QByteArray, QByteArray>> FEspacesNoms; // prefix, URI

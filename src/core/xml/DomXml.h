@@ -25,6 +25,11 @@
 // Documents never load a DTD or an external entity, and never open a file or the network
 // on a document's behalf; with ProhibitDTD (the default) a document that declares a DTD
 // does not load at all.
+//
+// Loading keeps libxml2's limits: 257 levels of elements, 10 MB for one text, 50,000
+// characters for a name. A caller that reads documents of its own making, whose values
+// have no bound, lifts them with AutoriserVolumineux; this holds only while ProhibitDTD
+// does, as the same limits guard against the expansion of entities.
 
 TAV_EXCEPTION(EExceptionDom, Exception)
 
@@ -196,7 +201,8 @@ struct IDocumentXml : INoeudXml {
     virtual bool preserveWhiteSpace() = 0;
     virtual void setPreserveWhiteSpace(bool AValeur) = 0;
     // "SelectionNamespaces" (text: xmlns:p='uri' declarations, separated by blanks),
-    // "ProhibitDTD" (Boolean, true by default), "SelectionLanguage" ("XPath" only).
+    // "ProhibitDTD" (Boolean, true by default), "SelectionLanguage" ("XPath" only),
+    // "AutoriserVolumineux" (Boolean, false by default: see the limits above).
     virtual void setProperty(const QString &ANom, const QVariant &AValeur) = 0;
     virtual QVariant getProperty(const QString &ANom) = 0;
 };

@@ -144,6 +144,8 @@ void TFormateurXml::AnalyserSiDebut() {
     flux->ReadBuffer(octets.data(), octets.size());
     const TPtr<IDocumentXml> document = CreerDocumentXml();
     document->setPreserveWhiteSpace(true);
+    // The values written have no bound of size.
+    document->setProperty(QStringLiteral("AutoriserVolumineux"), true);
     if (!document->loadBytes(octets))
         throw Exception(ChargerChaineRessourceTraduite(FormateurXml_RS_XmlMalForme));
     FNoeuds = document->selectNodes(XPathNoeuds);
