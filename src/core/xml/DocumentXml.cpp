@@ -1,6 +1,7 @@
 #include "core/xml/DocumentXml.h"
 
 #include "core/xml/AnalyseurXml.h"
+#include "core/xml/ListesXml.h"
 #include "core/xml/OutilsLibxml.h"
 #include "core/xml/SerialiseurXml.h"
 
@@ -335,6 +336,23 @@ std::vector<xmlNodePtr> TDocumentXml::Selectionner(xmlNodePtr AContexte, const Q
             }
     }
     return noeuds;
+}
+
+TPtr<IListeNoeudsXml> TDocumentXml::ElementsEtTextes() {
+    std::vector<xmlNodePtr> noeuds;
+    const xmlNode *document = reinterpret_cast<xmlNodePtr>(FArbre);
+    for (xmlNodePtr n = FArbre->children; n;) {
+        const bool element = n->type == XML_ELEMENT_NODE;
+        if (element || n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE)
+            noeuds.push_back(n);
+        if (element && n->children) {
+            n = n->children;
+            continue;
+        }
+        while (!n->next && n->parent != document) n = n->parent;
+        n = n->next;
+    }
+    return Creer<TListeSelectionXml>(this, std::move(noeuds));
 }
 
 TPtr<IElementXml> TDocumentXml::documentElement() {
