@@ -20,7 +20,9 @@ public:
 
     // An unknown tag raises EExceptionSauvegardeurXML "Tag de type inconnu : %s", the bag
     // keeping the values read before it; a text that is not a value raises EConvertError.
-    // The result does not count the values of nested bags.
+    // Bags nest at most 256 levels below AProprietes, past which EExceptionSauvegardeurXML
+    // "Les propriétés sont imbriquées sur plus de 256 niveaux.". The result does not count
+    // the values of nested bags.
     int32_t Lire(TProprietes &AProprietes) override;
     // Strings that XML cannot carry are refused by the document (EExceptionDom).
     void Ecrire(const TProprietes &AProprietes) override;

@@ -143,3 +143,30 @@ TEST(SauvegardeurXML, UnDocumentSansRacineRecoitLaPremiereValeur) {
     EXPECT_EQ(TSauvegardeurXML::LireXML(relu, d), 1);
     EXPECT_EQ(relu, p);
 }
+
+TEST(SauvegardeurXML, ImbricationBornee) {
+    struct Cas {
+        int32_t niveaux;
+        bool refuse;
+    };
+    const Cas cas[] = {{256, false}, {257, true}, {20000, true}};
+    for (const Cas &c : cas) {
+        // Built in memory: a parsed document would stop deeper ones itself.
+        const TPtr<IDocumentXml> d = CreerDocumentXml();
+        TPtr<INoeudXml> parent = d;
+        for (int32_t i = 0; i < c.niveaux; ++i) {
+            const TPtr<IElementXml> e = d->createElement(u"Proprietes"_s);
+            e->setAttribute(u"nom"_s, u"p"_s);
+            parent = parent->appendChild(e);
+        }
+        const TPtr<IElementXml> valeur = d->createElement(u"Integer"_s);
+        valeur->setAttribute(u"val"_s, u"1"_s);
+        parent->appendChild(valeur);
+        TProprietes p;
+        EXPECT_EQ(ClasseEtMessageDe([&] { TSauvegardeurXML::LireXML(p, d); }),
+                  c.refuse ? u"EExceptionSauvegardeurXML: Les propriétés sont imbriquées sur plus "
+                             u"de 256 niveaux."_s
+                           : u"aucune erreur"_s)
+            << c.niveaux;
+    }
+}
