@@ -6,6 +6,7 @@
 #include "core/socle/Format.h"
 #include "core/texte/Conversions.h"
 
+#include <algorithm>
 #include <array>
 
 TAV_RESSOURCE(SauvegardeurXML, RS_TagInconnu, "Tag de type inconnu : %s")
@@ -23,6 +24,7 @@ const std::array<QString, 10> Tags = {QStringLiteral("Integer"),    QStringLiter
 const QString TagExtended = QStringLiteral("Extended");
 const QString AttributNom = QStringLiteral("nom");
 const QString AttributValeur = QStringLiteral("val");
+const QString AttributEspace = QStringLiteral("xml:space");
 
 TPtr<IDocumentXml> DocumentDe(const TPtr<INoeudXml> &ANoeud) {
     if (ANoeud->nodeType() == DOCUMENT_NODE) return Interroger<IDocumentXml>(ANoeud);
@@ -123,6 +125,14 @@ QString TexteDeValeur(const TValeurProp &AValeur) {
     return QString();
 }
 
+// A text of white space only is layout to a reader (and to the layout of the file) unless
+// its element says otherwise.
+bool EstBlancsSeulement(const QString &ATexte) {
+    return !ATexte.isEmpty() && std::all_of(ATexte.cbegin(), ATexte.cend(), [](QChar c) {
+        return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+    });
+}
+
 bool EstDansVal(TypeValeurProp AType) {
     return AType != TypeValeurProp::tvString && AType != TypeValeurProp::tvSet &&
            AType != TypeValeurProp::tvBlob && AType != TypeValeurProp::tvProprietes;
@@ -149,6 +159,8 @@ void TSauvegardeurXML::Ecrire(const TProprietes &AProprietes) {
         else if (!EstDansVal(valeur.Type()))
             enfant->setTextContent(texte);
         enfant->setAttribute(AttributNom, nom);
+        if (valeur.Type() == TypeValeurProp::tvString && EstBlancsSeulement(texte))
+            enfant->setAttribute(AttributEspace, QStringLiteral("preserve"));
         if (EstDansVal(valeur.Type())) enfant->setAttribute(AttributValeur, texte);
     }
 }

@@ -11,8 +11,10 @@ TAV_EXCEPTION(EExceptionSauvegardeurXML, EExceptionSauvegardeur)
 // property's name. Numbers, Booleans ("-1", "0") and dates (their day count) are in the
 // attribute "val"; strings, sets (64 upper-case hexadecimal digits, byte 0 first) and
 // blobs (two digits per byte) are the element's text; a nested bag is the element's
-// children. On reading, "Extended" stands for "Double", and hexadecimal digits are upper
-// case as they are written.
+// children. A string of white space only gets xml:space="preserve" after "nom", so that
+// neither the reader nor the layout of the file takes it for layout. On reading,
+// "Extended" stands for "Double", and hexadecimal digits are upper case as they are
+// written.
 class TSauvegardeurXML : public TSauvegardeur {
 public:
     // ANoeud: the node whose children the bag is (an element, or a document without root).

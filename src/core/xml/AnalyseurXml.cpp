@@ -39,17 +39,19 @@ void IgnorerSousEnsembleExterne(void *, const xmlChar *, const xmlChar *, const 
 
 xmlParserInputPtr RefuserEntite(void *, const xmlChar *, const xmlChar *) { return nullptr; }
 
-bool PreserveBlancs(const xmlNode *AElement, bool AHerite) {
+// 1 for xml:space="preserve", 0 for "default", -1 when the element says neither.
+int EspaceDeclare(const xmlNode *AElement) {
     for (const xmlAttr *a = AElement->properties; a; a = a->next)
         if (a->ns && xmlStrEqual(a->ns->href, XML_XML_NAMESPACE) &&
             xmlStrEqual(a->name, BAD_CAST "space")) {
             xmlChar *v = xmlNodeGetContent(reinterpret_cast<const xmlNode *>(a));
-            const bool preserve = xmlStrEqual(v, BAD_CAST "preserve");
-            const bool defaut = xmlStrEqual(v, BAD_CAST "default");
+            const int r = xmlStrEqual(v, BAD_CAST "preserve")  ? 1
+                          : xmlStrEqual(v, BAD_CAST "default") ? 0
+                                                               : -1;
             xmlFree(v);
-            return preserve || (!defaut && AHerite);
+            return r;
         }
-    return AHerite;
+    return -1;
 }
 
 // The platform's DOM drops the texts of white space only unless asked to keep them.
@@ -99,6 +101,18 @@ void AjouterDeclaration(xmlDocPtr ADocument) {
 }
 
 } // namespace
+
+bool PreserveBlancs(const xmlNode *AElement, bool AHerite) {
+    const int espace = EspaceDeclare(AElement);
+    return espace < 0 ? AHerite : espace == 1;
+}
+
+bool PreserveBlancsHerite(const xmlNode *ANoeud) {
+    for (const xmlNode *p = ANoeud; p; p = p->parent)
+        if (p->type == XML_ELEMENT_NODE)
+            if (const int espace = EspaceDeclare(p); espace >= 0) return espace == 1;
+    return false;
+}
 
 void AssurerInitialisationXml() {
     static const bool fait = [] {

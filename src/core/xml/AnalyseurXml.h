@@ -44,6 +44,12 @@ private:
 xmlDocPtr AnalyserDocument(const QByteArray &AOctets, const QString &AUrl, bool ATexte,
                            bool AInterdireDTD, bool AVolumineux, TErreurAnalyseXml &AErreur);
 
+// Whether white space is content in AElement: its xml:space ("preserve" or "default"), else
+// AHerite, what its parent says.
+bool PreserveBlancs(const xmlNode *AElement, bool AHerite);
+// The same from ANoeud (an element, or any node inside one) and its ancestors alone.
+bool PreserveBlancsHerite(const xmlNode *ANoeud);
+
 // Drops the texts of white space only (unless APreserverBlancs or xml:space="preserve")
 // and turns the XML declaration into the processing instruction "xml".
 void PreparerDocument(xmlDocPtr ADocument, bool APreserverBlancs);

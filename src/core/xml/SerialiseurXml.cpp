@@ -35,6 +35,7 @@ public:
 
     // Without recursion: a document built in memory may be deeper than the stack.
     void Arbre(const xmlNode *ARacine) {
+        FPreserver.assign(1, ARacine->parent && PreserveBlancsHerite(ARacine->parent));
         const xmlNode *n = ARacine;
         for (;;) {
             if (Ouvrir(n)) {
@@ -63,7 +64,7 @@ private:
 
     void Echapper(const xmlChar *ATexte, bool AAttribut) {
         if (!ATexte) return;
-        const bool crBrut = !AAttribut && EstBlancSeulement(ATexte);
+        const bool crBrut = !AAttribut && !FPreserver.back() && EstBlancSeulement(ATexte);
         for (const xmlChar *p = ATexte; *p; ++p) {
             switch (*p) {
             case '&': FSortie += "&amp;"; break;
@@ -122,6 +123,7 @@ private:
         switch (ANoeud->type) {
         case XML_ELEMENT_NODE: {
             FMarques.push_back(FPortee.size());
+            FPreserver.push_back(PreserveBlancs(ANoeud, FPreserver.back()));
             FSortie += '<';
             Nom(ANoeud);
             for (const xmlNs *ns = ANoeud->nsDef; ns; ns = ns->next) Declarer(ns->prefix, ns->href);
@@ -135,6 +137,7 @@ private:
             FSortie += "/>";
             FPortee.resize(FMarques.back());
             FMarques.pop_back();
+            FPreserver.pop_back();
             return false;
         }
         case XML_ATTRIBUTE_NODE:
@@ -183,6 +186,7 @@ private:
         FSortie += '>';
         FPortee.resize(FMarques.back());
         FMarques.pop_back();
+        FPreserver.pop_back();
     }
 
     void Attribut(const xmlAttr *AAttribut) {
@@ -199,6 +203,8 @@ private:
     const QByteArray FEncodage;
     std::vector<std::pair<const xmlChar *, const xmlChar *>> FPortee; // prefix, URI
     std::vector<size_t> FMarques;
+    // Whether xml:space="preserve" holds, in the element written and each one open.
+    std::vector<bool> FPreserver;
 };
 
 int EcrireDansTableau(void *AContexte, const char *AOctets, int ALongueur) {

@@ -15,7 +15,8 @@
 // not declare, so the text of any node reads on its own. Character data escape
 // & < > and, in attribute values, " TAB LF CR (which the attribute-value normalisation
 // of readers would lose otherwise); a CR in a text is written &#13; too, except in the
-// texts of white space only, which are the layout of the document and stay as they are.
+// texts of white space only outside xml:space="preserve", which are the layout of the
+// document and stay as they are.
 QByteArray SerialiserNoeud(const xmlNode *ANoeud, const QByteArray &AEncodageDeclare,
                            bool AAjouterDeclaration);
 

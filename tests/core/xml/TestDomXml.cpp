@@ -467,3 +467,25 @@ TEST(DomXml, UnFEFFEnTeteResteUnCaractere) {
         EXPECT_EQ(relu->documentElement()->textContent(), valeur);
     }
 }
+
+TEST(DomXml, LesBlancsPreservesSeRelisentTelsQuels) {
+    const TPtr<IDocumentXml> d = CreerDocumentXml();
+    const TPtr<IElementXml> r = d->createElement(u"r"_s);
+    d->appendChild(r);
+    for (const QString &blancs : {u"\r\n"_s, u"\r"_s, u" \t\r\n "_s}) {
+        const TPtr<IElementXml> v = d->createElement(u"v"_s);
+        v->setAttribute(u"xml:space"_s, u"preserve"_s);
+        v->setTextContent(blancs);
+        r->appendChild(v);
+        // Layout beside it: white space only, outside the preserved element.
+        r->appendChild(d->createTextNode(u"\r\n"_s));
+    }
+    EXPECT_EQ(r->xml(), u"<r><v xml:space=\"preserve\">&#13;\n</v>\r\n"
+                        "<v xml:space=\"preserve\">&#13;</v>\r\n"
+                        "<v xml:space=\"preserve\"> \t&#13;\n </v>\r\n</r>"_s);
+    const TPtr<INoeudXml> relus = LireDocument(d->xml())->documentElement();
+    ASSERT_EQ(relus->childNodes()->length(), 3);
+    EXPECT_EQ(relus->childNodes()->item(0)->textContent(), u"\r\n"_s);
+    EXPECT_EQ(relus->childNodes()->item(1)->textContent(), u"\r"_s);
+    EXPECT_EQ(relus->childNodes()->item(2)->textContent(), u" \t\r\n "_s);
+}
