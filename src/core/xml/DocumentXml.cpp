@@ -474,8 +474,10 @@ QByteArray TDocumentXml::saveToBytes(const QString &AEncodage, bool AAvecBOM) {
     const bool marque = AAvecBOM && !encodage.BOM.isEmpty();
     // Without a mark nor a declaration, only UTF-8 is recognised by a reader.
     const bool ajouter = !encodage.Utf8 && !marque;
-    QByteArray octets =
-        EncoderTexte(SerialiserNoeud(FNoeud, encodage.NomDeclare, ajouter), encodage);
+    TBalisageXml balisage;
+    const QByteArray texte =
+        SerialiserNoeud(FNoeud, encodage.NomDeclare, ajouter, encodage.Utf8 ? nullptr : &balisage);
+    QByteArray octets = EncoderTexte(texte, encodage, balisage);
     if (marque) octets.prepend(encodage.BOM);
     return octets;
 }

@@ -161,7 +161,10 @@ struct TErreurAnalyseXml {
 
 // Encodings are named as in an XML declaration ("UTF-8", "UTF-16", "UTF-16BE",
 // "ISO-8859-1", "windows-1252"...); an empty name means UTF-8; "UTF-16" is little-endian.
-// Characters that an encoding lacks are written as character references.
+// Characters that an encoding lacks are written as character references in texts and
+// attribute values. Names, comments, CDATA sections and processing instructions cannot
+// hold a reference: a save that would need one there is refused (EExceptionDom) and
+// writes nothing.
 struct IDocumentXml : INoeudXml {
     TAV_GUID("{D08976E8-7536-4087-AB13-186C7EA3D1B7}")
     virtual TPtr<IElementXml> documentElement() = 0;

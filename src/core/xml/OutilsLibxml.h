@@ -77,6 +77,7 @@ bool EstDeclaration(const xmlNode *ANoeud);
 [[noreturn]] void LeverProprieteInconnue(const QString &ANom);
 [[noreturn]] void LeverValeurPropriete(const QString &ANom);
 [[noreturn]] void LeverEncodageInconnu(const QString &ANom);
+[[noreturn]] void LeverCaractereNonRepresentable(const QString &AEncodage, uint32_t ACodePoint);
 [[noreturn]] void LeverEcritureFichier(const QString &ANomFichier, const QString &ADetail);
 [[noreturn]] void LeverManqueMemoire();
 

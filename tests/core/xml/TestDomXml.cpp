@@ -1,7 +1,9 @@
 #include "core/xml/DomXml.h"
 
+#include "core/objets/MessageException.h"
 #include "core/xml/DocumentsDeTest.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -466,6 +468,46 @@ TEST(DomXml, UnFEFFEnTeteResteUnCaractere) {
         EXPECT_EQ(relu->documentElement()->getAttribute(u"a"_s), valeur);
         EXPECT_EQ(relu->documentElement()->textContent(), valeur);
     }
+}
+
+TEST(DomXml, EncodageQuiNePeutPasEcrireUnNomOuUnCommentaire) {
+    const QString refus = u"L'encodage ISO-8859-1 ne peut pas écrire le caractère U+20AC d'un "
+                          u"nom, d'un commentaire, d'une section CDATA ou d'une instruction de "
+                          u"traitement."_s;
+    struct Cas {
+        const char16_t *document;
+        bool refuse;
+    };
+    const Cas cas[] = {
+        {u"<r€/>", true},
+        {u"<r a€='1'/>", true},
+        {u"<p€:r xmlns:p€='u'/>", true},
+        {u"<r><!--€--></r>", true},
+        {u"<r><![CDATA[€]]></r>", true},
+        {u"<r><?pi €?></r>", true},
+        {u"<r><?pi€ x?></r>", true},
+        // Texts and attribute values take a character reference.
+        {u"<r a='€'>€<!--é--><![CDATA[é]]></r>", false},
+    };
+    for (const Cas &c : cas) {
+        const TPtr<IDocumentXml> d = LireDocument(QString::fromUtf16(c.document));
+        const QString texte = QString::fromUtf16(c.document);
+        if (c.refuse) {
+            EXPECT_EQ(ClasseEtMessageDe([&] { d->saveToBytes(u"ISO-8859-1"_s, false); }),
+                      u"EExceptionDom: "_s + refus)
+                << texte.toStdString();
+            continue;
+        }
+        const TPtr<IDocumentXml> relu = CreerDocumentXml();
+        ASSERT_TRUE(relu->loadBytes(d->saveToBytes(u"ISO-8859-1"_s, false))) << texte.toStdString();
+        EXPECT_EQ(relu->documentElement()->xml(), d->documentElement()->xml())
+            << texte.toStdString();
+    }
+    // Nothing is left behind by a refused save to a file.
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(u"d.xml"_s);
+    EXPECT_THROW(LireDocument(u"<r€/>"_s)->save(fichier, u"ISO-8859-1"_s, true), EExceptionDom);
+    EXPECT_FALSE(QFile::exists(fichier));
 }
 
 TEST(DomXml, LesBlancsPreservesSeRelisentTelsQuels) {
