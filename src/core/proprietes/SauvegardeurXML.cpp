@@ -6,9 +6,12 @@
 #include "core/socle/Format.h"
 #include "core/texte/Conversions.h"
 
+#include <algorithm>
 #include <array>
 
 TAV_RESSOURCE(SauvegardeurXML, RS_TagInconnu, "Tag de type inconnu : %s")
+TAV_RESSOURCE(SauvegardeurXML, RS_TropImbrique,
+              "Les propriétés sont imbriquées sur plus de %d niveaux.")
 
 namespace {
 
@@ -21,11 +24,15 @@ const std::array<QString, 10> Tags = {QStringLiteral("Integer"),    QStringLiter
 const QString TagExtended = QStringLiteral("Extended");
 const QString AttributNom = QStringLiteral("nom");
 const QString AttributValeur = QStringLiteral("val");
+const QString AttributEspace = QStringLiteral("xml:space");
 
 TPtr<IDocumentXml> DocumentDe(const TPtr<INoeudXml> &ANoeud) {
     if (ANoeud->nodeType() == DOCUMENT_NODE) return Interroger<IDocumentXml>(ANoeud);
     return ANoeud->ownerDocument();
 }
+
+// Reading recurses per nested bag: a file of hostile depth would exhaust the stack.
+constexpr int32_t ProfondeurMaximale = 256;
 
 [[noreturn]] void LeverTagInconnu(const QString &ATag) {
     throw EExceptionSauvegardeurXML(
@@ -46,7 +53,11 @@ QByteArray OctetsHexa(const QString &ATexte) {
     return octets;
 }
 
-TValeurProp LireValeur(TypeValeurProp AType, const TPtr<IElementXml> &AElement) {
+int32_t LireSac(TProprietes &AProprietes, const TPtr<INoeudXml> &ANoeud, int32_t AProfondeur);
+
+// AProfondeur: the level of the bag that AElement belongs to, 0 for the bag first read.
+TValeurProp LireValeur(TypeValeurProp AType, const TPtr<IElementXml> &AElement,
+                       int32_t AProfondeur) {
     const QString val = AElement->getAttribute(AttributValeur);
     switch (AType) {
     case TypeValeurProp::tvInteger: return TValeurProp::Create(TexteEnInt32(val));
@@ -70,9 +81,27 @@ TValeurProp LireValeur(TypeValeurProp AType, const TPtr<IElementXml> &AElement) 
     }
     case TypeValeurProp::tvProprietes: break;
     }
+    if (AProfondeur >= ProfondeurMaximale)
+        throw EExceptionSauvegardeurXML(Format(
+            ChargerChaineRessourceTraduite(SauvegardeurXML_RS_TropImbrique), ProfondeurMaximale));
     TProprietes imbriquees;
-    TSauvegardeurXML::LireXML(imbriquees, AElement);
+    LireSac(imbriquees, AElement, AProfondeur + 1);
     return TValeurProp::Create(std::move(imbriquees));
+}
+
+int32_t LireSac(TProprietes &AProprietes, const TPtr<INoeudXml> &ANoeud, int32_t AProfondeur) {
+    AProprietes.Vider();
+    int32_t nombre = 0;
+    for (TPtr<INoeudXml> enfant = ANoeud->firstChild(); enfant; enfant = enfant->nextSibling()) {
+        // Only elements are values (a processing instruction may bear a tag's name).
+        const TPtr<IElementXml> element = Interroger<IElementXml>(enfant);
+        if (!element) LeverTagInconnu(enfant->nodeName());
+        const TypeValeurProp type = TypeDuTag(element->tagName());
+        AProprietes.SetValeur(element->getAttribute(AttributNom),
+                              LireValeur(type, element, AProfondeur));
+        if (type != TypeValeurProp::tvProprietes) ++nombre;
+    }
+    return nombre;
 }
 
 QString TexteDeValeur(const TValeurProp &AValeur) {
@@ -94,6 +123,14 @@ QString TexteDeValeur(const TValeurProp &AValeur) {
     case TypeValeurProp::tvProprietes: break;
     }
     return QString();
+}
+
+// A text of white space only is layout to a reader (and to the layout of the file) unless
+// its element says otherwise.
+bool EstBlancsSeulement(const QString &ATexte) {
+    return !ATexte.isEmpty() && std::all_of(ATexte.cbegin(), ATexte.cend(), [](QChar c) {
+        return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+    });
 }
 
 bool EstDansVal(TypeValeurProp AType) {
@@ -122,23 +159,13 @@ void TSauvegardeurXML::Ecrire(const TProprietes &AProprietes) {
         else if (!EstDansVal(valeur.Type()))
             enfant->setTextContent(texte);
         enfant->setAttribute(AttributNom, nom);
+        if (valeur.Type() == TypeValeurProp::tvString && EstBlancsSeulement(texte))
+            enfant->setAttribute(AttributEspace, QStringLiteral("preserve"));
         if (EstDansVal(valeur.Type())) enfant->setAttribute(AttributValeur, texte);
     }
 }
 
-int32_t TSauvegardeurXML::Lire(TProprietes &AProprietes) {
-    AProprietes.Vider();
-    int32_t nombre = 0;
-    for (TPtr<INoeudXml> enfant = FNoeud->firstChild(); enfant; enfant = enfant->nextSibling()) {
-        // Only elements are values (a processing instruction may bear a tag's name).
-        const TPtr<IElementXml> element = Interroger<IElementXml>(enfant);
-        if (!element) LeverTagInconnu(enfant->nodeName());
-        const TypeValeurProp type = TypeDuTag(element->tagName());
-        AProprietes.SetValeur(element->getAttribute(AttributNom), LireValeur(type, element));
-        if (type != TypeValeurProp::tvProprietes) ++nombre;
-    }
-    return nombre;
-}
+int32_t TSauvegardeurXML::Lire(TProprietes &AProprietes) { return LireSac(AProprietes, FNoeud, 0); }
 
 void TSauvegardeurXML::EcrireXML(const TProprietes &AProprietes, const TPtr<INoeudXml> &ANoeud) {
     TSauvegardeurXML(ANoeud).Ecrire(AProprietes);

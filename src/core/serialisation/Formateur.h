@@ -149,7 +149,7 @@ public:
     // the counts read off the stream (LectureBornee.h).
     virtual int64_t TailleMinimaleValeur(const TInfoType *AInfo);
     // The bytes that the values still to read can stand in: the rest of the current stream
-    // here; a form read from a parsed document answers the document's size.
+    // here; a form read from a parsed document answers the nodes it has left.
     virtual int64_t OctetsRestants();
 
     TMethodesParametreesFormateur *GetMethodesParametrees() override { return FMethodes.get(); }

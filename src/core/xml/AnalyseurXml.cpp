@@ -7,6 +7,7 @@
 #include <libxml/parserInternals.h>
 
 #include <climits>
+#include <vector>
 
 namespace {
 
@@ -38,31 +39,46 @@ void IgnorerSousEnsembleExterne(void *, const xmlChar *, const xmlChar *, const 
 
 xmlParserInputPtr RefuserEntite(void *, const xmlChar *, const xmlChar *) { return nullptr; }
 
-bool PreserveBlancs(const xmlNode *AElement, bool AHerite) {
+// 1 for xml:space="preserve", 0 for "default", -1 when the element says neither.
+int EspaceDeclare(const xmlNode *AElement) {
     for (const xmlAttr *a = AElement->properties; a; a = a->next)
         if (a->ns && xmlStrEqual(a->ns->href, XML_XML_NAMESPACE) &&
             xmlStrEqual(a->name, BAD_CAST "space")) {
             xmlChar *v = xmlNodeGetContent(reinterpret_cast<const xmlNode *>(a));
-            const bool preserve = xmlStrEqual(v, BAD_CAST "preserve");
-            const bool defaut = xmlStrEqual(v, BAD_CAST "default");
+            const int r = xmlStrEqual(v, BAD_CAST "preserve")  ? 1
+                          : xmlStrEqual(v, BAD_CAST "default") ? 0
+                                                               : -1;
             xmlFree(v);
-            return preserve || (!defaut && AHerite);
+            return r;
         }
-    return AHerite;
+    return -1;
 }
 
 // The platform's DOM drops the texts of white space only unless asked to keep them.
-void ElaguerBlancs(xmlNodePtr AElement, bool APreserver) {
-    xmlNodePtr n = AElement->children;
-    while (n) {
-        xmlNodePtr suivant = n->next;
-        if (n->type == XML_TEXT_NODE && !APreserver && EstBlancSeulement(n->content)) {
-            xmlUnlinkNode(n);
-            xmlFreeNode(n);
+// Without recursion: a document loaded without limits may be deeper than the stack.
+void ElaguerBlancs(xmlNodePtr ARacine, bool APreserver) {
+    // Whether to keep white space, for ARacine and each element open below it.
+    std::vector<bool> preserver{APreserver};
+    xmlNodePtr parent = ARacine;
+    xmlNodePtr n = ARacine->children;
+    for (;;) {
+        if (!n) {
+            if (parent == ARacine) return;
+            n = parent->next;
+            parent = parent->parent;
+            preserver.pop_back();
         } else if (n->type == XML_ELEMENT_NODE) {
-            ElaguerBlancs(n, PreserveBlancs(n, APreserver));
+            preserver.push_back(PreserveBlancs(n, preserver.back()));
+            parent = n;
+            n = n->children;
+        } else {
+            xmlNodePtr suivant = n->next;
+            if (n->type == XML_TEXT_NODE && !preserver.back() && EstBlancSeulement(n->content)) {
+                xmlUnlinkNode(n);
+                xmlFreeNode(n);
+            }
+            n = suivant;
         }
-        n = suivant;
     }
 }
 
@@ -85,6 +101,18 @@ void AjouterDeclaration(xmlDocPtr ADocument) {
 }
 
 } // namespace
+
+bool PreserveBlancs(const xmlNode *AElement, bool AHerite) {
+    const int espace = EspaceDeclare(AElement);
+    return espace < 0 ? AHerite : espace == 1;
+}
+
+bool PreserveBlancsHerite(const xmlNode *ANoeud) {
+    for (const xmlNode *p = ANoeud; p; p = p->parent)
+        if (p->type == XML_ELEMENT_NODE)
+            if (const int espace = EspaceDeclare(p); espace >= 0) return espace == 1;
+    return false;
+}
 
 void AssurerInitialisationXml() {
     static const bool fait = [] {
@@ -121,7 +149,7 @@ void TCaptureErreursXml::Recevoir(void *AContexte, xmlErrorPtr AErreur) {
 }
 
 xmlDocPtr AnalyserDocument(const QByteArray &AOctets, const QString &AUrl, bool ATexte,
-                           bool AInterdireDTD, TErreurAnalyseXml &AErreur) {
+                           bool AInterdireDTD, bool AVolumineux, TErreurAnalyseXml &AErreur) {
     AssurerInitialisationXml();
     AErreur = TErreurAnalyseXml();
     if (AOctets.size() > INT_MAX) LeverManqueMemoire();
@@ -135,11 +163,10 @@ xmlDocPtr AnalyserDocument(const QByteArray &AOctets, const QString &AUrl, bool 
     TCaptureErreursXml capture;
     xmlParserCtxtPtr contexte = xmlCreateMemoryParserCtxt(AOctets.constData(), int(AOctets.size()));
     if (!contexte) LeverManqueMemoire();
-    // Without a DTD no entity can expand, so the size limits that guard against entity
-    // expansion only stand in the way of large values.
     int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_BIG_LINES;
     if (ATexte) options |= XML_PARSE_IGNORE_ENC;
-    if (AInterdireDTD) options |= XML_PARSE_HUGE;
+    // The limits guard against entity expansion too: without a DTD no entity can expand.
+    if (AVolumineux && AInterdireDTD) options |= XML_PARSE_HUGE;
     xmlCtxtUseOptions(contexte, options);
     if (ATexte) xmlSwitchEncoding(contexte, XML_CHAR_ENCODING_UTF8);
     const QByteArray url = AUrl.toUtf8();

@@ -39,9 +39,16 @@ private:
 
 // Parses a whole document; nullptr on failure, with AErreur filled. ATexte: the bytes are
 // the UTF-8 form of a text, whose own encoding declaration is ignored. AUrl names the
-// source in the error. Nothing outside AOctets is ever read.
+// source in the error. Nothing outside AOctets is ever read. AVolumineux lifts libxml2's
+// limits of depth and size, with AInterdireDTD only.
 xmlDocPtr AnalyserDocument(const QByteArray &AOctets, const QString &AUrl, bool ATexte,
-                           bool AInterdireDTD, TErreurAnalyseXml &AErreur);
+                           bool AInterdireDTD, bool AVolumineux, TErreurAnalyseXml &AErreur);
+
+// Whether white space is content in AElement: its xml:space ("preserve" or "default"), else
+// AHerite, what its parent says.
+bool PreserveBlancs(const xmlNode *AElement, bool AHerite);
+// The same from ANoeud (an element, or any node inside one) and its ancestors alone.
+bool PreserveBlancsHerite(const xmlNode *ANoeud);
 
 // Drops the texts of white space only (unless APreserverBlancs or xml:space="preserve")
 // and turns the XML declaration into the processing instruction "xml".

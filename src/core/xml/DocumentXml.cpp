@@ -1,6 +1,7 @@
 #include "core/xml/DocumentXml.h"
 
 #include "core/xml/AnalyseurXml.h"
+#include "core/xml/ListesXml.h"
 #include "core/xml/OutilsLibxml.h"
 #include "core/xml/SerialiseurXml.h"
 
@@ -337,6 +338,23 @@ std::vector<xmlNodePtr> TDocumentXml::Selectionner(xmlNodePtr AContexte, const Q
     return noeuds;
 }
 
+TPtr<IListeNoeudsXml> TDocumentXml::ElementsEtTextes() {
+    std::vector<xmlNodePtr> noeuds;
+    const xmlNode *document = reinterpret_cast<xmlNodePtr>(FArbre);
+    for (xmlNodePtr n = FArbre->children; n;) {
+        const bool element = n->type == XML_ELEMENT_NODE;
+        if (element || n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE)
+            noeuds.push_back(n);
+        if (element && n->children) {
+            n = n->children;
+            continue;
+        }
+        while (!n->next && n->parent != document) n = n->parent;
+        n = n->next;
+    }
+    return Creer<TListeSelectionXml>(this, std::move(noeuds));
+}
+
 TPtr<IElementXml> TDocumentXml::documentElement() {
     for (xmlNodePtr n = FArbre->children; n; n = n->next)
         if (n->type == XML_ELEMENT_NODE) return Interroger<IElementXml>(Envelopper(n));
@@ -420,7 +438,7 @@ bool TDocumentXml::loadBytes(const QByteArray &AOctets) {
 }
 
 bool TDocumentXml::Charger(const QByteArray &AOctets, const QString &AUrl, bool ATexte) {
-    xmlDocPtr arbre = AnalyserDocument(AOctets, AUrl, ATexte, FInterdireDTD, FErreur);
+    xmlDocPtr arbre = AnalyserDocument(AOctets, AUrl, ATexte, FInterdireDTD, FVolumineux, FErreur);
     if (!arbre) {
         Remplacer(NouvelArbre());
         return false;
@@ -456,8 +474,10 @@ QByteArray TDocumentXml::saveToBytes(const QString &AEncodage, bool AAvecBOM) {
     const bool marque = AAvecBOM && !encodage.BOM.isEmpty();
     // Without a mark nor a declaration, only UTF-8 is recognised by a reader.
     const bool ajouter = !encodage.Utf8 && !marque;
-    QByteArray octets =
-        EncoderTexte(SerialiserNoeud(FNoeud, encodage.NomDeclare, ajouter), encodage);
+    TBalisageXml balisage;
+    const QByteArray texte =
+        SerialiserNoeud(FNoeud, encodage.NomDeclare, ajouter, encodage.Utf8 ? nullptr : &balisage);
+    QByteArray octets = EncoderTexte(texte, encodage, balisage);
     if (marque) octets.prepend(encodage.BOM);
     return octets;
 }
@@ -489,6 +509,9 @@ void TDocumentXml::setProperty(const QString &ANom, const QVariant &AValeur) {
     } else if (ANom == u"ProhibitDTD") {
         if (AValeur.typeId() != QMetaType::Bool) LeverValeurPropriete(ANom);
         FInterdireDTD = AValeur.toBool();
+    } else if (ANom == u"AutoriserVolumineux") {
+        if (AValeur.typeId() != QMetaType::Bool) LeverValeurPropriete(ANom);
+        FVolumineux = AValeur.toBool();
     } else if (ANom == u"SelectionLanguage") {
         if (AValeur.toString() != u"XPath") LeverValeurPropriete(ANom);
     } else {
@@ -499,6 +522,7 @@ void TDocumentXml::setProperty(const QString &ANom, const QVariant &AValeur) {
 QVariant TDocumentXml::getProperty(const QString &ANom) {
     if (ANom == u"SelectionNamespaces") return FSelectionNamespaces;
     if (ANom == u"ProhibitDTD") return FInterdireDTD;
+    if (ANom == u"AutoriserVolumineux") return FVolumineux;
     if (ANom == u"SelectionLanguage") return QStringLiteral("XPath");
     LeverProprieteInconnue(ANom);
 }

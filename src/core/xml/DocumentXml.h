@@ -80,6 +80,10 @@ public:
     void Autonomiser(xmlNodePtr ARacine);
     std::vector<xmlNodePtr> Selectionner(xmlNodePtr AContexte, const QString &AXPath,
                                          bool APremier);
+    // Every element, text and CDATA section of the tree in document order, in one walk:
+    // the selection of //node()[self::* or self::text()] sorts them, at a cost that grows
+    // with the depth (the square of a document that only nests).
+    TPtr<IListeNoeudsXml> ElementsEtTextes();
 
 protected:
     void Destroy() override;
@@ -106,6 +110,7 @@ private:
     uint64_t FVersion = 0;
     bool FPreserverBlancs = false;
     bool FInterdireDTD = true;
+    bool FVolumineux = false;
     TErreurAnalyseXml FErreur;
     QString FSelectionNamespaces;
     std::vector<std::pair<QByteArray, QByteArray>> FEspacesNoms; // prefix, URI

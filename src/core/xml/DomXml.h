@@ -25,6 +25,11 @@
 // Documents never load a DTD or an external entity, and never open a file or the network
 // on a document's behalf; with ProhibitDTD (the default) a document that declares a DTD
 // does not load at all.
+//
+// Loading keeps libxml2's limits: 257 levels of elements, 10 MB for one text, 50,000
+// characters for a name. A caller that reads documents of its own making, whose values
+// have no bound, lifts them with AutoriserVolumineux; this holds only while ProhibitDTD
+// does, as the same limits guard against the expansion of entities.
 
 TAV_EXCEPTION(EExceptionDom, Exception)
 
@@ -156,7 +161,10 @@ struct TErreurAnalyseXml {
 
 // Encodings are named as in an XML declaration ("UTF-8", "UTF-16", "UTF-16BE",
 // "ISO-8859-1", "windows-1252"...); an empty name means UTF-8; "UTF-16" is little-endian.
-// Characters that an encoding lacks are written as character references.
+// Characters that an encoding lacks are written as character references in texts and
+// attribute values. Names, comments, CDATA sections and processing instructions cannot
+// hold a reference: a save that would need one there is refused (EExceptionDom) and
+// writes nothing.
 struct IDocumentXml : INoeudXml {
     TAV_GUID("{D08976E8-7536-4087-AB13-186C7EA3D1B7}")
     virtual TPtr<IElementXml> documentElement() = 0;
@@ -196,7 +204,8 @@ struct IDocumentXml : INoeudXml {
     virtual bool preserveWhiteSpace() = 0;
     virtual void setPreserveWhiteSpace(bool AValeur) = 0;
     // "SelectionNamespaces" (text: xmlns:p='uri' declarations, separated by blanks),
-    // "ProhibitDTD" (Boolean, true by default), "SelectionLanguage" ("XPath" only).
+    // "ProhibitDTD" (Boolean, true by default), "SelectionLanguage" ("XPath" only),
+    // "AutoriserVolumineux" (Boolean, false by default: see the limits above).
     virtual void setProperty(const QString &ANom, const QVariant &AValeur) = 0;
     virtual QVariant getProperty(const QString &ANom) = 0;
 };

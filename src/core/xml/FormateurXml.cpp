@@ -2,6 +2,7 @@
 
 #include "core/serialisation/Flux.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/xml/DocumentXml.h"
 
 #include <algorithm>
 
@@ -16,11 +17,6 @@ namespace {
 // give: the one character of the escape, so it is escaped itself.
 constexpr char16_t Echappement = 0xE000;
 constexpr char16_t ChiffresHexa[] = u"0123456789ABCDEF";
-
-// Every element and every text, in document order. libxml2 merges the two sides of a
-// union with a check per node (//*|//text() costs the square of the document): this
-// selects the same nodes in one pass.
-const QString XPathNoeuds = QStringLiteral("//node()[self::* or self::text()]");
 
 bool EstBlancXml(QChar C) { return C == u' ' || C == u'\t' || C == u'\n' || C == u'\r'; }
 
@@ -142,13 +138,18 @@ void TFormateurXml::AnalyserSiDebut() {
     if (flux->GetPosition() != 0) return;
     QByteArray octets(flux->GetSize(), Qt::Uninitialized);
     flux->ReadBuffer(octets.data(), octets.size());
-    const TPtr<IDocumentXml> document = CreerDocumentXml();
+    const TPtr<TDocumentXml> document = Creer<TDocumentXml>();
     document->setPreserveWhiteSpace(true);
+    // The values written have no bound of size; the nesting read is bounded in
+    // ReadStartElement.
+    document->setProperty(QStringLiteral("AutoriserVolumineux"), true);
     if (!document->loadBytes(octets))
         throw Exception(ChargerChaineRessourceTraduite(FormateurXml_RS_XmlMalForme));
-    FNoeuds = document->selectNodes(XPathNoeuds);
+    // Every element and every text, in document order.
+    FNoeuds = document->ElementsEtTextes();
+    FNombreNoeuds = FNoeuds->length();
     FPositionLecture = 0;
-    FTailleDocument = octets.size();
+    FProfondeurLecture = 0;
 }
 
 TPtr<INoeudXml> TFormateurXml::NoeudCourant(QString &ATexte) {
@@ -169,7 +170,7 @@ QString TFormateurXml::ReadToken() {
 }
 
 int64_t TFormateurXml::OctetsRestants() {
-    return FNoeuds ? FTailleDocument : TCustomFormateurTexte::OctetsRestants();
+    return FNoeuds ? FNombreNoeuds - FPositionLecture : TCustomFormateurTexte::OctetsRestants();
 }
 
 void TFormateurXml::WriteStartElement(const QString &ANom) {
@@ -183,6 +184,8 @@ void TFormateurXml::ReadStartElement(const QString &ANom) {
     const TPtr<INoeudXml> noeud = NoeudCourant(texte);
     if (!noeud || noeud->nodeType() != ELEMENT_NODE || noeud->nodeName() != ANom)
         throw Exception(ChargerChaineRessourceTraduite(FormateurXml_RS_TypeNoeudInattendu));
+    if (FProfondeurLecture >= ProfondeurMaximaleLecture) LeverErreurLectureFlux();
+    ++FProfondeurLecture;
     ++FPositionLecture;
 }
 
@@ -192,7 +195,9 @@ void TFormateurXml::WriteEndElement() {
     WriteToken(QStringLiteral("</") + FElementsOuverts.takeLast() + u'>');
 }
 
-void TFormateurXml::ReadEndElement() {}
+void TFormateurXml::ReadEndElement() {
+    if (FProfondeurLecture > 0) --FProfondeurLecture;
+}
 
 void TFormateurXml::WriteString(const QString &AValeur) { WriteToken(EchapperValeurXml(AValeur)); }
 

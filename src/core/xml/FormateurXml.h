@@ -26,15 +26,22 @@ public:
     // The first read from the stream's position 0 parses the whole stream: "XML mal formé"
     // when it is not a well-formed document (DTDs and external entities are never loaded).
     QString ReadToken() override;
+    // Once the document is parsed, the nodes still to read: a value that reads back stands
+    // in one node at least (its text, or its element when it is empty).
     int64_t OctetsRestants() override;
 
     void WriteStartElement(const QString &ANom) override;
     // "Type de noeud inattendu" unless the next node is the element ANom (exact name).
+    // Every nesting level read is an element: at most ProfondeurMaximaleLecture of them
+    // stand open at once, past which EReadError "Erreur de lecture du flux", so that a
+    // hostile document cannot exhaust the stack of the readers that recurse per level.
     void ReadStartElement(const QString &ANom) override;
     // "Des balises XML ouvrantes et fermantes ne concordent pas." without an open element.
     void WriteEndElement() override;
-    // End tags are not among the nodes read: nothing to do.
+    // End tags are not among the nodes read: only the level is given back.
     void ReadEndElement() override;
+
+    static constexpr int32_t ProfondeurMaximaleLecture = 256;
 
     // Characters go through these two as well.
     void WriteString(const QString &AValeur) override;
@@ -49,7 +56,8 @@ private:
     QStringList FElementsOuverts;
     int32_t FPositionLecture = 0;
     TPtr<IListeNoeudsXml> FNoeuds;
-    int64_t FTailleDocument = 0;
+    int32_t FNombreNoeuds = 0;
+    int32_t FProfondeurLecture = 0;
 };
 
 // The markup of AValeur as the content of an element (see TFormateurXml), and the value

@@ -265,7 +265,7 @@ template <class I> void TNoeudXmlDe<I>::setTextContent(const QString &ATexte) {
 }
 
 template <class I> QString TNoeudXmlDe<I>::xml() {
-    return QString::fromUtf8(SerialiserNoeud(FNoeud, QByteArray(), false));
+    return DepuisUtf8(SerialiserNoeud(FNoeud, QByteArray(), false));
 }
 
 template <class I> TPtr<IListeNoeudsXml> TNoeudXmlDe<I>::selectNodes(const QString &AXPath) {

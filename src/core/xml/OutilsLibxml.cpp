@@ -5,6 +5,8 @@
 
 #include <libxml/xmlstring.h>
 
+#include <QStringDecoder>
+
 TAV_RESSOURCE(DomXml, RS_NoeudAbsent, "Aucun noeud n'a été donné.")
 TAV_RESSOURCE(DomXml, RS_AutreDocument, "Le noeud n'appartient pas à ce document.")
 TAV_RESSOURCE(DomXml, RS_Hierarchie,
@@ -34,6 +36,9 @@ TAV_RESSOURCE(DomXml, RS_EspacesNomsInvalides, "Déclarations d'espaces de noms 
 TAV_RESSOURCE(DomXml, RS_ProprieteInconnue, "Propriété de document inconnue : %s")
 TAV_RESSOURCE(DomXml, RS_ValeurPropriete, "Valeur invalide pour la propriété %s")
 TAV_RESSOURCE(DomXml, RS_EncodageInconnu, "Encodage inconnu : %s")
+TAV_RESSOURCE(DomXml, RS_CaractereNonRepresentable,
+              "L'encodage %s ne peut pas écrire le caractère U+%.4x d'un nom, d'un commentaire, "
+              "d'une section CDATA ou d'une instruction de traitement.")
 TAV_RESSOURCE(DomXml, RS_EcritureFichier, "Impossible d'écrire le fichier %s : %s")
 TAV_RESSOURCE(DomXml, RS_LectureFichier, "Impossible de lire le fichier %s : %s")
 TAV_RESSOURCE(DomXml, RS_DTDInterdite, "Le document déclare une DTD, ce qui est interdit ici.")
@@ -51,6 +56,13 @@ bool EstBlanc(char AOctet) {
 }
 
 } // namespace
+
+QString DepuisUtf8(QByteArrayView AOctets) {
+    if (AOctets.isNull()) return QString();
+    if (AOctets.isEmpty()) return QStringLiteral("");
+    QStringDecoder decodeur(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decodeur.decode(AOctets);
+}
 
 QString AdopterXmlChar(xmlChar *ATexte) {
     QString r = DepuisXmlChar(ATexte);
@@ -226,6 +238,9 @@ void LeverValeurPropriete(const QString &ANom) {
 }
 void LeverEncodageInconnu(const QString &ANom) {
     Lever(Format(Texte(DomXml_RS_EncodageInconnu), ANom));
+}
+void LeverCaractereNonRepresentable(const QString &AEncodage, uint32_t ACodePoint) {
+    Lever(Format(Texte(DomXml_RS_CaractereNonRepresentable), AEncodage, ACodePoint));
 }
 void LeverEcritureFichier(const QString &ANomFichier, const QString &ADetail) {
     Lever(Format(Texte(DomXml_RS_EcritureFichier), ANomFichier, ADetail));

@@ -8,14 +8,19 @@
 #include <libxml/tree.h>
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 inline const xmlChar *EnXmlChar(const QByteArray &AOctets) {
     return reinterpret_cast<const xmlChar *>(AOctets.constData());
 }
 
+// A leading U+FEFF stays a character (QString::fromUtf8 would drop it as a byte-order
+// mark): a value or a name may begin with it. Null for null, empty for empty.
+QString DepuisUtf8(QByteArrayView AOctets);
+
 inline QString DepuisXmlChar(const xmlChar *ATexte) {
-    return ATexte ? QString::fromUtf8(reinterpret_cast<const char *>(ATexte)) : QString();
+    return ATexte ? DepuisUtf8(reinterpret_cast<const char *>(ATexte)) : QString();
 }
 
 // Takes over a string that libxml2 allocated.
@@ -72,6 +77,7 @@ bool EstDeclaration(const xmlNode *ANoeud);
 [[noreturn]] void LeverProprieteInconnue(const QString &ANom);
 [[noreturn]] void LeverValeurPropriete(const QString &ANom);
 [[noreturn]] void LeverEncodageInconnu(const QString &ANom);
+[[noreturn]] void LeverCaractereNonRepresentable(const QString &AEncodage, uint32_t ACodePoint);
 [[noreturn]] void LeverEcritureFichier(const QString &ANomFichier, const QString &ADetail);
 [[noreturn]] void LeverManqueMemoire();
 

@@ -6,6 +6,8 @@
 #include <libxml/encoding.h>
 #include <libxml/xmlIO.h>
 
+#include <QSet>
+
 #include <utility>
 #include <vector>
 
@@ -13,8 +15,8 @@ namespace {
 
 class TSerialiseur {
 public:
-    TSerialiseur(QByteArray &ASortie, const QByteArray &AEncodage)
-        : FSortie(ASortie), FEncodage(AEncodage) {
+    TSerialiseur(QByteArray &ASortie, const QByteArray &AEncodage, TBalisageXml *ABalisage)
+        : FSortie(ASortie), FEncodage(AEncodage), FBalisage(ABalisage) {
         FPortee.emplace_back(BAD_CAST "xml", XML_XML_NAMESPACE);
     }
 
@@ -35,6 +37,7 @@ public:
 
     // Without recursion: a document built in memory may be deeper than the stack.
     void Arbre(const xmlNode *ARacine) {
+        FPreserver.assign(1, ARacine->parent && PreserveBlancsHerite(ARacine->parent));
         const xmlNode *n = ARacine;
         for (;;) {
             if (Ouvrir(n)) {
@@ -53,17 +56,35 @@ public:
 private:
     void Ecrire(const xmlChar *ATexte) { FSortie += reinterpret_cast<const char *>(ATexte); }
 
+    // What was written from ADebut on is markup.
+    void Balisage(qsizetype ADebut) {
+        if (!FBalisage) return;
+        for (qsizetype i = ADebut; i < FSortie.size(); ++i)
+            if (uchar(FSortie[i]) >= 0x80) {
+                FBalisage->emplace_back(ADebut, FSortie.size() - ADebut);
+                return;
+            }
+    }
+
+    void EcrireBalisage(const xmlChar *ATexte) {
+        const qsizetype debut = FSortie.size();
+        Ecrire(ATexte);
+        Balisage(debut);
+    }
+
     void Nom(const xmlNode *ANoeud) {
+        const qsizetype debut = FSortie.size();
         if (ANoeud->ns && ANoeud->ns->prefix) {
             Ecrire(ANoeud->ns->prefix);
             FSortie += ':';
         }
         Ecrire(ANoeud->name);
+        Balisage(debut);
     }
 
     void Echapper(const xmlChar *ATexte, bool AAttribut) {
         if (!ATexte) return;
-        const bool crBrut = !AAttribut && EstBlancSeulement(ATexte);
+        const bool crBrut = !AAttribut && !FPreserver.back() && EstBlancSeulement(ATexte);
         for (const xmlChar *p = ATexte; *p; ++p) {
             switch (*p) {
             case '&': FSortie += "&amp;"; break;
@@ -97,7 +118,7 @@ private:
         FSortie += " xmlns";
         if (APrefixe) {
             FSortie += ':';
-            Ecrire(APrefixe);
+            EcrireBalisage(APrefixe);
         }
         FSortie += "=\"";
         Echapper(AUri, true);
@@ -122,6 +143,7 @@ private:
         switch (ANoeud->type) {
         case XML_ELEMENT_NODE: {
             FMarques.push_back(FPortee.size());
+            FPreserver.push_back(PreserveBlancs(ANoeud, FPreserver.back()));
             FSortie += '<';
             Nom(ANoeud);
             for (const xmlNs *ns = ANoeud->nsDef; ns; ns = ns->next) Declarer(ns->prefix, ns->href);
@@ -135,6 +157,7 @@ private:
             FSortie += "/>";
             FPortee.resize(FMarques.back());
             FMarques.pop_back();
+            FPreserver.pop_back();
             return false;
         }
         case XML_ATTRIBUTE_NODE:
@@ -144,32 +167,35 @@ private:
         case XML_TEXT_NODE: Echapper(ANoeud->content, false); return false;
         case XML_CDATA_SECTION_NODE:
             FSortie += "<![CDATA[";
-            Ecrire(ANoeud->content ? ANoeud->content : BAD_CAST "");
+            EcrireBalisage(ANoeud->content ? ANoeud->content : BAD_CAST "");
             FSortie += "]]>";
             return false;
         case XML_COMMENT_NODE:
             FSortie += "<!--";
-            Ecrire(ANoeud->content ? ANoeud->content : BAD_CAST "");
+            EcrireBalisage(ANoeud->content ? ANoeud->content : BAD_CAST "");
             FSortie += "-->";
             return false;
-        case XML_PI_NODE:
+        case XML_PI_NODE: {
             FSortie += "<?";
+            const qsizetype debut = FSortie.size();
             Ecrire(ANoeud->name);
             if (ANoeud->content && *ANoeud->content) {
                 FSortie += ' ';
                 Ecrire(ANoeud->content);
             }
+            Balisage(debut);
             FSortie += "?>";
             return false;
+        }
         case XML_ENTITY_REF_NODE:
             FSortie += '&';
-            Ecrire(ANoeud->name);
+            EcrireBalisage(ANoeud->name);
             FSortie += ';';
             return false;
         case XML_DTD_NODE: {
             xmlBufferPtr tampon = xmlBufferCreate();
             xmlNodeDump(tampon, ANoeud->doc, const_cast<xmlNode *>(ANoeud), 0, 0);
-            Ecrire(xmlBufferContent(tampon));
+            EcrireBalisage(xmlBufferContent(tampon));
             xmlBufferFree(tampon);
             return false;
         }
@@ -183,6 +209,7 @@ private:
         FSortie += '>';
         FPortee.resize(FMarques.back());
         FMarques.pop_back();
+        FPreserver.pop_back();
     }
 
     void Attribut(const xmlAttr *AAttribut) {
@@ -197,8 +224,11 @@ private:
 
     QByteArray &FSortie;
     const QByteArray FEncodage;
+    TBalisageXml *FBalisage;
     std::vector<std::pair<const xmlChar *, const xmlChar *>> FPortee; // prefix, URI
     std::vector<size_t> FMarques;
+    // Whether xml:space="preserve" holds, in the element written and each one open.
+    std::vector<bool> FPreserver;
 };
 
 int EcrireDansTableau(void *AContexte, const char *AOctets, int ALongueur) {
@@ -209,9 +239,9 @@ int EcrireDansTableau(void *AContexte, const char *AOctets, int ALongueur) {
 } // namespace
 
 QByteArray SerialiserNoeud(const xmlNode *ANoeud, const QByteArray &AEncodageDeclare,
-                           bool AAjouterDeclaration) {
+                           bool AAjouterDeclaration, TBalisageXml *ABalisage) {
     QByteArray sortie;
-    TSerialiseur s(sortie, AEncodageDeclare);
+    TSerialiseur s(sortie, AEncodageDeclare, ABalisage);
     if (ANoeud->type == XML_DOCUMENT_NODE)
         s.Document(reinterpret_cast<const xmlDoc *>(ANoeud), AAjouterDeclaration);
     else
@@ -240,9 +270,9 @@ TEncodageXml EncodageXml(const QString &ANom) {
     return e;
 }
 
-QByteArray EncoderTexte(const QByteArray &AUtf8, const TEncodageXml &AEncodage) {
-    if (AEncodage.Utf8) return AUtf8;
-    AssurerInitialisationXml();
+namespace {
+
+QByteArray Convertir(const QByteArray &AUtf8, const TEncodageXml &AEncodage) {
     TCaptureErreursXml capture;
     xmlCharEncodingHandlerPtr convertisseur =
         xmlFindCharEncodingHandler(AEncodage.NomLibxml.constData());
@@ -255,4 +285,30 @@ QByteArray EncoderTexte(const QByteArray &AUtf8, const TEncodageXml &AEncodage) 
     const int ferme = xmlOutputBufferClose(tampon);
     if (ecrits < 0 || ferme < 0) LeverEncodageInconnu(QString::fromLatin1(AEncodage.NomDeclare));
     return sortie;
+}
+
+// A character that the encoding lacks comes out as the reference libxml2 puts in its
+// place, itself converted: the same bytes as that reference written as such.
+void VerifierBalisage(const QByteArray &AUtf8, const TEncodageXml &AEncodage,
+                      const TBalisageXml &ABalisage) {
+    QSet<uint> vus;
+    for (const auto &[debut, longueur] : ABalisage)
+        for (const uint c : DepuisUtf8(QByteArrayView(AUtf8).sliced(debut, longueur)).toUcs4()) {
+            if (c < 0x80 || vus.contains(c)) continue;
+            vus.insert(c);
+            const QByteArray reference = "&#" + QByteArray::number(c) + ';';
+            if (Convertir(QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1).toUtf8(),
+                          AEncodage) == Convertir(reference, AEncodage))
+                LeverCaractereNonRepresentable(QString::fromLatin1(AEncodage.NomDeclare), c);
+        }
+}
+
+} // namespace
+
+QByteArray EncoderTexte(const QByteArray &AUtf8, const TEncodageXml &AEncodage,
+                        const TBalisageXml &ABalisage) {
+    if (AEncodage.Utf8) return AUtf8;
+    AssurerInitialisationXml();
+    VerifierBalisage(AUtf8, AEncodage, ABalisage);
+    return Convertir(AUtf8, AEncodage);
 }

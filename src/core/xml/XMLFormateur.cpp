@@ -117,7 +117,17 @@ TPtr<INoeudXml> TXMLFormateur::AjouterCommentaire(const TPtr<INoeudXml> &AParent
     return AjouterElement(AParent, DocumentDe(AParent)->createComment(texte), ARef);
 }
 
-void TXMLFormateur::FormaterNoeud(const TPtr<INoeudXml> &ANoeud, int32_t ANiveau) {
+namespace {
+
+// 1 for xml:space="preserve", 0 for "default", -1 when ANoeud says neither.
+int EspaceDeclare(const TPtr<INoeudXml> &ANoeud) {
+    const TPtr<IElementXml> element = Interroger<IElementXml>(ANoeud);
+    if (!element) return -1;
+    const QString espace = element->getAttribute(QStringLiteral("xml:space"));
+    return espace == u"preserve" ? 1 : espace == u"default" ? 0 : -1;
+}
+
+void Formater(const TPtr<INoeudXml> &ANoeud, int32_t ANiveau) {
     bool apresTexte = false;
     bool autreQueTexte = false;
     TPtr<INoeudXml> enfant = ANoeud->firstChild();
@@ -131,13 +141,26 @@ void TXMLFormateur::FormaterNoeud(const TPtr<INoeudXml> &ANoeud, int32_t ANiveau
         } else {
             autreQueTexte = true;
             if (!apresTexte) ANoeud->insertBefore(NouveauTexte(ANoeud, ANiveau + 1), enfant);
-            if (enfant->nodeType() == ELEMENT_NODE) FormaterNoeud(enfant, ANiveau + 1);
+            // Under xml:space="preserve" white space is content, never layout.
+            if (enfant->nodeType() == ELEMENT_NODE && EspaceDeclare(enfant) != 1)
+                Formater(enfant, ANiveau + 1);
             apresTexte = false;
         }
         enfant = suivant;
     }
     if (autreQueTexte && !EstTexte(ANoeud->lastChild()))
         ANoeud->appendChild(NouveauTexte(ANoeud, ANiveau));
+}
+
+} // namespace
+
+void TXMLFormateur::FormaterNoeud(const TPtr<INoeudXml> &ANoeud, int32_t ANiveau) {
+    for (TPtr<INoeudXml> n = ANoeud; n; n = n->parentNode())
+        if (const int espace = EspaceDeclare(n); espace >= 0) {
+            if (espace == 1) return;
+            break;
+        }
+    Formater(ANoeud, ANiveau);
 }
 
 void TXMLFormateur::SupprimerElement(const TPtr<INoeudXml> &ANoeud) {

@@ -41,6 +41,7 @@ public:
 
     // Lays out the content of ANoeud, at ANiveau; running it again changes nothing. A text
     // beside elements (mixed content) keeps its place, without layout before what follows it.
+    // The content of an element under xml:space="preserve" is left as it is.
     static void FormaterNoeud(const TPtr<INoeudXml> &ANoeud, int32_t ANiveau);
 
     // Removes ANoeud with the layout text that belonged to it, and the comment that

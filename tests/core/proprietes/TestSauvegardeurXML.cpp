@@ -4,8 +4,13 @@
 #include "core/proprietes/Proprietes.h"
 #include "core/texte/EnsembleDeTest.h"
 #include "core/xml/DocumentsDeTest.h"
+#include "core/xml/XMLUtils.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 #include <cmath>
 #include <limits>
@@ -142,4 +147,64 @@ TEST(SauvegardeurXML, UnDocumentSansRacineRecoitLaPremiereValeur) {
     TProprietes relu;
     EXPECT_EQ(TSauvegardeurXML::LireXML(relu, d), 1);
     EXPECT_EQ(relu, p);
+}
+
+TEST(SauvegardeurXML, ImbricationBornee) {
+    struct Cas {
+        int32_t niveaux;
+        bool refuse;
+    };
+    const Cas cas[] = {{256, false}, {257, true}, {20000, true}};
+    for (const Cas &c : cas) {
+        // Built in memory: a parsed document would stop deeper ones itself.
+        const TPtr<IDocumentXml> d = CreerDocumentXml();
+        TPtr<INoeudXml> parent = d;
+        for (int32_t i = 0; i < c.niveaux; ++i) {
+            const TPtr<IElementXml> e = d->createElement(u"Proprietes"_s);
+            e->setAttribute(u"nom"_s, u"p"_s);
+            parent = parent->appendChild(e);
+        }
+        const TPtr<IElementXml> valeur = d->createElement(u"Integer"_s);
+        valeur->setAttribute(u"val"_s, u"1"_s);
+        parent->appendChild(valeur);
+        TProprietes p;
+        EXPECT_EQ(ClasseEtMessageDe([&] { TSauvegardeurXML::LireXML(p, d); }),
+                  c.refuse ? u"EExceptionSauvegardeurXML: Les propriétés sont imbriquées sur plus "
+                             u"de 256 niveaux."_s
+                           : u"aucune erreur"_s)
+            << c.niveaux;
+    }
+}
+
+TEST(SauvegardeurXML, ChainesDeBlancsRelues) {
+    const QString chaines[] = {
+        u" "_s,        u"\t"_s,  u"\r\n"_s, u"\r"_s,   u"\n\n"_s,
+        u" \t\r\n "_s, u" a "_s, u"a\r"_s,  QString(),
+    };
+    TProprietes p;
+    for (size_t i = 0; i < std::size(chaines); ++i)
+        p.SetValeur(u"s"_s + QString::number(i), TValeurProp::Create(chaines[i]));
+    p.SetValeur(u"sac"_s, TValeurProp::Create(p));
+
+    // As an options file is written and read back.
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(u"options.xml"_s);
+    const TPtr<IDocumentXml> d = CreerDocumentXml();
+    const TPtr<IElementXml> racine = d->createElement(u"Options"_s);
+    d->appendChild(racine);
+    TSauvegardeurXML::EcrireXML(p, racine);
+    EnregistrerDocumentFormate(d, fichier);
+    const TPtr<IDocumentXml> relu = CreerDocumentXml();
+    ASSERT_TRUE(relu->load(fichier)) << relu->parseError().reason.toStdString();
+    TProprietes lues;
+    TSauvegardeurXML::LireXML(lues, relu->documentElement());
+    for (size_t i = 0; i < std::size(chaines); ++i) {
+        const TValeurProp *v = lues.Chercher(u"s"_s + QString::number(i));
+        ASSERT_TRUE(v) << i;
+        EXPECT_EQ(v->Chaine(), chaines[i]) << i;
+    }
+    EXPECT_EQ(lues, p);
+    // The other values keep their form.
+    EXPECT_EQ(relu->selectSingleNode(u"//String[@nom='s6']"_s)->xml(),
+              u"<String nom=\"s6\"> a </String>"_s);
 }

@@ -1,7 +1,9 @@
 #include "core/xml/DomXml.h"
 
+#include "core/objets/MessageException.h"
 #include "core/xml/DocumentsDeTest.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -446,4 +448,86 @@ TEST(DomXml, EnregistrementEtEncodages) {
     ASSERT_TRUE(relu->load(fichier));
     EXPECT_EQ(relu->documentElement()->textContent(), u"€ ß"_s);
     EXPECT_THROW(d->save(dossier.filePath(u"absent/d.xml"_s), QString(), true), EExceptionDom);
+}
+
+TEST(DomXml, UnFEFFEnTeteResteUnCaractere) {
+    const QString valeur = u"\uFEFFx"_s;
+    const TPtr<IDocumentXml> d = CreerDocumentXml();
+    const TPtr<IElementXml> r = d->createElement(u"r"_s);
+    d->appendChild(r);
+    r->setAttribute(u"a"_s, valeur);
+    const TPtr<INoeudXml> texte = r->appendChild(d->createTextNode(valeur));
+    EXPECT_EQ(r->getAttribute(u"a"_s), valeur);
+    EXPECT_EQ(texte->nodeValue(), valeur);
+    EXPECT_EQ(r->textContent(), valeur);
+    EXPECT_EQ(texte->xml(), valeur);
+    // The document's own mark goes, the character of the text stays.
+    const TPtr<IDocumentXml> deOctets = CreerDocumentXml();
+    ASSERT_TRUE(deOctets->loadBytes(d->saveToBytes(QString(), true)));
+    for (const TPtr<IDocumentXml> &relu : {LireDocument(d->xml()), deOctets}) {
+        EXPECT_EQ(relu->documentElement()->getAttribute(u"a"_s), valeur);
+        EXPECT_EQ(relu->documentElement()->textContent(), valeur);
+    }
+}
+
+TEST(DomXml, EncodageQuiNePeutPasEcrireUnNomOuUnCommentaire) {
+    const QString refus = u"L'encodage ISO-8859-1 ne peut pas écrire le caractère U+20AC d'un "
+                          u"nom, d'un commentaire, d'une section CDATA ou d'une instruction de "
+                          u"traitement."_s;
+    struct Cas {
+        const char16_t *document;
+        bool refuse;
+    };
+    const Cas cas[] = {
+        {u"<r€/>", true},
+        {u"<r a€='1'/>", true},
+        {u"<p€:r xmlns:p€='u'/>", true},
+        {u"<r><!--€--></r>", true},
+        {u"<r><![CDATA[€]]></r>", true},
+        {u"<r><?pi €?></r>", true},
+        {u"<r><?pi€ x?></r>", true},
+        // Texts and attribute values take a character reference.
+        {u"<r a='€'>€<!--é--><![CDATA[é]]></r>", false},
+    };
+    for (const Cas &c : cas) {
+        const TPtr<IDocumentXml> d = LireDocument(QString::fromUtf16(c.document));
+        const QString texte = QString::fromUtf16(c.document);
+        if (c.refuse) {
+            EXPECT_EQ(ClasseEtMessageDe([&] { d->saveToBytes(u"ISO-8859-1"_s, false); }),
+                      u"EExceptionDom: "_s + refus)
+                << texte.toStdString();
+            continue;
+        }
+        const TPtr<IDocumentXml> relu = CreerDocumentXml();
+        ASSERT_TRUE(relu->loadBytes(d->saveToBytes(u"ISO-8859-1"_s, false))) << texte.toStdString();
+        EXPECT_EQ(relu->documentElement()->xml(), d->documentElement()->xml())
+            << texte.toStdString();
+    }
+    // Nothing is left behind by a refused save to a file.
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(u"d.xml"_s);
+    EXPECT_THROW(LireDocument(u"<r€/>"_s)->save(fichier, u"ISO-8859-1"_s, true), EExceptionDom);
+    EXPECT_FALSE(QFile::exists(fichier));
+}
+
+TEST(DomXml, LesBlancsPreservesSeRelisentTelsQuels) {
+    const TPtr<IDocumentXml> d = CreerDocumentXml();
+    const TPtr<IElementXml> r = d->createElement(u"r"_s);
+    d->appendChild(r);
+    for (const QString &blancs : {u"\r\n"_s, u"\r"_s, u" \t\r\n "_s}) {
+        const TPtr<IElementXml> v = d->createElement(u"v"_s);
+        v->setAttribute(u"xml:space"_s, u"preserve"_s);
+        v->setTextContent(blancs);
+        r->appendChild(v);
+        // Layout beside it: white space only, outside the preserved element.
+        r->appendChild(d->createTextNode(u"\r\n"_s));
+    }
+    EXPECT_EQ(r->xml(), u"<r><v xml:space=\"preserve\">&#13;\n</v>\r\n"
+                        "<v xml:space=\"preserve\">&#13;</v>\r\n"
+                        "<v xml:space=\"preserve\"> \t&#13;\n </v>\r\n</r>"_s);
+    const TPtr<INoeudXml> relus = LireDocument(d->xml())->documentElement();
+    ASSERT_EQ(relus->childNodes()->length(), 3);
+    EXPECT_EQ(relus->childNodes()->item(0)->textContent(), u"\r\n"_s);
+    EXPECT_EQ(relus->childNodes()->item(1)->textContent(), u"\r"_s);
+    EXPECT_EQ(relus->childNodes()->item(2)->textContent(), u" \t\r\n "_s);
 }

@@ -48,6 +48,20 @@ public:
     QString Texte;
 };
 
+// One link of a chain: each object holds the next one, as nested results do.
+class TMaillonEssai : public TObjetSerialisable {
+    TAV_CLASSE_SERIALISABLE(TMaillonEssai, TObjetSerialisable)
+public:
+    using TObjetSerialisable::TObjetSerialisable;
+    void Serialiser(IFormatter *AFormateur, TClass AFormat) override {
+        AFormateur->WriteObject(Suivant.get(), AFormat);
+    }
+    void Deserialiser(IFormatter *AFormateur, TClass AFormat) override {
+        Suivant = AFormateur->ReadObject(AFormat);
+    }
+    TPtr<IInterface> Suivant;
+};
+
 using TOperation = std::function<void(TFormateurXml *)>;
 
 QByteArray Ecrire(const TOperation &AEcrire) {
@@ -82,6 +96,7 @@ const QString ChainesDifficiles[] = {
     QString(QChar(0xD83D)) + QChar(0xDE00) + u"€é"_s,
     QString(QChar(0xE000)) + u"0041"_s + QChar(0xE001) + QChar(0xE01F),
     u"]]> <!-- -->"_s,
+    u"\uFEFFx"_s,
 };
 
 } // namespace
@@ -154,8 +169,8 @@ TEST(FormateurXml, RelectureValeurParValeur) {
         DansElement(f, ++i, [&] { f->WriteBytes(gros); });
         DansElement(f, ++i, [&] { f->WriteBuffer("\x00\x01", 2); });
         DansElement(f, ++i, [&] { f->WriteCardinalArray({}); });
-        // A count read back is bounded by the document, not by the stream's rest (all
-        // of it is parsed at the first read).
+        // A count read back is bounded by the nodes left to read, not by the stream's
+        // rest (all of it is parsed at the first read).
         DansElement(f, ++i, [&] {
             f->WriteLongInt(2);
             f->WriteObject(nullptr, TFSTout::ClassType());
@@ -286,6 +301,15 @@ TEST(FormateurXml, Refus) {
          u"Débordement d'entier"_s},
         {"tableau trop long", "<a>99999</a>"_ba,
          dansA([](TFormateurXml *f) { f->ReadIntegerArray(); }), u"Erreur de lecture du flux"_s},
+        // A long text read before the count leaves no node for its elements.
+        {"plus d'éléments que de noeuds restants",
+         "<a><p>"_ba + QByteArray(4096, 'x') + "</p><n>100</n></a>"_ba, dansA([](TFormateurXml *f) {
+             f->ReadStartElement(u"p"_s);
+             f->ReadString();
+             f->ReadStartElement(u"n"_s);
+             f->ReadIntegerArray();
+         }),
+         u"Erreur de lecture du flux"_s},
         {"énumération", "<a>Bleu</a>"_ba, dansA([](TFormateurXml *f) {
              TypeCouleurXmlEssai c;
              f->GetMethodesParametrees()->Read(c);
@@ -299,4 +323,55 @@ TEST(FormateurXml, Refus) {
     EXPECT_EQ(MessageDe([&] { f->WriteEndElement(); }),
               u"Des balises XML ouvrantes et fermantes ne concordent pas."_s);
     EXPECT_EQ(f->GetStream()->GetSize(), 0);
+}
+
+TEST(FormateurXml, ImbricationBornee) {
+    TMaillonEssai::DeclarerMetaInfoClasse();
+    const QByteArray maillon = "<Objet><NomMetaInfo>TMAILLONESSAI</NomMetaInfo>"_ba;
+    const QByteArray fin = "<Objet><NomMetaInfo>NIL</NomMetaInfo>"_ba;
+    const auto elements = [](int ANombre) {
+        return QByteArray("<e>").repeated(ANombre) + QByteArray("</e>").repeated(ANombre);
+    };
+    const auto lireElements = [](int ANombre) -> TOperation {
+        return [ANombre](TFormateurXml *f) {
+            for (int i = 0; i < ANombre; ++i) f->ReadStartElement(u"e"_s);
+            for (int i = 0; i < ANombre; ++i) f->ReadEndElement();
+        };
+    };
+    const TOperation lireChaine = [](TFormateurXml *f) {
+        f->ReadStartElement(u"r"_s);
+        f->ReadObject(TFSTout::ClassType());
+    };
+    struct Cas {
+        const char *nom;
+        QByteArray document;
+        TOperation lire;
+        bool refuse;
+    };
+    const Cas cas[] = {
+        {"256 éléments ouverts", elements(256), lireElements(256), false},
+        {"257 éléments ouverts", elements(257), lireElements(257), true},
+        // Reading follows the nodes in order, not the tree: objects side by side nest as
+        // deeply as objects inside each other.
+        {"maillons côte à côte",
+         "<r>"_ba + (maillon + "</Objet>"_ba).repeated(20000) + fin + "</Objet></r>"_ba, lireChaine,
+         true},
+        {"maillons imbriqués",
+         "<r>"_ba + maillon.repeated(20000) + fin + "</Objet>"_ba.repeated(20001) + "</r>"_ba,
+         lireChaine, true},
+        // Each closed element gives its level back.
+        {"éléments l'un après l'autre", "<r>"_ba + "<e></e>"_ba.repeated(1000) + "</r>"_ba,
+         [](TFormateurXml *f) {
+             f->ReadStartElement(u"r"_s);
+             for (int i = 0; i < 1000; ++i) {
+                 f->ReadStartElement(u"e"_s);
+                 f->ReadEndElement();
+             }
+         },
+         false},
+    };
+    for (const Cas &c : cas)
+        EXPECT_EQ(MessageDe([&] { c.lire(Lecteur(c.document).get()); }),
+                  c.refuse ? u"Erreur de lecture du flux"_s : u"aucune erreur"_s)
+            << c.nom;
 }

@@ -142,3 +142,41 @@ TEST(SecuriteXml, ExpansionDEntitesEnChaineRefusee) {
     EXPECT_FALSE(d->loadXML(u"<!DOCTYPE r [%1]><r>&e9;</r>"_s.arg(declarations)));
     EXPECT_NE(d->parseError().errorCode, 0);
 }
+
+TEST(SecuriteXml, LimitesDeLAnalyseurSaufDemande) {
+    const auto imbriques = [](int ANombre) {
+        return QByteArray("<e>").repeated(ANombre) + QByteArray("</e>").repeated(ANombre);
+    };
+    const QByteArray profond = imbriques(300);
+    // Over 10 MB of text in pieces, as the parser hands them over between references.
+    const QByteArray texteLong =
+        "<r>"_ba + (QByteArray(1000, 'x') + "&amp;"_ba).repeated(10'000) + "</r>"_ba;
+    struct Cas {
+        const char *nom;
+        const QByteArray &document;
+        bool interdireDTD;
+        bool volumineux;
+        bool charge;
+    };
+    const Cas cas[] = {
+        {"profond", profond, true, false, false},
+        {"profond, volumineux demandé", profond, true, true, true},
+        // With a DTD the limits also guard against the expansion of entities.
+        {"profond, volumineux demandé avec DTD permise", profond, false, true, false},
+        {"texte long", texteLong, true, false, false},
+        {"texte long, volumineux demandé", texteLong, true, true, true},
+    };
+    for (const Cas &c : cas) {
+        const TPtr<IDocumentXml> d = CreerDocumentXml();
+        d->setProperty(u"ProhibitDTD"_s, c.interdireDTD);
+        d->setProperty(u"AutoriserVolumineux"_s, c.volumineux);
+        EXPECT_EQ(d->loadBytes(c.document), c.charge) << c.nom;
+        EXPECT_EQ(d->parseError().errorCode != 0, !c.charge) << c.nom;
+    }
+    // Asked for, a document as deep as it likes loads without exhausting the stack.
+    const TPtr<IDocumentXml> d = CreerDocumentXml();
+    d->setProperty(u"AutoriserVolumineux"_s, true);
+    EXPECT_TRUE(d->getProperty(u"AutoriserVolumineux"_s).toBool());
+    EXPECT_TRUE(d->loadBytes(imbriques(200'000)));
+    EXPECT_FALSE(CreerDocumentXml()->getProperty(u"AutoriserVolumineux"_s).toBool());
+}

@@ -83,6 +83,12 @@ TEST(XMLFormateur, FormaterUnDocumentEcritSurUneLigne) {
     const TPtr<IDocumentXml> mixte = Lire(u"<r>x<e/></r>"_s);
     TXMLFormateur::FormaterNoeud(mixte->documentElement(), 0);
     EXPECT_EQ(Racine(mixte), u"<r>x<e/>\r\n</r>"_s);
+    // Under xml:space="preserve" white space is content: the element is left as it is.
+    const TPtr<IDocumentXml> blancs =
+        Lire(u"<r><s xml:space='preserve'> <e/>\t</s><t> </t><u xml:space='preserve'> </u></r>"_s);
+    TXMLFormateur::FormaterNoeud(blancs->documentElement(), 0);
+    EXPECT_EQ(Racine(blancs), u"<r>\r\n\t<s xml:space=\"preserve\"> <e/>\t</s>\r\n\t<t/>"
+                              "\r\n\t<u xml:space=\"preserve\"> </u>\r\n</r>"_s);
 }
 
 TEST(XMLFormateur, SupprimerDesElements) {
