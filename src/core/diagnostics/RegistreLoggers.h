@@ -1,12 +1,17 @@
 #pragma once
 
+#include "core/socle/Exceptions.h"
+
 #include <QString>
 
 class TLogger;
 
 // The process-wide loggers by name ("cliques", "optimiseur", "Merge", "répartiteur"...),
-// names compared exactly. Any thread may register, find and remove; a logger found belongs
-// to its users until it is removed (the pointer is not counted).
+// names compared exactly. The registry belongs to the main thread: a logger found is a plain
+// pointer, valid until the main thread removes or replaces it, so no other thread may hold
+// one. Any operation called from another thread raises
+// ELoggerHorsThreadPrincipal_GraveNePasIgnorer and changes nothing.
+TAV_EXCEPTION_GRAVE(ELoggerHorsThreadPrincipal_GraveNePasIgnorer, Exception)
 
 // The logger registered under ANom, or null; with AActifSeulement also null while the
 // logger is inactive. Nothing is created.

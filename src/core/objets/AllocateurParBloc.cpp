@@ -1,26 +1,31 @@
 #include "core/objets/AllocateurParBloc.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace {
 constexpr uint32_t Arrondir8(uint32_t ATaille) { return (ATaille + 7) & ~uint32_t(7); }
-// The header is padded so that items keep the platform's largest alignment.
+// Items keep the platform's largest alignment: blocks start on it, the header is padded to
+// it, and every item's size is a multiple of it.
+static_assert(alignof(std::max_align_t) <= 16);
+constexpr uint32_t Arrondir16(uint32_t ATaille) { return (ATaille + 15) & ~uint32_t(15); }
 constexpr std::size_t TailleEntete = 32;
 constexpr std::align_val_t AlignementBloc{16};
 } // namespace
 
 TAllocateurParBloc::TAllocateurParBloc(uint32_t ATailleElement, uint32_t ANombrePremierBloc)
-    : FTailleElement(Arrondir8(ATailleElement < 8 ? 8 : ATailleElement)),
+    : FTailleDonnees(Arrondir8(ATailleElement < 8 ? 8 : ATailleElement)),
+      FTailleElement(Arrondir16(FTailleDonnees)),
       FTailleBlocSuivant(ANombrePremierBloc ? ANombrePremierBloc : 1),
       FTaillePremierBloc(FTailleBlocSuivant) {
-    static_assert(sizeof(TBloc) <= TailleEntete);
+    static_assert(sizeof(TBloc) <= TailleEntete && TailleEntete % 16 == 0);
 }
 
 TAllocateurParBloc::~TAllocateurParBloc() { TAllocateurParBloc::Clear(); }
 
 void TAllocateurParBloc::ReserverPointeurRetour() {
-    FDecalageRetour = FTailleElement;
-    FTailleElement += 8;
+    FDecalageRetour = FTailleDonnees;
+    FTailleElement = Arrondir16(FTailleDonnees + 8);
 }
 
 void *TAllocateurParBloc::Allouer() {

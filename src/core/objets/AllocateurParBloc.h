@@ -7,7 +7,8 @@
 
 // Fixed-size items carved out of growing blocks (10, 16, 25, 38... items), with a free
 // list: the last item returned is the first handed out again. Memory goes back to the
-// system only through Clear or destruction. Items are not cleared.
+// system only through Clear or destruction. Items are not cleared. Each item has the
+// platform's largest alignment (16 bytes): item sizes are rounded up to a multiple of it.
 class TAllocateurParBloc {
 public:
     TAllocateurParBloc(uint32_t ATailleElement, uint32_t ANombrePremierBloc);
@@ -33,7 +34,7 @@ protected:
         TBloc *Suivant;
     };
 
-    // Reserves an 8-byte slot at the end of each item for the back-pointer.
+    // Reserves an 8-byte slot after the object in each item for the back-pointer.
     void ReserverPointeurRetour();
     bool PointeurRetourPose(const void *AElement) const;
     // Calls AVisiter on every item ever handed out from the blocks (live or returned).
@@ -49,6 +50,8 @@ protected:
 private:
     TBloc *FPremierBloc = nullptr;
     uint32_t FNombreVivants = 0;
+    // The object's part of an item, rounded to 8: the back-pointer's slot comes after it.
+    uint32_t FTailleDonnees;
     uint32_t FTailleElement;
     uint32_t FDecalageRetour = 0;
     uint32_t FTailleBlocSuivant;
@@ -67,8 +70,8 @@ struct TDescriptionObjetBrut {
     bool ABesoinFinalisation;
 
     template <class T> static TDescriptionObjetBrut De() {
-        // Items sit at multiples of 8 bytes.
-        static_assert(alignof(T) <= 8, "alignement trop grand pour un allocateur par bloc");
+        static_assert(alignof(T) <= alignof(std::max_align_t),
+                      "alignement trop grand pour un allocateur par bloc");
         return {uint32_t(sizeof(T)), [](void *p) { ::new (p) T(); },
                 [](void *p) { static_cast<T *>(p)->~T(); }, !std::is_trivially_destructible_v<T>};
     }

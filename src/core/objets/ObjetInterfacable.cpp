@@ -1,8 +1,12 @@
 #include "core/objets/ObjetInterfacable.h"
 
+#include <memory>
+#include <utility>
+
 TObjetInterfacable::TObjetInterfacable(bool AAutoLiberer) : FAutoLiberer(AAutoLiberer) {}
 
-TObjetInterfacable::~TObjetInterfacable() = default;
+// Parts are left here only when a constructor failed after placing them.
+TObjetInterfacable::~TObjetInterfacable() { LibererParties(); }
 
 TClass TObjetInterfacable::ClassType() {
     static const TMetaClasse c(u"TObjetInterfacable", nullptr, nullptr);
@@ -48,11 +52,10 @@ int32_t TObjetInterfacable::_Release() {
         nouveau = --FRefCount;
     }
     if (nouveau == 0) {
-        if (FMemoireRetenue) {
-            if (!FConteneur) delete this;
-        } else if (FAutoLiberer && FConstruit) {
+        if (FMemoireRetenue)
+            RendreMemoire();
+        else if (FAutoLiberer && FConstruit)
             Detruire();
-        }
     }
     return nouveau;
 }
@@ -69,6 +72,15 @@ bool TObjetInterfacable::SetConteneur(const TPtr<IInterface> &AConteneur, bool A
     return true;
 }
 
+bool TObjetInterfacable::AgregerPartie(TObjetInterfacable *APartie, bool ADeleguerRecherche) {
+    if (!APartie->SetConteneur(TPtr<IInterface>(CommeInterface()), ADeleguerRecherche))
+        return false;
+    if (!FParties) FParties = new std::vector<TObjetInterfacable *>;
+    FParties->push_back(APartie);
+    APartie->FPartie = true;
+    return true;
+}
+
 void TObjetInterfacable::AfterConstruction() { FConstruit = true; }
 
 void TObjetInterfacable::BeforeDestruction() {
@@ -76,15 +88,45 @@ void TObjetInterfacable::BeforeDestruction() {
     FAutoLiberer = false;
 }
 
-void TObjetInterfacable::Destroy() { FConteneur = nullptr; }
+void TObjetInterfacable::Destroy() {}
 
 void TObjetInterfacable::Detruire() {
     BeforeDestruction();
     Destroy();
+    // A part goes on counting on its container, which returns its memory.
+    if (FPartie) return;
+    // Forgotten, not released: the container was never counted.
+    FConteneur = nullptr;
     if (FRefCount == 0)
-        delete this;
+        RendreMemoire();
     else
         FMemoireRetenue = true;
+}
+
+void TObjetInterfacable::RendreMemoire() {
+    // A part's destruction may count on this object again: that must not free it twice.
+    FMemoireRetenue = false;
+    LibererParties();
+    delete this;
+}
+
+void TObjetInterfacable::LibererParties() {
+    if (!FParties) return;
+    const std::unique_ptr<std::vector<TObjetInterfacable *>> parties(
+        std::exchange(FParties, nullptr));
+    // Their references were this object's: none is left.
+    for (TObjetInterfacable *p : *parties) {
+        if (!p->FEnDestruction && p->FAutoLiberer) {
+            p->BeforeDestruction();
+            p->Destroy();
+        }
+        if (p->FEnDestruction) {
+            p->RendreMemoire();
+        } else {
+            p->FPartie = false;
+            p->FConteneur = nullptr;
+        }
+    }
 }
 
 void TObjetInterfacable::Free() {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 // An object that can be placed inside a container object (aggregation).
 struct IAvecConteneur : IInterface {
@@ -27,6 +28,9 @@ struct IAvecConteneur : IInterface {
 //   released, so those releases touch nothing freed; the C++ destructor, which returns
 //   the memory, runs then.
 // - Once aggregated (SetConteneur), all counting happens on the container.
+// - A part placed by AgregerPartie has its memory carried by its container's: freed or
+//   auto-freed before it, the part keeps counting on the container, so a reference to a part
+//   that outlives the container's Free is still released safely.
 class TObjetInterfacable : public IAvecConteneur {
 public:
     explicit TObjetInterfacable(bool AAutoLiberer);
@@ -38,6 +42,12 @@ public:
     int32_t _Release() override;
     TPtr<IInterface> GetConteneur() override;
     bool SetConteneur(const TPtr<IInterface> &AConteneur, bool ADeleguerRecherche) override;
+
+    // Places APartie into this object (SetConteneur) as one of its parts, whose memory goes
+    // with this object's. A part still standing then is destroyed when it is auto-free, and
+    // otherwise left to its owner, alone. False, and nothing changed, when APartie already
+    // has a container.
+    bool AgregerPartie(TObjetInterfacable *APartie, bool ADeleguerRecherche);
 
     // The object's own interface lookup: AObj receives a counted reference on success.
     virtual bool TrouverInterface(const TGUID &AIID, void **AObj);
@@ -83,6 +93,9 @@ private:
     }
 
     void Detruire();
+    // Returns the memory, this object's parts first; nothing holds the object any more.
+    void RendreMemoire();
+    void LibererParties();
 
     int32_t FRefCount = 0;
     IInterface *FConteneur = nullptr; // not counted
@@ -91,6 +104,8 @@ private:
     bool FConstruit = false;
     bool FEnDestruction = false;
     bool FMemoireRetenue = false; // destroyed while referenced: freed by the last release
+    bool FPartie = false;         // placed by AgregerPartie: its memory is its container's
+    std::vector<TObjetInterfacable *> *FParties = nullptr;
 };
 
 // Makes an interfaced object and marks it constructed.

@@ -12,7 +12,12 @@ bool TObjetInterfacableExtensible::AjouterExtension(const TGUID &AGuid,
     TPtr<IInterface> demandee;
     if (AExtension->QueryInterface(AGuid, demandee.AdresseSortie()) != S_OK) return false;
     if (FExtensions->contains(AGuid)) return false;
-    if (!AExtension->SetConteneur(TPtr<IInterface>(CommeInterface()), true)) return false;
+    // An extension made of the system's objects is a part: its memory waits for this
+    // object's, which a reference to the extension may hold beyond its Free.
+    auto *objet = dynamic_cast<TObjetInterfacable *>(AExtension.get());
+    if (!(objet ? AgregerPartie(objet, true)
+                : AExtension->SetConteneur(TPtr<IInterface>(CommeInterface()), true)))
+        return false;
     FExtensions->insert(AGuid, demandee.get());
     return true;
 }
@@ -31,10 +36,17 @@ bool TObjetInterfacableExtensible::TrouverInterface(const TGUID &AIID, void **AO
 
 void TObjetInterfacableExtensible::Destroy() {
     if (FExtensions) {
-        // The object's own count is 0 here: taking and dropping one reference frees each
-        // auto-free extension; the others remain their creator's.
+        // Auto-free extensions go with the object; the others remain their creator's.
         const QList<IInterface *> extensions = FExtensions->values();
-        for (IInterface *e : extensions) TPtr<IInterface> prise(e);
+        for (IInterface *e : extensions) {
+            if (auto *objet = dynamic_cast<TObjetInterfacable *>(e)) {
+                if (objet->EstAutoLibere()) objet->Free();
+            } else {
+                // Another kind of object frees itself when its count, 0 at the last release
+                // of this object, falls to 0 again.
+                TPtr<IInterface> prise(e);
+            }
+        }
         delete std::exchange(FExtensions, nullptr);
     }
     TObjetInterfacable::Destroy();

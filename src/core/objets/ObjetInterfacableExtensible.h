@@ -7,7 +7,8 @@
 struct IInterfaceExtensible : IInterface {
     TAV_GUID("{8F54EBF8-9110-4009-AE1B-4317DED528A3}")
     // Attaches AExtension under AGuid: the extension is aggregated into the object, which
-    // then answers for AGuid, and the extension answers for the object's interfaces.
+    // then answers for AGuid, and the extension answers for the object's interfaces. An
+    // auto-free extension is destroyed with the object; its memory goes with the object's.
     virtual bool AjouterExtension(const TGUID &AGuid, const TPtr<IAvecConteneur> &AExtension) = 0;
 };
 

@@ -346,6 +346,10 @@ bool TOptionsWrapper::FromFile(const QString &ANom) {
     TSauvegardeurXML::LireXML(lues, TPtr<INoeudXml>(document->documentElement().get()));
     FValeurOptions = std::move(lues);
     Valider();
+    // The file may lack options (one of an older version) or hold values of another kind,
+    // which the variables did not take: the options are made again from the variables, so
+    // that each holds its declared kind and none is missing.
+    Initialiser();
     return true;
 }
 

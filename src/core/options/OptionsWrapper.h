@@ -105,10 +105,12 @@ public:
     // The program's internal folder (GetDossierInterneApplication, decided once per run),
     // then the set's name and ".xml".
     QString FichierSauvegarde() const;
-    // Reads ANom (FichierSauvegarde when empty) into the options and validates them. False
-    // when the file does not exist, or when the program was started without parameters and
-    // the user declines to read it. A file that is not an options document raises
-    // EExceptionOptions (or the saver's error), the variables being left as they were.
+    // Reads ANom (FichierSauvegarde when empty) into the options and validates them, then
+    // binds the options again from the variables: an option the file lacks keeps the
+    // variable's value, one of another kind is not kept. False when the file does not exist,
+    // or when the program was started without parameters and the user declines to read it.
+    // A file that is not an options document raises EExceptionOptions (or the saver's
+    // error), the variables being left as they were.
     bool FromFile(const QString &ANom);
     // Empties the options, then binds them from the variables.
     void Initialiser();

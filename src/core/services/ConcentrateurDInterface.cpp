@@ -13,6 +13,8 @@ TAV_RESSOURCE(ConcentrateurDInterface, RS_InterfaceNonDeclaree,
 TAV_RESSOURCE(ConcentrateurDInterface, RS_DejaLie, "Le concentrateur est déjà lié à l'interface %s")
 TAV_RESSOURCE(ConcentrateurDInterface, RS_DescriptionIncompatible,
               "La description du service %s ne correspond pas à sa déclaration (méthode %s)")
+TAV_RESSOURCE(ConcentrateurDInterface, RS_ObjetLibere,
+              "L'objet qui implémente l'interface %s a été libéré")
 
 namespace {
 
@@ -117,14 +119,15 @@ void TConcentrateurDInterface::DeclarerInterface(const TPtr<IInfoServiceInvocabl
 }
 
 void TConcentrateurDInterface::LierEtAgreger(const TPtr<IInfoServiceInvocable> &ADescription,
-                                             IInterface *AConteneur, bool ADeleguerRecherche) {
+                                             TObjetInterfacable *AConteneur,
+                                             bool ADeleguerRecherche) {
     try {
         DeclarerInterface(ADescription);
     } catch (...) {
         Free();
         throw;
     }
-    SetConteneur(TPtr<IInterface>(AConteneur), ADeleguerRecherche);
+    AConteneur->AgregerPartie(this, ADeleguerRecherche);
 }
 
 TPtr<IInterface> TConcentrateurDInterface::GetInterfaceDynamique() {
@@ -155,9 +158,20 @@ int32_t TConcentrateurDInterface::Invoquer(int32_t AMethode, TTrameAppel ATrame)
     }
 }
 
+const TInfoMethodeServiceInvocable *
+TConcentrateurDInterface::MethodeAppelee(int32_t APosition) const {
+    if (EnDestruction())
+        throw Exception(
+            Format(ChargerChaineRessourceTraduite(ConcentrateurDInterface_RS_ObjetLibere),
+                   FDeclaration ? FDeclaration->Nom : QString()));
+    if (!FDescription || APosition < 0 || APosition >= FDescription->NombreMethodes())
+        return nullptr;
+    return FDescription->GetMethode(APosition);
+}
+
 int64_t TConcentrateurDInterface::TransmettreAppel(IInterface *ACible, int32_t AMethode,
                                                    TTrameAppel ATrame) {
-    if (!FDeclaration || AMethode < 3 || AMethode >= FDescription->NombreMethodes()) return 0;
+    if (!FDescription || AMethode < 3 || AMethode >= FDescription->NombreMethodes()) return 0;
     FDeclaration->Rejouer(ACible, AMethode, ATrame, FDescription->GetMethode(AMethode));
     int64_t r;
     std::memcpy(&r, ATrame, 8);
@@ -174,16 +188,14 @@ bool TConcentrateurDInterface::TrouverInterface(const TGUID &AIID, void **AObj) 
 }
 
 void TConcentrateurDInterface::Destroy() {
+    // The declaration, a static of the program, stays to name the interface.
     FDescription = nullptr;
-    FDeclaration = nullptr;
     TObjetInterfacable::Destroy();
 }
 
 const TInfoMethodeServiceInvocable *
 DetailInterfaceDecrite::MethodeLiee(TConcentrateurDInterface *AConcentrateur, int32_t APosition) {
-    IInfoServiceInvocable *d = AConcentrateur->Description();
-    if (!d || APosition < 0 || APosition >= d->NombreMethodes()) return nullptr;
-    return d->GetMethode(APosition);
+    return AConcentrateur->MethodeAppelee(APosition);
 }
 
 void DetailInterfaceDecrite::Invoquer(TConcentrateurDInterface *AConcentrateur, int32_t APosition,

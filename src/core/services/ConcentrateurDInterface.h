@@ -22,13 +22,17 @@ public:
 
     // Binds the object to the described interface, once.
     void DeclarerInterface(const TPtr<IInfoServiceInvocable> &ADescription);
-    // Binds it, then makes it a part of AConteneur (SetConteneur). A hub that cannot bind
+    // Binds it, then makes it a part of AConteneur (AgregerPartie). A hub that cannot bind
     // is freed here, as its container never gets it to free.
-    void LierEtAgreger(const TPtr<IInfoServiceInvocable> &ADescription, IInterface *AConteneur,
-                       bool ADeleguerRecherche);
+    void LierEtAgreger(const TPtr<IInfoServiceInvocable> &ADescription,
+                       TObjetInterfacable *AConteneur, bool ADeleguerRecherche);
     // The interface reference (counted through its _AddRef, that is, on this object).
     TPtr<IInterface> GetInterfaceDynamique();
     IInfoServiceInvocable *Description() const { return FDescription.get(); }
+    // The description of method APosition for a call made through the interface reference;
+    // empty for a position outside it. Once the object is destroyed a call is refused: a
+    // reference may outlive the object's Free, not its state.
+    const TInfoMethodeServiceInvocable *MethodeAppelee(int32_t APosition) const;
 
     // The dispatch: 0, 1 and 2 are the object's own QueryInterface, _AddRef and _Release
     // (word 0 receives their result); answers the count of argument bytes handled, 0 for a
@@ -53,11 +57,12 @@ private:
 };
 
 // The hub C of AConteneur (C is made from it), bound and aggregated by LierEtAgreger. Not
-// counted: the container frees it (Free) in its Destroy.
+// counted: the container frees it (Free) in its Destroy, and its memory goes with the
+// container's.
 template <class C, class O>
 C *CreerConcentrateurAgrege(O *AConteneur, const TPtr<IInfoServiceInvocable> &ADescription,
                             bool ADeleguerRecherche) {
     const TPtr<C> hub = Creer<C>(AConteneur);
-    hub->LierEtAgreger(ADescription, AConteneur->CommeInterface(), ADeleguerRecherche);
+    hub->LierEtAgreger(ADescription, AConteneur, ADeleguerRecherche);
     return hub.get();
 }

@@ -87,7 +87,8 @@ TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable(
 
 void TProxyGeneriqueServiceInvocable::Lier(const TPtr<IInfoServiceInvocable> &ADescription) {
     // The hub is part of this proxy: its references count here and its interfaces are the
-    // proxy's.
+    // proxy's. A description read again replaces the one bound.
+    if (FConcentrateur) std::exchange(FConcentrateur, nullptr)->Free();
     FConcentrateur =
         CreerConcentrateurAgrege<TConcentrateurServiceInvocable>(this, ADescription, true);
     FDescription = ADescription;

@@ -118,7 +118,8 @@ QString TDossierSpecial::GetDossierContexte(const TPtr<IContexteExecution> &ACon
     case gceInstallation: r += QStringLiteral("Installations"); break;
     default: return r;
     }
-    return AvecSeparateurFinal(TPath::Make(r, AContexte->NomContexte()));
+    // The name comes from outside (the command line): it must stay one folder inside r.
+    return AvecSeparateurFinal(TPath::CombinerNomExterne(r, AContexte->NomContexte()));
 }
 
 void TDossierSpecial::SetDossierApplication(const QString &ADossier) {

@@ -36,6 +36,8 @@ struct IDossierSpecial : IInterface {
     virtual QString GetDossierNomme(const QString &ANomApplication, uint8_t ARacine,
                                     TypeNiveauDossierSpecial ANiveau, uint8_t AOptions,
                                     const QString &ASousDossier) = 0;
+    // For a server, a planning or an installation, the folder of the context's name in that
+    // kind's folder; a name that would lead elsewhere raises EArgumentException.
     virtual QString GetDossierContexte(const TPtr<IContexteExecution> &AContexte) = 0;
     // The running application's folder, decided and created at start-up.
     virtual QString GetDossierApplication() = 0;

@@ -54,7 +54,9 @@ bool TFile::DroitReelDEcrireDansRepertoire(const QString &ARepertoire) {
 }
 
 bool TFile::EstCheminUNC(const QString &AChemin) {
-    return AChemin.size() > 2 && EstSeparateur(AChemin[0]) && EstSeparateur(AChemin[1]) &&
+    // "//" leads a local path on this system (POSIX reads it as "/"): only backslashes make
+    // the network form.
+    return AChemin.size() > 2 && AChemin[0] == u'\\' && AChemin[1] == u'\\' &&
            !EstSeparateur(AChemin[2]);
 }
 

@@ -12,7 +12,8 @@ public:
     // permission bits say: a probe file is created there (exclusively, one byte written)
     // and removed. False for a folder that does not exist.
     static bool DroitReelDEcrireDansRepertoire(const QString &ARepertoire);
-    // A network path in the UNC form: two separators ("\" or "/") then a server name.
+    // A network path in the UNC form: two backslashes then a server name ("\\serveur\partage").
+    // A path led by "//" is local here.
     static bool EstCheminUNC(const QString &AChemin);
     // The size in bytes; raises the system-error exception when the file cannot be examined.
     static int64_t GetSize(const QString &AChemin);

@@ -6,10 +6,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QList>
+#include <QPair>
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -42,13 +46,16 @@ bool EcrireTout(int ADescripteur, const QByteArray &AOctets) {
 }
 
 // The new content reaches the disk under a name of its own, then takes the file's name in one
-// step (rename), the folder's entry reaching the disk too.
+// step (rename), the folder's entry reaching the disk too. The file keeps its mode.
 bool RemplacerFichier(const QString &ANomFichier, const QByteArray &AOctets) {
     const QByteArray nom = QFile::encodeName(ANomFichier);
     const QByteArray temporaire = nom + ".tmp";
     const int fd = ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return false;
-    const bool ecrit = EcrireTout(fd, AOctets) && ::fsync(fd) == 0;
+    struct stat etat;
+    const bool mode =
+        ::stat(nom.constData(), &etat) != 0 || ::fchmod(fd, etat.st_mode & 07777) == 0;
+    const bool ecrit = mode && EcrireTout(fd, AOctets) && ::fsync(fd) == 0;
     if (::close(fd) != 0 || !ecrit || ::rename(temporaire.constData(), nom.constData()) != 0) {
         ::unlink(temporaire.constData());
         return false;
@@ -79,6 +86,86 @@ int32_t LireVersion(const TPtr<IElementXml> &AElement) {
     bool ok = false;
     const int32_t v = AElement->getAttribute(GAttributVersion).trimmed().toInt(&ok);
     return ok ? v : 0;
+}
+
+enum class TypeLecture : uint8_t { tlAbsent, tlIllisible, tlCorrompu, tlLu };
+
+// The file read, under the caller's lock; ADocument receives it when it is a parameter
+// document.
+TypeLecture LireDocument(const QString &ANomFichier, TPtr<IDocumentXml> &ADocument) {
+    QFile fichier(ANomFichier);
+    if (!fichier.exists()) return TypeLecture::tlAbsent;
+    if (!fichier.open(QIODevice::ReadOnly)) return TypeLecture::tlIllisible;
+    const QByteArray octets = fichier.readAll();
+    fichier.close();
+    const TPtr<IDocumentXml> document = CreerDocumentXml();
+    if (!document->loadBytes(octets) || !EstDocumentParametres(document))
+        return TypeLecture::tlCorrompu;
+    ADocument = document;
+    return TypeLecture::tlLu;
+}
+
+// A file that is no parameter document is kept aside before anything replaces it.
+void MettreDeCote(const QString &ANomFichier) {
+    const QString copie = ANomFichier + QStringLiteral(".corrompu");
+    QFile::remove(copie);
+    QFile::copy(ANomFichier, copie);
+}
+
+QList<TPtr<IElementXml>> ElementsNommes(const TPtr<IElementXml> &ARacine, const QString &ANom) {
+    QList<TPtr<IElementXml>> r;
+    for (TPtr<INoeudXml> n = ARacine->firstChild(); n; n = n->nextSibling())
+        if (n->nodeType() == ELEMENT_NODE && n->nodeName() == ANom)
+            r.append(Interroger<IElementXml>(n));
+    return r;
+}
+
+// The text of each section (every top-level element of that name), by name, in the order
+// the names first appear.
+QList<QPair<QString, QString>> TextesSections(const TPtr<IDocumentXml> &ADocument) {
+    QList<QPair<QString, QString>> r;
+    QHash<QString, qsizetype> positions;
+    for (TPtr<INoeudXml> n = ADocument->documentElement()->firstChild(); n; n = n->nextSibling()) {
+        if (n->nodeType() != ELEMENT_NODE) continue;
+        const QString nom = n->nodeName();
+        const auto p = positions.constFind(nom);
+        if (p == positions.cend()) {
+            positions.insert(nom, r.size());
+            r.append({nom, n->xml()});
+        } else {
+            r[*p].second += n->xml();
+        }
+    }
+    return r;
+}
+
+// The root's own attributes, as text.
+QString TexteRacine(const TPtr<IDocumentXml> &ADocument) {
+    return ADocument->documentElement()->cloneNode(false)->xml();
+}
+
+// A copy of ANoeud (from another document) made in ADocument; empty for a kind of node that
+// a parameter section does not hold.
+TPtr<INoeudXml> Copier(const TPtr<IDocumentXml> &ADocument, const TPtr<INoeudXml> &ANoeud) {
+    switch (ANoeud->nodeType()) {
+    case ELEMENT_NODE: {
+        const TPtr<IElementXml> e = ADocument->createElement(ANoeud->nodeName());
+        const TPtr<ITableNoeudsNommesXml> attributs = ANoeud->attributes();
+        for (int32_t i = 0; i < attributs->length(); ++i) {
+            const TPtr<INoeudXml> a = attributs->item(i);
+            e->setAttribute(a->nodeName(), a->nodeValue());
+        }
+        for (TPtr<INoeudXml> n = ANoeud->firstChild(); n; n = n->nextSibling())
+            if (const TPtr<INoeudXml> c = Copier(ADocument, n)) e->appendChild(c);
+        return e;
+    }
+    case TEXT_NODE: return ADocument->createTextNode(ANoeud->nodeValue());
+    case CDATA_SECTION_NODE: return ADocument->createCDATASection(ANoeud->nodeValue());
+    case COMMENT_NODE: return ADocument->createComment(ANoeud->nodeValue());
+    case PROCESSING_INSTRUCTION_NODE:
+        return ADocument->createProcessingInstruction(ANoeud->nodeName(), ANoeud->nodeValue());
+    default: return nullptr;
+    }
 }
 
 } // namespace
@@ -132,52 +219,102 @@ void TPersistanceParametresApplicatif::DemarrerSansFichier() {
     FDocument = FDepuisModele ? modele : DocumentVide();
 }
 
+void TPersistanceParametresApplicatif::NoterSectionsConnues() {
+    FSectionsConnues.clear();
+    for (const auto &[nom, texte] : TextesSections(FDocument)) FSectionsConnues.insert(nom, texte);
+    FRacineConnue = TexteRacine(FDocument);
+}
+
 bool TPersistanceParametresApplicatif::LireFichier() {
     FCorrompu = false;
-    QFile fichier(FNomFichier);
-    if (!fichier.exists()) {
-        DemarrerSansFichier();
-        return false;
-    }
-    QByteArray octets;
-    {
+    FLectureEchouee = false;
+    FReinitialise = false;
+    TPtr<IDocumentXml> document;
+    TypeLecture lecture = TypeLecture::tlAbsent;
+    if (QFile::exists(FNomFichier)) {
         const TVerrouParametres verrou(FNomFichier);
-        if (!fichier.open(QIODevice::ReadOnly)) {
-            // Unreadable is not corrupt: its content is unknown, and kept.
-            DemarrerSansFichier();
-            return false;
-        }
-        octets = fichier.readAll();
-        fichier.close();
-        const TPtr<IDocumentXml> document = CreerDocumentXml();
-        if (document->loadBytes(octets) && EstDocumentParametres(document)) {
-            FDocument = document;
-            FDepuisModele = false;
-            return true;
-        }
-        FCorrompu = true;
-        const QString copie = FNomFichier + QStringLiteral(".corrompu");
-        QFile::remove(copie);
-        QFile::copy(FNomFichier, copie);
+        lecture = LireDocument(FNomFichier, document);
+        if (lecture == TypeLecture::tlCorrompu) MettreDeCote(FNomFichier);
+    }
+    switch (lecture) {
+    case TypeLecture::tlLu:
+        FDocument = document;
+        FDepuisModele = false;
+        NoterSectionsConnues();
+        return true;
+    // Unreadable is not corrupt: its content is unknown, and kept.
+    case TypeLecture::tlIllisible: FLectureEchouee = true; break;
+    case TypeLecture::tlCorrompu: FCorrompu = true; break;
+    case TypeLecture::tlAbsent: break;
     }
     DemarrerSansFichier();
+    FSectionsConnues.clear();
+    FRacineConnue.clear();
     return false;
 }
 
+void TPersistanceParametresApplicatif::ReporterSur(const TPtr<IDocumentXml> &AFichier) {
+    const TPtr<IElementXml> racine = AFichier->documentElement();
+    QHash<QString, QString> miennes;
+    QStringList noms;
+    for (const auto &[nom, texte] : TextesSections(FDocument)) {
+        miennes.insert(nom, texte);
+        noms.append(nom);
+    }
+    for (auto it = FSectionsConnues.cbegin(); it != FSectionsConnues.cend(); ++it)
+        if (!miennes.contains(it.key())) noms.append(it.key());
+    for (const QString &nom : std::as_const(noms)) {
+        // A section this holder has not touched since it knew it stays as the file has it.
+        if (miennes.value(nom) == FSectionsConnues.value(nom)) continue;
+        const QList<TPtr<IElementXml>> anciennes = ElementsNommes(racine, nom);
+        const TPtr<INoeudXml> place = anciennes.isEmpty() ? nullptr : anciennes.first();
+        for (const TPtr<IElementXml> &e : ElementsNommes(GetNodeRoot(), nom))
+            racine->insertBefore(Copier(AFichier, e), place);
+        for (const TPtr<IElementXml> &e : anciennes) racine->removeChild(e);
+    }
+    if (TexteRacine(FDocument) == FRacineConnue) return;
+    const TPtr<ITableNoeudsNommesXml> leurs = racine->attributes();
+    QStringList aRetirer;
+    for (int32_t i = 0; i < leurs->length(); ++i) aRetirer.append(leurs->item(i)->nodeName());
+    for (const QString &nom : std::as_const(aRetirer)) racine->removeAttribute(nom);
+    const TPtr<ITableNoeudsNommesXml> miens = GetNodeRoot()->attributes();
+    for (int32_t i = 0; i < miens->length(); ++i)
+        racine->setAttribute(miens->item(i)->nodeName(), miens->item(i)->nodeValue());
+}
+
 bool TPersistanceParametresApplicatif::EcrireFichier() {
+    // What this holder has stands on defaults: it never replaces a file it could not read.
+    if (FLectureEchouee) return false;
     if (!TDirectory::CreateDirectory(QFileInfo(FNomFichier).absolutePath())) return false;
+    // A caller may have removed the root; the file always has one.
+    GetNodeRoot();
+    TPtr<IDocumentXml> ecrit = FDocument;
     {
         const TVerrouParametres verrou(FNomFichier);
         if (!verrou.Obtenu()) return false;
-        if (!RemplacerFichier(FNomFichier, FDocument->saveToBytes(QStringLiteral("UTF-8"), false)))
+        // Another holder may have written since: its sections are kept.
+        TPtr<IDocumentXml> fichier;
+        switch (LireDocument(FNomFichier, fichier)) {
+        case TypeLecture::tlLu:
+            ReporterSur(fichier);
+            ecrit = fichier;
+            break;
+        case TypeLecture::tlIllisible:
+            if (!FReinitialise) return false;
+            break;
+        case TypeLecture::tlCorrompu: MettreDeCote(FNomFichier); break;
+        case TypeLecture::tlAbsent: break;
+        }
+        if (!RemplacerFichier(FNomFichier, ecrit->saveToBytes(QStringLiteral("UTF-8"), false)))
             return false;
     }
+    NoterSectionsConnues();
     FDepuisModele = false;
     if (FRecuperateur) {
         // The settings are saved; a model that cannot be written only costs a later version
         // its starting point.
         try {
-            FRecuperateur->Sauvegarder(FDocument);
+            FRecuperateur->Sauvegarder(ecrit);
         } catch (const std::exception &) {
             RelancerSiGrave();
         }
@@ -228,4 +365,7 @@ TPtr<IElementXml> TPersistanceParametresApplicatif::AjouterNoeud(const QString &
 void TPersistanceParametresApplicatif::ReInitialiserDocument() {
     FDocument = DocumentVide();
     FDepuisModele = false;
+    // The holder's choice: its document may now replace a file it could not read.
+    FLectureEchouee = false;
+    FReinitialise = true;
 }

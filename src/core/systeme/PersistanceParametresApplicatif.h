@@ -2,6 +2,7 @@
 
 #include "core/systeme/ListePersistanceParametresApplicatif.h"
 
+#include <QHash>
 #include <QString>
 
 // The models of the settings document that each version of the program keeps, so that a
@@ -21,9 +22,18 @@ struct IRecuperateurConfiguration : IInterface {
 //   document, gives the recoverer's model when there is one, else an empty document; a file
 //   that is no parameter document marks the store corrupt and is first copied to
 //   "<file>.corrompu", so that the next write loses nothing of it.
+// - Several holders may keep one file (two programs, two parts of one): a write takes the
+//   file as it stands on the disk and replaces there only the sections (top-level elements,
+//   by name) that this holder created, changed or removed since it last read or wrote, and
+//   the root's attributes when it changed them; the others' sections are kept. The holder's
+//   own document is left as it is.
 // - Every write replaces the file whole: the document goes into "<file>.tmp", which reaches
 //   the disk before it is renamed over the file, so that a crash leaves either the former
-//   file or the new one. With a recoverer, each write also saves the running version's model.
+//   file or the new one; the file keeps its mode. With a recoverer, each write also saves
+//   the running version's model, the document written.
+// - A file that exists but cannot be read leaves the store on its defaults, and every write
+//   fails until a reading succeeds or the document is re-initialised (ReInitialiserDocument):
+//   defaults never replace settings that could not be read.
 // - Processes are kept apart by a lock on "<file>.lock" (flock), taken for each reading and
 //   each writing only, not for the life of the store: two programs may keep the same file
 //   open. A write that cannot have the lock within 10 seconds fails; a reading goes on
@@ -74,6 +84,10 @@ private:
     // The model, else an empty document.
     void DemarrerSansFichier();
     TPtr<IElementXml> Section(const QString &ANom);
+    // The sections of the document as they now stand are those known from the file.
+    void NoterSectionsConnues();
+    // Carries into AFichier, the file as it stands, what this holder changed.
+    void ReporterSur(const TPtr<IDocumentXml> &AFichier);
 
     QString FNomFichier;
     TypeNiveauDossierSpecial FNiveau;
@@ -81,4 +95,11 @@ private:
     TPtr<IDocumentXml> FDocument;
     bool FCorrompu = false;
     bool FDepuisModele = false;
+    // The file existed and could not be read.
+    bool FLectureEchouee = false;
+    // Re-initialised since the last reading: the document may replace an unreadable file.
+    bool FReinitialise = false;
+    // The text of each section, and of the root's attributes, as last read or written.
+    QHash<QString, QString> FSectionsConnues;
+    QString FRacineConnue;
 };

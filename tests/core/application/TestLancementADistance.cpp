@@ -30,7 +30,7 @@ TEST(Disques, LancementADistance) {
     }
     // A local copy started by the program that ran from a share.
     const TLigneDeCommandeTemporaire ligne(
-        {"/opt/tav/tav", "-CopieLocale", "-ExeOriginal", "//serveur/tav/tav"});
+        {"/opt/tav/tav", "-CopieLocale", "-ExeOriginal", "\\\\serveur\\tav\\tav"});
     EXPECT_FALSE(TSingletonLancementADistance::EstLanceSurDisqueDistant());
     EXPECT_TRUE(TSingletonLancementADistance::EstInitialementLanceSurDisqueDistant());
 }

@@ -3,12 +3,16 @@
 #include "core/diagnostics/Logger.h"
 #include "core/diagnostics/RegistreLoggers.h"
 #include "core/socle/ClasseFinalisable.h"
+#include "core/socle/Exceptions.h"
 #include "core/texte/FluxTexte.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
 
 namespace {
 
@@ -177,6 +181,35 @@ TEST(RegistreLoggers, TrouveRemplaceEtLibereSelonLaPropriete) {
     EnregistrerLoggerNomme(QStringLiteral("optimiseur"), NilLogger());
     SupprimerLoggerNomme(QStringLiteral("optimiseur"));
     NilLogger()->adln(QStringLiteral("toujours là"));
+}
+
+TEST(RegistreLoggers, ReserveAuThreadPrincipal) {
+    QStringList lignes;
+    bool libere = false;
+    auto *l = new TLoggerSuivi(lignes, libere);
+    EnregistrerLogger(QStringLiteral("répartiteur"), l);
+    // Another thread could otherwise keep a logger that the main thread frees.
+    const std::function<void()> operations[] = {
+        [] { LoggerNomme(QStringLiteral("répartiteur")); },
+        [] { EnregistrerLogger(QStringLiteral("répartiteur"), nullptr); },
+        [] { RetirerLogger(QStringLiteral("répartiteur")); },
+    };
+    for (const auto &operation : operations) {
+        bool refuse = false;
+        std::thread t([&] {
+            try {
+                operation();
+            } catch (const Exception &e) {
+                refuse = e.EstGraveNePasIgnorer();
+            }
+        });
+        t.join();
+        EXPECT_TRUE(refuse);
+    }
+    EXPECT_FALSE(libere);
+    EXPECT_EQ(LoggerNomme(QStringLiteral("répartiteur")), l);
+    RetirerLogger(QStringLiteral("répartiteur"));
+    EXPECT_TRUE(libere);
 }
 
 TEST(RegistreLoggers, LaFinDuProgrammeLibereCeQueLeRegistrePossede) {

@@ -1,6 +1,8 @@
 #include "core/objets/AllocateurParBloc.h"
 
 #include <QString>
+#include <cstddef>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -73,7 +75,7 @@ TEST(AllocateurParBloc, SansFinalisationPasDePointeurRetour) {
     };
     TAllocateurRawObjects a(TDescriptionObjetBrut::De<TSimple>(), 4, false);
     EXPECT_EQ(a.DecalagePointeurRetour(), 0u);
-    EXPECT_EQ(a.TailleElement(), 8u);
+    EXPECT_EQ(a.TailleElement(), 16u);
     TAllocateurRawObjects parFree(TDescriptionObjetBrut::De<TSimple>(), 4, true);
     EXPECT_EQ(parFree.DecalagePointeurRetour(), 8u);
     EXPECT_EQ(parFree.TailleElement(), 16u);
@@ -82,4 +84,34 @@ TEST(AllocateurParBloc, SansFinalisationPasDePointeurRetour) {
     parFree.DetruireObjet(p);
     EXPECT_EQ(TAllocateurParBloc::AllocateurDe(p, 8), nullptr);
     EXPECT_EQ(parFree.NombreVivants(), 0u);
+}
+
+TEST(AllocateurParBloc, ChaqueElementALePlusGrandAlignement) {
+    constexpr std::size_t alignement = alignof(std::max_align_t);
+    const auto aligne = [&](const void *AElement) {
+        return reinterpret_cast<std::uintptr_t>(AElement) % alignement == 0;
+    };
+    for (const uint32_t taille : {1u, 8u, 12u, 16u, 17u, 24u, 40u}) {
+        TAllocateurParBloc a(taille, 3);
+        EXPECT_GE(a.TailleElement(), taille);
+        EXPECT_EQ(a.TailleElement() % alignement, 0u) << taille;
+        // Past the first blocks, and again once an item has been returned.
+        for (int i = 0; i < 20; ++i) EXPECT_TRUE(aligne(a.Allouer())) << taille << " " << i;
+        void *p = a.Allouer();
+        a.Liberer(p);
+        EXPECT_TRUE(aligne(a.Allouer()));
+    }
+    // With the back-pointer after the object.
+    struct TAvecNom {
+        QString Nom;
+        int64_t Numero = 0;
+    };
+    TAllocateurRawObjects objets(TDescriptionObjetBrut::De<TAvecNom>(), 3, false);
+    EXPECT_GE(objets.DecalagePointeurRetour(), sizeof(TAvecNom));
+    EXPECT_EQ(objets.TailleElement() % alignement, 0u);
+    for (int i = 0; i < 10; ++i) {
+        void *o = objets.AllouerObjet();
+        EXPECT_TRUE(aligne(o)) << i;
+        EXPECT_EQ(TAllocateurParBloc::AllocateurDe(o, objets.DecalagePointeurRetour()), &objets);
+    }
 }

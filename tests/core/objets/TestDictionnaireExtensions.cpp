@@ -22,16 +22,23 @@ struct IServiceC : IInterface {
 class TServiceA : public TObjetInterfacable, public IServiceA {
     TAV_INTERFACES(TServiceA, TObjetInterfacable, IServiceA)
 public:
-    explicit TServiceA(bool AAutoLiberer = true, int *ADetruits = nullptr)
-        : TObjetInterfacable(AAutoLiberer), FDetruits(ADetruits) {}
+    // ADetruits counts the Destroy calls, ALiberes the returns of the memory.
+    explicit TServiceA(bool AAutoLiberer = true, int *ADetruits = nullptr, int *ALiberes = nullptr)
+        : TObjetInterfacable(AAutoLiberer), FDetruits(ADetruits), FLiberes(ALiberes) {}
     int A() override { return 1; }
     void Destroy() override {
         if (FDetruits) ++*FDetruits;
         TObjetInterfacable::Destroy();
     }
 
+protected:
+    ~TServiceA() override {
+        if (FLiberes) ++*FLiberes;
+    }
+
 private:
     int *FDetruits;
+    int *FLiberes;
 };
 
 class TObjetABC : public TObjetInterfacable, public IServiceA, public IServiceB, public IServiceC {
@@ -222,4 +229,68 @@ TEST(DictionnaireObjetParClasse, LibereLesObjetsPossedesDuDernierAuPremier) {
 
     TDictionnaireObjetParClasse tolerant(true);
     EXPECT_EQ(tolerant.Get<TObjetX>(), nullptr);
+}
+
+namespace {
+
+// An extensible object that counts its Destroy calls and the return of its memory.
+class TExtensibleSuivi : public TExtensible {
+public:
+    TExtensibleSuivi(int &ADetruits, int &ALiberes) : FDetruits(ADetruits), FLiberes(ALiberes) {}
+    void Destroy() override {
+        ++FDetruits;
+        TExtensible::Destroy();
+    }
+
+protected:
+    ~TExtensibleSuivi() override { ++FLiberes; }
+
+private:
+    int &FDetruits;
+    int &FLiberes;
+};
+
+} // namespace
+
+TEST(ObjetInterfacableExtensible, UneReferenceTenueAuDelaDeLaLiberation) {
+    const struct {
+        const char *cas;
+        bool parLExtension; // the reference held is the extension's interface
+        bool liberer;       // the object is freed (Free) while it is held
+    } cas[] = {
+        {"extension tenue, objet libéré", true, true},
+        {"objet tenu, objet libéré", false, true},
+        {"extension tenue jusqu'à la fin", true, false},
+        {"objet tenu jusqu'à la fin", false, false},
+    };
+    for (const auto &c : cas) {
+        int objetDetruit = 0, objetLibere = 0, extensionDetruite = 0, extensionLiberee = 0;
+        TPtr<IInterface> tenue;
+        TExtensibleSuivi *brut = nullptr;
+        {
+            const TPtr<TExtensibleSuivi> e = Creer<TExtensibleSuivi>(objetDetruit, objetLibere);
+            brut = e.get();
+            e->AjouterExtension(
+                IServiceA::IID,
+                TPtr<IAvecConteneur>(
+                    Creer<TServiceA>(true, &extensionDetruite, &extensionLiberee).get()));
+            if (c.parLExtension)
+                tenue = Interroger<IServiceA>(e);
+            else
+                tenue = Interroger<IServiceB>(e);
+        }
+        ASSERT_TRUE(tenue) << c.cas;
+        if (c.liberer) {
+            brut->Free();
+            // Both are destroyed now; their memory waits for the reference.
+            EXPECT_EQ(objetDetruit, 1) << c.cas;
+            EXPECT_EQ(extensionDetruite, 1) << c.cas;
+            EXPECT_EQ(objetLibere + extensionLiberee, 0) << c.cas;
+        }
+        tenue = nullptr;
+        EXPECT_EQ(objetDetruit, 1) << c.cas;
+        EXPECT_EQ(extensionDetruite, 1) << c.cas;
+        EXPECT_EQ(objetLibere, 1) << c.cas;
+        EXPECT_EQ(extensionLiberee, 1) << c.cas;
+    }
 }

@@ -314,6 +314,54 @@ TEST_F(OptionsWrapper, FichiersQuiNeSontPasDesOptions) {
     EXPECT_TRUE(GOptionsExemple.TesOptions.TonSetOfType == TEnsembleEnumPourTest::Plein());
 }
 
+TEST_F(OptionsWrapper, UnFichierDUneAutreVersionLaisseChaqueOptionAccessible) {
+    TLigneDeCommande::DefinirArguments({QStringLiteral("tav"), QStringLiteral("-x")});
+    QTemporaryDir dossier;
+    const QString nom = dossier.filePath(QStringLiteral("o.xml"));
+    {
+        // NotreInt of another kind, NotreBool changed, the other options absent.
+        QFile f(nom);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<Options><String nom=\"NotreInt\">8</String>"
+                "<Boolean nom=\"NotreBool\" val=\"-1\"/></Options>");
+    }
+    TOptionsWrapper::DefinirSaisieOption(
+        [](QObject *, const QString &, const TAutreInfo &, QString &) { return true; });
+    // Read by a set just made (as at start-up), or by one already initialised.
+    for (const bool initialiser : {true, false}) {
+        GOptionsExemple = TypeOptionsExemple();
+        const TPtr<TOptionsWrapperExemple> o = Creer<TOptionsWrapperExemple>();
+        if (initialiser) o->Initialiser();
+        ASSERT_TRUE(o->FromFile(nom));
+        EXPECT_TRUE(GOptionsExemple.NotreBool);
+        EXPECT_EQ(GOptionsExemple.NotreInt, 3);
+        ASSERT_EQ(o->NbOptions(), 11) << initialiser;
+        EXPECT_EQ(o->GetStrValeur(0), QStringLiteral("TRUE"));
+        EXPECT_EQ(o->GetStrType(1), QStringLiteral("Integer"));
+        EXPECT_EQ(o->GetStrValeur(1), QStringLiteral("3"));
+        for (int32_t i = 0; i < o->NbOptions(); ++i) {
+            EXPECT_FALSE(o->GetStrType(i).isEmpty()) << i;
+            EXPECT_FALSE(o->GetStrValeur(i).isEmpty()) << i;
+            EXPECT_EQ(o->GetEstValeurParDefaut(i), i != 0) << i;
+            o->EditerOptionNumero(i, nullptr);
+            o->AffecterValeurParDefautAOptionNumero(i);
+            EXPECT_TRUE(o->GetEstValeurParDefaut(i)) << i;
+        }
+        EXPECT_THROW(o->GetStrValeur(11), EListError);
+        EXPECT_THROW(o->EditerOptionNumero(11, nullptr), EListError);
+        // Written back, every option has its declared kind.
+        o->ToFile();
+        const TPtr<IDocumentXml> document = CreerDocumentXml();
+        ASSERT_TRUE(document->load(o->FichierSauvegarde()));
+        EXPECT_EQ(document->selectNodes(QStringLiteral("/Options/String"))->length(), 0);
+        EXPECT_EQ(
+            document->selectNodes(QStringLiteral("/Options/Integer[@nom='NotreInt']"))->length(),
+            1);
+        EXPECT_EQ(document->selectNodes(QStringLiteral("//Proprietes/*"))->length(), 9);
+    }
+    TOptionsWrapper::DefinirSaisieOption(nullptr);
+}
+
 TEST(OptionsWrapperRTTI, UnChampQuAucuneOptionNePeutEtreEstRefuse) {
     TypeOptionsRefusees variable;
     const TPtr<TOptionsWrapperRTTI<TypeOptionsRefusees>> o =

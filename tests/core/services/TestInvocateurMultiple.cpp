@@ -251,3 +251,24 @@ TEST(InvocateurMultiple, ExecutionDesCommandesSurUnClient) {
     evenement->SurApresExecutionCommandes(false);
     EXPECT_EQ(cache->Journal, (QStringList{"avant E", "après"}));
 }
+
+TEST(InvocateurMultiple, LibereAlorsQueSonInterfaceEstTenue) {
+    TAbonnes a(1);
+    TPtr<IAbonneEssai> evenement;
+    TObjInvocateurMultipleInterface *invocateur = nullptr;
+    {
+        const auto i = Creer<TObjInvocateurMultipleInterface>(
+            InfoServiceInvocableAuto<IAbonneEssai>(), false, nullptr, false);
+        invocateur = i.get();
+        a.AbonnerTous(i.get());
+        evenement = InterfaceInvocateur<IAbonneEssai>(i.get());
+    }
+    ASSERT_TRUE(evenement);
+    evenement->SurValeur(1);
+    invocateur->Free();
+    EXPECT_THROW(evenement->SurValeur(2), Exception);
+    EXPECT_EQ(a.Journal, QStringList{QStringLiteral("s1:1")});
+    // The subscribers were let go with the invoker's destruction.
+    EXPECT_EQ(a.Liste[0]->RefCount(), 1);
+    evenement = nullptr;
+}

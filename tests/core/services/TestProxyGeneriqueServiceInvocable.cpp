@@ -251,3 +251,23 @@ TEST(ProxyGeneriqueServiceInvocable, FormeStockeeEtRequetes) {
                                                         TousTypesClients, false),
                  Exception);
 }
+
+TEST(ProxyGeneriqueServiceInvocable, LibereAlorsQueSonInterfaceEstTenue) {
+    TPtr<IServiceEssai> tenue;
+    TProxyGeneriqueServiceInvocable *proxy = nullptr;
+    {
+        const auto p = Creer<TProxyGeneriqueServiceInvocable>(
+            InfoServiceInvocableAuto<IServiceEssai>(), TousTypesClients, false);
+        proxy = p.get();
+        tenue = Interroger<IServiceEssai>(p);
+    }
+    ASSERT_TRUE(tenue);
+    proxy->Free();
+    // The interface still answers for its identity, and refuses every call.
+    EXPECT_FALSE(Interroger<IServiceEssai>(tenue));
+    int32_t valeur = 1;
+    EXPECT_THROW(tenue->Incrementer(valeur), Exception);
+    EXPECT_EQ(valeur, 1);
+    // The last release returns the memory of the proxy and of its hub (ASan watches).
+    tenue = nullptr;
+}

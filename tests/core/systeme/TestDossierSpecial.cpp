@@ -111,4 +111,18 @@ TEST_F(DossierSpecial, DossiersDesContextes) {
     }
 }
 
+TEST_F(DossierSpecial, UnNomDeContexteNeSortPasDeSonDossier) {
+    // The name comes from outside (the command line): it names one folder inside the kind's.
+    const char *refuses[] = {"../Autre", "/etc", "a/../../b", "..\\b", "C:\\b", ""};
+    for (const char *nom : refuses) {
+        const TPtr<IContexteExecution> contexte(
+            Creer<TContexteExecutionTest>(gceServeur, QString::fromUtf8(nom)).get());
+        EXPECT_THROW(Resolveur(contexte), EArgumentException) << nom;
+        EXPECT_THROW(Resolveur()->GetDossierContexte(contexte), EArgumentException) << nom;
+    }
+    // Without a kind the name is not used.
+    const TPtr<IContexteExecution> sansGenre(Creer<TContexteExecutionTest>(gceAucun, "..").get());
+    EXPECT_EQ(Resolveur(sansGenre)->GetDossierApplication(), Donnees("Tav/Client/VERSION 2017-0/"));
+}
+
 } // namespace

@@ -53,8 +53,13 @@ TEST(Fichier, CheminsUNC) {
         bool unc;
     } cas[] = {
         {"\\\\serveur\\partage\\base.tav", true},
-        {"//serveur/partage", true},
-        {"\\/serveur", true},
+        {"\\\\serveur", true},
+        {"\\\\serveur/partage", true},
+        // Slashes make a local path here, however many lead it.
+        {"//serveur/partage", false},
+        {"//home/prof/base.tav", false},
+        {"\\/serveur", false},
+        {"/\\serveur", false},
         {"/home/prof/base.tav", false},
         {"\\\\", false},
         {"///racine", false},

@@ -11,10 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
 
+using namespace Qt::StringLiterals;
 using TPersistance = TPersistanceParametresApplicatif;
 
 QByteArray Contenu(const QString &ANom) {
@@ -26,6 +29,11 @@ void Ecrire(const QString &ANom, const QByteArray &AContenu) {
     QFile f(ANom);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(AContenu);
+}
+
+mode_t Mode(const QString &ANom) {
+    struct stat etat;
+    return ::stat(QFile::encodeName(ANom).constData(), &etat) == 0 ? etat.st_mode & 07777 : 07777;
 }
 
 int32_t NbEnfants(const TPtr<IElementXml> &AElement) { return AElement->childNodes()->length(); }
@@ -176,6 +184,109 @@ TEST(PersistanceParametresApplicatif, ModelesDesVersionsPrecedentes) {
                   QStringLiteral("donnees/Orlek/Tav/Client/VERSION 2017-0/tav_tests_core.xcfg")));
 }
 
+// The version of each section of the file, 0 for none, in the order of the file.
+QList<QPair<QString, int32_t>> Versions(const QString &ANom) {
+    QList<QPair<QString, int32_t>> r;
+    const TPtr<TPersistance> p = Creer<TPersistance>(ANom);
+    for (TPtr<INoeudXml> n = p->GetNodeRoot()->firstChild(); n; n = n->nextSibling())
+        r.append({n->nodeName(), Interroger<IElementXml>(n)->getAttribute(u"VERSION"_s).toInt()});
+    return r;
+}
+
+TEST(PersistanceParametresApplicatif, DeuxDetenteursGardentChacunLeursSections) {
+    QTemporaryDir dossier;
+    const QString nom = dossier.filePath(u"p.xcfg"_s);
+    {
+        const TPtr<TPersistance> p = Creer<TPersistance>(nom);
+        p->AjouterNoeud(u"Commune"_s, 1, false);
+        p->AjouterNoeud(u"Vieille"_s, 1, false);
+        ASSERT_TRUE(p->EcrireFichier());
+    }
+    // Both read the file, then write in turn.
+    const TPtr<TPersistance> detenteurs[] = {Creer<TPersistance>(nom), Creer<TPersistance>(nom)};
+    const struct {
+        int detenteur;
+        const char16_t *section;
+        int32_t version; // 0: the section is removed
+    } etapes[] = {
+        {0, u"A", 1}, {1, u"B", 1},       {1, u"Commune", 2},
+        {0, u"A", 2}, {1, u"Vieille", 0}, {0, u"A", 3},
+    };
+    for (const auto &e : etapes) {
+        const TPtr<TPersistance> &p = detenteurs[e.detenteur];
+        const QString section = QString::fromUtf16(e.section);
+        if (e.version)
+            p->AjouterNoeud(section, e.version, false);
+        else
+            p->GetNodeRoot()->removeChild(p->GetNodeRoot()->selectSingleNode(section));
+        ASSERT_TRUE(p->EcrireFichier());
+    }
+    // The first holder's stale "Commune" and "Vieille", untouched by it, do not come back.
+    EXPECT_EQ(Versions(nom),
+              (QList<QPair<QString, int32_t>>{{u"Commune"_s, 2}, {u"A"_s, 3}, {u"B"_s, 1}}));
+    // The root's attributes follow the same rule.
+    detenteurs[1]->GetNodeRoot()->setAttribute(u"VERSION"_s, u"7"_s);
+    ASSERT_TRUE(detenteurs[1]->EcrireFichier());
+    ASSERT_TRUE(detenteurs[0]->EcrireFichier());
+    EXPECT_EQ(Creer<TPersistance>(nom)->GetVersion(), 7);
+    // A re-initialised holder removes what it knew, and only that.
+    detenteurs[1]->ReInitialiserDocument();
+    ASSERT_TRUE(detenteurs[1]->EcrireFichier());
+    EXPECT_EQ(Versions(nom), (QList<QPair<QString, int32_t>>{{u"A"_s, 3}}));
+}
+
+// Runs a scope without the rights of the administrator, who reads any file whatever its mode.
+class TSansDroitsAdministrateur {
+public:
+    TSansDroitsAdministrateur() {
+        if (::geteuid() == 0) FRetablir = ::seteuid(65534) == 0;
+    }
+    ~TSansDroitsAdministrateur() {
+        if (FRetablir && ::seteuid(0) != 0) std::abort();
+    }
+    TSansDroitsAdministrateur(const TSansDroitsAdministrateur &) = delete;
+    TSansDroitsAdministrateur &operator=(const TSansDroitsAdministrateur &) = delete;
+
+private:
+    bool FRetablir = false;
+};
+
+TEST(PersistanceParametresApplicatif, UnFichierIllisibleNEstPasRemplace) {
+    QTemporaryDir dossier;
+    ASSERT_EQ(::chmod(QFile::encodeName(dossier.path()).constData(), 0777), 0);
+    const QString nom = dossier.filePath(u"p.xcfg"_s);
+    const QByteArray reglages = "<ROOT><Reglages VERSION=\"4\"/></ROOT>";
+    Ecrire(nom, reglages);
+    ASSERT_EQ(::chmod(QFile::encodeName(nom).constData(), 0), 0);
+    {
+        const TSansDroitsAdministrateur sansDroits;
+        const TPtr<TPersistance> p = Creer<TPersistance>(nom);
+        EXPECT_FALSE(p->GetCorrompu());
+        p->AjouterNoeud(u"Neuve"_s, 1, false);
+        EXPECT_FALSE(p->EcrireFichier());
+        // The holder's own choice: its document replaces the file.
+        p->ReInitialiserDocument();
+        p->AjouterNoeud(u"Neuve"_s, 1, false);
+        EXPECT_TRUE(p->EcrireFichier());
+    }
+    EXPECT_EQ(Mode(nom), mode_t(0));
+    EXPECT_TRUE(Contenu(nom).contains("<Neuve"));
+    EXPECT_FALSE(Contenu(nom).contains("<Reglages"));
+}
+
+TEST(PersistanceParametresApplicatif, UnFichierRemplaceGardeSonMode) {
+    QTemporaryDir dossier;
+    const QString nom = dossier.filePath(u"p.xcfg"_s);
+    for (const mode_t mode : {mode_t(0600), mode_t(0646)}) {
+        Ecrire(nom, "<ROOT/>");
+        ASSERT_EQ(::chmod(QFile::encodeName(nom).constData(), mode), 0);
+        const TPtr<TPersistance> p = Creer<TPersistance>(nom);
+        p->AjouterNoeud(u"Neuve"_s, 1, false);
+        ASSERT_TRUE(p->EcrireFichier());
+        EXPECT_EQ(Mode(nom), mode);
+    }
+}
+
 // The section each child writes again and again, large enough for the writes of two
 // processes to overlap.
 constexpr int32_t NbElements = 2000;
@@ -226,17 +337,15 @@ TEST(PersistanceParametresApplicatif, DeuxProcessusEcriventChacunLeurTour) {
 
     const TPtr<TPersistance> p = Creer<TPersistance>(nom);
     EXPECT_FALSE(p->GetCorrompu());
-    // The last write of one of them holds its last section whole.
     TPtr<IElementXml> section;
     bool modele = false;
     int32_t version = 0;
-    int32_t dernieres = 0;
+    // Each write keeps the other's section: both are there, each as its last write left it.
     for (const QString &s : {QStringLiteral("A"), QStringLiteral("B")}) {
-        if (!p->AtteindreNoeud(s, section, modele, version)) continue;
+        ASSERT_TRUE(p->AtteindreNoeud(s, section, modele, version)) << s.toStdString();
         EXPECT_TRUE(SectionEntiere(section));
-        if (version == NbEcritures - 1) ++dernieres;
+        EXPECT_EQ(version, NbEcritures - 1);
     }
-    EXPECT_GE(dernieres, 1);
     EXPECT_FALSE(QFile::exists(nom + QStringLiteral(".tmp")));
 }
 
