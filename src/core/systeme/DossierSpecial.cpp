@@ -118,8 +118,11 @@ QString TDossierSpecial::GetDossierContexte(const TPtr<IContexteExecution> &ACon
     case gceInstallation: r += QStringLiteral("Installations"); break;
     default: return r;
     }
-    // The name comes from outside (the command line): it must stay one folder inside r.
-    return AvecSeparateurFinal(TPath::CombinerNomExterne(r, AContexte->NomContexte()));
+    // The name comes from outside (the command line): it must stay inside r. An empty name
+    // names the kind's own folder.
+    const QString nom = AContexte->NomContexte();
+    if (nom.isEmpty()) return AvecSeparateurFinal(r);
+    return AvecSeparateurFinal(TPath::CombinerNomExterne(r, nom));
 }
 
 void TDossierSpecial::SetDossierApplication(const QString &ADossier) {

@@ -113,13 +113,17 @@ TEST_F(DossierSpecial, DossiersDesContextes) {
 
 TEST_F(DossierSpecial, UnNomDeContexteNeSortPasDeSonDossier) {
     // The name comes from outside (the command line): it names one folder inside the kind's.
-    const char *refuses[] = {"../Autre", "/etc", "a/../../b", "..\\b", "C:\\b", ""};
+    const char *refuses[] = {"../Autre", "/etc", "a/../../b", "..\\b", "C:\\b"};
     for (const char *nom : refuses) {
         const TPtr<IContexteExecution> contexte(
             Creer<TContexteExecutionTest>(gceServeur, QString::fromUtf8(nom)).get());
         EXPECT_THROW(Resolveur(contexte), EArgumentException) << nom;
         EXPECT_THROW(Resolveur()->GetDossierContexte(contexte), EArgumentException) << nom;
     }
+    // An empty name is the kind's own folder.
+    const TPtr<IContexteExecution> sansNom(Creer<TContexteExecutionTest>(gceServeur, "").get());
+    EXPECT_TRUE(Resolveur()->GetDossierContexte(sansNom).endsWith("/Serveurs/"))
+        << Resolveur()->GetDossierContexte(sansNom).toStdString();
     // Without a kind the name is not used.
     const TPtr<IContexteExecution> sansGenre(Creer<TContexteExecutionTest>(gceAucun, "..").get());
     EXPECT_EQ(Resolveur(sansGenre)->GetDossierApplication(), Donnees("Tav/Client/VERSION 2017-0/"));
