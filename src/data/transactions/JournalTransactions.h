@@ -46,7 +46,7 @@ public:
                uint32_t ANumero, void *ADonnee) override;
 
     // The table sends its changes here from now on. A table leaving the journal makes
-    // its own entries final. A table that goes before the journal leaves it on its own; the
+    // its own entries final, and those of the objects tied to it (TableLiee). A table that goes before the journal leaves it on its own; the
     // journal detaches the tables still attached when it goes.
     void AjouterTable(TCustomXi &ATable);
     void RetirerTable(TCustomXi &ATable) override;
@@ -72,6 +72,9 @@ private:
 
     void Annuler(const TEntreeJournal &AEntree) override;
     void Oublier(const TEntreeJournal &AEntree) override;
+    // Makes final and drops the entries ARetirer picks, with the marks of AObjet and of
+    // their objects.
+    template <class F> void RetirerSi(const void *AObjet, F ARetirer);
 
     std::vector<TEntreeJournal> FEntrees;
     std::vector<TCustomXi *> FTables;

@@ -10,6 +10,7 @@
 #include "data/tables/references/Referencement.h"
 
 #include "data/parametres/ParametresHoraire.h"
+#include "data/tables/index/EnsembleNumerosArticles.h"
 #include "data/tables/references/TablesReferencees.h"
 
 #include "data/base/BaseXi.h"
@@ -25,13 +26,16 @@
 
 QStringList &JournalBase();
 
-// The class table as a class of its own, to look it up through its parent class.
+// The class table as a class of its own, to look it up through its parent class, with
+// the state a school table keeps besides its rows: a set of protected rows.
 class TXiClasseEssai : public TXiClasseRef {
     TAV_CLASSE_XI(TXiClasseEssai, TXiClasseRef)
 
 public:
     ~TXiClasseEssai() override;
     void DeclarerReferencements() override;
+
+    TEnsembleNumerosArticles Protegees{*this};
 };
 
 // Writes its construction steps and its end into the journal.

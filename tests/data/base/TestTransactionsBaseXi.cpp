@@ -262,15 +262,23 @@ TEST_F(TEssaiTransactionsBase, StockageEtObjetsAjoutesEnsuite) {
     EXPECT_EQ(requetes->Compteur.Valeur, 0);
 }
 
+namespace {
+// A test base on a memory store made for it, which AStockage keeps.
+TPtr<TBaseXiEssai> BaseSurStockage(TPtr<TBaseTransMemoire> &AStockage) {
+    TPtr<TBaseXiEssai> base = Creer<TBaseXiEssai>();
+    AStockage = Creer<TBaseTransMemoire>(base.get());
+    TSetupBaseXi(*base, TPtr<IBaseTrans>(AStockage.get()));
+    return base;
+}
+} // namespace
+
 // A base freed while a level is open leaves its changes as they are; the level released
 // afterwards touches nothing of it.
 TEST(TransactionsBaseXi, BaseLibereePendantUneTransaction) {
     TPtr<ITransactionBase> t;
     TPtr<TBaseTransMemoire> stockage;
     {
-        const TPtr<TBaseXiEssai> base = Creer<TBaseXiEssai>();
-        stockage = Creer<TBaseTransMemoire>(base.get());
-        TSetupBaseXi(*base, TPtr<IBaseTrans>(stockage.get()));
+        const TPtr<TBaseXiEssai> base = BaseSurStockage(stockage);
         const uint32_t c = base->XiClasse->Creer(TypeClasseRef{0, u"6A"_s});
         t = base->DebuterTransaction(false);
         base->XiEleve->Creer(TypeEleveRef{0, c, 0, u"Lina"_s});
@@ -284,6 +292,37 @@ TEST(TransactionsBaseXi, BaseLibereePendantUneTransaction) {
     EXPECT_EQ(stockage->Base(), nullptr);
     t->Rollback();
     EXPECT_FALSE(stockage->EstEnTransaction());
+}
+
+// The same with a level that touched a table's cursor and number set: however the level
+// ends afterwards (rollback, commit, released open), it reaches neither.
+TEST(TransactionsBaseXi, BaseLibereeAvecCurseurEtEnsembleTouches) {
+    const struct {
+        const char *Nom;
+        void (*Fermer)(TPtr<ITransactionBase> &ATransaction);
+    } cas[] = {
+        {"rollback", [](TPtr<ITransactionBase> &t) { t->Rollback(); }},
+        {"commit", [](TPtr<ITransactionBase> &t) { t->Commit(); }},
+        {"niveau oublie", [](TPtr<ITransactionBase> &t) { t = nullptr; }},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TPtr<ITransactionBase> t;
+        TPtr<TBaseTransMemoire> stockage;
+        {
+            const TPtr<TBaseXiEssai> base = BaseSurStockage(stockage);
+            const uint32_t a = base->XiClasse->Creer(TypeClasseRef{0, u"6A"_s});
+            base->XiClasse->Creer(TypeClasseRef{0, u"6B"_s});
+            t = base->DebuterTransaction(false);
+            ASSERT_TRUE(base->XiClasse->Courant().Acceder(a));
+            base->XiClasse->Protegees.Add(a);
+            // The cursor journals the position it loses, the set the number that leaves.
+            base->XiClasse->Supprimer(TCardinalDynArray{a});
+        }
+        EXPECT_EQ(stockage->Journal().NombreEntrees(), 0u);
+        c.Fermer(t);
+        EXPECT_FALSE(stockage->EstEnTransaction());
+    }
 }
 
 // What the snapshot does not show: after each rollback the references find their rows

@@ -60,6 +60,7 @@ private:
 
     void Annuler(const TEntreeJournal &AEntree) override;
     void Oublier(const TEntreeJournal &) override {}
+    const void *TableLiee() const override { return &FTable; }
 
     TCustomXi &FTable;
     TypeEnsembleCardinal FNumeros;

@@ -266,6 +266,8 @@ void TGestionCourant_::Annuler(const TEntreeJournal &AEntree) {
     }
 }
 
+const void *TGestionCourant_::TableLiee() const { return static_cast<const TCustomXi *>(&FTable); }
+
 void TGestionCourant_::Oublier(const TEntreeJournal &AEntree) {
     delete static_cast<TPositionsPerdues *>(AEntree.Donnee);
 }

@@ -98,6 +98,7 @@ private:
     void NoterPositionsPerdues(uint32_t ACourant, std::vector<std::pair<uint32_t, uint32_t>> APile);
     void Annuler(const TEntreeJournal &AEntree) override;
     void Oublier(const TEntreeJournal &AEntree) override;
+    const void *TableLiee() const override;
     IJournalParticipants *JournalCourant() const;
 
     TXiCourant &FTable;
