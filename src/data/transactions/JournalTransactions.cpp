@@ -44,7 +44,7 @@ void TJournalTransactions::CommitNiveau() {
         auto &englobantes = FNiveaux[FNombreNiveaux - 2].Marques;
         for (const TCle &c : n.Marques) englobantes.insert(c);
     }
-    n.Marques.clear();
+    ViderMarques(n);
     --FNombreNiveaux;
 }
 
@@ -74,9 +74,18 @@ void TJournalTransactions::RollbackNiveau() {
     for (const TEntreeJournal *e : etats) annuler(*e);
     FRejeu = false;
     FEntrees.resize(n.Debut);
-    n.Marques.clear();
+    ViderMarques(n);
     --FNombreNiveaux;
     if (erreur) std::rethrow_exception(erreur);
+}
+
+void TJournalTransactions::ViderMarques(TNiveau &ANiveau) {
+    // Clearing costs the bucket count, which never shrinks: a set grown by one large level
+    // is dropped, or every later level at this depth would pay for it.
+    if (ANiveau.Marques.bucket_count() > KSeauxGardes)
+        std::unordered_set<TCle, THachageCle>().swap(ANiveau.Marques);
+    else if (!ANiveau.Marques.empty())
+        ANiveau.Marques.clear();
 }
 
 bool TJournalTransactions::PremierContact(const void *AObjet, uint32_t ACle) {
