@@ -94,6 +94,10 @@ public:
     bool EstUnique() const { return FDecl.Mode == TypeModeIndexation::modeUnique; }
     // The row's mode in this index (its filter first).
     TypeModeIndexation ModeDe(const void *ARecord) const;
+    // Every live row is in it: one fixed mode that indexes, and no filter.
+    bool TientToutesLesLignes() const {
+        return !FFiltre && !FDecl.ModeParArticle && FDecl.Mode != TypeModeIndexation::modeNonIndexe;
+    }
     int32_t Comparer(const void *A, const void *B, int32_t ANombre = 0) const {
         return FComparaison(A, B, ANombre);
     }
