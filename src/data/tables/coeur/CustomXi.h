@@ -250,6 +250,8 @@ public:
     // Not owned.
     void AjouterAccroche(TAccrocheXi *AAccroche);
     void RetirerAccroche(TAccrocheXi *AAccroche);
+    // Every hook, owned or not, in registration order.
+    const std::vector<TAccrocheXi *> &Accroches() const { return FAccroches; }
     // Registered and freed with the table (its indexes).
     void AjouterAccrochePossedee(std::unique_ptr<TAccrocheXi> AAccroche);
     // Not owned; nil outside transactions.

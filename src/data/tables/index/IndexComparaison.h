@@ -92,6 +92,8 @@ public:
     const TComparateurChamps &Comparateur() const { return FComparateur; }
     // Declared unique: every row it holds is (a filter may leave rows out).
     bool EstUnique() const { return FDecl.Mode == TypeModeIndexation::modeUnique; }
+    // Some row may be held as modeUnique: declared unique, or with a mode per row.
+    bool AdmetLignesUniques() const { return EstUnique() || bool(FDecl.ModeParArticle); }
     // The row's mode in this index (its filter first).
     TypeModeIndexation ModeDe(const void *ARecord) const;
     // Every live row is in it: one fixed mode that indexes, and no filter.
