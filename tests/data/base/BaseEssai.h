@@ -10,6 +10,7 @@
 #include "data/tables/references/Referencement.h"
 
 #include "data/parametres/ParametresHoraire.h"
+#include "data/tables/index/CelluleTransactionnelle.h"
 #include "data/tables/index/EnsembleNumerosArticles.h"
 #include "data/tables/references/TablesReferencees.h"
 
@@ -27,7 +28,8 @@
 QStringList &JournalBase();
 
 // The class table as a class of its own, to look it up through its parent class, with
-// the state a school table keeps besides its rows: a set of protected rows.
+// the state a school table keeps besides its rows: the number of its placeholder row and a
+// set of protected rows.
 class TXiClasseEssai : public TXiClasseRef {
     TAV_CLASSE_XI(TXiClasseEssai, TXiClasseRef)
 
@@ -35,6 +37,7 @@ public:
     ~TXiClasseEssai() override;
     void DeclarerReferencements() override;
 
+    TCelluleTransactionnelle ClasseVide{*this};
     TEnsembleNumerosArticles Protegees{*this};
 };
 
@@ -117,6 +120,7 @@ private:
     QString FEchec;
 };
 
-// Rows, counters, slot counts and index orders of every table of the base, the block's
-// snapshot and the query objects' counters: what a rollback must give back.
+// Rows, counters, slot counts and index orders of every table of the base, the class
+// table's own state, the block's snapshot and the query objects' counters: what a rollback
+// must give back.
 QStringList Photographier(TBaseXiEssai &ABase);

@@ -37,6 +37,9 @@ struct TEssaiTransactionsBase : ::testing::Test {
     TEssaiTransactionsBase() {
         TSetupBaseXi(B, TPtr<IBaseTrans>(Stockage.get()));
         for (uint32_t &c : Classes) c = B.XiClasse->Creer(TypeClasseRef{0, u"classe"_s});
+        B.XiClasse->ClasseVide = Classes[0];
+        B.XiClasse->Protegees.Add(Classes[0]);
+        B.XiClasse->Protegees.Add(Classes[2]);
         Eleves[0] = B.XiEleve->Creer(TypeEleveRef{0, Classes[0], 0, u"Lina"_s});
         Eleves[1] = B.XiEleve->Creer(TypeEleveRef{0, Classes[1], Classes[0], u"Marc"_s});
         Eleves[2] = B.XiEleve->Creer(TypeEleveRef{0, Classes[1], 0, u"Anne"_s});
@@ -52,12 +55,14 @@ struct TEssaiTransactionsBase : ::testing::Test {
     void Changer(int32_t AGraine) {
         const QString g = QString::number(AGraine);
         const uint32_t c = B.XiClasse->Creer(TypeClasseRef{0, u"nouvelle "_s + g});
+        B.XiClasse->Protegees.Add(c);
         TypeEleveRef e = *B.XiEleve->GetArticleExistant(Eleves[0]);
         e.NumeroClasse = c;
         e.Nom = u"Zoé "_s + g;
         B.XiEleve->Modifier(Eleves[0], e);
         B.XiEleve->Creer(TypeEleveRef{0, Classes[2], c, u"Paul "_s + g});
         B.XiEleve->Supprimer(TCardinalDynArray{Eleves[1]});
+        // The placeholder row and a protected one: the cell and the set lose it.
         B.XiClasse->Supprimer(TCardinalDynArray{Classes[0]});
         const uint32_t p = B.XiPublication->Creer(
             TypePublicationRef{0, B.XiPublication->IdentDeNumero(Publication), u"annexe "_s + g});
@@ -294,9 +299,9 @@ TEST(TransactionsBaseXi, BaseLibereePendantUneTransaction) {
     EXPECT_FALSE(stockage->EstEnTransaction());
 }
 
-// The same with a level that touched a table's cursor and number set: however the level
-// ends afterwards (rollback, commit, released open), it reaches neither.
-TEST(TransactionsBaseXi, BaseLibereeAvecCurseurEtEnsembleTouches) {
+// The same with a level that touched a table's cursor, number set and cell: however the
+// level ends afterwards (rollback, commit, released open), it reaches none of them.
+TEST(TransactionsBaseXi, BaseLibereeAvecCurseurEnsembleEtCelluleTouches) {
     const struct {
         const char *Nom;
         void (*Fermer)(TPtr<ITransactionBase> &ATransaction);
@@ -316,7 +321,9 @@ TEST(TransactionsBaseXi, BaseLibereeAvecCurseurEtEnsembleTouches) {
             t = base->DebuterTransaction(false);
             ASSERT_TRUE(base->XiClasse->Courant().Acceder(a));
             base->XiClasse->Protegees.Add(a);
-            // The cursor journals the position it loses, the set the number that leaves.
+            base->XiClasse->ClasseVide = a;
+            // The cursor journals the position it loses, the set and the cell the number
+            // that leaves.
             base->XiClasse->Supprimer(TCardinalDynArray{a});
         }
         EXPECT_EQ(stockage->Journal().NombreEntrees(), 0u);
