@@ -62,6 +62,9 @@ struct TAuxDeclIndex {
     static TAuxDeclIndex Unique(bool AUnique) {
         return {AUnique ? TypeModeIndexation::modeUnique : TypeModeIndexation::modeNonUnique, {}};
     }
+    static TAuxDeclIndex GetDeclIndex(bool AUnique) { return Unique(AUnique); }
+    static TAuxDeclIndex DeclIndexUnique() { return Unique(true); }
+    static TAuxDeclIndex DeclIndexNonUnique() { return Unique(false); }
     static TAuxDeclIndex ParArticle(TModeArticle AMode) {
         return {TypeModeIndexation::modeNonUnique, std::move(AMode)};
     }

@@ -260,6 +260,11 @@ void TXiClientServeur_::DeclarerReferencementParGenre(const TInfoType *AGenre, b
                                                    ANullAutorise);
 }
 
+bool TXiClientServeur_::EstReferenceHorsTable(uint32_t ANumero,
+                                              const TXiClientServeur_ &ATable) const {
+    return FReferencements->EstReferenceHorsTable(ANumero, ATable);
+}
+
 void TXiClientServeur_::DeclarerValeurInterdite(const QString &AChamp, uint32_t AValeur) {
     FReferencements->DeclarerValeurInterdite(AChamp, AValeur);
 }
