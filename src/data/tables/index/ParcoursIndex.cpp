@@ -5,6 +5,8 @@ void TParcoursIndex::Init(const TIndexComparaison_ &AIndex) {
     Index = &AIndex;
     Table = &AIndex.Table();
     AIndex.Retrier();
+    FVersion = AIndex.Version();
+    FNombre = AIndex.Nombre();
 }
 
 void TParcoursIndex::Init(const TIndexCreation &AIndex) {
@@ -39,8 +41,11 @@ bool TParcoursIndex::Suivant() {
         if (Numero != 0 && Index->Version() != FVersion) Rang = RangDeReprise();
         ++Rang;
         Numero = Index->NumeroDeRang(Rang);
-        FVersion = Index->Version();
-        FNombre = Index->Nombre();
+        // The count cannot have changed while the version did not.
+        if (Index->Version() != FVersion) {
+            FVersion = Index->Version();
+            FNombre = Index->Nombre();
+        }
     } else {
         ++Rang;
         Numero = 0;
