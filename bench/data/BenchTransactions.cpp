@@ -74,15 +74,26 @@ void BM_Transactions_RollbackSeul(benchmark::State &AEtat) {
 }
 BENCHMARK(BM_Transactions_RollbackSeul)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
+// A table without index of ALignes rows, on a store.
+struct TDatesSurStockage {
+    TPtr<TBaseTransMemoire> Stockage = Creer<TBaseTransMemoire>();
+    TXiDateDeJourCycle Dates;
+
+    explicit TDatesSurStockage(int64_t ALignes) {
+        for (uint32_t k = 0; k < uint32_t(ALignes); ++k)
+            Dates.Ajouter(TypeDateDeJourCycle{k, k % 10, 45000.0, false});
+        Stockage->AjouterTable(Dates);
+    }
+    ~TDatesSurStockage() { Stockage->RetirerTable(Dates); }
+};
+
 // The journal alone: a table without index, a thousand changes of rows spread over it,
 // then the rollback.
 void BM_Transactions_RollbackSansIndex(benchmark::State &AEtat) {
-    const TPtr<TBaseTransMemoire> stockage = Creer<TBaseTransMemoire>();
-    TXiDateDeJourCycle dates;
+    TDatesSurStockage banc(AEtat.range(0));
+    const TPtr<TBaseTransMemoire> &stockage = banc.Stockage;
+    TXiDateDeJourCycle &dates = banc.Dates;
     const auto lignes = uint32_t(AEtat.range(0));
-    for (uint32_t k = 0; k < lignes; ++k)
-        dates.Ajouter(TypeDateDeJourCycle{k, k % 10, 45000.0, false});
-    stockage->AjouterTable(dates);
     for (auto _ : AEtat) {
         AEtat.PauseTiming();
         const TPtr<ITransactionBase> t = stockage->DebuterTransaction(false);
@@ -95,7 +106,6 @@ void BM_Transactions_RollbackSansIndex(benchmark::State &AEtat) {
         AEtat.ResumeTiming();
         t->Rollback();
     }
-    stockage->RetirerTable(dates);
     AEtat.SetItemsProcessed(AEtat.iterations() * NombrePas);
 }
 BENCHMARK(BM_Transactions_RollbackSansIndex)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
@@ -108,4 +118,23 @@ void BM_Transactions_NiveauVide(benchmark::State &AEtat) {
     externe->Rollback();
 }
 BENCHMARK(BM_Transactions_NiveauVide);
+
+// The same after one level at that depth changed every row of a table of ARange rows and
+// was rolled back: what its first-touch marks took does not stay with the depth.
+void BM_Transactions_NiveauVideApresUnGrand(benchmark::State &AEtat) {
+    TDatesSurStockage banc(AEtat.range(0));
+    const TPtr<ITransactionBase> externe = banc.Stockage->DebuterTransaction(false);
+    {
+        const TPtr<ITransactionBase> grand = externe->DebuterTransaction(false);
+        for (uint32_t n : banc.Dates.TousLesNumeros()) {
+            TypeDateDeJourCycle d = banc.Dates.GetExistant(n);
+            d.Date += 1;
+            banc.Dates.Modifier(n, d);
+        }
+        grand->Rollback();
+    }
+    for (auto _ : AEtat) externe->DebuterTransaction(false)->Rollback();
+    externe->Rollback();
+}
+BENCHMARK(BM_Transactions_NiveauVideApresUnGrand)->Arg(10000)->Arg(200000);
 } // namespace

@@ -23,6 +23,10 @@ class IParticipantTransaction {
 public:
     virtual void Annuler(const TEntreeJournal &AEntree) = 0;
     virtual void Oublier(const TEntreeJournal &AEntree) = 0;
+    // The table whose rows this participant's state follows (a cursor, a number set), nil
+    // for none: its entries leave the journal with that table, since the participant may
+    // go with it and could no longer reach the journal to take them out.
+    virtual const void *TableLiee() const { return nullptr; }
 
 protected:
     ~IParticipantTransaction() = default;

@@ -1,5 +1,6 @@
 #include "data/publication/PublisherStd.h"
 
+#include <exception>
 #include <utility>
 
 namespace {
@@ -87,13 +88,19 @@ void TPublisherStd::DebloquerApi() {
     if (--FBlocageApi > 0) return;
     const TPtr<IInterface> garde(CommeInterface());
     const QList<TRetenue> retenues = std::exchange(FRetenuesApi, {});
+    std::exception_ptr erreur;
+    for (const TRetenue &r : retenues) Livrer(erreur, r.Evenement, r.Argument.get(), true);
+    Livrer(erreur, EvenementMono(), &ArgumentMonoFin(), false);
+    if (erreur) std::rethrow_exception(erreur);
+}
+
+void TPublisherStd::Livrer(std::exception_ptr &AErreur, const TCheminEvenement &AEvenement,
+                           const void *AArgument, bool ATout) {
     try {
-        for (const TRetenue &r : retenues) Diffuser(r.Evenement, r.Argument.get(), true);
+        Diffuser(AEvenement, AArgument, ATout);
     } catch (...) {
-        Diffuser(EvenementMono(), &ArgumentMonoFin(), false);
-        throw;
+        if (!AErreur) AErreur = std::current_exception();
     }
-    Diffuser(EvenementMono(), &ArgumentMonoFin(), false);
 }
 
 TCheminEvenement TPublisherStd::EvenementAffichage() {
@@ -126,8 +133,10 @@ void TPublisherStd::DesinhiberAffichage() {
     ActivationEvenement(EvenementAffichage(), true);
     const TPtr<IInterface> garde(CommeInterface());
     const QList<TCheminEvenement> enAttente = std::exchange(FAffichagesEnAttente, {});
+    std::exception_ptr erreur;
     for (const TCheminEvenement &e : enAttente)
-        if (EvenementActif(e)) Diffuser(e, nullptr, false);
+        if (EvenementActif(e)) Livrer(erreur, e, nullptr, false);
+    if (erreur) std::rethrow_exception(erreur);
 }
 
 void TPublisherStd::DebuterFermeture() {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 
 // The base's publisher with its two counters.
@@ -48,7 +49,8 @@ public:
                      const std::shared_ptr<const void> &AArgument);
 
     // Nested; 0 -> 1 notifies "MONO" "ON", 1 -> 0 delivers what was held then notifies
-    // "MONO" "OFF". Never below 0; nothing while the publisher shuts down.
+    // "MONO" "OFF". Never below 0; nothing while the publisher shuts down. A subscriber that
+    // raises stops no other held delivery: the first exception comes after "MONO" "OFF".
     void BloquerApi();
     void DebloquerApi();
     bool ApiBloquee() const { return FBlocageApi > 0; }
@@ -61,6 +63,7 @@ public:
     void NotifierAffichage(const QString &ASousEvenement = QString(),
                            const void *AArgument = nullptr);
     void InhiberAffichage();
+    // Back to 0: each refresh held meanwhile, then the first exception a subscriber raised.
     void DesinhiberAffichage();
     bool AffichageInhibe() const { return FInhibitionAffichage > 0; }
 
@@ -75,6 +78,10 @@ protected:
                  const std::shared_ptr<const void> &APossede) override;
 
 private:
+    // Diffuser, keeping in AErreur the first exception of a delivery instead of raising it.
+    void Livrer(std::exception_ptr &AErreur, const TCheminEvenement &AEvenement,
+                const void *AArgument, bool ATout);
+
     int32_t FBlocageApi = 0;
     int32_t FInhibitionAffichage = 0;
     bool FEnFermeture = false;

@@ -44,7 +44,7 @@ void TJournalTransactions::CommitNiveau() {
         auto &englobantes = FNiveaux[FNombreNiveaux - 2].Marques;
         for (const TCle &c : n.Marques) englobantes.insert(c);
     }
-    n.Marques.clear();
+    ViderMarques(n);
     --FNombreNiveaux;
 }
 
@@ -74,9 +74,18 @@ void TJournalTransactions::RollbackNiveau() {
     for (const TEntreeJournal *e : etats) annuler(*e);
     FRejeu = false;
     FEntrees.resize(n.Debut);
-    n.Marques.clear();
+    ViderMarques(n);
     --FNombreNiveaux;
     if (erreur) std::rethrow_exception(erreur);
+}
+
+void TJournalTransactions::ViderMarques(TNiveau &ANiveau) {
+    // Clearing costs the bucket count, which never shrinks: a set grown by one large level
+    // is dropped, or every later level at this depth would pay for it.
+    if (ANiveau.Marques.bucket_count() > KSeauxGardes)
+        std::unordered_set<TCle, THachageCle>().swap(ANiveau.Marques);
+    else if (!ANiveau.Marques.empty())
+        ANiveau.Marques.clear();
 }
 
 bool TJournalTransactions::PremierContact(const void *AObjet, uint32_t ACle) {
@@ -98,28 +107,44 @@ void TJournalTransactions::AjouterTable(TCustomXi &ATable) {
 void TJournalTransactions::RetirerTable(TCustomXi &ATable) {
     const auto it = std::find(FTables.begin(), FTables.end(), &ATable);
     if (it == FTables.end()) return;
-    Retirer(&ATable);
+    // The cursor's and the sets' entries go too: once the table is detached they cannot
+    // find the journal to take them out, and they may go with it.
+    const void *table = &ATable;
+    RetirerSi(table, [table](const TEntreeJournal &e) {
+        return e.Objet == table || e.Participant->TableLiee() == table;
+    });
     ATable.SetJournal(nullptr);
     FTables.erase(it);
 }
 
 void TJournalTransactions::Retirer(const void *AObjet) {
+    RetirerSi(AObjet, [AObjet](const TEntreeJournal &e) { return e.Objet == AObjet; });
+}
+
+template <class F> void TJournalTransactions::RetirerSi(const void *AObjet, F ARetirer) {
+    // The objects whose marks go: AObjet, and those of the entries taken out.
+    std::vector<const void *> objets{AObjet};
     size_t garde = 0;
     size_t niveau = 0;
     for (size_t i = 0; i < FEntrees.size(); ++i) {
         while (niveau < FNombreNiveaux && FNiveaux[niveau].Debut == i)
             FNiveaux[niveau++].Debut = garde;
         const TEntreeJournal &e = FEntrees[i];
-        if (e.Objet == AObjet)
+        if (ARetirer(e)) {
+            if (std::find(objets.begin(), objets.end(), e.Objet) == objets.end())
+                objets.push_back(e.Objet);
             e.Participant->Oublier(e);
-        else
+        } else {
             FEntrees[garde++] = e;
+        }
     }
     while (niveau < FNombreNiveaux) FNiveaux[niveau++].Debut = garde;
     FEntrees.resize(garde);
     // Another object may later live at the same address.
     for (size_t k = 0; k < FNombreNiveaux; ++k)
-        std::erase_if(FNiveaux[k].Marques, [AObjet](const TCle &c) { return c.Objet == AObjet; });
+        std::erase_if(FNiveaux[k].Marques, [&objets](const TCle &c) {
+            return std::find(objets.begin(), objets.end(), c.Objet) != objets.end();
+        });
 }
 
 void TJournalTransactions::Noter(TCustomXi &ATable, TypeOperationJournalXi AOperation,

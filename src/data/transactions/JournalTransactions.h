@@ -46,8 +46,9 @@ public:
                uint32_t ANumero, void *ADonnee) override;
 
     // The table sends its changes here from now on. A table leaving the journal makes
-    // its own entries final. A table that goes before the journal leaves it on its own; the
-    // journal detaches the tables still attached when it goes.
+    // its own entries final, and those of the objects tied to it (TableLiee). A table that
+    // goes before the journal leaves it on its own; the journal detaches the tables still
+    // attached when it goes.
     void AjouterTable(TCustomXi &ATable);
     void RetirerTable(TCustomXi &ATable) override;
     // Makes the entries of AObjet final and drops them: for an object that goes while a
@@ -69,14 +70,21 @@ private:
         size_t Debut = 0;
         std::unordered_set<TCle, THachageCle> Marques;
     };
+    // The mark sets of closed levels keep at most this many buckets.
+    static constexpr size_t KSeauxGardes = 128;
 
     void Annuler(const TEntreeJournal &AEntree) override;
     void Oublier(const TEntreeJournal &AEntree) override;
+    // Empties the marks of a level that closes.
+    static void ViderMarques(TNiveau &ANiveau);
+    // Makes final and drops the entries ARetirer picks, with the marks of AObjet and of
+    // their objects.
+    template <class F> void RetirerSi(const void *AObjet, F ARetirer);
 
     std::vector<TEntreeJournal> FEntrees;
     std::vector<TCustomXi *> FTables;
     // The open levels are the first FNombreNiveaux; levels stay allocated once opened
-    // (their mark sets keep their buckets).
+    // (their mark sets keep their buckets, up to KSeauxGardes).
     std::vector<TNiveau> FNiveaux;
     size_t FNombreNiveaux = 0;
     bool FRejeu = false;

@@ -124,6 +124,9 @@ QStringList Photographier(TBaseXiEssai &ABase) {
                      .arg(d.Lien.NumeroPublication)
                      .arg(d.Lien.Commentaire));
     }
+    r.append(QStringLiteral("classe vide %1 protegees %2")
+                 .arg(ABase.XiClasse->ClasseVide.Valeur())
+                 .arg(Numeros(ABase.XiClasse->Protegees.Items())));
     r.append(u"eleves par classe et nom "_s +
              Numeros(ABase.XiEleve->IndexClasseNom()->NumerosTries()));
     r.append(u"horaire "_s +

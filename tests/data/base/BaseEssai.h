@@ -10,6 +10,8 @@
 #include "data/tables/references/Referencement.h"
 
 #include "data/parametres/ParametresHoraire.h"
+#include "data/tables/index/CelluleTransactionnelle.h"
+#include "data/tables/index/EnsembleNumerosArticles.h"
 #include "data/tables/references/TablesReferencees.h"
 
 #include "data/base/BaseXi.h"
@@ -25,13 +27,18 @@
 
 QStringList &JournalBase();
 
-// The class table as a class of its own, to look it up through its parent class.
+// The class table as a class of its own, to look it up through its parent class, with
+// the state a school table keeps besides its rows: the number of its placeholder row and a
+// set of protected rows.
 class TXiClasseEssai : public TXiClasseRef {
     TAV_CLASSE_XI(TXiClasseEssai, TXiClasseRef)
 
 public:
     ~TXiClasseEssai() override;
     void DeclarerReferencements() override;
+
+    TCelluleTransactionnelle ClasseVide{*this};
+    TEnsembleNumerosArticles Protegees{*this};
 };
 
 // Writes its construction steps and its end into the journal.
@@ -113,6 +120,7 @@ private:
     QString FEchec;
 };
 
-// Rows, counters, slot counts and index orders of every table of the base, the block's
-// snapshot and the query objects' counters: what a rollback must give back.
+// Rows, counters, slot counts and index orders of every table of the base, the class
+// table's own state, the block's snapshot and the query objects' counters: what a rollback
+// must give back.
 QStringList Photographier(TBaseXiEssai &ABase);

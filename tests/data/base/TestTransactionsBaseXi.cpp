@@ -37,6 +37,9 @@ struct TEssaiTransactionsBase : ::testing::Test {
     TEssaiTransactionsBase() {
         TSetupBaseXi(B, TPtr<IBaseTrans>(Stockage.get()));
         for (uint32_t &c : Classes) c = B.XiClasse->Creer(TypeClasseRef{0, u"classe"_s});
+        B.XiClasse->ClasseVide = Classes[0];
+        B.XiClasse->Protegees.Add(Classes[0]);
+        B.XiClasse->Protegees.Add(Classes[2]);
         Eleves[0] = B.XiEleve->Creer(TypeEleveRef{0, Classes[0], 0, u"Lina"_s});
         Eleves[1] = B.XiEleve->Creer(TypeEleveRef{0, Classes[1], Classes[0], u"Marc"_s});
         Eleves[2] = B.XiEleve->Creer(TypeEleveRef{0, Classes[1], 0, u"Anne"_s});
@@ -52,12 +55,14 @@ struct TEssaiTransactionsBase : ::testing::Test {
     void Changer(int32_t AGraine) {
         const QString g = QString::number(AGraine);
         const uint32_t c = B.XiClasse->Creer(TypeClasseRef{0, u"nouvelle "_s + g});
+        B.XiClasse->Protegees.Add(c);
         TypeEleveRef e = *B.XiEleve->GetArticleExistant(Eleves[0]);
         e.NumeroClasse = c;
         e.Nom = u"Zoé "_s + g;
         B.XiEleve->Modifier(Eleves[0], e);
         B.XiEleve->Creer(TypeEleveRef{0, Classes[2], c, u"Paul "_s + g});
         B.XiEleve->Supprimer(TCardinalDynArray{Eleves[1]});
+        // The placeholder row and a protected one: the cell and the set lose it.
         B.XiClasse->Supprimer(TCardinalDynArray{Classes[0]});
         const uint32_t p = B.XiPublication->Creer(
             TypePublicationRef{0, B.XiPublication->IdentDeNumero(Publication), u"annexe "_s + g});
@@ -262,15 +267,23 @@ TEST_F(TEssaiTransactionsBase, StockageEtObjetsAjoutesEnsuite) {
     EXPECT_EQ(requetes->Compteur.Valeur, 0);
 }
 
+namespace {
+// A test base on a memory store made for it, which AStockage keeps.
+TPtr<TBaseXiEssai> BaseSurStockage(TPtr<TBaseTransMemoire> &AStockage) {
+    TPtr<TBaseXiEssai> base = Creer<TBaseXiEssai>();
+    AStockage = Creer<TBaseTransMemoire>(base.get());
+    TSetupBaseXi(*base, TPtr<IBaseTrans>(AStockage.get()));
+    return base;
+}
+} // namespace
+
 // A base freed while a level is open leaves its changes as they are; the level released
 // afterwards touches nothing of it.
 TEST(TransactionsBaseXi, BaseLibereePendantUneTransaction) {
     TPtr<ITransactionBase> t;
     TPtr<TBaseTransMemoire> stockage;
     {
-        const TPtr<TBaseXiEssai> base = Creer<TBaseXiEssai>();
-        stockage = Creer<TBaseTransMemoire>(base.get());
-        TSetupBaseXi(*base, TPtr<IBaseTrans>(stockage.get()));
+        const TPtr<TBaseXiEssai> base = BaseSurStockage(stockage);
         const uint32_t c = base->XiClasse->Creer(TypeClasseRef{0, u"6A"_s});
         t = base->DebuterTransaction(false);
         base->XiEleve->Creer(TypeEleveRef{0, c, 0, u"Lina"_s});
@@ -284,6 +297,39 @@ TEST(TransactionsBaseXi, BaseLibereePendantUneTransaction) {
     EXPECT_EQ(stockage->Base(), nullptr);
     t->Rollback();
     EXPECT_FALSE(stockage->EstEnTransaction());
+}
+
+// The same with a level that touched a table's cursor, number set and cell: however the
+// level ends afterwards (rollback, commit, released open), it reaches none of them.
+TEST(TransactionsBaseXi, BaseLibereeAvecCurseurEnsembleEtCelluleTouches) {
+    const struct {
+        const char *Nom;
+        void (*Fermer)(TPtr<ITransactionBase> &ATransaction);
+    } cas[] = {
+        {"rollback", [](TPtr<ITransactionBase> &t) { t->Rollback(); }},
+        {"commit", [](TPtr<ITransactionBase> &t) { t->Commit(); }},
+        {"niveau oublie", [](TPtr<ITransactionBase> &t) { t = nullptr; }},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TPtr<ITransactionBase> t;
+        TPtr<TBaseTransMemoire> stockage;
+        {
+            const TPtr<TBaseXiEssai> base = BaseSurStockage(stockage);
+            const uint32_t a = base->XiClasse->Creer(TypeClasseRef{0, u"6A"_s});
+            base->XiClasse->Creer(TypeClasseRef{0, u"6B"_s});
+            t = base->DebuterTransaction(false);
+            ASSERT_TRUE(base->XiClasse->Courant().Acceder(a));
+            base->XiClasse->Protegees.Add(a);
+            base->XiClasse->ClasseVide = a;
+            // The cursor journals the position it loses, the set and the cell the number
+            // that leaves.
+            base->XiClasse->Supprimer(TCardinalDynArray{a});
+        }
+        EXPECT_EQ(stockage->Journal().NombreEntrees(), 0u);
+        c.Fermer(t);
+        EXPECT_FALSE(stockage->EstEnTransaction());
+    }
 }
 
 // What the snapshot does not show: after each rollback the references find their rows

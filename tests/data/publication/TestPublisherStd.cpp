@@ -156,4 +156,29 @@ TEST_F(PublisherStdTest, AffichageInhibeLivreLesRafraichissementsAuRetourAZero) 
     EXPECT_TRUE(FJournal.isEmpty());
 }
 
+// A subscriber that raises while held notices are delivered: the others still go out, in
+// order, and the first exception comes afterwards.
+TEST_F(PublisherStdTest, EcouteurQuiLevePendantLaLivraisonDesRetenues) {
+    FCours.Lever = true;
+    FPublisher->BloquerApi();
+    FPublisher->NotifierApi(QStringLiteral("APICoursNormal"), cNotifApresCreation, 3);
+    FPublisher->NotifierApi(QStringLiteral("APICoursNormal"), cNotifApresCreation, 4);
+    FJournal.clear();
+    EXPECT_THROW(FPublisher->DebloquerApi(), std::runtime_error);
+    EXPECT_EQ(FJournal, (QStringList{QStringLiteral("cours:API/APICoursNormal/2/3=nil"),
+                                     QStringLiteral("cours:API/APICoursNormal/2/4=nil"),
+                                     QStringLiteral("mono:API/MONO=OFF")}));
+    EXPECT_FALSE(FPublisher->ApiBloquee());
+
+    FAffichage.Lever = true;
+    FPublisher->InhiberAffichage();
+    FPublisher->NotifierAffichage(QStringLiteral("GRILLE"));
+    FPublisher->NotifierAffichage();
+    FJournal.clear();
+    EXPECT_THROW(FPublisher->DesinhiberAffichage(), std::runtime_error);
+    EXPECT_EQ(FJournal, (QStringList{QStringLiteral("affichage:AFFICHAGE/GRILLE=nil"),
+                                     QStringLiteral("affichage:AFFICHAGE=nil")}));
+    EXPECT_FALSE(FPublisher->AffichageInhibe());
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "data/tables/index/EnsembleNumerosArticles.h"
 #include "data/transactions/BaseTransMemoire.h"
 #include "data/transactions/TablesTransactions.h"
 
@@ -329,6 +330,33 @@ TEST(JournalTransactions, TableLibereeQuittantLeJournal) {
             jours.ModifierArticle(1, &j);
             jours.SupprimerNumeros(&n, 1);
             EXPECT_GT(AStockage.Journal().NombreEntrees(), 0u);
+        }
+        EXPECT_EQ(AStockage.Journal().NombreEntrees(), 0u);
+    });
+}
+
+// A table taken out of the journal while a level is open, then freed with its cursor and a
+// number set that the level touched, as a base does when it goes: their entries leave with
+// the table, so neither the end of the level nor the store's end reach them afterwards.
+TEST(JournalTransactions, TableRetireeAvecSonCurseurEtSonEnsemble) {
+    struct TDatesEtSelection {
+        TXiDatesCourant Dates;
+        TEnsembleNumerosArticles Selection{Dates};
+    };
+    PourRollbackEtCommit([](TBaseTransMemoire &AStockage, ITransactionBase &) {
+        {
+            TDatesEtSelection t;
+            const uint32_t a = t.Dates.Ajouter(TypeDateDeJourCycle{1, 1, 45000.0, false});
+            t.Dates.Ajouter(TypeDateDeJourCycle{2, 2, 45001.0, false});
+            AStockage.AjouterTable(t.Dates);
+            ASSERT_TRUE(t.Dates.Courant().Acceder(a));
+            t.Dates.Courant().Sauver();
+            t.Selection.Add(a);
+            // The cursor journals the positions it loses, the set the number that leaves.
+            t.Dates.SupprimerNumeros(&a, 1);
+            t.Selection.Add(a + 1);
+            AStockage.RetirerTable(t.Dates);
+            EXPECT_EQ(AStockage.Journal().NombreEntrees(), 0u);
         }
         EXPECT_EQ(AStockage.Journal().NombreEntrees(), 0u);
     });

@@ -322,7 +322,7 @@ bool TCustomXi::EstModifiable(uint32_t) const { return true; }
 
 bool TCustomXi::EstSupprimable(uint32_t) const { return true; }
 
-bool TCustomXi::ResoudreDoublon(void *, TAccrocheXi *) { return false; }
+bool TCustomXi::ResoudreConflitCle(void *, TAccrocheXi *) { return false; }
 
 TEtatXi TCustomXi::SauverEtat() const {
     return TEtatXi{FNombre, FNombreEmplacements, FDernierIdent};

@@ -231,8 +231,12 @@ public:
     virtual bool EstSupprimable(uint32_t ANumero) const;
     bool ArticleModifiable(uint32_t ANumero) const { return EstModifiable(ANumero); }
     bool ArticleSupprimable(uint32_t ANumero) const { return EstSupprimable(ANumero); }
-    // Key repair offered to the stored-table reader after a refused creation.
-    virtual bool ResoudreDoublon(void *ARecord, TAccrocheXi *AIndexRefusant);
+    // Key repair offered to the stored-table reader after AIndexRefusant refused a loaded
+    // row: true when the table changed ARecord so that it can be created; false here.
+    virtual bool ResoudreConflitCle(void *ARecord, TAccrocheXi *AIndexRefusant);
+    bool ResoudreDoublon(void *ARecord, TAccrocheXi *AIndexRefusant) {
+        return ResoudreConflitCle(ARecord, AIndexRefusant);
+    }
     virtual TEtatXi SauverEtat() const;
     // The transaction rollback gives back a saved header state; tables with reserved-row
     // numbers or caches extend both.
@@ -250,6 +254,8 @@ public:
     // Not owned.
     void AjouterAccroche(TAccrocheXi *AAccroche);
     void RetirerAccroche(TAccrocheXi *AAccroche);
+    // Every hook, owned or not, in registration order.
+    const std::vector<TAccrocheXi *> &Accroches() const { return FAccroches; }
     // Registered and freed with the table (its indexes).
     void AjouterAccrochePossedee(std::unique_ptr<TAccrocheXi> AAccroche);
     // Not owned; nil outside transactions.

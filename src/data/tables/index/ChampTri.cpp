@@ -3,9 +3,12 @@
 #include "core/numerique/MergeSort.h"
 #include "core/types/InfoChamp.h"
 #include "data/tables/coeur/CustomXi.h"
+#include "data/tables/coeur/ExceptionsXi.h"
 #include "data/tables/index/FiltreChampBool.h"
 
+#include <algorithm>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -104,15 +107,60 @@ TChampCalculeXi::TTampon::TTampon(TCustomXi &ATable)
 
 TChampCalculeXi::TTampon::~TTampon() { FTable.LibererEnregistrement(FRecord); }
 
-void TChampCalculeXi::TTampon::Ecrire(uint32_t ANumero, int32_t AOffset, const void *AValeur,
+bool TChampCalculeXi::TTampon::Ecrire(uint32_t ANumero, int32_t AOffset, const void *AValeur,
                                       int32_t ATaille) {
     // A copy, never the row itself: the journal keeps the row's before-image.
     FTable.Description()->Copier(FRecord, FTable.Contenu(ANumero));
     std::memcpy(static_cast<uint8_t *>(FRecord) + AOffset, AValeur, size_t(ATaille));
-    FTable.ModifierArticle(ANumero, FRecord);
+    return FTable.ModifierArticle(ANumero, FRecord);
 }
 
 namespace {
+
+// The unique keys of a table that may refuse a write of the field at an offset (those on
+// the field, and those built from a comparison, whose fields are unknown), suspended for
+// the object's life.
+class TSuspensionClesUniques {
+public:
+    TSuspensionClesUniques(const TCustomXi &ATable, int32_t AOffset) {
+        for (TAccrocheXi *h : ATable.Accroches()) {
+            auto *ix = dynamic_cast<TIndexComparaison_ *>(h);
+            if (!ix || !ix->AdmetLignesUniques()) continue;
+            const QList<TypeComparateur> &champs = ix->Comparateur().Comparateurs();
+            if (!champs.isEmpty() &&
+                std::none_of(champs.begin(), champs.end(),
+                             [AOffset](const TypeComparateur &c) { return c.FOffset == AOffset; }))
+                continue;
+            ix->SuspendreCleUnique();
+            FIndex.push_back(ix);
+        }
+    }
+    TSuspensionClesUniques(const TSuspensionClesUniques &) = delete;
+    TSuspensionClesUniques &operator=(const TSuspensionClesUniques &) = delete;
+    // After a failure: the keys refuse duplicates again, whatever the rows hold.
+    ~TSuspensionClesUniques() {
+        for (TIndexComparaison_ *ix : FIndex) {
+            try {
+                ix->RetablirCleUnique();
+            } catch (...) {}
+        }
+    }
+    // Raises EExceptionDetectionDoublon when rows share a key; every key is re-established.
+    void Retablir() {
+        std::exception_ptr erreur;
+        for (TIndexComparaison_ *ix : std::exchange(FIndex, {})) {
+            try {
+                ix->RetablirCleUnique();
+            } catch (...) {
+                if (!erreur) erreur = std::current_exception();
+            }
+        }
+        if (erreur) std::rethrow_exception(erreur);
+    }
+
+private:
+    std::vector<TIndexComparaison_ *> FIndex;
+};
 
 class TChampTri : public TChampCalculeXi, public IChampTri {
     TAV_INTERFACES(TChampTri, TChampCalculeXi, IChampTri)
@@ -132,11 +180,16 @@ public:
                 });
         });
         TTampon tampon(*t);
+        TSuspensionClesUniques suspension(*t, Offset());
+        bool refus = false;
         for (qsizetype i = 0; i < ordre.size(); ++i) {
             const int32_t position = int32_t(i + 1);
-            if (Position(ordre[i]) != position)
-                tampon.Ecrire(ordre[i], Offset(), &position, sizeof position);
+            if (Position(ordre[i]) != position &&
+                !tampon.Ecrire(ordre[i], Offset(), &position, sizeof position))
+                refus = true;
         }
+        suspension.Retablir();
+        if (refus) throw EExceptionModificationImpossible(t->NomClasse());
     }
 
 private:

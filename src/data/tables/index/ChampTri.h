@@ -19,7 +19,10 @@ struct IChampTri : IInterface {
     TAV_GUID("{3DBA494A-79C6-433C-A124-239CE21254F3}")
     // Orders the live rows and writes the positions that changed through the table's
     // modify operation (journalled; the indexes on the field follow). Nothing happens with
-    // fewer than two rows, or when the stored positions already follow the order.
+    // fewer than two rows, or when the stored positions already follow the order. The
+    // table's unique keys on the field are suspended meanwhile, since rows exchange
+    // positions on the way; a write that a hook still refuses raises
+    // EExceptionModificationImpossible once the other positions are written.
     virtual void Calculer() = 0;
 };
 
@@ -70,8 +73,8 @@ protected:
         TTampon(const TTampon &) = delete;
         TTampon &operator=(const TTampon &) = delete;
         // Writes ATaille bytes of AValeur at AOffset in row ANumero through the table's
-        // modify operation, from a copy of the row.
-        void Ecrire(uint32_t ANumero, int32_t AOffset, const void *AValeur, int32_t ATaille);
+        // modify operation, from a copy of the row; false when a hook refuses.
+        bool Ecrire(uint32_t ANumero, int32_t AOffset, const void *AValeur, int32_t ATaille);
 
     private:
         TCustomXi &FTable;

@@ -1,40 +1,21 @@
 #include "data/tables/index/EnsembleNumerosArticles.h"
 
-TEnsembleNumerosArticles::TEnsembleNumerosArticles(TCustomXi &ATable) : FTable(ATable) {
-    FTable.AjouterAccroche(this);
-}
-
-TEnsembleNumerosArticles::~TEnsembleNumerosArticles() {
-    FTable.RetirerAccroche(this);
-    if (IJournalParticipants *j = JournalCourant()) j->Retirer(this);
-}
-
-IJournalParticipants *TEnsembleNumerosArticles::JournalCourant() const {
-    return dynamic_cast<IJournalParticipants *>(FTable.Journal());
-}
-
-void TEnsembleNumerosArticles::Noter(uint32_t ANumero, bool AEtaitPresent) {
-    IJournalParticipants *j = JournalCourant();
-    if (j && j->PremierContact(this, ANumero))
-        j->Noter(*this, this, AEtaitPresent ? 1 : 0, ANumero, nullptr);
-}
-
 bool TEnsembleNumerosArticles::Add(uint32_t ANumero) {
     if (FNumeros.Contains(ANumero)) return false;
-    Noter(ANumero, false);
+    NoterNumero(ANumero, false);
     FNumeros.Add(ANumero);
     return true;
 }
 
 bool TEnsembleNumerosArticles::Remove(uint32_t ANumero) {
     if (!FNumeros.Contains(ANumero)) return false;
-    Noter(ANumero, true);
+    NoterNumero(ANumero, true);
     FNumeros.Remove(ANumero);
     return true;
 }
 
 void TEnsembleNumerosArticles::Clear() {
-    for (uint32_t n : *this) Noter(n, true);
+    for (uint32_t n : *this) NoterNumero(n, true);
     FNumeros.Clear();
 }
 
@@ -54,10 +35,6 @@ void TEnsembleNumerosArticles::Intersect(const TypeEnsembleCardinal &ANumeros) {
     const TypeEnsembleCardinal retires = FNumeros - ANumeros;
     for (int32_t i = 0; i < retires.Count(); ++i) Remove(retires.GetVal(i));
 }
-
-void TEnsembleNumerosArticles::Suppression(uint32_t ANumero, const void *) { Remove(ANumero); }
-
-void TEnsembleNumerosArticles::Vidage() { Clear(); }
 
 void TEnsembleNumerosArticles::Annuler(const TEntreeJournal &AEntree) {
     if (AEntree.Genre)

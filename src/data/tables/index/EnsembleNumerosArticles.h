@@ -2,8 +2,7 @@
 
 #include "core/conteneurs/EnsembleCardinal.h"
 #include "core/conteneurs/TableauxDynamiques.h"
-#include "data/journal/ParticipantTransaction.h"
-#include "data/tables/coeur/CustomXi.h"
+#include "data/tables/index/EtatTransactionnelXi.h"
 
 #include <cstdint>
 
@@ -11,14 +10,9 @@
 // removal is journalled in the table's transaction, so a rollback gives the set back.
 // A hook on the table takes a deleted row out of the set. The set must not outlive its
 // table.
-class TEnsembleNumerosArticles : private TAccrocheXi, private IParticipantTransaction {
+class TEnsembleNumerosArticles : public TEtatTransactionnelXi {
 public:
-    explicit TEnsembleNumerosArticles(TCustomXi &ATable);
-    TEnsembleNumerosArticles(const TEnsembleNumerosArticles &) = delete;
-    TEnsembleNumerosArticles &operator=(const TEnsembleNumerosArticles &) = delete;
-    ~TEnsembleNumerosArticles() override;
-
-    TCustomXi &Table() const { return FTable; }
+    explicit TEnsembleNumerosArticles(TCustomXi &ATable) : TEtatTransactionnelXi(ATable) {}
 
     // False when already there.
     bool Add(uint32_t ANumero);
@@ -45,22 +39,13 @@ public:
     const uint32_t *end() const { return begin() + FNumeros.Count(); }
 
 private:
-    // The set's journal is its table's, when the table sends its changes to a store.
-    IJournalParticipants *JournalCourant() const;
     // Before ANumero enters or leaves the set.
-    void Noter(uint32_t ANumero, bool AEtaitPresent);
-
-    bool AccepterCreation(uint32_t, const void *) override { return true; }
-    void Creation(uint32_t, const void *) override {}
-    bool AccepterModification(uint32_t, const void *, const void *) override { return true; }
-    void AvantModification(uint32_t, const void *, const void *) override {}
-    void ApresModification(uint32_t, const void *) override {}
-    void Suppression(uint32_t ANumero, const void *ARecord) override;
-    void Vidage() override;
-
+    void NoterNumero(uint32_t ANumero, bool AEtaitPresent) {
+        Noter(ANumero, AEtaitPresent ? 1 : 0, ANumero);
+    }
+    void LigneSupprimee(uint32_t ANumero) override { Remove(ANumero); }
+    void TableVidee() override { Clear(); }
     void Annuler(const TEntreeJournal &AEntree) override;
-    void Oublier(const TEntreeJournal &) override {}
 
-    TCustomXi &FTable;
     TypeEnsembleCardinal FNumeros;
 };

@@ -3,8 +3,13 @@
 #include "data/tables/index/IndexComparaison.h"
 #include "data/tables/index/XiCourant.h"
 
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
+
 #include <algorithm>
 #include <memory>
+
+TAV_RESSOURCE(GestionCourant, RS_IndexEtranger, "Index étranger à la table ")
 
 TGestionCourant_::TGestionCourant_(TXiCourant &ATable)
     : FTable(ATable), FContenu(ATable.AllouerEnregistrement()) {}
@@ -12,6 +17,12 @@ TGestionCourant_::TGestionCourant_(TXiCourant &ATable)
 TGestionCourant_::~TGestionCourant_() {
     if (IJournalParticipants *j = JournalCourant()) j->Retirer(this);
     FTable.LibererEnregistrement(FContenu);
+}
+
+void TGestionCourant_::VerifierOrdre(const TIndexComparaison_ *AOrdre) const {
+    if (AOrdre && &AOrdre->Table() != static_cast<const TCustomXi *>(&FTable))
+        throw Exception(ChargerChaineRessourceTraduite(GestionCourant_RS_IndexEtranger) +
+                        FTable.NomClasse());
 }
 
 void TGestionCourant_::Positionner(uint32_t ANumero, int32_t AStatut) {
@@ -53,6 +64,7 @@ int32_t TGestionCourant_::Chercher(const TIndexComparaison_ &AIndex, int32_t ANo
 
 int32_t TGestionCourant_::Chercher(const TIndexComparaison_ &AIndex, const void *ACle,
                                    int32_t ANombre) {
+    VerifierOrdre(&AIndex);
     bool egal = false;
     const int32_t r = AIndex.RangDePremierNonInferieur(ACle, ANombre, &egal);
     if (r > AIndex.Nombre()) {
@@ -86,6 +98,7 @@ int32_t TGestionCourant_::RangCourant(const TIndexComparaison_ &AIndex) const {
 }
 
 bool TGestionCourant_::AccederAuPremier(const TIndexComparaison_ *AOrdre) {
+    VerifierOrdre(AOrdre);
     if (AOrdre) return AllerAuRang(*AOrdre, 1, KStatutAtteint);
     const auto it = FTable.begin();
     if (it == FTable.end()) {
@@ -97,6 +110,7 @@ bool TGestionCourant_::AccederAuPremier(const TIndexComparaison_ *AOrdre) {
 }
 
 bool TGestionCourant_::AccederAuDernier(const TIndexComparaison_ *AOrdre) {
+    VerifierOrdre(AOrdre);
     if (AOrdre) return AllerAuRang(*AOrdre, AOrdre->Nombre(), KStatutAtteint);
     return DernierJusquA(FTable.Base() + FTable.NombreEmplacements());
 }
@@ -123,6 +137,7 @@ bool TGestionCourant_::PremierApres(uint32_t ANumero) {
 }
 
 bool TGestionCourant_::Avancer(const TIndexComparaison_ *AOrdre) {
+    VerifierOrdre(AOrdre);
     if (AOrdre) {
         // The row after the deleted one has taken its rank.
         if (FNumeroSupprime && FIndexSupprime == AOrdre)
@@ -135,6 +150,7 @@ bool TGestionCourant_::Avancer(const TIndexComparaison_ *AOrdre) {
 }
 
 bool TGestionCourant_::Reculer(const TIndexComparaison_ *AOrdre) {
+    VerifierOrdre(AOrdre);
     if (AOrdre) {
         if (FNumeroSupprime && FIndexSupprime == AOrdre)
             return AllerAuRang(*AOrdre, FRangSupprime - 1, KStatutAtteint);
@@ -145,6 +161,7 @@ bool TGestionCourant_::Reculer(const TIndexComparaison_ *AOrdre) {
 }
 
 bool TGestionCourant_::AccederParRang(const TIndexComparaison_ *AOrdre, int32_t ARang) {
+    VerifierOrdre(AOrdre);
     const int32_t nombre = AOrdre ? AOrdre->Nombre() : FTable.NombreArticles();
     if (ARang < 1 || ARang > nombre) {
         SetResultatDernierAccesXi(KStatutAbsent);
@@ -265,6 +282,8 @@ void TGestionCourant_::Annuler(const TEntreeJournal &AEntree) {
         if (const void *c = FTable.Contenu(FNumero)) FTable.Description()->Copier(FContenu, c);
     }
 }
+
+const void *TGestionCourant_::TableLiee() const { return static_cast<const TCustomXi *>(&FTable); }
 
 void TGestionCourant_::Oublier(const TEntreeJournal &AEntree) {
     delete static_cast<TPositionsPerdues *>(AEntree.Donnee);

@@ -16,8 +16,9 @@ class TXiCourant;
 // row back puts them back (the current one only while no article is current).
 //
 // An order is a sorted index of the table, or nil for the table order (ascending
-// numbers). Moves set the thread's last-access result: KStatutTrouve for an article
-// reached by number or rank (or an exact key), KStatutAtteint for one reached by a move or
+// numbers); an index of another table raises "Index étranger à la table " + the table's
+// class name, the cursor unchanged. Moves set the thread's last-access result: KStatutTrouve for an
+// article reached by number or rank (or an exact key), KStatutAtteint for one reached by a move or
 // a following key, KStatutAbsent for none.
 class TGestionCourant_ : private IParticipantTransaction {
 public:
@@ -80,6 +81,8 @@ private:
     void ArticleSupprime(uint32_t ANumero);
     void Reinitialiser();
 
+    // Raises for an index of another table.
+    void VerifierOrdre(const TIndexComparaison_ *AOrdre) const;
     // Positionner and Quitter set the last-access result, Placer and Effacer leave it.
     void Positionner(uint32_t ANumero, int32_t AStatut);
     void Placer(uint32_t ANumero);
@@ -98,6 +101,7 @@ private:
     void NoterPositionsPerdues(uint32_t ACourant, std::vector<std::pair<uint32_t, uint32_t>> APile);
     void Annuler(const TEntreeJournal &AEntree) override;
     void Oublier(const TEntreeJournal &AEntree) override;
+    const void *TableLiee() const override;
     IJournalParticipants *JournalCourant() const;
 
     TXiCourant &FTable;

@@ -62,6 +62,9 @@ struct TAuxDeclIndex {
     static TAuxDeclIndex Unique(bool AUnique) {
         return {AUnique ? TypeModeIndexation::modeUnique : TypeModeIndexation::modeNonUnique, {}};
     }
+    static TAuxDeclIndex GetDeclIndex(bool AUnique) { return Unique(AUnique); }
+    static TAuxDeclIndex DeclIndexUnique() { return Unique(true); }
+    static TAuxDeclIndex DeclIndexNonUnique() { return Unique(false); }
     static TAuxDeclIndex ParArticle(TModeArticle AMode) {
         return {TypeModeIndexation::modeNonUnique, std::move(AMode)};
     }
@@ -92,8 +95,14 @@ public:
     const TComparateurChamps &Comparateur() const { return FComparateur; }
     // Declared unique: every row it holds is (a filter may leave rows out).
     bool EstUnique() const { return FDecl.Mode == TypeModeIndexation::modeUnique; }
+    // Some row may be held as modeUnique: declared unique, or with a mode per row.
+    bool AdmetLignesUniques() const { return EstUnique() || bool(FDecl.ModeParArticle); }
     // The row's mode in this index (its filter first).
     TypeModeIndexation ModeDe(const void *ARecord) const;
+    // Every live row is in it: one fixed mode that indexes, and no filter.
+    bool TientToutesLesLignes() const {
+        return !FFiltre && !FDecl.ModeParArticle && FDecl.Mode != TypeModeIndexation::modeNonIndexe;
+    }
     int32_t Comparer(const void *A, const void *B, int32_t ANombre = 0) const {
         return FComparaison(A, B, ANombre);
     }

@@ -5,6 +5,8 @@ void TParcoursIndex::Init(const TIndexComparaison_ &AIndex) {
     Index = &AIndex;
     Table = &AIndex.Table();
     AIndex.Retrier();
+    FVersion = AIndex.Version();
+    FNombre = AIndex.Nombre();
 }
 
 void TParcoursIndex::Init(const TIndexCreation &AIndex) {
@@ -26,7 +28,11 @@ int32_t TParcoursIndex::RangDeReprise() const {
     const TArticleXi_ *a = Table->GetArticle(Numero);
     const int32_t r = a && a->Generation == FGeneration ? Index->RangDeNumero(Numero) : 0;
     // Out of the index: the row after it has taken its rank.
-    return r ? r : Rang - 1;
+    if (r == 0) return Rang - 1;
+    // Rows created or deleted before it moved it: on after it, where it now stands. Moved by
+    // a change of its own: on from the rank it held, since going after it would meet again
+    // the rows it passed, and a walk that moves the rows it visits would never end.
+    return Index->Nombre() != FNombre ? r : Rang;
 }
 
 bool TParcoursIndex::Suivant() {
@@ -35,7 +41,11 @@ bool TParcoursIndex::Suivant() {
         if (Numero != 0 && Index->Version() != FVersion) Rang = RangDeReprise();
         ++Rang;
         Numero = Index->NumeroDeRang(Rang);
-        FVersion = Index->Version();
+        // The count cannot have changed while the version did not.
+        if (Index->Version() != FVersion) {
+            FVersion = Index->Version();
+            FNombre = Index->Nombre();
+        }
     } else {
         ++Rang;
         Numero = 0;

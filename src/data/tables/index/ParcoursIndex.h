@@ -8,9 +8,11 @@
 // A walk of an index (sorted, or the creation order): a value type, O(1) a step once the
 // pending rows are merged. It runs to the end of the index and does not stop when the key
 // changes; callers test the key. Over a sorted index it follows ranks; when the index has
-// changed since the last step, it goes on after its row where that row now stands, or,
-// when the row has left the index, from the rank it held (the row after it, unless rows
-// before it changed in the same step).
+// changed since the last step, it goes on after its row where that row now stands when rows
+// were created or deleted meanwhile, from the rank the row held when only the row itself
+// moved (so that a walk that moves the rows it visits ends), and from that rank too when
+// the row has left the index (the row after it, unless rows before it changed in the same
+// step).
 struct TParcoursIndex {
     const TIndexComparaison_ *Index = nullptr;
     const TCustomXi *Table = nullptr;
@@ -35,9 +37,10 @@ private:
     int32_t RangDeReprise() const;
 
     std::optional<TCustomXi::TIterateur> FCourant;
-    // The current row's generation, and the index's version after the last step.
+    // The current row's generation, and the index's version and count after the last step.
     uint32_t FGeneration = 0;
     uint32_t FVersion = 0;
+    int32_t FNombre = 0;
 };
 using TypeXiSearch_ = TParcoursIndex;
 

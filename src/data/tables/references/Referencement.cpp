@@ -13,6 +13,7 @@
 
 TAV_RESSOURCE(Referencement, RS_ChampInvalide, "Reference champ invalide : ")
 TAV_RESSOURCE(Referencement, RS_NonDeclare, "Referencement non declare sur champ : ")
+TAV_RESSOURCE(Referencement, RS_IndexPartiel, "Index incomplet refusé pour les références : ")
 
 namespace {
 
@@ -253,6 +254,10 @@ TReferencementsXi::IndexServant(const QList<const TInfoChamp *> &AChamps) const 
 
 void TReferencementsXi::ProposerIndex(TIndexComparaison_ &AIndex) {
     if (&AIndex.Table() != &FTable) return;
+    // The rows it leaves out would escape EstReference and the deletion check.
+    if (!AIndex.TientToutesLesLignes())
+        throw Exception(ChargerChaineRessourceTraduite(Referencement_RS_IndexPartiel) +
+                        FTable.NomClasse() + QLatin1Char(' ') + AIndex.Comparateur().ToString());
     if (std::find(FIndexProposes.begin(), FIndexProposes.end(), &AIndex) == FIndexProposes.end())
         FIndexProposes.push_back(&AIndex);
 }

@@ -212,7 +212,9 @@ public:
     void DeclarerValeurInterditeParGenre(const QString &AChamp, int32_t AGenre, uint32_t AValeur);
     void ReinitialiserValeursInterdites();
     // An index of the table that holds every row (fixed mode, no filter), which a later
-    // reference on its leading fields uses instead of keeping one of its own.
+    // reference on its leading fields uses instead of keeping one of its own; one that
+    // leaves rows out raises "Index incomplet refusé pour les références : " + the table's
+    // class name and the index's fields. An index of another table is ignored.
     void ProposerIndex(TIndexComparaison_ &AIndex);
 
     // --- checks; they raise EExceptionReferencementInvalide listing every failing

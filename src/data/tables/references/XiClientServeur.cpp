@@ -167,22 +167,32 @@ uint32_t TXiClientServeur_::Creer(const void *ARecord) {
     Description()->Copier(r, ARecord);
 
     const uint32_t identAvant = FDernierIdent;
+    const uint32_t ident = identAvant + 1;
     if (AIdents()) {
         Noter(TypeOperationJournalXi::ojEtat, 0, nullptr);
-        FDernierIdent = identAvant + 1;
-        SetIdentDe(r, FDernierIdent);
+        FDernierIdent = ident;
+        SetIdentDe(r, ident);
     }
+    // Given back only while no other creation (a listener's) took one since.
+    const auto rendreIdent = [&] {
+        if (AIdents() && FDernierIdent == ident) FDernierIdent = identAvant;
+    };
     uint32_t n = 0;
     try {
-        // The number is not known yet: the notice carries 0 with the record.
-        if (Ecoute()) Notifier(cNotifAvantCreation, TCardinalDynArray{0}, r);
+        if (Ecoute()) {
+            // The number is not known yet: the notice carries 0 with the record, which the
+            // listener may change: its references are checked again, the identifier stays.
+            Notifier(cNotifAvantCreation, TCardinalDynArray{0}, r);
+            FReferencements->VerifierCreation(r);
+            SetIdentDe(r, ident);
+        }
         n = CreerArticle(r);
     } catch (...) {
-        FDernierIdent = identAvant;
+        rendreIdent();
         throw;
     }
     if (n == 0) {
-        FDernierIdent = identAvant;
+        rendreIdent();
         throw EExceptionCreationImpossible(NomClasse());
     }
     if (Ecoute()) Notifier(cNotifApresCreation, TCardinalDynArray{n});
@@ -248,6 +258,11 @@ void TXiClientServeur_::DeclarerReferencementParGenre(const TInfoType *AGenre, b
                                                       bool ANullAutorise) {
     FReferencements->DeclarerReferencementParGenre(AGenre, AParIdent, AChamps, AChampGenre,
                                                    ANullAutorise);
+}
+
+bool TXiClientServeur_::EstReferenceHorsTable(uint32_t ANumero,
+                                              const TXiClientServeur_ &ATable) const {
+    return FReferencements->EstReferenceHorsTable(ANumero, ATable);
 }
 
 void TXiClientServeur_::DeclarerValeurInterdite(const QString &AChamp, uint32_t AValeur) {

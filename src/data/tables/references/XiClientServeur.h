@@ -96,6 +96,8 @@ public:
     void SetToleranceReferenceZero(bool ATolerer) { FToleranceZero = ATolerer; }
     bool ToleranceReferenceZero() const { return FToleranceZero; }
     TReferencementsXi &Referencements() const { return *FReferencements; }
+    // A row of ATable points at ANumero through a reference ATable declared.
+    bool EstReferenceHorsTable(uint32_t ANumero, const TXiClientServeur_ &ATable) const;
 
     // --- sorted keys ---
     // The first unique comparison index other than the ident index; nil when none.

@@ -1,6 +1,7 @@
 #include "data/tables/index/TablesLocales.h"
 
 #include "core/types/InfoChamp.h"
+#include "data/tables/coeur/ExceptionsXi.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,70 @@ TEST(ChampTri, DeclarationsRefusees) {
                   })
         ->Calculer();
     EXPECT_EQ(t.Get(1)->FValeurTri, 2);
+}
+
+// A unique key on the position field: the rows exchange positions while they are
+// rewritten, which the key must not refuse.
+TEST(ChampTri, CleUniqueSurLaPosition) {
+    const struct {
+        const char *Cas;
+        std::vector<uint32_t> Ressources;
+    } cas[] = {
+        {"inversees", {4, 3, 2, 1}},
+        {"decalees", {2, 3, 4, 1}},
+        {"deux echangees", {1, 3, 2, 4}},
+    };
+    for (const auto &c : cas) {
+        TXi<TypeLigneAffichage> t(QStringLiteral("TXiLignes"));
+        auto *positions = t.CreerIndex(true, {QStringLiteral("FValeurTri")});
+        TPtr<IChampTri> tri =
+            t.CreerChampTri(QStringLiteral("FValeurTri"),
+                            [](const TypeLigneAffichage &A, const TypeLigneAffichage &B) {
+                                return int32_t(A.NumeroRessource) - int32_t(B.NumeroRessource);
+                            });
+        int32_t position = 0;
+        for (uint32_t r : c.Ressources) {
+            TypeLigneAffichage l = Ligne(r, QString());
+            l.FValeurTri = ++position;
+            ASSERT_NE(t.Creer(l), 0u);
+        }
+        tri->Calculer();
+        for (uint32_t n : t)
+            EXPECT_EQ(t.Get(n)->FValeurTri, int32_t(t.Get(n)->NumeroRessource)) << c.Cas;
+        EXPECT_FALSE(positions->CleUniqueSuspendue()) << c.Cas;
+        EXPECT_TRUE(positions->Doublons().isEmpty()) << c.Cas;
+        // The key refuses duplicates again.
+        TypeLigneAffichage l = *t.Get(1);
+        l.FValeurTri = t.Get(2)->FValeurTri;
+        EXPECT_FALSE(t.ModifierArticle(1, &l)) << c.Cas;
+    }
+}
+
+// A write that a hook refuses leaves that row's position as it was: reported once the
+// other positions are written.
+TEST(ChampTri, PositionRefuseeSignalee) {
+    class TRefusLigne : public TAccrocheXi {
+    public:
+        uint32_t Refusee = 0;
+        bool AccepterCreation(uint32_t, const void *) override { return true; }
+        void Creation(uint32_t, const void *) override {}
+        bool AccepterModification(uint32_t ANumero, const void *, const void *) override {
+            return ANumero != Refusee;
+        }
+        void AvantModification(uint32_t, const void *, const void *) override {}
+        void ApresModification(uint32_t, const void *) override {}
+        void Suppression(uint32_t, const void *) override {}
+        void Vidage() override {}
+    } refus;
+    TAffichageEssai t;
+    Remplir(t, {{0, "d"}, {0, "c"}, {0, "b"}, {0, "a"}});
+    t.AjouterAccroche(&refus);
+    refus.Refusee = 2;
+    EXPECT_THROW(t.FChampTri->Calculer(), EExceptionModificationImpossible);
+    t.RetirerAccroche(&refus);
+    EXPECT_EQ(OrdreDesPositions(t), Numeros({4, 3, 0, 1}));
+    EXPECT_EQ(t.Get(2)->FValeurTri, 0);
+    EXPECT_EQ(t.Get(3)->FValeurTri, 2);
 }
 
 TEST(ChampTri, UnChampQuiSurvitASaTableNeFaitRien) {

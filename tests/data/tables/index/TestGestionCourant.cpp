@@ -1,9 +1,11 @@
+#include "core/socle/Exceptions.h"
 #include "data/tables/coeur/TablesEssai.h"
 #include "data/tables/index/IndexComparaison.h"
 #include "data/tables/index/XiCourant.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -301,5 +303,33 @@ TEST_F(Tables, ParcoursQuiSupprimeLaCouranteEtDesPrecedentes) {
         }
         EXPECT_EQ(vus, k.Attendu) << k.EnAvant;
         EXPECT_EQ(table.NombreArticles(), 2);
+    }
+}
+
+// An order of another table would put that table's numbers into this cursor: refused,
+// the cursor left as it was.
+TEST_F(Tables, OrdreDUneAutreTableRefuse) {
+    TXiDatesCourantes autre;
+    for (double d : {1, 2, 3, 4, 5, 6, 7, 8}) autre.Ajouter(TypeDateDeJourCycle{0, 1, d, false});
+    const auto *etranger = TIndexComparaison<TypeDateDeJourCycle>::CreerDepuisChamps(
+        autre, false, {QStringLiteral("Date")});
+    const struct {
+        const char *Cas;
+        std::function<void(TCourantDates &)> Action;
+    } cas[] = {
+        {"Chercher", [&](TCourantDates &k) { k.Chercher(*etranger); }},
+        {"AccederAuPremier", [&](TCourantDates &k) { k.AccederAuPremier(etranger); }},
+        {"AccederAuDernier", [&](TCourantDates &k) { k.AccederAuDernier(etranger); }},
+        {"Avancer", [&](TCourantDates &k) { k.Avancer(etranger); }},
+        {"Reculer", [&](TCourantDates &k) { k.Reculer(etranger); }},
+        {"AccederParRang", [&](TCourantDates &k) { k.AccederParRang(etranger, 7); }},
+        {"Parcourir", [&](TCourantDates &k) { k.Parcourir(etranger, [](TGestionCourant_ &) {}); }},
+    };
+    for (const auto &k : cas) {
+        ASSERT_TRUE(c.Acceder(2));
+        EXPECT_THROW(k.Action(c), Exception) << k.Cas;
+        EXPECT_EQ(c.Numero(), 2u) << k.Cas;
+        EXPECT_EQ(c.Contenu().Date, 30) << k.Cas;
+        EXPECT_EQ(c.NombreSauvegardes(), 0) << k.Cas;
     }
 }

@@ -486,6 +486,24 @@ TEST(ParcoursIndex, OrdreDeTable_PremiereLigneSupprimeeAvantLePremierPas) {
     EXPECT_EQ(parIter, Liste({b, c}));
 }
 
+namespace {
+// The dates a walk of the index on the date of the rows 10, 20, 30, 40 visits, AAction
+// called at each step with the row and the count of rows visited (at most 20).
+template <class F> std::vector<double> DatesParcourues(F AAction) {
+    TXiDateDeJourCycle t;
+    TIndexDates *ix = TIndexDates::CreerDepuisChamps(t, false, {QStringLiteral("Date")});
+    for (double d : {10, 20, 30, 40}) t.Ajouter(Date(0, d));
+    TParcoursIndex p;
+    p.Init(*ix);
+    std::vector<double> vus;
+    while (p.Suivant() && vus.size() < 20) {
+        vus.push_back(t.Get(p.Numero)->Date);
+        AAction(t, p.Numero, vus.size());
+    }
+    return vus;
+}
+} // namespace
+
 // A walk of a sorted index whose table changes at a step: it goes on after the row it
 // stands on, each other row once.
 TEST(ParcoursIndex, IndexTrie_ChangementsPendantLeParcours) {
@@ -514,16 +532,28 @@ TEST(ParcoursIndex, IndexTrie_ChangementsPendantLeParcours) {
          {10, 20, 30, 40}},
     };
     for (const auto &c : cas) {
-        TXiDateDeJourCycle t;
-        TIndexDates *ix = TIndexDates::CreerDepuisChamps(t, false, {QStringLiteral("Date")});
-        for (double d : {10, 20, 30, 40}) t.Ajouter(Date(0, d));
-        TParcoursIndex p;
-        p.Init(*ix);
-        std::vector<double> vus;
-        while (p.Suivant()) {
-            vus.push_back(t.Get(p.Numero)->Date);
-            if (vus.size() == 2) c.Action(t, p.Numero);
-        }
-        EXPECT_EQ(vus, c.Attendu) << c.Cas;
+        const auto action = [&c](TXiDateDeJourCycle &t, uint32_t n, size_t k) {
+            if (k == 2) c.Action(t, n);
+        };
+        EXPECT_EQ(DatesParcourues(action), c.Attendu) << c.Cas;
+    }
+}
+
+// A walk that moves every row it visits ahead of the rows already visited: it goes on from
+// the rank the row held, so each row comes once and the walk ends.
+TEST(ParcoursIndex, IndexTrie_ChaqueLigneVisiteeDeplacee) {
+    const struct {
+        const char *Cas;
+        // The new date of the row visited, the k-th.
+        double (*NouvelleDate)(double ADate, size_t AK);
+    } cas[] = {
+        {"en tete", [](double, size_t k) { return -double(k); }},
+        {"sa cle reecrite", [](double d, size_t) { return d; }},
+    };
+    for (const auto &c : cas) {
+        const auto deplacer = [&c](TXiDateDeJourCycle &t, uint32_t n, size_t k) {
+            t.Modifier(n, Date(0, c.NouvelleDate(t.Get(n)->Date, k)));
+        };
+        EXPECT_EQ(DatesParcourues(deplacer), (std::vector<double>{10, 20, 30, 40})) << c.Cas;
     }
 }

@@ -447,3 +447,48 @@ TEST(Referencement, TablesDetruitesDansUnOrdreQuelconque) {
     EXPECT_TRUE(r.Cibles().isEmpty());
     EXPECT_THROW(eleves->Creer(TypeEleveRef{0, a, 0, {}}), EExceptionReferencementInvalide);
 }
+
+// An index that leaves rows out would hide the rows that refer through it from the
+// deletion check: a reference does not take it, and keeps an index of its own.
+TEST(Referencement, IndexPartielRefusePourLesReferences) {
+    using TIndexEleves = TIndexComparaison<TypeEleveRef>;
+    const auto sansX = [](const void *ARecord) {
+        return static_cast<const TypeEleveRef *>(ARecord)->Nom != QStringLiteral("x");
+    };
+    const struct {
+        const char *Cas;
+        std::function<TIndexEleves *(TXiEleveRef &, const TFiltreArticle &)> Index;
+    } cas[] = {
+        {"filtre",
+         [](TXiEleveRef &t, const TFiltreArticle &f) {
+             return TIndexEleves::CreerDepuisChampsAvecMode(t, TAuxDeclIndex::Unique(false),
+                                                            {"NumeroClassePrecedente"}, f);
+         }},
+        {"mode par ligne",
+         [](TXiEleveRef &t, const TFiltreArticle &f) {
+             return TIndexEleves::CreerDepuisChampsAvecMode(
+                 t, TAuxDeclIndex::ParArticle([f](const void *r) {
+                     return f(r) ? TypeModeIndexation::modeNonUnique
+                                 : TypeModeIndexation::modeNonIndexe;
+                 }),
+                 {"NumeroClassePrecedente"});
+         }},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Cas);
+        TXiClasseRef classes;
+        TXiEleveRef eleves{classes};
+        TIndexEleves *partiel = c.Index(eleves, sansX);
+        EXPECT_EQ(MessageDe<Exception>([&] { eleves.Referencements().ProposerIndex(*partiel); }),
+                  QStringLiteral("Index incomplet refusé pour les références : TXiEleveRef "
+                                 "[NumeroClassePrecedente]"));
+        eleves.DeclarerReferencements();
+        EXPECT_NE(&eleves.Referencements().Declares()[1]->Index(), partiel);
+        const uint32_t a = classes.Creer(TypeClasseRef{0, "A"});
+        const uint32_t b = classes.Creer(TypeClasseRef{0, "B"});
+        eleves.Creer(TypeEleveRef{0, b, a, "x"});
+        EXPECT_TRUE(classes.Referencements().EstReference(a));
+        EXPECT_THROW(classes.Supprimer(Liste({a})), EExceptionReferencementArticleSurSuppression);
+        EXPECT_TRUE(classes.Existe(a));
+    }
+}

@@ -463,3 +463,92 @@ TEST_F(BaseCours, UneCreationPendantUneNoticeDeCreation) {
     EXPECT_EQ(Cours.IdentDeNumero(a), 1u);
     EXPECT_EQ(Cours.IdentDeNumero(createur.FImbrique), 2u);
 }
+
+// A listener of kind 1 may change the record after the caller's was checked: what it puts
+// there is checked again, and the identifier is the one the creation took.
+TEST_F(BaseCours, RecordChangeParUneNoticeDeCreation) {
+    const uint32_t maths = Matiere(QStringLiteral("MATHS"));
+    class TModificateur : public INotificationXi {
+    public:
+        std::function<void(TypeCoursEssai &)> FChanger;
+        bool AEcouteurs(const TCustomXi &) const override { return true; }
+        void Notifier(TCustomXi &, TypeOperation AOperation, const TCardinalDynArray &,
+                      const void *ARecords) override {
+            if (AOperation == cNotifAvantCreation)
+                FChanger(*static_cast<TypeCoursEssai *>(const_cast<void *>(ARecords)));
+        }
+    } modificateur;
+    Cours.SetNotification(&modificateur);
+    const struct {
+        const char *Nom;
+        std::function<void(TypeCoursEssai &)> Changer;
+        const char16_t *Refus;
+        // The counter afterwards: the new row's identifier, or 0 when none was made.
+        uint32_t DernierIdent;
+    } cas[] = {
+        {"matière absente", [](TypeCoursEssai &c) { c.NumeroMatiere = 99; },
+         u"EExceptionReferencementInvalide: Erreur de référencement :TXiCoursEssai : "
+         u"NumeroMatiere -> TXiMatiereEssai = 99",
+         0},
+        {"matière nulle", [](TypeCoursEssai &c) { c.NumeroMatiere = 0; },
+         u"EExceptionReferencementInvalide: Erreur de référencement :TXiCoursEssai : "
+         u"NumeroMatiere -> TXiMatiereEssai = 0",
+         0},
+        {"ident changé", [](TypeCoursEssai &c) { c.Ident = 40; }, u"", 1},
+        {"ident effacé", [](TypeCoursEssai &c) { c.Ident = 0; }, u"", 2},
+    };
+    int32_t place = 0;
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Nom);
+        modificateur.FChanger = c.Changer;
+        uint32_t n = 0;
+        EXPECT_EQ(Refus([&] { n = UnCours(maths, ++place); }), QString::fromUtf16(c.Refus));
+        EXPECT_EQ(Cours.DernierIdent(), c.DernierIdent);
+        if (n) {
+            EXPECT_EQ(Cours.NumeroDeIdent(c.DernierIdent), n);
+        }
+    }
+    Cours.SetNotification(nullptr);
+    EXPECT_EQ(Cours.NombreArticles(), 2);
+    EXPECT_EQ(Cours.NumeroDeIdent(40), 0u);
+}
+
+// A creation refused after its listener created another row: the identifier that row took
+// stays taken, so the next creations go through.
+TEST_F(BaseCours, CreationRefuseeApresUneCreationImbriquee) {
+    const uint32_t maths = Matiere(QStringLiteral("MATHS"));
+    // The nested row takes the slot of the outer one, which the unique index then refuses.
+    class TCreateurImbrique : public INotificationXi {
+    public:
+        TXiCoursEssai *FCours = nullptr;
+        TypeCoursEssai FRecord{};
+        uint32_t FImbrique = 0;
+        bool FLever = false;
+        bool AEcouteurs(const TCustomXi &) const override { return true; }
+        void Notifier(TCustomXi &, TypeOperation AOperation, const TCardinalDynArray &,
+                      const void *) override {
+            if (AOperation != cNotifAvantCreation || FImbrique) return;
+            FImbrique = UINT32_MAX;
+            FImbrique = FCours->Creer(FRecord);
+            if (FLever) throw Exception(QStringLiteral("écouteur"));
+        }
+    };
+    for (const bool lever : {false, true}) {
+        SCOPED_TRACE(lever);
+        TCreateurImbrique createur;
+        createur.FCours = &Cours;
+        createur.FRecord = TypeCoursEssai{0, maths, 10 * (lever + 1)};
+        createur.FLever = lever;
+        Cours.SetNotification(&createur);
+        const uint32_t identAvant = Cours.DernierIdent();
+        EXPECT_ANY_THROW(UnCours(maths, 10 * (lever + 1)));
+        Cours.SetNotification(nullptr);
+        ASSERT_TRUE(Cours.Existe(createur.FImbrique));
+        EXPECT_EQ(Cours.IdentDeNumero(createur.FImbrique), identAvant + 2);
+        EXPECT_EQ(Cours.DernierIdent(), identAvant + 2);
+        const uint32_t a = UnCours(maths, 10 * (lever + 1) + 1);
+        const uint32_t b = UnCours(maths, 10 * (lever + 1) + 2);
+        EXPECT_EQ(Cours.IdentDeNumero(a), identAvant + 3);
+        EXPECT_EQ(Cours.IdentDeNumero(b), identAvant + 4);
+    }
+}
