@@ -1,5 +1,9 @@
 #include "core/crypto/ChiffrementSecrets.h"
+#include "core/crypto/MagasinCertificats.h"
+#include "core/systeme/DossiersXdg.h"
+
 #include "core/systeme/Registre.h"
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -14,4 +18,12 @@ TEST(Core, CleChiffrementSecretsDuRegistreMachine) {
     OublierCleChiffrementSecrets();
     EXPECT_EQ(lu, (TypeValeursInitialesGenerateur{1, 2, 3, 4, 5, 0xFFFF}));
     EXPECT_EQ(ValeursInitialesGenerateur(), ValeursInitialesGenerateurParDefaut);
+}
+
+// The user's personal store is made under the user's data folder.
+TEST(Core, MagasinPersonnelSousLesDonneesUtilisateur) {
+    const QString dossier = DossierDonneesUtilisateur() + QStringLiteral("/Orlek/Certificats/MY");
+    QDir(dossier).removeRecursively();
+    OuvrirMagasinSysteme(NomMagasinPersonnel, false);
+    EXPECT_TRUE(QDir(dossier).exists());
 }

@@ -2,6 +2,7 @@
 #include "core/crypto/LoginChiffre.h"
 #include "core/crypto/MotDePasseChiffre.h"
 
+#include "core/objets/MessageException.h"
 #include "core/socle/Exceptions.h"
 
 #include <QSet>
@@ -47,15 +48,6 @@ private:
     TLecteurCleChiffrementSecrets FAncien;
 };
 
-QString Message(const std::function<void()> &AAction) {
-    try {
-        AAction();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return QString();
-}
-
 } // namespace
 
 TEST(ChiffrementSecrets, FormeDeReference) {
@@ -97,7 +89,7 @@ TEST(ChiffrementSecrets, LongueursEtRemplissage) {
          {QByteArray(), QByteArray(4, 'k'), bon.left(19), bon + 'x', altere}) {
         EXPECT_FALSE(EssayerDechiffrerOctets(f, r));
         EXPECT_TRUE(r.isEmpty());
-        EXPECT_EQ(Message([&] { DechiffrerOctets(f); }),
+        EXPECT_EQ(MessageDe([&] { DechiffrerOctets(f); }),
                   QStringLiteral("Erreur de déchiffrement."));
     }
 }
@@ -135,7 +127,8 @@ TEST(ChiffrementSecrets, ReglageDeLaCle) {
         EXPECT_FALSE(EssayerDechiffrerTexte(sousDefaut, t));
         TypeLoginChiffre l;
         l.SetValeurHexa(QString::fromLatin1(Reference[0].Chiffre) + QStringLiteral("01000000"));
-        EXPECT_EQ(Message([&] { l.ValeurEnClair(); }), QStringLiteral("Erreur de déchiffrement."));
+        EXPECT_EQ(MessageDe([&] { l.ValeurEnClair(); }),
+                  QStringLiteral("Erreur de déchiffrement."));
         // Kept as it was: it reads again under the right setting.
         EXPECT_EQ(l.FValeurChiffree, sousDefaut);
         const QByteArray ici = ChiffrerTexte(QStringLiteral("sous une autre clé"));
@@ -149,10 +142,10 @@ TEST(ChiffrementSecrets, ReglageDeLaCle) {
         TReglageTemporaire malforme(QString::fromLatin1(mal));
         const QString attendu = QStringLiteral("Le réglage \"CleChiffrementSecrets\" est incorrect "
                                                ": 24 chiffres hexadécimaux attendus.");
-        EXPECT_EQ(Message([] { ChiffrerTexte(QStringLiteral("x")); }), attendu);
-        EXPECT_EQ(Message([&] { DechiffrerTexte(sousDefaut); }), attendu);
+        EXPECT_EQ(MessageDe([] { ChiffrerTexte(QStringLiteral("x")); }), attendu);
+        EXPECT_EQ(MessageDe([&] { DechiffrerTexte(sousDefaut); }), attendu);
         // Refused each time, never replaced by the built-in words.
-        EXPECT_EQ(Message([] { ValeursInitialesGenerateur(); }), attendu);
+        EXPECT_EQ(MessageDe([] { ValeursInitialesGenerateur(); }), attendu);
     }
     EXPECT_EQ(DechiffrerTexte(sousDefaut), QStringLiteral("abc"));
 }
@@ -187,9 +180,9 @@ TEST(ChiffrementSecrets, LoginEtMotDePasse) {
     EXPECT_FALSE(p.MemeValeurQue(QStringLiteral("secret")));
     EXPECT_TRUE(p.MemeValeurQue(TypeMotDePasseChiffre::Create(QStringLiteral("Secret"))));
 
-    EXPECT_EQ(Message([] { TypeLoginChiffre().ValeurEnClair(); }),
+    EXPECT_EQ(MessageDe([] { TypeLoginChiffre().ValeurEnClair(); }),
               QStringLiteral("Erreur de déchiffrement."));
-    EXPECT_EQ(Message([] { TypeMotDePasseChiffre().ValeurEnClair(); }),
+    EXPECT_EQ(MessageDe([] { TypeMotDePasseChiffre().ValeurEnClair(); }),
               QStringLiteral("Erreur de déchiffrement."));
     // Two values never assigned are the same value.
     EXPECT_EQ(TypeLoginChiffre::Comparer(TypeLoginChiffre(), TypeLoginChiffre()), 0);
