@@ -6,6 +6,7 @@
 #include "core/crypto/MagasinCertificats.h"
 #include "core/dates/Texte.h"
 #include "core/objets/ThreadPrincipal.h"
+#include "core/reseau/IPAddress.h"
 #include "core/serialisation/Serialisation.h"
 #include "core/services/Services.h"
 #include "core/socle/ClasseFinalisable.h"
@@ -47,6 +48,7 @@ void InitialiserCore() {
     InitialiserCrypto();
     DefinirLecteurCleChiffrementSecrets(&LireCleChiffrementSecrets);
     DefinirRacineMagasinsSysteme(&RacineMagasinsCertificats);
+    InitialiserIPAddress();
     InitialiserXml();
     DeclarerInterfacesSerialisationXml();
     InitialiserServices();
