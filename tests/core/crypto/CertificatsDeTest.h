@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/crypto/Certificat.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -104,5 +106,19 @@ inline QByteArray PfxDeTest(const TCertificatDeTest &ACertificat,
     auto *q = reinterpret_cast<unsigned char *>(r.data());
     i2d_PKCS12(p, &q);
     PKCS12_free(p);
+    return r;
+}
+
+// The certificate as the program's own object, with its key or without.
+inline TPtr<ICertificat> EnvelopperCertificatDeTest(const TCertificatDeTest &ACertificat,
+                                                    bool AAvecCle) {
+    X509_up_ref(ACertificat.Certificat);
+    auto c = std::make_shared<TContexteCertificat>(ACertificat.Certificat);
+    if (AAvecCle) {
+        EVP_PKEY_up_ref(ACertificat.Cle);
+        c->Cle = ACertificat.Cle;
+    }
+    TPtr<ICertificat> r = NouveauCertificat();
+    r->SetContexte(c);
     return r;
 }

@@ -10,22 +10,6 @@
 #include <gtest/gtest.h>
 #include <openssl/rsa.h>
 
-namespace {
-
-TPtr<ICertificat> Envelopper(const TCertificatDeTest &ACertificat, bool AAvecCle) {
-    X509_up_ref(ACertificat.Certificat);
-    auto c = std::make_shared<TContexteCertificat>(ACertificat.Certificat);
-    if (AAvecCle) {
-        EVP_PKEY_up_ref(ACertificat.Cle);
-        c->Cle = ACertificat.Cle;
-    }
-    TPtr<ICertificat> r = NouveauCertificat();
-    r->SetContexte(c);
-    return r;
-}
-
-} // namespace
-
 TEST(Certificat, Usages) {
     struct Cas {
         const char *UsagesCle, *UsagesEtendus;
@@ -44,7 +28,7 @@ TEST(Certificat, Usages) {
         m.UsagesCle = c.UsagesCle;
         m.UsagesEtendus = c.UsagesEtendus;
         const auto t = CreerCertificatDeTest(m);
-        const TPtr<ICertificat> x = Envelopper(*t, false);
+        const TPtr<ICertificat> x = EnvelopperCertificatDeTest(*t, false);
         EXPECT_EQ(x->GetUsagesCle(), c.Cle);
         EXPECT_EQ(x->GetUsagesEtendus(), c.Etendus);
     }
@@ -52,7 +36,7 @@ TEST(Certificat, Usages) {
 
 TEST(Certificat, NomsDatesEtProprietes) {
     const auto t = CreerCertificatDeTest({"Serveur \"principal\"", 7});
-    const TPtr<ICertificat> x = Envelopper(*t, false);
+    const TPtr<ICertificat> x = EnvelopperCertificatDeTest(*t, false);
     EXPECT_EQ(x->GetNom(FormatNomX500),
               QStringLiteral("C=FR, O=\"Lycée d'essai, Nord\", CN=\"Serveur \"\"principal\"\"\""));
     EXPECT_EQ(
@@ -135,12 +119,12 @@ TEST(Certificat, NomsDatesEtProprietes) {
 TEST(Certificat, SignatureEtChiffrement) {
     const auto t =
         CreerCertificatDeTest({"Signataire", 3, false, "digitalSignature,keyEncipherment"});
-    const TPtr<ICertificat> x = Envelopper(*t, true);
+    const TPtr<ICertificat> x = EnvelopperCertificatDeTest(*t, true);
     const QByteArray donnees("Emploi du temps de la 3e B");
     for (uint32_t algo : {AlgoSHA1, AlgoSHA256}) {
         const QByteArray s = x->Signer(donnees, algo);
         EXPECT_EQ(s.size(), 256);
-        EXPECT_TRUE(Envelopper(*t, false)->VerifierSignature(donnees, s, algo));
+        EXPECT_TRUE(EnvelopperCertificatDeTest(*t, false)->VerifierSignature(donnees, s, algo));
         QByteArray alteree = s;
         alteree[100] = char(alteree[100] ^ 1);
         EXPECT_TRUE(MessageDe([&] {
@@ -160,13 +144,13 @@ TEST(Certificat, SignatureEtChiffrement) {
     EXPECT_THROW(x->Signer(donnees, 0x8003), Exception);
     EXPECT_TRUE(
         MessageDe([&] {
-            Envelopper(*t, false)->Signer(donnees, AlgoSHA256);
+            EnvelopperCertificatDeTest(*t, false)->Signer(donnees, AlgoSHA256);
         }).startsWith(QStringLiteral("Impossible d'accéder à la clé privée du certificat")));
 
     for (uint32_t flags : {0u, ChiffrementOAEP}) {
         SCOPED_TRACE(flags);
-        const QByteArray c =
-            Envelopper(*t, false)->Chiffrer(donnees.constData(), uint32_t(donnees.size()), flags);
+        const QByteArray c = EnvelopperCertificatDeTest(*t, false)->Chiffrer(
+            donnees.constData(), uint32_t(donnees.size()), flags);
         EXPECT_EQ(x->Dechiffrer(c.constData(), uint32_t(c.size()), flags), donnees);
         // Least significant byte first: reversed, OpenSSL's own decryption reads it.
         QByteArray inverse = c;
@@ -188,7 +172,7 @@ TEST(Certificat, SignatureEtChiffrement) {
 TEST(Certificat, EmetteurEtNumeroDeSerie) {
     const auto ca = CreerCertificatDeTest({"Autorité d'essai", 1, true, "keyCertSign,cRLSign"});
     const auto f = CreerCertificatDeTest({"Feuille", 0x81}, ca.get());
-    const TPtr<ICertificat> x = Envelopper(*f, false);
+    const TPtr<ICertificat> x = EnvelopperCertificatDeTest(*f, false);
     const QString emetteur =
         BlobVersNom(1,
                     NomVersBlob(1,
