@@ -97,6 +97,7 @@ TInfoIdentificationTLSClient::TInfoIdentificationTLSClient(const QString &ANomCi
         ERR_clear_error();
         LeverErreurTLS(nullptr, EINVAL);
     }
+    FContexteSsl = NouveauContexteClient();
 }
 
 void TInfoIdentificationTLSClient::Destroy() {
@@ -125,7 +126,6 @@ SSL *TInfoIdentificationTLSClient::InitialiserContexte(SSL *AExistant) {
         if (FCertificat) DonnerCertificat(AExistant);
         return AExistant;
     }
-    if (!FContexteSsl) FContexteSsl = NouveauContexteClient();
     SSL *s = SSL_new(FContexteSsl);
     if (!s) LeverErreurTLS(nullptr, ENOMEM);
     try {

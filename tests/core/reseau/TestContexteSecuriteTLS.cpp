@@ -289,8 +289,12 @@ TEST_F(ContexteSecuriteTLS, ServeurRefuse) {
         // The alert goes to the server.
         EXPECT_FALSE(client->ExtraireDonneesAEnvoyer().isEmpty());
     }
-    // Without the extra authority, the test's server is not trusted.
+    // Credentials take the anchors when they are made; without the extra authority, the
+    // test's server is not trusted.
+    const TPtr<IContexteSecuriteTLS> avant = NouveauClient();
     DefinirAutoritesTLSSupplementaires(nullptr);
+    TServeurTLSDeTest premier(*Serveur);
+    Negocier(*avant, premier);
     TServeurTLSDeTest serveur(*Serveur);
     const TPtr<IContexteSecuriteTLS> client = NouveauClient();
     client->Demarrer();
