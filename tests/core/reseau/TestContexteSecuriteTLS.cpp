@@ -429,3 +429,25 @@ TEST_F(ContexteSecuriteTLS, SecondeDemandeDeCertificat) {
     EXPECT_EQ(MessageDe([&] { suite->IdentificationCompletee(nullptr); }), introuvable);
     EXPECT_TRUE(suite->EstInitiateur());
 }
+
+// TLS 1.2: a server that asks for a new handshake puts the context back into negotiation
+// until it is through, and data flows again afterwards.
+TEST_F(ContexteSecuriteTLS, Renegociation) {
+    TServeurTLSDeTest serveur(*Serveur, TLS1_2_VERSION);
+    const TPtr<IContexteSecuriteTLS> client = NouveauClient();
+    Negocier(*client, serveur);
+    ASSERT_EQ(SSL_renegotiate(serveur.Connexion()), 1);
+    SSL_do_handshake(serveur.Connexion());
+    client->TraiterDonneesRecues(serveur.Extraire());
+    EXPECT_EQ(client->GetEtat(), EtatTLSNegociation);
+    EXPECT_EQ(MessageDe([&] { client->Chiffrer("x"); }), ErreurEtat(1));
+    for (int i = 0; i < 10 && client->GetEtat() != EtatTLSEtabli; ++i) {
+        serveur.Recevoir(client->ExtraireDonneesAEnvoyer());
+        serveur.Lire();
+        client->TraiterDonneesRecues(serveur.Extraire());
+    }
+    EXPECT_EQ(client->GetEtat(), EtatTLSEtabli);
+    client->Chiffrer("après");
+    serveur.Recevoir(client->ExtraireDonneesAEnvoyer());
+    EXPECT_EQ(serveur.Lire(), QByteArray("après"));
+}
