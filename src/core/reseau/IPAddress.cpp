@@ -1,5 +1,6 @@
 #include "core/reseau/IPAddress.h"
 
+#include "core/reseau/InitialisationWinsock.h"
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Exceptions.h"
 #include "core/socle/Format.h"
@@ -32,3 +33,5 @@ QString TIPAddress::ToString() const {
         .arg((FValeur >> 8) & 0xFF)
         .arg(FValeur & 0xFF);
 }
+
+void InitialiserIPAddress() { TSingletonInitialisationWinsock::Initialiser(); }

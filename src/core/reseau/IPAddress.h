@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // An IPv4 address, ordered and compared by its 32-bit value (a.b.c.d is a·2^24 + b·2^16 +
-// c·2^8 + d). No socket library needs starting on this platform.
+// c·2^8 + d).
 class TIPAddress {
 public:
     TIPAddress() = default;
@@ -25,3 +25,6 @@ public:
 private:
     uint32_t FValeur = 0;
 };
+
+// The unit's start-up (InitialiserCore): the process's socket set-up, before any name lookup.
+void InitialiserIPAddress();

@@ -1,0 +1,5 @@
+#include "core/crypto/MotDePasseChiffre.h"
+
+TypeMotDePasseChiffre::TypeMotDePasseChiffre(const TypeMotDePasseChiffreV1 &AAncien) {
+    AffecterDepuisV1(AAncien.Mots.data(), int32_t(sizeof AAncien.Mots));
+}
