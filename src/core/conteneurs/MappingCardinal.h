@@ -62,7 +62,11 @@ public:
     }
 
     // Appends the number to the key's list, creating the key with a one-element list.
-    void AddTo(uint32_t ACle, uint32_t AValeur) requires std::is_same_v<V, TypeListeCardinal> {
+    // A member template: clang 14 compiles a constrained member in an explicit instantiation
+    // even when the constraint fails.
+    template <class L = V>
+    requires std::is_same_v<L, TypeListeCardinal>
+    void AddTo(uint32_t ACle, uint32_t AValeur) {
         int32_t pos;
         if (this->ChercherCle(ACle, pos)) {
             TypeListeCardinal liste = this->PaireParCle(pos).Valeur;

@@ -192,7 +192,7 @@ template <class T> void LireAttributs(TInfoType &AInfo) {
 
 template <class C> constexpr bool EstTableauPartage = false;
 template <class E> constexpr bool EstTableauPartage<QList<E>> = true;
-template <> constexpr bool EstTableauPartage<QByteArray> = true;
+template <> inline constexpr bool EstTableauPartage<QByteArray> = true;
 
 template <class C, class E = typename C::value_type> TInfoType TableauDynamique() {
     static_assert(sizeof(E) == sizeof(typename C::value_type));
