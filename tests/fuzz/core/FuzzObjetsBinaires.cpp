@@ -100,6 +100,16 @@ QList<std::function<QByteArray(uint8_t)>> ObjetsRemplis() {
             return Ecrire(c, r.get());
         },
         [](uint8_t c) {
+            // Results nest: each level holds the next.
+            TPtr<IResultat> r = CreerResultat<TErreur>(QStringLiteral("fond"));
+            for (int i = 0; i < 20; ++i) {
+                const TPtr<IResultat> parent = CreerResultat<TResultatAvecTitre>();
+                parent->AjouterResultatFils(r);
+                r = parent;
+            }
+            return Ecrire(c, r.get());
+        },
+        [](uint8_t c) {
             const TPtr<TProxyGeneriqueServiceInvocable> p = Creer<TProxyGeneriqueServiceInvocable>(
                 InfoServiceInvocableAuto<IServiceGestionProxies>(), TousTypesClients, false);
             return Ecrire(c, static_cast<IProxyServiceInvocable *>(p.get()));

@@ -33,6 +33,11 @@ QList<QByteArray> Graines() {
         const auto f = FormateurJetonFuzz();
         f->WriteDateTime(d);
         graines.append(f->Jeton.toUtf8());
+        // The same date as written in the time zones farthest from this one.
+        const QString date = f->Jeton.left(23);
+        if (date.size() == 23)
+            for (const char16_t *decalage : {u"+14:00", u"-14:00", u"Z"})
+                graines.append((date + QString::fromUtf16(decalage)).toUtf8());
     }
     for (const char *texte : {"2017-09-04T08:30:00.000+02:00", "2017-09-04T06:30:00Z",
                               "2017-09-04T08:30:00", "2017-09-04"})
