@@ -3,8 +3,8 @@
 #   LancerFuzz.sh <tree> [target...]      (all of <tree>/tests/fuzz/cibles.txt by default)
 # Each target first writes the current program's seeds into <tree>/graines/<target>; what
 # it finds grows <tree>/corpus/<target>, kept from run to run; the inputs of its faults go
-# into <tree>/fautes/<target>/, its output into <tree>/journaux/<target>.log. Ends in
-# failure when a target found a fault.
+# into <tree>/fautes/<target>/ (those of earlier runs stay), its output into
+# <tree>/journaux/<target>.log. Ends in failure when a target found a fault in this run.
 set -eu
 
 if [ "${1:-}" = "--une" ]; then
@@ -26,9 +26,11 @@ arbre=$1
 shift
 [ $# -gt 0 ] || set -- $(cat "$arbre/tests/fuzz/cibles.txt")
 mkdir -p "$arbre/journaux"
+debut="$arbre/journaux/debut"
+touch "$debut"
 printf '%s\n' "$@" | xargs -P "${FUZZ_JOBS:-4}" -I{} "$0" --une "$arbre" {}
 
-# One line per target: executions, coverage and features at the end, faults kept.
+# One line per target: executions, coverage and features at the end, faults of this run.
 echec=0
 printf '%-28s %12s %8s %8s %7s\n' cible executions cov ft fautes
 for cible in "$@"; do
@@ -36,7 +38,7 @@ for cible in "$@"; do
   executions=$(printf '%s' "$fin" | sed -n 's/^#\([0-9]*\).*/\1/p')
   cov=$(printf '%s' "$fin" | sed -n 's/.*cov: \([0-9]*\).*/\1/p')
   ft=$(printf '%s' "$fin" | sed -n 's/.*ft: \([0-9]*\).*/\1/p')
-  fautes=$(find "$arbre/fautes/$cible" -type f | wc -l)
+  fautes=$(find "$arbre/fautes/$cible" -type f -newer "$debut" | wc -l)
   printf '%-28s %12s %8s %8s %7s\n' "$cible" "${executions:-?}" "${cov:-?}" "${ft:-?}" "$fautes"
   [ "$fautes" -eq 0 ] || echec=1
 done
