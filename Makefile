@@ -2,9 +2,17 @@
 PACKAGES := cmake ninja-build g++ pkg-config ccache qt6-base-dev libicu-dev libpcre2-dev \
             zlib1g-dev libxml2-dev libssl-dev libcurl4-openssl-dev libgtest-dev libbenchmark-dev
 
+# The fuzz targets' compiler and its libFuzzer runtime, installed by make fuzz only.
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+
 DEV_DIR   := build/dev
 BENCH_DIR := build/bench
+FUZZ_DIR  := build/fuzz
 JOBS      ?= $(shell nproc)
+# Each fuzz target runs this long, this many at a time; FUZZ_TARGETS narrows the list.
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS    ?= 4
+FUZZ_TARGETS ?=
 
 export CCACHE_DIR ?= $(CURDIR)/.cache/ccache
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
@@ -12,17 +20,25 @@ export CCACHE_MAXSIZE ?= 5G
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build test run bench clean
+.PHONY: all deps fuzz-deps configure build test run bench fuzz clean
 
 all: build
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+# Installs the packages of $(1) that are missing.
+define installer
+	@missing=$$(for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:" $$missing; \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing; \
 	fi
+endef
+
+deps:
+	$(call installer,$(PACKAGES))
+
+fuzz-deps:
+	$(call installer,$(PACKAGES) $(FUZZ_PACKAGES))
 
 $(DEV_DIR)/build.ninja:
 	cmake -S . -B $(DEV_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAV_SANITIZE=ON -DTAV_WERROR=ON \
@@ -43,6 +59,14 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAV_TESTS=OFF -DTAV_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $$(find $(BENCH_DIR)/bench -type f -executable -name 'bench_*'); do $$b; done
+
+# The libFuzzer targets of tests/fuzz, in a clang tree of their own; each target's seeds,
+# corpus, faults and log go under $(FUZZ_DIR) (tests/fuzz/LancerFuzz.sh).
+fuzz: fuzz-deps
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	      -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DTAV_TESTS=OFF -DTAV_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target tav_fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) tests/fuzz/LancerFuzz.sh $(FUZZ_DIR) $(FUZZ_TARGETS)
 
 clean:
 	rm -rf build

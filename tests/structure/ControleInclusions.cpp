@@ -73,6 +73,11 @@ TControleInclusions::TPlace TControleInclusions::Place(const QString &AChemin,
     QStringList parties = AChemin.split(QLatin1Char('/'));
     const QString haut = parties.takeFirst();
     p.Test = haut != QLatin1String("src");
+    // The fuzz targets stand where the tests of the same place stand: tests/fuzz/core/xml is
+    // tests/core/xml, tests/fuzz/core the core's root.
+    if (haut == QLatin1String("tests") && parties.size() > 1 &&
+        parties.first() == QLatin1String("fuzz"))
+        parties.removeFirst();
     if (parties.size() == 1) {
         // tests/TestMain.cpp runs every layer's tests: it stands at the core's root.
         if (haut == QLatin1String("tests") && !FCouches.isEmpty()) {
@@ -128,6 +133,8 @@ QStringList TControleInclusions::Controler(const QString &AChemin, const QString
             chemin = QStringLiteral("src/") + cible;
         else if (Existe(QStringLiteral("tests/") + cible))
             chemin = QStringLiteral("tests/") + cible;
+        else if (Existe(QStringLiteral("tests/fuzz/") + cible))
+            chemin = QStringLiteral("tests/fuzz/") + cible;
         else {
             fautes << lieu + QStringLiteral("no such header");
             continue;

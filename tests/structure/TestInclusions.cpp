@@ -59,6 +59,12 @@ TEST(Inclusions, UneInclusionInterditeEstNommee) {
         {"tests/data/base/Sonde.cpp", "core/socle/ParametresLocaleTemporaires.h", ""},
         {"bench/data/Sonde.cpp", "data/base/BaseXi.h", ""},
         {"src/app/Sonde.cpp", "school/School.h", ""},
+        {"tests/fuzz/core/xml/Sonde.cpp", "core/xml/DomXml.h", ""},
+        {"tests/fuzz/core/socle/Sonde.cpp", "core/xml/DomXml.h", "xml stands above socle"},
+        {"tests/fuzz/core/Sonde.cpp", "school/types/Note.h",
+         "layer school stands above layer core"},
+        {"tests/fuzz/school/types/Sonde.cpp", "core/CibleFuzz.h", ""},
+        {"src/core/socle/Sonde.cpp", "core/CibleFuzz.h", "a source includes a test's helper"},
     };
     for (const TCas &c : cas) {
         const QString contenu =
