@@ -55,7 +55,11 @@ QString DateTimeEnIso8601(TDateTime AValeur) {
 bool Iso8601EnDateTime(const QString &ATexte, TDateTime &AValeur) {
     const QDateTime lue = QDateTime::fromString(ATexte, Qt::ISODateWithMs);
     if (!lue.isValid()) return false;
-    AValeur = QDateTimeEnDateTime(lue.toLocalTime());
+    // An offset can carry a text of year 1 or 9999 out of the calendar, where no text of
+    // it could be written back.
+    const TDateTime valeur = QDateTimeEnDateTime(lue.toLocalTime());
+    if (!EstDateDuCalendrier(valeur)) return false;
+    AValeur = valeur;
     return true;
 }
 

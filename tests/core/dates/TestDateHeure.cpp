@@ -44,4 +44,11 @@ TEST(DateHeure, TexteIso8601DansLeCalendrier) {
     };
     for (const TDateTime date : horsCalendrier)
         EXPECT_THROW((void)DateTimeEnIso8601(date), EConvertError) << date;
+
+    // Texts of the calendar's first and last days whose offset carries them out of it.
+    for (const char *texte : {"0001-01-01T00:00:00.000+14:00", "9999-12-31T23:59:59.999-14:00"}) {
+        TDateTime relue = 12345;
+        EXPECT_FALSE(Iso8601EnDateTime(QString::fromLatin1(texte), relue)) << texte;
+        EXPECT_EQ(relue, 12345) << texte;
+    }
 }
