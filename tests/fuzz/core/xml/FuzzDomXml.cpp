@@ -60,7 +60,15 @@ void Essayer(const QByteArray &AOctets) {
     const bool marque = controle & 8;
     SansRefus("document relu", [&] {
         const QString description = Description(lu);
-        const QByteArray ecrit = lu->saveToBytes(encodage, marque);
+        QByteArray ecrit;
+        try {
+            ecrit = lu->saveToBytes(encodage, marque);
+        } catch (const EExceptionDom &) {
+            // A single-byte encoding that lacks a character of a name, a comment or an
+            // instruction refuses the save: a refusal, not a fault.
+            if (encodage.startsWith(QLatin1String("UTF"))) throw;
+            return;
+        }
         const TPtr<IDocumentXml> relu =
             Charger(controle, ecrit, false, "le document écrit se relit");
         VerifierEgaux("noeuds relus", description, Description(relu));

@@ -28,12 +28,13 @@ void Essayer(const QByteArray &AOctets) {
     Verifier("un indicatif lu est fait de chiffres", Chiffres(lu.Indicatif()));
     Verifier("un numéro lu est fait de chiffres", Chiffres(lu.Numero()));
     Verifier("un numéro a au plus 12 chiffres", lu.Numero().size() <= 12);
-    // The international form reads back as the same number, unless the national part read
-    // back still begins with 0: the text-message form drops one leading 0 each time, as a
-    // trunk prefix, so such numbers (typed with several) are not stable by design.
+    // The international form of a complete number reads back as the same number, unless the
+    // national part read back still begins with 0: the text-message form drops one leading 0
+    // each time, as a trunk prefix, so numbers typed with several are not stable by design;
+    // nor are incomplete ones, which the text-message form leaves as they are.
     const QString international = lu.ToITUE164(defaut);
     const TypeTelephone relu = TypeTelephone::DecoupeIndicatifEtNumero(international, defaut);
-    if (!relu.Numero().startsWith(u'0'))
+    if (relu.EstComplet() && !relu.Numero().startsWith(u'0'))
         VerifierEgaux("forme internationale écrite, relue, écrite", international,
                       relu.ToITUE164(defaut));
     // The number as shown keeps its digits.
