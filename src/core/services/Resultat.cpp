@@ -43,9 +43,8 @@ void TResultat::Serialiser(IFormatter *AFormateur, TClass AFormat) {
 }
 
 void TResultat::Deserialiser(IFormatter *AFormateur, TClass AFormat) {
-    const int32_t n = AFormateur->ReadLongInt();
     // An object takes at least the 4-byte count of its name.
-    if (n > 0) VerifierNombreLu(AFormateur, n, 4);
+    const int32_t n = LireNombreBorne(AFormateur, 4);
     for (int32_t i = 0; i < n; ++i)
         AjouterResultatFils(Interroger<IResultat>(AFormateur->ReadObject(AFormat)));
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TPtr<IResultat> Erreur(const char *AMessage) {
@@ -139,4 +141,19 @@ TEST(Resultat, UneExceptionSansResultatGardeSonMessage) {
     ASSERT_TRUE(e);
     EXPECT_EQ(e->Message(), QStringLiteral("écrit"));
     EXPECT_FALSE(dynamic_cast<const EResultat &>(*e).Resultat());
+}
+
+TEST(Resultat, UnNombreDeFilsNegatifEstRefuse) {
+    for (const int32_t nombre : {-1, -2, std::numeric_limits<int32_t>::min()}) {
+        const QByteArray octets = Ecrire([&](TBinaryFormatter *f) {
+            f->WriteString(QStringLiteral("TRESULTAT"));
+            f->WriteLongInt(nombre);
+        });
+        try {
+            Lecteur(octets)->ReadObject(TFSTout::ClassType());
+            ADD_FAILURE() << nombre;
+        } catch (const EReadError &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Erreur de lecture du flux")) << nombre;
+        }
+    }
 }
