@@ -71,9 +71,11 @@ QByteArray TCustomFormateur::EncoderChaine(const QString &AChaine) const {
     return encodeur(AChaine);
 }
 
-QString TCustomFormateur::DecoderChaine(const QByteArray &AOctets) const {
-    if (FEncodage == QStringConverter::Utf8) return QString::fromUtf8(AOctets);
-    QStringDecoder decodeur(FEncodage, QStringConverter::Flag::Stateless);
+QString TCustomFormateur::DecoderChaine(QByteArrayView AOctets) const {
+    // A leading U+FEFF is a character of the string, not a byte-order mark to drop:
+    // QString::fromUtf8 would drop it.
+    QStringDecoder decodeur(FEncodage, QStringConverter::Flag::Stateless |
+                                           QStringConverter::Flag::ConvertInitialBom);
     return decodeur(AOctets);
 }
 

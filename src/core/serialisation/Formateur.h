@@ -5,6 +5,7 @@
 #include "core/serialisation/InfoType.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringConverter>
@@ -177,9 +178,9 @@ public:
 
 protected:
     void SetSansNomsElements(bool ASans) { FSansNomsElements = ASans; }
-    // The formatter's encoding; UTF-8 without detour.
+    // The formatter's encoding; a leading U+FEFF stays in the string.
     QByteArray EncoderChaine(const QString &AChaine) const;
-    QString DecoderChaine(const QByteArray &AOctets) const;
+    QString DecoderChaine(QByteArrayView AOctets) const;
     [[noreturn]] void LeverNeSaitPasEcrire(const TInfoType *AInfo) const;
     [[noreturn]] void LeverNeSaitPasLire(const TInfoType *AInfo) const;
 
