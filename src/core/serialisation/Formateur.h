@@ -105,6 +105,11 @@ struct IFormatter : IInterface {
 
 class TCustomFormateur;
 
+// The deepest nesting of objects a formatter reads (an object inside an object counts two):
+// beyond it the reading fails with EReadError "Erreur de lecture du flux", so that a
+// stream of nested objects cannot run the stack out.
+constexpr int32_t ProfondeurMaximaleObjets = 256;
+
 // The refusals of the object protocol, for the readers of other forms:
 // 'Les méta-informations de nom "%s" sont incomplètes ou manquantes.' and
 // "Pas d'instanciateur pour les méta-informations de nom %s".
@@ -193,4 +198,6 @@ private:
     QStringConverter::Encoding FEncodage;
     TPtr<IInterface> FContexte;
     bool FSansNomsElements = false;
+    // The objects being read, one inside the other.
+    int32_t FProfondeurObjets = 0;
 };

@@ -232,3 +232,26 @@ TEST(SerialisateurParametre, EnregistrementsCompactsOuNon) {
         EXPECT_EQ(compacte->Alignement(), c ? 1 : 4);
     }
 }
+
+TEST(SerialisateurParametre, UneDescriptionImbriqueeSansFinEstRefusee) {
+    // ANombre arrays of arrays of an integer, as a peer's description carries them.
+    const auto imbriques = [](int ANombre) {
+        return Ecrire([&](TBinaryFormatter *f) {
+            for (int i = 0; i < ANombre; ++i) {
+                f->WriteString(QStringLiteral("TSERIALISATEURPARAMETRETABLEAUDYNAMIQUE"));
+                f->WriteString(QStringLiteral("Elements"));
+                f->WriteByte(0);
+            }
+            f->WriteString(QStringLiteral("TSERIALISATEURPARAMETRERAW"));
+            f->WriteLongInt(4);
+            f->WriteLongInt(4);
+            for (int i = 0; i < ANombre; ++i) {
+                f->WriteBoolean(false);
+                f->WriteBoolean(true);
+            }
+        });
+    };
+    EXPECT_TRUE(Interroger<ISerialisateurParametre>(
+        Lecteur(imbriques(200))->ReadObject(TFSTout::ClassType())));
+    EXPECT_THROW(Lecteur(imbriques(20000))->ReadObject(TFSTout::ClassType()), EReadError);
+}
