@@ -1,5 +1,6 @@
 #include "core/services/InfoServiceInvocable.h"
 
+#include "core/serialisation/Flux.h"
 #include "core/serialisation/Formateur.h"
 #include "core/serialisation/LectureBornee.h"
 #include "core/serialisation/ObjetSerialisable.h"
@@ -8,6 +9,7 @@
 #include "core/socle/Locale.h"
 
 #include <cstring>
+#include <limits>
 
 TAV_RESSOURCE(InfoServiceInvocable, RS_CheminInconnu,
               "Aucun paramètre ne correspond au chemin \"%s\"")
@@ -52,11 +54,17 @@ void LireDirectement(TClass AFormat, TObjetInterfacable *AObjet, IFormatter *AFo
     TCustomFormatSerialisation::Deserialiser(AFormat, AObjet->CommeInterface(), AFormateur);
 }
 
-int32_t ArrondirA(int32_t AValeur, int32_t AMultiple) {
+} // namespace
+
+int64_t ArrondirAuMultiple(int64_t AValeur, int64_t AMultiple) {
+    if (AMultiple <= 0) return AValeur;
     return (AValeur + AMultiple - 1) / AMultiple * AMultiple;
 }
 
-} // namespace
+int32_t TailleDansLesBornes(int64_t ATaille) {
+    if (ATaille < 0 || ATaille > std::numeric_limits<int32_t>::max()) LeverErreurLectureFlux();
+    return int32_t(ATaille);
+}
 
 TConteneurParametre::~TConteneurParametre() = default;
 
@@ -134,8 +142,8 @@ bool TInfoParametreServiceInvocable::EstFlottantEnRegistre() const {
     return !EstParReference() && Ser()->EstFlottant();
 }
 
-int32_t TInfoParametreServiceInvocable::TailleSurPile() const {
-    return ArrondirA(TailleValeur(), 8);
+int64_t TInfoParametreServiceInvocable::TailleSurPile() const {
+    return ArrondirAuMultiple(TailleValeur(), 8);
 }
 
 bool TInfoParametreServiceInvocable::TailleStandard() const {
@@ -326,10 +334,14 @@ void TInfoMethodeServiceInvocable::CalculerDisposition() {
         if (p->Modes == (mpEntrant | mpParReference) && p->TailleStandard()) p->Modes = mpEntrant;
     }
     OffsetInterface = TailleEnteteTrame;
-    int32_t taille = 8; // the self slot
-    const auto placer = [&taille](TInfoParametreServiceInvocable *p) {
-        p->Offset = taille + TailleEnteteTrame;
-        taille += p->EstParReference() ? 8 : p->TailleSurPile();
+    // The whole frame, with the room its allocation takes to align it, stays within 32 bits.
+    const auto tailleTrame = [](int64_t ATaille) {
+        return TailleDansLesBornes(ATaille + TailleEnteteTrame + 16) - TailleEnteteTrame - 16;
+    };
+    int64_t taille = 8; // the self slot
+    const auto placer = [&](TInfoParametreServiceInvocable *p) {
+        p->Offset = tailleTrame(taille) + TailleEnteteTrame;
+        taille = tailleTrame(taille + (p->EstParReference() ? 8 : p->TailleSurPile()));
     };
     int32_t premier = 0;
     bool resultatEnRegistre = false;
@@ -345,7 +357,7 @@ void TInfoMethodeServiceInvocable::CalculerDisposition() {
         premier = 1;
     }
     for (int32_t i = premier; i < NombreParametres(); ++i) placer(GetInfoParametre(i));
-    TaillePile = taille < 32 ? 32 : ArrondirA(taille, 16);
+    TaillePile = taille < 32 ? 32 : tailleTrame(ArrondirAuMultiple(taille, 16));
 
     // The four register slots: self (bit 1), then one bit per slot a parameter takes.
     MasqueSse = 0;

@@ -12,11 +12,6 @@
 
 namespace {
 
-int32_t ArrondirA(int32_t AValeur, int32_t AMultiple) {
-    if (AMultiple <= 0) return AValeur;
-    return (AValeur + AMultiple - 1) / AMultiple * AMultiple;
-}
-
 template <class F> void Element(IFormatter *AFormateur, const QString &ANom, F AEcrire) {
     AFormateur->WriteStartElement(ANom);
     AEcrire();
@@ -426,22 +421,23 @@ bool TSerialisateurParametreRecord::EstTypeGere() {
 }
 
 void TSerialisateurParametreRecord::CalculerOffsets() {
-    int32_t position = 0;
+    int64_t position = 0;
     for (TInfoParametreServiceInvocable *c : InfoChamps.FInfoParametres) {
-        c->Offset = Compacte ? position : ArrondirA(position, c->Alignement());
-        position = c->Offset + c->TailleValeur();
+        c->Offset =
+            TailleDansLesBornes(Compacte ? position : ArrondirAuMultiple(position, c->Alignement()));
+        position = int64_t(c->Offset) + c->TailleValeur();
     }
-    Taille = Compacte ? position : ArrondirA(position, Alignement());
+    Taille = TailleDansLesBornes(Compacte ? position : ArrondirAuMultiple(position, Alignement()));
 }
 
 void TSerialisateurParametreRecord::DeterminerCompacite() {
-    int32_t position = 0;
+    int64_t position = 0;
     int32_t alignementMax = 0;
     // The first place where the padding rule would move a field decides.
     for (const TInfoParametreServiceInvocable *c : InfoChamps.FInfoParametres) {
         const int32_t a = c->Alignement();
         alignementMax = std::max(alignementMax, a);
-        const int32_t arrondi = ArrondirA(position, a);
+        const int64_t arrondi = ArrondirAuMultiple(position, a);
         if (arrondi != position) {
             if (c->Offset == arrondi) {
                 Compacte = false;
@@ -452,9 +448,9 @@ void TSerialisateurParametreRecord::DeterminerCompacite() {
                 return;
             }
         }
-        position = c->Offset + c->TailleValeur();
+        position = int64_t(c->Offset) + c->TailleValeur();
     }
-    const int32_t arrondi = ArrondirA(position, alignementMax);
+    const int64_t arrondi = ArrondirAuMultiple(position, alignementMax);
     Compacte = arrondi != position && Taille == position;
 }
 
@@ -810,8 +806,9 @@ TConteneurParametre *TSerialisateurParametreTableauTailleFixe::CreerConteneur(co
     return AvecElements(new TConteneurTableau(ANom, TailleValeur()));
 }
 
+// Within 32 bits: a count read off a stream was checked against the elements' size.
 int32_t TSerialisateurParametreTableauTailleFixe::TailleValeur() {
-    return FNombreElements * TailleElement();
+    return int32_t(int64_t(FNombreElements) * TailleElement());
 }
 
 int32_t TSerialisateurParametreTableauTailleFixe::Alignement() { return Elements()->Alignement(); }
@@ -866,6 +863,7 @@ void TSerialisateurParametreTableauTailleFixe::Deserialiser(IFormatter *AFormate
     TSerialisateurParametreTableau::Deserialiser(AFormateur, AFormat);
     const int32_t n = AFormateur->ReadLongInt();
     if (n < 0) throw Exception(MessageErreurLectureFlux());
+    TailleDansLesBornes(int64_t(n) * TailleElement());
     FNombreElements = n;
 }
 
