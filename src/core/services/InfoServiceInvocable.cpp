@@ -54,6 +54,29 @@ void LireDirectement(TClass AFormat, TObjetInterfacable *AObjet, IFormatter *AFo
     TCustomFormatSerialisation::Deserialiser(AFormat, AObjet->CommeInterface(), AFormateur);
 }
 
+// A new description read directly, appended once read: what a peer's counts make follows
+// the bytes actually consumed.
+template <class T>
+void LireEtAjouter(QList<T *> &AListe, TClass AFormat, IFormatter *AFormateur) {
+    TObjetPossede<T> lu = CreerPossede<T>();
+    LireDirectement(AFormat, lu.get(), AFormateur);
+    AListe.append(lu.release());
+}
+
+// The fewest bytes of the complete forms in the formatter's form, which bound their counts.
+// A Boolean written alone takes a byte.
+int64_t TailleMinimaleParametre(IFormatter *AFormateur) {
+    const int64_t chaine = TailleMinimaleValeur(AFormateur, InfoType<QString>());
+    // Nom, ModesAPriori, the serialiser's name, the two Booleans.
+    return chaine + TailleMinimaleValeur(AFormateur, InfoType<uint8_t>()) + chaine + 2;
+}
+
+int64_t TailleMinimaleMethode(IFormatter *AFormateur) {
+    // Nom, AvecValeurRetour, AutorisationsSpeciales, the two counts.
+    return TailleMinimaleValeur(AFormateur, InfoType<QString>()) + 1 +
+           3 * TailleMinimaleValeur(AFormateur, InfoType<int32_t>());
+}
+
 } // namespace
 
 int64_t ArrondirAuMultiple(int64_t AValeur, int64_t AMultiple) {
@@ -231,10 +254,8 @@ void TypeListeInfoParametresServiceInvocable::Serialiser(IFormatter *AFormateur,
 void TypeListeInfoParametresServiceInvocable::Deserialiser(IFormatter *AFormateur, TClass AFormat) {
     Vider();
     FProprietaireInfoParametres = true;
-    const int32_t n = LireNombreBorne(AFormateur);
-    CreerInfoParametres(n);
-    for (TInfoParametreServiceInvocable *p : FInfoParametres)
-        LireDirectement(AFormat, p, AFormateur);
+    const int32_t n = LireNombreBorne(AFormateur, TailleMinimaleParametre(AFormateur));
+    for (int32_t i = 0; i < n; ++i) LireEtAjouter(FInfoParametres, AFormat, AFormateur);
 }
 
 void TypeListeInfoParametresServiceInvocable::SerialiserPourTrace(IFormatter *AFormateur,
@@ -456,8 +477,9 @@ void TInfoServiceInvocable::Serialiser(IFormatter *AFormateur, TClass AFormat) {
 void TInfoServiceInvocable::Deserialiser(IFormatter *AFormateur, TClass AFormat) {
     Guid = AFormateur->ReadGUID();
     NomService = AFormateur->ReadString();
-    DefinirNombreMethodes(LireNombreBorne(AFormateur));
-    for (TInfoMethodeServiceInvocable *m : Methodes) LireDirectement(AFormat, m, AFormateur);
+    DefinirNombreMethodes(0);
+    const int32_t n = LireNombreBorne(AFormateur, TailleMinimaleMethode(AFormateur));
+    for (int32_t i = 0; i < n; ++i) LireEtAjouter(Methodes, AFormat, AFormateur);
 }
 
 void TInfoServiceInvocable::SerialiserPourTrace(IFormatter *AFormateur, TClass AFormat) {

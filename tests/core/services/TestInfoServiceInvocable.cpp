@@ -1,3 +1,4 @@
+#include "core/serialisation/CroissanceTas.h"
 #include "core/serialisation/OutilsSerialisation.h"
 #include "core/services/InterfacesEssai.h"
 
@@ -342,5 +343,35 @@ TEST(InfoServiceInvocable, LesTaillesQuiDeborderaientSontRefusees) {
         } catch (const EReadError &e) {
             EXPECT_EQ(e.Message(), QStringLiteral("Erreur de lecture du flux")) << c.nom;
         }
+    }
+}
+
+TEST(InfoServiceInvocable, UnNombreHostileNeFaitPasGrandirLaMemoire) {
+    constexpr int32_t Million = 1000000;
+    const QByteArray megaoctet(1 << 20, '\0');
+    // Counts of a million in a description of 1 MB of zeros.
+    const QByteArray methodes = Ecrire([&](TBinaryFormatter *f) {
+        f->WriteGUID(IServiceEssai::IID);
+        f->WriteString(QStringLiteral("IServiceEssai"));
+        f->WriteLongInt(Million);
+    }) + megaoctet;
+    const QByteArray parametres = Ecrire([&](TBinaryFormatter *f) {
+        f->WriteGUID(IServiceEssai::IID);
+        f->WriteString(QStringLiteral("IServiceEssai"));
+        f->WriteLongInt(1);
+        f->WriteString(QStringLiteral("M"));
+        f->WriteBoolean(false);
+        f->WriteLongInt(0);
+        f->WriteLongInt(Million);
+    }) + megaoctet;
+    for (const QByteArray &octets : {methodes, parametres}) {
+        const int64_t croissance = CroissanceMaximaleTas([&] {
+            const TPtr<TInfoServiceInvocable> d = Creer<TInfoServiceInvocable>();
+            EXPECT_THROW(TCustomFormatSerialisation::Deserialiser(
+                             TFSTout::ClassType(), d->CommeInterface(), Lecteur(octets).get()),
+                         EReadError);
+        });
+        if (croissance < 0) GTEST_SKIP() << "mesure possible sous AddressSanitizer seulement";
+        EXPECT_LT(croissance, 10 << 20);
     }
 }
