@@ -21,6 +21,8 @@ TAV_RESSOURCE(InfoServiceInvocable, RS_PasDeCouplage,
               "Le sérialiseur du paramètre \"%s\" ne se couple à aucun autre paramètre")
 TAV_RESSOURCE(InfoServiceInvocable, RS_MethodeInexistante,
               "La méthode n° %d du service %s n'existe pas")
+TAV_RESSOURCE(InfoServiceInvocable, RS_ObjetDAutreClasse,
+              "Un objet de classe %s est arrivé où un objet de classe %s est attendu")
 
 namespace {
 
@@ -87,6 +89,12 @@ int64_t ArrondirAuMultiple(int64_t AValeur, int64_t AMultiple) {
 int32_t TailleDansLesBornes(int64_t ATaille) {
     if (ATaille < 0 || ATaille > std::numeric_limits<int32_t>::max()) LeverErreurLectureFlux();
     return int32_t(ATaille);
+}
+
+void LeverObjetDAutreClasse(TClass ARecue, const QString &AAttendue) {
+    throw EInvalidCast(
+        Format(ChargerChaineRessourceTraduite(InfoServiceInvocable_RS_ObjetDAutreClasse),
+               ARecue ? ARecue->ClassName() : QString(), AAttendue));
 }
 
 TConteneurParametre::~TConteneurParametre() = default;

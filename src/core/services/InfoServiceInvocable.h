@@ -41,6 +41,10 @@ int64_t ArrondirAuMultiple(int64_t AValeur, int64_t AMultiple);
 // A size or offset that must fit 32 bits; beyond, EReadError "Erreur de lecture du flux".
 int32_t TailleDansLesBornes(int64_t ATaille);
 
+// An object of class ARecue arrived where the description declares AAttendue (or a class
+// derived from it): EInvalidCast.
+[[noreturn]] void LeverObjetDAutreClasse(TClass ARecue, const QString &AAttendue);
+
 // A per-call holder of one value, made by the parameter's serialiser; FAdresseValeur is
 // the address of the value it holds.
 class TConteneurParametre {

@@ -1,5 +1,6 @@
 #include "core/services/InterfaceDecrite.h"
 
+#include "core/objets/MetaInfo.h"
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/ClasseFinalisable.h"
 #include "core/socle/Exceptions.h"
@@ -54,7 +55,16 @@ const TDeclarationInterfaceDecrite *DeclarationInterfaceDecrite(const TGUID &AGu
 const TDeclarationInterfaceDecrite *
 DetailInterfaceDecrite::Recenser(const TDeclarationInterfaceDecrite *ADeclaration) {
     auto &liste = TRegistreInterfacesDecrites::Liste();
-    if (!liste.contains(ADeclaration->Guid)) liste.insert(ADeclaration->Guid, ADeclaration);
+    if (liste.contains(ADeclaration->Guid)) return ADeclaration;
+    liste.insert(ADeclaration->Guid, ADeclaration);
+    // A description that a peer sends names the classes of its objects: they are known
+    // here by name from now on.
+    TSectionMetaInfo section;
+    for (const TDeclarationMethode &m : ADeclaration->Methodes) {
+        if (m.ClasseResultat) TSingletonMetaInfo::GetMetaInfoClasse(m.ClasseResultat);
+        for (const TDeclarationParametre &p : m.Parametres)
+            if (p.Classe) TSingletonMetaInfo::GetMetaInfoClasse(p.Classe);
+    }
     return ADeclaration;
 }
 

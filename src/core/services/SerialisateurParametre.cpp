@@ -1,5 +1,6 @@
 #include "core/services/SerialisateurParametre.h"
 
+#include "core/objets/MetaInfo.h"
 #include "core/serialisation/Flux.h"
 #include "core/serialisation/Formateur.h"
 
@@ -350,6 +351,64 @@ void EcrireObjet(void *AAdresse, TObjetInterfacable *AObjet) {
 }
 } // namespace
 
+namespace {
+const QString NomSansClasse = QStringLiteral("NIL");
+} // namespace
+
+TSerialisateurParametreObject::TSerialisateurParametreObject(bool AAutoLiberer)
+    : TSerialisateurParametre(AAutoLiberer) {}
+
+TSerialisateurParametreObject::TSerialisateurParametreObject(TClass AClasse)
+    : TSerialisateurParametre(true), FClasse(AClasse) {}
+
+void TSerialisateurParametreObject::DeclarerClasse(TClass AClasse) {
+    FClasse = AClasse;
+    FNomClasse.clear();
+}
+
+bool TSerialisateurParametreObject::MemeClasse(const TSerialisateurParametreObject &AAutre) const {
+    return FClasse == AAutre.FClasse && FNomClasse.isEmpty() == AAutre.FNomClasse.isEmpty();
+}
+
+bool TSerialisateurParametreObject::ClasseAdmise(TClass AClasse) const {
+    if (!FClasse) return FNomClasse.isEmpty();
+    return AClasse && AClasse->InheritsFrom(FClasse);
+}
+
+QString TSerialisateurParametreObject::NomClasse() const {
+    if (!FClasse) return FNomClasse.isEmpty() ? NomSansClasse : FNomClasse;
+    TSectionMetaInfo section;
+    return TSingletonMetaInfo::GetMetaInfoClasse(FClasse)->GetNom();
+}
+
+void TSerialisateurParametreObject::Serialiser(IFormatter *AFormateur, TClass) {
+    AFormateur->WriteString(NomClasse());
+}
+
+void TSerialisateurParametreObject::Deserialiser(IFormatter *AFormateur, TClass) {
+    const QString nom = AFormateur->ReadString();
+    FClasse = nullptr;
+    FNomClasse = nom == NomSansClasse ? QString() : nom;
+    if (FNomClasse.isEmpty()) return;
+    TSectionMetaInfo section;
+    TPtr<IMetaInfoClasse> classe;
+    if (Supports(TSingletonMetaInfo::GetMetaInfoParNom(FNomClasse), classe))
+        DeclarerClasse(classe->GetClasse());
+}
+
+void TSerialisateurParametreObject::SerialiserPourTrace(IFormatter *AFormateur, TClass AFormat) {
+    TSerialisateurParametre::SerialiserPourTrace(AFormateur, AFormat);
+    Element(AFormateur, QStringLiteral("ClasseObjets"),
+            [&] { AFormateur->WriteString(NomClasse()); });
+}
+
+void DeclarerClasseObjets(ISerialisateurParametre *ASerialisateur, TClass AClasse) {
+    if (auto *objet = dynamic_cast<TSerialisateurParametreObject *>(ASerialisateur))
+        objet->DeclarerClasse(AClasse);
+    else if (auto *tableau = dynamic_cast<TSerialisateurParametreTableau *>(ASerialisateur))
+        DeclarerClasseObjets(tableau->Elements()->Serialisateur.get(), AClasse);
+}
+
 TConteneurParametre *TSerialisateurParametreObject::CreerConteneur(const QString &ANom) {
     return new TConteneurParametreObjet(ANom);
 }
@@ -393,6 +452,11 @@ void TSerialisateurParametreObject::LireValeur(TConteneurParametre *AConteneur,
     if (instance && !lu) {
         LibererInstance(instance);
         LeverTranstypageIncorrect();
+    }
+    if (lu && !ClasseAdmise(lu->ClasseObjet())) {
+        const TClass recue = lu->ClasseObjet();
+        LibererInstance(instance);
+        LeverObjetDAutreClasse(recue, FClasse ? FClasse->ClassName() : FNomClasse);
     }
     EcrireObjet(AConteneur->FAdresseValeur, lu);
 }

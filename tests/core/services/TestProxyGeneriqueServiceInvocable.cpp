@@ -251,3 +251,158 @@ TEST(ProxyGeneriqueServiceInvocable, FormeStockeeEtRequetes) {
                                                         TousTypesClients, false),
                  Exception);
 }
+
+namespace {
+
+// A small hierarchy of serialisable objects. The service takes a TGrandEssai, whose
+// values lie beyond the memory of a TPetitEssai.
+int ObjetsEssaiVivants = 0;
+
+class TPetitEssai : public TObjetSerialisable {
+    TAV_CLASSE_SERIALISABLE(TPetitEssai, TObjetSerialisable)
+public:
+    explicit TPetitEssai(bool AAutoLiberer = false) : TObjetSerialisable(AAutoLiberer) {
+        ++ObjetsEssaiVivants;
+    }
+    void Destroy() override {
+        --ObjetsEssaiVivants;
+        TObjetSerialisable::Destroy();
+    }
+};
+
+class TGrandEssai : public TPetitEssai {
+    TAV_CLASSE_SERIALISABLE(TGrandEssai, TPetitEssai)
+public:
+    using TPetitEssai::TPetitEssai;
+    int64_t Valeurs[32] = {};
+};
+
+class TPlusGrandEssai : public TGrandEssai {
+    TAV_CLASSE_SERIALISABLE(TPlusGrandEssai, TGrandEssai)
+public:
+    using TGrandEssai::TGrandEssai;
+};
+
+class TVoisinEssai : public TPetitEssai {
+    TAV_CLASSE_SERIALISABLE(TVoisinEssai, TPetitEssai)
+public:
+    using TPetitEssai::TPetitEssai;
+};
+
+} // namespace
+
+#define TAV_METHODES_IServiceObjetsEssai(METHODE)                                                  \
+    METHODE(int64_t, Lire, (ENTREE, TGrandEssai *, AObjet))                                        \
+    METHODE(int64_t, Echanger, (VAR, TGrandEssai *, AObjet))                                       \
+    METHODE(TGrandEssai *, Rendre)                                                                 \
+    METHODE(void, Sortir, (SORTIE, TGrandEssai *, AObjet))
+TAV_INTERFACE_DECRITE(IServiceObjetsEssai, IInterface, "{3F1A2B4C-5D6E-4F70-8A9B-0C1D2E3F4A58}",
+                      TAV_METHODES_IServiceObjetsEssai)
+
+namespace {
+
+class TServiceObjetsEssai : public TServiceInvocable, public IServiceObjetsEssai {
+    TAV_INTERFACES(TServiceObjetsEssai, TServiceInvocable, IServiceObjetsEssai)
+public:
+    using TServiceInvocable::TServiceInvocable;
+    int64_t Lire(TGrandEssai *AObjet) override { return AObjet ? AObjet->Valeurs[31] + 1 : -1; }
+    int64_t Echanger(TGrandEssai *&AObjet) override {
+        return AObjet ? AObjet->Valeurs[31] + 2 : -2;
+    }
+    TGrandEssai *Rendre() override { return CreerPossede<TGrandEssai>().release(); }
+    void Sortir(TGrandEssai *&AObjet) override { AObjet = CreerPossede<TGrandEssai>().release(); }
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(
+            InfoServiceInvocableAuto<IServiceObjetsEssai>(), TousTypesClients, false));
+    }
+};
+
+// A channel whose other side answers what it is told.
+class TCanalReponseEssai : public TObjetInterfacable, public IInvocateurService {
+    TAV_INTERFACES(TCanalReponseEssai, TObjetInterfacable, IInvocateurService)
+public:
+    TCanalReponseEssai() : TObjetInterfacable(true) {}
+    QByteArray Appeler(const TGUID &, int32_t, const QByteArray &, uint32_t, bool) override {
+        return Reponse;
+    }
+    TPtr<IInterface> GetContexteSerialisation() override { return {}; }
+    QByteArray Reponse;
+};
+
+} // namespace
+
+TEST(ProxyGeneriqueServiceInvocable, UnObjetDUneAutreClasseQueCelleDeclareeEstRefuse) {
+    TPetitEssai::DeclarerMetaInfoClasse();
+    TGrandEssai::DeclarerMetaInfoClasse();
+    TPlusGrandEssai::DeclarerMetaInfoClasse();
+    TVoisinEssai::DeclarerMetaInfoClasse();
+    TListeProxiesServicesInvocables serveur;
+    Creer<TServiceObjetsEssai>(&serveur);
+    const TPtr<TCanalReponseEssai> canal = Creer<TCanalReponseEssai>();
+    const TPtr<IProxyServiceInvocable> proxy(Creer<TProxyGeneriqueServiceInvocable>(
+                                                 InfoServiceInvocableAuto<IServiceObjetsEssai>(),
+                                                 TousTypesClients, false)
+                                                 .get());
+    proxy->SetInvocateurService(TPtr<IInvocateurService>(canal.get()));
+    const TPtr<IServiceObjetsEssai> client = Interroger<IServiceObjetsEssai>(proxy);
+    ASSERT_TRUE(client);
+
+    enum Methode : int32_t { Lire = 3, Echanger, Rendre, Sortir };
+    // Requests reach the server, replies the client; by value, then by reference.
+    const Methode methodes[] = {Lire, Echanger, Rendre, Sortir};
+    const struct {
+        const char *nom;
+        const char *classe;
+        bool admise;
+    } cas[] = {
+        {"TGRANDESSAI", "TGrandEssai", true},      {"TPLUSGRANDESSAI", "TPlusGrandEssai", true},
+        {"NIL", nullptr, true},                    {"TPETITESSAI", "TPetitEssai", false},
+        {"TVOISINESSAI", "TVoisinEssai", false}, {"TERREUR", "TErreur", false},
+    };
+    for (const auto &c : cas)
+        for (const Methode m : methodes) {
+            const QByteArray objet = Ecrire([&](TBinaryFormatter *f) {
+                f->WriteString(QString::fromUtf8(c.nom));
+                // An error's own form: no sub-result, an empty message.
+                if (qstrcmp(c.nom, "TERREUR") == 0) {
+                    f->WriteLongInt(0);
+                    f->WriteString(QString());
+                }
+            });
+            canal->Reponse = objet;
+            const auto appeler = [&] {
+                switch (m) {
+                case Lire:
+                case Echanger:
+                    serveur.InvoquerService(IServiceObjetsEssai::IID, m, objet, {}, nullptr, 0);
+                    break;
+                case Rendre:
+                    if (TGrandEssai *rendu = client->Rendre()) rendu->Free();
+                    break;
+                case Sortir: {
+                    TGrandEssai *sorti = nullptr;
+                    client->Sortir(sorti);
+                    if (sorti) sorti->Free();
+                    break;
+                }
+                }
+            };
+            if (c.admise) {
+                EXPECT_NO_THROW(appeler()) << c.nom << ' ' << m;
+            } else {
+                try {
+                    appeler();
+                    ADD_FAILURE() << c.nom << ' ' << m;
+                } catch (const EInvalidCast &e) {
+                    EXPECT_EQ(e.Message(), QStringLiteral("Un objet de classe %1 est arrivé où un "
+                                                          "objet de classe TGrandEssai est attendu")
+                                               .arg(QString::fromUtf8(c.classe)))
+                        << c.nom << ' ' << m;
+                }
+            }
+            // The object read is freed whatever happened.
+            EXPECT_EQ(ObjetsEssaiVivants, 0) << c.nom << ' ' << m;
+        }
+}
