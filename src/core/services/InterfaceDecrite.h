@@ -255,6 +255,26 @@ template <class V> void VerifierObjetEnPlace(const void *AAdresse) {
     }
 }
 
+// A Boolean made from a peer's bytes may hold any byte, which C++ must not read as a bool:
+// each bool of the value (itself, its fields, its elements) that holds another byte than
+// 0 or 1 becomes true. Valid values are left untouched, so that a value the caller keeps
+// constant is never written.
+bool ContientBooleens(const TInfoType *AInfo);
+void NormaliserBooleens(void *AValeur, const TInfoType *AInfo);
+
+template <class V> void NormaliserBooleensDe(const void *AValeur) {
+    if constexpr (AvecInfoType<V>) {
+        static const bool avecBooleens = ContientBooleens(InfoType<V>());
+        if (avecBooleens) NormaliserBooleens(const_cast<void *>(AValeur), InfoType<V>());
+    }
+}
+
+// After the call, the outputs the caller receives.
+template <TypeModeDeclare M, class A> void NormaliserSortie(A &AArgument) {
+    if constexpr (M == TypeModeDeclare::VAR || M == TypeModeDeclare::SORTIE)
+        NormaliserBooleensDe<std::remove_cvref_t<A>>(std::addressof(AArgument));
+}
+
 // Puts one argument of the stub into the frame: its address for a parameter passed by
 // reference, otherwise a bitwise copy of the value (borrowed for the call).
 template <TypeModeDeclare M, class A>
@@ -288,6 +308,8 @@ A Argument(TTrameAppel ATrame, const TInfoParametreServiceInvocable *AParametre)
         int64_t haut;
         std::memcpy(&elements, adresse, 8);
         std::memcpy(&haut, static_cast<uint8_t *>(adresse) + 8, 8);
+        for (int64_t i = 0; i <= haut; ++i)
+            NormaliserBooleensDe<typename V::value_type>(elements + i);
         return V(elements, size_t(haut + 1));
     } else if constexpr (EstReferenceObjet<std::remove_cvref_t<A>> && !std::is_reference_v<A>) {
         TObjetInterfacable *objet;
@@ -295,6 +317,7 @@ A Argument(TTrameAppel ATrame, const TInfoParametreServiceInvocable *AParametre)
         return ObjetDeClasse<A>(objet);
     } else {
         VerifierObjetEnPlace<std::remove_cvref_t<A>>(adresse);
+        NormaliserBooleensDe<std::remove_cvref_t<A>>(adresse);
         return *static_cast<std::remove_cvref_t<A> *>(adresse);
     }
 }
@@ -373,15 +396,20 @@ protected:
         constexpr int32_t decalage = std::is_void_v<R> ? 0 : 1;
         int32_t i = decalage;
         (Poser<M>(trame, m->GetInfoParametre(i++), AArguments), ...);
+        const auto invoquer = [&] {
+            Invoquer(concentrateur, APosition, trame);
+            (NormaliserSortie<M>(AArguments), ...);
+        };
         if constexpr (std::is_void_v<R>) {
-            Invoquer(concentrateur, APosition, trame);
+            invoquer();
         } else if (m->ResultatDansRegistre()) {
-            Invoquer(concentrateur, APosition, trame);
+            invoquer();
             if constexpr (EstReferenceObjet<R>) {
                 TObjetInterfacable *resultat;
                 std::memcpy(&resultat, trame, 8);
                 return ObjetRecu<R>(resultat);
             } else if constexpr (std::is_trivially_copyable_v<R> && sizeof(R) <= 8) {
+                NormaliserBooleensDe<R>(trame);
                 R resultat;
                 std::memcpy(&resultat, trame, sizeof(R));
                 return resultat;
@@ -391,7 +419,8 @@ protected:
         } else {
             R resultat{};
             m->GetInfoParametre(0)->EcrireAdresseValeur(trame, &resultat);
-            Invoquer(concentrateur, APosition, trame);
+            invoquer();
+            NormaliserBooleensDe<R>(&resultat);
             return resultat;
         }
     }

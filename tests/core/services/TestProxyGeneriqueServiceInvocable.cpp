@@ -331,6 +331,24 @@ public:
     QByteArray Reponse;
 };
 
+// A server with the service S, and a client of its interface I whose channel answers what
+// it is told.
+template <class S, class I> struct TCorrespondantsEssai {
+    TListeProxiesServicesInvocables Serveur;
+    TPtr<TCanalReponseEssai> Canal = Creer<TCanalReponseEssai>();
+    TPtr<I> Client;
+
+    TCorrespondantsEssai() {
+        Creer<S>(&Serveur);
+        const TPtr<IProxyServiceInvocable> proxy(
+            Creer<TProxyGeneriqueServiceInvocable>(InfoServiceInvocableAuto<I>(),
+                                                   TousTypesClients, false)
+                .get());
+        proxy->SetInvocateurService(TPtr<IInvocateurService>(Canal.get()));
+        Client = Interroger<I>(proxy);
+    }
+};
+
 } // namespace
 
 TEST(ProxyGeneriqueServiceInvocable, UnObjetDUneAutreClasseQueCelleDeclareeEstRefuse) {
@@ -338,16 +356,8 @@ TEST(ProxyGeneriqueServiceInvocable, UnObjetDUneAutreClasseQueCelleDeclareeEstRe
     TGrandEssai::DeclarerMetaInfoClasse();
     TPlusGrandEssai::DeclarerMetaInfoClasse();
     TVoisinEssai::DeclarerMetaInfoClasse();
-    TListeProxiesServicesInvocables serveur;
-    Creer<TServiceObjetsEssai>(&serveur);
-    const TPtr<TCanalReponseEssai> canal = Creer<TCanalReponseEssai>();
-    const TPtr<IProxyServiceInvocable> proxy(Creer<TProxyGeneriqueServiceInvocable>(
-                                                 InfoServiceInvocableAuto<IServiceObjetsEssai>(),
-                                                 TousTypesClients, false)
-                                                 .get());
-    proxy->SetInvocateurService(TPtr<IInvocateurService>(canal.get()));
-    const TPtr<IServiceObjetsEssai> client = Interroger<IServiceObjetsEssai>(proxy);
-    ASSERT_TRUE(client);
+    TCorrespondantsEssai<TServiceObjetsEssai, IServiceObjetsEssai> bouts;
+    ASSERT_TRUE(bouts.Client);
 
     enum Methode : int32_t { Lire = 3, Echanger, Rendre, Sortir };
     // Requests reach the server, replies the client; by value, then by reference.
@@ -371,19 +381,19 @@ TEST(ProxyGeneriqueServiceInvocable, UnObjetDUneAutreClasseQueCelleDeclareeEstRe
                     f->WriteString(QString());
                 }
             });
-            canal->Reponse = objet;
+            bouts.Canal->Reponse = objet;
             const auto appeler = [&] {
                 switch (m) {
                 case Lire:
                 case Echanger:
-                    serveur.InvoquerService(IServiceObjetsEssai::IID, m, objet, {}, nullptr, 0);
+                    bouts.Serveur.InvoquerService(IServiceObjetsEssai::IID, m, objet, {}, nullptr, 0);
                     break;
                 case Rendre:
-                    if (TGrandEssai *rendu = client->Rendre()) rendu->Free();
+                    if (TGrandEssai *rendu = bouts.Client->Rendre()) rendu->Free();
                     break;
                 case Sortir: {
                     TGrandEssai *sorti = nullptr;
-                    client->Sortir(sorti);
+                    bouts.Client->Sortir(sorti);
                     if (sorti) sorti->Free();
                     break;
                 }
@@ -405,4 +415,95 @@ TEST(ProxyGeneriqueServiceInvocable, UnObjetDUneAutreClasseQueCelleDeclareeEstRe
             // The object read is freed whatever happened.
             EXPECT_EQ(ObjetsEssaiVivants, 0) << c.nom << ' ' << m;
         }
+}
+
+struct TypeDrapeauxEssai {
+    int32_t Numero;
+    bool Actif;
+    bool Visible;
+};
+TAV_INFO_TYPE_ENREGISTREMENT(TypeDrapeauxEssai, TAV_CHAMP(Numero), TAV_CHAMP(Actif),
+                             TAV_CHAMP(Visible))
+
+#define TAV_METHODES_IServiceBooleensEssai(METHODE)                                                \
+    METHODE(int32_t, Compter, (ENTREE, bool, A), (VAR, bool, B), (CONST, TypeDrapeauxEssai, C),    \
+            (CONST, QList<bool>, D), (OUVERT, bool, E))                                            \
+    METHODE(bool, Rendre)                                                                          \
+    METHODE(void, Sortir, (SORTIE, bool, A), (SORTIE, TypeDrapeauxEssai, B))
+TAV_INTERFACE_DECRITE(IServiceBooleensEssai, IInterface, "{4A2B3C5D-6E7F-4081-9AAB-1C2D3E4F5A69}",
+                      TAV_METHODES_IServiceBooleensEssai)
+
+namespace {
+
+class TServiceBooleensEssai : public TServiceInvocable, public IServiceBooleensEssai {
+    TAV_INTERFACES(TServiceBooleensEssai, TServiceInvocable, IServiceBooleensEssai)
+public:
+    using TServiceInvocable::TServiceInvocable;
+    int32_t Compter(bool A, bool &B, const TypeDrapeauxEssai &C, const QList<bool> &D,
+                    std::span<const bool> E) override {
+        int32_t n = int32_t(A) + int32_t(B) + int32_t(C.Actif) + int32_t(C.Visible);
+        for (const bool d : D) n += int32_t(d);
+        for (const bool e : E) n += int32_t(e);
+        return n;
+    }
+    bool Rendre() override { return true; }
+    void Sortir(bool &A, TypeDrapeauxEssai &B) override {
+        A = true;
+        B = {1, true, true};
+    }
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(
+            InfoServiceInvocableAuto<IServiceBooleensEssai>(), TousTypesClients, false));
+    }
+};
+
+} // namespace
+
+TEST(ProxyGeneriqueServiceInvocable, UnBooleenDuCorrespondantVautVraiOuFaux) {
+    TCorrespondantsEssai<TServiceBooleensEssai, IServiceBooleensEssai> bouts;
+    ASSERT_TRUE(bouts.Client);
+    for (const uint8_t octet : {0x00, 0x01, 0x02, 0x80, 0xFF}) {
+        const bool vrai = octet != 0;
+        const auto drapeaux = [&](TBinaryFormatter *f) {
+            f->WriteLongInt(7);
+            f->WriteByte(octet);
+            f->WriteByte(octet);
+        };
+        // Every Boolean of the request holds that byte: A, B, C's two fields, D and E's two
+        // elements each.
+        const QByteArray requete = Ecrire([&](TBinaryFormatter *f) {
+            f->WriteByte(octet);
+            f->WriteByte(octet);
+            drapeaux(f);
+            f->WriteLongInt(2);
+            f->WriteByte(octet);
+            f->WriteByte(octet);
+            f->WriteLongInt(1);
+            f->WriteByte(octet);
+            f->WriteByte(octet);
+        });
+        const QByteArray reponse =
+            bouts.Serveur.InvoquerService(IServiceBooleensEssai::IID, 3, requete, {}, nullptr, 0);
+        // B comes back first, as the server holds it, then the count.
+        EXPECT_EQ(reponse, Ecrire([&](TBinaryFormatter *f) {
+                      f->WriteByte(vrai ? 1 : 0);
+                      f->WriteLongInt(vrai ? 8 : 0);
+                  })) << int(octet);
+
+        bouts.Canal->Reponse = Ecrire([&](TBinaryFormatter *f) { f->WriteByte(octet); });
+        EXPECT_EQ(bouts.Client->Rendre(), vrai) << int(octet);
+        bouts.Canal->Reponse = Ecrire([&](TBinaryFormatter *f) {
+            drapeaux(f);
+            f->WriteByte(octet);
+        });
+        bool a = !vrai;
+        TypeDrapeauxEssai b{};
+        bouts.Client->Sortir(a, b);
+        EXPECT_EQ(a, vrai) << int(octet);
+        EXPECT_EQ(b.Numero, 7);
+        EXPECT_EQ(b.Actif, vrai) << int(octet);
+        EXPECT_EQ(b.Visible, vrai) << int(octet);
+    }
 }
