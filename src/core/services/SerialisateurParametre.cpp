@@ -42,7 +42,7 @@ private:
     TOctetsAlignes FOctets;
 };
 
-// Holders of one element's or field's scratch value, as the Part names them.
+// One holder class per family of values, each named after what it holds.
 class TConteneurParametreRaw : public TConteneurOctets {
 public:
     using TConteneurOctets::TConteneurOctets;
