@@ -295,7 +295,9 @@ public:
     METHODE(int64_t, Lire, (ENTREE, TGrandEssai *, AObjet))                                        \
     METHODE(int64_t, Echanger, (VAR, TGrandEssai *, AObjet))                                       \
     METHODE(TGrandEssai *, Rendre)                                                                 \
-    METHODE(void, Sortir, (SORTIE, TGrandEssai *, AObjet))
+    METHODE(void, Sortir, (SORTIE, TGrandEssai *, AObjet))                                         \
+    METHODE(int64_t, LirePetit, (ENTREE, TPetitEssai *, AObjet))                                   \
+    METHODE(TPetitEssai *, RendrePetit)
 TAV_INTERFACE_DECRITE(IServiceObjetsEssai, IInterface, "{3F1A2B4C-5D6E-4F70-8A9B-0C1D2E3F4A58}",
                       TAV_METHODES_IServiceObjetsEssai)
 
@@ -311,6 +313,8 @@ public:
     }
     TGrandEssai *Rendre() override { return CreerPossede<TGrandEssai>().release(); }
     void Sortir(TGrandEssai *&AObjet) override { AObjet = CreerPossede<TGrandEssai>().release(); }
+    int64_t LirePetit(TPetitEssai *AObjet) override { return AObjet ? 1 : -1; }
+    TPetitEssai *RendrePetit() override { return CreerPossede<TPetitEssai>().release(); }
 
 protected:
     void DefinirProxies() override {
@@ -359,20 +363,30 @@ TEST(ProxyGeneriqueServiceInvocable, UnObjetDUneAutreClasseQueCelleDeclareeEstRe
     TCorrespondantsEssai<TServiceObjetsEssai, IServiceObjetsEssai> bouts;
     ASSERT_TRUE(bouts.Client);
 
-    enum Methode : int32_t { Lire = 3, Echanger, Rendre, Sortir };
-    // Requests reach the server, replies the client; by value, then by reference.
-    const Methode methodes[] = {Lire, Echanger, Rendre, Sortir};
+    enum Methode : int32_t { Lire = 3, Echanger, Rendre, Sortir, LirePetit, RendrePetit };
+    // Requests reach the server, replies the client; by value or by reference.
+    const struct {
+        Methode methode;
+        const char *declaree;
+    } appels[] = {{Lire, "TGrandEssai"},      {Echanger, "TGrandEssai"},
+                  {Rendre, "TGrandEssai"},    {Sortir, "TGrandEssai"},
+                  {LirePetit, "TPetitEssai"}, {RendrePetit, "TPetitEssai"}};
+    // The classes on the wire, with the classes they derive from.
     const struct {
         const char *nom;
         const char *classe;
-        bool admise;
+        QStringList ancetres;
     } cas[] = {
-        {"TGRANDESSAI", "TGrandEssai", true},      {"TPLUSGRANDESSAI", "TPlusGrandEssai", true},
-        {"NIL", nullptr, true},                    {"TPETITESSAI", "TPetitEssai", false},
-        {"TVOISINESSAI", "TVoisinEssai", false}, {"TERREUR", "TErreur", false},
+        {"TGRANDESSAI", "TGrandEssai", {"TGrandEssai", "TPetitEssai"}},
+        {"TPLUSGRANDESSAI", "TPlusGrandEssai", {"TPlusGrandEssai", "TGrandEssai", "TPetitEssai"}},
+        {"TPETITESSAI", "TPetitEssai", {"TPetitEssai"}},
+        {"TVOISINESSAI", "TVoisinEssai", {"TVoisinEssai", "TPetitEssai"}},
+        {"TERREUR", "TErreur", {}},
+        {"NIL", nullptr, {}},
     };
     for (const auto &c : cas)
-        for (const Methode m : methodes) {
+        for (const auto &a : appels) {
+            const Methode m = a.methode;
             const QByteArray objet = Ecrire([&](TBinaryFormatter *f) {
                 f->WriteString(QString::fromUtf8(c.nom));
                 // An error's own form: no sub-result, an empty message.
@@ -386,7 +400,9 @@ TEST(ProxyGeneriqueServiceInvocable, UnObjetDUneAutreClasseQueCelleDeclareeEstRe
                 switch (m) {
                 case Lire:
                 case Echanger:
-                    bouts.Serveur.InvoquerService(IServiceObjetsEssai::IID, m, objet, {}, nullptr, 0);
+                case LirePetit:
+                    bouts.Serveur.InvoquerService(IServiceObjetsEssai::IID, m, objet, {}, nullptr,
+                                                  0);
                     break;
                 case Rendre:
                     if (TGrandEssai *rendu = bouts.Client->Rendre()) rendu->Free();
@@ -397,9 +413,12 @@ TEST(ProxyGeneriqueServiceInvocable, UnObjetDUneAutreClasseQueCelleDeclareeEstRe
                     if (sorti) sorti->Free();
                     break;
                 }
+                case RendrePetit:
+                    if (TPetitEssai *rendu = bouts.Client->RendrePetit()) rendu->Free();
+                    break;
                 }
             };
-            if (c.admise) {
+            if (!c.classe || c.ancetres.contains(QString::fromUtf8(a.declaree))) {
                 EXPECT_NO_THROW(appeler()) << c.nom << ' ' << m;
             } else {
                 try {
@@ -407,8 +426,9 @@ TEST(ProxyGeneriqueServiceInvocable, UnObjetDUneAutreClasseQueCelleDeclareeEstRe
                     ADD_FAILURE() << c.nom << ' ' << m;
                 } catch (const EInvalidCast &e) {
                     EXPECT_EQ(e.Message(), QStringLiteral("Un objet de classe %1 est arrivé où un "
-                                                          "objet de classe TGrandEssai est attendu")
-                                               .arg(QString::fromUtf8(c.classe)))
+                                                          "objet de classe %2 est attendu")
+                                               .arg(QString::fromUtf8(c.classe),
+                                                    QString::fromUtf8(a.declaree)))
                         << c.nom << ' ' << m;
                 }
             }
