@@ -58,8 +58,7 @@ void LireDirectement(TClass AFormat, TObjetInterfacable *AObjet, IFormatter *AFo
 
 // A new description read directly, appended once read: what a peer's counts make follows
 // the bytes actually consumed.
-template <class T>
-void LireEtAjouter(QList<T *> &AListe, TClass AFormat, IFormatter *AFormateur) {
+template <class T> void LireEtAjouter(QList<T *> &AListe, TClass AFormat, IFormatter *AFormateur) {
     TObjetPossede<T> lu = CreerPossede<T>();
     LireDirectement(AFormat, lu.get(), AFormateur);
     AListe.append(lu.release());

@@ -77,7 +77,8 @@ TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(
             }
             for (qsizetype i = 0; i < declaree->Parametres.size(); ++i) {
                 const TDeclarationParametre &p = declaree->Parametres[i];
-                TInfoParametreServiceInvocable *info = m->GetInfoParametre(int32_t(i) + avecResultat);
+                TInfoParametreServiceInvocable *info =
+                    m->GetInfoParametre(int32_t(i) + avecResultat);
                 InitialiserInfoParametre(info, p.Nom, DrapeauxDe(p.Mode), p.Type);
                 DeclarerClasseObjets(info->Serialisateur.get(), p.Classe);
             }

@@ -487,8 +487,8 @@ bool TSerialisateurParametreRecord::EstTypeGere() {
 void TSerialisateurParametreRecord::CalculerOffsets() {
     int64_t position = 0;
     for (TInfoParametreServiceInvocable *c : InfoChamps.FInfoParametres) {
-        c->Offset =
-            TailleDansLesBornes(Compacte ? position : ArrondirAuMultiple(position, c->Alignement()));
+        c->Offset = TailleDansLesBornes(Compacte ? position
+                                                 : ArrondirAuMultiple(position, c->Alignement()));
         position = int64_t(c->Offset) + c->TailleValeur();
     }
     Taille = TailleDansLesBornes(Compacte ? position : ArrondirAuMultiple(position, Alignement()));

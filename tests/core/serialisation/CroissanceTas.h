@@ -24,8 +24,7 @@ inline void SurAllocation(const volatile void *, size_t ATaille) {
     if (!Actif.load(std::memory_order_relaxed)) return;
     const int64_t courant = Courant.fetch_add(int64_t(ATaille)) + int64_t(ATaille);
     int64_t maximum = Maximum.load();
-    while (courant > maximum && !Maximum.compare_exchange_weak(maximum, courant)) {
-    }
+    while (courant > maximum && !Maximum.compare_exchange_weak(maximum, courant)) {}
 }
 
 // Memory allocated before the measure began counts down too: the measure is a net growth.
@@ -37,8 +36,8 @@ inline void SurLiberation(const volatile void *APointeur) {
 
 template <class F> int64_t CroissanceMaximaleTas(F AAction) {
     using namespace DetailCroissanceTas;
-    static const bool installes = __sanitizer_install_malloc_and_free_hooks(
-                                      &SurAllocation, &SurLiberation) != 0;
+    static const bool installes =
+        __sanitizer_install_malloc_and_free_hooks(&SurAllocation, &SurLiberation) != 0;
     if (!installes) return -1;
     Courant = 0;
     Maximum = 0;

@@ -318,7 +318,8 @@ TEST(InfoServiceInvocable, LesTaillesQuiDeborderaientSontRefusees) {
     } cas[] = {
         {"tableau de 2^30 entiers", {TailleFixe(1 << 30, Brut(4, 4))}, false},
         {"tableau de tableaux", {TailleFixe(1 << 16, TailleFixe(1 << 16, Brut(1, 1)))}, false},
-        {"enregistrement de deux champs enormes", {Enregistrement(Brut(Max, 1), Brut(Max, 1))},
+        {"enregistrement de deux champs enormes",
+         {Enregistrement(Brut(Max, 1), Brut(Max, 1))},
          false},
         {"alignement enorme", {Enregistrement(Brut(1, Max), Brut(1, Max))}, false},
         {"valeur enorme sur la pile", {Brut(Max - 6, 1)}, false},
@@ -351,19 +352,21 @@ TEST(InfoServiceInvocable, UnNombreHostileNeFaitPasGrandirLaMemoire) {
     const QByteArray megaoctet(1 << 20, '\0');
     // Counts of a million in a description of 1 MB of zeros.
     const QByteArray methodes = Ecrire([&](TBinaryFormatter *f) {
-        f->WriteGUID(IServiceEssai::IID);
-        f->WriteString(QStringLiteral("IServiceEssai"));
-        f->WriteLongInt(Million);
-    }) + megaoctet;
+                                    f->WriteGUID(IServiceEssai::IID);
+                                    f->WriteString(QStringLiteral("IServiceEssai"));
+                                    f->WriteLongInt(Million);
+                                }) +
+                                megaoctet;
     const QByteArray parametres = Ecrire([&](TBinaryFormatter *f) {
-        f->WriteGUID(IServiceEssai::IID);
-        f->WriteString(QStringLiteral("IServiceEssai"));
-        f->WriteLongInt(1);
-        f->WriteString(QStringLiteral("M"));
-        f->WriteBoolean(false);
-        f->WriteLongInt(0);
-        f->WriteLongInt(Million);
-    }) + megaoctet;
+                                      f->WriteGUID(IServiceEssai::IID);
+                                      f->WriteString(QStringLiteral("IServiceEssai"));
+                                      f->WriteLongInt(1);
+                                      f->WriteString(QStringLiteral("M"));
+                                      f->WriteBoolean(false);
+                                      f->WriteLongInt(0);
+                                      f->WriteLongInt(Million);
+                                  }) +
+                                  megaoctet;
     for (const QByteArray &octets : {methodes, parametres}) {
         const int64_t croissance = CroissanceMaximaleTas([&] {
             const TPtr<TInfoServiceInvocable> d = Creer<TInfoServiceInvocable>();

@@ -150,10 +150,10 @@ TEST(Interlocuteur, UnProxyDuCorrespondantNeRemplacePasUnServiceLocal) {
         return TPtr<IProxyServiceInvocable>(
             Creer<TProxyGeneriqueServiceInvocable>(ADescription, TousTypesClients, false).get());
     };
-    const TPtr<IProxyServiceInvocable> local = i->GetListeProxies()->GetProxy(
-        IServiceSecondEssai::IID);
-    const TPtr<IProxyServiceInvocable> echangeLocal = i->GetListeProxies()->GetProxy(
-        IServiceGestionProxies::IID);
+    const TPtr<IProxyServiceInvocable> local =
+        i->GetListeProxies()->GetProxy(IServiceSecondEssai::IID);
+    const TPtr<IProxyServiceInvocable> echangeLocal =
+        i->GetListeProxies()->GetProxy(IServiceGestionProxies::IID);
     const TPtr<IProxyServiceInvocable> premier =
         duCorrespondant(InfoServiceInvocableAuto<IServiceEssai>());
     const TPtr<IProxyServiceInvocable> second =
@@ -164,8 +164,8 @@ TEST(Interlocuteur, UnProxyDuCorrespondantNeRemplacePasUnServiceLocal) {
         TPtr<IProxyServiceInvocable> attendu;
     } cas[] = {
         {"service local", duCorrespondant(InfoServiceInvocableAuto<IServiceSecondEssai>()), local},
-        {"echange des proxies",
-         duCorrespondant(InfoServiceInvocableAuto<IServiceGestionProxies>()), echangeLocal},
+        {"echange des proxies", duCorrespondant(InfoServiceInvocableAuto<IServiceGestionProxies>()),
+         echangeLocal},
         {"service du correspondant", premier, premier},
         {"le meme, envoye de nouveau", second, second},
     };

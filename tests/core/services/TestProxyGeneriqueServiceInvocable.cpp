@@ -345,8 +345,8 @@ template <class S, class I> struct TCorrespondantsEssai {
     TCorrespondantsEssai() {
         Creer<S>(&Serveur);
         const TPtr<IProxyServiceInvocable> proxy(
-            Creer<TProxyGeneriqueServiceInvocable>(InfoServiceInvocableAuto<I>(),
-                                                   TousTypesClients, false)
+            Creer<TProxyGeneriqueServiceInvocable>(InfoServiceInvocableAuto<I>(), TousTypesClients,
+                                                   false)
                 .get());
         proxy->SetInvocateurService(TPtr<IInvocateurService>(Canal.get()));
         Client = Interroger<I>(proxy);
@@ -425,10 +425,10 @@ TEST(ProxyGeneriqueServiceInvocable, UnObjetDUneAutreClasseQueCelleDeclareeEstRe
                     appeler();
                     ADD_FAILURE() << c.nom << ' ' << m;
                 } catch (const EInvalidCast &e) {
-                    EXPECT_EQ(e.Message(), QStringLiteral("Un objet de classe %1 est arrivé où un "
-                                                          "objet de classe %2 est attendu")
-                                               .arg(QString::fromUtf8(c.classe),
-                                                    QString::fromUtf8(a.declaree)))
+                    EXPECT_EQ(e.Message(),
+                              QStringLiteral("Un objet de classe %1 est arrivé où un "
+                                             "objet de classe %2 est attendu")
+                                  .arg(QString::fromUtf8(c.classe), QString::fromUtf8(a.declaree)))
                         << c.nom << ' ' << m;
                 }
             }
@@ -510,7 +510,8 @@ TEST(ProxyGeneriqueServiceInvocable, UnBooleenDuCorrespondantVautVraiOuFaux) {
         EXPECT_EQ(reponse, Ecrire([&](TBinaryFormatter *f) {
                       f->WriteByte(vrai ? 1 : 0);
                       f->WriteLongInt(vrai ? 8 : 0);
-                  })) << int(octet);
+                  }))
+            << int(octet);
 
         bouts.Canal->Reponse = Ecrire([&](TBinaryFormatter *f) { f->WriteByte(octet); });
         EXPECT_EQ(bouts.Client->Rendre(), vrai) << int(octet);

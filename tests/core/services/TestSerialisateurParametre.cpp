@@ -289,10 +289,10 @@ TEST(SerialisateurParametre, LaClasseDesObjetsVoyageAvecLeSerialiseur) {
     EXPECT_FALSE(inconnue->MemeClasse(*Creer<TSerialisateurParametreObject>()));
     TConteneur c(TPtr<ISerialisateurParametre>(inconnue.get()));
     EXPECT_THROW(Lire(c, Ecrire([](TBinaryFormatter *f) {
-                     f->WriteString(QStringLiteral("TERREUR"));
-                     f->WriteLongInt(0);
-                     f->WriteString(QString());
-                 })),
+                          f->WriteString(QStringLiteral("TERREUR"));
+                          f->WriteLongInt(0);
+                          f->WriteString(QString());
+                      })),
                  EInvalidCast);
     EXPECT_FALSE(c.Comme<TObjetInterfacable *>());
 }
