@@ -25,10 +25,12 @@ void TResultat::Destroy() {
     if (GFilsALiberer) {
         GFilsALiberer->append(std::move(fils));
     } else {
-        GFilsALiberer = &fils;
+        struct TBoucle {
+            explicit TBoucle(QList<TPtr<IResultat>> *AFils) { GFilsALiberer = AFils; }
+            ~TBoucle() { GFilsALiberer = nullptr; }
+        } boucle(&fils);
         // A release may destroy a result, whose sub-results join the list.
         while (!fils.isEmpty()) fils.takeLast();
-        GFilsALiberer = nullptr;
     }
     TObjetSerialisable::Destroy();
 }
