@@ -262,10 +262,13 @@ template <class V> void VerifierObjetEnPlace(const void *AAdresse) {
 bool ContientBooleens(const TInfoType *AInfo);
 void NormaliserBooleens(void *AValeur, const TInfoType *AInfo);
 
-template <class V> void NormaliserBooleensDe(const void *AValeur) {
+// The ANombre values of type V from AValeur on.
+template <class V> void NormaliserBooleensDe(const void *AValeur, int64_t ANombre = 1) {
     if constexpr (AvecInfoType<V>) {
         static const bool avecBooleens = ContientBooleens(InfoType<V>());
-        if (avecBooleens) NormaliserBooleens(const_cast<void *>(AValeur), InfoType<V>());
+        if (!avecBooleens) return;
+        auto *valeurs = static_cast<V *>(const_cast<void *>(AValeur));
+        for (int64_t i = 0; i < ANombre; ++i) NormaliserBooleens(valeurs + i, InfoType<V>());
     }
 }
 
@@ -308,8 +311,7 @@ A Argument(TTrameAppel ATrame, const TInfoParametreServiceInvocable *AParametre)
         int64_t haut;
         std::memcpy(&elements, adresse, 8);
         std::memcpy(&haut, static_cast<uint8_t *>(adresse) + 8, 8);
-        for (int64_t i = 0; i <= haut; ++i)
-            NormaliserBooleensDe<typename V::value_type>(elements + i);
+        NormaliserBooleensDe<typename V::value_type>(elements, haut + 1);
         return V(elements, size_t(haut + 1));
     } else if constexpr (EstReferenceObjet<std::remove_cvref_t<A>> && !std::is_reference_v<A>) {
         TObjetInterfacable *objet;

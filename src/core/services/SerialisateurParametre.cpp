@@ -349,9 +349,7 @@ TObjetInterfacable *LireObjet(const void *AAdresse) {
 void EcrireObjet(void *AAdresse, TObjetInterfacable *AObjet) {
     std::memcpy(AAdresse, &AObjet, sizeof AObjet);
 }
-} // namespace
 
-namespace {
 const QString NomSansClasse = QStringLiteral("NIL");
 } // namespace
 
