@@ -134,8 +134,7 @@ QString TBinaryFormatter::ReadString() {
     }
     char tampon[Court];
     flux->ReadBuffer(tampon, n);
-    if (GetEncoding() == QStringConverter::Utf8) return QString::fromUtf8(tampon, n);
-    return DecoderChaine(QByteArray(tampon, n));
+    return DecoderChaine(QByteArrayView(tampon, n));
 }
 
 void TBinaryFormatter::WriteGUID(const TGUID &AValeur) {

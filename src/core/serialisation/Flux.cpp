@@ -7,6 +7,7 @@
 
 TAV_RESSOURCE(Flux, RS_ErreurLecture, "Erreur de lecture du flux")
 TAV_RESSOURCE(Flux, RS_ErreurEcriture, "Erreur d'écriture dans le flux")
+TAV_RESSOURCE(Flux, RS_PositionHorsLimites, "La position demandée dépasse les limites du flux")
 
 QString MessageErreurLectureFlux() { return ChargerChaineRessourceTraduite(Flux_RS_ErreurLecture); }
 
@@ -73,8 +74,9 @@ void TMemoryStream::Etendre(int64_t ATaille) {
 }
 
 int64_t TMemoryStream::Write(const void *ABuffer, int64_t ANombre) {
-    if (ANombre <= 0) return 0;
-    const int64_t fin = FPosition + ANombre;
+    int64_t fin;
+    // An end past the largest position takes nothing: the short write is the caller's error.
+    if (ANombre <= 0 || __builtin_add_overflow(FPosition, ANombre, &fin)) return 0;
     if (fin > FTaille) {
         // Only a gap left by a position past the end needs clearing.
         if (FPosition > FTaille) Etendre(FPosition);
@@ -87,11 +89,12 @@ int64_t TMemoryStream::Write(const void *ABuffer, int64_t ANombre) {
 }
 
 int64_t TMemoryStream::Seek(int64_t ADecalage, TSeekOrigin AOrigine) {
-    int64_t p = ADecalage;
-    if (AOrigine == TSeekOrigin::soCurrent)
-        p += FPosition;
-    else if (AOrigine == TSeekOrigin::soEnd)
-        p += FTaille;
+    const int64_t base = AOrigine == TSeekOrigin::soCurrent ? FPosition
+                         : AOrigine == TSeekOrigin::soEnd   ? FTaille
+                                                            : 0;
+    int64_t p;
+    if (__builtin_add_overflow(base, ADecalage, &p))
+        throw EStreamError(ChargerChaineRessourceTraduite(Flux_RS_PositionHorsLimites));
     FPosition = std::max<int64_t>(0, p);
     return FPosition;
 }

@@ -33,7 +33,7 @@ public:
     // Each answers the number of bytes actually moved.
     virtual int64_t Read(void *ABuffer, int64_t ANombre) = 0;
     virtual int64_t Write(const void *ABuffer, int64_t ANombre) = 0;
-    // Answers the new position.
+    // Answers the new position; a target beyond the 64-bit range raises EStreamError.
     virtual int64_t Seek(int64_t ADecalage, TSeekOrigin AOrigine) = 0;
     virtual int64_t GetSize() = 0;
     virtual void SetSize(int64_t ATaille) = 0;

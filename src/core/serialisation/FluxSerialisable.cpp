@@ -24,5 +24,8 @@ void TFluxSerialisable::Serialiser(IFormatter *AFormateur, TClass) {
 
 void TFluxSerialisable::Deserialiser(IFormatter *AFormateur, TClass) {
     FormateurBinaire(AFormateur)->ReadStream(this);
-    SetPosition(AFormateur->ReadInt64());
+    // A position past the bytes would have the next write fill the gap up to it.
+    const int64_t position = AFormateur->ReadInt64();
+    if (position < 0 || position > GetSize()) LeverErreurLectureFlux();
+    SetPosition(position);
 }

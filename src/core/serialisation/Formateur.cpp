@@ -26,6 +26,21 @@ const QString NomNil = QStringLiteral("NIL");
 const QString ElementObjet = QStringLiteral("Objet");
 const QString ElementNomMetaInfo = QStringLiteral("NomMetaInfo");
 
+// One more object being read inside the others, for as long as it is read.
+class TNiveauObjet {
+public:
+    explicit TNiveauObjet(int32_t &AProfondeur) : FProfondeur(AProfondeur) {
+        if (FProfondeur >= ProfondeurMaximaleObjets) LeverErreurLectureFlux();
+        ++FProfondeur;
+    }
+    TNiveauObjet(const TNiveauObjet &) = delete;
+    TNiveauObjet &operator=(const TNiveauObjet &) = delete;
+    ~TNiveauObjet() { --FProfondeur; }
+
+private:
+    int32_t &FProfondeur;
+};
+
 template <class T> T Valeur(const void *AAdresse) { return *static_cast<const T *>(AAdresse); }
 template <class T> void Affecter(void *AAdresse, T AValeur) {
     *static_cast<T *>(AAdresse) = AValeur;
@@ -71,9 +86,11 @@ QByteArray TCustomFormateur::EncoderChaine(const QString &AChaine) const {
     return encodeur(AChaine);
 }
 
-QString TCustomFormateur::DecoderChaine(const QByteArray &AOctets) const {
-    if (FEncodage == QStringConverter::Utf8) return QString::fromUtf8(AOctets);
-    QStringDecoder decodeur(FEncodage, QStringConverter::Flag::Stateless);
+QString TCustomFormateur::DecoderChaine(QByteArrayView AOctets) const {
+    // A leading U+FEFF is a character of the string, not a byte-order mark to drop:
+    // QString::fromUtf8 would drop it.
+    QStringDecoder decodeur(FEncodage, QStringConverter::Flag::Stateless |
+                                           QStringConverter::Flag::ConvertInitialBom);
     return decodeur(AOctets);
 }
 
@@ -249,7 +266,12 @@ IInterface *TCustomFormateur::ReadObjectInstance(TClass AFormat) {
     }
     // A failure frees the half-read object; the stream stays where the failure left it.
     TObjetPossede<IInterface> possede(objet);
-    if (objet) TCustomFormatSerialisation::Deserialiser(AFormat, objet, this);
+    if (objet) {
+        // Every object read, whoever reads it, passes here: the one place where the nesting
+        // of a stream is bounded.
+        const TNiveauObjet niveau(FProfondeurObjets);
+        TCustomFormatSerialisation::Deserialiser(AFormat, objet, this);
+    }
     if (!FSansNomsElements) ReadEndElement();
     return possede.release();
 }

@@ -5,6 +5,7 @@
 #include "core/serialisation/InfoType.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringConverter>
@@ -104,6 +105,11 @@ struct IFormatter : IInterface {
 
 class TCustomFormateur;
 
+// The deepest nesting of objects a formatter reads (an object inside an object counts two):
+// beyond it the reading fails with EReadError "Erreur de lecture du flux", so that a
+// stream of nested objects cannot run the stack out.
+constexpr int32_t ProfondeurMaximaleObjets = 256;
+
 // The refusals of the object protocol, for the readers of other forms:
 // 'Les méta-informations de nom "%s" sont incomplètes ou manquantes.' and
 // "Pas d'instanciateur pour les méta-informations de nom %s".
@@ -177,9 +183,9 @@ public:
 
 protected:
     void SetSansNomsElements(bool ASans) { FSansNomsElements = ASans; }
-    // The formatter's encoding; UTF-8 without detour.
+    // The formatter's encoding; a leading U+FEFF stays in the string.
     QByteArray EncoderChaine(const QString &AChaine) const;
-    QString DecoderChaine(const QByteArray &AOctets) const;
+    QString DecoderChaine(QByteArrayView AOctets) const;
     [[noreturn]] void LeverNeSaitPasEcrire(const TInfoType *AInfo) const;
     [[noreturn]] void LeverNeSaitPasLire(const TInfoType *AInfo) const;
 
@@ -192,4 +198,6 @@ private:
     QStringConverter::Encoding FEncodage;
     TPtr<IInterface> FContexte;
     bool FSansNomsElements = false;
+    // The objects being read, one inside the other.
+    int32_t FProfondeurObjets = 0;
 };

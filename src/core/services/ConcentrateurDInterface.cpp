@@ -19,7 +19,7 @@ TAV_RESSOURCE(ConcentrateurDInterface, RS_ObjetLibere,
 namespace {
 
 // The native facts of two serialisers agree, fields and elements included where both
-// describe them.
+// describe them, and so do the classes of the objects they carry.
 bool MemeForme(ISerialisateurParametre *A, ISerialisateurParametre *B) {
     if (!A || !B) return A == B;
     if (A->TailleValeur() != B->TailleValeur() || A->Alignement() != B->Alignement() ||
@@ -36,6 +36,9 @@ bool MemeForme(ISerialisateurParametre *A, ISerialisateurParametre *B) {
                            rb->GetInfoChamp(i)->Serialisateur.get()))
                 return false;
     }
+    auto *oa = dynamic_cast<TSerialisateurParametreObject *>(A);
+    auto *ob = dynamic_cast<TSerialisateurParametreObject *>(B);
+    if (oa && ob && !oa->MemeClasse(*ob)) return false;
     auto *ta = dynamic_cast<TSerialisateurParametreTableau *>(A);
     auto *tb = dynamic_cast<TSerialisateurParametreTableau *>(B);
     if (ta && tb &&
@@ -44,11 +47,13 @@ bool MemeForme(ISerialisateurParametre *A, ISerialisateurParametre *B) {
     return true;
 }
 
-bool ParametreConforme(const TInfoParametreServiceInvocable *AParametre, const TInfoType *AType,
-                       bool AOuvert, bool ASortie) {
+bool ParametreConforme(const TInfoParametreServiceInvocable *AParametre,
+                       const TDeclarationParametre &ADeclare, bool ASortie) {
+    const bool ouvert = ADeclare.Mode == TypeModeDeclare::OUVERT;
     const TPtr<ISerialisateurParametre> attendu =
-        AOuvert ? TInfoServiceInvocableAuto::CreerSerialisateurTableauOuvert(AType)
-                : TInfoServiceInvocableAuto::CreerSerialisateur(AType);
+        ouvert ? TInfoServiceInvocableAuto::CreerSerialisateurTableauOuvert(ADeclare.Type)
+               : TInfoServiceInvocableAuto::CreerSerialisateur(ADeclare.Type);
+    DeclarerClasseObjets(attendu.get(), ADeclare.Classe);
     if (!MemeForme(attendu.get(), AParametre->Serialisateur.get())) return false;
     // What the C++ side passes by reference stays so; what it passes as input never
     // comes back.
@@ -66,6 +71,7 @@ bool MethodeConforme(const TDeclarationMethode &ADeclaree,
         const TInfoParametreServiceInvocable *r = AMethode->GetInfoParametre(0);
         const TPtr<ISerialisateurParametre> attendu =
             TInfoServiceInvocableAuto::CreerSerialisateur(ADeclaree.Resultat);
+        DeclarerClasseObjets(attendu.get(), ADeclaree.ClasseResultat);
         if (!MemeForme(attendu.get(), r->Serialisateur.get()) || !(r->Modes & mpSortant) ||
             (r->Modes & mpEntrant))
             return false;
@@ -75,8 +81,7 @@ bool MethodeConforme(const TDeclarationMethode &ADeclaree,
     for (qsizetype i = 0; i < ADeclaree.Parametres.size(); ++i) {
         const TDeclarationParametre &p = ADeclaree.Parametres[i];
         const bool sortie = p.Mode == TypeModeDeclare::VAR || p.Mode == TypeModeDeclare::SORTIE;
-        if (!ParametreConforme(AMethode->GetInfoParametre(int32_t(i) + avecResultat), p.Type,
-                               p.Mode == TypeModeDeclare::OUVERT, sortie))
+        if (!ParametreConforme(AMethode->GetInfoParametre(int32_t(i) + avecResultat), p, sortie))
             return false;
     }
     return true;

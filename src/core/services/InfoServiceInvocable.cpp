@@ -1,5 +1,6 @@
 #include "core/services/InfoServiceInvocable.h"
 
+#include "core/serialisation/Flux.h"
 #include "core/serialisation/Formateur.h"
 #include "core/serialisation/LectureBornee.h"
 #include "core/serialisation/ObjetSerialisable.h"
@@ -8,6 +9,7 @@
 #include "core/socle/Locale.h"
 
 #include <cstring>
+#include <limits>
 
 TAV_RESSOURCE(InfoServiceInvocable, RS_CheminInconnu,
               "Aucun paramètre ne correspond au chemin \"%s\"")
@@ -19,6 +21,8 @@ TAV_RESSOURCE(InfoServiceInvocable, RS_PasDeCouplage,
               "Le sérialiseur du paramètre \"%s\" ne se couple à aucun autre paramètre")
 TAV_RESSOURCE(InfoServiceInvocable, RS_MethodeInexistante,
               "La méthode n° %d du service %s n'existe pas")
+TAV_RESSOURCE(InfoServiceInvocable, RS_ObjetDAutreClasse,
+              "Un objet de classe %s est arrivé où un objet de classe %s est attendu")
 
 namespace {
 
@@ -52,11 +56,45 @@ void LireDirectement(TClass AFormat, TObjetInterfacable *AObjet, IFormatter *AFo
     TCustomFormatSerialisation::Deserialiser(AFormat, AObjet->CommeInterface(), AFormateur);
 }
 
-int32_t ArrondirA(int32_t AValeur, int32_t AMultiple) {
-    return (AValeur + AMultiple - 1) / AMultiple * AMultiple;
+// A new description read directly, appended once read: what a peer's counts make follows
+// the bytes actually consumed.
+template <class T> void LireEtAjouter(QList<T *> &AListe, TClass AFormat, IFormatter *AFormateur) {
+    TObjetPossede<T> lu = CreerPossede<T>();
+    LireDirectement(AFormat, lu.get(), AFormateur);
+    AListe.append(lu.release());
+}
+
+// The fewest bytes of the complete forms in the formatter's form, which bound their counts.
+// A Boolean written alone takes a byte.
+int64_t TailleMinimaleParametre(IFormatter *AFormateur) {
+    const int64_t chaine = TailleMinimaleValeur(AFormateur, InfoType<QString>());
+    // Nom, ModesAPriori, the serialiser's name, the two Booleans.
+    return chaine + TailleMinimaleValeur(AFormateur, InfoType<uint8_t>()) + chaine + 2;
+}
+
+int64_t TailleMinimaleMethode(IFormatter *AFormateur) {
+    // Nom, AvecValeurRetour, AutorisationsSpeciales, the two counts.
+    return TailleMinimaleValeur(AFormateur, InfoType<QString>()) + 1 +
+           3 * TailleMinimaleValeur(AFormateur, InfoType<int32_t>());
 }
 
 } // namespace
+
+int64_t ArrondirAuMultiple(int64_t AValeur, int64_t AMultiple) {
+    if (AMultiple <= 0) return AValeur;
+    return (AValeur + AMultiple - 1) / AMultiple * AMultiple;
+}
+
+int32_t TailleDansLesBornes(int64_t ATaille) {
+    if (ATaille < 0 || ATaille > std::numeric_limits<int32_t>::max()) LeverErreurLectureFlux();
+    return int32_t(ATaille);
+}
+
+void LeverObjetDAutreClasse(TClass ARecue, const QString &AAttendue) {
+    throw EInvalidCast(
+        Format(ChargerChaineRessourceTraduite(InfoServiceInvocable_RS_ObjetDAutreClasse),
+               ARecue ? ARecue->ClassName() : QString(), AAttendue));
+}
 
 TConteneurParametre::~TConteneurParametre() = default;
 
@@ -134,8 +172,8 @@ bool TInfoParametreServiceInvocable::EstFlottantEnRegistre() const {
     return !EstParReference() && Ser()->EstFlottant();
 }
 
-int32_t TInfoParametreServiceInvocable::TailleSurPile() const {
-    return ArrondirA(TailleValeur(), 8);
+int64_t TInfoParametreServiceInvocable::TailleSurPile() const {
+    return ArrondirAuMultiple(TailleValeur(), 8);
 }
 
 bool TInfoParametreServiceInvocable::TailleStandard() const {
@@ -223,10 +261,8 @@ void TypeListeInfoParametresServiceInvocable::Serialiser(IFormatter *AFormateur,
 void TypeListeInfoParametresServiceInvocable::Deserialiser(IFormatter *AFormateur, TClass AFormat) {
     Vider();
     FProprietaireInfoParametres = true;
-    const int32_t n = LireNombreBorne(AFormateur);
-    CreerInfoParametres(n);
-    for (TInfoParametreServiceInvocable *p : FInfoParametres)
-        LireDirectement(AFormat, p, AFormateur);
+    const int32_t n = LireNombreBorne(AFormateur, TailleMinimaleParametre(AFormateur));
+    for (int32_t i = 0; i < n; ++i) LireEtAjouter(FInfoParametres, AFormat, AFormateur);
 }
 
 void TypeListeInfoParametresServiceInvocable::SerialiserPourTrace(IFormatter *AFormateur,
@@ -326,10 +362,14 @@ void TInfoMethodeServiceInvocable::CalculerDisposition() {
         if (p->Modes == (mpEntrant | mpParReference) && p->TailleStandard()) p->Modes = mpEntrant;
     }
     OffsetInterface = TailleEnteteTrame;
-    int32_t taille = 8; // the self slot
-    const auto placer = [&taille](TInfoParametreServiceInvocable *p) {
-        p->Offset = taille + TailleEnteteTrame;
-        taille += p->EstParReference() ? 8 : p->TailleSurPile();
+    // The whole frame, with the room its allocation takes to align it, stays within 32 bits.
+    const auto tailleTrame = [](int64_t ATaille) {
+        return TailleDansLesBornes(ATaille + TailleEnteteTrame + 16) - TailleEnteteTrame - 16;
+    };
+    int64_t taille = 8; // the self slot
+    const auto placer = [&](TInfoParametreServiceInvocable *p) {
+        p->Offset = tailleTrame(taille) + TailleEnteteTrame;
+        taille = tailleTrame(taille + (p->EstParReference() ? 8 : p->TailleSurPile()));
     };
     int32_t premier = 0;
     bool resultatEnRegistre = false;
@@ -345,7 +385,7 @@ void TInfoMethodeServiceInvocable::CalculerDisposition() {
         premier = 1;
     }
     for (int32_t i = premier; i < NombreParametres(); ++i) placer(GetInfoParametre(i));
-    TaillePile = taille < 32 ? 32 : ArrondirA(taille, 16);
+    TaillePile = taille < 32 ? 32 : tailleTrame(ArrondirAuMultiple(taille, 16));
 
     // The four register slots: self (bit 1), then one bit per slot a parameter takes.
     MasqueSse = 0;
@@ -444,8 +484,9 @@ void TInfoServiceInvocable::Serialiser(IFormatter *AFormateur, TClass AFormat) {
 void TInfoServiceInvocable::Deserialiser(IFormatter *AFormateur, TClass AFormat) {
     Guid = AFormateur->ReadGUID();
     NomService = AFormateur->ReadString();
-    DefinirNombreMethodes(LireNombreBorne(AFormateur));
-    for (TInfoMethodeServiceInvocable *m : Methodes) LireDirectement(AFormat, m, AFormateur);
+    DefinirNombreMethodes(0);
+    const int32_t n = LireNombreBorne(AFormateur, TailleMinimaleMethode(AFormateur));
+    for (int32_t i = 0; i < n; ++i) LireEtAjouter(Methodes, AFormat, AFormateur);
 }
 
 void TInfoServiceInvocable::SerialiserPourTrace(IFormatter *AFormateur, TClass AFormat) {

@@ -34,6 +34,17 @@ constexpr TypeModesParametre mpParReference = 4;
 using TTrameAppel = uint8_t *;
 constexpr int32_t TailleEnteteTrame = 24;
 
+// Sizes and offsets of a description are computed in 64 bits, since a peer's description
+// may announce anything: AValeur rounded up to a multiple of AMultiple (unchanged for a
+// multiple of 0).
+int64_t ArrondirAuMultiple(int64_t AValeur, int64_t AMultiple);
+// A size or offset that must fit 32 bits; beyond, EReadError "Erreur de lecture du flux".
+int32_t TailleDansLesBornes(int64_t ATaille);
+
+// An object of class ARecue arrived where the description declares AAttendue (or a class
+// derived from it): EInvalidCast.
+[[noreturn]] void LeverObjetDAutreClasse(TClass ARecue, const QString &AAttendue);
+
 // A per-call holder of one value, made by the parameter's serialiser; FAdresseValeur is
 // the address of the value it holds.
 class TConteneurParametre {
@@ -138,7 +149,7 @@ public:
     int32_t NombreEmplacements() const;
     bool EstFlottantEnRegistre() const;
     // TailleValeur rounded up to a multiple of 8.
-    int32_t TailleSurPile() const;
+    int64_t TailleSurPile() const;
     // TailleValeur is 1, 2, 4 or 8.
     bool TailleStandard() const;
     bool RenvoyeDansRegistre() const;

@@ -68,13 +68,19 @@ TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(
             m->AvecValeurRetour = declaree->Resultat != nullptr;
             const int32_t avecResultat = m->AvecValeurRetour ? 1 : 0;
             m->CreerInfoParametres(int32_t(declaree->Parametres.size()) + avecResultat);
-            if (avecResultat)
-                InitialiserInfoParametre(m->GetInfoParametre(0), QStringLiteral("Result"), pfOut,
-                                         declaree->Resultat);
+            // The type descriptions do not know the classes of object references; the
+            // declaration does.
+            if (avecResultat) {
+                TInfoParametreServiceInvocable *r = m->GetInfoParametre(0);
+                InitialiserInfoParametre(r, QStringLiteral("Result"), pfOut, declaree->Resultat);
+                DeclarerClasseObjets(r->Serialisateur.get(), declaree->ClasseResultat);
+            }
             for (qsizetype i = 0; i < declaree->Parametres.size(); ++i) {
                 const TDeclarationParametre &p = declaree->Parametres[i];
-                InitialiserInfoParametre(m->GetInfoParametre(int32_t(i) + avecResultat), p.Nom,
-                                         DrapeauxDe(p.Mode), p.Type);
+                TInfoParametreServiceInvocable *info =
+                    m->GetInfoParametre(int32_t(i) + avecResultat);
+                InitialiserInfoParametre(info, p.Nom, DrapeauxDe(p.Mode), p.Type);
+                DeclarerClasseObjets(info->Serialisateur.get(), p.Classe);
             }
             m->CalculerDisposition();
         }

@@ -57,6 +57,9 @@ struct TDeclarationParametre {
     const TInfoType *Type;
     // The bytes of the C++ value the stub passes (16 for an open array's pair).
     int32_t TailleNative;
+    // The class of the objects it carries (an object reference, or arrays of them): an
+    // object of any other class that arrives for it is refused. Empty for other types.
+    TClass Classe = nullptr;
 };
 
 struct TDeclarationMethode {
@@ -64,6 +67,8 @@ struct TDeclarationMethode {
     // Empty for a procedure.
     const TInfoType *Resultat = nullptr;
     int32_t TailleResultat = 0;
+    // As TDeclarationParametre::Classe, for the result.
+    TClass ClasseResultat = nullptr;
     // The result can travel in the register word (trivially copyable, 8 bytes at most).
     bool ResultatCopiable = false;
     QList<TDeclarationParametre> Parametres;
@@ -134,16 +139,39 @@ const TInfoMethodeServiceInvocable *MethodeLiee(TConcentrateurDInterface *AConce
 void Invoquer(TConcentrateurDInterface *AConcentrateur, int32_t APosition, TTrameAppel ATrame);
 [[noreturn]] void LeverResultatNonCopiable(const TInfoMethodeServiceInvocable *AMethode);
 
+// Object parameters travel as TObjetInterfacable pointers (the object serialiser's
+// native value). Passed by reference, the C++ variable itself holds one: its class must
+// have TObjetInterfacable as its first base (checked on the objects that pass).
+template <class V>
+constexpr bool EstReferenceObjet =
+    std::is_pointer_v<V> &&std::is_base_of_v<TObjetInterfacable, std::remove_pointer_t<V>>;
+
+template <class T> struct TEstListe : std::false_type {};
+template <class E> struct TEstListe<QList<E>> : std::true_type {};
+
+// The class of the objects a value of type T carries: T an object reference, or an array
+// of them (whose elements are described); empty for the other types.
+template <class T> TClass ClasseObjets() {
+    if constexpr (EstReferenceObjet<T>)
+        return std::remove_pointer_t<T>::ClassType();
+    else if constexpr (std::is_array_v<T>)
+        return ClasseObjets<std::remove_extent_t<T>>();
+    else if constexpr (TEstListe<T>::value)
+        return ClasseObjets<typename T::value_type>();
+    else
+        return nullptr;
+}
+
 template <TypeModeDeclare M, class T> TDeclarationParametre Parametre(const char16_t *ANom) {
     using V = std::remove_cvref_t<T>;
     if constexpr (M == TypeModeDeclare::OUVERT) {
         using E = std::remove_const_t<typename V::element_type>;
         static_assert(AvecInfoType<E>, "le type des éléments d'un tableau ouvert doit être décrit");
-        return {QString::fromUtf16(ANom), M, InfoType<E>(), 16};
+        return {QString::fromUtf16(ANom), M, InfoType<E>(), 16, ClasseObjets<E>()};
     } else {
         static_assert(AvecInfoType<V>,
                       "le type d'un paramètre d'interface décrite doit être décrit");
-        return {QString::fromUtf16(ANom), M, InfoType<V>(), int32_t(sizeof(V))};
+        return {QString::fromUtf16(ANom), M, InfoType<V>(), int32_t(sizeof(V)), ClasseObjets<V>()};
     }
 }
 
@@ -159,6 +187,7 @@ TDeclarationMethode Methode(const char16_t *ANom,
         static_assert(std::is_default_constructible_v<R>);
         m.Resultat = InfoType<R>();
         m.TailleResultat = int32_t(sizeof(R));
+        m.ClasseResultat = ClasseObjets<R>();
         m.ResultatCopiable = std::is_trivially_copyable_v<R> && sizeof(R) <= 8;
     }
     return m;
@@ -184,13 +213,6 @@ private:
     uint8_t *FDonnees = FLocale;
 };
 
-// Object parameters travel as TObjetInterfacable pointers (the object serialiser's
-// native value). Passed by reference, the C++ variable itself holds one: its class must
-// have TObjetInterfacable as its first base (checked on the objects that pass).
-template <class V>
-constexpr bool EstReferenceObjet =
-    std::is_pointer_v<V> &&std::is_base_of_v<TObjetInterfacable, std::remove_pointer_t<V>>;
-
 void VerifierObjetEnPremier(const void *AObjet, const TObjetInterfacable *ABase);
 
 template <class V> void VerifierVariableObjet(const void *AVariable) {
@@ -199,6 +221,61 @@ template <class V> void VerifierVariableObjet(const void *AVariable) {
         std::memcpy(&objet, AVariable, sizeof objet);
         if (objet) VerifierObjetEnPremier(objet, static_cast<const TObjetInterfacable *>(objet));
     }
+}
+
+// An object of the frame (the object serialiser's native value) as the class V that the
+// C++ side declares. What a peer sent may be of another class: it is refused with
+// EInvalidCast, never handed on.
+template <class V> V ObjetDeClasse(TObjetInterfacable *AObjet) {
+    if (!AObjet) return nullptr;
+    const V objet = dynamic_cast<V>(AObjet);
+    if (!objet)
+        LeverObjetDAutreClasse(AObjet->ClasseObjet(),
+                               std::remove_pointer_t<V>::ClassType()->ClassName());
+    return objet;
+}
+
+// The same for an object the caller receives and owns: freed when refused.
+template <class V> V ObjetRecu(TObjetInterfacable *AObjet) {
+    try {
+        return ObjetDeClasse<V>(AObjet);
+    } catch (...) {
+        AObjet->Free();
+        throw;
+    }
+}
+
+// A slot or a holder read in place as a C++ variable of type V: the object it holds must be
+// of class V, with TObjetInterfacable as its first base.
+template <class V> void VerifierObjetEnPlace(const void *AAdresse) {
+    if constexpr (EstReferenceObjet<V>) {
+        TObjetInterfacable *objet;
+        std::memcpy(&objet, AAdresse, sizeof objet);
+        if (objet) VerifierObjetEnPremier(ObjetDeClasse<V>(objet), objet);
+    }
+}
+
+// A Boolean made from a peer's bytes may hold any byte, which C++ must not read as a bool:
+// each bool of the value (itself, its fields, its elements) that holds another byte than
+// 0 or 1 becomes true. Valid values are left untouched, so that a value the caller keeps
+// constant is never written.
+bool ContientBooleens(const TInfoType *AInfo);
+void NormaliserBooleens(void *AValeur, const TInfoType *AInfo);
+
+// The ANombre values of type V from AValeur on.
+template <class V> void NormaliserBooleensDe(const void *AValeur, int64_t ANombre = 1) {
+    if constexpr (AvecInfoType<V>) {
+        static const bool avecBooleens = ContientBooleens(InfoType<V>());
+        if (!avecBooleens) return;
+        auto *valeurs = static_cast<V *>(const_cast<void *>(AValeur));
+        for (int64_t i = 0; i < ANombre; ++i) NormaliserBooleens(valeurs + i, InfoType<V>());
+    }
+}
+
+// After the call, the outputs the caller receives.
+template <TypeModeDeclare M, class A> void NormaliserSortie(A &AArgument) {
+    if constexpr (M == TypeModeDeclare::VAR || M == TypeModeDeclare::SORTIE)
+        NormaliserBooleensDe<std::remove_cvref_t<A>>(std::addressof(AArgument));
 }
 
 // Puts one argument of the stub into the frame: its address for a parameter passed by
@@ -234,13 +311,15 @@ A Argument(TTrameAppel ATrame, const TInfoParametreServiceInvocable *AParametre)
         int64_t haut;
         std::memcpy(&elements, adresse, 8);
         std::memcpy(&haut, static_cast<uint8_t *>(adresse) + 8, 8);
+        NormaliserBooleensDe<typename V::value_type>(elements, haut + 1);
         return V(elements, size_t(haut + 1));
     } else if constexpr (EstReferenceObjet<std::remove_cvref_t<A>> && !std::is_reference_v<A>) {
         TObjetInterfacable *objet;
         std::memcpy(&objet, adresse, 8);
-        return static_cast<A>(objet);
+        return ObjetDeClasse<A>(objet);
     } else {
-        if (AParametre->EstParReference()) VerifierVariableObjet<std::remove_cvref_t<A>>(adresse);
+        VerifierObjetEnPlace<std::remove_cvref_t<A>>(adresse);
+        NormaliserBooleensDe<std::remove_cvref_t<A>>(adresse);
         return *static_cast<std::remove_cvref_t<A> *>(adresse);
     }
 }
@@ -319,15 +398,20 @@ protected:
         constexpr int32_t decalage = std::is_void_v<R> ? 0 : 1;
         int32_t i = decalage;
         (Poser<M>(trame, m->GetInfoParametre(i++), AArguments), ...);
+        const auto invoquer = [&] {
+            Invoquer(concentrateur, APosition, trame);
+            (NormaliserSortie<M>(AArguments), ...);
+        };
         if constexpr (std::is_void_v<R>) {
-            Invoquer(concentrateur, APosition, trame);
+            invoquer();
         } else if (m->ResultatDansRegistre()) {
-            Invoquer(concentrateur, APosition, trame);
+            invoquer();
             if constexpr (EstReferenceObjet<R>) {
                 TObjetInterfacable *resultat;
                 std::memcpy(&resultat, trame, 8);
-                return static_cast<R>(resultat);
+                return ObjetRecu<R>(resultat);
             } else if constexpr (std::is_trivially_copyable_v<R> && sizeof(R) <= 8) {
+                NormaliserBooleensDe<R>(trame);
                 R resultat;
                 std::memcpy(&resultat, trame, sizeof(R));
                 return resultat;
@@ -337,7 +421,8 @@ protected:
         } else {
             R resultat{};
             m->GetInfoParametre(0)->EcrireAdresseValeur(trame, &resultat);
-            Invoquer(concentrateur, APosition, trame);
+            invoquer();
+            NormaliserBooleensDe<R>(&resultat);
             return resultat;
         }
     }

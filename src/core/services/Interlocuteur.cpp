@@ -5,12 +5,15 @@
 #include "core/services/InfoServiceInvocableAuto.h"
 #include "core/services/ProxyGeneriqueServiceInvocable.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
 
 TAV_RESSOURCE(Interlocuteur, RS_CanalFerme, "Le canal de communication a été fermé.")
 TAV_RESSOURCE(Interlocuteur, RS_CanalNonFerme,
               "Le canal de communication utilisé précédemment n'est pas encore fermé. Veuillez "
               "retenter de vous connecter ultérieurement.")
 TAV_RESSOURCE(Interlocuteur, RS_InterlocuteurNonTrouve, "Interlocuteur non trouvé.")
+TAV_RESSOURCE(Interlocuteur, RS_ServiceLocal,
+              "Le service %s est servi ici : le proxy d'un correspondant ne peut pas le remplacer")
 
 QString MessageCanalFerme() { return ChargerChaineRessourceTraduite(Interlocuteur_RS_CanalFerme); }
 
@@ -40,6 +43,7 @@ void TInterlocuteur::Activer(bool AActif) {
     }
     FGestionnaireInvocateurs.ViderListeProxies();
     FListeProxies.Vider();
+    FProxiesCorrespondants.clear();
 }
 
 TPtr<IInvocateurMultiple<IInterface>> TInterlocuteur::Abonnes() {
@@ -101,7 +105,14 @@ void TInterlocuteur::SupprimerInterlocuteursConnectes(const TypeInfoInterlocuteu
 }
 
 void TInterlocuteur::AjouterProxy(const TPtr<IProxyServiceInvocable> &AProxy) {
+    if (!AProxy) return;
+    const TGUID guid = AProxy->GetGuidService();
+    if (FListeProxies.ProxyRecense(guid) &&
+        !(FListeProxies.GetProxy(guid) == FProxiesCorrespondants.value(guid)))
+        throw Exception(Format(ChargerChaineRessourceTraduite(Interlocuteur_RS_ServiceLocal),
+                               guid.VersTexte()));
     FListeProxies.AjouterProxy(AProxy);
+    FProxiesCorrespondants.insert(guid, AProxy);
     FGestionnaireInvocateurs.AjouterProxy(AProxy, 0);
 }
 

@@ -139,7 +139,9 @@ public:
                                           const TPtr<IInterlocuteur> &AVia) override;
 
     // Proxies received from a peer: registered in the list and fed to the invokers
-    // (association 0).
+    // (association 0). The list also dispatches the requests that arrive here, so a peer's
+    // proxy never replaces the proxy of a service served here: it is refused, nothing
+    // changed. It may replace a proxy the peer sent before.
     void AjouterProxy(const TPtr<IProxyServiceInvocable> &AProxy);
     // A request addressed to one of its services.
     QByteArray InvoquerService(const TGUID &AGuidService, int32_t AIndiceMethode,
@@ -159,6 +161,8 @@ private:
     // Identifier -> the route to it; the correspondents are held by their routes.
     QHash<TGUID, TypeInfoInterlocuteurConnecte> FRoutes;
     QList<TGUID> FOrdreRoutes;
+    // The proxies the peers sent, by GUID: any other proxy of the list is a local one.
+    QHash<TGUID, TPtr<IProxyServiceInvocable>> FProxiesCorrespondants;
 };
 
 // The endpoint's proxies-management service.

@@ -4,12 +4,34 @@
 #include "core/serialisation/LectureBornee.h"
 #include "core/socle/TracerModule.h"
 
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The sub-results left to release by the destruction running on this thread. A tree built
+// by code may be as deep as it likes: releasing each level from inside the one above would
+// run the stack out, so the outermost destruction releases them all in one loop.
+thread_local QList<TPtr<IResultat>> *GFilsALiberer = nullptr;
+
+} // namespace
+
 // --- TResultat ---
 
 TResultat::TResultat(bool AAutoLiberer) : TObjetSerialisable(AAutoLiberer) {}
 
 void TResultat::Destroy() {
-    FResultatsFils.clear();
+    QList<TPtr<IResultat>> fils = std::exchange(FResultatsFils, {});
+    if (GFilsALiberer) {
+        GFilsALiberer->append(std::move(fils));
+    } else {
+        struct TBoucle {
+            explicit TBoucle(QList<TPtr<IResultat>> *AFils) { GFilsALiberer = AFils; }
+            ~TBoucle() { GFilsALiberer = nullptr; }
+        } boucle(&fils);
+        // A release may destroy a result, whose sub-results join the list.
+        while (!fils.isEmpty()) fils.takeLast();
+    }
     TObjetSerialisable::Destroy();
 }
 
@@ -20,11 +42,23 @@ std::unique_ptr<EResultat> TResultat::CreerException() {
     return std::make_unique<EResultat>(soi);
 }
 
+// Depth first without recursion, for the same reason as the destruction.
 QList<TPtr<IResultat>> TResultat::GetTousLesResultatsFils() {
+    struct TNiveau {
+        QList<TPtr<IResultat>> Fils;
+        qsizetype Suivant = 0;
+    };
     QList<TPtr<IResultat>> r;
-    for (const TPtr<IResultat> &fils : FResultatsFils) {
+    std::vector<TNiveau> pile{{FResultatsFils}};
+    while (!pile.empty()) {
+        TNiveau &niveau = pile.back();
+        if (niveau.Suivant == niveau.Fils.size()) {
+            pile.pop_back();
+            continue;
+        }
+        TPtr<IResultat> fils = niveau.Fils[niveau.Suivant++];
         r.append(fils);
-        r.append(fils->GetTousLesResultatsFils());
+        pile.push_back({fils->GetResultatsFils()});
     }
     return r;
 }
@@ -43,9 +77,8 @@ void TResultat::Serialiser(IFormatter *AFormateur, TClass AFormat) {
 }
 
 void TResultat::Deserialiser(IFormatter *AFormateur, TClass AFormat) {
-    const int32_t n = AFormateur->ReadLongInt();
     // An object takes at least the 4-byte count of its name.
-    if (n > 0) VerifierNombreLu(AFormateur, n, 4);
+    const int32_t n = LireNombreBorne(AFormateur, 4);
     for (int32_t i = 0; i < n; ++i)
         AjouterResultatFils(Interroger<IResultat>(AFormateur->ReadObject(AFormat)));
 }

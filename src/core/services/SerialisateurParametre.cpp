@@ -1,5 +1,6 @@
 #include "core/services/SerialisateurParametre.h"
 
+#include "core/objets/MetaInfo.h"
 #include "core/serialisation/Flux.h"
 #include "core/serialisation/Formateur.h"
 
@@ -11,11 +12,6 @@
 #include <new>
 
 namespace {
-
-int32_t ArrondirA(int32_t AValeur, int32_t AMultiple) {
-    if (AMultiple <= 0) return AValeur;
-    return (AValeur + AMultiple - 1) / AMultiple * AMultiple;
-}
 
 template <class F> void Element(IFormatter *AFormateur, const QString &ANom, F AEcrire) {
     AFormateur->WriteStartElement(ANom);
@@ -46,7 +42,7 @@ private:
     TOctetsAlignes FOctets;
 };
 
-// Holders of one element's or field's scratch value, as the Part names them.
+// One holder class per family of values, each named after what it holds.
 class TConteneurParametreRaw : public TConteneurOctets {
 public:
     using TConteneurOctets::TConteneurOctets;
@@ -353,7 +349,63 @@ TObjetInterfacable *LireObjet(const void *AAdresse) {
 void EcrireObjet(void *AAdresse, TObjetInterfacable *AObjet) {
     std::memcpy(AAdresse, &AObjet, sizeof AObjet);
 }
+
+const QString NomSansClasse = QStringLiteral("NIL");
 } // namespace
+
+TSerialisateurParametreObject::TSerialisateurParametreObject(bool AAutoLiberer)
+    : TSerialisateurParametre(AAutoLiberer) {}
+
+TSerialisateurParametreObject::TSerialisateurParametreObject(TClass AClasse)
+    : TSerialisateurParametre(true), FClasse(AClasse) {}
+
+void TSerialisateurParametreObject::DeclarerClasse(TClass AClasse) {
+    FClasse = AClasse;
+    FNomClasse.clear();
+}
+
+bool TSerialisateurParametreObject::MemeClasse(const TSerialisateurParametreObject &AAutre) const {
+    return FClasse == AAutre.FClasse && FNomClasse.isEmpty() == AAutre.FNomClasse.isEmpty();
+}
+
+bool TSerialisateurParametreObject::ClasseAdmise(TClass AClasse) const {
+    if (!FClasse) return FNomClasse.isEmpty();
+    return AClasse && AClasse->InheritsFrom(FClasse);
+}
+
+QString TSerialisateurParametreObject::NomClasse() const {
+    if (!FClasse) return FNomClasse.isEmpty() ? NomSansClasse : FNomClasse;
+    TSectionMetaInfo section;
+    return TSingletonMetaInfo::GetMetaInfoClasse(FClasse)->GetNom();
+}
+
+void TSerialisateurParametreObject::Serialiser(IFormatter *AFormateur, TClass) {
+    AFormateur->WriteString(NomClasse());
+}
+
+void TSerialisateurParametreObject::Deserialiser(IFormatter *AFormateur, TClass) {
+    const QString nom = AFormateur->ReadString();
+    FClasse = nullptr;
+    FNomClasse = nom == NomSansClasse ? QString() : nom;
+    if (FNomClasse.isEmpty()) return;
+    TSectionMetaInfo section;
+    TPtr<IMetaInfoClasse> classe;
+    if (Supports(TSingletonMetaInfo::GetMetaInfoParNom(FNomClasse), classe))
+        DeclarerClasse(classe->GetClasse());
+}
+
+void TSerialisateurParametreObject::SerialiserPourTrace(IFormatter *AFormateur, TClass AFormat) {
+    TSerialisateurParametre::SerialiserPourTrace(AFormateur, AFormat);
+    Element(AFormateur, QStringLiteral("ClasseObjets"),
+            [&] { AFormateur->WriteString(NomClasse()); });
+}
+
+void DeclarerClasseObjets(ISerialisateurParametre *ASerialisateur, TClass AClasse) {
+    if (auto *objet = dynamic_cast<TSerialisateurParametreObject *>(ASerialisateur))
+        objet->DeclarerClasse(AClasse);
+    else if (auto *tableau = dynamic_cast<TSerialisateurParametreTableau *>(ASerialisateur))
+        DeclarerClasseObjets(tableau->Elements()->Serialisateur.get(), AClasse);
+}
 
 TConteneurParametre *TSerialisateurParametreObject::CreerConteneur(const QString &ANom) {
     return new TConteneurParametreObjet(ANom);
@@ -399,6 +451,11 @@ void TSerialisateurParametreObject::LireValeur(TConteneurParametre *AConteneur,
         LibererInstance(instance);
         LeverTranstypageIncorrect();
     }
+    if (lu && !ClasseAdmise(lu->ClasseObjet())) {
+        const TClass recue = lu->ClasseObjet();
+        LibererInstance(instance);
+        LeverObjetDAutreClasse(recue, FClasse ? FClasse->ClassName() : FNomClasse);
+    }
     EcrireObjet(AConteneur->FAdresseValeur, lu);
 }
 
@@ -426,22 +483,23 @@ bool TSerialisateurParametreRecord::EstTypeGere() {
 }
 
 void TSerialisateurParametreRecord::CalculerOffsets() {
-    int32_t position = 0;
+    int64_t position = 0;
     for (TInfoParametreServiceInvocable *c : InfoChamps.FInfoParametres) {
-        c->Offset = Compacte ? position : ArrondirA(position, c->Alignement());
-        position = c->Offset + c->TailleValeur();
+        c->Offset = TailleDansLesBornes(Compacte ? position
+                                                 : ArrondirAuMultiple(position, c->Alignement()));
+        position = int64_t(c->Offset) + c->TailleValeur();
     }
-    Taille = Compacte ? position : ArrondirA(position, Alignement());
+    Taille = TailleDansLesBornes(Compacte ? position : ArrondirAuMultiple(position, Alignement()));
 }
 
 void TSerialisateurParametreRecord::DeterminerCompacite() {
-    int32_t position = 0;
+    int64_t position = 0;
     int32_t alignementMax = 0;
     // The first place where the padding rule would move a field decides.
     for (const TInfoParametreServiceInvocable *c : InfoChamps.FInfoParametres) {
         const int32_t a = c->Alignement();
         alignementMax = std::max(alignementMax, a);
-        const int32_t arrondi = ArrondirA(position, a);
+        const int64_t arrondi = ArrondirAuMultiple(position, a);
         if (arrondi != position) {
             if (c->Offset == arrondi) {
                 Compacte = false;
@@ -452,9 +510,9 @@ void TSerialisateurParametreRecord::DeterminerCompacite() {
                 return;
             }
         }
-        position = c->Offset + c->TailleValeur();
+        position = int64_t(c->Offset) + c->TailleValeur();
     }
-    const int32_t arrondi = ArrondirA(position, alignementMax);
+    const int64_t arrondi = ArrondirAuMultiple(position, alignementMax);
     Compacte = arrondi != position && Taille == position;
 }
 
@@ -810,8 +868,9 @@ TConteneurParametre *TSerialisateurParametreTableauTailleFixe::CreerConteneur(co
     return AvecElements(new TConteneurTableau(ANom, TailleValeur()));
 }
 
+// Within 32 bits: a count read off a stream was checked against the elements' size.
 int32_t TSerialisateurParametreTableauTailleFixe::TailleValeur() {
-    return FNombreElements * TailleElement();
+    return int32_t(int64_t(FNombreElements) * TailleElement());
 }
 
 int32_t TSerialisateurParametreTableauTailleFixe::Alignement() { return Elements()->Alignement(); }
@@ -866,6 +925,7 @@ void TSerialisateurParametreTableauTailleFixe::Deserialiser(IFormatter *AFormate
     TSerialisateurParametreTableau::Deserialiser(AFormateur, AFormat);
     const int32_t n = AFormateur->ReadLongInt();
     if (n < 0) throw Exception(MessageErreurLectureFlux());
+    TailleDansLesBornes(int64_t(n) * TailleElement());
     FNombreElements = n;
 }
 

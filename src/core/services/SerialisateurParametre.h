@@ -140,11 +140,22 @@ private:
 };
 
 // A reference to an interfaced object (TObjetInterfacable *), which the receiving side
-// may free.
+// may free. It knows the class the parameter declares: an object read that is not of that
+// class (or of a class derived from it) is freed and refused with EInvalidCast, since the
+// code that receives it takes it for one. Without a declared class (an object inside a
+// record) any interfaced object passes.
 class TSerialisateurParametreObject : public TSerialisateurParametre {
     TAV_CLASSE_SERIALISABLE(TSerialisateurParametreObject, TSerialisateurParametre)
 public:
-    using TSerialisateurParametre::TSerialisateurParametre;
+    explicit TSerialisateurParametreObject(bool AAutoLiberer = true);
+    explicit TSerialisateurParametreObject(TClass AClasse);
+
+    // The declared class; empty when there is none or when a description read names a
+    // class this program does not know (every object is then refused).
+    TClass Classe() const { return FClasse; }
+    void DeclarerClasse(TClass AClasse);
+    // Both declare the same class (or both none).
+    bool MemeClasse(const TSerialisateurParametreObject &AAutre) const;
 
     TConteneurParametre *CreerConteneur(const QString &ANom) override;
     void CopierValeur(const void *ASource, void *ADestination, bool ALiberer) override;
@@ -154,7 +165,24 @@ public:
     void LireValeur(TConteneurParametre *AConteneur, IFormatter *AFormateur, TClass AFormat,
                     bool AEntreeSortie) override;
     int32_t TailleValeur() override { return 8; }
+
+    // The declared class by its meta-information name ("NIL" for none).
+    void Serialiser(IFormatter *AFormateur, TClass AFormat) override;
+    void Deserialiser(IFormatter *AFormateur, TClass AFormat) override;
+    void SerialiserPourTrace(IFormatter *AFormateur, TClass AFormat) override;
+
+private:
+    bool ClasseAdmise(TClass AClasse) const;
+    QString NomClasse() const;
+
+    TClass FClasse = nullptr;
+    // The name read, kept to be written again when it names no class known here.
+    QString FNomClasse;
 };
+
+// Declares AClasse on the object serialisers of ASerialisateur: itself, or the elements of
+// its arrays.
+void DeclarerClasseObjets(ISerialisateurParametre *ASerialisateur, TClass AClasse);
 
 // A record, field by field; its fields are sub-parameters.
 class TSerialisateurParametreRecord : public TSerialisateurParametre,

@@ -370,6 +370,21 @@ TEST(BinaryFormatter, LesChainesSuiventLEncodageDuFormateur) {
     EXPECT_EQ(f->ReadString(), QStringLiteral("aé"));
 }
 
+TEST(BinaryFormatter, UneMarqueDOrdreDesOctetsEnTeteResteDansLaChaine) {
+    const QString court = QStringLiteral("\uFEFFx");
+    const QString long_ = court + QString(2000, QLatin1Char('a'));
+    for (const auto encodage : {QStringConverter::Utf8, QStringConverter::Utf16LE})
+        for (const QString &chaine : {court, long_}) {
+            const QByteArray octets = Ecrire([&](TBinaryFormatter *f) {
+                f->SetEncoding(encodage);
+                f->WriteString(chaine);
+            });
+            const auto f = Lecteur(octets);
+            f->SetEncoding(encodage);
+            EXPECT_EQ(f->ReadString(), chaine) << int(encodage) << ' ' << chaine.size();
+        }
+}
+
 TEST(BinaryFormatter, UnNombreQuiTientJusteEstAccepte) {
     const auto f = Lecteur(Hex("02000000 01000000 02000000 00000000"));
     EXPECT_EQ(f->ReadIntegerArray(), (QList<int32_t>{1, 2}));

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 QByteArray Chaine(const char *ATexte) {
@@ -65,4 +67,39 @@ TEST_F(FluxSerialisable, SeulLeFormateurBinaireLeConnait) {
                      f->WriteObjectInstance(flux.CommeInterface(), TFSTout::ClassType());
                  }),
                  EIntfCastError);
+}
+
+TEST_F(FluxSerialisable, UnePositionHorsDuFluxEstRefusee) {
+    struct CasPosition {
+        int64_t position;
+        bool acceptee;
+    };
+    const CasPosition cas[] = {
+        {0, true},
+        {3, true},
+        {-1, false},
+        {4, false},
+        {int64_t(1) << 41, false},
+        {std::numeric_limits<int64_t>::max(), false},
+        {std::numeric_limits<int64_t>::min(), false},
+    };
+    for (const CasPosition &c : cas) {
+        const QByteArray octets = Ecrire([&](TBinaryFormatter *f) {
+            f->WriteString(QStringLiteral("TFLUXSERIALISABLE"));
+            f->WriteBytes(Hex("ABCDEF"));
+            f->WriteInt64(c.position);
+        });
+        if (c.acceptee) {
+            const auto lu = Relire(octets);
+            ASSERT_TRUE(lu) << c.position;
+            EXPECT_EQ(lu->GetPosition(), c.position);
+            continue;
+        }
+        try {
+            Relire(octets);
+            ADD_FAILURE() << c.position;
+        } catch (const EReadError &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Erreur de lecture du flux")) << c.position;
+        }
+    }
 }

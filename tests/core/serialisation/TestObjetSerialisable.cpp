@@ -82,6 +82,17 @@ QByteArray Chaine(const char *ATexte) {
     return Ecrire([&](TBinaryFormatter *f) { f->WriteString(QString::fromUtf8(ATexte)); });
 }
 
+// ANombre containers, each holding the next; the last holds nothing.
+QByteArray ConteneursImbriques(int ANombre) {
+    return Ecrire([&](TBinaryFormatter *f) {
+        for (int i = 0; i < ANombre; ++i) {
+            f->WriteString(QStringLiteral("TCONTENEURESSAI"));
+            f->WriteBoolean(false);
+        }
+        f->WriteString(QStringLiteral("NIL"));
+    });
+}
+
 } // namespace
 
 using ObjetSerialisable = TestSerialisation;
@@ -237,4 +248,28 @@ TEST_F(ObjetSerialisable, LesInterfacesDuSchemaSontConnuesParNom) {
           "TFLUXSERIALISABLE", "EEXCEPTIONSERIALISABLE", "EEXCEPTIONSERIALISABLEAVECTITRE",
           "EEXCEPTIONRENDUESERIALISABLE"})
         EXPECT_TRUE(TSingletonMetaInfo::GetMetaInfoParNom(QString::fromLatin1(nom))) << nom;
+}
+
+TEST_F(ObjetSerialisable, LaProfondeurDesObjetsImbriquesEstBornee) {
+    TConteneurEssai::DeclarerMetaInfoClasse();
+    for (const int nombre : {1, 256}) {
+        const auto f = Lecteur(ConteneursImbriques(nombre));
+        int profondeur = 0;
+        for (TPtr<IInterface> o = f->ReadObject(TFSTout::ClassType()); o;
+             o = dynamic_cast<TConteneurEssai *>(o.get())->Enfant)
+            ++profondeur;
+        EXPECT_EQ(profondeur, nombre);
+        EXPECT_EQ(Restant(f.get()), 0);
+    }
+    // Deep enough to run the stack out if every level were read.
+    for (const int nombre : {257, 100000})
+        EXPECT_EQ(MessageDe([&] {
+                      Lecteur(ConteneursImbriques(nombre))->ReadObject(TFSTout::ClassType());
+                  }),
+                  QStringLiteral("Erreur de lecture du flux"))
+            << nombre;
+    // The count goes down again as each object ends.
+    const auto f = Lecteur(ConteneursImbriques(256) + ConteneursImbriques(256));
+    EXPECT_TRUE(f->ReadObject(TFSTout::ClassType()));
+    EXPECT_TRUE(f->ReadObject(TFSTout::ClassType()));
 }

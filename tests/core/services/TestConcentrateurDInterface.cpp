@@ -245,3 +245,50 @@ TEST(ConcentrateurDInterface, LesObjetsPassentParLeurPartieInterfacable) {
     variable = nullptr;
     EXPECT_NO_THROW(i->Remplacer(variable));
 }
+
+namespace {
+class TAutreObjetEssai : public TObjetInterfacable {
+public:
+    TAutreObjetEssai() : TObjetInterfacable(true) {}
+    int64_t Valeurs[4] = {};
+};
+} // namespace
+
+TEST(ConcentrateurDInterface, LeRejeuNePassePasUnObjetDUneAutreClasse) {
+    const TPtr<TConcentrateurEssai> c = Creer<TConcentrateurEssai>();
+    c->DeclarerInterface(InfoServiceInvocableAuto<IEssaiObjets>());
+    const TPtr<TObjetsEssai> cible = Creer<TObjetsEssai>();
+    const TPtr<IEssaiObjets> i = Interroger<IEssaiObjets>(cible.get());
+    const TPtr<TAutreObjetEssai> autre = Creer<TAutreObjetEssai>();
+    TObjetInterfacable *objet = autre.get();
+    // Rendre takes the object by value, Remplacer by reference.
+    for (const int32_t position : {3, 4}) {
+        const TInfoMethodeServiceInvocable *m = c->Description()->GetMethode(position);
+        DetailInterfaceDecrite::TTrameLocale trame(m->TaillePile + TailleEnteteTrame);
+        const TInfoParametreServiceInvocable *p = m->GetInfoParametre(position == 3 ? 1 : 0);
+        if (p->EstParReference())
+            p->EcrireAdresseValeur(trame.Donnees(), &objet);
+        else
+            std::memcpy(p->AdresseValeur(trame.Donnees()), &objet, sizeof objet);
+        EXPECT_THROW(c->TransmettreAppel(i.get(), position, trame.Donnees()), EInvalidCast)
+            << position;
+    }
+}
+
+TEST(ConcentrateurDInterface, LaClasseDesObjetsFaitPartieDeLaDescription) {
+    const auto refusee = [](TClass AClasse) {
+        const auto d = InfoServiceInvocableAuto<IEssaiObjets>();
+        dynamic_cast<TSerialisateurParametreObject *>(
+            d->GetMethode(3)->GetInfoParametre(1)->Serialisateur.get())
+            ->DeclarerClasse(AClasse);
+        try {
+            Creer<TConcentrateurEssai>()->DeclarerInterface(d);
+        } catch (const Exception &) {
+            return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(refusee(TObjetDecaleEssai::ClassType()));
+    EXPECT_TRUE(refusee(TErreur::ClassType()));
+    EXPECT_TRUE(refusee(nullptr));
+}

@@ -1,3 +1,4 @@
+#include "core/serialisation/CroissanceTas.h"
 #include "core/serialisation/OutilsSerialisation.h"
 #include "core/services/InterfacesEssai.h"
 
@@ -5,6 +6,9 @@
 #include "core/services/SerialisateurParametre.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -252,4 +256,125 @@ TEST(InfoServiceInvocable, FormeDeTraceDUnParametre) {
               })
                   .toHex(' ')
                   .toStdString());
+}
+
+namespace {
+using TEcritureForme = std::function<void(TBinaryFormatter *)>;
+
+// The complete forms of a peer's description, piece by piece.
+TEcritureForme Brut(int32_t ATaille, int32_t AAlignement) {
+    return [=](TBinaryFormatter *f) {
+        f->WriteString(QStringLiteral("TSERIALISATEURPARAMETRERAW"));
+        f->WriteLongInt(ATaille);
+        f->WriteLongInt(AAlignement);
+    };
+}
+
+void ParametreDecrit(TBinaryFormatter *f, const TEcritureForme &ASerialisateur) {
+    f->WriteString(QStringLiteral("P"));
+    f->WriteByte(mpEntrant);
+    ASerialisateur(f);
+    f->WriteBoolean(false);
+    f->WriteBoolean(false);
+}
+
+TEcritureForme TailleFixe(int32_t ANombre, const TEcritureForme &AElements) {
+    return [=](TBinaryFormatter *f) {
+        f->WriteString(QStringLiteral("TSERIALISATEURPARAMETRETABLEAUTAILLEFIXE"));
+        ParametreDecrit(f, AElements);
+        f->WriteLongInt(ANombre);
+    };
+}
+
+TEcritureForme Enregistrement(const TEcritureForme &AChamp1, const TEcritureForme &AChamp2) {
+    return [=](TBinaryFormatter *f) {
+        f->WriteString(QStringLiteral("TSERIALISATEURPARAMETRERECORD"));
+        f->WriteBoolean(false);
+        f->WriteLongInt(2);
+        ParametreDecrit(f, AChamp1);
+        ParametreDecrit(f, AChamp2);
+    };
+}
+
+// A method whose parameters have those serialisers.
+QByteArray MethodeDecrite(const QList<TEcritureForme> &AParametres) {
+    return Ecrire([&](TBinaryFormatter *f) {
+        f->WriteString(QStringLiteral("M"));
+        f->WriteBoolean(false);
+        f->WriteLongInt(0);
+        f->WriteLongInt(int32_t(AParametres.size()));
+        for (const TEcritureForme &p : AParametres) ParametreDecrit(f, p);
+        f->WriteLongInt(0);
+    });
+}
+} // namespace
+
+TEST(InfoServiceInvocable, LesTaillesQuiDeborderaientSontRefusees) {
+    constexpr int32_t Max = std::numeric_limits<int32_t>::max();
+    const struct {
+        const char *nom;
+        QList<TEcritureForme> parametres;
+        bool acceptee;
+    } cas[] = {
+        {"tableau de 2^30 entiers", {TailleFixe(1 << 30, Brut(4, 4))}, false},
+        {"tableau de tableaux", {TailleFixe(1 << 16, TailleFixe(1 << 16, Brut(1, 1)))}, false},
+        {"enregistrement de deux champs enormes",
+         {Enregistrement(Brut(Max, 1), Brut(Max, 1))},
+         false},
+        {"alignement enorme", {Enregistrement(Brut(1, Max), Brut(1, Max))}, false},
+        {"valeur enorme sur la pile", {Brut(Max - 6, 1)}, false},
+        {"deux parametres de 1 Go", {Brut(1 << 30, 1), Brut(1 << 30, 1)}, false},
+        {"tableau de 4096 entiers", {TailleFixe(4096, Brut(4, 4))}, true},
+    };
+    for (const auto &c : cas) {
+        const TObjetPossede<TInfoMethodeServiceInvocable> m =
+            CreerPossede<TInfoMethodeServiceInvocable>();
+        const auto lire = [&] {
+            TCustomFormatSerialisation::Deserialiser(TFSTout::ClassType(), m->CommeInterface(),
+                                                     Lecteur(MethodeDecrite(c.parametres)).get());
+        };
+        if (c.acceptee) {
+            lire();
+            EXPECT_EQ(m->TaillePile, 16400) << c.nom;
+            continue;
+        }
+        try {
+            lire();
+            ADD_FAILURE() << c.nom;
+        } catch (const EReadError &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Erreur de lecture du flux")) << c.nom;
+        }
+    }
+}
+
+TEST(InfoServiceInvocable, UnNombreHostileNeFaitPasGrandirLaMemoire) {
+    constexpr int32_t Million = 1000000;
+    const QByteArray megaoctet(1 << 20, '\0');
+    // Counts of a million in a description of 1 MB of zeros.
+    const QByteArray methodes = Ecrire([&](TBinaryFormatter *f) {
+                                    f->WriteGUID(IServiceEssai::IID);
+                                    f->WriteString(QStringLiteral("IServiceEssai"));
+                                    f->WriteLongInt(Million);
+                                }) +
+                                megaoctet;
+    const QByteArray parametres = Ecrire([&](TBinaryFormatter *f) {
+                                      f->WriteGUID(IServiceEssai::IID);
+                                      f->WriteString(QStringLiteral("IServiceEssai"));
+                                      f->WriteLongInt(1);
+                                      f->WriteString(QStringLiteral("M"));
+                                      f->WriteBoolean(false);
+                                      f->WriteLongInt(0);
+                                      f->WriteLongInt(Million);
+                                  }) +
+                                  megaoctet;
+    for (const QByteArray &octets : {methodes, parametres}) {
+        const int64_t croissance = CroissanceMaximaleTas([&] {
+            const TPtr<TInfoServiceInvocable> d = Creer<TInfoServiceInvocable>();
+            EXPECT_THROW(TCustomFormatSerialisation::Deserialiser(
+                             TFSTout::ClassType(), d->CommeInterface(), Lecteur(octets).get()),
+                         EReadError);
+        });
+        if (croissance < 0) GTEST_SKIP() << "mesure possible sous AddressSanitizer seulement";
+        EXPECT_LT(croissance, 10 << 20);
+    }
 }

@@ -139,3 +139,53 @@ TEST(Interlocuteur, GestionnaireDesInterlocuteurs) {
     EXPECT_FALSE(ObtenirInterlocuteur(FonctionBaseUtilisateurs));
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
 }
+
+TEST(Interlocuteur, UnProxyDuCorrespondantNeRemplacePasUnServiceLocal) {
+    const TPtr<TInterlocuteur> i = Creer<TInterlocuteur>(FonctionsHotePosteUnique);
+    i->Activer(true);
+    bool libere = false;
+    Creer<TServiceSimpleEssai>(i->GetListeProxies(), &libere);
+    // A proxy as a peer sends it: no service behind it.
+    const auto duCorrespondant = [](const TPtr<TInfoServiceInvocableAuto> &ADescription) {
+        return TPtr<IProxyServiceInvocable>(
+            Creer<TProxyGeneriqueServiceInvocable>(ADescription, TousTypesClients, false).get());
+    };
+    const TPtr<IProxyServiceInvocable> local =
+        i->GetListeProxies()->GetProxy(IServiceSecondEssai::IID);
+    const TPtr<IProxyServiceInvocable> echangeLocal =
+        i->GetListeProxies()->GetProxy(IServiceGestionProxies::IID);
+    const TPtr<IProxyServiceInvocable> premier =
+        duCorrespondant(InfoServiceInvocableAuto<IServiceEssai>());
+    const TPtr<IProxyServiceInvocable> second =
+        duCorrespondant(InfoServiceInvocableAuto<IServiceEssai>());
+    const struct {
+        const char *nom;
+        TPtr<IProxyServiceInvocable> proxy;
+        TPtr<IProxyServiceInvocable> attendu;
+    } cas[] = {
+        {"service local", duCorrespondant(InfoServiceInvocableAuto<IServiceSecondEssai>()), local},
+        {"echange des proxies", duCorrespondant(InfoServiceInvocableAuto<IServiceGestionProxies>()),
+         echangeLocal},
+        {"service du correspondant", premier, premier},
+        {"le meme, envoye de nouveau", second, second},
+    };
+    for (const auto &c : cas) {
+        const TGUID guid = c.proxy->GetGuidService();
+        if (c.attendu == c.proxy) {
+            EXPECT_NO_THROW(i->AjouterProxy(c.proxy)) << c.nom;
+        } else {
+            try {
+                i->AjouterProxy(c.proxy);
+                ADD_FAILURE() << c.nom;
+            } catch (const Exception &e) {
+                EXPECT_EQ(e.Message(), QStringLiteral("Le service %1 est servi ici : le proxy d'un "
+                                                      "correspondant ne peut pas le remplacer")
+                                           .arg(guid.VersTexte()));
+            }
+        }
+        EXPECT_EQ(i->GetListeProxies()->GetProxy(guid), c.attendu) << c.nom;
+    }
+    EXPECT_EQ(i->GetListeProxies()->GetService<IServiceSecondEssai>()->Nom(),
+              QStringLiteral("simple"));
+    EXPECT_FALSE(libere);
+}

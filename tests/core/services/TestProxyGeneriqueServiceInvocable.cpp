@@ -271,3 +271,280 @@ TEST(ProxyGeneriqueServiceInvocable, LibereAlorsQueSonInterfaceEstTenue) {
     // The last release returns the memory of the proxy and of its hub (ASan watches).
     tenue = nullptr;
 }
+
+namespace {
+
+// A small hierarchy of serialisable objects. The service takes a TGrandEssai, whose
+// values lie beyond the memory of a TPetitEssai.
+int ObjetsEssaiVivants = 0;
+
+class TPetitEssai : public TObjetSerialisable {
+    TAV_CLASSE_SERIALISABLE(TPetitEssai, TObjetSerialisable)
+public:
+    explicit TPetitEssai(bool AAutoLiberer = false) : TObjetSerialisable(AAutoLiberer) {
+        ++ObjetsEssaiVivants;
+    }
+    void Destroy() override {
+        --ObjetsEssaiVivants;
+        TObjetSerialisable::Destroy();
+    }
+};
+
+class TGrandEssai : public TPetitEssai {
+    TAV_CLASSE_SERIALISABLE(TGrandEssai, TPetitEssai)
+public:
+    using TPetitEssai::TPetitEssai;
+    int64_t Valeurs[32] = {};
+};
+
+class TPlusGrandEssai : public TGrandEssai {
+    TAV_CLASSE_SERIALISABLE(TPlusGrandEssai, TGrandEssai)
+public:
+    using TGrandEssai::TGrandEssai;
+};
+
+class TVoisinEssai : public TPetitEssai {
+    TAV_CLASSE_SERIALISABLE(TVoisinEssai, TPetitEssai)
+public:
+    using TPetitEssai::TPetitEssai;
+};
+
+} // namespace
+
+#define TAV_METHODES_IServiceObjetsEssai(METHODE)                                                  \
+    METHODE(int64_t, Lire, (ENTREE, TGrandEssai *, AObjet))                                        \
+    METHODE(int64_t, Echanger, (VAR, TGrandEssai *, AObjet))                                       \
+    METHODE(TGrandEssai *, Rendre)                                                                 \
+    METHODE(void, Sortir, (SORTIE, TGrandEssai *, AObjet))                                         \
+    METHODE(int64_t, LirePetit, (ENTREE, TPetitEssai *, AObjet))                                   \
+    METHODE(TPetitEssai *, RendrePetit)
+TAV_INTERFACE_DECRITE(IServiceObjetsEssai, IInterface, "{3F1A2B4C-5D6E-4F70-8A9B-0C1D2E3F4A58}",
+                      TAV_METHODES_IServiceObjetsEssai)
+
+namespace {
+
+class TServiceObjetsEssai : public TServiceInvocable, public IServiceObjetsEssai {
+    TAV_INTERFACES(TServiceObjetsEssai, TServiceInvocable, IServiceObjetsEssai)
+public:
+    using TServiceInvocable::TServiceInvocable;
+    int64_t Lire(TGrandEssai *AObjet) override { return AObjet ? AObjet->Valeurs[31] + 1 : -1; }
+    int64_t Echanger(TGrandEssai *&AObjet) override {
+        return AObjet ? AObjet->Valeurs[31] + 2 : -2;
+    }
+    TGrandEssai *Rendre() override { return CreerPossede<TGrandEssai>().release(); }
+    void Sortir(TGrandEssai *&AObjet) override { AObjet = CreerPossede<TGrandEssai>().release(); }
+    int64_t LirePetit(TPetitEssai *AObjet) override { return AObjet ? 1 : -1; }
+    TPetitEssai *RendrePetit() override { return CreerPossede<TPetitEssai>().release(); }
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(
+            InfoServiceInvocableAuto<IServiceObjetsEssai>(), TousTypesClients, false));
+    }
+};
+
+// A channel whose other side answers what it is told.
+class TCanalReponseEssai : public TObjetInterfacable, public IInvocateurService {
+    TAV_INTERFACES(TCanalReponseEssai, TObjetInterfacable, IInvocateurService)
+public:
+    TCanalReponseEssai() : TObjetInterfacable(true) {}
+    QByteArray Appeler(const TGUID &, int32_t, const QByteArray &, uint32_t, bool) override {
+        return Reponse;
+    }
+    TPtr<IInterface> GetContexteSerialisation() override { return {}; }
+    QByteArray Reponse;
+};
+
+// A server with the service S, and a client of its interface I whose channel answers what
+// it is told.
+template <class S, class I> struct TCorrespondantsEssai {
+    TListeProxiesServicesInvocables Serveur;
+    TPtr<TCanalReponseEssai> Canal = Creer<TCanalReponseEssai>();
+    TPtr<I> Client;
+
+    TCorrespondantsEssai() {
+        Creer<S>(&Serveur);
+        const TPtr<IProxyServiceInvocable> proxy(
+            Creer<TProxyGeneriqueServiceInvocable>(InfoServiceInvocableAuto<I>(), TousTypesClients,
+                                                   false)
+                .get());
+        proxy->SetInvocateurService(TPtr<IInvocateurService>(Canal.get()));
+        Client = Interroger<I>(proxy);
+    }
+};
+
+} // namespace
+
+TEST(ProxyGeneriqueServiceInvocable, UnObjetDUneAutreClasseQueCelleDeclareeEstRefuse) {
+    TPetitEssai::DeclarerMetaInfoClasse();
+    TGrandEssai::DeclarerMetaInfoClasse();
+    TPlusGrandEssai::DeclarerMetaInfoClasse();
+    TVoisinEssai::DeclarerMetaInfoClasse();
+    TCorrespondantsEssai<TServiceObjetsEssai, IServiceObjetsEssai> bouts;
+    ASSERT_TRUE(bouts.Client);
+
+    enum Methode : int32_t { Lire = 3, Echanger, Rendre, Sortir, LirePetit, RendrePetit };
+    // Requests reach the server, replies the client; by value or by reference.
+    const struct {
+        Methode methode;
+        const char *declaree;
+    } appels[] = {{Lire, "TGrandEssai"},      {Echanger, "TGrandEssai"},
+                  {Rendre, "TGrandEssai"},    {Sortir, "TGrandEssai"},
+                  {LirePetit, "TPetitEssai"}, {RendrePetit, "TPetitEssai"}};
+    // The classes on the wire, with the classes they derive from.
+    const struct {
+        const char *nom;
+        const char *classe;
+        QStringList ancetres;
+    } cas[] = {
+        {"TGRANDESSAI", "TGrandEssai", {"TGrandEssai", "TPetitEssai"}},
+        {"TPLUSGRANDESSAI", "TPlusGrandEssai", {"TPlusGrandEssai", "TGrandEssai", "TPetitEssai"}},
+        {"TPETITESSAI", "TPetitEssai", {"TPetitEssai"}},
+        {"TVOISINESSAI", "TVoisinEssai", {"TVoisinEssai", "TPetitEssai"}},
+        {"TERREUR", "TErreur", {}},
+        {"NIL", nullptr, {}},
+    };
+    for (const auto &c : cas)
+        for (const auto &a : appels) {
+            const Methode m = a.methode;
+            const QByteArray objet = Ecrire([&](TBinaryFormatter *f) {
+                f->WriteString(QString::fromUtf8(c.nom));
+                // An error's own form: no sub-result, an empty message.
+                if (qstrcmp(c.nom, "TERREUR") == 0) {
+                    f->WriteLongInt(0);
+                    f->WriteString(QString());
+                }
+            });
+            bouts.Canal->Reponse = objet;
+            const auto appeler = [&] {
+                switch (m) {
+                case Lire:
+                case Echanger:
+                case LirePetit:
+                    bouts.Serveur.InvoquerService(IServiceObjetsEssai::IID, m, objet, {}, nullptr,
+                                                  0);
+                    break;
+                case Rendre:
+                    if (TGrandEssai *rendu = bouts.Client->Rendre()) rendu->Free();
+                    break;
+                case Sortir: {
+                    TGrandEssai *sorti = nullptr;
+                    bouts.Client->Sortir(sorti);
+                    if (sorti) sorti->Free();
+                    break;
+                }
+                case RendrePetit:
+                    if (TPetitEssai *rendu = bouts.Client->RendrePetit()) rendu->Free();
+                    break;
+                }
+            };
+            if (!c.classe || c.ancetres.contains(QString::fromUtf8(a.declaree))) {
+                EXPECT_NO_THROW(appeler()) << c.nom << ' ' << m;
+            } else {
+                try {
+                    appeler();
+                    ADD_FAILURE() << c.nom << ' ' << m;
+                } catch (const EInvalidCast &e) {
+                    EXPECT_EQ(e.Message(),
+                              QStringLiteral("Un objet de classe %1 est arrivé où un "
+                                             "objet de classe %2 est attendu")
+                                  .arg(QString::fromUtf8(c.classe), QString::fromUtf8(a.declaree)))
+                        << c.nom << ' ' << m;
+                }
+            }
+            // The object read is freed whatever happened.
+            EXPECT_EQ(ObjetsEssaiVivants, 0) << c.nom << ' ' << m;
+        }
+}
+
+struct TypeDrapeauxEssai {
+    int32_t Numero;
+    bool Actif;
+    bool Visible;
+};
+TAV_INFO_TYPE_ENREGISTREMENT(TypeDrapeauxEssai, TAV_CHAMP(Numero), TAV_CHAMP(Actif),
+                             TAV_CHAMP(Visible))
+
+#define TAV_METHODES_IServiceBooleensEssai(METHODE)                                                \
+    METHODE(int32_t, Compter, (ENTREE, bool, A), (VAR, bool, B), (CONST, TypeDrapeauxEssai, C),    \
+            (CONST, QList<bool>, D), (OUVERT, bool, E))                                            \
+    METHODE(bool, Rendre)                                                                          \
+    METHODE(void, Sortir, (SORTIE, bool, A), (SORTIE, TypeDrapeauxEssai, B))
+TAV_INTERFACE_DECRITE(IServiceBooleensEssai, IInterface, "{4A2B3C5D-6E7F-4081-9AAB-1C2D3E4F5A69}",
+                      TAV_METHODES_IServiceBooleensEssai)
+
+namespace {
+
+class TServiceBooleensEssai : public TServiceInvocable, public IServiceBooleensEssai {
+    TAV_INTERFACES(TServiceBooleensEssai, TServiceInvocable, IServiceBooleensEssai)
+public:
+    using TServiceInvocable::TServiceInvocable;
+    int32_t Compter(bool A, bool &B, const TypeDrapeauxEssai &C, const QList<bool> &D,
+                    std::span<const bool> E) override {
+        int32_t n = int32_t(A) + int32_t(B) + int32_t(C.Actif) + int32_t(C.Visible);
+        for (const bool d : D) n += int32_t(d);
+        for (const bool e : E) n += int32_t(e);
+        return n;
+    }
+    bool Rendre() override { return true; }
+    void Sortir(bool &A, TypeDrapeauxEssai &B) override {
+        A = true;
+        B = {1, true, true};
+    }
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(
+            InfoServiceInvocableAuto<IServiceBooleensEssai>(), TousTypesClients, false));
+    }
+};
+
+} // namespace
+
+TEST(ProxyGeneriqueServiceInvocable, UnBooleenDuCorrespondantVautVraiOuFaux) {
+    TCorrespondantsEssai<TServiceBooleensEssai, IServiceBooleensEssai> bouts;
+    ASSERT_TRUE(bouts.Client);
+    for (const uint8_t octet : {0x00, 0x01, 0x02, 0x80, 0xFF}) {
+        const bool vrai = octet != 0;
+        const auto drapeaux = [&](TBinaryFormatter *f) {
+            f->WriteLongInt(7);
+            f->WriteByte(octet);
+            f->WriteByte(octet);
+        };
+        // Every Boolean of the request holds that byte: A, B, C's two fields, D and E's two
+        // elements each.
+        const QByteArray requete = Ecrire([&](TBinaryFormatter *f) {
+            f->WriteByte(octet);
+            f->WriteByte(octet);
+            drapeaux(f);
+            f->WriteLongInt(2);
+            f->WriteByte(octet);
+            f->WriteByte(octet);
+            f->WriteLongInt(1);
+            f->WriteByte(octet);
+            f->WriteByte(octet);
+        });
+        const QByteArray reponse =
+            bouts.Serveur.InvoquerService(IServiceBooleensEssai::IID, 3, requete, {}, nullptr, 0);
+        // B comes back first, as the server holds it, then the count.
+        EXPECT_EQ(reponse, Ecrire([&](TBinaryFormatter *f) {
+                      f->WriteByte(vrai ? 1 : 0);
+                      f->WriteLongInt(vrai ? 8 : 0);
+                  }))
+            << int(octet);
+
+        bouts.Canal->Reponse = Ecrire([&](TBinaryFormatter *f) { f->WriteByte(octet); });
+        EXPECT_EQ(bouts.Client->Rendre(), vrai) << int(octet);
+        bouts.Canal->Reponse = Ecrire([&](TBinaryFormatter *f) {
+            drapeaux(f);
+            f->WriteByte(octet);
+        });
+        bool a = !vrai;
+        TypeDrapeauxEssai b{};
+        bouts.Client->Sortir(a, b);
+        EXPECT_EQ(a, vrai) << int(octet);
+        EXPECT_EQ(b.Numero, 7);
+        EXPECT_EQ(b.Actif, vrai) << int(octet);
+        EXPECT_EQ(b.Visible, vrai) << int(octet);
+    }
+}

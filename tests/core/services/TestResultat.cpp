@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TPtr<IResultat> Erreur(const char *AMessage) {
@@ -14,6 +16,16 @@ TPtr<IResultat> Relu(const TPtr<IResultat> &AResultat) {
     const QByteArray octets =
         Ecrire([&](TBinaryFormatter *f) { f->WriteObject(AResultat.get(), TFSTout::ClassType()); });
     return Interroger<IResultat>(Lecteur(octets)->ReadObject(TFSTout::ClassType()));
+}
+
+// ANombre results, each the only sub-result of the one before.
+QByteArray ResultatsImbriques(int ANombre) {
+    return Ecrire([&](TBinaryFormatter *f) {
+        for (int i = 0; i < ANombre; ++i) {
+            f->WriteString(QStringLiteral("TRESULTAT"));
+            f->WriteLongInt(i + 1 < ANombre ? 1 : 0);
+        }
+    });
 }
 
 } // namespace
@@ -139,4 +151,59 @@ TEST(Resultat, UneExceptionSansResultatGardeSonMessage) {
     ASSERT_TRUE(e);
     EXPECT_EQ(e->Message(), QStringLiteral("écrit"));
     EXPECT_FALSE(dynamic_cast<const EResultat &>(*e).Resultat());
+}
+
+TEST(Resultat, UnNombreDeFilsNegatifEstRefuse) {
+    for (const int32_t nombre : {-1, -2, std::numeric_limits<int32_t>::min()}) {
+        const QByteArray octets = Ecrire([&](TBinaryFormatter *f) {
+            f->WriteString(QStringLiteral("TRESULTAT"));
+            f->WriteLongInt(nombre);
+        });
+        try {
+            Lecteur(octets)->ReadObject(TFSTout::ClassType());
+            ADD_FAILURE() << nombre;
+        } catch (const EReadError &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Erreur de lecture du flux")) << nombre;
+        }
+    }
+}
+
+TEST(Resultat, UneProfondeurHostileEstRefuseeSansEpuiserLaPile) {
+    const TPtr<IResultat> lu =
+        Interroger<IResultat>(Lecteur(ResultatsImbriques(256))->ReadObject(TFSTout::ClassType()));
+    ASSERT_TRUE(lu);
+    EXPECT_EQ(lu->GetTousLesResultatsFils().size(), 255);
+    EXPECT_THROW(Lecteur(ResultatsImbriques(257))->ReadObject(TFSTout::ClassType()), EReadError);
+    // An error reply of the channel: an exception that carries such a tree.
+    const QByteArray reponse = Ecrire([](TBinaryFormatter *f) {
+                                   f->WriteString(QStringLiteral("ERESULTAT"));
+                                   f->WriteString(QStringLiteral("hostile"));
+                               }) +
+                               ResultatsImbriques(10000);
+    try {
+        DeserialiserException(reponse, nullptr);
+        ADD_FAILURE();
+    } catch (const EReadError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Erreur de lecture du flux"));
+    }
+}
+
+TEST(Resultat, UnArbreTresProfondSeParcourtEtSeLibereSansRecursion) {
+    constexpr int Profondeur = 200000;
+    TPtr<IResultat> racine = CreerResultat<TResultat>();
+    TPtr<IResultat> feuille = racine;
+    for (int i = 1; i < Profondeur; ++i) {
+        const TPtr<IResultat> fils = CreerResultat<TErreur>(QString::number(i));
+        feuille->AjouterResultatFils(fils);
+        feuille = fils;
+    }
+    {
+        const QList<TPtr<IResultat>> tous = racine->GetTousLesResultatsFils();
+        ASSERT_EQ(tous.size(), Profondeur - 1);
+        EXPECT_EQ(tous.first()->GetMessage(), QStringLiteral("1"));
+        EXPECT_EQ(tous.last(), feuille);
+    }
+    // The last reference to the root frees the whole chain.
+    feuille = nullptr;
+    racine = nullptr;
 }

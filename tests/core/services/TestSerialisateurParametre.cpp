@@ -232,3 +232,67 @@ TEST(SerialisateurParametre, EnregistrementsCompactsOuNon) {
         EXPECT_EQ(compacte->Alignement(), c ? 1 : 4);
     }
 }
+
+TEST(SerialisateurParametre, UneDescriptionImbriqueeSansFinEstRefusee) {
+    // ANombre arrays of arrays of an integer, as a peer's description carries them.
+    const auto imbriques = [](int ANombre) {
+        return Ecrire([&](TBinaryFormatter *f) {
+            for (int i = 0; i < ANombre; ++i) {
+                f->WriteString(QStringLiteral("TSERIALISATEURPARAMETRETABLEAUDYNAMIQUE"));
+                f->WriteString(QStringLiteral("Elements"));
+                f->WriteByte(0);
+            }
+            f->WriteString(QStringLiteral("TSERIALISATEURPARAMETRERAW"));
+            f->WriteLongInt(4);
+            f->WriteLongInt(4);
+            for (int i = 0; i < ANombre; ++i) {
+                f->WriteBoolean(false);
+                f->WriteBoolean(true);
+            }
+        });
+    };
+    EXPECT_TRUE(Interroger<ISerialisateurParametre>(
+        Lecteur(imbriques(200))->ReadObject(TFSTout::ClassType())));
+    EXPECT_THROW(Lecteur(imbriques(20000))->ReadObject(TFSTout::ClassType()), EReadError);
+}
+
+TEST(SerialisateurParametre, LaClasseDesObjetsVoyageAvecLeSerialiseur) {
+    TErreur::DeclarerMetaInfoClasse();
+    const auto relu = [](const QByteArray &AOctets) {
+        return TPtr<TSerialisateurParametreObject>(dynamic_cast<TSerialisateurParametreObject *>(
+            Lecteur(AOctets)->ReadObject(TFSTout::ClassType()).get()));
+    };
+    const auto ecrit = [](TSerialisateurParametreObject *ASerialisateur) {
+        return Ecrire([&](TBinaryFormatter *f) {
+            f->WriteObject(ASerialisateur->CommeInterface(), TFSTout::ClassType());
+        });
+    };
+    const auto forme = [](const char *AClasse) {
+        return Ecrire([&](TBinaryFormatter *f) {
+            f->WriteString(QStringLiteral("TSERIALISATEURPARAMETREOBJECT"));
+            f->WriteString(QString::fromUtf8(AClasse));
+        });
+    };
+    const TPtr<TSerialisateurParametreObject> erreurs =
+        Creer<TSerialisateurParametreObject>(TErreur::ClassType());
+    EXPECT_EQ(ecrit(erreurs.get()), forme("TERREUR"));
+    EXPECT_EQ(ecrit(Creer<TSerialisateurParametreObject>().get()), forme("NIL"));
+    const TPtr<TSerialisateurParametreObject> lu = relu(forme("terreur"));
+    ASSERT_TRUE(lu);
+    EXPECT_EQ(lu->Classe(), TErreur::ClassType());
+    EXPECT_TRUE(lu->MemeClasse(*erreurs));
+    // A class unknown here is kept, to be handed on, and lets no object through.
+    const TPtr<TSerialisateurParametreObject> inconnue = relu(forme("TINCONNUEESSAI"));
+    ASSERT_TRUE(inconnue);
+    EXPECT_FALSE(inconnue->Classe());
+    EXPECT_EQ(ecrit(inconnue.get()), forme("TINCONNUEESSAI"));
+    EXPECT_FALSE(inconnue->MemeClasse(*Creer<TSerialisateurParametreObject>()));
+    TConteneur c(TPtr<ISerialisateurParametre>(inconnue.get()));
+    EXPECT_THROW(Lire(c, Ecrire([](TBinaryFormatter *f) {
+                          f->WriteString(QStringLiteral("TERREUR"));
+                          f->WriteLongInt(0);
+                          f->WriteString(QString());
+                      })),
+                 EInvalidCast);
+    EXPECT_FALSE(c.Comme<TObjetInterfacable *>());
+}
