@@ -109,11 +109,18 @@ void *Decaler(const void *AAdresse, int64_t ADecalage) {
 }
 
 // A length read off the stream, refused before any allocation when negative or when its
-// elements would need more than four times the stream's whole size.
+// elements would need more than four times the stream's whole size, unless each of them
+// can still stand in one of the bytes (or nodes) left to read: elements far larger in
+// memory than on the stream (strings, lists) are not refused for that alone, and what is
+// allocated stays in proportion to what was received.
 void VerifierLongueurTableau(IFormatter *AFormateur, int64_t ANombre, int32_t ATailleElement) {
     const int64_t taille = std::max<int32_t>(ATailleElement, 1);
-    if (ANombre < 0 || ANombre * taille > 4 * AFormateur->GetStream()->GetSize())
-        throw Exception(MessageErreurLectureFlux());
+    if (ANombre < 0) throw Exception(MessageErreurLectureFlux());
+    if (ANombre * taille <= 4 * AFormateur->GetStream()->GetSize()) return;
+    auto *formateur = dynamic_cast<TCustomFormateur *>(AFormateur);
+    const int64_t restant =
+        formateur ? formateur->OctetsRestants() : AFormateur->GetStream()->Restant();
+    if (ANombre > restant) throw Exception(MessageErreurLectureFlux());
 }
 
 // The storage of a QList, whatever its element type: a counted block (a QArrayData

@@ -108,6 +108,26 @@ TEST(SerialisateurParametre, LongueursDeTableauHostiles) {
     EXPECT_THROW(Lire(c, flux(0x7FFFFFFF, 100)), Exception);
 }
 
+// Elements much larger in memory than on the stream: a list the program wrote reads back.
+TEST(SerialisateurParametre, TableauxDElementsPlusGrandsEnMemoire) {
+    TConteneur chaines(De(InfoType<QList<QString>>()));
+    chaines.Comme<QList<QString>>() = QList<QString>(1000);
+    const QByteArray octetsChaines = Ecrit(chaines);
+    TConteneur chainesLues(De(InfoType<QList<QString>>()));
+    Lire(chainesLues, octetsChaines);
+    EXPECT_EQ(chainesLues.Comme<QList<QString>>().size(), 1000);
+
+    TConteneur listes(De(InfoType<QList<QList<int32_t>>>()));
+    listes.Comme<QList<QList<int32_t>>>() = QList<QList<int32_t>>(500);
+    const QByteArray octetsListes = Ecrit(listes);
+    TConteneur listesLues(De(InfoType<QList<QList<int32_t>>>()));
+    Lire(listesLues, octetsListes);
+    EXPECT_EQ(listesLues.Comme<QList<QList<int32_t>>>().size(), 500);
+    // A count beyond the bytes left is still refused before anything is made.
+    QByteArray tronque = octetsChaines.left(4 + 100);
+    EXPECT_THROW(Lire(chainesLues, tronque), Exception);
+}
+
 TEST(SerialisateurParametre, TableauDynamiqueDeChaines) {
     const TPtr<ISerialisateurParametre> s = De(InfoType<QList<QString>>());
     TConteneur c(s);
