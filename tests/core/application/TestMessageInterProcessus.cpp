@@ -1,0 +1,110 @@
+#include "core/application/MessageInterProcessus.h"
+
+#include "core/application/ApplicationFermetureApplicationSoeurs.h"
+#include "core/application/ConditionAttenteFinProcessus.h"
+#include "core/socle/Exceptions.h"
+#include "core/systeme/ProcessusExterne.h"
+
+#include "core/systeme/EnvironnementTemporaire.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+// A runtime folder of the test's own, and the helper program copied into it, so that its
+// path is this test's only and no other test's process can match it.
+class TMessagesEssai {
+public:
+    TMessagesEssai() {
+        FVariables.Definir("XDG_RUNTIME_DIR", FDossier.path());
+        Aide = FDossier.filePath(QStringLiteral("Aide-Arret"));
+        QFile::copy(QStringLiteral(TAV_AIDE_ARRET), Aide);
+        QFile::setPermissions(Aide, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    // The helper started, listening once its socket is there.
+    TPtr<IHandle> LancerAide() {
+        const TPtr<IHandle> processus = CreerObjHandle(INVALID_HANDLE_VALUE);
+        EXPECT_TRUE(ExecuterProcessusExterneComplet(Aide, QString(), FDossier.path(), QString(),
+                                                    false, 1, true, nullptr, processus));
+        const QDir messages(FDossier.filePath(QStringLiteral("Orlek/Messages")));
+        for (int i = 0; i < 1000 && messages.entryList(QDir::System | QDir::NoDotAndDotDot).isEmpty(); ++i)
+            QThread::msleep(10);
+        return processus;
+    }
+    // Its exit code once it ended within ADelai ms, else -1.
+    static int FinAide(const TPtr<IHandle> &AProcessus, int ADelai) {
+        uint32_t code = 0;
+        for (int i = 0; i < ADelai / 10; ++i) {
+            if (LireFinProcessus(AProcessus, code)) return int(code);
+            QThread::msleep(10);
+        }
+        return -1;
+    }
+    QString Chemin(const QString &ANom) const { return FDossier.filePath(ANom); }
+
+    QString Aide;
+
+private:
+    QTemporaryDir FDossier;
+    TVariablesTemporaires FVariables;
+};
+
+} // namespace
+
+TEST(MessageInterProcessus, MemeNombreDansDeuxProcessusQuelleQueSoitLaCasse) {
+    TMessagesEssai essai;
+    const QString fichier = essai.Chemin(QStringLiteral("nombre"));
+    uint32_t code = 1;
+    ASSERT_TRUE(ExecuterProcessusEtAttendre(essai.Aide,
+                                            QStringLiteral("nombre /opt/orlek/prog.exe ") + fichier,
+                                            QString(), QString(), true, 1, true, nullptr, code,
+                                            TPtr<IAttente>(), 10000));
+    ASSERT_EQ(code, 0u);
+    QFile lu(fichier);
+    ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
+    const uint32_t nombre = MessageInterProcessus(QStringLiteral("/OPT/Orlek/PROG.EXE"), OIP_ArretDemande);
+    EXPECT_EQ(lu.readAll().toUInt(), nombre);
+    EXPECT_NE(MessageInterProcessus(QStringLiteral("/opt/orlek/autre.exe"), OIP_ArretDemande), nombre);
+}
+
+TEST(MessageInterProcessus, LeProgrammeQuiEcouteSArreteALaDiffusion) {
+    TMessagesEssai essai;
+    const TPtr<IHandle> aide = essai.LancerAide();
+    // Another program's message is not its own.
+    DiffuserMessageInterProcessus(MessageInterProcessus(QStringLiteral("/autre"), OIP_ArretDemande), true);
+    EXPECT_EQ(TMessagesEssai::FinAide(aide, 300), -1);
+    DiffuserMessageInterProcessus(MessageInterProcessus(essai.Aide.toLower(), OIP_ArretDemande), false);
+    EXPECT_EQ(TMessagesEssai::FinAide(aide, 10000), 0);
+}
+
+TEST(MessageInterProcessus, DossierOuvertAuxAutresRefuse) {
+    TMessagesEssai essai;
+    ASSERT_TRUE(QDir().mkpath(essai.Chemin(QStringLiteral("Orlek/Messages"))));
+    ::chmod(QFile::encodeName(essai.Chemin(QStringLiteral("Orlek"))).constData(), 0700);
+    ::chmod(QFile::encodeName(essai.Chemin(QStringLiteral("Orlek/Messages"))).constData(), 0755);
+    EXPECT_THROW(DossierMessagesInterProcessus(), Exception);
+    EXPECT_THROW(DiffuserMessageInterProcessus(1, false), Exception);
+}
+
+TEST(ApplicationFermetureApplicationSoeurs, RechercheSeuleEtFermeture) {
+    TMessagesEssai essai;
+    const TPtr<IHandle> aide = essai.LancerAide();
+    {
+        TApplicationFermetureApplicationSoeurs recherche(essai.Aide.toUpper(),
+                                                         {QStringLiteral("RechercherUniquement")});
+        recherche.Execute();
+        EXPECT_EQ(CodeSortie(), 2);
+        EXPECT_EQ(TMessagesEssai::FinAide(aide, 200), -1);
+    }
+    TApplicationFermetureApplicationSoeurs fermeture(essai.Aide, {});
+    fermeture.Execute();
+    EXPECT_EQ(CodeSortie(), 1);
+    // It ended on its stop message (0), not killed.
+    EXPECT_EQ(TMessagesEssai::FinAide(aide, 2000), 0);
+    EXPECT_TRUE(TApplicationFermetureApplicationSoeurs::ProcessusExecutant(essai.Aide).isEmpty());
+}

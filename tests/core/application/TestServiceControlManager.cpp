@@ -1,0 +1,211 @@
+#include "core/application/ServiceControlManager.h"
+
+#include "core/application/AttenteBloquante.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/socle/Exceptions.h"
+#include "core/systeme/GestionnaireUnites.h"
+
+#include "core/application/PompeTest.h"
+
+#include <QMap>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Units in memory: a start ends in the state and exit code the test scripted.
+class TGestionnaireUnitesEssai : public TGestionnaireUnites {
+public:
+    bool Joignable = true;
+    QMap<QString, QString> Fichiers;
+    QMap<QString, TypeEtatUnite> Etats;
+    TypeEtatUnite EtatApresDemarrage{QStringLiteral("active"), QStringLiteral("running"), QStringLiteral("enabled")};
+    QStringList Journal;
+
+    bool EstJoignable() override { return Joignable; }
+    QStringList ListerFichiers() override { return Fichiers.keys(); }
+    bool LireFichier(const QString &ANom, QString &AContenu) override {
+        if (!Fichiers.contains(ANom)) return false;
+        AContenu = Fichiers.value(ANom);
+        return true;
+    }
+    bool EcrireFichier(const QString &ANom, const QString &AContenu, TErreurGestionnaireUnites &) override {
+        Fichiers.insert(ANom, AContenu);
+        Journal << QStringLiteral("ecrire ") + ANom;
+        return true;
+    }
+    bool SupprimerFichier(const QString &ANom, TErreurGestionnaireUnites &) override {
+        Fichiers.remove(ANom);
+        Etats.remove(ANom);
+        Journal << QStringLiteral("supprimer ") + ANom;
+        return true;
+    }
+    bool LireEtat(const QString &ANom, TypeEtatUnite &AEtat) override {
+        if (!Fichiers.contains(ANom)) return false;
+        AEtat = Etats.value(ANom, TypeEtatUnite{QStringLiteral("inactive"), QStringLiteral("dead"), QStringLiteral("disabled")});
+        return true;
+    }
+    bool Recharger(TErreurGestionnaireUnites &) override {
+        Journal << QStringLiteral("recharger");
+        return true;
+    }
+    bool Activer(const QString &ANom, TErreurGestionnaireUnites &) override {
+        Journal << QStringLiteral("activer ") + ANom;
+        return true;
+    }
+    bool Desactiver(const QString &ANom, TErreurGestionnaireUnites &) override {
+        Journal << QStringLiteral("desactiver ") + ANom;
+        return true;
+    }
+    bool Demarrer(const QString &ANom, TErreurGestionnaireUnites &) override {
+        Etats.insert(ANom, EtatApresDemarrage);
+        return true;
+    }
+    bool Arreter(const QString &ANom, TErreurGestionnaireUnites &) override {
+        Etats[ANom].Actif = QStringLiteral("inactive");
+        return true;
+    }
+
+    void Ajouter(const QString &AIdent, const QString &ATitre, const QString &AExec, const QString &AActif = QStringLiteral("inactive")) {
+        Fichiers.insert(AIdent + QStringLiteral(".service"),
+                        QStringLiteral("[Unit]\nDescription=%1\n\n[Service]\nExecStart=%2\n").arg(ATitre, AExec));
+        Etats.insert(AIdent + QStringLiteral(".service"), TypeEtatUnite{AActif, QString(), QStringLiteral("enabled")});
+    }
+};
+
+// A wait that moves the test clock on instead of sleeping.
+class TAttenteHorloge : public TObjetInterfacable, public IAttente {
+    TAV_INTERFACES(TAttenteHorloge, TObjetInterfacable, IAttente)
+public:
+    TAttenteHorloge() : TObjetInterfacable(true) {}
+    void Attendre(const TPtr<IConditionFinDAttente> &ACondition, uint32_t AIntervalle) override {
+        while (!ACondition->FinAttente(false)) THorlogeTest::Avancer(AIntervalle);
+    }
+    bool EstEnAttente() override { return false; }
+    void ReveillerThreadPrincipal(const void *) override {}
+    void TraiterMessagesEnAttente() override {}
+    TListeFenetres DesactiverFenetres() override { return {}; }
+    void ReactiverFenetres(const TListeFenetres &) override {}
+};
+
+class ServiceControlManager : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto gestionnaire = std::make_unique<TGestionnaireUnitesEssai>();
+        Unites = gestionnaire.get();
+        DefinirGestionnaireUnites(std::move(gestionnaire));
+        const TPtr<IAttente> attente(Creer<TAttenteHorloge>().get());
+        TSingletonDictionnaireExtensions::AjouterExtension(IAttente::IID, TPtr<IInterface>(attente.get()));
+    }
+    void TearDown() override {
+        TSingletonDictionnaireExtensions::SupprimerExtension(IAttente::IID);
+        DefinirGestionnaireUnites(nullptr);
+    }
+    QStringList Titres(const QList<TypeInfosServiceNT> &AListe) {
+        QStringList t;
+        for (const auto &s : AListe) t << s.Titre;
+        return t;
+    }
+
+    THorlogeTest Horloge;
+    TGestionnaireUnitesEssai *Unites = nullptr;
+};
+
+} // namespace
+
+TEST_F(ServiceControlManager, ListeFiltreeEtTriee) {
+    Unites->Ajouter("svc-b", "Orlek - beta", "\"/opt/orlek/serveur\" -svc");
+    Unites->Ajouter("svc-a", "Orlek - Alpha", "\"/opt/orlek/Serveur\" -svc", "active");
+    Unites->Ajouter("svc-c", "orlek - gamma", "\"/opt/orlek/serveur\" -svc");
+    Unites->Ajouter("autre", "Autre", "/usr/bin/autre");
+    Unites->Ajouter("zeta-maj", "Orlek - ALPHA", "\"/opt/autre\" -svc");
+    EXPECT_EQ(Titres(TServiceControlManager::ListerServicesOrlek(QString(), QString())),
+              (QStringList{"Orlek - ALPHA", "Orlek - Alpha", "Orlek - beta"}));
+    // The criterion matches the unit's name as well as its display name.
+    EXPECT_EQ(Titres(TServiceControlManager::ListerServicesOrlek(QStringLiteral("svc-"), QString())),
+              (QStringList{"Orlek - Alpha", "Orlek - beta"}));
+    EXPECT_EQ(Titres(TServiceControlManager::ListerServicesOrlek(QStringLiteral("beta"), QString())),
+              (QStringList{"Orlek - beta"}));
+    EXPECT_EQ(Titres(TServiceControlManager::ListerServicesOrlek(QString(), QStringLiteral("/OPT/ORLEK/SERVEUR"))),
+              (QStringList{"Orlek - Alpha", "Orlek - beta"}));
+    const auto liste = TServiceControlManager::ListerServicesOrlek(QStringLiteral("Alpha"), QString());
+    ASSERT_EQ(liste.size(), 1);
+    EXPECT_EQ(TServiceControlManager::EtatServiceVersTexte(liste[0]), QStringLiteral("Démarré"));
+    EXPECT_EQ(TServiceControlManager::ModeDemarrageVersTexte(liste[0]), QStringLiteral("Automatique"));
+    EXPECT_EQ(liste[0].Executable, QStringLiteral("\"/opt/orlek/Serveur\" -svc"));
+    Unites->Joignable = false;
+    EXPECT_TRUE(TServiceControlManager::ListerServicesOrlek(QString(), QString()).isEmpty());
+}
+
+TEST_F(ServiceControlManager, Installation) {
+    ASSERT_TRUE(TServiceControlManager::InstallerServiceNT(
+        QStringLiteral("orlek-maj"), QStringLiteral("Mise à jour"), QStringLiteral("Met 100% à jour"),
+        QStringLiteral("/opt/or lek/maj"), QStringLiteral(R"("a b" c\"d $HOME)"),
+        {QStringLiteral("reseau"), QStringLiteral("journal.service")}));
+    const QString unite = Unites->Fichiers.value(QStringLiteral("orlek-maj.service"));
+    for (const char *ligne : {"Description=Orlek - Mise à jour", "X-OrlekDescription=Met 100%% à jour",
+                              R"(ExecStart="/opt/or lek/maj" "a b" "c\"d" "$$HOME" -svc)",
+                              "After=reseau.service journal.service", "Wants=reseau.service journal.service",
+                              "Restart=on-failure", "RestartSec=60", "StartLimitIntervalSec=1800",
+                              "StartLimitBurst=3", "WantedBy=default.target"})
+        EXPECT_TRUE(unite.contains(QString::fromUtf8(ligne) + u'\n')) << ligne << "\n" << unite.toStdString();
+    EXPECT_EQ(Unites->Journal, (QStringList{"ecrire orlek-maj.service", "recharger", "activer orlek-maj.service"}));
+    TypeInfosServiceNT infos;
+    ASSERT_TRUE(TServiceControlManager::GetInfosServiceNT(QStringLiteral("orlek-maj"), infos));
+    EXPECT_EQ(infos.Titre, QStringLiteral("Orlek - Mise à jour"));
+    EXPECT_EQ(infos.Description, QStringLiteral("Met 100% à jour"));
+    EXPECT_EQ(TServiceControlManager::CheminProgramme(infos.Executable), QStringLiteral("/opt/or lek/maj"));
+    EXPECT_TRUE(infos.Version.isEmpty());
+    // A line break would add lines to the unit.
+    EXPECT_FALSE(TServiceControlManager::InstallerServiceNT(QStringLiteral("x"), QStringLiteral("t"), QString(),
+                                                            QStringLiteral("/bin/x"),
+                                                            QStringLiteral("\"a\nExecStartPre=/bin/mal\""), {}));
+    EXPECT_FALSE(Unites->Fichiers.contains(QStringLiteral("x.service")));
+    Unites->Joignable = false;
+    EXPECT_FALSE(TServiceControlManager::InstallerServiceNT(QStringLiteral("y"), QStringLiteral("t"), QString(),
+                                                            QStringLiteral("/bin/y"), QString(), {}));
+}
+
+TEST_F(ServiceControlManager, ChangementsDEtat) {
+    Unites->Ajouter("srv", "Orlek - Serveur", "\"/opt/srv\" -svc");
+    uint32_t etat = 0, code = 0;
+    try {
+        TServiceControlManager::ChangerEtatServiceNT(QStringLiteral("srv"), 1, etat, code);
+        ADD_FAILURE();
+    } catch (const Exception &e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Erreur interne (ControlService, 0x00000426) : "))) << e.Message().toStdString();
+    }
+    EXPECT_TRUE(TServiceControlManager::ChangerEtatServiceNT(QStringLiteral("srv"), 4, etat, code));
+    EXPECT_EQ(etat, 4u);
+    EXPECT_TRUE(TServiceControlManager::ChangerEtatServiceNT(QStringLiteral("srv"), 1, etat, code));
+    EXPECT_EQ(etat, 1u);
+    // A start that ends with the service's own exit code.
+    Unites->EtatApresDemarrage = TypeEtatUnite{QStringLiteral("failed"), QStringLiteral("failed"), QStringLiteral("enabled"), 1002};
+    EXPECT_FALSE(TServiceControlManager::ChangerEtatServiceNT(QStringLiteral("srv"), 4, etat, code));
+    EXPECT_EQ(etat, 1u);
+    EXPECT_EQ(code, 1002u);
+    // Still starting after its time-out: the wait gives up.
+    Unites->EtatApresDemarrage = TypeEtatUnite{QStringLiteral("activating"), QString(), QString(), 0, 3000};
+    EXPECT_FALSE(TServiceControlManager::ChangerEtatServiceNT(QStringLiteral("srv"), 4, etat, code));
+    EXPECT_EQ(etat, 2u);
+    // Deleted: reads as 0, which is what was asked.
+    EXPECT_TRUE(TServiceControlManager::ChangerEtatServiceNT(QStringLiteral("srv"), 0, etat, code));
+    EXPECT_EQ(etat, 0u);
+    EXPECT_THROW(TServiceControlManager::ChangerEtatServiceNT(QStringLiteral("srv"), 4, etat, code), Exception);
+    Unites->Joignable = false;
+    try {
+        TServiceControlManager::ChangerEtatServiceNT(QStringLiteral("srv"), 4, etat, code);
+        ADD_FAILURE();
+    } catch (const Exception &e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Erreur interne (OpenSCManager, "))) << e.Message().toStdString();
+    }
+}
+
+TEST_F(ServiceControlManager, DesinstallationDesServicesOrlek) {
+    Unites->Ajouter("a", "Orlek - A", "\"/opt/a\" -svc");
+    Unites->Ajouter("b", "Orlek - B", "\"/opt/b\" -svc", "active");
+    QString message;
+    TServiceControlManager::DesinstallerServicesOrlek(QString(), message);
+    EXPECT_EQ(message, QStringLiteral("Le service Orlek - A a été supprimé, il n'est plus enregistré comme service Windows.\r\n"
+                                      "Le service Orlek - B a été supprimé, il n'est plus enregistré comme service Windows."));
+    EXPECT_TRUE(Unites->Fichiers.isEmpty());
+}
