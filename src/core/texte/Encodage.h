@@ -60,3 +60,7 @@ void LibererEncodage(TEncodage *&AEncodage);
 qsizetype DetecterEncodage(QByteArrayView AOctets, TEncodage *&AEncodage);
 // ATexte encoded with AEncodage and decoded back: what the encoding keeps of it.
 QString ConvertirParEncodage(const QString &ATexte, const TEncodage *AEncodage);
+// The name the tables use (ASCII, 20127, to reduce names to plain letters).
+inline QString ConvertirSelonEncodage(const QString &ATexte, const TEncodage *AEncodage) {
+    return ConvertirParEncodage(ATexte, AEncodage);
+}

@@ -1,0 +1,25 @@
+#include "school/tables/TableEcole.h"
+
+#include "core/crypto/FabriqueGuid.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
+#include "core/types/ComparateurChamps.h"
+#include "core/types/InfoChamp.h"
+#include "data/tables/coeur/CustomXi.h"
+
+TAV_RESSOURCE(TableEcole, RS_ChampInexistant,
+              "Erreur lors de la création de l'index : Champ \"%s\" inexistant ou infos RTTI non "
+              "renseignées ! : ")
+
+void DefinirComparateurChamp(TCustomXi &ATable, const QString &AChamp,
+                             TComparaisonAdresses AComparateur) {
+    TInfoChamp *champ = ATable.GetInfosChamps().GetInfoChamp(AChamp);
+    if (!champ)
+        throw EExceptionErreurCreationIndex(
+            Format(ChargerChaineRessourceTraduite(TableEcole_RS_ChampInexistant), AChamp));
+    champ->FComparateur = AComparateur;
+}
+
+QString TexteDedoublonne(const QString &ATexte) {
+    return ATexte + u'_' + TKvFactoryGUID::CreateGUID();
+}
