@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/net/NetXi.h"
+#include "data/net/PersistanceBidonPourIdentsAuto.h"
 
 #include "core/conteneurs/Version.h"
 #include "core/objets/ObjetInterfacable.h"
@@ -17,7 +18,7 @@
 class TBaseXi;
 class TCustomNetDonnee;
 class TDictionnaireConvertisseurs;
-class TPersistanceBidonPourIdentsAuto;
+
 
 // The states of a stored base, by number; they are stored in no file.
 constexpr uint32_t EtatNetBaseCopieStockage = 0; // made as a copy of another store

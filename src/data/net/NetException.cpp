@@ -2,6 +2,8 @@
 
 #include "data/net/NetXi.h"
 
+#include "data/verification/ErreursVerification.h"
+
 EExceptionEcritureFichier::EExceptionEcritureFichier(const TPtr<IErreur> &AErreur,
                                                      const QString &AMessage)
     : EResultat([&] {
@@ -12,6 +14,28 @@ EExceptionEcritureFichier::EExceptionEcritureFichier(const TPtr<IErreur> &AErreu
 
 TPtr<IErreur> ErreurNet(const QString &AMessage) {
     return TPtr<IErreur>(Creer<TErreur>(AMessage).get());
+}
+
+void AjouterErreurSousTitre(TPtr<IErreur> &AParent, const QString &ATitre, const TPtr<IErreur> &AFille) {
+    if (!AFille) return;
+    TPtr<IErreur> titre;
+    if (AParent && AParent->GetMessage() == ATitre) {
+        titre = AParent;
+    } else if (AParent) {
+        for (const TPtr<IResultat> &f : AParent->GetResultatsFils())
+            if (f->GetMessage() == ATitre) titre = Interroger<IErreur>(f.get());
+    }
+    if (titre) {
+        titre->AjouterResultatFils(TPtr<IResultat>(static_cast<IResultat *>(AFille.get())));
+        return;
+    }
+    if (!AParent) {
+        AjouterErreurFille(AFille, AParent, ATitre);
+        return;
+    }
+    TPtr<IErreur> nouveau;
+    AjouterErreurFille(AFille, nouveau, ATitre);
+    AParent->AjouterResultatFils(TPtr<IResultat>(static_cast<IResultat *>(nouveau.get())));
 }
 
 void InitialiserNet() {

@@ -29,5 +29,10 @@ TAV_EXCEPTION_SERIALISABLE(EExceptionDeserializationNetDonnee, EResultat)
 // A new TErreur holding AMessage, as IErreur.
 TPtr<IErreur> ErreurNet(const QString &AMessage);
 
+// Adds AFille under ATitre: AParent itself when it is that heading, else its child of that
+// heading, made the first time.
+void AjouterErreurSousTitre(TPtr<IErreur> &AParent, const QString &ATitre,
+                            const TPtr<IErreur> &AFille);
+
 // Declares the exceptions and error classes of the stored tables (the data layer's start-up).
 void InitialiserNet();

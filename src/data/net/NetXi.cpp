@@ -44,29 +44,6 @@ TPtr<IErreur> ErreurDe(const EResultat &AException) {
     return e ? e : ErreurNet(AException.Message());
 }
 
-// Adds AFille under the child ATitre of AParent (made once).
-void AjouterSous(TPtr<IErreur> &AParent, const QString &ATitre, const TPtr<IErreur> &AFille) {
-    if (!AFille) return;
-    TPtr<IErreur> titre;
-    if (AParent && AParent->GetMessage() == ATitre) {
-        titre = AParent;
-    } else if (AParent) {
-        for (const TPtr<IResultat> &f : AParent->GetResultatsFils())
-            if (f->GetMessage() == ATitre) titre = Interroger<IErreur>(f.get());
-    }
-    if (titre) {
-        titre->AjouterResultatFils(TPtr<IResultat>(static_cast<IResultat *>(AFille.get())));
-        return;
-    }
-    if (!AParent) {
-        AjouterErreurFille(AFille, AParent, ATitre);
-        return;
-    }
-    TPtr<IErreur> nouveau;
-    AjouterErreurFille(AFille, nouveau, ATitre);
-    AParent->AjouterResultatFils(TPtr<IResultat>(static_cast<IResultat *>(nouveau.get())));
-}
-
 void Ajouter(TPtr<IErreur> &AParent, const TPtr<IErreur> &AErreur) {
     if (!AErreur) return;
     if (!AParent)
@@ -166,7 +143,7 @@ TPtr<IErreur> TNetXi::LireArticle(IFormatter *AFormateur) {
         TPtr<IErreur> conversion;
         ConvertirTamponDepuisNet(conversion, FArticle, 0);
         if (conversion && Supports<IAbandonLectureArticle>(conversion.get())) return {};
-        AjouterSous(resultat, titre, conversion);
+        AjouterErreurSousTitre(resultat, titre, conversion);
         if (!FTable) return resultat;
         const uint32_t ident = FTable->IdentDe(FArticle);
         if (FObservateur)
@@ -188,14 +165,14 @@ TPtr<IErreur> TNetXi::LireArticle(IFormatter *AFormateur) {
                                                      : FTable->NomClasse())));
             return resultat;
         }
-        AjouterSous(resultat, titre, ApresLectureArticle(Tampon(), n, FTable->Contenu(n)));
+        AjouterErreurSousTitre(resultat, titre, ApresLectureArticle(Tampon(), n, FTable->Contenu(n)));
         for (const auto &a : FActions) {
             TPtr<IErreur> e;
             a->DoExecuter(e, n);
-            AjouterSous(resultat, titre, e);
+            AjouterErreurSousTitre(resultat, titre, e);
         }
     } catch (const EExceptionDeserialisationArticle &e) {
-        AjouterSous(resultat, titre, ErreurDe(e));
+        AjouterErreurSousTitre(resultat, titre, ErreurDe(e));
     }
     return resultat;
 }

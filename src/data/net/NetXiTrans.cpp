@@ -21,25 +21,8 @@ TAV_RESSOURCE(NetXiTrans, RS_TableObsolete, "Table obsolète et supprimée")
 namespace {
 QString Texte(const TChaineRessource &AChaine) { return ChargerChaineRessourceTraduite(AChaine); }
 
-// The child under ATitre: the errors' own heading when they hold it, else a new one.
 void AjouterSousTitre(TPtr<IErreur> &AErreurs, const QString &ATitre, const QString &AMessage) {
-    const TPtr<IErreur> fille = ErreurNet(AMessage);
-    if (AErreurs && AErreurs->GetMessage() == ATitre) {
-        AErreurs->AjouterResultatFils(TPtr<IResultat>(static_cast<IResultat *>(fille.get())));
-        return;
-    }
-    if (!AErreurs) {
-        AjouterErreurFille(fille, AErreurs, ATitre);
-        return;
-    }
-    for (const TPtr<IResultat> &f : AErreurs->GetResultatsFils())
-        if (f->GetMessage() == ATitre) {
-            f->AjouterResultatFils(TPtr<IResultat>(static_cast<IResultat *>(fille.get())));
-            return;
-        }
-    TPtr<IErreur> titre;
-    AjouterErreurFille(fille, titre, ATitre);
-    AErreurs->AjouterResultatFils(TPtr<IResultat>(static_cast<IResultat *>(titre.get())));
+    AjouterErreurSousTitre(AErreurs, ATitre, ErreurNet(AMessage));
 }
 
 QString NomCible(const TXiClientServeur_ *ATable) {
