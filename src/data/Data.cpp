@@ -1,5 +1,6 @@
 #include "data/Data.h"
 
+#include "data/net/NetException.h"
 #include "data/parametres/Parametres.h"
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "data/verification/OptionsVerification.h"
@@ -8,4 +9,5 @@ void InitialiserData() {
     InitialiserTables();
     InitialiserParametres();
     InitialiserVerification();
+    InitialiserNet();
 }

@@ -196,6 +196,7 @@ uint32_t TXiClientServeur_::Creer(const void *ARecord) {
         throw EExceptionCreationImpossible(NomClasse());
     }
     if (Ecoute()) Notifier(cNotifApresCreation, TCardinalDynArray{n});
+    if (FPersistance) FPersistance->ApresCreationXi(n);
     return n;
 }
 
@@ -212,6 +213,7 @@ void TXiClientServeur_::Modifier(uint32_t ANumero, const void *ARecord, bool ANo
     if (notifier) Notifier(cNotifAvantModification, TCardinalDynArray{ANumero}, ARecord);
     if (!ModifierArticle(ANumero, ARecord)) throw EExceptionModificationImpossible(NomClasse());
     if (notifier && Ecoute()) Notifier(cNotifApresModification, TCardinalDynArray{ANumero});
+    if (FPersistance) FPersistance->ApresModificationXi(ANumero);
 }
 
 void TXiClientServeur_::Supprimer(const TCardinalDynArray &ANumeros, bool) {

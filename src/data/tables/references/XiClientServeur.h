@@ -17,6 +17,17 @@ class TBaseXi;
 class TReferencementsXi;
 class TReferencement;
 
+// Told after the table made a change through its checked writes: the table's stored form,
+// or the placeholder of a table that is not stored. Not owned by the table.
+class IPersistanceXi {
+public:
+    virtual void ApresCreationXi(uint32_t ANumero) = 0;
+    virtual void ApresModificationXi(uint32_t ANumero) = 0;
+
+protected:
+    ~IPersistanceXi() = default;
+};
+
 // A table of the base: persistent identifiers, checked writes that raise, references to
 // and from other tables, and the notices of its changes.
 //
@@ -81,6 +92,8 @@ public:
     // Where the checked writes send their notices (the base's publisher); not owned.
     void SetNotification(INotificationXi *ANotification) { FNotification = ANotification; }
     INotificationXi *Notification() const { return FNotification; }
+    void SetPersistance(IPersistanceXi *APersistance) { FPersistance = APersistance; }
+    IPersistanceXi *Persistance() const { return FPersistance; }
 
     // --- references (the rules live in TReferencementsXi) ---
     void DeclarerReferencement(const QStringList &AChamps, TXiClientServeur_ *ACible,
@@ -132,6 +145,7 @@ private:
     TBaseXi *FBaseXi = nullptr;
     TAssocParGenreValeurEtTable *FAssoc = nullptr;
     INotificationXi *FNotification = nullptr;
+    IPersistanceXi *FPersistance = nullptr;
     bool FToleranceZero = false;
     std::unique_ptr<TReferencementsXi> FReferencements;
     std::vector<TIndexComparaison_ *> FIndexTries;

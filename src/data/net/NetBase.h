@@ -1,0 +1,132 @@
+#pragma once
+
+#include "data/net/NetXi.h"
+#include "data/net/PersistanceBidonPourIdentsAuto.h"
+
+#include "core/conteneurs/Version.h"
+#include "core/objets/ObjetInterfacable.h"
+#include "core/systeme/ProduitOrlek.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+class TBaseXi;
+class TCustomNetDonnee;
+class TDictionnaireConvertisseurs;
+
+
+// The states of a stored base, by number; they are stored in no file.
+constexpr uint32_t EtatNetBaseCopieStockage = 0; // made as a copy of another store
+constexpr uint32_t EtatNetBaseChargement = 1;    // reading a file, until the post-read converters ran
+
+// The base file object, as far as the stored parts use it: the in-memory base, the
+// version whose layouts are in force, the product and options read from the file, the
+// registration of the stored forms, their list (in registration order, owned) and the
+// converters of a base being read in an older version.
+class TNetBase : public TObjetInterfacable {
+    TAV_CLASSE(TNetBase, TObjetInterfacable)
+public:
+    // The program's own base version: the layouts it writes.
+    static TypeVersion VersionProgramme() { return {2017, 0, 2, 10}; }
+    // Our default key and vector of the encrypted tables (16 bytes each as GUID texts).
+    static QString CleChiffrementParDefaut();
+    static QString VecteurChiffrementParDefaut();
+
+    TNetBase();
+    void Destroy() override;
+
+    virtual void AffecterBaseXi(TBaseXi *ABaseXi) { FBaseXi = ABaseXi; }
+    TBaseXi *BaseXi() const { return FBaseXi; }
+
+    const TypeVersion &VersionBase() const { return FVersionBase; }
+    const TypeVersion &VersionFormes() const { return FVersionBase; }
+    // A version whose first four numbers differ from the one in force drops every
+    // stored part and, unless empty, creates them again (CreerNetXis); the converters
+    // dictionary is made first when conversion is allowed and the version is not empty
+    // and differs from the one in force.
+    void SetVersionBase(const TypeVersion &AVersion);
+    void SetVersionFormes(const TypeVersion &AVersion) { SetVersionBase(AVersion); }
+    const TypeVersion &VersionOrigine() const { return FVersionOrigine; }
+    void SetVersionOrigine(const TypeVersion &AVersion) { FVersionOrigine = AVersion; }
+    virtual TypeVersion VersionBaseCourante() const { return VersionProgramme(); }
+
+    TypeProduitOrlek Produit() const { return FProduit; }
+    void SetProduit(TypeProduitOrlek AProduit) { FProduit = AProduit; }
+    uint8_t GenrePartenaire() const { return FGenrePartenaire; }
+    void SetGenrePartenaire(uint8_t AGenre) { FGenrePartenaire = AGenre; }
+    uint32_t Options() const { return FOptions; }
+    void SetOptions(uint32_t AOptions) { FOptions = AOptions; }
+    uint8_t OptionOctet() const { return FOptionOctet; }
+    void SetOptionOctet(uint8_t AOption) { FOptionOctet = AOption; }
+    void AjouterEtat(uint32_t AEtat) { FEtats |= 1u << AEtat; }
+    void RetirerEtat(uint32_t AEtat) { FEtats &= ~(1u << AEtat); }
+    bool AEtat(uint32_t AEtat) const { return (FEtats >> AEtat) & 1u; }
+
+    // The reader's options: convert an older version, repair a refused key
+    // (ResoudreDoublon), the check-only flag of each table's initial rows.
+    bool ConversionAutorisee() const { return FConversionAutorisee; }
+    void SetConversionAutorisee(bool A) { FConversionAutorisee = A; }
+    bool ReparationAutorisee() const { return FReparationAutorisee; }
+    void SetReparationAutorisee(bool A) { FReparationAutorisee = A; }
+    bool VerificationSeuleArticlesInitiaux() const { return FVerificationSeule; }
+    void SetVerificationSeuleArticlesInitiaux(bool A) { FVerificationSeule = A; }
+
+    const QString &CleChiffrement() const { return FCle; }
+    const QString &VecteurChiffrement() const { return FVecteur; }
+    void SetChiffrement(const QString &ACle, const QString &AVecteur) {
+        FCle = ACle;
+        FVecteur = AVecteur;
+    }
+    ITraceurArticleNonEcrit *TraceurArticleNonEcrit() const { return FTraceur; }
+    void SetTraceurArticleNonEcrit(ITraceurArticleNonEcrit *ATraceur) { FTraceur = ATraceur; }
+
+    // The stored form of the table of AClasseXi through AClasseNet when given and the
+    // version is at least the minimum (appended to the stored parts); otherwise nil, and
+    // the table, when it exists, marked as not stored.
+    TNetXi *CreerNetTable(TClasseNetXi AClasseNet, TClass AClasseXi, const QString &ATag,
+                          std::initializer_list<uint32_t> AVersionMin, uint32_t ATailleEstimee,
+                          uint8_t AOption, bool AChiffre);
+    TNetXi *CreerNetTable(TClasseNetXi AClasseNet, TClass AClasseXi, const QString &ATag,
+                          const TypeVersion &AVersionMin, uint32_t ATailleEstimee,
+                          uint8_t AOption, bool AChiffre);
+    template <class... A> TNetXi *CreerNetXi(A &&...AArguments) {
+        return CreerNetTable(std::forward<A>(AArguments)...);
+    }
+
+    const QList<TPtr<TCustomNetDonnee>> &NetDonnees() const { return FNetDonnees; }
+    void AjouterNetDonnee(const TPtr<TCustomNetDonnee> &ADonnee) { FNetDonnees.append(ADonnee); }
+    TCustomNetDonnee *NetDonneeDeNom(const QString &ANom) const;
+    void SupprimerNetDonnees();
+
+    TDictionnaireConvertisseurs *Convertisseurs() const { return FConvertisseurs.get(); }
+    // After the reading.
+    void LibererConvertisseurs();
+
+    virtual void CreerNetXis() { CreerNetParametres(); }
+    virtual void CreerNetParametres() {}
+
+private:
+    TBaseXi *FBaseXi = nullptr;
+    TypeVersion FVersionBase;
+    TypeVersion FVersionOrigine;
+    TypeProduitOrlek FProduit = TypeProduitOrlek(0);
+    uint8_t FGenrePartenaire = 0;
+    uint32_t FOptions = 0;
+    uint8_t FOptionOctet = 0;
+    uint32_t FEtats = 0;
+    bool FConversionAutorisee = true;
+    bool FReparationAutorisee = false;
+    bool FVerificationSeule = false;
+    QString FCle;
+    QString FVecteur;
+    ITraceurArticleNonEcrit *FTraceur = nullptr;
+    QList<TPtr<TCustomNetDonnee>> FNetDonnees;
+    TPtr<TDictionnaireConvertisseurs> FConvertisseurs;
+    std::vector<std::unique_ptr<TPersistanceBidonPourIdentsAuto>> FBidons;
+    QList<TXiClientServeur_ *> FTablesBidon;
+};

@@ -1,0 +1,55 @@
+#include "data/net/NetDonnee.h"
+
+#include "data/net/NetException.h"
+
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
+
+TAV_RESSOURCE(NetDonnee, RS_ErreurSerialisation, "Erreur de sérialisation NetDonnee %s")
+TAV_RESSOURCE(NetDonnee, RS_ErreurDeserialisation, "Erreur de désérialisation NetDonnee %s")
+
+TCustomNetDonnee::TCustomNetDonnee() : TObjetSerialisable(true) {}
+
+void TCustomNetDonnee::Destroy() {
+    // A subscriber may unsubscribe while told.
+    for (IAbonneNetDonnee *a : QList(FAbonnes)) a->NetDonneeDetruite(this);
+    FAbonnes.clear();
+    TObjetSerialisable::Destroy();
+}
+
+void TCustomNetDonnee::DefinirIdentsAEcrire(const TCardinalDynArray &AIdents) {
+    FIdentsAEcrire = AIdents;
+    FPartiel = true;
+}
+
+void TCustomNetDonnee::ViderIdentsAEcrire() {
+    FIdentsAEcrire.clear();
+    FPartiel = false;
+}
+
+void TCustomNetDonnee::Verifier(const TPtr<IErreur> &AErreur, bool AEcriture) const {
+    if (!AErreur) return;
+    const QString message =
+        Format(ChargerChaineRessourceTraduite(AEcriture ? NetDonnee_RS_ErreurSerialisation
+                                                        : NetDonnee_RS_ErreurDeserialisation),
+               Nom());
+    const TPtr<IErreur> e = ErreurNet(message);
+    e->AjouterResultatFils(TPtr<IResultat>(static_cast<IResultat *>(AErreur.get())));
+    const TPtr<IResultat> r(static_cast<IResultat *>(e.get()));
+    if (AEcriture) throw EExceptionSerializationNetDonnee(r);
+    throw EExceptionDeserializationNetDonnee(r);
+}
+
+void TCustomNetDonnee::Serialiser(IFormatter *AFormateur, TClass) {
+    Verifier(AvantSerialisation(AFormateur), true);
+    Verifier(SerialiserEntete(AFormateur), true);
+    Verifier(SerialiserContenu(AFormateur), true);
+    Verifier(ApresSerialisation(AFormateur), true);
+}
+
+void TCustomNetDonnee::Deserialiser(IFormatter *AFormateur, TClass) {
+    Verifier(AvantDeserialisation(AFormateur), false);
+    Verifier(DeserialiserEntete(AFormateur), false);
+    Verifier(DeserialiserContenu(AFormateur), false);
+    Verifier(ApresDeserialisation(AFormateur), false);
+}

@@ -1,0 +1,48 @@
+#include "data/net/NetException.h"
+
+#include "data/net/NetXi.h"
+
+#include "data/verification/ErreursVerification.h"
+
+EExceptionEcritureFichier::EExceptionEcritureFichier(const TPtr<IErreur> &AErreur,
+                                                     const QString &AMessage)
+    : EResultat([&] {
+          const TPtr<IErreur> e = ErreurNet(AMessage);
+          if (AErreur) e->AjouterResultatFils(TPtr<IResultat>(static_cast<IResultat *>(AErreur.get())));
+          return TPtr<IResultat>(static_cast<IResultat *>(e.get()));
+      }()) {}
+
+TPtr<IErreur> ErreurNet(const QString &AMessage) {
+    return TPtr<IErreur>(Creer<TErreur>(AMessage).get());
+}
+
+void AjouterErreurSousTitre(TPtr<IErreur> &AParent, const QString &ATitre, const TPtr<IErreur> &AFille) {
+    if (!AFille) return;
+    TPtr<IErreur> titre;
+    if (AParent && AParent->GetMessage() == ATitre) {
+        titre = AParent;
+    } else if (AParent) {
+        for (const TPtr<IResultat> &f : AParent->GetResultatsFils())
+            if (f->GetMessage() == ATitre) titre = Interroger<IErreur>(f.get());
+    }
+    if (titre) {
+        titre->AjouterResultatFils(TPtr<IResultat>(static_cast<IResultat *>(AFille.get())));
+        return;
+    }
+    if (!AParent) {
+        AjouterErreurFille(AFille, AParent, ATitre);
+        return;
+    }
+    TPtr<IErreur> nouveau;
+    AjouterErreurFille(AFille, nouveau, ATitre);
+    AParent->AjouterResultatFils(TPtr<IResultat>(static_cast<IResultat *>(nouveau.get())));
+}
+
+void InitialiserNet() {
+    EExceptionEcritureFichier::DeclarerMetaInfoClasse();
+    EExceptionDeserialisationArticle::DeclarerMetaInfoClasse();
+    EExceptionSerialisationArticle::DeclarerMetaInfoClasse();
+    EExceptionSerializationNetDonnee::DeclarerMetaInfoClasse();
+    EExceptionDeserializationNetDonnee::DeclarerMetaInfoClasse();
+    TErreurAbandonLectureArticle::DeclarerMetaInfoClasse();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/services/Resultat.h"
+
+#include <QString>
+
+// The exceptions of the stored tables. EExceptionLectureFichier (a corrupt article marker)
+// is the result layer's. Each carries an error result whose message it shows.
+
+// A table whose written articles do not match its header.
+class EExceptionEcritureFichier : public EResultat {
+    TAV_CLASSE_EXCEPTION_SERIALISABLE(EExceptionEcritureFichier, EResultat)
+public:
+    using EResultat::EResultat;
+    // The error AMessage, with AErreur (when not empty) as its child.
+    EExceptionEcritureFichier(const TPtr<IErreur> &AErreur, const QString &AMessage);
+};
+
+// Raised by a conversion while an article is read: the article is dropped, its error
+// reported, and the reading goes on.
+TAV_EXCEPTION_SERIALISABLE(EExceptionDeserialisationArticle, EResultat)
+// Raised by a conversion while an article is written: "AnEc" and the error.
+TAV_EXCEPTION_SERIALISABLE(EExceptionSerialisationArticle, EResultat)
+// A step of a stored part's serialisation left an error: "Erreur de sérialisation
+// NetDonnee %s" (or désérialisation), the step's error as its child.
+TAV_EXCEPTION_SERIALISABLE(EExceptionSerializationNetDonnee, EResultat)
+TAV_EXCEPTION_SERIALISABLE(EExceptionDeserializationNetDonnee, EResultat)
+
+// A new TErreur holding AMessage, as IErreur.
+TPtr<IErreur> ErreurNet(const QString &AMessage);
+
+// Adds AFille under ATitre: AParent itself when it is that heading, else its child of that
+// heading, made the first time.
+void AjouterErreurSousTitre(TPtr<IErreur> &AParent, const QString &ATitre,
+                            const TPtr<IErreur> &AFille);
+
+// Declares the exceptions and error classes of the stored tables (the data layer's start-up).
+void InitialiserNet();

@@ -1,0 +1,82 @@
+#include "data/net/NetTable.h"
+
+#include "data/tables/coeur/Article.h"
+
+#include "core/crypto/ChiffreurAES128.h"
+#include "core/serialisation/Formateur.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
+
+#include <cstdlib>
+
+TAV_RESSOURCE(NetTable, RS_Dechiffrement, "%s - Article chiffré illisible : %s")
+TAV_RESSOURCE(NetTable, RS_TailleBloc, "taille de bloc %d")
+
+TCustomNetTable::TCustomNetTable(const TDescriptionEnregistrement *ANet, bool AChiffre,
+                                 const QString &ACle, const QString &AVecteur)
+    : FDescriptionNet(ANet), FSerialisateur(std::make_unique<TSerialisateurArticle>(ANet->Info)),
+      FChiffre(AChiffre) {
+    FTampon = std::aligned_alloc(size_t(std::max(ANet->Alignement, int32_t(alignof(std::max_align_t)))),
+                                 (size_t(ANet->Taille) + alignof(std::max_align_t) - 1) /
+                                     alignof(std::max_align_t) * alignof(std::max_align_t));
+    ANet->Construire(FTampon);
+    if (AChiffre) {
+        FFlux = std::make_unique<TMemoryStream>();
+        FFormateur = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, FFlux.get(), false);
+        FChiffreur = TPtr<IChiffreur>(Creer<TChiffreurAES128>(ACle, ModeChiffrementCBC).get());
+        TGUID v;
+        if (!TGUID::DepuisTexte(AVecteur, v)) throw EExceptionChiffrement(AVecteur);
+        FVecteur = QByteArray(reinterpret_cast<const char *>(&v), 16);
+    }
+}
+
+TCustomNetTable::~TCustomNetTable() {
+    if (FTampon) {
+        FDescriptionNet->Detruire(FTampon);
+        std::free(FTampon);
+    }
+}
+
+void TCustomNetTable::Destroy() {
+    FChiffreur = TPtr<IChiffreur>();
+    TCustomNetDonnee::Destroy();
+}
+
+void TCustomNetTable::EcrireArticleNet(IFormatter *AFormateur) {
+    if (!FChiffre) {
+        FSerialisateur->Ecrire(AFormateur, FTampon);
+        return;
+    }
+    FFlux->Clear();
+    FSerialisateur->Ecrire(FFormateur.get(), FTampon);
+    FChiffreur->SetVecteurInitialisation(FVecteur);
+    AFormateur->WriteBytes(FChiffreur->Chiffrer(FFlux->Octets(), true));
+}
+
+void TCustomNetTable::LireArticleNet(IFormatter *AFormateur) {
+    if (!FChiffre) {
+        FSerialisateur->Lire(AFormateur, FTampon);
+        return;
+    }
+    // The block's length is bounded by the formatter against the bytes left.
+    const QByteArray bloc = AFormateur->ReadBytes();
+    const auto refuser = [&](const QString &ARaison) {
+        throw ExceptionDeErreur<EExceptionLectureFichier>(
+            Format(ChargerChaineRessourceTraduite(NetTable_RS_Dechiffrement), Nom(), ARaison));
+    };
+    if (bloc.isEmpty() || bloc.size() % 16 != 0)
+        refuser(Format(ChargerChaineRessourceTraduite(NetTable_RS_TailleBloc), int32_t(bloc.size())));
+    try {
+        FChiffreur->SetVecteurInitialisation(FVecteur);
+        const QByteArray clair = FChiffreur->Dechiffrer(bloc, true);
+        FFlux->Clear();
+        FFlux->WriteBuffer(clair.constData(), clair.size());
+        FFlux->SetPosition(0);
+        FDescriptionNet->Vider(FTampon);
+        FSerialisateur->Lire(FFormateur.get(), FTampon);
+    } catch (const EExceptionLectureFichier &) {
+        throw;
+    } catch (const Exception &e) {
+        refuser(e.Message());
+    }
+}
