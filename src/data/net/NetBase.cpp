@@ -5,6 +5,15 @@
 
 #include "data/base/BaseXi.h"
 
+#include "core/crypto/ChiffreurAES128.h"
+#include "core/objets/Guid.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
+#include "core/systeme/Registre.h"
+
+TAV_RESSOURCE(NetBase, RS_ReglageChiffrementInvalide_S,
+              "Le réglage de chiffrement des tables \"%s\" n'est pas un GUID.")
+
 QString TNetBase::CleChiffrementParDefaut() {
     return QStringLiteral("{0AC1F5EA-FE61-4416-A118-453F6A618CD9}");
 }
@@ -13,9 +22,28 @@ QString TNetBase::VecteurChiffrementParDefaut() {
     return QStringLiteral("{9C1EDE4E-FD84-43A0-90FA-8F9126916A84}");
 }
 
+namespace {
+
+// The key and the vector of the encrypted tables are machine settings, so that an
+// installation may choose its own; their defaults are the values bases are written with
+// everywhere else. A setting that is not a GUID text is refused, never half used.
+QString ValeurChiffrement(const QString &ANom, const QString &ADefaut) {
+    QString valeur;
+    if (!TRegistreOrlek::LireChaine(rrMachine, QString(), ANom, valeur)) return ADefaut;
+    TGUID guid;
+    if (!TGUID::DepuisTexte(valeur, guid))
+        throw EExceptionChiffrement(
+            Format(ChargerChaineRessourceTraduite(NetBase_RS_ReglageChiffrementInvalide_S), ANom));
+    return valeur;
+}
+
+} // namespace
+
 TNetBase::TNetBase()
-    : TObjetInterfacable(true), FCle(CleChiffrementParDefaut()),
-      FVecteur(VecteurChiffrementParDefaut()) {}
+    : TObjetInterfacable(true),
+      FCle(ValeurChiffrement(QStringLiteral("CleChiffrementTables"), CleChiffrementParDefaut())),
+      FVecteur(ValeurChiffrement(QStringLiteral("VecteurChiffrementTables"),
+                                 VecteurChiffrementParDefaut())) {}
 
 void TNetBase::Destroy() {
     SupprimerNetDonnees();

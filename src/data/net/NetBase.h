@@ -33,7 +33,8 @@ class TNetBase : public TObjetInterfacable {
 public:
     // The program's own base version: the layouts it writes.
     static TypeVersion VersionProgramme() { return {2017, 0, 2, 10}; }
-    // Our default key and vector of the encrypted tables (16 bytes each as GUID texts).
+    // The default key and vector of the encrypted tables (16 bytes each as GUID texts); the
+    // machine settings "CleChiffrementTables" and "VecteurChiffrementTables" replace them.
     static QString CleChiffrementParDefaut();
     static QString VecteurChiffrementParDefaut();
 

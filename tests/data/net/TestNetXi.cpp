@@ -11,6 +11,9 @@
 #include "data/tables/references/AssocParGenreValeurEtTable.h"
 #include "data/verification/ErreursVerification.h"
 
+#include "core/crypto/ChiffreurAES128.h"
+#include "core/systeme/Registre.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -480,6 +483,33 @@ TEST_F(NetXi, TableChiffree) {
         EXPECT_ANY_THROW(LireTable(b.Net->Classes, o)) << longueur;
         EXPECT_EQ(b.Base->XiClasse->NombreArticles(), 0);
     }
+}
+
+// The key and the vector come from the machine settings, the built-in values by default.
+TEST_F(NetXi, ReglagesDeChiffrement) {
+    const QString cle = QStringLiteral("CleChiffrementTables");
+    const QString vecteur = QStringLiteral("VecteurChiffrementTables");
+    QByteArray fichier;
+    {
+        TBases a(TNetBase::VersionProgramme(), 1);
+        EXPECT_EQ(a.Net->CleChiffrement(), TNetBase::CleChiffrementParDefaut());
+        EXPECT_EQ(a.Net->VecteurChiffrement(), TNetBase::VecteurChiffrementParDefaut());
+        Classe(*a.Base, QStringLiteral("Élève"));
+        fichier = EcrireTable(a.Net->Classes);
+    }
+    const QString autre = QStringLiteral("{11111111-2222-3333-4444-555555555555}");
+    TRegistreOrlek::EcrireChaine(rrMachine, QString(), cle, autre);
+    {
+        TBases b(TNetBase::VersionProgramme(), 1);
+        EXPECT_EQ(b.Net->CleChiffrement(), autre);
+        EXPECT_THROW(LireTable(b.Net->Classes, fichier), EExceptionLectureFichier);
+    }
+    TRegistreOrlek::EcrireChaine(rrMachine, QString(), vecteur, QStringLiteral("pas un GUID"));
+    EXPECT_THROW(TBases(TNetBase::VersionProgramme(), 1), EExceptionChiffrement);
+    TRegistreOrlek::SupprimerValeur(rrMachine, QString(), cle);
+    TRegistreOrlek::SupprimerValeur(rrMachine, QString(), vecteur);
+    TBases c(TNetBase::VersionProgramme(), 1);
+    EXPECT_FALSE(LireTable(c.Net->Classes, fichier));
 }
 
 // Every cut of a written table, and an article count the file cannot hold, are refused.
