@@ -7,6 +7,7 @@
 #include "core/serialisation/Serialisation.h"
 #include "core/services/Services.h"
 #include "core/socle/ClasseFinalisable.h"
+#include "core/traduction/HooksTraduction.h"
 #include "core/types/InfosGlobales.h"
 #include "core/xml/DomXml.h"
 #include "core/xml/SerialisationXml.h"
@@ -21,6 +22,7 @@ void InitialiserCore() {
     InitialiserXml();
     DeclarerInterfacesSerialisationXml();
     InitialiserServices();
+    InitialiserTraduction();
 }
 
 void FinaliserCore() { TClasseFinalisable::FinaliserClasses(); }
