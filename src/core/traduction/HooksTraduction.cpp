@@ -20,8 +20,13 @@ QString ChaineTraduite(const TChaineRessource &AChaine) {
         d = cree.get();
         if (!d) return QString::fromUtf16(AChaine.Texte);
     }
-    return d->GetTraductionParCle(QLatin1StringView(AChaine.Module) + u'_' +
-                                  QLatin1StringView(AChaine.Identifiant));
+    const QString declaree = QString::fromUtf16(AChaine.Texte);
+    const QString traduite = d->GetTraductionParCle(QLatin1StringView(AChaine.Module) + u'_' +
+                                                    QLatin1StringView(AChaine.Identifiant));
+    // The scan of the texts trims them, so the French text of a declaration that ends (or
+    // starts) with a blank comes back without it, and a message built on it runs into what
+    // follows: the text as declared is the French text.
+    return traduite == declaree.trimmed() ? declaree : traduite;
 }
 
 } // namespace
