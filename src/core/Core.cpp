@@ -13,6 +13,7 @@
 #include "core/systeme/DossierSpecial.h"
 #include "core/systeme/DossiersXdg.h"
 #include "core/systeme/Registre.h"
+#include "core/traduction/HooksTraduction.h"
 #include "core/types/InfosGlobales.h"
 #include "core/xml/DomXml.h"
 #include "core/xml/SerialisationXml.h"
@@ -52,6 +53,7 @@ void InitialiserCore() {
     InitialiserXml();
     DeclarerInterfacesSerialisationXml();
     InitialiserServices();
+    InitialiserTraduction();
 }
 
 void FinaliserCore() { TClasseFinalisable::FinaliserClasses(); }

@@ -28,6 +28,16 @@ QString TUtilitaireDate::GetFormatDateCourt(bool ANumerique, bool AAvecAnnee) {
     return r;
 }
 
+QString TUtilitaireDate::GetFormatDateCourtEtAnnee(bool ANumerique) {
+    return GetFormatDateCourt(ANumerique, false) +
+           (ANumerique ? QString(ParametresLocale().SeparateurDate) : QStringLiteral(" ")) +
+           QStringLiteral("yyyy");
+}
+
+QString TUtilitaireDate::GetFormatDateLong(bool AAvecAnnee) {
+    return AAvecAnnee ? QStringLiteral("dd mmmmm yyyy") : QStringLiteral("dd mmmmm");
+}
+
 namespace {
 
 QString DeuxChiffres(int AValeur) {

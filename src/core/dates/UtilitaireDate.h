@@ -21,6 +21,10 @@ public:
     // separator + "mm" when numeric, else "dd mmm"; with the year, the separator (or a
     // blank) + "yy" after it.
     static QString GetFormatDateCourt(bool ANumerique, bool AAvecAnnee);
+    // The same with a four-digit year ("yyyy").
+    static QString GetFormatDateCourtEtAnnee(bool ANumerique);
+    // "dd mmmmm", with " yyyy" after it when AAvecAnnee.
+    static QString GetFormatDateLong(bool AAvecAnnee);
 };
 
 // A date written in a format of the runtime's notation: d and dd the day (dd on two

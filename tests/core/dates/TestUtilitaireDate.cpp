@@ -16,12 +16,17 @@ constexpr TDateTime MardiCinqMars = 45356.5;
 TEST(UtilitaireDate, FormatsCourts) {
     EXPECT_EQ(TUtilitaireDate::GetFormatDateCourt(true, false), u"dd/mm");
     EXPECT_EQ(TUtilitaireDate::GetFormatDateCourt(true, true), u"dd/mm/yy");
+    EXPECT_EQ(TUtilitaireDate::GetFormatDateCourtEtAnnee(true), u"dd/mm/yyyy");
+    EXPECT_EQ(TUtilitaireDate::GetFormatDateCourtEtAnnee(false), u"dd mmm yyyy");
+    EXPECT_EQ(TUtilitaireDate::GetFormatDateLong(false), u"dd mmmmm");
+    EXPECT_EQ(TUtilitaireDate::GetFormatDateLong(true), u"dd mmmmm yyyy");
     EXPECT_EQ(TUtilitaireDate::GetFormatDateCourt(false, false), u"dd mmm");
     EXPECT_EQ(TUtilitaireDate::GetFormatDateCourt(false, true), u"dd mmm yy");
     TParametresLocale p = TParametresLocale::Francais();
     p.SeparateurDate = u'.';
     TParametresLocaleTemporaires locale(p);
     EXPECT_EQ(TUtilitaireDate::GetFormatDateCourt(true, true), u"dd.mm.yy");
+    EXPECT_EQ(TUtilitaireDate::GetFormatDateCourtEtAnnee(true), u"dd.mm.yyyy");
     EXPECT_EQ(FormaterDate(QStringLiteral("dd/mm/yyyy"), MardiCinqMars), u"05.03.2024");
 }
 
