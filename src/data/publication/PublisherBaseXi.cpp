@@ -15,6 +15,7 @@ TPublisherBaseXi::TPublisherBaseXi()
 
 void TPublisherBaseXi::Destroy() {
     FTables.clear();
+    FMasqueTables = 0;
     FEvenementsBase = nullptr;
     TPublisherParametresBase::Destroy();
 }
@@ -23,6 +24,7 @@ bool TPublisherBaseXi::AbonnerTable(const TypeCallbackNotificationXi &ACallback,
                                     const TCustomXi &ATable) {
     if (!ACallback) return false;
     TInvocateurXi &invocateur = FTables[&ATable];
+    FMasqueTables |= BitTable(&ATable);
     if (!invocateur)
         invocateur =
             Creer<TObjInvocateurMultiplePtrMethode<TypeNotificationXi>>(false, nullptr, false);
@@ -34,8 +36,21 @@ bool TPublisherBaseXi::DesabonnerTable(const TypeCallbackNotificationXi &ACallba
     const auto it = FTables.find(&ATable);
     if (it == FTables.end()) return false;
     const bool retire = it.value()->Desabonner(ACallback);
-    if (it.value()->NombreAbonnes() == 0) FTables.erase(it);
+    if (it.value()->NombreAbonnes() == 0) {
+        FTables.erase(it);
+        RecalculerMasqueTables();
+    }
     return retire;
+}
+
+void TPublisherBaseXi::OublierTable(const TCustomXi &ATable) {
+    if (FTables.remove(&ATable)) RecalculerMasqueTables();
+}
+
+void TPublisherBaseXi::RecalculerMasqueTables() {
+    FMasqueTables = 0;
+    for (auto it = FTables.cbegin(); it != FTables.cend(); ++it)
+        FMasqueTables |= BitTable(it.key());
 }
 
 int32_t TPublisherBaseXi::NombreAbonnesTable(const TCustomXi &ATable) const {
@@ -44,7 +59,9 @@ int32_t TPublisherBaseXi::NombreAbonnesTable(const TCustomXi &ATable) const {
 }
 
 bool TPublisherBaseXi::AEcouteurs(const TCustomXi &ATable) const {
-    return FSuspension == 0 && (FTables.contains(&ATable) || AAbonnesATout());
+    return FSuspension == 0 &&
+           (((FMasqueTables & BitTable(&ATable)) != 0 && FTables.contains(&ATable)) ||
+            AAbonnesATout());
 }
 
 void TPublisherBaseXi::Notifier(TCustomXi &ATable, TypeOperation AOperation,

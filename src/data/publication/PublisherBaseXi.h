@@ -31,7 +31,7 @@ public:
     int32_t NombreAbonnesTable(const TCustomXi &ATable) const;
     bool TableAbonnee(const TCustomXi &ATable) const { return FTables.contains(&ATable); }
     int32_t NombreTablesAbonnees() const { return int32_t(FTables.size()); }
-    void OublierTable(const TCustomXi &ATable) override { FTables.remove(&ATable); }
+    void OublierTable(const TCustomXi &ATable) override;
 
     // INotificationXi: false while suspended or when nobody would receive the notice.
     bool AEcouteurs(const TCustomXi &ATable) const override;
@@ -53,7 +53,16 @@ public:
 
 private:
     using TInvocateurXi = TPtr<IInvocateurMultiple<TypeCallbackNotificationXi>>;
+    // One bit per table address class, set for every table that has a list: a clear bit
+    // answers "nobody listens" without the hash lookup. It may hold bits of tables that
+    // left (a lookup then decides); it is rebuilt when a list is dropped.
+    static uint64_t BitTable(const TCustomXi *ATable) {
+        const auto a = reinterpret_cast<uintptr_t>(ATable);
+        return uint64_t(1) << ((a >> 4 ^ a >> 10) & 63);
+    }
+    void RecalculerMasqueTables();
     QHash<const TCustomXi *, TInvocateurXi> FTables;
+    uint64_t FMasqueTables = 0;
     TPtr<IInvocateurMultiple<TypeCallbackEvenementBase>> FEvenementsBase;
     int32_t FSuspension = 0;
 };
