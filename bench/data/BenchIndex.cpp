@@ -59,7 +59,7 @@ struct TTableIndexeeParChamps {
     TIndexComparaison<TypeLigneIndex> *Index;
     explicit TTableIndexeeParChamps(uint32_t ANombre) {
         Index = TIndexComparaison<TypeLigneIndex>::CreerDepuisChamps(Table, false,
-                                                                      {QStringLiteral("Jour")});
+                                                                     {QStringLiteral("Jour")});
         for (uint32_t i = 1; i <= ANombre; ++i) Table.Ajouter(Ligne(i));
         Index->Retrier();
     }
@@ -142,11 +142,11 @@ BENCHMARK(BM_IndexChamps_Parcours)->Arg(1000)->Arg(100000);
 // names compare equal.
 constexpr uint32_t NombreNoms = 36000;
 const std::array<const char16_t *, 20> Syllabes = {
-    u"ba", u"ce", u"di", u"fo", u"gu", u"la", u"me", u"ni", u"po", u"ru",
+    u"ba", u"ce", u"di", u"fo", u"gu",  u"la",  u"me",  u"ni",  u"po",  u"ru",
     u"sa", u"te", u"vi", u"zo", u"cha", u"bre", u"gno", u"pli", u"tra", u"jou"};
 QString NomNumero(uint32_t i) {
     static const std::array<const char16_t *, 20> ornees = {
-        u"BÀ", u"cé", u"DÎ", u"fô", u"gù", u"LÂ", u"mè", u"nï", u"PÔ", u"rû",
+        u"BÀ", u"cé", u"DÎ", u"fô", u"gù",  u"LÂ",  u"mè",  u"nï",  u"PÔ",  u"rû",
         u"Sà", u"tê", u"Vî", u"zÔ", u"chÂ", u"brÉ", u"gnÖ", u"plÎ", u"trà", u"joÛ"};
     QString nom;
     uint32_t reste = i;
@@ -163,7 +163,7 @@ struct TTableNoms {
     TIndexComparaison<TypeLigneNom> *Index;
     TTableNoms() {
         Index = TIndexComparaison<TypeLigneNom>::CreerDepuisChamps(Table, true,
-                                                                    {QStringLiteral("Nom^")});
+                                                                   {QStringLiteral("Nom^")});
         for (uint32_t i = 0; i < NombreNoms; ++i) Table.Ajouter(TypeLigneNom{i, NomNumero(i)});
     }
 };
@@ -207,9 +207,10 @@ void BM_VecteurNoms_LowerBound(benchmark::State &AEtat) {
     uint64_t trouves = 0;
     for (auto _ : AEtat) {
         const QString &cle = cherches[i++ % cherches.size()];
-        const auto it = std::lower_bound(v.begin(), v.end(), cle, [](const auto &a, const QString &k) {
-            return ComparerTexteSansCasseNiAccents(a.first, k) < 0;
-        });
+        const auto it =
+            std::lower_bound(v.begin(), v.end(), cle, [](const auto &a, const QString &k) {
+                return ComparerTexteSansCasseNiAccents(a.first, k) < 0;
+            });
         trouves += it != v.end() && ComparerTexteSansCasseNiAccents(it->first, cle) == 0;
     }
     benchmark::DoNotOptimize(trouves);
