@@ -35,7 +35,10 @@ void BM_LectureParLeFormateurXml(benchmark::State &AEtat) {
             f->ReadStartElement(champ);
             f->ReadStartElement(valeur);
             total += f->ReadInteger();
+            f->ReadEndElement();
+            f->ReadEndElement();
         }
+        f->ReadEndElement();
         benchmark::DoNotOptimize(total);
     }
 }
