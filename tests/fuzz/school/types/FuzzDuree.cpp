@@ -71,6 +71,9 @@ void Essayer(const QByteArray &AOctets) {
     const TPtr<TErreurChaineEnDuree> erreur = n.Lire(outil.get(), ecrite, relue);
     if (erreur)
         EchecFuzz("la durée écrite se relit", erreur->GetMessage().toUtf8(), ecrite.toUtf8());
+    // The debug notation shows its milliseconds through single precision, for people to
+    // read: it reads back, but its second writing may differ in the last unit.
+    if (&n == &Notations[std::size(Notations) - 1]) return;
     VerifierEgaux("durée écrite, relue, écrite", ecrite, n.Ecrire(outil.get(), relue));
 }
 
