@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -265,6 +266,11 @@ template <class E, size_t N> struct TInfoTypeDe<E[N]> {
             DetailInfoType::NomTypeCpp(typeid(E)), nullptr);
         return &i;
     }
+};
+
+// std::array has the memory of E[N] and is described as it.
+template <class E, size_t N> struct TInfoTypeDe<std::array<E, N>> {
+    static const TInfoType *Info() { return TInfoTypeDe<E[N]>::Info(); }
 };
 
 // Interface references.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/conteneurs/EnsembleDe.h"
+#include "core/serialisation/InfoType.h"
 
 #include <cstdint>
 
@@ -29,6 +30,8 @@ enum TypeGenreConnexion : uint8_t {
     GConnex_MaitresStages,
     GConnex_Academie
 };
+TAV_INFO_TYPE_ENUMERATION(TypeGenreConnexion, u"GConnex_PersonnelProfs", u"GConnex_Resp",
+                          u"GConnex_Eleves", u"GConnex_MaitresStages", u"GConnex_Academie")
 
 // The kinds of individual on the web side; one byte.
 enum TypeGenreInternetIndividu : uint8_t {

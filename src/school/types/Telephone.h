@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/types/DeclarationsType.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -54,12 +56,28 @@ public:
     static void SetMasqueNumero(const QString &AMasque);
 
 private:
+    friend struct TInfoTypeDe<TypeTelephone>;
     QString FIndicatif;
     QString FNumero;
 };
 
 // -1, 0 or 1 by the order of telephones.
 int32_t ComparerTelephones(const TypeTelephone &A, const TypeTelephone &B);
+
+// Described records compare telephones by ComparerTelephones.
+class TComparerTelephone : public TComparerDecl {
+public:
+    static int32_t Comparer(const void *A, const void *B) {
+        return ComparerTelephones(*static_cast<const TypeTelephone *>(A),
+                                  *static_cast<const TypeTelephone *>(B));
+    }
+    static TComparaisonAdresses GetComparateur() { return &Comparer; }
+};
+template <> struct TAttributsTypeDe<TypeTelephone> {
+    using DefaultComparer = TComparerTelephone;
+};
+TAV_INFO_TYPE_ENREGISTREMENT(TypeTelephone, TAV_CHAMP_NOMME(FIndicatif, "Indicatif"),
+                             TAV_CHAMP_NOMME(FNumero, "Numero"))
 // The telephone with the right code: an overseas mobile prefix forces its territory's
 // code (when the default code is French), and an empty code becomes the default one.
 // AMessage tells the user what was changed, empty when nothing was.

@@ -1,0 +1,14 @@
+#include "school/eleves/CompagnieAssurance.h"
+
+using namespace Qt::StringLiterals;
+
+TXiCompagnieAssurance_Base::TXiCompagnieAssurance_Base()
+    : TXiClientServeur(u"TXiCompagnieAssurance"_s) {
+    FIndexNom = CreerIndex(true, {u"Nom"_s});
+    FIndexNomSansCasse = CreerIndex(false, {u"Nom^"_s});
+}
+
+QString TXiCompagnieAssurance::GetNom(uint32_t ACompagnie) const {
+    const auto *r = static_cast<const TypeCompagnieAssurance *>(Contenu(ACompagnie));
+    return r ? r->Nom : QString();
+}
