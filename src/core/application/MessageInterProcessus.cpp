@@ -5,6 +5,7 @@
 #include "core/socle/ExceptionSysteme.h"
 #include "core/socle/Format.h"
 #include "core/socle/Locale.h"
+#include "core/systeme/FichierPrive.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,16 +37,8 @@ const char *NomOperation(TypeOperationInterProcessus AOperation) {
     return "";
 }
 
-// A folder made by another user (or opened to others) could let them read or plant
-// sockets: only the user's own folder of mode 0700 is used.
-void CreerDossierPrive(const QString &AChemin) {
-    const QByteArray local = QFile::encodeName(AChemin);
-    if (::mkdir(local.constData(), 0700) != 0 && errno != EEXIST)
-        throw ExceptionDerniereErreurSysteme(ChargerChaineRessourceTraduite(ExceptionSysteme_RS_ErreurInterne_DSS),
-                                             QStringLiteral("mkdir"));
-    struct stat etat {};
-    if (::lstat(local.constData(), &etat) != 0 || !S_ISDIR(etat.st_mode) ||
-        etat.st_uid != ::geteuid() || (etat.st_mode & 077) != 0)
+void VerifierDossierPrive(const QString &AChemin) {
+    if (AChemin.isEmpty() || !CreerDossierPrive(AChemin))
         throw Exception(Format(ChargerChaineRessourceTraduite(MessageInterProcessus_RS_DossierNonSur_S), AChemin));
 }
 
@@ -163,17 +156,10 @@ uint32_t MessageInterProcessus(const QString &ANomExecutable, TypeOperationInter
 }
 
 QString DossierMessagesInterProcessus() {
-    QString racine = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    QString orlek;
-    if (racine.isEmpty()) {
-        orlek = QDir(QDir::tempPath()).filePath(QStringLiteral("Orlek-%1").arg(::geteuid()));
-        CreerDossierPrive(orlek);
-    } else {
-        orlek = QDir(racine).filePath(QStringLiteral("Orlek"));
-        CreerDossierPrive(orlek);
-    }
+    const QString orlek = DossierPriveUtilisateur();
+    VerifierDossierPrive(orlek);
     const QString dossier = QDir(orlek).filePath(QStringLiteral("Messages"));
-    CreerDossierPrive(dossier);
+    VerifierDossierPrive(dossier);
     return dossier;
 }
 

@@ -5,6 +5,7 @@
 #include "core/socle/Exceptions.h"
 #include "core/systeme/GestionnaireUnites.h"
 
+#include "core/application/GestionnaireUnitesEssai.h"
 #include "core/application/PompeTest.h"
 
 #include <QMap>
@@ -12,94 +13,8 @@
 
 namespace {
 
-// Units in memory: a start ends in the state and exit code the test scripted.
-class TGestionnaireUnitesEssai : public TGestionnaireUnites {
-public:
-    bool Joignable = true;
-    QMap<QString, QString> Fichiers;
-    QMap<QString, TypeEtatUnite> Etats;
-    TypeEtatUnite EtatApresDemarrage{QStringLiteral("active"), QStringLiteral("running"), QStringLiteral("enabled")};
-    QStringList Journal;
-
-    bool EstJoignable() override { return Joignable; }
-    QStringList ListerFichiers() override { return Fichiers.keys(); }
-    bool LireFichier(const QString &ANom, QString &AContenu) override {
-        if (!Fichiers.contains(ANom)) return false;
-        AContenu = Fichiers.value(ANom);
-        return true;
-    }
-    bool EcrireFichier(const QString &ANom, const QString &AContenu, TErreurGestionnaireUnites &) override {
-        Fichiers.insert(ANom, AContenu);
-        Journal << QStringLiteral("ecrire ") + ANom;
-        return true;
-    }
-    bool SupprimerFichier(const QString &ANom, TErreurGestionnaireUnites &) override {
-        Fichiers.remove(ANom);
-        Etats.remove(ANom);
-        Journal << QStringLiteral("supprimer ") + ANom;
-        return true;
-    }
-    bool LireEtat(const QString &ANom, TypeEtatUnite &AEtat) override {
-        if (!Fichiers.contains(ANom)) return false;
-        AEtat = Etats.value(ANom, TypeEtatUnite{QStringLiteral("inactive"), QStringLiteral("dead"), QStringLiteral("disabled")});
-        return true;
-    }
-    bool Recharger(TErreurGestionnaireUnites &) override {
-        Journal << QStringLiteral("recharger");
-        return true;
-    }
-    bool Activer(const QString &ANom, TErreurGestionnaireUnites &) override {
-        Journal << QStringLiteral("activer ") + ANom;
-        return true;
-    }
-    bool Desactiver(const QString &ANom, TErreurGestionnaireUnites &) override {
-        Journal << QStringLiteral("desactiver ") + ANom;
-        return true;
-    }
-    bool Demarrer(const QString &ANom, TErreurGestionnaireUnites &) override {
-        Etats.insert(ANom, EtatApresDemarrage);
-        return true;
-    }
-    bool Arreter(const QString &ANom, TErreurGestionnaireUnites &) override {
-        Etats[ANom].Actif = QStringLiteral("inactive");
-        return true;
-    }
-
-    void Ajouter(const QString &AIdent, const QString &ATitre, const QString &AExec, const QString &AActif = QStringLiteral("inactive")) {
-        Fichiers.insert(AIdent + QStringLiteral(".service"),
-                        QStringLiteral("[Unit]\nDescription=%1\n\n[Service]\nExecStart=%2\n").arg(ATitre, AExec));
-        Etats.insert(AIdent + QStringLiteral(".service"), TypeEtatUnite{AActif, QString(), QStringLiteral("enabled")});
-    }
-};
-
-// A wait that moves the test clock on instead of sleeping.
-class TAttenteHorloge : public TObjetInterfacable, public IAttente {
-    TAV_INTERFACES(TAttenteHorloge, TObjetInterfacable, IAttente)
-public:
-    TAttenteHorloge() : TObjetInterfacable(true) {}
-    void Attendre(const TPtr<IConditionFinDAttente> &ACondition, uint32_t AIntervalle) override {
-        while (!ACondition->FinAttente(false)) THorlogeTest::Avancer(AIntervalle);
-    }
-    bool EstEnAttente() override { return false; }
-    void ReveillerThreadPrincipal(const void *) override {}
-    void TraiterMessagesEnAttente() override {}
-    TListeFenetres DesactiverFenetres() override { return {}; }
-    void ReactiverFenetres(const TListeFenetres &) override {}
-};
-
 class ServiceControlManager : public ::testing::Test {
 protected:
-    void SetUp() override {
-        auto gestionnaire = std::make_unique<TGestionnaireUnitesEssai>();
-        Unites = gestionnaire.get();
-        DefinirGestionnaireUnites(std::move(gestionnaire));
-        const TPtr<IAttente> attente(Creer<TAttenteHorloge>().get());
-        TSingletonDictionnaireExtensions::AjouterExtension(IAttente::IID, TPtr<IInterface>(attente.get()));
-    }
-    void TearDown() override {
-        TSingletonDictionnaireExtensions::SupprimerExtension(IAttente::IID);
-        DefinirGestionnaireUnites(nullptr);
-    }
     QStringList Titres(const QList<TypeInfosServiceNT> &AListe) {
         QStringList t;
         for (const auto &s : AListe) t << s.Titre;
@@ -107,7 +22,8 @@ protected:
     }
 
     THorlogeTest Horloge;
-    TGestionnaireUnitesEssai *Unites = nullptr;
+    TUnitesEssaiInstallees Installees;
+    TGestionnaireUnitesEssai *Unites = Installees.Unites;
 };
 
 } // namespace
