@@ -216,6 +216,70 @@ void BM_NetXi_ConversionsVersNet(benchmark::State &AEtat) {
 }
 BENCHMARK(BM_NetXi_ConversionsVersNet)->Arg(10000)->Arg(200000)->Unit(benchmark::kMicrosecond);
 
+// Where the writing's time goes: the record serialiser alone over one converted row, and
+// the formatter's own calls for the same fields.
+void BM_NetXi_SerialiseurSeul(benchmark::State &AEtat) {
+    TBasesBench b(false, 1);
+    TNetXi *net = b.Net->Lignes;
+    TPtr<IErreur> e;
+    net->ConvertirTamponVersNet(e, b.Base->Lignes->Contenu(1), 1, 1);
+    TMemoryStream flux;
+    const auto f = FormateurEcriture(flux);
+    const uint32_t nombre = uint32_t(AEtat.range(0));
+    for (auto _ : AEtat) {
+        flux.Clear();
+        for (uint32_t i = 0; i < nombre; ++i) net->Serialisateur().Ecrire(f.get(), net->Tampon());
+    }
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * nombre);
+}
+BENCHMARK(BM_NetXi_SerialiseurSeul)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_NetXi_FormateurSeul(benchmark::State &AEtat) {
+    const TypeLigneBench l = TBasesBench::Ligne(1);
+    TMemoryStream flux;
+    const auto f = FormateurEcriture(flux);
+    const uint32_t nombre = uint32_t(AEtat.range(0));
+    for (auto _ : AEtat) {
+        flux.Clear();
+        for (uint32_t i = 0; i < nombre; ++i) {
+            f->WriteBuffer("ArTi", 4);
+            f->WriteBuffer(&l.Ident, 12);
+            f->WriteString(l.Nom);
+            f->WriteBuffer(&l.Valeur, 17);
+            f->WriteBuffer(&l.Cycles, 8);
+        }
+    }
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * nombre);
+}
+BENCHMARK(BM_NetXi_FormateurSeul)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The same five pieces per row copied straight into a buffer: the formatter's call chain
+// shows apart from the copies themselves.
+void BM_NetXi_CopiesSeules(benchmark::State &AEtat) {
+    const TypeLigneBench l = TBasesBench::Ligne(1);
+    const QByteArray nom = l.Nom.toUtf8();
+    const uint32_t nombre = uint32_t(AEtat.range(0));
+    std::vector<char> tampon(size_t(nombre) * 64);
+    for (auto _ : AEtat) {
+        char *p = tampon.data();
+        for (uint32_t i = 0; i < nombre; ++i) {
+            const uint32_t n = uint32_t(nom.size());
+            for (const auto &[source, taille] : {std::pair<const void *, size_t>{"ArTi", 4},
+                                                 {&l.Ident, 12},
+                                                 {&n, 4},
+                                                 {nom.constData(), nom.size()},
+                                                 {&l.Valeur, 17},
+                                                 {&l.Cycles, 8}}) {
+                std::memcpy(p, source, taille);
+                p += taille;
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * nombre);
+}
+BENCHMARK(BM_NetXi_CopiesSeules)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 // The raw copy of the same image, the floor of both directions.
 void BM_NetXi_Memcpy(benchmark::State &AEtat) {
     TBasesBench b(AEtat.range(1), uint32_t(AEtat.range(0)));
