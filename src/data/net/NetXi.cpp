@@ -110,8 +110,11 @@ TPtr<IErreur> TNetXi::LireDonnee(IFormatter *AFormateur) {
     // Each article takes at least its marker.
     VerifierNombreLu(AFormateur, int64_t(FNombreArticles), 4);
     const QString titre = Format(Texte(NetXi_RS_ErreurChargement), FTag);
+    // Formatted once per table: most articles have no error to file under it.
+    FTitreConvertion = Format(Texte(NetXi_RS_ErreurConvertion), FTag);
     TPtr<IErreur> erreurs;
     for (uint32_t i = 0; i < FNombreArticles; ++i) {
+        FRangLecture = int32_t(i + 1);
         const TPtr<IErreur> e = LireArticle(AFormateur);
         if (e && (!erreurs || erreurs->NombreResultatsFils() < KMaxErreursArticles))
             AjouterErreurFille(e, erreurs, titre);
@@ -124,7 +127,7 @@ TPtr<IErreur> TNetXi::LireArticle(IFormatter *AFormateur) {
     char marqueur[4];
     AFormateur->ReadBuffer(marqueur, 4);
     if (std::memcmp(marqueur, KNonEcrit, 4) == 0) {
-        if (FObservateur) FObservateur->ArticleNet(*this, avant, avant + 4, 0, -1, FNombreArticles, false);
+        if (FObservateur) FObservateur->ArticleNet(*this, avant, avant + 4, 0, FRangLecture, FNombreArticles, false);
         return ErreurNet(Format(Texte(NetXi_RS_ArticleNonEcrit), FTag));
     }
     if (std::memcmp(marqueur, KArticle, 4) != 0)
@@ -136,7 +139,7 @@ TPtr<IErreur> TNetXi::LireArticle(IFormatter *AFormateur) {
     else
         FDescriptionArticle->Vider(FArticle);
 
-    const QString titre = Format(Texte(NetXi_RS_ErreurConvertion), FTag);
+    const QString &titre = FTitreConvertion;
     TPtr<IErreur> resultat;
     try {
         for (const auto &a : FActions) a->Init();
@@ -148,7 +151,7 @@ TPtr<IErreur> TNetXi::LireArticle(IFormatter *AFormateur) {
         const uint32_t ident = FTable->IdentDe(FArticle);
         if (FObservateur)
             FObservateur->ArticleNet(*this, avant, AFormateur->GetStream()->GetPosition(), ident,
-                                     -1, FNombreArticles, false);
+                                     FRangLecture, FNombreArticles, false);
         if (FTable->AIdents() && ident == 0) {
             Ajouter(resultat, ErreurNet(Format(Texte(NetXi_RS_IdentZero), FTag)));
             return resultat;

@@ -38,7 +38,8 @@ public:
 TAV_EXCEPTION(EAbstractError, Exception)
 
 // Told of each article written or read: the stream positions before its marker and after
-// its record, its identifier, its rank and the header's count.
+// its record, its identifier, its rank (in the table's order when written, in the file's
+// when read, from 1) and the header's count.
 class IObservateurArticlesNet {
 public:
     virtual void ArticleNet(TNetXi &ANet, int64_t APositionAvant, int64_t APositionApres,
@@ -180,6 +181,9 @@ private:
     const TDescriptionEnregistrement *FDescriptionArticle;
     void *FArticle = nullptr;
     uint32_t FNombreArticles = 0;
+    // The rank in the file of the article being read, for the observer.
+    int32_t FRangLecture = 0;
+    QString FTitreConvertion;
     uint32_t FArticlesParBloc;
     uint8_t FOption;
     bool FVerification = false;

@@ -14,6 +14,12 @@ QStringList &JournalBase() {
 
 TXiClasseEssai::~TXiClasseEssai() { JournalBase().append(QStringLiteral("~TXiClasseEssai")); }
 
+bool TXiClasseEssai::ResoudreConflitCle(void *ARecord, TAccrocheXi *AIndexRefusant) {
+    if (!ReparerDoublons || !AIndexRefusant) return false;
+    static_cast<TypeClasseRef *>(ARecord)->Ident = DernierIdent() + 1;
+    return true;
+}
+
 void TXiClasseEssai::DeclarerReferencements() {
     JournalBase().append(QStringLiteral("Referencements TXiClasseEssai"));
     TXiClasseRef::DeclarerReferencements();

@@ -36,6 +36,10 @@ class TXiClasseEssai : public TXiClasseRef {
 public:
     ~TXiClasseEssai() override;
     void DeclarerReferencements() override;
+    // With ReparerDoublons, a loaded row that a key refused takes a fresh identifier.
+    bool ResoudreConflitCle(void *ARecord, TAccrocheXi *AIndexRefusant) override;
+
+    bool ReparerDoublons = false;
 
     TCelluleTransactionnelle ClasseVide{*this};
     TEnsembleNumerosArticles Protegees{*this};

@@ -2,6 +2,7 @@
 #include "data/base/BaseEssai.h"
 
 #include "data/net/ActionPostLecture.h"
+#include "data/net/ArticleNetXiSerialise.h"
 #include "data/net/DictionnaireConvertisseurs.h"
 #include "data/net/NetBase.h"
 #include "data/net/NetException.h"
@@ -12,6 +13,7 @@
 #include "data/verification/ErreursVerification.h"
 
 #include "core/crypto/ChiffreurAES128.h"
+#include "core/serialisation/FormatSerialisation.h"
 #include "core/systeme/Registre.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +69,15 @@ TConsignes &Consignes() {
     static TConsignes c;
     return c;
 }
+// The class layout arms Action for the classes of these names.
+struct TArmement {
+    TActionPostLectureArticle *Action = nullptr;
+    QStringList Noms;
+};
+TArmement &Armement() {
+    static TArmement a;
+    return a;
+}
 
 // The current layout of the classes: a plain copy, and one reference for the cases.
 class TNetClasseEssai : public TNetXiTransType<TypeClasseRef, TypeNetClasseEssai> {
@@ -83,6 +94,7 @@ protected:
         }
         if (Consignes().LeverLecture)
             throw ExceptionDeErreur<EExceptionDeserialisationArticle>(QStringLiteral("illisible"));
+        if (Armement().Action && Armement().Noms.contains(ANet.Nom)) Armement().Action->Armer();
         if (Consignes().IdentClasse)
             TraduireIdentEnNumero(static_cast<TBaseXiEssai *>(BaseXi())->XiClasse,
                                   Consignes().IdentClasse, true, this, AErreurs);
@@ -167,7 +179,8 @@ protected:
                             uint8_t) override {
         A.Ident = N.Ident;
         A.Genre = N.Genre;
-        if (N.Genre == TypeGenreRessourceRef::grSalle)
+        // The genres this table allows: a class or a pupil.
+        if (N.Genre != TypeGenreRessourceRef::grClasse && N.Genre != TypeGenreRessourceRef::grEleve)
             AjouterErreurDeserialisation(this, E, QStringLiteral("Article Ressource inexistant pour le genre"));
         else
             A.NumeroRessource = TraduireIdentEnNumero(TableDe(N.Genre), N.IdentRessource, true, this, E);
@@ -202,6 +215,20 @@ struct TInstanciateurClasseEssai {
     }
 };
 
+// The pupils' initial row, in a class of its own, when the table is empty.
+class TGestionnaireElevesEssai : public TGestionnaireArticlesInitiaux {
+public:
+    explicit TGestionnaireElevesEssai(TBaseXiEssai *ABase) : FBase(ABase) {}
+    void CreerArticlesInitiaux(bool AVerificationSeule) override {
+        if (AVerificationSeule || FBase->XiEleve->NombreArticles() > 0) return;
+        const uint32_t c = FBase->XiClasse->Creer(TypeClasseRef{0, QStringLiteral("Initiale")});
+        FBase->XiEleve->Creer(TypeEleveRef{0, c, 0, QStringLiteral("Initial")});
+    }
+
+private:
+    TBaseXiEssai *FBase;
+};
+
 class TNetBaseEssai : public TNetBase {
 public:
     uint32_t VersionMinEleve[1] = {26};
@@ -212,8 +239,9 @@ public:
         JournalNet().append(QStringLiteral("ELEVE"));
         Eleves = CreerNetTable(ClasseNetXi<TNetEleveEssai>(), TXiEleveRef::ClassType(),
                                QStringLiteral("ELEVE"), {26}, 60, 1, false);
-        BaseXi()->DeclarerGestionnaireArticlesInitiaux(TXiEleveRef::ClassType(),
-                                                       Creer<TGestionnaireArticlesInitiaux>());
+        BaseXi()->DeclarerGestionnaireArticlesInitiaux(
+            TXiEleveRef::ClassType(),
+            Creer<TGestionnaireElevesEssai>(static_cast<TBaseXiEssai *>(BaseXi())));
         Publications = CreerNetTable(ClasseNetXi<TNetPublicationEssai>(),
                                      TXiPublicationRef::ClassType(), QStringLiteral("PUBLICATION"),
                                      {}, 30, 0, false);
@@ -252,8 +280,14 @@ void Classe(TBaseXiEssai &B, const QString &ANom) { B.XiClasse->Creer(TypeClasse
 
 class NetXi : public ::testing::Test {
 protected:
-    void SetUp() override { Consignes() = {}; }
-    void TearDown() override { Consignes() = {}; }
+    void SetUp() override {
+        Consignes() = {};
+        Armement() = {};
+    }
+    void TearDown() override {
+        Consignes() = {};
+        Armement() = {};
+    }
 };
 
 TEST_F(NetXi, CadrageDeLaTable) {
@@ -580,4 +614,218 @@ TEST_F(NetXi, ConvertisseursEtActions) {
     TPtr<IErreur> r;
     a->DoExecuter(r, 4);
     EXPECT_EQ(a->Executes, QList<uint32_t>{4});
+}
+
+namespace {
+// Executer records the numbers it ran for, and fails for the numbers listed.
+class TActionComptee : public TActionPostLectureArticle {
+public:
+    using TActionPostLectureArticle::TActionPostLectureArticle;
+    int Inits = 0;
+    QList<uint32_t> Executes;
+    QList<uint32_t> Echecs;
+    void Init() override {
+        ++Inits;
+        TActionPostLectureArticle::Init();
+    }
+
+protected:
+    void Executer(TPtr<IErreur> &AErreurs, uint32_t ANumero) override {
+        Executes.append(ANumero);
+        if (Echecs.contains(ANumero)) AErreurs = ErreurNet(QStringLiteral("échec %1").arg(ANumero));
+    }
+};
+} // namespace
+
+// The reader resets every action before each article, runs those the conversion armed once
+// the article exists, and files their errors with the article's.
+TEST_F(NetXi, ActionsPostLectureSurLaLecture) {
+    TBases b;
+    auto action = std::make_unique<TActionComptee>(b.Base.get());
+    TActionComptee *a = action.get();
+    a->Echecs = {3};
+    b.Net->Classes->AjouterActionPostLecture(std::move(action));
+    Armement() = {a, {QStringLiteral("B"), QStringLiteral("C")}};
+    const TPtr<IErreur> e = LireTable(
+        b.Net->Classes, Entete(0, 3) + ArticleClasse(1, "A") + ArticleClasse(2, "B") + ArticleClasse(3, "C"));
+    EXPECT_EQ(a->Inits, 3);
+    EXPECT_EQ(a->Executes, (QList<uint32_t>{2, 3}));
+    EXPECT_EQ(Texte(e), QStringLiteral("LireDonnee CLASSE : Erreur chargement\r\n"
+                                       "LireArticle CLASSE : Erreur de convertion\r\néchec 3"));
+    EXPECT_EQ(b.Base->XiClasse->NombreArticles(), 3);
+}
+
+// A refused key that the table repairs is created on the second try.
+TEST_F(NetXi, DoublonResolu) {
+    struct Cas {
+        bool reparation; // the reader's option
+        bool table;      // the table's repair
+        int crees;
+        QString erreur;
+    };
+    const Cas cas[] = {
+        {true, true, 2, QString()},
+        {false, true, 1, QStringLiteral("LireDonnee CLASSE : Erreur chargement\r\n"
+                                        "LireArticle CLASSE : Erreur de création - [Ident]")},
+        {true, false, 1, QStringLiteral("LireDonnee CLASSE : Erreur chargement\r\n"
+                                        "LireArticle CLASSE : Erreur de création - [Ident]")},
+    };
+    for (const Cas &c : cas) {
+        TBases b;
+        b.Net->SetReparationAutorisee(c.reparation);
+        b.Base->XiClasse->ReparerDoublons = c.table;
+        const TPtr<IErreur> e =
+            LireTable(b.Net->Classes, Entete(1, 2) + ArticleClasse(1, "A") + ArticleClasse(1, "B"));
+        EXPECT_EQ(Texte(e), c.erreur) << c.reparation << c.table;
+        ASSERT_EQ(b.Base->XiClasse->NombreArticles(), c.crees);
+        if (c.crees == 2) {
+            const auto &t = *b.Base->XiClasse;
+            EXPECT_EQ(t.GetArticleExistant(t.NumeroDeIdent(2))->Nom, QStringLiteral("B"));
+            EXPECT_EQ(t.DernierIdent(), 2u);
+        }
+    }
+}
+
+// A genre outside those the table allows: no translation, the article kept with no resource.
+TEST_F(NetXi, GenreHorsDesGenresAdmis) {
+    TBases b;
+    const QByteArray o = Entete(1, 1) + Ecrire([&](TBinaryFormatter *f) {
+                             f->WriteBuffer("ArTi", 4);
+                             f->WriteCardinal(1);
+                             const uint8_t genre = uint8_t(TypeGenreRessourceRef::grSalle);
+                             f->WriteBuffer(&genre, 1);
+                             f->WriteCardinal(5);
+                             f->WriteCardinal(0);
+                             f->WriteString(QStringLiteral("salle"));
+                         });
+    const TPtr<IErreur> e = LireTable(b.Net->Documents, o);
+    EXPECT_EQ(Texte(e), QStringLiteral("LireDonnee DOCUMENT : Erreur chargement\r\n"
+                                       "LireArticle DOCUMENT : Erreur de convertion\r\n"
+                                       "Erreur conversion déserialisation DOCUMENT (TNetDocumentEssai)\r\n"
+                                       "Article Ressource inexistant pour le genre"));
+    ASSERT_EQ(b.Base->XiDocument->NombreArticles(), 1);
+    EXPECT_EQ(b.Base->XiDocument->GetArticleExistant(1)->NumeroRessource, 0u);
+}
+
+namespace {
+struct TArticleObserve {
+    int64_t Avant, Apres;
+    uint32_t Ident;
+    int32_t Rang;
+    uint32_t Nombre;
+    bool Ecriture;
+    int Comparaisons; // of the pupils' extra index, when told
+    bool operator==(const TArticleObserve &) const = default;
+};
+class TObservateurEssai : public IObservateurArticlesNet {
+public:
+    QList<TArticleObserve> Vus;
+    const int *Comparaisons = nullptr;
+    void ArticleNet(TNetXi &, int64_t AAvant, int64_t AApres, uint32_t AIdent, int32_t ARang,
+                    uint32_t ANombre, bool AEcriture) override {
+        Vus.append({AAvant, AApres, AIdent, ARang, ANombre, AEcriture, Comparaisons ? *Comparaisons : 0});
+    }
+};
+} // namespace
+
+TEST_F(NetXi, ObservateurDesArticles) {
+    TBases a;
+    Classe(*a.Base, QStringLiteral("A"));
+    Classe(*a.Base, QStringLiteral("BC"));
+    TObservateurEssai o;
+    a.Net->Classes->SetObservateur(&o);
+    const QByteArray fichier = EcrireTable(a.Net->Classes);
+    // Header 8 bytes, then marker 4, ident 4, string 4 + its bytes.
+    EXPECT_EQ(o.Vus, (QList<TArticleObserve>{{8, 21, 1, 1, 2, true, 0}, {21, 35, 2, 2, 2, true, 0}}));
+
+    TBases b;
+    b.Net->Classes->SetObservateur(&o);
+    o.Vus.clear();
+    EXPECT_EQ(Texte(LireTable(b.Net->Classes, Entete(2, 3) + QByteArray("AnEc") + fichier.mid(8))),
+              QStringLiteral("LireDonnee CLASSE : Erreur chargement\r\nCLASSE - Article non écrit"));
+    EXPECT_EQ(o.Vus, (QList<TArticleObserve>{{8, 12, 0, 1, 3, false, 0},
+                                            {12, 25, 1, 2, 3, false, 0},
+                                            {25, 39, 2, 3, 3, false, 0}}));
+}
+
+// Rows read from a file wait in the non-unique indexes' pending lists: nothing sorts them
+// while the table is read, they are merged once when the index is read.
+TEST_F(NetXi, LectureSansFusionParLigne) {
+    QByteArray fichier;
+    constexpr int KNombre = 50;
+    {
+        TBases a;
+        Classe(*a.Base, QStringLiteral("A"));
+        for (int i = 0; i < KNombre; ++i)
+            a.Base->XiEleve->Creer(TypeEleveRef{0, 1, 0, QStringLiteral("E%1").arg((i * 17) % KNombre)});
+        fichier = EcrireTable(a.Net->Eleves);
+    }
+    TBases b;
+    Classe(*b.Base, QStringLiteral("A"));
+    int comparaisons = 0;
+    TIndexComparaison_ *parNom = TIndexComparaison_::Create(
+        *b.Base->XiEleve, TAuxDeclIndex::Unique(false), [&](const void *A, const void *B, int32_t) {
+            ++comparaisons;
+            return static_cast<const TypeEleveRef *>(A)->Nom.compare(static_cast<const TypeEleveRef *>(B)->Nom);
+        });
+    TObservateurEssai o;
+    o.Comparaisons = &comparaisons;
+    b.Net->Eleves->SetObservateur(&o);
+    EXPECT_FALSE(LireTable(b.Net->Eleves, fichier));
+    ASSERT_EQ(o.Vus.size(), KNombre);
+    for (const TArticleObserve &v : o.Vus) EXPECT_EQ(v.Comparaisons, 0) << v.Rang;
+    EXPECT_EQ(comparaisons, 0);
+    EXPECT_EQ(parNom->Nombre(), KNombre);
+    const TCardinalDynArray ordre = parNom->Numeros();
+    EXPECT_GT(comparaisons, 0);
+    ASSERT_EQ(ordre.size(), KNombre);
+    for (int i = 1; i < ordre.size(); ++i)
+        EXPECT_LT(b.Base->XiEleve->GetArticleExistant(ordre[i - 1])->Nom,
+                  b.Base->XiEleve->GetArticleExistant(ordre[i])->Nom);
+}
+
+// Below its minimum version a table is neither read nor written, and the base's pass over
+// every table still gives it its initial rows.
+TEST_F(NetXi, ArticlesInitiauxSousLaVersionMinimum) {
+    TBases b({25, 9, 0, 0});
+    ASSERT_EQ(b.Net->Eleves, nullptr);
+    b.Base->TraiterArticlesInitiaux(nullptr, false);
+    ASSERT_EQ(b.Base->XiEleve->NombreArticles(), 1);
+    EXPECT_EQ(b.Base->XiEleve->GetArticleExistant(1)->Nom, QStringLiteral("Initial"));
+    EXPECT_EQ(b.Base->XiEleve->IdentDeNumero(1), 1u);
+    // Check only: nothing more.
+    b.Base->XiEleve->Supprimer({1});
+    b.Base->TraiterArticlesInitiaux(nullptr, true);
+    EXPECT_EQ(b.Base->XiEleve->NombreArticles(), 0);
+}
+
+// One stored record of a table, whole through TFSTout: taken from an article, its
+// references as identifiers, and still readable once the stored parts were dropped.
+TEST_F(NetXi, ArticleNetXiSerialise) {
+    TBases b;
+    Classe(*b.Base, QStringLiteral("A"));
+    Classe(*b.Base, QStringLiteral("B"));
+    b.Base->XiClasse->Supprimer({1});
+    b.Base->XiEleve->Creer(TypeEleveRef{0, 2, 0, QStringLiteral("Zoé")});
+    const TPtr<TArticleNetXiSerialise> article = Creer<TArticleNetXiSerialise>(b.Net->Eleves);
+    EXPECT_FALSE(article->DepuisArticle(1));
+    const auto &net = article->ArticleNet<TypeNetEleveEssai>();
+    EXPECT_EQ(net.IdentClasse, 2u);
+    const QByteArray octets = Ecrire([&](TBinaryFormatter *f) {
+        TCustomFormatSerialisation::Serialiser(TFSTout::ClassType(), article->CommeInterface(), f);
+    });
+    EXPECT_EQ(octets, Hex("01000000" "02000000" "00000000" "04000000" "5A6FC3A9"));
+    EXPECT_THROW(article->DepuisArticle(7), Exception);
+
+    const TPtr<TArticleNetXiSerialise> relu = Creer<TArticleNetXiSerialise>(b.Net->Eleves);
+    b.Net->SetVersionBase({2017, 0, 3});
+    TCustomFormatSerialisation::Deserialiser(TFSTout::ClassType(), relu->CommeInterface(),
+                                             Lecteur(octets).get());
+    const auto &r = relu->ArticleNet<TypeNetEleveEssai>();
+    EXPECT_EQ(r.Ident, 1u);
+    EXPECT_EQ(r.IdentClasse, 2u);
+    EXPECT_EQ(r.Nom, QStringLiteral("Zoé"));
+    EXPECT_THROW(TCustomFormatSerialisation::Deserialiser(TFSTout::ClassType(), relu->CommeInterface(),
+                                                          Lecteur(octets.left(15)).get()),
+                 EReadError);
 }
