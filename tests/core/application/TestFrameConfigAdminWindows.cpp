@@ -70,11 +70,17 @@ class TFrameEssai : public TFrameConfigAdminWindows {
 public:
     int Postes = 0;
     QList<TypeInfoProxyHttp> Ecrits;
+    bool ProxyLisible = true;
     bool PanneauProxy = true;
+    QList<TypeInfoProxyHttp> Affiches;
 
 protected:
     void PosterMessageEnAttente() override { ++Postes; }
-    TypeInfoProxyHttp LireConfigProxyParDefaut() override { return Ecrits.value(Ecrits.size() - 1); }
+    TypeInfoProxyHttp LireConfigProxyParDefaut() override {
+        if (!ProxyLisible) return TFrameConfigAdminWindows::LireConfigProxyParDefaut();
+        return Ecrits.value(Ecrits.size() - 1);
+    }
+    void AfficherConfigProxy(const TypeInfoProxyHttp &AInfo) override { Affiches << AInfo; }
     void EcrireConfigProxyParDefaut(const TypeInfoProxyHttp &AInfo) override { Ecrits << AInfo; }
     void ActiverPanneauProxy(bool AActif) override { PanneauProxy = AActif; }
 };
@@ -198,9 +204,37 @@ TEST_F(FrameConfigAdminWindows, Proxy) {
     EXPECT_EQ(TFrameConfigAdminWindows::ConfigProxySaisie(true, QStringLiteral("p"), QStringLiteral("b")).GenreConfig, 1u);
     EXPECT_EQ(TFrameConfigAdminWindows::ConfigProxySaisie(false, QStringLiteral("p"), QStringLiteral("b")),
               (TypeInfoProxyHttp{3, QStringLiteral("p"), QStringLiteral("b")}));
-    // Without the HTTP client's setting the proxy panel is disabled.
-    TFrameConfigAdminWindows frame;
+}
+
+TEST_F(FrameConfigAdminWindows, PanneauProxySelonLaLecture) {
+    TFrameEssai frame;
+    frame.ProxyLisible = false;
     frame.Actualiser();
+    EXPECT_FALSE(frame.PanneauProxy);
+    EXPECT_TRUE(frame.Affiches.isEmpty());
+    EXPECT_TRUE(Boites.Messages.isEmpty());
+    // Readable again: shown, and the panel comes back.
+    frame.ProxyLisible = true;
+    frame.EnregistrerConfigProxy(false, QStringLiteral("p:3128"), QString());
+    EXPECT_TRUE(frame.PanneauProxy);
+    EXPECT_EQ(frame.Affiches, (QList<TypeInfoProxyHttp>{{3, QStringLiteral("p:3128"), QString()}}));
+}
+
+TEST_F(FrameConfigAdminWindows, ArretALaPremiereDefaillance) {
+    Unites->Ajouter("a", "Orlek - A", "/opt/a");
+    Unites->Ajouter("b", "Orlek - B", "/opt/b");
+    Unites->Ajouter("c", "Orlek - C", "/opt/c");
+    Unites->EtatApresDemarrageDe.insert(QStringLiteral("b.service"),
+                                        TypeEtatUnite{QStringLiteral("failed"), QStringLiteral("failed"), QString(), 1});
+    TFrameEssai frame;
+    frame.ActualiserServices();
+    frame.DefinirSelection(TypeEnsembleCardinal{0, 1, 2});
+    frame.ExecuterAction(TFrameConfigAdminWindows::asDemarrer);
+    EXPECT_EQ(Boites.Messages, (QStringList{QStringLiteral("Voulez-vous vraiment démarrer les services ?"),
+                                            QStringLiteral("L'opération sur le service Orlek - B n'a pas pu être effectuée !")}));
+    ASSERT_EQ(frame.Services().size(), 3);
+    EXPECT_EQ(frame.TexteCellule(0, TFrameConfigAdminWindows::csEtat), QStringLiteral("Démarré"));
+    EXPECT_EQ(frame.TexteCellule(2, TFrameConfigAdminWindows::csEtat), QStringLiteral("Arrêté"));
 }
 
 TEST(ApplicationConfigAdminWindows, ParametreIncorrectSansFenetre) {
