@@ -8,13 +8,15 @@
 #include <QMap>
 #include <QStringList>
 
-// Units in memory: a start ends in the state and exit code the test scripted.
+// Units in memory: a start ends in the state and exit code the test scripted, for one unit
+// or for all.
 class TGestionnaireUnitesEssai : public TGestionnaireUnites {
 public:
     bool Joignable = true;
     QMap<QString, QString> Fichiers;
     QMap<QString, TypeEtatUnite> Etats;
     TypeEtatUnite EtatApresDemarrage{QStringLiteral("active"), QStringLiteral("running"), QStringLiteral("enabled")};
+    QMap<QString, TypeEtatUnite> EtatApresDemarrageDe;
     QStringList Journal;
 
     bool EstJoignable() override { return Joignable; }
@@ -53,7 +55,7 @@ public:
         return true;
     }
     bool Demarrer(const QString &ANom, TErreurGestionnaireUnites &) override {
-        Etats.insert(ANom, EtatApresDemarrage);
+        Etats.insert(ANom, EtatApresDemarrageDe.value(ANom, EtatApresDemarrage));
         return true;
     }
     bool Arreter(const QString &ANom, TErreurGestionnaireUnites &) override {

@@ -3,7 +3,10 @@
 
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/socle/Exceptions.h"
+#include "core/systeme/EnvironnementTemporaire.h"
 #include "core/systeme/FichierPrive.h"
+#include "core/systeme/InformationApplicationTest.h"
+#include "core/systeme/PersistanceParametresApplicatif.h"
 
 #include "core/application/GestionnaireUnitesEssai.h"
 #include "core/application/PompeTest.h"
@@ -67,11 +70,17 @@ class TFrameEssai : public TFrameConfigAdminWindows {
 public:
     int Postes = 0;
     QList<TypeInfoProxyHttp> Ecrits;
+    bool ProxyLisible = true;
     bool PanneauProxy = true;
+    QList<TypeInfoProxyHttp> Affiches;
 
 protected:
     void PosterMessageEnAttente() override { ++Postes; }
-    TypeInfoProxyHttp LireConfigProxyParDefaut() override { return Ecrits.value(Ecrits.size() - 1); }
+    TypeInfoProxyHttp LireConfigProxyParDefaut() override {
+        if (!ProxyLisible) return TFrameConfigAdminWindows::LireConfigProxyParDefaut();
+        return Ecrits.value(Ecrits.size() - 1);
+    }
+    void AfficherConfigProxy(const TypeInfoProxyHttp &AInfo) override { Affiches << AInfo; }
     void EcrireConfigProxyParDefaut(const TypeInfoProxyHttp &AInfo) override { Ecrits << AInfo; }
     void ActiverPanneauProxy(bool AActif) override { PanneauProxy = AActif; }
 };
@@ -195,9 +204,37 @@ TEST_F(FrameConfigAdminWindows, Proxy) {
     EXPECT_EQ(TFrameConfigAdminWindows::ConfigProxySaisie(true, QStringLiteral("p"), QStringLiteral("b")).GenreConfig, 1u);
     EXPECT_EQ(TFrameConfigAdminWindows::ConfigProxySaisie(false, QStringLiteral("p"), QStringLiteral("b")),
               (TypeInfoProxyHttp{3, QStringLiteral("p"), QStringLiteral("b")}));
-    // Without the HTTP client's setting the proxy panel is disabled.
-    TFrameConfigAdminWindows frame;
+}
+
+TEST_F(FrameConfigAdminWindows, PanneauProxySelonLaLecture) {
+    TFrameEssai frame;
+    frame.ProxyLisible = false;
     frame.Actualiser();
+    EXPECT_FALSE(frame.PanneauProxy);
+    EXPECT_TRUE(frame.Affiches.isEmpty());
+    EXPECT_TRUE(Boites.Messages.isEmpty());
+    // Readable again: shown, and the panel comes back.
+    frame.ProxyLisible = true;
+    frame.EnregistrerConfigProxy(false, QStringLiteral("p:3128"), QString());
+    EXPECT_TRUE(frame.PanneauProxy);
+    EXPECT_EQ(frame.Affiches, (QList<TypeInfoProxyHttp>{{3, QStringLiteral("p:3128"), QString()}}));
+}
+
+TEST_F(FrameConfigAdminWindows, ArretALaPremiereDefaillance) {
+    Unites->Ajouter("a", "Orlek - A", "/opt/a");
+    Unites->Ajouter("b", "Orlek - B", "/opt/b");
+    Unites->Ajouter("c", "Orlek - C", "/opt/c");
+    Unites->EtatApresDemarrageDe.insert(QStringLiteral("b.service"),
+                                        TypeEtatUnite{QStringLiteral("failed"), QStringLiteral("failed"), QString(), 1});
+    TFrameEssai frame;
+    frame.ActualiserServices();
+    frame.DefinirSelection(TypeEnsembleCardinal{0, 1, 2});
+    frame.ExecuterAction(TFrameConfigAdminWindows::asDemarrer);
+    EXPECT_EQ(Boites.Messages, (QStringList{QStringLiteral("Voulez-vous vraiment démarrer les services ?"),
+                                            QStringLiteral("L'opération sur le service Orlek - B n'a pas pu être effectuée !")}));
+    ASSERT_EQ(frame.Services().size(), 3);
+    EXPECT_EQ(frame.TexteCellule(0, TFrameConfigAdminWindows::csEtat), QStringLiteral("Démarré"));
+    EXPECT_EQ(frame.TexteCellule(2, TFrameConfigAdminWindows::csEtat), QStringLiteral("Arrêté"));
 }
 
 TEST(ApplicationConfigAdminWindows, ParametreIncorrectSansFenetre) {
@@ -207,6 +244,81 @@ TEST(ApplicationConfigAdminWindows, ParametreIncorrectSansFenetre) {
     application.Execute();
     EXPECT_EQ(application.Frame(), nullptr);
     EXPECT_EQ(Boites.Messages, (QStringList{QStringLiteral("Paramètre incorrect")}));
+}
+
+namespace {
+
+// Catches the messages of its own run through the handler the windows layer would draw.
+class TApplicationAvecMessages : public TApplicationConfigAdminWindows {
+public:
+    QStringList Messages;
+    using TApplicationConfigAdminWindows::TApplicationConfigAdminWindows;
+
+protected:
+    TPtr<IGestionMessageSimple> CreerGestionMessageSimple() override {
+        return TPtr<IGestionMessageSimple>(
+            Creer<TGestionMessageSimpleCallback>(
+                [this](bool, const QString &AMessage, const QString &, uint8_t, uint16_t, QObject *,
+                       uint8_t, uint8_t, uint8_t, uint8_t) {
+                    Messages << AMessage;
+                    return ReponseMessageOK;
+                },
+                nullptr, false)
+                .get());
+    }
+};
+
+} // namespace
+
+TEST(ApplicationConfigAdminWindows, GestionDesMessagesLeTempsDeLExecution) {
+    THorlogeTest horloge;
+    // The application publishes its own wait: only the units are faked.
+    auto gestionnaire = std::make_unique<TGestionnaireUnitesEssai>();
+    gestionnaire->Ajouter("srv", "Orlek - Serveur", "/opt/srv");
+    gestionnaire->EtatApresDemarrage = TypeEtatUnite{QStringLiteral("failed"), QStringLiteral("failed"), QString(), 1};
+    DefinirGestionnaireUnites(std::move(gestionnaire));
+    // No tab: the arrival action runs and the tool ends at once.
+    TypeParamConfigAdminWindows p;
+    p.ServiceWindows.Action = GASW_Demarrage;
+    p.ServiceWindows.Identifiant = QStringLiteral("srv");
+    const QStringList attendus{QStringLiteral("L'opération sur le service Orlek - Serveur n'a pas pu être effectuée !"),
+                               QStringLiteral("Veuillez renouveler l'opération plus tard.")};
+    for (const bool pileEnPlace : {true, false}) {
+        std::optional<TMessagesCaptures> boites;
+        if (pileEnPlace) boites.emplace();
+        TPompeTest pompe;
+        TApplicationAvecMessages application(QStringLiteral("outil"), p.VersTexte());
+        application.Execute();
+        EXPECT_EQ(application.Messages, attendus) << pileEnPlace;
+        TPtr<IPileGestionMessageSimple> pile;
+        EXPECT_EQ(TryGetExtension(pile), pileEnPlace);
+        if (!pileEnPlace) continue;
+        EXPECT_TRUE(boites->Messages.isEmpty());
+        MessageSimpleErreur(QStringLiteral("après"));
+        EXPECT_EQ(boites->Messages, QStringList{QStringLiteral("après")});
+    }
+    DefinirGestionnaireUnites(nullptr);
+}
+
+TEST(ApplicationConfigAdminWindows, FichierDeParametresSelonLeSignalement) {
+    TDossiersXdgTemporaires dossiers;
+    TPompeTest pompe;
+    const TPtr<IInformationApplication> info(Creer<TInformationApplicationTest>().get());
+    for (const bool signalement : {false, true}) {
+        TypeParamConfigAdminWindows p;
+        p.SignalementSvcMiseAJour = signalement;
+        TApplicationConfigAdminWindows application(QStringLiteral("outil"), p.VersTexte(), info);
+        application.Initialize();
+        const TPtr<IPersistanceParametresApplicatif> persistance =
+            GetExtension<IListePersistanceParametresApplicatif>()->GetPersistance(NDS_Application);
+        EXPECT_EQ(bool(persistance), signalement);
+        if (persistance) {
+            EXPECT_EQ(dynamic_cast<TPersistanceParametresApplicatif *>(persistance.get())->NomFichier(),
+                      TPersistanceParametresApplicatif::NomFichierProgramme(GetExtension<IDossierSpecial>().get(),
+                                                                            NDS_Application));
+        }
+        application.Finalize();
+    }
 }
 
 TEST(FichierPrive, CreationExclusive) {
