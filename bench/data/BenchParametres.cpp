@@ -1,6 +1,6 @@
-// A parameter block's setter: outside any transaction, and inside a level that is then
-// rolled back (snapshot on the first change, restored from it), beside plain field writes
-// and an empty level.
+// A parameter block's setter: outside any transaction (with and without a store), and
+// inside a level that is then rolled back (snapshot on the first change, restored from it),
+// beside plain field writes and an empty level.
 #include "data/parametres/ParametresHoraire.h"
 #include "data/transactions/BaseTransMemoire.h"
 
@@ -28,18 +28,31 @@ void BM_Parametres_ChampsDirects(benchmark::State &AEtat) {
 }
 BENCHMARK(BM_Parametres_ChampsDirects);
 
-// The same two changes through the setters of a block with no partner and no store.
-void BM_Parametres_SettersHorsTransaction(benchmark::State &AEtat) {
-    const TPtr<TParametresHoraire> bloc = Creer<TParametresHoraire>();
+// The same two changes through the setters of a block with no partner and no level open.
+void ChangerSansNiveau(benchmark::State &AEtat, TParametresHoraire &ABloc) {
     uint32_t n = 0;
     for (auto _ : AEtat) {
         ++n;
-        bloc->SetPlacesParSequence(n);
-        bloc->SetSequencesParJour(n + 1);
-        benchmark::DoNotOptimize(bloc->GetPlacesParJour());
+        ABloc.SetPlacesParSequence(n);
+        ABloc.SetSequencesParJour(n + 1);
+        benchmark::DoNotOptimize(ABloc.GetPlacesParJour());
     }
 }
+
+// No store.
+void BM_Parametres_SettersHorsTransaction(benchmark::State &AEtat) {
+    ChangerSansNiveau(AEtat, *Creer<TParametresHoraire>());
+}
 BENCHMARK(BM_Parametres_SettersHorsTransaction);
+
+// Attached to a memory store, as in a base.
+void BM_Parametres_SettersStockageSansNiveau(benchmark::State &AEtat) {
+    const TPtr<TBaseTransMemoire> stockage = Creer<TBaseTransMemoire>();
+    const TPtr<TParametresHoraire> bloc = Creer<TParametresHoraire>();
+    bloc->SetBaseTrans(TPtr<IBaseTrans>(stockage.get()));
+    ChangerSansNiveau(AEtat, *bloc);
+}
+BENCHMARK(BM_Parametres_SettersStockageSansNiveau);
 
 void BM_Parametres_NiveauVide(benchmark::State &AEtat) {
     const TPtr<TBaseTransMemoire> stockage = Creer<TBaseTransMemoire>();

@@ -6,16 +6,22 @@
 #include "data/parametres/InfosRollbackParametresBase.h"
 #include "data/parametres/PersistanceParametresBase.h"
 #include "data/publication/PublisherParametresBase.h"
-#include "data/transactions/TransactionBase.h"
+#include "data/transactions/BaseTransMemoire.h"
 
-TParametresBase::TParametresBase() : TObjetInterfacable(true) {}
+namespace {
+
+TTransactionBaseMemoire *const cAucunNiveau = nullptr;
+
+} // namespace
+
+TParametresBase::TParametresBase() : TObjetInterfacable(true), FNiveauCourant(&cAucunNiveau) {}
 
 TParametresBase::~TParametresBase() = default;
 
 // The partner and the store may hold the block in turn: the links go when it is freed.
 void TParametresBase::Destroy() {
     FPersistance = nullptr;
-    FBaseTrans = nullptr;
+    SetBaseTrans(nullptr);
     FPublisher = nullptr;
     FDictionnaireExtensions = nullptr;
     TObjetInterfacable::Destroy();
@@ -45,11 +51,17 @@ void TParametresBase::SetPersistance(const TPtr<IPersistanceParametresBase> &APe
     FPersistance = APersistance;
 }
 
-void TParametresBase::SetBaseTrans(const TPtr<IBaseTrans> &ABaseTrans) { FBaseTrans = ABaseTrans; }
-
-bool TParametresBase::NotificationsSuspendues() {
-    return !FPersistance || FPersistance->NotificationsSuspendues();
+void TParametresBase::SetBaseTrans(const TPtr<IBaseTrans> &ABaseTrans) {
+    FBaseTrans = ABaseTrans;
+    if (!FBaseTrans)
+        FNiveauCourant = &cAucunNiveau;
+    else if (const auto *memoire = dynamic_cast<const TBaseTransMemoire *>(FBaseTrans.get()))
+        FNiveauCourant = &memoire->AdresseNiveauCourant();
+    else
+        FNiveauCourant = nullptr;
 }
+
+bool TParametresBase::PartenaireSuspendu() { return FPersistance->NotificationsSuspendues(); }
 
 void TParametresBase::NotifierModificationParametre(
     uint32_t ANumeroSetter, std::span<const TPtr<TCustomParametre>> AParametres, int32_t AIndiceMax,
@@ -79,7 +91,7 @@ QString TParametresBase::NomParametreIndice(const QString &AParametreIndice,
     return AParametreIndice + APropriete;
 }
 
-void TParametresBase::PrendreInstantane() {
+void TParametresBase::EnregistrerInstantane() {
     if (!FBaseTrans) return;
     const TPtr<ITransactionBase> courante = FBaseTrans->GetTransactionCourante();
     if (courante) TInfosRollbackParametresBase::Enregistrer(*this, courante.get());
@@ -90,7 +102,4 @@ void TParametresBase::PublierModification(const QString &ASuffixe, const void *A
         FPublisher->NotifierParametreBase(this, cNotifApresModification, ASuffixe, AValeur);
 }
 
-int32_t TParametresBase::IndiceVerifie(int32_t AIndice, int32_t ANombre) {
-    if (AIndice < 0 || AIndice >= ANombre) LeverErreurEtendue();
-    return AIndice;
-}
+void TParametresBase::IndiceHorsBornes() { LeverErreurEtendue(); }

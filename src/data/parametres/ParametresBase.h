@@ -13,6 +13,7 @@
 
 class TDictionnaireExtensions;
 class TPublisherParametresBase;
+class TTransactionBaseMemoire;
 struct IBaseTrans;
 struct IPersistanceParametresBase;
 
@@ -83,7 +84,7 @@ public:
     void SetBaseTrans(const TPtr<IBaseTrans> &ABaseTrans);
 
     // True without a partner, else the partner's answer.
-    bool NotificationsSuspendues();
+    bool NotificationsSuspendues() { return !FPersistance || PartenaireSuspendu(); }
     // Nothing without a partner, else handed to it.
     void NotifierModificationParametre(uint32_t ANumeroSetter,
                                        std::span<const TPtr<TCustomParametre>> AParametres,
@@ -114,7 +115,10 @@ protected:
     // Registers the rollback record of this block with the current transaction of its
     // store and each enclosing one, up to the first that already holds one; nothing
     // outside a transaction.
-    void PrendreInstantane();
+    void PrendreInstantane() {
+        if (FNiveauCourant && !*FNiveauCourant) return;
+        EnregistrerInstantane();
+    }
     // Step 5: unless notifications are suspended, makes the setter's parameters
     // (subscripts first, then the value, each a ParametreValeur or ParametreIndice) and
     // hands them to the partner; nothing is made while suspended.
@@ -153,11 +157,25 @@ protected:
     }
     // The subscript of an array property holding ANombre elements, checked: ERangeError
     // outside 0 .. ANombre - 1, so that a wrong subscript never reaches the fields.
-    static int32_t IndiceVerifie(int32_t AIndice, int32_t ANombre);
+    static int32_t IndiceVerifie(int32_t AIndice, int32_t ANombre) {
+        if (AIndice < 0 || AIndice >= ANombre) [[unlikely]]
+            IndiceHorsBornes();
+        return AIndice;
+    }
 
 private:
+    bool PartenaireSuspendu();
+    // PrendreInstantane once a level may be open: asks the store.
+    void EnregistrerInstantane();
+    [[noreturn]] static void IndiceHorsBornes();
+
     TDictionnaireExtensions *FDictionnaireExtensions = nullptr;
     TPtr<TPublisherParametresBase> FPublisher;
     TPtr<IPersistanceParametresBase> FPersistance;
     TPtr<IBaseTrans> FBaseTrans;
+    // Where FBaseTrans keeps its innermost open level, read at every change so that a
+    // change outside any level never calls the store; it follows the store however its
+    // levels open, close or are set. A nil level without a store; nil for a store of
+    // another kind, which is asked each time.
+    TTransactionBaseMemoire *const *FNiveauCourant;
 };

@@ -21,8 +21,10 @@ public:
     ~TBaseTransMemoire() override;
 
     TPtr<ITransactionBase> DebuterTransaction(bool AFlag) override;
-    TPtr<ITransactionBase> GetTransactionCourante() override;
-    void SetTransactionCourante(ITransactionBase *ATransaction) override;
+    // Final: the innermost open level is FCourante alone, which parameter blocks read
+    // through AdresseNiveauCourant.
+    TPtr<ITransactionBase> GetTransactionCourante() final;
+    void SetTransactionCourante(ITransactionBase *ATransaction) final;
     bool EstEnTransaction() override { return FNombreOuvertes > 0; }
     TGestionnaireInvocateursMultiples *GetGestionnaireInvocateurs() override;
     bool EstEnSimulation() override;
@@ -34,6 +36,9 @@ public:
         if (FBase == ABase) FBase = nullptr;
     }
     int32_t NombreTransactionsOuvertes() const { return FNombreOuvertes; }
+    // Where the innermost open level (GetTransactionCourante) is kept, nil when none; valid
+    // as long as the store.
+    TTransactionBaseMemoire *const &AdresseNiveauCourant() const { return FCourante; }
     // The table's changes are journalled from now on.
     void AjouterTable(TCustomXi &ATable) { FJournal.AjouterTable(ATable); }
     void RetirerTable(TCustomXi &ATable) { FJournal.RetirerTable(ATable); }

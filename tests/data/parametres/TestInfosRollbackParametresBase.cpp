@@ -152,3 +152,41 @@ TEST(InfosRollbackParametresBase, RejeuEtOubliDeFermeture) {
     // The rollback assigns the fields directly: the partner heard only the changes.
     EXPECT_EQ(t.Partenaire->FChangements.size(), 5);
 }
+
+// The block follows its store's current level however it is set: attached inside an open
+// level, the level set aside and put back through SetTransactionCourante, the store let go.
+TEST(InfosRollbackParametresBase, NiveauCourantDuStockage) {
+    const TPtr<TBaseTransMemoire> stockage = Creer<TBaseTransMemoire>();
+    const TPtr<TParametresHoraire> bloc = Creer<TParametresHoraire>();
+    const auto aInstantane = [&bloc](const TPtr<ITransactionBase> &ATransaction) {
+        return ATransaction->TrouverInfosTransactionSupplementaire(bloc->CleInfoRollback()) !=
+               nullptr;
+    };
+
+    const TPtr<ITransactionBase> ouverteAvant = stockage->DebuterTransaction(false);
+    bloc->SetBaseTrans(TPtr<IBaseTrans>(stockage.get()));
+    bloc->SetPlacesParSequence(2);
+    EXPECT_TRUE(aInstantane(ouverteAvant));
+    ouverteAvant->Rollback();
+    EXPECT_EQ(bloc->GetPlacesParSequence(), 0u);
+
+    const TPtr<ITransactionBase> miseDeCote = stockage->DebuterTransaction(false);
+    stockage->SetTransactionCourante(nullptr);
+    bloc->SetPlacesParSequence(3);
+    EXPECT_FALSE(aInstantane(miseDeCote));
+    stockage->SetTransactionCourante(miseDeCote.get());
+    bloc->SetSequencesParJour(4);
+    EXPECT_TRUE(aInstantane(miseDeCote));
+    EXPECT_EQ(bloc->GetPlacesParJour(), 12u);
+    miseDeCote->Rollback();
+    EXPECT_EQ(bloc->GetPlacesParSequence(), 3u);
+    EXPECT_EQ(bloc->GetSequencesParJour(), 0u);
+    EXPECT_EQ(bloc->GetPlacesParJour(), 0u);
+
+    const TPtr<ITransactionBase> sansStockage = stockage->DebuterTransaction(false);
+    bloc->SetBaseTrans(nullptr);
+    bloc->SetSequencesParJour(5);
+    EXPECT_FALSE(aInstantane(sansStockage));
+    sansStockage->Rollback();
+    EXPECT_EQ(bloc->GetPlacesParJour(), 15u);
+}
