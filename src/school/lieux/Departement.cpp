@@ -1,0 +1,46 @@
+#include "school/lieux/Departement.h"
+
+#include "core/socle/Locale.h"
+#include "school/lieux/TexteRecherche.h"
+
+using namespace Qt::StringLiterals;
+
+TXiDepartement_Base::TXiDepartement_Base() : TXiClientServeur(u"TXiDepartement"_s) {
+    FIndexCode = CreerIndex(true, {u"Code"_s});
+}
+
+uint32_t TXiDepartement::NumeroDeCode(const QString &ACode) const {
+    TypeDepartement cle{};
+    cle.Code = ACode;
+    return FIndexCode->NumeroDeCle(&cle);
+}
+
+QString TXiDepartement::NormaliserCodeDepartement(const QString &ACode) {
+    if (ACode.isEmpty()) return ACode;
+    const QString code = Majuscules(ACode.trimmed());
+    bool entier = false;
+    code.toInt(&entier);
+    return entier ? code.rightJustified(3, u'0') : code;
+}
+
+uint32_t TXiDepartement::NumeroDeCodeNormalise(const QString &ACode) const {
+    return NumeroDeCode(NormaliserCodeDepartement(ACode));
+}
+
+QString TXiDepartement::GetCode(uint32_t ADepartement) const {
+    const auto *r = static_cast<const TypeDepartement *>(Contenu(ADepartement));
+    return r ? r->Code : QString();
+}
+
+bool TXiDepartement::DepartementsSimilaires(const TypeDepartement &A, const TypeDepartement &B) {
+    return TextesSimilaires(A.Libelle, B.Libelle, 50) &&
+           (A.Code.isEmpty() || B.Code.isEmpty() || A.Code.contains(B.Code) ||
+            B.Code.contains(A.Code));
+}
+
+bool TXiDepartement::DepartementsEquivalents(uint32_t A, uint32_t B) const {
+    if (A == B) return true;
+    const auto *a = static_cast<const TypeDepartement *>(Contenu(A));
+    const auto *b = static_cast<const TypeDepartement *>(Contenu(B));
+    return a && b && DepartementsSimilaires(*a, *b);
+}

@@ -1,0 +1,125 @@
+#include "school/lieux/Ville.h"
+
+#include "data/tables/references/Referencement.h"
+#include "school/lieux/TexteRecherche.h"
+#include "school/tables/TableEcole.h"
+
+using namespace Qt::StringLiterals;
+
+TXiVille_Base::TXiVille_Base(TXiDepartement &ADepartements)
+    : TXiClientServeur(u"TXiVille"_s), FDepartements(ADepartements) {
+    FIndexVille = CreerIndex(true, {u"Libelle"_s, u"NumeroDepartement"_s, u"CodeCommuneInsee"_s});
+    FIndexCodeInsee = CreerIndex(false, {u"CodeCommuneInsee"_s});
+    FIndexLibelleSansCasse = CreerIndex(false, {u"Libelle^"_s, u"NumeroDepartement"_s});
+    FIndexDepartement = CreerIndex(false, {u"NumeroDepartement"_s});
+    Referencements().ProposerIndex(*FIndexDepartement);
+}
+
+void TXiVille_Base::DeclarerReferencements() {
+    TXiClientServeur::DeclarerReferencements();
+    DeclarerReferencement({u"NumeroDepartement"_s}, &FDepartements, true);
+}
+
+bool TXiVille::ResoudreConflitCle(void *ARecord, TAccrocheXi *AIndexRefusant) {
+    if (AIndexRefusant != FIndexVille) return false;
+    auto *r = static_cast<TypeVille *>(ARecord);
+    r->Libelle = TexteDedoublonne(r->Libelle);
+    return true;
+}
+
+uint32_t TXiVille::NumeroDeVille(const QString &ALibelle, uint32_t ADepartement,
+                                 const QString &ACodeInsee) const {
+    const TypeVille cle{0, ALibelle, ADepartement, ACodeInsee};
+    return FIndexVille->NumeroDeCle(&cle);
+}
+
+TCardinalDynArray TXiVille::VillesDuDepartement(uint32_t ADepartement) const {
+    const TypeVille cle{0, QString(), ADepartement, QString()};
+    return FIndexDepartement->NumerosDeCle(&cle);
+}
+
+TCardinalDynArray TXiVille::VillesDeCodeInsee(const QString &ACodeInsee) const {
+    const TypeVille cle{0, QString(), 0, ACodeInsee};
+    return FIndexCodeInsee->NumerosDeCle(&cle);
+}
+
+uint32_t TXiVille::NumeroVilleUniqueDeCodeInsee(const QString &ACodeInsee) const {
+    if (ACodeInsee.isEmpty()) return 0;
+    const TypeVille cle{0, QString(), 0, ACodeInsee};
+    return FIndexCodeInsee->NombreDeCle(&cle) == 1 ? FIndexCodeInsee->NumeroDeCle(&cle) : 0;
+}
+
+uint32_t TXiVille::PremiereVilleDeCodeInsee(const QString &ACodeInsee) const {
+    if (ACodeInsee.isEmpty()) return 0;
+    const TypeVille cle{0, QString(), 0, ACodeInsee};
+    return FIndexCodeInsee->NumeroDeCle(&cle);
+}
+
+QString TXiVille::GetLibelle(uint32_t AVille) const {
+    const auto *r = static_cast<const TypeVille *>(Contenu(AVille));
+    return r ? r->Libelle : QString();
+}
+
+QString TXiVille::GetCodeCommuneInsee(uint32_t AVille) const {
+    const auto *r = static_cast<const TypeVille *>(Contenu(AVille));
+    return r ? r->CodeCommuneInsee : QString();
+}
+
+QString TXiVille::CodeDepartementDeVille(uint32_t AVille) const {
+    const auto *r = static_cast<const TypeVille *>(Contenu(AVille));
+    return r ? FDepartements.GetCode(r->NumeroDepartement) : QString();
+}
+
+TCardinalDynArray TXiVille::VillesDeLibelle(const QString &ALibelle) const {
+    // The label alone: the first key field of the approximate index.
+    const TypeVille cle{0, ALibelle, 0, QString()};
+    return FIndexLibelleSansCasse->NumerosDeCle(&cle, 1);
+}
+
+uint32_t TXiVille::NumeroVilleDeNom(const QString &ALibelle, const QString &ACodeInsee,
+                                    uint32_t ADepartement) const {
+    uint32_t candidat = 0;
+    for (const uint32_t n : VillesDeLibelle(ALibelle)) {
+        const auto &r = *static_cast<const TypeVille *>(Contenu(n));
+        if (ADepartement && r.NumeroDepartement && ADepartement != r.NumeroDepartement) continue;
+        if (!ACodeInsee.isEmpty() && !r.CodeCommuneInsee.isEmpty() &&
+            ACodeInsee != r.CodeCommuneInsee)
+            continue;
+        if (candidat) return 0;
+        candidat = n;
+    }
+    return candidat;
+}
+
+uint32_t TXiVille::NumeroVilleDeNomExact(const QString &ALibelle, const QString &ACodeInsee,
+                                         uint32_t ADepartement) const {
+    uint32_t exact = 0, proche = 0;
+    int32_t proches = 0;
+    for (const uint32_t n : VillesDeLibelle(ALibelle)) {
+        const auto &r = *static_cast<const TypeVille *>(Contenu(n));
+        if (r.NumeroDepartement != ADepartement || r.CodeCommuneInsee != ACodeInsee) continue;
+        if (r.Libelle == ALibelle) {
+            if (exact) return 0;
+            exact = n;
+        } else {
+            proche = n;
+            ++proches;
+        }
+    }
+    return exact ? exact : proches == 1 ? proche : 0;
+}
+
+bool TXiVille::VillesSimilaires(const TypeVille &A, const TypeVille &B) {
+    return TextesSimilaires(A.Libelle, B.Libelle, 50) &&
+           (A.CodeCommuneInsee.isEmpty() || B.CodeCommuneInsee.isEmpty() ||
+            A.CodeCommuneInsee.left(2) == B.CodeCommuneInsee.left(2));
+}
+
+bool TXiVille::VillesEquivalentes(uint32_t A, uint32_t B) const {
+    if (A == B) return true;
+    const auto *a = static_cast<const TypeVille *>(Contenu(A));
+    const auto *b = static_cast<const TypeVille *>(Contenu(B));
+    if (!a || !b || !VillesSimilaires(*a, *b)) return false;
+    if (!a->NumeroDepartement || !b->NumeroDepartement) return true;
+    return FDepartements.DepartementsEquivalents(a->NumeroDepartement, b->NumeroDepartement);
+}
