@@ -1,0 +1,119 @@
+#include "school/classes/Salle.h"
+
+#include "data/tables/references/Referencement.h"
+
+#include <span>
+
+using namespace Qt::StringLiterals;
+
+TXiSalle_Base::TXiSalle_Base(TXiClientServeur_ &ACoordonnees, TXiSite &ASites)
+    : TXiClientServeur(u"TXiSalle"_s), FCoordonnees(ACoordonnees), FSites(ASites) {
+    FIndexNom = CreerIndex(true, {u"Nom"_s});
+    FIndexExtraiteNom = CreerIndex(false, {u"!EstExtraite"_s, u"Nom"_s});
+    FIndexNomSansCasse = CreerIndex(false, {u"Nom^"_s});
+    FIndexCoordonnees = CreerIndex(false, {u"NumeroCoordonnees"_s});
+    FIndexSite = CreerIndex(false, {u"NumeroSite"_s});
+    Referencements().ProposerIndex(*FIndexCoordonnees);
+    Referencements().ProposerIndex(*FIndexSite);
+}
+
+void TXiSalle_Base::DeclarerReferencements() {
+    TXiClientServeur::DeclarerReferencements();
+    DeclarerReferencement({u"NumeroCoordonnees"_s}, &FCoordonnees, true);
+    DeclarerReferencement({u"NumeroSite"_s}, &FSites, true);
+}
+
+bool TXiSalle::EstModifiable(uint32_t ANumero) const {
+    return TXiSalle_Base::EstModifiable(ANumero) && ANumero != FSalleVide;
+}
+
+bool TXiSalle::EstSupprimable(uint32_t ANumero) const {
+    return TXiSalle_Base::EstSupprimable(ANumero) && ANumero != FSalleVide;
+}
+
+void TXiSalle::ValeursParDefautDe(TypeSalle &ARecord) const {
+    ViderArticle(&ARecord);
+    ARecord.NombreDOccurences = 1;
+    ARecord.NumeroSite = FSites.NumeroSitePrincipal();
+}
+
+uint32_t TXiSalle::NumeroSalleDeNom(const QString &ANom) const {
+    TypeSalle cle{};
+    cle.Nom = ANom;
+    return FIndexNom->NumeroDeCle(&cle);
+}
+
+TCardinalDynArray TXiSalle::SallesAvecNumeroCoordonnees(uint32_t ACoordonnees) const {
+    TypeSalle cle{};
+    cle.NumeroCoordonnees = ACoordonnees;
+    return FIndexCoordonnees->NumerosDeCle(&cle);
+}
+
+TCardinalDynArray TXiSalle::SallesAvecNumeroSite(uint32_t ASite) const {
+    TypeSalle cle{};
+    cle.NumeroSite = ASite;
+    return FIndexSite->NumerosDeCle(&cle);
+}
+
+bool TXiSalle::APlusieursOccurrences(uint32_t ASalle) const {
+    const TypeSalle *r = Salle(ASalle);
+    return r && r->NombreDOccurences > 1;
+}
+
+TCardinalDynArray TXiSalle::SallesTriees() const {
+    TCardinalDynArray salles = FIndexNom->Numeros();
+    if (FSalleVide != 0) salles.removeOne(FSalleVide.Valeur());
+    return salles;
+}
+
+TCardinalDynArray TXiSalle::SallesAPlusieursOccurrences() const {
+    TCardinalDynArray salles = SallesTriees();
+    salles.removeIf([this](uint32_t ASalle) { return !APlusieursOccurrences(ASalle); });
+    return salles;
+}
+
+TypeEnsembleCardinal TXiSalle::EnsembleNumerosSallesReelles() const {
+    const TCardinalDynArray numeros = TousLesNumeros();
+    TypeEnsembleCardinal salles{std::span<const uint32_t>(numeros.constData(), numeros.size())};
+    salles.Remove(FSalleVide.Valeur());
+    return salles;
+}
+
+bool TXiSalle::ModifierEstExtraite(uint32_t ASalle, bool AValeur) {
+    if (ASalle == FSalleVide) return false;
+    const TypeSalle *r = Salle(ASalle);
+    if (!r || r->EstExtraite == AValeur) return false;
+    TypeSalle salle = *r;
+    salle.EstExtraite = AValeur;
+    return EcrireArticle(ASalle, &salle);
+}
+
+QString TXiSalle::GetNom(uint32_t ASalle) const {
+    const TypeSalle *r = Salle(ASalle);
+    return r ? r->Nom : QString();
+}
+
+int32_t TXiSalle::GetNombreDOccurences(uint32_t ASalle) const {
+    const TypeSalle *r = Salle(ASalle);
+    return r ? r->NombreDOccurences : 0;
+}
+
+uint32_t TXiSalle::GetCapacite(uint32_t ASalle) const {
+    const TypeSalle *r = Salle(ASalle);
+    return r ? r->Capacite : 0;
+}
+
+uint32_t TXiSalle::GetNumeroSite(uint32_t ASalle) const {
+    const TypeSalle *r = Salle(ASalle);
+    return r ? r->NumeroSite : 0;
+}
+
+bool TXiSalle::GetEstExtraite(uint32_t ASalle) const {
+    const TypeSalle *r = Salle(ASalle);
+    return r && r->EstExtraite;
+}
+
+uint32_t TXiSalle::GetNumeroCoordonnees(uint32_t ASalle) const {
+    const TypeSalle *r = Salle(ASalle);
+    return r ? r->NumeroCoordonnees : 0;
+}
