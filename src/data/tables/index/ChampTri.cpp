@@ -200,44 +200,67 @@ private:
         return v;
     }
 
-    // Negative when A comes first: the comparison, then the number.
-    int32_t Comparer(uint32_t A, uint32_t B) const {
-        const int32_t c = FComparaison(Table()->Contenu(A), Table()->Contenu(B));
-        return c != 0 ? c : (A < B ? -1 : A > B ? 1 : 0);
-    }
-
     // The positions are 1..count, and the rows taken in that order form the order: each
     // row comes after its parent and that parent's earlier children, after the sibling
-    // before it. O(count) comparisons, no sort.
+    // before it. O(count) comparisons, no sort; the buffers are kept between calls.
     bool DejaEnOrdre() const {
         const TCustomXi &t = *Table();
         const int32_t nombre = t.NombreArticles();
-        std::vector<uint32_t> parPosition(size_t(nombre), 0);
+        // Row addresses are stable, so the comparisons take them from here, not the table.
+        FParPosition.assign(size_t(nombre), TLigne{});
         for (uint32_t n : t) {
-            const int32_t p = Position(n);
-            if (p < 1 || p > nombre || parPosition[size_t(p - 1)]) return false;
-            parPosition[size_t(p - 1)] = n;
+            const auto *c = static_cast<const uint8_t *>(t.Contenu(n));
+            int32_t p = 0;
+            std::memcpy(&p, c + Offset(), sizeof p);
+            if (p < 1 || p > nombre || FParPosition[size_t(p - 1)].Numero) return false;
+            FParPosition[size_t(p - 1)] = TLigne{n, c};
         }
-        std::vector<uint32_t> ancetres;
-        std::vector<uint32_t> dernierFils(AvecParente() ? t.NombreEmplacements() : 0, 0);
-        uint32_t derniereRacine = 0;
-        for (uint32_t n : parPosition) {
-            const uint32_t parent = AvecParente() ? Parent(n) : 0;
-            uint32_t *precedent = &derniereRacine;
-            if (parent == 0) {
-                ancetres.clear();
-            } else {
-                while (!ancetres.empty() && ancetres.back() != parent) ancetres.pop_back();
-                if (ancetres.empty()) return false;
-                precedent = &dernierFils[parent - t.Base() - 1];
+        const auto precede = [this](const TLigne &A, const TLigne &B) {
+            const int32_t c = FComparaison(A.Contenu, B.Contenu);
+            return c < 0 || (c == 0 && A.Numero < B.Numero);
+        };
+        if (!AvecParente()) {
+            for (size_t i = 1; i < FParPosition.size(); ++i)
+                if (!precede(FParPosition[i - 1], FParPosition[i])) return false;
+            return true;
+        }
+        // The ancestors of the current row, each with its last child met so far.
+        FAncetres.clear();
+        const TLigne *derniereRacine = nullptr;
+        for (const TLigne &l : FParPosition) {
+            uint32_t parent = 0;
+            std::memcpy(&parent, l.Contenu + OffsetParent(), sizeof parent);
+            if (parent == l.Numero) parent = 0;
+            const TLigne **precedent = &derniereRacine;
+            if (parent != 0) {
+                // An ancestor on the stack is live: the table is asked only otherwise.
+                while (!FAncetres.empty() && FAncetres.back().Ligne->Numero != parent)
+                    FAncetres.pop_back();
+                if (FAncetres.empty()) {
+                    if (t.Existe(parent)) return false;
+                    parent = 0;
+                } else {
+                    precedent = &FAncetres.back().DernierFils;
+                }
             }
-            if (*precedent && Comparer(*precedent, n) >= 0) return false;
-            *precedent = n;
-            ancetres.push_back(n);
+            if (parent == 0) FAncetres.clear();
+            if (*precedent && !precede(**precedent, l)) return false;
+            *precedent = &l;
+            FAncetres.push_back(TAncetre{&l, nullptr});
         }
         return true;
     }
 
+    struct TLigne {
+        uint32_t Numero = 0;
+        const uint8_t *Contenu = nullptr;
+    };
+    struct TAncetre {
+        const TLigne *Ligne;
+        const TLigne *DernierFils;
+    };
+    mutable std::vector<TLigne> FParPosition;
+    mutable std::vector<TAncetre> FAncetres;
     TComparaisonEnregistrements FComparaison;
 };
 

@@ -56,6 +56,7 @@ protected:
     TChampCalculeXi(TCustomXi &ATable, int32_t AOffset, int32_t AOffsetParent);
 
     int32_t Offset() const { return FOffset; }
+    int32_t OffsetParent() const { return FOffsetParent; }
     // The row's parent: the field's value when it names another live row, else 0.
     uint32_t Parent(uint32_t ANumero) const;
     bool AvecParente() const { return FOffsetParent >= 0; }
