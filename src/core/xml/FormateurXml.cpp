@@ -173,8 +173,16 @@ int64_t TFormateurXml::OctetsRestants() {
     return FNoeuds ? FNombreNoeuds - FPositionLecture : TCustomFormateurTexte::OctetsRestants();
 }
 
+void TFormateurXml::WriteToken(const QString &AJeton) {
+    if (AJeton.isEmpty()) return;
+    if (FValeurEcrite) TCustomFormateurTexte::WriteToken(QStringLiteral("<!---->"));
+    TCustomFormateurTexte::WriteToken(AJeton);
+    FValeurEcrite = true;
+}
+
 void TFormateurXml::WriteStartElement(const QString &ANom) {
-    WriteToken(u'<' + ANom + u'>');
+    TCustomFormateurTexte::WriteToken(u'<' + ANom + u'>');
+    FValeurEcrite = false;
     FElementsOuverts.append(ANom);
 }
 
@@ -192,7 +200,8 @@ void TFormateurXml::ReadStartElement(const QString &ANom) {
 void TFormateurXml::WriteEndElement() {
     if (FElementsOuverts.isEmpty())
         throw Exception(ChargerChaineRessourceTraduite(FormateurXml_RS_BalisesDiscordantes));
-    WriteToken(QStringLiteral("</") + FElementsOuverts.takeLast() + u'>');
+    TCustomFormateurTexte::WriteToken(QStringLiteral("</") + FElementsOuverts.takeLast() + u'>');
+    FValeurEcrite = false;
 }
 
 void TFormateurXml::ReadEndElement() {

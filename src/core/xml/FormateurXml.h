@@ -30,6 +30,10 @@ public:
     // in one node at least (its text, or its element when it is empty).
     int64_t OctetsRestants() override;
 
+    // Every value is the text of its element: two values written in one element with nothing
+    // between them (the count and the items of an array) would read back as one text, so an
+    // empty comment keeps them two text nodes, which is all the reader walks.
+    void WriteToken(const QString &AJeton) override;
     void WriteStartElement(const QString &ANom) override;
     // "Type de noeud inattendu" unless the next node is the element ANom (exact name).
     // Every nesting level read is an element: at most ProfondeurMaximaleLecture of them
@@ -58,6 +62,7 @@ private:
     TPtr<IListeNoeudsXml> FNoeuds;
     int32_t FNombreNoeuds = 0;
     int32_t FProfondeurLecture = 0;
+    bool FValeurEcrite = false;
 };
 
 // The markup of AValeur as the content of an element (see TFormateurXml), and the value

@@ -253,6 +253,26 @@ TEST(FormateurXml, UnTexteVideNeConsommePasLElementSuivant) {
     EXPECT_EQ(f->ReadString(), u"x"_s);
 }
 
+// Values written one after the other in one element (an array's count and items) read back
+// one by one.
+TEST(FormateurXml, ValeursSuccessivesDansUnElement) {
+    const QByteArray octets = Ecrire([](TFormateurXml *f) {
+        f->WriteStartElement(u"v"_s);
+        f->WriteCardinalArray({7, 9, 4294967295u});
+        f->WriteIntegerArray({});
+        f->WriteString(u"a"_s);
+        f->WriteInteger(-1);
+        f->WriteEndElement();
+    });
+    const auto f = Lecteur(octets);
+    f->ReadStartElement(u"v"_s);
+    EXPECT_EQ(f->ReadCardinalArray(), (QList<uint32_t>{7, 9, 4294967295u}));
+    EXPECT_EQ(f->ReadIntegerArray(), QList<int32_t>{});
+    EXPECT_EQ(f->ReadString(), u"a"_s);
+    EXPECT_EQ(f->ReadInteger(), -1);
+    f->ReadEndElement();
+}
+
 TEST(FormateurXml, UnDocumentMisEnPageSeLitAussi) {
     const QByteArray octets =
         "<Objet>\r\n\t<NomMetaInfo>TNOTEESSAI</NomMetaInfo>\r\n\t<Valeur>2</Valeur>\n"
