@@ -18,10 +18,13 @@ void VerifierNombreLu(TStream *AFlux, int64_t ANombre, int64_t ATailleMinimale) 
     VerifierNombre(AFlux->Restant(), ANombre, ATailleMinimale);
 }
 
-void VerifierNombreLu(IFormatter *AFormateur, int64_t ANombre, int64_t ATailleMinimale) {
+int64_t OctetsRestants(IFormatter *AFormateur) {
     auto *formateur = dynamic_cast<TCustomFormateur *>(AFormateur);
-    VerifierNombre(formateur ? formateur->OctetsRestants() : AFormateur->GetStream()->Restant(),
-                   ANombre, ATailleMinimale);
+    return formateur ? formateur->OctetsRestants() : AFormateur->GetStream()->Restant();
+}
+
+void VerifierNombreLu(IFormatter *AFormateur, int64_t ANombre, int64_t ATailleMinimale) {
+    VerifierNombre(OctetsRestants(AFormateur), ANombre, ATailleMinimale);
 }
 
 int32_t LireNombreBorne(IFormatter *AFormateur, int64_t ATailleMinimale) {

@@ -12,8 +12,10 @@ struct TInfoType;
 // when that many elements of ATailleMinimale bytes each would not fit in the bytes left
 // in the stream. A minimal size below 1 counts as 1.
 void VerifierNombreLu(TStream *AFlux, int64_t ANombre, int64_t ATailleMinimale = 1);
-// Against what the formatter has left to read (TCustomFormateur::OctetsRestants), else
-// against its current stream.
+// What the formatter has left to read (TCustomFormateur::OctetsRestants), else what its
+// current stream has left.
+int64_t OctetsRestants(IFormatter *AFormateur);
+// Against OctetsRestants.
 void VerifierNombreLu(IFormatter *AFormateur, int64_t ANombre, int64_t ATailleMinimale = 1);
 // ReadLongInt, then the check above.
 int32_t LireNombreBorne(IFormatter *AFormateur, int64_t ATailleMinimale = 1);

@@ -3,6 +3,7 @@
 #include "core/objets/MetaInfo.h"
 #include "core/serialisation/Flux.h"
 #include "core/serialisation/Formateur.h"
+#include "core/serialisation/LectureBornee.h"
 
 #include <QArrayData>
 #include <QList>
@@ -117,10 +118,7 @@ void VerifierLongueurTableau(IFormatter *AFormateur, int64_t ANombre, int32_t AT
     const int64_t taille = std::max<int32_t>(ATailleElement, 1);
     if (ANombre < 0) throw Exception(MessageErreurLectureFlux());
     if (ANombre * taille <= 4 * AFormateur->GetStream()->GetSize()) return;
-    auto *formateur = dynamic_cast<TCustomFormateur *>(AFormateur);
-    const int64_t restant =
-        formateur ? formateur->OctetsRestants() : AFormateur->GetStream()->Restant();
-    if (ANombre > restant) throw Exception(MessageErreurLectureFlux());
+    if (ANombre > OctetsRestants(AFormateur)) throw Exception(MessageErreurLectureFlux());
 }
 
 // The storage of a QList, whatever its element type: a counted block (a QArrayData
