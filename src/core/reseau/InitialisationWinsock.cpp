@@ -27,9 +27,8 @@ namespace {
 std::atomic<bool> GInitialise{false};
 struct sigaction GAncienneDisposition {};
 
-[[noreturn]] void LeverErreurSignal(const TChaineRessource &AMessage, int ACode) {
-    throw Exception(Format(ChargerChaineRessourceTraduite(AMessage), ACode,
-                           TexteErreurSysteme(uint32_t(ACode))));
+[[noreturn]] void LeverErreurSignal(const TChaineRessource &AMessage) {
+    throw ExceptionDerniereErreurSysteme(ChargerChaineRessourceTraduite(AMessage), QString());
 }
 } // namespace
 
@@ -39,7 +38,7 @@ void TSingletonInitialisationWinsock::Initialiser() {
     ignorer.sa_handler = SIG_IGN;
     sigemptyset(&ignorer.sa_mask);
     if (::sigaction(SIGPIPE, &ignorer, &GAncienneDisposition) != 0)
-        LeverErreurSignal(InitialisationWinsock_RS_EchecWSAStartup_DS, errno);
+        LeverErreurSignal(InitialisationWinsock_RS_EchecWSAStartup_DS);
     GInitialise = true;
     EnregistrerClasse<TSingletonInitialisationWinsock>();
 }
@@ -47,7 +46,7 @@ void TSingletonInitialisationWinsock::Initialiser() {
 void TSingletonInitialisationWinsock::Finaliser() {
     if (!GInitialise.exchange(false)) return;
     if (::sigaction(SIGPIPE, &GAncienneDisposition, nullptr) != 0)
-        LeverErreurSignal(InitialisationWinsock_RS_EchecWSACleanup_DS, errno);
+        LeverErreurSignal(InitialisationWinsock_RS_EchecWSACleanup_DS);
 }
 
 QList<TypeAdresseSocket> ResoudreNom(const QString &ANomHote, const QString &ANomService,
