@@ -30,9 +30,7 @@ bool LireCleChiffrementSecrets(QString &AValeur) {
 QString RacineMagasinsCertificats(bool AMachine) {
     QString racine;
     if (AMachine) {
-        const QString dossiers = qEnvironmentVariable("XDG_DATA_DIRS");
-        racine = dossiers.section(u':', 0, 0);
-        if (racine.isEmpty()) racine = QStringLiteral("/usr/local/share");
+        racine = DossierDonneesMachine();
     } else {
         racine = RacineDonneesCommunesSysteme();
     }

@@ -30,8 +30,22 @@ QString DossierDocumentsUtilisateur() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-QString DossierConfigurationMachine() {
-    for (const QString &d : qEnvironmentVariable("XDG_CONFIG_DIRS").split(u':', Qt::SkipEmptyParts))
+namespace {
+
+// The first absolute entry of a list of folders, else the default: relative entries are
+// ignored, as the folder lists require.
+QString PremierDossierAbsolu(const char *AVariable, const QString &ADefaut) {
+    for (const QString &d : qEnvironmentVariable(AVariable).split(u':', Qt::SkipEmptyParts))
         if (QDir::isAbsolutePath(d)) return QDir::cleanPath(d);
-    return QStringLiteral("/etc/xdg");
+    return ADefaut;
+}
+
+} // namespace
+
+QString DossierConfigurationMachine() {
+    return PremierDossierAbsolu("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg"));
+}
+
+QString DossierDonneesMachine() {
+    return PremierDossierAbsolu("XDG_DATA_DIRS", QStringLiteral("/usr/local/share"));
 }

@@ -13,3 +13,5 @@ QString DossierEtatUtilisateur();          // $XDG_STATE_HOME, ~/.local/state
 QString DossierDocumentsUtilisateur();     // XDG_DOCUMENTS_DIR, ~/Documents
 // The machine's configuration folder: the first of $XDG_CONFIG_DIRS, /etc/xdg.
 QString DossierConfigurationMachine();
+// The first absolute entry of $XDG_DATA_DIRS, else /usr/local/share.
+QString DossierDonneesMachine();
