@@ -100,14 +100,16 @@ void AttendreUneSeconde() {
     AttendreDelai(attente, 1000);
 }
 
-// The state, 0 when the unit is gone.
+// The state, 0 when the unit is gone, 1 when the manager cannot tell; one reading of the
+// unit's state, without the rest of its information (its program's version among them).
 uint32_t LireEtatService(const QString &AIdent, TypeEtatUnite *AEtat = nullptr) {
-    TypeInfosServiceNT infos;
+    TGestionnaireUnites &gestionnaire = GestionnaireUnites();
+    QString contenu;
+    if (!gestionnaire.LireFichier(NomUnite(AIdent), contenu)) return 0;
     TypeEtatUnite etat;
-    if (!TServiceControlManager::GetInfosServiceNT(AIdent, infos)) return 0;
-    GestionnaireUnites().LireEtat(NomUnite(AIdent), etat);
+    const bool lu = gestionnaire.LireEtat(NomUnite(AIdent), etat);
     if (AEtat) *AEtat = etat;
-    return infos.Etat;
+    return lu ? EtatUnite(etat) : 1;
 }
 
 } // namespace
