@@ -91,8 +91,6 @@ uint32_t ModeDemarrage(const TypeEtatUnite &AEtat) {
     return 5;
 }
 
-bool EstEnAttente(uint32_t AEtat) { return AEtat == 2 || AEtat == 3 || AEtat == 5 || AEtat == 6; }
-
 void AttendreUneSeconde() {
     TPtr<IAttente> attente;
     if (!TSingletonDictionnaireExtensions::TryGetExtension<IAttente>(attente))
@@ -263,7 +261,7 @@ bool TServiceControlManager::ChangerEtatServiceNT(const QString &AIdentService, 
     TypeEtatUnite etat;
     AEtatObtenu = LireEtatService(AIdentService, &etat);
     const uint32_t debut = CompteurTicks();
-    while (EstEnAttente(AEtatObtenu)) {
+    while (EstEtatEnAttente(AEtatObtenu)) {
         const uint32_t delai = etat.DelaiMs ? etat.DelaiMs : DelaiParDefautMs;
         if (uint32_t(CompteurTicks() - debut) > delai) break;
         AttendreUneSeconde();
@@ -271,6 +269,10 @@ bool TServiceControlManager::ChangerEtatServiceNT(const QString &AIdentService, 
     }
     if (AEtatDemande == 4 && AEtatObtenu != 4) AExitCodeSpecifique = etat.CodeSortie;
     return AEtatObtenu == AEtatDemande;
+}
+
+bool TServiceControlManager::EstEtatEnAttente(uint32_t AEtat) {
+    return AEtat == 2 || AEtat == 3 || AEtat == 5 || AEtat == 6;
 }
 
 QString TServiceControlManager::EtatServiceVersTexte(const TypeInfosServiceNT &AInfos) {
