@@ -59,8 +59,6 @@ QString T(const TChaineRessource &AChaine) { return ChargerChaineRessourceTradui
 
 bool EstArreteOuSuspendu(uint32_t AEtat) { return AEtat == 1 || AEtat == 7; }
 
-bool EstEnAttente(uint32_t AEtat) { return AEtat == 2 || AEtat == 3 || AEtat == 5 || AEtat == 6; }
-
 struct TypeTextesAction {
     uint32_t EtatDemande;
     const TChaineRessource *Singulier, *Pluriel, *ConfirmationUn, *ConfirmationPlusieurs;
@@ -156,7 +154,7 @@ bool TFrameConfigAdminWindows::OperationService(const QString &AIdent, uint32_t 
     ActualiserServices();
     if (!resultat && !AModeSilencieux) {
         QString message;
-        if (EstEnAttente(etat))
+        if (TServiceControlManager::EstEtatEnAttente(etat))
             message = Format(T(FrameConfigAdminWindows_RS_OperationTarde_S), infos.Titre);
         else if (AEtatDemande == 4 && code == 1000)
             message = Format(T(FrameConfigAdminWindows_RS_MiseAJourEnCours_S), infos.Titre);

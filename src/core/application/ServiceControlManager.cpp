@@ -91,8 +91,6 @@ uint32_t ModeDemarrage(const TypeEtatUnite &AEtat) {
     return 5;
 }
 
-bool EstEnAttente(uint32_t AEtat) { return AEtat == 2 || AEtat == 3 || AEtat == 5 || AEtat == 6; }
-
 void AttendreUneSeconde() {
     TPtr<IAttente> attente;
     if (!TSingletonDictionnaireExtensions::TryGetExtension<IAttente>(attente))
@@ -100,14 +98,16 @@ void AttendreUneSeconde() {
     AttendreDelai(attente, 1000);
 }
 
-// The state, 0 when the unit is gone.
+// The state, 0 when the unit is gone, 1 when the manager cannot tell; one reading of the
+// unit's state, without the rest of its information (its program's version among them).
 uint32_t LireEtatService(const QString &AIdent, TypeEtatUnite *AEtat = nullptr) {
-    TypeInfosServiceNT infos;
+    TGestionnaireUnites &gestionnaire = GestionnaireUnites();
+    QString contenu;
+    if (!gestionnaire.LireFichier(NomUnite(AIdent), contenu)) return 0;
     TypeEtatUnite etat;
-    if (!TServiceControlManager::GetInfosServiceNT(AIdent, infos)) return 0;
-    GestionnaireUnites().LireEtat(NomUnite(AIdent), etat);
+    const bool lu = gestionnaire.LireEtat(NomUnite(AIdent), etat);
     if (AEtat) *AEtat = etat;
-    return infos.Etat;
+    return lu ? EtatUnite(etat) : 1;
 }
 
 } // namespace
@@ -261,7 +261,7 @@ bool TServiceControlManager::ChangerEtatServiceNT(const QString &AIdentService, 
     TypeEtatUnite etat;
     AEtatObtenu = LireEtatService(AIdentService, &etat);
     const uint32_t debut = CompteurTicks();
-    while (EstEnAttente(AEtatObtenu)) {
+    while (EstEtatEnAttente(AEtatObtenu)) {
         const uint32_t delai = etat.DelaiMs ? etat.DelaiMs : DelaiParDefautMs;
         if (uint32_t(CompteurTicks() - debut) > delai) break;
         AttendreUneSeconde();
@@ -269,6 +269,10 @@ bool TServiceControlManager::ChangerEtatServiceNT(const QString &AIdentService, 
     }
     if (AEtatDemande == 4 && AEtatObtenu != 4) AExitCodeSpecifique = etat.CodeSortie;
     return AEtatObtenu == AEtatDemande;
+}
+
+bool TServiceControlManager::EstEtatEnAttente(uint32_t AEtat) {
+    return AEtat == 2 || AEtat == 3 || AEtat == 5 || AEtat == 6;
 }
 
 QString TServiceControlManager::EtatServiceVersTexte(const TypeInfosServiceNT &AInfos) {

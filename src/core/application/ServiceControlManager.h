@@ -49,6 +49,8 @@ public:
     // obtained is the one asked. Raises "Erreur interne ..." naming the refused step.
     static bool ChangerEtatServiceNT(const QString &AIdentService, uint32_t AEtatDemande,
                                      uint32_t &AEtatObtenu, uint32_t &AExitCodeSpecifique);
+    // 2 starting, 3 stopping, 5 resuming, 6 pausing: a state on its way to another.
+    static bool EstEtatEnAttente(uint32_t AEtat);
     static QString EtatServiceVersTexte(const TypeInfosServiceNT &AInfos);
     static QString ModeDemarrageVersTexte(const TypeInfosServiceNT &AInfos);
     // The program path of a command line: the first quoted part when it starts with a quote.

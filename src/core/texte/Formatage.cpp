@@ -4,6 +4,7 @@
 #include "core/socle/Exceptions.h"
 #include "core/socle/Format.h"
 #include "core/socle/Locale.h"
+#include "core/texte/Chaine.h"
 #include "core/texte/Conversions.h"
 
 #include <QRegularExpression>
@@ -14,9 +15,7 @@ bool TextesDifferents(const QString &A, const QString &B) {
 
 void AjouterChaineNonVideAvecSeparateur(QString &ATexte, const QString &AAjout,
                                         const QString &ASeparateur) {
-    if (AAjout.isEmpty()) return;
-    if (!ATexte.isEmpty()) ATexte += ASeparateur;
-    ATexte += AAjout;
+    if (!AAjout.isEmpty()) AjouterAvecSeparateur(ATexte, AAjout, ASeparateur);
 }
 
 void JoindreNonVides(QString &ATexte, const QStringList &ATableau, qsizetype AHigh,
@@ -92,7 +91,7 @@ QString TexteSelonDeuxNombres(const TChaineRessource &ARs11, const TChaineRessou
 
 QString TUtilitaireTelephone::StrTelephoneToNumeroTelephone(const QString &ATexte) {
     QString r = ATexte.trimmed();
-    r.removeIf([](QChar c) { return c == u' ' || c == u'.' || c == u'/' || c == u'-'; });
+    SupprimerCaracteres(r, QStringLiteral(" ./-"));
     return r;
 }
 

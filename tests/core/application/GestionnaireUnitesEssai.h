@@ -18,6 +18,7 @@ public:
     TypeEtatUnite EtatApresDemarrage{QStringLiteral("active"), QStringLiteral("running"), QStringLiteral("enabled")};
     QMap<QString, TypeEtatUnite> EtatApresDemarrageDe;
     QStringList Journal;
+    int LecturesEtat = 0;
 
     bool EstJoignable() override { return Joignable; }
     QStringList ListerFichiers() override { return Fichiers.keys(); }
@@ -38,6 +39,7 @@ public:
         return true;
     }
     bool LireEtat(const QString &ANom, TypeEtatUnite &AEtat) override {
+        ++LecturesEtat;
         if (!Fichiers.contains(ANom)) return false;
         AEtat = Etats.value(ANom, TypeEtatUnite{QStringLiteral("inactive"), QStringLiteral("dead"), QStringLiteral("disabled")});
         return true;

@@ -116,6 +116,15 @@ TEST_F(ServiceControlManager, ChangementsDEtat) {
     }
 }
 
+TEST_F(ServiceControlManager, EtatLuUneFoisParVerification) {
+    Unites->Ajouter("srv", "Orlek - Serveur", "\"/opt/srv\" -svc");
+    uint32_t etat = 0, code = 0;
+    // The state before the change, then once after it: a start that settles at once.
+    EXPECT_TRUE(TServiceControlManager::ChangerEtatServiceNT(QStringLiteral("srv"), 4, etat, code));
+    EXPECT_EQ(etat, 4u);
+    EXPECT_EQ(Unites->LecturesEtat, 2);
+}
+
 TEST_F(ServiceControlManager, DesinstallationDesServicesOrlek) {
     Unites->Ajouter("a", "Orlek - A", "\"/opt/a\" -svc");
     Unites->Ajouter("b", "Orlek - B", "\"/opt/b\" -svc", "active");
