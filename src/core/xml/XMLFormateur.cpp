@@ -1,6 +1,8 @@
 #include "core/xml/XMLFormateur.h"
 
 #include "core/texte/Chaine.h"
+#include "core/xml/AnalyseurXml.h"
+#include "core/xml/NoeudXml.h"
 
 #include <algorithm>
 
@@ -119,12 +121,9 @@ TPtr<INoeudXml> TXMLFormateur::AjouterCommentaire(const TPtr<INoeudXml> &AParent
 
 namespace {
 
-// 1 for xml:space="preserve", 0 for "default", -1 when ANoeud says neither.
-int EspaceDeclare(const TPtr<INoeudXml> &ANoeud) {
-    const TPtr<IElementXml> element = Interroger<IElementXml>(ANoeud);
-    if (!element) return -1;
-    const QString espace = element->getAttribute(QStringLiteral("xml:space"));
-    return espace == u"preserve" ? 1 : espace == u"default" ? 0 : -1;
+const xmlNode *NoeudLibxml(const TPtr<INoeudXml> &ANoeud) {
+    const TNoeudXmlBase *base = NoeudInterne(ANoeud.get());
+    return base ? base->Noeud() : nullptr;
 }
 
 void Formater(const TPtr<INoeudXml> &ANoeud, int32_t ANiveau) {
@@ -142,8 +141,10 @@ void Formater(const TPtr<INoeudXml> &ANoeud, int32_t ANiveau) {
             autreQueTexte = true;
             if (!apresTexte) ANoeud->insertBefore(NouveauTexte(ANoeud, ANiveau + 1), enfant);
             // Under xml:space="preserve" white space is content, never layout.
-            if (enfant->nodeType() == ELEMENT_NODE && EspaceDeclare(enfant) != 1)
-                Formater(enfant, ANiveau + 1);
+            if (enfant->nodeType() == ELEMENT_NODE) {
+                const xmlNode *element = NoeudLibxml(enfant);
+                if (!element || !PreserveBlancs(element, false)) Formater(enfant, ANiveau + 1);
+            }
             apresTexte = false;
         }
         enfant = suivant;
@@ -155,11 +156,7 @@ void Formater(const TPtr<INoeudXml> &ANoeud, int32_t ANiveau) {
 } // namespace
 
 void TXMLFormateur::FormaterNoeud(const TPtr<INoeudXml> &ANoeud, int32_t ANiveau) {
-    for (TPtr<INoeudXml> n = ANoeud; n; n = n->parentNode())
-        if (const int espace = EspaceDeclare(n); espace >= 0) {
-            if (espace == 1) return;
-            break;
-        }
+    if (PreserveBlancsHerite(NoeudLibxml(ANoeud))) return;
     Formater(ANoeud, ANiveau);
 }
 

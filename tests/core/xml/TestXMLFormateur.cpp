@@ -89,6 +89,14 @@ TEST(XMLFormateur, FormaterUnDocumentEcritSurUneLigne) {
     TXMLFormateur::FormaterNoeud(blancs->documentElement(), 0);
     EXPECT_EQ(Racine(blancs), u"<r>\r\n\t<s xml:space=\"preserve\"> <e/>\t</s>\r\n\t<t/>"
                               "\r\n\t<u xml:space=\"preserve\"> </u>\r\n</r>"_s);
+    // What an ancestor declares holds for an element laid out on its own, up to the nearest
+    // element that says otherwise.
+    const TPtr<IDocumentXml> herite =
+        Lire(u"<r xml:space='preserve'><a> <b/></a><c xml:space='default'><d> <e/></d></c></r>"_s);
+    TXMLFormateur::FormaterNoeud(herite->selectSingleNode(u"//a"_s), 1);
+    TXMLFormateur::FormaterNoeud(herite->selectSingleNode(u"//d"_s), 2);
+    EXPECT_EQ(Racine(herite), u"<r xml:space=\"preserve\"><a> <b/></a><c xml:space=\"default\">"
+                              "<d>\r\n\t\t\t<e/>\r\n\t\t</d></c></r>"_s);
 }
 
 TEST(XMLFormateur, SupprimerDesElements) {
