@@ -1,6 +1,7 @@
 #include "school/classes/Salle.h"
 
 #include "data/tables/references/Referencement.h"
+#include "school/tables/TableEcole.h"
 
 #include <span>
 
@@ -56,7 +57,7 @@ TCardinalDynArray TXiSalle::SallesAvecNumeroSite(uint32_t ASite) const {
 }
 
 bool TXiSalle::APlusieursOccurrences(uint32_t ASalle) const {
-    const TypeSalle *r = Salle(ASalle);
+    const TypeSalle *r = Get(ASalle);
     return r && r->NombreDOccurences > 1;
 }
 
@@ -81,39 +82,31 @@ TypeEnsembleCardinal TXiSalle::EnsembleNumerosSallesReelles() const {
 
 bool TXiSalle::ModifierEstExtraite(uint32_t ASalle, bool AValeur) {
     if (ASalle == FSalleVide) return false;
-    const TypeSalle *r = Salle(ASalle);
+    const TypeSalle *r = Get(ASalle);
     if (!r || r->EstExtraite == AValeur) return false;
     TypeSalle salle = *r;
     salle.EstExtraite = AValeur;
     return EcrireArticle(ASalle, &salle);
 }
 
-QString TXiSalle::GetNom(uint32_t ASalle) const {
-    const TypeSalle *r = Salle(ASalle);
-    return r ? r->Nom : QString();
-}
+QString TXiSalle::GetNom(uint32_t ASalle) const { return ChampOu(Get(ASalle), &TypeSalle::Nom); }
 
 int32_t TXiSalle::GetNombreDOccurences(uint32_t ASalle) const {
-    const TypeSalle *r = Salle(ASalle);
-    return r ? r->NombreDOccurences : 0;
+    return ChampOu(Get(ASalle), &TypeSalle::NombreDOccurences);
 }
 
 uint32_t TXiSalle::GetCapacite(uint32_t ASalle) const {
-    const TypeSalle *r = Salle(ASalle);
-    return r ? r->Capacite : 0;
+    return ChampOu(Get(ASalle), &TypeSalle::Capacite);
 }
 
 uint32_t TXiSalle::GetNumeroSite(uint32_t ASalle) const {
-    const TypeSalle *r = Salle(ASalle);
-    return r ? r->NumeroSite : 0;
+    return ChampOu(Get(ASalle), &TypeSalle::NumeroSite);
 }
 
 bool TXiSalle::GetEstExtraite(uint32_t ASalle) const {
-    const TypeSalle *r = Salle(ASalle);
-    return r && r->EstExtraite;
+    return ChampOu(Get(ASalle), &TypeSalle::EstExtraite);
 }
 
 uint32_t TXiSalle::GetNumeroCoordonnees(uint32_t ASalle) const {
-    const TypeSalle *r = Salle(ASalle);
-    return r ? r->NumeroCoordonnees : 0;
+    return ChampOu(Get(ASalle), &TypeSalle::NumeroCoordonnees);
 }

@@ -80,9 +80,6 @@ public:
     uint32_t GetNumeroCoordonnees(uint32_t ASalle) const;
 
 private:
-    const TypeSalle *Salle(uint32_t ASalle) const {
-        return static_cast<const TypeSalle *>(Contenu(ASalle));
-    }
     // Follows rollbacks; 0 after Vider.
     TCelluleTransactionnelle FSalleVide;
 };

@@ -1,6 +1,7 @@
 #include "school/classes/Site.h"
 
 #include "core/socle/ChaineRessource.h"
+#include "school/tables/TableEcole.h"
 
 using namespace Qt::StringLiterals;
 
@@ -42,11 +43,7 @@ uint32_t TXiSite::NumeroSiteDeNom(const QString &ANom) const {
 }
 
 TColor TXiSite::GetCouleur(uint32_t ASite) const {
-    const auto *r = static_cast<const TypeSite *>(Contenu(ASite));
-    return r ? r->Couleur : CouleurParDefaut;
+    return ChampOu(Get(ASite), &TypeSite::Couleur, CouleurParDefaut);
 }
 
-QString TXiSite::GetNom(uint32_t ASite) const {
-    const auto *r = static_cast<const TypeSite *>(Contenu(ASite));
-    return r ? r->Nom : QString();
-}
+QString TXiSite::GetNom(uint32_t ASite) const { return ChampOu(Get(ASite), &TypeSite::Nom); }

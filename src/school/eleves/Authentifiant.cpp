@@ -43,7 +43,7 @@ uint32_t TXiAuthentifiant::AuthentifiantDeLogin(const TypeLoginChiffre &ALogin,
 
 bool TXiAuthentifiant::MemeLoginQue(uint32_t ANumero, const TypeLoginChiffre &ALogin) const {
     if (ALogin.FModeComparaison == ModeSansCasseNiAccents) return true;
-    const auto *r = static_cast<const TypeAuthentifiant *>(Contenu(ANumero));
+    const auto *r = Get(ANumero);
     return r && TypeLoginChiffre::Comparer(r->Login, ALogin, ALogin.FModeComparaison) == 0;
 }
 

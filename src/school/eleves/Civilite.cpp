@@ -2,6 +2,7 @@
 
 #include "core/socle/Locale.h"
 #include "data/tables/index/UtilRechercheArticle.h"
+#include "school/tables/TableEcole.h"
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +60,5 @@ TypeOrigineCreationCivilite TXiCivilite::OrigineCreationDeNom(const QString &ATe
 }
 
 QString TXiCivilite::GetNom(uint32_t ACivilite) const {
-    const auto *r = static_cast<const TypeCivilite *>(Contenu(ACivilite));
-    return r ? r->Nom : QString();
+    return ChampOu(Get(ACivilite), &TypeCivilite::Nom);
 }

@@ -1,4 +1,5 @@
 #include "school/eleves/CompagnieAssurance.h"
+#include "school/tables/TableEcole.h"
 
 using namespace Qt::StringLiterals;
 
@@ -9,6 +10,5 @@ TXiCompagnieAssurance_Base::TXiCompagnieAssurance_Base()
 }
 
 QString TXiCompagnieAssurance::GetNom(uint32_t ACompagnie) const {
-    const auto *r = static_cast<const TypeCompagnieAssurance *>(Contenu(ACompagnie));
-    return r ? r->Nom : QString();
+    return ChampOu(Get(ACompagnie), &TypeCompagnieAssurance::Nom);
 }

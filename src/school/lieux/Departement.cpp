@@ -2,6 +2,7 @@
 
 #include "core/socle/Locale.h"
 #include "school/lieux/TexteRecherche.h"
+#include "school/tables/TableEcole.h"
 
 using namespace Qt::StringLiterals;
 
@@ -28,8 +29,7 @@ uint32_t TXiDepartement::NumeroDeCodeNormalise(const QString &ACode) const {
 }
 
 QString TXiDepartement::GetCode(uint32_t ADepartement) const {
-    const auto *r = static_cast<const TypeDepartement *>(Contenu(ADepartement));
-    return r ? r->Code : QString();
+    return ChampOu(Get(ADepartement), &TypeDepartement::Code);
 }
 
 bool TXiDepartement::DepartementsSimilaires(const TypeDepartement &A, const TypeDepartement &B) {
@@ -40,7 +40,7 @@ bool TXiDepartement::DepartementsSimilaires(const TypeDepartement &A, const Type
 
 bool TXiDepartement::DepartementsEquivalents(uint32_t A, uint32_t B) const {
     if (A == B) return true;
-    const auto *a = static_cast<const TypeDepartement *>(Contenu(A));
-    const auto *b = static_cast<const TypeDepartement *>(Contenu(B));
+    const auto *a = Get(A);
+    const auto *b = Get(B);
     return a && b && DepartementsSimilaires(*a, *b);
 }

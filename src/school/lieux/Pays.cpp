@@ -1,6 +1,7 @@
 #include "school/lieux/Pays.h"
 
 #include "data/tables/index/UtilRechercheArticle.h"
+#include "school/tables/TableEcole.h"
 
 using namespace Qt::StringLiterals;
 
@@ -33,12 +34,6 @@ uint32_t TXiPays::RechercherPays(const QString &ANom, bool ASansCasseNiAccents) 
         cle, *FIndexNom, *FIndexNomSansCasse, ASansCasseNiAccents);
 }
 
-QString TXiPays::GetCode(uint32_t APays) const {
-    const auto *r = static_cast<const TypePays *>(Contenu(APays));
-    return r ? r->Code : QString();
-}
+QString TXiPays::GetCode(uint32_t APays) const { return ChampOu(Get(APays), &TypePays::Code); }
 
-QString TXiPays::GetNom(uint32_t APays) const {
-    const auto *r = static_cast<const TypePays *>(Contenu(APays));
-    return r ? r->Nom : QString();
-}
+QString TXiPays::GetNom(uint32_t APays) const { return ChampOu(Get(APays), &TypePays::Nom); }

@@ -1,6 +1,7 @@
 #include "school/lieux/Province.h"
 
 #include "core/texte/ExpressionReguliere.h"
+#include "school/tables/TableEcole.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,14 +18,13 @@ uint32_t TXiProvince::NumeroDeCodeEtLibelle(const QString &ACode, const QString 
 }
 
 QString TXiProvince::LibelleProvince(uint32_t AProvince, bool AAvecCode) const {
-    const auto *r = static_cast<const TypeProvince *>(Contenu(AProvince));
+    const auto *r = Get(AProvince);
     if (!r) return QString();
     return AAvecCode && !r->Code.isEmpty() ? u"%1 (%2)"_s.arg(r->Libelle, r->Code) : r->Libelle;
 }
 
 QString TXiProvince::GetCode(uint32_t AProvince) const {
-    const auto *r = static_cast<const TypeProvince *>(Contenu(AProvince));
-    return r ? r->Code : QString();
+    return ChampOu(Get(AProvince), &TypeProvince::Code);
 }
 
 void TXiProvince::DecomposerNomProvince(const QString &ATexte, QString &ACode, QString &ALibelle) {

@@ -56,17 +56,15 @@ uint32_t TXiVille::PremiereVilleDeCodeInsee(const QString &ACodeInsee) const {
 }
 
 QString TXiVille::GetLibelle(uint32_t AVille) const {
-    const auto *r = static_cast<const TypeVille *>(Contenu(AVille));
-    return r ? r->Libelle : QString();
+    return ChampOu(Get(AVille), &TypeVille::Libelle);
 }
 
 QString TXiVille::GetCodeCommuneInsee(uint32_t AVille) const {
-    const auto *r = static_cast<const TypeVille *>(Contenu(AVille));
-    return r ? r->CodeCommuneInsee : QString();
+    return ChampOu(Get(AVille), &TypeVille::CodeCommuneInsee);
 }
 
 QString TXiVille::CodeDepartementDeVille(uint32_t AVille) const {
-    const auto *r = static_cast<const TypeVille *>(Contenu(AVille));
+    const auto *r = Get(AVille);
     return r ? FDepartements.GetCode(r->NumeroDepartement) : QString();
 }
 
@@ -80,7 +78,7 @@ uint32_t TXiVille::NumeroVilleDeNom(const QString &ALibelle, const QString &ACod
                                     uint32_t ADepartement) const {
     uint32_t candidat = 0;
     for (const uint32_t n : VillesDeLibelle(ALibelle)) {
-        const auto &r = *static_cast<const TypeVille *>(Contenu(n));
+        const auto &r = *Get(n);
         if (ADepartement && r.NumeroDepartement && ADepartement != r.NumeroDepartement) continue;
         if (!ACodeInsee.isEmpty() && !r.CodeCommuneInsee.isEmpty() &&
             ACodeInsee != r.CodeCommuneInsee)
@@ -96,7 +94,7 @@ uint32_t TXiVille::NumeroVilleDeNomExact(const QString &ALibelle, const QString 
     uint32_t exact = 0, proche = 0;
     int32_t proches = 0;
     for (const uint32_t n : VillesDeLibelle(ALibelle)) {
-        const auto &r = *static_cast<const TypeVille *>(Contenu(n));
+        const auto &r = *Get(n);
         if (r.NumeroDepartement != ADepartement || r.CodeCommuneInsee != ACodeInsee) continue;
         if (r.Libelle == ALibelle) {
             if (exact) return 0;
@@ -117,8 +115,8 @@ bool TXiVille::VillesSimilaires(const TypeVille &A, const TypeVille &B) {
 
 bool TXiVille::VillesEquivalentes(uint32_t A, uint32_t B) const {
     if (A == B) return true;
-    const auto *a = static_cast<const TypeVille *>(Contenu(A));
-    const auto *b = static_cast<const TypeVille *>(Contenu(B));
+    const auto *a = Get(A);
+    const auto *b = Get(B);
     if (!a || !b || !VillesSimilaires(*a, *b)) return false;
     if (!a->NumeroDepartement || !b->NumeroDepartement) return true;
     return FDepartements.DepartementsEquivalents(a->NumeroDepartement, b->NumeroDepartement);

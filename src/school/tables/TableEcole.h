@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <type_traits>
+
 class TCustomXi;
 
 // What every school table shares beyond the table layer.
@@ -17,3 +19,9 @@ void DefinirComparateurChamp(TCustomXi &ATable, const QString &AChamp,
 // The repair of a stored row refused as a duplicate: the colliding text becomes
 // "<text>_<braced new GUID>", which no other row holds.
 QString TexteDedoublonne(const QString &ATexte);
+
+// One field of a record a table lookup returned, or ASiAbsent when the row does not exist.
+template <class T, class V>
+V ChampOu(const T *ARecord, V T::*AChamp, std::type_identity_t<V> ASiAbsent = V{}) {
+    return ARecord ? ARecord->*AChamp : ASiAbsent;
+}
