@@ -15,7 +15,6 @@
 #include "core/socle/Format.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 TAV_RESSOURCE(NetXi, RS_ErreurChargement, "LireDonnee %s : Erreur chargement")
@@ -65,19 +64,11 @@ TNetXi::TNetXi(const TParametresNetXi &AParametres, const TDescriptionEnregistre
                                                   ? 16384 / AParametres.TailleEstimee
                                                   : 16384)),
       FOption(AParametres.Option) {
-    FArticle = std::aligned_alloc(alignof(std::max_align_t),
-                                  (size_t(AArticle->Taille) + alignof(std::max_align_t) - 1) /
-                                      alignof(std::max_align_t) * alignof(std::max_align_t));
-    AArticle->Construire(FArticle);
+    FArticle = AArticle->Allouer();
     if (FTable && !FNetBase->AEtat(EtatNetBaseCopieStockage)) FTable->SetPersistance(this);
 }
 
-TNetXi::~TNetXi() {
-    if (FArticle) {
-        FDescriptionArticle->Detruire(FArticle);
-        std::free(FArticle);
-    }
-}
+TNetXi::~TNetXi() { FDescriptionArticle->Liberer(FArticle); }
 
 void TNetXi::Destroy() {
     if (FTable && FTable->Persistance() == this) FTable->SetPersistance(nullptr);
