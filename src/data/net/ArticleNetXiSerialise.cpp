@@ -4,22 +4,10 @@
 
 #include "data/tables/coeur/Article.h"
 
-#include <algorithm>
-#include <cstdlib>
-
 TArticleNetXiSerialise::TArticleNetXiSerialise(TNetXi *ANet, bool AAutoLiberer)
-    : TObjetSerialisable(AAutoLiberer), FNet(ANet) {
-    const TDescriptionEnregistrement *d = ANet->DescriptionNet();
-    const size_t alignement = size_t(std::max(d->Alignement, int32_t(alignof(std::max_align_t))));
-    FArticle = std::aligned_alloc(alignement,
-                                  (size_t(d->Taille) + alignement - 1) / alignement * alignement);
-    d->Construire(FArticle);
-}
+    : TObjetSerialisable(AAutoLiberer), FNet(ANet), FArticle(ANet->DescriptionNet()->Allouer()) {}
 
-TArticleNetXiSerialise::~TArticleNetXiSerialise() {
-    FNet->DescriptionNet()->Detruire(FArticle);
-    std::free(FArticle);
-}
+TArticleNetXiSerialise::~TArticleNetXiSerialise() { FNet->DescriptionNet()->Liberer(FArticle); }
 
 TPtr<IErreur> TArticleNetXiSerialise::DepuisArticle(uint32_t ANumero) {
     const TXiClientServeur_ *table = FNet->Table();

@@ -45,10 +45,10 @@ void TDictionnaireConvertisseurs::TraiterPostLecture(TPtr<IErreur> &AErreurs) {
         try {
             c->TraiterPostLecture(resultat);
         } catch (const Exception &e) {
-            resultat = ErreurNet(e.Message());
+            resultat = NouvelleErreur(e.Message());
         } catch (const std::exception &e) {
             if (EstExceptionGrave(e)) throw;
-            resultat = ErreurNet(QString::fromUtf8(e.what()));
+            resultat = NouvelleErreur(QString::fromUtf8(e.what()));
         }
         AjouterErreurFille(resultat, AErreurs, titre);
     }

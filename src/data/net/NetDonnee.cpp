@@ -1,6 +1,7 @@
 #include "data/net/NetDonnee.h"
 
 #include "data/net/NetException.h"
+#include "data/verification/ErreursVerification.h"
 
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Format.h"
@@ -33,7 +34,7 @@ void TCustomNetDonnee::Verifier(const TPtr<IErreur> &AErreur, bool AEcriture) co
         Format(ChargerChaineRessourceTraduite(AEcriture ? NetDonnee_RS_ErreurSerialisation
                                                         : NetDonnee_RS_ErreurDeserialisation),
                Nom());
-    const TPtr<IErreur> e = ErreurNet(message);
+    const TPtr<IErreur> e = NouvelleErreur(message);
     e->AjouterResultatFils(TPtr<IResultat>(static_cast<IResultat *>(AErreur.get())));
     const TPtr<IResultat> r(static_cast<IResultat *>(e.get()));
     if (AEcriture) throw EExceptionSerializationNetDonnee(r);

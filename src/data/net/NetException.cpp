@@ -7,14 +7,10 @@
 EExceptionEcritureFichier::EExceptionEcritureFichier(const TPtr<IErreur> &AErreur,
                                                      const QString &AMessage)
     : EResultat([&] {
-          const TPtr<IErreur> e = ErreurNet(AMessage);
+          const TPtr<IErreur> e = NouvelleErreur(AMessage);
           if (AErreur) e->AjouterResultatFils(TPtr<IResultat>(static_cast<IResultat *>(AErreur.get())));
           return TPtr<IResultat>(static_cast<IResultat *>(e.get()));
       }()) {}
-
-TPtr<IErreur> ErreurNet(const QString &AMessage) {
-    return TPtr<IErreur>(Creer<TErreur>(AMessage).get());
-}
 
 void AjouterErreurSousTitre(TPtr<IErreur> &AParent, const QString &ATitre, const TPtr<IErreur> &AFille) {
     if (!AFille) return;

@@ -26,9 +26,6 @@ TAV_EXCEPTION_SERIALISABLE(EExceptionSerialisationArticle, EResultat)
 TAV_EXCEPTION_SERIALISABLE(EExceptionSerializationNetDonnee, EResultat)
 TAV_EXCEPTION_SERIALISABLE(EExceptionDeserializationNetDonnee, EResultat)
 
-// A new TErreur holding AMessage, as IErreur.
-TPtr<IErreur> ErreurNet(const QString &AMessage);
-
 // Adds AFille under ATitre: AParent itself when it is that heading, else its child of that
 // heading, made the first time.
 void AjouterErreurSousTitre(TPtr<IErreur> &AParent, const QString &ATitre,

@@ -7,8 +7,6 @@
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Format.h"
 
-#include <cstdlib>
-
 TAV_RESSOURCE(NetTable, RS_Dechiffrement, "%s - Article chiffré illisible : %s")
 TAV_RESSOURCE(NetTable, RS_TailleBloc, "taille de bloc %d")
 
@@ -16,10 +14,7 @@ TCustomNetTable::TCustomNetTable(const TDescriptionEnregistrement *ANet, bool AC
                                  const QString &ACle, const QString &AVecteur)
     : FDescriptionNet(ANet), FSerialisateur(std::make_unique<TSerialisateurArticle>(ANet->Info)),
       FChiffre(AChiffre) {
-    FTampon = std::aligned_alloc(size_t(std::max(ANet->Alignement, int32_t(alignof(std::max_align_t)))),
-                                 (size_t(ANet->Taille) + alignof(std::max_align_t) - 1) /
-                                     alignof(std::max_align_t) * alignof(std::max_align_t));
-    ANet->Construire(FTampon);
+    FTampon = ANet->Allouer();
     if (AChiffre) {
         FFlux = std::make_unique<TMemoryStream>();
         FFormateur = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, FFlux.get(), false);
@@ -30,12 +25,7 @@ TCustomNetTable::TCustomNetTable(const TDescriptionEnregistrement *ANet, bool AC
     }
 }
 
-TCustomNetTable::~TCustomNetTable() {
-    if (FTampon) {
-        FDescriptionNet->Detruire(FTampon);
-        std::free(FTampon);
-    }
-}
+TCustomNetTable::~TCustomNetTable() { FDescriptionNet->Liberer(FTampon); }
 
 void TCustomNetTable::Destroy() {
     FChiffreur = TPtr<IChiffreur>();

@@ -15,7 +15,6 @@
 #include "core/socle/Format.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 TAV_RESSOURCE(NetXi, RS_ErreurChargement, "LireDonnee %s : Erreur chargement")
@@ -41,7 +40,7 @@ QString Texte(const TChaineRessource &AChaine) { return ChargerChaineRessourceTr
 // An exception's error: its own when it carries one, else its message.
 TPtr<IErreur> ErreurDe(const EResultat &AException) {
     TPtr<IErreur> e = Interroger<IErreur>(AException.Resultat().get());
-    return e ? e : ErreurNet(AException.Message());
+    return e ? e : NouvelleErreur(AException.Message());
 }
 
 void Ajouter(TPtr<IErreur> &AParent, const TPtr<IErreur> &AErreur) {
@@ -65,19 +64,11 @@ TNetXi::TNetXi(const TParametresNetXi &AParametres, const TDescriptionEnregistre
                                                   ? 16384 / AParametres.TailleEstimee
                                                   : 16384)),
       FOption(AParametres.Option) {
-    FArticle = std::aligned_alloc(alignof(std::max_align_t),
-                                  (size_t(AArticle->Taille) + alignof(std::max_align_t) - 1) /
-                                      alignof(std::max_align_t) * alignof(std::max_align_t));
-    AArticle->Construire(FArticle);
+    FArticle = AArticle->Allouer();
     if (FTable && !FNetBase->AEtat(EtatNetBaseCopieStockage)) FTable->SetPersistance(this);
 }
 
-TNetXi::~TNetXi() {
-    if (FArticle) {
-        FDescriptionArticle->Detruire(FArticle);
-        std::free(FArticle);
-    }
-}
+TNetXi::~TNetXi() { FDescriptionArticle->Liberer(FArticle); }
 
 void TNetXi::Destroy() {
     if (FTable && FTable->Persistance() == this) FTable->SetPersistance(nullptr);
@@ -128,7 +119,7 @@ TPtr<IErreur> TNetXi::LireArticle(IFormatter *AFormateur) {
     AFormateur->ReadBuffer(marqueur, 4);
     if (std::memcmp(marqueur, KNonEcrit, 4) == 0) {
         if (FObservateur) FObservateur->ArticleNet(*this, avant, avant + 4, 0, FRangLecture, FNombreArticles, false);
-        return ErreurNet(Format(Texte(NetXi_RS_ArticleNonEcrit), FTag));
+        return NouvelleErreur(Format(Texte(NetXi_RS_ArticleNonEcrit), FTag));
     }
     if (std::memcmp(marqueur, KArticle, 4) != 0)
         throw ExceptionDeErreur<EExceptionLectureFichier>(
@@ -153,7 +144,7 @@ TPtr<IErreur> TNetXi::LireArticle(IFormatter *AFormateur) {
             FObservateur->ArticleNet(*this, avant, AFormateur->GetStream()->GetPosition(), ident,
                                      FRangLecture, FNombreArticles, false);
         if (FTable->AIdents() && ident == 0) {
-            Ajouter(resultat, ErreurNet(Format(Texte(NetXi_RS_IdentZero), FTag)));
+            Ajouter(resultat, NouvelleErreur(Format(Texte(NetXi_RS_IdentZero), FTag)));
             return resultat;
         }
         FTable->AjusterDernierIdent(ident);
@@ -163,7 +154,7 @@ TPtr<IErreur> TNetXi::LireArticle(IFormatter *AFormateur) {
             n = FTable->CreerArticle(FArticle);
         if (n == 0) {
             const TIndexComparaison_ *index = IndexRefusant(FArticle);
-            Ajouter(resultat, ErreurNet(Format(Texte(NetXi_RS_ErreurCreation), FTag,
+            Ajouter(resultat, NouvelleErreur(Format(Texte(NetXi_RS_ErreurCreation), FTag,
                                                index ? index->Comparateur().ToString()
                                                      : FTable->NomClasse())));
             return resultat;
@@ -247,7 +238,7 @@ TPtr<IErreur> TNetXi::EcrireArticle(IFormatter *AFormateur, uint32_t ANumero) {
         EcrireMarqueur(AFormateur, KNonEcrit);
         if (ITraceurArticleNonEcrit *t = FNetBase->TraceurArticleNonEcrit())
             t->ArticleNonEcrit(*this, ANumero);
-        return ErreurNet(Texte(NetXi_RS_ArticleInexistantEcriture));
+        return NouvelleErreur(Texte(NetXi_RS_ArticleInexistantEcriture));
     }
     const int64_t avant = FObservateur ? AFormateur->GetStream()->GetPosition() : 0;
     TPtr<IErreur> erreurs;
@@ -258,11 +249,11 @@ TPtr<IErreur> TNetXi::EcrireArticle(IFormatter *AFormateur, uint32_t ANumero) {
         return ErreurDe(e);
     } catch (const Exception &e) {
         EcrireMarqueur(AFormateur, KNonEcrit);
-        return ErreurNet(Texte(NetXi_RS_Exception) + e.Message());
+        return NouvelleErreur(Texte(NetXi_RS_Exception) + e.Message());
     } catch (const std::exception &e) {
         if (EstExceptionGrave(e)) throw;
         EcrireMarqueur(AFormateur, KNonEcrit);
-        return ErreurNet(Texte(NetXi_RS_Exception) + QString::fromUtf8(e.what()));
+        return NouvelleErreur(Texte(NetXi_RS_Exception) + QString::fromUtf8(e.what()));
     }
     EcrireMarqueur(AFormateur, KArticle);
     EcrireArticleNet(AFormateur);

@@ -22,7 +22,7 @@ namespace {
 QString Texte(const TChaineRessource &AChaine) { return ChargerChaineRessourceTraduite(AChaine); }
 
 void AjouterSousTitre(TPtr<IErreur> &AErreurs, const QString &ATitre, const QString &AMessage) {
-    AjouterErreurSousTitre(AErreurs, ATitre, ErreurNet(AMessage));
+    AjouterErreurSousTitre(AErreurs, ATitre, NouvelleErreur(AMessage));
 }
 
 QString NomCible(const TXiClientServeur_ *ATable) {

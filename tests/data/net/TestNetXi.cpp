@@ -573,7 +573,7 @@ public:
     TConvertisseurEssai(QString ANom, bool ALever) : TObjetInterfacable(true), FNom(ANom), FLever(ALever) {}
     void TraiterPostLecture(TPtr<IErreur> &AErreurs) override {
         if (FLever) throw Exception(FNom + QStringLiteral(" a échoué"));
-        AErreurs = ErreurNet(FNom);
+        AErreurs = NouvelleErreur(FNom);
     }
     QString FNom;
     bool FLever;
@@ -632,7 +632,8 @@ public:
 protected:
     void Executer(TPtr<IErreur> &AErreurs, uint32_t ANumero) override {
         Executes.append(ANumero);
-        if (Echecs.contains(ANumero)) AErreurs = ErreurNet(QStringLiteral("échec %1").arg(ANumero));
+        if (Echecs.contains(ANumero))
+            AErreurs = NouvelleErreur(QStringLiteral("échec %1").arg(ANumero));
     }
 };
 } // namespace

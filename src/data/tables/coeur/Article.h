@@ -41,6 +41,19 @@ struct TDescriptionEnregistrement {
     // Releases texts and arrays, then zeroes every byte.
     void (*Vider)(void *ARecord) = nullptr;
     void (*Copier)(void *ADestination, const void *ASource) = nullptr;
+
+    // A constructed, cleared record in memory of the row alignment; released with Liberer.
+    void *Allouer() const {
+        void *r = ::operator new(size_t(Taille), std::align_val_t(Alignement));
+        Construire(r);
+        return r;
+    }
+    // Nothing for nil.
+    void Liberer(void *ARecord) const {
+        if (!ARecord) return;
+        Detruire(ARecord);
+        ::operator delete(ARecord, std::align_val_t(Alignement));
+    }
 };
 
 namespace DetailArticle {

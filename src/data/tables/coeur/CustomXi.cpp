@@ -164,18 +164,9 @@ void TCustomXi::EtendreVivants() {
                            VivantsAvant(uint32_t(k - (k & (~k + 1)))));
 }
 
-void *TCustomXi::AllouerEnregistrement() const {
-    auto *r =
-        ::operator new(size_t(FDescription->Taille), std::align_val_t(FDescription->Alignement));
-    FDescription->Construire(r);
-    return r;
-}
+void *TCustomXi::AllouerEnregistrement() const { return FDescription->Allouer(); }
 
-void TCustomXi::LibererEnregistrement(void *ARecord) const {
-    if (!ARecord) return;
-    FDescription->Detruire(ARecord);
-    ::operator delete(ARecord, std::align_val_t(FDescription->Alignement));
-}
+void TCustomXi::LibererEnregistrement(void *ARecord) const { FDescription->Liberer(ARecord); }
 
 void TCustomXi::InitialiserArticle(void *ARecord) const { ValeursParDefaut(ARecord); }
 
