@@ -4,6 +4,7 @@
 #include "core/serialisation/InfoType.h"
 #include "data/tables/index/CelluleTransactionnelle.h"
 #include "data/tables/references/XiClientServeur.h"
+#include "school/tables/AlignementTexte.h"
 #include "school/types/OrigineCreationEntete.h"
 
 #include <QByteArray>
@@ -20,10 +21,6 @@ using TypeLogoTaille = std::array<uint16_t, 5>;
 // The codes the printing of headers gives meaning to.
 using TypeLogoStyle = std::array<uint16_t, 5>;
 using TypeLogoCouleur = std::array<TColor, 5>;
-
-// Ordinals are the stored values.
-enum TypeAlignementTexte : uint8_t { at_Gauche, at_Centre, at_Droit };
-TAV_INFO_TYPE_ENUMERATION(TypeAlignementTexte, u"at_Gauche", u"at_Centre", u"at_Droit")
 
 // The header printed at the top of a document: a logo and up to five lines of text.
 struct TypeEnteteCP {
