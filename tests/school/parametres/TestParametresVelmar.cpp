@@ -40,6 +40,9 @@ QByteArray Flux(TCompteurIdentBaseDOrigine &ACompteurs) {
 // Counters by name, only the non-zero ones held; the stream, read into an object that held
 // other names; counts of 0 or below read nothing; a count the stream cannot hold is refused.
 TEST(ParametresVelmar, CompteurIdentBaseDOrigine) {
+    // Readers find the class by its name from start-up on.
+    EXPECT_TRUE(Supports<IInstanciateur>(
+        TSingletonMetaInfo::GetMetaInfoParNom(u"TCompteurIdentBaseDOrigine"_s)));
     const TPtr<TCompteurIdentBaseDOrigine> c = Creer<TCompteurIdentBaseDOrigine>(true);
     EXPECT_EQ(c->ValeurDe(u"TNetCours"_s), 0u);
     c->SetValeur(u"TNetCours"_s, 3);
@@ -82,8 +85,13 @@ TEST(ParametresVelmar, CompteurIdentBaseDOrigine) {
                  EReadError);
     EXPECT_EQ(lu->Nombre(), 0);
 
-    // The serialisation layer makes it by its class's name.
-    EXPECT_TRUE(Supports<IInstanciateur>(TCompteurIdentBaseDOrigine::DeclarerMetaInfoClasse()));
+    // Written as an object, it is read back as its class.
+    const QByteArray objet = Ecrire(
+        [&](TBinaryFormatter *f) { f->WriteObject(c->CommeInterface(), TFSTout::ClassType()); });
+    const TPtr<IInterface> relu = Lecteur(objet)->ReadObject(TFSTout::ClassType());
+    const auto *compteurs = dynamic_cast<TCompteurIdentBaseDOrigine *>(relu.get());
+    ASSERT_NE(compteurs, nullptr);
+    EXPECT_EQ(compteurs->ValeurDe(u"TNetSalle"_s), 7u);
 }
 
 // The block keeps its two objects for its life; Vider empties both, the deleted articles'
