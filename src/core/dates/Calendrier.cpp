@@ -59,8 +59,11 @@ int32_t TMethodesCalendrier::Annee(TDateTime ADate) { return JourDe(ADate).year(
 int32_t TMethodesCalendrier::Mois(TDateTime ADate) { return JourDe(ADate).month(); }
 int32_t TMethodesCalendrier::Jour(TDateTime ADate) { return JourDe(ADate).day(); }
 
+// Day 0 (1899-12-30) is a Saturday; a count of the weekday needs no calendar, so the walks
+// over days stay cheap.
 int32_t TMethodesCalendrier::JourDeLaSemaine(TDateTime ADate) {
-    return JourDe(ADate).dayOfWeek() % 7 + 1;
+    const int64_t jour = JoursEntiers(ADate);
+    return int32_t(((jour % 7) + 13) % 7) + 1;
 }
 
 TDateTime TMethodesCalendrier::AjouterMois(TDateTime ADate, int32_t AMois) {

@@ -25,7 +25,7 @@ public:
     static int32_t Annee(TDateTime ADate);
     static int32_t Mois(TDateTime ADate);
     static int32_t Jour(TDateTime ADate);
-    // 1 = Sunday ... 7 = Saturday.
+    // 1 = Sunday ... 7 = Saturday, of any day count.
     static int32_t JourDeLaSemaine(TDateTime ADate);
     // The same day AMois months on (or back), the last day of the month when it is shorter;
     // the time of day is kept.
