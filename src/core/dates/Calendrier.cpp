@@ -100,8 +100,7 @@ int32_t TMethodesCalendrier::NumeroSemaine(TDateTime ADate, TDateTime ADatePremi
     return semaine;
 }
 
-TDateTime TMethodesCalendrier::DateDuJourDeLaMemeSemaineQueDate(uint32_t AJour,
-                                                                 TDateTime ALaDate) {
+TDateTime TMethodesCalendrier::DateDuJourDeLaMemeSemaineQueDate(uint32_t AJour, TDateTime ALaDate) {
     return ALaDate + (double(AJour) - JourDe(ALaDate).dayOfWeek());
 }
 
@@ -121,8 +120,8 @@ QString TMethodesCalendrier::NumeroSemaineEnChaine(uint32_t ANumeroSemaine,
                                                    TDateTime ADatePremierJourSemaine1,
                                                    bool ACalendaire) {
     if (!ACalendaire) return QString::number(ANumeroSemaine);
-    return QString::number(NumeroSemaineCalendaire(ADatePremierJourSemaine1 +
-                                                   7.0 * (double(ANumeroSemaine) - 1)));
+    return QString::number(
+        NumeroSemaineCalendaire(ADatePremierJourSemaine1 + 7.0 * (double(ANumeroSemaine) - 1)));
 }
 
 TDateTime TMethodesCalendrier::PremierJourDuMois(TDateTime APremiereDate, uint32_t ARangMois,
@@ -133,12 +132,11 @@ TDateTime TMethodesCalendrier::PremierJourDuMois(TDateTime APremiereDate, uint32
     return r;
 }
 
-QString TMethodesCalendrier::StrNumeroMoisEnFrancais(TypeMoisExact ANumeroDuMois,
-                                                     bool AvecMoisLong,
+QString TMethodesCalendrier::StrNumeroMoisEnFrancais(TypeMoisExact ANumeroDuMois, bool AvecMoisLong,
                                                      bool APremiereLettreMajuscule) {
     const QLocale locale(ParametresLocale().LocaleComparaison);
-    QString r = locale.monthName(ANumeroDuMois, AvecMoisLong ? QLocale::LongFormat
-                                                             : QLocale::ShortFormat);
+    QString r =
+        locale.monthName(ANumeroDuMois, AvecMoisLong ? QLocale::LongFormat : QLocale::ShortFormat);
     if (APremiereLettreMajuscule && !r.isEmpty()) r[0] = r[0].toUpper();
     return r;
 }

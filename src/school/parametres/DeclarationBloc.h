@@ -20,8 +20,10 @@
 //    order of their getters and of the snapshot:
 //      #define TAV_DERIVES_Exemple(DERIVE, X)
 //          DERIVE(X, PlacesParJour, TGenreCardinal)
-//    (an empty list for a block without). A kind is one of the TGenre... below; a kind
-//    whose name holds a comma (a set with its conversion class) gets an alias first.
+//    (an empty list for a block without). A kind is one of the TGenre... below, or a
+//    struct of the same shape for a record; a kind whose name holds a comma (a set with
+//    its conversion class) gets an alias first. Properties with two subscripts are not
+//    covered.
 // 2. The interfaces, with the block's GUIDs:
 //      #define TAV_METHODES_IParametresExemple(M) TAV_BLOC_LECTURE(Exemple, M)
 //      TAV_INTERFACE_DECRITE(IParametresExemple, IInterface, "{...}",
@@ -42,8 +44,8 @@
 //    (LireChamps, then RecalculerParametres), the snapshot (the fields, then the derived
 //    values), the replay (a number that no setter carries does nothing), the protected
 //    setters of the derived values (steps 1 to 3), CopierChamps (a copy's fields) and the
-//    fields themselves (F<Property>, protected). RecalculerParametres is
-//    an empty virtual that the hand-written class overrides when a setter says RECALCUL.
+//    fields themselves (F<Property>, protected). RecalculerParametres is an empty virtual
+//    that the hand-written class overrides when a setter says RECALCUL.
 // 4. In the source: TAV_BLOC_DEFINITIONS(Exemple), then the hand-written class.
 
 #include "core/conteneurs/Domaine.h"
@@ -131,6 +133,14 @@ struct TGenreBytes : TGenreChampBase<QByteArray, TParametreBytes> {
     }
 };
 
+// A byte array that counts as changed unless it is the very same array (the same shared
+// data): a copy with equal bytes is a change.
+struct TGenreBytesParReference : TGenreBytes {
+    static bool Egal(const QByteArray &A, const QByteArray &B) {
+        return A.constData() == B.constData() && A.size() == B.size();
+    }
+};
+
 // The domain's 64 bits, as an Int64 on the formatter and in the change.
 struct TGenreDomaine : TGenreChampBase<TypeDomaine, TParametreInt64> {
     static int64_t VersParametre(TypeDomaine V) { return int64_t(V.Valeur); }
@@ -164,13 +174,13 @@ template <class S, class M> struct TGenreEnsemble : TGenreChampBase<S, TParametr
 
 // The interfaces' method lists.
 #define TAV_DETAIL_BLOC_I_GET(M, NUMERO, NOM, GENRE, RECALCUL, SUFFIXE) M(GENRE::Type, Get##NOM)
-#define TAV_DETAIL_BLOC_I_GET_T(M, NUMERO, NOM, GENRE, INDICE, TYPE_INDICE, BAS, HAUT, RECALCUL,  \
+#define TAV_DETAIL_BLOC_I_GET_T(M, NUMERO, NOM, GENRE, INDICE, TYPE_INDICE, BAS, HAUT, RECALCUL,   \
                                 SUFFIXE)                                                           \
     M(GENRE::Type, Get##NOM, (ENTREE, TYPE_INDICE, INDICE))
 #define TAV_DETAIL_BLOC_I_GET_D(M, NOM, GENRE) M(GENRE::Type, Get##NOM)
 #define TAV_DETAIL_BLOC_I_SET(M, NUMERO, NOM, GENRE, RECALCUL, SUFFIXE)                            \
     M(void, Set##NOM, (CONST, GENRE::Type, A##NOM))
-#define TAV_DETAIL_BLOC_I_SET_T(M, NUMERO, NOM, GENRE, INDICE, TYPE_INDICE, BAS, HAUT, RECALCUL,  \
+#define TAV_DETAIL_BLOC_I_SET_T(M, NUMERO, NOM, GENRE, INDICE, TYPE_INDICE, BAS, HAUT, RECALCUL,   \
                                 SUFFIXE)                                                           \
     M(void, Set##NOM, (ENTREE, TYPE_INDICE, INDICE), (CONST, GENRE::Type, A##NOM))
 
@@ -186,7 +196,7 @@ template <class S, class M> struct TGenreEnsemble : TGenreChampBase<S, TParametr
 #define TAV_DETAIL_BLOC_NUMERO(X, NUMERO, NOM, ...) cSet##NOM = NUMERO,
 #define TAV_DETAIL_BLOC_GET(X, NUMERO, NOM, GENRE, RECALCUL, SUFFIXE)                              \
     GENRE::Type Get##NOM() override { return F##NOM; }
-#define TAV_DETAIL_BLOC_GET_T(X, NUMERO, NOM, GENRE, INDICE, TYPE_INDICE, BAS, HAUT, RECALCUL,    \
+#define TAV_DETAIL_BLOC_GET_T(X, NUMERO, NOM, GENRE, INDICE, TYPE_INDICE, BAS, HAUT, RECALCUL,     \
                               SUFFIXE)                                                             \
     GENRE::Type Get##NOM(TYPE_INDICE INDICE) override {                                            \
         return F##NOM[IndiceVerifie(int32_t(INDICE), (HAUT) - (BAS) + 1, BAS)];                    \
@@ -195,7 +205,7 @@ template <class S, class M> struct TGenreEnsemble : TGenreChampBase<S, TParametr
     GENRE::Type Get##NOM() override { return F##NOM; }
 #define TAV_DETAIL_BLOC_SET(X, NUMERO, NOM, GENRE, RECALCUL, SUFFIXE)                              \
     void Set##NOM(const GENRE::Type &A##NOM) override;
-#define TAV_DETAIL_BLOC_SET_T(X, NUMERO, NOM, GENRE, INDICE, TYPE_INDICE, BAS, HAUT, RECALCUL,    \
+#define TAV_DETAIL_BLOC_SET_T(X, NUMERO, NOM, GENRE, INDICE, TYPE_INDICE, BAS, HAUT, RECALCUL,     \
                               SUFFIXE)                                                             \
     void Set##NOM(TYPE_INDICE INDICE, const GENRE::Type &A##NOM) override;
 #define TAV_DETAIL_BLOC_SET_D(X, NOM, GENRE)                                                       \
@@ -205,27 +215,25 @@ template <class S, class M> struct TGenreEnsemble : TGenreChampBase<S, TParametr
         F##NOM = A##NOM;                                                                           \
     }
 #define TAV_DETAIL_BLOC_CHAMP(X, NUMERO, NOM, GENRE, RECALCUL, SUFFIXE) GENRE::Type F##NOM{};
-#define TAV_DETAIL_BLOC_CHAMP_T(X, NUMERO, NOM, GENRE, INDICE, TYPE_INDICE, BAS, HAUT, RECALCUL,  \
+#define TAV_DETAIL_BLOC_CHAMP_T(X, NUMERO, NOM, GENRE, INDICE, TYPE_INDICE, BAS, HAUT, RECALCUL,   \
                                 SUFFIXE)                                                           \
     GENRE::Type F##NOM[(HAUT) - (BAS) + 1]{};
 #define TAV_DETAIL_BLOC_CHAMP_D(X, NOM, GENRE) GENRE::Type F##NOM{};
 #define TAV_DETAIL_BLOC_COPIER(SOURCE, NUMERO, NOM, GENRE, RECALCUL, SUFFIXE)                      \
     F##NOM = SOURCE.F##NOM;
-#define TAV_DETAIL_BLOC_COPIER_T(SOURCE, NUMERO, NOM, GENRE, INDICE, TYPE_INDICE, BAS, HAUT,      \
+#define TAV_DETAIL_BLOC_COPIER_T(SOURCE, NUMERO, NOM, GENRE, INDICE, TYPE_INDICE, BAS, HAUT,       \
                                  RECALCUL, SUFFIXE)                                                \
     std::copy(std::begin(SOURCE.F##NOM), std::end(SOURCE.F##NOM), std::begin(F##NOM));
 #define TAV_DETAIL_BLOC_COPIER_D(SOURCE, NOM, GENRE) F##NOM = SOURCE.F##NOM;
 
+// clang-format off
 #define TAV_BLOC_GENERE(BLOC)                                                                      \
 public:                                                                                            \
-    enum : uint32_t {                                                                              \
-        TAV_PROPRIETES_##BLOC(TAV_DETAIL_BLOC_NUMERO, TAV_DETAIL_BLOC_NUMERO, )                    \
-    };                                                                                             \
+    enum : uint32_t { TAV_PROPRIETES_##BLOC(TAV_DETAIL_BLOC_NUMERO, TAV_DETAIL_BLOC_NUMERO, ) };   \
     TAV_PROPRIETES_##BLOC(TAV_DETAIL_BLOC_GET, TAV_DETAIL_BLOC_GET_T, )                            \
-        TAV_DERIVES_##BLOC(TAV_DETAIL_BLOC_GET_D, )                                                \
-            TAV_PROPRIETES_##BLOC(TAV_DETAIL_BLOC_SET, TAV_DETAIL_BLOC_SET_T, )                    \
-                                                                                                   \
-                void EcrireChamps(IFormatter *AFormateur) override;                                \
+    TAV_DERIVES_##BLOC(TAV_DETAIL_BLOC_GET_D, )                                                    \
+    TAV_PROPRIETES_##BLOC(TAV_DETAIL_BLOC_SET, TAV_DETAIL_BLOC_SET_T, )                            \
+    void EcrireChamps(IFormatter *AFormateur) override;                                            \
     void LireChamps(IFormatter *AFormateur) override;                                              \
     void ChargerChamps(IFormatter *AFormateur) override;                                           \
     void EcrireInstantane(IFormatter *AFormateur) override;                                        \
@@ -234,19 +242,19 @@ public:                                                                         
                                const TDictionnaireParametres &AParametres) override;               \
                                                                                                    \
 protected:                                                                                         \
-    /* Recomputes the derived values, or adjusts stored ones: nothing unless the block */         \
+    /* Recomputes the derived values, or adjusts stored ones: nothing unless the block */          \
     /* has setters that say RECALCUL. */                                                           \
     virtual void RecalculerParametres() {}                                                         \
     TAV_DERIVES_##BLOC(TAV_DETAIL_BLOC_SET_D, )                                                    \
-    /* Every stored field and derived value of ASource, as they are (a copy's). */                \
+    /* Every stored field and derived value of ASource, as they are (a copy's). */                 \
     void CopierChamps(const _TParametres##BLOC &ASource) {                                         \
         TAV_PROPRIETES_##BLOC(TAV_DETAIL_BLOC_COPIER, TAV_DETAIL_BLOC_COPIER_T, ASource)           \
-            TAV_DERIVES_##BLOC(TAV_DETAIL_BLOC_COPIER_D, ASource)                                  \
+        TAV_DERIVES_##BLOC(TAV_DETAIL_BLOC_COPIER_D, ASource)                                      \
     }                                                                                              \
-                                                                                                   \
-    /* The hand-written class writes them directly where no setter may run (a new base). */      \
+    /* The hand-written class writes them directly where no setter may run (a new base). */        \
     TAV_PROPRIETES_##BLOC(TAV_DETAIL_BLOC_CHAMP, TAV_DETAIL_BLOC_CHAMP_T, )                        \
-        TAV_DERIVES_##BLOC(TAV_DETAIL_BLOC_CHAMP_D, )
+    TAV_DERIVES_##BLOC(TAV_DETAIL_BLOC_CHAMP_D, )
+// clang-format on
 
 // The publication of a setter whose suffix is not empty.
 #define TAV_DETAIL_BLOC_PUBLIER(SUFFIXE, ADRESSE)                                                  \
@@ -256,17 +264,18 @@ protected:                                                                      
 #define TAV_DETAIL_BLOC_RECALCUL_
 
 // The definitions, in the block's source.
+// clang-format off
 #define TAV_DETAIL_BLOC_DEF_SET(CLASSE, NUMERO, NOM, GENRE, RECALCUL, SUFFIXE)                     \
     void CLASSE::Set##NOM(const GENRE::Type &A##NOM) {                                             \
         if (GENRE::Egal(F##NOM, A##NOM)) return;                                                   \
         PrendreInstantane();                                                                       \
         F##NOM = A##NOM;                                                                           \
         TAV_DETAIL_BLOC_RECALCUL_##RECALCUL                                                        \
-        NotifierSetter(cSet##NOM, ParametreValeur<GENRE::Parametre>(QStringLiteral(#NOM),          \
-                                                                    GENRE::VersParametre(A##NOM))); \
+        NotifierSetter(cSet##NOM, ParametreValeur<GENRE::Parametre>(                               \
+                                      QStringLiteral(#NOM), GENRE::VersParametre(A##NOM)));        \
         TAV_DETAIL_BLOC_PUBLIER(SUFFIXE, &F##NOM)                                                  \
     }
-#define TAV_DETAIL_BLOC_DEF_SET_T(CLASSE, NUMERO, NOM, GENRE, INDICE, TYPE_INDICE, BAS, HAUT,     \
+#define TAV_DETAIL_BLOC_DEF_SET_T(CLASSE, NUMERO, NOM, GENRE, INDICE, TYPE_INDICE, BAS, HAUT,      \
                                   RECALCUL, SUFFIXE)                                               \
     void CLASSE::Set##NOM(TYPE_INDICE INDICE, const GENRE::Type &A##NOM) {                         \
         GENRE::Type &champ = F##NOM[IndiceVerifie(int32_t(INDICE), (HAUT) - (BAS) + 1, BAS)];      \
@@ -281,15 +290,16 @@ protected:                                                                      
                                                          GENRE::VersParametre(A##NOM)));           \
         TAV_DETAIL_BLOC_PUBLIER(SUFFIXE, &champ)                                                   \
     }
+// clang-format on
 #define TAV_DETAIL_BLOC_ECRIRE(FORMATEUR, NUMERO, NOM, GENRE, RECALCUL, SUFFIXE)                   \
     GENRE::Ecrire(FORMATEUR, F##NOM);
-#define TAV_DETAIL_BLOC_ECRIRE_T(FORMATEUR, NUMERO, NOM, GENRE, INDICE, TYPE_INDICE, BAS, HAUT,   \
+#define TAV_DETAIL_BLOC_ECRIRE_T(FORMATEUR, NUMERO, NOM, GENRE, INDICE, TYPE_INDICE, BAS, HAUT,    \
                                  RECALCUL, SUFFIXE)                                                \
     for (const auto &element : F##NOM) GENRE::Ecrire(FORMATEUR, element);
 #define TAV_DETAIL_BLOC_ECRIRE_D(FORMATEUR, NOM, GENRE) GENRE::Ecrire(FORMATEUR, F##NOM);
 #define TAV_DETAIL_BLOC_LIRE(FORMATEUR, NUMERO, NOM, GENRE, RECALCUL, SUFFIXE)                     \
     F##NOM = GENRE::Lire(FORMATEUR);
-#define TAV_DETAIL_BLOC_LIRE_T(FORMATEUR, NUMERO, NOM, GENRE, INDICE, TYPE_INDICE, BAS, HAUT,     \
+#define TAV_DETAIL_BLOC_LIRE_T(FORMATEUR, NUMERO, NOM, GENRE, INDICE, TYPE_INDICE, BAS, HAUT,      \
                                RECALCUL, SUFFIXE)                                                  \
     for (auto &element : F##NOM) element = GENRE::Lire(FORMATEUR);
 #define TAV_DETAIL_BLOC_LIRE_D(FORMATEUR, NOM, GENRE) F##NOM = GENRE::Lire(FORMATEUR);
@@ -297,18 +307,18 @@ protected:                                                                      
     case cSet##NOM:                                                                                \
         Set##NOM(GENRE::DeParametres(D, NomParametre(QStringLiteral(#NOM))));                      \
         break;
-#define TAV_DETAIL_BLOC_REJOUER_T(D, NUMERO, NOM, GENRE, INDICE, TYPE_INDICE, BAS, HAUT,          \
-                                  RECALCUL, SUFFIXE)                                               \
+#define TAV_DETAIL_BLOC_REJOUER_T(D, NUMERO, NOM, GENRE, INDICE, TYPE_INDICE, BAS, HAUT, RECALCUL, \
+                                  SUFFIXE)                                                         \
     case cSet##NOM:                                                                                \
         Set##NOM(TYPE_INDICE(D.GetInteger(                                                         \
                      NomParametreIndice(QStringLiteral(#INDICE), QStringLiteral(#NOM)))),          \
                  GENRE::DeParametres(D, NomParametre(QStringLiteral(#NOM))));                      \
         break;
 
+// clang-format off
 #define TAV_BLOC_DEFINITIONS(BLOC)                                                                 \
     TAV_PROPRIETES_##BLOC(TAV_DETAIL_BLOC_DEF_SET, TAV_DETAIL_BLOC_DEF_SET_T, _TParametres##BLOC)  \
-                                                                                                   \
-        void _TParametres##BLOC::EcrireChamps(IFormatter *AFormateur) {                            \
+    void _TParametres##BLOC::EcrireChamps(IFormatter *AFormateur) {                                \
         TAV_PROPRIETES_##BLOC(TAV_DETAIL_BLOC_ECRIRE, TAV_DETAIL_BLOC_ECRIRE_T, AFormateur)        \
     }                                                                                              \
     void _TParametres##BLOC::LireChamps(IFormatter *AFormateur) {                                  \
@@ -333,3 +343,4 @@ protected:                                                                      
         default: break;                                                                            \
         }                                                                                          \
     }
+// clang-format on

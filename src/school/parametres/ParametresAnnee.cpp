@@ -19,7 +19,6 @@ constexpr uint32_t DernierCycle = 62;
 
 size_t Indice(TypeFrequencePlace AFrequence) { return size_t(AFrequence); }
 
-
 } // namespace
 
 TParametresAnnee::TParametresAnnee(const TPtr<TParametresGrille> &AGrille, bool AAbonner)
@@ -51,8 +50,7 @@ TPtr<TParametresAnnee> TParametresAnnee::CreateCopie(const TPtr<TParametresGrill
     return r;
 }
 
-void TParametresAnnee::SurPremierJourSemaine(TPublisher *, const TCheminEvenement &,
-                                             const void *) {
+void TParametresAnnee::SurPremierJourSemaine(TPublisher *, const TCheminEvenement &, const void *) {
     RecalculerParametres();
 }
 
@@ -69,8 +67,8 @@ void TParametresAnnee::RecalculerParametres() {
         const int32_t jours = int32_t(FGrille->GetJoursOuvresParCycle());
         const uint32_t premierJour = FGrille->GetPremierJourSemaine();
         const TypeJoursSemaine ouvres = JoursOuvresGrille();
-        if (TUtilitaireDatesCycles::NumeroCycle(x, FPremiereDate, jours, premierJour, ouvres,
-                                                false, {}) > int32_t(DernierCycle))
+        if (TUtilitaireDatesCycles::NumeroCycle(x, FPremiereDate, jours, premierJour, ouvres, false,
+                                                {}) > int32_t(DernierCycle))
             x = TUtilitaireDatesCycles::DernierJourDuCycle(int32_t(DernierCycle), FPremiereDate,
                                                            jours, premierJour, ouvres, false, {});
     }

@@ -111,8 +111,7 @@ public:
                                              uint32_t ADernier, TypeDomaine AExclus);
     static void CompleterDomainesFrequences(TypeDomainesFrequences &ADomaines,
                                             TypeDomaine AAjoutes);
-    static void EnleverDomaineDesFrequences(TypeDomainesFrequences &ADomaines,
-                                            TypeDomaine ACycles);
+    static void EnleverDomaineDesFrequences(TypeDomainesFrequences &ADomaines, TypeDomaine ACycles);
     static void BasculerFrequenceCycle(TypeDomainesFrequences &ADomaines, uint32_t ACycle,
                                        bool ARealterner, TypeDomaine AExclus);
 

@@ -85,7 +85,8 @@ void TParametresGrille::CalculerDemiPensionParDefaut(bool ARecommencer) {
     }
 }
 
-void TParametresGrille::InitialiserNouvelleBase(const TypeParametresGrilleNouvelleBase &AParametres) {
+void TParametresGrille::InitialiserNouvelleBase(
+    const TypeParametresGrilleNouvelleBase &AParametres) {
     FSequencesParJour = AParametres.SequencesParJour;
     FPlacesParSequence = AParametres.PlacesParSequence;
     FDureeSequence = AParametres.DureeSequence;
@@ -103,9 +104,9 @@ void TParametresGrille::InitialiserNouvelleBase(const TypeParametresGrilleNouvel
 }
 
 void TParametresGrille::GetDimensions(TypeInfoGrilleCalcul &ADimensions) {
-    ADimensions = {FSequencesParJour,     FPlacesParSequence,        FPlacesParJour,
-                   FPlacesParJourMoins1,  FJoursOuvresParCycle,      FJoursOuvresParCycleMoins1,
-                   FPlacesParCycle,       FPlacesParCycleMoins1,     FBitsetsParCycleMoins1,
+    ADimensions = {FSequencesParJour,    FPlacesParSequence,    FPlacesParJour,
+                   FPlacesParJourMoins1, FJoursOuvresParCycle,  FJoursOuvresParCycleMoins1,
+                   FPlacesParCycle,      FPlacesParCycleMoins1, FBitsetsParCycleMoins1,
                    FBitsetsParCycle};
 }
 
@@ -140,8 +141,8 @@ bool TParametresGrille::EstJourOuvre(TDateTime ADate) {
 }
 
 int32_t TParametresGrille::PremierJourVerifie() {
-    int32_t premier = int32_t(FPremierJourSemaine > 7 ? FPremierJourSemaine - 7
-                                                      : FPremierJourSemaine);
+    int32_t premier =
+        int32_t(FPremierJourSemaine > 7 ? FPremierJourSemaine - 7 : FPremierJourSemaine);
     if (premier < 1 || premier > 7) LeverErreurEtendue();
     return premier;
 }
@@ -149,7 +150,8 @@ int32_t TParametresGrille::PremierJourVerifie() {
 // Computed rather than walked back a day at a time: a first day that is no weekday (a
 // block never initialised) then raises instead of looping.
 TDateTime TParametresGrille::DebutDeSemaine(TDateTime ADate) {
-    const int32_t ecart = (TMethodesCalendrier::JourDeLaSemaine(ADate) - PremierJourVerifie() + 7) % 7;
+    const int32_t ecart =
+        (TMethodesCalendrier::JourDeLaSemaine(ADate) - PremierJourVerifie() + 7) % 7;
     return ADate - ecart;
 }
 
@@ -183,8 +185,8 @@ QString TParametresGrille::LibelleJour(int32_t AIndice, bool ANomLong) {
                                                  ANomLong);
 }
 
-QString TParametresGrille::LibellesJours(const TypeJoursOuvres &AJours,
-                                         const QString &ASeparateur, bool ANomLong) {
+QString TParametresGrille::LibellesJours(const TypeJoursOuvres &AJours, const QString &ASeparateur,
+                                         bool ANomLong) {
     QString r;
     bool premier = true;
     for (int32_t i = 0; i < NombreJours; ++i) {

@@ -63,11 +63,13 @@ using TGenreJoursSemaine = TGenreEnsemble<TypeJoursSemaine, TMethodesJoursSemain
     CHAMP(X, 6, ActivationRepartitionDemiPension, TGenreBooleen, , )                               \
     CHAMP(X, 7, DebutDemiPension, TGenreCardinal, , )                                              \
     CHAMP(X, 8, FinDemiPension, TGenreCardinal, , )                                                \
-    TABLEAU(X, 9, DebutServiceDemiPension, TGenreCardinal, AIndiceServiceDP, TServicesDP, 0, 3, , ) \
+    TABLEAU(X, 9, DebutServiceDemiPension, TGenreCardinal, AIndiceServiceDP, TServicesDP, 0, 3,    \
+            , )                                                                                    \
     TABLEAU(X, 10, FinServiceDemiPension, TGenreCardinal, AIndiceServiceDP, TServicesDP, 0, 3, , ) \
     TABLEAU(X, 11, EffectifServiceDemiPension, TGenreCardinal, AIndiceServiceDP, TServicesDP, 0,   \
             3, , )                                                                                 \
-    TABLEAU(X, 12, ServiceDemiPensionActif, TGenreBooleen, AIndiceServiceDP, TServicesDP, 0, 3, , ) \
+    TABLEAU(X, 12, ServiceDemiPensionActif, TGenreBooleen, AIndiceServiceDP, TServicesDP, 0, 3,    \
+            , )                                                                                    \
     CHAMP(X, 13, JourneeContinue, TGenreBooleen, , )                                               \
     CHAMP(X, 14, AvecHeuresPleinesApresMidi, TGenreBooleen, , )                                    \
     CHAMP(X, 15, GrilleImposeeparTav, TGenreBooleen, , )                                           \
@@ -137,8 +139,7 @@ public:
     uint32_t NombreJoursOuvresEntre(TDateTime ADebut, TDateTime AFin);
     QString LibelleJour(int32_t AIndice, bool ANomLong);
     // The names of the flagged days, in day-position order, joined by ASeparateur.
-    QString LibellesJours(const TypeJoursOuvres &AJours, const QString &ASeparateur,
-                          bool ANomLong);
+    QString LibellesJours(const TypeJoursOuvres &AJours, const QString &ASeparateur, bool ANomLong);
     static bool MemesJoursOuvres(const TypeJoursOuvres &A, const TypeJoursOuvres &B);
     void GetDemiPension(TypeDemiPension &ADemiPension);
     void GetTableauJoursOuvres(TypeJoursOuvres &AJours);

@@ -16,7 +16,11 @@
 
 // How weeks form cycles: the week itself, or a run of working days that counts the public
 // holidays or skips them.
-enum TypeModeGrillesTav : uint8_t { TMG_CycleHebdomadaire, TMG_CycleAvecferies, TMG_CycleSansFeries };
+enum TypeModeGrillesTav : uint8_t {
+    TMG_CycleHebdomadaire,
+    TMG_CycleAvecferies,
+    TMG_CycleSansFeries
+};
 TAV_INFO_TYPE_ENUMERATION(TypeModeGrillesTav, u"TMG_CycleHebdomadaire", u"TMG_CycleAvecferies",
                           u"TMG_CycleSansFeries")
 

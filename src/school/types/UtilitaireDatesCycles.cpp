@@ -19,7 +19,8 @@ public:
                       std::span<const TDateTime> ADates)
         : FDebut(ADebut), FJoursParCycle(AJoursParCycle), FJours(AJours) {
         if (FJours.EstVide())
-            throw Exception(ChargerChaineRessourceTraduite(UtilitaireDatesCycles_RS_AucunJourOuvre));
+            throw Exception(
+                ChargerChaineRessourceTraduite(UtilitaireDatesCycles_RS_AucunJourOuvre));
         FPremierJour = APremierJourSemaine > 7 ? int32_t(APremierJourSemaine) - 7
                                                : int32_t(APremierJourSemaine);
         if (FPremierJour < 1 || FPremierJour > 7 || FJoursParCycle < 1) LeverErreurEtendue();
@@ -69,13 +70,10 @@ private:
 
 } // namespace
 
-TDateTime TUtilitaireDatesCycles::PremierJourDuCycle(int32_t ACycle,
-                                                     TDateTime APremierJourPremierCycle,
-                                                     int32_t ANombreJoursOuvresParCycle,
-                                                     uint32_t APremierJourSemaine,
-                                                     const TypeJoursSemaine &AJoursOuvresSemaine,
-                                                     bool AMasquerDatesParticulieres,
-                                                     std::span<const TDateTime> ADatesParticulieres) {
+TDateTime TUtilitaireDatesCycles::PremierJourDuCycle(
+    int32_t ACycle, TDateTime APremierJourPremierCycle, int32_t ANombreJoursOuvresParCycle,
+    uint32_t APremierJourSemaine, const TypeJoursSemaine &AJoursOuvresSemaine,
+    bool AMasquerDatesParticulieres, std::span<const TDateTime> ADatesParticulieres) {
     const TCalendrierCycles c(APremierJourPremierCycle, ANombreJoursOuvresParCycle,
                               APremierJourSemaine, AJoursOuvresSemaine, AMasquerDatesParticulieres,
                               ADatesParticulieres);
@@ -90,13 +88,10 @@ TDateTime TUtilitaireDatesCycles::PremierJourDuCycle(int32_t ACycle,
     return d;
 }
 
-TDateTime TUtilitaireDatesCycles::DernierJourDuCycle(int32_t ACycle,
-                                                     TDateTime APremierJourPremierCycle,
-                                                     int32_t ANombreJoursOuvresParCycle,
-                                                     uint32_t APremierJourSemaine,
-                                                     const TypeJoursSemaine &AJoursOuvresSemaine,
-                                                     bool AMasquerDatesParticulieres,
-                                                     std::span<const TDateTime> ADatesParticulieres) {
+TDateTime TUtilitaireDatesCycles::DernierJourDuCycle(
+    int32_t ACycle, TDateTime APremierJourPremierCycle, int32_t ANombreJoursOuvresParCycle,
+    uint32_t APremierJourSemaine, const TypeJoursSemaine &AJoursOuvresSemaine,
+    bool AMasquerDatesParticulieres, std::span<const TDateTime> ADatesParticulieres) {
     return PremierJourDuCycle(ACycle + 1, APremierJourPremierCycle, ANombreJoursOuvresParCycle,
                               APremierJourSemaine, AJoursOuvresSemaine, AMasquerDatesParticulieres,
                               ADatesParticulieres) -

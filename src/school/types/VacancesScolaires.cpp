@@ -12,9 +12,20 @@
 namespace {
 
 constexpr QStringView LibellesZones[] = {
-    u"",           u"A",          u"B",         u"C",         u"Corse",
-    u"Guadeloupe", u"Martinique", u"Guyane",    u"Réunion",   u"Mayotte",
-    u"Calédonie",  u"Polynésie",  u"StPierreMiquelon",        u"WallisFutuna",
+    u"",
+    u"A",
+    u"B",
+    u"C",
+    u"Corse",
+    u"Guadeloupe",
+    u"Martinique",
+    u"Guyane",
+    u"Réunion",
+    u"Mayotte",
+    u"Calédonie",
+    u"Polynésie",
+    u"StPierreMiquelon",
+    u"WallisFutuna",
 };
 
 // An XPath literal between double quotes; false for a text that holds one, which no such
@@ -165,8 +176,8 @@ void TRecuperateurDatesAnneeScolaireZone::LireVacances() {
         const bool sauter = w ? fin.Annee < annee - 1 || (fin.Annee == annee - 1 && fin.Mois < 12)
                               : fin.Annee < annee || (fin.Annee == annee && fin.Mois < 8);
         if (sauter) continue;
-        const bool arreter = debut.Annee > annee + 1 ||
-                             (debut.Annee == annee + 1 && debut.Mois > (w ? 1 : 8));
+        const bool arreter =
+            debut.Annee > annee + 1 || (debut.Annee == annee + 1 && debut.Mois > (w ? 1 : 8));
         if (arreter) break;
         TDateTime dateDebut = Date(debut.Annee, debut.Mois, debut.Jour);
         TDateTime dateFin = Date(fin.Annee, fin.Mois, fin.Jour);
@@ -189,7 +200,7 @@ void TRecuperateurDatesAnneeScolaireZone::LireVacances() {
 }
 
 TDateTime TRecuperateurDatesAnneeScolaireZone::BorneDePeriodeContenant(TDateTime ADate,
-                                                                      bool AFinDePeriode) const {
+                                                                       bool AFinDePeriode) const {
     TDateTime r = 0;
     for (const TypeVacanceScolaire &v : FVacances)
         if (v.Periode.DateDebut < ADate && ADate < v.Periode.DateFin)
@@ -198,15 +209,13 @@ TDateTime TRecuperateurDatesAnneeScolaireZone::BorneDePeriodeContenant(TDateTime
 }
 
 TDateTime TRecuperateurDatesAnneeScolaireZone::GetDateDebutAnneeScolaire() const {
-    return BorneDePeriodeContenant(ZoneEnAnneeCivile(FZone) ? Date(FAnnee, 1, 1)
-                                                             : Date(FAnnee, 8, 1),
-                                   true);
+    return BorneDePeriodeContenant(
+        ZoneEnAnneeCivile(FZone) ? Date(FAnnee, 1, 1) : Date(FAnnee, 8, 1), true);
 }
 
 TDateTime TRecuperateurDatesAnneeScolaireZone::GetDateFinAnneeScolaire() const {
-    return BorneDePeriodeContenant(ZoneEnAnneeCivile(FZone) ? Date(FAnnee, 12, 31)
-                                                             : Date(FAnnee + 1, 7, 31),
-                                   false);
+    return BorneDePeriodeContenant(
+        ZoneEnAnneeCivile(FZone) ? Date(FAnnee, 12, 31) : Date(FAnnee + 1, 7, 31), false);
 }
 
 TypeTableauVacancesScolaires TRecuperateurDatesAnneeScolaireZone::GetTableauVacances() const {

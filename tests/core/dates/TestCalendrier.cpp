@@ -15,7 +15,7 @@ TEST(Calendrier, JoursEtDates) {
     EXPECT_EQ(TMethodesCalendrier::NombreJours(2017, 2), 28);
     EXPECT_EQ(TMethodesCalendrier::NombreJours(2017, 12), 31);
     EXPECT_EQ(J(2017, 9, 4), 42982.0);
-    EXPECT_EQ(TMethodesCalendrier::JourDeLaSemaine(J(2017, 9, 3)), 1);  // Sunday
+    EXPECT_EQ(TMethodesCalendrier::JourDeLaSemaine(J(2017, 9, 3)), 1); // Sunday
     EXPECT_EQ(TMethodesCalendrier::JourDeLaSemaine(J(2017, 9, 9) + 0.75), 7);
     EXPECT_THROW(J(2017, 2, 29), EConvertError);
     EXPECT_THROW(J(2017, 13, 1), EConvertError);
@@ -27,8 +27,8 @@ TEST(Calendrier, SemainesDeLAnneeScolaire) {
     struct Cas {
         int32_t mois, jour, semaine, jourSemaine;
     };
-    const Cas cas[] = {{9, 4, 1, 0}, {9, 10, 1, 6}, {9, 11, 2, 0}, {9, 3, 0, 6},
-                       {8, 28, 0, 0}, {8, 27, -1, 6}};
+    const Cas cas[] = {{9, 4, 1, 0}, {9, 10, 1, 6}, {9, 11, 2, 0},
+                       {9, 3, 0, 6}, {8, 28, 0, 0}, {8, 27, -1, 6}};
     for (const Cas &c : cas) {
         int32_t semaine = 99, jour = 99;
         TMethodesCalendrier::DateEnSemaineEtJour(J(2017, c.mois, c.jour) + 0.9, J(2017, 9, 4),
@@ -58,14 +58,11 @@ TEST(Calendrier, MoisDeLAnneeScolaire) {
     EXPECT_EQ(TMethodesCalendrier::GetNumeroMoisAbsolu(5, debut), 1);
     uint16_t annee = 0, mois = 0, premier = 0, dernier = 0;
     TMethodesCalendrier::AnalyserMois(13, debut, annee, mois, premier, dernier);
-    EXPECT_EQ((QList<uint16_t>{annee, mois, premier, dernier}),
-              (QList<uint16_t>{2018, 9, 1, 0}));
+    EXPECT_EQ((QList<uint16_t>{annee, mois, premier, dernier}), (QList<uint16_t>{2018, 9, 1, 0}));
     TMethodesCalendrier::AnalyserMois(1, J(2017, 9, 4), annee, mois, premier, dernier);
-    EXPECT_EQ((QList<uint16_t>{annee, mois, premier, dernier}),
-              (QList<uint16_t>{2017, 9, 4, 30}));
+    EXPECT_EQ((QList<uint16_t>{annee, mois, premier, dernier}), (QList<uint16_t>{2017, 9, 4, 30}));
     TMethodesCalendrier::AnalyserMois(5, debut, annee, mois, premier, dernier);
-    EXPECT_EQ((QList<uint16_t>{annee, mois, premier, dernier}),
-              (QList<uint16_t>{2018, 1, 1, 31}));
+    EXPECT_EQ((QList<uint16_t>{annee, mois, premier, dernier}), (QList<uint16_t>{2018, 1, 1, 31}));
     int32_t semaineDebut = 0, semaineFin = 0;
     TMethodesCalendrier::CalculerSemainesDuMoisNumero(1, debut, semaineDebut, semaineFin, false);
     EXPECT_EQ(semaineDebut, 1);

@@ -19,8 +19,8 @@ template <class B> struct TBlocEssai {
     // The names of the events published.
     QStringList Publies;
 
-    template <class... A> explicit TBlocEssai(A &&...AArguments)
-        : Bloc(Creer<B>(std::forward<A>(AArguments)...)) {
+    template <class... A>
+    explicit TBlocEssai(A &&...AArguments) : Bloc(Creer<B>(std::forward<A>(AArguments)...)) {
         Attacher(*Bloc);
         Publisher->AbonnerATout(TypeCallbackNotification::De<&TBlocEssai::Sur>(this));
     }

@@ -34,9 +34,9 @@ void Configurer(TGrilleEssai &t, uint32_t APlaces, uint32_t ASequences, int32_t 
 QList<uint32_t> Dimensions(TParametresGrille &g) {
     TypeInfoGrilleCalcul d;
     g.GetDimensions(d);
-    return {d.SequencesParJour,     d.PlacesParSequence,     d.PlacesParJour,
-            d.PlacesParJourMoins1,  d.JoursOuvresParCycle,   d.JoursOuvresParCycleMoins1,
-            d.PlacesParCycle,       d.PlacesParCycleMoins1,  d.BitsetsParCycleMoins1,
+    return {d.SequencesParJour,    d.PlacesParSequence,    d.PlacesParJour,
+            d.PlacesParJourMoins1, d.JoursOuvresParCycle,  d.JoursOuvresParCycleMoins1,
+            d.PlacesParCycle,      d.PlacesParCycleMoins1, d.BitsetsParCycleMoins1,
             d.BitsetsParCycle};
 }
 
@@ -64,8 +64,8 @@ TEST(ParametresGrille, ValeursDerivees) {
         double duree;
         uint32_t places, sequence, place;
     };
-    const CasMinutes minutes[] = {{1.0 / 24, 1, 60, 60}, {55.0 / 1440, 2, 55, 28},
-                                  {50.0 / 1440, 3, 50, 17}};
+    const CasMinutes minutes[] = {
+        {1.0 / 24, 1, 60, 60}, {55.0 / 1440, 2, 55, 28}, {50.0 / 1440, 3, 50, 17}};
     for (const CasMinutes &m : minutes) {
         TGrilleEssai t;
         Configurer(t, m.places, 8, 5, m.duree);
@@ -97,8 +97,7 @@ TEST(ParametresGrille, ChangementDUnJourOuvre) {
     EXPECT_EQ(t.Partenaire->FChangements,
               (QStringList{u"18: AJoursOuvresParCycle=6 | 0"_s,
                            u"4: AIndiceJoursOuvresJoursOuvres=5, AJoursOuvres=vrai | 1"_s}));
-    EXPECT_EQ(t.Publies,
-              QStringList{u"PARAMBASETParametresGrilleApresModificationJOURSOUVRES"_s});
+    EXPECT_EQ(t.Publies, QStringList{u"PARAMBASETParametresGrilleApresModificationJOURSOUVRES"_s});
     EXPECT_EQ(t.Bloc->GetPlacesParCycle(), 96u);
 
     TGrilleEssai sansFeries;
@@ -167,7 +166,8 @@ TEST(ParametresGrille, AppliquerModification) {
     source.Rejouer(*cible.Bloc);
     EXPECT_EQ(cible.Etat(), source.Etat());
     for (const QString &changement : source.Partenaire->FChangements)
-        EXPECT_TRUE(cible.Partenaire->FChangements.contains(changement)) << changement.toStdString();
+        EXPECT_TRUE(cible.Partenaire->FChangements.contains(changement))
+            << changement.toStdString();
     EXPECT_EQ(cible.Partenaire->FChangements.last(), source.Partenaire->FChangements.last());
     const QByteArray etat = cible.Etat();
     cible.Bloc->AppliquerModification(22, TDictionnaireParametres());
@@ -236,7 +236,7 @@ TEST(ParametresGrille, JoursDeLaSemaine) {
     TGrilleEssai t;
     Configurer(t, 2, 8, 6);
     TParametresGrille &g = *t.Bloc;
-    g.SetJoursOuvres(0, false);  // Tuesday to Saturday
+    g.SetJoursOuvres(0, false); // Tuesday to Saturday
     EXPECT_EQ(g.IndiceJourDeJourDelphi(2), 0);
     EXPECT_EQ(g.IndiceJourDeJourDelphi(1), 6);
     EXPECT_EQ(g.JourDelphiDeIndiceJour(6), 1);
@@ -248,7 +248,7 @@ TEST(ParametresGrille, JoursDeLaSemaine) {
     EXPECT_EQ(g.RangJourOuvre(1), 0);
     EXPECT_EQ(g.RangJourOuvre(4), 3);
     for (int32_t d = 1; d <= 5; ++d) EXPECT_EQ(g.JourOuvreDeRang(g.RangJourOuvre(d)), d);
-    EXPECT_EQ(g.JourOuvreDeRang(5), 5);  // no sixth working day: their number
+    EXPECT_EQ(g.JourOuvreDeRang(5), 5); // no sixth working day: their number
     EXPECT_EQ(g.LibelleJour(0, true), u"lundi"_s);
     EXPECT_EQ(g.LibelleJour(6, false), u"dim."_s);
     TypeJoursOuvres jours;
@@ -279,9 +279,12 @@ TEST(ParametresGrille, DebutDeSemaine) {
         TDateTime date, debut;
     };
     const Cas cas[] = {
-        {2, J(9, 6) + 0.625, J(9, 4) + 0.625}, {2, J(9, 4), J(9, 4)},
-        {1, J(9, 6), J(9, 3)},                 {9, J(9, 10), J(9, 4)},
-        {7, J(9, 8), J(9, 2)},                 {14, J(9, 8), J(9, 2)},
+        {2, J(9, 6) + 0.625, J(9, 4) + 0.625},
+        {2, J(9, 4), J(9, 4)},
+        {1, J(9, 6), J(9, 3)},
+        {9, J(9, 10), J(9, 4)},
+        {7, J(9, 8), J(9, 2)},
+        {14, J(9, 8), J(9, 2)},
     };
     for (const Cas &c : cas) {
         g.SetPremierJourSemaine(c.premier);

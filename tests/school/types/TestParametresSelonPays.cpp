@@ -80,8 +80,9 @@ TEST(ParametresSelonPays, ValeursParPays) {
     EXPECT_FALSE(france.NiveauxParDefaut.Contient(OCN_Utilisateur));
     // The codes the countries' lines give, whatever their order in the table of codes.
     const std::pair<TypePaysDistribution, const char16_t *> indicatifs[] = {
-        {ITALIE, u"39"},    {BELGIQUE, u"32"}, {SUISSE, u"41"}, {PAYSBAS, u"31"},
-        {ALLEMAGNE, u"49"}, {ANGLETERRE, u"44"}, {MAROC, u"212"}, {CANADA, u"1"}, {USA, u"1"}};
+        {ITALIE, u"39"},  {BELGIQUE, u"32"},  {SUISSE, u"41"},
+        {PAYSBAS, u"31"}, {ALLEMAGNE, u"49"}, {ANGLETERRE, u"44"},
+        {MAROC, u"212"},  {CANADA, u"1"},     {USA, u"1"}};
     for (const auto &[pays, indicatif] : indicatifs)
         EXPECT_EQ(ParametresSelonPays(pays).IndicatifTelephoniqueDef, QString::fromUtf16(indicatif))
             << int(pays);

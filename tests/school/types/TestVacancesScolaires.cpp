@@ -89,6 +89,20 @@ TEST(VacancesScolaires, AnneeCivile) {
                                            Vacances(J(2018, 12, 14), J(2019, 1, 31))}));
 }
 
+// The winter listed first in zone A makes W true for the whole list: the next winter
+// then stops the reading at once, and the year has no holidays.
+TEST(VacancesScolaires, HiverEnPremierDansLaZoneA) {
+    const char16_t texte[] = uR"(<v><calendrier><zone libelle="A">
+        <vacances debut="2018-02-10" fin="2018-02-26" libelle="hiver"/>
+        <vacances debut="2017-07-08" fin="2017-09-04" libelle="ete"/>
+        <vacances debut="2017-10-21" fin="2017-11-06" libelle="toussaint"/>
+        <vacances debut="2018-07-07" fin="2018-09-03" libelle="ete"/>
+        </zone></calendrier></v>)";
+    const TRecuperateurDatesAnneeScolaireZone lecteur(nullptr, Fichier(texte), ZoneA, QString(),
+                                                      J(2017, 9, 1), J(2018, 8, 30));
+    EXPECT_FALSE(lecteur.LesVacancesScolairesSontDefinies());
+}
+
 TEST(VacancesScolaires, ChoixDeLAnnee) {
     struct Cas {
         TypeZoneDeVacances zone;
@@ -112,7 +126,7 @@ TEST(VacancesScolaires, ChoixDeLAnnee) {
 TEST(VacancesScolaires, ZonesSansVacances) {
     const TRecuperateurDatesAnneeScolaireZone lecteurs[] = {
         Lecteur(ZoneNulle),
-        Lecteur(ZoneB),  // two periods only
+        Lecteur(ZoneB), // two periods only
         Lecteur(ZoneCorse),
         TRecuperateurDatesAnneeScolaireZone(nullptr, nullptr, ZoneA, QString(), J(2017, 9, 1), 0),
         TRecuperateurDatesAnneeScolaireZone(nullptr, Fichier(u""), ZoneA, QString(), J(2017, 9, 1),
@@ -145,13 +159,13 @@ TEST(VacancesScolaires, DateIncorrecteDuFichier) {
         <vacances debut="2017-07-08" fin="2017-09-31" libelle="ete"/>
         </zone></calendrier></v>)";
     EXPECT_THROW(TRecuperateurDatesAnneeScolaireZone(nullptr, Fichier(texte), ZoneA, QString(),
-                                                      J(2017, 9, 1), 0),
+                                                     J(2017, 9, 1), 0),
                  EConvertError);
     const char16_t texte2[] = uR"(<v><calendrier><zone libelle="A">
         <vacances debut="2017-07-0x" fin="2017-09-30" libelle="ete"/>
         </zone></calendrier></v>)";
     EXPECT_THROW(TRecuperateurDatesAnneeScolaireZone(nullptr, Fichier(texte2), ZoneA, QString(),
-                                                      J(2017, 9, 1), 0),
+                                                     J(2017, 9, 1), 0),
                  EConvertError);
 }
 
