@@ -17,7 +17,12 @@ TEST(Calendrier, JoursEtDates) {
     EXPECT_EQ(J(2017, 9, 4), 42982.0);
     EXPECT_EQ(TMethodesCalendrier::JourDeLaSemaine(J(2017, 9, 3)), 1); // Sunday
     EXPECT_EQ(TMethodesCalendrier::JourDeLaSemaine(J(2017, 9, 9) + 0.75), 7);
-    EXPECT_THROW(J(2017, 2, 29), EConvertError);
+    try {
+        J(2017, 2, 29);
+        FAIL();
+    } catch (const EConvertError &e) {
+        EXPECT_EQ(e.Message(), u"Le 29/2/2017 n'est pas une date.");
+    }
     EXPECT_THROW(J(2017, 13, 1), EConvertError);
     EXPECT_EQ(TMethodesCalendrier::AjouterMois(J(2018, 1, 31) + 0.5, 1), J(2018, 2, 28) + 0.5);
 }
