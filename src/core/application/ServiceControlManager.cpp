@@ -1,7 +1,7 @@
 #include "core/application/ServiceControlManager.h"
 
-#include "core/application/Attente.h"
-#include "core/application/AttenteBloquante.h"
+#include "core/objets/Attente.h"
+#include "core/systeme/AttenteBloquante.h"
 #include "core/conteneurs/Version.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/socle/ChaineRessource.h"

@@ -1,7 +1,7 @@
 #include "core/application/ApplicationOrlekVcl.h"
 
-#include "core/application/Attente.h"
-#include "core/application/AttenteBloquante.h"
+#include "core/objets/Attente.h"
+#include "core/systeme/AttenteBloquante.h"
 #include "core/application/PompeTest.h"
 #include "core/application/ServicesTest.h"
 #include "core/objets/MessagesTest.h"
