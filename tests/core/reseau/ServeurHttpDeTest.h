@@ -95,8 +95,11 @@ private:
     void Servir(int AConnexion) {
         char premier = 0;
         SSL *ssl = nullptr;
-        const bool tls = ::recv(AConnexion, &premier, 1, MSG_PEEK) == 1 && premier == 0x16 &&
-                         FContexteTls;
+        const bool tls = ::recv(AConnexion, &premier, 1, MSG_PEEK) == 1 && premier == 0x16;
+        if (tls && !FContexteTls) {
+            ::close(AConnexion);
+            return;
+        }
         if (tls) {
             ssl = SSL_new(FContexteTls);
             SSL_set_fd(ssl, AConnexion);
