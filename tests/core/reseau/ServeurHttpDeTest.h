@@ -21,6 +21,8 @@ struct TRequeteRecue {
     QByteArray Tete;
     QByteArray Corps;
     bool Tls = false;
+    // The common name of the certificate the client presented; empty without one.
+    QByteArray CertificatClient;
 };
 
 // An HTTP server of the test's own on 127.0.0.1 and a port the system chose. It speaks HTTP
@@ -63,6 +65,11 @@ public:
     TServeurHttpDeTest &operator=(const TServeurHttpDeTest &) = delete;
 
     uint16_t Port() const { return FPort; }
+    // Asks every TLS client for a certificate, and refuses the handshake without one.
+    void ExigerCertificatClient() {
+        SSL_CTX_set_verify(FContexteTls, SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT,
+                           [](int, X509_STORE_CTX *) { return 1; });
+    }
     QList<TRequeteRecue> Requetes() const {
         const std::lock_guard<std::mutex> verrou(FVerrou);
         return FRequetes;
@@ -114,6 +121,12 @@ private:
         };
         TRequeteRecue r;
         r.Tls = tls;
+        if (X509 *pair = ssl ? SSL_get1_peer_certificate(ssl) : nullptr) {
+            char nom[256] = {};
+            X509_NAME_get_text_by_NID(X509_get_subject_name(pair), NID_commonName, nom, sizeof nom);
+            r.CertificatClient = nom;
+            X509_free(pair);
+        }
         QByteArray recu;
         char tampon[16384];
         qsizetype fin = -1;

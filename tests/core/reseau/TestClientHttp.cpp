@@ -284,6 +284,69 @@ TEST_F(ClientHttp, Interruption) {
     liberer.set_value();
 }
 
+TEST_F(ClientHttp, CertificatClient) {
+    TServeurHttpDeTest serveur(
+        [](const TRequeteRecue &R) {
+            return TServeurHttpDeTest::Reponse("HTTP/1.1 200 OK", R.CertificatClient);
+        },
+        Certificats->Localhost.get());
+    serveur.ExigerCertificatClient();
+    const auto client = CreerCertificatDeTest(
+        {"Poste d'essai", 9, false, "digitalSignature", "clientAuth"}, Certificats->Autorite.get());
+    TClientHttp connexion(nullptr, QStringLiteral("localhost"), serveur.Port());
+    {
+        TRequeteHttp requete(connexion, QStringLiteral("GET"), QStringLiteral("/"), true, false,
+                             QStringLiteral("HTTP/1.1"));
+        requete.AjouterCertificatClient(EnvelopperCertificatDeTest(*client, true));
+        requete.Executer(QByteArray(), QString(), true);
+        EXPECT_EQ(requete.FReponse, "Poste d'essai");
+    }
+    // Without its key a certificate cannot serve.
+    TRequeteHttp requete(connexion, QStringLiteral("GET"), QStringLiteral("/"), true, false,
+                         QStringLiteral("HTTP/1.1"));
+    try {
+        requete.AjouterCertificatClient(EnvelopperCertificatDeTest(*client, false));
+        ADD_FAILURE() << "no exception";
+    } catch (const EExceptionWinhttp &e) {
+        EXPECT_EQ(e.FCode, 12185u);
+    }
+}
+
+// A wait that returns before its condition holds, as a wait woken for a notification already
+// taken does: the request goes on waiting instead of taking it for an abort.
+class TAttenteImpatiente : public TObjetInterfacable, public IAttente {
+    TAV_INTERFACES(TAttenteImpatiente, TObjetInterfacable, IAttente)
+public:
+    TAttenteImpatiente() : TObjetInterfacable(true) {}
+    void Attendre(const TPtr<IConditionFinDAttente> &ACondition, uint32_t AIntervalle) override {
+        if (FRetours-- > 0) return;
+        FAttente->Attendre(ACondition, AIntervalle);
+    }
+    bool EstEnAttente() override { return false; }
+    void ReveillerThreadPrincipal(const void *ASender) override {
+        FAttente->ReveillerThreadPrincipal(ASender);
+    }
+    void TraiterMessagesEnAttente() override {}
+    TListeFenetres DesactiverFenetres() override { return {}; }
+    void ReactiverFenetres(const TListeFenetres &) override {}
+
+private:
+    int FRetours = 3;
+    const TPtr<TAttenteBloquante> FAttente = Creer<TAttenteBloquante>();
+};
+
+TEST_F(ClientHttp, ReveilSansNotification) {
+    TServeurHttpDeTest serveur([](const TRequeteRecue &) {
+        return TServeurHttpDeTest::Reponse("HTTP/1.1 200 OK", "ok");
+    });
+    TClientHttp client(TPtr<IAttente>(Creer<TAttenteImpatiente>().get()), QStringLiteral("localhost"),
+                       serveur.Port());
+    TRequeteHttp requete(client, QStringLiteral("GET"), QStringLiteral("/"), false, false,
+                         QStringLiteral("HTTP/1.1"));
+    requete.Executer(QByteArray(), QString(), true);
+    EXPECT_EQ(requete.FReponse, "ok");
+}
+
 TEST_F(ClientHttp, Authentification) {
     TServeurHttpDeTest serveur([](const TRequeteRecue &R) {
         return R.Tete.contains("\r\nAuthorization: Basic ")
