@@ -205,6 +205,9 @@ TRequeteHttp::~TRequeteHttp() {
             // A wait that fails still may not leave the engine a freed request.
             while (!liberee()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        // The engine may still be inside the wake-up that brought the closing: the wait
+        // service it calls lives as long as this request holds it.
+        while (!FMoteurTermine.load(std::memory_order_acquire)) std::this_thread::yield();
     }
     curl_easy_cleanup(FHandle);
     curl_slist_free_all(FEntetesEnvoyees);
@@ -531,4 +534,8 @@ void TRequeteHttp::TransfertTermine(int ACodeCurl) {
     TraiterNotification(NotificationRequestError, parametre + texte);
 }
 
-void TRequeteHttp::PoigneeLiberee() { TraiterNotification(NotificationHandleClosing, QByteArray()); }
+void TRequeteHttp::PoigneeLiberee() {
+    TraiterNotification(NotificationHandleClosing, QByteArray());
+    // The engine's last touch of the request: its destructor waits for it.
+    FMoteurTermine.store(true, std::memory_order_release);
+}

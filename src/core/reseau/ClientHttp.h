@@ -159,6 +159,7 @@ private:
     std::mutex FSectionCritique;
     QList<TypeNotificationCallbackWinHttp> FNotifications;
     std::atomic<int32_t> FNotificationEnAttente{0};
+    std::atomic<bool> FMoteurTermine{false};
 
     // The engine's thread's own while a transfer runs.
     QByteArray FBlocEntetes;
