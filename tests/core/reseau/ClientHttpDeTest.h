@@ -30,15 +30,17 @@ struct TCertificatsHttpDeTest {
     std::unique_ptr<TCertificatDeTest> Autorite, Etrangere, Localhost, AutreNom, NonReconnu;
 };
 
-// While it lives: the tests' authority trusted, and no proxy from the environment, so that
+// While it lives: the tests' authority (when given) trusted, and no proxy from the environment, so that
 // no request leaves the machine.
 class TEnvironnementHttpDeTest {
 public:
-    explicit TEnvironnementHttpDeTest(const TCertificatDeTest &AAutorite) {
-        const TPtr<IMagasinCertificats> confiance = NouveauMagasinTemporaire();
-        TPtr<ICertificat> stocke;
-        confiance->Ajouter(EnvelopperCertificatDeTest(AAutorite, false), stocke, QString());
-        DefinirAutoritesTLSSupplementaires(confiance);
+    explicit TEnvironnementHttpDeTest(const TCertificatDeTest *AAutorite = nullptr) {
+        if (AAutorite) {
+            const TPtr<IMagasinCertificats> confiance = NouveauMagasinTemporaire();
+            TPtr<ICertificat> stocke;
+            confiance->Ajouter(EnvelopperCertificatDeTest(*AAutorite, false), stocke, QString());
+            DefinirAutoritesTLSSupplementaires(confiance);
+        }
         for (const char *v : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy",
                               "ALL_PROXY", "no_proxy", "NO_PROXY"}) {
             if (const char *valeur = std::getenv(v)) FAnciens.append(std::make_pair(v, QByteArray(valeur)));

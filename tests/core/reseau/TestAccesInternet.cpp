@@ -57,7 +57,7 @@ protected:
     }
 
     static TCertificatsHttpDeTest *Certificats;
-    TEnvironnementHttpDeTest FEnvironnement{*Certificats->Autorite};
+    TEnvironnementHttpDeTest FEnvironnement{Certificats->Autorite.get()};
     TCustomTraceur FTraceur{QString()};
 };
 TCertificatsHttpDeTest *AccesInternet::Certificats = nullptr;

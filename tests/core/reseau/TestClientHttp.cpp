@@ -18,7 +18,7 @@ protected:
     static void TearDownTestSuite() { delete Certificats; }
 
     static TCertificatsHttpDeTest *Certificats;
-    TEnvironnementHttpDeTest FEnvironnement{*Certificats->Autorite};
+    TEnvironnementHttpDeTest FEnvironnement{Certificats->Autorite.get()};
 };
 TCertificatsHttpDeTest *ClientHttp::Certificats = nullptr;
 
