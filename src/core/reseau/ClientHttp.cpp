@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <curl/curl.h>
@@ -173,15 +174,12 @@ TRequeteHttp::TRequeteHttp(TClientHttp &AClient, const QString &AVerbe, const QS
             Verifier(curl_easy_setopt(FHandle, CURLOPT_CUSTOMREQUEST, AVerbe.toUtf8().constData()),
                      "WinHttpOpenRequest");
         // Headers the platform's stack does not add; a caller's own take their place.
-        for (const char *e : {"Accept:", "Expect:"})
-            FEntetesEnvoyees = curl_slist_append(FEntetesEnvoyees, e);
-        if (ARafraichir)
-            for (const char *e : {"Cache-Control: no-cache", "Pragma: no-cache"})
-                FEntetesEnvoyees = curl_slist_append(FEntetesEnvoyees, e);
+        FEntetesFixes << "Accept:" << "Expect:";
+        if (ARafraichir) FEntetesFixes << "Cache-Control: no-cache" << "Pragma: no-cache";
+        FPost = verbe == QStringLiteral("POST");
         AffecterAuthentification(AClient.FInfoAuthProxy, true);
         AffecterAuthentification(AClient.FInfoAuthServeur, false);
     } catch (...) {
-        curl_slist_free_all(FEntetesEnvoyees);
         for (X509 *x : FAutorites) X509_free(x);
         curl_easy_cleanup(FHandle);
         throw;
@@ -346,13 +344,14 @@ void TRequeteHttp::Executer(const QByteArray &ACorps, const QString &AEntetes,
         entetes = curl_slist_append(entetes, e.toUtf8().constData());
         typeContenu |= e.trimmed().startsWith(QStringLiteral("Content-Type:"), Qt::CaseInsensitive);
     }
-    for (curl_slist *e = FEntetesEnvoyees; e; e = e->next) entetes = curl_slist_append(entetes, e->data);
+    for (const QByteArray &e : FEntetesFixes) entetes = curl_slist_append(entetes, e.constData());
     FCorps = ACorps;
-    if (!ACorps.isEmpty()) {
+    // A POST always sends its body, empty or not: without one libcurl would read its input.
+    if (!ACorps.isEmpty() || FPost) {
         // libcurl would label a body as a form: the caller's own type or none.
         if (!typeContenu) entetes = curl_slist_append(entetes, "Content-Type:");
         curl_easy_setopt(FHandle, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(FCorps.size()));
-        curl_easy_setopt(FHandle, CURLOPT_POSTFIELDS, FCorps.constData());
+        curl_easy_setopt(FHandle, CURLOPT_POSTFIELDS, FCorps.constData() ? FCorps.constData() : "");
     }
     std::swap(entetes, FEntetesEnvoyees);
     curl_slist_free_all(entetes);

@@ -149,7 +149,10 @@ private:
     bool FHttps;
     QString FVersionHttpAttendue;
     QByteArray FCorps;
+    // The headers every sending carries, then those of the current Executer.
+    QList<QByteArray> FEntetesFixes;
     curl_slist *FEntetesEnvoyees = nullptr;
+    bool FPost = false;
     std::vector<X509 *> FAutorites;
     QByteArray FEntetes;
     int64_t FTailleMaximale;

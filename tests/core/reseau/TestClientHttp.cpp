@@ -102,6 +102,13 @@ TEST_F(ClientHttp, CorpsVideEtEnvoiDUnCorps) {
         EXPECT_TRUE(tete.contains("\r\nCache-Control: no-cache\r\n"));
         EXPECT_TRUE(tete.contains("\r\nPragma: no-cache\r\n"));
     }
+    {
+        // An empty POST says so.
+        TRequeteHttp requete(client, QStringLiteral("POST"), QStringLiteral("/vide"), false,
+                             false, QStringLiteral("HTTP/1.1"));
+        requete.Executer(QByteArray(), QString(), false);
+        EXPECT_TRUE(serveur.Requetes().last().Tete.contains("\r\nContent-Length: 0\r\n"));
+    }
     TRequeteHttp requete(client, QStringLiteral("POST"), QStringLiteral("/envoi"), false, false,
                          QStringLiteral("HTTP/1.1"));
     requete.Executer("<a/>", QStringLiteral("SOAPAction: x\r\nX-Essai: 1"), false);
