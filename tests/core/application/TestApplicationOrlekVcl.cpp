@@ -1,11 +1,11 @@
 #include "core/application/ApplicationOrlekVcl.h"
 
-#include "core/application/Attente.h"
-#include "core/application/AttenteBloquante.h"
 #include "core/application/PompeTest.h"
 #include "core/application/ServicesTest.h"
+#include "core/objets/Attente.h"
 #include "core/objets/MessagesTest.h"
 #include "core/socle/ParametresLocaleTemporaires.h"
+#include "core/systeme/AttenteBloquante.h"
 
 #include <gtest/gtest.h>
 
