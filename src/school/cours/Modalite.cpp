@@ -9,12 +9,7 @@ TXiModalite_Base::TXiModalite_Base(TXiModaliteGEP &AModalitesGEP)
     : TXiClientServeur(u"TXiModalite"_s), FModalitesGEP(AModalitesGEP) {
     FIndexCode = CreerIndex(true, {u"Code"_s});
     FIndexModaliteGEP = CreerIndex(false, {u"NumeroModaliteGEP"_s});
-    FIndexOrigine = CreerIndexAvecMode(AdapterModeIndex<TypeModalite>([](const TypeModalite &A) {
-                                           return A.OrigineCreation == OCMod_Utilisateur
-                                                      ? TypeModeIndexation::modeNonIndexe
-                                                      : TypeModeIndexation::modeUnique;
-                                       }),
-                                       {u"OrigineCreation"_s});
+    FIndexOrigine = CreerIndexOrigineCreation(*this);
     Referencements().ProposerIndex(*FIndexModaliteGEP);
 }
 

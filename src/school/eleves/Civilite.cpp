@@ -8,12 +8,7 @@ using namespace Qt::StringLiterals;
 
 TXiCivilite_Base::TXiCivilite_Base() : TXiClientServeur(u"TXiCivilite"_s) {
     FIndexNom = CreerIndex(true, {u"Nom"_s});
-    FIndexOrigine = CreerIndexAvecMode(AdapterModeIndex<TypeCivilite>([](const TypeCivilite &A) {
-                                           return A.OrigineCreation == OCC_Utilisateur
-                                                      ? TypeModeIndexation::modeNonIndexe
-                                                      : TypeModeIndexation::modeUnique;
-                                       }),
-                                       {u"OrigineCreation"_s});
+    FIndexOrigine = CreerIndexOrigineCreation(*this);
     FIndexNomSansCasse = CreerIndex(false, {u"Nom^"_s});
     FIndexLibelle = CreerIndex(false, {u"Libelle"_s});
 }
@@ -51,8 +46,8 @@ uint32_t TXiCivilite::CivilitePredefinie(TypeOrigineCreationCivilite AOrigine) c
 
 TypeOrigineCreationCivilite TXiCivilite::OrigineCreationDeNom(const QString &ATexte) {
     const QString texte = ATexte.trimmed();
-    for (const auto o : {OCC_Pre_Monsieur, OCC_Pre_Mademoiselle, OCC_Pre_Madame,
-                         OCC_Pre_MonsieurMadame})
+    for (const auto o :
+         {OCC_Pre_Monsieur, OCC_Pre_Mademoiselle, OCC_Pre_Madame, OCC_Pre_MonsieurMadame})
         if (ComparerTexteLocale(texte, NomOrigineCreationCivilite(o), OptionComparaisonSansCasse) ==
             0)
             return o;
