@@ -39,9 +39,7 @@ uint32_t TXiCivilite::TrouverCiviliteParNom(const QString &ANom, bool AApproche)
 
 uint32_t TXiCivilite::CivilitePredefinie(TypeOrigineCreationCivilite AOrigine) const {
     if (AOrigine == OCC_Utilisateur) return 0;
-    TypeCivilite cle{};
-    cle.OrigineCreation = AOrigine;
-    return FIndexOrigine->NumeroDeCle(&cle);
+    return NumeroDeChamp(*FIndexOrigine, &TypeCivilite::OrigineCreation, AOrigine);
 }
 
 TypeOrigineCreationCivilite TXiCivilite::OrigineCreationDeNom(const QString &ATexte) {
