@@ -207,3 +207,23 @@ TEST_F(TOrdresEssai, NormaliserOrdres) {
     EXPECT_EQ(Ordre(libre), 2u);
     EXPECT_EQ(Ordre(classee), 3u);
 }
+
+TEST(OrigineCreationMetaMatiere, Libelles) {
+    const struct {
+        TypeOrigineCreationMetaMatiere origine;
+        const char16_t *libelle, *libelleLong;
+    } cas[] = {
+        {OCMM_Utilisateur, u"", u""},
+        {OCMM_Pre_LV1, u"LV1", u"PREMIÈRE LANGUE VIVANTE"},
+        {OCMM_Util_NonDesignee, u"Non désignée", u"Non désignée"},
+        {OCMM_Pre_EnseignementArtistique, u"", u""},
+        {TypeOrigineCreationMetaMatiere(37), u"", u""},
+    };
+    for (const auto &c : cas) {
+        EXPECT_EQ(LibelleOrigineCreationMetaMatiere(c.origine), QString::fromUtf16(c.libelle))
+            << int(c.origine);
+        EXPECT_EQ(LibelleLongOrigineCreationMetaMatiere(c.origine),
+                  QString::fromUtf16(c.libelleLong))
+            << int(c.origine);
+    }
+}
