@@ -14,17 +14,28 @@
 #include "school/cours/Alternance.h"
 #include "school/cours/JourDeCycle.h"
 #include "school/cours/LibelleCours.h"
+#include "school/cours/MetaMatiere.h"
 #include "school/cours/Modalite.h"
 #include "school/cours/ModaliteGEP.h"
+#include "school/cours/PilierDeCompetence.h"
 #include "school/cours/Ponderation.h"
+#include "school/cours/ThematiqueEPI.h"
 #include "school/eleves/Authentifiant.h"
 #include "school/eleves/Civilite.h"
 #include "school/eleves/CompagnieAssurance.h"
 #include "school/eleves/DossierMedical.h"
+#include "school/etablissement/Entete.h"
+#include "school/etablissement/Etablissement.h"
+#include "school/etablissement/FonctionProf.h"
+#include "school/etablissement/GenreEtablissement.h"
+#include "school/etablissement/Grade.h"
+#include "school/etablissement/Signature.h"
+#include "school/etablissement/Zone.h"
 #include "school/lieux/Departement.h"
 #include "school/lieux/Pays.h"
 #include "school/lieux/Province.h"
 #include "school/lieux/Ville.h"
+#include "school/tables/O365.h"
 
 #include <QString>
 #include <cstdint>
@@ -36,7 +47,8 @@ struct TypeCoordonneesEssai {
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeCoordonneesEssai, TAV_CHAMP(Ident), TAV_CHAMP(Adresse))
 
-// Stands for the contact-details table until it exists: rooms reference it by number only.
+// Stands for the contact-details table until it exists: rooms and establishments reference
+// it by number only.
 class TXiCoordonneesEssai : public TXiClientServeur<TypeCoordonneesEssai> {
     TAV_CLASSE_XI(TXiCoordonneesEssai, TXiClientServeur_)
 public:
@@ -70,6 +82,17 @@ public:
     TXiVille *XiVille = nullptr;
     TXiCoordonneesEssai *XiCoordonnees = nullptr;
     TXiSalle *XiSalle = nullptr;
+    TXiO365 *XiO365 = nullptr;
+    TXiEntete *XiEntete = nullptr;
+    TXiSignature *XiSignature = nullptr;
+    TXiPilierDeCompetence *XiPilierDeCompetence = nullptr;
+    TXiMetaMatiere *XiMetaMatiere = nullptr;
+    TXiThematiqueEPI *XiThematiqueEPI = nullptr;
+    TXiGenreEtablissement *XiGenreEtablissement = nullptr;
+    TXiZone *XiZone = nullptr;
+    TXiEtablissement *XiEtablissement = nullptr;
+    TXiFonctionProf *XiFonctionProf = nullptr;
+    TXiGrade *XiGrade = nullptr;
 
     // The weighting protected at start (50/60), besides the reserved unit one (60/60).
     uint32_t PonderationParDefaut = 0;
