@@ -49,6 +49,7 @@ void TNetBase::Destroy() {
     FTraducteur = TPtr<INetTranslateurNomNetDonnee>();
     FContexte = TPtr<IContexteSerialisation>();
     FListeFormatters = TPtr<IListeNetFormatterClass>();
+    FEvenements = TPtr<TEvenementNetBase>();
     SupprimerNetDonnees();
     FConvertisseurs = TPtr<TDictionnaireConvertisseurs>();
     TObjetInterfacable::Destroy();
@@ -141,4 +142,13 @@ TypeProduitOrlek TNetBase::ProduitApplication() const {
 
 TypePaysDistribution TNetBase::PaysApplication() const {
     return FInformation ? FInformation->PaysDistribution() : FRANCE;
+}
+
+TEvenementNetBase *TNetBase::GetInvocateurEvenementNetBase() {
+    if (!FEvenements) FEvenements = Creer<TEvenementNetBase>(false, nullptr, false);
+    return FEvenements.get();
+}
+
+void TNetBase::PublierEvenement(TypeEvenementNetBase AEvenement) {
+    if (FEvenements) FEvenements->Publier(this, AEvenement);
 }

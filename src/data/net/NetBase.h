@@ -4,8 +4,11 @@
 #include "data/net/NetXi.h"
 #include "data/net/PersistanceBidonPourIdentsAuto.h"
 
+#include "data/publication/EvenementBase.h"
+
 #include "core/conteneurs/Version.h"
 #include "core/objets/ObjetInterfacable.h"
+#include "core/services/InvocateurMultiple.h"
 #include "core/systeme/InformationApplication.h"
 #include "core/systeme/ProduitOrlek.h"
 
@@ -28,6 +31,11 @@ constexpr uint32_t EtatNetBaseChargement = 1;    // reading a file, until the po
 constexpr uint32_t EtatNetBaseLecture = 2;          // its file is being read
 constexpr uint32_t EtatNetBaseLectureCommandes = 3; // the commands of its file are replayed
 constexpr uint32_t EtatNetBaseIdentifiantRetenu = 10; // its identifier is not written
+
+class TNetBase;
+// The events of a stored base: handlers receive the base and the event.
+using TypeEvenementNetBaseAbonne = void(TNetBase *ABase, TypeEvenementNetBase AEvenement);
+using TEvenementNetBase = TObjInvocateurMultiplePtrMethode<TypeEvenementNetBaseAbonne>;
 
 // The base file object, as far as the stored parts use it: the in-memory base, the
 // version whose layouts are in force, the product and options read from the file, the
@@ -116,6 +124,11 @@ public:
     virtual void CreerNetXis() { CreerNetParametres(); }
     virtual void CreerNetParametres() {}
 
+    // Made on first use.
+    TEvenementNetBase *GetInvocateurEvenementNetBase();
+    // To every handler, this base as the sender.
+    void PublierEvenement(TypeEvenementNetBase AEvenement);
+
     // --- what the base file container asks, in its order of use ---
     const TPtr<IListeNetFormatterClass> &ListeNetFormatterClass() const { return FListeFormatters; }
     void SetListeNetFormatterClass(const TPtr<IListeNetFormatterClass> &AListe) { FListeFormatters = AListe; }
@@ -142,6 +155,9 @@ public:
     // Not given by the application information yet: GAI_Indefini.
     virtual TypeGenreApplicationOrlek GenreApplication() const { return GAI_Indefini; }
     TypePaysDistribution PaysApplication() const;
+    // The country the file's header gives.
+    TypePaysDistribution PaysFichier() const { return FPaysFichier; }
+    void SetPaysFichier(TypePaysDistribution APays) { FPaysFichier = APays; }
     uint32_t Drapeaux() const { return FDrapeaux; }
     void SetDrapeaux(uint32_t ADrapeaux) { FDrapeaux = ADrapeaux; }
     // Empty while EtatNetBaseIdentifiantRetenu is set.
@@ -186,4 +202,6 @@ private:
     QString FIdentifiant;
     TypeVersion FVersionFichier;
     uint8_t FModeOuverture = 2;
+    TypePaysDistribution FPaysFichier = FRANCE;
+    TPtr<TEvenementNetBase> FEvenements;
 };
