@@ -187,3 +187,62 @@ TEST(FichierReseau, CreationEtRemplacement) {
     EXPECT_THROW(TFichierReseau(nom, GOF_LectureEcriture, nullptr, true, true), EFOpenError);
     EXPECT_EQ(Lire(nom), QByteArray("garde"));
 }
+
+namespace {
+
+// A child saves A and B in turn over ANom until it is killed at a varied instant; after each
+// kill the file must be A or B whole. AEnPlace: the old delivery, the file truncated and the
+// image copied into it. Answers the number of kills after which the file was neither.
+int TuerPendantSauvegardes(const QString &ANom, const QByteArray &A, const QByteArray &B, int AEssais, bool AEnPlace) {
+    int melanges = 0;
+    for (int essai = 0; essai < AEssais; ++essai) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            TFichierReseau f(ANom, GOF_LectureEcriture);
+            TBytesStream images[2] = {TBytesStream(A), TBytesStream(B)};
+            for (int i = 0;; i ^= 1) {
+                if (AEnPlace) {
+                    f.Flux()->SetSize(0);
+                    f.Flux()->SetPosition(0);
+                    images[i].SetPosition(0);
+                    f.Flux()->CopierDepuis(images[i], images[i].GetSize());
+                    f.ValiderEcriture(QString());
+                } else {
+                    f.RemplacerContenu(images[i]);
+                }
+            }
+        }
+        ::usleep(useconds_t(2000 + (essai * 7919) % 40000));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        const QByteArray lu = Lire(ANom);
+        if (lu != A && lu != B) ++melanges;
+    }
+    return melanges;
+}
+
+} // namespace
+
+TEST(FichierReseau, SauvegardeInterrompue) {
+    QTemporaryDir dossier;
+    const QString nom = dossier.filePath(QStringLiteral("B.tav"));
+    QByteArray a(3 << 20, 'a'), b(3 << 20 | 12345, 'b');
+    for (qsizetype i = 0; i < a.size(); i += 4096) a[i] = char(i >> 12);
+    EcrireFichier(nom, a);
+    EXPECT_EQ(TuerPendantSauvegardes(nom, a, b, 25, false), 0);
+    for (const QString &f : Fichiers(dossier.path()))
+        EXPECT_TRUE(f == QStringLiteral("B.tav") || (f.startsWith(QStringLiteral("B.tav.")) && f.endsWith(QStringLiteral(".tmp"))))
+            << f.toStdString();
+    {
+        // The next save removes what the killed ones left.
+        TFichierReseau f(nom, GOF_LectureEcriture);
+        TBytesStream image(a);
+        f.RemplacerContenu(image);
+    }
+    EXPECT_EQ(Fichiers(dossier.path()), QStringList{"B.tav"});
+
+    // The delivery in place loses the base when a kill falls inside the copy.
+    int melanges = 0;
+    for (int tour = 0; tour < 8 && melanges == 0; ++tour) melanges = TuerPendantSauvegardes(nom, a, b, 25, true);
+    EXPECT_GT(melanges, 0);
+}
