@@ -50,6 +50,8 @@ void TNetBase::Destroy() {
     FContexte = TPtr<IContexteSerialisation>();
     FListeFormatters = TPtr<IListeNetFormatterClass>();
     FEvenements = TPtr<TEvenementNetBase>();
+    if (FEnteteParametres) FEnteteParametres->Free();
+    FEnteteParametres = TPtr<TCustomNetDonnee>();
     SupprimerNetDonnees();
     FConvertisseurs = TPtr<TDictionnaireConvertisseurs>();
     TObjetInterfacable::Destroy();

@@ -4,6 +4,7 @@
 #include "data/net/NetXi.h"
 #include "data/net/PersistanceBidonPourIdentsAuto.h"
 
+#include "data/parametres/CustomParametre.h"
 #include "data/publication/EvenementBase.h"
 
 #include "core/conteneurs/Version.h"
@@ -18,10 +19,12 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 class TBaseXi;
 class TCustomNetDonnee;
+class TCustomParametre;
 class TDictionnaireConvertisseurs;
 
 
@@ -170,6 +173,19 @@ public:
     // Once, before the first "DATA" element is read.
     virtual void AvantLectureDonnees() {}
     void EntrerLectureCommandes() { AjouterEtat(EtatNetBaseLectureCommandes); }
+    // Whether it offers the extension block of its "PARAM" section.
+    virtual bool OffreExtension() const { return false; }
+    // The base's file, when it has one (not owned).
+    IFichierNetBase *FichierNetBase() const { return FFichierNetBase; }
+    void SetFichierNetBase(IFichierNetBase *AFichier) { FFichierNetBase = AFichier; }
+    // The frame of the "PARAM" section: its blocks, in the order of the file. Not a table.
+    TCustomNetDonnee *EnteteParametres() const { return FEnteteParametres.get(); }
+    void SetEnteteParametres(const TPtr<TCustomNetDonnee> &AEntete) { FEnteteParametres = AEntete; }
+    // Whether changes are recorded as commands (the command journal); off for a new base.
+    virtual bool JournalCommandes() const { return false; }
+    // A change of a parameter block, told by its stored frame while the journal is on.
+    virtual void EnregistrerModificationParametre(const QString &, uint32_t, std::span<const TPtr<TCustomParametre>>,
+                                                  int32_t) {}
     // A TypeModeOuvertureFichier, for reopening.
     uint8_t ModeOuverture() const { return FModeOuverture; }
     void SetModeOuverture(uint8_t AMode) { FModeOuverture = AMode; }
@@ -204,4 +220,6 @@ private:
     uint8_t FModeOuverture = 2;
     TypePaysDistribution FPaysFichier = FRANCE;
     TPtr<TEvenementNetBase> FEvenements;
+    IFichierNetBase *FFichierNetBase = nullptr;
+    TPtr<TCustomNetDonnee> FEnteteParametres;
 };

@@ -1,5 +1,9 @@
 #include "data/fichier/BaseFichierEssai.h"
 
+#include "data/fichier/NetDonneeParametresBase.h"
+#include "data/fichier/NetFichierParametresDizudo.h"
+#include "data/fichier/NetParametresBase.h"
+
 #include "data/net/NetXiTransType.h"
 #include "data/verification/ErreursVerification.h"
 
@@ -83,20 +87,29 @@ void TFichierNetBaseEssai::EcrireParametres(TPtr<IErreur> &, IFormatter *AFormat
     AFormateur->WriteCardinal(Valeur);
 }
 
-TBaseFichier::TBaseFichier(const QString &ANomFichier, QList<uint32_t> AVersion) {
+TBaseFichier::TBaseFichier(const QString &ANomFichier, QList<uint32_t> AVersion, bool ABlocs) {
     Net->AffecterBaseXi(Base.get());
     Net->SetInformationApplication(Creer<TInformationApplicationEssai>(std::move(AVersion)));
     Net->SetListeNetFormatterClass(Creer<TListeNetFormatterClassVuz>());
     Net->SetContexteSerialisation(Creer<TContexteSerialisationNetBase>(TPtr<IInterface>(), Net.get()));
     Net->SetVersionBase(TNetBase::VersionProgramme());
-    Fichier = Creer<TFichierNetBaseEssai>(Net.get(), QStringLiteral(".tav"));
+    if (ABlocs) {
+        const TPtr<TNetDonneeParametresBase> entete = Creer<TNetDonneeParametresBase>();
+        entete->Parametres().Ajouter(Creer<TNetParametresBase>(QStringLiteral("HOR"), Net.get(), Base->ParametresHoraire));
+        entete->Parametres().Ajouter(Creer<TNetParametresBase>(QStringLiteral("HOR2"), Net.get(), Second.get()));
+        Net->SetEnteteParametres(entete);
+        Fichier = Creer<TNetFichierParametresDizudo>(Net.get());
+    } else {
+        Fichier = Creer<TFichierNetBaseEssai>(Net.get(), QStringLiteral(".tav"));
+    }
+    Net->SetFichierNetBase(Fichier.get());
     Fichier->SetNomFichier(ANomFichier, true);
     for (const TPtr<TCustomNetDonnee> &d : Net->NetDonnees()) Fichier->AjouterNetDonnee(d.get());
 }
 
 TBaseFichier::~TBaseFichier() {
     Fichier->Fermer();
-    Fichier = TPtr<TFichierNetBaseEssai>();
+    Fichier = TPtr<TFichierNetBase>();
     Net->Free();
 }
 

@@ -40,6 +40,8 @@ public:
     QStringList Etapes; // the base's own steps, in their order
     TypeGenreApplicationOrlek Genre = GAI_Indefini;
     TypeGenreApplicationOrlek GenreApplication() const override { return Genre; }
+    bool Extension = false;
+    bool OffreExtension() const override { return Extension; }
     void ApresLectureEntete() override { Etapes.append(QStringLiteral("ApresLectureEntete")); }
     void AvantLectureDonnees() override { Etapes.append(QStringLiteral("AvantLectureDonnees")); }
 };
@@ -55,11 +57,16 @@ public:
 };
 
 // A base, its stored base and its file, the stored tables registered in the file.
+// With ABlocs, the school base's container and two parameter blocks (the base's and a second
+// one) in "PARAM"; otherwise the stand-in section.
 struct TBaseFichier {
     TPtr<TBaseXiEssai> Base = Creer<TBaseXiEssai>();
     TPtr<TNetBaseFichierEssai> Net = Creer<TNetBaseFichierEssai>();
-    TPtr<TFichierNetBaseEssai> Fichier;
-    explicit TBaseFichier(const QString &ANomFichier = QString(), QList<uint32_t> AVersion = {2017, 0, 2, 10});
+    TPtr<TParametresHoraire> Second = Creer<TParametresHoraire>();
+    TPtr<TFichierNetBase> Fichier;
+    explicit TBaseFichier(const QString &ANomFichier = QString(), QList<uint32_t> AVersion = {2017, 0, 2, 10},
+                          bool ABlocs = false);
+    TFichierNetBaseEssai *Essai() const { return static_cast<TFichierNetBaseEssai *>(Fichier.get()); }
     ~TBaseFichier();
     TBaseFichier(const TBaseFichier &) = delete;
     TBaseFichier &operator=(const TBaseFichier &) = delete;

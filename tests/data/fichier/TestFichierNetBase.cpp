@@ -213,8 +213,8 @@ TEST_F(FichierNetBase, TableInconnue) {
 TEST_F(FichierNetBase, AllerRetour) {
     TBaseFichier a(Nom());
     RemplirBase(*a.Base, 40);
-    a.Fichier->Texte = QStringLiteral("réglé");
-    a.Fichier->Valeur = 42;
+    a.Essai()->Texte = QStringLiteral("réglé");
+    a.Essai()->Valeur = 42;
     a.Net->SetIdentifiant(QString::fromLatin1(Guid));
     a.Net->SetDrapeaux(5);
     ASSERT_EQ(a.Enregistrer(), QString());
@@ -222,8 +222,8 @@ TEST_F(FichierNetBase, AllerRetour) {
     TBaseFichier b(Nom());
     ASSERT_EQ(b.Charger(), QString());
     EXPECT_EQ(ContenuBase(*b.Base), ContenuBase(*a.Base));
-    EXPECT_EQ(b.Fichier->Texte, QStringLiteral("réglé"));
-    EXPECT_EQ(b.Fichier->Valeur, 42u);
+    EXPECT_EQ(b.Essai()->Texte, QStringLiteral("réglé"));
+    EXPECT_EQ(b.Essai()->Valeur, 42u);
     EXPECT_EQ(b.Net->Identifiant(), QString::fromLatin1(Guid));
     EXPECT_EQ(b.Net->Drapeaux(), 5u);
     EXPECT_EQ(b.Net->VersionFichier(), (TypeVersion{2017, 0, 2, 10}));
