@@ -1,5 +1,6 @@
 #include "data/fichier/ExceptionsFichier.h"
 
+#include "data/fichier/CommandesNet.h"
 #include "data/verification/ErreursVerification.h"
 
 #include "core/serialisation/Formateur.h"
@@ -67,4 +68,5 @@ void InitialiserFichier() {
     EExceptionAbandonLecture::DeclarerMetaInfoClasse();
     EExceptionAbandonLectureVersionUlterieure::DeclarerMetaInfoClasse();
     TErreurNonFatale::DeclarerMetaInfoClasse();
+    InitialiserCommandesNet();
 }

@@ -1,7 +1,8 @@
 #include "data/fichier/FichierNetBase.h"
 
 #include "data/fichier/ExceptionsFichier.h"
-#include "data/fichier/NetFormatter.h"
+#include "data/fichier/CommandesNet.h"
+#include "data/fichier/NetDatabaseFormatter.h"
 
 #include "data/net/NetBase.h"
 #include "data/net/NetException.h"
@@ -31,6 +32,8 @@ TAV_RESSOURCE(FichierNetBase, RS_ErreurEcriture_S, "TNetFichier.Ecrire : Erreur 
 TAV_RESSOURCE(FichierNetBase, RS_AucuneClasseEcriture, "TNetFichier.Ecrire : Aucune classe d'écriture trouvée")
 TAV_RESSOURCE(FichierNetBase, RS_ErreurEcritureDonnees_S, "%s : Erreur d'écriture")
 TAV_RESSOURCE(FichierNetBase, RS_TailleEcriteNonValide, "Taille écrite non valide")
+TAV_RESSOURCE(FichierNetBase, RS_ErreurEcritureCommandes_S, "TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s")
+TAV_RESSOURCE(FichierNetBase, RS_ErreurChargementCommande_S, "LireCommande %s : Erreur chargement")
 
 namespace {
 QString Texte(const TChaineRessource &AChaine) { return ChargerChaineRessourceTraduite(AChaine); }
@@ -269,7 +272,40 @@ void TFichierNetBase::LireNetDonnees(TPtr<IErreur> &AResultat, IProgressionTrait
     }
 }
 
-void TFichierNetBase::LireCommandes(TPtr<IErreur> &) {}
+void TFichierNetBase::LireCommandes(TPtr<IErreur> &AResultat) {
+    auto *f = dynamic_cast<TNetDatabaseFormatter *>(FFormateurLecture.get());
+    if (!f) return;
+    TStream *flux = f->GetStream();
+    const int64_t taille = flux->GetSize();
+    bool premiere = true;
+    for (;;) {
+        const int64_t debut = flux->GetPosition();
+        FFinCommandes = debut;
+        if (!f->ExisteCommandeSuivante()) break;
+        if (premiere) {
+            premiere = false;
+            const TypeVersion programme = TypeVersion::Create(FBase->VersionApplication().Numeros.mid(0, 3));
+            if (FBase->VersionFichier() < programme) throw EExceptionLectureCommandesSurConversion(QString());
+            FBase->EntrerLectureCommandes();
+        }
+        TPtr<IInterface> commande;
+        try {
+            f->LireCommande(commande);
+        } catch (const EExceptionLectureStream &e) {
+            // The torn tail of an interrupted append: every complete command before it stands,
+            // and the next append goes where it starts.
+            if (f->FinElementCommande() < taille) throw;
+            Ajouter(AResultat, QString(), ErreurNonFatale(e.Message()));
+            return;
+        }
+        if (const TPtr<ICommandeNet> c = Interroger<ICommandeNet>(commande.get()))
+            Ajouter(AResultat, QString(), c->AppliquerCommande(*FBase));
+    }
+    // Bytes that do not even begin an element: the tag of an append cut short.
+    if (flux->GetPosition() < taille)
+        Ajouter(AResultat, QString(),
+                ErreurNonFatale(Format(Texte(FichierNetBase_RS_ErreurChargementCommande_S), FNomFichier)));
+}
 
 void TFichierNetBase::Lire(TPtr<IErreur> &AResultat, IProgressionTraitement *ALibelle,
                            IProgressionTraitement *AProgression) {
@@ -359,4 +395,23 @@ void TFichierNetBase::Ecrire(TPtr<IErreur> &AResultat, IFormatter *ACible, bool 
     }
 }
 
-void TFichierNetBase::EcrireCommandes(TPtr<IErreur> &, const QList<TEnregistrementCommande> &) {}
+void TFichierNetBase::EcrireCommandes(TPtr<IErreur> &, const QList<TEnregistrementCommande> &ACommandes) {
+    FModifie = true;
+    if (!EstOuvert())
+        throw ExceptionDeErreur<EExceptionEcritureFichier>(
+            Format(Texte(FichierNetBase_RS_ErreurEcritureCommandes_S), FNomFichier));
+    TMemoryStream commandes;
+    for (const TEnregistrementCommande &c : ACommandes)
+        if ((c.Drapeaux >> DrapeauCommandeAEcrire) & 1u) commandes.WriteBuffer(c.Octets.constData(), c.Octets.size());
+    if (commandes.GetSize() == 0) return;
+    TStream *flux = FFichier->Flux();
+    const int64_t fin = flux->GetSize();
+    const int64_t debut = FFinCommandes > 0 && FFinCommandes <= fin ? FFinCommandes : fin;
+    flux->SetPosition(debut);
+    commandes.SetPosition(0);
+    if (flux->CopierDepuis(commandes, commandes.GetSize()) != commandes.GetSize())
+        throw ExceptionDeErreur<EExceptionEcritureFichier>(Texte(FichierNetBase_RS_TailleEcriteNonValide));
+    FFinCommandes = debut + commandes.GetSize();
+    // The torn bytes of an interrupted append go.
+    if (FFinCommandes < fin) flux->SetSize(FFinCommandes);
+}

@@ -1,5 +1,6 @@
 #include "data/fichier/NetDatabaseFormatter.h"
 
+#include "data/fichier/CommandesNet.h"
 #include "data/fichier/ExceptionsFichier.h"
 #include "data/fichier/FichierNetBase.h"
 #include "data/fichier/FluxVue.h"
@@ -26,6 +27,7 @@ TAV_RESSOURCE(NetDatabaseFormatter, RS_NetDonneeInconnue_S,
               "La netdonnee %s est écrite dans le fichier mais n'est plus connue (peut-être normal)")
 TAV_RESSOURCE(NetDatabaseFormatter, RS_DifferenceTaille_S, "Différence de taille écrite et lue de la netdonnee %s")
 TAV_RESSOURCE(NetDatabaseFormatter, RS_TailleEcriteNonValide, "Taille écrite non valide")
+TAV_RESSOURCE(NetDatabaseFormatter, RS_ErreurChargementCommande_S, "LireCommande %s : Erreur chargement")
 
 namespace {
 QString Texte(const TChaineRessource &AChaine) { return ChargerChaineRessourceTraduite(AChaine); }
@@ -292,4 +294,55 @@ int32_t TNetDatabaseFormatter::LireVersionFichier(TypeVersion &AVersion, TypePro
     }
     flux->SetPosition(position);
     return r;
+}
+
+bool TNetDatabaseFormatter::ExisteCommandeSuivante() { return ReadIfBytesEqual(QByteArrayLiteral("CMD")); }
+
+TPtr<IErreur> TNetDatabaseFormatter::LireCommande(TPtr<IInterface> &ACommande) {
+    ACommande = TPtr<IInterface>();
+    const QString texte = Format(Texte(NetDatabaseFormatter_RS_ErreurChargementCommande_S),
+                                 Fichier() ? Fichier()->GetNomFichier() : QString());
+    TStream *flux = GetStream();
+    FFinCommande = std::numeric_limits<int64_t>::max();
+    if (flux->Restant() < 4) LeverFichier<EExceptionLectureStream>(texte);
+    const uint32_t taille = ReadCardinal();
+    const int64_t debut = flux->GetPosition();
+    if (int64_t(taille) > flux->Restant()) LeverFichier<EExceptionLectureStream>(texte);
+    FFinCommande = debut + taille;
+    TFluxVue vue(*flux, debut, taille);
+    const TObjetPossede<TNetFormatter> lecteur = ClasseNet()->Creer(&vue, Fichier());
+    lecteur->SetContexte(GetContexte());
+    try {
+        ACommande = lecteur->ReadObject(TFSFichierCommandes::ClassType());
+    } catch (const Exception &e) {
+        RelancerSiGrave();
+        LeverFichier<EExceptionLectureStream>(texte, e.Message());
+    }
+    if (!ACommande || vue.GetPosition() != taille) LeverFichier<EExceptionLectureStream>(texte);
+    flux->SetPosition(FFinCommande);
+    return {};
+}
+
+TPtr<IErreur> TNetDatabaseFormatter::EcrireCommande(IInterface *ACommande) {
+    GetStream()->Seek(0, TSeekOrigin::soEnd);
+    WriteString(QStringLiteral("CMD"));
+    const int64_t p = ReserverTaille();
+    WriteObject(ACommande, TFSFichierCommandes::ClassType());
+    RenseignerTaille(p);
+    return {};
+}
+
+void TNetDatabaseFormatter::WriteObject(IInterface *AObjet, TClass AFormat) {
+    if (const TPtr<IAvecAliasCommande> a = Interroger<IAvecAliasCommande>(AObjet)) {
+        const TPtr<IInterface> alias = a->GetAliasCommande();
+        TNetFormatter::WriteObject(alias.get(), AFormat);
+        return;
+    }
+    TNetFormatter::WriteObject(AObjet, AFormat);
+}
+
+TPtr<IInterface> TNetDatabaseFormatter::ReadObject(TClass AFormat) {
+    TPtr<IInterface> objet = TNetFormatter::ReadObject(AFormat);
+    if (const TPtr<IAliasCommande> a = Interroger<IAliasCommande>(objet.get())) objet = a->ResoudreCommande();
+    return objet;
 }

@@ -46,6 +46,15 @@ public:
     TPtr<IErreur> LireEntete() override;
     bool ExisteNetDonneeSuivante() override;
     TPtr<IErreur> LireNetDonnee(TCustomNetDonnee *&ATable) override;
+    bool ExisteCommandeSuivante() override;
+    // A command that does not read whole raises EExceptionLectureStream "LireCommande %s :
+    // Erreur chargement" (the file name); FinElementCommande then tells where it would end.
+    TPtr<IErreur> LireCommande(TPtr<IInterface> &ACommande) override;
+    int64_t FinElementCommande() const { return FFinCommande; }
+    TPtr<IErreur> EcrireCommande(IInterface *ACommande) override;
+    // A command with an alias is written as its alias; an alias read is resolved.
+    void WriteObject(IInterface *AObjet, TClass AFormat) override;
+    TPtr<IInterface> ReadObject(TClass AFormat) override;
     TPtr<IErreur> EcrireEntete() override;
     TPtr<IErreur> EcrireNetDonnee(TCustomNetDonnee *ATable) override;
     int32_t LireVersionFichier(TypeVersion &AVersion, TypeProduitOrlek &AProduit) override;
@@ -86,5 +95,5 @@ private:
     // The version four signed numbers after a product signature.
     void LireSignature();
     TypeVersion LireTableauVersion();
-    bool FAvantDonnees = true;
+    int64_t FFinCommande = 0;
 };

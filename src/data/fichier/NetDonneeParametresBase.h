@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/fichier/NetParametresBase.h"
+
 #include "data/net/NetDonnee.h"
 
 #include <QList>

@@ -69,7 +69,11 @@ public:
         return {};
     }
     virtual bool ExisteCommandeSuivante() { return false; }
-    virtual TPtr<IErreur> LireCommande() { return {}; }
+    // ACommande: the command read (aliases resolved).
+    virtual TPtr<IErreur> LireCommande(TPtr<IInterface> &ACommande) {
+        ACommande = TPtr<IInterface>();
+        return {};
+    }
     virtual TPtr<IErreur> EcrireEntete() { return {}; }
     virtual TPtr<IErreur> EcrireNetDonnee(TCustomNetDonnee *) { return {}; }
     virtual TPtr<IErreur> EcrireCommande(IInterface *) { return {}; }

@@ -28,6 +28,11 @@ class TCustomParametre;
 class TDictionnaireConvertisseurs;
 
 
+// The kinds of change a command records.
+constexpr uint8_t GenreCommandeCreation = 0;
+constexpr uint8_t GenreCommandeModification = 1;
+constexpr uint8_t GenreCommandeSuppression = 2;
+
 // The states of a stored base, by number; they are stored in no file.
 constexpr uint32_t EtatNetBaseCopieStockage = 0; // made as a copy of another store
 constexpr uint32_t EtatNetBaseChargement = 1;    // reading a file, until the post-read converters ran
@@ -183,6 +188,8 @@ public:
     void SetEnteteParametres(const TPtr<TCustomNetDonnee> &AEntete) { FEnteteParametres = AEntete; }
     // Whether changes are recorded as commands (the command journal); off for a new base.
     virtual bool JournalCommandes() const { return false; }
+    // A change of an article of a stored table (before a deletion, after the others).
+    virtual void EnregistrerModificationArticle(TNetXi &, uint8_t, uint32_t) {}
     // A change of a parameter block, told by its stored frame while the journal is on.
     virtual void EnregistrerModificationParametre(const QString &, uint32_t, std::span<const TPtr<TCustomParametre>>,
                                                   int32_t) {}

@@ -5,6 +5,7 @@
 #include "data/fichier/NetParametresBase.h"
 
 #include "data/net/NetXiTransType.h"
+#include "data/transactions/TransactionBase.h"
 #include "data/verification/ErreursVerification.h"
 
 #include "core/serialisation/Formateur.h"
@@ -89,6 +90,7 @@ void TFichierNetBaseEssai::EcrireParametres(TPtr<IErreur> &, IFormatter *AFormat
 
 TBaseFichier::TBaseFichier(const QString &ANomFichier, QList<uint32_t> AVersion, bool ABlocs) {
     Net->AffecterBaseXi(Base.get());
+    Base->AttacherStockage(Interroger<IBaseTrans>(Net->CommeInterface()));
     Net->SetInformationApplication(Creer<TInformationApplicationEssai>(std::move(AVersion)));
     Net->SetListeNetFormatterClass(Creer<TListeNetFormatterClassVuz>());
     Net->SetContexteSerialisation(Creer<TContexteSerialisationNetBase>(TPtr<IInterface>(), Net.get()));
@@ -118,6 +120,10 @@ QString TBaseFichier::Enregistrer() {
     if (!Fichier->EstOuvert()) Fichier->Creer(e, GOF_LectureEcriture);
     Fichier->Ecrire(e, nullptr, false, nullptr);
     return TexteErreur(e);
+}
+
+TPtr<ITransactionBase> TBaseFichier::Debuter() const {
+    return Interroger<IBaseTrans>(Net->CommeInterface())->DebuterTransaction(false);
 }
 
 QString TBaseFichier::Charger(uint8_t AMode) {

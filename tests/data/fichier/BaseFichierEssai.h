@@ -10,6 +10,8 @@
 #include "data/fichier/FichierNetBase.h"
 #include "data/fichier/ListeNetFormatterClass.h"
 
+#include "data/fichier/NetBaseTrans.h"
+
 #include "data/net/DictionnaireConvertisseurs.h"
 #include "data/net/NetBase.h"
 
@@ -33,7 +35,7 @@ private:
     QList<uint32_t> FVersion;
 };
 
-class TNetBaseFichierEssai : public TNetBase {
+class TNetBaseFichierEssai : public TNetBaseTrans {
 public:
     void CreerNetXis() override;
     TNetXi *Classes = nullptr, *Eleves = nullptr, *Publications = nullptr;
@@ -75,6 +77,8 @@ struct TBaseFichier {
     QString Enregistrer();
     // Opens the file in AMode and reads it; the errors, as text.
     QString Charger(uint8_t AMode = GOF_LectureEcriture);
+    // A transaction of the base's store.
+    TPtr<ITransactionBase> Debuter() const;
 };
 
 // Classes, pupils and publications: ANombre rows in all, the pupils half of them.

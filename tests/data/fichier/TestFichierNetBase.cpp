@@ -1,6 +1,7 @@
 #include "core/serialisation/CroissanceTas.h"
 #include "core/serialisation/OutilsSerialisation.h"
 #include "data/fichier/BaseFichierEssai.h"
+#include "data/fichier/OutilsFichier.h"
 
 #include "data/fichier/ExceptionsFichier.h"
 #include "data/fichier/FormattersNetBase.h"
@@ -18,17 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Lire(const QString &ANom) {
-    QFile f(ANom);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Ecrire(const QString &ANom, const QByteArray &AOctets) {
-    QFile f(ANom);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(AOctets);
-}
 
 QByteArray U32(uint32_t AValeur) {
     QByteArray o(4, 0);
@@ -52,7 +42,7 @@ const char *const Guid = "{6F9619FF-8B86-D011-B42D-00C04FC964FF}";
 // Reads AOctets as a file; the exception's message, or the result's text.
 QString LireOctets(const QString &ADossier, const QByteArray &AOctets, QStringList *AContenu = nullptr) {
     const QString nom = ADossier + QStringLiteral("/lu.tav");
-    Ecrire(nom, AOctets);
+    EXPECT_TRUE(EcrireFichier(nom, AOctets));
     TBaseFichier b(nom);
     QString r;
     try {
@@ -72,7 +62,7 @@ protected:
     QByteArray Ecrite(TBaseFichier &AB) {
         RemplirBase(*AB.Base, 6);
         EXPECT_EQ(AB.Enregistrer(), QString());
-        return Lire(AB.Fichier->GetNomFichier());
+        return LireFichier(AB.Fichier->GetNomFichier());
     }
 };
 
@@ -96,13 +86,13 @@ TEST_F(FichierNetBase, OctetsEcrits) {
         attendu += Hex("04000000" "44415441") + Texte(t->Nom().toLatin1()) + Texte(t->NomClasseNet().toLatin1()) +
                    U32(uint32_t(contenu.size())) + contenu;
     }
-    EXPECT_EQ(Lire(Nom()).toHex(), attendu.toHex());
+    EXPECT_EQ(LireFichier(Nom()).toHex(), attendu.toHex());
 
     // No identifier: a length byte 0 and 38 zero bytes; no kind given: 13.
     b.Net->SetIdentifiant(QString());
     b.Net->Genre = GAI_Indefini;
     ASSERT_EQ(b.Enregistrer(), QString());
-    const QByteArray sans = Lire(Nom());
+    const QByteArray sans = LireFichier(Nom());
     EXPECT_EQ(sans.mid(8, 4), Hex("0D000000"));
     EXPECT_EQ(sans.mid(44, 40), QByteArray(40, '\0'));
 }
@@ -230,7 +220,7 @@ TEST_F(FichierNetBase, AllerRetour) {
     EXPECT_EQ(b.Net->Etapes, (QStringList{"ApresLectureEntete", "AvantLectureDonnees"}));
     // Saved again over itself, and read again.
     ASSERT_EQ(b.Enregistrer(), QString());
-    EXPECT_EQ(Lire(Nom()), Lire(Nom()));
+    EXPECT_EQ(LireFichier(Nom()), LireFichier(Nom()));
     b.Fichier->Fermer();
     TBaseFichier c(Nom());
     ASSERT_EQ(c.Charger(), QString());
@@ -250,7 +240,7 @@ TEST_F(FichierNetBase, SansClasseDEcritureLeFichierResteIntact) {
     f.Ecrire(e, nullptr, false, nullptr);
     EXPECT_EQ(TexteErreur(e), QStringLiteral("TNetFichier.Ecrire : Aucune classe d'écriture trouvée"));
     f.Fermer();
-    EXPECT_EQ(Lire(Nom()), avant);
+    EXPECT_EQ(LireFichier(Nom()), avant);
 }
 
 // Cut at every offset, or with each 32-bit field set to 0 or 0x7FFFFFFF: a clear refusal or a
@@ -263,7 +253,7 @@ TEST_F(FichierNetBase, FichiersAbimes) {
         b.Base->XiEleve->Creer(TypeEleveRef{0, 1, 0, QStringLiteral("Z")});
         b.Base->XiPublication->Creer(TypePublicationRef{0, 0, QStringLiteral("P")});
         ASSERT_EQ(b.Enregistrer(), QString());
-        bon = Lire(Nom());
+        bon = LireFichier(Nom());
     }
     QList<QByteArray> variantes;
     for (qsizetype n = 0; n < bon.size(); ++n) variantes.append(bon.left(n));
@@ -275,7 +265,7 @@ TEST_F(FichierNetBase, FichiersAbimes) {
         }
     const QString nom = Nom("abime.tav");
     for (const QByteArray &o : variantes) {
-        Ecrire(nom, o);
+        ASSERT_TRUE(EcrireFichier(nom, o));
         const int64_t croissance = CroissanceMaximaleTas([&] {
             TBaseFichier lu(nom);
             try {
@@ -284,6 +274,6 @@ TEST_F(FichierNetBase, FichiersAbimes) {
             }
         });
         EXPECT_LT(croissance, 4 << 20);
-        ASSERT_EQ(Lire(nom), o);
+        ASSERT_EQ(LireFichier(nom), o);
     }
 }

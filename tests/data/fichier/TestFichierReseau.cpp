@@ -1,4 +1,5 @@
 #include "data/fichier/FichierReseau.h"
+#include "data/fichier/OutilsFichier.h"
 
 #include "data/net/NetException.h"
 
@@ -19,17 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray Lire(const QString &ANom) {
-    QFile f(ANom);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void EcrireFichier(const QString &ANom, const QByteArray &AOctets) {
-    QFile f(ANom);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(AOctets);
-}
 
 bool Ouvre(const QString &ANom, uint8_t AMode) {
     try {
@@ -64,7 +54,7 @@ QStringList Fichiers(const QString &ADossier) {
 TEST(FichierReseau, Verrous) {
     QTemporaryDir dossier;
     const QString nom = dossier.filePath(QStringLiteral("B.tav"));
-    EcrireFichier(nom, "contenu");
+    ASSERT_TRUE(EcrireFichier(nom, "contenu"));
     struct Cas {
         uint8_t premier, second;
         bool permis;
@@ -97,16 +87,16 @@ TEST(FichierReseau, Verrous) {
 TEST(FichierReseau, SauvegardeAtomiqueGardeLesVerrous) {
     QTemporaryDir dossier;
     const QString nom = dossier.filePath(QStringLiteral("B.tav"));
-    EcrireFichier(nom, "ancien");
+    ASSERT_TRUE(EcrireFichier(nom, "ancien"));
     ::chmod(QFile::encodeName(nom).constData(), 0640);
     // A temporary file left by a killed save, and one of another base.
-    EcrireFichier(dossier.filePath(QStringLiteral("B.tav.0123abcd.tmp")), "x");
-    EcrireFichier(dossier.filePath(QStringLiteral("C.tav.0123abcd.tmp")), "x");
+    ASSERT_TRUE(EcrireFichier(dossier.filePath(QStringLiteral("B.tav.0123abcd.tmp")), "x"));
+    ASSERT_TRUE(EcrireFichier(dossier.filePath(QStringLiteral("C.tav.0123abcd.tmp")), "x"));
     {
         auto f = std::make_unique<TFichierReseau>(nom, GOF_LectureEcriture);
         TBytesStream image(QByteArray("nouveau contenu"));
         f->RemplacerContenu(image);
-        EXPECT_EQ(Lire(nom), QByteArray("nouveau contenu"));
+        EXPECT_EQ(LireFichier(nom), QByteArray("nouveau contenu"));
         EXPECT_FALSE(Ouvre(nom, GOF_LectureEcriture));
         EXPECT_FALSE(OuvreDansUnAutreProcessus(nom, GOF_LectureEcriture));
         // The object's stream is the new file.
@@ -128,12 +118,12 @@ TEST(FichierReseau, SauvegardeAuBoutDuLien) {
     QDir(dossier.path()).mkdir(QStringLiteral("reel"));
     const QString reel = dossier.filePath(QStringLiteral("reel/B.tav"));
     const QString lien = dossier.filePath(QStringLiteral("B.tav"));
-    EcrireFichier(reel, "ancien");
+    ASSERT_TRUE(EcrireFichier(reel, "ancien"));
     ASSERT_EQ(::symlink(QFile::encodeName(reel).constData(), QFile::encodeName(lien).constData()), 0);
     TFichierReseau f(lien, GOF_LectureEcriture);
     TBytesStream image(QByteArray("nouveau"));
     f.RemplacerContenu(image);
-    EXPECT_EQ(Lire(reel), QByteArray("nouveau"));
+    EXPECT_EQ(LireFichier(reel), QByteArray("nouveau"));
     EXPECT_TRUE(QFileInfo(lien).isSymLink());
 }
 
@@ -142,7 +132,7 @@ TEST(FichierReseau, SauvegardeAuBoutDuLien) {
 TEST(FichierReseau, SauvegardeRefuseeLaisseLeFichier) {
     QTemporaryDir dossier;
     const QString nom = dossier.filePath(QStringLiteral("B.tav"));
-    EcrireFichier(nom, "ancien contenu");
+    ASSERT_TRUE(EcrireFichier(nom, "ancien contenu"));
     const pid_t pid = ::fork();
     if (pid == 0) {
         // A file-size limit below the image; the signal would otherwise kill the process.
@@ -162,7 +152,7 @@ TEST(FichierReseau, SauvegardeRefuseeLaisseLeFichier) {
     ::waitpid(pid, &etat, 0);
     ASSERT_TRUE(WIFEXITED(etat));
     EXPECT_EQ(WEXITSTATUS(etat), 0);
-    EXPECT_EQ(Lire(nom), QByteArray("ancien contenu"));
+    EXPECT_EQ(LireFichier(nom), QByteArray("ancien contenu"));
     EXPECT_EQ(Fichiers(dossier.path()), QStringList{"B.tav"});
 }
 
@@ -174,18 +164,18 @@ TEST(FichierReseau, CreationEtRemplacement) {
         TFichierReseau f(nom, GOF_LectureEcriture, nullptr, true);
         f.Formateur()->WriteCardinal(7);
     }
-    EXPECT_EQ(Lire(nom).size(), 4);
+    EXPECT_EQ(LireFichier(nom).size(), 4);
     {
         TFichierReseau f(nom, GOF_LectureEcriture, nullptr, true, true);
         EXPECT_EQ(f.Flux()->GetSize(), 0);
     }
-    EXPECT_TRUE(Lire(nom).isEmpty());
+    EXPECT_TRUE(LireFichier(nom).isEmpty());
     EXPECT_EQ(Fichiers(dossier.filePath(QStringLiteral("a/b"))), QStringList{"B.tav"});
     // A file held by another is not moved aside.
-    EcrireFichier(nom, "garde");
+    ASSERT_TRUE(EcrireFichier(nom, "garde"));
     TFichierReseau detenteur(nom, GOF_LectureEcriture);
     EXPECT_THROW(TFichierReseau(nom, GOF_LectureEcriture, nullptr, true, true), EFOpenError);
-    EXPECT_EQ(Lire(nom), QByteArray("garde"));
+    EXPECT_EQ(LireFichier(nom), QByteArray("garde"));
 }
 
 namespace {
@@ -215,7 +205,7 @@ int TuerPendantSauvegardes(const QString &ANom, const QByteArray &A, const QByte
         ::usleep(useconds_t(2000 + (essai * 7919) % 40000));
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
-        const QByteArray lu = Lire(ANom);
+        const QByteArray lu = LireFichier(ANom);
         if (lu != A && lu != B) ++melanges;
     }
     return melanges;
@@ -228,7 +218,7 @@ TEST(FichierReseau, SauvegardeInterrompue) {
     const QString nom = dossier.filePath(QStringLiteral("B.tav"));
     QByteArray a(3 << 20, 'a'), b(3 << 20 | 12345, 'b');
     for (qsizetype i = 0; i < a.size(); i += 4096) a[i] = char(i >> 12);
-    EcrireFichier(nom, a);
+    ASSERT_TRUE(EcrireFichier(nom, a));
     EXPECT_EQ(TuerPendantSauvegardes(nom, a, b, 25, false), 0);
     for (const QString &f : Fichiers(dossier.path()))
         EXPECT_TRUE(f == QStringLiteral("B.tav") || (f.startsWith(QStringLiteral("B.tav.")) && f.endsWith(QStringLiteral(".tmp"))))

@@ -1,5 +1,6 @@
 #include "core/serialisation/OutilsSerialisation.h"
 #include "data/fichier/BaseFichierEssai.h"
+#include "data/fichier/OutilsFichier.h"
 
 #include "data/fichier/ExceptionsFichier.h"
 #include "data/fichier/NetDonneeParametresBase.h"
@@ -13,11 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Lire(const QString &ANom) {
-    QFile f(ANom);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The values a block holds, the ones this test changes.
 QString Valeurs(TParametresHoraire &ABloc) {
@@ -47,7 +43,7 @@ TEST(NetFichierParametresDizudo, BlocsEcritsEtRelus) {
         f->WriteString(QStringLiteral("HOR2"));
         a.Second->EcrireChamps(f);
     });
-    const QByteArray fichier = Lire(a.Fichier->GetNomFichier());
+    const QByteArray fichier = LireFichier(a.Fichier->GetNomFichier());
     // "PARAM" ends at 93: the size, then the blocks.
     EXPECT_EQ(fichier.mid(93, 4), Hex(QByteArray::number(uint32_t(attendu.size()), 16).rightJustified(2, '0') + "000000"));
     EXPECT_EQ(fichier.mid(97, attendu.size()).toHex(), attendu.toHex());
@@ -65,12 +61,9 @@ TEST(NetFichierParametresDizudo, EtiquetteIncorrecte) {
     TBaseFichier a(nom, {2017, 0, 2, 10}, true);
     ASSERT_EQ(a.Enregistrer(), QString());
     a.Fichier->Fermer();
-    QByteArray o = Lire(nom);
+    QByteArray o = LireFichier(nom);
     o[o.indexOf("HOR2") + 3] = 'X';
-    QFile f(nom);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(o);
-    f.close();
+    ASSERT_TRUE(EcrireFichier(nom, o));
     TBaseFichier b(nom, {2017, 0, 2, 10}, true);
     try {
         b.Charger();
