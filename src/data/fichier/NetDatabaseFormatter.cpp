@@ -4,6 +4,7 @@
 #include "data/fichier/ExceptionsFichier.h"
 #include "data/fichier/FichierNetBase.h"
 #include "data/fichier/FluxVue.h"
+#include "data/fichier/SqueletteNetFichier.h"
 
 #include "data/net/NetBase.h"
 #include "data/net/NetDonnee.h"
@@ -109,7 +110,7 @@ TypeVersion TNetDatabaseFormatter::LireTableauVersion() {
     return v;
 }
 
-void TNetDatabaseFormatter::LireEnteteFichier(TConstructeurSquelette *) {
+void TNetDatabaseFormatter::LireEnteteFichier(TConstructeurSquelette *AConstructeur) {
     FTablesLues = 0;
     FProduit = PKV_NONASSIGNE;
     FVersion = {};
@@ -154,6 +155,16 @@ void TNetDatabaseFormatter::LireEnteteFichier(TConstructeurSquelette *) {
         LireSignature();
     }
     VerifierVersion(FVersion);
+    if (!AConstructeur) return;
+    AConstructeur->GererEnteteFichier(uint32_t(FNumeroFormat) | uint32_t(uint8_t(FMajeur)) << 16 |
+                                          uint32_t(uint8_t(FMineur)) << 24,
+                                      ClasseNet()->AvecBlocEtendu(), FBloc, FProduit, FGenre, FPays, FVersion);
+    TStream *flux = GetStream();
+    const int64_t position = flux->GetPosition();
+    if (!ReadIfStringEqual(QStringLiteral("PARAM")))
+        LeverFichier<EExceptionLectureStream>(Texte(NetDatabaseFormatter_RS_SignatureParametres));
+    const uint32_t taille = LireTailleElement(Texte(NetDatabaseFormatter_RS_TailleParametres));
+    AConstructeur->GererParametresBase(this, position, flux->GetPosition() - position, taille);
 }
 
 uint32_t TNetDatabaseFormatter::LireTailleElement(const QString &ATexte) {
