@@ -6,6 +6,8 @@
 #include "data/fichier/BaseFichierEssai.h"
 
 #include "core/Core.h"
+#include "core/serialisation/BinaryFormatter.h"
+#include "core/serialisation/Flux.h"
 #include "data/Data.h"
 
 #include "data/transactions/TransactionBase.h"
@@ -69,6 +71,19 @@ void BM_Enregistrer(benchmark::State &AEtat) {
     b.Enregistrer();
     for (auto _ : AEtat) b.Enregistrer();
     AEtat.SetBytesProcessed(AEtat.iterations() * QFileInfo(b.Fichier->GetNomFichier()).size());
+}
+
+// The image alone, built in memory: what a save costs before the file is touched.
+void BM_Image(benchmark::State &AEtat) {
+    Demarrage();
+    TBaseFichier b(Dossier().filePath(QStringLiteral("I.tav")), {2017, 0, 2, 10}, true);
+    RemplirBase(*b.Base, int32_t(AEtat.range(0)));
+    for (auto _ : AEtat) {
+        const auto cible = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, nullptr, false);
+        TPtr<IErreur> e;
+        b.Fichier->Ecrire(e, cible.get(), false, nullptr);
+        benchmark::DoNotOptimize(cible->GetStream()->GetSize());
+    }
 }
 
 void BM_EnregistrerBrut(benchmark::State &AEtat) {
@@ -156,6 +171,7 @@ void BM_Ajouter100CommandesBrut(benchmark::State &AEtat) {
 } // namespace
 
 BENCHMARK(BM_Enregistrer)->Arg(10000)->Arg(200000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Image)->Arg(10000)->Arg(200000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EnregistrerBrut)->Arg(10000)->Arg(200000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Charger)->Arg(10000)->Arg(200000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChargerBrut)->Arg(10000)->Arg(200000)->Unit(benchmark::kMicrosecond);

@@ -277,3 +277,33 @@ TEST_F(FichierNetBase, FichiersAbimes) {
         ASSERT_EQ(LireFichier(nom), o);
     }
 }
+
+namespace {
+QList<TypeEvenementNetBase> &Evenements() {
+    static QList<TypeEvenementNetBase> e;
+    return e;
+}
+void SurEvenement(TNetBase *, TypeEvenementNetBase AEvenement) { Evenements().append(AEvenement); }
+} // namespace
+
+// A copy is written as a save is; a copy onto the base itself is refused; the end of the
+// parameter section is published.
+TEST_F(FichierNetBase, CopieEtEvenement) {
+    TBaseFichier b(Nom());
+    const QByteArray ecrit = Ecrite(b);
+    TPtr<IErreur> e;
+    b.Fichier->Copier(e, Nom("copie.tav"), false);
+    EXPECT_FALSE(e);
+    EXPECT_EQ(LireFichier(Nom("copie.tav")), ecrit);
+    b.Fichier->Copier(e, Nom(), true);
+    EXPECT_EQ(TexteErreur(e), QStringLiteral("Impossible de copier le fichier %1 en %1").arg(Nom()));
+    EXPECT_EQ(LireFichier(Nom()), ecrit);
+    EXPECT_EQ(b.Fichier->GetTaille(), ecrit.size());
+
+    TBaseFichier c(Nom("copie.tav"));
+    Evenements().clear();
+    c.Net->GetInvocateurEvenementNetBase()->Abonner(TEvenementNetBase::TM::DeFonction<&SurEvenement>());
+    ASSERT_EQ(c.Charger(), QString());
+    EXPECT_EQ(Evenements(), QList<TypeEvenementNetBase>{evt_FinLectureParametresBase});
+    EXPECT_EQ(ContenuBase(*c.Base), ContenuBase(*b.Base));
+}
