@@ -298,8 +298,14 @@ void TFichierNetBase::LireCommandes(TPtr<IErreur> &AResultat) {
             Ajouter(AResultat, QString(), ErreurNonFatale(e.Message()));
             return;
         }
-        if (const TPtr<ICommandeNet> c = Interroger<ICommandeNet>(commande.get()))
+        // A command its target refuses is that command's error; the others still apply.
+        const TPtr<ICommandeNet> c = Interroger<ICommandeNet>(commande.get());
+        if (!c) continue;
+        try {
             Ajouter(AResultat, QString(), c->AppliquerCommande(*FBase));
+        } catch (const std::exception &e) {
+            Ajouter(AResultat, QString(), NouvelleErreur(MessageExceptionVerification(e)));
+        }
     }
     // Bytes that do not even begin an element: the tag of an append cut short.
     if (flux->GetPosition() < taille)

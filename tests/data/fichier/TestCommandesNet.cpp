@@ -1,6 +1,7 @@
 #include "data/fichier/BaseFichierEssai.h"
 #include "data/fichier/OutilsFichier.h"
 
+#include "data/fichier/CommandesNet.h"
 #include "data/fichier/ExceptionsFichier.h"
 
 #include "data/transactions/TransactionBase.h"
@@ -164,4 +165,70 @@ TEST_F(CommandesNet, DerniereCommandeCoupee) {
     } catch (const EExceptionLectureStream &e) {
         EXPECT_EQ(e.Message(), nonFatale);
     }
+}
+
+namespace {
+
+// An alias on file that stands for the deletion of an article.
+class TAliasSuppressionEssai : public TObjetSerialisable, public IAliasCommande {
+    TAV_INTERFACES(TAliasSuppressionEssai, TObjetSerialisable, IAliasCommande)
+    TAV_CLASSE_SERIALISABLE(TAliasSuppressionEssai, TObjetSerialisable)
+public:
+    explicit TAliasSuppressionEssai(bool AAutoLiberer = true) : TObjetSerialisable(AAutoLiberer) {}
+    QString Tag;
+    uint32_t Ident = 0;
+    TPtr<IInterface> ResoudreCommande() override {
+        return TPtr<IInterface>(Creer<TCommandeSuppressionArticleNet>(Tag, Ident, QByteArray())->CommeInterface());
+    }
+    void Serialiser(IFormatter *AFormateur, TClass) override {
+        AFormateur->WriteString(Tag);
+        AFormateur->WriteCardinal(Ident);
+    }
+    void Deserialiser(IFormatter *AFormateur, TClass) override {
+        Tag = AFormateur->ReadString();
+        Ident = AFormateur->ReadCardinal();
+    }
+};
+
+// A command written as its alias.
+class TCommandeAvecAliasEssai : public TCommandeNet, public IAvecAliasCommande {
+    TAV_INTERFACES(TCommandeAvecAliasEssai, TCommandeNet, IAvecAliasCommande)
+public:
+    TCommandeAvecAliasEssai(const QString &ATag, uint32_t AIdent) : FTag(ATag), FIdent(AIdent) {}
+    TPtr<IInterface> GetAliasCommande() override {
+        const auto a = Creer<TAliasSuppressionEssai>();
+        a->Tag = FTag;
+        a->Ident = FIdent;
+        return TPtr<IInterface>(a->CommeInterface());
+    }
+
+private:
+    QString FTag;
+    uint32_t FIdent;
+};
+
+} // namespace
+
+// Commands through their aliases; a command its table refuses is that command's error, and
+// the reading goes on.
+TEST_F(CommandesNet, Alias) {
+    TAliasSuppressionEssai::DeclarerMetaInfoClasse();
+    TBaseFichier a(Nom(), {2017, 0, 2, 10}, true);
+    RemplirBase(*a.Base, 8);
+    ASSERT_EQ(a.Enregistrer(), QString());
+    const auto element = [&](const char *ATag, uint32_t AIdent) {
+        return a.Net->ElementCommande(Creer<TCommandeAvecAliasEssai>(QString::fromLatin1(ATag), AIdent)->CommeInterface());
+    };
+    const QByteArray classe = element("CLASSE", 2);
+    EXPECT_TRUE(classe.contains("TALIASSUPPRESSIONESSAI"));
+    const uint32_t drapeaux = 1u << DrapeauCommandeAEcrire;
+    a.Net->EcrireJournal({{classe, drapeaux}, {element("PUBLICATION", 2), drapeaux}}, true);
+    a.Fichier->Fermer();
+    TBaseFichier b(Nom(), {2017, 0, 2, 10}, true);
+    EXPECT_EQ(b.Charger(), QStringLiteral("TNetFichier.Lire : Erreur de lecture %1\r\n"
+                                          "Tentative de suppression d'un article référencé")
+                               .arg(Nom()));
+    EXPECT_NE(b.Base->XiClasse->NumeroDeIdent(2), 0u);
+    EXPECT_EQ(b.Base->XiPublication->NumeroDeIdent(2), 0u);
+    EXPECT_NE(b.Base->XiPublication->NumeroDeIdent(1), 0u);
 }
