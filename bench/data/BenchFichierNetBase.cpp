@@ -8,6 +8,7 @@
 #include "core/Core.h"
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Flux.h"
+#include "core/serialisation/FormatSerialisation.h"
 #include "data/Data.h"
 
 #include "data/transactions/TransactionBase.h"
@@ -111,6 +112,34 @@ void BM_Charger(benchmark::State &AEtat) {
     AEtat.SetBytesProcessed(AEtat.iterations() * taille);
 }
 
+// The tables alone read from their elements' bytes into a fresh base: the rest of a load is
+// the container's (the read, the header, "PARAM", the framing).
+void BM_ChargerTables(benchmark::State &AEtat) {
+    Demarrage();
+    QList<QByteArray> elements;
+    {
+        TBaseFichier a(Dossier().filePath(QStringLiteral("T.tav")), {2017, 0, 2, 10}, true);
+        RemplirBase(*a.Base, int32_t(AEtat.range(0)));
+        for (TCustomNetDonnee *t : a.Fichier->NetDonnees()) {
+            const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, nullptr, false);
+            TFSTout::Serialiser(TFSTout::ClassType(), t->CommeInterface(), f.get());
+            elements.append(static_cast<TMemoryStream *>(f->TCustomFormateur::GetStream())->Octets());
+        }
+    }
+    for (auto _ : AEtat) {
+        AEtat.PauseTiming();
+        auto b = std::make_unique<TBaseFichier>(QString(), QList<uint32_t>{2017, 0, 2, 10}, true);
+        AEtat.ResumeTiming();
+        for (qsizetype i = 0; i < elements.size(); ++i) {
+            const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, elements[i]);
+            TFSTout::Deserialiser(TFSTout::ClassType(), b->Fichier->NetDonnees()[i]->CommeInterface(), f.get());
+        }
+        AEtat.PauseTiming();
+        b.reset();
+        AEtat.ResumeTiming();
+    }
+}
+
 void BM_ChargerBrut(benchmark::State &AEtat) {
     Demarrage();
     const QByteArray octets = BaseEnregistree(AEtat.range(0));
@@ -174,6 +203,7 @@ BENCHMARK(BM_Enregistrer)->Arg(10000)->Arg(200000)->Unit(benchmark::kMicrosecond
 BENCHMARK(BM_Image)->Arg(10000)->Arg(200000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EnregistrerBrut)->Arg(10000)->Arg(200000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Charger)->Arg(10000)->Arg(200000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChargerTables)->Arg(10000)->Arg(200000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChargerBrut)->Arg(10000)->Arg(200000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Ajouter100Commandes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Ajouter100CommandesBrut)->Unit(benchmark::kMicrosecond);

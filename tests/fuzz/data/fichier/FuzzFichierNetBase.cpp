@@ -72,7 +72,7 @@ QList<QByteArray> Graines() {
         // With commands appended.
         b.Net->SetJournalCommandes(true);
         b.Base->XiClasse->Creer(TypeClasseRef{0, QStringLiteral("Ajoutée")});
-        b.Base->XiPublication->Supprimer({1});
+        b.Base->XiEleve->Supprimer({1});
         b.Second->SetPlacesParSequence(4);
         graines.append(Lire(nom));
     }
