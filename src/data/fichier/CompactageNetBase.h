@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/application/Progression.h"
+#include "core/objets/Progression.h"
 #include "core/conteneurs/Version.h"
 #include "core/objets/ObjetInterfacable.h"
 #include "core/systeme/InformationApplication.h"

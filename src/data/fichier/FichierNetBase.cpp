@@ -8,7 +8,7 @@
 #include "data/net/NetException.h"
 #include "data/verification/ErreursVerification.h"
 
-#include "core/application/Progression.h"
+#include "core/objets/Progression.h"
 #include "core/serialisation/Flux.h"
 #include "core/serialisation/FluxFichier.h"
 #include "core/socle/ChaineRessource.h"
