@@ -22,8 +22,8 @@ using TGenreOptionsColService = TGenreEnsemble<TypeOptionsColService, TMethodesO
 #define TAV_DERIVES_Previsionnel(DERIVE, X)
 
 #define TAV_METHODES_IParametresPrevisionnel(M) TAV_BLOC_LECTURE(Previsionnel, M)
-TAV_INTERFACE_DECRITE(IParametresPrevisionnel, IInterface,
-                      "{F9DFC7E4-157F-4D61-BE5C-EB71D2B13F3B}", TAV_METHODES_IParametresPrevisionnel)
+TAV_INTERFACE_DECRITE(IParametresPrevisionnel, IInterface, "{F9DFC7E4-157F-4D61-BE5C-EB71D2B13F3B}",
+                      TAV_METHODES_IParametresPrevisionnel)
 #define TAV_METHODES_IParametresPrevisionnelRW(M) TAV_BLOC_ECRITURE(Previsionnel, M)
 TAV_INTERFACE_DECRITE(IParametresPrevisionnelRW, IParametresPrevisionnel,
                       "{DF5DDDD7-A954-4DA4-B9C9-F9BC4C7E822C}",

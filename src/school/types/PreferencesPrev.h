@@ -10,7 +10,8 @@ enum TypeOptionColService : uint8_t { ColServicePond, ColServiceME, ColServiceHe
 TAV_INFO_TYPE_ENUMERATION(TypeOptionColService, u"ColServicePond", u"ColServiceME",
                           u"ColServiceHeuresGEP")
 // One byte.
-using TypeOptionsColService = TEnsembleDe<TypeOptionColService, ColServicePond, ColServiceHeuresGEP>;
+using TypeOptionsColService =
+    TEnsembleDe<TypeOptionColService, ColServicePond, ColServiceHeuresGEP>;
 TAV_INFO_TYPE_ENSEMBLE(TypeOptionsColService, TypeOptionColService, 0, 2)
 
 // The whole byte both ways: the five bits above the columns come back as they were read.
