@@ -1,7 +1,9 @@
 #include "school/parametres/BlocsDeclares.h"
 
+#include "school/parametres/ParametresBrevet.h"
 #include "school/parametres/ParametresImpression.h"
 #include "school/parametres/ParametresLibelle.h"
+#include "school/parametres/ParametresNotation.h"
 #include "school/parametres/ParametresPrevisionnel.h"
 
 using namespace Qt::StringLiterals;
@@ -37,6 +39,41 @@ void RemplirLibelle(TParametresLibelle &B) {
     B.SetLibelleSemaineB(u"Sem. B"_s);
 }
 
+void RemplirNotation(TParametresNotation &B) {
+    B.SetGenreHyperNoteParDefaut(SurUnNiveau);
+    B.SetEcartHyperNoteHaut(1.5);
+    B.SetEcartHyperNoteBas(2.5);
+    B.SetAfficherMoyenneGenerale(true);
+    B.SetResultatAfficherRegroupement(true);
+    B.SetNotationParDefaut(TypeGenreNotation::Semestrielle);
+    B.SetBaremeServiceNotation(20.0);
+    B.SetInvPrecisionNotation(10);
+    for (int32_t g = GA_Bulletin_Professeur; g <= GA_BulletinCompetence_CPE; ++g)
+        B.SetTailleMaxAppreciation(TypeGenreAppreciation(g), uint32_t(100 + g));
+    B.SetAfficherMoyenneAnnuelleDesServices(true);
+    B.SetAfficherMoyenneGeneraleSuiviPluriannuel(true);
+    B.SetAfficherAbbreviationNiveauDAcquisition(true);
+    B.SetVerrouValidationsAnneesPrecedentes(true);
+    B.SetVerrouValidationsAnneesEnCours(true);
+    B.SetVerrouApresNbJours(3);
+    B.SetGestionLPCSimplifie(true);
+    B.SetNoteSeuil(8.5);
+    B.SetCalculerMoyAnnuelleSurPeriodesCloturees(true);
+    B.SetEchellePositionnementNiveauxMaitrise(true);
+    B.SetNeComptabiliserQueLesEvalsAnVuzDsValidationAutoCompetence(true);
+    B.SetNePasValiderNiveauxIntermediairesDsValidationAutoCompetence(true);
+    B.SetNbMaxElementsTravaillesBulletin(7);
+}
+
+void RemplirBrevet(TParametresBrevet &B) {
+    B.SetArrondiGeneral(QuartPointLePlusProche);
+    B.SetSeuilAffectationMaitrise(Aff_Auto_MaitriseA2, 9.5);
+    B.SetSeuilAffectationMaitrise(Aff_Auto_Avis, 12.0);
+    B.SetMasquerMatiereHistoireDesArts(true);
+    B.SetModeCalculEPSBrevet(MCEPSBrevet_3MeilleuresNotes);
+    B.SetMiseAjourBrevet(true);
+}
+
 struct CasBloc {
     const char *Nom;
     void (*Verifier)();
@@ -50,6 +87,8 @@ template <class B, void (*Remplir)(B &), int64_t Octets, uint32_t... SansSetter>
 const CasBloc cas[] = {
     {"Impression", &Verifier<TParametresImpression, RemplirImpression, 22, 5, 6>},
     {"Libelle", &Verifier<TParametresLibelle, RemplirLibelle, 2 * (4 + 6), 2, 3>},
+    {"Notation", &Verifier<TParametresNotation, RemplirNotation, 108, 22, 23>},
+    {"Brevet", &Verifier<TParametresBrevet, RemplirBrevet, 26, 5, 6>},
     {"Previsionnel", &Verifier<TParametresPrevisionnel, RemplirPrevisionnel, 47, 10, 11>},
 };
 
