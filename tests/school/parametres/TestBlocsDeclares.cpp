@@ -5,6 +5,7 @@
 #include "school/parametres/ParametresLibelle.h"
 #include "school/parametres/ParametresNotation.h"
 #include "school/parametres/ParametresPrevisionnel.h"
+#include "school/parametres/ParametresPropriete.h"
 
 using namespace Qt::StringLiterals;
 
@@ -74,6 +75,20 @@ void RemplirBrevet(TParametresBrevet &B) {
     B.SetMiseAjourBrevet(true);
 }
 
+// The unstored values too, which only the snapshot holds.
+void RemplirPropriete(TParametresPropriete &B) {
+    B.SetIdentificateurBase(4321);
+    B.SetProfesseurProprietaire(8);
+    B.SetDateDerniereMAJSMS(43001.5);
+    B.SetDateReceptCNIL(43002.0);
+    B.SetDateCNIL(43003.0);
+    B.SetDateDerniereModification(43004.0);
+    B.SetCarteIdentite(u"carte"_s);
+    B.SetTypeLecteur(3);
+    B.SetNomSystemeBase(u"base"_s);
+    B.SetFlagSysteme(9);
+}
+
 struct CasBloc {
     const char *Nom;
     void (*Verifier)();
@@ -90,6 +105,7 @@ const CasBloc cas[] = {
     {"Notation", &Verifier<TParametresNotation, RemplirNotation, 108, 22, 23>},
     {"Brevet", &Verifier<TParametresBrevet, RemplirBrevet, 26, 5, 6>},
     {"Previsionnel", &Verifier<TParametresPrevisionnel, RemplirPrevisionnel, 47, 10, 11>},
+    {"Propriete", &Verifier<TParametresPropriete, RemplirPropriete, 32, 5, 6, 7, 8, 9, 10>},
 };
 
 } // namespace
