@@ -6,6 +6,7 @@
 #include "school/parametres/ParametresNotation.h"
 #include "school/parametres/ParametresPrevisionnel.h"
 #include "school/parametres/ParametresPropriete.h"
+#include "school/parametres/ParametresRencontres.h"
 
 using namespace Qt::StringLiterals;
 
@@ -89,6 +90,15 @@ void RemplirPropriete(TParametresPropriete &B) {
     B.SetFlagSysteme(9);
 }
 
+void RemplirRencontres(TParametresRencontres &B) {
+    B.SetAutoriserPasDeRencontreParent(true);
+    B.SetAutoriserPasDeRencontreProf(true);
+    for (const TypeVoeuRencontre voeu : {Facultatif, Souhaite, Indispensable, PasRencontre}) {
+        B.SetLegendesParent(voeu, u"P%1"_s.arg(int(voeu)));
+        B.SetLegendesProf(voeu, u"T%1"_s.arg(int(voeu)));
+    }
+}
+
 struct CasBloc {
     const char *Nom;
     void (*Verifier)();
@@ -105,6 +115,7 @@ const CasBloc cas[] = {
     {"Notation", &Verifier<TParametresNotation, RemplirNotation, 108, 22, 23>},
     {"Brevet", &Verifier<TParametresBrevet, RemplirBrevet, 26, 5, 6>},
     {"Previsionnel", &Verifier<TParametresPrevisionnel, RemplirPrevisionnel, 47, 10, 11>},
+    {"Rencontres", &Verifier<TParametresRencontres, RemplirRencontres, 2 + 8 * (4 + 2), 4, 5>},
     {"Propriete", &Verifier<TParametresPropriete, RemplirPropriete, 32, 5, 6, 7, 8, 9, 10>},
 };
 
