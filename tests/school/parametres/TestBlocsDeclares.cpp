@@ -1,5 +1,6 @@
 #include "school/parametres/BlocsDeclares.h"
 
+#include "school/parametres/ParametresArchivage.h"
 #include "school/parametres/ParametresBrevet.h"
 #include "school/parametres/ParametresImpression.h"
 #include "school/parametres/ParametresLibelle.h"
@@ -99,6 +100,19 @@ void RemplirRencontres(TParametresRencontres &B) {
     }
 }
 
+void RemplirArchivage(TParametresCPArchivage &B) {
+    B.SetArchivageActif(true);
+    B.SetOptionsArchivage({oaAChaqueOuverture, oaAPremiereOuverture});
+    B.SetHeureArchivage(0.75);
+    B.SetNombreArchivesMax(4);
+    B.SetRepertoireArchivage(u"/arch"_s);
+    B.SetDateProchainArchivage(43005.75);
+    B.SetAvecPhoto(true);
+    B.SetAvecDocJoint(true);
+    B.SetAvecLettreEnvoyee(true);
+}
+template <class B> void RemplirArchivageDe(B &ABloc) { RemplirArchivage(ABloc); }
+
 struct CasBloc {
     const char *Nom;
     void (*Verifier)();
@@ -113,6 +127,9 @@ const CasBloc cas[] = {
     {"Impression", &Verifier<TParametresImpression, RemplirImpression, 22, 5, 6>},
     {"Libelle", &Verifier<TParametresLibelle, RemplirLibelle, 2 * (4 + 6), 2, 3>},
     {"Notation", &Verifier<TParametresNotation, RemplirNotation, 108, 22, 23>},
+    {"Archivage", &Verifier<TParametresArchivage, RemplirArchivageDe, 28 + 4 + 5, 9, 10>},
+    {"ArchivageDodudadiv",
+     &Verifier<TParametresArchivageDodudadiv, RemplirArchivageDe, 28 + 4 + 5, 9, 10>},
     {"Brevet", &Verifier<TParametresBrevet, RemplirBrevet, 26, 5, 6>},
     {"Previsionnel", &Verifier<TParametresPrevisionnel, RemplirPrevisionnel, 47, 10, 11>},
     {"Rencontres", &Verifier<TParametresRencontres, RemplirRencontres, 2 + 8 * (4 + 2), 4, 5>},
