@@ -7,6 +7,7 @@
 #include "school/parametres/BlocEssai.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -142,4 +143,11 @@ TEST(ParametresArchivage, VerifierRepertoire) {
     EXPECT_TRUE(b.VerifierRepertoire(false));
     EXPECT_EQ(b.GetRepertoireArchivage(), parDefaut);
     EXPECT_TRUE(t.Partenaire->FChangements.isEmpty());
+
+    // A folder that cannot be made is reported.
+    QFile fichier(racine.path() + u"/fichier"_s);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.close();
+    b.SetRepertoireArchivage(fichier.fileName() + u"/archives"_s);
+    EXPECT_FALSE(b.VerifierRepertoire(false));
 }

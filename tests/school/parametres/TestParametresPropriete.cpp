@@ -21,6 +21,10 @@ TEST(ParametresPropriete, CarteIdentiteNonStockee) {
     transaction->Rollback();
     EXPECT_EQ(t.Bloc->GetCarteIdentite(), u"avant"_s);
     EXPECT_TRUE(t.Partenaire->FChangements.isEmpty());
+    // Reading the stored fields leaves it as it is.
+    const auto lecteur = Lecteur(TProprieteEssai().Champs());
+    t.Bloc->LireChamps(lecteur.get());
+    EXPECT_EQ(t.Bloc->GetCarteIdentite(), u"avant"_s);
 
     t.Bloc->AppliquerModification(6,
                                   TDictionnaireParametres::DeString(u"ACarteIdentite"_s, u"x"_s));
