@@ -195,20 +195,20 @@ bool TSequenceurOperationsOverlapped::Essayer(TParamOperationOverlapped *AParam,
     uint32_t &octets = ANbOctets;
     code = CodeSucces;
     octets = 0;
-    switch (o.Genre) {
-    case TOverlapped::goLecture: {
+    // False when the descriptor would block.
+    const auto recevoir = [&] {
         const ssize_t n = recv(o.Descripteur, o.Tampon, o.Taille, 0);
-        if (n < 0) {
-            code = CodeDepuisErrno(errno);
-            if (code == CodeEnCours) return false;
-        } else {
+        if (n >= 0) {
             octets = uint32_t(n);
+            return true;
         }
-        break;
-    }
+        code = CodeDepuisErrno(errno);
+        return code != CodeEnCours;
+    };
+    switch (o.Genre) {
+    case TOverlapped::goLecture: return recevoir();
     case TOverlapped::goLectureMessage: {
-        QByteArray &reste = FMessagesEnCours[o.Descripteur];
-        if (reste.isEmpty()) {
+        if (!FMessagesEnCours.contains(o.Descripteur)) {
             // The datagram's size first, so that nothing is allocated for one above the limit.
             const ssize_t taille = recv(o.Descripteur, nullptr, 0, MSG_PEEK | MSG_TRUNC);
             if (taille < 0) {
@@ -222,25 +222,18 @@ bool TSequenceurOperationsOverlapped::Essayer(TParamOperationOverlapped *AParam,
                 code = CodeDonneesInvalides;
                 break;
             }
-            if (uint64_t(taille) <= o.Taille) {
-                const ssize_t n = recv(o.Descripteur, o.Tampon, o.Taille, 0);
-                if (n < 0) {
-                    code = CodeDepuisErrno(errno);
-                    if (code == CodeEnCours) return false;
-                } else {
-                    octets = uint32_t(n);
-                }
-                break;
-            }
+            if (uint64_t(taille) <= o.Taille) return recevoir();
+            QByteArray &reste = FMessagesEnCours[o.Descripteur];
             reste.resize(taille);
             const ssize_t n = recv(o.Descripteur, reste.data(), size_t(taille), 0);
             if (n != taille) {
-                reste.clear();
+                FMessagesEnCours.remove(o.Descripteur);
                 code = n < 0 ? CodeDepuisErrno(errno) : CodeTubeBrise;
                 if (code == CodeEnCours) return false;
                 break;
             }
         }
+        QByteArray &reste = FMessagesEnCours[o.Descripteur];
         octets = uint32_t(std::min<qsizetype>(reste.size(), o.Taille));
         memcpy(o.Tampon, reste.constData(), octets);
         reste.remove(0, octets);
