@@ -97,8 +97,8 @@ public:
     // code for FCodeDebut (0 with its packet queued, CodeEnCours, or a failure).
     // AMessage: a datagram socket whose messages are handed out in reads of ATaille bytes,
     // all but the last ending with CodeDonneesSupplementaires.
-    uint32_t ReadFile(TParamOperationOverlapped *AParam, int ADescripteur, char *ATampon,
-                      uint32_t ATaille, bool AMessage);
+    virtual uint32_t ReadFile(TParamOperationOverlapped *AParam, int ADescripteur, char *ATampon,
+                              uint32_t ATaille, bool AMessage);
     uint32_t WriteFile(TParamOperationOverlapped *AParam, int ADescripteur, const char *ADonnees,
                        uint32_t ATaille);
     // A connection left in progress (EINPROGRESS): completes once the descriptor is writable.
@@ -113,6 +113,9 @@ public:
     TParamOperationOverlapped *FParamCommandes = nullptr;
 
 protected:
+    const QHash<TOverlapped *, TParamOperationOverlapped *> &DicParamOperations() const {
+        return FDicParamOperations;
+    }
     // A packet whose address is neither filed nor the command wake-up.
     virtual void TraiterOverlappedInconnu(TOverlapped *APtrOverlapped, uint32_t ACode,
                                           uint32_t ANbOctets);
