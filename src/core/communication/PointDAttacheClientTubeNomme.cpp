@@ -18,8 +18,8 @@ uint32_t TPointDAttacheClientTubeNomme::Initialiser(TSequenceurOperationsOverlap
 }
 
 uint32_t TPointDAttacheClientTubeNomme::OuvrirCanal(TSequenceurOperationsOverlapped *APort,
-                                                    TParamOperationOverlapped *AParam,
-                                                    QByteArray &, THandleCanal &ACanal) {
+                                                    TParamOperationOverlapped *AParam, QByteArray &,
+                                                    THandleCanal &ACanal) {
     ACanal = CanalAucun;
     if (FCanalOuvert) return CodeSucces;
     FCanalOuvert = true;

@@ -1,8 +1,8 @@
 #include "core/communication/SequenceurCommunication.h"
 
 #include "core/socle/ChaineRessource.h"
-#include "core/socle/Exceptions.h"
 #include "core/socle/ExceptionSysteme.h"
+#include "core/socle/Exceptions.h"
 
 #include <QtEndian>
 
@@ -16,8 +16,7 @@ TAV_RESSOURCE(SequenceurCommunication, RS_FinIncorrecte,
               "La communication ne s'est pas terminée correctement (0x%0:.8x) : %1:s")
 TAV_RESSOURCE(SequenceurCommunication, RS_SignalementInattendu,
               "Signalement inattendu de fin d'opération overlapped")
-TAV_RESSOURCE(SequenceurCommunication, RS_ErreurConnexion,
-              "Erreur de connexion (0x%0:.8x) : %1:s")
+TAV_RESSOURCE(SequenceurCommunication, RS_ErreurConnexion, "Erreur de connexion (0x%0:.8x) : %1:s")
 TAV_RESSOURCE(SequenceurCommunication, RS_ErreurLecture,
               "Erreur de lecture (ReadFile, 0x%0:.8x) : %1:s")
 TAV_RESSOURCE(SequenceurCommunication, RS_NombreOctetsIncorrect,
@@ -96,9 +95,9 @@ void TSequenceurCommunication::SignalerErreur(THandleCanal ACanal, const QString
 void TSequenceurCommunication::Initialiser() {
     const uint32_t code = FPointDAttache->Initialiser(this);
     if (code != CodeSucces) {
-        FAbonne->TraiterErreur(CanalAucun,
-                               FormaterErreurCommunication(
-                                   Texte(SequenceurCommunication_RS_CommunicationImpossible), code));
+        FAbonne->TraiterErreur(
+            CanalAucun, FormaterErreurCommunication(
+                            Texte(SequenceurCommunication_RS_CommunicationImpossible), code));
         return;
     }
     LancerOuvertureCanal();
@@ -115,8 +114,9 @@ void TSequenceurCommunication::Finaliser() {
     }
     const uint32_t code = FPointDAttache->Finaliser();
     if (code != CodeSucces)
-        FAbonne->TraiterErreur(CanalAucun, FormaterErreurCommunication(
-                                               Texte(SequenceurCommunication_RS_FinIncorrecte), code));
+        FAbonne->TraiterErreur(
+            CanalAucun,
+            FormaterErreurCommunication(Texte(SequenceurCommunication_RS_FinIncorrecte), code));
     if (erreur) std::rethrow_exception(erreur);
 }
 
@@ -156,10 +156,10 @@ void TSequenceurCommunication::LancerOuvertureCanal() {
 void TSequenceurCommunication::TraiterOuverture(THandleCanal ACanal, const QByteArray &ATampon,
                                                 uint32_t ACode) {
     if (ACode != CodeSucces) {
-        SignalerErreur(CanalAucun,
-                       FormaterErreurCommunication(Texte(SequenceurCommunication_RS_ErreurConnexion),
-                                                   ACode),
-                       false);
+        SignalerErreur(
+            CanalAucun,
+            FormaterErreurCommunication(Texte(SequenceurCommunication_RS_ErreurConnexion), ACode),
+            false);
         if (ACanal != CanalAucun) FermerCanal(ACanal, true);
         return;
     }
@@ -179,8 +179,8 @@ void TSequenceurCommunication::LancerLecture(THandleCanal ACanal, QByteArray ADe
                                              uint32_t ATaille) {
     auto *param = new TParamReadFile(this, ACanal, std::move(ADejaRecu), ATaille);
     AjouterParamOperation(param);
-    param->FCodeDebut = ReadFile(param, Descripteur(ACanal), param->FTampon.data(), ATaille,
-                                 FModeMessage);
+    param->FCodeDebut =
+        ReadFile(param, Descripteur(ACanal), param->FTampon.data(), ATaille, FModeMessage);
 }
 
 void TSequenceurCommunication::TraiterLecture(THandleCanal ACanal, QByteArray &ADejaRecu,
@@ -197,10 +197,10 @@ void TSequenceurCommunication::TraiterLecture(THandleCanal ACanal, QByteArray &A
         return;
     }
     if (ACode != CodeSucces && ACode != CodeDonneesSupplementaires) {
-        SignalerErreur(ACanal,
-                       FormaterErreurCommunication(Texte(SequenceurCommunication_RS_ErreurLecture),
-                                                   ACode),
-                       true);
+        SignalerErreur(
+            ACanal,
+            FormaterErreurCommunication(Texte(SequenceurCommunication_RS_ErreurLecture), ACode),
+            true);
         return;
     }
     if (ANbOctets > uint32_t(ATampon.size())) {
@@ -220,8 +220,8 @@ void TSequenceurCommunication::TraiterLecture(THandleCanal ACanal, QByteArray &A
         if (FEncapsulerMessages) {
             QByteArray message;
             bool incorrecte = false;
-            while (Decapsuler(donnees, tailleSuivante, message, incorrecte,
-                              FTailleMaximaleMessage)) {
+            while (
+                Decapsuler(donnees, tailleSuivante, message, incorrecte, FTailleMaximaleMessage)) {
                 FAbonne->TraiterReceptionDonnees(ACanal, message);
                 if (!FCanaux.contains(ACanal)) return;
             }
@@ -286,10 +286,10 @@ void TSequenceurCommunication::EnvoyerDonnees(THandleCanal ACanal, QByteArray AD
 void TSequenceurCommunication::TraiterEcriture(THandleCanal ACanal, uint32_t ACode,
                                                int32_t AIdEchange) {
     if (ACode != CodeSucces) {
-        SignalerErreur(ACanal,
-                       FormaterErreurCommunication(Texte(SequenceurCommunication_RS_ErreurEcriture),
-                                                   ACode),
-                       ACode != CodeHandleInvalide);
+        SignalerErreur(
+            ACanal,
+            FormaterErreurCommunication(Texte(SequenceurCommunication_RS_ErreurEcriture), ACode),
+            ACode != CodeHandleInvalide);
         return;
     }
     if (AIdEchange != 0) FAbonne->TraiterEnvoiDonnees(ACanal, AIdEchange);
@@ -320,10 +320,10 @@ void TSequenceurCommunication::FermerCanal(THandleCanal ACanal, bool AForcer) {
     for (TParamCommunication *c : std::as_const(operations)) c->FOperationAnnulee = true;
     const uint32_t code = FPointDAttache->FermerCanal(ACanal);
     if (code != CodeSucces)
-        SignalerErreur(ACanal,
-                       FormaterErreurCommunication(
-                           Texte(SequenceurCommunication_RS_ErreurDeconnexion), code),
-                       false);
+        SignalerErreur(
+            ACanal,
+            FormaterErreurCommunication(Texte(SequenceurCommunication_RS_ErreurDeconnexion), code),
+            false);
 }
 
 void TSequenceurCommunication::FermerTousCanaux(bool AForcer) {

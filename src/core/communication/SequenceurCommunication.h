@@ -83,8 +83,8 @@ public:
 
 class TParamReadFile : public TParamCommunication {
 public:
-    TParamReadFile(TSequenceurCommunication *ASequenceur, THandleCanal ACanal,
-                   QByteArray ADejaRecu, uint32_t ATaille);
+    TParamReadFile(TSequenceurCommunication *ASequenceur, THandleCanal ACanal, QByteArray ADejaRecu,
+                   uint32_t ATaille);
     void Terminer(uint32_t ACode, uint32_t ANbOctets) override;
     bool EmpecheFermetureCanal() override { return false; }
 
@@ -94,8 +94,8 @@ public:
 
 class TParamWriteFile : public TParamCommunication {
 public:
-    TParamWriteFile(TSequenceurCommunication *ASequenceur, THandleCanal ACanal,
-                    QByteArray ADonnees, int32_t AIdEchange)
+    TParamWriteFile(TSequenceurCommunication *ASequenceur, THandleCanal ACanal, QByteArray ADonnees,
+                    int32_t AIdEchange)
         : TParamCommunication(ASequenceur, ACanal), FDonnees(std::move(ADonnees)),
           FIdEchange(AIdEchange) {}
     void Terminer(uint32_t ACode, uint32_t ANbOctets) override;

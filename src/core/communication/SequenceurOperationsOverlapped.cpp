@@ -18,12 +18,18 @@ struct TCorrespondanceErrno {
 };
 // The first line of a code gives its errno back, for its text.
 const TCorrespondanceErrno Correspondances[] = {
-    {EBADF, CodeHandleInvalide},     {EINVAL, CodeParametreInvalide},
-    {EPIPE, CodeTubeBrise},          {ECONNRESET, CodeTubeBrise},
-    {ECONNREFUSED, CodeAucunProcessus}, {ENOTCONN, CodeAucunProcessus},
-    {ECANCELED, CodeOperationAnnulee}, {ETIMEDOUT, CodeDelaiDepasse},
-    {EMSGSIZE, CodeDonneesInvalides}, {ENOENT, 2},
-    {EACCES, 5},                     {ENOMEM, 8},
+    {EBADF, CodeHandleInvalide},
+    {EINVAL, CodeParametreInvalide},
+    {EPIPE, CodeTubeBrise},
+    {ECONNRESET, CodeTubeBrise},
+    {ECONNREFUSED, CodeAucunProcessus},
+    {ENOTCONN, CodeAucunProcessus},
+    {ECANCELED, CodeOperationAnnulee},
+    {ETIMEDOUT, CodeDelaiDepasse},
+    {EMSGSIZE, CodeDonneesInvalides},
+    {ENOENT, 2},
+    {EACCES, 5},
+    {ENOMEM, 8},
 };
 
 const QString ContextePort = QStringLiteral("CreateIoCompletionPort");
@@ -237,8 +243,10 @@ bool TSequenceurOperationsOverlapped::Essayer(TParamOperationOverlapped *AParam,
         octets = uint32_t(std::min<qsizetype>(reste.size(), o.Taille));
         memcpy(o.Tampon, reste.constData(), octets);
         reste.remove(0, octets);
-        if (!reste.isEmpty()) code = CodeDonneesSupplementaires;
-        else FMessagesEnCours.remove(o.Descripteur);
+        if (!reste.isEmpty())
+            code = CodeDonneesSupplementaires;
+        else
+            FMessagesEnCours.remove(o.Descripteur);
         break;
     }
     case TOverlapped::goEcriture:
@@ -342,10 +350,9 @@ uint32_t TSequenceurOperationsOverlapped::Demarre(TParamOperationOverlapped *APa
 uint32_t TSequenceurOperationsOverlapped::ReadFile(TParamOperationOverlapped *AParam,
                                                    int ADescripteur, char *ATampon,
                                                    uint32_t ATaille, bool AMessage) {
-    if (const uint32_t c = Demarrer(AParam,
-                                    AMessage ? TOverlapped::goLectureMessage
-                                             : TOverlapped::goLecture,
-                                    ADescripteur, ATampon, ATaille))
+    if (const uint32_t c =
+            Demarrer(AParam, AMessage ? TOverlapped::goLectureMessage : TOverlapped::goLecture,
+                     ADescripteur, ATampon, ATaille))
         return c;
     uint32_t code, octets;
     if (!FSurveillances.contains(ADescripteur) && Essayer(AParam, code, octets))

@@ -18,16 +18,16 @@
 // Codes keep their Windows meaning at this edge (one mapping from errno, below), since the
 // communication layer's decisions are written in them.
 constexpr uint32_t CodeSucces = 0;
-constexpr uint32_t CodeHandleInvalide = 6;       // EBADF: the descriptor is closed
-constexpr uint32_t CodeDonneesInvalides = 13;    // a message above the channel's limit
-constexpr uint32_t CodeParametreInvalide = 87;   // EINVAL
-constexpr uint32_t CodeTubeBrise = 109;          // EPIPE, ECONNRESET, a zero-byte read
-constexpr uint32_t CodeTubeOccupe = 231;         // EAGAIN on connect: the listener is full
-constexpr uint32_t CodeAucunProcessus = 233;     // ENOTCONN, ECONNREFUSED
+constexpr uint32_t CodeHandleInvalide = 6;           // EBADF: the descriptor is closed
+constexpr uint32_t CodeDonneesInvalides = 13;        // a message above the channel's limit
+constexpr uint32_t CodeParametreInvalide = 87;       // EINVAL
+constexpr uint32_t CodeTubeBrise = 109;              // EPIPE, ECONNRESET, a zero-byte read
+constexpr uint32_t CodeTubeOccupe = 231;             // EAGAIN on connect: the listener is full
+constexpr uint32_t CodeAucunProcessus = 233;         // ENOTCONN, ECONNREFUSED
 constexpr uint32_t CodeDonneesSupplementaires = 234; // the message goes on
-constexpr uint32_t CodeDelaiDepasse = 258;       // the zero wait found nothing
-constexpr uint32_t CodeOperationAnnulee = 995;   // ECANCELED
-constexpr uint32_t CodeEnCours = 997;            // the operation waits for its descriptor
+constexpr uint32_t CodeDelaiDepasse = 258;           // the zero wait found nothing
+constexpr uint32_t CodeOperationAnnulee = 995;       // ECANCELED
+constexpr uint32_t CodeEnCours = 997;                // the operation waits for its descriptor
 // Any other errno travels with this bit (Windows' bit of application codes).
 constexpr uint32_t BitCodeErrno = 0x20000000u;
 

@@ -16,8 +16,7 @@ public:
                       uint32_t ATaille, bool AMessage) override {
         Lectures.append(ATaille);
         if (Injecte >= 0) return uint32_t(std::exchange(Injecte, -1));
-        return TSequenceurCommunication::ReadFile(AParam, ADescripteur, ATampon, ATaille,
-                                                  AMessage);
+        return TSequenceurCommunication::ReadFile(AParam, ADescripteur, ATampon, ATaille, AMessage);
     }
     QList<uint32_t> Lectures;
     int64_t Injecte = -1;
@@ -93,8 +92,7 @@ TEST(SequenceurCommunication, UneTrameVideNestCoupeeQueSiUnOctetLaSuit) {
         TBanc b;
         b.Ecrire(suivie ? Trame({}) + Trame("x") : Trame({}));
         b.Courir();
-        EXPECT_EQ(b.Abonne->Messages,
-                  suivie ? QList<QByteArray>({{}, "x"}) : QList<QByteArray>());
+        EXPECT_EQ(b.Abonne->Messages, suivie ? QList<QByteArray>({{}, "x"}) : QList<QByteArray>());
     }
 }
 
@@ -109,7 +107,8 @@ TEST(SequenceurCommunication, UneEnteteIncorrecteFermeLeCanal) {
         TBanc b(SOCK_STREAM, 1000);
         b.Ecrire(trame + "suite du flux");
         b.Courir(false);
-        EXPECT_EQ(b.Abonne->Journal, QStringList({"fin init", "ouvert", EnteteIncorrecte, "fermé"}));
+        EXPECT_EQ(b.Abonne->Journal,
+                  QStringList({"fin init", "ouvert", EnteteIncorrecte, "fermé"}));
         EXPECT_TRUE(b.Abonne->Messages.isEmpty());
     }
 }
@@ -196,8 +195,7 @@ TEST(SequenceurCommunication, UnPointDAttacheVerrouilleRefuseUnSecondSequenceur)
     TBanc b;
     try {
         TSequenceurCommunication second(TPtr<IPointDAttacheCanauxCommunication>(b.Point.get()),
-                                        TPtr<IAbonneSequenceurCommunication>(b.Abonne.get()),
-                                        true);
+                                        TPtr<IAbonneSequenceurCommunication>(b.Abonne.get()), true);
         FAIL();
     } catch (const Exception &e) {
         EXPECT_EQ(e.Message(), "Impossible d'accéder aux mêmes canaux de communication depuis "
@@ -219,6 +217,7 @@ TEST(SequenceurCommunication, UnCanalRefuseOuUneInitialisationEchoueeNeDitRien) 
     TBanc echoue;
     echoue.Point->CodeInitialiser = 5;
     echoue.Courir();
-    EXPECT_EQ(echoue.Abonne->Journal,
-              QStringList({"erreur Communication impossible (0x00000005) : Permission non accordée"}));
+    EXPECT_EQ(
+        echoue.Abonne->Journal,
+        QStringList({"erreur Communication impossible (0x00000005) : Permission non accordée"}));
 }

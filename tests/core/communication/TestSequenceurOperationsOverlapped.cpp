@@ -119,8 +119,8 @@ TEST_F(SequenceurOperationsOverlapped, LesCommandesGardentLeurObjetEtNeRetiennen
     TSequenceurEssai s;
     TPaire p;
     // The command's handler ends the pending read; the command object stays.
-    s.FParamCommandes = new TOperationEssai(
-        "commandes", [&] { EXPECT_EQ(write(p.Fd[1], "z", 1), 1); });
+    s.FParamCommandes =
+        new TOperationEssai("commandes", [&] { EXPECT_EQ(write(p.Fd[1], "z", 1), 1); });
     auto *o = new TOperationEssai("lu");
     s.AjouterParamOperation(o);
     o->FCodeDebut = s.ReadFile(o, p.Fd[0], o->Tampon, sizeof o->Tampon, false);
