@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/application/Attente.h"
 #include "core/communication/ThreadCommunication.h"
 #include "core/services/Interlocuteur.h"
 #include "core/services/ProxyServiceInvocable.h"
@@ -8,7 +9,6 @@
 
 #include <deque>
 
-struct IAttente;
 class TInterlocuteurCanal;
 
 // The channel through which the proxies of a peer's services call: each call is one message

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/application/Attente.h"
 #include "core/communication/SequenceurCommunication.h"
 #include "core/objets/ObjetInterfacable.h"
 
@@ -8,8 +9,6 @@
 #include <atomic>
 #include <mutex>
 #include <thread>
-
-struct IAttente;
 
 // What the communication thread tells the service side, queued until that side takes it.
 struct TNotificationCommunication {
