@@ -56,7 +56,8 @@ void TParamOuvertureCanal::Terminer(uint32_t ACode, uint32_t) {
 TParamReadFile::TParamReadFile(TSequenceurCommunication *ASequenceur, THandleCanal ACanal,
                                QByteArray ADejaRecu, uint32_t ATaille)
     : TParamCommunication(ASequenceur, ACanal), FDejaRecu(std::move(ADejaRecu)),
-      FTampon(qsizetype(ATaille), '\0') {}
+      // Only what a read brings is ever looked at: a large read costs the pages it fills.
+      FTampon(qsizetype(ATaille), Qt::Uninitialized) {}
 
 void TParamReadFile::Terminer(uint32_t ACode, uint32_t ANbOctets) {
     FSequenceur->TraiterLecture(FCanal, FDejaRecu, FTampon, ACode, ANbOctets);
