@@ -140,6 +140,7 @@ void TClientBasNiveauSvcMaj::Demarrer() {
     FInterlocuteur->Demarrer();
     const TPtr<TServicesClientSvcMaj> services =
         Creer<TServicesClientSvcMaj>(FInterlocuteur->GetListeProxies(), this);
+    FServicesClient = services.get();
     FServices = TPtr<IInterface>(static_cast<INotifClientSvcMaj *>(services.get()));
     const TPtr<IProxyServiceInvocable> proxy(
         Creer<TProxyGeneriqueServiceInvocable>(InfoServiceInvocableAuto<IServiceServeurSvcMaj>(),
@@ -150,10 +151,9 @@ void TClientBasNiveauSvcMaj::Demarrer() {
 }
 
 void TClientBasNiveauSvcMaj::Arreter() {
-    if (FServices) {
-        dynamic_cast<TServicesClientSvcMaj *>(
-            static_cast<INotifClientSvcMaj *>(Interroger<INotifClientSvcMaj>(FServices).get()))
-            ->FClient = nullptr;
+    if (FServicesClient) {
+        FServicesClient->FClient = nullptr;
+        FServicesClient = nullptr;
         FServices = nullptr;
     }
     FServeur = nullptr;

@@ -7,6 +7,8 @@
 #include "core/objets/ObjetInterfacable.h"
 #include "core/systeme/ListePersistanceParametresApplicatif.h"
 
+class TServicesClientSvcMaj;
+
 // Where the update service listens unless the settings say otherwise.
 extern const QString CheminServiceMiseAJourParDefaut;
 
@@ -87,6 +89,8 @@ private:
     uint32_t FTailleMaximaleMessage;
     TPtr<TInterlocuteurCanal> FInterlocuteur;
     TPtr<IServiceServeurSvcMaj> FServeur;
+    // Held by its proxies in the interlocutor's list; FServices keeps it while it is used.
+    TServicesClientSvcMaj *FServicesClient = nullptr;
     TPtr<IInterface> FServices;
     TPtr<IGestionArretPourMajSvcMaj> FGestionArret;
     bool FPretAServir = false;

@@ -6,6 +6,11 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+namespace {
+// The system caps it (net.core.wmem_max).
+constexpr int TailleTamponEnvoiMessages = 4 << 20;
+} // namespace
+
 TPointDAttacheClientTubeNomme::TPointDAttacheClientTubeNomme(const QString &AChemin,
                                                              uint32_t AAccesDesire,
                                                              uint32_t AModeLecture)
@@ -33,6 +38,11 @@ uint32_t TPointDAttacheClientTubeNomme::OuvrirCanal(TSequenceurOperationsOverlap
     const int genre = EstModeMessage() ? SOCK_SEQPACKET : SOCK_STREAM;
     const int fd = socket(AF_UNIX, genre | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return CodeDepuisErrno(errno);
+    // A message goes whole or not at all: as large a send buffer as the system allows.
+    if (EstModeMessage()) {
+        const int taille = TailleTamponEnvoiMessages;
+        setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &taille, sizeof taille);
+    }
     if (connect(fd, reinterpret_cast<const sockaddr *>(&adresse), sizeof adresse) != 0) {
         const int e = errno;
         if (e != EINPROGRESS) {

@@ -354,9 +354,15 @@ uint32_t TSequenceurOperationsOverlapped::ReadFile(TParamOperationOverlapped *AP
             Demarrer(AParam, AMessage ? TOverlapped::goLectureMessage : TOverlapped::goLecture,
                      ADescripteur, ATampon, ATaille))
         return c;
+    // Behind a read that waits, a read waits too; a write waiting does not hold it (the rest
+    // of a message being handed out is not on the descriptor any more).
+    bool lectureEnAttente = false;
+    const auto s = FSurveillances.constFind(ADescripteur);
+    if (s != FSurveillances.cend())
+        for (const TParamOperationOverlapped *p : s->Operations)
+            lectureEnAttente |= p->FOverlapped.Genre != TOverlapped::goEcriture;
     uint32_t code, octets;
-    if (!FSurveillances.contains(ADescripteur) && Essayer(AParam, code, octets))
-        return Demarre(AParam, code, octets);
+    if (!lectureEnAttente && Essayer(AParam, code, octets)) return Demarre(AParam, code, octets);
     Surveiller(AParam);
     return CodeEnCours;
 }

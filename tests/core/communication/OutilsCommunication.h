@@ -51,6 +51,9 @@ public:
     }
     bool EstModeMessage() override { return FModeMessage; }
 
+    // The channel it will hand out.
+    int Descripteur() const { return FDescripteur; }
+
     uint32_t CodeInitialiser = 0;
     bool Valider = true;
     QList<THandleCanal> Fermes;
@@ -72,9 +75,10 @@ public:
         if (SurOuverture) SurOuverture(ACanal);
     }
     void TraiterFermetureCanal(THandleCanal) override { Journal.append(QStringLiteral("fermé")); }
-    void TraiterReceptionDonnees(THandleCanal, QByteArray &ADonnees) override {
+    void TraiterReceptionDonnees(THandleCanal ACanal, QByteArray &ADonnees) override {
         Messages.append(std::exchange(ADonnees, {}));
         Journal.append(QStringLiteral("reçu %1").arg(Messages.last().size()));
+        if (SurReception) SurReception(ACanal);
     }
     void TraiterEnvoiDonnees(THandleCanal, int32_t AIdEchange) override {
         Journal.append(QStringLiteral("envoyé %1").arg(AIdEchange));
@@ -90,4 +94,5 @@ public:
     QStringList Journal;
     QList<QByteArray> Messages;
     std::function<void(THandleCanal)> SurOuverture;
+    std::function<void(THandleCanal)> SurReception;
 };

@@ -122,6 +122,22 @@ TEST(SequenceurCommunication, UnMessageLongEnModeMessageArriveEntierUneFois) {
     EXPECT_EQ(b.Abonne->Messages, QList<QByteArray>({message, "court"}));
 }
 
+TEST(SequenceurCommunication, LaFinDUnMessageLongNAttendPasUneEcriture) {
+    // The rest of a message being handed out is no longer on the socket: its reads do not
+    // wait for the socket, even behind a write that waits for room. Nothing else comes.
+    TBanc b(SOCK_SEQPACKET);
+    const QByteArray message(40000, 'm');
+    b.Ecrire(message);
+    const int fd = b.Point->Descripteur();
+    while (send(fd, "plein", 5, MSG_NOSIGNAL) == 5) {}
+    b.Abonne->SurOuverture = [&](THandleCanal c) {
+        b.Sequenceur->DemanderEnvoiDonnees(c, "attend", 0);
+    };
+    b.Abonne->SurReception = [&](THandleCanal) { b.Sequenceur->DemanderArret(true); };
+    b.Courir(false);
+    EXPECT_EQ(b.Abonne->Messages, QList<QByteArray>({message}));
+}
+
 TEST(SequenceurCommunication, UnMessageTropLongEnModeMessageFermeLeCanal) {
     TBanc b(SOCK_SEQPACKET, 1000);
     b.Ecrire(QByteArray(1001, 'm'));
