@@ -55,12 +55,15 @@ void TParamOuvertureCanal::Terminer(uint32_t ACode, uint32_t) {
 
 TParamReadFile::TParamReadFile(TSequenceurCommunication *ASequenceur, THandleCanal ACanal,
                                QByteArray ADejaRecu, uint32_t ATaille)
-    : TParamCommunication(ASequenceur, ACanal), FDejaRecu(std::move(ADejaRecu)),
-      // Only what a read brings is ever looked at: a large read costs the pages it fills.
-      FTampon(qsizetype(ATaille), Qt::Uninitialized) {}
+    : TParamCommunication(ASequenceur, ACanal), FDonnees(std::move(ADejaRecu)),
+      FDejaRecu(FDonnees.size()), FTaille(ATaille) {
+    // Left uninitialised: only what a read brings is ever looked at, and a large read costs
+    // the pages it fills.
+    FDonnees.resize(FDejaRecu + qsizetype(ATaille));
+}
 
 void TParamReadFile::Terminer(uint32_t ACode, uint32_t ANbOctets) {
-    FSequenceur->TraiterLecture(FCanal, FDejaRecu, FTampon, ACode, ANbOctets);
+    FSequenceur->TraiterLecture(FCanal, FDonnees, FDejaRecu, FTaille, ACode, ANbOctets);
 }
 
 void TParamWriteFile::Terminer(uint32_t ACode, uint32_t) {
@@ -181,11 +184,11 @@ void TSequenceurCommunication::LancerLecture(THandleCanal ACanal, QByteArray ADe
     auto *param = new TParamReadFile(this, ACanal, std::move(ADejaRecu), ATaille);
     AjouterParamOperation(param);
     param->FCodeDebut =
-        ReadFile(param, Descripteur(ACanal), param->FTampon.data(), ATaille, FModeMessage);
+        ReadFile(param, Descripteur(ACanal), param->Tampon(), ATaille, FModeMessage);
 }
 
-void TSequenceurCommunication::TraiterLecture(THandleCanal ACanal, QByteArray &ADejaRecu,
-                                              const QByteArray &ATampon, uint32_t ACode,
+void TSequenceurCommunication::TraiterLecture(THandleCanal ACanal, QByteArray &ADonnees,
+                                              qsizetype ADejaRecu, uint32_t ATaille, uint32_t ACode,
                                               uint32_t ANbOctets) {
     // The peer has gone.
     if ((ACode == CodeSucces && ANbOctets == 0) || ACode == CodeAucunProcessus ||
@@ -204,19 +207,19 @@ void TSequenceurCommunication::TraiterLecture(THandleCanal ACanal, QByteArray &A
             true);
         return;
     }
-    if (ANbOctets > uint32_t(ATampon.size())) {
+    if (ANbOctets > ATaille) {
         SignalerErreur(ACanal, Texte(SequenceurCommunication_RS_NombreOctetsIncorrect), true);
         return;
     }
-    QByteArray donnees = std::move(ADejaRecu);
-    donnees.append(ATampon.constData(),
-                   ACode == CodeDonneesSupplementaires ? ATampon.size() : qsizetype(ANbOctets));
+    QByteArray donnees = std::move(ADonnees);
+    donnees.truncate(ADejaRecu +
+                     qsizetype(ACode == CodeDonneesSupplementaires ? ATaille : ANbOctets));
     // Neither a message-mode read nor a stream accumulates beyond the limit.
     if (uint64_t(donnees.size()) > uint64_t(FTailleMaximaleMessage) + TailleEntete) {
         SignalerErreur(ACanal, Texte(SequenceurCommunication_RS_EnteteIncorrecte), true);
         return;
     }
-    uint32_t tailleSuivante = uint32_t(ATampon.size());
+    uint32_t tailleSuivante = ATaille;
     if (ACode == CodeSucces) {
         if (FEncapsulerMessages) {
             QByteArray message;
@@ -235,6 +238,8 @@ void TSequenceurCommunication::TraiterLecture(THandleCanal ACanal, QByteArray &A
             if (!FCanaux.contains(ACanal)) return;
         }
     }
+    // A large message's storage goes with it, not with the channel.
+    if (donnees.isEmpty()) donnees = QByteArray();
     LancerLecture(ACanal, std::move(donnees), tailleSuivante);
 }
 
@@ -265,8 +270,15 @@ bool TSequenceurCommunication::Decapsuler(QByteArray &ADonnees, uint32_t &ATaill
                                    TailleLectureCanal * TailleLectureCanal);
         return false;
     }
-    AMessage = ADonnees.mid(TailleEntete, qsizetype(n));
-    ADonnees.remove(0, TailleEntete + qsizetype(n));
+    if (ADonnees.size() == TailleEntete + qsizetype(n)) {
+        // The whole data is the message: it keeps the storage.
+        AMessage = std::move(ADonnees);
+        AMessage.remove(0, TailleEntete);
+        ADonnees = QByteArray();
+    } else {
+        AMessage = ADonnees.mid(TailleEntete, qsizetype(n));
+        ADonnees.remove(0, TailleEntete + qsizetype(n));
+    }
     ATailleSuivante = TailleLectureCanal;
     return true;
 }

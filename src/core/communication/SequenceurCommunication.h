@@ -81,15 +81,19 @@ public:
     QByteArray FTampon;
 };
 
+// The read buffer is the room after the bytes already received, in one array: what a read
+// brings is not copied again.
 class TParamReadFile : public TParamCommunication {
 public:
     TParamReadFile(TSequenceurCommunication *ASequenceur, THandleCanal ACanal, QByteArray ADejaRecu,
                    uint32_t ATaille);
     void Terminer(uint32_t ACode, uint32_t ANbOctets) override;
     bool EmpecheFermetureCanal() override { return false; }
+    char *Tampon() { return FDonnees.data() + FDejaRecu; }
 
-    QByteArray FDejaRecu;
-    QByteArray FTampon;
+    QByteArray FDonnees;
+    qsizetype FDejaRecu;
+    uint32_t FTaille;
 };
 
 class TParamWriteFile : public TParamCommunication {
@@ -153,8 +157,8 @@ private:
     void LancerOuvertureCanal();
     void TraiterOuverture(THandleCanal ACanal, const QByteArray &ATampon, uint32_t ACode);
     void LancerLecture(THandleCanal ACanal, QByteArray ADejaRecu, uint32_t ATaille);
-    void TraiterLecture(THandleCanal ACanal, QByteArray &ADejaRecu, const QByteArray &ATampon,
-                        uint32_t ACode, uint32_t ANbOctets);
+    void TraiterLecture(THandleCanal ACanal, QByteArray &ADonnees, qsizetype ADejaRecu,
+                        uint32_t ATaille, uint32_t ACode, uint32_t ANbOctets);
     void EnvoyerDonnees(THandleCanal ACanal, QByteArray ADonnees, int32_t AIdEchange);
     void TraiterEcriture(THandleCanal ACanal, uint32_t ACode, int32_t AIdEchange);
     void FermerCanal(THandleCanal ACanal, bool AForcer);
