@@ -45,8 +45,10 @@ void TProxyAbonneSequenceurCommunication::TraiterEnvoiDonnees(THandleCanal ACana
 
 void TProxyAbonneSequenceurCommunication::TraiterDiffusionParametre(
     THandleCanal ACanal, const TPtr<IInterface> &AParametre) {
-    FThread->Notifier(
-        TNotificationCommunication(N::ncDiffusionParametre, ACanal, {}, 0, AParametre));
+    TPtr<IInterface> p = &AParametre == &FThread->FParametreDiffuse
+                             ? std::move(FThread->FParametreDiffuse)
+                             : AParametre;
+    FThread->Notifier(N(N::ncDiffusionParametre, ACanal, {}, 0, std::move(p)));
 }
 
 void TProxyAbonneSequenceurCommunication::TraiterTrace(const QString &ATrace) {
@@ -139,8 +141,8 @@ void TThreadCommunication::DemanderEnvoiDonnees(THandleCanal ACanal, const QByte
 }
 
 void TThreadCommunication::DemanderDiffusionParametre(THandleCanal ACanal,
-                                                      const TPtr<IInterface> &AParametre) {
-    Demander(TRequete(TRequete::rqDiffusion, ACanal, {}, 0, AParametre));
+                                                      TPtr<IInterface> AParametre) {
+    Demander(TRequete(TRequete::rqDiffusion, ACanal, {}, 0, std::move(AParametre)));
 }
 
 void TThreadCommunication::DemanderFermetureCanal(THandleCanal ACanal, const QString &ARaison) {
@@ -157,13 +159,14 @@ void TThreadCommunication::TraiterRequetes() {
         const std::lock_guard<std::mutex> verrou(FSectionCritique);
         requetes = std::exchange(FRequetes, {});
     }
-    for (const TRequete &r : std::as_const(requetes)) {
+    for (TRequete &r : requetes) {
         switch (r.Genre) {
         case TRequete::rqEnvoi:
             FSequenceur->DemanderEnvoiDonnees(r.Canal, r.Donnees, r.IdEchange);
             break;
         case TRequete::rqDiffusion:
-            FSequenceur->DemanderDiffusionParametre(r.Canal, r.Parametre);
+            FParametreDiffuse = std::move(r.Parametre);
+            FSequenceur->DemanderDiffusionParametre(r.Canal, FParametreDiffuse);
             break;
         case TRequete::rqFermeture: FSequenceur->DemanderFermetureCanal(r.Canal, r.Texte); break;
         case TRequete::rqArret: FSequenceur->DemanderArret(r.Forcer); break;

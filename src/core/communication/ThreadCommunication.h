@@ -87,7 +87,9 @@ public:
 
     // Any thread.
     void DemanderEnvoiDonnees(THandleCanal ACanal, const QByteArray &ADonnees, int32_t AIdEchange);
-    void DemanderDiffusionParametre(THandleCanal ACanal, const TPtr<IInterface> &AParametre);
+    // The parameter is handed over: the caller keeps no other reference to it, since counts
+    // are not atomic and the thread moves it on to the notification untouched.
+    void DemanderDiffusionParametre(THandleCanal ACanal, TPtr<IInterface> AParametre);
     void DemanderFermetureCanal(THandleCanal ACanal, const QString &ARaison);
     void DemanderArret(bool AForcerFermeture);
     // The notifications queued so far, in order, taken off the queue.
@@ -118,6 +120,8 @@ private:
     // On the thread: the queued requests, in order.
     void TraiterRequetes();
 
+    // The parameter being relayed, moved on by the proxy without being counted.
+    TPtr<IInterface> FParametreDiffuse;
     std::mutex FSectionCritique;
     TNotificationsCommunication FNotifications;
     QList<TRequete> FRequetes;

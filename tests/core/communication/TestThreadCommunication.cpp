@@ -70,10 +70,12 @@ TEST(ThreadCommunication, LesDemandesDesAutresThreadsPassentParLaFileDeCommandes
     EXPECT_EQ(b.Premiere(TNotificationCommunication::ncReceptionDonnees)->Donnees, "bonjour");
 
     // Relayed: the parameter reaches the service side through the thread.
-    const TPtr<IInterface> parametre(Creer<TAttenteBloquante>()->CommeInterface());
-    b.Thread->DemanderDiffusionParametre(b.Canal, parametre);
+    // Handed over whole: this thread keeps no count of it until it comes back.
+    TPtr<IInterface> parametre(Creer<TAttenteBloquante>()->CommeInterface());
+    const IInterface *brut = parametre.get();
+    b.Thread->DemanderDiffusionParametre(b.Canal, std::move(parametre));
     b.Jusqua(TNotificationCommunication::ncDiffusionParametre);
-    EXPECT_EQ(b.Premiere(TNotificationCommunication::ncDiffusionParametre)->Parametre, parametre);
+    EXPECT_EQ(b.Premiere(TNotificationCommunication::ncDiffusionParametre)->Parametre.get(), brut);
 
     // Closed: the reason, then the close; with no channel left the thread ends.
     b.Thread->DemanderFermetureCanal(b.Canal, QStringLiteral("fin"));
