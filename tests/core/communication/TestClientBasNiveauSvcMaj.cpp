@@ -415,3 +415,18 @@ TEST_F(ClientBasNiveauSvcMaj, SesParametresSontLusEtRecrits) {
     EXPECT_EQ(Creer<TClientBasNiveauSvcMaj>(p, defauts, Identite(), Attente)->Parametres(),
               defauts);
 }
+
+TEST_F(ClientBasNiveauSvcMaj, UnMessageIncomprisFermeLeCanal) {
+    TServiceEssai service;
+    const TPtr<TClientBasNiveauSvcMaj> client = Creer<TClientBasNiveauSvcMaj>(
+        Persistance(service.Chemin), TypeParamClientSvcMaj{}, Identite(), Attente);
+    client->Demarrer();
+    service.Servir(Attente);
+    Pompe->Pompes = {client->Interlocuteur(), service.Interlocuteur.get()};
+    Pompe->AttendreQue([&] { return client->EstActif() && service.Interlocuteur->EstConnecte(); });
+    ASSERT_EQ(send(service.Accepte, "\x09garbage", 8, MSG_NOSIGNAL), 8);
+    Pompe->AttendreQue([&] { return !client->EstActif(); });
+    EXPECT_EQ(client->Interlocuteur()->DerniereErreur(),
+              QStringLiteral("Message du correspondant incorrect."));
+    client->Arreter();
+}
