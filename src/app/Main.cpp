@@ -8,6 +8,7 @@
 #include "core/systeme/LigneDeCommande.h"
 #include "data/Data.h"
 #include "school/School.h"
+#include "school/options/OptionsDizudo.h"
 
 #include <QStringList>
 #include <cstdio>
@@ -68,6 +69,7 @@ int main(int argc, char **argv) {
         InstallerMessagesSurErreurStandard();
         // The saved runtime options, once their question can be asked.
         ChargerOptionsCore();
+        ChargerOptionsDizudo();
         TInstanceApplicationOrlek::DefinirApplication(
             std::make_unique<TApplicationTav>(nullptr, nullptr));
         TInstanceApplicationOrlek::GetApplication()->Execute();

@@ -1,5 +1,9 @@
 #include "school/School.h"
 
+#include "school/parametres/CompteurIdentBaseDOrigine.h"
 #include "school/types/TypesScolaires.h"
 
-void InitialiserSchool() { InitialiserTypesScolaires(); }
+void InitialiserSchool() {
+    InitialiserTypesScolaires();
+    TCompteurIdentBaseDOrigine::DeclarerMetaInfoClasse();
+}

@@ -1,9 +1,9 @@
 #include "core/communication/ClientBasNiveauSvcMaj.h"
 
-#include "core/application/Attente.h"
 #include "core/application/LancementADistance.h"
 #include "core/communication/InterlocuteurCanal.h"
 #include "core/communication/PointDAttacheClientTubeNomme.h"
+#include "core/objets/Attente.h"
 #include "core/services/InfoServiceInvocableAuto.h"
 #include "core/services/ProxyGeneriqueServiceInvocable.h"
 #include "core/services/ServiceInvocable.h"

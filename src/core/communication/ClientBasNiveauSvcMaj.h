@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/application/Attente.h"
 #include "core/communication/InterlocuteurCanal.h"
 #include "core/communication/IntfSvcMaj.h"
 #include "core/journaux/JournalOperations.h"
+#include "core/objets/Attente.h"
 #include "core/objets/ObjetInterfacable.h"
 #include "core/systeme/ListePersistanceParametresApplicatif.h"
 

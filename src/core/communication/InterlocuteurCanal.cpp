@@ -1,9 +1,9 @@
 #include "core/communication/InterlocuteurCanal.h"
 
-#include "core/application/AttenteBloquante.h"
 #include "core/application/ServiceOrlek.h"
 #include "core/communication/MessageInterlocuteur.h"
 #include "core/serialisation/ExceptionSerialisable.h"
+#include "core/systeme/AttenteBloquante.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/application/Attente.h"
 #include "core/communication/ThreadCommunication.h"
+#include "core/objets/Attente.h"
 #include "core/services/Interlocuteur.h"
 #include "core/services/ProxyServiceInvocable.h"
 

@@ -1,6 +1,6 @@
 #include "core/communication/ThreadCommunication.h"
 
-#include "core/application/Attente.h"
+#include "core/objets/Attente.h"
 #include "core/socle/Exceptions.h"
 
 // The command wake-up of the sequencer: runs the requests of the other threads.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/application/Attente.h"
 #include "core/communication/SequenceurCommunication.h"
+#include "core/objets/Attente.h"
 #include "core/objets/ObjetInterfacable.h"
 
 #include <QList>

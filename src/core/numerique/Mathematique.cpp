@@ -184,3 +184,8 @@ double FractionEnDouble(const TypeFraction &AFraction) {
     if (AFraction.Denominateur == 0) return 0.0;
     return double(AFraction.Numerateur) / double(AFraction.Denominateur);
 }
+
+bool DoublesProches(double A, double B, double ATolerance) {
+    if (ATolerance == 0) ATolerance = std::max(std::min(std::fabs(A), std::fabs(B)) * 1E-12, 1E-12);
+    return std::fabs(A - B) <= ATolerance;
+}

@@ -61,3 +61,7 @@ struct TypeFraction {
 
 TypeFraction AjouterFractions(const TypeFraction &A, const TypeFraction &B);
 double FractionEnDouble(const TypeFraction &AFraction);
+
+// |A - B| <= ATolerance; a tolerance of 0 becomes max(min(|A|, |B|) * 1E-12, 1E-12), so
+// that values computed by different roads still compare equal.
+bool DoublesProches(double A, double B, double ATolerance = 0);

@@ -5,8 +5,12 @@
 #include "core/options/OptionsLibrairies.h"
 
 void ChargerOptionsCore() {
-    for (TClass classe :
-         {TOptionsWrapperLibrairies::ClassType(), TOptionsWrapperCommunProduits::ClassType()}) {
+    ChargerJeuxOptions(
+        {TOptionsWrapperLibrairies::ClassType(), TOptionsWrapperCommunProduits::ClassType()});
+}
+
+void ChargerJeuxOptions(std::initializer_list<TClass> AClasses) {
+    for (TClass classe : AClasses) {
         // A file that cannot be read is reported and left as it is; its set keeps its values
         // and the next set is still read.
         try {

@@ -155,12 +155,14 @@ protected:
     ParametreIndice(const QString &AParametreIndice, const QString &APropriete, int32_t AIndice) {
         return {APropriete, AIndice, AParametreIndice};
     }
-    // The subscript of an array property holding ANombre elements, checked: ERangeError
-    // outside 0 .. ANombre - 1, so that a wrong subscript never reaches the fields.
-    static int32_t IndiceVerifie(int32_t AIndice, int32_t ANombre) {
-        if (AIndice < 0 || AIndice >= ANombre) [[unlikely]]
+    // The position in its fields of the subscript of an array property holding ANombre
+    // elements from APremier on, checked: ERangeError outside APremier .. APremier +
+    // ANombre - 1, so that a wrong subscript never reaches the fields.
+    static int32_t IndiceVerifie(int32_t AIndice, int32_t ANombre, int32_t APremier = 0) {
+        const int64_t position = int64_t(AIndice) - APremier;
+        if (position < 0 || position >= ANombre) [[unlikely]]
             IndiceHorsBornes();
-        return AIndice;
+        return int32_t(position);
     }
 
 private:

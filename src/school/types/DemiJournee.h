@@ -2,6 +2,7 @@
 
 #include "core/conteneurs/EnsembleCardinal.h"
 #include "core/conteneurs/EnsembleDe.h"
+#include "core/serialisation/InfoType.h"
 
 #include <array>
 #include <cstdint>
@@ -10,6 +11,8 @@ enum class TypeDemiJournee : uint8_t { Matin, ApresMidi };
 // One byte.
 using TypeSetDemiJournee =
     TEnsembleDe<TypeDemiJournee, TypeDemiJournee::Matin, TypeDemiJournee::ApresMidi>;
+TAV_INFO_TYPE_ENUMERATION(TypeDemiJournee, u"Matin", u"ApresMidi")
+TAV_INFO_TYPE_ENSEMBLE(TypeSetDemiJournee, TypeDemiJournee, 0, 1)
 
 // For each half-day (the morning first), the days of the week whose half-day is free,
 // numbered as the grid numbers them. Assign and Create copy the sets' elements, so that

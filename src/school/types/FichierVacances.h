@@ -2,6 +2,7 @@
 
 #include "core/objets/Interface.h"
 #include "core/socle/Exceptions.h"
+#include "core/xml/DomXml.h"
 
 #include <QString>
 #include <cstdint>
@@ -33,4 +34,6 @@ public:
 // The holiday-file service.
 struct IFichierVacances : IInterface {
     TAV_GUID("{5E0D2B7A-93C4-4F61-8A2E-71B6C0D9E3F4}")
+    // The school-holiday file as a document; empty when there is none.
+    virtual TPtr<IDocumentXml> Document() = 0;
 };

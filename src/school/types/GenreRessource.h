@@ -3,6 +3,7 @@
 #include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/EnsembleDe.h"
 #include "core/conteneurs/TableauxDynamiques.h"
+#include "core/serialisation/InfoType.h"
 #include "school/types/RessourceEx.h"
 
 #include <QHash>
@@ -28,6 +29,9 @@ enum class TypeGenreRessource : uint8_t {
     Materiel
 };
 constexpr int NombreGenresRessource = 11;
+TAV_INFO_TYPE_ENUMERATION(TypeGenreRessource, u"Professeur", u"Groupe", u"Classe",
+                          u"PartieDivision", u"Salle", u"Eleve", u"Responsable", u"Personnel",
+                          u"Matiere", u"Partition", u"Materiel")
 
 using TypeGenresRessource =
     TEnsembleDe<TypeGenreRessource, TypeGenreRessource::Professeur, TypeGenreRessource::Materiel>;

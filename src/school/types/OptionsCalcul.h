@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/conteneurs/EnsembleDe.h"
+#include "core/serialisation/InfoType.h"
 
 #include <array>
 #include <cstdint>
@@ -88,3 +89,5 @@ enum TypeStrategieCliques : uint8_t {
     cCliquesExactes,
     cCliquesParJourSaufTavSemaine
 };
+TAV_INFO_TYPE_ENUMERATION(TypeStrategieCliques, u"cCliquesIgnorer", u"cCliquesParJour",
+                          u"cCliquesExactes", u"cCliquesParJourSaufTavSemaine")

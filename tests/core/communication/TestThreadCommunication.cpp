@@ -1,7 +1,7 @@
 #include "core/communication/OutilsCommunication.h"
 #include "core/communication/ThreadCommunication.h"
 
-#include "core/application/AttenteBloquante.h"
+#include "core/systeme/AttenteBloquante.h"
 
 #include <gtest/gtest.h>
 

@@ -123,3 +123,19 @@ TEST(Mathematique, DivisionsEtFractions) {
     TMethodesMathematique::Permuter(a, b);
     EXPECT_EQ(a, 2);
 }
+
+TEST(Mathematique, DoublesProches) {
+    const struct {
+        double a, b, tolerance;
+        bool proches;
+    } cas[] = {
+        {1.1, 0.1 + 1.0, 0, true},                               // another road to the same value
+        {0, 5E-13, 0, true},                                     // never less than 1E-12
+        {0, 2E-12, 0, false},        {1E6, 1E6 + 5E-7, 0, true}, // relative to the smaller value
+        {1E6, 1E6 + 2E-6, 0, false}, {-3, 3, 0, false},
+        {1, 1.5, 0.5, true}, // a tolerance given is taken as is
+        {1, 1.6, 0.5, false},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(DoublesProches(c.a, c.b, c.tolerance), c.proches) << c.a << " " << c.b;
+}

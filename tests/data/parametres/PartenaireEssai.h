@@ -10,6 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 // The text of a parameter: "name=value".
 inline QString TexteParametre(const TCustomParametre &AParametre) {
     QString valeur;
@@ -54,6 +57,7 @@ public:
                             .arg(AIndiceMax)
                             .arg(QLatin1StringView(AFlag ? " vrai" : ""));
         FDerniers.assign(AParametres.begin(), AParametres.end());
+        FHistorique.emplace_back(ANumeroSetter, FDerniers);
     }
     bool NotificationsSuspendues() override { return FSuspendues; }
     QString NomFichierBase() override { return QString(); }
@@ -70,4 +74,6 @@ public:
     QStringList FChangements;
     // The parameters of the last change.
     std::vector<TPtr<TCustomParametre>> FDerniers;
+    // Every change: its number and its parameters.
+    std::vector<std::pair<uint32_t, std::vector<TPtr<TCustomParametre>>>> FHistorique;
 };

@@ -1,5 +1,7 @@
 #include "school/classes/Salle.h"
 
+#include "school/BaseEcoleEssai.h"
+
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "data/transactions/BaseTransMemoire.h"
 
@@ -8,21 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-struct TypeCoordonneesEssai {
-    uint32_t Ident;
-    QString Adresse;
-};
-} // namespace
-TAV_INFO_TYPE_ENREGISTREMENT(TypeCoordonneesEssai, TAV_CHAMP(Ident), TAV_CHAMP(Adresse))
-
-namespace {
-// Stands for the contact-details table, which rooms reference by number only.
-class TXiCoordonneesEssai : public TXiClientServeur<TypeCoordonneesEssai> {
-    TAV_CLASSE_XI(TXiCoordonneesEssai, TXiClientServeur_)
-public:
-    TXiCoordonneesEssai() : TXiClientServeur(u"TXiCoordonnees"_s) {}
-};
-
 struct TSallesEssai : ::testing::Test {
     TPtr<TBaseTransMemoire> Stockage = Creer<TBaseTransMemoire>();
     TXiCoordonneesEssai Coordonnees;

@@ -1,0 +1,3 @@
+#include "school/options/OptionsProgramme.h"
+
+TypeOptionsProgramme OptionsProgramme;

@@ -1,0 +1,13 @@
+#pragma once
+
+// The program-wide runtime switches of the school programs that belong to no option set:
+// the values compiled into the program, never read from a file. Code reads the global
+// record OptionsProgramme; main thread.
+struct TypeOptionsProgramme {
+    bool debug = false;
+    // Absences may lie on the free half-days: their places are looked for without skipping
+    // those half-days.
+    bool AutoriserAbsencesSurDemiJourneesLibres = true;
+};
+
+extern TypeOptionsProgramme OptionsProgramme;

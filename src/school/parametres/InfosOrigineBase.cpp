@@ -1,0 +1,6 @@
+#include "school/parametres/InfosOrigineBase.h"
+
+bool TInfosOrigineBase::GetInfos(TypeInfosOrigineBase &AInfos) {
+    AInfos = TypeInfosOrigineBase();
+    return false;
+}

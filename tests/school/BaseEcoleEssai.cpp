@@ -1,0 +1,113 @@
+#include "school/BaseEcoleEssai.h"
+
+#include "data/tables/references/AssocParGenreValeurEtTable.h"
+#include "data/transactions/BaseTransMemoire.h"
+#include "school/types/GenreRessource.h"
+
+using namespace Qt::StringLiterals;
+
+void TBaseEcoleEssai::CreerTables() {
+    XiAlternance = AjouterTable(std::make_unique<TXiAlternance>());
+    XiAuthentifiant = AjouterTable(std::make_unique<TXiAuthentifiant>());
+    XiCivilite = AjouterTable(std::make_unique<TXiCivilite>());
+    XiCompagnieAssurance = AjouterTable(std::make_unique<TXiCompagnieAssurance>());
+    XiDepartement = AjouterTable(std::make_unique<TXiDepartement>());
+    XiDossierMedical = AjouterTable(std::make_unique<TXiDossierMedical>());
+    XiJourDeCycle = AjouterTable(std::make_unique<TXiJourDeCycle>());
+    XiLibelleCours = AjouterTable(std::make_unique<TXiLibelleCours>());
+    XiModaliteGEP = AjouterTable(std::make_unique<TXiModaliteGEP>());
+    XiModalite = AjouterTable(std::make_unique<TXiModalite>(*XiModaliteGEP));
+    XiPays = AjouterTable(std::make_unique<TXiPays>());
+    XiPonderation = AjouterTable(std::make_unique<TXiPonderation>());
+    XiProvince = AjouterTable(std::make_unique<TXiProvince>());
+    XiSite = AjouterTable(std::make_unique<TXiSite>());
+    XiVille = AjouterTable(std::make_unique<TXiVille>(*XiDepartement));
+    XiCoordonnees = AjouterTable(std::make_unique<TXiCoordonneesEssai>());
+    XiSalle = AjouterTable(std::make_unique<TXiSalle>(*XiCoordonnees, *XiSite));
+    XiO365 = AjouterTable(std::make_unique<TXiO365>());
+    XiEntete = AjouterTable(std::make_unique<TXiEntete>());
+    XiSignature = AjouterTable(std::make_unique<TXiSignature>());
+    XiPilierDeCompetence = AjouterTable(std::make_unique<TXiPilierDeCompetence>());
+    XiMetaMatiere = AjouterTable(std::make_unique<TXiMetaMatiere>(*XiPilierDeCompetence));
+    XiThematiqueEPI = AjouterTable(std::make_unique<TXiThematiqueEPI>());
+    XiGenreEtablissement = AjouterTable(std::make_unique<TXiGenreEtablissement>());
+    XiZone = AjouterTable(std::make_unique<TXiZone>());
+    XiEtablissement = AjouterTable(
+        std::make_unique<TXiEtablissement>(*XiCoordonnees, *XiGenreEtablissement, *XiZone));
+    XiFonctionProf = AjouterTable(std::make_unique<TXiFonctionProf>());
+    XiGrade = AjouterTable(std::make_unique<TXiGrade>());
+}
+
+void TBaseEcoleEssai::DeclarerTablesParGenre() {
+    Association().Associer(TypeGenreRessource::Salle, XiSalle);
+}
+
+void TBaseEcoleEssai::Initialiser() {
+    const uint32_t principal = XiSite->Creer(TypeSite{
+        0, OCS_Pre_Principal, TXiSite::NomSitePrincipalParDefaut(), TXiSite::CouleurParDefaut});
+    XiSite->SetNumeroSitePrincipal(principal);
+    TypeSalle salle;
+    XiSalle->ValeursParDefautDe(salle);
+    XiSalle->SetNumeroSalleVide(XiSalle->Creer(salle));
+
+    for (const auto o :
+         {OCC_Pre_Monsieur, OCC_Pre_Mademoiselle, OCC_Pre_Madame, OCC_Pre_MonsieurMadame})
+        XiCivilite->ProtegerCivilite(XiCivilite->Creer(
+            TypeCivilite{0, o, NomOrigineCreationCivilite(o), LibelleOrigineCreationCivilite(o)}));
+
+    TypeAlternance alternance;
+    XiAlternance->ValeursParDefautDe(alternance);
+    alternance.OrigineCreation = OCA_Vide;
+    XiAlternance->SetNumeroAlternancePredefinie(OCA_Vide, XiAlternance->Creer(alternance));
+    alternance.OrigineCreation = OCA_Pre_H;
+    alternance.Code = u"H"_s;
+    alternance.Numerateur = 1;
+    alternance.DomaineAlternance = TypeDomaine(TypeDomaine::MasqueCycles);
+    XiAlternance->SetNumeroAlternancePredefinie(OCA_Pre_H, XiAlternance->Creer(alternance));
+
+    XiModalite->SetNumeroModaliteVide(
+        XiModalite->Creer(TypeModalite{0, OCMod_Vide, 0, QString(), QString()}));
+    XiModalite->SetNumeroModaliteCG(
+        XiModalite->Creer(TypeModalite{0, OCMod_Pre_CG, 0, u"CG"_s, QString()}));
+
+    XiPonderation->SetNumeroPonderationReservee(
+        XiPonderation->Creer(TypePonderation{0, 60, 60, false}));
+    PonderationParDefaut = XiPonderation->Creer(TypePonderation{0, 50, 60, false});
+    XiPonderation->AjouterPonderationProtegee(PonderationParDefaut);
+
+    TypeEnteteCP entete;
+    XiEntete->ValeursParDefautDe(entete);
+    entete.OrigineCreation = OCE_Pre_Principal;
+    entete.Libelle = TXiEntete::LibelleEnteteParDefaut();
+    XiEntete->SetNumeroEnteteParDefaut(XiEntete->Creer(entete));
+
+    XiMetaMatiere->Creer(TypeMetaMatiere{
+        0, OCMM_Util_NonDesignee, LibelleOrigineCreationMetaMatiere(OCMM_Util_NonDesignee),
+        LibelleLongOrigineCreationMetaMatiere(OCMM_Util_NonDesignee),
+        TXiMetaMatiere::CouleurParDefaut, TXiMetaMatiere::OrdreIndefini, false, true, 0,
+        QString()});
+
+    XiGenreEtablissement->SetNumeroGenreEtablissementInitial(
+        XiGenreEtablissement->Creer(TypeGenreEtablissement{0, OCGE_Vide, QString(), QString()}));
+
+    for (const auto o : {OCFP_Pre_Enseignement, OCFP_Pre_Direction, OCFP_Pre_Surveillant,
+                         OCFP_Pre_Education, OCFP_Pre_Documentation, OCFP_Pre_AssistEtr})
+        XiFonctionProf->AjouterFonctionProtegee(
+            XiFonctionProf->Creer(TypeFonctionProf{0, o, LibelleOrigineCreationFonctionProf(o)}));
+    for (const auto o : {OCG_Pre_PEGC, OCG_Pre_AGREGE, OCG_Pre_AE})
+        XiGrade->Creer(TypeGrade{0, o, LibelleOrigineCreationGrade(o)});
+}
+
+TPtr<TBaseEcoleEssai> CreerBaseEcoleEssai() {
+    const TPtr<TBaseEcoleEssai> base = Creer<TBaseEcoleEssai>();
+    TSetupBaseXi(*base, TPtr<IBaseTrans>(Creer<TBaseTransMemoire>(base.get()).get()));
+    base->Initialiser();
+    base->DeclarerValeursInterdites();
+    return base;
+}
+
+void FaireEtAnnuler(TBaseXi &ABase, const std::function<void()> &AChanger) {
+    const TPtr<ITransactionBase> transaction = ABase.DebuterTransaction(false);
+    AChanger();
+    transaction->Rollback();
+}

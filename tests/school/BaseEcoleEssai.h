@@ -1,0 +1,105 @@
+#pragma once
+
+// The school tables built so far in one base, for the school tests to share: created in the
+// school base's order, each given the tables made before it, the genre association filled,
+// the references declared, and on a memory store the reserved rows made and handed to their
+// tables through the setters, as the stored forms' initial-rows step does after loading.
+// Extend it with each new table rather than building another.
+
+#include "data/base/BaseXi.h"
+#include "data/tables/references/XiClientServeur.h"
+
+#include "school/classes/Salle.h"
+#include "school/classes/Site.h"
+#include "school/cours/Alternance.h"
+#include "school/cours/JourDeCycle.h"
+#include "school/cours/LibelleCours.h"
+#include "school/cours/MetaMatiere.h"
+#include "school/cours/Modalite.h"
+#include "school/cours/ModaliteGEP.h"
+#include "school/cours/PilierDeCompetence.h"
+#include "school/cours/Ponderation.h"
+#include "school/cours/ThematiqueEPI.h"
+#include "school/eleves/Authentifiant.h"
+#include "school/eleves/Civilite.h"
+#include "school/eleves/CompagnieAssurance.h"
+#include "school/eleves/DossierMedical.h"
+#include "school/etablissement/Entete.h"
+#include "school/etablissement/Etablissement.h"
+#include "school/etablissement/FonctionProf.h"
+#include "school/etablissement/GenreEtablissement.h"
+#include "school/etablissement/Grade.h"
+#include "school/etablissement/Signature.h"
+#include "school/etablissement/Zone.h"
+#include "school/lieux/Departement.h"
+#include "school/lieux/Pays.h"
+#include "school/lieux/Province.h"
+#include "school/lieux/Ville.h"
+#include "school/tables/O365.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+struct TypeCoordonneesEssai {
+    uint32_t Ident;
+    QString Adresse;
+};
+TAV_INFO_TYPE_ENREGISTREMENT(TypeCoordonneesEssai, TAV_CHAMP(Ident), TAV_CHAMP(Adresse))
+
+// Stands for the contact-details table until it exists: rooms and establishments reference
+// it by number only.
+class TXiCoordonneesEssai : public TXiClientServeur<TypeCoordonneesEssai> {
+    TAV_CLASSE_XI(TXiCoordonneesEssai, TXiClientServeur_)
+public:
+    TXiCoordonneesEssai() : TXiClientServeur(QStringLiteral("TXiCoordonnees")) {}
+};
+
+class TBaseEcoleEssai : public TBaseXi {
+    TAV_CLASSE(TBaseEcoleEssai, TBaseXi)
+public:
+    TBaseEcoleEssai() : TBaseXi(0) {}
+
+    void CreerTables() override;
+    void DeclarerTablesParGenre() override;
+    // The reserved rows and protected sets.
+    void Initialiser() override;
+
+    TXiAlternance *XiAlternance = nullptr;
+    TXiAuthentifiant *XiAuthentifiant = nullptr;
+    TXiCivilite *XiCivilite = nullptr;
+    TXiCompagnieAssurance *XiCompagnieAssurance = nullptr;
+    TXiDepartement *XiDepartement = nullptr;
+    TXiDossierMedical *XiDossierMedical = nullptr;
+    TXiJourDeCycle *XiJourDeCycle = nullptr;
+    TXiLibelleCours *XiLibelleCours = nullptr;
+    TXiModaliteGEP *XiModaliteGEP = nullptr;
+    TXiModalite *XiModalite = nullptr;
+    TXiPays *XiPays = nullptr;
+    TXiPonderation *XiPonderation = nullptr;
+    TXiProvince *XiProvince = nullptr;
+    TXiSite *XiSite = nullptr;
+    TXiVille *XiVille = nullptr;
+    TXiCoordonneesEssai *XiCoordonnees = nullptr;
+    TXiSalle *XiSalle = nullptr;
+    TXiO365 *XiO365 = nullptr;
+    TXiEntete *XiEntete = nullptr;
+    TXiSignature *XiSignature = nullptr;
+    TXiPilierDeCompetence *XiPilierDeCompetence = nullptr;
+    TXiMetaMatiere *XiMetaMatiere = nullptr;
+    TXiThematiqueEPI *XiThematiqueEPI = nullptr;
+    TXiGenreEtablissement *XiGenreEtablissement = nullptr;
+    TXiZone *XiZone = nullptr;
+    TXiEtablissement *XiEtablissement = nullptr;
+    TXiFonctionProf *XiFonctionProf = nullptr;
+    TXiGrade *XiGrade = nullptr;
+
+    // The weighting protected at start (50/60), besides the reserved unit one (60/60).
+    uint32_t PonderationParDefaut = 0;
+};
+
+// A new base on its own memory store, Initialiser run and the forbidden values declared.
+TPtr<TBaseEcoleEssai> CreerBaseEcoleEssai();
+
+// Runs AChanger inside a transaction of ABase, then rolls it back.
+void FaireEtAnnuler(TBaseXi &ABase, const std::function<void()> &AChanger);

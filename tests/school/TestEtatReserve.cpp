@@ -1,0 +1,105 @@
+// The reserved-state rule of every school table, over the shared test base: a rollback gives
+// the reserved numbers and protected sets back, Vider resets them, and a reserved row answers
+// false to the modification and deletion tests as its table says.
+#include "school/BaseEcoleEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+struct TCasReserve {
+    const char *nom;
+    TXiClientServeur_ *table;
+    std::function<uint32_t()> lire;
+    std::function<void(uint32_t)> ecrire;
+    bool modifiable; // the reserved row itself
+};
+
+QList<TCasReserve> CasReserves(TBaseEcoleEssai &B) {
+    return {
+        {"site principal", B.XiSite, [&] { return B.XiSite->NumeroSitePrincipal(); },
+         [&](uint32_t n) { B.XiSite->SetNumeroSitePrincipal(n); }, true},
+        {"salle vide", B.XiSalle, [&] { return B.XiSalle->NumeroSalleVide(); },
+         [&](uint32_t n) { B.XiSalle->SetNumeroSalleVide(n); }, false},
+        {"alternance vide", B.XiAlternance,
+         [&] { return B.XiAlternance->NumeroAlternancePredefinie(OCA_Vide); },
+         [&](uint32_t n) { B.XiAlternance->SetNumeroAlternancePredefinie(OCA_Vide, n); }, false},
+        {"alternance hebdomadaire", B.XiAlternance,
+         [&] { return B.XiAlternance->NumeroAlternancePredefinie(OCA_Pre_H); },
+         [&](uint32_t n) { B.XiAlternance->SetNumeroAlternancePredefinie(OCA_Pre_H, n); }, false},
+        {"modalité vide", B.XiModalite, [&] { return B.XiModalite->NumeroModaliteVide(); },
+         [&](uint32_t n) { B.XiModalite->SetNumeroModaliteVide(n); }, false},
+        {"modalité CG", B.XiModalite, [&] { return B.XiModalite->NumeroModaliteCG(); },
+         [&](uint32_t n) { B.XiModalite->SetNumeroModaliteCG(n); }, false},
+        {"pondération réservée", B.XiPonderation,
+         [&] { return B.XiPonderation->NumeroPonderationReservee(); },
+         [&](uint32_t n) { B.XiPonderation->SetNumeroPonderationReservee(n); }, false},
+        {"entête par défaut", B.XiEntete, [&] { return B.XiEntete->NumeroEnteteParDefaut(); },
+         [&](uint32_t n) { B.XiEntete->SetNumeroEnteteParDefaut(n); }, true},
+        {"genre d'établissement initial", B.XiGenreEtablissement,
+         [&] { return B.XiGenreEtablissement->NumeroGenreEtablissementInitial(); },
+         [&](uint32_t n) { B.XiGenreEtablissement->SetNumeroGenreEtablissementInitial(n); }, false},
+    };
+}
+} // namespace
+
+TEST(EtatReserve, NumerosReserves) {
+    const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
+    TBaseEcoleEssai &B = *base;
+    for (const TCasReserve &c : CasReserves(B)) {
+        const uint32_t reserve = c.lire();
+        ASSERT_NE(reserve, 0u) << c.nom;
+        EXPECT_EQ(c.table->EstModifiable(reserve), c.modifiable) << c.nom;
+        EXPECT_FALSE(c.table->EstSupprimable(reserve)) << c.nom;
+        FaireEtAnnuler(B, [&] {
+            c.ecrire(reserve + 100);
+            EXPECT_EQ(c.lire(), reserve + 100) << c.nom;
+        });
+        EXPECT_EQ(c.lire(), reserve) << c.nom;
+    }
+    for (const TCasReserve &c : CasReserves(B)) {
+        c.table->Vider();
+        EXPECT_EQ(c.lire(), 0u) << c.nom;
+    }
+}
+
+TEST(EtatReserve, EnsemblesProteges) {
+    const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
+    TBaseEcoleEssai &B = *base;
+    const uint32_t civilite = B.XiCivilite->Creer(TypeCivilite{0, OCC_Utilisateur, u"Dr"_s, {}});
+    const uint32_t ponderation = B.XiPonderation->Creer(TypePonderation{0, 3, 2, false});
+    const uint32_t fonction =
+        B.XiFonctionProf->Creer(TypeFonctionProf{0, OCFP_Utilisateur, u"CPE"_s});
+    const struct {
+        const char *nom;
+        TXiClientServeur_ *table;
+        uint32_t protegee, ajoutee;
+        std::function<void(uint32_t)> proteger;
+        std::function<bool(uint32_t)> estProtegee;
+    } cas[] = {
+        {"civilités", B.XiCivilite, B.XiCivilite->CiviliteDeNom(u"M."_s), civilite,
+         [&](uint32_t n) { B.XiCivilite->ProtegerCivilite(n); },
+         [&](uint32_t n) { return B.XiCivilite->EstProtegee(n); }},
+        {"pondérations", B.XiPonderation, B.PonderationParDefaut, ponderation,
+         [&](uint32_t n) { B.XiPonderation->AjouterPonderationProtegee(n); },
+         [&](uint32_t n) { return B.XiPonderation->EstPonderationProtegee(n); }},
+        {"fonctions", B.XiFonctionProf, B.XiFonctionProf->NumeroFonctionDeLibelle(u"ENSEIGNT"_s),
+         fonction, [&](uint32_t n) { B.XiFonctionProf->AjouterFonctionProtegee(n); },
+         [&](uint32_t n) { return B.XiFonctionProf->EstFonctionProtegee(n); }},
+    };
+    for (const auto &c : cas) {
+        EXPECT_TRUE(c.estProtegee(c.protegee)) << c.nom;
+        EXPECT_FALSE(c.table->EstSupprimable(c.protegee)) << c.nom;
+        EXPECT_TRUE(c.table->EstSupprimable(c.ajoutee)) << c.nom;
+        FaireEtAnnuler(B, [&] {
+            c.proteger(c.ajoutee);
+            EXPECT_FALSE(c.table->EstSupprimable(c.ajoutee)) << c.nom;
+        });
+        EXPECT_TRUE(c.table->EstSupprimable(c.ajoutee)) << c.nom;
+        c.table->Vider();
+        EXPECT_FALSE(c.estProtegee(c.protegee)) << c.nom;
+    }
+}
