@@ -125,13 +125,11 @@ void TInterlocuteurCanal::Traiter(TNotificationCommunication &ANotification) {
     switch (ANotification.Genre) {
     case TNotificationCommunication::ncOuvertureCanal:
         FCanal = ANotification.Canal;
-        SurOuvertureCanal();
         break;
     case TNotificationCommunication::ncFermetureCanal:
         if (ANotification.Canal != FCanal) break;
         FCanal = CanalAucun;
         InterrompreAttentes();
-        SurFermetureCanal();
         break;
     case TNotificationCommunication::ncReceptionDonnees:
         if (ANotification.Canal == FCanal) TraiterMessage(ANotification.Donnees);
@@ -139,10 +137,7 @@ void TInterlocuteurCanal::Traiter(TNotificationCommunication &ANotification) {
     case TNotificationCommunication::ncErreur: FDerniereErreur = ANotification.Texte; break;
     case TNotificationCommunication::ncFinThread:
         FTermine = true;
-        if (FCanal != CanalAucun) {
-            FCanal = CanalAucun;
-            SurFermetureCanal();
-        }
+        FCanal = CanalAucun;
         InterrompreAttentes();
         break;
     default: break;

@@ -65,12 +65,6 @@ public:
     // request of the peer runs here, its reply sent back.
     bool TraiterNotifications();
 
-protected:
-    // On the main thread, once the channel is open; a peer refused by the attach point
-    // never gets here.
-    virtual void SurOuvertureCanal() {}
-    virtual void SurFermetureCanal() {}
-
 private:
     friend class TInvocateurInterlocuteur;
     struct TAttenteReponse {
