@@ -9,6 +9,7 @@ using namespace Qt::StringLiterals;
 void TBaseEcoleEssai::CreerTables() {
     XiAlternance = AjouterTable(std::make_unique<TXiAlternance>());
     XiAuthentifiant = AjouterTable(std::make_unique<TXiAuthentifiant>());
+    XiCalendrier = AjouterTable(std::make_unique<TXiCalendrier>());
     XiCivilite = AjouterTable(std::make_unique<TXiCivilite>());
     XiCompagnieAssurance = AjouterTable(std::make_unique<TXiCompagnieAssurance>());
     XiDepartement = AjouterTable(std::make_unique<TXiDepartement>());

@@ -9,6 +9,7 @@
 #include "data/base/BaseXi.h"
 #include "data/tables/references/XiClientServeur.h"
 
+#include "school/classes/Calendrier.h"
 #include "school/classes/Salle.h"
 #include "school/classes/Site.h"
 #include "school/cours/Alternance.h"
@@ -55,6 +56,7 @@ public:
 
     TXiAlternance *XiAlternance = nullptr;
     TXiAuthentifiant *XiAuthentifiant = nullptr;
+    TXiCalendrier *XiCalendrier = nullptr;
     TXiCivilite *XiCivilite = nullptr;
     TXiCompagnieAssurance *XiCompagnieAssurance = nullptr;
     TXiDepartement *XiDepartement = nullptr;
