@@ -9,6 +9,11 @@
 #include "data/base/BaseXi.h"
 #include "data/tables/references/XiClientServeur.h"
 
+#include "school/calendrier/DateDeJourCycle.h"
+#include "school/calendrier/JourFerie.h"
+#include "school/calendrier/LibelleHoraire.h"
+#include "school/calendrier/PeriodeCalendrier.h"
+#include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/classes/Calendrier.h"
 #include "school/classes/Salle.h"
 #include "school/classes/Site.h"
@@ -26,6 +31,8 @@
 #include "school/lieux/Pays.h"
 #include "school/lieux/Province.h"
 #include "school/lieux/Ville.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresGrille.h"
 
 #include <QString>
 #include <cstdint>
@@ -49,10 +56,15 @@ class TBaseEcoleEssai : public TBaseXi {
 public:
     TBaseEcoleEssai() : TBaseXi(0) {}
 
+    // A grid of ten one-hour places a day, Monday to Friday, and its year.
+    void CreerParametres() override;
     void CreerTables() override;
     void DeclarerTablesParGenre() override;
     // The reserved rows and protected sets.
     void Initialiser() override;
+
+    TParametresGrille *Grille = nullptr;
+    TParametresAnnee *Annee = nullptr;
 
     TXiAlternance *XiAlternance = nullptr;
     TXiAuthentifiant *XiAuthentifiant = nullptr;
@@ -72,6 +84,11 @@ public:
     TXiVille *XiVille = nullptr;
     TXiCoordonneesEssai *XiCoordonnees = nullptr;
     TXiSalle *XiSalle = nullptr;
+    TXiLibelleHoraire *XiLibelleHoraire = nullptr;
+    TXiPeriodeCalendrier *XiPeriodeCalendrier = nullptr;
+    TXiRelationAlternancePeriodeCalendrierCalendrier *XiRelationAPCC = nullptr;
+    TXiJourFerie *XiJourFerie = nullptr;
+    TXiDateDeJourCycle *XiDateDeJourCycle = nullptr;
 
     // The weighting protected at start (50/60), besides the reserved unit one (60/60).
     uint32_t PonderationParDefaut = 0;

@@ -37,6 +37,12 @@ QList<TCasReserve> CasReserves(TBaseEcoleEssai &B) {
         {"pondération réservée", B.XiPonderation,
          [&] { return B.XiPonderation->NumeroPonderationReservee(); },
          [&](uint32_t n) { B.XiPonderation->SetNumeroPonderationReservee(n); }, false},
+        {"période année complète", B.XiPeriodeCalendrier,
+         [&] { return B.XiPeriodeCalendrier->NumeroPeriodePredefinie(); },
+         [&](uint32_t n) { B.XiPeriodeCalendrier->SetNumeroPeriodePredefinie(n); }, false},
+        {"relation prédéfinie", B.XiRelationAPCC,
+         [&] { return B.XiRelationAPCC->NumeroRelationPredefinie(); },
+         [&](uint32_t n) { B.XiRelationAPCC->SetNumeroRelationPredefinie(n); }, true},
     };
 }
 } // namespace
