@@ -1,4 +1,5 @@
 #include "core/Core.h"
+#include "core/socle/ProcedureInitialisation.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -18,6 +19,9 @@ int main(int argc, char **argv) {
     qputenv("XDG_CONFIG_DIRS", (maison.path() + QStringLiteral("/etc-xdg")).toLocal8Bit());
     InitialiserCore();
     if (DemarrerCouchesTestees) DemarrerCouchesTestees();
+    // Test executables carry no resource module: the start-up check of the translations
+    // would fail every application the tests start. Its own tests chain it again.
+    ProcedureInitialisation() = nullptr;
     ::testing::InitGoogleTest(&argc, argv);
     const int r = RUN_ALL_TESTS();
     FinaliserCore();

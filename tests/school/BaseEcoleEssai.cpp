@@ -39,6 +39,18 @@ void TBaseEcoleEssai::CreerTables() {
     XiVille = AjouterTable(std::make_unique<TXiVille>(*XiDepartement));
     XiCoordonnees = AjouterTable(std::make_unique<TXiCoordonneesEssai>());
     XiSalle = AjouterTable(std::make_unique<TXiSalle>(*XiCoordonnees, *XiSite));
+    XiO365 = AjouterTable(std::make_unique<TXiO365>());
+    XiEntete = AjouterTable(std::make_unique<TXiEntete>());
+    XiSignature = AjouterTable(std::make_unique<TXiSignature>());
+    XiPilierDeCompetence = AjouterTable(std::make_unique<TXiPilierDeCompetence>());
+    XiMetaMatiere = AjouterTable(std::make_unique<TXiMetaMatiere>(*XiPilierDeCompetence));
+    XiThematiqueEPI = AjouterTable(std::make_unique<TXiThematiqueEPI>());
+    XiGenreEtablissement = AjouterTable(std::make_unique<TXiGenreEtablissement>());
+    XiZone = AjouterTable(std::make_unique<TXiZone>());
+    XiEtablissement = AjouterTable(
+        std::make_unique<TXiEtablissement>(*XiCoordonnees, *XiGenreEtablissement, *XiZone));
+    XiFonctionProf = AjouterTable(std::make_unique<TXiFonctionProf>());
+    XiGrade = AjouterTable(std::make_unique<TXiGrade>());
     XiLibelleHoraire = AjouterTable(std::make_unique<TXiLibelleHoraire>(*Grille));
     XiPeriodeCalendrier = AjouterTable(std::make_unique<TXiPeriodeCalendrier>());
     XiRelationAPCC =
@@ -94,6 +106,28 @@ void TBaseEcoleEssai::Initialiser() {
         XiPonderation->Creer(TypePonderation{0, 60, 60, false}));
     PonderationParDefaut = XiPonderation->Creer(TypePonderation{0, 50, 60, false});
     XiPonderation->AjouterPonderationProtegee(PonderationParDefaut);
+
+    TypeEnteteCP entete;
+    XiEntete->ValeursParDefautDe(entete);
+    entete.OrigineCreation = OCE_Pre_Principal;
+    entete.Libelle = TXiEntete::LibelleEnteteParDefaut();
+    XiEntete->SetNumeroEnteteParDefaut(XiEntete->Creer(entete));
+
+    XiMetaMatiere->Creer(TypeMetaMatiere{
+        0, OCMM_Util_NonDesignee, LibelleOrigineCreationMetaMatiere(OCMM_Util_NonDesignee),
+        LibelleLongOrigineCreationMetaMatiere(OCMM_Util_NonDesignee),
+        TXiMetaMatiere::CouleurParDefaut, TXiMetaMatiere::OrdreIndefini, false, true, 0,
+        QString()});
+
+    XiGenreEtablissement->SetNumeroGenreEtablissementInitial(
+        XiGenreEtablissement->Creer(TypeGenreEtablissement{0, OCGE_Vide, QString(), QString()}));
+
+    for (const auto o : {OCFP_Pre_Enseignement, OCFP_Pre_Direction, OCFP_Pre_Surveillant,
+                         OCFP_Pre_Education, OCFP_Pre_Documentation, OCFP_Pre_AssistEtr})
+        XiFonctionProf->AjouterFonctionProtegee(
+            XiFonctionProf->Creer(TypeFonctionProf{0, o, LibelleOrigineCreationFonctionProf(o)}));
+    for (const auto o : {OCG_Pre_PEGC, OCG_Pre_AGREGE, OCG_Pre_AE})
+        XiGrade->Creer(TypeGrade{0, o, LibelleOrigineCreationGrade(o)});
 }
 
 TPtr<TBaseEcoleEssai> CreerBaseEcoleEssai() {

@@ -20,19 +20,30 @@
 #include "school/cours/Alternance.h"
 #include "school/cours/JourDeCycle.h"
 #include "school/cours/LibelleCours.h"
+#include "school/cours/MetaMatiere.h"
 #include "school/cours/Modalite.h"
 #include "school/cours/ModaliteGEP.h"
+#include "school/cours/PilierDeCompetence.h"
 #include "school/cours/Ponderation.h"
+#include "school/cours/ThematiqueEPI.h"
 #include "school/eleves/Authentifiant.h"
 #include "school/eleves/Civilite.h"
 #include "school/eleves/CompagnieAssurance.h"
 #include "school/eleves/DossierMedical.h"
+#include "school/etablissement/Entete.h"
+#include "school/etablissement/Etablissement.h"
+#include "school/etablissement/FonctionProf.h"
+#include "school/etablissement/GenreEtablissement.h"
+#include "school/etablissement/Grade.h"
+#include "school/etablissement/Signature.h"
+#include "school/etablissement/Zone.h"
 #include "school/lieux/Departement.h"
 #include "school/lieux/Pays.h"
 #include "school/lieux/Province.h"
 #include "school/lieux/Ville.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/tables/O365.h"
 
 #include <QString>
 #include <cstdint>
@@ -44,7 +55,8 @@ struct TypeCoordonneesEssai {
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeCoordonneesEssai, TAV_CHAMP(Ident), TAV_CHAMP(Adresse))
 
-// Stands for the contact-details table until it exists: rooms reference it by number only.
+// Stands for the contact-details table until it exists: rooms and establishments reference
+// it by number only.
 class TXiCoordonneesEssai : public TXiClientServeur<TypeCoordonneesEssai> {
     TAV_CLASSE_XI(TXiCoordonneesEssai, TXiClientServeur_)
 public:
@@ -84,6 +96,17 @@ public:
     TXiVille *XiVille = nullptr;
     TXiCoordonneesEssai *XiCoordonnees = nullptr;
     TXiSalle *XiSalle = nullptr;
+    TXiO365 *XiO365 = nullptr;
+    TXiEntete *XiEntete = nullptr;
+    TXiSignature *XiSignature = nullptr;
+    TXiPilierDeCompetence *XiPilierDeCompetence = nullptr;
+    TXiMetaMatiere *XiMetaMatiere = nullptr;
+    TXiThematiqueEPI *XiThematiqueEPI = nullptr;
+    TXiGenreEtablissement *XiGenreEtablissement = nullptr;
+    TXiZone *XiZone = nullptr;
+    TXiEtablissement *XiEtablissement = nullptr;
+    TXiFonctionProf *XiFonctionProf = nullptr;
+    TXiGrade *XiGrade = nullptr;
     TXiLibelleHoraire *XiLibelleHoraire = nullptr;
     TXiPeriodeCalendrier *XiPeriodeCalendrier = nullptr;
     TXiRelationAlternancePeriodeCalendrierCalendrier *XiRelationAPCC = nullptr;

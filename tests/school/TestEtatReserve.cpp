@@ -37,6 +37,11 @@ QList<TCasReserve> CasReserves(TBaseEcoleEssai &B) {
         {"pondération réservée", B.XiPonderation,
          [&] { return B.XiPonderation->NumeroPonderationReservee(); },
          [&](uint32_t n) { B.XiPonderation->SetNumeroPonderationReservee(n); }, false},
+        {"entête par défaut", B.XiEntete, [&] { return B.XiEntete->NumeroEnteteParDefaut(); },
+         [&](uint32_t n) { B.XiEntete->SetNumeroEnteteParDefaut(n); }, true},
+        {"genre d'établissement initial", B.XiGenreEtablissement,
+         [&] { return B.XiGenreEtablissement->NumeroGenreEtablissementInitial(); },
+         [&](uint32_t n) { B.XiGenreEtablissement->SetNumeroGenreEtablissementInitial(n); }, false},
         {"période année complète", B.XiPeriodeCalendrier,
          [&] { return B.XiPeriodeCalendrier->NumeroPeriodePredefinie(); },
          [&](uint32_t n) { B.XiPeriodeCalendrier->SetNumeroPeriodePredefinie(n); }, false},
@@ -72,6 +77,8 @@ TEST(EtatReserve, EnsemblesProteges) {
     TBaseEcoleEssai &B = *base;
     const uint32_t civilite = B.XiCivilite->Creer(TypeCivilite{0, OCC_Utilisateur, u"Dr"_s, {}});
     const uint32_t ponderation = B.XiPonderation->Creer(TypePonderation{0, 3, 2, false});
+    const uint32_t fonction =
+        B.XiFonctionProf->Creer(TypeFonctionProf{0, OCFP_Utilisateur, u"CPE"_s});
     const struct {
         const char *nom;
         TXiClientServeur_ *table;
@@ -85,6 +92,9 @@ TEST(EtatReserve, EnsemblesProteges) {
         {"pondérations", B.XiPonderation, B.PonderationParDefaut, ponderation,
          [&](uint32_t n) { B.XiPonderation->AjouterPonderationProtegee(n); },
          [&](uint32_t n) { return B.XiPonderation->EstPonderationProtegee(n); }},
+        {"fonctions", B.XiFonctionProf, B.XiFonctionProf->NumeroFonctionDeLibelle(u"ENSEIGNT"_s),
+         fonction, [&](uint32_t n) { B.XiFonctionProf->AjouterFonctionProtegee(n); },
+         [&](uint32_t n) { return B.XiFonctionProf->EstFonctionProtegee(n); }},
     };
     for (const auto &c : cas) {
         EXPECT_TRUE(c.estProtegee(c.protegee)) << c.nom;

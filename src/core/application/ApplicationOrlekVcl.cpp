@@ -8,6 +8,7 @@
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Exceptions.h"
 #include "core/socle/Locale.h"
+#include "core/socle/ProcedureInitialisation.h"
 
 TAV_RESSOURCE(ApplicationOrlekVcl, RS_TranstypageIncorrect, "Transtypage de classe incorrect")
 TAV_RESSOURCE(ApplicationOrlekVcl, RS_PasDeBoucleDeMessages,
@@ -42,6 +43,7 @@ void TApplicationOrlekVcl::SignalerErreurFinalisation(const QString &, const QSt
 
 void TApplicationOrlekVcl::Initialize() {
     TApplicationOrlek::Initialize();
+    if (FCompteurInitialisations == 1) ExecuterProcedureInitialisation();
     AppliquerParametresRegionaux();
     TPompeMessages *p = TPompeMessages::Courante();
     if (FCompteurInitialisations == 1 && p) {

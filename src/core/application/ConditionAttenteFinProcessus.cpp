@@ -1,6 +1,6 @@
 #include "core/application/ConditionAttenteFinProcessus.h"
 
-#include "core/application/AttenteBloquante.h"
+#include "core/systeme/AttenteBloquante.h"
 #include "core/systeme/CompteurTicks.h"
 #include "core/systeme/ProcessusExterne.h"
 

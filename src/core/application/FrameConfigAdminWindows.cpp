@@ -50,8 +50,6 @@ TAV_RESSOURCE(FrameConfigAdminWindows, RS_ProxyNonSpecifie, "Le serveur proxy n'
 TAV_RESSOURCE(FrameConfigAdminWindows, RS_ConsultationSeule,
               "Il faut être administrateur Windows pour modifier ces paramètres, vous ne pourrez "
               "que les consulter.")
-TAV_RESSOURCE(FrameConfigAdminWindows, RS_ProxyIndisponible,
-              "Les paramètres de proxy HTTP ne sont pas disponibles.")
 
 namespace {
 
@@ -198,11 +196,11 @@ void TFrameConfigAdminWindows::PosterMessageEnAttente() {
 }
 
 TypeInfoProxyHttp TFrameConfigAdminWindows::LireConfigProxyParDefaut() {
-    throw Exception(T(FrameConfigAdminWindows_RS_ProxyIndisponible));
+    return TypeInfoProxyHttp::GetConfigProxyParDefaut();
 }
 
-void TFrameConfigAdminWindows::EcrireConfigProxyParDefaut(const TypeInfoProxyHttp &) {
-    throw Exception(T(FrameConfigAdminWindows_RS_ProxyIndisponible));
+void TFrameConfigAdminWindows::EcrireConfigProxyParDefaut(const TypeInfoProxyHttp &AInfo) {
+    TypeInfoProxyHttp::SetConfigProxyParDefaut(AInfo);
 }
 
 void TFrameConfigAdminWindows::ActualiserServices() {

@@ -88,6 +88,8 @@ void DefinirAutoritesTLSSupplementaires(const TPtr<IMagasinCertificats> &AMagasi
     GAutoritesSupplementaires = AMagasin;
 }
 
+TPtr<IMagasinCertificats> AutoritesTLSSupplementaires() { return GAutoritesSupplementaires; }
+
 TInfoIdentificationTLSClient::TInfoIdentificationTLSClient(const QString &ANomCible,
                                                            const TPtr<ICertificat> &ACertificat,
                                                            uint32_t AExigences)

@@ -82,6 +82,8 @@ TPtr<IInfoIdentificationTLS> CreerInfoIdentificationTLSClient(const QString &ANo
 // same. Only code inside the process can set it (no setting, no file), so that no account
 // can widen what the program trusts; the tests trust their own authority through it.
 void DefinirAutoritesTLSSupplementaires(const TPtr<IMagasinCertificats> &AMagasin);
+// Those authorities, for the other TLS clients of the process (empty: none).
+TPtr<IMagasinCertificats> AutoritesTLSSupplementaires();
 
 // "Impossible de sécuriser l'échange avec TLS (0x%0:8x - %1:s)" with the oldest OpenSSL
 // error of the thread (AParDefaut, an errno value, when there is none); with a connection

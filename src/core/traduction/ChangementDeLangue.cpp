@@ -14,6 +14,7 @@
 #include "core/texte/Chaine.h"
 #include "core/texte/Conversions.h"
 #include "core/traduction/FichierIni.h"
+#include "core/traduction/MiseAJourModuleDeRessources.h"
 #include "core/traduction/ModuleDeRessources.h"
 
 #include <QFileInfo>
@@ -137,8 +138,18 @@ TChangementDeLangue::TChangementDeLangue(const QString &ANomFichierLangues) {
 }
 
 bool TChangementDeLangue::ChargerModuleDeRessources(TCustomTraceur *ATraceur) {
-    auto module = std::make_unique<TModuleDeRessources>(FNomFichierDll, ATraceur);
-    // The refresh from the update location comes with the HTTP client.
+    if (!FCheminMiseAJour.isEmpty()) {
+        TModuleDeRessources installe(FNomFichierDll, ATraceur);
+        try {
+            MettreAJourModuleDeRessources(installe, FCheminMiseAJour);
+        } catch (...) {
+            // The module at hand serves.
+            RelancerSiGrave();
+        }
+    }
+    const QString copie = CopieLocaleModuleDeRessources(FNomFichierDll);
+    auto module = std::make_unique<TModuleDeRessources>(
+        QFileInfo::exists(copie) ? copie : FNomFichierDll, ATraceur);
     const QList<uint32_t> version = TroisNombres(NombresDeTexte(module->Version()));
     if (version != QList<uint32_t>{1, 0, 0} && FCheminMiseAJour.isEmpty()) {
         const QList<uint32_t> application = TroisNombres(VersionApplication());

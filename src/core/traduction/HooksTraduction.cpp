@@ -4,6 +4,7 @@
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/ClasseFinalisable.h"
 #include "core/socle/Exceptions.h"
+#include "core/socle/ProcedureInitialisation.h"
 #include "core/traduction/ChangementDeLangue.h"
 #include "core/traduction/DictionnaireTraductions.h"
 #include "core/traduction/ModuleDeRessources.h"
@@ -32,6 +33,12 @@ QString ChaineTraduite(const TChaineRessource &AChaine) {
 } // namespace
 
 void InitialiserTraduction() {
+    // The start-up check reports a module that did not load, so it is chained in any case.
+    TProcedureInitialisation precedente = ProcedureInitialisation();
+    ProcedureInitialisation() = [precedente] {
+        if (precedente) precedente();
+        VerifierInstallationTraductions();
+    };
     bool charge = false;
     try {
         charge = ChargerModuleDeRessourcesDeLangue(nullptr);

@@ -23,6 +23,7 @@ public:
     void AttacherATousLesModules();
 
     const QString &NomFichier() const { return FNomFichier; }
+    TCustomTraceur *Traceur() const { return FTraceur; }
 
     // Where the attached module is seen (":/..."), empty when none is attached.
     static QString RacineAttachee();

@@ -21,17 +21,8 @@ void TXiDateDeJourCycle_Base::DeclarerReferencements() {
     DeclarerReferencement({u"NumeroJourDeCycle"_s}, &FJoursDeCycle, false);
 }
 
-namespace {
-TypeDateDeJourCycle CleDate(TDateTime ADate) {
-    TypeDateDeJourCycle cle{};
-    cle.Date = ADate;
-    return cle;
-}
-} // namespace
-
 uint32_t TXiDateDeJourCycle::NumeroDeDate(TDateTime ADate) const {
-    const TypeDateDeJourCycle cle = CleDate(ADate);
-    return FIndexDate->NumeroDeCle(&cle);
+    return NumeroDeChamp(*FIndexDate, &TypeDateDeJourCycle::Date, ADate);
 }
 
 uint32_t TXiDateDeJourCycle::JourDeCycleDeDate(TDateTime ADate) const {
@@ -39,7 +30,8 @@ uint32_t TXiDateDeJourCycle::JourDeCycleDeDate(TDateTime ADate) const {
 }
 
 TCardinalDynArray TXiDateDeJourCycle::DatesApres(TDateTime ADate, bool AStrict) const {
-    const TypeDateDeJourCycle cle = CleDate(ADate);
+    TypeDateDeJourCycle cle{};
+    cle.Date = ADate;
     bool egal = false;
     int32_t rang = FIndexDate->RangDePremierNonInferieur(&cle, 1, &egal);
     if (AStrict && egal) ++rang; // the date is unique: one row at most holds it

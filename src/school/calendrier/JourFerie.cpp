@@ -14,13 +14,6 @@ TXiJourFerie_Base::TXiJourFerie_Base() : TXiClientServeur(u"TXiJourFerie"_s) {
 }
 
 namespace {
-TypeJourFerie Cle(TDateTime ADebut, TDateTime AFin) {
-    TypeJourFerie cle{};
-    cle.DateDebut = ADebut;
-    cle.DateFin = AFin;
-    return cle;
-}
-
 QString DateEnTexte(TDateTime ADate) {
     return ADate > 0.0 ? FormaterDate(TUtilitaireDate::GetFormatDateCourtEtAnnee(true), ADate)
                        : QString();
@@ -28,13 +21,11 @@ QString DateEnTexte(TDateTime ADate) {
 } // namespace
 
 uint32_t TXiJourFerie::NumeroDeDateDebut(TDateTime ADate) const {
-    const TypeJourFerie cle = Cle(ADate, 0);
-    return FIndexDateDebut->NumeroDeCle(&cle);
+    return NumeroDeChamp(*FIndexDateDebut, &TypeJourFerie::DateDebut, ADate);
 }
 
 uint32_t TXiJourFerie::NumeroDeDateFin(TDateTime ADate) const {
-    const TypeJourFerie cle = Cle(0, ADate);
-    return FIndexDateFin->NumeroDeCle(&cle);
+    return NumeroDeChamp(*FIndexDateFin, &TypeJourFerie::DateFin, ADate);
 }
 
 uint32_t TXiJourFerie::JourFerieDeDate(TDateTime ADate) const {
@@ -42,7 +33,8 @@ uint32_t TXiJourFerie::JourFerieDeDate(TDateTime ADate) const {
     // goes on past the first row ending at or after the date. Most dates are no holiday:
     // the merged periods answer them first.
     if (!EstFerie(ADate)) return 0;
-    const TypeJourFerie cle = Cle(0, ADate);
+    TypeJourFerie cle{};
+    cle.DateFin = ADate;
     const int32_t nombre = FIndexDateFin->Nombre();
     for (int32_t rang = FIndexDateFin->RangDePremierNonInferieur(&cle, 1); rang <= nombre; ++rang) {
         const uint32_t n = FIndexDateFin->NumeroDeRang(rang);

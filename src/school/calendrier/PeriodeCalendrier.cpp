@@ -59,9 +59,7 @@ uint32_t TXiPeriodeCalendrier::NumeroPeriodeDeDomaineEtLibelle(TypeDomaine ADoma
 }
 
 TCardinalDynArray TXiPeriodeCalendrier::PeriodesDeDomaine(TypeDomaine ADomaine) const {
-    TypePeriodeCalendrier cle{};
-    cle.DomainePeriode = ADomaine;
-    return FIndexDomaine->NumerosDeCle(&cle);
+    return NumerosDeChamp(*FIndexDomaine, &TypePeriodeCalendrier::DomainePeriode, ADomaine);
 }
 
 TCardinalDynArray TXiPeriodeCalendrier::PeriodesNonPredefinies() const {

@@ -32,9 +32,7 @@ uint32_t TXiCalendrier::NumeroParRang(int32_t APosition) const {
 }
 
 uint32_t TXiCalendrier::NumeroAvecRang(uint32_t ARang) const {
-    TypeCalendrier cle{};
-    cle.Rang = ARang;
-    return FIndexRang->NumeroDeCle(&cle);
+    return NumeroDeChamp(*FIndexRang, &TypeCalendrier::Rang, ARang);
 }
 
 uint32_t TXiCalendrier::GetRang(uint32_t ANumero) const {
@@ -64,9 +62,7 @@ TypeModeleCalendrier TXiCalendrier::ModeleDuRang(int32_t APosition) const {
 }
 
 TCardinalDynArray TXiCalendrier::NumerosDuModele(TypeModeleCalendrier AModele) const {
-    TypeCalendrier cle{};
-    cle.ModeleCalendrier = AModele;
-    return FIndexModeleLibelle->NumerosDeCle(&cle, 1);
+    return NumerosDeChamp(*FIndexModeleLibelle, &TypeCalendrier::ModeleCalendrier, AModele, 1);
 }
 
 uint32_t TXiCalendrier::NumeroDuModele(TypeModeleCalendrier AModele) const {
@@ -75,7 +71,5 @@ uint32_t TXiCalendrier::NumeroDuModele(TypeModeleCalendrier AModele) const {
 }
 
 bool TXiCalendrier::ExisteModele(TypeModeleCalendrier AModele) const {
-    TypeCalendrier cle{};
-    cle.ModeleCalendrier = AModele;
-    return FIndexModeleLibelle->NumeroDeCle(&cle, 1) != 0;
+    return NumeroDeChamp(*FIndexModeleLibelle, &TypeCalendrier::ModeleCalendrier, AModele, 1) != 0;
 }

@@ -39,21 +39,15 @@ void TXiSalle::ValeursParDefautDe(TypeSalle &ARecord) const {
 }
 
 uint32_t TXiSalle::NumeroSalleDeNom(const QString &ANom) const {
-    TypeSalle cle{};
-    cle.Nom = ANom;
-    return FIndexNom->NumeroDeCle(&cle);
+    return NumeroDeChamp(*FIndexNom, &TypeSalle::Nom, ANom);
 }
 
 TCardinalDynArray TXiSalle::SallesAvecNumeroCoordonnees(uint32_t ACoordonnees) const {
-    TypeSalle cle{};
-    cle.NumeroCoordonnees = ACoordonnees;
-    return FIndexCoordonnees->NumerosDeCle(&cle);
+    return NumerosDeChamp(*FIndexCoordonnees, &TypeSalle::NumeroCoordonnees, ACoordonnees);
 }
 
 TCardinalDynArray TXiSalle::SallesAvecNumeroSite(uint32_t ASite) const {
-    TypeSalle cle{};
-    cle.NumeroSite = ASite;
-    return FIndexSite->NumerosDeCle(&cle);
+    return NumerosDeChamp(*FIndexSite, &TypeSalle::NumeroSite, ASite);
 }
 
 bool TXiSalle::APlusieursOccurrences(uint32_t ASalle) const {

@@ -27,9 +27,7 @@ void TXiSite::ValeursParDefautDe(TypeSite &ARecord) const {
 }
 
 uint32_t TXiSite::SitePrincipalExistant() const {
-    TypeSite cle{};
-    cle.OrigineCreation = OCS_Pre_Principal;
-    return FIndexOrigine->NumeroDeCle(&cle);
+    return NumeroDeChamp(*FIndexOrigine, &TypeSite::OrigineCreation, OCS_Pre_Principal);
 }
 
 QString TXiSite::NomSitePrincipalParDefaut() {
@@ -37,9 +35,7 @@ QString TXiSite::NomSitePrincipalParDefaut() {
 }
 
 uint32_t TXiSite::NumeroSiteDeNom(const QString &ANom) const {
-    TypeSite cle{};
-    cle.Nom = ANom;
-    return FIndexNom->NumeroDeCle(&cle);
+    return NumeroDeChamp(*FIndexNom, &TypeSite::Nom, ANom);
 }
 
 TColor TXiSite::GetCouleur(uint32_t ASite) const {

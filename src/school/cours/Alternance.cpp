@@ -65,9 +65,7 @@ bool TXiAlternance::EstAlternancePredefinie(uint32_t ANumero) const {
 }
 
 uint32_t TXiAlternance::NumeroDeCode(const QString &ACode) const {
-    TypeAlternance cle{};
-    cle.Code = ACode;
-    return FIndexCode->NumeroDeCle(&cle);
+    return NumeroDeChamp(*FIndexCode, &TypeAlternance::Code, ACode);
 }
 
 bool TXiAlternance::TrouverParCode(const QString &ACode, uint32_t &ANumero) const {
@@ -83,9 +81,7 @@ uint32_t TXiAlternance::NumeroDOrigine(TypeOrigineCreationAlternance AOrigine) c
 }
 
 uint32_t TXiAlternance::NumeroPremierDOrigine(TypeOrigineCreationAlternance AOrigine) const {
-    TypeAlternance cle{};
-    cle.OrigineCreation = AOrigine;
-    return FIndexOrigine->NumeroDeCle(&cle);
+    return NumeroDeChamp(*FIndexOrigine, &TypeAlternance::OrigineCreation, AOrigine);
 }
 
 bool TXiAlternance::TrouverParOrigine(TypeOrigineCreationAlternance AOrigine,

@@ -10,9 +10,7 @@ TXiJourDeCycle_Base::TXiJourDeCycle_Base() : TXiClientServeur(u"TXiJourDeCycle"_
 }
 
 uint32_t TXiJourDeCycle::NumeroDIndice(int32_t AIndice) const {
-    TypeJourDeCycle cle{};
-    cle.Indice = AIndice;
-    return FIndexIndice->NumeroDeCle(&cle);
+    return NumeroDeChamp(*FIndexIndice, &TypeJourDeCycle::Indice, AIndice);
 }
 
 int32_t TXiJourDeCycle::IndiceDeNumero(uint32_t ANumero) const {

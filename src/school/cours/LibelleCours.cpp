@@ -6,13 +6,7 @@ using namespace Qt::StringLiterals;
 
 TXiLibelleCours_Base::TXiLibelleCours_Base() : TXiClientServeur(u"TXiLibelleCours"_s) {
     FIndexLibelle = CreerIndex(true, {u"Libelle"_s});
-    FIndexOrigine =
-        CreerIndexAvecMode(AdapterModeIndex<TypeLibelleCours>([](const TypeLibelleCours &A) {
-                               return A.OrigineCreation == OCLC_Utilisateur
-                                          ? TypeModeIndexation::modeNonIndexe
-                                          : TypeModeIndexation::modeUnique;
-                           }),
-                           {u"OrigineCreation"_s});
+    FIndexOrigine = CreerIndexOrigineCreation(*this);
 }
 
 bool TXiLibelleCours::EstPredefini(uint32_t ANumero) const {

@@ -9,12 +9,7 @@ TXiModalite_Base::TXiModalite_Base(TXiModaliteGEP &AModalitesGEP)
     : TXiClientServeur(u"TXiModalite"_s), FModalitesGEP(AModalitesGEP) {
     FIndexCode = CreerIndex(true, {u"Code"_s});
     FIndexModaliteGEP = CreerIndex(false, {u"NumeroModaliteGEP"_s});
-    FIndexOrigine = CreerIndexAvecMode(AdapterModeIndex<TypeModalite>([](const TypeModalite &A) {
-                                           return A.OrigineCreation == OCMod_Utilisateur
-                                                      ? TypeModeIndexation::modeNonIndexe
-                                                      : TypeModeIndexation::modeUnique;
-                                       }),
-                                       {u"OrigineCreation"_s});
+    FIndexOrigine = CreerIndexOrigineCreation(*this);
     Referencements().ProposerIndex(*FIndexModaliteGEP);
 }
 
@@ -41,27 +36,19 @@ void TXiModalite::ValeursParDefautDe(TypeModalite &ARecord) const {
 
 uint32_t TXiModalite::NumeroDOrigine(TypeOrigineCreationModalite AOrigine) const {
     if (AOrigine == OCMod_Utilisateur) return 0;
-    TypeModalite cle{};
-    cle.OrigineCreation = AOrigine;
-    return FIndexOrigine->NumeroDeCle(&cle);
+    return NumeroDeChamp(*FIndexOrigine, &TypeModalite::OrigineCreation, AOrigine);
 }
 
 TCardinalDynArray TXiModalite::ModalitesDeModaliteGEP(uint32_t AModaliteGEP) const {
-    TypeModalite cle{};
-    cle.NumeroModaliteGEP = AModaliteGEP;
-    return FIndexModaliteGEP->NumerosDeCle(&cle);
+    return NumerosDeChamp(*FIndexModaliteGEP, &TypeModalite::NumeroModaliteGEP, AModaliteGEP);
 }
 
 uint32_t TXiModalite::NumeroDeModaliteGEP(uint32_t AModaliteGEP) const {
-    TypeModalite cle{};
-    cle.NumeroModaliteGEP = AModaliteGEP;
-    return FIndexModaliteGEP->NumeroDeCle(&cle);
+    return NumeroDeChamp(*FIndexModaliteGEP, &TypeModalite::NumeroModaliteGEP, AModaliteGEP);
 }
 
 uint32_t TXiModalite::NumeroDeCode(const QString &ACode) const {
-    TypeModalite cle{};
-    cle.Code = ACode;
-    return FIndexCode->NumeroDeCle(&cle);
+    return NumeroDeChamp(*FIndexCode, &TypeModalite::Code, ACode);
 }
 
 uint32_t TXiModalite::NumeroDeCode(const QString &ACode, TypeModalite &ARecord) const {

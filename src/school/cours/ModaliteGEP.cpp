@@ -1,5 +1,7 @@
 #include "school/cours/ModaliteGEP.h"
 
+#include "school/tables/TableEcole.h"
+
 using namespace Qt::StringLiterals;
 
 TXiModaliteGEP_Base::TXiModaliteGEP_Base() : TXiClientServeur(u"TXiModaliteGEP"_s) {
@@ -7,7 +9,5 @@ TXiModaliteGEP_Base::TXiModaliteGEP_Base() : TXiClientServeur(u"TXiModaliteGEP"_
 }
 
 uint32_t TXiModaliteGEP::NumeroDeCode(const QString &ACode) const {
-    TypeModaliteGEP cle{};
-    cle.Code = ACode;
-    return FIndexCode->NumeroDeCle(&cle);
+    return NumeroDeChamp(*FIndexCode, &TypeModaliteGEP::Code, ACode);
 }

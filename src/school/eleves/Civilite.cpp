@@ -8,12 +8,7 @@ using namespace Qt::StringLiterals;
 
 TXiCivilite_Base::TXiCivilite_Base() : TXiClientServeur(u"TXiCivilite"_s) {
     FIndexNom = CreerIndex(true, {u"Nom"_s});
-    FIndexOrigine = CreerIndexAvecMode(AdapterModeIndex<TypeCivilite>([](const TypeCivilite &A) {
-                                           return A.OrigineCreation == OCC_Utilisateur
-                                                      ? TypeModeIndexation::modeNonIndexe
-                                                      : TypeModeIndexation::modeUnique;
-                                       }),
-                                       {u"OrigineCreation"_s});
+    FIndexOrigine = CreerIndexOrigineCreation(*this);
     FIndexNomSansCasse = CreerIndex(false, {u"Nom^"_s});
     FIndexLibelle = CreerIndex(false, {u"Libelle"_s});
 }
@@ -44,15 +39,13 @@ uint32_t TXiCivilite::TrouverCiviliteParNom(const QString &ANom, bool AApproche)
 
 uint32_t TXiCivilite::CivilitePredefinie(TypeOrigineCreationCivilite AOrigine) const {
     if (AOrigine == OCC_Utilisateur) return 0;
-    TypeCivilite cle{};
-    cle.OrigineCreation = AOrigine;
-    return FIndexOrigine->NumeroDeCle(&cle);
+    return NumeroDeChamp(*FIndexOrigine, &TypeCivilite::OrigineCreation, AOrigine);
 }
 
 TypeOrigineCreationCivilite TXiCivilite::OrigineCreationDeNom(const QString &ATexte) {
     const QString texte = ATexte.trimmed();
-    for (const auto o : {OCC_Pre_Monsieur, OCC_Pre_Mademoiselle, OCC_Pre_Madame,
-                         OCC_Pre_MonsieurMadame})
+    for (const auto o :
+         {OCC_Pre_Monsieur, OCC_Pre_Mademoiselle, OCC_Pre_Madame, OCC_Pre_MonsieurMadame})
         if (ComparerTexteLocale(texte, NomOrigineCreationCivilite(o), OptionComparaisonSansCasse) ==
             0)
             return o;

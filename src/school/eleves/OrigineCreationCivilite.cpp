@@ -1,6 +1,7 @@
 #include "school/eleves/OrigineCreationCivilite.h"
 
 #include "core/socle/ChaineRessource.h"
+#include "school/tables/TableEcole.h"
 
 TAV_RESSOURCE(Type_OrigineCreationCivilite, RS_Vide, "")
 TAV_RESSOURCE(Type_OrigineCreationCivilite, RS_Monsieur, "Monsieur")
@@ -17,14 +18,12 @@ QString LibelleOrigineCreationCivilite(TypeOrigineCreationCivilite AOrigine) {
         &Type_OrigineCreationCivilite_RS_Vide, &Type_OrigineCreationCivilite_RS_Monsieur,
         &Type_OrigineCreationCivilite_RS_Mademoiselle, &Type_OrigineCreationCivilite_RS_Madame,
         &Type_OrigineCreationCivilite_Rs_MonsieurMadame};
-    return AOrigine < std::size(libelles) ? ChargerChaineRessourceTraduite(*libelles[AOrigine])
-                                          : QString();
+    return TexteRessourceDe(libelles, AOrigine);
 }
 
 QString NomOrigineCreationCivilite(TypeOrigineCreationCivilite AOrigine) {
     static constexpr const TChaineRessource *noms[] = {
         nullptr, &Type_OrigineCreationCivilite_RS_Mr, &Type_OrigineCreationCivilite_RS_Mlle,
         &Type_OrigineCreationCivilite_RS_Mme, &Type_OrigineCreationCivilite_RS_MrEtMme};
-    return AOrigine > 0 && AOrigine < std::size(noms) ? ChargerChaineRessourceTraduite(*noms[AOrigine])
-                                                      : QString();
+    return TexteRessourceDe(noms, AOrigine);
 }

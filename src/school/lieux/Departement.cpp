@@ -11,9 +11,7 @@ TXiDepartement_Base::TXiDepartement_Base() : TXiClientServeur(u"TXiDepartement"_
 }
 
 uint32_t TXiDepartement::NumeroDeCode(const QString &ACode) const {
-    TypeDepartement cle{};
-    cle.Code = ACode;
-    return FIndexCode->NumeroDeCle(&cle);
+    return NumeroDeChamp(*FIndexCode, &TypeDepartement::Code, ACode);
 }
 
 QString TXiDepartement::NormaliserCodeDepartement(const QString &ACode) {

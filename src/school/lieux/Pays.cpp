@@ -16,15 +16,11 @@ TXiPays_Base::TXiPays_Base() : TXiClientServeur(u"TXiPays"_s) {
 uint32_t TXiPays::NumeroDeNom(const QString &ANom) const { return RechercherPays(ANom, false); }
 
 uint32_t TXiPays::NumeroDeNationalite(const QString &ANationalite) const {
-    TypePays cle{};
-    cle.Nationalite = ANationalite;
-    return FIndexNationalite->NumeroDeCle(&cle);
+    return NumeroDeChamp(*FIndexNationalite, &TypePays::Nationalite, ANationalite);
 }
 
 uint32_t TXiPays::NumeroDeCode(const QString &ACode) const {
-    TypePays cle{};
-    cle.Code = ACode;
-    return FIndexCode->NumeroDeCle(&cle);
+    return NumeroDeChamp(*FIndexCode, &TypePays::Code, ACode);
 }
 
 uint32_t TXiPays::RechercherPays(const QString &ANom, bool ASansCasseNiAccents) const {

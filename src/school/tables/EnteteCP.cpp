@@ -1,5 +1,7 @@
 #include "school/tables/EnteteCP.h"
 
+#include "school/tables/TableEcole.h"
+
 using namespace Qt::StringLiterals;
 
 TXiEnteteCP_Base::TXiEnteteCP_Base() : TXiClientServeur(u"TXiEnteteCP"_s) {
@@ -39,7 +41,5 @@ void TXiEnteteCP::ValeursParDefautDe(TypeEnteteCP &ARecord) const {
 }
 
 uint32_t TXiEnteteCP::NumeroDeLibelle(const QString &ALibelle) const {
-    TypeEnteteCP cle{};
-    cle.Libelle = ALibelle;
-    return FIndexLibelle->NumeroDeCle(&cle);
+    return NumeroDeChamp(*FIndexLibelle, &TypeEnteteCP::Libelle, ALibelle);
 }

@@ -1,11 +1,14 @@
 #include "school/tables/TableEcole.h"
 
 #include "core/crypto/FabriqueGuid.h"
+#include "core/objets/DictionnaireExtensions.h"
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Format.h"
 #include "core/types/ComparateurChamps.h"
 #include "core/types/InfoChamp.h"
+#include "data/base/BaseXi.h"
 #include "data/tables/coeur/CustomXi.h"
+#include "data/tables/references/XiClientServeur.h"
 
 TAV_RESSOURCE(TableEcole, RS_ChampInexistant,
               "Erreur lors de la création de l'index : Champ \"%s\" inexistant ou infos RTTI non "
@@ -22,4 +25,18 @@ void DefinirComparateurChamp(TCustomXi &ATable, const QString &AChamp,
 
 QString TexteDedoublonne(const QString &ATexte) {
     return ATexte + u'_' + TKvFactoryGUID::CreateGUID();
+}
+
+TPtr<IInformationApplication> ObtenirInformationApplication(const TXiClientServeur_ &ATable) {
+    TPtr<IInformationApplication> information;
+    if (const TBaseXi *base = ATable.BaseXi(); base && base->TryGetExtension(information))
+        return information;
+    if (TSingletonDictionnaireExtensions::TryGetExtension(information)) return information;
+    return nullptr;
+}
+
+QString TexteRessourceDe(std::span<const TChaineRessource *const> ATextes, size_t AIndice) {
+    return AIndice < ATextes.size() && ATextes[AIndice]
+               ? ChargerChaineRessourceTraduite(*ATextes[AIndice])
+               : QString();
 }

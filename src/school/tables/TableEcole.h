@@ -1,12 +1,19 @@
 #pragma once
 
 #include "core/comparaisons/Comparaisons.h"
+#include "core/conteneurs/TableauxDynamiques.h"
+#include "core/systeme/InformationApplication.h"
+#include "data/tables/index/IndexComparaison.h"
+#include "data/tables/references/XiClientServeur.h"
 
 #include <QString>
 
+#include <cstdint>
+#include <span>
 #include <type_traits>
 
 class TCustomXi;
+struct TChaineRessource;
 
 // What every school table shares beyond the table layer.
 
@@ -25,3 +32,42 @@ template <class T, class V>
 V ChampOu(const T *ARecord, V T::*AChamp, std::type_identity_t<V> ASiAbsent = V{}) {
     return ARecord ? ARecord->*AChamp : ASiAbsent;
 }
+
+// A key lookup on one field: a cleared record holding AValeur in AChamp, compared on the
+// first ANombre key fields of AIndex (0 for all of them). The first row in index order, 0
+// when none.
+template <class T, class V>
+uint32_t NumeroDeChamp(const TIndexComparaison<T> &AIndex, V T::*AChamp,
+                       const std::type_identity_t<V> &AValeur, int32_t ANombre = 0) {
+    T cle{};
+    cle.*AChamp = AValeur;
+    return AIndex.NumeroDeCle(&cle, ANombre);
+}
+// Every row of that key, in index order.
+template <class T, class V>
+TCardinalDynArray NumerosDeChamp(const TIndexComparaison<T> &AIndex, V T::*AChamp,
+                                 const std::type_identity_t<V> &AValeur, int32_t ANombre = 0) {
+    T cle{};
+    cle.*AChamp = AValeur;
+    return AIndex.NumerosDeCle(&cle, ANombre);
+}
+
+// The origin key of a table with predefined rows: every origin but the user's (ordinal 0)
+// once, the user's rows left out.
+template <class T> TIndexComparaison<T> *CreerIndexOrigineCreation(TXiClientServeur<T> &ATable) {
+    return ATable.CreerIndexAvecMode(AdapterModeIndex<T>([](const T &A) {
+                                         return A.OrigineCreation == decltype(A.OrigineCreation){}
+                                                    ? TypeModeIndexation::modeNonIndexe
+                                                    : TypeModeIndexation::modeUnique;
+                                     }),
+                                     {QStringLiteral("OrigineCreation")});
+}
+
+// The translated text of ATextes[AIndice]: the labels of an enumeration by ordinal. Empty
+// for a null entry and past the end.
+QString TexteRessourceDe(std::span<const TChaineRessource *const> ATextes, size_t AIndice);
+
+// The application-information service of ATable's base (among the base's extensions), else
+// of the process registry; nil when neither has one. A table outside a base asks the
+// registry only.
+TPtr<IInformationApplication> ObtenirInformationApplication(const TXiClientServeur_ &ATable);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/application/Attente.h"
 #include "core/application/PompeTest.h"
+#include "core/objets/Attente.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/systeme/GestionnaireUnites.h"
 

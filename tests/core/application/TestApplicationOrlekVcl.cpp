@@ -1,11 +1,13 @@
 #include "core/application/ApplicationOrlekVcl.h"
 
-#include "core/application/Attente.h"
-#include "core/application/AttenteBloquante.h"
 #include "core/application/PompeTest.h"
 #include "core/application/ServicesTest.h"
+#include "core/objets/Attente.h"
 #include "core/objets/MessagesTest.h"
 #include "core/socle/ParametresLocaleTemporaires.h"
+#include "core/socle/ProcedureInitialisation.h"
+#include "core/systeme/AttenteBloquante.h"
+#include "core/traduction/DictionnaireTraductions.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +194,31 @@ TEST(ApplicationOrlekVclLancement, UnLancementEnEchecTermineSansEntrerDansLaBouc
         EXPECT_EQ(messages.Messages, c.messages);
         TServicesApplication::Finaliser();
     }
+}
+
+TEST(ApplicationOrlekVclLancement, SansModuleDeRessourcesLeLancementEchoue) {
+    const TParametresLocaleTemporaires locale(ParametresLocale());
+    // The check the translations chain at start-up; this executable carries no module.
+    QStringList appels;
+    ProcedureInitialisation() = [&appels] {
+        appels << QStringLiteral("verifier");
+        VerifierInstallationTraductions();
+    };
+    struct Retablir {
+        ~Retablir() { ProcedureInitialisation() = nullptr; }
+    } retablir;
+    TMessagesCaptures messages;
+    TPompeTest pompe;
+    {
+        TApplicationTest application(pompe);
+        application.Execute();
+    }
+    EXPECT_EQ(appels, QStringList{QStringLiteral("verifier")});
+    EXPECT_FALSE(pompe.Journal.contains(QStringLiteral("lancer")));
+    EXPECT_EQ(messages.Messages,
+              QStringList{QStringLiteral(
+                  "Installation incorrecte : impossible de charger le module de ressources.")});
+    TServicesApplication::Finaliser();
 }
 
 TEST_F(ApplicationOrlekVcl, TerminerApplicationSuitUneExceptionDeLaDernierePasse) {

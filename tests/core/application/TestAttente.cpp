@@ -1,5 +1,5 @@
 #include "core/application/AttenteApplicationVcl.h"
-#include "core/application/AttenteBloquante.h"
+#include "core/systeme/AttenteBloquante.h"
 
 #include "core/application/PompeTest.h"
 

@@ -71,17 +71,23 @@ public:
     int Postes = 0;
     QList<TypeInfoProxyHttp> Ecrits;
     bool ProxyLisible = true;
+    // The program's own setting rather than the list above.
+    bool ProxyReel = false;
     bool PanneauProxy = true;
     QList<TypeInfoProxyHttp> Affiches;
 
 protected:
     void PosterMessageEnAttente() override { ++Postes; }
     TypeInfoProxyHttp LireConfigProxyParDefaut() override {
-        if (!ProxyLisible) return TFrameConfigAdminWindows::LireConfigProxyParDefaut();
+        if (!ProxyLisible) throw Exception(QStringLiteral("illisible"));
+        if (ProxyReel) return TFrameConfigAdminWindows::LireConfigProxyParDefaut();
         return Ecrits.value(Ecrits.size() - 1);
     }
     void AfficherConfigProxy(const TypeInfoProxyHttp &AInfo) override { Affiches << AInfo; }
-    void EcrireConfigProxyParDefaut(const TypeInfoProxyHttp &AInfo) override { Ecrits << AInfo; }
+    void EcrireConfigProxyParDefaut(const TypeInfoProxyHttp &AInfo) override {
+        if (ProxyReel) TFrameConfigAdminWindows::EcrireConfigProxyParDefaut(AInfo);
+        else Ecrits << AInfo;
+    }
     void ActiverPanneauProxy(bool AActif) override { PanneauProxy = AActif; }
 };
 
@@ -218,6 +224,15 @@ TEST_F(FrameConfigAdminWindows, PanneauProxySelonLaLecture) {
     frame.EnregistrerConfigProxy(false, QStringLiteral("p:3128"), QString());
     EXPECT_TRUE(frame.PanneauProxy);
     EXPECT_EQ(frame.Affiches, (QList<TypeInfoProxyHttp>{{3, QStringLiteral("p:3128"), QString()}}));
+}
+
+TEST_F(FrameConfigAdminWindows, LeProxyEstLeReglageDuProgramme) {
+    TFrameEssai frame;
+    frame.ProxyReel = true;
+    frame.EnregistrerConfigProxy(false, QStringLiteral("p:3128"), QStringLiteral("<local>"));
+    const TypeInfoProxyHttp attendu{3, QStringLiteral("p:3128"), QStringLiteral("<local>")};
+    EXPECT_EQ(TypeInfoProxyHttp::GetConfigProxyParDefaut(), attendu);
+    EXPECT_EQ(frame.Affiches, QList<TypeInfoProxyHttp>{attendu});
 }
 
 TEST_F(FrameConfigAdminWindows, ArretALaPremiereDefaillance) {

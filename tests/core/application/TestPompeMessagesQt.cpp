@@ -1,9 +1,9 @@
 #include "core/application/PompeMessagesQt.h"
 
 #include "core/application/ApplicationOrlekVcl.h"
-#include "core/application/Attente.h"
 #include "core/application/Minuterie.h"
 #include "core/application/ServicesTest.h"
+#include "core/objets/Attente.h"
 #include "core/objets/MessagesTest.h"
 #include "core/socle/ParametresLocaleTemporaires.h"
 

@@ -1,8 +1,8 @@
 #include "core/application/ServiceControlManager.h"
 
-#include "core/application/AttenteBloquante.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/socle/Exceptions.h"
+#include "core/systeme/AttenteBloquante.h"
 #include "core/systeme/GestionnaireUnites.h"
 
 #include "core/application/GestionnaireUnitesEssai.h"

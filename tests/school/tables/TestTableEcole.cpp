@@ -1,6 +1,9 @@
 #include "school/tables/TableEcole.h"
 
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/systeme/InformationApplicationTest.h"
 #include "core/types/ComparateurChamps.h"
+#include "data/base/BaseXi.h"
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "data/tables/references/XiClientServeur.h"
 
@@ -77,11 +80,61 @@ TEST(TableEcole, ReferenceNulleRefusee) {
     EXPECT_THROW(fils.Creer(TypeLieuEssai{0, u"g"_s, 0}), EExceptionReferencementInvalide);
     EXPECT_THROW(fils.Creer(TypeLieuEssai{0, u"g"_s, p + 1}), EExceptionReferencementInvalide);
     EXPECT_EQ(fils.DernierIdent(), ident);
-    EXPECT_THROW(peres.Supprimer(TCardinalDynArray{p}), EExceptionReferencementArticleSurSuppression);
+    EXPECT_THROW(peres.Supprimer(TCardinalDynArray{p}),
+                 EExceptionReferencementArticleSurSuppression);
 }
 
 TEST(TableEcole, TexteDedoublonne) {
     const QString t = TexteDedoublonne(u"Paris"_s);
-    EXPECT_TRUE(QRegularExpression(u"^Paris_\\{[0-9A-F-]{36}\\}$"_s).match(t).hasMatch()) << t.toStdString();
+    EXPECT_TRUE(QRegularExpression(u"^Paris_\\{[0-9A-F-]{36}\\}$"_s).match(t).hasMatch())
+        << t.toStdString();
     EXPECT_NE(TexteDedoublonne(u"Paris"_s), t);
+}
+
+namespace {
+// A table in a base of its own, so that the base's extensions can be told from the registry.
+class TBaseInformationEssai : public TBaseXi {
+    TAV_CLASSE(TBaseInformationEssai, TBaseXi)
+public:
+    TBaseInformationEssai() : TBaseXi(0) {}
+    void CreerTables() override {
+        Lieux = AjouterTable(std::make_unique<TXiLieuEssai>(nullptr, false));
+    }
+    TXiLieuEssai *Lieux = nullptr;
+};
+
+TPtr<IInterface> Information(TypePaysDistribution APays) {
+    const TPtr<TInformationApplicationTest> i = Creer<TInformationApplicationTest>();
+    i->FPays = APays;
+    return TPtr<IInterface>(i->CommeInterface());
+}
+} // namespace
+
+// The base's service first, then the registry's; nil when neither has one.
+TEST(TableEcole, ObtenirInformationApplication) {
+    const TPtr<TBaseInformationEssai> base = Creer<TBaseInformationEssai>();
+    TSetupBaseXi(*base, nullptr);
+    TXiLieuEssai horsBase(nullptr, false);
+    EXPECT_EQ(ObtenirInformationApplication(*base->Lieux), nullptr);
+    EXPECT_EQ(ObtenirInformationApplication(horsBase), nullptr);
+
+    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
+                                                       Information(SUISSE));
+    EXPECT_EQ(ObtenirInformationApplication(*base->Lieux)->PaysDistribution(), SUISSE);
+    EXPECT_EQ(ObtenirInformationApplication(horsBase)->PaysDistribution(), SUISSE);
+
+    base->DictionnaireExtensions().AjouterExtension(IInformationApplication::IID,
+                                                    Information(ITALIE));
+    EXPECT_EQ(ObtenirInformationApplication(*base->Lieux)->PaysDistribution(), ITALIE);
+    EXPECT_EQ(ObtenirInformationApplication(horsBase)->PaysDistribution(), SUISSE);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+}
+
+TEST(TableEcole, NumeroDeChamp) {
+    TXiLieuEssai t(nullptr, false);
+    const uint32_t a = t.Creer(TypeLieuEssai{0, u"Alpha"_s, 0});
+    EXPECT_EQ(NumeroDeChamp(*t.IndexNom, &TypeLieuEssai::Nom, u"alpha"_s), a);
+    EXPECT_EQ(NumeroDeChamp(*t.IndexNom, &TypeLieuEssai::Nom, u"Beta"_s), 0u);
+    EXPECT_EQ(NumerosDeChamp(*t.IndexNom, &TypeLieuEssai::Nom, u"Alpha"_s), TableauCardinal({a}));
+    EXPECT_TRUE(NumerosDeChamp(*t.IndexNom, &TypeLieuEssai::Nom, u"Beta"_s).isEmpty());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/application/Attente.h"
+#include "core/objets/Attente.h"
 #include "core/objets/ObjetInterfacable.h"
 #include "core/socle/Exceptions.h"
 

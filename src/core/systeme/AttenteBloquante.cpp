@@ -1,4 +1,4 @@
-#include "core/application/AttenteBloquante.h"
+#include "core/systeme/AttenteBloquante.h"
 
 #include "core/socle/ChaineRessource.h"
 #include "core/systeme/CompteurTicks.h"

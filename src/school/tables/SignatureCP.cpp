@@ -1,0 +1,36 @@
+#include "school/tables/SignatureCP.h"
+
+#include "core/comparaisons/Comparaisons.h"
+#include "school/tables/TableEcole.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// Labels that differ by case are two signatures, as the files of the other programs of the
+// family may hold them; the layer's text comparison would take them for one.
+int32_t ComparerLibelles(const void *A, const void *B) {
+    int32_t r = 0;
+    ComparerChaine(*static_cast<const QString *>(A), *static_cast<const QString *>(B), r);
+    return r;
+}
+} // namespace
+
+TXiSignatureCP_Base::TXiSignatureCP_Base() : TXiClientServeur(u"TXiSignatureCP"_s) {
+    DefinirComparateurChamp(*this, u"Libelle"_s, &ComparerLibelles);
+    FIndexLibelle = CreerIndex(true, {u"Libelle"_s});
+    // Asked only once rows come, when the descendant is complete.
+    FIndexOrigine =
+        CreerIndexAvecMode(AdapterModeIndex<TypeSignatureCP>([this](const TypeSignatureCP &A) {
+                               return ModeIndexOrigineCreation(A);
+                           }),
+                           {u"OrigineCreation"_s});
+}
+
+TypeModeIndexation TXiSignatureCP::ModeIndexOrigineCreation(const TypeSignatureCP &ARecord) const {
+    return ARecord.OrigineCreation == OCE_Pre_Principal ? TypeModeIndexation::modeUnique
+                                                        : TypeModeIndexation::modeNonIndexe;
+}
+
+uint32_t TXiSignatureCP::NumeroDeLibelle(const QString &ALibelle) const {
+    return NumeroDeChamp(*FIndexLibelle, &TypeSignatureCP::Libelle, ALibelle);
+}
