@@ -39,6 +39,7 @@ void TBaseEcoleEssai::CreerTables() {
     XiVille = AjouterTable(std::make_unique<TXiVille>(*XiDepartement));
     XiCoordonnees = AjouterTable(std::make_unique<TXiCoordonneesEssai>());
     XiSalle = AjouterTable(std::make_unique<TXiSalle>(*XiCoordonnees, *XiSite));
+    XiRelationSalles = AjouterTable(std::make_unique<TXiRelationSalles>(*XiSalle));
     XiO365 = AjouterTable(std::make_unique<TXiO365>());
     XiEntete = AjouterTable(std::make_unique<TXiEntete>());
     XiSignature = AjouterTable(std::make_unique<TXiSignature>());
@@ -62,6 +63,10 @@ void TBaseEcoleEssai::CreerTables() {
 
 void TBaseEcoleEssai::DeclarerTablesParGenre() {
     Association().Associer(TypeGenreRessource::Salle, XiSalle);
+}
+
+void TBaseEcoleEssai::CreerRequetes() {
+    RequetesSalle = AjouterRequetes(Creer<TRequetesSalle>(*XiSalle, *XiRelationSalles));
 }
 
 void TBaseEcoleEssai::Initialiser() {

@@ -15,6 +15,7 @@
 #include "school/calendrier/PeriodeCalendrier.h"
 #include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/classes/Calendrier.h"
+#include "school/classes/RelationSalles.h"
 #include "school/classes/Salle.h"
 #include "school/classes/Site.h"
 #include "school/cours/Alternance.h"
@@ -43,6 +44,7 @@
 #include "school/lieux/Ville.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesSalle.h"
 #include "school/tables/O365.h"
 
 #include <QString>
@@ -72,6 +74,7 @@ public:
     void CreerParametres() override;
     void CreerTables() override;
     void DeclarerTablesParGenre() override;
+    void CreerRequetes() override;
     // The reserved rows and protected sets.
     void Initialiser() override;
 
@@ -96,6 +99,7 @@ public:
     TXiVille *XiVille = nullptr;
     TXiCoordonneesEssai *XiCoordonnees = nullptr;
     TXiSalle *XiSalle = nullptr;
+    TXiRelationSalles *XiRelationSalles = nullptr;
     TXiO365 *XiO365 = nullptr;
     TXiEntete *XiEntete = nullptr;
     TXiSignature *XiSignature = nullptr;
@@ -112,6 +116,8 @@ public:
     TXiRelationAlternancePeriodeCalendrierCalendrier *XiRelationAPCC = nullptr;
     TXiJourFerie *XiJourFerie = nullptr;
     TXiDateDeJourCycle *XiDateDeJourCycle = nullptr;
+
+    TRequetesSalle *RequetesSalle = nullptr;
 
     // The weighting protected at start (50/60), besides the reserved unit one (60/60).
     uint32_t PonderationParDefaut = 0;
