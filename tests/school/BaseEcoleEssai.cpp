@@ -6,9 +6,24 @@
 
 using namespace Qt::StringLiterals;
 
+void TBaseEcoleEssai::CreerParametres() {
+    const TPtr<TParametresGrille> grille = Creer<TParametresGrille>();
+    TypeParametresGrilleNouvelleBase n;
+    n.InitSelonPays(FRANCE);
+    n.JoursOuvres = {true, true, true, true, true, false, false};
+    n.PlacesParSequence = 1;
+    n.SequencesParJour = 10;
+    n.DureeSequence = 1.0 / 24;
+    n.NbJoursOuvresParcycle = 5;
+    grille->InitialiserNouvelleBase(n);
+    Grille = AjouterParametres(grille);
+    Annee = AjouterParametres(Creer<TParametresAnnee>(grille, false));
+}
+
 void TBaseEcoleEssai::CreerTables() {
     XiAlternance = AjouterTable(std::make_unique<TXiAlternance>());
     XiAuthentifiant = AjouterTable(std::make_unique<TXiAuthentifiant>());
+    XiCalendrier = AjouterTable(std::make_unique<TXiCalendrier>());
     XiCivilite = AjouterTable(std::make_unique<TXiCivilite>());
     XiCompagnieAssurance = AjouterTable(std::make_unique<TXiCompagnieAssurance>());
     XiDepartement = AjouterTable(std::make_unique<TXiDepartement>());
@@ -24,6 +39,7 @@ void TBaseEcoleEssai::CreerTables() {
     XiVille = AjouterTable(std::make_unique<TXiVille>(*XiDepartement));
     XiCoordonnees = AjouterTable(std::make_unique<TXiCoordonneesEssai>());
     XiSalle = AjouterTable(std::make_unique<TXiSalle>(*XiCoordonnees, *XiSite));
+    XiRelationSalles = AjouterTable(std::make_unique<TXiRelationSalles>(*XiSalle));
     XiO365 = AjouterTable(std::make_unique<TXiO365>());
     XiEntete = AjouterTable(std::make_unique<TXiEntete>());
     XiSignature = AjouterTable(std::make_unique<TXiSignature>());
@@ -36,10 +52,21 @@ void TBaseEcoleEssai::CreerTables() {
         std::make_unique<TXiEtablissement>(*XiCoordonnees, *XiGenreEtablissement, *XiZone));
     XiFonctionProf = AjouterTable(std::make_unique<TXiFonctionProf>());
     XiGrade = AjouterTable(std::make_unique<TXiGrade>());
+    XiLibelleHoraire = AjouterTable(std::make_unique<TXiLibelleHoraire>(*Grille));
+    XiPeriodeCalendrier = AjouterTable(std::make_unique<TXiPeriodeCalendrier>());
+    XiRelationAPCC =
+        AjouterTable(std::make_unique<TXiRelationAlternancePeriodeCalendrierCalendrier>(
+            *XiAlternance, *XiCalendrier, *XiPeriodeCalendrier));
+    XiJourFerie = AjouterTable(std::make_unique<TXiJourFerie>());
+    XiDateDeJourCycle = AjouterTable(std::make_unique<TXiDateDeJourCycle>(*XiJourDeCycle));
 }
 
 void TBaseEcoleEssai::DeclarerTablesParGenre() {
     Association().Associer(TypeGenreRessource::Salle, XiSalle);
+}
+
+void TBaseEcoleEssai::CreerRequetes() {
+    RequetesSalle = AjouterRequetes(Creer<TRequetesSalle>(*XiSalle, *XiRelationSalles));
 }
 
 void TBaseEcoleEssai::Initialiser() {
@@ -69,6 +96,16 @@ void TBaseEcoleEssai::Initialiser() {
         XiModalite->Creer(TypeModalite{0, OCMod_Vide, 0, QString(), QString()}));
     XiModalite->SetNumeroModaliteCG(
         XiModalite->Creer(TypeModalite{0, OCMod_Pre_CG, 0, u"CG"_s, QString()}));
+
+    TypePeriodeCalendrier periode;
+    XiPeriodeCalendrier->ValeursParDefautDe(periode);
+    periode.OrigineCreation = OCPC_Pre_AnneeComplete;
+    periode.DomainePeriode = TypeDomaine(TypeDomaine::MasqueCycles);
+    XiPeriodeCalendrier->SetNumeroPeriodePredefinie(XiPeriodeCalendrier->Creer(periode));
+    TypeRelationAlternancePeriodeCalendrierCalendrier relation;
+    XiRelationAPCC->ValeursParDefautDe(relation);
+    relation.OrigineCreation = OCRAPCC_Vide;
+    XiRelationAPCC->SetNumeroRelationPredefinie(XiRelationAPCC->Creer(relation));
 
     XiPonderation->SetNumeroPonderationReservee(
         XiPonderation->Creer(TypePonderation{0, 60, 60, false}));

@@ -9,6 +9,13 @@
 #include "data/base/BaseXi.h"
 #include "data/tables/references/XiClientServeur.h"
 
+#include "school/calendrier/DateDeJourCycle.h"
+#include "school/calendrier/JourFerie.h"
+#include "school/calendrier/LibelleHoraire.h"
+#include "school/calendrier/PeriodeCalendrier.h"
+#include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/classes/Calendrier.h"
+#include "school/classes/RelationSalles.h"
 #include "school/classes/Salle.h"
 #include "school/classes/Site.h"
 #include "school/cours/Alternance.h"
@@ -35,6 +42,9 @@
 #include "school/lieux/Pays.h"
 #include "school/lieux/Province.h"
 #include "school/lieux/Ville.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesSalle.h"
 #include "school/tables/O365.h"
 
 #include <QString>
@@ -60,13 +70,20 @@ class TBaseEcoleEssai : public TBaseXi {
 public:
     TBaseEcoleEssai() : TBaseXi(0) {}
 
+    // A grid of ten one-hour places a day, Monday to Friday, and its year.
+    void CreerParametres() override;
     void CreerTables() override;
     void DeclarerTablesParGenre() override;
+    void CreerRequetes() override;
     // The reserved rows and protected sets.
     void Initialiser() override;
 
+    TParametresGrille *Grille = nullptr;
+    TParametresAnnee *Annee = nullptr;
+
     TXiAlternance *XiAlternance = nullptr;
     TXiAuthentifiant *XiAuthentifiant = nullptr;
+    TXiCalendrier *XiCalendrier = nullptr;
     TXiCivilite *XiCivilite = nullptr;
     TXiCompagnieAssurance *XiCompagnieAssurance = nullptr;
     TXiDepartement *XiDepartement = nullptr;
@@ -82,6 +99,7 @@ public:
     TXiVille *XiVille = nullptr;
     TXiCoordonneesEssai *XiCoordonnees = nullptr;
     TXiSalle *XiSalle = nullptr;
+    TXiRelationSalles *XiRelationSalles = nullptr;
     TXiO365 *XiO365 = nullptr;
     TXiEntete *XiEntete = nullptr;
     TXiSignature *XiSignature = nullptr;
@@ -93,6 +111,13 @@ public:
     TXiEtablissement *XiEtablissement = nullptr;
     TXiFonctionProf *XiFonctionProf = nullptr;
     TXiGrade *XiGrade = nullptr;
+    TXiLibelleHoraire *XiLibelleHoraire = nullptr;
+    TXiPeriodeCalendrier *XiPeriodeCalendrier = nullptr;
+    TXiRelationAlternancePeriodeCalendrierCalendrier *XiRelationAPCC = nullptr;
+    TXiJourFerie *XiJourFerie = nullptr;
+    TXiDateDeJourCycle *XiDateDeJourCycle = nullptr;
+
+    TRequetesSalle *RequetesSalle = nullptr;
 
     // The weighting protected at start (50/60), besides the reserved unit one (60/60).
     uint32_t PonderationParDefaut = 0;

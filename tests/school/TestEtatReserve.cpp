@@ -42,6 +42,12 @@ QList<TCasReserve> CasReserves(TBaseEcoleEssai &B) {
         {"genre d'établissement initial", B.XiGenreEtablissement,
          [&] { return B.XiGenreEtablissement->NumeroGenreEtablissementInitial(); },
          [&](uint32_t n) { B.XiGenreEtablissement->SetNumeroGenreEtablissementInitial(n); }, false},
+        {"période année complète", B.XiPeriodeCalendrier,
+         [&] { return B.XiPeriodeCalendrier->NumeroPeriodePredefinie(); },
+         [&](uint32_t n) { B.XiPeriodeCalendrier->SetNumeroPeriodePredefinie(n); }, false},
+        {"relation prédéfinie", B.XiRelationAPCC,
+         [&] { return B.XiRelationAPCC->NumeroRelationPredefinie(); },
+         [&](uint32_t n) { B.XiRelationAPCC->SetNumeroRelationPredefinie(n); }, true},
     };
 }
 } // namespace
