@@ -67,6 +67,8 @@ void TBaseEcoleEssai::DeclarerTablesParGenre() {
 
 void TBaseEcoleEssai::CreerRequetes() {
     RequetesSalle = AjouterRequetes(Creer<TRequetesSalle>(*XiSalle, *XiRelationSalles));
+    RequetesDatesCycles = AjouterRequetes(Creer<TRequetesDatesCycles>(
+        *XiJourDeCycle, *XiDateDeJourCycle, *XiJourFerie, *Grille, *Annee));
 }
 
 void TBaseEcoleEssai::Initialiser() {

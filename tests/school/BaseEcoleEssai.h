@@ -44,6 +44,7 @@
 #include "school/lieux/Ville.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesDatesCycles.h"
 #include "school/requetes/RequetesSalle.h"
 #include "school/tables/O365.h"
 
@@ -118,6 +119,7 @@ public:
     TXiDateDeJourCycle *XiDateDeJourCycle = nullptr;
 
     TRequetesSalle *RequetesSalle = nullptr;
+    TRequetesDatesCycles *RequetesDatesCycles = nullptr;
 
     // The weighting protected at start (50/60), besides the reserved unit one (60/60).
     uint32_t PonderationParDefaut = 0;
