@@ -42,6 +42,7 @@
 #include "school/lieux/Pays.h"
 #include "school/lieux/Province.h"
 #include "school/lieux/Ville.h"
+#include "school/notation/PeriodeNotation.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/requetes/RequetesSalle.h"
@@ -116,6 +117,8 @@ public:
     TXiRelationAlternancePeriodeCalendrierCalendrier *XiRelationAPCC = nullptr;
     TXiJourFerie *XiJourFerie = nullptr;
     TXiDateDeJourCycle *XiDateDeJourCycle = nullptr;
+    // The six official periods made and registered.
+    TXiPeriodeNotation *XiPeriodeNotation = nullptr;
 
     TRequetesSalle *RequetesSalle = nullptr;
 
