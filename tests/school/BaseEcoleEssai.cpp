@@ -60,6 +60,7 @@ void TBaseEcoleEssai::CreerTables() {
     XiJourFerie = AjouterTable(std::make_unique<TXiJourFerie>());
     XiDateDeJourCycle = AjouterTable(std::make_unique<TXiDateDeJourCycle>(*XiJourDeCycle));
     XiPeriodeNotation = AjouterTable(std::make_unique<TXiPeriodeNotation>(*Annee));
+    XiNiveauDAcquisition = AjouterTable(std::make_unique<TXiNiveauDAcquisition>());
 }
 
 void TBaseEcoleEssai::DeclarerTablesParGenre() {

@@ -42,6 +42,7 @@
 #include "school/lieux/Pays.h"
 #include "school/lieux/Province.h"
 #include "school/lieux/Ville.h"
+#include "school/notation/NiveauDAcquisition.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
@@ -119,6 +120,7 @@ public:
     TXiDateDeJourCycle *XiDateDeJourCycle = nullptr;
     // The six official periods made and registered.
     TXiPeriodeNotation *XiPeriodeNotation = nullptr;
+    TXiNiveauDAcquisition *XiNiveauDAcquisition = nullptr;
 
     TRequetesSalle *RequetesSalle = nullptr;
 
