@@ -182,7 +182,9 @@ void TXiNiveauDAcquisition::ActualiserCaches() const {
     if (FVersionCaches == FChangements.Valeur()) return;
     for (int o = 0; o < NombreOriginesNiveauDAcquisition; ++o) {
         const auto origine = TypeOrigineCreationNiveauDAcquisition(o);
-        const TypeNote points = o == OCNDA_Utilisateur ? 0.0 : GetNbPoints(NumeroDOrigine(origine));
+        FCacheNumeros[size_t(o)] = NumeroDOrigine(origine);
+        const TypeNote points =
+            o == OCNDA_Utilisateur ? 0.0 : GetNbPoints(FCacheNumeros[size_t(o)]);
         FCacheNbPoints[size_t(o)] = EstNoteNumerique(points) ? points : 0.0;
     }
     for (int g = 0; g < NombreGenresValidationCompetence; ++g) {
@@ -236,7 +238,7 @@ uint32_t TXiNiveauDAcquisition::NiveauDeValeur(TypeNote AValeur,
     if (AArrondirAuSuperieur) AValeur = std::ceil(AValeur);
     for (const TypeBornesNiveau &b : Bornes(AGenre))
         if (PointsDOrigine(b.OrigineCreation) == AValeur || (b.Min <= AValeur && AValeur < b.Max))
-            return NumeroDOrigine(b.OrigineCreation);
+            return FCacheNumeros[b.OrigineCreation];
     return 0;
 }
 

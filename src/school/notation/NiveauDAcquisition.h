@@ -134,6 +134,8 @@ private:
     // Valid while equal to the change count; 0 is never one.
     mutable uint64_t FVersionCaches = 0;
     mutable std::array<TypeNote, NombreOriginesNiveauDAcquisition> FCacheNbPoints{};
+    // The level of each origin, as of the same count, so that a conversion does no lookup.
+    mutable std::array<uint32_t, NombreOriginesNiveauDAcquisition> FCacheNumeros{};
     mutable std::array<std::vector<TypeBornesNiveau>, NombreGenresValidationCompetence>
         FCacheBornes;
 };
