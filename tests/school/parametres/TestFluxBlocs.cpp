@@ -1,0 +1,61 @@
+#include "school/parametres/ParametresConfiguration.h"
+
+#include "core/serialisation/OutilsSerialisation.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct CasFlux {
+    const char *bloc;
+    // The fixed-size values; each string adds its 4-byte count and its UTF-8 bytes.
+    int octets;
+    // A new block, given every stored field a value unless AVide.
+    std::function<TPtr<TParametresBase>(bool AVide)> creer;
+    QStringList chaines;
+};
+
+TPtr<TParametresBase> Configuration(bool AVide) {
+    const TPtr<TParametresGrille> grille = Creer<TParametresGrille>();
+    const TPtr<TParametresConfiguration> c =
+        Creer<TParametresConfiguration>(Creer<TParametresAnnee>(grille, false), grille);
+    if (AVide) return c;
+    c->InitialiserNouvelleBase(ParametresSelonPays(FRANCE));
+    c->SetDomaineVerrouCycles(TypeDomaine(0x4000000000000002));
+    c->SetNumeroCourrier(0x01020304);
+    c->SetHeureLimitePriseEnCompteAbsenceDemiPension(RepasSoir, 0.5);
+    c->SetObsoleteOptionsGenerationMotDePasse({OGMDP_AvecAuMoinsUnChiffre});
+    c->SetOptionsMaquetteLivretScolaireOfficiel({OMLSO_AvecAutresDisciplines});
+    c->SetUniteCalculDureeStage(7);
+    c->SetUtilisationVelmar(true);
+    return c;
+}
+
+} // namespace
+
+// Each block's stream holds its stated bytes and gives back every stored field.
+TEST(FluxBlocs, EcrireEtLireChamps) {
+    const CasFlux cas[] = {
+        {"configuration", 107, Configuration,
+         {u"Ici, vous pouvez saisir un commentaire lié  à votre fichier."_s, QString()}},
+    };
+    for (const CasFlux &c : cas) {
+        SCOPED_TRACE(c.bloc);
+        const TPtr<TParametresBase> bloc = c.creer(false);
+        const QByteArray champs = Ecrire([&](TBinaryFormatter *f) { bloc->EcrireChamps(f); });
+        int attendu = c.octets;
+        for (const QString &chaine : c.chaines) attendu += 4 + int(chaine.toUtf8().size());
+        EXPECT_EQ(champs.size(), attendu);
+
+        const TPtr<TParametresBase> lu = c.creer(true);
+        EXPECT_NE(Ecrire([&](TBinaryFormatter *f) { lu->EcrireChamps(f); }), champs);
+        const auto lecteur = Lecteur(champs);
+        lu->LireChamps(lecteur.get());
+        EXPECT_EQ(Restant(lecteur.get()), 0);
+        EXPECT_EQ(Ecrire([&](TBinaryFormatter *f) { lu->EcrireChamps(f); }), champs);
+    }
+}
