@@ -1,3 +1,4 @@
+#include "school/parametres/ParametresAbsenceEleve.h"
 #include "school/parametres/ParametresConfiguration.h"
 
 #include "core/serialisation/OutilsSerialisation.h"
@@ -35,6 +36,17 @@ TPtr<TParametresBase> Configuration(bool AVide) {
     return c;
 }
 
+TPtr<TParametresBase> AbsenceEleve(bool AVide) {
+    const TPtr<TParametresAbsenceEleve> a = Creer<TParametresAbsenceEleve>();
+    if (AVide) return a;
+    TypeParametresSelonPays pays = ParametresSelonPays(FRANCE);
+    pays.DureeDAlerteMemoEleve = 0x01020304;
+    a->InitialiserNouvelleBase(pays);
+    a->SetPriseEnCompteCoursCalculDansDJ(true);
+    a->SetDureeRetardDefaut(0x0A0B0C0D);
+    return a;
+}
+
 } // namespace
 
 // Each block's stream holds its stated bytes and gives back every stored field.
@@ -42,6 +54,7 @@ TEST(FluxBlocs, EcrireEtLireChamps) {
     const CasFlux cas[] = {
         {"configuration", 107, Configuration,
          {u"Ici, vous pouvez saisir un commentaire lié  à votre fichier."_s, QString()}},
+        {"absence", 30, AbsenceEleve, {}},
     };
     for (const CasFlux &c : cas) {
         SCOPED_TRACE(c.bloc);
