@@ -1,4 +1,5 @@
 #include "school/parametres/ParametresAbsenceEleve.h"
+#include "school/parametres/ParametresCalculateur.h"
 #include "school/parametres/ParametresConfiguration.h"
 
 #include "core/serialisation/OutilsSerialisation.h"
@@ -47,6 +48,29 @@ TPtr<TParametresBase> AbsenceEleve(bool AVide) {
     return a;
 }
 
+TPtr<TParametresBase> Calculateur(bool AVide) {
+    const TPtr<TParametresCalculateur> c = Creer<TParametresCalculateur>(Creer<TParametresGrille>());
+    if (AVide) return c;
+    c->InitialiserNouvelleBase(ParametresSelonPays(FRANCE));
+    c->SetOptionsCalculQuinzaines({oqMaxHoraireProfStrictChaqueQuinzaine});
+    c->SetMaxContraintesParRessource(0x01020304);
+    c->SetIndispANePasAppliquer({DiagIndisponibiliteSoupleSalle, DiagIndisponibiliteSoupleMateriel});
+    c->SetAutoriserDepassementSeuils(true);
+    c->SetChoixOptim(ttoClasses, 2, tcoMemesHoraires);
+    c->SetInfosPoidsLimiteApMidi(-3);
+    c->SetAssouplissementActif(aspJoursEcourtesGarantisClasse, true);
+    c->SetAssouplissementSeuil2(aspMaxHoraireProf, 4);
+    for (TypeOrdreCriteresMultiCalcul k = 1; k <= 9; ++k) {
+        c->SetBornesMultiCalculDebut(k, k);
+        c->SetBornesMultiCalculFin(k, 10 * k);
+        c->SetBornesMultiCalculPas(k, 100 * k);
+    }
+    c->SetIncompatibiliteMatiere2jours(true);
+    c->SetGenreSuperpositionConseil(tgscEclater);
+    c->SetPrioritePlaceUnique(true);
+    return c;
+}
+
 } // namespace
 
 // Each block's stream holds its stated bytes and gives back every stored field.
@@ -55,6 +79,7 @@ TEST(FluxBlocs, EcrireEtLireChamps) {
         {"configuration", 107, Configuration,
          {u"Ici, vous pouvez saisir un commentaire lié  à votre fichier."_s, QString()}},
         {"absence", 30, AbsenceEleve, {}},
+        {"calculateur", 379, Calculateur, {}},
     };
     for (const CasFlux &c : cas) {
         SCOPED_TRACE(c.bloc);
