@@ -63,8 +63,8 @@ TypeOptions TParametresCalculateur::GetOptionsCalculTableau() {
     return r;
 }
 
-TypeBornesMultiCalcul TParametresCalculateur::GetBornesMultiCalcul(
-    TypeOrdreCriteresMultiCalcul ACritere) {
+TypeBornesMultiCalcul
+TParametresCalculateur::GetBornesMultiCalcul(TypeOrdreCriteresMultiCalcul ACritere) {
     return {GetBornesMultiCalculDebut(ACritere), GetBornesMultiCalculFin(ACritere),
             GetBornesMultiCalculPas(ACritere)};
 }
@@ -85,8 +85,7 @@ uint8_t TParametresCalculateur::GetEtatEtalementCours() {
     const int32_t journeeLibre = FOptionsCalcul[Rang(TypeGenreOption::JourneeLibre)];
     const TypeOptionsSecondairesEtalementCours &etalement =
         FParametresSelonPays.OptionsSecondairesEtalementCours;
-    if (regroupement == etalement.Regroupement && journeeLibre == etalement.JourneeLibre)
-        return 1;
+    if (regroupement == etalement.Regroupement && journeeLibre == etalement.JourneeLibre) return 1;
     const TypeOptions &defauts = FParametresSelonPays.OptionsCalculDef;
     if (regroupement == defauts[Rang(TypeGenreOption::Regroupement)] &&
         journeeLibre == defauts[Rang(TypeGenreOption::JourneeLibre)])

@@ -76,7 +76,8 @@ TAV_INTERFACE_DECRITE(IParametresCalculateur, IInterface, "{C4CECEF0-3E21-47FB-8
                       TAV_METHODES_IParametresCalculateur)
 #define TAV_METHODES_IParametresCalculateurRW(M) TAV_BLOC_ECRITURE(Calculateur, M)
 TAV_INTERFACE_DECRITE(IParametresCalculateurRW, IParametresCalculateur,
-                      "{F64E91F2-DAF4-42CB-A17A-1D5CC3640110}", TAV_METHODES_IParametresCalculateurRW)
+                      "{F64E91F2-DAF4-42CB-A17A-1D5CC3640110}",
+                      TAV_METHODES_IParametresCalculateurRW)
 
 class _TParametresCalculateur : public TParametresBase, public IParametresCalculateurRW {
     TAV_INTERFACES(_TParametresCalculateur, TParametresBase, IParametresCalculateur,

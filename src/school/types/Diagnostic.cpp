@@ -3,11 +3,13 @@
 namespace {
 
 // The diagnostic of each bit of the packed form.
-constexpr TypeDiagnostic DiagnosticsPackes[] = {
-    DiagIndisponibiliteSoupleClasse, DiagIndisponibiliteSoupleProf,
-    DiagIndisponibiliteSoupleSalle,  DiagIndisponibiliteSoupleCours,
-    DiagRecreation,                  DiagIndisponibiliteSouplePersonnel,
-    DiagIndisponibiliteSoupleMateriel};
+constexpr TypeDiagnostic DiagnosticsPackes[] = {DiagIndisponibiliteSoupleClasse,
+                                                DiagIndisponibiliteSoupleProf,
+                                                DiagIndisponibiliteSoupleSalle,
+                                                DiagIndisponibiliteSoupleCours,
+                                                DiagRecreation,
+                                                DiagIndisponibiliteSouplePersonnel,
+                                                DiagIndisponibiliteSoupleMateriel};
 
 } // namespace
 

@@ -49,8 +49,8 @@ TEST(ParametresCalculateur, SettersEtRejeu) {
         TypeTypeOptim type;
         TypeOrdreOptim ordre;
     };
-    for (const CasIndice i : {CasIndice{ttoProfs, 0}, CasIndice{ttoClasses, 4},
-                              CasIndice{TypeTypeOptim(2), 1}}) {
+    for (const CasIndice i :
+         {CasIndice{ttoProfs, 0}, CasIndice{ttoClasses, 4}, CasIndice{TypeTypeOptim(2), 1}}) {
         EXPECT_THROW(c.GetChoixOptim(i.type, i.ordre), ERangeError);
         EXPECT_THROW(c.SetChoixOptim(i.type, i.ordre, tcoTrous), ERangeError);
     }
@@ -106,9 +106,12 @@ TEST(ParametresCalculateur, NouvelleBase) {
 TEST(ParametresCalculateur, DiagnosticsANePasAppliquer) {
     static_assert(sizeof(TypeDiagnostics) == 10 && DiagIndisponibiliteSoupleMateriel == 78);
     using M = TMethodesDiagnosticsANePasAppliquer;
-    const TypeDiagnostics sept{DiagIndisponibiliteSoupleClasse, DiagIndisponibiliteSoupleProf,
-                               DiagIndisponibiliteSoupleSalle,  DiagIndisponibiliteSoupleCours,
-                               DiagRecreation,                  DiagIndisponibiliteSouplePersonnel,
+    const TypeDiagnostics sept{DiagIndisponibiliteSoupleClasse,
+                               DiagIndisponibiliteSoupleProf,
+                               DiagIndisponibiliteSoupleSalle,
+                               DiagIndisponibiliteSoupleCours,
+                               DiagRecreation,
+                               DiagIndisponibiliteSouplePersonnel,
                                DiagIndisponibiliteSoupleMateriel};
     EXPECT_EQ(M::EnsembleEnInt64({DiagOccupe, DiagRecreation}), 16);
     EXPECT_EQ(M::EnsembleEnInt64(TypeDiagnostics::Plein()), 127);

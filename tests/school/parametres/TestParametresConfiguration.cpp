@@ -36,10 +36,12 @@ TEST(ParametresConfiguration, NumerosDesSetters) {
 
     c.SetParametresServiceParDefaut(gsdMatiereProfSurMemeLigne, true);
     c.SetHeureLimitePriseEnCompteAbsenceDemiPension(RepasSoir, 0.75);
-    EXPECT_EQ(t.Partenaire->FChangements.mid(1),
-              (QStringList{u"16: AGenreParametresServiceParDefaut=10, AParametresServiceParDefaut=vrai | 1"_s,
-                           u"38: AGenreRepasHeureLimitePriseEnCompteAbsenceDemiPension=1, "
-                           "AHeureLimitePriseEnCompteAbsenceDemiPension=date 0.75 | 1"_s}));
+    EXPECT_EQ(
+        t.Partenaire->FChangements.mid(1),
+        (QStringList{
+            u"16: AGenreParametresServiceParDefaut=10, AParametresServiceParDefaut=vrai | 1"_s,
+            u"38: AGenreRepasHeureLimitePriseEnCompteAbsenceDemiPension=1, "
+            "AHeureLimitePriseEnCompteAbsenceDemiPension=date 0.75 | 1"_s}));
     EXPECT_THROW(c.SetGestionMenu(TypeGenreRepasEleve(2), true), ERangeError);
 
     TConfigurationEssai cible;
@@ -77,11 +79,10 @@ TEST(ParametresConfiguration, Publications) {
     EXPECT_EQ(t.Partenaire->FChangements.size(), 1);
     EXPECT_EQ(ecoute.Domaines, (QStringList{u"6"_s, u"8"_s}));
     const QString prefixe = u"PARAMBASETParametresConfigurationApresModification"_s;
-    EXPECT_EQ(t.Publies, (QStringList{prefixe + u"DOMAINEVERROUCYCLES"_s,
-                                      prefixe + u"DOMAINEVERROUCYCLES"_s, prefixe + u"FILIERE"_s,
-                                      prefixe + u"TAILLEMAXDOCJOINTETABLISSEMENT"_s,
-                                      prefixe + u"SEMAINESCALENDAIRES"_s,
-                                      prefixe + u"MESSAGERIE"_s}));
+    EXPECT_EQ(t.Publies,
+              (QStringList{prefixe + u"DOMAINEVERROUCYCLES"_s, prefixe + u"DOMAINEVERROUCYCLES"_s,
+                           prefixe + u"FILIERE"_s, prefixe + u"TAILLEMAXDOCJOINTETABLISSEMENT"_s,
+                           prefixe + u"SEMAINESCALENDAIRES"_s, prefixe + u"MESSAGERIE"_s}));
     transaction->Rollback();
     EXPECT_EQ(c.GetDomaineVerrouCycles(), TypeDomaine(0b110));
     t.Publisher->GestionAbonnementParametreBase(false, rappel, &c, u"DOMAINEVERROUCYCLES"_s,
@@ -102,7 +103,8 @@ TEST(ParametresConfiguration, NouvelleBase) {
     c.InitialiserNouvelleBase(pays);
     EXPECT_TRUE(t.Partenaire->FChangements.isEmpty());
     EXPECT_TRUE(t.Publies.isEmpty());
-    EXPECT_EQ(c.GetCommentaireBase(), u"Ici, vous pouvez saisir un commentaire lié  à votre fichier."_s);
+    EXPECT_EQ(c.GetCommentaireBase(),
+              u"Ici, vous pouvez saisir un commentaire lié  à votre fichier."_s);
     EXPECT_EQ(c.GetDelaiPurge(), 45);
     EXPECT_EQ(c.GetObsoleteTailleMinMotDePasse(), 8);
     EXPECT_EQ(c.GetDateEffetMinimum(), -1.0);
