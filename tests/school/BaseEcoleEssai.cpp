@@ -18,6 +18,7 @@ void TBaseEcoleEssai::CreerParametres() {
     grille->InitialiserNouvelleBase(n);
     Grille = AjouterParametres(grille);
     Annee = AjouterParametres(Creer<TParametresAnnee>(grille, false));
+    ParametresContact = AjouterParametres(Creer<TParametresContact>());
 }
 
 void TBaseEcoleEssai::CreerTables() {
@@ -37,7 +38,8 @@ void TBaseEcoleEssai::CreerTables() {
     XiProvince = AjouterTable(std::make_unique<TXiProvince>());
     XiSite = AjouterTable(std::make_unique<TXiSite>());
     XiVille = AjouterTable(std::make_unique<TXiVille>(*XiDepartement));
-    XiCoordonnees = AjouterTable(std::make_unique<TXiCoordonneesEssai>());
+    XiCoordonnees = AjouterTable(std::make_unique<TXiCoordonnees>(
+        *ParametresContact, *XiDepartement, *XiPays, *XiProvince, *XiVille));
     XiSalle = AjouterTable(std::make_unique<TXiSalle>(*XiCoordonnees, *XiSite));
     XiRelationSalles = AjouterTable(std::make_unique<TXiRelationSalles>(*XiSalle));
     XiO365 = AjouterTable(std::make_unique<TXiO365>());
@@ -158,6 +160,13 @@ void TBaseEcoleEssai::Initialiser() {
             XiFonctionProf->Creer(TypeFonctionProf{0, o, LibelleOrigineCreationFonctionProf(o)}));
     for (const auto o : {OCG_Pre_PEGC, OCG_Pre_AGREGE, OCG_Pre_AE})
         XiGrade->Creer(TypeGrade{0, o, LibelleOrigineCreationGrade(o)});
+}
+
+uint32_t TBaseEcoleEssai::CreerCoordonnees(const QString &AAdresse1) {
+    TypeCoordonnees coordonnees;
+    XiCoordonnees->ValeursParDefautDe(coordonnees);
+    coordonnees.Adresse1 = AAdresse1;
+    return XiCoordonnees->Creer(coordonnees);
 }
 
 TPtr<TBaseEcoleEssai> CreerBaseEcoleEssai() {
