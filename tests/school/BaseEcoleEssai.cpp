@@ -61,6 +61,8 @@ void TBaseEcoleEssai::CreerTables() {
             *XiAlternance, *XiCalendrier, *XiPeriodeCalendrier));
     XiJourFerie = AjouterTable(std::make_unique<TXiJourFerie>());
     XiDateDeJourCycle = AjouterTable(std::make_unique<TXiDateDeJourCycle>(*XiJourDeCycle));
+    XiPeriodeNotation = AjouterTable(std::make_unique<TXiPeriodeNotation>(*Annee));
+    XiNiveauDAcquisition = AjouterTable(std::make_unique<TXiNiveauDAcquisition>());
 }
 
 void TBaseEcoleEssai::DeclarerTablesParGenre() {
@@ -108,6 +110,29 @@ void TBaseEcoleEssai::Initialiser() {
     XiRelationAPCC->ValeursParDefautDe(relation);
     relation.OrigineCreation = OCRAPCC_Vide;
     XiRelationAPCC->SetNumeroRelationPredefinie(XiRelationAPCC->Creer(relation));
+
+    const struct {
+        const char16_t *libelle;
+        TypePeriodeDeNotation infos;
+    } officielles[] = {
+        {u"Trimestre 1", {TypeGenreNotation::Trimestrielle, Trimestre1, Semestre1}},
+        {u"Trimestre 2", {TypeGenreNotation::Trimestrielle, Trimestre2, Semestre1}},
+        {u"Trimestre 3", {TypeGenreNotation::Trimestrielle, Trimestre3, Semestre1}},
+        {u"Semestre 1", {TypeGenreNotation::Semestrielle, Trimestre1, Semestre1}},
+        {u"Semestre 2", {TypeGenreNotation::Semestrielle, Trimestre1, Semestre2}},
+        {u"Année", {TypeGenreNotation::Annuelle, Trimestre1, Semestre1}},
+    };
+    for (int p = 0; p < NombrePeriodesOfficielles; ++p) {
+        TypePeriodeNotation r;
+        XiPeriodeNotation->ValeursParDefautDe(r);
+        r.OrigineCreation = TypeOrigineCreationPeriodeNotation(OCPN_Pre_Trimestre1 + p);
+        r.Libelle = QString::fromUtf16(officielles[p].libelle);
+        r.InfosPeriodeNotation = officielles[p].infos;
+        const uint32_t n = XiPeriodeNotation->Creer(r);
+        XiPeriodeNotation->AjouterPeriodeNonModifiable(n);
+        XiPeriodeNotation->AjouterPeriodePredefinie(n);
+        XiPeriodeNotation->SetPeriodeOfficielle(n, TypePeriodeNotationOfficielle(p));
+    }
 
     XiPonderation->SetNumeroPonderationReservee(
         XiPonderation->Creer(TypePonderation{0, 60, 60, false}));

@@ -43,6 +43,8 @@
 #include "school/lieux/Pays.h"
 #include "school/lieux/Province.h"
 #include "school/lieux/Ville.h"
+#include "school/notation/NiveauDAcquisition.h"
+#include "school/notation/PeriodeNotation.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresContact.h"
 #include "school/parametres/ParametresGrille.h"
@@ -105,6 +107,9 @@ public:
     TXiRelationAlternancePeriodeCalendrierCalendrier *XiRelationAPCC = nullptr;
     TXiJourFerie *XiJourFerie = nullptr;
     TXiDateDeJourCycle *XiDateDeJourCycle = nullptr;
+    // The six official periods made and registered.
+    TXiPeriodeNotation *XiPeriodeNotation = nullptr;
+    TXiNiveauDAcquisition *XiNiveauDAcquisition = nullptr;
 
     TRequetesSalle *RequetesSalle = nullptr;
 
