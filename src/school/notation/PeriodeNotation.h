@@ -7,7 +7,7 @@
 #include "data/tables/index/EnsembleNumerosArticles.h"
 #include "data/tables/references/XiClientServeur.h"
 #include "school/notation/OrigineCreationPeriodeNotation.h"
-#include "school/notation/PeriodeDeNotation.h"
+#include "school/types/PeriodeDeNotation.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/types/DatePeriode.h"
 
