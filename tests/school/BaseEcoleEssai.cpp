@@ -18,6 +18,7 @@ void TBaseEcoleEssai::CreerParametres() {
     grille->InitialiserNouvelleBase(n);
     Grille = AjouterParametres(grille);
     Annee = AjouterParametres(Creer<TParametresAnnee>(grille, false));
+    ParametresContact = AjouterParametres(Creer<TParametresContact>());
 }
 
 void TBaseEcoleEssai::CreerTables() {
@@ -37,7 +38,8 @@ void TBaseEcoleEssai::CreerTables() {
     XiProvince = AjouterTable(std::make_unique<TXiProvince>());
     XiSite = AjouterTable(std::make_unique<TXiSite>());
     XiVille = AjouterTable(std::make_unique<TXiVille>(*XiDepartement));
-    XiCoordonnees = AjouterTable(std::make_unique<TXiCoordonneesEssai>());
+    XiCoordonnees = AjouterTable(std::make_unique<TXiCoordonnees>(
+        *ParametresContact, *XiDepartement, *XiPays, *XiProvince, *XiVille));
     XiSalle = AjouterTable(std::make_unique<TXiSalle>(*XiCoordonnees, *XiSite));
     XiRelationSalles = AjouterTable(std::make_unique<TXiRelationSalles>(*XiSalle));
     XiO365 = AjouterTable(std::make_unique<TXiO365>());
@@ -59,6 +61,8 @@ void TBaseEcoleEssai::CreerTables() {
             *XiAlternance, *XiCalendrier, *XiPeriodeCalendrier));
     XiJourFerie = AjouterTable(std::make_unique<TXiJourFerie>());
     XiDateDeJourCycle = AjouterTable(std::make_unique<TXiDateDeJourCycle>(*XiJourDeCycle));
+    XiPeriodeNotation = AjouterTable(std::make_unique<TXiPeriodeNotation>(*Annee));
+    XiNiveauDAcquisition = AjouterTable(std::make_unique<TXiNiveauDAcquisition>());
 }
 
 void TBaseEcoleEssai::DeclarerTablesParGenre() {
@@ -109,6 +113,29 @@ void TBaseEcoleEssai::Initialiser() {
     relation.OrigineCreation = OCRAPCC_Vide;
     XiRelationAPCC->SetNumeroRelationPredefinie(XiRelationAPCC->Creer(relation));
 
+    const struct {
+        const char16_t *libelle;
+        TypePeriodeDeNotation infos;
+    } officielles[] = {
+        {u"Trimestre 1", {TypeGenreNotation::Trimestrielle, Trimestre1, Semestre1}},
+        {u"Trimestre 2", {TypeGenreNotation::Trimestrielle, Trimestre2, Semestre1}},
+        {u"Trimestre 3", {TypeGenreNotation::Trimestrielle, Trimestre3, Semestre1}},
+        {u"Semestre 1", {TypeGenreNotation::Semestrielle, Trimestre1, Semestre1}},
+        {u"Semestre 2", {TypeGenreNotation::Semestrielle, Trimestre1, Semestre2}},
+        {u"Année", {TypeGenreNotation::Annuelle, Trimestre1, Semestre1}},
+    };
+    for (int p = 0; p < NombrePeriodesOfficielles; ++p) {
+        TypePeriodeNotation r;
+        XiPeriodeNotation->ValeursParDefautDe(r);
+        r.OrigineCreation = TypeOrigineCreationPeriodeNotation(OCPN_Pre_Trimestre1 + p);
+        r.Libelle = QString::fromUtf16(officielles[p].libelle);
+        r.InfosPeriodeNotation = officielles[p].infos;
+        const uint32_t n = XiPeriodeNotation->Creer(r);
+        XiPeriodeNotation->AjouterPeriodeNonModifiable(n);
+        XiPeriodeNotation->AjouterPeriodePredefinie(n);
+        XiPeriodeNotation->SetPeriodeOfficielle(n, TypePeriodeNotationOfficielle(p));
+    }
+
     XiPonderation->SetNumeroPonderationReservee(
         XiPonderation->Creer(TypePonderation{0, 60, 60, false}));
     PonderationParDefaut = XiPonderation->Creer(TypePonderation{0, 50, 60, false});
@@ -135,6 +162,13 @@ void TBaseEcoleEssai::Initialiser() {
             XiFonctionProf->Creer(TypeFonctionProf{0, o, LibelleOrigineCreationFonctionProf(o)}));
     for (const auto o : {OCG_Pre_PEGC, OCG_Pre_AGREGE, OCG_Pre_AE})
         XiGrade->Creer(TypeGrade{0, o, LibelleOrigineCreationGrade(o)});
+}
+
+uint32_t TBaseEcoleEssai::CreerCoordonnees(const QString &AAdresse1) {
+    TypeCoordonnees coordonnees;
+    XiCoordonnees->ValeursParDefautDe(coordonnees);
+    coordonnees.Adresse1 = AAdresse1;
+    return XiCoordonnees->Creer(coordonnees);
 }
 
 TPtr<TBaseEcoleEssai> CreerBaseEcoleEssai() {

@@ -7,7 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-TXiSalle_Base::TXiSalle_Base(TXiClientServeur_ &ACoordonnees, TXiSite &ASites)
+TXiSalle_Base::TXiSalle_Base(TXiCoordonnees &ACoordonnees, TXiSite &ASites)
     : TXiClientServeur(u"TXiSalle"_s), FCoordonnees(ACoordonnees), FSites(ASites) {
     FIndexNom = CreerIndex(true, {u"Nom"_s});
     FIndexExtraiteNom = CreerIndex(false, {u"!EstExtraite"_s, u"Nom"_s});
@@ -103,4 +103,18 @@ bool TXiSalle::GetEstExtraite(uint32_t ASalle) const {
 
 uint32_t TXiSalle::GetNumeroCoordonnees(uint32_t ASalle) const {
     return ChampOu(Get(ASalle), &TypeSalle::NumeroCoordonnees);
+}
+
+TypeCoordonnees TXiSalle::LireCoordonneesSalle(const TypeSalle &ASalle) const {
+    if (const TypeCoordonnees *r = FCoordonnees.Get(ASalle.NumeroCoordonnees)) return *r;
+    TypeCoordonnees defaut;
+    FCoordonnees.ValeursParDefautDe(defaut);
+    return defaut;
+}
+
+TypeCoordonnees TXiSalle::CoordonneesSalle(uint32_t ASalle) const {
+    if (const TypeSalle *r = Get(ASalle)) return LireCoordonneesSalle(*r);
+    TypeCoordonnees defaut;
+    FCoordonnees.ValeursParDefautDe(defaut);
+    return defaut;
 }

@@ -52,7 +52,7 @@ TEST_F(TEtablissementsEssai, NumeroRNE) {
 TEST_F(TEtablissementsEssai, References) {
     const uint32_t genre = G.Creer(TypeGenreEtablissement{0, OCGE_Utilisateur, u"LP"_s, u"300"_s});
     const uint32_t zone = Z.Creer(TypeZone{0, OCZ_Utilisateur, u"Nord"_s});
-    const uint32_t coordonnees = Base->XiCoordonnees->Creer(TypeCoordonneesEssai{0, u"1 rue"_s});
+    const uint32_t coordonnees = Base->CreerCoordonnees(u"1 rue"_s);
     const uint32_t e = Creer(u"LP Nord"_s, QString(), genre, zone, coordonnees);
     const uint32_t libre = Creer(u"Sans rien"_s, QString());
     EXPECT_THROW(Creer(u"X"_s, QString(), genre + 10), EExceptionReferencementInvalide);
