@@ -17,7 +17,9 @@ void TBaseEcoleEssai::CreerParametres() {
     n.NbJoursOuvresParcycle = 5;
     grille->InitialiserNouvelleBase(n);
     Grille = AjouterParametres(grille);
-    Annee = AjouterParametres(Creer<TParametresAnnee>(grille, false));
+    const TPtr<TParametresAnnee> annee = Creer<TParametresAnnee>(grille, false);
+    Annee = AjouterParametres(annee);
+    Configuration = AjouterParametres(Creer<TParametresConfiguration>(annee, grille));
     ParametresContact = AjouterParametres(Creer<TParametresContact>());
 }
 
@@ -73,6 +75,9 @@ void TBaseEcoleEssai::CreerRequetes() {
     RequetesSalle = AjouterRequetes(Creer<TRequetesSalle>(*XiSalle, *XiRelationSalles));
     RequetesDatesCycles = AjouterRequetes(Creer<TRequetesDatesCycles>(
         *XiJourDeCycle, *XiDateDeJourCycle, *XiJourFerie, *Grille, *Annee));
+    RequetesDomaines = AjouterRequetes(
+        Creer<TRequetesDomaines>(*XiCalendrier, *XiPeriodeCalendrier, *XiRelationAPCC, *XiJourFerie,
+                                 *Annee, *Grille, *Configuration, *RequetesDatesCycles));
 }
 
 void TBaseEcoleEssai::Initialiser() {

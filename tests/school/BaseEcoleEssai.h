@@ -46,9 +46,11 @@
 #include "school/notation/NiveauDAcquisition.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresConfiguration.h"
 #include "school/parametres/ParametresContact.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/requetes/RequetesDatesCycles.h"
+#include "school/requetes/RequetesDomaines.h"
 #include "school/requetes/RequetesSalle.h"
 #include "school/tables/O365.h"
 
@@ -72,6 +74,7 @@ public:
     TParametresGrille *Grille = nullptr;
     TParametresAnnee *Annee = nullptr;
     TParametresContact *ParametresContact = nullptr;
+    TParametresConfiguration *Configuration = nullptr;
 
     TXiAlternance *XiAlternance = nullptr;
     TXiAuthentifiant *XiAuthentifiant = nullptr;
@@ -114,6 +117,7 @@ public:
 
     TRequetesSalle *RequetesSalle = nullptr;
     TRequetesDatesCycles *RequetesDatesCycles = nullptr;
+    TRequetesDomaines *RequetesDomaines = nullptr;
 
     // A contact-details row of the table's defaults with that first address line.
     uint32_t CreerCoordonnees(const QString &AAdresse1);

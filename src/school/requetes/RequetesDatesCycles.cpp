@@ -12,6 +12,7 @@
 #include "school/cours/JourDeCycle.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/types/EnsembleDateTime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -506,6 +507,30 @@ QList<TDateTime> TRequetesDatesCycles::DatesFeriesMasquees() {
 TIntegerDynArray TRequetesDatesCycles::SemainesAJoursSautes() {
     Actualiser();
     return FSemainesAJoursSautes.ToDynArray();
+}
+
+TypeDomaine TRequetesDatesCycles::CyclesIrreguliers(TDateTime ADebut, TDateTime AFin) {
+    TypeDomaine r;
+    const TypeEnsembleDateTime dates = FDatesDeJoursCycle.DatesEntre(ADebut, AFin);
+    if (dates.Count() == 0) return r;
+    Actualiser();
+    TypeCorrespondanceDatesCycles c;
+    Calculer(ADebut, Jour(ADebut) + DernierJourTable, c, {}, FJours);
+    const auto semaine = [&](TDateTime d) {
+        return std::clamp(NumeroSemaineDans(c, d), 0, DernierCycle);
+    };
+    const int32_t j = JoursParCycle();
+    for (const TDateTime d : dates) {
+        const int32_t w = semaine(d);
+        r.AjouterCycle(uint32_t(w));
+        // A week ended early by the tied date has lost days as well.
+        if (w >= 2 && c.DateParCycleEtIndice[w - 1].value(j - 1) == 0.0)
+            r.AjouterCycle(uint32_t(w - 1));
+    }
+    if (Jour(ADebut) != DebutAnnee() && Jour(AFin) != FinAnnee())
+        r.AjouterIntervalle(uint32_t(std::max(semaine(ADebut), 1)), uint32_t(semaine(AFin)));
+    r.EnleverCycle(0);
+    return r;
 }
 
 void TRequetesDatesCycles::VerifierJoursOuvres() {

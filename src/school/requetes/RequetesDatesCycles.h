@@ -113,6 +113,11 @@ public:
     QList<TDateTime> DatesFeriesMasquees();
     // Ascending.
     TIntegerDynArray SemainesAJoursSautes();
+    // For a table computed from ADebut to AFin, in its numbering: the weeks holding tied
+    // dates, the weeks they end early, and, when there are some and neither end is the year's,
+    // every week from ADebut's to AFin's. Their days are read from the dates, not taken as all
+    // worked.
+    TypeDomaine CyclesIrreguliers(TDateTime ADebut, TDateTime AFin);
     void VerifierJoursOuvres();
 
     // Working days. A day of a cycle is a working day of a week within the year; an open
