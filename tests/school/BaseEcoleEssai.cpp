@@ -78,6 +78,9 @@ void TBaseEcoleEssai::CreerRequetes() {
     RequetesDomaines = AjouterRequetes(
         Creer<TRequetesDomaines>(*XiCalendrier, *XiPeriodeCalendrier, *XiRelationAPCC, *XiJourFerie,
                                  *Annee, *Grille, *Configuration, *RequetesDatesCycles));
+    RequetesPlaces = AjouterRequetes(
+        Creer<TRequetesPlaces>(*XiJourFerie, *XiLibelleHoraire, *XiJourDeCycle, *Grille, *Annee,
+                               *Configuration, *RequetesDatesCycles, *RequetesDomaines));
 }
 
 void TBaseEcoleEssai::Initialiser() {

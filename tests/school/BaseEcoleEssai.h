@@ -51,6 +51,7 @@
 #include "school/parametres/ParametresGrille.h"
 #include "school/requetes/RequetesDatesCycles.h"
 #include "school/requetes/RequetesDomaines.h"
+#include "school/requetes/RequetesPlaces.h"
 #include "school/requetes/RequetesSalle.h"
 #include "school/tables/O365.h"
 
@@ -118,6 +119,7 @@ public:
     TRequetesSalle *RequetesSalle = nullptr;
     TRequetesDatesCycles *RequetesDatesCycles = nullptr;
     TRequetesDomaines *RequetesDomaines = nullptr;
+    TRequetesPlaces *RequetesPlaces = nullptr;
 
     // A contact-details row of the table's defaults with that first address line.
     uint32_t CreerCoordonnees(const QString &AAdresse1);

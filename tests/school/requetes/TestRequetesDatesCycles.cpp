@@ -1,9 +1,8 @@
 #include "school/requetes/RequetesDatesCycles.h"
 
-#include "school/BaseEcoleEssai.h"
+#include "school/requetes/AnneeScolaireEssai.h"
 
 #include "core/application/HorlogeDateTest.h"
-#include "core/dates/Calendrier.h"
 #include "core/socle/Exceptions.h"
 #include "school/types/UtilitaireDatesCycles.h"
 
@@ -13,21 +12,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TDateTime J(int32_t AAnnee, int32_t AMois, int32_t AJour) {
-    return TMethodesCalendrier::EncoderDate(AAnnee, AMois, AJour);
-}
-
 // Wednesday 1 September 2021 to Friday 1 July 2022, Monday to Friday, weekly cycles.
-struct TRequetesDatesCyclesEssai : ::testing::Test {
-    TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
-    TRequetesDatesCycles &Q = *Base->RequetesDatesCycles;
+struct TRequetesDatesCyclesEssai : TAnneeScolaireEssai {
+    TRequetesDatesCycles &Q = Dates;
 
-    void SetUp() override { Annee(J(2021, 9, 1), J(2022, 7, 1)); }
-    void Annee(TDateTime APremiere, TDateTime ADerniere) {
-        Base->Annee->SetPremiereDate(APremiere);
-        Base->Annee->SetDerniereDate(ADerniere);
-        Q.Invalider();
-    }
     void Cycles(TypeModeGrillesTav AMode, uint32_t AJours) {
         Base->Grille->SetGrillesTavEnCycle(AMode);
         Base->Grille->SetJoursOuvresParCycle(AJours);
@@ -40,10 +28,6 @@ struct TRequetesDatesCyclesEssai : ::testing::Test {
     // Ties ADate to the cycle day of index AIndice.
     void Lier(TDateTime ADate, int32_t AIndice) {
         Base->XiDateDeJourCycle->Creer(TypeDateDeJourCycle{0, JourDeCycle(AIndice), ADate, false});
-        Q.Invalider();
-    }
-    void Ferie(TDateTime ADebut, TDateTime AFin) {
-        Base->XiJourFerie->Creer(TypeJourFerie{0, ADebut, AFin, u"Congé"_s});
         Q.Invalider();
     }
     TypeCycleEtIndice SJ(TDateTime ADate) { return Q.SemaineEtJourDeDate(ADate); }

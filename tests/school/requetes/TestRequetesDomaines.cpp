@@ -1,9 +1,8 @@
 #include "school/requetes/RequetesDomaines.h"
 
-#include "school/BaseEcoleEssai.h"
+#include "school/requetes/AnneeScolaireEssai.h"
 
 #include "core/application/HorlogeDateTest.h"
-#include "core/dates/Calendrier.h"
 #include "core/socle/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-TDateTime J(int32_t AAnnee, int32_t AMois, int32_t AJour) {
-    return TMethodesCalendrier::EncoderDate(AAnnee, AMois, AJour);
-}
 
 TypeDomaine De(int32_t ADebut, int32_t AFin, int32_t APas = 1) {
     TypeDomaine r;
@@ -24,24 +19,9 @@ TypeDomaine De(int32_t ADebut, int32_t AFin, int32_t APas = 1) {
 
 // Wednesday 1 September 2021 to Friday 1 July 2022, Monday to Friday, weekly cycles: 44
 // weeks from Monday 30 August.
-struct TRequetesDomainesEssai : ::testing::Test {
-    TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
+struct TRequetesDomainesEssai : TAnneeScolaireEssai {
     TRequetesDomaines &Q = *Base->RequetesDomaines;
-    TRequetesDatesCycles &Dates = *Base->RequetesDatesCycles;
 
-    void SetUp() override {
-        Base->Annee->SetPremiereDate(J(2021, 9, 1));
-        Base->Annee->SetDerniereDate(J(2022, 7, 1));
-        Invalider();
-    }
-    void Invalider() {
-        Dates.Invalider();
-        Q.InvaliderDomaineSemainesNonOuvreesAnnee();
-    }
-    void Ferie(TDateTime ADebut, TDateTime AFin) {
-        Base->XiJourFerie->Creer(TypeJourFerie{0, ADebut, AFin, u"Congé"_s});
-        Invalider();
-    }
     uint32_t Periode(uint32_t ADebut, uint32_t AFin, bool ACloturee = false) {
         TypePeriodeCalendrier r;
         Base->XiPeriodeCalendrier->ValeursParDefautDe(r);
