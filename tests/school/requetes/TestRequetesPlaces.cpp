@@ -238,8 +238,13 @@ TEST_F(TRequetesPlacesEssai, SemainesFermeesDePlace) {
               TypeDomaine::FromArray({5}));
     Q.OublierSemainesDesPlaces(TypeDomaine::FromArray({5}));
     EXPECT_TRUE(Q.SemainesFermeesDePlace(20, semaines).EstVide());
-    Ferie(J(2021, 9, 29));
+    const uint32_t encore = Ferie(J(2021, 9, 29));
     EXPECT_EQ(Q.SemainesFermeesDePlace(20, semaines), TypeDomaine::FromArray({5}));
+    // The holiday removed and the calendar invalidated: computed anew.
+    Base->XiJourFerie->Supprimer({encore});
+    Invalider();
+    EXPECT_TRUE(Dates.SemainesExamineesParPlace().isEmpty());
+    EXPECT_TRUE(Q.SemainesFermeesDePlace(20, semaines).EstVide());
     // A place outside the weekly grid: only the weeks without a working day.
     EXPECT_EQ(Q.SemainesFermeesDePlace(50, TypeDomaine::FromArray({5, 50})),
               TypeDomaine::FromArray({50}));
