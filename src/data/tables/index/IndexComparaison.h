@@ -131,6 +131,11 @@ public:
     int32_t NombreEntrees() const { return Nombre(); }
     TCardinalDynArray Numeros() const;
     TCardinalDynArray NumerosTries() const { return Numeros(); }
+    // The entries from ARang (from 1) to the end of their block, read in place by a walk
+    // while Version() holds; merges nothing, so the caller has merged (NumeroDeRang).
+    std::span<const uint32_t> EntreesDepuis(int32_t ARang) const {
+        return ARang >= 1 ? FEntrees.Suite(size_t(ARang - 1)) : std::span<const uint32_t>();
+    }
     // Merges the pending rows now.
     void Retrier() const { Fusionner(); }
     // Changes with every change of the entries or of the pending rows: a walk tells from it
