@@ -650,3 +650,64 @@ TEST(ParcoursIndex, IndexDePlusieursBlocs_ChangementsPendantLeParcours) {
         EXPECT_EQ(p.Numero, 0u) << c.Cas;
     }
 }
+
+namespace {
+struct TypeChampsSimples {
+    uint32_t Cardinal;
+    int32_t Entier;
+    int64_t Grand;
+    uint16_t Mot;
+    int16_t Court;
+    uint8_t Octet;
+    int8_t Petit;
+    bool Drapeau;
+    double Jour;
+    QString Nom;
+};
+} // namespace
+TAV_INFO_TYPE_ENREGISTREMENT(TypeChampsSimples, TAV_CHAMP(Cardinal), TAV_CHAMP(Entier),
+                             TAV_CHAMP(Grand), TAV_CHAMP(Mot), TAV_CHAMP(Court), TAV_CHAMP(Octet),
+                             TAV_CHAMP(Petit), TAV_CHAMP(Drapeau), TAV_CHAMP_DATE(Jour),
+                             TAV_CHAMP(Nom))
+
+// An index declared by field names orders exactly as its field comparer, whatever the
+// kinds and widths, signs, descending fields, prefixes of the key, and a text among them.
+TEST(IndexComparaison, ComparaisonDesChampsCommeLeComparateur) {
+    TXiDe<TypeChampsSimples> t(QStringLiteral("TXiChampsSimples"));
+    const TypeChampsSimples bas{1, -5, -(int64_t(1) << 40), 2, -300, 7, -100, false, -1.5,
+                                QStringLiteral("a")};
+    const TypeChampsSimples haut{0xFFFFFFF0u, 3, int64_t(1) << 40, 60000, 300, 250, 100, true,
+                                 2.5, QStringLiteral("b")};
+    // Equal to bas on every field but the last ones.
+    TypeChampsSimples presque = bas;
+    presque.Jour = 9;
+    presque.Nom = QStringLiteral("c");
+    const QStringList cles[] = {
+        {QStringLiteral("Cardinal")},
+        {QStringLiteral("Entier")},
+        {QStringLiteral("Grand")},
+        {QStringLiteral("Mot")},
+        {QStringLiteral("Court")},
+        {QStringLiteral("Octet")},
+        {QStringLiteral("Petit")},
+        {QStringLiteral("Drapeau")},
+        {QStringLiteral("Jour")},
+        {QStringLiteral("!Entier")},
+        {QStringLiteral("!Jour")},
+        {QStringLiteral("Petit"), QStringLiteral("!Court"), QStringLiteral("Jour")},
+        {QStringLiteral("Cardinal"), QStringLiteral("Nom")},
+        {QStringLiteral("Nom^"), QStringLiteral("Entier")},
+    };
+    const std::pair<const TypeChampsSimples *, const TypeChampsSimples *> paires[] = {
+        {&bas, &haut}, {&haut, &bas}, {&bas, &bas}, {&bas, &presque}, {&presque, &bas}};
+    for (const QStringList &champs : cles) {
+        const TComparateurChamps c =
+            TComparateurChamps::CreerDepuisChamps(champs, t.GetInfosChamps());
+        const TIndexComparaison_ *ix =
+            TIndexComparaison_::CreateDepuisComparateurChamps(t, c, TAuxDeclIndex::Unique(false));
+        for (const int32_t n : {0, 1, 2, 3, 4})
+            for (const auto &[a, b] : paires)
+                EXPECT_EQ(ix->Comparer(a, b, n), c.ComparerArticles(a, b, n))
+                    << champs.join(u',').toStdString() << " n=" << n;
+    }
+}
