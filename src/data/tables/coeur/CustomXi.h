@@ -146,6 +146,14 @@ public:
         const uint32_t i = ANumero - FBase - 1;
         return FContenus[i < FNombreEmplacements ? i : FNombreEmplacements];
     }
+    // The same through the blocks, for reads at random over a large table (index probes):
+    // the row's header shares its record's cache line, the flat array's entry does not.
+    void *ContenuParBloc(uint32_t ANumero) const noexcept {
+        const uint32_t i = ANumero - FBase - 1;
+        if (i >= FNombreEmplacements) return nullptr;
+        TArticleXi_ *a = Emplacement(i);
+        return a->Numero != 0 ? ContenuDe(a) : nullptr;
+    }
     void *ContenuDe(TArticleXi_ *AArticle) const noexcept {
         return reinterpret_cast<uint8_t *>(AArticle) + FDecalageContenu;
     }

@@ -199,7 +199,7 @@ private:
     // eVu marks, while the pending list is compacted, a number already kept.
     enum : uint8_t { eAbsent = 0, eTrie = 1, eEnAttente = 2, eVu = 3 };
     uint8_t &Etat(uint32_t ANumero) const;
-    const void *Record(uint32_t ANumero) const { return FTable.Contenu(ANumero); }
+    const void *Record(uint32_t ANumero) const { return FTable.ContenuParBloc(ANumero); }
     // Index order of (record, number) pairs.
     bool Avant(const void *A, uint32_t NA, const void *B, uint32_t NB) const;
     void Fusionner() const;
