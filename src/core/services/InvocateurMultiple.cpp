@@ -45,20 +45,19 @@ void TPileInvocationsMultiples::Traiter() {
     // a call.
     while (FTete < FEntrees.size()) {
         TEntree &e = FEntrees[FTete];
-        TPtr<IInvocationMultiple> invocation = std::move(e.Invocation);
+        if (e.Invocation) {
+            const TPtr<IInvocationMultiple> invocation = std::move(e.Invocation);
+            Avancer();
+            invocation->Executer();
+            continue;
+        }
         const TCodeAppel code = e.Code;
         alignas(void *) unsigned char abonne[KTailleAbonne];
         std::memcpy(abonne, e.Abonne, KTailleAbonne);
         void *const arguments = e.Arguments;
         std::exception_ptr *const emplacement = e.Emplacement;
-        if (++FTete == FEntrees.size()) {
-            FEntrees.clear();
-            FTete = 0;
-        }
-        if (invocation)
-            invocation->Executer();
-        else
-            ExecuterSelonEmplacement(emplacement, [&] { code(abonne, arguments); });
+        Avancer();
+        ExecuterSelonEmplacement(emplacement, [&] { code(abonne, arguments); });
     }
 }
 
@@ -68,6 +67,11 @@ void TPileInvocationsMultiples::Retirer(const void *APublication) {
                                       return e.Publication == APublication;
                                   }),
                    FEntrees.end());
+    Avancer(0);
+}
+
+void TPileInvocationsMultiples::Avancer(size_t APas) {
+    FTete += APas;
     if (FTete == FEntrees.size()) {
         FEntrees.clear();
         FTete = 0;

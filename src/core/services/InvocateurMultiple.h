@@ -89,6 +89,8 @@ public:
 
 private:
     static constexpr size_t KTailleAbonne = 2 * sizeof(void *);
+    // Past APas calls; the list emptied when none is left.
+    void Avancer(size_t APas = 1);
     struct TEntree {
         // Nil for a call kept in place.
         TPtr<IInvocationMultiple> Invocation;
