@@ -258,7 +258,7 @@ void TFichierNetBase::LireEntete(TPtr<IErreur> &AResultat) {
 
 void TFichierNetBase::LireNetDonnees(TPtr<IErreur> &AResultat, IProgressionTraitement *ALibelle,
                                      IProgressionTraitement *AProgression) {
-    FBase->AvantLectureDonnees();
+    FBase->TraiterAvantLectureDonnees();
     const QString titre = Texte(FichierNetBase_RS_ErreurLectureDonnees);
     while (FFormateurLecture->ExisteNetDonneeSuivante()) {
         TCustomNetDonnee *table = nullptr;
