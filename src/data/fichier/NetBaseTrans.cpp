@@ -111,7 +111,7 @@ QByteArray TNetBaseTrans::ElementCommande(IInterface *ACommande) const {
     return flux.Octets();
 }
 
-void TNetBaseTrans::Enregistrer(IInterface *ACommande) {
+void TNetBaseTrans::EnregistrerCommande(IInterface *ACommande) {
     const TEnregistrementCommande e{ElementCommande(ACommande), 1u << DrapeauCommandeAEcrire};
     if (const TPtr<ITransactionBase> niveau = FStockage ? FStockage->GetTransactionCourante() : TPtr<ITransactionBase>())
         TInfosCommandesNet::De(*niveau, this).Enregistrements.append(e);
@@ -130,7 +130,7 @@ void TNetBaseTrans::EnregistrerModificationArticle(TNetXi &ANet, uint8_t AGenre,
         c = Creer<TCommandeCreationArticleNet>(ANet.Tag(), ident, ANet.EnregistrementNet(ANumero));
     else
         c = Creer<TCommandeModificationArticleNet>(ANet.Tag(), ident, ANet.EnregistrementNet(ANumero));
-    Enregistrer(c->CommeInterface());
+    EnregistrerCommande(c->CommeInterface());
 }
 
 void TNetBaseTrans::EnregistrerModificationParametre(const QString &ATag, uint32_t ANumeroSetter,
@@ -140,7 +140,7 @@ void TNetBaseTrans::EnregistrerModificationParametre(const QString &ATag, uint32
     if (!Enregistre()) return;
     const auto c = Creer<TCommandeModificationParametreBase>(
         ATag, ANumeroSetter, AIndiceMax, QList<TPtr<TCustomParametre>>(AParametres.begin(), AParametres.end()));
-    Enregistrer(c->CommeInterface());
+    EnregistrerCommande(c->CommeInterface());
 }
 
 void TNetBaseTrans::EcrireJournal(const QList<TEnregistrementCommande> &AEnregistrements, bool AForcer) {

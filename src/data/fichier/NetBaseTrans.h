@@ -46,7 +46,7 @@ private:
     // A change of the base: modified now, or when the open levels commit.
     void NoterModification();
     bool Enregistre() const;
-    void Enregistrer(IInterface *ACommande);
+    void EnregistrerCommande(IInterface *ACommande);
 
     TPtr<TBaseTransMemoire> FStockage;
     bool FControleActif = false;

@@ -550,7 +550,7 @@ TPtr<IErreur> TNetBase::EnregistrerSous(const QString &ANomFichier, IProgression
 QString TNetBase::CopierVers(const QString &ANomFichier, const QStringList &AExtensions) {
     const QString echec =
         Format(ChargerChaineRessourceTraduite(NetBase_RS_CopieImpossible_SS), NomFichierBase(), ANomFichier);
-    if (!FFichierNetBase) return echec;
+    if (!FFichierNetBase || !QDir().mkpath(QFileInfo(ANomFichier).absolutePath())) return echec;
     TPtr<IErreur> e;
     FFichierNetBase->Copier(e, ANomFichier, !FFichierNetBase->EstOuvert());
     if (e) return TexteErreur(e);

@@ -78,6 +78,12 @@ void TNetBaseFichierEssai::CreerNetXis() {
                                  QStringLiteral("PUBLICATION"), {}, 30, 0, false);
 }
 
+int32_t TNetBaseFichierEssai::ControlerVersionAvantLecture(TPtr<IErreur> &AResultat, uint8_t, const TypeVersion &,
+                                                          TypeProduitOrlek) {
+    if (ReponseVersion < 0) AResultat = NouvelleErreur(QStringLiteral("Version refusée"));
+    return ReponseVersion;
+}
+
 void TFichierNetBaseEssai::LireParametres(TPtr<IErreur> &, IFormatter *AFormateur) {
     Texte = AFormateur->ReadString();
     Valeur = AFormateur->ReadCardinal();
