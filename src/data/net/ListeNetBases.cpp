@@ -32,14 +32,15 @@ TNetBase *TListeNetBases::CreerNetBase(uint32_t ANumero, IInstanciateurBase *AIn
     IInstanciateurBase *instanciateur = AInstanciateur ? AInstanciateur : FInstanciateur.get();
     if (!instanciateur) return nullptr;
     SupprimerNetBase(ANumero);
-    const TPtr<TNetBase> net = instanciateur->CreerBase(ANumero);
+    TPtr<IInterface> reference;
+    const TPtr<TNetBase> net = instanciateur->CreerBase(ANumero, reference);
     if (!net) return nullptr;
     net->SetNumeroBase(ANumero);
     if (FEntrees.size() <= ANumero) FEntrees.resize(size_t(ANumero) + 1);
     TEntree &e = FEntrees[ANumero];
     e.Net = net;
     e.BaseXi = net->BaseXi();
-    e.Reference = e.BaseXi ? TPtr<IInterface>(e.BaseXi->CommeInterface()) : TPtr<IInterface>();
+    e.Reference = reference;
     e.Nom.clear();
     if (FMaj) FMaj->MettreAJour(int32_t(ANumero), e.BaseXi);
     for (IAbonneListeNetBases *a : QList(FAbonnes)) a->NetBaseAjoutee(ANumero, net.get());

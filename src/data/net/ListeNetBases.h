@@ -17,8 +17,9 @@ class TMajGlobalesTablesXi;
 // Makes the stored base of a number with its in-memory base, and keeps the current base.
 struct IInstanciateurBase : IInterface {
     TAV_GUID("{4C7A2E95-1B3D-4F68-A0C9-E5D82B7F1634}")
-    // The stored base, its in-memory base given (AffecterBaseXi).
-    virtual TPtr<TNetBase> CreerBase(uint32_t ANumero) = 0;
+    // The stored base, its in-memory base given (AffecterBaseXi); ABaseXi receives the
+    // reference that keeps the in-memory base.
+    virtual TPtr<TNetBase> CreerBase(uint32_t ANumero, TPtr<IInterface> &ABaseXi) = 0;
     virtual TNetBase *GetBaseCourante() = 0;
     virtual void SetBaseCourante(TNetBase *ABase, bool APublier) = 0;
 

@@ -7,6 +7,7 @@
 #include "data/fichier/ExceptionsFichier.h"
 
 #include "data/net/ExceptionsNetBase.h"
+#include "data/net/SessionDeTravail.h"
 #include "data/transactions/TransactionBase.h"
 #include "data/verification/ErreursVerification.h"
 
@@ -427,4 +428,53 @@ TEST_F(NetBase, Identifiant) {
     EXPECT_EQ(b.Net->Identifiant(), QString());
     b.Net->RetirerEtat(EtatNetBaseIdentifiantRetenu);
     EXPECT_EQ(b.Net->Identifiant(), guid);
+}
+
+// Every cursor gets its row back, wherever the code between moved it.
+TEST_F(NetBase, CourantsDesTables) {
+    TBaseFichier b;
+    RemplirBase(*b.Base, 12);
+    auto &classes = b.Base->XiClasse->GestionCourant();
+    auto &eleves = b.Base->XiEleve->GestionCourant();
+    ASSERT_TRUE(classes.AccederParRang(nullptr, 2));
+    ASSERT_TRUE(eleves.AccederAuDernier());
+    const uint32_t classe = classes.Numero(), eleve = eleves.Numero();
+    TNetBase::SauverCourantsTables(b.Net.get());
+    classes.AccederAuPremier();
+    eleves.AccederAuPremier();
+    TNetBase::RestaurerCourantsTables(b.Net.get(), 3);
+    EXPECT_EQ(classes.Numero(), classe);
+    EXPECT_EQ(eleves.Numero(), eleve);
+    EXPECT_EQ(b.Net->NiveauCourants(), 3);
+    EXPECT_EQ(classes.NombreSauvegardes(), 0);
+    TNetBase::SauverCourantsTables(nullptr);
+    TNetBase::RestaurerCourantsTables(nullptr, 1);
+}
+
+namespace {
+class TAbonneSession : public IAbonneSessionDeTravail {
+public:
+    QList<bool> Vus;
+    void SessionDeTravailChange(ISessionDeTravail *, bool AActive) override { Vus.append(AActive); }
+};
+} // namespace
+
+// A session over the main base only; each change told once.
+TEST(SessionDeTravail, DebutEtFin) {
+    for (uint32_t numero : {0u, 1u}) {
+        SCOPED_TRACE(numero);
+        TBaseFichier b;
+        b.Net->SetNumeroBase(numero);
+        const TPtr<TNetSessionDeTravail> session = Creer<TNetSessionDeTravail>(b.Net.get());
+        EXPECT_TRUE(session->ControleBase());
+        TAbonneSession abonne;
+        session->Abonner(&abonne);
+        session->Debuter();
+        session->Debuter();
+        EXPECT_EQ(session->EstActive(), numero == 0);
+        session->Terminer();
+        session->Terminer();
+        EXPECT_FALSE(session->EstActive());
+        EXPECT_EQ(abonne.Vus, numero == 0 ? (QList<bool>{true, false}) : QList<bool>{});
+    }
 }
