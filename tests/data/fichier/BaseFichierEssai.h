@@ -35,6 +35,7 @@ private:
     QList<uint32_t> FVersion;
 };
 
+// Before 2017 the classes read through a layout of their own, which never writes.
 class TNetBaseFichierEssai : public TNetBaseTrans {
 public:
     void CreerNetXis() override;

@@ -478,3 +478,34 @@ TEST(SessionDeTravail, DebutEtFin) {
         EXPECT_EQ(abonne.Vus, numero == 0 ? (QList<bool>{true, false}) : QList<bool>{});
     }
 }
+
+// A file of version 26 reads through the older layout, in the loading state; saved, it is
+// written in the program's layouts and reads back equal.
+TEST_F(NetBase, AncienneVersionEcriteDansLaCourante) {
+    {
+        TBaseFichier a(Nom(), {26, 0, 0, 0});
+        RemplirBase(*a.Base, 8);
+        ASSERT_EQ(a.Enregistrer(), QString());
+    }
+    TBaseFichier b(Nom());
+    ASSERT_EQ(TexteErreur(Lire(b, Nom())), QString());
+    EXPECT_EQ(b.Net->VersionOrigine(), (TypeVersion{26, 0, 0, 0}));
+    EXPECT_EQ(b.Net->NetDonneeDeNom(QStringLiteral("CLASSE"))->ClassName(), QStringLiteral("TNetClasseFichierAvant2017"));
+    QStringList etapes = b.Net->Etapes;
+    etapes.removeDuplicates();
+    EXPECT_EQ(etapes, (QStringList{"ApresLectureEntete", "AvantLectureDonnees", "Conversion 1", "PostLecture 1"}));
+    EXPECT_EQ(b.Net->Convertisseurs(), nullptr);
+    const QStringList lu = ContenuBase(*b.Base);
+
+    b.Net->Enregistrer();
+    EXPECT_EQ(b.Net->VersionBase(), TNetBase::VersionProgramme());
+    EXPECT_EQ(b.Net->NetDonneeDeNom(QStringLiteral("CLASSE"))->ClassName(), QStringLiteral("TNetClasseFichier"));
+    const QByteArray ecrit = LireFichier(Nom());
+    // The header's version: four numbers, 2017.0.2.10.
+    EXPECT_EQ(ecrit.mid(16, 20).toHex(), QByteArray("04000000e107000000000000020000000a000000"));
+    b.Net->Fermer();
+    TBaseFichier c(Nom());
+    ASSERT_EQ(TexteErreur(Lire(c, Nom())), QString());
+    EXPECT_EQ(c.Net->VersionOrigine(), TNetBase::VersionProgramme());
+    EXPECT_EQ(ContenuBase(*c.Base), lu);
+}
