@@ -315,10 +315,22 @@ void TFichierNetBase::LireCommandes(TPtr<IErreur> &AResultat) {
 
 void TFichierNetBase::Lire(TPtr<IErreur> &AResultat, IProgressionTraitement *ALibelle,
                            IProgressionTraitement *AProgression) {
-    const QString contexte = Format(Texte(FichierNetBase_RS_ErreurLecture_S), FNomFichier);
     VerifierOuvert(false);
     // One read: the file stream is unbuffered, a call per value would be a system call each.
-    TBytesStream image(ContenuFichier());
+    LireImage(AResultat, ContenuFichier(), ALibelle, AProgression);
+}
+
+void TFichierNetBase::LireDepuisFlux(TPtr<IErreur> &AResultat, TStream *AFlux, IProgressionTraitement *AProgression) {
+    QByteArray octets(qsizetype(AFlux->GetSize()), Qt::Uninitialized);
+    AFlux->SetPosition(0);
+    AFlux->ReadBuffer(octets.data(), octets.size());
+    LireImage(AResultat, octets, nullptr, AProgression);
+}
+
+void TFichierNetBase::LireImage(TPtr<IErreur> &AResultat, const QByteArray &AOctets, IProgressionTraitement *ALibelle,
+                                IProgressionTraitement *AProgression) {
+    const QString contexte = Format(Texte(FichierNetBase_RS_ErreurLecture_S), FNomFichier);
+    TBytesStream image(AOctets);
     const TClasseNetFormatter *classe = FListe ? FListe->ClasseQuiSaitLire(&image, FExtension) : nullptr;
     if (!classe) LeverFichier<EExceptionFormatFichierInconnu>(Texte(FichierNetBase_RS_FormatInconnu));
     if (FBase->EnLecture()) FBase->SetProduitFichier(classe->GetProduit());

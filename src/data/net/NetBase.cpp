@@ -13,6 +13,7 @@
 
 #include "core/crypto/ChiffreurAES128.h"
 #include "core/serialisation/BinaryFormatter.h"
+#include "core/serialisation/Flux.h"
 #include "core/objets/Guid.h"
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Format.h"
@@ -420,19 +421,9 @@ TPtr<IErreur> TNetBase::LireBase(const QString &ANomFichier, bool AAvecUtilisate
         LireParametresUtilisateurs(resultat);
         PublierEvenement(evt_FinLectureParametresUtilisateurs);
     } catch (...) {
-        // Whatever the tables hold now is not the file: the base lets the file go and
-        // refuses to write until it is read or created again.
+        // Whatever the tables hold now is not the file: the base lets the file go.
         FFichierNetBase->Fermer();
-        FEcritureInterdite = true;
-        RetirerEtat(EtatNetBaseChargee);
-        RetirerEtat(EtatNetBaseLectureCommandes);
-        if (AEtat(EtatNetBaseChargement)) {
-            RetirerEtat(EtatNetBaseChargement);
-            PublierEvenement(evt_ChargementBaseChange);
-        }
-        LibererConvertisseurs();
-        FLectureBase = false;
-        RetirerEtat(EtatNetBaseLecture);
+        AbandonnerLecture();
         throw;
     }
     FLectureBase = false;
@@ -443,6 +434,20 @@ TPtr<IErreur> TNetBase::LireBase(const QString &ANomFichier, bool AAvecUtilisate
     RetirerEtat(EtatNetBaseLecture);
     PublierEvenement(evt_FinLectureBase);
     return resultat;
+}
+
+void TNetBase::AbandonnerLecture() {
+    // Nothing is written until a reading or a creation succeeds.
+    FEcritureInterdite = true;
+    RetirerEtat(EtatNetBaseChargee);
+    RetirerEtat(EtatNetBaseLectureCommandes);
+    if (AEtat(EtatNetBaseChargement)) {
+        RetirerEtat(EtatNetBaseChargement);
+        PublierEvenement(evt_ChargementBaseChange);
+    }
+    LibererConvertisseurs();
+    FLectureBase = false;
+    RetirerEtat(EtatNetBaseLecture);
 }
 
 // --- writing ---
@@ -629,7 +634,42 @@ TPtr<IErreur> TNetBase::Fermer(bool AEnregistrer) {
 void TNetBase::EcrireDansFlux(TStream *AFlux) {
     if (!FFichierNetBase)
         throw ExceptionDeErreur<EExceptionNet>(ChargerChaineRessourceTraduite(NetBase_RS_SansFichier));
-    const TPtr<TBinaryFormatter> f = Creer<TBinaryFormatter>(QStringConverter::Utf8, AFlux, false);
+    const TObjetPossede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, AFlux, false);
     TPtr<IErreur> e;
-    FFichierNetBase->Ecrire(e, Interroger<IFormatter>(f->CommeInterface()).get(), false, nullptr);
+    FFichierNetBase->Ecrire(e, f.get(), false, nullptr);
+}
+
+TPtr<IErreur> TNetBase::LireBaseDepuisStream(TStream *AFlux, bool AComplet) {
+    if (!FFichierNetBase)
+        throw ExceptionDeErreur<EExceptionNet>(ChargerChaineRessourceTraduite(NetBase_RS_SansFichier));
+    AjouterEtat(EtatNetBaseLecture);
+    FLectureBase = true;
+    TPtr<IErreur> resultat;
+    try {
+        FNetDonneesPerdues.clear();
+        FFichierNetBase->LireDepuisFlux(resultat, AFlux, nullptr);
+        RetirerEtat(EtatNetBaseLectureCommandes);
+        if (AComplet) {
+            TerminerLectureDonnees(resultat);
+        } else if (AEtat(EtatNetBaseChargement)) {
+            LibererConvertisseurs();
+            RetirerEtat(EtatNetBaseChargement);
+            PublierEvenement(evt_ChargementBaseChange);
+        }
+    } catch (...) {
+        AbandonnerLecture();
+        throw;
+    }
+    FLectureBase = false;
+    FFichierPerte = FNetDonneesPerdues.isEmpty() ? QString() : QFileInfo(NomFichierBase()).absoluteFilePath();
+    FEcritureInterdite = false;
+    if (AComplet) AjouterEtat(EtatNetBaseChargee);
+    RetirerEtat(EtatNetBaseLecture);
+    return resultat;
+}
+
+TPtr<IErreur> TNetBase::CopierDansBase(TNetBase &ACible) {
+    TMemoryStream image;
+    EcrireDansFlux(&image);
+    return ACible.LireBaseDepuisStream(&image, true);
 }

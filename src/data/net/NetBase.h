@@ -300,6 +300,12 @@ public:
     template <class... A> TPtr<IErreur> LireBaseDepuisFichiers(A &&...AArguments) {
         return LireBase(std::forward<A>(AArguments)...);
     }
+    // The content of a whole base file held by AFlux, without opening a file; with AComplet
+    // the steps after the tables run as after a file (initial rows, converters, forbidden
+    // values), and the base is loaded.
+    TPtr<IErreur> LireBaseDepuisStream(TStream *AFlux, bool AComplet = true);
+    // This base, whole, into ACible (an auxiliary base of the same kind) through memory.
+    TPtr<IErreur> CopierDansBase(TNetBase &ACible);
     // Before reading: 1 accepted, -1 refused (its message in AResultat), 0 no decision.
     virtual int32_t ControlerVersionAvantLecture(TPtr<IErreur> &AResultat, uint8_t ARaison,
                                                  const TypeVersion &AVersionFichier, TypeProduitOrlek AProduit);
@@ -394,6 +400,8 @@ private:
     void ViderTables();
     // Steps 7 and 8 of a reading: initial rows, post-read converters, forbidden values.
     void TerminerLectureDonnees(TPtr<IErreur> &AResultat);
+    // After a reading that raised: not loaded, no reading state left, writes refused.
+    void AbandonnerLecture();
     // The base is written in the program's layouts; refused after a failed reading or over
     // the file a table was lost from.
     void ControlerAvantEcriture(const QString &ANomCible) const;

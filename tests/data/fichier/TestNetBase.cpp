@@ -7,9 +7,12 @@
 #include "data/fichier/ExceptionsFichier.h"
 
 #include "data/net/ExceptionsNetBase.h"
+#include "data/net/NetException.h"
 #include "data/net/SessionDeTravail.h"
 #include "data/transactions/TransactionBase.h"
 #include "data/verification/ErreursVerification.h"
+
+#include "core/serialisation/Flux.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -508,4 +511,48 @@ TEST_F(NetBase, AncienneVersionEcriteDansLaCourante) {
     ASSERT_EQ(TexteErreur(Lire(c, Nom())), QString());
     EXPECT_EQ(c.Net->VersionOrigine(), TNetBase::VersionProgramme());
     EXPECT_EQ(ContenuBase(*c.Base), lu);
+}
+
+// A save that fails says so, raises, and leaves the file and the unsaved changes as they were.
+TEST_F(NetBase, EnregistrementEchoue) {
+    const QByteArray ecrit = Ecrire(Nom());
+    TBaseFichier b(Nom());
+    ASSERT_EQ(TexteErreur(Lire(b, Nom())), QString());
+    b.Base->XiClasse->Creer(TypeClasseRef{0, QStringLiteral("Nouvelle")});
+    b.Net->SetListeNetFormatterClass(Creer<TListeNetFormatterClass>(nullptr, QList<const TClasseNetFormatter *>{}));
+    Ecouter(*b.Net);
+    EXPECT_THROW(b.Net->Enregistrer(), EExceptionEcritureFichier);
+    EXPECT_EQ(Evenements(),
+              (QList<TypeEvenementNetBase>{evt_DebutEnregistrer, evt_AvantEcritureBase, evt_EchecEcritureBase}));
+    EXPECT_FALSE(b.Net->AEtat(EtatNetBaseEnregistrement));
+    EXPECT_TRUE(b.Net->EstModifiee());
+    EXPECT_EQ(LireFichier(Nom()), ecrit);
+    EXPECT_FALSE(OuvreDansUnAutreProcessus(Nom(), GOF_LectureEcriture));
+}
+
+// A whole base copied into another through memory: the copy is loaded and holds the same
+// rows, and the first base stays on its file.
+TEST_F(NetBase, CopieDansUneAutreBase) {
+    Ecrire(Nom());
+    TBaseFichier a(Nom());
+    ASSERT_EQ(TexteErreur(Lire(a, Nom())), QString());
+    TBaseFichier copie;
+    Ecouter(*copie.Net);
+    EXPECT_EQ(TexteErreur(a.Net->CopierDansBase(*copie.Net)), QString());
+    EXPECT_TRUE(copie.Net->AEtat(EtatNetBaseChargee));
+    EXPECT_FALSE(copie.Net->EnLecture());
+    EXPECT_EQ(ContenuBase(*copie.Base), ContenuBase(*a.Base));
+    EXPECT_EQ(Evenements(), (QList<TypeEvenementNetBase>{evt_FinLectureParametresBase, evt_AvantLectureDonnees,
+                                                         evt_ChargementBaseChange, evt_ChargementBaseChange,
+                                                         evt_FinLectureDonnees}));
+    EXPECT_FALSE(copie.Fichier->EstOuvert());
+    EXPECT_FALSE(OuvreDansUnAutreProcessus(Nom(), GOF_LectureEcriture));
+    // Cut short, the copy refuses and is not loaded.
+    TMemoryStream court;
+    a.Net->EcrireDansFlux(&court);
+    court.SetSize(court.GetSize() / 2);
+    TBaseFichier tronquee;
+    EXPECT_THROW(tronquee.Net->LireBaseDepuisStream(&court), EExceptionLectureStream);
+    EXPECT_FALSE(tronquee.Net->AEtat(EtatNetBaseChargee));
+    EXPECT_THROW(tronquee.Net->Enregistrer(), EExceptionControlePreEcriture);
 }
