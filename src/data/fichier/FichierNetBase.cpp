@@ -320,6 +320,16 @@ void TFichierNetBase::Lire(TPtr<IErreur> &AResultat, IProgressionTraitement *ALi
     LireImage(AResultat, ContenuFichier(), ALibelle, AProgression);
 }
 
+void TFichierNetBase::LireEnteteEtParametres(TPtr<IErreur> &AResultat) {
+    VerifierOuvert(false);
+    FEnteteSeule = true;
+    struct TFin {
+        bool &F;
+        ~TFin() { F = false; }
+    } fin{FEnteteSeule};
+    LireImage(AResultat, ContenuFichier(), nullptr, nullptr);
+}
+
 void TFichierNetBase::LireDepuisFlux(TPtr<IErreur> &AResultat, TStream *AFlux, IProgressionTraitement *AProgression) {
     QByteArray octets(qsizetype(AFlux->GetSize()), Qt::Uninitialized);
     AFlux->SetPosition(0);
@@ -349,6 +359,7 @@ void TFichierNetBase::LireImage(TPtr<IErreur> &AResultat, const QByteArray &AOct
         TPtr<IErreur> e;
         LireEntete(e);
         Ajouter(AResultat, contexte, e);
+        if (FEnteteSeule) return;
         if (AProgression && FBase->EnLecture()) AProgression->SetMaximum(FBase->NombreNetTables() + 1);
         e = TPtr<IErreur>();
         LireNetDonnees(e, ALibelle, AProgression);

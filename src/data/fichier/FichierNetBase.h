@@ -62,6 +62,7 @@ public:
     void Lire(TPtr<IErreur> &AResultat, IProgressionTraitement *ALibelle,
               IProgressionTraitement *AProgression) override;
     void LireDepuisFlux(TPtr<IErreur> &AResultat, TStream *AFlux, IProgressionTraitement *AProgression) override;
+    void LireEnteteEtParametres(TPtr<IErreur> &AResultat) override;
     void Ecrire(TPtr<IErreur> &AResultat, IFormatter *ACible, bool ATransmettre,
                 IProgressionTraitement *AProgression) override;
     void LireParametres(TPtr<IErreur> &, IFormatter *) override {}
@@ -112,4 +113,5 @@ private:
     TFichierReseau *FFichier = nullptr; // owned
     bool FEnvoiPartiel = false;
     int64_t FFinCommandes = 0;
+    bool FEnteteSeule = false;
 };

@@ -116,6 +116,8 @@ struct IFichierNetBase : IInterface {
     // ALibelle receives each table's progress caption (SetTexte).
     virtual void Lire(TPtr<IErreur> &AResultat, IProgressionTraitement *ALibelle,
                       IProgressionTraitement *AProgression) = 0;
+    // The header and the "PARAM" section of the open file only.
+    virtual void LireEnteteEtParametres(TPtr<IErreur> &AResultat) = 0;
     // A whole base file's content held by AFlux (from its start), as if it were the file.
     virtual void LireDepuisFlux(TPtr<IErreur> &AResultat, TStream *AFlux, IProgressionTraitement *AProgression) = 0;
     // Without a target, into the base's own file.

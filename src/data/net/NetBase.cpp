@@ -509,6 +509,12 @@ TPtr<IErreur> TNetBase::EnregistrerSous(const QString &ANomFichier, IProgression
     if (FEcritureInterdite)
         throw ExceptionDeErreur<EExceptionControlePreEcriture>(ChargerChaineRessourceTraduite(NetBase_RS_LectureEchouee));
     PublierEvenement(evt_DebutEnregistrerSous);
+    // Its own file again: a plain save, under its own locks.
+    if (FFichierNetBase->EstOuvert() && QFileInfo(ANomFichier).absoluteFilePath() == FCheminComplet) {
+        const TPtr<IErreur> r = Enregistrer(AProgression);
+        PublierEvenement(evt_FinEnregistrerSous);
+        return r;
+    }
     const QString ancienNom = FFichierNetBase->GetNomFichier();
     const QString ancienChemin = FCheminComplet;
     TFichierReseau *ancien = FFichierNetBase->GetFichier();
@@ -672,4 +678,24 @@ TPtr<IErreur> TNetBase::CopierDansBase(TNetBase &ACible) {
     TMemoryStream image;
     EcrireDansFlux(&image);
     return ACible.LireBaseDepuisStream(&image, true);
+}
+
+bool TNetBase::LireParametresSeuls(const QString &ANomFichier) {
+    if (!FFichierNetBase || FFichierNetBase->EstOuvert()) return false;
+    ChangerNomFichier(ANomFichier);
+    AjouterEtat(EtatNetBaseLecture);
+    bool lu = false;
+    try {
+        TPtr<IErreur> e;
+        FFichierNetBase->Ouvrir(e, GOF_LectureSeule, false);
+        if (!e && FFichierNetBase->EstOuvert()) {
+            FFichierNetBase->LireEnteteEtParametres(e);
+            lu = !e;
+        }
+    } catch (const Exception &) {
+        RelancerSiGrave();
+    }
+    FFichierNetBase->Fermer();
+    RetirerEtat(EtatNetBaseLecture);
+    return lu;
 }

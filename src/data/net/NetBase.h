@@ -306,6 +306,9 @@ public:
     TPtr<IErreur> LireBaseDepuisStream(TStream *AFlux, bool AComplet = true);
     // This base, whole, into ACible (an auxiliary base of the same kind) through memory.
     TPtr<IErreur> CopierDansBase(TNetBase &ACible);
+    // Only the header and the "PARAM" section of ANomFichier, opened read only and let go
+    // again; true on success. The base is not loaded by it.
+    bool LireParametresSeuls(const QString &ANomFichier);
     // Before reading: 1 accepted, -1 refused (its message in AResultat), 0 no decision.
     virtual int32_t ControlerVersionAvantLecture(TPtr<IErreur> &AResultat, uint8_t ARaison,
                                                  const TypeVersion &AVersionFichier, TypeProduitOrlek AProduit);

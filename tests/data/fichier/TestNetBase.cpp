@@ -556,3 +556,40 @@ TEST_F(NetBase, CopieDansUneAutreBase) {
     EXPECT_FALSE(tronquee.Net->AEtat(EtatNetBaseChargee));
     EXPECT_THROW(tronquee.Net->Enregistrer(), EExceptionControlePreEcriture);
 }
+
+// The parameter section alone: the tables stay empty and the file is not held.
+TEST_F(NetBase, ParametresSeuls) {
+    {
+        TBaseFichier a(Nom());
+        RemplirBase(*a.Base, 8);
+        a.Essai()->Valeur = 42;
+        ASSERT_EQ(a.Enregistrer(), QString());
+    }
+    TBaseFichier b;
+    EXPECT_TRUE(b.Net->LireParametresSeuls(Nom()));
+    EXPECT_EQ(b.Essai()->Valeur, 42u);
+    EXPECT_EQ(b.Base->XiClasse->NombreArticles(), 0);
+    EXPECT_FALSE(b.Net->AEtat(EtatNetBaseChargee));
+    EXPECT_FALSE(b.Net->EnLecture());
+    EXPECT_FALSE(b.Fichier->EstOuvert());
+    EXPECT_FALSE(b.Net->LireParametresSeuls(Nom("absent.tav")));
+    ASSERT_TRUE(EcrireFichier(Nom("abime.tav"), LireFichier(Nom()).left(60)));
+    EXPECT_FALSE(b.Net->LireParametresSeuls(Nom("abime.tav")));
+    EXPECT_FALSE(b.Fichier->EstOuvert());
+}
+
+// Saved under its own name, the base saves over its file and keeps it.
+TEST_F(NetBase, EnregistrerSousSonPropreNom) {
+    Ecrire(Nom());
+    TBaseFichier b(Nom());
+    ASSERT_EQ(TexteErreur(Lire(b, Nom())), QString());
+    b.Base->XiClasse->Creer(TypeClasseRef{0, QStringLiteral("Nouvelle")});
+    EXPECT_NO_THROW(b.Net->EnregistrerSous(Nom()));
+    EXPECT_FALSE(b.Net->EstModifiee());
+    EXPECT_TRUE(b.Fichier->EstOuvert());
+    EXPECT_FALSE(OuvreDansUnAutreProcessus(Nom(), GOF_LectureEcriture));
+    b.Net->Fermer();
+    TBaseFichier c(Nom());
+    ASSERT_EQ(TexteErreur(Lire(c, Nom())), QString());
+    EXPECT_EQ(ContenuBase(*c.Base), ContenuBase(*b.Base));
+}
