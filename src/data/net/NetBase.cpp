@@ -455,6 +455,10 @@ void TNetBase::AbandonnerLecture() {
 void TNetBase::ControlerAvantEcriture(const QString &ANomCible) const {
     if (FEcritureInterdite)
         throw ExceptionDeErreur<EExceptionControlePreEcriture>(ChargerChaineRessourceTraduite(NetBase_RS_LectureEchouee));
+    ControlerPerte(ANomCible);
+}
+
+void TNetBase::ControlerPerte(const QString &ANomCible) const {
     if (!FNetDonneesPerdues.isEmpty() && !FFichierPerte.isEmpty() &&
         QFileInfo(ANomCible).absoluteFilePath() == FFichierPerte)
         throw ExceptionDeErreur<EExceptionControlePreEcriture>(
@@ -506,8 +510,7 @@ TPtr<IErreur> TNetBase::Enregistrer(IProgressionTraitement *AProgression) {
 TPtr<IErreur> TNetBase::EnregistrerSous(const QString &ANomFichier, IProgressionTraitement *AProgression) {
     if (!FFichierNetBase)
         throw ExceptionDeErreur<EExceptionNet>(ChargerChaineRessourceTraduite(NetBase_RS_SansFichier));
-    if (FEcritureInterdite)
-        throw ExceptionDeErreur<EExceptionControlePreEcriture>(ChargerChaineRessourceTraduite(NetBase_RS_LectureEchouee));
+    ControlerAvantEcriture(ANomFichier);
     PublierEvenement(evt_DebutEnregistrerSous);
     // Its own file again: a plain save, under its own locks.
     if (FFichierNetBase->EstOuvert() && QFileInfo(ANomFichier).absoluteFilePath() == FCheminComplet) {
@@ -516,7 +519,6 @@ TPtr<IErreur> TNetBase::EnregistrerSous(const QString &ANomFichier, IProgression
         return r;
     }
     const QString ancienNom = FFichierNetBase->GetNomFichier();
-    const QString ancienChemin = FCheminComplet;
     TFichierReseau *ancien = FFichierNetBase->GetFichier();
     FFichierNetBase->SetFichier(nullptr);
     FFichierNetBase->SetNomFichier(ANomFichier, true);
@@ -547,9 +549,8 @@ TPtr<IErreur> TNetBase::EnregistrerSous(const QString &ANomFichier, IProgression
     FFichierNetBase->SetFichier(ancien);
     FFichierNetBase->Fermer();
     FFichierNetBase->SetFichier(nouveau);
+    // The file a table was lost from stays refused; the new one holds what the base holds.
     FCheminComplet = QFileInfo(FFichierNetBase->GetNomFichier()).absoluteFilePath();
-    if (FCheminComplet != ancienChemin) FFichierPerte.clear();
-    FNetDonneesPerdues.clear();
     RetirerEtat(EtatNetBaseEnregistrement);
     FModifiee = false;
     PublierEvenement(evt_ReussiteEcritureBase);
@@ -584,6 +585,8 @@ QString TNetBase::CopierDansRepertoire(const QString &ARepertoire, const QString
 TPtr<IErreur> TNetBase::CreerBase(const QString &ANomFichier, const QList<uint8_t> &AModes, TypeProduitOrlek AProduit) {
     if (!FFichierNetBase)
         throw ExceptionDeErreur<EExceptionNet>(ChargerChaineRessourceTraduite(NetBase_RS_SansFichier));
+    // A new base may follow a failed reading, but never replaces the file a table was lost from.
+    ControlerPerte(ANomFichier);
     FProduitDemande = AProduit;
     FFichierNetBase->Fermer();
     ChangerNomFichier(ANomFichier);

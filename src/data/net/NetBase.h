@@ -408,5 +408,7 @@ private:
     // The base is written in the program's layouts; refused after a failed reading or over
     // the file a table was lost from.
     void ControlerAvantEcriture(const QString &ANomCible) const;
+    // Refused over the file a table was lost from.
+    void ControlerPerte(const QString &ANomCible) const;
     TPtr<IErreur> EcrireFichier(IProgressionTraitement *AProgression);
 };

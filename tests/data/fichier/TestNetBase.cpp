@@ -238,6 +238,10 @@ TEST_F(NetBase, TablePerdue) {
     EXPECT_NO_THROW(b.Net->EnregistrerSous(Nom("C.tav")));
     b.Base->XiClasse->Creer(TypeClasseRef{0, QStringLiteral("Encore")});
     EXPECT_NO_THROW(b.Net->Enregistrer());
+    // Nor back under the first name, nor as a new base there.
+    EXPECT_THROW(b.Net->EnregistrerSous(Nom()), EExceptionControlePreEcriture);
+    EXPECT_THROW(b.Net->CreerBase(Nom()), EExceptionControlePreEcriture);
+    EXPECT_EQ(b.Net->NomFichierBase(), Nom("C.tav"));
     EXPECT_EQ(LireFichier(Nom()), ecrit);
     b.Net->Fermer();
     TBaseFichier c(Nom("C.tav"));
