@@ -1,10 +1,21 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/references/AssocParGenreValeurEtTable.h"
+#include "core/dates/Calendrier.h"
 #include "data/transactions/BaseTransMemoire.h"
 #include "school/types/GenreRessource.h"
 
 using namespace Qt::StringLiterals;
+
+TBaseEcoleEssai::TBaseEcoleEssai()
+    : TBaseXi(0), Grille(Creer<TParametresGrille>()), ParametresPays(ParametresSelonPays(FRANCE)) {
+    TypeParametresGrilleNouvelleBase grille;
+    grille.InitSelonPays(FRANCE);
+    grille.PlacesParSequence = 2;
+    Grille->InitialiserNouvelleBase(grille);
+    Annee = Creer<TParametresAnnee>(Grille, false);
+    Annee->SetPremiereDate(TMethodesCalendrier::EncoderDate(2025, 9, 1));
+}
 
 void TBaseEcoleEssai::CreerTables() {
     XiAlternance = AjouterTable(std::make_unique<TXiAlternance>());
@@ -36,6 +47,18 @@ void TBaseEcoleEssai::CreerTables() {
         std::make_unique<TXiEtablissement>(*XiCoordonnees, *XiGenreEtablissement, *XiZone));
     XiFonctionProf = AjouterTable(std::make_unique<TXiFonctionProf>());
     XiGrade = AjouterTable(std::make_unique<TXiGrade>());
+    XiNiveau = AjouterTable(std::make_unique<TXiNiveau>(ParametresPays));
+    XiContraintesClasse = AjouterTable(std::make_unique<TXiContraintesClasse>(Grille));
+    XiContrat = AjouterTable(std::make_unique<TXiContrat>());
+    XiEtablissementBase = AjouterTable(
+        std::make_unique<TXiEtablissementBase>(Annee, *XiEntete, *XiEtablissement));
+    XiProfesseurGEP = AjouterTable(
+        std::make_unique<TXiProfesseurGEP>(*XiEtablissementBase, *XiFonctionProf, *XiGrade));
+    XiDivisionGEP = AjouterTable(
+        std::make_unique<TXiDivisionGEP>(*XiContrat, *XiEtablissementBase, *XiProfesseurGEP));
+    XiGroupeGEP = AjouterTable(std::make_unique<TXiGroupeGEP>(*XiContrat, *XiEtablissementBase));
+    XiContraintesProfesseur = AjouterTable(std::make_unique<TXiContraintesProfesseur>(Grille));
+    XiDisciplineGEP = AjouterTable(std::make_unique<TXiDisciplineGEP>());
 }
 
 void TBaseEcoleEssai::DeclarerTablesParGenre() {
@@ -96,6 +119,26 @@ void TBaseEcoleEssai::Initialiser() {
             XiFonctionProf->Creer(TypeFonctionProf{0, o, LibelleOrigineCreationFonctionProf(o)}));
     for (const auto o : {OCG_Pre_PEGC, OCG_Pre_AGREGE, OCG_Pre_AE})
         XiGrade->Creer(TypeGrade{0, o, LibelleOrigineCreationGrade(o)});
+
+    // The predefined levels under their kinds, as the stored form's initial-rows step does.
+    for (int32_t genre = 1; genre <= TXiNiveau::NombreNiveauxPredefinis; ++genre) {
+        const auto origine = TypeOrigineCreationNiveau(genre <= 10 ? genre : genre + 1);
+        TypeNiveau niveau;
+        XiNiveau->ValeursParDefautDe(niveau);
+        niveau.OrigineCreation = origine;
+        niveau.Libelle = LibelleOrigineCreationNiveau(origine);
+        XiNiveau->SetNumeroNiveauPredefini(genre, XiNiveau->Creer(niveau));
+    }
+
+    XiContrat->SetNumeroContratInitial(XiContrat->Creer(TypeContrat{}));
+
+    TypeEtablissement etablissement{};
+    etablissement.Nom = u"Collège principal"_s;
+    EtablissementPrincipal = XiEtablissement->Creer(etablissement);
+    TypeEtablissementBase etablissementBase;
+    XiEtablissementBase->ValeursParDefautDe(etablissementBase);
+    etablissementBase.NumeroEtablissement = EtablissementPrincipal;
+    XiEtablissementBase->Creer(etablissementBase);
 }
 
 TPtr<TBaseEcoleEssai> CreerBaseEcoleEssai() {

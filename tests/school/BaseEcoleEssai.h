@@ -9,6 +9,8 @@
 #include "data/base/BaseXi.h"
 #include "data/tables/references/XiClientServeur.h"
 
+#include "school/classes/ContraintesClasse.h"
+#include "school/classes/Niveau.h"
 #include "school/classes/Salle.h"
 #include "school/classes/Site.h"
 #include "school/cours/Alternance.h"
@@ -24,17 +26,26 @@
 #include "school/eleves/Civilite.h"
 #include "school/eleves/CompagnieAssurance.h"
 #include "school/eleves/DossierMedical.h"
+#include "school/etablissement/Contrat.h"
+#include "school/etablissement/DivisionGEP.h"
 #include "school/etablissement/Entete.h"
 #include "school/etablissement/Etablissement.h"
+#include "school/etablissement/EtablissementBase.h"
 #include "school/etablissement/FonctionProf.h"
 #include "school/etablissement/GenreEtablissement.h"
 #include "school/etablissement/Grade.h"
+#include "school/etablissement/GroupeGEP.h"
+#include "school/etablissement/ProfesseurGEP.h"
 #include "school/etablissement/Signature.h"
 #include "school/etablissement/Zone.h"
 #include "school/lieux/Departement.h"
 #include "school/lieux/Pays.h"
 #include "school/lieux/Province.h"
 #include "school/lieux/Ville.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresGrille.h"
+#include "school/personnels/ContraintesProfesseur.h"
+#include "school/personnels/DisciplineGEP.h"
 #include "school/tables/O365.h"
 
 #include <QString>
@@ -58,7 +69,8 @@ public:
 class TBaseEcoleEssai : public TBaseXi {
     TAV_CLASSE(TBaseEcoleEssai, TBaseXi)
 public:
-    TBaseEcoleEssai() : TBaseXi(0) {}
+    // A French base on a grid of two places per sequence.
+    TBaseEcoleEssai();
 
     void CreerTables() override;
     void DeclarerTablesParGenre() override;
@@ -93,9 +105,24 @@ public:
     TXiEtablissement *XiEtablissement = nullptr;
     TXiFonctionProf *XiFonctionProf = nullptr;
     TXiGrade *XiGrade = nullptr;
+    TXiNiveau *XiNiveau = nullptr;
+    TXiContraintesClasse *XiContraintesClasse = nullptr;
+    TXiContrat *XiContrat = nullptr;
+    TXiEtablissementBase *XiEtablissementBase = nullptr;
+    TXiProfesseurGEP *XiProfesseurGEP = nullptr;
+    TXiDivisionGEP *XiDivisionGEP = nullptr;
+    TXiGroupeGEP *XiGroupeGEP = nullptr;
+    TXiContraintesProfesseur *XiContraintesProfesseur = nullptr;
+    TXiDisciplineGEP *XiDisciplineGEP = nullptr;
+
+    TPtr<TParametresGrille> Grille;
+    TPtr<TParametresAnnee> Annee;
+    TypeParametresSelonPays ParametresPays;
 
     // The weighting protected at start (50/60), besides the reserved unit one (60/60).
     uint32_t PonderationParDefaut = 0;
+    // The establishment of the main establishment base.
+    uint32_t EtablissementPrincipal = 0;
 };
 
 // A new base on its own memory store, Initialiser run and the forbidden values declared.

@@ -42,6 +42,12 @@ QList<TCasReserve> CasReserves(TBaseEcoleEssai &B) {
         {"genre d'établissement initial", B.XiGenreEtablissement,
          [&] { return B.XiGenreEtablissement->NumeroGenreEtablissementInitial(); },
          [&](uint32_t n) { B.XiGenreEtablissement->SetNumeroGenreEtablissementInitial(n); }, false},
+        {"contrat initial", B.XiContrat, [&] { return B.XiContrat->NumeroContratInitial(); },
+         [&](uint32_t n) { B.XiContrat->SetNumeroContratInitial(n); }, true},
+        {"niveau 6EME", B.XiNiveau, [&] { return B.XiNiveau->GetNumeroNiveauPredefini(1); },
+         [&](uint32_t n) { B.XiNiveau->SetNumeroNiveauPredefini(1, n); }, false},
+        {"niveau CM2", B.XiNiveau, [&] { return B.XiNiveau->GetNumeroNiveauPredefini(15); },
+         [&](uint32_t n) { B.XiNiveau->SetNumeroNiveauPredefini(15, n); }, false},
     };
 }
 } // namespace

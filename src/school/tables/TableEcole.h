@@ -3,14 +3,17 @@
 #include "core/comparaisons/Comparaisons.h"
 #include "core/conteneurs/TableauxDynamiques.h"
 #include "core/systeme/InformationApplication.h"
+#include "data/tables/index/CelluleTransactionnelle.h"
 #include "data/tables/index/IndexComparaison.h"
 #include "data/tables/references/XiClientServeur.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <array>
 #include <span>
 #include <type_traits>
+#include <utility>
 
 class TCustomXi;
 struct TChaineRessource;
@@ -61,6 +64,15 @@ template <class T> TIndexComparaison<T> *CreerIndexOrigineCreation(TXiClientServ
                                                     : TypeModeIndexation::modeUnique;
                                      }),
                                      {QStringLiteral("OrigineCreation")});
+}
+
+// N cells of ATable's own state (the reserved rows of several origins). The cells cannot be
+// copied or moved: each is made in place, tied to the table.
+template <size_t N>
+std::array<TCelluleTransactionnelle, N> CellulesTransactionnelles(TCustomXi &ATable) {
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+        return std::array<TCelluleTransactionnelle, N>{{(void(I), TCelluleTransactionnelle(ATable))...}};
+    }(std::make_index_sequence<N>());
 }
 
 // The translated text of ATextes[AIndice]: the labels of an enumeration by ordinal. Empty

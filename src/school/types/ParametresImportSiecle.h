@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <array>
+
 #include <cstdint>
 
 // The kinds of data an import from the national pupil database writes. Ordinals are the
@@ -82,3 +84,11 @@ struct TypeParametresImportSiecle {
                                          const QString &AValeur) const;
     bool DesDonneesAImporterOuMettreAJour() const;
 };
+// A set type of the layer is 1, 2, 4 or 8 bytes wide or a multiple of 8: in a record the six
+// bytes are described as they lie.
+template <> struct TInfoTypeDe<TypeDonneesImportSiecle> {
+    static_assert(sizeof(TypeDonneesImportSiecle) == 6);
+    static const TInfoType *Info() { return TInfoTypeDe<std::array<uint8_t, 6>>::Info(); }
+};
+TAV_INFO_TYPE_ENREGISTREMENT(TypeParametresImportSiecle, TAV_CHAMP(Donnees),
+                             TAV_CHAMP_DATE(DatePourSortieEleves))

@@ -72,7 +72,7 @@ TEST_F(TEtablissementsEssai, References) {
     EXPECT_EQ(E.EtablissementsDuGenre(genre), TableauCardinal({e}));
     EXPECT_EQ(E.EtablissementsDeZone(zone), TableauCardinal({e}));
     EXPECT_EQ(E.EtablissementsDeCoordonnees(coordonnees), TableauCardinal({e}));
-    EXPECT_EQ(E.EtablissementsDeZone(0), TableauCardinal({libre}));
+    EXPECT_EQ(E.EtablissementsDeZone(0), TableauCardinal({Base->EtablissementPrincipal, libre}));
     EXPECT_EQ(E.GetNumeroGenreEtablissement(e), genre);
     EXPECT_EQ(E.GetNumeroZone(e), zone);
     EXPECT_EQ(E.GetNumeroZone(99), 0u);
