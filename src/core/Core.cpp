@@ -1,5 +1,6 @@
 #include "core/Core.h"
 
+#include "core/communication/IntfSvcMaj.h"
 #include "core/conteneurs/Conteneurs.h"
 #include "core/crypto/ChiffrementSecrets.h"
 #include "core/crypto/Hachage.h"
@@ -52,6 +53,7 @@ void InitialiserCore() {
     DeclarerInterfacesSerialisationXml();
     InitialiserServices();
     InitialiserTraduction();
+    DeclarerIntfSvcMaj();
 }
 
 void FinaliserCore() { TClasseFinalisable::FinaliserClasses(); }

@@ -1,6 +1,7 @@
 #include "data/Data.h"
 
 #include "data/net/NetException.h"
+#include "data/fichier/ExceptionsFichier.h"
 #include "data/parametres/Parametres.h"
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "data/verification/OptionsVerification.h"
@@ -10,4 +11,5 @@ void InitialiserData() {
     InitialiserParametres();
     InitialiserVerification();
     InitialiserNet();
+    InitialiserFichier();
 }

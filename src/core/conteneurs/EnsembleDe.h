@@ -116,3 +116,22 @@ public:
         return r;
     }
 };
+
+// The same conversions keeping every bit of the set's bytes, those that stand for no member
+// included: for the sets whose stored value must be written back as it was read.
+template <class S> class TMethodesSetOfSansMasque : public TClasseNonInstanciable {
+    static_assert(S::NombreOctets <= 4, "un ensemble de 32 bits au plus");
+
+public:
+    static uint32_t EnsembleEnCardinal(const S &AEnsemble) {
+        uint32_t v = 0;
+        std::memcpy(&v, AEnsemble.Octets(), S::NombreOctets);
+        return v;
+    }
+
+    static S CardinalEnEnsemble(uint32_t AValeur) {
+        S r;
+        std::memcpy(r.Octets(), &AValeur, S::NombreOctets);
+        return r;
+    }
+};

@@ -1,6 +1,7 @@
 #include "core/journaux/JournalOperations.h"
 
 #include "core/dates/DateHeure.h"
+#include "core/journaux/EvenementJournal.h"
 #include "core/socle/Exceptions.h"
 #include "core/systeme/Directory.h"
 #include "core/systeme/VerrouFichier.h"
@@ -94,12 +95,23 @@ void TJournalOperations::AjouterEvenement(const QStringList &ACategories, int32_
     }
 }
 
+void TJournalOperations::AjouterEvenementJournal(const QStringList &ACategories, int32_t AStatut,
+                                                 const TPtr<IEvenementJournal> &AEvenement) {
+    if (!GetActif() || !AEvenement) return;
+    try {
+        Ajouter(ACategories, AStatut, AEvenement->GetMessage(), AEvenement);
+    } catch (...) {
+        RelancerSiGrave();
+    }
+}
+
 void TJournalOperations::EcrireLigne(const QString &ATexte) {
     Ajouter(QStringList(), StatutEvenementInformation, ATexte);
 }
 
 void TJournalOperations::Ajouter(const QStringList &ACategories, int32_t AStatut,
-                                 const QString &AMessage) {
+                                 const QString &AMessage,
+                                 const TPtr<IEvenementJournal> &AEvenement) {
     const std::lock_guard<std::mutex> verrou(Verrou());
     TDirectory::CreateDirectory(Dossier());
     // Another writer of the folder that does not let go costs this event, not the caller.
@@ -132,6 +144,8 @@ void TJournalOperations::Ajouter(const QStringList &ACategories, int32_t AStatut
     e->setAttribute(QStringLiteral("STATUT"), QString::number(AStatut));
     e->setAttribute(QStringLiteral("MESSAGE"), TexteXml(AMessage));
     e->setAttribute(QStringLiteral("DATE"), DateTimeEnIso8601(Maintenant()));
+    if (AEvenement)
+        TFSSerialisationXml::SerialiserDansXml(TPtr<INoeudXml>(e.get()), AEvenement.get());
     evenements->appendChild(TPtr<INoeudXml>(e.get()));
     document->save(nom, QStringLiteral("UTF-8"), false);
 }

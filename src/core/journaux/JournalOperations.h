@@ -8,6 +8,7 @@
 #include <cstdint>
 
 struct IDocumentXml;
+struct IEvenementJournal;
 
 // Status of a journal event ("STATUT").
 constexpr int32_t StatutEvenementInformation = 0; // success, information
@@ -20,6 +21,10 @@ struct IAdminJournalEvenement : IInterface {
     // One event dated now. Never raises: an event that cannot be written is lost.
     virtual void AjouterEvenement(const QStringList &ACategories, int32_t AStatut,
                                   const QString &AMessage) = 0;
+    // The same with an event, written into the entry (its "metainfo" and attributes), its
+    // text as "MESSAGE".
+    virtual void AjouterEvenementJournal(const QStringList &ACategories, int32_t AStatut,
+                                         const TPtr<IEvenementJournal> &AEvenement) = 0;
     // The full name of the journal's current file.
     virtual QString GetNomFichier() = 0;
 };
@@ -56,6 +61,8 @@ public:
 
     void AjouterEvenement(const QStringList &ACategories, int32_t AStatut,
                           const QString &AMessage) override;
+    void AjouterEvenementJournal(const QStringList &ACategories, int32_t AStatut,
+                                 const TPtr<IEvenementJournal> &AEvenement) override;
     QString GetNomFichier() override { return GetNomFichierCourant(); }
     void LireEvenements(TPtr<IDocumentXml> &ADocument, const QStringList &ACategories,
                         int32_t ABloc) override;
@@ -74,5 +81,6 @@ protected:
 private:
     // 0 when the folder holds no file of the journal.
     int64_t NumeroCourant();
-    void Ajouter(const QStringList &ACategories, int32_t AStatut, const QString &AMessage);
+    void Ajouter(const QStringList &ACategories, int32_t AStatut, const QString &AMessage,
+                 const TPtr<IEvenementJournal> &AEvenement = {});
 };

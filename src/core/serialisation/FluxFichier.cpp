@@ -21,7 +21,15 @@ TFileStream::TFileStream(const QString &ANomFichier, TModeFichier AMode,
     : FNomFichier(ANomFichier),
       FDescripteur(OuvrirDescripteurFichier(ANomFichier, AMode, ARefuserAutresEcrivains)) {}
 
+TFileStream::TFileStream(const QString &ANomFichier, int ADescripteur)
+    : FNomFichier(ANomFichier), FDescripteur(ADescripteur) {}
+
 TFileStream::~TFileStream() { ::close(FDescripteur); }
+
+void TFileStream::RemplacerDescripteur(int ADescripteur) {
+    ::close(FDescripteur);
+    FDescripteur = ADescripteur;
+}
 
 int64_t TFileStream::Read(void *ABuffer, int64_t ANombre) {
     auto *tampon = static_cast<char *>(ABuffer);

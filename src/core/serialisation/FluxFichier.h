@@ -14,7 +14,13 @@ public:
     // (in this process or another) is refused with EFOpenError.
     TFileStream(const QString &ANomFichier, TModeFichier AMode,
                 bool ARefuserAutresEcrivains = false);
+    // Takes ADescripteur, open on ANomFichier, as its own.
+    TFileStream(const QString &ANomFichier, int ADescripteur);
     ~TFileStream() override;
+
+    int Descripteur() const { return FDescripteur; }
+    // Takes ADescripteur and closes the one it had (a file replaced under its name).
+    void RemplacerDescripteur(int ADescripteur);
 
     int64_t Read(void *ABuffer, int64_t ANombre) override;
     int64_t Write(const void *ABuffer, int64_t ANombre) override;

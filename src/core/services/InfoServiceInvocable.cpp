@@ -201,6 +201,48 @@ void TInfoParametreServiceInvocable::Deserialiser(IFormatter *AFormateur, TClass
     PlusieursParametres = AFormateur->ReadBoolean();
 }
 
+namespace {
+int32_t OffsetV1(int32_t AOffset) { return AOffset == 0 ? 0 : AOffset - 8; }
+} // namespace
+
+void TInfoParametreServiceInvocable::EcrireV1(IFormatter *AFormateur, TClass AFormat,
+                                              int32_t AOffset) {
+    AFormateur->WriteString(Nom);
+    AFormateur->WriteLongInt(AOffset);
+    AFormateur->WriteByte(Modes);
+    AFormateur->WriteObject(Serialisateur.get(), AFormat);
+    AFormateur->WriteBoolean(NePasLibererLaValeur);
+    AFormateur->WriteBoolean(PlusieursParametres);
+}
+
+void TInfoParametreServiceInvocable::LireV1(IFormatter *AFormateur, TClass AFormat) {
+    Nom = AFormateur->ReadString();
+    AFormateur->ReadLongInt();
+    ModesAPriori = AFormateur->ReadByte();
+    Serialisateur = Interroger<ISerialisateurParametre>(AFormateur->ReadObject(AFormat));
+    NePasLibererLaValeur = AFormateur->ReadBoolean();
+    PlusieursParametres = AFormateur->ReadBoolean();
+}
+
+void TInfoParametreServiceInvocable::SerialiserGeneriqueV1(IFormatter *AFormateur, TClass AFormat) {
+    EcrireV1(AFormateur, AFormat, OffsetV1(Offset));
+}
+
+void TInfoParametreServiceInvocable::DeserialiserGeneriqueV1(IFormatter *AFormateur,
+                                                             TClass AFormat) {
+    LireV1(AFormateur, AFormat);
+}
+
+void TInfoParametreServiceInvocable::SerialiserSousParametre(IFormatter *AFormateur,
+                                                             TClass AFormat) {
+    EcrireV1(AFormateur, AFormat, Offset);
+}
+
+void TInfoParametreServiceInvocable::DeserialiserSousParametre(IFormatter *AFormateur,
+                                                               TClass AFormat) {
+    LireV1(AFormateur, AFormat);
+}
+
 void TInfoParametreServiceInvocable::SerialiserPourTrace(IFormatter *AFormateur, TClass AFormat) {
     Element(AFormateur, QStringLiteral("Classe"), [&] { AFormateur->WriteString(ClassName()); });
     Element(AFormateur, QStringLiteral("Nom"), [&] { AFormateur->WriteString(Nom); });
@@ -423,6 +465,29 @@ void TInfoMethodeServiceInvocable::Deserialiser(IFormatter *AFormateur, TClass A
         const QString utilise = AFormateur->ReadString();
         AjouterCouplage(utilisateur, utilise);
     }
+}
+
+void TInfoMethodeServiceInvocable::SerialiserGeneriqueV1(IFormatter *AFormateur, TClass AFormat) {
+    AFormateur->WriteString(Nom);
+    AFormateur->WriteLongInt(TaillePile);
+    AFormateur->WriteBoolean(ResultatDansRegistre());
+    AFormateur->WriteLongInt(AutorisationsSpeciales);
+    AFormateur->WriteLongInt(OffsetV1(OffsetInterface));
+    InfoParametres.Serialiser(AFormateur, AFormat);
+}
+
+void TInfoMethodeServiceInvocable::DeserialiserGeneriqueV1(IFormatter *AFormateur, TClass AFormat) {
+    Nom = AFormateur->ReadString();
+    AFormateur->ReadLongInt();
+    AFormateur->ReadBoolean();
+    AutorisationsSpeciales = AFormateur->ReadLongInt();
+    AFormateur->ReadLongInt();
+    InfoParametres.Deserialiser(AFormateur, AFormat);
+    // Exactly: a parameter named "result" in another case is no result.
+    AvecValeurRetour =
+        InfoParametres.Nombre() > 0 && InfoParametres[0]->Nom == QLatin1String("Result");
+    InfoCouplages.clear();
+    CalculerDisposition();
 }
 
 void TInfoMethodeServiceInvocable::SerialiserPourTrace(IFormatter *AFormateur, TClass AFormat) {

@@ -106,8 +106,12 @@ struct ISerialisateurAvecCouplage : IInterface {
 // the elements of an array. A plain object, freed by the list that owns it.
 class TInfoParametreServiceInvocable : public TObjetInterfacable,
                                        public IFSTout,
+                                       public IFSSerialisationGeneriqueV1,
+                                       public IFSSerialisationGeneriqueV1SousParametre,
                                        public IFSPourTrace {
-    TAV_INTERFACES(TInfoParametreServiceInvocable, TObjetInterfacable, IFSTout, IFSPourTrace)
+    TAV_INTERFACES(TInfoParametreServiceInvocable, TObjetInterfacable, IFSTout,
+                   IFSSerialisationGeneriqueV1, IFSSerialisationGeneriqueV1SousParametre,
+                   IFSPourTrace)
     TAV_CLASSE(TInfoParametreServiceInvocable, TObjetInterfacable)
 public:
     TInfoParametreServiceInvocable();
@@ -157,9 +161,19 @@ public:
     // The complete form: Nom, ModesAPriori, the serialiser object, the two Booleans.
     void Serialiser(IFormatter *AFormateur, TClass AFormat) override;
     void Deserialiser(IFormatter *AFormateur, TClass AFormat) override;
+    // The V1 form: Nom, the offset less 8 (0 for 0), Modes, the serialiser, the two Booleans.
+    // Reading skips the offset and takes the modes as ModesAPriori: the layout is the
+    // reader's own.
+    void SerialiserGeneriqueV1(IFormatter *AFormateur, TClass AFormat) override;
+    void DeserialiserGeneriqueV1(IFormatter *AFormateur, TClass AFormat) override;
+    // The V1 form of a field or of the elements: the offset as it is.
+    void SerialiserSousParametre(IFormatter *AFormateur, TClass AFormat) override;
+    void DeserialiserSousParametre(IFormatter *AFormateur, TClass AFormat) override;
     void SerialiserPourTrace(IFormatter *AFormateur, TClass AFormat) override;
 
 private:
+    void EcrireV1(IFormatter *AFormateur, TClass AFormat, int32_t AOffset);
+    void LireV1(IFormatter *AFormateur, TClass AFormat);
     // The serialiser; a parameter without one cannot be laid out nor marshalled.
     ISerialisateurParametre *Ser() const;
 };
@@ -220,8 +234,10 @@ using TypeInfoCouplagesParametresServiceInvocable =
 // layout. A plain object, freed by the service description that owns it.
 class TInfoMethodeServiceInvocable : public TObjetInterfacable,
                                      public IFSTout,
+                                     public IFSSerialisationGeneriqueV1,
                                      public IFSPourTrace {
-    TAV_INTERFACES(TInfoMethodeServiceInvocable, TObjetInterfacable, IFSTout, IFSPourTrace)
+    TAV_INTERFACES(TInfoMethodeServiceInvocable, TObjetInterfacable, IFSTout,
+                   IFSSerialisationGeneriqueV1, IFSPourTrace)
     TAV_CLASSE(TInfoMethodeServiceInvocable, TObjetInterfacable)
 public:
     TInfoMethodeServiceInvocable();
@@ -266,6 +282,12 @@ public:
 
     void Serialiser(IFormatter *AFormateur, TClass AFormat) override;
     void Deserialiser(IFormatter *AFormateur, TClass AFormat) override;
+    // The V1 form: Nom, TaillePile, ResultatDansRegistre, AutorisationsSpeciales,
+    // OffsetInterface less 8 (0 for 0), the parameter list. Reading keeps the name, the
+    // authorisations and the list, has a result when the first entry is named exactly
+    // "Result", and lays the parameters out.
+    void SerialiserGeneriqueV1(IFormatter *AFormateur, TClass AFormat) override;
+    void DeserialiserGeneriqueV1(IFormatter *AFormateur, TClass AFormat) override;
     void SerialiserPourTrace(IFormatter *AFormateur, TClass AFormat) override;
 };
 

@@ -230,6 +230,16 @@ void TSerialisateurParametreRaw::Deserialiser(IFormatter *AFormateur, TClass) {
     Definir(tailleUtile, alignement);
 }
 
+void TSerialisateurParametreRaw::SerialiserGeneriqueV1(IFormatter *AFormateur, TClass) {
+    AFormateur->WriteLongInt(FTailleUtile);
+}
+
+void TSerialisateurParametreRaw::DeserialiserGeneriqueV1(IFormatter *AFormateur, TClass) {
+    const int32_t tailleUtile = AFormateur->ReadLongInt();
+    if (tailleUtile < 0) throw Exception(MessageErreurLectureFlux());
+    Definir(tailleUtile, ArrondirTaille(tailleUtile));
+}
+
 void TSerialisateurParametreRaw::SerialiserPourTrace(IFormatter *AFormateur, TClass AFormat) {
     TSerialisateurParametre::SerialiserPourTrace(AFormateur, AFormat);
     Element(AFormateur, QStringLiteral("TailleUtile"),
@@ -612,6 +622,20 @@ void TSerialisateurParametreRecord::Deserialiser(IFormatter *AFormateur, TClass 
     CalculerOffsets();
 }
 
+void TSerialisateurParametreRecord::SerialiserGeneriqueV1(IFormatter *AFormateur, TClass) {
+    AFormateur->WriteLongInt(Taille);
+    InfoChamps.Serialiser(AFormateur, TFSSerialisationGeneriqueV1SousParametre::ClassType());
+}
+
+void TSerialisateurParametreRecord::DeserialiserGeneriqueV1(IFormatter *AFormateur, TClass) {
+    AFormateur->ReadLongInt();
+    Compacte = false;
+    InfoChamps.Deserialiser(AFormateur, TFSSerialisationGeneriqueV1SousParametre::ClassType());
+    for (const TInfoParametreServiceInvocable *c : InfoChamps.FInfoParametres)
+        if (!c->Serialisateur) throw Exception(MessageErreurLectureFlux());
+    CalculerOffsets();
+}
+
 void TSerialisateurParametreRecord::SerialiserPourTrace(IFormatter *AFormateur, TClass AFormat) {
     TSerialisateurParametre::SerialiserPourTrace(AFormateur, AFormat);
     Element(AFormateur, QStringLiteral("Taille"), [&] { AFormateur->WriteLongInt(Taille); });
@@ -684,6 +708,17 @@ void TSerialisateurParametreTableau::Serialiser(IFormatter *AFormateur, TClass A
 
 void TSerialisateurParametreTableau::Deserialiser(IFormatter *AFormateur, TClass AFormat) {
     TCustomFormatSerialisation::Deserialiser(AFormat, Elements()->CommeInterface(), AFormateur);
+    if (!Elements()->Serialisateur) throw Exception(MessageErreurLectureFlux());
+}
+
+void TSerialisateurParametreTableau::SerialiserGeneriqueV1(IFormatter *AFormateur, TClass) {
+    TCustomFormatSerialisation::Serialiser(TFSSerialisationGeneriqueV1SousParametre::ClassType(),
+                                           Elements()->CommeInterface(), AFormateur);
+}
+
+void TSerialisateurParametreTableau::DeserialiserGeneriqueV1(IFormatter *AFormateur, TClass) {
+    TCustomFormatSerialisation::Deserialiser(TFSSerialisationGeneriqueV1SousParametre::ClassType(),
+                                             Elements()->CommeInterface(), AFormateur);
     if (!Elements()->Serialisateur) throw Exception(MessageErreurLectureFlux());
 }
 

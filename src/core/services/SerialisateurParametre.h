@@ -54,7 +54,9 @@ public:
 
 // Values copied as bytes: ordinals, sets, 64-bit integers, GUIDs, records with variant
 // parts. TailleUtile bytes travel; the native value is Taille bytes.
-class TSerialisateurParametreRaw : public TSerialisateurParametre {
+class TSerialisateurParametreRaw : public TSerialisateurParametre,
+                                   public IFSSerialisationGeneriqueV1 {
+    TAV_INTERFACES(TSerialisateurParametreRaw, TSerialisateurParametre, IFSSerialisationGeneriqueV1)
     TAV_CLASSE_SERIALISABLE(TSerialisateurParametreRaw, TSerialisateurParametre)
 public:
     explicit TSerialisateurParametreRaw(bool AAutoLiberer = true);
@@ -77,6 +79,9 @@ public:
     // TailleUtile and Alignement; reading recomputes Taille.
     void Serialiser(IFormatter *AFormateur, TClass AFormat) override;
     void Deserialiser(IFormatter *AFormateur, TClass AFormat) override;
+    // TailleUtile alone; reading takes its rounded size for Taille and Alignement.
+    void SerialiserGeneriqueV1(IFormatter *AFormateur, TClass AFormat) override;
+    void DeserialiserGeneriqueV1(IFormatter *AFormateur, TClass AFormat) override;
     void SerialiserPourTrace(IFormatter *AFormateur, TClass AFormat) override;
 
 private:
@@ -186,9 +191,10 @@ void DeclarerClasseObjets(ISerialisateurParametre *ASerialisateur, TClass AClass
 
 // A record, field by field; its fields are sub-parameters.
 class TSerialisateurParametreRecord : public TSerialisateurParametre,
-                                      public ISerialisateurAvecSousParametres {
+                                      public ISerialisateurAvecSousParametres,
+                                      public IFSSerialisationGeneriqueV1 {
     TAV_INTERFACES(TSerialisateurParametreRecord, TSerialisateurParametre,
-                   ISerialisateurAvecSousParametres)
+                   ISerialisateurAvecSousParametres, IFSSerialisationGeneriqueV1)
     TAV_CLASSE_SERIALISABLE(TSerialisateurParametreRecord, TSerialisateurParametre)
 public:
     explicit TSerialisateurParametreRecord(bool AAutoLiberer = true);
@@ -226,15 +232,20 @@ public:
     // Compacte, then the field list; reading lays the fields out again.
     void Serialiser(IFormatter *AFormateur, TClass AFormat) override;
     void Deserialiser(IFormatter *AFormateur, TClass AFormat) override;
+    // Taille, then the field list in the V1 sub-parameter form; reading skips Taille, takes
+    // the record for unpacked and lays the fields out.
+    void SerialiserGeneriqueV1(IFormatter *AFormateur, TClass AFormat) override;
+    void DeserialiserGeneriqueV1(IFormatter *AFormateur, TClass AFormat) override;
     void SerialiserPourTrace(IFormatter *AFormateur, TClass AFormat) override;
     void Destroy() override;
 };
 
 // Base of the arrays: one owned description of the elements, named "Elements".
 class TSerialisateurParametreTableau : public TSerialisateurParametre,
-                                       public ISerialisateurAvecSousParametres {
+                                       public ISerialisateurAvecSousParametres,
+                                       public IFSSerialisationGeneriqueV1 {
     TAV_INTERFACES(TSerialisateurParametreTableau, TSerialisateurParametre,
-                   ISerialisateurAvecSousParametres)
+                   ISerialisateurAvecSousParametres, IFSSerialisationGeneriqueV1)
     TAV_CLASSE(TSerialisateurParametreTableau, TSerialisateurParametre)
 public:
     explicit TSerialisateurParametreTableau(bool AAutoLiberer = true);
@@ -255,6 +266,10 @@ public:
     // The elements' description directly in the current format.
     void Serialiser(IFormatter *AFormateur, TClass AFormat) override;
     void Deserialiser(IFormatter *AFormateur, TClass AFormat) override;
+    // The elements' description in the V1 sub-parameter form (a fixed-size array adds
+    // nothing).
+    void SerialiserGeneriqueV1(IFormatter *AFormateur, TClass AFormat) override;
+    void DeserialiserGeneriqueV1(IFormatter *AFormateur, TClass AFormat) override;
     void SerialiserPourTrace(IFormatter *AFormateur, TClass AFormat) override;
     void Destroy() override;
 

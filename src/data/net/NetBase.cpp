@@ -46,6 +46,12 @@ TNetBase::TNetBase()
                                  VecteurChiffrementParDefaut())) {}
 
 void TNetBase::Destroy() {
+    FTraducteur = TPtr<INetTranslateurNomNetDonnee>();
+    FContexte = TPtr<IContexteSerialisation>();
+    FListeFormatters = TPtr<IListeNetFormatterClass>();
+    FEvenements = TPtr<TEvenementNetBase>();
+    if (FEnteteParametres) FEnteteParametres->Free();
+    FEnteteParametres = TPtr<TCustomNetDonnee>();
     SupprimerNetDonnees();
     FConvertisseurs = TPtr<TDictionnaireConvertisseurs>();
     TObjetInterfacable::Destroy();
@@ -114,4 +120,37 @@ void TNetBase::LibererConvertisseurs() {
     for (const TPtr<TCustomNetDonnee> &d : FNetDonnees)
         if (auto *n = dynamic_cast<TNetXi *>(d.get())) n->SetConvertisseurs(nullptr);
     FConvertisseurs = TPtr<TDictionnaireConvertisseurs>();
+}
+
+int32_t TNetBase::NombreNetTables() const {
+    int32_t n = 0;
+    for (const TPtr<TCustomNetDonnee> &d : FNetDonnees)
+        if (dynamic_cast<TNetXi *>(d.get())) ++n;
+    return n;
+}
+
+TCustomNetDonnee *TNetBase::NetDonneeDeNomFichier(const QString &ANom) const {
+    return NetDonneeDeNom(FTraducteur ? FTraducteur->TraduireNomNetDonnee(ANom, FVersionFichier) : ANom);
+}
+
+TypeVersion TNetBase::VersionApplication() const {
+    if (!FInformation) return VersionProgramme();
+    return TypeVersion::Create(TCardinalDynArray(FInformation->Version()));
+}
+
+TypeProduitOrlek TNetBase::ProduitApplication() const {
+    return FInformation ? FInformation->Produit() : PKV_TAV;
+}
+
+TypePaysDistribution TNetBase::PaysApplication() const {
+    return FInformation ? FInformation->PaysDistribution() : FRANCE;
+}
+
+TEvenementNetBase *TNetBase::GetInvocateurEvenementNetBase() {
+    if (!FEvenements) FEvenements = Creer<TEvenementNetBase>(false, nullptr, false);
+    return FEvenements.get();
+}
+
+void TNetBase::PublierEvenement(TypeEvenementNetBase AEvenement) {
+    if (FEvenements) FEvenements->Publier(this, AEvenement);
 }

@@ -287,3 +287,63 @@ TPtr<IErreur> TNetXi::SerialiserEntete(IFormatter *AFormateur) {
 }
 
 TPtr<IErreur> TNetXi::SerialiserContenu(IFormatter *AFormateur) { return EcrireDonnee(AFormateur); }
+
+void TNetXi::ApresCreationXi(uint32_t ANumero) {
+    ApresCreationArticle(ANumero);
+    FNetBase->EnregistrerModificationArticle(*this, GenreCommandeCreation, ANumero);
+}
+
+void TNetXi::ApresModificationXi(uint32_t ANumero) {
+    ApresModificationArticle(ANumero);
+    FNetBase->EnregistrerModificationArticle(*this, GenreCommandeModification, ANumero);
+}
+
+void TNetXi::AvantSuppressionXi(const TCardinalDynArray &ANumeros) {
+    for (uint32_t n : ANumeros)
+        if (FTable && FTable->Existe(n)) FNetBase->EnregistrerModificationArticle(*this, GenreCommandeSuppression, n);
+}
+
+QByteArray TNetXi::EnregistrementNet(uint32_t ANumero) {
+    TPtr<IErreur> erreurs;
+    ConvertirTamponVersNet(erreurs, FTable->Contenu(ANumero), 0, ANumero);
+    const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, nullptr, false);
+    EcrireArticleNet(f.get());
+    return static_cast<TMemoryStream *>(f->TCustomFormateur::GetStream())->Octets();
+}
+
+TPtr<IErreur> TNetXi::AppliquerCommande(uint8_t AGenre, uint32_t AIdent, const QByteArray &AEnregistrement,
+                                        bool AVerification) {
+    if (!FTable) return {};
+    const bool verification = FVerification;
+    FVerification = AVerification;
+    struct TFin {
+        bool &V;
+        bool Ancienne;
+        ~TFin() { V = Ancienne; }
+    } fin{FVerification, verification};
+    if (AGenre == GenreCommandeSuppression) {
+        if (const uint32_t n = FTable->NumeroDeIdent(AIdent)) FTable->Supprimer({n});
+        return {};
+    }
+    const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, AEnregistrement);
+    LireArticleNet(f.get());
+    FTable->InitialiserArticle(FArticle);
+    TPtr<IErreur> resultat;
+    TPtr<IErreur> conversion;
+    ConvertirTamponDepuisNet(conversion, FArticle, AGenre == GenreCommandeModification ? 1 : 0);
+    AjouterErreurSousTitre(resultat, FTitreConvertion, conversion);
+    const uint32_t ident = FTable->IdentDe(FArticle);
+    uint32_t n = 0;
+    if (AGenre == GenreCommandeCreation) {
+        FTable->AjusterDernierIdent(ident);
+        n = FTable->CreerArticle(FArticle);
+    } else if ((n = FTable->NumeroDeIdent(ident)) != 0 && !FTable->ModifierArticle(n, FArticle)) {
+        n = 0;
+    }
+    if (n == 0) {
+        Ajouter(resultat, NouvelleErreur(MessageArticleInexistant()));
+        return resultat;
+    }
+    AjouterErreurSousTitre(resultat, FTitreConvertion, ApresLectureArticle(Tampon(), n, FTable->Contenu(n)));
+    return resultat;
+}

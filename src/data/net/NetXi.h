@@ -148,8 +148,20 @@ public:
                                               const void *AArticle);
     virtual void ApresCreationArticle(uint32_t) {}
     virtual void ApresModificationArticle(uint32_t) {}
-    void ApresCreationXi(uint32_t ANumero) override { ApresCreationArticle(ANumero); }
-    void ApresModificationXi(uint32_t ANumero) override { ApresModificationArticle(ANumero); }
+    // Each change is also told to the base, which may record it as a command.
+    void ApresCreationXi(uint32_t ANumero) override;
+    void ApresModificationXi(uint32_t ANumero) override;
+    void AvantSuppressionXi(const TCardinalDynArray &ANumeros) override;
+
+    // --- recorded changes ---
+    // The stored record of an article, as an element of this table holds it (enciphered for
+    // an encrypted table).
+    QByteArray EnregistrementNet(uint32_t ANumero);
+    // Replays a change: AGenre 0 creation, 1 modification, 2 deletion (of the identifier's
+    // article). The check flag is AVerification meanwhile; the conversion gets flag 1 for a
+    // change, 0 for a creation.
+    TPtr<IErreur> AppliquerCommande(uint8_t AGenre, uint32_t AIdent, const QByteArray &AEnregistrement,
+                                    bool AVerification);
 
     // --- the typed levels ---
     virtual void ConvertirTamponDepuisNet(TPtr<IErreur> &AErreurs, void *AArticle,

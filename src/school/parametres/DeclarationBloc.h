@@ -344,3 +344,38 @@ protected:                                                                      
         }                                                                                          \
     }
 // clang-format on
+
+// Values a block holds without storing them: in no stream of EcrireChamps, in no change
+// told or replayed, but in the rollback snapshot. Listed apart, in getter order:
+//   #define TAV_NON_STOCKES_Exemple(NON_STOCKE, X) NON_STOCKE(X, Carte, TGenreString)
+// Their getters and setters follow the stored ones in the interfaces
+// (TAV_BLOC_LECTURE(…) TAV_BLOC_LECTURE_NON_STOCKES(…), and the same for ECRITURE);
+// TAV_BLOC_NON_STOCKES(Exemple), after TAV_BLOC_GENERE, gives them (a setter compares,
+// snapshots and stores, nothing more) with their protected fields, and EcrireNonStockes /
+// LireNonStockes, which the hand-written class's EcrireInstantane / LireInstantane append.
+#define TAV_DETAIL_BLOC_I_SET_N(M, NOM, GENRE) M(void, Set##NOM, (CONST, GENRE::Type, A##NOM))
+#define TAV_BLOC_LECTURE_NON_STOCKES(BLOC, M) TAV_NON_STOCKES_##BLOC(TAV_DETAIL_BLOC_I_GET_D, M)
+#define TAV_BLOC_ECRITURE_NON_STOCKES(BLOC, M) TAV_NON_STOCKES_##BLOC(TAV_DETAIL_BLOC_I_SET_N, M)
+
+#define TAV_DETAIL_BLOC_SET_N(X, NOM, GENRE)                                                       \
+    void Set##NOM(const GENRE::Type &A##NOM) override {                                            \
+        if (GENRE::Egal(F##NOM, A##NOM)) return;                                                   \
+        PrendreInstantane();                                                                       \
+        F##NOM = A##NOM;                                                                           \
+    }
+
+// clang-format off
+#define TAV_BLOC_NON_STOCKES(BLOC)                                                                 \
+public:                                                                                            \
+    TAV_NON_STOCKES_##BLOC(TAV_DETAIL_BLOC_GET_D, )                                                \
+    TAV_NON_STOCKES_##BLOC(TAV_DETAIL_BLOC_SET_N, )                                                \
+                                                                                                   \
+protected:                                                                                         \
+    void EcrireNonStockes(IFormatter *AFormateur) {                                                \
+        TAV_NON_STOCKES_##BLOC(TAV_DETAIL_BLOC_ECRIRE_D, AFormateur)                               \
+    }                                                                                              \
+    void LireNonStockes(IFormatter *AFormateur) {                                                  \
+        TAV_NON_STOCKES_##BLOC(TAV_DETAIL_BLOC_LIRE_D, AFormateur)                                 \
+    }                                                                                              \
+    TAV_NON_STOCKES_##BLOC(TAV_DETAIL_BLOC_CHAMP_D, )
+// clang-format on

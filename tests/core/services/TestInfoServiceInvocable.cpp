@@ -378,3 +378,71 @@ TEST(InfoServiceInvocable, UnNombreHostileNeFaitPasGrandirLaMemoire) {
         EXPECT_LT(croissance, 10 << 20);
     }
 }
+
+TEST(InfoServiceInvocable, FormeV1DesMethodes) {
+    const auto d = Description();
+    d->GetMethode(Somme)->AutorisationsSpeciales = 0x8180;
+    const auto relire = [](TInfoMethodeServiceInvocable *AMethode) {
+        const QByteArray octets = Ecrire([&](TBinaryFormatter *f) {
+            TCustomFormatSerialisation::Serialiser(TFSSerialisationGeneriqueV1::ClassType(),
+                                                   AMethode->CommeInterface(), f);
+        });
+        auto relue = CreerPossede<TInfoMethodeServiceInvocable>();
+        const auto lecteur = Lecteur(octets);
+        TCustomFormatSerialisation::Deserialiser(TFSSerialisationGeneriqueV1::ClassType(),
+                                                 relue->CommeInterface(), lecteur.get());
+        EXPECT_EQ(Restant(lecteur.get()), 0);
+        return relue;
+    };
+    // Every method reads back with its name, authorisations and list, the modes it used as
+    // its declared ones; the records and arrays inside travel in the sub-parameter form.
+    // Sizes are those the V1 form keeps (useful sizes rounded), so the reader lays out anew.
+    for (int32_t k = 3; k < d->NombreMethodes(); ++k) {
+        TInfoMethodeServiceInvocable *a = d->GetMethode(k);
+        const auto b = relire(a);
+        EXPECT_EQ(b->Nom, a->Nom);
+        EXPECT_EQ(b->AutorisationsSpeciales, a->AutorisationsSpeciales);
+        EXPECT_EQ(b->AvecValeurRetour, a->AvecValeurRetour) << a->Nom.toStdString();
+        ASSERT_EQ(b->NombreParametres(), a->NombreParametres());
+        for (int32_t i = 0; i < a->NombreParametres(); ++i) {
+            EXPECT_EQ(b->GetInfoParametre(i)->Nom, a->GetInfoParametre(i)->Nom);
+            EXPECT_EQ(b->GetInfoParametre(i)->ModesAPriori, a->GetInfoParametre(i)->Modes);
+        }
+    }
+    // A first entry named otherwise than exactly "Result" is no result.
+    TInfoMethodeServiceInvocable *entier = d->GetMethode(ResultatEntier);
+    ASSERT_TRUE(entier->AvecValeurRetour);
+    entier->GetInfoParametre(0)->Nom = QStringLiteral("result");
+    EXPECT_FALSE(relire(entier)->AvecValeurRetour);
+}
+
+TEST(InfoServiceInvocable, OctetsDeLaFormeV1) {
+    // A parameter: name, offset less 8, modes, serialiser (Raw: its useful size only),
+    // then the two Booleans; as a sub-parameter, the offset as it is.
+    const auto p = CreerPossede<TInfoParametreServiceInvocable>();
+    p->Nom = QStringLiteral("A");
+    p->Offset = 40;
+    p->Modes = 5;
+    p->Serialisateur = Creer<TSerialisateurParametreRaw>(3, -1);
+    const auto forme = [&](TClass AFormat) {
+        return Ecrire([&](TBinaryFormatter *f) {
+            TCustomFormatSerialisation::Serialiser(AFormat, p->CommeInterface(), f);
+        });
+    };
+    const QByteArray raw = Ecrire([](TBinaryFormatter *f) {
+        f->WriteString(QStringLiteral("TSERIALISATEURPARAMETRERAW"));
+        f->WriteLongInt(3);
+    });
+    EXPECT_EQ(forme(TFSSerialisationGeneriqueV1::ClassType()),
+              Hex("0100000041") + Hex("20000000") + Hex("05") + raw + Hex("0000"));
+    EXPECT_EQ(forme(TFSSerialisationGeneriqueV1SousParametre::ClassType()),
+              Hex("0100000041") + Hex("28000000") + Hex("05") + raw + Hex("0000"));
+    // Read back: the modes become ModesAPriori and the Raw's sizes are rounded.
+    const auto relu = CreerPossede<TInfoParametreServiceInvocable>();
+    TCustomFormatSerialisation::Deserialiser(
+        TFSSerialisationGeneriqueV1::ClassType(), relu->CommeInterface(),
+        Lecteur(forme(TFSSerialisationGeneriqueV1::ClassType())).get());
+    EXPECT_EQ(relu->ModesAPriori, 5);
+    EXPECT_EQ(relu->TailleValeur(), 4);
+    EXPECT_EQ(relu->Alignement(), 4);
+}

@@ -4,8 +4,12 @@
 #include "school/types/ListeNumerosEtDomainesCycle.h"
 #include "school/types/OptionVS.h"
 #include "school/types/OptionsCalcul.h"
+#include "school/types/ParamCorpsBulletinCompetence.h"
+#include "school/types/PeriodeDeNotation.h"
+#include "school/types/Positionnement.h"
 #include "school/types/PrecisionDroit.h"
 #include "school/types/Type3Etats.h"
+#include "school/types/VoeuRencontre.h"
 
 #include <gtest/gtest.h>
 
@@ -116,4 +120,63 @@ TEST(PetitsTypes, ListeNumerosEtDomaines) {
     EXPECT_EQ(items.size(), 35);     // the array handed out does not change
     l.Clear();
     EXPECT_TRUE(l.Items().isEmpty());
+}
+
+TEST(PetitsTypes, VoeuxDeRencontre) {
+    EXPECT_EQ(LibelleVoeuRencontre(Indispensable), u"Rencontre prioritaire");
+    EXPECT_EQ(LibelleVoeuRencontreAvecOrigine(Souhaite, true, 1),
+              u"Rencontre souhaitée, saisie par le professeur ou validé par la vie scolaire");
+    EXPECT_EQ(LibelleVoeuRencontreAvecOrigine(PasRencontre, true, 0),
+              u"Pas de rencontre, saisie par le parent ou validé par la vie scolaire");
+    EXPECT_EQ(LibelleVoeuRencontreAvecOrigine(Souhaite, false, 1), u"Rencontre souhaitée");
+}
+
+static_assert(!EstPositionnementSansMoyenne(POS_Moyenne) &&
+              EstPositionnementSansMoyenne(POS_Echelle) &&
+              EstPositionnementSansMoyenne(POS_ObjApprentissage));
+
+// Field by field as unsigned bytes: the first difference decides.
+TEST(PetitsTypes, PeriodesDeNotation) {
+    using enum TypeGenreNotation;
+    struct Cas {
+        TypePeriodeDeNotation A, B;
+        int32_t Resultat;
+    };
+    const Cas cas[] = {
+        {{Multiple, Trimestre3, Semestre1}, {Multiple, Trimestre3, Semestre2}, -1},
+        {{Trimestrielle, Trimestre1, Semestre2}, {Trimestrielle, Trimestre1, Semestre1}, 1},
+        {{Semestrielle, Trimestre3, Semestre2}, {Semestrielle, Trimestre3, Semestre2}, 0},
+        {{Aucun, Trimestre3, Semestre2}, {Trimestrielle, Trimestre1, Semestre1}, -1},
+        {{Trimestrielle, Trimestre2, Semestre1}, {Trimestrielle, Trimestre1, Semestre2}, 1},
+    };
+    const TComparaisonAdresses comparer = TComparerPeriodeDeNotation::GetComparateur();
+    for (const Cas &c : cas) {
+        EXPECT_EQ(TComparerPeriodeDeNotation::ComparerPeriodesDeNotation(c.A, c.B), c.Resultat);
+        EXPECT_EQ(comparer(&c.B, &c.A), -c.Resultat);
+    }
+}
+
+TEST(PetitsTypes, CorpsDuBulletinDeCompetences) {
+    const TypeParamCorpsBulletinCompetence corps = TypeParamCorpsBulletinCompetence::Create({});
+    EXPECT_EQ(corps.GenresAffichable, TypeGenresBulletinCompetence{tGBC_ParMatiere});
+    const TypeOptionsBulletinCompetence &matiere = corps.ParamsParGenre[tGBC_ParMatiere];
+    EXPECT_TRUE(matiere.AfficherEnseignant && matiere.AfficherPositionnementLSU &&
+                matiere.AfficherAppreciation && matiere.AfficherJaugeEvaluation);
+    EXPECT_FALSE(matiere.AfficherPourcentage || matiere.SaisirNiveauAcquisition ||
+                 matiere.AfficherTsLesElements);
+    EXPECT_EQ(matiere.OptionsAffichage,
+              TypeOptionsAffichageBulletinCompetence{tOABC_DetailCompetences});
+    const TypeOptionsBulletinCompetence &transversal = corps.ParamsParGenre[tGBC_Transversal];
+    EXPECT_TRUE(transversal.AfficherEnseignant && transversal.AfficherAppreciation);
+    EXPECT_FALSE(transversal.AfficherJaugeEvaluation);
+    EXPECT_TRUE(transversal.OptionsAffichage.EstVide());
+    const TypeGenresBulletinCompetence deux{tGBC_ParMatiere, tGBC_Transversal};
+    EXPECT_EQ(TypeParamCorpsBulletinCompetence::Create(deux).GenresAffichable, deux);
+
+    TypeParamCorpsAncienBulletinCompetence ancien;
+    ancien.AfficherNombreEvals = true;
+    ancien.OrdreDAffichage = tODBC_DomaineService;
+    ancien.Init();
+    EXPECT_EQ(ancien, (TypeParamCorpsAncienBulletinCompetence{true, false, true, false,
+                                                              tODBC_ServiceDomaine}));
 }

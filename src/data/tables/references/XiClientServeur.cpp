@@ -225,6 +225,7 @@ void TXiClientServeur_::Supprimer(const TCardinalDynArray &ANumeros, bool) {
             if (Existe(n) && !notifies.contains(n)) notifies.append(n);
         Notifier(cNotifAvantSuppression, notifies);
     }
+    if (FPersistance) FPersistance->AvantSuppressionXi(ANumeros);
     SupprimerNumeros(ANumeros);
     if (notifier && Ecoute()) Notifier(cNotifApresSuppression, notifies);
 }

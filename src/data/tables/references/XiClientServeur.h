@@ -23,6 +23,8 @@ class IPersistanceXi {
 public:
     virtual void ApresCreationXi(uint32_t ANumero) = 0;
     virtual void ApresModificationXi(uint32_t ANumero) = 0;
+    // Before the rows go (some numbers may name no row).
+    virtual void AvantSuppressionXi(const TCardinalDynArray &) {}
 
 protected:
     ~IPersistanceXi() = default;

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/conteneurs/Version.h"
+#include "core/services/Resultat.h"
+#include "core/systeme/InformationApplication.h"
+
+#include <QString>
+
+// The refusals of a base file. Each carries an error result whose message it shows, with the
+// cause (a stream error, the system's reason) as its child when there is one.
+TAV_EXCEPTION_SERIALISABLE(EExceptionLectureStream, EResultat)
+TAV_EXCEPTION_SERIALISABLE(EExceptionFormatFichierInconnu, EResultat)
+// Commands of a file older than the program: the file must first be compacted.
+TAV_EXCEPTION_SERIALISABLE(EExceptionLectureCommandesSurConversion, EResultat)
+
+// The opening stops: a reason code, and a title and message for the user when given.
+class EExceptionAbandonLecture : public EExceptionSerialisable {
+    TAV_CLASSE_EXCEPTION_SERIALISABLE(EExceptionAbandonLecture, EExceptionSerialisable)
+public:
+    explicit EExceptionAbandonLecture(const QString &AMessage = QString()) : EExceptionSerialisable(AMessage) {}
+    explicit EExceptionAbandonLecture(int32_t ACode) : FCode(ACode) {}
+
+    int32_t Code() const { return FCode; }
+    const QString &Titre() const { return FTitre; }
+    void AffecterMessageEtTitre(const QString &AMessage, const QString &ATitre);
+
+    // The message, then the code and the title.
+    void Serialiser(IFormatter *AFormateur, TClass AFormat) override;
+    void Deserialiser(IFormatter *AFormateur, TClass AFormat) override;
+
+private:
+    int32_t FCode = 0;
+    QString FTitre;
+};
+
+// A file saved by a later release of the program: the message asks for that release.
+class EExceptionAbandonLectureVersionUlterieure : public EExceptionAbandonLecture {
+    TAV_CLASSE_EXCEPTION_SERIALISABLE(EExceptionAbandonLectureVersionUlterieure, EExceptionAbandonLecture)
+public:
+    explicit EExceptionAbandonLectureVersionUlterieure(const QString &AMessage = QString())
+        : EExceptionAbandonLecture(AMessage) {}
+    // AMemeVersion: the first two numbers are the program's (a later update of this release).
+    EExceptionAbandonLectureVersionUlterieure(IInformationApplication *AInformation, const TypeVersion &AVersionFichier,
+                                              bool AMemeVersion);
+
+    const TypeVersion &VersionFichier() const { return FVersionFichier; }
+    bool MemeVersion() const { return FMemeVersion; }
+    void Serialiser(IFormatter *AFormateur, TClass AFormat) override;
+    void Deserialiser(IFormatter *AFormateur, TClass AFormat) override;
+
+private:
+    TypeVersion FVersionFichier;
+    bool FMemeVersion = false;
+};
+
+// A problem of one element that does not stop the reading (a table the program no longer
+// knows, the torn tail of an interrupted append).
+class TErreurNonFatale : public TErreur {
+    TAV_CLASSE_SERIALISABLE(TErreurNonFatale, TErreur)
+public:
+    using TErreur::TErreur;
+};
+
+// The error AMessage, ADetail (when not empty) as its child.
+TPtr<IResultat> ResultatFichier(const QString &AMessage, const QString &ADetail = QString());
+template <class E> [[noreturn]] void LeverFichier(const QString &AMessage, const QString &ADetail = QString()) {
+    throw E(ResultatFichier(AMessage, ADetail));
+}
+TPtr<IErreur> ErreurNonFatale(const QString &AMessage);
+
+// Declares the exceptions and results of the base file (the data layer's start-up).
+void InitialiserFichier();

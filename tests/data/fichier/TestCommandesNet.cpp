@@ -1,0 +1,234 @@
+#include "data/fichier/BaseFichierEssai.h"
+#include "data/fichier/OutilsFichier.h"
+
+#include "data/fichier/CommandesNet.h"
+#include "data/fichier/ExceptionsFichier.h"
+
+#include "data/transactions/TransactionBase.h"
+#include "data/verification/ErreursVerification.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void RenommerClasse(TBaseXiEssai &ABase, uint32_t AIdent, const QString &ANom) {
+    auto &c = *ABase.XiClasse;
+    const uint32_t n = c.NumeroDeIdent(AIdent);
+    TypeClasseRef a = *c.GetArticleExistant(n);
+    a.Nom = ANom;
+    c.Modifier(n, &a, true);
+}
+
+// The contents of the base and the label of its second block.
+QStringList Tout(TBaseFichier &AB) { return ContenuBase(*AB.Base) << AB.Second->GetLibelle(); }
+
+class CommandesNet : public ::testing::Test {
+protected:
+    QTemporaryDir Dossier;
+    QString Nom() const { return Dossier.filePath(QStringLiteral("B.tav")); }
+
+    // A saved base, then changes in three transactions (one with a rolled-back inner level),
+    // appended as commands; the contents the file then stands for.
+    QStringList Modifier(TBaseFichier &AB) {
+        RemplirBase(*AB.Base, 8);
+        EXPECT_EQ(AB.Enregistrer(), QString());
+        AB.Net->SetJournalCommandes(true);
+        const qint64 avant = QFileInfo(Nom()).size();
+        {
+            const auto t = AB.Debuter();
+            AB.Base->XiClasse->Creer(TypeClasseRef{0, QStringLiteral("Nouvelle")});
+            RenommerClasse(*AB.Base, 1, QStringLiteral("Renommée"));
+            t->Commit();
+        }
+        {
+            const auto t = AB.Debuter();
+            AB.Base->XiPublication->Supprimer({1});
+            const auto interne = t->DebuterTransaction(false);
+            AB.Base->XiClasse->Creer(TypeClasseRef{0, QStringLiteral("Annulée")});
+            AB.Second->SetLibelle(QStringLiteral("annulé"));
+            interne->Rollback();
+            AB.Second->SetLibelle(QStringLiteral("gardé"));
+            t->Commit();
+        }
+        {
+            const auto t = AB.Debuter();
+            RenommerClasse(*AB.Base, 1, QStringLiteral("Enfin"));
+            t->Commit();
+        }
+        EXPECT_GT(QFileInfo(Nom()).size(), avant);
+        return Tout(AB);
+    }
+};
+
+} // namespace
+
+TEST_F(CommandesNet, RejoueesDansLOrdreDuFichier) {
+    QStringList attendu;
+    QByteArray sansCommandes;
+    {
+        TBaseFichier a(Nom(), {2017, 0, 2, 10}, true);
+        attendu = Modifier(a);
+        EXPECT_FALSE(attendu.contains(QStringLiteral("C 3 Annulée")));
+        EXPECT_TRUE(attendu.contains(QStringLiteral("C 1 Enfin")));
+        EXPECT_TRUE(attendu.contains(QStringLiteral("gardé")));
+    }
+    TBaseFichier b(Nom(), {2017, 0, 2, 10}, true);
+    ASSERT_EQ(b.Charger(), QString());
+    EXPECT_EQ(Tout(b), attendu);
+    EXPECT_TRUE(b.Net->AEtat(EtatNetBaseLectureCommandes));
+}
+
+// Nothing is recorded while the journal is off.
+TEST_F(CommandesNet, JournalEteint) {
+    TBaseFichier a(Nom(), {2017, 0, 2, 10}, true);
+    RemplirBase(*a.Base, 4);
+    ASSERT_EQ(a.Enregistrer(), QString());
+    const QByteArray ecrit = LireFichier(Nom());
+    RenommerClasse(*a.Base, 1, QStringLiteral("x"));
+    const auto t = a.Debuter();
+    RenommerClasse(*a.Base, 1, QStringLiteral("y"));
+    t->Commit();
+    a.Net->EcrireJournal({}, true);
+    EXPECT_EQ(LireFichier(Nom()), ecrit);
+}
+
+TEST_F(CommandesNet, FichierPlusAncienQueLeProgramme) {
+    {
+        TBaseFichier a(Nom(), {2017, 0, 1, 0}, true);
+        Modifier(a);
+    }
+    TBaseFichier b(Nom(), {2017, 0, 2, 10}, true);
+    EXPECT_THROW(b.Charger(), EExceptionLectureCommandesSurConversion);
+}
+
+// An append cut at any byte: every complete command reads, the torn one is a non-fatal error,
+// and the next append goes where the torn one began.
+TEST_F(CommandesNet, DerniereCommandeCoupee) {
+    QStringList complet;
+    {
+        TBaseFichier a(Nom(), {2017, 0, 2, 10}, true);
+        complet = Modifier(a);
+    }
+    const QByteArray entier = LireFichier(Nom());
+    const qsizetype derniere = entier.lastIndexOf(QByteArray("\x03\x00\x00\x00" "CMD", 7));
+    ASSERT_GT(derniere, 0);
+    QStringList avantDerniere;
+    {
+        ASSERT_TRUE(EcrireFichier(Nom(), entier.left(derniere)));
+        TBaseFichier b(Nom(), {2017, 0, 2, 10}, true);
+        ASSERT_EQ(b.Charger(), QString());
+        avantDerniere = Tout(b);
+        EXPECT_NE(avantDerniere, complet);
+    }
+    const QString nonFatale = QStringLiteral("LireCommande %1 : Erreur chargement").arg(Nom());
+    for (qsizetype coupe = derniere + 1; coupe < entier.size(); ++coupe) {
+        SCOPED_TRACE(coupe);
+        ASSERT_TRUE(EcrireFichier(Nom(), entier.left(coupe)));
+        {
+            TBaseFichier b(Nom(), {2017, 0, 2, 10}, true);
+            QString r;
+            try {
+                r = b.Charger();
+            } catch (const EResultat &e) {
+                FAIL() << "premier " << TexteErreur(e.Resultat()).toStdString();
+            }
+            EXPECT_EQ(r.count(nonFatale), 1) << r.toStdString();
+            EXPECT_EQ(Tout(b), avantDerniere);
+            b.Net->SetJournalCommandes(true);
+            RenommerClasse(*b.Base, 2, QStringLiteral("Après"));
+        }
+        TBaseFichier c(Nom(), {2017, 0, 2, 10}, true);
+        QString relu;
+        try {
+            relu = c.Charger();
+        } catch (const EResultat &e) {
+            FAIL() << "second " << TexteErreur(e.Resultat()).toStdString();
+        }
+        ASSERT_EQ(relu, QString()) << relu.toStdString();
+        EXPECT_TRUE(ContenuBase(*c.Base).contains(QStringLiteral("C 2 Après")));
+    }
+    // A bad command that is not the last still refuses the file: its class is unknown.
+    QByteArray abime = entier;
+    const qsizetype premiere = abime.indexOf(QByteArray("\x03\x00\x00\x00" "CMD", 7));
+    ASSERT_GT(premiere, 0);
+    const qsizetype nomClasse = abime.indexOf("TCOMMANDE", premiere);
+    ASSERT_GT(nomClasse, premiere) << abime.mid(premiere, 80).toHex().toStdString();
+    abime[nomClasse + 1] = 'X';
+    ASSERT_TRUE(EcrireFichier(Nom(), abime));
+    TBaseFichier d(Nom(), {2017, 0, 2, 10}, true);
+    try {
+        d.Charger();
+        FAIL();
+    } catch (const EExceptionLectureStream &e) {
+        EXPECT_EQ(e.Message(), nonFatale);
+    }
+}
+
+namespace {
+
+// An alias on file that stands for the deletion of an article.
+class TAliasSuppressionEssai : public TObjetSerialisable, public IAliasCommande {
+    TAV_INTERFACES(TAliasSuppressionEssai, TObjetSerialisable, IAliasCommande)
+    TAV_CLASSE_SERIALISABLE(TAliasSuppressionEssai, TObjetSerialisable)
+public:
+    explicit TAliasSuppressionEssai(bool AAutoLiberer = true) : TObjetSerialisable(AAutoLiberer) {}
+    QString Tag;
+    uint32_t Ident = 0;
+    TPtr<IInterface> ResoudreCommande() override {
+        return TPtr<IInterface>(Creer<TCommandeSuppressionArticleNet>(Tag, Ident, QByteArray())->CommeInterface());
+    }
+    void Serialiser(IFormatter *AFormateur, TClass) override {
+        AFormateur->WriteString(Tag);
+        AFormateur->WriteCardinal(Ident);
+    }
+    void Deserialiser(IFormatter *AFormateur, TClass) override {
+        Tag = AFormateur->ReadString();
+        Ident = AFormateur->ReadCardinal();
+    }
+};
+
+// A command written as its alias.
+class TCommandeAvecAliasEssai : public TCommandeNet, public IAvecAliasCommande {
+    TAV_INTERFACES(TCommandeAvecAliasEssai, TCommandeNet, IAvecAliasCommande)
+public:
+    TCommandeAvecAliasEssai(const QString &ATag, uint32_t AIdent) : FTag(ATag), FIdent(AIdent) {}
+    TPtr<IInterface> GetAliasCommande() override {
+        const auto a = Creer<TAliasSuppressionEssai>();
+        a->Tag = FTag;
+        a->Ident = FIdent;
+        return TPtr<IInterface>(a->CommeInterface());
+    }
+
+private:
+    QString FTag;
+    uint32_t FIdent;
+};
+
+} // namespace
+
+// Commands through their aliases; a command its table refuses is that command's error, and
+// the reading goes on.
+TEST_F(CommandesNet, Alias) {
+    TAliasSuppressionEssai::DeclarerMetaInfoClasse();
+    TBaseFichier a(Nom(), {2017, 0, 2, 10}, true);
+    RemplirBase(*a.Base, 8);
+    ASSERT_EQ(a.Enregistrer(), QString());
+    const auto element = [&](const char *ATag, uint32_t AIdent) {
+        return a.Net->ElementCommande(Creer<TCommandeAvecAliasEssai>(QString::fromLatin1(ATag), AIdent)->CommeInterface());
+    };
+    const QByteArray classe = element("CLASSE", 2);
+    EXPECT_TRUE(classe.contains("TALIASSUPPRESSIONESSAI"));
+    const uint32_t drapeaux = 1u << DrapeauCommandeAEcrire;
+    a.Net->EcrireJournal({{classe, drapeaux}, {element("PUBLICATION", 2), drapeaux}}, true);
+    a.Fichier->Fermer();
+    TBaseFichier b(Nom(), {2017, 0, 2, 10}, true);
+    EXPECT_EQ(b.Charger(), QStringLiteral("TNetFichier.Lire : Erreur de lecture %1\r\n"
+                                          "Tentative de suppression d'un article référencé")
+                               .arg(Nom()));
+    EXPECT_NE(b.Base->XiClasse->NumeroDeIdent(2), 0u);
+    EXPECT_EQ(b.Base->XiPublication->NumeroDeIdent(2), 0u);
+    EXPECT_NE(b.Base->XiPublication->NumeroDeIdent(1), 0u);
+}
