@@ -15,6 +15,8 @@ TBaseEcoleEssai::TBaseEcoleEssai()
     Grille->InitialiserNouvelleBase(grille);
     Annee = Creer<TParametresAnnee>(Grille, false);
     Annee->SetPremiereDate(TMethodesCalendrier::EncoderDate(2025, 9, 1));
+    Previsionnel = Creer<TParametresPrevisionnel>();
+    Previsionnel->InitialiserNouvelleBase();
 }
 
 void TBaseEcoleEssai::CreerTables() {
@@ -59,6 +61,9 @@ void TBaseEcoleEssai::CreerTables() {
     XiGroupeGEP = AjouterTable(std::make_unique<TXiGroupeGEP>(*XiContrat, *XiEtablissementBase));
     XiContraintesProfesseur = AjouterTable(std::make_unique<TXiContraintesProfesseur>(Grille));
     XiDisciplineGEP = AjouterTable(std::make_unique<TXiDisciplineGEP>());
+    XiDiscipline = AjouterTable(std::make_unique<TXiDiscipline>(Previsionnel, *XiDisciplineGEP));
+    XiInspecteurPedagogique = AjouterTable(
+        std::make_unique<TXiInspecteurPedagogique>(*XiAuthentifiant, *XiCivilite, *XiCoordonnees));
 }
 
 void TBaseEcoleEssai::DeclarerTablesParGenre() {

@@ -44,8 +44,11 @@
 #include "school/lieux/Ville.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/parametres/ParametresPrevisionnel.h"
 #include "school/personnels/ContraintesProfesseur.h"
+#include "school/personnels/Discipline.h"
 #include "school/personnels/DisciplineGEP.h"
+#include "school/personnels/InspecteurPedagogique.h"
 #include "school/tables/O365.h"
 
 #include <QString>
@@ -114,9 +117,12 @@ public:
     TXiGroupeGEP *XiGroupeGEP = nullptr;
     TXiContraintesProfesseur *XiContraintesProfesseur = nullptr;
     TXiDisciplineGEP *XiDisciplineGEP = nullptr;
+    TXiDiscipline *XiDiscipline = nullptr;
+    TXiInspecteurPedagogique *XiInspecteurPedagogique = nullptr;
 
     TPtr<TParametresGrille> Grille;
     TPtr<TParametresAnnee> Annee;
+    TPtr<TParametresPrevisionnel> Previsionnel;
     TypeParametresSelonPays ParametresPays;
 
     // The weighting protected at start (50/60), besides the reserved unit one (60/60).
