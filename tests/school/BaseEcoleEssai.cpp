@@ -64,6 +64,8 @@ void TBaseEcoleEssai::CreerTables() {
     XiDiscipline = AjouterTable(std::make_unique<TXiDiscipline>(Previsionnel, *XiDisciplineGEP));
     XiInspecteurPedagogique = AjouterTable(
         std::make_unique<TXiInspecteurPedagogique>(*XiAuthentifiant, *XiCivilite, *XiCoordonnees));
+    XiMatiere = AjouterTable(std::make_unique<TXiMatiere>(Previsionnel, *XiDiscipline,
+                                                          *XiMetaMatiere, *XiThematiqueEPI));
 }
 
 void TBaseEcoleEssai::DeclarerTablesParGenre() {
@@ -144,6 +146,11 @@ void TBaseEcoleEssai::Initialiser() {
     XiEtablissementBase->ValeursParDefautDe(etablissementBase);
     etablissementBase.NumeroEtablissement = EtablissementPrincipal;
     XiEtablissementBase->Creer(etablissementBase);
+
+    TypeMatiere matiere;
+    XiMatiere->ValeursParDefautDe(matiere);
+    matiere.OrigineCreation = OCMa_Vide;
+    XiMatiere->SetNumeroMatiereVide(XiMatiere->Creer(matiere));
 }
 
 TPtr<TBaseEcoleEssai> CreerBaseEcoleEssai() {

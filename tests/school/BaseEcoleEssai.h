@@ -16,6 +16,7 @@
 #include "school/cours/Alternance.h"
 #include "school/cours/JourDeCycle.h"
 #include "school/cours/LibelleCours.h"
+#include "school/cours/Matiere.h"
 #include "school/cours/MetaMatiere.h"
 #include "school/cours/Modalite.h"
 #include "school/cours/ModaliteGEP.h"
@@ -119,6 +120,7 @@ public:
     TXiDisciplineGEP *XiDisciplineGEP = nullptr;
     TXiDiscipline *XiDiscipline = nullptr;
     TXiInspecteurPedagogique *XiInspecteurPedagogique = nullptr;
+    TXiMatiere *XiMatiere = nullptr;
 
     TPtr<TParametresGrille> Grille;
     TPtr<TParametresAnnee> Annee;

@@ -44,6 +44,8 @@ QList<TCasReserve> CasReserves(TBaseEcoleEssai &B) {
          [&](uint32_t n) { B.XiGenreEtablissement->SetNumeroGenreEtablissementInitial(n); }, false},
         {"contrat initial", B.XiContrat, [&] { return B.XiContrat->NumeroContratInitial(); },
          [&](uint32_t n) { B.XiContrat->SetNumeroContratInitial(n); }, true},
+        {"matière vide", B.XiMatiere, [&] { return B.XiMatiere->NumeroMatiereVide(); },
+         [&](uint32_t n) { B.XiMatiere->SetNumeroMatiereVide(n); }, false},
         {"niveau 6EME", B.XiNiveau, [&] { return B.XiNiveau->GetNumeroNiveauPredefini(1); },
          [&](uint32_t n) { B.XiNiveau->SetNumeroNiveauPredefini(1, n); }, false},
         {"niveau CM2", B.XiNiveau, [&] { return B.XiNiveau->GetNumeroNiveauPredefini(15); },
