@@ -1,27 +1,34 @@
 #include "school/BaseEcoleEssai.h"
 
-#include "data/tables/references/AssocParGenreValeurEtTable.h"
 #include "core/dates/Calendrier.h"
+#include "data/tables/references/AssocParGenreValeurEtTable.h"
 #include "data/transactions/BaseTransMemoire.h"
 #include "school/types/GenreRessource.h"
 
 using namespace Qt::StringLiterals;
 
-TBaseEcoleEssai::TBaseEcoleEssai()
-    : TBaseXi(0), Grille(Creer<TParametresGrille>()), ParametresPays(ParametresSelonPays(FRANCE)) {
-    TypeParametresGrilleNouvelleBase grille;
-    grille.InitSelonPays(FRANCE);
-    grille.PlacesParSequence = 2;
-    Grille->InitialiserNouvelleBase(grille);
-    Annee = Creer<TParametresAnnee>(Grille, false);
-    Annee->SetPremiereDate(TMethodesCalendrier::EncoderDate(2025, 9, 1));
-    Previsionnel = Creer<TParametresPrevisionnel>();
+TBaseEcoleEssai::TBaseEcoleEssai() : TBaseXi(0), ParametresPays(ParametresSelonPays(FRANCE)) {}
+
+void TBaseEcoleEssai::CreerParametres() {
+    const TPtr<TParametresGrille> grille = Creer<TParametresGrille>();
+    TypeParametresGrilleNouvelleBase n;
+    n.InitSelonPays(FRANCE);
+    n.JoursOuvres = {true, true, true, true, true, false, false};
+    n.PlacesParSequence = 1;
+    n.SequencesParJour = 10;
+    n.DureeSequence = 1.0 / 24;
+    n.NbJoursOuvresParcycle = 5;
+    grille->InitialiserNouvelleBase(n);
+    Grille = AjouterParametres(grille);
+    Annee = AjouterParametres(Creer<TParametresAnnee>(grille, false));
+    Previsionnel = AjouterParametres(Creer<TParametresPrevisionnel>());
     Previsionnel->InitialiserNouvelleBase();
 }
 
 void TBaseEcoleEssai::CreerTables() {
     XiAlternance = AjouterTable(std::make_unique<TXiAlternance>());
     XiAuthentifiant = AjouterTable(std::make_unique<TXiAuthentifiant>());
+    XiCalendrier = AjouterTable(std::make_unique<TXiCalendrier>());
     XiCivilite = AjouterTable(std::make_unique<TXiCivilite>());
     XiCompagnieAssurance = AjouterTable(std::make_unique<TXiCompagnieAssurance>());
     XiDepartement = AjouterTable(std::make_unique<TXiDepartement>());
@@ -37,6 +44,7 @@ void TBaseEcoleEssai::CreerTables() {
     XiVille = AjouterTable(std::make_unique<TXiVille>(*XiDepartement));
     XiCoordonnees = AjouterTable(std::make_unique<TXiCoordonneesEssai>());
     XiSalle = AjouterTable(std::make_unique<TXiSalle>(*XiCoordonnees, *XiSite));
+    XiRelationSalles = AjouterTable(std::make_unique<TXiRelationSalles>(*XiSalle));
     XiO365 = AjouterTable(std::make_unique<TXiO365>());
     XiEntete = AjouterTable(std::make_unique<TXiEntete>());
     XiSignature = AjouterTable(std::make_unique<TXiSignature>());
@@ -49,27 +57,42 @@ void TBaseEcoleEssai::CreerTables() {
         std::make_unique<TXiEtablissement>(*XiCoordonnees, *XiGenreEtablissement, *XiZone));
     XiFonctionProf = AjouterTable(std::make_unique<TXiFonctionProf>());
     XiGrade = AjouterTable(std::make_unique<TXiGrade>());
+    XiLibelleHoraire = AjouterTable(std::make_unique<TXiLibelleHoraire>(*Grille));
+    XiPeriodeCalendrier = AjouterTable(std::make_unique<TXiPeriodeCalendrier>());
+    XiRelationAPCC =
+        AjouterTable(std::make_unique<TXiRelationAlternancePeriodeCalendrierCalendrier>(
+            *XiAlternance, *XiCalendrier, *XiPeriodeCalendrier));
+    XiJourFerie = AjouterTable(std::make_unique<TXiJourFerie>());
+    XiDateDeJourCycle = AjouterTable(std::make_unique<TXiDateDeJourCycle>(*XiJourDeCycle));
     XiNiveau = AjouterTable(std::make_unique<TXiNiveau>(ParametresPays));
-    XiContraintesClasse = AjouterTable(std::make_unique<TXiContraintesClasse>(Grille));
+    XiContraintesClasse =
+        AjouterTable(std::make_unique<TXiContraintesClasse>(TPtr<TParametresGrille>(Grille)));
     XiContrat = AjouterTable(std::make_unique<TXiContrat>());
-    XiEtablissementBase = AjouterTable(
-        std::make_unique<TXiEtablissementBase>(Annee, *XiEntete, *XiEtablissement));
+    XiEtablissementBase = AjouterTable(std::make_unique<TXiEtablissementBase>(
+        TPtr<TParametresAnnee>(Annee), *XiEntete, *XiEtablissement));
     XiProfesseurGEP = AjouterTable(
         std::make_unique<TXiProfesseurGEP>(*XiEtablissementBase, *XiFonctionProf, *XiGrade));
     XiDivisionGEP = AjouterTable(
         std::make_unique<TXiDivisionGEP>(*XiContrat, *XiEtablissementBase, *XiProfesseurGEP));
     XiGroupeGEP = AjouterTable(std::make_unique<TXiGroupeGEP>(*XiContrat, *XiEtablissementBase));
-    XiContraintesProfesseur = AjouterTable(std::make_unique<TXiContraintesProfesseur>(Grille));
+    XiContraintesProfesseur =
+        AjouterTable(std::make_unique<TXiContraintesProfesseur>(TPtr<TParametresGrille>(Grille)));
     XiDisciplineGEP = AjouterTable(std::make_unique<TXiDisciplineGEP>());
-    XiDiscipline = AjouterTable(std::make_unique<TXiDiscipline>(Previsionnel, *XiDisciplineGEP));
+    XiDiscipline = AjouterTable(std::make_unique<TXiDiscipline>(
+        TPtr<TParametresPrevisionnel>(Previsionnel), *XiDisciplineGEP));
     XiInspecteurPedagogique = AjouterTable(
         std::make_unique<TXiInspecteurPedagogique>(*XiAuthentifiant, *XiCivilite, *XiCoordonnees));
-    XiMatiere = AjouterTable(std::make_unique<TXiMatiere>(Previsionnel, *XiDiscipline,
-                                                          *XiMetaMatiere, *XiThematiqueEPI));
+    XiMatiere =
+        AjouterTable(std::make_unique<TXiMatiere>(TPtr<TParametresPrevisionnel>(Previsionnel),
+                                                  *XiDiscipline, *XiMetaMatiere, *XiThematiqueEPI));
 }
 
 void TBaseEcoleEssai::DeclarerTablesParGenre() {
     Association().Associer(TypeGenreRessource::Salle, XiSalle);
+}
+
+void TBaseEcoleEssai::CreerRequetes() {
+    RequetesSalle = AjouterRequetes(Creer<TRequetesSalle>(*XiSalle, *XiRelationSalles));
 }
 
 void TBaseEcoleEssai::Initialiser() {
@@ -99,6 +122,16 @@ void TBaseEcoleEssai::Initialiser() {
         XiModalite->Creer(TypeModalite{0, OCMod_Vide, 0, QString(), QString()}));
     XiModalite->SetNumeroModaliteCG(
         XiModalite->Creer(TypeModalite{0, OCMod_Pre_CG, 0, u"CG"_s, QString()}));
+
+    TypePeriodeCalendrier periode;
+    XiPeriodeCalendrier->ValeursParDefautDe(periode);
+    periode.OrigineCreation = OCPC_Pre_AnneeComplete;
+    periode.DomainePeriode = TypeDomaine(TypeDomaine::MasqueCycles);
+    XiPeriodeCalendrier->SetNumeroPeriodePredefinie(XiPeriodeCalendrier->Creer(periode));
+    TypeRelationAlternancePeriodeCalendrierCalendrier relation;
+    XiRelationAPCC->ValeursParDefautDe(relation);
+    relation.OrigineCreation = OCRAPCC_Vide;
+    XiRelationAPCC->SetNumeroRelationPredefinie(XiRelationAPCC->Creer(relation));
 
     XiPonderation->SetNumeroPonderationReservee(
         XiPonderation->Creer(TypePonderation{0, 60, 60, false}));

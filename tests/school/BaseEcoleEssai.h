@@ -9,8 +9,15 @@
 #include "data/base/BaseXi.h"
 #include "data/tables/references/XiClientServeur.h"
 
+#include "school/calendrier/DateDeJourCycle.h"
+#include "school/calendrier/JourFerie.h"
+#include "school/calendrier/LibelleHoraire.h"
+#include "school/calendrier/PeriodeCalendrier.h"
+#include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/classes/Calendrier.h"
 #include "school/classes/ContraintesClasse.h"
 #include "school/classes/Niveau.h"
+#include "school/classes/RelationSalles.h"
 #include "school/classes/Salle.h"
 #include "school/classes/Site.h"
 #include "school/cours/Alternance.h"
@@ -50,6 +57,7 @@
 #include "school/personnels/Discipline.h"
 #include "school/personnels/DisciplineGEP.h"
 #include "school/personnels/InspecteurPedagogique.h"
+#include "school/requetes/RequetesSalle.h"
 #include "school/tables/O365.h"
 
 #include <QString>
@@ -73,16 +81,23 @@ public:
 class TBaseEcoleEssai : public TBaseXi {
     TAV_CLASSE(TBaseEcoleEssai, TBaseXi)
 public:
-    // A French base on a grid of two places per sequence.
+    // A French base: its levels follow the French settings.
     TBaseEcoleEssai();
 
+    // A grid of ten one-hour places a day, Monday to Friday, and its year.
+    void CreerParametres() override;
     void CreerTables() override;
     void DeclarerTablesParGenre() override;
+    void CreerRequetes() override;
     // The reserved rows and protected sets.
     void Initialiser() override;
 
+    TParametresGrille *Grille = nullptr;
+    TParametresAnnee *Annee = nullptr;
+
     TXiAlternance *XiAlternance = nullptr;
     TXiAuthentifiant *XiAuthentifiant = nullptr;
+    TXiCalendrier *XiCalendrier = nullptr;
     TXiCivilite *XiCivilite = nullptr;
     TXiCompagnieAssurance *XiCompagnieAssurance = nullptr;
     TXiDepartement *XiDepartement = nullptr;
@@ -98,6 +113,7 @@ public:
     TXiVille *XiVille = nullptr;
     TXiCoordonneesEssai *XiCoordonnees = nullptr;
     TXiSalle *XiSalle = nullptr;
+    TXiRelationSalles *XiRelationSalles = nullptr;
     TXiO365 *XiO365 = nullptr;
     TXiEntete *XiEntete = nullptr;
     TXiSignature *XiSignature = nullptr;
@@ -122,10 +138,15 @@ public:
     TXiInspecteurPedagogique *XiInspecteurPedagogique = nullptr;
     TXiMatiere *XiMatiere = nullptr;
 
-    TPtr<TParametresGrille> Grille;
-    TPtr<TParametresAnnee> Annee;
-    TPtr<TParametresPrevisionnel> Previsionnel;
+    TParametresPrevisionnel *Previsionnel = nullptr;
     TypeParametresSelonPays ParametresPays;
+    TXiLibelleHoraire *XiLibelleHoraire = nullptr;
+    TXiPeriodeCalendrier *XiPeriodeCalendrier = nullptr;
+    TXiRelationAlternancePeriodeCalendrierCalendrier *XiRelationAPCC = nullptr;
+    TXiJourFerie *XiJourFerie = nullptr;
+    TXiDateDeJourCycle *XiDateDeJourCycle = nullptr;
+
+    TRequetesSalle *RequetesSalle = nullptr;
 
     // The weighting protected at start (50/60), besides the reserved unit one (60/60).
     uint32_t PonderationParDefaut = 0;

@@ -50,6 +50,12 @@ QList<TCasReserve> CasReserves(TBaseEcoleEssai &B) {
          [&](uint32_t n) { B.XiNiveau->SetNumeroNiveauPredefini(1, n); }, false},
         {"niveau CM2", B.XiNiveau, [&] { return B.XiNiveau->GetNumeroNiveauPredefini(15); },
          [&](uint32_t n) { B.XiNiveau->SetNumeroNiveauPredefini(15, n); }, false},
+        {"période année complète", B.XiPeriodeCalendrier,
+         [&] { return B.XiPeriodeCalendrier->NumeroPeriodePredefinie(); },
+         [&](uint32_t n) { B.XiPeriodeCalendrier->SetNumeroPeriodePredefinie(n); }, false},
+        {"relation prédéfinie", B.XiRelationAPCC,
+         [&] { return B.XiRelationAPCC->NumeroRelationPredefinie(); },
+         [&](uint32_t n) { B.XiRelationAPCC->SetNumeroRelationPredefinie(n); }, true},
     };
 }
 } // namespace

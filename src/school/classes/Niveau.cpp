@@ -28,7 +28,8 @@ int32_t ComparerOrdrePredefini(const TypeNiveau &A, const TypeNiveau &B) {
     const bool aUtilisateur = A.OrigineCreation == OCN_Utilisateur;
     const bool bUtilisateur = B.OrigineCreation == OCN_Utilisateur;
     if (aUtilisateur != bUtilisateur) return aUtilisateur ? 1 : -1;
-    if (A.OrigineCreation != B.OrigineCreation) return A.OrigineCreation < B.OrigineCreation ? -1 : 1;
+    if (A.OrigineCreation != B.OrigineCreation)
+        return A.OrigineCreation < B.OrigineCreation ? -1 : 1;
     return ComparerLibelles(A, B);
 }
 
@@ -62,17 +63,16 @@ const QString CodesMEFStat4[] = {
 static_assert(std::size(CodesMEFStat4) == 166);
 
 // The codes of kinds 1 to 10, in the order the kinds are tried.
-const QStringList CodesMEFStat4DesGenres[10] = {
-    {u"2111"_s, u"2431"_s},
-    {u"2112"_s, u"2432"_s},
-    {u"2114"_s, u"2115"_s, u"2121"_s, u"2433"_s},
-    {u"2116"_s, u"2117"_s, u"2122"_s, u"2434"_s},
-    {u"2211"_s, u"2351"_s, u"2381"_s},
-    {u"2212"_s, u"2371"_s, u"2382"_s},
-    {u"2213"_s, u"2352"_s, u"2372"_s, u"2383"_s},
-    {u"2119"_s},
-    {u"2321"_s, u"2435"_s, u"4521"_s, u"4711"_s},
-    {u"2322"_s, u"2436"_s, u"4522"_s, u"4712"_s}};
+const QStringList CodesMEFStat4DesGenres[10] = {{u"2111"_s, u"2431"_s},
+                                                {u"2112"_s, u"2432"_s},
+                                                {u"2114"_s, u"2115"_s, u"2121"_s, u"2433"_s},
+                                                {u"2116"_s, u"2117"_s, u"2122"_s, u"2434"_s},
+                                                {u"2211"_s, u"2351"_s, u"2381"_s},
+                                                {u"2212"_s, u"2371"_s, u"2382"_s},
+                                                {u"2213"_s, u"2352"_s, u"2372"_s, u"2383"_s},
+                                                {u"2119"_s},
+                                                {u"2321"_s, u"2435"_s, u"4521"_s, u"4711"_s},
+                                                {u"2322"_s, u"2436"_s, u"4522"_s, u"4712"_s}};
 } // namespace
 
 TXiNiveau_Base::TXiNiveau_Base() : TXiClientServeur(u"TXiNiveau"_s) {
@@ -84,14 +84,15 @@ TXiNiveau_Base::TXiNiveau_Base() : TXiClientServeur(u"TXiNiveau"_s) {
 TXiNiveau::TXiNiveau(const TypeParametresSelonPays &AParametresSelonPays)
     : FParametresSelonPays(AParametresSelonPays),
       FNiveauxPredefinis(CellulesTransactionnelles<NombreNiveauxPredefinis>(*this)) {
-    const auto indexSelon = [this](int32_t (*AComparaison)(const TypeNiveau &, const TypeNiveau &)) {
-        return static_cast<TIndexComparaison<TypeNiveau> *>(
-            NoterIndex(TIndexComparaison<TypeNiveau>::CreerDepuisComparaison(
-                *this, TAuxDeclIndex::Unique(false),
-                [AComparaison](const TypeNiveau &A, const TypeNiveau &B, int32_t) {
-                    return AComparaison(A, B);
-                })));
-    };
+    const auto indexSelon =
+        [this](int32_t (*AComparaison)(const TypeNiveau &, const TypeNiveau &)) {
+            return static_cast<TIndexComparaison<TypeNiveau> *>(
+                NoterIndex(TIndexComparaison<TypeNiveau>::CreerDepuisComparaison(
+                    *this, TAuxDeclIndex::Unique(false),
+                    [AComparaison](const TypeNiveau &A, const TypeNiveau &B, int32_t) {
+                        return AComparaison(A, B);
+                    })));
+        };
     FIndexOrdrePredefini = indexSelon(&ComparerOrdrePredefini);
     FIndexOrdreLibelle = indexSelon(&ComparerOrdreLibelle);
 }
@@ -127,8 +128,8 @@ uint32_t TXiNiveau::NumeroNiveauDeLibelle(const QString &ALibelle) const {
 uint32_t TXiNiveau::TrouverNumeroNiveau(const QString &ALibelle, bool AApproche) const {
     TypeNiveau cle{};
     cle.Libelle = ALibelle;
-    return TUtilRechercheArticle<TypeNiveau>::TrouverNumeroDIndex(cle, *FIndexLibelle,
-                                                                  *FIndexLibelleSansCasse, AApproche);
+    return TUtilRechercheArticle<TypeNiveau>::TrouverNumeroDIndex(
+        cle, *FIndexLibelle, *FIndexLibelleSansCasse, AApproche);
 }
 
 uint32_t TXiNiveau::NumeroNiveauDOrigine(TypeOrigineCreationNiveau AOrigine) const {
@@ -240,9 +241,9 @@ uint32_t TXiNiveau::NumeroNiveauDeNomDeClasse(const QString &ANom) const {
     case u't': genre = 7; break;
     default: {
         const QString debut = Majuscules(QStringView(ANom).left(3));
-        static const std::pair<QString, int32_t> prefixes[] = {
-            {u"SEC"_s, 5}, {u"CP"_s, 11}, {u"CE1"_s, 12}, {u"CE2"_s, 13}, {u"CM1"_s, 14},
-            {u"CM2"_s, 15}};
+        static const std::pair<QString, int32_t> prefixes[] = {{u"SEC"_s, 5},  {u"CP"_s, 11},
+                                                               {u"CE1"_s, 12}, {u"CE2"_s, 13},
+                                                               {u"CM1"_s, 14}, {u"CM2"_s, 15}};
         for (const auto &[prefixe, g] : prefixes)
             if (debut == prefixe) genre = g;
         if (genre == 0 &&

@@ -41,8 +41,7 @@ using TypeOptionsDecisionOrientation =
     TEnsembleDe<TypeOptionDecisionOrientation, ODO_None, ODO_AvecReponseParents>;
 TAV_INFO_TYPE_ENUMERATION(TypeOptionDecisionOrientation, u"ODO_None", u"ODO_AvecSpecialite",
                           u"ODO_AvecOptions", u"ODO_AvecEtablissementDAcceuil",
-                          u"ODO_AvecCommentaireConseil", u"ODO_AvecZone",
-                          u"ODO_AvecReponseParents")
+                          u"ODO_AvecCommentaireConseil", u"ODO_AvecZone", u"ODO_AvecReponseParents")
 TAV_INFO_TYPE_ENSEMBLE(TypeOptionsDecisionOrientation, TypeOptionDecisionOrientation, 0, 6)
 
 // Per stage, Etape1 first.

@@ -10,15 +10,15 @@ using namespace Qt::StringLiterals;
 TXiMatiere_Base::TXiMatiere_Base(const TPtr<TParametresPrevisionnel> &APrevisionnel,
                                  TXiDiscipline &ADisciplines, TXiMetaMatiere &AMetaMatieres,
                                  TXiThematiqueEPI &AThematiques)
-    : TXiClientServeur(u"TXiMatiere"_s), FPrevisionnel(APrevisionnel),
-      FDisciplines(ADisciplines), FMetaMatieres(AMetaMatieres), FThematiques(AThematiques) {
+    : TXiClientServeur(u"TXiMatiere"_s), FPrevisionnel(APrevisionnel), FDisciplines(ADisciplines),
+      FMetaMatieres(AMetaMatieres), FThematiques(AThematiques) {
     FIndexLibelleCode = CreerIndex(true, {u"Libelle"_s, u"Code"_s});
     FIndexCode = CreerIndex(false, {u"Code"_s});
     FIndexCouleur = CreerIndex(false, {u"CouleurMatiere"_s});
     FIndexExtraite = CreerIndex(false, {u"!EstExtraite"_s});
     FIndexMetaMatiere = CreerIndex(false, {u"NumeroMetaMatiere"_s});
-    FIndexOrigine =
-        CreerIndexAvecMode(AdapterModeIndex<TypeMatiere>(&ModeIndexOrigine), {u"OrigineCreation"_s});
+    FIndexOrigine = CreerIndexAvecMode(AdapterModeIndex<TypeMatiere>(&ModeIndexOrigine),
+                                       {u"OrigineCreation"_s});
     FIndexLibelleCodeSansCasse = CreerIndex(false, {u"Libelle^"_s, u"Code^"_s});
     FIndexDiscipline = CreerIndex(false, {u"NumeroDiscipline"_s});
     FIndexThematique = CreerIndex(false, {u"NumeroThematiqueEPI"_s});

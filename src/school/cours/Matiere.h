@@ -48,9 +48,8 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeMatiere, TAV_CHAMP(Ident), TAV_CHAMP(OrigineCre
 class TXiMatiere_Base : public TXiClientServeur<TypeMatiere> {
     TAV_CLASSE_XI(TXiMatiere_Base, TXiClientServeur_)
 public:
-    TXiMatiere_Base(const TPtr<TParametresPrevisionnel> &APrevisionnel,
-                    TXiDiscipline &ADisciplines, TXiMetaMatiere &AMetaMatieres,
-                    TXiThematiqueEPI &AThematiques);
+    TXiMatiere_Base(const TPtr<TParametresPrevisionnel> &APrevisionnel, TXiDiscipline &ADisciplines,
+                    TXiMetaMatiere &AMetaMatieres, TXiThematiqueEPI &AThematiques);
 
     void DeclarerReferencements() override;
     // Origins 1 to 8 are unique; the user's and the primary-school subjects are left out.

@@ -15,8 +15,8 @@ struct TypeContrat {
     QString LabelCourt;
     QString LabelLong;
 };
-TAV_INFO_TYPE_ENREGISTREMENT(TypeContrat, TAV_CHAMP(Ident), TAV_CHAMP(Code),
-                             TAV_CHAMP(CodeGestion), TAV_CHAMP(LabelCourt), TAV_CHAMP(LabelLong))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeContrat, TAV_CHAMP(Ident), TAV_CHAMP(Code), TAV_CHAMP(CodeGestion),
+                             TAV_CHAMP(LabelCourt), TAV_CHAMP(LabelLong))
 
 class TXiContrat_Base : public TXiClientServeur<TypeContrat> {
     TAV_CLASSE_XI(TXiContrat_Base, TXiClientServeur_)

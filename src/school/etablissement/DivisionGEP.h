@@ -22,10 +22,10 @@ struct TypeDivisionGEP {
     uint32_t NumeroEtablissementBase; // never 0
     uint32_t NumeroContrat;           // never 0
 };
-TAV_INFO_TYPE_ENREGISTREMENT(TypeDivisionGEP, TAV_CHAMP(Ident), TAV_CHAMP(Nom),
-                             TAV_CHAMP(Effectif), TAV_CHAMP(Partie),
-                             TAV_CHAMP(NumeroProfPrincipal), TAV_CHAMP(Traite), TAV_CHAMP(ANFF),
-                             TAV_CHAMP(NumeroEtablissementBase), TAV_CHAMP(NumeroContrat))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeDivisionGEP, TAV_CHAMP(Ident), TAV_CHAMP(Nom), TAV_CHAMP(Effectif),
+                             TAV_CHAMP(Partie), TAV_CHAMP(NumeroProfPrincipal), TAV_CHAMP(Traite),
+                             TAV_CHAMP(ANFF), TAV_CHAMP(NumeroEtablissementBase),
+                             TAV_CHAMP(NumeroContrat))
 
 class TXiDivisionGEP_Base : public TXiClientServeur<TypeDivisionGEP> {
     TAV_CLASSE_XI(TXiDivisionGEP_Base, TXiClientServeur_)

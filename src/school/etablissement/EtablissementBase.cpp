@@ -36,12 +36,17 @@ bool TXiEtablissementBase::EstSupprimable(uint32_t ANumero) const {
 
 TypeDonneesImportSiecle TXiEtablissementBase::SelectionImportSiecleParDefaut() {
     return TypeDonneesImportSiecle::Plein() -
-           TypeDonneesImportSiecle{
-               DIS_MAJTelephonesElevesVide, DIS_MAJMailElevesVide,
-               DIS_MAJTelephonesResponsablesVide, DIS_MAJMailResponsablesVide,
-               DIS_MAJScolaritePrevEleves, DIS_MAJClassePrevEleves, DIS_MAJFormationPrevEleves,
-               DIS_MAJRedoublantPrevEleves, DIS_MAJOptionsPrevEleves, DIS_ImporterGroupesEleves,
-               DIS_MAJMefClasses};
+           TypeDonneesImportSiecle{DIS_MAJTelephonesElevesVide,
+                                   DIS_MAJMailElevesVide,
+                                   DIS_MAJTelephonesResponsablesVide,
+                                   DIS_MAJMailResponsablesVide,
+                                   DIS_MAJScolaritePrevEleves,
+                                   DIS_MAJClassePrevEleves,
+                                   DIS_MAJFormationPrevEleves,
+                                   DIS_MAJRedoublantPrevEleves,
+                                   DIS_MAJOptionsPrevEleves,
+                                   DIS_ImporterGroupesEleves,
+                                   DIS_MAJMefClasses};
 }
 
 TypeParametresImportSiecle TXiEtablissementBase::ParametresImportSiecleParDefaut() const {
@@ -60,8 +65,7 @@ void TXiEtablissementBase::ValeursParDefautDe(TypeEtablissementBase &ARecord) co
 uint32_t TXiEtablissementBase::NumeroEtablissementBaseDeRang(TypeRangEtablissement ARang) const {
     TypeEtablissementBase cle{};
     cle.Rang = ARang;
-    return ModeIndexRang(cle) == TypeModeIndexation::modeUnique ? FIndexRang->NumeroDeCle(&cle)
-                                                                : 0;
+    return ModeIndexRang(cle) == TypeModeIndexation::modeUnique ? FIndexRang->NumeroDeCle(&cle) : 0;
 }
 
 TCardinalDynArray TXiEtablissementBase::EtablissementsBaseAvecEntete(uint32_t AEntete) const {

@@ -38,14 +38,15 @@ struct TypeEtablissementBase {
     double DateImportSiecle;
     TypeParametresImportSiecle ParametresImportSiecle;
 };
-TAV_INFO_TYPE_ENREGISTREMENT(
-    TypeEtablissementBase, TAV_CHAMP(Ident), TAV_CHAMP(Rang), TAV_CHAMP(NumeroEtablissement),
-    TAV_CHAMP(Sensible), TAV_CHAMP_DATE(DateFichiersSconet), TAV_CHAMP(NumeroRNESconet),
-    TAV_CHAMP(AnneeScolaireSconet), TAV_CHAMP(PfxSynchroSconet),
-    TAV_CHAMP(MotDePassePfxSynchroSconet), TAV_CHAMP(MotDePasseSynchroSconet),
-    TAV_CHAMP(ReferenceClient), TAV_CHAMP(OrigineConstruction), TAV_CHAMP(CheminExportationDorvane),
-    TAV_CHAMP(NumeroHebergement), TAV_CHAMP(NumeroEnteteParDefaut),
-    TAV_CHAMP_DATE(DateImportSiecle), TAV_CHAMP(ParametresImportSiecle))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeEtablissementBase, TAV_CHAMP(Ident), TAV_CHAMP(Rang),
+                             TAV_CHAMP(NumeroEtablissement), TAV_CHAMP(Sensible),
+                             TAV_CHAMP_DATE(DateFichiersSconet), TAV_CHAMP(NumeroRNESconet),
+                             TAV_CHAMP(AnneeScolaireSconet), TAV_CHAMP(PfxSynchroSconet),
+                             TAV_CHAMP(MotDePassePfxSynchroSconet),
+                             TAV_CHAMP(MotDePasseSynchroSconet), TAV_CHAMP(ReferenceClient),
+                             TAV_CHAMP(OrigineConstruction), TAV_CHAMP(CheminExportationDorvane),
+                             TAV_CHAMP(NumeroHebergement), TAV_CHAMP(NumeroEnteteParDefaut),
+                             TAV_CHAMP_DATE(DateImportSiecle), TAV_CHAMP(ParametresImportSiecle))
 
 class TXiEtablissementBase_Base : public TXiClientServeur<TypeEtablissementBase> {
     TAV_CLASSE_XI(TXiEtablissementBase_Base, TXiClientServeur_)

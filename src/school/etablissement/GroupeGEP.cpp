@@ -5,7 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
-TXiGroupeGEP_Base::TXiGroupeGEP_Base(TXiContrat &AContrats, TXiEtablissementBase &AEtablissementsBase)
+TXiGroupeGEP_Base::TXiGroupeGEP_Base(TXiContrat &AContrats,
+                                     TXiEtablissementBase &AEtablissementsBase)
     : TXiClientServeur(u"TXiGroupeGEP"_s), FContrats(AContrats),
       FEtablissementsBase(AEtablissementsBase) {
     FIndexEtablissementNom = CreerIndex(true, {u"NumeroEtablissementBase"_s, u"Nom"_s});

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/conteneurs/TableauxDynamiques.h"
-#include "school/types/InfoTypeDuree.h"
 #include "data/tables/references/XiClientServeur.h"
 #include "school/etablissement/EtablissementBase.h"
 #include "school/etablissement/FonctionProf.h"
 #include "school/etablissement/Grade.h"
 #include "school/etablissement/RessourceProfesseur.h"
+#include "school/types/InfoTypeDuree.h"
 #include "school/types/ModeNomEtPrenom.h"
 
 #include <QString>
@@ -20,8 +20,8 @@ struct TypeProfesseurGEP {
     QString Nom;
     QString Prenom;
     QString Abreviation;
-    uint32_t Sexe; // the civility code of TexteCivilite
-    bool Traite;   // matched by the import
+    uint32_t Sexe;                    // the civility code of TexteCivilite
+    bool Traite;                      // matched by the import
     uint32_t NumeroEtablissementBase; // never 0
     TypeRessourceProfesseur TypeRessourceProf;
     QString Fonction; // as the file writes it
@@ -74,8 +74,9 @@ public:
                                             const QString &APrenom) const;
     // By resource kind, then individual number.
     TCardinalDynArray ProfesseursGEPDeEtablissementBase(uint32_t AEtablissementBase) const;
-    TCardinalDynArray ProfesseursGEPDeEtablissementBaseEtTypes(
-        uint32_t AEtablissementBase, const TypeRessourcesProfesseur &ATypes) const;
+    TCardinalDynArray
+    ProfesseursGEPDeEtablissementBaseEtTypes(uint32_t AEtablissementBase,
+                                             const TypeRessourcesProfesseur &ATypes) const;
     uint32_t GetNumeroEtablissementBase(uint32_t ANumero) const;
     TypeRessourceProfesseur GetTypeRessourceProf(uint32_t ANumero) const;
     QString GetNom(uint32_t ANumero) const;

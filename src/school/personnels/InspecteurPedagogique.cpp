@@ -65,7 +65,8 @@ TCardinalDynArray TXiInspecteurPedagogique::InspecteursAvecNumeroAuthentifiantIm
                           &TypeInspecteurPedagogique::NumeroAuthentifiantImportENT, AAuthentifiant);
 }
 
-TCardinalDynArray TXiInspecteurPedagogique::InspecteursAvecNumeroCivilite(uint32_t ACivilite) const {
+TCardinalDynArray
+TXiInspecteurPedagogique::InspecteursAvecNumeroCivilite(uint32_t ACivilite) const {
     return NumerosDeChamp(*FIndexCivilite, &TypeInspecteurPedagogique::NumeroCivilite, ACivilite);
 }
 

@@ -22,10 +22,9 @@ struct TypeInspecteurPedagogique {
     uint32_t NumeroCoordonnees;            // 0 allowed
     bool EstExtrait;
 };
-TAV_INFO_TYPE_ENREGISTREMENT(TypeInspecteurPedagogique, TAV_CHAMP(Ident),
-                             TAV_CHAMP(NumeroCivilite), TAV_CHAMP(Nom), TAV_CHAMP(Prenom),
-                             TAV_CHAMP(NumeroAuthentifiant), TAV_CHAMP(NumeroAuthentifiantENT),
-                             TAV_CHAMP(NumeroAuthentifiantCAS),
+TAV_INFO_TYPE_ENREGISTREMENT(TypeInspecteurPedagogique, TAV_CHAMP(Ident), TAV_CHAMP(NumeroCivilite),
+                             TAV_CHAMP(Nom), TAV_CHAMP(Prenom), TAV_CHAMP(NumeroAuthentifiant),
+                             TAV_CHAMP(NumeroAuthentifiantENT), TAV_CHAMP(NumeroAuthentifiantCAS),
                              TAV_CHAMP(NumeroAuthentifiantImportENT), TAV_CHAMP(NumeroCoordonnees),
                              TAV_CHAMP(EstExtrait))
 

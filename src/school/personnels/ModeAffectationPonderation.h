@@ -1,7 +1,7 @@
 #pragma once
 
-#include "school/types/InfoTypeDuree.h"
 #include "core/serialisation/InfoType.h"
+#include "school/types/InfoTypeDuree.h"
 
 #include <array>
 #include <cstdint>

@@ -59,7 +59,22 @@ enum TypeDonneeImportSiecle : uint8_t {
 // Six bytes in memory; the stored block writes it as a 64-bit set.
 using TypeDonneesImportSiecle =
     TEnsembleDe<TypeDonneeImportSiecle, DIS_ImportNouveauxEleves, DIS_MAJMefClasses>;
-TAV_INFO_TYPE_ENUMERATION(TypeDonneeImportSiecle, u"DIS_ImportNouveauxEleves", u"DIS_MAJEleves", u"DIS_MAJIdentiteEleves", u"DIS_MAJCoordonneesEleves", u"DIS_MAJTelephonesEleves", u"DIS_MAJTelephonesElevesVide", u"DIS_MAJAutorisationSMSEleves", u"DIS_MAJMailEleves", u"DIS_MAJMailElevesVide", u"DIS_MAJAdresseEleves", u"DIS_MAJCodePostalEleves", u"DIS_MAJVilleEleves", u"DIS_MAJResponsables", u"DIS_MAJIdentiteResponsables", u"DIS_MAJTelephonesResponsables", u"DIS_MAJTelephonesResponsablesVide", u"DIS_MAJAutorisationSMSResponsables", u"DIS_MAJMailResponsables", u"DIS_MAJMailResponsablesVide", u"DIS_MAJAdresseResponsables", u"DIS_MAJCodePostalResponsables", u"DIS_MAJVilleResponsables", u"DIS_MAJAutresInfosResponsables", u"DIS_MAJScolariteActiveEleves", u"DIS_MAJClasseEleves", u"DIS_MAJDatesEntreeSortieEleves", u"DIS_MAJMotifSortieEleves", u"DIS_MAJFormationEleves", u"DIS_MAJRedoublantEleves", u"DIS_MAJRegimeEleves", u"DIS_MAJStatutEleves", u"DIS_MAJOptionsEleves", u"DIS_MAJAdhesionTransportsEleves", u"DIS_MAJDroitBoursesEleves", u"DIS_MAJScolaritePrecedenteEleves", u"DIS_MAJScolaritePrevEleves", u"DIS_MAJClassePrevEleves", u"DIS_MAJFormationPrevEleves", u"DIS_MAJRedoublantPrevEleves", u"DIS_MAJOptionsPrevEleves", u"DIS_IgnorerElevesSortis", u"DIS_ImporterGroupesEleves", u"DIS_MAJMefClasses")
+TAV_INFO_TYPE_ENUMERATION(
+    TypeDonneeImportSiecle, u"DIS_ImportNouveauxEleves", u"DIS_MAJEleves", u"DIS_MAJIdentiteEleves",
+    u"DIS_MAJCoordonneesEleves", u"DIS_MAJTelephonesEleves", u"DIS_MAJTelephonesElevesVide",
+    u"DIS_MAJAutorisationSMSEleves", u"DIS_MAJMailEleves", u"DIS_MAJMailElevesVide",
+    u"DIS_MAJAdresseEleves", u"DIS_MAJCodePostalEleves", u"DIS_MAJVilleEleves",
+    u"DIS_MAJResponsables", u"DIS_MAJIdentiteResponsables", u"DIS_MAJTelephonesResponsables",
+    u"DIS_MAJTelephonesResponsablesVide", u"DIS_MAJAutorisationSMSResponsables",
+    u"DIS_MAJMailResponsables", u"DIS_MAJMailResponsablesVide", u"DIS_MAJAdresseResponsables",
+    u"DIS_MAJCodePostalResponsables", u"DIS_MAJVilleResponsables",
+    u"DIS_MAJAutresInfosResponsables", u"DIS_MAJScolariteActiveEleves", u"DIS_MAJClasseEleves",
+    u"DIS_MAJDatesEntreeSortieEleves", u"DIS_MAJMotifSortieEleves", u"DIS_MAJFormationEleves",
+    u"DIS_MAJRedoublantEleves", u"DIS_MAJRegimeEleves", u"DIS_MAJStatutEleves",
+    u"DIS_MAJOptionsEleves", u"DIS_MAJAdhesionTransportsEleves", u"DIS_MAJDroitBoursesEleves",
+    u"DIS_MAJScolaritePrecedenteEleves", u"DIS_MAJScolaritePrevEleves", u"DIS_MAJClassePrevEleves",
+    u"DIS_MAJFormationPrevEleves", u"DIS_MAJRedoublantPrevEleves", u"DIS_MAJOptionsPrevEleves",
+    u"DIS_IgnorerElevesSortis", u"DIS_ImporterGroupesEleves", u"DIS_MAJMefClasses")
 
 // The user's choice of what to import, and the date from which pupils count as gone. A
 // choice acts only when its parent choices are made too.

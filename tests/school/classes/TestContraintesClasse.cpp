@@ -11,10 +11,14 @@ TEST(ContraintesClasse, ValeursParDefaut) {
     const auto defaut = [&] {
         TypeContraintesClasse r;
         C.ValeursParDefautDe(r);
-        return QList<uint32_t>{r.MaxMatinsTravailles, r.MaxApresMidisTravailles,
-                               r.NombreHeuresEcourteesAuPlusTot, r.NombreHeuresEcourteesAuPlusTard,
-                               r.MaxHeuresParJour, r.JoursEcourtesAuPlusTotGarantis};
+        return QList<uint32_t>{r.MaxMatinsTravailles,
+                               r.MaxApresMidisTravailles,
+                               r.NombreHeuresEcourteesAuPlusTot,
+                               r.NombreHeuresEcourteesAuPlusTard,
+                               r.MaxHeuresParJour,
+                               r.JoursEcourtesAuPlusTotGarantis};
     };
+    base->Grille->SetPlacesParSequence(2);
     EXPECT_EQ(defaut(), (QList<uint32_t>{8, 8, 2, 2, 0, 0}));
     base->Grille->SetPlacesParSequence(4);
     EXPECT_EQ(defaut(), (QList<uint32_t>{8, 8, 4, 4, 0, 0}));

@@ -12,8 +12,7 @@ namespace {
 struct TNiveauxEssai : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TXiNiveau &N = *Base->XiNiveau;
-    uint32_t Creer(const QString &ALibelle,
-                   TypeOrigineCreationNiveau AOrigine = OCN_Utilisateur) {
+    uint32_t Creer(const QString &ALibelle, TypeOrigineCreationNiveau AOrigine = OCN_Utilisateur) {
         TypeNiveau r;
         N.ValeursParDefautDe(r);
         r.OrigineCreation = AOrigine;
@@ -27,11 +26,15 @@ TEST_F(TNiveauxEssai, NumeroNiveauDeNomDeClasse) {
     const struct {
         QString nom;
         uint32_t niveau;
-    } cas[] = {{u"6A"_s, N.NumeroNiveau6EME()},       {u"t2"_s, N.NumeroNiveauTERMINALE()},
-               {u"SEC3"_s, N.NumeroNiveau2ND()},      {u"ce1 b"_s, N.NumeroNiveauCE1()},
+    } cas[] = {{u"6A"_s, N.NumeroNiveau6EME()},
+               {u"t2"_s, N.NumeroNiveauTERMINALE()},
+               {u"SEC3"_s, N.NumeroNiveau2ND()},
+               {u"ce1 b"_s, N.NumeroNiveauCE1()},
                {u"Classe ulis"_s, N.GetNumeroNiveauPredefini(8)},
-               {u"CP"_s, N.NumeroNiveauCP()},         {u"CPA"_s, 0},
-               {u"1S"_s, N.NumeroNiveau1ERE()},       {u"BTS1"_s, 0},
+               {u"CP"_s, N.NumeroNiveauCP()},
+               {u"CPA"_s, 0},
+               {u"1S"_s, N.NumeroNiveau1ERE()},
+               {u"BTS1"_s, 0},
                {QString(), 0}};
     for (const auto &c : cas)
         EXPECT_EQ(N.NumeroNiveauDeNomDeClasse(c.nom), c.niveau) << c.nom.toStdString();
@@ -46,9 +49,9 @@ TEST(Niveau, MEFStat4) {
         const char16_t *code;
         bool trouve;
         int32_t genre, indice;
-    } cas[] = {{u"2433", true, 3, 67},  {u"2118", false, 1, 19}, {u"2111", true, 1, 13},
-               {u"2119", true, 8, 20},  {u"4712", true, 10, 133}, {u"9999", false, 1, 165},
-               {u"1110", false, 1, 1},  {u"0000", false, 1, 0},  {u"", false, 1, 0}};
+    } cas[] = {{u"2433", true, 3, 67}, {u"2118", false, 1, 19},  {u"2111", true, 1, 13},
+               {u"2119", true, 8, 20}, {u"4712", true, 10, 133}, {u"9999", false, 1, 165},
+               {u"1110", false, 1, 1}, {u"0000", false, 1, 0},   {u"", false, 1, 0}};
     for (const auto &c : cas) {
         int32_t genre = -1;
         const QString code = QString::fromUtf16(c.code);
@@ -59,8 +62,8 @@ TEST(Niveau, MEFStat4) {
 }
 
 TEST_F(TNiveauxEssai, ModificationEtSuppression) {
-    const uint32_t nonDesigne = Creer(LibelleOrigineCreationNiveau(OCN_Util_NonDesigne),
-                                      OCN_Util_NonDesigne);
+    const uint32_t nonDesigne =
+        Creer(LibelleOrigineCreationNiveau(OCN_Util_NonDesigne), OCN_Util_NonDesigne);
     const uint32_t user = Creer(u"BTS"_s);
     EXPECT_EQ(N.NumeroNiveauNonDesigne(), nonDesigne);
     EXPECT_EQ(N.GetLibelle(nonDesigne), u"Non désigné"_s);

@@ -37,9 +37,9 @@ TEST_F(TMatieresEssai, ClesEtLectures) {
     EXPECT_THROW(Creer(u"ANGLAIS"_s, u"ang1"_s), EExceptionCreationImpossible);
     const uint32_t p1 = Creer(u"Lecture"_s, u"L"_s, OCMa_Util_Primaire);
     const uint32_t p2 = Creer(u"Écriture"_s, u"E"_s, OCMa_Util_Primaire);
-    const uint32_t visco = Creer(LibelleOrigineCreationMatiere(OCMa_Util_DirIzirorar),
-                                 CodeOrigineCreationMatiere(OCMa_Util_DirIzirorar),
-                                 OCMa_Util_DirIzirorar);
+    const uint32_t visco =
+        Creer(LibelleOrigineCreationMatiere(OCMa_Util_DirIzirorar),
+              CodeOrigineCreationMatiere(OCMa_Util_DirIzirorar), OCMa_Util_DirIzirorar);
     EXPECT_THROW(Creer(u"Autre"_s, {}, OCMa_Util_DirIzirorar), EExceptionCreationImpossible);
     EXPECT_EQ(M.NumeroDeOrigineCreation(OCMa_Util_Primaire), 0u);
     EXPECT_EQ(M.NumeroDeOrigineCreation(OCMa_Util_DirIzirorar), visco);
@@ -116,8 +116,10 @@ TEST_F(TMatieresEssai, APEtEPI) {
         return F.Creer(r);
     };
     const uint32_t ap = famille(OCMM_Pre_AP), epi = famille(OCMM_Pre_EPI);
-    const uint32_t theme = Base->XiThematiqueEPI->Creer(TypeThematiqueEPI{0, OCTEPI_Utilisateur, u"SA"_s, u"Santé"_s, {}});
-    const auto matiere = [&](const QString &ALibelle, uint32_t AFamille, bool AAP, uint32_t ATheme) {
+    const uint32_t theme = Base->XiThematiqueEPI->Creer(
+        TypeThematiqueEPI{0, OCTEPI_Utilisateur, u"SA"_s, u"Santé"_s, {}});
+    const auto matiere = [&](const QString &ALibelle, uint32_t AFamille, bool AAP,
+                             uint32_t ATheme) {
         TypeMatiere r = Ligne(ALibelle, {});
         r.NumeroMetaMatiere = AFamille;
         r.AP = AAP;
@@ -170,7 +172,8 @@ TEST_F(TMatieresEssai, Extraction) {
     QList<std::pair<QString, uint32_t>> libelles;
     M.RemplirListeLibelles(&libelles);
     M.RemplirListeLibelles(nullptr);
-    EXPECT_EQ(libelles, (QList<std::pair<QString, uint32_t>>{{u"A"_s, b}, {u"B"_s, a}, {u"C"_s, c}}));
+    EXPECT_EQ(libelles,
+              (QList<std::pair<QString, uint32_t>>{{u"A"_s, b}, {u"B"_s, a}, {u"C"_s, c}}));
 
     const uint32_t vide = Creer(QString(), u"Z"_s);
     EXPECT_EQ(M.StrLibelles({a, b, c, vide}, 3, u", "_s), u"..."_s);

@@ -22,10 +22,11 @@ TEST(Contrat, CodeEtLibelle) {
     const struct {
         TypeContrat contrat;
         QString libelle;
-    } cas[] = {{{0, u"20"_s, u"PR"_s, u"Privé"_s, u"Privé sous contrat"_s}, u"Privé sous contrat"_s},
-               {{0, u"30"_s, u"AG"_s, u"Agricole"_s, {}}, u"Agricole"_s},
-               {{0, u"40"_s, u"GE"_s, {}, {}}, u"GE"_s},
-               {{0, u"50"_s, {}, {}, {}}, u"50"_s}};
+    } cas[] = {
+        {{0, u"20"_s, u"PR"_s, u"Privé"_s, u"Privé sous contrat"_s}, u"Privé sous contrat"_s},
+        {{0, u"30"_s, u"AG"_s, u"Agricole"_s, {}}, u"Agricole"_s},
+        {{0, u"40"_s, u"GE"_s, {}, {}}, u"GE"_s},
+        {{0, u"50"_s, {}, {}, {}}, u"50"_s}};
     for (const auto &c : cas)
         EXPECT_EQ(C.LibelleContrat(C.Creer(c.contrat)), c.libelle) << c.libelle.toStdString();
     EXPECT_EQ(C.LibelleContrat(initial), QString());

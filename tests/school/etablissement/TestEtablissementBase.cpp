@@ -2,6 +2,7 @@
 
 #include "school/BaseEcoleEssai.h"
 
+#include "core/dates/Calendrier.h"
 #include "data/tables/coeur/ExceptionsXi.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,8 @@ struct TEtablissementsBaseEssai : ::testing::Test {
     TXiEtablissement &E = *Base->XiEtablissement;
     uint32_t Principal = EB.NumeroEtablissementBasePrincipal();
 
-    uint32_t Etablissement(const QString &ANom, const QString &ARNE, TypeStatutEtablissement AStatut) {
+    uint32_t Etablissement(const QString &ANom, const QString &ARNE,
+                           TypeStatutEtablissement AStatut) {
         TypeEtablissement r{};
         r.Nom = ANom;
         r.NumeroRNE = ARNE;
@@ -80,7 +82,8 @@ TEST_F(TEtablissementsBaseEssai, References) {
 }
 
 TEST_F(TEtablissementsBaseEssai, ParametresImportSiecle) {
-    const TDateTime premiere = Base->Annee->GetPremiereDate();
+    const TDateTime premiere = TMethodesCalendrier::EncoderDate(2025, 9, 1);
+    Base->Annee->SetPremiereDate(premiere);
     const TypeDonneesImportSiecle defaut = TXiEtablissementBase::SelectionImportSiecleParDefaut();
     EXPECT_TRUE(defaut.Contient(DIS_ImportNouveauxEleves));
     EXPECT_TRUE(defaut.Contient(DIS_IgnorerElevesSortis));

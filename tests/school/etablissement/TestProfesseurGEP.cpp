@@ -100,7 +100,8 @@ TEST_F(TNationauxEssai, FonctionsEtGrades) {
     const uint32_t userGrade = Base->XiGrade->Creer(TypeGrade{0, OCG_Utilisateur, u"CERTIFIE"_s});
     const uint32_t userFonction =
         Base->XiFonctionProf->Creer(TypeFonctionProf{0, OCFP_Utilisateur, u"CPE"_s});
-    for (auto *table : std::initializer_list<TXiClientServeur_ *>{Base->XiFonctionProf, Base->XiGrade})
+    for (auto *table :
+         std::initializer_list<TXiClientServeur_ *>{Base->XiFonctionProf, Base->XiGrade})
         EXPECT_THROW(table->Supprimer(TCardinalDynArray{table == Base->XiGrade ? grade : fonction}),
                      EExceptionReferencementArticleSurSuppression);
     EXPECT_FALSE(Base->XiGrade->EstModifiable(Base->XiGrade->NumeroGradeDeLibelle(u"PEGC"_s)));
@@ -135,7 +136,8 @@ TEST_F(TNationauxEssai, Divisions) {
     r.NumeroProfPrincipal = prof;
     D.Modifier(a, r);
     EXPECT_EQ(D.DivisionsGEPAvecProfPrincipal(prof), TableauCardinal({a}));
-    EXPECT_THROW(P.Supprimer(TCardinalDynArray{prof}), EExceptionReferencementArticleSurSuppression);
+    EXPECT_THROW(P.Supprimer(TCardinalDynArray{prof}),
+                 EExceptionReferencementArticleSurSuppression);
     EXPECT_THROW(Base->XiEtablissementBase->Supprimer(TCardinalDynArray{Secondaire}),
                  EExceptionReferencementArticleSurSuppression);
     r.NumeroContrat = 0;
@@ -154,6 +156,7 @@ TEST_F(TNationauxEssai, Groupes) {
     EXPECT_EQ(G.GroupesGEPDEtablissement(Principal), TableauCardinal({c, a}));
     EXPECT_EQ(G.GroupesGEPDeContrat(Base->XiContrat->NumeroContratInitial()),
               TableauCardinal({a, b, c}));
-    EXPECT_THROW(Base->XiContrat->Supprimer(TCardinalDynArray{Base->XiContrat->NumeroContratInitial()}),
-                 EExceptionReferencementArticleSurSuppression);
+    EXPECT_THROW(
+        Base->XiContrat->Supprimer(TCardinalDynArray{Base->XiContrat->NumeroContratInitial()}),
+        EExceptionReferencementArticleSurSuppression);
 }

@@ -35,9 +35,10 @@ TEST(Support, SupportDeStr) {
     const struct {
         QString texte;
         TypeSupport support;
-    } cas[] = {{u"P"_s, Principal},    {u"principal"_s, Principal}, {u"s"_s, Secondaire},
-               {u"SECONDAIRE"_s, Secondaire}, {u" P"_s, Gele},      {u"P "_s, Gele},
-               {QString(), Gele},      {u"Gelé"_s, Gele}};
+    } cas[] = {{u"P"_s, Principal},  {u"principal"_s, Principal},
+               {u"s"_s, Secondaire}, {u"SECONDAIRE"_s, Secondaire},
+               {u" P"_s, Gele},      {u"P "_s, Gele},
+               {QString(), Gele},    {u"Gelé"_s, Gele}};
     for (const auto &c : cas) EXPECT_EQ(SupportDeStr(c.texte), c.support) << c.texte.toStdString();
     EXPECT_EQ(StrSupport(Principal), u"Principal"_s);
     EXPECT_EQ(StrSupport(Gele), u"Gelé"_s);

@@ -82,7 +82,8 @@ TEST_F(TDisciplinesEssai, PonderationEffective) {
         EXPECT_EQ(p.ModeAffectation, mapDefaut);
     }
     r.Nom = u"L0100"_s;
-    r.PonderationsEffectives[0] = TypeDureePondereePrev::Create(TypeDuree{1.0 / 24}, mapCoursAnnuels, 0);
+    r.PonderationsEffectives[0] =
+        TypeDureePondereePrev::Create(TypeDuree{1.0 / 24}, mapCoursAnnuels, 0);
     r.PonderationsEffectives[1] =
         TypeDureePondereePrev::Create(TypeDuree{2.0 / 24}, mapRepartitionService, 0);
     const uint32_t n = D.Creer(r);

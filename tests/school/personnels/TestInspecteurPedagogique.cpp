@@ -43,7 +43,8 @@ TEST_F(TInspecteursEssai, NomsEtRecherche) {
     EXPECT_NE(I.TrouverNumero(u"Lefêvre"_s, u"Hèlene"_s, true), 0u);
     const uint32_t c = I.Creer(Ligne(u"Le-Fèvre"_s, u"Hélène"_s));
     EXPECT_EQ(I.NumerosDeNomEtPrenomSansCaracteres(u"LE FEVRE"_s, u"helene"_s, u" -"_s).Count(), 3);
-    EXPECT_EQ(I.NumerosDeNomEtPrenomSansCaracteres(u"Le-Fevre"_s, u"helene"_s, QString()).Count(), 1);
+    EXPECT_EQ(I.NumerosDeNomEtPrenomSansCaracteres(u"Le-Fevre"_s, u"helene"_s, QString()).Count(),
+              1);
     EXPECT_EQ(I.NumerosDeNomEtPrenomSansCaracteres(u"Le-Fevre"_s, u"helene"_s, QString())[0], c);
 }
 
