@@ -85,6 +85,9 @@ void TBaseEcoleEssai::CreerTables() {
     XiMatiere =
         AjouterTable(std::make_unique<TXiMatiere>(TPtr<TParametresPrevisionnel>(Previsionnel),
                                                   *XiDiscipline, *XiMetaMatiere, *XiThematiqueEPI));
+    XiCours =
+        AjouterTable(std::make_unique<TXiCours>(*XiAlternance, *XiCalendrier, *XiLibelleCours,
+                                                *XiMatiere, *XiModalite, *XiPonderation, *XiSite));
 }
 
 void TBaseEcoleEssai::DeclarerTablesParGenre() {

@@ -21,6 +21,7 @@
 #include "school/classes/Salle.h"
 #include "school/classes/Site.h"
 #include "school/cours/Alternance.h"
+#include "school/cours/Cours.h"
 #include "school/cours/JourDeCycle.h"
 #include "school/cours/LibelleCours.h"
 #include "school/cours/Matiere.h"
@@ -137,6 +138,7 @@ public:
     TXiDiscipline *XiDiscipline = nullptr;
     TXiInspecteurPedagogique *XiInspecteurPedagogique = nullptr;
     TXiMatiere *XiMatiere = nullptr;
+    TXiCours *XiCours = nullptr;
 
     TParametresPrevisionnel *Previsionnel = nullptr;
     TypeParametresSelonPays ParametresPays;
