@@ -23,6 +23,7 @@ void TBaseEcoleEssai::CreerParametres() {
     Annee = AjouterParametres(Creer<TParametresAnnee>(grille, false));
     Previsionnel = AjouterParametres(Creer<TParametresPrevisionnel>());
     Previsionnel->InitialiserNouvelleBase();
+    ParametresContact = AjouterParametres(Creer<TParametresContact>());
 }
 
 void TBaseEcoleEssai::CreerTables() {
@@ -42,7 +43,8 @@ void TBaseEcoleEssai::CreerTables() {
     XiProvince = AjouterTable(std::make_unique<TXiProvince>());
     XiSite = AjouterTable(std::make_unique<TXiSite>());
     XiVille = AjouterTable(std::make_unique<TXiVille>(*XiDepartement));
-    XiCoordonnees = AjouterTable(std::make_unique<TXiCoordonneesEssai>());
+    XiCoordonnees = AjouterTable(std::make_unique<TXiCoordonnees>(
+        *ParametresContact, *XiDepartement, *XiPays, *XiProvince, *XiVille));
     XiSalle = AjouterTable(std::make_unique<TXiSalle>(*XiCoordonnees, *XiSite));
     XiRelationSalles = AjouterTable(std::make_unique<TXiRelationSalles>(*XiSalle));
     XiO365 = AjouterTable(std::make_unique<TXiO365>());
@@ -88,6 +90,8 @@ void TBaseEcoleEssai::CreerTables() {
     XiCours =
         AjouterTable(std::make_unique<TXiCours>(*XiAlternance, *XiCalendrier, *XiLibelleCours,
                                                 *XiMatiere, *XiModalite, *XiPonderation, *XiSite));
+    XiPeriodeNotation = AjouterTable(std::make_unique<TXiPeriodeNotation>(*Annee));
+    XiNiveauDAcquisition = AjouterTable(std::make_unique<TXiNiveauDAcquisition>());
 }
 
 void TBaseEcoleEssai::DeclarerTablesParGenre() {
@@ -135,6 +139,29 @@ void TBaseEcoleEssai::Initialiser() {
     XiRelationAPCC->ValeursParDefautDe(relation);
     relation.OrigineCreation = OCRAPCC_Vide;
     XiRelationAPCC->SetNumeroRelationPredefinie(XiRelationAPCC->Creer(relation));
+
+    const struct {
+        const char16_t *libelle;
+        TypePeriodeDeNotation infos;
+    } officielles[] = {
+        {u"Trimestre 1", {TypeGenreNotation::Trimestrielle, Trimestre1, Semestre1}},
+        {u"Trimestre 2", {TypeGenreNotation::Trimestrielle, Trimestre2, Semestre1}},
+        {u"Trimestre 3", {TypeGenreNotation::Trimestrielle, Trimestre3, Semestre1}},
+        {u"Semestre 1", {TypeGenreNotation::Semestrielle, Trimestre1, Semestre1}},
+        {u"Semestre 2", {TypeGenreNotation::Semestrielle, Trimestre1, Semestre2}},
+        {u"Année", {TypeGenreNotation::Annuelle, Trimestre1, Semestre1}},
+    };
+    for (int p = 0; p < NombrePeriodesOfficielles; ++p) {
+        TypePeriodeNotation r;
+        XiPeriodeNotation->ValeursParDefautDe(r);
+        r.OrigineCreation = TypeOrigineCreationPeriodeNotation(OCPN_Pre_Trimestre1 + p);
+        r.Libelle = QString::fromUtf16(officielles[p].libelle);
+        r.InfosPeriodeNotation = officielles[p].infos;
+        const uint32_t n = XiPeriodeNotation->Creer(r);
+        XiPeriodeNotation->AjouterPeriodeNonModifiable(n);
+        XiPeriodeNotation->AjouterPeriodePredefinie(n);
+        XiPeriodeNotation->SetPeriodeOfficielle(n, TypePeriodeNotationOfficielle(p));
+    }
 
     XiPonderation->SetNumeroPonderationReservee(
         XiPonderation->Creer(TypePonderation{0, 60, 60, false}));
@@ -187,6 +214,13 @@ void TBaseEcoleEssai::Initialiser() {
     XiMatiere->ValeursParDefautDe(matiere);
     matiere.OrigineCreation = OCMa_Vide;
     XiMatiere->SetNumeroMatiereVide(XiMatiere->Creer(matiere));
+}
+
+uint32_t TBaseEcoleEssai::CreerCoordonnees(const QString &AAdresse1) {
+    TypeCoordonnees coordonnees;
+    XiCoordonnees->ValeursParDefautDe(coordonnees);
+    coordonnees.Adresse1 = AAdresse1;
+    return XiCoordonnees->Creer(coordonnees);
 }
 
 TPtr<TBaseEcoleEssai> CreerBaseEcoleEssai() {

@@ -47,11 +47,15 @@
 #include "school/etablissement/ProfesseurGEP.h"
 #include "school/etablissement/Signature.h"
 #include "school/etablissement/Zone.h"
+#include "school/lieux/Coordonnees.h"
 #include "school/lieux/Departement.h"
 #include "school/lieux/Pays.h"
 #include "school/lieux/Province.h"
 #include "school/lieux/Ville.h"
+#include "school/notation/NiveauDAcquisition.h"
+#include "school/notation/PeriodeNotation.h"
 #include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresContact.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/parametres/ParametresPrevisionnel.h"
 #include "school/personnels/ContraintesProfesseur.h"
@@ -65,27 +69,13 @@
 #include <cstdint>
 #include <functional>
 
-struct TypeCoordonneesEssai {
-    uint32_t Ident;
-    QString Adresse;
-};
-TAV_INFO_TYPE_ENREGISTREMENT(TypeCoordonneesEssai, TAV_CHAMP(Ident), TAV_CHAMP(Adresse))
-
-// Stands for the contact-details table until it exists: rooms and establishments reference
-// it by number only.
-class TXiCoordonneesEssai : public TXiClientServeur<TypeCoordonneesEssai> {
-    TAV_CLASSE_XI(TXiCoordonneesEssai, TXiClientServeur_)
-public:
-    TXiCoordonneesEssai() : TXiClientServeur(QStringLiteral("TXiCoordonnees")) {}
-};
-
 class TBaseEcoleEssai : public TBaseXi {
     TAV_CLASSE(TBaseEcoleEssai, TBaseXi)
 public:
     // A French base: its levels follow the French settings.
     TBaseEcoleEssai();
 
-    // A grid of ten one-hour places a day, Monday to Friday, and its year.
+    // A grid of ten one-hour places a day, Monday to Friday, its year, the contact block.
     void CreerParametres() override;
     void CreerTables() override;
     void DeclarerTablesParGenre() override;
@@ -95,6 +85,7 @@ public:
 
     TParametresGrille *Grille = nullptr;
     TParametresAnnee *Annee = nullptr;
+    TParametresContact *ParametresContact = nullptr;
 
     TXiAlternance *XiAlternance = nullptr;
     TXiAuthentifiant *XiAuthentifiant = nullptr;
@@ -112,7 +103,7 @@ public:
     TXiProvince *XiProvince = nullptr;
     TXiSite *XiSite = nullptr;
     TXiVille *XiVille = nullptr;
-    TXiCoordonneesEssai *XiCoordonnees = nullptr;
+    TXiCoordonnees *XiCoordonnees = nullptr;
     TXiSalle *XiSalle = nullptr;
     TXiRelationSalles *XiRelationSalles = nullptr;
     TXiO365 *XiO365 = nullptr;
@@ -147,8 +138,14 @@ public:
     TXiRelationAlternancePeriodeCalendrierCalendrier *XiRelationAPCC = nullptr;
     TXiJourFerie *XiJourFerie = nullptr;
     TXiDateDeJourCycle *XiDateDeJourCycle = nullptr;
+    // The six official periods made and registered.
+    TXiPeriodeNotation *XiPeriodeNotation = nullptr;
+    TXiNiveauDAcquisition *XiNiveauDAcquisition = nullptr;
 
     TRequetesSalle *RequetesSalle = nullptr;
+
+    // A contact-details row of the table's defaults with that first address line.
+    uint32_t CreerCoordonnees(const QString &AAdresse1);
 
     // The weighting protected at start (50/60), besides the reserved unit one (60/60).
     uint32_t PonderationParDefaut = 0;

@@ -19,7 +19,7 @@ struct TCasReserve {
 };
 
 QList<TCasReserve> CasReserves(TBaseEcoleEssai &B) {
-    return {
+    QList<TCasReserve> cas{
         {"site principal", B.XiSite, [&] { return B.XiSite->NumeroSitePrincipal(); },
          [&](uint32_t n) { B.XiSite->SetNumeroSitePrincipal(n); }, true},
         {"salle vide", B.XiSalle, [&] { return B.XiSalle->NumeroSalleVide(); },
@@ -57,6 +57,15 @@ QList<TCasReserve> CasReserves(TBaseEcoleEssai &B) {
          [&] { return B.XiRelationAPCC->NumeroRelationPredefinie(); },
          [&](uint32_t n) { B.XiRelationAPCC->SetNumeroRelationPredefinie(n); }, true},
     };
+    for (int p = 0; p < NombrePeriodesOfficielles; ++p) {
+        const auto periode = TypePeriodeNotationOfficielle(p);
+        cas.append(
+            {"période de notation officielle", B.XiPeriodeNotation,
+             [&B, periode] { return B.XiPeriodeNotation->GetPeriodeOfficielle(periode); },
+             [&B, periode](uint32_t n) { B.XiPeriodeNotation->SetPeriodeOfficielle(n, periode); },
+             false});
+    }
+    return cas;
 }
 } // namespace
 
@@ -85,6 +94,10 @@ TEST(EtatReserve, EnsemblesProteges) {
     TBaseEcoleEssai &B = *base;
     const uint32_t civilite = B.XiCivilite->Creer(TypeCivilite{0, OCC_Utilisateur, u"Dr"_s, {}});
     const uint32_t ponderation = B.XiPonderation->Creer(TypePonderation{0, 3, 2, false});
+    TypePeriodeNotation p;
+    B.XiPeriodeNotation->ValeursParDefautDe(p);
+    p.Libelle = u"Bac blanc"_s;
+    const uint32_t periode = B.XiPeriodeNotation->Creer(p);
     const uint32_t fonction =
         B.XiFonctionProf->Creer(TypeFonctionProf{0, OCFP_Utilisateur, u"CPE"_s});
     const struct {
@@ -103,6 +116,10 @@ TEST(EtatReserve, EnsemblesProteges) {
         {"fonctions", B.XiFonctionProf, B.XiFonctionProf->NumeroFonctionDeLibelle(u"ENSEIGNT"_s),
          fonction, [&](uint32_t n) { B.XiFonctionProf->AjouterFonctionProtegee(n); },
          [&](uint32_t n) { return B.XiFonctionProf->EstFonctionProtegee(n); }},
+        {"périodes de notation non modifiables", B.XiPeriodeNotation,
+         B.XiPeriodeNotation->GetPeriodeOfficielle(PremierTrimestre), periode,
+         [&](uint32_t n) { B.XiPeriodeNotation->AjouterPeriodeNonModifiable(n); },
+         [&](uint32_t n) { return B.XiPeriodeNotation->PeriodesNonModifiables().Contains(n); }},
     };
     for (const auto &c : cas) {
         EXPECT_TRUE(c.estProtegee(c.protegee)) << c.nom;

@@ -7,7 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-TXiSalle_Base::TXiSalle_Base(TXiClientServeur_ &ACoordonnees, TXiSite &ASites)
+TXiSalle_Base::TXiSalle_Base(TXiCoordonnees &ACoordonnees, TXiSite &ASites)
     : TXiClientServeur(u"TXiSalle"_s), FCoordonnees(ACoordonnees), FSites(ASites) {
     FIndexNom = CreerIndex(true, {u"Nom"_s});
     FIndexExtraiteNom = CreerIndex(false, {u"!EstExtraite"_s, u"Nom"_s});
@@ -103,4 +103,13 @@ bool TXiSalle::GetEstExtraite(uint32_t ASalle) const {
 
 uint32_t TXiSalle::GetNumeroCoordonnees(uint32_t ASalle) const {
     return ChampOu(Get(ASalle), &TypeSalle::NumeroCoordonnees);
+}
+
+TypeCoordonnees TXiSalle::LireCoordonneesSalle(const TypeSalle &ASalle) const {
+    return LigneOuParDefaut(FCoordonnees, ASalle.NumeroCoordonnees);
+}
+
+TypeCoordonnees TXiSalle::CoordonneesSalle(uint32_t ASalle) const {
+    const TypeSalle *r = Get(ASalle);
+    return LigneOuParDefaut(FCoordonnees, r ? r->NumeroCoordonnees : 0);
 }

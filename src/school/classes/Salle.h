@@ -5,6 +5,7 @@
 #include "data/tables/index/CelluleTransactionnelle.h"
 #include "data/tables/references/XiClientServeur.h"
 #include "school/classes/Site.h"
+#include "school/lieux/Coordonnees.h"
 
 #include <QString>
 #include <cstdint>
@@ -28,13 +29,12 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeSalle, TAV_CHAMP(Ident), TAV_CHAMP(Nom),
 class TXiSalle_Base : public TXiClientServeur<TypeSalle> {
     TAV_CLASSE_XI(TXiSalle_Base, TXiClientServeur_)
 public:
-    // The contact-details table is referenced by number only.
-    TXiSalle_Base(TXiClientServeur_ &ACoordonnees, TXiSite &ASites);
+    TXiSalle_Base(TXiCoordonnees &ACoordonnees, TXiSite &ASites);
 
     void DeclarerReferencements() override;
 
 protected:
-    TXiClientServeur_ &FCoordonnees;
+    TXiCoordonnees &FCoordonnees;
     TXiSite &FSites;
     TIndexComparaison<TypeSalle> *FIndexNom;
     // Extracted rooms first, then by name.
@@ -47,7 +47,7 @@ protected:
 class TXiSalle : public TXiSalle_Base {
     TAV_CLASSE_XI(TXiSalle, TXiSalle_Base)
 public:
-    TXiSalle(TXiClientServeur_ &ACoordonnees, TXiSite &ASites)
+    TXiSalle(TXiCoordonnees &ACoordonnees, TXiSite &ASites)
         : TXiSalle_Base(ACoordonnees, ASites), FSalleVide(*this) {}
 
     // The empty room is neither modifiable nor deletable.
@@ -78,6 +78,10 @@ public:
     uint32_t GetNumeroSite(uint32_t ASalle) const;
     bool GetEstExtraite(uint32_t ASalle) const;
     uint32_t GetNumeroCoordonnees(uint32_t ASalle) const;
+    // The contact details the room names; the contact-details table's default record when
+    // that row, or the room, does not exist.
+    TypeCoordonnees LireCoordonneesSalle(const TypeSalle &ASalle) const;
+    TypeCoordonnees CoordonneesSalle(uint32_t ASalle) const;
 
 private:
     // Follows rollbacks; 0 after Vider.

@@ -22,8 +22,8 @@
 //          DERIVE(X, PlacesParJour, TGenreCardinal)
 //    (an empty list for a block without). A kind is one of the TGenre... below, or a
 //    struct of the same shape for a record; a kind whose name holds a comma (a set with
-//    its conversion class) gets an alias first. Properties with two subscripts are not
-//    covered.
+//    its conversion class) gets an alias first. A property with two subscripts is a
+//    TAV_BLOC_TABLEAU2 line (at the end of this file).
 // 2. The interfaces, with the block's GUIDs:
 //      #define TAV_METHODES_IParametresExemple(M) TAV_BLOC_LECTURE(Exemple, M)
 //      TAV_INTERFACE_DECRITE(IParametresExemple, IInterface, "{...}",
@@ -379,3 +379,63 @@ protected:                                                                      
     }                                                                                              \
     TAV_NON_STOCKES_##BLOC(TAV_DETAIL_BLOC_CHAMP_D, )
 // clang-format on
+
+// A property with two subscripts, written in a list as
+//   TAV_BLOC_TABLEAU2(CHAMP, X, number, property, kind, first subscript's name, type, first
+//                     and last values, second subscript's name, type, first and last values,
+//                     recompute, suffix)
+// (CHAMP being the list's own parameter, which picks the form below by name). Its fields
+// are one array, first subscript major, which is also the stream order; the change names
+// both subscripts, in order.
+#define TAV_BLOC_TABLEAU2(CHAMP, ...) TAV_DETAIL_BLOC_2_##CHAMP(__VA_ARGS__)
+#define TAV_DETAIL_BLOC_2_POSITION(I1, BAS1, HAUT1, I2, BAS2, HAUT2)                               \
+    (IndiceVerifie(int32_t(I1), (HAUT1) - (BAS1) + 1, BAS1) * ((HAUT2) - (BAS2) + 1) +             \
+     IndiceVerifie(int32_t(I2), (HAUT2) - (BAS2) + 1, BAS2))
+#define TAV_DETAIL_BLOC_2_TAV_DETAIL_BLOC_I_GET(M, NUMERO, NOM, GENRE, I1, T1, BAS1, HAUT1, I2,    \
+                                                T2, BAS2, HAUT2, RECALCUL, SUFFIXE)                \
+    M(GENRE::Type, Get##NOM, (ENTREE, T1, I1), (ENTREE, T2, I2))
+#define TAV_DETAIL_BLOC_2_TAV_DETAIL_BLOC_I_SET(M, NUMERO, NOM, GENRE, I1, T1, BAS1, HAUT1, I2,    \
+                                                T2, BAS2, HAUT2, RECALCUL, SUFFIXE)                \
+    M(void, Set##NOM, (ENTREE, T1, I1), (ENTREE, T2, I2), (CONST, GENRE::Type, A##NOM))
+#define TAV_DETAIL_BLOC_2_TAV_DETAIL_BLOC_NUMERO(X, NUMERO, NOM, ...) cSet##NOM = NUMERO,
+#define TAV_DETAIL_BLOC_2_TAV_DETAIL_BLOC_GET(X, NUMERO, NOM, GENRE, I1, T1, BAS1, HAUT1, I2, T2,  \
+                                              BAS2, HAUT2, RECALCUL, SUFFIXE)                      \
+    GENRE::Type Get##NOM(T1 I1, T2 I2) override {                                                  \
+        return F##NOM[TAV_DETAIL_BLOC_2_POSITION(I1, BAS1, HAUT1, I2, BAS2, HAUT2)];               \
+    }
+#define TAV_DETAIL_BLOC_2_TAV_DETAIL_BLOC_SET(X, NUMERO, NOM, GENRE, I1, T1, BAS1, HAUT1, I2, T2,  \
+                                              BAS2, HAUT2, RECALCUL, SUFFIXE)                      \
+    void Set##NOM(T1 I1, T2 I2, const GENRE::Type &A##NOM) override;
+#define TAV_DETAIL_BLOC_2_TAV_DETAIL_BLOC_CHAMP(X, NUMERO, NOM, GENRE, I1, T1, BAS1, HAUT1, I2,    \
+                                                T2, BAS2, HAUT2, RECALCUL, SUFFIXE)                \
+    GENRE::Type F##NOM[((HAUT1) - (BAS1) + 1) * ((HAUT2) - (BAS2) + 1)]{};
+#define TAV_DETAIL_BLOC_2_TAV_DETAIL_BLOC_COPIER(SOURCE, NUMERO, NOM, ...)                         \
+    std::copy(std::begin(SOURCE.F##NOM), std::end(SOURCE.F##NOM), std::begin(F##NOM));
+// clang-format off
+#define TAV_DETAIL_BLOC_2_TAV_DETAIL_BLOC_DEF_SET(CLASSE, NUMERO, NOM, GENRE, I1, T1, BAS1, HAUT1, \
+                                                  I2, T2, BAS2, HAUT2, RECALCUL, SUFFIXE)          \
+    void CLASSE::Set##NOM(T1 I1, T2 I2, const GENRE::Type &A##NOM) {                               \
+        GENRE::Type &champ = F##NOM[TAV_DETAIL_BLOC_2_POSITION(I1, BAS1, HAUT1, I2, BAS2, HAUT2)]; \
+        if (GENRE::Egal(champ, A##NOM)) return;                                                    \
+        PrendreInstantane();                                                                       \
+        champ = A##NOM;                                                                            \
+        TAV_DETAIL_BLOC_RECALCUL_##RECALCUL                                                        \
+        NotifierSetter(cSet##NOM,                                                                  \
+                       ParametreIndice(QStringLiteral(#I1), QStringLiteral(#NOM), int32_t(I1)),    \
+                       ParametreIndice(QStringLiteral(#I2), QStringLiteral(#NOM), int32_t(I2)),    \
+                       ParametreValeur<GENRE::Parametre>(QStringLiteral(#NOM),                     \
+                                                         GENRE::VersParametre(A##NOM)));           \
+        TAV_DETAIL_BLOC_PUBLIER(SUFFIXE, &champ)                                                   \
+    }
+// clang-format on
+#define TAV_DETAIL_BLOC_2_TAV_DETAIL_BLOC_ECRIRE(FORMATEUR, NUMERO, NOM, GENRE, ...)               \
+    for (const auto &element : F##NOM) GENRE::Ecrire(FORMATEUR, element);
+#define TAV_DETAIL_BLOC_2_TAV_DETAIL_BLOC_LIRE(FORMATEUR, NUMERO, NOM, GENRE, ...)                 \
+    for (auto &element : F##NOM) element = GENRE::Lire(FORMATEUR);
+#define TAV_DETAIL_BLOC_2_TAV_DETAIL_BLOC_REJOUER(D, NUMERO, NOM, GENRE, I1, T1, BAS1, HAUT1, I2,  \
+                                                  T2, BAS2, HAUT2, RECALCUL, SUFFIXE)              \
+    case cSet##NOM:                                                                                \
+        Set##NOM(T1(D.GetInteger(NomParametreIndice(QStringLiteral(#I1), QStringLiteral(#NOM)))),  \
+                 T2(D.GetInteger(NomParametreIndice(QStringLiteral(#I2), QStringLiteral(#NOM)))),  \
+                 GENRE::DeParametres(D, NomParametre(QStringLiteral(#NOM))));                      \
+        break;

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 TXiInspecteurPedagogique_Base::TXiInspecteurPedagogique_Base(TXiAuthentifiant &AAuthentifiants,
                                                              TXiCivilite &ACivilites,
-                                                             TXiClientServeur_ &ACoordonnees)
+                                                             TXiCoordonnees &ACoordonnees)
     : TXiClientServeur(u"TXiInspecteurPedagogique"_s), FAuthentifiants(AAuthentifiants),
       FCivilites(ACivilites), FCoordonnees(ACoordonnees) {
     FIndexNomPrenom = CreerIndex(true, {u"Nom"_s, u"Prenom"_s});
@@ -94,4 +94,25 @@ TypeListeCardinal TXiInspecteurPedagogique::NumerosDeNomEtPrenomSansCaracteres(
             r.Add(n);
     }
     return r;
+}
+
+TypeCoordonnees TXiInspecteurPedagogique::CoordonneesDeInspecteur(uint32_t ANumero) const {
+    return LigneOuParDefaut(FCoordonnees,
+                            ChampOu(Get(ANumero), &TypeInspecteurPedagogique::NumeroCoordonnees));
+}
+
+uint32_t TXiInspecteurPedagogique::NumeroVilleDeInspecteur(uint32_t ANumero) const {
+    return CoordonneesDeInspecteur(ANumero).NumeroVille;
+}
+
+TypeListeCardinal TXiInspecteurPedagogique::InspecteursDeVille(uint32_t AVille) const {
+    TypeListeCardinal r;
+    for (const uint32_t n : TousLesNumeros())
+        if (NumeroVilleDeInspecteur(n) == AVille) r.Add(n);
+    return r;
+}
+
+// The list holds each inspector once.
+int32_t TXiInspecteurPedagogique::NombreInspecteursDeVille(uint32_t AVille) const {
+    return InspecteursDeVille(AVille).Count();
 }

@@ -5,6 +5,7 @@
 #include "data/tables/references/XiClientServeur.h"
 #include "school/eleves/Authentifiant.h"
 #include "school/eleves/Civilite.h"
+#include "school/lieux/Coordonnees.h"
 
 #include <QString>
 #include <cstdint>
@@ -31,16 +32,15 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeInspecteurPedagogique, TAV_CHAMP(Ident), TAV_CH
 class TXiInspecteurPedagogique_Base : public TXiClientServeur<TypeInspecteurPedagogique> {
     TAV_CLASSE_XI(TXiInspecteurPedagogique_Base, TXiClientServeur_)
 public:
-    // The contact-details table is referenced by number only.
     TXiInspecteurPedagogique_Base(TXiAuthentifiant &AAuthentifiants, TXiCivilite &ACivilites,
-                                  TXiClientServeur_ &ACoordonnees);
+                                  TXiCoordonnees &ACoordonnees);
 
     void DeclarerReferencements() override;
 
 protected:
     TXiAuthentifiant &FAuthentifiants;
     TXiCivilite &FCivilites;
-    TXiClientServeur_ &FCoordonnees;
+    TXiCoordonnees &FCoordonnees;
     TIndexComparaison<TypeInspecteurPedagogique> *FIndexNomPrenom;
     TIndexComparaison<TypeInspecteurPedagogique> *FIndexExtraitNomPrenom;
     TIndexComparaison<TypeInspecteurPedagogique> *FIndexNomPrenomSansCasse;
@@ -73,4 +73,10 @@ public:
     TypeListeCardinal NumerosDeNomEtPrenomSansCaracteres(const QString &ANom,
                                                          const QString &APrenom,
                                                          const QString &ACaracteres) const;
+    // The contact-details table's default record for a missing inspector or row.
+    TypeCoordonnees CoordonneesDeInspecteur(uint32_t ANumero) const;
+    uint32_t NumeroVilleDeInspecteur(uint32_t ANumero) const;
+    // In number order.
+    TypeListeCardinal InspecteursDeVille(uint32_t AVille) const;
+    int32_t NombreInspecteursDeVille(uint32_t AVille) const;
 };

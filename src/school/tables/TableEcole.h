@@ -9,8 +9,8 @@
 
 #include <QString>
 
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <span>
 #include <type_traits>
 #include <utility>
@@ -34,6 +34,16 @@ QString TexteDedoublonne(const QString &ATexte);
 template <class T, class V>
 V ChampOu(const T *ARecord, V T::*AChamp, std::type_identity_t<V> ASiAbsent = V{}) {
     return ARecord ? ARecord->*AChamp : ASiAbsent;
+}
+
+// The row ANumero, or ATable's default record when it does not exist (0 included). X is the
+// table's own class, whose default record is public.
+template <class X> auto LigneOuParDefaut(const X &ATable, uint32_t ANumero) {
+    using T = std::remove_cvref_t<decltype(*ATable.Get(ANumero))>;
+    if (const T *r = ATable.Get(ANumero)) return *r;
+    T defaut;
+    ATable.ValeursParDefautDe(defaut);
+    return defaut;
 }
 
 // A key lookup on one field: a cleared record holding AValeur in AChamp, compared on the
@@ -71,8 +81,10 @@ template <class T> TIndexComparaison<T> *CreerIndexOrigineCreation(TXiClientServ
 template <size_t N>
 std::array<TCelluleTransactionnelle, N> CellulesTransactionnelles(TCustomXi &ATable) {
     return [&]<size_t... I>(std::index_sequence<I...>) {
-        return std::array<TCelluleTransactionnelle, N>{{(void(I), TCelluleTransactionnelle(ATable))...}};
-    }(std::make_index_sequence<N>());
+        return std::array<TCelluleTransactionnelle, N>{
+            {(void(I), TCelluleTransactionnelle(ATable))...}};
+    }
+    (std::make_index_sequence<N>());
 }
 
 // The translated text of ATextes[AIndice]: the labels of an enumeration by ordinal. Empty

@@ -20,6 +20,9 @@ enum class TypeGenreOption : uint8_t {
     CoursImpair,
     TrouQuinzaine
 };
+TAV_INFO_TYPE_ENUMERATION(TypeGenreOption, u"Esthetique", u"Regroupement", u"TrouProf",
+                          u"TrouClasse", u"DemiHeureStupide", u"JourneeLibre", u"VoeuRessource",
+                          u"VoeuCours", u"RegroupementMatiere", u"CoursImpair", u"TrouQuinzaine")
 constexpr int NombreGenresOption = 11;
 // One weight per criterion, indexed by the criterion's ordinal.
 using TypeOptions = std::array<int32_t, NombreGenresOption>;
@@ -38,10 +41,19 @@ enum TypeGenreAssouplissement : uint8_t {
     aspJoursEcourtesGarantisProf,
     aspJoursEcourtesGarantisClasse
 };
+TAV_INFO_TYPE_ENUMERATION(TypeGenreAssouplissement, u"aspMaxHoraireProf", u"aspMaxHoraireClasse",
+                          u"aspPlageLibreGarantie", u"aspDemiJourneesTravailleesProf",
+                          u"aspDemiJourneesTravailleesClasse", u"aspSuccessionMatiere",
+                          u"aspMatieresIncompatiblesJournees", u"aspMaxHoraireMatiereAB",
+                          u"aspPoidsPedagogiqueJournee", u"aspJoursEcourtesGarantisProf",
+                          u"aspJoursEcourtesGarantisClasse")
 
 enum TypeTypeOptim : uint8_t { ttoProfs, ttoClasses };
+TAV_INFO_TYPE_ENUMERATION(TypeTypeOptim, u"ttoProfs", u"ttoClasses")
 using TypeOrdreOptim = uint8_t; // 1 to 3
 enum TypeChoixOptim : uint8_t { tcoDJLibres, tcoTrous, tcoIsoles, tcoMemesHoraires, tcoAucun };
+TAV_INFO_TYPE_ENUMERATION(TypeChoixOptim, u"tcoDJLibres", u"tcoTrous", u"tcoIsoles",
+                          u"tcoMemesHoraires", u"tcoAucun")
 // The choices of one optimisation type by rank: element r - 1 holds rank r.
 using TypeListePrioOptim = std::array<TypeChoixOptim, 3>;
 
@@ -53,10 +65,14 @@ enum TypeChoixOptimConseil : uint8_t {
     tcocSuperpositionsConseils,
     tcocAucun
 };
+TAV_INFO_TYPE_ENUMERATION(TypeChoixOptimConseil, u"tcocJoursLibres", u"tcocTrous",
+                          u"tcocSuperpositionsCours", u"tcocSuperpositionsConseils", u"tcocAucun")
 // Element r - 1 holds rank r.
 using TypeListePrioOptimConseil = std::array<TypeChoixOptimConseil, 4>;
 
 enum TypeGenreSuperpositionConseil : uint8_t { tgscAucun, tgscSuperposer, tgscEclater };
+TAV_INFO_TYPE_ENUMERATION(TypeGenreSuperpositionConseil, u"tgscAucun", u"tgscSuperposer",
+                          u"tgscEclater")
 
 using TypeOrdreCriteresMultiCalcul = uint8_t; // 1 to 9
 // A range of the multi-calculation.
@@ -72,15 +88,22 @@ enum TypeOptionCalculQuinzaines : uint8_t {
     oqMaxHoraireProfStrictChaqueQuinzaine,
     oqMaxHoraireClasseStrictChaqueQuinzaine
 };
+TAV_INFO_TYPE_ENUMERATION(TypeOptionCalculQuinzaines, u"oqRepartirQuinzaineMemeMatiere",
+                          u"oqMaxHoraireMatiereStrictChaqueQuinzaine",
+                          u"oqMaxHoraireProfStrictChaqueQuinzaine",
+                          u"oqMaxHoraireClasseStrictChaqueQuinzaine")
 // One byte each.
 using TypeOptionsCalculQuinzaines =
     TEnsembleDe<TypeOptionCalculQuinzaines, oqRepartirQuinzaineMemeMatiere,
                 oqMaxHoraireClasseStrictChaqueQuinzaine>;
+TAV_INFO_TYPE_ENSEMBLE(TypeOptionsCalculQuinzaines, TypeOptionCalculQuinzaines, 0, 3)
 using TMethodesOptionsCalculQuinzaines = TMethodesSetOf<TypeOptionsCalculQuinzaines>;
 
 enum TypeGenreRegroupementRencontre : uint8_t { rrProfs, rrResponsables };
+TAV_INFO_TYPE_ENUMERATION(TypeGenreRegroupementRencontre, u"rrProfs", u"rrResponsables")
 using TypeRegroupementRencontre =
     TEnsembleDe<TypeGenreRegroupementRencontre, rrProfs, rrResponsables>;
+TAV_INFO_TYPE_ENSEMBLE(TypeRegroupementRencontre, TypeGenreRegroupementRencontre, 0, 1)
 using TMethodesRegroupementRencontre = TMethodesSetOf<TypeRegroupementRencontre>;
 
 enum TypeStrategieCliques : uint8_t {

@@ -15,6 +15,8 @@ struct TypePeriodeDeNotation {
     TypeGenreNotation GenreNotation = TypeGenreNotation::Aucun;
     TypeNotationTrimestrielle NotationTrimestrielle = Trimestre1;
     TypeNotationSemestrielle NotationSemestrielle = Semestre1;
+    friend constexpr bool operator==(const TypePeriodeDeNotation &,
+                                     const TypePeriodeDeNotation &) = default;
 };
 static_assert(sizeof(TypePeriodeDeNotation) == 3);
 

@@ -28,6 +28,10 @@ inline QString TexteParametre(const TCustomParametre &AParametre) {
         valeur = QStringLiteral("date ") + QString::number(p->Valeur(), 'g', 15);
     else if (const auto *p = dynamic_cast<const TParametreString *>(&AParametre))
         valeur = u'"' + p->Valeur() + u'"';
+    else if (const auto *p = dynamic_cast<const TParametreInt64 *>(&AParametre))
+        valeur = QString::number(p->Valeur());
+    else if (const auto *p = dynamic_cast<const TParametreBytes *>(&AParametre))
+        valeur = QString::fromLatin1(p->Valeur().toHex());
     return AParametre.Nom() + u'=' + valeur;
 }
 

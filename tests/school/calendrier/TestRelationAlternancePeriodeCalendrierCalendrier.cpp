@@ -105,6 +105,9 @@ TEST_F(TRelationsEssai, Recherches) {
     TypeDomaine cycle5;
     cycle5.AjouterCycle(5);
     EXPECT_EQ(Relations.NombrePeriodesDuCalendrierSurDomaine(Calendrier, cycle5), 1);
+    // A linked period gone (an emptied table) is an error, not an empty domain.
+    Base->XiPeriodeCalendrier->Vider();
+    EXPECT_THROW(Relations.DomaineAlternance(A1), EExceptionArticleInexistant);
 }
 
 TEST_F(TRelationsEssai, PeriodePredefinieDansLeCalendrier) {

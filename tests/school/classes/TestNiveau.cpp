@@ -9,7 +9,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-struct TNiveauxEssai : ::testing::Test {
+struct TNiveauxScolairesEssai : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TXiNiveau &N = *Base->XiNiveau;
     uint32_t Creer(const QString &ALibelle, TypeOrigineCreationNiveau AOrigine = OCN_Utilisateur) {
@@ -22,7 +22,7 @@ struct TNiveauxEssai : ::testing::Test {
 };
 } // namespace
 
-TEST_F(TNiveauxEssai, NumeroNiveauDeNomDeClasse) {
+TEST_F(TNiveauxScolairesEssai, NumeroNiveauDeNomDeClasse) {
     const struct {
         QString nom;
         uint32_t niveau;
@@ -61,7 +61,7 @@ TEST(Niveau, MEFStat4) {
     }
 }
 
-TEST_F(TNiveauxEssai, ModificationEtSuppression) {
+TEST_F(TNiveauxScolairesEssai, ModificationEtSuppression) {
     const uint32_t nonDesigne =
         Creer(LibelleOrigineCreationNiveau(OCN_Util_NonDesigne), OCN_Util_NonDesigne);
     const uint32_t user = Creer(u"BTS"_s);
@@ -86,7 +86,7 @@ TEST_F(TNiveauxEssai, ModificationEtSuppression) {
     EXPECT_THROW(Creer(u"Autre 6EME"_s, OCN_Pre_6EME), EExceptionCreationImpossible);
 }
 
-TEST_F(TNiveauxEssai, ValeursEtLectures) {
+TEST_F(TNiveauxScolairesEssai, ValeursEtLectures) {
     const uint32_t user = Creer(u"Prépa"_s);
     const TypeNiveau &r = *N.Get(user);
     EXPECT_EQ(r.NombreMaxDemandeFamille, (TypeNombreDemandesFamille{4, 4}));
@@ -109,7 +109,7 @@ TEST_F(TNiveauxEssai, ValeursEtLectures) {
     EXPECT_FALSE(N.EstPremiereOuTerminale(N.NumeroNiveau2ND()));
 }
 
-TEST_F(TNiveauxEssai, Familles) {
+TEST_F(TNiveauxScolairesEssai, Familles) {
     const struct {
         const char *nom;
         uint32_t numero;
@@ -134,7 +134,7 @@ TEST_F(TNiveauxEssai, Familles) {
     EXPECT_EQ(libelles(N.NiveauxPrimaireTries()), u"CE1,CE2,CM1,CM2,CP"_s);
 }
 
-TEST_F(TNiveauxEssai, StrLibelles) {
+TEST_F(TNiveauxScolairesEssai, StrLibelles) {
     const uint32_t vide = Creer(u"  "_s);
     const uint32_t a = N.NumeroNiveau6EME(), b = N.NumeroNiveau5EME();
     EXPECT_EQ(N.StrLibelles({a, vide, b}, u", "_s), u"6EME, 5EME"_s);
@@ -143,7 +143,7 @@ TEST_F(TNiveauxEssai, StrLibelles) {
 }
 
 // The cache follows rollbacks and is emptied with the rows.
-TEST_F(TNiveauxEssai, Cache) {
+TEST_F(TNiveauxScolairesEssai, Cache) {
     const uint32_t sixieme = N.GetNumeroNiveauPredefini(1);
     FaireEtAnnuler(*Base, [&] {
         N.SetNumeroNiveauPredefini(1, 0);

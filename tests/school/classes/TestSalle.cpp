@@ -12,7 +12,12 @@ using namespace Qt::StringLiterals;
 namespace {
 struct TSallesEssai : ::testing::Test {
     TPtr<TBaseTransMemoire> Stockage = Creer<TBaseTransMemoire>();
-    TXiCoordonneesEssai Coordonnees;
+    TPtr<TParametresContact> Contact = Creer<TParametresContact>();
+    TXiDepartement Departements;
+    TXiPays Pays;
+    TXiProvince Provinces;
+    TXiVille Villes{Departements};
+    TXiCoordonnees Coordonnees{*Contact, Departements, Pays, Provinces, Villes};
     TXiSite Sites;
     TXiSalle Salles{Coordonnees, Sites};
     uint32_t Principal = 0, Annexe = 0;
@@ -61,7 +66,10 @@ TEST_F(TSallesEssai, ClesEtReferences) {
     EXPECT_THROW(Sites.Supprimer(TCardinalDynArray{Annexe}),
                  EExceptionReferencementArticleSurSuppression);
 
-    const uint32_t adresse = Coordonnees.Creer(TypeCoordonneesEssai{0, u"1 rue"_s});
+    TypeCoordonnees rue;
+    Coordonnees.ValeursParDefautDe(rue);
+    rue.Adresse1 = u"1 rue"_s;
+    const uint32_t adresse = Coordonnees.Creer(rue);
     const uint32_t a1 =
         Salles.Creer(TypeSalle{0, u"A1"_s, 1, 30, Annexe, true, u"Étage"_s, adresse});
     EXPECT_EQ(Salles.NumeroSalleDeNom(u"A1"_s), a1);
@@ -145,5 +153,27 @@ TEST_F(TSallesEssai, ModifierEstExtraite) {
     for (const auto &c : cas) {
         EXPECT_EQ(Salles.ModifierEstExtraite(c.salle, c.valeur), c.ecrit) << c.salle;
         EXPECT_EQ(Salles.GetEstExtraite(c.salle), c.apres) << c.salle;
+    }
+}
+
+// The row a room names, else the contact-details defaults (the base's mobile prefix).
+TEST_F(TSallesEssai, CoordonneesDeLaSalle) {
+    Contact->SetIndicatifTelephonique(u"262"_s);
+    TypeCoordonnees rue;
+    Coordonnees.ValeursParDefautDe(rue);
+    rue.Adresse1 = u"2 place"_s;
+    rue.Email = u"a@b.fr"_s;
+    const uint32_t adresse = Coordonnees.Creer(rue);
+    const uint32_t avec = Salles.Creer(TypeSalle{0, u"A"_s, 1, 0, 0, false, {}, adresse});
+    const uint32_t sans = CreerSalle(u"B"_s);
+    EXPECT_EQ(Salles.CoordonneesSalle(avec).Email, u"a@b.fr"_s);
+    EXPECT_EQ(Salles.LireCoordonneesSalle(*Salles.Get(avec)).Adresse1, u"2 place"_s);
+    TypeSalle orpheline = *Salles.Get(sans);
+    orpheline.NumeroCoordonnees = adresse + 1;
+    for (const TypeCoordonnees &c : {Salles.CoordonneesSalle(sans), Salles.CoordonneesSalle(99),
+                                     Salles.LireCoordonneesSalle(orpheline)}) {
+        EXPECT_TRUE(c.Adresse1.isEmpty());
+        EXPECT_EQ(c.TelephonePortable.Indicatif(), u"262"_s);
+        EXPECT_TRUE(c.CourrierPapierAutorise);
     }
 }

@@ -52,7 +52,7 @@ TEST_F(TEtablissementsEssai, NumeroRNE) {
 TEST_F(TEtablissementsEssai, References) {
     const uint32_t genre = G.Creer(TypeGenreEtablissement{0, OCGE_Utilisateur, u"LP"_s, u"300"_s});
     const uint32_t zone = Z.Creer(TypeZone{0, OCZ_Utilisateur, u"Nord"_s});
-    const uint32_t coordonnees = Base->XiCoordonnees->Creer(TypeCoordonneesEssai{0, u"1 rue"_s});
+    const uint32_t coordonnees = Base->CreerCoordonnees(u"1 rue"_s);
     const uint32_t e = Creer(u"LP Nord"_s, QString(), genre, zone, coordonnees);
     const uint32_t libre = Creer(u"Sans rien"_s, QString());
     EXPECT_THROW(Creer(u"X"_s, QString(), genre + 10), EExceptionReferencementInvalide);
@@ -72,6 +72,17 @@ TEST_F(TEtablissementsEssai, References) {
     EXPECT_EQ(E.EtablissementsDuGenre(genre), TableauCardinal({e}));
     EXPECT_EQ(E.EtablissementsDeZone(zone), TableauCardinal({e}));
     EXPECT_EQ(E.EtablissementsDeCoordonnees(coordonnees), TableauCardinal({e}));
+    // A missing row or establishment reads as the contact table's default record.
+    TypeCoordonnees lues;
+    E.LireCoordonnees(e, lues);
+    EXPECT_EQ(lues.Adresse1, u"1 rue"_s);
+    TypeCoordonnees defaut;
+    Base->XiCoordonnees->ValeursParDefautDe(defaut);
+    for (const uint32_t n : {libre, 999u}) {
+        E.LireCoordonnees(n, lues);
+        EXPECT_EQ(lues.Adresse1, defaut.Adresse1) << n;
+        EXPECT_EQ(lues.Ident, 0u) << n;
+    }
     EXPECT_EQ(E.EtablissementsDeZone(0), TableauCardinal({Base->EtablissementPrincipal, libre}));
     EXPECT_EQ(E.GetNumeroGenreEtablissement(e), genre);
     EXPECT_EQ(E.GetNumeroZone(e), zone);

@@ -51,3 +51,11 @@ template <class B> struct TBlocEssai {
             ACible.AppliquerModification(numero, TDictionnaireParametres(parametres));
     }
 };
+
+// A change's dictionary holding one parameter.
+template <class P>
+TDictionnaireParametres UnParametre(const QString &ANom, const typename P::TypeValeur &AValeur) {
+    TDictionnaireParametres d;
+    d.Ajouter(NouveauParametre<P>(ANom, AValeur));
+    return d;
+}

@@ -12,11 +12,11 @@
 
 // ARemplir sets every stored field of a block to a value other than the constructor's,
 // through the setters; AOctets is the size of the stream it then gives; ASansSetter are
-// numbers no setter carries.
-template <class B>
+// numbers no setter carries; AArguments go to each block's constructor.
+template <class B, class... A>
 void VerifierBlocDeclare(void (*ARemplir)(B &), int64_t AOctets,
-                         std::initializer_list<uint32_t> ASansSetter) {
-    TBlocEssai<B> t;
+                         std::initializer_list<uint32_t> ASansSetter, const A &...AArguments) {
+    TBlocEssai<B> t(AArguments...);
     const QByteArray neuf = t.Etat();
     const QByteArray champsNeufs = t.Champs();
 
@@ -48,7 +48,7 @@ void VerifierBlocDeclare(void (*ARemplir)(B &), int64_t AOctets,
     }
 
     // Read back by direct assignment: every byte consumed, every field restored, nothing told.
-    TBlocEssai<B> lu;
+    TBlocEssai<B> lu(AArguments...);
     const auto lecteur = Lecteur(champs);
     lu.Bloc->LireChamps(lecteur.get());
     EXPECT_EQ(Restant(lecteur.get()), 0);
@@ -56,7 +56,7 @@ void VerifierBlocDeclare(void (*ARemplir)(B &), int64_t AOctets,
     EXPECT_TRUE(lu.Partenaire->FChangements.isEmpty());
 
     // What was told makes the same changes; a number no setter carries changes nothing.
-    TBlocEssai<B> rejoue;
+    TBlocEssai<B> rejoue(AArguments...);
     t.Rejouer(*rejoue.Bloc);
     EXPECT_EQ(rejoue.Champs(), champs);
     const QByteArray etat = rejoue.Etat();
@@ -66,7 +66,7 @@ void VerifierBlocDeclare(void (*ARemplir)(B &), int64_t AOctets,
     }
 
     // Notifications suspended: stored, not told.
-    TBlocEssai<B> suspendu;
+    TBlocEssai<B> suspendu(AArguments...);
     suspendu.Partenaire->FSuspendues = true;
     ARemplir(*suspendu.Bloc);
     EXPECT_EQ(suspendu.Champs(), champs);

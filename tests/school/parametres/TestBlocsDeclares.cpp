@@ -1,7 +1,15 @@
 #include "school/parametres/BlocsDeclares.h"
 
+#include "school/parametres/ParametresAbsenceEleve.h"
 #include "school/parametres/ParametresArchivage.h"
 #include "school/parametres/ParametresBrevet.h"
+#include "school/parametres/ParametresCalculateur.h"
+#include "school/parametres/ParametresConfiguration.h"
+#include "school/parametres/ParametresContact.h"
+#include "school/parametres/ParametresDEP.h"
+#include "school/parametres/ParametresExportNotanet.h"
+#include "school/parametres/ParametresGEP.h"
+#include "school/parametres/ParametresIdentite.h"
 #include "school/parametres/ParametresImpression.h"
 #include "school/parametres/ParametresLibelle.h"
 #include "school/parametres/ParametresNotation.h"
@@ -113,6 +121,145 @@ void RemplirArchivage(TParametresCPArchivage &B) {
 }
 template <class B> void RemplirArchivageDe(B &ABloc) { RemplirArchivage(ABloc); }
 
+void RemplirConfiguration(TParametresConfiguration &B) {
+    B.SetAfficherSequences(true);
+    B.SetDisciplineProfesseurAffichee(true);
+    B.SetCommentaireBase(u"Commentaire é"_s);
+    B.SetFichierRacineHTML(u"index.html"_s);
+    B.SetDomaineVerrouCycles(TypeDomaine(0x4000000000000006));
+    B.SetClotureAutomatiqueVerrouCycles(true);
+    B.SetNomFichierDOS(true);
+    B.SetCompresserFichierDeNotes(true);
+    B.SetGestionFilieres(true);
+    B.SetTailleMaxDocJointEtablissement(-5);
+    B.SetNumeroCourrier(0x01020304);
+    B.SetGestionEntrepriseActive(true);
+    B.SetGestionAppelsNonFaits(true);
+    for (const TypeGenreRepasEleve repas : {RepasMidi, RepasSoir}) {
+        B.SetActivationGestionDemiPension(repas, true);
+        B.SetHeureLimitePriseEnCompteAbsenceDemiPension(repas, 0.5 + int(repas) / 8.0);
+        B.SetGestionMenu(repas, true);
+    }
+    for (int32_t g = gsdAvecSousServices; g <= gsdMatiereProfSurMemeLigne; ++g)
+        B.SetParametresServiceParDefaut(TypeGenreServiceParDefaut(g), true);
+    B.SetVerrouillerCDTVises(true);
+    B.SetSemainesCalendaires(true);
+    B.SetGestionB2I(true);
+    B.SetGestionECTS(true);
+    B.SetCourrierToutArchiver(true);
+    B.SetObsoleteTailleMinMotDePasse(12);
+    B.SetGestionGAEVDansDorvane(true);
+    B.SetGestionAffectationRessourcesDansTAV(true);
+    B.SetDateEffetMinimum(43000.5);
+    B.SetDateEffetFixe(true);
+    B.SetModeCalculECTS(ECTSSeuil);
+    B.SetObsoleteOptionsGenerationMotDePasse({OGMDP_AvecAuMoinsUnChiffre});
+    B.SetOptionsMaquetteLivretScolaireStandard({OMLST_AvecRangEleve, OMLST_AvecAppreciation});
+    B.SetOptionsMaquetteLivretScolaireOfficiel({OMLSO_AvecAutresDisciplines});
+    B.SetActivationMessagerie(true);
+    B.SetDelaiPurge(45);
+    B.SetGestionRovirozActive(true);
+    B.SetVerrouillerCDTNonRempliVises(true);
+    B.SetUniteCalculDureeStage(7);
+    B.SetUtilisationVelmar(true);
+    B.SetGestionParcoursExcellence(true);
+    B.SetGestionIntendance(true);
+    B.SetNePasPoserSubstitutSurCoursNormal(true);
+    B.SetDeplacerSubstitutsVerrouilles(true);
+}
+
+void RemplirAbsenceEleve(TParametresAbsenceEleve &B) {
+    B.SetDemiJourneeBruteBulletin(true);
+    B.SetPriseEnCompteCoursCalculDansDJ(true);
+    B.SetSaisieAbsOuverteAutorisee(true);
+    B.SetDureeRetardDefaut(0x0A0B0C0D);
+    B.SetAutorisationProfASupprimerAbsenceVS(true);
+    B.SetSaisieAbsDElevesEnStageAutorise(true);
+    B.SetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ(true);
+    B.SetConvocationAutomatiqueSurAbsence(true);
+    B.SetConvocationDossierDirIzirorar(true);
+    B.SetMesureAbsenteismeSelonNonJustifie(true);
+    B.SetSeuilAlerteFamille(3);
+    B.SetSeuilAlerteAcademie(-4);
+    B.SetReglerAdminAbsDElevesSortis(true);
+    B.SetDureeDAlerteMemoEleve(7);
+    B.SetExclureMotifsNonComptabilises(true);
+    B.SetFusionnerAbsCoursSuccessifs(true);
+    B.SetConvocationAutomatiqueSurAbsencePourTousLesCours(true);
+    B.SetMentionnerAnniversaireFeuilleAppel(true);
+}
+
+void RemplirCalculateur(TParametresCalculateur &B) {
+    B.SetRegrouperAutourDemiPension(true);
+    B.SetOptionsCalculQuinzaines({oqMaxHoraireProfStrictChaqueQuinzaine});
+    B.SetRepartitionServicesDP(true);
+    B.SetRegroupementRencontres({rrResponsables});
+    B.SetMaxContraintesParRessource(0x01020304);
+    B.SetIndispANePasAppliquer({DiagIndisponibiliteSoupleSalle, DiagIndisponibiliteSoupleMateriel});
+    B.SetViolationsActives(true);
+    B.SetEtalerCoursSurSemaineOptim(true);
+    B.SetAutoriserDepassementSeuils(true);
+    for (const TypeTypeOptim type : {ttoProfs, ttoClasses})
+        for (TypeOrdreOptim ordre = 1; ordre <= 3; ++ordre)
+            B.SetChoixOptim(type, ordre, TypeChoixOptim(type + ordre));
+    B.SetInfosPoidsLimiteMatin(10);
+    B.SetInfosPoidsLimiteJournee(20);
+    B.SetInfosPoidsLimiteApMidi(-3);
+    for (int32_t g = 0; g <= aspJoursEcourtesGarantisClasse; ++g) {
+        const auto genre = TypeGenreAssouplissement(g);
+        B.SetAssouplissementActif(genre, true);
+        B.SetAssouplissementNbViolations(genre, g + 1);
+        B.SetAssouplissementSeuil1(genre, g + 20);
+        B.SetAssouplissementSeuil2(genre, -g - 1);
+        B.SetOptionsCalcul(TypeGenreOption(g), 100 * g - 50);
+    }
+    for (TypeOrdreCriteresMultiCalcul k = 1; k <= 9; ++k) {
+        B.SetBornesMultiCalculDebut(k, k);
+        B.SetBornesMultiCalculFin(k, 10 * k);
+        B.SetBornesMultiCalculPas(k, 100 * k);
+    }
+    B.SetIncompatibiliteMatiere2jours(true);
+    for (TypeOrdreOptimConseil ordre = 1; ordre <= 4; ++ordre)
+        B.SetChoixOptimConseil(ordre, TypeChoixOptimConseil(ordre));
+    B.SetGenreSuperpositionConseil(tgscEclater);
+    B.SetCliquesDesactivees(true);
+    B.SetPrioritePlaceUnique(true);
+}
+
+void RemplirContact(TParametresContact &B) {
+    B.SetIndicatifTelephonique(u"33"_s);
+    B.SetPaysReferent(u"BELGIQUE"_s);
+    B.SetMasqueTelephonique(u"!99 99;0;_"_s);
+}
+
+void RemplirDEP(TParametresDEP &B) {
+    B.SetSeuilDEP(2.0 / 24);
+    B.SetNombreDemiJourneesOuvrees(-4);
+}
+
+void RemplirExportNotanet(TParametresExportNotanet &B) {
+    B.SetOptionExportMMNonCalculees(ExportSouple);
+    B.SetOptionExportMMFacultative(true);
+}
+
+void RemplirGEP(TParametresGEP &B) {
+    B.SetConformiteMEFSDepuisGEP(true);
+    B.SetNumeroServiceGEPAGenerer(0x01020304);
+    B.SetBaseCreeeAPartirDePROECO(true);
+}
+
+// The images compare by reference: the same arrays each time, one left empty.
+void RemplirIdentite(TParametresIdentite &B) {
+    static const QByteArray signature("\xFF\xD8", 2), cachet("\x00\x01\x02", 3);
+    B.SetContenuJpegSignature(signature);
+    B.SetContenuJpegCachet(cachet);
+}
+
+const TPtr<TParametresGrille> &Grille() {
+    static const TPtr<TParametresGrille> grille = Creer<TParametresGrille>();
+    return grille;
+}
+
 struct CasBloc {
     const char *Nom;
     void (*Verifier)();
@@ -134,6 +281,20 @@ const CasBloc cas[] = {
     {"Previsionnel", &Verifier<TParametresPrevisionnel, RemplirPrevisionnel, 47, 10, 11>},
     {"Rencontres", &Verifier<TParametresRencontres, RemplirRencontres, 2 + 8 * (4 + 2), 4, 5>},
     {"Propriete", &Verifier<TParametresPropriete, RemplirPropriete, 32, 5, 6, 7, 8, 9, 10>},
+    {"Configuration",
+     [] {
+         VerifierBlocDeclare<TParametresConfiguration>(
+             RemplirConfiguration, 107 + (4 + 14) + (4 + 10), {0, 13, 17, 18, 45},
+             Creer<TParametresAnnee>(Grille(), false), Grille());
+     }},
+    {"AbsenceEleve", &Verifier<TParametresAbsenceEleve, RemplirAbsenceEleve, 30, 1, 2, 20>},
+    {"Calculateur",
+     [] { VerifierBlocDeclare<TParametresCalculateur>(RemplirCalculateur, 379, {26}, Grille()); }},
+    {"Contact", &Verifier<TParametresContact, RemplirContact, (4 + 2) + (4 + 8) + (4 + 10), 3>},
+    {"DEP", &Verifier<TParametresDEP, RemplirDEP, 12, 1, 3>},
+    {"ExportNotanet", &Verifier<TParametresExportNotanet, RemplirExportNotanet, 5, 2>},
+    {"GEP", &Verifier<TParametresGEP, RemplirGEP, 6, 3>},
+    {"Identite", &Verifier<TParametresIdentite, RemplirIdentite, (4 + 2) + 4 + (4 + 3), 0, 14, 18>},
 };
 
 } // namespace

@@ -67,3 +67,28 @@ TEST_F(TInspecteursEssai, References) {
     EXPECT_THROW(Base->XiAuthentifiant->Supprimer(TCardinalDynArray{Local}),
                  EExceptionReferencementArticleSurSuppression);
 }
+
+TEST_F(TInspecteursEssai, Coordonnees) {
+    const uint32_t ville = Base->XiVille->Creer(TypeVille{0, u"Rennes"_s, 0, QString()});
+    TypeCoordonnees coordonnees;
+    Base->XiCoordonnees->ValeursParDefautDe(coordonnees);
+    coordonnees.Adresse1 = u"1 rue"_s;
+    coordonnees.NumeroVille = ville;
+    const uint32_t c = Base->XiCoordonnees->Creer(coordonnees);
+    TypeInspecteurPedagogique r = Ligne(u"Martin"_s, u"Luc"_s);
+    r.NumeroCoordonnees = c;
+    const uint32_t a = I.Creer(r);
+    const uint32_t b = I.Creer(Ligne(u"Petit"_s, u"Jean"_s));
+    EXPECT_EQ(I.CoordonneesDeInspecteur(a).Adresse1, u"1 rue"_s);
+    TypeCoordonnees defaut;
+    Base->XiCoordonnees->ValeursParDefautDe(defaut);
+    for (const uint32_t n : {b, 999u})
+        EXPECT_EQ(I.CoordonneesDeInspecteur(n).Adresse1, defaut.Adresse1) << n;
+    EXPECT_EQ(I.NumeroVilleDeInspecteur(a), ville);
+    EXPECT_EQ(I.NumeroVilleDeInspecteur(b), 0u);
+    EXPECT_EQ(I.NombreInspecteursDeVille(ville), 1);
+    ASSERT_EQ(I.InspecteursDeVille(0).Count(), 1);
+    EXPECT_EQ(I.InspecteursDeVille(0)[0], b);
+    EXPECT_THROW(Base->XiCoordonnees->Supprimer(TCardinalDynArray{c}),
+                 EExceptionReferencementArticleSurSuppression);
+}

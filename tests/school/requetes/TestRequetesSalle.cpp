@@ -58,6 +58,14 @@ TEST_F(TRequetesSalleEssai, VerifierCapacite) {
     }
     uint32_t conflit = 0;
     EXPECT_EQ(Requetes.VerifierCapacite(99, 10, conflit, nullptr), vcSalleInexistante);
+    // A group inside a group is measured against its own rooms as well as the groups above.
+    TypeSalle r = *Base->XiSalle->Get(h);
+    r.Capacite = 10;
+    Base->XiSalle->Modifier(h, r);
+    EXPECT_EQ(Requetes.VerifierCapacite(H, 40, conflit, nullptr), vcSalleDuGroupePlusPetite);
+    EXPECT_EQ(conflit, 10u);
+    EXPECT_EQ(Requetes.VerifierCapacite(H, 25, conflit, nullptr), vcGroupeAuDessusPlusGrand);
+    EXPECT_EQ(conflit, 30u);
 }
 
 TEST_F(TRequetesSalleEssai, Surcharges) {
