@@ -133,6 +133,10 @@ TEST_F(TRequetesDomainesEssai, Mois) {
     EXPECT_EQ(Q.DomaineDeMois(1 << 2), De(1, 5));
     EXPECT_EQ(Q.MoisCouvertsParDomaine(De(1, 5)), (1 << 1) | (1 << 2));
     EXPECT_EQ(Q.DomaineDeMois(0xFFFF), DomaineComplet);
+    // From a December, months 14 and 15 fall two calendar years on: they have no weeks.
+    Annee(J(2021, 12, 6), J(2022, 11, 30));
+    EXPECT_TRUE(Q.DomaineDeMois(uint16_t(3u << 14)).EstVide());
+    EXPECT_FALSE(Q.DomaineDeMois(uint16_t(1u << 13)).EstVide());
 }
 
 TEST_F(TRequetesDomainesEssai, PeriodesDuCalendrier) {
