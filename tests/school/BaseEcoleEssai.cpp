@@ -20,7 +20,9 @@ void TBaseEcoleEssai::CreerParametres() {
     n.NbJoursOuvresParcycle = 5;
     grille->InitialiserNouvelleBase(n);
     Grille = AjouterParametres(grille);
-    Annee = AjouterParametres(Creer<TParametresAnnee>(grille, false));
+    const TPtr<TParametresAnnee> annee = Creer<TParametresAnnee>(grille, false);
+    Annee = AjouterParametres(annee);
+    Configuration = AjouterParametres(Creer<TParametresConfiguration>(annee, grille));
     Previsionnel = AjouterParametres(Creer<TParametresPrevisionnel>());
     Previsionnel->InitialiserNouvelleBase();
     ParametresContact = AjouterParametres(Creer<TParametresContact>());
@@ -100,6 +102,14 @@ void TBaseEcoleEssai::DeclarerTablesParGenre() {
 
 void TBaseEcoleEssai::CreerRequetes() {
     RequetesSalle = AjouterRequetes(Creer<TRequetesSalle>(*XiSalle, *XiRelationSalles));
+    RequetesDatesCycles = AjouterRequetes(Creer<TRequetesDatesCycles>(
+        *XiJourDeCycle, *XiDateDeJourCycle, *XiJourFerie, *Grille, *Annee));
+    RequetesDomaines = AjouterRequetes(
+        Creer<TRequetesDomaines>(*XiCalendrier, *XiPeriodeCalendrier, *XiRelationAPCC, *XiJourFerie,
+                                 *Annee, *Grille, *Configuration, *RequetesDatesCycles));
+    RequetesPlaces = AjouterRequetes(
+        Creer<TRequetesPlaces>(*XiJourFerie, *XiLibelleHoraire, *XiJourDeCycle, *Grille, *Annee,
+                               *Configuration, *RequetesDatesCycles, *RequetesDomaines));
 }
 
 void TBaseEcoleEssai::Initialiser() {

@@ -55,6 +55,7 @@
 #include "school/notation/NiveauDAcquisition.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresConfiguration.h"
 #include "school/parametres/ParametresContact.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/parametres/ParametresPrevisionnel.h"
@@ -62,6 +63,9 @@
 #include "school/personnels/Discipline.h"
 #include "school/personnels/DisciplineGEP.h"
 #include "school/personnels/InspecteurPedagogique.h"
+#include "school/requetes/RequetesDatesCycles.h"
+#include "school/requetes/RequetesDomaines.h"
+#include "school/requetes/RequetesPlaces.h"
 #include "school/requetes/RequetesSalle.h"
 #include "school/tables/O365.h"
 
@@ -86,6 +90,7 @@ public:
     TParametresGrille *Grille = nullptr;
     TParametresAnnee *Annee = nullptr;
     TParametresContact *ParametresContact = nullptr;
+    TParametresConfiguration *Configuration = nullptr;
 
     TXiAlternance *XiAlternance = nullptr;
     TXiAuthentifiant *XiAuthentifiant = nullptr;
@@ -143,6 +148,9 @@ public:
     TXiNiveauDAcquisition *XiNiveauDAcquisition = nullptr;
 
     TRequetesSalle *RequetesSalle = nullptr;
+    TRequetesDatesCycles *RequetesDatesCycles = nullptr;
+    TRequetesDomaines *RequetesDomaines = nullptr;
+    TRequetesPlaces *RequetesPlaces = nullptr;
 
     // A contact-details row of the table's defaults with that first address line.
     uint32_t CreerCoordonnees(const QString &AAdresse1);
