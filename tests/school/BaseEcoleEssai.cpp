@@ -63,6 +63,10 @@ void TBaseEcoleEssai::CreerTables() {
     XiDateDeJourCycle = AjouterTable(std::make_unique<TXiDateDeJourCycle>(*XiJourDeCycle));
     XiPeriodeNotation = AjouterTable(std::make_unique<TXiPeriodeNotation>(*Annee));
     XiNiveauDAcquisition = AjouterTable(std::make_unique<TXiNiveauDAcquisition>());
+    XiStatut = AjouterTable(std::make_unique<TXiStatut>());
+    XiModaliteAffectation = AjouterTable(std::make_unique<TXiModaliteAffectation>());
+    XiModaliteService = AjouterTable(std::make_unique<TXiModaliteService>());
+    XiNatureSupport = AjouterTable(std::make_unique<TXiNatureSupport>());
 }
 
 void TBaseEcoleEssai::DeclarerTablesParGenre() {
@@ -160,6 +164,21 @@ void TBaseEcoleEssai::Initialiser() {
             XiFonctionProf->Creer(TypeFonctionProf{0, o, LibelleOrigineCreationFonctionProf(o)}));
     for (const auto o : {OCG_Pre_PEGC, OCG_Pre_AGREGE, OCG_Pre_AE})
         XiGrade->Creer(TypeGrade{0, o, LibelleOrigineCreationGrade(o)});
+
+    XiStatut->Creer(TypeStatut{0, OCST_Pre_Provisoire,
+                               LibelleOrigineCreationStatutProfesseur(OCST_Pre_Provisoire),
+                               STP_Provisoire});
+    XiStatut->Creer(TypeStatut{0, OCST_Pre_Definitif,
+                               LibelleOrigineCreationStatutProfesseur(OCST_Pre_Definitif),
+                               STP_Definitif});
+    for (const auto o : {OCMA_Pre_PosteDefinitif, OCMA_Pre_Remplacement})
+        XiModaliteAffectation->Creer(
+            TypeModaliteAffectation{0, o, LibelleOrigineCreationModaliteAffectation(o)});
+    for (const auto o : {OCMS_Pre_TempsPlein, OCMS_Pre_TempsPartage, OCMS_Pre_MiTemps})
+        XiModaliteService->Creer(
+            TypeModaliteService{0, o, LibelleOrigineCreationModaliteService(o)});
+    for (const auto o : {OCNS_Pre_BMP, OCNS_Pre_CH, OCNS_Pre_PEPS, OCNS_Pre_SNB})
+        XiNatureSupport->Creer(TypeNatureSupport{0, o, LibelleOrigineCreationNatureSupport(o)});
 }
 
 uint32_t TBaseEcoleEssai::CreerCoordonnees(const QString &AAdresse1) {

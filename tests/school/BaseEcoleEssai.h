@@ -48,6 +48,10 @@
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresContact.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/personnels/ModaliteAffectation.h"
+#include "school/personnels/ModaliteService.h"
+#include "school/personnels/NatureSupport.h"
+#include "school/personnels/Statut.h"
 #include "school/requetes/RequetesSalle.h"
 #include "school/tables/O365.h"
 
@@ -110,6 +114,11 @@ public:
     // The six official periods made and registered.
     TXiPeriodeNotation *XiPeriodeNotation = nullptr;
     TXiNiveauDAcquisition *XiNiveauDAcquisition = nullptr;
+    // Each with its predefined rows.
+    TXiStatut *XiStatut = nullptr;
+    TXiModaliteAffectation *XiModaliteAffectation = nullptr;
+    TXiModaliteService *XiModaliteService = nullptr;
+    TXiNatureSupport *XiNatureSupport = nullptr;
 
     TRequetesSalle *RequetesSalle = nullptr;
 
