@@ -67,6 +67,7 @@ void TBaseEcoleEssai::CreerTables() {
     XiModaliteAffectation = AjouterTable(std::make_unique<TXiModaliteAffectation>());
     XiModaliteService = AjouterTable(std::make_unique<TXiModaliteService>());
     XiNatureSupport = AjouterTable(std::make_unique<TXiNatureSupport>());
+    XiAutorisationProfesseur = AjouterTable(std::make_unique<TXiAutorisationProfesseur>());
 }
 
 void TBaseEcoleEssai::DeclarerTablesParGenre() {
@@ -179,6 +180,11 @@ void TBaseEcoleEssai::Initialiser() {
             TypeModaliteService{0, o, LibelleOrigineCreationModaliteService(o)});
     for (const auto o : {OCNS_Pre_BMP, OCNS_Pre_CH, OCNS_Pre_PEPS, OCNS_Pre_SNB})
         XiNatureSupport->Creer(TypeNatureSupport{0, o, LibelleOrigineCreationNatureSupport(o)});
+    for (const auto o : {OCAPr_Pre_Profil1, OCAPr_Pre_Profil2, OCAPr_Pre_Documentaliste}) {
+        TypeAutorisationProfesseur profil = XiAutorisationProfesseur->ProfilPredefini(o);
+        profil.Libelle = LibelleOrigineCreationAutorisationProfesseur(o);
+        XiAutorisationProfesseur->Creer(profil);
+    }
 }
 
 uint32_t TBaseEcoleEssai::CreerCoordonnees(const QString &AAdresse1) {

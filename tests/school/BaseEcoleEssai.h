@@ -48,6 +48,7 @@
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresContact.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/personnels/AutorisationProfesseur.h"
 #include "school/personnels/ModaliteAffectation.h"
 #include "school/personnels/ModaliteService.h"
 #include "school/personnels/NatureSupport.h"
@@ -119,6 +120,8 @@ public:
     TXiModaliteAffectation *XiModaliteAffectation = nullptr;
     TXiModaliteService *XiModaliteService = nullptr;
     TXiNatureSupport *XiNatureSupport = nullptr;
+    // The three predefined profiles.
+    TXiAutorisationProfesseur *XiAutorisationProfesseur = nullptr;
 
     TRequetesSalle *RequetesSalle = nullptr;
 
