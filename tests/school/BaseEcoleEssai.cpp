@@ -68,6 +68,7 @@ void TBaseEcoleEssai::CreerTables() {
     XiModaliteService = AjouterTable(std::make_unique<TXiModaliteService>());
     XiNatureSupport = AjouterTable(std::make_unique<TXiNatureSupport>());
     XiAutorisationProfesseur = AjouterTable(std::make_unique<TXiAutorisationProfesseur>());
+    XiAutorisationPersonnel = AjouterTable(std::make_unique<TXiAutorisationPersonnel>());
 }
 
 void TBaseEcoleEssai::DeclarerTablesParGenre() {
@@ -185,6 +186,13 @@ void TBaseEcoleEssai::Initialiser() {
         profil.Libelle = LibelleOrigineCreationAutorisationProfesseur(o);
         XiAutorisationProfesseur->Creer(profil);
     }
+    TypeAutorisationPersonnel personnel;
+    XiAutorisationPersonnel->ValeursParDefautDe(personnel);
+    personnel.OrigineCreation = OCAPe_Pre_Profil1;
+    personnel.Libelle = TXiAutorisationPersonnel::LibelleProfilPredefini();
+    const uint32_t profilPersonnel = XiAutorisationPersonnel->Creer(personnel);
+    XiAutorisationPersonnel->AjouterProfilReserve(profilPersonnel);
+    XiAutorisationPersonnel->SetNumeroProfilParDefaut(profilPersonnel);
 }
 
 uint32_t TBaseEcoleEssai::CreerCoordonnees(const QString &AAdresse1) {

@@ -48,6 +48,7 @@
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresContact.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/personnels/AutorisationPersonnel.h"
 #include "school/personnels/AutorisationProfesseur.h"
 #include "school/personnels/ModaliteAffectation.h"
 #include "school/personnels/ModaliteService.h"
@@ -122,6 +123,8 @@ public:
     TXiNatureSupport *XiNatureSupport = nullptr;
     // The three predefined profiles.
     TXiAutorisationProfesseur *XiAutorisationProfesseur = nullptr;
+    // The predefined profile, reserved and the default one.
+    TXiAutorisationPersonnel *XiAutorisationPersonnel = nullptr;
 
     TRequetesSalle *RequetesSalle = nullptr;
 
