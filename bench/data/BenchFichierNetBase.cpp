@@ -1,6 +1,7 @@
 // A base saved to its own file and loaded from it, beside the plainest code moving the same
 // bytes: one write, fsync and rename for a save, one read for a load, one appending write and
-// fsync for 100 commands. The test base of the base file's tests: classes, pupils (encrypted,
+// fsync for 100 commands. The whole opening and closing of the base stands beside the
+// container's reading alone. The test base of the base file's tests: classes, pupils (encrypted,
 // two references to the classes by identifier), publications referring to each other by
 // identifier, and two parameter blocks.
 #include "data/fichier/BaseFichierEssai.h"
@@ -112,6 +113,52 @@ void BM_Charger(benchmark::State &AEtat) {
     AEtat.SetBytesProcessed(AEtat.iterations() * taille);
 }
 
+void CompterEvenement(TNetBase *, TypeEvenementNetBase) { benchmark::ClobberMemory(); }
+
+// The whole opening of the base beside BM_Charger (the container's reading alone): the
+// modes and locks, the version check, every post-read step, three subscribers to the events
+// and a post-read controller; then closing.
+class TControleurAccepte : public TObjetInterfacable, public IControleurPostLecture {
+    TAV_INTERFACES(TControleurAccepte, TObjetInterfacable, IControleurPostLecture)
+public:
+    TControleurAccepte() : TObjetInterfacable(true) {}
+    void Controler(TNetBase *ABase) override { benchmark::DoNotOptimize(ABase); }
+};
+
+void BM_OuvrirEtFermer(benchmark::State &AEtat) {
+    Demarrage();
+    const QString nom = NomBase(AEtat.range(0));
+    const qsizetype taille = BaseEnregistree(AEtat.range(0)).size();
+    for (auto _ : AEtat) {
+        AEtat.PauseTiming();
+        auto b = std::make_unique<TBaseFichier>(nom, QList<uint32_t>{2017, 0, 2, 10}, true);
+        TEvenementNetBase *evenements = b->Net->GetInvocateurEvenementNetBase();
+        for (int i = 0; i < 3; ++i) evenements->Abonner(TEvenementNetBase::TM::DeFonction<&CompterEvenement>());
+        b->Net->AjouterControleurPostLecture(Creer<TControleurAccepte>());
+        AEtat.ResumeTiming();
+        if (b->Net->LireBase(nom, false, 0, PKV_TAV, {}, nullptr, nullptr, {GOF_LectureEcriture, GOF_LectureSeule}))
+            std::abort();
+        b->Net->Fermer();
+        AEtat.PauseTiming();
+        b.reset();
+        AEtat.ResumeTiming();
+    }
+    AEtat.SetBytesProcessed(AEtat.iterations() * taille);
+}
+
+// The steps after the tables that walk rows: the forbidden values of the references and the
+// initial rows of every table.
+void BM_ApresLecture(benchmark::State &AEtat) {
+    Demarrage();
+    TBaseFichier b(NomBase(AEtat.range(0)), {2017, 0, 2, 10}, true);
+    BaseEnregistree(AEtat.range(0));
+    if (!b.Charger(GOF_LectureSeule).isEmpty()) std::abort();
+    for (auto _ : AEtat) {
+        b.Base->TraiterArticlesInitiaux(nullptr, false);
+        b.Base->DeclarerValeursInterdites();
+    }
+}
+
 // The tables alone read from their elements' bytes into a fresh base: the rest of a load is
 // the container's (the read, the header, "PARAM", the framing).
 void BM_ChargerTables(benchmark::State &AEtat) {
@@ -203,6 +250,8 @@ BENCHMARK(BM_Enregistrer)->Arg(10000)->Arg(200000)->Unit(benchmark::kMicrosecond
 BENCHMARK(BM_Image)->Arg(10000)->Arg(200000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EnregistrerBrut)->Arg(10000)->Arg(200000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Charger)->Arg(10000)->Arg(200000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OuvrirEtFermer)->Arg(10000)->Arg(200000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ApresLecture)->Arg(10000)->Arg(200000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChargerTables)->Arg(10000)->Arg(200000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChargerBrut)->Arg(10000)->Arg(200000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Ajouter100Commandes)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,7 @@
 // The table core against a std::vector of the same records doing the same work: reading a
-// row by number, the existence test, walking all rows.
+// row by number, the existence test, walking all rows. Each pass's sum is kept: otherwise
+// the compiler turns the vector's loops inside out and adds each record to four passes'
+// sums at once, so that the baseline did a quarter of the work.
 #include "data/tables/coeur/XiDe.h"
 
 #include <benchmark/benchmark.h>
@@ -38,9 +40,10 @@ std::vector<TypeLigneBench> Vecteur() {
 void BM_Table_LireParNumero(benchmark::State &AEtat) {
     const TXiLigneBench t;
     uint32_t somme = 0;
-    for (auto _ : AEtat)
+    for (auto _ : AEtat) {
         for (uint32_t n = 1; n <= NombreLignes; ++n) somme += t.Get(n)->Jour;
-    benchmark::DoNotOptimize(somme);
+        benchmark::DoNotOptimize(somme);
+    }
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * NombreLignes);
 }
 BENCHMARK(BM_Table_LireParNumero);
@@ -48,9 +51,10 @@ BENCHMARK(BM_Table_LireParNumero);
 void BM_Vecteur_LireParNumero(benchmark::State &AEtat) {
     const std::vector<TypeLigneBench> v = Vecteur();
     uint32_t somme = 0;
-    for (auto _ : AEtat)
+    for (auto _ : AEtat) {
         for (uint32_t n = 1; n <= NombreLignes; ++n) somme += v[n - 1].Jour;
-    benchmark::DoNotOptimize(somme);
+        benchmark::DoNotOptimize(somme);
+    }
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * NombreLignes);
 }
 BENCHMARK(BM_Vecteur_LireParNumero);
@@ -78,9 +82,10 @@ BENCHMARK(BM_Vecteur_Existe);
 void BM_Table_ParcoursComplet(benchmark::State &AEtat) {
     const TXiLigneBench t;
     uint32_t somme = 0;
-    for (auto _ : AEtat)
+    for (auto _ : AEtat) {
         for (uint32_t n : t) somme += t.Get(n)->Jour;
-    benchmark::DoNotOptimize(somme);
+        benchmark::DoNotOptimize(somme);
+    }
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * NombreLignes);
 }
 BENCHMARK(BM_Table_ParcoursComplet);
@@ -88,9 +93,10 @@ BENCHMARK(BM_Table_ParcoursComplet);
 void BM_Vecteur_ParcoursComplet(benchmark::State &AEtat) {
     const std::vector<TypeLigneBench> v = Vecteur();
     uint32_t somme = 0;
-    for (auto _ : AEtat)
+    for (auto _ : AEtat) {
         for (const TypeLigneBench &r : v) somme += r.Jour;
-    benchmark::DoNotOptimize(somme);
+        benchmark::DoNotOptimize(somme);
+    }
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * NombreLignes);
 }
 BENCHMARK(BM_Vecteur_ParcoursComplet);

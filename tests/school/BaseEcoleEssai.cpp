@@ -1,10 +1,13 @@
 #include "school/BaseEcoleEssai.h"
 
+#include "core/dates/Calendrier.h"
 #include "data/tables/references/AssocParGenreValeurEtTable.h"
 #include "data/transactions/BaseTransMemoire.h"
 #include "school/types/GenreRessource.h"
 
 using namespace Qt::StringLiterals;
+
+TBaseEcoleEssai::TBaseEcoleEssai() : TBaseXi(0), ParametresPays(ParametresSelonPays(FRANCE)) {}
 
 void TBaseEcoleEssai::CreerParametres() {
     const TPtr<TParametresGrille> grille = Creer<TParametresGrille>();
@@ -17,7 +20,11 @@ void TBaseEcoleEssai::CreerParametres() {
     n.NbJoursOuvresParcycle = 5;
     grille->InitialiserNouvelleBase(n);
     Grille = AjouterParametres(grille);
-    Annee = AjouterParametres(Creer<TParametresAnnee>(grille, false));
+    const TPtr<TParametresAnnee> annee = Creer<TParametresAnnee>(grille, false);
+    Annee = AjouterParametres(annee);
+    Configuration = AjouterParametres(Creer<TParametresConfiguration>(annee, grille));
+    Previsionnel = AjouterParametres(Creer<TParametresPrevisionnel>());
+    Previsionnel->InitialiserNouvelleBase();
     ParametresContact = AjouterParametres(Creer<TParametresContact>());
 }
 
@@ -61,6 +68,30 @@ void TBaseEcoleEssai::CreerTables() {
             *XiAlternance, *XiCalendrier, *XiPeriodeCalendrier));
     XiJourFerie = AjouterTable(std::make_unique<TXiJourFerie>());
     XiDateDeJourCycle = AjouterTable(std::make_unique<TXiDateDeJourCycle>(*XiJourDeCycle));
+    XiNiveau = AjouterTable(std::make_unique<TXiNiveau>(ParametresPays));
+    XiContraintesClasse =
+        AjouterTable(std::make_unique<TXiContraintesClasse>(TPtr<TParametresGrille>(Grille)));
+    XiContrat = AjouterTable(std::make_unique<TXiContrat>());
+    XiEtablissementBase = AjouterTable(std::make_unique<TXiEtablissementBase>(
+        TPtr<TParametresAnnee>(Annee), *XiEntete, *XiEtablissement));
+    XiProfesseurGEP = AjouterTable(
+        std::make_unique<TXiProfesseurGEP>(*XiEtablissementBase, *XiFonctionProf, *XiGrade));
+    XiDivisionGEP = AjouterTable(
+        std::make_unique<TXiDivisionGEP>(*XiContrat, *XiEtablissementBase, *XiProfesseurGEP));
+    XiGroupeGEP = AjouterTable(std::make_unique<TXiGroupeGEP>(*XiContrat, *XiEtablissementBase));
+    XiContraintesProfesseur =
+        AjouterTable(std::make_unique<TXiContraintesProfesseur>(TPtr<TParametresGrille>(Grille)));
+    XiDisciplineGEP = AjouterTable(std::make_unique<TXiDisciplineGEP>());
+    XiDiscipline = AjouterTable(std::make_unique<TXiDiscipline>(
+        TPtr<TParametresPrevisionnel>(Previsionnel), *XiDisciplineGEP));
+    XiInspecteurPedagogique = AjouterTable(
+        std::make_unique<TXiInspecteurPedagogique>(*XiAuthentifiant, *XiCivilite, *XiCoordonnees));
+    XiMatiere =
+        AjouterTable(std::make_unique<TXiMatiere>(TPtr<TParametresPrevisionnel>(Previsionnel),
+                                                  *XiDiscipline, *XiMetaMatiere, *XiThematiqueEPI));
+    XiCours =
+        AjouterTable(std::make_unique<TXiCours>(*XiAlternance, *XiCalendrier, *XiLibelleCours,
+                                                *XiMatiere, *XiModalite, *XiPonderation, *XiSite));
     XiPeriodeNotation = AjouterTable(std::make_unique<TXiPeriodeNotation>(*Annee));
     XiNiveauDAcquisition = AjouterTable(std::make_unique<TXiNiveauDAcquisition>());
     XiStatut = AjouterTable(std::make_unique<TXiStatut>());
@@ -77,6 +108,14 @@ void TBaseEcoleEssai::DeclarerTablesParGenre() {
 
 void TBaseEcoleEssai::CreerRequetes() {
     RequetesSalle = AjouterRequetes(Creer<TRequetesSalle>(*XiSalle, *XiRelationSalles));
+    RequetesDatesCycles = AjouterRequetes(Creer<TRequetesDatesCycles>(
+        *XiJourDeCycle, *XiDateDeJourCycle, *XiJourFerie, *Grille, *Annee));
+    RequetesDomaines = AjouterRequetes(
+        Creer<TRequetesDomaines>(*XiCalendrier, *XiPeriodeCalendrier, *XiRelationAPCC, *XiJourFerie,
+                                 *Annee, *Grille, *Configuration, *RequetesDatesCycles));
+    RequetesPlaces = AjouterRequetes(
+        Creer<TRequetesPlaces>(*XiJourFerie, *XiLibelleHoraire, *XiJourDeCycle, *Grille, *Annee,
+                               *Configuration, *RequetesDatesCycles, *RequetesDomaines));
 }
 
 void TBaseEcoleEssai::Initialiser() {
@@ -166,6 +205,31 @@ void TBaseEcoleEssai::Initialiser() {
             XiFonctionProf->Creer(TypeFonctionProf{0, o, LibelleOrigineCreationFonctionProf(o)}));
     for (const auto o : {OCG_Pre_PEGC, OCG_Pre_AGREGE, OCG_Pre_AE})
         XiGrade->Creer(TypeGrade{0, o, LibelleOrigineCreationGrade(o)});
+
+    // The predefined levels under their kinds, as the stored form's initial-rows step does.
+    for (int32_t genre = 1; genre <= TXiNiveau::NombreNiveauxPredefinis; ++genre) {
+        const auto origine = TypeOrigineCreationNiveau(genre <= 10 ? genre : genre + 1);
+        TypeNiveau niveau;
+        XiNiveau->ValeursParDefautDe(niveau);
+        niveau.OrigineCreation = origine;
+        niveau.Libelle = LibelleOrigineCreationNiveau(origine);
+        XiNiveau->SetNumeroNiveauPredefini(genre, XiNiveau->Creer(niveau));
+    }
+
+    XiContrat->SetNumeroContratInitial(XiContrat->Creer(TypeContrat{}));
+
+    TypeEtablissement etablissement{};
+    etablissement.Nom = u"Collège principal"_s;
+    EtablissementPrincipal = XiEtablissement->Creer(etablissement);
+    TypeEtablissementBase etablissementBase;
+    XiEtablissementBase->ValeursParDefautDe(etablissementBase);
+    etablissementBase.NumeroEtablissement = EtablissementPrincipal;
+    XiEtablissementBase->Creer(etablissementBase);
+
+    TypeMatiere matiere;
+    XiMatiere->ValeursParDefautDe(matiere);
+    matiere.OrigineCreation = OCMa_Vide;
+    XiMatiere->SetNumeroMatiereVide(XiMatiere->Creer(matiere));
 
     XiStatut->Creer(TypeStatut{0, OCST_Pre_Provisoire,
                                LibelleOrigineCreationStatutProfesseur(OCST_Pre_Provisoire),

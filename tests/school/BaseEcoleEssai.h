@@ -15,12 +15,16 @@
 #include "school/calendrier/PeriodeCalendrier.h"
 #include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/classes/Calendrier.h"
+#include "school/classes/ContraintesClasse.h"
+#include "school/classes/Niveau.h"
 #include "school/classes/RelationSalles.h"
 #include "school/classes/Salle.h"
 #include "school/classes/Site.h"
 #include "school/cours/Alternance.h"
+#include "school/cours/Cours.h"
 #include "school/cours/JourDeCycle.h"
 #include "school/cours/LibelleCours.h"
+#include "school/cours/Matiere.h"
 #include "school/cours/MetaMatiere.h"
 #include "school/cours/Modalite.h"
 #include "school/cours/ModaliteGEP.h"
@@ -31,11 +35,16 @@
 #include "school/eleves/Civilite.h"
 #include "school/eleves/CompagnieAssurance.h"
 #include "school/eleves/DossierMedical.h"
+#include "school/etablissement/Contrat.h"
+#include "school/etablissement/DivisionGEP.h"
 #include "school/etablissement/Entete.h"
 #include "school/etablissement/Etablissement.h"
+#include "school/etablissement/EtablissementBase.h"
 #include "school/etablissement/FonctionProf.h"
 #include "school/etablissement/GenreEtablissement.h"
 #include "school/etablissement/Grade.h"
+#include "school/etablissement/GroupeGEP.h"
+#include "school/etablissement/ProfesseurGEP.h"
 #include "school/etablissement/Signature.h"
 #include "school/etablissement/Zone.h"
 #include "school/lieux/Coordonnees.h"
@@ -46,14 +55,23 @@
 #include "school/notation/NiveauDAcquisition.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresConfiguration.h"
 #include "school/parametres/ParametresContact.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/parametres/ParametresPrevisionnel.h"
 #include "school/personnels/AutorisationPersonnel.h"
 #include "school/personnels/AutorisationProfesseur.h"
+#include "school/personnels/ContraintesProfesseur.h"
+#include "school/personnels/Discipline.h"
+#include "school/personnels/DisciplineGEP.h"
+#include "school/personnels/InspecteurPedagogique.h"
 #include "school/personnels/ModaliteAffectation.h"
 #include "school/personnels/ModaliteService.h"
 #include "school/personnels/NatureSupport.h"
 #include "school/personnels/Statut.h"
+#include "school/requetes/RequetesDatesCycles.h"
+#include "school/requetes/RequetesDomaines.h"
+#include "school/requetes/RequetesPlaces.h"
 #include "school/requetes/RequetesSalle.h"
 #include "school/tables/O365.h"
 
@@ -64,7 +82,8 @@
 class TBaseEcoleEssai : public TBaseXi {
     TAV_CLASSE(TBaseEcoleEssai, TBaseXi)
 public:
-    TBaseEcoleEssai() : TBaseXi(0) {}
+    // A French base: its levels follow the French settings.
+    TBaseEcoleEssai();
 
     // A grid of ten one-hour places a day, Monday to Friday, its year, the contact block.
     void CreerParametres() override;
@@ -77,6 +96,7 @@ public:
     TParametresGrille *Grille = nullptr;
     TParametresAnnee *Annee = nullptr;
     TParametresContact *ParametresContact = nullptr;
+    TParametresConfiguration *Configuration = nullptr;
 
     TXiAlternance *XiAlternance = nullptr;
     TXiAuthentifiant *XiAuthentifiant = nullptr;
@@ -108,6 +128,22 @@ public:
     TXiEtablissement *XiEtablissement = nullptr;
     TXiFonctionProf *XiFonctionProf = nullptr;
     TXiGrade *XiGrade = nullptr;
+    TXiNiveau *XiNiveau = nullptr;
+    TXiContraintesClasse *XiContraintesClasse = nullptr;
+    TXiContrat *XiContrat = nullptr;
+    TXiEtablissementBase *XiEtablissementBase = nullptr;
+    TXiProfesseurGEP *XiProfesseurGEP = nullptr;
+    TXiDivisionGEP *XiDivisionGEP = nullptr;
+    TXiGroupeGEP *XiGroupeGEP = nullptr;
+    TXiContraintesProfesseur *XiContraintesProfesseur = nullptr;
+    TXiDisciplineGEP *XiDisciplineGEP = nullptr;
+    TXiDiscipline *XiDiscipline = nullptr;
+    TXiInspecteurPedagogique *XiInspecteurPedagogique = nullptr;
+    TXiMatiere *XiMatiere = nullptr;
+    TXiCours *XiCours = nullptr;
+
+    TParametresPrevisionnel *Previsionnel = nullptr;
+    TypeParametresSelonPays ParametresPays;
     TXiLibelleHoraire *XiLibelleHoraire = nullptr;
     TXiPeriodeCalendrier *XiPeriodeCalendrier = nullptr;
     TXiRelationAlternancePeriodeCalendrierCalendrier *XiRelationAPCC = nullptr;
@@ -127,12 +163,17 @@ public:
     TXiAutorisationPersonnel *XiAutorisationPersonnel = nullptr;
 
     TRequetesSalle *RequetesSalle = nullptr;
+    TRequetesDatesCycles *RequetesDatesCycles = nullptr;
+    TRequetesDomaines *RequetesDomaines = nullptr;
+    TRequetesPlaces *RequetesPlaces = nullptr;
 
     // A contact-details row of the table's defaults with that first address line.
     uint32_t CreerCoordonnees(const QString &AAdresse1);
 
     // The weighting protected at start (50/60), besides the reserved unit one (60/60).
     uint32_t PonderationParDefaut = 0;
+    // The establishment of the main establishment base.
+    uint32_t EtablissementPrincipal = 0;
 };
 
 // A new base on its own memory store, Initialiser run and the forbidden values declared.

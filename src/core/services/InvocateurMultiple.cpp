@@ -6,6 +6,23 @@
 
 #include <algorithm>
 
+namespace {
+// A call of a publication: nothing once the publication's slot holds an exception; an
+// exception of the call goes to the slot, or is swallowed without one (a grave one
+// excepted).
+template <class F> void ExecuterSelonEmplacement(std::exception_ptr *AEmplacement, F AAppel) {
+    if (AEmplacement && *AEmplacement) return;
+    try {
+        AAppel();
+    } catch (...) {
+        if (!AEmplacement)
+            RelancerSiGrave();
+        else
+            *AEmplacement = std::current_exception();
+    }
+}
+} // namespace
+
 // --- TPileInvocationsMultiples ---
 
 TPileInvocationsMultiples::~TPileInvocationsMultiples() {
@@ -18,34 +35,53 @@ TPileInvocationsMultiples::~TPileInvocationsMultiples() {
 
 void TPileInvocationsMultiples::Ajouter(const TPtr<IInvocationMultiple> &AInvocation,
                                         const void *APublication) {
-    FEntrees.push_back({AInvocation, APublication});
+    TEntree &e = FEntrees.emplace_back();
+    e.Invocation = AInvocation;
+    e.Publication = APublication;
 }
 
 void TPileInvocationsMultiples::Traiter() {
-    while (!FEntrees.empty()) {
-        const TPtr<IInvocationMultiple> invocation = std::move(FEntrees.front().Invocation);
-        FEntrees.pop_front();
-        invocation->Executer();
+    // A call may publish, hence add to the list or run it: nothing of it is held across
+    // a call.
+    while (FTete < FEntrees.size()) {
+        TEntree &e = FEntrees[FTete];
+        if (e.Invocation) {
+            const TPtr<IInvocationMultiple> invocation = std::move(e.Invocation);
+            Avancer();
+            invocation->Executer();
+            continue;
+        }
+        const TCodeAppel code = e.Code;
+        alignas(void *) unsigned char abonne[KTailleAbonne];
+        std::memcpy(abonne, e.Abonne, KTailleAbonne);
+        void *const arguments = e.Arguments;
+        std::exception_ptr *const emplacement = e.Emplacement;
+        Avancer();
+        ExecuterSelonEmplacement(emplacement, [&] { code(abonne, arguments); });
     }
 }
 
 void TPileInvocationsMultiples::Retirer(const void *APublication) {
-    std::erase_if(FEntrees,
-                  [APublication](const TEntree &e) { return e.Publication == APublication; });
+    FEntrees.erase(std::remove_if(FEntrees.begin() + std::ptrdiff_t(FTete), FEntrees.end(),
+                                  [APublication](const TEntree &e) {
+                                      return e.Publication == APublication;
+                                  }),
+                   FEntrees.end());
+    Avancer(0);
+}
+
+void TPileInvocationsMultiples::Avancer(size_t APas) {
+    FTete += APas;
+    if (FTete == FEntrees.size()) {
+        FEntrees.clear();
+        FTete = 0;
+    }
 }
 
 // --- Invocations and invokers ---
 
 void DetailInvocateurMultiple::TInvocationMultiple::Executer() {
-    if (FEmplacement && *FEmplacement) return;
-    try {
-        Appeler();
-    } catch (...) {
-        if (!FEmplacement)
-            RelancerSiGrave();
-        else
-            *FEmplacement = std::current_exception();
-    }
+    ExecuterSelonEmplacement(FEmplacement, [this] { Appeler(); });
 }
 
 DetailInvocateurMultiple::TInvocateurMultipleBase::TInvocateurMultipleBase(

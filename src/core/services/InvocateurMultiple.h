@@ -9,11 +9,13 @@
 #include <QList>
 
 #include <cstdint>
-#include <deque>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <tuple>
+#include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 // Multi-cast invokers: one call on an event interface (or an event method pointer) is
 // delivered, synchronously and in subscription order, to every subscriber.
@@ -61,19 +63,47 @@ public:
 
     // APublication identifies the publication the call belongs to.
     void Ajouter(const TPtr<IInvocationMultiple> &AInvocation, const void *APublication);
+    // A call kept in the list itself, with no object of its own (a publication to a
+    // method pointer would otherwise make one per subscriber): ACode(copy of AAbonne,
+    // AArguments), under the rule of an invocation's Executer for the publication's slot
+    // AEmplacement.
+    using TCodeAppel = void (*)(const void *AAbonne, void *AArguments);
+    template <class TAbonne>
+    void AjouterAppel(TCodeAppel ACode, const TAbonne &AAbonne, void *AArguments,
+                      std::exception_ptr *AEmplacement, const void *APublication) {
+        static_assert(std::is_trivially_copyable_v<TAbonne> && sizeof(TAbonne) <= KTailleAbonne &&
+                      alignof(TAbonne) <= alignof(void *));
+        TEntree &e = FEntrees.emplace_back();
+        e.Publication = APublication;
+        e.Code = ACode;
+        std::memcpy(e.Abonne, &AAbonne, sizeof AAbonne);
+        e.Arguments = AArguments;
+        e.Emplacement = AEmplacement;
+    }
     // Removes and executes the first call until none is left.
     void Traiter();
     // Drops the pending calls of a publication that an exception ended: their arguments
     // lived in its frame.
     void Retirer(const void *APublication);
-    bool EstVide() const { return FEntrees.empty(); }
+    bool EstVide() const { return FTete == FEntrees.size(); }
 
 private:
+    static constexpr size_t KTailleAbonne = 2 * sizeof(void *);
+    // Past APas calls; the list emptied when none is left.
+    void Avancer(size_t APas = 1);
     struct TEntree {
+        // Nil for a call kept in place.
         TPtr<IInvocationMultiple> Invocation;
-        const void *Publication;
+        const void *Publication = nullptr;
+        TCodeAppel Code = nullptr;
+        alignas(void *) unsigned char Abonne[KTailleAbonne];
+        void *Arguments = nullptr;
+        std::exception_ptr *Emplacement = nullptr;
     };
-    std::deque<TEntree> FEntrees;
+    // The calls from FTete on are pending; the list is emptied, its memory kept, whenever
+    // none is, so a publication allocates nothing once warm.
+    std::vector<TEntree> FEntrees;
+    size_t FTete = 0;
 };
 
 namespace DetailInvocateurMultiple {
@@ -240,29 +270,21 @@ public:
         auto arguments = std::forward_as_tuple(AArguments...);
         this->Diffuser([&](DetailInvocateurMultiple::TPublication &APublication) {
             for (const TM &abonne : this->FAbonnes)
-                this->Pile()->Ajouter(
-                    Creer<TInvocation>(abonne, &arguments, APublication.Emplacement),
-                    &APublication);
+                this->Pile()->AjouterAppel(&AppelerAbonne, abonne, &arguments,
+                                           APublication.Emplacement, &APublication);
         });
     }
 
 private:
     using TArguments = decltype(std::forward_as_tuple(std::declval<A &>()...));
 
-    class TInvocation : public DetailInvocateurMultiple::TInvocationMultiple {
-    public:
-        TInvocation(const TM &AAbonne, TArguments *AArguments, std::exception_ptr *AEmplacement)
-            : TInvocationMultiple(AEmplacement), FAbonne(AAbonne), FArguments(AArguments) {}
-
-    protected:
-        void Appeler() override {
-            std::apply([this](auto &...AValeurs) { FAbonne(AValeurs...); }, *FArguments);
-        }
-
-    private:
-        TM FAbonne;
-        TArguments *FArguments; // in the publication's frame
-    };
+    // AArguments: the tuple in the publication's frame.
+    static void AppelerAbonne(const void *AAbonne, void *AArguments) {
+        TM abonne;
+        std::memcpy(&abonne, AAbonne, sizeof abonne);
+        std::apply([&abonne](auto &...AValeurs) { abonne(AValeurs...); },
+                   *static_cast<TArguments *>(AArguments));
+    }
 };
 
 // The description of a method-pointer type: it carries the factory of its multi-cast

@@ -202,6 +202,9 @@ public:
     // --- services ---
     // Where the base's services publish their proxies; not owned, nil until set.
     void SetListeProxies(TListeProxiesServicesInvocables *AListe) { FListeProxies = AListe; }
+    // The identifier its stored base gives it.
+    const QString &Identifiant() const { return FIdentifiant; }
+    void SetIdentifiant(const QString &AIdentifiant) { FIdentifiant = AIdentifiant; }
     TListeProxiesServicesInvocables *ListeProxies() const { return FListeProxies; }
 
 protected:
@@ -227,6 +230,7 @@ private:
     TPtr<ISuiviArticlesInitiaux> FSuiviArticlesInitiaux;
     QList<TPtr<INotifieurCompactage>> FNotifieursCompactage;
     TListeProxiesServicesInvocables *FListeProxies = nullptr;
+    QString FIdentifiant;
 };
 
 // Attaches a store to a base: run by the store's creator right after making it, before

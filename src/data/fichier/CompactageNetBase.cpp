@@ -19,10 +19,6 @@
 
 #include <limits>
 
-TAV_RESSOURCE(CompactageNetBase, RS_OuvertureImpossible, "Ouverture impossible")
-TAV_RESSOURCE(CompactageNetBase, RS_LectureImpossibleCommandeSurConversion,
-              "La base n'est pas correctement compactée.\r\nVeuillez l'enregistrer à nouveau avec %s pour pouvoir "
-              "l'ouvrir dans %s.")
 TAV_RESSOURCE(CompactageNetBase, RS_CompactageBase, "Compactage en cours...")
 
 namespace {
@@ -61,8 +57,6 @@ bool EcrireCopie(const QString &ANomFichier, const QByteArray &AOctets) {
     return false;
 }
 
-QString VersionTexte(const QList<uint32_t> &ANumeros) { return TypeVersion::Create(TCardinalDynArray(ANumeros)).EnChaine(); }
-
 } // namespace
 
 QString TCompactageNetBase::NomCopie(const QString &ANomFichier, int32_t ARang) {
@@ -100,14 +94,7 @@ bool TCompactageNetBase::Compacter(const QString &ANomFichier, IInformationAppli
         ::dlclose(poignee);
     }
     if (!module.Poignee) {
-        const QList<uint32_t> programme = AInformation ? AInformation->Version() : QList<uint32_t>();
-        EExceptionAbandonLecture e(8);
-        e.AffecterMessageEtTitre(
-            Format(ChargerChaineRessourceTraduite(CompactageNetBase_RS_LectureImpossibleCommandeSurConversion),
-                   TypeVersion::Create(AVersionFichier.Numeros, 3).EnChaine() + QStringLiteral(".x"),
-                   VersionTexte(programme.mid(0, 4))),
-            ChargerChaineRessourceTraduite(CompactageNetBase_RS_OuvertureImpossible));
-        throw e;
+        throw AbandonSansCompactage(AInformation, AVersionFichier);
     }
     if (!module.Convertir || !module.LibererMemoire) throw EExceptionAbandonLecture(9);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/net/InterfacesFichierNet.h"
+
 #include "core/objets/Progression.h"
 #include "core/conteneurs/Version.h"
 #include "core/objets/ObjetInterfacable.h"
@@ -8,17 +10,6 @@
 
 #include <QString>
 #include <QStringList>
-
-// A base file whose commands this program cannot replay, compacted by the release that wrote
-// it: true when the file was compacted and rewritten.
-struct ICompactageNetBase : IInterface {
-    TAV_GUID("{E3B94C07-81D2-4A6F-9C58-2D7A1F0B6E43}")
-    virtual bool Compacter(const QString &ANomFichier, IInformationApplication *AInformation, TypeProduitOrlek AProduit,
-                           const TypeVersion &AVersionFichier, IProgressionTraitement *AProgression) = 0;
-
-protected:
-    ~ICompactageNetBase() = default;
-};
 
 // The converter modules are shared libraries: the files "ConvBase*.so" of the program's folder,
 // then the one the switch "DllConvBase" names; none is ever taken from the base file. Each

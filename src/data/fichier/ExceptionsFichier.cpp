@@ -14,23 +14,6 @@ TAV_RESSOURCE(ExceptionsFichier, RS_MiseAJourUlterieure_S,
               "Cette base a été enregistrée par une mise à jour plus récente du logiciel (%s).\r\n"
               "Veuillez installer cette mise à jour pour pouvoir l'ouvrir.")
 
-void EExceptionAbandonLecture::AffecterMessageEtTitre(const QString &AMessage, const QString &ATitre) {
-    SetMessage(AMessage);
-    FTitre = ATitre;
-}
-
-void EExceptionAbandonLecture::Serialiser(IFormatter *AFormateur, TClass AFormat) {
-    EExceptionSerialisable::Serialiser(AFormateur, AFormat);
-    AFormateur->WriteInteger(FCode);
-    AFormateur->WriteString(FTitre);
-}
-
-void EExceptionAbandonLecture::Deserialiser(IFormatter *AFormateur, TClass AFormat) {
-    EExceptionSerialisable::Deserialiser(AFormateur, AFormat);
-    FCode = AFormateur->ReadInteger();
-    FTitre = AFormateur->ReadString();
-}
-
 EExceptionAbandonLectureVersionUlterieure::EExceptionAbandonLectureVersionUlterieure(
     IInformationApplication *, const TypeVersion &AVersionFichier, bool AMemeVersion)
     : EExceptionAbandonLecture(Format(ChargerChaineRessourceTraduite(AMemeVersion
@@ -64,8 +47,6 @@ TPtr<IErreur> ErreurNonFatale(const QString &AMessage) {
 void InitialiserFichier() {
     EExceptionLectureStream::DeclarerMetaInfoClasse();
     EExceptionFormatFichierInconnu::DeclarerMetaInfoClasse();
-    EExceptionLectureCommandesSurConversion::DeclarerMetaInfoClasse();
-    EExceptionAbandonLecture::DeclarerMetaInfoClasse();
     EExceptionAbandonLectureVersionUlterieure::DeclarerMetaInfoClasse();
     TErreurNonFatale::DeclarerMetaInfoClasse();
     InitialiserCommandesNet();

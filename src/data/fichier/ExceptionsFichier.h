@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/net/ExceptionsNetBase.h"
+
 #include "core/conteneurs/Version.h"
 #include "core/services/Resultat.h"
 #include "core/systeme/InformationApplication.h"
@@ -10,29 +12,6 @@
 // cause (a stream error, the system's reason) as its child when there is one.
 TAV_EXCEPTION_SERIALISABLE(EExceptionLectureStream, EResultat)
 TAV_EXCEPTION_SERIALISABLE(EExceptionFormatFichierInconnu, EResultat)
-// Commands of a file older than the program: the file must first be compacted.
-TAV_EXCEPTION_SERIALISABLE(EExceptionLectureCommandesSurConversion, EResultat)
-
-// The opening stops: a reason code, and a title and message for the user when given.
-class EExceptionAbandonLecture : public EExceptionSerialisable {
-    TAV_CLASSE_EXCEPTION_SERIALISABLE(EExceptionAbandonLecture, EExceptionSerialisable)
-public:
-    explicit EExceptionAbandonLecture(const QString &AMessage = QString()) : EExceptionSerialisable(AMessage) {}
-    explicit EExceptionAbandonLecture(int32_t ACode) : FCode(ACode) {}
-
-    int32_t Code() const { return FCode; }
-    const QString &Titre() const { return FTitre; }
-    void AffecterMessageEtTitre(const QString &AMessage, const QString &ATitre);
-
-    // The message, then the code and the title.
-    void Serialiser(IFormatter *AFormateur, TClass AFormat) override;
-    void Deserialiser(IFormatter *AFormateur, TClass AFormat) override;
-
-private:
-    int32_t FCode = 0;
-    QString FTitre;
-};
-
 // A file saved by a later release of the program: the message asks for that release.
 class EExceptionAbandonLectureVersionUlterieure : public EExceptionAbandonLecture {
     TAV_CLASSE_EXCEPTION_SERIALISABLE(EExceptionAbandonLectureVersionUlterieure, EExceptionAbandonLecture)

@@ -258,7 +258,7 @@ void TFichierNetBase::LireEntete(TPtr<IErreur> &AResultat) {
 
 void TFichierNetBase::LireNetDonnees(TPtr<IErreur> &AResultat, IProgressionTraitement *ALibelle,
                                      IProgressionTraitement *AProgression) {
-    FBase->AvantLectureDonnees();
+    FBase->TraiterAvantLectureDonnees();
     const QString titre = Texte(FichierNetBase_RS_ErreurLectureDonnees);
     while (FFormateurLecture->ExisteNetDonneeSuivante()) {
         TCustomNetDonnee *table = nullptr;
@@ -315,10 +315,32 @@ void TFichierNetBase::LireCommandes(TPtr<IErreur> &AResultat) {
 
 void TFichierNetBase::Lire(TPtr<IErreur> &AResultat, IProgressionTraitement *ALibelle,
                            IProgressionTraitement *AProgression) {
-    const QString contexte = Format(Texte(FichierNetBase_RS_ErreurLecture_S), FNomFichier);
     VerifierOuvert(false);
     // One read: the file stream is unbuffered, a call per value would be a system call each.
-    TBytesStream image(ContenuFichier());
+    LireImage(AResultat, ContenuFichier(), ALibelle, AProgression);
+}
+
+void TFichierNetBase::LireEnteteEtParametres(TPtr<IErreur> &AResultat) {
+    VerifierOuvert(false);
+    FEnteteSeule = true;
+    struct TFin {
+        bool &F;
+        ~TFin() { F = false; }
+    } fin{FEnteteSeule};
+    LireImage(AResultat, ContenuFichier(), nullptr, nullptr);
+}
+
+void TFichierNetBase::LireDepuisFlux(TPtr<IErreur> &AResultat, TStream *AFlux, IProgressionTraitement *AProgression) {
+    QByteArray octets(qsizetype(AFlux->GetSize()), Qt::Uninitialized);
+    AFlux->SetPosition(0);
+    AFlux->ReadBuffer(octets.data(), octets.size());
+    LireImage(AResultat, octets, nullptr, AProgression);
+}
+
+void TFichierNetBase::LireImage(TPtr<IErreur> &AResultat, const QByteArray &AOctets, IProgressionTraitement *ALibelle,
+                                IProgressionTraitement *AProgression) {
+    const QString contexte = Format(Texte(FichierNetBase_RS_ErreurLecture_S), FNomFichier);
+    TBytesStream image(AOctets);
     const TClasseNetFormatter *classe = FListe ? FListe->ClasseQuiSaitLire(&image, FExtension) : nullptr;
     if (!classe) LeverFichier<EExceptionFormatFichierInconnu>(Texte(FichierNetBase_RS_FormatInconnu));
     if (FBase->EnLecture()) FBase->SetProduitFichier(classe->GetProduit());
@@ -337,6 +359,7 @@ void TFichierNetBase::Lire(TPtr<IErreur> &AResultat, IProgressionTraitement *ALi
         TPtr<IErreur> e;
         LireEntete(e);
         Ajouter(AResultat, contexte, e);
+        if (FEnteteSeule) return;
         if (AProgression && FBase->EnLecture()) AProgression->SetMaximum(FBase->NombreNetTables() + 1);
         e = TPtr<IErreur>();
         LireNetDonnees(e, ALibelle, AProgression);

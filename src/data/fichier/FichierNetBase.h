@@ -61,6 +61,8 @@ public:
     void EcrireCommandes(TPtr<IErreur> &AResultat, const QList<TEnregistrementCommande> &ACommandes) override;
     void Lire(TPtr<IErreur> &AResultat, IProgressionTraitement *ALibelle,
               IProgressionTraitement *AProgression) override;
+    void LireDepuisFlux(TPtr<IErreur> &AResultat, TStream *AFlux, IProgressionTraitement *AProgression) override;
+    void LireEnteteEtParametres(TPtr<IErreur> &AResultat) override;
     void Ecrire(TPtr<IErreur> &AResultat, IFormatter *ACible, bool ATransmettre,
                 IProgressionTraitement *AProgression) override;
     void LireParametres(TPtr<IErreur> &, IFormatter *) override {}
@@ -95,6 +97,8 @@ protected:
 private:
     // The file as it stands: the open stream, else the file on disk.
     QByteArray ContenuFichier();
+    void LireImage(TPtr<IErreur> &AResultat, const QByteArray &AOctets, IProgressionTraitement *ALibelle,
+                   IProgressionTraitement *AProgression);
 
     QString FExtension;
     TClasseFormateurFichier FClasseFormateur;
@@ -109,4 +113,5 @@ private:
     TFichierReseau *FFichier = nullptr; // owned
     bool FEnvoiPartiel = false;
     int64_t FFinCommandes = 0;
+    bool FEnteteSeule = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/net/InterfacesFichierNet.h"
+
 #include "core/objets/ObjetInterfacable.h"
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/ObjetSerialisable.h"
@@ -12,15 +14,6 @@
 
 class TFileStream;
 class TStream;
-
-// How a base file is opened: the access and what the others may do meanwhile.
-enum TypeModeOuvertureFichier : uint8_t {
-    GOF_Aucun = 0,                    // read; others may read
-    GOF_LectureSeule = 1,             // read; others may read and write
-    GOF_LectureEcriture = 2,          // read and write; others may read
-    GOF_LectureEcritureExclusive = 3, // read and write; nobody else
-    GOF_LectureSeuleExclusive = 4,    // read; others may read
-};
 
 // A file that cannot be created, or whose replacement failed.
 TAV_EXCEPTION(EFCreateError, EFOpenError)

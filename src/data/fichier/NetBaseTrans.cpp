@@ -43,9 +43,42 @@ private:
     TNetBaseTrans *FBase;
 };
 
+// That a level changed the base: the outermost commit makes the base modified, a rollback
+// forgets it.
+class TInfosModificationNet : public TInfosTransactionSupplementaire {
+public:
+    explicit TInfosModificationNet(TNetBaseTrans *ABase)
+        : TInfosTransactionSupplementaire(QLatin1String(NomInfosModification)), FBase(ABase) {}
+
+    static void Noter(ITransactionBase &ANiveau, TNetBaseTrans *ABase) {
+        if (!ANiveau.TrouverInfosTransactionSupplementaire(QLatin1String(NomInfosModification)))
+            ANiveau.AjouterInfosTransactionSupplementaire(std::make_unique<TInfosModificationNet>(ABase));
+    }
+    void Commit() override {
+        if (const TPtr<ITransactionBase> englobante = FBase->Stockage()->GetTransactionCourante())
+            Noter(*englobante, FBase);
+        else
+            FBase->SetModifiee(true);
+        TInfosTransactionSupplementaire::Commit();
+    }
+    void Rollback(TypeCasSimuRollback) override {}
+
+private:
+    static constexpr const char *NomInfosModification = "ModificationNet";
+    TNetBaseTrans *FBase;
+};
+
 } // namespace
 
 TNetBaseTrans::TNetBaseTrans() = default;
+
+void TNetBaseTrans::NoterModification() {
+    if (AEtat(EtatNetBaseChargement) || AEtat(EtatNetBaseLecture)) return;
+    if (const TPtr<ITransactionBase> niveau = FStockage ? FStockage->GetTransactionCourante() : TPtr<ITransactionBase>())
+        TInfosModificationNet::Noter(*niveau, this);
+    else
+        SetModifiee(true);
+}
 
 void TNetBaseTrans::Destroy() {
     FStockage = TPtr<TBaseTransMemoire>();
@@ -78,7 +111,7 @@ QByteArray TNetBaseTrans::ElementCommande(IInterface *ACommande) const {
     return flux.Octets();
 }
 
-void TNetBaseTrans::Enregistrer(IInterface *ACommande) {
+void TNetBaseTrans::EnregistrerCommande(IInterface *ACommande) {
     const TEnregistrementCommande e{ElementCommande(ACommande), 1u << DrapeauCommandeAEcrire};
     if (const TPtr<ITransactionBase> niveau = FStockage ? FStockage->GetTransactionCourante() : TPtr<ITransactionBase>())
         TInfosCommandesNet::De(*niveau, this).Enregistrements.append(e);
@@ -87,6 +120,7 @@ void TNetBaseTrans::Enregistrer(IInterface *ACommande) {
 }
 
 void TNetBaseTrans::EnregistrerModificationArticle(TNetXi &ANet, uint8_t AGenre, uint32_t ANumero) {
+    NoterModification();
     if (!Enregistre() || !ANet.Table()) return;
     const uint32_t ident = ANet.Table()->IdentDeNumero(ANumero);
     TPtr<TCommandeArticleNet> c;
@@ -96,16 +130,17 @@ void TNetBaseTrans::EnregistrerModificationArticle(TNetXi &ANet, uint8_t AGenre,
         c = Creer<TCommandeCreationArticleNet>(ANet.Tag(), ident, ANet.EnregistrementNet(ANumero));
     else
         c = Creer<TCommandeModificationArticleNet>(ANet.Tag(), ident, ANet.EnregistrementNet(ANumero));
-    Enregistrer(c->CommeInterface());
+    EnregistrerCommande(c->CommeInterface());
 }
 
 void TNetBaseTrans::EnregistrerModificationParametre(const QString &ATag, uint32_t ANumeroSetter,
                                                      std::span<const TPtr<TCustomParametre>> AParametres,
                                                      int32_t AIndiceMax) {
+    NoterModification();
     if (!Enregistre()) return;
     const auto c = Creer<TCommandeModificationParametreBase>(
         ATag, ANumeroSetter, AIndiceMax, QList<TPtr<TCustomParametre>>(AParametres.begin(), AParametres.end()));
-    Enregistrer(c->CommeInterface());
+    EnregistrerCommande(c->CommeInterface());
 }
 
 void TNetBaseTrans::EcrireJournal(const QList<TEnregistrementCommande> &AEnregistrements, bool AForcer) {

@@ -9,18 +9,6 @@
 
 #include "data/transactions/BaseTransMemoire.h"
 
-// The two switches of a file base; the third operation reads the second, the command journal
-// (off when a base is created).
-struct IControleBase : IInterface {
-    TAV_GUID("{2F6A8D13-5C47-4E9B-B0A1-7D3E6F5C8A92}")
-    virtual void SetControleActif(bool AActif) = 0;
-    virtual void SetJournalCommandes(bool AActif) = 0;
-    virtual bool GetJournalCommandes() = 0;
-
-protected:
-    ~IControleBase() = default;
-};
-
 // A stored base with a transactional store: its IBaseTrans is the in-memory store's. While the
 // journal is on, each change of a stored table or a parameter block is recorded into the open
 // transaction level: an inner commit hands its records to the enclosing level, a rollback
@@ -55,8 +43,10 @@ public:
     QByteArray ElementCommande(IInterface *ACommande) const;
 
 private:
+    // A change of the base: modified now, or when the open levels commit.
+    void NoterModification();
     bool Enregistre() const;
-    void Enregistrer(IInterface *ACommande);
+    void EnregistrerCommande(IInterface *ACommande);
 
     TPtr<TBaseTransMemoire> FStockage;
     bool FControleActif = false;

@@ -183,7 +183,7 @@ TPtr<IErreur> TNetDatabaseFormatter::LireEntete() {
         base->SetPaysFichier(FPays);
     }
     base->SetVersionFichier(FVersion);
-    if (base->EnLecture()) base->ApresLectureEntete();
+    base->TraiterApresLectureEntete();
     if (!ReadIfStringEqual(QStringLiteral("PARAM")))
         LeverFichier<EExceptionLectureStream>(Texte(NetDatabaseFormatter_RS_SignatureParametres));
     const QString texteTaille = Texte(NetDatabaseFormatter_RS_TailleParametres);
@@ -222,8 +222,13 @@ TPtr<IErreur> TNetDatabaseFormatter::LireNetDonnee(TCustomNetDonnee *&ATable) {
         try {
             TFSTout::Deserialiser(TFSTout::ClassType(), donnee->CommeInterface(), lecteur.get());
             complet = vue.GetPosition() == taille;
-        } catch (const std::exception &e) {
+        } catch (const EExceptionDeserializationNetDonnee &e) {
+            // Read to its end; some articles are in error.
             erreur = ErreurDe(e);
+        } catch (const std::exception &e) {
+            // The table stopped part way: what it holds is not what the file holds.
+            erreur = ErreurDe(e);
+            Fichier()->GetBase()->SignalerNetDonneePerdue(nom);
         }
         if (!complet) LeverFichier<EExceptionLectureStream>(texteTaille);
         ATable = donnee;

@@ -5,7 +5,9 @@
 
 #include "core/conteneurs/Version.h"
 #include "core/objets/ObjetInterfacable.h"
+#include "core/objets/Progression.h"
 #include "core/services/Resultat.h"
+#include "core/systeme/InformationApplication.h"
 #include "core/systeme/ProduitOrlek.h"
 
 #include <QByteArray>
@@ -20,7 +22,6 @@ class TFichierReseau;
 class TNetBase;
 class TStream;
 struct IFormatter;
-struct IProgressionTraitement;
 
 // A registry of objects and interfaces by exact name, handed to every formatter of a base so
 // that the objects being read can reach the base, its tables or the application's services.
@@ -115,6 +116,10 @@ struct IFichierNetBase : IInterface {
     // ALibelle receives each table's progress caption (SetTexte).
     virtual void Lire(TPtr<IErreur> &AResultat, IProgressionTraitement *ALibelle,
                       IProgressionTraitement *AProgression) = 0;
+    // The header and the "PARAM" section of the open file only.
+    virtual void LireEnteteEtParametres(TPtr<IErreur> &AResultat) = 0;
+    // A whole base file's content held by AFlux (from its start), as if it were the file.
+    virtual void LireDepuisFlux(TPtr<IErreur> &AResultat, TStream *AFlux, IProgressionTraitement *AProgression) = 0;
     // Without a target, into the base's own file.
     virtual void Ecrire(TPtr<IErreur> &AResultat, IFormatter *ACible, bool ATransmettre,
                         IProgressionTraitement *AProgression) = 0;
@@ -124,4 +129,36 @@ struct IFichierNetBase : IInterface {
 
 protected:
     ~IFichierNetBase() = default;
+};
+
+// How a base file is opened: the access and what the others may do meanwhile.
+enum TypeModeOuvertureFichier : uint8_t {
+    GOF_Aucun = 0,                    // read; others may read
+    GOF_LectureSeule = 1,             // read; others may read and write
+    GOF_LectureEcriture = 2,          // read and write; others may read
+    GOF_LectureEcritureExclusive = 3, // read and write; nobody else
+    GOF_LectureSeuleExclusive = 4,    // read; others may read
+};
+
+// The two switches of a file base; the third operation reads the second, the command journal
+// (off when a base is created).
+struct IControleBase : IInterface {
+    TAV_GUID("{2F6A8D13-5C47-4E9B-B0A1-7D3E6F5C8A92}")
+    virtual void SetControleActif(bool AActif) = 0;
+    virtual void SetJournalCommandes(bool AActif) = 0;
+    virtual bool GetJournalCommandes() = 0;
+
+protected:
+    ~IControleBase() = default;
+};
+
+// A base file whose commands this program cannot replay, compacted by the release that wrote
+// it: true when the file was compacted and rewritten.
+struct ICompactageNetBase : IInterface {
+    TAV_GUID("{E3B94C07-81D2-4A6F-9C58-2D7A1F0B6E43}")
+    virtual bool Compacter(const QString &ANomFichier, IInformationApplication *AInformation, TypeProduitOrlek AProduit,
+                           const TypeVersion &AVersionFichier, IProgressionTraitement *AProgression) = 0;
+
+protected:
+    ~ICompactageNetBase() = default;
 };

@@ -1,18 +1,39 @@
 #include "data/net/NetBase.h"
 
 #include "data/net/DictionnaireConvertisseurs.h"
+#include "data/net/ExceptionsNetBase.h"
+#include "data/net/NetException.h"
 #include "data/net/PersistanceBidonPourIdentsAuto.h"
 
 #include "data/base/BaseXi.h"
+#include "data/tables/index/GestionCourant.h"
+#include "data/tables/index/XiCourant.h"
+#include "data/verification/ErreursVerification.h"
+#include "data/verification/VerificateurBase.h"
 
 #include "core/crypto/ChiffreurAES128.h"
+#include "core/serialisation/BinaryFormatter.h"
+#include "core/serialisation/Flux.h"
 #include "core/objets/Guid.h"
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Format.h"
 #include "core/systeme/Registre.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 TAV_RESSOURCE(NetBase, RS_ReglageChiffrementInvalide_S,
               "Le réglage de chiffrement des tables \"%s\" n'est pas un GUID.")
+TAV_RESSOURCE(NetBase, RS_ErreurLectureBase, "Erreur lecture base")
+TAV_RESSOURCE(NetBase, RS_SansFichier, "La base n'a pas de fichier")
+TAV_RESSOURCE(NetBase, RS_LectureEchouee,
+              "La base n'a pas pu être lue entièrement : elle ne peut pas être enregistrée.")
+TAV_RESSOURCE(NetBase, RS_TablesPerdues_SS,
+              "Les données suivantes n'ont pas pu être lues dans le fichier %s : %s. L'enregistrer "
+              "sur ce fichier les effacerait définitivement ; enregistrez la base sous un autre nom.")
+TAV_RESSOURCE(NetBase, RS_CopieImpossible_SS, "Impossible de copier le fichier %s en %s")
+TAV_RESSOURCE(NetBase, RS_SansClasseEcriture, "TNetFichier.Ecrire : Aucune classe d'écriture trouvée")
 
 QString TNetBase::CleChiffrementParDefaut() {
     return QStringLiteral("{0AC1F5EA-FE61-4416-A118-453F6A618CD9}");
@@ -46,6 +67,15 @@ TNetBase::TNetBase()
                                  VecteurChiffrementParDefaut())) {}
 
 void TNetBase::Destroy() {
+    // Those who follow the base hear of its end first; a release never throws.
+    try {
+        PublierEvenement(evt_DestructionBase);
+    } catch (...) {
+        RelancerSiGrave();
+    }
+    FObservateursEtats.clear();
+    FControleurs.clear();
+    DetacherVerificateur();
     FTraducteur = TPtr<INetTranslateurNomNetDonnee>();
     FContexte = TPtr<IContexteSerialisation>();
     FListeFormatters = TPtr<IListeNetFormatterClass>();
@@ -153,4 +183,522 @@ TEvenementNetBase *TNetBase::GetInvocateurEvenementNetBase() {
 
 void TNetBase::PublierEvenement(TypeEvenementNetBase AEvenement) {
     if (FEvenements) FEvenements->Publier(this, AEvenement);
+}
+
+
+// --- states and identity ---
+
+void TNetBase::AjouterEtat(uint32_t ANumero) {
+    if (ANumero >= 32 || AEtat(ANumero)) return;
+    FEtats |= 1u << ANumero;
+    for (IObservateurEtatNetBase *o : QList(FObservateursEtats)) o->EtatChange(this, ANumero, true);
+}
+
+void TNetBase::RetirerEtat(uint32_t ANumero) {
+    if (!AEtat(ANumero)) return;
+    FEtats &= ~(1u << ANumero);
+    for (IObservateurEtatNetBase *o : QList(FObservateursEtats)) o->EtatChange(this, ANumero, false);
+}
+
+void TNetBase::SetIdentifiant(const QString &AIdentifiant) {
+    const bool change = AIdentifiant != FIdentifiant;
+    FIdentifiant = AIdentifiant;
+    if (FBaseXi) FBaseXi->SetIdentifiant(AIdentifiant);
+    if (change) PublierEvenement(evt_ChangementIdentifiantBase);
+}
+
+QString TNetBase::NomFichierBase() const { return FFichierNetBase ? FFichierNetBase->GetNomFichier() : QString(); }
+
+QString TNetBase::NomFichierSansRepertoire() const {
+    const QString nom = NomFichierBase();
+    return nom.isEmpty() ? QString() : QFileInfo(nom).fileName();
+}
+
+QString TNetBase::RepertoireFichier() const {
+    const QString nom = NomFichierBase();
+    if (nom.isEmpty()) return {};
+    const qsizetype barre = nom.lastIndexOf(u'/');
+    return barre < 0 ? QString() : nom.left(barre > 0 ? barre : 1);
+}
+
+bool TNetBase::FichierEnLectureSeule() const {
+    const QFileInfo info(NomFichierBase());
+    return info.isFile() && !info.isWritable();
+}
+
+int32_t TNetBase::VersionFormatter() const {
+    return FFichierNetBase ? FFichierNetBase->GetInfoFormatEcriture() : 0;
+}
+
+void TNetBase::SetVerificateur(const TPtr<TVerificateurBase> &A) {
+    FVerificateur = A.get();
+    FReferenceVerificateur = A ? A->CommeInterface() : TPtr<IInterface>();
+}
+
+void TNetBase::DetacherVerificateur() {
+    FVerificateur = nullptr;
+    FReferenceVerificateur = TPtr<IInterface>();
+}
+
+QStringList TNetBase::ExtensionsIgnorees() {
+    return {QStringLiteral(".sem"), QStringLiteral(".bak"),  QStringLiteral(".tmp"),  QStringLiteral(".zip"),
+            QStringLiteral(".sav"), QStringLiteral(".ivb"),  QStringLiteral(".arch"), QStringLiteral(".cfg"),
+            QStringLiteral(".sauv"), QStringLiteral(".~tav")};
+}
+
+void TNetBase::SauverCourantsTables(TNetBase *ABase) {
+    if (!ABase || !ABase->FBaseXi) return;
+    for (int32_t i = 0; i < ABase->FBaseXi->NombreTables(); ++i)
+        if (auto *t = dynamic_cast<TXiCourant *>(ABase->FBaseXi->Tables(i))) t->GestionCourant().Sauver();
+}
+
+void TNetBase::RestaurerCourantsTables(TNetBase *ABase, int32_t ANiveau) {
+    if (!ABase || !ABase->FBaseXi) return;
+    ABase->FNiveauCourants = ANiveau;
+    for (int32_t i = 0; i < ABase->FBaseXi->NombreTables(); ++i)
+        if (auto *t = dynamic_cast<TXiCourant *>(ABase->FBaseXi->Tables(i))) t->GestionCourant().Restaurer();
+}
+
+// --- reading ---
+
+void TNetBase::ChangerNomFichier(const QString &ANomFichier) {
+    if (!FFichierNetBase) return;
+    const QString avant = FFichierNetBase->GetNomFichier();
+    FFichierNetBase->SetNomFichier(ANomFichier, true);
+    if (FFichierNetBase->GetNomFichier() != avant) PublierEvenement(evt_NomBaseChange);
+}
+
+QList<uint8_t> TNetBase::ModesOuverture(const QList<uint8_t> &AModes) const {
+    if (!AModes.isEmpty()) return AModes;
+    if (FPersonnalisation) {
+        const QList<uint8_t> modes = FPersonnalisation->GetModesOuverture();
+        if (!modes.isEmpty()) return modes;
+    }
+    return {GOF_LectureEcriture};
+}
+
+void TNetBase::OuvrirFichier(const QList<uint8_t> &AModes, IGestionResultatVerrouillageFichier *AGestion) {
+    QString raison;
+    for (qsizetype i = 0; i < AModes.size(); ++i) {
+        TPtr<IErreur> e;
+        raison.clear();
+        try {
+            FFichierNetBase->Ouvrir(e, AModes[i], false);
+            if (e) raison = TexteErreur(e);
+        } catch (const Exception &x) {
+            raison = x.Message();
+        }
+        if (raison.isEmpty() && FFichierNetBase->EstOuvert()) {
+            FModeOuverture = AModes[i];
+            FCheminComplet = QFileInfo(FFichierNetBase->GetNomFichier()).absoluteFilePath();
+            if (AGestion) AGestion->TraiterModeObtenu(this, AModes[i]);
+            return;
+        }
+        FFichierNetBase->Fermer();
+        const uint8_t suivant = i + 1 < AModes.size() ? AModes[i + 1] : uint8_t(GOF_Aucun);
+        if (AGestion)
+            AGestion->TraiterEchecOuverture(this, AModes[i], suivant, FFichierNetBase);
+        else if (suivant == GOF_Aucun)
+            throw ExceptionDeErreur<EExceptionVerrouillageFichier>(raison);
+    }
+    // The handler let the last mode go by: nothing is open.
+    throw ExceptionDeErreur<EExceptionVerrouillageFichier>(raison);
+}
+
+void TNetBase::TraiterApresLectureEntete() {
+    if (!EnLecture()) return;
+    if (!FLectureBase) {
+        ApresLectureEntete();
+        return;
+    }
+    SetVersionOrigine(FVersionFichier);
+    if (!FVersionFichier.Numeros.isEmpty() && !(FVersionFichier == FVersionBase)) {
+        SetVersionBase(FVersionFichier);
+        // The stored parts of the file's version replace those the file object held.
+        if (FFichierNetBase)
+            for (const TPtr<TCustomNetDonnee> &d : FNetDonnees) FFichierNetBase->AjouterNetDonnee(d.get());
+    }
+    ApresLectureEntete();
+}
+
+void TNetBase::TraiterAvantLectureDonnees() {
+    if (FLectureBase) {
+        PublierEvenement(evt_AvantLectureDonnees);
+        AjouterEtat(EtatNetBaseChargement);
+        PublierEvenement(evt_ChargementBaseChange);
+    }
+    AvantLectureDonnees();
+}
+
+void TNetBase::SignalerNetDonneePerdue(const QString &ANom) {
+    if (!FNetDonneesPerdues.contains(ANom)) FNetDonneesPerdues.append(ANom);
+}
+
+int32_t TNetBase::ControlerVersionAvantLecture(TPtr<IErreur> &, uint8_t, const TypeVersion &, TypeProduitOrlek) {
+    return 0;
+}
+
+void TNetBase::ViderTables() {
+    if (!FBaseXi) return;
+    for (int32_t i = 0; i < FBaseXi->NombreTables(); ++i) FBaseXi->Tables(i)->Vider();
+}
+
+void TNetBase::TerminerLectureDonnees(TPtr<IErreur> &AResultat) {
+    if (FBaseXi) FBaseXi->TraiterArticlesInitiaux(nullptr, false);
+    if (FConvertisseurs) {
+        TPtr<IErreur> e;
+        FConvertisseurs->TraiterPostLecture(e);
+        AjouterErreurFille(e, AResultat);
+    }
+    LibererConvertisseurs();
+    RetirerEtat(EtatNetBaseChargement);
+    PublierEvenement(evt_ChargementBaseChange);
+    if (FBaseXi) FBaseXi->DeclarerValeursInterdites();
+    PublierEvenement(evt_FinLectureDonnees);
+}
+
+TPtr<IErreur> TNetBase::LireBase(const QString &ANomFichier, bool AAvecUtilisateur, uint32_t ANumeroUtilisateur,
+                                 TypeProduitOrlek AProduit, const QList<uint32_t> &AOptions,
+                                 IGestionResultatVerrouillageFichier *AGestion,
+                                 IGestionRecuperationBackupNetBase *ARecuperation, const QList<uint8_t> &AModes,
+                                 IProgressionTraitement *AProgression) {
+    if (!ARecuperation) ARecuperation = FRecuperation.get();
+    if (!AGestion) AGestion = FGestionVerrou.get();
+    if (ARecuperation) {
+        QString recuperation;
+        if (ARecuperation->ProposerRecuperation(ANomFichier, recuperation))
+            throw EExceptionAbandonPourRecuperationBackup(recuperation);
+    }
+    if (!FFichierNetBase)
+        throw ExceptionDeErreur<EExceptionNet>(ChargerChaineRessourceTraduite(NetBase_RS_SansFichier));
+    FAvecUtilisateur = AAvecUtilisateur;
+    FNumeroUtilisateur = ANumeroUtilisateur;
+    FProduitDemande = AProduit;
+    FOptionsLecture = AOptions;
+    ChangerNomFichier(ANomFichier);
+    AjouterEtat(EtatNetBaseLecture);
+    FLectureBase = true;
+    TPtr<IErreur> resultat;
+    try {
+        FFichierNetBase->Fermer();
+        const QList<uint8_t> modes = ModesOuverture(AModes);
+        for (;;) {
+            FNetDonneesPerdues.clear();
+            OuvrirFichier(modes, AGestion);
+            if (FListeFormatters) {
+                TypeVersion version;
+                TypeProduitOrlek produit = TypeProduitOrlek(0);
+                if (FListeFormatters->LireVersionFichier(NomFichierBase(), version, produit) == 1) {
+                    TPtr<IErreur> refus;
+                    if (ControlerVersionAvantLecture(refus, 0, version, produit) < 0)
+                        throw EExceptionNet(TPtr<IResultat>(static_cast<IResultat *>(refus.get())));
+                }
+            }
+            try {
+                FFichierNetBase->Lire(resultat, nullptr, AProgression);
+                break;
+            } catch (const EExceptionLectureCommandesSurConversion &) {
+                if (!FCompactage) throw AbandonSansCompactage(FInformation.get(), FVersionFichier);
+                FFichierNetBase->Fermer();
+                if (!FCompactage->Compacter(NomFichierBase(), FInformation.get(), FProduit, FVersionFichier, AProgression))
+                    throw EExceptionAbandonLecture(9);
+                // Read again from the opening: what the first attempt read goes.
+                resultat = TPtr<IErreur>();
+                RetirerEtat(EtatNetBaseLectureCommandes);
+                RetirerEtat(EtatNetBaseChargement);
+                LibererConvertisseurs();
+                ViderTables();
+            }
+        }
+        RetirerEtat(EtatNetBaseLectureCommandes);
+        TerminerLectureDonnees(resultat);
+        if (FVerificateur) {
+            TPtr<IErreur> e;
+            FVerificateur->VerifierFinLecture(e);
+            AjouterErreurFille(e, resultat, ChargerChaineRessourceTraduite(NetBase_RS_ErreurLectureBase));
+        }
+        for (const TPtr<IControleurPostLecture> &c : QList(FControleurs)) c->Controler(this);
+        LireParametresUtilisateurs(resultat);
+        PublierEvenement(evt_FinLectureParametresUtilisateurs);
+    } catch (...) {
+        // Whatever the tables hold now is not the file: the base lets the file go.
+        FFichierNetBase->Fermer();
+        AbandonnerLecture();
+        throw;
+    }
+    FLectureBase = false;
+    FEcritureInterdite = false;
+    FFichierPerte = FNetDonneesPerdues.isEmpty() ? QString() : FCheminComplet;
+    FModifiee = false;
+    AjouterEtat(EtatNetBaseChargee);
+    RetirerEtat(EtatNetBaseLecture);
+    PublierEvenement(evt_FinLectureBase);
+    return resultat;
+}
+
+void TNetBase::AbandonnerLecture() {
+    // Nothing is written until a reading or a creation succeeds.
+    FEcritureInterdite = true;
+    RetirerEtat(EtatNetBaseChargee);
+    RetirerEtat(EtatNetBaseLectureCommandes);
+    if (AEtat(EtatNetBaseChargement)) {
+        RetirerEtat(EtatNetBaseChargement);
+        PublierEvenement(evt_ChargementBaseChange);
+    }
+    LibererConvertisseurs();
+    FLectureBase = false;
+    RetirerEtat(EtatNetBaseLecture);
+}
+
+// --- writing ---
+
+void TNetBase::ControlerAvantEcriture(const QString &ANomCible) const {
+    if (FEcritureInterdite)
+        throw ExceptionDeErreur<EExceptionControlePreEcriture>(ChargerChaineRessourceTraduite(NetBase_RS_LectureEchouee));
+    ControlerPerte(ANomCible);
+}
+
+void TNetBase::ControlerPerte(const QString &ANomCible) const {
+    if (!FNetDonneesPerdues.isEmpty() && !FFichierPerte.isEmpty() &&
+        QFileInfo(ANomCible).absoluteFilePath() == FFichierPerte)
+        throw ExceptionDeErreur<EExceptionControlePreEcriture>(
+            Format(ChargerChaineRessourceTraduite(NetBase_RS_TablesPerdues_SS), FFichierPerte,
+                   FNetDonneesPerdues.join(QStringLiteral(", "))));
+}
+
+TPtr<IErreur> TNetBase::EcrireFichier(IProgressionTraitement *AProgression) {
+    // An older layout never writes: the stored parts take the program's layouts first.
+    const TypeVersion courante = VersionBaseCourante();
+    if (!(FVersionBase == courante)) {
+        const bool conversion = FConversionAutorisee;
+        FConversionAutorisee = false;
+        SetVersionBase(courante);
+        FConversionAutorisee = conversion;
+        for (const TPtr<TCustomNetDonnee> &d : FNetDonnees) FFichierNetBase->AjouterNetDonnee(d.get());
+    }
+    PublierEvenement(evt_AvantEcritureBase);
+    // Without a writing class the container writes nothing: that is a failure, not an error
+    // of some articles.
+    if (!FListeFormatters || !FListeFormatters->GetClasseEcriture())
+        throw ExceptionDeErreur<EExceptionEcritureFichier>(ChargerChaineRessourceTraduite(NetBase_RS_SansClasseEcriture));
+    TPtr<IErreur> e;
+    FFichierNetBase->Ecrire(e, nullptr, false, AProgression);
+    return e;
+}
+
+TPtr<IErreur> TNetBase::Enregistrer(IProgressionTraitement *AProgression) {
+    if (!FFichierNetBase)
+        throw ExceptionDeErreur<EExceptionNet>(ChargerChaineRessourceTraduite(NetBase_RS_SansFichier));
+    ControlerAvantEcriture(NomFichierBase());
+    PublierEvenement(evt_DebutEnregistrer);
+    AjouterEtat(EtatNetBaseEnregistrement);
+    TPtr<IErreur> resultat;
+    try {
+        resultat = EcrireFichier(AProgression);
+    } catch (...) {
+        RetirerEtat(EtatNetBaseEnregistrement);
+        PublierEvenement(evt_EchecEcritureBase);
+        throw;
+    }
+    RetirerEtat(EtatNetBaseEnregistrement);
+    FModifiee = false;
+    PublierEvenement(evt_ReussiteEcritureBase);
+    PublierEvenement(evt_FinEnregistrer);
+    return resultat;
+}
+
+TPtr<IErreur> TNetBase::EnregistrerSous(const QString &ANomFichier, IProgressionTraitement *AProgression) {
+    if (!FFichierNetBase)
+        throw ExceptionDeErreur<EExceptionNet>(ChargerChaineRessourceTraduite(NetBase_RS_SansFichier));
+    ControlerAvantEcriture(ANomFichier);
+    PublierEvenement(evt_DebutEnregistrerSous);
+    // Its own file again: a plain save, under its own locks.
+    if (FFichierNetBase->EstOuvert() && QFileInfo(ANomFichier).absoluteFilePath() == FCheminComplet) {
+        const TPtr<IErreur> r = Enregistrer(AProgression);
+        PublierEvenement(evt_FinEnregistrerSous);
+        return r;
+    }
+    const QString ancienNom = FFichierNetBase->GetNomFichier();
+    TFichierReseau *ancien = FFichierNetBase->GetFichier();
+    FFichierNetBase->SetFichier(nullptr);
+    FFichierNetBase->SetNomFichier(ANomFichier, true);
+    const bool existait = FFichierNetBase->Existe();
+    AjouterEtat(EtatNetBaseEnregistrement);
+    TPtr<IErreur> resultat;
+    try {
+        TPtr<IErreur> e;
+        // An existing file is written over atomically, never emptied first.
+        if (existait)
+            FFichierNetBase->Ouvrir(e, FModeOuverture, false);
+        else
+            FFichierNetBase->Creer(e, FModeOuverture);
+        if (e || !FFichierNetBase->EstOuvert()) throw EExceptionEcritureFichier(e, TexteErreur(e));
+        resultat = EcrireFichier(AProgression);
+    } catch (...) {
+        // The base stays on its file, which it still holds.
+        FFichierNetBase->Fermer();
+        if (!existait) FFichierNetBase->Supprimer();
+        FFichierNetBase->SetNomFichier(ancienNom, true);
+        FFichierNetBase->SetFichier(ancien);
+        RetirerEtat(EtatNetBaseEnregistrement);
+        PublierEvenement(evt_EchecEcritureBase);
+        throw;
+    }
+    // The old file goes with its locks.
+    TFichierReseau *nouveau = FFichierNetBase->GetFichier();
+    FFichierNetBase->SetFichier(ancien);
+    FFichierNetBase->Fermer();
+    FFichierNetBase->SetFichier(nouveau);
+    // The file a table was lost from stays refused; the new one holds what the base holds.
+    FCheminComplet = QFileInfo(FFichierNetBase->GetNomFichier()).absoluteFilePath();
+    RetirerEtat(EtatNetBaseEnregistrement);
+    FModifiee = false;
+    PublierEvenement(evt_ReussiteEcritureBase);
+    PublierEvenement(evt_NomBaseChange);
+    PublierEvenement(evt_FinEnregistrerSous);
+    return resultat;
+}
+
+QString TNetBase::CopierVers(const QString &ANomFichier, const QStringList &AExtensions) {
+    const QString echec =
+        Format(ChargerChaineRessourceTraduite(NetBase_RS_CopieImpossible_SS), NomFichierBase(), ANomFichier);
+    if (!FFichierNetBase || !QDir().mkpath(QFileInfo(ANomFichier).absolutePath())) return echec;
+    TPtr<IErreur> e;
+    FFichierNetBase->Copier(e, ANomFichier, !FFichierNetBase->EstOuvert());
+    if (e) return TexteErreur(e);
+    const QFileInfo source(NomFichierBase()), cible(ANomFichier);
+    for (const QString &extension : AExtensions) {
+        const QString compagnon = source.absolutePath() + u'/' + source.completeBaseName() + extension;
+        if (!QFileInfo(compagnon).isFile()) continue;
+        const QString destination = cible.absolutePath() + u'/' + cible.completeBaseName() + extension;
+        QFile::remove(destination);
+        if (!QFile::copy(compagnon, destination))
+            return Format(ChargerChaineRessourceTraduite(NetBase_RS_CopieImpossible_SS), compagnon, destination);
+    }
+    return {};
+}
+
+QString TNetBase::CopierDansRepertoire(const QString &ARepertoire, const QStringList &AExtensions) {
+    return CopierVers(QDir(ARepertoire).filePath(NomFichierSansRepertoire()), AExtensions);
+}
+
+TPtr<IErreur> TNetBase::CreerBase(const QString &ANomFichier, const QList<uint8_t> &AModes, TypeProduitOrlek AProduit) {
+    if (!FFichierNetBase)
+        throw ExceptionDeErreur<EExceptionNet>(ChargerChaineRessourceTraduite(NetBase_RS_SansFichier));
+    // A new base may follow a failed reading, but never replaces the file a table was lost from.
+    ControlerPerte(ANomFichier);
+    FProduitDemande = AProduit;
+    FFichierNetBase->Fermer();
+    ChangerNomFichier(ANomFichier);
+    AjouterEtat(EtatNetBaseCreation);
+    TPtr<IErreur> resultat;
+    try {
+        QString raison;
+        for (uint8_t mode : ModesOuverture(AModes)) {
+            TPtr<IErreur> e;
+            try {
+                FFichierNetBase->Creer(e, mode);
+            } catch (const Exception &x) {
+                e = NouvelleErreur(x.Message());
+            }
+            if (!e && FFichierNetBase->EstOuvert()) {
+                FModeOuverture = mode;
+                break;
+            }
+            raison = TexteErreur(e);
+            FFichierNetBase->Fermer();
+        }
+        if (!FFichierNetBase->EstOuvert()) throw ExceptionDeErreur<EExceptionVerrouillageFichier>(raison);
+        FCheminComplet = QFileInfo(FFichierNetBase->GetNomFichier()).absoluteFilePath();
+        FEcritureInterdite = false;
+        FNetDonneesPerdues.clear();
+        FFichierPerte.clear();
+        InitialiserNouvelleBase();
+        if (FBaseXi) {
+            FBaseXi->TraiterArticlesInitiaux(nullptr, false);
+            FBaseXi->DeclarerValeursInterdites();
+        }
+        resultat = EcrireFichier(nullptr);
+    } catch (...) {
+        FFichierNetBase->Fermer();
+        RetirerEtat(EtatNetBaseCreation);
+        throw;
+    }
+    RetirerEtat(EtatNetBaseCreation);
+    FModifiee = false;
+    AjouterEtat(EtatNetBaseChargee);
+    return resultat;
+}
+
+TPtr<IErreur> TNetBase::Fermer(bool AEnregistrer) {
+    PublierEvenement(evt_AvantFermetureBase);
+    TPtr<IErreur> resultat;
+    if (AEnregistrer && FModifiee && FFichierNetBase && FFichierNetBase->EstOuvert()) resultat = Enregistrer();
+    if (FFichierNetBase) FFichierNetBase->Fermer();
+    RetirerEtat(EtatNetBaseChargee);
+    PublierEvenement(evt_ApresFermetureBase);
+    return resultat;
+}
+
+void TNetBase::EcrireDansFlux(TStream *AFlux) {
+    if (!FFichierNetBase)
+        throw ExceptionDeErreur<EExceptionNet>(ChargerChaineRessourceTraduite(NetBase_RS_SansFichier));
+    const TObjetPossede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, AFlux, false);
+    TPtr<IErreur> e;
+    FFichierNetBase->Ecrire(e, f.get(), false, nullptr);
+}
+
+TPtr<IErreur> TNetBase::LireBaseDepuisStream(TStream *AFlux, bool AComplet) {
+    if (!FFichierNetBase)
+        throw ExceptionDeErreur<EExceptionNet>(ChargerChaineRessourceTraduite(NetBase_RS_SansFichier));
+    AjouterEtat(EtatNetBaseLecture);
+    FLectureBase = true;
+    TPtr<IErreur> resultat;
+    try {
+        FNetDonneesPerdues.clear();
+        FFichierNetBase->LireDepuisFlux(resultat, AFlux, nullptr);
+        RetirerEtat(EtatNetBaseLectureCommandes);
+        if (AComplet) {
+            TerminerLectureDonnees(resultat);
+        } else if (AEtat(EtatNetBaseChargement)) {
+            LibererConvertisseurs();
+            RetirerEtat(EtatNetBaseChargement);
+            PublierEvenement(evt_ChargementBaseChange);
+        }
+    } catch (...) {
+        AbandonnerLecture();
+        throw;
+    }
+    FLectureBase = false;
+    FFichierPerte = FNetDonneesPerdues.isEmpty() ? QString() : QFileInfo(NomFichierBase()).absoluteFilePath();
+    FEcritureInterdite = false;
+    if (AComplet) AjouterEtat(EtatNetBaseChargee);
+    RetirerEtat(EtatNetBaseLecture);
+    return resultat;
+}
+
+TPtr<IErreur> TNetBase::CopierDansBase(TNetBase &ACible) {
+    TMemoryStream image;
+    EcrireDansFlux(&image);
+    return ACible.LireBaseDepuisStream(&image, true);
+}
+
+bool TNetBase::LireParametresSeuls(const QString &ANomFichier) {
+    if (!FFichierNetBase || FFichierNetBase->EstOuvert()) return false;
+    ChangerNomFichier(ANomFichier);
+    AjouterEtat(EtatNetBaseLecture);
+    bool lu = false;
+    try {
+        TPtr<IErreur> e;
+        FFichierNetBase->Ouvrir(e, GOF_LectureSeule, false);
+        if (!e && FFichierNetBase->EstOuvert()) {
+            FFichierNetBase->LireEnteteEtParametres(e);
+            lu = !e;
+        }
+    } catch (const Exception &) {
+        RelancerSiGrave();
+    }
+    FFichierNetBase->Fermer();
+    RetirerEtat(EtatNetBaseLecture);
+    return lu;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/net/InterfacesFichierNet.h"
+#include "data/net/InterfacesNetBase.h"
 #include "data/net/NetXi.h"
 #include "data/net/PersistanceBidonPourIdentsAuto.h"
 
@@ -15,6 +16,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <initializer_list>
@@ -26,6 +28,9 @@ class TBaseXi;
 class TCustomNetDonnee;
 class TCustomParametre;
 class TDictionnaireConvertisseurs;
+class TListeProxiesServicesInvocables;
+class TVerificateurBase;
+struct IProgressionTraitement;
 
 
 // The kinds of change a command records.
@@ -33,12 +38,17 @@ constexpr uint8_t GenreCommandeCreation = 0;
 constexpr uint8_t GenreCommandeModification = 1;
 constexpr uint8_t GenreCommandeSuppression = 2;
 
-// The states of a stored base, by number; they are stored in no file.
-constexpr uint32_t EtatNetBaseCopieStockage = 0; // made as a copy of another store
-constexpr uint32_t EtatNetBaseChargement = 1;    // reading a file, until the post-read converters ran
-constexpr uint32_t EtatNetBaseLecture = 2;          // its file is being read
-constexpr uint32_t EtatNetBaseLectureCommandes = 3; // the commands of its file are replayed
+// The states of a stored base, by number; they are stored in no file, so the numbers the
+// program's other parts do not fix are ours.
+constexpr uint32_t EtatNetBaseCopieStockage = 0;      // made as a copy of another store
+constexpr uint32_t EtatNetBaseChargement = 1;         // reading a file, until the post-read converters ran
 constexpr uint32_t EtatNetBaseIdentifiantRetenu = 10; // its identifier is not written
+constexpr uint32_t EtatNetBaseChargee = 13;           // read (or created) whole
+constexpr uint32_t EtatNetBaseExportsAutoInactifs = 15;
+constexpr uint32_t EtatNetBaseLecture = 24;           // its file is being read
+constexpr uint32_t EtatNetBaseLectureCommandes = 25;  // the commands of its file are replayed
+constexpr uint32_t EtatNetBaseCreation = 26;          // a new file is being made
+constexpr uint32_t EtatNetBaseEnregistrement = 27;    // it is being saved
 
 class TNetBase;
 // The events of a stored base: handlers receive the base and the event.
@@ -85,9 +95,13 @@ public:
     void SetOptions(uint32_t AOptions) { FOptions = AOptions; }
     uint8_t OptionOctet() const { return FOptionOctet; }
     void SetOptionOctet(uint8_t AOption) { FOptionOctet = AOption; }
-    void AjouterEtat(uint32_t AEtat) { FEtats |= 1u << AEtat; }
-    void RetirerEtat(uint32_t AEtat) { FEtats &= ~(1u << AEtat); }
-    bool AEtat(uint32_t AEtat) const { return (FEtats >> AEtat) & 1u; }
+    // A change is told to the observers of states, in registration order.
+    void AjouterEtat(uint32_t AEtat);
+    void RetirerEtat(uint32_t AEtat);
+    bool AEtat(uint32_t AEtat) const { return AEtat < 32 && ((FEtats >> AEtat) & 1u); }
+    uint32_t Etats() const { return FEtats; }
+    void AbonnerEtats(IObservateurEtatNetBase *AObservateur) { FObservateursEtats.append(AObservateur); }
+    void DesabonnerEtats(IObservateurEtatNetBase *AObservateur) { FObservateursEtats.removeAll(AObservateur); }
 
     // The reader's options: convert an older version, repair a refused key
     // (ResoudreDoublon), the check-only flag of each table's initial rows.
@@ -170,13 +184,23 @@ public:
     void SetDrapeaux(uint32_t ADrapeaux) { FDrapeaux = ADrapeaux; }
     // Empty while EtatNetBaseIdentifiantRetenu is set.
     QString Identifiant() const { return AEtat(EtatNetBaseIdentifiantRetenu) ? QString() : FIdentifiant; }
-    virtual void SetIdentifiant(const QString &AIdentifiant) { FIdentifiant = AIdentifiant; }
+    // Also the in-memory base's; a change publishes evt_ChangementIdentifiantBase.
+    virtual void SetIdentifiant(const QString &AIdentifiant);
     const TypeVersion &VersionFichier() const { return FVersionFichier; }
     void SetVersionFichier(const TypeVersion &AVersion) { FVersionFichier = AVersion; }
+    // While it reads its file, once the header is read: within LireBase, the file's version
+    // becomes the base's (the stored parts in that version's layouts); then ApresLectureEntete.
+    void TraiterApresLectureEntete();
     // The base's own step after the header, while reading.
     virtual void ApresLectureEntete() {}
-    // Once, before the first "DATA" element is read.
+    // Once, before the first "DATA" element is read: within LireBase, evt_AvantLectureDonnees
+    // and the loading state; then AvantLectureDonnees.
+    void TraiterAvantLectureDonnees();
     virtual void AvantLectureDonnees() {}
+    // A stored table whose reading failed as a whole: the file must not be written over with
+    // the base as it is.
+    void SignalerNetDonneePerdue(const QString &ANom);
+    const QStringList &NetDonneesPerdues() const { return FNetDonneesPerdues; }
     void EntrerLectureCommandes() { AjouterEtat(EtatNetBaseLectureCommandes); }
     // Whether it offers the extension block of its "PARAM" section.
     virtual bool OffreExtension() const { return false; }
@@ -189,13 +213,127 @@ public:
     // Whether changes are recorded as commands (the command journal); off for a new base.
     virtual bool JournalCommandes() const { return false; }
     // A change of an article of a stored table (before a deletion, after the others).
-    virtual void EnregistrerModificationArticle(TNetXi &, uint8_t, uint32_t) {}
+    // Here (no store) a change outside a reading makes the base modified.
+    virtual void EnregistrerModificationArticle(TNetXi &, uint8_t, uint32_t) { NoterModificationSansStockage(); }
     // A change of a parameter block, told by its stored frame while the journal is on.
     virtual void EnregistrerModificationParametre(const QString &, uint32_t, std::span<const TPtr<TCustomParametre>>,
-                                                  int32_t) {}
+                                                  int32_t) {
+        NoterModificationSansStockage();
+    }
     // A TypeModeOuvertureFichier, for reopening.
     uint8_t ModeOuverture() const { return FModeOuverture; }
     void SetModeOuverture(uint8_t AMode) { FModeOuverture = AMode; }
+
+    // --- identity and file ---
+    uint32_t NumeroBase() const { return FNumeroBase; }
+    void SetNumeroBase(uint32_t ANumero) { FNumeroBase = ANumero; }
+    // The file object's name, empty without a file.
+    QString NomFichierBase() const;
+    // The name expanded when the file was opened.
+    const QString &CheminComplet() const { return FCheminComplet; }
+    QString NomFichierSansRepertoire() const;
+    // Without its final separator.
+    QString RepertoireFichier() const;
+    bool FichierEnLectureSeule() const;
+    // The writing formatter's format number.
+    virtual int32_t VersionFormatter() const;
+    // Bit 0 of the option byte.
+    bool OuvertureUniqueParUnProgramme() const { return FOptionOctet & 1u; }
+    // The user, product and options the caller passed to the last reading or creation.
+    bool AvecUtilisateur() const { return FAvecUtilisateur; }
+    uint32_t NumeroUtilisateur() const { return FNumeroUtilisateur; }
+    TypeProduitOrlek ProduitDemande() const { return FProduitDemande; }
+    const QList<uint32_t> &OptionsLecture() const { return FOptionsLecture; }
+
+    // --- unsaved changes ---
+    // True after a committed change of the in-memory base or a change outside transactions;
+    // false after a successful read or write of its own file.
+    bool EstModifiee() const { return FModifiee; }
+    void SetModifiee(bool AModifiee) { FModifiee = AModifiee; }
+
+    // --- attached objects, each optional ---
+    const TPtr<IGestionResultatVerrouillageFichier> &GestionResultatVerrouillage() const { return FGestionVerrou; }
+    void SetGestionResultatVerrouillage(const TPtr<IGestionResultatVerrouillageFichier> &A) { FGestionVerrou = A; }
+    const QList<TPtr<IControleurPostLecture>> &ControleursPostLecture() const { return FControleurs; }
+    void AjouterControleurPostLecture(const TPtr<IControleurPostLecture> &A) { FControleurs.append(A); }
+    void RetirerControleurPostLecture(const TPtr<IControleurPostLecture> &A) { FControleurs.removeAll(A); }
+    const TPtr<ICompactageNetBase> &Compactage() const { return FCompactage; }
+    void SetCompactage(const TPtr<ICompactageNetBase> &A) { FCompactage = A; }
+    const TPtr<IGestionRecuperationBackupNetBase> &GestionRecuperation() const { return FRecuperation; }
+    void SetGestionRecuperation(const TPtr<IGestionRecuperationBackupNetBase> &A) { FRecuperation = A; }
+    TVerificateurBase *Verificateur() const { return FVerificateur; }
+    void SetVerificateur(const TPtr<TVerificateurBase> &A);
+    void DetacherVerificateur();
+    const TPtr<IPersonnalisationNetBase> &Personnalisation() const { return FPersonnalisation; }
+    void SetPersonnalisation(const TPtr<IPersonnalisationNetBase> &A) { FPersonnalisation = A; }
+    // 0: the base publishes its services' proxies.
+    uint8_t ModePublication() const { return FModePublication; }
+    void SetModePublication(uint8_t AMode) { FModePublication = AMode; }
+    // Not owned.
+    TListeProxiesServicesInvocables *ListeProxies() const { return FListeProxies; }
+    void SetListeProxies(TListeProxiesServicesInvocables *AListe, const TPtr<IInterface> &AContexte = {}) {
+        FListeProxies = AListe;
+        FContexteProxies = AContexte;
+    }
+    const TPtr<IInterface> &ContexteProxies() const { return FContexteProxies; }
+
+    // The companion files a base never counts as bases.
+    static QStringList ExtensionsIgnorees();
+    // The extensions of the files that go with a base file (copied with it).
+    virtual QStringList ExtensionsCompagnons() const { return {}; }
+
+    // The cursor of every table that has one, saved and given back (the level first); both do
+    // nothing for a nil base.
+    static void SauverCourantsTables(TNetBase *ABase);
+    static void RestaurerCourantsTables(TNetBase *ABase, int32_t ANiveau = 0);
+    int32_t NiveauCourants() const { return FNiveauCourants; }
+
+    // --- reading ---
+    // Opens and reads ANomFichier; the errors that did not stop it, nil when none. A failed
+    // reading releases the file and leaves the base not loaded; the exception passes on.
+    // The modes: AModes, else the personalisation's, else read-write.
+    TPtr<IErreur> LireBase(const QString &ANomFichier, bool AAvecUtilisateur = false, uint32_t ANumeroUtilisateur = 0,
+                           TypeProduitOrlek AProduit = PKV_TAV, const QList<uint32_t> &AOptions = {},
+                           IGestionResultatVerrouillageFichier *AGestion = nullptr,
+                           IGestionRecuperationBackupNetBase *ARecuperation = nullptr,
+                           const QList<uint8_t> &AModes = {}, IProgressionTraitement *AProgression = nullptr);
+    template <class... A> TPtr<IErreur> LireBaseDepuisFichiers(A &&...AArguments) {
+        return LireBase(std::forward<A>(AArguments)...);
+    }
+    // The content of a whole base file held by AFlux, without opening a file; with AComplet
+    // the steps after the tables run as after a file (initial rows, converters, forbidden
+    // values), and the base is loaded.
+    TPtr<IErreur> LireBaseDepuisStream(TStream *AFlux, bool AComplet = true);
+    // This base, whole, into ACible (an auxiliary base of the same kind) through memory.
+    TPtr<IErreur> CopierDansBase(TNetBase &ACible);
+    // Only the header and the "PARAM" section of ANomFichier, opened read only and let go
+    // again; true on success. The base is not loaded by it.
+    bool LireParametresSeuls(const QString &ANomFichier);
+    // Before reading: 1 accepted, -1 refused (its message in AResultat), 0 no decision.
+    virtual int32_t ControlerVersionAvantLecture(TPtr<IErreur> &AResultat, uint8_t ARaison,
+                                                 const TypeVersion &AVersionFichier, TypeProduitOrlek AProduit);
+    // The user parameters, after the base is read.
+    virtual void LireParametresUtilisateurs(TPtr<IErreur> &) {}
+
+    // --- writing ---
+    // Into its own file; a failure raises, the file as it was.
+    TPtr<IErreur> Enregistrer(IProgressionTraitement *AProgression = nullptr);
+    // The base then belongs to ANomFichier; on failure it stays on its file.
+    TPtr<IErreur> EnregistrerSous(const QString &ANomFichier, IProgressionTraitement *AProgression = nullptr);
+    // A copy of its file and of its companion files of AExtensions; the base stays on its
+    // file. An error text when it fails, else empty.
+    QString CopierVers(const QString &ANomFichier, const QStringList &AExtensions = {});
+    // Into the folder ARepertoire, under the file's own name.
+    QString CopierDansRepertoire(const QString &ARepertoire, const QStringList &AExtensions = {});
+    // The complete image of the base, as its file would hold it.
+    void EcrireDansFlux(TStream *AFlux);
+    // A new file: the first of AModes that succeeds, the base initialised as a new one.
+    TPtr<IErreur> CreerBase(const QString &ANomFichier, const QList<uint8_t> &AModes = {},
+                            TypeProduitOrlek AProduit = PKV_TAV);
+    // The new-base values of the in-memory base, before its first write.
+    virtual void InitialiserNouvelleBase() {}
+    // Saved first when asked and modified; the in-memory base is released after it.
+    TPtr<IErreur> Fermer(bool AEnregistrer = false);
 
 private:
     TBaseXi *FBaseXi = nullptr;
@@ -229,4 +367,48 @@ private:
     TPtr<TEvenementNetBase> FEvenements;
     IFichierNetBase *FFichierNetBase = nullptr;
     TPtr<TCustomNetDonnee> FEnteteParametres;
+    QList<IObservateurEtatNetBase *> FObservateursEtats;
+    uint32_t FNumeroBase = 0;
+    QString FCheminComplet;
+    bool FModifiee = false;
+    // A reading failed: nothing may be written until a reading or a creation succeeds.
+    bool FEcritureInterdite = false;
+    bool FLectureBase = false; // inside LireBase
+    QStringList FNetDonneesPerdues;
+    // The file those tables were lost from.
+    QString FFichierPerte;
+    bool FAvecUtilisateur = false;
+    uint32_t FNumeroUtilisateur = 0;
+    TypeProduitOrlek FProduitDemande = PKV_TAV;
+    QList<uint32_t> FOptionsLecture;
+    TPtr<IGestionResultatVerrouillageFichier> FGestionVerrou;
+    QList<TPtr<IControleurPostLecture>> FControleurs;
+    TPtr<ICompactageNetBase> FCompactage;
+    TPtr<IGestionRecuperationBackupNetBase> FRecuperation;
+    TVerificateurBase *FVerificateur = nullptr;
+    TPtr<IInterface> FReferenceVerificateur; // keeps FVerificateur
+    TPtr<IPersonnalisationNetBase> FPersonnalisation;
+    uint8_t FModePublication = 0;
+    TListeProxiesServicesInvocables *FListeProxies = nullptr;
+    TPtr<IInterface> FContexteProxies;
+    int32_t FNiveauCourants = 0;
+
+    void NoterModificationSansStockage() {
+        if (!EnLecture() && !AEtat(EtatNetBaseChargement)) FModifiee = true;
+    }
+    void ChangerNomFichier(const QString &ANomFichier);
+    // Tries the modes in turn; the mode obtained is kept.
+    void OuvrirFichier(const QList<uint8_t> &AModes, IGestionResultatVerrouillageFichier *AGestion);
+    QList<uint8_t> ModesOuverture(const QList<uint8_t> &AModes) const;
+    void ViderTables();
+    // Steps 7 and 8 of a reading: initial rows, post-read converters, forbidden values.
+    void TerminerLectureDonnees(TPtr<IErreur> &AResultat);
+    // After a reading that raised: not loaded, no reading state left, writes refused.
+    void AbandonnerLecture();
+    // The base is written in the program's layouts; refused after a failed reading or over
+    // the file a table was lost from.
+    void ControlerAvantEcriture(const QString &ANomCible) const;
+    // Refused over the file a table was lost from.
+    void ControlerPerte(const QString &ANomCible) const;
+    TPtr<IErreur> EcrireFichier(IProgressionTraitement *AProgression);
 };

@@ -1,5 +1,6 @@
 #include "data/net/NetException.h"
 
+#include "data/net/ExceptionsNetBase.h"
 #include "data/net/NetXi.h"
 
 #include "data/verification/ErreursVerification.h"
@@ -41,4 +42,5 @@ void InitialiserNet() {
     EExceptionSerializationNetDonnee::DeclarerMetaInfoClasse();
     EExceptionDeserializationNetDonnee::DeclarerMetaInfoClasse();
     TErreurAbandonLectureArticle::DeclarerMetaInfoClasse();
+    InitialiserExceptionsNetBase();
 }

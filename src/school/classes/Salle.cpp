@@ -106,15 +106,10 @@ uint32_t TXiSalle::GetNumeroCoordonnees(uint32_t ASalle) const {
 }
 
 TypeCoordonnees TXiSalle::LireCoordonneesSalle(const TypeSalle &ASalle) const {
-    if (const TypeCoordonnees *r = FCoordonnees.Get(ASalle.NumeroCoordonnees)) return *r;
-    TypeCoordonnees defaut;
-    FCoordonnees.ValeursParDefautDe(defaut);
-    return defaut;
+    return LigneOuParDefaut(FCoordonnees, ASalle.NumeroCoordonnees);
 }
 
 TypeCoordonnees TXiSalle::CoordonneesSalle(uint32_t ASalle) const {
-    if (const TypeSalle *r = Get(ASalle)) return LireCoordonneesSalle(*r);
-    TypeCoordonnees defaut;
-    FCoordonnees.ValeursParDefautDe(defaut);
-    return defaut;
+    const TypeSalle *r = Get(ASalle);
+    return LigneOuParDefaut(FCoordonnees, r ? r->NumeroCoordonnees : 0);
 }

@@ -3,18 +3,8 @@
 #include "school/tables/TableEcole.h"
 
 #include <algorithm>
-#include <utility>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// The cells cannot be copied or moved: each is made in place, tied to the table.
-template <size_t... I>
-std::array<TCelluleTransactionnelle, sizeof...(I)> CellulesDe(TCustomXi &ATable,
-                                                              std::index_sequence<I...>) {
-    return {{(void(I), TCelluleTransactionnelle(ATable))...}};
-}
-} // namespace
 
 TXiAlternance_Base::TXiAlternance_Base() : TXiClientServeur(u"TXiAlternance"_s) {
     FIndexCode = CreerIndex(true, {u"Code"_s});
@@ -33,8 +23,7 @@ TypeModeIndexation TXiAlternance_Base::ModeIndexOrigine(const TypeAlternance &AR
 }
 
 TXiAlternance::TXiAlternance()
-    : FPredefinies(
-          CellulesDe(*this, std::make_index_sequence<NombreOriginesCreationAlternance>())) {}
+    : FPredefinies(CellulesTransactionnelles<NombreOriginesCreationAlternance>(*this)) {}
 
 bool TXiAlternance::EstModifiable(uint32_t ANumero) const {
     return TXiAlternance_Base::EstModifiable(ANumero) && !EstAlternancePredefinie(ANumero);

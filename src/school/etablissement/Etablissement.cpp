@@ -5,7 +5,7 @@
 
 using namespace Qt::StringLiterals;
 
-TXiEtablissement_Base::TXiEtablissement_Base(TXiClientServeur_ &ACoordonnees,
+TXiEtablissement_Base::TXiEtablissement_Base(TXiCoordonnees &ACoordonnees,
                                              TXiGenreEtablissement &AGenres, TXiZone &AZones)
     : TXiClientServeur(u"TXiEtablissement"_s), FCoordonnees(ACoordonnees), FGenres(AGenres),
       FZones(AZones) {
@@ -72,4 +72,9 @@ uint32_t TXiEtablissement::GetNumeroZone(uint32_t ANumero) const {
 
 TypeStatutEtablissement TXiEtablissement::GetStatut(uint32_t ANumero) const {
     return ChampOu(Get(ANumero), &TypeEtablissement::Statut, SE_Public);
+}
+
+void TXiEtablissement::LireCoordonnees(uint32_t ANumero, TypeCoordonnees &ACoordonnees) const {
+    ACoordonnees = LigneOuParDefaut(FCoordonnees,
+                                    ChampOu(Get(ANumero), &TypeEtablissement::NumeroCoordonnees));
 }

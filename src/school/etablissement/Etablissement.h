@@ -6,6 +6,7 @@
 #include "school/etablissement/StatutEtablissement.h"
 #include "school/etablissement/UtilisationEtablissement.h"
 #include "school/etablissement/Zone.h"
+#include "school/lieux/Coordonnees.h"
 
 #include <QString>
 #include <cstdint>
@@ -38,8 +39,7 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeEtablissement, TAV_CHAMP(Ident), TAV_CHAMP(Nom)
 class TXiEtablissement_Base : public TXiClientServeur<TypeEtablissement> {
     TAV_CLASSE_XI(TXiEtablissement_Base, TXiClientServeur_)
 public:
-    // The contact-details table is referenced by number only.
-    TXiEtablissement_Base(TXiClientServeur_ &ACoordonnees, TXiGenreEtablissement &AGenres,
+    TXiEtablissement_Base(TXiCoordonnees &ACoordonnees, TXiGenreEtablissement &AGenres,
                           TXiZone &AZones);
 
     void DeclarerReferencements() override;
@@ -47,7 +47,7 @@ public:
     static TypeModeIndexation ModeIndexRNE(const TypeEtablissement &ARecord);
 
 protected:
-    TXiClientServeur_ &FCoordonnees;
+    TXiCoordonnees &FCoordonnees;
     TXiGenreEtablissement &FGenres;
     TXiZone &FZones;
     TIndexComparaison<TypeEtablissement> *FIndexRNE;
@@ -74,4 +74,6 @@ public:
     uint32_t GetNumeroGenreEtablissement(uint32_t ANumero) const;
     uint32_t GetNumeroZone(uint32_t ANumero) const;
     TypeStatutEtablissement GetStatut(uint32_t ANumero) const;
+    // The contact-details table's default record for a missing establishment or row.
+    void LireCoordonnees(uint32_t ANumero, TypeCoordonnees &ACoordonnees) const;
 };

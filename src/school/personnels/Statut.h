@@ -2,7 +2,7 @@
 
 #include "school/personnels/LibellePredefini.h"
 #include "school/personnels/OrigineCreationStatutProfesseur.h"
-#include "school/personnels/StatutProfesseur.h"
+#include "school/personnels/TypesProfesseur.h"
 
 // A teacher's status, of kind definitive or provisional. The default record (a user row,
 // definitive) is the cleared one.

@@ -3,14 +3,17 @@
 #include "core/comparaisons/Comparaisons.h"
 #include "core/conteneurs/TableauxDynamiques.h"
 #include "core/systeme/InformationApplication.h"
+#include "data/tables/index/CelluleTransactionnelle.h"
 #include "data/tables/index/IndexComparaison.h"
 #include "data/tables/references/XiClientServeur.h"
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <type_traits>
+#include <utility>
 
 class TCustomXi;
 struct TChaineRessource;
@@ -31,6 +34,16 @@ QString TexteDedoublonne(const QString &ATexte);
 template <class T, class V>
 V ChampOu(const T *ARecord, V T::*AChamp, std::type_identity_t<V> ASiAbsent = V{}) {
     return ARecord ? ARecord->*AChamp : ASiAbsent;
+}
+
+// The row ANumero, or ATable's default record when it does not exist (0 included). X is the
+// table's own class, whose default record is public.
+template <class X> auto LigneOuParDefaut(const X &ATable, uint32_t ANumero) {
+    using T = std::remove_cvref_t<decltype(*ATable.Get(ANumero))>;
+    if (const T *r = ATable.Get(ANumero)) return *r;
+    T defaut;
+    ATable.ValeursParDefautDe(defaut);
+    return defaut;
 }
 
 // A key lookup on one field: a cleared record holding AValeur in AChamp, compared on the
@@ -61,6 +74,17 @@ template <class T> TIndexComparaison<T> *CreerIndexOrigineCreation(TXiClientServ
                                                     : TypeModeIndexation::modeUnique;
                                      }),
                                      {QStringLiteral("OrigineCreation")});
+}
+
+// N cells of ATable's own state (the reserved rows of several origins). The cells cannot be
+// copied or moved: each is made in place, tied to the table.
+template <size_t N>
+std::array<TCelluleTransactionnelle, N> CellulesTransactionnelles(TCustomXi &ATable) {
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+        return std::array<TCelluleTransactionnelle, N>{
+            {(void(I), TCelluleTransactionnelle(ATable))...}};
+    }
+    (std::make_index_sequence<N>());
 }
 
 // The translated text of ATextes[AIndice]: the labels of an enumeration by ordinal. Empty

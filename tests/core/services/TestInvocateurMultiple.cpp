@@ -272,3 +272,49 @@ TEST(InvocateurMultiple, LibereAlorsQueSonInterfaceEstTenue) {
     EXPECT_EQ(a.Liste[0]->RefCount(), 1);
     evenement = nullptr;
 }
+
+namespace {
+// A method subscriber that runs a one-shot action after writing what it receives.
+struct TEcouteurActif {
+    QStringList *Journal;
+    QString Nom;
+    std::function<void()> Action;
+    void SurChangement(int32_t AValeur, const QString &ATexte) {
+        Journal->append(QStringLiteral("%1:%2%3").arg(Nom).arg(AValeur).arg(ATexte));
+        if (Action) std::exchange(Action, nullptr)();
+    }
+};
+} // namespace
+
+// Method-pointer calls wait in a shared list beside an interface invoker's calls, in order
+// of arrival; the arguments are those of their own publication, a nested one included.
+TEST(InvocateurMultiple, PointeursDeMethodeDansUneListePartagee) {
+    for (const bool partagee : {true, false}) {
+        TPileInvocationsMultiples pile;
+        const auto externe = InvocateurMultipleDe<TEvenementEssai>(TInvocateurMultiple::Creer(
+            InfoType<TEvenementEssai>(), false, partagee ? &pile : nullptr, false));
+        const auto interne = NouvelInvocateur(false, partagee ? &pile : nullptr);
+        QStringList journal;
+        TEcouteurActif a{&journal, QStringLiteral("a"), {}};
+        TEcouteurActif b{&journal, QStringLiteral("b"), {}};
+        TAbonnes i(1, QStringLiteral("i"));
+        i.AbonnerTous(interne.get());
+        externe->Abonner(TEvenementEssai::De<&TEcouteurActif::SurChangement>(&a));
+        externe->Abonner(TEvenementEssai::De<&TEcouteurActif::SurChangement>(&b));
+        const TPtr<IAbonneEssai> evInterne = InterfaceInvocateur<IAbonneEssai>(interne.get());
+        const TEvenementEssai publier = externe->Invocateur();
+        // a publishes twice more: on the interface, then on its own invoker.
+        a.Action = [&] {
+            evInterne->SurValeur(2);
+            journal.append(i.Journal);
+            i.Journal.clear();
+            publier(3, QStringLiteral("z"));
+        };
+        publier(1, QStringLiteral("x"));
+        if (partagee)
+            EXPECT_EQ(journal, (QStringList{"a:1x", "b:1x", "i1:2", "a:3z", "b:3z"}));
+        else
+            EXPECT_EQ(journal, (QStringList{"a:1x", "i1:2", "b:1x", "a:3z", "b:3z"}));
+        EXPECT_TRUE(pile.EstVide());
+    }
+}

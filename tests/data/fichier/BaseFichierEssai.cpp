@@ -48,6 +48,39 @@ public:
     using TNetCopieFichier::TNetCopieFichier;
 };
 
+// The classes as files before 2017 lay them out: it reads only, and notes the loading state
+// while it converts and while the post-read converter it leaves runs.
+class TConvertisseurPostLectureEssai : public TObjetInterfacable, public IConvertisseurPostLecture {
+    TAV_INTERFACES(TConvertisseurPostLectureEssai, TObjetInterfacable, IConvertisseurPostLecture)
+public:
+    explicit TConvertisseurPostLectureEssai(TNetBaseFichierEssai *ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    void TraiterPostLecture(TPtr<IErreur> &) override {
+        FBase->Etapes.append(QStringLiteral("PostLecture %1").arg(FBase->AEtat(EtatNetBaseChargement)));
+    }
+
+private:
+    TNetBaseFichierEssai *FBase;
+};
+
+class TNetClasseFichierAvant2017 : public TNetClasseFichier {
+    TAV_CLASSE(TNetClasseFichierAvant2017, TNetClasseFichier)
+public:
+    using TNetClasseFichier::TNetClasseFichier;
+
+protected:
+    void ConvertirDepuisNet(TPtr<IErreur> &E, const TypeClasseRef &N, TypeClasseRef &A, uint8_t O) override {
+        auto *base = static_cast<TNetBaseFichierEssai *>(NetBase());
+        base->Etapes.append(QStringLiteral("Conversion %1").arg(base->AEtat(EtatNetBaseChargement)));
+        if (TDictionnaireConvertisseurs *d = base->Convertisseurs())
+            d->AjouterConvertisseur(QStringLiteral("PostLectureEssai"),
+                                    TPtr<IInterface>(Creer<TConvertisseurPostLectureEssai>(base)->CommeInterface()));
+        TNetClasseFichier::ConvertirDepuisNet(E, N, A, O);
+    }
+    void ConvertirVersNet(TPtr<IErreur> &, const TypeClasseRef &, TypeClasseRef &, uint8_t, uint32_t) override {
+        throw EAbstractError(ClassName() + QStringLiteral(".ConvertirVersNet"));
+    }
+};
+
 class TNetEleveFichier : public TNetXiTransType<TypeEleveRef, TypeNetEleveFichier> {
     TAV_CLASSE(TNetEleveFichier, TNetXiTrans)
 public:
@@ -70,12 +103,20 @@ protected:
 
 void TNetBaseFichierEssai::CreerNetXis() {
     TNetBase::CreerNetXis();
-    Classes = CreerNetTable(ClasseNetXi<TNetClasseFichier>(), TXiClasseEssai::ClassType(),
+    Classes = CreerNetTable(VersionBase() < TypeVersion{2017} ? ClasseNetXi<TNetClasseFichierAvant2017>()
+                                                              : ClasseNetXi<TNetClasseFichier>(),
+                            TXiClasseEssai::ClassType(),
                             QStringLiteral("CLASSE"), {}, 40, 0, false);
     Eleves = CreerNetTable(ClasseNetXi<TNetEleveFichier>(), TXiEleveRef::ClassType(), QStringLiteral("ELEVE"),
                            {}, 60, 0, true);
     Publications = CreerNetTable(ClasseNetXi<TNetPublicationFichier>(), TXiPublicationRef::ClassType(),
                                  QStringLiteral("PUBLICATION"), {}, 30, 0, false);
+}
+
+int32_t TNetBaseFichierEssai::ControlerVersionAvantLecture(TPtr<IErreur> &AResultat, uint8_t, const TypeVersion &,
+                                                          TypeProduitOrlek) {
+    if (ReponseVersion < 0) AResultat = NouvelleErreur(QStringLiteral("Version refusée"));
+    return ReponseVersion;
 }
 
 void TFichierNetBaseEssai::LireParametres(TPtr<IErreur> &, IFormatter *AFormateur) {

@@ -36,6 +36,7 @@ private:
     QList<uint32_t> FVersion;
 };
 
+// Before 2017 the classes read through a layout of their own, which never writes.
 class TNetBaseFichierEssai : public TNetBaseTrans {
 public:
     void CreerNetXis() override;
@@ -47,6 +48,10 @@ public:
     bool OffreExtension() const override { return Extension; }
     void ApresLectureEntete() override { Etapes.append(QStringLiteral("ApresLectureEntete")); }
     void AvantLectureDonnees() override { Etapes.append(QStringLiteral("AvantLectureDonnees")); }
+    // What the version check before a reading answers.
+    int32_t ReponseVersion = 0;
+    int32_t ControlerVersionAvantLecture(TPtr<IErreur> &AResultat, uint8_t, const TypeVersion &,
+                                         TypeProduitOrlek) override;
 };
 
 // The "PARAM" section holds one text and one number.

@@ -21,29 +21,6 @@
 
 namespace {
 
-bool Ouvre(const QString &ANom, uint8_t AMode) {
-    try {
-        TFichierReseau f(ANom, AMode);
-        return true;
-    } catch (const EFOpenError &) {
-        return false;
-    }
-}
-
-// Whether another process could open the file in AMode: its own open file description.
-bool OuvreDansUnAutreProcessus(const QString &ANom, uint8_t AMode) {
-    const QByteArray chemin = QFile::encodeName(ANom);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const bool ecriture = AMode == GOF_LectureEcriture || AMode == GOF_LectureEcritureExclusive;
-        const int fd = ::open(chemin.constData(), ecriture ? O_RDWR : O_RDONLY);
-        ::_exit(fd >= 0 && TFichierReseau::PoserVerrous(fd, AMode) ? 0 : 1);
-    }
-    int etat = 0;
-    ::waitpid(pid, &etat, 0);
-    return WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
-}
-
 QStringList Fichiers(const QString &ADossier) {
     return QDir(ADossier).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }

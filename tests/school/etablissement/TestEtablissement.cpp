@@ -72,7 +72,18 @@ TEST_F(TEtablissementsEssai, References) {
     EXPECT_EQ(E.EtablissementsDuGenre(genre), TableauCardinal({e}));
     EXPECT_EQ(E.EtablissementsDeZone(zone), TableauCardinal({e}));
     EXPECT_EQ(E.EtablissementsDeCoordonnees(coordonnees), TableauCardinal({e}));
-    EXPECT_EQ(E.EtablissementsDeZone(0), TableauCardinal({libre}));
+    // A missing row or establishment reads as the contact table's default record.
+    TypeCoordonnees lues;
+    E.LireCoordonnees(e, lues);
+    EXPECT_EQ(lues.Adresse1, u"1 rue"_s);
+    TypeCoordonnees defaut;
+    Base->XiCoordonnees->ValeursParDefautDe(defaut);
+    for (const uint32_t n : {libre, 999u}) {
+        E.LireCoordonnees(n, lues);
+        EXPECT_EQ(lues.Adresse1, defaut.Adresse1) << n;
+        EXPECT_EQ(lues.Ident, 0u) << n;
+    }
+    EXPECT_EQ(E.EtablissementsDeZone(0), TableauCardinal({Base->EtablissementPrincipal, libre}));
     EXPECT_EQ(E.GetNumeroGenreEtablissement(e), genre);
     EXPECT_EQ(E.GetNumeroZone(e), zone);
     EXPECT_EQ(E.GetNumeroZone(99), 0u);

@@ -53,7 +53,7 @@ TCustomXi::TCustomXi(const QString &ANomClasse, const TDescriptionEnregistrement
     : FNomClasse(ANomClasse), FDescription(AArticle),
       FTaillePas(size_t(AArticle->TailleArticle + AArticle->Alignement - 1) /
                  size_t(AArticle->Alignement) * size_t(AArticle->Alignement)),
-      FBase(0) {
+      FDecalageContenu(size_t(AArticle->OffsetContenu)), FBase(0), FContenus(1, nullptr) {
     const uint32_t rang = GTablesCreees.fetch_add(1);
     if (GBaseDiagnostic) FBase = 10000 + 1000 * rang;
 }
@@ -183,8 +183,10 @@ TArticleXi_ *TCustomXi::PreparerEmplacement(uint32_t ANumero) {
     } else {
         if ((i >> KDecalageBloc) >= FBlocs.size()) {
             FBlocs.push_back(AllouerBloc(FTaillePas * KArticlesParBloc));
+            FContenus.resize(FContenus.size() + KArticlesParBloc, nullptr);
             EtendreVivants();
         }
+        for (uint32_t k = FNombreEmplacements; k < i; ++k) ReporterEmplacement(k);
         FNombreEmplacements = i + 1;
     }
     return Emplacement(i);
@@ -211,6 +213,7 @@ void TCustomXi::OccuperLigne(uint32_t ANumero, const void *ARecord, bool ARestau
     FDescription->Copier(c, ARecord);
     a->Numero = ANumero;
     ++a->Generation;
+    FContenus[ANumero - FBase - 1] = c;
     ++FNombre;
     CompterVivant(ANumero - FBase - 1, 1);
     for (TAccrocheXi *h : FAccroches)
@@ -240,6 +243,7 @@ void TCustomXi::ViderEmplacement(TArticleXi_ *AArticle) {
     const uint32_t n = AArticle->Numero;
     FDescription->Detruire(ContenuDe(AArticle));
     AArticle->Numero = 0;
+    FContenus[n - FBase - 1] = nullptr;
     FLibres.insert(n);
     --FNombre;
 }
@@ -325,8 +329,11 @@ void TCustomXi::RestaurerEtat(const TEtatXi &AEtat) {
     // Once the rows have been given back, the slots above the saved count are empty and
     // their numbers are not freed numbers; slots below it that hold no row (a table
     // emptied, then its rows given back) are freed numbers again.
-    for (uint32_t k = FNombreEmplacements; k < AEtat.NombreEmplacements; ++k)
+    for (uint32_t k = FNombreEmplacements; k < AEtat.NombreEmplacements; ++k) {
         if (Emplacement(k)->Numero == 0) FLibres.insert(FBase + k + 1);
+        ReporterEmplacement(k);
+    }
+    for (uint32_t k = AEtat.NombreEmplacements; k < FNombreEmplacements; ++k) FContenus[k] = nullptr;
     FNombreEmplacements = AEtat.NombreEmplacements;
     FLibres.erase(FLibres.upper_bound(FBase + FNombreEmplacements), FLibres.end());
 }

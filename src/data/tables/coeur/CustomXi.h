@@ -134,27 +134,28 @@ public:
     uint32_t Base() const { return FBase; }
 
     // --- reads (they never touch the last-access result) ---
-    bool Existe(uint32_t ANumero) const noexcept {
-        const uint32_t i = ANumero - FBase - 1;
-        return i < FNombreEmplacements && Emplacement(i)->Numero != 0;
-    }
+    // One load from the flat array of records, no branch: an absent number reads the
+    // nil past the last slot.
+    bool Existe(uint32_t ANumero) const noexcept { return Contenu(ANumero) != nullptr; }
     TArticleXi_ *GetArticle(uint32_t ANumero, TypeModeAcces AMode = TypeModeAcces::maNil) const {
-        const uint32_t i = ANumero - FBase - 1;
-        if (i < FNombreEmplacements) {
-            TArticleXi_ *a = Emplacement(i);
-            if (a->Numero != 0) return a;
-        }
+        if (void *c = Contenu(ANumero)) return EnteteDe(c);
         return ArticleAbsent(ANumero, AMode);
     }
     // The record of a live row, nil otherwise.
     void *Contenu(uint32_t ANumero) const noexcept {
+        const uint32_t i = ANumero - FBase - 1;
+        return FContenus[i < FNombreEmplacements ? i : FNombreEmplacements];
+    }
+    // The same through the blocks, for reads at random over a large table (index probes):
+    // the row's header shares its record's cache line, the flat array's entry does not.
+    void *ContenuParBloc(uint32_t ANumero) const noexcept {
         const uint32_t i = ANumero - FBase - 1;
         if (i >= FNombreEmplacements) return nullptr;
         TArticleXi_ *a = Emplacement(i);
         return a->Numero != 0 ? ContenuDe(a) : nullptr;
     }
     void *ContenuDe(TArticleXi_ *AArticle) const noexcept {
-        return reinterpret_cast<uint8_t *>(AArticle) + FDescription->OffsetContenu;
+        return reinterpret_cast<uint8_t *>(AArticle) + FDecalageContenu;
     }
     // Returns when ANumero is live, or 0 with AAccepterZero; raises EExceptionArticleInexistant.
     void VerifierExistence(uint32_t ANumero, bool AAccepterZero = false) const;
@@ -186,9 +187,7 @@ public:
 
     private:
         void Sauter() {
-            while (FIndice < FTable->FNombreEmplacements &&
-                   FTable->Emplacement(FIndice)->Numero == 0)
-                ++FIndice;
+            while (FIndice < FTable->FNombreEmplacements && !FTable->FContenus[FIndice]) ++FIndice;
         }
         const TCustomXi *FTable;
         uint32_t FIndice;
@@ -282,6 +281,14 @@ private:
                                                size_t(AIndice & (KArticlesParBloc - 1)) *
                                                    FTaillePas);
     }
+    TArticleXi_ *EnteteDe(void *AContenu) const noexcept {
+        return reinterpret_cast<TArticleXi_ *>(static_cast<uint8_t *>(AContenu) - FDecalageContenu);
+    }
+    // Slot AIndice in the flat array as its header says, when it lies below the slot count.
+    void ReporterEmplacement(uint32_t AIndice) {
+        TArticleXi_ *a = Emplacement(AIndice);
+        FContenus[AIndice] = a->Numero != 0 ? ContenuDe(a) : nullptr;
+    }
     TArticleXi_ *ArticleAbsent(uint32_t ANumero, TypeModeAcces AMode) const;
     uint32_t ProchainNumero() const;
     // The slot of a number about to be created, growing the blocks when needed.
@@ -302,8 +309,12 @@ private:
     QString FNomClasse;
     const TDescriptionEnregistrement *FDescription;
     size_t FTaillePas;
+    size_t FDecalageContenu;
     uint32_t FBase;
     std::vector<uint8_t *> FBlocs;
+    // Per slot of the blocks, the record of the live row below the slot count, nil
+    // otherwise; one more nil at the end, which every number out of range reads.
+    std::vector<void *> FContenus;
     uint32_t FNombreEmplacements = 0;
     int32_t FNombre = 0;
     std::set<uint32_t> FLibres;

@@ -1,9 +1,11 @@
 #include "data/tables/index/IndexComparaison.h"
 
+#include "core/comparaisons/Comparaisons.h"
 #include "core/numerique/MergeSort.h"
 #include "core/socle/ChaineRessource.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 TAV_RESSOURCE(IndexComparaison, RS_ErreurTriDoublon, "Erreur de tri (doublon) !")
@@ -21,7 +23,134 @@ TIndexComparaison_::TIndexComparaison_(TCustomXi &ATable, const TAuxDeclIndex &A
     : FTable(ATable), FDecl(ADecl), FComparaison(std::move(AComparaison)),
       FFiltre(std::move(AFiltre)), FComparateur(AComparateur), FEntrees(ATable.Base()) {}
 
+namespace {
+// The key fields whose comparer is one of the plain numbers' are compared in place, with
+// no call per field; the order is TComparateurChamps::ComparerArticles's.
+enum class TypeCleEnPlace : uint8_t {
+    Cardinal,
+    Integer,
+    Int64,
+    Word,
+    SmallInt,
+    Byte,
+    ShortInt,
+    Date,
+    // A field without comparer: passed over, as ComparerArticles does.
+    Sans,
+    // Another comparer: no comparison in place.
+    Aucun
+};
+
+struct TCleEnPlace {
+    int32_t Offset;
+    TypeCleEnPlace Genre;
+    bool Inverse;
+};
+
+TypeCleEnPlace GenreEnPlace(TComparaisonAdresses AComparateur) {
+    struct TGenre {
+        TComparaisonAdresses Fonction;
+        TypeCleEnPlace Genre;
+    };
+    static const TGenre genres[] = {
+        {&TBaseComparer::ComparerCardinal, TypeCleEnPlace::Cardinal},
+        {&TBaseComparer::ComparerInteger, TypeCleEnPlace::Integer},
+        {&TBaseComparer::ComparerInt64, TypeCleEnPlace::Int64},
+        {&TBaseComparer::ComparerWord, TypeCleEnPlace::Word},
+        {&TBaseComparer::ComparerChar, TypeCleEnPlace::Word},
+        {&TBaseComparer::ComparerSmallInt, TypeCleEnPlace::SmallInt},
+        {&TBaseComparer::ComparerByte, TypeCleEnPlace::Byte},
+        {&TBaseComparer::ComparerBoolean, TypeCleEnPlace::Byte},
+        {&TBaseComparer::ComparerAnsiChar, TypeCleEnPlace::Byte},
+        {&TBaseComparer::ComparerShortInt, TypeCleEnPlace::ShortInt},
+        {&TBaseComparer::ComparerDate, TypeCleEnPlace::Date},
+    };
+    for (const TGenre &g : genres)
+        if (g.Fonction == AComparateur) return g.Genre;
+    return TypeCleEnPlace::Aucun;
+}
+
+template <class V> int32_t ComparerEnPlace(const uint8_t *A, const uint8_t *B) {
+    V a, b;
+    std::memcpy(&a, A, sizeof a);
+    std::memcpy(&b, B, sizeof b);
+    return (a > b) - (a < b);
+}
+
+int32_t ComparerCle(const TCleEnPlace &ACle, const uint8_t *A, const uint8_t *B) {
+    A += ACle.Offset;
+    B += ACle.Offset;
+    switch (ACle.Genre) {
+    case TypeCleEnPlace::Cardinal: return ComparerEnPlace<uint32_t>(A, B);
+    case TypeCleEnPlace::Integer: return ComparerEnPlace<int32_t>(A, B);
+    case TypeCleEnPlace::Int64: return ComparerEnPlace<int64_t>(A, B);
+    case TypeCleEnPlace::Word: return ComparerEnPlace<uint16_t>(A, B);
+    case TypeCleEnPlace::SmallInt: return ComparerEnPlace<int16_t>(A, B);
+    case TypeCleEnPlace::Byte: return ComparerEnPlace<uint8_t>(A, B);
+    case TypeCleEnPlace::ShortInt: return ComparerEnPlace<int8_t>(A, B);
+    // What ComparerDate answers, NaN included (equal to everything).
+    case TypeCleEnPlace::Date: return ComparerEnPlace<double>(A, B);
+    case TypeCleEnPlace::Sans:
+    case TypeCleEnPlace::Aucun: break;
+    }
+    return 0;
+}
+
+// One field, the common key: no loop.
+template <class V> TComparaisonArticles ComparaisonUnChamp(int32_t AOffset, bool AInverse) {
+    if (AInverse)
+        return [AOffset](const void *A, const void *B, int32_t) {
+            return -ComparerEnPlace<V>(static_cast<const uint8_t *>(A) + AOffset,
+                                       static_cast<const uint8_t *>(B) + AOffset);
+        };
+    return [AOffset](const void *A, const void *B, int32_t) {
+        return ComparerEnPlace<V>(static_cast<const uint8_t *>(A) + AOffset,
+                                  static_cast<const uint8_t *>(B) + AOffset);
+    };
+}
+
+TComparaisonArticles ComparaisonEnPlace(const std::vector<TCleEnPlace> &ACles) {
+    if (ACles.size() == 1) {
+        const TCleEnPlace &c = ACles[0];
+        switch (c.Genre) {
+        case TypeCleEnPlace::Cardinal: return ComparaisonUnChamp<uint32_t>(c.Offset, c.Inverse);
+        case TypeCleEnPlace::Integer: return ComparaisonUnChamp<int32_t>(c.Offset, c.Inverse);
+        case TypeCleEnPlace::Int64: return ComparaisonUnChamp<int64_t>(c.Offset, c.Inverse);
+        case TypeCleEnPlace::Word: return ComparaisonUnChamp<uint16_t>(c.Offset, c.Inverse);
+        case TypeCleEnPlace::SmallInt: return ComparaisonUnChamp<int16_t>(c.Offset, c.Inverse);
+        case TypeCleEnPlace::Byte: return ComparaisonUnChamp<uint8_t>(c.Offset, c.Inverse);
+        case TypeCleEnPlace::ShortInt: return ComparaisonUnChamp<int8_t>(c.Offset, c.Inverse);
+        case TypeCleEnPlace::Date: return ComparaisonUnChamp<double>(c.Offset, c.Inverse);
+        case TypeCleEnPlace::Sans:
+        case TypeCleEnPlace::Aucun: break;
+        }
+    }
+    return [ACles](const void *A, const void *B, int32_t ANombre) -> int32_t {
+        const size_t n = ANombre < 1 ? ACles.size() : std::min(size_t(ANombre), ACles.size());
+        for (size_t i = 0; i < n; ++i) {
+            const int32_t r = ComparerCle(ACles[i], static_cast<const uint8_t *>(A),
+                                          static_cast<const uint8_t *>(B));
+            if (r != 0) return ACles[i].Inverse ? -r : r;
+        }
+        return 0;
+    };
+}
+} // namespace
+
 TComparaisonArticles TIndexComparaison_::ComparaisonDe(const TComparateurChamps &AComparateur) {
+    // Built once at declaration: when every key field is a plain number, the probes read
+    // the fields in place; otherwise each field goes through its comparer.
+    std::vector<TCleEnPlace> cles;
+    for (const TypeComparateur &c : AComparateur.Comparateurs()) {
+        const TypeCleEnPlace genre =
+            c.FComparateur ? GenreEnPlace(c.FComparateur) : TypeCleEnPlace::Sans;
+        if (genre == TypeCleEnPlace::Aucun) {
+            cles.clear();
+            break;
+        }
+        cles.push_back(TCleEnPlace{c.FOffset, genre, c.FInverse});
+    }
+    if (!cles.empty()) return ComparaisonEnPlace(cles);
     return [AComparateur](const void *A, const void *B, int32_t ANombre) {
         return AComparateur.ComparerArticles(A, B, ANombre);
     };

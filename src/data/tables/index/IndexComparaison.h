@@ -131,6 +131,11 @@ public:
     int32_t NombreEntrees() const { return Nombre(); }
     TCardinalDynArray Numeros() const;
     TCardinalDynArray NumerosTries() const { return Numeros(); }
+    // The entries from ARang (from 1) to the end of their block, read in place by a walk
+    // while Version() holds; merges nothing, so the caller has merged (NumeroDeRang).
+    std::span<const uint32_t> EntreesDepuis(int32_t ARang) const {
+        return ARang >= 1 ? FEntrees.Suite(size_t(ARang - 1)) : std::span<const uint32_t>();
+    }
     // Merges the pending rows now.
     void Retrier() const { Fusionner(); }
     // Changes with every change of the entries or of the pending rows: a walk tells from it
@@ -194,7 +199,7 @@ private:
     // eVu marks, while the pending list is compacted, a number already kept.
     enum : uint8_t { eAbsent = 0, eTrie = 1, eEnAttente = 2, eVu = 3 };
     uint8_t &Etat(uint32_t ANumero) const;
-    const void *Record(uint32_t ANumero) const { return FTable.Contenu(ANumero); }
+    const void *Record(uint32_t ANumero) const { return FTable.ContenuParBloc(ANumero); }
     // Index order of (record, number) pairs.
     bool Avant(const void *A, uint32_t NA, const void *B, uint32_t NB) const;
     void Fusionner() const;

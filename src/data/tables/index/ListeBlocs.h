@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // The entries of a sorted index: article numbers in the caller's order, held in small
@@ -36,6 +37,14 @@ public:
             }
         }
         return Chercher(ARang);
+    }
+    // The entries from ARang (0 .. Taille() - 1) to the end of its block, in place: valid
+    // until the list changes. Empty past the end.
+    std::span<const uint32_t> Suite(size_t ARang) const {
+        if (ARang >= FTaille) return {};
+        A(ARang);
+        const std::vector<uint32_t> &numeros = FBlocs[FCacheBloc].Numeros;
+        return std::span<const uint32_t>(numeros).subspan(ARang - FCacheDebut);
     }
     // The rank of the first entry for which AAvant(number) is false; AAvant holds for a
     // prefix of the entries. Taille() when it holds for all.

@@ -35,7 +35,7 @@ int32_t TParcoursIndex::RangDeReprise() const {
     return Index->Nombre() != FNombre ? r : Rang;
 }
 
-bool TParcoursIndex::Suivant() {
+bool TParcoursIndex::SuivantParRang() {
     if (Index) {
         // O(1) while the index has not changed since the last step.
         if (Numero != 0 && Index->Version() != FVersion) Rang = RangDeReprise();
@@ -59,12 +59,18 @@ bool TParcoursIndex::Suivant() {
         }
     }
     Article = Numero ? Table->GetArticle(Numero) : nullptr;
+    FSuite = FFinSuite = nullptr;
     if (!Article) {
         Numero = 0;
         if (Index) Rang = Index->Nombre() + 1;
         return false;
     }
     FGeneration = Article->Generation;
+    if (Index) {
+        const std::span<const uint32_t> suite = Index->EntreesDepuis(Rang + 1);
+        FSuite = suite.data();
+        FFinSuite = suite.data() + suite.size();
+    }
     return true;
 }
 

@@ -27,16 +27,32 @@ struct TParcoursIndex {
     // Before the first entry whose first ANombre fields are not below the key's; whether
     // that entry has the key.
     bool InitSurCle(const TIndexComparaison_ &AIndex, const void *ACle, int32_t ANombre = 0);
-    // To the next row: false at the end.
-    bool Suivant();
+    // To the next row: false at the end. Inside a block of an unchanged index a step reads
+    // the next number in place and the row; the rest goes through the ranks.
+    bool Suivant() {
+        if (FSuite != FFinSuite && Index->Version() == FVersion) {
+            if (TArticleXi_ *a = Table->GetArticle(*FSuite)) {
+                Numero = *FSuite++;
+                ++Rang;
+                Article = a;
+                FGeneration = a->Generation;
+                return true;
+            }
+        }
+        return SuivantParRang();
+    }
     // Suivant, and the row's record copied into ARecord.
     bool LireSuivant(void *ARecord);
 
 private:
+    bool SuivantParRang();
     // Over a sorted index: the rank to go on from when the index changed since the last step.
     int32_t RangDeReprise() const;
 
     std::optional<TCustomXi::TIterateur> FCourant;
+    // The entries after the current row in its block, while the index keeps FVersion.
+    const uint32_t *FSuite = nullptr;
+    const uint32_t *FFinSuite = nullptr;
     // The current row's generation, and the index's version and count after the last step.
     uint32_t FGeneration = 0;
     uint32_t FVersion = 0;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 namespace {
@@ -310,4 +311,122 @@ TEST(CustomXi, LesOperationsTypeesPassentParLesRedefinitions) {
     EXPECT_TRUE(t.ModifierArticleXi(n, r));
     EXPECT_EQ(t.Creations, 1);
     EXPECT_EQ(t.Modifications, 2);
+}
+
+namespace {
+// Rows across two blocks of slots (256 each), then one kind of change; what every number
+// must read afterwards: its Indice when live.
+struct CasLectures {
+    const char *Cas;
+    void (*Action)(TXiJourDeCycle &ATable);
+    std::map<uint32_t, int32_t> (*Attendu)();
+};
+
+std::map<uint32_t, int32_t> Lignes(uint32_t ADe, uint32_t AA) {
+    std::map<uint32_t, int32_t> r;
+    for (uint32_t n = ADe; n <= AA; ++n) r[n] = int32_t(n);
+    return r;
+}
+
+// What a rollback does to rows created since AEtat, the last first.
+void AnnulerCreations(TXiJourDeCycle &ATable, uint32_t ADe, uint32_t AA, const TEtatXi &AEtat) {
+    for (uint32_t n = AA; n >= ADe; --n) ATable.AnnulerCreation(n);
+    ATable.RestaurerEtat(AEtat);
+}
+
+const CasLectures casLectures[] = {
+    {"lignes supprimees, dont la premiere et la derniere d'un bloc",
+     [](TXiJourDeCycle &t) { t.SupprimerNumeros(TCardinalDynArray{1, 256, 257, 300}); },
+     [] {
+         auto r = Lignes(1, 300);
+         for (uint32_t n : {1u, 256u, 257u, 300u}) r.erase(n);
+         return r;
+     }},
+    {"numeros supprimes puis repris",
+     [](TXiJourDeCycle &t) {
+         t.SupprimerNumeros(TCardinalDynArray{5, 260});
+         t.Ajouter(Jour(1005));
+         t.Ajouter(Jour(1260));
+     },
+     [] {
+         auto r = Lignes(1, 300);
+         r[5] = 1005;
+         r[260] = 1260;
+         return r;
+     }},
+    {"table videe puis remplie de nouveau",
+     [](TXiJourDeCycle &t) {
+         t.Vider();
+         t.Ajouter(Jour(7));
+     },
+     [] { return std::map<uint32_t, int32_t>{{1, 7}}; }},
+    {"creations sur des numeros libres puis au-dela, annulees",
+     [](TXiJourDeCycle &t) {
+         TCardinalDynArray supprimes;
+         for (uint32_t n = 251; n <= 300; ++n) supprimes.append(n);
+         t.SupprimerNumeros(supprimes);
+         const TEtatXi etat = t.SauverEtat();
+         for (int32_t i = 0; i < 60; ++i) t.Ajouter(Jour(2000 + i));
+         AnnulerCreations(t, 251, 310, etat);
+     },
+     [] { return Lignes(1, 250); }},
+    {"table videe puis rendue, de la plus haute a la plus basse",
+     [](TXiJourDeCycle &t) {
+         const TEtatXi etat = t.SauverEtat();
+         std::vector<TypeJourDeCycle> avant;
+         for (uint32_t n = 1; n <= 300; ++n) avant.push_back(*t.Get(n));
+         t.Vider();
+         for (uint32_t n = 300; n >= 1; --n) t.RestaurerArticle(n, &avant[n - 1]);
+         t.RestaurerEtat(etat);
+     },
+     [] { return Lignes(1, 300); }},
+    {"table videe, creations annulees puis une nouvelle ligne",
+     [](TXiJourDeCycle &t) {
+         t.Vider();
+         const TEtatXi etat = t.SauverEtat();
+         for (int32_t i = 0; i < 3; ++i) t.Ajouter(Jour(4000 + i));
+         AnnulerCreations(t, 1, 3, etat);
+         t.Ajouter(Jour(3000));
+     },
+     [] { return std::map<uint32_t, int32_t>{{1, 3000}}; }},
+};
+} // namespace
+
+// Every read by number (live or not, in or past the slots) agrees with the rows after
+// deletions, reuse, emptying and the rollback primitives.
+TEST(CustomXi, LecturesParNumeroApresChaqueGenreDeChangement) {
+    for (const CasLectures &c : casLectures) {
+        TXiJourDeCycle t;
+        for (int32_t i = 1; i <= 300; ++i) t.Ajouter(Jour(i));
+        c.Action(t);
+        const std::map<uint32_t, int32_t> attendu = c.Attendu();
+        std::vector<uint32_t> numeros;
+        for (uint32_t n = 0; n <= 600; ++n) numeros.push_back(n);
+        numeros.push_back(0xFFFFFFFFu);
+        for (uint32_t n : numeros) {
+            const auto it = attendu.find(n);
+            const bool vivant = it != attendu.end();
+            EXPECT_EQ(t.Existe(n), vivant) << c.Cas << ' ' << n;
+            const TypeJourDeCycle *r = t.Get(n);
+            ASSERT_EQ(r != nullptr, vivant) << c.Cas << ' ' << n;
+            if (vivant) {
+                EXPECT_EQ(r->Indice, it->second) << c.Cas << ' ' << n;
+                const TArticle<TypeJourDeCycle> *a = t.GetArticle(n);
+                ASSERT_NE(a, nullptr) << c.Cas << ' ' << n;
+                EXPECT_EQ(a->Entete.Numero, n) << c.Cas;
+                EXPECT_EQ(&a->Contenu, r) << c.Cas;
+            } else {
+                EXPECT_EQ(t.GetArticle(n), nullptr) << c.Cas << ' ' << n;
+                EXPECT_THROW(t.GetArticle(n, TypeModeAcces::maExistant),
+                             EExceptionArticleInexistant)
+                    << c.Cas << ' ' << n;
+                EXPECT_EQ(t.GetArticle(n, TypeModeAcces::maVide)->Entete.Numero, 0u) << c.Cas;
+            }
+        }
+        std::vector<uint32_t> vus, attendus;
+        for (uint32_t n : t) vus.push_back(n);
+        for (const auto &[n, indice] : attendu) attendus.push_back(n);
+        EXPECT_EQ(vus, attendus) << c.Cas;
+        EXPECT_EQ(t.NombreArticles(), int32_t(attendu.size())) << c.Cas;
+    }
 }

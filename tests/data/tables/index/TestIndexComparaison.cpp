@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 TypeDateDeJourCycle Date(uint32_t AJour, double ADate, bool AExceptionnel = false) {
@@ -555,5 +558,156 @@ TEST(ParcoursIndex, IndexTrie_ChaqueLigneVisiteeDeplacee) {
             t.Modifier(n, Date(0, c.NouvelleDate(t.Get(n)->Date, k)));
         };
         EXPECT_EQ(DatesParcourues(deplacer), (std::vector<double>{10, 20, 30, 40})) << c.Cas;
+    }
+}
+
+namespace {
+// 600 rows dated by a permutation of 1..600, so that their index order is not their number
+// order and the entries fill several blocks (64 entries each after the first merge).
+struct TTableParcourue {
+    TXiDateDeJourCycle Table;
+    TIndexDates *Index = TIndexDates::CreerDepuisChamps(Table, false, {QStringLiteral("Date")});
+    std::vector<uint32_t> Ordre;
+    TTableParcourue() {
+        for (uint32_t n = 1; n <= 600; ++n) Table.Ajouter(Date(0, double((n * 7919u) % 601u)));
+        for (uint32_t n : Index->Numeros()) Ordre.push_back(n);
+    }
+};
+
+struct CasParcoursBlocs {
+    const char *Cas;
+    // The step (from 1) at which Action runs, given the row there.
+    size_t Etape;
+    void (*Action)(TTableParcourue &AT, uint32_t ACourant);
+    std::vector<uint32_t> (*Attendu)(const TTableParcourue &AT);
+};
+
+std::vector<uint32_t> Sans(std::vector<uint32_t> A, std::initializer_list<uint32_t> ANumeros) {
+    for (uint32_t n : ANumeros) A.erase(std::find(A.begin(), A.end(), n));
+    return A;
+}
+
+const CasParcoursBlocs casParcoursBlocs[] = {
+    {"rien ne change", 1, [](TTableParcourue &, uint32_t) {},
+     [](const TTableParcourue &t) { return t.Ordre; }},
+    {"suivante du meme bloc et une d'un autre bloc supprimees", 100,
+     [](TTableParcourue &t, uint32_t) {
+         t.Table.SupprimerNumeros(Liste({t.Ordre[100], t.Ordre[300]}));
+     },
+     [](const TTableParcourue &t) { return Sans(t.Ordre, {t.Ordre[100], t.Ordre[300]}); }},
+    {"premiere du bloc suivant supprimee a la fin d'un bloc", 64,
+     [](TTableParcourue &t, uint32_t) { t.Table.SupprimerNumeros(Liste({t.Ordre[64]})); },
+     [](const TTableParcourue &t) { return Sans(t.Ordre, {t.Ordre[64]}); }},
+    {"ligne courante supprimee", 100,
+     [](TTableParcourue &t, uint32_t n) { t.Table.SupprimerNumeros(Liste({n})); },
+     [](const TTableParcourue &t) { return t.Ordre; }},
+    {"ligne creee apres toutes", 100,
+     [](TTableParcourue &t, uint32_t) { t.Table.Ajouter(Date(0, 1000)); },
+     [](const TTableParcourue &t) {
+         std::vector<uint32_t> r = t.Ordre;
+         r.push_back(601);
+         return r;
+     }},
+    {"ligne d'apres rendue par un rollback avec une cle d'apres toutes", 100,
+     [](TTableParcourue &t, uint32_t) {
+         const TypeDateDeJourCycle r = Date(0, 2000);
+         t.Table.RestaurerArticle(t.Ordre[110], &r);
+     },
+     [](const TTableParcourue &t) {
+         std::vector<uint32_t> r = Sans(t.Ordre, {t.Ordre[110]});
+         r.push_back(t.Ordre[110]);
+         return r;
+     }},
+    {"ligne d'apres reecrite avec sa cle", 100,
+     [](TTableParcourue &t, uint32_t) {
+         const TypeDateDeJourCycle r = *t.Table.Get(t.Ordre[101]);
+         t.Table.Modifier(t.Ordre[101], r);
+     },
+     [](const TTableParcourue &t) { return t.Ordre; }},
+    {"table videe", 100, [](TTableParcourue &t, uint32_t) { t.Table.Vider(); },
+     [](const TTableParcourue &t) {
+         return std::vector<uint32_t>(t.Ordre.begin(), t.Ordre.begin() + 100);
+     }},
+};
+} // namespace
+
+// A walk over an index of several blocks whose table changes at a step, inside a block or
+// at its end: each step stands on the row the index holds at its rank, and the rows read
+// are those the index holds after the change.
+TEST(ParcoursIndex, IndexDePlusieursBlocs_ChangementsPendantLeParcours) {
+    for (const CasParcoursBlocs &c : casParcoursBlocs) {
+        TTableParcourue t;
+        TParcoursIndex p;
+        p.Init(*t.Index);
+        std::vector<uint32_t> vus;
+        while (p.Suivant() && vus.size() < 1000) {
+            vus.push_back(p.Numero);
+            ASSERT_EQ(t.Index->NumeroDeRang(p.Rang), p.Numero) << c.Cas << ' ' << vus.size();
+            ASSERT_EQ(p.Article, t.Table.TCustomXi::GetArticle(p.Numero)) << c.Cas;
+            if (vus.size() == c.Etape) c.Action(t, p.Numero);
+        }
+        EXPECT_EQ(vus, c.Attendu(t)) << c.Cas;
+        EXPECT_EQ(p.Numero, 0u) << c.Cas;
+    }
+}
+
+namespace {
+struct TypeChampsSimples {
+    uint32_t Cardinal;
+    int32_t Entier;
+    int64_t Grand;
+    uint16_t Mot;
+    int16_t Court;
+    uint8_t Octet;
+    int8_t Petit;
+    bool Drapeau;
+    double Jour;
+    QString Nom;
+};
+} // namespace
+TAV_INFO_TYPE_ENREGISTREMENT(TypeChampsSimples, TAV_CHAMP(Cardinal), TAV_CHAMP(Entier),
+                             TAV_CHAMP(Grand), TAV_CHAMP(Mot), TAV_CHAMP(Court), TAV_CHAMP(Octet),
+                             TAV_CHAMP(Petit), TAV_CHAMP(Drapeau), TAV_CHAMP_DATE(Jour),
+                             TAV_CHAMP(Nom))
+
+// An index declared by field names orders exactly as its field comparer, whatever the
+// kinds and widths, signs, descending fields, prefixes of the key, and a text among them.
+TEST(IndexComparaison, ComparaisonDesChampsCommeLeComparateur) {
+    TXiDe<TypeChampsSimples> t(QStringLiteral("TXiChampsSimples"));
+    const TypeChampsSimples bas{1, -5, -(int64_t(1) << 40), 2, -300, 7, -100, false, -1.5,
+                                QStringLiteral("a")};
+    const TypeChampsSimples haut{0xFFFFFFF0u, 3, int64_t(1) << 40, 60000, 300, 250, 100, true,
+                                 2.5, QStringLiteral("b")};
+    // Equal to bas on every field but the last ones.
+    TypeChampsSimples presque = bas;
+    presque.Jour = 9;
+    presque.Nom = QStringLiteral("c");
+    const QStringList cles[] = {
+        {QStringLiteral("Cardinal")},
+        {QStringLiteral("Entier")},
+        {QStringLiteral("Grand")},
+        {QStringLiteral("Mot")},
+        {QStringLiteral("Court")},
+        {QStringLiteral("Octet")},
+        {QStringLiteral("Petit")},
+        {QStringLiteral("Drapeau")},
+        {QStringLiteral("Jour")},
+        {QStringLiteral("!Entier")},
+        {QStringLiteral("!Jour")},
+        {QStringLiteral("Petit"), QStringLiteral("!Court"), QStringLiteral("Jour")},
+        {QStringLiteral("Cardinal"), QStringLiteral("Nom")},
+        {QStringLiteral("Nom^"), QStringLiteral("Entier")},
+    };
+    const std::pair<const TypeChampsSimples *, const TypeChampsSimples *> paires[] = {
+        {&bas, &haut}, {&haut, &bas}, {&bas, &bas}, {&bas, &presque}, {&presque, &bas}};
+    for (const QStringList &champs : cles) {
+        const TComparateurChamps c =
+            TComparateurChamps::CreerDepuisChamps(champs, t.GetInfosChamps());
+        const TIndexComparaison_ *ix =
+            TIndexComparaison_::CreateDepuisComparateurChamps(t, c, TAuxDeclIndex::Unique(false));
+        for (const int32_t n : {0, 1, 2, 3, 4})
+            for (const auto &[a, b] : paires)
+                EXPECT_EQ(ix->Comparer(a, b, n), c.ComparerArticles(a, b, n))
+                    << champs.join(u',').toStdString() << " n=" << n;
     }
 }

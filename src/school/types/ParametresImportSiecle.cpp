@@ -1,4 +1,4 @@
-#include "school/eleves/ParametresImportSiecle.h"
+#include "school/types/ParametresImportSiecle.h"
 
 namespace {
 
@@ -10,8 +10,7 @@ TypeDonneesImportSiecle Parents(TypeDonneeImportSiecle ADonnee) {
     case DIS_MAJMailEleves:
     case DIS_MAJAdresseEleves:
     case DIS_MAJCodePostalEleves:
-    case DIS_MAJVilleEleves:
-        return {DIS_MAJEleves, DIS_MAJCoordonneesEleves};
+    case DIS_MAJVilleEleves: return {DIS_MAJEleves, DIS_MAJCoordonneesEleves};
     case DIS_MAJIdentiteResponsables:
     case DIS_MAJTelephonesResponsables:
     case DIS_MAJAutorisationSMSResponsables:
@@ -19,8 +18,7 @@ TypeDonneesImportSiecle Parents(TypeDonneeImportSiecle ADonnee) {
     case DIS_MAJAdresseResponsables:
     case DIS_MAJCodePostalResponsables:
     case DIS_MAJVilleResponsables:
-    case DIS_MAJAutresInfosResponsables:
-        return {DIS_MAJEleves, DIS_MAJResponsables};
+    case DIS_MAJAutresInfosResponsables: return {DIS_MAJEleves, DIS_MAJResponsables};
     case DIS_MAJClasseEleves:
     case DIS_MAJDatesEntreeSortieEleves:
     case DIS_MAJMotifSortieEleves:
@@ -30,22 +28,18 @@ TypeDonneesImportSiecle Parents(TypeDonneeImportSiecle ADonnee) {
     case DIS_MAJStatutEleves:
     case DIS_MAJOptionsEleves:
     case DIS_MAJAdhesionTransportsEleves:
-    case DIS_MAJDroitBoursesEleves:
-        return {DIS_MAJEleves, DIS_MAJScolariteActiveEleves};
+    case DIS_MAJDroitBoursesEleves: return {DIS_MAJEleves, DIS_MAJScolariteActiveEleves};
     case DIS_MAJClassePrevEleves:
     case DIS_MAJFormationPrevEleves:
     case DIS_MAJRedoublantPrevEleves:
-    case DIS_MAJOptionsPrevEleves:
-        return {DIS_MAJEleves, DIS_MAJScolaritePrevEleves};
+    case DIS_MAJOptionsPrevEleves: return {DIS_MAJEleves, DIS_MAJScolaritePrevEleves};
     case DIS_MAJIdentiteEleves:
     case DIS_MAJCoordonneesEleves:
     case DIS_MAJResponsables:
     case DIS_MAJScolariteActiveEleves:
     case DIS_MAJScolaritePrecedenteEleves:
-    case DIS_MAJScolaritePrevEleves:
-        return {DIS_MAJEleves};
-    default:
-        return {};
+    case DIS_MAJScolaritePrevEleves: return {DIS_MAJEleves};
+    default: return {};
     }
 }
 
@@ -56,10 +50,8 @@ TypeDonneeImportSiecle ItemDuModificateur(TypeDonneeImportSiecle ADonnee) {
     case DIS_MAJTelephonesElevesVide:
     case DIS_MAJMailElevesVide:
     case DIS_MAJTelephonesResponsablesVide:
-    case DIS_MAJMailResponsablesVide:
-        return TypeDonneeImportSiecle(ADonnee - 1);
-    default:
-        return DIS_ImportNouveauxEleves;
+    case DIS_MAJMailResponsablesVide: return TypeDonneeImportSiecle(ADonnee - 1);
+    default: return DIS_ImportNouveauxEleves;
     }
 }
 
@@ -76,13 +68,11 @@ bool TypeParametresImportSiecle::GetDonneePossible(TypeDonneeImportSiecle ADonne
     switch (ADonnee) {
     case DIS_ImportNouveauxEleves:
     case DIS_IgnorerElevesSortis:
-    case DIS_MAJMefClasses:
-        return true;
+    case DIS_MAJMefClasses: return true;
     case DIS_ImporterGroupesEleves:
         return Donnees.Contient(DIS_ImportNouveauxEleves) ||
                (ANbElevesBase != 0 && Donnees.Contient(DIS_MAJEleves));
-    default:
-        break;
+    default: break;
     }
     if (ANbElevesBase == 0) return false;
     if (ADonnee == DIS_MAJEleves) return true;

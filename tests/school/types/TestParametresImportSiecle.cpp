@@ -1,4 +1,4 @@
-#include "school/eleves/ParametresImportSiecle.h"
+#include "school/types/ParametresImportSiecle.h"
 
 #include <gtest/gtest.h>
 

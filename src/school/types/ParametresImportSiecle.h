@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <array>
+
 #include <cstdint>
 
 // The kinds of data an import from the national pupil database writes. Ordinals are the
@@ -57,7 +59,22 @@ enum TypeDonneeImportSiecle : uint8_t {
 // Six bytes in memory; the stored block writes it as a 64-bit set.
 using TypeDonneesImportSiecle =
     TEnsembleDe<TypeDonneeImportSiecle, DIS_ImportNouveauxEleves, DIS_MAJMefClasses>;
-TAV_INFO_TYPE_ENUMERATION(TypeDonneeImportSiecle, u"DIS_ImportNouveauxEleves", u"DIS_MAJEleves", u"DIS_MAJIdentiteEleves", u"DIS_MAJCoordonneesEleves", u"DIS_MAJTelephonesEleves", u"DIS_MAJTelephonesElevesVide", u"DIS_MAJAutorisationSMSEleves", u"DIS_MAJMailEleves", u"DIS_MAJMailElevesVide", u"DIS_MAJAdresseEleves", u"DIS_MAJCodePostalEleves", u"DIS_MAJVilleEleves", u"DIS_MAJResponsables", u"DIS_MAJIdentiteResponsables", u"DIS_MAJTelephonesResponsables", u"DIS_MAJTelephonesResponsablesVide", u"DIS_MAJAutorisationSMSResponsables", u"DIS_MAJMailResponsables", u"DIS_MAJMailResponsablesVide", u"DIS_MAJAdresseResponsables", u"DIS_MAJCodePostalResponsables", u"DIS_MAJVilleResponsables", u"DIS_MAJAutresInfosResponsables", u"DIS_MAJScolariteActiveEleves", u"DIS_MAJClasseEleves", u"DIS_MAJDatesEntreeSortieEleves", u"DIS_MAJMotifSortieEleves", u"DIS_MAJFormationEleves", u"DIS_MAJRedoublantEleves", u"DIS_MAJRegimeEleves", u"DIS_MAJStatutEleves", u"DIS_MAJOptionsEleves", u"DIS_MAJAdhesionTransportsEleves", u"DIS_MAJDroitBoursesEleves", u"DIS_MAJScolaritePrecedenteEleves", u"DIS_MAJScolaritePrevEleves", u"DIS_MAJClassePrevEleves", u"DIS_MAJFormationPrevEleves", u"DIS_MAJRedoublantPrevEleves", u"DIS_MAJOptionsPrevEleves", u"DIS_IgnorerElevesSortis", u"DIS_ImporterGroupesEleves", u"DIS_MAJMefClasses")
+TAV_INFO_TYPE_ENUMERATION(
+    TypeDonneeImportSiecle, u"DIS_ImportNouveauxEleves", u"DIS_MAJEleves", u"DIS_MAJIdentiteEleves",
+    u"DIS_MAJCoordonneesEleves", u"DIS_MAJTelephonesEleves", u"DIS_MAJTelephonesElevesVide",
+    u"DIS_MAJAutorisationSMSEleves", u"DIS_MAJMailEleves", u"DIS_MAJMailElevesVide",
+    u"DIS_MAJAdresseEleves", u"DIS_MAJCodePostalEleves", u"DIS_MAJVilleEleves",
+    u"DIS_MAJResponsables", u"DIS_MAJIdentiteResponsables", u"DIS_MAJTelephonesResponsables",
+    u"DIS_MAJTelephonesResponsablesVide", u"DIS_MAJAutorisationSMSResponsables",
+    u"DIS_MAJMailResponsables", u"DIS_MAJMailResponsablesVide", u"DIS_MAJAdresseResponsables",
+    u"DIS_MAJCodePostalResponsables", u"DIS_MAJVilleResponsables",
+    u"DIS_MAJAutresInfosResponsables", u"DIS_MAJScolariteActiveEleves", u"DIS_MAJClasseEleves",
+    u"DIS_MAJDatesEntreeSortieEleves", u"DIS_MAJMotifSortieEleves", u"DIS_MAJFormationEleves",
+    u"DIS_MAJRedoublantEleves", u"DIS_MAJRegimeEleves", u"DIS_MAJStatutEleves",
+    u"DIS_MAJOptionsEleves", u"DIS_MAJAdhesionTransportsEleves", u"DIS_MAJDroitBoursesEleves",
+    u"DIS_MAJScolaritePrecedenteEleves", u"DIS_MAJScolaritePrevEleves", u"DIS_MAJClassePrevEleves",
+    u"DIS_MAJFormationPrevEleves", u"DIS_MAJRedoublantPrevEleves", u"DIS_MAJOptionsPrevEleves",
+    u"DIS_IgnorerElevesSortis", u"DIS_ImporterGroupesEleves", u"DIS_MAJMefClasses")
 
 // The user's choice of what to import, and the date from which pupils count as gone. A
 // choice acts only when its parent choices are made too.
@@ -82,3 +99,11 @@ struct TypeParametresImportSiecle {
                                          const QString &AValeur) const;
     bool DesDonneesAImporterOuMettreAJour() const;
 };
+// A set type of the layer is 1, 2, 4 or 8 bytes wide or a multiple of 8: in a record the six
+// bytes are described as they lie.
+template <> struct TInfoTypeDe<TypeDonneesImportSiecle> {
+    static_assert(sizeof(TypeDonneesImportSiecle) == 6);
+    static const TInfoType *Info() { return TInfoTypeDe<std::array<uint8_t, 6>>::Info(); }
+};
+TAV_INFO_TYPE_ENREGISTREMENT(TypeParametresImportSiecle, TAV_CHAMP(Donnees),
+                             TAV_CHAMP_DATE(DatePourSortieEleves))
