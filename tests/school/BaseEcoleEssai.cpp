@@ -94,6 +94,12 @@ void TBaseEcoleEssai::CreerTables() {
                                                 *XiMatiere, *XiModalite, *XiPonderation, *XiSite));
     XiPeriodeNotation = AjouterTable(std::make_unique<TXiPeriodeNotation>(*Annee));
     XiNiveauDAcquisition = AjouterTable(std::make_unique<TXiNiveauDAcquisition>());
+    XiStatut = AjouterTable(std::make_unique<TXiStatut>());
+    XiModaliteAffectation = AjouterTable(std::make_unique<TXiModaliteAffectation>());
+    XiModaliteService = AjouterTable(std::make_unique<TXiModaliteService>());
+    XiNatureSupport = AjouterTable(std::make_unique<TXiNatureSupport>());
+    XiAutorisationProfesseur = AjouterTable(std::make_unique<TXiAutorisationProfesseur>());
+    XiAutorisationPersonnel = AjouterTable(std::make_unique<TXiAutorisationPersonnel>());
 }
 
 void TBaseEcoleEssai::DeclarerTablesParGenre() {
@@ -224,6 +230,33 @@ void TBaseEcoleEssai::Initialiser() {
     XiMatiere->ValeursParDefautDe(matiere);
     matiere.OrigineCreation = OCMa_Vide;
     XiMatiere->SetNumeroMatiereVide(XiMatiere->Creer(matiere));
+
+    XiStatut->Creer(TypeStatut{0, OCST_Pre_Provisoire,
+                               LibelleOrigineCreationStatutProfesseur(OCST_Pre_Provisoire),
+                               STP_Provisoire});
+    XiStatut->Creer(TypeStatut{0, OCST_Pre_Definitif,
+                               LibelleOrigineCreationStatutProfesseur(OCST_Pre_Definitif),
+                               STP_Definitif});
+    for (const auto o : {OCMA_Pre_PosteDefinitif, OCMA_Pre_Remplacement})
+        XiModaliteAffectation->Creer(
+            TypeModaliteAffectation{0, o, LibelleOrigineCreationModaliteAffectation(o)});
+    for (const auto o : {OCMS_Pre_TempsPlein, OCMS_Pre_TempsPartage, OCMS_Pre_MiTemps})
+        XiModaliteService->Creer(
+            TypeModaliteService{0, o, LibelleOrigineCreationModaliteService(o)});
+    for (const auto o : {OCNS_Pre_BMP, OCNS_Pre_CH, OCNS_Pre_PEPS, OCNS_Pre_SNB})
+        XiNatureSupport->Creer(TypeNatureSupport{0, o, LibelleOrigineCreationNatureSupport(o)});
+    for (const auto o : {OCAPr_Pre_Profil1, OCAPr_Pre_Profil2, OCAPr_Pre_Documentaliste}) {
+        TypeAutorisationProfesseur profil = XiAutorisationProfesseur->ProfilPredefini(o);
+        profil.Libelle = LibelleOrigineCreationAutorisationProfesseur(o);
+        XiAutorisationProfesseur->Creer(profil);
+    }
+    TypeAutorisationPersonnel personnel;
+    XiAutorisationPersonnel->ValeursParDefautDe(personnel);
+    personnel.OrigineCreation = OCAPe_Pre_Profil1;
+    personnel.Libelle = TXiAutorisationPersonnel::LibelleProfilPredefini();
+    const uint32_t profilPersonnel = XiAutorisationPersonnel->Creer(personnel);
+    XiAutorisationPersonnel->AjouterProfilReserve(profilPersonnel);
+    XiAutorisationPersonnel->SetNumeroProfilParDefaut(profilPersonnel);
 }
 
 uint32_t TBaseEcoleEssai::CreerCoordonnees(const QString &AAdresse1) {

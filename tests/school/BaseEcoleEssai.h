@@ -59,10 +59,16 @@
 #include "school/parametres/ParametresContact.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/parametres/ParametresPrevisionnel.h"
+#include "school/personnels/AutorisationPersonnel.h"
+#include "school/personnels/AutorisationProfesseur.h"
 #include "school/personnels/ContraintesProfesseur.h"
 #include "school/personnels/Discipline.h"
 #include "school/personnels/DisciplineGEP.h"
 #include "school/personnels/InspecteurPedagogique.h"
+#include "school/personnels/ModaliteAffectation.h"
+#include "school/personnels/ModaliteService.h"
+#include "school/personnels/NatureSupport.h"
+#include "school/personnels/Statut.h"
 #include "school/requetes/RequetesDatesCycles.h"
 #include "school/requetes/RequetesDomaines.h"
 #include "school/requetes/RequetesPlaces.h"
@@ -146,6 +152,15 @@ public:
     // The six official periods made and registered.
     TXiPeriodeNotation *XiPeriodeNotation = nullptr;
     TXiNiveauDAcquisition *XiNiveauDAcquisition = nullptr;
+    // Each with its predefined rows.
+    TXiStatut *XiStatut = nullptr;
+    TXiModaliteAffectation *XiModaliteAffectation = nullptr;
+    TXiModaliteService *XiModaliteService = nullptr;
+    TXiNatureSupport *XiNatureSupport = nullptr;
+    // The three predefined profiles.
+    TXiAutorisationProfesseur *XiAutorisationProfesseur = nullptr;
+    // The predefined profile, reserved and the default one.
+    TXiAutorisationPersonnel *XiAutorisationPersonnel = nullptr;
 
     TRequetesSalle *RequetesSalle = nullptr;
     TRequetesDatesCycles *RequetesDatesCycles = nullptr;

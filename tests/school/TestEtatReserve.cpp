@@ -56,6 +56,9 @@ QList<TCasReserve> CasReserves(TBaseEcoleEssai &B) {
         {"relation prédéfinie", B.XiRelationAPCC,
          [&] { return B.XiRelationAPCC->NumeroRelationPredefinie(); },
          [&](uint32_t n) { B.XiRelationAPCC->SetNumeroRelationPredefinie(n); }, true},
+        {"profil personnel par défaut", B.XiAutorisationPersonnel,
+         [&] { return B.XiAutorisationPersonnel->NumeroProfilParDefaut(); },
+         [&](uint32_t n) { B.XiAutorisationPersonnel->SetNumeroProfilParDefaut(n); }, false},
     };
     for (int p = 0; p < NombrePeriodesOfficielles; ++p) {
         const auto periode = TypePeriodeNotationOfficielle(p);
@@ -100,6 +103,10 @@ TEST(EtatReserve, EnsemblesProteges) {
     const uint32_t periode = B.XiPeriodeNotation->Creer(p);
     const uint32_t fonction =
         B.XiFonctionProf->Creer(TypeFonctionProf{0, OCFP_Utilisateur, u"CPE"_s});
+    TypeAutorisationPersonnel profil;
+    B.XiAutorisationPersonnel->ValeursParDefautDe(profil);
+    profil.Libelle = u"Surveillants"_s;
+    const uint32_t profilPersonnel = B.XiAutorisationPersonnel->Creer(profil);
     const struct {
         const char *nom;
         TXiClientServeur_ *table;
@@ -120,6 +127,10 @@ TEST(EtatReserve, EnsemblesProteges) {
          B.XiPeriodeNotation->GetPeriodeOfficielle(PremierTrimestre), periode,
          [&](uint32_t n) { B.XiPeriodeNotation->AjouterPeriodeNonModifiable(n); },
          [&](uint32_t n) { return B.XiPeriodeNotation->PeriodesNonModifiables().Contains(n); }},
+        {"profils personnels réservés", B.XiAutorisationPersonnel,
+         B.XiAutorisationPersonnel->NumeroProfilParDefaut(), profilPersonnel,
+         [&](uint32_t n) { B.XiAutorisationPersonnel->AjouterProfilReserve(n); },
+         [&](uint32_t n) { return B.XiAutorisationPersonnel->ProfilsReserves().Contains(n); }},
     };
     for (const auto &c : cas) {
         EXPECT_TRUE(c.estProtegee(c.protegee)) << c.nom;

@@ -20,6 +20,8 @@ struct IInformationApplication : IInterface {
     virtual QString NomDossierApplication(uint8_t ARacine, TypeNiveauDossierSpecial ANiveau) = 0;
     virtual TypePaysDistribution PaysDistribution() = 0;
     virtual TypeProduitOrlek Produit() = 0;
+    // The kind of the running application (client, data server, ...).
+    virtual TypeGenreApplicationOrlek GenreApplication() = 0;
 };
 
 enum TypeGenreContexteExecution : uint8_t {

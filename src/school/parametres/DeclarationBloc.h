@@ -240,6 +240,10 @@ public:                                                                         
     void LireInstantane(IFormatter *AFormateur) override;                                          \
     void AppliquerModification(uint32_t ANumeroSetter,                                             \
                                const TDictionnaireParametres &AParametres) override;               \
+    /* The name the school base's callers replay a received change under. */                      \
+    void AppliquerParametre(uint32_t ANumeroSetter, const TDictionnaireParametres &AParametres) {  \
+        AppliquerModification(ANumeroSetter, AParametres);                                         \
+    }                                                                                              \
                                                                                                    \
 protected:                                                                                         \
     /* Recomputes the derived values, or adjusts stored ones: nothing unless the block */          \

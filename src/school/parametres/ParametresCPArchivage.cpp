@@ -1,12 +1,8 @@
 #include "school/parametres/ParametresCPArchivage.h"
 
 #include "core/dates/DateHeure.h"
-#include "core/systeme/Path.h"
-#include "data/parametres/PersistanceParametresBase.h"
+#include "school/parametres/RepertoireBloc.h"
 
-#include <QDir>
-
-#include <algorithm>
 #include <cmath>
 
 TAV_BLOC_DEFINITIONS(Archivage)
@@ -58,19 +54,11 @@ TypeParametresArchivage TParametresCPArchivage::GetParametres() {
 }
 
 QString TParametresCPArchivage::RepertoireParDefaut() {
-    const QString configure = RepertoireDeGenre(QStringLiteral("ARCHIVAGE"));
-    if (!configure.isEmpty())
-        return FSousRepertoireSousConfigure ? TPath::Make(configure, FSousRepertoireParDefaut)
-                                            : configure;
-    const QString fichier = Persistance() ? Persistance()->NomFichierBase() : QString();
-    // A file of the other system keeps its back-slashes.
-    const qsizetype separateur = std::max(fichier.lastIndexOf(u'\\'), fichier.lastIndexOf(u'/'));
-    return TPath::Make(separateur < 0 ? QString() : fichier.left(separateur),
-                       FSousRepertoireParDefaut);
+    return RepertoireParDefautDeBloc(*this, QStringLiteral("ARCHIVAGE"), FSousRepertoireParDefaut,
+                                     FSousRepertoireSousConfigure);
 }
 
 bool TParametresCPArchivage::VerifierRepertoire(bool AForcer) {
     if (FRepertoireArchivage.isEmpty() || AForcer) FRepertoireArchivage = RepertoireParDefaut();
-    if (FRepertoireArchivage.isEmpty()) return false;
-    return QDir().mkpath(FRepertoireArchivage);
+    return CreerRepertoireDeBloc(FRepertoireArchivage);
 }

@@ -13,6 +13,7 @@ public:
     QString FLibelle;
     TypeProduitOrlek FProduit = PKV_TAV;
     TypePaysDistribution FPays = FRANCE;
+    TypeGenreApplicationOrlek FGenre = GAI_Client;
 
     QList<uint32_t> Version() override { return FVersion; }
     QString LibelleVersion() override { return FLibelle; }
@@ -22,6 +23,7 @@ public:
     }
     TypePaysDistribution PaysDistribution() override { return FPays; }
     TypeProduitOrlek Produit() override { return FProduit; }
+    TypeGenreApplicationOrlek GenreApplication() override { return FGenre; }
 };
 
 class TContexteExecutionTest : public TObjetInterfacable, public IContexteExecution {

@@ -30,6 +30,7 @@ public:
     QString NomDossierApplication(uint8_t, TypeNiveauDossierSpecial) override { return {}; }
     TypePaysDistribution PaysDistribution() override { return FRANCE; }
     TypeProduitOrlek Produit() override { return PKV_TAV; }
+    TypeGenreApplicationOrlek GenreApplication() override { return GAI_Client; }
 
 private:
     QList<uint32_t> FVersion;

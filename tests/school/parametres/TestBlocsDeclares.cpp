@@ -16,6 +16,10 @@
 #include "school/parametres/ParametresPrevisionnel.h"
 #include "school/parametres/ParametresPropriete.h"
 #include "school/parametres/ParametresRencontres.h"
+#include "school/parametres/ParametresRessources.h"
+#include "school/parametres/ParametresSauvegarde.h"
+#include "school/parametres/ParametresSite.h"
+#include "school/parametres/ParametresStatistiques.h"
 
 using namespace Qt::StringLiterals;
 
@@ -255,6 +259,48 @@ void RemplirIdentite(TParametresIdentite &B) {
     B.SetContenuJpegCachet(cachet);
 }
 
+void RemplirRessources(TParametresRessources &B) {
+    B.SetPrefixerPartieAvecClasse(true);
+    B.SetPrefixerPartieAvecMatiere(true);
+    B.SetPrefixePartieStd(u"Pre"_s);
+    for (int i = 0; i < 4; ++i) {
+        B.SetNomPartiePredefini(TypeNomPartiePredefini(i), u"N%1"_s.arg(i));
+        B.SetNomPartitionPredefini(TypeNomPartitionPredefini(i), u"Q%1"_s.arg(i));
+        B.SetPaternNomGroupe(TypeRangNommageGroupe(i), TEnumOptionsNomGroupe(7 - i));
+    }
+    B.SetPrefixerPartiesDblAvecClasse(true);
+    B.SetSuffixePartiesDbl(u"S."_s);
+    B.SetSuffixeNomGroupe(u"G"_s);
+    B.SetValeurQuotiteProfesseurParDefaut(18.0 / 24);
+    B.SetEcretagePonderation(true);
+}
+
+void RemplirSauvegarde(TParametresCPSauvegarde &B) {
+    B.SetSauvegardeActive(true);
+    B.SetFrequenceSauvegarde(6);
+    B.SetRepertoireSauvegarde(u"/sauv"_s);
+    B.SetCompteurDerniereSauvegarde(0x01020304);
+    B.SetDateDerniereSauvegarde(43006.5);
+}
+template <class B> void RemplirSauvegardeDe(B &ABloc) { RemplirSauvegarde(ABloc); }
+
+void RemplirSite(TParametresSite &B) {
+    for (const TypeGenreRessourceSite g : {grsProfesseur, grsEleve}) {
+        B.SetGenreActivation(g, g == grsProfesseur ? ToutMoment : SurPauses);
+        for (const TypeGenrePauseSite p : {gpsPause1, gpsPause2, gpsPause3}) {
+            B.SetActivationPause(g, p, true);
+            B.SetPositionPause(g, p, 10 * g + p + 1);
+        }
+        B.SetMaxChangements(g, 2 + g);
+        B.SetMaxChangementsCycle(g, 7 + g);
+    }
+}
+
+void RemplirStatistiques(TParametresStatistiques &B) {
+    B.SetCompterTrousAutourDPProf(true);
+    B.SetCompterTrousAutourDPClasse(true);
+}
+
 const TPtr<TParametresGrille> &Grille() {
     static const TPtr<TParametresGrille> grille = Creer<TParametresGrille>();
     return grille;
@@ -295,6 +341,15 @@ const CasBloc cas[] = {
     {"ExportNotanet", &Verifier<TParametresExportNotanet, RemplirExportNotanet, 5, 2>},
     {"GEP", &Verifier<TParametresGEP, RemplirGEP, 6, 3>},
     {"Identite", &Verifier<TParametresIdentite, RemplirIdentite, (4 + 2) + 4 + (4 + 3), 0, 14, 18>},
+    {"Ressources",
+     &Verifier<TParametresRessources, RemplirRessources,
+               2 + (4 + 3) + 8 * (4 + 2) + 1 + (4 + 2) + 4 * 4 + (4 + 1) + 8 + 1, 0, 12>},
+    {"Sauvegarde",
+     &Verifier<TParametresSauvegarde, RemplirSauvegardeDe, 1 + 4 + (4 + 5) + 4 + 8, 5>},
+    {"SauvegardeDodudadiv",
+     &Verifier<TParametresSauvegardeDodudadiv, RemplirSauvegardeDe, 1 + 4 + (4 + 5) + 4 + 8, 5>},
+    {"Site", &Verifier<TParametresSite, RemplirSite, 2 * 4 + 6 + 6 * 4 + 2 * 4 + 2 * 4, 5>},
+    {"Statistiques", &Verifier<TParametresStatistiques, RemplirStatistiques, 2, 2>},
 };
 
 } // namespace

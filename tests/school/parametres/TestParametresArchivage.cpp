@@ -2,9 +2,9 @@
 
 #include "core/application/HorlogeDateTest.h"
 #include "core/dates/Calendrier.h"
-#include "data/parametres/GestionnaireRepertoire.h"
 #include "school/parametres/BlocEnBase.h"
 #include "school/parametres/BlocEssai.h"
+#include "school/parametres/GestionnaireRepertoireEssai.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,26 +16,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class TGestionnaireArchives : public TObjetInterfacable, public IGestionnaireRepertoire {
-    TAV_INTERFACES(TGestionnaireArchives, TObjetInterfacable, IGestionnaireRepertoire)
-public:
-    explicit TGestionnaireArchives(const QString &ADossier)
-        : TObjetInterfacable(true), FDossier(ADossier) {}
-    QString GetRepertoire(const QString &AGenre) override {
-        return AGenre == u"ARCHIVAGE"_s ? FDossier : QString();
-    }
-    QString FDossier;
-};
-
-// A base whose directory manager gives ADossier for the archives.
-struct TAvecGestionnaire {
-    TDictionnaireExtensions Extensions;
-    explicit TAvecGestionnaire(TParametresBase &ABloc, const QString &ADossier) {
-        Extensions.AjouterExtension(
-            IGestionnaireRepertoire::IID,
-            TPtr<IInterface>(Creer<TGestionnaireArchives>(ADossier)->CommeInterface()));
-        ABloc.SetDictionnaireExtensions(&Extensions);
-    }
+// A base whose folder manager gives ADossier for the archives.
+struct TAvecGestionnaire : TAvecGestionnaireRepertoire {
+    TAvecGestionnaire(TParametresBase &ABloc, const QString &ADossier)
+        : TAvecGestionnaireRepertoire(ABloc, u"ARCHIVAGE"_s, ADossier) {}
 };
 
 const TDateTime Lundi4Septembre = 42982;
