@@ -40,7 +40,7 @@ QString TInfosVerrouFichier::NomFichierInfosVerrou() const {
 
 void TInfosVerrouFichier::EnregistrerPosteVerrou() {
     const QString nom = NomFichierInfosVerrou();
-    if (nom.isEmpty() || TKvPartition::EstDisqueAmovible(nom)) return;
+    if (nom.isEmpty() || TKvPartition::EstDisqueAmovible(nom, FRacineSysfs)) return;
     SupprimerFichierInfosVerrou();
     QByteArray ligne = EncodageDePageDeCode(0)->Encoder(NomPoste());
     ligne += "\r\n";

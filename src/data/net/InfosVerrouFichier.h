@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 
 class TNetBase;
 
@@ -29,8 +30,9 @@ protected:
 // What the single-seat file base holds to answer IGestionInfosVerrouFichierDodudadiv.
 class TInfosVerrouFichier {
 public:
-    // ABase must outlive the object.
-    explicit TInfosVerrouFichier(TNetBase *ABase) : FBase(ABase) {}
+    // ABase must outlive the object; ARacineSysfs is where the removable drives are told.
+    explicit TInfosVerrouFichier(TNetBase *ABase, QString ARacineSysfs = QStringLiteral("/sys"))
+        : FBase(ABase), FRacineSysfs(std::move(ARacineSysfs)) {}
 
     // Nothing on a removable drive. Otherwise the file written before is deleted, the file
     // written again with this computer's name, and its name kept.
@@ -47,5 +49,6 @@ public:
 
 private:
     TNetBase *FBase;
+    QString FRacineSysfs;
     QString FFichierEcrit;
 };

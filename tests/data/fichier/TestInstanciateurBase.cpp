@@ -7,6 +7,8 @@
 
 #include "core/services/ListeProxiesServicesInvocables.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -131,4 +133,33 @@ TEST(InstanciateurBase, ChoixDeLaBaseEcole) {
     ASSERT_TRUE(session);
     session->Debuter();
     EXPECT_TRUE(session->EstActive());
+}
+
+namespace {
+QList<TypeEvenementNetBase> &EvenementsVus() {
+    static QList<TypeEvenementNetBase> v;
+    return v;
+}
+void NoterEvenement(TNetBase *, TypeEvenementNetBase AEvenement) { EvenementsVus().append(AEvenement); }
+} // namespace
+
+// Once a base is read, its instantiator publishes its proxies, and the base says so.
+TEST(InstanciateurBase, ProxiesPubliesApresLecture) {
+    QTemporaryDir dossier;
+    const QString nom = dossier.filePath("B.tav");
+    {
+        TBaseFichier a(nom);
+        ASSERT_EQ(a.Enregistrer(), QString());
+    }
+    const TPtr<TInstanciateurEssai> inst = Creer<TInstanciateurEssai>();
+    TBaseProxies b;
+    b.Base.Net->SetPersonnalisation(TPtr<IPersonnalisationNetBase>(inst.get()));
+    EvenementsVus().clear();
+    b.Base.Net->GetInvocateurEvenementNetBase()->Abonner(TEvenementNetBase::TM::DeFonction<&NoterEvenement>());
+    b.Base.Net->LireBase(nom);
+    EXPECT_EQ(b.Base.Net->ListeProxiesPubliee(), &inst->Gestionnaire.Services);
+    const qsizetype publication = EvenementsVus().indexOf(evt_GestionProxiesSurOuvertureBase);
+    EXPECT_GE(publication, 0);
+    EXPECT_LT(publication, EvenementsVus().indexOf(evt_FinLectureBase));
+    b.Base.Net->SetPersonnalisation({});
 }
