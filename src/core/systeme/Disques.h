@@ -11,6 +11,10 @@ public:
     // (NFS, SMB/CIFS, AFS, Coda, NCP, 9P, Ceph). FUSE is not counted: it serves local disks
     // as well. A relative path is taken from the current folder.
     static bool EstDisqueDistant(const QString &AChemin);
+    // Whether the file system of the path's nearest existing folder lies on a block device,
+    // or a partition of one, whose removable flag is set (sysfs under ARacineSysfs). False
+    // for anything sysfs does not describe (network, memory and virtual file systems).
+    static bool EstDisqueAmovible(const QString &AChemin, const QString &ARacineSysfs = QStringLiteral("/sys"));
 };
 
 class TDisqueInfos : public TClasseNonInstanciable {

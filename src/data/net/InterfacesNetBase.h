@@ -48,7 +48,9 @@ protected:
     ~IGestionRecuperationBackupNetBase() = default;
 };
 
-// What the instantiator of a kind of base makes for each base it sets up.
+// What the instantiator of a kind of base makes for each base it sets up, and what it does
+// when a base is published or withdrawn. The unnamed operations keep their slots so that
+// the order stays the one the instantiators of every kind of base override.
 struct IPersonnalisationNetBase : IInterface {
     TAV_GUID("{1F8E6A2D-94C3-4B7E-A05D-3C6B8E9F2A14}")
     virtual TPtr<IContexteSerialisation> CreerContexteSerialisation(TNetBase *ABase) = 0;
@@ -56,7 +58,19 @@ struct IPersonnalisationNetBase : IInterface {
     // Tried in this order when a base is opened.
     virtual QList<uint8_t> GetModesOuverture() = 0;
     virtual TPtr<ISessionDeTravail> CreerSessionDeTravail(TNetBase *ABase) = 0;
+    // The version patchers of a base read from a file; nil for none.
+    virtual TPtr<IInterface> CreerListePatcheurs(TNetBase *ABase) = 0;
+    virtual TPtr<IInterface> ObjetSupplementaire(TNetBase *ABase) = 0;
+    // Switches the base's proxy list on.
+    virtual void ActiverBase(TNetBase *ABase) = 0;
+    virtual void PublierProxies(TNetBase *ABase) = 0;
+    virtual void RetirerBase(TNetBase *ABase) = 0;
+    virtual void PreparerBase(TNetBase *ABase) = 0;
     virtual TPtr<IListeNetFormatterClass> CreerListeFormatters() = 0;
+    // The base's verifier; nil for none.
+    virtual TPtr<IInterface> CreerVerificateur(TNetBase *ABase) = 0;
+    virtual bool AccepterBase(TNetBase *ABase) = 0;
+    virtual void TerminerBase(TNetBase *ABase) = 0;
 
 protected:
     ~IPersonnalisationNetBase() = default;

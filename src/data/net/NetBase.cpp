@@ -418,6 +418,11 @@ TPtr<IErreur> TNetBase::LireBase(const QString &ANomFichier, bool AAvecUtilisate
             AjouterErreurFille(e, resultat, ChargerChaineRessourceTraduite(NetBase_RS_ErreurLectureBase));
         }
         for (const TPtr<IControleurPostLecture> &c : QList(FControleurs)) c->Controler(this);
+        // The services of a base read whole reach the application's proxies.
+        if (FPersonnalisation) {
+            FPersonnalisation->PublierProxies(this);
+            PublierEvenement(evt_GestionProxiesSurOuvertureBase);
+        }
         LireParametresUtilisateurs(resultat);
         PublierEvenement(evt_FinLectureParametresUtilisateurs);
     } catch (...) {

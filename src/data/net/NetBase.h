@@ -269,12 +269,26 @@ public:
     // 0: the base publishes its services' proxies.
     uint8_t ModePublication() const { return FModePublication; }
     void SetModePublication(uint8_t AMode) { FModePublication = AMode; }
-    // Not owned.
+    // The proxies of its services (not owned), switched on with a context while the base
+    // serves; AProprietaire is the object the list answers to (nil for none).
     TListeProxiesServicesInvocables *ListeProxies() const { return FListeProxies; }
     void SetListeProxies(TListeProxiesServicesInvocables *AListe, const TPtr<IInterface> &AContexte = {}) {
         FListeProxies = AListe;
         FContexteProxies = AContexte;
     }
+    bool ProxiesActifs() const { return FProxiesActifs; }
+    void ActiverProxies(bool AActif, const TPtr<IInterface> &AContexte = {}) {
+        FProxiesActifs = AActif;
+        FContexteProxies = AContexte;
+    }
+    IInterface *ProprietaireProxies() const { return FProprietaireProxies; }
+    void SetProprietaireProxies(IInterface *AProprietaire) { FProprietaireProxies = AProprietaire; }
+    // The list of the application that its proxies are subscribed to (not owned), nil when none.
+    TListeProxiesServicesInvocables *ListeProxiesPubliee() const { return FListeProxiesPubliee; }
+    void SetListeProxiesPubliee(TListeProxiesServicesInvocables *AListe) { FListeProxiesPubliee = AListe; }
+    // The base the services are published for: one at a time.
+    bool Publiee() const { return FPubliee; }
+    void SetPubliee(bool APubliee) { FPubliee = APubliee; }
     const TPtr<IInterface> &ContexteProxies() const { return FContexteProxies; }
 
     // The companion files a base never counts as bases.
@@ -391,6 +405,10 @@ private:
     uint8_t FModePublication = 0;
     TListeProxiesServicesInvocables *FListeProxies = nullptr;
     TPtr<IInterface> FContexteProxies;
+    bool FProxiesActifs = false;
+    IInterface *FProprietaireProxies = nullptr;
+    TListeProxiesServicesInvocables *FListeProxiesPubliee = nullptr;
+    bool FPubliee = false;
     int32_t FNiveauCourants = 0;
 
     void NoterModificationSansStockage() {

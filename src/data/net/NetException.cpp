@@ -1,6 +1,7 @@
 #include "data/net/NetException.h"
 
 #include "data/net/ExceptionsNetBase.h"
+#include "data/net/ListeMessagesParDestinataire.h"
 #include "data/net/NetXi.h"
 
 #include "data/verification/ErreursVerification.h"
@@ -42,5 +43,6 @@ void InitialiserNet() {
     EExceptionSerializationNetDonnee::DeclarerMetaInfoClasse();
     EExceptionDeserializationNetDonnee::DeclarerMetaInfoClasse();
     TErreurAbandonLectureArticle::DeclarerMetaInfoClasse();
+    TListeMessagesParDestinataire::DeclarerMetaInfoClasse();
     InitialiserExceptionsNetBase();
 }

@@ -1,0 +1,165 @@
+#include "data/fichier/BaseFichierEssai.h"
+
+#include "data/fichier/FormattersNetBase.h"
+#include "data/fichier/InstanciateurBaseDizudo.h"
+
+#include "data/net/SessionDeTravail.h"
+
+#include "core/services/ListeProxiesServicesInvocables.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records what the instantiators ask of the application's manager.
+class TGestionnaireEssai : public TObjetInterfacable, public IGestionnaireInvocateursBases {
+    TAV_INTERFACES(TGestionnaireEssai, TObjetInterfacable, IGestionnaireInvocateursBases)
+public:
+    TGestionnaireEssai() : TObjetInterfacable(true) {}
+    QList<TListeProxiesServicesInvocables *> Enregistrees;
+    TListeProxiesServicesInvocables Services;
+    QStringList Appels;
+    void EnregistrerListeProxies(TListeProxiesServicesInvocables *AListe) override { Enregistrees.append(AListe); }
+    void RetirerListeProxies(TListeProxiesServicesInvocables *AListe) override { Enregistrees.removeAll(AListe); }
+    TListeProxiesServicesInvocables *ListeProxiesServices(TNetBase *) override { return &Services; }
+    void AbonnerProxies(TListeProxiesServicesInvocables *ACible, TListeProxiesServicesInvocables *) override {
+        Appels.append(ACible == &Services ? QStringLiteral("abonner") : QStringLiteral("?"));
+    }
+    void DesabonnerProxies(TListeProxiesServicesInvocables *ACible, TListeProxiesServicesInvocables *) override {
+        Appels.append(ACible == &Services ? QStringLiteral("desabonner") : QStringLiteral("?"));
+    }
+    void ActiverListeProxies(TListeProxiesServicesInvocables *, bool AActif, const TPtr<IInterface> &AContexte) override {
+        Appels.append(QStringLiteral("activer %1 %2").arg(AActif).arg(bool(AContexte)));
+    }
+};
+
+class TInstanciateurEssai : public TCustomInstanciateurBaseDizudo {
+public:
+    TPtr<TGestionnaireEssai> G = Creer<TGestionnaireEssai>();
+    TGestionnaireEssai &Gestionnaire = *G;
+    TPtr<TNetBase> CreerBase(uint32_t, TPtr<IInterface> &) override { return {}; }
+    IGestionnaireInvocateursBases *GetGestionnaireInvocateurs() override { return G.get(); }
+};
+
+// A stored base with its own proxy list and a context.
+struct TBaseProxies {
+    TBaseFichier Base;
+    TListeProxiesServicesInvocables Proxies;
+    TBaseProxies() {
+        Base.Net->SetListeProxies(&Proxies);
+        Base.Net->SetContexteSerialisation(
+            TPtr<IContexteSerialisation>(Creer<TContexteSerialisationNetBase>(TPtr<IInterface>(), Base.Net.get()).get()));
+    }
+};
+
+} // namespace
+
+// One base published at a time: the same base again changes nothing, a second one is refused
+// and changes nothing, a withdrawal lets another in.
+TEST(InstanciateurBase, BaseCourante) {
+    const TPtr<TInstanciateurEssai> inst = Creer<TInstanciateurEssai>();
+    TBaseProxies a, b;
+    TNetBase *na = a.Base.Net.get(), *nb = b.Base.Net.get();
+    inst->SetBaseCourante(na, true);
+    EXPECT_EQ(inst->GetBaseCourante(), na);
+    EXPECT_TRUE(na->Publiee());
+    EXPECT_TRUE(na->ProxiesActifs());
+    EXPECT_EQ(na->ContexteProxies().get(), static_cast<IInterface *>(na->ContexteSerialisation().get()));
+    EXPECT_EQ(inst->Gestionnaire.Enregistrees, QList<TListeProxiesServicesInvocables *>{&a.Proxies});
+    inst->SetBaseCourante(na, true);
+    EXPECT_EQ(inst->Gestionnaire.Enregistrees.size(), 1);
+    try {
+        inst->SetBaseCourante(nb, true);
+        ADD_FAILURE();
+    } catch (const Exception &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Impossible de publier deux bases"));
+    }
+    EXPECT_EQ(inst->GetBaseCourante(), na);
+    EXPECT_FALSE(nb->Publiee());
+    EXPECT_EQ(inst->Gestionnaire.Enregistrees, QList<TListeProxiesServicesInvocables *>{&a.Proxies});
+    inst->SetBaseCourante(nullptr, true);
+    inst->SetBaseCourante(nb, true);
+    EXPECT_EQ(inst->GetBaseCourante(), nb);
+    EXPECT_FALSE(na->Publiee());
+    EXPECT_FALSE(na->ProxiesActifs());
+    EXPECT_TRUE(nb->Publiee());
+    EXPECT_EQ(inst->Gestionnaire.Enregistrees, QList<TListeProxiesServicesInvocables *>{&b.Proxies});
+    // Without publishing, only the mark moves.
+    inst->SetBaseCourante(nullptr, false);
+    EXPECT_FALSE(nb->Publiee());
+    EXPECT_EQ(inst->Gestionnaire.Enregistrees.size(), 1);
+}
+
+// The proxies of a base subscribed to the manager's list and let go again when the base is
+// withdrawn; a base of another publication mode publishes nothing.
+TEST(InstanciateurBase, PublierEtRetirer) {
+    const TPtr<TInstanciateurEssai> inst = Creer<TInstanciateurEssai>();
+    TBaseProxies a;
+    TNetBase *na = a.Base.Net.get();
+    na->SetModePublication(1);
+    inst->PublierProxies(na);
+    EXPECT_EQ(na->ListeProxiesPubliee(), nullptr);
+    na->SetModePublication(0);
+    inst->SetBaseCourante(na, true);
+    inst->PublierProxies(na);
+    EXPECT_EQ(na->ListeProxiesPubliee(), &inst->Gestionnaire.Services);
+    inst->RetirerBase(na);
+    EXPECT_EQ(inst->GetBaseCourante(), nullptr);
+    EXPECT_FALSE(na->Publiee());
+    EXPECT_EQ(na->ListeProxiesPubliee(), nullptr);
+    EXPECT_TRUE(inst->Gestionnaire.Enregistrees.isEmpty());
+    EXPECT_EQ(inst->Gestionnaire.Appels, (QStringList{"activer 1 1", "abonner", "desabonner", "activer 0 0"}));
+}
+
+// The school base's choices and the defaults.
+TEST(InstanciateurBase, ChoixDeLaBaseEcole) {
+    const TPtr<TInstanciateurEssai> inst = Creer<TInstanciateurEssai>();
+    TBaseFichier b;
+    const TPtr<IListeNetFormatterClass> liste = inst->CreerListeFormatters();
+    ASSERT_TRUE(liste);
+    EXPECT_EQ(liste->GetClasseEcriture(), TNetFormatterVuz22::Classe());
+    const TPtr<IFichierNetBase> fichier = inst->CreerFichierNetBase(b.Net.get());
+    ASSERT_TRUE(fichier);
+    EXPECT_EQ(fichier->GetExtension(), QStringLiteral(".tav"));
+    EXPECT_EQ(inst->GetModesOuverture(), QList<uint8_t>{GOF_LectureEcriture});
+    EXPECT_TRUE(inst->AvecPatcheurs());
+    EXPECT_FALSE(inst->CreerListePatcheurs(b.Net.get()));
+    EXPECT_FALSE(inst->CreerVerificateur(b.Net.get()));
+    const TPtr<IContexteSerialisation> contexte = inst->CreerContexteSerialisation(b.Net.get());
+    ASSERT_TRUE(contexte);
+    const TPtr<ISessionDeTravail> session = inst->CreerSessionDeTravail(b.Net.get());
+    ASSERT_TRUE(session);
+    session->Debuter();
+    EXPECT_TRUE(session->EstActive());
+}
+
+namespace {
+QList<TypeEvenementNetBase> &EvenementsVus() {
+    static QList<TypeEvenementNetBase> v;
+    return v;
+}
+void NoterEvenement(TNetBase *, TypeEvenementNetBase AEvenement) { EvenementsVus().append(AEvenement); }
+} // namespace
+
+// Once a base is read, its instantiator publishes its proxies, and the base says so.
+TEST(InstanciateurBase, ProxiesPubliesApresLecture) {
+    QTemporaryDir dossier;
+    const QString nom = dossier.filePath("B.tav");
+    {
+        TBaseFichier a(nom);
+        ASSERT_EQ(a.Enregistrer(), QString());
+    }
+    const TPtr<TInstanciateurEssai> inst = Creer<TInstanciateurEssai>();
+    TBaseProxies b;
+    b.Base.Net->SetPersonnalisation(TPtr<IPersonnalisationNetBase>(inst.get()));
+    EvenementsVus().clear();
+    b.Base.Net->GetInvocateurEvenementNetBase()->Abonner(TEvenementNetBase::TM::DeFonction<&NoterEvenement>());
+    b.Base.Net->LireBase(nom);
+    EXPECT_EQ(b.Base.Net->ListeProxiesPubliee(), &inst->Gestionnaire.Services);
+    const qsizetype publication = EvenementsVus().indexOf(evt_GestionProxiesSurOuvertureBase);
+    EXPECT_GE(publication, 0);
+    EXPECT_LT(publication, EvenementsVus().indexOf(evt_FinLectureBase));
+    b.Base.Net->SetPersonnalisation({});
+}
