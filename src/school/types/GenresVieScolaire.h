@@ -50,3 +50,4 @@ using TypeGenresInternetIndividu =
 
 // The structures along which marks are organised.
 enum TypeGenreStructureNotation : uint8_t { GSN_Service, GSN_DisciplineBrevet };
+TAV_INFO_TYPE_ENUMERATION(TypeGenreStructureNotation, u"GSN_Service", u"GSN_DisciplineBrevet")

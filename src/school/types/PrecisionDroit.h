@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/serialisation/InfoType.h"
 #include "core/conteneurs/TableauxDynamiques.h"
 #include "school/types/RessourceEx.h"
 
@@ -23,6 +24,7 @@ enum TypeGenrePrecisionDroitPour : uint8_t {
 };
 // On what.
 enum TypeGenrePrecisionDroitSur : uint8_t { GPDS_Cours, GPDS_Salle, GPDS_Materiel };
+TAV_INFO_TYPE_ENUMERATION(TypeGenrePrecisionDroitSur, u"GPDS_Cours", u"GPDS_Salle", u"GPDS_Materiel")
 // Who may book an object.
 enum TypeReservablePar : uint8_t { RPP_Aucun, RPP_Certains, RPP_Tous };
 

@@ -1,0 +1,69 @@
+#pragma once
+
+// The parameter blocks of a school base, in creation order: position, field (the class
+// without its leading T), then what the constructor receives. A REEL entry names the
+// class's header; an ATTENTE entry is made as a stand-in of the same name in EnAttente.
+// Turning an entry real: ATTENTE(n, Nom, …) becomes REEL(n, Nom, "school/…/Nom.h", …).
+// The guard test fails while a pending entry's class is defined under src/.
+#define TAV_LISTE_PARAMETRES(REEL, ATTENTE) \
+    ATTENTE(1, ParametresAbsenceEleve) \
+    REEL(2, ParametresArchivage, "school/parametres/ParametresArchivage.h") \
+    REEL(3, ParametresArchivageDodudadiv, "school/parametres/ParametresArchivage.h") \
+    REEL(4, ParametresBrevet, "school/parametres/ParametresBrevet.h") \
+    ATTENTE(5, ParametresContact) \
+    ATTENTE(6, ParametresDEP) \
+    ATTENTE(7, ParametresExportNotanet) \
+    ATTENTE(8, ParametresGEP) \
+    REEL(9, ParametresGrille, "school/parametres/ParametresGrille.h") \
+    REEL(10, ParametresAnnee, "school/parametres/ParametresAnnee.h", ParametresGrille) \
+    ATTENTE(11, ParametresCalculateur, ParametresGrille) \
+    ATTENTE(12, ParametresConfiguration, ParametresAnnee, ParametresGrille) \
+    ATTENTE(13, ParametresIdentite) \
+    REEL(14, ParametresImpression, "school/parametres/ParametresImpression.h") \
+    REEL(15, ParametresLibelle, "school/parametres/ParametresLibelle.h") \
+    REEL(16, ParametresDodudadiv, "school/parametres/ParametresDodudadiv.h") \
+    REEL(17, ParametresNotation, "school/parametres/ParametresNotation.h") \
+    REEL(18, ParametresPrevisionnel, "school/parametres/ParametresPrevisionnel.h") \
+    REEL(19, ParametresVelmar, "school/parametres/ParametresVelmar.h") \
+    REEL(20, ParametresPropriete, "school/parametres/ParametresPropriete.h") \
+    REEL(21, ParametresRencontres, "school/parametres/ParametresRencontres.h") \
+    ATTENTE(22, ParametresRessources) \
+    ATTENTE(23, ParametresSauvegarde) \
+    ATTENTE(24, ParametresSauvegardeDodudadiv) \
+    ATTENTE(25, ParametresSite) \
+    ATTENTE(26, ParametresStatistiques) \
+    REEL(27, ParametresTachesAuto, "school/parametres/ParametresTachesAuto.h") \
+    /* fin */
+
+// The order of the new-base values, and what each block receives: RIEN, PAYS (the
+// country defaults kept from construction), GRILLE (the grid record), PLACES (places a
+// day). The grid comes before the year, which reads it.
+#define TAV_ORDRE_NOUVELLE_BASE(X) \
+    X(ParametresAbsenceEleve, PAYS) \
+    X(ParametresGrille, GRILLE) \
+    X(ParametresAnnee, PAYS) \
+    X(ParametresBrevet, RIEN) \
+    X(ParametresCalculateur, PAYS) \
+    X(ParametresConfiguration, PAYS) \
+    X(ParametresContact, PAYS) \
+    X(ParametresDEP, RIEN) \
+    X(ParametresExportNotanet, RIEN) \
+    X(ParametresGEP, RIEN) \
+    X(ParametresIdentite, RIEN) \
+    X(ParametresImpression, PAYS) \
+    X(ParametresLibelle, RIEN) \
+    X(ParametresDodudadiv, RIEN) \
+    X(ParametresNotation, PAYS) \
+    X(ParametresPrevisionnel, RIEN) \
+    X(ParametresVelmar, RIEN) \
+    X(ParametresPropriete, RIEN) \
+    X(ParametresRencontres, RIEN) \
+    X(ParametresRessources, PAYS) \
+    X(ParametresSite, PLACES) \
+    X(ParametresStatistiques, PAYS) \
+    X(ParametresTachesAuto, RIEN) \
+    X(ParametresArchivage, RIEN) \
+    X(ParametresArchivageDodudadiv, RIEN) \
+    X(ParametresSauvegarde, RIEN) \
+    X(ParametresSauvegardeDodudadiv, RIEN) \
+    /* fin */
