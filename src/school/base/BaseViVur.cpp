@@ -16,10 +16,8 @@ template <class X> TClass ClasseDe(X *) { return X::ClassType(); }
 // The new-base values by what a block receives. A block of the list whose operation has
 // another name gets an overload here.
 template <class P>
-    requires requires(P &ABloc) { ABloc.InitialiserNouvelleBase(); }
-void InitialiserRien(P &ABloc) {
-    ABloc.InitialiserNouvelleBase();
-}
+requires requires(P &ABloc) { ABloc.InitialiserNouvelleBase(); }
+void InitialiserRien(P &ABloc) { ABloc.InitialiserNouvelleBase(); }
 // The two archiving blocks share their new-base values.
 void InitialiserRien(TParametresCPArchivage &ABloc) { ABloc.InitialiserValeursParDefaut(); }
 void InitialiserRien(TParametresVelmar &ABloc) { ABloc.Vider(); }
@@ -66,7 +64,7 @@ void TBaseViVur::CreerParametres() {
     TBaseXi::CreerParametres();
     // The first construction step: a failure here frees the base like any other.
     EnregistrerServices();
-#define TAV_CREER(P, NOM, ...)                                                                    \
+#define TAV_CREER(P, NOM, ...)                                                                     \
     NOM = AjouterParametres(                                                                       \
         TFabriqueBloc<std::remove_pointer_t<decltype(NOM)>>::Fabriquer(__VA_ARGS__));
 #define TAV_CREER_REEL(P, NOM, ENTETE, ...) TAV_CREER(P, NOM __VA_OPT__(, ) __VA_ARGS__)
@@ -74,8 +72,9 @@ void TBaseViVur::CreerParametres() {
 }
 
 void TBaseViVur::CreerTables() {
-#define TAV_CREER_TABLE(P, NOM, ...)                                                              \
-    NOM = AjouterTable(TFabriqueTable<std::remove_pointer_t<decltype(NOM)>>::Fabriquer(__VA_ARGS__));
+#define TAV_CREER_TABLE(P, NOM, ...)                                                               \
+    NOM = AjouterTable(                                                                            \
+        TFabriqueTable<std::remove_pointer_t<decltype(NOM)>>::Fabriquer(__VA_ARGS__));
 #define TAV_CREER_TABLE_REEL(P, NOM, ENTETE, ...) TAV_CREER_TABLE(P, NOM __VA_OPT__(, ) __VA_ARGS__)
     TAV_LISTE_TABLES(TAV_CREER_TABLE_REEL, TAV_CREER_TABLE)
 #undef TAV_CREER_TABLE
@@ -102,8 +101,10 @@ void TBaseViVur::InitialiserParametresParDefaut() {
     InitialiserParametresNouvelleBase(grille);
 }
 
-void TBaseViVur::InitialiserParametresNouvelleBase(const TypeParametresGrilleNouvelleBase &AGrille) {
-    const uint32_t places = uint32_t(AGrille.SequencesParJour) * uint32_t(AGrille.PlacesParSequence);
+void TBaseViVur::InitialiserParametresNouvelleBase(
+    const TypeParametresGrilleNouvelleBase &AGrille) {
+    const uint32_t places =
+        uint32_t(AGrille.SequencesParJour) * uint32_t(AGrille.PlacesParSequence);
 #define RIEN(NOM) InitialiserRien(*NOM)
 #define PAYS(NOM) NOM->InitialiserNouvelleBase(ParametresSelonPays)
 #define GRILLE(NOM) NOM->InitialiserNouvelleBase(AGrille)
@@ -120,8 +121,9 @@ void TBaseViVur::InitialiserParametresNouvelleBase(const TypeParametresGrilleNou
 QString TBaseViVur::CarteIdentiteBase() const { return ParametresPropriete->GetCarteIdentite(); }
 
 QList<TClass> TBaseViVur::ClassesTablesAPurger() const {
-    return {ClasseDe(XiAuthentifiant),  ClasseDe(XiContenuDeCours), ClasseDe(XiContraintesProfesseur),
-            ClasseDe(XiContraintesClasse), ClasseDe(XiCoordonnees),  ClasseDe(XiFichierExterne),
+    return {ClasseDe(XiAuthentifiant),         ClasseDe(XiContenuDeCours),
+            ClasseDe(XiContraintesProfesseur), ClasseDe(XiContraintesClasse),
+            ClasseDe(XiCoordonnees),           ClasseDe(XiFichierExterne),
             ClasseDe(XiTravailAFaire)};
 }
 

@@ -7,12 +7,13 @@
 #include "school/base/ListeParametres.h"
 #include "school/base/ListeTables.h"
 #include "school/tables/GestionBaseUtilisateurs.h"
-#include "school/types/GenreArticleDispo.h"
 #include "school/types/Conseil.h"
+#include "school/types/GenreArticleDispo.h"
 #include "school/types/GenreFamille.h"
 #include "school/types/GenreIndividuAuteur.h"
 #include "school/types/GenreRencontre.h"
 #include "school/types/GenreRessource.h"
+#include "school/types/GenreRessourceSourceIdentifiant.h"
 #include "school/types/ParametresSelonPays.h"
 #include "school/types/RessourceEx.h"
 
@@ -95,6 +96,10 @@ public:
         return Association().TableDe(AGenre);
     }
     TXiClientServeur_ *XiDeGenreRessourceEx(TypeGenreRessourceEx AGenre) const {
+        return Association().TableDe(AGenre);
+    }
+    TXiClientServeur_ *
+    XiDeGenreRessourceSourceIdentifiant(TypeGenreRessourceSourceIdentifiant AGenre) const {
         return Association().TableDe(AGenre);
     }
     TXiClientServeur_ *XiDeGenreFamille(TypeGenreFamille AGenre) const {

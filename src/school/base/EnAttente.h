@@ -38,17 +38,18 @@ public:
     template <class... A> void InitialiserNouvelleBase(const A &...) {}
 };
 
-#define TAV_BLOC_EN_ATTENTE(P, NOM, ...)                                                          \
+#define TAV_BLOC_EN_ATTENTE(P, NOM, ...)                                                           \
     class T##NOM final : public TParametresEnAttente {                                             \
         TAV_CLASSE(T##NOM, TParametresEnAttente)                                                   \
     public:                                                                                        \
         template <class... A> explicit T##NOM(const A &...) {}                                     \
     };
-#define TAV_TABLE_EN_ATTENTE(P, NOM, ...)                                                         \
+#define TAV_TABLE_EN_ATTENTE(P, NOM, ...)                                                          \
     class T##NOM final : public TTableEnAttente {                                                  \
         TAV_CLASSE_XI(T##NOM, TTableEnAttente)                                                     \
     public:                                                                                        \
-        template <class... A> explicit T##NOM(const A &...) : TTableEnAttente(QStringLiteral("T" #NOM)) {}\
+        template <class... A>                                                                      \
+        explicit T##NOM(const A &...) : TTableEnAttente(QStringLiteral("T" #NOM)) {}               \
     };
 #define TAV_REEL_IGNORE(...)
 
@@ -60,4 +61,3 @@ TAV_LISTE_TABLES(TAV_REEL_IGNORE, TAV_TABLE_EN_ATTENTE)
 #undef TAV_REEL_IGNORE
 
 } // namespace EnAttente
-

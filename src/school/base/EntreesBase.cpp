@@ -15,15 +15,16 @@ QStringList Arguments(const char *ATexte) {
     return r;
 }
 
-#define TAV_ENTREE_REEL(P, NOM, ENTETE, ...)                                                      \
+#define TAV_ENTREE_REEL(P, NOM, ENTETE, ...)                                                       \
     TEntreeBase{P, QStringLiteral(#NOM), true, QStringLiteral(ENTETE), Arguments(#__VA_ARGS__)},
-#define TAV_ENTREE_ATTENTE(P, NOM, ...)                                                           \
+#define TAV_ENTREE_ATTENTE(P, NOM, ...)                                                            \
     TEntreeBase{P, QStringLiteral(#NOM), false, QString(), Arguments(#__VA_ARGS__)},
 
-#define TAV_ENUMERATION(E, VALEURS, AUCUNES) TEnumerationGenre{QStringLiteral(#E), VALEURS, AUCUNES},
+#define TAV_ENUMERATION(E, VALEURS, AUCUNES)                                                       \
+    TEnumerationGenre{QStringLiteral(#E), VALEURS, AUCUNES},
 #define TAV_LIGNE_IGNOREE(E, VALEUR, NOM)
 #define TAV_ENUMERATION_IGNOREE(E, VALEURS, AUCUNES)
-#define TAV_LIGNE(E, VALEUR, NOM, REELLE)                                                         \
+#define TAV_LIGNE(E, VALEUR, NOM, REELLE)                                                          \
     TLigneGenre{QStringLiteral(#E), QStringLiteral(#VALEUR), QStringLiteral(#NOM), REELLE},
 #define TAV_LIGNE_REELLE(E, VALEUR, NOM) TAV_LIGNE(E, VALEUR, NOM, true)
 #define TAV_LIGNE_ATTENTE(E, VALEUR, NOM) TAV_LIGNE(E, VALEUR, NOM, false)
@@ -31,7 +32,8 @@ QStringList Arguments(const char *ATexte) {
 } // namespace
 
 std::span<const TEntreeBase> EntreesParametres() {
-    static const std::vector<TEntreeBase> e{TAV_LISTE_PARAMETRES(TAV_ENTREE_REEL, TAV_ENTREE_ATTENTE)};
+    static const std::vector<TEntreeBase> e{
+        TAV_LISTE_PARAMETRES(TAV_ENTREE_REEL, TAV_ENTREE_ATTENTE)};
     return e;
 }
 

@@ -6,6 +6,7 @@
 // association, so its value answers nil (a stand-in is never associated: every reference
 // into an empty table would fail). The guard test fails while a pending line's enumeration
 // is defined under src/ and its table is real.
+// clang-format off
 #define TAV_LISTE_GENRES(ENUMERATION, REEL, ATTENTE) \
     ENUMERATION(TypeContexteMessage, 3, 1) \
     ATTENTE(TypeContexteMessage, CM_Alerte, XiAlerte) \
@@ -76,7 +77,7 @@
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Groupe, XiGroupe) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Classe, XiClasse) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Partie, XiPartieDeClasse) \
-    ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Salle, XiSalle) \
+    REEL(TypeGenreRessourceSourceIdentifiant, RP_Salle, XiSalle) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Eleve, XiEleve) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Responsable, XiResponsable) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Personnel, XiPersonnel) \
@@ -299,3 +300,4 @@
     ATTENTE(TypeGenreObjetMetier, OM_SousFamille, XiSousFamille) \
     ATTENTE(TypeGenreObjetMetier, OM_Matiere, XiMatiere) \
     /* fin */
+// clang-format on

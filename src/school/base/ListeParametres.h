@@ -5,6 +5,7 @@
 // class's header; an ATTENTE entry is made as a stand-in of the same name in EnAttente.
 // Turning an entry real: ATTENTE(n, Nom, …) becomes REEL(n, Nom, "school/…/Nom.h", …).
 // The guard test fails while a pending entry's class is defined under src/.
+// clang-format off
 #define TAV_LISTE_PARAMETRES(REEL, ATTENTE) \
     ATTENTE(1, ParametresAbsenceEleve) \
     REEL(2, ParametresArchivage, "school/parametres/ParametresArchivage.h") \
@@ -34,10 +35,12 @@
     ATTENTE(26, ParametresStatistiques) \
     REEL(27, ParametresTachesAuto, "school/parametres/ParametresTachesAuto.h") \
     /* fin */
+// clang-format on
 
 // The order of the new-base values, and what each block receives: RIEN, PAYS (the
 // country defaults kept from construction), GRILLE (the grid record), PLACES (places a
 // day). The grid comes before the year, which reads it.
+// clang-format off
 #define TAV_ORDRE_NOUVELLE_BASE(X) \
     X(ParametresAbsenceEleve, PAYS) \
     X(ParametresGrille, GRILLE) \
@@ -67,3 +70,4 @@
     X(ParametresSauvegarde, RIEN) \
     X(ParametresSauvegardeDodudadiv, RIEN) \
     /* fin */
+// clang-format on

@@ -7,6 +7,7 @@
 // Ident. Turning an entry real: ATTENTE(n, Nom, …) becomes REEL(n, Nom, "school/…/Nom.h", …);
 // a class whose constructor takes other arguments gets a TFabriqueTable beside the base.
 // The guard test fails while a pending entry's class is defined under src/.
+// clang-format off
 #define TAV_LISTE_TABLES(REEL, ATTENTE) \
     REEL(1, XiLibelleHoraire, "school/calendrier/LibelleHoraire.h", ParametresGrille) \
     ATTENTE(2, XiSequenceHoraire) \
@@ -484,3 +485,4 @@
     ATTENTE(474, XiVisaCahierDeTexte, XiCahierDeTexte, XiInspecteurPedagogique, XiPersonnel) \
     ATTENTE(475, XiVisiteMedicale, XiEleve, XiPersonnel, XiPersonnelHistorique) \
     /* fin */
+// clang-format on

@@ -14,6 +14,5 @@ TServicesBaseEssai::CreerBase(TypePaysDistribution APays,
     Information->FPays = APays;
     return Creer<TBaseViVur>(0, TPtr<IInformationApplication>(Information.get()),
                              TPtr<IGestionBaseUtilisateurs>(GestionBaseUtilisateurs.get()),
-                             OutilDuree, TPtr<INotificationChgtTav>(), FichierVacances,
-                             AProcedure);
+                             OutilDuree, TPtr<INotificationChgtTav>(), FichierVacances, AProcedure);
 }

@@ -4,8 +4,16 @@
 #include "school/base/ServicesBaseEssai.h"
 
 #include "core/socle/Exceptions.h"
+#include "school/types/ClasseurEdition.h"
+#include "school/types/DestinataireDocsCasiers.h"
 #include "school/types/FichierVacances.h"
+#include "school/types/GenreCommunication.h"
+#include "school/types/GenreEspace.h"
+#include "school/types/GenreGroupeServiceGEP.h"
+#include "school/types/GenreRelationRessourceGEP.h"
+#include "school/types/GenresKiosque.h"
 #include "school/types/GenresVieScolaire.h"
+#include "school/types/InternetPublic.h"
 #include "school/types/LieuIntendance.h"
 #include "school/types/NotificationChgtTav.h"
 #include "school/types/OutilDuree.h"
@@ -44,8 +52,8 @@ TEST(ListesBaseViVur, OrdreEtArguments) {
     for (const TEntreeBase &e : EntreesParametres()) {
         EXPECT_EQ(e.Position, attendue++) << e.Nom.toStdString();
         for (const QString &a : e.Arguments)
-            EXPECT_LT(blocs.value(a, 1000), e.Position) << e.Nom.toStdString() << " reçoit "
-                                                        << a.toStdString();
+            EXPECT_LT(blocs.value(a, 1000), e.Position)
+                << e.Nom.toStdString() << " reçoit " << a.toStdString();
     }
     attendue = 1;
     for (const TEntreeBase &e : EntreesTables()) {
@@ -83,6 +91,44 @@ TEST(ListesBaseViVur, LignesDeGenre) {
     EXPECT_EQ(maitre, 2);
 }
 
+// The enumerations declared so far hold the values their lines name, as many as the data
+// counts.
+TEST(ListesBaseViVur, EnumerationsDeclarees) {
+    QHash<QString, const TEnumerationGenre *> enumerations;
+    for (const TEnumerationGenre &e : EnumerationsGenres()) enumerations.insert(e.Nom, &e);
+    const TInfoType *declarees[] = {InfoType<TypeDestinataireDocsCasiers>(),
+                                    InfoType<TypeGenreArticleDispo>(),
+                                    InfoType<TypeGenreRelationRessourceGEP>(),
+                                    InfoType<TypeGenreFamille>(),
+                                    InfoType<TypeGenreRessourceAttributionKiosque>(),
+                                    InfoType<TypeGenreContextePreferenceKiosque>(),
+                                    InfoType<TypeGenreRessource>(),
+                                    InfoType<TypeGenreRessourceSourceIdentifiant>(),
+                                    InfoType<TypeGenreGroupeServiceGEP>(),
+                                    InfoType<TypeGenreRessourceEx>(),
+                                    InfoType<TypeGenreEspace>(),
+                                    InfoType<TypeGenreInternetPublic>(),
+                                    InfoType<TypeParticipantConseil>(),
+                                    InfoType<TypeGenrePrecisionDroitSur>(),
+                                    InfoType<TypeGenreConvocationConseil>(),
+                                    InfoType<TypeGenreRencontre>(),
+                                    InfoType<TypeGenreCommunication>(),
+                                    InfoType<TypeGenreIndividuAuteur>(),
+                                    InfoType<TypeGenreClasseurEdition>(),
+                                    InfoType<TypeGenreStructureNotation>(),
+                                    InfoType<TypeGenreLieuIntendance>()};
+    for (const TInfoType *info : declarees) {
+        const TEnumerationGenre *e = enumerations.value(info->Nom);
+        ASSERT_NE(e, nullptr) << info->Nom.toStdString();
+        EXPECT_EQ(info->NomsValeurs.size(), e->NombreValeurs) << info->Nom.toStdString();
+        for (const TLigneGenre &l : LignesGenres()) {
+            if (l.Enumeration == info->Nom) {
+                EXPECT_TRUE(info->NomsValeurs.contains(l.Valeur)) << l.Valeur.toStdString();
+            }
+        }
+    }
+}
+
 class TBaseViVurTest : public ::testing::Test {
 protected:
     TServicesBaseEssai Services;
@@ -94,12 +140,12 @@ TEST_F(TBaseViVurTest, ChampsEtPositions) {
     TBaseViVur &b = *base;
     ASSERT_EQ(b.NombreParametres(), 27);
     ASSERT_EQ(b.NombreTables(), 475);
-#define TAV_BLOC(P, NOM, ...)                                                                     \
+#define TAV_BLOC(P, NOM, ...)                                                                      \
     ASSERT_NE(b.NOM, nullptr) << #NOM;                                                             \
     EXPECT_EQ(b.Parametres(P - 1), b.NOM) << #NOM;
 #define TAV_BLOC_REEL(P, NOM, ENTETE, ...) TAV_BLOC(P, NOM)
     TAV_LISTE_PARAMETRES(TAV_BLOC_REEL, TAV_BLOC)
-#define TAV_TABLE(P, NOM, ...)                                                                    \
+#define TAV_TABLE(P, NOM, ...)                                                                     \
     ASSERT_NE(b.NOM, nullptr) << #NOM;                                                             \
     EXPECT_EQ(b.Tables(P - 1), b.NOM) << #NOM;                                                     \
     EXPECT_EQ(b.TableDeClasse(ClasseDe(b.NOM)), b.NOM) << #NOM;                                    \
@@ -125,7 +171,8 @@ TEST_F(TBaseViVurTest, Services) {
     TPtr<IFichierVacances> vacances;
     TPtr<INotificationChgtTav> notification;
     ASSERT_TRUE(base->TryGetExtension(information));
-    EXPECT_EQ(information.get(), static_cast<IInformationApplication *>(Services.Information.get()));
+    EXPECT_EQ(information.get(),
+              static_cast<IInformationApplication *>(Services.Information.get()));
     ASSERT_TRUE(base->TryGetExtension(utilisateurs));
     EXPECT_EQ(utilisateurs.get(),
               static_cast<IGestionBaseUtilisateurs *>(Services.GestionBaseUtilisateurs.get()));
@@ -141,8 +188,8 @@ namespace {
 // Keeps the base it is making, for the creator's procedure to look at.
 class TBaseViVurSonde : public TBaseViVur {
 public:
-    template <class... A> explicit TBaseViVurSonde(A &&...AArguments)
-        : TBaseViVur(std::forward<A>(AArguments)...) {
+    template <class... A>
+    explicit TBaseViVurSonde(A &&...AArguments) : TBaseViVur(std::forward<A>(AArguments)...) {
         EnConstruction = this;
     }
     static inline TBaseViVurSonde *EnConstruction = nullptr;
@@ -156,8 +203,8 @@ TEST_F(TBaseViVurTest, ProcedureDuCreateur) {
     TDictionnaireExtensions *dictionnaire = nullptr;
     const TPtr<TBaseViVurSonde> base = Creer<TBaseViVurSonde>(
         0u, TPtr<IInformationApplication>(Services.Information.get()),
-        TPtr<IGestionBaseUtilisateurs>(Services.GestionBaseUtilisateurs.get()),
-        Services.OutilDuree, TPtr<INotificationChgtTav>(), Services.FichierVacances,
+        TPtr<IGestionBaseUtilisateurs>(Services.GestionBaseUtilisateurs.get()), Services.OutilDuree,
+        TPtr<INotificationChgtTav>(), Services.FichierVacances,
         [&](TDictionnaireExtensions &ADictionnaire) {
             ++appels;
             dictionnaire = &ADictionnaire;
@@ -176,7 +223,8 @@ TEST_F(TBaseViVurTest, ServiceEnregistreDeuxFois) {
     try {
         Services.CreerBase(FRANCE, [&](TDictionnaireExtensions &ADictionnaire) {
             ADictionnaire.AjouterExtension(IInformationApplication::IID,
-                                           TPtr<IInterface>(static_cast<IInformationApplication *>(Services.Information.get())));
+                                           TPtr<IInterface>(static_cast<IInformationApplication *>(
+                                               Services.Information.get())));
         });
         FAIL() << "construction acceptée";
     } catch (const Exception &e) {
@@ -249,6 +297,8 @@ TEST_F(TBaseViVurTest, AssociationParGenre) {
     EXPECT_EQ(b.XiDeGenreRencontre(GR_Professeur), nullptr);
     EXPECT_EQ(b.XiDeParticipantConseil(PC_Eleve), nullptr);
     EXPECT_EQ(b.XiDeGenreConvocationConseil(GCC_President), nullptr);
+    EXPECT_EQ(b.XiDeGenreRessourceSourceIdentifiant(RP_Salle), b.XiSalle);
+    EXPECT_EQ(b.XiDeGenreRessourceSourceIdentifiant(RP_Professeur), nullptr);
 
     using B = TBaseViVur;
     const struct {
