@@ -1,12 +1,8 @@
 #include "school/base/BaseViVur.h"
 
-#include "core/systeme/InformationApplication.h"
 #include "school/base/ListeGenres.h"
-#include "school/types/FichierVacances.h"
 #include "school/types/GenresVieScolaire.h"
 #include "school/types/LieuIntendance.h"
-#include "school/types/NotificationChgtTav.h"
-#include "school/types/OutilDuree.h"
 #include "school/types/PrecisionDroit.h"
 
 namespace {
@@ -69,12 +65,18 @@ void TBaseViVur::CreerParametres() {
         TFabriqueBloc<std::remove_pointer_t<decltype(NOM)>>::Fabriquer(__VA_ARGS__));
 #define TAV_CREER_REEL(P, NOM, ENTETE, ...) TAV_CREER(P, NOM __VA_OPT__(, ) __VA_ARGS__)
     TAV_LISTE_PARAMETRES(TAV_CREER_REEL, TAV_CREER)
+#undef TAV_CREER
+#undef TAV_CREER_REEL
 }
 
 void TBaseViVur::CreerTables() {
+// One small function an entry: a single function of 475 creations is slow to compile.
 #define TAV_CREER_TABLE(P, NOM, ...)                                                               \
-    NOM = AjouterTable(                                                                            \
-        TFabriqueTable<std::remove_pointer_t<decltype(NOM)>>::Fabriquer(__VA_ARGS__));
+    [this]() __attribute__((noinline)) {                                                           \
+        NOM = AjouterTable(                                                                        \
+            TFabriqueTable<std::remove_pointer_t<decltype(NOM)>>::Fabriquer(__VA_ARGS__));         \
+    }                                                                                              \
+    ();
 #define TAV_CREER_TABLE_REEL(P, NOM, ENTETE, ...) TAV_CREER_TABLE(P, NOM __VA_OPT__(, ) __VA_ARGS__)
     TAV_LISTE_TABLES(TAV_CREER_TABLE_REEL, TAV_CREER_TABLE)
 #undef TAV_CREER_TABLE

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/systeme/InformationApplication.h"
 #include "data/base/BaseXi.h"
 #include "data/tables/references/AssocParGenreValeurEtTable.h"
 #include "school/base/EnAttente.h"
@@ -8,12 +9,15 @@
 #include "school/base/ListeTables.h"
 #include "school/tables/GestionBaseUtilisateurs.h"
 #include "school/types/Conseil.h"
+#include "school/types/FichierVacances.h"
 #include "school/types/GenreArticleDispo.h"
 #include "school/types/GenreFamille.h"
 #include "school/types/GenreIndividuAuteur.h"
 #include "school/types/GenreRencontre.h"
 #include "school/types/GenreRessource.h"
 #include "school/types/GenreRessourceSourceIdentifiant.h"
+#include "school/types/NotificationChgtTav.h"
+#include "school/types/OutilDuree.h"
 #include "school/types/ParametresSelonPays.h"
 #include "school/types/RessourceEx.h"
 
@@ -23,11 +27,6 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
-
-struct IFichierVacances;
-struct IInformationApplication;
-struct INotificationChgtTav;
-struct IOutilDuree;
 
 // How the base makes a table or a block of its lists: with the fields its entry names, a
 // pointer given as a reference and ParametresSelonPays as its address. A class whose own
