@@ -87,6 +87,17 @@ std::array<TCelluleTransactionnelle, N> CellulesTransactionnelles(TCustomXi &ATa
     (std::make_index_sequence<N>());
 }
 
+// The predefined row of AOrigine through an origin key: 0 unless the key's mode for that
+// origin alone is unique, so that a user's origin (left out, or held as duplicates) never
+// answers a row.
+template <class T, class V>
+uint32_t NumeroDOrigine(const TIndexComparaison<T> &AIndex, const V &AOrigine) {
+    T cle{};
+    cle.OrigineCreation = AOrigine;
+    if (AIndex.ModeDe(&cle) != TypeModeIndexation::modeUnique) return 0;
+    return AIndex.NumeroDeCle(&cle);
+}
+
 // The translated text of ATextes[AIndice]: the labels of an enumeration by ordinal. Empty
 // for a null entry and past the end.
 QString TexteRessourceDe(std::span<const TChaineRessource *const> ATextes, size_t AIndice);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/serialisation/InfoType.h"
 #include "core/conteneurs/EnsembleDe.h"
 #include "school/types/GenreRessource.h"
 
@@ -7,6 +8,7 @@
 
 // The participants of a class council.
 enum TypeParticipantConseil : uint8_t { PC_Professeur, PC_Eleve, PC_Responsable, PC_Personnel };
+TAV_INFO_TYPE_ENUMERATION(TypeParticipantConseil, u"PC_Professeur", u"PC_Eleve", u"PC_Responsable", u"PC_Personnel")
 using TypeParticipantsConseil = TEnsembleDe<TypeParticipantConseil, PC_Professeur, PC_Personnel>;
 
 // The genres of a convocation to a council; one byte.
@@ -16,6 +18,7 @@ enum TypeGenreConvocationConseil : uint8_t {
     GCC_Responsable,
     GCC_AutrePersonnel
 };
+TAV_INFO_TYPE_ENUMERATION(TypeGenreConvocationConseil, u"GCC_President", u"GCC_Eleve", u"GCC_Responsable", u"GCC_AutrePersonnel")
 using TypeGenresConvocationConseil =
     TEnsembleDe<TypeGenreConvocationConseil, GCC_President, GCC_AutrePersonnel>;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/serialisation/InfoType.h"
 #include "core/conteneurs/EnsembleDe.h"
 #include "school/types/GenreRessource.h"
 
@@ -20,6 +21,7 @@ enum TypeGenreFamille : uint8_t {
     FAM_Personnel,
     FAM_Materiel
 };
+TAV_INFO_TYPE_ENUMERATION(TypeGenreFamille, u"FAM_Aucun", u"FAM_Classe", u"FAM_Eleve", u"FAM_Matiere", u"FAM_Professeur", u"FAM_Groupe", u"FAM_Salle", u"FAM_Cours", u"FAM_Responsable", u"FAM_Personnel", u"FAM_Materiel")
 // Two bytes.
 using TypeGenresFamille = TEnsembleDe<TypeGenreFamille, FAM_Aucun, FAM_Materiel>;
 

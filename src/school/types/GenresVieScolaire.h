@@ -44,9 +44,15 @@ enum TypeGenreInternetIndividu : uint8_t {
     InternetIndividu_MaitreDeStageEleve, // a supervisor seen through one pupil
     InternetIndividu_Inspecteur
 };
+TAV_INFO_TYPE_ENUMERATION(TypeGenreInternetIndividu, u"InternetIndividu_Professeur",
+                          u"InternetIndividu_Personnel", u"InternetIndividu_Parent",
+                          u"InternetIndividu_ParentEleve", u"InternetIndividu_Eleve",
+                          u"InternetIndividu_MaitreDeStage", u"InternetIndividu_MaitreDeStageEleve",
+                          u"InternetIndividu_Inspecteur")
 using TypeGenresInternetIndividu =
     TEnsembleDe<TypeGenreInternetIndividu, InternetIndividu_Professeur,
                 InternetIndividu_Inspecteur>;
 
 // The structures along which marks are organised.
 enum TypeGenreStructureNotation : uint8_t { GSN_Service, GSN_DisciplineBrevet };
+TAV_INFO_TYPE_ENUMERATION(TypeGenreStructureNotation, u"GSN_Service", u"GSN_DisciplineBrevet")

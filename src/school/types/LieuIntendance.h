@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/serialisation/InfoType.h"
 #include <cstdint>
 
 // Which table the place of a facilities request refers to.
 enum TypeGenreLieuIntendance : uint8_t { GLI_Salle, GLI_LieuDossier };
+TAV_INFO_TYPE_ENUMERATION(TypeGenreLieuIntendance, u"GLI_Salle", u"GLI_LieuDossier")
 
 // The place of a facilities request: a room, or a place of the places list.
 struct TypeLieuIntendance {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/serialisation/InfoType.h"
 #include "core/conteneurs/TableauxDynamiques.h"
 #include "school/types/RessourceEx.h"
 
@@ -21,8 +22,12 @@ enum TypeGenrePrecisionDroitPour : uint8_t {
     GPDP_ProfilPersonnel,
     GPDP_Personnel
 };
+TAV_INFO_TYPE_ENUMERATION(TypeGenrePrecisionDroitPour, u"GPDP_GroupeUtilisateur",
+                          u"GPDP_Utilisateur", u"GPDP_ProfilProfesseur", u"GPDP_Professeur",
+                          u"GPDP_ProfilPersonnel", u"GPDP_Personnel")
 // On what.
 enum TypeGenrePrecisionDroitSur : uint8_t { GPDS_Cours, GPDS_Salle, GPDS_Materiel };
+TAV_INFO_TYPE_ENUMERATION(TypeGenrePrecisionDroitSur, u"GPDS_Cours", u"GPDS_Salle", u"GPDS_Materiel")
 // Who may book an object.
 enum TypeReservablePar : uint8_t { RPP_Aucun, RPP_Certains, RPP_Tous };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/serialisation/InfoType.h"
 #include "core/conteneurs/EnsembleCardinal.h"
 #include "core/conteneurs/EnsembleDe.h"
 #include "core/conteneurs/Liste.h"
@@ -29,6 +30,7 @@ enum TypeGenreRessourceEx : uint8_t {
     MaterielEx,
     InvalideEx
 };
+TAV_INFO_TYPE_ENUMERATION(TypeGenreRessourceEx, u"ProfesseurEx", u"GroupeEx", u"ClasseEx", u"PartieEx", u"SalleEx", u"EleveEx", u"ResponsableEx", u"PersonnelEx", u"MatiereEx", u"PartitionEx", u"MaterielEx", u"InvalideEx")
 constexpr int NombreGenresRessourceEx = 12;
 
 // Bit g for genre g, two bytes.

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "core/systeme/InformationApplication.h"
+#include "data/base/BaseXi.h"
+#include "data/tables/references/AssocParGenreValeurEtTable.h"
+#include "school/base/EnAttente.h"
+#include "school/base/EntetesReelles.h"
+#include "school/base/ListeParametres.h"
+#include "school/base/ListeTables.h"
+#include "school/tables/GestionBaseUtilisateurs.h"
+#include "school/types/Conseil.h"
+#include "school/types/FichierVacances.h"
+#include "school/types/GenreArticleDispo.h"
+#include "school/types/GenreFamille.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRencontre.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/GenreRessourceSourceIdentifiant.h"
+#include "school/types/NotificationChgtTav.h"
+#include "school/types/OutilDuree.h"
+#include "school/types/ParametresSelonPays.h"
+#include "school/types/RessourceEx.h"
+
+#include <QList>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+// How the base makes a table or a block of its lists: with the fields its entry names, a
+// pointer given as a reference and ParametresSelonPays as its address. A class whose own
+// constructor takes something else specialises this beside the base.
+namespace ArgumentsBase {
+// An object of the base as its constructors take it: a reference, a pointer, or a counted
+// reference for the blocks that follow another one.
+template <class T> struct TArgumentBase {
+    T *FObjet;
+    operator T &() const { return *FObjet; }
+    operator T *() const { return FObjet; }
+    template <class U>
+    requires std::is_base_of_v<U, T>
+    operator TPtr<U>() const { return TPtr<U>(FObjet); }
+};
+template <class T> TArgumentBase<T> Argument(T *AObjet) { return {AObjet}; }
+inline TArgumentBase<TypeParametresSelonPays> Argument(TypeParametresSelonPays &AParametres) {
+    return {&AParametres};
+}
+} // namespace ArgumentsBase
+
+template <class X> struct TFabriqueTable {
+    template <class... A> static std::unique_ptr<X> Fabriquer(A &...AArguments) {
+        using ArgumentsBase::Argument;
+        return std::make_unique<X>(Argument(AArguments)...);
+    }
+};
+template <class P> struct TFabriqueBloc {
+    template <class... A> static TPtr<P> Fabriquer(A &...AArguments) {
+        using ArgumentsBase::Argument;
+        return Creer<P>(Argument(AArguments)...);
+    }
+};
+// The year takes its grid as a counted reference and follows it.
+template <> struct TFabriqueBloc<TParametresAnnee> {
+    static TPtr<TParametresAnnee> Fabriquer(TParametresGrille *AGrille) {
+        return Creer<TParametresAnnee>(TPtr<TParametresGrille>(AGrille));
+    }
+};
+
+// One school base in memory: its blocks and tables, made in the order of their lists
+// (ListeParametres.h, ListeTables.h), the genre association (ListeGenres.h) and the
+// services it was given. Every object is reached through the field named after its class
+// without the leading T; the field of a pending entry has the stand-in's type.
+class TBaseViVur : public TBaseXi {
+    TAV_CLASSE(TBaseViVur, TBaseXi)
+public:
+    // The country defaults are computed here, from AInformation's country. The services
+    // and the creator's procedure are registered at the start of the construction steps,
+    // where a failure frees the base; ANotification may be nil.
+    TBaseViVur(uint32_t ANumero, const TPtr<IInformationApplication> &AInformation,
+               const TPtr<IGestionBaseUtilisateurs> &AGestionBaseUtilisateurs,
+               const TPtr<IOutilDuree> &AOutilDuree,
+               const TPtr<INotificationChgtTav> &ANotification,
+               const TPtr<IFichierVacances> &AFichierVacances,
+               const std::function<void(TDictionnaireExtensions &)> &AProcedure = {});
+
+    void CreerParametres() override;
+    void CreerTables() override;
+    void DeclarerTablesParGenre() override;
+    // The grid record for the country the application information gives now; the other
+    // blocks get the country defaults kept from construction.
+    void InitialiserParametresParDefaut() override;
+    void InitialiserParametresNouvelleBase(const TypeParametresGrilleNouvelleBase &AGrille);
+    QString CarteIdentiteBase() const override;
+    QList<TClass> ClassesTablesAPurger() const override;
+
+    // --- look-ups by genre: nil for a value without a (real) table ---
+    TXiClientServeur_ *XiDeGenreRessource(TypeGenreRessource AGenre) const {
+        return Association().TableDe(AGenre);
+    }
+    TXiClientServeur_ *XiDeGenreIndividuAuteur(TypeGenreIndividuAuteur AGenre) const {
+        return Association().TableDe(AGenre);
+    }
+    TXiClientServeur_ *XiDeGenreArticleDispo(TypeGenreArticleDispo AGenre) const {
+        return Association().TableDe(AGenre);
+    }
+    TXiClientServeur_ *XiDeGenreRessourceEx(TypeGenreRessourceEx AGenre) const {
+        return Association().TableDe(AGenre);
+    }
+    TXiClientServeur_ *
+    XiDeGenreRessourceSourceIdentifiant(TypeGenreRessourceSourceIdentifiant AGenre) const {
+        return Association().TableDe(AGenre);
+    }
+    TXiClientServeur_ *XiDeGenreFamille(TypeGenreFamille AGenre) const {
+        return Association().TableDe(AGenre);
+    }
+    TXiClientServeur_ *XiDeParticipantConseil(TypeParticipantConseil AGenre) const {
+        return Association().TableDe(AGenre);
+    }
+    TXiClientServeur_ *XiDeGenreConvocationConseil(TypeGenreConvocationConseil AGenre) const {
+        return Association().TableDe(AGenre);
+    }
+    TXiClientServeur_ *XiDeGenreRencontre(TypeGenreRencontre AGenre) const {
+        return Association().TableDe(AGenre);
+    }
+    template <class E> TXiClientServeur_ *TableDeGenre(E AValeur) const {
+        return Association().TableDe(AValeur);
+    }
+    TXiClientServeur_ *XiDeGenre(const TInfoType *AGenre, int32_t AOrdinal) const {
+        return Association().TableDe(AGenre, AOrdinal);
+    }
+    // For the six timetable resources; every other genre gives the teachers' class.
+    static TClass TableDeGenreRessource(TypeGenreRessource AGenre);
+
+    // The levels a new base makes: those the country imposes.
+    const TypeOriginesCreationNiveau &OriginesNiveauxACreer() const {
+        return ParametresSelonPays.NiveauxParDefaut;
+    }
+
+    TypeParametresSelonPays ParametresSelonPays;
+    TPtr<IGestionBaseUtilisateurs> GestionBaseUtilisateurs;
+
+#define TAV_CHAMP_REEL(P, NOM, ENTETE, ...) T##NOM *NOM = nullptr;
+#define TAV_CHAMP_ATTENTE(P, NOM, ...) EnAttente::T##NOM *NOM = nullptr;
+    TAV_LISTE_PARAMETRES(TAV_CHAMP_REEL, TAV_CHAMP_ATTENTE)
+    TAV_LISTE_TABLES(TAV_CHAMP_REEL, TAV_CHAMP_ATTENTE)
+#undef TAV_CHAMP_REEL
+#undef TAV_CHAMP_ATTENTE
+
+private:
+    void EnregistrerServices();
+
+    TPtr<IInformationApplication> FInformation;
+    TPtr<IOutilDuree> FOutilDuree;
+    TPtr<INotificationChgtTav> FNotification;
+    TPtr<IFichierVacances> FFichierVacances;
+    std::function<void(TDictionnaireExtensions &)> FProcedure;
+};

@@ -1,0 +1,488 @@
+#pragma once
+
+// The tables of a school base, in creation order: position, field (the class without its
+// leading T), then what the constructor receives: earlier tables, blocks, or
+// ParametresSelonPays (its address). A REEL entry names the class's header; an ATTENTE
+// entry is made as a stand-in of the same name in EnAttente, over a record holding only
+// Ident. Turning an entry real: ATTENTE(n, Nom, …) becomes REEL(n, Nom, "school/…/Nom.h", …);
+// a class whose constructor takes other arguments gets a TFabriqueTable beside the base.
+// The guard test fails while a pending entry's class is defined under src/.
+// clang-format off
+#define TAV_LISTE_TABLES(REEL, ATTENTE) \
+    REEL(1, XiLibelleHoraire, "school/calendrier/LibelleHoraire.h", ParametresGrille) \
+    ATTENTE(2, XiSequenceHoraire) \
+    ATTENTE(3, XiActeMedical) \
+    ATTENTE(4, XiActeurDossier) \
+    ATTENTE(5, XiActionEnvisagee) \
+    ATTENTE(6, XiAHE) \
+    REEL(7, XiAlternance, "school/cours/Alternance.h") \
+    ATTENTE(8, XiAnneePrecedente) \
+    ATTENTE(9, XiAnnotation) \
+    REEL(10, XiAuthentifiant, "school/eleves/Authentifiant.h") \
+    REEL(11, XiAutorisationPersonnel, "school/personnels/AutorisationPersonnel.h") \
+    REEL(12, XiAutorisationProfesseur, "school/personnels/AutorisationProfesseur.h") \
+    ATTENTE(13, XiAutorisationSortie) \
+    ATTENTE(14, XiAvisChefDEtablissement) \
+    ATTENTE(15, XiAvisOrientation) \
+    ATTENTE(16, XiBourse) \
+    REEL(17, XiCalendrier, "school/classes/Calendrier.h") \
+    ATTENTE(18, XiCategorieCahierDeTexte) \
+    ATTENTE(19, XiCDI) \
+    REEL(20, XiCivilite, "school/eleves/Civilite.h") \
+    ATTENTE(21, XiCollecteurTaxeApprentissage) \
+    ATTENTE(22, XiCommentaireOrientation) \
+    REEL(23, XiCompagnieAssurance, "school/eleves/CompagnieAssurance.h") \
+    ATTENTE(24, XiContenuDeCours, XiCategorieCahierDeTexte) \
+    REEL(25, XiContraintesClasse, "school/classes/ContraintesClasse.h", ParametresGrille) \
+    REEL(26, XiContraintesProfesseur, "school/personnels/ContraintesProfesseur.h", ParametresGrille) \
+    REEL(27, XiContrat, "school/etablissement/Contrat.h") \
+    ATTENTE(28, XiControleDemiPension) \
+    ATTENTE(29, XiCopieGroupeUtilisateur) \
+    ATTENTE(30, XiCopieUtilisateur, XiCopieGroupeUtilisateur) \
+    ATTENTE(31, XiDemiJourneeFermeeDEP) \
+    REEL(32, XiDepartement, "school/lieux/Departement.h") \
+    ATTENTE(33, XiDevise) \
+    ATTENTE(34, XiDiplome) \
+    REEL(35, XiDisciplineGEP, "school/personnels/DisciplineGEP.h") \
+    REEL(36, XiDiscipline, "school/personnels/Discipline.h", ParametresPrevisionnel, XiDisciplineGEP) \
+    ATTENTE(37, XiDomaineProfessionnel) \
+    REEL(38, XiDossierMedical, "school/eleves/DossierMedical.h") \
+    ATTENTE(39, XiEleveHistorique) \
+    ATTENTE(40, XiEngagement) \
+    REEL(41, XiEntete, "school/etablissement/Entete.h") \
+    ATTENTE(42, XiEntiteSync) \
+    ATTENTE(43, XiRelationEntiteSync, XiEntiteSync) \
+    ATTENTE(44, XiEtiquetteCours) \
+    ATTENTE(45, XiExamenScolaire) \
+    ATTENTE(46, XiExecutionDevoirKiosque) \
+    ATTENTE(47, XiFamille) \
+    ATTENTE(48, XiFamilleEvenementAgenda) \
+    ATTENTE(49, XiFichierExterne) \
+    ATTENTE(50, XiFonctionEntreprise) \
+    ATTENTE(51, XiFonctionPersonnel) \
+    REEL(52, XiFonctionProf, "school/etablissement/FonctionProf.h") \
+    ATTENTE(53, XiFormatImportExport, XiFichierExterne) \
+    REEL(54, XiGenreEtablissement, "school/etablissement/GenreEtablissement.h") \
+    ATTENTE(55, XiFiliere, XiGenreEtablissement) \
+    REEL(56, XiGrade, "school/etablissement/Grade.h") \
+    ATTENTE(57, XiGroupeCompatibiliteEleve) \
+    ATTENTE(58, XiIndemnite) \
+    ATTENTE(59, XiInfoMedicale) \
+    ATTENTE(60, XiInformationBase) \
+    ATTENTE(61, XiInternetAliment) \
+    ATTENTE(62, XiInternetCategorie) \
+    ATTENTE(63, XiInternetRepas) \
+    ATTENTE(64, XiInternetRelationRepasAliment, XiInternetAliment, XiInternetRepas) \
+    ATTENTE(65, XiIssueInterventionInfirmerie) \
+    REEL(66, XiJourDeCycle, "school/cours/JourDeCycle.h") \
+    REEL(67, XiDateDeJourCycle, "school/calendrier/DateDeJourCycle.h", XiJourDeCycle) \
+    REEL(68, XiJourFerie, "school/calendrier/JourFerie.h") \
+    ATTENTE(69, XiJournalisationEchecCAS) \
+    REEL(70, XiLibelleCours, "school/cours/LibelleCours.h") \
+    ATTENTE(71, XiLienParente) \
+    ATTENTE(72, XiLienUtile) \
+    ATTENTE(73, XiLieuDossier) \
+    ATTENTE(74, XiLV1) \
+    ATTENTE(75, XiMailType) \
+    ATTENTE(76, XiMateriel) \
+    ATTENTE(77, XiMedia) \
+    ATTENTE(78, XiMEFStat4GEP) \
+    ATTENTE(79, XiMEFGEP, XiMEFStat4GEP) \
+    ATTENTE(80, XiMention) \
+    ATTENTE(81, XiMetier) \
+    REEL(82, XiModaliteAffectation, "school/personnels/ModaliteAffectation.h") \
+    REEL(83, XiModaliteGEP, "school/cours/ModaliteGEP.h") \
+    REEL(84, XiModalite, "school/cours/Modalite.h", XiModaliteGEP) \
+    REEL(85, XiModaliteService, "school/personnels/ModaliteService.h") \
+    ATTENTE(86, XiModeleAlerte) \
+    ATTENTE(87, XiAlerte, XiModeleAlerte) \
+    ATTENTE(88, XiModeleOrientation) \
+    ATTENTE(89, XiMotifAbsenceRessource, XiEtiquetteCours) \
+    ATTENTE(90, XiMotifDeSortie) \
+    ATTENTE(91, XiMutuelle) \
+    ATTENTE(92, XiNature) \
+    ATTENTE(93, XiNatureFrais) \
+    REEL(94, XiNatureSupport, "school/personnels/NatureSupport.h") \
+    ATTENTE(95, XiNatureTravaux) \
+    REEL(96, XiNiveauDAcquisition, "school/notation/NiveauDAcquisition.h") \
+    REEL(97, XiO365, "school/tables/O365.h") \
+    ATTENTE(98, XiObservation) \
+    ATTENTE(99, XiOption) \
+    ATTENTE(100, XiOrientation) \
+    ATTENTE(101, XiPalier) \
+    REEL(102, XiNiveau, "school/classes/Niveau.h", ParametresSelonPays) \
+    ATTENTE(103, XiClasseHistorique, XiNiveau) \
+    ATTENTE(104, XiClassePrev, XiNiveau) \
+    ATTENTE(105, XiMEF, ParametresPrevisionnel, XiDiplome, XiMEFGEP, XiNiveau) \
+    ATTENTE(106, XiMentionParNiveauItalie, XiGenreEtablissement, XiMention, XiNiveau) \
+    REEL(107, XiPays, "school/lieux/Pays.h") \
+    REEL(108, XiPeriodeCalendrier, "school/calendrier/PeriodeCalendrier.h") \
+    REEL(109, XiPeriodeNotation, "school/notation/PeriodeNotation.h", ParametresAnnee) \
+    ATTENTE(110, XiPersonnelHistorique, XiCivilite, XiFonctionPersonnel) \
+    REEL(111, XiPilierDeCompetence, "school/cours/PilierDeCompetence.h") \
+    REEL(112, XiMetaMatiere, "school/cours/MetaMatiere.h", XiPilierDeCompetence) \
+    ATTENTE(113, XiElementPilierDeCompetence, XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
+    ATTENTE(114, XiCompetence, XiElementPilierDeCompetence) \
+    ATTENTE(115, XiEnseignementLivretScolaire, XiFiliere, XiMetaMatiere) \
+    ATTENTE(116, XiItemLivretScolaire, XiEnseignementLivretScolaire) \
+    ATTENTE(117, XiMetaMatiereItalie, XiFiliere, XiMetaMatiere, XiNiveau) \
+    ATTENTE(118, XiNomenclatureMetaMatiereItalie, XiGenreEtablissement, XiMetaMatiere) \
+    ATTENTE(119, XiPoleDisciplinaire) \
+    REEL(120, XiPonderation, "school/cours/Ponderation.h") \
+    ATTENTE(121, XiPreselectionSemaine) \
+    ATTENTE(122, XiProfesseurHistorique, XiCivilite) \
+    ATTENTE(123, XiProfession) \
+    ATTENTE(124, XiProjetIndividuel) \
+    ATTENTE(125, XiProvenance) \
+    REEL(126, XiProvince, "school/lieux/Province.h") \
+    ATTENTE(127, XiPublicationSurInternet) \
+    ATTENTE(128, XiQCMEditeur) \
+    ATTENTE(129, XiQuestionnaireStage) \
+    ATTENTE(130, XiQuestionStage) \
+    ATTENTE(131, XiRaisonNonCotisationMutuelle) \
+    ATTENTE(132, XiRapportDImport, XiFichierExterne) \
+    ATTENTE(133, XiRecreation) \
+    ATTENTE(134, XiRegimeEleve) \
+    ATTENTE(135, XiRegroupementPeriode) \
+    REEL(136, XiRelationAlternancePeriodeCalendrierCalendrier, "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h", XiAlternance, XiCalendrier, XiPeriodeCalendrier) \
+    ATTENTE(137, XiRelationClassePrevMEF, XiClassePrev, XiMEF) \
+    ATTENTE(138, XiRelationDossierInfoMedical, XiDossierMedical, XiInfoMedicale) \
+    ATTENTE(139, XiRelationExamenScolaireMetaMatiere, XiExamenScolaire, XiMetaMatiere) \
+    ATTENTE(140, XiRelationJournalisationEchecCASDiscipline, XiDiscipline, XiJournalisationEchecCAS) \
+    ATTENTE(141, XiRelationNiveauMetaMatiere, XiMetaMatiere, XiNiveau) \
+    ATTENTE(142, XiRelationNiveauPalier, XiNiveau, XiPalier) \
+    ATTENTE(143, XiRelationNiveauPeriodeNotation, XiNiveau, XiPeriodeNotation) \
+    ATTENTE(144, XiRelationOrientationNiveau, XiNature, XiNiveau, XiOrientation) \
+    ATTENTE(145, XiRelationPalierPilierDeCompetence, XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
+    ATTENTE(146, XiRelationQuestionQuestionnaireStage, XiQuestionnaireStage, XiQuestionStage) \
+    ATTENTE(147, XiRelationRegroupementPeriodePeriodeCalendrier, XiPeriodeCalendrier, XiRegroupementPeriode) \
+    ATTENTE(148, XiRessourceNumeriqueKiosque) \
+    ATTENTE(149, XiSecteurDActivite) \
+    ATTENTE(150, XiSequence) \
+    ATTENTE(151, XiSessionConseil, ParametresAnnee, ParametresGrille, XiPeriodeNotation) \
+    ATTENTE(152, XiHoraireSession, XiSessionConseil) \
+    REEL(153, XiSignature, "school/etablissement/Signature.h") \
+    ATTENTE(154, XiBulletin, XiEntete, XiSignature) \
+    ATTENTE(155, XiAffectationBulletinCompetence, XiBulletin, XiRelationPalierPilierDeCompetence) \
+    ATTENTE(156, XiMaquetteReleve, XiEntete, XiSignature) \
+    ATTENTE(157, XiSimulationRepartitionEleve) \
+    ATTENTE(158, XiRelationSimulationClassePrev, XiClassePrev, XiSimulationRepartitionEleve) \
+    REEL(159, XiSite, "school/classes/Site.h") \
+    ATTENTE(160, XiSituation) \
+    ATTENTE(161, XiRelationProfessionSituation, XiProfession, XiSituation) \
+    ATTENTE(162, XiSourceIdentifiant) \
+    ATTENTE(163, XiSourceImportAuto) \
+    ATTENTE(164, XiSousCategorieObjetDossier) \
+    ATTENTE(165, XiObjetDossier, XiSousCategorieObjetDossier) \
+    ATTENTE(166, XiSousFamille, XiFamille) \
+    ATTENTE(167, XiSousItem, XiCompetence) \
+    ATTENTE(168, XiLienSocle, XiCompetence, XiElementPilierDeCompetence, XiPilierDeCompetence, XiSousItem) \
+    ATTENTE(169, XiSpecialite, XiOrientation, XiSecteurDActivite) \
+    ATTENTE(170, XiRelationSpecialiteOption, XiOption, XiSpecialite) \
+    ATTENTE(171, XiStatsPageInternet) \
+    REEL(172, XiStatut, "school/personnels/Statut.h") \
+    ATTENTE(173, XiStatutEleve) \
+    ATTENTE(174, XiSujetDeStage) \
+    ATTENTE(175, XiSurMatiere) \
+    ATTENTE(176, XiSymptomeMedical) \
+    REEL(177, XiThematiqueEPI, "school/cours/ThematiqueEPI.h") \
+    REEL(178, XiMatiere, "school/cours/Matiere.h", ParametresPrevisionnel, XiDiscipline, XiMetaMatiere, XiThematiqueEPI) \
+    ATTENTE(179, XiAlignementPrevisionnel, XiMatiere) \
+    ATTENTE(180, XiAlignementMatierePrevisionnel, XiAlignementPrevisionnel, XiMatiere) \
+    ATTENTE(181, XiDetachementCDT, XiMatiere) \
+    ATTENTE(182, XiRelationMatiereFacultativeSessionConseil, XiMatiere, XiSessionConseil) \
+    ATTENTE(183, XiRelationMatiereMEF, ParametresPrevisionnel, XiDiscipline, XiMatiere, XiMEF, XiPonderation) \
+    ATTENTE(184, XiRelationRelationsMatiereMEF, XiRelationMatiereMEF) \
+    ATTENTE(185, XiRelationSimulationMatiere, XiMatiere, XiSimulationRepartitionEleve) \
+    ATTENTE(186, XiServicePrevisionnel, XiAlignementMatierePrevisionnel, XiClassePrev, XiDiscipline, XiMatiere, XiPonderation) \
+    ATTENTE(187, XiRelationServicesPrevisionnels, XiServicePrevisionnel) \
+    ATTENTE(188, XiCoursPrevisionnel, XiAlignementPrevisionnel, XiNiveau, XiServicePrevisionnel) \
+    ATTENTE(189, XiRelationServicePrevisionnelMatiereMEF, XiRelationMatiereMEF, XiServicePrevisionnel) \
+    ATTENTE(190, XiSousMatiere, XiMatiere) \
+    ATTENTE(191, XiStructureClassePrev, XiDiscipline) \
+    ATTENTE(192, XiRelationStructureServiceClassePrev, XiServicePrevisionnel, XiStructureClassePrev) \
+    ATTENTE(193, XiStructurePRV, XiDiscipline, XiMatiere, XiNiveau, XiPonderation) \
+    ATTENTE(194, XiRelationDisciplineStructurePRV, XiDiscipline, XiStructurePRV) \
+    ATTENTE(195, XiRelationStructureMatiereMEF, XiRelationMatiereMEF, XiStructurePRV) \
+    ATTENTE(196, XiTrajetSite, XiSite) \
+    ATTENTE(197, XiTravailAFaire) \
+    ATTENTE(198, XiTypeDeStage) \
+    ATTENTE(199, XiSessionDeStage, XiQuestionnaireStage, XiTypeDeStage) \
+    ATTENTE(200, XiDatesSession, XiSessionDeStage) \
+    ATTENTE(201, XiSessionDeStageHistorique, XiTypeDeStage) \
+    ATTENTE(202, XiTypeInterventionInfirmerie) \
+    REEL(203, XiVille, "school/lieux/Ville.h", XiDepartement) \
+    REEL(204, XiCoordonnees, "school/lieux/Coordonnees.h", ParametresContact, XiDepartement, XiPays, XiProvince, XiVille) \
+    ATTENTE(205, XiCoordonneesMemoire, XiDepartement, XiPays, XiVille) \
+    ATTENTE(206, XiEntreprise, XiCompagnieAssurance, XiCoordonnees, XiDomaineProfessionnel) \
+    REEL(207, XiInspecteurPedagogique, "school/personnels/InspecteurPedagogique.h", XiAuthentifiant, XiCivilite, XiCoordonnees) \
+    ATTENTE(208, XiMaitreDeStage, XiAuthentifiant, XiCivilite, XiCoordonnees, XiEntreprise, XiFonctionEntreprise) \
+    ATTENTE(209, XiPersonnel, XiAuthentifiant, XiAutorisationPersonnel, XiCivilite, XiCoordonnees, XiCopieUtilisateur, XiFichierExterne, XiFonctionPersonnel, XiO365) \
+    ATTENTE(210, XiRelationEntrepriseMetier, XiEntreprise, XiMetier) \
+    ATTENTE(211, XiRelationInspecteurDiscipline, XiDiscipline, XiInspecteurPedagogique) \
+    ATTENTE(212, XiRelationLieuxDeStageSiegeSocial, XiEntreprise) \
+    ATTENTE(213, XiResponsableGEP, XiCivilite, XiPays, XiProfession, XiSituation, XiVille) \
+    REEL(214, XiSalle, "school/classes/Salle.h", XiCoordonnees, XiSite) \
+    ATTENTE(215, XiProfesseur, ParametresRessources, XiAuthentifiant, XiAutorisationProfesseur, XiCivilite, XiContraintesProfesseur, XiCoordonnees, XiDiscipline, XiFichierExterne, XiFonctionProf, XiGrade, XiInspecteurPedagogique, XiMatiere, XiModaliteAffectation, XiModaliteService, XiNatureSupport, XiO365, XiSalle, XiStatut, XiVille) \
+    ATTENTE(216, XiBasesProfesseurs, XiProfesseur) \
+    ATTENTE(217, XiChapitreEltPgm, XiMetaMatiere, XiPalier, XiPersonnel, XiProfesseur) \
+    ATTENTE(218, XiDemandeTravaux, XiLieuDossier, XiNatureTravaux, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique, XiSalle) \
+    ATTENTE(219, XiDocJointEtablissement, XiFichierExterne, XiPersonnel, XiProfesseur) \
+    ATTENTE(220, XiDocumentCasier, XiFichierExterne, XiMatiere, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique) \
+    ATTENTE(221, XiDocumentJoint, XiFichierExterne, XiProfesseur) \
+    ATTENTE(222, XiElementProgramme, XiChapitreEltPgm, XiPersonnel, XiProfesseur) \
+    ATTENTE(223, XiEvaluationHistorique, XiMatiere, XiNiveau, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique) \
+    ATTENTE(224, XiExecutantTravaux, XiDemandeTravaux, XiPersonnel, XiPersonnelHistorique) \
+    ATTENTE(225, XiFamilleGenerique, XiProfesseur) \
+    ATTENTE(226, XiAppreciationGenerique, XiFamilleGenerique, XiProfesseur) \
+    ATTENTE(227, XiIManuel, XiProfesseur) \
+    ATTENTE(228, XiIncident, XiLieuDossier, XiPersonnel, XiProfesseur) \
+    ATTENTE(229, XiInternetActualite, XiInternetCategorie, XiPersonnel, XiProfesseur) \
+    ATTENTE(230, XiInternetActualiteContenu, XiInternetActualite) \
+    ATTENTE(231, XiInternetActualiteChoix, XiInternetActualiteContenu) \
+    ATTENTE(232, XiInternetRelationActualiteDocJointEtablissement, XiDocJointEtablissement, XiInternetActualiteContenu) \
+    ATTENTE(233, XiModeleTravailAFaire, XiProfesseur) \
+    ATTENTE(234, XiOffreDeStage, XiEntreprise, XiMaitreDeStage, XiProfesseur, XiSujetDeStage, XiTypeDeStage) \
+    ATTENTE(235, XiPanierRessourceKiosque, XiProfesseur) \
+    ATTENTE(236, XiPostit, XiPersonnel, XiProfesseur) \
+    ATTENTE(237, XiProfesseurPrevisionnel, XiAlignementMatierePrevisionnel, XiDiscipline, XiProfesseur) \
+    ATTENTE(238, XiRelationProfesseurPrevisionnel, XiProfesseurPrevisionnel) \
+    ATTENTE(239, XiProgression, XiMatiere, XiNiveau) \
+    ATTENTE(240, XiDossierProgression, XiProgression) \
+    ATTENTE(241, XiRelationDossierProgression, XiDossierProgression) \
+    ATTENTE(242, XiQCM, XiFichierExterne, XiMatiere, XiNiveau, XiPersonnel, XiProfesseur, XiQCMEditeur) \
+    ATTENTE(243, XiRelationClassePrevPP, XiClassePrev, XiProfesseur) \
+    ATTENTE(244, XiRelationCoordinateurPoleDisciplinaire, XiPoleDisciplinaire, XiProfesseur) \
+    ATTENTE(245, XiRelationDemandeTravauxDocJointEtablissement, XiDemandeTravaux, XiDocJointEtablissement) \
+    ATTENTE(246, XiRelationDocumentJointTAF, XiContenuDeCours, XiDocumentJoint, XiTravailAFaire) \
+    ATTENTE(247, XiRelationIncidentActionEnvisagee, XiActionEnvisagee, XiIncident) \
+    ATTENTE(248, XiRelationIncidentFichierExterne, XiFichierExterne, XiIncident) \
+    ATTENTE(249, XiRelationObservationIndividu, XiObservation, XiPersonnel, XiProfesseur) \
+    ATTENTE(250, XiRelationProfAHE, XiAHE, XiProfesseur) \
+    ATTENTE(251, XiRelationProfesseurDiscipline, XiDiscipline, XiProfesseur) \
+    ATTENTE(252, XiRelationProfesseurIndemnite, XiIndemnite, XiProfesseur) \
+    ATTENTE(253, XiRelationProfMatiere, XiMatiere, XiProfesseur) \
+    ATTENTE(254, XiRelationProfMetaMatiere, XiMetaMatiere, XiNiveau, XiProfesseur) \
+    ATTENTE(255, XiRelationProfNiveau, XiNiveau, XiProfesseur) \
+    ATTENTE(256, XiRelationProfPoleDisciplinaire, XiPoleDisciplinaire, XiProfesseur) \
+    ATTENTE(257, XiRelationProfsIncompatibles, XiProfesseur) \
+    ATTENTE(258, XiRelationProgressionProfesseur, XiProfesseur, XiProgression) \
+    ATTENTE(259, XiRelationDossierProgressionElement, XiContenuDeCours, XiDossierProgression, XiProfesseur, XiTravailAFaire) \
+    ATTENTE(260, XiRelationRemplacantMatiere, XiMatiere, XiProfesseur) \
+    ATTENTE(261, XiRelationRessourceGestionnaire, XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
+    REEL(262, XiRelationSalles, "school/classes/RelationSalles.h", XiSalle) \
+    ATTENTE(263, XiReportPunition, XiLieuDossier, XiPersonnel, XiProfesseur) \
+    ATTENTE(264, XiSignatureEMail, XiFichierExterne) \
+    ATTENTE(265, XiSimulation, XiProfesseur) \
+    ATTENTE(266, XiStructureAccueil, XiCoordonnees) \
+    ATTENTE(267, XiTaxeApprentissage, XiCollecteurTaxeApprentissage, XiEntreprise) \
+    REEL(268, XiZone, "school/etablissement/Zone.h") \
+    REEL(269, XiEtablissement, "school/etablissement/Etablissement.h", XiCoordonnees, XiGenreEtablissement, XiZone) \
+    REEL(270, XiEtablissementBase, "school/etablissement/EtablissementBase.h", ParametresAnnee, XiEntete, XiEtablissement) \
+    ATTENTE(271, XiExportationParEtablissement, XiEtablissementBase) \
+    REEL(272, XiGroupeGEP, "school/etablissement/GroupeGEP.h", XiContrat, XiEtablissementBase) \
+    ATTENTE(273, XiMatiereGEP, XiEtablissementBase) \
+    REEL(274, XiProfesseurGEP, "school/etablissement/ProfesseurGEP.h", XiEtablissementBase, XiFonctionProf, XiGrade) \
+    REEL(275, XiDivisionGEP, "school/etablissement/DivisionGEP.h", XiContrat, XiEtablissementBase, XiProfesseurGEP) \
+    ATTENTE(276, XiClasse, ParametresAnnee, ParametresGrille, ParametresNotation, XiBulletin, XiCalendrier, XiCDI, XiContraintesClasse, XiDivisionGEP, XiEtablissementBase, XiExamenScolaire, XiFiliere, XiMaquetteReleve, XiNiveau, XiSalle) \
+    ATTENTE(277, XiContrainteMatiereClasse, XiClasse, XiMatiere) \
+    ATTENTE(278, XiEleveGEP, XiCoordonneesMemoire, XiDivisionGEP, XiEtablissement, XiEtablissementBase, XiMEFGEP, XiMotifDeSortie, XiPays, XiProvenance, XiRegimeEleve, XiStatutEleve, XiVille) \
+    ATTENTE(279, XiEleve, XiAuthentifiant, XiAutorisationSortie, XiCivilite, XiCompagnieAssurance, XiCoordonnees, XiDivisionGEP, XiDossierMedical, XiEleveGEP, XiEtablissement, XiEtablissementBase, XiExamenScolaire, XiFichierExterne, XiFiliere, XiMEF, XiMotifDeSortie, XiMutuelle, XiO365, XiPays, XiProvenance, XiRaisonNonCotisationMutuelle, XiRegimeEleve, XiStatutEleve, XiVille) \
+    ATTENTE(280, XiAttributionRessourceKiosque, XiEleve, XiMatiere, XiNiveau, XiProfesseur, XiRessourceNumeriqueKiosque) \
+    ATTENTE(281, XiConvocationDirIzirorar, XiEleve, XiObjetDossier, XiPersonnel) \
+    ATTENTE(282, XiCoupleCompatibiliteEleve, XiEleve) \
+    ATTENTE(283, XiCreditAnnuel, XiEleve, XiMention) \
+    ATTENTE(284, XiDispense, XiEleve, XiMatiere, XiPersonnel, XiProfesseur) \
+    ATTENTE(285, XiDossier, XiActeurDossier, XiEleve, XiLieuDossier, XiPersonnel, XiProfesseur) \
+    ATTENTE(286, XiEchecRepartitionEleve, XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
+    ATTENTE(287, XiEquipePedagogiquePersonnalisee, XiClasse, XiPersonnel, XiProfesseur) \
+    ATTENTE(288, XiEvaluationLivretScolaire, XiEleve, XiItemLivretScolaire) \
+    ATTENTE(289, XiHistorique, XiClasse, XiClasseHistorique, XiEleve, XiEleveHistorique, XiEtablissement, XiMatiere, XiMetaMatiere, XiNiveau, XiNiveauDAcquisition, XiProfesseur, XiProfesseurHistorique, ParametresSelonPays) \
+    ATTENTE(290, XiInfosLivretScolaireEleve, XiAvisChefDEtablissement, XiEleve, XiNiveau, XiPersonnel, XiProfesseur) \
+    ATTENTE(291, XiJeuCoefficient, XiClasse, XiPeriodeNotation) \
+    ATTENTE(292, XiCoefficientGeneral, XiClasse, XiJeuCoefficient, XiMatiere, XiPeriodeNotation, XiSimulation) \
+    ATTENTE(293, XiMemoEleve, XiEleve, XiPersonnel, XiProfesseur) \
+    ATTENTE(294, XiNoteExamen, XiEleve, XiMetaMatiere, XiPeriodeNotation) \
+    ATTENTE(295, XiOrientationEleve, XiEleve, XiEtablissement, XiOption, XiOrientation, XiSpecialite, XiZone) \
+    ATTENTE(296, XiPartition, XiClasse) \
+    ATTENTE(297, XiPartieDeClasse, XiClasse, XiDivisionGEP, XiEleve, XiMatiere, XiPartition) \
+    ATTENTE(298, XiAbsenceRessource, XiClasse, XiMotifAbsenceRessource, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSessionDeStage) \
+    ATTENTE(299, XiGroupe, ParametresNotation, XiContrat, XiGroupeGEP, XiNiveau) \
+    ATTENTE(300, XiComposanteEntiteSync, XiClasse, XiEleve, XiEntiteSync, XiGroupe, XiMatiere, XiO365, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSousFamille) \
+    ATTENTE(301, XiCorrespondance, XiClasse, XiGroupe, XiMatiere, XiPersonnel, XiProfesseur, XiSalle) \
+    ATTENTE(302, XiDepotDocumentCasier, XiClasse, XiDocumentCasier, XiGroupe, XiMaitreDeStage, XiNiveau, XiPersonnel, XiProfesseur) \
+    ATTENTE(303, XiInternetRelationActualitePublicEntite, XiClasse, XiGroupe, XiInternetActualite) \
+    ATTENTE(304, XiParcoursEducatif, XiClasse, XiEleve, XiGroupe, XiPersonnel, XiProfesseur) \
+    ATTENTE(305, XiPassageInfirmerie, XiEleve, XiIssueInterventionInfirmerie, XiTypeInterventionInfirmerie) \
+    ATTENTE(306, XiPrefsOptim, XiClasse, XiProfesseur) \
+    ATTENTE(307, XiPresenceEleveRepas, XiEleve) \
+    ATTENTE(308, XiProjetIndividuelEleve, XiEleve, XiProjetIndividuel) \
+    ATTENTE(309, XiRelationAbsenceRessourceProf, XiAbsenceRessource, XiProfesseur) \
+    ATTENTE(310, XiRelationActeMedicalPassageInfirmerie, XiActeMedical, XiPassageInfirmerie) \
+    ATTENTE(311, XiRelationAssouplissementMatiereRessource, XiClasse, XiMatiere) \
+    ATTENTE(312, XiRelationBourseEleve, XiBourse, XiEleve) \
+    ATTENTE(313, XiRelationBourseEleveGEP, XiBourse, XiEleveGEP) \
+    ATTENTE(314, XiRelationClasseMatiere, XiClasse, XiMatiere) \
+    ATTENTE(315, XiRelationClasseMEF, XiClasse, XiMEF) \
+    ATTENTE(316, XiRelationClassePilierDeCompetence, XiClasse, XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
+    ATTENTE(317, XiRelationClassePP, XiClasse, XiProfesseur) \
+    ATTENTE(318, XiRelationClasseSimulation, XiClasse, XiSimulation) \
+    ATTENTE(319, XiRelationDivisionMEFGEP, XiDivisionGEP, XiMEFGEP) \
+    ATTENTE(320, XiRelationEleveClassePrev, XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
+    ATTENTE(321, XiRelationEleveClasseRattachement, XiClasse, XiEleve) \
+    ATTENTE(322, XiRelationEleveGEPResponsableGEP, XiEleveGEP, XiLienParente, XiResponsableGEP) \
+    ATTENTE(323, XiRelationEleveGroupeCompatibilite, XiEleve, XiGroupeCompatibiliteEleve) \
+    ATTENTE(324, XiRelationEleveJeuCoefficient, XiEleve, XiJeuCoefficient, XiPeriodeNotation) \
+    ATTENTE(325, XiRelationEtablissementLV1, XiEtablissement, XiLV1) \
+    ATTENTE(326, XiRelationGroupeComposante, XiClasse, XiGroupe, XiPartieDeClasse) \
+    ATTENTE(327, XiRelationDetachementCDTRessource, XiClasse, XiDetachementCDT, XiGroupe, XiMateriel, XiMatiere, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSalle) \
+    ATTENTE(328, XiRelationGroupeDivisionGEP, XiDivisionGEP, XiGroupeGEP) \
+    ATTENTE(329, XiRelationGroupeEleveGEP, XiEleveGEP, XiGroupeGEP) \
+    ATTENTE(330, XiRelationIManuelProprietaire, XiEleve, XiIManuel, XiProfesseur) \
+    ATTENTE(331, XiRelationIManuelRessource, XiClasse, XiGroupe, XiIManuel) \
+    ATTENTE(332, XiRelationIncompatibiliteEleveClassePrev, XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
+    ATTENTE(333, XiRelationMatiereEleve, XiEleve, XiMatiere) \
+    ATTENTE(334, XiRelationMatiereEleveGEP, XiEleveGEP, XiMatiereGEP) \
+    ATTENTE(335, XiRelationMatiereMatiereGEP, XiMatiere, XiMatiereGEP) \
+    ATTENTE(336, XiRelationMatiereMEFGEP, XiMatiereGEP, XiMEFGEP) \
+    ATTENTE(337, XiRelationOptionEtablissement, XiEtablissement, XiRelationSpecialiteOption) \
+    ATTENTE(338, XiRelationOrientationEtablissement, XiEtablissement, XiOrientation) \
+    ATTENTE(339, XiRelationParcoursPeriodeNotation, XiParcoursEducatif, XiPeriodeNotation) \
+    ATTENTE(340, XiRelationPartiesDeClasse, XiPartieDeClasse) \
+    REEL(341, XiCours, "school/cours/Cours.h", XiAlternance, XiCalendrier, XiLibelleCours, XiMatiere, XiModalite, XiPonderation, XiSite) \
+    ATTENTE(342, XiRelationCours, XiCours) \
+    ATTENTE(343, XiModificationCours, XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
+    ATTENTE(344, XiPreferenceRessourceKiosque, XiCours, XiProfesseur, XiRessourceNumeriqueKiosque) \
+    ATTENTE(345, XiRelationPeriodeNotationClasse, XiBulletin, XiClasse, XiPeriodeNotation) \
+    ATTENTE(346, XiRelationPeriodeNotationEleve, XiEleve, XiMention, XiPeriodeNotation) \
+    ATTENTE(347, XiRelationPersonnelRessource, XiClasse, XiGroupe, XiPartieDeClasse, XiPersonnel) \
+    ATTENTE(348, XiRelationProfesseurEtablissementVS, XiEtablissement, XiProfesseur) \
+    ATTENTE(349, XiRelationProfesseurGEPDisciplineGEP, XiDisciplineGEP, XiProfesseurGEP) \
+    ATTENTE(350, XiRelationProfesseurProfesseurGEP, XiProfesseur, XiProfesseurGEP) \
+    ATTENTE(351, XiRelationProjetIndividuelEleveInfoMedicale, XiInfoMedicale, XiProjetIndividuelEleve) \
+    ATTENTE(352, XiRelationRessourceEleve, XiClasse, XiEleve, XiGroupe, XiPartieDeClasse) \
+    ATTENTE(353, XiRelationRessourceJourDemiPension, XiClasse, XiJourDeCycle, XiPersonnel, XiProfesseur) \
+    ATTENTE(354, XiRelationSessionDeStageRessource, XiClasse, XiGroupe, XiSessionDeStage) \
+    ATTENTE(355, XiRelationSpecialiteEtablissement, XiEtablissement, XiSpecialite) \
+    ATTENTE(356, XiRelationSymptomeMedicalPassageInfirmerie, XiPassageInfirmerie, XiSymptomeMedical) \
+    ATTENTE(357, XiRelationTravailAFaireEleve, XiEleve, XiFichierExterne, XiTravailAFaire) \
+    ATTENTE(358, XiResponsable, XiAuthentifiant, XiCivilite, XiCoordonnees, XiO365, XiProfession, XiSituation) \
+    ATTENTE(359, XiClientsRestOauth2) \
+    ATTENTE(360, XiDocJointEleve, XiEleve, XiFichierExterne, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
+    ATTENTE(361, XiEtiquetteMessage, XiEleve, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
+    ATTENTE(362, XiIdSourceIdentifiant, XiClasse, XiEleve, XiEleveHistorique, XiEntiteSync, XiGroupe, XiInspecteurPedagogique, XiMaitreDeStage, XiMateriel, XiMatiere, XiPersonnel, XiProfesseur, XiResponsable, XiSalle, XiSourceIdentifiant) \
+    ATTENTE(363, XiIndisponibiliteParticipantConseil, XiEleve, XiPersonnel, XiProfesseur, XiResponsable, XiSessionConseil) \
+    ATTENTE(364, XiInfosConnexion, XiEleve, XiInspecteurPedagogique, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
+    ATTENTE(365, XiInternetRelationActualitePublicIndividu, XiEleve, XiInspecteurPedagogique, XiInternetActualite, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
+    ATTENTE(366, XiInternetActualiteReponse, XiInternetActualiteContenu, XiInternetRelationActualitePublicIndividu) \
+    ATTENTE(367, XiLettreType, XiEntete, XiFichierExterne) \
+    ATTENTE(368, XiLettreEnvoyee, XiEntete, XiFichierExterne, XiLettreType) \
+    ATTENTE(369, XiListeDiffusion, XiEleve, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
+    ATTENTE(370, XiMessage, XiAlerte, XiEleve, XiInternetActualite, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
+    ATTENTE(371, XiDiscussionMessage, XiMessage) \
+    ATTENTE(372, XiPossessionMessage, XiEleve, XiMaitreDeStage, XiMessage, XiPersonnel, XiProfesseur, XiResponsable) \
+    ATTENTE(373, XiRelationClasseResponsable, XiClasse, XiResponsable) \
+    ATTENTE(374, XiRelationCoursRessource, XiAlternance, XiClasse, XiCours, XiGroupe, XiMateriel, XiMatiere, XiPartieDeClasse, XiPersonnel, XiPonderation, XiProfesseur, XiSalle) \
+    ATTENTE(375, XiAnnulationCours, XiAbsenceRessource, XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
+    ATTENTE(376, XiCahierDeTexte, XiCours, XiDetachementCDT) \
+    ATTENTE(377, XiConseilDeClasse, XiCours, XiSessionConseil) \
+    ATTENTE(378, XiConvocationConseil, XiConseilDeClasse, XiEleve, XiPersonnel, XiResponsable) \
+    ATTENTE(379, XiCoursGenantSession, XiCours, XiSessionConseil) \
+    ATTENTE(380, XiDisponibilite, XiClasse, XiCours, XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
+    ATTENTE(381, XiEltPgmTravailleCDT, XiCahierDeTexte, XiElementProgramme) \
+    ATTENTE(382, XiIndisponibiliteConseil, XiConseilDeClasse) \
+    ATTENTE(383, XiInfosDemandeRemplacement, XiAnnulationCours, XiLettreEnvoyee, XiProfesseur) \
+    ATTENTE(384, XiMemoCours, XiCours) \
+    ATTENTE(385, XiPrecisionDroit, XiAutorisationPersonnel, XiAutorisationProfesseur, XiCopieGroupeUtilisateur, XiCopieUtilisateur, XiCours, XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
+    ATTENTE(386, XiPresenceEleve, XiCours, XiEleve, XiMatiere, XiPersonnel, XiProfesseur, XiSalle) \
+    ATTENTE(387, XiRelationCahierDeTexteElement, XiCahierDeTexte, XiContenuDeCours, XiRelationDossierProgressionElement, XiTravailAFaire) \
+    ATTENTE(388, XiRelationConseilCoursMaintenu, XiConseilDeClasse, XiCours) \
+    ATTENTE(389, XiRelationCoursEtiquette, XiCours, XiEtiquetteCours) \
+    ATTENTE(390, XiRelationCoursSubstitut, XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
+    ATTENTE(391, XiRelationEleveEngagement, XiEleve, XiEngagement) \
+    ATTENTE(392, XiRelationEleveResponsable, XiEleve, XiLienParente, XiResponsable) \
+    ATTENTE(393, XiRelationEtiquettePossessionMessage, XiEtiquetteMessage, XiPossessionMessage) \
+    ATTENTE(394, XiRelationFamille, XiClasse, XiCours, XiEleve, XiFamille, XiGroupe, XiMateriel, XiMatiere, XiPersonnel, XiProfesseur, XiResponsable, XiSalle, XiSousFamille) \
+    ATTENTE(395, XiRelationListeDiffusionEntite, XiClasse, XiGroupe, XiListeDiffusion) \
+    ATTENTE(396, XiRelationListeDiffusionIndividu, XiEleve, XiInspecteurPedagogique, XiListeDiffusion, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
+    ATTENTE(397, XiRelationMessageDocJointEtablissement, XiDocJointEtablissement, XiMessage) \
+    ATTENTE(398, XiSaisiePrecision, XiAlternance, XiMatiere, XiPartition, XiPonderation, XiRelationCoursRessource) \
+    ATTENTE(399, XiService, ParametresConfiguration, XiClasse, XiGroupe, XiMatiere, XiProfesseur, XiSousMatiere, XiSurMatiere) \
+    ATTENTE(400, XiAppreciation, XiClasse, XiEleve, XiPeriodeNotation, XiService) \
+    ATTENTE(401, XiAppreciationAnnuelle, XiEleve, XiMetaMatiere, XiNiveau, XiService) \
+    ATTENTE(402, XiAppreciationBulletinCompetence, XiClasse, XiElementPilierDeCompetence, XiEleve, XiMatiere, XiPeriodeNotation, XiPilierDeCompetence, XiService) \
+    ATTENTE(403, XiCorrespondanceLivretScolaire, XiEleve, XiMetaMatiere, XiService) \
+    ATTENTE(404, XiEltPgmTravailleBulletin, XiElementProgramme, XiPeriodeNotation, XiService) \
+    ATTENTE(405, XiEvaluation, XiClasse, XiFichierExterne, XiGroupe, XiMatiere, XiNiveauDAcquisition, XiPeriodeNotation, XiPersonnel, XiProfesseur, XiService) \
+    ATTENTE(406, XrEverer, ParametresNotation, XiEvaluation, XiExecutionDevoirKiosque, XiFichierExterne, XiService) \
+    ATTENTE(407, XiExecutionQCM, XrEverer, XiQCM, XiRelationCahierDeTexteElement) \
+    ATTENTE(408, XiLienDS, XiCahierDeTexte, XrEverer, XiEvaluation) \
+    ATTENTE(409, XiMoyenneEleveSaisie, XiAnnotation, XiEleve, XiMetaMatiere, XiPeriodeNotation, XiPersonnel, XiProfesseur, XiService) \
+    ATTENTE(410, XiNiveauMaitriseEleveService, XiCompetence, XiElementPilierDeCompetence, XiEleve, XiNiveauDAcquisition, XiPeriodeNotation, XiService, XiSousItem) \
+    ATTENTE(411, XiRelationDevoirService, XrEverer, XiPeriodeNotation, XiService) \
+    ATTENTE(412, XiNoteDEleve, XrEverer, XiEleve) \
+    ATTENTE(413, XiRelationElevePilierDeCompetence, XiEleve, XiNiveauDAcquisition, XiPalier, XiPeriodeNotation, XiPilierDeCompetence, XiService) \
+    ATTENTE(414, XiInfosBrevetEleve, XiAvisChefDEtablissement, XiEleve, XiPalier, XiRelationElevePilierDeCompetence) \
+    ATTENTE(415, XiRelationEleveCompetence, XiCompetence, XiEleve, XiNiveauDAcquisition, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique, XiRelationElevePilierDeCompetence) \
+    ATTENTE(416, XiRelationEleveElementPilier, XiElementPilierDeCompetence, XiEleve, XiNiveauDAcquisition, XiRelationElevePilierDeCompetence) \
+    ATTENTE(417, XiRelationEleveSousItem, XiEleve, XiNiveauDAcquisition, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique, XiRelationElevePilierDeCompetence, XiSousItem) \
+    ATTENTE(418, XiRelationEvaluationSousItem, XiCompetence, XiElementPilierDeCompetence, XiEvaluation, XiEvaluationHistorique, XiSousItem) \
+    ATTENTE(419, XiRelationEvaluationEleve, XiEleve, XiNiveauDAcquisition, XiRelationEvaluationSousItem) \
+    ATTENTE(420, XiRelationExecutionQCMRepondant, XiEleve, XiExecutionQCM, XiResponsable) \
+    ATTENTE(421, XiRelationPeriodeNotationService, XiPeriodeNotation, XiService) \
+    ATTENTE(422, XiECTSEleve, XiEleve, XiRelationPeriodeNotationService) \
+    ATTENTE(423, XiRelationEleveService, XiEleve, XiRelationPeriodeNotationService) \
+    ATTENTE(424, XiServiceGEP, XiDisciplineGEP, XiEtablissementBase, XiGroupeGEP, XiMatiereGEP, XiModaliteGEP, XiProfesseurGEP) \
+    ATTENTE(425, XiRelationCoursServiceGEP, XiCours, XiServiceGEP) \
+    ATTENTE(426, XiSessionRencontre, ParametresAnnee, XiPeriodeCalendrier) \
+    ATTENTE(427, XiRelationClasseSessionRencontre, XiClasse, XiSessionRencontre) \
+    ATTENTE(428, XiRelationSessionRencontreProfSalle, XiProfesseur, XiSalle, XiSessionRencontre) \
+    ATTENTE(429, XiRencontre, XiEleve, XiProfesseur, XiSessionRencontre) \
+    ATTENTE(430, XiDisponibiliteRencontre, XiProfesseur, XiRencontre, XiResponsable, XiSessionRencontre) \
+    ATTENTE(431, XiInternetEvenement, XiConseilDeClasse, XiFamilleEvenementAgenda, XiInspecteurPedagogique, XiPersonnel, XiProfesseur, XiRencontre) \
+    ATTENTE(432, XiInternetEvenementDestinataireEntite, XiClasse, XiGroupe, XiInternetEvenement) \
+    ATTENTE(433, XiInternetEvenementDestinataireIndividu, XiEleve, XiInspecteurPedagogique, XiInternetEvenement, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
+    ATTENTE(434, XiInternetRelationEvenementDocJointEtablissement, XiDocJointEtablissement, XiInternetEvenement) \
+    ATTENTE(435, XiRelationRencontreMatiere, XiMatiere, XiRencontre) \
+    ATTENTE(436, XiRelationRencontreResponsable, XiRencontre, XiResponsable) \
+    ATTENTE(437, XiSMSType) \
+    ATTENTE(438, XiCommunication, XiEleve, XiLettreEnvoyee, XiMedia, XiPersonnel, XiSMSType) \
+    ATTENTE(439, XiMotifAbsenceEleve, XiLettreType, XiSMSType) \
+    ATTENTE(440, XiAbsenceEleve, XiEleve, XiLettreType, XiMotifAbsenceEleve, XiPersonnel, XiProfesseur, XiSMSType) \
+    ATTENTE(441, XiAbsenceInternat, XiEleve, XiLettreType, XiMotifAbsenceEleve, XiSMSType) \
+    ATTENTE(442, XiAbsenceRepas, XiEleve, XiLettreType, XiMotifAbsenceEleve, XiSMSType) \
+    ATTENTE(443, XiMotifRetard, XiLettreType, XiSMSType) \
+    ATTENTE(444, XiNaturePunition, XiLettreType, XiSMSType) \
+    ATTENTE(445, XiNatureSanction, XiLettreType, XiSMSType) \
+    ATTENTE(446, XiPunition, XiEleve, XiLettreType, XiMatiere, XiNaturePunition, XiPersonnel, XiProfesseur, XiSMSType) \
+    ATTENTE(447, XiObservationIndividuEleve, XiEleve, XiObservation, XiPersonnel, XiProfesseur, XiPunition) \
+    ATTENTE(448, XiProgrammationPunition, XiLieuDossier, XiPersonnel, XiProfesseur, XiPunition, XiReportPunition) \
+    ATTENTE(449, XiRelationIncidentProtagoniste, XiDossier, XiEleve, XiIncident, XiLettreType, XiPersonnel, XiProfesseur, XiSMSType) \
+    ATTENTE(450, XiRelationProfilAutorisationNaturePunitionSanction, XiAutorisationPersonnel, XiAutorisationProfesseur, XiNaturePunition, XiNatureSanction) \
+    ATTENTE(451, XiRetard, XiEleve, XiLettreType, XiMotifRetard, XiPersonnel, XiProfesseur, XiPunition, XiSMSType) \
+    ATTENTE(452, XiConvocationDirIzirorarEvenement, XiAbsenceEleve, XiAbsenceInternat, XiAbsenceRepas, XiConvocationDirIzirorar, XiObservationIndividuEleve, XiPunition, XiRetard) \
+    ATTENTE(453, XiSanction, XiEleve, XiLettreType, XiNatureSanction, XiPersonnel, XiProfesseur, XiSMSType, XiStructureAccueil) \
+    ATTENTE(454, XiElementDossier, XiAbsenceEleve, XiCommunication, XiConvocationDirIzirorar, XiDispense, XiDossier, XiPunition, XiRetard, XiSanction) \
+    ATTENTE(455, XiProgrammationSanction, XiSanction) \
+    ATTENTE(456, XiRelationIncidentSanction, XiIncident, XiPunition, XiSanction) \
+    ATTENTE(457, XiRelationMesureDisciplinaireObjetDossier, XiDossier, XiIncident, XiObjetDossier, XiPunition, XiSanction) \
+    ATTENTE(458, XiRelationSanctionSanctionsPrecedentes, XiSanction) \
+    ATTENTE(459, XiSMSEnvoye, XiSMSType) \
+    ATTENTE(460, XiStage, ParametresGrille, XiDevise, XiEleve, XiEntreprise, XiOffreDeStage, XiSessionDeStage, XiSessionDeStageHistorique, XiSujetDeStage) \
+    ATTENTE(461, XiDatesStage, XiOffreDeStage, XiStage) \
+    ATTENTE(462, XiFraisStage, XiDevise, XiNatureFrais, XiStage) \
+    ATTENTE(463, XiRelationStageMaitreDeStage, XiMaitreDeStage, XiStage) \
+    ATTENTE(464, XiRelationStagePeriodeNotation, XiPeriodeNotation, XiStage) \
+    ATTENTE(465, XiRelationStageProfesseur, XiProfesseur, XiProfesseurHistorique, XiStage) \
+    ATTENTE(466, XiReponseQuestionnaireStage, XiRelationQuestionQuestionnaireStage, XiStage) \
+    ATTENTE(467, XiStatsUtilisateurInternet, XiEleve, XiInspecteurPedagogique, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
+    ATTENTE(468, XiSuiviAbsenceRetard, XiAbsenceEleve, XiAbsenceInternat, XiAbsenceRepas, XiLettreType, XiMedia, XiPersonnel, XiRetard, XiSMSType) \
+    ATTENTE(469, XiSuiviRoviroz, XiLettreEnvoyee) \
+    ATTENTE(470, XiSuiviStage, XiLettreType, XiLieuDossier, XiMaitreDeStage, XiObjetDossier, XiPersonnel, XiProfesseur, XiSMSType, XiStage) \
+    ATTENTE(471, XiRelationDocJointEleveEvenementVS, XiAbsenceEleve, XiDispense, XiDocJointEleve, XiDossier, XiMemoEleve, XiOrientationEleve, XiProjetIndividuelEleve, XiPunition, XiRetard, XiSanction, XiStage, XiSuiviStage) \
+    ATTENTE(472, XiViolation, XiClasse, XiContrainteMatiereClasse, XiPartieDeClasse, XiProfesseur, XiSalle) \
+    ATTENTE(473, XiRelationViolationCours, XiCours, XiViolation) \
+    ATTENTE(474, XiVisaCahierDeTexte, XiCahierDeTexte, XiInspecteurPedagogique, XiPersonnel) \
+    ATTENTE(475, XiVisiteMedicale, XiEleve, XiPersonnel, XiPersonnelHistorique) \
+    /* fin */
+// clang-format on
