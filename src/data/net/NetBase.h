@@ -174,8 +174,10 @@ public:
     // The application's version, else the program's own.
     TypeVersion VersionApplication() const;
     TypeProduitOrlek ProduitApplication() const;
-    // Not given by the application information yet: GAI_Indefini.
-    virtual TypeGenreApplicationOrlek GenreApplication() const { return GAI_Indefini; }
+    // The running application's kind; GAI_Indefini without application information.
+    virtual TypeGenreApplicationOrlek GenreApplication() const {
+        return FInformation ? FInformation->GenreApplication() : GAI_Indefini;
+    }
     TypePaysDistribution PaysApplication() const;
     // The country the file's header gives.
     TypePaysDistribution PaysFichier() const { return FPaysFichier; }
