@@ -212,6 +212,23 @@ TEST_F(TProfesseursEssai, Coordonnees) {
     EXPECT_EQ(P.ProfesseursDePays(0).Count(), 4);
 }
 
+TEST_F(TProfesseursEssai, ProfesseursSelonDrapeau) {
+    TypeProfesseur r = Base->NouveauProfesseur(u"A"_s, QString());
+    r.ConsultationCDTAutorisee = true;
+    r.DateDebutConsultationCDT = 2;
+    const uint32_t a = P.Creer(r);
+    r = Base->NouveauProfesseur(u"B"_s, QString());
+    r.ConsultationCDTAutorisee = true;
+    r.DateDebutConsultationCDT = 1;
+    r.RemplacantPotentiel = true;
+    const uint32_t b = P.Creer(r);
+    EXPECT_EQ(P.ProfesseursSelonConsultationCDT(true), TableauCardinal({b, a}));
+    EXPECT_EQ(P.ProfesseursSelonConsultationCDT(false).size(), 2); // the placeholders
+    EXPECT_EQ(P.ProfesseursSelonRemplacantPotentiel(true), TableauCardinal({b}));
+    EXPECT_TRUE(P.EstRemplacantPotentiel(b));
+    EXPECT_FALSE(P.EstRemplacantPotentiel(a));
+}
+
 TEST_F(TProfesseursEssai, Extraction) {
     const uint32_t a = Creer(u"A"_s, QString()), b = Creer(u"B"_s, QString()),
                    c = Creer(u"C"_s, QString());
