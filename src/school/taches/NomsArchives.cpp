@@ -36,7 +36,7 @@ bool DecomposerNomArchive(const QString &ANom, QString &APrefixe, QString &ASuff
         QStringLiteral("^_[1-9][0-9][0-9][0-9][0-1][0-9][0-3][0-9]_[0-2][0-9]h[0-5][0-9]$"));
     if (!motif.Correspond(suffixe)) return false;
     const QDate date(suffixe.mid(1, 4).toInt(), suffixe.mid(5, 2).toInt(), suffixe.mid(7, 2).toInt());
-    const QTime heure(suffixe.mid(9, 2).toInt(), suffixe.mid(12, 2).toInt());
+    const QTime heure(suffixe.mid(10, 2).toInt(), suffixe.mid(13, 2).toInt());
     if (!date.isValid() || !heure.isValid()) return false;
     APrefixe = reste.left(reste.size() - LongueurSuffixe);
     ASuffixe = suffixe;

@@ -47,3 +47,4 @@ public:
 private:
     TPtr<IFenetrePatience> FFenetre;
 };
+

@@ -1,9 +1,10 @@
 #include "school/taches/TacheBackupNetBase.h"
 
+#include "school/taches/OutilsTaches.h"
+
 #include "data/fichier/FichierReseau.h"
 #include "data/net/ModeAccesApplication.h"
 #include "data/net/ExceptionsNetBase.h"
-#include "data/transactions/TransactionBase.h"
 #include "data/verification/ErreursVerification.h"
 
 #include "core/dates/DateHeure.h"
@@ -25,11 +26,6 @@ namespace {
 
 QString CheminBase(const TNetBase &ABase) {
     return ABase.CheminComplet().isEmpty() ? ABase.NomFichierBase() : ABase.CheminComplet();
-}
-
-void Journaliser(const QString &ACategorie, int32_t AStatut, const QString &AMessage) {
-    TPtr<IAdminJournalEvenement> journal;
-    if (TryGetExtension<IAdminJournalEvenement>(journal)) journal->AjouterEvenement({ACategorie}, AStatut, AMessage);
 }
 
 } // namespace
@@ -79,12 +75,7 @@ void TTacheBackupNetBase::SetActif(bool AActif) {
     TTacheSauvegarde::SetActif(AActif);
 }
 
-int32_t TTacheBackupNetBase::EtatExecution() {
-    if (EstSuspendue() || !GetActif() || !FBase || !FBase->AEtat(EtatNetBaseChargee)) return 2;
-    TPtr<IBaseTrans> trans;
-    if (Supports<IBaseTrans>(FBase, trans) && trans->EstEnTransaction()) return 2;
-    return 0;
-}
+int32_t TTacheBackupNetBase::EtatExecution() { return EtatExecutionSurBase(FBase); }
 
 // The copy is written whole under a temporary name and renamed over the copy's path, so
 // that a write that fails, or a crash during it, leaves the previous copy as it was; a
@@ -116,7 +107,7 @@ void TTacheBackupNetBase::Sauvegarder() {
         if (!precedente.isEmpty() && precedente != chemin) QFile::remove(precedente);
     } catch (const Exception &e) {
         RelancerSiGrave();
-        Journaliser(QStringLiteral("SAUVEGARDE"), StatutEvenementErreur,
+        JournaliserEvenement(QStringLiteral("SAUVEGARDE"), StatutEvenementErreur,
                     ChargerChaineRessourceTraduite(TacheBackupNetBase_RS_ExceptionSauvegarde) + e.Message());
     }
 }

@@ -2,6 +2,9 @@
 
 #include "school/taches/Sauvegardable.h"
 
+#include "data/net/NetBase.h"
+#include "data/transactions/TransactionBase.h"
+
 #include "core/application/Minuterie.h"
 
 TTacheSauvegarde::TTacheSauvegarde(bool AAvecMinuterie)
@@ -82,3 +85,10 @@ bool TTacheSauvegarde::AjouterSauvegardable(ISauvegardable *AObjet) {
 }
 
 bool TTacheSauvegarde::RetirerSauvegardable(ISauvegardable *AObjet) { return FSauvegardables.removeOne(AObjet); }
+
+int32_t TTacheSauvegarde::EtatExecutionSurBase(TNetBase *ABase) {
+    if (EstSuspendue() || !GetActif() || !ABase || !ABase->AEtat(EtatNetBaseChargee)) return 2;
+    TPtr<IBaseTrans> trans;
+    if (Supports<IBaseTrans>(ABase, trans) && trans->EstEnTransaction()) return 2;
+    return 0;
+}

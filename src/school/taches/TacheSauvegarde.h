@@ -9,6 +9,7 @@
 #include <memory>
 
 class TMinuterie;
+class TNetBase;
 class TTacheSauvegarde;
 struct ISauvegardable;
 
@@ -52,6 +53,10 @@ public:
     bool RetirerSauvegardable(ISauvegardable *AObjet);
     uint32_t NombreExecutions() const { return FNombreExecutions; }
     void SetNombreExecutions(uint32_t ANombre) { FNombreExecutions = ANombre; }
+
+    // The poll state of a task over ABase: 2 while suspended, switched off, ABase missing or
+    // not loaded, or a transaction open on it; 0 otherwise.
+    int32_t EtatExecutionSurBase(TNetBase *ABase);
 
     TEvenementChangementTacheSauvegarde *EvenementChangement() const { return FChangement.get(); }
     // The poll timer, nil without a timer.
