@@ -4,7 +4,8 @@
 #include "school/taches/ServicesSauvegardeArchivage.h"
 #include "school/taches/TacheSauvegardeCPOptionnelle.h"
 
-#include "school/parametres/ParametresCPSauvegarde.h"
+#include "school/base/BaseViVur.h"
+#include "school/parametres/ParametresSauvegarde.h"
 
 #include "data/base/BaseXi.h"
 #include "data/net/NetBase.h"
@@ -53,12 +54,22 @@ bool TSauvegardeBaseCP::SauvegarderManuellement() {
     }
     TPtr<IServiceSauvegarde> service;
     if (FTache->BaseXi() && FTache->BaseXi()->TryGetExtension(service)) {
-        const TypeParametresSauvegarde p = FTache->Bloc()->GetParametresSauvegarde();
+        const TypeParametresSauvegarde p = BlocService()->GetParametresSauvegarde();
         service->ModifierParametres(ArgumentServiceSauvegarde(), p.SauvegardeActive, p.FrequenceSauvegarde,
                                     p.RepertoireSauvegarde, p.CompteurDerniereSauvegarde + 1, Maintenant());
     }
     AnnoncerFichierEcrit(chemin);
     return true;
+}
+
+// The service changes the block its first argument names: the count and the date go there,
+// its other values as that block holds them, so that another block's settings never
+// replace them.
+TParametresCPSauvegarde *TSauvegardeBaseCP::BlocService() {
+    if (auto *base = dynamic_cast<TBaseViVur *>(FTache->BaseXi()))
+        return ArgumentServiceSauvegarde() ? static_cast<TParametresCPSauvegarde *>(base->ParametresSauvegardeDodudadiv)
+                                           : base->ParametresSauvegarde;
+    return FTache->Bloc();
 }
 
 void TSauvegardeBaseCP::AnnoncerFichierEcrit(const QString &AFichier) {

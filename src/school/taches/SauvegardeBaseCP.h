@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class TParametresCPSauvegarde;
 class TTacheSauvegardeCPOptionnelle;
 
 // The worker of a backup task: a run copies the base file, with its companions when the
@@ -37,6 +38,8 @@ public:
     TTacheSauvegardeCPOptionnelle *Tache() const { return FTache; }
 
 private:
+    TParametresCPSauvegarde *BlocService();
+
     TTacheSauvegardeCPOptionnelle *FTache; // not owned
     TPtr<IInstanciateurProgression> FInstanciateur;
 };

@@ -39,6 +39,12 @@ TBaseTachesEssai::~TBaseTachesEssai() {
     Net->Free();
 }
 
+QString TBaseTachesEssai::Rouvrir() {
+    const QString nom = Net->NomFichierBase();
+    Net->Fermer();
+    return TexteErreur(Net->LireBase(nom));
+}
+
 void THorlogesTaches::Avancer(double AMinutes) { THorlogeTest::Avancer(uint32_t(AMinutes * 60000)); }
 
 void THorlogesTaches::Passe() {

@@ -36,6 +36,8 @@ struct TBaseTachesEssai {
     explicit TBaseTachesEssai(const QString &ANomFichier,
                               const std::function<void(TDictionnaireExtensions &)> &AProcedure = {});
     ~TBaseTachesEssai();
+    // Closed and read again; the errors, as text.
+    QString Rouvrir();
     TBaseTachesEssai(const TBaseTachesEssai &) = delete;
     TBaseTachesEssai &operator=(const TBaseTachesEssai &) = delete;
 };

@@ -49,6 +49,8 @@ public:
     ~TConstructeurArchiveEssai();
     QString Erreur;
     QStringList Construites; // "<archive> <previous> <companions as a number>"
+    // Also told "archive <name>" of each archive built, when set.
+    QStringList *Journal = nullptr;
 
 private:
     TConstructeurArchiveBaseComplete::TFabrique FAncienne;
