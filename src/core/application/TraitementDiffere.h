@@ -37,6 +37,14 @@ public:
     void Detacher() override {}
 };
 
+// Work that runs once the user has left the current edit and the windows are closed; without
+// windows (no window, no edit) it may run at once. The windows layer gives the real test.
+class TTraitementDiffereApresSortieSaisieEtFermetureFiches : public TTraitementDiffere {
+    TAV_CLASSE(TTraitementDiffereApresSortieSaisieEtFermetureFiches, TTraitementDiffere)
+public:
+    bool PeutEtreExecute() override { return true; }
+};
+
 using TNotifyEvent = std::function<void(QObject *ASender)>;
 using TProcedureDifferee = std::function<void()>;
 
