@@ -30,11 +30,6 @@ QString CheminBase(const TNetBase &ABase) {
 
 } // namespace
 
-QStringList TTacheBackupNetBase::ExtensionsCompagnons() {
-    return {QStringLiteral(".sem"), QStringLiteral(".bak"), QStringLiteral(".tmp"), QStringLiteral(".zip"), QStringLiteral(".sav"),
-            QStringLiteral(".ivb"), QStringLiteral(".arch"), QStringLiteral(".cfg"), QStringLiteral(".sauv"), QStringLiteral(".~tav")};
-}
-
 TTacheBackupNetBase::TTacheBackupNetBase(TNetBase *ABase, bool AActiverFinLecture, int32_t APeriodeMinutes)
     : TTacheSauvegarde(true), FBase(ABase), FActiverFinLecture(AActiverFinLecture) {
     SetPeriode(double(APeriodeMinutes) / 1440);

@@ -17,8 +17,6 @@ class TTacheBackupNetBase : public TTacheSauvegarde, public ISauvegardable {
     TAV_CLASSE(TTacheBackupNetBase, TTacheSauvegarde)
 public:
     static QString ExtensionCopie() { return QStringLiteral(".~tav"); }
-    // What goes with a base file, for the copy operation.
-    static QStringList ExtensionsCompagnons();
 
     // Inactive; AActiverFinLecture switches it after the base is read.
     TTacheBackupNetBase(TNetBase *ABase, bool AActiverFinLecture, int32_t APeriodeMinutes);

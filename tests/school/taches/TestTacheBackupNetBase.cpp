@@ -60,6 +60,7 @@ TEST_F(TacheBackupNetBase, EcriteApresLaPeriodeSiModifiee) {
     THorlogesTaches::Passe();
     ASSERT_TRUE(QFile::exists(Copie()));
     EXPECT_EQ(FTache->DerniereCopie(), Copie());
+    EXPECT_TRUE(FBase->Net->EstModifiee()) << "a crash copy is no save";
     // The copy is a base file that reads.
     TBaseTachesEssai lue(FDossier.filePath(QStringLiteral("Autre.tav")));
     lue.Fichier->Fermer();

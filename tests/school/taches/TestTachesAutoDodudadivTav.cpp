@@ -154,6 +154,18 @@ TEST_F(TachesAutoDodudadivTav, SauvegarderEtArchiverManuellement) {
     EXPECT_EQ(FichiersDe(FDossier.path()), (QStringList{"College.sauv", "College.tav"})) << "never numbered";
 }
 
+// The backup task runs FrequenceSauvegarde times a day once the base is read.
+TEST_F(TachesAutoDodudadivTav, SauvegardePeriodique) {
+    ASSERT_EQ(FBase.Rouvrir(), QString());
+    THorlogesTaches::Avancer(59);
+    THorlogesTaches::Passe();
+    EXPECT_TRUE(Appels("sauvegarde").isEmpty());
+    THorlogesTaches::Avancer(1);
+    THorlogesTaches::Passe();
+    EXPECT_EQ(Appels("sauvegarde"), QStringList{"sauvegarde 1 1"});
+    EXPECT_TRUE(QFile::exists(FDossier.filePath("College.sauv")));
+}
+
 TEST_F(TachesAutoDodudadivTav, Suspendre) {
     FTaches->Suspendre(true);
     EXPECT_TRUE(FTaches->TacheBackup()->EstSuspendue());
