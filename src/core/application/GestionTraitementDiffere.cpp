@@ -70,6 +70,8 @@ bool TGestionTraitementDiffere::ExecuterEtape(bool AFileB) {
     // Paused while a work runs (it may pump messages): nothing starts inside it.
     if (FPause > 0) return file.isEmpty();
     if (file.isEmpty()) return true;
+    // A work may release the manager.
+    const TPtr<TGestionTraitementDiffere> garde(this);
     const TPtr<ITraitementDiffere> tete = file.first();
     bool pret = false;
     try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "school/taches/NomsArchives.h"
+#include "school/taches/FenetrePatience.h"
 #include "school/taches/Sauvegardable.h"
 
 #include "core/journaux/JournalOperations.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "school/taches/FenetrePatience.h"
 #include "school/taches/Sauvegardable.h"
 
 #include "core/objets/ObjetInterfacable.h"

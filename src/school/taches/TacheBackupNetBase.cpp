@@ -1,5 +1,6 @@
 #include "school/taches/TacheBackupNetBase.h"
 
+#include "school/taches/FenetrePatience.h"
 #include "school/taches/OutilsTaches.h"
 
 #include "data/fichier/FichierReseau.h"

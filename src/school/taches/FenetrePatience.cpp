@@ -1,4 +1,4 @@
-#include "school/taches/Sauvegardable.h"
+#include "school/taches/FenetrePatience.h"
 
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/socle/Exceptions.h"
