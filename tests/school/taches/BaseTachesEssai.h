@@ -3,7 +3,7 @@
 // A school base with its file, for the tests of the periodic work: the base written by the
 // base-file store under a name in a folder of the test's, and the clocks of the tests.
 
-#include "school/base/ServicesBaseEssai.h"
+#include "school/ServicesBaseEssai.h"
 
 #include "data/fichier/NetFichierParametresDizudo.h"
 #include "data/net/NetBase.h"
