@@ -28,21 +28,6 @@ void TBaseEcoleEssai::CreerParametres() {
     ParametresPrevisionnel->InitialiserNouvelleBase();
 }
 
-void TBaseEcoleEssai::CreerRequetes() {
-    TBaseViVur::CreerRequetes();
-    // Until the base's list of query objects has them.
-    RequetesSalle = AjouterRequetes(Creer<TRequetesSalle>(*XiSalle, *XiRelationSalles));
-    RequetesDatesCycles = AjouterRequetes(Creer<TRequetesDatesCycles>(
-        *XiJourDeCycle, *XiDateDeJourCycle, *XiJourFerie, *ParametresGrille, *ParametresAnnee));
-    RequetesDomaines = AjouterRequetes(Creer<TRequetesDomaines>(
-        *XiCalendrier, *XiPeriodeCalendrier, *XiRelationAlternancePeriodeCalendrierCalendrier,
-        *XiJourFerie, *ParametresAnnee, *ParametresGrille, *ParametresConfiguration,
-        *RequetesDatesCycles));
-    RequetesPlaces = AjouterRequetes(Creer<TRequetesPlaces>(
-        *XiJourFerie, *XiLibelleHoraire, *XiJourDeCycle, *ParametresGrille, *ParametresAnnee,
-        *ParametresConfiguration, *RequetesDatesCycles, *RequetesDomaines));
-}
-
 void TBaseEcoleEssai::Initialiser() {
     const uint32_t principal = XiSite->Creer(TypeSite{
         0, OCS_Pre_Principal, TXiSite::NomSitePrincipalParDefaut(), TXiSite::CouleurParDefaut});
