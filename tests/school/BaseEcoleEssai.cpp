@@ -100,6 +100,10 @@ void TBaseEcoleEssai::CreerTables() {
     XiNatureSupport = AjouterTable(std::make_unique<TXiNatureSupport>());
     XiAutorisationProfesseur = AjouterTable(std::make_unique<TXiAutorisationProfesseur>());
     XiAutorisationPersonnel = AjouterTable(std::make_unique<TXiAutorisationPersonnel>());
+    XiFonctionPersonnel = AjouterTable(std::make_unique<TXiFonctionPersonnel>());
+    XiCopieGroupeUtilisateur = AjouterTable(std::make_unique<TXiCopieGroupeUtilisateur>());
+    XiCopieUtilisateur =
+        AjouterTable(std::make_unique<TXiCopieUtilisateur>(*XiCopieGroupeUtilisateur));
 }
 
 void TBaseEcoleEssai::DeclarerTablesParGenre() {
@@ -257,6 +261,19 @@ void TBaseEcoleEssai::Initialiser() {
     const uint32_t profilPersonnel = XiAutorisationPersonnel->Creer(personnel);
     XiAutorisationPersonnel->AjouterProfilReserve(profilPersonnel);
     XiAutorisationPersonnel->SetNumeroProfilParDefaut(profilPersonnel);
+
+    using enum TypeOrigineCreationFonctionPersonnel;
+    const struct {
+        TypeOrigineCreationFonctionPersonnel origine;
+        TypeGenreFonctionPersonnel genre;
+    } fonctions[] = {{OCFP_Professeur, FP_Autre},    {OCFP_AssistanteSociale, FP_Medical},
+                     {OCFP_Proviseur, FP_Direction}, {OCFP_Surveillant, FP_Encadrement},
+                     {OCFP_CPE, FP_DirIzirorar},     {OCFP_Medecin, FP_Medical},
+                     {OCFP_Infirmier, FP_Medical}};
+    for (const auto &f : fonctions)
+        XiFonctionPersonnel->AjouterFonctionReservee(
+            XiFonctionPersonnel->Creer(TypeFonctionPersonnel{
+                0, f.origine, LibelleOrigineCreationFonctionPersonnel(f.origine), f.genre}));
 }
 
 uint32_t TBaseEcoleEssai::CreerCoordonnees(const QString &AAdresse1) {

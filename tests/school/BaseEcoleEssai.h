@@ -62,8 +62,11 @@
 #include "school/personnels/AutorisationPersonnel.h"
 #include "school/personnels/AutorisationProfesseur.h"
 #include "school/personnels/ContraintesProfesseur.h"
+#include "school/personnels/CopieGroupeUtilisateur.h"
+#include "school/personnels/CopieUtilisateur.h"
 #include "school/personnels/Discipline.h"
 #include "school/personnels/DisciplineGEP.h"
+#include "school/personnels/FonctionPersonnel.h"
 #include "school/personnels/InspecteurPedagogique.h"
 #include "school/personnels/ModaliteAffectation.h"
 #include "school/personnels/ModaliteService.h"
@@ -161,6 +164,10 @@ public:
     TXiAutorisationProfesseur *XiAutorisationProfesseur = nullptr;
     // The predefined profile, reserved and the default one.
     TXiAutorisationPersonnel *XiAutorisationPersonnel = nullptr;
+    // The predefined functions, reserved.
+    TXiFonctionPersonnel *XiFonctionPersonnel = nullptr;
+    TXiCopieGroupeUtilisateur *XiCopieGroupeUtilisateur = nullptr;
+    TXiCopieUtilisateur *XiCopieUtilisateur = nullptr;
 
     TRequetesSalle *RequetesSalle = nullptr;
     TRequetesDatesCycles *RequetesDatesCycles = nullptr;

@@ -157,8 +157,8 @@
     ATTENTE(TypeParticipantConseil, PC_Responsable, XiResponsable) \
     ATTENTE(TypeParticipantConseil, PC_Personnel, XiPersonnel) \
     ENUMERATION(TypeGenrePrecisionDroitPour, 6, 0) \
-    ATTENTE(TypeGenrePrecisionDroitPour, GPDP_GroupeUtilisateur, XiCopieGroupeUtilisateur) \
-    ATTENTE(TypeGenrePrecisionDroitPour, GPDP_Utilisateur, XiCopieUtilisateur) \
+    REEL(TypeGenrePrecisionDroitPour, GPDP_GroupeUtilisateur, XiCopieGroupeUtilisateur) \
+    REEL(TypeGenrePrecisionDroitPour, GPDP_Utilisateur, XiCopieUtilisateur) \
     REEL(TypeGenrePrecisionDroitPour, GPDP_ProfilProfesseur, XiAutorisationProfesseur) \
     ATTENTE(TypeGenrePrecisionDroitPour, GPDP_Professeur, XiProfesseur) \
     REEL(TypeGenrePrecisionDroitPour, GPDP_ProfilPersonnel, XiAutorisationPersonnel) \
@@ -214,7 +214,7 @@
     ATTENTE(TypeGenreIndividuAuteur, GIA_MaitreDeStage, XiMaitreDeStage) \
     ATTENTE(TypeGenreIndividuAuteur, GIA_Responsable, XiResponsable) \
     ATTENTE(TypeGenreIndividuAuteur, GIA_Eleve, XiEleve) \
-    ATTENTE(TypeGenreIndividuAuteur, GIA_Utilisateur, XiCopieUtilisateur) \
+    REEL(TypeGenreIndividuAuteur, GIA_Utilisateur, XiCopieUtilisateur) \
     ENUMERATION(TypeGenreElementCompetence, 5, 0) \
     ATTENTE(TypeGenreElementCompetence, tGEC_Palier, XiPalier) \
     ATTENTE(TypeGenreElementCompetence, tGEC_Pilier, XiPilierDeCompetence) \
