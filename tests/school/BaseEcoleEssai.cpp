@@ -203,6 +203,14 @@ uint32_t TBaseEcoleEssai::CreerCoordonnees(const QString &AAdresse1) {
     return XiCoordonnees->Creer(coordonnees);
 }
 
+uint32_t TBaseEcoleEssai::CreerAuthentifiant(const QString &ALogin) {
+    TypeAuthentifiant r{};
+    r.GenreAuthentifiant = GAut_ENT;
+    r.Login = TypeLoginChiffre::Create(ALogin);
+    r.MotDePasse = TypeMotDePasseChiffre::Create(QString());
+    return XiAuthentifiant->Creer(r);
+}
+
 TPtr<TBaseEcoleEssai> CreerBaseEcoleEssai(TypePaysDistribution APays) {
     TServicesBaseEssai services;
     services.Information->FPays = APays;

@@ -51,6 +51,8 @@ public:
 
     // A contact-details row of the table's defaults with that first address line.
     uint32_t CreerCoordonnees(const QString &AAdresse1);
+    // A digital-workspace login row with that login and an empty password.
+    uint32_t CreerAuthentifiant(const QString &ALogin);
 
     // The weighting protected at start (50/60), besides the reserved unit one (60/60).
     uint32_t PonderationParDefaut = 0;

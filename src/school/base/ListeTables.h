@@ -217,7 +217,7 @@
     ATTENTE(206, XiEntreprise, XiCompagnieAssurance, XiCoordonnees, XiDomaineProfessionnel) \
     REEL(207, XiInspecteurPedagogique, "school/personnels/InspecteurPedagogique.h", XiAuthentifiant, XiCivilite, XiCoordonnees) \
     ATTENTE(208, XiMaitreDeStage, XiAuthentifiant, XiCivilite, XiCoordonnees, XiEntreprise, XiFonctionEntreprise) \
-    ATTENTE(209, XiPersonnel, XiAuthentifiant, XiAutorisationPersonnel, XiCivilite, XiCoordonnees, XiCopieUtilisateur, XiFichierExterne, XiFonctionPersonnel, XiO365) \
+    REEL(209, XiPersonnel, "school/personnels/Personnel.h", XiAuthentifiant, XiAutorisationPersonnel, XiCivilite, XiCoordonnees, XiCopieUtilisateur, XiFichierExterne, XiFonctionPersonnel, XiO365) \
     ATTENTE(210, XiRelationEntrepriseMetier, XiEntreprise, XiMetier) \
     ATTENTE(211, XiRelationInspecteurDiscipline, XiDiscipline, XiInspecteurPedagogique) \
     ATTENTE(212, XiRelationLieuxDeStageSiegeSocial, XiEntreprise) \

@@ -298,7 +298,8 @@ TEST_F(TBaseViVurTest, AssociationParGenre) {
     EXPECT_EQ(b.XiDeGenreRessource(TypeGenreRessource::Professeur), nullptr);
     EXPECT_EQ(b.XiDeGenreRencontre(GR_Professeur), nullptr);
     EXPECT_EQ(b.XiDeParticipantConseil(PC_Eleve), nullptr);
-    EXPECT_EQ(b.XiDeGenreConvocationConseil(GCC_President), nullptr);
+    EXPECT_EQ(b.XiDeGenreConvocationConseil(GCC_Eleve), nullptr);
+    EXPECT_EQ(b.XiDeGenreConvocationConseil(GCC_President), b.XiPersonnel);
     EXPECT_EQ(b.XiDeGenreRessourceSourceIdentifiant(RP_Salle), b.XiSalle);
     EXPECT_EQ(b.XiDeGenreRessourceSourceIdentifiant(RP_Professeur), nullptr);
 
