@@ -3,6 +3,8 @@
 #include "core/dates/Calendrier.h"
 #include "data/transactions/BaseTransMemoire.h"
 
+#include <QUuid>
+
 using namespace Qt::StringLiterals;
 
 TBaseEcoleEssai::TBaseEcoleEssai(const TServicesBaseEssai &AServices)
@@ -194,6 +196,15 @@ void TBaseEcoleEssai::Initialiser() {
         XiFonctionPersonnel->AjouterFonctionReservee(
             XiFonctionPersonnel->Creer(TypeFonctionPersonnel{
                 0, f.origine, LibelleOrigineCreationFonctionPersonnel(f.origine), f.genre}));
+
+    TypeProfesseur vide = NouveauProfesseur(QString(), QString());
+    vide.OrigineCreation = OCPr_Vide;
+    XiProfesseur->SetNumeroProfesseurVide(XiProfesseur->Creer(vide));
+    TypeProfesseur nonDesigne =
+        NouveauProfesseur(TXiProfesseur::NomProfesseurNonDesigne(), QString());
+    nonDesigne.OrigineCreation = OCPr_Pre_NonDesigne;
+    nonDesigne.NombreDOccurences = TXiProfesseur::NombreDOccurencesNonDesigne;
+    XiProfesseur->SetNumeroProfesseurNonDesigne(XiProfesseur->Creer(nonDesigne));
 }
 
 uint32_t TBaseEcoleEssai::CreerCoordonnees(const QString &AAdresse1) {
@@ -203,12 +214,29 @@ uint32_t TBaseEcoleEssai::CreerCoordonnees(const QString &AAdresse1) {
     return XiCoordonnees->Creer(coordonnees);
 }
 
-uint32_t TBaseEcoleEssai::CreerAuthentifiant(const QString &ALogin) {
+uint32_t TBaseEcoleEssai::CreerAuthentifiant(const QString &ALogin, TypeGenreAuthentifiant AGenre) {
     TypeAuthentifiant r{};
-    r.GenreAuthentifiant = GAut_ENT;
+    r.GenreAuthentifiant = AGenre;
     r.Login = TypeLoginChiffre::Create(ALogin);
     r.MotDePasse = TypeMotDePasseChiffre::Create(QString());
     return XiAuthentifiant->Creer(r);
+}
+
+TypeProfesseur TBaseEcoleEssai::NouveauProfesseur(const QString &ANom, const QString &APrenom) {
+    const auto login = [this](TypeGenreAuthentifiant AGenre) {
+        return CreerAuthentifiant(QUuid::createUuid().toString(), AGenre);
+    };
+    TypeProfesseur r;
+    XiProfesseur->ValeursParDefautDe(r);
+    r.Nom = ANom;
+    r.Prenom = APrenom;
+    r.NumeroAuthentifiant = login(GAut_Dizudo);
+    r.NumeroAuthentifiantENT = login(GAut_ENT);
+    r.NumeroAuthentifiantVelmar = login(GAut_Velmar);
+    TypeContraintesProfesseur contraintes;
+    XiContraintesProfesseur->ValeursParDefautDe(contraintes);
+    r.NumeroContraintes = XiContraintesProfesseur->Creer(contraintes);
+    return r;
 }
 
 TPtr<TBaseEcoleEssai> CreerBaseEcoleEssai(TypePaysDistribution APays) {

@@ -81,7 +81,7 @@ uint32_t TXiInspecteurPedagogique::TrouverNumero(const QString &ANom, const QStr
 
 TypeListeCardinal TXiInspecteurPedagogique::NumerosDeNomEtPrenomSansCaracteres(
     const QString &ANom, const QString &APrenom, const QString &ACaracteres) const {
-    return NumerosDeNomPrenomSansCaracteres(*this, ANom, APrenom, ACaracteres);
+    return ::NumerosDeNomEtPrenomSansCaracteres(*this, ANom, APrenom, ACaracteres);
 }
 
 TypeCoordonnees TXiInspecteurPedagogique::CoordonneesDeInspecteur(uint32_t ANumero) const {

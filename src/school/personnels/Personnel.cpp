@@ -121,7 +121,7 @@ TCardinalDynArray TXiPersonnel::PersonnelsDeNomPrenom(const QString &ANom,
 TypeListeCardinal
 TXiPersonnel::PersonnelsDeNomPrenomSansCaracteres(const QString &ANom, const QString &APrenom,
                                                   const QString &ACaracteres) const {
-    return NumerosDeNomPrenomSansCaracteres(*this, ANom, APrenom, ACaracteres);
+    return NumerosDeNomEtPrenomSansCaracteres(*this, ANom, APrenom, ACaracteres);
 }
 
 TCardinalDynArray TXiPersonnel::ListePersonnelsParNom() const { return FIndexNomPrenom->Numeros(); }
