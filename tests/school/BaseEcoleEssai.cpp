@@ -169,6 +169,19 @@ void TBaseEcoleEssai::Initialiser() {
     XiAutorisationPersonnel->AjouterProfilReserve(profilPersonnel);
     XiAutorisationPersonnel->SetNumeroProfilParDefaut(profilPersonnel);
 
+    using enum TypeOrigineCreationFonctionPersonnel;
+    const struct {
+        TypeOrigineCreationFonctionPersonnel origine;
+        TypeGenreFonctionPersonnel genre;
+    } fonctions[] = {{OCFP_Professeur, FP_Autre},    {OCFP_AssistanteSociale, FP_Medical},
+                     {OCFP_Proviseur, FP_Direction}, {OCFP_Surveillant, FP_Encadrement},
+                     {OCFP_CPE, FP_DirIzirorar},     {OCFP_Medecin, FP_Medical},
+                     {OCFP_Infirmier, FP_Medical}};
+    for (const auto &f : fonctions)
+        XiFonctionPersonnel->AjouterFonctionReservee(
+            XiFonctionPersonnel->Creer(TypeFonctionPersonnel{
+                0, f.origine, LibelleOrigineCreationFonctionPersonnel(f.origine), f.genre}));
+
     TypeProfesseur vide = NouveauProfesseur(QString(), QString());
     vide.OrigineCreation = OCPr_Vide;
     XiProfesseur->SetNumeroProfesseurVide(XiProfesseur->Creer(vide));
@@ -186,13 +199,17 @@ uint32_t TBaseEcoleEssai::CreerCoordonnees(const QString &AAdresse1) {
     return XiCoordonnees->Creer(coordonnees);
 }
 
+uint32_t TBaseEcoleEssai::CreerAuthentifiant(const QString &ALogin, TypeGenreAuthentifiant AGenre) {
+    TypeAuthentifiant r{};
+    r.GenreAuthentifiant = AGenre;
+    r.Login = TypeLoginChiffre::Create(ALogin);
+    r.MotDePasse = TypeMotDePasseChiffre::Create(QString());
+    return XiAuthentifiant->Creer(r);
+}
+
 TypeProfesseur TBaseEcoleEssai::NouveauProfesseur(const QString &ANom, const QString &APrenom) {
     const auto login = [this](TypeGenreAuthentifiant AGenre) {
-        TypeAuthentifiant r{};
-        r.GenreAuthentifiant = AGenre;
-        r.Login = TypeLoginChiffre::Create(QUuid::createUuid().toString());
-        r.MotDePasse = TypeMotDePasseChiffre::Create(QString());
-        return XiAuthentifiant->Creer(r);
+        return CreerAuthentifiant(QUuid::createUuid().toString(), AGenre);
     };
     TypeProfesseur r;
     XiProfesseur->ValeursParDefautDe(r);

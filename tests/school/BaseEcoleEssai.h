@@ -40,6 +40,8 @@ public:
 
     // A contact-details row of the table's defaults with that first address line.
     uint32_t CreerCoordonnees(const QString &AAdresse1);
+    // A login row of that kind with that login and an empty password.
+    uint32_t CreerAuthentifiant(const QString &ALogin, TypeGenreAuthentifiant AGenre = GAut_ENT);
     // A teacher of the table's defaults with that name, new logins and a new constraints row,
     // as the services make one.
     TypeProfesseur NouveauProfesseur(const QString &ANom, const QString &APrenom);

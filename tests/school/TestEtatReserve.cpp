@@ -117,6 +117,9 @@ TEST(EtatReserve, EnsemblesProteges) {
     B.XiAutorisationPersonnel->ValeursParDefautDe(profil);
     profil.Libelle = u"Surveillants"_s;
     const uint32_t profilPersonnel = B.XiAutorisationPersonnel->Creer(profil);
+    const uint32_t fonctionPersonnel = B.XiFonctionPersonnel->Creer(
+        TypeFonctionPersonnel{0, TypeOrigineCreationFonctionPersonnel::OCFP_Utilisateur,
+                              u"Gestionnaire"_s, FP_Administratif});
     const struct {
         const char *nom;
         TXiClientServeur_ *table;
@@ -141,6 +144,10 @@ TEST(EtatReserve, EnsemblesProteges) {
          B.XiAutorisationPersonnel->NumeroProfilParDefaut(), profilPersonnel,
          [&](uint32_t n) { B.XiAutorisationPersonnel->AjouterProfilReserve(n); },
          [&](uint32_t n) { return B.XiAutorisationPersonnel->ProfilsReserves().Contains(n); }},
+        {"fonctions personnel réservées", B.XiFonctionPersonnel,
+         B.XiFonctionPersonnel->NumeroDeNom(u"CPE"_s), fonctionPersonnel,
+         [&](uint32_t n) { B.XiFonctionPersonnel->AjouterFonctionReservee(n); },
+         [&](uint32_t n) { return B.XiFonctionPersonnel->FonctionsReservees().Contains(n); }},
     };
     for (const auto &c : cas) {
         EXPECT_TRUE(c.estProtegee(c.protegee)) << c.nom;

@@ -16,14 +16,14 @@
     ATTENTE(TypeDestinataireDocsCasiers, DDC_Groupe, XiGroupe) \
     ATTENTE(TypeDestinataireDocsCasiers, DDC_MaitreDeStage, XiMaitreDeStage) \
     REEL(TypeDestinataireDocsCasiers, DDC_Niveau, XiNiveau) \
-    ATTENTE(TypeDestinataireDocsCasiers, DDC_Personnel, XiPersonnel) \
+    REEL(TypeDestinataireDocsCasiers, DDC_Personnel, XiPersonnel) \
     REEL(TypeDestinataireDocsCasiers, DDC_Professeur, XiProfesseur) \
     ENUMERATION(TypeGenreArticleDispo, 6, 0) \
     REEL(TypeGenreArticleDispo, GA_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreArticleDispo, GA_Classe, XiClasse) \
     REEL(TypeGenreArticleDispo, GA_Salle, XiSalle) \
     REEL(TypeGenreArticleDispo, GA_Cours, XiCours) \
-    ATTENTE(TypeGenreArticleDispo, GA_Personnel, XiPersonnel) \
+    REEL(TypeGenreArticleDispo, GA_Personnel, XiPersonnel) \
     ATTENTE(TypeGenreArticleDispo, GA_Materiel, XiMateriel) \
     ENUMERATION(TypeCauseAnnulationCours, 10, 9) \
     ATTENTE(TypeCauseAnnulationCours, cacAbsence, XiAbsenceRessource) \
@@ -51,7 +51,7 @@
     REEL(TypeGenreFamille, FAM_Salle, XiSalle) \
     REEL(TypeGenreFamille, FAM_Cours, XiCours) \
     ATTENTE(TypeGenreFamille, FAM_Responsable, XiResponsable) \
-    ATTENTE(TypeGenreFamille, FAM_Personnel, XiPersonnel) \
+    REEL(TypeGenreFamille, FAM_Personnel, XiPersonnel) \
     ATTENTE(TypeGenreFamille, FAM_Materiel, XiMateriel) \
     ENUMERATION(TypeGenreRessourceAttributionKiosque, 6, 2) \
     REEL(TypeGenreRessourceAttributionKiosque, GRAK_Matiere, XiMatiere) \
@@ -68,7 +68,7 @@
     REEL(TypeGenreRessource, Salle, XiSalle) \
     ATTENTE(TypeGenreRessource, Eleve, XiEleve) \
     ATTENTE(TypeGenreRessource, Responsable, XiResponsable) \
-    ATTENTE(TypeGenreRessource, Personnel, XiPersonnel) \
+    REEL(TypeGenreRessource, Personnel, XiPersonnel) \
     REEL(TypeGenreRessource, Matiere, XiMatiere) \
     ATTENTE(TypeGenreRessource, Partition, XiPartition) \
     ATTENTE(TypeGenreRessource, Materiel, XiMateriel) \
@@ -80,7 +80,7 @@
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Salle, XiSalle) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Eleve, XiEleve) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Responsable, XiResponsable) \
-    ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Personnel, XiPersonnel) \
+    REEL(TypeGenreRessourceSourceIdentifiant, RP_Personnel, XiPersonnel) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Matiere, XiMatiere) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Partition, XiPartition) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Materiel, XiMateriel) \
@@ -107,7 +107,7 @@
     REEL(TypeGenreRessourceEx, SalleEx, XiSalle) \
     ATTENTE(TypeGenreRessourceEx, EleveEx, XiEleve) \
     ATTENTE(TypeGenreRessourceEx, ResponsableEx, XiResponsable) \
-    ATTENTE(TypeGenreRessourceEx, PersonnelEx, XiPersonnel) \
+    REEL(TypeGenreRessourceEx, PersonnelEx, XiPersonnel) \
     REEL(TypeGenreRessourceEx, MatiereEx, XiMatiere) \
     ATTENTE(TypeGenreRessourceEx, MaterielEx, XiMateriel) \
     ENUMERATION(TypeGenreClasseHistorique, 2, 0) \
@@ -125,7 +125,7 @@
     ATTENTE(TypeGenreEspace, Espace_Eleve, XiEleve) \
     ATTENTE(TypeGenreEspace, Espace_Entreprise, XiMaitreDeStage) \
     REEL(TypeGenreEspace, Espace_Academie, XiInspecteurPedagogique) \
-    ATTENTE(TypeGenreEspace, Espace_Etablissement, XiPersonnel) \
+    REEL(TypeGenreEspace, Espace_Etablissement, XiPersonnel) \
     ENUMERATION(TypeGenreInternetPublic, 8, 0) \
     ATTENTE(TypeGenreInternetPublic, InternetPublic_Classe, XiClasse) \
     ATTENTE(TypeGenreInternetPublic, InternetPublic_Groupe, XiGroupe) \
@@ -134,14 +134,14 @@
     ATTENTE(TypeGenreInternetPublic, InternetPublic_Eleve, XiEleve) \
     ATTENTE(TypeGenreInternetPublic, InternetPublic_MaitreDeStage, XiMaitreDeStage) \
     REEL(TypeGenreInternetPublic, InternetPublic_Inspecteur, XiInspecteurPedagogique) \
-    ATTENTE(TypeGenreInternetPublic, InternetPublic_Personnel, XiPersonnel) \
+    REEL(TypeGenreInternetPublic, InternetPublic_Personnel, XiPersonnel) \
     ENUMERATION(TypeGenreInternetEntite, 3, 0) \
     ATTENTE(TypeGenreInternetEntite, InternetEntite_Classe, XiClasse) \
     ATTENTE(TypeGenreInternetEntite, InternetEntite_Groupe, XiGroupe) \
     ATTENTE(TypeGenreInternetEntite, InternetEntite_ClasseAvecElevesRattaches, XiClasse) \
     ENUMERATION(TypeGenreInternetIndividu, 8, 0) \
     REEL(TypeGenreInternetIndividu, InternetIndividu_Professeur, XiProfesseur) \
-    ATTENTE(TypeGenreInternetIndividu, InternetIndividu_Personnel, XiPersonnel) \
+    REEL(TypeGenreInternetIndividu, InternetIndividu_Personnel, XiPersonnel) \
     ATTENTE(TypeGenreInternetIndividu, InternetIndividu_Parent, XiResponsable) \
     ATTENTE(TypeGenreInternetIndividu, InternetIndividu_ParentEleve, XiEleve) \
     ATTENTE(TypeGenreInternetIndividu, InternetIndividu_Eleve, XiEleve) \
@@ -155,23 +155,23 @@
     REEL(TypeParticipantConseil, PC_Professeur, XiProfesseur) \
     ATTENTE(TypeParticipantConseil, PC_Eleve, XiEleve) \
     ATTENTE(TypeParticipantConseil, PC_Responsable, XiResponsable) \
-    ATTENTE(TypeParticipantConseil, PC_Personnel, XiPersonnel) \
+    REEL(TypeParticipantConseil, PC_Personnel, XiPersonnel) \
     ENUMERATION(TypeGenrePrecisionDroitPour, 6, 0) \
-    ATTENTE(TypeGenrePrecisionDroitPour, GPDP_GroupeUtilisateur, XiCopieGroupeUtilisateur) \
-    ATTENTE(TypeGenrePrecisionDroitPour, GPDP_Utilisateur, XiCopieUtilisateur) \
+    REEL(TypeGenrePrecisionDroitPour, GPDP_GroupeUtilisateur, XiCopieGroupeUtilisateur) \
+    REEL(TypeGenrePrecisionDroitPour, GPDP_Utilisateur, XiCopieUtilisateur) \
     REEL(TypeGenrePrecisionDroitPour, GPDP_ProfilProfesseur, XiAutorisationProfesseur) \
     REEL(TypeGenrePrecisionDroitPour, GPDP_Professeur, XiProfesseur) \
     REEL(TypeGenrePrecisionDroitPour, GPDP_ProfilPersonnel, XiAutorisationPersonnel) \
-    ATTENTE(TypeGenrePrecisionDroitPour, GPDP_Personnel, XiPersonnel) \
+    REEL(TypeGenrePrecisionDroitPour, GPDP_Personnel, XiPersonnel) \
     ENUMERATION(TypeGenrePrecisionDroitSur, 3, 0) \
     REEL(TypeGenrePrecisionDroitSur, GPDS_Cours, XiCours) \
     REEL(TypeGenrePrecisionDroitSur, GPDS_Salle, XiSalle) \
     ATTENTE(TypeGenrePrecisionDroitSur, GPDS_Materiel, XiMateriel) \
     ENUMERATION(TypeGenreConvocationConseil, 4, 0) \
-    ATTENTE(TypeGenreConvocationConseil, GCC_President, XiPersonnel) \
+    REEL(TypeGenreConvocationConseil, GCC_President, XiPersonnel) \
     ATTENTE(TypeGenreConvocationConseil, GCC_Eleve, XiEleve) \
     ATTENTE(TypeGenreConvocationConseil, GCC_Responsable, XiResponsable) \
-    ATTENTE(TypeGenreConvocationConseil, GCC_AutrePersonnel, XiPersonnel) \
+    REEL(TypeGenreConvocationConseil, GCC_AutrePersonnel, XiPersonnel) \
     ENUMERATION(TypeGenreConvocationDirIzirorar, 7, 1) \
     ATTENTE(TypeGenreConvocationDirIzirorar, CVS_Retard, XiRetard) \
     ATTENTE(TypeGenreConvocationDirIzirorar, CVS_Absence, XiAbsenceEleve) \
@@ -207,14 +207,14 @@
     ATTENTE(TypeGenreCommunication, GC_Casier, XiDocumentCasier) \
     ENUMERATION(TypeGenreIndividuAuteur, 10, 1) \
     REEL(TypeGenreIndividuAuteur, GIA_Inspecteur, XiInspecteurPedagogique) \
-    ATTENTE(TypeGenreIndividuAuteur, GIA_Personnel, XiPersonnel) \
+    REEL(TypeGenreIndividuAuteur, GIA_Personnel, XiPersonnel) \
     REEL(TypeGenreIndividuAuteur, GIA_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreIndividuAuteur, GIA_ProfesseurHistorique, XiProfesseurHistorique) \
     ATTENTE(TypeGenreIndividuAuteur, GIA_PersonnelHistorique, XiPersonnelHistorique) \
     ATTENTE(TypeGenreIndividuAuteur, GIA_MaitreDeStage, XiMaitreDeStage) \
     ATTENTE(TypeGenreIndividuAuteur, GIA_Responsable, XiResponsable) \
     ATTENTE(TypeGenreIndividuAuteur, GIA_Eleve, XiEleve) \
-    ATTENTE(TypeGenreIndividuAuteur, GIA_Utilisateur, XiCopieUtilisateur) \
+    REEL(TypeGenreIndividuAuteur, GIA_Utilisateur, XiCopieUtilisateur) \
     ENUMERATION(TypeGenreElementCompetence, 5, 0) \
     ATTENTE(TypeGenreElementCompetence, tGEC_Palier, XiPalier) \
     ATTENTE(TypeGenreElementCompetence, tGEC_Pilier, XiPilierDeCompetence) \

@@ -2,6 +2,7 @@
 
 #include "data/tables/index/UtilRechercheArticle.h"
 #include "data/tables/references/Referencement.h"
+#include "school/personnels/RechercheIndividus.h"
 #include "school/tables/TableEcole.h"
 
 using namespace Qt::StringLiterals;
@@ -93,10 +94,7 @@ uint32_t TXiInspecteurPedagogique::NumeroVilleDeInspecteur(uint32_t ANumero) con
 }
 
 TypeListeCardinal TXiInspecteurPedagogique::InspecteursDeVille(uint32_t AVille) const {
-    TypeListeCardinal r;
-    for (const uint32_t n : TousLesNumeros())
-        if (NumeroVilleDeInspecteur(n) == AVille) r.Add(n);
-    return r;
+    return NumerosDeVille(*this, AVille, [this](uint32_t n) { return NumeroVilleDeInspecteur(n); });
 }
 
 // The list holds each inspector once.

@@ -514,7 +514,8 @@ TEST_F(TBaseViVurTest, AssociationParGenre) {
     EXPECT_EQ(b.XiDeGenreRessource(TypeGenreRessource::Groupe), nullptr);
     EXPECT_EQ(b.XiDeGenreRencontre(GR_Responsable), nullptr);
     EXPECT_EQ(b.XiDeParticipantConseil(PC_Eleve), nullptr);
-    EXPECT_EQ(b.XiDeGenreConvocationConseil(GCC_President), nullptr);
+    EXPECT_EQ(b.XiDeGenreConvocationConseil(GCC_Eleve), nullptr);
+    EXPECT_EQ(b.XiDeGenreConvocationConseil(GCC_President), b.XiPersonnel);
     EXPECT_EQ(b.XiDeGenreRessourceSourceIdentifiant(RP_Salle), b.XiSalle);
     EXPECT_EQ(b.XiDeGenreRessourceSourceIdentifiant(RP_Groupe), nullptr);
     EXPECT_EQ(b.XiDeGenreRessource(TypeGenreRessource::Professeur), b.XiProfesseur);
