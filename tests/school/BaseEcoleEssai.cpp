@@ -100,6 +100,23 @@ void TBaseEcoleEssai::CreerTables() {
     XiNatureSupport = AjouterTable(std::make_unique<TXiNatureSupport>());
     XiAutorisationProfesseur = AjouterTable(std::make_unique<TXiAutorisationProfesseur>());
     XiAutorisationPersonnel = AjouterTable(std::make_unique<TXiAutorisationPersonnel>());
+    XiAutorisationSortie = AjouterTable(std::make_unique<TXiAutorisationSortie>());
+    XiDiplome = AjouterTable(std::make_unique<TXiDiplome>());
+    XiMEFStat4GEP = AjouterTable(std::make_unique<TXiMEFStat4GEP>());
+    XiMEFGEP = AjouterTable(std::make_unique<TXiMEFGEP>(*XiMEFStat4GEP));
+    XiMotifDeSortie = AjouterTable(std::make_unique<TXiMotifDeSortie>());
+    XiMutuelle = AjouterTable(std::make_unique<TXiMutuelle>());
+    XiProvenance = AjouterTable(std::make_unique<TXiProvenance>());
+    XiRaisonNonCotisationMutuelle = AjouterTable(std::make_unique<TXiRaisonNonCotisationMutuelle>());
+    XiRegimeEleve = AjouterTable(std::make_unique<TXiRegimeEleve>());
+    XiStatutEleve = AjouterTable(std::make_unique<TXiStatutEleve>());
+    XiMEF = AjouterTable(std::make_unique<TXiMEF>(TPtr<TParametresPrevisionnel>(Previsionnel),
+                                                  *XiDiplome, *XiMEFGEP, *XiNiveau));
+    XiCoordonneesMemoire =
+        AjouterTable(std::make_unique<TXiCoordonneesMemoire>(*XiDepartement, *XiPays, *XiVille));
+    XiEleveGEP = AjouterTable(std::make_unique<TXiEleveGEP>(
+        *XiCoordonneesMemoire, *XiDivisionGEP, *XiEtablissement, *XiEtablissementBase, *XiMEFGEP,
+        *XiMotifDeSortie, *XiPays, *XiProvenance, *XiRegimeEleve, *XiStatutEleve, *XiVille));
 }
 
 void TBaseEcoleEssai::DeclarerTablesParGenre() {
@@ -257,6 +274,17 @@ void TBaseEcoleEssai::Initialiser() {
     const uint32_t profilPersonnel = XiAutorisationPersonnel->Creer(personnel);
     XiAutorisationPersonnel->AjouterProfilReserve(profilPersonnel);
     XiAutorisationPersonnel->SetNumeroProfilParDefaut(profilPersonnel);
+
+    const struct {
+        TypeOrigineCreationAutorisationSortie origine;
+        const char16_t *libelle;
+        TypeBorneAutorisationSortie borne;
+    } autorisations[] = {{OCASo_Pre_Etablissement, u"Horaires de l'établissement", BAS_Etablissement},
+                         {OCASo_Pre_Annuelle, u"Emploi du temps annuel", BAS_TavAnnuelle},
+                         {OCASo_Pre_Semaine, u"Cours de la semaine", BAS_TavSemaine}};
+    for (const auto &a : autorisations)
+        XiAutorisationSortie->Creer(TypeAutorisationSortie{
+            0, a.origine, QString::fromUtf16(a.libelle), QString(), a.borne, a.borne, QString(), 0, 0});
 }
 
 uint32_t TBaseEcoleEssai::CreerCoordonnees(const QString &AAdresse1) {

@@ -16,6 +16,7 @@
 #include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/classes/Calendrier.h"
 #include "school/classes/ContraintesClasse.h"
+#include "school/classes/MEF.h"
 #include "school/classes/Niveau.h"
 #include "school/classes/RelationSalles.h"
 #include "school/classes/Salle.h"
@@ -32,9 +33,21 @@
 #include "school/cours/Ponderation.h"
 #include "school/cours/ThematiqueEPI.h"
 #include "school/eleves/Authentifiant.h"
+#include "school/eleves/AutorisationSortie.h"
 #include "school/eleves/Civilite.h"
 #include "school/eleves/CompagnieAssurance.h"
+#include "school/eleves/CoordonneesMemoire.h"
+#include "school/eleves/Diplome.h"
 #include "school/eleves/DossierMedical.h"
+#include "school/eleves/EleveGEP.h"
+#include "school/eleves/MEFGEP.h"
+#include "school/eleves/MEFStat4GEP.h"
+#include "school/eleves/MotifDeSortie.h"
+#include "school/eleves/Mutuelle.h"
+#include "school/eleves/Provenance.h"
+#include "school/eleves/RaisonNonCotisationMutuelle.h"
+#include "school/eleves/RegimeEleve.h"
+#include "school/eleves/StatutEleve.h"
 #include "school/etablissement/Contrat.h"
 #include "school/etablissement/DivisionGEP.h"
 #include "school/etablissement/Entete.h"
@@ -161,6 +174,20 @@ public:
     TXiAutorisationProfesseur *XiAutorisationProfesseur = nullptr;
     // The predefined profile, reserved and the default one.
     TXiAutorisationPersonnel *XiAutorisationPersonnel = nullptr;
+    // With its three predefined rows.
+    TXiAutorisationSortie *XiAutorisationSortie = nullptr;
+    TXiDiplome *XiDiplome = nullptr;
+    TXiMEFStat4GEP *XiMEFStat4GEP = nullptr;
+    TXiMEFGEP *XiMEFGEP = nullptr;
+    TXiMotifDeSortie *XiMotifDeSortie = nullptr;
+    TXiMutuelle *XiMutuelle = nullptr;
+    TXiProvenance *XiProvenance = nullptr;
+    TXiRaisonNonCotisationMutuelle *XiRaisonNonCotisationMutuelle = nullptr;
+    TXiRegimeEleve *XiRegimeEleve = nullptr;
+    TXiStatutEleve *XiStatutEleve = nullptr;
+    TXiMEF *XiMEF = nullptr;
+    TXiCoordonneesMemoire *XiCoordonneesMemoire = nullptr;
+    TXiEleveGEP *XiEleveGEP = nullptr;
 
     TRequetesSalle *RequetesSalle = nullptr;
     TRequetesDatesCycles *RequetesDatesCycles = nullptr;
