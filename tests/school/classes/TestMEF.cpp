@@ -39,7 +39,7 @@ TEST_F(TMEFEssai, DefautEtCles) {
     TypeMEF r;
     M.ValeursParDefautDe(r);
     EXPECT_TRUE(r.EstExtrait);
-    EXPECT_EQ(r.EffectifParClasse, Base->Previsionnel->GetNombreElevesParClasseParDefaut());
+    EXPECT_EQ(r.EffectifParClasse, Base->ParametresPrevisionnel->GetNombreElevesParClasseParDefaut());
     Creer(u"F"_s, u"S"_s);
     EXPECT_THROW(Creer(u"F"_s, u"S"_s), EExceptionCreationImpossible);
     EXPECT_THROW(Creer(u"F"_s, u"T"_s, 9999), EExceptionReferencementInvalide);

@@ -2,7 +2,6 @@
 
 #include "school/BaseEcoleEssai.h"
 
-#include "core/systeme/InformationApplicationTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +11,7 @@ namespace {
 struct TMotifsEssai : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TXiMotifDeSortie &M = *Base->XiMotifDeSortie;
-    void Pays(TypePaysDistribution APays) {
-        const TPtr<TInformationApplicationTest> i = ::Creer<TInformationApplicationTest>();
-        i->FPays = APays;
-        Base->DictionnaireExtensions().SupprimerExtension(IInformationApplication::IID);
-        Base->DictionnaireExtensions().AjouterExtension(IInformationApplication::IID,
-                                                        TPtr<IInterface>(i->CommeInterface()));
-    }
+    void Pays(TypePaysDistribution APays) { Base->Information->FPays = APays; }
     uint32_t Creer(const QString &ALibelle) {
         return M.Creer(TypeMotifDeSortie{0, ALibelle, QString(), QString()});
     }
@@ -28,6 +21,9 @@ struct TMotifsEssai : ::testing::Test {
 TEST_F(TMotifsEssai, ProtectionItalienne) {
     const uint32_t deces = Creer(u"DECESSO"_s);
     const uint32_t autre = Creer(u"Decesso accidentale"_s);
+    // Outside a base, without the service, the French rule holds.
+    TXiMotifDeSortie seule;
+    EXPECT_TRUE(seule.EstSupprimable(seule.Creer(TypeMotifDeSortie{0, u"DECESSO"_s, {}, {}})));
     Pays(FRANCE);
     EXPECT_TRUE(M.EstSupprimable(deces));
     EXPECT_TRUE(M.EstModifiable(deces));

@@ -2,7 +2,6 @@
 
 #include "school/BaseEcoleEssai.h"
 
-#include "core/systeme/InformationApplicationTest.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +15,11 @@ TEST(StatutEleve, ProtectionItalienne) {
     const uint32_t autre = s.Creer(TypeStatutEleve{0, u"Scolaire"_s, {}, {}});
     EXPECT_EQ(s.NumerosStatutsPredefinis()[4], itinerante);
 
-    // Without the service the base counts as French.
     EXPECT_TRUE(s.EstSupprimable(itinerante));
-    const TPtr<TInformationApplicationTest> i = ::Creer<TInformationApplicationTest>();
-    i->FPays = ITALIE;
-    base->DictionnaireExtensions().AjouterExtension(IInformationApplication::IID,
-                                                    TPtr<IInterface>(i->CommeInterface()));
+    // Outside a base, without the service, the French rule holds.
+    TXiStatutEleve seule;
+    EXPECT_TRUE(seule.EstSupprimable(seule.Creer(TypeStatutEleve{0, u"ITINERANTE"_s, {}, {}})));
+    base->Information->FPays = ITALIE;
     EXPECT_FALSE(s.EstSupprimable(itinerante));
     EXPECT_FALSE(s.EstModifiable(itinerante));
     EXPECT_TRUE(s.EstSupprimable(autre));
