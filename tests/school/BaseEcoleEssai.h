@@ -40,6 +40,8 @@
 #include "school/etablissement/Entete.h"
 #include "school/etablissement/Etablissement.h"
 #include "school/etablissement/EtablissementBase.h"
+#include "school/etablissement/ExamenScolaire.h"
+#include "school/etablissement/Filiere.h"
 #include "school/etablissement/FonctionProf.h"
 #include "school/etablissement/GenreEtablissement.h"
 #include "school/etablissement/Grade.h"
@@ -124,6 +126,10 @@ public:
     TXiMetaMatiere *XiMetaMatiere = nullptr;
     TXiThematiqueEPI *XiThematiqueEPI = nullptr;
     TXiGenreEtablissement *XiGenreEtablissement = nullptr;
+    // The 46 predefined courses of study.
+    TXiFiliere *XiFiliere = nullptr;
+    // The four series of the diploma, protected.
+    TXiExamenScolaire *XiExamenScolaire = nullptr;
     TXiZone *XiZone = nullptr;
     TXiEtablissement *XiEtablissement = nullptr;
     TXiFonctionProf *XiFonctionProf = nullptr;
