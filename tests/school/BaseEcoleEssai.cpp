@@ -123,6 +123,22 @@ void TBaseEcoleEssai::Initialiser() {
     XiGenreEtablissement->SetNumeroGenreEtablissementInitial(
         XiGenreEtablissement->Creer(TypeGenreEtablissement{0, OCGE_Vide, QString(), QString()}));
 
+    for (int o = OCF_Pre_College_6eme; o <= DerniereOrigineFilierePredefinie; ++o) {
+        TypeFiliere filiere;
+        XiFiliere->ValeursParDefautDe(filiere);
+        filiere.OrigineCreation = TypeOrigineCreationFiliere(o);
+        filiere.Genre = GenreFilierePredefinie(filiere.OrigineCreation);
+        filiere.LibelleCourt = LibellesFilieresPredefinies(filiere.OrigineCreation);
+        filiere.Visible = true;
+        XiFiliere->Creer(filiere);
+    }
+    for (int o = OCES_Pre_SerieGenerale; o <= OCES_Pre_SerieProfessionnelleOptionAgricole; ++o) {
+        const auto origine = TypeOrigineCreationExamenScolaire(o);
+        XiExamenScolaire->AjouterExamenProtege(XiExamenScolaire->Creer(TypeExamenScolaire{
+            0, origine, AbreviationExamenPredefini(origine), LibelleExamenPredefini(origine),
+            LibelleExamenPredefini(origine), LibelleOptionExamenPredefini(origine)}));
+    }
+
     for (const auto o : {OCFP_Pre_Enseignement, OCFP_Pre_Direction, OCFP_Pre_Surveillant,
                          OCFP_Pre_Education, OCFP_Pre_Documentation, OCFP_Pre_AssistEtr})
         XiFonctionProf->AjouterFonctionProtegee(

@@ -112,6 +112,8 @@ TEST(EtatReserve, EnsemblesProteges) {
     B.XiAutorisationPersonnel->ValeursParDefautDe(profil);
     profil.Libelle = u"Surveillants"_s;
     const uint32_t profilPersonnel = B.XiAutorisationPersonnel->Creer(profil);
+    const uint32_t examen = B.XiExamenScolaire->Creer(
+        TypeExamenScolaire{0, OCES_Utilisateur, u"CFG"_s, u"CFG"_s, u"CFG"_s, {}});
     const struct {
         const char *nom;
         TXiClientServeur_ *table;
@@ -136,6 +138,10 @@ TEST(EtatReserve, EnsemblesProteges) {
          B.XiAutorisationPersonnel->NumeroProfilParDefaut(), profilPersonnel,
          [&](uint32_t n) { B.XiAutorisationPersonnel->AjouterProfilReserve(n); },
          [&](uint32_t n) { return B.XiAutorisationPersonnel->ProfilsReserves().Contains(n); }},
+        {"examens protégés", B.XiExamenScolaire,
+         B.XiExamenScolaire->NumeroExamenDOrigine(OCES_Pre_SerieGenerale), examen,
+         [&](uint32_t n) { B.XiExamenScolaire->AjouterExamenProtege(n); },
+         [&](uint32_t n) { return B.XiExamenScolaire->ExamensProteges().Contains(n); }},
     };
     for (const auto &c : cas) {
         EXPECT_TRUE(c.estProtegee(c.protegee)) << c.nom;

@@ -53,7 +53,7 @@
     ATTENTE(42, XiEntiteSync) \
     ATTENTE(43, XiRelationEntiteSync, XiEntiteSync) \
     ATTENTE(44, XiEtiquetteCours) \
-    ATTENTE(45, XiExamenScolaire) \
+    REEL(45, XiExamenScolaire, "school/etablissement/ExamenScolaire.h") \
     ATTENTE(46, XiExecutionDevoirKiosque) \
     ATTENTE(47, XiFamille) \
     ATTENTE(48, XiFamilleEvenementAgenda) \
@@ -63,7 +63,7 @@
     REEL(52, XiFonctionProf, "school/etablissement/FonctionProf.h") \
     ATTENTE(53, XiFormatImportExport, XiFichierExterne) \
     REEL(54, XiGenreEtablissement, "school/etablissement/GenreEtablissement.h") \
-    ATTENTE(55, XiFiliere, XiGenreEtablissement) \
+    REEL(55, XiFiliere, "school/etablissement/Filiere.h", XiGenreEtablissement) \
     REEL(56, XiGrade, "school/etablissement/Grade.h") \
     ATTENTE(57, XiGroupeCompatibiliteEleve) \
     ATTENTE(58, XiIndemnite) \
