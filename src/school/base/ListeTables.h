@@ -287,7 +287,7 @@
     ATTENTE(276, XiClasse, ParametresAnnee, ParametresGrille, ParametresNotation, XiBulletin, XiCalendrier, XiCDI, XiContraintesClasse, XiDivisionGEP, XiEtablissementBase, XiExamenScolaire, XiFiliere, XiMaquetteReleve, XiNiveau, XiSalle) \
     ATTENTE(277, XiContrainteMatiereClasse, XiClasse, XiMatiere) \
     REEL(278, XiEleveGEP, "school/eleves/EleveGEP.h", XiCoordonneesMemoire, XiDivisionGEP, XiEtablissement, XiEtablissementBase, XiMEFGEP, XiMotifDeSortie, XiPays, XiProvenance, XiRegimeEleve, XiStatutEleve, XiVille) \
-    ATTENTE(279, XiEleve, XiAuthentifiant, XiAutorisationSortie, XiCivilite, XiCompagnieAssurance, XiCoordonnees, XiDivisionGEP, XiDossierMedical, XiEleveGEP, XiEtablissement, XiEtablissementBase, XiExamenScolaire, XiFichierExterne, XiFiliere, XiMEF, XiMotifDeSortie, XiMutuelle, XiO365, XiPays, XiProvenance, XiRaisonNonCotisationMutuelle, XiRegimeEleve, XiStatutEleve, XiVille) \
+    REEL(279, XiEleve, "school/classes/Eleve.h", XiAuthentifiant, XiAutorisationSortie, XiCivilite, XiCompagnieAssurance, XiCoordonnees, XiDivisionGEP, XiDossierMedical, XiEleveGEP, XiEtablissement, XiEtablissementBase, XiExamenScolaire, XiFichierExterne, XiFiliere, XiMEF, XiMotifDeSortie, XiMutuelle, XiO365, XiPays, XiProvenance, XiRaisonNonCotisationMutuelle, XiRegimeEleve, XiStatutEleve, XiVille) \
     ATTENTE(280, XiAttributionRessourceKiosque, XiEleve, XiMatiere, XiNiveau, XiProfesseur, XiRessourceNumeriqueKiosque) \
     ATTENTE(281, XiConvocationDirIzirorar, XiEleve, XiObjetDossier, XiPersonnel) \
     ATTENTE(282, XiCoupleCompatibiliteEleve, XiEleve) \

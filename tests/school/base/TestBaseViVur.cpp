@@ -297,7 +297,8 @@ TEST_F(TBaseViVurTest, AssociationParGenre) {
     EXPECT_EQ(b.XiDeGenreIndividuAuteur(GIA_Administratif), nullptr);
     EXPECT_EQ(b.XiDeGenreRessource(TypeGenreRessource::Professeur), nullptr);
     EXPECT_EQ(b.XiDeGenreRencontre(GR_Professeur), nullptr);
-    EXPECT_EQ(b.XiDeParticipantConseil(PC_Eleve), nullptr);
+    EXPECT_EQ(b.XiDeParticipantConseil(PC_Professeur), nullptr);
+    EXPECT_EQ(b.XiDeParticipantConseil(PC_Eleve), b.XiEleve);
     EXPECT_EQ(b.XiDeGenreConvocationConseil(GCC_President), nullptr);
     EXPECT_EQ(b.XiDeGenreRessourceSourceIdentifiant(RP_Salle), b.XiSalle);
     EXPECT_EQ(b.XiDeGenreRessourceSourceIdentifiant(RP_Professeur), nullptr);
