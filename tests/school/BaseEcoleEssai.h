@@ -42,8 +42,8 @@ public:
     // The application information the base was made with: a test changes its country here.
     TPtr<TInformationApplicationTest> Information;
 
-    // Made by the fixture until the base has its list of query objects (the next issue of
-    // the school base): they move there then, and these fields go.
+    // Made by the fixture until the base has its own list of query objects; they move there
+    // then, and these fields go.
     TRequetesSalle *RequetesSalle = nullptr;
     TRequetesDatesCycles *RequetesDatesCycles = nullptr;
     TRequetesDomaines *RequetesDomaines = nullptr;

@@ -27,7 +27,8 @@ QString JoindreExterne(const QString &ADossier, const QString &ACheminStocke) {
     QString relatif = ACheminStocke;
     relatif.replace(u'\\', u'/');
     try {
-        const QString chemin = TPath::CombinerNomExterne(ADossier.isEmpty() ? u"."_s : ADossier, relatif);
+        const QString chemin =
+            TPath::CombinerNomExterne(ADossier.isEmpty() ? u"."_s : ADossier, relatif);
         return ADossier.isEmpty() ? relatif : chemin;
     } catch (const EArgumentException &) {
         return QString();
@@ -89,7 +90,8 @@ QStringList TXiFichierExterne::CheminsDuGenre(uint32_t AGenre) const {
     return r;
 }
 
-bool TXiFichierExterne::ContenuModifie(uint32_t AFichier, const TypeFichierExterne &ANouveau) const {
+bool TXiFichierExterne::ContenuModifie(uint32_t AFichier,
+                                       const TypeFichierExterne &ANouveau) const {
     const TypeFichierExterne *r = Get(AFichier);
     if (!r) return true;
     const bool differe = ANouveau.Taille != r->Taille ||
@@ -136,10 +138,11 @@ TXiFichierExterne::ModificationDe(uint32_t AFichier, const TypeFichierExterne &A
 }
 
 QString TXiFichierExterne::CheminPhysiqueDe(uint32_t AFichier, const TypeFichierExterne &AArticle,
-                                           bool APrefixeEtendu) const {
+                                            bool APrefixeEtendu) const {
     const TModificationEnAttente *m = ModificationDe(AFichier, AArticle);
-    const QString chemin = m ? JoindreExterne(m->Infos.AncienCheminRacine, m->Infos.AncienCheminRelatif)
-                             : JoindreExterne(RepertoireDuGenre(AArticle.Genre), AArticle.CheminRelatif_);
+    const QString chemin =
+        m ? JoindreExterne(m->Infos.AncienCheminRacine, m->Infos.AncienCheminRelatif)
+          : JoindreExterne(RepertoireDuGenre(AArticle.Genre), AArticle.CheminRelatif_);
     return APrefixeEtendu && !chemin.isEmpty() ? TPath::AjouterExtendedPrefix(chemin) : chemin;
 }
 
@@ -148,17 +151,20 @@ QString TXiFichierExterne::CheminPhysique(uint32_t AFichier, bool APrefixeEtendu
     return r ? CheminPhysiqueDe(AFichier, *r, APrefixeEtendu) : QString();
 }
 
-QString TXiFichierExterne::CheminPhysique(const TypeFichierExterne &AArticle, bool APrefixeEtendu) const {
-    return CheminPhysiqueDe(AArticle.Ident ? NumeroDeIdent(AArticle.Ident) : 0, AArticle, APrefixeEtendu);
+QString TXiFichierExterne::CheminPhysique(const TypeFichierExterne &AArticle,
+                                          bool APrefixeEtendu) const {
+    return CheminPhysiqueDe(AArticle.Ident ? NumeroDeIdent(AArticle.Ident) : 0, AArticle,
+                            APrefixeEtendu);
 }
 
-QString TXiFichierExterne::CheminRelatifCompletDe(uint32_t AFichier, const TypeFichierExterne &AArticle,
+QString TXiFichierExterne::CheminRelatifCompletDe(uint32_t AFichier,
+                                                  const TypeFichierExterne &AArticle,
                                                   bool AAvecSousRepertoire) const {
     const TModificationEnAttente *m = ModificationDe(AFichier, AArticle);
     const QString relatif = m ? m->Infos.AncienCheminRelatif : AArticle.CheminRelatif_;
     if (!AAvecSousRepertoire) return relatif;
-    return JoindreExterne(m ? m->Infos.AncienCheminSousRepertoire : SousRepertoireDuGenre(AArticle.Genre),
-                          relatif);
+    return JoindreExterne(
+        m ? m->Infos.AncienCheminSousRepertoire : SousRepertoireDuGenre(AArticle.Genre), relatif);
 }
 
 QString TXiFichierExterne::CheminRelatifComplet(uint32_t AFichier, bool AAvecSousRepertoire) const {
@@ -186,11 +192,13 @@ bool TXiFichierExterne::CheminRelatifIdentique(uint32_t AFichier, const QString 
 
 // --- physical files ---
 
-QString TXiFichierExterne::CheminPhysiqueExige(uint32_t AFichier, const TypeFichierExterne &AArticle) const {
+QString TXiFichierExterne::CheminPhysiqueExige(uint32_t AFichier,
+                                               const TypeFichierExterne &AArticle) const {
     const QString chemin = CheminPhysique(AFichier, true);
     if (chemin.isEmpty()) {
         const TModificationEnAttente *m = ModificationDe(AFichier, AArticle);
-        TResultatFichierExterne::LeverErreur(1, m ? m->Infos.AncienCheminRelatif : AArticle.CheminRelatif_);
+        TResultatFichierExterne::LeverErreur(1, m ? m->Infos.AncienCheminRelatif
+                                                  : AArticle.CheminRelatif_);
     }
     return chemin;
 }
@@ -225,7 +233,8 @@ bool TXiFichierExterne::VerifierFichierPhysique(uint32_t AFichier, bool &AValide
     }
 }
 
-void TXiFichierExterne::ChargerFichier(uint32_t AFichier, std::unique_ptr<TFluxSerialisable> &AFlux) const {
+void TXiFichierExterne::ChargerFichier(uint32_t AFichier,
+                                       std::unique_ptr<TFluxSerialisable> &AFlux) const {
     AFlux.reset();
     const TypeFichierExterne *r = Get(AFichier);
     if (!r) TResultatFichierExterne::LeverErreur(6);
@@ -352,7 +361,8 @@ void TXiFichierExterne::EnregistrerModificationEmplacement(
     FModifications.insert_or_assign(AFichier, TModificationEnAttente{r->Ident, AAncien});
 }
 
-TXiFichierExterne::TListeModificationsEmplacement TXiFichierExterne::ExtraireModificationsEmplacement() {
+TXiFichierExterne::TListeModificationsEmplacement
+TXiFichierExterne::ExtraireModificationsEmplacement() {
     TListeModificationsEmplacement r;
     r.reserve(FModifications.size());
     // A row deleted since (its number perhaps reused) has nothing left to move.

@@ -79,7 +79,8 @@ public:
     bool ContenuModifie(uint32_t AFichier, const TypeFichierExterne &ANouveau) const;
     // No row has this kind and path; AVerifierDisque: nor does a file lie at its physical
     // path (a path refused by the join is never available then).
-    bool CheminDisponible(const QString &ACheminRelatif, uint32_t AGenre, bool AVerifierDisque) const;
+    bool CheminDisponible(const QString &ACheminRelatif, uint32_t AGenre,
+                          bool AVerifierDisque) const;
     // Empty without a configuration or without that kind.
     QString RepertoireDuGenre(uint32_t AGenre) const;
     QString RacineDuGenre(uint32_t AGenre) const;
@@ -94,11 +95,13 @@ public:
     // The stored relative path as it is; AAvecSousRepertoire: the sub-folder, "/" and the
     // path with "/" (empty when the path is refused).
     QString CheminRelatifComplet(uint32_t AFichier, bool AAvecSousRepertoire) const;
-    QString CheminRelatifComplet(const TypeFichierExterne &AArticle, bool AAvecSousRepertoire) const;
+    QString CheminRelatifComplet(const TypeFichierExterne &AArticle,
+                                 bool AAvecSousRepertoire) const;
     // What follows ARacine and its final separator; empty when AChemin is not below it.
     static QString CheminRelatifDe(const QString &AChemin, const QString &ARacine);
     // AEgal: CheminRelatifComplet without sub-folder equals ACheminRelatif exactly.
-    bool CheminRelatifIdentique(uint32_t AFichier, const QString &ACheminRelatif, bool &AEgal) const;
+    bool CheminRelatifIdentique(uint32_t AFichier, const QString &ACheminRelatif,
+                                bool &AEgal) const;
 
     // --- physical files (no operation changes one) ---
     // Raises code 1 for a refused path.
@@ -127,7 +130,8 @@ public:
     void SetInstanciateurConfiguration(const TPtr<IInstanciateurConfigurationFichierExterne> &A) {
         FInstanciateur = A;
     }
-    void SetControleurModificationFichierPhysique(const TPtr<IControleurModificationFichierPhysique> &A) {
+    void SetControleurModificationFichierPhysique(
+        const TPtr<IControleurModificationFichierPhysique> &A) {
         FControleur = A;
     }
     // The configuration's; nil without one.
@@ -137,8 +141,9 @@ public:
     // False without a controller.
     bool ModificationFichierPhysiqueAutorisee() const;
     // The first location recorded for a row stays. Nothing for an absent file.
-    void EnregistrerModificationEmplacement(uint32_t AFichier,
-                                            const TypeInfosModifEmplacementFichierPhysique &AAncien);
+    void
+    EnregistrerModificationEmplacement(uint32_t AFichier,
+                                       const TypeInfosModifEmplacementFichierPhysique &AAncien);
     bool ModificationsEmplacementEnAttente() const { return !FModifications.empty(); }
     // By number; the record is emptied. A row deleted since is left out.
     TListeModificationsEmplacement ExtraireModificationsEmplacement();
@@ -149,8 +154,10 @@ private:
         TypeInfosModifEmplacementFichierPhysique Infos;
     };
     TInfosGenreFichierExterne *InfosGenre(uint32_t AGenre) const;
-    const TModificationEnAttente *ModificationDe(uint32_t AFichier, const TypeFichierExterne &AArticle) const;
-    QString CheminPhysiqueDe(uint32_t AFichier, const TypeFichierExterne &AArticle, bool APrefixeEtendu) const;
+    const TModificationEnAttente *ModificationDe(uint32_t AFichier,
+                                                 const TypeFichierExterne &AArticle) const;
+    QString CheminPhysiqueDe(uint32_t AFichier, const TypeFichierExterne &AArticle,
+                             bool APrefixeEtendu) const;
     QString CheminRelatifCompletDe(uint32_t AFichier, const TypeFichierExterne &AArticle,
                                    bool AAvecSousRepertoire) const;
     // The physical path, or code 1 with the stored path as detail when the join refuses it.

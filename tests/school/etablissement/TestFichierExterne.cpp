@@ -1,5 +1,7 @@
 #include "school/etablissement/FichierExterne.h"
 
+#include "school/BaseEcoleEssai.h"
+
 #include "core/conteneurs/AssociationCardinalObjet.h"
 #include "core/crypto/Hachage.h"
 #include "core/serialisation/FluxSerialisable.h"
@@ -28,7 +30,8 @@ class TConfigurationEssai : public TObjetInterfacable, public IConfigurationFich
 public:
     explicit TConfigurationEssai(const QString &ARacine)
         : TObjetInterfacable(true), FInfos(Creer<TAssociationCardinalObjet>(true)) {
-        for (auto [genre, sous] : {std::pair{GPhotos, u"Photos"_s}, std::pair{GDocuments, u"Docs"_s}}) {
+        for (auto [genre, sous] :
+             {std::pair{GPhotos, u"Photos"_s}, std::pair{GDocuments, u"Docs"_s}}) {
             TInfosGenreFichierExterne *infos = Creer<TInfosGenreFichierExterne>().get();
             infos->Genre = genre;
             infos->RepertoireRacinePrincipal = ARacine;
@@ -49,10 +52,13 @@ private:
     TPtr<TAssociationCardinalObjet> FInfos;
 };
 
-class TInstanciateurEssai : public TObjetInterfacable, public IInstanciateurConfigurationFichierExterne {
-    TAV_INTERFACES(TInstanciateurEssai, TObjetInterfacable, IInstanciateurConfigurationFichierExterne)
+class TInstanciateurEssai : public TObjetInterfacable,
+                            public IInstanciateurConfigurationFichierExterne {
+    TAV_INTERFACES(TInstanciateurEssai, TObjetInterfacable,
+                   IInstanciateurConfigurationFichierExterne)
 public:
-    explicit TInstanciateurEssai(const QString &ARacine) : TObjetInterfacable(true), FRacine(ARacine) {}
+    explicit TInstanciateurEssai(const QString &ARacine)
+        : TObjetInterfacable(true), FRacine(ARacine) {}
     TPtr<IConfigurationFichierExterne> CreerConfiguration() override {
         ++Creations;
         Derniere = Creer<TConfigurationEssai>(FRacine);
@@ -87,7 +93,7 @@ int CodeLeve(const std::function<void()> &AOperation, QString *AMessage = nullpt
 
 QString Empreinte(const QByteArray &AOctets) { return MD5EnTexte(HacherMD5(AOctets)); }
 
-// The table of a base, its files under a temporary root, the instantiator and controller
+// The table of the shared base, its files under a temporary root, the instantiator and controller
 // the application would plug in.
 class TFichiersExternesEssai : public testing::Test {
 protected:
@@ -100,7 +106,8 @@ protected:
     }
 
     void Brancher() {
-        F.SetInstanciateurConfiguration(TPtr<IInstanciateurConfigurationFichierExterne>(Instanciateur.get()));
+        F.SetInstanciateurConfiguration(
+            TPtr<IInstanciateurConfigurationFichierExterne>(Instanciateur.get()));
     }
     // A row with the size and digest of AContenu.
     uint32_t Fichier(uint32_t AGenre, const QString &AChemin, const QByteArray &AContenu = {}) {
@@ -119,7 +126,8 @@ protected:
     QTemporaryDir FRacine;
     QString Racine;
     TPtr<TInstanciateurEssai> Instanciateur;
-    TXiFichierExterne F;
+    TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
+    TXiFichierExterne &F = *Base->XiFichierExterne;
 };
 
 } // namespace
@@ -181,7 +189,8 @@ TEST_F(TFichiersExternesEssai, ConfigurationEtControleur) {
     EXPECT_EQ(Instanciateur->Creations, 1);
 
     const TPtr<TControleurEssai> controleur = Creer<TControleurEssai>();
-    F.SetControleurModificationFichierPhysique(TPtr<IControleurModificationFichierPhysique>(controleur.get()));
+    F.SetControleurModificationFichierPhysique(
+        TPtr<IControleurModificationFichierPhysique>(controleur.get()));
     EXPECT_TRUE(F.ModificationFichierPhysiqueAutorisee());
     controleur->Ecriture = false;
     EXPECT_FALSE(F.ModificationFichierPhysiqueAutorisee());
@@ -189,15 +198,20 @@ TEST_F(TFichiersExternesEssai, ConfigurationEtControleur) {
     const TPtr<TControleurEssai> contexte = Creer<TControleurEssai>();
     F.ReinitialiserConfiguration(TPtr<IInterface>(contexte->CommeInterface()));
     EXPECT_EQ(Instanciateur->Creations, 2);
-    EXPECT_EQ(F.GetConfiguration().get(), static_cast<IConfigurationFichierExterne *>(Instanciateur->Derniere.get()));
+    EXPECT_EQ(F.GetConfiguration().get(),
+              static_cast<IConfigurationFichierExterne *>(Instanciateur->Derniere.get()));
     EXPECT_TRUE(Instanciateur->Derniere->Contexte);
     bool egal = false;
     EXPECT_TRUE(F.CheminRelatifIdentique(photo, u"2026\\eleve.jpg"_s, egal));
     EXPECT_TRUE(egal);
     EXPECT_TRUE(F.CheminRelatifIdentique(photo, u"2026/eleve.jpg"_s, egal));
     EXPECT_FALSE(egal);
-    EXPECT_EQ(TXiFichierExterne::CheminRelatifDe(Racine + u"/Photos/a/b.jpg"_s, Racine + u"/Photos"_s), u"a/b.jpg"_s);
-    EXPECT_EQ(TXiFichierExterne::CheminRelatifDe(Racine + u"/Photos/a/b.jpg"_s, Racine + u"/Photos/"_s), u"a/b.jpg"_s);
+    EXPECT_EQ(
+        TXiFichierExterne::CheminRelatifDe(Racine + u"/Photos/a/b.jpg"_s, Racine + u"/Photos"_s),
+        u"a/b.jpg"_s);
+    EXPECT_EQ(
+        TXiFichierExterne::CheminRelatifDe(Racine + u"/Photos/a/b.jpg"_s, Racine + u"/Photos/"_s),
+        u"a/b.jpg"_s);
     EXPECT_EQ(TXiFichierExterne::CheminRelatifDe(u"/ailleurs/b.jpg"_s, Racine), QString());
 }
 
@@ -206,10 +220,12 @@ TEST_F(TFichiersExternesEssai, ConfigurationEtControleur) {
 TEST_F(TFichiersExternesEssai, DeplacementsEnAttente) {
     Brancher();
     const uint32_t photo = Fichier(GPhotos, u"ancien.jpg"_s);
-    const TypeInfosModifEmplacementFichierPhysique ancien{u"ancien.jpg"_s, Racine + u"/Photos"_s, u"Photos"_s};
+    const TypeInfosModifEmplacementFichierPhysique ancien{u"ancien.jpg"_s, Racine + u"/Photos"_s,
+                                                          u"Photos"_s};
     EXPECT_FALSE(F.ModificationsEmplacementEnAttente());
     F.EnregistrerModificationEmplacement(photo, ancien);
-    F.EnregistrerModificationEmplacement(photo, {u"autre.jpg"_s, Racine + u"/Ailleurs"_s, u"Ailleurs"_s});
+    F.EnregistrerModificationEmplacement(photo,
+                                         {u"autre.jpg"_s, Racine + u"/Ailleurs"_s, u"Ailleurs"_s});
     TypeFichierExterne nouveau = *F.Get(photo);
     nouveau.Genre = GDocuments;
     nouveau.CheminRelatif_ = u"classe\\nouveau.jpg"_s;
@@ -256,12 +272,13 @@ TEST_F(TFichiersExternesEssai, ContenuModifie) {
         QString checksum;
         bool modifie;
     } cas[] = {
-        {3, empreinte, false},          {3, empreinte.toLower(), false}, {4, empreinte, true},
-        {3, Empreinte("abd"), true},    {0, Empreinte("abd"), false},    {4, QString(), false},
+        {3, empreinte, false},       {3, empreinte.toLower(), false}, {4, empreinte, true},
+        {3, Empreinte("abd"), true}, {0, Empreinte("abd"), false},    {4, QString(), false},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.taille);
-        EXPECT_EQ(F.ContenuModifie(photo, TypeFichierExterne{0, GPhotos, {}, c.taille, c.checksum}), c.modifie);
+        EXPECT_EQ(F.ContenuModifie(photo, TypeFichierExterne{0, GPhotos, {}, c.taille, c.checksum}),
+                  c.modifie);
     }
     EXPECT_TRUE(F.ContenuModifie(999, TypeFichierExterne{0, GPhotos, {}, 0, {}}));
 }
@@ -272,8 +289,8 @@ TEST_F(TFichiersExternesEssai, ContenuEtChargement) {
     const QByteArray contenu("contenu de la photo");
     Ecrire(u"Photos/2026/a.jpg"_s, contenu);
     const uint32_t bon = Fichier(GPhotos, u"2026\\a.jpg"_s, contenu);
-    const uint32_t minuscules =
-        F.Creer(TypeFichierExterne{0, GDocuments, u"a.jpg"_s, contenu.size(), Empreinte(contenu).toLower()});
+    const uint32_t minuscules = F.Creer(TypeFichierExterne{
+        0, GDocuments, u"a.jpg"_s, contenu.size(), Empreinte(contenu).toLower()});
     Ecrire(u"Docs/a.jpg"_s, contenu);
     const uint32_t altere = Fichier(GPhotos, u"altere.jpg"_s, "autre chose");
     Ecrire(u"Photos/altere.jpg"_s, "autre chosf");
@@ -324,7 +341,8 @@ TEST_F(TFichiersExternesEssai, CheminsHorsDuDossier) {
     ASSERT_TRUE(cible.open(QIODevice::WriteOnly));
     cible.write("secret");
     cible.close();
-    for (const QString &chemin : {u"..\\..\\x"_s, u"../x"_s, u"a\\..\\..\\..\\x"_s, u"/etc/passwd"_s}) {
+    for (const QString &chemin :
+         {u"..\\..\\x"_s, u"../x"_s, u"a\\..\\..\\..\\x"_s, u"/etc/passwd"_s}) {
         SCOPED_TRACE(chemin.toStdString());
         const uint32_t f = Fichier(GPhotos, chemin, "secret");
         EXPECT_EQ(F.Get(f)->CheminRelatif_, chemin);
@@ -396,4 +414,15 @@ TEST_F(TFichiersExternesEssai, CheminDisponible) {
     EXPECT_TRUE(F.CheminDisponible(u"pris.pdf"_s, GDocuments, false));
     EXPECT_FALSE(F.CheminDisponible(u"pris.pdf"_s, GDocuments, true));
     EXPECT_TRUE(F.CheminDisponible(u"libre.pdf"_s, GDocuments, true));
+}
+
+// The rows follow the base's transactions; the table references nothing.
+TEST_F(TFichiersExternesEssai, Transaction) {
+    const uint32_t garde = Fichier(GPhotos, u"garde.jpg"_s);
+    FaireEtAnnuler(*Base, [&] {
+        Fichier(GPhotos, u"annule.jpg"_s);
+        F.Supprimer(TCardinalDynArray{garde});
+    });
+    EXPECT_FALSE(F.ExisteFichier(GPhotos, u"annule.jpg"_s));
+    EXPECT_EQ(F.FichierDeChemin(GPhotos, u"garde.jpg"_s), garde);
 }
