@@ -110,6 +110,22 @@ void TBaseEcoleEssai::Initialiser() {
     XiGenreEtablissement->SetNumeroGenreEtablissementInitial(
         XiGenreEtablissement->Creer(TypeGenreEtablissement{0, OCGE_Vide, QString(), QString()}));
 
+    for (int o = OCF_Pre_College_6eme; o <= DerniereOrigineFilierePredefinie; ++o) {
+        TypeFiliere filiere;
+        XiFiliere->ValeursParDefautDe(filiere);
+        filiere.OrigineCreation = TypeOrigineCreationFiliere(o);
+        filiere.Genre = GenreFilierePredefinie(filiere.OrigineCreation);
+        filiere.LibelleCourt = LibellesFilieresPredefinies(filiere.OrigineCreation);
+        filiere.Visible = true;
+        XiFiliere->Creer(filiere);
+    }
+    for (int o = OCES_Pre_SerieGenerale; o <= OCES_Pre_SerieProfessionnelleOptionAgricole; ++o) {
+        const auto origine = TypeOrigineCreationExamenScolaire(o);
+        XiExamenScolaire->AjouterExamenProtege(XiExamenScolaire->Creer(TypeExamenScolaire{
+            0, origine, AbreviationExamenPredefini(origine), LibelleExamenPredefini(origine),
+            LibelleExamenPredefini(origine), LibelleOptionExamenPredefini(origine)}));
+    }
+
     for (const auto o : {OCFP_Pre_Enseignement, OCFP_Pre_Direction, OCFP_Pre_Surveillant,
                          OCFP_Pre_Education, OCFP_Pre_Documentation, OCFP_Pre_AssistEtr})
         XiFonctionProf->AjouterFonctionProtegee(
@@ -190,6 +206,17 @@ void TBaseEcoleEssai::Initialiser() {
     nonDesigne.OrigineCreation = OCPr_Pre_NonDesigne;
     nonDesigne.NombreDOccurences = TXiProfesseur::NombreDOccurencesNonDesigne;
     XiProfesseur->SetNumeroProfesseurNonDesigne(XiProfesseur->Creer(nonDesigne));
+    const struct {
+        TypeOrigineCreationAutorisationSortie origine;
+        const char16_t *libelle;
+        TypeBorneAutorisationSortie borne;
+    } autorisations[] = {{OCASo_Pre_Etablissement, u"Horaires de l'établissement", BAS_Etablissement},
+                         {OCASo_Pre_Annuelle, u"Emploi du temps annuel", BAS_TavAnnuelle},
+                         {OCASo_Pre_Semaine, u"Cours de la semaine", BAS_TavSemaine}};
+    for (const auto &a : autorisations)
+        XiAutorisationSortie->Creer(TypeAutorisationSortie{0, a.origine,
+                                                           QString::fromUtf16(a.libelle), QString(),
+                                                           a.borne, a.borne, QString(), 0, 0});
 }
 
 uint32_t TBaseEcoleEssai::CreerCoordonnees(const QString &AAdresse1) {

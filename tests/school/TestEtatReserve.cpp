@@ -120,6 +120,8 @@ TEST(EtatReserve, EnsemblesProteges) {
     const uint32_t fonctionPersonnel = B.XiFonctionPersonnel->Creer(
         TypeFonctionPersonnel{0, TypeOrigineCreationFonctionPersonnel::OCFP_Utilisateur,
                               u"Gestionnaire"_s, FP_Administratif});
+    const uint32_t examen = B.XiExamenScolaire->Creer(
+        TypeExamenScolaire{0, OCES_Utilisateur, u"CFG"_s, u"CFG"_s, u"CFG"_s, {}});
     const struct {
         const char *nom;
         TXiClientServeur_ *table;
@@ -148,6 +150,10 @@ TEST(EtatReserve, EnsemblesProteges) {
          B.XiFonctionPersonnel->NumeroDeNom(u"CPE"_s), fonctionPersonnel,
          [&](uint32_t n) { B.XiFonctionPersonnel->AjouterFonctionReservee(n); },
          [&](uint32_t n) { return B.XiFonctionPersonnel->FonctionsReservees().Contains(n); }},
+        {"examens protégés", B.XiExamenScolaire,
+         B.XiExamenScolaire->NumeroExamenDOrigine(OCES_Pre_SerieGenerale), examen,
+         [&](uint32_t n) { B.XiExamenScolaire->AjouterExamenProtege(n); },
+         [&](uint32_t n) { return B.XiExamenScolaire->ExamensProteges().Contains(n); }},
     };
     for (const auto &c : cas) {
         EXPECT_TRUE(c.estProtegee(c.protegee)) << c.nom;

@@ -38,13 +38,13 @@
     ATTENTE(TypeGenreIndividu, GI_PersonnelEntreprise, XiMaitreDeStage) \
     ENUMERATION(TypeGenreGenerationAutomatiquePartie, 12, 10) \
     REEL(TypeGenreGenerationAutomatiquePartie, GAPMatiere, XiMatiere) \
-    ATTENTE(TypeGenreGenerationAutomatiquePartie, GAPEleve, XiEleve) \
+    REEL(TypeGenreGenerationAutomatiquePartie, GAPEleve, XiEleve) \
     ENUMERATION(TypeGenreRelationRessourceGEP, 2, 0) \
     REEL(TypeGenreRelationRessourceGEP, tgr_ClassePartie, XiDivisionGEP) \
     REEL(TypeGenreRelationRessourceGEP, tgr_GroupeComposante, XiGroupeGEP) \
     ENUMERATION(TypeGenreFamille, 11, 1) \
     ATTENTE(TypeGenreFamille, FAM_Classe, XiClasse) \
-    ATTENTE(TypeGenreFamille, FAM_Eleve, XiEleve) \
+    REEL(TypeGenreFamille, FAM_Eleve, XiEleve) \
     REEL(TypeGenreFamille, FAM_Matiere, XiMatiere) \
     REEL(TypeGenreFamille, FAM_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreFamille, FAM_Groupe, XiGroupe) \
@@ -57,7 +57,7 @@
     REEL(TypeGenreRessourceAttributionKiosque, GRAK_Matiere, XiMatiere) \
     REEL(TypeGenreRessourceAttributionKiosque, GRAK_Niveau, XiNiveau) \
     REEL(TypeGenreRessourceAttributionKiosque, GRAK_Professeur, XiProfesseur) \
-    ATTENTE(TypeGenreRessourceAttributionKiosque, GRAK_Eleve, XiEleve) \
+    REEL(TypeGenreRessourceAttributionKiosque, GRAK_Eleve, XiEleve) \
     ENUMERATION(TypeGenreContextePreferenceKiosque, 1, 0) \
     REEL(TypeGenreContextePreferenceKiosque, GCPK_Cours, XiCours) \
     ENUMERATION(TypeGenreRessource, 11, 0) \
@@ -66,7 +66,7 @@
     ATTENTE(TypeGenreRessource, Classe, XiClasse) \
     ATTENTE(TypeGenreRessource, PartieDivision, XiPartieDeClasse) \
     REEL(TypeGenreRessource, Salle, XiSalle) \
-    ATTENTE(TypeGenreRessource, Eleve, XiEleve) \
+    REEL(TypeGenreRessource, Eleve, XiEleve) \
     ATTENTE(TypeGenreRessource, Responsable, XiResponsable) \
     REEL(TypeGenreRessource, Personnel, XiPersonnel) \
     REEL(TypeGenreRessource, Matiere, XiMatiere) \
@@ -78,7 +78,7 @@
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Classe, XiClasse) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Partie, XiPartieDeClasse) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Salle, XiSalle) \
-    ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Eleve, XiEleve) \
+    REEL(TypeGenreRessourceSourceIdentifiant, RP_Eleve, XiEleve) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Responsable, XiResponsable) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Personnel, XiPersonnel) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Matiere, XiMatiere) \
@@ -105,7 +105,7 @@
     ATTENTE(TypeGenreRessourceEx, ClasseEx, XiClasse) \
     ATTENTE(TypeGenreRessourceEx, PartieEx, XiPartieDeClasse) \
     REEL(TypeGenreRessourceEx, SalleEx, XiSalle) \
-    ATTENTE(TypeGenreRessourceEx, EleveEx, XiEleve) \
+    REEL(TypeGenreRessourceEx, EleveEx, XiEleve) \
     ATTENTE(TypeGenreRessourceEx, ResponsableEx, XiResponsable) \
     REEL(TypeGenreRessourceEx, PersonnelEx, XiPersonnel) \
     REEL(TypeGenreRessourceEx, MatiereEx, XiMatiere) \
@@ -122,7 +122,7 @@
     ENUMERATION(TypeGenreEspace, 16, 10) \
     REEL(TypeGenreEspace, Espace_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreEspace, Espace_Parent, XiResponsable) \
-    ATTENTE(TypeGenreEspace, Espace_Eleve, XiEleve) \
+    REEL(TypeGenreEspace, Espace_Eleve, XiEleve) \
     ATTENTE(TypeGenreEspace, Espace_Entreprise, XiMaitreDeStage) \
     REEL(TypeGenreEspace, Espace_Academie, XiInspecteurPedagogique) \
     REEL(TypeGenreEspace, Espace_Etablissement, XiPersonnel) \
@@ -131,7 +131,7 @@
     ATTENTE(TypeGenreInternetPublic, InternetPublic_Groupe, XiGroupe) \
     REEL(TypeGenreInternetPublic, InternetPublic_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreInternetPublic, InternetPublic_Parent, XiResponsable) \
-    ATTENTE(TypeGenreInternetPublic, InternetPublic_Eleve, XiEleve) \
+    REEL(TypeGenreInternetPublic, InternetPublic_Eleve, XiEleve) \
     ATTENTE(TypeGenreInternetPublic, InternetPublic_MaitreDeStage, XiMaitreDeStage) \
     REEL(TypeGenreInternetPublic, InternetPublic_Inspecteur, XiInspecteurPedagogique) \
     REEL(TypeGenreInternetPublic, InternetPublic_Personnel, XiPersonnel) \
@@ -143,17 +143,17 @@
     REEL(TypeGenreInternetIndividu, InternetIndividu_Professeur, XiProfesseur) \
     REEL(TypeGenreInternetIndividu, InternetIndividu_Personnel, XiPersonnel) \
     ATTENTE(TypeGenreInternetIndividu, InternetIndividu_Parent, XiResponsable) \
-    ATTENTE(TypeGenreInternetIndividu, InternetIndividu_ParentEleve, XiEleve) \
-    ATTENTE(TypeGenreInternetIndividu, InternetIndividu_Eleve, XiEleve) \
+    REEL(TypeGenreInternetIndividu, InternetIndividu_ParentEleve, XiEleve) \
+    REEL(TypeGenreInternetIndividu, InternetIndividu_Eleve, XiEleve) \
     ATTENTE(TypeGenreInternetIndividu, InternetIndividu_MaitreDeStage, XiMaitreDeStage) \
-    ATTENTE(TypeGenreInternetIndividu, InternetIndividu_MaitreDeStageEleve, XiEleve) \
+    REEL(TypeGenreInternetIndividu, InternetIndividu_MaitreDeStageEleve, XiEleve) \
     REEL(TypeGenreInternetIndividu, InternetIndividu_Inspecteur, XiInspecteurPedagogique) \
     ENUMERATION(TypeGenreInternetEvenement, 3, 1) \
     ATTENTE(TypeGenreInternetEvenement, GIE_ConseilDeClasse, XiConseilDeClasse) \
     ATTENTE(TypeGenreInternetEvenement, GIE_Rencontre, XiRencontre) \
     ENUMERATION(TypeParticipantConseil, 4, 0) \
     REEL(TypeParticipantConseil, PC_Professeur, XiProfesseur) \
-    ATTENTE(TypeParticipantConseil, PC_Eleve, XiEleve) \
+    REEL(TypeParticipantConseil, PC_Eleve, XiEleve) \
     ATTENTE(TypeParticipantConseil, PC_Responsable, XiResponsable) \
     REEL(TypeParticipantConseil, PC_Personnel, XiPersonnel) \
     ENUMERATION(TypeGenrePrecisionDroitPour, 6, 0) \
@@ -169,7 +169,7 @@
     ATTENTE(TypeGenrePrecisionDroitSur, GPDS_Materiel, XiMateriel) \
     ENUMERATION(TypeGenreConvocationConseil, 4, 0) \
     REEL(TypeGenreConvocationConseil, GCC_President, XiPersonnel) \
-    ATTENTE(TypeGenreConvocationConseil, GCC_Eleve, XiEleve) \
+    REEL(TypeGenreConvocationConseil, GCC_Eleve, XiEleve) \
     ATTENTE(TypeGenreConvocationConseil, GCC_Responsable, XiResponsable) \
     REEL(TypeGenreConvocationConseil, GCC_AutrePersonnel, XiPersonnel) \
     ENUMERATION(TypeGenreConvocationDirIzirorar, 7, 1) \
@@ -213,7 +213,7 @@
     ATTENTE(TypeGenreIndividuAuteur, GIA_PersonnelHistorique, XiPersonnelHistorique) \
     ATTENTE(TypeGenreIndividuAuteur, GIA_MaitreDeStage, XiMaitreDeStage) \
     ATTENTE(TypeGenreIndividuAuteur, GIA_Responsable, XiResponsable) \
-    ATTENTE(TypeGenreIndividuAuteur, GIA_Eleve, XiEleve) \
+    REEL(TypeGenreIndividuAuteur, GIA_Eleve, XiEleve) \
     REEL(TypeGenreIndividuAuteur, GIA_Utilisateur, XiCopieUtilisateur) \
     ENUMERATION(TypeGenreElementCompetence, 5, 0) \
     ATTENTE(TypeGenreElementCompetence, tGEC_Palier, XiPalier) \

@@ -21,7 +21,7 @@
     REEL(10, XiAuthentifiant, "school/eleves/Authentifiant.h") \
     REEL(11, XiAutorisationPersonnel, "school/personnels/AutorisationPersonnel.h") \
     REEL(12, XiAutorisationProfesseur, "school/personnels/AutorisationProfesseur.h") \
-    ATTENTE(13, XiAutorisationSortie) \
+    REEL(13, XiAutorisationSortie, "school/eleves/AutorisationSortie.h") \
     ATTENTE(14, XiAvisChefDEtablissement) \
     ATTENTE(15, XiAvisOrientation) \
     ATTENTE(16, XiBourse) \
@@ -42,7 +42,7 @@
     ATTENTE(31, XiDemiJourneeFermeeDEP) \
     REEL(32, XiDepartement, "school/lieux/Departement.h") \
     ATTENTE(33, XiDevise) \
-    ATTENTE(34, XiDiplome) \
+    REEL(34, XiDiplome, "school/eleves/Diplome.h") \
     REEL(35, XiDisciplineGEP, "school/personnels/DisciplineGEP.h") \
     REEL(36, XiDiscipline, "school/personnels/Discipline.h", ParametresPrevisionnel, XiDisciplineGEP) \
     ATTENTE(37, XiDomaineProfessionnel) \
@@ -53,7 +53,7 @@
     ATTENTE(42, XiEntiteSync) \
     ATTENTE(43, XiRelationEntiteSync, XiEntiteSync) \
     ATTENTE(44, XiEtiquetteCours) \
-    ATTENTE(45, XiExamenScolaire) \
+    REEL(45, XiExamenScolaire, "school/etablissement/ExamenScolaire.h") \
     ATTENTE(46, XiExecutionDevoirKiosque) \
     ATTENTE(47, XiFamille) \
     ATTENTE(48, XiFamilleEvenementAgenda) \
@@ -63,7 +63,7 @@
     REEL(52, XiFonctionProf, "school/etablissement/FonctionProf.h") \
     ATTENTE(53, XiFormatImportExport, XiFichierExterne) \
     REEL(54, XiGenreEtablissement, "school/etablissement/GenreEtablissement.h") \
-    ATTENTE(55, XiFiliere, XiGenreEtablissement) \
+    REEL(55, XiFiliere, "school/etablissement/Filiere.h", XiGenreEtablissement) \
     REEL(56, XiGrade, "school/etablissement/Grade.h") \
     ATTENTE(57, XiGroupeCompatibiliteEleve) \
     ATTENTE(58, XiIndemnite) \
@@ -86,8 +86,8 @@
     ATTENTE(75, XiMailType) \
     ATTENTE(76, XiMateriel) \
     ATTENTE(77, XiMedia) \
-    ATTENTE(78, XiMEFStat4GEP) \
-    ATTENTE(79, XiMEFGEP, XiMEFStat4GEP) \
+    REEL(78, XiMEFStat4GEP, "school/eleves/MEFStat4GEP.h") \
+    REEL(79, XiMEFGEP, "school/eleves/MEFGEP.h", XiMEFStat4GEP) \
     ATTENTE(80, XiMention) \
     ATTENTE(81, XiMetier) \
     REEL(82, XiModaliteAffectation, "school/personnels/ModaliteAffectation.h") \
@@ -98,8 +98,8 @@
     ATTENTE(87, XiAlerte, XiModeleAlerte) \
     ATTENTE(88, XiModeleOrientation) \
     ATTENTE(89, XiMotifAbsenceRessource, XiEtiquetteCours) \
-    ATTENTE(90, XiMotifDeSortie) \
-    ATTENTE(91, XiMutuelle) \
+    REEL(90, XiMotifDeSortie, "school/eleves/MotifDeSortie.h") \
+    REEL(91, XiMutuelle, "school/eleves/Mutuelle.h") \
     ATTENTE(92, XiNature) \
     ATTENTE(93, XiNatureFrais) \
     REEL(94, XiNatureSupport, "school/personnels/NatureSupport.h") \
@@ -113,7 +113,7 @@
     REEL(102, XiNiveau, "school/classes/Niveau.h", ParametresSelonPays) \
     ATTENTE(103, XiClasseHistorique, XiNiveau) \
     ATTENTE(104, XiClassePrev, XiNiveau) \
-    ATTENTE(105, XiMEF, ParametresPrevisionnel, XiDiplome, XiMEFGEP, XiNiveau) \
+    REEL(105, XiMEF, "school/classes/MEF.h", ParametresPrevisionnel, XiDiplome, XiMEFGEP, XiNiveau) \
     ATTENTE(106, XiMentionParNiveauItalie, XiGenreEtablissement, XiMention, XiNiveau) \
     REEL(107, XiPays, "school/lieux/Pays.h") \
     REEL(108, XiPeriodeCalendrier, "school/calendrier/PeriodeCalendrier.h") \
@@ -133,16 +133,16 @@
     ATTENTE(122, XiProfesseurHistorique, XiCivilite) \
     ATTENTE(123, XiProfession) \
     ATTENTE(124, XiProjetIndividuel) \
-    ATTENTE(125, XiProvenance) \
+    REEL(125, XiProvenance, "school/eleves/Provenance.h") \
     REEL(126, XiProvince, "school/lieux/Province.h") \
     ATTENTE(127, XiPublicationSurInternet) \
     ATTENTE(128, XiQCMEditeur) \
     ATTENTE(129, XiQuestionnaireStage) \
     ATTENTE(130, XiQuestionStage) \
-    ATTENTE(131, XiRaisonNonCotisationMutuelle) \
+    REEL(131, XiRaisonNonCotisationMutuelle, "school/eleves/RaisonNonCotisationMutuelle.h") \
     ATTENTE(132, XiRapportDImport, XiFichierExterne) \
     ATTENTE(133, XiRecreation) \
-    ATTENTE(134, XiRegimeEleve) \
+    REEL(134, XiRegimeEleve, "school/eleves/RegimeEleve.h") \
     ATTENTE(135, XiRegroupementPeriode) \
     REEL(136, XiRelationAlternancePeriodeCalendrierCalendrier, "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h", XiAlternance, XiCalendrier, XiPeriodeCalendrier) \
     ATTENTE(137, XiRelationClassePrevMEF, XiClassePrev, XiMEF) \
@@ -181,7 +181,7 @@
     ATTENTE(170, XiRelationSpecialiteOption, XiOption, XiSpecialite) \
     ATTENTE(171, XiStatsPageInternet) \
     REEL(172, XiStatut, "school/personnels/Statut.h") \
-    ATTENTE(173, XiStatutEleve) \
+    REEL(173, XiStatutEleve, "school/eleves/StatutEleve.h") \
     ATTENTE(174, XiSujetDeStage) \
     ATTENTE(175, XiSurMatiere) \
     ATTENTE(176, XiSymptomeMedical) \
@@ -213,7 +213,7 @@
     ATTENTE(202, XiTypeInterventionInfirmerie) \
     REEL(203, XiVille, "school/lieux/Ville.h", XiDepartement) \
     REEL(204, XiCoordonnees, "school/lieux/Coordonnees.h", ParametresContact, XiDepartement, XiPays, XiProvince, XiVille) \
-    ATTENTE(205, XiCoordonneesMemoire, XiDepartement, XiPays, XiVille) \
+    REEL(205, XiCoordonneesMemoire, "school/eleves/CoordonneesMemoire.h", XiDepartement, XiPays, XiVille) \
     ATTENTE(206, XiEntreprise, XiCompagnieAssurance, XiCoordonnees, XiDomaineProfessionnel) \
     REEL(207, XiInspecteurPedagogique, "school/personnels/InspecteurPedagogique.h", XiAuthentifiant, XiCivilite, XiCoordonnees) \
     ATTENTE(208, XiMaitreDeStage, XiAuthentifiant, XiCivilite, XiCoordonnees, XiEntreprise, XiFonctionEntreprise) \
@@ -286,8 +286,8 @@
     REEL(275, XiDivisionGEP, "school/etablissement/DivisionGEP.h", XiContrat, XiEtablissementBase, XiProfesseurGEP) \
     ATTENTE(276, XiClasse, ParametresAnnee, ParametresGrille, ParametresNotation, XiBulletin, XiCalendrier, XiCDI, XiContraintesClasse, XiDivisionGEP, XiEtablissementBase, XiExamenScolaire, XiFiliere, XiMaquetteReleve, XiNiveau, XiSalle) \
     ATTENTE(277, XiContrainteMatiereClasse, XiClasse, XiMatiere) \
-    ATTENTE(278, XiEleveGEP, XiCoordonneesMemoire, XiDivisionGEP, XiEtablissement, XiEtablissementBase, XiMEFGEP, XiMotifDeSortie, XiPays, XiProvenance, XiRegimeEleve, XiStatutEleve, XiVille) \
-    ATTENTE(279, XiEleve, XiAuthentifiant, XiAutorisationSortie, XiCivilite, XiCompagnieAssurance, XiCoordonnees, XiDivisionGEP, XiDossierMedical, XiEleveGEP, XiEtablissement, XiEtablissementBase, XiExamenScolaire, XiFichierExterne, XiFiliere, XiMEF, XiMotifDeSortie, XiMutuelle, XiO365, XiPays, XiProvenance, XiRaisonNonCotisationMutuelle, XiRegimeEleve, XiStatutEleve, XiVille) \
+    REEL(278, XiEleveGEP, "school/eleves/EleveGEP.h", XiCoordonneesMemoire, XiDivisionGEP, XiEtablissement, XiEtablissementBase, XiMEFGEP, XiMotifDeSortie, XiPays, XiProvenance, XiRegimeEleve, XiStatutEleve, XiVille) \
+    REEL(279, XiEleve, "school/classes/Eleve.h", XiAuthentifiant, XiAutorisationSortie, XiCivilite, XiCompagnieAssurance, XiCoordonnees, XiDivisionGEP, XiDossierMedical, XiEleveGEP, XiEtablissement, XiEtablissementBase, XiExamenScolaire, XiFichierExterne, XiFiliere, XiMEF, XiMotifDeSortie, XiMutuelle, XiO365, XiPays, XiProvenance, XiRaisonNonCotisationMutuelle, XiRegimeEleve, XiStatutEleve, XiVille) \
     ATTENTE(280, XiAttributionRessourceKiosque, XiEleve, XiMatiere, XiNiveau, XiProfesseur, XiRessourceNumeriqueKiosque) \
     ATTENTE(281, XiConvocationDirIzirorar, XiEleve, XiObjetDossier, XiPersonnel) \
     ATTENTE(282, XiCoupleCompatibiliteEleve, XiEleve) \

@@ -513,8 +513,9 @@ TEST_F(TBaseViVurTest, AssociationParGenre) {
     EXPECT_EQ(b.XiDeGenreIndividuAuteur(GIA_Administratif), nullptr);
     EXPECT_EQ(b.XiDeGenreRessource(TypeGenreRessource::Groupe), nullptr);
     EXPECT_EQ(b.XiDeGenreRencontre(GR_Responsable), nullptr);
-    EXPECT_EQ(b.XiDeParticipantConseil(PC_Eleve), nullptr);
-    EXPECT_EQ(b.XiDeGenreConvocationConseil(GCC_Eleve), nullptr);
+    EXPECT_EQ(b.XiDeParticipantConseil(PC_Eleve), b.XiEleve);
+    EXPECT_EQ(b.XiDeParticipantConseil(PC_Professeur), b.XiProfesseur);
+    EXPECT_EQ(b.XiDeGenreConvocationConseil(GCC_Eleve), b.XiEleve);
     EXPECT_EQ(b.XiDeGenreConvocationConseil(GCC_President), b.XiPersonnel);
     EXPECT_EQ(b.XiDeGenreRessourceSourceIdentifiant(RP_Salle), b.XiSalle);
     EXPECT_EQ(b.XiDeGenreRessourceSourceIdentifiant(RP_Groupe), nullptr);
