@@ -52,6 +52,9 @@ void TBaseEcoleEssai::CreerTables() {
     XiO365 = AjouterTable(std::make_unique<TXiO365>());
     XiEntete = AjouterTable(std::make_unique<TXiEntete>());
     XiSignature = AjouterTable(std::make_unique<TXiSignature>());
+    XiBulletin = AjouterTable(std::make_unique<TXiBulletin>(*XiEntete, *XiSignature));
+    XiMaquetteReleve = AjouterTable(std::make_unique<TXiMaquetteReleve>(*XiEntete, *XiSignature));
+    XiCDI = AjouterTable(std::make_unique<TXiCDI>());
     XiPilierDeCompetence = AjouterTable(std::make_unique<TXiPilierDeCompetence>());
     XiMetaMatiere = AjouterTable(std::make_unique<TXiMetaMatiere>(*XiPilierDeCompetence));
     XiThematiqueEPI = AjouterTable(std::make_unique<TXiThematiqueEPI>());
@@ -191,6 +194,22 @@ void TBaseEcoleEssai::Initialiser() {
     entete.OrigineCreation = OCE_Pre_Principal;
     entete.Libelle = TXiEntete::LibelleEnteteParDefaut();
     XiEntete->SetNumeroEnteteParDefaut(XiEntete->Creer(entete));
+
+    TypeBulletin bulletin;
+    XiBulletin->ValeursParDefautDe(bulletin);
+    bulletin.OrigineCreation = OCB_Pre_Standard;
+    bulletin.Nom = u"Standard"_s;
+    XiBulletin->Creer(bulletin);
+    XiBulletin->InitialiserBulletinCompetence(bulletin);
+    bulletin.OrigineCreation = OCB_Pre_StandardCompetence;
+    bulletin.Nom = u"Standard"_s;
+    XiBulletin->Creer(bulletin);
+
+    TypeMaquetteReleve releve;
+    XiMaquetteReleve->ValeursParDefautDe(releve);
+    releve.OrigineCreation = OCMR_Pre_Standard;
+    releve.Libelle = TXiMaquetteReleve::LibelleMaquetteStandard();
+    XiMaquetteReleve->SetNumeroMaquetteStandard(XiMaquetteReleve->Creer(releve));
 
     XiMetaMatiere->Creer(TypeMetaMatiere{
         0, OCMM_Util_NonDesignee, LibelleOrigineCreationMetaMatiere(OCMM_Util_NonDesignee),

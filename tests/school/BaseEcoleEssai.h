@@ -35,6 +35,8 @@
 #include "school/eleves/Civilite.h"
 #include "school/eleves/CompagnieAssurance.h"
 #include "school/eleves/DossierMedical.h"
+#include "school/etablissement/Bulletin.h"
+#include "school/etablissement/CDI.h"
 #include "school/etablissement/Contrat.h"
 #include "school/etablissement/DivisionGEP.h"
 #include "school/etablissement/Entete.h"
@@ -46,6 +48,7 @@
 #include "school/etablissement/GenreEtablissement.h"
 #include "school/etablissement/Grade.h"
 #include "school/etablissement/GroupeGEP.h"
+#include "school/etablissement/MaquetteReleve.h"
 #include "school/etablissement/ProfesseurGEP.h"
 #include "school/etablissement/Signature.h"
 #include "school/etablissement/Zone.h"
@@ -122,6 +125,11 @@ public:
     TXiO365 *XiO365 = nullptr;
     TXiEntete *XiEntete = nullptr;
     TXiSignature *XiSignature = nullptr;
+    // The standard templates of marks and of competences.
+    TXiBulletin *XiBulletin = nullptr;
+    // The standard template, registered.
+    TXiMaquetteReleve *XiMaquetteReleve = nullptr;
+    TXiCDI *XiCDI = nullptr;
     TXiPilierDeCompetence *XiPilierDeCompetence = nullptr;
     TXiMetaMatiere *XiMetaMatiere = nullptr;
     TXiThematiqueEPI *XiThematiqueEPI = nullptr;

@@ -6,16 +6,15 @@
 #include "core/systeme/InformationApplicationTest.h"
 #include "data/base/BaseXi.h"
 
-// Replaces ABase's application-information service by one answering APays.
-inline void DefinirPaysDistribution(TBaseXi &ABase, TypePaysDistribution APays) {
-    const TPtr<TInformationApplicationTest> i = Creer<TInformationApplicationTest>();
-    i->FPays = APays;
+#include <optional>
+
+// Replaces ABase's application-information service by one answering APays; without a
+// country, leaves the base without the service (the tables then count it as French).
+inline void DefinirPaysDistribution(TBaseXi &ABase, std::optional<TypePaysDistribution> APays) {
     ABase.DictionnaireExtensions().SupprimerExtension(IInformationApplication::IID);
+    if (!APays) return;
+    const TPtr<TInformationApplicationTest> i = Creer<TInformationApplicationTest>();
+    i->FPays = *APays;
     ABase.DictionnaireExtensions().AjouterExtension(IInformationApplication::IID,
                                                     TPtr<IInterface>(i->CommeInterface()));
-}
-
-// Leaves ABase without the service: the tables then count it as French.
-inline void RetirerInformationApplication(TBaseXi &ABase) {
-    ABase.DictionnaireExtensions().SupprimerExtension(IInformationApplication::IID);
 }

@@ -27,7 +27,7 @@
     ATTENTE(16, XiBourse) \
     REEL(17, XiCalendrier, "school/classes/Calendrier.h") \
     ATTENTE(18, XiCategorieCahierDeTexte) \
-    ATTENTE(19, XiCDI) \
+    REEL(19, XiCDI, "school/etablissement/CDI.h") \
     REEL(20, XiCivilite, "school/eleves/Civilite.h") \
     ATTENTE(21, XiCollecteurTaxeApprentissage) \
     ATTENTE(22, XiCommentaireOrientation) \
@@ -162,9 +162,9 @@
     ATTENTE(151, XiSessionConseil, ParametresAnnee, ParametresGrille, XiPeriodeNotation) \
     ATTENTE(152, XiHoraireSession, XiSessionConseil) \
     REEL(153, XiSignature, "school/etablissement/Signature.h") \
-    ATTENTE(154, XiBulletin, XiEntete, XiSignature) \
+    REEL(154, XiBulletin, "school/etablissement/Bulletin.h", XiEntete, XiSignature) \
     ATTENTE(155, XiAffectationBulletinCompetence, XiBulletin, XiRelationPalierPilierDeCompetence) \
-    ATTENTE(156, XiMaquetteReleve, XiEntete, XiSignature) \
+    REEL(156, XiMaquetteReleve, "school/etablissement/MaquetteReleve.h", XiEntete, XiSignature) \
     ATTENTE(157, XiSimulationRepartitionEleve) \
     ATTENTE(158, XiRelationSimulationClassePrev, XiClassePrev, XiSimulationRepartitionEleve) \
     REEL(159, XiSite, "school/classes/Site.h") \
