@@ -214,6 +214,26 @@ void TBaseEcoleEssai::Initialiser() {
     const uint32_t profilPersonnel = XiAutorisationPersonnel->Creer(personnel);
     XiAutorisationPersonnel->AjouterProfilReserve(profilPersonnel);
     XiAutorisationPersonnel->SetNumeroProfilParDefaut(profilPersonnel);
+
+    TypeClasse vide;
+    XiClasse->ValeursParDefautDe(vide);
+    vide.OrigineCreation = OCCL_Vide;
+    vide.NumeroContraintes = CreerContraintesClasse();
+    XiClasse->SetNumeroClasseVide(XiClasse->Creer(vide));
+}
+
+uint32_t TBaseEcoleEssai::CreerContraintesClasse() {
+    TypeContraintesClasse contraintes;
+    XiContraintesClasse->ValeursParDefautDe(contraintes);
+    return XiContraintesClasse->Creer(contraintes);
+}
+
+uint32_t TBaseEcoleEssai::CreerClasse(const QString &ANom) {
+    TypeClasse classe;
+    XiClasse->ValeursParDefautDe(classe);
+    classe.Nom = ANom;
+    classe.NumeroContraintes = CreerContraintesClasse();
+    return XiClasse->Creer(classe);
 }
 
 uint32_t TBaseEcoleEssai::CreerCoordonnees(const QString &AAdresse1) {

@@ -51,6 +51,10 @@ public:
 
     // A contact-details row of the table's defaults with that first address line.
     uint32_t CreerCoordonnees(const QString &AAdresse1);
+    // A class-constraints row of the table's defaults.
+    uint32_t CreerContraintesClasse();
+    // A class of the table's defaults with that name, over a constraints row of its own.
+    uint32_t CreerClasse(const QString &ANom);
 
     // The weighting protected at start (50/60), besides the reserved unit one (60/60).
     uint32_t PonderationParDefaut = 0;

@@ -47,6 +47,8 @@ QList<TCasReserve> CasReserves(TBaseEcoleEssai &B) {
         {"maquette de relevé standard", B.XiMaquetteReleve,
          [&] { return B.XiMaquetteReleve->NumeroMaquetteStandard(); },
          [&](uint32_t n) { B.XiMaquetteReleve->SetNumeroMaquetteStandard(n); }, false},
+        {"classe vide", B.XiClasse, [&] { return B.XiClasse->NumeroClasseVide(); },
+         [&](uint32_t n) { B.XiClasse->SetNumeroClasseVide(n); }, false},
         {"matière vide", B.XiMatiere, [&] { return B.XiMatiere->NumeroMatiereVide(); },
          [&](uint32_t n) { B.XiMatiere->SetNumeroMatiereVide(n); }, false},
         {"niveau 6EME", B.XiNiveau, [&] { return B.XiNiveau->GetNumeroNiveauPredefini(1); },

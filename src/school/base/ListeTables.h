@@ -284,7 +284,7 @@
     ATTENTE(273, XiMatiereGEP, XiEtablissementBase) \
     REEL(274, XiProfesseurGEP, "school/etablissement/ProfesseurGEP.h", XiEtablissementBase, XiFonctionProf, XiGrade) \
     REEL(275, XiDivisionGEP, "school/etablissement/DivisionGEP.h", XiContrat, XiEtablissementBase, XiProfesseurGEP) \
-    ATTENTE(276, XiClasse, ParametresAnnee, ParametresGrille, ParametresNotation, XiBulletin, XiCalendrier, XiCDI, XiContraintesClasse, XiDivisionGEP, XiEtablissementBase, XiExamenScolaire, XiFiliere, XiMaquetteReleve, XiNiveau, XiSalle) \
+    REEL(276, XiClasse, "school/classes/Classe.h", ParametresAnnee, ParametresGrille, ParametresNotation, XiBulletin, XiCalendrier, XiCDI, XiContraintesClasse, XiDivisionGEP, XiEtablissementBase, XiExamenScolaire, XiFiliere, XiMaquetteReleve, XiNiveau, XiSalle) \
     ATTENTE(277, XiContrainteMatiereClasse, XiClasse, XiMatiere) \
     ATTENTE(278, XiEleveGEP, XiCoordonneesMemoire, XiDivisionGEP, XiEtablissement, XiEtablissementBase, XiMEFGEP, XiMotifDeSortie, XiPays, XiProvenance, XiRegimeEleve, XiStatutEleve, XiVille) \
     ATTENTE(279, XiEleve, XiAuthentifiant, XiAutorisationSortie, XiCivilite, XiCompagnieAssurance, XiCoordonnees, XiDivisionGEP, XiDossierMedical, XiEleveGEP, XiEtablissement, XiEtablissementBase, XiExamenScolaire, XiFichierExterne, XiFiliere, XiMEF, XiMotifDeSortie, XiMutuelle, XiO365, XiPays, XiProvenance, XiRaisonNonCotisationMutuelle, XiRegimeEleve, XiStatutEleve, XiVille) \

@@ -64,9 +64,13 @@ TEST_F(TMaquettesReleveEssai, ProtectionEtCles) {
     TypeMaquetteReleve sansEntete = ParDefaut(u"Sans entête"_s);
     sansEntete.NumeroEntete = 0;
     EXPECT_THROW(M.Creer(sansEntete), EExceptionReferencementInvalide);
-    // Deleting the standard template's row leaves no stale number behind.
-    M.Supprimer(TCardinalDynArray{Standard});
+    // Deleting the standard template's row leaves no stale number behind (the empty class
+    // names the base's own).
+    M.SetNumeroMaquetteStandard(u);
+    M.Supprimer(TCardinalDynArray{u});
     EXPECT_EQ(M.NumeroMaquetteStandard(), 0u);
+    EXPECT_THROW(M.Supprimer(TCardinalDynArray{Standard}),
+                 EExceptionReferencementArticleSurSuppression);
 }
 
 TEST_F(TMaquettesReleveEssai, Signatures) {
