@@ -70,7 +70,7 @@
     ATTENTE(TypeGenreRessource, Responsable, XiResponsable) \
     ATTENTE(TypeGenreRessource, Personnel, XiPersonnel) \
     REEL(TypeGenreRessource, Matiere, XiMatiere) \
-    ATTENTE(TypeGenreRessource, Partition, XiPartition) \
+    REEL(TypeGenreRessource, Partition, XiPartition) \
     ATTENTE(TypeGenreRessource, Materiel, XiMateriel) \
     ENUMERATION(TypeGenreRessourceSourceIdentifiant, 15, 0) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Professeur, XiProfesseur) \
@@ -82,7 +82,7 @@
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Responsable, XiResponsable) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Personnel, XiPersonnel) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Matiere, XiMatiere) \
-    ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Partition, XiPartition) \
+    REEL(TypeGenreRessourceSourceIdentifiant, RP_Partition, XiPartition) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Materiel, XiMateriel) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_MaitreDeStage, XiMaitreDeStage) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Inspecteur, XiInspecteurPedagogique) \

@@ -304,7 +304,7 @@
     ATTENTE(293, XiMemoEleve, XiEleve, XiPersonnel, XiProfesseur) \
     ATTENTE(294, XiNoteExamen, XiEleve, XiMetaMatiere, XiPeriodeNotation) \
     ATTENTE(295, XiOrientationEleve, XiEleve, XiEtablissement, XiOption, XiOrientation, XiSpecialite, XiZone) \
-    ATTENTE(296, XiPartition, XiClasse) \
+    REEL(296, XiPartition, "school/classes/Partition.h", XiClasse) \
     ATTENTE(297, XiPartieDeClasse, XiClasse, XiDivisionGEP, XiEleve, XiMatiere, XiPartition) \
     ATTENTE(298, XiAbsenceRessource, XiClasse, XiMotifAbsenceRessource, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSessionDeStage) \
     ATTENTE(299, XiGroupe, ParametresNotation, XiContrat, XiGroupeGEP, XiNiveau) \
