@@ -3,6 +3,8 @@
 #include "core/dates/Calendrier.h"
 #include "data/transactions/BaseTransMemoire.h"
 
+#include <QUuid>
+
 using namespace Qt::StringLiterals;
 
 TBaseEcoleEssai::TBaseEcoleEssai(const TServicesBaseEssai &AServices)
@@ -24,21 +26,6 @@ void TBaseEcoleEssai::CreerParametres() {
     n.NbJoursOuvresParcycle = 5;
     ParametresGrille->InitialiserNouvelleBase(n);
     ParametresPrevisionnel->InitialiserNouvelleBase();
-}
-
-void TBaseEcoleEssai::CreerRequetes() {
-    TBaseViVur::CreerRequetes();
-    // Until the base's list of query objects has them.
-    RequetesSalle = AjouterRequetes(Creer<TRequetesSalle>(*XiSalle, *XiRelationSalles));
-    RequetesDatesCycles = AjouterRequetes(Creer<TRequetesDatesCycles>(
-        *XiJourDeCycle, *XiDateDeJourCycle, *XiJourFerie, *ParametresGrille, *ParametresAnnee));
-    RequetesDomaines = AjouterRequetes(Creer<TRequetesDomaines>(
-        *XiCalendrier, *XiPeriodeCalendrier, *XiRelationAlternancePeriodeCalendrierCalendrier,
-        *XiJourFerie, *ParametresAnnee, *ParametresGrille, *ParametresConfiguration,
-        *RequetesDatesCycles));
-    RequetesPlaces = AjouterRequetes(Creer<TRequetesPlaces>(
-        *XiJourFerie, *XiLibelleHoraire, *XiJourDeCycle, *ParametresGrille, *ParametresAnnee,
-        *ParametresConfiguration, *RequetesDatesCycles, *RequetesDomaines));
 }
 
 void TBaseEcoleEssai::Initialiser() {
@@ -215,11 +202,33 @@ void TBaseEcoleEssai::Initialiser() {
     XiAutorisationPersonnel->AjouterProfilReserve(profilPersonnel);
     XiAutorisationPersonnel->SetNumeroProfilParDefaut(profilPersonnel);
 
-    TypeClasse vide;
-    XiClasse->ValeursParDefautDe(vide);
-    vide.OrigineCreation = OCCL_Vide;
-    vide.NumeroContraintes = CreerContraintesClasse();
-    XiClasse->SetNumeroClasseVide(XiClasse->Creer(vide));
+    using enum TypeOrigineCreationFonctionPersonnel;
+    const struct {
+        TypeOrigineCreationFonctionPersonnel origine;
+        TypeGenreFonctionPersonnel genre;
+    } fonctions[] = {{OCFP_Professeur, FP_Autre},    {OCFP_AssistanteSociale, FP_Medical},
+                     {OCFP_Proviseur, FP_Direction}, {OCFP_Surveillant, FP_Encadrement},
+                     {OCFP_CPE, FP_DirIzirorar},     {OCFP_Medecin, FP_Medical},
+                     {OCFP_Infirmier, FP_Medical}};
+    for (const auto &f : fonctions)
+        XiFonctionPersonnel->AjouterFonctionReservee(
+            XiFonctionPersonnel->Creer(TypeFonctionPersonnel{
+                0, f.origine, LibelleOrigineCreationFonctionPersonnel(f.origine), f.genre}));
+
+    TypeProfesseur vide = NouveauProfesseur(QString(), QString());
+    vide.OrigineCreation = OCPr_Vide;
+    XiProfesseur->SetNumeroProfesseurVide(XiProfesseur->Creer(vide));
+    TypeProfesseur nonDesigne =
+        NouveauProfesseur(TXiProfesseur::NomProfesseurNonDesigne(), QString());
+    nonDesigne.OrigineCreation = OCPr_Pre_NonDesigne;
+    nonDesigne.NombreDOccurences = TXiProfesseur::NombreDOccurencesNonDesigne;
+    XiProfesseur->SetNumeroProfesseurNonDesigne(XiProfesseur->Creer(nonDesigne));
+
+    TypeClasse classeVide;
+    XiClasse->ValeursParDefautDe(classeVide);
+    classeVide.OrigineCreation = OCCL_Vide;
+    classeVide.NumeroContraintes = CreerContraintesClasse();
+    XiClasse->SetNumeroClasseVide(XiClasse->Creer(classeVide));
 }
 
 uint32_t TBaseEcoleEssai::CreerContraintesClasse() {
@@ -241,6 +250,31 @@ uint32_t TBaseEcoleEssai::CreerCoordonnees(const QString &AAdresse1) {
     XiCoordonnees->ValeursParDefautDe(coordonnees);
     coordonnees.Adresse1 = AAdresse1;
     return XiCoordonnees->Creer(coordonnees);
+}
+
+uint32_t TBaseEcoleEssai::CreerAuthentifiant(const QString &ALogin, TypeGenreAuthentifiant AGenre) {
+    TypeAuthentifiant r{};
+    r.GenreAuthentifiant = AGenre;
+    r.Login = TypeLoginChiffre::Create(ALogin);
+    r.MotDePasse = TypeMotDePasseChiffre::Create(QString());
+    return XiAuthentifiant->Creer(r);
+}
+
+TypeProfesseur TBaseEcoleEssai::NouveauProfesseur(const QString &ANom, const QString &APrenom) {
+    const auto login = [this](TypeGenreAuthentifiant AGenre) {
+        return CreerAuthentifiant(QUuid::createUuid().toString(), AGenre);
+    };
+    TypeProfesseur r;
+    XiProfesseur->ValeursParDefautDe(r);
+    r.Nom = ANom;
+    r.Prenom = APrenom;
+    r.NumeroAuthentifiant = login(GAut_Dizudo);
+    r.NumeroAuthentifiantENT = login(GAut_ENT);
+    r.NumeroAuthentifiantVelmar = login(GAut_Velmar);
+    TypeContraintesProfesseur contraintes;
+    XiContraintesProfesseur->ValeursParDefautDe(contraintes);
+    r.NumeroContraintes = XiContraintesProfesseur->Creer(contraintes);
+    return r;
 }
 
 TPtr<TBaseEcoleEssai> CreerBaseEcoleEssai(TypePaysDistribution APays) {

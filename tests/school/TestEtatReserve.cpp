@@ -69,6 +69,11 @@ QList<TCasReserve> CasReserves(TBaseEcoleEssai &B) {
         {"profil personnel par défaut", B.XiAutorisationPersonnel,
          [&] { return B.XiAutorisationPersonnel->NumeroProfilParDefaut(); },
          [&](uint32_t n) { B.XiAutorisationPersonnel->SetNumeroProfilParDefaut(n); }, false},
+        {"professeur vide", B.XiProfesseur, [&] { return B.XiProfesseur->NumeroProfesseurVide(); },
+         [&](uint32_t n) { B.XiProfesseur->SetNumeroProfesseurVide(n); }, false},
+        {"professeur non désigné", B.XiProfesseur,
+         [&] { return B.XiProfesseur->NumeroProfesseurNonDesigne(); },
+         [&](uint32_t n) { B.XiProfesseur->SetNumeroProfesseurNonDesigne(n); }, false},
     };
     for (int p = 0; p < NombrePeriodesOfficielles; ++p) {
         const auto periode = TypePeriodeNotationOfficielle(p);
@@ -119,6 +124,9 @@ TEST(EtatReserve, EnsemblesProteges) {
     const uint32_t profilPersonnel = B.XiAutorisationPersonnel->Creer(profil);
     const uint32_t examen = B.XiExamenScolaire->Creer(
         TypeExamenScolaire{0, OCES_Utilisateur, u"CFG"_s, u"CFG"_s, u"CFG"_s, {}});
+    const uint32_t fonctionPersonnel = B.XiFonctionPersonnel->Creer(
+        TypeFonctionPersonnel{0, TypeOrigineCreationFonctionPersonnel::OCFP_Utilisateur,
+                              u"Gestionnaire"_s, FP_Administratif});
     const struct {
         const char *nom;
         TXiClientServeur_ *table;
@@ -147,6 +155,10 @@ TEST(EtatReserve, EnsemblesProteges) {
          B.XiExamenScolaire->NumeroExamenDOrigine(OCES_Pre_SerieGenerale), examen,
          [&](uint32_t n) { B.XiExamenScolaire->AjouterExamenProtege(n); },
          [&](uint32_t n) { return B.XiExamenScolaire->ExamensProteges().Contains(n); }},
+        {"fonctions personnel réservées", B.XiFonctionPersonnel,
+         B.XiFonctionPersonnel->NumeroDeNom(u"CPE"_s), fonctionPersonnel,
+         [&](uint32_t n) { B.XiFonctionPersonnel->AjouterFonctionReservee(n); },
+         [&](uint32_t n) { return B.XiFonctionPersonnel->FonctionsReservees().Contains(n); }},
     };
     for (const auto &c : cas) {
         EXPECT_TRUE(c.estProtegee(c.protegee)) << c.nom;

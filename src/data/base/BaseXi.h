@@ -131,6 +131,8 @@ public:
     int32_t NombreTables() const { return int32_t(FTables.size()); }
     // 0-based, in registration order.
     TXiClientServeur_ *Tables(int32_t AIndice) const { return FTables.at(size_t(AIndice)).get(); }
+    // Every table, in registration order; what a query object over all of them is given.
+    const std::vector<std::unique_ptr<TXiClientServeur_>> &ListeTables() const { return FTables; }
     int32_t NombreParametres() const { return int32_t(FParametres.size()); }
     TParametresBase *Parametres(int32_t AIndice) const {
         return FParametres.at(size_t(AIndice)).get();

@@ -105,6 +105,29 @@ void TBaseViVur::CreerTables() {
 #undef TAV_CREER_TABLE_REEL
 }
 
+// One small function an entry, as for the tables.
+#define TAV_CREER_REQUETES(P, NOM, ...)                                                            \
+    [this]() __attribute__((noinline)) {                                                           \
+        NOM = AjouterRequetes(                                                                     \
+            TFabriqueRequetes<std::remove_pointer_t<decltype(NOM)>>::Fabriquer(__VA_ARGS__));      \
+    }                                                                                              \
+    ();
+#define TAV_CREER_REQUETES_REEL(P, NOM, ENTETE, ...)                                               \
+    TAV_CREER_REQUETES(P, NOM __VA_OPT__(, ) __VA_ARGS__)
+
+void TBaseViVur::CreerRequetes() {
+    TBaseXi::CreerRequetes();
+    TAV_LISTE_REQUETES(TAV_CREER_REQUETES_REEL, TAV_CREER_REQUETES)
+}
+
+void TBaseViVur::CreerRequetesVisu() {
+    TBaseXi::CreerRequetesVisu();
+    TAV_LISTE_REQUETES_VISU(TAV_CREER_REQUETES_REEL, TAV_CREER_REQUETES)
+}
+
+#undef TAV_CREER_REQUETES
+#undef TAV_CREER_REQUETES_REEL
+
 void TBaseViVur::DeclarerTablesParGenre() {
     TBaseXi::DeclarerTablesParGenre();
 #define TAV_ENUMERATION(E, VALEURS, AUCUNES)

@@ -6,6 +6,8 @@
 #include "school/base/EnAttente.h"
 #include "school/base/EntetesReelles.h"
 #include "school/base/ListeParametres.h"
+#include "school/base/ListeRequetes.h"
+#include "school/base/ListeRequetesVisu.h"
 #include "school/base/ListeTables.h"
 #include "school/tables/GestionBaseUtilisateurs.h"
 #include "school/types/Conseil.h"
@@ -28,9 +30,9 @@
 #include <memory>
 #include <type_traits>
 
-// How the base makes a table or a block of its lists: with the fields its entry names, a
-// pointer given as a reference and ParametresSelonPays as its address. A class whose own
-// constructor takes something else specialises this beside the base.
+// How the base makes a block, a table or a query object of its lists: with the fields its
+// entry names, a pointer given as a reference and ParametresSelonPays as its address. A class
+// whose own constructor takes something else specialises this beside the base.
 namespace ArgumentsBase {
 // An object of the base as its constructors take it: a reference, a pointer, or a counted
 // reference for the blocks that follow another one.
@@ -46,6 +48,13 @@ template <class T> TArgumentBase<T> Argument(T *AObjet) { return {AObjet}; }
 inline TArgumentBase<TypeParametresSelonPays> Argument(TypeParametresSelonPays &AParametres) {
     return {&AParametres};
 }
+// What the base gives besides its fields: the users-base service, the genre association,
+// the list of tables.
+template <class T>
+requires(!std::is_pointer_v<T>)
+TArgumentBase<T> Argument(T &AObjet) {
+    return {&AObjet};
+}
 } // namespace ArgumentsBase
 
 template <class X> struct TFabriqueTable {
@@ -60,6 +69,8 @@ template <class P> struct TFabriqueBloc {
         return Creer<P>(Argument(AArguments)...);
     }
 };
+// Query objects are counted objects, made as blocks are.
+template <class R> struct TFabriqueRequetes : TFabriqueBloc<R> {};
 // The year takes its grid as a counted reference and follows it.
 template <> struct TFabriqueBloc<TParametresAnnee> {
     static TPtr<TParametresAnnee> Fabriquer(TParametresGrille *AGrille) {
@@ -67,10 +78,12 @@ template <> struct TFabriqueBloc<TParametresAnnee> {
     }
 };
 
-// One school base in memory: its blocks and tables, made in the order of their lists
-// (ListeParametres.h, ListeTables.h), the genre association (ListeGenres.h) and the
-// services it was given. Every object is reached through the field named after its class
-// without the leading T; the field of a pending entry has the stand-in's type.
+// One school base in memory: its blocks, tables, query and display-query objects, made in
+// the order of their lists (ListeParametres.h, ListeTables.h, ListeRequetes.h,
+// ListeRequetesVisu.h), the genre association (ListeGenres.h) and the services it was given.
+// Every object is reached through the field named after its class without the leading T; the
+// field of a pending entry has the stand-in's type. The base owns them all and frees the
+// display-query objects, then the query objects, before the tables.
 class TBaseViVur : public TBaseXi {
     TAV_CLASSE(TBaseViVur, TBaseXi)
 public:
@@ -87,6 +100,8 @@ public:
     void CreerParametres() override;
     void CreerTables() override;
     void DeclarerTablesParGenre() override;
+    void CreerRequetes() override;
+    void CreerRequetesVisu() override;
     // The grid record for the country the application information gives now; the other
     // blocks get the country defaults kept from construction.
     void InitialiserParametresParDefaut() override;
@@ -144,6 +159,8 @@ public:
 #define TAV_CHAMP_ATTENTE(P, NOM, ...) EnAttente::T##NOM *NOM = nullptr;
     TAV_LISTE_PARAMETRES(TAV_CHAMP_REEL, TAV_CHAMP_ATTENTE)
     TAV_LISTE_TABLES(TAV_CHAMP_REEL, TAV_CHAMP_ATTENTE)
+    TAV_LISTE_REQUETES(TAV_CHAMP_REEL, TAV_CHAMP_ATTENTE)
+    TAV_LISTE_REQUETES_VISU(TAV_CHAMP_REEL, TAV_CHAMP_ATTENTE)
 #undef TAV_CHAMP_REEL
 #undef TAV_CHAMP_ATTENTE
 

@@ -7,7 +7,10 @@
 #include "data/parametres/ParametresBase.h"
 #include "data/tables/references/XiClientServeur.h"
 #include "school/base/ListeParametres.h"
+#include "school/base/ListeRequetes.h"
+#include "school/base/ListeRequetesVisu.h"
 #include "school/base/ListeTables.h"
+#include "school/requetes/RequetesViVUR.h"
 
 #include <cstdint>
 
@@ -51,13 +54,23 @@ public:
         template <class... A>                                                                      \
         explicit T##NOM(const A &...) : TTableEnAttente(QStringLiteral("T" #NOM)) {}               \
     };
+// A query or display-query object that holds nothing and declares no transactional object.
+#define TAV_REQUETES_EN_ATTENTE(P, NOM, ...)                                                       \
+    class T##NOM final : public TRequetesViVUR {                                                   \
+        TAV_CLASSE(T##NOM, TRequetesViVUR)                                                         \
+    public:                                                                                        \
+        template <class... A> explicit T##NOM(const A &...) {}                                     \
+    };
 #define TAV_REEL_IGNORE(...)
 
 TAV_LISTE_PARAMETRES(TAV_REEL_IGNORE, TAV_BLOC_EN_ATTENTE)
 TAV_LISTE_TABLES(TAV_REEL_IGNORE, TAV_TABLE_EN_ATTENTE)
+TAV_LISTE_REQUETES(TAV_REEL_IGNORE, TAV_REQUETES_EN_ATTENTE)
+TAV_LISTE_REQUETES_VISU(TAV_REEL_IGNORE, TAV_REQUETES_EN_ATTENTE)
 
 #undef TAV_BLOC_EN_ATTENTE
 #undef TAV_TABLE_EN_ATTENTE
+#undef TAV_REQUETES_EN_ATTENTE
 #undef TAV_REEL_IGNORE
 
 } // namespace EnAttente

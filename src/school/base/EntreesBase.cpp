@@ -2,6 +2,8 @@
 
 #include "school/base/ListeGenres.h"
 #include "school/base/ListeParametres.h"
+#include "school/base/ListeRequetes.h"
+#include "school/base/ListeRequetesVisu.h"
 #include "school/base/ListeTables.h"
 
 #include <vector>
@@ -54,6 +56,10 @@ std::vector<TEntreeBase> Entrees(std::span<const TEntreeBrute> ABrutes) {
 constexpr TEntreeBrute ParametresBruts[] = {
     TAV_LISTE_PARAMETRES(TAV_ENTREE_REEL, TAV_ENTREE_ATTENTE)};
 constexpr TEntreeBrute TablesBrutes[] = {TAV_LISTE_TABLES(TAV_ENTREE_REEL, TAV_ENTREE_ATTENTE)};
+constexpr TEntreeBrute RequetesBrutes[] = {
+    TAV_LISTE_REQUETES(TAV_ENTREE_REEL, TAV_ENTREE_ATTENTE)};
+constexpr TEntreeBrute RequetesVisuBrutes[] = {
+    TAV_LISTE_REQUETES_VISU(TAV_ENTREE_REEL, TAV_ENTREE_ATTENTE)};
 constexpr TEnumerationBrute EnumerationsBrutes[] = {
     TAV_LISTE_GENRES(TAV_ENUMERATION, TAV_LIGNE_IGNOREE, TAV_LIGNE_IGNOREE)};
 constexpr TLigneBrute LignesBrutes[] = {
@@ -68,6 +74,16 @@ std::span<const TEntreeBase> EntreesParametres() {
 
 std::span<const TEntreeBase> EntreesTables() {
     static const std::vector<TEntreeBase> e = Entrees(TablesBrutes);
+    return e;
+}
+
+std::span<const TEntreeBase> EntreesRequetes() {
+    static const std::vector<TEntreeBase> e = Entrees(RequetesBrutes);
+    return e;
+}
+
+std::span<const TEntreeBase> EntreesRequetesVisu() {
+    static const std::vector<TEntreeBase> e = Entrees(RequetesVisuBrutes);
     return e;
 }
 

@@ -13,7 +13,9 @@ struct TEntreeBase {
     bool Reel;
     // Empty for a pending entry.
     QString Entete;
-    // The fields (or ParametresSelonPays) the constructor receives, in order.
+    // The fields (or what the base gives besides: ParametresSelonPays,
+    // GestionBaseUtilisateurs, Association(), ListeTables()) the constructor receives, in
+    // order.
     QStringList Arguments;
 };
 
@@ -34,5 +36,7 @@ struct TEnumerationGenre {
 
 std::span<const TEntreeBase> EntreesParametres();
 std::span<const TEntreeBase> EntreesTables();
+std::span<const TEntreeBase> EntreesRequetes();
+std::span<const TEntreeBase> EntreesRequetesVisu();
 std::span<const TEnumerationGenre> EnumerationsGenres();
 std::span<const TLigneGenre> LignesGenres();

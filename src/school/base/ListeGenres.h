@@ -16,14 +16,14 @@
     ATTENTE(TypeDestinataireDocsCasiers, DDC_Groupe, XiGroupe) \
     ATTENTE(TypeDestinataireDocsCasiers, DDC_MaitreDeStage, XiMaitreDeStage) \
     REEL(TypeDestinataireDocsCasiers, DDC_Niveau, XiNiveau) \
-    ATTENTE(TypeDestinataireDocsCasiers, DDC_Personnel, XiPersonnel) \
-    ATTENTE(TypeDestinataireDocsCasiers, DDC_Professeur, XiProfesseur) \
+    REEL(TypeDestinataireDocsCasiers, DDC_Personnel, XiPersonnel) \
+    REEL(TypeDestinataireDocsCasiers, DDC_Professeur, XiProfesseur) \
     ENUMERATION(TypeGenreArticleDispo, 6, 0) \
-    ATTENTE(TypeGenreArticleDispo, GA_Professeur, XiProfesseur) \
+    REEL(TypeGenreArticleDispo, GA_Professeur, XiProfesseur) \
     REEL(TypeGenreArticleDispo, GA_Classe, XiClasse) \
     REEL(TypeGenreArticleDispo, GA_Salle, XiSalle) \
     REEL(TypeGenreArticleDispo, GA_Cours, XiCours) \
-    ATTENTE(TypeGenreArticleDispo, GA_Personnel, XiPersonnel) \
+    REEL(TypeGenreArticleDispo, GA_Personnel, XiPersonnel) \
     ATTENTE(TypeGenreArticleDispo, GA_Materiel, XiMateriel) \
     ENUMERATION(TypeCauseAnnulationCours, 10, 9) \
     ATTENTE(TypeCauseAnnulationCours, cacAbsence, XiAbsenceRessource) \
@@ -46,41 +46,41 @@
     REEL(TypeGenreFamille, FAM_Classe, XiClasse) \
     ATTENTE(TypeGenreFamille, FAM_Eleve, XiEleve) \
     REEL(TypeGenreFamille, FAM_Matiere, XiMatiere) \
-    ATTENTE(TypeGenreFamille, FAM_Professeur, XiProfesseur) \
+    REEL(TypeGenreFamille, FAM_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreFamille, FAM_Groupe, XiGroupe) \
     REEL(TypeGenreFamille, FAM_Salle, XiSalle) \
     REEL(TypeGenreFamille, FAM_Cours, XiCours) \
     ATTENTE(TypeGenreFamille, FAM_Responsable, XiResponsable) \
-    ATTENTE(TypeGenreFamille, FAM_Personnel, XiPersonnel) \
+    REEL(TypeGenreFamille, FAM_Personnel, XiPersonnel) \
     ATTENTE(TypeGenreFamille, FAM_Materiel, XiMateriel) \
     ENUMERATION(TypeGenreRessourceAttributionKiosque, 6, 2) \
     REEL(TypeGenreRessourceAttributionKiosque, GRAK_Matiere, XiMatiere) \
     REEL(TypeGenreRessourceAttributionKiosque, GRAK_Niveau, XiNiveau) \
-    ATTENTE(TypeGenreRessourceAttributionKiosque, GRAK_Professeur, XiProfesseur) \
+    REEL(TypeGenreRessourceAttributionKiosque, GRAK_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreRessourceAttributionKiosque, GRAK_Eleve, XiEleve) \
     ENUMERATION(TypeGenreContextePreferenceKiosque, 1, 0) \
     REEL(TypeGenreContextePreferenceKiosque, GCPK_Cours, XiCours) \
     ENUMERATION(TypeGenreRessource, 11, 0) \
-    ATTENTE(TypeGenreRessource, Professeur, XiProfesseur) \
+    REEL(TypeGenreRessource, Professeur, XiProfesseur) \
     ATTENTE(TypeGenreRessource, Groupe, XiGroupe) \
     REEL(TypeGenreRessource, Classe, XiClasse) \
     ATTENTE(TypeGenreRessource, PartieDivision, XiPartieDeClasse) \
     REEL(TypeGenreRessource, Salle, XiSalle) \
     ATTENTE(TypeGenreRessource, Eleve, XiEleve) \
     ATTENTE(TypeGenreRessource, Responsable, XiResponsable) \
-    ATTENTE(TypeGenreRessource, Personnel, XiPersonnel) \
+    REEL(TypeGenreRessource, Personnel, XiPersonnel) \
     REEL(TypeGenreRessource, Matiere, XiMatiere) \
     REEL(TypeGenreRessource, Partition, XiPartition) \
     ATTENTE(TypeGenreRessource, Materiel, XiMateriel) \
     ENUMERATION(TypeGenreRessourceSourceIdentifiant, 15, 0) \
-    ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Professeur, XiProfesseur) \
+    REEL(TypeGenreRessourceSourceIdentifiant, RP_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Groupe, XiGroupe) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Classe, XiClasse) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Partie, XiPartieDeClasse) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Salle, XiSalle) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Eleve, XiEleve) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Responsable, XiResponsable) \
-    ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Personnel, XiPersonnel) \
+    REEL(TypeGenreRessourceSourceIdentifiant, RP_Personnel, XiPersonnel) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Matiere, XiMatiere) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Partition, XiPartition) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Materiel, XiMateriel) \
@@ -100,14 +100,14 @@
     ATTENTE(TypeGenreService, GS_SousMatiere, XiSousMatiere) \
     ATTENTE(TypeGenreService, GS_Matiere, XiMatiere) \
     ENUMERATION(TypeGenreRessourceEx, 12, 2) \
-    ATTENTE(TypeGenreRessourceEx, ProfesseurEx, XiProfesseur) \
+    REEL(TypeGenreRessourceEx, ProfesseurEx, XiProfesseur) \
     ATTENTE(TypeGenreRessourceEx, GroupeEx, XiGroupe) \
     REEL(TypeGenreRessourceEx, ClasseEx, XiClasse) \
     ATTENTE(TypeGenreRessourceEx, PartieEx, XiPartieDeClasse) \
     REEL(TypeGenreRessourceEx, SalleEx, XiSalle) \
     ATTENTE(TypeGenreRessourceEx, EleveEx, XiEleve) \
     ATTENTE(TypeGenreRessourceEx, ResponsableEx, XiResponsable) \
-    ATTENTE(TypeGenreRessourceEx, PersonnelEx, XiPersonnel) \
+    REEL(TypeGenreRessourceEx, PersonnelEx, XiPersonnel) \
     REEL(TypeGenreRessourceEx, MatiereEx, XiMatiere) \
     ATTENTE(TypeGenreRessourceEx, MaterielEx, XiMateriel) \
     ENUMERATION(TypeGenreClasseHistorique, 2, 0) \
@@ -120,28 +120,28 @@
     ATTENTE(TypeGenreProfesseurHistorique, PH_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreProfesseurHistorique, PH_ProfesseurHistorique, XiProfesseurHistorique) \
     ENUMERATION(TypeGenreEspace, 16, 10) \
-    ATTENTE(TypeGenreEspace, Espace_Professeur, XiProfesseur) \
+    REEL(TypeGenreEspace, Espace_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreEspace, Espace_Parent, XiResponsable) \
     ATTENTE(TypeGenreEspace, Espace_Eleve, XiEleve) \
     ATTENTE(TypeGenreEspace, Espace_Entreprise, XiMaitreDeStage) \
     REEL(TypeGenreEspace, Espace_Academie, XiInspecteurPedagogique) \
-    ATTENTE(TypeGenreEspace, Espace_Etablissement, XiPersonnel) \
+    REEL(TypeGenreEspace, Espace_Etablissement, XiPersonnel) \
     ENUMERATION(TypeGenreInternetPublic, 8, 0) \
     REEL(TypeGenreInternetPublic, InternetPublic_Classe, XiClasse) \
     ATTENTE(TypeGenreInternetPublic, InternetPublic_Groupe, XiGroupe) \
-    ATTENTE(TypeGenreInternetPublic, InternetPublic_Professeur, XiProfesseur) \
+    REEL(TypeGenreInternetPublic, InternetPublic_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreInternetPublic, InternetPublic_Parent, XiResponsable) \
     ATTENTE(TypeGenreInternetPublic, InternetPublic_Eleve, XiEleve) \
     ATTENTE(TypeGenreInternetPublic, InternetPublic_MaitreDeStage, XiMaitreDeStage) \
     REEL(TypeGenreInternetPublic, InternetPublic_Inspecteur, XiInspecteurPedagogique) \
-    ATTENTE(TypeGenreInternetPublic, InternetPublic_Personnel, XiPersonnel) \
+    REEL(TypeGenreInternetPublic, InternetPublic_Personnel, XiPersonnel) \
     ENUMERATION(TypeGenreInternetEntite, 3, 0) \
     ATTENTE(TypeGenreInternetEntite, InternetEntite_Classe, XiClasse) \
     ATTENTE(TypeGenreInternetEntite, InternetEntite_Groupe, XiGroupe) \
     ATTENTE(TypeGenreInternetEntite, InternetEntite_ClasseAvecElevesRattaches, XiClasse) \
     ENUMERATION(TypeGenreInternetIndividu, 8, 0) \
-    ATTENTE(TypeGenreInternetIndividu, InternetIndividu_Professeur, XiProfesseur) \
-    ATTENTE(TypeGenreInternetIndividu, InternetIndividu_Personnel, XiPersonnel) \
+    REEL(TypeGenreInternetIndividu, InternetIndividu_Professeur, XiProfesseur) \
+    REEL(TypeGenreInternetIndividu, InternetIndividu_Personnel, XiPersonnel) \
     ATTENTE(TypeGenreInternetIndividu, InternetIndividu_Parent, XiResponsable) \
     ATTENTE(TypeGenreInternetIndividu, InternetIndividu_ParentEleve, XiEleve) \
     ATTENTE(TypeGenreInternetIndividu, InternetIndividu_Eleve, XiEleve) \
@@ -152,26 +152,26 @@
     ATTENTE(TypeGenreInternetEvenement, GIE_ConseilDeClasse, XiConseilDeClasse) \
     ATTENTE(TypeGenreInternetEvenement, GIE_Rencontre, XiRencontre) \
     ENUMERATION(TypeParticipantConseil, 4, 0) \
-    ATTENTE(TypeParticipantConseil, PC_Professeur, XiProfesseur) \
+    REEL(TypeParticipantConseil, PC_Professeur, XiProfesseur) \
     ATTENTE(TypeParticipantConseil, PC_Eleve, XiEleve) \
     ATTENTE(TypeParticipantConseil, PC_Responsable, XiResponsable) \
-    ATTENTE(TypeParticipantConseil, PC_Personnel, XiPersonnel) \
+    REEL(TypeParticipantConseil, PC_Personnel, XiPersonnel) \
     ENUMERATION(TypeGenrePrecisionDroitPour, 6, 0) \
-    ATTENTE(TypeGenrePrecisionDroitPour, GPDP_GroupeUtilisateur, XiCopieGroupeUtilisateur) \
-    ATTENTE(TypeGenrePrecisionDroitPour, GPDP_Utilisateur, XiCopieUtilisateur) \
+    REEL(TypeGenrePrecisionDroitPour, GPDP_GroupeUtilisateur, XiCopieGroupeUtilisateur) \
+    REEL(TypeGenrePrecisionDroitPour, GPDP_Utilisateur, XiCopieUtilisateur) \
     REEL(TypeGenrePrecisionDroitPour, GPDP_ProfilProfesseur, XiAutorisationProfesseur) \
-    ATTENTE(TypeGenrePrecisionDroitPour, GPDP_Professeur, XiProfesseur) \
+    REEL(TypeGenrePrecisionDroitPour, GPDP_Professeur, XiProfesseur) \
     REEL(TypeGenrePrecisionDroitPour, GPDP_ProfilPersonnel, XiAutorisationPersonnel) \
-    ATTENTE(TypeGenrePrecisionDroitPour, GPDP_Personnel, XiPersonnel) \
+    REEL(TypeGenrePrecisionDroitPour, GPDP_Personnel, XiPersonnel) \
     ENUMERATION(TypeGenrePrecisionDroitSur, 3, 0) \
     REEL(TypeGenrePrecisionDroitSur, GPDS_Cours, XiCours) \
     REEL(TypeGenrePrecisionDroitSur, GPDS_Salle, XiSalle) \
     ATTENTE(TypeGenrePrecisionDroitSur, GPDS_Materiel, XiMateriel) \
     ENUMERATION(TypeGenreConvocationConseil, 4, 0) \
-    ATTENTE(TypeGenreConvocationConseil, GCC_President, XiPersonnel) \
+    REEL(TypeGenreConvocationConseil, GCC_President, XiPersonnel) \
     ATTENTE(TypeGenreConvocationConseil, GCC_Eleve, XiEleve) \
     ATTENTE(TypeGenreConvocationConseil, GCC_Responsable, XiResponsable) \
-    ATTENTE(TypeGenreConvocationConseil, GCC_AutrePersonnel, XiPersonnel) \
+    REEL(TypeGenreConvocationConseil, GCC_AutrePersonnel, XiPersonnel) \
     ENUMERATION(TypeGenreConvocationDirIzirorar, 7, 1) \
     ATTENTE(TypeGenreConvocationDirIzirorar, CVS_Retard, XiRetard) \
     ATTENTE(TypeGenreConvocationDirIzirorar, CVS_Absence, XiAbsenceEleve) \
@@ -198,7 +198,7 @@
     ATTENTE(TypeGenreAbsenceRetard, GAR_AbsenceInternat, XiAbsenceInternat) \
     ENUMERATION(TypeGenreRencontre, 5, 1) \
     ATTENTE(TypeGenreRencontre, GR_Session, XiSessionRencontre) \
-    ATTENTE(TypeGenreRencontre, GR_Professeur, XiProfesseur) \
+    REEL(TypeGenreRencontre, GR_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreRencontre, GR_Responsable, XiResponsable) \
     ATTENTE(TypeGenreRencontre, GR_Rencontre, XiRencontre) \
     ENUMERATION(TypeGenreCommunication, 3, 0) \
@@ -207,14 +207,14 @@
     ATTENTE(TypeGenreCommunication, GC_Casier, XiDocumentCasier) \
     ENUMERATION(TypeGenreIndividuAuteur, 10, 1) \
     REEL(TypeGenreIndividuAuteur, GIA_Inspecteur, XiInspecteurPedagogique) \
-    ATTENTE(TypeGenreIndividuAuteur, GIA_Personnel, XiPersonnel) \
-    ATTENTE(TypeGenreIndividuAuteur, GIA_Professeur, XiProfesseur) \
+    REEL(TypeGenreIndividuAuteur, GIA_Personnel, XiPersonnel) \
+    REEL(TypeGenreIndividuAuteur, GIA_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreIndividuAuteur, GIA_ProfesseurHistorique, XiProfesseurHistorique) \
     ATTENTE(TypeGenreIndividuAuteur, GIA_PersonnelHistorique, XiPersonnelHistorique) \
     ATTENTE(TypeGenreIndividuAuteur, GIA_MaitreDeStage, XiMaitreDeStage) \
     ATTENTE(TypeGenreIndividuAuteur, GIA_Responsable, XiResponsable) \
     ATTENTE(TypeGenreIndividuAuteur, GIA_Eleve, XiEleve) \
-    ATTENTE(TypeGenreIndividuAuteur, GIA_Utilisateur, XiCopieUtilisateur) \
+    REEL(TypeGenreIndividuAuteur, GIA_Utilisateur, XiCopieUtilisateur) \
     ENUMERATION(TypeGenreElementCompetence, 5, 0) \
     ATTENTE(TypeGenreElementCompetence, tGEC_Palier, XiPalier) \
     ATTENTE(TypeGenreElementCompetence, tGEC_Pilier, XiPilierDeCompetence) \

@@ -37,8 +37,8 @@
     REEL(26, XiContraintesProfesseur, "school/personnels/ContraintesProfesseur.h", ParametresGrille) \
     REEL(27, XiContrat, "school/etablissement/Contrat.h") \
     ATTENTE(28, XiControleDemiPension) \
-    ATTENTE(29, XiCopieGroupeUtilisateur) \
-    ATTENTE(30, XiCopieUtilisateur, XiCopieGroupeUtilisateur) \
+    REEL(29, XiCopieGroupeUtilisateur, "school/personnels/CopieGroupeUtilisateur.h") \
+    REEL(30, XiCopieUtilisateur, "school/personnels/CopieUtilisateur.h", XiCopieGroupeUtilisateur) \
     ATTENTE(31, XiDemiJourneeFermeeDEP) \
     REEL(32, XiDepartement, "school/lieux/Departement.h") \
     ATTENTE(33, XiDevise) \
@@ -59,7 +59,7 @@
     ATTENTE(48, XiFamilleEvenementAgenda) \
     REEL(49, XiFichierExterne, "school/etablissement/FichierExterne.h") \
     ATTENTE(50, XiFonctionEntreprise) \
-    ATTENTE(51, XiFonctionPersonnel) \
+    REEL(51, XiFonctionPersonnel, "school/personnels/FonctionPersonnel.h") \
     REEL(52, XiFonctionProf, "school/etablissement/FonctionProf.h") \
     ATTENTE(53, XiFormatImportExport, XiFichierExterne) \
     REEL(54, XiGenreEtablissement, "school/etablissement/GenreEtablissement.h") \
@@ -217,13 +217,13 @@
     ATTENTE(206, XiEntreprise, XiCompagnieAssurance, XiCoordonnees, XiDomaineProfessionnel) \
     REEL(207, XiInspecteurPedagogique, "school/personnels/InspecteurPedagogique.h", XiAuthentifiant, XiCivilite, XiCoordonnees) \
     ATTENTE(208, XiMaitreDeStage, XiAuthentifiant, XiCivilite, XiCoordonnees, XiEntreprise, XiFonctionEntreprise) \
-    ATTENTE(209, XiPersonnel, XiAuthentifiant, XiAutorisationPersonnel, XiCivilite, XiCoordonnees, XiCopieUtilisateur, XiFichierExterne, XiFonctionPersonnel, XiO365) \
+    REEL(209, XiPersonnel, "school/personnels/Personnel.h", XiAuthentifiant, XiAutorisationPersonnel, XiCivilite, XiCoordonnees, XiCopieUtilisateur, XiFichierExterne, XiFonctionPersonnel, XiO365) \
     ATTENTE(210, XiRelationEntrepriseMetier, XiEntreprise, XiMetier) \
     ATTENTE(211, XiRelationInspecteurDiscipline, XiDiscipline, XiInspecteurPedagogique) \
     ATTENTE(212, XiRelationLieuxDeStageSiegeSocial, XiEntreprise) \
     ATTENTE(213, XiResponsableGEP, XiCivilite, XiPays, XiProfession, XiSituation, XiVille) \
     REEL(214, XiSalle, "school/classes/Salle.h", XiCoordonnees, XiSite) \
-    ATTENTE(215, XiProfesseur, ParametresRessources, XiAuthentifiant, XiAutorisationProfesseur, XiCivilite, XiContraintesProfesseur, XiCoordonnees, XiDiscipline, XiFichierExterne, XiFonctionProf, XiGrade, XiInspecteurPedagogique, XiMatiere, XiModaliteAffectation, XiModaliteService, XiNatureSupport, XiO365, XiSalle, XiStatut, XiVille) \
+    REEL(215, XiProfesseur, "school/professeurs/Professeur.h", ParametresRessources, XiAuthentifiant, XiAutorisationProfesseur, XiCivilite, XiContraintesProfesseur, XiCoordonnees, XiDiscipline, XiFichierExterne, XiFonctionProf, XiGrade, XiInspecteurPedagogique, XiMatiere, XiModaliteAffectation, XiModaliteService, XiNatureSupport, XiO365, XiSalle, XiStatut, XiVille) \
     ATTENTE(216, XiBasesProfesseurs, XiProfesseur) \
     ATTENTE(217, XiChapitreEltPgm, XiMetaMatiere, XiPalier, XiPersonnel, XiProfesseur) \
     ATTENTE(218, XiDemandeTravaux, XiLieuDossier, XiNatureTravaux, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique, XiSalle) \

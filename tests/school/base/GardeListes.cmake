@@ -1,6 +1,6 @@
 # The guard of the school base's lists: fails when a pending entry's class, or a pending
 # genre line's enumeration (its table being real), is defined under SOURCES, so that no
-# block, table or enumeration lands beside the base without joining it.
+# block, table, query object or enumeration lands beside the base without joining it.
 # cmake -DLISTES=<folder of the lists> -DSOURCES=<tree to read> -P GardeListes.cmake
 cmake_minimum_required(VERSION 3.20)
 
@@ -25,7 +25,7 @@ endforeach()
 
 set(fautes "")
 set(tables_reelles "")
-foreach(nom ListeParametres ListeTables)
+foreach(nom ListeParametres ListeTables ListeRequetes ListeRequetesVisu)
   file(READ ${LISTES}/${nom}.h texte)
   string(REGEX MATCHALL "ATTENTE\\([0-9]+, [A-Za-z0-9_]+" attentes "${texte}")
   foreach(a ${attentes})

@@ -1,9 +1,15 @@
 #include "school/ServicesBaseEssai.h"
 #include "school/base/EntreesBase.h"
 #include "school/base/ListeParametres.h"
+#include "school/base/ListeRequetes.h"
+#include "school/base/ListeRequetesVisu.h"
 #include "school/base/ListeTables.h"
 
 #include "core/socle/Exceptions.h"
+#include "data/base/BaseEssai.h"
+#include "data/base/RequetesXi.h"
+#include "data/transactions/BaseTransMemoire.h"
+#include "data/transactions/ObjetTransactionnel.h"
 #include "school/types/ClasseurEdition.h"
 #include "school/types/DestinataireDocsCasiers.h"
 #include "school/types/FichierVacances.h"
@@ -23,6 +29,9 @@
 
 #include <QHash>
 #include <QSet>
+
+#include <algorithm>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -67,6 +76,65 @@ TEST(ListesBaseViVur, OrdreEtArguments) {
     }
     EXPECT_LT(tables.value(u"XiVille"_s), tables.value(u"XiCoordonnees"_s));
     EXPECT_EQ(tables.value(u"XiVille"_s), 203);
+}
+
+// The query objects' lists: each entry of the kind its list holds, given only what exists
+// before it (a table, a block, what the base gives besides, an earlier query object, and for a
+// display-query object an earlier display-query object), never a display-query object to a
+// query object.
+TEST(ListesBaseViVur, RequetesOrdreEtArguments) {
+    const QSet<QString> speciaux = {u"GestionBaseUtilisateurs"_s, u"Association()"_s,
+                                    u"ParametresSelonPays"_s, u"ListeTables()"_s};
+    const QHash<QString, int> blocs = Positions(EntreesParametres());
+    const QHash<QString, int> tables = Positions(EntreesTables());
+    const QHash<QString, int> requetes = Positions(EntreesRequetes());
+    const QHash<QString, int> visu = Positions(EntreesRequetesVisu());
+    const struct {
+        const char *liste;
+        std::span<const TEntreeBase> entrees;
+        size_t nombre;
+        bool visu;
+    } listes[] = {{"requêtes", EntreesRequetes(), 121, false},
+                  {"requêtes de visualisation", EntreesRequetesVisu(), 95, true}};
+    for (const auto &l : listes) {
+        SCOPED_TRACE(l.liste);
+        ASSERT_EQ(l.entrees.size(), l.nombre);
+        const QHash<QString, int> &memes = l.visu ? visu : requetes;
+        EXPECT_EQ(size_t(memes.size()), l.nombre);
+        int attendue = 1;
+        for (const TEntreeBase &e : l.entrees) {
+            EXPECT_EQ(e.Position, attendue++) << e.Nom.toStdString();
+            EXPECT_EQ(e.Reel, !e.Entete.isEmpty()) << e.Nom.toStdString();
+            EXPECT_EQ(e.Nom.startsWith(u"RequetesVisu"_s), l.visu) << e.Nom.toStdString();
+            for (const QString &a : e.Arguments) {
+                const bool avant = speciaux.contains(a) || blocs.contains(a) ||
+                                   tables.contains(a) || memes.value(a, 1000) < e.Position ||
+                                   (l.visu && requetes.contains(a));
+                EXPECT_TRUE(avant) << e.Nom.toStdString() << " reçoit " << a.toStdString();
+            }
+        }
+    }
+    const auto arguments = [](std::span<const TEntreeBase> AEntrees, const QString &ANom) {
+        for (const TEntreeBase &e : AEntrees)
+            if (e.Nom == ANom) return e.Arguments;
+        return QStringList();
+    };
+    EXPECT_EQ(requetes.value(u"RequetesDatesCycles"_s), 15);
+    EXPECT_EQ(requetes.value(u"RequetesAbsenceInternat"_s), 16);
+    EXPECT_TRUE(arguments(EntreesRequetes(), u"RequetesAbsenceInternat"_s)
+                    .contains(u"RequetesDatesCycles"_s));
+    EXPECT_EQ(requetes.value(u"RequetesPartiesLiees"_s), 45);
+    EXPECT_EQ(requetes.value(u"RequetesSalle"_s), 55);
+    EXPECT_EQ(requetes.value(u"RequetesRessource"_s), 56);
+    const QStringList ressource = arguments(EntreesRequetes(), u"RequetesRessource"_s);
+    EXPECT_TRUE(ressource.contains(u"RequetesPartiesLiees"_s));
+    EXPECT_TRUE(ressource.contains(u"RequetesSalle"_s));
+    EXPECT_TRUE(ressource.contains(u"Association()"_s));
+    EXPECT_EQ(requetes.value(u"RequetesSuppressionArticleVelmar"_s), 121);
+    EXPECT_EQ(arguments(EntreesRequetes(), u"RequetesSuppressionArticleVelmar"_s),
+              (QStringList{u"ParametresVelmar"_s, u"ListeTables()"_s}));
+    EXPECT_EQ(visu.value(u"RequetesVisuSuiviAbsenceRetard"_s), 95);
+    EXPECT_TRUE(arguments(EntreesRequetesVisu(), u"RequetesVisuAuthentifiant"_s).isEmpty());
 }
 
 // Every enumeration's lines and values without a table make up its values; one table may
@@ -159,7 +227,155 @@ TEST_F(TBaseViVurTest, ChampsEtPositions) {
     EXPECT_EQ(b.Tables(474), b.XiVisiteMedicale);
     EXPECT_EQ(b.Tables(202), b.XiVille);
     EXPECT_EQ(b.Tables(203), b.XiCoordonnees);
-    EXPECT_EQ(b.NombreRequetes(), 0);
+}
+
+// Every query object, then every display-query object, at its list's position, in its
+// field, under its class, with the base's dictionary; the list of tables the last query
+// object is given is complete.
+TEST_F(TBaseViVurTest, RequetesChampsEtPositions) {
+    const TPtr<TBaseViVur> base = Services.CreerBase();
+    TBaseViVur &b = *base;
+    ASSERT_EQ(b.NombreRequetes(), 216);
+    int decalage = 0;
+#define TAV_REQUETES(P, NOM, ...)                                                                  \
+    ASSERT_NE(b.NOM, nullptr) << #NOM;                                                             \
+    EXPECT_EQ(b.Requetes(decalage + P - 1), b.NOM) << #NOM;                                        \
+    EXPECT_EQ(b.NOM->ClassName(), QStringLiteral("T" #NOM));                                       \
+    EXPECT_EQ(b.NOM->DictionnaireExtensions(), &b.DictionnaireExtensions()) << #NOM;
+#define TAV_REQUETES_REEL(P, NOM, ENTETE, ...) TAV_REQUETES(P, NOM)
+    TAV_LISTE_REQUETES(TAV_REQUETES_REEL, TAV_REQUETES)
+    decalage = 121;
+    TAV_LISTE_REQUETES_VISU(TAV_REQUETES_REEL, TAV_REQUETES)
+    EXPECT_EQ(b.Requetes(0), b.RequetesAffectationEleveClassePrev);
+    EXPECT_EQ(b.Requetes(14), b.RequetesDatesCycles);
+    EXPECT_EQ(b.Requetes(15), b.RequetesAbsenceInternat);
+    EXPECT_EQ(b.Requetes(44), b.RequetesPartiesLiees);
+    EXPECT_EQ(b.Requetes(54), b.RequetesSalle);
+    EXPECT_EQ(b.Requetes(55), b.RequetesRessource);
+    EXPECT_EQ(b.Requetes(120), b.RequetesSuppressionArticleVelmar);
+    EXPECT_EQ(b.Requetes(121), b.RequetesVisuAbsenceInternat);
+    EXPECT_EQ(b.Requetes(215), b.RequetesVisuSuiviAbsenceRetard);
+    EXPECT_EQ(b.ListeTables().size(), 475u);
+}
+
+// Each real query object's transactional objects are the base's, on its store's journal, and
+// no stand-in declares any: an entry turned real joins the transactions by itself.
+TEST_F(TBaseViVurTest, ObjetsTransactionnelsDesRequetes) {
+    const TPtr<TBaseViVur> base = Services.CreerBase();
+    TBaseViVur &b = *base;
+    const TPtr<TBaseTransMemoire> stockage = Creer<TBaseTransMemoire>(base.get());
+    TSetupBaseXi(b, TPtr<IBaseTrans>(stockage.get()));
+    const auto &objetsBase = b.ObjetsTransactionnels();
+    size_t declares = 0;
+    const auto verifier = [&](TRequetesXi *ARequetes, bool AReel) {
+        const QList<TObjetTransactionnel *> objets = ARequetes->GetObjetsTransactionnels();
+        if (!AReel) {
+            EXPECT_TRUE(objets.isEmpty()) << ARequetes->ClassName().toStdString();
+        }
+        declares += size_t(objets.size());
+        for (TObjetTransactionnel *o : objets) {
+            EXPECT_NE(std::find(objetsBase.begin(), objetsBase.end(), o), objetsBase.end())
+                << ARequetes->ClassName().toStdString();
+            EXPECT_EQ(o->Journal(), &stockage->Journal()) << ARequetes->ClassName().toStdString();
+        }
+    };
+#define TAV_VERIFIER_REEL(P, NOM, ENTETE, ...) verifier(b.NOM, true);
+#define TAV_VERIFIER_ATTENTE(P, NOM, ...) verifier(b.NOM, false);
+    TAV_LISTE_REQUETES(TAV_VERIFIER_REEL, TAV_VERIFIER_ATTENTE)
+    TAV_LISTE_REQUETES_VISU(TAV_VERIFIER_REEL, TAV_VERIFIER_ATTENTE)
+    EXPECT_EQ(objetsBase.size(), declares);
+}
+
+namespace {
+// A query object made after the base's own, with a transactional counter; when it goes, it
+// notes what of the base still stands.
+class TRequetesSonde : public TRequetesXi {
+public:
+    TRequetesSonde(TXiSalle &ASalles, TRequetesPlaces &APlaces)
+        : Salles(ASalles), Places(APlaces) {}
+    QList<TObjetTransactionnel *> GetObjetsTransactionnels() const override { return {&Compteur}; }
+    void Destroy() override {
+        // Reading a freed table is what the sanitizer reports.
+        SallesLues = Salles.NombreArticles();
+        PlacesVivantes = !Places.EnDestruction();
+        VisuDetruite = Visu && Visu->EnDestruction();
+        Visu = nullptr;
+        TRequetesXi::Destroy();
+    }
+
+    TXiSalle &Salles;
+    TRequetesPlaces &Places;
+    // Counted, so that it can be looked at once freed.
+    TPtr<TRequetesXi> Visu;
+    mutable TCompteurTransactionnelEssai Compteur;
+    static inline int32_t SallesLues = -1;
+    static inline bool PlacesVivantes = false;
+    static inline bool VisuDetruite = false;
+};
+
+class TBaseViVurAvecSonde : public TBaseViVur {
+public:
+    using TBaseViVur::TBaseViVur;
+    void CreerRequetes() override {
+        TBaseViVur::CreerRequetes();
+        Sonde = AjouterRequetes(Creer<TRequetesSonde>(*XiSalle, *RequetesPlaces));
+    }
+    void CreerRequetesVisu() override {
+        TBaseViVur::CreerRequetesVisu();
+        Sonde->Visu = TPtr<TRequetesXi>(RequetesVisuSuiviAbsenceRetard);
+    }
+    TRequetesSonde *Sonde = nullptr;
+};
+
+TPtr<TBaseViVurAvecSonde> CreerBaseAvecSonde(const TServicesBaseEssai &AServices) {
+    return Creer<TBaseViVurAvecSonde>(
+        0u, TPtr<IInformationApplication>(AServices.Information.get()),
+        TPtr<IGestionBaseUtilisateurs>(AServices.GestionBaseUtilisateurs.get()),
+        AServices.OutilDuree, TPtr<INotificationChgtTav>(), AServices.FichierVacances);
+}
+} // namespace
+
+// A query object made with the base, before any store, follows the base's transactions once
+// one is attached.
+TEST_F(TBaseViVurTest, RequetesDansLesTransactions) {
+    const TPtr<TBaseViVurAvecSonde> base = CreerBaseAvecSonde(Services);
+    TSetupBaseXi(*base, TPtr<IBaseTrans>(Creer<TBaseTransMemoire>(base.get()).get()));
+    TCompteurTransactionnelEssai &compteur = base->Sonde->Compteur;
+    EXPECT_EQ(base->ObjetsTransactionnels(), (std::vector<TObjetTransactionnel *>{&compteur}));
+    const TPtr<ITransactionBase> transaction = base->DebuterTransaction(false);
+    compteur.Changer(7);
+    transaction->Rollback();
+    EXPECT_EQ(compteur.Valeur, 0);
+}
+
+// The display-query objects go first, then the query objects, while the tables stand.
+TEST_F(TBaseViVurTest, LiberationDesRequetes) {
+    TRequetesSonde::SallesLues = -1;
+    TRequetesSonde::PlacesVivantes = TRequetesSonde::VisuDetruite = false;
+    TPtr<TBaseViVurAvecSonde> base = CreerBaseAvecSonde(Services);
+    TypeSalle salle;
+    base->XiSalle->ValeursParDefautDe(salle);
+    base->XiSalle->Creer(salle);
+    base = nullptr;
+    EXPECT_EQ(TRequetesSonde::SallesLues, 1);
+    EXPECT_TRUE(TRequetesSonde::PlacesVivantes);
+    EXPECT_TRUE(TRequetesSonde::VisuDetruite);
+}
+
+// A query object held past the base is freed with it and released afterwards, real or
+// stand-in, without touching what the base freed.
+TEST_F(TBaseViVurTest, RequetesTenuesApresLaBase) {
+    TPtr<TBaseViVur> base = Services.CreerBase();
+    TPtr<TRequetesPlaces> places(base->RequetesPlaces);
+    TPtr<TRequetesXi> enAttente(base->RequetesCours);
+    TPtr<TRequetesXi> visu(base->RequetesVisuCours);
+    base = nullptr;
+    EXPECT_TRUE(places->EnDestruction());
+    EXPECT_TRUE(enAttente->EnDestruction());
+    EXPECT_TRUE(visu->EnDestruction());
+    places = nullptr;
+    enAttente = nullptr;
+    visu = nullptr;
 }
 
 // The services under their interfaces; a nil notification is simply absent.
@@ -295,12 +511,16 @@ TEST_F(TBaseViVurTest, AssociationParGenre) {
     EXPECT_EQ(b.XiDeGenreFamille(FAM_Aucun), nullptr);
     EXPECT_EQ(b.XiDeGenreRencontre(GR_Aucun), nullptr);
     EXPECT_EQ(b.XiDeGenreIndividuAuteur(GIA_Administratif), nullptr);
-    EXPECT_EQ(b.XiDeGenreRessource(TypeGenreRessource::Professeur), nullptr);
-    EXPECT_EQ(b.XiDeGenreRencontre(GR_Professeur), nullptr);
+    EXPECT_EQ(b.XiDeGenreRessource(TypeGenreRessource::Groupe), nullptr);
+    EXPECT_EQ(b.XiDeGenreRencontre(GR_Responsable), nullptr);
     EXPECT_EQ(b.XiDeParticipantConseil(PC_Eleve), nullptr);
-    EXPECT_EQ(b.XiDeGenreConvocationConseil(GCC_President), nullptr);
+    EXPECT_EQ(b.XiDeGenreConvocationConseil(GCC_Eleve), nullptr);
+    EXPECT_EQ(b.XiDeGenreConvocationConseil(GCC_President), b.XiPersonnel);
     EXPECT_EQ(b.XiDeGenreRessourceSourceIdentifiant(RP_Salle), b.XiSalle);
-    EXPECT_EQ(b.XiDeGenreRessourceSourceIdentifiant(RP_Professeur), nullptr);
+    EXPECT_EQ(b.XiDeGenreRessourceSourceIdentifiant(RP_Groupe), nullptr);
+    EXPECT_EQ(b.XiDeGenreRessource(TypeGenreRessource::Professeur), b.XiProfesseur);
+    EXPECT_EQ(b.XiDeGenreRencontre(GR_Professeur), b.XiProfesseur);
+    EXPECT_EQ(b.XiDeGenreRessourceSourceIdentifiant(RP_Professeur), b.XiProfesseur);
 
     using B = TBaseViVur;
     const struct {

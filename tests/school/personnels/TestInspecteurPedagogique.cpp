@@ -12,14 +12,8 @@ namespace {
 struct TInspecteursEssai : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TXiInspecteurPedagogique &I = *Base->XiInspecteurPedagogique;
-    uint32_t Login(const QString &ALogin) {
-        TypeAuthentifiant r{};
-        r.GenreAuthentifiant = GAut_ENT;
-        r.Login = TypeLoginChiffre::Create(ALogin);
-        r.MotDePasse = TypeMotDePasseChiffre::Create(QString());
-        return Base->XiAuthentifiant->Creer(r);
-    }
-    uint32_t Local = Login(u"local"_s), ENT = Login(u"ent"_s);
+    uint32_t Local = Base->CreerAuthentifiant(u"local"_s);
+    uint32_t ENT = Base->CreerAuthentifiant(u"ent"_s);
     TypeInspecteurPedagogique Ligne(const QString &ANom, const QString &APrenom) {
         TypeInspecteurPedagogique r;
         I.ValeursParDefautDe(r);
