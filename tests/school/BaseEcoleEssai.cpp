@@ -101,6 +101,21 @@ void TBaseEcoleEssai::Initialiser() {
     entete.Libelle = TXiEntete::LibelleEnteteParDefaut();
     XiEntete->SetNumeroEnteteParDefaut(XiEntete->Creer(entete));
 
+    TypeBulletin bulletin;
+    XiBulletin->ValeursParDefautDe(bulletin);
+    bulletin.OrigineCreation = OCB_Pre_Standard;
+    bulletin.Nom = u"Standard"_s;
+    XiBulletin->Creer(bulletin);
+    XiBulletin->InitialiserBulletinCompetence(bulletin);
+    bulletin.OrigineCreation = OCB_Pre_StandardCompetence;
+    XiBulletin->Creer(bulletin);
+
+    TypeMaquetteReleve releve;
+    XiMaquetteReleve->ValeursParDefautDe(releve);
+    releve.OrigineCreation = OCMR_Pre_Standard;
+    releve.Libelle = TXiMaquetteReleve::LibelleMaquetteStandard();
+    XiMaquetteReleve->SetNumeroMaquetteStandard(XiMaquetteReleve->Creer(releve));
+
     XiMetaMatiere->Creer(TypeMetaMatiere{
         0, OCMM_Util_NonDesignee, LibelleOrigineCreationMetaMatiere(OCMM_Util_NonDesignee),
         LibelleLongOrigineCreationMetaMatiere(OCMM_Util_NonDesignee),
@@ -119,11 +134,13 @@ void TBaseEcoleEssai::Initialiser() {
         filiere.Visible = true;
         XiFiliere->Creer(filiere);
     }
+    // An Italian base protects none of the diploma's series.
     for (int o = OCES_Pre_SerieGenerale; o <= OCES_Pre_SerieProfessionnelleOptionAgricole; ++o) {
         const auto origine = TypeOrigineCreationExamenScolaire(o);
-        XiExamenScolaire->AjouterExamenProtege(XiExamenScolaire->Creer(TypeExamenScolaire{
+        const uint32_t examen = XiExamenScolaire->Creer(TypeExamenScolaire{
             0, origine, AbreviationExamenPredefini(origine), LibelleExamenPredefini(origine),
-            LibelleExamenPredefini(origine), LibelleOptionExamenPredefini(origine)}));
+            LibelleExamenPredefini(origine), LibelleOptionExamenPredefini(origine)});
+        if (Information->FPays != ITALIE) XiExamenScolaire->AjouterExamenProtege(examen);
     }
 
     for (const auto o : {OCFP_Pre_Enseignement, OCFP_Pre_Direction, OCFP_Pre_Surveillant,
@@ -217,6 +234,26 @@ void TBaseEcoleEssai::Initialiser() {
         XiAutorisationSortie->Creer(TypeAutorisationSortie{0, a.origine,
                                                            QString::fromUtf16(a.libelle), QString(),
                                                            a.borne, a.borne, QString(), 0, 0});
+
+    TypeClasse classeVide;
+    XiClasse->ValeursParDefautDe(classeVide);
+    classeVide.OrigineCreation = OCCL_Vide;
+    classeVide.NumeroContraintes = CreerContraintesClasse();
+    XiClasse->SetNumeroClasseVide(XiClasse->Creer(classeVide));
+}
+
+uint32_t TBaseEcoleEssai::CreerContraintesClasse() {
+    TypeContraintesClasse contraintes;
+    XiContraintesClasse->ValeursParDefautDe(contraintes);
+    return XiContraintesClasse->Creer(contraintes);
+}
+
+uint32_t TBaseEcoleEssai::CreerClasse(const QString &ANom) {
+    TypeClasse classe;
+    XiClasse->ValeursParDefautDe(classe);
+    classe.Nom = ANom;
+    classe.NumeroContraintes = CreerContraintesClasse();
+    return XiClasse->Creer(classe);
 }
 
 uint32_t TBaseEcoleEssai::CreerCoordonnees(const QString &AAdresse1) {

@@ -40,6 +40,10 @@ public:
 
     // A contact-details row of the table's defaults with that first address line.
     uint32_t CreerCoordonnees(const QString &AAdresse1);
+    // A class-constraints row of the table's defaults.
+    uint32_t CreerContraintesClasse();
+    // A class of the table's defaults with that name, over a constraints row of its own.
+    uint32_t CreerClasse(const QString &ANom);
     // A login row of that kind with that login and an empty password.
     uint32_t CreerAuthentifiant(const QString &ALogin, TypeGenreAuthentifiant AGenre = GAut_ENT);
     // A teacher of the table's defaults with that name, new logins and a new constraints row,

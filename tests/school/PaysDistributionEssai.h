@@ -3,19 +3,17 @@
 // The distribution country a school table reads through its base's application
 // information.
 
-#include "core/systeme/InformationApplicationTest.h"
-#include "data/base/BaseXi.h"
+#include "school/BaseEcoleEssai.h"
 
-// Replaces ABase's application-information service by one answering APays.
-inline void DefinirPaysDistribution(TBaseXi &ABase, TypePaysDistribution APays) {
-    const TPtr<TInformationApplicationTest> i = Creer<TInformationApplicationTest>();
-    i->FPays = APays;
-    ABase.DictionnaireExtensions().SupprimerExtension(IInformationApplication::IID);
-    ABase.DictionnaireExtensions().AjouterExtension(IInformationApplication::IID,
-                                                    TPtr<IInterface>(i->CommeInterface()));
-}
+#include <optional>
 
-// Leaves ABase without the service: the tables then count it as French.
-inline void RetirerInformationApplication(TBaseXi &ABase) {
+// The base's application information answers APays; without a country, the base loses the
+// service (its tables then count it as French).
+inline void DefinirPaysDistribution(TBaseEcoleEssai &ABase,
+                                    std::optional<TypePaysDistribution> APays) {
     ABase.DictionnaireExtensions().SupprimerExtension(IInformationApplication::IID);
+    if (!APays) return;
+    ABase.Information->FPays = *APays;
+    ABase.DictionnaireExtensions().AjouterExtension(
+        IInformationApplication::IID, TPtr<IInterface>(ABase.Information->CommeInterface()));
 }

@@ -69,14 +69,11 @@ TEST_F(TExamensEssai, ProtectionSelonPays) {
     const uint32_t u = Creer(u"CFG"_s, u"CFG"_s);
     const struct {
         const char *nom;
-        int pays; // -1: no service
+        std::optional<TypePaysDistribution> pays;
         bool modifiable;
-    } cas[] = {{"sans service", -1, false}, {"France", FRANCE, false}, {"Italie", ITALIE, true}};
+    } cas[] = {{"sans service", {}, false}, {"France", FRANCE, false}, {"Italie", ITALIE, true}};
     for (const auto &c : cas) {
-        if (c.pays < 0)
-            RetirerInformationApplication(*Base);
-        else
-            DefinirPaysDistribution(*Base, TypePaysDistribution(c.pays));
+        DefinirPaysDistribution(*Base, c.pays);
         for (const uint32_t n : {Generale, Agricole}) {
             EXPECT_EQ(E.EstModifiable(n), c.modifiable) << c.nom;
             EXPECT_FALSE(E.EstSupprimable(n)) << c.nom;
