@@ -100,6 +100,14 @@ void TBaseEcoleEssai::CreerTables() {
     XiNatureSupport = AjouterTable(std::make_unique<TXiNatureSupport>());
     XiAutorisationProfesseur = AjouterTable(std::make_unique<TXiAutorisationProfesseur>());
     XiAutorisationPersonnel = AjouterTable(std::make_unique<TXiAutorisationPersonnel>());
+    XiActeurDossier = AjouterTable(std::make_unique<TXiActeurDossier>());
+    XiLieuDossier = AjouterTable(std::make_unique<TXiLieuDossier>());
+    XiMedia = AjouterTable(std::make_unique<TXiMedia>());
+    XiSousCategorieObjetDossier = AjouterTable(std::make_unique<TXiSousCategorieObjetDossier>());
+    XiObjetDossier =
+        AjouterTable(std::make_unique<TXiObjetDossier>(*XiSousCategorieObjetDossier));
+    XiStructureAccueil = AjouterTable(std::make_unique<TXiStructureAccueil>(*XiCoordonnees));
+    XiSMSType = AjouterTable(std::make_unique<TXiSMSType>());
 }
 
 void TBaseEcoleEssai::DeclarerTablesParGenre() {
@@ -257,6 +265,24 @@ void TBaseEcoleEssai::Initialiser() {
     const uint32_t profilPersonnel = XiAutorisationPersonnel->Creer(personnel);
     XiAutorisationPersonnel->AjouterProfilReserve(profilPersonnel);
     XiAutorisationPersonnel->SetNumeroProfilParDefaut(profilPersonnel);
+
+    TypeObjetDossier objet;
+    XiObjetDossier->ValeursParDefautDe(objet);
+    objet.OrigineCreation = OCOD_Pre_Stage_EnvoieCourrier;
+    objet.GenreCategorieDossier = CD_Stage;
+    objet.Libelle = u"Envoi courrier"_s;
+    objet.Couleur = 0x808000;
+    XiObjetDossier->SetNumeroObjetEnvoiCourrier(XiObjetDossier->Creer(objet));
+
+    TypeSMSTypeCP sms{};
+    sms.OrigineCreation_ = OCSMST_Pre_RespAbsenceEleve;
+    sms.GenreDestinataire_ = GI_Responsable;
+    sms.Categorie_ = CM_Absence;
+    sms.Libelle = LibelleParDefautSMSType(OCSMST_Pre_RespAbsenceEleve);
+    sms.Texte = TexteParDefautSMSType(OCSMST_Pre_RespAbsenceEleve);
+    sms.ProposeParDefaut = true;
+    sms.ProduitsUtilisateurs = {PKV_DIZUDO, PKV_TAV};
+    XiSMSType->AjouterSMSTypeReserve(XiSMSType->Creer(sms));
 }
 
 uint32_t TBaseEcoleEssai::CreerCoordonnees(const QString &AAdresse1) {

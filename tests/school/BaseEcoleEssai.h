@@ -74,6 +74,13 @@
 #include "school/requetes/RequetesPlaces.h"
 #include "school/requetes/RequetesSalle.h"
 #include "school/tables/O365.h"
+#include "school/viescolaire/ActeurDossier.h"
+#include "school/viescolaire/LieuDossier.h"
+#include "school/viescolaire/Media.h"
+#include "school/viescolaire/ObjetDossier.h"
+#include "school/viescolaire/SMSType.h"
+#include "school/viescolaire/SousCategorieObjetDossier.h"
+#include "school/viescolaire/StructureAccueil.h"
 
 #include <QString>
 #include <cstdint>
@@ -161,6 +168,15 @@ public:
     TXiAutorisationProfesseur *XiAutorisationProfesseur = nullptr;
     // The predefined profile, reserved and the default one.
     TXiAutorisationPersonnel *XiAutorisationPersonnel = nullptr;
+    TXiActeurDossier *XiActeurDossier = nullptr;
+    TXiLieuDossier *XiLieuDossier = nullptr;
+    TXiMedia *XiMedia = nullptr;
+    TXiSousCategorieObjetDossier *XiSousCategorieObjetDossier = nullptr;
+    // The reserved "Envoi courrier" object.
+    TXiObjetDossier *XiObjetDossier = nullptr;
+    TXiStructureAccueil *XiStructureAccueil = nullptr;
+    // The absence template to guardians, reserved.
+    TXiSMSType *XiSMSType = nullptr;
 
     TRequetesSalle *RequetesSalle = nullptr;
     TRequetesDatesCycles *RequetesDatesCycles = nullptr;

@@ -59,6 +59,9 @@ QList<TCasReserve> CasReserves(TBaseEcoleEssai &B) {
         {"profil personnel par défaut", B.XiAutorisationPersonnel,
          [&] { return B.XiAutorisationPersonnel->NumeroProfilParDefaut(); },
          [&](uint32_t n) { B.XiAutorisationPersonnel->SetNumeroProfilParDefaut(n); }, false},
+        {"objet envoi courrier", B.XiObjetDossier,
+         [&] { return B.XiObjetDossier->NumeroObjetEnvoiCourrier(); },
+         [&](uint32_t n) { B.XiObjetDossier->SetNumeroObjetEnvoiCourrier(n); }, false},
     };
     for (int p = 0; p < NombrePeriodesOfficielles; ++p) {
         const auto periode = TypePeriodeNotationOfficielle(p);
@@ -107,6 +110,9 @@ TEST(EtatReserve, EnsemblesProteges) {
     B.XiAutorisationPersonnel->ValeursParDefautDe(profil);
     profil.Libelle = u"Surveillants"_s;
     const uint32_t profilPersonnel = B.XiAutorisationPersonnel->Creer(profil);
+    TypeSMSTypeCP sms{};
+    sms.Libelle = u"Rappel"_s;
+    const uint32_t smsType = B.XiSMSType->Creer(sms);
     const struct {
         const char *nom;
         TXiClientServeur_ *table;
@@ -131,6 +137,11 @@ TEST(EtatReserve, EnsemblesProteges) {
          B.XiAutorisationPersonnel->NumeroProfilParDefaut(), profilPersonnel,
          [&](uint32_t n) { B.XiAutorisationPersonnel->AjouterProfilReserve(n); },
          [&](uint32_t n) { return B.XiAutorisationPersonnel->ProfilsReserves().Contains(n); }},
+        {"modèles de SMS réservés", B.XiSMSType,
+         B.XiSMSType->NumeroDeGenreLibelleProduits(GI_Responsable, u"Absence"_s,
+                                                   {PKV_DIZUDO, PKV_TAV}),
+         smsType, [&](uint32_t n) { B.XiSMSType->AjouterSMSTypeReserve(n); },
+         [&](uint32_t n) { return B.XiSMSType->EstSMSTypeReserve(n); }},
     };
     for (const auto &c : cas) {
         EXPECT_TRUE(c.estProtegee(c.protegee)) << c.nom;
