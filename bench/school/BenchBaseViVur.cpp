@@ -1,8 +1,8 @@
 // Making and freeing an empty school base (its blocks, its tables real or stand-in, the
 // genre association, the services), against making and freeing as many empty vectors of a
 // small record: what a test pays for a base of its own.
+#include "school/ServicesBaseEssai.h"
 #include "school/base/EntreesBase.h"
-#include "school/base/ServicesBaseEssai.h"
 
 #include <benchmark/benchmark.h>
 

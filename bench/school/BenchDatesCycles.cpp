@@ -22,13 +22,13 @@ struct TBancDatesCycles {
     TDateTime Fin = TMethodesCalendrier::EncoderDate(2022, 7, 1);
 
     explicit TBancDatesCycles(bool ACycles) {
-        Base->Annee->SetPremiereDate(Debut);
-        Base->Annee->SetDerniereDate(Fin);
+        Base->ParametresAnnee->SetPremiereDate(Debut);
+        Base->ParametresAnnee->SetDerniereDate(Fin);
         for (TDateTime d = Debut; d <= Fin; d += 30)
             Base->XiJourFerie->Creer(TypeJourFerie{0, d, d, QStringLiteral("Férié")});
         if (!ACycles) return;
-        Base->Grille->SetGrillesTavEnCycle(TMG_CycleAvecferies);
-        Base->Grille->SetJoursOuvresParCycle(10);
+        Base->ParametresGrille->SetGrillesTavEnCycle(TMG_CycleAvecferies);
+        Base->ParametresGrille->SetJoursOuvresParCycle(10);
         uint32_t jours[10];
         for (int32_t i = 0; i < 10; ++i)
             jours[i] = Base->XiJourDeCycle->Creer(TypeJourDeCycle{0, i, false, {}, false, {}});

@@ -16,8 +16,8 @@ struct TAnneeDomaines {
     TDateTime Debut = TMethodesCalendrier::EncoderDate(2021, 9, 6);
     TCardinalDynArray Calendriers;
     TAnneeDomaines() {
-        Base->Annee->SetPremiereDate(Debut);
-        Base->Annee->SetDerniereDate(Debut + 36 * 7 - 3);
+        Base->ParametresAnnee->SetPremiereDate(Debut);
+        Base->ParametresAnnee->SetDerniereDate(Debut + 36 * 7 - 3);
         // A period of 9 days every six weeks, a single day in each of the other weeks.
         for (int semaine = 0, periodes = 0, jours = 0; semaine < 36; ++semaine) {
             const TDateTime lundi = Debut + 7 * semaine;
@@ -39,9 +39,10 @@ struct TAnneeDomaines {
                 Base->XiPeriodeCalendrier->ValeursParDefautDe(periode);
                 periode.Libelle = QStringLiteral("P%1-%2").arg(c).arg(p);
                 periode.DomainePeriode.AjouterIntervalle(1 + 12 * p + c, 12 * (p + 1) + c);
-                Base->XiRelationAPCC->Creer(TypeRelationAlternancePeriodeCalendrierCalendrier{
-                    0, OCRAPCC_Utilisateur, alternance, Base->XiPeriodeCalendrier->Creer(periode),
-                    calendrier});
+                Base->XiRelationAlternancePeriodeCalendrierCalendrier->Creer(
+                    TypeRelationAlternancePeriodeCalendrierCalendrier{
+                        0, OCRAPCC_Utilisateur, alternance,
+                        Base->XiPeriodeCalendrier->Creer(periode), calendrier});
             }
         }
     }

@@ -21,11 +21,11 @@ struct TAnneePlaces {
     TDateTime Fin = TMethodesCalendrier::EncoderDate(2022, 7, 1);
     int32_t Places = 0;
     TAnneePlaces() {
-        Base->Annee->SetPremiereDate(Debut);
-        Base->Annee->SetDerniereDate(Fin);
+        Base->ParametresAnnee->SetPremiereDate(Debut);
+        Base->ParametresAnnee->SetDerniereDate(Fin);
         for (TDateTime d = Debut + 20; d <= Fin; d += 30)
             Base->XiJourFerie->Creer(TypeJourFerie{0, d, d, QStringLiteral("Férié")});
-        Places = int32_t(Base->Grille->GetPlacesParCycle());
+        Places = int32_t(Base->ParametresGrille->GetPlacesParCycle());
     }
 };
 TAnneePlaces &Annee() {

@@ -1,129 +1,44 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "core/dates/Calendrier.h"
-#include "data/tables/references/AssocParGenreValeurEtTable.h"
 #include "data/transactions/BaseTransMemoire.h"
-#include "school/types/GenreRessource.h"
 
 using namespace Qt::StringLiterals;
 
-TBaseEcoleEssai::TBaseEcoleEssai() : TBaseXi(0), ParametresPays(ParametresSelonPays(FRANCE)) {}
+TBaseEcoleEssai::TBaseEcoleEssai(const TServicesBaseEssai &AServices)
+    : TBaseViVur(0, TPtr<IInformationApplication>(AServices.Information.get()),
+                 TPtr<IGestionBaseUtilisateurs>(AServices.GestionBaseUtilisateurs.get()),
+                 AServices.OutilDuree, TPtr<INotificationChgtTav>(), AServices.FichierVacances),
+      Information(AServices.Information) {}
 
 void TBaseEcoleEssai::CreerParametres() {
-    const TPtr<TParametresGrille> grille = Creer<TParametresGrille>();
+    TBaseViVur::CreerParametres();
+    // Only these two blocks get new-base values, as the hand-made base gave them: the
+    // others keep their constructed values, so that every test keeps its meaning.
     TypeParametresGrilleNouvelleBase n;
-    n.InitSelonPays(FRANCE);
+    n.InitSelonPays(Information->FPays);
     n.JoursOuvres = {true, true, true, true, true, false, false};
     n.PlacesParSequence = 1;
     n.SequencesParJour = 10;
     n.DureeSequence = 1.0 / 24;
     n.NbJoursOuvresParcycle = 5;
-    grille->InitialiserNouvelleBase(n);
-    Grille = AjouterParametres(grille);
-    const TPtr<TParametresAnnee> annee = Creer<TParametresAnnee>(grille, false);
-    Annee = AjouterParametres(annee);
-    Configuration = AjouterParametres(Creer<TParametresConfiguration>(annee, grille));
-    Previsionnel = AjouterParametres(Creer<TParametresPrevisionnel>());
-    Previsionnel->InitialiserNouvelleBase();
-    ParametresContact = AjouterParametres(Creer<TParametresContact>());
-}
-
-void TBaseEcoleEssai::CreerTables() {
-    XiAlternance = AjouterTable(std::make_unique<TXiAlternance>());
-    XiAuthentifiant = AjouterTable(std::make_unique<TXiAuthentifiant>());
-    XiCalendrier = AjouterTable(std::make_unique<TXiCalendrier>());
-    XiCivilite = AjouterTable(std::make_unique<TXiCivilite>());
-    XiCompagnieAssurance = AjouterTable(std::make_unique<TXiCompagnieAssurance>());
-    XiDepartement = AjouterTable(std::make_unique<TXiDepartement>());
-    XiDossierMedical = AjouterTable(std::make_unique<TXiDossierMedical>());
-    XiJourDeCycle = AjouterTable(std::make_unique<TXiJourDeCycle>());
-    XiLibelleCours = AjouterTable(std::make_unique<TXiLibelleCours>());
-    XiModaliteGEP = AjouterTable(std::make_unique<TXiModaliteGEP>());
-    XiModalite = AjouterTable(std::make_unique<TXiModalite>(*XiModaliteGEP));
-    XiPays = AjouterTable(std::make_unique<TXiPays>());
-    XiPonderation = AjouterTable(std::make_unique<TXiPonderation>());
-    XiProvince = AjouterTable(std::make_unique<TXiProvince>());
-    XiSite = AjouterTable(std::make_unique<TXiSite>());
-    XiVille = AjouterTable(std::make_unique<TXiVille>(*XiDepartement));
-    XiCoordonnees = AjouterTable(std::make_unique<TXiCoordonnees>(
-        *ParametresContact, *XiDepartement, *XiPays, *XiProvince, *XiVille));
-    XiSalle = AjouterTable(std::make_unique<TXiSalle>(*XiCoordonnees, *XiSite));
-    XiRelationSalles = AjouterTable(std::make_unique<TXiRelationSalles>(*XiSalle));
-    XiO365 = AjouterTable(std::make_unique<TXiO365>());
-    XiEntete = AjouterTable(std::make_unique<TXiEntete>());
-    XiSignature = AjouterTable(std::make_unique<TXiSignature>());
-    XiPilierDeCompetence = AjouterTable(std::make_unique<TXiPilierDeCompetence>());
-    XiMetaMatiere = AjouterTable(std::make_unique<TXiMetaMatiere>(*XiPilierDeCompetence));
-    XiThematiqueEPI = AjouterTable(std::make_unique<TXiThematiqueEPI>());
-    XiGenreEtablissement = AjouterTable(std::make_unique<TXiGenreEtablissement>());
-    XiZone = AjouterTable(std::make_unique<TXiZone>());
-    XiEtablissement = AjouterTable(
-        std::make_unique<TXiEtablissement>(*XiCoordonnees, *XiGenreEtablissement, *XiZone));
-    XiFonctionProf = AjouterTable(std::make_unique<TXiFonctionProf>());
-    XiGrade = AjouterTable(std::make_unique<TXiGrade>());
-    XiLibelleHoraire = AjouterTable(std::make_unique<TXiLibelleHoraire>(*Grille));
-    XiPeriodeCalendrier = AjouterTable(std::make_unique<TXiPeriodeCalendrier>());
-    XiRelationAPCC =
-        AjouterTable(std::make_unique<TXiRelationAlternancePeriodeCalendrierCalendrier>(
-            *XiAlternance, *XiCalendrier, *XiPeriodeCalendrier));
-    XiJourFerie = AjouterTable(std::make_unique<TXiJourFerie>());
-    XiDateDeJourCycle = AjouterTable(std::make_unique<TXiDateDeJourCycle>(*XiJourDeCycle));
-    XiNiveau = AjouterTable(std::make_unique<TXiNiveau>(ParametresPays));
-    XiContraintesClasse =
-        AjouterTable(std::make_unique<TXiContraintesClasse>(TPtr<TParametresGrille>(Grille)));
-    XiContrat = AjouterTable(std::make_unique<TXiContrat>());
-    XiEtablissementBase = AjouterTable(std::make_unique<TXiEtablissementBase>(
-        TPtr<TParametresAnnee>(Annee), *XiEntete, *XiEtablissement));
-    XiProfesseurGEP = AjouterTable(
-        std::make_unique<TXiProfesseurGEP>(*XiEtablissementBase, *XiFonctionProf, *XiGrade));
-    XiDivisionGEP = AjouterTable(
-        std::make_unique<TXiDivisionGEP>(*XiContrat, *XiEtablissementBase, *XiProfesseurGEP));
-    XiGroupeGEP = AjouterTable(std::make_unique<TXiGroupeGEP>(*XiContrat, *XiEtablissementBase));
-    XiContraintesProfesseur =
-        AjouterTable(std::make_unique<TXiContraintesProfesseur>(TPtr<TParametresGrille>(Grille)));
-    XiDisciplineGEP = AjouterTable(std::make_unique<TXiDisciplineGEP>());
-    XiDiscipline = AjouterTable(std::make_unique<TXiDiscipline>(
-        TPtr<TParametresPrevisionnel>(Previsionnel), *XiDisciplineGEP));
-    XiInspecteurPedagogique = AjouterTable(
-        std::make_unique<TXiInspecteurPedagogique>(*XiAuthentifiant, *XiCivilite, *XiCoordonnees));
-    XiMatiere =
-        AjouterTable(std::make_unique<TXiMatiere>(TPtr<TParametresPrevisionnel>(Previsionnel),
-                                                  *XiDiscipline, *XiMetaMatiere, *XiThematiqueEPI));
-    XiCours =
-        AjouterTable(std::make_unique<TXiCours>(*XiAlternance, *XiCalendrier, *XiLibelleCours,
-                                                *XiMatiere, *XiModalite, *XiPonderation, *XiSite));
-    XiPeriodeNotation = AjouterTable(std::make_unique<TXiPeriodeNotation>(*Annee));
-    XiNiveauDAcquisition = AjouterTable(std::make_unique<TXiNiveauDAcquisition>());
-    XiStatut = AjouterTable(std::make_unique<TXiStatut>());
-    XiModaliteAffectation = AjouterTable(std::make_unique<TXiModaliteAffectation>());
-    XiModaliteService = AjouterTable(std::make_unique<TXiModaliteService>());
-    XiNatureSupport = AjouterTable(std::make_unique<TXiNatureSupport>());
-    XiAutorisationProfesseur = AjouterTable(std::make_unique<TXiAutorisationProfesseur>());
-    XiAutorisationPersonnel = AjouterTable(std::make_unique<TXiAutorisationPersonnel>());
-    XiActeurDossier = AjouterTable(std::make_unique<TXiActeurDossier>());
-    XiLieuDossier = AjouterTable(std::make_unique<TXiLieuDossier>());
-    XiMedia = AjouterTable(std::make_unique<TXiMedia>());
-    XiSousCategorieObjetDossier = AjouterTable(std::make_unique<TXiSousCategorieObjetDossier>());
-    XiObjetDossier =
-        AjouterTable(std::make_unique<TXiObjetDossier>(*XiSousCategorieObjetDossier));
-    XiStructureAccueil = AjouterTable(std::make_unique<TXiStructureAccueil>(*XiCoordonnees));
-    XiSMSType = AjouterTable(std::make_unique<TXiSMSType>());
-}
-
-void TBaseEcoleEssai::DeclarerTablesParGenre() {
-    Association().Associer(TypeGenreRessource::Salle, XiSalle);
+    ParametresGrille->InitialiserNouvelleBase(n);
+    ParametresPrevisionnel->InitialiserNouvelleBase();
 }
 
 void TBaseEcoleEssai::CreerRequetes() {
+    TBaseViVur::CreerRequetes();
+    // Until the base's list of query objects has them.
     RequetesSalle = AjouterRequetes(Creer<TRequetesSalle>(*XiSalle, *XiRelationSalles));
     RequetesDatesCycles = AjouterRequetes(Creer<TRequetesDatesCycles>(
-        *XiJourDeCycle, *XiDateDeJourCycle, *XiJourFerie, *Grille, *Annee));
-    RequetesDomaines = AjouterRequetes(
-        Creer<TRequetesDomaines>(*XiCalendrier, *XiPeriodeCalendrier, *XiRelationAPCC, *XiJourFerie,
-                                 *Annee, *Grille, *Configuration, *RequetesDatesCycles));
-    RequetesPlaces = AjouterRequetes(
-        Creer<TRequetesPlaces>(*XiJourFerie, *XiLibelleHoraire, *XiJourDeCycle, *Grille, *Annee,
-                               *Configuration, *RequetesDatesCycles, *RequetesDomaines));
+        *XiJourDeCycle, *XiDateDeJourCycle, *XiJourFerie, *ParametresGrille, *ParametresAnnee));
+    RequetesDomaines = AjouterRequetes(Creer<TRequetesDomaines>(
+        *XiCalendrier, *XiPeriodeCalendrier, *XiRelationAlternancePeriodeCalendrierCalendrier,
+        *XiJourFerie, *ParametresAnnee, *ParametresGrille, *ParametresConfiguration,
+        *RequetesDatesCycles));
+    RequetesPlaces = AjouterRequetes(Creer<TRequetesPlaces>(
+        *XiJourFerie, *XiLibelleHoraire, *XiJourDeCycle, *ParametresGrille, *ParametresAnnee,
+        *ParametresConfiguration, *RequetesDatesCycles, *RequetesDomaines));
 }
 
 void TBaseEcoleEssai::Initialiser() {
@@ -160,9 +75,10 @@ void TBaseEcoleEssai::Initialiser() {
     periode.DomainePeriode = TypeDomaine(TypeDomaine::MasqueCycles);
     XiPeriodeCalendrier->SetNumeroPeriodePredefinie(XiPeriodeCalendrier->Creer(periode));
     TypeRelationAlternancePeriodeCalendrierCalendrier relation;
-    XiRelationAPCC->ValeursParDefautDe(relation);
+    XiRelationAlternancePeriodeCalendrierCalendrier->ValeursParDefautDe(relation);
     relation.OrigineCreation = OCRAPCC_Vide;
-    XiRelationAPCC->SetNumeroRelationPredefinie(XiRelationAPCC->Creer(relation));
+    XiRelationAlternancePeriodeCalendrierCalendrier->SetNumeroRelationPredefinie(
+        XiRelationAlternancePeriodeCalendrierCalendrier->Creer(relation));
 
     const struct {
         const char16_t *libelle;
@@ -274,6 +190,7 @@ void TBaseEcoleEssai::Initialiser() {
     objet.Couleur = 0x808000;
     XiObjetDossier->SetNumeroObjetEnvoiCourrier(XiObjetDossier->Creer(objet));
 
+    // The absence template to guardians, reserved.
     TypeSMSTypeCP sms{};
     sms.OrigineCreation_ = OCSMST_Pre_RespAbsenceEleve;
     sms.GenreDestinataire_ = GI_Responsable;
@@ -292,8 +209,10 @@ uint32_t TBaseEcoleEssai::CreerCoordonnees(const QString &AAdresse1) {
     return XiCoordonnees->Creer(coordonnees);
 }
 
-TPtr<TBaseEcoleEssai> CreerBaseEcoleEssai() {
-    const TPtr<TBaseEcoleEssai> base = Creer<TBaseEcoleEssai>();
+TPtr<TBaseEcoleEssai> CreerBaseEcoleEssai(TypePaysDistribution APays) {
+    TServicesBaseEssai services;
+    services.Information->FPays = APays;
+    const TPtr<TBaseEcoleEssai> base = Creer<TBaseEcoleEssai>(services);
     TSetupBaseXi(*base, TPtr<IBaseTrans>(Creer<TBaseTransMemoire>(base.get()).get()));
     base->Initialiser();
     base->DeclarerValeursInterdites();

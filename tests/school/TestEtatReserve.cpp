@@ -53,9 +53,14 @@ QList<TCasReserve> CasReserves(TBaseEcoleEssai &B) {
         {"période année complète", B.XiPeriodeCalendrier,
          [&] { return B.XiPeriodeCalendrier->NumeroPeriodePredefinie(); },
          [&](uint32_t n) { B.XiPeriodeCalendrier->SetNumeroPeriodePredefinie(n); }, false},
-        {"relation prédéfinie", B.XiRelationAPCC,
-         [&] { return B.XiRelationAPCC->NumeroRelationPredefinie(); },
-         [&](uint32_t n) { B.XiRelationAPCC->SetNumeroRelationPredefinie(n); }, true},
+        {"relation prédéfinie", B.XiRelationAlternancePeriodeCalendrierCalendrier,
+         [&] {
+             return B.XiRelationAlternancePeriodeCalendrierCalendrier->NumeroRelationPredefinie();
+         },
+         [&](uint32_t n) {
+             B.XiRelationAlternancePeriodeCalendrierCalendrier->SetNumeroRelationPredefinie(n);
+         },
+         true},
         {"profil personnel par défaut", B.XiAutorisationPersonnel,
          [&] { return B.XiAutorisationPersonnel->NumeroProfilParDefaut(); },
          [&](uint32_t n) { B.XiAutorisationPersonnel->SetNumeroProfilParDefaut(n); }, false},

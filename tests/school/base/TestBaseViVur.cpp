@@ -1,7 +1,7 @@
+#include "school/ServicesBaseEssai.h"
 #include "school/base/EntreesBase.h"
 #include "school/base/ListeParametres.h"
 #include "school/base/ListeTables.h"
-#include "school/base/ServicesBaseEssai.h"
 
 #include "core/socle/Exceptions.h"
 #include "school/types/ClasseurEdition.h"

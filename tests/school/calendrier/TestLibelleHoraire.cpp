@@ -17,7 +17,7 @@ struct TLibellesEssai : ::testing::Test {
         return Libelles.Creer(TypeLibelleHoraire{0, APlace, APosition, 0.25, ATexte, true, false});
     }
     void SetUp() override {
-        ASSERT_EQ(Base->Grille->GetPlacesParJour(), 10u);
+        ASSERT_EQ(Base->ParametresGrille->GetPlacesParJour(), 10u);
         for (uint32_t p = 0; p < 10; ++p) {
             Creer(p, H_Debut, QString::number(8 + p) + u'h');
             Creer(p, H_Fin, QString::number(9 + p) + u'h');

@@ -13,7 +13,8 @@ namespace {
 // calendar, two terms and two alternances of one's own.
 struct TRelationsEssai : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
-    TXiRelationAlternancePeriodeCalendrierCalendrier &Relations = *Base->XiRelationAPCC;
+    TXiRelationAlternancePeriodeCalendrierCalendrier &Relations =
+        *Base->XiRelationAlternancePeriodeCalendrierCalendrier;
     const uint32_t Annee = Base->XiPeriodeCalendrier->NumeroPeriodePredefinie();
     const uint32_t Vide = Base->XiAlternance->NumeroAlternancePredefinie(OCA_Vide);
     const uint32_t Hebdo = Base->XiAlternance->NumeroAlternancePredefinie(OCA_Pre_H);
@@ -129,7 +130,7 @@ TEST_F(TRelationsEssai, AlternanceDePeriode) {
     // lacks: no single alternance.
     EXPECT_EQ(Relations.AlternanceDePeriode(T1, Calendrier), AucuneAlternanceUnique);
     // Without any, like the whole year: the weekly alternance.
-    Base->XiRelationAPCC->Vider();
+    Base->XiRelationAlternancePeriodeCalendrierCalendrier->Vider();
     EXPECT_EQ(Relations.AlternanceDePeriode(T1, Calendrier), Hebdo);
 
     // A1 is T1's only alternance there, and T1 its only period.

@@ -18,8 +18,8 @@ TEST(ContraintesClasse, ValeursParDefaut) {
                                r.MaxHeuresParJour,
                                r.JoursEcourtesAuPlusTotGarantis};
     };
-    base->Grille->SetPlacesParSequence(2);
+    base->ParametresGrille->SetPlacesParSequence(2);
     EXPECT_EQ(defaut(), (QList<uint32_t>{8, 8, 2, 2, 0, 0}));
-    base->Grille->SetPlacesParSequence(4);
+    base->ParametresGrille->SetPlacesParSequence(4);
     EXPECT_EQ(defaut(), (QList<uint32_t>{8, 8, 4, 4, 0, 0}));
 }

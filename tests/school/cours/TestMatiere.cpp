@@ -84,7 +84,7 @@ TEST_F(TMatieresEssai, ClesEtLectures) {
 }
 
 TEST_F(TMatieresEssai, ValeursParDefaut) {
-    Base->Previsionnel->SetNombreElevesParGroupeParDefaut(17);
+    Base->ParametresPrevisionnel->SetNombreElevesParGroupeParDefaut(17);
     TypeMatiere r;
     M.ValeursParDefautDe(r);
     EXPECT_EQ(r.EffectifParGroupe, 17u);

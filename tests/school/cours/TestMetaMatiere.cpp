@@ -27,13 +27,7 @@ struct TMetaMatieresEssai : ::testing::Test {
         r.EstLVE = AEstLVE;
         return M.Creer(r);
     }
-    void Pays(TypePaysDistribution APays) {
-        const TPtr<TInformationApplicationTest> i = ::Creer<TInformationApplicationTest>();
-        i->FPays = APays;
-        Base->DictionnaireExtensions().SupprimerExtension(IInformationApplication::IID);
-        Base->DictionnaireExtensions().AjouterExtension(IInformationApplication::IID,
-                                                        TPtr<IInterface>(i->CommeInterface()));
-    }
+    void Pays(TypePaysDistribution APays) { Base->Information->FPays = APays; }
 };
 } // namespace
 

@@ -83,7 +83,7 @@ TEST_F(TEtablissementsBaseEssai, References) {
 
 TEST_F(TEtablissementsBaseEssai, ParametresImportSiecle) {
     const TDateTime premiere = TMethodesCalendrier::EncoderDate(2025, 9, 1);
-    Base->Annee->SetPremiereDate(premiere);
+    Base->ParametresAnnee->SetPremiereDate(premiere);
     const TypeDonneesImportSiecle defaut = TXiEtablissementBase::SelectionImportSiecleParDefaut();
     EXPECT_TRUE(defaut.Contient(DIS_ImportNouveauxEleves));
     EXPECT_TRUE(defaut.Contient(DIS_IgnorerElevesSortis));

@@ -22,7 +22,7 @@ struct TPeriodesNotationEssai : ::testing::Test {
     uint32_t T1 = 0, T2 = 0, T3 = 0, S1 = 0, S2 = 0, AC = 0;
 
     void SetUp() override {
-        TParametresAnnee &a = *Base->Annee;
+        TParametresAnnee &a = *Base->ParametresAnnee;
         a.SetPremiereDate(J(2021, 9, 1));
         a.SetDerniereDate(J(2022, 7, 1));
         a.SetDateFinPeriodeNotation(PremierTrimestre, J(2021, 12, 1));

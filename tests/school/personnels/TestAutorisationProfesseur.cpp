@@ -14,12 +14,9 @@ namespace {
 struct AutorisationProfesseur : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TXiAutorisationProfesseur &P = *Base->XiAutorisationProfesseur;
-    TPtr<TInformationApplicationTest> Information = ::Creer<TInformationApplicationTest>();
+    // The base's application information.
+    TInformationApplicationTest *Information = Base->Information.get();
 
-    AutorisationProfesseur() {
-        Base->DictionnaireExtensions().AjouterExtension(
-            IInformationApplication::IID, TPtr<IInterface>(Information->CommeInterface()));
-    }
     void SansInformation() {
         Base->DictionnaireExtensions().SupprimerExtension(IInformationApplication::IID);
     }

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 TEST(ContraintesProfesseur, ValeursParDefaut) {
     const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
     TXiContraintesProfesseur &C = *base->XiContraintesProfesseur;
-    base->Grille->SetPlacesParSequence(4);
+    base->ParametresGrille->SetPlacesParSequence(4);
     TypeContraintesProfesseur r;
     C.ValeursParDefautDe(r);
     EXPECT_EQ(r.NombreHeuresEcourteesAuPlusTot, 4u);

@@ -87,9 +87,9 @@ TEST_F(TDisciplinesEssai, PonderationEffective) {
     r.PonderationsEffectives[1] =
         TypeDureePondereePrev::Create(TypeDuree{2.0 / 24}, mapRepartitionService, 0);
     const uint32_t n = D.Creer(r);
-    Base->Previsionnel->SetCalculParClassePrev(false);
+    Base->ParametresPrevisionnel->SetCalculParClassePrev(false);
     EXPECT_EQ(D.PonderationEffective(n).ModeAffectation, mapCoursAnnuels);
-    Base->Previsionnel->SetCalculParClassePrev(true);
+    Base->ParametresPrevisionnel->SetCalculParClassePrev(true);
     EXPECT_EQ(D.PonderationEffective(n).ModeAffectation, mapRepartitionService);
     EXPECT_EQ(D.PonderationEffective(n).Duree.Valeur, 2.0 / 24);
     EXPECT_TRUE(D.PonderationEffective(999).Duree.EstIndefinie());

@@ -20,8 +20,8 @@ struct TAnneeScolaireEssai : ::testing::Test {
 
     void SetUp() override { Annee(J(2021, 9, 1), J(2022, 7, 1)); }
     void Annee(TDateTime APremiere, TDateTime ADerniere) {
-        Base->Annee->SetPremiereDate(APremiere);
-        Base->Annee->SetDerniereDate(ADerniere);
+        Base->ParametresAnnee->SetPremiereDate(APremiere);
+        Base->ParametresAnnee->SetDerniereDate(ADerniere);
         Invalider();
     }
     // What the calendar services do after a change: the calendar and the domain cache.

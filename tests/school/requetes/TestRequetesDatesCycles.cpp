@@ -17,8 +17,8 @@ struct TRequetesDatesCyclesEssai : TAnneeScolaireEssai {
     TRequetesDatesCycles &Q = Dates;
 
     void Cycles(TypeModeGrillesTav AMode, uint32_t AJours) {
-        Base->Grille->SetGrillesTavEnCycle(AMode);
-        Base->Grille->SetJoursOuvresParCycle(AJours);
+        Base->ParametresGrille->SetGrillesTavEnCycle(AMode);
+        Base->ParametresGrille->SetJoursOuvresParCycle(AJours);
         Q.Invalider();
     }
     uint32_t JourDeCycle(int32_t AIndice, TypeSetDemiJournee ALibres = {}) {
@@ -148,16 +148,17 @@ TEST_F(TRequetesDatesCyclesEssai, CyclesDeDeuxSemaines) {
     Annee(J(2021, 9, 1), J(2022, 7, 4));
     EXPECT_EQ(Q.NombreSemaines(), 23);
     EXPECT_EQ(Q.PremierJourSemaine(23), J(2022, 7, 4));
-    auto &g = *Base->Grille;
-    EXPECT_EQ(TUtilitaireDatesCycles::NumeroCycle(
-                  Base->Annee->GetDerniereDate(), Base->Annee->GetPremiereDate(), 10,
-                  g.GetPremierJourSemaine(), g.GetSetOfJoursOuvres(), false, {}),
+    auto &g = *Base->ParametresGrille;
+    EXPECT_EQ(TUtilitaireDatesCycles::NumeroCycle(Base->ParametresAnnee->GetDerniereDate(),
+                                                  Base->ParametresAnnee->GetPremiereDate(), 10,
+                                                  g.GetPremierJourSemaine(),
+                                                  g.GetSetOfJoursOuvres(), false, {}),
               22);
 }
 
 TEST_F(TRequetesDatesCyclesEssai, CongesMasquesDansLesCycles) {
     Cycles(TMG_CycleSansFeries, 5);
-    Base->Grille->SetSeuilFeriesAMasquer(5);
+    Base->ParametresGrille->SetSeuilFeriesAMasquer(5);
     Ferie(J(2021, 10, 25), J(2021, 11, 7));
     Ferie(J(2021, 11, 11), J(2021, 11, 11));
     ASSERT_EQ(Q.DatesMasquees().size(), 14);
@@ -177,12 +178,12 @@ TEST_F(TRequetesDatesCyclesEssai, CongesMasquesDansLesCycles) {
     EXPECT_TRUE(Q.EstJourDeCycle(J(2021, 11, 11)));
     EXPECT_FALSE(Q.EstJourOuvre(J(2021, 11, 11)));
 
-    Base->Grille->SetSeuilFeriesAMasquer(11);
+    Base->ParametresGrille->SetSeuilFeriesAMasquer(11);
     Q.Invalider();
     EXPECT_TRUE(Q.DatesMasquees().isEmpty());
     EXPECT_EQ(Q.DateDebutAnnee(), J(2021, 8, 30));
     Cycles(TMG_CycleAvecferies, 5);
-    Base->Grille->SetSeuilFeriesAMasquer(5);
+    Base->ParametresGrille->SetSeuilFeriesAMasquer(5);
     EXPECT_TRUE(Q.DatesFeriesMasquees().isEmpty());
 }
 
@@ -399,7 +400,7 @@ TEST_F(TRequetesDatesCyclesEssai, Domaines) {
 // No working weekday: the table holds no dated day, queries answer sentinels, and what
 // counts working days says why it cannot.
 TEST_F(TRequetesDatesCyclesEssai, AucunJourOuvre) {
-    for (TypeIndiceJoursOuvres j = 0; j <= 6; ++j) Base->Grille->SetJoursOuvres(j, false);
+    for (TypeIndiceJoursOuvres j = 0; j <= 6; ++j) Base->ParametresGrille->SetJoursOuvres(j, false);
     Q.Invalider();
     Q.Actualiser();
     EXPECT_EQ(Q.NombreSemaines(), 0);
@@ -453,10 +454,10 @@ TEST_F(TRequetesDatesCyclesEssai, Invalider) {
     EXPECT_TRUE(Q.SemainesFermeesParPlace().isEmpty());
     EXPECT_TRUE(Q.SemainesExamineesParPlace().isEmpty());
     // The next question rebuilds the table from the year as it now stands.
-    Base->Annee->SetPremiereDate(J(2021, 9, 8));
+    Base->ParametresAnnee->SetPremiereDate(J(2021, 9, 8));
     EXPECT_EQ(SJ(J(2021, 8, 30)), CI(-1, -1));
     EXPECT_EQ(SJ(J(2021, 9, 8)), CI(1, 2));
     // Without Invalider the table stays as it was computed.
-    Base->Annee->SetPremiereDate(J(2021, 9, 15));
+    Base->ParametresAnnee->SetPremiereDate(J(2021, 9, 15));
     EXPECT_EQ(SJ(J(2021, 9, 8)), CI(1, 2));
 }

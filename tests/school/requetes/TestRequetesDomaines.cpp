@@ -31,9 +31,10 @@ struct TRequetesDomainesEssai : TAnneeScolaireEssai {
         return Base->XiPeriodeCalendrier->Creer(r);
     }
     void Lier(uint32_t APeriode, uint32_t ACalendrier) {
-        Base->XiRelationAPCC->Creer(TypeRelationAlternancePeriodeCalendrierCalendrier{
-            0, OCRAPCC_Utilisateur, Base->XiAlternance->NumeroAlternancePredefinie(OCA_Pre_H),
-            APeriode, ACalendrier});
+        Base->XiRelationAlternancePeriodeCalendrierCalendrier->Creer(
+            TypeRelationAlternancePeriodeCalendrierCalendrier{
+                0, OCRAPCC_Utilisateur, Base->XiAlternance->NumeroAlternancePredefinie(OCA_Pre_H),
+                APeriode, ACalendrier});
     }
 };
 
@@ -64,8 +65,8 @@ TEST_F(TRequetesDomainesEssai, SemainesNonOuvrees) {
 
 // A week that a tied date ends early, its remaining days all off, has no working day.
 TEST_F(TRequetesDomainesEssai, SemainesAJoursSautes) {
-    Base->Grille->SetGrillesTavEnCycle(TMG_CycleAvecferies);
-    Base->Grille->SetJoursOuvresParCycle(5);
+    Base->ParametresGrille->SetGrillesTavEnCycle(TMG_CycleAvecferies);
+    Base->ParametresGrille->SetJoursOuvresParCycle(5);
     const auto lier = [&](TDateTime ADate, int32_t AIndice) {
         const uint32_t jour =
             Base->XiJourDeCycle->Creer(TypeJourDeCycle{0, AIndice, false, {}, false, {}});
@@ -93,16 +94,16 @@ TEST_F(TRequetesDomainesEssai, SemainesPasseesEtVerrous) {
         EXPECT_EQ(DomaineSemainesPassees(5, J(2021, 1, 1), J(2021, 9, 30)).Valeur,
                   0x7FFFFFFFFFFFFFFEull);
         EXPECT_TRUE(Q.DomaineVerrouAutomatique().EstVide());
-        Base->Configuration->SetClotureAutomatiqueVerrouCycles(true);
+        Base->ParametresConfiguration->SetClotureAutomatiqueVerrouCycles(true);
         EXPECT_EQ(Q.DomaineVerrouAutomatique(), De(1, 4)); // 1 October is in week 5
     }
-    Base->Configuration->SetDomaineVerrouCycles(De(1, 3));
+    Base->ParametresConfiguration->SetDomaineVerrouCycles(De(1, 3));
     EXPECT_EQ(Q.DomaineNonVerrouille(De(2, 6)), De(4, 6));
 }
 
 TEST_F(TRequetesDomainesEssai, Frequences) {
-    Base->Annee->SetDomaineFrequence(TypeFrequencePlace::QZ1, De(1, 61, 2));
-    Base->Annee->SetDomaineFrequence(TypeFrequencePlace::QZ2, De(2, 62, 2));
+    Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ1, De(1, 61, 2));
+    Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, De(2, 62, 2));
     const struct {
         TypeDomaine domaine;
         int32_t genre;

@@ -18,7 +18,7 @@ struct TRequetesPlacesEssai : TAnneeScolaireEssai {
     uint32_t Ferie(TDateTime ADate) { return TAnneeScolaireEssai::Ferie(ADate, ADate); }
     // Slots of 55 minutes from 08:00, with their labels.
     void Horaires() {
-        Base->Grille->SetDureeSequence(55.0 / 1440);
+        Base->ParametresGrille->SetDureeSequence(55.0 / 1440);
         for (uint32_t k = 0; k < 10; ++k)
             for (const TypePositionPlage p : {H_Debut, H_Fin}) {
                 const TDateTime t = H(8, 0) + (k + (p == H_Fin ? 1 : 0)) * 55.0 / 1440;
@@ -81,7 +81,7 @@ TEST_F(TRequetesPlacesEssai, Conversions) {
 }
 
 TEST_F(TRequetesPlacesEssai, PlacesOuvertes) {
-    Base->Grille->SetPlaceDemiJourneeAbsence(5);
+    Base->ParametresGrille->SetPlaceDemiJourneeAbsence(5);
     Base->XiJourDeCycle->Creer(
         TypeJourDeCycle{0, 2, false, TypeSetDemiJournee{TypeDemiJournee::ApresMidi}, false, {}});
     Ferie(J(2021, 9, 9));
@@ -102,8 +102,8 @@ TEST_F(TRequetesPlacesEssai, PlacesOuvertes) {
     EXPECT_EQ(Q.NombrePlacesAnnuellesOuvrables(0, 69, true), 25);
     EXPECT_EQ(Q.NombrePlacesAnnuellesOuvrables(69, 0), 0);
 
-    Base->Grille->SetDebutDemiPension(4);
-    Base->Grille->SetFinDemiPension(6);
+    Base->ParametresGrille->SetDebutDemiPension(4);
+    Base->ParametresGrille->SetFinDemiPension(6);
     EXPECT_TRUE(Q.EstPlaceLibreParDemiJournee(26));
     EXPECT_FALSE(Q.EstPlaceLibreParDemiJournee(25)); // the half-board hours
     EXPECT_FALSE(Q.EstPlaceLibreParDemiJournee(21));
@@ -141,8 +141,8 @@ TEST_F(TRequetesPlacesEssai, RechercheSansProgres) {
 }
 
 TEST_F(TRequetesPlacesEssai, PlaceAnnuelleDePlaceDUnJourSaute) {
-    Base->Grille->SetGrillesTavEnCycle(TMG_CycleAvecferies);
-    Base->Grille->SetJoursOuvresParCycle(5);
+    Base->ParametresGrille->SetGrillesTavEnCycle(TMG_CycleAvecferies);
+    Base->ParametresGrille->SetJoursOuvresParCycle(5);
     const uint32_t jour = Base->XiJourDeCycle->Creer(TypeJourDeCycle{0, 3, false, {}, false, {}});
     Base->XiDateDeJourCycle->Creer(TypeDateDeJourCycle{0, jour, J(2021, 9, 14), false});
     Invalider();
@@ -189,9 +189,10 @@ TEST_F(TRequetesPlacesEssai, Heures) {
 
 TEST_F(TRequetesPlacesEssai, Repas) {
     Horaires();
-    Base->Grille->SetDebutDemiPension(4);
-    Base->Grille->SetFinDemiPension(6);
-    Base->Configuration->SetHeureLimitePriseEnCompteAbsenceDemiPension(RepasSoir, H(16, 0));
+    Base->ParametresGrille->SetDebutDemiPension(4);
+    Base->ParametresGrille->SetFinDemiPension(6);
+    Base->ParametresConfiguration->SetHeureLimitePriseEnCompteAbsenceDemiPension(RepasSoir,
+                                                                                 H(16, 0));
     // Wednesday 1 September: slots 2 to 4 end one slot inside the window 4 to 5.
     EXPECT_TRUE(Q.PlacesAnnuellesCouvrentRepas(22, 24, RepasMidi, false));
     EXPECT_FALSE(Q.PlacesAnnuellesCouvrentRepas(22, 24, RepasMidi, true));
@@ -208,12 +209,12 @@ TEST_F(TRequetesPlacesEssai, Repas) {
     int32_t premiere = -1, derniere = -1;
     Q.PlacesCommunesDemiPension(premiere, derniere);
     EXPECT_EQ(premiere * 100 + derniere, 10);
-    Base->Grille->SetServiceDemiPensionActif(0, true);
-    Base->Grille->SetDebutServiceDemiPension(0, 4);
-    Base->Grille->SetFinServiceDemiPension(0, 6);
-    Base->Grille->SetServiceDemiPensionActif(1, true);
-    Base->Grille->SetDebutServiceDemiPension(1, 5);
-    Base->Grille->SetFinServiceDemiPension(1, 7);
+    Base->ParametresGrille->SetServiceDemiPensionActif(0, true);
+    Base->ParametresGrille->SetDebutServiceDemiPension(0, 4);
+    Base->ParametresGrille->SetFinServiceDemiPension(0, 6);
+    Base->ParametresGrille->SetServiceDemiPensionActif(1, true);
+    Base->ParametresGrille->SetDebutServiceDemiPension(1, 5);
+    Base->ParametresGrille->SetFinServiceDemiPension(1, 7);
     Q.PlacesCommunesDemiPension(premiere, derniere);
     EXPECT_EQ(premiere * 100 + derniere, 506);
 

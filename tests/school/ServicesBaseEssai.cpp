@@ -1,4 +1,4 @@
-#include "school/base/ServicesBaseEssai.h"
+#include "school/ServicesBaseEssai.h"
 
 #include "school/types/FichierVacancesTest.h"
 #include "school/types/NotificationChgtTav.h"
