@@ -57,7 +57,7 @@
     ATTENTE(46, XiExecutionDevoirKiosque) \
     ATTENTE(47, XiFamille) \
     ATTENTE(48, XiFamilleEvenementAgenda) \
-    ATTENTE(49, XiFichierExterne) \
+    REEL(49, XiFichierExterne, "school/etablissement/FichierExterne.h") \
     ATTENTE(50, XiFonctionEntreprise) \
     ATTENTE(51, XiFonctionPersonnel) \
     REEL(52, XiFonctionProf, "school/etablissement/FonctionProf.h") \
