@@ -447,13 +447,13 @@
     ATTENTE(436, XiRelationRencontreResponsable, XiRencontre, XiResponsable) \
     REEL(437, XiSMSType, "school/viescolaire/SMSType.h") \
     ATTENTE(438, XiCommunication, XiEleve, XiLettreEnvoyee, XiMedia, XiPersonnel, XiSMSType) \
-    ATTENTE(439, XiMotifAbsenceEleve, XiLettreType, XiSMSType) \
+    REEL(439, XiMotifAbsenceEleve, "school/viescolaire/MotifAbsenceEleve.h", XiLettreType, XiSMSType) \
     ATTENTE(440, XiAbsenceEleve, XiEleve, XiLettreType, XiMotifAbsenceEleve, XiPersonnel, XiProfesseur, XiSMSType) \
     ATTENTE(441, XiAbsenceInternat, XiEleve, XiLettreType, XiMotifAbsenceEleve, XiSMSType) \
     ATTENTE(442, XiAbsenceRepas, XiEleve, XiLettreType, XiMotifAbsenceEleve, XiSMSType) \
-    ATTENTE(443, XiMotifRetard, XiLettreType, XiSMSType) \
-    ATTENTE(444, XiNaturePunition, XiLettreType, XiSMSType) \
-    ATTENTE(445, XiNatureSanction, XiLettreType, XiSMSType) \
+    REEL(443, XiMotifRetard, "school/viescolaire/MotifRetard.h", XiLettreType, XiSMSType) \
+    REEL(444, XiNaturePunition, "school/viescolaire/NaturePunition.h", XiLettreType, XiSMSType) \
+    REEL(445, XiNatureSanction, "school/viescolaire/NatureSanction.h", XiLettreType, XiSMSType) \
     ATTENTE(446, XiPunition, XiEleve, XiLettreType, XiMatiere, XiNaturePunition, XiPersonnel, XiProfesseur, XiSMSType) \
     ATTENTE(447, XiObservationIndividuEleve, XiEleve, XiObservation, XiPersonnel, XiProfesseur, XiPunition) \
     ATTENTE(448, XiProgrammationPunition, XiLieuDossier, XiPersonnel, XiProfesseur, XiPunition, XiReportPunition) \
