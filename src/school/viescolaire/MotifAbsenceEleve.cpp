@@ -1,6 +1,5 @@
 #include "school/viescolaire/MotifAbsenceEleve.h"
 
-#include "data/tables/references/Referencement.h"
 #include "school/tables/TableEcole.h"
 #include "school/viescolaire/AffichageMotifs.h"
 #include "school/viescolaire/LettreType.h"
@@ -12,20 +11,10 @@ using namespace Qt::StringLiterals;
 
 TXiMotifAbsenceEleve_Base::TXiMotifAbsenceEleve_Base(TXiLettreType &ALettresTypes,
                                                      TXiSMSType &ASMSTypes)
-    : TXiClientServeur(u"TXiMotifAbsenceEleve"_s), FLettresTypes(ALettresTypes),
-      FSMSTypes(ASMSTypes) {
+    : TXiAvecModeles(u"TXiMotifAbsenceEleve"_s, ALettresTypes, ASMSTypes) {
     FIndexLibelle = CreerIndex(true, {u"Libelle"_s});
     FIndexOrigine = CreerIndexOrigineCreation(*this);
-    FIndexLettreType = CreerIndex(false, {u"NumeroLettreType"_s});
-    FIndexSMSType = CreerIndex(false, {u"NumeroSMSType"_s});
-    Referencements().ProposerIndex(*FIndexLettreType);
-    Referencements().ProposerIndex(*FIndexSMSType);
-}
-
-void TXiMotifAbsenceEleve_Base::DeclarerReferencements() {
-    TXiClientServeur::DeclarerReferencements();
-    DeclarerReferencement({u"NumeroLettreType"_s}, &FLettresTypes, true);
-    DeclarerReferencement({u"NumeroSMSType"_s}, &FSMSTypes, true);
+    DeclarerIndexModeles();
 }
 
 TXiMotifAbsenceEleve::TXiMotifAbsenceEleve(TXiLettreType &ALettresTypes, TXiSMSType &ASMSTypes)
@@ -69,12 +58,11 @@ bool TXiMotifAbsenceEleve::EstMotifNonEncoreConnu(uint32_t ANumero) const {
 }
 
 TCardinalDynArray TXiMotifAbsenceEleve::MotifsDeLettreType(uint32_t ALettreType) const {
-    return NumerosDeChamp(*FIndexLettreType, &TypeMotifAbsenceEleve::NumeroLettreType,
-                          ALettreType);
+    return DeLettreType(ALettreType);
 }
 
 TCardinalDynArray TXiMotifAbsenceEleve::MotifsDeSMSType(uint32_t ASMSType) const {
-    return NumerosDeChamp(*FIndexSMSType, &TypeMotifAbsenceEleve::NumeroSMSType, ASMSType);
+    return DeSMSType(ASMSType);
 }
 
 void TXiMotifAbsenceEleve::MotifPredefini(TypeOrigineCreationMotifAbsenceEleve AOrigine,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/graphisme/Couleurs.h"
-#include "data/tables/references/XiClientServeur.h"
+#include "school/viescolaire/TableAvecModeles.h"
 #include "school/viescolaire/OrigineCreationMotifAbsenceEleve.h"
 
 #include <QString>
@@ -34,20 +34,15 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeMotifAbsenceEleve, TAV_CHAMP(Ident), TAV_CHAMP(
                              TAV_CHAMP(NumeroSMSType), TAV_CHAMP(ADispositionParents),
                              TAV_CHAMP(PublicationAbsenceWeb), TAV_CHAMP(RegleAdministrativement))
 
-class TXiMotifAbsenceEleve_Base : public TXiClientServeur<TypeMotifAbsenceEleve> {
+class TXiMotifAbsenceEleve_Base : public TXiAvecModeles<TypeMotifAbsenceEleve> {
     TAV_CLASSE_XI(TXiMotifAbsenceEleve_Base, TXiClientServeur_)
 public:
     TXiMotifAbsenceEleve_Base(TXiLettreType &ALettresTypes, TXiSMSType &ASMSTypes);
-    void DeclarerReferencements() override;
 
 protected:
-    TXiLettreType &FLettresTypes;
-    TXiSMSType &FSMSTypes;
     TIndexComparaison<TypeMotifAbsenceEleve> *FIndexLibelle;
     // Each predefined reason once; the user's left out.
     TIndexComparaison<TypeMotifAbsenceEleve> *FIndexOrigine;
-    TIndexComparaison<TypeMotifAbsenceEleve> *FIndexLettreType;
-    TIndexComparaison<TypeMotifAbsenceEleve> *FIndexSMSType;
 };
 
 class TXiMotifAbsenceEleve : public TXiMotifAbsenceEleve_Base {

@@ -1,6 +1,5 @@
 #include "school/viescolaire/MotifRetard.h"
 
-#include "data/tables/references/Referencement.h"
 #include "school/tables/TableEcole.h"
 #include "school/viescolaire/AffichageMotifs.h"
 #include "school/viescolaire/LettreType.h"
@@ -9,19 +8,10 @@
 using namespace Qt::StringLiterals;
 
 TXiMotifRetard_Base::TXiMotifRetard_Base(TXiLettreType &ALettresTypes, TXiSMSType &ASMSTypes)
-    : TXiClientServeur(u"TXiMotifRetard"_s), FLettresTypes(ALettresTypes), FSMSTypes(ASMSTypes) {
+    : TXiAvecModeles(u"TXiMotifRetard"_s, ALettresTypes, ASMSTypes) {
     FIndexLibelle = CreerIndex(true, {u"Libelle"_s});
     FIndexOrigine = CreerIndexOrigineCreation(*this);
-    FIndexLettreType = CreerIndex(false, {u"NumeroLettreType"_s});
-    FIndexSMSType = CreerIndex(false, {u"NumeroSMSType"_s});
-    Referencements().ProposerIndex(*FIndexLettreType);
-    Referencements().ProposerIndex(*FIndexSMSType);
-}
-
-void TXiMotifRetard_Base::DeclarerReferencements() {
-    TXiClientServeur::DeclarerReferencements();
-    DeclarerReferencement({u"NumeroLettreType"_s}, &FLettresTypes, true);
-    DeclarerReferencement({u"NumeroSMSType"_s}, &FSMSTypes, true);
+    DeclarerIndexModeles();
 }
 
 TXiMotifRetard::TXiMotifRetard(TXiLettreType &ALettresTypes, TXiSMSType &ASMSTypes)
@@ -67,11 +57,11 @@ bool TXiMotifRetard::EstMotifNonEncoreConnu(uint32_t ANumero) const {
 }
 
 TCardinalDynArray TXiMotifRetard::MotifsDeLettreType(uint32_t ALettreType) const {
-    return NumerosDeChamp(*FIndexLettreType, &TypeMotifRetard::NumeroLettreType, ALettreType);
+    return DeLettreType(ALettreType);
 }
 
 TCardinalDynArray TXiMotifRetard::MotifsDeSMSType(uint32_t ASMSType) const {
-    return NumerosDeChamp(*FIndexSMSType, &TypeMotifRetard::NumeroSMSType, ASMSType);
+    return DeSMSType(ASMSType);
 }
 
 uint32_t TXiMotifRetard::GetNumeroLettreType(uint32_t ANumero) const {

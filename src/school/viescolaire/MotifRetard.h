@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/graphisme/Couleurs.h"
-#include "data/tables/references/XiClientServeur.h"
+#include "school/viescolaire/TableAvecModeles.h"
 #include "school/viescolaire/OrigineCreationMotifRetard.h"
 
 #include <QString>
@@ -30,20 +30,15 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeMotifRetard, TAV_CHAMP(Ident), TAV_CHAMP(Origin
                              TAV_CHAMP(NePasComptabiliserBulletin), TAV_CHAMP(ADispositionParents),
                              TAV_CHAMP(Recevable), TAV_CHAMP(RegleAdministrativement))
 
-class TXiMotifRetard_Base : public TXiClientServeur<TypeMotifRetard> {
+class TXiMotifRetard_Base : public TXiAvecModeles<TypeMotifRetard> {
     TAV_CLASSE_XI(TXiMotifRetard_Base, TXiClientServeur_)
 public:
     TXiMotifRetard_Base(TXiLettreType &ALettresTypes, TXiSMSType &ASMSTypes);
-    void DeclarerReferencements() override;
 
 protected:
-    TXiLettreType &FLettresTypes;
-    TXiSMSType &FSMSTypes;
     TIndexComparaison<TypeMotifRetard> *FIndexLibelle;
     // Each predefined reason once; the user's left out.
     TIndexComparaison<TypeMotifRetard> *FIndexOrigine;
-    TIndexComparaison<TypeMotifRetard> *FIndexLettreType;
-    TIndexComparaison<TypeMotifRetard> *FIndexSMSType;
 };
 
 class TXiMotifRetard : public TXiMotifRetard_Base {

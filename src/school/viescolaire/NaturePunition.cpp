@@ -1,7 +1,6 @@
 #include "school/viescolaire/NaturePunition.h"
 
 #include "core/socle/ChaineRessource.h"
-#include "data/tables/references/Referencement.h"
 #include "school/tables/TableEcole.h"
 #include "school/viescolaire/LettreType.h"
 #include "school/viescolaire/SMSType.h"
@@ -35,32 +34,22 @@ QString LibelleCourtNaturePunition(TypeOrigineCreationNaturePunition AOrigine) {
 }
 
 TXiNaturePunition::TXiNaturePunition(TXiLettreType &ALettresTypes, TXiSMSType &ASMSTypes)
-    : TXiClientServeur(u"TXiNaturePunition"_s), FLettresTypes(ALettresTypes),
-      FSMSTypes(ASMSTypes) {
+    : TXiAvecModeles(u"TXiNaturePunition"_s, ALettresTypes, ASMSTypes) {
     FIndexLibelle = CreerIndex(true, {u"Libelle"_s});
     FIndexGenreLibelle = CreerIndex(true, {u"GenrePunition"_s, u"Libelle"_s});
     FIndexOrigine = CreerIndexOrigineCreation(*this);
-    FIndexLettreType = CreerIndex(false, {u"NumeroLettreType"_s});
-    FIndexSMSType = CreerIndex(false, {u"NumeroSMSType"_s});
-    Referencements().ProposerIndex(*FIndexLettreType);
-    Referencements().ProposerIndex(*FIndexSMSType);
-}
-
-void TXiNaturePunition::DeclarerReferencements() {
-    TXiClientServeur::DeclarerReferencements();
-    DeclarerReferencement({u"NumeroLettreType"_s}, &FLettresTypes, true);
-    DeclarerReferencement({u"NumeroSMSType"_s}, &FSMSTypes, true);
+    DeclarerIndexModeles();
 }
 
 bool TXiNaturePunition::EstModifiable(uint32_t ANumero) const {
     const TypeNaturePunition *r = Get(ANumero);
-    return r && r->OrigineCreation == OCNP_Utilisateur && TXiClientServeur::EstModifiable(ANumero);
+    return r && r->OrigineCreation == OCNP_Utilisateur && TXiAvecModeles::EstModifiable(ANumero);
 }
 
 bool TXiNaturePunition::EstSupprimable(uint32_t ANumero) const {
     const TypeNaturePunition *r = Get(ANumero);
     return r && r->OrigineCreation == OCNP_Utilisateur &&
-           TXiClientServeur::EstSupprimable(ANumero);
+           TXiAvecModeles::EstSupprimable(ANumero);
 }
 
 void TXiNaturePunition::ValeursParDefautDe(TypeNaturePunition &ARecord) const {
@@ -79,11 +68,11 @@ uint32_t TXiNaturePunition::NumeroNatureExclusionCours() const {
 }
 
 TCardinalDynArray TXiNaturePunition::NaturesDeLettreType(uint32_t ALettreType) const {
-    return NumerosDeChamp(*FIndexLettreType, &TypeNaturePunition::NumeroLettreType, ALettreType);
+    return DeLettreType(ALettreType);
 }
 
 TCardinalDynArray TXiNaturePunition::NaturesDeSMSType(uint32_t ASMSType) const {
-    return NumerosDeChamp(*FIndexSMSType, &TypeNaturePunition::NumeroSMSType, ASMSType);
+    return DeSMSType(ASMSType);
 }
 
 bool TXiNaturePunition::GetProgrammable(uint32_t ANumero) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tables/references/XiClientServeur.h"
+#include "school/viescolaire/TableAvecModeles.h"
 #include "school/viescolaire/GenrePunition.h"
 
 #include <QString>
@@ -31,11 +31,10 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeNaturePunition, TAV_CHAMP(Ident), TAV_CHAMP(Ori
 QString LibelleNaturePunitionPredefinie(TypeOrigineCreationNaturePunition AOrigine);
 QString LibelleCourtNaturePunition(TypeOrigineCreationNaturePunition AOrigine);
 
-class TXiNaturePunition : public TXiClientServeur<TypeNaturePunition> {
+class TXiNaturePunition : public TXiAvecModeles<TypeNaturePunition> {
     TAV_CLASSE_XI(TXiNaturePunition, TXiClientServeur_)
 public:
     TXiNaturePunition(TXiLettreType &ALettresTypes, TXiSMSType &ASMSTypes);
-    void DeclarerReferencements() override;
 
     // Only a live user's kind may be changed or deleted.
     bool EstModifiable(uint32_t ANumero) const override;
@@ -65,11 +64,7 @@ public:
     QString StrListeNatures(const TCardinalDynArray &ANumeros) const;
 
 private:
-    TXiLettreType &FLettresTypes;
-    TXiSMSType &FSMSTypes;
     TIndexComparaison<TypeNaturePunition> *FIndexLibelle;
     TIndexComparaison<TypeNaturePunition> *FIndexGenreLibelle;
     TIndexComparaison<TypeNaturePunition> *FIndexOrigine;
-    TIndexComparaison<TypeNaturePunition> *FIndexLettreType;
-    TIndexComparaison<TypeNaturePunition> *FIndexSMSType;
 };

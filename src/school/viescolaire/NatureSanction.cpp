@@ -1,7 +1,6 @@
 #include "school/viescolaire/NatureSanction.h"
 
 #include "core/socle/ChaineRessource.h"
-#include "data/tables/references/Referencement.h"
 #include "school/tables/TableEcole.h"
 #include "school/viescolaire/LettreType.h"
 #include "school/viescolaire/SMSType.h"
@@ -94,32 +93,22 @@ TypeGenreSanction GenreNatureSanctionPredefinie(TypeOrigineCreationNatureSanctio
 }
 
 TXiNatureSanction::TXiNatureSanction(TXiLettreType &ALettresTypes, TXiSMSType &ASMSTypes)
-    : TXiClientServeur(u"TXiNatureSanction"_s), FLettresTypes(ALettresTypes),
-      FSMSTypes(ASMSTypes) {
+    : TXiAvecModeles(u"TXiNatureSanction"_s, ALettresTypes, ASMSTypes) {
     FIndexLibelle = CreerIndex(true, {u"Libelle"_s});
     FIndexGenreLibelle = CreerIndex(true, {u"GenreSanction"_s, u"Libelle"_s});
     FIndexOrigine = CreerIndexOrigineCreation(*this);
-    FIndexLettreType = CreerIndex(false, {u"NumeroLettreType"_s});
-    FIndexSMSType = CreerIndex(false, {u"NumeroSMSType"_s});
-    Referencements().ProposerIndex(*FIndexLettreType);
-    Referencements().ProposerIndex(*FIndexSMSType);
-}
-
-void TXiNatureSanction::DeclarerReferencements() {
-    TXiClientServeur::DeclarerReferencements();
-    DeclarerReferencement({u"NumeroLettreType"_s}, &FLettresTypes, true);
-    DeclarerReferencement({u"NumeroSMSType"_s}, &FSMSTypes, true);
+    DeclarerIndexModeles();
 }
 
 bool TXiNatureSanction::EstModifiable(uint32_t ANumero) const {
     const TypeNatureSanction *r = Get(ANumero);
-    return r && r->OrigineCreation == OCNS_Utilisateur && TXiClientServeur::EstModifiable(ANumero);
+    return r && r->OrigineCreation == OCNS_Utilisateur && TXiAvecModeles::EstModifiable(ANumero);
 }
 
 bool TXiNatureSanction::EstSupprimable(uint32_t ANumero) const {
     const TypeNatureSanction *r = Get(ANumero);
     return r && r->OrigineCreation == OCNS_Utilisateur &&
-           TXiClientServeur::EstSupprimable(ANumero);
+           TXiAvecModeles::EstSupprimable(ANumero);
 }
 
 void TXiNatureSanction::ValeursParDefautDe(TypeNatureSanction &ARecord) const {
@@ -134,11 +123,11 @@ TXiNatureSanction::NumeroDeOrigineCreation(TypeOrigineCreationNatureSanction AOr
 }
 
 TCardinalDynArray TXiNatureSanction::NaturesDeLettreType(uint32_t ALettreType) const {
-    return NumerosDeChamp(*FIndexLettreType, &TypeNatureSanction::NumeroLettreType, ALettreType);
+    return DeLettreType(ALettreType);
 }
 
 TCardinalDynArray TXiNatureSanction::NaturesDeSMSType(uint32_t ASMSType) const {
-    return NumerosDeChamp(*FIndexSMSType, &TypeNatureSanction::NumeroSMSType, ASMSType);
+    return DeSMSType(ASMSType);
 }
 
 TypeGenreSanction TXiNatureSanction::GetGenreSanction(uint32_t ANumero) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tables/references/XiClientServeur.h"
+#include "school/viescolaire/TableAvecModeles.h"
 #include "school/viescolaire/GenreSanction.h"
 
 #include <QString>
@@ -29,11 +29,10 @@ QString LibelleCourtNatureSanction(TypeOrigineCreationNatureSanction AOrigine);
 // The genre a predefined kind is created with; GS_Autre_Sanction for the user's origin.
 TypeGenreSanction GenreNatureSanctionPredefinie(TypeOrigineCreationNatureSanction AOrigine);
 
-class TXiNatureSanction : public TXiClientServeur<TypeNatureSanction> {
+class TXiNatureSanction : public TXiAvecModeles<TypeNatureSanction> {
     TAV_CLASSE_XI(TXiNatureSanction, TXiClientServeur_)
 public:
     TXiNatureSanction(TXiLettreType &ALettresTypes, TXiSMSType &ASMSTypes);
-    void DeclarerReferencements() override;
 
     // Only a live user's kind may be changed or deleted.
     bool EstModifiable(uint32_t ANumero) const override;
@@ -52,11 +51,7 @@ public:
     uint32_t NumeroDeLibelle(const QString &ATexte) const;
 
 private:
-    TXiLettreType &FLettresTypes;
-    TXiSMSType &FSMSTypes;
     TIndexComparaison<TypeNatureSanction> *FIndexLibelle;
     TIndexComparaison<TypeNatureSanction> *FIndexGenreLibelle;
     TIndexComparaison<TypeNatureSanction> *FIndexOrigine;
-    TIndexComparaison<TypeNatureSanction> *FIndexLettreType;
-    TIndexComparaison<TypeNatureSanction> *FIndexSMSType;
 };
