@@ -67,6 +67,11 @@ QList<TCasReserve> CasReserves(TBaseEcoleEssai &B) {
         {"objet envoi courrier", B.XiObjetDossier,
          [&] { return B.XiObjetDossier->NumeroObjetEnvoiCourrier(); },
          [&](uint32_t n) { B.XiObjetDossier->SetNumeroObjetEnvoiCourrier(n); }, false},
+        {"professeur vide", B.XiProfesseur, [&] { return B.XiProfesseur->NumeroProfesseurVide(); },
+         [&](uint32_t n) { B.XiProfesseur->SetNumeroProfesseurVide(n); }, false},
+        {"professeur non désigné", B.XiProfesseur,
+         [&] { return B.XiProfesseur->NumeroProfesseurNonDesigne(); },
+         [&](uint32_t n) { B.XiProfesseur->SetNumeroProfesseurNonDesigne(n); }, false},
     };
     for (int p = 0; p < NombrePeriodesOfficielles; ++p) {
         const auto periode = TypePeriodeNotationOfficielle(p);
