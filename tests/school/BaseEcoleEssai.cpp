@@ -116,6 +116,21 @@ void TBaseEcoleEssai::Initialiser() {
     entete.Libelle = TXiEntete::LibelleEnteteParDefaut();
     XiEntete->SetNumeroEnteteParDefaut(XiEntete->Creer(entete));
 
+    TypeBulletin bulletin;
+    XiBulletin->ValeursParDefautDe(bulletin);
+    bulletin.OrigineCreation = OCB_Pre_Standard;
+    bulletin.Nom = u"Standard"_s;
+    XiBulletin->Creer(bulletin);
+    XiBulletin->InitialiserBulletinCompetence(bulletin);
+    bulletin.OrigineCreation = OCB_Pre_StandardCompetence;
+    XiBulletin->Creer(bulletin);
+
+    TypeMaquetteReleve releve;
+    XiMaquetteReleve->ValeursParDefautDe(releve);
+    releve.OrigineCreation = OCMR_Pre_Standard;
+    releve.Libelle = TXiMaquetteReleve::LibelleMaquetteStandard();
+    XiMaquetteReleve->SetNumeroMaquetteStandard(XiMaquetteReleve->Creer(releve));
+
     XiMetaMatiere->Creer(TypeMetaMatiere{
         0, OCMM_Util_NonDesignee, LibelleOrigineCreationMetaMatiere(OCMM_Util_NonDesignee),
         LibelleLongOrigineCreationMetaMatiere(OCMM_Util_NonDesignee),
@@ -124,6 +139,24 @@ void TBaseEcoleEssai::Initialiser() {
 
     XiGenreEtablissement->SetNumeroGenreEtablissementInitial(
         XiGenreEtablissement->Creer(TypeGenreEtablissement{0, OCGE_Vide, QString(), QString()}));
+
+    for (int o = OCF_Pre_College_6eme; o <= DerniereOrigineFilierePredefinie; ++o) {
+        TypeFiliere filiere;
+        XiFiliere->ValeursParDefautDe(filiere);
+        filiere.OrigineCreation = TypeOrigineCreationFiliere(o);
+        filiere.Genre = GenreFilierePredefinie(filiere.OrigineCreation);
+        filiere.LibelleCourt = LibellesFilieresPredefinies(filiere.OrigineCreation);
+        filiere.Visible = true;
+        XiFiliere->Creer(filiere);
+    }
+    // An Italian base protects none of the diploma's series.
+    for (int o = OCES_Pre_SerieGenerale; o <= OCES_Pre_SerieProfessionnelleOptionAgricole; ++o) {
+        const auto origine = TypeOrigineCreationExamenScolaire(o);
+        const uint32_t examen = XiExamenScolaire->Creer(TypeExamenScolaire{
+            0, origine, AbreviationExamenPredefini(origine), LibelleExamenPredefini(origine),
+            LibelleExamenPredefini(origine), LibelleOptionExamenPredefini(origine)});
+        if (Information->FPays != ITALIE) XiExamenScolaire->AjouterExamenProtege(examen);
+    }
 
     for (const auto o : {OCFP_Pre_Enseignement, OCFP_Pre_Direction, OCFP_Pre_Surveillant,
                          OCFP_Pre_Education, OCFP_Pre_Documentation, OCFP_Pre_AssistEtr})
@@ -210,6 +243,25 @@ void TBaseEcoleEssai::Initialiser() {
     nonDesigne.OrigineCreation = OCPr_Pre_NonDesigne;
     nonDesigne.NombreDOccurences = TXiProfesseur::NombreDOccurencesNonDesigne;
     XiProfesseur->SetNumeroProfesseurNonDesigne(XiProfesseur->Creer(nonDesigne));
+    TypeClasse classeVide;
+    XiClasse->ValeursParDefautDe(classeVide);
+    classeVide.OrigineCreation = OCCL_Vide;
+    classeVide.NumeroContraintes = CreerContraintesClasse();
+    XiClasse->SetNumeroClasseVide(XiClasse->Creer(classeVide));
+}
+
+uint32_t TBaseEcoleEssai::CreerContraintesClasse() {
+    TypeContraintesClasse contraintes;
+    XiContraintesClasse->ValeursParDefautDe(contraintes);
+    return XiContraintesClasse->Creer(contraintes);
+}
+
+uint32_t TBaseEcoleEssai::CreerClasse(const QString &ANom) {
+    TypeClasse classe;
+    XiClasse->ValeursParDefautDe(classe);
+    classe.Nom = ANom;
+    classe.NumeroContraintes = CreerContraintesClasse();
+    return XiClasse->Creer(classe);
 }
 
 uint32_t TBaseEcoleEssai::CreerCoordonnees(const QString &AAdresse1) {

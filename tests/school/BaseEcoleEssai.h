@@ -54,6 +54,10 @@ public:
     // A teacher of the table's defaults with that name, new logins and a new constraints row,
     // as the services make one.
     TypeProfesseur NouveauProfesseur(const QString &ANom, const QString &APrenom);
+    // A class-constraints row of the table's defaults.
+    uint32_t CreerContraintesClasse();
+    // A class of the table's defaults with that name, over a constraints row of its own.
+    uint32_t CreerClasse(const QString &ANom);
 
     // The weighting protected at start (50/60), besides the reserved unit one (60/60).
     uint32_t PonderationParDefaut = 0;

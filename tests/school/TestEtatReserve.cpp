@@ -44,6 +44,11 @@ QList<TCasReserve> CasReserves(TBaseEcoleEssai &B) {
          [&](uint32_t n) { B.XiGenreEtablissement->SetNumeroGenreEtablissementInitial(n); }, false},
         {"contrat initial", B.XiContrat, [&] { return B.XiContrat->NumeroContratInitial(); },
          [&](uint32_t n) { B.XiContrat->SetNumeroContratInitial(n); }, true},
+        {"maquette de relevé standard", B.XiMaquetteReleve,
+         [&] { return B.XiMaquetteReleve->NumeroMaquetteStandard(); },
+         [&](uint32_t n) { B.XiMaquetteReleve->SetNumeroMaquetteStandard(n); }, false},
+        {"classe vide", B.XiClasse, [&] { return B.XiClasse->NumeroClasseVide(); },
+         [&](uint32_t n) { B.XiClasse->SetNumeroClasseVide(n); }, false},
         {"matière vide", B.XiMatiere, [&] { return B.XiMatiere->NumeroMatiereVide(); },
          [&](uint32_t n) { B.XiMatiere->SetNumeroMatiereVide(n); }, false},
         {"niveau 6EME", B.XiNiveau, [&] { return B.XiNiveau->GetNumeroNiveauPredefini(1); },
@@ -123,6 +128,8 @@ TEST(EtatReserve, EnsemblesProteges) {
     TypeSMSTypeCP sms{};
     sms.Libelle = u"Rappel"_s;
     const uint32_t smsType = B.XiSMSType->Creer(sms);
+    const uint32_t examen = B.XiExamenScolaire->Creer(
+        TypeExamenScolaire{0, OCES_Utilisateur, u"CFG"_s, u"CFG"_s, u"CFG"_s, {}});
     const struct {
         const char *nom;
         TXiClientServeur_ *table;
@@ -152,6 +159,10 @@ TEST(EtatReserve, EnsemblesProteges) {
                                                    {PKV_DIZUDO, PKV_TAV}),
          smsType, [&](uint32_t n) { B.XiSMSType->AjouterSMSTypeReserve(n); },
          [&](uint32_t n) { return B.XiSMSType->EstSMSTypeReserve(n); }},
+        {"examens protégés", B.XiExamenScolaire,
+         B.XiExamenScolaire->NumeroExamenDOrigine(OCES_Pre_SerieGenerale), examen,
+         [&](uint32_t n) { B.XiExamenScolaire->AjouterExamenProtege(n); },
+         [&](uint32_t n) { return B.XiExamenScolaire->ExamensProteges().Contains(n); }},
     };
     for (const auto &c : cas) {
         EXPECT_TRUE(c.estProtegee(c.protegee)) << c.nom;

@@ -12,7 +12,7 @@
     ATTENTE(TypeContexteMessage, CM_Alerte, XiAlerte) \
     ATTENTE(TypeContexteMessage, CM_Actualite, XiInternetActualite) \
     ENUMERATION(TypeDestinataireDocsCasiers, 6, 0) \
-    ATTENTE(TypeDestinataireDocsCasiers, DDC_Classe, XiClasse) \
+    REEL(TypeDestinataireDocsCasiers, DDC_Classe, XiClasse) \
     ATTENTE(TypeDestinataireDocsCasiers, DDC_Groupe, XiGroupe) \
     ATTENTE(TypeDestinataireDocsCasiers, DDC_MaitreDeStage, XiMaitreDeStage) \
     REEL(TypeDestinataireDocsCasiers, DDC_Niveau, XiNiveau) \
@@ -20,7 +20,7 @@
     REEL(TypeDestinataireDocsCasiers, DDC_Professeur, XiProfesseur) \
     ENUMERATION(TypeGenreArticleDispo, 6, 0) \
     REEL(TypeGenreArticleDispo, GA_Professeur, XiProfesseur) \
-    ATTENTE(TypeGenreArticleDispo, GA_Classe, XiClasse) \
+    REEL(TypeGenreArticleDispo, GA_Classe, XiClasse) \
     REEL(TypeGenreArticleDispo, GA_Salle, XiSalle) \
     REEL(TypeGenreArticleDispo, GA_Cours, XiCours) \
     ATTENTE(TypeGenreArticleDispo, GA_Personnel, XiPersonnel) \
@@ -43,7 +43,7 @@
     REEL(TypeGenreRelationRessourceGEP, tgr_ClassePartie, XiDivisionGEP) \
     REEL(TypeGenreRelationRessourceGEP, tgr_GroupeComposante, XiGroupeGEP) \
     ENUMERATION(TypeGenreFamille, 11, 1) \
-    ATTENTE(TypeGenreFamille, FAM_Classe, XiClasse) \
+    REEL(TypeGenreFamille, FAM_Classe, XiClasse) \
     ATTENTE(TypeGenreFamille, FAM_Eleve, XiEleve) \
     REEL(TypeGenreFamille, FAM_Matiere, XiMatiere) \
     REEL(TypeGenreFamille, FAM_Professeur, XiProfesseur) \
@@ -63,26 +63,26 @@
     ENUMERATION(TypeGenreRessource, 11, 0) \
     REEL(TypeGenreRessource, Professeur, XiProfesseur) \
     ATTENTE(TypeGenreRessource, Groupe, XiGroupe) \
-    ATTENTE(TypeGenreRessource, Classe, XiClasse) \
+    REEL(TypeGenreRessource, Classe, XiClasse) \
     ATTENTE(TypeGenreRessource, PartieDivision, XiPartieDeClasse) \
     REEL(TypeGenreRessource, Salle, XiSalle) \
     ATTENTE(TypeGenreRessource, Eleve, XiEleve) \
     ATTENTE(TypeGenreRessource, Responsable, XiResponsable) \
     ATTENTE(TypeGenreRessource, Personnel, XiPersonnel) \
     REEL(TypeGenreRessource, Matiere, XiMatiere) \
-    ATTENTE(TypeGenreRessource, Partition, XiPartition) \
+    REEL(TypeGenreRessource, Partition, XiPartition) \
     ATTENTE(TypeGenreRessource, Materiel, XiMateriel) \
     ENUMERATION(TypeGenreRessourceSourceIdentifiant, 15, 0) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Groupe, XiGroupe) \
-    ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Classe, XiClasse) \
+    REEL(TypeGenreRessourceSourceIdentifiant, RP_Classe, XiClasse) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Partie, XiPartieDeClasse) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Salle, XiSalle) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Eleve, XiEleve) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Responsable, XiResponsable) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Personnel, XiPersonnel) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Matiere, XiMatiere) \
-    ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Partition, XiPartition) \
+    REEL(TypeGenreRessourceSourceIdentifiant, RP_Partition, XiPartition) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Materiel, XiMateriel) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_MaitreDeStage, XiMaitreDeStage) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Inspecteur, XiInspecteurPedagogique) \
@@ -102,7 +102,7 @@
     ENUMERATION(TypeGenreRessourceEx, 12, 2) \
     REEL(TypeGenreRessourceEx, ProfesseurEx, XiProfesseur) \
     ATTENTE(TypeGenreRessourceEx, GroupeEx, XiGroupe) \
-    ATTENTE(TypeGenreRessourceEx, ClasseEx, XiClasse) \
+    REEL(TypeGenreRessourceEx, ClasseEx, XiClasse) \
     ATTENTE(TypeGenreRessourceEx, PartieEx, XiPartieDeClasse) \
     REEL(TypeGenreRessourceEx, SalleEx, XiSalle) \
     ATTENTE(TypeGenreRessourceEx, EleveEx, XiEleve) \
@@ -127,7 +127,7 @@
     REEL(TypeGenreEspace, Espace_Academie, XiInspecteurPedagogique) \
     ATTENTE(TypeGenreEspace, Espace_Etablissement, XiPersonnel) \
     ENUMERATION(TypeGenreInternetPublic, 8, 0) \
-    ATTENTE(TypeGenreInternetPublic, InternetPublic_Classe, XiClasse) \
+    REEL(TypeGenreInternetPublic, InternetPublic_Classe, XiClasse) \
     ATTENTE(TypeGenreInternetPublic, InternetPublic_Groupe, XiGroupe) \
     REEL(TypeGenreInternetPublic, InternetPublic_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreInternetPublic, InternetPublic_Parent, XiResponsable) \

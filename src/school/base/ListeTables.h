@@ -27,7 +27,7 @@
     ATTENTE(16, XiBourse) \
     REEL(17, XiCalendrier, "school/classes/Calendrier.h") \
     ATTENTE(18, XiCategorieCahierDeTexte) \
-    ATTENTE(19, XiCDI) \
+    REEL(19, XiCDI, "school/etablissement/CDI.h") \
     REEL(20, XiCivilite, "school/eleves/Civilite.h") \
     ATTENTE(21, XiCollecteurTaxeApprentissage) \
     ATTENTE(22, XiCommentaireOrientation) \
@@ -53,7 +53,7 @@
     ATTENTE(42, XiEntiteSync) \
     ATTENTE(43, XiRelationEntiteSync, XiEntiteSync) \
     ATTENTE(44, XiEtiquetteCours) \
-    ATTENTE(45, XiExamenScolaire) \
+    REEL(45, XiExamenScolaire, "school/etablissement/ExamenScolaire.h") \
     ATTENTE(46, XiExecutionDevoirKiosque) \
     ATTENTE(47, XiFamille) \
     ATTENTE(48, XiFamilleEvenementAgenda) \
@@ -63,7 +63,7 @@
     REEL(52, XiFonctionProf, "school/etablissement/FonctionProf.h") \
     ATTENTE(53, XiFormatImportExport, XiFichierExterne) \
     REEL(54, XiGenreEtablissement, "school/etablissement/GenreEtablissement.h") \
-    ATTENTE(55, XiFiliere, XiGenreEtablissement) \
+    REEL(55, XiFiliere, "school/etablissement/Filiere.h", XiGenreEtablissement) \
     REEL(56, XiGrade, "school/etablissement/Grade.h") \
     ATTENTE(57, XiGroupeCompatibiliteEleve) \
     ATTENTE(58, XiIndemnite) \
@@ -162,9 +162,9 @@
     ATTENTE(151, XiSessionConseil, ParametresAnnee, ParametresGrille, XiPeriodeNotation) \
     ATTENTE(152, XiHoraireSession, XiSessionConseil) \
     REEL(153, XiSignature, "school/etablissement/Signature.h") \
-    ATTENTE(154, XiBulletin, XiEntete, XiSignature) \
+    REEL(154, XiBulletin, "school/etablissement/Bulletin.h", XiEntete, XiSignature) \
     ATTENTE(155, XiAffectationBulletinCompetence, XiBulletin, XiRelationPalierPilierDeCompetence) \
-    ATTENTE(156, XiMaquetteReleve, XiEntete, XiSignature) \
+    REEL(156, XiMaquetteReleve, "school/etablissement/MaquetteReleve.h", XiEntete, XiSignature) \
     ATTENTE(157, XiSimulationRepartitionEleve) \
     ATTENTE(158, XiRelationSimulationClassePrev, XiClassePrev, XiSimulationRepartitionEleve) \
     REEL(159, XiSite, "school/classes/Site.h") \
@@ -284,7 +284,7 @@
     ATTENTE(273, XiMatiereGEP, XiEtablissementBase) \
     REEL(274, XiProfesseurGEP, "school/etablissement/ProfesseurGEP.h", XiEtablissementBase, XiFonctionProf, XiGrade) \
     REEL(275, XiDivisionGEP, "school/etablissement/DivisionGEP.h", XiContrat, XiEtablissementBase, XiProfesseurGEP) \
-    ATTENTE(276, XiClasse, ParametresAnnee, ParametresGrille, ParametresNotation, XiBulletin, XiCalendrier, XiCDI, XiContraintesClasse, XiDivisionGEP, XiEtablissementBase, XiExamenScolaire, XiFiliere, XiMaquetteReleve, XiNiveau, XiSalle) \
+    REEL(276, XiClasse, "school/classes/Classe.h", ParametresAnnee, ParametresGrille, ParametresNotation, XiBulletin, XiCalendrier, XiCDI, XiContraintesClasse, XiDivisionGEP, XiEtablissementBase, XiExamenScolaire, XiFiliere, XiMaquetteReleve, XiNiveau, XiSalle) \
     ATTENTE(277, XiContrainteMatiereClasse, XiClasse, XiMatiere) \
     ATTENTE(278, XiEleveGEP, XiCoordonneesMemoire, XiDivisionGEP, XiEtablissement, XiEtablissementBase, XiMEFGEP, XiMotifDeSortie, XiPays, XiProvenance, XiRegimeEleve, XiStatutEleve, XiVille) \
     ATTENTE(279, XiEleve, XiAuthentifiant, XiAutorisationSortie, XiCivilite, XiCompagnieAssurance, XiCoordonnees, XiDivisionGEP, XiDossierMedical, XiEleveGEP, XiEtablissement, XiEtablissementBase, XiExamenScolaire, XiFichierExterne, XiFiliere, XiMEF, XiMotifDeSortie, XiMutuelle, XiO365, XiPays, XiProvenance, XiRaisonNonCotisationMutuelle, XiRegimeEleve, XiStatutEleve, XiVille) \
@@ -304,7 +304,7 @@
     ATTENTE(293, XiMemoEleve, XiEleve, XiPersonnel, XiProfesseur) \
     ATTENTE(294, XiNoteExamen, XiEleve, XiMetaMatiere, XiPeriodeNotation) \
     ATTENTE(295, XiOrientationEleve, XiEleve, XiEtablissement, XiOption, XiOrientation, XiSpecialite, XiZone) \
-    ATTENTE(296, XiPartition, XiClasse) \
+    REEL(296, XiPartition, "school/classes/Partition.h", XiClasse) \
     ATTENTE(297, XiPartieDeClasse, XiClasse, XiDivisionGEP, XiEleve, XiMatiere, XiPartition) \
     ATTENTE(298, XiAbsenceRessource, XiClasse, XiMotifAbsenceRessource, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSessionDeStage) \
     ATTENTE(299, XiGroupe, ParametresNotation, XiContrat, XiGroupeGEP, XiNiveau) \

@@ -42,6 +42,11 @@ struct TypeOptionsBulletinCompetence {
                            const TypeOptionsBulletinCompetence &) = default;
 };
 static_assert(sizeof(TypeOptionsBulletinCompetence) == 9);
+TAV_INFO_TYPE_ENREGISTREMENT(TypeOptionsBulletinCompetence, TAV_CHAMP(AfficherEnseignant),
+                             TAV_CHAMP(AfficherPourcentage), TAV_CHAMP(AfficherPositionnementLSU),
+                             TAV_CHAMP(AfficherAppreciation), TAV_CHAMP(SaisirNiveauAcquisition),
+                             TAV_CHAMP(AfficherTsLesElements), TAV_CHAMP(AfficherJaugeEvaluation),
+                             TAV_CHAMP(TypeDeJauge), TAV_CHAMP(OptionsAffichage))
 
 // One options record per genre, tGBC_ParMatiere first.
 using TypeOptionsBulletinCompetenceParGenre = std::array<TypeOptionsBulletinCompetence, 2>;
@@ -56,6 +61,8 @@ struct TypeParamCorpsBulletinCompetence {
                            const TypeParamCorpsBulletinCompetence &) = default;
 };
 static_assert(sizeof(TypeParamCorpsBulletinCompetence) == 19);
+TAV_INFO_TYPE_ENREGISTREMENT(TypeParamCorpsBulletinCompetence, TAV_CHAMP(GenresAffichable),
+                             TAV_CHAMP(ParamsParGenre))
 
 // The order of the older competence report card's body.
 enum TypeOrdreDAffichageCorpsBulletinCompetence : uint8_t {
@@ -78,3 +85,7 @@ struct TypeParamCorpsAncienBulletinCompetence {
     friend bool operator==(const TypeParamCorpsAncienBulletinCompetence &,
                            const TypeParamCorpsAncienBulletinCompetence &) = default;
 };
+TAV_INFO_TYPE_ENREGISTREMENT(TypeParamCorpsAncienBulletinCompetence,
+                             TAV_CHAMP(AfficherAppreciation), TAV_CHAMP(AfficherNombreEvals),
+                             TAV_CHAMP(AfficherEtatAcquisition),
+                             TAV_CHAMP(AfficherIndicateurClasse), TAV_CHAMP(OrdreDAffichage))

@@ -25,7 +25,7 @@ TXiMotifRetard::TXiMotifRetard(TXiLettreType &ALettresTypes, TXiSMSType &ASMSTyp
 }
 
 int32_t TXiMotifRetard::CompareMotifs(const TypeMotifRetard &A, const TypeMotifRetard &B) {
-    return ComparerAffichageMotifs(A, B, OCMR_Expl_MotifNonEncoreConnu);
+    return ComparerAffichageMotifs(A, B, TypeOrigineCreationMotifRetard::OCMR_Expl_MotifNonEncoreConnu);
 }
 
 bool TXiMotifRetard::EstModifiable(uint32_t ANumero) const {
@@ -39,7 +39,7 @@ bool TXiMotifRetard::EstSupprimable(uint32_t ANumero) const {
 
 void TXiMotifRetard::ValeursParDefautDe(TypeMotifRetard &ARecord) const {
     ViderArticle(&ARecord);
-    ARecord.OrigineCreation = OCMR_Utilisateur;
+    ARecord.OrigineCreation = TypeOrigineCreationMotifRetard::OCMR_Utilisateur;
     ARecord.Couleur = CouleurParDefaut;
 }
 
@@ -48,12 +48,12 @@ uint32_t TXiMotifRetard::NumeroDeOrigineCreation(TypeOrigineCreationMotifRetard 
 }
 
 uint32_t TXiMotifRetard::NumeroMotifNonEncoreConnu() const {
-    return NumeroDeOrigineCreation(OCMR_Expl_MotifNonEncoreConnu);
+    return NumeroDeOrigineCreation(TypeOrigineCreationMotifRetard::OCMR_Expl_MotifNonEncoreConnu);
 }
 
 bool TXiMotifRetard::EstMotifNonEncoreConnu(uint32_t ANumero) const {
     const TypeMotifRetard *r = Get(ANumero);
-    return r && r->OrigineCreation == OCMR_Expl_MotifNonEncoreConnu;
+    return r && r->OrigineCreation == TypeOrigineCreationMotifRetard::OCMR_Expl_MotifNonEncoreConnu;
 }
 
 TCardinalDynArray TXiMotifRetard::MotifsDeLettreType(uint32_t ALettreType) const {
@@ -88,7 +88,7 @@ TypeMotifRetard TXiMotifRetard::ArticlePredefini(TypeOrigineCreationMotifRetard 
     TypeMotifRetard r;
     ValeursParDefautDe(r);
     r.OrigineCreation = AOrigine;
-    if (AOrigine != OCMR_Utilisateur) {
+    if (AOrigine != TypeOrigineCreationMotifRetard::OCMR_Utilisateur) {
         r.NePasComptabiliserBulletin = false;
         r.ADispositionParents = MotifsRetardADispositionParents.Contient(AOrigine);
         r.RegleAdministrativement = !MotifsRetardNonReglesAdministrativement.Contient(AOrigine);

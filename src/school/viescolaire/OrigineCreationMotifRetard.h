@@ -6,8 +6,9 @@
 #include <cstdint>
 
 // Who made a lateness reason: the user, or which predefined one. The names are spelled as
-// stored; ordinals are the stored values.
-enum TypeOrigineCreationMotifRetard : uint8_t {
+// stored; ordinals are the stored values. Scoped: its bare names are those of the mark-sheet
+// templates' origins.
+enum class TypeOrigineCreationMotifRetard : uint8_t {
     OCMR_Utilisateur,
     OCMR_Expl_ConvocationAdministrative,
     OCMR_Expl_Divers,
@@ -32,14 +33,20 @@ TAV_INFO_TYPE_ENUMERATION(
     u"OCMR_Expl_ReunionDelegues", u"OCMR_Expl_ReunionFSE", u"OCMR_Expl_SansExcuses",
     u"OCMR_Expl_MotifNonEncoreConnu")
 using TypeOriginesCreationMotifRetard =
-    TEnsembleDe<TypeOrigineCreationMotifRetard, OCMR_Utilisateur, OCMR_Expl_MotifNonEncoreConnu>;
+    TEnsembleDe<TypeOrigineCreationMotifRetard, TypeOrigineCreationMotifRetard::OCMR_Utilisateur,
+                TypeOrigineCreationMotifRetard::OCMR_Expl_MotifNonEncoreConnu>;
 
 // The predefined reasons the parents may give.
 inline constexpr TypeOriginesCreationMotifRetard MotifsRetardADispositionParents{
-    OCMR_Expl_Divers, OCMR_Expl_ProblemeDeTransport, OCMR_Expl_RaisonFamilliale};
+    TypeOrigineCreationMotifRetard::OCMR_Expl_Divers,
+    TypeOrigineCreationMotifRetard::OCMR_Expl_ProblemeDeTransport,
+    TypeOrigineCreationMotifRetard::OCMR_Expl_RaisonFamilliale};
 // The predefined reasons not settled by the administration.
 inline constexpr TypeOriginesCreationMotifRetard MotifsRetardNonReglesAdministrativement{
-    OCMR_Expl_Divers,           OCMR_Expl_ProblemeDeReveil,
-    OCMR_Expl_ProblemeDeTransport, OCMR_Expl_RaisonFamilliale,
-    OCMR_Expl_RDVMedicalExterieur, OCMR_Expl_SansExcuses,
-    OCMR_Expl_MotifNonEncoreConnu};
+    TypeOrigineCreationMotifRetard::OCMR_Expl_Divers,
+    TypeOrigineCreationMotifRetard::OCMR_Expl_ProblemeDeReveil,
+    TypeOrigineCreationMotifRetard::OCMR_Expl_ProblemeDeTransport,
+    TypeOrigineCreationMotifRetard::OCMR_Expl_RaisonFamilliale,
+    TypeOrigineCreationMotifRetard::OCMR_Expl_RDVMedicalExterieur,
+    TypeOrigineCreationMotifRetard::OCMR_Expl_SansExcuses,
+    TypeOrigineCreationMotifRetard::OCMR_Expl_MotifNonEncoreConnu};

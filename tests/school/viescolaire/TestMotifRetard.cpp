@@ -16,6 +16,7 @@ uint32_t Motif(TXiMotifRetard &M, TypeOrigineCreationMotifRetard AOrigine,
 } // namespace
 
 TEST(MotifRetard, NonEncoreConnuEtAffichage) {
+    using enum TypeOrigineCreationMotifRetard;
     const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
     TXiMotifRetard &M = *base->XiMotifRetard;
     const uint32_t transport = Motif(M, OCMR_Expl_ProblemeDeTransport, u"PROBLEME DE TRANSPORT"_s);
@@ -38,6 +39,7 @@ TEST(MotifRetard, NonEncoreConnuEtAffichage) {
 }
 
 TEST(MotifRetard, ArticlePredefini) {
+    using enum TypeOrigineCreationMotifRetard;
     const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
     TXiMotifRetard &M = *base->XiMotifRetard;
     const struct {
