@@ -215,6 +215,24 @@ void TBaseEcoleEssai::Initialiser() {
             XiFonctionPersonnel->Creer(TypeFonctionPersonnel{
                 0, f.origine, LibelleOrigineCreationFonctionPersonnel(f.origine), f.genre}));
 
+    TypeObjetDossier objet;
+    XiObjetDossier->ValeursParDefautDe(objet);
+    objet.OrigineCreation = OCOD_Pre_Stage_EnvoieCourrier;
+    objet.GenreCategorieDossier = CD_Stage;
+    objet.Libelle = u"Envoi courrier"_s;
+    objet.Couleur = 0x808000;
+    XiObjetDossier->SetNumeroObjetEnvoiCourrier(XiObjetDossier->Creer(objet));
+
+    // The absence template to guardians, reserved.
+    TypeSMSTypeCP sms{};
+    sms.OrigineCreation_ = OCSMST_Pre_RespAbsenceEleve;
+    sms.GenreDestinataire_ = GI_Responsable;
+    sms.Categorie_ = CM_Absence;
+    sms.Libelle = LibelleParDefautSMSType(OCSMST_Pre_RespAbsenceEleve);
+    sms.Texte = TexteParDefautSMSType(OCSMST_Pre_RespAbsenceEleve);
+    sms.ProposeParDefaut = true;
+    sms.ProduitsUtilisateurs = {PKV_DIZUDO, PKV_TAV};
+    XiSMSType->AjouterSMSTypeReserve(XiSMSType->Creer(sms));
     TypeProfesseur vide = NouveauProfesseur(QString(), QString());
     vide.OrigineCreation = OCPr_Vide;
     XiProfesseur->SetNumeroProfesseurVide(XiProfesseur->Creer(vide));

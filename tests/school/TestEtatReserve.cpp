@@ -69,6 +69,9 @@ QList<TCasReserve> CasReserves(TBaseEcoleEssai &B) {
         {"profil personnel par défaut", B.XiAutorisationPersonnel,
          [&] { return B.XiAutorisationPersonnel->NumeroProfilParDefaut(); },
          [&](uint32_t n) { B.XiAutorisationPersonnel->SetNumeroProfilParDefaut(n); }, false},
+        {"objet envoi courrier", B.XiObjetDossier,
+         [&] { return B.XiObjetDossier->NumeroObjetEnvoiCourrier(); },
+         [&](uint32_t n) { B.XiObjetDossier->SetNumeroObjetEnvoiCourrier(n); }, false},
         {"professeur vide", B.XiProfesseur, [&] { return B.XiProfesseur->NumeroProfesseurVide(); },
          [&](uint32_t n) { B.XiProfesseur->SetNumeroProfesseurVide(n); }, false},
         {"professeur non désigné", B.XiProfesseur,
@@ -125,6 +128,9 @@ TEST(EtatReserve, EnsemblesProteges) {
     const uint32_t fonctionPersonnel = B.XiFonctionPersonnel->Creer(
         TypeFonctionPersonnel{0, TypeOrigineCreationFonctionPersonnel::OCFP_Utilisateur,
                               u"Gestionnaire"_s, FP_Administratif});
+    TypeSMSTypeCP sms{};
+    sms.Libelle = u"Rappel"_s;
+    const uint32_t smsType = B.XiSMSType->Creer(sms);
     const uint32_t examen = B.XiExamenScolaire->Creer(
         TypeExamenScolaire{0, OCES_Utilisateur, u"CFG"_s, u"CFG"_s, u"CFG"_s, {}});
     const struct {
@@ -155,6 +161,11 @@ TEST(EtatReserve, EnsemblesProteges) {
          B.XiFonctionPersonnel->NumeroDeNom(u"CPE"_s), fonctionPersonnel,
          [&](uint32_t n) { B.XiFonctionPersonnel->AjouterFonctionReservee(n); },
          [&](uint32_t n) { return B.XiFonctionPersonnel->FonctionsReservees().Contains(n); }},
+        {"modèles de SMS réservés", B.XiSMSType,
+         B.XiSMSType->NumeroDeGenreLibelleProduits(GI_Responsable, u"Absence"_s,
+                                                   {PKV_DIZUDO, PKV_TAV}),
+         smsType, [&](uint32_t n) { B.XiSMSType->AjouterSMSTypeReserve(n); },
+         [&](uint32_t n) { return B.XiSMSType->EstSMSTypeReserve(n); }},
         {"examens protégés", B.XiExamenScolaire,
          B.XiExamenScolaire->NumeroExamenDOrigine(OCES_Pre_SerieGenerale), examen,
          [&](uint32_t n) { B.XiExamenScolaire->AjouterExamenProtege(n); },

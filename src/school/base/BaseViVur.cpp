@@ -12,6 +12,7 @@
 #include "school/types/GenresVieScolaire.h"
 #include "school/types/LieuIntendance.h"
 #include "school/types/PrecisionDroit.h"
+#include "school/viescolaire/GenreIndividu.h"
 
 namespace {
 

@@ -28,12 +28,12 @@
     ENUMERATION(TypeCauseAnnulationCours, 10, 9) \
     ATTENTE(TypeCauseAnnulationCours, cacAbsence, XiAbsenceRessource) \
     ENUMERATION(TypeGenreIndividu, 9, 1) \
-    ATTENTE(TypeGenreIndividu, GI_Professeur, XiProfesseur) \
+    REEL(TypeGenreIndividu, GI_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreIndividu, GI_Responsable, XiResponsable) \
-    ATTENTE(TypeGenreIndividu, GI_Eleve, XiEleve) \
-    ATTENTE(TypeGenreIndividu, GI_Personnel, XiPersonnel) \
+    REEL(TypeGenreIndividu, GI_Eleve, XiEleve) \
+    REEL(TypeGenreIndividu, GI_Personnel, XiPersonnel) \
     ATTENTE(TypeGenreIndividu, GI_MaitreDeStage, XiMaitreDeStage) \
-    ATTENTE(TypeGenreIndividu, GI_IPR, XiInspecteurPedagogique) \
+    REEL(TypeGenreIndividu, GI_IPR, XiInspecteurPedagogique) \
     ATTENTE(TypeGenreIndividu, GI_ResponsableEntreprise, XiEntreprise) \
     ATTENTE(TypeGenreIndividu, GI_PersonnelEntreprise, XiMaitreDeStage) \
     ENUMERATION(TypeGenreGenerationAutomatiquePartie, 12, 10) \
@@ -285,7 +285,7 @@
     ATTENTE(TypeGenreNaturePunitionSanction, GNPS_Sanction, XiNatureSanction) \
     ENUMERATION(TypeGenreLieuIntendance, 2, 0) \
     REEL(TypeGenreLieuIntendance, GLI_Salle, XiSalle) \
-    ATTENTE(TypeGenreLieuIntendance, GLI_LieuDossier, XiLieuDossier) \
+    REEL(TypeGenreLieuIntendance, GLI_LieuDossier, XiLieuDossier) \
     ENUMERATION(TypeGenreReferentiel, 2, 0) \
     ATTENTE(TypeGenreReferentiel, GR_PilierDeCompetence, XiPilierDeCompetence) \
     ATTENTE(TypeGenreReferentiel, GR_Metamatiere, XiMetaMatiere) \

@@ -12,7 +12,7 @@
     REEL(1, XiLibelleHoraire, "school/calendrier/LibelleHoraire.h", ParametresGrille) \
     ATTENTE(2, XiSequenceHoraire) \
     ATTENTE(3, XiActeMedical) \
-    ATTENTE(4, XiActeurDossier) \
+    REEL(4, XiActeurDossier, "school/viescolaire/ActeurDossier.h") \
     ATTENTE(5, XiActionEnvisagee) \
     ATTENTE(6, XiAHE) \
     REEL(7, XiAlternance, "school/cours/Alternance.h") \
@@ -81,11 +81,11 @@
     REEL(70, XiLibelleCours, "school/cours/LibelleCours.h") \
     ATTENTE(71, XiLienParente) \
     ATTENTE(72, XiLienUtile) \
-    ATTENTE(73, XiLieuDossier) \
+    REEL(73, XiLieuDossier, "school/viescolaire/LieuDossier.h") \
     ATTENTE(74, XiLV1) \
     ATTENTE(75, XiMailType) \
     ATTENTE(76, XiMateriel) \
-    ATTENTE(77, XiMedia) \
+    REEL(77, XiMedia, "school/viescolaire/Media.h") \
     REEL(78, XiMEFStat4GEP, "school/eleves/MEFStat4GEP.h") \
     REEL(79, XiMEFGEP, "school/eleves/MEFGEP.h", XiMEFStat4GEP) \
     ATTENTE(80, XiMention) \
@@ -172,8 +172,8 @@
     ATTENTE(161, XiRelationProfessionSituation, XiProfession, XiSituation) \
     ATTENTE(162, XiSourceIdentifiant) \
     ATTENTE(163, XiSourceImportAuto) \
-    ATTENTE(164, XiSousCategorieObjetDossier) \
-    ATTENTE(165, XiObjetDossier, XiSousCategorieObjetDossier) \
+    REEL(164, XiSousCategorieObjetDossier, "school/viescolaire/SousCategorieObjetDossier.h") \
+    REEL(165, XiObjetDossier, "school/viescolaire/ObjetDossier.h", XiSousCategorieObjetDossier) \
     ATTENTE(166, XiSousFamille, XiFamille) \
     ATTENTE(167, XiSousItem, XiCompetence) \
     ATTENTE(168, XiLienSocle, XiCompetence, XiElementPilierDeCompetence, XiPilierDeCompetence, XiSousItem) \
@@ -274,7 +274,7 @@
     ATTENTE(263, XiReportPunition, XiLieuDossier, XiPersonnel, XiProfesseur) \
     ATTENTE(264, XiSignatureEMail, XiFichierExterne) \
     ATTENTE(265, XiSimulation, XiProfesseur) \
-    ATTENTE(266, XiStructureAccueil, XiCoordonnees) \
+    REEL(266, XiStructureAccueil, "school/viescolaire/StructureAccueil.h", XiCoordonnees) \
     ATTENTE(267, XiTaxeApprentissage, XiCollecteurTaxeApprentissage, XiEntreprise) \
     REEL(268, XiZone, "school/etablissement/Zone.h") \
     REEL(269, XiEtablissement, "school/etablissement/Etablissement.h", XiCoordonnees, XiGenreEtablissement, XiZone) \
@@ -375,8 +375,8 @@
     ATTENTE(364, XiInfosConnexion, XiEleve, XiInspecteurPedagogique, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(365, XiInternetRelationActualitePublicIndividu, XiEleve, XiInspecteurPedagogique, XiInternetActualite, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(366, XiInternetActualiteReponse, XiInternetActualiteContenu, XiInternetRelationActualitePublicIndividu) \
-    ATTENTE(367, XiLettreType, XiEntete, XiFichierExterne) \
-    ATTENTE(368, XiLettreEnvoyee, XiEntete, XiFichierExterne, XiLettreType) \
+    REEL(367, XiLettreType, "school/viescolaire/LettreType.h", XiEntete, XiFichierExterne) \
+    REEL(368, XiLettreEnvoyee, "school/viescolaire/LettreEnvoyee.h", XiEntete, XiFichierExterne, XiLettreType) \
     ATTENTE(369, XiListeDiffusion, XiEleve, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(370, XiMessage, XiAlerte, XiEleve, XiInternetActualite, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(371, XiDiscussionMessage, XiMessage) \
@@ -445,15 +445,15 @@
     ATTENTE(434, XiInternetRelationEvenementDocJointEtablissement, XiDocJointEtablissement, XiInternetEvenement) \
     ATTENTE(435, XiRelationRencontreMatiere, XiMatiere, XiRencontre) \
     ATTENTE(436, XiRelationRencontreResponsable, XiRencontre, XiResponsable) \
-    ATTENTE(437, XiSMSType) \
+    REEL(437, XiSMSType, "school/viescolaire/SMSType.h") \
     ATTENTE(438, XiCommunication, XiEleve, XiLettreEnvoyee, XiMedia, XiPersonnel, XiSMSType) \
-    ATTENTE(439, XiMotifAbsenceEleve, XiLettreType, XiSMSType) \
+    REEL(439, XiMotifAbsenceEleve, "school/viescolaire/MotifAbsenceEleve.h", XiLettreType, XiSMSType) \
     ATTENTE(440, XiAbsenceEleve, XiEleve, XiLettreType, XiMotifAbsenceEleve, XiPersonnel, XiProfesseur, XiSMSType) \
     ATTENTE(441, XiAbsenceInternat, XiEleve, XiLettreType, XiMotifAbsenceEleve, XiSMSType) \
     ATTENTE(442, XiAbsenceRepas, XiEleve, XiLettreType, XiMotifAbsenceEleve, XiSMSType) \
-    ATTENTE(443, XiMotifRetard, XiLettreType, XiSMSType) \
-    ATTENTE(444, XiNaturePunition, XiLettreType, XiSMSType) \
-    ATTENTE(445, XiNatureSanction, XiLettreType, XiSMSType) \
+    REEL(443, XiMotifRetard, "school/viescolaire/MotifRetard.h", XiLettreType, XiSMSType) \
+    REEL(444, XiNaturePunition, "school/viescolaire/NaturePunition.h", XiLettreType, XiSMSType) \
+    REEL(445, XiNatureSanction, "school/viescolaire/NatureSanction.h", XiLettreType, XiSMSType) \
     ATTENTE(446, XiPunition, XiEleve, XiLettreType, XiMatiere, XiNaturePunition, XiPersonnel, XiProfesseur, XiSMSType) \
     ATTENTE(447, XiObservationIndividuEleve, XiEleve, XiObservation, XiPersonnel, XiProfesseur, XiPunition) \
     ATTENTE(448, XiProgrammationPunition, XiLieuDossier, XiPersonnel, XiProfesseur, XiPunition, XiReportPunition) \

@@ -172,3 +172,28 @@ QString LibelleOrigineCreationMetaMatiere(TypeOrigineCreationMetaMatiere AOrigin
 QString LibelleLongOrigineCreationMetaMatiere(TypeOrigineCreationMetaMatiere AOrigine) {
     return TexteRessourceDe(LibellesLongs, AOrigine);
 }
+
+namespace {
+// National codes: not translated.
+constexpr struct {
+    TypeOrigineCreationMetaMatiere Origine;
+    const char *Code;
+} CodesRAC[] = {
+    {OCMM_Pre_Francais, "FRA-RAC"},
+    {OCMM_Pre_Mathematiques, "MAT-RAC"},
+    {OCMM_Pre_QuestionnerMonde, "QLM-RAC"},
+    {OCMM_Pre_EnseignementArtistique, "ART-RAC"},
+};
+} // namespace
+
+QString CodeRACDeOrigine(TypeOrigineCreationMetaMatiere AOrigine) {
+    for (const auto &c : CodesRAC)
+        if (c.Origine == AOrigine) return QString::fromLatin1(c.Code);
+    return QString();
+}
+
+TypeOrigineCreationMetaMatiere OrigineDeCodeRAC(const QString &ATexte) {
+    for (const auto &c : CodesRAC)
+        if (ATexte == QLatin1String(c.Code)) return c.Origine;
+    return OCMM_Utilisateur;
+}

@@ -66,3 +66,10 @@ TAV_INFO_TYPE_ENUMERATION(
 // the last two origins and any value past the last.
 QString LibelleOrigineCreationMetaMatiere(TypeOrigineCreationMetaMatiere AOrigine);
 QString LibelleLongOrigineCreationMetaMatiere(TypeOrigineCreationMetaMatiere AOrigine);
+
+// The code of the national core-competence reference that ties a predefined family to it
+// ("FRA-RAC"); empty for every origin but the four that have one.
+QString CodeRACDeOrigine(TypeOrigineCreationMetaMatiere AOrigine);
+// The first of those four origins whose code is ATexte exactly (case counts);
+// OCMM_Utilisateur when none.
+TypeOrigineCreationMetaMatiere OrigineDeCodeRAC(const QString &ATexte);

@@ -221,3 +221,22 @@ TEST(OrigineCreationMetaMatiere, Libelles) {
             << int(c.origine);
     }
 }
+
+TEST(OrigineCreationMetaMatiere, CodesRAC) {
+    const struct {
+        TypeOrigineCreationMetaMatiere origine;
+        const char *code;
+    } cas[] = {
+        {OCMM_Pre_Francais, "FRA-RAC"},
+        {OCMM_Pre_Mathematiques, "MAT-RAC"},
+        {OCMM_Pre_QuestionnerMonde, "QLM-RAC"},
+        {OCMM_Pre_EnseignementArtistique, "ART-RAC"},
+    };
+    for (const auto &c : cas) {
+        EXPECT_EQ(CodeRACDeOrigine(c.origine), QLatin1String(c.code));
+        EXPECT_EQ(OrigineDeCodeRAC(QLatin1String(c.code)), c.origine);
+    }
+    EXPECT_EQ(CodeRACDeOrigine(OCMM_Pre_LV1), QString());
+    EXPECT_EQ(OrigineDeCodeRAC(u"fra-rac"_s), OCMM_Utilisateur);
+    EXPECT_EQ(OrigineDeCodeRAC(QString()), OCMM_Utilisateur);
+}
