@@ -1,6 +1,7 @@
 #include "school/base/BaseViVur.h"
 
 #include "school/base/ListeGenres.h"
+#include "school/enseignements/GenreService.h"
 #include "school/types/DestinataireDocsCasiers.h"
 #include "school/types/GenreEspace.h"
 #include "school/types/GenreGenerationAutomatiquePartie.h"

@@ -84,7 +84,7 @@
     ATTENTE(73, XiLieuDossier) \
     ATTENTE(74, XiLV1) \
     ATTENTE(75, XiMailType) \
-    ATTENTE(76, XiMateriel) \
+    REEL(76, XiMateriel, "school/classes/Materiel.h") \
     ATTENTE(77, XiMedia) \
     ATTENTE(78, XiMEFStat4GEP) \
     ATTENTE(79, XiMEFGEP, XiMEFStat4GEP) \
@@ -183,7 +183,7 @@
     REEL(172, XiStatut, "school/personnels/Statut.h") \
     ATTENTE(173, XiStatutEleve) \
     ATTENTE(174, XiSujetDeStage) \
-    ATTENTE(175, XiSurMatiere) \
+    REEL(175, XiSurMatiere, "school/enseignements/SurMatiere.h") \
     ATTENTE(176, XiSymptomeMedical) \
     REEL(177, XiThematiqueEPI, "school/cours/ThematiqueEPI.h") \
     REEL(178, XiMatiere, "school/cours/Matiere.h", ParametresPrevisionnel, XiDiscipline, XiMetaMatiere, XiThematiqueEPI) \
@@ -198,7 +198,7 @@
     ATTENTE(187, XiRelationServicesPrevisionnels, XiServicePrevisionnel) \
     ATTENTE(188, XiCoursPrevisionnel, XiAlignementPrevisionnel, XiNiveau, XiServicePrevisionnel) \
     ATTENTE(189, XiRelationServicePrevisionnelMatiereMEF, XiRelationMatiereMEF, XiServicePrevisionnel) \
-    ATTENTE(190, XiSousMatiere, XiMatiere) \
+    REEL(190, XiSousMatiere, "school/enseignements/SousMatiere.h", XiMatiere) \
     ATTENTE(191, XiStructureClassePrev, XiDiscipline) \
     ATTENTE(192, XiRelationStructureServiceClassePrev, XiServicePrevisionnel, XiStructureClassePrev) \
     ATTENTE(193, XiStructurePRV, XiDiscipline, XiMatiere, XiNiveau, XiPonderation) \
@@ -307,7 +307,7 @@
     ATTENTE(296, XiPartition, XiClasse) \
     ATTENTE(297, XiPartieDeClasse, XiClasse, XiDivisionGEP, XiEleve, XiMatiere, XiPartition) \
     ATTENTE(298, XiAbsenceRessource, XiClasse, XiMotifAbsenceRessource, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSessionDeStage) \
-    ATTENTE(299, XiGroupe, ParametresNotation, XiContrat, XiGroupeGEP, XiNiveau) \
+    REEL(299, XiGroupe, "school/classes/Groupe.h", ParametresNotation, XiContrat, XiGroupeGEP, XiNiveau) \
     ATTENTE(300, XiComposanteEntiteSync, XiClasse, XiEleve, XiEntiteSync, XiGroupe, XiMatiere, XiO365, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSousFamille) \
     ATTENTE(301, XiCorrespondance, XiClasse, XiGroupe, XiMatiere, XiPersonnel, XiProfesseur, XiSalle) \
     ATTENTE(302, XiDepotDocumentCasier, XiClasse, XiDocumentCasier, XiGroupe, XiMaitreDeStage, XiNiveau, XiPersonnel, XiProfesseur) \
@@ -350,7 +350,7 @@
     ATTENTE(339, XiRelationParcoursPeriodeNotation, XiParcoursEducatif, XiPeriodeNotation) \
     ATTENTE(340, XiRelationPartiesDeClasse, XiPartieDeClasse) \
     REEL(341, XiCours, "school/cours/Cours.h", XiAlternance, XiCalendrier, XiLibelleCours, XiMatiere, XiModalite, XiPonderation, XiSite) \
-    ATTENTE(342, XiRelationCours, XiCours) \
+    REEL(342, XiRelationCours, "school/cours/RelationCours.h", XiCours) \
     ATTENTE(343, XiModificationCours, XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
     ATTENTE(344, XiPreferenceRessourceKiosque, XiCours, XiProfesseur, XiRessourceNumeriqueKiosque) \
     ATTENTE(345, XiRelationPeriodeNotationClasse, XiBulletin, XiClasse, XiPeriodeNotation) \
