@@ -3,6 +3,8 @@
 #include "core/dates/Calendrier.h"
 #include "data/transactions/BaseTransMemoire.h"
 
+#include <QUuid>
+
 using namespace Qt::StringLiterals;
 
 TBaseEcoleEssai::TBaseEcoleEssai(const TServicesBaseEssai &AServices)
@@ -186,6 +188,15 @@ void TBaseEcoleEssai::Initialiser() {
     const uint32_t profilPersonnel = XiAutorisationPersonnel->Creer(personnel);
     XiAutorisationPersonnel->AjouterProfilReserve(profilPersonnel);
     XiAutorisationPersonnel->SetNumeroProfilParDefaut(profilPersonnel);
+
+    TypeProfesseur vide = NouveauProfesseur(QString(), QString());
+    vide.OrigineCreation = OCPr_Vide;
+    XiProfesseur->SetNumeroProfesseurVide(XiProfesseur->Creer(vide));
+    TypeProfesseur nonDesigne =
+        NouveauProfesseur(TXiProfesseur::NomProfesseurNonDesigne(), QString());
+    nonDesigne.OrigineCreation = OCPr_Pre_NonDesigne;
+    nonDesigne.NombreDOccurences = TXiProfesseur::NombreDOccurencesNonDesigne;
+    XiProfesseur->SetNumeroProfesseurNonDesigne(XiProfesseur->Creer(nonDesigne));
 }
 
 uint32_t TBaseEcoleEssai::CreerCoordonnees(const QString &AAdresse1) {
@@ -193,6 +204,27 @@ uint32_t TBaseEcoleEssai::CreerCoordonnees(const QString &AAdresse1) {
     XiCoordonnees->ValeursParDefautDe(coordonnees);
     coordonnees.Adresse1 = AAdresse1;
     return XiCoordonnees->Creer(coordonnees);
+}
+
+TypeProfesseur TBaseEcoleEssai::NouveauProfesseur(const QString &ANom, const QString &APrenom) {
+    const auto login = [this](TypeGenreAuthentifiant AGenre) {
+        TypeAuthentifiant r{};
+        r.GenreAuthentifiant = AGenre;
+        r.Login = TypeLoginChiffre::Create(QUuid::createUuid().toString());
+        r.MotDePasse = TypeMotDePasseChiffre::Create(QString());
+        return XiAuthentifiant->Creer(r);
+    };
+    TypeProfesseur r;
+    XiProfesseur->ValeursParDefautDe(r);
+    r.Nom = ANom;
+    r.Prenom = APrenom;
+    r.NumeroAuthentifiant = login(GAut_Dizudo);
+    r.NumeroAuthentifiantENT = login(GAut_ENT);
+    r.NumeroAuthentifiantVelmar = login(GAut_Velmar);
+    TypeContraintesProfesseur contraintes;
+    XiContraintesProfesseur->ValeursParDefautDe(contraintes);
+    r.NumeroContraintes = XiContraintesProfesseur->Creer(contraintes);
+    return r;
 }
 
 TPtr<TBaseEcoleEssai> CreerBaseEcoleEssai(TypePaysDistribution APays) {

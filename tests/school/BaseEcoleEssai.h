@@ -51,6 +51,9 @@ public:
 
     // A contact-details row of the table's defaults with that first address line.
     uint32_t CreerCoordonnees(const QString &AAdresse1);
+    // A teacher of the table's defaults with that name, new logins and a new constraints row,
+    // as the services make one.
+    TypeProfesseur NouveauProfesseur(const QString &ANom, const QString &APrenom);
 
     // The weighting protected at start (50/60), besides the reserved unit one (60/60).
     uint32_t PonderationParDefaut = 0;

@@ -66,6 +66,11 @@ QList<TCasReserve> CasReserves(TBaseEcoleEssai &B) {
         {"profil personnel par défaut", B.XiAutorisationPersonnel,
          [&] { return B.XiAutorisationPersonnel->NumeroProfilParDefaut(); },
          [&](uint32_t n) { B.XiAutorisationPersonnel->SetNumeroProfilParDefaut(n); }, false},
+        {"professeur vide", B.XiProfesseur, [&] { return B.XiProfesseur->NumeroProfesseurVide(); },
+         [&](uint32_t n) { B.XiProfesseur->SetNumeroProfesseurVide(n); }, false},
+        {"professeur non désigné", B.XiProfesseur,
+         [&] { return B.XiProfesseur->NumeroProfesseurNonDesigne(); },
+         [&](uint32_t n) { B.XiProfesseur->SetNumeroProfesseurNonDesigne(n); }, false},
     };
     for (int p = 0; p < NombrePeriodesOfficielles; ++p) {
         const auto periode = TypePeriodeNotationOfficielle(p);

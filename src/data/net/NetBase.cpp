@@ -576,6 +576,9 @@ QString TNetBase::CopierVers(const QString &ANomFichier, const QStringList &AExt
         const QString compagnon = source.absolutePath() + u'/' + source.completeBaseName() + extension;
         if (!QFileInfo(compagnon).isFile()) continue;
         const QString destination = cible.absolutePath() + u'/' + cible.completeBaseName() + extension;
+        // A copy beside the base under its own name (the crash copy ".~tav") shares its
+        // companions: removing the destination would delete the companion itself.
+        if (QFileInfo(destination).canonicalFilePath() == QFileInfo(compagnon).canonicalFilePath()) continue;
         QFile::remove(destination);
         if (!QFile::copy(compagnon, destination))
             return Format(ChargerChaineRessourceTraduite(NetBase_RS_CopieImpossible_SS), compagnon, destination);
@@ -651,6 +654,8 @@ void TNetBase::EcrireDansFlux(TStream *AFlux) {
     const TObjetPossede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, AFlux, false);
     TPtr<IErreur> e;
     FFichierNetBase->Ecrire(e, f.get(), false, nullptr);
+    // A stream that ran out of room holds half a base: the caller must not take it as one.
+    if (e) throw EExceptionEcritureFichier(e, TexteErreur(e));
 }
 
 TPtr<IErreur> TNetBase::LireBaseDepuisStream(TStream *AFlux, bool AComplet) {

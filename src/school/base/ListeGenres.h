@@ -17,9 +17,9 @@
     ATTENTE(TypeDestinataireDocsCasiers, DDC_MaitreDeStage, XiMaitreDeStage) \
     REEL(TypeDestinataireDocsCasiers, DDC_Niveau, XiNiveau) \
     ATTENTE(TypeDestinataireDocsCasiers, DDC_Personnel, XiPersonnel) \
-    ATTENTE(TypeDestinataireDocsCasiers, DDC_Professeur, XiProfesseur) \
+    REEL(TypeDestinataireDocsCasiers, DDC_Professeur, XiProfesseur) \
     ENUMERATION(TypeGenreArticleDispo, 6, 0) \
-    ATTENTE(TypeGenreArticleDispo, GA_Professeur, XiProfesseur) \
+    REEL(TypeGenreArticleDispo, GA_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreArticleDispo, GA_Classe, XiClasse) \
     REEL(TypeGenreArticleDispo, GA_Salle, XiSalle) \
     REEL(TypeGenreArticleDispo, GA_Cours, XiCours) \
@@ -46,7 +46,7 @@
     ATTENTE(TypeGenreFamille, FAM_Classe, XiClasse) \
     ATTENTE(TypeGenreFamille, FAM_Eleve, XiEleve) \
     REEL(TypeGenreFamille, FAM_Matiere, XiMatiere) \
-    ATTENTE(TypeGenreFamille, FAM_Professeur, XiProfesseur) \
+    REEL(TypeGenreFamille, FAM_Professeur, XiProfesseur) \
     REEL(TypeGenreFamille, FAM_Groupe, XiGroupe) \
     REEL(TypeGenreFamille, FAM_Salle, XiSalle) \
     REEL(TypeGenreFamille, FAM_Cours, XiCours) \
@@ -56,12 +56,12 @@
     ENUMERATION(TypeGenreRessourceAttributionKiosque, 6, 2) \
     REEL(TypeGenreRessourceAttributionKiosque, GRAK_Matiere, XiMatiere) \
     REEL(TypeGenreRessourceAttributionKiosque, GRAK_Niveau, XiNiveau) \
-    ATTENTE(TypeGenreRessourceAttributionKiosque, GRAK_Professeur, XiProfesseur) \
+    REEL(TypeGenreRessourceAttributionKiosque, GRAK_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreRessourceAttributionKiosque, GRAK_Eleve, XiEleve) \
     ENUMERATION(TypeGenreContextePreferenceKiosque, 1, 0) \
     REEL(TypeGenreContextePreferenceKiosque, GCPK_Cours, XiCours) \
     ENUMERATION(TypeGenreRessource, 11, 0) \
-    ATTENTE(TypeGenreRessource, Professeur, XiProfesseur) \
+    REEL(TypeGenreRessource, Professeur, XiProfesseur) \
     REEL(TypeGenreRessource, Groupe, XiGroupe) \
     ATTENTE(TypeGenreRessource, Classe, XiClasse) \
     ATTENTE(TypeGenreRessource, PartieDivision, XiPartieDeClasse) \
@@ -73,7 +73,7 @@
     ATTENTE(TypeGenreRessource, Partition, XiPartition) \
     REEL(TypeGenreRessource, Materiel, XiMateriel) \
     ENUMERATION(TypeGenreRessourceSourceIdentifiant, 15, 0) \
-    ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Professeur, XiProfesseur) \
+    REEL(TypeGenreRessourceSourceIdentifiant, RP_Professeur, XiProfesseur) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Groupe, XiGroupe) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Classe, XiClasse) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Partie, XiPartieDeClasse) \
@@ -100,7 +100,7 @@
     REEL(TypeGenreService, GS_SousMatiere, XiSousMatiere) \
     REEL(TypeGenreService, GS_Matiere, XiMatiere) \
     ENUMERATION(TypeGenreRessourceEx, 12, 2) \
-    ATTENTE(TypeGenreRessourceEx, ProfesseurEx, XiProfesseur) \
+    REEL(TypeGenreRessourceEx, ProfesseurEx, XiProfesseur) \
     REEL(TypeGenreRessourceEx, GroupeEx, XiGroupe) \
     ATTENTE(TypeGenreRessourceEx, ClasseEx, XiClasse) \
     ATTENTE(TypeGenreRessourceEx, PartieEx, XiPartieDeClasse) \
@@ -120,7 +120,7 @@
     ATTENTE(TypeGenreProfesseurHistorique, PH_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreProfesseurHistorique, PH_ProfesseurHistorique, XiProfesseurHistorique) \
     ENUMERATION(TypeGenreEspace, 16, 10) \
-    ATTENTE(TypeGenreEspace, Espace_Professeur, XiProfesseur) \
+    REEL(TypeGenreEspace, Espace_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreEspace, Espace_Parent, XiResponsable) \
     ATTENTE(TypeGenreEspace, Espace_Eleve, XiEleve) \
     ATTENTE(TypeGenreEspace, Espace_Entreprise, XiMaitreDeStage) \
@@ -129,7 +129,7 @@
     ENUMERATION(TypeGenreInternetPublic, 8, 0) \
     ATTENTE(TypeGenreInternetPublic, InternetPublic_Classe, XiClasse) \
     REEL(TypeGenreInternetPublic, InternetPublic_Groupe, XiGroupe) \
-    ATTENTE(TypeGenreInternetPublic, InternetPublic_Professeur, XiProfesseur) \
+    REEL(TypeGenreInternetPublic, InternetPublic_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreInternetPublic, InternetPublic_Parent, XiResponsable) \
     ATTENTE(TypeGenreInternetPublic, InternetPublic_Eleve, XiEleve) \
     ATTENTE(TypeGenreInternetPublic, InternetPublic_MaitreDeStage, XiMaitreDeStage) \
@@ -140,7 +140,7 @@
     ATTENTE(TypeGenreInternetEntite, InternetEntite_Groupe, XiGroupe) \
     ATTENTE(TypeGenreInternetEntite, InternetEntite_ClasseAvecElevesRattaches, XiClasse) \
     ENUMERATION(TypeGenreInternetIndividu, 8, 0) \
-    ATTENTE(TypeGenreInternetIndividu, InternetIndividu_Professeur, XiProfesseur) \
+    REEL(TypeGenreInternetIndividu, InternetIndividu_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreInternetIndividu, InternetIndividu_Personnel, XiPersonnel) \
     ATTENTE(TypeGenreInternetIndividu, InternetIndividu_Parent, XiResponsable) \
     ATTENTE(TypeGenreInternetIndividu, InternetIndividu_ParentEleve, XiEleve) \
@@ -152,7 +152,7 @@
     ATTENTE(TypeGenreInternetEvenement, GIE_ConseilDeClasse, XiConseilDeClasse) \
     ATTENTE(TypeGenreInternetEvenement, GIE_Rencontre, XiRencontre) \
     ENUMERATION(TypeParticipantConseil, 4, 0) \
-    ATTENTE(TypeParticipantConseil, PC_Professeur, XiProfesseur) \
+    REEL(TypeParticipantConseil, PC_Professeur, XiProfesseur) \
     ATTENTE(TypeParticipantConseil, PC_Eleve, XiEleve) \
     ATTENTE(TypeParticipantConseil, PC_Responsable, XiResponsable) \
     ATTENTE(TypeParticipantConseil, PC_Personnel, XiPersonnel) \
@@ -160,7 +160,7 @@
     ATTENTE(TypeGenrePrecisionDroitPour, GPDP_GroupeUtilisateur, XiCopieGroupeUtilisateur) \
     ATTENTE(TypeGenrePrecisionDroitPour, GPDP_Utilisateur, XiCopieUtilisateur) \
     REEL(TypeGenrePrecisionDroitPour, GPDP_ProfilProfesseur, XiAutorisationProfesseur) \
-    ATTENTE(TypeGenrePrecisionDroitPour, GPDP_Professeur, XiProfesseur) \
+    REEL(TypeGenrePrecisionDroitPour, GPDP_Professeur, XiProfesseur) \
     REEL(TypeGenrePrecisionDroitPour, GPDP_ProfilPersonnel, XiAutorisationPersonnel) \
     ATTENTE(TypeGenrePrecisionDroitPour, GPDP_Personnel, XiPersonnel) \
     ENUMERATION(TypeGenrePrecisionDroitSur, 3, 0) \
@@ -198,7 +198,7 @@
     ATTENTE(TypeGenreAbsenceRetard, GAR_AbsenceInternat, XiAbsenceInternat) \
     ENUMERATION(TypeGenreRencontre, 5, 1) \
     ATTENTE(TypeGenreRencontre, GR_Session, XiSessionRencontre) \
-    ATTENTE(TypeGenreRencontre, GR_Professeur, XiProfesseur) \
+    REEL(TypeGenreRencontre, GR_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreRencontre, GR_Responsable, XiResponsable) \
     ATTENTE(TypeGenreRencontre, GR_Rencontre, XiRencontre) \
     ENUMERATION(TypeGenreCommunication, 3, 0) \
@@ -208,7 +208,7 @@
     ENUMERATION(TypeGenreIndividuAuteur, 10, 1) \
     REEL(TypeGenreIndividuAuteur, GIA_Inspecteur, XiInspecteurPedagogique) \
     ATTENTE(TypeGenreIndividuAuteur, GIA_Personnel, XiPersonnel) \
-    ATTENTE(TypeGenreIndividuAuteur, GIA_Professeur, XiProfesseur) \
+    REEL(TypeGenreIndividuAuteur, GIA_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreIndividuAuteur, GIA_ProfesseurHistorique, XiProfesseurHistorique) \
     ATTENTE(TypeGenreIndividuAuteur, GIA_PersonnelHistorique, XiPersonnelHistorique) \
     ATTENTE(TypeGenreIndividuAuteur, GIA_MaitreDeStage, XiMaitreDeStage) \

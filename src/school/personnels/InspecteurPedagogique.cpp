@@ -1,6 +1,5 @@
 #include "school/personnels/InspecteurPedagogique.h"
 
-#include "core/socle/Locale.h"
 #include "data/tables/index/UtilRechercheArticle.h"
 #include "data/tables/references/Referencement.h"
 #include "school/tables/TableEcole.h"
@@ -81,19 +80,7 @@ uint32_t TXiInspecteurPedagogique::TrouverNumero(const QString &ANom, const QStr
 
 TypeListeCardinal TXiInspecteurPedagogique::NumerosDeNomEtPrenomSansCaracteres(
     const QString &ANom, const QString &APrenom, const QString &ACaracteres) const {
-    const auto sans = [&](QString ATexte) {
-        for (const QChar c : ACaracteres) ATexte.remove(c);
-        return ATexte;
-    };
-    const QString nom = sans(ANom), prenom = sans(APrenom);
-    TypeListeCardinal r;
-    for (const uint32_t n : TousLesNumeros()) {
-        const TypeInspecteurPedagogique *i = Get(n);
-        if (ComparerTexteSansCasseNiAccents(sans(i->Nom), nom) == 0 &&
-            ComparerTexteSansCasseNiAccents(sans(i->Prenom), prenom) == 0)
-            r.Add(n);
-    }
-    return r;
+    return ::NumerosDeNomEtPrenomSansCaracteres(*this, ANom, APrenom, ACaracteres);
 }
 
 TypeCoordonnees TXiInspecteurPedagogique::CoordonneesDeInspecteur(uint32_t ANumero) const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/comparaisons/Comparaisons.h"
+#include "core/conteneurs/ListeCardinal.h"
 #include "core/conteneurs/TableauxDynamiques.h"
+#include "core/socle/Locale.h"
 #include "core/systeme/InformationApplication.h"
 #include "data/tables/index/CelluleTransactionnelle.h"
 #include "data/tables/index/IndexComparaison.h"
@@ -101,6 +103,28 @@ uint32_t NumeroDOrigine(const TIndexComparaison<T> &AIndex, const V &AOrigine) {
     cle.OrigineCreation = AOrigine;
     if (AIndex.ModeDe(&cle) != TypeModeIndexation::modeUnique) return 0;
     return AIndex.NumeroDeCle(&cle);
+}
+
+// The rows of a table of people whose Nom and Prenom equal ANom and APrenom once every
+// character of ACaracteres is taken out of all four, case and accents ignored; in table order.
+// A walk of every row: the texts compared are not those of any key.
+template <class T>
+TypeListeCardinal NumerosDeNomEtPrenomSansCaracteres(const TXiClientServeur<T> &ATable,
+                                                     const QString &ANom, const QString &APrenom,
+                                                     const QString &ACaracteres) {
+    const auto sans = [&](QString ATexte) {
+        for (const QChar c : ACaracteres) ATexte.remove(c);
+        return ATexte;
+    };
+    const QString nom = sans(ANom), prenom = sans(APrenom);
+    TypeListeCardinal r;
+    for (const uint32_t n : ATable.TousLesNumeros()) {
+        const T *ligne = ATable.Get(n);
+        if (ComparerTexteSansCasseNiAccents(sans(ligne->Nom), nom) == 0 &&
+            ComparerTexteSansCasseNiAccents(sans(ligne->Prenom), prenom) == 0)
+            r.Add(n);
+    }
+    return r;
 }
 
 // The translated text of ATextes[AIndice]: the labels of an enumeration by ordinal. Empty

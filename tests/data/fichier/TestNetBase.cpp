@@ -373,6 +373,11 @@ TEST_F(NetBase, EnregistrerSousEtCopier) {
     EXPECT_EQ(b.Net->CopierDansRepertoire(Dossier.filePath(QStringLiteral("G"))), QString());
     EXPECT_EQ(LireFichier(Dossier.filePath(QStringLiteral("G/C.tav"))), LireFichier(Nom("C.tav")));
     EXPECT_FALSE(b.Net->CopierVers(Nom("C.tav")).isEmpty());
+
+    // Beside the base under its own name, the companions are the base's own: kept.
+    EXPECT_EQ(b.Net->CopierVers(Nom("C.~tav"), {QStringLiteral(".cfg")}), QString());
+    EXPECT_EQ(LireFichier(Nom("C.~tav")), LireFichier(Nom("C.tav")));
+    EXPECT_EQ(LireFichier(Nom("C.cfg")), QByteArray("réglages"));
 }
 
 // A new base file: created in the first mode that succeeds, written, and loaded.
@@ -596,4 +601,24 @@ TEST_F(NetBase, EnregistrerSousSonPropreNom) {
     TBaseFichier c(Nom());
     ASSERT_EQ(TexteErreur(Lire(c, Nom())), QString());
     EXPECT_EQ(ContenuBase(*c.Base), ContenuBase(*b.Base));
+}
+
+namespace {
+// A stream on a full disk: every write moves nothing.
+class TFluxPlein : public TMemoryStream {
+public:
+    int64_t Write(const void *, int64_t) override { return 0; }
+};
+} // namespace
+
+// A base written into a stream that cannot take it raises instead of leaving half a base.
+TEST_F(NetBase, EcritureDansUnFluxPlein) {
+    Ecrire(Nom());
+    TBaseFichier b(Nom());
+    ASSERT_EQ(TexteErreur(Lire(b, Nom())), QString());
+    TMemoryStream complet;
+    EXPECT_NO_THROW(b.Net->EcrireDansFlux(&complet));
+    EXPECT_GT(complet.GetSize(), 0);
+    TFluxPlein plein;
+    EXPECT_THROW(b.Net->EcrireDansFlux(&plein), Exception);
 }
