@@ -261,7 +261,7 @@
     ATTENTE(250, XiRelationProfAHE, XiAHE, XiProfesseur) \
     ATTENTE(251, XiRelationProfesseurDiscipline, XiDiscipline, XiProfesseur) \
     ATTENTE(252, XiRelationProfesseurIndemnite, XiIndemnite, XiProfesseur) \
-    ATTENTE(253, XiRelationProfMatiere, XiMatiere, XiProfesseur) \
+    REEL(253, XiRelationProfMatiere, "school/enseignements/RelationProfMatiere.h", XiMatiere, XiProfesseur) \
     ATTENTE(254, XiRelationProfMetaMatiere, XiMetaMatiere, XiNiveau, XiProfesseur) \
     ATTENTE(255, XiRelationProfNiveau, XiNiveau, XiProfesseur) \
     ATTENTE(256, XiRelationProfPoleDisciplinaire, XiPoleDisciplinaire, XiProfesseur) \
@@ -281,7 +281,7 @@
     REEL(270, XiEtablissementBase, "school/etablissement/EtablissementBase.h", ParametresAnnee, XiEntete, XiEtablissement) \
     ATTENTE(271, XiExportationParEtablissement, XiEtablissementBase) \
     REEL(272, XiGroupeGEP, "school/etablissement/GroupeGEP.h", XiContrat, XiEtablissementBase) \
-    ATTENTE(273, XiMatiereGEP, XiEtablissementBase) \
+    REEL(273, XiMatiereGEP, "school/enseignements/MatiereGEP.h", XiEtablissementBase) \
     REEL(274, XiProfesseurGEP, "school/etablissement/ProfesseurGEP.h", XiEtablissementBase, XiFonctionProf, XiGrade) \
     REEL(275, XiDivisionGEP, "school/etablissement/DivisionGEP.h", XiContrat, XiEtablissementBase, XiProfesseurGEP) \
     ATTENTE(276, XiClasse, ParametresAnnee, ParametresGrille, ParametresNotation, XiBulletin, XiCalendrier, XiCDI, XiContraintesClasse, XiDivisionGEP, XiEtablissementBase, XiExamenScolaire, XiFiliere, XiMaquetteReleve, XiNiveau, XiSalle) \
@@ -343,7 +343,7 @@
     ATTENTE(332, XiRelationIncompatibiliteEleveClassePrev, XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
     ATTENTE(333, XiRelationMatiereEleve, XiEleve, XiMatiere) \
     ATTENTE(334, XiRelationMatiereEleveGEP, XiEleveGEP, XiMatiereGEP) \
-    ATTENTE(335, XiRelationMatiereMatiereGEP, XiMatiere, XiMatiereGEP) \
+    REEL(335, XiRelationMatiereMatiereGEP, "school/enseignements/RelationMatiereMatiereGEP.h", XiMatiere, XiMatiereGEP) \
     ATTENTE(336, XiRelationMatiereMEFGEP, XiMatiereGEP, XiMEFGEP) \
     ATTENTE(337, XiRelationOptionEtablissement, XiEtablissement, XiRelationSpecialiteOption) \
     ATTENTE(338, XiRelationOrientationEtablissement, XiEtablissement, XiOrientation) \
