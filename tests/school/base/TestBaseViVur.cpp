@@ -295,12 +295,14 @@ TEST_F(TBaseViVurTest, AssociationParGenre) {
     EXPECT_EQ(b.XiDeGenreFamille(FAM_Aucun), nullptr);
     EXPECT_EQ(b.XiDeGenreRencontre(GR_Aucun), nullptr);
     EXPECT_EQ(b.XiDeGenreIndividuAuteur(GIA_Administratif), nullptr);
-    EXPECT_EQ(b.XiDeGenreRessource(TypeGenreRessource::Groupe), nullptr);
+    EXPECT_EQ(b.XiDeGenreRessource(TypeGenreRessource::Classe), nullptr);
     EXPECT_EQ(b.XiDeGenreRencontre(GR_Responsable), nullptr);
     EXPECT_EQ(b.XiDeParticipantConseil(PC_Eleve), nullptr);
     EXPECT_EQ(b.XiDeGenreConvocationConseil(GCC_President), nullptr);
     EXPECT_EQ(b.XiDeGenreRessourceSourceIdentifiant(RP_Salle), b.XiSalle);
-    EXPECT_EQ(b.XiDeGenreRessourceSourceIdentifiant(RP_Groupe), nullptr);
+    EXPECT_EQ(b.XiDeGenreRessourceSourceIdentifiant(RP_Classe), nullptr);
+    EXPECT_EQ(b.XiDeGenreRessource(TypeGenreRessource::Groupe), b.XiGroupe);
+    EXPECT_EQ(b.XiDeGenreRessourceSourceIdentifiant(RP_Materiel), b.XiMateriel);
     EXPECT_EQ(b.XiDeGenreRessource(TypeGenreRessource::Professeur), b.XiProfesseur);
     EXPECT_EQ(b.XiDeGenreRencontre(GR_Professeur), b.XiProfesseur);
     EXPECT_EQ(b.XiDeGenreRessourceSourceIdentifiant(RP_Professeur), b.XiProfesseur);
