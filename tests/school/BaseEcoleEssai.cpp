@@ -175,6 +175,11 @@ void TBaseEcoleEssai::Initialiser() {
     matiere.OrigineCreation = OCMa_Vide;
     XiMatiere->SetNumeroMatiereVide(XiMatiere->Creer(matiere));
 
+    TypeGroupe groupe;
+    XiGroupe->ValeursParDefautDe(groupe);
+    groupe.OrigineCreation = OCGr_Vide;
+    XiGroupe->SetNumeroGroupeVide(XiGroupe->Creer(groupe));
+
     XiStatut->Creer(TypeStatut{0, OCST_Pre_Provisoire,
                                LibelleOrigineCreationStatutProfesseur(OCST_Pre_Provisoire),
                                STP_Provisoire});

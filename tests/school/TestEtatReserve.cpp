@@ -51,6 +51,8 @@ QList<TCasReserve> CasReserves(TBaseEcoleEssai &B) {
          [&](uint32_t n) { B.XiClasse->SetNumeroClasseVide(n); }, false},
         {"matière vide", B.XiMatiere, [&] { return B.XiMatiere->NumeroMatiereVide(); },
          [&](uint32_t n) { B.XiMatiere->SetNumeroMatiereVide(n); }, false},
+        {"groupe vide", B.XiGroupe, [&] { return B.XiGroupe->NumeroGroupeVide(); },
+         [&](uint32_t n) { B.XiGroupe->SetNumeroGroupeVide(n); }, false},
         {"niveau 6EME", B.XiNiveau, [&] { return B.XiNiveau->GetNumeroNiveauPredefini(1); },
          [&](uint32_t n) { B.XiNiveau->SetNumeroNiveauPredefini(1, n); }, false},
         {"niveau CM2", B.XiNiveau, [&] { return B.XiNiveau->GetNumeroNiveauPredefini(15); },

@@ -154,6 +154,10 @@ struct TypeDomaine {
 // Embedded in table rows and stored as its raw value: one word, copied as such.
 static_assert(sizeof(TypeDomaine) == 8 && std::is_trivially_copyable_v<TypeDomaine>);
 
+// Every cycle 1 to 62: the whole year.
+inline constexpr TypeDomaine DomainePlein{TypeDomaine::MasqueCycles};
+static_assert(DomainePlein.Valeur == 0x7FFFFFFFFFFFFFFEull);
+
 using TDomaineDynArray = QList<TypeDomaine>;
 using TypeNumerosCyclesDynArray = QList<TypeNumerosCycles>;
 using TypeIntegerParCycle = std::array<int32_t, 62>;

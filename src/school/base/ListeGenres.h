@@ -13,7 +13,7 @@
     ATTENTE(TypeContexteMessage, CM_Actualite, XiInternetActualite) \
     ENUMERATION(TypeDestinataireDocsCasiers, 6, 0) \
     REEL(TypeDestinataireDocsCasiers, DDC_Classe, XiClasse) \
-    ATTENTE(TypeDestinataireDocsCasiers, DDC_Groupe, XiGroupe) \
+    REEL(TypeDestinataireDocsCasiers, DDC_Groupe, XiGroupe) \
     ATTENTE(TypeDestinataireDocsCasiers, DDC_MaitreDeStage, XiMaitreDeStage) \
     REEL(TypeDestinataireDocsCasiers, DDC_Niveau, XiNiveau) \
     REEL(TypeDestinataireDocsCasiers, DDC_Personnel, XiPersonnel) \
@@ -24,7 +24,7 @@
     REEL(TypeGenreArticleDispo, GA_Salle, XiSalle) \
     REEL(TypeGenreArticleDispo, GA_Cours, XiCours) \
     REEL(TypeGenreArticleDispo, GA_Personnel, XiPersonnel) \
-    ATTENTE(TypeGenreArticleDispo, GA_Materiel, XiMateriel) \
+    REEL(TypeGenreArticleDispo, GA_Materiel, XiMateriel) \
     ENUMERATION(TypeCauseAnnulationCours, 10, 9) \
     ATTENTE(TypeCauseAnnulationCours, cacAbsence, XiAbsenceRessource) \
     ENUMERATION(TypeGenreIndividu, 9, 1) \
@@ -47,12 +47,12 @@
     REEL(TypeGenreFamille, FAM_Eleve, XiEleve) \
     REEL(TypeGenreFamille, FAM_Matiere, XiMatiere) \
     REEL(TypeGenreFamille, FAM_Professeur, XiProfesseur) \
-    ATTENTE(TypeGenreFamille, FAM_Groupe, XiGroupe) \
+    REEL(TypeGenreFamille, FAM_Groupe, XiGroupe) \
     REEL(TypeGenreFamille, FAM_Salle, XiSalle) \
     REEL(TypeGenreFamille, FAM_Cours, XiCours) \
     ATTENTE(TypeGenreFamille, FAM_Responsable, XiResponsable) \
     REEL(TypeGenreFamille, FAM_Personnel, XiPersonnel) \
-    ATTENTE(TypeGenreFamille, FAM_Materiel, XiMateriel) \
+    REEL(TypeGenreFamille, FAM_Materiel, XiMateriel) \
     ENUMERATION(TypeGenreRessourceAttributionKiosque, 6, 2) \
     REEL(TypeGenreRessourceAttributionKiosque, GRAK_Matiere, XiMatiere) \
     REEL(TypeGenreRessourceAttributionKiosque, GRAK_Niveau, XiNiveau) \
@@ -62,7 +62,7 @@
     REEL(TypeGenreContextePreferenceKiosque, GCPK_Cours, XiCours) \
     ENUMERATION(TypeGenreRessource, 11, 0) \
     REEL(TypeGenreRessource, Professeur, XiProfesseur) \
-    ATTENTE(TypeGenreRessource, Groupe, XiGroupe) \
+    REEL(TypeGenreRessource, Groupe, XiGroupe) \
     REEL(TypeGenreRessource, Classe, XiClasse) \
     ATTENTE(TypeGenreRessource, PartieDivision, XiPartieDeClasse) \
     REEL(TypeGenreRessource, Salle, XiSalle) \
@@ -71,10 +71,10 @@
     REEL(TypeGenreRessource, Personnel, XiPersonnel) \
     REEL(TypeGenreRessource, Matiere, XiMatiere) \
     REEL(TypeGenreRessource, Partition, XiPartition) \
-    ATTENTE(TypeGenreRessource, Materiel, XiMateriel) \
+    REEL(TypeGenreRessource, Materiel, XiMateriel) \
     ENUMERATION(TypeGenreRessourceSourceIdentifiant, 15, 0) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Professeur, XiProfesseur) \
-    ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Groupe, XiGroupe) \
+    REEL(TypeGenreRessourceSourceIdentifiant, RP_Groupe, XiGroupe) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Classe, XiClasse) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Partie, XiPartieDeClasse) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Salle, XiSalle) \
@@ -83,7 +83,7 @@
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Personnel, XiPersonnel) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Matiere, XiMatiere) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Partition, XiPartition) \
-    ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Materiel, XiMateriel) \
+    REEL(TypeGenreRessourceSourceIdentifiant, RP_Materiel, XiMateriel) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_MaitreDeStage, XiMaitreDeStage) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Inspecteur, XiInspecteurPedagogique) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_EleveHistorique, XiEleveHistorique) \
@@ -97,11 +97,11 @@
     REEL(TypeGenreGroupeServiceGEP, EstUneDivisionGEP, XiDivisionGEP) \
     REEL(TypeGenreGroupeServiceGEP, EstUnGroupeGEP, XiGroupeGEP) \
     ENUMERATION(TypeGenreService, 2, 0) \
-    ATTENTE(TypeGenreService, GS_SousMatiere, XiSousMatiere) \
-    ATTENTE(TypeGenreService, GS_Matiere, XiMatiere) \
+    REEL(TypeGenreService, GS_SousMatiere, XiSousMatiere) \
+    REEL(TypeGenreService, GS_Matiere, XiMatiere) \
     ENUMERATION(TypeGenreRessourceEx, 12, 2) \
     REEL(TypeGenreRessourceEx, ProfesseurEx, XiProfesseur) \
-    ATTENTE(TypeGenreRessourceEx, GroupeEx, XiGroupe) \
+    REEL(TypeGenreRessourceEx, GroupeEx, XiGroupe) \
     REEL(TypeGenreRessourceEx, ClasseEx, XiClasse) \
     ATTENTE(TypeGenreRessourceEx, PartieEx, XiPartieDeClasse) \
     REEL(TypeGenreRessourceEx, SalleEx, XiSalle) \
@@ -109,7 +109,7 @@
     ATTENTE(TypeGenreRessourceEx, ResponsableEx, XiResponsable) \
     REEL(TypeGenreRessourceEx, PersonnelEx, XiPersonnel) \
     REEL(TypeGenreRessourceEx, MatiereEx, XiMatiere) \
-    ATTENTE(TypeGenreRessourceEx, MaterielEx, XiMateriel) \
+    REEL(TypeGenreRessourceEx, MaterielEx, XiMateriel) \
     ENUMERATION(TypeGenreClasseHistorique, 2, 0) \
     ATTENTE(TypeGenreClasseHistorique, CH_Classe, XiClasse) \
     ATTENTE(TypeGenreClasseHistorique, CH_ClasseHistorique, XiClasseHistorique) \
@@ -128,7 +128,7 @@
     REEL(TypeGenreEspace, Espace_Etablissement, XiPersonnel) \
     ENUMERATION(TypeGenreInternetPublic, 8, 0) \
     REEL(TypeGenreInternetPublic, InternetPublic_Classe, XiClasse) \
-    ATTENTE(TypeGenreInternetPublic, InternetPublic_Groupe, XiGroupe) \
+    REEL(TypeGenreInternetPublic, InternetPublic_Groupe, XiGroupe) \
     REEL(TypeGenreInternetPublic, InternetPublic_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreInternetPublic, InternetPublic_Parent, XiResponsable) \
     REEL(TypeGenreInternetPublic, InternetPublic_Eleve, XiEleve) \
@@ -166,7 +166,7 @@
     ENUMERATION(TypeGenrePrecisionDroitSur, 3, 0) \
     REEL(TypeGenrePrecisionDroitSur, GPDS_Cours, XiCours) \
     REEL(TypeGenrePrecisionDroitSur, GPDS_Salle, XiSalle) \
-    ATTENTE(TypeGenrePrecisionDroitSur, GPDS_Materiel, XiMateriel) \
+    REEL(TypeGenrePrecisionDroitSur, GPDS_Materiel, XiMateriel) \
     ENUMERATION(TypeGenreConvocationConseil, 4, 0) \
     REEL(TypeGenreConvocationConseil, GCC_President, XiPersonnel) \
     REEL(TypeGenreConvocationConseil, GCC_Eleve, XiEleve) \

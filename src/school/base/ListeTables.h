@@ -84,7 +84,7 @@
     REEL(73, XiLieuDossier, "school/viescolaire/LieuDossier.h") \
     ATTENTE(74, XiLV1) \
     ATTENTE(75, XiMailType) \
-    ATTENTE(76, XiMateriel) \
+    REEL(76, XiMateriel, "school/classes/Materiel.h") \
     REEL(77, XiMedia, "school/viescolaire/Media.h") \
     REEL(78, XiMEFStat4GEP, "school/eleves/MEFStat4GEP.h") \
     REEL(79, XiMEFGEP, "school/eleves/MEFGEP.h", XiMEFStat4GEP) \
@@ -183,7 +183,7 @@
     REEL(172, XiStatut, "school/personnels/Statut.h") \
     REEL(173, XiStatutEleve, "school/eleves/StatutEleve.h") \
     ATTENTE(174, XiSujetDeStage) \
-    ATTENTE(175, XiSurMatiere) \
+    REEL(175, XiSurMatiere, "school/enseignements/SurMatiere.h") \
     ATTENTE(176, XiSymptomeMedical) \
     REEL(177, XiThematiqueEPI, "school/cours/ThematiqueEPI.h") \
     REEL(178, XiMatiere, "school/cours/Matiere.h", ParametresPrevisionnel, XiDiscipline, XiMetaMatiere, XiThematiqueEPI) \
@@ -198,7 +198,7 @@
     ATTENTE(187, XiRelationServicesPrevisionnels, XiServicePrevisionnel) \
     ATTENTE(188, XiCoursPrevisionnel, XiAlignementPrevisionnel, XiNiveau, XiServicePrevisionnel) \
     ATTENTE(189, XiRelationServicePrevisionnelMatiereMEF, XiRelationMatiereMEF, XiServicePrevisionnel) \
-    ATTENTE(190, XiSousMatiere, XiMatiere) \
+    REEL(190, XiSousMatiere, "school/enseignements/SousMatiere.h", XiMatiere) \
     ATTENTE(191, XiStructureClassePrev, XiDiscipline) \
     ATTENTE(192, XiRelationStructureServiceClassePrev, XiServicePrevisionnel, XiStructureClassePrev) \
     ATTENTE(193, XiStructurePRV, XiDiscipline, XiMatiere, XiNiveau, XiPonderation) \
@@ -261,7 +261,7 @@
     ATTENTE(250, XiRelationProfAHE, XiAHE, XiProfesseur) \
     ATTENTE(251, XiRelationProfesseurDiscipline, XiDiscipline, XiProfesseur) \
     ATTENTE(252, XiRelationProfesseurIndemnite, XiIndemnite, XiProfesseur) \
-    ATTENTE(253, XiRelationProfMatiere, XiMatiere, XiProfesseur) \
+    REEL(253, XiRelationProfMatiere, "school/enseignements/RelationProfMatiere.h", XiMatiere, XiProfesseur) \
     ATTENTE(254, XiRelationProfMetaMatiere, XiMetaMatiere, XiNiveau, XiProfesseur) \
     ATTENTE(255, XiRelationProfNiveau, XiNiveau, XiProfesseur) \
     ATTENTE(256, XiRelationProfPoleDisciplinaire, XiPoleDisciplinaire, XiProfesseur) \
@@ -281,7 +281,7 @@
     REEL(270, XiEtablissementBase, "school/etablissement/EtablissementBase.h", ParametresAnnee, XiEntete, XiEtablissement) \
     ATTENTE(271, XiExportationParEtablissement, XiEtablissementBase) \
     REEL(272, XiGroupeGEP, "school/etablissement/GroupeGEP.h", XiContrat, XiEtablissementBase) \
-    ATTENTE(273, XiMatiereGEP, XiEtablissementBase) \
+    REEL(273, XiMatiereGEP, "school/enseignements/MatiereGEP.h", XiEtablissementBase) \
     REEL(274, XiProfesseurGEP, "school/etablissement/ProfesseurGEP.h", XiEtablissementBase, XiFonctionProf, XiGrade) \
     REEL(275, XiDivisionGEP, "school/etablissement/DivisionGEP.h", XiContrat, XiEtablissementBase, XiProfesseurGEP) \
     REEL(276, XiClasse, "school/classes/Classe.h", ParametresAnnee, ParametresGrille, ParametresNotation, XiBulletin, XiCalendrier, XiCDI, XiContraintesClasse, XiDivisionGEP, XiEtablissementBase, XiExamenScolaire, XiFiliere, XiMaquetteReleve, XiNiveau, XiSalle) \
@@ -307,7 +307,7 @@
     REEL(296, XiPartition, "school/classes/Partition.h", XiClasse) \
     ATTENTE(297, XiPartieDeClasse, XiClasse, XiDivisionGEP, XiEleve, XiMatiere, XiPartition) \
     ATTENTE(298, XiAbsenceRessource, XiClasse, XiMotifAbsenceRessource, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSessionDeStage) \
-    ATTENTE(299, XiGroupe, ParametresNotation, XiContrat, XiGroupeGEP, XiNiveau) \
+    REEL(299, XiGroupe, "school/classes/Groupe.h", ParametresNotation, XiContrat, XiGroupeGEP, XiNiveau) \
     ATTENTE(300, XiComposanteEntiteSync, XiClasse, XiEleve, XiEntiteSync, XiGroupe, XiMatiere, XiO365, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSousFamille) \
     ATTENTE(301, XiCorrespondance, XiClasse, XiGroupe, XiMatiere, XiPersonnel, XiProfesseur, XiSalle) \
     ATTENTE(302, XiDepotDocumentCasier, XiClasse, XiDocumentCasier, XiGroupe, XiMaitreDeStage, XiNiveau, XiPersonnel, XiProfesseur) \
@@ -343,14 +343,14 @@
     ATTENTE(332, XiRelationIncompatibiliteEleveClassePrev, XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
     ATTENTE(333, XiRelationMatiereEleve, XiEleve, XiMatiere) \
     ATTENTE(334, XiRelationMatiereEleveGEP, XiEleveGEP, XiMatiereGEP) \
-    ATTENTE(335, XiRelationMatiereMatiereGEP, XiMatiere, XiMatiereGEP) \
+    REEL(335, XiRelationMatiereMatiereGEP, "school/enseignements/RelationMatiereMatiereGEP.h", XiMatiere, XiMatiereGEP) \
     ATTENTE(336, XiRelationMatiereMEFGEP, XiMatiereGEP, XiMEFGEP) \
     ATTENTE(337, XiRelationOptionEtablissement, XiEtablissement, XiRelationSpecialiteOption) \
     ATTENTE(338, XiRelationOrientationEtablissement, XiEtablissement, XiOrientation) \
     ATTENTE(339, XiRelationParcoursPeriodeNotation, XiParcoursEducatif, XiPeriodeNotation) \
     ATTENTE(340, XiRelationPartiesDeClasse, XiPartieDeClasse) \
     REEL(341, XiCours, "school/cours/Cours.h", XiAlternance, XiCalendrier, XiLibelleCours, XiMatiere, XiModalite, XiPonderation, XiSite) \
-    ATTENTE(342, XiRelationCours, XiCours) \
+    REEL(342, XiRelationCours, "school/cours/RelationCours.h", XiCours) \
     ATTENTE(343, XiModificationCours, XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
     ATTENTE(344, XiPreferenceRessourceKiosque, XiCours, XiProfesseur, XiRessourceNumeriqueKiosque) \
     ATTENTE(345, XiRelationPeriodeNotationClasse, XiBulletin, XiClasse, XiPeriodeNotation) \

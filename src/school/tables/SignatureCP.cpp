@@ -5,18 +5,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-// Labels that differ by case are two signatures, as the files of the other programs of the
-// family may hold them; the layer's text comparison would take them for one.
-int32_t ComparerLibelles(const void *A, const void *B) {
-    int32_t r = 0;
-    ComparerChaine(*static_cast<const QString *>(A), *static_cast<const QString *>(B), r);
-    return r;
-}
-} // namespace
-
 TXiSignatureCP_Base::TXiSignatureCP_Base() : TXiClientServeur(u"TXiSignatureCP"_s) {
-    DefinirComparateurChamp(*this, u"Libelle"_s, &ComparerLibelles);
+    // Labels that differ by case are two signatures, as the files of the other programs of
+    // the family may hold them; the layer's text comparison would take them for one.
+    DefinirComparateurChamp(*this, u"Libelle"_s, &ComparerTexteAvecCasse);
     FIndexLibelle = CreerIndex(true, {u"Libelle"_s});
     // Asked only once rows come, when the descendant is complete.
     FIndexOrigine =

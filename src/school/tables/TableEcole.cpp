@@ -40,3 +40,9 @@ QString TexteRessourceDe(std::span<const TChaineRessource *const> ATextes, size_
                ? ChargerChaineRessourceTraduite(*ATextes[AIndice])
                : QString();
 }
+
+int32_t ComparerTexteAvecCasse(const void *A, const void *B) {
+    int32_t r = 0;
+    ComparerChaine(*static_cast<const QString *>(A), *static_cast<const QString *>(B), r);
+    return r;
+}

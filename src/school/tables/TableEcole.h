@@ -28,6 +28,11 @@ struct TChaineRessource;
 void DefinirComparateurChamp(TCustomXi &ATable, const QString &AChamp,
                              TComparaisonAdresses AComparateur);
 
+// Two texts by their code units, case and accents included: the comparer of a text field
+// whose exact key must tell apart texts differing by case only (the layer's text comparison
+// ignores case).
+int32_t ComparerTexteAvecCasse(const void *A, const void *B);
+
 // The repair of a stored row refused as a duplicate: the colliding text becomes
 // "<text>_<braced new GUID>", which no other row holds.
 QString TexteDedoublonne(const QString &ATexte);

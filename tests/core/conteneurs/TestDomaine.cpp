@@ -168,3 +168,10 @@ TEST(Domaine, FormeTexte) {
     EXPECT_TRUE(d.Contient(5));
     EXPECT_FALSE(d.Contient(261));
 }
+
+TEST(Domaine, DomainePlein) {
+    EXPECT_TRUE(DomainePlein.EstValide());
+    EXPECT_EQ(DomainePlein.NombreCycles(), 62);
+    EXPECT_EQ(DomainePlein.PremierCycle(), 1);
+    EXPECT_EQ(DomainePlein.DernierCycle(), 62);
+}

@@ -166,3 +166,26 @@ TEST(EnsembleCardinal, CopiesEtIterateursIsoles) {
     ASSERT_TRUE(rev.MoveNext());
     EXPECT_EQ(rev.GetCurrent(), 3u);
 }
+
+TEST(EnsembleCardinal, ComparerEnsemblesCardinal) {
+    struct Cas {
+        TypeEnsembleCardinal a, b;
+        int32_t signe;
+    };
+    const Cas cas[] = {
+        {{}, {}, 0},
+        {{1, 2, 3}, {1, 2, 3}, 0},
+        // The count decides before any value: {9} is below {1, 2}.
+        {{9}, {1, 2}, -1},
+        {{1, 2, 5}, {1, 3}, 1},
+        {{1, 4}, {1, 3}, 1},
+        {{1, 3}, {2, 3}, -1},
+        {{0xFFFFFFFFu}, {1}, 1}, // unsigned values
+    };
+    for (const Cas &c : cas) {
+        const int32_t r = ComparerEnsemblesCardinal(c.a, c.b);
+        EXPECT_EQ((r > 0) - (r < 0), c.signe);
+        EXPECT_EQ(r, -ComparerEnsemblesCardinal(c.b, c.a));
+    }
+    EXPECT_EQ(ComparerEnsemblesCardinal({1, 2, 3}, {7}), 2);
+}

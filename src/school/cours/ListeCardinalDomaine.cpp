@@ -1,0 +1,3 @@
+#include "school/cours/ListeCardinalDomaine.h"
+
+template class TypeListe<TypeCardinalDomaine>;

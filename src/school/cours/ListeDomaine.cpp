@@ -1,0 +1,3 @@
+#include "school/cours/ListeDomaine.h"
+
+template class TypeListe<TypeDomaine>;

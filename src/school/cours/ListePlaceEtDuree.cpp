@@ -1,0 +1,3 @@
+#include "school/cours/ListePlaceEtDuree.h"
+
+template class TypeListe<TypePlaceEtDuree>;
