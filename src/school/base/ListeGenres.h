@@ -14,7 +14,7 @@
     ENUMERATION(TypeDestinataireDocsCasiers, 6, 0) \
     ATTENTE(TypeDestinataireDocsCasiers, DDC_Classe, XiClasse) \
     ATTENTE(TypeDestinataireDocsCasiers, DDC_Groupe, XiGroupe) \
-    ATTENTE(TypeDestinataireDocsCasiers, DDC_MaitreDeStage, XiMaitreDeStage) \
+    REEL(TypeDestinataireDocsCasiers, DDC_MaitreDeStage, XiMaitreDeStage) \
     REEL(TypeDestinataireDocsCasiers, DDC_Niveau, XiNiveau) \
     REEL(TypeDestinataireDocsCasiers, DDC_Personnel, XiPersonnel) \
     REEL(TypeDestinataireDocsCasiers, DDC_Professeur, XiProfesseur) \
@@ -84,7 +84,7 @@
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Matiere, XiMatiere) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Partition, XiPartition) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Materiel, XiMateriel) \
-    ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_MaitreDeStage, XiMaitreDeStage) \
+    REEL(TypeGenreRessourceSourceIdentifiant, RP_MaitreDeStage, XiMaitreDeStage) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Inspecteur, XiInspecteurPedagogique) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_EleveHistorique, XiEleveHistorique) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_EntiteSync, XiEntiteSync) \
@@ -123,7 +123,7 @@
     REEL(TypeGenreEspace, Espace_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreEspace, Espace_Parent, XiResponsable) \
     REEL(TypeGenreEspace, Espace_Eleve, XiEleve) \
-    ATTENTE(TypeGenreEspace, Espace_Entreprise, XiMaitreDeStage) \
+    REEL(TypeGenreEspace, Espace_Entreprise, XiMaitreDeStage) \
     REEL(TypeGenreEspace, Espace_Academie, XiInspecteurPedagogique) \
     REEL(TypeGenreEspace, Espace_Etablissement, XiPersonnel) \
     ENUMERATION(TypeGenreInternetPublic, 8, 0) \
@@ -132,7 +132,7 @@
     REEL(TypeGenreInternetPublic, InternetPublic_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreInternetPublic, InternetPublic_Parent, XiResponsable) \
     REEL(TypeGenreInternetPublic, InternetPublic_Eleve, XiEleve) \
-    ATTENTE(TypeGenreInternetPublic, InternetPublic_MaitreDeStage, XiMaitreDeStage) \
+    REEL(TypeGenreInternetPublic, InternetPublic_MaitreDeStage, XiMaitreDeStage) \
     REEL(TypeGenreInternetPublic, InternetPublic_Inspecteur, XiInspecteurPedagogique) \
     REEL(TypeGenreInternetPublic, InternetPublic_Personnel, XiPersonnel) \
     ENUMERATION(TypeGenreInternetEntite, 3, 0) \
@@ -145,7 +145,7 @@
     ATTENTE(TypeGenreInternetIndividu, InternetIndividu_Parent, XiResponsable) \
     REEL(TypeGenreInternetIndividu, InternetIndividu_ParentEleve, XiEleve) \
     REEL(TypeGenreInternetIndividu, InternetIndividu_Eleve, XiEleve) \
-    ATTENTE(TypeGenreInternetIndividu, InternetIndividu_MaitreDeStage, XiMaitreDeStage) \
+    REEL(TypeGenreInternetIndividu, InternetIndividu_MaitreDeStage, XiMaitreDeStage) \
     REEL(TypeGenreInternetIndividu, InternetIndividu_MaitreDeStageEleve, XiEleve) \
     REEL(TypeGenreInternetIndividu, InternetIndividu_Inspecteur, XiInspecteurPedagogique) \
     ENUMERATION(TypeGenreInternetEvenement, 3, 1) \
@@ -211,7 +211,7 @@
     REEL(TypeGenreIndividuAuteur, GIA_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreIndividuAuteur, GIA_ProfesseurHistorique, XiProfesseurHistorique) \
     ATTENTE(TypeGenreIndividuAuteur, GIA_PersonnelHistorique, XiPersonnelHistorique) \
-    ATTENTE(TypeGenreIndividuAuteur, GIA_MaitreDeStage, XiMaitreDeStage) \
+    REEL(TypeGenreIndividuAuteur, GIA_MaitreDeStage, XiMaitreDeStage) \
     ATTENTE(TypeGenreIndividuAuteur, GIA_Responsable, XiResponsable) \
     REEL(TypeGenreIndividuAuteur, GIA_Eleve, XiEleve) \
     REEL(TypeGenreIndividuAuteur, GIA_Utilisateur, XiCopieUtilisateur) \
