@@ -50,7 +50,7 @@
     ATTENTE(TypeGenreFamille, FAM_Groupe, XiGroupe) \
     REEL(TypeGenreFamille, FAM_Salle, XiSalle) \
     REEL(TypeGenreFamille, FAM_Cours, XiCours) \
-    ATTENTE(TypeGenreFamille, FAM_Responsable, XiResponsable) \
+    REEL(TypeGenreFamille, FAM_Responsable, XiResponsable) \
     REEL(TypeGenreFamille, FAM_Personnel, XiPersonnel) \
     ATTENTE(TypeGenreFamille, FAM_Materiel, XiMateriel) \
     ENUMERATION(TypeGenreRessourceAttributionKiosque, 6, 2) \
@@ -67,7 +67,7 @@
     ATTENTE(TypeGenreRessource, PartieDivision, XiPartieDeClasse) \
     REEL(TypeGenreRessource, Salle, XiSalle) \
     REEL(TypeGenreRessource, Eleve, XiEleve) \
-    ATTENTE(TypeGenreRessource, Responsable, XiResponsable) \
+    REEL(TypeGenreRessource, Responsable, XiResponsable) \
     REEL(TypeGenreRessource, Personnel, XiPersonnel) \
     REEL(TypeGenreRessource, Matiere, XiMatiere) \
     ATTENTE(TypeGenreRessource, Partition, XiPartition) \
@@ -79,7 +79,7 @@
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Partie, XiPartieDeClasse) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Salle, XiSalle) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Eleve, XiEleve) \
-    ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Responsable, XiResponsable) \
+    REEL(TypeGenreRessourceSourceIdentifiant, RP_Responsable, XiResponsable) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Personnel, XiPersonnel) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Matiere, XiMatiere) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Partition, XiPartition) \
@@ -106,7 +106,7 @@
     ATTENTE(TypeGenreRessourceEx, PartieEx, XiPartieDeClasse) \
     REEL(TypeGenreRessourceEx, SalleEx, XiSalle) \
     REEL(TypeGenreRessourceEx, EleveEx, XiEleve) \
-    ATTENTE(TypeGenreRessourceEx, ResponsableEx, XiResponsable) \
+    REEL(TypeGenreRessourceEx, ResponsableEx, XiResponsable) \
     REEL(TypeGenreRessourceEx, PersonnelEx, XiPersonnel) \
     REEL(TypeGenreRessourceEx, MatiereEx, XiMatiere) \
     ATTENTE(TypeGenreRessourceEx, MaterielEx, XiMateriel) \
@@ -121,7 +121,7 @@
     ATTENTE(TypeGenreProfesseurHistorique, PH_ProfesseurHistorique, XiProfesseurHistorique) \
     ENUMERATION(TypeGenreEspace, 16, 10) \
     REEL(TypeGenreEspace, Espace_Professeur, XiProfesseur) \
-    ATTENTE(TypeGenreEspace, Espace_Parent, XiResponsable) \
+    REEL(TypeGenreEspace, Espace_Parent, XiResponsable) \
     REEL(TypeGenreEspace, Espace_Eleve, XiEleve) \
     REEL(TypeGenreEspace, Espace_Entreprise, XiMaitreDeStage) \
     REEL(TypeGenreEspace, Espace_Academie, XiInspecteurPedagogique) \
@@ -130,7 +130,7 @@
     ATTENTE(TypeGenreInternetPublic, InternetPublic_Classe, XiClasse) \
     ATTENTE(TypeGenreInternetPublic, InternetPublic_Groupe, XiGroupe) \
     REEL(TypeGenreInternetPublic, InternetPublic_Professeur, XiProfesseur) \
-    ATTENTE(TypeGenreInternetPublic, InternetPublic_Parent, XiResponsable) \
+    REEL(TypeGenreInternetPublic, InternetPublic_Parent, XiResponsable) \
     REEL(TypeGenreInternetPublic, InternetPublic_Eleve, XiEleve) \
     REEL(TypeGenreInternetPublic, InternetPublic_MaitreDeStage, XiMaitreDeStage) \
     REEL(TypeGenreInternetPublic, InternetPublic_Inspecteur, XiInspecteurPedagogique) \
@@ -142,7 +142,7 @@
     ENUMERATION(TypeGenreInternetIndividu, 8, 0) \
     REEL(TypeGenreInternetIndividu, InternetIndividu_Professeur, XiProfesseur) \
     REEL(TypeGenreInternetIndividu, InternetIndividu_Personnel, XiPersonnel) \
-    ATTENTE(TypeGenreInternetIndividu, InternetIndividu_Parent, XiResponsable) \
+    REEL(TypeGenreInternetIndividu, InternetIndividu_Parent, XiResponsable) \
     REEL(TypeGenreInternetIndividu, InternetIndividu_ParentEleve, XiEleve) \
     REEL(TypeGenreInternetIndividu, InternetIndividu_Eleve, XiEleve) \
     REEL(TypeGenreInternetIndividu, InternetIndividu_MaitreDeStage, XiMaitreDeStage) \
@@ -154,7 +154,7 @@
     ENUMERATION(TypeParticipantConseil, 4, 0) \
     REEL(TypeParticipantConseil, PC_Professeur, XiProfesseur) \
     REEL(TypeParticipantConseil, PC_Eleve, XiEleve) \
-    ATTENTE(TypeParticipantConseil, PC_Responsable, XiResponsable) \
+    REEL(TypeParticipantConseil, PC_Responsable, XiResponsable) \
     REEL(TypeParticipantConseil, PC_Personnel, XiPersonnel) \
     ENUMERATION(TypeGenrePrecisionDroitPour, 6, 0) \
     REEL(TypeGenrePrecisionDroitPour, GPDP_GroupeUtilisateur, XiCopieGroupeUtilisateur) \
@@ -170,7 +170,7 @@
     ENUMERATION(TypeGenreConvocationConseil, 4, 0) \
     REEL(TypeGenreConvocationConseil, GCC_President, XiPersonnel) \
     REEL(TypeGenreConvocationConseil, GCC_Eleve, XiEleve) \
-    ATTENTE(TypeGenreConvocationConseil, GCC_Responsable, XiResponsable) \
+    REEL(TypeGenreConvocationConseil, GCC_Responsable, XiResponsable) \
     REEL(TypeGenreConvocationConseil, GCC_AutrePersonnel, XiPersonnel) \
     ENUMERATION(TypeGenreConvocationDirIzirorar, 7, 1) \
     ATTENTE(TypeGenreConvocationDirIzirorar, CVS_Retard, XiRetard) \
@@ -199,7 +199,7 @@
     ENUMERATION(TypeGenreRencontre, 5, 1) \
     ATTENTE(TypeGenreRencontre, GR_Session, XiSessionRencontre) \
     REEL(TypeGenreRencontre, GR_Professeur, XiProfesseur) \
-    ATTENTE(TypeGenreRencontre, GR_Responsable, XiResponsable) \
+    REEL(TypeGenreRencontre, GR_Responsable, XiResponsable) \
     ATTENTE(TypeGenreRencontre, GR_Rencontre, XiRencontre) \
     ENUMERATION(TypeGenreCommunication, 3, 0) \
     ATTENTE(TypeGenreCommunication, GC_Message, XiPossessionMessage) \
@@ -212,7 +212,7 @@
     ATTENTE(TypeGenreIndividuAuteur, GIA_ProfesseurHistorique, XiProfesseurHistorique) \
     ATTENTE(TypeGenreIndividuAuteur, GIA_PersonnelHistorique, XiPersonnelHistorique) \
     REEL(TypeGenreIndividuAuteur, GIA_MaitreDeStage, XiMaitreDeStage) \
-    ATTENTE(TypeGenreIndividuAuteur, GIA_Responsable, XiResponsable) \
+    REEL(TypeGenreIndividuAuteur, GIA_Responsable, XiResponsable) \
     REEL(TypeGenreIndividuAuteur, GIA_Eleve, XiEleve) \
     REEL(TypeGenreIndividuAuteur, GIA_Utilisateur, XiCopieUtilisateur) \
     ENUMERATION(TypeGenreElementCompetence, 5, 0) \

@@ -366,7 +366,7 @@
     ATTENTE(355, XiRelationSpecialiteEtablissement, XiEtablissement, XiSpecialite) \
     ATTENTE(356, XiRelationSymptomeMedicalPassageInfirmerie, XiPassageInfirmerie, XiSymptomeMedical) \
     ATTENTE(357, XiRelationTravailAFaireEleve, XiEleve, XiFichierExterne, XiTravailAFaire) \
-    ATTENTE(358, XiResponsable, XiAuthentifiant, XiCivilite, XiCoordonnees, XiO365, XiProfession, XiSituation) \
+    REEL(358, XiResponsable, "school/familles/Responsable.h", XiAuthentifiant, XiCivilite, XiCoordonnees, XiO365, XiProfession, XiSituation) \
     ATTENTE(359, XiClientsRestOauth2) \
     ATTENTE(360, XiDocJointEleve, XiEleve, XiFichierExterne, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(361, XiEtiquetteMessage, XiEleve, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
