@@ -14,7 +14,7 @@
     ENUMERATION(TypeDestinataireDocsCasiers, 6, 0) \
     REEL(TypeDestinataireDocsCasiers, DDC_Classe, XiClasse) \
     REEL(TypeDestinataireDocsCasiers, DDC_Groupe, XiGroupe) \
-    ATTENTE(TypeDestinataireDocsCasiers, DDC_MaitreDeStage, XiMaitreDeStage) \
+    REEL(TypeDestinataireDocsCasiers, DDC_MaitreDeStage, XiMaitreDeStage) \
     REEL(TypeDestinataireDocsCasiers, DDC_Niveau, XiNiveau) \
     REEL(TypeDestinataireDocsCasiers, DDC_Personnel, XiPersonnel) \
     REEL(TypeDestinataireDocsCasiers, DDC_Professeur, XiProfesseur) \
@@ -29,13 +29,13 @@
     ATTENTE(TypeCauseAnnulationCours, cacAbsence, XiAbsenceRessource) \
     ENUMERATION(TypeGenreIndividu, 9, 1) \
     REEL(TypeGenreIndividu, GI_Professeur, XiProfesseur) \
-    ATTENTE(TypeGenreIndividu, GI_Responsable, XiResponsable) \
+    REEL(TypeGenreIndividu, GI_Responsable, XiResponsable) \
     REEL(TypeGenreIndividu, GI_Eleve, XiEleve) \
     REEL(TypeGenreIndividu, GI_Personnel, XiPersonnel) \
-    ATTENTE(TypeGenreIndividu, GI_MaitreDeStage, XiMaitreDeStage) \
+    REEL(TypeGenreIndividu, GI_MaitreDeStage, XiMaitreDeStage) \
     REEL(TypeGenreIndividu, GI_IPR, XiInspecteurPedagogique) \
-    ATTENTE(TypeGenreIndividu, GI_ResponsableEntreprise, XiEntreprise) \
-    ATTENTE(TypeGenreIndividu, GI_PersonnelEntreprise, XiMaitreDeStage) \
+    REEL(TypeGenreIndividu, GI_ResponsableEntreprise, XiEntreprise) \
+    REEL(TypeGenreIndividu, GI_PersonnelEntreprise, XiMaitreDeStage) \
     ENUMERATION(TypeGenreGenerationAutomatiquePartie, 12, 10) \
     REEL(TypeGenreGenerationAutomatiquePartie, GAPMatiere, XiMatiere) \
     REEL(TypeGenreGenerationAutomatiquePartie, GAPEleve, XiEleve) \
@@ -50,7 +50,7 @@
     REEL(TypeGenreFamille, FAM_Groupe, XiGroupe) \
     REEL(TypeGenreFamille, FAM_Salle, XiSalle) \
     REEL(TypeGenreFamille, FAM_Cours, XiCours) \
-    ATTENTE(TypeGenreFamille, FAM_Responsable, XiResponsable) \
+    REEL(TypeGenreFamille, FAM_Responsable, XiResponsable) \
     REEL(TypeGenreFamille, FAM_Personnel, XiPersonnel) \
     REEL(TypeGenreFamille, FAM_Materiel, XiMateriel) \
     ENUMERATION(TypeGenreRessourceAttributionKiosque, 6, 2) \
@@ -67,7 +67,7 @@
     ATTENTE(TypeGenreRessource, PartieDivision, XiPartieDeClasse) \
     REEL(TypeGenreRessource, Salle, XiSalle) \
     REEL(TypeGenreRessource, Eleve, XiEleve) \
-    ATTENTE(TypeGenreRessource, Responsable, XiResponsable) \
+    REEL(TypeGenreRessource, Responsable, XiResponsable) \
     REEL(TypeGenreRessource, Personnel, XiPersonnel) \
     REEL(TypeGenreRessource, Matiere, XiMatiere) \
     REEL(TypeGenreRessource, Partition, XiPartition) \
@@ -79,12 +79,12 @@
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Partie, XiPartieDeClasse) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Salle, XiSalle) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Eleve, XiEleve) \
-    ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Responsable, XiResponsable) \
+    REEL(TypeGenreRessourceSourceIdentifiant, RP_Responsable, XiResponsable) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Personnel, XiPersonnel) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Matiere, XiMatiere) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Partition, XiPartition) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Materiel, XiMateriel) \
-    ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_MaitreDeStage, XiMaitreDeStage) \
+    REEL(TypeGenreRessourceSourceIdentifiant, RP_MaitreDeStage, XiMaitreDeStage) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Inspecteur, XiInspecteurPedagogique) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_EleveHistorique, XiEleveHistorique) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_EntiteSync, XiEntiteSync) \
@@ -106,7 +106,7 @@
     ATTENTE(TypeGenreRessourceEx, PartieEx, XiPartieDeClasse) \
     REEL(TypeGenreRessourceEx, SalleEx, XiSalle) \
     REEL(TypeGenreRessourceEx, EleveEx, XiEleve) \
-    ATTENTE(TypeGenreRessourceEx, ResponsableEx, XiResponsable) \
+    REEL(TypeGenreRessourceEx, ResponsableEx, XiResponsable) \
     REEL(TypeGenreRessourceEx, PersonnelEx, XiPersonnel) \
     REEL(TypeGenreRessourceEx, MatiereEx, XiMatiere) \
     REEL(TypeGenreRessourceEx, MaterielEx, XiMateriel) \
@@ -121,18 +121,18 @@
     ATTENTE(TypeGenreProfesseurHistorique, PH_ProfesseurHistorique, XiProfesseurHistorique) \
     ENUMERATION(TypeGenreEspace, 16, 10) \
     REEL(TypeGenreEspace, Espace_Professeur, XiProfesseur) \
-    ATTENTE(TypeGenreEspace, Espace_Parent, XiResponsable) \
+    REEL(TypeGenreEspace, Espace_Parent, XiResponsable) \
     REEL(TypeGenreEspace, Espace_Eleve, XiEleve) \
-    ATTENTE(TypeGenreEspace, Espace_Entreprise, XiMaitreDeStage) \
+    REEL(TypeGenreEspace, Espace_Entreprise, XiMaitreDeStage) \
     REEL(TypeGenreEspace, Espace_Academie, XiInspecteurPedagogique) \
     REEL(TypeGenreEspace, Espace_Etablissement, XiPersonnel) \
     ENUMERATION(TypeGenreInternetPublic, 8, 0) \
     REEL(TypeGenreInternetPublic, InternetPublic_Classe, XiClasse) \
     REEL(TypeGenreInternetPublic, InternetPublic_Groupe, XiGroupe) \
     REEL(TypeGenreInternetPublic, InternetPublic_Professeur, XiProfesseur) \
-    ATTENTE(TypeGenreInternetPublic, InternetPublic_Parent, XiResponsable) \
+    REEL(TypeGenreInternetPublic, InternetPublic_Parent, XiResponsable) \
     REEL(TypeGenreInternetPublic, InternetPublic_Eleve, XiEleve) \
-    ATTENTE(TypeGenreInternetPublic, InternetPublic_MaitreDeStage, XiMaitreDeStage) \
+    REEL(TypeGenreInternetPublic, InternetPublic_MaitreDeStage, XiMaitreDeStage) \
     REEL(TypeGenreInternetPublic, InternetPublic_Inspecteur, XiInspecteurPedagogique) \
     REEL(TypeGenreInternetPublic, InternetPublic_Personnel, XiPersonnel) \
     ENUMERATION(TypeGenreInternetEntite, 3, 0) \
@@ -142,10 +142,10 @@
     ENUMERATION(TypeGenreInternetIndividu, 8, 0) \
     REEL(TypeGenreInternetIndividu, InternetIndividu_Professeur, XiProfesseur) \
     REEL(TypeGenreInternetIndividu, InternetIndividu_Personnel, XiPersonnel) \
-    ATTENTE(TypeGenreInternetIndividu, InternetIndividu_Parent, XiResponsable) \
+    REEL(TypeGenreInternetIndividu, InternetIndividu_Parent, XiResponsable) \
     REEL(TypeGenreInternetIndividu, InternetIndividu_ParentEleve, XiEleve) \
     REEL(TypeGenreInternetIndividu, InternetIndividu_Eleve, XiEleve) \
-    ATTENTE(TypeGenreInternetIndividu, InternetIndividu_MaitreDeStage, XiMaitreDeStage) \
+    REEL(TypeGenreInternetIndividu, InternetIndividu_MaitreDeStage, XiMaitreDeStage) \
     REEL(TypeGenreInternetIndividu, InternetIndividu_MaitreDeStageEleve, XiEleve) \
     REEL(TypeGenreInternetIndividu, InternetIndividu_Inspecteur, XiInspecteurPedagogique) \
     ENUMERATION(TypeGenreInternetEvenement, 3, 1) \
@@ -154,7 +154,7 @@
     ENUMERATION(TypeParticipantConseil, 4, 0) \
     REEL(TypeParticipantConseil, PC_Professeur, XiProfesseur) \
     REEL(TypeParticipantConseil, PC_Eleve, XiEleve) \
-    ATTENTE(TypeParticipantConseil, PC_Responsable, XiResponsable) \
+    REEL(TypeParticipantConseil, PC_Responsable, XiResponsable) \
     REEL(TypeParticipantConseil, PC_Personnel, XiPersonnel) \
     ENUMERATION(TypeGenrePrecisionDroitPour, 6, 0) \
     REEL(TypeGenrePrecisionDroitPour, GPDP_GroupeUtilisateur, XiCopieGroupeUtilisateur) \
@@ -170,7 +170,7 @@
     ENUMERATION(TypeGenreConvocationConseil, 4, 0) \
     REEL(TypeGenreConvocationConseil, GCC_President, XiPersonnel) \
     REEL(TypeGenreConvocationConseil, GCC_Eleve, XiEleve) \
-    ATTENTE(TypeGenreConvocationConseil, GCC_Responsable, XiResponsable) \
+    REEL(TypeGenreConvocationConseil, GCC_Responsable, XiResponsable) \
     REEL(TypeGenreConvocationConseil, GCC_AutrePersonnel, XiPersonnel) \
     ENUMERATION(TypeGenreConvocationDirIzirorar, 7, 1) \
     ATTENTE(TypeGenreConvocationDirIzirorar, CVS_Retard, XiRetard) \
@@ -199,7 +199,7 @@
     ENUMERATION(TypeGenreRencontre, 5, 1) \
     ATTENTE(TypeGenreRencontre, GR_Session, XiSessionRencontre) \
     REEL(TypeGenreRencontre, GR_Professeur, XiProfesseur) \
-    ATTENTE(TypeGenreRencontre, GR_Responsable, XiResponsable) \
+    REEL(TypeGenreRencontre, GR_Responsable, XiResponsable) \
     ATTENTE(TypeGenreRencontre, GR_Rencontre, XiRencontre) \
     ENUMERATION(TypeGenreCommunication, 3, 0) \
     ATTENTE(TypeGenreCommunication, GC_Message, XiPossessionMessage) \
@@ -211,8 +211,8 @@
     REEL(TypeGenreIndividuAuteur, GIA_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreIndividuAuteur, GIA_ProfesseurHistorique, XiProfesseurHistorique) \
     ATTENTE(TypeGenreIndividuAuteur, GIA_PersonnelHistorique, XiPersonnelHistorique) \
-    ATTENTE(TypeGenreIndividuAuteur, GIA_MaitreDeStage, XiMaitreDeStage) \
-    ATTENTE(TypeGenreIndividuAuteur, GIA_Responsable, XiResponsable) \
+    REEL(TypeGenreIndividuAuteur, GIA_MaitreDeStage, XiMaitreDeStage) \
+    REEL(TypeGenreIndividuAuteur, GIA_Responsable, XiResponsable) \
     REEL(TypeGenreIndividuAuteur, GIA_Eleve, XiEleve) \
     REEL(TypeGenreIndividuAuteur, GIA_Utilisateur, XiCopieUtilisateur) \
     ENUMERATION(TypeGenreElementCompetence, 5, 0) \

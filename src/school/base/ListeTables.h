@@ -45,7 +45,7 @@
     REEL(34, XiDiplome, "school/eleves/Diplome.h") \
     REEL(35, XiDisciplineGEP, "school/personnels/DisciplineGEP.h") \
     REEL(36, XiDiscipline, "school/personnels/Discipline.h", ParametresPrevisionnel, XiDisciplineGEP) \
-    ATTENTE(37, XiDomaineProfessionnel) \
+    REEL(37, XiDomaineProfessionnel, "school/familles/DomaineProfessionnel.h") \
     REEL(38, XiDossierMedical, "school/eleves/DossierMedical.h") \
     ATTENTE(39, XiEleveHistorique) \
     ATTENTE(40, XiEngagement) \
@@ -58,7 +58,7 @@
     ATTENTE(47, XiFamille) \
     ATTENTE(48, XiFamilleEvenementAgenda) \
     REEL(49, XiFichierExterne, "school/etablissement/FichierExterne.h") \
-    ATTENTE(50, XiFonctionEntreprise) \
+    REEL(50, XiFonctionEntreprise, "school/familles/FonctionEntreprise.h") \
     REEL(51, XiFonctionPersonnel, "school/personnels/FonctionPersonnel.h") \
     REEL(52, XiFonctionProf, "school/etablissement/FonctionProf.h") \
     ATTENTE(53, XiFormatImportExport, XiFichierExterne) \
@@ -131,7 +131,7 @@
     REEL(120, XiPonderation, "school/cours/Ponderation.h") \
     ATTENTE(121, XiPreselectionSemaine) \
     ATTENTE(122, XiProfesseurHistorique, XiCivilite) \
-    ATTENTE(123, XiProfession) \
+    REEL(123, XiProfession, "school/familles/Profession.h") \
     ATTENTE(124, XiProjetIndividuel) \
     REEL(125, XiProvenance, "school/eleves/Provenance.h") \
     REEL(126, XiProvince, "school/lieux/Province.h") \
@@ -168,7 +168,7 @@
     ATTENTE(157, XiSimulationRepartitionEleve) \
     ATTENTE(158, XiRelationSimulationClassePrev, XiClassePrev, XiSimulationRepartitionEleve) \
     REEL(159, XiSite, "school/classes/Site.h") \
-    ATTENTE(160, XiSituation) \
+    REEL(160, XiSituation, "school/familles/Situation.h") \
     ATTENTE(161, XiRelationProfessionSituation, XiProfession, XiSituation) \
     ATTENTE(162, XiSourceIdentifiant) \
     ATTENTE(163, XiSourceImportAuto) \
@@ -214,9 +214,9 @@
     REEL(203, XiVille, "school/lieux/Ville.h", XiDepartement) \
     REEL(204, XiCoordonnees, "school/lieux/Coordonnees.h", ParametresContact, XiDepartement, XiPays, XiProvince, XiVille) \
     REEL(205, XiCoordonneesMemoire, "school/eleves/CoordonneesMemoire.h", XiDepartement, XiPays, XiVille) \
-    ATTENTE(206, XiEntreprise, XiCompagnieAssurance, XiCoordonnees, XiDomaineProfessionnel) \
+    REEL(206, XiEntreprise, "school/familles/Entreprise.h", XiCompagnieAssurance, XiCoordonnees, XiDomaineProfessionnel) \
     REEL(207, XiInspecteurPedagogique, "school/personnels/InspecteurPedagogique.h", XiAuthentifiant, XiCivilite, XiCoordonnees) \
-    ATTENTE(208, XiMaitreDeStage, XiAuthentifiant, XiCivilite, XiCoordonnees, XiEntreprise, XiFonctionEntreprise) \
+    REEL(208, XiMaitreDeStage, "school/familles/MaitreDeStage.h", XiAuthentifiant, XiCivilite, XiCoordonnees, XiEntreprise, XiFonctionEntreprise) \
     REEL(209, XiPersonnel, "school/personnels/Personnel.h", XiAuthentifiant, XiAutorisationPersonnel, XiCivilite, XiCoordonnees, XiCopieUtilisateur, XiFichierExterne, XiFonctionPersonnel, XiO365) \
     ATTENTE(210, XiRelationEntrepriseMetier, XiEntreprise, XiMetier) \
     ATTENTE(211, XiRelationInspecteurDiscipline, XiDiscipline, XiInspecteurPedagogique) \
@@ -366,7 +366,7 @@
     ATTENTE(355, XiRelationSpecialiteEtablissement, XiEtablissement, XiSpecialite) \
     ATTENTE(356, XiRelationSymptomeMedicalPassageInfirmerie, XiPassageInfirmerie, XiSymptomeMedical) \
     ATTENTE(357, XiRelationTravailAFaireEleve, XiEleve, XiFichierExterne, XiTravailAFaire) \
-    ATTENTE(358, XiResponsable, XiAuthentifiant, XiCivilite, XiCoordonnees, XiO365, XiProfession, XiSituation) \
+    REEL(358, XiResponsable, "school/familles/Responsable.h", XiAuthentifiant, XiCivilite, XiCoordonnees, XiO365, XiProfession, XiSituation) \
     ATTENTE(359, XiClientsRestOauth2) \
     ATTENTE(360, XiDocJointEleve, XiEleve, XiFichierExterne, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(361, XiEtiquetteMessage, XiEleve, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \

@@ -140,6 +140,16 @@ bool TXiCoordonnees::CoordonneesEquivalentes(uint32_t A, uint32_t B) const {
     return FDepartements.DepartementsEquivalents(a->NumeroDepartement, b->NumeroDepartement);
 }
 
+bool TXiCoordonnees::OntMemeAdresse(uint32_t A, uint32_t B) const {
+    const TypeCoordonnees *a = Get(A);
+    const TypeCoordonnees *b = Get(B);
+    if (!a || !b || !CoordonneesSimilaires(*a, *b)) return false;
+    if (a->NumeroVille != 0 && b->NumeroVille != 0 &&
+        !FVilles.VillesEquivalentes(a->NumeroVille, b->NumeroVille))
+        return false;
+    return a->NumeroPays == 0 || b->NumeroPays == 0 || a->NumeroPays == b->NumeroPays;
+}
+
 void TXiCoordonnees::FusionnerCoordonnees(TypeCoordonnees &ADestination,
                                           const TypeCoordonnees &ASource) {
     TypeCoordonnees &d = ADestination;

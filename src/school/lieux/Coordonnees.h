@@ -101,6 +101,9 @@ public:
     // Two live similar rows whose towns, when both have one, and departments, when both
     // have one, are equivalent.
     bool CoordonneesEquivalentes(uint32_t A, uint32_t B) const;
+    // Two live similar rows whose towns, when both have one, are equivalent and whose
+    // countries, when both have one, are the same.
+    bool OntMemeAdresse(uint32_t A, uint32_t B) const;
     // Completes ADestination from ASource: distinct address lines, missing places,
     // telephones and e-mail. The destination keeps its identifier and its text-message and
     // paper-mail consents.

@@ -513,7 +513,8 @@ TEST_F(TBaseViVurTest, AssociationParGenre) {
     EXPECT_EQ(b.XiDeGenreIndividuAuteur(GIA_Administratif), nullptr);
     EXPECT_EQ(b.XiDeGenreRessource(TypeGenreRessource::Classe), b.XiClasse);
     EXPECT_EQ(b.XiDeGenreRessource(TypeGenreRessource::PartieDivision), nullptr);
-    EXPECT_EQ(b.XiDeGenreRencontre(GR_Responsable), nullptr);
+    EXPECT_EQ(b.XiDeGenreRencontre(GR_Rencontre), nullptr);
+    EXPECT_EQ(b.XiDeGenreRencontre(GR_Responsable), b.XiResponsable);
     EXPECT_EQ(b.XiDeParticipantConseil(PC_Eleve), b.XiEleve);
     EXPECT_EQ(b.XiDeParticipantConseil(PC_Professeur), b.XiProfesseur);
     EXPECT_EQ(b.XiDeGenreConvocationConseil(GCC_Eleve), b.XiEleve);

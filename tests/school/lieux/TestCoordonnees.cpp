@@ -160,6 +160,27 @@ TEST_F(TCoordonneesEssai, CoordonneesEquivalentes) {
     EXPECT_FALSE(C.CoordonneesEquivalentes(bourg, 99));
 }
 
+// Unlike the equivalence, the countries count and the departments do not.
+TEST_F(TCoordonneesEssai, OntMemeAdresse) {
+    const auto creer = [&](uint32_t AVille, uint32_t ADepartement, uint32_t APays) {
+        TypeCoordonnees r = Nouvelles(u"3 rue des Lilas"_s);
+        r.NumeroVille = AVille;
+        r.NumeroDepartement = ADepartement;
+        r.NumeroPays = APays;
+        return C.Creer(r);
+    };
+    const uint32_t bourg = creer(Bourg, Ain, 0), lyon = creer(Lyon, 0, 0),
+                   italie = creer(0, 0, Italie), ain = creer(0, Ain, 0),
+                   rhone = creer(0, Rhone, 0);
+    const uint32_t france = creer(0, 0, Base->XiPays->Creer(TypePays{0, u"FR"_s, u"France"_s,
+                                                                       u"française"_s}));
+    EXPECT_TRUE(C.OntMemeAdresse(bourg, italie));
+    EXPECT_TRUE(C.OntMemeAdresse(ain, rhone));
+    EXPECT_FALSE(C.OntMemeAdresse(bourg, lyon));
+    EXPECT_FALSE(C.OntMemeAdresse(italie, france));
+    EXPECT_FALSE(C.OntMemeAdresse(bourg, 0));
+}
+
 TEST(Coordonnees, FusionnerLignes) {
     struct Cas {
         const char *cas;
