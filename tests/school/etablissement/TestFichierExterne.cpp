@@ -215,7 +215,7 @@ TEST_F(TFichiersExternesEssai, ConfigurationEtControleur) {
     EXPECT_EQ(TXiFichierExterne::CheminRelatifDe(u"/ailleurs/b.jpg"_s, Racine), QString());
 }
 
-// A pending move keeps the old place (piece-05's "new name" is not followed), the first
+// A pending move keeps the old place (never the new name), the first
 // record stays, and the extraction hands it over.
 TEST_F(TFichiersExternesEssai, DeplacementsEnAttente) {
     Brancher();
