@@ -24,7 +24,7 @@
     REEL(13, XiAutorisationSortie, "school/eleves/AutorisationSortie.h") \
     ATTENTE(14, XiAvisChefDEtablissement) \
     ATTENTE(15, XiAvisOrientation) \
-    ATTENTE(16, XiBourse) \
+    REEL(16, XiBourse, "school/familles/Bourse.h") \
     REEL(17, XiCalendrier, "school/classes/Calendrier.h") \
     ATTENTE(18, XiCategorieCahierDeTexte) \
     REEL(19, XiCDI, "school/etablissement/CDI.h") \
@@ -79,7 +79,7 @@
     REEL(68, XiJourFerie, "school/calendrier/JourFerie.h") \
     ATTENTE(69, XiJournalisationEchecCAS) \
     REEL(70, XiLibelleCours, "school/cours/LibelleCours.h") \
-    ATTENTE(71, XiLienParente) \
+    REEL(71, XiLienParente, "school/familles/LienParente.h") \
     ATTENTE(72, XiLienUtile) \
     REEL(73, XiLieuDossier, "school/viescolaire/LieuDossier.h") \
     ATTENTE(74, XiLV1) \
@@ -320,16 +320,16 @@
     ATTENTE(309, XiRelationAbsenceRessourceProf, XiAbsenceRessource, XiProfesseur) \
     ATTENTE(310, XiRelationActeMedicalPassageInfirmerie, XiActeMedical, XiPassageInfirmerie) \
     ATTENTE(311, XiRelationAssouplissementMatiereRessource, XiClasse, XiMatiere) \
-    ATTENTE(312, XiRelationBourseEleve, XiBourse, XiEleve) \
+    REEL(312, XiRelationBourseEleve, "school/familles/RelationBourseEleve.h", XiBourse, XiEleve) \
     ATTENTE(313, XiRelationBourseEleveGEP, XiBourse, XiEleveGEP) \
     ATTENTE(314, XiRelationClasseMatiere, XiClasse, XiMatiere) \
     ATTENTE(315, XiRelationClasseMEF, XiClasse, XiMEF) \
     ATTENTE(316, XiRelationClassePilierDeCompetence, XiClasse, XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
-    ATTENTE(317, XiRelationClassePP, XiClasse, XiProfesseur) \
+    REEL(317, XiRelationClassePP, "school/familles/RelationClassePP.h", XiClasse, XiProfesseur) \
     ATTENTE(318, XiRelationClasseSimulation, XiClasse, XiSimulation) \
     ATTENTE(319, XiRelationDivisionMEFGEP, XiDivisionGEP, XiMEFGEP) \
     ATTENTE(320, XiRelationEleveClassePrev, XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
-    ATTENTE(321, XiRelationEleveClasseRattachement, XiClasse, XiEleve) \
+    REEL(321, XiRelationEleveClasseRattachement, "school/familles/RelationEleveClasseRattachement.h", XiClasse, XiEleve) \
     ATTENTE(322, XiRelationEleveGEPResponsableGEP, XiEleveGEP, XiLienParente, XiResponsableGEP) \
     ATTENTE(323, XiRelationEleveGroupeCompatibilite, XiEleve, XiGroupeCompatibiliteEleve) \
     ATTENTE(324, XiRelationEleveJeuCoefficient, XiEleve, XiJeuCoefficient, XiPeriodeNotation) \
@@ -400,7 +400,7 @@
     ATTENTE(389, XiRelationCoursEtiquette, XiCours, XiEtiquetteCours) \
     ATTENTE(390, XiRelationCoursSubstitut, XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
     ATTENTE(391, XiRelationEleveEngagement, XiEleve, XiEngagement) \
-    ATTENTE(392, XiRelationEleveResponsable, XiEleve, XiLienParente, XiResponsable) \
+    REEL(392, XiRelationEleveResponsable, "school/familles/RelationEleveResponsable.h", XiEleve, XiLienParente, XiResponsable) \
     ATTENTE(393, XiRelationEtiquettePossessionMessage, XiEtiquetteMessage, XiPossessionMessage) \
     ATTENTE(394, XiRelationFamille, XiClasse, XiCours, XiEleve, XiFamille, XiGroupe, XiMateriel, XiMatiere, XiPersonnel, XiProfesseur, XiResponsable, XiSalle, XiSousFamille) \
     ATTENTE(395, XiRelationListeDiffusionEntite, XiClasse, XiGroupe, XiListeDiffusion) \
