@@ -48,7 +48,7 @@
     REEL(37, XiDomaineProfessionnel, "school/familles/DomaineProfessionnel.h") \
     REEL(38, XiDossierMedical, "school/eleves/DossierMedical.h") \
     ATTENTE(39, XiEleveHistorique) \
-    ATTENTE(40, XiEngagement) \
+    REEL(40, XiEngagement, "school/familles/Engagement.h") \
     REEL(41, XiEntete, "school/etablissement/Entete.h") \
     ATTENTE(42, XiEntiteSync) \
     ATTENTE(43, XiRelationEntiteSync, XiEntiteSync) \
@@ -299,7 +299,7 @@
     ATTENTE(288, XiEvaluationLivretScolaire, XiEleve, XiItemLivretScolaire) \
     ATTENTE(289, XiHistorique, XiClasse, XiClasseHistorique, XiEleve, XiEleveHistorique, XiEtablissement, XiMatiere, XiMetaMatiere, XiNiveau, XiNiveauDAcquisition, XiProfesseur, XiProfesseurHistorique, ParametresSelonPays) \
     ATTENTE(290, XiInfosLivretScolaireEleve, XiAvisChefDEtablissement, XiEleve, XiNiveau, XiPersonnel, XiProfesseur) \
-    ATTENTE(291, XiJeuCoefficient, XiClasse, XiPeriodeNotation) \
+    REEL(291, XiJeuCoefficient, "school/familles/JeuCoefficient.h", XiClasse, XiPeriodeNotation) \
     ATTENTE(292, XiCoefficientGeneral, XiClasse, XiJeuCoefficient, XiMatiere, XiPeriodeNotation, XiSimulation) \
     ATTENTE(293, XiMemoEleve, XiEleve, XiPersonnel, XiProfesseur) \
     ATTENTE(294, XiNoteExamen, XiEleve, XiMetaMatiere, XiPeriodeNotation) \
@@ -332,7 +332,7 @@
     REEL(321, XiRelationEleveClasseRattachement, "school/familles/RelationEleveClasseRattachement.h", XiClasse, XiEleve) \
     ATTENTE(322, XiRelationEleveGEPResponsableGEP, XiEleveGEP, XiLienParente, XiResponsableGEP) \
     ATTENTE(323, XiRelationEleveGroupeCompatibilite, XiEleve, XiGroupeCompatibiliteEleve) \
-    ATTENTE(324, XiRelationEleveJeuCoefficient, XiEleve, XiJeuCoefficient, XiPeriodeNotation) \
+    REEL(324, XiRelationEleveJeuCoefficient, "school/familles/RelationEleveJeuCoefficient.h", XiEleve, XiJeuCoefficient, XiPeriodeNotation) \
     ATTENTE(325, XiRelationEtablissementLV1, XiEtablissement, XiLV1) \
     ATTENTE(326, XiRelationGroupeComposante, XiClasse, XiGroupe, XiPartieDeClasse) \
     ATTENTE(327, XiRelationDetachementCDTRessource, XiClasse, XiDetachementCDT, XiGroupe, XiMateriel, XiMatiere, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSalle) \
@@ -399,7 +399,7 @@
     ATTENTE(388, XiRelationConseilCoursMaintenu, XiConseilDeClasse, XiCours) \
     ATTENTE(389, XiRelationCoursEtiquette, XiCours, XiEtiquetteCours) \
     ATTENTE(390, XiRelationCoursSubstitut, XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
-    ATTENTE(391, XiRelationEleveEngagement, XiEleve, XiEngagement) \
+    REEL(391, XiRelationEleveEngagement, "school/familles/RelationEleveEngagement.h", XiEleve, XiEngagement) \
     REEL(392, XiRelationEleveResponsable, "school/familles/RelationEleveResponsable.h", XiEleve, XiLienParente, XiResponsable) \
     ATTENTE(393, XiRelationEtiquettePossessionMessage, XiEtiquetteMessage, XiPossessionMessage) \
     ATTENTE(394, XiRelationFamille, XiClasse, XiCours, XiEleve, XiFamille, XiGroupe, XiMateriel, XiMatiere, XiPersonnel, XiProfesseur, XiResponsable, XiSalle, XiSousFamille) \
