@@ -255,11 +255,11 @@
     ATTENTE(TypeGenreEvenementVS, GEVS_Punition, XiPunition) \
     ATTENTE(TypeGenreEvenementVS, GEVS_Sanction, XiSanction) \
     ATTENTE(TypeGenreEvenementVS, GEVS_Dispense, XiDispense) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_OrientationEleve, XiOrientationEleve) \
+    REEL(TypeGenreEvenementVS, GEVS_OrientationEleve, XiOrientationEleve) \
     ATTENTE(TypeGenreEvenementVS, GEVS_AbsenceEleve, XiAbsenceEleve) \
     ATTENTE(TypeGenreEvenementVS, GEVS_Retard, XiRetard) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_MemoEleve, XiMemoEleve) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_ProjetIndividuelEleve, XiProjetIndividuelEleve) \
+    REEL(TypeGenreEvenementVS, GEVS_MemoEleve, XiMemoEleve) \
+    REEL(TypeGenreEvenementVS, GEVS_ProjetIndividuelEleve, XiProjetIndividuelEleve) \
     ENUMERATION(TypeGenreNatureStage, 2, 0) \
     ATTENTE(TypeGenreNatureStage, GNS_Stage, XiStage) \
     ATTENTE(TypeGenreNatureStage, GNS_Offre, XiOffreDeStage) \
