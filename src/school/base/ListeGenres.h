@@ -255,11 +255,11 @@
     REEL(TypeGenreEvenementVS, GEVS_Punition, XiPunition) \
     REEL(TypeGenreEvenementVS, GEVS_Sanction, XiSanction) \
     REEL(TypeGenreEvenementVS, GEVS_Dispense, XiDispense) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_OrientationEleve, XiOrientationEleve) \
+    REEL(TypeGenreEvenementVS, GEVS_OrientationEleve, XiOrientationEleve) \
     REEL(TypeGenreEvenementVS, GEVS_AbsenceEleve, XiAbsenceEleve) \
     REEL(TypeGenreEvenementVS, GEVS_Retard, XiRetard) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_MemoEleve, XiMemoEleve) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_ProjetIndividuelEleve, XiProjetIndividuelEleve) \
+    REEL(TypeGenreEvenementVS, GEVS_MemoEleve, XiMemoEleve) \
+    REEL(TypeGenreEvenementVS, GEVS_ProjetIndividuelEleve, XiProjetIndividuelEleve) \
     ENUMERATION(TypeGenreNatureStage, 2, 0) \
     ATTENTE(TypeGenreNatureStage, GNS_Stage, XiStage) \
     ATTENTE(TypeGenreNatureStage, GNS_Offre, XiOffreDeStage) \
