@@ -47,7 +47,7 @@
     REEL(36, XiDiscipline, "school/personnels/Discipline.h", ParametresPrevisionnel, XiDisciplineGEP) \
     REEL(37, XiDomaineProfessionnel, "school/familles/DomaineProfessionnel.h") \
     REEL(38, XiDossierMedical, "school/eleves/DossierMedical.h") \
-    ATTENTE(39, XiEleveHistorique) \
+    REEL(39, XiEleveHistorique, "school/familles/EleveHistorique.h") \
     REEL(40, XiEngagement, "school/familles/Engagement.h") \
     REEL(41, XiEntete, "school/etablissement/Entete.h") \
     ATTENTE(42, XiEntiteSync) \
@@ -111,7 +111,7 @@
     REEL(100, XiOrientation, "school/suivi/Orientation.h") \
     ATTENTE(101, XiPalier) \
     REEL(102, XiNiveau, "school/classes/Niveau.h", ParametresSelonPays) \
-    ATTENTE(103, XiClasseHistorique, XiNiveau) \
+    REEL(103, XiClasseHistorique, "school/familles/ClasseHistorique.h", XiNiveau) \
     ATTENTE(104, XiClassePrev, XiNiveau) \
     REEL(105, XiMEF, "school/classes/MEF.h", ParametresPrevisionnel, XiDiplome, XiMEFGEP, XiNiveau) \
     ATTENTE(106, XiMentionParNiveauItalie, XiGenreEtablissement, XiMention, XiNiveau) \
@@ -130,7 +130,7 @@
     ATTENTE(119, XiPoleDisciplinaire) \
     REEL(120, XiPonderation, "school/cours/Ponderation.h") \
     ATTENTE(121, XiPreselectionSemaine) \
-    ATTENTE(122, XiProfesseurHistorique, XiCivilite) \
+    REEL(122, XiProfesseurHistorique, "school/familles/ProfesseurHistorique.h", XiCivilite) \
     REEL(123, XiProfession, "school/familles/Profession.h") \
     REEL(124, XiProjetIndividuel, "school/suivi/ProjetIndividuel.h") \
     REEL(125, XiProvenance, "school/eleves/Provenance.h") \
@@ -297,7 +297,7 @@
     ATTENTE(286, XiEchecRepartitionEleve, XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
     ATTENTE(287, XiEquipePedagogiquePersonnalisee, XiClasse, XiPersonnel, XiProfesseur) \
     ATTENTE(288, XiEvaluationLivretScolaire, XiEleve, XiItemLivretScolaire) \
-    ATTENTE(289, XiHistorique, XiClasse, XiClasseHistorique, XiEleve, XiEleveHistorique, XiEtablissement, XiMatiere, XiMetaMatiere, XiNiveau, XiNiveauDAcquisition, XiProfesseur, XiProfesseurHistorique, ParametresSelonPays) \
+    REEL(289, XiHistorique, "school/familles/Historique.h", XiClasse, XiClasseHistorique, XiEleve, XiEleveHistorique, XiEtablissement, XiMatiere, XiMetaMatiere, XiNiveau, XiNiveauDAcquisition, XiProfesseur, XiProfesseurHistorique, ParametresSelonPays) \
     REEL(290, XiInfosLivretScolaireEleve, "school/suivi/InfosLivretScolaireEleve.h", XiAvisChefDEtablissement, XiEleve, XiNiveau, XiPersonnel, XiProfesseur) \
     REEL(291, XiJeuCoefficient, "school/familles/JeuCoefficient.h", XiClasse, XiPeriodeNotation) \
     ATTENTE(292, XiCoefficientGeneral, XiClasse, XiJeuCoefficient, XiMatiere, XiPeriodeNotation, XiSimulation) \

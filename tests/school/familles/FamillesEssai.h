@@ -13,19 +13,17 @@
 #include <QUuid>
 #include <cstdint>
 
-// A pupil of the table's defaults with that name, over a login of its own.
+// A pupil of the shared test base's making, at that address.
 inline uint32_t CreerEleveEssai(TBaseEcoleEssai &ABase, const QString &ANom,
                                 const QString &APrenom = QStringLiteral("Léa"),
                                 uint32_t ACoordonnees = 0) {
-    TypeEleve r;
-    ABase.XiEleve->ValeursParDefautDe(r);
-    r.Nom = ANom;
-    r.Prenom = APrenom;
-    r.InfoNaissance.Date = 40000;
-    r.NumeroCoordonnees = ACoordonnees;
-    r.NumeroAuthentifiant = r.NumeroAuthentifiantENT =
-        ABase.CreerAuthentifiant(QUuid::createUuid().toString());
-    return ABase.XiEleve->Creer(r);
+    const uint32_t n = ABase.CreerEleve(ANom, APrenom);
+    if (ACoordonnees) {
+        TypeEleve r = *ABase.XiEleve->Get(n);
+        r.NumeroCoordonnees = ACoordonnees;
+        ABase.XiEleve->Modifier(n, r);
+    }
+    return n;
 }
 
 inline uint32_t CreerProfesseurEssai(TBaseEcoleEssai &ABase, const QString &ANom) {
