@@ -15,6 +15,9 @@
 #include "school/types/PrecisionDroit.h"
 #include "school/viescolaire/GenreElementDossier.h"
 #include "school/viescolaire/GenreIndividu.h"
+#include "school/types/GenreClasseHistorique.h"
+#include "school/types/GenreEleveHistorique.h"
+#include "school/types/GenreProfesseurHistorique.h"
 
 namespace {
 

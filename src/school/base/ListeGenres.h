@@ -86,7 +86,7 @@
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Materiel, XiMateriel) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_MaitreDeStage, XiMaitreDeStage) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Inspecteur, XiInspecteurPedagogique) \
-    ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_EleveHistorique, XiEleveHistorique) \
+    REEL(TypeGenreRessourceSourceIdentifiant, RP_EleveHistorique, XiEleveHistorique) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_EntiteSync, XiEntiteSync) \
     ENUMERATION(TypeCorrespondanceRessourceTav, 6, 2) \
     ATTENTE(TypeCorrespondanceRessourceTav, MatiereTav, XiMatiere) \
@@ -111,14 +111,14 @@
     REEL(TypeGenreRessourceEx, MatiereEx, XiMatiere) \
     REEL(TypeGenreRessourceEx, MaterielEx, XiMateriel) \
     ENUMERATION(TypeGenreClasseHistorique, 2, 0) \
-    ATTENTE(TypeGenreClasseHistorique, CH_Classe, XiClasse) \
-    ATTENTE(TypeGenreClasseHistorique, CH_ClasseHistorique, XiClasseHistorique) \
+    REEL(TypeGenreClasseHistorique, CH_Classe, XiClasse) \
+    REEL(TypeGenreClasseHistorique, CH_ClasseHistorique, XiClasseHistorique) \
     ENUMERATION(TypeGenreEleveHistorique, 2, 0) \
-    ATTENTE(TypeGenreEleveHistorique, EH_Eleve, XiEleve) \
-    ATTENTE(TypeGenreEleveHistorique, EH_EleveHistorique, XiEleveHistorique) \
+    REEL(TypeGenreEleveHistorique, EH_Eleve, XiEleve) \
+    REEL(TypeGenreEleveHistorique, EH_EleveHistorique, XiEleveHistorique) \
     ENUMERATION(TypeGenreProfesseurHistorique, 2, 0) \
-    ATTENTE(TypeGenreProfesseurHistorique, PH_Professeur, XiProfesseur) \
-    ATTENTE(TypeGenreProfesseurHistorique, PH_ProfesseurHistorique, XiProfesseurHistorique) \
+    REEL(TypeGenreProfesseurHistorique, PH_Professeur, XiProfesseur) \
+    REEL(TypeGenreProfesseurHistorique, PH_ProfesseurHistorique, XiProfesseurHistorique) \
     ENUMERATION(TypeGenreEspace, 16, 10) \
     REEL(TypeGenreEspace, Espace_Professeur, XiProfesseur) \
     REEL(TypeGenreEspace, Espace_Parent, XiResponsable) \
@@ -209,7 +209,7 @@
     REEL(TypeGenreIndividuAuteur, GIA_Inspecteur, XiInspecteurPedagogique) \
     REEL(TypeGenreIndividuAuteur, GIA_Personnel, XiPersonnel) \
     REEL(TypeGenreIndividuAuteur, GIA_Professeur, XiProfesseur) \
-    ATTENTE(TypeGenreIndividuAuteur, GIA_ProfesseurHistorique, XiProfesseurHistorique) \
+    REEL(TypeGenreIndividuAuteur, GIA_ProfesseurHistorique, XiProfesseurHistorique) \
     ATTENTE(TypeGenreIndividuAuteur, GIA_PersonnelHistorique, XiPersonnelHistorique) \
     REEL(TypeGenreIndividuAuteur, GIA_MaitreDeStage, XiMaitreDeStage) \
     REEL(TypeGenreIndividuAuteur, GIA_Responsable, XiResponsable) \

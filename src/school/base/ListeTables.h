@@ -24,7 +24,7 @@
     REEL(13, XiAutorisationSortie, "school/eleves/AutorisationSortie.h") \
     REEL(14, XiAvisChefDEtablissement, "school/suivi/AvisChefDEtablissement.h") \
     ATTENTE(15, XiAvisOrientation) \
-    ATTENTE(16, XiBourse) \
+    REEL(16, XiBourse, "school/familles/Bourse.h") \
     REEL(17, XiCalendrier, "school/classes/Calendrier.h") \
     ATTENTE(18, XiCategorieCahierDeTexte) \
     REEL(19, XiCDI, "school/etablissement/CDI.h") \
@@ -47,8 +47,8 @@
     REEL(36, XiDiscipline, "school/personnels/Discipline.h", ParametresPrevisionnel, XiDisciplineGEP) \
     REEL(37, XiDomaineProfessionnel, "school/familles/DomaineProfessionnel.h") \
     REEL(38, XiDossierMedical, "school/eleves/DossierMedical.h") \
-    ATTENTE(39, XiEleveHistorique) \
-    ATTENTE(40, XiEngagement) \
+    REEL(39, XiEleveHistorique, "school/familles/EleveHistorique.h") \
+    REEL(40, XiEngagement, "school/familles/Engagement.h") \
     REEL(41, XiEntete, "school/etablissement/Entete.h") \
     ATTENTE(42, XiEntiteSync) \
     ATTENTE(43, XiRelationEntiteSync, XiEntiteSync) \
@@ -79,7 +79,7 @@
     REEL(68, XiJourFerie, "school/calendrier/JourFerie.h") \
     ATTENTE(69, XiJournalisationEchecCAS) \
     REEL(70, XiLibelleCours, "school/cours/LibelleCours.h") \
-    ATTENTE(71, XiLienParente) \
+    REEL(71, XiLienParente, "school/familles/LienParente.h") \
     ATTENTE(72, XiLienUtile) \
     REEL(73, XiLieuDossier, "school/viescolaire/LieuDossier.h") \
     ATTENTE(74, XiLV1) \
@@ -111,7 +111,7 @@
     REEL(100, XiOrientation, "school/suivi/Orientation.h") \
     ATTENTE(101, XiPalier) \
     REEL(102, XiNiveau, "school/classes/Niveau.h", ParametresSelonPays) \
-    ATTENTE(103, XiClasseHistorique, XiNiveau) \
+    REEL(103, XiClasseHistorique, "school/familles/ClasseHistorique.h", XiNiveau) \
     ATTENTE(104, XiClassePrev, XiNiveau) \
     REEL(105, XiMEF, "school/classes/MEF.h", ParametresPrevisionnel, XiDiplome, XiMEFGEP, XiNiveau) \
     ATTENTE(106, XiMentionParNiveauItalie, XiGenreEtablissement, XiMention, XiNiveau) \
@@ -130,7 +130,7 @@
     ATTENTE(119, XiPoleDisciplinaire) \
     REEL(120, XiPonderation, "school/cours/Ponderation.h") \
     ATTENTE(121, XiPreselectionSemaine) \
-    ATTENTE(122, XiProfesseurHistorique, XiCivilite) \
+    REEL(122, XiProfesseurHistorique, "school/familles/ProfesseurHistorique.h", XiCivilite) \
     REEL(123, XiProfession, "school/familles/Profession.h") \
     REEL(124, XiProjetIndividuel, "school/suivi/ProjetIndividuel.h") \
     REEL(125, XiProvenance, "school/eleves/Provenance.h") \
@@ -151,7 +151,7 @@
     ATTENTE(140, XiRelationJournalisationEchecCASDiscipline, XiDiscipline, XiJournalisationEchecCAS) \
     ATTENTE(141, XiRelationNiveauMetaMatiere, XiMetaMatiere, XiNiveau) \
     ATTENTE(142, XiRelationNiveauPalier, XiNiveau, XiPalier) \
-    ATTENTE(143, XiRelationNiveauPeriodeNotation, XiNiveau, XiPeriodeNotation) \
+    REEL(143, XiRelationNiveauPeriodeNotation, "school/familles/RelationNiveauPeriodeNotation.h", XiNiveau, XiPeriodeNotation) \
     ATTENTE(144, XiRelationOrientationNiveau, XiNature, XiNiveau, XiOrientation) \
     ATTENTE(145, XiRelationPalierPilierDeCompetence, XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
     ATTENTE(146, XiRelationQuestionQuestionnaireStage, XiQuestionnaireStage, XiQuestionStage) \
@@ -191,7 +191,7 @@
     ATTENTE(180, XiAlignementMatierePrevisionnel, XiAlignementPrevisionnel, XiMatiere) \
     ATTENTE(181, XiDetachementCDT, XiMatiere) \
     ATTENTE(182, XiRelationMatiereFacultativeSessionConseil, XiMatiere, XiSessionConseil) \
-    ATTENTE(183, XiRelationMatiereMEF, ParametresPrevisionnel, XiDiscipline, XiMatiere, XiMEF, XiPonderation) \
+    REEL(183, XiRelationMatiereMEF, "school/familles/RelationMatiereMEF.h", ParametresPrevisionnel, XiDiscipline, XiMatiere, XiMEF, XiPonderation) \
     ATTENTE(184, XiRelationRelationsMatiereMEF, XiRelationMatiereMEF) \
     ATTENTE(185, XiRelationSimulationMatiere, XiMatiere, XiSimulationRepartitionEleve) \
     ATTENTE(186, XiServicePrevisionnel, XiAlignementMatierePrevisionnel, XiClassePrev, XiDiscipline, XiMatiere, XiPonderation) \
@@ -297,9 +297,9 @@
     ATTENTE(286, XiEchecRepartitionEleve, XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
     ATTENTE(287, XiEquipePedagogiquePersonnalisee, XiClasse, XiPersonnel, XiProfesseur) \
     ATTENTE(288, XiEvaluationLivretScolaire, XiEleve, XiItemLivretScolaire) \
-    ATTENTE(289, XiHistorique, XiClasse, XiClasseHistorique, XiEleve, XiEleveHistorique, XiEtablissement, XiMatiere, XiMetaMatiere, XiNiveau, XiNiveauDAcquisition, XiProfesseur, XiProfesseurHistorique, ParametresSelonPays) \
+    REEL(289, XiHistorique, "school/familles/Historique.h", XiClasse, XiClasseHistorique, XiEleve, XiEleveHistorique, XiEtablissement, XiMatiere, XiMetaMatiere, XiNiveau, XiNiveauDAcquisition, XiProfesseur, XiProfesseurHistorique, ParametresSelonPays) \
     REEL(290, XiInfosLivretScolaireEleve, "school/suivi/InfosLivretScolaireEleve.h", XiAvisChefDEtablissement, XiEleve, XiNiveau, XiPersonnel, XiProfesseur) \
-    ATTENTE(291, XiJeuCoefficient, XiClasse, XiPeriodeNotation) \
+    REEL(291, XiJeuCoefficient, "school/familles/JeuCoefficient.h", XiClasse, XiPeriodeNotation) \
     ATTENTE(292, XiCoefficientGeneral, XiClasse, XiJeuCoefficient, XiMatiere, XiPeriodeNotation, XiSimulation) \
     REEL(293, XiMemoEleve, "school/suivi/MemoEleve.h", XiEleve, XiPersonnel, XiProfesseur) \
     ATTENTE(294, XiNoteExamen, XiEleve, XiMetaMatiere, XiPeriodeNotation) \
@@ -320,19 +320,19 @@
     ATTENTE(309, XiRelationAbsenceRessourceProf, XiAbsenceRessource, XiProfesseur) \
     ATTENTE(310, XiRelationActeMedicalPassageInfirmerie, XiActeMedical, XiPassageInfirmerie) \
     ATTENTE(311, XiRelationAssouplissementMatiereRessource, XiClasse, XiMatiere) \
-    ATTENTE(312, XiRelationBourseEleve, XiBourse, XiEleve) \
+    REEL(312, XiRelationBourseEleve, "school/familles/RelationBourseEleve.h", XiBourse, XiEleve) \
     ATTENTE(313, XiRelationBourseEleveGEP, XiBourse, XiEleveGEP) \
     ATTENTE(314, XiRelationClasseMatiere, XiClasse, XiMatiere) \
     ATTENTE(315, XiRelationClasseMEF, XiClasse, XiMEF) \
     ATTENTE(316, XiRelationClassePilierDeCompetence, XiClasse, XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
-    ATTENTE(317, XiRelationClassePP, XiClasse, XiProfesseur) \
+    REEL(317, XiRelationClassePP, "school/familles/RelationClassePP.h", XiClasse, XiProfesseur) \
     ATTENTE(318, XiRelationClasseSimulation, XiClasse, XiSimulation) \
     ATTENTE(319, XiRelationDivisionMEFGEP, XiDivisionGEP, XiMEFGEP) \
     ATTENTE(320, XiRelationEleveClassePrev, XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
-    ATTENTE(321, XiRelationEleveClasseRattachement, XiClasse, XiEleve) \
+    REEL(321, XiRelationEleveClasseRattachement, "school/familles/RelationEleveClasseRattachement.h", XiClasse, XiEleve) \
     ATTENTE(322, XiRelationEleveGEPResponsableGEP, XiEleveGEP, XiLienParente, XiResponsableGEP) \
     ATTENTE(323, XiRelationEleveGroupeCompatibilite, XiEleve, XiGroupeCompatibiliteEleve) \
-    ATTENTE(324, XiRelationEleveJeuCoefficient, XiEleve, XiJeuCoefficient, XiPeriodeNotation) \
+    REEL(324, XiRelationEleveJeuCoefficient, "school/familles/RelationEleveJeuCoefficient.h", XiEleve, XiJeuCoefficient, XiPeriodeNotation) \
     ATTENTE(325, XiRelationEtablissementLV1, XiEtablissement, XiLV1) \
     ATTENTE(326, XiRelationGroupeComposante, XiClasse, XiGroupe, XiPartieDeClasse) \
     ATTENTE(327, XiRelationDetachementCDTRessource, XiClasse, XiDetachementCDT, XiGroupe, XiMateriel, XiMatiere, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSalle) \
@@ -355,7 +355,7 @@
     ATTENTE(344, XiPreferenceRessourceKiosque, XiCours, XiProfesseur, XiRessourceNumeriqueKiosque) \
     ATTENTE(345, XiRelationPeriodeNotationClasse, XiBulletin, XiClasse, XiPeriodeNotation) \
     ATTENTE(346, XiRelationPeriodeNotationEleve, XiEleve, XiMention, XiPeriodeNotation) \
-    ATTENTE(347, XiRelationPersonnelRessource, XiClasse, XiGroupe, XiPartieDeClasse, XiPersonnel) \
+    REEL(347, XiRelationPersonnelRessource, "school/familles/RelationPersonnelRessource.h", XiClasse, XiGroupe, XiPartieDeClasse, XiPersonnel) \
     ATTENTE(348, XiRelationProfesseurEtablissementVS, XiEtablissement, XiProfesseur) \
     ATTENTE(349, XiRelationProfesseurGEPDisciplineGEP, XiDisciplineGEP, XiProfesseurGEP) \
     ATTENTE(350, XiRelationProfesseurProfesseurGEP, XiProfesseur, XiProfesseurGEP) \
@@ -399,8 +399,8 @@
     ATTENTE(388, XiRelationConseilCoursMaintenu, XiConseilDeClasse, XiCours) \
     ATTENTE(389, XiRelationCoursEtiquette, XiCours, XiEtiquetteCours) \
     ATTENTE(390, XiRelationCoursSubstitut, XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
-    ATTENTE(391, XiRelationEleveEngagement, XiEleve, XiEngagement) \
-    ATTENTE(392, XiRelationEleveResponsable, XiEleve, XiLienParente, XiResponsable) \
+    REEL(391, XiRelationEleveEngagement, "school/familles/RelationEleveEngagement.h", XiEleve, XiEngagement) \
+    REEL(392, XiRelationEleveResponsable, "school/familles/RelationEleveResponsable.h", XiEleve, XiLienParente, XiResponsable) \
     ATTENTE(393, XiRelationEtiquettePossessionMessage, XiEtiquetteMessage, XiPossessionMessage) \
     ATTENTE(394, XiRelationFamille, XiClasse, XiCours, XiEleve, XiFamille, XiGroupe, XiMateriel, XiMatiere, XiPersonnel, XiProfesseur, XiResponsable, XiSalle, XiSousFamille) \
     ATTENTE(395, XiRelationListeDiffusionEntite, XiClasse, XiGroupe, XiListeDiffusion) \
