@@ -41,7 +41,7 @@
     REEL(30, XiCopieUtilisateur, "school/personnels/CopieUtilisateur.h", XiCopieGroupeUtilisateur) \
     ATTENTE(31, XiDemiJourneeFermeeDEP) \
     REEL(32, XiDepartement, "school/lieux/Departement.h") \
-    ATTENTE(33, XiDevise) \
+    REEL(33, XiDevise, "school/stages/Devise.h") \
     REEL(34, XiDiplome, "school/eleves/Diplome.h") \
     REEL(35, XiDisciplineGEP, "school/personnels/DisciplineGEP.h") \
     REEL(36, XiDiscipline, "school/personnels/Discipline.h", ParametresPrevisionnel, XiDisciplineGEP) \
@@ -52,7 +52,7 @@
     REEL(41, XiEntete, "school/etablissement/Entete.h") \
     ATTENTE(42, XiEntiteSync) \
     ATTENTE(43, XiRelationEntiteSync, XiEntiteSync) \
-    ATTENTE(44, XiEtiquetteCours) \
+    REEL(44, XiEtiquetteCours, "school/cours/EtiquetteCours.h") \
     REEL(45, XiExamenScolaire, "school/etablissement/ExamenScolaire.h") \
     ATTENTE(46, XiExecutionDevoirKiosque) \
     ATTENTE(47, XiFamille) \
@@ -137,7 +137,7 @@
     REEL(126, XiProvince, "school/lieux/Province.h") \
     ATTENTE(127, XiPublicationSurInternet) \
     ATTENTE(128, XiQCMEditeur) \
-    ATTENTE(129, XiQuestionnaireStage) \
+    REEL(129, XiQuestionnaireStage, "school/stages/QuestionnaireStage.h") \
     ATTENTE(130, XiQuestionStage) \
     REEL(131, XiRaisonNonCotisationMutuelle, "school/eleves/RaisonNonCotisationMutuelle.h") \
     ATTENTE(132, XiRapportDImport, XiFichierExterne) \
@@ -182,7 +182,7 @@
     ATTENTE(171, XiStatsPageInternet) \
     REEL(172, XiStatut, "school/personnels/Statut.h") \
     REEL(173, XiStatutEleve, "school/eleves/StatutEleve.h") \
-    ATTENTE(174, XiSujetDeStage) \
+    REEL(174, XiSujetDeStage, "school/stages/SujetDeStage.h") \
     REEL(175, XiSurMatiere, "school/enseignements/SurMatiere.h") \
     ATTENTE(176, XiSymptomeMedical) \
     REEL(177, XiThematiqueEPI, "school/cours/ThematiqueEPI.h") \
@@ -206,7 +206,7 @@
     ATTENTE(195, XiRelationStructureMatiereMEF, XiRelationMatiereMEF, XiStructurePRV) \
     ATTENTE(196, XiTrajetSite, XiSite) \
     ATTENTE(197, XiTravailAFaire) \
-    ATTENTE(198, XiTypeDeStage) \
+    REEL(198, XiTypeDeStage, "school/stages/TypeDeStage.h") \
     ATTENTE(199, XiSessionDeStage, XiQuestionnaireStage, XiTypeDeStage) \
     ATTENTE(200, XiDatesSession, XiSessionDeStage) \
     ATTENTE(201, XiSessionDeStageHistorique, XiTypeDeStage) \
@@ -242,7 +242,7 @@
     ATTENTE(231, XiInternetActualiteChoix, XiInternetActualiteContenu) \
     ATTENTE(232, XiInternetRelationActualiteDocJointEtablissement, XiDocJointEtablissement, XiInternetActualiteContenu) \
     ATTENTE(233, XiModeleTravailAFaire, XiProfesseur) \
-    ATTENTE(234, XiOffreDeStage, XiEntreprise, XiMaitreDeStage, XiProfesseur, XiSujetDeStage, XiTypeDeStage) \
+    REEL(234, XiOffreDeStage, "school/stages/OffreDeStage.h", XiEntreprise, XiMaitreDeStage, XiProfesseur, XiSujetDeStage, XiTypeDeStage) \
     ATTENTE(235, XiPanierRessourceKiosque, XiProfesseur) \
     ATTENTE(236, XiPostit, XiPersonnel, XiProfesseur) \
     ATTENTE(237, XiProfesseurPrevisionnel, XiAlignementMatierePrevisionnel, XiDiscipline, XiProfesseur) \
