@@ -185,8 +185,8 @@
     REEL(TypeGenreElementDossier, GE_Dispense, XiDispense) \
     REEL(TypeGenreElementDossier, GE_Punition, XiPunition) \
     REEL(TypeGenreElementDossier, GE_Sanction, XiSanction) \
-    ATTENTE(TypeGenreElementDossier, GE_Communication, XiCommunication) \
-    ATTENTE(TypeGenreElementDossier, GE_ConvocationVS, XiConvocationDirIzirorar) \
+    REEL(TypeGenreElementDossier, GE_Communication, XiCommunication) \
+    REEL(TypeGenreElementDossier, GE_ConvocationVS, XiConvocationDirIzirorar) \
     ATTENTE(TypeGenreElementDossier, GE_AbsenceRepas, XiAbsenceRepas) \
     ATTENTE(TypeGenreElementDossier, GE_AbsenceInternat, XiAbsenceInternat) \
     ATTENTE(TypeGenreElementDossier, GE_PassageInfirmerie, XiPassageInfirmerie) \
