@@ -289,11 +289,11 @@
     REEL(278, XiEleveGEP, "school/eleves/EleveGEP.h", XiCoordonneesMemoire, XiDivisionGEP, XiEtablissement, XiEtablissementBase, XiMEFGEP, XiMotifDeSortie, XiPays, XiProvenance, XiRegimeEleve, XiStatutEleve, XiVille) \
     REEL(279, XiEleve, "school/classes/Eleve.h", XiAuthentifiant, XiAutorisationSortie, XiCivilite, XiCompagnieAssurance, XiCoordonnees, XiDivisionGEP, XiDossierMedical, XiEleveGEP, XiEtablissement, XiEtablissementBase, XiExamenScolaire, XiFichierExterne, XiFiliere, XiMEF, XiMotifDeSortie, XiMutuelle, XiO365, XiPays, XiProvenance, XiRaisonNonCotisationMutuelle, XiRegimeEleve, XiStatutEleve, XiVille) \
     ATTENTE(280, XiAttributionRessourceKiosque, XiEleve, XiMatiere, XiNiveau, XiProfesseur, XiRessourceNumeriqueKiosque) \
-    ATTENTE(281, XiConvocationDirIzirorar, XiEleve, XiObjetDossier, XiPersonnel) \
+    REEL(281, XiConvocationDirIzirorar, "school/viescolaire/ConvocationDirIzirorar.h", XiEleve, XiObjetDossier, XiPersonnel) \
     ATTENTE(282, XiCoupleCompatibiliteEleve, XiEleve) \
     ATTENTE(283, XiCreditAnnuel, XiEleve, XiMention) \
-    ATTENTE(284, XiDispense, XiEleve, XiMatiere, XiPersonnel, XiProfesseur) \
-    ATTENTE(285, XiDossier, XiActeurDossier, XiEleve, XiLieuDossier, XiPersonnel, XiProfesseur) \
+    REEL(284, XiDispense, "school/viescolaire/Dispense.h", XiEleve, XiMatiere, XiPersonnel, XiProfesseur) \
+    REEL(285, XiDossier, "school/viescolaire/Dossier.h", XiActeurDossier, XiEleve, XiLieuDossier, XiPersonnel, XiProfesseur) \
     ATTENTE(286, XiEchecRepartitionEleve, XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
     ATTENTE(287, XiEquipePedagogiquePersonnalisee, XiClasse, XiPersonnel, XiProfesseur) \
     ATTENTE(288, XiEvaluationLivretScolaire, XiEleve, XiItemLivretScolaire) \
@@ -446,23 +446,23 @@
     ATTENTE(435, XiRelationRencontreMatiere, XiMatiere, XiRencontre) \
     ATTENTE(436, XiRelationRencontreResponsable, XiRencontre, XiResponsable) \
     REEL(437, XiSMSType, "school/viescolaire/SMSType.h") \
-    ATTENTE(438, XiCommunication, XiEleve, XiLettreEnvoyee, XiMedia, XiPersonnel, XiSMSType) \
+    REEL(438, XiCommunication, "school/viescolaire/Communication.h", XiEleve, XiLettreEnvoyee, XiMedia, XiPersonnel, XiSMSType) \
     REEL(439, XiMotifAbsenceEleve, "school/viescolaire/MotifAbsenceEleve.h", XiLettreType, XiSMSType) \
-    ATTENTE(440, XiAbsenceEleve, XiEleve, XiLettreType, XiMotifAbsenceEleve, XiPersonnel, XiProfesseur, XiSMSType) \
+    REEL(440, XiAbsenceEleve, "school/viescolaire/AbsenceEleve.h", XiEleve, XiLettreType, XiMotifAbsenceEleve, XiPersonnel, XiProfesseur, XiSMSType) \
     ATTENTE(441, XiAbsenceInternat, XiEleve, XiLettreType, XiMotifAbsenceEleve, XiSMSType) \
     ATTENTE(442, XiAbsenceRepas, XiEleve, XiLettreType, XiMotifAbsenceEleve, XiSMSType) \
     REEL(443, XiMotifRetard, "school/viescolaire/MotifRetard.h", XiLettreType, XiSMSType) \
     REEL(444, XiNaturePunition, "school/viescolaire/NaturePunition.h", XiLettreType, XiSMSType) \
     REEL(445, XiNatureSanction, "school/viescolaire/NatureSanction.h", XiLettreType, XiSMSType) \
-    ATTENTE(446, XiPunition, XiEleve, XiLettreType, XiMatiere, XiNaturePunition, XiPersonnel, XiProfesseur, XiSMSType) \
+    REEL(446, XiPunition, "school/viescolaire/Punition.h", XiEleve, XiLettreType, XiMatiere, XiNaturePunition, XiPersonnel, XiProfesseur, XiSMSType) \
     ATTENTE(447, XiObservationIndividuEleve, XiEleve, XiObservation, XiPersonnel, XiProfesseur, XiPunition) \
     ATTENTE(448, XiProgrammationPunition, XiLieuDossier, XiPersonnel, XiProfesseur, XiPunition, XiReportPunition) \
     ATTENTE(449, XiRelationIncidentProtagoniste, XiDossier, XiEleve, XiIncident, XiLettreType, XiPersonnel, XiProfesseur, XiSMSType) \
     ATTENTE(450, XiRelationProfilAutorisationNaturePunitionSanction, XiAutorisationPersonnel, XiAutorisationProfesseur, XiNaturePunition, XiNatureSanction) \
-    ATTENTE(451, XiRetard, XiEleve, XiLettreType, XiMotifRetard, XiPersonnel, XiProfesseur, XiPunition, XiSMSType) \
+    REEL(451, XiRetard, "school/viescolaire/Retard.h", XiEleve, XiLettreType, XiMotifRetard, XiPersonnel, XiProfesseur, XiPunition, XiSMSType) \
     ATTENTE(452, XiConvocationDirIzirorarEvenement, XiAbsenceEleve, XiAbsenceInternat, XiAbsenceRepas, XiConvocationDirIzirorar, XiObservationIndividuEleve, XiPunition, XiRetard) \
-    ATTENTE(453, XiSanction, XiEleve, XiLettreType, XiNatureSanction, XiPersonnel, XiProfesseur, XiSMSType, XiStructureAccueil) \
-    ATTENTE(454, XiElementDossier, XiAbsenceEleve, XiCommunication, XiConvocationDirIzirorar, XiDispense, XiDossier, XiPunition, XiRetard, XiSanction) \
+    REEL(453, XiSanction, "school/viescolaire/Sanction.h", XiEleve, XiLettreType, XiNatureSanction, XiPersonnel, XiProfesseur, XiSMSType, XiStructureAccueil) \
+    REEL(454, XiElementDossier, "school/viescolaire/ElementDossier.h", XiAbsenceEleve, XiCommunication, XiConvocationDirIzirorar, XiDispense, XiDossier, XiPunition, XiRetard, XiSanction) \
     ATTENTE(455, XiProgrammationSanction, XiSanction) \
     ATTENTE(456, XiRelationIncidentSanction, XiIncident, XiPunition, XiSanction) \
     ATTENTE(457, XiRelationMesureDisciplinaireObjetDossier, XiDossier, XiIncident, XiObjetDossier, XiPunition, XiSanction) \
