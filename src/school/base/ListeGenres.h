@@ -250,8 +250,8 @@
     ATTENTE(TypeGenreProprietaireIManuel, PIM_Eleve, XiEleve) \
     ENUMERATION(TypeGenreEvenementVS, 11, 0) \
     REEL(TypeGenreEvenementVS, GEVS_DossierVS, XiDossier) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_Stage, XiStage) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_SuiviStage, XiSuiviStage) \
+    REEL(TypeGenreEvenementVS, GEVS_Stage, XiStage) \
+    REEL(TypeGenreEvenementVS, GEVS_SuiviStage, XiSuiviStage) \
     REEL(TypeGenreEvenementVS, GEVS_Punition, XiPunition) \
     REEL(TypeGenreEvenementVS, GEVS_Sanction, XiSanction) \
     REEL(TypeGenreEvenementVS, GEVS_Dispense, XiDispense) \

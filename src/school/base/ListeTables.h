@@ -207,9 +207,9 @@
     ATTENTE(196, XiTrajetSite, XiSite) \
     ATTENTE(197, XiTravailAFaire) \
     REEL(198, XiTypeDeStage, "school/stages/TypeDeStage.h") \
-    ATTENTE(199, XiSessionDeStage, XiQuestionnaireStage, XiTypeDeStage) \
+    REEL(199, XiSessionDeStage, "school/stages/SessionDeStage.h", XiQuestionnaireStage, XiTypeDeStage) \
     ATTENTE(200, XiDatesSession, XiSessionDeStage) \
-    ATTENTE(201, XiSessionDeStageHistorique, XiTypeDeStage) \
+    REEL(201, XiSessionDeStageHistorique, "school/stages/SessionDeStageHistorique.h", XiTypeDeStage) \
     ATTENTE(202, XiTypeInterventionInfirmerie) \
     REEL(203, XiVille, "school/lieux/Ville.h", XiDepartement) \
     REEL(204, XiCoordonnees, "school/lieux/Coordonnees.h", ParametresContact, XiDepartement, XiPays, XiProvince, XiVille) \
@@ -468,7 +468,7 @@
     ATTENTE(457, XiRelationMesureDisciplinaireObjetDossier, XiDossier, XiIncident, XiObjetDossier, XiPunition, XiSanction) \
     ATTENTE(458, XiRelationSanctionSanctionsPrecedentes, XiSanction) \
     ATTENTE(459, XiSMSEnvoye, XiSMSType) \
-    ATTENTE(460, XiStage, ParametresGrille, XiDevise, XiEleve, XiEntreprise, XiOffreDeStage, XiSessionDeStage, XiSessionDeStageHistorique, XiSujetDeStage) \
+    REEL(460, XiStage, "school/stages/Stage.h", ParametresGrille, XiDevise, XiEleve, XiEntreprise, XiOffreDeStage, XiSessionDeStage, XiSessionDeStageHistorique, XiSujetDeStage) \
     ATTENTE(461, XiDatesStage, XiOffreDeStage, XiStage) \
     ATTENTE(462, XiFraisStage, XiDevise, XiNatureFrais, XiStage) \
     ATTENTE(463, XiRelationStageMaitreDeStage, XiMaitreDeStage, XiStage) \
@@ -478,8 +478,8 @@
     ATTENTE(467, XiStatsUtilisateurInternet, XiEleve, XiInspecteurPedagogique, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(468, XiSuiviAbsenceRetard, XiAbsenceEleve, XiAbsenceInternat, XiAbsenceRepas, XiLettreType, XiMedia, XiPersonnel, XiRetard, XiSMSType) \
     ATTENTE(469, XiSuiviRoviroz, XiLettreEnvoyee) \
-    ATTENTE(470, XiSuiviStage, XiLettreType, XiLieuDossier, XiMaitreDeStage, XiObjetDossier, XiPersonnel, XiProfesseur, XiSMSType, XiStage) \
-    ATTENTE(471, XiRelationDocJointEleveEvenementVS, XiAbsenceEleve, XiDispense, XiDocJointEleve, XiDossier, XiMemoEleve, XiOrientationEleve, XiProjetIndividuelEleve, XiPunition, XiRetard, XiSanction, XiStage, XiSuiviStage) \
+    REEL(470, XiSuiviStage, "school/stages/SuiviStage.h", XiLettreType, XiLieuDossier, XiMaitreDeStage, XiObjetDossier, XiPersonnel, XiProfesseur, XiSMSType, XiStage) \
+    REEL(471, XiRelationDocJointEleveEvenementVS, "school/stages/RelationDocJointEleveEvenementVS.h", XiAbsenceEleve, XiDispense, XiDocJointEleve, XiDossier, XiMemoEleve, XiOrientationEleve, XiProjetIndividuelEleve, XiPunition, XiRetard, XiSanction, XiStage, XiSuiviStage) \
     ATTENTE(472, XiViolation, XiClasse, XiContrainteMatiereClasse, XiPartieDeClasse, XiProfesseur, XiSalle) \
     ATTENTE(473, XiRelationViolationCours, XiCours, XiViolation) \
     ATTENTE(474, XiVisaCahierDeTexte, XiCahierDeTexte, XiInspecteurPedagogique, XiPersonnel) \

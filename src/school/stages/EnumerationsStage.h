@@ -37,9 +37,3 @@ TAV_INFO_TYPE_ENUMERATION(TypeOptionStage, u"tOST_LogeSurPlace", u"tOST_RepasMid
                           u"tOST_RepasSoirEtablissement")
 using TypeOptionsStage = TEnsembleDe<TypeOptionStage, tOST_LogeSurPlace, tOST_RepasSoirEtablissement>;
 TAV_INFO_TYPE_ENSEMBLE(TypeOptionsStage, TypeOptionStage, 0, 2)
-
-// The start or the end of a time range; the screen or the printer.
-enum TypePositionPlage : uint8_t { H_Debut, H_Fin };
-TAV_INFO_TYPE_ENUMERATION(TypePositionPlage, u"H_Debut", u"H_Fin")
-enum TypeSortie : uint8_t { Ecran, Imprimante };
-TAV_INFO_TYPE_ENUMERATION(TypeSortie, u"Ecran", u"Imprimante")
