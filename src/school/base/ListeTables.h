@@ -305,7 +305,7 @@
     ATTENTE(294, XiNoteExamen, XiEleve, XiMetaMatiere, XiPeriodeNotation) \
     REEL(295, XiOrientationEleve, "school/suivi/OrientationEleve.h", XiEleve, XiEtablissement, XiOption, XiOrientation, XiSpecialite, XiZone) \
     REEL(296, XiPartition, "school/classes/Partition.h", XiClasse) \
-    ATTENTE(297, XiPartieDeClasse, XiClasse, XiDivisionGEP, XiEleve, XiMatiere, XiPartition) \
+    REEL(297, XiPartieDeClasse, "school/classes/PartieDeClasse.h", XiClasse, XiDivisionGEP, XiEleve, XiMatiere, XiPartition) \
     ATTENTE(298, XiAbsenceRessource, XiClasse, XiMotifAbsenceRessource, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSessionDeStage) \
     REEL(299, XiGroupe, "school/classes/Groupe.h", ParametresNotation, XiContrat, XiGroupeGEP, XiNiveau) \
     ATTENTE(300, XiComposanteEntiteSync, XiClasse, XiEleve, XiEntiteSync, XiGroupe, XiMatiere, XiO365, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSousFamille) \
@@ -334,7 +334,7 @@
     ATTENTE(323, XiRelationEleveGroupeCompatibilite, XiEleve, XiGroupeCompatibiliteEleve) \
     ATTENTE(324, XiRelationEleveJeuCoefficient, XiEleve, XiJeuCoefficient, XiPeriodeNotation) \
     ATTENTE(325, XiRelationEtablissementLV1, XiEtablissement, XiLV1) \
-    ATTENTE(326, XiRelationGroupeComposante, XiClasse, XiGroupe, XiPartieDeClasse) \
+    REEL(326, XiRelationGroupeComposante, "school/cours/RelationGroupeComposante.h", XiClasse, XiGroupe, XiPartieDeClasse) \
     ATTENTE(327, XiRelationDetachementCDTRessource, XiClasse, XiDetachementCDT, XiGroupe, XiMateriel, XiMatiere, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSalle) \
     ATTENTE(328, XiRelationGroupeDivisionGEP, XiDivisionGEP, XiGroupeGEP) \
     ATTENTE(329, XiRelationGroupeEleveGEP, XiEleveGEP, XiGroupeGEP) \
@@ -348,7 +348,7 @@
     ATTENTE(337, XiRelationOptionEtablissement, XiEtablissement, XiRelationSpecialiteOption) \
     ATTENTE(338, XiRelationOrientationEtablissement, XiEtablissement, XiOrientation) \
     ATTENTE(339, XiRelationParcoursPeriodeNotation, XiParcoursEducatif, XiPeriodeNotation) \
-    ATTENTE(340, XiRelationPartiesDeClasse, XiPartieDeClasse) \
+    REEL(340, XiRelationPartiesDeClasse, "school/classes/RelationPartiesDeClasse.h", XiPartieDeClasse) \
     REEL(341, XiCours, "school/cours/Cours.h", XiAlternance, XiCalendrier, XiLibelleCours, XiMatiere, XiModalite, XiPonderation, XiSite) \
     REEL(342, XiRelationCours, "school/cours/RelationCours.h", XiCours) \
     ATTENTE(343, XiModificationCours, XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
@@ -360,7 +360,7 @@
     ATTENTE(349, XiRelationProfesseurGEPDisciplineGEP, XiDisciplineGEP, XiProfesseurGEP) \
     ATTENTE(350, XiRelationProfesseurProfesseurGEP, XiProfesseur, XiProfesseurGEP) \
     ATTENTE(351, XiRelationProjetIndividuelEleveInfoMedicale, XiInfoMedicale, XiProjetIndividuelEleve) \
-    ATTENTE(352, XiRelationRessourceEleve, XiClasse, XiEleve, XiGroupe, XiPartieDeClasse) \
+    REEL(352, XiRelationRessourceEleve, "school/classes/RelationRessourceEleve.h", XiClasse, XiEleve, XiGroupe, XiPartieDeClasse) \
     ATTENTE(353, XiRelationRessourceJourDemiPension, XiClasse, XiJourDeCycle, XiPersonnel, XiProfesseur) \
     ATTENTE(354, XiRelationSessionDeStageRessource, XiClasse, XiGroupe, XiSessionDeStage) \
     ATTENTE(355, XiRelationSpecialiteEtablissement, XiEtablissement, XiSpecialite) \
