@@ -97,7 +97,7 @@
     ATTENTE(86, XiModeleAlerte) \
     ATTENTE(87, XiAlerte, XiModeleAlerte) \
     ATTENTE(88, XiModeleOrientation) \
-    ATTENTE(89, XiMotifAbsenceRessource, XiEtiquetteCours) \
+    REEL(89, XiMotifAbsenceRessource, "school/cours/MotifAbsenceRessource.h", XiEtiquetteCours) \
     REEL(90, XiMotifDeSortie, "school/eleves/MotifDeSortie.h") \
     REEL(91, XiMutuelle, "school/eleves/Mutuelle.h") \
     ATTENTE(92, XiNature) \
@@ -306,7 +306,7 @@
     REEL(295, XiOrientationEleve, "school/suivi/OrientationEleve.h", XiEleve, XiEtablissement, XiOption, XiOrientation, XiSpecialite, XiZone) \
     REEL(296, XiPartition, "school/classes/Partition.h", XiClasse) \
     REEL(297, XiPartieDeClasse, "school/classes/PartieDeClasse.h", XiClasse, XiDivisionGEP, XiEleve, XiMatiere, XiPartition) \
-    ATTENTE(298, XiAbsenceRessource, XiClasse, XiMotifAbsenceRessource, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSessionDeStage) \
+    REEL(298, XiAbsenceRessource, "school/enseignements/AbsenceRessource.h", XiClasse, XiMotifAbsenceRessource, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSessionDeStage) \
     REEL(299, XiGroupe, "school/classes/Groupe.h", ParametresNotation, XiContrat, XiGroupeGEP, XiNiveau) \
     ATTENTE(300, XiComposanteEntiteSync, XiClasse, XiEleve, XiEntiteSync, XiGroupe, XiMatiere, XiO365, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSousFamille) \
     ATTENTE(301, XiCorrespondance, XiClasse, XiGroupe, XiMatiere, XiPersonnel, XiProfesseur, XiSalle) \
@@ -317,7 +317,7 @@
     ATTENTE(306, XiPrefsOptim, XiClasse, XiProfesseur) \
     ATTENTE(307, XiPresenceEleveRepas, XiEleve) \
     REEL(308, XiProjetIndividuelEleve, "school/suivi/ProjetIndividuelEleve.h", XiEleve, XiProjetIndividuel) \
-    ATTENTE(309, XiRelationAbsenceRessourceProf, XiAbsenceRessource, XiProfesseur) \
+    REEL(309, XiRelationAbsenceRessourceProf, "school/enseignements/RelationAbsenceRessourceProf.h", XiAbsenceRessource, XiProfesseur) \
     ATTENTE(310, XiRelationActeMedicalPassageInfirmerie, XiActeMedical, XiPassageInfirmerie) \
     ATTENTE(311, XiRelationAssouplissementMatiereRessource, XiClasse, XiMatiere) \
     ATTENTE(312, XiRelationBourseEleve, XiBourse, XiEleve) \

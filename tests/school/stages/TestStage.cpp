@@ -3,7 +3,7 @@
 #include "school/stages/SuiviStage.h"
 #include "school/suivi/MemoEleve.h"
 
-#include "school/EleveEssai.h"
+#include "school/BaseEcoleEssai.h"
 
 #include "core/dates/Calendrier.h"
 #include "data/tables/coeur/ExceptionsXi.h"
@@ -22,7 +22,7 @@ struct TStagesEssai : ::testing::Test {
     uint32_t Type = Base->XiTypeDeStage->Creer(
         TypeTypeDeStage{0, OCTDS_Pre_EnEntreprise, u"En entreprise"_s});
     uint32_t Euro = Base->XiDevise->Creer(TypeDevise{0, u"EUR"_s, u"Euro"_s, u"978"_s, u"€"_s});
-    uint32_t Eleve = CreerEleveEssai(*Base, u"Durand"_s);
+    uint32_t Eleve = Base->CreerEleve(u"Durand"_s);
 
     uint32_t Entreprise(const QString &ARaisonSociale) {
         TypeEntreprise r;
@@ -122,7 +122,7 @@ TEST_F(TStagesEssai, StagesDesEntreprises) {
     const uint32_t a = Entreprise(u"A"_s), b = Entreprise(u"B"_s);
     const uint32_t session = Session(u"Mars"_s);
     const uint32_t offreA = Offre(a), offreB = Offre(b);
-    const uint32_t autre = CreerEleveEssai(*Base, u"Autre"_s);
+    const uint32_t autre = Base->CreerEleve(u"Autre"_s);
     const uint32_t complet = Stage(session, 0, a, offreA);
     Stage(0, 0, a, offreA);
     Stage(session, 0, a, 0);
