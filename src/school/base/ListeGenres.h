@@ -185,8 +185,8 @@
     REEL(TypeGenreElementDossier, GE_Dispense, XiDispense) \
     REEL(TypeGenreElementDossier, GE_Punition, XiPunition) \
     REEL(TypeGenreElementDossier, GE_Sanction, XiSanction) \
-    ATTENTE(TypeGenreElementDossier, GE_Communication, XiCommunication) \
-    ATTENTE(TypeGenreElementDossier, GE_ConvocationVS, XiConvocationDirIzirorar) \
+    REEL(TypeGenreElementDossier, GE_Communication, XiCommunication) \
+    REEL(TypeGenreElementDossier, GE_ConvocationVS, XiConvocationDirIzirorar) \
     ATTENTE(TypeGenreElementDossier, GE_AbsenceRepas, XiAbsenceRepas) \
     ATTENTE(TypeGenreElementDossier, GE_AbsenceInternat, XiAbsenceInternat) \
     ATTENTE(TypeGenreElementDossier, GE_PassageInfirmerie, XiPassageInfirmerie) \
@@ -250,8 +250,8 @@
     ATTENTE(TypeGenreProprietaireIManuel, PIM_Eleve, XiEleve) \
     ENUMERATION(TypeGenreEvenementVS, 11, 0) \
     REEL(TypeGenreEvenementVS, GEVS_DossierVS, XiDossier) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_Stage, XiStage) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_SuiviStage, XiSuiviStage) \
+    REEL(TypeGenreEvenementVS, GEVS_Stage, XiStage) \
+    REEL(TypeGenreEvenementVS, GEVS_SuiviStage, XiSuiviStage) \
     REEL(TypeGenreEvenementVS, GEVS_Punition, XiPunition) \
     REEL(TypeGenreEvenementVS, GEVS_Sanction, XiSanction) \
     REEL(TypeGenreEvenementVS, GEVS_Dispense, XiDispense) \

@@ -41,7 +41,7 @@
     REEL(30, XiCopieUtilisateur, "school/personnels/CopieUtilisateur.h", XiCopieGroupeUtilisateur) \
     ATTENTE(31, XiDemiJourneeFermeeDEP) \
     REEL(32, XiDepartement, "school/lieux/Departement.h") \
-    ATTENTE(33, XiDevise) \
+    REEL(33, XiDevise, "school/stages/Devise.h") \
     REEL(34, XiDiplome, "school/eleves/Diplome.h") \
     REEL(35, XiDisciplineGEP, "school/personnels/DisciplineGEP.h") \
     REEL(36, XiDiscipline, "school/personnels/Discipline.h", ParametresPrevisionnel, XiDisciplineGEP) \
@@ -52,7 +52,7 @@
     REEL(41, XiEntete, "school/etablissement/Entete.h") \
     ATTENTE(42, XiEntiteSync) \
     ATTENTE(43, XiRelationEntiteSync, XiEntiteSync) \
-    ATTENTE(44, XiEtiquetteCours) \
+    REEL(44, XiEtiquetteCours, "school/cours/EtiquetteCours.h") \
     REEL(45, XiExamenScolaire, "school/etablissement/ExamenScolaire.h") \
     ATTENTE(46, XiExecutionDevoirKiosque) \
     ATTENTE(47, XiFamille) \
@@ -97,7 +97,7 @@
     ATTENTE(86, XiModeleAlerte) \
     ATTENTE(87, XiAlerte, XiModeleAlerte) \
     ATTENTE(88, XiModeleOrientation) \
-    ATTENTE(89, XiMotifAbsenceRessource, XiEtiquetteCours) \
+    REEL(89, XiMotifAbsenceRessource, "school/cours/MotifAbsenceRessource.h", XiEtiquetteCours) \
     REEL(90, XiMotifDeSortie, "school/eleves/MotifDeSortie.h") \
     REEL(91, XiMutuelle, "school/eleves/Mutuelle.h") \
     ATTENTE(92, XiNature) \
@@ -137,7 +137,7 @@
     REEL(126, XiProvince, "school/lieux/Province.h") \
     ATTENTE(127, XiPublicationSurInternet) \
     ATTENTE(128, XiQCMEditeur) \
-    ATTENTE(129, XiQuestionnaireStage) \
+    REEL(129, XiQuestionnaireStage, "school/stages/QuestionnaireStage.h") \
     ATTENTE(130, XiQuestionStage) \
     REEL(131, XiRaisonNonCotisationMutuelle, "school/eleves/RaisonNonCotisationMutuelle.h") \
     ATTENTE(132, XiRapportDImport, XiFichierExterne) \
@@ -182,7 +182,7 @@
     ATTENTE(171, XiStatsPageInternet) \
     REEL(172, XiStatut, "school/personnels/Statut.h") \
     REEL(173, XiStatutEleve, "school/eleves/StatutEleve.h") \
-    ATTENTE(174, XiSujetDeStage) \
+    REEL(174, XiSujetDeStage, "school/stages/SujetDeStage.h") \
     REEL(175, XiSurMatiere, "school/enseignements/SurMatiere.h") \
     ATTENTE(176, XiSymptomeMedical) \
     REEL(177, XiThematiqueEPI, "school/cours/ThematiqueEPI.h") \
@@ -206,10 +206,10 @@
     ATTENTE(195, XiRelationStructureMatiereMEF, XiRelationMatiereMEF, XiStructurePRV) \
     ATTENTE(196, XiTrajetSite, XiSite) \
     ATTENTE(197, XiTravailAFaire) \
-    ATTENTE(198, XiTypeDeStage) \
-    ATTENTE(199, XiSessionDeStage, XiQuestionnaireStage, XiTypeDeStage) \
+    REEL(198, XiTypeDeStage, "school/stages/TypeDeStage.h") \
+    REEL(199, XiSessionDeStage, "school/stages/SessionDeStage.h", XiQuestionnaireStage, XiTypeDeStage) \
     ATTENTE(200, XiDatesSession, XiSessionDeStage) \
-    ATTENTE(201, XiSessionDeStageHistorique, XiTypeDeStage) \
+    REEL(201, XiSessionDeStageHistorique, "school/stages/SessionDeStageHistorique.h", XiTypeDeStage) \
     ATTENTE(202, XiTypeInterventionInfirmerie) \
     REEL(203, XiVille, "school/lieux/Ville.h", XiDepartement) \
     REEL(204, XiCoordonnees, "school/lieux/Coordonnees.h", ParametresContact, XiDepartement, XiPays, XiProvince, XiVille) \
@@ -242,7 +242,7 @@
     ATTENTE(231, XiInternetActualiteChoix, XiInternetActualiteContenu) \
     ATTENTE(232, XiInternetRelationActualiteDocJointEtablissement, XiDocJointEtablissement, XiInternetActualiteContenu) \
     ATTENTE(233, XiModeleTravailAFaire, XiProfesseur) \
-    ATTENTE(234, XiOffreDeStage, XiEntreprise, XiMaitreDeStage, XiProfesseur, XiSujetDeStage, XiTypeDeStage) \
+    REEL(234, XiOffreDeStage, "school/stages/OffreDeStage.h", XiEntreprise, XiMaitreDeStage, XiProfesseur, XiSujetDeStage, XiTypeDeStage) \
     ATTENTE(235, XiPanierRessourceKiosque, XiProfesseur) \
     ATTENTE(236, XiPostit, XiPersonnel, XiProfesseur) \
     ATTENTE(237, XiProfesseurPrevisionnel, XiAlignementMatierePrevisionnel, XiDiscipline, XiProfesseur) \
@@ -289,7 +289,7 @@
     REEL(278, XiEleveGEP, "school/eleves/EleveGEP.h", XiCoordonneesMemoire, XiDivisionGEP, XiEtablissement, XiEtablissementBase, XiMEFGEP, XiMotifDeSortie, XiPays, XiProvenance, XiRegimeEleve, XiStatutEleve, XiVille) \
     REEL(279, XiEleve, "school/classes/Eleve.h", XiAuthentifiant, XiAutorisationSortie, XiCivilite, XiCompagnieAssurance, XiCoordonnees, XiDivisionGEP, XiDossierMedical, XiEleveGEP, XiEtablissement, XiEtablissementBase, XiExamenScolaire, XiFichierExterne, XiFiliere, XiMEF, XiMotifDeSortie, XiMutuelle, XiO365, XiPays, XiProvenance, XiRaisonNonCotisationMutuelle, XiRegimeEleve, XiStatutEleve, XiVille) \
     ATTENTE(280, XiAttributionRessourceKiosque, XiEleve, XiMatiere, XiNiveau, XiProfesseur, XiRessourceNumeriqueKiosque) \
-    ATTENTE(281, XiConvocationDirIzirorar, XiEleve, XiObjetDossier, XiPersonnel) \
+    REEL(281, XiConvocationDirIzirorar, "school/viescolaire/ConvocationDirIzirorar.h", XiEleve, XiObjetDossier, XiPersonnel) \
     ATTENTE(282, XiCoupleCompatibiliteEleve, XiEleve) \
     ATTENTE(283, XiCreditAnnuel, XiEleve, XiMention) \
     REEL(284, XiDispense, "school/viescolaire/Dispense.h", XiEleve, XiMatiere, XiPersonnel, XiProfesseur) \
@@ -306,7 +306,7 @@
     REEL(295, XiOrientationEleve, "school/suivi/OrientationEleve.h", XiEleve, XiEtablissement, XiOption, XiOrientation, XiSpecialite, XiZone) \
     REEL(296, XiPartition, "school/classes/Partition.h", XiClasse) \
     REEL(297, XiPartieDeClasse, "school/classes/PartieDeClasse.h", XiClasse, XiDivisionGEP, XiEleve, XiMatiere, XiPartition) \
-    ATTENTE(298, XiAbsenceRessource, XiClasse, XiMotifAbsenceRessource, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSessionDeStage) \
+    REEL(298, XiAbsenceRessource, "school/enseignements/AbsenceRessource.h", XiClasse, XiMotifAbsenceRessource, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSessionDeStage) \
     REEL(299, XiGroupe, "school/classes/Groupe.h", ParametresNotation, XiContrat, XiGroupeGEP, XiNiveau) \
     ATTENTE(300, XiComposanteEntiteSync, XiClasse, XiEleve, XiEntiteSync, XiGroupe, XiMatiere, XiO365, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSousFamille) \
     ATTENTE(301, XiCorrespondance, XiClasse, XiGroupe, XiMatiere, XiPersonnel, XiProfesseur, XiSalle) \
@@ -317,7 +317,7 @@
     ATTENTE(306, XiPrefsOptim, XiClasse, XiProfesseur) \
     ATTENTE(307, XiPresenceEleveRepas, XiEleve) \
     REEL(308, XiProjetIndividuelEleve, "school/suivi/ProjetIndividuelEleve.h", XiEleve, XiProjetIndividuel) \
-    ATTENTE(309, XiRelationAbsenceRessourceProf, XiAbsenceRessource, XiProfesseur) \
+    REEL(309, XiRelationAbsenceRessourceProf, "school/enseignements/RelationAbsenceRessourceProf.h", XiAbsenceRessource, XiProfesseur) \
     ATTENTE(310, XiRelationActeMedicalPassageInfirmerie, XiActeMedical, XiPassageInfirmerie) \
     ATTENTE(311, XiRelationAssouplissementMatiereRessource, XiClasse, XiMatiere) \
     REEL(312, XiRelationBourseEleve, "school/familles/RelationBourseEleve.h", XiBourse, XiEleve) \
@@ -334,7 +334,7 @@
     ATTENTE(323, XiRelationEleveGroupeCompatibilite, XiEleve, XiGroupeCompatibiliteEleve) \
     REEL(324, XiRelationEleveJeuCoefficient, "school/familles/RelationEleveJeuCoefficient.h", XiEleve, XiJeuCoefficient, XiPeriodeNotation) \
     ATTENTE(325, XiRelationEtablissementLV1, XiEtablissement, XiLV1) \
-    ATTENTE(326, XiRelationGroupeComposante, XiClasse, XiGroupe, XiPartieDeClasse) \
+    REEL(326, XiRelationGroupeComposante, "school/cours/RelationGroupeComposante.h", XiClasse, XiGroupe, XiPartieDeClasse) \
     ATTENTE(327, XiRelationDetachementCDTRessource, XiClasse, XiDetachementCDT, XiGroupe, XiMateriel, XiMatiere, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSalle) \
     ATTENTE(328, XiRelationGroupeDivisionGEP, XiDivisionGEP, XiGroupeGEP) \
     ATTENTE(329, XiRelationGroupeEleveGEP, XiEleveGEP, XiGroupeGEP) \
@@ -348,7 +348,7 @@
     ATTENTE(337, XiRelationOptionEtablissement, XiEtablissement, XiRelationSpecialiteOption) \
     ATTENTE(338, XiRelationOrientationEtablissement, XiEtablissement, XiOrientation) \
     ATTENTE(339, XiRelationParcoursPeriodeNotation, XiParcoursEducatif, XiPeriodeNotation) \
-    ATTENTE(340, XiRelationPartiesDeClasse, XiPartieDeClasse) \
+    REEL(340, XiRelationPartiesDeClasse, "school/classes/RelationPartiesDeClasse.h", XiPartieDeClasse) \
     REEL(341, XiCours, "school/cours/Cours.h", XiAlternance, XiCalendrier, XiLibelleCours, XiMatiere, XiModalite, XiPonderation, XiSite) \
     REEL(342, XiRelationCours, "school/cours/RelationCours.h", XiCours) \
     ATTENTE(343, XiModificationCours, XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
@@ -360,7 +360,7 @@
     ATTENTE(349, XiRelationProfesseurGEPDisciplineGEP, XiDisciplineGEP, XiProfesseurGEP) \
     ATTENTE(350, XiRelationProfesseurProfesseurGEP, XiProfesseur, XiProfesseurGEP) \
     ATTENTE(351, XiRelationProjetIndividuelEleveInfoMedicale, XiInfoMedicale, XiProjetIndividuelEleve) \
-    ATTENTE(352, XiRelationRessourceEleve, XiClasse, XiEleve, XiGroupe, XiPartieDeClasse) \
+    REEL(352, XiRelationRessourceEleve, "school/classes/RelationRessourceEleve.h", XiClasse, XiEleve, XiGroupe, XiPartieDeClasse) \
     ATTENTE(353, XiRelationRessourceJourDemiPension, XiClasse, XiJourDeCycle, XiPersonnel, XiProfesseur) \
     ATTENTE(354, XiRelationSessionDeStageRessource, XiClasse, XiGroupe, XiSessionDeStage) \
     ATTENTE(355, XiRelationSpecialiteEtablissement, XiEtablissement, XiSpecialite) \
@@ -446,7 +446,7 @@
     ATTENTE(435, XiRelationRencontreMatiere, XiMatiere, XiRencontre) \
     ATTENTE(436, XiRelationRencontreResponsable, XiRencontre, XiResponsable) \
     REEL(437, XiSMSType, "school/viescolaire/SMSType.h") \
-    ATTENTE(438, XiCommunication, XiEleve, XiLettreEnvoyee, XiMedia, XiPersonnel, XiSMSType) \
+    REEL(438, XiCommunication, "school/viescolaire/Communication.h", XiEleve, XiLettreEnvoyee, XiMedia, XiPersonnel, XiSMSType) \
     REEL(439, XiMotifAbsenceEleve, "school/viescolaire/MotifAbsenceEleve.h", XiLettreType, XiSMSType) \
     REEL(440, XiAbsenceEleve, "school/viescolaire/AbsenceEleve.h", XiEleve, XiLettreType, XiMotifAbsenceEleve, XiPersonnel, XiProfesseur, XiSMSType) \
     ATTENTE(441, XiAbsenceInternat, XiEleve, XiLettreType, XiMotifAbsenceEleve, XiSMSType) \
@@ -462,13 +462,13 @@
     REEL(451, XiRetard, "school/viescolaire/Retard.h", XiEleve, XiLettreType, XiMotifRetard, XiPersonnel, XiProfesseur, XiPunition, XiSMSType) \
     ATTENTE(452, XiConvocationDirIzirorarEvenement, XiAbsenceEleve, XiAbsenceInternat, XiAbsenceRepas, XiConvocationDirIzirorar, XiObservationIndividuEleve, XiPunition, XiRetard) \
     REEL(453, XiSanction, "school/viescolaire/Sanction.h", XiEleve, XiLettreType, XiNatureSanction, XiPersonnel, XiProfesseur, XiSMSType, XiStructureAccueil) \
-    ATTENTE(454, XiElementDossier, XiAbsenceEleve, XiCommunication, XiConvocationDirIzirorar, XiDispense, XiDossier, XiPunition, XiRetard, XiSanction) \
+    REEL(454, XiElementDossier, "school/viescolaire/ElementDossier.h", XiAbsenceEleve, XiCommunication, XiConvocationDirIzirorar, XiDispense, XiDossier, XiPunition, XiRetard, XiSanction) \
     ATTENTE(455, XiProgrammationSanction, XiSanction) \
     ATTENTE(456, XiRelationIncidentSanction, XiIncident, XiPunition, XiSanction) \
     ATTENTE(457, XiRelationMesureDisciplinaireObjetDossier, XiDossier, XiIncident, XiObjetDossier, XiPunition, XiSanction) \
     ATTENTE(458, XiRelationSanctionSanctionsPrecedentes, XiSanction) \
     ATTENTE(459, XiSMSEnvoye, XiSMSType) \
-    ATTENTE(460, XiStage, ParametresGrille, XiDevise, XiEleve, XiEntreprise, XiOffreDeStage, XiSessionDeStage, XiSessionDeStageHistorique, XiSujetDeStage) \
+    REEL(460, XiStage, "school/stages/Stage.h", ParametresGrille, XiDevise, XiEleve, XiEntreprise, XiOffreDeStage, XiSessionDeStage, XiSessionDeStageHistorique, XiSujetDeStage) \
     ATTENTE(461, XiDatesStage, XiOffreDeStage, XiStage) \
     ATTENTE(462, XiFraisStage, XiDevise, XiNatureFrais, XiStage) \
     ATTENTE(463, XiRelationStageMaitreDeStage, XiMaitreDeStage, XiStage) \
@@ -478,8 +478,8 @@
     ATTENTE(467, XiStatsUtilisateurInternet, XiEleve, XiInspecteurPedagogique, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(468, XiSuiviAbsenceRetard, XiAbsenceEleve, XiAbsenceInternat, XiAbsenceRepas, XiLettreType, XiMedia, XiPersonnel, XiRetard, XiSMSType) \
     ATTENTE(469, XiSuiviRoviroz, XiLettreEnvoyee) \
-    ATTENTE(470, XiSuiviStage, XiLettreType, XiLieuDossier, XiMaitreDeStage, XiObjetDossier, XiPersonnel, XiProfesseur, XiSMSType, XiStage) \
-    ATTENTE(471, XiRelationDocJointEleveEvenementVS, XiAbsenceEleve, XiDispense, XiDocJointEleve, XiDossier, XiMemoEleve, XiOrientationEleve, XiProjetIndividuelEleve, XiPunition, XiRetard, XiSanction, XiStage, XiSuiviStage) \
+    REEL(470, XiSuiviStage, "school/stages/SuiviStage.h", XiLettreType, XiLieuDossier, XiMaitreDeStage, XiObjetDossier, XiPersonnel, XiProfesseur, XiSMSType, XiStage) \
+    REEL(471, XiRelationDocJointEleveEvenementVS, "school/stages/RelationDocJointEleveEvenementVS.h", XiAbsenceEleve, XiDispense, XiDocJointEleve, XiDossier, XiMemoEleve, XiOrientationEleve, XiProjetIndividuelEleve, XiPunition, XiRetard, XiSanction, XiStage, XiSuiviStage) \
     ATTENTE(472, XiViolation, XiClasse, XiContrainteMatiereClasse, XiPartieDeClasse, XiProfesseur, XiSalle) \
     ATTENTE(473, XiRelationViolationCours, XiCours, XiViolation) \
     ATTENTE(474, XiVisaCahierDeTexte, XiCahierDeTexte, XiInspecteurPedagogique, XiPersonnel) \

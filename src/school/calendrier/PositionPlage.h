@@ -7,3 +7,7 @@
 // Which boundary of a slot a time belongs to. Ordinals are the stored values.
 enum TypePositionPlage : uint8_t { H_Debut, H_Fin };
 TAV_INFO_TYPE_ENUMERATION(TypePositionPlage, u"H_Debut", u"H_Fin")
+
+// Where a document goes: the screen or the printer.
+enum TypeSortie : uint8_t { Ecran, Imprimante };
+TAV_INFO_TYPE_ENUMERATION(TypeSortie, u"Ecran", u"Imprimante")

@@ -8,15 +8,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-void TrierSansDoublons(TCardinalDynArray &ANumeros) {
-    std::sort(ANumeros.begin(), ANumeros.end());
-    ANumeros.erase(std::unique(ANumeros.begin(), ANumeros.end()), ANumeros.end());
-}
-
-} // namespace
-
 TXiPartieDeClasse_Base::TXiPartieDeClasse_Base(TXiClasse &AClasses, TXiDivisionGEP &ADivisionsGEP,
                                                TXiEleve &AEleves, TXiClientServeur_ &AMatieres,
                                                TXiPartition &APartitions)

@@ -45,6 +45,28 @@ void EnleverTousEnsemblesParGenre(TypeEnsemblesRessources &AEnsembles,
 
 TypeGenresRessource GenresNonVides(const TypeEnsemblesRessources &AEnsembles);
 
+// The group tables' names for the whole-array operations; the source comes first.
+inline void ViderEnsemblesParGenreRessource(TypeEnsemblesRessources &AEnsembles) {
+    InitialiserEnsemblesParGenreRessource(AEnsembles);
+}
+inline void CopierEnsemblesParGenreRessource(const TypeEnsemblesRessources &ASource,
+                                             TypeEnsemblesRessources &ADestination) {
+    ADestination = ASource;
+}
+inline void AjouterEnsemblesParGenreRessource(const TypeEnsemblesRessources &ASource,
+                                              TypeEnsemblesRessources &ADestination) {
+    ToutesRessourcesDesEnsemblesParGenre(ADestination, ASource);
+}
+inline void EnleverEnsemblesParGenreRessource(const TypeEnsemblesRessources &ASource,
+                                              TypeEnsemblesRessources &ADestination) {
+    EnleverTousEnsemblesParGenre(ADestination, ASource);
+}
+// The same numbers in every genre.
+inline bool EnsemblesParGenreRessourceEgaux(const TypeEnsemblesRessources &A,
+                                            const TypeEnsemblesRessources &B) {
+    return A == B;
+}
+
 // True with the genre and number when the sets hold exactly one number in all; otherwise
 // false with Professeur and 0.
 bool RessourceUnique(const TypeEnsemblesRessources &AEnsembles, TypeGenreRessource &AGenre,

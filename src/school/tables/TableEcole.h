@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -41,6 +42,12 @@ QString TexteDedoublonne(const QString &ATexte);
 template <class T, class V>
 V ChampOu(const T *ARecord, V T::*AChamp, std::type_identity_t<V> ASiAbsent = V{}) {
     return ARecord ? ARecord->*AChamp : ASiAbsent;
+}
+
+// Numbers gathered from several lookups made into a set: ascending, without repeats.
+inline void TrierSansDoublons(TCardinalDynArray &ANumeros) {
+    std::sort(ANumeros.begin(), ANumeros.end());
+    ANumeros.erase(std::unique(ANumeros.begin(), ANumeros.end()), ANumeros.end());
 }
 
 // The row ANumero, or ATable's default record when it does not exist (0 included). X is the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dates/Times.h"
+#include "core/serialisation/InfoType.h"
 
 #include <QList>
 #include <QString>
@@ -42,6 +43,9 @@ struct TypeIntervalDateTime {
     // By start, then by end.
     friend bool operator<(const TypeIntervalDateTime &A, const TypeIntervalDateTime &B);
 };
+
+TAV_INFO_TYPE_ENREGISTREMENT(TypeIntervalDateTime, TAV_CHAMP_DATE(DateDebut),
+                             TAV_CHAMP_DATE(DateFin))
 
 using TIntervalDatetimeDynArray = QList<TypeIntervalDateTime>;
 

@@ -151,29 +151,51 @@ TypeEnsembleCardinal TXiAbsenceEleve::AbsencesDeEleveSelonReglee(uint32_t AEleve
 
 TypeListeCardinal TXiAbsenceEleve::AbsencesChevauchant(uint32_t APlaceDebut,
                                                        uint32_t APlaceFin) const {
-    TypeListeCardinal resultat;
-    TParcoursIndex p;
-    p.Init(*FIndexPlaceDebut);
-    while (p.Suivant()) {
-        const TypeAbsenceEleve &r = *Get(p.Numero);
-        if (r.PlaceDebut > APlaceFin) break;
-        if (r.PlaceFin >= APlaceDebut) resultat.Add(p.Numero);
-    }
-    return resultat;
+    return Chevauchant(APlaceDebut, APlaceFin, [](const TypeAbsenceEleve &) { return true; });
 }
 
 TypeListeCardinal TXiAbsenceEleve::AbsencesDeElevesChevauchant(const TypeEnsembleCardinal &AEleves,
                                                                uint32_t APlaceDebut,
                                                                uint32_t APlaceFin) const {
-    TypeListeCardinal resultat;
-    TParcoursIndex p;
-    p.Init(*FIndexPlaceDebut);
-    while (p.Suivant()) {
-        const TypeAbsenceEleve &r = *Get(p.Numero);
-        if (r.PlaceDebut > APlaceFin) break;
-        if (r.PlaceFin >= APlaceDebut && AEleves.Contains(r.NumeroEleve)) resultat.Add(p.Numero);
+    return Chevauchant(APlaceDebut, APlaceFin, [&](const TypeAbsenceEleve &ARecord) {
+        return AEleves.Contains(ARecord.NumeroEleve);
+    });
+}
+
+TypeListeCardinal
+TXiAbsenceEleve::Chevauchant(uint32_t APlaceDebut, uint32_t APlaceFin,
+                             const std::function<bool(const TypeAbsenceEleve &)> &AGarder) const {
+    // The rows starting at or before the span's end, or those ending at or after its start,
+    // whichever are fewer (two rank searches tell): the first walk alone costs a scan of
+    // most of the year for a span near its end.
+    TypeAbsenceEleve cle{};
+    int32_t commencees = FIndexPlaceDebut->Nombre();
+    if (APlaceFin != PlaceOuverte) {
+        cle.PlaceDebut = APlaceFin + 1;
+        commencees = FIndexPlaceDebut->RangDePremierNonInferieur(&cle, 1) - 1;
     }
-    return resultat;
+    cle.PlaceFin = APlaceDebut;
+    const int32_t rangFin = FIndexPlaceFin->RangDePremierNonInferieur(&cle, 1);
+    const int32_t nonFinies = FIndexPlaceFin->Nombre() - rangFin + 1;
+
+    TCardinalDynArray numeros;
+    TParcoursIndex p;
+    if (nonFinies < commencees) {
+        p.InitSurCle(*FIndexPlaceFin, &cle, 1);
+        while (p.Suivant()) {
+            const TypeAbsenceEleve &r = *Get(p.Numero);
+            if (r.PlaceDebut <= APlaceFin && AGarder(r)) numeros.append(p.Numero);
+        }
+        FIndexPlaceDebut->TrierNumeros(numeros, numeros, false);
+    } else {
+        p.Init(*FIndexPlaceDebut);
+        while (p.Suivant()) {
+            const TypeAbsenceEleve &r = *Get(p.Numero);
+            if (r.PlaceDebut > APlaceFin) break;
+            if (r.PlaceFin >= APlaceDebut && AGarder(r)) numeros.append(p.Numero);
+        }
+    }
+    return TypeListeCardinal(std::span<const uint32_t>(numeros.constData(), size_t(numeros.size())));
 }
 
 TypeListeCardinal TXiAbsenceEleve::AbsencesDeEleveChevauchant(uint32_t AEleve,

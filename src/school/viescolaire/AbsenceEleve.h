@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class TXiEleve;
 class TXiLettreType;
@@ -137,4 +138,9 @@ public:
     uint32_t AbsenceOuverteDeEleve(uint32_t AEleve) const;
     // The absences whose reason is counted on the report card, of one of the modes.
     TypeEnsembleCardinal AbsencesSelonModeCalculDJ(const TypeModesCalculDJBulletin &AModes) const;
+
+private:
+    // The absences sharing a place with the span that AGarder keeps, in order of first place.
+    TypeListeCardinal Chevauchant(uint32_t APlaceDebut, uint32_t APlaceFin,
+                                  const std::function<bool(const TypeAbsenceEleve &)> &AGarder) const;
 };

@@ -97,3 +97,21 @@ TEST(ListesRessources, Enumerateur) {
     while (fin.MoveNext()) {}
     EXPECT_FALSE(fin.MoveNext());
 }
+
+// The group tables' whole-array operations, source first.
+TEST(EnsemblesParGenreRessource, Operations) {
+    TypeEnsemblesRessources a, b;
+    a[Classe].Add({1, 2});
+    a[Salle].Add(7);
+    CopierEnsemblesParGenreRessource(a, b);
+    EXPECT_TRUE(EnsemblesParGenreRessourceEgaux(a, b));
+    TypeEnsemblesRessources c;
+    c[Classe].Add(3);
+    AjouterEnsemblesParGenreRessource(c, b);
+    EXPECT_EQ(b[Classe].Items(), TCardinalDynArray({1, 2, 3}));
+    EXPECT_FALSE(EnsemblesParGenreRessourceEgaux(a, b));
+    EnleverEnsemblesParGenreRessource(c, b);
+    EXPECT_TRUE(EnsemblesParGenreRessourceEgaux(a, b));
+    ViderEnsemblesParGenreRessource(b);
+    EXPECT_TRUE(EnsemblesParGenreRessourceEgaux(b, TypeEnsemblesRessources{}));
+}

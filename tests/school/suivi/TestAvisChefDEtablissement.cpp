@@ -1,6 +1,6 @@
 #include "school/suivi/InfosLivretScolaireEleve.h"
 
-#include "school/EleveEssai.h"
+#include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
 
@@ -57,7 +57,7 @@ TEST(AvisChefDEtablissement, OriginesProtegees) {
 TEST(AvisChefDEtablissement, InfosDuLivret) {
     const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
     TXiInfosLivretScolaireEleve &l = *base->XiInfosLivretScolaireEleve;
-    const uint32_t eleve = CreerEleveEssai(*base, u"Durand"_s);
+    const uint32_t eleve = base->CreerEleve(u"Durand"_s);
     const uint32_t niveau = base->XiNiveau->TousLesNumeros().first();
     const TypeProfesseur prof = base->NouveauProfesseur(u"Martin"_s, u"Paul"_s);
     const uint32_t martin = base->XiProfesseur->Creer(prof);
@@ -86,7 +86,7 @@ TEST(AvisChefDEtablissement, InfosDuLivret) {
     r.NumeroNiveau = 0;
     EXPECT_THROW(l.Creer(r), EExceptionReferencementInvalide);
     r.NumeroNiveau = niveau;
-    r.NumeroEleve = CreerEleveEssai(*base, u"Petit"_s);
+    r.NumeroEleve = base->CreerEleve(u"Petit"_s);
     r.InfosAvisCommentaireEngagement = {GIA_Professeur, 999, u""_s, 0.0};
     EXPECT_THROW(l.Creer(r), EExceptionReferencementInvalide);
     EXPECT_THROW(base->XiProfesseur->Supprimer(TCardinalDynArray{martin}),

@@ -1,7 +1,7 @@
 #include "school/suivi/DocJointEleve.h"
 #include "school/suivi/MemoEleve.h"
 
-#include "school/EleveEssai.h"
+#include "school/BaseEcoleEssai.h"
 
 #include "core/application/HorlogeDateTest.h"
 #include "core/dates/Calendrier.h"
@@ -15,7 +15,7 @@ namespace {
 struct TDocumentsEssai : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TXiDocJointEleve &D = *Base->XiDocJointEleve;
-    uint32_t Eleve = CreerEleveEssai(*Base, u"Durand"_s);
+    uint32_t Eleve = Base->CreerEleve(u"Durand"_s);
 
     TypeDocJointEleve Document(const QString &ALibelle, uint32_t AFichier = 0) const {
         TypeDocJointEleve r{};
@@ -111,7 +111,7 @@ TEST(MemoEleve, NouveauEtAnciens) {
     DefinirPublicationDirIzirorar(r.Publications, false);
     EXPECT_EQ(r.Publications, TypesPublication{tp_Enseignant});
 
-    r.NumeroEleve = CreerEleveEssai(*base, u"Durand"_s);
+    r.NumeroEleve = base->CreerEleve(u"Durand"_s);
     const auto memo = [&](int32_t AAnnee, int32_t AMois, int32_t AJour, double AHeure) {
         r.Date = TMethodesCalendrier::EncoderDate(AAnnee, AMois, AJour) + AHeure;
         return m.Creer(r);

@@ -1,6 +1,6 @@
 #include "school/suivi/OrientationEleve.h"
 
-#include "school/EleveEssai.h"
+#include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
 
@@ -119,8 +119,8 @@ TEST_F(TOrientationsEssai, SpecialitesEtSecteurs) {
 }
 
 TEST_F(TOrientationsEssai, LignesDesEleves) {
-    const uint32_t zoe = CreerEleveEssai(*Base, u"Zola"_s);
-    const uint32_t abel = CreerEleveEssai(*Base, u"Abel"_s);
+    const uint32_t zoe = Base->CreerEleve(u"Zola"_s);
+    const uint32_t abel = Base->CreerEleve(u"Abel"_s);
     const uint32_t sansOrientation = Ligne(zoe, 1, 0, Vente);
     const uint32_t vente = Ligne(zoe, 2, CAP, Vente);
     const uint32_t cap = Ligne(abel, 1, CAP, 0);

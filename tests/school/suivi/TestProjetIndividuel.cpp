@@ -1,6 +1,6 @@
 #include "school/suivi/ProjetIndividuelEleve.h"
 
-#include "school/EleveEssai.h"
+#include "school/BaseEcoleEssai.h"
 
 #include "core/application/HorlogeDateTest.h"
 #include "core/dates/Calendrier.h"
@@ -57,7 +57,7 @@ TEST(ProjetIndividuel, EnCoursAujourdhui) {
     const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
     TXiProjetIndividuelEleve &pe = *base->XiProjetIndividuelEleve;
     TXiProjetIndividuel &p = *base->XiProjetIndividuel;
-    const uint32_t eleve = CreerEleveEssai(*base, u"Durand"_s);
+    const uint32_t eleve = base->CreerEleve(u"Durand"_s);
     const struct {
         TDateTime Debut, Fin;
         bool EnCours;
@@ -88,7 +88,7 @@ TEST(ProjetIndividuel, EnCoursParNumero) {
     const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
     TXiProjetIndividuelEleve &pe = *base->XiProjetIndividuelEleve;
     TXiProjetIndividuel &p = *base->XiProjetIndividuel;
-    const uint32_t eleve = CreerEleveEssai(*base, u"Durand"_s);
+    const uint32_t eleve = base->CreerEleve(u"Durand"_s);
     const uint32_t b = p.Creer(Projet(p, u"B"_s)), a = p.Creer(Projet(p, u"A"_s));
     const uint32_t premier = pe.Creer(TypeProjetIndividuelEleve{0, eleve, a, false, u""_s, 0, 0});
     const uint32_t second = pe.Creer(TypeProjetIndividuelEleve{0, eleve, b, false, u""_s, 0, 0});
