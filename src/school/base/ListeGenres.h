@@ -64,7 +64,7 @@
     REEL(TypeGenreRessource, Professeur, XiProfesseur) \
     REEL(TypeGenreRessource, Groupe, XiGroupe) \
     REEL(TypeGenreRessource, Classe, XiClasse) \
-    ATTENTE(TypeGenreRessource, PartieDivision, XiPartieDeClasse) \
+    REEL(TypeGenreRessource, PartieDivision, XiPartieDeClasse) \
     REEL(TypeGenreRessource, Salle, XiSalle) \
     REEL(TypeGenreRessource, Eleve, XiEleve) \
     REEL(TypeGenreRessource, Responsable, XiResponsable) \
@@ -76,7 +76,7 @@
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Professeur, XiProfesseur) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Groupe, XiGroupe) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Classe, XiClasse) \
-    ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Partie, XiPartieDeClasse) \
+    REEL(TypeGenreRessourceSourceIdentifiant, RP_Partie, XiPartieDeClasse) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Salle, XiSalle) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Eleve, XiEleve) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Responsable, XiResponsable) \
@@ -103,7 +103,7 @@
     REEL(TypeGenreRessourceEx, ProfesseurEx, XiProfesseur) \
     REEL(TypeGenreRessourceEx, GroupeEx, XiGroupe) \
     REEL(TypeGenreRessourceEx, ClasseEx, XiClasse) \
-    ATTENTE(TypeGenreRessourceEx, PartieEx, XiPartieDeClasse) \
+    REEL(TypeGenreRessourceEx, PartieEx, XiPartieDeClasse) \
     REEL(TypeGenreRessourceEx, SalleEx, XiSalle) \
     REEL(TypeGenreRessourceEx, EleveEx, XiEleve) \
     REEL(TypeGenreRessourceEx, ResponsableEx, XiResponsable) \
