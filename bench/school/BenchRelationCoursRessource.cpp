@@ -68,7 +68,8 @@ struct TJeu {
 
         std::mt19937 alea(5);
         TXiRelationCoursRessource &r = *Base->XiRelationCoursRessource;
-        const auto lier = [&](uint32_t ACours, G AGenre, uint32_t ARessource, TypeDomaine ADomaine) {
+        const auto lier = [&](uint32_t ACours, G AGenre, uint32_t ARessource,
+                              TypeDomaine ADomaine) {
             TypeRelationCoursRessource l;
             r.ValeursParDefautDe(l);
             l.NumeroCours = ACours;

@@ -26,6 +26,10 @@ template <class F> bool Visiter(F &AVisite, uint32_t ANumero, const TRelation &A
 }
 
 TCardinalDynArray EnTableau(const TypeEnsembleCardinal &AEnsemble) { return AEnsemble.Items(); }
+TypeEnsembleCardinal EnEnsemble(const TCardinalDynArray &ANumeros) {
+    return TypeEnsembleCardinal(
+        std::span<const uint32_t>(ANumeros.constData(), size_t(ANumeros.size())));
+}
 
 // A key record of the two resource indexes; the fields a lookup does not compare stay 0.
 TRelation Cle(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
@@ -39,7 +43,7 @@ TRelation Cle(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
 
 TXiRelationCoursRessource_Base::TXiRelationCoursRessource_Base(
     TXiAlternance &AAlternances, TXiClasse &AClasses, TXiCours &ACours, TXiGroupe &AGroupes,
-    TXiMateriel &AMateriels, TXiMatiere &AMatieres, TXiClientServeur_ &AParties,
+    TXiMateriel &AMateriels, TXiMatiere &AMatieres, TXiPartieDeClasse &AParties,
     TXiPersonnel &APersonnels, TXiPonderation &APonderations, TXiProfesseur &AProfesseurs,
     TXiSalle &ASalles)
     : TXiClientServeur(u"TXiRelationCoursRessource"_s), FAlternances(AAlternances),
@@ -84,8 +88,8 @@ void TXiRelationCoursRessource::ValeursParDefautDe(TypeRelationCoursRessource &A
 
 template <class F>
 void TXiRelationCoursRessource::PourRelationsDuCours(int32_t ANombre, uint32_t ACours,
-                                                     TypeGenreRessource AGenre,
-                                                     uint32_t ARessource, F &&AVisite) const {
+                                                     TypeGenreRessource AGenre, uint32_t ARessource,
+                                                     F &&AVisite) const {
     const TRelation cle = Cle(ACours, AGenre, ARessource);
     TParcoursIndex p;
     p.InitSurCle(*FIndexCours, &cle, ANombre);
@@ -100,8 +104,7 @@ void TXiRelationCoursRessource::PourRelationsDuCours(int32_t ANombre, uint32_t A
 
 template <class F>
 void TXiRelationCoursRessource::PourRelationsDeRessource(TypeGenreRessource AGenre,
-                                                         uint32_t ARessource,
-                                                         F &&AVisite) const {
+                                                         uint32_t ARessource, F &&AVisite) const {
     const TRelation cle = Cle(0, AGenre, ARessource);
     TParcoursIndex p;
     p.InitSurCle(*FIndexRessource, &cle, 2);
@@ -131,21 +134,22 @@ TCardinalDynArray TXiRelationCoursRessource::RelationsDuCours(uint32_t ACours) c
     return NumerosDeChamp(*FIndexCours, &TRelation::NumeroCours, ACours, 1);
 }
 
-TCardinalDynArray TXiRelationCoursRessource::RelationsDuCoursDeGenre(uint32_t ACours,
-                                                                    TypeGenreRessource AGenre) const {
+TCardinalDynArray
+TXiRelationCoursRessource::RelationsDuCoursDeGenre(uint32_t ACours,
+                                                   TypeGenreRessource AGenre) const {
     const TRelation cle = Cle(ACours, AGenre, 0);
     return FIndexCours->NumerosDeCle(&cle, 2);
 }
 
-TCardinalDynArray TXiRelationCoursRessource::RelationsDuCoursEtRessource(uint32_t ACours,
-                                                                        TypeGenreRessource AGenre,
-                                                                        uint32_t ARessource) const {
+TCardinalDynArray
+TXiRelationCoursRessource::RelationsDuCoursEtRessource(uint32_t ACours, TypeGenreRessource AGenre,
+                                                       uint32_t ARessource) const {
     const TRelation cle = Cle(ACours, AGenre, ARessource);
     return FIndexCours->NumerosDeCle(&cle, 3);
 }
 
 TCardinalDynArray TXiRelationCoursRessource::RelationsDeRessource(uint32_t ARessource,
-                                                                 TypeGenreRessource AGenre) const {
+                                                                  TypeGenreRessource AGenre) const {
     const TRelation cle = Cle(0, AGenre, ARessource);
     return FIndexRessource->NumerosDeCle(&cle, 2);
 }
@@ -163,16 +167,16 @@ TCardinalDynArray TXiRelationCoursRessource::RelationsDeLaPonderation(uint32_t A
 }
 
 uint32_t TXiRelationCoursRessource::NumeroRelationCoursRessource(uint32_t ACours,
-                                                                TypeGenreRessource AGenre,
-                                                                uint32_t ARessource) const {
+                                                                 TypeGenreRessource AGenre,
+                                                                 uint32_t ARessource) const {
     const TRelation cle = Cle(ACours, AGenre, ARessource);
     return FIndexCours->NumeroDeCle(&cle, 3);
 }
 
 // --- over weeks ---
 
-TCardinalDynArray TXiRelationCoursRessource::RelationsDuCoursSurDomaine(uint32_t ACours,
-                                                                       TypeDomaine ADomaine) const {
+TCardinalDynArray
+TXiRelationCoursRessource::RelationsDuCoursSurDomaine(uint32_t ACours, TypeDomaine ADomaine) const {
     TCardinalDynArray res;
     PourRelationsDuCours(1, ACours, {}, 0, [&](uint32_t n, const TRelation &r) {
         if (Rencontre(r, ADomaine)) res.append(n);
@@ -181,8 +185,8 @@ TCardinalDynArray TXiRelationCoursRessource::RelationsDuCoursSurDomaine(uint32_t
 }
 
 TCardinalDynArray TXiRelationCoursRessource::RelationsDuCoursDeGenres(uint32_t ACours,
-                                                                     TypeGenresRessource AGenres,
-                                                                     TypeDomaine ADomaine) const {
+                                                                      TypeGenresRessource AGenres,
+                                                                      TypeDomaine ADomaine) const {
     // Index 2 holds a course's relations genre by genre, ascending.
     TCardinalDynArray res;
     PourRelationsDuCours(1, ACours, {}, 0, [&](uint32_t n, const TRelation &r) {
@@ -227,9 +231,9 @@ QList<TypeDomaine> TXiRelationCoursRessource::DomainesDuCoursEtRessourceSurDomai
 }
 
 TypeDomaine TXiRelationCoursRessource::DomaineDeRessourceDansCours(TypeGenreRessource AGenre,
-                                                                  uint32_t ARessource,
-                                                                  uint32_t ACours,
-                                                                  TypeDomaine ADomaine) const {
+                                                                   uint32_t ARessource,
+                                                                   uint32_t ACours,
+                                                                   TypeDomaine ADomaine) const {
     TypeDomaine d;
     PourRelationsDuCours(3, ACours, AGenre, ARessource, [&](uint32_t, const TRelation &r) {
         d.AjouterDomaine(r.DomaineRelation * ADomaine);
@@ -268,10 +272,10 @@ TCardinalDynArray TXiRelationCoursRessource::RelationsDeRessourceParStatut(
 // --- resources of a course ---
 
 TCardinalDynArray TXiRelationCoursRessource::RessourcesDuCours(uint32_t ACours,
-                                                              TypeGenreRessource AGenre,
-                                                              TypeDomaine ADomaine,
-                                                              bool AObligatoiresSeulement,
-                                                              bool ASansDoublons) const {
+                                                               TypeGenreRessource AGenre,
+                                                               TypeDomaine ADomaine,
+                                                               bool AObligatoiresSeulement,
+                                                               bool ASansDoublons) const {
     TCardinalDynArray res;
     PourRelationsDuCours(2, ACours, AGenre, 0, [&](uint32_t, const TRelation &r) {
         if (!Rencontre(r, ADomaine) || (AObligatoiresSeulement && !r.RessourceObligatoire)) return;
@@ -282,8 +286,8 @@ TCardinalDynArray TXiRelationCoursRessource::RessourcesDuCours(uint32_t ACours,
 }
 
 TypeListeGenreRessourceEtNumero TXiRelationCoursRessource::RessourcesDuCoursDeGenres(
-    uint32_t ACours, TypeGenresRessource AGenres, TypeDomaine ADomaine,
-    bool AObligatoiresSeulement, bool ASansDoublons) const {
+    uint32_t ACours, TypeGenresRessource AGenres, TypeDomaine ADomaine, bool AObligatoiresSeulement,
+    bool ASansDoublons) const {
     TypeListeGenreRessourceEtNumero res;
     for (int g = 0; g < NombreGenresRessource; ++g) {
         const auto genre = TypeGenreRessource(g);
@@ -296,21 +300,20 @@ TypeListeGenreRessourceEtNumero TXiRelationCoursRessource::RessourcesDuCoursDeGe
 }
 
 int32_t TXiRelationCoursRessource::NombreRessourcesDuCours(uint32_t ACours,
-                                                          TypeGenreRessource AGenre,
-                                                          TypeDomaine ADomaine,
-                                                          bool ASansDoublons) const {
+                                                           TypeGenreRessource AGenre,
+                                                           TypeDomaine ADomaine,
+                                                           bool ASansDoublons) const {
     if (ASansDoublons)
         return int32_t(RessourcesDuCours(ACours, AGenre, ADomaine, false, true).size());
     int32_t nombre = 0;
-    PourRelationsDuCours(2, ACours, AGenre, 0, [&](uint32_t, const TRelation &r) {
-        nombre += Rencontre(r, ADomaine);
-    });
+    PourRelationsDuCours(2, ACours, AGenre, 0,
+                         [&](uint32_t, const TRelation &r) { nombre += Rencontre(r, ADomaine); });
     return nombre;
 }
 
 int32_t TXiRelationCoursRessource::NombreRelationsDuCoursSurDomaine(uint32_t ACours,
-                                                                   TypeDomaine ADomaine,
-                                                                   bool AAvecGroupes) const {
+                                                                    TypeDomaine ADomaine,
+                                                                    bool AAvecGroupes) const {
     int32_t nombre = 0;
     PourRelationsDuCours(1, ACours, {}, 0, [&](uint32_t, const TRelation &r) {
         if (Rencontre(r, ADomaine) &&
@@ -352,9 +355,10 @@ void TXiRelationCoursRessource::EnsemblesRessourcesDuCoursAvecOptions(
                                     });
 }
 
-TypeListeGenreRessourceEtNumero TXiRelationCoursRessource::RessourcesDuCoursEnGenreEtNumero(
-    uint32_t ACours, bool AIgnorerDomaine, bool AAvecDomaineVide, bool AEnListe,
-    TypeDomaine ADomaine) const {
+TypeListeGenreRessourceEtNumero
+TXiRelationCoursRessource::RessourcesDuCoursEnGenreEtNumero(uint32_t ACours, bool AIgnorerDomaine,
+                                                            bool AAvecDomaineVide, bool AEnListe,
+                                                            TypeDomaine ADomaine) const {
     // Index 2 gives the pairs in their own order: the set form only drops repeats.
     TypeListeGenreRessourceEtNumero res;
     PourRelationsDuCoursAvecOptions(
@@ -394,8 +398,9 @@ void TXiRelationCoursRessource::RessourcesExDuCours(uint32_t ACours, TypeDomaine
     ARessources = RessourcesExDesCours(std::span<const uint32_t>(&ACours, 1), 0, ADomaine);
 }
 
-TypeEnsembleRessourceEx TXiRelationCoursRessource::RessourcesExDesCours(
-    std::span<const uint32_t> ACours, int32_t AIndiceMax, TypeDomaine ADomaine) const {
+TypeEnsembleRessourceEx
+TXiRelationCoursRessource::RessourcesExDesCours(std::span<const uint32_t> ACours,
+                                                int32_t AIndiceMax, TypeDomaine ADomaine) const {
     TypeEnsembleRessourceEx res;
     for (int32_t i = 0; i <= AIndiceMax && size_t(i) < ACours.size(); ++i)
         PourRelationsDuCours(1, ACours[size_t(i)], {}, 0, [&](uint32_t, const TRelation &r) {
@@ -403,6 +408,32 @@ TypeEnsembleRessourceEx TXiRelationCoursRessource::RessourcesExDesCours(
                 res.Add({GenreRessourceExDeGenre(r.GenreRessource), r.NumeroRessource});
         });
     return res;
+}
+
+void TXiRelationCoursRessource::EnsemblesRessourcesDuCoursDeLEtablissement(
+    uint32_t ACours, uint32_t AEtablissement, TypeDomaine ADomaine,
+    TypeEnsemblesRessources &ARessources) const {
+    TypeEnsemblesRessources duCours;
+    EnsemblesRessourcesDuCoursParGenre(ACours, ADomaine, duCours);
+    InitialiserEnsemblesParGenreRessource(ARessources);
+    const TypeEnsembleCardinal deLEtablissement =
+        EnEnsemble(FClasses.ClassesAvecNumeroEtablissementBase(AEtablissement));
+    ARessources[TypeGenreRessource::Classe] =
+        deLEtablissement * duCours[TypeGenreRessource::Classe];
+    for (const uint32_t p : duCours[TypeGenreRessource::PartieDivision])
+        if (deLEtablissement.Contains(FParties.GetNumeroClasse(p)))
+            ARessources[TypeGenreRessource::PartieDivision].Add(p);
+}
+
+bool TXiRelationCoursRessource::EstCoursDeToutesLesPartiesEleveDUneClasse(uint32_t ACours,
+                                                                          TypeDomaine ADomaine,
+                                                                          uint32_t &AClasse) const {
+    TypeEnsemblesRessources e;
+    EnsemblesRessourcesDuCoursParGenre(ACours, ADomaine, e);
+    const TypeEnsembleCardinal &parties = e[TypeGenreRessource::PartieDivision];
+    if (!e[TypeGenreRessource::Classe].IsEmpty() || parties.IsEmpty()) return false;
+    AClasse = FParties.GetNumeroClasse(parties[0]);
+    return EnEnsemble(FParties.PartiesEleveDeLaClasse(AClasse)) == parties;
 }
 
 QString TXiRelationCoursRessource::NomGroupeDuProfesseurUnique(uint32_t ACours,
@@ -436,12 +467,9 @@ bool TXiRelationCoursRessource::RelationsDuCoursDeMemeNomGroupe(
 
 // --- courses of a resource ---
 
-TCardinalDynArray TXiRelationCoursRessource::CoursDeRessource(TypeGenreRessource AGenre,
-                                                             uint32_t ARessource,
-                                                             TypeEnsembleStatut AStatuts,
-                                                             TypeDomaine ADomaine,
-                                                             TypeParentesCours AParentesExclues,
-                                                             bool AIgnorerDomaine) const {
+TCardinalDynArray TXiRelationCoursRessource::CoursDeRessource(
+    TypeGenreRessource AGenre, uint32_t ARessource, TypeEnsembleStatut AStatuts,
+    TypeDomaine ADomaine, TypeParentesCours AParentesExclues, bool AIgnorerDomaine) const {
     // Index 1 gives a resource's relations by course: appending a course unlike the last
     // one keeps the result ascending and each course once.
     TCardinalDynArray res;
@@ -467,8 +495,8 @@ TCardinalDynArray TXiRelationCoursRessource::CoursDeRessourceChevauchantPlace(
 TCardinalDynArray TXiRelationCoursRessource::CoursPlacesDeRessource(
     TypeGenreRessource AGenre, uint32_t ARessource, TypeEnsembleStatut AStatuts,
     TypeDomaine ADomaine, TypeParentesCours AParentesExclues, bool AIgnorerDomaine) const {
-    TCardinalDynArray res = CoursDeRessource(AGenre, ARessource, AStatuts, ADomaine,
-                                             AParentesExclues, AIgnorerDomaine);
+    TCardinalDynArray res =
+        CoursDeRessource(AGenre, ARessource, AStatuts, ADomaine, AParentesExclues, AIgnorerDomaine);
     res.removeIf([&](uint32_t c) {
         const TypeEtatCours e = FCours.GetEtat(c);
         return e != Impose && e != Pose;
@@ -480,8 +508,8 @@ TypeNumerosEtDomainesCycle TXiRelationCoursRessource::CoursEtDomainesDeRessource
     TypeGenreRessource AGenre, uint32_t ARessource, TypeEnsembleStatut AStatuts,
     TypeDomaine ADomaine) const {
     TypeNumerosEtDomainesCycle res;
-    for (const uint32_t n : RelationsDeRessourceParStatut(AGenre, ARessource, AStatuts, ADomaine,
-                                                          false)) {
+    for (const uint32_t n :
+         RelationsDeRessourceParStatut(AGenre, ARessource, AStatuts, ADomaine, false)) {
         const TRelation &r = *Get(n);
         res.append({r.NumeroCours, r.DomaineRelation, 0});
     }
@@ -489,9 +517,9 @@ TypeNumerosEtDomainesCycle TXiRelationCoursRessource::CoursEtDomainesDeRessource
 }
 
 TCardinalDynArray TXiRelationCoursRessource::CoursFilsAvecRessource(uint32_t APere,
-                                                                   TypeGenreRessource AGenre,
-                                                                   uint32_t ARessource,
-                                                                   TypeDomaine ADomaine) const {
+                                                                    TypeGenreRessource AGenre,
+                                                                    uint32_t ARessource,
+                                                                    TypeDomaine ADomaine) const {
     TCardinalDynArray res = FCours.CoursFilsDe(APere);
     res.removeIf([&](uint32_t f) {
         bool avec = false;
@@ -505,19 +533,18 @@ TCardinalDynArray TXiRelationCoursRessource::CoursFilsAvecRessource(uint32_t APe
 }
 
 TCardinalDynArray TXiRelationCoursRessource::MatieresDuProfesseur(uint32_t AProfesseur,
-                                                                 TypeEnsembleStatut AStatuts,
-                                                                 TypeDomaine ADomaine,
-                                                                 bool AIgnorerDomaine) const {
+                                                                  TypeEnsembleStatut AStatuts,
+                                                                  TypeDomaine ADomaine,
+                                                                  bool AIgnorerDomaine) const {
     TypeEnsembleCardinal res;
-    for (const uint32_t n : RelationsDeRessourceParStatut(TypeGenreRessource::Professeur,
-                                                          AProfesseur, AStatuts, ADomaine,
-                                                          AIgnorerDomaine))
+    for (const uint32_t n : RelationsDeRessourceParStatut(
+             TypeGenreRessource::Professeur, AProfesseur, AStatuts, ADomaine, AIgnorerDomaine))
         res.Add(MatiereDeRelation(n));
     return EnTableau(res);
 }
 
 bool TXiRelationCoursRessource::EstRessourceUtiliseeDansCours(TypeGenreRessource AGenre,
-                                                             uint32_t ARessource) const {
+                                                              uint32_t ARessource) const {
     if (ARessource == 0) return false;
     bool utilisee = false;
     PourRelationsDeRessource(AGenre, ARessource, [&](uint32_t, const TRelation &r) {
@@ -544,7 +571,7 @@ bool TXiRelationCoursRessource::GenreEtNumeroDeRelation(uint32_t ARelation,
 }
 
 uint32_t TXiRelationCoursRessource::NumeroRessourceDeGenre(TypeGenreRessource AGenre,
-                                                          uint32_t ARelation) const {
+                                                           uint32_t ARelation) const {
     const TRelation *r = Get(ARelation);
     return r && r->GenreRessource == AGenre ? r->NumeroRessource : 0;
 }
@@ -573,7 +600,7 @@ uint32_t TXiRelationCoursRessource::AlternanceDeRelation(uint32_t ARelation) con
 }
 
 uint32_t TXiRelationCoursRessource::RelationCorrespondante(uint32_t ARelation,
-                                                          uint32_t AAutre) const {
+                                                           uint32_t AAutre) const {
     // Equal keys keep ascending article numbers in the layer's indexes, so the i-th
     // relation of each resource in a course is the same from one call to the next.
     const TRelation &r = GetExistant(ARelation);
@@ -588,7 +615,7 @@ uint32_t TXiRelationCoursRessource::RelationCorrespondante(uint32_t ARelation,
 // --- checks on a course ---
 
 bool TXiRelationCoursRessource::ProfesseursSimultanesDansCours(uint32_t ACours,
-                                                              TypeDomaine ADomaine) const {
+                                                               TypeDomaine ADomaine) const {
     TypeDomaine vus;
     bool simultanes = false;
     PourRelationsDuCours(2, ACours, TypeGenreRessource::Professeur, 0,
@@ -601,7 +628,7 @@ bool TXiRelationCoursRessource::ProfesseursSimultanesDansCours(uint32_t ACours,
 }
 
 bool TXiRelationCoursRessource::EstRessourcePartageeEnCoEnseignement(uint32_t ACours,
-                                                                    TypeDomaine ADomaine) const {
+                                                                     TypeDomaine ADomaine) const {
     const TypeCours *c = FCours.Get(ACours);
     return c &&
            (c->StatutCours == EnseignementNormal || c->StatutCours == EnseignementHistorique) &&
@@ -610,8 +637,8 @@ bool TXiRelationCoursRessource::EstRessourcePartageeEnCoEnseignement(uint32_t AC
 }
 
 bool TXiRelationCoursRessource::CoursAvecRessourceMultiple(uint32_t ACours,
-                                                          TypeGenreRessource AGenre,
-                                                          TypeDomaine ADomaine) const {
+                                                           TypeGenreRessource AGenre,
+                                                           TypeDomaine ADomaine) const {
     if (AGenre != TypeGenreRessource::Professeur && AGenre != TypeGenreRessource::Salle)
         return false;
     for (const uint32_t n : RessourcesDuCours(ACours, AGenre, ADomaine, false, true)) {
@@ -624,7 +651,7 @@ bool TXiRelationCoursRessource::CoursAvecRessourceMultiple(uint32_t ACours,
 }
 
 bool TXiRelationCoursRessource::ProfesseurAvecAlternancePropre(uint32_t ACours,
-                                                              TypeDomaine ADomaine) const {
+                                                               TypeDomaine ADomaine) const {
     const TypeCours *c = FCours.Get(ACours);
     if (!c) return false;
     const uint32_t parDefaut = FAlternances.NumeroAlternancePredefinie(OCA_Vide);
@@ -639,18 +666,17 @@ bool TXiRelationCoursRessource::ProfesseurAvecAlternancePropre(uint32_t ACours,
 }
 
 bool TXiRelationCoursRessource::ProfesseurAvecPonderationPropre(uint32_t ACours,
-                                                               TypeDomaine ADomaine) const {
+                                                                TypeDomaine ADomaine) const {
     const TypeCours *c = FCours.Get(ACours);
     if (!c) return false;
     const uint32_t parDefaut = FPonderations.NumeroPonderationReservee();
     bool propre = false;
-    PourRelationsDuCours(2, ACours, TypeGenreRessource::Professeur, 0,
-                         [&](uint32_t, const TRelation &r) {
-                             propre = Rencontre(r, ADomaine) && r.NumeroPonderation != parDefaut &&
-                                      r.NumeroPonderation != 0 &&
-                                      r.NumeroPonderation != c->NumeroPonderation;
-                             return !propre;
-                         });
+    PourRelationsDuCours(
+        2, ACours, TypeGenreRessource::Professeur, 0, [&](uint32_t, const TRelation &r) {
+            propre = Rencontre(r, ADomaine) && r.NumeroPonderation != parDefaut &&
+                     r.NumeroPonderation != 0 && r.NumeroPonderation != c->NumeroPonderation;
+            return !propre;
+        });
     return propre;
 }
 

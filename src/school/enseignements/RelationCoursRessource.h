@@ -8,6 +8,7 @@
 #include "school/classes/Classe.h"
 #include "school/classes/Groupe.h"
 #include "school/classes/Materiel.h"
+#include "school/classes/PartieDeClasse.h"
 #include "school/classes/Salle.h"
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
@@ -71,11 +72,10 @@ class TXiRelationCoursRessource_Base : public TXiClientServeur<TypeRelationCours
     TAV_CLASSE_XI(TXiRelationCoursRessource_Base, TXiClientServeur_)
 public:
     TXiRelationCoursRessource_Base(TXiAlternance &AAlternances, TXiClasse &AClasses,
-                                   TXiCours &ACours, TXiGroupe &AGroupes,
-                                   TXiMateriel &AMateriels, TXiMatiere &AMatieres,
-                                   TXiClientServeur_ &AParties, TXiPersonnel &APersonnels,
-                                   TXiPonderation &APonderations, TXiProfesseur &AProfesseurs,
-                                   TXiSalle &ASalles);
+                                   TXiCours &ACours, TXiGroupe &AGroupes, TXiMateriel &AMateriels,
+                                   TXiMatiere &AMatieres, TXiPartieDeClasse &AParties,
+                                   TXiPersonnel &APersonnels, TXiPonderation &APonderations,
+                                   TXiProfesseur &AProfesseurs, TXiSalle &ASalles);
 
     // NumeroRessource has no forbidden value: a course may hold the placeholder teacher.
     void DeclarerReferencements() override;
@@ -87,7 +87,7 @@ protected:
     TXiGroupe &FGroupes;
     TXiMateriel &FMateriels;
     TXiMatiere &FMatieres;
-    TXiClientServeur_ &FParties;
+    TXiPartieDeClasse &FParties;
     TXiPersonnel &FPersonnels;
     TXiPonderation &FPonderations;
     TXiProfesseur &FProfesseurs;
@@ -150,8 +150,7 @@ public:
                                             uint32_t ACours, TypeDomaine ADomaine) const;
     void RelationsDuCoursParGenre(uint32_t ACours, TypeDomaine ADomaine,
                                   TypeListesRessources &ARelations) const;
-    TCardinalDynArray RelationsDeRessourceSurDomaine(TypeGenreRessource AGenre,
-                                                     uint32_t ARessource,
+    TCardinalDynArray RelationsDeRessourceSurDomaine(TypeGenreRessource AGenre, uint32_t ARessource,
                                                      TypeDomaine ADomaine) const;
     // A missing course raises EExceptionArticleInexistant.
     TCardinalDynArray RelationsDeRessourceParStatut(TypeGenreRessource AGenre, uint32_t ARessource,
@@ -164,11 +163,9 @@ public:
     TCardinalDynArray RessourcesDuCours(uint32_t ACours, TypeGenreRessource AGenre,
                                         TypeDomaine ADomaine, bool AObligatoiresSeulement,
                                         bool ASansDoublons) const;
-    TypeListeGenreRessourceEtNumero RessourcesDuCoursDeGenres(uint32_t ACours,
-                                                              TypeGenresRessource AGenres,
-                                                              TypeDomaine ADomaine,
-                                                              bool AObligatoiresSeulement,
-                                                              bool ASansDoublons) const;
+    TypeListeGenreRessourceEtNumero
+    RessourcesDuCoursDeGenres(uint32_t ACours, TypeGenresRessource AGenres, TypeDomaine ADomaine,
+                              bool AObligatoiresSeulement, bool ASansDoublons) const;
     int32_t NombreRessourcesDuCours(uint32_t ACours, TypeGenreRessource AGenre,
                                     TypeDomaine ADomaine, bool ASansDoublons) const;
     // Relations, not resources; without AAvecGroupes the group relations are not counted.
@@ -188,21 +185,28 @@ public:
                                                TypeEnsemblesRessources &ARessources) const;
     // The same relations as pairs: with AEnListe in index order with duplicates, otherwise
     // sorted and each once.
-    TypeListeGenreRessourceEtNumero RessourcesDuCoursEnGenreEtNumero(uint32_t ACours,
-                                                                     bool AIgnorerDomaine,
-                                                                     bool AAvecDomaineVide,
-                                                                     bool AEnListe,
-                                                                     TypeDomaine ADomaine) const;
+    TypeListeGenreRessourceEtNumero
+    RessourcesDuCoursEnGenreEtNumero(uint32_t ACours, bool AIgnorerDomaine, bool AAvecDomaineVide,
+                                     bool AEnListe, TypeDomaine ADomaine) const;
     void GenresEtNumerosDuCoursSurDomaine(uint32_t ACours, TypeDomaine ADomaine,
                                           TypeEnsembleGenreRessourceEtNumero &ARessources) const;
     // One entry per resource, with the number of its relations that meet the domain.
-    QList<TypeRessourceAvecOccurrences> RessourcesDuCoursAvecOccurrences(uint32_t ACours,
-                                                                         TypeDomaine ADomaine) const;
+    QList<TypeRessourceAvecOccurrences>
+    RessourcesDuCoursAvecOccurrences(uint32_t ACours, TypeDomaine ADomaine) const;
     void RessourcesExDuCours(uint32_t ACours, TypeDomaine ADomaine,
                              TypeEnsembleRessourceEx &ARessources) const;
     // The courses ACours[0] to ACours[AIndiceMax].
     TypeEnsembleRessourceEx RessourcesExDesCours(std::span<const uint32_t> ACours,
                                                  int32_t AIndiceMax, TypeDomaine ADomaine) const;
+    // Only the Classe and PartieDivision sets are filled: the course's classes of the
+    // establishment base, and its class parts whose class is one of them.
+    void EnsemblesRessourcesDuCoursDeLEtablissement(uint32_t ACours, uint32_t AEtablissement,
+                                                    TypeDomaine ADomaine,
+                                                    TypeEnsemblesRessources &ARessources) const;
+    // A course of class parts and no whole class: whether its parts are exactly the pupil
+    // parts of the class of its smallest part, written to AClasse (left alone otherwise).
+    bool EstCoursDeToutesLesPartiesEleveDUneClasse(uint32_t ACours, TypeDomaine ADomaine,
+                                                   uint32_t &AClasse) const;
     // The NomGroupe of the only teacher relation meeting the domain; empty unless exactly one.
     QString NomGroupeDuProfesseurUnique(uint32_t ACours, TypeDomaine ADomaine) const;
     // The relations of the course sharing a non-empty group name (exact comparison).

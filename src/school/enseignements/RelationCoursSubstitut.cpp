@@ -48,7 +48,7 @@ void TXiRelationCoursSubstitut::PourChaqueRelation(
 }
 
 uint32_t TXiRelationCoursSubstitut::RelationNormalSubstitut(uint32_t ANormal,
-                                                           uint32_t ASubstitut) const {
+                                                            uint32_t ASubstitut) const {
     TypeRelationCoursSubstitut cle{};
     cle.NumeroCoursNormal = ANormal;
     cle.NumeroCoursSubstitut = ASubstitut;
@@ -61,20 +61,22 @@ TCardinalDynArray TXiRelationCoursSubstitut::RelationsDuCoursNormal(uint32_t ANo
 }
 
 TCardinalDynArray TXiRelationCoursSubstitut::RelationsDuCoursSubstitut(uint32_t ASubstitut) const {
-    return NumerosDeChamp(*FIndexSubstitutNormal,
-                          &TypeRelationCoursSubstitut::NumeroCoursSubstitut, ASubstitut, 1);
+    return NumerosDeChamp(*FIndexSubstitutNormal, &TypeRelationCoursSubstitut::NumeroCoursSubstitut,
+                          ASubstitut, 1);
 }
 
-TCardinalDynArray TXiRelationCoursSubstitut::RelationsDeLAuteur(uint32_t AAuteur,
-                                                               TypeGenreIndividuAuteur AGenre) const {
+TCardinalDynArray
+TXiRelationCoursSubstitut::RelationsDeLAuteur(uint32_t AAuteur,
+                                              TypeGenreIndividuAuteur AGenre) const {
     TypeRelationCoursSubstitut cle{};
     cle.GenreAuteur = AGenre;
     cle.NumeroAuteur = AAuteur;
     return FIndexAuteur->NumerosDeCle(&cle);
 }
 
-TCardinalDynArray TXiRelationCoursSubstitut::RelationsDuCoursNormalSurDomaine(
-    uint32_t ANormal, TypeDomaine ADomaine) const {
+TCardinalDynArray
+TXiRelationCoursSubstitut::RelationsDuCoursNormalSurDomaine(uint32_t ANormal,
+                                                            TypeDomaine ADomaine) const {
     TCardinalDynArray r;
     PourChaqueRelation(*FIndexNormalSubstitut, &TypeRelationCoursSubstitut::NumeroCoursNormal,
                        ANormal, [&](uint32_t n, const TypeRelationCoursSubstitut &l) {
@@ -85,16 +87,15 @@ TCardinalDynArray TXiRelationCoursSubstitut::RelationsDuCoursNormalSurDomaine(
 
 TCardinalDynArray TXiRelationCoursSubstitut::SubstitutsDuCours(uint32_t ANormal) const {
     TCardinalDynArray r;
-    PourChaqueRelation(*FIndexNormalSubstitut, &TypeRelationCoursSubstitut::NumeroCoursNormal,
-                       ANormal, [&](uint32_t, const TypeRelationCoursSubstitut &l) {
-                           r.append(l.NumeroCoursSubstitut);
-                       });
+    PourChaqueRelation(
+        *FIndexNormalSubstitut, &TypeRelationCoursSubstitut::NumeroCoursNormal, ANormal,
+        [&](uint32_t, const TypeRelationCoursSubstitut &l) { r.append(l.NumeroCoursSubstitut); });
     return r;
 }
 
 TCardinalDynArray TXiRelationCoursSubstitut::CoursSubstitutsDe(uint32_t ANormal,
-                                                              TypeDomaine ADomaine,
-                                                              bool AAvecHistoriques) const {
+                                                               TypeDomaine ADomaine,
+                                                               bool AAvecHistoriques) const {
     TCardinalDynArray r;
     PourChaqueRelation(*FIndexNormalSubstitut, &TypeRelationCoursSubstitut::NumeroCoursNormal,
                        ANormal, [&](uint32_t, const TypeRelationCoursSubstitut &l) {
@@ -114,8 +115,9 @@ TCardinalDynArray TXiRelationCoursSubstitut::CoursNormauxDuSubstitut(uint32_t AS
     return r;
 }
 
-TCardinalDynArray TXiRelationCoursSubstitut::CoursNormauxDuSubstitutSurDomaine(
-    uint32_t ASubstitut, TypeDomaine ADomaine) const {
+TCardinalDynArray
+TXiRelationCoursSubstitut::CoursNormauxDuSubstitutSurDomaine(uint32_t ASubstitut,
+                                                             TypeDomaine ADomaine) const {
     TCardinalDynArray r;
     PourChaqueRelation(*FIndexSubstitutNormal, &TypeRelationCoursSubstitut::NumeroCoursSubstitut,
                        ASubstitut, [&](uint32_t, const TypeRelationCoursSubstitut &l) {
@@ -125,27 +127,25 @@ TCardinalDynArray TXiRelationCoursSubstitut::CoursNormauxDuSubstitutSurDomaine(
 }
 
 uint32_t TXiRelationCoursSubstitut::CoursNormalDuSubstitut(uint32_t ASubstitut) const {
-    return ChampOu(Get(NumeroDeChamp(*FIndexSubstitutNormal,
-                                     &TypeRelationCoursSubstitut::NumeroCoursSubstitut, ASubstitut,
-                                     1)),
-                   &TypeRelationCoursSubstitut::NumeroCoursNormal);
+    return ChampOu(
+        Get(NumeroDeChamp(*FIndexSubstitutNormal, &TypeRelationCoursSubstitut::NumeroCoursSubstitut,
+                          ASubstitut, 1)),
+        &TypeRelationCoursSubstitut::NumeroCoursNormal);
 }
 
 TypeDomaine TXiRelationCoursSubstitut::DomaineSubstitueDuCours(uint32_t ANormal) const {
     TypeDomaine d;
-    PourChaqueRelation(*FIndexNormalSubstitut, &TypeRelationCoursSubstitut::NumeroCoursNormal,
-                       ANormal, [&](uint32_t, const TypeRelationCoursSubstitut &l) {
-                           d.AjouterDomaine(l.Domaine);
-                       });
+    PourChaqueRelation(
+        *FIndexNormalSubstitut, &TypeRelationCoursSubstitut::NumeroCoursNormal, ANormal,
+        [&](uint32_t, const TypeRelationCoursSubstitut &l) { d.AjouterDomaine(l.Domaine); });
     return d;
 }
 
 TypeDomaine TXiRelationCoursSubstitut::DomaineDuSubstitut(uint32_t ASubstitut) const {
     TypeDomaine d;
-    PourChaqueRelation(*FIndexSubstitutNormal, &TypeRelationCoursSubstitut::NumeroCoursSubstitut,
-                       ASubstitut, [&](uint32_t, const TypeRelationCoursSubstitut &l) {
-                           d.AjouterDomaine(l.Domaine);
-                       });
+    PourChaqueRelation(
+        *FIndexSubstitutNormal, &TypeRelationCoursSubstitut::NumeroCoursSubstitut, ASubstitut,
+        [&](uint32_t, const TypeRelationCoursSubstitut &l) { d.AjouterDomaine(l.Domaine); });
     return d;
 }
 
@@ -154,7 +154,7 @@ TypeDomaine TXiRelationCoursSubstitut::GetDomaine(uint32_t ARelation) const {
 }
 
 TypeDomaine TXiRelationCoursSubstitut::DomaineDeSubstitution(uint32_t ANormal,
-                                                            uint32_t ASubstitut) const {
+                                                             uint32_t ASubstitut) const {
     return GetDomaine(RelationNormalSubstitut(ANormal, ASubstitut));
 }
 
@@ -181,7 +181,7 @@ bool TXiRelationCoursSubstitut::EstSubstitutDUnCours(uint32_t ACours) const {
 }
 
 bool TXiRelationCoursSubstitut::ASubstitutHistoriqueDansCycle(uint32_t ANormal,
-                                                             uint32_t ACycle) const {
+                                                              uint32_t ACycle) const {
     if (FCours.GetExistant(ANormal).StatutCours != EnseignementNormal) return false;
     bool trouve = false;
     PourChaqueRelation(*FIndexNormalSubstitut, &TypeRelationCoursSubstitut::NumeroCoursNormal,

@@ -24,8 +24,8 @@ struct TypeRelationCoursSubstitut {
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeRelationCoursSubstitut, TAV_CHAMP(Ident),
                              TAV_CHAMP(NumeroCoursNormal), TAV_CHAMP(NumeroCoursSubstitut),
-                             TAV_CHAMP(Domaine), TAV_CHAMP_DATE(DateAuteur),
-                             TAV_CHAMP(GenreAuteur), TAV_CHAMP(NumeroAuteur))
+                             TAV_CHAMP(Domaine), TAV_CHAMP_DATE(DateAuteur), TAV_CHAMP(GenreAuteur),
+                             TAV_CHAMP(NumeroAuteur))
 
 class TXiRelationCoursSubstitut_Base : public TXiClientServeur<TypeRelationCoursSubstitut> {
     TAV_CLASSE_XI(TXiRelationCoursSubstitut_Base, TXiClientServeur_)
@@ -60,7 +60,8 @@ public:
     // By normal number.
     TCardinalDynArray RelationsDuCoursSubstitut(uint32_t ASubstitut) const;
     TCardinalDynArray RelationsDeLAuteur(uint32_t AAuteur, TypeGenreIndividuAuteur AGenre) const;
-    TCardinalDynArray RelationsDuCoursNormalSurDomaine(uint32_t ANormal, TypeDomaine ADomaine) const;
+    TCardinalDynArray RelationsDuCoursNormalSurDomaine(uint32_t ANormal,
+                                                       TypeDomaine ADomaine) const;
 
     // Whatever the weeks, by substitute number.
     TCardinalDynArray SubstitutsDuCours(uint32_t ANormal) const;

@@ -46,8 +46,8 @@ TXiService_Base::TXiService_Base(const TPtr<TParametresConfiguration> &AConfigur
                            {u"OrdreRegroupement"_s, u"OrdreDansRegroupement"_s});
     FIndexOrdreDansReleve = CreerIndexAvecMode(filtre(&TXiService_Base::ModeIndexOrdreDansReleve),
                                                {u"OrdreDansReleve"_s});
-    FIndexVisible = CreerIndex(false, {u"Visible"_s, u"GenreService"_s, u"NumeroMatiere"_s,
-                                       u"NumeroClasse"_s});
+    FIndexVisible =
+        CreerIndex(false, {u"Visible"_s, u"GenreService"_s, u"NumeroMatiere"_s, u"NumeroClasse"_s});
     FIndexSurMatiere = CreerIndex(false, {u"NumeroSurMatiere"_s});
     Referencements().ProposerIndex(*FIndexRattachement);
     Referencements().ProposerIndex(*FIndexCle);
@@ -226,8 +226,7 @@ uint32_t TXiService::NumeroServicePrincipal(uint32_t AService) const {
 }
 
 bool TXiService::OrdresDansBulletin(uint32_t AService, uint32_t &AOrdreRegroupement,
-                                    uint32_t &AOrdreDansRegroupement,
-                                    uint32_t &ASurMatiere) const {
+                                    uint32_t &AOrdreDansRegroupement, uint32_t &ASurMatiere) const {
     AOrdreRegroupement = AOrdreDansRegroupement = ASurMatiere = 0;
     const TypeService *s = Get(AService);
     if (!s || s->NumeroClasse == 0) return false;
@@ -237,8 +236,8 @@ bool TXiService::OrdresDansBulletin(uint32_t AService, uint32_t &AOrdreRegroupem
         if (pere && pere->EstServiceMatiere() && pere->NumeroClasse != 0)
             source = pere;
         else
-            source = Get(NumeroServiceMatiereDansClasse(NumeroServicePrincipal(AService),
-                                                        s->NumeroClasse));
+            source = Get(
+                NumeroServiceMatiereDansClasse(NumeroServicePrincipal(AService), s->NumeroClasse));
     }
     if (source) {
         AOrdreRegroupement = source->OrdreRegroupement;
@@ -273,8 +272,7 @@ uint32_t TXiService::OrdreDansReleveMax(uint32_t AClasse) const {
     return places.isEmpty() ? 0 : Get(places.constLast())->OrdreDansReleve;
 }
 
-uint32_t TXiService::OrdreRegroupementDeLaSurMatiere(uint32_t AClasse,
-                                                     uint32_t ASurMatiere) const {
+uint32_t TXiService::OrdreRegroupementDeLaSurMatiere(uint32_t AClasse, uint32_t ASurMatiere) const {
     for (const uint32_t s : ServicesDeLaClasse(AClasse, true))
         if (Get(s)->NumeroSurMatiere == ASurMatiere) return Get(s)->OrdreRegroupement;
     return 0;
@@ -352,8 +350,7 @@ bool TXiService::EstServiceTerminal(uint32_t AService) const {
     if (s->NumeroGroupe == 0)
         return SousServices(AService).IsEmpty() && ServicesRattaches(AService, false).IsEmpty();
     if (s->NumeroClasse == 0) {
-        if ((SousServices(AService) - EnEnsemble(ServicesParties(AService))).IsEmpty())
-            return true;
+        if ((SousServices(AService) - EnEnsemble(ServicesParties(AService))).IsEmpty()) return true;
         return !s->EstServiceMatiere() && EstEnCoEnseignement(NumeroServicePere(AService));
     }
     return false;
@@ -381,7 +378,7 @@ bool TXiService::ProfesseursOntDesServices(std::span<const uint32_t> AProfesseur
 // --- selections ---
 
 TCardinalDynArray TXiService::ServicesDeLaMatiereEtDuGenre(uint32_t AMatiere,
-                                                          TypeGenreService AGenre) const {
+                                                           TypeGenreService AGenre) const {
     TypeService cle{};
     cle.GenreService = AGenre;
     cle.NumeroMatiere = AMatiere;
@@ -393,7 +390,7 @@ TCardinalDynArray TXiService::ServicesDuGenre(TypeGenreService AGenre) const {
 }
 
 TCardinalDynArray TXiService::ServicesDeLaMatiereDansLaClasse(uint32_t AMatiere,
-                                                             uint32_t AClasse) const {
+                                                              uint32_t AClasse) const {
     TypeService cle{};
     cle.GenreService = GS_Matiere;
     cle.NumeroMatiere = AMatiere;
@@ -433,15 +430,14 @@ TCardinalDynArray TXiService::ServicesDuGroupeEtClasse(uint32_t AGroupe, uint32_
 }
 
 TCardinalDynArray TXiService::ServicesDeLaClasseDansLeGroupe(uint32_t AGroupe, uint32_t AClasse,
-                                                            bool AAvecSousServices) const {
+                                                             bool AAvecSousServices) const {
     TCardinalDynArray r = ServicesDuGroupeEtClasse(AGroupe, AClasse);
-    if (!AAvecSousServices)
-        r.removeIf([this](uint32_t s) { return !Get(s)->EstServiceMatiere(); });
+    if (!AAvecSousServices) r.removeIf([this](uint32_t s) { return !Get(s)->EstServiceMatiere(); });
     return r;
 }
 
 TCardinalDynArray TXiService::ServicesDuProfesseurPourLaMatiere(uint32_t AProfesseur,
-                                                               uint32_t AMatiere) const {
+                                                                uint32_t AMatiere) const {
     TCardinalDynArray r = ServicesDuProfesseur(AProfesseur);
     r.removeIf([&](uint32_t s) { return NumeroMatiereReelle(*Get(s)) != AMatiere; });
     return r;
@@ -528,10 +524,10 @@ TypeEnsembleCardinal TXiService::SousServicesDuProfesseur(uint32_t AService,
 }
 
 TCardinalDynArray TXiService::SousServicesEtPartiesDuProfesseur(uint32_t AService,
-                                                               uint32_t AProfesseur,
-                                                               bool ADuServicePrincipal) const {
-    TCardinalDynArray r = SousServicesEtParties(
-        ADuServicePrincipal ? NumeroServicePrincipal(AService) : AService);
+                                                                uint32_t AProfesseur,
+                                                                bool ADuServicePrincipal) const {
+    TCardinalDynArray r =
+        SousServicesEtParties(ADuServicePrincipal ? NumeroServicePrincipal(AService) : AService);
     r.removeIf([&](uint32_t s) { return Get(s)->NumeroProfesseur != AProfesseur; });
     return r;
 }
@@ -552,7 +548,8 @@ bool TXiService::ClassesDuService(uint32_t AService, uint32_t &AGroupe,
     return true;
 }
 
-TypeEnsembleCardinal TXiService::EnleverServicesDescendants(std::span<const uint32_t> AServices) const {
+TypeEnsembleCardinal
+TXiService::EnleverServicesDescendants(std::span<const uint32_t> AServices) const {
     TypeEnsembleCardinal r(AServices);
     for (const uint32_t s : AServices)
         if (r.Contains(s) && AUnServicePere(s) && ServicesPeres(s).Intersects(r)) r.Remove(s);
@@ -640,8 +637,9 @@ TypeEnsembleCardinal TXiService::ProfesseursDuService(uint32_t AService) const {
     return r;
 }
 
-TypeEnsembleCardinal TXiService::ProfesseursDuServiceEtDeSesSousServices(
-    uint32_t AService, bool AAvecRattaches, bool AAvecResponsable) const {
+TypeEnsembleCardinal
+TXiService::ProfesseursDuServiceEtDeSesSousServices(uint32_t AService, bool AAvecRattaches,
+                                                    bool AAvecResponsable) const {
     const TypeService *s = Get(AService);
     if (!s) return {};
     if (!s->EstServiceMatiere()) return {s->NumeroProfesseur};
@@ -675,7 +673,8 @@ uint32_t TXiService::ServiceMatiereDe(uint32_t AService) const {
     return NumeroServicePere(AService);
 }
 
-TypeEnsembleCardinal TXiService::ServicesDuProfesseurAvecCoEnseignement(uint32_t AProfesseur) const {
+TypeEnsembleCardinal
+TXiService::ServicesDuProfesseurAvecCoEnseignement(uint32_t AProfesseur) const {
     TypeEnsembleCardinal r;
     for (const uint32_t s : ServicesDuProfesseur(AProfesseur)) {
         r.Add(s);
@@ -740,8 +739,9 @@ TypeEnsembleCardinal TXiService::GroupesDuProfesseur(uint32_t AProfesseur) const
     return r;
 }
 
-TypeEnsembleCardinal TXiService::ServicesDesProfesseurs(uint32_t AClasse, uint32_t AGroupe,
-                                                        std::span<const uint32_t> AProfesseurs) const {
+TypeEnsembleCardinal
+TXiService::ServicesDesProfesseurs(uint32_t AClasse, uint32_t AGroupe,
+                                   std::span<const uint32_t> AProfesseurs) const {
     TypeEnsembleCardinal r;
     for (const uint32_t s : ServicesDeLaClasseDansLeGroupe(AGroupe, AClasse, false))
         if (Intersectent(ProfesseursDuService(s), AProfesseurs)) r.Add(s);

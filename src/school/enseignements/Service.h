@@ -46,8 +46,8 @@ struct TypeService {
     uint32_t NumeroSurMatiere;         // 0 when none
     uint32_t NumeroMatiere;            // a subject or a sub-subject, by GenreService
     uint32_t NumeroProfesseur;
-    uint32_t NumeroClasse; // 0 when none
-    uint32_t NumeroGroupe; // 0 when none
+    uint32_t NumeroClasse;          // 0 when none
+    uint32_t NumeroGroupe;          // 0 when none
     uint32_t OrdreRegroupement;     // 0 when not set
     uint32_t OrdreDansRegroupement; // 0 when not set
     uint32_t OrdreDansReleve;       // OrdreDansReleveAucun when not placed
@@ -157,8 +157,7 @@ public:
     // The group for Groupe, the class for Classe, else 0.
     uint32_t NumeroRessource(uint32_t AService, TypeGenreRessource AGenre) const;
     // The group when there is one, else the class; whether the number is not 0.
-    bool RessourceDuService(uint32_t AService, TypeGenreRessource &AGenre,
-                            uint32_t &ANumero) const;
+    bool RessourceDuService(uint32_t AService, TypeGenreRessource &AGenre, uint32_t &ANumero) const;
     // A sub-service's mother subject; a subject service's own.
     uint32_t NumeroMatiereReelle(uint32_t AService) const;
     uint32_t NumeroMatiereReelle(const TypeService &AService) const;
@@ -198,7 +197,8 @@ public:
     bool ProfesseursOntDesServices(std::span<const uint32_t> AProfesseurs) const;
 
     // --- selections, in index order ---
-    TCardinalDynArray ServicesDeLaMatiereEtDuGenre(uint32_t AMatiere, TypeGenreService AGenre) const;
+    TCardinalDynArray ServicesDeLaMatiereEtDuGenre(uint32_t AMatiere,
+                                                   TypeGenreService AGenre) const;
     TCardinalDynArray ServicesDeLaMatiere(uint32_t AMatiere) const {
         return ServicesDeLaMatiereEtDuGenre(AMatiere, GS_Matiere);
     }
@@ -265,8 +265,9 @@ public:
     TypeEnsembleCardinal GroupesDuProfesseur(uint32_t AProfesseur) const;
     TypeEnsembleCardinal ServicesDesProfesseurs(uint32_t AClasse, uint32_t AGroupe,
                                                 std::span<const uint32_t> AProfesseurs) const;
-    TypeEnsembleCardinal ServicesTerminauxDesProfesseurs(uint32_t AClasse, uint32_t AGroupe,
-                                                         std::span<const uint32_t> AProfesseurs) const;
+    TypeEnsembleCardinal
+    ServicesTerminauxDesProfesseurs(uint32_t AClasse, uint32_t AGroupe,
+                                    std::span<const uint32_t> AProfesseurs) const;
 
 private:
     TCardinalDynArray Selection(const TIndexComparaison<TypeService> &AIndex,

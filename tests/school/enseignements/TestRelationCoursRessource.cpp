@@ -110,8 +110,7 @@ TEST_F(TRelationsRessourcesEssai, ProfesseurRelieDeuxFois) {
     EXPECT_EQ(R.NumeroRelationCoursRessource(c, G::Professeur, p), premier);
     EXPECT_EQ(R.RelationsDuCoursEtRessourceSurDomaine(c, G::Professeur, p, Semaines(15, 30)),
               TCardinalDynArray{second});
-    EXPECT_EQ(R.DomaineDeRessourceDansCours(G::Professeur, p, c, Semaines(8, 12)),
-              Semaines(8, 12));
+    EXPECT_EQ(R.DomaineDeRessourceDansCours(G::Professeur, p, c, Semaines(8, 12)), Semaines(8, 12));
     EXPECT_EQ(R.DomainesDuCoursEtRessourceSurDomaine(c, G::Professeur, p, Semaines(10, 10)),
               QList<TypeDomaine>{Semaines(1, 10)});
 
@@ -238,9 +237,8 @@ TEST_F(TRelationsRessourcesEssai, ValeursDUneRelation) {
 TEST_F(TRelationsRessourcesEssai, RessourcesDUnCours) {
     const uint32_t c = Cours(), p = Professeur(), q = Professeur(2), s = Salle(2);
     const uint32_t classe = Base->CreerClasse(u"6A"_s);
-    const uint32_t rp = Lier(c, G::Professeur, p, Semaines(1, 5), [](auto &A) {
-        A.NomGroupe = u"G1"_s;
-    });
+    const uint32_t rp =
+        Lier(c, G::Professeur, p, Semaines(1, 5), [](auto &A) { A.NomGroupe = u"G1"_s; });
     const uint32_t rq = Lier(c, G::Professeur, q, Semaines(6, 9), [](auto &A) {
         A.NomGroupe = u"G1"_s;
         A.RessourceObligatoire = false;
@@ -316,4 +314,74 @@ TEST_F(TRelationsRessourcesEssai, CoEnseignementEtChampsModifies) {
     b.RessourceObligatoire = false;
     EXPECT_EQ(TXiRelationCoursRessource::ChampsModifies(a, b),
               TypeChampsRelationCoursRessource({crcrNomGroupe, crcrRessourceObligatoire}));
+}
+
+TEST_F(TRelationsRessourcesEssai, PartiesDeClasseEtEtablissements) {
+    TXiPartieDeClasse &parties = *Base->XiPartieDeClasse;
+    const uint32_t a = Base->CreerClasse(u"6A"_s), b = Base->CreerClasse(u"6B"_s);
+    const auto partition = [&](uint32_t AClasse, TypeGenreGenerationAutomatiquePartie AGenre) {
+        TypePartition r;
+        Base->XiPartition->ValeursParDefautDe(r);
+        r.NumeroClasse = AClasse;
+        r.Nom = u"P"_s + QString::number(AGenre);
+        r.GenerationAutomatique = AGenre;
+        return Base->XiPartition->Creer(r);
+    };
+    const auto partie = [&](uint32_t AClasse, uint32_t APartition, const QString &ANom,
+                            TypeGenreGenerationAutomatiquePartie AGenre, uint32_t AValeur) {
+        TypePartieDeClasse r;
+        parties.ValeursParDefautDe(r);
+        r.NumeroClasse = AClasse;
+        r.NumeroPartition = APartition;
+        r.Nom = ANom;
+        r.GenerationAutomatique = AGenre;
+        r.ValeurGeneration = AValeur;
+        return parties.Creer(r);
+    };
+    const uint32_t eleves = partition(a, GAPEleve);
+    const uint32_t pe1 = partie(a, eleves, u"Léa"_s, GAPEleve, Base->CreerEleve(u"Un"_s));
+    const uint32_t pe2 = partie(a, eleves, u"Noé"_s, GAPEleve, Base->CreerEleve(u"Deux"_s));
+    const uint32_t pb = partie(b, partition(b, GAPAucun), u"B1"_s, GAPAucun, 0);
+
+    const auto cours = [&](std::initializer_list<TypeGenreRessourceEtNumero> ARessources) {
+        const uint32_t c = Cours();
+        for (const auto &r : ARessources) Lier(c, r.Genre, r.Numero);
+        return c;
+    };
+    struct {
+        uint32_t cours;
+        bool toutes;
+        uint32_t classe; // 99 when left alone
+    } const cas[] = {
+        {cours({{G::PartieDivision, pe1}, {G::PartieDivision, pe2}}), true, a},
+        {cours({{G::PartieDivision, pe1}}), false, a},
+        {cours({{G::PartieDivision, pe1}, {G::PartieDivision, pe2}, {G::Classe, a}}), false, 99},
+        {cours({{G::PartieDivision, pb}}), false, b}, // no pupil partition in 6B
+        {cours({{G::Professeur, Professeur()}}), false, 99},
+    };
+    for (const auto &k : cas) {
+        uint32_t classe = 99;
+        EXPECT_EQ(R.EstCoursDeToutesLesPartiesEleveDUneClasse(k.cours, DomainePlein, classe),
+                  k.toutes)
+            << k.cours;
+        EXPECT_EQ(classe, k.classe) << k.cours;
+    }
+
+    // 6B moves to a second establishment base.
+    TypeEtablissementBase secondaire;
+    Base->XiEtablissementBase->ValeursParDefautDe(secondaire);
+    secondaire.Rang = Et_Secondaire;
+    secondaire.NumeroEtablissement = Base->EtablissementPrincipal;
+    TypeClasse classeB = *Base->XiClasse->Get(b);
+    classeB.NumeroEtablissementBase = Base->XiEtablissementBase->Creer(secondaire);
+    Base->XiClasse->Modifier(b, classeB);
+    const uint32_t mixte = cours({{G::Classe, a}, {G::Classe, b}, {G::PartieDivision, pe1},
+                                  {G::PartieDivision, pb}, {G::Professeur, Professeur()}});
+    TypeEnsemblesRessources e;
+    R.EnsemblesRessourcesDuCoursDeLEtablissement(
+        mixte, Base->XiEtablissementBase->NumeroEtablissementBasePrincipal(), DomainePlein, e);
+    EXPECT_EQ(e[G::Classe], TypeEnsembleCardinal{a});
+    EXPECT_EQ(e[G::PartieDivision], TypeEnsembleCardinal{pe1});
+    EXPECT_TRUE(e[G::Professeur].IsEmpty());
+    EXPECT_TRUE(R.EstPartieUtiliseeDansCours(pb));
 }

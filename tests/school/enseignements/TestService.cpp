@@ -35,8 +35,8 @@ struct TServicesEssai : ::testing::Test {
         return Base->XiGroupe->Creer(r);
     }
     // A service whose father is APere, or itself without one, as the services make them.
-    uint32_t Service(TypeGenreService AGenre, uint32_t AMatiere, uint32_t AClasse,
-                     uint32_t AGroupe, uint32_t AProfesseur, uint32_t APere = 0) {
+    uint32_t Service(TypeGenreService AGenre, uint32_t AMatiere, uint32_t AClasse, uint32_t AGroupe,
+                     uint32_t AProfesseur, uint32_t APere = 0) {
         TypeService r;
         S.ValeursParDefautDe(r);
         r.GenreService = AGenre;
