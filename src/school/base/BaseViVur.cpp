@@ -13,6 +13,7 @@
 #include "school/types/GenresVieScolaire.h"
 #include "school/types/LieuIntendance.h"
 #include "school/types/PrecisionDroit.h"
+#include "school/viescolaire/GenreElementDossier.h"
 #include "school/viescolaire/GenreIndividu.h"
 
 namespace {

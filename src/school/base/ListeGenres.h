@@ -180,11 +180,11 @@
     ATTENTE(TypeGenreConvocationDirIzirorar, CVS_AbsenceRepas, XiAbsenceRepas) \
     ATTENTE(TypeGenreConvocationDirIzirorar, CVS_AbsenceInternat, XiAbsenceInternat) \
     ENUMERATION(TypeGenreElementDossier, 11, 0) \
-    ATTENTE(TypeGenreElementDossier, GE_Absence, XiAbsenceEleve) \
-    ATTENTE(TypeGenreElementDossier, GE_Retard, XiRetard) \
-    ATTENTE(TypeGenreElementDossier, GE_Dispense, XiDispense) \
-    ATTENTE(TypeGenreElementDossier, GE_Punition, XiPunition) \
-    ATTENTE(TypeGenreElementDossier, GE_Sanction, XiSanction) \
+    REEL(TypeGenreElementDossier, GE_Absence, XiAbsenceEleve) \
+    REEL(TypeGenreElementDossier, GE_Retard, XiRetard) \
+    REEL(TypeGenreElementDossier, GE_Dispense, XiDispense) \
+    REEL(TypeGenreElementDossier, GE_Punition, XiPunition) \
+    REEL(TypeGenreElementDossier, GE_Sanction, XiSanction) \
     ATTENTE(TypeGenreElementDossier, GE_Communication, XiCommunication) \
     ATTENTE(TypeGenreElementDossier, GE_ConvocationVS, XiConvocationDirIzirorar) \
     ATTENTE(TypeGenreElementDossier, GE_AbsenceRepas, XiAbsenceRepas) \
@@ -249,17 +249,17 @@
     ATTENTE(TypeGenreProprietaireIManuel, PIM_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreProprietaireIManuel, PIM_Eleve, XiEleve) \
     ENUMERATION(TypeGenreEvenementVS, 11, 0) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_DossierVS, XiDossier) \
+    REEL(TypeGenreEvenementVS, GEVS_DossierVS, XiDossier) \
     ATTENTE(TypeGenreEvenementVS, GEVS_Stage, XiStage) \
     ATTENTE(TypeGenreEvenementVS, GEVS_SuiviStage, XiSuiviStage) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_Punition, XiPunition) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_Sanction, XiSanction) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_Dispense, XiDispense) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_OrientationEleve, XiOrientationEleve) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_AbsenceEleve, XiAbsenceEleve) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_Retard, XiRetard) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_MemoEleve, XiMemoEleve) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_ProjetIndividuelEleve, XiProjetIndividuelEleve) \
+    REEL(TypeGenreEvenementVS, GEVS_Punition, XiPunition) \
+    REEL(TypeGenreEvenementVS, GEVS_Sanction, XiSanction) \
+    REEL(TypeGenreEvenementVS, GEVS_Dispense, XiDispense) \
+    REEL(TypeGenreEvenementVS, GEVS_OrientationEleve, XiOrientationEleve) \
+    REEL(TypeGenreEvenementVS, GEVS_AbsenceEleve, XiAbsenceEleve) \
+    REEL(TypeGenreEvenementVS, GEVS_Retard, XiRetard) \
+    REEL(TypeGenreEvenementVS, GEVS_MemoEleve, XiMemoEleve) \
+    REEL(TypeGenreEvenementVS, GEVS_ProjetIndividuelEleve, XiProjetIndividuelEleve) \
     ENUMERATION(TypeGenreNatureStage, 2, 0) \
     ATTENTE(TypeGenreNatureStage, GNS_Stage, XiStage) \
     ATTENTE(TypeGenreNatureStage, GNS_Offre, XiOffreDeStage) \
