@@ -272,7 +272,7 @@
     ATTENTE(TypeGenreMesureDisciplinaire, MD_Dossier, XiDossier) \
     ATTENTE(TypeGenreMesureDisciplinaire, MD_Incident, XiIncident) \
     ENUMERATION(TypeGenreStructureNotation, 2, 0) \
-    ATTENTE(TypeGenreStructureNotation, GSN_Service, XiService) \
+    REEL(TypeGenreStructureNotation, GSN_Service, XiService) \
     REEL(TypeGenreStructureNotation, GSN_DisciplineBrevet, XiMetaMatiere) \
     ENUMERATION(TypeGenreLienDS, 2, 0) \
     ATTENTE(TypeGenreLienDS, tGL_Devoir, XrEverer) \

@@ -382,7 +382,7 @@
     ATTENTE(371, XiDiscussionMessage, XiMessage) \
     ATTENTE(372, XiPossessionMessage, XiEleve, XiMaitreDeStage, XiMessage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(373, XiRelationClasseResponsable, XiClasse, XiResponsable) \
-    ATTENTE(374, XiRelationCoursRessource, XiAlternance, XiClasse, XiCours, XiGroupe, XiMateriel, XiMatiere, XiPartieDeClasse, XiPersonnel, XiPonderation, XiProfesseur, XiSalle) \
+    REEL(374, XiRelationCoursRessource, "school/enseignements/RelationCoursRessource.h", XiAlternance, XiClasse, XiCours, XiGroupe, XiMateriel, XiMatiere, XiPartieDeClasse, XiPersonnel, XiPonderation, XiProfesseur, XiSalle) \
     ATTENTE(375, XiAnnulationCours, XiAbsenceRessource, XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
     ATTENTE(376, XiCahierDeTexte, XiCours, XiDetachementCDT) \
     ATTENTE(377, XiConseilDeClasse, XiCours, XiSessionConseil) \
@@ -398,7 +398,7 @@
     ATTENTE(387, XiRelationCahierDeTexteElement, XiCahierDeTexte, XiContenuDeCours, XiRelationDossierProgressionElement, XiTravailAFaire) \
     ATTENTE(388, XiRelationConseilCoursMaintenu, XiConseilDeClasse, XiCours) \
     ATTENTE(389, XiRelationCoursEtiquette, XiCours, XiEtiquetteCours) \
-    ATTENTE(390, XiRelationCoursSubstitut, XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
+    REEL(390, XiRelationCoursSubstitut, "school/enseignements/RelationCoursSubstitut.h", XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
     REEL(391, XiRelationEleveEngagement, "school/familles/RelationEleveEngagement.h", XiEleve, XiEngagement) \
     REEL(392, XiRelationEleveResponsable, "school/familles/RelationEleveResponsable.h", XiEleve, XiLienParente, XiResponsable) \
     ATTENTE(393, XiRelationEtiquettePossessionMessage, XiEtiquetteMessage, XiPossessionMessage) \
@@ -407,7 +407,7 @@
     ATTENTE(396, XiRelationListeDiffusionIndividu, XiEleve, XiInspecteurPedagogique, XiListeDiffusion, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(397, XiRelationMessageDocJointEtablissement, XiDocJointEtablissement, XiMessage) \
     ATTENTE(398, XiSaisiePrecision, XiAlternance, XiMatiere, XiPartition, XiPonderation, XiRelationCoursRessource) \
-    ATTENTE(399, XiService, ParametresConfiguration, XiClasse, XiGroupe, XiMatiere, XiProfesseur, XiSousMatiere, XiSurMatiere) \
+    REEL(399, XiService, "school/enseignements/Service.h", ParametresConfiguration, XiClasse, XiGroupe, XiMatiere, XiProfesseur, XiSousMatiere, XiSurMatiere) \
     ATTENTE(400, XiAppreciation, XiClasse, XiEleve, XiPeriodeNotation, XiService) \
     ATTENTE(401, XiAppreciationAnnuelle, XiEleve, XiMetaMatiere, XiNiveau, XiService) \
     ATTENTE(402, XiAppreciationBulletinCompetence, XiClasse, XiElementPilierDeCompetence, XiEleve, XiMatiere, XiPeriodeNotation, XiPilierDeCompetence, XiService) \

@@ -9,6 +9,7 @@
 #include "data/base/BaseXi.h"
 #include "data/tables/coeur/CustomXi.h"
 #include "data/tables/references/XiClientServeur.h"
+#include "school/types/GenreIndividuAuteur.h"
 
 TAV_RESSOURCE(TableEcole, RS_ChampInexistant,
               "Erreur lors de la création de l'index : Champ \"%s\" inexistant ou infos RTTI non "
@@ -21,6 +22,12 @@ void DefinirComparateurChamp(TCustomXi &ATable, const QString &AChamp,
         throw EExceptionErreurCreationIndex(
             Format(ChargerChaineRessourceTraduite(TableEcole_RS_ChampInexistant), AChamp));
     champ->FComparateur = AComparateur;
+}
+
+void DeclarerReferenceAuteur(TXiClientServeur_ &ATable, const QString &AChampNumero,
+                             const QString &AChampGenre, bool ANullAutorise) {
+    ATable.DeclarerReferencementParGenre(InfoType<TypeGenreIndividuAuteur>(), false,
+                                         {AChampNumero}, AChampGenre, ANullAutorise);
 }
 
 QString TexteDedoublonne(const QString &ATexte) {

@@ -50,6 +50,12 @@ inline void TrierSansDoublons(TCardinalDynArray &ANumeros) {
     ANumeros.erase(std::unique(ANumeros.begin(), ANumeros.end()), ANumeros.end());
 }
 
+// A reference by the genre of an author (TypeGenreIndividuAuteur in AChampGenre): ANumero
+// names a row of the table the base associates with that genre; a genre without a table
+// (the administration) leaves the number unchecked.
+void DeclarerReferenceAuteur(TXiClientServeur_ &ATable, const QString &AChampNumero,
+                             const QString &AChampGenre, bool ANullAutorise);
+
 // The row ANumero, or ATable's default record when it does not exist (0 included). X is the
 // table's own class, whose default record is public.
 template <class X> auto LigneOuParDefaut(const X &ATable, uint32_t ANumero) {

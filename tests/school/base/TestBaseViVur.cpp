@@ -505,6 +505,7 @@ TEST_F(TBaseViVurTest, AssociationParGenre) {
     EXPECT_EQ(b.TableDeGenre(GPDS_Salle), b.XiSalle);
     EXPECT_EQ(b.TableDeGenre(GLI_Salle), b.XiSalle);
     EXPECT_EQ(b.TableDeGenre(GSN_DisciplineBrevet), b.XiMetaMatiere);
+    EXPECT_EQ(b.TableDeGenre(GSN_Service), b.XiService);
     EXPECT_EQ(b.XiDeGenre(InfoType<TypeGenreRessource>(), int32_t(TypeGenreRessource::Salle)),
               b.XiSalle);
     // None, and pending lines: no table.
