@@ -13,7 +13,11 @@
 #include "school/types/GenresVieScolaire.h"
 #include "school/types/LieuIntendance.h"
 #include "school/types/PrecisionDroit.h"
+#include "school/viescolaire/GenreElementDossier.h"
 #include "school/viescolaire/GenreIndividu.h"
+#include "school/types/GenreClasseHistorique.h"
+#include "school/types/GenreEleveHistorique.h"
+#include "school/types/GenreProfesseurHistorique.h"
 
 namespace {
 

@@ -86,7 +86,7 @@
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Materiel, XiMateriel) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_MaitreDeStage, XiMaitreDeStage) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Inspecteur, XiInspecteurPedagogique) \
-    ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_EleveHistorique, XiEleveHistorique) \
+    REEL(TypeGenreRessourceSourceIdentifiant, RP_EleveHistorique, XiEleveHistorique) \
     ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_EntiteSync, XiEntiteSync) \
     ENUMERATION(TypeCorrespondanceRessourceTav, 6, 2) \
     ATTENTE(TypeCorrespondanceRessourceTav, MatiereTav, XiMatiere) \
@@ -111,14 +111,14 @@
     REEL(TypeGenreRessourceEx, MatiereEx, XiMatiere) \
     REEL(TypeGenreRessourceEx, MaterielEx, XiMateriel) \
     ENUMERATION(TypeGenreClasseHistorique, 2, 0) \
-    ATTENTE(TypeGenreClasseHistorique, CH_Classe, XiClasse) \
-    ATTENTE(TypeGenreClasseHistorique, CH_ClasseHistorique, XiClasseHistorique) \
+    REEL(TypeGenreClasseHistorique, CH_Classe, XiClasse) \
+    REEL(TypeGenreClasseHistorique, CH_ClasseHistorique, XiClasseHistorique) \
     ENUMERATION(TypeGenreEleveHistorique, 2, 0) \
-    ATTENTE(TypeGenreEleveHistorique, EH_Eleve, XiEleve) \
-    ATTENTE(TypeGenreEleveHistorique, EH_EleveHistorique, XiEleveHistorique) \
+    REEL(TypeGenreEleveHistorique, EH_Eleve, XiEleve) \
+    REEL(TypeGenreEleveHistorique, EH_EleveHistorique, XiEleveHistorique) \
     ENUMERATION(TypeGenreProfesseurHistorique, 2, 0) \
-    ATTENTE(TypeGenreProfesseurHistorique, PH_Professeur, XiProfesseur) \
-    ATTENTE(TypeGenreProfesseurHistorique, PH_ProfesseurHistorique, XiProfesseurHistorique) \
+    REEL(TypeGenreProfesseurHistorique, PH_Professeur, XiProfesseur) \
+    REEL(TypeGenreProfesseurHistorique, PH_ProfesseurHistorique, XiProfesseurHistorique) \
     ENUMERATION(TypeGenreEspace, 16, 10) \
     REEL(TypeGenreEspace, Espace_Professeur, XiProfesseur) \
     REEL(TypeGenreEspace, Espace_Parent, XiResponsable) \
@@ -180,11 +180,11 @@
     ATTENTE(TypeGenreConvocationDirIzirorar, CVS_AbsenceRepas, XiAbsenceRepas) \
     ATTENTE(TypeGenreConvocationDirIzirorar, CVS_AbsenceInternat, XiAbsenceInternat) \
     ENUMERATION(TypeGenreElementDossier, 11, 0) \
-    ATTENTE(TypeGenreElementDossier, GE_Absence, XiAbsenceEleve) \
-    ATTENTE(TypeGenreElementDossier, GE_Retard, XiRetard) \
-    ATTENTE(TypeGenreElementDossier, GE_Dispense, XiDispense) \
-    ATTENTE(TypeGenreElementDossier, GE_Punition, XiPunition) \
-    ATTENTE(TypeGenreElementDossier, GE_Sanction, XiSanction) \
+    REEL(TypeGenreElementDossier, GE_Absence, XiAbsenceEleve) \
+    REEL(TypeGenreElementDossier, GE_Retard, XiRetard) \
+    REEL(TypeGenreElementDossier, GE_Dispense, XiDispense) \
+    REEL(TypeGenreElementDossier, GE_Punition, XiPunition) \
+    REEL(TypeGenreElementDossier, GE_Sanction, XiSanction) \
     ATTENTE(TypeGenreElementDossier, GE_Communication, XiCommunication) \
     ATTENTE(TypeGenreElementDossier, GE_ConvocationVS, XiConvocationDirIzirorar) \
     ATTENTE(TypeGenreElementDossier, GE_AbsenceRepas, XiAbsenceRepas) \
@@ -209,7 +209,7 @@
     REEL(TypeGenreIndividuAuteur, GIA_Inspecteur, XiInspecteurPedagogique) \
     REEL(TypeGenreIndividuAuteur, GIA_Personnel, XiPersonnel) \
     REEL(TypeGenreIndividuAuteur, GIA_Professeur, XiProfesseur) \
-    ATTENTE(TypeGenreIndividuAuteur, GIA_ProfesseurHistorique, XiProfesseurHistorique) \
+    REEL(TypeGenreIndividuAuteur, GIA_ProfesseurHistorique, XiProfesseurHistorique) \
     ATTENTE(TypeGenreIndividuAuteur, GIA_PersonnelHistorique, XiPersonnelHistorique) \
     REEL(TypeGenreIndividuAuteur, GIA_MaitreDeStage, XiMaitreDeStage) \
     REEL(TypeGenreIndividuAuteur, GIA_Responsable, XiResponsable) \
@@ -249,17 +249,17 @@
     ATTENTE(TypeGenreProprietaireIManuel, PIM_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreProprietaireIManuel, PIM_Eleve, XiEleve) \
     ENUMERATION(TypeGenreEvenementVS, 11, 0) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_DossierVS, XiDossier) \
+    REEL(TypeGenreEvenementVS, GEVS_DossierVS, XiDossier) \
     ATTENTE(TypeGenreEvenementVS, GEVS_Stage, XiStage) \
     ATTENTE(TypeGenreEvenementVS, GEVS_SuiviStage, XiSuiviStage) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_Punition, XiPunition) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_Sanction, XiSanction) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_Dispense, XiDispense) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_OrientationEleve, XiOrientationEleve) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_AbsenceEleve, XiAbsenceEleve) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_Retard, XiRetard) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_MemoEleve, XiMemoEleve) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_ProjetIndividuelEleve, XiProjetIndividuelEleve) \
+    REEL(TypeGenreEvenementVS, GEVS_Punition, XiPunition) \
+    REEL(TypeGenreEvenementVS, GEVS_Sanction, XiSanction) \
+    REEL(TypeGenreEvenementVS, GEVS_Dispense, XiDispense) \
+    REEL(TypeGenreEvenementVS, GEVS_OrientationEleve, XiOrientationEleve) \
+    REEL(TypeGenreEvenementVS, GEVS_AbsenceEleve, XiAbsenceEleve) \
+    REEL(TypeGenreEvenementVS, GEVS_Retard, XiRetard) \
+    REEL(TypeGenreEvenementVS, GEVS_MemoEleve, XiMemoEleve) \
+    REEL(TypeGenreEvenementVS, GEVS_ProjetIndividuelEleve, XiProjetIndividuelEleve) \
     ENUMERATION(TypeGenreNatureStage, 2, 0) \
     ATTENTE(TypeGenreNatureStage, GNS_Stage, XiStage) \
     ATTENTE(TypeGenreNatureStage, GNS_Offre, XiOffreDeStage) \

@@ -22,9 +22,9 @@
     REEL(11, XiAutorisationPersonnel, "school/personnels/AutorisationPersonnel.h") \
     REEL(12, XiAutorisationProfesseur, "school/personnels/AutorisationProfesseur.h") \
     REEL(13, XiAutorisationSortie, "school/eleves/AutorisationSortie.h") \
-    ATTENTE(14, XiAvisChefDEtablissement) \
+    REEL(14, XiAvisChefDEtablissement, "school/suivi/AvisChefDEtablissement.h") \
     ATTENTE(15, XiAvisOrientation) \
-    ATTENTE(16, XiBourse) \
+    REEL(16, XiBourse, "school/familles/Bourse.h") \
     REEL(17, XiCalendrier, "school/classes/Calendrier.h") \
     ATTENTE(18, XiCategorieCahierDeTexte) \
     REEL(19, XiCDI, "school/etablissement/CDI.h") \
@@ -47,8 +47,8 @@
     REEL(36, XiDiscipline, "school/personnels/Discipline.h", ParametresPrevisionnel, XiDisciplineGEP) \
     REEL(37, XiDomaineProfessionnel, "school/familles/DomaineProfessionnel.h") \
     REEL(38, XiDossierMedical, "school/eleves/DossierMedical.h") \
-    ATTENTE(39, XiEleveHistorique) \
-    ATTENTE(40, XiEngagement) \
+    REEL(39, XiEleveHistorique, "school/familles/EleveHistorique.h") \
+    REEL(40, XiEngagement, "school/familles/Engagement.h") \
     REEL(41, XiEntete, "school/etablissement/Entete.h") \
     ATTENTE(42, XiEntiteSync) \
     ATTENTE(43, XiRelationEntiteSync, XiEntiteSync) \
@@ -79,7 +79,7 @@
     REEL(68, XiJourFerie, "school/calendrier/JourFerie.h") \
     ATTENTE(69, XiJournalisationEchecCAS) \
     REEL(70, XiLibelleCours, "school/cours/LibelleCours.h") \
-    ATTENTE(71, XiLienParente) \
+    REEL(71, XiLienParente, "school/familles/LienParente.h") \
     ATTENTE(72, XiLienUtile) \
     REEL(73, XiLieuDossier, "school/viescolaire/LieuDossier.h") \
     ATTENTE(74, XiLV1) \
@@ -107,11 +107,11 @@
     REEL(96, XiNiveauDAcquisition, "school/notation/NiveauDAcquisition.h") \
     REEL(97, XiO365, "school/tables/O365.h") \
     ATTENTE(98, XiObservation) \
-    ATTENTE(99, XiOption) \
-    ATTENTE(100, XiOrientation) \
+    REEL(99, XiOption, "school/suivi/Option.h") \
+    REEL(100, XiOrientation, "school/suivi/Orientation.h") \
     ATTENTE(101, XiPalier) \
     REEL(102, XiNiveau, "school/classes/Niveau.h", ParametresSelonPays) \
-    ATTENTE(103, XiClasseHistorique, XiNiveau) \
+    REEL(103, XiClasseHistorique, "school/familles/ClasseHistorique.h", XiNiveau) \
     ATTENTE(104, XiClassePrev, XiNiveau) \
     REEL(105, XiMEF, "school/classes/MEF.h", ParametresPrevisionnel, XiDiplome, XiMEFGEP, XiNiveau) \
     ATTENTE(106, XiMentionParNiveauItalie, XiGenreEtablissement, XiMention, XiNiveau) \
@@ -130,9 +130,9 @@
     ATTENTE(119, XiPoleDisciplinaire) \
     REEL(120, XiPonderation, "school/cours/Ponderation.h") \
     ATTENTE(121, XiPreselectionSemaine) \
-    ATTENTE(122, XiProfesseurHistorique, XiCivilite) \
+    REEL(122, XiProfesseurHistorique, "school/familles/ProfesseurHistorique.h", XiCivilite) \
     REEL(123, XiProfession, "school/familles/Profession.h") \
-    ATTENTE(124, XiProjetIndividuel) \
+    REEL(124, XiProjetIndividuel, "school/suivi/ProjetIndividuel.h") \
     REEL(125, XiProvenance, "school/eleves/Provenance.h") \
     REEL(126, XiProvince, "school/lieux/Province.h") \
     ATTENTE(127, XiPublicationSurInternet) \
@@ -151,13 +151,13 @@
     ATTENTE(140, XiRelationJournalisationEchecCASDiscipline, XiDiscipline, XiJournalisationEchecCAS) \
     ATTENTE(141, XiRelationNiveauMetaMatiere, XiMetaMatiere, XiNiveau) \
     ATTENTE(142, XiRelationNiveauPalier, XiNiveau, XiPalier) \
-    ATTENTE(143, XiRelationNiveauPeriodeNotation, XiNiveau, XiPeriodeNotation) \
+    REEL(143, XiRelationNiveauPeriodeNotation, "school/familles/RelationNiveauPeriodeNotation.h", XiNiveau, XiPeriodeNotation) \
     ATTENTE(144, XiRelationOrientationNiveau, XiNature, XiNiveau, XiOrientation) \
     ATTENTE(145, XiRelationPalierPilierDeCompetence, XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
     ATTENTE(146, XiRelationQuestionQuestionnaireStage, XiQuestionnaireStage, XiQuestionStage) \
     ATTENTE(147, XiRelationRegroupementPeriodePeriodeCalendrier, XiPeriodeCalendrier, XiRegroupementPeriode) \
     ATTENTE(148, XiRessourceNumeriqueKiosque) \
-    ATTENTE(149, XiSecteurDActivite) \
+    REEL(149, XiSecteurDActivite, "school/suivi/SecteurDActivite.h") \
     ATTENTE(150, XiSequence) \
     ATTENTE(151, XiSessionConseil, ParametresAnnee, ParametresGrille, XiPeriodeNotation) \
     ATTENTE(152, XiHoraireSession, XiSessionConseil) \
@@ -177,7 +177,7 @@
     ATTENTE(166, XiSousFamille, XiFamille) \
     ATTENTE(167, XiSousItem, XiCompetence) \
     ATTENTE(168, XiLienSocle, XiCompetence, XiElementPilierDeCompetence, XiPilierDeCompetence, XiSousItem) \
-    ATTENTE(169, XiSpecialite, XiOrientation, XiSecteurDActivite) \
+    REEL(169, XiSpecialite, "school/suivi/Specialite.h", XiOrientation, XiSecteurDActivite) \
     ATTENTE(170, XiRelationSpecialiteOption, XiOption, XiSpecialite) \
     ATTENTE(171, XiStatsPageInternet) \
     REEL(172, XiStatut, "school/personnels/Statut.h") \
@@ -191,7 +191,7 @@
     ATTENTE(180, XiAlignementMatierePrevisionnel, XiAlignementPrevisionnel, XiMatiere) \
     ATTENTE(181, XiDetachementCDT, XiMatiere) \
     ATTENTE(182, XiRelationMatiereFacultativeSessionConseil, XiMatiere, XiSessionConseil) \
-    ATTENTE(183, XiRelationMatiereMEF, ParametresPrevisionnel, XiDiscipline, XiMatiere, XiMEF, XiPonderation) \
+    REEL(183, XiRelationMatiereMEF, "school/familles/RelationMatiereMEF.h", ParametresPrevisionnel, XiDiscipline, XiMatiere, XiMEF, XiPonderation) \
     ATTENTE(184, XiRelationRelationsMatiereMEF, XiRelationMatiereMEF) \
     ATTENTE(185, XiRelationSimulationMatiere, XiMatiere, XiSimulationRepartitionEleve) \
     ATTENTE(186, XiServicePrevisionnel, XiAlignementMatierePrevisionnel, XiClassePrev, XiDiscipline, XiMatiere, XiPonderation) \
@@ -292,18 +292,18 @@
     ATTENTE(281, XiConvocationDirIzirorar, XiEleve, XiObjetDossier, XiPersonnel) \
     ATTENTE(282, XiCoupleCompatibiliteEleve, XiEleve) \
     ATTENTE(283, XiCreditAnnuel, XiEleve, XiMention) \
-    ATTENTE(284, XiDispense, XiEleve, XiMatiere, XiPersonnel, XiProfesseur) \
-    ATTENTE(285, XiDossier, XiActeurDossier, XiEleve, XiLieuDossier, XiPersonnel, XiProfesseur) \
+    REEL(284, XiDispense, "school/viescolaire/Dispense.h", XiEleve, XiMatiere, XiPersonnel, XiProfesseur) \
+    REEL(285, XiDossier, "school/viescolaire/Dossier.h", XiActeurDossier, XiEleve, XiLieuDossier, XiPersonnel, XiProfesseur) \
     ATTENTE(286, XiEchecRepartitionEleve, XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
     ATTENTE(287, XiEquipePedagogiquePersonnalisee, XiClasse, XiPersonnel, XiProfesseur) \
     ATTENTE(288, XiEvaluationLivretScolaire, XiEleve, XiItemLivretScolaire) \
-    ATTENTE(289, XiHistorique, XiClasse, XiClasseHistorique, XiEleve, XiEleveHistorique, XiEtablissement, XiMatiere, XiMetaMatiere, XiNiveau, XiNiveauDAcquisition, XiProfesseur, XiProfesseurHistorique, ParametresSelonPays) \
-    ATTENTE(290, XiInfosLivretScolaireEleve, XiAvisChefDEtablissement, XiEleve, XiNiveau, XiPersonnel, XiProfesseur) \
-    ATTENTE(291, XiJeuCoefficient, XiClasse, XiPeriodeNotation) \
+    REEL(289, XiHistorique, "school/familles/Historique.h", XiClasse, XiClasseHistorique, XiEleve, XiEleveHistorique, XiEtablissement, XiMatiere, XiMetaMatiere, XiNiveau, XiNiveauDAcquisition, XiProfesseur, XiProfesseurHistorique, ParametresSelonPays) \
+    REEL(290, XiInfosLivretScolaireEleve, "school/suivi/InfosLivretScolaireEleve.h", XiAvisChefDEtablissement, XiEleve, XiNiveau, XiPersonnel, XiProfesseur) \
+    REEL(291, XiJeuCoefficient, "school/familles/JeuCoefficient.h", XiClasse, XiPeriodeNotation) \
     ATTENTE(292, XiCoefficientGeneral, XiClasse, XiJeuCoefficient, XiMatiere, XiPeriodeNotation, XiSimulation) \
-    ATTENTE(293, XiMemoEleve, XiEleve, XiPersonnel, XiProfesseur) \
+    REEL(293, XiMemoEleve, "school/suivi/MemoEleve.h", XiEleve, XiPersonnel, XiProfesseur) \
     ATTENTE(294, XiNoteExamen, XiEleve, XiMetaMatiere, XiPeriodeNotation) \
-    ATTENTE(295, XiOrientationEleve, XiEleve, XiEtablissement, XiOption, XiOrientation, XiSpecialite, XiZone) \
+    REEL(295, XiOrientationEleve, "school/suivi/OrientationEleve.h", XiEleve, XiEtablissement, XiOption, XiOrientation, XiSpecialite, XiZone) \
     REEL(296, XiPartition, "school/classes/Partition.h", XiClasse) \
     REEL(297, XiPartieDeClasse, "school/classes/PartieDeClasse.h", XiClasse, XiDivisionGEP, XiEleve, XiMatiere, XiPartition) \
     ATTENTE(298, XiAbsenceRessource, XiClasse, XiMotifAbsenceRessource, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSessionDeStage) \
@@ -316,23 +316,23 @@
     ATTENTE(305, XiPassageInfirmerie, XiEleve, XiIssueInterventionInfirmerie, XiTypeInterventionInfirmerie) \
     ATTENTE(306, XiPrefsOptim, XiClasse, XiProfesseur) \
     ATTENTE(307, XiPresenceEleveRepas, XiEleve) \
-    ATTENTE(308, XiProjetIndividuelEleve, XiEleve, XiProjetIndividuel) \
+    REEL(308, XiProjetIndividuelEleve, "school/suivi/ProjetIndividuelEleve.h", XiEleve, XiProjetIndividuel) \
     ATTENTE(309, XiRelationAbsenceRessourceProf, XiAbsenceRessource, XiProfesseur) \
     ATTENTE(310, XiRelationActeMedicalPassageInfirmerie, XiActeMedical, XiPassageInfirmerie) \
     ATTENTE(311, XiRelationAssouplissementMatiereRessource, XiClasse, XiMatiere) \
-    ATTENTE(312, XiRelationBourseEleve, XiBourse, XiEleve) \
+    REEL(312, XiRelationBourseEleve, "school/familles/RelationBourseEleve.h", XiBourse, XiEleve) \
     ATTENTE(313, XiRelationBourseEleveGEP, XiBourse, XiEleveGEP) \
     ATTENTE(314, XiRelationClasseMatiere, XiClasse, XiMatiere) \
     ATTENTE(315, XiRelationClasseMEF, XiClasse, XiMEF) \
     ATTENTE(316, XiRelationClassePilierDeCompetence, XiClasse, XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
-    ATTENTE(317, XiRelationClassePP, XiClasse, XiProfesseur) \
+    REEL(317, XiRelationClassePP, "school/familles/RelationClassePP.h", XiClasse, XiProfesseur) \
     ATTENTE(318, XiRelationClasseSimulation, XiClasse, XiSimulation) \
     ATTENTE(319, XiRelationDivisionMEFGEP, XiDivisionGEP, XiMEFGEP) \
     ATTENTE(320, XiRelationEleveClassePrev, XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
-    ATTENTE(321, XiRelationEleveClasseRattachement, XiClasse, XiEleve) \
+    REEL(321, XiRelationEleveClasseRattachement, "school/familles/RelationEleveClasseRattachement.h", XiClasse, XiEleve) \
     ATTENTE(322, XiRelationEleveGEPResponsableGEP, XiEleveGEP, XiLienParente, XiResponsableGEP) \
     ATTENTE(323, XiRelationEleveGroupeCompatibilite, XiEleve, XiGroupeCompatibiliteEleve) \
-    ATTENTE(324, XiRelationEleveJeuCoefficient, XiEleve, XiJeuCoefficient, XiPeriodeNotation) \
+    REEL(324, XiRelationEleveJeuCoefficient, "school/familles/RelationEleveJeuCoefficient.h", XiEleve, XiJeuCoefficient, XiPeriodeNotation) \
     ATTENTE(325, XiRelationEtablissementLV1, XiEtablissement, XiLV1) \
     REEL(326, XiRelationGroupeComposante, "school/cours/RelationGroupeComposante.h", XiClasse, XiGroupe, XiPartieDeClasse) \
     ATTENTE(327, XiRelationDetachementCDTRessource, XiClasse, XiDetachementCDT, XiGroupe, XiMateriel, XiMatiere, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSalle) \
@@ -355,7 +355,7 @@
     ATTENTE(344, XiPreferenceRessourceKiosque, XiCours, XiProfesseur, XiRessourceNumeriqueKiosque) \
     ATTENTE(345, XiRelationPeriodeNotationClasse, XiBulletin, XiClasse, XiPeriodeNotation) \
     ATTENTE(346, XiRelationPeriodeNotationEleve, XiEleve, XiMention, XiPeriodeNotation) \
-    ATTENTE(347, XiRelationPersonnelRessource, XiClasse, XiGroupe, XiPartieDeClasse, XiPersonnel) \
+    REEL(347, XiRelationPersonnelRessource, "school/familles/RelationPersonnelRessource.h", XiClasse, XiGroupe, XiPartieDeClasse, XiPersonnel) \
     ATTENTE(348, XiRelationProfesseurEtablissementVS, XiEtablissement, XiProfesseur) \
     ATTENTE(349, XiRelationProfesseurGEPDisciplineGEP, XiDisciplineGEP, XiProfesseurGEP) \
     ATTENTE(350, XiRelationProfesseurProfesseurGEP, XiProfesseur, XiProfesseurGEP) \
@@ -368,7 +368,7 @@
     ATTENTE(357, XiRelationTravailAFaireEleve, XiEleve, XiFichierExterne, XiTravailAFaire) \
     REEL(358, XiResponsable, "school/familles/Responsable.h", XiAuthentifiant, XiCivilite, XiCoordonnees, XiO365, XiProfession, XiSituation) \
     ATTENTE(359, XiClientsRestOauth2) \
-    ATTENTE(360, XiDocJointEleve, XiEleve, XiFichierExterne, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
+    REEL(360, XiDocJointEleve, "school/suivi/DocJointEleve.h", XiEleve, XiFichierExterne, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(361, XiEtiquetteMessage, XiEleve, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(362, XiIdSourceIdentifiant, XiClasse, XiEleve, XiEleveHistorique, XiEntiteSync, XiGroupe, XiInspecteurPedagogique, XiMaitreDeStage, XiMateriel, XiMatiere, XiPersonnel, XiProfesseur, XiResponsable, XiSalle, XiSourceIdentifiant) \
     ATTENTE(363, XiIndisponibiliteParticipantConseil, XiEleve, XiPersonnel, XiProfesseur, XiResponsable, XiSessionConseil) \
@@ -399,8 +399,8 @@
     ATTENTE(388, XiRelationConseilCoursMaintenu, XiConseilDeClasse, XiCours) \
     ATTENTE(389, XiRelationCoursEtiquette, XiCours, XiEtiquetteCours) \
     ATTENTE(390, XiRelationCoursSubstitut, XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
-    ATTENTE(391, XiRelationEleveEngagement, XiEleve, XiEngagement) \
-    ATTENTE(392, XiRelationEleveResponsable, XiEleve, XiLienParente, XiResponsable) \
+    REEL(391, XiRelationEleveEngagement, "school/familles/RelationEleveEngagement.h", XiEleve, XiEngagement) \
+    REEL(392, XiRelationEleveResponsable, "school/familles/RelationEleveResponsable.h", XiEleve, XiLienParente, XiResponsable) \
     ATTENTE(393, XiRelationEtiquettePossessionMessage, XiEtiquetteMessage, XiPossessionMessage) \
     ATTENTE(394, XiRelationFamille, XiClasse, XiCours, XiEleve, XiFamille, XiGroupe, XiMateriel, XiMatiere, XiPersonnel, XiProfesseur, XiResponsable, XiSalle, XiSousFamille) \
     ATTENTE(395, XiRelationListeDiffusionEntite, XiClasse, XiGroupe, XiListeDiffusion) \
@@ -448,20 +448,20 @@
     REEL(437, XiSMSType, "school/viescolaire/SMSType.h") \
     ATTENTE(438, XiCommunication, XiEleve, XiLettreEnvoyee, XiMedia, XiPersonnel, XiSMSType) \
     REEL(439, XiMotifAbsenceEleve, "school/viescolaire/MotifAbsenceEleve.h", XiLettreType, XiSMSType) \
-    ATTENTE(440, XiAbsenceEleve, XiEleve, XiLettreType, XiMotifAbsenceEleve, XiPersonnel, XiProfesseur, XiSMSType) \
+    REEL(440, XiAbsenceEleve, "school/viescolaire/AbsenceEleve.h", XiEleve, XiLettreType, XiMotifAbsenceEleve, XiPersonnel, XiProfesseur, XiSMSType) \
     ATTENTE(441, XiAbsenceInternat, XiEleve, XiLettreType, XiMotifAbsenceEleve, XiSMSType) \
     ATTENTE(442, XiAbsenceRepas, XiEleve, XiLettreType, XiMotifAbsenceEleve, XiSMSType) \
     REEL(443, XiMotifRetard, "school/viescolaire/MotifRetard.h", XiLettreType, XiSMSType) \
     REEL(444, XiNaturePunition, "school/viescolaire/NaturePunition.h", XiLettreType, XiSMSType) \
     REEL(445, XiNatureSanction, "school/viescolaire/NatureSanction.h", XiLettreType, XiSMSType) \
-    ATTENTE(446, XiPunition, XiEleve, XiLettreType, XiMatiere, XiNaturePunition, XiPersonnel, XiProfesseur, XiSMSType) \
+    REEL(446, XiPunition, "school/viescolaire/Punition.h", XiEleve, XiLettreType, XiMatiere, XiNaturePunition, XiPersonnel, XiProfesseur, XiSMSType) \
     ATTENTE(447, XiObservationIndividuEleve, XiEleve, XiObservation, XiPersonnel, XiProfesseur, XiPunition) \
     ATTENTE(448, XiProgrammationPunition, XiLieuDossier, XiPersonnel, XiProfesseur, XiPunition, XiReportPunition) \
     ATTENTE(449, XiRelationIncidentProtagoniste, XiDossier, XiEleve, XiIncident, XiLettreType, XiPersonnel, XiProfesseur, XiSMSType) \
     ATTENTE(450, XiRelationProfilAutorisationNaturePunitionSanction, XiAutorisationPersonnel, XiAutorisationProfesseur, XiNaturePunition, XiNatureSanction) \
-    ATTENTE(451, XiRetard, XiEleve, XiLettreType, XiMotifRetard, XiPersonnel, XiProfesseur, XiPunition, XiSMSType) \
+    REEL(451, XiRetard, "school/viescolaire/Retard.h", XiEleve, XiLettreType, XiMotifRetard, XiPersonnel, XiProfesseur, XiPunition, XiSMSType) \
     ATTENTE(452, XiConvocationDirIzirorarEvenement, XiAbsenceEleve, XiAbsenceInternat, XiAbsenceRepas, XiConvocationDirIzirorar, XiObservationIndividuEleve, XiPunition, XiRetard) \
-    ATTENTE(453, XiSanction, XiEleve, XiLettreType, XiNatureSanction, XiPersonnel, XiProfesseur, XiSMSType, XiStructureAccueil) \
+    REEL(453, XiSanction, "school/viescolaire/Sanction.h", XiEleve, XiLettreType, XiNatureSanction, XiPersonnel, XiProfesseur, XiSMSType, XiStructureAccueil) \
     ATTENTE(454, XiElementDossier, XiAbsenceEleve, XiCommunication, XiConvocationDirIzirorar, XiDispense, XiDossier, XiPunition, XiRetard, XiSanction) \
     ATTENTE(455, XiProgrammationSanction, XiSanction) \
     ATTENTE(456, XiRelationIncidentSanction, XiIncident, XiPunition, XiSanction) \
