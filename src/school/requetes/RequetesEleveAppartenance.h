@@ -1,7 +1,7 @@
 #pragma once
 
 #include "school/requetes/RequetesEleveClasse.h"
-#include "school/types/OptionElevesGAEV.h"
+#include "school/types/GAEV.h"
 
 // The pupil queries' membership tests and presence periods. A resource is a class, a part or
 // a group; any other genre is never a membership.
