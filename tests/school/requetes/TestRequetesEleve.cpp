@@ -296,3 +296,137 @@ TEST_F(TRequetesEleveEssai, PartieDeLAnneePassee) {
     EXPECT_FALSE(R.EstPartieSansEleve(B2));
     EXPECT_TRUE(R.EstPartieSansEleve(vide));
 }
+
+TEST_F(TRequetesEleveEssai, ElevesDesClasses) {
+    // Touching memberships count as one whole presence; Bruno's ends on the period's first day.
+    Lier(Emma, Classe, A, Debut, J(2018, 9, 12));
+    Lier(Emma, Classe, A, J(2018, 9, 13), Fin);
+    const TDateTime dimanche = J(2018, 9, 9);
+    EXPECT_EQ(R.ElevesDeClasseEntreDates(A, dimanche, Fin, false),
+              TCardinalDynArray({Anne, Bruno, David, Emma}));
+    EXPECT_EQ(R.ElevesDeClasseEntreDates(A, dimanche, Fin, true), TCardinalDynArray({Anne, Emma}));
+    EXPECT_EQ(R.ElevesDeClasseALaDate(B, J(2018, 9, 12)), TCardinalDynArray({Bruno, Chloe, David}));
+    EXPECT_TRUE(R.ElevesDeClasseSurPeriodeNotation(A, 999).isEmpty());
+    EXPECT_FALSE(R.ClasseAElevesEntreDates(B, Fin + 1, Fin + 30));
+
+    // A pupil who left a class for another belongs to the other for the year.
+    EXPECT_EQ(R.ElevesDontClasseSurAnnee(A, false), TCardinalDynArray({Anne, David, Emma}));
+    EXPECT_EQ(R.ElevesDontClasseSurAnnee(B, false), TCardinalDynArray({Bruno, Chloe}));
+    const uint32_t classes[] = {B, A};
+    EXPECT_EQ(R.ElevesDontClasseSurAnneeDesClasses(classes, false),
+              TCardinalDynArray({Anne, Bruno, Chloe, David, Emma}));
+
+    const TypeDomaine annee = Semaines({1, 2, 3});
+    EXPECT_EQ(R.ElevesDeClasseSurDomaineALaDate(A, annee, J(2018, 9, 12), false),
+              TCardinalDynArray({Anne, Emma}));
+    EXPECT_EQ(R.ElevesDeClasseSurDomaineALaDate(A, annee, J(2018, 9, 19), false),
+              TCardinalDynArray({Anne, David, Emma}));
+    EXPECT_EQ(R.ElevesDeClasseSurDomaineADateOuSuivante(B, annee, J(2018, 9, 15)),
+              TCardinalDynArray({Bruno, Chloe, David}));
+
+    // Only the time a pupil spends in the class counts: David is in G through 6A, after B.
+    EXPECT_EQ(R.ElevesDeClasseDansGroupeSurAnnee(B, G), TCardinalDynArray({Bruno, Chloe}));
+    EXPECT_EQ(R.ElevesDeClasseDansGroupeSurAnnee(A, G), TCardinalDynArray({Anne, Bruno, David, Emma}));
+    EXPECT_EQ(R.ElevesDeClasseDansGroupeEntreDates(B, G, Debut, J(2018, 9, 7)),
+              TCardinalDynArray({Chloe}));
+    const uint32_t groupeB2 = CreerGroupe(u"GB2"_s, {{PartieDivision, B2}});
+    EXPECT_FALSE(R.ExisteEleveDeClasseDansGroupeEntreDates(A, groupeB2, Debut, Fin));
+    EXPECT_TRUE(R.ExisteEleveDeClasseDansGroupeEntreDates(B, groupeB2, Debut, Fin));
+
+    // The parts of a class's pupils while they are in it.
+    EXPECT_EQ(R.RessourcesDesElevesDeRessource(PartieDivision, Classe, A, Debut, Fin),
+              TCardinalDynArray({A1, A2}));
+    EXPECT_EQ(R.RessourcesDesElevesDeRessource(Groupe, PartieDivision, B2, Debut, Fin),
+              TCardinalDynArray({groupeB2}));
+}
+
+TEST_F(TRequetesEleveEssai, ElevesDesPartiesEtDesGroupes) {
+    EXPECT_EQ(R.ElevesDePartieEntreDates(B1, Debut, Fin, GAEV_SansImportance),
+              TCardinalDynArray({Bruno, Chloe}));
+    Lier(Anne, PartieDivision, B2, J(2018, 9, 17), Fin);
+    EXPECT_EQ(R.ElevesDePartieAussiDansPartie(A1, B2), TCardinalDynArray({Anne}));
+    EXPECT_TRUE(R.ElevesDePartieAussiDansPartie(A2, B1).isEmpty()); // Bruno: one after the other
+
+    const TypeDomaine annee = Semaines({1, 2, 3});
+    EXPECT_EQ(R.ElevesDePartieSurDomaineALaDate(A2, annee, J(2018, 9, 5), GAEV_SansImportance, false),
+              TCardinalDynArray({Bruno}));
+    EXPECT_EQ(R.ElevesDeGroupeSurDomaineALaDate(G, annee, J(2018, 9, 5), GAEV_SansImportance),
+              TCardinalDynArray({Anne, Bruno, Chloe}));
+    EXPECT_EQ(R.ElevesDeRessourceSurDomaineALaDate(Groupe, G, annee, J(2018, 9, 12),
+                                                   GAEV_SansImportance, false),
+              TCardinalDynArray({Anne, Bruno, Chloe}));
+    EXPECT_TRUE(R.ElevesDeRessourceSurDomaineALaDate(Salle, 1, annee, J(2018, 9, 12),
+                                                     GAEV_SansImportance, false)
+                    .isEmpty());
+    EXPECT_EQ(R.ElevesDeGroupeSurDomaine(G, TypeDomaine(), GAEV_SansImportance), TCardinalDynArray());
+}
+
+// A group of 6A and of a Gaev part S1 of 6B, over week 1: S1 holds Chloé only, 6B also David.
+TEST_F(TRequetesEleveEssai, ElevesGaev) {
+    const uint32_t soutien = CreerPartition(B, GADorvaneGAEV, true);
+    const uint32_t s1 = CreerPartie(B, soutien, u"S1"_s);
+    Lier(Chloe, PartieDivision, s1, Debut, Fin);
+    const uint32_t groupe = CreerGroupe(u"Mixte"_s, {{Classe, A}, {PartieDivision, s1}});
+    const TDateTime fin = J(2018, 9, 7);
+    const struct {
+        TypeGenreRessource genre;
+        uint32_t numero;
+        TypeOptionElevesGAEV option;
+        TCardinalDynArray generique, propre; // ElevesDeRessource, ElevesDePartie or DeGroupe
+    } cas[] = {
+        {PartieDivision, s1, GAEV_SansImportance, {Chloe}, {Chloe}},
+        {PartieDivision, s1, GAEV_Forcer, {Chloe, David}, {Chloe, David}},
+        {PartieDivision, s1, GAEV_Enlever, {}, {}},
+        {PartieDivision, s1, GAEV_ExistantSeulement, {}, {Chloe}},
+        {PartieDivision, B1, GAEV_Enlever, {Chloe}, {Chloe}},
+        {PartieDivision, B1, GAEV_ExistantSeulement, {}, {}},
+        {Groupe, groupe, GAEV_SansImportance, {Anne, Bruno, Chloe}, {Anne, Bruno, Chloe}},
+        {Groupe, groupe, GAEV_Forcer, {Anne, Bruno, Chloe, David}, {Anne, Bruno, Chloe, David}},
+        {Groupe, groupe, GAEV_Enlever, {}, {Anne, Bruno}},
+        {Groupe, groupe, GAEV_ExistantSeulement, {}, {Anne, Bruno}},
+        {Groupe, G, GAEV_Enlever, {Anne, Bruno, Chloe}, {Anne, Bruno, Chloe}},
+    };
+    for (const auto &c : cas) {
+        EXPECT_EQ(R.ElevesDeRessourceEntreDates(c.genre, c.numero, Debut, fin, c.option), c.generique)
+            << c.numero << " " << int(c.option);
+        EXPECT_EQ(c.genre == Groupe ? R.ElevesDeGroupeEntreDates(c.numero, Debut, fin, c.option)
+                                    : R.ElevesDePartieEntreDates(c.numero, Debut, fin, c.option),
+                  c.propre)
+            << c.numero << " " << int(c.option);
+    }
+}
+
+TEST_F(TRequetesEleveEssai, ElevesSurLAnnee) {
+    AnneeComplete();
+    // In 6A in week 6 only: met by a group's domain from its first day to its last, not by the
+    // class's weeks.
+    Lier(Pupille, Classe, A, Dates.PremierJourSemaine(6), Dates.DernierJourSemaine(6));
+    const TypeDomaine domaine = Semaines({1, 2, 3, 10, 11, 12});
+    EXPECT_EQ(R.ElevesDeGroupeSurDomaine(G, domaine, GAEV_SansImportance),
+              TCardinalDynArray({Anne, Bruno, Chloe, David, Pupille}));
+    EXPECT_EQ(R.ElevesDeClasseSurDomaine(A, domaine), TCardinalDynArray({Anne, Bruno, David}));
+    EXPECT_EQ(R.ElevesDeRessourceSurDomaine(Groupe, G, domaine, GAEV_SansImportance),
+              TCardinalDynArray({Anne, Bruno, Chloe, David}));
+
+    // A level's pupils in the pupil table's order: name, first name, birth date.
+    const uint32_t niveau = Base->XiNiveau->TousLesNumeros().first();
+    const auto classeDuNiveau = [&](const QString &ANom) {
+        TypeClasse c;
+        Base->XiClasse->ValeursParDefautDe(c);
+        c.Nom = ANom;
+        c.NumeroNiveau = niveau;
+        c.NumeroContraintes = Base->CreerContraintesClasse();
+        return Base->XiClasse->Creer(c);
+    };
+    const uint32_t c1 = classeDuNiveau(u"5A"_s), c2 = classeDuNiveau(u"5B"_s);
+    const uint32_t martinPaul = Base->CreerEleve(u"Martin"_s, u"Paul"_s);
+    const uint32_t durandTard = Base->CreerEleve(u"Durand"_s, u"Léa"_s, 40000);
+    const uint32_t martinAnne = Base->CreerEleve(u"Martin"_s, u"Anne"_s);
+    const uint32_t durandTot = Base->CreerEleve(u"Durand"_s, u"Léa"_s, 30000);
+    Lier(martinPaul, Classe, c1, J(2018, 9, 3));
+    Lier(durandTard, Classe, c2, J(2018, 9, 3));
+    Lier(martinAnne, Classe, c2, J(2019, 3, 4));
+    Lier(durandTot, Classe, c1, J(2018, 9, 3), J(2018, 10, 5));
+    EXPECT_EQ(R.ElevesDuNiveau(niveau),
+              TCardinalDynArray({durandTot, durandTard, martinAnne, martinPaul}));
+}
