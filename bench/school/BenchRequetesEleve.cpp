@@ -52,6 +52,8 @@ struct TJeu {
     std::vector<TLien> Liens; // by pupil, as the baseline's sort key
     // The first part of each class and the pupils of its class, for the membership test.
     uint32_t Partie = 0;
+    // The first group's components: the first class and a part of the second.
+    std::vector<std::pair<TypeGenreRessource, uint32_t>> ComposantesDuGroupe;
     std::vector<uint32_t> ElevesDeLaClasse;
 
     TJeu() {
@@ -87,9 +89,11 @@ struct TJeu {
             const int c = g % NombreClasses, autre = (g + 1) % NombreClasses;
             Base->XiRelationGroupeComposante->Creer(
                 TypeRelationGroupeComposante{0, Groupes.back(), Classes[size_t(c)], Classe});
-            Base->XiRelationGroupeComposante->Creer(TypeRelationGroupeComposante{
-                0, Groupes.back(), partiesDeClasse[size_t(autre)][size_t(g / NombreClasses) % 5],
-                PartieDivision});
+            const uint32_t partie = partiesDeClasse[size_t(autre)][size_t(g / NombreClasses) % 5];
+            Base->XiRelationGroupeComposante->Creer(
+                TypeRelationGroupeComposante{0, Groupes.back(), partie, PartieDivision});
+            if (g == 0)
+                ComposantesDuGroupe = {{Classe, Classes[size_t(c)]}, {PartieDivision, partie}};
         }
         std::mt19937 alea(11);
         for (int e = 0; e < NombreEleves; ++e) {
@@ -154,34 +158,47 @@ void BM_ClasseDeEleveADate_Vecteur(benchmark::State &AEtat) {
 }
 BENCHMARK(BM_ClasseDeEleveADate_Vecteur);
 
-// Argument 0: a class, 1: a part; range 0: one week, 1: the year.
+// Argument 0: a class, 1: a part, 2: a group; range 0: one week, 1: the year. A class or a
+// part is read from the membership table; a group, which has no membership of its own, from
+// the query object through its components.
 void BM_ElevesDeRessourceEntreDates(benchmark::State &AEtat) {
     TJeu &jeu = Jeu();
     const TXiRelationRessourceEleve &t = *jeu.Base->XiRelationRessourceEleve;
+    const TRequetesEleve &r = *jeu.Base->RequetesEleve;
+    const TDateTime fin = AEtat.range(1) == 0 ? DateRecherche + 6 : jeu.Fin;
+    if (AEtat.range(0) == 2) {
+        for (auto _ : AEtat)
+            benchmark::DoNotOptimize(r.ElevesDeRessourceEntreDates(
+                Groupe, jeu.Groupes[0], DateRecherche, fin, GAEV_SansImportance));
+        return;
+    }
     const TypeGenreRessource genre = AEtat.range(0) == 0 ? Classe : PartieDivision;
     const uint32_t ressource = genre == Classe ? jeu.Classes[0] : jeu.Partie;
-    const TDateTime fin = AEtat.range(1) == 0 ? DateRecherche + 6 : jeu.Fin;
     for (auto _ : AEtat)
         benchmark::DoNotOptimize(t.ElevesDeRessourceEntreDates(ressource, genre, DateRecherche, fin));
 }
-BENCHMARK(BM_ElevesDeRessourceEntreDates)->ArgsProduct({{0, 1}, {0, 1}});
+BENCHMARK(BM_ElevesDeRessourceEntreDates)->ArgsProduct({{0, 1, 2}, {0, 1}});
 
+// The baseline: one pass over the links, kept when they are of a component of the group.
 void BM_ElevesDeRessourceEntreDates_Vecteur(benchmark::State &AEtat) {
     TJeu &jeu = Jeu();
-    const TypeGenreRessource genre = AEtat.range(0) == 0 ? Classe : PartieDivision;
-    const uint32_t ressource = genre == Classe ? jeu.Classes[0] : jeu.Partie;
+    std::vector<std::pair<TypeGenreRessource, uint32_t>> ressources;
+    if (AEtat.range(0) == 0) ressources = {{Classe, jeu.Classes[0]}};
+    if (AEtat.range(0) == 1) ressources = {{PartieDivision, jeu.Partie}};
+    if (AEtat.range(0) == 2) ressources = jeu.ComposantesDuGroupe;
     const TDateTime fin = AEtat.range(1) == 0 ? DateRecherche + 6 : jeu.Fin;
     for (auto _ : AEtat) {
         std::vector<uint32_t> eleves;
         for (const TLien &l : jeu.Liens)
-            if (l.Genre == genre && l.Ressource == ressource && l.Debut <= fin &&
-                l.Fin >= DateRecherche)
+            if (l.Debut <= fin && l.Fin >= DateRecherche &&
+                std::ranges::find(ressources, std::pair(l.Genre, l.Ressource)) != ressources.end())
                 eleves.push_back(l.Eleve);
+        // The links come by pupil: a pupil's repeats are next to each other.
         eleves.erase(std::unique(eleves.begin(), eleves.end()), eleves.end());
         benchmark::DoNotOptimize(eleves);
     }
 }
-BENCHMARK(BM_ElevesDeRessourceEntreDates_Vecteur)->ArgsProduct({{0, 1}, {0, 1}});
+BENCHMARK(BM_ElevesDeRessourceEntreDates_Vecteur)->ArgsProduct({{0, 1, 2}, {0, 1}});
 
 void BM_EstEleveDansPartie(benchmark::State &AEtat) {
     TJeu &jeu = Jeu();
