@@ -1,0 +1,432 @@
+#include "school/requetes/RequetesEleve.h"
+
+#include "school/requetes/ElevesEssai.h"
+
+using namespace Qt::StringLiterals;
+using enum TypeGenreRessource;
+
+namespace {
+// The fixture's school over the year 2018-2019, for the cases that span months.
+struct TRequetesEleveEssai : TElevesEssai {
+    TRequetesEleve &R = *Base->RequetesEleve;
+    uint32_t Pupille = 0;
+    void AnneeComplete() {
+        Annee(J(2018, 9, 3), J(2019, 7, 5));
+        Pupille = Base->CreerEleve(u"Pupille"_s);
+    }
+    TypeDomaine Semaines(std::initializer_list<int> ASemaines) {
+        TypeDomaine d;
+        for (const int s : ASemaines) d.AjouterCycle(uint32_t(s));
+        return d;
+    }
+};
+} // namespace
+
+TEST_F(TRequetesEleveEssai, ClasseSurLaPetiteAnnee) {
+    const TypeDomaine annee = Semaines({1, 2, 3});
+    const struct {
+        uint32_t eleve;
+        TDateTime date;
+        uint32_t classe;
+    } cas[] = {
+        {Anne, J(2018, 9, 12), A},   {Bruno, J(2018, 9, 7), A},  {Bruno, J(2018, 9, 10), B},
+        {Bruno, J(2018, 9, 9), A},   // a Sunday inside the domain's weeks
+        {David, J(2018, 9, 30), A},  // after the domain: its last day
+        {Emma, J(2018, 9, 12), 0},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(R.ClasseDeEleveADate(c.eleve, c.date, annee, false), c.classe)
+            << c.eleve << " " << c.date;
+    EXPECT_EQ(R.ClasseDeEleveADate(Anne, J(2018, 9, 12), TypeDomaine(), false), 0u);
+    // Week 1 left out of the domain: the Friday of week 1 moves to week 2.
+    EXPECT_EQ(R.ClasseDeEleveADate(Bruno, J(2018, 9, 7), Semaines({2, 3}), false), B);
+    // A Sunday of a week outside the domain: the domain's next Monday.
+    EXPECT_EQ(R.ClasseDeEleveADate(Bruno, J(2018, 9, 9), Semaines({2, 3}), false), B);
+    EXPECT_EQ(R.ClasseDeEleveSurAnnee(Bruno), B);
+    EXPECT_EQ(R.ClassesDEleveSurAnnee(David), TCardinalDynArray({A, B}));
+    EXPECT_EQ(R.ClassesDEleveParFinDecroissante(David, Debut, Fin), TCardinalDynArray({A, B}));
+    const uint32_t eleves[] = {Anne, Bruno, Emma, David};
+    EXPECT_EQ(R.ClassesSurAnneeDesEleves(eleves), TCardinalDynArray({A, B}));
+    EXPECT_EQ(R.PremiereClasseDEleveEntreDates(David, Debut, Fin), B);
+    EXPECT_EQ(R.PremiereDateDEleveEnClasse(Emma, Debut, Fin), DateInfinie);
+    EXPECT_EQ(R.ClasseDEleveADateOuSuivante(Emma, J(2018, 9, 12), annee), 0u);
+    EXPECT_EQ(R.ClasseDEleveADateOuSuivante(Bruno, J(2018, 9, 1), annee), A);
+    EXPECT_EQ(R.ClasseDEleveADateOuSuivante(Bruno, J(2018, 10, 1), annee), B);
+}
+
+TEST_F(TRequetesEleveEssai, ClasseDeLaDate) {
+    AnneeComplete();
+    Lier(Pupille, Classe, A, J(2018, 9, 3), J(2018, 12, 20));
+    EXPECT_EQ(R.ClassesDEleveEntreDates(Pupille, J(2018, 12, 20), J(2019, 1, 10)),
+              TCardinalDynArray({A}));
+    EXPECT_TRUE(R.ClassesDEleveEntreDates(Pupille, J(2018, 12, 21), J(2019, 1, 10)).isEmpty());
+
+    // Two class memberships on one day: the smaller class, and the later-ending one.
+    const uint32_t autre = Base->CreerEleve(u"Autre"_s);
+    Lier(autre, Classe, B, J(2018, 9, 3), J(2019, 1, 31));
+    Lier(autre, Classe, A, J(2019, 1, 15), J(2019, 7, 5));
+    EXPECT_EQ(R.ClassesDEleveALaDate(autre, J(2019, 1, 20)), TCardinalDynArray({A, B}));
+    EXPECT_EQ(R.PremiereClasseDeEleveADate(autre, J(2019, 1, 20)), A);
+    EXPECT_EQ(R.DerniereClasseDEleveEntreDates(autre, J(2019, 1, 20), J(2019, 1, 20)), A);
+    EXPECT_EQ(R.DerniereClasseDEleveEntreDates(autre, J(2018, 9, 3), J(2019, 1, 20)), A);
+
+    // A move from A (to 31 January) to B.
+    const uint32_t mobile = Base->CreerEleve(u"Mobile"_s);
+    Lier(mobile, Classe, A, J(2018, 9, 3), J(2019, 1, 31));
+    Lier(mobile, Classe, B, J(2019, 2, 1), J(2019, 7, 5));
+    EXPECT_EQ(R.ClasseDeEleveSurAnnee(mobile), B);
+    // Brought into the schooling: a date before the first class uses its start.
+    const uint32_t tardif = Base->CreerEleve(u"Tardif"_s);
+    Lier(tardif, Classe, B, J(2018, 11, 5), J(2019, 7, 5));
+    const TypeDomaine tout(DomainePlein);
+    EXPECT_EQ(R.ClasseDeEleveADate(tardif, J(2018, 9, 10), tout, false), 0u);
+    EXPECT_EQ(R.ClasseDeEleveADate(tardif, J(2018, 9, 10), tout, true), B);
+    EXPECT_EQ(R.DateRameneeDansScolarite(Pupille + 1000, J(2018, 9, 10)), J(2018, 9, 10));
+
+    // The last interval without class gives way to the one before.
+    const TypeIntervalDateTime intervalles[] = {{J(2018, 9, 3), J(2018, 10, 1)},
+                                                {J(2019, 3, 1), J(2019, 4, 1)}};
+    EXPECT_EQ(R.DerniereClasseDEleveSurIntervalles(Pupille, intervalles), A);
+    EXPECT_EQ(R.PremiereClasseDEleveSurIntervalles(mobile, intervalles), A);
+}
+
+TEST_F(TRequetesEleveEssai, DateRameneeDansIntervalles) {
+    const TypeIntervalDateTime intervalles[] = {{10, 12}, {20, 25}};
+    const struct {
+        TDateTime date, attendue;
+    } cas[] = {{11.5, 11}, {5, 10}, {15, 20}, {25.9, 25}, {30, 25}};
+    for (const auto &c : cas)
+        EXPECT_EQ(TRequetesEleve::DateRameneeDansIntervalles(c.date, intervalles), c.attendue)
+            << c.date;
+}
+
+TEST_F(TRequetesEleveEssai, AppartenancesDansLaPetiteAnnee) {
+    const struct {
+        uint32_t eleve;
+        TypeGenreRessource genre;
+        uint32_t ressource;
+        bool dedans;
+    } cas[] = {
+        {Anne, Groupe, G, true},          {Chloe, Groupe, G, true},
+        {Bruno, Groupe, G, true},         {David, Groupe, G, true},
+        {Emma, Groupe, G, false},         {Bruno, PartieDivision, B2, false},
+        {David, PartieDivision, B2, true}, {Anne, Classe, B, false},
+        {Anne, Salle, 1, false},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(R.EstEleveDansRessourceEntreDates(c.eleve, c.genre, c.ressource, Debut, Fin,
+                                                    GAEV_SansImportance),
+                  c.dedans)
+            << c.eleve << " " << int(c.genre);
+    // David is in the group through 6A only in week 3.
+    EXPECT_EQ(R.IntervallesDEleveDansGroupe(David, G, Debut, Fin, true),
+              TIntervalDatetimeDynArray({{J(2018, 9, 17), Fin}}));
+    EXPECT_EQ(R.DomaineDEleveDansRessource(David, Groupe, G, Debut, Fin, true, GAEV_SansImportance),
+              Semaines({3}));
+    // Bruno is in G all along: through 6A, then through B1.
+    EXPECT_EQ(R.IntervallesDEleveDansGroupe(Bruno, G, Debut, Fin, true),
+              TIntervalDatetimeDynArray({{Debut, Fin}}));
+    EXPECT_TRUE(R.EstEleveDansClassePendantGroupe(Bruno, B, G, Debut, Fin));
+    EXPECT_FALSE(R.EstEleveDansClassePendantGroupe(David, B, G, Debut, Fin));
+    EXPECT_FALSE(R.EstEleveDansClasseEntreDates(Bruno, A, Debut, Fin, true));
+    EXPECT_TRUE(R.EstEleveDansClasseEntreDates(Anne, A, Debut, Fin, true));
+    const uint32_t tous[] = {Anne, Bruno};
+    EXPECT_TRUE(R.TousLesElevesDansRessourceALaDate(tous, A, Classe, J(2018, 9, 5)));
+    EXPECT_FALSE(R.TousLesElevesDansRessourceALaDate(tous, A, Classe, J(2018, 9, 12)));
+    EXPECT_FALSE(R.TousLesElevesDansRessourceALaDate({}, A, Classe, J(2018, 9, 12)));
+    EXPECT_TRUE(R.EstEleveSansClasse(Emma));
+    const uint32_t eleves[] = {Emma, Anne};
+    EXPECT_EQ(R.ElevesSansClasseSurAnnee(eleves), TCardinalDynArray({Emma}));
+    TDateTime premier = 1, dernier = 1;
+    EXPECT_FALSE(R.BornesDEleveDansRessource(Emma, Classe, A, Debut, Fin, true, premier, dernier));
+    EXPECT_EQ(premier, DateInfinie);
+    EXPECT_EQ(dernier, 0.0);
+    EXPECT_TRUE(R.BornesDEleveDansRessource(David, Classe, B, Debut, Fin, false, premier, dernier));
+    EXPECT_EQ(dernier, J(2018, 9, 16));
+    const uint32_t duo[] = {Anne, Bruno};
+    EXPECT_EQ(R.DerniereDateCommuneDesElevesDansRessource(duo, Classe, A, Debut, Fin, true),
+              J(2018, 9, 9));
+}
+
+TEST_F(TRequetesEleveEssai, SuitesDeClassesEtPresencesDansLAnnee) {
+    AnneeComplete();
+    const TDateTime debut = J(2018, 9, 3), fin = J(2019, 7, 5);
+    // Touching memberships count as one presence; a day between them does not.
+    const uint32_t continu = Base->CreerEleve(u"Continu"_s);
+    Lier(continu, Classe, A, J(2018, 9, 3), J(2018, 12, 21));
+    Lier(continu, Classe, A, J(2018, 12, 22), J(2019, 7, 5));
+    EXPECT_TRUE(R.EstEleveDansClasseEntreDates(continu, A, debut, fin, true));
+    EXPECT_EQ(R.DebutDerniereSuiteDeClasses(continu, debut, fin), J(2018, 9, 3));
+    const uint32_t troue = Base->CreerEleve(u"Troué"_s);
+    Lier(troue, Classe, A, J(2018, 9, 3), J(2018, 12, 21));
+    Lier(troue, Classe, A, J(2018, 12, 23), J(2019, 7, 5));
+    EXPECT_FALSE(R.EstEleveDansClasseEntreDates(troue, A, debut, fin, true));
+    const uint32_t vacances = Base->CreerEleve(u"Vacances"_s);
+    Lier(vacances, Classe, A, J(2018, 9, 3), J(2018, 12, 21));
+    Lier(vacances, Classe, B, J(2019, 1, 7), J(2019, 7, 5));
+    EXPECT_EQ(R.DebutDerniereSuiteDeClasses(vacances, debut, fin), J(2019, 1, 7));
+    EXPECT_EQ(R.FinPremiereSuiteDeClasses(vacances, debut, fin), J(2018, 12, 21));
+    EXPECT_EQ(R.DebutDerniereSuiteDeClasses(Pupille, debut, fin), fin + 1);
+    EXPECT_EQ(R.FinPremiereSuiteDeClasses(Pupille, debut, fin), debut - 1);
+    EXPECT_EQ(R.DebutDernierLienDansClasse(vacances, B, debut, fin), J(2019, 1, 7));
+    EXPECT_EQ(R.DerniereDateDEleveEnClasse(vacances, debut, J(2018, 12, 31)), J(2018, 12, 21));
+
+    // A past-only membership still counts against having no class.
+    const uint32_t ancien = Base->CreerEleve(u"Ancien"_s);
+    Lier(ancien, Classe, A, J(2017, 9, 4), J(2018, 7, 6));
+    EXPECT_FALSE(R.EstEleveSansClasse(ancien));
+
+    // In the group (whole 6A) in weeks 5 to 20; over weeks 10 to 12 without clip, the whole
+    // run of weeks comes back.
+    const uint32_t groupe = Base->CreerEleve(u"Groupe"_s);
+    Lier(groupe, Classe, A, Dates.PremierJourSemaine(5), Dates.DernierJourSemaine(20));
+    TypeDomaine attendu;
+    for (int s = 5; s <= 20; ++s) attendu.AjouterCycle(uint32_t(s));
+    EXPECT_EQ(R.DomaineDEleveDansRessource(groupe, Groupe, G, Dates.PremierJourSemaine(10),
+                                           Dates.DernierJourSemaine(12), false, GAEV_SansImportance),
+              attendu);
+    EXPECT_EQ(R.DomaineDEleveDansRessource(groupe, Groupe, G, Dates.PremierJourSemaine(10),
+                                           Dates.DernierJourSemaine(12), true, GAEV_SansImportance),
+              Semaines({10, 11, 12}));
+    // Without clip a merged period is kept whole, start before the period included.
+    EXPECT_EQ(R.IntervallesDEleveDansGroupe(groupe, G, Dates.PremierJourSemaine(10),
+                                            Dates.DernierJourSemaine(12), false),
+              TIntervalDatetimeDynArray(
+                  {{Dates.PremierJourSemaine(5), Dates.DernierJourSemaine(20)}}));
+}
+
+TEST_F(TRequetesEleveEssai, PartiesGaev) {
+    const uint32_t soutien = CreerPartition(A, GADorvaneGAEV, true);
+    const uint32_t s1 = CreerPartie(A, soutien, u"S1"_s);
+    Lier(Anne, PartieDivision, s1, Debut, Fin);
+    const struct {
+        uint32_t eleve;
+        TypeOptionElevesGAEV option;
+        bool dedans;
+    } cas[] = {
+        {Anne, GAEV_SansImportance, true}, {Anne, GAEV_Enlever, false},
+        {Anne, GAEV_ExistantSeulement, true}, {Bruno, GAEV_SansImportance, false},
+        {Bruno, GAEV_Forcer, true},        {Chloe, GAEV_Forcer, false},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(R.EstEleveDansPartieEntreDates(c.eleve, s1, Debut, Fin, c.option), c.dedans)
+            << c.eleve << " " << int(c.option);
+    EXPECT_FALSE(R.EstEleveDansPartieEntreDates(Anne, A1, Debut, Fin, GAEV_ExistantSeulement));
+    EXPECT_EQ(R.DomaineDEleveDansRessource(Bruno, PartieDivision, s1, Debut, Fin, true, GAEV_Forcer),
+              Semaines({1}));
+}
+
+TEST_F(TRequetesEleveEssai, PartiesEtGroupesDUnEleve) {
+    EXPECT_EQ(R.PartiesDEleveSurAnnee(Bruno, GAEV_SansImportance), TCardinalDynArray({A2, B1}));
+    EXPECT_EQ(R.GroupesDEleveSurAnnee(Chloe, GAEV_SansImportance), TCardinalDynArray({G}));
+    EXPECT_TRUE(R.GroupesDEleveSurAnnee(Emma, GAEV_SansImportance).isEmpty());
+    EXPECT_EQ(R.RessourcesDEleveEntreDates(Groupe, David, Debut, J(2018, 9, 14), GAEV_SansImportance),
+              TCardinalDynArray());
+    EXPECT_EQ(R.RessourcesDEleveALaDate(Groupe, David, J(2018, 9, 17), GAEV_SansImportance),
+              TCardinalDynArray({G}));
+    EXPECT_TRUE(R.RessourcesDEleveEntreDates(Salle, David, Debut, Fin, GAEV_SansImportance).isEmpty());
+    // A class joined twice comes twice.
+    Lier(Anne, Classe, A, J(2018, 10, 1));
+    EXPECT_EQ(R.RessourcesDEleveDeGenre(Anne, Classe), TCardinalDynArray({A, A}));
+    EXPECT_EQ(R.RessourcesDEleveDeGenre(Anne, Groupe), TCardinalDynArray({G}));
+    // Without a class that day, the list starts with (Classe, 0).
+    const TypeDomaine annee = Semaines({1, 2, 3});
+    EXPECT_EQ(R.RessourcesDEleveALaDateSurDomaine(Emma, J(2018, 9, 5), annee, GAEV_SansImportance)
+                  .Items(),
+              QList<TypeGenreRessourceEtNumero>({{Classe, 0}}));
+    EXPECT_EQ(R.RessourcesDEleveALaDateSurDomaine(Bruno, J(2018, 9, 12), annee, GAEV_SansImportance)
+                  .Items(),
+              QList<TypeGenreRessourceEtNumero>({{Classe, B}, {PartieDivision, B1}}));
+    EXPECT_EQ(R.ComposantesDuGroupeDEleve(Bruno, G, Debut, Fin).Items(),
+              QList<TypeGenreRessourceEtNumero>({{Classe, A}, {PartieDivision, B1}}));
+    EXPECT_TRUE(R.EstEleveDansUneClasseDuGroupe(David, G, Debut, Fin));
+    EXPECT_FALSE(R.EstEleveDansUneClasseDuGroupe(Chloe, G, Debut, Fin));
+    EXPECT_FALSE(R.EstPartieSansEleve(B2));
+    EXPECT_TRUE(R.EstPartieSansEleve(CreerPartie(B, 0, u"Vide"_s)));
+
+    // Chloé's class B has exactly one part in G: she is expected there through it.
+    TIntervalDatetimeDynArray dans, parPartie, parClasse;
+    EXPECT_TRUE(R.DiagnosticEleveDansGroupe(G, Chloe, Debut, Fin, dans, parPartie, parClasse));
+    EXPECT_EQ(dans, TIntervalDatetimeDynArray({{Debut, Fin}}));
+    EXPECT_EQ(parPartie, TIntervalDatetimeDynArray({{Debut, Fin}}));
+    EXPECT_TRUE(parClasse.isEmpty());
+    EXPECT_FALSE(R.DiagnosticEleveDansGroupe(G, Emma, Debut, Fin, dans, parPartie, parClasse));
+}
+
+TEST_F(TRequetesEleveEssai, GroupesEtPartiesGaev) {
+    const uint32_t soutien = CreerPartition(B, GADorvaneGAEV, true);
+    const uint32_t s1 = CreerPartie(B, soutien, u"S1"_s);
+    const uint32_t s2 = CreerPartie(B, soutien, u"S2"_s);
+    const uint32_t gaev = CreerGroupe(u"Soutien"_s, {{PartieDivision, s1}});
+    EXPECT_TRUE(R.EstGroupeGaev(gaev));
+    EXPECT_FALSE(R.EstGroupeGaev(G));
+    // With GAEV_Forcer a pupil of B is in every Gaev part of B, and in their groups.
+    EXPECT_EQ(R.PartiesDEleveSurAnnee(Chloe, GAEV_Forcer), TCardinalDynArray({B1, s1, s2}));
+    EXPECT_EQ(R.GroupesDEleveSurAnnee(Chloe, GAEV_Forcer), TCardinalDynArray({G, gaev}));
+    EXPECT_TRUE(R.PartiesDEleveSurAnnee(Chloe, GAEV_ExistantSeulement).isEmpty());
+    Lier(Chloe, PartieDivision, s1, Debut, Fin);
+    EXPECT_EQ(R.PartiesDEleveSurAnnee(Chloe, GAEV_ExistantSeulement), TCardinalDynArray({s1}));
+    EXPECT_EQ(R.GroupesDEleveSurAnnee(Chloe, GAEV_ExistantSeulement), TCardinalDynArray({gaev}));
+    EXPECT_EQ(R.GroupesDEleveSurAnnee(Chloe, GAEV_Enlever), TCardinalDynArray({G}));
+    EXPECT_TRUE(R.EleveAUnGroupeGaevEntreDates(Chloe, Debut, Fin));
+}
+
+TEST_F(TRequetesEleveEssai, RestreindreIntervallesAuxBornes) {
+    const TypeIntervalDateTime intervalles[] = {{20, 25}, {10, 12}};
+    const struct {
+        TypeIntervalDateTime bornes;
+        TIntervalDatetimeDynArray attendu;
+    } cas[] = {
+        {{0, 0}, {{10, 12}, {20, 25}}},
+        {{11, 21}, {{11, 12}, {20, 21}}},
+        {{14, 16}, {{20, 20}}}, // in a gap: the next interval's first day
+        {{30, 40}, {{25, 25}}}, // after the last: its last day
+        {{1, 5}, {{10, 10}}},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(TRequetesEleve::RestreindreIntervallesAuxBornes(intervalles, c.bornes), c.attendu)
+            << c.bornes.DateDebut;
+    EXPECT_TRUE(TRequetesEleve::RestreindreIntervallesAuxBornes({}, {1, 2}).isEmpty());
+}
+
+TEST_F(TRequetesEleveEssai, PartieDeLAnneePassee) {
+    AnneeComplete();
+    Lier(Pupille, PartieDivision, B2, J(2017, 9, 4), J(2018, 7, 6));
+    const uint32_t vide = CreerPartie(A, 0, u"Vide"_s);
+    EXPECT_FALSE(R.EstPartieSansEleve(B2));
+    EXPECT_TRUE(R.EstPartieSansEleve(vide));
+}
+
+TEST_F(TRequetesEleveEssai, ElevesDesClasses) {
+    // Touching memberships count as one whole presence; Bruno's ends on the period's first day.
+    Lier(Emma, Classe, A, Debut, J(2018, 9, 12));
+    Lier(Emma, Classe, A, J(2018, 9, 13), Fin);
+    const TDateTime dimanche = J(2018, 9, 9);
+    EXPECT_EQ(R.ElevesDeClasseEntreDates(A, dimanche, Fin, false),
+              TCardinalDynArray({Anne, Bruno, David, Emma}));
+    EXPECT_EQ(R.ElevesDeClasseEntreDates(A, dimanche, Fin, true), TCardinalDynArray({Anne, Emma}));
+    EXPECT_EQ(R.ElevesDeClasseALaDate(B, J(2018, 9, 12)), TCardinalDynArray({Bruno, Chloe, David}));
+    EXPECT_TRUE(R.ElevesDeClasseSurPeriodeNotation(A, 999).isEmpty());
+    EXPECT_FALSE(R.ClasseAElevesEntreDates(B, Fin + 1, Fin + 30));
+
+    // A pupil who left a class for another belongs to the other for the year.
+    EXPECT_EQ(R.ElevesDontClasseSurAnnee(A, false), TCardinalDynArray({Anne, David, Emma}));
+    EXPECT_EQ(R.ElevesDontClasseSurAnnee(B, false), TCardinalDynArray({Bruno, Chloe}));
+    const uint32_t classes[] = {B, A};
+    EXPECT_EQ(R.ElevesDontClasseSurAnneeDesClasses(classes, false),
+              TCardinalDynArray({Anne, Bruno, Chloe, David, Emma}));
+
+    const TypeDomaine annee = Semaines({1, 2, 3});
+    EXPECT_EQ(R.ElevesDeClasseSurDomaineALaDate(A, annee, J(2018, 9, 12), false),
+              TCardinalDynArray({Anne, Emma}));
+    EXPECT_EQ(R.ElevesDeClasseSurDomaineALaDate(A, annee, J(2018, 9, 19), false),
+              TCardinalDynArray({Anne, David, Emma}));
+    EXPECT_EQ(R.ElevesDeClasseSurDomaineADateOuSuivante(B, annee, J(2018, 9, 15)),
+              TCardinalDynArray({Bruno, Chloe, David}));
+
+    // Only the time a pupil spends in the class counts: David is in G through 6A, after B.
+    EXPECT_EQ(R.ElevesDeClasseDansGroupeSurAnnee(B, G), TCardinalDynArray({Bruno, Chloe}));
+    EXPECT_EQ(R.ElevesDeClasseDansGroupeSurAnnee(A, G), TCardinalDynArray({Anne, Bruno, David, Emma}));
+    EXPECT_EQ(R.ElevesDeClasseDansGroupeEntreDates(B, G, Debut, J(2018, 9, 7)),
+              TCardinalDynArray({Chloe}));
+    const uint32_t groupeB2 = CreerGroupe(u"GB2"_s, {{PartieDivision, B2}});
+    EXPECT_FALSE(R.ExisteEleveDeClasseDansGroupeEntreDates(A, groupeB2, Debut, Fin));
+    EXPECT_TRUE(R.ExisteEleveDeClasseDansGroupeEntreDates(B, groupeB2, Debut, Fin));
+
+    // The parts of a class's pupils while they are in it.
+    EXPECT_EQ(R.RessourcesDesElevesDeRessource(PartieDivision, Classe, A, Debut, Fin),
+              TCardinalDynArray({A1, A2}));
+    EXPECT_EQ(R.RessourcesDesElevesDeRessource(Groupe, PartieDivision, B2, Debut, Fin),
+              TCardinalDynArray({groupeB2}));
+}
+
+TEST_F(TRequetesEleveEssai, ElevesDesPartiesEtDesGroupes) {
+    EXPECT_EQ(R.ElevesDePartieEntreDates(B1, Debut, Fin, GAEV_SansImportance),
+              TCardinalDynArray({Bruno, Chloe}));
+    Lier(Anne, PartieDivision, B2, J(2018, 9, 17), Fin);
+    EXPECT_EQ(R.ElevesDePartieAussiDansPartie(A1, B2), TCardinalDynArray({Anne}));
+    EXPECT_TRUE(R.ElevesDePartieAussiDansPartie(A2, B1).isEmpty()); // Bruno: one after the other
+
+    const TypeDomaine annee = Semaines({1, 2, 3});
+    EXPECT_EQ(R.ElevesDePartieSurDomaineALaDate(A2, annee, J(2018, 9, 5), GAEV_SansImportance, false),
+              TCardinalDynArray({Bruno}));
+    EXPECT_EQ(R.ElevesDeGroupeSurDomaineALaDate(G, annee, J(2018, 9, 5), GAEV_SansImportance),
+              TCardinalDynArray({Anne, Bruno, Chloe}));
+    EXPECT_EQ(R.ElevesDeRessourceSurDomaineALaDate(Groupe, G, annee, J(2018, 9, 12),
+                                                   GAEV_SansImportance, false),
+              TCardinalDynArray({Anne, Bruno, Chloe}));
+    EXPECT_TRUE(R.ElevesDeRessourceSurDomaineALaDate(Salle, 1, annee, J(2018, 9, 12),
+                                                     GAEV_SansImportance, false)
+                    .isEmpty());
+    EXPECT_EQ(R.ElevesDeGroupeSurDomaine(G, TypeDomaine(), GAEV_SansImportance), TCardinalDynArray());
+}
+
+// A group of 6A and of a Gaev part S1 of 6B, over week 1: S1 holds Chloé only, 6B also David.
+TEST_F(TRequetesEleveEssai, ElevesGaev) {
+    const uint32_t soutien = CreerPartition(B, GADorvaneGAEV, true);
+    const uint32_t s1 = CreerPartie(B, soutien, u"S1"_s);
+    Lier(Chloe, PartieDivision, s1, Debut, Fin);
+    const uint32_t groupe = CreerGroupe(u"Mixte"_s, {{Classe, A}, {PartieDivision, s1}});
+    const TDateTime fin = J(2018, 9, 7);
+    const struct {
+        TypeGenreRessource genre;
+        uint32_t numero;
+        TypeOptionElevesGAEV option;
+        TCardinalDynArray generique, propre; // ElevesDeRessource, ElevesDePartie or DeGroupe
+    } cas[] = {
+        {PartieDivision, s1, GAEV_SansImportance, {Chloe}, {Chloe}},
+        {PartieDivision, s1, GAEV_Forcer, {Chloe, David}, {Chloe, David}},
+        {PartieDivision, s1, GAEV_Enlever, {}, {}},
+        {PartieDivision, s1, GAEV_ExistantSeulement, {}, {Chloe}},
+        {PartieDivision, B1, GAEV_Enlever, {Chloe}, {Chloe}},
+        {PartieDivision, B1, GAEV_ExistantSeulement, {}, {}},
+        {Groupe, groupe, GAEV_SansImportance, {Anne, Bruno, Chloe}, {Anne, Bruno, Chloe}},
+        {Groupe, groupe, GAEV_Forcer, {Anne, Bruno, Chloe, David}, {Anne, Bruno, Chloe, David}},
+        {Groupe, groupe, GAEV_Enlever, {}, {Anne, Bruno}},
+        {Groupe, groupe, GAEV_ExistantSeulement, {}, {Anne, Bruno}},
+        {Groupe, G, GAEV_Enlever, {Anne, Bruno, Chloe}, {Anne, Bruno, Chloe}},
+    };
+    for (const auto &c : cas) {
+        EXPECT_EQ(R.ElevesDeRessourceEntreDates(c.genre, c.numero, Debut, fin, c.option), c.generique)
+            << c.numero << " " << int(c.option);
+        EXPECT_EQ(c.genre == Groupe ? R.ElevesDeGroupeEntreDates(c.numero, Debut, fin, c.option)
+                                    : R.ElevesDePartieEntreDates(c.numero, Debut, fin, c.option),
+                  c.propre)
+            << c.numero << " " << int(c.option);
+    }
+}
+
+TEST_F(TRequetesEleveEssai, ElevesSurLAnnee) {
+    AnneeComplete();
+    // In 6A in week 6 only: met by a group's domain from its first day to its last, not by the
+    // class's weeks.
+    Lier(Pupille, Classe, A, Dates.PremierJourSemaine(6), Dates.DernierJourSemaine(6));
+    const TypeDomaine domaine = Semaines({1, 2, 3, 10, 11, 12});
+    EXPECT_EQ(R.ElevesDeGroupeSurDomaine(G, domaine, GAEV_SansImportance),
+              TCardinalDynArray({Anne, Bruno, Chloe, David, Pupille}));
+    EXPECT_EQ(R.ElevesDeClasseSurDomaine(A, domaine), TCardinalDynArray({Anne, Bruno, David}));
+    EXPECT_EQ(R.ElevesDeRessourceSurDomaine(Groupe, G, domaine, GAEV_SansImportance),
+              TCardinalDynArray({Anne, Bruno, Chloe, David}));
+
+    // A level's pupils in the pupil table's order: name, first name, birth date.
+    const uint32_t niveau = Base->XiNiveau->TousLesNumeros().first();
+    const auto classeDuNiveau = [&](const QString &ANom) {
+        TypeClasse c;
+        Base->XiClasse->ValeursParDefautDe(c);
+        c.Nom = ANom;
+        c.NumeroNiveau = niveau;
+        c.NumeroContraintes = Base->CreerContraintesClasse();
+        return Base->XiClasse->Creer(c);
+    };
+    const uint32_t c1 = classeDuNiveau(u"5A"_s), c2 = classeDuNiveau(u"5B"_s);
+    const uint32_t martinPaul = Base->CreerEleve(u"Martin"_s, u"Paul"_s);
+    const uint32_t durandTard = Base->CreerEleve(u"Durand"_s, u"Léa"_s, 40000);
+    const uint32_t martinAnne = Base->CreerEleve(u"Martin"_s, u"Anne"_s);
+    const uint32_t durandTot = Base->CreerEleve(u"Durand"_s, u"Léa"_s, 30000);
+    Lier(martinPaul, Classe, c1, J(2018, 9, 3));
+    Lier(durandTard, Classe, c2, J(2018, 9, 3));
+    Lier(martinAnne, Classe, c2, J(2019, 3, 4));
+    Lier(durandTot, Classe, c1, J(2018, 9, 3), J(2018, 10, 5));
+    EXPECT_EQ(R.ElevesDuNiveau(niveau),
+              TCardinalDynArray({durandTot, durandTard, martinAnne, martinPaul}));
+}
