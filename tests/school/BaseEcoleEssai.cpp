@@ -263,6 +263,11 @@ void TBaseEcoleEssai::Initialiser() {
     classeVide.OrigineCreation = OCCL_Vide;
     classeVide.NumeroContraintes = CreerContraintesClasse();
     XiClasse->SetNumeroClasseVide(XiClasse->Creer(classeVide));
+
+    TypePartieDeClasse partie;
+    XiPartieDeClasse->ValeursParDefautDe(partie);
+    partie.NumeroClasse = XiClasse->NumeroClasseVide();
+    XiPartieDeClasse->SetNumeroPartieParDefaut(XiPartieDeClasse->Creer(partie));
 }
 
 uint32_t TBaseEcoleEssai::CreerContraintesClasse() {
@@ -277,6 +282,20 @@ uint32_t TBaseEcoleEssai::CreerClasse(const QString &ANom) {
     classe.Nom = ANom;
     classe.NumeroContraintes = CreerContraintesClasse();
     return XiClasse->Creer(classe);
+}
+
+uint32_t TBaseEcoleEssai::CreerEleve(const QString &ANom, const QString &APrenom,
+                                     TDateTime ANaissance) {
+    // A rollback may have taken the login away.
+    if (!XiAuthentifiant->Existe(FLoginEleves)) FLoginEleves = CreerAuthentifiant(u"eleves"_s);
+    TypeEleve eleve;
+    XiEleve->ValeursParDefautDe(eleve);
+    eleve.Nom = ANom;
+    eleve.Prenom = APrenom;
+    eleve.InfoNaissance.Date = ANaissance;
+    eleve.NumeroAuthentifiant = FLoginEleves;
+    eleve.NumeroAuthentifiantENT = FLoginEleves;
+    return XiEleve->Creer(eleve);
 }
 
 uint32_t TBaseEcoleEssai::CreerCoordonnees(const QString &AAdresse1) {

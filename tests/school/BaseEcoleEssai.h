@@ -46,6 +46,10 @@ public:
     uint32_t CreerClasse(const QString &ANom);
     // A login row of that kind with that login and an empty password.
     uint32_t CreerAuthentifiant(const QString &ALogin, TypeGenreAuthentifiant AGenre = GAut_ENT);
+    // A pupil of the table's defaults with that name and birth date, over one login shared by
+    // the pupils this helper makes.
+    uint32_t CreerEleve(const QString &ANom, const QString &APrenom = QStringLiteral("Léa"),
+                        TDateTime ANaissance = 40000);
     // A teacher of the table's defaults with that name, new logins and a new constraints row,
     // as the services make one.
     TypeProfesseur NouveauProfesseur(const QString &ANom, const QString &APrenom);
@@ -54,6 +58,9 @@ public:
     uint32_t PonderationParDefaut = 0;
     // The establishment of the main establishment base.
     uint32_t EtablissementPrincipal = 0;
+
+private:
+    uint32_t FLoginEleves = 0;
 };
 
 // A new base under APays on its own memory store, Initialiser run and the forbidden values

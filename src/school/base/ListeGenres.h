@@ -64,7 +64,7 @@
     REEL(TypeGenreRessource, Professeur, XiProfesseur) \
     REEL(TypeGenreRessource, Groupe, XiGroupe) \
     REEL(TypeGenreRessource, Classe, XiClasse) \
-    ATTENTE(TypeGenreRessource, PartieDivision, XiPartieDeClasse) \
+    REEL(TypeGenreRessource, PartieDivision, XiPartieDeClasse) \
     REEL(TypeGenreRessource, Salle, XiSalle) \
     REEL(TypeGenreRessource, Eleve, XiEleve) \
     REEL(TypeGenreRessource, Responsable, XiResponsable) \
@@ -76,7 +76,7 @@
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Professeur, XiProfesseur) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Groupe, XiGroupe) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Classe, XiClasse) \
-    ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_Partie, XiPartieDeClasse) \
+    REEL(TypeGenreRessourceSourceIdentifiant, RP_Partie, XiPartieDeClasse) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Salle, XiSalle) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Eleve, XiEleve) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Responsable, XiResponsable) \
@@ -103,7 +103,7 @@
     REEL(TypeGenreRessourceEx, ProfesseurEx, XiProfesseur) \
     REEL(TypeGenreRessourceEx, GroupeEx, XiGroupe) \
     REEL(TypeGenreRessourceEx, ClasseEx, XiClasse) \
-    ATTENTE(TypeGenreRessourceEx, PartieEx, XiPartieDeClasse) \
+    REEL(TypeGenreRessourceEx, PartieEx, XiPartieDeClasse) \
     REEL(TypeGenreRessourceEx, SalleEx, XiSalle) \
     REEL(TypeGenreRessourceEx, EleveEx, XiEleve) \
     REEL(TypeGenreRessourceEx, ResponsableEx, XiResponsable) \
@@ -255,11 +255,11 @@
     REEL(TypeGenreEvenementVS, GEVS_Punition, XiPunition) \
     REEL(TypeGenreEvenementVS, GEVS_Sanction, XiSanction) \
     REEL(TypeGenreEvenementVS, GEVS_Dispense, XiDispense) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_OrientationEleve, XiOrientationEleve) \
+    REEL(TypeGenreEvenementVS, GEVS_OrientationEleve, XiOrientationEleve) \
     REEL(TypeGenreEvenementVS, GEVS_AbsenceEleve, XiAbsenceEleve) \
     REEL(TypeGenreEvenementVS, GEVS_Retard, XiRetard) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_MemoEleve, XiMemoEleve) \
-    ATTENTE(TypeGenreEvenementVS, GEVS_ProjetIndividuelEleve, XiProjetIndividuelEleve) \
+    REEL(TypeGenreEvenementVS, GEVS_MemoEleve, XiMemoEleve) \
+    REEL(TypeGenreEvenementVS, GEVS_ProjetIndividuelEleve, XiProjetIndividuelEleve) \
     ENUMERATION(TypeGenreNatureStage, 2, 0) \
     ATTENTE(TypeGenreNatureStage, GNS_Stage, XiStage) \
     ATTENTE(TypeGenreNatureStage, GNS_Offre, XiOffreDeStage) \

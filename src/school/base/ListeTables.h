@@ -22,7 +22,7 @@
     REEL(11, XiAutorisationPersonnel, "school/personnels/AutorisationPersonnel.h") \
     REEL(12, XiAutorisationProfesseur, "school/personnels/AutorisationProfesseur.h") \
     REEL(13, XiAutorisationSortie, "school/eleves/AutorisationSortie.h") \
-    ATTENTE(14, XiAvisChefDEtablissement) \
+    REEL(14, XiAvisChefDEtablissement, "school/suivi/AvisChefDEtablissement.h") \
     ATTENTE(15, XiAvisOrientation) \
     ATTENTE(16, XiBourse) \
     REEL(17, XiCalendrier, "school/classes/Calendrier.h") \
@@ -107,8 +107,8 @@
     REEL(96, XiNiveauDAcquisition, "school/notation/NiveauDAcquisition.h") \
     REEL(97, XiO365, "school/tables/O365.h") \
     ATTENTE(98, XiObservation) \
-    ATTENTE(99, XiOption) \
-    ATTENTE(100, XiOrientation) \
+    REEL(99, XiOption, "school/suivi/Option.h") \
+    REEL(100, XiOrientation, "school/suivi/Orientation.h") \
     ATTENTE(101, XiPalier) \
     REEL(102, XiNiveau, "school/classes/Niveau.h", ParametresSelonPays) \
     ATTENTE(103, XiClasseHistorique, XiNiveau) \
@@ -132,7 +132,7 @@
     ATTENTE(121, XiPreselectionSemaine) \
     ATTENTE(122, XiProfesseurHistorique, XiCivilite) \
     REEL(123, XiProfession, "school/familles/Profession.h") \
-    ATTENTE(124, XiProjetIndividuel) \
+    REEL(124, XiProjetIndividuel, "school/suivi/ProjetIndividuel.h") \
     REEL(125, XiProvenance, "school/eleves/Provenance.h") \
     REEL(126, XiProvince, "school/lieux/Province.h") \
     ATTENTE(127, XiPublicationSurInternet) \
@@ -157,7 +157,7 @@
     ATTENTE(146, XiRelationQuestionQuestionnaireStage, XiQuestionnaireStage, XiQuestionStage) \
     ATTENTE(147, XiRelationRegroupementPeriodePeriodeCalendrier, XiPeriodeCalendrier, XiRegroupementPeriode) \
     ATTENTE(148, XiRessourceNumeriqueKiosque) \
-    ATTENTE(149, XiSecteurDActivite) \
+    REEL(149, XiSecteurDActivite, "school/suivi/SecteurDActivite.h") \
     ATTENTE(150, XiSequence) \
     ATTENTE(151, XiSessionConseil, ParametresAnnee, ParametresGrille, XiPeriodeNotation) \
     ATTENTE(152, XiHoraireSession, XiSessionConseil) \
@@ -177,7 +177,7 @@
     ATTENTE(166, XiSousFamille, XiFamille) \
     ATTENTE(167, XiSousItem, XiCompetence) \
     ATTENTE(168, XiLienSocle, XiCompetence, XiElementPilierDeCompetence, XiPilierDeCompetence, XiSousItem) \
-    ATTENTE(169, XiSpecialite, XiOrientation, XiSecteurDActivite) \
+    REEL(169, XiSpecialite, "school/suivi/Specialite.h", XiOrientation, XiSecteurDActivite) \
     ATTENTE(170, XiRelationSpecialiteOption, XiOption, XiSpecialite) \
     ATTENTE(171, XiStatsPageInternet) \
     REEL(172, XiStatut, "school/personnels/Statut.h") \
@@ -298,14 +298,14 @@
     ATTENTE(287, XiEquipePedagogiquePersonnalisee, XiClasse, XiPersonnel, XiProfesseur) \
     ATTENTE(288, XiEvaluationLivretScolaire, XiEleve, XiItemLivretScolaire) \
     ATTENTE(289, XiHistorique, XiClasse, XiClasseHistorique, XiEleve, XiEleveHistorique, XiEtablissement, XiMatiere, XiMetaMatiere, XiNiveau, XiNiveauDAcquisition, XiProfesseur, XiProfesseurHistorique, ParametresSelonPays) \
-    ATTENTE(290, XiInfosLivretScolaireEleve, XiAvisChefDEtablissement, XiEleve, XiNiveau, XiPersonnel, XiProfesseur) \
+    REEL(290, XiInfosLivretScolaireEleve, "school/suivi/InfosLivretScolaireEleve.h", XiAvisChefDEtablissement, XiEleve, XiNiveau, XiPersonnel, XiProfesseur) \
     ATTENTE(291, XiJeuCoefficient, XiClasse, XiPeriodeNotation) \
     ATTENTE(292, XiCoefficientGeneral, XiClasse, XiJeuCoefficient, XiMatiere, XiPeriodeNotation, XiSimulation) \
-    ATTENTE(293, XiMemoEleve, XiEleve, XiPersonnel, XiProfesseur) \
+    REEL(293, XiMemoEleve, "school/suivi/MemoEleve.h", XiEleve, XiPersonnel, XiProfesseur) \
     ATTENTE(294, XiNoteExamen, XiEleve, XiMetaMatiere, XiPeriodeNotation) \
-    ATTENTE(295, XiOrientationEleve, XiEleve, XiEtablissement, XiOption, XiOrientation, XiSpecialite, XiZone) \
+    REEL(295, XiOrientationEleve, "school/suivi/OrientationEleve.h", XiEleve, XiEtablissement, XiOption, XiOrientation, XiSpecialite, XiZone) \
     REEL(296, XiPartition, "school/classes/Partition.h", XiClasse) \
-    ATTENTE(297, XiPartieDeClasse, XiClasse, XiDivisionGEP, XiEleve, XiMatiere, XiPartition) \
+    REEL(297, XiPartieDeClasse, "school/classes/PartieDeClasse.h", XiClasse, XiDivisionGEP, XiEleve, XiMatiere, XiPartition) \
     ATTENTE(298, XiAbsenceRessource, XiClasse, XiMotifAbsenceRessource, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSessionDeStage) \
     REEL(299, XiGroupe, "school/classes/Groupe.h", ParametresNotation, XiContrat, XiGroupeGEP, XiNiveau) \
     ATTENTE(300, XiComposanteEntiteSync, XiClasse, XiEleve, XiEntiteSync, XiGroupe, XiMatiere, XiO365, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSousFamille) \
@@ -316,7 +316,7 @@
     ATTENTE(305, XiPassageInfirmerie, XiEleve, XiIssueInterventionInfirmerie, XiTypeInterventionInfirmerie) \
     ATTENTE(306, XiPrefsOptim, XiClasse, XiProfesseur) \
     ATTENTE(307, XiPresenceEleveRepas, XiEleve) \
-    ATTENTE(308, XiProjetIndividuelEleve, XiEleve, XiProjetIndividuel) \
+    REEL(308, XiProjetIndividuelEleve, "school/suivi/ProjetIndividuelEleve.h", XiEleve, XiProjetIndividuel) \
     ATTENTE(309, XiRelationAbsenceRessourceProf, XiAbsenceRessource, XiProfesseur) \
     ATTENTE(310, XiRelationActeMedicalPassageInfirmerie, XiActeMedical, XiPassageInfirmerie) \
     ATTENTE(311, XiRelationAssouplissementMatiereRessource, XiClasse, XiMatiere) \
@@ -368,7 +368,7 @@
     ATTENTE(357, XiRelationTravailAFaireEleve, XiEleve, XiFichierExterne, XiTravailAFaire) \
     REEL(358, XiResponsable, "school/familles/Responsable.h", XiAuthentifiant, XiCivilite, XiCoordonnees, XiO365, XiProfession, XiSituation) \
     ATTENTE(359, XiClientsRestOauth2) \
-    ATTENTE(360, XiDocJointEleve, XiEleve, XiFichierExterne, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
+    REEL(360, XiDocJointEleve, "school/suivi/DocJointEleve.h", XiEleve, XiFichierExterne, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(361, XiEtiquetteMessage, XiEleve, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(362, XiIdSourceIdentifiant, XiClasse, XiEleve, XiEleveHistorique, XiEntiteSync, XiGroupe, XiInspecteurPedagogique, XiMaitreDeStage, XiMateriel, XiMatiere, XiPersonnel, XiProfesseur, XiResponsable, XiSalle, XiSourceIdentifiant) \
     ATTENTE(363, XiIndisponibiliteParticipantConseil, XiEleve, XiPersonnel, XiProfesseur, XiResponsable, XiSessionConseil) \

@@ -512,7 +512,7 @@ TEST_F(TBaseViVurTest, AssociationParGenre) {
     EXPECT_EQ(b.XiDeGenreRencontre(GR_Aucun), nullptr);
     EXPECT_EQ(b.XiDeGenreIndividuAuteur(GIA_Administratif), nullptr);
     EXPECT_EQ(b.XiDeGenreRessource(TypeGenreRessource::Classe), b.XiClasse);
-    EXPECT_EQ(b.XiDeGenreRessource(TypeGenreRessource::PartieDivision), nullptr);
+    EXPECT_EQ(b.XiDeGenreRessource(TypeGenreRessource::PartieDivision), b.XiPartieDeClasse);
     EXPECT_EQ(b.XiDeGenreRencontre(GR_Rencontre), nullptr);
     EXPECT_EQ(b.XiDeGenreRencontre(GR_Responsable), b.XiResponsable);
     EXPECT_EQ(b.XiDeParticipantConseil(PC_Eleve), b.XiEleve);
@@ -521,7 +521,7 @@ TEST_F(TBaseViVurTest, AssociationParGenre) {
     EXPECT_EQ(b.XiDeGenreConvocationConseil(GCC_President), b.XiPersonnel);
     EXPECT_EQ(b.XiDeGenreRessourceSourceIdentifiant(RP_Salle), b.XiSalle);
     EXPECT_EQ(b.XiDeGenreRessourceSourceIdentifiant(RP_Classe), b.XiClasse);
-    EXPECT_EQ(b.XiDeGenreRessourceSourceIdentifiant(RP_Partie), nullptr);
+    EXPECT_EQ(b.XiDeGenreRessourceSourceIdentifiant(RP_Partie), b.XiPartieDeClasse);
     EXPECT_EQ(b.XiDeGenreRessource(TypeGenreRessource::Groupe), b.XiGroupe);
     EXPECT_EQ(b.XiDeGenreRessourceSourceIdentifiant(RP_Materiel), b.XiMateriel);
     EXPECT_EQ(b.XiDeGenreRessource(TypeGenreRessource::Professeur), b.XiProfesseur);
