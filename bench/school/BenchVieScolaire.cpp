@@ -70,12 +70,13 @@ struct TJeu {
             e.NumeroAuthentifiant = e.NumeroAuthentifiantENT = login;
             const uint32_t eleve = Base->XiEleve->Creer(e);
             Eleves.push_back(eleve);
-            // Starts a tenth of the year apart, so that a pupil's absences never share one.
+            // One start in each twentieth of the year: a pupil's starts never meet.
             for (int k = 0; k < AbsencesParEleve; ++k) {
                 TypeAbsenceEleve a;
                 Base->XiAbsenceEleve->ValeursParDefautDe(a);
                 a.NumeroEleve = eleve;
-                a.PlaceDebut = uint32_t(k) * (NombrePlaces / AbsencesParEleve) + alea() % 60;
+                a.PlaceDebut = uint32_t(k) * (NombrePlaces / AbsencesParEleve) +
+                               alea() % (NombrePlaces / AbsencesParEleve);
                 a.PlaceFin = a.PlaceDebut + alea() % 20;
                 Absences.emplace_back(Base->XiAbsenceEleve->Creer(a), a);
             }

@@ -11,6 +11,8 @@
 #include "school/viescolaire/PlacesAnnee.h"
 #include "school/viescolaire/SMSType.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 TXiAbsenceEleve_Base::TXiAbsenceEleve_Base(TXiEleve &AEleves, TXiLettreType &ALettresTypes,
@@ -53,6 +55,13 @@ void TXiAbsenceEleve_Base::DeclarerReferencements() {
     DeclarerReferencementParGenre(InfoType<TypeGenreIndividuAuteur>(), false,
                                   {u"NumeroIndividu"_s}, u"GenreIndividu"_s, true);
 }
+
+TXiAbsenceEleve::TXiAbsenceEleve(TXiEleve &AEleves, TXiLettreType &ALettresTypes,
+                                 TXiMotifAbsenceEleve &AMotifs, TXiPersonnel &APersonnels,
+                                 TXiProfesseur &AProfesseurs, TXiSMSType &ASMSTypes)
+    : TXiAbsenceEleve_Base(AEleves, ALettresTypes, AMotifs, APersonnels, AProfesseurs,
+                           ASMSTypes),
+      FChangements(*this) {}
 
 void TXiAbsenceEleve::ValeursParDefautDe(TypeAbsenceEleve &ARecord) const {
     ViderArticle(&ARecord);
@@ -162,25 +171,46 @@ TypeListeCardinal TXiAbsenceEleve::AbsencesDeElevesChevauchant(const TypeEnsembl
     });
 }
 
+uint32_t TXiAbsenceEleve::DureeMaxFermees() const {
+    if (FVersionDureeMax != FChangements.Valeur()) {
+        FDureeMax = 0;
+        for (const uint32_t n : TousLesNumeros()) {
+            const TypeAbsenceEleve &r = *Get(n);
+            if (!EstAbsenceOuverte(r) && r.PlaceFin > r.PlaceDebut)
+                FDureeMax = std::max(FDureeMax, r.PlaceFin - r.PlaceDebut);
+        }
+        FVersionDureeMax = FChangements.Valeur();
+    }
+    return FDureeMax;
+}
+
 TypeListeCardinal
 TXiAbsenceEleve::Chevauchant(uint32_t APlaceDebut, uint32_t APlaceFin,
                              const std::function<bool(const TypeAbsenceEleve &)> &AGarder) const {
-    // The rows starting at or before the span's end, or those ending at or after its start,
-    // whichever are fewer (two rank searches tell): the first walk alone costs a scan of
-    // most of the year for a span near its end.
+    // A closed absence meeting the span starts at most the longest closed absence before it,
+    // so the first-place key is walked from there only, and the open absences, which may
+    // start any time before, apart. Unless the rows ending at or after the span's start are
+    // fewer (two rank searches tell): the longest absence may be most of the year.
+    const uint32_t duree = DureeMaxFermees();
+    const uint32_t depuis = APlaceDebut > duree ? APlaceDebut - duree : 0;
     TypeAbsenceEleve cle{};
-    int32_t commencees = FIndexPlaceDebut->Nombre();
+    cle.PlaceDebut = depuis;
+    const int32_t rangDepuis = FIndexPlaceDebut->RangDePremierNonInferieur(&cle, 1);
+    int32_t rangApres = FIndexPlaceDebut->Nombre() + 1;
     if (APlaceFin != PlaceOuverte) {
         cle.PlaceDebut = APlaceFin + 1;
-        commencees = FIndexPlaceDebut->RangDePremierNonInferieur(&cle, 1) - 1;
+        rangApres = FIndexPlaceDebut->RangDePremierNonInferieur(&cle, 1);
     }
+    cle.PlaceFin = PlaceOuverte;
+    const int32_t ouvertes =
+        FIndexPlaceFin->Nombre() - FIndexPlaceFin->RangDePremierNonInferieur(&cle, 1) + 1;
     cle.PlaceFin = APlaceDebut;
     const int32_t rangFin = FIndexPlaceFin->RangDePremierNonInferieur(&cle, 1);
     const int32_t nonFinies = FIndexPlaceFin->Nombre() - rangFin + 1;
 
     TCardinalDynArray numeros;
     TParcoursIndex p;
-    if (nonFinies < commencees) {
+    if (nonFinies < rangApres - rangDepuis + ouvertes) {
         p.InitSurCle(*FIndexPlaceFin, &cle, 1);
         while (p.Suivant()) {
             const TypeAbsenceEleve &r = *Get(p.Numero);
@@ -188,7 +218,17 @@ TXiAbsenceEleve::Chevauchant(uint32_t APlaceDebut, uint32_t APlaceFin,
         }
         FIndexPlaceDebut->TrierNumeros(numeros, numeros, false);
     } else {
-        p.Init(*FIndexPlaceDebut);
+        // The open absences starting before the window come first.
+        cle.PlaceFin = PlaceOuverte;
+        p.InitSurCle(*FIndexPlaceFin, &cle, 1);
+        while (p.Suivant()) {
+            const TypeAbsenceEleve &r = *Get(p.Numero);
+            if (r.PlaceDebut < depuis && r.PlaceDebut <= APlaceFin && AGarder(r))
+                numeros.append(p.Numero);
+        }
+        FIndexPlaceDebut->TrierNumeros(numeros, numeros, false);
+        cle.PlaceDebut = depuis;
+        p.InitSurCle(*FIndexPlaceDebut, &cle, 1);
         while (p.Suivant()) {
             const TypeAbsenceEleve &r = *Get(p.Numero);
             if (r.PlaceDebut > APlaceFin) break;
