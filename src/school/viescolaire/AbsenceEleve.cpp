@@ -11,8 +11,6 @@
 #include "school/viescolaire/PlacesAnnee.h"
 #include "school/viescolaire/SMSType.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 TXiAbsenceEleve_Base::TXiAbsenceEleve_Base(TXiEleve &AEleves, TXiLettreType &ALettresTypes,
@@ -61,7 +59,7 @@ TXiAbsenceEleve::TXiAbsenceEleve(TXiEleve &AEleves, TXiLettreType &ALettresTypes
                                  TXiProfesseur &AProfesseurs, TXiSMSType &ASMSTypes)
     : TXiAbsenceEleve_Base(AEleves, ALettresTypes, AMotifs, APersonnels, AProfesseurs,
                            ASMSTypes),
-      FChangements(*this) {}
+      FPlages(*this) {}
 
 void TXiAbsenceEleve::ValeursParDefautDe(TypeAbsenceEleve &ARecord) const {
     ViderArticle(&ARecord);
@@ -171,70 +169,11 @@ TypeListeCardinal TXiAbsenceEleve::AbsencesDeElevesChevauchant(const TypeEnsembl
     });
 }
 
-uint32_t TXiAbsenceEleve::DureeMaxFermees() const {
-    if (FVersionDureeMax != FChangements.Valeur()) {
-        FDureeMax = 0;
-        for (const uint32_t n : TousLesNumeros()) {
-            const TypeAbsenceEleve &r = *Get(n);
-            if (!EstAbsenceOuverte(r) && r.PlaceFin > r.PlaceDebut)
-                FDureeMax = std::max(FDureeMax, r.PlaceFin - r.PlaceDebut);
-        }
-        FVersionDureeMax = FChangements.Valeur();
-    }
-    return FDureeMax;
-}
-
 TypeListeCardinal
 TXiAbsenceEleve::Chevauchant(uint32_t APlaceDebut, uint32_t APlaceFin,
                              const std::function<bool(const TypeAbsenceEleve &)> &AGarder) const {
-    // A closed absence meeting the span starts at most the longest closed absence before it,
-    // so the first-place key is walked from there only, and the open absences, which may
-    // start any time before, apart. Unless the rows ending at or after the span's start are
-    // fewer (two rank searches tell): the longest absence may be most of the year.
-    const uint32_t duree = DureeMaxFermees();
-    const uint32_t depuis = APlaceDebut > duree ? APlaceDebut - duree : 0;
-    TypeAbsenceEleve cle{};
-    cle.PlaceDebut = depuis;
-    const int32_t rangDepuis = FIndexPlaceDebut->RangDePremierNonInferieur(&cle, 1);
-    int32_t rangApres = FIndexPlaceDebut->Nombre() + 1;
-    if (APlaceFin != PlaceOuverte) {
-        cle.PlaceDebut = APlaceFin + 1;
-        rangApres = FIndexPlaceDebut->RangDePremierNonInferieur(&cle, 1);
-    }
-    cle.PlaceFin = PlaceOuverte;
-    const int32_t ouvertes =
-        FIndexPlaceFin->Nombre() - FIndexPlaceFin->RangDePremierNonInferieur(&cle, 1) + 1;
-    cle.PlaceFin = APlaceDebut;
-    const int32_t rangFin = FIndexPlaceFin->RangDePremierNonInferieur(&cle, 1);
-    const int32_t nonFinies = FIndexPlaceFin->Nombre() - rangFin + 1;
-
-    TCardinalDynArray numeros;
-    TParcoursIndex p;
-    if (nonFinies < rangApres - rangDepuis + ouvertes) {
-        p.InitSurCle(*FIndexPlaceFin, &cle, 1);
-        while (p.Suivant()) {
-            const TypeAbsenceEleve &r = *Get(p.Numero);
-            if (r.PlaceDebut <= APlaceFin && AGarder(r)) numeros.append(p.Numero);
-        }
-        FIndexPlaceDebut->TrierNumeros(numeros, numeros, false);
-    } else {
-        // The open absences starting before the window come first.
-        cle.PlaceFin = PlaceOuverte;
-        p.InitSurCle(*FIndexPlaceFin, &cle, 1);
-        while (p.Suivant()) {
-            const TypeAbsenceEleve &r = *Get(p.Numero);
-            if (r.PlaceDebut < depuis && r.PlaceDebut <= APlaceFin && AGarder(r))
-                numeros.append(p.Numero);
-        }
-        FIndexPlaceDebut->TrierNumeros(numeros, numeros, false);
-        cle.PlaceDebut = depuis;
-        p.InitSurCle(*FIndexPlaceDebut, &cle, 1);
-        while (p.Suivant()) {
-            const TypeAbsenceEleve &r = *Get(p.Numero);
-            if (r.PlaceDebut > APlaceFin) break;
-            if (r.PlaceFin >= APlaceDebut && AGarder(r)) numeros.append(p.Numero);
-        }
-    }
+    const TCardinalDynArray numeros =
+        FPlages.Rencontrant(*FIndexPlaceDebut, *FIndexPlaceFin, APlaceDebut, APlaceFin, AGarder);
     return TypeListeCardinal(std::span<const uint32_t>(numeros.constData(), size_t(numeros.size())));
 }
 

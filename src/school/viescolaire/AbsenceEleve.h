@@ -4,9 +4,9 @@
 #include "core/conteneurs/ListeCardinal.h"
 #include "core/conteneurs/TableauxDynamiques.h"
 #include "data/tables/references/XiClientServeur.h"
-#include "school/tables/CompteurChangements.h"
 #include "school/types/GenreIndividuAuteur.h"
 #include "school/viescolaire/ModeCalculDJBulletin.h"
+#include "school/viescolaire/PlagesIndexees.h"
 
 #include <QString>
 #include <cstdint>
@@ -146,10 +146,6 @@ private:
     // The absences sharing a place with the span that AGarder keeps, in order of first place.
     TypeListeCardinal Chevauchant(uint32_t APlaceDebut, uint32_t APlaceFin,
                                   const std::function<bool(const TypeAbsenceEleve &)> &AGarder) const;
-    // The greatest PlaceFin - PlaceDebut of the closed absences, as of the last change.
-    uint32_t DureeMaxFermees() const;
 
-    TCompteurChangementsXi FChangements;
-    mutable uint64_t FVersionDureeMax = 0;
-    mutable uint32_t FDureeMax = 0;
+    TPlagesIndexees<TypeAbsenceEleve> FPlages;
 };
