@@ -54,6 +54,13 @@ void TXiAbsenceEleve_Base::DeclarerReferencements() {
                                   {u"NumeroIndividu"_s}, u"GenreIndividu"_s, true);
 }
 
+TXiAbsenceEleve::TXiAbsenceEleve(TXiEleve &AEleves, TXiLettreType &ALettresTypes,
+                                 TXiMotifAbsenceEleve &AMotifs, TXiPersonnel &APersonnels,
+                                 TXiProfesseur &AProfesseurs, TXiSMSType &ASMSTypes)
+    : TXiAbsenceEleve_Base(AEleves, ALettresTypes, AMotifs, APersonnels, AProfesseurs,
+                           ASMSTypes),
+      FPlages(*this) {}
+
 void TXiAbsenceEleve::ValeursParDefautDe(TypeAbsenceEleve &ARecord) const {
     ViderArticle(&ARecord);
     ARecord.HorsEtablissement = true;
@@ -165,36 +172,8 @@ TypeListeCardinal TXiAbsenceEleve::AbsencesDeElevesChevauchant(const TypeEnsembl
 TypeListeCardinal
 TXiAbsenceEleve::Chevauchant(uint32_t APlaceDebut, uint32_t APlaceFin,
                              const std::function<bool(const TypeAbsenceEleve &)> &AGarder) const {
-    // The rows starting at or before the span's end, or those ending at or after its start,
-    // whichever are fewer (two rank searches tell): the first walk alone costs a scan of
-    // most of the year for a span near its end.
-    TypeAbsenceEleve cle{};
-    int32_t commencees = FIndexPlaceDebut->Nombre();
-    if (APlaceFin != PlaceOuverte) {
-        cle.PlaceDebut = APlaceFin + 1;
-        commencees = FIndexPlaceDebut->RangDePremierNonInferieur(&cle, 1) - 1;
-    }
-    cle.PlaceFin = APlaceDebut;
-    const int32_t rangFin = FIndexPlaceFin->RangDePremierNonInferieur(&cle, 1);
-    const int32_t nonFinies = FIndexPlaceFin->Nombre() - rangFin + 1;
-
-    TCardinalDynArray numeros;
-    TParcoursIndex p;
-    if (nonFinies < commencees) {
-        p.InitSurCle(*FIndexPlaceFin, &cle, 1);
-        while (p.Suivant()) {
-            const TypeAbsenceEleve &r = *Get(p.Numero);
-            if (r.PlaceDebut <= APlaceFin && AGarder(r)) numeros.append(p.Numero);
-        }
-        FIndexPlaceDebut->TrierNumeros(numeros, numeros, false);
-    } else {
-        p.Init(*FIndexPlaceDebut);
-        while (p.Suivant()) {
-            const TypeAbsenceEleve &r = *Get(p.Numero);
-            if (r.PlaceDebut > APlaceFin) break;
-            if (r.PlaceFin >= APlaceDebut && AGarder(r)) numeros.append(p.Numero);
-        }
-    }
+    const TCardinalDynArray numeros =
+        FPlages.Rencontrant(*FIndexPlaceDebut, *FIndexPlaceFin, APlaceDebut, APlaceFin, AGarder);
     return TypeListeCardinal(std::span<const uint32_t>(numeros.constData(), size_t(numeros.size())));
 }
 

@@ -6,6 +6,7 @@
 #include "data/tables/references/XiClientServeur.h"
 #include "school/types/GenreIndividuAuteur.h"
 #include "school/viescolaire/ModeCalculDJBulletin.h"
+#include "school/viescolaire/PlagesIndexees.h"
 
 #include <QString>
 #include <cstdint>
@@ -95,7 +96,9 @@ protected:
 class TXiAbsenceEleve : public TXiAbsenceEleve_Base {
     TAV_CLASSE_XI(TXiAbsenceEleve, TXiAbsenceEleve_Base)
 public:
-    using TXiAbsenceEleve_Base::TXiAbsenceEleve_Base;
+    TXiAbsenceEleve(TXiEleve &AEleves, TXiLettreType &ALettresTypes,
+                    TXiMotifAbsenceEleve &AMotifs, TXiPersonnel &APersonnels,
+                    TXiProfesseur &AProfesseurs, TXiSMSType &ASMSTypes);
 
     // Out of the school, the reason not yet known for both reasons, no half-days given.
     void ValeursParDefautDe(TypeAbsenceEleve &ARecord) const override;
@@ -143,4 +146,6 @@ private:
     // The absences sharing a place with the span that AGarder keeps, in order of first place.
     TypeListeCardinal Chevauchant(uint32_t APlaceDebut, uint32_t APlaceFin,
                                   const std::function<bool(const TypeAbsenceEleve &)> &AGarder) const;
+
+    TPlagesIndexees<TypeAbsenceEleve> FPlages;
 };

@@ -16,11 +16,12 @@ using namespace Qt::StringLiterals;
 TXiDispense::TXiDispense(TXiEleve &AEleves, TXiMatiere &AMatieres, TXiPersonnel &APersonnels,
                          TXiProfesseur &AProfesseurs)
     : TXiClientServeur(u"TXiDispense"_s), FEleves(AEleves), FMatieres(AMatieres),
-      FPersonnels(APersonnels), FProfesseurs(AProfesseurs) {
+      FPersonnels(APersonnels), FProfesseurs(AProfesseurs), FPlages(*this) {
     FIndexUnique = CreerIndex(
         true, {u"NumeroEleve"_s, u"NumeroMatiere"_s, u"PlaceDebut"_s, u"PlaceFin"_s});
     FIndexMatiere = CreerIndex(false, {u"NumeroMatiere"_s});
     FIndexPlaces = CreerIndex(false, {u"PlaceDebut"_s, u"PlaceFin"_s});
+    FIndexPlaceFin = CreerIndex(false, {u"PlaceFin"_s});
     FIndexAuteur = CreerIndex(false, {u"GenreIndividu"_s, u"NumeroIndividu"_s});
     FIndexEleveMatiereFin =
         CreerIndex(false, {u"NumeroEleve"_s, u"NumeroMatiere"_s, u"PlaceFin"_s});
@@ -94,15 +95,9 @@ TCardinalDynArray TXiDispense::DispensesDEleveSurPlaces(uint32_t AEleve, uint32_
 }
 
 TCardinalDynArray TXiDispense::DispensesSurPlaces(uint32_t APlaceDebut, uint32_t APlaceFin) const {
-    // Every row starting after the span is past the walk's end.
-    TCardinalDynArray resultat;
-    TParcoursIndex p;
-    p.Init(*FIndexPlaces);
-    while (p.Suivant()) {
-        const TypeDispense &r = *Get(p.Numero);
-        if (r.PlaceDebut > APlaceFin) break;
-        if (r.PlaceFin >= APlaceDebut) resultat.append(p.Numero);
-    }
+    TCardinalDynArray resultat =
+        FPlages.Rencontrant(*FIndexPlaces, *FIndexPlaceFin, APlaceDebut, APlaceFin,
+                            [](const TypeDispense &) { return true; });
     std::sort(resultat.begin(), resultat.end());
     return resultat;
 }

@@ -3,6 +3,7 @@
 #include "core/conteneurs/TableauxDynamiques.h"
 #include "data/tables/references/XiClientServeur.h"
 #include "school/types/GenreIndividuAuteur.h"
+#include "school/viescolaire/PlagesIndexees.h"
 
 #include <QString>
 #include <cstdint>
@@ -66,6 +67,8 @@ private:
     TIndexComparaison<TypeDispense> *FIndexUnique;
     TIndexComparaison<TypeDispense> *FIndexMatiere;
     TIndexComparaison<TypeDispense> *FIndexPlaces;
+    TIndexComparaison<TypeDispense> *FIndexPlaceFin;
     TIndexComparaison<TypeDispense> *FIndexAuteur;
     TIndexComparaison<TypeDispense> *FIndexEleveMatiereFin;
+    TPlagesIndexees<TypeDispense> FPlages;
 };

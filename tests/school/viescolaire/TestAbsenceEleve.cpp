@@ -67,6 +67,7 @@ TEST_F(TAbsencesEssai, Chevauchant) {
         {100, 101, {ouverte, b}},
         {49, 49, {}},
         {0xFFFFFFFEu, 0xFFFFFFFFu, {ouverte}},
+        {35, 32, {}},
     };
     for (const auto &c : cas) {
         EXPECT_EQ(A.AbsencesChevauchant(c.debut, c.fin).Items(), c.attendu)
@@ -79,6 +80,14 @@ TEST_F(TAbsencesEssai, Chevauchant) {
                       .Items(),
                   duPremier);
     }
+    // A longer absence widens the walk back from the span's start at once.
+    const uint32_t longue = Absence(Eleve(u"Long"_s), 5, 300);
+    EXPECT_EQ(A.AbsencesChevauchant(200, 201).Items(), (TCardinalDynArray({longue, ouverte})));
+    FaireEtAnnuler(*Base, [&] {
+        A.Supprimer({longue});
+        EXPECT_EQ(A.AbsencesChevauchant(200, 201).Items(), TCardinalDynArray({ouverte}));
+    });
+    EXPECT_EQ(A.AbsencesChevauchant(200, 201).Items(), (TCardinalDynArray({longue, ouverte})));
     EXPECT_TRUE(A.EstAbsentSurPlace(Eleve2, 1000));
     EXPECT_FALSE(A.EstAbsentSurPlace(Eleve1, 13));
     EXPECT_TRUE(A.EstAbsentSurPlages(Eleve1, 12, 99));

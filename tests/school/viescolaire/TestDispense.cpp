@@ -72,6 +72,21 @@ TEST_F(TDispensesEssai, SurPlaces) {
     EXPECT_EQ(D.DispensesSurPlaces(20, 25), (TCardinalDynArray({d10_20, d21_24, d25_40})));
     EXPECT_EQ(D.DispensesDEleveSurPlaces(Eleve1, 20, 25), (TCardinalDynArray({d10_20, d25_40})));
     EXPECT_EQ(D.DispensesDEleve(Eleve2).size(), 2);
+    // The walk reaches back as far as the longest closed exemption as of the last change,
+    // whatever made it: a creation, a change, a rollback.
+    const uint32_t longue = Dispense(Eleve2, EPS, 2, 300);
+    const uint32_t ouverte = Dispense(Eleve1, EPS, 100, 0xFFFFFFFFu);
+    EXPECT_EQ(D.DispensesSurPlaces(200, 201), (TCardinalDynArray({longue, ouverte})));
+    FaireEtAnnuler(*Base, [&] {
+        D.Supprimer({longue});
+        EXPECT_EQ(D.DispensesSurPlaces(200, 201), TCardinalDynArray({ouverte}));
+        TypeDispense r = *D.Get(d21_24);
+        r.PlaceFin = 250;
+        D.Modifier(d21_24, r);
+        EXPECT_EQ(D.DispensesSurPlaces(200, 201), (TCardinalDynArray({d21_24, ouverte})));
+    });
+    EXPECT_EQ(D.DispensesSurPlaces(200, 201), (TCardinalDynArray({longue, ouverte})));
+    EXPECT_EQ(D.DispensesSurPlaces(22, 23), (TCardinalDynArray({d21_24, longue})));
 }
 
 // An exemption ending later may start earlier: the walk by last place keeps going.
