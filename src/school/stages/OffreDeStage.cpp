@@ -29,8 +29,7 @@ void TXiOffreDeStage_Base::DeclarerReferencements() {
     DeclarerReferencement({u"NumeroEntreprise"_s}, &FEntreprises, false);
     DeclarerReferencement({u"NumeroSujetDeStage"_s}, &FSujets, true);
     DeclarerReferencement({u"NumeroTypeDeStage"_s}, &FTypes, false);
-    DeclarerReferencementParGenre(InfoType<TypeGenreIndividuAuteur>(), false,
-                                  {u"NumeroIndividu"_s}, u"GenreIndividu"_s, true);
+    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true);
 }
 
 void TXiOffreDeStage::ValeursParDefautDe(TypeOffreDeStage &ARecord) const {

@@ -34,8 +34,7 @@ void TXiSuiviStage_Base::DeclarerReferencements() {
     DeclarerReferencement({u"NumeroSMSTypeEntreprise"_s}, &FSMSTypes, true);
     DeclarerReferencement({u"NumeroObjetDossier"_s}, &FObjets, false);
     DeclarerReferencement({u"NumeroStage"_s}, &FStages, false);
-    DeclarerReferencementParGenre(InfoType<TypeGenreIndividuAuteur>(), false,
-                                  {u"NumeroIndividu"_s}, u"GenreIndividu"_s, true);
+    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true);
 }
 
 void TXiSuiviStage::ValeursParDefautDe(TypeSuiviStage &ARecord) const {

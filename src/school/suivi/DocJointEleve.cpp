@@ -25,8 +25,7 @@ void TXiDocJointEleve_Base::DeclarerReferencements() {
     TXiClientServeur::DeclarerReferencements();
     DeclarerReferencement({u"NumeroEleve"_s}, &FEleves, false);
     DeclarerReferencement({u"LienExterne.NumeroFichierExterne"_s}, &FFichiers, true);
-    DeclarerReferencementParGenre(InfoType<TypeGenreIndividuAuteur>(), false,
-                                  {u"NumeroProprietaire"_s}, u"GenreProprietaire"_s, true);
+    DeclarerReferenceAuteur(*this, u"NumeroProprietaire"_s, u"GenreProprietaire"_s, true);
 }
 
 TCardinalDynArray TXiDocJointEleve::DocumentsDeEleve(uint32_t AEleve) const {

@@ -45,9 +45,8 @@ void TXiInfosLivretScolaireEleve_Base::DeclarerReferencements() {
     DeclarerReferencement({u"NumeroEleve"_s}, &FEleves, false);
     DeclarerReferencement({u"NumeroNiveau"_s}, &FNiveaux, false);
     for (const QString &champ : ChampsCommentaires)
-        DeclarerReferencementParGenre(InfoType<TypeGenreIndividuAuteur>(), false,
-                                      {champ + u".NumeroIndividu"_s},
-                                      champ + u".GenreIndividu"_s, true);
+        DeclarerReferenceAuteur(*this, champ + u".NumeroIndividu"_s, champ + u".GenreIndividu"_s,
+                                true);
 }
 
 uint32_t TXiInfosLivretScolaireEleve::NumeroDInfos(uint32_t AEleve, uint32_t ANiveau) const {

@@ -26,8 +26,7 @@ TXiMemoEleve_Base::TXiMemoEleve_Base(TXiEleve &AEleves, TXiPersonnel &APersonnel
 void TXiMemoEleve_Base::DeclarerReferencements() {
     TXiClientServeur::DeclarerReferencements();
     DeclarerReferencement({u"NumeroEleve"_s}, &FEleves, false);
-    DeclarerReferencementParGenre(InfoType<TypeGenreIndividuAuteur>(), false,
-                                  {u"NumeroIndividu"_s}, u"GenreIndividu"_s, true);
+    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true);
 }
 
 void TXiMemoEleve::ValeursParDefautDe(TypeMemoEleve &ARecord) const {

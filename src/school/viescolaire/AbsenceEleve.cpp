@@ -50,8 +50,7 @@ void TXiAbsenceEleve_Base::DeclarerReferencements() {
     DeclarerReferencement({u"NumeroMotifParent"_s}, &FMotifs, false);
     DeclarerReferencement({u"NumeroSMSType"_s}, &FSMSTypes, true);
     DeclarerReferencement({u"NumeroSMSTypeEntreprise"_s}, &FSMSTypes, true);
-    DeclarerReferencementParGenre(InfoType<TypeGenreIndividuAuteur>(), false,
-                                  {u"NumeroIndividu"_s}, u"GenreIndividu"_s, true);
+    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true);
 }
 
 TXiAbsenceEleve::TXiAbsenceEleve(TXiEleve &AEleves, TXiLettreType &ALettresTypes,

@@ -24,8 +24,7 @@ void TXiConvocationDirIzirorar::DeclarerReferencements() {
     TXiClientServeur::DeclarerReferencements();
     DeclarerReferencement({u"NumeroEleve"_s}, &FEleves, false);
     DeclarerReferencement({u"NumeroObjetDossier"_s}, &FObjets, true);
-    DeclarerReferencementParGenre(InfoType<TypeGenreIndividuAuteur>(), false,
-                                  {u"NumeroIndividu"_s}, u"GenreIndividu"_s, true);
+    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true);
 }
 
 void TXiConvocationDirIzirorar::ValeursParDefautDe(TypeConvocationDirIzirorar &ARecord) const {

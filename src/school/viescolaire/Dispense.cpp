@@ -34,8 +34,7 @@ void TXiDispense::DeclarerReferencements() {
     TXiClientServeur::DeclarerReferencements();
     DeclarerReferencement({u"NumeroEleve"_s}, &FEleves, false);
     DeclarerReferencement({u"NumeroMatiere"_s}, &FMatieres, false);
-    DeclarerReferencementParGenre(InfoType<TypeGenreIndividuAuteur>(), false,
-                                  {u"NumeroIndividu"_s}, u"GenreIndividu"_s, false);
+    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, false);
 }
 
 TCardinalDynArray TXiDispense::DispensesDEleve(uint32_t AEleve) const {

@@ -50,8 +50,7 @@ void TXiRetard::DeclarerReferencements() {
     DeclarerReferencement({u"NumeroPunition"_s}, &FPunitions, true);
     DeclarerReferencement({u"NumeroSMSType"_s}, &FSMSTypes, true);
     DeclarerReferencement({u"NumeroSMSTypeEntreprise"_s}, &FSMSTypes, true);
-    DeclarerReferencementParGenre(InfoType<TypeGenreIndividuAuteur>(), false,
-                                  {u"NumeroIndividu"_s}, u"GenreIndividu"_s, true);
+    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true);
 }
 
 void TXiRetard::ValeursParDefautDe(TypeRetard &ARecord) const {

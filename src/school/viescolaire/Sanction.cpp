@@ -55,8 +55,7 @@ void TXiSanction::DeclarerReferencements() {
     DeclarerReferencement({u"NumeroSMSType"_s}, &FSMSTypes, true);
     DeclarerReferencement({u"NumeroStructureAccueil"_s}, &FStructures, true);
     DeclarerReferencement({u"NumeroNatureSanction"_s}, &FNatures, false);
-    DeclarerReferencementParGenre(InfoType<TypeGenreIndividuAuteur>(), false,
-                                  {u"NumeroIndividu"_s}, u"GenreIndividu"_s, true);
+    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true);
 }
 
 void TXiSanction::ValeursParDefautDe(TypeSanction &ARecord) const {
