@@ -48,7 +48,7 @@
     REEL(34, RequetesPlaces, "school/requetes/RequetesPlaces.h", XiJourFerie, XiLibelleHoraire, XiJourDeCycle, ParametresGrille, ParametresAnnee, ParametresConfiguration, RequetesDatesCycles, RequetesDomaines) \
     ATTENTE(35, RequetesDateEffet, ParametresAnnee, ParametresGrille, RequetesDatesCycles, RequetesPlaces) \
     ATTENTE(36, RequetesCours, XiAlternance, XiProfesseur, XiClasse, XiPartieDeClasse, XiSalle, XiRelationAlternancePeriodeCalendrierCalendrier, XiCalendrier, XiPeriodeCalendrier, XiRelationCoursRessource, XiCours, XiMatiere, ParametresGrille, ParametresAnnee, RequetesAlternance, RequetesDomaines, RequetesPlaces, RequetesDateEffet, RequetesDatesCycles) \
-    REEL(37, RequetesEleve, "school/requetes/RequetesEleve.h", ParametresAnnee, XiClasse, XiEleve, XiPartieDeClasse, XiPeriodeNotation, XiRelationGroupeComposante, XiRelationRessourceEleve, RequetesDatesCycles) \
+    REEL(37, RequetesEleve, "school/requetes/RequetesEleve.h", ParametresAnnee, XiClasse, XiEleve, XiEtablissementBase, XiPartieDeClasse, XiPeriodeNotation, XiRelationClassePP, XiRelationGroupeComposante, XiRelationRessourceEleve, XiNiveau, XiRelationEleveClasseRattachement, RequetesDatesCycles, XiRelationMatiereMEF) \
     ATTENTE(38, RequetesCDI, XiCDI, XiClasse, RequetesEleve) \
     ATTENTE(39, RequetesDossierMedicalEleve, XiEleve, XiDossierMedical, XiInfoMedicale, XiRelationDocJointEleveEvenementVS, XiRelationDossierInfoMedical, RequetesEleve) \
     ATTENTE(40, RequetesEffectif, ParametresAnnee, XiCours, XiGroupe, XiClasse, XiPartieDeClasse, XiSalle, XiRelationGroupeComposante, XiRelationRessourceEleve, XiRelationCoursRessource, RequetesAlternance, RequetesEleve, RequetesDatesCycles) \

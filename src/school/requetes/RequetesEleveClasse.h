@@ -14,20 +14,30 @@ class TParametresAnnee;
 class TRequetesDatesCycles;
 class TXiClasse;
 class TXiEleve;
+class TXiEtablissementBase;
+class TXiNiveau;
 class TXiPartieDeClasse;
 class TXiPeriodeNotation;
+class TXiRelationClassePP;
+class TXiRelationEleveClasseRattachement;
 class TXiRelationGroupeComposante;
+class TXiRelationMatiereMEF;
 
 // The references of the pupil queries, in their constructor's order.
 struct TTablesRequetesEleve {
     TParametresAnnee &Annee;
     TXiClasse &Classes;
     TXiEleve &Eleves;
+    TXiEtablissementBase &EtablissementsBase;
     TXiPartieDeClasse &Parties;
     TXiPeriodeNotation &PeriodesNotation;
+    TXiRelationClassePP &ProfesseursPrincipaux;
     TXiRelationGroupeComposante &Compositions;
     TXiRelationRessourceEleve &Appartenances;
+    TXiNiveau &Niveaux;
+    TXiRelationEleveClasseRattachement &Rattachements;
     TRequetesDatesCycles &DatesCycles;
+    TXiRelationMatiereMEF &MatieresMEF;
 };
 
 // Where a pupil is. A pupil's class is his membership of genre Classe; on a day with several,

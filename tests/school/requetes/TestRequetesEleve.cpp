@@ -2,6 +2,16 @@
 
 #include "school/requetes/ElevesEssai.h"
 
+#include "school/classes/Eleve.h"
+#include "school/classes/MEF.h"
+#include "school/cours/Matiere.h"
+#include "school/eleves/GenreAnnee.h"
+#include "school/etablissement/EtablissementBase.h"
+#include "school/familles/RelationClassePP.h"
+#include "school/familles/RelationEleveClasseRattachement.h"
+#include "school/familles/RelationMatiereMEF.h"
+#include "school/professeurs/Professeur.h"
+
 using namespace Qt::StringLiterals;
 using enum TypeGenreRessource;
 
@@ -13,6 +23,15 @@ struct TRequetesEleveEssai : TElevesEssai {
     void AnneeComplete() {
         Annee(J(2018, 9, 3), J(2019, 7, 5));
         Pupille = Base->CreerEleve(u"Pupille"_s);
+    }
+    uint32_t Rattacher(uint32_t AEleve, uint32_t AClasse, TDateTime AEntree, TDateTime ASortie) {
+        return Base->XiRelationEleveClasseRattachement->Creer(
+            TypeRelationEleveClasseRattachement{0, AEleve, AClasse, AEntree, ASortie});
+    }
+    template <class F> void ModifierEleve(uint32_t AEleve, F AModifier) {
+        TypeEleve e = *Base->XiEleve->Get(AEleve);
+        AModifier(e);
+        Base->XiEleve->Modifier(AEleve, e);
     }
     TypeDomaine Semaines(std::initializer_list<int> ASemaines) {
         TypeDomaine d;
@@ -429,4 +448,192 @@ TEST_F(TRequetesEleveEssai, ElevesSurLAnnee) {
     Lier(durandTot, Classe, c1, J(2018, 9, 3), J(2018, 10, 5));
     EXPECT_EQ(R.ElevesDuNiveau(niveau),
               TCardinalDynArray({durandTot, durandTard, martinAnne, martinPaul}));
+}
+
+TEST_F(TRequetesEleveEssai, ClasseDeRattachement) {
+    const TypeDomaine annee = Semaines({1, 2, 3});
+    Rattacher(Anne, A, Debut, J(2018, 9, 9));
+    Rattacher(Anne, B, J(2018, 9, 10), Fin);
+    Rattacher(Chloe, B, Debut, J(2018, 9, 5));
+    Rattacher(Chloe, B, J(2018, 9, 6), J(2018, 9, 12)); // touches the first
+    Rattacher(Chloe, B, J(2018, 9, 18), Fin);
+    const struct {
+        uint32_t eleve;
+        TDateTime date;
+        uint32_t classe;
+    } cas[] = {
+        {Anne, J(2018, 9, 4), A}, {Anne, J(2018, 9, 12), B},
+        {Anne, J(2018, 9, 9), A},  // a Sunday inside the domain's weeks
+        {Anne, J(2018, 9, 30), B}, // after the domain: its last day
+        {Bruno, J(2018, 9, 12), 0},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(R.ClasseDeRattachementADate(c.eleve, c.date, annee), c.classe) << c.date;
+    EXPECT_EQ(R.ClasseDeRattachementADate(Anne, J(2018, 9, 4), TypeDomaine()), 0u);
+    EXPECT_EQ(R.ClasseDeRattachementEntreDates(Anne, Debut, Fin), B);
+    EXPECT_EQ(R.ClasseDeRattachementSurAnnee(Anne), B);
+    EXPECT_EQ(R.DerniereClasseDeRattachementSurDomaine(Anne, Semaines({1})), A);
+    EXPECT_EQ(R.ElevesRattachesADate(B, annee, J(2018, 9, 4)), TCardinalDynArray({Chloe}));
+    EXPECT_EQ(R.ElevesRattachesADate(B, annee, J(2018, 9, 19)), TCardinalDynArray({Anne, Chloe}));
+
+    // Having left on the Friday of week 1, she keeps the attachment of her exit day.
+    ModifierEleve(Anne, [&](TypeEleve &e) { e.DateSortieEtablissement = J(2018, 9, 7); });
+    EXPECT_EQ(R.ClasseDeRattachementADate(Anne, J(2018, 9, 19), annee), A);
+
+    // Whole presence: touching attachments make one; a gap breaks it. An attachment cut
+    // away by the period leaves the others whole.
+    const struct {
+        TDateTime debut, fin;
+        bool entier;
+    } entiers[] = {
+        {Debut, J(2018, 9, 12), true},
+        {Debut, Fin, false},
+        {J(2018, 9, 18), J(2018, 9, 20), true},
+        {J(2018, 9, 12), J(2018, 9, 18), false},
+    };
+    for (const auto &c : entiers)
+        EXPECT_EQ(R.EstEleveRattacheEntreDates(Chloe, B, c.debut, c.fin, true), c.entier)
+            << c.debut << " " << c.fin;
+    EXPECT_FALSE(R.EstEleveRattacheEntreDates(Chloe, B, J(2018, 9, 14), J(2018, 9, 15), false));
+    EXPECT_TRUE(R.EstEleveRattacheEntreDates(Chloe, B, J(2018, 9, 12), J(2018, 9, 15), false));
+    EXPECT_FALSE(R.EstEleveRattacheEntreDates(Chloe, A, Debut, Fin, false));
+    EXPECT_EQ(R.ElevesRattachesEntreDates(B, J(2018, 9, 18), Fin, true), TCardinalDynArray({Anne, Chloe}));
+    EXPECT_EQ(R.ElevesRattachesEntreDates(B, Debut, J(2018, 9, 12), true), TCardinalDynArray({Chloe}));
+    const TIntervalDatetimeDynArray attendus = {{Debut, J(2018, 9, 12)}, {J(2018, 9, 18), Fin}};
+    EXPECT_EQ(R.IntervallesDeRattachement(Chloe, B, J(2018, 9, 4), J(2018, 9, 19), false), attendus);
+    const TIntervalDatetimeDynArray coupes = {{J(2018, 9, 18), J(2018, 9, 19)}};
+    EXPECT_EQ(R.IntervallesDeRattachement(Chloe, B, J(2018, 9, 17), J(2018, 9, 19), true), coupes);
+    EXPECT_EQ(R.DomaineDeRattachement(Chloe, B, Debut, Fin, false), annee);
+
+    // An attachment without exit date holds no day; it still counts as an attachment.
+    Rattacher(Emma, A, J(2018, 9, 4), 0.0);
+    EXPECT_TRUE(R.IntervallesDeRattachement(Emma, A, Debut, Fin, false).isEmpty());
+    EXPECT_EQ(R.ClasseDeRattachementEntreDates(Emma, Debut, Fin), 0u);
+    const uint32_t eleves[] = {Emma, Bruno};
+    EXPECT_EQ(R.ElevesRattachesOuAvecPartieIndividuelle(eleves, Debut, Fin), TCardinalDynArray({Emma}));
+}
+
+TEST_F(TRequetesEleveEssai, ProfesseursPrincipauxEtEtablissement) {
+    const uint32_t professeur =
+        Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Petit"_s, u"Paul"_s));
+    Base->XiRelationClassePP->Creer(TypeRelationClassePP{0, B, professeur});
+    EXPECT_EQ(R.ProfesseursPrincipauxDEleve(Bruno), TCardinalDynArray({professeur}));
+    EXPECT_TRUE(R.ProfesseursPrincipauxDEleve(Emma).isEmpty());
+    EXPECT_TRUE(R.EstProfesseurPrincipalDEleve(professeur, Chloe));
+    EXPECT_FALSE(R.EstProfesseurPrincipalDEleve(professeur, Anne));
+    EXPECT_FALSE(R.EstProfesseurPrincipalDEleve(0, Chloe));
+    EXPECT_EQ(R.NiveauDEleveSurAnnee(Emma), 0u);
+    EXPECT_EQ(R.NombreMaxDemandesFamilleDEleve(Emma, Etape1), 0);
+
+    const uint32_t principal = Base->XiClasse->GetNumeroEtablissementBase(A);
+    for (const bool accepter : {false, true}) {
+        EXPECT_TRUE(R.EstEleveDeLEtablissementADate(Anne, principal, Debut, accepter));
+        EXPECT_EQ(R.EstEleveDeLEtablissementADate(Emma, principal, Debut, accepter), accepter);
+    }
+    // Several establishments: a pupil without class whose default establishment is another
+    // is not of this one.
+    TypeEtablissementBase secondaire;
+    Base->XiEtablissementBase->ValeursParDefautDe(secondaire);
+    secondaire.Rang = Et_Secondaire;
+    secondaire.NumeroEtablissement = Base->EtablissementPrincipal;
+    const uint32_t autre = Base->XiEtablissementBase->Creer(secondaire);
+    ModifierEleve(Emma, [&](TypeEleve &e) { e.NumeroDefautEtablissementBase = 0; });
+    EXPECT_FALSE(R.EstEleveDeLEtablissementADate(Anne, autre, Debut, true));
+    EXPECT_TRUE(R.EstEleveDeLEtablissementADate(Emma, autre, Debut, true));
+    ModifierEleve(Emma, [&](TypeEleve &e) { e.NumeroDefautEtablissementBase = principal; });
+    EXPECT_FALSE(R.EstEleveDeLEtablissementADate(Emma, autre, Debut, true));
+    EXPECT_TRUE(R.EstEleveDeLEtablissementADate(Emma, principal, Debut, true));
+}
+
+TEST_F(TRequetesEleveEssai, DatesDeScolarite) {
+    EXPECT_EQ(R.DateDebutScolariteDEleve(Anne, false), Debut);
+    EXPECT_EQ(R.DateFinScolariteDEleve(Anne, false), Fin);
+    EXPECT_EQ(R.DateDebutScolariteDEleve(Anne, true), 0.0);
+    EXPECT_EQ(R.DateDebutScolariteDEleve(0, false), 0.0);
+    ModifierEleve(Anne, [&](TypeEleve &e) {
+        e.ScolariteActive.DateDebutScolarite = J(2018, 9, 5);
+        e.ScolaritePrecedente.DateFinScolarite = J(2018, 7, 6);
+        e.DateEntreeEtablissement = J(2018, 9, 5);
+        e.DateSortieEtablissement = J(2018, 9, 14);
+    });
+    EXPECT_EQ(R.DateDebutScolariteDEleve(Anne, false), J(2018, 9, 5));
+    EXPECT_EQ(R.DateFinScolariteDEleve(Anne, true), J(2018, 7, 6));
+    EXPECT_EQ(R.PeriodeScolariteDEleveSurAnnee(Anne), IntervalDateTime(J(2018, 9, 5), J(2018, 9, 14)));
+    EXPECT_EQ(R.PeriodeScolariteDEleveSurAnnee(Bruno), IntervalDateTime(Debut, Fin));
+}
+
+TEST_F(TRequetesEleveEssai, DerniereClasseParmiLesClasses) {
+    AnneeComplete();
+    const uint32_t C = Base->CreerClasse(u"6C"_s);
+    Lier(Pupille, Classe, A, J(2018, 9, 3), J(2019, 1, 31));
+    Lier(Pupille, PartieDivision, A1, J(2018, 9, 3), J(2018, 11, 30));
+    Lier(Pupille, Classe, B, J(2019, 2, 1), J(2019, 7, 5));
+    const uint32_t H = CreerGroupe(u"H"_s, {{PartieDivision, A1}, {Classe, C}});
+    const uint32_t AB[] = {A, B}, seulementB[] = {B};
+    const struct {
+        std::span<const uint32_t> classes;
+        uint32_t groupe;
+        TDateTime debut, fin;
+        uint32_t classe;
+    } cas[] = {
+        {AB, 0, J(2018, 9, 3), J(2019, 6, 28), B},
+        {AB, 0, J(2018, 9, 3), J(2019, 1, 15), A},
+        {AB, H, J(2018, 9, 3), J(2019, 6, 28), A}, // only the links to A1 count
+        {AB, H, J(2018, 12, 1), J(2019, 6, 28), 0},
+        {AB, 0, J(2019, 2, 4), J(2019, 6, 28), B},
+        // A class joined after the period is not the pupil's over it.
+        {seulementB, 0, J(2018, 9, 3), J(2019, 1, 15), 0},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(R.DerniereClasseDEleveParmiLesRessources(Pupille, c.classes, c.groupe, c.debut,
+                                                           c.fin),
+                  c.classe)
+            << c.groupe << " " << c.debut << " " << c.fin;
+}
+
+TEST_F(TRequetesEleveEssai, ModaliteElectionDesEleves) {
+    const auto mef = [&](const QString &ANom) {
+        TypeMEF r;
+        Base->XiMEF->ValeursParDefautDe(r);
+        r.Formation = r.Libelle = ANom;
+        return Base->XiMEF->Creer(r);
+    };
+    const uint32_t sixieme = mef(u"6EME"_s), cinquieme = mef(u"5EME"_s);
+    TypeMatiere m;
+    Base->XiMatiere->ValeursParDefautDe(m);
+    m.Libelle = m.Code = u"LATIN"_s;
+    const uint32_t latin = Base->XiMatiere->Creer(m);
+    const auto lier = [&](uint32_t AMEF, TypeModaliteDElection AModalite, bool ADesactivee) {
+        TypeRelationMatiereMEF r;
+        Base->XiRelationMatiereMEF->ValeursParDefautDe(r);
+        r.NumeroMatiere = latin;
+        r.NumeroMEF = AMEF;
+        r.ModaliteDElection = AModalite;
+        r.Desactivee = ADesactivee;
+        const uint32_t n = Base->XiRelationMatiereMEF->Creer(r);
+        r = *Base->XiRelationMatiereMEF->Get(n);
+        r.NumeroRelationMere = n;
+        Base->XiRelationMatiereMEF->Modifier(n, r);
+    };
+    lier(sixieme, Facultative, false);
+    lier(cinquieme, Facultative, true); // deactivated
+    ModifierEleve(Anne, [&](TypeEleve &e) { e.ScolariteActive.NumeroMEF = sixieme; });
+    ModifierEleve(Bruno, [&](TypeEleve &e) { e.ScolariteActive.NumeroMEF = cinquieme; });
+    ModifierEleve(Chloe, [&](TypeEleve &e) { e.ScolaritePrecedente.NumeroMEF = sixieme; });
+    const uint32_t anneBruno[] = {Anne, Bruno}, brunoAnne[] = {Bruno, Anne}, anne[] = {Anne},
+                   brunoChloe[] = {Bruno, Chloe};
+    const struct {
+        std::span<const uint32_t> eleves;
+        TypeModaliteDElection modalite;
+        uint8_t genre;
+        uint8_t etat;
+    } cas[] = {
+        {anneBruno, Facultative, IA_EnCours, 0}, {brunoAnne, Facultative, IA_EnCours, 0},
+        {anne, Facultative, IA_EnCours, 1},      {{}, Facultative, IA_EnCours, 1},
+        {brunoChloe, Facultative, IA_EnCours, 2}, {anne, Obligatoire, IA_EnCours, 2},
+        {brunoChloe, Facultative, IA_Precedente, 0},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(R.EtatModaliteElectionDesEleves(c.eleves, latin, c.modalite, c.genre), c.etat)
+            << c.eleves.size() << " " << int(c.modalite) << " " << int(c.genre);
 }
