@@ -31,11 +31,6 @@ QString SansCaracteres(QString ATexte, const QString &ACaracteres) {
     return ATexte;
 }
 
-void Trier(TCardinalDynArray &ANumeros) {
-    std::sort(ANumeros.begin(), ANumeros.end());
-    ANumeros.erase(std::unique(ANumeros.begin(), ANumeros.end()), ANumeros.end());
-}
-
 // A without the numbers of B, both ascending.
 TCardinalDynArray Moins(const TCardinalDynArray &A, const TCardinalDynArray &B) {
     TCardinalDynArray r;
@@ -481,9 +476,9 @@ void TXiEleve::SeparerElevesSortis(const TCardinalDynArray &AEleves, TDateTime A
     ASortis.clear();
     for (const uint32_t n : AEleves)
         if (EstSorti(n, ADate)) ASortis.append(n);
-    Trier(ASortis);
+    TrierSansDoublons(ASortis);
     APresents = AEleves;
-    Trier(APresents);
+    TrierSansDoublons(APresents);
     APresents = Moins(APresents, ASortis);
 }
 
@@ -539,7 +534,7 @@ TCardinalDynArray TXiEleve::ElevesMajeurs(uint32_t AGenre) const {
 
 TCardinalDynArray TXiEleve::ElevesMineurs(uint32_t AGenre) const {
     TCardinalDynArray majeurs = ElevesMajeurs(0);
-    Trier(majeurs);
+    TrierSansDoublons(majeurs);
     TCardinalDynArray r = Moins(TousLesNumeros(), majeurs);
     if (AGenre == 1) r = Moins(r, ElevesSortisAvant(Maintenant()));
     if (AGenre == 2) {
@@ -705,7 +700,7 @@ TCardinalDynArray TXiEleve::MEFsDesEleves(const TCardinalDynArray &AEleves,
     TCardinalDynArray r;
     for (const uint32_t n : AEleves)
         if (const uint32_t mef = GetNumeroMEF(n, AGenre)) r.append(mef);
-    Trier(r);
+    TrierSansDoublons(r);
     return r;
 }
 
@@ -721,7 +716,7 @@ TCardinalDynArray TXiEleve::ElevesDeMEF(uint32_t AMEF, uint32_t AGenre) const {
 TCardinalDynArray TXiEleve::ElevesDesMEFs(const TCardinalDynArray &AMEFs, uint32_t AGenre) const {
     TCardinalDynArray r;
     for (const uint32_t mef : AMEFs) r += ElevesDeMEF(mef, AGenre);
-    Trier(r);
+    TrierSansDoublons(r);
     return r;
 }
 

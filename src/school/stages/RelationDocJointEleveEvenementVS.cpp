@@ -1,6 +1,7 @@
 #include "school/stages/RelationDocJointEleveEvenementVS.h"
 
 #include "data/tables/references/Referencement.h"
+#include "school/tables/TableEcole.h"
 
 #include <algorithm>
 
@@ -58,8 +59,7 @@ TXiRelationDocJointEleveEvenementVS::DocumentsDeEvenement(uint32_t AEvenement,
     TCardinalDynArray documents;
     for (const uint32_t n : RelationsDeEvenement(AEvenement, AGenre))
         documents.append(Get(n)->NumeroDocJointEleve);
-    std::sort(documents.begin(), documents.end());
-    documents.erase(std::unique(documents.begin(), documents.end()), documents.end());
+    TrierSansDoublons(documents);
     return documents;
 }
 

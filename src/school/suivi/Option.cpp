@@ -1,5 +1,7 @@
 #include "school/suivi/Option.h"
 
+#include "school/tables/TableEcole.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -70,8 +72,7 @@ TCardinalDynArray TXiOption::OptionsCompatibles(uint32_t ANumero,
     for (const uint32_t c : ACandidats)
         if (const TypeOption *candidat = Get(c); candidat && candidat->EstCompatibleAvec(*reference))
             r.append(c);
-    std::sort(r.begin(), r.end());
-    r.erase(std::unique(r.begin(), r.end()), r.end());
+    TrierSansDoublons(r);
     return r;
 }
 
@@ -79,8 +80,7 @@ TCardinalDynArray
 TXiOption::OptionsCompatiblesAvecToutes(std::span<const uint32_t> AOptions,
                                         std::span<const uint32_t> ACandidats) const {
     TCardinalDynArray r(ACandidats.begin(), ACandidats.end());
-    std::sort(r.begin(), r.end());
-    r.erase(std::unique(r.begin(), r.end()), r.end());
+    TrierSansDoublons(r);
     for (const uint32_t o : AOptions) r = OptionsCompatibles(o, r);
     return r;
 }
