@@ -52,7 +52,7 @@
     ATTENTE(38, RequetesCDI, XiCDI, XiClasse, RequetesEleve) \
     ATTENTE(39, RequetesDossierMedicalEleve, XiEleve, XiDossierMedical, XiInfoMedicale, XiRelationDocJointEleveEvenementVS, XiRelationDossierInfoMedical, RequetesEleve) \
     ATTENTE(40, RequetesEffectif, ParametresAnnee, XiCours, XiGroupe, XiClasse, XiPartieDeClasse, XiSalle, XiRelationGroupeComposante, XiRelationRessourceEleve, XiRelationCoursRessource, RequetesAlternance, RequetesEleve, RequetesDatesCycles) \
-    ATTENTE(41, RequetesGroupe, ParametresAnnee, ParametresConfiguration, XiClasse, XiGroupe, XiNiveau, XiPartition, XiPartieDeClasse, XiEtablissementBase, XiRelationGroupeComposante, XiRelationPersonnelRessource, RequetesEleve) \
+    REEL(41, RequetesGroupe, "school/requetes/RequetesGroupe.h", ParametresAnnee, ParametresConfiguration, XiClasse, XiGroupe, XiNiveau, XiPartition, XiPartieDeClasse, XiEtablissementBase, XiRelationGroupeComposante, XiRelationPersonnelRessource, RequetesEleve) \
     ATTENTE(42, RequetesGAEV, XiCours, XiPartieDeClasse, XiRelationCoursRessource, RequetesGroupe) \
     ATTENTE(43, RequetesJourFerie, XiJourFerie, ParametresAnnee, ParametresGrille, RequetesPlaces) \
     ATTENTE(44, RequetesMentionParNiveauItalie, XiMentionParNiveauItalie, XiEleve, XiClasse, XiFiliere, XiRelationPeriodeNotationEleve, XiPeriodeNotation, XiEtablissement, RequetesEleve) \
