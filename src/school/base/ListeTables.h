@@ -383,7 +383,7 @@
     ATTENTE(372, XiPossessionMessage, XiEleve, XiMaitreDeStage, XiMessage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(373, XiRelationClasseResponsable, XiClasse, XiResponsable) \
     REEL(374, XiRelationCoursRessource, "school/enseignements/RelationCoursRessource.h", XiAlternance, XiClasse, XiCours, XiGroupe, XiMateriel, XiMatiere, XiPartieDeClasse, XiPersonnel, XiPonderation, XiProfesseur, XiSalle) \
-    ATTENTE(375, XiAnnulationCours, XiAbsenceRessource, XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
+    REEL(375, XiAnnulationCours, "school/enseignements/AnnulationCours.h", XiAbsenceRessource, XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
     ATTENTE(376, XiCahierDeTexte, XiCours, XiDetachementCDT) \
     ATTENTE(377, XiConseilDeClasse, XiCours, XiSessionConseil) \
     ATTENTE(378, XiConvocationConseil, XiConseilDeClasse, XiEleve, XiPersonnel, XiResponsable) \
