@@ -32,8 +32,8 @@ TAV_INFO_TYPE_ENSEMBLE(TypeCausesAnnulationCours, TypeCauseAnnulationCours, 0, 9
 // The causes kept as cancellation rows; the others come from the substitutions, the
 // council sessions and the public holidays.
 inline constexpr TypeCausesAnnulationCours CausesAnnulationEnregistrees{
-    cacAbsence, cacManuelle, cacPourFairePlace, cacTemporaire, cacHistorique,
-    cacDorvaneSuperposition};
+    cacAbsence,    cacManuelle,   cacPourFairePlace,
+    cacTemporaire, cacHistorique, cacDorvaneSuperposition};
 inline constexpr TypeCausesAnnulationCours CausesAnnulationConseil{cacSessionConseil,
                                                                    cacConseilDeClasse};
 inline constexpr TypeCausesAnnulationCours ToutesCausesAnnulation =

@@ -15,8 +15,8 @@ TXiAnnulationCours_Base::TXiAnnulationCours_Base(TXiAbsenceRessource &AAbsences,
     : TXiClientServeur(u"TXiAnnulationCours"_s), FAbsences(AAbsences),
       FCopiesUtilisateurs(ACopiesUtilisateurs), FCours(ACours), FPersonnels(APersonnels),
       FProfesseurs(AProfesseurs) {
-    FIndexCoursCause = CreerIndex(
-        true, {u"NumeroCours"_s, u"GenreCauseAnnulation"_s, u"NumeroCauseAnnulation"_s});
+    FIndexCoursCause =
+        CreerIndex(true, {u"NumeroCours"_s, u"GenreCauseAnnulation"_s, u"NumeroCauseAnnulation"_s});
     FIndexCause = CreerIndex(false, {u"GenreCauseAnnulation"_s, u"NumeroCauseAnnulation"_s});
     FIndexAuteur = CreerIndex(false, {u"GenreAuteur"_s, u"NumeroAuteur"_s});
     FIndexDate = CreerIndex(false, {u"DateAuteur"_s});
@@ -38,7 +38,8 @@ void TXiAnnulationCours::ValeursParDefautDe(TypeAnnulationCours &ARecord) const 
     ARecord.GenreAuteur = GIA_Utilisateur;
 }
 
-template <class F> void TXiAnnulationCours::PourChaqueAnnulation(uint32_t ACours, F &&AVisite) const {
+template <class F>
+void TXiAnnulationCours::PourChaqueAnnulation(uint32_t ACours, F &&AVisite) const {
     TypeAnnulationCours cle{};
     cle.NumeroCours = ACours;
     TParcoursIndex p;
@@ -153,19 +154,21 @@ bool TXiAnnulationCours::EstAnnulationPourAbsence(uint32_t ANumero) const {
     return GetArticleExistant(ANumero)->GenreCauseAnnulation == cacAbsence;
 }
 
-TypeDomaine TXiAnnulationCours::DomaineAnnuleDuCoursSelonCauses(
-    uint32_t ACours, TypeCausesAnnulationCours ACauses) const {
+TypeDomaine
+TXiAnnulationCours::DomaineAnnuleDuCoursSelonCauses(uint32_t ACours,
+                                                    TypeCausesAnnulationCours ACauses) const {
     return DomaineAnnuleDuCours(ACours, ACauses, {});
 }
 
-TypeDomaine TXiAnnulationCours::DomaineAnnuleDuCours(uint32_t ACours,
-                                                     TypeCausesAnnulationCours ACauses,
-                                                     std::span<const uint32_t> AAbsencesExclues) const {
+TypeDomaine
+TXiAnnulationCours::DomaineAnnuleDuCours(uint32_t ACours, TypeCausesAnnulationCours ACauses,
+                                         std::span<const uint32_t> AAbsencesExclues) const {
     TypeDomaine r;
     PourChaqueAnnulation(ACours, [&](uint32_t, const TypeAnnulationCours &A) {
         if (ACauses.Contient(A.GenreCauseAnnulation) &&
             !(A.GenreCauseAnnulation == cacAbsence &&
-              std::ranges::find(AAbsencesExclues, A.NumeroCauseAnnulation) != AAbsencesExclues.end()))
+              std::ranges::find(AAbsencesExclues, A.NumeroCauseAnnulation) !=
+                  AAbsencesExclues.end()))
             r.AjouterDomaine(A.DomaineAnnulation);
         return true;
     });
@@ -191,8 +194,8 @@ bool TXiAnnulationCours::EstCoursAnnuleSurDomaine(uint32_t ACours, TypeCauseAnnu
     return r;
 }
 
-TypeEnsembleCardinal TXiAnnulationCours::AbsencesAnnulantLeCoursSurDomaine(uint32_t ACours,
-                                                                           TypeDomaine ADomaine) const {
+TypeEnsembleCardinal
+TXiAnnulationCours::AbsencesAnnulantLeCoursSurDomaine(uint32_t ACours, TypeDomaine ADomaine) const {
     TypeEnsembleCardinal r;
     PourChaqueAnnulationDeCause(ACours, cacAbsence, [&](uint32_t, const TypeAnnulationCours &A) {
         if (!A.DomaineAnnulation.EstDisjoint(ADomaine)) r.Add(A.NumeroCauseAnnulation);
@@ -214,7 +217,8 @@ TCardinalDynArray TXiAnnulationCours::AbsencesAnnulantLeCours(uint32_t ACours, T
     ADomaineAnnule = {};
     PourChaqueAnnulationDeCause(ACours, cacAbsence, [&](uint32_t, const TypeAnnulationCours &A) {
         if (A.DomaineAnnulation.EstDisjoint(ADomaine)) return true;
-        const TypeAbsenceRessource &absence = *FAbsences.GetArticleExistant(A.NumeroCauseAnnulation);
+        const TypeAbsenceRessource &absence =
+            *FAbsences.GetArticleExistant(A.NumeroCauseAnnulation);
         if (AGenres.Contient(absence.GenreRessource)) {
             r.append(A.NumeroCauseAnnulation);
             ADomaineAnnule.AjouterDomaine(A.DomaineAnnulation * ADomaine);
@@ -224,13 +228,13 @@ TCardinalDynArray TXiAnnulationCours::AbsencesAnnulantLeCours(uint32_t ACours, T
     return r;
 }
 
-TCardinalDynArray TXiAnnulationCours::AbsencesDeRessourceAnnulantLeCours(uint32_t ACours,
-                                                                         TypeDomaine ADomaine,
-                                                                         TypeGenreRessource AGenre,
-                                                                         uint32_t ARessource) const {
+TCardinalDynArray TXiAnnulationCours::AbsencesDeRessourceAnnulantLeCours(
+    uint32_t ACours, TypeDomaine ADomaine, TypeGenreRessource AGenre, uint32_t ARessource) const {
     TCardinalDynArray r = AbsencesAnnulantLeCours(ACours, ADomaine, {AGenre});
     if (ARessource != 0)
-        r.removeIf([&](uint32_t AAbsence) { return FAbsences.GetNumeroRessource(AAbsence) != ARessource; });
+        r.removeIf([&](uint32_t AAbsence) {
+            return FAbsences.GetNumeroRessource(AAbsence) != ARessource;
+        });
     return r;
 }
 
@@ -244,13 +248,15 @@ TCardinalDynArray TXiAnnulationCours::AnnulationsDuCoursParAbsenceDe(TypeDomaine
                                                                      uint32_t ARessource,
                                                                      uint32_t ACours) const {
     TCardinalDynArray r;
-    PourChaqueAnnulationDeCause(ACours, cacAbsence, [&](uint32_t ANumero, const TypeAnnulationCours &A) {
-        if (A.DomaineAnnulation.EstDisjoint(ADomaine)) return true;
-        if (const TypeAbsenceRessource *absence = FAbsences.Get(A.NumeroCauseAnnulation);
-            absence && absence->GenreRessource == AGenre && absence->NumeroRessource == ARessource)
-            r.append(ANumero);
-        return true;
-    });
+    PourChaqueAnnulationDeCause(
+        ACours, cacAbsence, [&](uint32_t ANumero, const TypeAnnulationCours &A) {
+            if (A.DomaineAnnulation.EstDisjoint(ADomaine)) return true;
+            if (const TypeAbsenceRessource *absence = FAbsences.Get(A.NumeroCauseAnnulation);
+                absence && absence->GenreRessource == AGenre &&
+                absence->NumeroRessource == ARessource)
+                r.append(ANumero);
+            return true;
+        });
     return r;
 }
 
@@ -265,7 +271,8 @@ bool TXiAnnulationCours::EstCoursAnnuleParAbsence(uint32_t ACours, TypeDomaine A
     return n != 0 && !GetDomaineAnnulation(n).EstDisjoint(ADomaine);
 }
 
-bool TXiAnnulationCours::EstCoursAnnuleParAbsenceEnSemaine(uint32_t ACours, uint32_t ASemaine) const {
+bool TXiAnnulationCours::EstCoursAnnuleParAbsenceEnSemaine(uint32_t ACours,
+                                                           uint32_t ASemaine) const {
     if (ASemaine > 63) return false;
     bool r = false;
     PourChaqueAnnulationDeCause(ACours, cacAbsence, [&](uint32_t, const TypeAnnulationCours &A) {

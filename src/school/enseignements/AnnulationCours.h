@@ -38,9 +38,9 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeAnnulationCours, TAV_CHAMP(Ident), TAV_CHAMP(Nu
 class TXiAnnulationCours_Base : public TXiClientServeur<TypeAnnulationCours> {
     TAV_CLASSE_XI(TXiAnnulationCours_Base, TXiClientServeur_)
 public:
-    TXiAnnulationCours_Base(TXiAbsenceRessource &AAbsences, TXiCopieUtilisateur &ACopiesUtilisateurs,
-                            TXiCours &ACours, TXiPersonnel &APersonnels,
-                            TXiProfesseur &AProfesseurs);
+    TXiAnnulationCours_Base(TXiAbsenceRessource &AAbsences,
+                            TXiCopieUtilisateur &ACopiesUtilisateurs, TXiCours &ACours,
+                            TXiPersonnel &APersonnels, TXiProfesseur &AProfesseurs);
 
     // The causing row and the author by genre, through the base's association.
     void DeclarerReferencements() override;
@@ -124,8 +124,9 @@ public:
     bool EstCoursAnnuleParAbsenceDeGenre(uint32_t ACours, TypeDomaine ADomaine,
                                          TypeGenreRessource AGenre) const;
     // The course's rows meeting ADomaine whose absence is of that resource.
-    TCardinalDynArray AnnulationsDuCoursParAbsenceDe(TypeDomaine ADomaine, TypeGenreRessource AGenre,
-                                                     uint32_t ARessource, uint32_t ACours) const;
+    TCardinalDynArray AnnulationsDuCoursParAbsenceDe(TypeDomaine ADomaine,
+                                                     TypeGenreRessource AGenre, uint32_t ARessource,
+                                                     uint32_t ACours) const;
     bool EstCoursAnnuleParAbsenceDe(TypeDomaine ADomaine, TypeGenreRessource AGenre,
                                     uint32_t ARessource, uint32_t ACours) const;
     bool EstCoursAnnuleParAbsence(uint32_t ACours, TypeDomaine ADomaine, uint32_t AAbsence) const;

@@ -12,4 +12,5 @@ enum class TypeGenreAHE : uint8_t { Etablissement, Academie };
 TAV_INFO_TYPE_ENUMERATION(TypeGenreAHE, u"Etablissement", u"Academie")
 
 // One byte: bit 0 the school level, bit 1 the academy level.
-using TypeGenresAHE = TEnsembleDe<TypeGenreAHE, TypeGenreAHE::Etablissement, TypeGenreAHE::Academie>;
+using TypeGenresAHE =
+    TEnsembleDe<TypeGenreAHE, TypeGenreAHE::Etablissement, TypeGenreAHE::Academie>;

@@ -6,8 +6,8 @@ using namespace Qt::StringLiterals;
 
 TXiIndemnite_Base::TXiIndemnite_Base() : TXiClientServeur(u"TXiIndemnite"_s) {
     FIndexLibelleLong = CreerIndex(true, {u"LibelleLong"_s});
-    FIndexCodeSTS = CreerIndexAvecMode(AdapterModeIndex<TypeIndemnite>(&ModeIndexCodeSTS),
-                                       {u"CodeSTS"_s});
+    FIndexCodeSTS =
+        CreerIndexAvecMode(AdapterModeIndex<TypeIndemnite>(&ModeIndexCodeSTS), {u"CodeSTS"_s});
 }
 
 TypeModeIndexation TXiIndemnite_Base::ModeIndexCodeSTS(const TypeIndemnite &ARecord) {

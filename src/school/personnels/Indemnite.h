@@ -14,8 +14,7 @@ struct TypeIndemnite {
     QString CodeSTS;        // the national code, unique when not empty
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeIndemnite, TAV_CHAMP(Ident), TAV_CHAMP(LibelleLong),
-                             TAV_CHAMP(LibelleCourt), TAV_CHAMP(LibelleEdition),
-                             TAV_CHAMP(CodeSTS))
+                             TAV_CHAMP(LibelleCourt), TAV_CHAMP(LibelleEdition), TAV_CHAMP(CodeSTS))
 
 class TXiIndemnite_Base : public TXiClientServeur<TypeIndemnite> {
     TAV_CLASSE_XI(TXiIndemnite_Base, TXiClientServeur_)

@@ -37,8 +37,8 @@ TCardinalDynArray TXiRelationProfAHE::RelationsDeLAHE(uint32_t AAHE) const {
 }
 
 TCardinalDynArray TXiRelationProfAHE::RelationsDuProfesseur(uint32_t AProfesseur) const {
-    return NumerosDeChamp(*FIndexProfesseurAHE, &TypeRelationProfAHE::NumeroProfesseur,
-                          AProfesseur, 1);
+    return NumerosDeChamp(*FIndexProfesseurAHE, &TypeRelationProfAHE::NumeroProfesseur, AProfesseur,
+                          1);
 }
 
 TCardinalDynArray TXiRelationProfAHE::AHEDuProfesseur(uint32_t AProfesseur) const {

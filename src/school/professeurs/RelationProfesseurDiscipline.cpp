@@ -15,10 +15,8 @@ TXiRelationProfesseurDiscipline_Base::TXiRelationProfesseurDiscipline_Base(
       FProfesseurs(AProfesseurs) {
     // A duration compares as its one double.
     DefinirComparateurChamp(*this, u"ApportHoraire"_s, &TBaseComparer::ComparerDouble);
-    FIndexProfesseurDiscipline =
-        CreerIndex(true, {u"NumeroProfesseur"_s, u"NumeroDiscipline"_s});
-    FIndexDisciplineProfesseur =
-        CreerIndex(false, {u"NumeroDiscipline"_s, u"NumeroProfesseur"_s});
+    FIndexProfesseurDiscipline = CreerIndex(true, {u"NumeroProfesseur"_s, u"NumeroDiscipline"_s});
+    FIndexDisciplineProfesseur = CreerIndex(false, {u"NumeroDiscipline"_s, u"NumeroProfesseur"_s});
     FIndexProfesseurApport = CreerIndex(false, {u"NumeroProfesseur"_s, u"!ApportHoraire"_s});
     Referencements().ProposerIndex(*FIndexProfesseurDiscipline);
     Referencements().ProposerIndex(*FIndexDisciplineProfesseur);
@@ -46,11 +44,12 @@ uint32_t TXiRelationProfesseurDiscipline::NumeroRelation(uint32_t AProfesseur,
 
 TCardinalDynArray
 TXiRelationProfesseurDiscipline::RelationsDeLaDiscipline(uint32_t ADiscipline) const {
-    return NumerosDeChamp(*FIndexDisciplineProfesseur, &TypeRelation::NumeroDiscipline,
-                          ADiscipline, 1);
+    return NumerosDeChamp(*FIndexDisciplineProfesseur, &TypeRelation::NumeroDiscipline, ADiscipline,
+                          1);
 }
 
-TCardinalDynArray TXiRelationProfesseurDiscipline::RelationsDuProfesseur(uint32_t AProfesseur) const {
+TCardinalDynArray
+TXiRelationProfesseurDiscipline::RelationsDuProfesseur(uint32_t AProfesseur) const {
     return NumerosDeChamp(*FIndexProfesseurApport, &TypeRelation::NumeroProfesseur, AProfesseur, 1);
 }
 

@@ -35,12 +35,14 @@ TCardinalDynArray TXiRelationProfesseurIndemnite::RelationsDeLIndemnite(uint32_t
     return NumerosDeChamp(*FIndexIndemnite, &TypeRelation::NumeroIndemnite, AIndemnite);
 }
 
-TCardinalDynArray TXiRelationProfesseurIndemnite::RelationsDuProfesseur(uint32_t AProfesseur) const {
+TCardinalDynArray
+TXiRelationProfesseurIndemnite::RelationsDuProfesseur(uint32_t AProfesseur) const {
     return NumerosDeChamp(*FIndexProfesseurIndemnite, &TypeRelation::NumeroProfesseur, AProfesseur,
                           1);
 }
 
-TCardinalDynArray TXiRelationProfesseurIndemnite::IndemnitesDuProfesseur(uint32_t AProfesseur) const {
+TCardinalDynArray
+TXiRelationProfesseurIndemnite::IndemnitesDuProfesseur(uint32_t AProfesseur) const {
     TCardinalDynArray r = RelationsDuProfesseur(AProfesseur);
     for (uint32_t &n : r) n = Get(n)->NumeroIndemnite;
     return r;

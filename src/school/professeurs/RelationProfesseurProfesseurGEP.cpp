@@ -60,8 +60,8 @@ uint32_t
 TXiRelationProfesseurProfesseurGEP::ProfesseurGEPDansEtablissement(uint32_t AProfesseur,
                                                                    uint32_t AEtablissement) const {
     for (const uint32_t gep : ProfesseursGEPDuProfesseur(AProfesseur))
-        if (gep != 0 && ChampOu(FProfesseursGEP.Get(gep), &TypeProfesseurGEP::NumeroEtablissementBase) ==
-                            AEtablissement)
+        if (const TypeProfesseurGEP *r = FProfesseursGEP.Get(gep);
+            r && r->NumeroEtablissementBase == AEtablissement)
             return gep;
     return 0;
 }
@@ -96,7 +96,8 @@ bool TXiRelationProfesseurProfesseurGEP::ExisteRelationPourIndividu(const QStrin
                                                                     uint32_t AEtablissement) const {
     for (const uint32_t n : TousLesNumeros()) {
         const TypeRelation &r = *Get(n);
-        if (ComparerTexteLocale(r.NumeroIndividuGEP, ANumeroIndividu, OptionComparaisonSansCasse) != 0)
+        if (ComparerTexteLocale(r.NumeroIndividuGEP, ANumeroIndividu, OptionComparaisonSansCasse) !=
+            0)
             continue;
         const TypeProfesseurGEP *gep = FProfesseursGEP.Get(r.NumeroProfesseurGEP);
         if (!gep || gep->NumeroEtablissementBase == AEtablissement) return true;

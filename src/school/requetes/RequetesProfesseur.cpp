@@ -56,15 +56,15 @@ bool TRequetesProfesseur::ApportCoherent(uint32_t AProfesseur) const {
     return FDisciplines.ApportHoraireTotal(AProfesseur).Valeur == professeur->QuotiteService.Valeur;
 }
 
-TCardinalDynArray TRequetesProfesseur::ProfesseursDeLEtablissement(uint32_t AEtablissement,
-                                                                   bool AExtraitsSeulement,
-                                                                   TCardinalDynArray &AAutres) const {
+TCardinalDynArray
+TRequetesProfesseur::ProfesseursDeLEtablissement(uint32_t AEtablissement, bool AExtraitsSeulement,
+                                                 TCardinalDynArray &AAutres) const {
     AAutres.clear();
     TCardinalDynArray r;
     if (AEtablissement == 0) return r;
-    const TCardinalDynArray candidats =
-        AExtraitsSeulement ? FProfesseurs.EnsembleProfesseursExtraits().Items()
-                           : FProfesseurs.ListeProfesseursReels().Items();
+    const TCardinalDynArray candidats = AExtraitsSeulement
+                                            ? FProfesseurs.EnsembleProfesseursExtraits().Items()
+                                            : FProfesseurs.ListeProfesseursReels().Items();
     for (const uint32_t p : candidats)
         (FProfesseursGEP.NumeroRelationDansEtablissement(p, AEtablissement) != 0 ? r : AAutres)
             .append(p);

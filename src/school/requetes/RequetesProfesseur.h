@@ -23,7 +23,8 @@ class TRequetesProfesseur : public TRequetesViVUR {
 public:
     // The incompatible pairs are kept for the callers to come; no answer reads them.
     TRequetesProfesseur(TXiProfesseur &AProfesseurs, TXiRelationProfesseurDiscipline &ADisciplines,
-                        TXiRelationProfAHE &AAHE, TXiRelationProfesseurProfesseurGEP &AProfesseursGEP,
+                        TXiRelationProfAHE &AAHE,
+                        TXiRelationProfesseurProfesseurGEP &AProfesseursGEP,
                         TXiRelationProfsIncompatibles &AIncompatibles,
                         TXiRelationProfesseurIndemnite &AIndemnites)
         : FProfesseurs(AProfesseurs), FDisciplines(ADisciplines), FAHE(AAHE),

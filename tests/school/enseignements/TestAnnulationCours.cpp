@@ -74,8 +74,8 @@ TEST_F(TAnnulationsEssai, References) {
         uint32_t numero;
         bool accepte;
     } cas[] = {
-        {c, cacAbsence, 0, false},   {c, cacAbsence, 9999, false}, {0, cacManuelle, 0, false},
-        {9999, cacManuelle, 0, false}, {c, cacManuelle, 0, true},  {c, cacTemporaire, 77, true},
+        {c, cacAbsence, 0, false},     {c, cacAbsence, 9999, false}, {0, cacManuelle, 0, false},
+        {9999, cacManuelle, 0, false}, {c, cacManuelle, 0, true},    {c, cacTemporaire, 77, true},
     };
     for (const auto &k : cas) {
         if (k.accepte)
@@ -170,18 +170,24 @@ TEST_F(TAnnulationsEssai, AbsencesDerriereLesAnnulations) {
     EXPECT_EQ(A.AbsencesAnnulantLeCoursSurDomaine(c, Semaines(2, 9)),
               TypeEnsembleCardinal({aProf, aProf2, aClasse}));
     TypeDomaine annule;
-    EXPECT_EQ(A.AbsencesAnnulantLeCours(c, Semaines(2, 8), {TypeGenreRessource::Professeur}, annule),
-              TCardinalDynArray({aProf, aProf2}));
+    EXPECT_EQ(
+        A.AbsencesAnnulantLeCours(c, Semaines(2, 8), {TypeGenreRessource::Professeur}, annule),
+        TCardinalDynArray({aProf, aProf2}));
     EXPECT_EQ(annule, Semaines(2, 3));
-    EXPECT_EQ(A.AbsencesDeRessourceAnnulantLeCours(c, Semaines(1, 9), TypeGenreRessource::Professeur, 0),
-              TCardinalDynArray({aProf, aProf2}));
-    EXPECT_EQ(A.AbsencesDeRessourceAnnulantLeCours(c, Semaines(1, 9), TypeGenreRessource::Professeur, Prof2),
+    EXPECT_EQ(
+        A.AbsencesDeRessourceAnnulantLeCours(c, Semaines(1, 9), TypeGenreRessource::Professeur, 0),
+        TCardinalDynArray({aProf, aProf2}));
+    EXPECT_EQ(A.AbsencesDeRessourceAnnulantLeCours(c, Semaines(1, 9),
+                                                   TypeGenreRessource::Professeur, Prof2),
               TCardinalDynArray{aProf2});
     EXPECT_TRUE(A.EstCoursAnnuleParAbsenceDeGenre(c, Semaines(9, 9), TypeGenreRessource::Classe));
-    EXPECT_FALSE(A.EstCoursAnnuleParAbsenceDeGenre(c, Semaines(9, 9), TypeGenreRessource::Professeur));
-    EXPECT_EQ(A.AnnulationsDuCoursParAbsenceDe(Semaines(1, 1), TypeGenreRessource::Professeur, Prof, c),
-              TCardinalDynArray{rProf});
-    EXPECT_FALSE(A.EstCoursAnnuleParAbsenceDe(Semaines(3, 3), TypeGenreRessource::Professeur, Prof, c));
+    EXPECT_FALSE(
+        A.EstCoursAnnuleParAbsenceDeGenre(c, Semaines(9, 9), TypeGenreRessource::Professeur));
+    EXPECT_EQ(
+        A.AnnulationsDuCoursParAbsenceDe(Semaines(1, 1), TypeGenreRessource::Professeur, Prof, c),
+        TCardinalDynArray{rProf});
+    EXPECT_FALSE(
+        A.EstCoursAnnuleParAbsenceDe(Semaines(3, 3), TypeGenreRessource::Professeur, Prof, c));
     EXPECT_TRUE(A.EstCoursAnnuleParAbsence(c, Semaines(2, 2), aProf));
     EXPECT_FALSE(A.EstCoursAnnuleParAbsence(c, Semaines(3, 3), aProf));
 

@@ -87,9 +87,8 @@ TEST_F(TProfesseursGEPEssai, LienDereference) {
         QString individu;
         uint32_t etablissement;
         bool existe;
-    } cas[] = {{u"ab12"_s, Principal, true},
-               {u"AB12"_s, Secondaire, true},
-               {u"AB13"_s, Principal, false}};
+    } cas[] = {
+        {u"ab12"_s, Principal, true}, {u"AB12"_s, Secondaire, true}, {u"AB13"_s, Principal, false}};
     for (const auto &c : cas)
         EXPECT_EQ(R.ExisteRelationPourIndividu(c.individu, c.etablissement), c.existe)
             << c.individu.toStdString();

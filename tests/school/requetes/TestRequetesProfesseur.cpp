@@ -17,7 +17,8 @@ constexpr TypeGenresAHE Aucun{}, Academie{TypeGenreAHE::Academie},
 struct TRequetesProfesseurEssai : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TRequetesProfesseur &Q = *Base->RequetesProfesseur;
-    uint32_t AHEAcademie = Base->XiAHE->Creer(TypeAHE{0, u"A"_s, u"A"_s, {}, TypeGenreAHE::Academie, true});
+    uint32_t AHEAcademie =
+        Base->XiAHE->Creer(TypeAHE{0, u"A"_s, u"A"_s, {}, TypeGenreAHE::Academie, true});
     uint32_t AHEEtablissement =
         Base->XiAHE->Creer(TypeAHE{0, u"E"_s, u"E"_s, {}, TypeGenreAHE::Etablissement, false});
     uint32_t Discipline(const QString &ANom) {
@@ -108,7 +109,8 @@ TEST_F(TRequetesProfesseurEssai, TotalIndemnites) {
     const uint32_t t = Prof(u"Martin"_s, 18);
     for (const auto &[libelle, valeur] : {std::pair{u"Tutorat"_s, 1.5}, {u"Labo"_s, 2.0}}) {
         const uint32_t i = Base->XiIndemnite->Creer(TypeIndemnite{0, libelle, {}, {}, {}});
-        Base->XiRelationProfesseurIndemnite->Creer(TypeRelationProfesseurIndemnite{0, t, i, valeur});
+        Base->XiRelationProfesseurIndemnite->Creer(
+            TypeRelationProfesseurIndemnite{0, t, i, valeur});
     }
     EXPECT_EQ(Q.TotalIndemnites(t), 3.5);
 }
@@ -125,14 +127,16 @@ TEST_F(TRequetesProfesseurEssai, ProfesseursDeLEtablissement) {
         return nationaux.Creer(r);
     };
     // By name: Zola is created first, so the table's name order is not the number order.
-    const uint32_t zola = Prof(u"Zola"_s, 18), abel = Prof(u"Abel"_s, 18), hors = Prof(u"Hors"_s, 18);
+    const uint32_t zola = Prof(u"Zola"_s, 18), abel = Prof(u"Abel"_s, 18),
+                   hors = Prof(u"Hors"_s, 18);
     for (const auto &[prof, gep] :
          {std::pair{zola, national(RP_Epp)}, std::pair{abel, national(RP_Suppleant)}})
         Base->XiRelationProfesseurProfesseurGEP->Creer(
             TypeRelationProfesseurProfesseurGEP{0, prof, gep, u"1"_s, RP_Epp});
 
     TCardinalDynArray autres{42};
-    EXPECT_EQ(Q.ProfesseursDeLEtablissement(principal, false, autres), TCardinalDynArray({zola, abel}));
+    EXPECT_EQ(Q.ProfesseursDeLEtablissement(principal, false, autres),
+              TCardinalDynArray({zola, abel}));
     EXPECT_EQ(autres, TCardinalDynArray{hors});
 
     Base->XiProfesseur->SetEstExtrait(abel, true);
