@@ -99,3 +99,16 @@ TEST_F(TProfesseursGEPEssai, IndividuDansSonEtablissement) {
     EXPECT_TRUE(R.ExisteRelationPourIndividu(u"xy9"_s, Principal));
     EXPECT_FALSE(R.ExisteRelationPourIndividu(u"XY9"_s, Secondaire));
 }
+
+TEST_F(TProfesseursGEPEssai, ProfesseurNationalDisparu) {
+    const uint32_t prof = Prof(u"Martin"_s);
+    const uint32_t national = National(u"ZZ1"_s, Principal, RP_Suppleant);
+    Lier(prof, national);
+    // Gone through the unchecked deletion, as a damaged file may leave it.
+    P.SupprimerNumeros(TCardinalDynArray{national});
+    EXPECT_EQ(R.ProfesseurGEPDansEtablissement(prof, 0), 0u);
+    EXPECT_EQ(R.NumeroRelationDansEtablissement(prof, 0), 0u);
+    EXPECT_FALSE(R.AUnProfesseurGEPDUnAutreEtablissement(prof, Principal));
+    EXPECT_FALSE(R.EstSuppleantGEP(prof));
+    EXPECT_TRUE(R.ExisteRelationPourIndividu(u"zz1"_s, Secondaire));
+}
