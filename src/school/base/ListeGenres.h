@@ -26,7 +26,7 @@
     REEL(TypeGenreArticleDispo, GA_Personnel, XiPersonnel) \
     REEL(TypeGenreArticleDispo, GA_Materiel, XiMateriel) \
     ENUMERATION(TypeCauseAnnulationCours, 10, 9) \
-    ATTENTE(TypeCauseAnnulationCours, cacAbsence, XiAbsenceRessource) \
+    REEL(TypeCauseAnnulationCours, cacAbsence, XiAbsenceRessource) \
     ENUMERATION(TypeGenreIndividu, 9, 1) \
     REEL(TypeGenreIndividu, GI_Professeur, XiProfesseur) \
     REEL(TypeGenreIndividu, GI_Responsable, XiResponsable) \

@@ -14,7 +14,7 @@
     ATTENTE(3, XiActeMedical) \
     REEL(4, XiActeurDossier, "school/viescolaire/ActeurDossier.h") \
     ATTENTE(5, XiActionEnvisagee) \
-    ATTENTE(6, XiAHE) \
+    REEL(6, XiAHE, "school/personnels/AHE.h") \
     REEL(7, XiAlternance, "school/cours/Alternance.h") \
     ATTENTE(8, XiAnneePrecedente) \
     ATTENTE(9, XiAnnotation) \
@@ -66,7 +66,7 @@
     REEL(55, XiFiliere, "school/etablissement/Filiere.h", XiGenreEtablissement) \
     REEL(56, XiGrade, "school/etablissement/Grade.h") \
     ATTENTE(57, XiGroupeCompatibiliteEleve) \
-    ATTENTE(58, XiIndemnite) \
+    REEL(58, XiIndemnite, "school/personnels/Indemnite.h") \
     ATTENTE(59, XiInfoMedicale) \
     ATTENTE(60, XiInformationBase) \
     ATTENTE(61, XiInternetAliment) \
@@ -258,14 +258,14 @@
     ATTENTE(247, XiRelationIncidentActionEnvisagee, XiActionEnvisagee, XiIncident) \
     ATTENTE(248, XiRelationIncidentFichierExterne, XiFichierExterne, XiIncident) \
     ATTENTE(249, XiRelationObservationIndividu, XiObservation, XiPersonnel, XiProfesseur) \
-    ATTENTE(250, XiRelationProfAHE, XiAHE, XiProfesseur) \
-    ATTENTE(251, XiRelationProfesseurDiscipline, XiDiscipline, XiProfesseur) \
-    ATTENTE(252, XiRelationProfesseurIndemnite, XiIndemnite, XiProfesseur) \
+    REEL(250, XiRelationProfAHE, "school/professeurs/RelationProfAHE.h", XiAHE, XiProfesseur) \
+    REEL(251, XiRelationProfesseurDiscipline, "school/professeurs/RelationProfesseurDiscipline.h", XiDiscipline, XiProfesseur) \
+    REEL(252, XiRelationProfesseurIndemnite, "school/professeurs/RelationProfesseurIndemnite.h", XiIndemnite, XiProfesseur) \
     REEL(253, XiRelationProfMatiere, "school/enseignements/RelationProfMatiere.h", XiMatiere, XiProfesseur) \
     ATTENTE(254, XiRelationProfMetaMatiere, XiMetaMatiere, XiNiveau, XiProfesseur) \
     ATTENTE(255, XiRelationProfNiveau, XiNiveau, XiProfesseur) \
     ATTENTE(256, XiRelationProfPoleDisciplinaire, XiPoleDisciplinaire, XiProfesseur) \
-    ATTENTE(257, XiRelationProfsIncompatibles, XiProfesseur) \
+    REEL(257, XiRelationProfsIncompatibles, "school/professeurs/RelationProfsIncompatibles.h", XiProfesseur) \
     ATTENTE(258, XiRelationProgressionProfesseur, XiProfesseur, XiProgression) \
     ATTENTE(259, XiRelationDossierProgressionElement, XiContenuDeCours, XiDossierProgression, XiProfesseur, XiTravailAFaire) \
     ATTENTE(260, XiRelationRemplacantMatiere, XiMatiere, XiProfesseur) \
@@ -358,7 +358,7 @@
     REEL(347, XiRelationPersonnelRessource, "school/familles/RelationPersonnelRessource.h", XiClasse, XiGroupe, XiPartieDeClasse, XiPersonnel) \
     ATTENTE(348, XiRelationProfesseurEtablissementVS, XiEtablissement, XiProfesseur) \
     ATTENTE(349, XiRelationProfesseurGEPDisciplineGEP, XiDisciplineGEP, XiProfesseurGEP) \
-    ATTENTE(350, XiRelationProfesseurProfesseurGEP, XiProfesseur, XiProfesseurGEP) \
+    REEL(350, XiRelationProfesseurProfesseurGEP, "school/professeurs/RelationProfesseurProfesseurGEP.h", XiProfesseur, XiProfesseurGEP) \
     ATTENTE(351, XiRelationProjetIndividuelEleveInfoMedicale, XiInfoMedicale, XiProjetIndividuelEleve) \
     REEL(352, XiRelationRessourceEleve, "school/classes/RelationRessourceEleve.h", XiClasse, XiEleve, XiGroupe, XiPartieDeClasse) \
     ATTENTE(353, XiRelationRessourceJourDemiPension, XiClasse, XiJourDeCycle, XiPersonnel, XiProfesseur) \
@@ -383,7 +383,7 @@
     ATTENTE(372, XiPossessionMessage, XiEleve, XiMaitreDeStage, XiMessage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(373, XiRelationClasseResponsable, XiClasse, XiResponsable) \
     REEL(374, XiRelationCoursRessource, "school/enseignements/RelationCoursRessource.h", XiAlternance, XiClasse, XiCours, XiGroupe, XiMateriel, XiMatiere, XiPartieDeClasse, XiPersonnel, XiPonderation, XiProfesseur, XiSalle) \
-    ATTENTE(375, XiAnnulationCours, XiAbsenceRessource, XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
+    REEL(375, XiAnnulationCours, "school/enseignements/AnnulationCours.h", XiAbsenceRessource, XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
     ATTENTE(376, XiCahierDeTexte, XiCours, XiDetachementCDT) \
     ATTENTE(377, XiConseilDeClasse, XiCours, XiSessionConseil) \
     ATTENTE(378, XiConvocationConseil, XiConseilDeClasse, XiEleve, XiPersonnel, XiResponsable) \

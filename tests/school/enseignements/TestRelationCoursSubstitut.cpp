@@ -1,6 +1,7 @@
 #include "school/enseignements/RelationCoursSubstitut.h"
 
 #include "school/BaseEcoleEssai.h"
+#include "school/types/SemainesEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
 
@@ -9,12 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin) {
-    TypeDomaine d;
-    d.AjouterIntervalle(ADebut, AFin);
-    return d;
-}
-
 struct TSubstitutsEssai : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TXiCours &C = *Base->XiCours;

@@ -1,6 +1,7 @@
 #include "school/etablissement/ProfesseurGEP.h"
 
 #include "school/BaseEcoleEssai.h"
+#include "school/etablissement/EtablissementsEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
 
@@ -15,13 +16,7 @@ struct TNationauxEssai : ::testing::Test {
     TXiDivisionGEP &D = *Base->XiDivisionGEP;
     TXiGroupeGEP &G = *Base->XiGroupeGEP;
     uint32_t Principal = Base->XiEtablissementBase->NumeroEtablissementBasePrincipal();
-    uint32_t Secondaire = [this] {
-        TypeEtablissementBase r;
-        Base->XiEtablissementBase->ValeursParDefautDe(r);
-        r.Rang = Et_Secondaire;
-        r.NumeroEtablissement = Base->EtablissementPrincipal;
-        return Base->XiEtablissementBase->Creer(r);
-    }();
+    uint32_t Secondaire = CreerEtablissementBaseSecondaire(*Base);
 
     uint32_t Professeur(const QString &AIndividu, uint32_t AEtablissementBase,
                         TypeRessourceProfesseur AType = RP_Epp, const QString &ANom = u"MARTIN"_s) {
