@@ -114,6 +114,8 @@ uint32_t TRequetesEleveCorrespondance::RechercherEleveCorrespondant(const TypeEl
             if (confirmations >= 2) r = n;
         }
     }
+    // Every name criterion keys on the surname.
+    if (EstBlanc(AEleve.Nom)) return r;
     if (essayer(CorrespondanceNomPrenomDate)) r = ParNom(AEleve, TypePrenoms::Premier);
     if (essayer(CorrespondanceNomPrenomDateTous))
         prendre(TousParNom(AEleve, TypePrenoms::Premier, true, AAccepterAmbigu));

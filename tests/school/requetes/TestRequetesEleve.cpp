@@ -860,6 +860,9 @@ TEST_F(TCorrespondanceEssai, CleBlancheSansCorrespondance) {
     sansSconet.NumeroDefautEtablissementBase = Principal;
     // Name and birth date of Anne, the first pupil with an empty number in the establishment.
     const TypeEleve sansNumero = Fiche(u"Anne"_s, u"Zoé"_s, 40000);
+    // A base pupil without a surname, and a record without one either.
+    Eleve(QString(), u"Léa"_s, N2, [](TypeEleve &) {});
+    const TypeEleve sansNom = Fiche(QString(), u"Léa"_s, N2);
     const struct {
         const char *nom;
         TypeEleve fiche;
@@ -868,6 +871,7 @@ TEST_F(TCorrespondanceEssai, CleBlancheSansCorrespondance) {
         {"numéro national", nationalBlanc, 128},
         {"Sconet", sansSconet, 512},
         {"numéro dans l'établissement", sansNumero, 256},
+        {"nom", sansNom, 1 | 2 | 4 | 8 | 16 | 32 | 64},
     };
     for (const auto &c : cas)
         for (const bool accepter : {false, true})
