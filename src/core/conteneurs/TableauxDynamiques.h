@@ -46,6 +46,13 @@ template <class T> int32_t CompteurReferencesTableau(const QList<T> &ATableau) {
     return ATableau.isDetached() ? 1 : 2;
 }
 
+// Drops the storage of an empty array. Qt's equality of two empty arrays hands memcmp a null
+// pointer when only one of them holds storage (one emptied, the other never filled), which is
+// undefined: an array handed out empty after filtering goes through here first.
+template <class T> void LibererSiVide(QList<T> &ATableau) {
+    if (ATableau.isEmpty()) ATableau = QList<T>();
+}
+
 // Static helpers over arrays.
 class TDynArray : public TClasseNonInstanciable {
 public:

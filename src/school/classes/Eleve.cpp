@@ -221,6 +221,19 @@ uint32_t TXiEleve::RechercherNumero(const QString &ANom, const QString &APrenom,
         cle, *FIndexNomPrenomDate, *FIndexNomPrenomDateSansCasse, ATolerant);
 }
 
+uint32_t TXiEleve::NumeroParNumeroDansEtablissement(const QString &ANumero) const {
+    return NumeroDeChamp(*FIndexNumeroDansEtablissement, &TypeEleve::NumeroDansEtablissement,
+                         ANumero);
+}
+
+TCardinalDynArray TXiEleve::ElevesDeIdentSconet(uint32_t AIdentSconet,
+                                                uint32_t AEtablissementBase) const {
+    TypeEleve cle{};
+    cle.IdentSconet = AIdentSconet;
+    cle.NumeroDefautEtablissementBase = AEtablissementBase;
+    return FIndexSconet->NumerosDeCle(&cle);
+}
+
 // --- the pupils of one referenced row ---
 
 #define TAV_ELEVES_DE(NOM, INDEX, CHAMP)                                                           \

@@ -225,6 +225,12 @@ public:
     // With ATolerant, case and accents of the names ignored.
     uint32_t RechercherNumero(const QString &ANom, const QString &APrenom,
                               TDateTime ADateNaissance, bool ATolerant) const;
+    // The first in the key's order; the empty text is a number like any other.
+    uint32_t NumeroParNumeroDansEtablissement(const QString &ANumero) const;
+    // The pupils of that Sconet identifier in that establishment base, in key order.
+    TCardinalDynArray ElevesDeIdentSconet(uint32_t AIdentSconet, uint32_t AEtablissementBase) const;
+    // The name key (Nom, Prenom, InfoNaissance.Date), the order of pupil lists.
+    const TIndexComparaison<TypeEleve> &IndexNomPrenomDate() const { return *FIndexNomPrenomDate; }
 
     // --- the pupils of one referenced row, in index order ---
     TCardinalDynArray ElevesDeAuthentifiant(uint32_t ANumero) const;

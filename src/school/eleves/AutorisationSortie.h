@@ -48,6 +48,8 @@ public:
     uint32_t AutorisationAnnuelle() const { return AutorisationPredefinie(OCASo_Pre_Annuelle); }
     // The user's rows, ascending.
     TCardinalDynArray AutorisationsUtilisateur() const;
+    // Every row, in the table's order.
+    TCardinalDynArray NumerosAutorisations() const { return TousLesNumeros(); }
     QString GetLibelle(uint32_t AAutorisation) const;
     QString GetCode(uint32_t AAutorisation) const;
     QString GetDescriptif(uint32_t AAutorisation) const;

@@ -107,6 +107,10 @@ QString TXiEleveGEP::GetNumeroBEA(uint32_t AEleve) const {
     return ChampOu(Get(AEleve), &TypeEleveGEP::NumeroBEA);
 }
 
+QString TXiEleveGEP::GetNumeroNational(uint32_t AEleve) const {
+    return ChampOu(Get(AEleve), &TypeEleveGEP::NumeroNational);
+}
+
 bool TXiEleveGEP::EstSorti(uint32_t AEleve, TDateTime ADate) const {
     const TypeEleveGEP *r = Get(AEleve);
     if (!r || r->DateSortieEtablissement == 0) return false;

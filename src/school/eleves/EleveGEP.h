@@ -120,6 +120,8 @@ public:
     // another date.
     bool AUnHomonymeNeAUneAutreDate(uint32_t AEleve) const;
     QString GetNumeroBEA(uint32_t AEleve) const;
+    // Empty for a missing row.
+    QString GetNumeroNational(uint32_t AEleve) const;
     // ADate 0: today. Strictly after the exit date.
     bool EstSorti(uint32_t AEleve, TDateTime ADate) const;
 

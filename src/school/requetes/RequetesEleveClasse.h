@@ -10,18 +10,23 @@
 #include <cstdint>
 #include <span>
 
+class TCustomXi;
 class TParametresAnnee;
 class TRequetesDatesCycles;
+class TXiAutorisationSortie;
 class TXiClasse;
 class TXiEleve;
+class TXiEleveGEP;
 class TXiEtablissementBase;
 class TXiNiveau;
 class TXiPartieDeClasse;
 class TXiPeriodeNotation;
 class TXiRelationClassePP;
 class TXiRelationEleveClasseRattachement;
+class TXiRelationEleveResponsable;
 class TXiRelationGroupeComposante;
 class TXiRelationMatiereMEF;
+class TXiResponsable;
 
 // The references of the pupil queries, in their constructor's order.
 struct TTablesRequetesEleve {
@@ -34,10 +39,16 @@ struct TTablesRequetesEleve {
     TXiRelationClassePP &ProfesseursPrincipaux;
     TXiRelationGroupeComposante &Compositions;
     TXiRelationRessourceEleve &Appartenances;
+    TXiRelationEleveResponsable &LiensResponsables;
     TXiNiveau &Niveaux;
     TXiRelationEleveClasseRattachement &Rattachements;
+    TXiAutorisationSortie &AutorisationsSortie;
     TRequetesDatesCycles &DatesCycles;
+    TXiResponsable &Responsables;
+    // The SMS templates sit above the queries: only their stored fields are read.
+    const TCustomXi &SMSTypes;
     TXiRelationMatiereMEF &MatieresMEF;
+    TXiEleveGEP &ElevesGEP;
 };
 
 // Where a pupil is. A pupil's class is his membership of genre Classe; on a day with several,

@@ -1,20 +1,25 @@
 #include "school/requetes/RequetesEleveFaits.h"
 
+#include "core/types/InfoChamp.h"
 #include "school/classes/Classe.h"
 #include "school/classes/Eleve.h"
 #include "school/classes/Niveau.h"
 #include "school/classes/PartieDeClasse.h"
 #include "school/cours/RelationGroupeComposante.h"
+#include "school/eleves/AutorisationSortie.h"
 #include "school/etablissement/EtablissementBase.h"
 #include "school/familles/RelationClassePP.h"
 #include "school/familles/RelationEleveClasseRattachement.h"
+#include "school/familles/RelationEleveResponsable.h"
 #include "school/familles/RelationMatiereMEF.h"
+#include "school/familles/Responsable.h"
 #include "school/requetes/RequetesDatesCycles.h"
 #include "school/tables/TableEcole.h"
 #include "school/types/ListeIntervalDateTime.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <tuple>
 
@@ -197,6 +202,64 @@ bool TRequetesEleveFaits::EstEleveDeLEtablissementADate(uint32_t AEleve,
                 eleve->NumeroDefautEtablissementBase != AEtablissementBase)
                 return false;
     return AAccepterSansClasse;
+}
+
+TCardinalDynArray TRequetesEleveFaits::ElevesDeLEtablissementADate(uint32_t AEtablissementBase,
+                                                                  TDateTime ADate,
+                                                                  bool AAccepterSansClasse) const {
+    TCardinalDynArray r;
+    for (const uint32_t n : FTables.Eleves.TousLesNumeros())
+        if (EstEleveDeLEtablissementADate(n, AEtablissementBase, ADate, AAccepterSansClasse))
+            r.append(n);
+    return r;
+}
+
+namespace {
+// The SMS category of the templates any guardian allowing SMS receives, whether or not he
+// receives the pupil's information.
+constexpr int32_t CategorieSMSDivers = 10;
+
+// The category of an SMS template, 0 when it does not exist. The templates' table sits
+// above the queries, so its field is read through the table's field descriptions.
+int32_t CategorieSMSType(const TCustomXi &ATable, uint32_t ANumero) {
+    static const QString champ = QStringLiteral("_Categorie");
+    const void *ligne = ATable.Contenu(ANumero);
+    const TInfoChamp *info = ATable.GetInfosChamps().GetInfoChamp(champ);
+    if (!ligne || !info || info->Taille != int32_t(sizeof(int32_t))) return 0;
+    int32_t r;
+    std::memcpy(&r, info->Adresse(ligne), sizeof r);
+    return r;
+}
+} // namespace
+
+TCardinalDynArray TRequetesEleveFaits::ResponsablesDestinatairesDEleve(uint32_t AEleve,
+                                                                      uint32_t ATypeSMS) const {
+    const bool divers = CategorieSMSType(FTables.SMSTypes, ATypeSMS) == CategorieSMSDivers;
+    TCardinalDynArray r;
+    for (const uint32_t n : FTables.LiensResponsables.ResponsablesDEleve(AEleve)) {
+        const TypeRelationEleveResponsable *lien =
+            FTables.LiensResponsables.Get(FTables.LiensResponsables.NumeroRelation(AEleve, n));
+        if (!FTables.Responsables.Existe(n) || !lien || !FTables.Responsables.GetSMSAutorise(n))
+            continue;
+        if (lien->DestinataireInfosEleve || divers) r.append(n);
+    }
+    if (const TIndexComparaison_ *ordre = FTables.Responsables.PremiereCleUnique())
+        ordre->TrierNumeros(r, r, true);
+    return r;
+}
+
+TCardinalDynArray TRequetesEleveFaits::ElevesAvecAutorisationDeSortie() const {
+    TCardinalDynArray r;
+    for (const uint32_t n : FTables.AutorisationsSortie.NumerosAutorisations())
+        r += FTables.Eleves.ElevesDeAutorisationSortie(n);
+    TrierSansDoublons(r);
+    return r;
+}
+
+TCardinalDynArray TRequetesEleveFaits::ElevesSortisAvantDate(TDateTime ADate) const {
+    TCardinalDynArray r = FTables.Eleves.ElevesSortisAvant(ADate);
+    FTables.Eleves.IndexNomPrenomDate().TrierNumeros(r, r, false);
+    return r;
 }
 
 TDateTime TRequetesEleveFaits::DateDebutScolariteDEleve(uint32_t AEleve, bool APrecedente) const {

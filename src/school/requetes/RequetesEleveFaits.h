@@ -63,6 +63,18 @@ public:
     // base holds several establishments and the pupil's default one is another.
     bool EstEleveDeLEtablissementADate(uint32_t AEleve, uint32_t AEtablissementBase,
                                        TDateTime ADate, bool AAccepterSansClasse) const;
+    // Those of every pupil, in the table's order.
+    TCardinalDynArray ElevesDeLEtablissementADate(uint32_t AEtablissementBase, TDateTime ADate,
+                                                  bool AAccepterSansClasse) const;
+
+    // The pupil's guardians an SMS of the template ATypeSMS goes to: those allowing SMS who
+    // receive the pupil's information, or allowing SMS at all for a template of the
+    // miscellaneous category. In the guardians' name order.
+    TCardinalDynArray ResponsablesDestinatairesDEleve(uint32_t AEleve, uint32_t ATypeSMS) const;
+    // The pupils whose active schooling names an existing exit authorisation.
+    TCardinalDynArray ElevesAvecAutorisationDeSortie() const;
+    // The pupils who left before the date, in name order.
+    TCardinalDynArray ElevesSortisAvantDate(TDateTime ADate) const;
 
     // Schooling dates; 0 for a missing pupil. The active schooling's missing start or end is
     // the year's; the previous schooling's is left at 0.

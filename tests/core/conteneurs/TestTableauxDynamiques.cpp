@@ -44,3 +44,20 @@ TEST(TableauxDynamiques, ChaineDesLibelles) {
         TDynArray::ChaineDesLibellesArticles<uint32_t>({}, libelle, QStringLiteral("/"), false),
         QString());
 }
+
+// An array emptied after holding storage, and one emptied by clear, compare with the plain
+// empty array once released (Qt's equality would otherwise hand memcmp a null pointer).
+TEST(TableauxDynamiques, LibererSiVide) {
+    TCardinalDynArray reserve;
+    reserve.reserve(4);
+    TCardinalDynArray vide{1, 2};
+    vide.clear();
+    TCardinalDynArray plein{5};
+    for (TCardinalDynArray *t : {&reserve, &vide}) {
+        LibererSiVide(*t);
+        EXPECT_EQ(*t, TCardinalDynArray());
+        EXPECT_EQ(TCardinalDynArray({}), *t);
+    }
+    LibererSiVide(plein);
+    EXPECT_EQ(plein, TCardinalDynArray({5}));
+}

@@ -5,10 +5,14 @@
 #include "school/classes/Eleve.h"
 #include "school/classes/MEF.h"
 #include "school/cours/Matiere.h"
+#include "school/eleves/AutorisationSortie.h"
+#include "school/eleves/EleveGEP.h"
 #include "school/eleves/GenreAnnee.h"
 #include "school/etablissement/EtablissementBase.h"
+#include "school/familles/FamillesEssai.h"
 #include "school/familles/RelationClassePP.h"
 #include "school/familles/RelationEleveClasseRattachement.h"
+#include "school/familles/RelationEleveResponsable.h"
 #include "school/familles/RelationMatiereMEF.h"
 #include "school/professeurs/Professeur.h"
 
@@ -636,4 +640,242 @@ TEST_F(TRequetesEleveEssai, ModaliteElectionDesEleves) {
     for (const auto &c : cas)
         EXPECT_EQ(R.EtatModaliteElectionDesEleves(c.eleves, latin, c.modalite, c.genre), c.etat)
             << c.eleves.size() << " " << int(c.modalite) << " " << int(c.genre);
+}
+
+TEST_F(TRequetesEleveEssai, ElevesSortisEtDeLEtablissement) {
+    // Nobody has left yet: every list is empty.
+    EXPECT_TRUE(R.ElevesSortisAvantDate(Fin + 1).isEmpty());
+
+    const uint32_t aaron = Base->CreerEleve(u"Aaron"_s);
+    ModifierEleve(David, [&](TypeEleve &e) { e.DateSortieEtablissement = J(2018, 9, 14); });
+    ModifierEleve(aaron, [&](TypeEleve &e) { e.DateSortieEtablissement = J(2018, 9, 12); });
+    const struct {
+        TDateTime date;
+        TCardinalDynArray sortis;
+    } cas[] = {
+        {J(2018, 9, 12), {}},
+        {J(2018, 9, 13), {aaron}},
+        {J(2018, 9, 14), {aaron}}, // the exit day itself is not after the exit
+        {J(2018, 9, 15), {aaron, David}}, // by name, not by number
+    };
+    for (const auto &c : cas) EXPECT_EQ(R.ElevesSortisAvantDate(c.date), c.sortis) << c.date;
+
+    // In the table's order; without a class, only with accepterSansClasse.
+    const uint32_t principal = Base->XiClasse->GetNumeroEtablissementBase(A);
+    EXPECT_EQ(R.ElevesDeLEtablissementADate(principal, Debut, false),
+              TCardinalDynArray({Anne, Bruno, Chloe, David}));
+    EXPECT_EQ(R.ElevesDeLEtablissementADate(principal, Debut, true),
+              TCardinalDynArray({Anne, Bruno, Chloe, David, Emma, aaron}));
+    EXPECT_TRUE(R.ElevesDeLEtablissementADate(principal + 1, Debut, false).isEmpty());
+}
+
+TEST_F(TRequetesEleveEssai, ElevesAvecAutorisationDeSortie) {
+    // Every pupil names an authorisation; each is listed once, whichever he names.
+    TypeAutorisationSortie a{};
+    a.Libelle = u"Sortie libre"_s;
+    const uint32_t libre = Base->XiAutorisationSortie->Creer(a);
+    ModifierEleve(Chloe, [&](TypeEleve &e) { e.ScolariteActive.NumeroAutorisationSortie = libre; });
+    EXPECT_EQ(R.ElevesAvecAutorisationDeSortie(),
+              TCardinalDynArray({Anne, Bruno, Chloe, David, Emma}));
+    EXPECT_EQ(Base->XiAutorisationSortie->NumerosAutorisations().size(),
+              qsizetype(Base->XiAutorisationSortie->NombreArticles()));
+}
+
+TEST_F(TRequetesEleveEssai, ResponsablesDestinatairesDesSMS) {
+    const auto portable = [&](bool ASMS) {
+        TypeCoordonnees c;
+        Base->XiCoordonnees->ValeursParDefautDe(c);
+        c.TelephonePortable = TypeTelephone(u"33"_s, u"0600000000"_s);
+        c.SMSAutorise = ASMS;
+        return Base->XiCoordonnees->Creer(c);
+    };
+    const auto lier = [&](uint32_t AResponsable, bool AInfosEleve) {
+        TypeRelationEleveResponsable r{};
+        r.NumeroEleve = Anne;
+        r.NumeroResponsable = AResponsable;
+        r.DestinataireInfosEleve = AInfosEleve;
+        Base->XiRelationEleveResponsable->Creer(r);
+    };
+    const uint32_t martin = CreerResponsableEssai(*Base, u"Martin"_s, portable(true));
+    const uint32_t dupont = CreerResponsableEssai(*Base, u"Dupont"_s, portable(true));
+    const uint32_t bernard = CreerResponsableEssai(*Base, u"Bernard"_s, portable(false));
+    lier(martin, true);
+    lier(dupont, false); // not a recipient of Anne's information
+    lier(bernard, true); // no SMS
+    const auto modele = [&](TypeCategorieMessage ACategorie) {
+        TypeSMSTypeCP m{};
+        m.Categorie_ = ACategorie;
+        m.Libelle = QStringLiteral("Modèle %1").arg(int(ACategorie));
+        return Base->XiSMSType->Creer(m);
+    };
+    const uint32_t absence = modele(CM_Absence), divers = modele(CM_Divers);
+    const struct {
+        uint32_t eleve, modele;
+        TCardinalDynArray responsables;
+    } cas[] = {
+        {Anne, absence, {martin}},
+        {Anne, 0, {martin}},
+        // Any guardian allowing SMS, in name order.
+        {Anne, divers, {dupont, martin}},
+        {Bruno, divers, {}},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(R.ResponsablesDestinatairesDEleve(c.eleve, c.modele), c.responsables)
+            << c.eleve << " " << c.modele;
+}
+
+namespace {
+// Pupils of the base an import is matched with; the fixture's own pupils are all "Léa",
+// born on day 40000, with no identifier.
+struct TCorrespondanceEssai : TRequetesEleveEssai {
+    TDateTime N1 = J(2007, 1, 10), N2 = J(2007, 2, 20), N3 = J(2007, 3, 30);
+    uint32_t Principal = 0;
+    uint32_t Eric = 0, Lou = 0, Lou2 = 0, Lou3 = 0, Marc = 0, Roux = 0, Blanc = 0;
+
+    void SetUp() override {
+        TRequetesEleveEssai::SetUp();
+        Principal = Base->XiClasse->GetNumeroEtablissementBase(A);
+        Eric = Eleve(u"Durand"_s, u"Éric"_s, N1,
+                     [](TypeEleve &e) { e.NumeroNational = u"111"_s; });
+        Lou = Eleve(u"Petit"_s, u"Lou"_s, N2, [](TypeEleve &e) {
+            e.NumeroNational = u"222"_s;
+            e.IdentSconet = 7;
+            e.NumeroDansEtablissement = u"N7"_s;
+        });
+        Lou2 = Eleve(u"Petit"_s, u"Lou"_s, N3, [](TypeEleve &e) { e.IdentSconet = 7; });
+        Lou3 = Eleve(u"Petit"_s, u"Loù"_s, N2, [](TypeEleve &) {});
+        Marc = Eleve(u"Léger"_s, u"Marc"_s, 0, [](TypeEleve &e) {
+            e.Prenom2 = u"Jean"_s;
+            e.Prenom3 = u"Paul"_s;
+        });
+        Roux = Eleve(u"Roux"_s, QString(), N1, [](TypeEleve &) {});
+        Blanc = Eleve(u"Blanc"_s, u"Léa"_s, N1, [](TypeEleve &e) { e.NumeroNational = u" "_s; });
+    }
+    template <class F>
+    uint32_t Eleve(const QString &ANom, const QString &APrenom, TDateTime ANaissance, F AModifier) {
+        const uint32_t n = Base->CreerEleve(ANom, APrenom, ANaissance);
+        ModifierEleve(n, AModifier);
+        return n;
+    }
+    // An imported record: the names and birth date, the rest as the base gives a new pupil.
+    TypeEleve Fiche(const QString &ANom, const QString &APrenom, TDateTime ANaissance,
+                    const QString &APrenom2 = QString(),
+                    const QString &APrenom3 = QString()) const {
+        TypeEleve r;
+        Base->XiEleve->ValeursParDefautDe(r);
+        r.Nom = ANom;
+        r.Prenom = APrenom;
+        r.Prenom2 = APrenom2;
+        r.Prenom3 = APrenom3;
+        r.InfoNaissance.Date = ANaissance;
+        return r;
+    }
+};
+} // namespace
+
+TEST_F(TCorrespondanceEssai, CriteresDansLeurOrdre) {
+    TypeEleve numeroDEric = Fiche(u"Petit"_s, u"Lou"_s, N2);
+    numeroDEric.NumeroNational = u"111"_s;
+    TypeEleve sconet = Fiche(u"Durand"_s, u"eric"_s, N3);
+    sconet.IdentSconet = 7;
+    sconet.NumeroDefautEtablissementBase = Principal;
+    TypeEleve sconetEric = Fiche(u"Durand"_s, u"Éric"_s, N1);
+    sconetEric.IdentSconet = 7;
+    sconetEric.NumeroDefautEtablissementBase = Principal;
+    TypeEleve dansEtablissement = Fiche(u"Petit"_s, u"Zoé"_s, N2);
+    dansEtablissement.NumeroDansEtablissement = u"N7"_s;
+    TypeEleve dansEtablissementSeul = Fiche(u"Petit"_s, u"Zoé"_s, N1);
+    dansEtablissementSeul.NumeroDansEtablissement = u"N7"_s;
+
+    const struct {
+        const char *nom;
+        TypeEleve fiche;
+        uint16_t criteres;
+        bool accepterAmbigu;
+        uint32_t eleve;
+    } cas[] = {
+        {"aucun critère", Fiche(u"Durand"_s, u"Éric"_s, N1), 0, true, 0},
+        // The national number comes before the names.
+        {"128 puis 1", numeroDEric, 128 | 1, false, Eric},
+        {"1 seul", numeroDEric, 1, false, Lou},
+        // Two pupils of one Sconet identifier: ambiguous.
+        {"512 ambigu", sconet, 512, false, 0},
+        {"512 ambigu accepté", sconet, 512, true, Lou},
+        // While ambiguous, the loose name criteria are not tried; 1 still is.
+        {"32 seul", sconet, 32, false, Eric},
+        {"512 puis 32", sconet, 512 | 32, false, 0},
+        {"512 puis 1", sconetEric, 512 | 1, false, Eric},
+        // The number in the establishment wants two of name, first name and birth date.
+        {"256 nom et date", dansEtablissement, 256, false, Lou},
+        {"256 nom seul", dansEtablissementSeul, 256, false, 0},
+        // Names: case and accents of first names, then of names, are ignored.
+        {"1 prénom sans accent", Fiche(u"Durand"_s, u"ERIC"_s, N1), 1, false, Eric},
+        {"1 nom sans accent", Fiche(u"LEGER"_s, u"marc"_s, 0), 1, false, Marc},
+        {"1 nom accentué", Fiche(u"Dûrand"_s, u"Éric"_s, N1), 1, false, Eric},
+        {"1 autre date", Fiche(u"Durand"_s, u"Éric"_s, N2), 1, false, 0},
+        // 4 and 8: only pupils without a birth date; 16: only pupils without a first name.
+        {"4", Fiche(u"Léger"_s, u"Marc"_s, N3), 4, false, Marc},
+        {"4 né", Fiche(u"Durand"_s, u"Éric"_s, N3), 4, false, 0},
+        // The exact key takes the first first name only; the loose steps take all three.
+        {"8 clé exacte", Fiche(u"Léger"_s, u"Marc"_s, N3, u"Jean"_s, u"Luc"_s), 8, false, Marc},
+        {"8", Fiche(u"Léger"_s, u"Márc"_s, N3, u"jean"_s, u"PAUL"_s), 8, false, Marc},
+        {"8 autre prénom", Fiche(u"Léger"_s, u"Márc"_s, N3, u"Jean"_s, u"Luc"_s), 8, false, 0},
+        {"16", Fiche(u"Roux"_s, u"Zoé"_s, N1), 16, false, Roux},
+        {"16 avec prénom", Fiche(u"Durand"_s, u"Zoé"_s, N1), 16, false, 0},
+        // 2: Lou and Loù share name and birth date.
+        {"2 ambigu", Fiche(u"Petit"_s, u"Lou"_s, N2), 2, false, 0},
+        {"2 ambigu accepté", Fiche(u"Petit"_s, u"Lou"_s, N2), 2, true, Lou},
+        {"2", Fiche(u"Petit"_s, u"Lou"_s, N3), 2, false, Lou2},
+        // 32 and 64: any birth date.
+        {"32 ambigu", Fiche(u"Petit"_s, u"Lou"_s, N1), 32, false, 0},
+        {"32 ambigu accepté", Fiche(u"Petit"_s, u"Lou"_s, N1), 32, true, Lou},
+        {"64", Fiche(u"Leger"_s, u"Marc"_s, N1, u"Jean"_s, u"Paul"_s), 64, false, Marc},
+        {"64 deux prénoms", Fiche(u"Léger"_s, u"Marc"_s, N1, u"Jean"_s), 64, false, 0},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(R.RechercherEleveCorrespondant(c.fiche, c.criteres, c.accepterAmbigu), c.eleve)
+            << c.nom;
+}
+
+TEST_F(TCorrespondanceEssai, NumeroNationalDuFichierNational) {
+    TypeEleveGEP gep;
+    Base->XiEleveGEP->ValeursParDefautDe(gep);
+    gep.Nom = u"Petit"_s;
+    gep.NumeroNational = u"222"_s;
+    const uint32_t national = Base->XiEleveGEP->Creer(gep);
+    TypeEleve fiche = Fiche(u"Inconnu"_s, u"Zoé"_s, N1);
+    fiche.NumeroEleveGEP = national;
+    EXPECT_EQ(R.RechercherEleveCorrespondant(fiche, 1024, false), Lou);
+    fiche.NumeroEleveGEP = national + 1;
+    EXPECT_EQ(R.RechercherEleveCorrespondant(fiche, 1024 | 32, false), 0u);
+}
+
+// A blank key on the record matches nobody, though base pupils have a blank key too: Blanc's
+// national number is blank, and no fixture pupil has a Sconet identifier or a number in the
+// establishment.
+TEST_F(TCorrespondanceEssai, CleBlancheSansCorrespondance) {
+    TypeEleve nationalBlanc = Fiche(u"Inconnu"_s, u"Zoé"_s, N1);
+    nationalBlanc.NumeroNational = u" "_s;
+    TypeEleve sansSconet = Fiche(u"Inconnu"_s, u"Zoé"_s, N1);
+    sansSconet.NumeroDefautEtablissementBase = Principal;
+    // Name and birth date of Anne, the first pupil with an empty number in the establishment.
+    const TypeEleve sansNumero = Fiche(u"Anne"_s, u"Zoé"_s, 40000);
+    // A base pupil without a surname, and a record without one either.
+    Eleve(QString(), u"Léa"_s, N2, [](TypeEleve &) {});
+    const TypeEleve sansNom = Fiche(QString(), u"Léa"_s, N2);
+    const struct {
+        const char *nom;
+        TypeEleve fiche;
+        uint16_t criteres;
+    } cas[] = {
+        {"numéro national", nationalBlanc, 128},
+        {"Sconet", sansSconet, 512},
+        {"numéro dans l'établissement", sansNumero, 256},
+        {"nom", sansNom, 1 | 2 | 4 | 8 | 16 | 32 | 64},
+    };
+    for (const auto &c : cas)
+        for (const bool accepter : {false, true})
+            EXPECT_EQ(R.RechercherEleveCorrespondant(c.fiche, c.criteres, accepter), 0u) << c.nom;
+    // The blank national number itself is a key the base holds.
+    EXPECT_EQ(Base->XiEleve->NumeroParNumeroNational(u" "_s), Blanc);
 }

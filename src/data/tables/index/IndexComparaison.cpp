@@ -414,6 +414,7 @@ void TIndexComparaison_::TrierNumeros(TCardinalDynArray &ANumeros,
     r.reserve(qsizetype(ASource.size()));
     for (uint32_t n : ASource)
         if (Contient(n)) r.append(n);
+    LibererSiVide(r);
     TMergeSort<uint32_t>::SortRange(std::span<uint32_t>(r.data(), size_t(r.size())), 0,
                                     int32_t(r.size()), [this](uint32_t a, uint32_t b) {
                                         const int32_t c = FComparaison(Record(a), Record(b), 0);
@@ -479,6 +480,7 @@ TCardinalDynArray TrierNumerosSelon(const TCustomXi &ATable, std::span<const uin
         }
         r.append(n);
     }
+    LibererSiVide(r);
     TMergeSort<uint32_t>::SortRange(
         std::span<uint32_t>(r.data(), size_t(r.size())), 0, int32_t(r.size()),
         [&](uint32_t a, uint32_t b) { return AComparaison(ATable.Contenu(a), ATable.Contenu(b)); });

@@ -191,6 +191,9 @@ TEST(IndexComparaison, TrierNumeros_LesLignesDeLIndexDansSonOrdre) {
         {Liste({a, b, a, b}), false, Liste({b, b, a, a})},
         {Liste({a, b, a, b}), true, Liste({b, a})},
         {Liste({}), true, Liste({})},
+        // Nothing kept: the plain empty array, which compares with any other.
+        {Liste({0, e, c, 999}), false, Liste({})},
+        {Liste({0, e, c, 999}), false, TCardinalDynArray()},
     };
     for (const auto &k : cas) {
         TCardinalDynArray r{77};
@@ -229,6 +232,8 @@ TEST(IndexComparaison, TrierNumerosSelon_StableAvecFiltreEtSansDoublons) {
         {Liste({c, a, d, b, 0, 99, t.Base() + 99}), true, false, Liste({d, c, a})},
         {Liste({a, c, a, d, c}), false, false, Liste({d, a, c, a, c})},
         {Liste({a, c, a, d, c}), false, true, Liste({d, a, c})},
+        // Nothing kept: the plain empty array, which compares with any other.
+        {Liste({b, 0, 99}), true, false, TCardinalDynArray()},
     };
     for (const auto &k : cas)
         EXPECT_EQ(TrierNumerosSelon(t, k.Source, parJour, k.Filtre ? ordinaires : TFiltreArticle(),
