@@ -116,7 +116,8 @@ struct TEcole {
         AEleves.clear();
         for (const TAppartenance &a : Appartenances)
             if (a.Debut <= ADate && a.Fin >= ADate &&
-                std::ranges::find(ARessources, std::pair(a.Genre, a.Ressource)) != ARessources.end())
+                std::ranges::find(ARessources, std::pair(a.Genre, a.Ressource)) !=
+                    ARessources.end())
                 AEleves.push_back(a.Eleve);
         std::sort(AEleves.begin(), AEleves.end());
         return uint32_t(std::unique(AEleves.begin(), AEleves.end()) - AEleves.begin());

@@ -136,7 +136,8 @@ void TRequetesAlternance::PeriodesClotureesDesCours(TypeEnsembleCardinal &APerio
         const TypeCours *c = FCours.Get(n);
         if (!c) continue;
         for (const uint32_t p :
-             FRelations.PeriodesDuCalendrier(c->NumeroCalendrier, TypeModePeriodePredefinie::mppAvec)
+             FRelations
+                 .PeriodesDuCalendrier(c->NumeroCalendrier, TypeModePeriodePredefinie::mppAvec)
                  .Items()) {
             const TypePeriodeCalendrier *periode = FPeriodes.Get(p);
             if (periode && periode->EstCloturee &&

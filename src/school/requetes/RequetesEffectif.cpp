@@ -71,7 +71,8 @@ uint32_t TRequetesEffectif::EffectifParDates(TypeGenreRessource AGenre, uint32_t
     TDateTime debut, fin;
     FDatesCycles.BornesDuDomaine(ADomaine, debut, fin);
     if (AGenre != G::Groupe)
-        return uint32_t(FAppartenances.ElevesDeRessourceEntreDates(ANumero, AGenre, debut, fin).size());
+        return uint32_t(
+            FAppartenances.ElevesDeRessourceEntreDates(ANumero, AGenre, debut, fin).size());
     TCardinalDynArray eleves;
     for (const TypeGenreRessourceEtNumero &c : FCompositions.ListeComposantesDuGroupe(ANumero))
         eleves += FAppartenances.ElevesDeRessourceEntreDates(c.Numero, c.Genre, debut, fin);
@@ -112,7 +113,8 @@ uint32_t TRequetesEffectif::Compter(TypeGenreRessource AGenre, uint32_t ANumero,
         if (!ajouter(AGenre, ANumero)) return EffectifIndisponible;
         break;
     case G::Groupe:
-        for (const TypeGenreRessourceEtNumero &c : FCompositions.ListeComposantesDuGroupe(ANumero)) {
+        for (const TypeGenreRessourceEtNumero &c :
+             FCompositions.ListeComposantesDuGroupe(ANumero)) {
             uint32_t stocke = 0;
             if (AAvecEffectifsStockes) {
                 stocke = EffectifStocke(c.Genre, c.Numero);
@@ -169,7 +171,8 @@ int32_t TRequetesEffectif::EffectifDuCours(uint32_t ACours, TypeDomaine ADomaine
 
 int32_t TRequetesEffectif::CapaciteDesSalles(uint32_t ACours, TypeDomaine ADomaine) const {
     int64_t total = 0;
-    for (const uint32_t s : FRelationsCours.RessourcesDuCours(ACours, G::Salle, ADomaine, false, true)) {
+    for (const uint32_t s :
+         FRelationsCours.RessourcesDuCours(ACours, G::Salle, ADomaine, false, true)) {
         const uint32_t capacite = FSalles.GetCapacite(s);
         if (capacite < 1) return -1;
         total += capacite;
@@ -192,7 +195,8 @@ bool TRequetesEffectif::ManqueDeSalles(uint32_t ACours, TypeDomaine ADomaine) co
     TypeListeDomaine domaines;
     FAlternances.DomainesDesPeriodesDuCours(domaines, ACours, true, ADomaine);
     if (domaines.Count() == 0) return false;
-    const bool coEnseignement = FRelationsCours.EstRessourcePartageeEnCoEnseignement(ACours, ADomaine);
+    const bool coEnseignement =
+        FRelationsCours.EstRessourcePartageeEnCoEnseignement(ACours, ADomaine);
     for (const TypeDomaine d : domaines) {
         const int32_t salles = FRelationsCours.NombreRessourcesDuCours(ACours, G::Salle, d, true);
         const int32_t professeurs =

@@ -39,9 +39,8 @@ public:
                       TXiClasse &AClasses, TXiPartieDeClasse &AParties, TXiSalle &ASalles,
                       TXiRelationGroupeComposante &ACompositions,
                       TXiRelationRessourceEleve &AAppartenances,
-                      TXiRelationCoursRessource &ARelationsCours,
-                      TRequetesAlternance &AAlternances, TRequetesEleve &AEleves,
-                      TRequetesDatesCycles &ADatesCycles)
+                      TXiRelationCoursRessource &ARelationsCours, TRequetesAlternance &AAlternances,
+                      TRequetesEleve &AEleves, TRequetesDatesCycles &ADatesCycles)
         : FAnnee(AAnnee), FCours(ACours), FGroupes(AGroupes), FClasses(AClasses),
           FParties(AParties), FSalles(ASalles), FCompositions(ACompositions),
           FAppartenances(AAppartenances), FRelationsCours(ARelationsCours),

@@ -63,7 +63,8 @@ TEST_F(TRequetesAlternanceEssai, AlternanceDuCours) {
     a[u"PH"_s] = Alternance(u"P-H"_s, partiel, {F::H});
     a[u"PA"_s] = Alternance(u"P-QZ1"_s, partiel, {F::QZ1});
     const uint32_t k = Calendrier(), k2 = Calendrier(), k3 = Calendrier();
-    for (const QString &c : {u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"PH"_s, u"PA"_s}) Lier(a[c], Annee, 0);
+    for (const QString &c : {u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"PH"_s, u"PA"_s})
+        Lier(a[c], Annee, 0);
     Lier(a[u"D"_s], Annee, k);
     Lier(a[u"E"_s], Annee, k);
     Lier(a[u"A"_s], Annee, k3);
@@ -138,7 +139,8 @@ TEST_F(TRequetesAlternanceEssai, AlternanceEditable) {
         {hebdo, true, true, true},
         {9999, true, true, true},
     };
-    for (const auto &c : cas) EXPECT_EQ(R.EstAlternanceEditable(c.alternance), c.avant) << c.alternance;
+    for (const auto &c : cas)
+        EXPECT_EQ(R.EstAlternanceEditable(c.alternance), c.avant) << c.alternance;
     Calendrier(Trimestriel);
     for (const auto &c : cas)
         EXPECT_EQ(R.EstAlternanceEditable(c.alternance), c.apresTrimestres) << c.alternance;
@@ -158,7 +160,7 @@ TEST_F(TRequetesAlternanceEssai, NumerateurEtPeriodesCloturees) {
         TypeDomaine domaine;
         uint32_t calendrier, numerateur;
     } const cas[] = {
-        {DomainePlein, 0, 3}, {DomainePlein, k, 5}, {Semaines(1, 10), k, 4},
+        {DomainePlein, 0, 3},    {DomainePlein, k, 5},  {Semaines(1, 10), k, 4},
         {Semaines(1, 10), 0, 0}, {DomainePlein, k2, 0}, {Semaines(1, 11), k, 0},
     };
     for (const auto &c : cas)

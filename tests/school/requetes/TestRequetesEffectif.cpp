@@ -64,7 +64,8 @@ struct TRequetesEffectifEssai : TElevesEssai {
             TypeSalle{0, u"S"_s + QString::number(++FNumero), 1, ACapacite, 0, false, {}, 0});
     }
     uint32_t Professeur() {
-        return Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"P"_s, QString::number(++FNumero)));
+        return Base->XiProfesseur->Creer(
+            Base->NouveauProfesseur(u"P"_s, QString::number(++FNumero)));
     }
 
 private:
@@ -79,12 +80,18 @@ TEST_F(TRequetesEffectifEssai, EffectifStockeEtTexte) {
         GR genre;
         uint32_t numero, attendu;
     } const cas[] = {
-        {GR::Classe, A, 0},      {GR::Classe, B, 25},         {GR::Classe, 9999, 0},
-        {GR::PartieDivision, A1, 12}, {GR::Groupe, G, 0},     {GR::Salle, 1, Indisponible},
-        {GR::Professeur, 1, Indisponible}, {GR::Eleve, Anne, Indisponible},
+        {GR::Classe, A, 0},
+        {GR::Classe, B, 25},
+        {GR::Classe, 9999, 0},
+        {GR::PartieDivision, A1, 12},
+        {GR::Groupe, G, 0},
+        {GR::Salle, 1, Indisponible},
+        {GR::Professeur, 1, Indisponible},
+        {GR::Eleve, Anne, Indisponible},
     };
     for (const auto &c : cas)
-        EXPECT_EQ(R->EffectifStocke(c.genre, c.numero), c.attendu) << int(c.genre) << " " << c.numero;
+        EXPECT_EQ(R->EffectifStocke(c.genre, c.numero), c.attendu)
+            << int(c.genre) << " " << c.numero;
     EXPECT_EQ(R->EffectifDeRessource(GR::Professeur, 1), Indisponible);
     EXPECT_EQ(TRequetesEffectif::TexteEffectif(Indisponible), u"-"_s);
     EXPECT_EQ(TRequetesEffectif::TexteEffectif(0), u"0"_s);
@@ -93,18 +100,22 @@ TEST_F(TRequetesEffectifEssai, EffectifStockeEtTexte) {
 
 // Counted today: each pupil once, typed headcounts standing for their resource.
 TEST_F(TRequetesEffectifEssai, EffectifDeRessource) {
-    const uint32_t parties = CreerGroupe(u"Parties"_s, {{GR::PartieDivision, A1},
-                                                       {GR::PartieDivision, L1}});
+    const uint32_t parties =
+        CreerGroupe(u"Parties"_s, {{GR::PartieDivision, A1}, {GR::PartieDivision, L1}});
     const uint32_t avecGaev = CreerGroupe(u"Gaev"_s, {{GR::Classe, A}, {GR::PartieDivision, X}});
     struct {
         GR genre;
         uint32_t numero, attendu;
     } const cas[] = {
-        {GR::Classe, A, 1},     {GR::Classe, B, 3},          {GR::PartieDivision, B1, 2},
-        {GR::PartieDivision, B2, 1}, {GR::Groupe, G, 3},
+        {GR::Classe, A, 1},
+        {GR::Classe, B, 3},
+        {GR::PartieDivision, B1, 2},
+        {GR::PartieDivision, B2, 1},
+        {GR::Groupe, G, 3},
         // Anne is in both parts.
         {GR::Groupe, parties, 1},
-        {GR::PartieDivision, X, Indisponible}, {GR::Groupe, avecGaev, Indisponible},
+        {GR::PartieDivision, X, Indisponible},
+        {GR::Groupe, avecGaev, Indisponible},
         {GR::Classe, 9999, 0},
     };
     for (const auto &c : cas)
@@ -166,7 +177,8 @@ TEST_F(TRequetesEffectifEssai, EffectifDuCours) {
     Typer(GR::PartieDivision, B1, 10);
     const uint32_t groupeEtClasses = Cours();
     // 6A leaves the class set through the group, and B1 is skipped since 6B is covered.
-    for (const auto &[genre, n] : {std::pair{GR::Groupe, ab}, {GR::Classe, A}, {GR::PartieDivision, B1}})
+    for (const auto &[genre, n] :
+         {std::pair{GR::Groupe, ab}, {GR::Classe, A}, {GR::PartieDivision, B1}})
         DansCours(groupeEtClasses, genre, n);
     const uint32_t classeEtPartie = Cours();
     DansCours(classeEtPartie, GR::Classe, B);
@@ -194,7 +206,8 @@ TEST_F(TRequetesEffectifEssai, EffectifDuCours) {
         {sansClasse, DomainePlein, 0},
         {9999, DomainePlein, 0},
     };
-    for (const auto &c : cas) EXPECT_EQ(R->EffectifDuCours(c.cours, c.domaine), c.attendu) << c.cours;
+    for (const auto &c : cas)
+        EXPECT_EQ(R->EffectifDuCours(c.cours, c.domaine), c.attendu) << c.cours;
 }
 
 TEST_F(TRequetesEffectifEssai, CapaciteEtSurEffectif) {
@@ -232,7 +245,7 @@ TEST_F(TRequetesEffectifEssai, ManqueDeSalles) {
         int professeurs, salles;
         bool coEnseignement, manque;
     } const cas[] = {
-        {2, 1, false, true}, {2, 1, true, false}, {2, 0, true, true}, {2, 2, false, false},
+        {2, 1, false, true}, {2, 1, true, false},  {2, 0, true, true},   {2, 2, false, false},
         {1, 0, false, true}, {1, 1, false, false}, {0, 0, false, false},
     };
     for (const auto &c : cas) {
