@@ -82,7 +82,8 @@ uint32_t TRequetesEffectif::EffectifParDates(TypeGenreRessource AGenre, uint32_t
 
 TDateTime TRequetesEffectif::DateDuCompte() const {
     // A base opened outside its year (next year's preparation, an archive) still counts the
-    // pupils of its own year.
+    // pupils of its own year. The pupil queries bring a date within the domain's weeks as
+    // well; this holds the rule whatever the domain.
     const TDateTime premiere = std::floor(FAnnee.GetPremiereDate());
     const TDateTime derniere = std::floor(FAnnee.GetDerniereDate());
     const TDateTime aujourdhui = std::floor(Maintenant());
