@@ -13,7 +13,7 @@
 // clang-format off
 #define TAV_LISTE_REQUETES(REEL, ATTENTE) \
     ATTENTE(1, RequetesAffectationEleveClassePrev, XiEleve, XiClassePrev, XiRelationEleveClassePrev, XiCoupleCompatibiliteEleve, XiGroupeCompatibiliteEleve, XiRelationEleveGroupeCompatibilite, XiRelationMatiereEleve) \
-    ATTENTE(2, RequetesAlternance, XiAlternance, XiCalendrier, XiCours, XiPeriodeCalendrier, XiRelationAlternancePeriodeCalendrierCalendrier) \
+    REEL(2, RequetesAlternance, "school/requetes/RequetesAlternance.h", XiAlternance, XiCalendrier, XiCours, XiPeriodeCalendrier, XiRelationAlternancePeriodeCalendrierCalendrier) \
     ATTENTE(3, RequetesAuthentifiantEleve, XiAuthentifiant, XiEleve, GestionBaseUtilisateurs) \
     ATTENTE(4, RequetesAuthentifiantInspecteur, XiAuthentifiant, XiInspecteurPedagogique, GestionBaseUtilisateurs) \
     ATTENTE(5, RequetesAuthentifiantMaitreDeStage, XiAuthentifiant, XiMaitreDeStage, GestionBaseUtilisateurs) \
@@ -51,7 +51,7 @@
     REEL(37, RequetesEleve, "school/requetes/RequetesEleve.h", ParametresAnnee, XiClasse, XiEleve, XiEtablissementBase, XiPartieDeClasse, XiPeriodeNotation, XiRelationClassePP, XiRelationGroupeComposante, XiRelationRessourceEleve, XiRelationEleveResponsable, XiNiveau, XiRelationEleveClasseRattachement, XiAutorisationSortie, RequetesDatesCycles, XiResponsable, XiSMSType, XiRelationMatiereMEF, XiEleveGEP) \
     ATTENTE(38, RequetesCDI, XiCDI, XiClasse, RequetesEleve) \
     ATTENTE(39, RequetesDossierMedicalEleve, XiEleve, XiDossierMedical, XiInfoMedicale, XiRelationDocJointEleveEvenementVS, XiRelationDossierInfoMedical, RequetesEleve) \
-    ATTENTE(40, RequetesEffectif, ParametresAnnee, XiCours, XiGroupe, XiClasse, XiPartieDeClasse, XiSalle, XiRelationGroupeComposante, XiRelationRessourceEleve, XiRelationCoursRessource, RequetesAlternance, RequetesEleve, RequetesDatesCycles) \
+    REEL(40, RequetesEffectif, "school/requetes/RequetesEffectif.h", ParametresAnnee, XiCours, XiGroupe, XiClasse, XiPartieDeClasse, XiSalle, XiRelationGroupeComposante, XiRelationRessourceEleve, XiRelationCoursRessource, RequetesAlternance, RequetesEleve, RequetesDatesCycles) \
     REEL(41, RequetesGroupe, "school/requetes/RequetesGroupe.h", ParametresAnnee, ParametresConfiguration, XiClasse, XiGroupe, XiNiveau, XiPartition, XiPartieDeClasse, XiEtablissementBase, XiRelationGroupeComposante, XiRelationPersonnelRessource, RequetesEleve) \
     ATTENTE(42, RequetesGAEV, XiCours, XiPartieDeClasse, XiRelationCoursRessource, RequetesGroupe) \
     ATTENTE(43, RequetesJourFerie, XiJourFerie, ParametresAnnee, ParametresGrille, RequetesPlaces) \

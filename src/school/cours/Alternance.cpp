@@ -83,6 +83,10 @@ QString TXiAlternance::CodeDeNumero(uint32_t ANumero) const {
     return ChampOu(Get(ANumero), &TypeAlternance::Code);
 }
 
+TCardinalDynArray TXiAlternance::AlternancesDeDomaine(TypeDomaine ADomaine) const {
+    return NumerosDeChamp(*FIndexDomaineCode, &TypeAlternance::DomaineAlternance, ADomaine, 1);
+}
+
 QString TXiAlternance::NumerateurEnTexte(uint32_t ANumero) const {
     const TypeAlternance *r = Get(ANumero);
     return r ? QString::number(r->Numerateur) : QString();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/conteneurs/TableauxDynamiques.h"
 #include "data/tables/index/CelluleTransactionnelle.h"
 #include "data/tables/references/XiClientServeur.h"
 #include "school/cours/OrigineCreationAlternance.h"
@@ -65,6 +66,8 @@ public:
     uint32_t NumeroPremierDOrigine(TypeOrigineCreationAlternance AOrigine) const;
     bool TrouverParOrigine(TypeOrigineCreationAlternance AOrigine, uint32_t &ANumero) const;
     QString CodeDeNumero(uint32_t ANumero) const;
+    // The rows whose domain is ADomaine, in code order.
+    TCardinalDynArray AlternancesDeDomaine(TypeDomaine ADomaine) const;
     // In decimal; empty for a missing row.
     QString NumerateurEnTexte(uint32_t ANumero) const;
     // A live row other than the empty alternance whose numerator is 0.
