@@ -46,7 +46,7 @@
     ATTENTE(32, RequetesPeriodeCalendrier, XiPeriodeCalendrier, XiCalendrier, XiRelationAlternancePeriodeCalendrierCalendrier, ParametresAnnee, RequetesDatesCycles) \
     ATTENTE(33, RequetesPeriodeNotation, XiPeriodeNotation, XiSessionConseil, XiClasse) \
     REEL(34, RequetesPlaces, "school/requetes/RequetesPlaces.h", XiJourFerie, XiLibelleHoraire, XiJourDeCycle, ParametresGrille, ParametresAnnee, ParametresConfiguration, RequetesDatesCycles, RequetesDomaines) \
-    ATTENTE(35, RequetesDateEffet, ParametresAnnee, ParametresGrille, RequetesDatesCycles, RequetesPlaces) \
+    REEL(35, RequetesDateEffet, "school/requetes/RequetesDateEffet.h", ParametresAnnee, ParametresGrille, RequetesDatesCycles, RequetesPlaces) \
     ATTENTE(36, RequetesCours, XiAlternance, XiProfesseur, XiClasse, XiPartieDeClasse, XiSalle, XiRelationAlternancePeriodeCalendrierCalendrier, XiCalendrier, XiPeriodeCalendrier, XiRelationCoursRessource, XiCours, XiMatiere, ParametresGrille, ParametresAnnee, RequetesAlternance, RequetesDomaines, RequetesPlaces, RequetesDateEffet, RequetesDatesCycles) \
     REEL(37, RequetesEleve, "school/requetes/RequetesEleve.h", ParametresAnnee, XiClasse, XiEleve, XiEtablissementBase, XiPartieDeClasse, XiPeriodeNotation, XiRelationClassePP, XiRelationGroupeComposante, XiRelationRessourceEleve, XiNiveau, XiRelationEleveClasseRattachement, RequetesDatesCycles, XiRelationMatiereMEF) \
     ATTENTE(38, RequetesCDI, XiCDI, XiClasse, RequetesEleve) \
