@@ -81,7 +81,7 @@ struct TJeu {
                 TypePartieDeClasse partie;
                 Base->XiPartieDeClasse->ValeursParDefautDe(partie);
                 partie.NumeroClasse = Classes.back();
-                partie.Nom = u"P%1"_s.arg(p);
+                partie.Nom = u"C%1 P%2"_s.arg(c).arg(p);
                 Parties.append(Base->XiPartieDeClasse->Creer(partie));
             }
         }
