@@ -1,36 +1,20 @@
-// The resource queries on a generated school: 1,000 pupils in 40 classes, each class cut by
-// a halving and a three-way partition, a change of class for 5 % of the pupils, a 36-week
-// year. Each beside the plainest code doing the same work on a std::vector of the same
-// memberships.
-#include "core/Core.h"
-#include "core/dates/Calendrier.h"
-#include "data/Data.h"
-#include "school/BaseEcoleEssai.h"
-#include "school/School.h"
+// The resource queries on the generated school of the query benchmarks (BaseGenereeRequetes.h):
+// 40 classes each cut by a halving and a three-way partition, 120 groups, 1,000 pupils, 60
+// rooms of which 20 in 4 room groups, a 36-week year. Each beside the plainest code doing
+// the same work.
+#include "school/BaseGenereeRequetes.h"
 #include "school/options/OptionsDizudo.h"
-#include "school/requetes/RequetesRessourceTables.h"
+#include "school/requetes/RequetesRessource.h"
+#include "school/types/DateEffet.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <random>
 #include <vector>
 
-using namespace Qt::StringLiterals;
-using enum TypeGenreRessource;
-
 namespace {
-struct TDemarrage {
-    TDemarrage() {
-        InitialiserCore();
-        InitialiserData();
-        InitialiserSchool();
-    }
-};
-const TDemarrage Demarrage;
 
-constexpr int NombreEleves = 1000;
-constexpr int NombreClasses = 40;
+using enum TypeGenreRessource;
 
 // One membership of a part as a plain record.
 struct TLien {
@@ -40,66 +24,19 @@ struct TLien {
 
 struct TEcole {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
-    TPtr<TRequetesRessourceTables> Requetes;
-    TDateTime Debut = TMethodesCalendrier::EncoderDate(2018, 9, 3), Fin = Debut + 36 * 7 - 3;
-    std::vector<std::vector<uint32_t>> PartiesDeClasse; // the two halves, then the thirds
+    TBaseGeneree Generee = RemplirBaseGeneree(*Base);
+    TRequetesRessource &Requetes = *Base->RequetesRessource;
     std::vector<TLien> Liens;
 
     TEcole() {
-        Base->ParametresAnnee->SetPremiereDate(Debut);
-        Base->ParametresAnnee->SetDerniereDate(Fin);
-        Base->RequetesDatesCycles->Invalider();
-        Base->RequetesDomaines->InvaliderDomaineSemainesNonOuvreesAnnee();
-        std::vector<uint32_t> classes;
-        for (int c = 0; c < NombreClasses; ++c) {
-            classes.push_back(Base->CreerClasse(u"C%1"_s.arg(c)));
-            PartiesDeClasse.emplace_back();
-            for (const int nombre : {2, 3}) {
-                TypePartition p;
-                Base->XiPartition->ValeursParDefautDe(p);
-                p.NumeroClasse = classes.back();
-                p.Nom = u"P%1"_s.arg(nombre);
-                const uint32_t partition = Base->XiPartition->Creer(p);
-                for (int i = 0; i < nombre; ++i) {
-                    TypePartieDeClasse r;
-                    Base->XiPartieDeClasse->ValeursParDefautDe(r);
-                    r.NumeroClasse = classes.back();
-                    r.NumeroPartition = partition;
-                    r.Nom = u"%1/%2"_s.arg(i).arg(nombre);
-                    PartiesDeClasse.back().push_back(Base->XiPartieDeClasse->Creer(r));
-                }
-            }
+        const TXiRelationRessourceEleve &liens = *Base->XiRelationRessourceEleve;
+        for (const uint32_t n : liens.RelationsDeGenreEntreDates(PartieDivision, 0, DateInfinie)) {
+            const TypeRelationRessourceEleve &l = *liens.Get(n);
+            Liens.push_back({l.NumeroRessource, l.NumeroEleve, l.DateDebut, l.DateFin});
         }
-        std::mt19937 alea(7);
-        const TDateTime changement = TMethodesCalendrier::EncoderDate(2019, 2, 4);
-        for (int e = 0; e < NombreEleves; ++e) {
-            const uint32_t eleve = Base->CreerEleve(u"E%1"_s.arg(e));
-            const size_t c = size_t(e % NombreClasses), autre = (c + 1) % NombreClasses;
-            const bool change = alea() % 20 == 0;
-            const auto lier = [&](TypeGenreRessource AGenre, uint32_t ARessource, TDateTime ADebut,
-                                  TDateTime AFin) {
-                Base->XiRelationRessourceEleve->Creer(
-                    TypeRelationRessourceEleve{0, AGenre, ARessource, eleve, ADebut, AFin});
-                if (AGenre == PartieDivision) Liens.push_back({ARessource, eleve, ADebut, AFin});
-            };
-            const TDateTime fin = change ? changement - 1 : Fin;
-            lier(Classe, classes[c], Debut, fin);
-            lier(PartieDivision, PartiesDeClasse[c][size_t(e / NombreClasses) % 2], Debut, fin);
-            lier(PartieDivision, PartiesDeClasse[c][2 + size_t(e / NombreClasses) % 3], Debut, fin);
-            if (change) {
-                lier(Classe, classes[autre], changement, Fin);
-                lier(PartieDivision, PartiesDeClasse[autre][0], changement, Fin);
-            }
-        }
-        Requetes = Creer<TRequetesRessourceTables>(TTablesRequetesRessource{
-            *Base->XiProfesseur, *Base->XiGroupe, *Base->XiClasse, *Base->XiPartieDeClasse,
-            *Base->XiSalle, *Base->XiPersonnel, *Base->XiMateriel,
-            *Base->XiRelationGroupeComposante, *Base->XiRelationPartiesDeClasse,
-            *Base->XiRelationSalles, *Base->XiRelationRessourceEleve, *Base->XiPartition,
-            Base->Association(), *Base->RequetesDomaines, *Base->RequetesEleve,
-            *Base->RequetesPlaces, *Base->RequetesDatesCycles, *Base->RequetesSalle,
-            *Base->ParametresAnnee, *Base->ParametresGrille});
     }
+    uint32_t Moitie() const { return Generee.PartiesDeClasse[3][1]; }
+    uint32_t Tiers() const { return Generee.PartiesDeClasse[3][4]; }
 };
 
 TEcole &Ecole() {
@@ -107,17 +44,70 @@ TEcole &Ecole() {
     return ecole;
 }
 
+// Argument 0: a class, 1: a half (its groups, class and linked parts), 2: a room of a room
+// group with its group and the group's rooms.
+TypeGenreRessourceEtNumero RessourceConcernee(TEcole &AEcole, int64_t AGenre) {
+    switch (AGenre) {
+    case 0: return {Classe, AEcole.Generee.Classes[3]};
+    case 1: return {PartieDivision, AEcole.Moitie()};
+    default: return {Salle, AEcole.Generee.Salles[0]};
+    }
+}
+
+void BM_RessourcesConcernees(benchmark::State &AEtat) {
+    TEcole &ecole = Ecole();
+    const TypeGenreRessourceEtNumero r = RessourceConcernee(ecole, AEtat.range(0));
+    TypeListeGenreRessourceEtNumero liste;
+    for (auto _ : AEtat) {
+        ecole.Requetes.RessourcesConcernees(liste, TypeDateEffet::MakeAnnuel, r.Genre, r.Numero,
+                                            false, false, false, true);
+        benchmark::DoNotOptimize(liste);
+    }
+    AEtat.counters["ressources"] = double(liste.Count());
+}
+BENCHMARK(BM_RessourcesConcernees)->DenseRange(0, 2);
+
+// The baseline: the same pairs, computed once, copied into the list.
+void BM_RessourcesConcernees_Vecteur(benchmark::State &AEtat) {
+    TEcole &ecole = Ecole();
+    const TypeGenreRessourceEtNumero r = RessourceConcernee(ecole, AEtat.range(0));
+    TypeListeGenreRessourceEtNumero calculee;
+    ecole.Requetes.RessourcesConcernees(calculee, TypeDateEffet::MakeAnnuel, r.Genre, r.Numero,
+                                        false, false, false, true);
+    const std::vector<TypeGenreRessourceEtNumero> paires(calculee.begin(), calculee.end());
+    for (auto _ : AEtat) {
+        std::vector<TypeGenreRessourceEtNumero> copie = paires;
+        benchmark::DoNotOptimize(copie);
+    }
+}
+BENCHMARK(BM_RessourcesConcernees_Vecteur)->DenseRange(0, 2);
+
+// Argument 0: a half and a third of one class (the pair answer cached after the first
+// call), 1: a class and a group holding it.
+void BM_RessourcesSeChevauchent(benchmark::State &AEtat) {
+    TEcole &ecole = Ecole();
+    const bool parties = AEtat.range(0) == 0;
+    const TypeGenreRessourceEtNumero a = parties ? TypeGenreRessourceEtNumero{PartieDivision, ecole.Moitie()}
+                                                 : TypeGenreRessourceEtNumero{Classe, ecole.Generee.Classes[3]};
+    const TypeGenreRessourceEtNumero b = parties ? TypeGenreRessourceEtNumero{PartieDivision, ecole.Tiers()}
+                                                 : TypeGenreRessourceEtNumero{Groupe, ecole.Generee.Groupes[3]};
+    for (auto _ : AEtat)
+        benchmark::DoNotOptimize(ecole.Requetes.RessourcesSeChevauchent(
+            TypeDateEffet::MakeAnnuel, a.Genre, a.Numero, b.Genre, b.Numero));
+}
+BENCHMARK(BM_RessourcesSeChevauchent)->DenseRange(0, 1);
+
 // A half and a third of one class over the whole year, exact: every week is asked.
 // Argument 0: week by week, 1: by membership intervals; range 1: the whole week, or Monday
 // for the first part and Tuesday for the second.
 void BM_DomaineElevesEnCommun(benchmark::State &AEtat) {
     TEcole &ecole = Ecole();
     OptionsDizudo.ElevesEnCommunParIntervalles = AEtat.range(0) == 1;
-    const uint32_t jours = AEtat.range(1) == 0 ? 5 : 0, jour2 = AEtat.range(1) == 0 ? 5 : 1;
-    const uint32_t moitie = ecole.PartiesDeClasse[3][1], tiers = ecole.PartiesDeClasse[3][4];
+    const uint32_t jour1 = AEtat.range(1) == 0 ? 5 : 0, jour2 = AEtat.range(1) == 0 ? 5 : 1;
     for (auto _ : AEtat)
-        benchmark::DoNotOptimize(ecole.Requetes->DomaineElevesEnCommun(
-            PartieDivision, moitie, jours, PartieDivision, tiers, jour2, DomaineComplet, 0, true));
+        benchmark::DoNotOptimize(ecole.Requetes.DomaineElevesEnCommun(
+            PartieDivision, ecole.Moitie(), jour1, PartieDivision, ecole.Tiers(), jour2,
+            DomaineComplet, 0, true));
     OptionsDizudo.ElevesEnCommunParIntervalles = false;
 }
 BENCHMARK(BM_DomaineElevesEnCommun)->ArgsProduct({{0, 1}, {0, 1}});
@@ -127,7 +117,7 @@ BENCHMARK(BM_DomaineElevesEnCommun)->ArgsProduct({{0, 1}, {0, 1}});
 void BM_DomaineElevesEnCommun_Vecteur(benchmark::State &AEtat) {
     TEcole &ecole = Ecole();
     TRequetesDatesCycles &dates = *ecole.Base->RequetesDatesCycles;
-    const uint32_t moitie = ecole.PartiesDeClasse[3][1], tiers = ecole.PartiesDeClasse[3][4];
+    const uint32_t moitie = ecole.Moitie(), tiers = ecole.Tiers();
     std::vector<std::pair<TDateTime, TDateTime>> semaines;
     for (int32_t w = 1; w <= 36; ++w)
         semaines.emplace_back(dates.PremierJourSemaine(w), dates.DernierJourSemaine(w));

@@ -1,4 +1,4 @@
-#include "school/requetes/RequetesRessourceTables.h"
+#include "school/requetes/RequetesRessource.h"
 
 #include "school/requetes/ElevesEssai.h"
 
@@ -14,6 +14,7 @@
 #include "school/cours/RelationGroupeComposante.h"
 #include "school/options/OptionsDizudo.h"
 #include "school/professeurs/Professeur.h"
+#include "school/types/DateEffet.h"
 
 #include <gtest/gtest.h>
 
@@ -22,43 +23,14 @@ using GR = TypeGenreRessource;
 
 namespace {
 
-TTablesRequetesRessource TablesDe(TBaseEcoleEssai &ABase) {
-    return {*ABase.XiProfesseur,
-            *ABase.XiGroupe,
-            *ABase.XiClasse,
-            *ABase.XiPartieDeClasse,
-            *ABase.XiSalle,
-            *ABase.XiPersonnel,
-            *ABase.XiMateriel,
-            *ABase.XiRelationGroupeComposante,
-            *ABase.XiRelationPartiesDeClasse,
-            *ABase.XiRelationSalles,
-            *ABase.XiRelationRessourceEleve,
-            *ABase.XiPartition,
-            ABase.Association(),
-            *ABase.RequetesDomaines,
-            *ABase.RequetesEleve,
-            *ABase.RequetesPlaces,
-            *ABase.RequetesDatesCycles,
-            *ABase.RequetesSalle,
-            *ABase.ParametresAnnee,
-            *ABase.ParametresGrille};
-}
-
-// The room walks, reached from here until the pupil-resource layer above them lands.
-struct TRequetesRessourceSonde : TRequetesRessourceTables {
-    using TRequetesRessourceTables::AjouterSallesConcernees;
-    using TRequetesRessourceTables::TRequetesRessourceTables;
-};
-
 // The small school of the pupil queries (weeks 1 to 3, classes 6A and 6B halved, group G
 // of 6A and B1), with rooms and teachers.
 struct TRessourcesEssai : TElevesEssai {
-    TPtr<TRequetesRessourceSonde> R;
+    TRequetesRessource *R = nullptr;
 
     void SetUp() override {
         TElevesEssai::SetUp();
-        R = Creer<TRequetesRessourceSonde>(TablesDe(*Base));
+        R = &*Base->RequetesRessource;
     }
     uint32_t Salle(const QString &ANom, int32_t AOccurrences, const QString &AInfos = {}) {
         return Base->XiSalle->Creer(TypeSalle{0, ANom, AOccurrences, 0, 0, false, AInfos, 0});
@@ -147,7 +119,8 @@ TEST_F(TRessourcesEssai, SallesConcernees) {
     };
     for (const auto &c : cas) {
         TypeListeGenreRessourceEtNumero liste;
-        R->AjouterSallesConcernees(liste, c.salle, c.sansSous, c.sansParents, c.locale);
+        R->RessourcesConcernees(liste, TypeDateEffet::MakeAnnuel, GR::Salle, c.salle, c.sansSous,
+                                c.sansParents, false, c.locale);
         EXPECT_EQ(liste.Items(), c.attendu)
             << c.salle << " " << c.sansSous << c.sansParents << c.locale;
     }
