@@ -74,7 +74,8 @@ void BM_RessourcesConcernees_Vecteur(benchmark::State &AEtat) {
     TypeListeGenreRessourceEtNumero calculee;
     ecole.Requetes.RessourcesConcernees(calculee, TypeDateEffet::MakeAnnuel, r.Genre, r.Numero,
                                         false, false, false, true);
-    const std::vector<TypeGenreRessourceEtNumero> paires(calculee.begin(), calculee.end());
+    const QList<TypeGenreRessourceEtNumero> items = calculee.Items();
+    const std::vector<TypeGenreRessourceEtNumero> paires(items.begin(), items.end());
     for (auto _ : AEtat) {
         std::vector<TypeGenreRessourceEtNumero> copie = paires;
         benchmark::DoNotOptimize(copie);
