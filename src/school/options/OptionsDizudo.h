@@ -143,6 +143,8 @@ struct TypeOptionsDizudo {
     bool ActiverRecuperationDonneesEsidoc = true;
     bool ActiverRecuperationDonneesVidiv = true;
     bool ActiverVisualisationBulletinLSU = false;
+    // Shared pupils of two resources from their memberships' date intervals, not week by week.
+    bool ElevesEnCommunParIntervalles = false;
 };
 
 // The record's description: its options with their descriptions, and the set's name.
@@ -300,7 +302,9 @@ TAV_INFO_TYPE_ENREGISTREMENT(
     TAV_CHAMP_OPTION(ActiverRecuperationDonneesVidiv,
                      "Activation de la récupération des données externes vidiv"),
     TAV_CHAMP_OPTION(ActiverVisualisationBulletinLSU,
-                     "Activation de la prévisualisation des bulletins LSU"))
+                     "Activation de la prévisualisation des bulletins LSU"),
+    TAV_CHAMP_OPTION(ElevesEnCommunParIntervalles,
+                     "Calcul des élèves en commun par intervalles de dates"))
 
 // The program's values; main thread.
 extern TypeOptionsDizudo OptionsDizudo;

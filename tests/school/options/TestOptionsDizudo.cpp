@@ -14,7 +14,7 @@ TEST(OptionsDizudo, JeuDeLaLigneDeProduits) {
     const TPtr<TOptionsWrapperDizudo> options = Creer<TOptionsWrapperDizudo>();
     options->Initialiser();
     EXPECT_EQ(options->NomOptions(), u"Options DIZUDO"_s);
-    ASSERT_EQ(options->NbOptions(), 73);
+    ASSERT_EQ(options->NbOptions(), 74);
     const struct {
         int32_t indice;
         const char16_t *identifiant, *type, *valeur;
@@ -33,6 +33,7 @@ TEST(OptionsDizudo, JeuDeLaLigneDeProduits) {
         {48, u"NetSynchro.CheminTache", u"String", u"/tache/"},
         {56, u"LatenceImportAutomatique", u"Integer", u"200"},
         {72, u"ActiverVisualisationBulletinLSU", u"Boolean", u"FALSE"},
+        {73, u"ElevesEnCommunParIntervalles", u"Boolean", u"FALSE"},
     };
     for (const auto &c : cas) {
         EXPECT_EQ(options->GetStrIdentifiant(c.indice), QString::fromUtf16(c.identifiant));
