@@ -92,6 +92,9 @@ public:
 
     void DeclarerReferencements() override;
 
+    // The rows in name order.
+    const TIndexComparaison<TypeClasse> &IndexOrdreNom() const { return *FIndexNom; }
+
 protected:
     TPtr<TParametresAnnee> FAnnee;
     TPtr<TParametresGrille> FGrille;

@@ -52,6 +52,9 @@ public:
 
     void DeclarerReferencements() override;
 
+    // The rows in name order.
+    const TIndexComparaison<TypeGroupe> &IndexOrdreNom() const { return *FIndexNomTav; }
+
 protected:
     TPtr<TParametresNotation> FNotation;
     TXiContrat &FContrats;

@@ -24,6 +24,9 @@ class TXiMateriel_Base : public TXiClientServeur<TypeMateriel> {
 public:
     TXiMateriel_Base();
 
+    // The rows in name order.
+    const TIndexComparaison<TypeMateriel> &IndexOrdreNom() const { return *FIndexNom; }
+
 protected:
     TIndexComparaison<TypeMateriel> *FIndexNom;
     TIndexComparaison<TypeMateriel> *FIndexExtraitNom;

@@ -57,6 +57,9 @@ public:
     virtual TypeModeIndexation
     ModeIndexClasseGeneration(const TypePartieDeClasse &ARecord) const = 0;
 
+    // The rows in name order.
+    const TIndexComparaison<TypePartieDeClasse> &IndexOrdreNom() const { return *FIndexClassePartitionNom; }
+
 protected:
     TXiClasse &FClasses;
     TXiDivisionGEP &FDivisionsGEP;

@@ -33,6 +33,9 @@ public:
 
     void DeclarerReferencements() override;
 
+    // The rows in name order.
+    const TIndexComparaison<TypeSalle> &IndexOrdreNom() const { return *FIndexNom; }
+
 protected:
     TXiCoordonnees &FCoordonnees;
     TXiSite &FSites;

@@ -72,6 +72,9 @@ public:
 
     void DeclarerReferencements() override;
 
+    // The rows in name order.
+    const TIndexComparaison<TypePersonnel> &IndexOrdreNom() const { return *FIndexNomPrenom; }
+
 protected:
     TXiAuthentifiant &FAuthentifiants;
     TXiAutorisationPersonnel &FAutorisations;

@@ -175,6 +175,9 @@ public:
     // Blanks and control characters at either end do not count: such an identifier is none.
     static bool EstGuidVieEtabVide(const QString &AGuid);
 
+    // The rows in name order.
+    const TIndexComparaison<TypeProfesseur> &IndexOrdreNom() const { return *FIndexNomPrenom; }
+
 protected:
     enum TypeCleReference : uint8_t {
 #define TAV_CLE(C) Cle##C,

@@ -341,6 +341,19 @@ uint32_t TRequetesRessourceTables::NumeroRessourceReservee(G AGenre) const {
     }
 }
 
+const TIndexComparaison_ *TRequetesRessourceTables::OrdreNomDeGenre(G AGenre) const {
+    switch (AGenre) {
+    case G::Professeur: return &FTables.Professeurs.IndexOrdreNom();
+    case G::Groupe: return &FTables.Groupes.IndexOrdreNom();
+    case G::Classe: return &FTables.Classes.IndexOrdreNom();
+    case G::PartieDivision: return &FTables.Parties.IndexOrdreNom();
+    case G::Salle: return &FTables.Salles.IndexOrdreNom();
+    case G::Personnel: return &FTables.Personnels.IndexOrdreNom();
+    case G::Materiel: return &FTables.Materiels.IndexOrdreNom();
+    default: return nullptr;
+    }
+}
+
 uint32_t TRequetesRessourceTables::SallePreferentielleDeRessource(G AGenre,
                                                                   uint32_t ANumero) const {
     switch (AGenre) {

@@ -14,6 +14,7 @@
 #include <span>
 
 class TAssocParGenreValeurEtTable;
+class TIndexComparaison_;
 class TParametresAnnee;
 class TParametresGrille;
 class TRequetesDatesCycles;
@@ -120,6 +121,9 @@ public:
     TCardinalDynArray ClassesDeRessource(const TypeGenreRessourceEtNumero &ARessource) const;
     // The table's reserved row (the teachers' first); 0 for a genre without one.
     uint32_t NumeroRessourceReservee(TypeGenreRessource AGenre) const;
+    // The index ordering the genre's table by name (a group by its own name); nil for a genre
+    // other than teachers, groups, classes, parts, rooms, staff and equipment.
+    const TIndexComparaison_ *OrdreNomDeGenre(TypeGenreRessource AGenre) const;
     uint32_t SallePreferentielleDeRessource(TypeGenreRessource AGenre, uint32_t ANumero) const;
     // The common colour of groups, classes and parts; TXiGroupe::CouleurParDefaut when mixed.
     TColor CouleurDeRessources(const TypeEnsemblesRessources &AEnsembles) const;

@@ -13,6 +13,7 @@
 #include "school/classes/Salle.h"
 #include "school/cours/RelationGroupeComposante.h"
 #include "school/options/OptionsDizudo.h"
+#include "school/personnels/Personnel.h"
 #include "school/professeurs/Professeur.h"
 #include "school/types/DateEffet.h"
 
@@ -431,4 +432,30 @@ TEST_F(TRessourcesEssai, ValeursDerivees) {
     EXPECT_EQ(R->ClassesDeRessource({GR::Classe, A}), TCardinalDynArray{A});
     EXPECT_EQ(R->ClassesDeRessource({GR::Groupe, G}), (TCardinalDynArray{A, B}));
     EXPECT_TRUE(R->ClassesDeRessource({GR::PartieDivision, A1}).isEmpty());
+}
+
+TEST_F(TRessourcesEssai, OrdreNomDeGenre) {
+    const uint32_t zeta = Salle(u"Zeta"_s, 1), alpha = Salle(u"Alpha"_s, 1);
+    const TIndexComparaison_ *salles = R->OrdreNomDeGenre(GR::Salle);
+    ASSERT_NE(salles, nullptr);
+    const TCardinalDynArray ordre = salles->Numeros();
+    EXPECT_LT(ordre.indexOf(alpha), ordre.indexOf(zeta));
+
+    const struct {
+        GR genre;
+        const TIndexComparaison_ *index;
+    } cas[] = {
+        {GR::Professeur, &Base->XiProfesseur->IndexOrdreNom()},
+        {GR::Groupe, &Base->XiGroupe->IndexOrdreNom()},
+        {GR::Classe, &Base->XiClasse->IndexOrdreNom()},
+        {GR::PartieDivision, &Base->XiPartieDeClasse->IndexOrdreNom()},
+        {GR::Salle, &Base->XiSalle->IndexOrdreNom()},
+        {GR::Personnel, &Base->XiPersonnel->IndexOrdreNom()},
+        {GR::Materiel, &Base->XiMateriel->IndexOrdreNom()},
+        {GR::Eleve, nullptr},
+        {GR::Responsable, nullptr},
+        {GR::Matiere, nullptr},
+        {GR::Partition, nullptr},
+    };
+    for (const auto &c : cas) EXPECT_EQ(R->OrdreNomDeGenre(c.genre), c.index) << int(c.genre);
 }
