@@ -1,10 +1,10 @@
 #include "school/ServicesBaseEssai.h"
-#include "school/requetes/CoursEssai.h"
 #include "school/base/EntreesBase.h"
 #include "school/base/ListeParametres.h"
 #include "school/base/ListeRequetes.h"
 #include "school/base/ListeRequetesVisu.h"
 #include "school/base/ListeTables.h"
+#include "school/requetes/CoursEssai.h"
 
 #include "core/socle/Exceptions.h"
 #include "data/base/BaseEssai.h"
