@@ -168,6 +168,23 @@ void TBaseViVur::InitialiserParametresNouvelleBase(
 #undef TAV_INITIALISER
 }
 
+void TBaseViVur::RecalculerIndicateursCours() {
+    TBaseXi::RecalculerIndicateursCours();
+    const TCardinalDynArray numeros = XiCours->TousLesNumeros();
+    TypeCours cours;
+    for (uint32_t n : numeros) {
+        XiCours->LireExistant(n, cours);
+        const bool normal = cours.StatutCours == EnseignementNormal;
+        // Only a normal course has an alternance of its own to compare with.
+        const bool automatique =
+            normal && cours.NumeroAlternance == RequetesAlternance->NumeroAlternanceDuCours(cours);
+        if (cours.AlternanceAutomatique == automatique && cours.DansDomaine == normal) continue;
+        cours.AlternanceAutomatique = automatique;
+        cours.DansDomaine = normal;
+        XiCours->EcrireArticle(n, &cours);
+    }
+}
+
 QString TBaseViVur::CarteIdentiteBase() const { return ParametresPropriete->GetCarteIdentite(); }
 
 QList<TClass> TBaseViVur::ClassesTablesAPurger() const {

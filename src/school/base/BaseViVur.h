@@ -106,6 +106,10 @@ public:
     // blocks get the country defaults kept from construction.
     void InitialiserParametresParDefaut() override;
     void InitialiserParametresNouvelleBase(const TypeParametresGrilleNouvelleBase &AGrille);
+    // DansDomaine and AlternanceAutomatique of every course from its status and alternance;
+    // a course is written back only when one of them changes, outside any transaction of
+    // its own.
+    void RecalculerIndicateursCours() override;
     QString CarteIdentiteBase() const override;
     QList<TClass> ClassesTablesAPurger() const override;
 

@@ -4,6 +4,7 @@
 #include "school/base/ListeRequetes.h"
 #include "school/base/ListeRequetesVisu.h"
 #include "school/base/ListeTables.h"
+#include "school/requetes/CoursEssai.h"
 
 #include "core/socle/Exceptions.h"
 #include "data/base/BaseEssai.h"
@@ -551,4 +552,105 @@ TEST_F(TBaseViVurTest, AssociationParGenre) {
     };
     for (const auto &c : cas)
         EXPECT_EQ(B::TableDeGenreRessource(c.Genre), c.Classe) << int(c.Genre);
+}
+
+namespace {
+// The numbers of the rows a table is told it has changed, while it lives.
+class TEcouteModifications : public TAccrocheXi {
+public:
+    explicit TEcouteModifications(TCustomXi &ATable) : FTable(ATable) {
+        FTable.AjouterAccroche(this);
+    }
+    ~TEcouteModifications() override { FTable.RetirerAccroche(this); }
+    QList<uint32_t> Modifies;
+
+private:
+    bool AccepterCreation(uint32_t, const void *) override { return true; }
+    void Creation(uint32_t, const void *) override {}
+    bool AccepterModification(uint32_t, const void *, const void *) override { return true; }
+    void AvantModification(uint32_t, const void *, const void *) override {}
+    void ApresModification(uint32_t ANumero, const void *) override { Modifies.append(ANumero); }
+    void Suppression(uint32_t, const void *) override {}
+    void Vidage() override {}
+
+    TCustomXi &FTable;
+};
+
+int32_t NiveauTransaction(TBaseXi &ABase) {
+    const TPtr<ITransactionBase> t = ABase.Stockage()->GetTransactionCourante();
+    return t ? t->Niveau() : 0;
+}
+} // namespace
+
+// The two flags of each course follow its status and alternance; a course already right is
+// not written, and the base opens no transaction of its own.
+TEST(IndicateursCours, Recalcul) {
+    const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
+    TBaseEcoleEssai &b = *base;
+    TXiCours &cours = *b.XiCours;
+    // A weekly alternance of the year, the one a weekly course of the whole year fits.
+    const uint32_t hebdo = b.XiAlternance->Creer(
+        TypeAlternance{0, OCA_Utilisateur, u"HEBDO"_s, 0, {TypeFrequencePlace::H}, DomainePlein});
+    b.XiRelationAlternancePeriodeCalendrierCalendrier->Creer(
+        TypeRelationAlternancePeriodeCalendrierCalendrier{
+            0, OCRAPCC_Utilisateur, hebdo, b.XiPeriodeCalendrier->NumeroPeriodePredefinie(), 0});
+    const uint32_t autre = b.XiAlternance->Creer(
+        TypeAlternance{0, OCA_Utilisateur, u"QZ"_s, 0, {TypeFrequencePlace::QZ1}, DomainePlein});
+
+    const struct {
+        TypeStatutCours statut;
+        uint32_t alternance;
+        bool dansDomaine, automatique;
+        bool dansDomaineAttendu, automatiqueAttendu;
+    } cas[] = {
+        {ConseilDeClasse, hebdo, true, true, false, false},
+        {EnseignementRemplacement, hebdo, false, true, false, false},
+        {EnseignementHistorique, hebdo, true, false, false, false},
+        {EnseignementRemplacement, hebdo, false, false, false, false},
+        {EnseignementNormal, hebdo, false, false, true, true},
+        {EnseignementNormal, hebdo, true, true, true, true},
+        {EnseignementNormal, autre, true, true, true, false},
+        {EnseignementNormal, autre, false, false, true, false},
+        {EnseignementNormal, autre, true, false, true, false},
+    };
+    QList<uint32_t> numeros;
+    for (const auto &c : cas) {
+        const uint32_t n = CreerCours(b, DomainePlein, [&](TypeCours &ACours) {
+            ACours.Periode = TypeGenrePeriode::SemaineAB;
+            ACours.NumeroAlternance = c.alternance;
+        });
+        TypeCours r = cours.GetExistant(n);
+        r.StatutCours = c.statut;
+        r.DansDomaine = c.dansDomaine;
+        r.AlternanceAutomatique = c.automatique;
+        ASSERT_TRUE(cours.EcrireArticle(n, &r));
+        numeros.append(n);
+    }
+    ASSERT_EQ(b.RequetesAlternance->NumeroAlternanceDuCours(cours.GetExistant(numeros[0])), hebdo);
+
+    // Outside a transaction, then inside one, which stays open at its level.
+    for (const bool enTransaction : {false, true}) {
+        SCOPED_TRACE(enTransaction);
+        TPtr<ITransactionBase> transaction;
+        if (enTransaction) transaction = b.DebuterTransaction(false);
+        const int32_t niveau = NiveauTransaction(b);
+        TEcouteModifications ecoute(cours);
+        b.RecalculerIndicateursCours();
+        EXPECT_EQ(NiveauTransaction(b), niveau);
+        QList<uint32_t> ecrits;
+        for (qsizetype i = 0; i < numeros.size(); ++i) {
+            const auto &c = cas[i];
+            const TypeCours r = cours.GetExistant(numeros[i]);
+            EXPECT_EQ(r.DansDomaine, c.dansDomaineAttendu) << i;
+            EXPECT_EQ(r.AlternanceAutomatique, c.automatiqueAttendu) << i;
+            EXPECT_EQ(r.StatutCours, c.statut) << i;
+            EXPECT_EQ(r.NumeroAlternance, c.alternance) << i;
+            if (!enTransaction &&
+                (c.dansDomaine != c.dansDomaineAttendu || c.automatique != c.automatiqueAttendu))
+                ecrits.append(numeros[i]);
+        }
+        // The second pass finds every flag right and writes nothing.
+        EXPECT_EQ(ecoute.Modifies, ecrits);
+        if (transaction) transaction->Rollback();
+    }
 }
