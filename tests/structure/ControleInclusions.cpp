@@ -135,6 +135,8 @@ QStringList TControleInclusions::Controler(const QString &AChemin, const QString
             chemin = QStringLiteral("tests/") + cible;
         else if (Existe(QStringLiteral("tests/fuzz/") + cible))
             chemin = QStringLiteral("tests/fuzz/") + cible;
+        else if (Existe(QStringLiteral("bench/") + cible))
+            chemin = QStringLiteral("bench/") + cible;
         else {
             fautes << lieu + QStringLiteral("no such header");
             continue;

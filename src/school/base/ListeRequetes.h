@@ -46,7 +46,7 @@
     ATTENTE(32, RequetesPeriodeCalendrier, XiPeriodeCalendrier, XiCalendrier, XiRelationAlternancePeriodeCalendrierCalendrier, ParametresAnnee, RequetesDatesCycles) \
     ATTENTE(33, RequetesPeriodeNotation, XiPeriodeNotation, XiSessionConseil, XiClasse) \
     REEL(34, RequetesPlaces, "school/requetes/RequetesPlaces.h", XiJourFerie, XiLibelleHoraire, XiJourDeCycle, ParametresGrille, ParametresAnnee, ParametresConfiguration, RequetesDatesCycles, RequetesDomaines) \
-    ATTENTE(35, RequetesDateEffet, ParametresAnnee, ParametresGrille, RequetesDatesCycles, RequetesPlaces) \
+    REEL(35, RequetesDateEffet, "school/requetes/RequetesDateEffet.h", ParametresAnnee, ParametresGrille, RequetesDatesCycles, RequetesPlaces) \
     ATTENTE(36, RequetesCours, XiAlternance, XiProfesseur, XiClasse, XiPartieDeClasse, XiSalle, XiRelationAlternancePeriodeCalendrierCalendrier, XiCalendrier, XiPeriodeCalendrier, XiRelationCoursRessource, XiCours, XiMatiere, ParametresGrille, ParametresAnnee, RequetesAlternance, RequetesDomaines, RequetesPlaces, RequetesDateEffet, RequetesDatesCycles) \
     REEL(37, RequetesEleve, "school/requetes/RequetesEleve.h", ParametresAnnee, XiClasse, XiEleve, XiEtablissementBase, XiPartieDeClasse, XiPeriodeNotation, XiRelationClassePP, XiRelationGroupeComposante, XiRelationRessourceEleve, XiNiveau, XiRelationEleveClasseRattachement, RequetesDatesCycles, XiRelationMatiereMEF) \
     ATTENTE(38, RequetesCDI, XiCDI, XiClasse, RequetesEleve) \
@@ -56,7 +56,7 @@
     ATTENTE(42, RequetesGAEV, XiCours, XiPartieDeClasse, XiRelationCoursRessource, RequetesGroupe) \
     ATTENTE(43, RequetesJourFerie, XiJourFerie, ParametresAnnee, ParametresGrille, RequetesPlaces) \
     ATTENTE(44, RequetesMentionParNiveauItalie, XiMentionParNiveauItalie, XiEleve, XiClasse, XiFiliere, XiRelationPeriodeNotationEleve, XiPeriodeNotation, XiEtablissement, RequetesEleve) \
-    ATTENTE(45, RequetesPartiesLiees, XiPartieDeClasse, XiRelationRessourceEleve, XiRelationPartiesDeClasse, XiCours, XiRelationCoursRessource, RequetesDateEffet, RequetesEleve, ParametresGrille, ParametresCalculateur) \
+    REEL(45, RequetesPartiesLiees, "school/requetes/RequetesPartiesLiees.h", XiPartieDeClasse, XiRelationPartiesDeClasse, XiRelationRessourceEleve, XiCours, XiRelationCoursRessource, RequetesEleve, RequetesDateEffet, ParametresGrille, ParametresCalculateur) \
     ATTENTE(46, RequetesPlacesSessionConseil, XiCours, XiSessionConseil, ParametresGrille, ParametresAnnee, RequetesPlaces, RequetesDatesCycles) \
     ATTENTE(47, RequetesProfesseur, XiProfesseur, XiRelationProfesseurDiscipline, XiRelationProfAHE, XiRelationProfesseurProfesseurGEP, XiRelationProfsIncompatibles, XiRelationProfesseurIndemnite) \
     ATTENTE(48, RequetesPrevisionnels, XiCoursPrevisionnel, XiPonderation, XiServicePrevisionnel, XiProfesseurPrevisionnel, XiRelationProfesseurPrevisionnel, XiAlignementMatierePrevisionnel, XiClassePrev, XiRelationClassePrevMEF, XiRelationServicePrevisionnelMatiereMEF, XiRelationMatiereMEF, XiMEF, XiStructurePRV, XiDiscipline, XiProfesseur, XiMatiere, XiStructureClassePrev, XiRelationStructureServiceClassePrev, XiAlignementPrevisionnel, XiRelationStructureMatiereMEF, XiRelationServicesPrevisionnels, XiRelationProfesseurDiscipline, XiNiveau, XiRelationDisciplineStructurePRV, XiRelationProfAHE, RequetesProfesseur, ParametresGrille, ParametresRessources) \

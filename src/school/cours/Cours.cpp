@@ -529,6 +529,10 @@ TCardinalDynArray TXiCours::CoursPlacesSurDomaine(TypeDomaine ADomaine) const {
     return r;
 }
 
+TCardinalDynArray TXiCours::CoursNormauxParPlace() const {
+    return NumerosDeChamp(*FIndexStatutPlace, &TypeCours::StatutCours, EnseignementNormal, 1);
+}
+
 TCardinalDynArray TXiCours::CoursFreresSuperposes(uint32_t ACours) const {
     const TypeCours *c = Get(ACours);
     if (!c || c->Parente != TypeParenteCours::CoursFils) return {};

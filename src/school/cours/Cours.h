@@ -265,6 +265,8 @@ public:
                                                               uint32_t ACalendrier,
                                                               bool AAvecFils) const;
     TCardinalDynArray CoursPlacesSurDomaine(TypeDomaine ADomaine) const;
+    // The normal courses by their own place, unplaced ones last.
+    TCardinalDynArray CoursNormauxParPlace() const;
     TCardinalDynArray CoursFreresSuperposes(uint32_t ACours) const;
     // A father whose children are all given stands for them (one child only with
     // AAvecFilsUnique).

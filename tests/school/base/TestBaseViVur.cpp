@@ -341,7 +341,12 @@ TEST_F(TBaseViVurTest, RequetesDansLesTransactions) {
     const TPtr<TBaseViVurAvecSonde> base = CreerBaseAvecSonde(Services);
     TSetupBaseXi(*base, TPtr<IBaseTrans>(Creer<TBaseTransMemoire>(base.get()).get()));
     TCompteurTransactionnelEssai &compteur = base->Sonde->Compteur;
-    EXPECT_EQ(base->ObjetsTransactionnels(), (std::vector<TObjetTransactionnel *>{&compteur}));
+    // After those of the base's own query objects.
+    ASSERT_FALSE(base->ObjetsTransactionnels().empty());
+    EXPECT_EQ(base->ObjetsTransactionnels().back(), &compteur);
+    EXPECT_EQ(std::count(base->ObjetsTransactionnels().begin(), base->ObjetsTransactionnels().end(),
+                         &compteur),
+              1);
     const TPtr<ITransactionBase> transaction = base->DebuterTransaction(false);
     compteur.Changer(7);
     transaction->Rollback();
