@@ -47,7 +47,7 @@
     ATTENTE(33, RequetesPeriodeNotation, XiPeriodeNotation, XiSessionConseil, XiClasse) \
     REEL(34, RequetesPlaces, "school/requetes/RequetesPlaces.h", XiJourFerie, XiLibelleHoraire, XiJourDeCycle, ParametresGrille, ParametresAnnee, ParametresConfiguration, RequetesDatesCycles, RequetesDomaines) \
     REEL(35, RequetesDateEffet, "school/requetes/RequetesDateEffet.h", ParametresAnnee, ParametresGrille, RequetesDatesCycles, RequetesPlaces) \
-    ATTENTE(36, RequetesCours, XiAlternance, XiProfesseur, XiClasse, XiPartieDeClasse, XiSalle, XiRelationAlternancePeriodeCalendrierCalendrier, XiCalendrier, XiPeriodeCalendrier, XiRelationCoursRessource, XiCours, XiMatiere, ParametresGrille, ParametresAnnee, RequetesAlternance, RequetesDomaines, RequetesPlaces, RequetesDateEffet, RequetesDatesCycles) \
+    REEL(36, RequetesCours, "school/requetes/RequetesCours.h", ParametresGrille, ParametresAnnee, XiAlternance, XiProfesseur, XiClasse, XiPartieDeClasse, XiSalle, XiCalendrier, XiPeriodeCalendrier, XiRelationAlternancePeriodeCalendrierCalendrier, XiRelationCoursRessource, XiCours, XiMatiere, RequetesDomaines, RequetesAlternance, RequetesPlaces, RequetesDateEffet, RequetesDatesCycles) \
     REEL(37, RequetesEleve, "school/requetes/RequetesEleve.h", ParametresAnnee, XiClasse, XiEleve, XiEtablissementBase, XiPartieDeClasse, XiPeriodeNotation, XiRelationClassePP, XiRelationGroupeComposante, XiRelationRessourceEleve, XiNiveau, XiRelationEleveClasseRattachement, RequetesDatesCycles, XiRelationMatiereMEF) \
     ATTENTE(38, RequetesCDI, XiCDI, XiClasse, RequetesEleve) \
     ATTENTE(39, RequetesDossierMedicalEleve, XiEleve, XiDossierMedical, XiInfoMedicale, XiRelationDocJointEleveEvenementVS, XiRelationDossierInfoMedical, RequetesEleve) \
