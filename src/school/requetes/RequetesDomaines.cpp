@@ -197,26 +197,29 @@ void TRequetesDomaines::CalculerDomainesClotures() {
     FCloturesCalculees = true;
 }
 
+TypeDomaine TRequetesDomaines::DomaineClotureCalendrier(uint32_t ACalendrier) {
+    if (!FCloturesCalculees) CalculerDomainesClotures();
+    const auto entree = [&](int32_t ARang) {
+        return ARang >= 0 && ARang < FClotures.size() ? FClotures[ARang] : TypeDomaine();
+    };
+    const int32_t k = FCalendriers.NombreArticles();
+    TypeDomaine clos;
+    if (ACalendrier != 0) {
+        int32_t rang = 0; // a missing calendar reads the union of all
+        for (int32_t r = 1; r <= k && rang == 0; ++r)
+            if (FCalendriers.NumeroParRang(r) == ACalendrier) rang = r;
+        clos = entree(rang);
+    } else if (k > 0) {
+        clos = entree(1);
+        for (int32_t r = 2; r <= k; ++r) clos.Intersecter(entree(r));
+    }
+    return clos;
+}
+
 TypeDomaine TRequetesDomaines::DomaineDePeriodesCalendrierNonCloturees(uint32_t ACalendrier,
                                                                        TypeDomaine ADomaine,
                                                                        bool AAvecClotures) {
-    TypeDomaine clos;
-    if (AAvecClotures) {
-        if (!FCloturesCalculees) CalculerDomainesClotures();
-        const auto entree = [&](int32_t ARang) {
-            return ARang >= 0 && ARang < FClotures.size() ? FClotures[ARang] : TypeDomaine();
-        };
-        const int32_t k = FCalendriers.NombreArticles();
-        if (ACalendrier != 0) {
-            int32_t rang = 0; // a missing calendar reads the union of all
-            for (int32_t r = 1; r <= k && rang == 0; ++r)
-                if (FCalendriers.NumeroParRang(r) == ACalendrier) rang = r;
-            clos = entree(rang);
-        } else if (k > 0) {
-            clos = entree(1);
-            for (int32_t r = 2; r <= k; ++r) clos.Intersecter(entree(r));
-        }
-    }
+    const TypeDomaine clos = AAvecClotures ? DomaineClotureCalendrier(ACalendrier) : TypeDomaine();
     return DomaineDePeriodesCalendrier(ADomaine - clos, ACalendrier);
 }
 

@@ -373,7 +373,7 @@ TEST_F(TBaseViVurTest, LiberationDesRequetes) {
 TEST_F(TBaseViVurTest, RequetesTenuesApresLaBase) {
     TPtr<TBaseViVur> base = Services.CreerBase();
     TPtr<TRequetesPlaces> places(base->RequetesPlaces);
-    TPtr<TRequetesXi> enAttente(base->RequetesCours);
+    TPtr<TRequetesXi> enAttente(base->RequetesCoursPrevisionnel);
     TPtr<TRequetesXi> visu(base->RequetesVisuCours);
     base = nullptr;
     EXPECT_TRUE(places->EnDestruction());

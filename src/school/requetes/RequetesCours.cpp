@@ -1,0 +1,367 @@
+#include "school/requetes/RequetesCours.h"
+
+#include "school/calendrier/PeriodeCalendrier.h"
+#include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/classes/Calendrier.h"
+#include "school/cours/Alternance.h"
+#include "school/cours/Cours.h"
+#include "school/cours/DomainePar.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesAlternance.h"
+#include "school/requetes/RequetesDateEffet.h"
+#include "school/requetes/RequetesDatesCycles.h"
+#include "school/requetes/RequetesDomaines.h"
+#include "school/requetes/RequetesPlaces.h"
+
+#include <cmath>
+
+namespace {
+bool EstHorsCalcul(const TypeCours &ACours) {
+    return ACours.StatutCours == EnseignementRemplacement ||
+           ACours.StatutCours == EnseignementHistorique;
+}
+
+bool EstPlace(const TypeCours &ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
+
+TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin) {
+    TypeDomaine d;
+    d.AjouterIntervalle(ADebut, AFin);
+    return d;
+}
+} // namespace
+
+int32_t TRequetesCours::SemainesComptees(TypeDomaine ADomaine) const {
+    return FDomaines.NombreSemainesOuvrees(ADomaine);
+}
+
+// --- Calculation domain ---
+
+TypeDomaine TRequetesCours::DomaineDuCoursPourCalcul(uint32_t ACours, TypeDomaine ADomaine,
+                                                     bool AEntierSiNonFractionnable,
+                                                     bool ASansClotures) const {
+    const TypeCours *r = FCours.Get(ACours);
+    return r ? DomaineDuCoursPourCalcul(*r, ADomaine, AEntierSiNonFractionnable, ASansClotures)
+             : TypeDomaine();
+}
+
+TypeDomaine TRequetesCours::DomaineDuCoursPourCalcul(const TypeCours &ACours, TypeDomaine ADomaine,
+                                                     bool AEntierSiNonFractionnable,
+                                                     bool ASansClotures) const {
+    if (EstHorsCalcul(ACours)) return ACours.DomainePotentiel * ADomaine;
+    const TypeDomaine v = !ACours.Fractionnable && AEntierSiNonFractionnable
+                              ? ACours.DomainePotentiel
+                              : ACours.DomainePotentiel * ADomaine;
+    return FDomaines.DomaineDePeriodesCalendrierNonCloturees(ACours.NumeroCalendrier, v,
+                                                             ASansClotures);
+}
+
+// --- Week counts and duration ---
+
+int32_t TRequetesCours::NombreSemainesPotentiellesDuCours(const TypeCours &ACours,
+                                                          TypeDomaine ADomaine) const {
+    const int32_t n = SemainesComptees(ACours.DomainePotentiel * ADomaine);
+    return ACours.Periode == TypeGenrePeriode::SemaineAB ? n : (n + 1) / 2;
+}
+
+int32_t TRequetesCours::NombreSemainesDuCours(const TypeCours &ACours, TypeDomaine ADomaine) const {
+    if (EstPlace(ACours)) return SemainesComptees(ACours.DomaineCours * ADomaine);
+    return NombreSemainesPotentiellesDuCours(ACours, ADomaine);
+}
+
+int32_t TRequetesCours::NombreSemainesDuCours(uint32_t ACours, TypeDomaine ADomaine) const {
+    const TypeCours *r = FCours.Get(ACours);
+    return r ? NombreSemainesDuCours(*r, ADomaine) : 0;
+}
+
+double TRequetesCours::DureeDuCours(const TypeCours &ACours) const {
+    return FGrille.DureeDePlaces(ACours.Duree);
+}
+
+double TRequetesCours::DureeDuCours(uint32_t ACours) const {
+    const TypeCours *r = FCours.Get(ACours);
+    return r ? DureeDuCours(*r) : 0.0;
+}
+
+// --- Dates ---
+
+TDateTime TRequetesCours::DateDuCoursDansSemaine(uint32_t ACours, int32_t ASemaine, bool AFin,
+                                                 bool AAvecHeure) const {
+    if (ASemaine < 1) return 0.0;
+    const TypeCours *r = FCours.Get(ACours);
+    if (!r || !r->DomaineCours.Contient(uint32_t(ASemaine))) return 0.0;
+    const TypePlaceEtDuree pd = FCours.GetPlaceEtDuree(ACours);
+    if (pd.Place == TXiCours::PlaceAucune) return 0.0;
+    const uint32_t place = AFin && pd.Duree > 0 ? pd.Place + pd.Duree - 1 : pd.Place;
+    const int32_t annuelle = FPlaces.PlaceAnnuelleDePlace(int32_t(place), ASemaine);
+    return AAvecHeure ? FPlaces.DateHeureDePlaceAnnuelle(annuelle, AFin)
+                      : FPlaces.DateDePlaceAnnuelle(annuelle);
+}
+
+int32_t TRequetesCours::PlaceAnnuelleDuCoursADate(uint32_t ACours, TDateTime ADate) const {
+    if (!FCours.Get(ACours)) return -1;
+    const int32_t semaine = FDatesCycles.NumeroSemaineDeDate(std::trunc(ADate));
+    return FPlaces.PlaceAnnuelleDePlace(int32_t(FCours.GetPlace(ACours)), semaine);
+}
+
+TypeDomaine TRequetesCours::DomaineDuCoursEntreDates(uint32_t ACours, TDateTime ADebut,
+                                                     TDateTime AFin) const {
+    if (ADebut > FAnnee.GetDerniereDate() || FAnnee.GetPremiereDate() > AFin || ADebut > AFin)
+        return {};
+    const TypeCours *r = FCours.Get(ACours);
+    if (!r || r->DomaineCours.EstVide()) return {};
+    TypeDomaine d = r->DomaineCours;
+    if (ADebut >= FDatesCycles.DateDebutAnnee()) {
+        const int32_t s = FDatesCycles.NumeroSemaineDeDate(ADebut);
+        if (s > 1) d.EnleverDomaine(Semaines(1, uint32_t(s - 1)));
+        if (s >= 1 && d.Contient(uint32_t(s)) &&
+            DateDuCoursDansSemaine(ACours, s, false, false) < ADebut)
+            d.EnleverCycle(uint32_t(s));
+    }
+    if (FDatesCycles.DateFinAnnee() >= AFin) {
+        const int32_t e = FDatesCycles.NumeroSemaineDeDate(AFin);
+        if (e >= 1 && e < 62) d.EnleverDomaine(Semaines(uint32_t(e + 1), 62));
+        if (e >= 1 && d.Contient(uint32_t(e)) &&
+            DateDuCoursDansSemaine(ACours, e, false, false) > AFin)
+            d.EnleverCycle(uint32_t(e));
+    }
+    return d;
+}
+
+TypeDomaine TRequetesCours::DomaineDuCoursSurIntervalles(
+    uint32_t ACours, std::span<const TypeIntervalDateTime> AIntervalles, int32_t ADernier) const {
+    TypeDomaine r;
+    for (int32_t i = 0; i <= ADernier && i < int32_t(AIntervalles.size()); ++i)
+        r.AjouterDomaine(DomaineDuCoursEntreDates(ACours, AIntervalles[size_t(i)].DateDebut,
+                                                  AIntervalles[size_t(i)].DateFin));
+    return r;
+}
+
+void TRequetesCours::CoursEntreDates(TypeEnsembleCardinal &ACours, TypeEnsembleStatut AStatuts,
+                                     TDateTime ADebut, TDateTime AFin) const {
+    ACours.Clear();
+    for (const uint32_t c : FCours)
+        if (AStatuts.Contient(FCours.Get(c)->StatutCours) &&
+            !DomaineDuCoursEntreDates(c, ADebut, AFin).EstVide())
+            ACours.Add(c);
+}
+
+TypeDomaine TRequetesCours::DomaineDuJourEntreDates(const TypeDateEffet &ADates,
+                                                    int32_t AJour) const {
+    if (FDateEffet.CouvreToutLAnnee(ADates)) return DomainePlein;
+    int32_t s = 1, js = 0, e = 0, je = 0;
+    if (ADates.DebutDateEffet != 0.0 &&
+        !FDatesCycles.SemaineDeDate(ADates.DebutDateEffet, 0, s, js))
+        return {};
+    if (ADates.FinDateEffet == 0.0) {
+        e = FDatesCycles.NombreSemaines();
+        je = int32_t(FGrille.GetJoursOuvresParCycleMoins1());
+    } else if (!FDatesCycles.SemaineDeDate(ADates.FinDateEffet, 1, e, je))
+        return {};
+    if (AJour < js) ++s;
+    if (AJour > je) --e;
+    if (s <= 0) return DomainePlein;
+    if (s > e || s > 62) return {};
+    return Semaines(uint32_t(s), uint32_t(std::min(e, 62)));
+}
+
+TypeDomaine TRequetesCours::DomaineDuCoursSelonDates(uint32_t ACours,
+                                                     const TypeDateEffet &ADates) const {
+    const TypeCours *r = FCours.Get(ACours);
+    if (!r) return {};
+    const uint32_t ppj = FGrille.GetPlacesParJour();
+    const int32_t jour = EstPlace(*r) && ppj > 0 ? int32_t(FCours.GetPlace(ACours) / ppj) : 0;
+    return DomaineDuJourEntreDates(ADates, jour) * r->DomainePotentiel;
+}
+
+// --- Hour volumes ---
+
+double TRequetesCours::VolumeHoraireHebdomadaire(uint32_t ACours, double AValeur,
+                                                 TypeDomaine ADomaine,
+                                                 TypeDomaine ADomaineReference,
+                                                 uint32_t AAlternance) const {
+    const TypeCours *r = FCours.Get(ACours);
+    if (!r) return 0.0;
+    const uint32_t alternance =
+        AAlternance == AlternanceDuCours ? r->NumeroAlternance : AAlternance;
+    const TypeAlternance *alt = FAlternances.Get(alternance);
+    const TypeDomaine potentiel = r->DomainePotentiel;
+    const TypeDomaine commun = potentiel * ADomaine * ADomaineReference;
+    double a = alt ? alt->Numerateur : 0, b = 0, c = 0, d = 0;
+    if (a >= 1) {
+        const uint32_t k = r->NumeroCalendrier;
+        b = FRequetesAlternance.NumerateurAlternanceHebdomadaire(potentiel, k);
+        c = FRequetesAlternance.NumerateurAlternanceHebdomadaire(commun, k);
+        d = FRequetesAlternance.NumerateurAlternanceHebdomadaire(ADomaine, k);
+    }
+    if (a >= 1 && d >= 1 && b == c)
+        b = c = 1;
+    else if (a == 0 || b == 0 || c == 0 || d == 0) {
+        a = NombreSemainesPotentiellesDuCours(*r, DomainePlein);
+        b = SemainesComptees(potentiel);
+        c = SemainesComptees(commun);
+        d = SemainesComptees(ADomaine);
+    }
+    if (b == 0 || d == 0) return 0.0;
+    return AValeur * a / b * c / d;
+}
+
+double TRequetesCours::VolumeHoraireDuCours(uint32_t ACours, TypeDomaine ADomaine) const {
+    const auto volume = [&](uint32_t c) {
+        return VolumeHoraireHebdomadaire(c, DureeDuCours(c), ADomaine, DomainePlein);
+    };
+    if (!FCours.EstCoursPere(ACours)) return volume(ACours);
+    double r = 0.0;
+    for (const uint32_t f : FCours.CoursFilsDe(ACours)) r += volume(f);
+    return r;
+}
+
+// --- Closed weeks and periods ---
+
+TypeDomaine TRequetesCours::DomaineClotureDuCours(uint32_t ACours) const {
+    const TypeCours *r = FCours.Get(ACours);
+    if (!r || r->StatutCours != EnseignementNormal) return {};
+    return FDomaines.DomaineClotureCalendrier(r->NumeroCalendrier) * r->DomainePotentiel;
+}
+
+bool TRequetesCours::EstCoursCloture(uint32_t ACours) const {
+    return !DomaineClotureDuCours(ACours).EstVide();
+}
+
+bool TRequetesCours::EstAlternanceUtiliseeParCoursCloture(uint32_t AAlternance) const {
+    for (const uint32_t c : FCours.CoursDeAlternance(AAlternance))
+        if (EstCoursCloture(c)) return true;
+    for (const uint32_t rel : FRelationsCours.RelationsDeLAlternance(AAlternance))
+        if (EstCoursCloture(FRelationsCours.Get(rel)->NumeroCours)) return true;
+    return false;
+}
+
+bool TRequetesCours::EstPeriodeDuCalendrierDuCours(uint32_t ACours, uint32_t APeriode) const {
+    const TypeCours *r = FCours.Get(ACours);
+    return r && FRelationsCalendrier.EstPeriodeDuCalendrier(APeriode, r->NumeroCalendrier);
+}
+
+bool TRequetesCours::EstCoursDansPeriodes(uint32_t ACours, std::span<const uint32_t> APeriodes,
+                                          int32_t ADernier) const {
+    const TypeCours *r = FCours.Get(ACours);
+    if (!r) return false;
+    for (int32_t i = 0; i <= ADernier && i < int32_t(APeriodes.size()); ++i) {
+        const uint32_t p = APeriodes[size_t(i)];
+        if (FRelationsCalendrier.EstPeriodeDuCalendrier(p, r->NumeroCalendrier) &&
+            !FPeriodes.DomaineDePeriode(p).EstDisjoint(r->DomainePotentiel))
+            return true;
+    }
+    return false;
+}
+
+// --- Calendar compatibility ---
+
+bool TRequetesCours::EstDomaineDuCalendrier(TypeDomaine ADomaine, uint32_t ACalendrier) const {
+    if (ACalendrier == 0) return ADomaine == DomainePlein;
+    return FDomaines.DomaineDePeriodesCalendrier(ADomaine, ACalendrier) == ADomaine;
+}
+
+bool TRequetesCours::EstSeulCompatible(uint32_t ACours, const TypeCours &ARecord,
+                                       uint32_t ACalendrier) const {
+    if (ARecord.StatutCours != EnseignementNormal) return true;
+    if (!EstDomaineDuCalendrier(ARecord.DomainePotentiel, ACalendrier)) return false;
+    for (const uint32_t rel : FRelationsCours.RelationsDuCours(ACours))
+        if (!EstDomaineDuCalendrier(FRelationsCours.GetExistant(rel).DomaineRelation, ACalendrier))
+            return false;
+    return true;
+}
+
+// Each child is judged on its own domains, never back through its father.
+bool TRequetesCours::EstPereCompatible(uint32_t APere, uint32_t ACalendrier) const {
+    for (const uint32_t f : FCours.CoursFilsDe(APere))
+        if (!EstSeulCompatible(f, FCours.GetExistant(f), ACalendrier)) return false;
+    return EstSeulCompatible(APere, FCours.GetExistant(APere), ACalendrier);
+}
+
+bool TRequetesCours::EstCoursCompatibleCalendrier(uint32_t ACours, uint32_t ACalendrier) const {
+    const TypeCours *r = FCours.Get(ACours);
+    if (!r) return false;
+    if (r->StatutCours != EnseignementNormal) return true;
+    switch (r->Parente) {
+    case CoursFils: return EstPereCompatible(r->NumeroCoursPere, ACalendrier);
+    case CoursPere: return EstPereCompatible(ACours, ACalendrier);
+    default: return EstSeulCompatible(ACours, *r, ACalendrier);
+    }
+}
+
+// --- Domains by resource set ---
+
+void TRequetesCours::DomainesDuCoursParRessources(TypeListeDomaine &ADomaines, uint32_t ACours,
+                                                  TypeDomaine ADomaine) const {
+    ADomaines.Clear();
+    const TypeCours *r = FCours.Get(ACours);
+    if (!r) return;
+    if (r->StatutCours != EnseignementNormal || FCalendriers.NombreArticles() == 0) {
+        ADomaines.Append(ADomaine * r->DomainePotentiel);
+        return;
+    }
+    TDomaineParEnsembleRessources domaines(30);
+    const TCardinalDynArray relations = FRelationsCours.RelationsDuCours(ACours);
+    for (const uint32_t p : FRelationsCalendrier.PeriodesDuCalendrier(
+             r->NumeroCalendrier, TypeModePeriodePredefinie::mppAvec)) {
+        const TypeDomaine w = FPeriodes.DomaineDePeriode(p) * ADomaine;
+        if (w.EstVide()) continue;
+        TypeEnsembleGenreRessourceEtNumero ressources;
+        for (const uint32_t rel : relations) {
+            const TypeRelationCoursRessource &relation = FRelationsCours.GetExistant(rel);
+            if (!relation.DomaineRelation.EstDisjoint(w))
+                ressources.Add(
+                    TypeGenreRessourceEtNumero(relation.GenreRessource, relation.NumeroRessource));
+        }
+        domaines.AddDomaine(ressources, w);
+    }
+    for (const TypeDomaine &d : domaines.ListeDomaines()) ADomaines.Append(d);
+}
+
+// --- Overflow and balance ---
+
+bool TRequetesCours::DepasseDomaine(const TypeCours &ACours, TypeDomaine ADomaine) const {
+    const bool normal = ACours.StatutCours == EnseignementNormal;
+    if (!normal && ACours.StatutCours != EnseignementHistorique) return false;
+    if (ACours.DomainePotentiel.EstDisjoint(ADomaine)) return false;
+    TypeDomaine hors = ACours.DomainePotentiel - ADomaine;
+    if (normal) hors.EnleverDomaine(FDomaines.DomaineSemainesNonOuvreesAnnee());
+    return !hors.EstVide();
+}
+
+bool TRequetesCours::DepasseDomaine(uint32_t ACours, TypeDomaine ADomaine) const {
+    const TypeCours *r = FCours.Get(ACours);
+    return r && DepasseDomaine(*r, ADomaine);
+}
+
+bool TRequetesCours::CoursInclusDansDomaine(std::span<const uint32_t> ACours, int32_t ADernier,
+                                            TypeDomaine ADomaine) const {
+    for (int32_t i = 0; i <= ADernier && i < int32_t(ACours.size()); ++i)
+        if (const TypeCours *r = FCours.Get(ACours[size_t(i)]);
+            r && !(r->DomainePotentiel <= ADomaine))
+            return false;
+    return true;
+}
+
+TypeDomaine TRequetesCours::DomaineDesequilibreQuinzaines(uint32_t ACours,
+                                                          TypeDomaine ADomaine) const {
+    const TypeCours *r = FCours.Get(ACours);
+    if (!r || r->Parente != CoursFils) return {};
+    const TypeCours *pere = FCours.Get(r->NumeroCoursPere);
+    if (!pere || pere->Parente != CoursPere || pere->Periode != TypeGenrePeriode::SemaineAB)
+        return {};
+    TypeDomaine periodes;
+    for (const TypeDomaine &d : FDomaines.GetDomainesPeriodesCalendrier(pere->NumeroCalendrier))
+        periodes.AjouterDomaine(d);
+    const TypeDomaine p = pere->DomainePotentiel * ADomaine * periodes;
+    const TypeDomaine p1 = p * FAnnee.GetDomaineFrequenceDeGenrePeriode(TypeGenrePeriode::SemaineA);
+    const TypeDomaine p2 = p * FAnnee.GetDomaineFrequenceDeGenrePeriode(TypeGenrePeriode::SemaineB);
+    for (const uint32_t f : FCours.CoursFilsDe(r->NumeroCoursPere)) {
+        const TypeGenrePeriode genre = FCours.GetExistant(f).Periode;
+        if ((genre == TypeGenrePeriode::SemaineA && p1.EstVide()) ||
+            (genre == TypeGenrePeriode::SemaineB && p2.EstVide()))
+            return p;
+    }
+    return {};
+}

@@ -1,0 +1,335 @@
+#include "school/requetes/RequetesCours.h"
+
+#include "school/requetes/AnneeScolaireEssai.h"
+#include "school/requetes/CoursEssai.h"
+
+#include "school/calendrier/PeriodeCalendrier.h"
+#include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/classes/Calendrier.h"
+#include "school/classes/Salle.h"
+#include "school/cours/Alternance.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/requetes/RequetesDomaines.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+using P = TypeGenrePeriode;
+using G = TypeGenreRessource;
+
+// Wednesday 1 September 2021 to Friday 1 July 2022: 44 worked weeks, 45 to 62 none.
+struct TRequetesCoursEssai : TAnneeScolaireEssai {
+    TRequetesCours &R = *Base->RequetesCours;
+
+    uint32_t Calendrier() {
+        const int32_t rang = Base->XiCalendrier->NombreArticles() + 1;
+        return Base->XiCalendrier->Creer(
+            TypeCalendrier{0, u"K"_s + QString::number(rang), Personnalise, uint32_t(rang)});
+    }
+    uint32_t Periode(uint32_t ADebut, uint32_t AFin, uint32_t ACalendrier, bool ACloturee = false) {
+        TypePeriodeCalendrier r;
+        Base->XiPeriodeCalendrier->ValeursParDefautDe(r);
+        r.Libelle = u"P"_s + QString::number(ADebut);
+        r.DomainePeriode = Semaines(ADebut, AFin);
+        r.EstCloturee = ACloturee;
+        const uint32_t p = Base->XiPeriodeCalendrier->Creer(r);
+        Lier(p, ACalendrier);
+        return p;
+    }
+    void Lier(uint32_t APeriode, uint32_t ACalendrier) {
+        Base->XiRelationAlternancePeriodeCalendrierCalendrier->Creer(
+            TypeRelationAlternancePeriodeCalendrierCalendrier{
+                0, OCRAPCC_Utilisateur, Base->XiAlternance->NumeroAlternancePredefinie(OCA_Pre_H),
+                APeriode, ACalendrier});
+    }
+    // A calendar cut in weeks 1-22 and 23-44, the second closed when asked.
+    uint32_t CalendrierSemestres(bool ASecondCloture = false) {
+        const uint32_t c = Calendrier();
+        Periode(1, 22, c);
+        Periode(23, 44, c, ASecondCloture);
+        return c;
+    }
+    uint32_t Salle(const QString &ANom) {
+        return Base->XiSalle->Creer(TypeSalle{0, ANom, 1, 30, 0, false, {}, 0});
+    }
+    uint32_t Cours(TypeDomaine APotentiel, const std::function<void(TypeCours &)> &AModifier = {}) {
+        return CreerCours(*Base, APotentiel, AModifier);
+    }
+    uint32_t CoursDuCalendrier(uint32_t ACalendrier, TypeDomaine APotentiel,
+                               TypeStatutCours AStatut = EnseignementNormal) {
+        return Cours(APotentiel, [&](TypeCours &ACours) {
+            ACours.NumeroCalendrier = ACalendrier;
+            ACours.StatutCours = AStatut;
+        });
+    }
+    uint32_t Fils(uint32_t APere, TypeDomaine APotentiel, P APeriode = P::SemaineAB) {
+        return Cours(APotentiel, [&](TypeCours &ACours) {
+            ACours.Parente = CoursFils;
+            ACours.NumeroCoursPere = APere;
+            ACours.Periode = APeriode;
+        });
+    }
+};
+} // namespace
+
+// Whole periods of the course's calendar; replacement and historical courses keep their own
+// weeks; closed weeks go with the second option; a non-splittable course keeps its weeks
+// outside D with the first.
+TEST_F(TRequetesCoursEssai, DomaineDuCoursPourCalcul) {
+    const uint32_t semestres = CalendrierSemestres(true);
+    const uint32_t unique = Calendrier();
+    Periode(1, 44, unique);
+    const TypeDomaine d = Semaines(10, 30);
+    const uint32_t normal = CoursDuCalendrier(semestres, Semaines(5, 15));
+    const uint32_t remplacement =
+        CoursDuCalendrier(semestres, Semaines(5, 15), EnseignementRemplacement);
+    const uint32_t historique =
+        CoursDuCalendrier(semestres, Semaines(5, 25), EnseignementHistorique);
+    const uint32_t seul = CoursDuCalendrier(unique, Semaines(12, 12));
+    const uint32_t horsD = CoursDuCalendrier(unique, Semaines(1, 3));
+    const uint32_t bloc = Cours(Semaines(1, 3), [&](TypeCours &ACours) {
+        ACours.NumeroCalendrier = semestres;
+        ACours.Fractionnable = false;
+    });
+    const uint32_t secondSemestre = CoursDuCalendrier(semestres, Semaines(25, 30));
+    const struct {
+        const char *Cas;
+        uint32_t Cours;
+        bool Entier, SansClotures;
+        TypeDomaine Attendu;
+    } cas[] = {
+        {"normal", normal, false, true, Semaines(1, 22)},
+        {"replacement", remplacement, false, true, Semaines(10, 15)},
+        {"historical", historique, true, true, Semaines(10, 25)},
+        {"single period", seul, false, true, DomainePlein},
+        {"single period, V empty", horsD, false, true, {}},
+        {"non-splittable, whole", bloc, true, false, Semaines(1, 22)},
+        {"non-splittable, within D", bloc, false, false, {}},
+        {"closed weeks left out", secondSemestre, false, true, {}},
+        {"closed weeks kept", secondSemestre, false, false, Semaines(23, 44)},
+        {"missing", 999, false, false, {}},
+    };
+    for (const auto &c : cas) {
+        EXPECT_EQ(R.DomaineDuCoursPourCalcul(c.Cours, d, c.Entier, c.SansClotures), c.Attendu)
+            << c.Cas;
+        if (const TypeCours *r = Base->XiCours->Get(c.Cours)) {
+            EXPECT_EQ(R.DomaineDuCoursPourCalcul(*r, d, c.Entier, c.SansClotures), c.Attendu)
+                << c.Cas << " (record)";
+        }
+    }
+}
+
+// Counted weeks leave out the weeks without a working day; every other week rounds up.
+TEST_F(TRequetesCoursEssai, NombreSemaines) {
+    const TypeDomaine trenteTrois = Semaines(1, 33) + Semaines(50, 55);
+    const struct {
+        P Periode;
+        TypeEtatCours Etat;
+        TypeDomaine Potentiel, Tenu;
+        int32_t Potentielles, Tenues;
+    } cas[] = {
+        {P::SemaineA, APoser, trenteTrois, {}, 17, 17},
+        {P::SemaineB, EnEchec, Semaines(1, 32), {}, 16, 16},
+        {P::SemaineAB, APoser, trenteTrois, {}, 33, 33},
+        {P::SemaineQ, APoser, Semaines(50, 55), {}, 0, 0},
+        // Placed: the held weeks, not halved.
+        {P::SemaineA, Pose, trenteTrois, Semaines(1, 17), 17, 17},
+        {P::SemaineA, Impose, trenteTrois, Semaines(1, 10), 17, 10},
+    };
+    for (const auto &c : cas) {
+        const uint32_t n = Cours(c.Potentiel, [&](TypeCours &ACours) {
+            ACours.Periode = c.Periode;
+            ACours.Etat = c.Etat;
+            ACours.DomaineCours = c.Tenu;
+        });
+        const TypeCours &r = Base->XiCours->GetExistant(n);
+        EXPECT_EQ(R.NombreSemainesPotentiellesDuCours(r, DomainePlein), c.Potentielles) << n;
+        EXPECT_EQ(R.NombreSemainesDuCours(r, DomainePlein), c.Tenues) << n;
+        EXPECT_EQ(R.NombreSemainesDuCours(n, DomainePlein), c.Tenues) << n;
+    }
+}
+
+// A missing course: the empty domain, 0.0, 0, false, nothing; never an exception.
+TEST_F(TRequetesCoursEssai, CoursInexistant) {
+    constexpr uint32_t absent = 4242;
+    EXPECT_TRUE(R.DomaineDuCoursPourCalcul(absent, DomainePlein, true, true).EstVide());
+    EXPECT_EQ(R.NombreSemainesDuCours(absent, DomainePlein), 0);
+    EXPECT_EQ(R.DureeDuCours(absent), 0.0);
+    EXPECT_EQ(R.DateDuCoursDansSemaine(absent, 3, false, true), 0.0);
+    EXPECT_EQ(R.VolumeHoraireHebdomadaire(absent, 2.0, DomainePlein, DomainePlein), 0.0);
+    EXPECT_TRUE(R.DomaineDuCoursEntreDates(absent, J(2021, 9, 1), J(2022, 7, 1)).EstVide());
+    EXPECT_TRUE(R.DomaineClotureDuCours(absent).EstVide());
+    EXPECT_FALSE(R.DepasseDomaine(absent, Semaines(1, 2)));
+    EXPECT_FALSE(R.EstCoursCompatibleCalendrier(absent, 0));
+    EXPECT_TRUE(R.DomaineDesequilibreQuinzaines(absent, DomainePlein).EstVide());
+    TypeListeDomaine domaines;
+    domaines.Append(DomainePlein);
+    R.DomainesDuCoursParRessources(domaines, absent, DomainePlein);
+    EXPECT_EQ(domaines.Count(), 0);
+}
+
+// Weeks of a cycle day between effective dates: 0 opens either end; a day before the start
+// day or after the end day drops the end weeks.
+TEST_F(TRequetesCoursEssai, DomaineDuJourEntreDates) {
+    const struct {
+        const char *Cas;
+        TDateTime Debut, Fin;
+        int32_t Jour;
+        TypeDomaine Attendu;
+    } cas[] = {
+        {"both open", 0.0, 0.0, 4, DomainePlein},
+        {"whole year", J(2021, 8, 1), J(2022, 8, 1), 0, DomainePlein},
+        // Wednesday of week 2 to Tuesday of week 10.
+        {"Monday", J(2021, 9, 8), J(2021, 11, 2), 0, Semaines(3, 10)},
+        {"Wednesday", J(2021, 9, 8), J(2021, 11, 2), 2, Semaines(2, 9)},
+        {"Tuesday", J(2021, 9, 8), J(2021, 11, 2), 1, Semaines(3, 10)},
+        {"open end", J(2021, 9, 8), 0.0, 4, Semaines(2, 44)},
+        {"one day, another day", J(2021, 9, 8), J(2021, 9, 8), 3, {}},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(R.DomaineDuJourEntreDates(TypeDateEffet::MakeEntre(c.Debut, c.Fin), c.Jour),
+                  c.Attendu)
+            << c.Cas;
+}
+
+// The held weeks whose slot lies in the interval; the ends of the interval cut inside a week
+// by the course's day.
+TEST_F(TRequetesCoursEssai, DomaineDuCoursEntreDates) {
+    // Wednesday's first slot (place 20), held weeks 1 to 30.
+    const uint32_t c = Cours(Semaines(1, 30), [](TypeCours &ACours) {
+        ACours.Etat = Pose;
+        ACours.Place = 20;
+        ACours.DomaineCours = Semaines(1, 30);
+    });
+    EXPECT_EQ(R.DateDuCoursDansSemaine(c, 2, false, false), J(2021, 9, 8));
+    EXPECT_EQ(R.DateDuCoursDansSemaine(c, 31, false, false), 0.0);
+    EXPECT_EQ(R.DateDuCoursDansSemaine(c, 0, false, false), 0.0);
+    const struct {
+        const char *Cas;
+        TDateTime Debut, Fin;
+        TypeDomaine Attendu;
+    } cas[] = {
+        {"inside one week, with the day", J(2021, 9, 7), J(2021, 9, 9), Semaines(2, 2)},
+        {"inside one week, without it", J(2021, 9, 9), J(2021, 9, 10), {}},
+        {"ends on the course's day", J(2021, 9, 1), J(2021, 9, 15), Semaines(1, 3)},
+        {"starts after the day", J(2021, 9, 9), J(2021, 10, 1), Semaines(3, 5)},
+        {"after the year", J(2022, 8, 1), J(2022, 9, 1), {}},
+        {"reversed", J(2021, 10, 1), J(2021, 9, 1), {}},
+    };
+    for (const auto &k : cas)
+        EXPECT_EQ(R.DomaineDuCoursEntreDates(c, k.Debut, k.Fin), k.Attendu) << k.Cas;
+    TypeEnsembleCardinal trouves;
+    R.CoursEntreDates(trouves, {EnseignementNormal}, J(2021, 9, 7), J(2021, 9, 9));
+    EXPECT_EQ(trouves.Count(), 1);
+    R.CoursEntreDates(trouves, {EnseignementHistorique}, J(2021, 9, 7), J(2021, 9, 9));
+    EXPECT_EQ(trouves.Count(), 0);
+}
+
+// A child asked directly is judged through its father, whose children are judged on their
+// own: both walks end, and any failing domain fails the family.
+TEST_F(TRequetesCoursEssai, EstCoursCompatibleCalendrier) {
+    const uint32_t k = CalendrierSemestres();
+    const uint32_t pere =
+        Cours(Semaines(1, 22), [](TypeCours &ACours) { ACours.Parente = CoursPere; });
+    const uint32_t f1 = Fils(pere, Semaines(1, 22));
+    const uint32_t f2 = Fils(pere, Semaines(1, 22));
+    const uint32_t seul = Cours(Semaines(1, 22));
+    const uint32_t sansFils =
+        Cours(Semaines(1, 22), [](TypeCours &ACours) { ACours.Parente = CoursPere; });
+    EXPECT_TRUE(R.EstCoursCompatibleCalendrier(pere, k));
+    EXPECT_TRUE(R.EstCoursCompatibleCalendrier(f1, k));
+    EXPECT_TRUE(R.EstCoursCompatibleCalendrier(sansFils, k));
+    EXPECT_TRUE(R.EstCoursCompatibleCalendrier(seul, k));
+    EXPECT_FALSE(R.EstCoursCompatibleCalendrier(seul, 0));
+
+    // A relation of the second child over part of a period breaks the family.
+    LierAuCours(*Base, f2, G::Salle, Salle(u"S1"_s), Semaines(1, 10));
+    EXPECT_FALSE(R.EstCoursCompatibleCalendrier(pere, k));
+    EXPECT_FALSE(R.EstCoursCompatibleCalendrier(f1, k));
+    const uint32_t remplacement = CoursDuCalendrier(k, Semaines(3, 4), EnseignementRemplacement);
+    EXPECT_TRUE(R.EstCoursCompatibleCalendrier(remplacement, k));
+}
+
+// Fortnight balance: only a child of a father held every week, when a week-A child finds no
+// week A in the father's weeks.
+TEST_F(TRequetesCoursEssai, DomaineDesequilibreQuinzaines) {
+    // Odd weeks are weeks A, even ones weeks B.
+    TypeDomaine a, b;
+    for (uint32_t s = 1; s <= 62; ++s) (s % 2 ? a : b).AjouterCycle(s);
+    Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ1, a);
+    Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, b);
+    const uint32_t k = Calendrier();
+    Periode(1, 44, k);
+    constexpr uint32_t semaineB = 4;
+    const uint32_t simple = Cours(Semaines(1, 44));
+    EXPECT_TRUE(R.DomaineDesequilibreQuinzaines(simple, DomainePlein).EstVide());
+
+    const uint32_t pere = Cours(Semaines(semaineB, semaineB), [&](TypeCours &ACours) {
+        ACours.Parente = CoursPere;
+        ACours.Periode = P::SemaineAB;
+        ACours.NumeroCalendrier = k;
+    });
+    const uint32_t fils = Fils(pere, Semaines(semaineB, semaineB), P::SemaineB);
+    EXPECT_TRUE(R.DomaineDesequilibreQuinzaines(fils, DomainePlein).EstVide());
+    Fils(pere, Semaines(semaineB, semaineB), P::SemaineA);
+    EXPECT_EQ(R.DomaineDesequilibreQuinzaines(fils, DomainePlein), Semaines(semaineB, semaineB));
+    EXPECT_TRUE(R.DomaineDesequilibreQuinzaines(pere, DomainePlein).EstVide());
+    // A father held on weeks A only: nothing to balance.
+    Base->XiCours->Modifier(pere, [&] {
+        TypeCours r = Base->XiCours->GetExistant(pere);
+        r.Periode = P::SemaineA;
+        return r;
+    }());
+    EXPECT_TRUE(R.DomaineDesequilibreQuinzaines(fils, DomainePlein).EstVide());
+}
+
+// One domain per set of resources present over the calendar's periods.
+TEST_F(TRequetesCoursEssai, DomainesDuCoursParRessources) {
+    const uint32_t k = Calendrier();
+    Periode(1, 10, k);
+    Periode(11, 20, k);
+    Periode(21, 44, k);
+    const uint32_t c = CoursDuCalendrier(k, Semaines(1, 44));
+    LierAuCours(*Base, c, G::Salle, Salle(u"S1"_s), Semaines(1, 44));
+    LierAuCours(*Base, c, G::Salle, Salle(u"S2"_s), Semaines(11, 20));
+    TypeListeDomaine domaines;
+    R.DomainesDuCoursParRessources(domaines, c, Semaines(5, 30));
+    QList<TypeDomaine> obtenus;
+    for (int32_t i = 0; i < domaines.Count(); ++i) obtenus.append(domaines[i]);
+    std::ranges::sort(obtenus, {}, [](TypeDomaine d) { return uint64_t(d); });
+    EXPECT_EQ(obtenus, (QList<TypeDomaine>{Semaines(11, 20), Semaines(5, 10) + Semaines(21, 30)}));
+
+    const uint32_t remplacement = CoursDuCalendrier(k, Semaines(1, 8), EnseignementRemplacement);
+    R.DomainesDuCoursParRessources(domaines, remplacement, Semaines(5, 30));
+    ASSERT_EQ(domaines.Count(), 1);
+    EXPECT_EQ(domaines[0], Semaines(5, 8));
+}
+
+// Weeks outside D count against a normal course only when worked; weekly volumes spread by
+// weeks when no weekly numerator applies.
+TEST_F(TRequetesCoursEssai, DepassementEtVolume) {
+    const uint32_t normal = Cours(Semaines(1, 10) + Semaines(50, 52));
+    const uint32_t historique = Cours(Semaines(1, 10) + Semaines(50, 52), [](TypeCours &ACours) {
+        ACours.StatutCours = EnseignementHistorique;
+    });
+    EXPECT_FALSE(R.DepasseDomaine(normal, Semaines(1, 10)));
+    EXPECT_TRUE(R.DepasseDomaine(historique, Semaines(1, 10)));
+    EXPECT_TRUE(R.DepasseDomaine(normal, Semaines(1, 5)));
+    EXPECT_FALSE(R.DepasseDomaine(normal, Semaines(20, 30)));
+    const uint32_t liste[] = {normal, 777, historique};
+    EXPECT_TRUE(R.CoursInclusDansDomaine(liste, 1, DomainePlein));
+    EXPECT_FALSE(R.CoursInclusDansDomaine(liste, 2, Semaines(1, 10)));
+    EXPECT_TRUE(R.CoursInclusDansDomaine(liste, -1, {}));
+
+    // The empty alternance has no numerator: 2 h over 10 weeks, asked over 5 of 20.
+    const uint32_t dix =
+        Cours(Semaines(1, 10), [](TypeCours &ACours) { ACours.Periode = P::SemaineAB; });
+    EXPECT_DOUBLE_EQ(R.VolumeHoraireHebdomadaire(dix, 2.0, Semaines(1, 20), Semaines(1, 5)),
+                     2.0 * 10 / 10 * 5 / 20);
+    EXPECT_EQ(R.VolumeHoraireHebdomadaire(dix, 2.0, Semaines(50, 55), DomainePlein), 0.0);
+}
