@@ -11,6 +11,8 @@
 #include "data/base/RequetesXi.h"
 #include "data/transactions/BaseTransMemoire.h"
 #include "data/transactions/ObjetTransactionnel.h"
+#include "school/cours/CauseAnnulationCours.h"
+#include "school/enseignements/AbsenceRessource.h"
 #include "school/types/ClasseurEdition.h"
 #include "school/types/DestinataireDocsCasiers.h"
 #include "school/types/FichierVacances.h"
@@ -534,6 +536,11 @@ TEST_F(TBaseViVurTest, AssociationParGenre) {
     EXPECT_EQ(b.XiDeGenreRessource(TypeGenreRessource::Professeur), b.XiProfesseur);
     EXPECT_EQ(b.XiDeGenreRencontre(GR_Professeur), b.XiProfesseur);
     EXPECT_EQ(b.XiDeGenreRessourceSourceIdentifiant(RP_Professeur), b.XiProfesseur);
+    // Of the cancellation causes, only an absence has a table behind its causing row.
+    for (int32_t cause = cacAbsence; cause <= cacDorvaneSuperposition; ++cause)
+        EXPECT_EQ(b.XiDeGenre(InfoType<TypeCauseAnnulationCours>(), cause),
+                  cause == cacAbsence ? static_cast<TXiClientServeur_ *>(b.XiAbsenceRessource) : nullptr)
+            << cause;
 
     using B = TBaseViVur;
     const struct {
