@@ -217,6 +217,7 @@ TCardinalDynArray TRequetesEleveFaits::ElevesDeLEtablissementADate(uint32_t AEta
 namespace {
 // The SMS category of the templates any guardian allowing SMS receives, whether or not he
 // receives the pupil's information.
+// CM_Divers of the message categories, which sit with the templates above the queries.
 constexpr int32_t CategorieSMSDivers = 10;
 
 // The category of an SMS template, 0 when it does not exist. The templates' table sits
