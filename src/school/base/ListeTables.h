@@ -159,8 +159,8 @@
     ATTENTE(148, XiRessourceNumeriqueKiosque) \
     REEL(149, XiSecteurDActivite, "school/suivi/SecteurDActivite.h") \
     ATTENTE(150, XiSequence) \
-    ATTENTE(151, XiSessionConseil, ParametresAnnee, ParametresGrille, XiPeriodeNotation) \
-    ATTENTE(152, XiHoraireSession, XiSessionConseil) \
+    REEL(151, XiSessionConseil, "school/conseils/SessionConseil.h", ParametresAnnee, ParametresGrille, XiPeriodeNotation) \
+    REEL(152, XiHoraireSession, "school/conseils/HoraireSession.h", XiSessionConseil) \
     REEL(153, XiSignature, "school/etablissement/Signature.h") \
     REEL(154, XiBulletin, "school/etablissement/Bulletin.h", XiEntete, XiSignature) \
     ATTENTE(155, XiAffectationBulletinCompetence, XiBulletin, XiRelationPalierPilierDeCompetence) \
@@ -385,7 +385,7 @@
     REEL(374, XiRelationCoursRessource, "school/enseignements/RelationCoursRessource.h", XiAlternance, XiClasse, XiCours, XiGroupe, XiMateriel, XiMatiere, XiPartieDeClasse, XiPersonnel, XiPonderation, XiProfesseur, XiSalle) \
     REEL(375, XiAnnulationCours, "school/enseignements/AnnulationCours.h", XiAbsenceRessource, XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
     ATTENTE(376, XiCahierDeTexte, XiCours, XiDetachementCDT) \
-    ATTENTE(377, XiConseilDeClasse, XiCours, XiSessionConseil) \
+    REEL(377, XiConseilDeClasse, "school/conseils/ConseilDeClasse.h", XiCours, XiSessionConseil) \
     ATTENTE(378, XiConvocationConseil, XiConseilDeClasse, XiEleve, XiPersonnel, XiResponsable) \
     ATTENTE(379, XiCoursGenantSession, XiCours, XiSessionConseil) \
     ATTENTE(380, XiDisponibilite, XiClasse, XiCours, XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
