@@ -387,7 +387,7 @@
     ATTENTE(376, XiCahierDeTexte, XiCours, XiDetachementCDT) \
     REEL(377, XiConseilDeClasse, "school/conseils/ConseilDeClasse.h", XiCours, XiSessionConseil) \
     REEL(378, XiConvocationConseil, "school/conseils/ConvocationConseil.h", XiConseilDeClasse, XiEleve, XiPersonnel, XiResponsable) \
-    ATTENTE(379, XiCoursGenantSession, XiCours, XiSessionConseil) \
+    REEL(379, XiCoursGenantSession, "school/conseils/CoursGenantSession.h", XiCours, XiSessionConseil) \
     ATTENTE(380, XiDisponibilite, XiClasse, XiCours, XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
     ATTENTE(381, XiEltPgmTravailleCDT, XiCahierDeTexte, XiElementProgramme) \
     ATTENTE(382, XiIndisponibiliteConseil, XiConseilDeClasse) \
