@@ -514,6 +514,9 @@ TEST_F(TBaseViVurTest, AssociationParGenre) {
     EXPECT_EQ(b.TableDeGenre(GLI_Salle), b.XiSalle);
     EXPECT_EQ(b.TableDeGenre(GSN_DisciplineBrevet), b.XiMetaMatiere);
     EXPECT_EQ(b.TableDeGenre(GSN_Service), b.XiService);
+    EXPECT_EQ(b.TableDeGenre(GR_Metamatiere), b.XiMetaMatiere);
+    EXPECT_EQ(b.TableDeGenre(GPA_Personnel), b.XiAutorisationPersonnel);
+    EXPECT_EQ(b.TableDeGenre(GNPS_Sanction), b.XiNatureSanction);
     EXPECT_EQ(b.XiDeGenre(InfoType<TypeGenreRessource>(), int32_t(TypeGenreRessource::Salle)),
               b.XiSalle);
     // None, and pending lines: no table.
