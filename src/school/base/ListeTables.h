@@ -109,7 +109,7 @@
     ATTENTE(98, XiObservation) \
     REEL(99, XiOption, "school/suivi/Option.h") \
     REEL(100, XiOrientation, "school/suivi/Orientation.h") \
-    ATTENTE(101, XiPalier) \
+    REEL(101, XiPalier, "school/notation/Palier.h") \
     REEL(102, XiNiveau, "school/classes/Niveau.h", ParametresSelonPays) \
     REEL(103, XiClasseHistorique, "school/familles/ClasseHistorique.h", XiNiveau) \
     ATTENTE(104, XiClassePrev, XiNiveau) \
@@ -121,7 +121,7 @@
     ATTENTE(110, XiPersonnelHistorique, XiCivilite, XiFonctionPersonnel) \
     REEL(111, XiPilierDeCompetence, "school/cours/PilierDeCompetence.h") \
     REEL(112, XiMetaMatiere, "school/cours/MetaMatiere.h", XiPilierDeCompetence) \
-    ATTENTE(113, XiElementPilierDeCompetence, XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
+    REEL(113, XiElementPilierDeCompetence, "school/notation/ElementPilierDeCompetence.h", XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
     ATTENTE(114, XiCompetence, XiElementPilierDeCompetence) \
     ATTENTE(115, XiEnseignementLivretScolaire, XiFiliere, XiMetaMatiere) \
     ATTENTE(116, XiItemLivretScolaire, XiEnseignementLivretScolaire) \
