@@ -17,6 +17,8 @@
 #include "school/viescolaire/GenreIndividu.h"
 #include "school/viescolaire/GenreNaturePunitionSanction.h"
 #include "school/viescolaire/GenreProfilAutorisation.h"
+#include "school/notation/GenreElementCompetence.h"
+#include "school/notation/GenreEvaluation.h"
 #include "school/notation/GenreReferentiel.h"
 #include "school/types/GenreClasseHistorique.h"
 #include "school/types/GenreEleveHistorique.h"

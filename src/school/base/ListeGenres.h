@@ -216,9 +216,9 @@
     REEL(TypeGenreIndividuAuteur, GIA_Eleve, XiEleve) \
     REEL(TypeGenreIndividuAuteur, GIA_Utilisateur, XiCopieUtilisateur) \
     ENUMERATION(TypeGenreElementCompetence, 5, 0) \
-    ATTENTE(TypeGenreElementCompetence, tGEC_Palier, XiPalier) \
-    ATTENTE(TypeGenreElementCompetence, tGEC_Pilier, XiPilierDeCompetence) \
-    ATTENTE(TypeGenreElementCompetence, tGEC_ElementPilier, XiElementPilierDeCompetence) \
+    REEL(TypeGenreElementCompetence, tGEC_Palier, XiPalier) \
+    REEL(TypeGenreElementCompetence, tGEC_Pilier, XiPilierDeCompetence) \
+    REEL(TypeGenreElementCompetence, tGEC_ElementPilier, XiElementPilierDeCompetence) \
     ATTENTE(TypeGenreElementCompetence, tGEC_Competence, XiCompetence) \
     ATTENTE(TypeGenreElementCompetence, tGEC_SousItem, XiSousItem) \
     ENUMERATION(TypeGenreElementEvalue, 4, 0) \
