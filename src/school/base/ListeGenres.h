@@ -219,8 +219,8 @@
     REEL(TypeGenreElementCompetence, tGEC_Palier, XiPalier) \
     REEL(TypeGenreElementCompetence, tGEC_Pilier, XiPilierDeCompetence) \
     REEL(TypeGenreElementCompetence, tGEC_ElementPilier, XiElementPilierDeCompetence) \
-    ATTENTE(TypeGenreElementCompetence, tGEC_Competence, XiCompetence) \
-    ATTENTE(TypeGenreElementCompetence, tGEC_SousItem, XiSousItem) \
+    REEL(TypeGenreElementCompetence, tGEC_Competence, XiCompetence) \
+    REEL(TypeGenreElementCompetence, tGEC_SousItem, XiSousItem) \
     ENUMERATION(TypeGenreElementEvalue, 4, 0) \
     ATTENTE(TypeGenreElementEvalue, TGEEV_Service, XiService) \
     ATTENTE(TypeGenreElementEvalue, TGEEV_ElementPilier, XiElementPilierDeCompetence) \

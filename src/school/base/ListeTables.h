@@ -122,7 +122,7 @@
     REEL(111, XiPilierDeCompetence, "school/cours/PilierDeCompetence.h") \
     REEL(112, XiMetaMatiere, "school/cours/MetaMatiere.h", XiPilierDeCompetence) \
     REEL(113, XiElementPilierDeCompetence, "school/notation/ElementPilierDeCompetence.h", XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
-    ATTENTE(114, XiCompetence, XiElementPilierDeCompetence) \
+    REEL(114, XiCompetence, "school/notation/Competence.h", XiElementPilierDeCompetence) \
     ATTENTE(115, XiEnseignementLivretScolaire, XiFiliere, XiMetaMatiere) \
     ATTENTE(116, XiItemLivretScolaire, XiEnseignementLivretScolaire) \
     ATTENTE(117, XiMetaMatiereItalie, XiFiliere, XiMetaMatiere, XiNiveau) \
@@ -175,7 +175,7 @@
     REEL(164, XiSousCategorieObjetDossier, "school/viescolaire/SousCategorieObjetDossier.h") \
     REEL(165, XiObjetDossier, "school/viescolaire/ObjetDossier.h", XiSousCategorieObjetDossier) \
     ATTENTE(166, XiSousFamille, XiFamille) \
-    ATTENTE(167, XiSousItem, XiCompetence) \
+    REEL(167, XiSousItem, "school/notation/SousItem.h", XiCompetence) \
     ATTENTE(168, XiLienSocle, XiCompetence, XiElementPilierDeCompetence, XiPilierDeCompetence, XiSousItem) \
     REEL(169, XiSpecialite, "school/suivi/Specialite.h", XiOrientation, XiSecteurDActivite) \
     ATTENTE(170, XiRelationSpecialiteOption, XiOption, XiSpecialite) \

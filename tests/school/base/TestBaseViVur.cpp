@@ -517,6 +517,7 @@ TEST_F(TBaseViVurTest, AssociationParGenre) {
     EXPECT_EQ(b.TableDeGenre(GSN_Service), b.XiService);
     EXPECT_EQ(b.TableDeGenre(tGEC_Palier), b.XiPalier);
     EXPECT_EQ(b.TableDeGenre(tGEC_Pilier), b.XiPilierDeCompetence);
+    EXPECT_EQ(b.TableDeGenre(tGEC_SousItem), b.XiSousItem);
     EXPECT_EQ(b.TableDeGenre(GR_Metamatiere), b.XiMetaMatiere);
     EXPECT_EQ(b.TableDeGenre(GPA_Personnel), b.XiAutorisationPersonnel);
     EXPECT_EQ(b.TableDeGenre(GNPS_Sanction), b.XiNatureSanction);
