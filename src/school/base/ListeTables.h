@@ -408,9 +408,9 @@
     ATTENTE(397, XiRelationMessageDocJointEtablissement, XiDocJointEtablissement, XiMessage) \
     ATTENTE(398, XiSaisiePrecision, XiAlternance, XiMatiere, XiPartition, XiPonderation, XiRelationCoursRessource) \
     REEL(399, XiService, "school/enseignements/Service.h", ParametresConfiguration, XiClasse, XiGroupe, XiMatiere, XiProfesseur, XiSousMatiere, XiSurMatiere) \
-    ATTENTE(400, XiAppreciation, XiClasse, XiEleve, XiPeriodeNotation, XiService) \
-    ATTENTE(401, XiAppreciationAnnuelle, XiEleve, XiMetaMatiere, XiNiveau, XiService) \
-    ATTENTE(402, XiAppreciationBulletinCompetence, XiClasse, XiElementPilierDeCompetence, XiEleve, XiMatiere, XiPeriodeNotation, XiPilierDeCompetence, XiService) \
+    REEL(400, XiAppreciation, "school/notation/Appreciation.h", XiClasse, XiEleve, XiPeriodeNotation, XiService) \
+    REEL(401, XiAppreciationAnnuelle, "school/notation/AppreciationAnnuelle.h", XiEleve, XiMetaMatiere, XiNiveau, XiService) \
+    REEL(402, XiAppreciationBulletinCompetence, "school/notation/AppreciationBulletinCompetence.h", XiClasse, XiElementPilierDeCompetence, XiEleve, XiMatiere, XiPeriodeNotation, XiPilierDeCompetence, XiService) \
     ATTENTE(403, XiCorrespondanceLivretScolaire, XiEleve, XiMetaMatiere, XiService) \
     ATTENTE(404, XiEltPgmTravailleBulletin, XiElementProgramme, XiPeriodeNotation, XiService) \
     ATTENTE(405, XiEvaluation, XiClasse, XiFichierExterne, XiGroupe, XiMatiere, XiNiveauDAcquisition, XiPeriodeNotation, XiPersonnel, XiProfesseur, XiService) \
