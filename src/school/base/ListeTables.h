@@ -341,7 +341,7 @@
     ATTENTE(330, XiRelationIManuelProprietaire, XiEleve, XiIManuel, XiProfesseur) \
     ATTENTE(331, XiRelationIManuelRessource, XiClasse, XiGroupe, XiIManuel) \
     ATTENTE(332, XiRelationIncompatibiliteEleveClassePrev, XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
-    ATTENTE(333, XiRelationMatiereEleve, XiEleve, XiMatiere) \
+    REEL(333, XiRelationMatiereEleve, "school/cours/RelationMatiereEleve.h", XiEleve, XiMatiere) \
     ATTENTE(334, XiRelationMatiereEleveGEP, XiEleveGEP, XiMatiereGEP) \
     REEL(335, XiRelationMatiereMatiereGEP, "school/enseignements/RelationMatiereMatiereGEP.h", XiMatiere, XiMatiereGEP) \
     ATTENTE(336, XiRelationMatiereMEFGEP, XiMatiereGEP, XiMEFGEP) \
