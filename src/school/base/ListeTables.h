@@ -323,11 +323,11 @@
     REEL(312, XiRelationBourseEleve, "school/familles/RelationBourseEleve.h", XiBourse, XiEleve) \
     ATTENTE(313, XiRelationBourseEleveGEP, XiBourse, XiEleveGEP) \
     ATTENTE(314, XiRelationClasseMatiere, XiClasse, XiMatiere) \
-    ATTENTE(315, XiRelationClasseMEF, XiClasse, XiMEF) \
+    REEL(315, XiRelationClasseMEF, "school/enseignements/RelationClasseMEF.h", XiClasse, XiMEF) \
     ATTENTE(316, XiRelationClassePilierDeCompetence, XiClasse, XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
     REEL(317, XiRelationClassePP, "school/familles/RelationClassePP.h", XiClasse, XiProfesseur) \
     ATTENTE(318, XiRelationClasseSimulation, XiClasse, XiSimulation) \
-    ATTENTE(319, XiRelationDivisionMEFGEP, XiDivisionGEP, XiMEFGEP) \
+    REEL(319, XiRelationDivisionMEFGEP, "school/enseignements/RelationDivisionMEFGEP.h", XiDivisionGEP, XiMEFGEP) \
     ATTENTE(320, XiRelationEleveClassePrev, XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
     REEL(321, XiRelationEleveClasseRattachement, "school/familles/RelationEleveClasseRattachement.h", XiClasse, XiEleve) \
     ATTENTE(322, XiRelationEleveGEPResponsableGEP, XiEleveGEP, XiLienParente, XiResponsableGEP) \
@@ -344,7 +344,7 @@
     REEL(333, XiRelationMatiereEleve, "school/cours/RelationMatiereEleve.h", XiEleve, XiMatiere) \
     ATTENTE(334, XiRelationMatiereEleveGEP, XiEleveGEP, XiMatiereGEP) \
     REEL(335, XiRelationMatiereMatiereGEP, "school/enseignements/RelationMatiereMatiereGEP.h", XiMatiere, XiMatiereGEP) \
-    ATTENTE(336, XiRelationMatiereMEFGEP, XiMatiereGEP, XiMEFGEP) \
+    REEL(336, XiRelationMatiereMEFGEP, "school/enseignements/RelationMatiereMEFGEP.h", XiMatiereGEP, XiMEFGEP) \
     ATTENTE(337, XiRelationOptionEtablissement, XiEtablissement, XiRelationSpecialiteOption) \
     ATTENTE(338, XiRelationOrientationEtablissement, XiEtablissement, XiOrientation) \
     ATTENTE(339, XiRelationParcoursPeriodeNotation, XiParcoursEducatif, XiPeriodeNotation) \
