@@ -118,7 +118,7 @@
     REEL(107, XiPays, "school/lieux/Pays.h") \
     REEL(108, XiPeriodeCalendrier, "school/calendrier/PeriodeCalendrier.h") \
     REEL(109, XiPeriodeNotation, "school/notation/PeriodeNotation.h", ParametresAnnee) \
-    ATTENTE(110, XiPersonnelHistorique, XiCivilite, XiFonctionPersonnel) \
+    REEL(110, XiPersonnelHistorique, "school/personnels/PersonnelHistorique.h", XiCivilite, XiFonctionPersonnel) \
     REEL(111, XiPilierDeCompetence, "school/cours/PilierDeCompetence.h") \
     REEL(112, XiMetaMatiere, "school/cours/MetaMatiere.h", XiPilierDeCompetence) \
     ATTENTE(113, XiElementPilierDeCompetence, XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
@@ -231,7 +231,7 @@
     ATTENTE(220, XiDocumentCasier, XiFichierExterne, XiMatiere, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique) \
     ATTENTE(221, XiDocumentJoint, XiFichierExterne, XiProfesseur) \
     ATTENTE(222, XiElementProgramme, XiChapitreEltPgm, XiPersonnel, XiProfesseur) \
-    ATTENTE(223, XiEvaluationHistorique, XiMatiere, XiNiveau, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique) \
+    REEL(223, XiEvaluationHistorique, "school/familles/EvaluationHistorique.h", XiMatiere, XiNiveau, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique) \
     ATTENTE(224, XiExecutantTravaux, XiDemandeTravaux, XiPersonnel, XiPersonnelHistorique) \
     ATTENTE(225, XiFamilleGenerique, XiProfesseur) \
     ATTENTE(226, XiAppreciationGenerique, XiFamilleGenerique, XiProfesseur) \
@@ -413,7 +413,7 @@
     ATTENTE(402, XiAppreciationBulletinCompetence, XiClasse, XiElementPilierDeCompetence, XiEleve, XiMatiere, XiPeriodeNotation, XiPilierDeCompetence, XiService) \
     ATTENTE(403, XiCorrespondanceLivretScolaire, XiEleve, XiMetaMatiere, XiService) \
     ATTENTE(404, XiEltPgmTravailleBulletin, XiElementProgramme, XiPeriodeNotation, XiService) \
-    ATTENTE(405, XiEvaluation, XiClasse, XiFichierExterne, XiGroupe, XiMatiere, XiNiveauDAcquisition, XiPeriodeNotation, XiPersonnel, XiProfesseur, XiService) \
+    REEL(405, XiEvaluation, "school/notation/Evaluation.h", XiClasse, XiFichierExterne, XiGroupe, XiMatiere, XiNiveauDAcquisition, XiPeriodeNotation, XiPersonnel, XiProfesseur, XiService) \
     ATTENTE(406, XrEverer, ParametresNotation, XiEvaluation, XiExecutionDevoirKiosque, XiFichierExterne, XiService) \
     ATTENTE(407, XiExecutionQCM, XrEverer, XiQCM, XiRelationCahierDeTexteElement) \
     ATTENTE(408, XiLienDS, XiCahierDeTexte, XrEverer, XiEvaluation) \
