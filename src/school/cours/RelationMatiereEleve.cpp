@@ -21,16 +21,15 @@ TypeLien Cle(TypeGenreAnnee AAnnee, uint32_t AEleve, uint32_t AMatiere = 0, uint
 }
 } // namespace
 
-TXiRelationMatiereEleve_Base::TXiRelationMatiereEleve_Base(TXiEleve &AEleves,
-                                                           TXiMatiere &AMatieres)
+TXiRelationMatiereEleve_Base::TXiRelationMatiereEleve_Base(TXiEleve &AEleves, TXiMatiere &AMatieres)
     : TXiClientServeur(u"TXiRelationMatiereEleve"_s), FEleves(AEleves), FMatieres(AMatieres) {
     FIndexAnneeEleveMatiereModalite = CreerIndex(
         true, {u"GenreAnnee"_s, u"NumeroEleve"_s, u"NumeroMatiere"_s, u"ModaliteDElection"_s});
     FIndexAnneeEleveOrdre = CreerIndex(true, {u"GenreAnnee"_s, u"NumeroEleve"_s, u"Ordre"_s});
     FIndexAnneeMatiereEleve =
         CreerIndex(false, {u"GenreAnnee"_s, u"NumeroMatiere"_s, u"NumeroEleve"_s});
-    FIndexMatiereAnneeEleveOrdre = CreerIndex(
-        false, {u"NumeroMatiere"_s, u"GenreAnnee"_s, u"NumeroEleve"_s, u"Ordre"_s});
+    FIndexMatiereAnneeEleveOrdre =
+        CreerIndex(false, {u"NumeroMatiere"_s, u"GenreAnnee"_s, u"NumeroEleve"_s, u"Ordre"_s});
     FIndexAnneeOrdre = CreerIndex(false, {u"GenreAnnee"_s, u"Ordre"_s});
     FIndexEleve = CreerIndex(false, {u"NumeroEleve"_s});
     Referencements().ProposerIndex(*FIndexMatiereAnneeEleveOrdre);
@@ -90,8 +89,7 @@ uint32_t TXiRelationMatiereEleve::MatiereDOrdre(TypeGenreAnnee AAnnee, uint32_t 
 }
 
 TypeModaliteDElection TXiRelationMatiereEleve::ModaliteDElection(TypeGenreAnnee AAnnee,
-                                                                 uint32_t AEleve,
-                                                                 uint32_t AMatiere,
+                                                                 uint32_t AEleve, uint32_t AMatiere,
                                                                  uint32_t AOrdre) const {
     return ChampOu(Get(NumeroRelationDeMatiereDOrdre(AAnnee, AEleve, AMatiere, AOrdre)),
                    &TypeLien::ModaliteDElection, SansModalite);
@@ -126,8 +124,7 @@ TCardinalDynArray TXiRelationMatiereEleve::RelationsDeLEleveEtMatiere(TypeGenreA
     return FIndexAnneeEleveMatiereModalite->NumerosDeCle(&cle, 3);
 }
 
-TCardinalDynArray TXiRelationMatiereEleve::ParcourirParOrdre(uint32_t AEleve,
-                                                             TypeGenreAnnee AAnnee,
+TCardinalDynArray TXiRelationMatiereEleve::ParcourirParOrdre(uint32_t AEleve, TypeGenreAnnee AAnnee,
                                                              uint32_t AOrdre,
                                                              bool AMemeOrdre) const {
     const TypeLien cle = Cle(AAnnee, AEleve, 0, AOrdre);
@@ -148,8 +145,9 @@ TCardinalDynArray TXiRelationMatiereEleve::RelationsDeLEleveDAnnee(uint32_t AEle
     return ParcourirParOrdre(AEleve, AAnnee, 0, false);
 }
 
-TCardinalDynArray TXiRelationMatiereEleve::RelationsDeLEleveAPartirDeLOrdre(
-    uint32_t AEleve, TypeGenreAnnee AAnnee, uint32_t APremierOrdre) const {
+TCardinalDynArray
+TXiRelationMatiereEleve::RelationsDeLEleveAPartirDeLOrdre(uint32_t AEleve, TypeGenreAnnee AAnnee,
+                                                          uint32_t APremierOrdre) const {
     return ParcourirParOrdre(AEleve, AAnnee, APremierOrdre, false);
 }
 
@@ -162,8 +160,7 @@ TCardinalDynArray TXiRelationMatiereEleve::MatieresDeLEleve(uint32_t AEleve,
                                                             TypeGenreAnnee AAnnee) const {
     TCardinalDynArray r;
     for (const uint32_t n : RelationsDeLEleveDAnnee(AEleve, AAnnee))
-        if (const uint32_t matiere = Get(n)->NumeroMatiere; !r.contains(matiere))
-            r.append(matiere);
+        if (const uint32_t matiere = Get(n)->NumeroMatiere; !r.contains(matiere)) r.append(matiere);
     return r;
 }
 

@@ -21,8 +21,8 @@ TypeLien Cle(uint32_t AMatiere, uint32_t AMEF, TypeModaliteDElection AModalite =
 TXiRelationMatiereMEFGEP_Base::TXiRelationMatiereMEFGEP_Base(TXiMatiereGEP &AMatieres,
                                                              TXiMEFGEP &AMEFs)
     : TXiClientServeur(u"TXiRelationMatiereMEFGEP"_s), FMatieres(AMatieres), FMEFs(AMEFs),
-      FIndexMatiereMEFModalite(CreerIndex(
-          true, {u"NumeroMatiereGEP"_s, u"NumeroMEFGEP"_s, u"ModaliteDElection"_s})),
+      FIndexMatiereMEFModalite(
+          CreerIndex(true, {u"NumeroMatiereGEP"_s, u"NumeroMEFGEP"_s, u"ModaliteDElection"_s})),
       FIndexMEF(CreerIndex(false, {u"NumeroMEFGEP"_s})) {
     Referencements().ProposerIndex(*FIndexMatiereMEFModalite);
     Referencements().ProposerIndex(*FIndexMEF);
@@ -68,5 +68,5 @@ TypeModaliteDElection TXiRelationMatiereMEFGEP::ModaliteDansLeMEF(uint32_t AMati
     if (!parcours.Suivant()) return SansModalite;
     const TypeLien &lien = *Get(parcours.Numero);
     return lien.NumeroMatiereGEP == AMatiere && lien.NumeroMEFGEP == AMEF ? lien.ModaliteDElection
-                                                                           : SansModalite;
+                                                                          : SansModalite;
 }

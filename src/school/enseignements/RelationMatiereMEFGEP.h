@@ -3,11 +3,11 @@
 #include "core/conteneurs/EnsembleCardinal.h"
 #include "core/conteneurs/TableauxDynamiques.h"
 #include "core/numerique/Duree.h"
-#include "school/types/InfoTypeDuree.h"
 #include "data/tables/references/XiClientServeur.h"
 #include "school/cours/ModaliteDElection.h"
 #include "school/eleves/MEFGEP.h"
 #include "school/enseignements/MatiereGEP.h"
+#include "school/types/InfoTypeDuree.h"
 
 #include <cstdint>
 

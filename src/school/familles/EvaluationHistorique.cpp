@@ -7,9 +7,11 @@ using namespace Qt::StringLiterals;
 
 using TypeEval = TypeEvaluationHistorique;
 
-TXiEvaluationHistorique_Base::TXiEvaluationHistorique_Base(
-    TXiMatiere &AMatieres, TXiNiveau &ANiveaux, TXiPersonnel &, TXiPersonnelHistorique &,
-    TXiProfesseur &, TXiProfesseurHistorique &)
+TXiEvaluationHistorique_Base::TXiEvaluationHistorique_Base(TXiMatiere &AMatieres,
+                                                           TXiNiveau &ANiveaux, TXiPersonnel &,
+                                                           TXiPersonnelHistorique &,
+                                                           TXiProfesseur &,
+                                                           TXiProfesseurHistorique &)
     : TXiClientServeur(u"TXiEvaluationHistorique"_s), FMatieres(AMatieres), FNiveaux(ANiveaux) {
     FIndexGUID = CreerIndex(true, {u"IdentifiantGUID"_s});
     FIndexAuteurLibelle =
@@ -59,8 +61,8 @@ TXiEvaluationHistorique::EvaluationsDeLAuteur(uint32_t AAuteur,
 
 bool TXiEvaluationHistorique::EstDUnPersonnel(uint32_t AEvaluation) const {
     const TypeEval *eval = Get(AEvaluation);
-    return eval && (eval->GenreIndividu == GIA_Personnel ||
-                    eval->GenreIndividu == GIA_PersonnelHistorique);
+    return eval &&
+           (eval->GenreIndividu == GIA_Personnel || eval->GenreIndividu == GIA_PersonnelHistorique);
 }
 
 uint32_t TXiEvaluationHistorique::NumeroMatiere(uint32_t AEvaluation) const {

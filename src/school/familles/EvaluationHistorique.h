@@ -31,12 +31,12 @@ struct TypeEvaluationHistorique {
     bool EstExtrait;
     int32_t Coefficient;
 };
-TAV_INFO_TYPE_ENREGISTREMENT(TypeEvaluationHistorique, TAV_CHAMP(Ident),
-                             TAV_CHAMP(IdentifiantGUID), TAV_CHAMP(GenreIndividu),
-                             TAV_CHAMP(NumeroIndividu), TAV_CHAMP(Libelle), TAV_CHAMP(Descriptif),
-                             TAV_CHAMP(NumeroMatiere), TAV_CHAMP(NumeroNiveau),
-                             TAV_CHAMP(NumeroMatiereLVE), TAV_CHAMP_DATE(DateValidation),
-                             TAV_CHAMP(EstExtrait), TAV_CHAMP(Coefficient))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeEvaluationHistorique, TAV_CHAMP(Ident), TAV_CHAMP(IdentifiantGUID),
+                             TAV_CHAMP(GenreIndividu), TAV_CHAMP(NumeroIndividu),
+                             TAV_CHAMP(Libelle), TAV_CHAMP(Descriptif), TAV_CHAMP(NumeroMatiere),
+                             TAV_CHAMP(NumeroNiveau), TAV_CHAMP(NumeroMatiereLVE),
+                             TAV_CHAMP_DATE(DateValidation), TAV_CHAMP(EstExtrait),
+                             TAV_CHAMP(Coefficient))
 
 class TXiEvaluationHistorique_Base : public TXiClientServeur<TypeEvaluationHistorique> {
     TAV_CLASSE_XI(TXiEvaluationHistorique_Base, TXiClientServeur_)

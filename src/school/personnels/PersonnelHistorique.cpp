@@ -7,8 +7,8 @@ using namespace Qt::StringLiterals;
 
 TXiPersonnelHistorique_Base::TXiPersonnelHistorique_Base(TXiCivilite &ACivilites,
                                                          TXiFonctionPersonnel &AFonctions)
-    : TXiClientServeur(u"TXiPersonnelHistorique"_s), FCivilites(ACivilites),
-      FFonctions(AFonctions), FIndexNomPrenom(CreerIndex(true, {u"Nom"_s, u"Prenom"_s})),
+    : TXiClientServeur(u"TXiPersonnelHistorique"_s), FCivilites(ACivilites), FFonctions(AFonctions),
+      FIndexNomPrenom(CreerIndex(true, {u"Nom"_s, u"Prenom"_s})),
       FIndexCivilite(CreerIndex(false, {u"NumeroCivilite"_s})),
       FIndexFonction(CreerIndex(false, {u"NumeroFonction"_s})) {
     Referencements().ProposerIndex(*FIndexCivilite);
@@ -27,7 +27,7 @@ uint32_t TXiPersonnelHistorique::NumeroPersonnelHistoriqueDeNom(const QString &A
     return FIndexNomPrenom->NumeroDeCle(&cle);
 }
 
-TCardinalDynArray TXiPersonnelHistorique::PersonnelsHistoriquesDeLaFonction(
-    uint32_t AFonction) const {
+TCardinalDynArray
+TXiPersonnelHistorique::PersonnelsHistoriquesDeLaFonction(uint32_t AFonction) const {
     return NumerosDeChamp(*FIndexFonction, &TypePersonnelHistorique::NumeroFonction, AFonction);
 }

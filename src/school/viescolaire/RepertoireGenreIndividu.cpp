@@ -3,26 +3,34 @@
 #include <array>
 
 namespace {
-using TypeNoms = std::array<const char16_t *, 10>; // by TypePaysDistribution
+struct TNoms {
+    const char16_t *Professeurs, *Eleves, *Personnels;
+};
+constexpr TNoms Francais{u"ENSEIGNANTS", u"ELEVES", u"PERSONNELS"};
+constexpr TNoms Anglais{u"TEACHERS", u"STUDENT", u"STAFF"};
 
-//                                FRANCE          ITALIE       BELGIQUE        SUISSE
-//                                PAYSBAS         ALLEMAGNE    ANGLETERRE      MAROC
-//                                CANADA          USA
-constexpr TypeNoms Professeurs{u"ENSEIGNANTS", u"DOCENTI",   u"ENSEIGNANTS", u"ENSEIGNANTS",
-                               u"LEERKRACHTEN", u"ENSEIGNANTS", u"TEACHERS", u"ENSEIGNANTS",
-                               u"ENSEIGNANTS", u"TEACHERS"};
-constexpr TypeNoms Eleves{u"ELEVES",      u"ALUNNI", u"ELEVES",  u"ELEVES", u"LEEERLINGEN",
-                          u"ELEVES",      u"STUDENT", u"ELEVES", u"ELEVES", u"STUDENT"};
-constexpr TypeNoms Personnels{u"PERSONNELS", u"PERSONALE",  u"PERSONNELS", u"PERSONNELS",
-                              u"PERSONEEL",  u"PERSONNELS", u"STAFF",      u"PERSONNELS",
-                              u"PERSONNELS", u"STAFF"};
+// By TypePaysDistribution.
+constexpr std::array<TNoms, 10> NomsParPays{{
+    Francais,                                        // FRANCE
+    {u"DOCENTI", u"ALUNNI", u"PERSONALE"},           // ITALIE
+    Francais,                                        // BELGIQUE
+    Francais,                                        // SUISSE
+    {u"LEERKRACHTEN", u"LEEERLINGEN", u"PERSONEEL"}, // PAYSBAS
+    Francais,                                        // ALLEMAGNE
+    Anglais,                                         // ANGLETERRE
+    Francais,                                        // MAROC
+    Francais,                                        // CANADA
+    Anglais,                                         // USA
+}};
 } // namespace
 
 QString NomRepertoireGenreIndividu(TypeGenreIndividu AGenre, TypePaysDistribution APays) {
-    const TypeNoms *noms = AGenre == GI_Professeur ? &Professeurs
-                           : AGenre == GI_Eleve    ? &Eleves
-                           : AGenre == GI_Personnel ? &Personnels
-                                                    : nullptr;
-    if (!noms || size_t(APays) >= noms->size()) return QString();
-    return QString::fromUtf16((*noms)[APays]);
+    if (size_t(APays) >= NomsParPays.size()) return QString();
+    const TNoms &noms = NomsParPays[APays];
+    switch (AGenre) {
+    case GI_Professeur: return QString::fromUtf16(noms.Professeurs);
+    case GI_Eleve: return QString::fromUtf16(noms.Eleves);
+    case GI_Personnel: return QString::fromUtf16(noms.Personnels);
+    default: return QString();
+    }
 }

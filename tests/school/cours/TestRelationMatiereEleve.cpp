@@ -41,13 +41,13 @@ TEST_F(TOptionsEssai, LignesRefusees) {
         {"same pupil and rank", {0, Grec, Ana, 1, IA_EnCours, Normale}},
         {"same pupil, subject and modality", {0, Lat, Ana, 2, IA_EnCours, Obligatoire}},
     };
-    for (const auto &c : cas)
-        EXPECT_THROW(R.Creer(c.Ligne), EExceptionCreationImpossible) << c.Cas;
+    for (const auto &c : cas) EXPECT_THROW(R.Creer(c.Ligne), EExceptionCreationImpossible) << c.Cas;
     const struct {
         const char *Cas;
         TypeRelationMatiereEleve Ligne;
     } references[] = {
-        {"placeholder subject", {0, Base->XiMatiere->NumeroMatiereVide(), Bob, 1, IA_EnCours, Sans}},
+        {"placeholder subject",
+         {0, Base->XiMatiere->NumeroMatiereVide(), Bob, 1, IA_EnCours, Sans}},
         {"no subject", {0, 0, Bob, 1, IA_EnCours, Sans}},
         {"no pupil", {0, Lat, 0, 1, IA_EnCours, Sans}},
     };
@@ -122,11 +122,8 @@ TEST_F(TOptionsEssai, ElevesEtRangs) {
         bool Attendu;
     } apartir[] = {
         {cid, lat, 1, false}, // no row: the maximum rank is 0
-        {tous, ang, 2, false},
-        {tous, ang, 1, true},
-        {tous, lat, 2, true},
-        {tous, ang, 0, true},
-        {tous, lat, 3, false},
+        {tous, ang, 2, false}, {tous, ang, 1, true},  {tous, lat, 2, true},
+        {tous, ang, 0, true},  {tous, lat, 3, false},
     };
     for (const auto &c : apartir)
         EXPECT_EQ(R.MatieresDesElevesAPartirDeLOrdre(c.Eleves, c.Matieres, c.Premier, IA_EnCours),

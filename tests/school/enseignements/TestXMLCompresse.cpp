@@ -35,7 +35,8 @@ TEST(XMLCompresse, ValeurVide) {
     EXPECT_TRUE(v.FBuffer.isEmpty());
 
     const QString texte = TStringReprXMLCompresse::ToStringRepr(&v);
-    EXPECT_TRUE(texte.startsWith(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s)) << texte.toStdString();
+    EXPECT_TRUE(texte.startsWith(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s))
+        << texte.toStdString();
     EXPECT_EQ(texte.indexOf(u'<', 1), -1) << texte.toStdString();
     v.FBuffer = "x";
     v.Clear();

@@ -42,8 +42,10 @@ TEST(EvaluationsHistoriques, AuteursEtRefus) {
     const struct {
         const char *Cas;
         uint32_t Matiere, Niveau, Auteur;
-    } refus[] = {{"no subject", 0, niveau, prof}, {"no level", ang, 0, prof},
-                 {"no author", ang, niveau, 0}, {"unknown author", ang, niveau, 999}};
+    } refus[] = {{"no subject", 0, niveau, prof},
+                 {"no level", ang, 0, prof},
+                 {"no author", ang, niveau, 0},
+                 {"unknown author", ang, niveau, 999}};
     for (const auto &c : refus) {
         TypeEvaluationHistorique x = r;
         x.IdentifiantGUID.D1 = 3;
@@ -56,7 +58,8 @@ TEST(EvaluationsHistoriques, AuteursEtRefus) {
     EXPECT_TRUE(E.EstDUnPersonnel(duPersonnel));
     EXPECT_FALSE(E.EstDUnPersonnel(duProf));
     EXPECT_FALSE(E.EstDUnPersonnel(999));
-    EXPECT_EQ(E.EvaluationsDeLAuteur(ancien, GIA_PersonnelHistorique), TableauCardinal({duPersonnel}));
+    EXPECT_EQ(E.EvaluationsDeLAuteur(ancien, GIA_PersonnelHistorique),
+              TableauCardinal({duPersonnel}));
     EXPECT_EQ(E.EvaluationsDeLaMatiere(ang), TableauCardinal({duPersonnel, duProf}));
     EXPECT_EQ(E.EvaluationsDeLaMatiereLVE(ang), TableauCardinal({duPersonnel}));
     EXPECT_EQ(E.EvaluationsDuNiveau(niveau).size(), 2);

@@ -122,8 +122,10 @@ TEST_F(TEvaluationsEssai, RessourcesEtAuteurs) {
     p.Nom = u"MARTIN"_s;
     p.NumeroAuthentifiant = p.NumeroAuthentifiantENT = Base->CreerAuthentifiant(u"martin"_s);
     const uint32_t personnel = Base->XiPersonnel->Creer(p);
-    const uint32_t profClasse = creer(deClasse, GIA_Professeur, Prof, TypeGenreRessource::Classe, 0);
-    const uint32_t profGroupe = creer(deGroupe, GIA_Professeur, Prof, TypeGenreRessource::Classe, 0);
+    const uint32_t profClasse =
+        creer(deClasse, GIA_Professeur, Prof, TypeGenreRessource::Classe, 0);
+    const uint32_t profGroupe =
+        creer(deGroupe, GIA_Professeur, Prof, TypeGenreRessource::Classe, 0);
     const uint32_t profDonnee =
         creer(deClasse, GIA_Professeur, Prof, TypeGenreRessource::Classe, Classe);
 
@@ -157,9 +159,9 @@ TEST_F(TEvaluationsEssai, RessourcesEtAuteurs) {
     Base->XiInspecteurPedagogique->ValeursParDefautDe(i);
     i.Nom = u"LEFEVRE"_s;
     i.NumeroAuthentifiant = i.NumeroAuthentifiantENT = Base->CreerAuthentifiant(u"lefevre"_s);
-    const uint32_t inspecteur = creer(deClasse, GIA_Inspecteur,
-                                      Base->XiInspecteurPedagogique->Creer(i),
-                                      TypeGenreRessource::Classe, Classe);
+    const uint32_t inspecteur =
+        creer(deClasse, GIA_Inspecteur, Base->XiInspecteurPedagogique->Creer(i),
+              TypeGenreRessource::Classe, Classe);
     EXPECT_EQ(E.NumeroClasse(inspecteur), 0u);
     EXPECT_EQ(E.NumeroGroupe(inspecteur), 0u);
     TypeGenreIndividuAuteur genre = GIA_Eleve;

@@ -41,7 +41,8 @@ TEST(PersonnelsHistoriques, NomsFonctionsEtRefus) {
         {u"DURAND"_s, u"Jean"_s, 0},
     };
     for (const auto &c : noms)
-        EXPECT_EQ(P.NumeroPersonnelHistoriqueDeNom(c.Nom, c.Prenom), c.Attendu) << c.Prenom.toStdString();
+        EXPECT_EQ(P.NumeroPersonnelHistoriqueDeNom(c.Nom, c.Prenom), c.Attendu)
+            << c.Prenom.toStdString();
     EXPECT_EQ(P.PersonnelsHistoriquesDeLaFonction(fonction), TableauCardinal({jean, seul}));
     EXPECT_EQ(P.PersonnelsHistoriquesDeLaFonction(0), TableauCardinal({paul}));
     EXPECT_EQ(Base->XiDeGenreIndividuAuteur(GIA_PersonnelHistorique), &P);
