@@ -14,6 +14,7 @@
 #include "school/cours/CauseAnnulationCours.h"
 #include "school/enseignements/AbsenceRessource.h"
 #include "school/notation/GenreElementCompetence.h"
+#include "school/notation/GenreEvaluation.h"
 #include "school/types/ClasseurEdition.h"
 #include "school/types/DestinataireDocsCasiers.h"
 #include "school/types/FichierVacances.h"
@@ -521,6 +522,7 @@ TEST_F(TBaseViVurTest, AssociationParGenre) {
     EXPECT_EQ(b.TableDeGenre(GR_Metamatiere), b.XiMetaMatiere);
     EXPECT_EQ(b.TableDeGenre(GPA_Personnel), b.XiAutorisationPersonnel);
     EXPECT_EQ(b.TableDeGenre(GNPS_Sanction), b.XiNatureSanction);
+    EXPECT_EQ(b.TableDeGenre(tGE_EvaluationHistorique), b.XiEvaluationHistorique);
     EXPECT_EQ(b.XiDeGenre(InfoType<TypeGenreRessource>(), int32_t(TypeGenreRessource::Salle)),
               b.XiSalle);
     // None, and pending lines: no table.
