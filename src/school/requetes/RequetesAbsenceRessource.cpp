@@ -335,6 +335,7 @@ bool TRequetesAbsenceRessource::EstProfesseurAccompagnateur(uint32_t AProfesseur
 void TRequetesAbsenceRessource::ProfesseursAccompagnateurs(TypeEnsembleCardinal &AProfesseurs,
                                                            uint32_t AAbsenceGroupe) const {
     AProfesseurs.Clear();
+    if (!FAbsences.Get(AAbsenceGroupe)) return;
     for (const uint32_t prof : FAccompagnateurs.ProfsDeAbsence(AAbsenceGroupe))
         if (EstProfesseurAccompagnateur(prof, AAbsenceGroupe)) AProfesseurs.Add(prof);
 }
@@ -343,6 +344,7 @@ void TRequetesAbsenceRessource::AbsencesAccompagnatrices(
     TCardinalDynArray &AListe, uint32_t AAbsenceGroupe,
     std::span<const uint32_t> AProfesseursExclus) const {
     AListe.clear();
+    if (!FAbsences.Get(AAbsenceGroupe)) return;
     const TCardinalDynArray profs = FAccompagnateurs.ProfsDeAbsence(AAbsenceGroupe);
     for (const uint32_t a : FAbsences.AbsencesDeGenre(G::Professeur)) {
         const uint32_t prof = FAbsences.Get(a)->NumeroRessource;

@@ -124,7 +124,7 @@ public:
     // AEnsembles emptied, then the resources associated with the absent resource.
     void RessourcesConcerneesParAbsence(uint32_t AAbsence, TypeEnsemblesRessources &AEnsembles) const;
 
-    // --- Accompanying teachers (missing absences raise) ---
+    // --- Accompanying teachers (the tests raise for a missing absence, the lists are empty) ---
     // A teacher's absence of the class absence's motive, accompanying by its status, covering
     // it, and the class absence lists the teacher.
     bool EstAbsenceAccompagnatrice(uint32_t AAbsenceProf, uint32_t AAbsenceGroupe) const;

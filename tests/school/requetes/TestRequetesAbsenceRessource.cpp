@@ -388,6 +388,12 @@ TEST_F(TRequetesAbsenceRessourceEssai, Accompagnateurs) {
     Accompagner(visite, Prof);
     EXPECT_FALSE(R->EstAbsenceAccompagnatrice(Absence(GR::Professeur, Prof, 40, 45, Maladie), visite));
     EXPECT_THROW(R->EstAbsenceAccompagnatrice(9999, sortie), EExceptionArticleInexistant);
+    EXPECT_THROW(R->EstProfesseurAccompagnateur(Prof, 9999), EExceptionArticleInexistant);
+    // The lists of a missing absence are empty.
+    R->ProfesseursAccompagnateurs(profs, 9999);
+    EXPECT_TRUE(profs.IsEmpty());
+    R->AbsencesAccompagnatrices(liste, 9999, {});
+    EXPECT_TRUE(liste.isEmpty());
 }
 
 TEST_F(TRequetesAbsenceRessourceEssai, UneAbsence) {
