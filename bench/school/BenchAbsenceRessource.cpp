@@ -4,11 +4,22 @@
 // for one resource and one day's places, beside a binary search in a std::vector of the
 // resource's (start, end) pairs sorted by start; CouvrePlages on an existing absence, beside
 // the same test on a vector of (start, end) pairs.
+//
+// The whole-day test of the absence queries: 40 teachers with 10 absences each (400 in the
+// base) over a year of one-week cycles from Wednesday 1 September 2021 to Friday 1 July 2022,
+// ten places a day; EstAbsentToutLaJournee for one teacher on every day of the year, beside
+// the same count of distinct places over a std::vector of his (start, end) pairs sorted by
+// start.
 #include "core/Core.h"
+#include "core/dates/Calendrier.h"
 #include "data/Data.h"
 #include "school/BaseEcoleEssai.h"
 #include "school/School.h"
 #include "school/enseignements/AbsenceRessource.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/requetes/RequetesAbsenceRessource.h"
+#include "school/requetes/RequetesDatesCycles.h"
+#include "school/requetes/RequetesDomaines.h"
 
 #include <benchmark/benchmark.h>
 
@@ -145,4 +156,105 @@ void CouvrePlagesEnVecteur(benchmark::State &AEtat) {
     AEtat.SetItemsProcessed(AEtat.iterations() * NombreRecherches);
 }
 BENCHMARK(CouvrePlagesEnVecteur);
+
+// A teacher's absences of one to thirty places, some overlapping, some whole days, over the
+// year's 306 days of places.
+struct TAnnee {
+    TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
+    uint32_t Prof = 0;
+    TPlages Plages; // Prof's, sorted by start
+    std::vector<TDateTime> Jours;
+
+    TAnnee() {
+        Base->ParametresAnnee->SetPremiereDate(TMethodesCalendrier::EncoderDate(2021, 9, 1));
+        Base->ParametresAnnee->SetDerniereDate(TMethodesCalendrier::EncoderDate(2022, 7, 1));
+        Base->RequetesDatesCycles->Invalider();
+        Base->RequetesDomaines->InvaliderDomaineSemainesNonOuvreesAnnee();
+        TypeMotifAbsenceRessource motif{};
+        motif.Libelle = u"Motif"_s;
+        const uint32_t motifs[] = {Base->XiMotifAbsenceRessource->Creer(motif),
+                                   [&] {
+                                       motif.Libelle = u"Autre"_s;
+                                       return Base->XiMotifAbsenceRessource->Creer(motif);
+                                   }()};
+        const TDateTime debut = Base->RequetesDatesCycles->DateDebutAnnee();
+        const uint32_t jours = uint32_t(Base->ParametresAnnee->GetDerniereDate() - debut + 1);
+        for (uint32_t j = 0; j < jours; ++j) Jours.push_back(debut + j);
+        std::mt19937 aleas(13);
+        for (int i = 0; i < 40; ++i) {
+            const uint32_t prof = Base->XiProfesseur->Creer(
+                Base->NouveauProfesseur(u"Absent %1"_s.arg(i), u"P"_s));
+            if (i == 0) Prof = prof;
+            for (int k = 0; k < AbsencesParRessource; ++k) {
+                const uint32_t tranche = jours * PlacesParJour / AbsencesParRessource;
+                TypeAbsenceRessource a{};
+                a.GenreRessource = TypeGenreRessource::Professeur;
+                a.NumeroRessource = prof;
+                a.NumeroMotif = motifs[k % 2];
+                a.PlaceDebut = k * tranche + aleas() % (tranche - 40);
+                a.PlaceFin = a.PlaceDebut + aleas() % 30;
+                Base->XiAbsenceRessource->Creer(a);
+                if (prof == Prof) Plages.emplace_back(a.PlaceDebut, a.PlaceFin);
+                // Now and then a second motive from the same place, overlapping the first.
+                if (k % 3 == 0) {
+                    a.NumeroMotif = motifs[(k + 1) % 2];
+                    a.PlaceFin = a.PlaceDebut + 9;
+                    Base->XiAbsenceRessource->Creer(a);
+                    if (prof == Prof) Plages.emplace_back(a.PlaceDebut, a.PlaceFin);
+                }
+            }
+        }
+        std::sort(Plages.begin(), Plages.end());
+    }
+};
+
+TAnnee &Annee() {
+    static TAnnee annee;
+    return annee;
+}
+
+void EstAbsentToutLaJournee(benchmark::State &AEtat) {
+    TAnnee &annee = Annee();
+    TRequetesAbsenceRessource &r = *annee.Base->RequetesAbsenceRessource;
+    int32_t absents = 0;
+    for (auto _ : AEtat)
+        for (const TDateTime jour : annee.Jours) {
+            const bool absent = r.EstAbsentToutLaJournee(TypeGenreRessource::Professeur,
+                                                         annee.Prof, jour);
+            absents += absent;
+            benchmark::DoNotOptimize(absent);
+        }
+    AEtat.counters["jours_absents"] = double(absents) / double(AEtat.iterations());
+    AEtat.SetItemsProcessed(AEtat.iterations() * int64_t(annee.Jours.size()));
+}
+BENCHMARK(EstAbsentToutLaJournee);
+
+// The plainest code: the pairs starting before the day's end, each adding its places of the
+// day not counted yet.
+void JourneeEnVecteur(benchmark::State &AEtat) {
+    TAnnee &annee = Annee();
+    const TDateTime debut = annee.Jours.front();
+    int32_t absents = 0;
+    for (auto _ : AEtat)
+        for (const TDateTime jour : annee.Jours) {
+            const uint32_t p0 = uint32_t(jour - debut) * PlacesParJour;
+            const uint32_t e = p0 + PlacesParJour - 1;
+            uint32_t couvertes = 0, suivante = p0;
+            const auto borne = std::upper_bound(
+                annee.Plages.begin(), annee.Plages.end(), e,
+                [](uint32_t F, const auto &A) { return F < A.first; });
+            for (auto it = annee.Plages.begin(); it != borne; ++it) {
+                const uint32_t d = std::max(it->first, suivante), f = std::min(it->second, e);
+                if (f < d) continue;
+                couvertes += f - d + 1;
+                suivante = f + 1;
+            }
+            const bool absent = couvertes == PlacesParJour;
+            absents += absent;
+            benchmark::DoNotOptimize(absent);
+        }
+    AEtat.counters["jours_absents"] = double(absents) / double(AEtat.iterations());
+    AEtat.SetItemsProcessed(AEtat.iterations() * int64_t(annee.Jours.size()));
+}
+BENCHMARK(JourneeEnVecteur);
 } // namespace

@@ -8,6 +8,9 @@ struct TypeOptionsProgramme {
     // Absences may lie on the free half-days: their places are looked for without skipping
     // those half-days.
     bool AutoriserAbsencesSurDemiJourneesLibres = true;
+    // The places of a resource's absence stop at public holidays, not only at the days
+    // outside the school's weeks.
+    bool PlacesOuvertesHorsJoursFeries = true;
 };
 
 extern TypeOptionsProgramme OptionsProgramme;

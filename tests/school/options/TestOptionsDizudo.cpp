@@ -49,6 +49,7 @@ TEST(OptionsDizudo, JeuDeLaLigneDeProduits) {
     EXPECT_EQ(OptionsDizudo.evaluateur.strategie_cliques, cCliquesParJour);
     EXPECT_FALSE(OptionsProgramme.debug);
     EXPECT_TRUE(OptionsProgramme.AutoriserAbsencesSurDemiJourneesLibres);
+    EXPECT_TRUE(OptionsProgramme.PlacesOuvertesHorsJoursFeries);
 }
 
 // The start-up reading: nothing without a saved file; a saved file is read back, without a
