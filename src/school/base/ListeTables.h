@@ -54,7 +54,7 @@
     ATTENTE(43, XiRelationEntiteSync, XiEntiteSync) \
     REEL(44, XiEtiquetteCours, "school/cours/EtiquetteCours.h") \
     REEL(45, XiExamenScolaire, "school/etablissement/ExamenScolaire.h") \
-    ATTENTE(46, XiExecutionDevoirKiosque) \
+    REEL(46, XiExecutionDevoirKiosque, "school/notation/ExecutionDevoirKiosque.h") \
     ATTENTE(47, XiFamille) \
     ATTENTE(48, XiFamilleEvenementAgenda) \
     REEL(49, XiFichierExterne, "school/etablissement/FichierExterne.h") \
@@ -273,7 +273,7 @@
     REEL(262, XiRelationSalles, "school/classes/RelationSalles.h", XiSalle) \
     ATTENTE(263, XiReportPunition, XiLieuDossier, XiPersonnel, XiProfesseur) \
     ATTENTE(264, XiSignatureEMail, XiFichierExterne) \
-    ATTENTE(265, XiSimulation, XiProfesseur) \
+    REEL(265, XiSimulation, "school/notation/Simulation.h", XiProfesseur) \
     REEL(266, XiStructureAccueil, "school/viescolaire/StructureAccueil.h", XiCoordonnees) \
     ATTENTE(267, XiTaxeApprentissage, XiCollecteurTaxeApprentissage, XiEntreprise) \
     REEL(268, XiZone, "school/etablissement/Zone.h") \
@@ -300,7 +300,7 @@
     REEL(289, XiHistorique, "school/familles/Historique.h", XiClasse, XiClasseHistorique, XiEleve, XiEleveHistorique, XiEtablissement, XiMatiere, XiMetaMatiere, XiNiveau, XiNiveauDAcquisition, XiProfesseur, XiProfesseurHistorique, ParametresSelonPays) \
     REEL(290, XiInfosLivretScolaireEleve, "school/suivi/InfosLivretScolaireEleve.h", XiAvisChefDEtablissement, XiEleve, XiNiveau, XiPersonnel, XiProfesseur) \
     REEL(291, XiJeuCoefficient, "school/familles/JeuCoefficient.h", XiClasse, XiPeriodeNotation) \
-    ATTENTE(292, XiCoefficientGeneral, XiClasse, XiJeuCoefficient, XiMatiere, XiPeriodeNotation, XiSimulation) \
+    REEL(292, XiCoefficientGeneral, "school/familles/CoefficientGeneral.h", XiClasse, XiJeuCoefficient, XiMatiere, XiPeriodeNotation, XiSimulation) \
     REEL(293, XiMemoEleve, "school/suivi/MemoEleve.h", XiEleve, XiPersonnel, XiProfesseur) \
     ATTENTE(294, XiNoteExamen, XiEleve, XiMetaMatiere, XiPeriodeNotation) \
     REEL(295, XiOrientationEleve, "school/suivi/OrientationEleve.h", XiEleve, XiEtablissement, XiOption, XiOrientation, XiSpecialite, XiZone) \
