@@ -419,7 +419,7 @@
     ATTENTE(408, XiLienDS, XiCahierDeTexte, XrEverer, XiEvaluation) \
     ATTENTE(409, XiMoyenneEleveSaisie, XiAnnotation, XiEleve, XiMetaMatiere, XiPeriodeNotation, XiPersonnel, XiProfesseur, XiService) \
     ATTENTE(410, XiNiveauMaitriseEleveService, XiCompetence, XiElementPilierDeCompetence, XiEleve, XiNiveauDAcquisition, XiPeriodeNotation, XiService, XiSousItem) \
-    ATTENTE(411, XiRelationDevoirService, XrEverer, XiPeriodeNotation, XiService) \
+    REEL(411, XiRelationDevoirService, "school/notation/RelationDevoirService.h", XrEverer, XiPeriodeNotation, XiService) \
     ATTENTE(412, XiNoteDEleve, XrEverer, XiEleve) \
     ATTENTE(413, XiRelationElevePilierDeCompetence, XiEleve, XiNiveauDAcquisition, XiPalier, XiPeriodeNotation, XiPilierDeCompetence, XiService) \
     ATTENTE(414, XiInfosBrevetEleve, XiAvisChefDEtablissement, XiEleve, XiPalier, XiRelationElevePilierDeCompetence) \
@@ -429,9 +429,9 @@
     ATTENTE(418, XiRelationEvaluationSousItem, XiCompetence, XiElementPilierDeCompetence, XiEvaluation, XiEvaluationHistorique, XiSousItem) \
     ATTENTE(419, XiRelationEvaluationEleve, XiEleve, XiNiveauDAcquisition, XiRelationEvaluationSousItem) \
     ATTENTE(420, XiRelationExecutionQCMRepondant, XiEleve, XiExecutionQCM, XiResponsable) \
-    ATTENTE(421, XiRelationPeriodeNotationService, XiPeriodeNotation, XiService) \
+    REEL(421, XiRelationPeriodeNotationService, "school/notation/RelationPeriodeNotationService.h", XiPeriodeNotation, XiService) \
     ATTENTE(422, XiECTSEleve, XiEleve, XiRelationPeriodeNotationService) \
-    ATTENTE(423, XiRelationEleveService, XiEleve, XiRelationPeriodeNotationService) \
+    REEL(423, XiRelationEleveService, "school/notation/RelationEleveService.h", XiEleve, XiRelationPeriodeNotationService) \
     ATTENTE(424, XiServiceGEP, XiDisciplineGEP, XiEtablissementBase, XiGroupeGEP, XiMatiereGEP, XiModaliteGEP, XiProfesseurGEP) \
     ATTENTE(425, XiRelationCoursServiceGEP, XiCours, XiServiceGEP) \
     ATTENTE(426, XiSessionRencontre, ParametresAnnee, XiPeriodeCalendrier) \
