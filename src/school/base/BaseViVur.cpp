@@ -18,6 +18,7 @@
 #include "school/viescolaire/GenreNaturePunitionSanction.h"
 #include "school/viescolaire/GenreProfilAutorisation.h"
 #include "school/notation/GenreElementCompetence.h"
+#include "school/notation/GenreElementEvalue.h"
 #include "school/notation/GenreEvaluation.h"
 #include "school/notation/GenreReferentiel.h"
 #include "school/types/GenreClasseHistorique.h"

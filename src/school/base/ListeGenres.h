@@ -222,10 +222,10 @@
     REEL(TypeGenreElementCompetence, tGEC_Competence, XiCompetence) \
     REEL(TypeGenreElementCompetence, tGEC_SousItem, XiSousItem) \
     ENUMERATION(TypeGenreElementEvalue, 4, 0) \
-    ATTENTE(TypeGenreElementEvalue, TGEEV_Service, XiService) \
-    ATTENTE(TypeGenreElementEvalue, TGEEV_ElementPilier, XiElementPilierDeCompetence) \
-    ATTENTE(TypeGenreElementEvalue, TGEEV_Competence, XiCompetence) \
-    ATTENTE(TypeGenreElementEvalue, TGEEV_SousItem, XiSousItem) \
+    REEL(TypeGenreElementEvalue, TGEEV_Service, XiService) \
+    REEL(TypeGenreElementEvalue, TGEEV_ElementPilier, XiElementPilierDeCompetence) \
+    REEL(TypeGenreElementEvalue, TGEEV_Competence, XiCompetence) \
+    REEL(TypeGenreElementEvalue, TGEEV_SousItem, XiSousItem) \
     ENUMERATION(TypeGenreEvaluation, 2, 0) \
     REEL(TypeGenreEvaluation, tGE_Evaluation, XiEvaluation) \
     REEL(TypeGenreEvaluation, tGE_EvaluationHistorique, XiEvaluationHistorique) \

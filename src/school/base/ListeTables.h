@@ -54,7 +54,7 @@
     ATTENTE(43, XiRelationEntiteSync, XiEntiteSync) \
     REEL(44, XiEtiquetteCours, "school/cours/EtiquetteCours.h") \
     REEL(45, XiExamenScolaire, "school/etablissement/ExamenScolaire.h") \
-    ATTENTE(46, XiExecutionDevoirKiosque) \
+    REEL(46, XiExecutionDevoirKiosque, "school/notation/ExecutionDevoirKiosque.h") \
     ATTENTE(47, XiFamille) \
     ATTENTE(48, XiFamilleEvenementAgenda) \
     REEL(49, XiFichierExterne, "school/etablissement/FichierExterne.h") \
@@ -273,7 +273,7 @@
     REEL(262, XiRelationSalles, "school/classes/RelationSalles.h", XiSalle) \
     ATTENTE(263, XiReportPunition, XiLieuDossier, XiPersonnel, XiProfesseur) \
     ATTENTE(264, XiSignatureEMail, XiFichierExterne) \
-    ATTENTE(265, XiSimulation, XiProfesseur) \
+    REEL(265, XiSimulation, "school/notation/Simulation.h", XiProfesseur) \
     REEL(266, XiStructureAccueil, "school/viescolaire/StructureAccueil.h", XiCoordonnees) \
     ATTENTE(267, XiTaxeApprentissage, XiCollecteurTaxeApprentissage, XiEntreprise) \
     REEL(268, XiZone, "school/etablissement/Zone.h") \
@@ -300,7 +300,7 @@
     REEL(289, XiHistorique, "school/familles/Historique.h", XiClasse, XiClasseHistorique, XiEleve, XiEleveHistorique, XiEtablissement, XiMatiere, XiMetaMatiere, XiNiveau, XiNiveauDAcquisition, XiProfesseur, XiProfesseurHistorique, ParametresSelonPays) \
     REEL(290, XiInfosLivretScolaireEleve, "school/suivi/InfosLivretScolaireEleve.h", XiAvisChefDEtablissement, XiEleve, XiNiveau, XiPersonnel, XiProfesseur) \
     REEL(291, XiJeuCoefficient, "school/familles/JeuCoefficient.h", XiClasse, XiPeriodeNotation) \
-    ATTENTE(292, XiCoefficientGeneral, XiClasse, XiJeuCoefficient, XiMatiere, XiPeriodeNotation, XiSimulation) \
+    REEL(292, XiCoefficientGeneral, "school/familles/CoefficientGeneral.h", XiClasse, XiJeuCoefficient, XiMatiere, XiPeriodeNotation, XiSimulation) \
     REEL(293, XiMemoEleve, "school/suivi/MemoEleve.h", XiEleve, XiPersonnel, XiProfesseur) \
     ATTENTE(294, XiNoteExamen, XiEleve, XiMetaMatiere, XiPeriodeNotation) \
     REEL(295, XiOrientationEleve, "school/suivi/OrientationEleve.h", XiEleve, XiEtablissement, XiOption, XiOrientation, XiSpecialite, XiZone) \
@@ -414,13 +414,13 @@
     ATTENTE(403, XiCorrespondanceLivretScolaire, XiEleve, XiMetaMatiere, XiService) \
     ATTENTE(404, XiEltPgmTravailleBulletin, XiElementProgramme, XiPeriodeNotation, XiService) \
     REEL(405, XiEvaluation, "school/notation/Evaluation.h", XiClasse, XiFichierExterne, XiGroupe, XiMatiere, XiNiveauDAcquisition, XiPeriodeNotation, XiPersonnel, XiProfesseur, XiService) \
-    ATTENTE(406, XrEverer, ParametresNotation, XiEvaluation, XiExecutionDevoirKiosque, XiFichierExterne, XiService) \
+    REEL(406, XrEverer, "school/notation/Devoir.h", ParametresNotation, XiEvaluation, XiExecutionDevoirKiosque, XiFichierExterne, XiService) \
     ATTENTE(407, XiExecutionQCM, XrEverer, XiQCM, XiRelationCahierDeTexteElement) \
     ATTENTE(408, XiLienDS, XiCahierDeTexte, XrEverer, XiEvaluation) \
     ATTENTE(409, XiMoyenneEleveSaisie, XiAnnotation, XiEleve, XiMetaMatiere, XiPeriodeNotation, XiPersonnel, XiProfesseur, XiService) \
-    ATTENTE(410, XiNiveauMaitriseEleveService, XiCompetence, XiElementPilierDeCompetence, XiEleve, XiNiveauDAcquisition, XiPeriodeNotation, XiService, XiSousItem) \
-    ATTENTE(411, XiRelationDevoirService, XrEverer, XiPeriodeNotation, XiService) \
-    ATTENTE(412, XiNoteDEleve, XrEverer, XiEleve) \
+    REEL(410, XiNiveauMaitriseEleveService, "school/notation/NiveauMaitriseEleveService.h", XiCompetence, XiElementPilierDeCompetence, XiEleve, XiNiveauDAcquisition, XiPeriodeNotation, XiService, XiSousItem) \
+    REEL(411, XiRelationDevoirService, "school/notation/RelationDevoirService.h", XrEverer, XiPeriodeNotation, XiService) \
+    REEL(412, XiNoteDEleve, "school/notation/NoteDEleve.h", XrEverer, XiEleve) \
     ATTENTE(413, XiRelationElevePilierDeCompetence, XiEleve, XiNiveauDAcquisition, XiPalier, XiPeriodeNotation, XiPilierDeCompetence, XiService) \
     ATTENTE(414, XiInfosBrevetEleve, XiAvisChefDEtablissement, XiEleve, XiPalier, XiRelationElevePilierDeCompetence) \
     ATTENTE(415, XiRelationEleveCompetence, XiCompetence, XiEleve, XiNiveauDAcquisition, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique, XiRelationElevePilierDeCompetence) \
@@ -429,9 +429,9 @@
     ATTENTE(418, XiRelationEvaluationSousItem, XiCompetence, XiElementPilierDeCompetence, XiEvaluation, XiEvaluationHistorique, XiSousItem) \
     ATTENTE(419, XiRelationEvaluationEleve, XiEleve, XiNiveauDAcquisition, XiRelationEvaluationSousItem) \
     ATTENTE(420, XiRelationExecutionQCMRepondant, XiEleve, XiExecutionQCM, XiResponsable) \
-    ATTENTE(421, XiRelationPeriodeNotationService, XiPeriodeNotation, XiService) \
+    REEL(421, XiRelationPeriodeNotationService, "school/notation/RelationPeriodeNotationService.h", XiPeriodeNotation, XiService) \
     ATTENTE(422, XiECTSEleve, XiEleve, XiRelationPeriodeNotationService) \
-    ATTENTE(423, XiRelationEleveService, XiEleve, XiRelationPeriodeNotationService) \
+    REEL(423, XiRelationEleveService, "school/notation/RelationEleveService.h", XiEleve, XiRelationPeriodeNotationService) \
     ATTENTE(424, XiServiceGEP, XiDisciplineGEP, XiEtablissementBase, XiGroupeGEP, XiMatiereGEP, XiModaliteGEP, XiProfesseurGEP) \
     ATTENTE(425, XiRelationCoursServiceGEP, XiCours, XiServiceGEP) \
     ATTENTE(426, XiSessionRencontre, ParametresAnnee, XiPeriodeCalendrier) \
