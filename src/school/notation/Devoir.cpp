@@ -10,7 +10,7 @@
 using namespace Qt::StringLiterals;
 
 TXrEverer_Base::TXrEverer_Base(const TPtr<TParametresNotation> &ANotation,
-                               TXiClientServeur_ &AEvaluations,
+                               TXiEvaluation &AEvaluations,
                                TXiExecutionDevoirKiosque &AExecutions, TXiFichierExterne &AFichiers,
                                TXiService &AServices)
     : TXiClientServeur(u"TXrEverer"_s), FNotation(ANotation), FEvaluations(AEvaluations),

@@ -7,6 +7,7 @@
 #include "school/enseignements/Service.h"
 #include "school/etablissement/Coefficient.h"
 #include "school/etablissement/FichierExterne.h"
+#include "school/notation/Evaluation.h"
 #include "school/notation/ExecutionDevoirKiosque.h"
 #include "school/types/Note.h"
 
@@ -57,7 +58,7 @@ class TXrEverer_Base : public TXiClientServeur<TypeDevoir> {
     TAV_CLASSE_XI(TXrEverer_Base, TXiClientServeur_)
 public:
     // The evaluations are only referenced, never read.
-    TXrEverer_Base(const TPtr<TParametresNotation> &ANotation, TXiClientServeur_ &AEvaluations,
+    TXrEverer_Base(const TPtr<TParametresNotation> &ANotation, TXiEvaluation &AEvaluations,
                    TXiExecutionDevoirKiosque &AExecutions, TXiFichierExterne &AFichiers,
                    TXiService &AServices);
 
@@ -65,7 +66,7 @@ public:
 
 protected:
     TPtr<TParametresNotation> FNotation;
-    TXiClientServeur_ &FEvaluations;
+    TXiEvaluation &FEvaluations;
     TXiExecutionDevoirKiosque &FExecutions;
     TXiFichierExterne &FFichiers;
     TXiService &FServices;
