@@ -351,7 +351,7 @@
     REEL(340, XiRelationPartiesDeClasse, "school/classes/RelationPartiesDeClasse.h", XiPartieDeClasse) \
     REEL(341, XiCours, "school/cours/Cours.h", XiAlternance, XiCalendrier, XiLibelleCours, XiMatiere, XiModalite, XiPonderation, XiSite) \
     REEL(342, XiRelationCours, "school/cours/RelationCours.h", XiCours) \
-    ATTENTE(343, XiModificationCours, XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
+    REEL(343, XiModificationCours, "school/cours/ModificationCours.h", XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
     ATTENTE(344, XiPreferenceRessourceKiosque, XiCours, XiProfesseur, XiRessourceNumeriqueKiosque) \
     ATTENTE(345, XiRelationPeriodeNotationClasse, XiBulletin, XiClasse, XiPeriodeNotation) \
     ATTENTE(346, XiRelationPeriodeNotationEleve, XiEleve, XiMention, XiPeriodeNotation) \
