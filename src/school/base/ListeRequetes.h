@@ -31,7 +31,7 @@
     ATTENTE(17, RequetesDEP, XiDemiJourneeFermeeDEP, ParametresDEP, ParametresAnnee) \
     ATTENTE(18, RequetesDiscipline, XiDiscipline, XiCours, XiMatiere, XiRelationProfesseurDiscipline) \
     REEL(19, RequetesDomaines, "school/requetes/RequetesDomaines.h", XiCalendrier, XiPeriodeCalendrier, XiRelationAlternancePeriodeCalendrierCalendrier, XiJourFerie, ParametresAnnee, ParametresGrille, ParametresConfiguration, RequetesDatesCycles) \
-    ATTENTE(20, RequetesDomaineSessionConseil, XiSessionConseil, ParametresAnnee, RequetesDatesCycles) \
+    REEL(20, RequetesDomaineSessionConseil, "school/requetes/RequetesDomaineSessionConseil.h", XiSessionConseil, ParametresAnnee, RequetesDatesCycles) \
     ATTENTE(21, RequetesDossier, ParametresAnnee, XiDossier, XiObjetDossier, XiRelationMesureDisciplinaireObjetDossier) \
     ATTENTE(22, RequetesEtablissement, XiEtablissement, XiCoordonnees, XiVille, XiPays, XiDepartement, RequetesCoordonnees) \
     ATTENTE(23, RequetesEtablissementBase, XiEtablissement, XiEtablissementBase, XiCoordonnees, RequetesCoordonnees, RequetesEtablissement) \
@@ -57,7 +57,7 @@
     ATTENTE(43, RequetesJourFerie, XiJourFerie, ParametresAnnee, ParametresGrille, RequetesPlaces) \
     ATTENTE(44, RequetesMentionParNiveauItalie, XiMentionParNiveauItalie, XiEleve, XiClasse, XiFiliere, XiRelationPeriodeNotationEleve, XiPeriodeNotation, XiEtablissement, RequetesEleve) \
     REEL(45, RequetesPartiesLiees, "school/requetes/RequetesPartiesLiees.h", XiPartieDeClasse, XiRelationPartiesDeClasse, XiRelationRessourceEleve, XiCours, XiRelationCoursRessource, RequetesEleve, RequetesDateEffet, ParametresGrille, ParametresCalculateur) \
-    ATTENTE(46, RequetesPlacesSessionConseil, XiCours, XiSessionConseil, ParametresGrille, ParametresAnnee, RequetesPlaces, RequetesDatesCycles) \
+    REEL(46, RequetesPlacesSessionConseil, "school/requetes/RequetesPlacesSessionConseil.h", XiCours, XiSessionConseil, ParametresGrille, ParametresAnnee, RequetesPlaces, RequetesDatesCycles) \
     REEL(47, RequetesProfesseur, "school/requetes/RequetesProfesseur.h", XiProfesseur, XiRelationProfesseurDiscipline, XiRelationProfAHE, XiRelationProfesseurProfesseurGEP, XiRelationProfsIncompatibles, XiRelationProfesseurIndemnite) \
     ATTENTE(48, RequetesPrevisionnels, XiCoursPrevisionnel, XiPonderation, XiServicePrevisionnel, XiProfesseurPrevisionnel, XiRelationProfesseurPrevisionnel, XiAlignementMatierePrevisionnel, XiClassePrev, XiRelationClassePrevMEF, XiRelationServicePrevisionnelMatiereMEF, XiRelationMatiereMEF, XiMEF, XiStructurePRV, XiDiscipline, XiProfesseur, XiMatiere, XiStructureClassePrev, XiRelationStructureServiceClassePrev, XiAlignementPrevisionnel, XiRelationStructureMatiereMEF, XiRelationServicesPrevisionnels, XiRelationProfesseurDiscipline, XiNiveau, XiRelationDisciplineStructurePRV, XiRelationProfAHE, RequetesProfesseur, ParametresGrille, ParametresRessources) \
     ATTENTE(49, RequetesProjetIndividuelEleve, XiEleve, XiProjetIndividuelEleve, XiProjetIndividuel, XiRelationProjetIndividuelEleveInfoMedicale, XiRelationDocJointEleveEvenementVS, XiInfoMedicale) \

@@ -159,8 +159,8 @@
     ATTENTE(148, XiRessourceNumeriqueKiosque) \
     REEL(149, XiSecteurDActivite, "school/suivi/SecteurDActivite.h") \
     ATTENTE(150, XiSequence) \
-    ATTENTE(151, XiSessionConseil, ParametresAnnee, ParametresGrille, XiPeriodeNotation) \
-    ATTENTE(152, XiHoraireSession, XiSessionConseil) \
+    REEL(151, XiSessionConseil, "school/conseils/SessionConseil.h", ParametresAnnee, ParametresGrille, XiPeriodeNotation) \
+    REEL(152, XiHoraireSession, "school/conseils/HoraireSession.h", XiSessionConseil) \
     REEL(153, XiSignature, "school/etablissement/Signature.h") \
     REEL(154, XiBulletin, "school/etablissement/Bulletin.h", XiEntete, XiSignature) \
     ATTENTE(155, XiAffectationBulletinCompetence, XiBulletin, XiRelationPalierPilierDeCompetence) \
@@ -371,7 +371,7 @@
     REEL(360, XiDocJointEleve, "school/suivi/DocJointEleve.h", XiEleve, XiFichierExterne, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(361, XiEtiquetteMessage, XiEleve, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(362, XiIdSourceIdentifiant, XiClasse, XiEleve, XiEleveHistorique, XiEntiteSync, XiGroupe, XiInspecteurPedagogique, XiMaitreDeStage, XiMateriel, XiMatiere, XiPersonnel, XiProfesseur, XiResponsable, XiSalle, XiSourceIdentifiant) \
-    ATTENTE(363, XiIndisponibiliteParticipantConseil, XiEleve, XiPersonnel, XiProfesseur, XiResponsable, XiSessionConseil) \
+    REEL(363, XiIndisponibiliteParticipantConseil, "school/conseils/IndisponibiliteParticipantConseil.h", XiEleve, XiPersonnel, XiProfesseur, XiResponsable, XiSessionConseil) \
     ATTENTE(364, XiInfosConnexion, XiEleve, XiInspecteurPedagogique, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(365, XiInternetRelationActualitePublicIndividu, XiEleve, XiInspecteurPedagogique, XiInternetActualite, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(366, XiInternetActualiteReponse, XiInternetActualiteContenu, XiInternetRelationActualitePublicIndividu) \
@@ -385,9 +385,9 @@
     REEL(374, XiRelationCoursRessource, "school/enseignements/RelationCoursRessource.h", XiAlternance, XiClasse, XiCours, XiGroupe, XiMateriel, XiMatiere, XiPartieDeClasse, XiPersonnel, XiPonderation, XiProfesseur, XiSalle) \
     REEL(375, XiAnnulationCours, "school/enseignements/AnnulationCours.h", XiAbsenceRessource, XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
     ATTENTE(376, XiCahierDeTexte, XiCours, XiDetachementCDT) \
-    ATTENTE(377, XiConseilDeClasse, XiCours, XiSessionConseil) \
-    ATTENTE(378, XiConvocationConseil, XiConseilDeClasse, XiEleve, XiPersonnel, XiResponsable) \
-    ATTENTE(379, XiCoursGenantSession, XiCours, XiSessionConseil) \
+    REEL(377, XiConseilDeClasse, "school/conseils/ConseilDeClasse.h", XiCours, XiSessionConseil) \
+    REEL(378, XiConvocationConseil, "school/conseils/ConvocationConseil.h", XiConseilDeClasse, XiEleve, XiPersonnel, XiResponsable) \
+    REEL(379, XiCoursGenantSession, "school/conseils/CoursGenantSession.h", XiCours, XiSessionConseil) \
     ATTENTE(380, XiDisponibilite, XiClasse, XiCours, XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
     ATTENTE(381, XiEltPgmTravailleCDT, XiCahierDeTexte, XiElementProgramme) \
     ATTENTE(382, XiIndisponibiliteConseil, XiConseilDeClasse) \
@@ -396,7 +396,7 @@
     ATTENTE(385, XiPrecisionDroit, XiAutorisationPersonnel, XiAutorisationProfesseur, XiCopieGroupeUtilisateur, XiCopieUtilisateur, XiCours, XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
     ATTENTE(386, XiPresenceEleve, XiCours, XiEleve, XiMatiere, XiPersonnel, XiProfesseur, XiSalle) \
     ATTENTE(387, XiRelationCahierDeTexteElement, XiCahierDeTexte, XiContenuDeCours, XiRelationDossierProgressionElement, XiTravailAFaire) \
-    ATTENTE(388, XiRelationConseilCoursMaintenu, XiConseilDeClasse, XiCours) \
+    REEL(388, XiRelationConseilCoursMaintenu, "school/conseils/RelationConseilCoursMaintenu.h", XiConseilDeClasse, XiCours) \
     ATTENTE(389, XiRelationCoursEtiquette, XiCours, XiEtiquetteCours) \
     REEL(390, XiRelationCoursSubstitut, "school/enseignements/RelationCoursSubstitut.h", XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
     REEL(391, XiRelationEleveEngagement, "school/familles/RelationEleveEngagement.h", XiEleve, XiEngagement) \

@@ -2,7 +2,7 @@
 
 #include "core/dates/Times.h"
 #include "data/tables/references/XiClientServeur.h"
-#include "school/calendrier/PositionPlage.h"
+#include "school/types/PositionPlage.h"
 
 #include <QList>
 #include <QString>

@@ -84,6 +84,8 @@ public:
     int32_t NumeroSemaineDepuis(TDateTime ADate, TDateTime APremiereDate);
     // The week of the date brought into the year.
     int32_t SemaineDeDateDansAnnee(TDateTime ADate, bool &ADansAnnee);
+    // The week holding the date, counted outside the year.
+    int32_t SemaineDeLaDate(TDateTime ADate);
     int32_t SemaineDuJour();
     // Seven-day weeks from DateDebutAnnee, bounded by the year.
     int32_t SemaineCalendaireDeDate(TDateTime ADate, bool &ADansAnnee);

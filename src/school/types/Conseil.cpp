@@ -55,6 +55,23 @@ TypeGenreConvocationConseil GenreConvocationDeGenreRessource(TypeGenreRessource 
     }
 }
 
+TypeGenresConvocationConseil GenresConvocationDeGenreRessource(TypeGenreRessource AGenre) {
+    switch (AGenre) {
+    case TypeGenreRessource::Responsable: return {GCC_Responsable};
+    case TypeGenreRessource::Personnel: return {GCC_President, GCC_AutrePersonnel};
+    default: return {GCC_Eleve};
+    }
+}
+
+TypeGenresConvocationConseil GenresConvocationDeParticipant(TypeParticipantConseil AParticipant) {
+    switch (AParticipant) {
+    case PC_Eleve: return {GCC_Eleve};
+    case PC_Responsable: return {GCC_Responsable};
+    case PC_Personnel: return {GCC_President, GCC_AutrePersonnel};
+    default: return {GCC_AutrePersonnel};
+    }
+}
+
 TypeParticipantsConseil ParticipantsConseilDeGenreRessource(TypeGenreRessource AGenre) {
     switch (AGenre) {
     case TypeGenreRessource::Responsable: return {PC_Responsable};

@@ -29,6 +29,10 @@ TypeGenreRessourceEx
 GenreRessourceExDeParticipantConseil(TypeParticipantConseil AParticipant); // else InvalideEx
 TypeParticipantConseil
 ParticipantConseilDeGenreRessource(TypeGenreRessource AGenre); // else PC_Professeur
+// The name the council tables use.
+inline TypeParticipantConseil GenreParticipantDeGenreRessource(TypeGenreRessource AGenre) {
+    return ParticipantConseilDeGenreRessource(AGenre);
+}
 
 // The president is a staff member; other staff are teachers and staff members.
 TypeParticipantsConseil ParticipantsConseilDeGenreConvocation(TypeGenreConvocationConseil AGenre);
@@ -36,6 +40,11 @@ TypeGenreRessourceEx
 GenreRessourceExDeGenreConvocation(TypeGenreConvocationConseil AGenre); // else InvalideEx
 // Never GCC_President; else GCC_Eleve.
 TypeGenreConvocationConseil GenreConvocationDeGenreRessource(TypeGenreRessource AGenre);
+// Every genre under which the resource may be convened: a staff member may preside. Else
+// {GCC_Eleve}.
+TypeGenresConvocationConseil GenresConvocationDeGenreRessource(TypeGenreRessource AGenre);
+// Else {GCC_AutrePersonnel}: a teacher is convened as other staff.
+TypeGenresConvocationConseil GenresConvocationDeParticipant(TypeParticipantConseil AParticipant);
 // Else {PC_Eleve}.
 TypeParticipantsConseil ParticipantsConseilDeGenreRessource(TypeGenreRessource AGenre);
 TypeParticipantsConseil ParticipantsConseilDeGenreRessourceEx(TypeGenreRessourceEx AGenre);

@@ -49,6 +49,30 @@ TEST(Genres, ConseilsEtConvocations) {
               (TypeParticipantsConseil{PC_Responsable}));
     EXPECT_EQ(ParticipantsConseilDeGenreRessourceEx(InvalideEx),
               (TypeParticipantsConseil{PC_Eleve}));
+    EXPECT_EQ(GenreParticipantDeGenreRessource(Personnel), PC_Personnel);
+
+    using G = TypeGenresConvocationConseil;
+    const struct {
+        TypeGenreRessource Genre;
+        G Attendu;
+    } parGenre[] = {{Eleve, G{GCC_Eleve}},
+                    {Responsable, G{GCC_Responsable}},
+                    {Personnel, G{GCC_President, GCC_AutrePersonnel}},
+                    {Professeur, G{GCC_Eleve}},
+                    {Salle, G{GCC_Eleve}}};
+    for (const auto &c : parGenre)
+        EXPECT_EQ(GenresConvocationDeGenreRessource(c.Genre), c.Attendu) << int(c.Genre);
+    const struct {
+        TypeParticipantConseil Participant;
+        G Attendu;
+    } parParticipant[] = {{PC_Eleve, G{GCC_Eleve}},
+                          {PC_Responsable, G{GCC_Responsable}},
+                          {PC_Personnel, G{GCC_President, GCC_AutrePersonnel}},
+                          {PC_Professeur, G{GCC_AutrePersonnel}},
+                          {TypeParticipantConseil(9), G{GCC_AutrePersonnel}}};
+    for (const auto &c : parParticipant)
+        EXPECT_EQ(GenresConvocationDeParticipant(c.Participant), c.Attendu)
+            << int(c.Participant);
 }
 
 TEST(Genres, LieuxEtDemiJournees) {

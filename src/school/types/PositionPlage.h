@@ -2,6 +2,7 @@
 
 #include "core/serialisation/InfoType.h"
 
+#include <array>
 #include <cstdint>
 
 // Which boundary of a slot a time belongs to. Ordinals are the stored values.
@@ -11,3 +12,6 @@ TAV_INFO_TYPE_ENUMERATION(TypePositionPlage, u"H_Debut", u"H_Fin")
 // Where a document goes: the screen or the printer.
 enum TypeSortie : uint8_t { Ecran, Imprimante };
 TAV_INFO_TYPE_ENUMERATION(TypeSortie, u"Ecran", u"Imprimante")
+
+// One flag per output, indexed by TypeSortie.
+using TBooleanArraySortie = std::array<bool, 2>;
