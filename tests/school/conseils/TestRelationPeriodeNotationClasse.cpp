@@ -1,8 +1,8 @@
 #include "school/conseils/RelationPeriodeNotationClasse.h"
 
 #include "school/BaseEcoleEssai.h"
+#include "school/HorlogeEssai.h"
 
-#include "core/dates/DateHeure.h"
 #include "data/tables/coeur/ExceptionsXi.h"
 
 #include <gtest/gtest.h>
@@ -13,19 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TDateTime GMaintenant = 0;
-TDateTime LireMaintenant() { return GMaintenant; }
-
-// The clock stands at AMoment while the object lives.
-struct THorlogeEssai {
-    explicit THorlogeEssai(TDateTime AMoment) : FAncienne(DefinirSourceMaintenant(&LireMaintenant)) {
-        GMaintenant = AMoment;
-    }
-    ~THorlogeEssai() { DefinirSourceMaintenant(FAncienne); }
-    void Regler(TDateTime AMoment) { GMaintenant = AMoment; }
-    TSourceMaintenant FAncienne;
-};
-
 struct TPeriodesClasseEssai : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TXiRelationPeriodeNotationClasse &R = *Base->XiRelationPeriodeNotationClasse;

@@ -2,9 +2,8 @@
 
 #include "school/requetes/AnneeScolaireEssai.h"
 #include "school/requetes/CoursEssai.h"
+#include "school/HorlogeEssai.h"
 
-#include "core/dates/DateHeure.h"
-#include "data/tables/coeur/ExceptionsXi.h"
 #include "school/conseils/ConseilDeClasse.h"
 #include "school/conseils/ConvocationConseil.h"
 #include "school/conseils/CoursGenantSession.h"
@@ -19,18 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TDateTime GAujourdhui = 0;
-TDateTime LireAujourdhui() { return GAujourdhui; }
-
-// The clock stands at AJour while the object lives.
-struct TAujourdhui {
-    explicit TAujourdhui(TDateTime AJour) : FAncienne(DefinirSourceMaintenant(&LireAujourdhui)) {
-        GAujourdhui = AJour;
-    }
-    ~TAujourdhui() { DefinirSourceMaintenant(FAncienne); }
-    TSourceMaintenant FAncienne;
-};
-
 // Sessions whose day starts at the timetable's 17:00 place (place 9 of ten one-hour places),
 // with two session places per one-hour sequence and four a day.
 struct TSessionsEssai : TAnneeScolaireEssai {
@@ -215,7 +202,7 @@ TEST_F(TSessionsEssai, SessionParDefautEtChevauchement) {
         {J(2021, 9, 20), s10},        {J(2021, 10, 20) + 0.9, s20},
     };
     for (const auto &c : cas) {
-        TAujourdhui jour(c.aujourdhui);
+        THorlogeEssai jour(c.aujourdhui);
         EXPECT_EQ(Q.SessionParDefaut(), c.attendue) << c.aujourdhui;
     }
     // Only itself, then a neighbour ending on the first date, then bounds just between.
@@ -228,20 +215,20 @@ TEST_F(TSessionsEssai, NouvelleSession) {
     // Wednesday 6 October: the next week from Monday 11; its last date, Sunday 17, moves
     // forward to the next working day.
     {
-        TAujourdhui jour(J(2021, 10, 6) + 0.5);
+        THorlogeEssai jour(J(2021, 10, 6) + 0.5);
         const TypeIntervalDateTime i = Q.IntervalleParDefautNouvelleSession();
         EXPECT_EQ(i.DateDebut, J(2021, 10, 11));
         EXPECT_EQ(i.DateFin, J(2021, 10, 18));
     }
     // Before the year: its first week, from the year's first date.
     {
-        TAujourdhui jour(J(2021, 8, 1));
+        THorlogeEssai jour(J(2021, 8, 1));
         const TypeIntervalDateTime i = Q.IntervalleParDefautNouvelleSession();
         EXPECT_EQ(i.DateDebut, J(2021, 9, 1));
         EXPECT_EQ(i.DateFin, J(2021, 9, 6));
     }
     // In the last week: that week, from today to the year's last date.
-    TAujourdhui jour(J(2022, 6, 29));
+    THorlogeEssai jour(J(2022, 6, 29));
     TypeSessionConseil r;
     Q.InitialiserNouvelleSession(r);
     EXPECT_EQ(r.DateDebut, J(2022, 6, 29));
