@@ -117,11 +117,13 @@ TEST_F(PlacesSessionConseil, DatesDesPlaces) {
         EXPECT_EQ(e.Message(), u"Argument invalide, place en dehors de la session conseil"_s);
     }
     EXPECT_THROW(Q.DateDeLaPlace(0, 999), Exception);
-    // Never past the last date, whatever the days.
+    // From a Friday to the next Tuesday: day 1 is the Monday, and no place goes past the
+    // Tuesday, whatever the days.
     const uint32_t courte = Session(u"Courte"_s, [](TypeSessionConseil &s) {
-        s.DateFin = J(2021, 9, 6);
+        s.DateFin = J(2021, 9, 7);
     });
-    EXPECT_EQ(Q.DateDeLaPlace(40, courte), J(2021, 9, 6));
+    EXPECT_EQ(Q.DateDeLaPlace(8, courte), J(2021, 9, 6));
+    EXPECT_EQ(Q.DateDeLaPlace(40, courte), J(2021, 9, 7));
     const uint32_t sansJour = Session(u"Sans jour"_s, [](TypeSessionConseil &s) {
         s.DureeParJour = 0;
     });
