@@ -82,7 +82,7 @@
     ATTENTE(68, RequetesSconet, XiResponsable, XiEleve) \
     ATTENTE(69, RequetesServiceGEP, XiRelationCoursServiceGEP, XiServiceGEP, XiGroupeGEP, XiRelationCoursRessource, XiRelationGroupeDivisionGEP) \
     ATTENTE(70, RequetesSessionDeStage, XiSessionDeStage, XiDatesSession, ParametresAnnee, ParametresGrille, XiStage, XiRelationStageProfesseur, XiRelationSessionDeStageRessource, RequetesAbsenceRessource, XiMotifAbsenceRessource, XiRelationGroupeComposante) \
-    ATTENTE(71, RequetesSessionsConseil, XiSessionConseil, XiConseilDeClasse, XiCours, XiCoursGenantSession, XiRelationCoursRessource, XiConvocationConseil, ParametresGrille, ParametresAnnee, RequetesCoursDeRessource, RequetesPlaces, RequetesPlacesSessionConseil, RequetesDatesCycles, RequetesDomaineSessionConseil, RequetesConseils) \
+    REEL(71, RequetesSessionsConseil, "school/requetes/RequetesSessionsConseil.h", XiSessionConseil, XiConseilDeClasse, XiCours, XiCoursGenantSession, XiRelationCoursRessource, XiConvocationConseil, ParametresGrille, ParametresAnnee, RequetesCoursDeRessource, RequetesPlaces, RequetesPlacesSessionConseil, RequetesDatesCycles, RequetesDomaineSessionConseil, RequetesConseils) \
     ATTENTE(72, RequetesStatsUtilisateurInternet, XiStatsUtilisateurInternet, ParametresAnnee) \
     ATTENTE(73, RequetesStatutEleve, XiEleve, XiStatutEleve) \
     ATTENTE(74, RequetesStructuresGEP, XiDivisionGEP, XiRelationGroupeDivisionGEP, XiRelationGroupeEleveGEP, XiEleveGEP, XiProfesseurGEP, XiCivilite, XiClasse, XiPartieDeClasse, XiRelationGroupeComposante, XiMEFGEP, XiRelationDivisionMEFGEP, XiMEFStat4GEP, XiDisciplineGEP, XiRelationProfesseurGEPDisciplineGEP, XiPartition, XiRelationEleveClasseRattachement, RequetesEleve) \

@@ -351,9 +351,9 @@
     REEL(340, XiRelationPartiesDeClasse, "school/classes/RelationPartiesDeClasse.h", XiPartieDeClasse) \
     REEL(341, XiCours, "school/cours/Cours.h", XiAlternance, XiCalendrier, XiLibelleCours, XiMatiere, XiModalite, XiPonderation, XiSite) \
     REEL(342, XiRelationCours, "school/cours/RelationCours.h", XiCours) \
-    ATTENTE(343, XiModificationCours, XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
+    REEL(343, XiModificationCours, "school/cours/ModificationCours.h", XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
     ATTENTE(344, XiPreferenceRessourceKiosque, XiCours, XiProfesseur, XiRessourceNumeriqueKiosque) \
-    ATTENTE(345, XiRelationPeriodeNotationClasse, XiBulletin, XiClasse, XiPeriodeNotation) \
+    REEL(345, XiRelationPeriodeNotationClasse, "school/conseils/RelationPeriodeNotationClasse.h", XiBulletin, XiClasse, XiPeriodeNotation) \
     ATTENTE(346, XiRelationPeriodeNotationEleve, XiEleve, XiMention, XiPeriodeNotation) \
     REEL(347, XiRelationPersonnelRessource, "school/familles/RelationPersonnelRessource.h", XiClasse, XiGroupe, XiPartieDeClasse, XiPersonnel) \
     ATTENTE(348, XiRelationProfesseurEtablissementVS, XiEtablissement, XiProfesseur) \
@@ -381,7 +381,7 @@
     ATTENTE(370, XiMessage, XiAlerte, XiEleve, XiInternetActualite, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(371, XiDiscussionMessage, XiMessage) \
     ATTENTE(372, XiPossessionMessage, XiEleve, XiMaitreDeStage, XiMessage, XiPersonnel, XiProfesseur, XiResponsable) \
-    ATTENTE(373, XiRelationClasseResponsable, XiClasse, XiResponsable) \
+    REEL(373, XiRelationClasseResponsable, "school/conseils/RelationClasseResponsable.h", XiClasse, XiResponsable) \
     REEL(374, XiRelationCoursRessource, "school/enseignements/RelationCoursRessource.h", XiAlternance, XiClasse, XiCours, XiGroupe, XiMateriel, XiMatiere, XiPartieDeClasse, XiPersonnel, XiPonderation, XiProfesseur, XiSalle) \
     REEL(375, XiAnnulationCours, "school/enseignements/AnnulationCours.h", XiAbsenceRessource, XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
     ATTENTE(376, XiCahierDeTexte, XiCours, XiDetachementCDT) \

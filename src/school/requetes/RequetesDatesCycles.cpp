@@ -695,6 +695,35 @@ TDateTime TRequetesDatesCycles::AjusterDateChoisieSansMessage(TDateTime ADate, b
     return AjusterDateChoisie(ADate, AVersLePasse, false, message, AMinimum, AMaximum);
 }
 
+TDateTime TRequetesDatesCycles::DateApresJoursOuvres(TDateTime ADate, int32_t ANombre) {
+    if (ANombre <= 0 || FGrille.GetSetOfJoursOuvres().EstVide()) return ADate;
+    const TDateTime debut = DebutAnnee(), fin = FinAnnee();
+    const auto compte = [&](TDateTime d) {
+        const TDateTime x = Jour(d);
+        return debut <= x && x <= fin ? EstJourOuvre(x) : FGrille.EstJourOuvre(x);
+    };
+    TDateTime d = ADate;
+    for (int32_t n = ANombre; n > 0;) {
+        d += 1;
+        if (compte(d)) --n;
+    }
+    return d;
+}
+
+TDateTime TRequetesDatesCycles::DateValideProche(TDateTime ADate, bool AVersLePasse,
+                                                 TDateTime AMinimum, TDateTime AMaximum) {
+    const TDateTime min = AMinimum == 0.0 ? DebutAnnee() : Jour(AMinimum);
+    const TDateTime max = AMinimum == 0.0 ? FinAnnee() : Jour(AMaximum);
+    const TDateTime x = Jour(ADate);
+    if (min > max) return x;
+    const TDateTime depart = std::clamp(x, min, max);
+    // The other way when the first finds none, as AjusterDateChoisie does.
+    for (const double pas : {AVersLePasse ? -1.0 : 1.0, AVersLePasse ? 1.0 : -1.0})
+        for (TDateTime d = depart; min <= d && d <= max; d += pas)
+            if (EstJourOuvre(d)) return d;
+    return depart;
+}
+
 // --- Months, the current week and domains ---
 
 void TRequetesDatesCycles::SemainesDuMois(int32_t AMois, int32_t &APremiere, int32_t &ADerniere,

@@ -163,6 +163,17 @@ public:
     TDomaineDynArray &SemainesFermeesParPlace() { return FSemainesFermeesParPlace; }
     TDomaineDynArray &SemainesExamineesParPlace() { return FSemainesExamineesParPlace; }
 
+    // The date ANombre working days after ADate (ADate itself for 0 or less), a day at a
+    // time: by EstJourOuvre within the year, by the grid's working weekdays outside it.
+    // ADate when the grid works no weekday, since no day would ever count.
+    TDateTime DateApresJoursOuvres(TDateTime ADate, int32_t ANombre);
+    // ADate cut to the day when it is a working day within the bounds (the year's when
+    // AMinimum is 0); else the nearest one within them, searched towards the past with
+    // AVersLePasse, else towards the future, then the other way. With none there, the date
+    // brought within them.
+    TDateTime DateValideProche(TDateTime ADate, bool AVersLePasse, TDateTime AMinimum = 0,
+                               TDateTime AMaximum = 0);
+
 private:
     // The grid's working weekdays and the masked dates, read once per computation.
     struct TJoursOuvres {

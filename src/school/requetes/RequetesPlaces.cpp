@@ -245,6 +245,10 @@ TypeDomaine TRequetesPlaces::SemainesFermeesDePlace(int32_t APlace, TypeDomaine 
     return r;
 }
 
+TypeDomaine TRequetesPlaces::DomaineFerieDePlace(int32_t APlace, TypeDomaine ADomaine) {
+    return SemainesFermeesDePlace(APlace, ADomaine);
+}
+
 void TRequetesPlaces::OublierSemainesDesPlaces(TypeDomaine ASemaines) {
     for (TypeDomaine &e : FDatesCycles.SemainesExamineesParPlace()) e.EnleverDomaine(ASemaines);
 }

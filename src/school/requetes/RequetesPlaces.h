@@ -80,6 +80,10 @@ public:
     TypeDomaine SemainesFermeesDePlace(int32_t APlace, TypeDomaine ADomaine);
     // The weeks are examined again on the next question, for every place.
     void OublierSemainesDesPlaces(TypeDomaine ASemaines);
+    // The weeks of ADomaine in which the place's day is a holiday or outside the year, with
+    // the year's weeks without a working day: SemainesFermeesDePlace, on its memo, already
+    // holds both.
+    TypeDomaine DomaineFerieDePlace(int32_t APlace, TypeDomaine ADomaine);
 
     // Searches: the place itself when it passes, else the next (previous) one that does,
     // else the year's bound.

@@ -341,6 +341,54 @@ TEST_F(TRequetesDatesCyclesEssai, AjusterDateChoisie) {
               J(2021, 9, 3));
 }
 
+TEST_F(TRequetesDatesCyclesEssai, DateApresJoursOuvres) {
+    Ferie(J(2021, 11, 10), J(2021, 11, 10));
+    const struct {
+        TDateTime date;
+        int32_t nombre;
+        TDateTime attendue;
+    } cas[] = {
+        {J(2021, 9, 3), 0, J(2021, 9, 3)},
+        {J(2021, 9, 3), -2, J(2021, 9, 3)},
+        {J(2021, 9, 3), 1, J(2021, 9, 6)},
+        {J(2021, 9, 4), 1, J(2021, 9, 6)},
+        {J(2021, 11, 9), 1, J(2021, 11, 11)}, // over the holiday
+        {J(2021, 9, 1), 5, J(2021, 9, 8)},
+        // Outside the year the grid's weekdays count.
+        {J(2022, 6, 30), 2, J(2022, 7, 4)},
+        {J(2021, 8, 27), 1, J(2021, 8, 30)},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(Q.DateApresJoursOuvres(c.date, c.nombre), c.attendue) << c.date << " " << c.nombre;
+}
+
+TEST_F(TRequetesDatesCyclesEssai, DateValideProche) {
+    Ferie(J(2021, 11, 10), J(2021, 11, 10));
+    const struct {
+        TDateTime date;
+        bool versLePasse;
+        TDateTime min, max, attendue;
+    } cas[] = {
+        {J(2021, 9, 8) + 0.25, false, 0, 0, J(2021, 9, 8)},
+        {J(2021, 9, 4), false, 0, 0, J(2021, 9, 6)},
+        {J(2021, 9, 4), true, 0, 0, J(2021, 9, 3)},
+        {J(2021, 11, 10), false, 0, 0, J(2021, 11, 11)},
+        {J(2021, 11, 10), true, 0, 0, J(2021, 11, 9)},
+        // Brought within the year first.
+        {J(2022, 7, 15), false, 0, 0, J(2022, 7, 1)},
+        {J(2021, 8, 1), true, 0, 0, J(2021, 9, 1)},
+        // The caller's bounds: a working day outside them is not kept.
+        {J(2021, 9, 2), false, J(2021, 9, 6), J(2021, 9, 10), J(2021, 9, 6)},
+        // Nothing forward within them: the nearest one back.
+        {J(2021, 9, 4), false, J(2021, 9, 1), J(2021, 9, 5), J(2021, 9, 3)},
+        // None at all within them.
+        {J(2021, 9, 4), false, J(2021, 9, 4), J(2021, 9, 5), J(2021, 9, 4)},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(Q.DateValideProche(c.date, c.versLePasse, c.min, c.max), c.attendue)
+            << c.date << " " << c.versLePasse;
+}
+
 TEST_F(TRequetesDatesCyclesEssai, SemainesDuMois) {
     Annee(J(2021, 9, 6), J(2022, 7, 1));
     const struct {
@@ -415,6 +463,7 @@ TEST_F(TRequetesDatesCyclesEssai, AucunJourOuvre) {
     EXPECT_EQ(Q.NombreJoursDeCycleEntreDates(J(2021, 9, 1), J(2021, 12, 1)), 0);
     EXPECT_TRUE(Q.DomaineEntreDates(J(2021, 9, 1), J(2021, 9, 2)).EstVide());
     EXPECT_EQ(Q.AvancerJoursDeCycle(J(2021, 9, 6), 2), J(2021, 9, 6));
+    EXPECT_EQ(Q.DateApresJoursOuvres(J(2021, 9, 6), 2), J(2021, 9, 6));
     try {
         Q.PremierJourSemaine(70);
         FAIL();

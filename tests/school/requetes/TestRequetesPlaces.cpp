@@ -250,3 +250,24 @@ TEST_F(TRequetesPlacesEssai, SemainesFermeesDePlace) {
     EXPECT_EQ(Q.SemainesFermeesDePlace(50, TypeDomaine::FromArray({5, 50})),
               TypeDomaine::FromArray({50}));
 }
+
+// The holidays of a place: its day off or outside the year, and the weeks without a working
+// day, from the same memo.
+TEST_F(TRequetesPlacesEssai, DomaineFerieDePlace) {
+    TypeDomaine semaines;
+    semaines.AjouterIntervalle(1, 10);
+    semaines.AjouterCycle(50);
+    const uint32_t ferie = Ferie(J(2021, 9, 29));
+    // Wednesday of week 5 a holiday, Monday of week 1 before the year, week 50 past it.
+    EXPECT_EQ(Q.DomaineFerieDePlace(20, semaines), TypeDomaine::FromArray({5, 50}));
+    EXPECT_EQ(Q.DomaineFerieDePlace(3, semaines), TypeDomaine::FromArray({1, 50}));
+    // A week without a working day counts for every place.
+    TAnneeScolaireEssai::Ferie(J(2021, 10, 4), J(2021, 10, 8));
+    EXPECT_EQ(Q.DomaineFerieDePlace(3, semaines), TypeDomaine::FromArray({1, 6, 50}));
+    EXPECT_EQ(Q.DomaineFerieDePlace(20, semaines), TypeDomaine::FromArray({5, 6, 50}));
+    // The memo's answer until the weeks are forgotten.
+    Base->XiJourFerie->Supprimer({ferie});
+    EXPECT_EQ(Q.DomaineFerieDePlace(20, semaines), TypeDomaine::FromArray({5, 6, 50}));
+    Q.OublierSemainesDesPlaces(TypeDomaine::FromArray({5}));
+    EXPECT_EQ(Q.DomaineFerieDePlace(20, semaines), TypeDomaine::FromArray({6, 50}));
+}
