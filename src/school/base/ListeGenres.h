@@ -210,7 +210,7 @@
     REEL(TypeGenreIndividuAuteur, GIA_Personnel, XiPersonnel) \
     REEL(TypeGenreIndividuAuteur, GIA_Professeur, XiProfesseur) \
     REEL(TypeGenreIndividuAuteur, GIA_ProfesseurHistorique, XiProfesseurHistorique) \
-    ATTENTE(TypeGenreIndividuAuteur, GIA_PersonnelHistorique, XiPersonnelHistorique) \
+    REEL(TypeGenreIndividuAuteur, GIA_PersonnelHistorique, XiPersonnelHistorique) \
     REEL(TypeGenreIndividuAuteur, GIA_MaitreDeStage, XiMaitreDeStage) \
     REEL(TypeGenreIndividuAuteur, GIA_Responsable, XiResponsable) \
     REEL(TypeGenreIndividuAuteur, GIA_Eleve, XiEleve) \

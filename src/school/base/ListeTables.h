@@ -118,7 +118,7 @@
     REEL(107, XiPays, "school/lieux/Pays.h") \
     REEL(108, XiPeriodeCalendrier, "school/calendrier/PeriodeCalendrier.h") \
     REEL(109, XiPeriodeNotation, "school/notation/PeriodeNotation.h", ParametresAnnee) \
-    ATTENTE(110, XiPersonnelHistorique, XiCivilite, XiFonctionPersonnel) \
+    REEL(110, XiPersonnelHistorique, "school/personnels/PersonnelHistorique.h", XiCivilite, XiFonctionPersonnel) \
     REEL(111, XiPilierDeCompetence, "school/cours/PilierDeCompetence.h") \
     REEL(112, XiMetaMatiere, "school/cours/MetaMatiere.h", XiPilierDeCompetence) \
     ATTENTE(113, XiElementPilierDeCompetence, XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
@@ -231,7 +231,7 @@
     ATTENTE(220, XiDocumentCasier, XiFichierExterne, XiMatiere, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique) \
     ATTENTE(221, XiDocumentJoint, XiFichierExterne, XiProfesseur) \
     ATTENTE(222, XiElementProgramme, XiChapitreEltPgm, XiPersonnel, XiProfesseur) \
-    ATTENTE(223, XiEvaluationHistorique, XiMatiere, XiNiveau, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique) \
+    REEL(223, XiEvaluationHistorique, "school/familles/EvaluationHistorique.h", XiMatiere, XiNiveau, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique) \
     ATTENTE(224, XiExecutantTravaux, XiDemandeTravaux, XiPersonnel, XiPersonnelHistorique) \
     ATTENTE(225, XiFamilleGenerique, XiProfesseur) \
     ATTENTE(226, XiAppreciationGenerique, XiFamilleGenerique, XiProfesseur) \
@@ -323,11 +323,11 @@
     REEL(312, XiRelationBourseEleve, "school/familles/RelationBourseEleve.h", XiBourse, XiEleve) \
     ATTENTE(313, XiRelationBourseEleveGEP, XiBourse, XiEleveGEP) \
     ATTENTE(314, XiRelationClasseMatiere, XiClasse, XiMatiere) \
-    ATTENTE(315, XiRelationClasseMEF, XiClasse, XiMEF) \
+    REEL(315, XiRelationClasseMEF, "school/enseignements/RelationClasseMEF.h", XiClasse, XiMEF) \
     ATTENTE(316, XiRelationClassePilierDeCompetence, XiClasse, XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
     REEL(317, XiRelationClassePP, "school/familles/RelationClassePP.h", XiClasse, XiProfesseur) \
     ATTENTE(318, XiRelationClasseSimulation, XiClasse, XiSimulation) \
-    ATTENTE(319, XiRelationDivisionMEFGEP, XiDivisionGEP, XiMEFGEP) \
+    REEL(319, XiRelationDivisionMEFGEP, "school/enseignements/RelationDivisionMEFGEP.h", XiDivisionGEP, XiMEFGEP) \
     ATTENTE(320, XiRelationEleveClassePrev, XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
     REEL(321, XiRelationEleveClasseRattachement, "school/familles/RelationEleveClasseRattachement.h", XiClasse, XiEleve) \
     ATTENTE(322, XiRelationEleveGEPResponsableGEP, XiEleveGEP, XiLienParente, XiResponsableGEP) \
@@ -341,10 +341,10 @@
     ATTENTE(330, XiRelationIManuelProprietaire, XiEleve, XiIManuel, XiProfesseur) \
     ATTENTE(331, XiRelationIManuelRessource, XiClasse, XiGroupe, XiIManuel) \
     ATTENTE(332, XiRelationIncompatibiliteEleveClassePrev, XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
-    ATTENTE(333, XiRelationMatiereEleve, XiEleve, XiMatiere) \
+    REEL(333, XiRelationMatiereEleve, "school/cours/RelationMatiereEleve.h", XiEleve, XiMatiere) \
     ATTENTE(334, XiRelationMatiereEleveGEP, XiEleveGEP, XiMatiereGEP) \
     REEL(335, XiRelationMatiereMatiereGEP, "school/enseignements/RelationMatiereMatiereGEP.h", XiMatiere, XiMatiereGEP) \
-    ATTENTE(336, XiRelationMatiereMEFGEP, XiMatiereGEP, XiMEFGEP) \
+    REEL(336, XiRelationMatiereMEFGEP, "school/enseignements/RelationMatiereMEFGEP.h", XiMatiereGEP, XiMEFGEP) \
     ATTENTE(337, XiRelationOptionEtablissement, XiEtablissement, XiRelationSpecialiteOption) \
     ATTENTE(338, XiRelationOrientationEtablissement, XiEtablissement, XiOrientation) \
     ATTENTE(339, XiRelationParcoursPeriodeNotation, XiParcoursEducatif, XiPeriodeNotation) \
@@ -413,7 +413,7 @@
     ATTENTE(402, XiAppreciationBulletinCompetence, XiClasse, XiElementPilierDeCompetence, XiEleve, XiMatiere, XiPeriodeNotation, XiPilierDeCompetence, XiService) \
     ATTENTE(403, XiCorrespondanceLivretScolaire, XiEleve, XiMetaMatiere, XiService) \
     ATTENTE(404, XiEltPgmTravailleBulletin, XiElementProgramme, XiPeriodeNotation, XiService) \
-    ATTENTE(405, XiEvaluation, XiClasse, XiFichierExterne, XiGroupe, XiMatiere, XiNiveauDAcquisition, XiPeriodeNotation, XiPersonnel, XiProfesseur, XiService) \
+    REEL(405, XiEvaluation, "school/notation/Evaluation.h", XiClasse, XiFichierExterne, XiGroupe, XiMatiere, XiNiveauDAcquisition, XiPeriodeNotation, XiPersonnel, XiProfesseur, XiService) \
     ATTENTE(406, XrEverer, ParametresNotation, XiEvaluation, XiExecutionDevoirKiosque, XiFichierExterne, XiService) \
     ATTENTE(407, XiExecutionQCM, XrEverer, XiQCM, XiRelationCahierDeTexteElement) \
     ATTENTE(408, XiLienDS, XiCahierDeTexte, XrEverer, XiEvaluation) \
