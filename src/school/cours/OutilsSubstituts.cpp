@@ -8,9 +8,9 @@ using namespace Qt::StringLiterals;
 
 TypeRecModelePrecisionsDroitsTmp::TypeRecModelePrecisionsDroitsTmp(
     const TypeModelePrecisionsDroitsTmp &AModeles) {
-    TypeModelePrecisionsDroitsTmp *parCategorie[] = {
-        &ModelesGroupeUtilisateur, &ModelesUtilisateur, &ModelesProfilProfesseur,
-        &ModelesProfesseur,        &ModelesProfilPersonnel, &ModelesPersonnel};
+    TypeModelePrecisionsDroitsTmp *parCategorie[] = {&ModelesGroupeUtilisateur, &ModelesUtilisateur,
+                                                     &ModelesProfilProfesseur,  &ModelesProfesseur,
+                                                     &ModelesProfilPersonnel,   &ModelesPersonnel};
     // A category read from outside must not pick an array that does not exist.
     for (const auto &m : AModeles)
         if (m.Categorie() >= std::size(parCategorie))

@@ -11,12 +11,12 @@ TXiEquipePedagogiquePersonnalisee_Base::TXiEquipePedagogiquePersonnalisee_Base(
     TXiClasse &AClasses, TXiPersonnel &APersonnels, TXiProfesseur &AProfesseurs)
     : TXiClientServeur(u"TXiEquipePedagogiquePersonnalisee"_s), FClasses(AClasses),
       FPersonnels(APersonnels), FProfesseurs(AProfesseurs),
-      FIndexRessourceClasse(CreerIndex(
-          true, {u"GenreRessource"_s, u"NumeroRessource"_s, u"NumeroClasse"_s})),
-      FIndexClassePersonnalisation(CreerIndex(
-          false, {u"GenreRessource"_s, u"NumeroClasse"_s, u"Personnalisation"_s})),
-      FIndexRessourcePersonnalisation(CreerIndex(
-          false, {u"GenreRessource"_s, u"NumeroRessource"_s, u"Personnalisation"_s})),
+      FIndexRessourceClasse(
+          CreerIndex(true, {u"GenreRessource"_s, u"NumeroRessource"_s, u"NumeroClasse"_s})),
+      FIndexClassePersonnalisation(
+          CreerIndex(false, {u"GenreRessource"_s, u"NumeroClasse"_s, u"Personnalisation"_s})),
+      FIndexRessourcePersonnalisation(
+          CreerIndex(false, {u"GenreRessource"_s, u"NumeroRessource"_s, u"Personnalisation"_s})),
       FIndexClasse(CreerIndex(false, {u"NumeroClasse"_s})) {
     for (auto *i : {FIndexRessourceClasse, FIndexClassePersonnalisation,
                     FIndexRessourcePersonnalisation, FIndexClasse})
@@ -33,9 +33,8 @@ void TXiEquipePedagogiquePersonnalisee_Base::DeclarerReferencements() {
 void TXiEquipePedagogiquePersonnalisee_Base::DeclarerValeursInterdites() {
     TXiClientServeur::DeclarerValeursInterdites();
     if (const uint32_t reserve = FProfesseurs.PremierProfesseurReserve())
-        DeclarerValeurInterditeParGenre(u"NumeroRessource"_s,
-                                        static_cast<int32_t>(TypeGenreRessource::Professeur),
-                                        reserve);
+        DeclarerValeurInterditeParGenre(
+            u"NumeroRessource"_s, static_cast<int32_t>(TypeGenreRessource::Professeur), reserve);
 }
 
 uint32_t TXiEquipePedagogiquePersonnalisee::NumeroPersonnalisation(TypeGenreRessource AGenre,

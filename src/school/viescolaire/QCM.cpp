@@ -21,17 +21,16 @@ uint32_t TXiQCMEditeur::NumeroEditeurDeNom(const QString &ANom) const {
     return NumeroDeChamp(*FIndexNom, &TypeQCMEditeur::NomEditeur, ANom);
 }
 
-TXiQCM_Base::TXiQCM_Base(TXiFichierExterne &AFichiers, TXiMatiere &AMatieres,
-                         TXiNiveau &ANiveaux, TXiPersonnel &APersonnels,
-                         TXiProfesseur &AProfesseurs, TXiQCMEditeur &AEditeurs)
-    : TXiClientServeur(u"TXiQCM"_s), FFichiers(AFichiers), FMatieres(AMatieres),
-      FNiveaux(ANiveaux), FPersonnels(APersonnels), FProfesseurs(AProfesseurs),
-      FEditeurs(AEditeurs),
-      FIndexProprietaireMatiereNiveau(CreerIndex(false, {u"GenreProprietaire"_s,
-                                                         u"NumeroProprietaire"_s,
-                                                         u"NumeroMatiere"_s, u"NumeroNiveau"_s})),
-      FIndexProprietaireLibelle(CreerIndex(
-          true, {u"GenreProprietaire"_s, u"NumeroProprietaire"_s, u"Libelle"_s})),
+TXiQCM_Base::TXiQCM_Base(TXiFichierExterne &AFichiers, TXiMatiere &AMatieres, TXiNiveau &ANiveaux,
+                         TXiPersonnel &APersonnels, TXiProfesseur &AProfesseurs,
+                         TXiQCMEditeur &AEditeurs)
+    : TXiClientServeur(u"TXiQCM"_s), FFichiers(AFichiers), FMatieres(AMatieres), FNiveaux(ANiveaux),
+      FPersonnels(APersonnels), FProfesseurs(AProfesseurs), FEditeurs(AEditeurs),
+      FIndexProprietaireMatiereNiveau(
+          CreerIndex(false, {u"GenreProprietaire"_s, u"NumeroProprietaire"_s, u"NumeroMatiere"_s,
+                             u"NumeroNiveau"_s})),
+      FIndexProprietaireLibelle(
+          CreerIndex(true, {u"GenreProprietaire"_s, u"NumeroProprietaire"_s, u"Libelle"_s})),
       FIndexFichier(CreerIndex(false, {u"NumeroFichierExterne"_s})),
       FIndexMatiere(CreerIndex(false, {u"NumeroMatiere"_s})),
       FIndexNiveau(CreerIndex(false, {u"NumeroNiveau"_s})),
@@ -48,8 +47,8 @@ void TXiQCM_Base::DeclarerReferencements() {
     DeclarerReferencement({u"NumeroNiveau"_s}, &FNiveaux, true);
     const TInfoType *genre = InfoType<TypeGenreProprietaireQuestionnaire>();
     DeclarerReferencementParGenre(genre, false, {u"NumeroAuteur"_s}, u"GenreAuteur"_s, false);
-    DeclarerReferencementParGenre(genre, false, {u"NumeroProprietaire"_s},
-                                  u"GenreProprietaire"_s, false);
+    DeclarerReferencementParGenre(genre, false, {u"NumeroProprietaire"_s}, u"GenreProprietaire"_s,
+                                  false);
 }
 
 void TXiQCM::ValeursParDefautDe(TypeQCM &ARecord) const {
@@ -69,8 +68,8 @@ QString TXiQCM::NomFichierQCM(uint32_t AQCM) const {
     const TypeQCM *qcm = Get(AQCM);
     if (!qcm) return QString();
     const QString nom = FFichiers.GetNomFichier(qcm->NumeroFichierExterne);
-    const qsizetype coupure = std::max(
-        {nom.lastIndexOf(u'\\'), nom.lastIndexOf(u'/'), nom.lastIndexOf(u':')});
+    const qsizetype coupure =
+        std::max({nom.lastIndexOf(u'\\'), nom.lastIndexOf(u'/'), nom.lastIndexOf(u':')});
     const QString r = nom.mid(coupure + 1);
     // Callers join the name to the owner's folder: a stored ".." must not climb out of it.
     if (r.isEmpty()) return r;
@@ -89,8 +88,7 @@ uint32_t TXiQCM::NumeroQCMDeFichier(TypeGenreProprietaireQuestionnaire AGenre,
     return 0;
 }
 
-TCardinalDynArray
-TXiQCM::QCMsDuGenreProprietaire(TypeGenreProprietaireQuestionnaire AGenre) const {
+TCardinalDynArray TXiQCM::QCMsDuGenreProprietaire(TypeGenreProprietaireQuestionnaire AGenre) const {
     return NumerosDeChamp(*FIndexProprietaireLibelle, &TypeQCM::GenreProprietaire, AGenre, 1);
 }
 

@@ -19,8 +19,8 @@
 
 // Who owns or wrote a questionnaire; each kind names a row of its own table.
 enum TypeGenreProprietaireQuestionnaire : uint8_t { GPQ_Professeur, GPQ_Personnel, GPQ_Editeur };
-TAV_INFO_TYPE_ENUMERATION(TypeGenreProprietaireQuestionnaire, u"GPQ_Professeur",
-                          u"GPQ_Personnel", u"GPQ_Editeur")
+TAV_INFO_TYPE_ENUMERATION(TypeGenreProprietaireQuestionnaire, u"GPQ_Professeur", u"GPQ_Personnel",
+                          u"GPQ_Editeur")
 
 enum TypeDiffusionQCM : uint8_t { DQCM_Prive, DQCM_Etablissement };
 TAV_INFO_TYPE_ENUMERATION(TypeDiffusionQCM, u"DQCM_Prive", u"DQCM_Etablissement")
@@ -114,8 +114,7 @@ class TXiQCM_Base : public TXiClientServeur<TypeQCM> {
     TAV_CLASSE_XI(TXiQCM_Base, TXiClientServeur_)
 public:
     TXiQCM_Base(TXiFichierExterne &AFichiers, TXiMatiere &AMatieres, TXiNiveau &ANiveaux,
-                TXiPersonnel &APersonnels, TXiProfesseur &AProfesseurs,
-                TXiQCMEditeur &AEditeurs);
+                TXiPersonnel &APersonnels, TXiProfesseur &AProfesseurs, TXiQCMEditeur &AEditeurs);
 
     void DeclarerReferencements() override;
 

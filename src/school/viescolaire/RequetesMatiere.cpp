@@ -6,8 +6,8 @@
 #include "school/cours/RelationMatiereEleve.h"
 #include "school/enseignements/RelationClasseMEF.h"
 #include "school/enseignements/RelationDivisionMEFGEP.h"
-#include "school/enseignements/RelationMatiereMatiereGEP.h"
 #include "school/enseignements/RelationMatiereMEFGEP.h"
+#include "school/enseignements/RelationMatiereMatiereGEP.h"
 #include "school/enseignements/Service.h"
 #include "school/enseignements/SousMatiere.h"
 #include "school/familles/EvaluationHistorique.h"
@@ -27,7 +27,8 @@ uint16_t TRequetesMatiere::UtilisationsDeLaMatiere(uint32_t AMatiere,
     };
     const std::pair<uint16_t, std::function<bool()>> tests[] = {
         {UtilisationMatiereReservee, [&] { return AMatiere == FMatieres.NumeroMatiereVide(); }},
-        {UtilisationMatiereService, [&] { return !FServices.ServicesDeLaMatiere(AMatiere).isEmpty(); }},
+        {UtilisationMatiereService,
+         [&] { return !FServices.ServicesDeLaMatiere(AMatiere).isEmpty(); }},
         {UtilisationMatiereSousMatiere,
          [&] {
              for (const uint32_t s : FSousMatieres.SousMatieresDeLaMatiere(AMatiere))
@@ -37,7 +38,8 @@ uint16_t TRequetesMatiere::UtilisationsDeLaMatiere(uint32_t AMatiere,
         {UtilisationMatiereOptionEnCours, [&] { return optionDAnnee(IA_EnCours); }},
         {UtilisationMatiereOptionPrecedente, [&] { return optionDAnnee(IA_Precedente); }},
         {UtilisationMatiereOptionPrevisionnelle, [&] { return optionDAnnee(IA_Previsionnelle); }},
-        {UtilisationMatiereHistorique, [&] { return !FHistoriques.HistoriquesDeMatiere(AMatiere).IsEmpty(); }},
+        {UtilisationMatiereHistorique,
+         [&] { return !FHistoriques.HistoriquesDeMatiere(AMatiere).IsEmpty(); }},
         {UtilisationMatiereCours, [&] { return !FCours.CoursDeMatiere(AMatiere).isEmpty(); }},
         {UtilisationMatiereEvaluation,
          [&] { return !FEvaluations.EvaluationsDeLaMatiere(AMatiere).isEmpty(); }},
@@ -74,7 +76,8 @@ bool TRequetesMatiere::EstSousMatiereSupprimable(uint32_t ASousMatiere) const {
 bool TRequetesMatiere::EstMatiereDesMEFDeLaClasse(TypeModaliteDElection AModalite,
                                                   uint32_t AMatiere, uint32_t AClasse) const {
     for (const uint32_t mef : FClassesMEF.MEFsDeLaClasse(AClasse))
-        for (const uint32_t n : FMatieresMEF.RelationsDeMEFMatiereModalite(mef, AMatiere, AModalite))
+        for (const uint32_t n :
+             FMatieresMEF.RelationsDeMEFMatiereModalite(mef, AMatiere, AModalite))
             if (const TypeRelationMatiereMEF *r = FMatieresMEF.Get(n); r && !r->Desactivee)
                 return true;
     return false;

@@ -54,12 +54,11 @@ public:
                      TXiRelationMatiereMatiereGEP &AMatieresGEP,
                      TXiRelationDivisionMEFGEP &ADivisionsMEFGEP,
                      TXiRelationMatiereMEFGEP &AMatieresMEFGEP, TXiQCM &AQCMs)
-        : FMatieres(AMatieres), FSousMatieres(ASousMatieres), FServices(AServices),
-          FCours(ACours), FMatieresEleves(AMatieresEleves), FHistoriques(AHistoriques),
-          FEvaluations(AEvaluations), FEvaluationsHistoriques(AEvaluationsHistoriques),
-          FClasses(AClasses), FClassesMEF(AClassesMEF), FMatieresMEF(AMatieresMEF),
-          FMatieresGEP(AMatieresGEP), FDivisionsMEFGEP(ADivisionsMEFGEP),
-          FMatieresMEFGEP(AMatieresMEFGEP), FQCMs(AQCMs) {}
+        : FMatieres(AMatieres), FSousMatieres(ASousMatieres), FServices(AServices), FCours(ACours),
+          FMatieresEleves(AMatieresEleves), FHistoriques(AHistoriques), FEvaluations(AEvaluations),
+          FEvaluationsHistoriques(AEvaluationsHistoriques), FClasses(AClasses),
+          FClassesMEF(AClassesMEF), FMatieresMEF(AMatieresMEF), FMatieresGEP(AMatieresGEP),
+          FDivisionsMEFGEP(ADivisionsMEFGEP), FMatieresMEFGEP(AMatieresMEFGEP), FQCMs(AQCMs) {}
 
     // The asked uses found, looked for in bit order; 0 for an absent subject.
     uint16_t UtilisationsDeLaMatiere(uint32_t AMatiere, uint16_t AUtilisations) const;

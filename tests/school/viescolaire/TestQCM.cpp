@@ -97,8 +97,11 @@ TEST_F(TQCMEssai, NomsDeFichier) {
     const struct {
         uint32_t QCM;
         QString Nom;
-    } noms[] = {{b, u"Quiz.xml"_s}, {c, u"quiz.xml"_s}, {d, u"note.xml"_s},
-                {e, QString()},    {999, QString()}};
+    } noms[] = {{b, u"Quiz.xml"_s},
+                {c, u"quiz.xml"_s},
+                {d, u"note.xml"_s},
+                {e, QString()},
+                {999, QString()}};
     for (const auto &n : noms) EXPECT_EQ(Q.NomFichierQCM(n.QCM), n.Nom) << n.QCM;
 
     // Two documents of one name: the first label wins; case counts.
