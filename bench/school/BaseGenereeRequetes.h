@@ -45,6 +45,17 @@ struct TBaseGeneree {
     std::vector<std::vector<uint32_t>> PartiesDeClasse;
 };
 
+// A course of one place on every week, placed at a drawn place of the grid.
+inline uint32_t CreerCoursPose(TBaseEcoleEssai &ABase, std::mt19937 &AAlea) {
+    TypeCours c;
+    ABase.XiCours->ValeursParDefautDe(c);
+    c.Duree = 1;
+    c.Place = AAlea() % ABase.ParametresGrille->GetPlacesParCycle();
+    c.Etat = Pose;
+    c.DomaineCours = DomainePlein;
+    return ABase.XiCours->Creer(c);
+}
+
 inline TBaseGeneree RemplirBaseGeneree(TBaseEcoleEssai &ABase) {
     using enum TypeGenreRessource;
     TBaseGeneree r;

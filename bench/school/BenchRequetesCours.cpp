@@ -60,13 +60,7 @@ struct TJeu {
         for (int c = 0; c < ClassesEnPlus; ++c)
             classes.push_back(Base->CreerClasse(QStringLiteral("X%1").arg(c)));
         for (int i = 0; i < CoursEnPlus; ++i) {
-            TypeCours c;
-            Base->XiCours->ValeursParDefautDe(c);
-            c.Duree = 1;
-            c.Place = alea() % Base->ParametresGrille->GetPlacesParCycle();
-            c.Etat = Pose;
-            c.DomaineCours = DomainePlein;
-            const uint32_t cours = Base->XiCours->Creer(c);
+            const uint32_t cours = CreerCoursPose(*Base, alea);
             Cours.push_back(cours);
             TypeRelationCoursRessource l;
             Base->XiRelationCoursRessource->ValeursParDefautDe(l);

@@ -77,6 +77,42 @@ template <> struct TFabriqueBloc<TParametresAnnee> {
         return Creer<TParametresAnnee>(TPtr<TParametresGrille>(AGrille));
     }
 };
+// An entry still pending gives nil: a reference taken from it stays empty until it lands.
+namespace ArgumentsBase {
+template <class T> T *SiReel(T *AObjet) { return AObjet; }
+template <class T> T *SiReel(...) { return nullptr; }
+} // namespace ArgumentsBase
+// The courses of a resource take their references as one record.
+template <> struct TFabriqueRequetes<TRequetesCoursDeRessource> {
+    template <class E, class Mo, class Ma>
+    static TPtr<TRequetesCoursDeRessource>
+    Fabriquer(TParametresAnnee *AAnnee, TParametresGrille *AGrille,
+              TXiRelationCoursRessource *ARelationsCours, TXiRelationGroupeComposante *ACompositions,
+              TXiRelationCoursSubstitut *ASubstituts, TXiRelationMatiereMatiereGEP *AMatieresGEP,
+              TXiRelationClassePP *AProfesseursPrincipaux, TXiClasse *AClasses, TXiCours *ACours,
+              TXiGroupe *AGroupes, TXiMatiere *AMatieres, TXiAlternance *AAlternances,
+              TXiSalle *ASalles, TXiProfesseur *AProfesseurs, TXiRelationSalles *ARelationsSalles,
+              TXiPartieDeClasse *AParties, TXiPonderation *APonderations,
+              TXiAnnulationCours *AAnnulations, TXiEtablissementBase *AEtablissements,
+              TXiCalendrier *ACalendriers, TXiService *AServices,
+              TXiRelationProfMatiere *AProfesseursMatieres, E *AEquipes, TRequetesPlaces *APlaces,
+              TRequetesRessource *ARessources, TRequetesCours *ARequetesCours,
+              TRequetesAlternance *ARequetesAlternance, TRequetesDomaines *ADomaines,
+              TRequetesEleve *AEleves, TRequetesGroupe *ARequetesGroupe, Mo *AModalites,
+              Ma *ARequetesMatiere, TRequetesProfesseur *ARequetesProfesseur,
+              TRequetesSalle *ARequetesSalle) {
+        using ArgumentsBase::SiReel;
+        return Creer<TRequetesCoursDeRessource>(TReferencesCoursDeRessource{
+            *AAnnee, *AGrille, *ARelationsCours, *ACompositions, *ASubstituts, *AMatieresGEP,
+            *AProfesseursPrincipaux, *AClasses, *ACours, *AGroupes, *AMatieres, *AAlternances,
+            *ASalles, *AProfesseurs, *ARelationsSalles, *AParties, *APonderations, *AAnnulations,
+            *AEtablissements, *ACalendriers, *AServices, *AProfesseursMatieres,
+            SiReel<TXiEquipePedagogiquePersonnalisee>(AEquipes), *APlaces, *ARessources,
+            *ARequetesCours, *ARequetesAlternance, *ADomaines, *AEleves, *ARequetesGroupe,
+            SiReel<TRequetesModalite>(AModalites), SiReel<TRequetesMatiere>(ARequetesMatiere),
+            *ARequetesProfesseur, *ARequetesSalle});
+    }
+};
 
 // One school base in memory: its blocks, tables, query and display-query objects, made in
 // the order of their lists (ListeParametres.h, ListeTables.h, ListeRequetes.h,

@@ -216,11 +216,11 @@
     REEL(TypeGenreIndividuAuteur, GIA_Eleve, XiEleve) \
     REEL(TypeGenreIndividuAuteur, GIA_Utilisateur, XiCopieUtilisateur) \
     ENUMERATION(TypeGenreElementCompetence, 5, 0) \
-    ATTENTE(TypeGenreElementCompetence, tGEC_Palier, XiPalier) \
-    ATTENTE(TypeGenreElementCompetence, tGEC_Pilier, XiPilierDeCompetence) \
-    ATTENTE(TypeGenreElementCompetence, tGEC_ElementPilier, XiElementPilierDeCompetence) \
-    ATTENTE(TypeGenreElementCompetence, tGEC_Competence, XiCompetence) \
-    ATTENTE(TypeGenreElementCompetence, tGEC_SousItem, XiSousItem) \
+    REEL(TypeGenreElementCompetence, tGEC_Palier, XiPalier) \
+    REEL(TypeGenreElementCompetence, tGEC_Pilier, XiPilierDeCompetence) \
+    REEL(TypeGenreElementCompetence, tGEC_ElementPilier, XiElementPilierDeCompetence) \
+    REEL(TypeGenreElementCompetence, tGEC_Competence, XiCompetence) \
+    REEL(TypeGenreElementCompetence, tGEC_SousItem, XiSousItem) \
     ENUMERATION(TypeGenreElementEvalue, 4, 0) \
     ATTENTE(TypeGenreElementEvalue, TGEEV_Service, XiService) \
     ATTENTE(TypeGenreElementEvalue, TGEEV_ElementPilier, XiElementPilierDeCompetence) \
@@ -278,17 +278,17 @@
     ATTENTE(TypeGenreLienDS, tGL_Devoir, XrEverer) \
     ATTENTE(TypeGenreLienDS, tGL_Evaluation, XiEvaluation) \
     ENUMERATION(TypeGenreProfilAutorisation, 2, 0) \
-    ATTENTE(TypeGenreProfilAutorisation, GPA_Professeur, XiAutorisationProfesseur) \
-    ATTENTE(TypeGenreProfilAutorisation, GPA_Personnel, XiAutorisationPersonnel) \
+    REEL(TypeGenreProfilAutorisation, GPA_Professeur, XiAutorisationProfesseur) \
+    REEL(TypeGenreProfilAutorisation, GPA_Personnel, XiAutorisationPersonnel) \
     ENUMERATION(TypeGenreNaturePunitionSanction, 2, 0) \
-    ATTENTE(TypeGenreNaturePunitionSanction, GNPS_Punition, XiNaturePunition) \
-    ATTENTE(TypeGenreNaturePunitionSanction, GNPS_Sanction, XiNatureSanction) \
+    REEL(TypeGenreNaturePunitionSanction, GNPS_Punition, XiNaturePunition) \
+    REEL(TypeGenreNaturePunitionSanction, GNPS_Sanction, XiNatureSanction) \
     ENUMERATION(TypeGenreLieuIntendance, 2, 0) \
     REEL(TypeGenreLieuIntendance, GLI_Salle, XiSalle) \
     REEL(TypeGenreLieuIntendance, GLI_LieuDossier, XiLieuDossier) \
     ENUMERATION(TypeGenreReferentiel, 2, 0) \
-    ATTENTE(TypeGenreReferentiel, GR_PilierDeCompetence, XiPilierDeCompetence) \
-    ATTENTE(TypeGenreReferentiel, GR_Metamatiere, XiMetaMatiere) \
+    REEL(TypeGenreReferentiel, GR_PilierDeCompetence, XiPilierDeCompetence) \
+    REEL(TypeGenreReferentiel, GR_Metamatiere, XiMetaMatiere) \
     ENUMERATION(TypeGenreObjetMetier, 9, 0) \
     ATTENTE(TypeGenreObjetMetier, OM_Classe, XiClasse) \
     ATTENTE(TypeGenreObjetMetier, OM_PartieDivision, XiPartieDeClasse) \

@@ -109,7 +109,7 @@
     ATTENTE(98, XiObservation) \
     REEL(99, XiOption, "school/suivi/Option.h") \
     REEL(100, XiOrientation, "school/suivi/Orientation.h") \
-    ATTENTE(101, XiPalier) \
+    REEL(101, XiPalier, "school/notation/Palier.h") \
     REEL(102, XiNiveau, "school/classes/Niveau.h", ParametresSelonPays) \
     REEL(103, XiClasseHistorique, "school/familles/ClasseHistorique.h", XiNiveau) \
     ATTENTE(104, XiClassePrev, XiNiveau) \
@@ -121,8 +121,8 @@
     REEL(110, XiPersonnelHistorique, "school/personnels/PersonnelHistorique.h", XiCivilite, XiFonctionPersonnel) \
     REEL(111, XiPilierDeCompetence, "school/cours/PilierDeCompetence.h") \
     REEL(112, XiMetaMatiere, "school/cours/MetaMatiere.h", XiPilierDeCompetence) \
-    ATTENTE(113, XiElementPilierDeCompetence, XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
-    ATTENTE(114, XiCompetence, XiElementPilierDeCompetence) \
+    REEL(113, XiElementPilierDeCompetence, "school/notation/ElementPilierDeCompetence.h", XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
+    REEL(114, XiCompetence, "school/notation/Competence.h", XiElementPilierDeCompetence) \
     ATTENTE(115, XiEnseignementLivretScolaire, XiFiliere, XiMetaMatiere) \
     ATTENTE(116, XiItemLivretScolaire, XiEnseignementLivretScolaire) \
     ATTENTE(117, XiMetaMatiereItalie, XiFiliere, XiMetaMatiere, XiNiveau) \
@@ -175,7 +175,7 @@
     REEL(164, XiSousCategorieObjetDossier, "school/viescolaire/SousCategorieObjetDossier.h") \
     REEL(165, XiObjetDossier, "school/viescolaire/ObjetDossier.h", XiSousCategorieObjetDossier) \
     ATTENTE(166, XiSousFamille, XiFamille) \
-    ATTENTE(167, XiSousItem, XiCompetence) \
+    REEL(167, XiSousItem, "school/notation/SousItem.h", XiCompetence) \
     ATTENTE(168, XiLienSocle, XiCompetence, XiElementPilierDeCompetence, XiPilierDeCompetence, XiSousItem) \
     REEL(169, XiSpecialite, "school/suivi/Specialite.h", XiOrientation, XiSecteurDActivite) \
     ATTENTE(170, XiRelationSpecialiteOption, XiOption, XiSpecialite) \
@@ -408,9 +408,9 @@
     ATTENTE(397, XiRelationMessageDocJointEtablissement, XiDocJointEtablissement, XiMessage) \
     ATTENTE(398, XiSaisiePrecision, XiAlternance, XiMatiere, XiPartition, XiPonderation, XiRelationCoursRessource) \
     REEL(399, XiService, "school/enseignements/Service.h", ParametresConfiguration, XiClasse, XiGroupe, XiMatiere, XiProfesseur, XiSousMatiere, XiSurMatiere) \
-    ATTENTE(400, XiAppreciation, XiClasse, XiEleve, XiPeriodeNotation, XiService) \
-    ATTENTE(401, XiAppreciationAnnuelle, XiEleve, XiMetaMatiere, XiNiveau, XiService) \
-    ATTENTE(402, XiAppreciationBulletinCompetence, XiClasse, XiElementPilierDeCompetence, XiEleve, XiMatiere, XiPeriodeNotation, XiPilierDeCompetence, XiService) \
+    REEL(400, XiAppreciation, "school/notation/Appreciation.h", XiClasse, XiEleve, XiPeriodeNotation, XiService) \
+    REEL(401, XiAppreciationAnnuelle, "school/notation/AppreciationAnnuelle.h", XiEleve, XiMetaMatiere, XiNiveau, XiService) \
+    REEL(402, XiAppreciationBulletinCompetence, "school/notation/AppreciationBulletinCompetence.h", XiClasse, XiElementPilierDeCompetence, XiEleve, XiMatiere, XiPeriodeNotation, XiPilierDeCompetence, XiService) \
     ATTENTE(403, XiCorrespondanceLivretScolaire, XiEleve, XiMetaMatiere, XiService) \
     ATTENTE(404, XiEltPgmTravailleBulletin, XiElementProgramme, XiPeriodeNotation, XiService) \
     REEL(405, XiEvaluation, "school/notation/Evaluation.h", XiClasse, XiFichierExterne, XiGroupe, XiMatiere, XiNiveauDAcquisition, XiPeriodeNotation, XiPersonnel, XiProfesseur, XiService) \
@@ -458,7 +458,7 @@
     ATTENTE(447, XiObservationIndividuEleve, XiEleve, XiObservation, XiPersonnel, XiProfesseur, XiPunition) \
     ATTENTE(448, XiProgrammationPunition, XiLieuDossier, XiPersonnel, XiProfesseur, XiPunition, XiReportPunition) \
     ATTENTE(449, XiRelationIncidentProtagoniste, XiDossier, XiEleve, XiIncident, XiLettreType, XiPersonnel, XiProfesseur, XiSMSType) \
-    ATTENTE(450, XiRelationProfilAutorisationNaturePunitionSanction, XiAutorisationPersonnel, XiAutorisationProfesseur, XiNaturePunition, XiNatureSanction) \
+    REEL(450, XiRelationProfilAutorisationNaturePunitionSanction, "school/viescolaire/RelationProfilAutorisationNaturePunitionSanction.h", XiAutorisationPersonnel, XiAutorisationProfesseur, XiNaturePunition, XiNatureSanction) \
     REEL(451, XiRetard, "school/viescolaire/Retard.h", XiEleve, XiLettreType, XiMotifRetard, XiPersonnel, XiProfesseur, XiPunition, XiSMSType) \
     ATTENTE(452, XiConvocationDirIzirorarEvenement, XiAbsenceEleve, XiAbsenceInternat, XiAbsenceRepas, XiConvocationDirIzirorar, XiObservationIndividuEleve, XiPunition, XiRetard) \
     REEL(453, XiSanction, "school/viescolaire/Sanction.h", XiEleve, XiLettreType, XiNatureSanction, XiPersonnel, XiProfesseur, XiSMSType, XiStructureAccueil) \

@@ -4,6 +4,7 @@
 #include "data/tables/references/Referencement.h"
 #include "school/tables/TableEcole.h"
 
+#include <algorithm>
 #include <type_traits>
 
 using namespace Qt::StringLiterals;
@@ -171,6 +172,20 @@ uint32_t TXiRelationCoursRessource::NumeroRelationCoursRessource(uint32_t ACours
                                                                  uint32_t ARessource) const {
     const TRelation cle = Cle(ACours, AGenre, ARessource);
     return FIndexCours->NumeroDeCle(&cle, 3);
+}
+
+uint32_t TXiRelationCoursRessource::PremiereRelationDuCoursEtRessourceSurDomaine(
+    uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource, TypeDomaine ADomaine,
+    std::span<const uint32_t> AExclues) const {
+    uint32_t res = 0;
+    PourRelationsDuCours(3, ACours, AGenre, ARessource, [&](uint32_t n, const TRelation &r) {
+        if (!Rencontre(r, ADomaine) ||
+            std::find(AExclues.begin(), AExclues.end(), n) != AExclues.end())
+            return true;
+        res = n;
+        return false;
+    });
+    return res;
 }
 
 // --- over weeks ---
@@ -481,6 +496,19 @@ TCardinalDynArray TXiRelationCoursRessource::CoursDeRessource(
             res.append(r.NumeroCours);
     });
     return res;
+}
+
+void TXiRelationCoursRessource::AjouterCoursDeRessource(
+    TypeEnsembleCardinal &ACours, TypeGenreRessource AGenre, uint32_t ARessource,
+    TypeEnsembleStatut AStatuts, TypeDomaine ADomaine, TypeParentesCours AParentesExclues) const {
+    uint32_t dernier = 0; // a course's relations follow one another in index 1
+    PourRelationsDeRessource(AGenre, ARessource, [&](uint32_t, const TRelation &r) {
+        if (r.NumeroCours == dernier || !Rencontre(r, ADomaine)) return;
+        dernier = r.NumeroCours;
+        const TypeCours *c = FCours.Get(r.NumeroCours);
+        if (c && AStatuts.Contient(c->StatutCours) && !AParentesExclues.Contient(c->Parente))
+            ACours.Add(r.NumeroCours);
+    });
 }
 
 TCardinalDynArray TXiRelationCoursRessource::CoursDeRessourceChevauchantPlace(

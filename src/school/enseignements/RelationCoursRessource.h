@@ -125,6 +125,11 @@ public:
     // The first in index order; 0 when none.
     uint32_t NumeroRelationCoursRessource(uint32_t ACours, TypeGenreRessource AGenre,
                                           uint32_t ARessource) const;
+    // The first in index order that meets the domain and is not excluded; 0 when none.
+    uint32_t
+    PremiereRelationDuCoursEtRessourceSurDomaine(uint32_t ACours, TypeGenreRessource AGenre,
+                                                 uint32_t ARessource, TypeDomaine ADomaine,
+                                                 std::span<const uint32_t> AExclues = {}) const;
 
     // --- over weeks: a relation meets a domain when their intersection is not empty ---
     TCardinalDynArray RelationsDuCoursSurDomaine(uint32_t ACours, TypeDomaine ADomaine) const;
@@ -219,6 +224,11 @@ public:
                                        TypeEnsembleStatut AStatuts, TypeDomaine ADomaine,
                                        TypeParentesCours AParentesExclues,
                                        bool AIgnorerDomaine) const;
+    // The same courses added to ACours, whose storage is reused: callers gathering the
+    // courses of several resources allocate nothing per relation walked.
+    void AjouterCoursDeRessource(TypeEnsembleCardinal &ACours, TypeGenreRessource AGenre,
+                                 uint32_t ARessource, TypeEnsembleStatut AStatuts,
+                                 TypeDomaine ADomaine, TypeParentesCours AParentesExclues) const;
     TCardinalDynArray CoursDeRessourceChevauchantPlace(TypeGenreRessource AGenre,
                                                        uint32_t ARessource,
                                                        TypeEnsembleStatut AStatuts,

@@ -13,6 +13,7 @@
 #include "data/transactions/ObjetTransactionnel.h"
 #include "school/cours/CauseAnnulationCours.h"
 #include "school/enseignements/AbsenceRessource.h"
+#include "school/notation/GenreElementCompetence.h"
 #include "school/types/ClasseurEdition.h"
 #include "school/types/DestinataireDocsCasiers.h"
 #include "school/types/FichierVacances.h"
@@ -514,6 +515,12 @@ TEST_F(TBaseViVurTest, AssociationParGenre) {
     EXPECT_EQ(b.TableDeGenre(GLI_Salle), b.XiSalle);
     EXPECT_EQ(b.TableDeGenre(GSN_DisciplineBrevet), b.XiMetaMatiere);
     EXPECT_EQ(b.TableDeGenre(GSN_Service), b.XiService);
+    EXPECT_EQ(b.TableDeGenre(tGEC_Palier), b.XiPalier);
+    EXPECT_EQ(b.TableDeGenre(tGEC_Pilier), b.XiPilierDeCompetence);
+    EXPECT_EQ(b.TableDeGenre(tGEC_SousItem), b.XiSousItem);
+    EXPECT_EQ(b.TableDeGenre(GR_Metamatiere), b.XiMetaMatiere);
+    EXPECT_EQ(b.TableDeGenre(GPA_Personnel), b.XiAutorisationPersonnel);
+    EXPECT_EQ(b.TableDeGenre(GNPS_Sanction), b.XiNatureSanction);
     EXPECT_EQ(b.XiDeGenre(InfoType<TypeGenreRessource>(), int32_t(TypeGenreRessource::Salle)),
               b.XiSalle);
     // None, and pending lines: no table.

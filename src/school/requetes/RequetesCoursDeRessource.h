@@ -1,0 +1,258 @@
+#pragma once
+
+#include "core/conteneurs/Domaine.h"
+#include "core/conteneurs/EnsembleCardinal.h"
+#include "school/cours/Cours.h"
+#include "school/cours/DomainePar.h"
+#include "school/cours/ListesRessources.h"
+#include "school/cours/StatutCours.h"
+#include "school/requetes/RequetesViVUR.h"
+#include "school/types/CollectionsGenreRessource.h"
+#include "school/types/GenreRessource.h"
+
+#include <QList>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+struct TypeDateEffet;
+class TParametresAnnee;
+class TParametresGrille;
+class TRequetesAlternance;
+class TRequetesCours;
+class TRequetesDomaines;
+class TRequetesEleve;
+class TRequetesGroupe;
+class TRequetesMatiere;
+class TRequetesModalite;
+class TRequetesPlaces;
+class TRequetesProfesseur;
+class TRequetesRessource;
+class TRequetesSalle;
+class TXiAnnulationCours;
+class TXiCalendrier;
+class TXiClasse;
+class TXiEquipePedagogiquePersonnalisee;
+class TXiEtablissementBase;
+class TXiGroupe;
+class TXiMatiere;
+class TXiAlternance;
+class TXiPartieDeClasse;
+class TXiPonderation;
+class TXiProfesseur;
+class TXiRelationClassePP;
+class TXiRelationCoursRessource;
+class TXiRelationCoursSubstitut;
+class TXiRelationGroupeComposante;
+class TXiRelationMatiereMatiereGEP;
+class TXiRelationProfMatiere;
+class TXiRelationSalles;
+class TXiSalle;
+class TXiService;
+
+// What the courses of a resource read, none of it owned. A pointer is an object not in the
+// base yet: only the per-week, subject, composition and export queries will read them.
+struct TReferencesCoursDeRessource {
+    TParametresAnnee &Annee;
+    TParametresGrille &Grille;
+    TXiRelationCoursRessource &RelationsCours;
+    TXiRelationGroupeComposante &Compositions;
+    TXiRelationCoursSubstitut &Substituts;
+    TXiRelationMatiereMatiereGEP &MatieresGEP;
+    TXiRelationClassePP &ProfesseursPrincipaux;
+    TXiClasse &Classes;
+    TXiCours &Cours;
+    TXiGroupe &Groupes;
+    TXiMatiere &Matieres;
+    TXiAlternance &Alternances;
+    TXiSalle &Salles;
+    TXiProfesseur &Professeurs;
+    TXiRelationSalles &RelationsSalles;
+    TXiPartieDeClasse &Parties;
+    TXiPonderation &Ponderations;
+    TXiAnnulationCours &Annulations;
+    TXiEtablissementBase &Etablissements;
+    TXiCalendrier &Calendriers;
+    TXiService &Services;
+    TXiRelationProfMatiere &ProfesseursMatieres;
+    TXiEquipePedagogiquePersonnalisee *Equipes = nullptr;
+    TRequetesPlaces &Places;
+    TRequetesRessource &Ressources;
+    TRequetesCours &RequetesCours;
+    TRequetesAlternance &RequetesAlternance;
+    TRequetesDomaines &Domaines;
+    TRequetesEleve &Eleves;
+    TRequetesGroupe &RequetesGroupe;
+    TRequetesModalite *Modalites = nullptr;
+    TRequetesMatiere *RequetesMatiere = nullptr;
+    TRequetesProfesseur &RequetesProfesseur;
+    TRequetesSalle &RequetesSalle;
+};
+
+// A child course and how many relations its resource has with it.
+struct TypeCoursEtNombre {
+    uint32_t Cours;
+    int32_t Nombre;
+    friend bool operator==(const TypeCoursEtNombre &, const TypeCoursEtNombre &) = default;
+};
+
+// Which courses a resource attends over weeks, and whether a resource takes part in a
+// course. A resource is first widened into the resources occupied with it (the resource
+// queries' RessourcesConcernees); a pupil, a guardian, a subject or a partition widens to
+// nothing, so every answer for them is empty. Computed from the tables at each call.
+class TRequetesCoursDeRessource : public TRequetesViVUR {
+    TAV_CLASSE(TRequetesCoursDeRessource, TRequetesViVUR)
+public:
+    explicit TRequetesCoursDeRessource(const TReferencesCoursDeRessource &AReferences)
+        : F(AReferences) {}
+
+    // --- courses of a resource ---
+    // The courses of the resource and of those occupied with it (its groups never) whose
+    // relation meets the domain, of a status in AStatuts and of a parentage not excluded.
+    TypeEnsembleCardinal CoursDeRessource(const TypeDateEffet &ADateEffet,
+                                          TypeGenreRessource AGenre, uint32_t ANumero,
+                                          TypeDomaine ADomaine, TypeEnsembleStatut AStatuts,
+                                          TypeParentesCours AParentesExclues, bool ASansParents,
+                                          bool ASansSousRessources) const;
+    // The same into ACours, replaced; its storage is reused, so repeated calls allocate
+    // nothing once it is large enough.
+    void CoursDeRessource(TypeEnsembleCardinal &ACours, const TypeDateEffet &ADateEffet,
+                          TypeGenreRessource AGenre, uint32_t ANumero, TypeDomaine ADomaine,
+                          TypeEnsembleStatut AStatuts, TypeParentesCours AParentesExclues,
+                          bool ASansParents, bool ASansSousRessources) const;
+    // With AFamilleSalles a room brings its whole room family.
+    TypeListeGenreRessourceEtNumero RessourcesAssocieesAvecSalles(const TypeDateEffet &ADateEffet,
+                                                                  TypeGenreRessource AGenre,
+                                                                  uint32_t ANumero,
+                                                                  bool AFamilleSalles,
+                                                                  bool AAvecSousRessources) const;
+    // A group stands for its components, or with AGroupesSeulement for itself alone.
+    TypeEnsembleCardinal RelationsDeRessource(const TypeDateEffet &ADateEffet,
+                                              TypeGenreRessource AGenre, uint32_t ANumero,
+                                              TypeEnsembleStatut AStatuts, TypeDomaine ADomaine,
+                                              bool AFamilleSalles, bool AAvecSousRessources,
+                                              bool AGroupesSeulement) const;
+    TypeEnsembleCardinal CoursDesRelationsDeRessource(const TypeDateEffet &ADateEffet,
+                                                      TypeGenreRessource AGenre, uint32_t ANumero,
+                                                      TypeEnsembleStatut AStatuts,
+                                                      TypeDomaine ADomaine,
+                                                      bool AFamilleSalles) const;
+    // Per course, the weeks of ADomaine its relations with the resource hold.
+    std::unique_ptr<TDomainePar<uint32_t>>
+    DomainesDesCoursDeRessource(const TypeDateEffet &ADateEffet, TypeGenreRessource AGenre,
+                                uint32_t ANumero, TypeEnsembleStatut AStatuts, TypeDomaine ADomaine,
+                                bool AFamilleSalles) const;
+    // The calendars of its normal courses that are not fathers.
+    TypeEnsembleCardinal CalendriersDeRessource(const TypeDateEffet &ADateEffet,
+                                                TypeGenreRessource AGenre, uint32_t ANumero,
+                                                TypeDomaine ADomaine) const;
+    // Adds to AEnsembles (emptied first with AVider) the resources of genre AGenreVoulu that
+    // the course gathers in the weeks of ADomaine where the resource, or one occupied with
+    // it, takes part. For classes and parts, AEnsembles also gets the groups, classes and
+    // parts of the course; a group's components are then added, or with ASansComposantes
+    // removed.
+    void RemplirRessourcesDuCours(const TypeDateEffet &ADateEffet, TypeGenreRessource AGenreVoulu,
+                                  bool ASansComposantes, uint32_t ACours, TypeGenreRessource AGenre,
+                                  uint32_t ANumero, bool ASansSousRessources, bool ASansParents,
+                                  bool ASansGroupes, bool ASalleLocale, TypeDomaine ADomaine,
+                                  bool AVider, TypeEnsemblesRessources &AEnsembles) const;
+
+    // --- presence of a resource in a course ---
+    // The first relation of the resource with the course meeting the domain, AExclues left
+    // out; false with 0 when none.
+    bool TrouverRelationDansCours(TypeGenreRessource AGenre, uint32_t ANumero, uint32_t ACours,
+                                  TypeDomaine ADomaine, std::span<const uint32_t> AExclues,
+                                  uint32_t &ARelation) const;
+    // The course is tested with the resource alone; with AAvecAssociees its children are
+    // tested with the resource and, for a class, its parts, for a part, its class.
+    bool EstRessourceDuCoursAvecRelation(uint32_t &ARelation, TypeGenreRessource AGenre,
+                                         uint32_t ANumero, uint32_t ACours, TypeDomaine ADomaine,
+                                         bool AAvecAssociees,
+                                         std::span<const uint32_t> AExclues = {}) const;
+    bool EstRessourceDuCours(TypeGenreRessource AGenre, uint32_t ANumero, uint32_t ACours,
+                             TypeDomaine ADomaine, bool AAvecAssociees,
+                             std::span<const uint32_t> AExclues = {}) const;
+    // AEtendu widens upward and downward (a room neither way; with
+    // ASansSousRessourcesSaufClasse only a class downward); with AAvecFils a father is
+    // tested through its children.
+    bool EstRessourceDuCoursEtenduAvecRelation(const TypeDateEffet &ADateEffet, uint32_t &ARelation,
+                                               TypeGenreRessource AGenre, uint32_t ANumero,
+                                               uint32_t ACours, TypeDomaine ADomaine, bool AEtendu,
+                                               bool ASansSousRessourcesSaufClasse, bool AAvecFils,
+                                               std::span<const uint32_t> AExclues = {}) const;
+    bool EstRessourceDuCoursEtendu(const TypeDateEffet &ADateEffet, TypeGenreRessource AGenre,
+                                   uint32_t ANumero, uint32_t ACours, TypeDomaine ADomaine,
+                                   bool AEtendu, bool ASansSousRessourcesSaufClasse, bool AAvecFils,
+                                   std::span<const uint32_t> AExclues = {}) const;
+    // The first resource occupied with it, of a genre not in AGenresIgnores, found in the
+    // course.
+    bool TrouverRessourceAssocieeDansCours(const TypeDateEffet &ADateEffet, uint32_t &ARelation,
+                                           uint32_t ACours, uint32_t ANumero,
+                                           TypeGenreRessource AGenre, TypeDomaine ADomaine,
+                                           bool AAvecSousRessources, bool AAvecParents,
+                                           bool AAvecGroupes, bool AFamilleSalles,
+                                           TypeGenresRessource AGenresIgnores,
+                                           std::span<const uint32_t> AExclues = {}) const;
+    // The most relations it has with the course in one week of the domain; with AAvecLiees
+    // a linked part, or a room below it, counts as the resource.
+    int32_t NombreOccurrencesDansCours(TypeGenreRessource AGenre, uint32_t ANumero, uint32_t ACours,
+                                       TypeDomaine ADomaine, bool AAvecLiees,
+                                       std::span<const uint32_t> AExclues = {}) const;
+    // Neither it nor, for a class, its parts, for a part, its class, is in the course; a
+    // resource of several occurrences never counts as present.
+    bool RessourceAbsenteDuCours(const TypeDateEffet &ADateEffet, TypeGenreRessource AGenre,
+                                 uint32_t ANumero, uint32_t ACours, TypeDomaine ADomaine) const;
+    bool RessourcesAbsentesDuCours(const TypeDateEffet &ADateEffet,
+                                   std::span<const TypeGenreRessourceEtNumero> ARessources,
+                                   int32_t ADernier, uint32_t ACours, TypeDomaine ADomaine) const;
+    bool RessourcePresenteSurToutLeDomaine(TypeGenreRessource AGenre, uint32_t ANumero,
+                                           uint32_t ACours, TypeDomaine ADomaine) const;
+    // A room counts the rooms and groups below it too.
+    int32_t NombreRelationsDansCours(TypeGenreRessource AGenre, uint32_t ANumero, uint32_t ACours,
+                                     TypeDomaine ADomaine) const;
+    bool RessourcePlusieursFoisDansCours(TypeGenreRessource AGenre, uint32_t ANumero,
+                                         uint32_t ACours, TypeDomaine ADomaine,
+                                         int32_t &ANombre) const;
+    // Over all weeks, the course or one of its children.
+    bool CoursOuFilsAvecGenre(uint32_t ACours, TypeGenreRessource AGenre) const;
+    // Per child holding the resource (or its class, or one of its parts), its relations
+    // with the child meeting the domain.
+    QList<TypeCoursEtNombre> FilsDuCoursAvecRessource(const TypeDateEffet &ADateEffet,
+                                                      uint32_t ACours, TypeGenreRessource AGenre,
+                                                      uint32_t ANumero, TypeDomaine ADomaine) const;
+    // A father whose children do not take over the resource: a teacher, room or equipment
+    // by counts, another resource by its presence in some child.
+    bool RessourceNonRepartieDansFils(const TypeDateEffet &ADateEffet, TypeGenreRessource AGenre,
+                                      uint32_t ANumero, uint32_t ACours,
+                                      TypeDomaine ADomaine) const;
+    // The periods of the father's calendar over which the resource is not handed down.
+    TypeDomaine DomaineNonRepartiDansFils(const TypeDateEffet &ADateEffet, uint32_t ACours,
+                                          TypeGenreRessource AGenre, uint32_t ANumero) const;
+    bool CoursPereAvecRessourceNonRepartie(uint32_t ACours, bool AAvecSalles,
+                                           TypeDomaine ADomaine) const;
+    // ACours is the record's own number: a father's record holds no father of its own.
+    bool CoursPereNonRepartiOuCloture(uint32_t ACours, const TypeCours &ARecord,
+                                      bool AAvecCalendrier, TypeDomaine ADomaine) const;
+    // For a class or a part: bit 0, it attends one of the courses without any group holding
+    // it; bit 1, with one. AGroupe is the one group met with it, or 0. Any relation of the
+    // key that meets the domain counts. Another genre answers 1.
+    uint8_t PresenceAvecGroupesDansCours(TypeGenreRessource AGenre, uint32_t ANumero,
+                                         std::span<const uint32_t> ACours, int32_t ADernier,
+                                         TypeDomaine ADomaine, uint32_t &AGroupe) const;
+    bool RessourceAvecGroupeDansCours(TypeGenreRessource AGenre, uint32_t ANumero, uint32_t ACours,
+                                      TypeDomaine ADomaine) const;
+    bool RessourceAvecGroupeDansCoursEtGroupe(TypeGenreRessource AGenre, uint32_t ANumero,
+                                              uint32_t ACours, TypeDomaine ADomaine,
+                                              uint32_t &AGroupe) const;
+
+private:
+    void Associees(TypeListeGenreRessourceEtNumero &AListe, const TypeDateEffet &ADateEffet,
+                   TypeGenreRessource AGenre, uint32_t ANumero, bool ASansSousRessources,
+                   bool ASansParents, bool ASansGroupes, bool ASalleLocale) const;
+    bool TrouverDansCours(const TypeListeGenreRessourceEtNumero &AAssociees, uint32_t ACours,
+                          TypeDomaine ADomaine, std::span<const uint32_t> AExclues,
+                          uint32_t &ARelation) const;
+
+    TReferencesCoursDeRessource F;
+};
