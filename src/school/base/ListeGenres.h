@@ -227,8 +227,8 @@
     ATTENTE(TypeGenreElementEvalue, TGEEV_Competence, XiCompetence) \
     ATTENTE(TypeGenreElementEvalue, TGEEV_SousItem, XiSousItem) \
     ENUMERATION(TypeGenreEvaluation, 2, 0) \
-    ATTENTE(TypeGenreEvaluation, tGE_Evaluation, XiEvaluation) \
-    ATTENTE(TypeGenreEvaluation, tGE_EvaluationHistorique, XiEvaluationHistorique) \
+    REEL(TypeGenreEvaluation, tGE_Evaluation, XiEvaluation) \
+    REEL(TypeGenreEvaluation, tGE_EvaluationHistorique, XiEvaluationHistorique) \
     ENUMERATION(TypeGenreElementCDT, 2, 0) \
     ATTENTE(TypeGenreElementCDT, tGECDT_ContenuDeCours, XiContenuDeCours) \
     ATTENTE(TypeGenreElementCDT, tGECDT_TravailAFaire, XiTravailAFaire) \
