@@ -239,9 +239,9 @@
     ATTENTE(TypeGenreProprietaireChapitreEltPgm, GPC_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreProprietaireChapitreEltPgm, GPC_Personnel, XiPersonnel) \
     ENUMERATION(TypeGenreProprietaireQuestionnaire, 3, 0) \
-    ATTENTE(TypeGenreProprietaireQuestionnaire, GPQ_Professeur, XiProfesseur) \
-    ATTENTE(TypeGenreProprietaireQuestionnaire, GPQ_Personnel, XiPersonnel) \
-    ATTENTE(TypeGenreProprietaireQuestionnaire, GPQ_Editeur, XiQCMEditeur) \
+    REEL(TypeGenreProprietaireQuestionnaire, GPQ_Professeur, XiProfesseur) \
+    REEL(TypeGenreProprietaireQuestionnaire, GPQ_Personnel, XiPersonnel) \
+    REEL(TypeGenreProprietaireQuestionnaire, GPQ_Editeur, XiQCMEditeur) \
     ENUMERATION(TypeGenreRepondantQuestionnaire, 2, 0) \
     ATTENTE(TypeGenreRepondantQuestionnaire, GRQ_Eleve, XiEleve) \
     ATTENTE(TypeGenreRepondantQuestionnaire, GRQ_Responsable, XiResponsable) \

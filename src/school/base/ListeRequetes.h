@@ -38,10 +38,10 @@
     ATTENTE(24, RequetesIndisponibiliteParticipantConseil, XiIndisponibiliteParticipantConseil) \
     ATTENTE(25, RequetesInspecteur, XiDiscipline, XiInspecteurPedagogique, XiRelationProfesseurDiscipline, XiRelationInspecteurDiscipline, XiProfesseur) \
     ATTENTE(26, RequetesInternetRepas, XiInternetRepas, XiJourDeCycle, RequetesDatesCycles) \
-    ATTENTE(27, RequetesMatiere, XiMatiere, XiSousMatiere, XiService, XiCours, XiRelationMatiereEleve, XiHistorique, XiEvaluation, XiEvaluationHistorique, XiClasse, XiRelationClasseMEF, XiRelationMatiereMEF, XiRelationMatiereMatiereGEP, XiRelationDivisionMEFGEP, XiRelationMatiereMEFGEP, XiQCM) \
+    REEL(27, RequetesMatiere, "school/viescolaire/RequetesMatiere.h", XiMatiere, XiSousMatiere, XiService, XiCours, XiRelationMatiereEleve, XiHistorique, XiEvaluation, XiEvaluationHistorique, XiClasse, XiRelationClasseMEF, XiRelationMatiereMEF, XiRelationMatiereMatiereGEP, XiRelationDivisionMEFGEP, XiRelationMatiereMEFGEP, XiQCM) \
     ATTENTE(28, RequetesMessagerie, XiMessage, XiPossessionMessage, XiDiscussionMessage, XiRelationEtiquettePossessionMessage, XiEtiquetteMessage, XiPersonnel, XiProfesseur, XiEleve, XiResponsable, XiAlerte) \
     ATTENTE(29, RequetesMetaMatiere, XiMatiere, RequetesMatiere) \
-    ATTENTE(30, RequetesModalite, XiModalite, XiModaliteGEP, XiCours) \
+    REEL(30, RequetesModalite, "school/requetes/RequetesModalite.h", XiModalite, XiModaliteGEP, XiCours) \
     ATTENTE(31, RequetesPays, XiPays, XiEleve, XiEleveGEP, XiResponsable, XiProfesseur) \
     ATTENTE(32, RequetesPeriodeCalendrier, XiPeriodeCalendrier, XiCalendrier, XiRelationAlternancePeriodeCalendrierCalendrier, ParametresAnnee, RequetesDatesCycles) \
     ATTENTE(33, RequetesPeriodeNotation, XiPeriodeNotation, XiSessionConseil, XiClasse) \

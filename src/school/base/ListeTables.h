@@ -136,7 +136,7 @@
     REEL(125, XiProvenance, "school/eleves/Provenance.h") \
     REEL(126, XiProvince, "school/lieux/Province.h") \
     ATTENTE(127, XiPublicationSurInternet) \
-    ATTENTE(128, XiQCMEditeur) \
+    REEL(128, XiQCMEditeur, "school/viescolaire/QCM.h") \
     REEL(129, XiQuestionnaireStage, "school/stages/QuestionnaireStage.h") \
     ATTENTE(130, XiQuestionStage) \
     REEL(131, XiRaisonNonCotisationMutuelle, "school/eleves/RaisonNonCotisationMutuelle.h") \
@@ -250,7 +250,7 @@
     ATTENTE(239, XiProgression, XiMatiere, XiNiveau) \
     ATTENTE(240, XiDossierProgression, XiProgression) \
     ATTENTE(241, XiRelationDossierProgression, XiDossierProgression) \
-    ATTENTE(242, XiQCM, XiFichierExterne, XiMatiere, XiNiveau, XiPersonnel, XiProfesseur, XiQCMEditeur) \
+    REEL(242, XiQCM, "school/viescolaire/QCM.h", XiFichierExterne, XiMatiere, XiNiveau, XiPersonnel, XiProfesseur, XiQCMEditeur) \
     ATTENTE(243, XiRelationClassePrevPP, XiClassePrev, XiProfesseur) \
     ATTENTE(244, XiRelationCoordinateurPoleDisciplinaire, XiPoleDisciplinaire, XiProfesseur) \
     ATTENTE(245, XiRelationDemandeTravauxDocJointEtablissement, XiDemandeTravaux, XiDocJointEtablissement) \
@@ -295,7 +295,7 @@
     REEL(284, XiDispense, "school/viescolaire/Dispense.h", XiEleve, XiMatiere, XiPersonnel, XiProfesseur) \
     REEL(285, XiDossier, "school/viescolaire/Dossier.h", XiActeurDossier, XiEleve, XiLieuDossier, XiPersonnel, XiProfesseur) \
     ATTENTE(286, XiEchecRepartitionEleve, XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
-    ATTENTE(287, XiEquipePedagogiquePersonnalisee, XiClasse, XiPersonnel, XiProfesseur) \
+    REEL(287, XiEquipePedagogiquePersonnalisee, "school/enseignements/EquipePedagogiquePersonnalisee.h", XiClasse, XiPersonnel, XiProfesseur) \
     ATTENTE(288, XiEvaluationLivretScolaire, XiEleve, XiItemLivretScolaire) \
     REEL(289, XiHistorique, "school/familles/Historique.h", XiClasse, XiClasseHistorique, XiEleve, XiEleveHistorique, XiEtablissement, XiMatiere, XiMetaMatiere, XiNiveau, XiNiveauDAcquisition, XiProfesseur, XiProfesseurHistorique, ParametresSelonPays) \
     REEL(290, XiInfosLivretScolaireEleve, "school/suivi/InfosLivretScolaireEleve.h", XiAvisChefDEtablissement, XiEleve, XiNiveau, XiPersonnel, XiProfesseur) \
