@@ -64,6 +64,8 @@ QByteArray CompresserZlib(const QByteArray &AOctets, int32_t ANiveau) {
 }
 
 QByteArray DecompresserZlib(const QByteArray &AOctets, int64_t ATailleMaximale) {
+    // A negative bound would make a negative step, which zlib reads as gigabytes of room.
+    ATailleMaximale = std::max<int64_t>(ATailleMaximale, 0);
     TFluxZ flux{{}, false};
     if (inflateInit(&flux.Z) != Z_OK) ErreurDecompression();
     QByteArray r;
@@ -80,7 +82,8 @@ QByteArray DecompresserZlib(const QByteArray &AOctets, int64_t ATailleMaximale) 
         }
         const qsizetype ecrit = r.size();
         // One step past the bound is enough to tell that the content passes it.
-        const qsizetype pas = qsizetype(std::min<int64_t>(Pas, ATailleMaximale - ecrit + 1));
+        const int64_t reste = ATailleMaximale - ecrit;
+        const qsizetype pas = reste < Pas ? qsizetype(reste + 1) : Pas;
         r.resize(ecrit + pas);
         flux.Z.next_out = reinterpret_cast<Bytef *>(r.data() + ecrit);
         flux.Z.avail_out = uInt(pas);

@@ -4,6 +4,8 @@
 #include "data/tables/references/Referencement.h"
 #include "school/tables/TableEcole.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 using TypeLien = TypeRelationMatiereEleve;
@@ -247,10 +249,11 @@ bool TXiRelationMatiereEleve::MatieresDesElevesAPartirDeLOrdre(std::span<const u
                                                                std::span<const uint32_t> AMatieres,
                                                                uint32_t APremierOrdre,
                                                                TypeGenreAnnee AAnnee) const {
-    const uint32_t maximum = OrdreMaximum(AEleves, AAnnee);
-    if (APremierOrdre > maximum) return false;
-    for (uint32_t ordre = APremierOrdre;; ++ordre) {
-        if (MatieresDesElevesDOrdre(AEleves, AAnnee, ordre).Intersects(AMatieres)) return true;
-        if (ordre == maximum) return false;
-    }
+    // One walk of each pupil's rows from the first rank on: a stored rank, however large,
+    // costs one row, not one pass over the pupils per rank below it.
+    for (const uint32_t eleve : AEleves)
+        for (const uint32_t n : RelationsDeLEleveAPartirDeLOrdre(eleve, AAnnee, APremierOrdre))
+            if (std::ranges::find(AMatieres, Get(n)->NumeroMatiere) != AMatieres.end())
+                return true;
+    return false;
 }

@@ -273,7 +273,6 @@ bool TXiAnnulationCours::EstCoursAnnuleParAbsence(uint32_t ACours, TypeDomaine A
 
 bool TXiAnnulationCours::EstCoursAnnuleParAbsenceEnSemaine(uint32_t ACours,
                                                            uint32_t ASemaine) const {
-    if (ASemaine > 63) return false;
     bool r = false;
     PourChaqueAnnulationDeCause(ACours, cacAbsence, [&](uint32_t, const TypeAnnulationCours &A) {
         r = A.DomaineAnnulation.Contient(ASemaine);

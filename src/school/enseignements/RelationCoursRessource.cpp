@@ -482,33 +482,39 @@ bool TXiRelationCoursRessource::RelationsDuCoursDeMemeNomGroupe(
 
 // --- courses of a resource ---
 
+template <class F>
+void TXiRelationCoursRessource::PourCoursDeRessource(TypeGenreRessource AGenre,
+                                                     uint32_t ARessource,
+                                                     TypeEnsembleStatut AStatuts,
+                                                     TypeDomaine ADomaine,
+                                                     TypeParentesCours AParentesExclues,
+                                                     bool AIgnorerDomaine, F &&AFaire) const {
+    // Index 1 gives a resource's relations by course: a course's relations follow one
+    // another, so each course is judged once and comes in ascending order.
+    uint32_t dernier = 0;
+    PourRelationsDeRessource(AGenre, ARessource, [&](uint32_t, const TRelation &r) {
+        if (r.NumeroCours == dernier || (!AIgnorerDomaine && !Rencontre(r, ADomaine))) return;
+        dernier = r.NumeroCours;
+        const TypeCours *c = FCours.Get(r.NumeroCours);
+        if (c && AStatuts.Contient(c->StatutCours) && !AParentesExclues.Contient(c->Parente))
+            AFaire(r.NumeroCours);
+    });
+}
+
 TCardinalDynArray TXiRelationCoursRessource::CoursDeRessource(
     TypeGenreRessource AGenre, uint32_t ARessource, TypeEnsembleStatut AStatuts,
     TypeDomaine ADomaine, TypeParentesCours AParentesExclues, bool AIgnorerDomaine) const {
-    // Index 1 gives a resource's relations by course: appending a course unlike the last
-    // one keeps the result ascending and each course once.
     TCardinalDynArray res;
-    PourRelationsDeRessource(AGenre, ARessource, [&](uint32_t, const TRelation &r) {
-        if (!AIgnorerDomaine && !Rencontre(r, ADomaine)) return;
-        if (!res.isEmpty() && res.constLast() == r.NumeroCours) return;
-        const TypeCours *c = FCours.Get(r.NumeroCours);
-        if (c && AStatuts.Contient(c->StatutCours) && !AParentesExclues.Contient(c->Parente))
-            res.append(r.NumeroCours);
-    });
+    PourCoursDeRessource(AGenre, ARessource, AStatuts, ADomaine, AParentesExclues,
+                         AIgnorerDomaine, [&](uint32_t ACours) { res.append(ACours); });
     return res;
 }
 
 void TXiRelationCoursRessource::AjouterCoursDeRessource(
     TypeEnsembleCardinal &ACours, TypeGenreRessource AGenre, uint32_t ARessource,
     TypeEnsembleStatut AStatuts, TypeDomaine ADomaine, TypeParentesCours AParentesExclues) const {
-    uint32_t dernier = 0; // a course's relations follow one another in index 1
-    PourRelationsDeRessource(AGenre, ARessource, [&](uint32_t, const TRelation &r) {
-        if (r.NumeroCours == dernier || !Rencontre(r, ADomaine)) return;
-        dernier = r.NumeroCours;
-        const TypeCours *c = FCours.Get(r.NumeroCours);
-        if (c && AStatuts.Contient(c->StatutCours) && !AParentesExclues.Contient(c->Parente))
-            ACours.Add(r.NumeroCours);
-    });
+    PourCoursDeRessource(AGenre, ARessource, AStatuts, ADomaine, AParentesExclues, false,
+                         [&](uint32_t ACoursTrouve) { ACours.Add(ACoursTrouve); });
 }
 
 TCardinalDynArray TXiRelationCoursRessource::CoursDeRessourceChevauchantPlace(

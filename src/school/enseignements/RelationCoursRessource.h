@@ -294,6 +294,13 @@ private:
     template <class F>
     void PourRelationsDeRessource(TypeGenreRessource AGenre, uint32_t ARessource,
                                   F &&AVisite) const;
+    // Each course of the resource's relations meeting the domain, once, when its status and
+    // relationship pass: AFaire(course).
+    template <class F>
+    void PourCoursDeRessource(TypeGenreRessource AGenre, uint32_t ARessource,
+                              TypeEnsembleStatut AStatuts, TypeDomaine ADomaine,
+                              TypeParentesCours AParentesExclues, bool AIgnorerDomaine,
+                              F &&AFaire) const;
     template <class F>
     void PourRelationsDuCoursAvecOptions(uint32_t ACours, TypeDomaine ADomaine,
                                          bool AIgnorerDomaine, bool AAvecDomaineVide,

@@ -22,6 +22,8 @@ TPtr<IDocumentXml> TypeXMLCompresse::GetDocument() {
         FBuffer.clear();
         throw;
     }
+    // UTF-16 text has an even length: an odd one is damaged, and loads as no text.
+    if (octets.size() % 2 != 0) return document;
     QString texte(octets.size() / 2, Qt::Uninitialized);
     qFromLittleEndian<char16_t>(octets.constData(), texte.size(), texte.data());
     // A text that does not load leaves the document empty.

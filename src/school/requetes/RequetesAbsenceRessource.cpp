@@ -54,15 +54,21 @@ void TRequetesAbsenceRessource::AbsencesDeRessource(TCardinalDynArray &AListe,
                                                     int32_t AOrdre,
                                                     TypeOptionsParcoursAbsenceRessource AOptions) const {
     AListe.clear();
+    for (const TypeGenreRessourceEtNumero &r : RessourcesDesAbsences(AGenre, ANumero, AOptions))
+        AListe += FAbsences.AbsencesDeRessourceParDebut(r.Numero, r.Genre);
+    TrierAbsences(AListe, FAbsences, AOrdre == 1);
+}
+
+TypeListeGenreRessourceEtNumero TRequetesAbsenceRessource::RessourcesDesAbsences(
+    TypeGenreRessource AGenre, uint32_t ANumero,
+    TypeOptionsParcoursAbsenceRessource AOptions) const {
     TypeListeGenreRessourceEtNumero ressources;
     const bool sansComposantes =
         !AOptions.Contient(opaAvecComposantes) || AGenre == G::PartieDivision;
     FRessources.RessourcesConcernees(ressources, TypeDateEffet::MakeAnnuel, AGenre, ANumero,
                                      sansComposantes, !AOptions.Contient(opaAvecClasseMere), false,
                                      true);
-    for (const TypeGenreRessourceEtNumero &r : ressources)
-        AListe += FAbsences.AbsencesDeRessourceParDebut(r.Numero, r.Genre);
-    TrierAbsences(AListe, FAbsences, AOrdre == 1);
+    return ressources;
 }
 
 bool TRequetesAbsenceRessource::AbsenceSurIntervalle(TypeGenreRessource AGenre, uint32_t ANumero,
@@ -70,12 +76,18 @@ bool TRequetesAbsenceRessource::AbsenceSurIntervalle(TypeGenreRessource AGenre, 
                                                      bool AParClasseMere, bool ACouvrante) const {
     TypeOptionsParcoursAbsenceRessource options;
     if (AParClasseMere && AGenre == G::PartieDivision) options.Inclure(opaAvecClasseMere);
-    TCardinalDynArray absences;
-    AbsencesDeRessource(absences, AGenre, ANumero, 0, options);
-    return std::any_of(absences.cbegin(), absences.cend(), [&](uint32_t n) {
-        return ACouvrante ? FAbsences.CouvrePlages(n, APlaceDebut, APlaceFin)
-                          : FAbsences.ChevauchePlages(n, APlaceDebut, APlaceFin);
-    });
+    // Only the absences sharing a place with the span (in either order) can pass the test.
+    const uint32_t debut = std::min(APlaceDebut, APlaceFin), fin = std::max(APlaceDebut, APlaceFin);
+    for (const TypeGenreRessourceEtNumero &r : RessourcesDesAbsences(AGenre, ANumero, options)) {
+        const TCardinalDynArray absences =
+            FAbsences.AbsencesDeRessourceSurPlages(r.Genre, r.Numero, debut, fin);
+        if (std::any_of(absences.cbegin(), absences.cend(), [&](uint32_t n) {
+                return ACouvrante ? FAbsences.CouvrePlages(n, APlaceDebut, APlaceFin)
+                                  : FAbsences.ChevauchePlages(n, APlaceDebut, APlaceFin);
+            }))
+            return true;
+    }
+    return false;
 }
 
 bool TRequetesAbsenceRessource::EstRessourceAbsenteSurIntervalle(TypeGenreRessource AGenre,

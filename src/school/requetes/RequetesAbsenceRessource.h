@@ -183,6 +183,10 @@ public:
     int32_t DernierePlaceOuvreeAvant(int32_t APlace, int32_t ASemaine);
 
 private:
+    // The resource and those whose absences are its own, by the options.
+    TypeListeGenreRessourceEtNumero RessourcesDesAbsences(
+        TypeGenreRessource AGenre, uint32_t ANumero,
+        TypeOptionsParcoursAbsenceRessource AOptions) const;
     // One absence covers the span (or shares a place with it).
     bool AbsenceSurIntervalle(TypeGenreRessource AGenre, uint32_t ANumero, uint32_t APlaceDebut,
                               uint32_t APlaceFin, bool AParClasseMere, bool ACouvrante) const;

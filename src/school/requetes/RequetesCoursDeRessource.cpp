@@ -437,6 +437,8 @@ uint8_t TRequetesCoursDeRessource::PresenceAvecGroupesDansCours(G AGenre, uint32
                    ACoursTeste, AGenreRessource, ARessource, ADomaine) != 0;
     };
     uint8_t res = 0;
+    // Once two different groups were met there is no single group, whatever comes after.
+    bool plusieurs = false;
     const int32_t fin = std::min<int32_t>(ADernier, int32_t(ACours.size()) - 1);
     for (int32_t i = 0; i <= fin && res != 3; ++i) {
         if (!present(AGenre, ANumero, ACours[i])) continue;
@@ -445,10 +447,13 @@ uint8_t TRequetesCoursDeRessource::PresenceAvecGroupesDansCours(G AGenre, uint32
             if (!present(G::Groupe, groupe, ACours[i])) continue;
             res |= 2;
             avecGroupe = true;
+            if (plusieurs) continue;
             if (AGroupe == 0 && (res & 1) == 0)
                 AGroupe = groupe;
-            else if (AGroupe != groupe)
+            else if (AGroupe != groupe) {
                 AGroupe = 0;
+                plusieurs = true;
+            }
         }
         if (!avecGroupe) {
             res |= 1;

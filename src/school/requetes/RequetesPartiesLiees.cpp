@@ -192,8 +192,9 @@ QList<TCardinalDynArray> TRequetesPartiesLiees::CliquesDeRessource(TypeGenreRess
         case cCliquesIgnorer:
             throw EArgumentException(u"Code interdit en mode cCliquesIgnorer"_s);
         case cCliquesParJour: {
-            const TypeEnsembleCardinal parties =
-                PartiesPresentesLeJour(AJour, TypeGenreRessource::PartieDivision);
+            // Every day reads day 0's cache, so it is filled with day 0's parts.
+            const TypeEnsembleCardinal parties = PartiesPresentesLeJour(
+                AJour == TousLesJours ? 0 : AJour, TypeGenreRessource::PartieDivision);
             jour.CliquerParties(parties.Items(),
                                 AGenre == TypeGenreRessource::PartieDivision ? ANumero : 0);
             break;

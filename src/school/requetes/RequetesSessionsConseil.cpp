@@ -63,6 +63,10 @@ bool TRequetesSessionsConseil::EstCoursGenantSession(uint32_t ACours, uint32_t A
 }
 
 bool TRequetesSessionsConseil::EstCoursGenantSession(uint32_t ACours, uint32_t ASession) {
+    if (FCours.EstCoursPere(ACours)) return false;
+    // Without the placements, a cached answer needs no walk of the session's weeks.
+    bool genant = false;
+    if (FCache->Chercher(ASession, ACours, genant)) return genant;
     TypeListePlaceEtDuree placements;
     return EstCoursGenantSession(ACours, ASession, placements);
 }

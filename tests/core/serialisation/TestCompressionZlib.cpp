@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 QByteArray Motif(qsizetype ATaille) {
     QByteArray r(ATaille, Qt::Uninitialized);
@@ -60,6 +62,10 @@ TEST(CompressionZlib, Borne) {
     EXPECT_EQ(DecompresserZlib(z, 100000), contenu);
     EXPECT_THROW(DecompresserZlib(z, 99999), EZDecompressionTropVolumineuse);
     EXPECT_THROW(DecompresserZlib(z, 0), EZDecompressionTropVolumineuse);
+    // A negative bound is no room at all; the largest one is no bound.
+    EXPECT_THROW(DecompresserZlib(z, -5), EZDecompressionTropVolumineuse);
+    EXPECT_EQ(DecompresserZlib(CompresserZlib(QByteArray()), -5), QByteArray());
+    EXPECT_EQ(DecompresserZlib(z, std::numeric_limits<int64_t>::max()), contenu);
     // A small buffer whose content passes the default bound.
     const QByteArray bombe = CompresserZlib(QByteArray(TailleDecompresseeMaximale + 1, '\0'));
     EXPECT_LT(bombe.size(), 100 * 1024);

@@ -129,4 +129,8 @@ TEST_F(TOptionsEssai, ElevesEtRangs) {
         EXPECT_EQ(R.MatieresDesElevesAPartirDeLOrdre(c.Eleves, c.Matieres, c.Premier, IA_EnCours),
                   c.Attendu)
             << c.Premier;
+    // A rank read from a file may be huge: the answer does not walk the ranks below it.
+    Option(Cid, Ang, 4000000000u);
+    EXPECT_TRUE(R.MatieresDesElevesAPartirDeLOrdre(cid, ang, 3, IA_EnCours));
+    EXPECT_FALSE(R.MatieresDesElevesAPartirDeLOrdre(cid, lat, 3, IA_EnCours));
 }

@@ -70,6 +70,10 @@ TEST(XMLCompresse, TamponsIllisibles) {
     EXPECT_FALSE(d->documentElement());
     EXPECT_EQ(d->childNodes()->length(), 0);
 
+    // An odd number of bytes is no UTF-16 text: the document stays empty.
+    v.FBuffer = CompresserZlib(Utf16LE(u"<a/>"_s) + 'x');
+    EXPECT_FALSE(v.GetDocument()->documentElement());
+
     // Not a zlib stream: raises, the value kept as it is.
     v.FBuffer = "<QCM/>";
     EXPECT_THROW(v.GetDocument(), EZDecompressionError);

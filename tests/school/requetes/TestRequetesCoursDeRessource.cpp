@@ -387,3 +387,30 @@ TEST_F(TCoursDeRessourceEssai, PresenceAvecGroupesDansCours) {
     EXPECT_EQ(R.PresenceAvecGroupesDansCours(GR::Professeur, 1, un, 0, DomainePlein, groupe), 1);
     EXPECT_EQ(groupe, 0u);
 }
+
+// Three groups of the part in one course, or two then one of them again: no single group.
+TEST_F(TCoursDeRessourceEssai, PresenceAvecPlusieursGroupes) {
+    const uint32_t h1 = CreerGroupe(u"H1"_s, {{GR::PartieDivision, B1}});
+    const uint32_t h2 = CreerGroupe(u"H2"_s, {{GR::PartieDivision, B1}});
+    const uint32_t h3 = CreerGroupe(u"H3"_s, {{GR::PartieDivision, B1}});
+    const uint32_t trois = Cours(), deux = Cours(), un = Cours();
+    for (const uint32_t g : {h1, h2, h3}) Lier(trois, GR::Groupe, g);
+    Lier(deux, GR::Groupe, h1);
+    Lier(deux, GR::Groupe, h2);
+    Lier(un, GR::Groupe, h2);
+    for (const uint32_t c : {trois, deux, un}) Lier(c, GR::PartieDivision, B1);
+    const std::initializer_list<uint32_t> cas[] = {{trois}, {deux, un}};
+    for (const auto &c : cas) {
+        uint32_t groupe = 99;
+        const std::span<const uint32_t> cours(c.begin(), c.size());
+        EXPECT_EQ(R.PresenceAvecGroupesDansCours(GR::PartieDivision, B1, cours,
+                                                 int32_t(cours.size()) - 1, DomainePlein, groupe),
+                  2);
+        EXPECT_EQ(groupe, 0u);
+    }
+    const uint32_t seul[] = {un};
+    uint32_t groupe = 0;
+    EXPECT_EQ(R.PresenceAvecGroupesDansCours(GR::PartieDivision, B1, seul, 0, DomainePlein, groupe),
+              2);
+    EXPECT_EQ(groupe, h2);
+}

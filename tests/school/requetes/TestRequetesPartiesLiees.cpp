@@ -263,6 +263,10 @@ TEST_F(TPartiesLieesEssai, CliquesSelonLaStrategie) {
         // Cached: the same again, and the same for the day value standing for no day.
         EXPECT_EQ(Cliques(c.genre, c.numero, 0), c.cliques);
         EXPECT_EQ(Cliques(c.genre, c.numero, TRequetesPartiesLiees::TousLesJours), c.cliques);
+        // Asked first for no day, day 0's cache is filled with day 0's parts all the same.
+        Q.ToutInvalider();
+        EXPECT_EQ(Cliques(c.genre, c.numero, TRequetesPartiesLiees::TousLesJours), c.cliques);
+        EXPECT_EQ(Cliques(c.genre, c.numero, 0), c.cliques);
     }
     // Tom comes in week 3: at an effective date before it, H2 and Y share no pupil.
     OptionsDizudo.evaluateur.strategie_cliques = cCliquesExactes;
