@@ -9,6 +9,7 @@
 #include "school/classes/Salle.h"
 #include "school/classes/Site.h"
 #include "school/cours/Alternance.h"
+#include "school/cours/Matiere.h"
 #include "school/etablissement/EtablissementBase.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/requetes/RequetesDomaines.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -575,4 +577,92 @@ TEST_F(TRequetesCoursEssai, RaisonsRefusCoEnseignement) {
               TRequetesCours::RefusCoEnseignementRepartition |
                   TRequetesCours::RefusCoEnseignementStatut);
     EXPECT_THROW(R.RaisonsRefusCoEnseignement(999, DomainePlein), EExceptionArticleInexistant);
+}
+
+// The smaller questions on a course's composition.
+TEST_F(TRequetesCoursEssai, CompositionDuCours) {
+    const auto matiere = [&](const QString &ACode) {
+        TypeMatiere r;
+        Base->XiMatiere->ValeursParDefautDe(r);
+        r.Code = r.Libelle = ACode;
+        return Base->XiMatiere->Creer(r);
+    };
+    const uint32_t maths = matiere(u"MATHS"_s), svt = matiere(u"SVT"_s);
+    const uint32_t t1 = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Un"_s, u"A"_s)),
+                   t2 = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Deux"_s, u"B"_s));
+    const uint32_t k1 = Base->CreerClasse(u"6A"_s), k2 = Base->CreerClasse(u"6B"_s);
+    const auto deMatiere = [&](uint32_t AMatiere, TypeParenteCours AParente, uint32_t APere = 0) {
+        return Cours(DomainePlein, [&](TypeCours &ACours) {
+            ACours.NumeroMatiere = AMatiere;
+            ACours.Parente = AParente;
+            ACours.NumeroCoursPere = APere;
+        });
+    };
+    const uint32_t simple = deMatiere(maths, CoursSimple), pere = deMatiere(maths, CoursPere);
+    const uint32_t fils1 = deMatiere(svt, CoursFils, pere), fils2 = deMatiere(svt, CoursFils, pere);
+    const uint32_t parProfesseur = deMatiere(svt, CoursSimple);
+    TypeRelationCoursRessource r = Base->XiRelationCoursRessource->GetExistant(
+        LierAuCours(*Base, parProfesseur, G::Professeur, t1));
+    r.NumeroMatiere = maths;
+    Base->XiRelationCoursRessource->Modifier(r.Ident, r);
+    LierAuCours(*Base, fils1, G::Professeur, t1);
+    LierAuCours(*Base, fils2, G::Professeur, t2);
+
+    const uint32_t matieres[] = {maths};
+    TypeEnsembleCardinal cours;
+    R.CoursDesMatieres(cours, matieres, 0, false, false);
+    EXPECT_EQ(cours, TypeEnsembleCardinal({simple, parProfesseur}));
+    R.CoursDesMatieres(cours, matieres, 0, true, false);
+    EXPECT_EQ(cours, TypeEnsembleCardinal({simple, pere, parProfesseur}));
+
+    // Collective: two teachers, or two classes.
+    EXPECT_FALSE(R.EstCoursCollectif(simple, DomainePlein));
+    LierAuCours(*Base, simple, G::Classe, k1);
+    EXPECT_FALSE(R.EstCoursCollectif(simple, DomainePlein));
+    LierAuCours(*Base, simple, G::Classe, k2, Semaines(1, 10));
+    EXPECT_TRUE(R.EstCoursCollectif(simple, DomainePlein));
+    EXPECT_FALSE(R.EstCoursCollectif(simple, Semaines(20, 30)));
+
+    // A child's first teacher is shared with a sibling, or not.
+    EXPECT_FALSE(R.ProfesseurPartageAvecFrere(fils1));
+    LierAuCours(*Base, fils2, G::Professeur, t1);
+    EXPECT_TRUE(R.ProfesseurPartageAvecFrere(fils1));
+    EXPECT_TRUE(R.ProfesseurPartageAvecFrere(simple));
+
+    // Groups: a father always, a child never, a simple course by its relations.
+    const TypeCours &rs = Base->XiCours->GetExistant(simple);
+    EXPECT_TRUE(R.EstCoursAvecGroupes(Base->XiCours->GetExistant(pere), pere));
+    EXPECT_FALSE(R.EstCoursAvecGroupes(Base->XiCours->GetExistant(fils1), fils1));
+    EXPECT_FALSE(R.EstCoursAvecGroupes(rs, simple));
+    EXPECT_FALSE(R.EstCoursAvecGroupesOuParties(rs, simple));
+
+    // Homogeneous children: the father's duration and week kind.
+    EXPECT_TRUE(R.EstPereAFilsHomogenes(pere));
+    TypeCours f = Base->XiCours->GetExistant(fils2);
+    f.Duree = 2;
+    Base->XiCours->Modifier(fils2, f);
+    EXPECT_FALSE(R.EstPereAFilsHomogenes(pere));
+    EXPECT_FALSE(R.EstPereAFilsHomogenes(simple));
+
+    // Heterogeneous: a resource held over part of the domain only; rooms when asked.
+    EXPECT_TRUE(R.EstCoursHeterogeneSurDomaine(simple, Semaines(1, 20), false, 0));
+    EXPECT_FALSE(R.EstCoursHeterogeneSurDomaine(simple, Semaines(1, 10), false, 0));
+    const uint32_t salle = Cours(DomainePlein);
+    LierAuCours(*Base, salle, G::Salle, Salle(u"S"_s), Semaines(1, 5));
+    EXPECT_FALSE(R.EstCoursHeterogeneSurDomaine(salle, Semaines(1, 10), false, 0));
+    EXPECT_TRUE(R.EstCoursHeterogeneSurDomaine(salle, Semaines(1, 10), true, 0));
+    EXPECT_FALSE(R.EstCoursHeterogeneSurDomaine(salle, TypeDomaine(), true, 0));
+    const uint32_t liste[] = {simple, salle};
+    EXPECT_TRUE(R.EstCoursHeterogeneSurDomaine(liste, Semaines(1, 10), true, 0));
+
+    // Study periods among listed courses.
+    const uint32_t permanence = Cours(DomainePlein, [](TypeCours &ACours) {
+        ACours.EstPermanence = true;
+    });
+    const uint32_t avec[] = {simple, permanence}, sans[] = {simple};
+    EXPECT_TRUE(R.ContientCoursPermanence(avec, 1));
+    EXPECT_FALSE(R.ContientCoursPermanence(avec, 0));
+    EXPECT_FALSE(R.ContientCoursPermanence(sans, 0));
+    EXPECT_TRUE(R.ContientCoursHorsPermanence(avec, 1));
+    EXPECT_FALSE(R.ContientCoursHorsPermanence(std::span(avec).subspan(1), 0));
 }
