@@ -569,6 +569,11 @@ TEST_F(TRequetesCoursEssai, RaisonsRefusCoEnseignement) {
     Base->XiRelationCoursRessource->Modifier(rel2, r);
     EXPECT_TRUE(R.EstCoEnseignementPossible(c, DomainePlein));
     EXPECT_FALSE(R.EstCoEnseignementPossible(c, Semaines(11, 20)));
+    const uint32_t seul = Cours(DomainePlein);
+    LierAuCours(*Base, seul, G::Professeur, t1);
+    TypeEnsembleCardinal nonPartages{seul};
+    R.CoursEnCoEnseignementNonPartage(nonPartages);
+    EXPECT_EQ(nonPartages, TypeEnsembleCardinal({c}));
     TypeCours cr = Base->XiCours->GetExistant(c);
     cr.StatutCours = EnseignementRemplacement;
     cr.ModeRepartition = TypeModeRepartition::Simple;
