@@ -432,19 +432,6 @@ void TRequetesCours::CoursDesMatieres(TypeEnsembleCardinal &ACours,
     }
 }
 
-// Visiting the teacher relations in order, one meets the weeks of those before it within
-// ADomaine.
-bool TRequetesCours::ProfesseursSeRencontrent(uint32_t ACours, TypeDomaine ADomaine) const {
-    TypeDomaine vus;
-    for (const uint32_t rel :
-         FRelationsCours.RelationsDuCoursDeGenre(ACours, TypeGenreRessource::Professeur)) {
-        const TypeDomaine d = FRelationsCours.GetExistant(rel).DomaineRelation;
-        if (!(d * vus * ADomaine).EstVide()) return true;
-        vus = vus + d;
-    }
-    return false;
-}
-
 void TRequetesCours::CoursEnCoEnseignementNonPartage(TypeEnsembleCardinal &ACours) const {
     ACours.Clear();
     for (const uint32_t n : FCours.TousLesNumeros()) {
@@ -454,7 +441,7 @@ void TRequetesCours::CoursEnCoEnseignementNonPartage(TypeEnsembleCardinal &ACour
             c->ModeRepartitionReel != TypeModeRepartition::Aucun)
             continue;
         if (FRelationsCours.EstRessourcePartageeEnCoEnseignement(n, DomainePlein)) continue;
-        if (ProfesseursSeRencontrent(n, DomainePlein)) ACours.Add(n);
+        if (FRelationsCours.ProfesseursSimultanesDansCours(n, DomainePlein)) ACours.Add(n);
     }
 }
 
@@ -642,7 +629,7 @@ bool TRequetesCours::ExisteFilsAvecPartieNonAutomatique(uint32_t APere,
 uint8_t TRequetesCours::RaisonsRefusCoEnseignement(uint32_t ACours, TypeDomaine ADomaine) const {
     const TypeCours &c = FCours.GetExistant(ACours);
     uint8_t raisons = 0;
-    if (!ProfesseursSeRencontrent(ACours, ADomaine))
+    if (!FRelationsCours.ProfesseursSimultanesDansCours(ACours, ADomaine))
         raisons |= RefusCoEnseignementSansProfesseursSimultanes;
     if (c.Parente == CoursPere) raisons |= RefusCoEnseignementCoursPere;
     if (c.ModeRepartition != TypeModeRepartition::Aucun) raisons |= RefusCoEnseignementRepartition;

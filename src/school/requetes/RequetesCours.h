@@ -215,7 +215,6 @@ private:
                                 bool ASansPeriodesCloturees) const;
     bool CalendrierAvecPeriodes(uint32_t ACalendrier, std::span<const uint32_t> APeriodes,
                                 int32_t ADernier) const;
-    bool ProfesseursSeRencontrent(uint32_t ACours, TypeDomaine ADomaine) const;
     int32_t SemainesComptees(TypeDomaine ADomaine) const;
     bool EstDomaineDuCalendrier(TypeDomaine ADomaine, uint32_t ACalendrier) const;
     bool EstSeulCompatible(uint32_t ACours, const TypeCours &ARecord, uint32_t ACalendrier) const;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 
 using G = TypeGenreRessource;
 
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int32_t CapaciteRelations = 300;
 constexpr int32_t CapacitePaires = 10;
-constexpr qsizetype PasDesLignes = 200;
 
 bool EstClasseOuPartie(G AGenre) { return AGenre == G::Classe || AGenre == G::PartieDivision; }
 
@@ -46,9 +46,15 @@ QList<TypeRelationCoursRessource> &TRequetesCoursDeRessource::RelationsEnConflit
     TDomainePar<UTypeDeuxRessources> paires(CapacitePaires);
     TDomainePar<uint32_t> conflits(CapaciteRelations);
 
+    const uint32_t joursParCycle = F.Grille.GetPlacesParCycle() / placesParJour;
+
     const auto traiter = [&](const UTypeDeuxRessources &ACle, TypeDomaine ADomaineCle) {
         const G origine = G(ACle.GenreOrg), cousine = G(ACle.GenreCousine);
         const bool affiner = avecJour && EstClasseOuPartie(origine) && EstClasseOuPartie(cousine);
+        // The exact comparison decides week by week on two given days: the weeks shared on
+        // a cousin's day are computed once for the key, then cut to each relation's weeks.
+        const bool parJour = exact && jour < joursParCycle;
+        std::map<uint32_t, TypeDomaine> communsParJour;
         for (const uint32_t s : F.RelationsCours.RelationsDeRessourceParStatut(
                  cousine, ACle.NumeroCousine, AStatuts, ADomaineCle, false)) {
             const TypeRelationCoursRessource &relation = F.RelationsCours.GetExistant(s);
@@ -57,9 +63,18 @@ QList<TypeRelationCoursRessource> &TRequetesCoursDeRessource::RelationsEnConflit
                 if (parSemaine) e = e - conflits.GetDomaine(s);
                 if (e.EstVide()) continue;
                 const uint32_t jourCousine = F.Cours.GetPlace(relation.NumeroCours) / placesParJour;
-                e = F.Ressources.DomaineElevesEnCommun(cousine, ACle.NumeroCousine, jourCousine,
-                                                       origine, ACle.NumeroOrg, jour, e,
-                                                       calendrier, exact);
+                if (parJour && jourCousine < joursParCycle) {
+                    auto [it, nouveau] = communsParJour.try_emplace(jourCousine);
+                    if (nouveau)
+                        it->second = F.Ressources.DomaineElevesEnCommun(
+                            cousine, ACle.NumeroCousine, jourCousine, origine, ACle.NumeroOrg,
+                            jour, ADomaineCle, calendrier, true);
+                    e = e * it->second;
+                } else {
+                    e = F.Ressources.DomaineElevesEnCommun(cousine, ACle.NumeroCousine,
+                                                           jourCousine, origine, ACle.NumeroOrg,
+                                                           jour, e, calendrier, exact);
+                }
             }
             conflits.AddDomaine(s, e);
         }
@@ -126,7 +141,7 @@ void TRequetesCoursDeRessource::LignesDesRelations(QList<TypeRelationCoursRessou
     QList<std::pair<uint32_t, TypeDomaine>> entrees = ADomaines.ToArray();
     std::sort(entrees.begin(), entrees.end(),
               [](const auto &A, const auto &B) { return A.first < B.first; });
-    ARelations.reserve(((entrees.size() + PasDesLignes - 1) / PasDesLignes) * PasDesLignes);
+    ARelations.reserve(entrees.size());
     for (const auto &[relation, domaine] : entrees) {
         ARelations.append(F.RelationsCours.GetExistant(relation));
         ARelations.back().DomaineRelation = domaine;
