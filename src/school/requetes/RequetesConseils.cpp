@@ -156,7 +156,7 @@ bool TRequetesConseils::ChevaucheConseil(const TypePlaceEtDuree &APlacement,
     if (!k) return false;
     const TypeCours *cours = FCours.Get(k->NumeroCours);
     if (!cours || !EstPlace(cours->Etat)) return false;
-    // Counted wide: a duration of 0 ends before its place and meets nothing.
+    // Counted wide, so that the last place of a duration of 0 does not wrap.
     const int64_t fin = int64_t(APlacement.Place) + APlacement.Duree - 1;
     return APlacement.Place < uint64_t(cours->Place) + cours->Duree &&
            fin >= int64_t(cours->Place);

@@ -5,14 +5,17 @@
 #include "core/conteneurs/ListeCardinal.h"
 #include "core/conteneurs/MappingCardinal.h"
 #include "core/dates/Times.h"
+#include "school/conseils/AssociationMatiereEffectif.h"
 #include "school/cours/Cours.h"
 #include "school/cours/ListesRessources.h"
 #include "school/cours/PlaceEtDuree.h"
+#include "school/enseignements/MatiereDuree.h"
 #include "school/requetes/RequetesViVUR.h"
 #include "school/types/Conseil.h"
 #include "school/types/GenreRessource.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 
 class TParametresAnnee;
@@ -40,6 +43,7 @@ class TXiRelationCoursRessource;
 class TXiRelationPeriodeNotationClasse;
 class TXiResponsable;
 class TXiSessionConseil;
+struct TypeDateEffet;
 struct TypeSessionConseil;
 
 // Who takes part in which class council, when councils are held and how they get in the
@@ -288,6 +292,44 @@ public:
     ConseilsNonPlacesDesRessources(uint32_t ASession,
                                    std::span<const TypeGenreRessourceEtNumero> ARessources,
                                    bool AExtraitsSeuls) const;
+
+    // --- subjects, durations and headcounts of a teacher ---
+    // Per subject, what the courses count for the teacher over ADomaine at the annual
+    // effective date; courses without a subject or a duration give nothing.
+    std::unique_ptr<TAssociationMatiereDuree>
+    DureesParMatiereDesCours(uint32_t AProfesseur, std::span<const uint32_t> ACours,
+                             TypeDomaine ADomaine) const;
+    void AjouterDureesParMatiere(uint32_t AProfesseur, std::span<const uint32_t> ACours,
+                                 TypeDomaine ADomaine, TAssociationMatiereDuree &ADurees) const;
+    // The stored headcount, else the pupils over the dates of ADomaine.
+    int32_t EffectifStockeOuCompte(const TypeGenreRessourceEtNumero &ARessource,
+                                   TypeDomaine ADomaine) const;
+    // Per subject, the class's pupils the courses take: the whole class's headcount, those
+    // of its parts pupil by pupil when each part's stored headcount matches its pupils, else
+    // parts of one partition added and of different partitions overlapping, never more
+    // than the class. A subject of groups only gets no entry; EffectifTotal stays 0.
+    std::unique_ptr<TAssociationMatiereEffectif>
+    EffectifsParMatiereDeLaClasse(const TypeDateEffet &ADateEffet, uint32_t AClasse,
+                                  std::span<const uint32_t> ACours, TypeDomaine ADomaine) const;
+    // EffectifTotal of AEffectifs is left alone.
+    void AjouterEffectifsParMatiere(const TypeDateEffet &ADateEffet, uint32_t AClasse,
+                                    std::span<const uint32_t> ACours, TypeDomaine ADomaine,
+                                    TAssociationMatiereEffectif &AEffectifs) const;
+    // Over the teacher's placed courses with the council's classes: a course counts its
+    // duration under the first class it concerns and its headcount under each; the total is
+    // the headcount of every class of the council. Both maps are made anew, empty for a
+    // missing teacher or council.
+    void DureesEtEffectifsDuProfesseurDansConseil(
+        uint32_t AConseil, uint32_t AProfesseur, TypeDomaine ADomaine,
+        std::unique_ptr<TAssociationMatiereDuree> &ADurees,
+        std::unique_ptr<TAssociationMatiereEffectif> &AEffectifs) const;
+    // The teacher's subjects in those councils, longest total duration first; equal
+    // durations in ascending subject number.
+    TypeListeCardinal NumerosMatieresEnseigneesParProfesseurNumeroDansConseilsNumerosSurDomaine(
+        uint32_t AProfesseur, std::span<const uint32_t> AConseils, TypeDomaine ADomaine) const;
+    TypeListeCardinal MatieresEnseigneesParProfesseurDansSession(uint32_t AProfesseur,
+                                                                 uint32_t ASession,
+                                                                 TypeDomaine ADomaine) const;
 
 private:
     // Whether each element is indispensable, or nullopt when that cannot be known.

@@ -2,9 +2,12 @@
 
 #include "school/requetes/AnneeScolaireEssai.h"
 #include "school/requetes/CoursEssai.h"
+#include "school/requetes/ElevesEssai.h"
 #include "school/requetes/SessionsConseilEssai.h"
 #include "school/HorlogeEssai.h"
 
+#include "school/classes/Classe.h"
+#include "school/classes/PartieDeClasse.h"
 #include "school/classes/Salle.h"
 #include "school/conseils/ConseilDeClasse.h"
 #include "school/conseils/ConvocationConseil.h"
@@ -13,15 +16,19 @@
 #include "school/conseils/RelationClasseResponsable.h"
 #include "school/conseils/RelationPeriodeNotationClasse.h"
 #include "school/conseils/SessionConseil.h"
+#include "school/cours/Matiere.h"
 #include "school/familles/RelationClassePP.h"
 #include "school/familles/Responsable.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/personnels/Personnel.h"
 #include "school/professeurs/Professeur.h"
+#include "school/requetes/RequetesCoursDeRessource.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -30,6 +37,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 using G = TypeGenreRessource;
+using GR = TypeGenreRessource;
 
 // Sessions of CreerSessionConseil, councils and the people they gather. Week 6 runs from
 // Monday 4 to Friday 8 October 2021.
@@ -94,6 +102,62 @@ struct TConseilsEssai : TAnneeScolaireEssai {
         r.Nom = ANom;
         r.NumeroAuthentifiant = r.NumeroAuthentifiantENT = Base->CreerAuthentifiant(ANom.toLower());
         return Base->XiResponsable->Creer(r);
+    }
+};
+
+// The small school of ElevesEssai (weeks 1 to 3 of September 2018) with a session in week 2
+// whose council gathers its classes.
+struct TMatieresConseilEssai : TElevesEssai {
+    TRequetesConseils &Q = *Base->RequetesConseils;
+    uint32_t Session = 0, Conseil = 0, Prof = 0;
+    const TypeDomaine Annee = Semaines(1, 3);
+
+    void SetUp() override {
+        TElevesEssai::SetUp();
+        Session = CreerSessionConseil(*Base, J(2018, 9, 10), J(2018, 9, 14));
+        Conseil = CreerConseil(*Base, Session, 0, Pose);
+        Prof = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Martin"_s, u"Paul"_s));
+    }
+    void ClassesDuConseil(std::initializer_list<uint32_t> AClasses) {
+        for (const uint32_t k : AClasses)
+            LierAuCours(*Base, Base->XiConseilDeClasse->GetNumeroCours(Conseil), GR::Classe, k);
+    }
+    uint32_t Matiere(const QString &ACode) {
+        TypeMatiere r;
+        Base->XiMatiere->ValeursParDefautDe(r);
+        r.Code = r.Libelle = ACode;
+        return Base->XiMatiere->Creer(r);
+    }
+    void Typer(GR AGenre, uint32_t ANumero, uint32_t AEffectif) {
+        if (AGenre == GR::Classe) {
+            TypeClasse r = *Base->XiClasse->Get(ANumero);
+            r.Effectif = AEffectif;
+            Base->XiClasse->Modifier(ANumero, r);
+        } else {
+            TypePartieDeClasse r = *Base->XiPartieDeClasse->Get(ANumero);
+            r.Effectif = AEffectif;
+            Base->XiPartieDeClasse->Modifier(ANumero, r);
+        }
+    }
+    // A placed course of the teacher, of ADuree places, in the subject, with the resources.
+    uint32_t CoursDe(uint32_t AMatiere, uint32_t ADuree,
+                     std::initializer_list<TypeGenreRessourceEtNumero> ARessources,
+                     TypeEtatCours AEtat = Pose) {
+        const uint32_t c = CreerCours(*Base, Annee, [&](TypeCours &r) {
+            r.Place = 0;
+            r.Duree = ADuree;
+            r.DomaineCours = Annee;
+            r.Etat = AEtat;
+            r.NumeroMatiere = AMatiere;
+        });
+        LierAuCours(*Base, c, GR::Professeur, Prof);
+        for (const TypeGenreRessourceEtNumero &r : ARessources) LierAuCours(*Base, c, r.Genre, r.Numero);
+        return c;
+    }
+    double DureeAttendue(uint32_t ACours) {
+        uint32_t matiere = 0;
+        return Base->RequetesCoursDeRessource->DureeDeRessourceDansCours(
+            TypeDateEffet::MakeAnnuel, ACours, GR::Professeur, Prof, Annee, matiere);
     }
 };
 } // namespace
@@ -603,4 +667,94 @@ TEST_F(TConseilsEssai, ConvoquesEnConflit) {
     EXPECT_TRUE(Q.ConvoqueEnConflitPourConseil(eleve, GCC_Eleve, k2, false, true));
     EXPECT_FALSE(Q.ConvoqueEnConflitPourConseil(eleve, GCC_Eleve, k2, true, true));
     EXPECT_FALSE(Q.ConvoqueAilleursSurPlage(eleve, GCC_Eleve, TypePlaceEtDuree::Create(0, 2, TypeGenrePeriode::SemaineAB, {}), s + 1, false, 0));
+}
+
+// A course taken by two of the council's classes counts its duration once and its headcount
+// under both; unplaced courses count nothing.
+TEST_F(TMatieresConseilEssai, DureesEtEffectifsDansConseil) {
+    ClassesDuConseil({A, B});
+    Typer(GR::Classe, A, 20);
+    Typer(GR::Classe, B, 25);
+    const uint32_t m1 = Matiere(u"MATHS"_s), m2 = Matiere(u"FRANC"_s), m3 = Matiere(u"HIST"_s);
+    const uint32_t c1 = CoursDe(m1, 2, {{GR::Classe, A}, {GR::Classe, B}});
+    const uint32_t c2 = CoursDe(m2, 1, {{GR::Classe, A}, {GR::PartieDivision, A1}});
+    CoursDe(m3, 1, {{GR::Classe, A}}, APoser);
+    std::unique_ptr<TAssociationMatiereDuree> durees;
+    std::unique_ptr<TAssociationMatiereEffectif> effectifs;
+    Q.DureesEtEffectifsDuProfesseurDansConseil(Conseil, Prof, Annee, durees, effectifs);
+    ASSERT_GT(DureeAttendue(c1), 0);
+    EXPECT_EQ(durees->size(), 2);
+    EXPECT_EQ(durees->value(m1).Valeur, DureeAttendue(c1));
+    EXPECT_EQ(durees->value(m2).Valeur, DureeAttendue(c2));
+    EXPECT_EQ(effectifs->size(), 2);
+    EXPECT_EQ(effectifs->value(m1), 45);
+    EXPECT_EQ(effectifs->value(m2), 20);
+    EXPECT_EQ(effectifs->EffectifTotal, 45);
+
+    Q.DureesEtEffectifsDuProfesseurDansConseil(Conseil, 9999, Annee, durees, effectifs);
+    EXPECT_TRUE(durees->isEmpty());
+    EXPECT_EQ(effectifs->EffectifTotal, 0);
+}
+
+// Class 6A of 30 pupils; A1 and A2 halve it, L1 is a part of another partition. Anne is the
+// only pupil of A1.
+TEST_F(TMatieresConseilEssai, EffectifsParMatiereDeLaClasse) {
+    const uint32_t L1 = CreerPartie(A, CreerPartition(A, GAPAutre), u"L1"_s);
+    const uint32_t m = Matiere(u"MATHS"_s);
+    Typer(GR::Classe, A, 30);
+    const struct {
+        const char *cas;
+        std::vector<std::pair<uint32_t, uint32_t>> parties; // part, stored headcount
+        std::vector<TypeGenreRessourceEtNumero> autres;
+        int32_t attendu; // -1: no entry
+    } cas[] = {
+        {"two partitions", {{A1, 12}, {L1, 14}}, {}, 14},
+        {"one partition", {{A1, 12}, {A2, 14}}, {}, 26},
+        {"never more than the class", {{A1, 12}, {A2, 20}}, {}, 30},
+        {"pupils counted", {{A1, 1}}, {}, 1},
+        {"whole class with a part", {{A1, 12}}, {{GR::Classe, A}}, 30},
+        {"a group only", {}, {{GR::Groupe, G}}, -1},
+        {"another class", {}, {{GR::Classe, B}}, -1},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.cas);
+        FaireEtAnnuler(*Base, [&] {
+            const uint32_t cours = CoursDe(m, 1, {});
+            for (const auto &[partie, effectif] : c.parties) {
+                Typer(GR::PartieDivision, partie, effectif);
+                LierAuCours(*Base, cours, GR::PartieDivision, partie);
+            }
+            for (const TypeGenreRessourceEtNumero &r : c.autres) LierAuCours(*Base, cours, r.Genre, r.Numero);
+            const std::vector<uint32_t> tous{cours};
+            const auto r = Q.EffectifsParMatiereDeLaClasse(TypeDateEffet::MakeAnnuel, A, tous, Annee);
+            if (c.attendu < 0) {
+                EXPECT_TRUE(r->isEmpty());
+            } else {
+                EXPECT_EQ(r->size(), 1);
+                EXPECT_EQ(r->value(m, -1), c.attendu);
+            }
+            EXPECT_EQ(r->EffectifTotal, 0);
+        });
+    }
+    // A stored headcount of 0 counts the pupils: Anne and Bruno in week 1.
+    Typer(GR::Classe, A, 0);
+    EXPECT_EQ(Q.EffectifStockeOuCompte({GR::Classe, A}, Semaines(1, 1)), 2);
+    Typer(GR::Classe, A, 20);
+    EXPECT_EQ(Q.EffectifStockeOuCompte({GR::Classe, A}, Semaines(1, 1)), 20);
+}
+
+TEST_F(TMatieresConseilEssai, MatieresParDureeDecroissante) {
+    ClassesDuConseil({A});
+    LierAuCours(*Base, Base->XiConseilDeClasse->GetNumeroCours(Conseil), GR::Professeur, Prof);
+    const uint32_t x = Matiere(u"X"_s), y = Matiere(u"Y"_s), z = Matiere(u"Z"_s);
+    CoursDe(z, 1, {{GR::Classe, A}});
+    CoursDe(y, 2, {{GR::Classe, A}});
+    CoursDe(x, 1, {{GR::Classe, A}});
+    const std::vector<uint32_t> conseils{Conseil};
+    EXPECT_EQ(Q.NumerosMatieresEnseigneesParProfesseurNumeroDansConseilsNumerosSurDomaine(
+                  Prof, conseils, Annee),
+              TypeListeCardinal({y, x, z}));
+    EXPECT_EQ(Q.MatieresEnseigneesParProfesseurDansSession(Prof, Session, Annee),
+              TypeListeCardinal({y, x, z}));
+    EXPECT_TRUE(Q.MatieresEnseigneesParProfesseurDansSession(Prof, Session + 1, Annee).IsEmpty());
 }
