@@ -758,3 +758,21 @@ TEST_F(TMatieresConseilEssai, MatieresParDureeDecroissante) {
               TypeListeCardinal({y, x, z}));
     EXPECT_TRUE(Q.MatieresEnseigneesParProfesseurDansSession(Prof, Session + 1, Annee).IsEmpty());
 }
+
+TEST_F(TMatieresConseilEssai, EnseigneDansLeConseil) {
+    ClassesDuConseil({A});
+    const uint32_t m = Matiere(u"MATHS"_s);
+    CoursDe(m, 1, {{GR::Classe, B}});
+    EXPECT_FALSE(Q.EnseigneDansLeConseil(Prof, Conseil, Annee, true));
+    // A replacement course counts only when asked.
+    const uint32_t remplacement = CoursDe(m, 1, {{GR::Classe, A}});
+    TypeCours r = *Base->XiCours->GetArticleExistant(remplacement);
+    r.StatutCours = EnseignementRemplacement;
+    Base->XiCours->Modifier(remplacement, r);
+    EXPECT_FALSE(Q.EnseigneDansLeConseil(Prof, Conseil, Annee, false));
+    EXPECT_TRUE(Q.EnseigneDansLeConseil(Prof, Conseil, Annee, true));
+    EXPECT_FALSE(Q.EnseigneDansLeConseil(Prof, Conseil, Semaines(3, 3) - Annee, true));
+    EXPECT_FALSE(Q.EnseigneDansLeConseil(Prof, 9999, Annee, true));
+    CoursDe(m, 1, {{GR::Classe, A}});
+    EXPECT_TRUE(Q.EnseigneDansLeConseil(Prof, Conseil, Annee, false));
+}
