@@ -10,6 +10,7 @@
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesConseils.h"
 #include "school/requetes/RequetesDatesCycles.h"
 #include "school/requetes/RequetesDomaineSessionConseil.h"
 #include "school/requetes/RequetesPlacesSessionConseil.h"
@@ -24,7 +25,7 @@ TRequetesSessionsConseil::TRequetesSessionsConseil(
     TXiConvocationConseil &AConvocations, TParametresGrille &AGrille, TParametresAnnee &AAnnee,
     TRequetesViVUR &ACoursDeRessource, TRequetesPlaces &APlaces,
     TRequetesPlacesSessionConseil &APlacesSession, TRequetesDatesCycles &ADatesCycles,
-    TRequetesDomaineSessionConseil &ADomaineSession, TRequetesViVUR &AConseilsRequetes)
+    TRequetesDomaineSessionConseil &ADomaineSession, TRequetesConseils &AConseilsRequetes)
     : FSessions(ASessions), FConseils(AConseils), FCours(ACours), FCoursGenants(ACoursGenants),
       FRelations(ARelations), FConvocations(AConvocations), FGrille(AGrille), FAnnee(AAnnee),
       FCoursDeRessource(ACoursDeRessource), FPlaces(APlaces), FPlacesSession(APlacesSession),
@@ -71,35 +72,13 @@ bool TRequetesSessionsConseil::EstCoursGenantSession(uint32_t ACours, uint32_t A
     return EstCoursGenantSession(ACours, ASession, placements);
 }
 
-bool TRequetesSessionsConseil::RessourceDuConseil(uint32_t AConseil, TypeGenreRessource AGenre,
-                                                  uint32_t ANumero) const {
-    switch (AGenre) {
-    case TypeGenreRessource::Professeur:
-    case TypeGenreRessource::Classe:
-    case TypeGenreRessource::Salle: {
-        const uint32_t cours = FConseils.GetNumeroCours(AConseil);
-        return cours && FRelations.NumeroRelationCoursRessource(cours, AGenre, ANumero) != 0;
-    }
-    case TypeGenreRessource::Eleve:
-    case TypeGenreRessource::Responsable:
-    case TypeGenreRessource::Personnel: {
-        const TypeGenresConvocationConseil genres =
-            GenresConvocationDeParticipant(GenreParticipantDeGenreRessource(AGenre));
-        for (const uint32_t n : FConvocations.ConvocationsDuConseilDeGenres(AConseil, genres, false))
-            if (FConvocations.Get(n)->NumeroConvoque == ANumero) return true;
-        return false;
-    }
-    default:
-        return false;
-    }
-}
-
 bool TRequetesSessionsConseil::RessourceConcerneeParSession(uint32_t ASession,
                                                             TypeGenreRessource AGenre,
                                                             uint32_t ANumero) {
     if (uint8_t(AGenre) > uint8_t(TypeGenreRessource::Materiel)) return false;
     for (const uint32_t conseil : FConseils.ConseilsDeLaSession(ASession))
-        if (RessourceDuConseil(conseil, AGenre, ANumero)) return true;
+        if (FConseilsRequetes.RessourcesDuConseilDeGenre(conseil, AGenre, false).Contains(ANumero))
+            return true;
     return false;
 }
 

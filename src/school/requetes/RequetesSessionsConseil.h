@@ -18,6 +18,7 @@
 
 class TParametresAnnee;
 class TParametresGrille;
+class TRequetesConseils;
 class TRequetesDatesCycles;
 class TRequetesDomaineSessionConseil;
 class TRequetesPlaces;
@@ -36,9 +37,8 @@ struct TypeSessionConseil;
 // of a new session. Every answer is read from the tables at the call, but whether a course
 // hinders a session, which the cache keeps per (session, course) until ViderCache.
 //
-// The courses of a resource and the council queries are held as the base gives them and not
-// read: who attends a council is read here from the council course's resources and the
-// convocations.
+// The courses of a resource are held as the base gives them and not read; who attends a
+// council is the council queries' answer.
 class TRequetesSessionsConseil : public TRequetesViVUR {
     TAV_CLASSE(TRequetesSessionsConseil, TRequetesViVUR)
 public:
@@ -51,7 +51,7 @@ public:
                              TRequetesPlacesSessionConseil &APlacesSession,
                              TRequetesDatesCycles &ADatesCycles,
                              TRequetesDomaineSessionConseil &ADomaineSession,
-                             TRequetesViVUR &AConseilsRequetes);
+                             TRequetesConseils &AConseilsRequetes);
 
     // Drops every stored answer. The calculation-cache manager calls it; nothing else does.
     void ViderCache() { FCache->Vider(); }
@@ -103,7 +103,6 @@ public:
     void InitialiserNouvelleSession(TypeSessionConseil &ASession);
 
 private:
-    bool RessourceDuConseil(uint32_t AConseil, TypeGenreRessource AGenre, uint32_t ANumero) const;
     // Sessions by DateFin, latest first.
     TCardinalDynArray SessionsParDateFinDecroissante() const;
 
@@ -120,6 +119,6 @@ private:
     TRequetesPlacesSessionConseil &FPlacesSession;
     TRequetesDatesCycles &FDatesCycles;
     TRequetesDomaineSessionConseil &FDomaineSession;
-    TRequetesViVUR &FConseilsRequetes;
+    TRequetesConseils &FConseilsRequetes;
     std::unique_ptr<TCacheCoursGenantSession> FCache;
 };
