@@ -9,8 +9,6 @@ using TypeConvocation = TypeConvocationConseil;
 
 namespace {
 
-constexpr TypeGenreConvocationConseil GenresConvocation[] = {GCC_President, GCC_Eleve,
-                                                             GCC_Responsable, GCC_AutrePersonnel};
 
 TypeConvocation Cle(uint32_t AConseil, TypeGenreConvocationConseil AGenre, uint32_t AConvoque,
                     bool AObligatoire = false) {
@@ -112,7 +110,7 @@ TXiConvocationConseil::ConvocationsDuConseilDeGenres(uint32_t AConseil,
                                                      TypeGenresConvocationConseil AGenres,
                                                      bool AIndispensablesSeuls) const {
     TypeEnsembleCardinal r;
-    for (const TypeGenreConvocationConseil g : GenresConvocation)
+    for (const TypeGenreConvocationConseil g : GenresConvocationConseil)
         if (AGenres.Contient(g))
             for (const uint32_t n : ConvocationsDuConseilDeGenre(AConseil, g))
                 if (!AIndispensablesSeuls || GetExistant(n).EstObligatoire) r.Add(n);
@@ -123,7 +121,7 @@ TypeEnsembleCardinal
 TXiConvocationConseil::ConvocationsDeGenres(TypeGenresConvocationConseil AGenres,
                                             bool AIndispensablesSeuls) const {
     TypeEnsembleCardinal r;
-    for (const TypeGenreConvocationConseil g : GenresConvocation) {
+    for (const TypeGenreConvocationConseil g : GenresConvocationConseil) {
         if (!AGenres.Contient(g)) continue;
         TypeConvocation cle = Cle(0, g, 0, true);
         const TCardinalDynArray n = FIndexConvoqueObligatoire->NumerosDeCle(&cle, 1);

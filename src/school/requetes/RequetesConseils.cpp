@@ -49,8 +49,6 @@ TRequetesConseils::TRequetesConseils(
 
 namespace {
 bool EstPlace(TypeEtatCours AEtat) { return AEtat == Impose || AEtat == Pose; }
-constexpr TypeGenreConvocationConseil GenresConvocation[] = {GCC_President, GCC_Eleve,
-                                                             GCC_Responsable, GCC_AutrePersonnel};
 TypeListeCardinal EnListe(const TCardinalDynArray &ANumeros) {
     return TypeListeCardinal(std::span<const uint32_t>(ANumeros.constData(), size_t(ANumeros.size())));
 }
@@ -128,7 +126,7 @@ TRequetesConseils::ConseilsOuConvoqueDansSession(uint32_t ASession,
                                                  uint32_t APersonne,
                                                  bool AIndispensablesSeuls) const {
     TypeEnsembleCardinal r;
-    for (const TypeGenreConvocationConseil g : GenresConvocation) {
+    for (const TypeGenreConvocationConseil g : GenresConvocationConseil) {
         if (!AGenres.Contient(g)) continue;
         for (const uint32_t n : FConvocations.ConvocationsDe(g, APersonne)) {
             const TypeConvocationConseil *convocation = FConvocations.Get(n);
@@ -142,10 +140,15 @@ TRequetesConseils::ConseilsOuConvoqueDansSession(uint32_t ASession,
 
 bool TRequetesConseils::SessionConcerneeParPlace(const TypePlaceEtDuree &APlacement,
                                                  uint32_t ASession) {
+    return PlaceAtteintSession(APlacement, ASession) &&
+           !(FDomaineSession.DomaineDeLaSession(ASession) * APlacement.Domaine).EstVide();
+}
+
+bool TRequetesConseils::PlaceAtteintSession(const TypePlaceEtDuree &APlacement,
+                                            uint32_t ASession) const {
     const TypeSessionConseil *session = FSessions.Get(ASession);
     const uint32_t placesParJour = uint32_t(FGrille.GetPlacesParJour());
     if (!session || placesParJour == 0) return false;
-    if ((FDomaineSession.DomaineDeLaSession(ASession) * APlacement.Domaine).EstVide()) return false;
     return uint64_t(APlacement.Place % placesParJour) + APlacement.Duree >
            session->PlaceRelativeATav;
 }
@@ -153,13 +156,7 @@ bool TRequetesConseils::SessionConcerneeParPlace(const TypePlaceEtDuree &APlacem
 bool TRequetesConseils::ChevaucheConseil(const TypePlaceEtDuree &APlacement,
                                          uint32_t AConseil) const {
     const TypeConseilDeClasse *k = FConseils.Get(AConseil);
-    if (!k) return false;
-    const TypeCours *cours = FCours.Get(k->NumeroCours);
-    if (!cours || !EstPlace(cours->Etat)) return false;
-    // Counted wide, so that the last place of a duration of 0 does not wrap.
-    const int64_t fin = int64_t(APlacement.Place) + APlacement.Duree - 1;
-    return APlacement.Place < uint64_t(cours->Place) + cours->Duree &&
-           fin >= int64_t(cours->Place);
+    return k && CoursPlaceChevauche(k->NumeroCours, APlacement);
 }
 
 void TRequetesConseils::DomainesAnnulationParConseils(uint32_t ACours, TypeDomaine ADomaine,
@@ -173,14 +170,16 @@ void TRequetesConseils::DomainesAnnulationParConseils(uint32_t ACours, TypeDomai
     const TypePlaceEtDuree placeCours = FCours.GetPlaceEtDuree(ACours);
     for (const uint32_t s : ASessions) {
         TypePlaceEtDuree p = placeCours;
-        p.Domaine = p.Domaine * ADomaine;
-        if (!SessionConcerneeParPlace(p, s)) continue;
-        const TypeDomaine domaineSession = FDomaineSession.DomaineDeLaSession(s) * p.Domaine;
+        if (!PlaceAtteintSession(p, s)) continue;
+        const TypeDomaine domaineSession =
+            FDomaineSession.DomaineDeLaSession(s) * p.Domaine * ADomaine;
+        if (domaineSession.EstVide()) continue;
         for (const uint32_t n : FRelations.RelationsDuCoursSurDomaine(ACours, domaineSession)) {
             const TypeRelationCoursRessource &relation = *FRelations.GetArticleExistant(n);
             if (!GenreGenantConseil(relation.GenreRessource)) continue;
             p.Domaine = domaineSession * relation.DomaineRelation;
             const TypeListePlaceEtDuree placements = FPlacesSession.PlacesDansLaSession(s, p);
+            if (placements.Count() == 0) continue;
             // Only indispensable participations cancel a course.
             for (const uint32_t c : ConseilsDeRessourceDansSession(s, relation.GenreRessource,
                                                                    relation.NumeroRessource, true))
@@ -248,17 +247,17 @@ TypeEnsembleCardinal TRequetesConseils::ConseilsDeRessource(TypeGenreRessource A
 TypeEnsembleCardinal
 TRequetesConseils::ConvocationsAVenir(TypeGenreConvocationConseil AGenre, uint32_t APersonne,
                                       TDateTime ADate, std::span<const uint32_t> AConseils) const {
+    const TypeEnsembleCardinal sessions(FSessions.SessionsNonTermineesAu(ADate));
+    const bool filtrer = !AConseils.empty() && AConseils[0] != 0;
+    const TypeEnsembleCardinal gardes(filtrer ? AConseils : std::span<const uint32_t>());
     TypeEnsembleCardinal r;
-    for (const uint32_t s : FSessions.SessionsNonTermineesAu(ADate))
-        for (const uint32_t n :
-             FConvocations.ConvocationsDeLaPersonneDansLaSession(AGenre, APersonne, s))
+    for (const uint32_t n : FConvocations.ConvocationsDe(AGenre, APersonne)) {
+        const uint32_t conseil = FConvocations.Get(n)->NumeroConseil;
+        if (sessions.Contains(FConseils.GetNumeroSession(conseil)) &&
+            (!filtrer || gardes.Contains(conseil)))
             r.Add(n);
-    if (AConseils.empty() || AConseils[0] == 0) return r;
-    const TypeEnsembleCardinal gardes(AConseils);
-    TypeEnsembleCardinal filtre;
-    for (const uint32_t n : r)
-        if (gardes.Contains(FConvocations.Get(n)->NumeroConseil)) filtre.Add(n);
-    return filtre;
+    }
+    return r;
 }
 
 TypeListeCardinal TRequetesConseils::CoursConseilsDeRessourceDansSession(
@@ -337,7 +336,7 @@ TypeEnsembleCardinal TRequetesConseils::ParticipantsDuConseil(uint32_t AConseil,
         return r;
     }
     const TypeGenresConvocationConseil genres = GenresConvocationDeParticipant(AGenre);
-    for (const TypeGenreConvocationConseil g : GenresConvocation)
+    for (const TypeGenreConvocationConseil g : GenresConvocationConseil)
         if (genres.Contient(g))
             for (const uint32_t n : FConvocations.ConvoquesDuConseil(AConseil, g, AIndispensablesSeuls))
                 r.Add(n);
@@ -688,11 +687,8 @@ uint32_t TRequetesConseils::SessionDuCoursConseil(uint32_t ACours) const {
 }
 
 uint32_t TRequetesConseils::ConseilDeSessionEtCours(uint32_t ASession, uint32_t ACours) const {
-    // The first of the index on (session, course): the lowest number holding both.
-    uint32_t r = 0;
-    for (const uint32_t k : FConseils.ConseilsDeLaSession(ASession))
-        if (FConseils.GetNumeroCours(k) == ACours && (r == 0 || k < r)) r = k;
-    return r;
+    // A course holds one council at most.
+    return ConseilDuCoursDansSession(ACours, ASession);
 }
 
 TypeEnsembleCardinal TRequetesConseils::ConseilsDeLaClasse(uint32_t AClasse) const {
@@ -780,8 +776,7 @@ TDateTime TRequetesConseils::DateConseilDeLaClasse(uint32_t APeriode, uint32_t A
     const uint32_t k = ConseilDeLaClassePourPeriode(APeriode, AClasse);
     const TDateTime d = k ? DateDuConseil(k) : 0;
     if (d == 0) {
-        const TDateTime saisie = FPeriodesClasses.DateConseilSaisieDe(AClasse, APeriode);
-        return saisie > 0 ? saisie : 0;
+        return FPeriodesClasses.DateConseilSaisieDe(AClasse, APeriode);
     }
     if (!APublieSeulement) return d;
     const TDateTime publication =
@@ -814,11 +809,8 @@ TypeEnsembleCardinal TRequetesConseils::ConseilsEntreDates(TDateTime APremiere,
 
 TypeListeCardinal TRequetesConseils::SessionsConcerneesParPlace(const TypePlaceEtDuree &APlacement) {
     TypeListeCardinal r;
-    for (const uint32_t s : FSessions.ToutesLesSessions()) {
-        TypeSessionConseil session;
-        FSessions.LireExistant(s, session);
+    for (const uint32_t s : FSessions.ToutesLesSessions())
         if (SessionConcerneeParPlace(APlacement, s)) r.Append(s);
-    }
     return r;
 }
 
@@ -887,7 +879,8 @@ bool TRequetesConseils::RessourceEnConflitAvecConseil(TypeGenreRessource AGenre,
 
 bool TRequetesConseils::CoursGeneSession(uint32_t ACours, uint32_t ASession) {
     const TypeCours *cours = FCours.Get(ACours);
-    if (!cours || cours->StatutCours == ConseilDeClasse) return false;
+    if (!cours || cours->StatutCours == ConseilDeClasse || !FSessions.Existe(ASession))
+        return false;
     const TypeDomaine domaineSession = FDomaineSession.DomaineDeLaSession(ASession);
     TypePlaceEtDuree p = FCours.GetPlaceEtDuree(ACours);
     const TypeDomaine domaineCours = cours->DomaineCours;

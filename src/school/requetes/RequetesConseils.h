@@ -237,6 +237,8 @@ public:
     // --- overlaps between courses and councils ---
     // The placement's weeks meet the session's and it ends after the session day begins.
     bool SessionConcerneeParPlace(const TypePlaceEtDuree &APlacement, uint32_t ASession);
+    // The place's day reaches the session's places (weeks aside).
+    bool PlaceAtteintSession(const TypePlaceEtDuree &APlacement, uint32_t ASession) const;
     TypeListeCardinal SessionsConcerneesParPlace(const TypePlaceEtDuree &APlacement);
     // APlacement in session places against the council's placed course.
     bool ChevaucheConseil(const TypePlaceEtDuree &APlacement, uint32_t AConseil) const;

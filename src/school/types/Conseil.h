@@ -21,6 +21,9 @@ enum TypeGenreConvocationConseil : uint8_t {
 TAV_INFO_TYPE_ENUMERATION(TypeGenreConvocationConseil, u"GCC_President", u"GCC_Eleve", u"GCC_Responsable", u"GCC_AutrePersonnel")
 using TypeGenresConvocationConseil =
     TEnsembleDe<TypeGenreConvocationConseil, GCC_President, GCC_AutrePersonnel>;
+// Every convocation genre, in order.
+inline constexpr TypeGenreConvocationConseil GenresConvocationConseil[] = {
+    GCC_President, GCC_Eleve, GCC_Responsable, GCC_AutrePersonnel};
 
 // Each conversion is total: a value without counterpart gives the stated default.
 TypeGenreRessource
