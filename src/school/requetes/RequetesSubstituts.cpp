@@ -5,6 +5,7 @@
 #include "school/conseils/RelationConseilCoursMaintenu.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/requetes/RequetesAbsenceRessource.h"
+#include "school/requetes/RequetesConseils.h"
 #include "school/requetes/RequetesCoursDeRessource.h"
 #include "school/requetes/RequetesDatesCycles.h"
 #include "school/cours/ModificationCours.h"
@@ -32,7 +33,7 @@ TRequetesSubstituts::TRequetesSubstituts(
     TXiRelationConseilCoursMaintenu &ACoursMaintenus, TXiPartieDeClasse &AParties,
     TRequetesRessource &ARessources, TRequetesCoursDeRessource &ACoursDeRessource,
     TRequetesGroupe &AGroupes, TRequetesPlaces &APlaces, TParametresAnnee &AAnnee,
-    TRequetesSessionsConseil &ASessions, TRequetesConseils *AConseils,
+    TRequetesSessionsConseil &ASessions, TRequetesConseils &AConseils,
     TRequetesDatesCycles &ADatesCycles, TRequetesAbsenceRessource &AAbsences)
     : FCours(ACours), FSubstituts(ASubstituts), FRelations(ARelations), FAnnulations(AAnnulations),
       FModifications(AModifications), FCoursMaintenus(ACoursMaintenus), FParties(AParties),
@@ -72,8 +73,9 @@ TypeDomaine TRequetesSubstituts::NonAssure(uint32_t ACours, TypeDomaine ADomaine
         r.AjouterDomaine(FSessions.DomaineAnnulationParSessions(ACours));
         if (trouve()) return r * ADomaine;
     }
-    if (ACauses.Contient(cacConseilDeClasse) && FConseils) {
-        // Wired once the council queries are part of the base.
+    if (ACauses.Contient(cacConseilDeClasse)) {
+        r.AjouterDomaine(FConseils.DomaineAnnulationParConseils(ACours, ADomaine));
+        if (trouve()) return r * ADomaine;
     }
     if (ACauses.Contient(cacJourFerie)) {
         const TypeCours *c = FCours.Get(ACours);
@@ -875,15 +877,7 @@ void TRequetesSubstituts::RemplacantsDuCoursSelonMode(uint32_t ACours, TypeDomai
                 if (a[Professeur].Contains(t) && (AMode != 1 || !EstSubstitutHorsCoursNormal(s)))
                     continue;
                 ressources.Add(t);
-                // The subject of the teacher's relation, else the course's.
-                uint32_t matiere = sc->NumeroMatiere;
-                for (const uint32_t rel : FRelations.RelationsDuCoursEtRessource(s, Professeur, t))
-                    if (const TypeRelationCoursRessource *x = FRelations.Get(rel);
-                        x && x->NumeroMatiere != 0) {
-                        matiere = x->NumeroMatiere;
-                        break;
-                    }
-                matieres.Add(matiere);
+                matieres.Add(FCoursDeRessource.MatiereDuProfesseurDansCours(t, s));
                 if (ACouples) ACouples->SetAssociation(t, s, true);
             }
         } else if (AGenre == Personnel) {

@@ -103,8 +103,6 @@ inline constexpr uint32_t ToutePlace = 4294967295u;
 // the nominal courses a course stands for, its historised weeks, its weeks between dates,
 // who made it not held, and base-wide collections. Every answer is read from the tables at
 // the call; nothing is cached.
-//
-// The council queries are nil while the base has none: class councils then displace nothing.
 class TRequetesSubstituts : public TRequetesViVUR {
     TAV_CLASSE(TRequetesSubstituts, TRequetesViVUR)
 public:
@@ -115,7 +113,7 @@ public:
                         TXiPartieDeClasse &AParties, TRequetesRessource &ARessources,
                         TRequetesCoursDeRessource &ACoursDeRessource, TRequetesGroupe &AGroupes,
                         TRequetesPlaces &APlaces, TParametresAnnee &AAnnee,
-                        TRequetesSessionsConseil &ASessions, TRequetesConseils *AConseils,
+                        TRequetesSessionsConseil &ASessions, TRequetesConseils &AConseils,
                         TRequetesDatesCycles &ADatesCycles,
                         TRequetesAbsenceRessource &AAbsences);
 
@@ -342,7 +340,7 @@ private:
     TRequetesPlaces &FPlaces;
     TParametresAnnee &FAnnee;
     TRequetesSessionsConseil &FSessions;
-    TRequetesConseils *FConseils;
+    TRequetesConseils &FConseils;
     TRequetesDatesCycles &FDatesCycles;
     TRequetesAbsenceRessource &FAbsences;
 };

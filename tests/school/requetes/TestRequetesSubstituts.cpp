@@ -2,9 +2,12 @@
 
 #include "school/requetes/AnneeScolaireEssai.h"
 #include "school/requetes/CoursEssai.h"
+#include "school/requetes/SessionsConseilEssai.h"
 
 #include "core/systeme/Path.h"
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/conseils/CoursGenantSession.h"
+#include "school/conseils/RelationConseilCoursMaintenu.h"
 #include "school/cours/ModificationCours.h"
 #include "school/enseignements/AbsenceRessource.h"
 #include "school/enseignements/AnnulationCours.h"
@@ -339,4 +342,329 @@ TEST_F(TRequetesSubstitutsEssai, CoursHorsHistoriqueEtRessources) {
     const uint32_t r = Cours(EnseignementRemplacement, Semaines(4, 4));
     LierAuCours(*Base, r, TypeGenreRessource::Professeur, prof);
     EXPECT_TRUE(Q.RessourceAvecCoursNonAssures(ressource, Semaines(4, 4)));
+}
+
+namespace {
+// A normal course of class K with teachers P1 and P2 in room S1, Thursday places 32-33 over
+// weeks 1-30, and replacement courses made from it for week 5.
+struct TRemplacementsEssai : TRequetesSubstitutsEssai {
+    using GR = TypeGenreRessource;
+    uint32_t K = Base->CreerClasse(u"3A"_s), Autre = Base->CreerClasse(u"3B"_s);
+    uint32_t P1 = Professeur(u"Un"_s), P2 = Professeur(u"Deux"_s), P3 = Professeur(u"Trois"_s),
+             P4 = Professeur(u"Quatre"_s);
+    uint32_t S1 = Salle(u"S1"_s), S2 = Salle(u"S2"_s);
+    uint32_t N = Normal({P1, P2}, {S1});
+
+    uint32_t Professeur(const QString &ANom) {
+        return Base->XiProfesseur->Creer(Base->NouveauProfesseur(ANom, u"Paul"_s));
+    }
+    uint32_t Salle(const QString &ANom) {
+        return Base->XiSalle->Creer(TypeSalle{0, ANom, 1, 0, 0, false, {}, 0});
+    }
+    uint32_t Matiere(const QString &ACode) {
+        TypeMatiere r;
+        Base->XiMatiere->ValeursParDefautDe(r);
+        r.Code = r.Libelle = ACode;
+        return Base->XiMatiere->Creer(r);
+    }
+    void Lier(uint32_t ACours, uint32_t AClasse, std::initializer_list<uint32_t> AProfs,
+              std::initializer_list<uint32_t> ASalles) {
+        if (AClasse) LierAuCours(*Base, ACours, GR::Classe, AClasse);
+        for (const uint32_t p : AProfs) LierAuCours(*Base, ACours, GR::Professeur, p);
+        for (const uint32_t s : ASalles) LierAuCours(*Base, ACours, GR::Salle, s);
+    }
+    uint32_t Normal(std::initializer_list<uint32_t> AProfs, std::initializer_list<uint32_t> ASalles) {
+        const uint32_t c = Cours(EnseignementNormal, Semaines(1, 30), Jeudi, 2);
+        Lier(c, K, AProfs, ASalles);
+        return c;
+    }
+    // A replacement of N over week 5, changed by AModifier.
+    uint32_t Remplacement(std::initializer_list<uint32_t> AProfs,
+                          std::initializer_list<uint32_t> ASalles = {}, uint32_t AClasse = 0,
+                          const std::function<void(TypeCours &)> &AModifier = {}) {
+        const uint32_t r = CreerCours(*Base, Semaines(5, 5), [&](TypeCours &c) {
+            c.StatutCours = EnseignementRemplacement;
+            c.Place = Jeudi;
+            c.Duree = 2;
+            c.DomaineCours = Semaines(5, 5);
+            c.Etat = Pose;
+            if (AModifier) AModifier(c);
+        });
+        Lier(r, AClasse ? AClasse : K, AProfs, ASalles);
+        Substituer(N, r, Semaines(5, 5));
+        return r;
+    }
+};
+} // namespace
+
+TEST_F(TRemplacementsEssai, GenresDeSubstitution) {
+    const TypeDomaine d = Semaines(5, 5);
+    const uint32_t copie = Remplacement({P1, P2}, {S1});
+    const TypeComparaisonSubstitut exacte{
+        csMemePlace,        csDansLaPlace,    csMemeDuree,       csDansLeDomaine,
+        csMemesRessources,  csMemesClasses,   csClassesIncluses, csClasseCommune,
+        csProfesseursInclus, csMemesProfesseurs, csMemesSalles,  csSallesIncluses,
+        csMemesPersonnels,  csPersonnelsInclus, csMemesMateriels, csMaterielsInclus,
+        csMemeMatiere};
+    EXPECT_EQ(Q.ComparaisonAvecCoursNormal(copie, d), exacte);
+
+    const uint32_t matiere = Matiere(u"AUTRE"_s);
+    struct Cas {
+        const char *Nom;
+        uint32_t Cours;
+        TypeGenreSubstitution Genre;
+    };
+    const std::vector<Cas> cas = {
+        {"copie", copie, gsIdentique},
+        {"une place plus loin", Remplacement({P1, P2}, {S1}, 0, [](TypeCours &c) { ++c.Place; }),
+         gsDeplace},
+        {"plus court", Remplacement({P1, P2}, {S1}, 0, [](TypeCours &c) { c.Duree = 1; }),
+         gsDansLaPlace},
+        {"plus long ailleurs",
+         Remplacement({P1, P2}, {S1}, 0, [](TypeCours &c) { c.Place = 2; c.Duree = 3; }),
+         gsDeplaceRedimensionne},
+        {"un professeur change", Remplacement({P1, P3}, {S1}), gsClassesInclusesMemePlace},
+        {"un professeur en moins", Remplacement({P1}, {S1}), gsRessourcesReduites},
+        {"autre matière",
+         Remplacement({P1, P2}, {S1}, 0, [&](TypeCours &c) { c.NumeroMatiere = matiere; }),
+         gsChangementMatiere},
+        {"autre classe", Remplacement({P3}, {}, Autre), gsAutre},
+    };
+    for (const Cas &k : cas)
+        EXPECT_EQ(Q.GenreDeSubstitution(Q.ComparaisonAvecCoursNormal(k.Cours, d)), k.Genre) << k.Nom;
+
+    const TypeComparaisonSubstitut change = Q.ComparaisonAvecCoursNormal(cas[4].Cours, d);
+    EXPECT_TRUE(change.Contient(csUnProfesseurChange));
+    EXPECT_FALSE(change.Contient(csMemesRessources));
+    const TypeComparaisonSubstitut reduit = Q.ComparaisonAvecCoursNormal(cas[5].Cours, d);
+    EXPECT_TRUE(reduit.Contient(csProfesseursInclus));
+    EXPECT_TRUE(reduit.Contient(csNombreProfesseursDifferent));
+    EXPECT_FALSE(reduit.Contient(csUnProfesseurChange));
+
+    EXPECT_TRUE(Q.EstRemplacementDansLaPlace(cas[2].Cours, d));
+    EXPECT_FALSE(Q.EstRemplacementDansLaPlace(copie, d));
+    EXPECT_TRUE(Q.EstRemplacementInclus(cas[5].Cours, d));
+    EXPECT_FALSE(Q.EstRemplacementInclus(cas[1].Cours, d));
+    EXPECT_FALSE(Q.EstRemplacementDesGenres(N, d, {gsIdentique}));
+    EXPECT_THROW(Q.EstRemplacementDesGenres(9999, d, {gsIdentique}), EExceptionArticleInexistant);
+    EXPECT_EQ(Q.ProfesseursRemplaces(cas[4].Cours, d), (TCardinalDynArray{P2}));
+    EXPECT_TRUE(Q.ProfesseursRemplaces(copie, d).isEmpty());
+}
+
+TEST_F(TRemplacementsEssai, RemplacementSansCoursNormal) {
+    const uint32_t r = Remplacement({P1});
+    EXPECT_FALSE(Q.EstRemplacementOrphelin(r));
+    EXPECT_FALSE(Q.EstRemplacementSansNormal(r));
+    Base->XiRelationCoursSubstitut->Supprimer(
+        Base->XiRelationCoursSubstitut->RelationsDuCoursSubstitut(r));
+    EXPECT_EQ(Q.ComparaisonAvecCoursNormal(r, DomainePlein), TypeComparaisonSubstitut{csSansCoursNormal});
+    EXPECT_EQ(Q.GenreDeSubstitution(Q.ComparaisonAvecCoursNormal(r, DomainePlein)), gsSansCoursNormal);
+    EXPECT_TRUE(Q.EstRemplacementOrphelin(r));
+    EXPECT_TRUE(Q.EstRemplacementSansNormal(r));
+    EXPECT_FALSE(Q.EstRemplacementOrphelin(9999));
+    EXPECT_THROW(Q.EstRemplacementSansNormal(9999), EExceptionArticleInexistant);
+    EXPECT_FALSE(Q.EstRemplacementInclus(r, DomainePlein));
+}
+
+TEST_F(TRemplacementsEssai, RemplacementIdentique) {
+    const TypeDomaine d = Semaines(5, 5);
+    const uint32_t autreSalle = Remplacement({P1, P2}, {S2});
+    const TypeGenresRessource salles{TypeGenreRessource::Salle};
+    EXPECT_TRUE(Q.EstRemplacementIdentique(autreSalle, d, salles, {}));
+    EXPECT_FALSE(Q.EstRemplacementIdentique(autreSalle, d, {}, {}));
+    EXPECT_TRUE(Q.EstRemplacementIdentique(autreSalle, d, {}, {csMemesSalles}));
+    EXPECT_FALSE(Q.EstRemplacementIdentique(N, d, salles, {}));
+    EXPECT_FALSE(Q.EstRemplacementIdentique(9999, d, salles, {}));
+}
+
+TEST_F(TRemplacementsEssai, ListesDeSubstituts) {
+    const TypeDomaine d = Semaines(5, 5);
+    const uint32_t dedans = Remplacement({P1, P2}, {S1}, 0, [](TypeCours &c) { c.Duree = 1; });
+    const uint32_t permanence = Remplacement({}, {}, 0, [](TypeCours &c) { c.EstPermanence = true; });
+    const uint32_t historique = Cours(EnseignementHistorique, d);
+    Substituer(N, historique, d);
+    EXPECT_EQ(Q.SubstitutsFiltres(N, d, {}), (TCardinalDynArray{dedans, permanence}));
+    EXPECT_EQ(Q.SubstitutsFiltres(N, d, {osHorsDansLaPlace}), (TCardinalDynArray{permanence}));
+    EXPECT_EQ(Q.SubstitutsFiltres(N, d, {osHorsPermanences}), (TCardinalDynArray{dedans}));
+    EXPECT_TRUE(Q.SubstitutsFiltres(N, Semaines(6, 6), {}).isEmpty());
+    EXPECT_EQ(Q.DureeDesSubstituts(N, d, {}), 3u);
+    EXPECT_TRUE(Q.EstSansSubstitut(N, d, {osHorsDansLaPlace, osHorsPermanences}));
+
+    // Only the study hall covers place 32: it replaces by itself, and with "all" too.
+    EXPECT_TRUE(Q.EstRemplaceParPermanence(N, d, true, Jeudi));
+    EXPECT_TRUE(Q.EstRemplaceParPermanence(N, d, false, ToutePlace));
+    EXPECT_FALSE(Q.EstRemplaceParPermanence(N, d, true, 0));
+    const uint32_t ordinaire = Remplacement({P3}, {S1});
+    EXPECT_FALSE(Q.EstRemplaceParPermanence(N, d, true, Jeudi));
+    EXPECT_TRUE(Q.EstRemplaceParPermanence(N, d, false, Jeudi));
+    EXPECT_FALSE(Q.EstRemplaceAvecMemesClasses(N, d, false, ToutePlace));
+    EXPECT_EQ(Q.SubstitutsFiltres(N, d, {osHorsDansLaPlace}), (TCardinalDynArray{permanence, ordinaire}));
+
+    TypeEnsemblesRessources ajoutees = Q.RessourcesAjouteesParSubstituts(N, d, -1);
+    EXPECT_EQ(ajoutees[TypeGenreRessource::Professeur], TypeEnsembleCardinal({P3}));
+    EXPECT_TRUE(ajoutees[TypeGenreRessource::Salle].Count() == 0);
+    EXPECT_TRUE(Q.ASubstitutAvecRessources(N, d));
+}
+
+TEST_F(TRemplacementsEssai, CoursLiesParSubstitution) {
+    const uint32_t dedans = Remplacement({P1, P2}, {S1}, 0, [](TypeCours &c) { c.Duree = 1; });
+    EXPECT_FALSE(Q.EstSubstitutHorsCoursNormal(dedans));
+    EXPECT_FALSE(Q.EstSubstitutHorsDomaineRelation(dedans));
+    EXPECT_TRUE(Q.CoursLiesParSubstitution(dedans, Semaines(5, 5)).isEmpty());
+
+    TypeCours c = *Base->XiCours->Get(dedans);
+    c.Place = 2;
+    Base->XiCours->Modifier(dedans, c);
+    EXPECT_TRUE(Q.EstSubstitutHorsCoursNormal(dedans));
+    EXPECT_TRUE(Q.ASubstitutHorsCours(N, Semaines(5, 5)));
+    EXPECT_EQ(Q.CoursLiesParSubstitution(dedans, Semaines(5, 5)), (TCardinalDynArray{N, dedans}));
+    TypeDomaine nominales;
+    EXPECT_EQ(Q.CoursNormalEtSubstituts(N, Semaines(1, 10), nominales), (TCardinalDynArray{N, dedans}));
+    EXPECT_EQ(nominales, Semaines(1, 10));
+    nominales = Semaines(3, 3);
+    EXPECT_TRUE(Q.CoursNormalEtSubstituts(9999, Semaines(1, 10), nominales).isEmpty());
+    EXPECT_EQ(nominales, Semaines(3, 3));
+}
+
+// Teachers 1 and 2 replaced by teachers 1 and 3 on the same class.
+TEST_F(TRemplacementsEssai, ModesDeRemplacement) {
+    const TypeDomaine d = Semaines(5, 5);
+    const uint32_t r = Remplacement({P1, P3}, {S1});
+    EXPECT_TRUE(Q.EstRemplacantDuCours(P3, r, d, 2));
+    EXPECT_FALSE(Q.EstRemplacantDuCours(P1, r, d, 2));
+    EXPECT_TRUE(Q.EstRemplacantDuCours(P3, r, d, 0));
+    EXPECT_FALSE(Q.EstRemplacantDuCours(P2, r, d, 0));
+    EXPECT_EQ(Q.RemplacantsStricts(N, d), (TCardinalDynArray{P3}));
+    EXPECT_EQ(Q.CoursRemplacesParProfesseur(P3, d, 2), (TCardinalDynArray{r}));
+    EXPECT_TRUE(Q.ARemplacant(N, d, true));
+    EXPECT_THROW(Q.EstRemplacantDuCours(P3, 9999, d, 0), EExceptionArticleInexistant);
+
+    // Three teachers for two: no strict replacement.
+    const uint32_t trois = Remplacement({P1, P3, P4});
+    EXPECT_FALSE(Q.EstRemplacantDuCours(P4, trois, d, 2));
+    EXPECT_TRUE(Q.EstRemplacantDuCours(P4, trois, d, 0));
+    // Another class never makes its teacher a replacing one.
+    const uint32_t ailleurs = Remplacement({P4}, {}, Autre);
+    EXPECT_FALSE(Q.EstRemplacantDuCours(P4, ailleurs, d, 0));
+}
+
+// The normal course replaced by teacher 1 alone on Monday.
+TEST_F(TRemplacementsEssai, ProfesseurDuCoursDeplace) {
+    const TypeDomaine d = Semaines(5, 5);
+    const uint32_t r = Remplacement({P1}, {}, 0, [](TypeCours &c) { c.Place = 2; });
+    EXPECT_TRUE(Q.EstRemplacantDuCours(P1, r, d, 1));
+    EXPECT_FALSE(Q.EstRemplacantDuCours(P1, r, d, 0));
+    EXPECT_EQ(Q.RessourcesRemplacantes(N, d, TypeGenreRessource::Professeur, false),
+              (TCardinalDynArray{P1}));
+    EXPECT_TRUE(Q.RessourcesRemplacantes(N, d, TypeGenreRessource::Professeur, true).isEmpty());
+
+    // The study hall without teacher comes as the pair (0, study hall) in mode 2.
+    const uint32_t permanence = Remplacement({}, {}, 0, [](TypeCours &c) { c.EstPermanence = true; });
+    TMultiAssociationCardinalCardinal couples;
+    TCardinalDynArray ressources, matieres;
+    Q.RemplacantsDuCoursSelonMode(N, d, 2, TypeGenreRessource::Professeur, &couples, ressources,
+                                  matieres);
+    EXPECT_TRUE(ressources.isEmpty());
+    EXPECT_TRUE(couples.ExisteAssociation(0, permanence));
+}
+
+TEST_F(TRemplacementsEssai, RessourceDansRemplacement) {
+    const TypeDomaine d = Semaines(5, 5);
+    const uint32_t r = Remplacement({P3}, {S1}, 0, [](TypeCours &c) { c.Place = 2; });
+    bool avecAutres = true;
+    EXPECT_FALSE(Q.RessourceDansRemplacement(TypeGenreRessource::Professeur, P3, d, 10, 9, avecAutres));
+    EXPECT_FALSE(avecAutres);
+    EXPECT_TRUE(Q.RessourceDansRemplacement(TypeGenreRessource::Professeur, P3, d, 0, 2, avecAutres));
+    EXPECT_TRUE(avecAutres);
+    EXPECT_FALSE(Q.RessourceDansRemplacement(TypeGenreRessource::Professeur, P3, d, 4, 9, avecAutres));
+    TCardinalDynArray tous, partages;
+    Q.RemplacementsDeRessource(tous, TypeGenreRessource::Professeur, P3, d, 0, 40, partages);
+    EXPECT_EQ(tous, (TCardinalDynArray{r}));
+    EXPECT_EQ(partages, (TCardinalDynArray{r}));
+
+    // Another replacement of class K on N's slot takes the class; N's own substitutes do not.
+    EXPECT_FALSE(Q.EstClasseOccupeeParRemplacement(N, d));
+    const uint32_t autreNormal = Normal({P4}, {});
+    EXPECT_FALSE(Q.EstClasseOccupeeParRemplacement(autreNormal, d));
+    TypeCours c = *Base->XiCours->Get(r);
+    c.Place = Jeudi + 1;
+    Base->XiCours->Modifier(r, c);
+    EXPECT_FALSE(Q.EstClasseOccupeeParRemplacement(N, d));
+    EXPECT_TRUE(Q.EstClasseOccupeeParRemplacement(autreNormal, d));
+}
+
+TEST_F(TRemplacementsEssai, CoursNonAssuresDeLaBase) {
+    EXPECT_FALSE(Q.ExisteCoursNonAssures(DomainePlein, true));
+    Annuler(N, cacAbsence, Semaines(3, 3), Absence());
+    EXPECT_FALSE(Q.ExisteCoursNonAssures(DomainePlein, false));
+    EXPECT_TRUE(Q.ExisteCoursNonAssures(DomainePlein, true));
+    EXPECT_FALSE(Q.ExisteCoursNonAssures(Semaines(4, 10), true));
+    Annuler(N, cacManuelle, Semaines(4, 4));
+    EXPECT_TRUE(Q.ExisteCoursNonAssures(Semaines(4, 10), false));
+}
+
+// Week 6 runs from Monday 4 to Friday 8 October 2021. A Monday course ending at 18:00
+// (places 7-8) meets a council at the first place of a session day starting at place 8.
+TEST_F(TRequetesSubstitutsEssai, ConseilsEtSessions) {
+    const uint32_t session = CreerSessionConseil(*Base, J(2021, 10, 4), J(2021, 10, 8));
+    const uint32_t conseil = CreerConseil(*Base, session, 0, Pose);
+    const uint32_t prof = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Noir"_s, u"Ana"_s));
+    LierAuCours(*Base, Base->XiConseilDeClasse->GetNumeroCours(conseil), TypeGenreRessource::Professeur, prof);
+    const uint32_t c = Cours(EnseignementNormal, Semaines(5, 8), 7, 2);
+    LierAuCours(*Base, c, TypeGenreRessource::Professeur, prof);
+
+    EXPECT_EQ(Q.DomaineCoursNonAssure(c, DomainePlein, {cacConseilDeClasse}), Semaines(6, 6));
+    EXPECT_EQ(Q.DomaineCoursNonAssure(c, DomainePlein, ToutesCausesAnnulation), Semaines(6, 6));
+    EXPECT_TRUE(Q.DomaineCoursNonAssure(c, DomainePlein, {cacSessionConseil}).EstVide());
+    EXPECT_TRUE(Q.EstCoursNonAssure(c, Semaines(6, 6), CausesAnnulationConseil));
+    EXPECT_FALSE(Q.EstCoursNonAssure(c, Semaines(7, 8), ToutesCausesAnnulation));
+
+    // Marked cancelled for the session it hinders.
+    Base->XiCoursGenantSession->Creer(TypeCoursGenantSession{0, session, c, pcgAnnule});
+    EXPECT_EQ(Q.DomaineCoursNonAssure(c, DomainePlein, {cacSessionConseil}), Semaines(6, 6));
+
+    // Displaced by the council and replaced by nothing but a course the council keeps.
+    EXPECT_TRUE(Q.EstSupprimeParConseil(c, 6));
+    EXPECT_FALSE(Q.EstSupprimeParConseil(c, 7));
+    const uint32_t maintenu = Cours(EnseignementRemplacement, Semaines(6, 6), 7, 2);
+    Substituer(c, maintenu, Semaines(6, 6));
+    EXPECT_FALSE(Q.EstSupprimeParConseil(c, 6));
+    Base->XiRelationConseilCoursMaintenu->Creer(TypeRelationConseilCoursMaintenu{0, conseil, maintenu, 0, 0, false});
+    EXPECT_TRUE(Q.EstSupprimeParConseil(c, 6));
+    EXPECT_EQ(Q.SubstitutsMaintenusEnConseil(c, 6), (TCardinalDynArray{maintenu}));
+    EXPECT_EQ(Q.SubstitutsMaintenusEnConseil(maintenu, 6), (TCardinalDynArray{maintenu}));
+    EXPECT_EQ(Q.DureeSubstitutsMaintenusEnConseil(c, 6), 2u);
+    Annuler(c, cacManuelle, Semaines(6, 6));
+    EXPECT_FALSE(Q.EstSupprimeParConseil(c, 6));
+}
+
+// A replacement by teacher 3 over weeks 3-4 of a normal course cancelled for an absence in
+// week 3 only.
+TEST_F(TRemplacementsEssai, SemainesDeRemplacement) {
+    const uint32_t r = CreerCours(*Base, Semaines(3, 4), [&](TypeCours &c) {
+        c.StatutCours = EnseignementRemplacement;
+        c.Place = Jeudi;
+        c.Duree = 2;
+        c.DomaineCours = Semaines(3, 4);
+        c.Etat = Pose;
+    });
+    Lier(r, K, {P3}, {});
+    Substituer(N, r, Semaines(3, 4));
+    Annuler(N, cacAbsence, Semaines(3, 3), Absence());
+    struct Cas {
+        bool AbsencesSeulement;
+        TDateTime Debut, Fin;
+        TypeCardinalDomaineDynArray Attendu;
+    };
+    const std::vector<Cas> cas = {
+        {false, J(2021, 9, 1), J(2021, 10, 31), {{r, Semaines(3, 4)}}},
+        {true, J(2021, 9, 1), J(2021, 10, 31), {{r, Semaines(3, 3)}}},
+        {false, J(2021, 9, 17), J(2021, 10, 31), {{r, Semaines(4, 4)}}},
+        {false, J(2021, 10, 31), J(2021, 9, 1), {}},
+    };
+    for (const Cas &k : cas) {
+        TAssociationCardinalDomaine semaines;
+        Q.SemainesDeRemplacementDuProfesseur(P3, k.Debut, k.Fin, 0, k.AbsencesSeulement, semaines);
+        EXPECT_EQ(semaines.Associations(), k.Attendu) << k.AbsencesSeulement;
+    }
 }
