@@ -4,7 +4,7 @@
 // session of 20 councils hindered by 200 evening courses marked cancelled for it, and a
 // public holiday: DomaineCoursNonAssure and EstCoursNonAssure of every course for week 12
 // and all causes, beside the same union computed from plain vectors of each course's rows
-// (the session and holiday weeks read once beforehand).
+// (the session, class-council and holiday weeks read once beforehand).
 #include "school/BaseGenereeRequetes.h"
 #include "school/calendrier/JourFerie.h"
 #include "school/conseils/ConseilDeClasse.h"
@@ -39,6 +39,7 @@ struct TLignesCours {
     std::vector<std::pair<TypeCauseAnnulationCours, TypeDomaine>> Annulations;
     std::vector<std::pair<bool, TypeDomaine>> Substitutions; // (history substitute, weeks)
     TypeDomaine Sessions;
+    TypeDomaine Conseils;
     TypeDomaine Feries;
 };
 
@@ -50,6 +51,7 @@ TypeDomaine UnionEnVecteurs(const TLignesCours &ALignes, TypeDomaine ADomaine,
     for (const auto &[historique, d] : ALignes.Substitutions)
         if (ACauses.Contient(historique ? cacHistorique : cacSubstitut)) r.AjouterDomaine(d);
     if (ACauses.Contient(cacSessionConseil)) r.AjouterDomaine(ALignes.Sessions);
+    if (ACauses.Contient(cacConseilDeClasse)) r.AjouterDomaine(ALignes.Conseils);
     if (ACauses.Contient(cacJourFerie)) r.AjouterDomaine(ALignes.Feries);
     return r * ADomaine;
 }
@@ -160,6 +162,8 @@ struct TJeu {
         TRequetesSubstituts &q = *Base->RequetesSubstituts;
         for (size_t i = 0; i < Cours.size(); ++i) {
             Lignes[i].Sessions = q.DomaineCoursNonAssure(Cours[i], DomainePlein, {cacSessionConseil});
+            Lignes[i].Conseils =
+                q.DomaineCoursNonAssure(Cours[i], DomainePlein, {cacConseilDeClasse});
             Lignes[i].Feries = q.DomaineCoursNonAssure(Cours[i], DomainePlein, {cacJourFerie});
         }
     }
