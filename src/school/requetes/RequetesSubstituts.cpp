@@ -245,10 +245,11 @@ void TRequetesSubstituts::CollecterNonAssuresEntreDates(TAssociationCardinalDoma
             if (!c || c->Parente == CoursPere ||
                 (c->StatutCours != EnseignementNormal && c->StatutCours != EnseignementHistorique))
                 continue;
-            const TypeDomaine w = SemainesDuCoursEntreDates(n, ADebut, AFin) *
-                                  DomaineCoursNonAssureEntreDates(n, ADebut, AFin, {cacSubstitut});
+            const auto relations = FSubstituts.RelationsDuCoursNormal(n);
+            if (relations.isEmpty()) continue;
+            const TypeDomaine w = DomaineCoursNonAssureEntreDates(n, ADebut, AFin, {cacSubstitut});
             if (w.EstVide()) continue;
-            for (const uint32_t r : FSubstituts.RelationsDuCoursNormal(n)) {
+            for (const uint32_t r : relations) {
                 const TypeRelationCoursSubstitut *rel = FSubstituts.Get(r);
                 if (!rel || rel->Domaine.EstDisjoint(w)) continue;
                 const TypeCours *s = FCours.Get(rel->NumeroCoursSubstitut);
@@ -336,8 +337,7 @@ TCardinalDynArray TRequetesSubstituts::CoursSurDomaineHorsHistorique(
     TCardinalDynArray r;
     for (const uint32_t n : FCours) {
         const TypeCours *c = FCours.Get(n);
-        if (!c || c->StatutCours > EnseignementHistorique || !AStatuts.Contient(c->StatutCours) ||
-            AParentesExclues.Contient(c->Parente))
+        if (!c || !AStatuts.Contient(c->StatutCours) || AParentesExclues.Contient(c->Parente))
             continue;
         const TypeDomaine h = DomaineHistorise(n, ADomaine);
         const TypeDomaine base = EstPlace(c->Etat) ? c->DomaineCours : c->DomainePotentiel;
@@ -357,21 +357,10 @@ TypeEnsemblesRessources TRequetesSubstituts::RessourcesDuCours(uint32_t ACours,
 }
 
 namespace {
-bool Inclus(const TypeEnsembleCardinal &A, const TypeEnsembleCardinal &B) {
-    for (int32_t i = 0; i < A.Count(); ++i)
-        if (!B.Contains(A.GetVal(i))) return false;
-    return true;
-}
-bool SeRencontrent(const TypeEnsembleCardinal &A, const TypeEnsembleCardinal &B) {
-    for (int32_t i = 0; i < A.Count(); ++i)
-        if (B.Contains(A.GetVal(i))) return true;
-    return false;
-}
 // Teachers once the common ones are set aside, on each side.
 std::pair<int32_t, int32_t> ProfesseursPropres(const TypeEnsembleCardinal &A,
                                                const TypeEnsembleCardinal &B) {
-    int32_t communs = 0;
-    for (int32_t i = 0; i < A.Count(); ++i) communs += B.Contains(A.GetVal(i));
+    const int32_t communs = (A * B).Count();
     return {A.Count() - communs, B.Count() - communs};
 }
 } // namespace
@@ -412,10 +401,10 @@ TypeComparaisonSubstitut TRequetesSubstituts::ComparaisonAvecCoursNormal(uint32_
     }
     if (!c.Contient(csMemesClasses) &&
         b[Classe].Count() + b[PartieDivision].Count() + b[Groupe].Count() > 0) {
-        if (Inclus(b[Classe], a[Classe]) && Inclus(b[PartieDivision], a[PartieDivision]))
+        if (b[Classe] <= a[Classe] && b[PartieDivision] <= a[PartieDivision])
             c = c + TypeComparaisonSubstitut{csClassesIncluses, csClasseCommune};
-        else if (SeRencontrent(a[Classe], b[Classe]) ||
-                 SeRencontrent(a[PartieDivision], b[PartieDivision]))
+        else if (a[Classe].Intersects(b[Classe]) ||
+                 a[PartieDivision].Intersects(b[PartieDivision]))
             c.Inclure(csClasseCommune);
     }
     if (!c.Contient(csMemesRessources)) {
@@ -430,7 +419,7 @@ TypeComparaisonSubstitut TRequetesSubstituts::ComparaisonAvecCoursNormal(uint32_
             if (b[p.Genre] == a[p.Genre]) {
                 c.Inclure(p.Memes);
                 c.Inclure(p.Inclus);
-            } else if (b[p.Genre].Count() > 0 && Inclus(b[p.Genre], a[p.Genre])) {
+            } else if (b[p.Genre].Count() > 0 && b[p.Genre] <= a[p.Genre]) {
                 c.Inclure(p.Inclus);
             }
         }
@@ -772,8 +761,8 @@ bool TRequetesSubstituts::SubstitutionsHorsDomainesPeriodes(
 bool TRequetesSubstituts::PartagentUneClasse(const TypeEnsemblesRessources &AN,
                                              const TypeEnsemblesRessources &AR) const {
     using enum TypeGenreRessource;
-    if (SeRencontrent(AN[Classe], AR[Classe]) ||
-        SeRencontrent(AN[PartieDivision], AR[PartieDivision]))
+    if (AN[Classe].Intersects(AR[Classe]) ||
+        AN[PartieDivision].Intersects(AR[PartieDivision]))
         return true;
     for (int32_t i = 0; i < AN[PartieDivision].Count(); ++i)
         if (AR[Classe].Contains(FParties.GetNumeroClasse(AN[PartieDivision].GetVal(i)))) return true;
@@ -866,8 +855,8 @@ void TRequetesSubstituts::RemplacantsDuCoursSelonMode(uint32_t ACours, TypeDomai
             if (sc->Etat == Impose) continue;
         }
         if (a[Classe].Count() + a[PartieDivision].Count() > 0 &&
-            !SeRencontrent(a[Classe], b[Classe]) &&
-            !SeRencontrent(a[PartieDivision], b[PartieDivision]))
+            !a[Classe].Intersects(b[Classe]) &&
+            !a[PartieDivision].Intersects(b[PartieDivision]))
             continue;
         if (AMode == 2 && b[Professeur].Count() == 0 && sc->EstPermanence && ACouples)
             ACouples->SetAssociation(0, s, true);

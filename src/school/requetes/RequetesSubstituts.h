@@ -312,7 +312,7 @@ private:
     TypeDomaine NonAssure(uint32_t ACours, TypeDomaine ADomaine, TypeCausesAnnulationCours ACauses,
                           const std::span<const uint32_t> *AAbsencesIgnorees, bool AAuPremier);
     bool EstSubstitutHistorique(uint32_t ACours) const;
-    // No class of N is a class of R, no part of N a part of R, no part of N in a class of R.
+    // Some class or part of N is one of R's, or a part of N lies in a class of R.
     bool PartagentUneClasse(const TypeEnsemblesRessources &AN, const TypeEnsemblesRessources &AR) const;
     // The considered replacement courses of a resource over the places.
     template <class F>
