@@ -29,6 +29,11 @@ void TBaseEcoleEssai::CreerParametres() {
 }
 
 void TBaseEcoleEssai::Initialiser() {
+    // What the stored base attaches to each of its transactions.
+    RemplacerFournisseurInfosTransaction(
+        pitCacheOccupation, [cache = RequetesCacheOccupation](ITransactionBase &) {
+            return std::make_unique<TInfosRollbackCacheOccupation>(*cache);
+        });
     const uint32_t principal = XiSite->Creer(TypeSite{
         0, OCS_Pre_Principal, TXiSite::NomSitePrincipalParDefaut(), TXiSite::CouleurParDefaut});
     XiSite->SetNumeroSitePrincipal(principal);
@@ -344,4 +349,19 @@ void FaireEtAnnuler(TBaseXi &ABase, const std::function<void()> &AChanger) {
     const TPtr<ITransactionBase> transaction = ABase.DebuterTransaction(false);
     AChanger();
     transaction->Rollback();
+}
+
+void TBaseEcoleEssai::GrilleDemiPensionEssai() {
+    TParametresGrille &g = *ParametresGrille;
+    for (int32_t i = 0; i < 7; ++i) g.SetJoursOuvres(i, i < 2);
+    g.SetJoursOuvresParCycle(2);
+    g.SetSequencesParJour(4);
+    g.SetActivationDemiPension(true);
+    g.SetDebutDemiPension(1);
+    g.SetFinDemiPension(3);
+    for (int32_t s = 0; s < 4; ++s) {
+        g.SetDebutServiceDemiPension(s, uint32_t(1 + s));
+        g.SetFinServiceDemiPension(s, uint32_t(2 + s));
+        g.SetServiceDemiPensionActif(s, s < 2);
+    }
 }

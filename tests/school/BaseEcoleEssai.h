@@ -35,6 +35,11 @@ public:
     // The reserved rows and protected sets.
     void Initialiser() override;
 
+    // The half-board block on a grid of two working days of four one-hour places: the
+    // window is places 1 and 2, service 0 place 1, service 1 place 2, the other two
+    // inactive.
+    void GrilleDemiPensionEssai();
+
     // The application information the base was made with: a test changes its country here.
     TPtr<TInformationApplicationTest> Information;
 

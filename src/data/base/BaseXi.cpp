@@ -1,6 +1,7 @@
 #include "data/base/BaseXi.h"
 
 #include "core/objets/DictionnaireObjetParClasse.h"
+#include "core/services/InvocateurMultiple.h"
 #include "core/socle/ChaineRessource.h"
 #include "data/base/GestionnaireArticlesInitiaux.h"
 #include "data/base/RequetesXi.h"
@@ -72,6 +73,11 @@ void TBaseXi::Destroy() {
     FGestionnaires.reset();
     FSuiviArticlesInitiaux = nullptr;
     FNotifieursCompactage.clear();
+    // The providers reach objects that go now.
+    try {
+        SuivreTransactions(false);
+    } catch (...) {}
+    FFournisseursInfos.clear();
     // Whatever an open level recorded for them is made final: their owners go next.
     if (FStockage)
         for (TObjetTransactionnel *o : FObjetsTransactionnels) {
@@ -258,13 +264,47 @@ void TBaseXi::AttacherStockage(const TPtr<IBaseTrans> &AStockage) {
         for (const auto &p : FParametres)
             if (p->BaseTrans().get() == FStockage.get()) p->SetBaseTrans(nullptr);
     }
+    SuivreTransactions(false);
     FStockage = AStockage;
     if (!FStockage) return;
+    SuivreTransactions(true);
     TJournalTransactions &journal = FStockage->Journal();
     for (const auto &t : FTables) journal.AjouterTable(*t);
     for (TObjetTransactionnel *o : FObjetsTransactionnels) o->SetJournal(&journal);
     for (const auto &p : FParametres)
         if (!p->BaseTrans()) p->SetBaseTrans(FStockage);
+}
+
+void TBaseXi::SuivreTransactions(bool ASuivre) {
+    if (!FStockage) return;
+    TGestionnaireInvocateursMultiples *gestionnaire = FStockage->GetGestionnaireInvocateurs();
+    if (!gestionnaire) return;
+    const auto invocateur = GetInvocateurMethode<TNotifEvenementTransaction>(*gestionnaire);
+    const auto methode =
+        TMethode<TNotifEvenementTransaction>::De<&TBaseXi::SurEvenementTransaction>(this);
+    if (ASuivre)
+        invocateur->Abonner(methode);
+    else
+        invocateur->Desabonner(methode);
+}
+
+void TBaseXi::SurEvenementTransaction(const TEvenementTransaction &AEvenement) {
+    if (AEvenement.Evenement != evtTransactionDebut || !AEvenement.Transaction) return;
+    ITransactionBase &niveau = *AEvenement.Transaction;
+    for (const TFournisseurInfosTransaction &f : FFournisseursInfos)
+        if (f)
+            if (auto infos = f(niveau)) niveau.AjouterInfosTransactionSupplementaire(std::move(infos));
+}
+
+int32_t
+TBaseXi::AjouterFournisseurInfosTransaction(const TFournisseurInfosTransaction &AFournisseur) {
+    FFournisseursInfos.push_back(AFournisseur);
+    return int32_t(FFournisseursInfos.size()) - 1;
+}
+
+void TBaseXi::RemplacerFournisseurInfosTransaction(
+    int32_t APlace, const TFournisseurInfosTransaction &AFournisseur) {
+    FFournisseursInfos.at(size_t(APlace)) = AFournisseur;
 }
 
 void TSetupBaseXi(TBaseXi &ABase, const TPtr<IBaseTrans> &AStockage) {

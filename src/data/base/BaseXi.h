@@ -25,6 +25,10 @@ class TXiClientServeur_;
 struct IGestionnaireArticlesInitiaux;
 struct ISuiviArticlesInitiaux;
 
+// Gives one level of the base's store its information, or nil for none this time.
+using TFournisseurInfosTransaction =
+    std::function<std::unique_ptr<TInfosTransactionSupplementaire>(ITransactionBase &)>;
+
 // Told before a course is merged into another (the first one disappears).
 struct INotifieurCompactage : IInterface {
     TAV_GUID("{9F772DF8-D74A-46FF-BEE1-4F77159B769C}")
@@ -198,6 +202,16 @@ public:
     void FaireEnTransaction(const std::function<void()> &AProcedure);
     // False without a store.
     bool EstEnSimulation() const;
+    // Every level opened on the store from now on, from the base, from the store or
+    // nested in an open level, gets one information from each provider, attached in the
+    // order of the list. An empty provider keeps its place and gives nothing. Answers the
+    // provider's place.
+    int32_t AjouterFournisseurInfosTransaction(const TFournisseurInfosTransaction &AFournisseur);
+    void RemplacerFournisseurInfosTransaction(int32_t APlace,
+                                              const TFournisseurInfosTransaction &AFournisseur);
+    int32_t NombreFournisseursInfosTransaction() const {
+        return int32_t(FFournisseursInfos.size());
+    }
     bool TransactionEnCours() const;
     bool EtatStockage() const;
 
@@ -215,6 +229,8 @@ protected:
 
 private:
     void Construire();
+    void SuivreTransactions(bool ASuivre);
+    void SurEvenementTransaction(const TEvenementTransaction &AEvenement);
 
     uint32_t FNumero;
     std::unique_ptr<TDictionnaireExtensions> FExtensions;
@@ -229,6 +245,7 @@ private:
     std::unique_ptr<TAssocParGenreValeurEtTable> FAssoc;
     TPtr<TPublisherBaseXi> FPublisher;
     TPtr<IBaseTrans> FStockage;
+    std::vector<TFournisseurInfosTransaction> FFournisseursInfos;
     TPtr<ISuiviArticlesInitiaux> FSuiviArticlesInitiaux;
     QList<TPtr<INotifieurCompactage>> FNotifieursCompactage;
     TListeProxiesServicesInvocables *FListeProxies = nullptr;

@@ -51,3 +51,17 @@ TCompteursVerrouillagesDizudo::CreateInfosRollback() {
             std::make_unique<TInfosRollbackDomaineMajAnnulations>(*this),
             FPourMaintienCoursCoEnseignement.CreateInfosRollback()};
 }
+
+std::unique_ptr<TInfosTransactionSupplementaire>
+TCompteursVerrouillagesDizudo::CreateInfoRollbackGroupee() {
+    return std::make_unique<TInfosRollbackCompteursDizudo>(*this);
+}
+
+void TInfosRollbackCompteursDizudo::Rollback(TypeCasSimuRollback AEtaitSimulation) {
+    for (const auto &i : FInfos) i->Rollback(AEtaitSimulation);
+}
+
+void TInfosRollbackCompteursDizudo::Commit() {
+    for (const auto &i : FInfos) i->Commit();
+    TInfosTransactionSupplementaire::Commit();
+}

@@ -80,10 +80,24 @@ public:
     TCardinalDynArray GetNumerosSessionConseil();
     // Compaction, cancellations, domain, co-teaching, in that order.
     std::array<std::unique_ptr<TInfosTransactionSupplementaire>, 4> CreateInfosRollback();
+    // The four as one information, told in the same order: what a level of the base gets.
+    std::unique_ptr<TInfosTransactionSupplementaire> CreateInfoRollbackGroupee();
 
     TGestionCompteurVerrouillage FPourCompactageCours{QStringLiteral("compactage")};
     TGestionCompteurVerrouillage FPourMajAnnulations{QStringLiteral("annulation")};
     TGestionCompteurVerrouillage FPourMaintienCoursCoEnseignement{QStringLiteral("CoEnseignement")};
     TypeDomaine FDomaineMajAnnulations;
     TypeEnsembleCardinal FNumerosSessionConseil;
+};
+
+// The counters' four informations as one.
+class TInfosRollbackCompteursDizudo : public TInfosTransactionSupplementaire {
+public:
+    explicit TInfosRollbackCompteursDizudo(TCompteursVerrouillagesDizudo &ACompteurs)
+        : FInfos(ACompteurs.CreateInfosRollback()) {}
+    void Rollback(TypeCasSimuRollback AEtaitSimulation) override;
+    void Commit() override;
+
+private:
+    std::array<std::unique_ptr<TInfosTransactionSupplementaire>, 4> FInfos;
 };

@@ -91,6 +91,20 @@ void TBaseViVur::EnregistrerServices() {
     FProcedure = nullptr;
 }
 
+void TBaseViVur::DeclarerInfosTransaction() {
+    CompteursVerrouillages = Creer<TCompteursVerrouillagesDizudo>();
+    // The dictionary frees it with the base.
+    EnregistrerObjet(TCompteursVerrouillagesDizudo::ClassType(), CompteursVerrouillages.get(),
+                     true);
+    AjouterFournisseurInfosTransaction([c = CompteursVerrouillages.get()](ITransactionBase &) {
+        return c->CreateInfoRollbackGroupee();
+    });
+    // The computed fields, the two occupation caches and the constraint violations: their
+    // owners fill their places.
+    for (int32_t place = pitChampsCalcules; place <= pitViolationsContraintes; ++place)
+        AjouterFournisseurInfosTransaction({});
+}
+
 void TBaseViVur::CreerParametres() {
     TBaseXi::CreerParametres();
     // The first construction step: a failure here frees the base like any other.
@@ -131,6 +145,7 @@ void TBaseViVur::CreerTables() {
 void TBaseViVur::CreerRequetes() {
     TBaseXi::CreerRequetes();
     TAV_LISTE_REQUETES(TAV_CREER_REQUETES_REEL, TAV_CREER_REQUETES)
+    DeclarerInfosTransaction();
 }
 
 void TBaseViVur::CreerRequetesVisu() {

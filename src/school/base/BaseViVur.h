@@ -2,6 +2,7 @@
 
 #include "core/systeme/InformationApplication.h"
 #include "data/base/BaseXi.h"
+#include "data/transactions/CompteurVerrouillage.h"
 #include "data/tables/references/AssocParGenreValeurEtTable.h"
 #include "school/base/EnAttente.h"
 #include "school/base/EntetesReelles.h"
@@ -114,6 +115,16 @@ template <> struct TFabriqueRequetes<TRequetesCoursDeRessource> {
     }
 };
 
+// The places of the base's providers of transaction informations, in the order a level
+// gets them.
+enum TypePlaceInfosTransaction : uint8_t {
+    pitCompteursVerrouillages = 0,
+    pitChampsCalcules = 1,
+    pitCacheOccupation = 2,
+    pitCacheRessourceOccupation = 3,
+    pitViolationsContraintes = 4,
+};
+
 // One school base in memory: its blocks, tables, query and display-query objects, made in
 // the order of their lists (ListeParametres.h, ListeTables.h, ListeRequetes.h,
 // ListeRequetesVisu.h), the genre association (ListeGenres.h) and the services it was given.
@@ -204,8 +215,12 @@ public:
 #undef TAV_CHAMP_REEL
 #undef TAV_CHAMP_ATTENTE
 
+    // Registered in the object dictionary under its class.
+    TPtr<TCompteursVerrouillagesDizudo> CompteursVerrouillages;
+
 private:
     void EnregistrerServices();
+    void DeclarerInfosTransaction();
 
     TPtr<IInformationApplication> FInformation;
     TPtr<IOutilDuree> FOutilDuree;

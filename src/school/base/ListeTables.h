@@ -65,7 +65,7 @@
     REEL(54, XiGenreEtablissement, "school/etablissement/GenreEtablissement.h") \
     REEL(55, XiFiliere, "school/etablissement/Filiere.h", XiGenreEtablissement) \
     REEL(56, XiGrade, "school/etablissement/Grade.h") \
-    ATTENTE(57, XiGroupeCompatibiliteEleve) \
+    REEL(57, XiGroupeCompatibiliteEleve, "school/previsionnel/GroupeCompatibiliteEleve.h") \
     REEL(58, XiIndemnite, "school/personnels/Indemnite.h") \
     ATTENTE(59, XiInfoMedicale) \
     ATTENTE(60, XiInformationBase) \
@@ -112,7 +112,7 @@
     REEL(101, XiPalier, "school/notation/Palier.h") \
     REEL(102, XiNiveau, "school/classes/Niveau.h", ParametresSelonPays) \
     REEL(103, XiClasseHistorique, "school/familles/ClasseHistorique.h", XiNiveau) \
-    ATTENTE(104, XiClassePrev, XiNiveau) \
+    REEL(104, XiClassePrev, "school/previsionnel/ClassePrev.h", XiNiveau) \
     REEL(105, XiMEF, "school/classes/MEF.h", ParametresPrevisionnel, XiDiplome, XiMEFGEP, XiNiveau) \
     ATTENTE(106, XiMentionParNiveauItalie, XiGenreEtablissement, XiMention, XiNiveau) \
     REEL(107, XiPays, "school/lieux/Pays.h") \
@@ -165,7 +165,7 @@
     REEL(154, XiBulletin, "school/etablissement/Bulletin.h", XiEntete, XiSignature) \
     ATTENTE(155, XiAffectationBulletinCompetence, XiBulletin, XiRelationPalierPilierDeCompetence) \
     REEL(156, XiMaquetteReleve, "school/etablissement/MaquetteReleve.h", XiEntete, XiSignature) \
-    ATTENTE(157, XiSimulationRepartitionEleve) \
+    REEL(157, XiSimulationRepartitionEleve, "school/previsionnel/SimulationRepartitionEleve.h") \
     ATTENTE(158, XiRelationSimulationClassePrev, XiClassePrev, XiSimulationRepartitionEleve) \
     REEL(159, XiSite, "school/classes/Site.h") \
     REEL(160, XiSituation, "school/familles/Situation.h") \
@@ -290,7 +290,7 @@
     REEL(279, XiEleve, "school/classes/Eleve.h", XiAuthentifiant, XiAutorisationSortie, XiCivilite, XiCompagnieAssurance, XiCoordonnees, XiDivisionGEP, XiDossierMedical, XiEleveGEP, XiEtablissement, XiEtablissementBase, XiExamenScolaire, XiFichierExterne, XiFiliere, XiMEF, XiMotifDeSortie, XiMutuelle, XiO365, XiPays, XiProvenance, XiRaisonNonCotisationMutuelle, XiRegimeEleve, XiStatutEleve, XiVille) \
     ATTENTE(280, XiAttributionRessourceKiosque, XiEleve, XiMatiere, XiNiveau, XiProfesseur, XiRessourceNumeriqueKiosque) \
     REEL(281, XiConvocationDirIzirorar, "school/viescolaire/ConvocationDirIzirorar.h", XiEleve, XiObjetDossier, XiPersonnel) \
-    ATTENTE(282, XiCoupleCompatibiliteEleve, XiEleve) \
+    REEL(282, XiCoupleCompatibiliteEleve, "school/previsionnel/CoupleCompatibiliteEleve.h", XiEleve) \
     ATTENTE(283, XiCreditAnnuel, XiEleve, XiMention) \
     REEL(284, XiDispense, "school/viescolaire/Dispense.h", XiEleve, XiMatiere, XiPersonnel, XiProfesseur) \
     REEL(285, XiDossier, "school/viescolaire/Dossier.h", XiActeurDossier, XiEleve, XiLieuDossier, XiPersonnel, XiProfesseur) \
@@ -328,10 +328,10 @@
     REEL(317, XiRelationClassePP, "school/familles/RelationClassePP.h", XiClasse, XiProfesseur) \
     ATTENTE(318, XiRelationClasseSimulation, XiClasse, XiSimulation) \
     REEL(319, XiRelationDivisionMEFGEP, "school/enseignements/RelationDivisionMEFGEP.h", XiDivisionGEP, XiMEFGEP) \
-    ATTENTE(320, XiRelationEleveClassePrev, XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
+    REEL(320, XiRelationEleveClassePrev, "school/previsionnel/RelationEleveClassePrev.h", XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
     REEL(321, XiRelationEleveClasseRattachement, "school/familles/RelationEleveClasseRattachement.h", XiClasse, XiEleve) \
     ATTENTE(322, XiRelationEleveGEPResponsableGEP, XiEleveGEP, XiLienParente, XiResponsableGEP) \
-    ATTENTE(323, XiRelationEleveGroupeCompatibilite, XiEleve, XiGroupeCompatibiliteEleve) \
+    REEL(323, XiRelationEleveGroupeCompatibilite, "school/previsionnel/RelationEleveGroupeCompatibilite.h", XiEleve, XiGroupeCompatibiliteEleve) \
     REEL(324, XiRelationEleveJeuCoefficient, "school/familles/RelationEleveJeuCoefficient.h", XiEleve, XiJeuCoefficient, XiPeriodeNotation) \
     ATTENTE(325, XiRelationEtablissementLV1, XiEtablissement, XiLV1) \
     REEL(326, XiRelationGroupeComposante, "school/cours/RelationGroupeComposante.h", XiClasse, XiGroupe, XiPartieDeClasse) \
@@ -361,7 +361,7 @@
     REEL(350, XiRelationProfesseurProfesseurGEP, "school/professeurs/RelationProfesseurProfesseurGEP.h", XiProfesseur, XiProfesseurGEP) \
     ATTENTE(351, XiRelationProjetIndividuelEleveInfoMedicale, XiInfoMedicale, XiProjetIndividuelEleve) \
     REEL(352, XiRelationRessourceEleve, "school/classes/RelationRessourceEleve.h", XiClasse, XiEleve, XiGroupe, XiPartieDeClasse) \
-    ATTENTE(353, XiRelationRessourceJourDemiPension, XiClasse, XiJourDeCycle, XiPersonnel, XiProfesseur) \
+    REEL(353, XiRelationRessourceJourDemiPension, "school/occupation/RelationRessourceJourDemiPension.h", XiClasse, XiJourDeCycle, XiPersonnel, XiProfesseur) \
     ATTENTE(354, XiRelationSessionDeStageRessource, XiClasse, XiGroupe, XiSessionDeStage) \
     ATTENTE(355, XiRelationSpecialiteEtablissement, XiEtablissement, XiSpecialite) \
     ATTENTE(356, XiRelationSymptomeMedicalPassageInfirmerie, XiPassageInfirmerie, XiSymptomeMedical) \

@@ -86,6 +86,10 @@ public:
     // A first-year or last-year level of the lycée: codes 2212 and 2213, or for a code the
     // list lacks (AHorsListe then true), the level's predefined 1ERE or TERMINALE level.
     bool EstMEFPremiereOuTerminale(uint32_t AMEF, bool &AHorsListe) const;
+    // The same under the name the level queries use.
+    bool EstMEFCycleTerminal(uint32_t AMEF, bool &AHorsListe) const {
+        return EstMEFPremiereOuTerminale(AMEF, AHorsListe);
+    }
 
     // Through the checked write; false when nothing was written (absent, unchanged, refused).
     bool SetEstExtrait(uint32_t AMEF, bool AValeur);

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 
 // One component of a group: a whole class or a class part (other genres are kept and
 // listed, but the class and part operations ignore them).
@@ -45,6 +46,10 @@ protected:
 class TXiRelationGroupeComposante : public TXiRelationGroupeComposante_Base {
     TAV_CLASSE_XI(TXiRelationGroupeComposante, TXiRelationGroupeComposante_Base)
 public:
+    // The same operations under the names their later readers use.
+    template <class... A> decltype(auto) GroupesPartageantUneComposante(A &&...AArguments) const {
+        return GroupesLiesAuGroupe(std::forward<A>(AArguments)...);
+    }
     using TXiRelationGroupeComposante_Base::TXiRelationGroupeComposante_Base;
 
     // The group refuses the empty group, read when the declaration runs.

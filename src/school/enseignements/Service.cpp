@@ -637,6 +637,12 @@ TypeEnsembleCardinal TXiService::ProfesseursDuService(uint32_t AService) const {
     return r;
 }
 
+TypeEnsembleCardinal TXiService::ProfesseursDuServiceEtDuPere(uint32_t AService) const {
+    TypeEnsembleCardinal r = ProfesseursDuService(AService);
+    if (const uint32_t pere = NumeroServicePere(AService)) r.Add(ProfesseursDuService(pere));
+    return r;
+}
+
 TypeEnsembleCardinal
 TXiService::ProfesseursDuServiceEtDeSesSousServices(uint32_t AService, bool AAvecRattaches,
                                                     bool AAvecResponsable) const {

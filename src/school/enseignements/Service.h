@@ -245,6 +245,8 @@ public:
 
     // --- teachers ---
     TypeEnsembleCardinal ProfesseursDuService(uint32_t AService) const;
+    // Those of the service and those of its father service.
+    TypeEnsembleCardinal ProfesseursDuServiceEtDuPere(uint32_t AService) const;
     TypeEnsembleCardinal ProfesseursDuServiceEtDeSesSousServices(uint32_t AService,
                                                                  bool AAvecRattaches,
                                                                  bool AAvecResponsable) const;

@@ -37,6 +37,10 @@ protected:
 class TXiRelationClassePP : public TXiRelationClassePP_Base {
     TAV_CLASSE_XI(TXiRelationClassePP, TXiRelationClassePP_Base)
 public:
+    // The same operations under the names their later readers use.
+    bool EstProfesseurPrincipal(uint32_t AProfesseur, uint32_t AClasse) const {
+        return EstProfesseurPrincipalDeClasse(AProfesseur, AClasse);
+    }
     using TXiRelationClassePP_Base::TXiRelationClassePP_Base;
 
     uint32_t NumeroDeRelation(uint32_t AClasse, uint32_t AProfesseur) const;

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <vector>
+#include <utility>
 
 // A level a competence or an assessed item is graded with, worth a number of points.
 struct TypeNiveauDAcquisition {
@@ -55,6 +56,13 @@ protected:
 class TXiNiveauDAcquisition : public TXiNiveauDAcquisition_Base {
     TAV_CLASSE_XI(TXiNiveauDAcquisition, TXiNiveauDAcquisition_Base)
 public:
+    // The same operations under the names their later readers use.
+    template <class... A> decltype(auto) NiveauAbsent(A &&...AArguments) const {
+        return NumeroAbsent(std::forward<A>(AArguments)...);
+    }
+    template <class... A> decltype(auto) NiveauNonEvalue(A &&...AArguments) const {
+        return NumeroNonEvalue(std::forward<A>(AArguments)...);
+    }
     // The half-open interval [Min, Max) of points a scale level covers.
     struct TypeBornesNiveau {
         TypeOrigineCreationNiveauDAcquisition OrigineCreation;

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 
 // A span of the school year over which marks and report cards are computed.
 struct TypePeriodeNotation {
@@ -50,6 +51,8 @@ struct TypeIntervalleNotation {
     TDateTime DateDebut = 0.0;
     TDateTime DateFin = 0.0;
 };
+// The same value under the name its later readers use.
+using TypeFiltrePeriodeNotation = TypeIntervalleNotation;
 
 class TXiPeriodeNotation_Base : public TXiClientServeur<TypePeriodeNotation> {
     TAV_CLASSE_XI(TXiPeriodeNotation_Base, TXiClientServeur_)
@@ -75,6 +78,25 @@ protected:
 class TXiPeriodeNotation : public TXiPeriodeNotation_Base {
     TAV_CLASSE_XI(TXiPeriodeNotation, TXiPeriodeNotation_Base)
 public:
+    // The same operations under the names their later readers use.
+    template <class... A> decltype(auto) NumeroPeriodeOfficielle(A &&...AArguments) const {
+        return GetPeriodeOfficielle(std::forward<A>(AArguments)...);
+    }
+    template <class... A> decltype(auto) DatesDePeriode(A &&...AArguments) const {
+        return IntervalleDePeriode(std::forward<A>(AArguments)...);
+    }
+    template <class... A> decltype(auto) FiltreDePeriode(A &&...AArguments) const {
+        return IntervalleNotation(std::forward<A>(AArguments)...);
+    }
+    template <class... A> decltype(auto) NormaliserPeriodeCoefficient(A &&...AArguments) const {
+        return CorrigerPeriodeOfficielle(std::forward<A>(AArguments)...);
+    }
+    template <class... A> decltype(auto) PeriodeDeGenreADate(A &&...AArguments) const {
+        return PeriodeOfficielleALaDate(std::forward<A>(AArguments)...);
+    }
+    template <class... A> decltype(auto) PremierePeriodeDeGenre(A &&...AArguments) const {
+        return PremierePeriodeOfficielle(std::forward<A>(AArguments)...);
+    }
     explicit TXiPeriodeNotation(TParametresAnnee &AAnnee);
 
     // The registered periods are not modifiable; neither they nor the make-up period are

@@ -2,6 +2,8 @@
 
 #include "school/requetes/RequetesEleveCorrespondance.h"
 
+#include <utility>
+
 // The pupil queries: every question about where a pupil is. Its layers, from the bottom:
 // the class of a pupil (RequetesEleveClasse), membership tests and presence periods
 // (RequetesEleveAppartenance), the parts and groups of a pupil (RequetesEleveRessources), the
@@ -27,4 +29,26 @@ public:
               AProfesseursPrincipaux, ACompositions, AAppartenances, ALiensResponsables, ANiveaux,
               ARattachements, AAutorisationsSortie, ADatesCycles, AResponsables, ASMSTypes,
               AMatieresMEF, AElevesGEP}) {}
+    // The same operations under the names their later readers use.
+    template <class... A> decltype(auto) ElevesDeClasseADate(A &&...AArguments) const {
+        return ElevesDeClasseEntreDates(std::forward<A>(AArguments)...);
+    }
+    template <class... A> decltype(auto) ElevesDeGroupe(A &&...AArguments) const {
+        return ElevesDeGroupeEntreDates(std::forward<A>(AArguments)...);
+    }
+    template <class... A> decltype(auto) ClasseDansGroupeAElevesEntreDates(A &&...AArguments) const {
+        return ExisteEleveDeClasseDansGroupeEntreDates(std::forward<A>(AArguments)...);
+    }
+    template <class... A> decltype(auto) ElevesDeRessourceDansAnnee(A &&...AArguments) const {
+        return ElevesDeRessourceSurAnnee(std::forward<A>(AArguments)...);
+    }
+    template <class... A> decltype(auto) RessourcesDEleveDeGenreADate(A &&...AArguments) const {
+        return RessourcesDEleveALaDate(std::forward<A>(AArguments)...);
+    }
+    template <class... A> decltype(auto) GroupesDEleveADate(A &&...AArguments) const {
+        return GroupesDEleveALaDate(std::forward<A>(AArguments)...);
+    }
+    template <class... A> decltype(auto) EstEleveDansClasseADate(A &&...AArguments) const {
+        return EstEleveDansClasseALaDate(std::forward<A>(AArguments)...);
+    }
 };

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 
 class TParametresAnnee;
 class TParametresConfiguration;
@@ -34,6 +35,25 @@ using TypeGenresEtablissement = TEnsembleDe<TypeStatutEtablissement, SE_Public, 
 class TRequetesGroupe : public TRequetesViVUR {
     TAV_CLASSE(TRequetesGroupe, TRequetesViVUR)
 public:
+    // The same operations under the names their later readers use.
+    template <class... A> decltype(auto) ClassesDuGroupe(A &&...AArguments) const {
+        return ClassesDeGroupe(std::forward<A>(AArguments)...);
+    }
+    template <class... A> decltype(auto) NiveauxDuGroupe(A &&...AArguments) const {
+        return NiveauxDeGroupe(std::forward<A>(AArguments)...);
+    }
+    template <class... A> decltype(auto) EstPersonnelDuGroupe(A &&...AArguments) const {
+        return PersonnelEstLieAuGroupe(std::forward<A>(AArguments)...);
+    }
+    template <class... A> decltype(auto) GroupesDesElevesDeClasseEntreDates(A &&...AArguments) const {
+        return GroupesDesElevesDeClasse(std::forward<A>(AArguments)...);
+    }
+    template <class... A> decltype(auto) NiveauDuGroupe(A &&...AArguments) const {
+        return NiveauUniqueDesElevesDeGroupe(std::forward<A>(AArguments)...);
+    }
+    template <class... A> decltype(auto) NiveauDesClassesDuGroupe(A &&...AArguments) const {
+        return NiveauPrincipalDeGroupe(std::forward<A>(AArguments)...);
+    }
     TRequetesGroupe(TParametresAnnee &AAnnee, TParametresConfiguration &AConfiguration,
                     TXiClasse &AClasses, TXiGroupe &AGroupes, TXiNiveau &ANiveaux,
                     TXiPartition &APartitions, TXiPartieDeClasse &AParties,

@@ -41,6 +41,17 @@ public:
         RessourcesConcernees(AListe, ADateEffet, GenreRessourceDeGenreEx(AGenre), ANumero,
                              ASansSousRessources, ASansParents, ASansGroupes, ASalleLocale);
     }
+    // RessourcesConcernees as a list: a resource with itself alone unless its options bring
+    // more (a room group and its rooms, a class and its parts).
+    TypeListeGenreRessourceEtNumero
+    RessourcesDeRessourceParGenre(const TypeDateEffet &ADateEffet, TypeGenreRessource AGenre,
+                                  uint32_t ANumero, bool ASansSousRessources, bool ASansParents,
+                                  bool ASansGroupes, bool ASalleLocale) const {
+        TypeListeGenreRessourceEtNumero liste;
+        RessourcesConcernees(liste, ADateEffet, AGenre, ANumero, ASansSousRessources,
+                             ASansParents, ASansGroupes, ASalleLocale);
+        return liste;
+    }
     // The same with wanted flags; a group with its sub-resources brings those of each of
     // them too, each once.
     void RessourcesLiees(TypeListeGenreRessourceEtNumero &AListe, const TypeDateEffet &ADateEffet,

@@ -403,3 +403,81 @@ TEST_F(TEssaiTransactionsBase, RequetesApresRollback) {
         t->Rollback();
     }
 }
+
+namespace {
+
+// Writes "<provider> <level> commit|rollback <mode>" when its level ends.
+class TInfosJournalisees : public TInfosTransactionSupplementaire {
+public:
+    TInfosJournalisees(QStringList &AJournal, const QString &ANom, int32_t ANiveau)
+        : TInfosTransactionSupplementaire(ANom), FJournal(AJournal), FNiveau(ANiveau) {}
+    void Rollback(TypeCasSimuRollback AMode) override {
+        FJournal << u"%1 %2 rollback %3"_s.arg(FNom).arg(FNiveau).arg(int(AMode));
+    }
+    void Commit() override {
+        FJournal << u"%1 %2 commit"_s.arg(FNom).arg(FNiveau);
+        TInfosTransactionSupplementaire::Commit();
+    }
+
+private:
+    QStringList &FJournal;
+    int32_t FNiveau;
+};
+
+struct TEssaiFournisseursInfos : TEssaiTransactionsBase {
+    QStringList Journal;
+    TFournisseurInfosTransaction Fournisseur(const QString &ANom) {
+        return [this, ANom](ITransactionBase &ANiveau) {
+            return std::make_unique<TInfosJournalisees>(Journal, ANom, ANiveau.Niveau());
+        };
+    }
+};
+
+} // namespace
+
+// Each level, whoever opens it, gets one information per provider in list order, each
+// told once at its own level's end; an empty place gives nothing, a provider may decline,
+// and a level released open rolls its informations back.
+TEST_F(TEssaiFournisseursInfos, InformationsParNiveau) {
+    EXPECT_EQ(B.AjouterFournisseurInfosTransaction(Fournisseur(u"a"_s)), 0);
+    EXPECT_EQ(B.AjouterFournisseurInfosTransaction({}), 1);
+    EXPECT_EQ(B.AjouterFournisseurInfosTransaction(
+                  [](ITransactionBase &) { return std::unique_ptr<TInfosTransactionSupplementaire>(); }),
+              2);
+    EXPECT_EQ(B.AjouterFournisseurInfosTransaction(Fournisseur(u"b"_s)), 3);
+    {
+        const TPtr<ITransactionBase> t1 = B.DebuterTransaction(false);
+        EXPECT_NE(t1->TrouverInfosTransactionSupplementaire(u"b"_s), nullptr);
+        const TPtr<ITransactionBase> t2 = t1->DebuterTransaction(false);
+        const TPtr<ITransactionBase> t3 = Stockage->DebuterTransaction(false);
+        t3->Rollback();
+        t2->Commit();
+        t1->Rollback();
+    }
+    EXPECT_EQ(Journal, (QStringList{u"a 3 rollback 0"_s, u"b 3 rollback 0"_s, u"a 2 commit"_s,
+                                    u"b 2 commit"_s, u"a 1 rollback 0"_s, u"b 1 rollback 0"_s}));
+    Journal.clear();
+    B.RemplacerFournisseurInfosTransaction(1, Fournisseur(u"x"_s));
+    B.RemplacerFournisseurInfosTransaction(0, {});
+    {
+        const TPtr<ITransactionBase> simulation = B.DebuterTransaction(true);
+        B.FaireEnTransaction([] {});
+        TPtr<ITransactionBase> oubliee = B.DebuterTransaction(false);
+        oubliee = nullptr;
+        simulation->Commit();
+    }
+    EXPECT_EQ(Journal, (QStringList{u"x 2 commit"_s, u"b 2 commit"_s, u"x 2 rollback 1"_s,
+                                    u"b 2 rollback 1"_s, u"x 1 commit"_s, u"b 1 commit"_s}));
+    EXPECT_FALSE(B.TransactionEnCours());
+}
+
+// A store given up is no longer followed; the new one is.
+TEST_F(TEssaiFournisseursInfos, ChangementDeStockage) {
+    B.AjouterFournisseurInfosTransaction(Fournisseur(u"a"_s));
+    const TPtr<TBaseTransMemoire> autre = Creer<TBaseTransMemoire>(Base.get());
+    B.AttacherStockage(TPtr<IBaseTrans>(autre.get()));
+    Stockage->DebuterTransaction(false)->Commit();
+    EXPECT_TRUE(Journal.isEmpty());
+    B.DebuterTransaction(false)->Commit();
+    EXPECT_EQ(Journal, QStringList{u"a 1 commit"_s});
+}

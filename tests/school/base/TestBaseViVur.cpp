@@ -670,3 +670,28 @@ TEST(IndicateursCours, Recalcul) {
         if (transaction) transaction->Rollback();
     }
 }
+
+// Every level of the base's store carries the lock counters' information at its place,
+// the other places stay empty until their owners fill them; a rollback gives the
+// counters back.
+TEST_F(TBaseViVurTest, InformationsDesTransactions) {
+    const TPtr<TBaseViVurAvecSonde> base = CreerBaseAvecSonde(Services);
+    TSetupBaseXi(*base, TPtr<IBaseTrans>(Creer<TBaseTransMemoire>(base.get()).get()));
+    EXPECT_EQ(base->NombreFournisseursInfosTransaction(), pitViolationsContraintes + 1);
+    TCompteursVerrouillagesDizudo &c = *base->Get<TCompteursVerrouillagesDizudo>();
+    EXPECT_EQ(&c, base->CompteursVerrouillages.get());
+    c.FPourMajAnnulations.IncCompteur(1);
+    {
+        const TPtr<ITransactionBase> t1 = base->DebuterTransaction(false);
+        c.FPourCompactageCours.IncCompteur(1);
+        const TPtr<ITransactionBase> t2 = t1->DebuterTransaction(false);
+        c.FPourMajAnnulations.IncCompteur(-1);
+        c.AjouterDomaineMajAnnulations(TypeDomaine(0b10));
+        t2->Commit();
+        EXPECT_EQ(c.FPourMajAnnulations.Compteur(), 0);
+        t1->Rollback();
+    }
+    EXPECT_EQ(c.FPourCompactageCours.Compteur(), 0);
+    EXPECT_EQ(c.FPourMajAnnulations.Compteur(), 1);
+    EXPECT_EQ(c.GetDomaineMajAnnulations().Valeur, 0u);
+}

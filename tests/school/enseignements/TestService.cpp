@@ -219,3 +219,14 @@ TEST_F(TServicesEssai, CoEnseignementEtRattachement) {
     EXPECT_FALSE(S.EstServiceTerminal(co));
     EXPECT_TRUE(S.ProfesseursOntDesServices(TCardinalDynArray{9999, Q}));
 }
+
+// A class part taught by another teacher than its group service: its father's teachers
+// join its own; a service without father has its own only.
+TEST_F(TServicesEssai, ProfesseursDuServiceEtDuPere) {
+    const uint32_t groupe = Service(GS_Matiere, Maths, 0, G, Q);
+    const uint32_t partie = Service(GS_Matiere, Maths, C1, G, P, groupe);
+    EXPECT_EQ(S.ProfesseursDuService(partie), TypeEnsembleCardinal{P});
+    EXPECT_EQ(S.ProfesseursDuServiceEtDuPere(partie), TypeEnsembleCardinal({P, Q}));
+    EXPECT_EQ(S.ProfesseursDuServiceEtDuPere(groupe), TypeEnsembleCardinal{Q});
+    EXPECT_TRUE(S.ProfesseursDuServiceEtDuPere(999).IsEmpty());
+}

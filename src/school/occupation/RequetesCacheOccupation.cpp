@@ -1,0 +1,299 @@
+#include "school/occupation/RequetesCacheOccupation.h"
+
+#include "school/classes/Classe.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/cours/Cours.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/occupation/RequetesContraintes.h"
+#include "school/parametres/ParametresGrille.h"
+
+#include <algorithm>
+
+namespace {
+
+bool EstPlace(const TypeCours &ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
+
+TypeDomaine SemainesComptees() {
+    TypeDomaine d;
+    d.AjouterIntervalle(1, NombreSemainesComptees);
+    return d;
+}
+
+} // namespace
+
+TRequetesCacheOccupation::TRequetesCacheOccupation(
+    TParametresGrille &AGrille, TXiProfesseur &, TXiClasse &AClasses, TXiPartieDeClasse &AParties,
+    TXiSalle &, TXiCours &ACours, TXiRelationCoursRessource &ARelations,
+    TRequetesContraintes &AContraintes, TRequetesDomaines &, TRequetesRessource &)
+    : FGrille(AGrille), FClasses(AClasses), FParties(AParties), FCours(ACours),
+      FRelations(ARelations), FContraintes(AContraintes) {}
+
+void TRequetesCacheOccupation::Destroy() {
+    // The informations still pointing here no longer reach the cache.
+    for (TInfosRollbackCacheOccupation *i = FInfosRollback; i; i = i->FPrecedente)
+        i->FCache = nullptr;
+    FInfosRollback = nullptr;
+    FOccupationsParPlace.clear();
+    TRequetesViVUR::Destroy();
+}
+
+void TRequetesCacheOccupation::Invalider() {
+    FDomaineCalcule.Vider();
+    FToutARecalculer = true;
+    FOccupationsParPlace.clear();
+    FOccupationsParPlace.shrink_to_fit();
+}
+
+void TRequetesCacheOccupation::VerifierTailleCartes() {
+    if (!FOccupationsParPlace.empty() &&
+        FOccupationsParPlace.size() != size_t(FGrille.GetPlacesParCycle()))
+        Invalider();
+}
+
+void TRequetesCacheOccupation::DeclarerRecalcul(TypeDomaine ADomaine) {
+    if (FInfosRollback) FInfosRollback->DeclarerRecalcul(ADomaine);
+}
+
+void TRequetesCacheOccupation::MarquerJour(uint32_t AJour) {
+    if (AJour < 32) FJoursARecalculer |= uint32_t(1) << AJour;
+}
+
+void TRequetesCacheOccupation::MettreAJourRelation(const TypeRelationCoursRessource &ARelation,
+                                                   TypeDomaine ADomaine, bool AAjouter) {
+    if (ARelation.GenreRessource != TypeGenreRessource::Classe &&
+        ARelation.GenreRessource != TypeGenreRessource::PartieDivision)
+        return;
+    const TypeCours *cours = FCours.Get(ARelation.NumeroCours);
+    if (!cours || !EstPlace(*cours) || cours->Parente == CoursPere ||
+        cours->StatutCours != EnseignementNormal || cours->Duree == 0)
+        return;
+    const TypeDomaine semaines = cours->DomaineCours * ADomaine * ARelation.DomaineRelation;
+    const uint32_t n = FGrille.GetPlacesParJour();
+    if (n == 0 || semaines.EstVide()) return;
+    TypeDemiPension dp;
+    FGrille.GetDemiPension(dp);
+    const uint32_t place = FCours.GetPlace(ARelation.NumeroCours);
+    const uint32_t p = place % n, debutJour = place - p, jour = place / n;
+    const uint32_t fin = p + cours->Duree - 1;
+    if (p >= dp.FFinDemiPension || fin < dp.FDebutDemiPension) return;
+    if (!FContraintes.EstJourDemiPension(int32_t(jour), ARelation.GenreRessource,
+                                         ARelation.NumeroRessource))
+        return;
+    const TypeGenreRessourceEtNumero ressource{ARelation.GenreRessource, ARelation.NumeroRessource};
+    const uint32_t premier = std::max(p, dp.FDebutDemiPension);
+    const uint32_t dernier = std::min(fin, dp.FFinDemiPension - 1);
+    for (uint32_t q = premier; q <= dernier; ++q) {
+        const size_t indice = size_t(debutJour) + q;
+        if (indice >= FOccupationsParPlace.size()) break;
+        TDomaineParRessource &carte = FOccupationsParPlace[indice];
+        AAjouter ? carte.Ajouter(ressource, semaines) : carte.Enlever(ressource, semaines);
+    }
+}
+
+void TRequetesCacheOccupation::Recalculer(TypeDomaine ADomaine) {
+    VerifierTailleCartes();
+    FToutARecalculer = true;
+    FDomaineCalcule.AjouterDomaine(ADomaine);
+    DeclarerRecalcul(ADomaine);
+    if (FOccupationsParPlace.empty())
+        FOccupationsParPlace.resize(FGrille.GetPlacesParCycle());
+    else
+        for (TDomaineParRessource &carte : FOccupationsParPlace) carte.clear();
+    for (const uint32_t r : FRelations.TousLesNumeros())
+        MettreAJourRelation(*FRelations.Get(r), FDomaineCalcule, true);
+}
+
+TypeDomaine TRequetesCacheOccupation::OccupationALaPlace(uint32_t APlace,
+                                                         const TypeGenreRessourceEtNumero &ARessource,
+                                                         TypeDomaine ADomaine) {
+    VerifierTailleCartes();
+    if (FOccupationsParPlace.empty())
+        Recalculer(ADomaine);
+    else if (!(ADomaine <= FDomaineCalcule))
+        Recalculer(ADomaine - FDomaineCalcule);
+    if (APlace >= FOccupationsParPlace.size()) return {};
+    const TDomaineParRessource &carte = FOccupationsParPlace[APlace];
+    const auto it = carte.constFind(ARessource);
+    return it == carte.constEnd() ? TypeDomaine() : *it * ADomaine;
+}
+
+void TRequetesCacheOccupation::MettreAJourCours(uint32_t ACours, TypeDomaine ADomaine,
+                                                bool AAjouter) {
+    VerifierTailleCartes();
+    if (!FDomaineCalcule.EstVide()) {
+        DeclarerRecalcul(ADomaine);
+        const TypeDomaine semaines = ADomaine * FDomaineCalcule;
+        for (const uint32_t r : FRelations.RelationsDuCours(ACours))
+            MettreAJourRelation(*FRelations.Get(r), semaines, AAjouter);
+    }
+    if (const TypeCours *cours = FCours.Get(ACours)) {
+        if (const uint32_t n = FGrille.GetPlacesParJour()) MarquerJour(FCours.GetPlace(ACours) / n);
+        FSemainesARecalculer.AjouterDomaine(ADomaine * cours->DomaineCours);
+    }
+}
+
+void TRequetesCacheOccupation::MarquerCoursARecalculer(uint32_t ACours) {
+    const TypeCours *cours = FCours.Get(ACours);
+    if (!cours || !EstPlace(*cours)) return;
+    FSemainesARecalculer.AjouterDomaine(cours->DomaineCours);
+    if (const uint32_t n = FGrille.GetPlacesParJour()) MarquerJour(FCours.GetPlace(ACours) / n);
+}
+
+void TRequetesCacheOccupation::PoserOuEnleverCoursExclu(uint32_t ACours, TypeDomaine ADomaine,
+                                                        bool AAjouter) {
+    const TypeCours *cours = FCours.Get(ACours);
+    if (!cours || !EstPlace(*cours) || cours->StatutCours != EnseignementNormal) return;
+    const TCardinalDynArray seances =
+        cours->Parente == CoursPere ? FCours.CoursFilsDe(ACours) : TCardinalDynArray{ACours};
+    for (const uint32_t s : seances)
+        for (const uint32_t r : FRelations.RelationsDuCours(s))
+            MettreAJourRelation(*FRelations.Get(r), ADomaine, AAjouter);
+}
+
+TypeServicesImposes
+TRequetesCacheOccupation::ServicesImposes(const QList<TypeGenreRessourceEtNumero> &ARessources,
+                                          uint32_t AJour, TypeDomaine ADomaine) {
+    TypeDemiPension dp;
+    FGrille.GetDemiPension(dp);
+    const uint32_t n = FGrille.GetPlacesParJour();
+    TypeServicesImposes libre{};
+    for (size_t s = 0; s < libre.size(); ++s) {
+        const TypeServiceDemiPension &service = dp.FServices[s];
+        if (!service.FServiceActif) continue;
+        libre[s] = ADomaine;
+        for (uint32_t q = service.FDebutService; q < service.FFinService && !libre[s].EstVide(); ++q)
+            for (const TypeGenreRessourceEtNumero &r : ARessources)
+                libre[s].EnleverDomaine(OccupationALaPlace(AJour * n + q, r, ADomaine));
+    }
+    // A week free in exactly one service imposes it.
+    TypeDomaine semaines;
+    semaines.AjouterIntervalle(1, 63);
+    TypeServicesImposes resultat{};
+    for (size_t s = 0; s < resultat.size(); ++s) {
+        TypeDomaine autres;
+        for (size_t t = 0; t < libre.size(); ++t)
+            if (t != s) autres.AjouterDomaine(libre[t]);
+        resultat[s] = (libre[s] - autres) * semaines * ADomaine;
+    }
+    return resultat;
+}
+
+TypeComptagesDemiPension &
+TRequetesCacheOccupation::OccupationDemiPension(TypeComptagesDemiPension &AComptages,
+                                                TypeDomaine ADomaine, uint32_t ACoursExclu) {
+    VerifierTailleCartes();
+    // 1. What is still valid, and which weeks each day recounts: every asked week when
+    // everything is stale; otherwise the stale weeks on the stale days and, on every day,
+    // the asked weeks never counted.
+    TypeDomaine nouvelles, perimees;
+    // Read once: filling the maps for new weeks below sets it again, and the entries left
+    // standing must not be counted twice.
+    const bool tout = FToutARecalculer;
+    if (tout) {
+        AComptages = {};
+        nouvelles = ADomaine;
+        FDomaineCompte.Vider();
+    } else {
+        if (ACoursExclu != FCoursExclu) {
+            if (FCoursExclu) MarquerCoursARecalculer(FCoursExclu);
+            if (ACoursExclu) MarquerCoursARecalculer(ACoursExclu);
+        }
+        AComptages = FComptages;
+        const TypeDomaine aEffacer = FSemainesARecalculer * SemainesComptees();
+        for (int32_t w : aEffacer.ToDynArray())
+            for (int d = 0; d < NombreJoursComptes; ++d)
+                if (FJoursARecalculer >> d & 1)
+                    for (auto &service : AComptages) service[size_t(w - 1)][size_t(d)] = 0;
+        perimees = FSemainesARecalculer * ADomaine;
+        nouvelles = ADomaine - FDomaineCompte;
+        for (int32_t w : (nouvelles * SemainesComptees()).ToDynArray())
+            for (auto &service : AComptages) service[size_t(w - 1)].fill(0);
+        // Cleared and not recounted: out of the counted weeks.
+        FDomaineCompte.EnleverDomaine(FSemainesARecalculer - ADomaine);
+    }
+    const TypeDomaine aCompter = nouvelles + perimees;
+
+    // 2. The classes, each with its parts; the maps brought up to the weeks counted.
+    struct TClasseComptee {
+        QList<TypeGenreRessourceEtNumero> Ressources;
+    };
+    std::vector<TClasseComptee> classes;
+    TypeDemiPension dp;
+    FGrille.GetDemiPension(dp);
+    const uint32_t reservee = FClasses.NumeroClasseVide();
+    for (const uint32_t c : FClasses.TousLesNumeros()) {
+        if (c == reservee) continue;
+        TClasseComptee classe;
+        classe.Ressources.append({TypeGenreRessource::Classe, c});
+        for (const uint32_t p : FParties.PartiesDeLaClasse(c))
+            classe.Ressources.append({TypeGenreRessource::PartieDivision, p});
+        for (const TypeGenreRessourceEtNumero &r : classe.Ressources)
+            OccupationALaPlace(dp.FDebutDemiPension, r, aCompter);
+        classes.push_back(std::move(classe));
+    }
+
+    // 3 to 5. The excluded course out of the maps for this count, back in whatever happens.
+    const TypeDomaine horsExclu = aCompter * FDomaineCalcule;
+    if (ACoursExclu) PoserOuEnleverCoursExclu(ACoursExclu, horsExclu, false);
+    struct TRemise {
+        TRequetesCacheOccupation *Cache;
+        uint32_t Cours;
+        TypeDomaine Domaine;
+        ~TRemise() {
+            // A failure putting it back must not hide the one that is going on.
+            try {
+                if (Cours) Cache->PoserOuEnleverCoursExclu(Cours, Domaine, true);
+            } catch (...) {}
+        }
+    } remise{this, ACoursExclu, horsExclu};
+
+    const uint32_t dernierJour = std::min<uint32_t>(
+        FGrille.GetJoursOuvresParCycle(), NombreJoursComptes);
+    for (auto c = classes.rbegin(); c != classes.rend(); ++c)
+        for (uint32_t d = 0; d < dernierJour; ++d) {
+            const bool jourPerime = tout || (d < 32 && (FJoursARecalculer >> d & 1));
+            const TypeDomaine semaines = jourPerime ? aCompter : nouvelles;
+            if (semaines.EstVide()) continue;
+            const TypeServicesImposes f = ServicesImposes(c->Ressources, d, semaines);
+            for (size_t s = 0; s < f.size(); ++s)
+                for (int32_t w : (f[s] * SemainesComptees()).ToDynArray())
+                    ++AComptages[s][size_t(w - 1)][d];
+        }
+
+    // 6.
+    FComptages = AComptages;
+    FDomaineCompte.AjouterDomaine(aCompter);
+    FToutARecalculer = false;
+    FSemainesARecalculer.Vider();
+    FJoursARecalculer = 0;
+    FCoursExclu = ACoursExclu;
+    return AComptages;
+}
+
+// --- TInfosRollbackCacheOccupation ---
+
+TInfosRollbackCacheOccupation::TInfosRollbackCacheOccupation(TRequetesCacheOccupation &ACache)
+    : FCache(&ACache), FPrecedente(ACache.FInfosRollback) {
+    ACache.FInfosRollback = this;
+}
+
+TInfosRollbackCacheOccupation::~TInfosRollbackCacheOccupation() { Delier(); }
+
+void TInfosRollbackCacheOccupation::Delier() {
+    if (FCache && FCache->FInfosRollback == this) FCache->FInfosRollback = FPrecedente;
+    FCache = nullptr;
+}
+
+void TInfosRollbackCacheOccupation::Commit() {
+    if (FPrecedente) FPrecedente->DeclarerRecalcul(FSemainesRecalculees);
+    Delier();
+    TInfosTransactionSupplementaire::Commit();
+}
+
+void TInfosRollbackCacheOccupation::Rollback(TypeCasSimuRollback) {
+    if (FCache && !FSemainesRecalculees.EstVide()) {
+        FCache->FDomaineCalcule.EnleverDomaine(FSemainesRecalculees);
+        FCache->FToutARecalculer = true;
+    }
+    Delier();
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "core/conteneurs/Domaine.h"
+#include "data/transactions/TransactionBase.h"
+#include "school/requetes/RequetesViVUR.h"
+#include "school/types/GenreRessource.h"
+
+#include <QList>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TParametresGrille;
+class TRequetesContraintes;
+class TRequetesDomaines;
+class TRequetesRessource;
+class TXiClasse;
+class TXiCours;
+class TXiPartieDeClasse;
+class TXiProfesseur;
+class TXiRelationCoursRessource;
+class TXiSalle;
+struct TypeRelationCoursRessource;
+
+constexpr int NombreServicesDemiPension = 4;
+constexpr int NombreSemainesComptees = 62;
+constexpr int NombreJoursComptes = 21;
+
+// [service][week - 1][day of the cycle]: how many classes can eat at that service only.
+using TypeComptagesDemiPension = std::array<
+    std::array<std::array<uint32_t, NombreJoursComptes>, NombreSemainesComptees>,
+    NombreServicesDemiPension>;
+using TypeServicesImposes = std::array<TypeDomaine, NombreServicesDemiPension>;
+
+class TInfosRollbackCacheOccupation;
+
+// For every service, week and day, the classes that can eat only at that service, every
+// other being taken by lessons of the class or of its parts. Two levels: per place of the
+// cycle, the weeks each class or part has a lesson there (half-board window, half-board
+// days only), filled lazily for the weeks asked; and the last count table, recounted only
+// where stale. A transaction of the base carries a TInfosRollbackCacheOccupation.
+class TRequetesCacheOccupation : public TRequetesViVUR {
+    TAV_CLASSE(TRequetesCacheOccupation, TRequetesViVUR)
+public:
+    TRequetesCacheOccupation(TParametresGrille &AGrille, TXiProfesseur &AProfesseurs,
+                             TXiClasse &AClasses, TXiPartieDeClasse &AParties, TXiSalle &ASalles,
+                             TXiCours &ACours, TXiRelationCoursRessource &ARelations,
+                             TRequetesContraintes &AContraintes, TRequetesDomaines &ADomaines,
+                             TRequetesRessource &ARessources);
+
+    // Forgets the maps and the counts.
+    void Invalider();
+    // The course has just taken its place / is about to leave it, over ADomaine.
+    void AjouterCours(uint32_t ACours, TypeDomaine ADomaine) { MettreAJourCours(ACours, ADomaine, true); }
+    void EnleverCours(uint32_t ACours, TypeDomaine ADomaine) { MettreAJourCours(ACours, ADomaine, false); }
+    // Refills the maps so that they hold ADomaine too; every count goes stale.
+    void Recalculer(TypeDomaine ADomaine);
+    // The weeks of ADomaine in which the resource has a lesson at the place of the cycle.
+    TypeDomaine OccupationALaPlace(uint32_t APlace, const TypeGenreRessourceEtNumero &ARessource,
+                                   TypeDomaine ADomaine);
+    // Per service, the weeks in which it is the only one during which all the resources
+    // are free on that day.
+    TypeServicesImposes ServicesImposes(const QList<TypeGenreRessourceEtNumero> &ARessources,
+                                        uint32_t AJour, TypeDomaine ADomaine);
+    // Fills AComptages over ADomaine, ACoursExclu (0 for none) left out, and answers it.
+    TypeComptagesDemiPension &OccupationDemiPension(TypeComptagesDemiPension &AComptages,
+                                                    TypeDomaine ADomaine, uint32_t ACoursExclu);
+
+    TypeDomaine DomaineCalcule() const { return FDomaineCalcule; }
+    bool ToutARecalculer() const { return FToutARecalculer; }
+    uint32_t JoursARecalculer() const { return FJoursARecalculer; }
+    TypeDomaine SemainesARecalculer() const { return FSemainesARecalculer; }
+    uint32_t CoursExclu() const { return FCoursExclu; }
+    bool CartesExistent() const { return !FOccupationsParPlace.empty(); }
+    // The innermost information of the running transactions; nil outside them.
+    TInfosRollbackCacheOccupation *InfosRollback() const { return FInfosRollback; }
+
+protected:
+    void Destroy() override;
+
+private:
+    friend class TInfosRollbackCacheOccupation;
+
+    void MettreAJourCours(uint32_t ACours, TypeDomaine ADomaine, bool AAjouter);
+    void MettreAJourRelation(const TypeRelationCoursRessource &ARelation, TypeDomaine ADomaine,
+                             bool AAjouter);
+    void PoserOuEnleverCoursExclu(uint32_t ACours, TypeDomaine ADomaine, bool AAjouter);
+    void MarquerCoursARecalculer(uint32_t ACours);
+    void MarquerJour(uint32_t AJour);
+    void DeclarerRecalcul(TypeDomaine ADomaine);
+    // A grid of another size than the maps' forgets them first.
+    void VerifierTailleCartes();
+
+    TParametresGrille &FGrille;
+    TXiClasse &FClasses;
+    TXiPartieDeClasse &FParties;
+    TXiCours &FCours;
+    TXiRelationCoursRessource &FRelations;
+    TRequetesContraintes &FContraintes;
+
+    TypeDomaine FDomaineCalcule;
+    // Index day × places per day + place within the day.
+    std::vector<TDomaineParRessource> FOccupationsParPlace;
+    TypeComptagesDemiPension FComptages{};
+    // The weeks FComptages holds: a week outside it is counted whole when asked.
+    TypeDomaine FDomaineCompte;
+    bool FToutARecalculer = true;
+    uint32_t FJoursARecalculer = 0; // bit d: day d
+    TypeDomaine FSemainesARecalculer;
+    uint32_t FCoursExclu = 0;
+    TInfosRollbackCacheOccupation *FInfosRollback = nullptr;
+};
+
+// What one transaction level made the cache believe. Commit hands its weeks to the
+// enclosing level; Rollback drops them from the maps' weeks and makes every count stale.
+class TInfosRollbackCacheOccupation : public TInfosTransactionSupplementaire {
+public:
+    explicit TInfosRollbackCacheOccupation(TRequetesCacheOccupation &ACache);
+    // Destroyed while still the innermost, it unlinks itself.
+    ~TInfosRollbackCacheOccupation() override;
+
+    void DeclarerRecalcul(TypeDomaine ADomaine) { FSemainesRecalculees.AjouterDomaine(ADomaine); }
+    void Rollback(TypeCasSimuRollback AEtaitSimulation) override;
+    void Commit() override;
+
+    TRequetesCacheOccupation *Cache() const { return FCache; }
+    TypeDomaine SemainesRecalculees() const { return FSemainesRecalculees; }
+    TInfosRollbackCacheOccupation *Precedente() const { return FPrecedente; }
+
+private:
+    friend class TRequetesCacheOccupation;
+    void Delier();
+
+    TRequetesCacheOccupation *FCache;
+    TypeDomaine FSemainesRecalculees;
+    TInfosRollbackCacheOccupation *FPrecedente;
+};

@@ -1,0 +1,283 @@
+#include "school/occupation/RequetesCacheOccupation.h"
+
+#include "school/requetes/ElevesEssai.h"
+
+#include "school/cours/Cours.h"
+#include "school/cours/JourDeCycle.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/occupation/RelationRessourceJourDemiPension.h"
+#include "school/parametres/ParametresGrille.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace Qt::StringLiterals;
+using GR = TypeGenreRessource;
+
+namespace {
+
+TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin) {
+    TypeDomaine d;
+    d.AjouterIntervalle(ADebut, AFin);
+    return d;
+}
+
+// The pupil queries' school (6A halved into A1, A2; 6B into B1, B2) on the half-board
+// grid of the shared base: two days of four places, the window places 1 and 2, service 0
+// at place 1 and service 1 at place 2. 6A takes half board on both days, 6B on day 0 only.
+struct TCacheOccupationEssai : TElevesEssai {
+    TRequetesCacheOccupation *C = nullptr;
+    const TypeDomaine Dix = Semaines(1, 10);
+
+    void SetUp() override {
+        TElevesEssai::SetUp();
+        Base->GrilleDemiPensionEssai();
+        ASSERT_EQ(Base->ParametresGrille->GetPlacesParJour(), 4u);
+        ASSERT_EQ(Base->ParametresGrille->GetJoursOuvresParCycle(), 2u);
+        ASSERT_EQ(Base->ParametresGrille->GetPlacesParCycle(), 8u);
+        C = Base->RequetesCacheOccupation;
+        DemiPension(A, 0);
+        DemiPension(A, 1);
+        DemiPension(B, 0);
+    }
+    void DemiPension(uint32_t AClasse, int32_t AJour) {
+        uint32_t jour = Base->XiJourDeCycle->NumeroDIndice(AJour);
+        if (!jour) jour = Base->XiJourDeCycle->Creer(TypeJourDeCycle{0, AJour, true, {}, false, {}});
+        Base->XiRelationRessourceJourDemiPension->Creer(
+            TypeRelationRessourceJourDemiPension{0, GR::Classe, AClasse, jour});
+    }
+    // A placed course of AGenre's resource at APlace for ADuree places, over weeks 1-10.
+    uint32_t Cours(GR AGenre, uint32_t ARessource, uint32_t APlace, uint32_t ADuree = 1,
+                   TypeParenteCours AParente = CoursSimple, uint32_t APere = 0) {
+        TypeCours r;
+        Base->XiCours->ValeursParDefautDe(r);
+        r.Place = APlace;
+        r.Duree = ADuree;
+        r.Etat = Pose;
+        r.DomaineCours = Dix;
+        r.Parente = AParente;
+        r.NumeroCoursPere = APere;
+        const uint32_t n = Base->XiCours->Creer(r);
+        if (ARessource) {
+            TypeRelationCoursRessource l;
+            Base->XiRelationCoursRessource->ValeursParDefautDe(l);
+            l.NumeroCours = n;
+            l.GenreRessource = AGenre;
+            l.NumeroRessource = ARessource;
+            Base->XiRelationCoursRessource->Creer(l);
+        }
+        return n;
+    }
+    void Deplacer(uint32_t ACours, uint32_t APlace) {
+        C->EnleverCours(ACours, Dix);
+        TypeCours r = *Base->XiCours->GetArticleExistant(ACours);
+        r.Place = APlace;
+        Base->XiCours->Modifier(ACours, r);
+        C->AjouterCours(ACours, Dix);
+    }
+    TypeComptagesDemiPension Compter(TypeDomaine ADomaine, uint32_t AExclu = 0) {
+        TypeComptagesDemiPension r;
+        return C->OccupationDemiPension(r, ADomaine, AExclu);
+    }
+    // The count of a cache made now over the same tables.
+    TypeComptagesDemiPension Frais(TypeDomaine ADomaine, uint32_t AExclu = 0) {
+        const TPtr<TRequetesCacheOccupation> frais = Creer<TRequetesCacheOccupation>(
+            *Base->ParametresGrille, *Base->XiProfesseur, *Base->XiClasse, *Base->XiPartieDeClasse,
+            *Base->XiSalle, *Base->XiCours, *Base->XiRelationCoursRessource,
+            *Base->RequetesContraintes, *Base->RequetesDomaines, *Base->RequetesRessource);
+        TypeComptagesDemiPension r;
+        return frais->OccupationDemiPension(r, ADomaine, AExclu);
+    }
+    // The weeks of ADomaine alone: the others hold whatever an earlier count left.
+    static TypeComptagesDemiPension Restreint(TypeComptagesDemiPension AComptages,
+                                              TypeDomaine ADomaine) {
+        for (auto &service : AComptages)
+            for (size_t w = 0; w < service.size(); ++w)
+                if (!ADomaine.Contient(uint32_t(w + 1))) service[w].fill(0);
+        return AComptages;
+    }
+    // [service][day] of week 1, which every case shares with weeks 2 to 10.
+    static QList<QList<uint32_t>> Semaine1(const TypeComptagesDemiPension &AComptages) {
+        QList<QList<uint32_t>> r;
+        for (int s = 0; s < 2; ++s) r.append({AComptages[s][0][0], AComptages[s][0][1]});
+        return r;
+    }
+};
+
+} // namespace
+
+// Which lessons take a class's service: its own and its parts', inside the window, on its
+// half-board days, a father through its children only; a course of duration 0 nothing.
+TEST_F(TCacheOccupationEssai, LeconsComptees) {
+    const struct {
+        const char *nom;
+        std::function<void(TCacheOccupationEssai &)> lecons;
+        QList<QList<uint32_t>> attendu; // [service][day]
+    } cas[] = {
+        {"aucune leçon", [](auto &) {}, {{0, 0}, {0, 0}}},
+        {"6A occupée aux deux services",
+         [](auto &t) {
+             t.Cours(GR::Classe, t.A, 1);
+             t.Cours(GR::Classe, t.A, 2);
+         },
+         {{0, 0}, {0, 0}}},
+        {"6B libre au service 1 seulement", [](auto &t) { t.Cours(GR::Classe, t.B, 1); },
+         {{0, 0}, {1, 0}}},
+        {"une partie bloque sa classe", [](auto &t) { t.Cours(GR::PartieDivision, t.A1, 2); },
+         {{1, 0}, {0, 0}}},
+        {"6B sans demi-pension le jour 1", [](auto &t) { t.Cours(GR::Classe, t.B, 5); },
+         {{0, 0}, {0, 0}}},
+        {"6A le jour 1", [](auto &t) { t.Cours(GR::Classe, t.A, 6); }, {{0, 1}, {0, 0}}},
+        {"commencée avant la fenêtre", [](auto &t) { t.Cours(GR::Classe, t.A, 0, 2); },
+         {{0, 0}, {1, 0}}},
+        {"finie avant la fenêtre", [](auto &t) { t.Cours(GR::Classe, t.A, 0); },
+         {{0, 0}, {0, 0}}},
+        {"après la fenêtre", [](auto &t) { t.Cours(GR::Classe, t.A, 3); }, {{0, 0}, {0, 0}}},
+        {"un père par ses fils",
+         [](auto &t) {
+             const uint32_t pere = t.Cours(GR::Classe, t.A, 1, 1, CoursPere);
+             t.Cours(GR::Classe, t.A, 1, 1, CoursFils, pere);
+         },
+         {{1, 0}, {0, 0}}},
+        {"durée nulle",
+         [](auto &t) {
+             t.Cours(GR::Classe, t.A, 1);
+             t.Cours(GR::Classe, t.A, 0, 0);
+         },
+         {{0, 0}, {1, 0}}},
+    };
+    for (const auto &c : cas) {
+        FaireEtAnnuler(*Base, [&] {
+            c.lecons(*this);
+            C->Invalider();
+            const TypeComptagesDemiPension r = Compter(Dix);
+            EXPECT_EQ(Semaine1(r), c.attendu) << c.nom;
+            EXPECT_EQ(r[0][9], r[0][0]) << c.nom;
+            EXPECT_EQ(r[1][10][0], 0u) << c.nom;
+        });
+    }
+}
+
+// The excluded course is out of one count and back in the maps after it; a second count
+// with the same course recounts nothing; moves, Invalider and a wider domain give a fresh
+// cache's counts.
+TEST_F(TCacheOccupationEssai, ExclusionEtPeremption) {
+    const uint32_t a1 = Cours(GR::Classe, A, 1);
+    const uint32_t b2 = Cours(GR::Classe, B, 2);
+    Cours(GR::PartieDivision, A1, 6);
+    EXPECT_EQ(Semaine1(Compter(Dix)), (QList<QList<uint32_t>>{{1, 1}, {1, 0}}));
+    const TypeComptagesDemiPension sansA1 = Compter(Dix, a1);
+    EXPECT_EQ(Semaine1(sansA1), (QList<QList<uint32_t>>{{1, 1}, {0, 0}}));
+    EXPECT_EQ(C->JoursARecalculer(), 0u);
+    EXPECT_TRUE(C->SemainesARecalculer().EstVide());
+    EXPECT_EQ(Compter(Dix, a1), sansA1);
+    EXPECT_EQ(C->OccupationALaPlace(1, {GR::Classe, A}, Dix), Dix);
+    EXPECT_EQ(Compter(Dix, b2), Frais(Dix, b2));
+
+    Deplacer(a1, 2);
+    EXPECT_EQ(C->JoursARecalculer(), 1u);
+    EXPECT_EQ(Compter(Dix, b2), Frais(Dix, b2));
+    C->Invalider();
+    EXPECT_FALSE(C->CartesExistent());
+    EXPECT_EQ(Compter(Dix), Frais(Dix));
+    EXPECT_TRUE(C->CartesExistent());
+
+    // Weeks never counted are counted whole; stale weeks outside the asked ones leave the
+    // counted weeks.
+    C->Invalider();
+    Compter(Semaines(1, 5));
+    EXPECT_EQ(Compter(Semaines(1, 10)), Frais(Semaines(1, 10)));
+    Deplacer(a1, 1);
+    Compter(Semaines(1, 2));
+    EXPECT_EQ(Compter(Dix), Frais(Dix));
+    EXPECT_EQ(Restreint(Compter(Semaines(3, 4), b2), Semaines(3, 4)), Frais(Semaines(3, 4), b2));
+}
+
+// A grid of another size than the maps' forgets them before any lookup.
+TEST_F(TCacheOccupationEssai, GrilleElargie) {
+    Cours(GR::Classe, A, 1);
+    Cours(GR::Classe, B, 6);
+    Compter(Dix);
+    Base->ParametresGrille->SetSequencesParJour(5);
+    Cours(GR::Classe, B, 8);
+    EXPECT_EQ(Compter(Dix), Frais(Dix));
+}
+
+// Moves inside transactions: a rollback, and a committed inner level whose outer level
+// rolls back, give the count of before.
+TEST_F(TCacheOccupationEssai, Transactions) {
+    const uint32_t a1 = Cours(GR::Classe, A, 1);
+    Cours(GR::Classe, B, 2);
+    const TypeComptagesDemiPension avant = Compter(Dix);
+    FaireEtAnnuler(*Base, [&] {
+        Deplacer(a1, 2);
+        EXPECT_NE(Compter(Dix), avant);
+    });
+    EXPECT_EQ(Compter(Dix), avant);
+    FaireEtAnnuler(*Base, [&] {
+        Base->FaireEnTransaction([&] {
+            Deplacer(a1, 6);
+            C->Recalculer(Semaines(11, 12));
+            Compter(Dix, a1);
+        });
+        EXPECT_NE(Compter(Dix), avant);
+        EXPECT_NE(C->InfosRollback(), nullptr);
+    });
+    EXPECT_EQ(C->InfosRollback(), nullptr);
+    EXPECT_EQ(Compter(Dix), avant);
+}
+
+// Any sequence of moves, excluded courses, recalculations, commits and rollbacks leaves
+// the counts of a fresh cache. One course a resource: the maps hold a resource's weeks at
+// a place, not how many courses give them, as placement never puts two courses of one
+// resource on one place.
+TEST_F(TCacheOccupationEssai, SequencesAleatoires) {
+    TCardinalDynArray cours;
+    for (const auto &[genre, ressource, place] :
+         {std::tuple{GR::Classe, A, 1u}, {GR::Classe, B, 2u}, {GR::PartieDivision, A1, 6u},
+          {GR::PartieDivision, B2, 1u}, {GR::PartieDivision, A2, 5u}})
+        cours.append(Cours(genre, ressource, place));
+    std::mt19937 alea(46);
+    auto tirer = [&](uint32_t AMax) { return uint32_t(alea() % AMax); };
+    std::vector<TPtr<ITransactionBase>> niveaux;
+    QStringList journal;
+    for (int etape = 0; etape < 300; ++etape) {
+        switch (tirer(6)) {
+        case 0:
+            niveaux.push_back(Base->DebuterTransaction(false));
+            journal << u"debut"_s;
+            break;
+        case 1:
+            if (!niveaux.empty()) {
+                const bool commit = tirer(2);
+                commit ? niveaux.back()->Commit() : niveaux.back()->Rollback();
+                niveaux.pop_back();
+                journal << (commit ? u"commit"_s : u"rollback"_s);
+            }
+            break;
+        case 2: {
+            const uint32_t d = 1 + tirer(10);
+            C->Recalculer(Semaines(d, 10));
+            journal << u"recalculer %1"_s.arg(d);
+            break;
+        }
+        default: {
+            const uint32_t c = cours[qsizetype(tirer(5))], p = tirer(8);
+            Deplacer(c, p);
+            journal << u"deplacer %1 %2"_s.arg(c).arg(p);
+            break;
+        }
+        }
+        const uint32_t exclu = tirer(3) ? 0 : cours[qsizetype(tirer(5))];
+        const TypeDomaine semaines = Semaines(1 + tirer(3), 8 + tirer(3));
+        journal << u"compter %1 %2"_s.arg(exclu).arg(semaines.ToString());
+        ASSERT_EQ(Restreint(Compter(semaines, exclu), semaines), Frais(semaines, exclu))
+            << journal.join(u"; "_s).toStdString();
+    }
+    while (!niveaux.empty()) {
+        niveaux.back()->Rollback();
+        niveaux.pop_back();
+    }
+    EXPECT_EQ(Compter(Dix), Frais(Dix));
+}
