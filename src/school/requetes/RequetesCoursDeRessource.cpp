@@ -1,22 +1,27 @@
 #include "school/requetes/RequetesCoursDeRessource.h"
 
+#include "school/classes/Classe.h"
 #include "school/classes/RelationSalles.h"
 #include "school/classes/Salle.h"
 #include "school/cours/Alternance.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/RelationGroupeComposante.h"
 #include "school/enseignements/AnnulationCours.h"
+#include "school/enseignements/EquipePedagogiquePersonnalisee.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/RelationCoursSubstitut.h"
 #include "school/enseignements/RelationProfMatiere.h"
 #include "school/enseignements/Service.h"
+#include "school/familles/RelationClassePP.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesAlternance.h"
 #include "school/requetes/RequetesCours.h"
 #include "school/requetes/RequetesDomaines.h"
+#include "school/requetes/RequetesGroupe.h"
 #include "school/requetes/RequetesPlaces.h"
+#include "school/requetes/RequetesProfesseur.h"
 #include "school/requetes/RequetesRessource.h"
 #include "school/types/DateEffet.h"
 
@@ -1028,5 +1033,168 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::CoursDeSalleSurPlace(
         // A father sits in the room through the child that overlaps.
         if (c->Parente == CoursFils) res.Add(c->NumeroCoursPere);
     }
+    return res;
+}
+
+// --- historical groups and teacher links ---
+
+bool TRequetesCoursDeRessource::EstGroupeHistorique(uint32_t AGroupe,
+                                                    TDateTime &ADateDernierCours) const {
+    ADateDernierCours = 0;
+    bool trouve = false;
+    const auto dateDernierCours = [&](uint32_t ACours, const TypeCours &ARecord) {
+        return F.Places.DateDePlace(int32_t(F.Cours.GetPlace(ACours)),
+                                    int32_t(ARecord.DomaineCours.DernierCycle()));
+    };
+    for (const uint32_t relation : F.RelationsCours.RelationsDeRessource(AGroupe, G::Groupe)) {
+        const uint32_t cours = F.RelationsCours.GetNumeroCours(relation);
+        const TypeCours *c = F.Cours.Get(cours);
+        if (!c || c->StatutCours == ConseilDeClasse) continue;
+        if (c->StatutCours == EnseignementNormal) {
+            ADateDernierCours = 0;
+            return false;
+        }
+        if (c->StatutCours == EnseignementRemplacement) {
+            const TypeCours *normal = F.Cours.Get(F.Substituts.CoursNormalDuSubstitut(cours));
+            if (!normal || normal->StatutCours != EnseignementHistorique) {
+                ADateDernierCours = 0;
+                return false;
+            }
+        }
+        trouve = true;
+        ADateDernierCours = std::max(ADateDernierCours, dateDernierCours(cours, *c));
+    }
+    return trouve;
+}
+
+bool TRequetesCoursDeRessource::ExisteGroupeHistorique() const {
+    if (F.Cours.CoursNormaux().isEmpty()) return false;
+    for (const uint32_t groupe : F.Groupes.TousLesNumeros()) {
+        TDateTime date = 0;
+        if (EstGroupeHistorique(groupe, date)) return true;
+    }
+    return false;
+}
+
+TypeEnsembleCardinal TRequetesCoursDeRessource::GroupesHistoriques(
+    std::span<const uint32_t> AGroupes, int32_t ADernier) const {
+    TypeEnsembleCardinal res;
+    const int32_t fin = std::min<int32_t>(ADernier, int32_t(AGroupes.size()) - 1);
+    for (int32_t i = 0; i <= fin; ++i) {
+        TDateTime date = 0;
+        if (EstGroupeHistorique(AGroupes[i], date)) res.Add(AGroupes[i]);
+    }
+    return res;
+}
+
+TypeEnsembleCardinal TRequetesCoursDeRessource::ProfesseursRattachesALEtablissement(
+    uint32_t AEtablissement, bool AExtraitsSeulement) const {
+    TCardinalDynArray autres;
+    TypeEnsembleCardinal res;
+    for (const uint32_t p :
+         F.RequetesProfesseur.ProfesseursDeLEtablissement(AEtablissement, AExtraitsSeulement,
+                                                          autres))
+        res.Add(p);
+    if (autres.isEmpty()) return res;
+    TypeEnsembleCardinal classes;
+    for (const uint32_t k : F.Classes.ClassesAvecNumeroEtablissementBase(AEtablissement))
+        classes.Add(k);
+    TypeEnsembleCardinal restants;
+    for (const uint32_t professeur : autres) {
+        bool rattache = false;
+        for (const uint32_t cours : CoursDeRessource(
+                 TypeDateEffet::MakeAnnuel, G::Professeur, professeur, DomainePlein,
+                 {EnseignementNormal, EnseignementRemplacement, EnseignementHistorique},
+                 {CoursPere}, false, false))
+            if (ClassesDirectesDuCours(cours, DomainePlein).Intersects(classes)) {
+                rattache = true;
+                break;
+            }
+        if (rattache)
+            res.Add(professeur);
+        else
+            restants.Add(professeur);
+    }
+    for (const uint32_t classe : classes) {
+        if (restants.IsEmpty()) break;
+        for (const uint32_t pp : F.ProfesseursPrincipaux.ProfesseursPrincipauxDeClasse(classe))
+            if (restants.Contains(pp)) res.Add(pp);
+    }
+    return res;
+}
+
+TypeEnsembleCardinal TRequetesCoursDeRessource::ProfesseursPourEtablissement(
+    uint32_t AEtablissement, bool AExtraitsSeulement) const {
+    TypeEnsembleCardinal res;
+    if (AExtraitsSeulement)
+        res = F.Professeurs.ProfesseursExtraits();
+    else
+        for (const uint32_t p : F.Professeurs.ProfesseursReelsParNom()) res.Add(p);
+    const TCardinalDynArray etablissements = F.Etablissements.TousLesNumeros();
+    if (etablissements.size() <= 1) return res;
+    const TypeEnsembleCardinal rattaches =
+        ProfesseursRattachesALEtablissement(AEtablissement, AExtraitsSeulement);
+    for (const uint32_t autre : etablissements) {
+        if (autre == AEtablissement) continue;
+        TypeEnsembleCardinal ailleurs =
+            ProfesseursRattachesALEtablissement(autre, AExtraitsSeulement);
+        ailleurs.Remove(rattaches);
+        res.Remove(ailleurs);
+    }
+    return res;
+}
+
+TypeEnsembleCardinal TRequetesCoursDeRessource::ClassesLieesAuProfesseur(
+    uint32_t AProfesseur, bool AProfPrincipal, bool AServices, bool ACours, bool AParties,
+    bool AAjoutees, bool ARetirees, TypeEnsembleStatut AStatuts, TypeEtatsCours AEtats) const {
+    TypeEnsembleCardinal res;
+    if (AServices) res.Add(F.Services.ClassesDuProfesseur(AProfesseur, !AParties));
+    if (AProfPrincipal)
+        for (const uint32_t k : F.ProfesseursPrincipaux.ClassesDuProfesseurPrincipal(AProfesseur))
+            res.Add(k);
+    if (ACours)
+        for (const uint32_t cours : F.RelationsCours.CoursDeRessource(
+                 G::Professeur, AProfesseur, AStatuts, DomainePlein, {CoursPere}, false)) {
+            if (!AEtats.Contient(F.Cours.GetEtat(cours))) continue;
+            TypeEnsemblesRessources ensembles;
+            RemplirRessourcesDuCours(TypeDateEffet::MakeAnnuel, G::Classe, false, cours,
+                                     G::Professeur, AProfesseur, true, true, true, true,
+                                     DomainePlein, true, ensembles);
+            res.Add(ensembles[G::Classe]);
+            if (AParties)
+                for (const uint32_t partie : ensembles[G::PartieDivision])
+                    if (const uint32_t k = F.Parties.GetNumeroClasse(partie)) res.Add(k);
+        }
+    const auto personnalisees = [&](TypePersonnalisationEquipePedagogique APerso) {
+        TypeEnsembleCardinal classes;
+        for (const uint32_t n : F.Equipes.PersonnalisationsDuProfesseur(AProfesseur))
+            if (const TypeEquipePedagogiquePersonnalisee *e = F.Equipes.Get(n);
+                e && e->Personnalisation == APerso)
+                classes.Add(e->NumeroClasse);
+        return classes;
+    };
+    if (AAjoutees) res.Add(personnalisees(PEP_EnPlus));
+    if (ARetirees) res.Remove(personnalisees(PEP_EnMoins));
+    return res;
+}
+
+TypeEnsembleCardinal TRequetesCoursDeRessource::GroupesLiesAuProfesseur(
+    uint32_t AProfesseur, bool AProfPrincipal, bool AServices, bool ACours,
+    TypeEnsembleStatut AStatuts, TypeEtatsCours AEtats) const {
+    TypeEnsembleCardinal res;
+    if (AServices) res.Add(F.Services.GroupesDuProfesseur(AProfesseur));
+    if (AProfPrincipal)
+        for (const uint32_t k : F.ProfesseursPrincipaux.ClassesDuProfesseurPrincipal(AProfesseur))
+            res.Add(F.RequetesGroupe.GroupesDeClasse(k));
+    if (ACours)
+        for (const uint32_t cours : F.RelationsCours.CoursDeRessource(
+                 G::Professeur, AProfesseur, AStatuts, DomainePlein, {CoursPere}, false)) {
+            if (!AEtats.Contient(F.Cours.GetEtat(cours))) continue;
+            TypeEnsemblesRessources ensembles;
+            RemplirRessourcesDuCours(TypeDateEffet::MakeIgnore, G::Groupe, true, cours,
+                                     G::Professeur, AProfesseur, true, true, true, true,
+                                     DomainePlein, true, ensembles);
+            res.Add(ensembles[G::Groupe]);
+        }
     return res;
 }

@@ -14,6 +14,7 @@
 #include "school/cours/Matiere.h"
 #include "school/cours/Ponderation.h"
 #include "school/enseignements/AnnulationCours.h"
+#include "school/enseignements/EquipePedagogiquePersonnalisee.h"
 #include "school/enseignements/RelationCoursSubstitut.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/types/DateEffet.h"
@@ -1029,4 +1030,118 @@ TEST_F(TCoursDeRessourceEssai, SallesDesCours) {
     EXPECT_EQ(nombre, 3);
     EXPECT_EQ(R.SallesDesCours(deux, 0, DomainePlein, nombre), Ensemble({double_, seule, r1}));
     EXPECT_EQ(nombre, 3);
+}
+
+// A group is historical when its own courses are history courses, or replacements standing
+// for one; a normal course anywhere among them makes it current.
+TEST_F(TCoursDeRessourceEssai, EstGroupeHistorique) {
+    const auto cours = [&](TypeStatutCours AStatut, uint32_t APlace, TypeDomaine ADomaine) {
+        return Cours([&](TypeCours &ACours) {
+            ACours.StatutCours = AStatut;
+            ACours.Place = APlace;
+            ACours.Etat = Pose;
+            ACours.DomaineCours = ADomaine;
+        });
+    };
+    const auto groupe = [&](std::initializer_list<uint32_t> ACours) {
+        const uint32_t g = CreerGroupe(u"H"_s + QString::number(Base->XiGroupe->NombreArticles()),
+                                       {{GR::Classe, A}});
+        for (const uint32_t c : ACours) Lier(c, GR::Groupe, g);
+        return g;
+    };
+    const uint32_t h1 = cours(EnseignementHistorique, 12, Semaines(1, 3));
+    const uint32_t h2 = cours(EnseignementHistorique, 3, Semaines(1, 2));
+    const uint32_t normal = cours(EnseignementNormal, 0, Semaines(1, 1));
+    const uint32_t conseil = cours(ConseilDeClasse, 0, Semaines(1, 1));
+    const uint32_t pourHistoire = cours(EnseignementRemplacement, 25, Semaines(2, 2));
+    const uint32_t pourNormal = cours(EnseignementRemplacement, 0, Semaines(2, 2));
+    // A replacement standing for no course.
+    const uint32_t orphelin = cours(EnseignementRemplacement, 0, Semaines(2, 2));
+    const auto substitut = [&](uint32_t ANormal, uint32_t ASubstitut) {
+        Base->XiRelationCoursSubstitut->Creer(TypeRelationCoursSubstitut{
+            0, ANormal, ASubstitut, Semaines(2, 2), 0, GIA_Utilisateur, 0});
+    };
+    substitut(h2, pourHistoire);
+    substitut(normal, pourNormal);
+
+    const struct {
+        uint32_t groupe;
+        bool historique;
+        TDateTime date;
+    } cas[] = {
+        // The latest date: place 12 is Tuesday, in week 3.
+        {groupe({h2, h1}), true, J(2018, 9, 18)},
+        {groupe({h1, normal}), false, 0},
+        {groupe({normal, h1}), false, 0},
+        // A replacement counts with its own place and weeks: Wednesday of week 2.
+        {groupe({pourHistoire}), true, J(2018, 9, 12)},
+        {groupe({pourNormal}), false, 0},
+        {groupe({orphelin, h1}), false, 0},
+        {groupe({conseil}), false, 0},
+        {groupe({}), false, 0},
+    };
+    TCardinalDynArray groupes;
+    for (const auto &c : cas) {
+        TDateTime date = -1;
+        EXPECT_EQ(R.EstGroupeHistorique(c.groupe, date), c.historique) << c.groupe;
+        EXPECT_EQ(date, c.date) << c.groupe;
+        groupes.append(c.groupe);
+    }
+    EXPECT_EQ(R.GroupesHistoriques(groupes, 2), Ensemble({cas[0].groupe}));
+    EXPECT_EQ(R.GroupesHistoriques(groupes, int32_t(groupes.size()) - 1),
+              Ensemble({cas[0].groupe, cas[3].groupe}));
+    EXPECT_TRUE(R.ExisteGroupeHistorique());
+    // Without any normal course no group is asked about.
+    TypeCours n = Base->XiCours->GetExistant(normal);
+    n.StatutCours = EnseignementHistorique;
+    Base->XiCours->Modifier(normal, n);
+    EXPECT_FALSE(R.ExisteGroupeHistorique());
+}
+
+// The classes and groups linked to a teacher by his courses, his principal-teacher classes
+// and the personalised teams.
+TEST_F(TCoursDeRessourceEssai, ClassesLieesAuProfesseur) {
+    const uint32_t prof = Professeur();
+    const auto cours = [&](TypeEtatCours AEtat, GR AGenre, uint32_t ANumero) {
+        const uint32_t c = Cours([&](TypeCours &ACours) { ACours.Etat = AEtat; });
+        Lier(c, GR::Professeur, prof);
+        Lier(c, AGenre, ANumero);
+        return c;
+    };
+    cours(Pose, GR::Classe, A);
+    cours(Pose, GR::PartieDivision, B1);
+    const uint32_t H = CreerGroupe(u"H"_s, {{GR::Classe, B}});
+    cours(APoser, GR::Groupe, H);
+    const TypeEtatsCours tous = TypeEtatsCours::Plein(), places{Impose, Pose};
+    const auto classes = [&](bool AParties, bool ARetirees, TypeEtatsCours AEtats) {
+        return R.ClassesLieesAuProfesseur(prof, true, true, true, AParties, true, ARetirees,
+                                          Normaux, AEtats);
+    };
+    EXPECT_EQ(classes(false, true, places), Ensemble({A}));
+    EXPECT_EQ(classes(true, true, places), Ensemble({A, B}));
+    // The unplaced course brings the classes of its group.
+    EXPECT_EQ(classes(false, true, tous), Ensemble({A, B}));
+    EXPECT_EQ(R.GroupesLiesAuProfesseur(prof, true, true, true, Normaux, tous), Ensemble({H}));
+    EXPECT_TRUE(R.GroupesLiesAuProfesseur(prof, true, true, true, Normaux, places).IsEmpty());
+
+    // Taken out of A's team, added to B's.
+    Base->XiEquipePedagogiquePersonnalisee->Creer(
+        TypeEquipePedagogiquePersonnalisee{0, GR::Professeur, prof, A, PEP_EnMoins});
+    Base->XiEquipePedagogiquePersonnalisee->Creer(
+        TypeEquipePedagogiquePersonnalisee{0, GR::Professeur, prof, B, PEP_EnPlus});
+    EXPECT_EQ(classes(false, true, places), Ensemble({B}));
+    EXPECT_EQ(classes(false, false, places), Ensemble({A, B}));
+}
+
+// With a single establishment every candidate teacher is listed; establishment 0 has none
+// attached.
+TEST_F(TCoursDeRessourceEssai, ProfesseursPourEtablissement) {
+    const uint32_t p1 = Professeur(), p2 = Professeur();
+    EXPECT_TRUE(R.ProfesseursRattachesALEtablissement(0, false).IsEmpty());
+    const TCardinalDynArray etablissements = Base->XiEtablissementBase->TousLesNumeros();
+    ASSERT_LE(etablissements.size(), 1);
+    const TypeEnsembleCardinal liste = R.ProfesseursPourEtablissement(
+        etablissements.isEmpty() ? 0 : etablissements[0], false);
+    EXPECT_TRUE(liste.Contains(p1));
+    EXPECT_TRUE(liste.Contains(p2));
 }
