@@ -135,6 +135,21 @@ template <> struct TFabriqueRequetes<TRequetesCoursDEleve> {
     }
 };
 
+// The exemptions take the not-held query, which may be pending.
+template <> struct TFabriqueRequetes<TRequetesDispense> {
+    template <class S>
+    static TPtr<TRequetesDispense>
+    Fabriquer(TXiDispense *ADispenses, TXiCours *ACours, TXiMatiere *AMatieres,
+              TParametresAnnee *AAnnee, TParametresGrille *AGrille,
+              TRequetesCoursDEleve *ACoursDEleve, TRequetesPlaces *APlaces, S *ASubstituts,
+              TRequetesDatesCycles *ADatesCycles) {
+        using ArgumentsBase::SiReel;
+        return Creer<TRequetesDispense>(*ADispenses, *ACours, *AMatieres, *AAnnee, *AGrille,
+                                        *ACoursDEleve, *APlaces,
+                                        SiReel<TRequetesSubstituts>(ASubstituts), *ADatesCycles);
+    }
+};
+
 // One school base in memory: its blocks, tables, query and display-query objects, made in
 // the order of their lists (ListeParametres.h, ListeTables.h, ListeRequetes.h,
 // ListeRequetesVisu.h), the genre association (ListeGenres.h) and the services it was given.

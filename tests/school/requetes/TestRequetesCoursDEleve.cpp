@@ -258,3 +258,26 @@ TEST_F(TCoursDEleveEssai, DureeDansSesCours) {
                                                        Normaux, {}, {}, semaines),
                      0);
 }
+
+// The course's values reach a pupil through his class; a pupil attached only by a presence
+// row gets the course's subject with the presences.
+TEST_F(TCoursDEleveEssai, ValeursPourEleve) {
+    TypeMatiere m;
+    Base->XiMatiere->ValeursParDefautDe(m);
+    m.Code = m.Libelle = u"HG"_s;
+    const uint32_t hg = Base->XiMatiere->Creer(m);
+    const uint32_t deB = Cours({{G_::Classe, B}}, 12);
+    TypeCours r = *Base->XiCours->Get(deB);
+    r.NumeroMatiere = hg;
+    Base->XiCours->Modifier(deB, r);
+    EXPECT_EQ(R.MatiereDuCoursPourEleve(deB, Chloe, Semaines(1, 3), GAEV_SansImportance, false),
+              hg);
+    EXPECT_EQ(R.PonderationDuCoursPourEleve(deB, Chloe, Semaines(1, 3), GAEV_SansImportance),
+              r.NumeroPonderation);
+    EXPECT_EQ(R.MatiereDuCoursPourEleve(deB, Anne, Semaines(1, 3), GAEV_SansImportance, false),
+              0u);
+    Presence(Anne, deB, PlaceAnnuelle(12, 2), PlaceAnnuelle(12, 2));
+    EXPECT_EQ(R.MatiereDuCoursPourEleve(deB, Anne, Semaines(1, 3), GAEV_SansImportance, true), hg);
+    EXPECT_EQ(R.MatiereDuCoursPourEleve(deB, Anne, Semaines(3, 3), GAEV_SansImportance, true), 0u);
+    EXPECT_EQ(R.MatiereDuCoursPourEleve(999, Anne, Semaines(1, 3), GAEV_SansImportance, true), 0u);
+}
