@@ -114,10 +114,29 @@ template <> struct TFabriqueRequetes<TRequetesCoursDeRessource> {
     }
 };
 
-// The courses of a pupil take their references as one record; the not-held query may be
-// pending.
+// The substitute queries take the council queries as a pointer, nil while they are pending.
+template <> struct TFabriqueRequetes<TRequetesSubstituts> {
+    template <class K>
+    static TPtr<TRequetesSubstituts>
+    Fabriquer(TXiCours *ACours, TXiRelationCoursSubstitut *ASubstituts,
+              TXiRelationCoursRessource *ARelations, TXiAnnulationCours *AAnnulations,
+              TXiModificationCours *AModifications,
+              TXiRelationConseilCoursMaintenu *ACoursMaintenus, TXiPartieDeClasse *AParties,
+              TRequetesRessource *ARessources, TRequetesCoursDeRessource *ACoursDeRessource,
+              TRequetesGroupe *AGroupes, TRequetesPlaces *APlaces, TParametresAnnee *AAnnee,
+              TRequetesSessionsConseil *ASessions, K *AConseils,
+              TRequetesDatesCycles *ADatesCycles, TRequetesAbsenceRessource *AAbsences) {
+        using ArgumentsBase::SiReel;
+        return Creer<TRequetesSubstituts>(*ACours, *ASubstituts, *ARelations, *AAnnulations,
+                                          *AModifications, *ACoursMaintenus, *AParties,
+                                          *ARessources, *ACoursDeRessource, *AGroupes, *APlaces,
+                                          *AAnnee, *ASessions, SiReel<TRequetesConseils>(AConseils),
+                                          *ADatesCycles, *AAbsences);
+    }
+};
+
+// The courses of a pupil take their references as one record.
 template <> struct TFabriqueRequetes<TRequetesCoursDEleve> {
-    template <class S>
     static TPtr<TRequetesCoursDEleve>
     Fabriquer(TParametresAnnee *AAnnee, TParametresGrille *AGrille, TXiCours *ACours,
               TXiPartieDeClasse *AParties, TXiPresenceEleve *APresences,
@@ -125,28 +144,12 @@ template <> struct TFabriqueRequetes<TRequetesCoursDEleve> {
               TXiRelationGroupeComposante *ACompositions, TXiSalle *ASalles,
               TRequetesCours *ARequetesCours, TRequetesCoursDeRessource *ACoursDeRessource,
               TRequetesEleve *AEleves, TRequetesRessource *ARessources, TRequetesPlaces *APlaces,
-              S *ASubstituts, TRequetesDatesCycles *ADatesCycles, TRequetesDomaines *ADomaines) {
-        using ArgumentsBase::SiReel;
+              TRequetesSubstituts *ASubstituts, TRequetesDatesCycles *ADatesCycles,
+              TRequetesDomaines *ADomaines) {
         return Creer<TRequetesCoursDEleve>(TReferencesCoursDEleve{
             *AAnnee, *AGrille, *ACours, *AParties, *APresences, *ARelationsCours,
             *ARelationsEleves, *ACompositions, *ASalles, *ARequetesCours, *ACoursDeRessource,
-            *AEleves, *ARessources, *APlaces, SiReel<TRequetesSubstituts>(ASubstituts),
-            *ADatesCycles, *ADomaines});
-    }
-};
-
-// The exemptions take the not-held query, which may be pending.
-template <> struct TFabriqueRequetes<TRequetesDispense> {
-    template <class S>
-    static TPtr<TRequetesDispense>
-    Fabriquer(TXiDispense *ADispenses, TXiCours *ACours, TXiMatiere *AMatieres,
-              TParametresAnnee *AAnnee, TParametresGrille *AGrille,
-              TRequetesCoursDEleve *ACoursDEleve, TRequetesPlaces *APlaces, S *ASubstituts,
-              TRequetesDatesCycles *ADatesCycles) {
-        using ArgumentsBase::SiReel;
-        return Creer<TRequetesDispense>(*ADispenses, *ACours, *AMatieres, *AAnnee, *AGrille,
-                                        *ACoursDEleve, *APlaces,
-                                        SiReel<TRequetesSubstituts>(ASubstituts), *ADatesCycles);
+            *AEleves, *ARessources, *APlaces, *ASubstituts, *ADatesCycles, *ADomaines});
     }
 };
 

@@ -11,6 +11,7 @@
 #include "school/requetes/RequetesEleve.h"
 #include "school/requetes/RequetesPlaces.h"
 #include "school/requetes/RequetesRessource.h"
+#include "school/requetes/RequetesSubstituts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,9 +49,9 @@ QList<TypeGenreRessourceEtNumero> ClesTriees(const TDomaineParRessource &AResult
 }
 } // namespace
 
-bool TRequetesCoursDEleve::EstNonAssure(uint32_t, int32_t, TypeCausesAnnulationCours) const {
-    // The not-held query has not joined the base yet: every course is held.
-    return false;
+bool TRequetesCoursDEleve::EstNonAssure(uint32_t ACours, int32_t ASemaine,
+                                        TypeCausesAnnulationCours ACauses) const {
+    return F.Substituts.EstCoursNonAssure(ACours, Semaine(ASemaine), ACauses);
 }
 
 int32_t TRequetesCoursDEleve::SemaineDeDate(TDateTime ADate) const {

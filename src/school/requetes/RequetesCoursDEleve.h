@@ -35,8 +35,7 @@ class TRequetesSubstituts;
 class TRequetesDatesCycles;
 class TRequetesDomaines;
 
-// What the courses of a pupil read, in the order of the base's list. The not-held query is
-// nil while its entry is pending: every course then counts as held.
+// What the courses of a pupil read, in the order of the base's list.
 struct TReferencesCoursDEleve {
     TParametresAnnee &Annee;
     TParametresGrille &Grille;
@@ -52,7 +51,7 @@ struct TReferencesCoursDEleve {
     TRequetesEleve &Eleves;
     TRequetesRessource &Ressources;
     TRequetesPlaces &Places;
-    TRequetesSubstituts *Substituts = nullptr;
+    TRequetesSubstituts &Substituts;
     TRequetesDatesCycles &DatesCycles;
     TRequetesDomaines &Domaines;
 };

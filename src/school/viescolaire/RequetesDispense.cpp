@@ -7,6 +7,7 @@
 #include "school/requetes/RequetesCoursDEleve.h"
 #include "school/requetes/RequetesDatesCycles.h"
 #include "school/requetes/RequetesPlaces.h"
+#include "school/requetes/RequetesSubstituts.h"
 #include "school/viescolaire/Dispense.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ TRequetesDispense::TRequetesDispense(TXiDispense &ADispenses, TXiCours &ACours,
                                      TXiMatiere &AMatieres, TParametresAnnee &AAnnee,
                                      TParametresGrille &AGrille,
                                      TRequetesCoursDEleve &ACoursDEleve, TRequetesPlaces &APlaces,
-                                     TRequetesSubstituts *ASubstituts,
+                                     TRequetesSubstituts &ASubstituts,
                                      TRequetesDatesCycles &ADatesCycles)
     : FDispenses(ADispenses), FCours(ACours), FMatieres(AMatieres), FAnnee(AAnnee),
       FGrille(AGrille), FCoursDEleve(ACoursDEleve), FPlaces(APlaces), FSubstituts(ASubstituts),
@@ -46,9 +47,8 @@ uint32_t TRequetesDispense::MatiereDuCours(uint32_t ACours, uint32_t AEleve,
                                                 GAEV_SansImportance, false);
 }
 
-bool TRequetesDispense::EstNonAssure(uint32_t, int32_t) const {
-    // The not-held query has not joined the base yet: every course is held.
-    return false;
+bool TRequetesDispense::EstNonAssure(uint32_t ACours, int32_t ASemaine) const {
+    return FSubstituts.EstCoursNonAssure(ACours, Semaine(ASemaine), ToutesCausesAnnulation);
 }
 
 uint32_t TRequetesDispense::DispenseDuCoursALaDate(uint32_t AEleve, uint32_t ACours,

@@ -31,11 +31,10 @@ struct TypeBilanDispense {
 class TRequetesDispense : public TRequetesViVUR {
     TAV_CLASSE(TRequetesDispense, TRequetesViVUR)
 public:
-    // The not-held query may be nil while its entry is pending: every course is then held.
     TRequetesDispense(TXiDispense &ADispenses, TXiCours &ACours, TXiMatiere &AMatieres,
                       TParametresAnnee &AAnnee, TParametresGrille &AGrille,
                       TRequetesCoursDEleve &ACoursDEleve, TRequetesPlaces &APlaces,
-                      TRequetesSubstituts *ASubstituts, TRequetesDatesCycles &ADatesCycles);
+                      TRequetesSubstituts &ASubstituts, TRequetesDatesCycles &ADatesCycles);
 
     // The first row of the pupil covering the course's whole slot in the week of the date
     // (brought into the year), of its subject for him or the reserved one; 0 when none.
@@ -72,6 +71,6 @@ private:
     TParametresGrille &FGrille;
     TRequetesCoursDEleve &FCoursDEleve;
     TRequetesPlaces &FPlaces;
-    TRequetesSubstituts *FSubstituts;
+    TRequetesSubstituts &FSubstituts;
     TRequetesDatesCycles &FDatesCycles;
 };

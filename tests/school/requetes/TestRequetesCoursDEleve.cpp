@@ -257,6 +257,15 @@ TEST_F(TCoursDEleveEssai, DureeDansSesCours) {
     EXPECT_DOUBLE_EQ(R.DureeEleveDansCoursDeRessource(Emma, G_::Classe, A, Semaines(1, 3),
                                                        Normaux, {}, {}, semaines),
                      0);
+    // A public holiday on the Monday of week 2: not held for that cause.
+    Ferie(J(2018, 9, 10), J(2018, 9, 10));
+    TDomaineParCardinal autres;
+    EXPECT_DOUBLE_EQ(R.DureeEleveDansCoursDeRessource(Anne, G_::Classe, A, Semaines(1, 3),
+                                                      Normaux, {},
+                                                      TypeCausesAnnulationCours{cacJourFerie},
+                                                      autres),
+                     4 * place);
+    EXPECT_EQ(autres.GetDomaine(deAA1), (Semaines(1, 1) + Semaines(3, 3)));
 }
 
 // The course's values reach a pupil through his class; a pupil attached only by a presence

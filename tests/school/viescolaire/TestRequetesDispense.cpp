@@ -117,6 +117,10 @@ TEST_F(TDispensesEleveEssai, Bilans) {
     EXPECT_EQ(b, (TypeBilanDispense{0, 0, 5, 3}));
     R.BilanDispense(b, 999, 0, 1000);
     EXPECT_EQ(b, TypeBilanDispense{});
+    // A public holiday on the Monday of week 2: the maths of that day count nothing.
+    Ferie(J(2018, 9, 10), J(2018, 9, 10));
+    R.BilanDispense(b, maths, 0, 1000);
+    EXPECT_EQ(b.NombrePlaces, 0u);
 }
 
 TEST_F(TDispensesEleveEssai, Listes) {
