@@ -125,6 +125,24 @@ enum TypePlaceInfosTransaction : uint8_t {
     pitViolationsContraintes = 4,
 };
 
+// The courses of a pupil take their references as one record.
+template <> struct TFabriqueRequetes<TRequetesCoursDEleve> {
+    static TPtr<TRequetesCoursDEleve>
+    Fabriquer(TParametresAnnee *AAnnee, TParametresGrille *AGrille, TXiCours *ACours,
+              TXiPartieDeClasse *AParties, TXiPresenceEleve *APresences,
+              TXiRelationCoursRessource *ARelationsCours, TXiRelationRessourceEleve *ARelationsEleves,
+              TXiRelationGroupeComposante *ACompositions, TXiSalle *ASalles,
+              TRequetesCours *ARequetesCours, TRequetesCoursDeRessource *ACoursDeRessource,
+              TRequetesEleve *AEleves, TRequetesRessource *ARessources, TRequetesPlaces *APlaces,
+              TRequetesSubstituts *ASubstituts, TRequetesDatesCycles *ADatesCycles,
+              TRequetesDomaines *ADomaines) {
+        return Creer<TRequetesCoursDEleve>(TReferencesCoursDEleve{
+            *AAnnee, *AGrille, *ACours, *AParties, *APresences, *ARelationsCours,
+            *ARelationsEleves, *ACompositions, *ASalles, *ARequetesCours, *ACoursDeRessource,
+            *AEleves, *ARessources, *APlaces, *ASubstituts, *ADatesCycles, *ADomaines});
+    }
+};
+
 // One school base in memory: its blocks, tables, query and display-query objects, made in
 // the order of their lists (ListeParametres.h, ListeTables.h, ListeRequetes.h,
 // ListeRequetesVisu.h), the genre association (ListeGenres.h) and the services it was given.
