@@ -7,15 +7,31 @@
 #include "school/base/BaseViVur.h"
 #include "school/tables/GestionBaseUtilisateurs.h"
 
+#include <QHash>
+
 #include <functional>
 
+// A users base whose answers a test may set; by default it has no users table, no group
+// and no connected user.
 class TGestionBaseUtilisateursEssai : public TObjetInterfacable, public IGestionBaseUtilisateurs {
     TAV_INTERFACES(TGestionBaseUtilisateursEssai, TObjetInterfacable, IGestionBaseUtilisateurs)
 public:
     TGestionBaseUtilisateursEssai() : TObjetInterfacable(true) {}
-    uint32_t NumeroGroupeDOrigine(TypeOrigineCreationGroupeUtilisateur) override { return 0; }
-    TCardinalDynArray GroupesCreesParUtilisateur() override { return {}; }
-    uint32_t NumeroUtilisateurConnecte() override { return 0; }
+    uint32_t NumeroGroupeDOrigine(TypeOrigineCreationGroupeUtilisateur AOrigine) override {
+        return Predefinis.value(AOrigine);
+    }
+    TCardinalDynArray GroupesCreesParUtilisateur() override { return GroupesUtilisateur; }
+    uint32_t NumeroUtilisateurConnecte() override { return Connecte; }
+    TXiUtilisateur *TableUtilisateurs() override { return Utilisateurs; }
+    TypeGenreAutorisation AutorisationsDeGroupe(uint32_t AGroupe) override {
+        return Autorisations.value(AGroupe, GA_Consult);
+    }
+
+    QHash<TypeOrigineCreationGroupeUtilisateur, uint32_t> Predefinis;
+    TCardinalDynArray GroupesUtilisateur;
+    uint32_t Connecte = 0;
+    TXiUtilisateur *Utilisateurs = nullptr;
+    QHash<uint32_t, TypeGenreAutorisation> Autorisations;
 };
 
 struct TServicesBaseEssai {

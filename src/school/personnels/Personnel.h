@@ -74,6 +74,10 @@ public:
 
     // The rows in name order.
     const TIndexComparaison<TypePersonnel> &IndexOrdreNom() const { return *FIndexNomPrenom; }
+    // The rows by function, then name.
+    const TIndexComparaison<TypePersonnel> &IndexOrdreFonction() const {
+        return *FIndexFonctionNomPrenom;
+    }
 
 protected:
     TXiAuthentifiant &FAuthentifiants;

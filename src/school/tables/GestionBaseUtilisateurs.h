@@ -3,8 +3,11 @@
 #include "core/conteneurs/TableauxDynamiques.h"
 #include "core/objets/Interface.h"
 #include "school/tables/OrigineCreationGroupeUtilisateur.h"
+#include "school/types/DroitsFonctionnels.h"
 
 #include <cstdint>
+
+class TXiUtilisateur;
 
 // The users base as the school base sees it: the school base takes it at its construction,
 // and the copy tables of users and groups turn its answers into their own rows. Every
@@ -16,4 +19,9 @@ struct IGestionBaseUtilisateurs : IInterface {
     // The groups of origin OCGU_Utilisateur, in ascending number order.
     virtual TCardinalDynArray GroupesCreesParUtilisateur() = 0;
     virtual uint32_t NumeroUtilisateurConnecte() = 0;
+    // The users table; nil while no users base is assigned, which then has no connected
+    // user and no groups either.
+    virtual TXiUtilisateur *TableUtilisateurs() = 0;
+    // GA_Consult for a missing group.
+    virtual TypeGenreAutorisation AutorisationsDeGroupe(uint32_t AGroupe) = 0;
 };

@@ -21,6 +21,8 @@ public:
     }
     TCardinalDynArray GroupesCreesParUtilisateur() override { return GroupesUtilisateur; }
     uint32_t NumeroUtilisateurConnecte() override { return Connecte; }
+    TXiUtilisateur *TableUtilisateurs() override { return nullptr; }
+    TypeGenreAutorisation AutorisationsDeGroupe(uint32_t) override { return GA_Consult; }
 
     QHash<TypeOrigineCreationGroupeUtilisateur, uint32_t> Predefinis;
     TCardinalDynArray GroupesUtilisateur;
