@@ -68,9 +68,8 @@ void TRequetesCoursDeRessource::RessourcesPropresDuCours(uint32_t ACours,
             duPere.Add(groupe);
         AEnsembles[G::Groupe].Intersect(duPere);
     }
-    for (const uint32_t groupe : AEnsembles[G::Groupe])
-        for (const TypeGenreRessourceEtNumero &c : F.Compositions.ListeComposantesDuGroupe(groupe))
-            AEnsembles[c.Genre].Remove(c.Numero);
+    // A component may itself be a group: the table walks a copy of the groups.
+    F.Compositions.EnleverComposantesDesGroupes(AEnsembles);
 }
 
 TypeGenresRessource TRequetesCoursDeRessource::GenresDesCours(std::span<const uint32_t> ACours,
