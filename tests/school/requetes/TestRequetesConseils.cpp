@@ -642,6 +642,7 @@ TEST_F(TConseilsEssai, SessionsConcerneesEtConflits) {
     LierAuCours(*Base, cours, G::Professeur, prof);
     EXPECT_TRUE(Q.CoursGeneSession(cours, s));
     EXPECT_FALSE(Q.CoursGeneSession(CoursDuConseil(k), s));
+    EXPECT_FALSE(Q.CoursGeneSession(cours, 9999));
     Obligatoire(relation, false);
     EXPECT_FALSE(Q.CoursGeneSession(cours, s));
     EXPECT_TRUE(Q.RessourceEnConflitAvecConseil(G::Professeur, prof, troisASix, false));
