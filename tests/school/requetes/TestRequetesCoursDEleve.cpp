@@ -3,8 +3,12 @@
 #include "school/requetes/CoursEssai.h"
 #include "school/requetes/ElevesEssai.h"
 
+#include "school/classes/Salle.h"
+#include "school/classes/Site.h"
 #include "school/enseignements/PresenceEleve.h"
+#include "school/enseignements/RelationCoursSubstitut.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesCoursDeRessource.h"
 #include "school/requetes/RequetesPlaces.h"
 
 #include <vector>
@@ -289,4 +293,117 @@ TEST_F(TCoursDEleveEssai, ValeursPourEleve) {
     EXPECT_EQ(R.MatiereDuCoursPourEleve(deB, Anne, Semaines(1, 3), GAEV_SansImportance, true), hg);
     EXPECT_EQ(R.MatiereDuCoursPourEleve(deB, Anne, Semaines(3, 3), GAEV_SansImportance, true), 0u);
     EXPECT_EQ(R.MatiereDuCoursPourEleve(999, Anne, Semaines(1, 3), GAEV_SansImportance, true), 0u);
+}
+
+// 6A's Monday course replaced in week 2 by a course of its own: at that place in week 2 the
+// replacement is answered, though the normal course, cancelled there, comes first by number.
+TEST_F(TCoursDEleveEssai, RemplacementALaPlace) {
+    const uint32_t normal = Cours({{G_::Classe, A}}, 2, Semaines(1, 3));
+    const uint32_t remplacement = Cours({{G_::Classe, A}}, 2, Semaines(2, 2));
+    TypeCours r = *Base->XiCours->Get(remplacement);
+    r.StatutCours = EnseignementRemplacement;
+    Base->XiCours->Modifier(remplacement, r);
+    TypeRelationCoursSubstitut rel;
+    Base->XiRelationCoursSubstitut->ValeursParDefautDe(rel);
+    rel.NumeroCoursNormal = normal;
+    rel.NumeroCoursSubstitut = remplacement;
+    rel.Domaine = Semaines(2, 2);
+    Base->XiRelationCoursSubstitut->Creer(rel);
+    ASSERT_LT(normal, remplacement);
+
+    const struct {
+        uint32_t eleve;
+        int32_t semaine;
+        uint32_t attendu;
+    } cas[] = {
+        {Anne, 1, normal},
+        {Anne, 2, remplacement},
+        {Anne, 3, normal},
+        // Bruno is in 6B from week 2.
+        {Bruno, 1, normal},
+        {Bruno, 2, 0},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(R.CoursDeLEleveALaPlace(c.eleve, PlaceAnnuelle(2, c.semaine)), c.attendu)
+            << c.semaine;
+}
+
+// Anne attends a course through 6A and through A1. Each resource's site is the course's, or
+// that of one of its rooms in the resource's weeks: when they differ, the course's own site,
+// or else that of its lowest-numbered room with one, decides.
+TEST_F(TCoursDEleveEssai, SiteSelonLesRessources) {
+    const auto site = [&](const QString &ANom) {
+        return Base->XiSite->Creer(TypeSite{0, OCS_Utilisateur, ANom, {}});
+    };
+    const uint32_t nord = site(u"Nord"_s), sud = site(u"Sud"_s), est = site(u"Est"_s);
+    const auto salle = [&](const QString &ANom, uint32_t ASite) {
+        return Base->XiSalle->Creer(TypeSalle{0, ANom, 1, 30, ASite, false, {}, 0});
+    };
+    const uint32_t salleNord = salle(u"N1"_s, nord), salleSud = salle(u"S1"_s, sud);
+    const uint32_t sansSite = salle(u"X1"_s, 0);
+    // The class in week 1 with the northern room, the part in weeks 2-3 with the southern one.
+    const auto cours = [&](uint32_t ASalle1, uint32_t ASalle23, uint32_t ASiteDuCours) {
+        const uint32_t c = Cours({});
+        LierAuCours(*Base, c, G_::Classe, A, Semaines(1, 1));
+        LierAuCours(*Base, c, G_::PartieDivision, A1, Semaines(2, 3));
+        LierAuCours(*Base, c, G_::Salle, ASalle1, Semaines(1, 1));
+        LierAuCours(*Base, c, G_::Salle, ASalle23, Semaines(2, 3));
+        TypeCours r = *Base->XiCours->Get(c);
+        r.NumeroSite = ASiteDuCours;
+        Base->XiCours->Modifier(c, r);
+        return c;
+    };
+    const struct {
+        uint32_t cours;
+        TypeDomaine semaines;
+        uint32_t attendu;
+    } cas[] = {
+        {cours(salleNord, salleNord, 0), Semaines(1, 3), nord},
+        {cours(salleNord, salleSud, 0), Semaines(1, 1), nord},
+        {cours(salleNord, salleSud, 0), Semaines(2, 3), sud},
+        {cours(salleNord, salleSud, 0), Semaines(1, 3), nord},
+        {cours(salleSud, salleNord, 0), Semaines(1, 3), nord},
+        // The room without a site is passed over.
+        {cours(sansSite, salleSud, 0), Semaines(1, 3), sud},
+        {cours(sansSite, sansSite, 0), Semaines(1, 3), 0},
+        {cours(salleNord, salleSud, est), Semaines(1, 3), est},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(R.SiteDuCoursPourEleve(c.cours, Anne, c.semaines, GAEV_SansImportance),
+                  c.attendu)
+            << c.cours;
+    EXPECT_EQ(R.SiteDuCoursPourEleve(cas[1].cours, Emma, Semaines(1, 3), GAEV_SansImportance), 0u);
+    EXPECT_EQ(R.SiteDuCoursPourEleve(999, Anne, Semaines(1, 3), GAEV_SansImportance), 0u);
+}
+
+// The hours a week over the domain. A pupil there all year has every week of the course
+// counted, those after the year too; the weeks counted are kept so that a course counts once.
+TEST_F(TCoursDEleveEssai, DureePondereeSurLAnnee) {
+    const uint32_t deA = Cours({{G_::Classe, A}}, 2, Semaines(1, 3), Pose, 2);
+    const double heures = Base->ParametresGrille->DureeDePlaces(2) * 24;
+    constexpr uint32_t propre = TRequetesCoursDeRessource::AlternanceDuCoursPourRessource;
+    const struct {
+        uint32_t eleve;
+        TypeDomaine domaine;
+        double attendu;
+        TypeDomaine comptees;
+    } cas[] = {
+        {Anne, Semaines(1, 3), heures, DomainePlein},
+        {Anne, Semaines(2, 3), heures, Semaines(2, 3)},
+        {Bruno, Semaines(1, 3), heures / 3, Semaines(1, 1)},
+        {Emma, Semaines(1, 3), 0, {}},
+    };
+    for (const auto &c : cas) {
+        TDomaineParCardinal semaines;
+        EXPECT_DOUBLE_EQ(R.DureePondereeEleveDansCoursDeRessource(c.eleve, G_::Classe, A,
+                                                                 c.domaine, {}, semaines, propre),
+                         c.attendu)
+            << c.eleve;
+        EXPECT_EQ(semaines.GetDomaine(deA), c.comptees) << c.eleve;
+        // Counted already.
+        EXPECT_DOUBLE_EQ(R.DureePondereeEleveDansCoursDeRessource(c.eleve, G_::Classe, A,
+                                                                 c.domaine, {}, semaines, propre),
+                         0)
+            << c.eleve;
+    }
 }

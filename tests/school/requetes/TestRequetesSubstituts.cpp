@@ -8,11 +8,15 @@
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/conseils/CoursGenantSession.h"
 #include "school/conseils/RelationConseilCoursMaintenu.h"
+
+#include "school/classes/Salle.h"
 #include "school/cours/ModificationCours.h"
 #include "school/enseignements/AbsenceRessource.h"
 #include "school/enseignements/AnnulationCours.h"
 #include "school/cours/MotifAbsenceRessource.h"
+#include "school/enseignements/RelationAbsenceRessourceProf.h"
 #include "school/enseignements/RelationCoursSubstitut.h"
+#include "school/parametres/ParametresAnnee.h"
 
 #include <gtest/gtest.h>
 
@@ -667,4 +671,198 @@ TEST_F(TRemplacementsEssai, SemainesDeRemplacement) {
         Q.SemainesDeRemplacementDuProfesseur(P3, k.Debut, k.Fin, 0, k.AbsencesSeulement, semaines);
         EXPECT_EQ(semaines.Associations(), k.Attendu) << k.AbsencesSeulement;
     }
+
+// A class out with its teacher, who accompanies it, and the same class's course when only the
+// teacher is ill; the reasons seen from each resource.
+TEST_F(TRequetesSubstitutsEssai, MotifsNonAssurePourRessource) {
+    using GR = TypeGenreRessource;
+    const auto motif = [&](const QString &ALibelle, TypeStatutMotif AStatutProf) {
+        TypeMotifAbsenceRessource r{};
+        r.Libelle = ALibelle;
+        r.OrigineCreation = OCMAR_Utilisateur;
+        r.StatutMotif[int(GR::Professeur)] = AStatutProf;
+        r.StatutMotif[int(GR::Classe)] = smAbsEleve;
+        return Base->XiMotifAbsenceRessource->Creer(r);
+    };
+    const uint32_t sortie = motif(u"Sortie"_s, smAccompagnateur);
+    const uint32_t maladie = motif(u"Grippe"_s, smPersonnel);
+    const uint32_t classe = Base->CreerClasse(u"4C"_s);
+    const uint32_t prof = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Roux"_s, u"Léa"_s));
+    const uint32_t salle = Base->XiSalle->Creer(TypeSalle{0, u"S1"_s, 1, 30, 0, false, {}, 0});
+    const auto absence = [&](GR AGenre, uint32_t ARessource, uint32_t AMotif) {
+        TypeAbsenceRessource r{};
+        r.GenreRessource = AGenre;
+        r.NumeroRessource = ARessource;
+        r.NumeroMotif = AMotif;
+        r.PlaceDebut = 10;
+        r.PlaceFin = 15;
+        return Base->XiAbsenceRessource->Creer(r);
+    };
+    // The class's absence first: it may get the table's first number.
+    const uint32_t deLaClasse = absence(GR::Classe, classe, sortie);
+    const uint32_t accompagnant = absence(GR::Professeur, prof, sortie);
+    Base->XiRelationAbsenceRessourceProf->Creer(
+        TypeRelationAbsenceRessourceProf{0, deLaClasse, prof});
+    const uint32_t malade = absence(GR::Professeur, prof, maladie);
+
+    const auto cours = [&](uint32_t ADuree = 1) {
+        const uint32_t c = Cours(EnseignementNormal, Semaines(1, 30), Jeudi, ADuree);
+        for (const auto &[g, n] : {std::pair{GR::Classe, classe}, {GR::Professeur, prof},
+                                   {GR::Salle, salle}})
+            LierAuCours(*Base, c, g, n);
+        return c;
+    };
+    const uint32_t sortiel = cours();
+    Annuler(sortiel, cacAbsence, Semaines(5, 5), deLaClasse);
+    Annuler(sortiel, cacAbsence, Semaines(5, 5), accompagnant);
+    const uint32_t grippe = cours();
+    Annuler(grippe, cacAbsence, Semaines(5, 5), malade);
+    // Shortened inside its slot in week 7, cancelled by hand in week 8, moved in week 9.
+    const uint32_t remplace = cours(2);
+    const uint32_t court = Cours(EnseignementRemplacement, Semaines(7, 7), Jeudi, 1);
+    const uint32_t deplace = Cours(EnseignementRemplacement, Semaines(9, 9), Jeudi + 5, 2);
+    for (const uint32_t r : {court, deplace})
+        for (const auto &[g, n] : {std::pair{GR::Classe, classe}, {GR::Professeur, prof},
+                                   {GR::Salle, salle}})
+            LierAuCours(*Base, r, g, n);
+    Substituer(remplace, court, Semaines(7, 7));
+    Substituer(remplace, deplace, Semaines(9, 9));
+    Annuler(remplace, cacManuelle, Semaines(8, 8));
+
+    struct Cas {
+        uint32_t cours;
+        GR genre;
+        uint32_t numero;
+        TypeDomaine domaine;
+        TypeMotifsNonAssure attendu;
+    };
+    const Cas cas[] = {
+        {sortiel, GR::Classe, classe, Semaines(5, 5), {mnaAbsenceRessource, mnaAccompagnement}},
+        // The class's absence does not accompany the teacher's.
+        {sortiel, GR::Professeur, prof, Semaines(5, 5), {mnaAbsenceRessource, mnaAutreAbsence}},
+        // A room accompanies nobody.
+        {sortiel, GR::Salle, salle, Semaines(5, 5), {mnaAutreAbsence}},
+        {sortiel, GR::Classe, classe, Semaines(6, 10), {}},
+        {grippe, GR::Classe, classe, Semaines(1, 30), {mnaAutreAbsence}},
+        {grippe, GR::Professeur, prof, Semaines(1, 30), {mnaAbsenceRessource}},
+        {remplace, GR::Classe, classe, Semaines(7, 7), {mnaRemplacementDansLaPlace}},
+        {remplace, GR::Classe, classe, Semaines(8, 8), {mnaAutreCause}},
+        {remplace, GR::Classe, classe, Semaines(9, 9), {mnaAutreCause}},
+        {remplace, GR::Classe, classe, Semaines(7, 8),
+         {mnaRemplacementDansLaPlace, mnaAutreCause}},
+        {remplace, GR::Classe, classe, Semaines(10, 30), {}},
+        {9999, GR::Classe, classe, Semaines(1, 30), {}},
+    };
+    for (const Cas &k : cas)
+        EXPECT_EQ(Q.MotifsNonAssurePourRessource(k.cours, k.genre, k.numero, k.domaine), k.attendu)
+            << k.cours << " " << int(k.genre);
+}
+
+// Changing the weeks A: a normal course of weeks A replaced in week 5, the new weeks A holding
+// week 5 or not; a shortened copy stays acceptable when the normal course is cancelled by an
+// absence in that week.
+TEST_F(TRequetesSubstitutsEssai, SubstitutionsHorsDomainesPeriodes) {
+    TypeDomainesFrequences anciens;
+    Base->ParametresAnnee->GetDomainesFrequences(anciens);
+    const auto semainesA = [&](TypeDomaine ASemaines) {
+        std::array<TypeDomaine, 3> r = {anciens[0], anciens[1], anciens[2]};
+        r[1] = ASemaines;
+        return r;
+    };
+    const auto normal = [&](TypeGenrePeriode APeriode, TypeEtatCours AEtat = Pose) {
+        const uint32_t c = Cours(EnseignementNormal, Semaines(1, 30), Jeudi, 2);
+        TypeCours r = *Base->XiCours->Get(c);
+        r.Periode = APeriode;
+        r.Etat = AEtat;
+        Base->XiCours->Modifier(c, r);
+        return c;
+    };
+    const auto remplacer = [&](uint32_t ANormal, TypeStatutCours AStatut, uint32_t ADuree) {
+        return Substituer(ANormal, Cours(AStatut, Semaines(5, 5), Jeudi, ADuree), Semaines(5, 5));
+    };
+    const std::array<TypeDomaine, 3> sansSemaine5 = semainesA(Semaines(6, 30));
+    const std::array<TypeDomaine, 3> avecSemaine5 = semainesA(Semaines(1, 30));
+
+    // Nothing to check: no relation, or the weeks A unchanged.
+    EXPECT_FALSE(Q.SubstitutionsHorsDomainesPeriodes(sansSemaine5));
+    const uint32_t a = normal(TypeGenrePeriode::SemaineA);
+    const uint32_t deplacement = remplacer(a, EnseignementRemplacement, 2);
+    EXPECT_FALSE(Q.SubstitutionsHorsDomainesPeriodes(
+        std::array<TypeDomaine, 3>{anciens[0], anciens[1], anciens[2]}));
+    EXPECT_TRUE(Q.SubstitutionsHorsDomainesPeriodes(sansSemaine5));
+    EXPECT_FALSE(Q.SubstitutionsHorsDomainesPeriodes(avecSemaine5));
+    Base->XiRelationCoursSubstitut->SupprimerNumeros(TCardinalDynArray{deplacement});
+
+    // Rows that never count: a history substitute, an unplaced normal course, a course of
+    // weeks B while only the weeks A change.
+    remplacer(a, EnseignementHistorique, 2);
+    remplacer(normal(TypeGenrePeriode::SemaineA, APoser), EnseignementRemplacement, 2);
+    remplacer(normal(TypeGenrePeriode::SemaineB), EnseignementRemplacement, 2);
+    EXPECT_FALSE(Q.SubstitutionsHorsDomainesPeriodes(sansSemaine5));
+
+    // A shortened copy inside the slot: acceptable only under an absence in week 5.
+    const uint32_t b = normal(TypeGenrePeriode::SemaineA);
+    remplacer(b, EnseignementRemplacement, 1);
+    EXPECT_TRUE(Q.SubstitutionsHorsDomainesPeriodes(sansSemaine5));
+    Annuler(b, cacAbsence, Semaines(4, 5), Absence());
+    EXPECT_FALSE(Q.SubstitutionsHorsDomainesPeriodes(sansSemaine5));
+}
+
+TEST_F(TRequetesSubstitutsEssai, CoEnseignementEtVerrouSouple) {
+    using GR = TypeGenreRessource;
+    const uint32_t p1 = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Blanc"_s, u"Jo"_s));
+    const uint32_t p2 = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Gris"_s, u"Al"_s));
+    const auto cours = [&](TypeStatutCours AStatut, bool ACoEnseignement, bool AVerrou) {
+        const uint32_t c = Cours(AStatut, Semaines(1, 30));
+        TypeCours r = *Base->XiCours->Get(c);
+        r.CoEnseignement = ACoEnseignement;
+        r.VerrouSouple = AVerrou;
+        Base->XiCours->Modifier(c, r);
+        return c;
+    };
+    // Two teachers at once, or one after the other.
+    const uint32_t ensemble = cours(EnseignementNormal, true, true);
+    LierAuCours(*Base, ensemble, GR::Professeur, p1, Semaines(1, 30));
+    LierAuCours(*Base, ensemble, GR::Professeur, p2, Semaines(10, 12));
+    const uint32_t tourATour = cours(EnseignementNormal, true, false);
+    LierAuCours(*Base, tourATour, GR::Professeur, p1, Semaines(1, 9));
+    LierAuCours(*Base, tourATour, GR::Professeur, p2, Semaines(10, 30));
+    const uint32_t sansDrapeau = cours(EnseignementNormal, false, false);
+    LierAuCours(*Base, sansDrapeau, GR::Professeur, p1);
+    LierAuCours(*Base, sansDrapeau, GR::Professeur, p2);
+    // A replacement answers for its normal course, whatever its own teachers.
+    const uint32_t remplacement = cours(EnseignementRemplacement, false, false);
+    LierAuCours(*Base, remplacement, GR::Professeur, p1);
+    Substituer(ensemble, remplacement, Semaines(11, 11));
+    const uint32_t remplacementSeul = cours(EnseignementRemplacement, true, true);
+    LierAuCours(*Base, remplacementSeul, GR::Professeur, p1);
+    LierAuCours(*Base, remplacementSeul, GR::Professeur, p2);
+    const uint32_t remplacementDeTourATour = cours(EnseignementRemplacement, true, false);
+    Substituer(tourATour, remplacementDeTourATour, Semaines(3, 3));
+
+    const std::pair<uint32_t, bool> coEnseignement[] = {
+        {ensemble, true},           {tourATour, false},
+        {sansDrapeau, false},       {remplacement, true},
+        {remplacementSeul, false},  {remplacementDeTourATour, false},
+        {9999, false},
+    };
+    for (const auto &[c, attendu] : coEnseignement)
+        EXPECT_EQ(Q.EstCoursEnCoEnseignement(c), attendu) << c;
+
+    // Only a replacement's soft lock counts; absent courses have none.
+    const uint32_t remplacementVerrouille = cours(EnseignementRemplacement, false, true);
+    struct Cas {
+        std::vector<uint32_t> cours;
+        bool attendu;
+    };
+    const Cas verrous[] = {
+        {{}, false},
+        {{ensemble}, false},
+        {{remplacement, tourATour}, false},
+        {{remplacement, remplacementVerrouille}, true},
+        {{9999, remplacementSeul}, true},
+        {{9999}, false},
+    };
+    for (const Cas &k : verrous)
+        EXPECT_EQ(Q.ContientRemplacementVerrouSouple(k.cours), k.attendu) << k.cours.size();
 }
