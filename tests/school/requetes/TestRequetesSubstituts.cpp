@@ -671,6 +671,7 @@ TEST_F(TRemplacementsEssai, SemainesDeRemplacement) {
         Q.SemainesDeRemplacementDuProfesseur(P3, k.Debut, k.Fin, 0, k.AbsencesSeulement, semaines);
         EXPECT_EQ(semaines.Associations(), k.Attendu) << k.AbsencesSeulement;
     }
+}
 
 // A class out with its teacher, who accompanies it, and the same class's course when only the
 // teacher is ill; the reasons seen from each resource.
