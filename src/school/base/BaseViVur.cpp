@@ -145,6 +145,8 @@ void TBaseViVur::CreerTables() {
 void TBaseViVur::CreerRequetes() {
     TBaseXi::CreerRequetes();
     TAV_LISTE_REQUETES(TAV_CREER_REQUETES_REEL, TAV_CREER_REQUETES)
+    RequetesCacheOccupation->EcouterTables(Publisher(), *XiRelationRessourceJourDemiPension,
+                                           *XiJourDeCycle);
     DeclarerInfosTransaction();
 }
 

@@ -240,6 +240,16 @@ bool TXiRelationEleveResponsable::AAccesEspaceParents(uint32_t AResponsable,
 }
 
 TCardinalDynArray
+TXiRelationEleveResponsable::ResponsablesAvecAccesEspaceParents(uint32_t AEleve) const {
+    TCardinalDynArray r;
+    for (const uint32_t n : RelationsDEleve(AEleve))
+        if (const TypeLien &lien = *Get(n); lien.AccesEspaceParents)
+            r.append(lien.NumeroResponsable);
+    TrierSansDoublons(r);
+    return r;
+}
+
+TCardinalDynArray
 TXiRelationEleveResponsable::ElevesDontResponsableRecoitInfos(uint32_t AResponsable) const {
     TCardinalDynArray r;
     for (const uint32_t n : RelationsDeResponsable(AResponsable)) {

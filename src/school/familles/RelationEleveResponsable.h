@@ -108,6 +108,8 @@ public:
     bool EstDestinataireInfosEleve(uint32_t AResponsable, uint32_t AEleve) const;
     bool EstDestinataireInfosRencontre(uint32_t AResponsable, uint32_t AEleve) const;
     bool AAccesEspaceParents(uint32_t AResponsable, uint32_t AEleve) const;
+    // The guardians whose link with the pupil opens the parents' space; ascending.
+    TCardinalDynArray ResponsablesAvecAccesEspaceParents(uint32_t AEleve) const;
     // Ascending.
     TCardinalDynArray ElevesDontResponsableRecoitInfos(uint32_t AResponsable) const;
     // The guardian's pupils that had not left the school before ADate.

@@ -1,5 +1,7 @@
 #include "school/occupation/RequetesCacheOccupation.h"
 
+#include "data/publication/OperationXi.h"
+#include "data/publication/PublisherBaseXi.h"
 #include "school/classes/Classe.h"
 #include "school/classes/PartieDeClasse.h"
 #include "school/cours/Cours.h"
@@ -28,7 +30,27 @@ TRequetesCacheOccupation::TRequetesCacheOccupation(
     : FGrille(AGrille), FClasses(AClasses), FParties(AParties), FCours(ACours),
       FRelations(ARelations), FContraintes(AContraintes) {}
 
+void TRequetesCacheOccupation::EcouterTables(TPublisherBaseXi &APublisher,
+                                             const TCustomXi &AJoursDemiPension,
+                                             const TCustomXi &AJoursDeCycle) {
+    FPublisher = &APublisher;
+    FTablesEcoutees = {&AJoursDemiPension, &AJoursDeCycle};
+    const auto rappel =
+        TypeCallbackNotificationXi::De<&TRequetesCacheOccupation::SurChangementTable>(this);
+    for (const TCustomXi *table : FTablesEcoutees) APublisher.AbonnerTable(rappel, *table);
+}
+
+void TRequetesCacheOccupation::SurChangementTable(const TypeOperationXi &ANotification) {
+    if (!EstNotificationAvant(ANotification.Operation)) Invalider();
+}
+
 void TRequetesCacheOccupation::Destroy() {
+    if (FPublisher) {
+        const auto rappel =
+            TypeCallbackNotificationXi::De<&TRequetesCacheOccupation::SurChangementTable>(this);
+        for (const TCustomXi *table : FTablesEcoutees) FPublisher->DesabonnerTable(rappel, *table);
+        FPublisher = nullptr;
+    }
     // The informations still pointing here no longer reach the cache.
     for (TInfosRollbackCacheOccupation *i = FInfosRollback; i; i = i->FPrecedente)
         i->FCache = nullptr;

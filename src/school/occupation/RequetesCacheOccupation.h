@@ -12,7 +12,9 @@
 #include <memory>
 #include <vector>
 
+class TCustomXi;
 class TParametresGrille;
+class TPublisherBaseXi;
 class TRequetesContraintes;
 class TRequetesDomaines;
 class TRequetesRessource;
@@ -22,6 +24,7 @@ class TXiPartieDeClasse;
 class TXiProfesseur;
 class TXiRelationCoursRessource;
 class TXiSalle;
+struct TypeOperationXi;
 struct TypeRelationCoursRessource;
 
 constexpr int NombreServicesDemiPension = 4;
@@ -52,6 +55,10 @@ public:
 
     // Forgets the maps and the counts.
     void Invalider();
+    // The maps hold the half-board days only, on the cycle's days: a change of either
+    // table forgets them. Left again at Destroy.
+    void EcouterTables(TPublisherBaseXi &APublisher, const TCustomXi &AJoursDemiPension,
+                       const TCustomXi &AJoursDeCycle);
     // The course has just taken its place / is about to leave it, over ADomaine.
     void AjouterCours(uint32_t ACours, TypeDomaine ADomaine) { MettreAJourCours(ACours, ADomaine, true); }
     void EnleverCours(uint32_t ACours, TypeDomaine ADomaine) { MettreAJourCours(ACours, ADomaine, false); }
@@ -92,6 +99,7 @@ private:
     void DeclarerRecalcul(TypeDomaine ADomaine);
     // A grid of another size than the maps' forgets them first.
     void VerifierTailleCartes();
+    void SurChangementTable(const TypeOperationXi &ANotification);
 
     TParametresGrille &FGrille;
     TXiClasse &FClasses;
@@ -111,6 +119,8 @@ private:
     TypeDomaine FSemainesARecalculer;
     uint32_t FCoursExclu = 0;
     TInfosRollbackCacheOccupation *FInfosRollback = nullptr;
+    TPublisherBaseXi *FPublisher = nullptr;
+    std::array<const TCustomXi *, 2> FTablesEcoutees{};
 };
 
 // What one transaction level made the cache believe. Commit hands its weeks to the

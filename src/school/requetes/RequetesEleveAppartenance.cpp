@@ -170,6 +170,15 @@ TIntervalDatetimeDynArray TRequetesEleveAppartenance::IntervallesDEleveDansResso
     }
 }
 
+TDateTime TRequetesEleveAppartenance::DateFinDerniereAppartenanceClasse(uint32_t AEleve,
+                                                                        uint32_t AClasse,
+                                                                        TDateTime ADebut,
+                                                                        TDateTime AFin) const {
+    const TIntervalDatetimeDynArray intervalles =
+        IntervallesDEleveDansClasse(AEleve, AClasse, ADebut, AFin, false);
+    return intervalles.isEmpty() ? 0.0 : intervalles.last().DateFin;
+}
+
 TIntervalDatetimeDynArray TRequetesEleveAppartenance::IntervallesDEleveDansClasse(
     uint32_t AEleve, uint32_t AClasse, TDateTime ADebut, TDateTime AFin, bool AClip) const {
     return IntervallesDeRelations(AEleve, Classe, AClasse, ADebut, AFin, AClip);

@@ -53,6 +53,9 @@ public:
     TIntervalDatetimeDynArray IntervallesDEleveDansClasse(uint32_t AEleve, uint32_t AClasse,
                                                           TDateTime ADebut, TDateTime AFin,
                                                           bool AClip) const;
+    // The end of the last of those intervals, unclipped; 0 when none.
+    TDateTime DateFinDerniereAppartenanceClasse(uint32_t AEleve, uint32_t AClasse,
+                                                TDateTime ADebut, TDateTime AFin) const;
     TIntervalDatetimeDynArray IntervallesDEleveEnClasse(uint32_t AEleve, TDateTime ADebut,
                                                         TDateTime AFin, bool AClip) const {
         return IntervallesDEleveDansClasse(AEleve, 0, ADebut, AFin, AClip);

@@ -36,6 +36,16 @@ TCardinalDynArray TRequetesEleveClasse::ClassesDEleveSurAnnee(uint32_t AEleve) c
     return ClassesDEleveEntreDates(AEleve, PremiereDateAnnee(), DerniereDateAnnee());
 }
 
+TCardinalDynArray TRequetesEleveClasse::ClassesDEleveSurPeriode(uint32_t AEleve, TDateTime ADebut,
+                                                                TDateTime AFin) const {
+    TCardinalDynArray r;
+    for (const uint32_t lien : FTables.Appartenances.RelationsDEleveEntreDates(
+             AEleve, TypeGenreRessource::Classe, ADebut, AFin))
+        if (const uint32_t c = FTables.Appartenances.Get(lien)->NumeroRessource; !r.contains(c))
+            r.append(c);
+    return r;
+}
+
 TCardinalDynArray TRequetesEleveClasse::ClassesDEleveSurIntervalles(
     uint32_t AEleve, std::span<const TypeIntervalDateTime> AIntervalles) const {
     TCardinalDynArray r;

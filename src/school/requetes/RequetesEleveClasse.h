@@ -75,6 +75,10 @@ public:
     TCardinalDynArray ClassesDEleveSurIntervalles(
         uint32_t AEleve, std::span<const TypeIntervalDateTime> AIntervalles) const;
     TCardinalDynArray ClassesDEleveSurDomaine(uint32_t AEleve, TypeDomaine ADomaine) const;
+    // The classes of the memberships meeting the period, in the order of the memberships
+    // (by end), each once.
+    TCardinalDynArray ClassesDEleveSurPeriode(uint32_t AEleve, TDateTime ADebut,
+                                              TDateTime AFin) const;
     // The class of the year of each pupil, 0 left out.
     TCardinalDynArray ClassesSurAnneeDesEleves(std::span<const uint32_t> AEleves) const;
     // Each class once, the one whose latest membership ends last first.

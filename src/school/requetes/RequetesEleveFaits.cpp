@@ -71,6 +71,13 @@ uint32_t TRequetesEleveFaits::ClasseDeRattachementADate(uint32_t AEleve, TDateTi
         AEleve, DateRameneeDansIntervalles(std::trunc(d), intervalles));
 }
 
+uint32_t TRequetesEleveFaits::ClasseDeRattachementADate(uint32_t AEleve, TDateTime ADate) const {
+    TypeDomaine annee;
+    if (const int32_t semaines = FTables.DatesCycles.NombreSemaines(); semaines > 0)
+        annee.AjouterIntervalle(1, uint32_t(semaines));
+    return ClasseDeRattachementADate(AEleve, ADate, annee);
+}
+
 TCardinalDynArray TRequetesEleveFaits::ElevesRattachesADate(uint32_t AClasse, TypeDomaine ADomaine,
                                                             TDateTime ADate) const {
     TCardinalDynArray r;

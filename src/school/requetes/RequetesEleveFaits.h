@@ -24,6 +24,8 @@ public:
     // The date is brought into the pupil's time in the establishment, then into the domain.
     // 0 for an empty domain.
     uint32_t ClasseDeRattachementADate(uint32_t AEleve, TDateTime ADate, TypeDomaine ADomaine) const;
+    // Over the year's weeks.
+    uint32_t ClasseDeRattachementADate(uint32_t AEleve, TDateTime ADate) const;
     uint32_t ClasseDeRattachementAujourdhui(uint32_t AEleve, TypeDomaine ADomaine) const {
         return ClasseDeRattachementADate(AEleve, Aujourdhui(), ADomaine);
     }

@@ -50,6 +50,24 @@ TCardinalDynArray TRequetesNiveau::NiveauxDuCours(uint32_t ACours, uint32_t APro
     return niveaux;
 }
 
+TCardinalDynArray TRequetesNiveau::CoursDuProfesseurDansMatiereEtNiveau(
+    uint32_t AProfesseur, uint32_t AMatiere, uint32_t ANiveau, TypeEnsembleStatut AStatuts,
+    TypeDomaine ADomaine) const {
+    TCardinalDynArray res;
+    const TypeEnsembleCardinal cours =
+        FCoursDeRessource.CoursDeRessource(TypeDateEffet::MakeIgnore, G::Professeur, AProfesseur,
+                                           ADomaine, AStatuts, {}, false, false);
+    for (const uint32_t c : cours) {
+        if (FCoursDeRessource.MatiereDeRessourceDansCours(TypeDateEffet::MakeIgnore, c,
+                                                          G::Professeur, AProfesseur,
+                                                          ADomaine) != AMatiere)
+            continue;
+        if (NiveauxDuCours(c, AProfesseur, ADomaine).contains(ANiveau)) res.append(c);
+    }
+    TrierSansDoublons(res);
+    return res;
+}
+
 bool TRequetesNiveau::EstNiveauUtilise(uint32_t ANiveau) const {
     if (ANiveau == 0) return false;
     return !FClasses.ClassesAvecNumeroNiveau(ANiveau).isEmpty() ||

@@ -2,6 +2,7 @@
 
 #include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/TableauxDynamiques.h"
+#include "school/cours/StatutCours.h"
 #include "school/requetes/RequetesViVUR.h"
 
 #include <QString>
@@ -41,6 +42,12 @@ public:
     // course's lessons with the teacher reach over the weeks; ascending, once each.
     TCardinalDynArray NiveauxDuCours(uint32_t ACours, uint32_t AProfesseur,
                                      TypeDomaine ADomaine) const;
+    // The teacher's courses of the statuses over the weeks whose subject for him is the
+    // subject and which reach the level; ascending.
+    TCardinalDynArray CoursDuProfesseurDansMatiereEtNiveau(uint32_t AProfesseur, uint32_t AMatiere,
+                                                           uint32_t ANiveau,
+                                                           TypeEnsembleStatut AStatuts,
+                                                           TypeDomaine ADomaine) const;
     // A class, or failing that a history row, has it.
     bool EstNiveauUtilise(uint32_t ANiveau) const;
     // Ascending.

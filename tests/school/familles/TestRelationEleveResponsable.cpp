@@ -178,6 +178,28 @@ TEST_F(TLiensResponsablesEssai, ElevesDuResponsable) {
     EXPECT_EQ(R.RelationsDesEleves(TableauCardinal({present, Eleve})).Count(), 2);
 }
 
+// Only the links that open the parents' space count, whatever the rank, and only the
+// pupil's own.
+TEST_F(TLiensResponsablesEssai, ResponsablesAvecAccesEspaceParents) {
+    const uint32_t autre = CreerEleveEssai(*Base, u"Autre"_s);
+    const uint32_t a = Responsable(u"A"_s), b = Responsable(u"B"_s), c = Responsable(u"C"_s);
+    const auto lier = [&](uint32_t AResponsable, uint32_t AEleve, uint32_t ARang, bool AAcces) {
+        TypeRelationEleveResponsable lien{};
+        lien.NumeroEleve = AEleve;
+        lien.NumeroResponsable = AResponsable;
+        lien.ResponsableLegal = ARang;
+        lien.AccesEspaceParents = AAcces;
+        R.Creer(lien);
+    };
+    lier(c, Eleve, 0, true);
+    lier(a, Eleve, 1, true);
+    lier(b, Eleve, 2, false);
+    lier(b, autre, 1, true);
+    EXPECT_EQ(R.ResponsablesAvecAccesEspaceParents(Eleve), TableauCardinal({a, c}));
+    EXPECT_EQ(R.ResponsablesAvecAccesEspaceParents(autre), TableauCardinal({b}));
+    EXPECT_TRUE(R.ResponsablesAvecAccesEspaceParents(999).isEmpty());
+}
+
 TEST_F(TLiensResponsablesEssai, LiensDeParente) {
     TXiLienParente &L = *Base->XiLienParente;
     const uint32_t pere = L.Creer(TypeLienParente{0, u"Père"_s, u"P"_s, u"10"_s});

@@ -8,6 +8,8 @@
 #include "school/occupation/RelationRessourceJourDemiPension.h"
 #include "school/parametres/ParametresGrille.h"
 
+#include "data/publication/PublisherBaseXi.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -202,6 +204,35 @@ TEST_F(TCacheOccupationEssai, GrilleElargie) {
     Base->ParametresGrille->SetSequencesParJour(5);
     Cours(GR::Classe, B, 8);
     EXPECT_EQ(Compter(Dix), Frais(Dix));
+}
+
+// A change of the half-board days or of the cycle days forgets the maps, so that the
+// next count is a fresh cache's; a freed cache stops listening.
+TEST_F(TCacheOccupationEssai, ChangementsDesJours) {
+    Cours(GR::Classe, B, 5);
+    EXPECT_EQ(Semaine1(Compter(Dix)), (QList<QList<uint32_t>>{{0, 0}, {0, 0}}));
+    DemiPension(B, 1);
+    EXPECT_FALSE(C->CartesExistent());
+    EXPECT_EQ(Semaine1(Compter(Dix)), (QList<QList<uint32_t>>{{0, 0}, {0, 1}}));
+    const TCardinalDynArray lignes =
+        Base->XiRelationRessourceJourDemiPension->RelationsDeRessource(B, GR::Classe);
+    ASSERT_EQ(lignes.size(), 2);
+    Base->XiRelationRessourceJourDemiPension->Supprimer(TCardinalDynArray{lignes.last()});
+    EXPECT_EQ(Compter(Dix), Frais(Dix));
+    EXPECT_EQ(Semaine1(Compter(Dix)), (QList<QList<uint32_t>>{{0, 0}, {0, 0}}));
+    Base->XiJourDeCycle->Creer(TypeJourDeCycle{0, 5, true, {}, false, {}});
+    EXPECT_FALSE(C->CartesExistent());
+
+    const int32_t abonnes = Base->Publisher().NombreAbonnesTable(*Base->XiJourDeCycle);
+    TPtr<TRequetesCacheOccupation> autre = Creer<TRequetesCacheOccupation>(
+        *Base->ParametresGrille, *Base->XiProfesseur, *Base->XiClasse, *Base->XiPartieDeClasse,
+        *Base->XiSalle, *Base->XiCours, *Base->XiRelationCoursRessource,
+        *Base->RequetesContraintes, *Base->RequetesDomaines, *Base->RequetesRessource);
+    autre->EcouterTables(Base->Publisher(), *Base->XiRelationRessourceJourDemiPension,
+                         *Base->XiJourDeCycle);
+    EXPECT_EQ(Base->Publisher().NombreAbonnesTable(*Base->XiJourDeCycle), abonnes + 1);
+    autre = nullptr;
+    EXPECT_EQ(Base->Publisher().NombreAbonnesTable(*Base->XiJourDeCycle), abonnes);
 }
 
 // Moves inside transactions: a rollback, and a committed inner level whose outer level

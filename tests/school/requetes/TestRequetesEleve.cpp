@@ -471,8 +471,11 @@ TEST_F(TRequetesEleveEssai, ClasseDeRattachement) {
         {Anne, J(2018, 9, 30), B}, // after the domain: its last day
         {Bruno, J(2018, 9, 12), 0},
     };
-    for (const auto &c : cas)
+    for (const auto &c : cas) {
         EXPECT_EQ(R.ClasseDeRattachementADate(c.eleve, c.date, annee), c.classe) << c.date;
+        // Without a domain: the year's weeks.
+        EXPECT_EQ(R.ClasseDeRattachementADate(c.eleve, c.date), c.classe) << c.date;
+    }
     EXPECT_EQ(R.ClasseDeRattachementADate(Anne, J(2018, 9, 4), TypeDomaine()), 0u);
     EXPECT_EQ(R.ClasseDeRattachementEntreDates(Anne, Debut, Fin), B);
     EXPECT_EQ(R.ClasseDeRattachementSurAnnee(Anne), B);
@@ -515,6 +518,43 @@ TEST_F(TRequetesEleveEssai, ClasseDeRattachement) {
     EXPECT_EQ(R.ClasseDeRattachementEntreDates(Emma, Debut, Fin), 0u);
     const uint32_t eleves[] = {Emma, Bruno};
     EXPECT_EQ(R.ElevesRattachesOuAvecPartieIndividuelle(eleves, Debut, Fin), TCardinalDynArray({Emma}));
+}
+
+// The classes of a period in the order of the memberships, not of the class numbers; the
+// end of the last membership of a class meeting a period, not cut to it.
+TEST_F(TRequetesEleveEssai, ClassesDansLOrdreDesAppartenances) {
+    const TDateTime semaine3 = J(2018, 9, 17);
+    Lier(Emma, Classe, A, Debut, J(2018, 9, 5));
+    Lier(Emma, Classe, A, J(2018, 9, 12), J(2018, 9, 14));
+    const struct {
+        uint32_t eleve;
+        TDateTime debut, fin;
+        TCardinalDynArray classes;
+    } periodes[] = {
+        {David, Debut, Fin, {B, A}},
+        {David, semaine3, Fin, {A}},
+        {Bruno, Debut, Fin, {A, B}},
+        {Emma, Debut, Fin, {A}},
+        {Emma, J(2018, 9, 6), J(2018, 9, 11), {}},
+    };
+    for (const auto &c : periodes)
+        EXPECT_EQ(R.ClassesDEleveSurPeriode(c.eleve, c.debut, c.fin), c.classes)
+            << c.eleve << " " << c.debut;
+    const struct {
+        uint32_t eleve, classe;
+        TDateTime debut, fin, dateFin;
+    } fins[] = {
+        {David, B, Debut, Fin, semaine3 - 1},
+        {David, A, Debut, J(2018, 9, 18), Fin},
+        {David, A, Debut, semaine3 - 1, 0.0},
+        {Emma, A, Debut, Fin, J(2018, 9, 14)},
+        {Emma, A, Debut, J(2018, 9, 6), J(2018, 9, 5)},
+        {Emma, B, Debut, Fin, 0.0},
+    };
+    for (const auto &c : fins)
+        EXPECT_EQ(R.DateFinDerniereAppartenanceClasse(c.eleve, c.classe, c.debut, c.fin),
+                  c.dateFin)
+            << c.eleve << " " << c.classe << " " << c.fin;
 }
 
 TEST_F(TRequetesEleveEssai, ProfesseursPrincipauxEtEtablissement) {

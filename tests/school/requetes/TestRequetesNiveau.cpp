@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using GR = TypeGenreRessource;
 
@@ -56,23 +58,40 @@ struct TRequetesNiveauEssai : ::testing::Test {
             TypeRelationProfesseurDiscipline{0, p, discipline, {10}});
         return p;
     }
-    void Lier(uint32_t ACours, GR AGenre, uint32_t ARessource) {
+    void Lier(uint32_t ACours, GR AGenre, uint32_t ARessource,
+              const std::function<void(TypeRelationCoursRessource &)> &AModifier = {}) {
         TypeRelationCoursRessource l;
         Base->XiRelationCoursRessource->ValeursParDefautDe(l);
         l.NumeroCours = ACours;
         l.GenreRessource = AGenre;
         l.NumeroRessource = ARessource;
+        if (AModifier) AModifier(l);
         Base->XiRelationCoursRessource->Creer(l);
     }
-    uint32_t Cours(uint32_t AProfesseur, GR AGenre, uint32_t ARessource) {
+    // 0 for a subject keeps the default one (the teacher's: the course's); AFin 0 links the
+    // teacher all year.
+    uint32_t Cours(uint32_t AProfesseur, GR AGenre, uint32_t ARessource, uint32_t AMatiere = 0,
+                   uint32_t AMatiereDuProfesseur = 0, uint32_t ADebut = 1, uint32_t AFin = 0) {
         TypeCours r;
         Base->XiCours->ValeursParDefautDe(r);
         r.Duree = 1;
+        if (AMatiere) r.NumeroMatiere = AMatiere;
         r.DomaineCours.AjouterIntervalle(1, 62);
         const uint32_t n = Base->XiCours->Creer(r);
-        Lier(n, GR::Professeur, AProfesseur);
+        Lier(n, GR::Professeur, AProfesseur, [&](TypeRelationCoursRessource &ALien) {
+            if (AMatiereDuProfesseur) ALien.NumeroMatiere = AMatiereDuProfesseur;
+            if (AFin == 0) return;
+            ALien.DomaineRelation = TypeDomaine();
+            ALien.DomaineRelation.AjouterIntervalle(ADebut, AFin);
+        });
         Lier(n, AGenre, ARessource);
         return n;
+    }
+    uint32_t Matiere(const QString &ACode) {
+        TypeMatiere m;
+        Base->XiMatiere->ValeursParDefautDe(m);
+        m.Code = m.Libelle = ACode;
+        return Base->XiMatiere->Creer(m);
     }
 };
 
@@ -106,6 +125,43 @@ TEST_F(TRequetesNiveauEssai, CycleTerminal) {
     EXPECT_EQ(R.NiveauxDuCours(Cours(Prof, GR::Groupe, G), Prof, annee), TCardinalDynArray{Seconde});
     EXPECT_EQ(R.NiveauxDuCours(Cours(Prof, GR::Classe, P1), Prof, annee),
               TCardinalDynArray{Premiere});
+}
+
+// A teacher's courses of a subject and level: the subject is the one he teaches the course
+// under, the level one the course reaches with him (a group's too), over the weeks asked.
+TEST_F(TRequetesNiveauEssai, CoursDuProfesseurDansMatiereEtNiveau) {
+    const uint32_t M = Matiere(u"M"_s), X = Matiere(u"X"_s);
+    const uint32_t premiere = Cours(Prof, GR::Classe, P1, M);
+    const uint32_t seconde = Cours(Prof, GR::Classe, S1, M);
+    const uint32_t autreMatiere = Cours(Prof, GR::Classe, P1, X);
+    const uint32_t parGroupe = Cours(Prof, GR::Groupe, G, M);
+    const uint32_t sousX = Cours(Prof, GR::Classe, P1, M, X);
+    const uint32_t tard = Cours(Prof, GR::Classe, P1, M, 0, 30, 40);
+    Cours(ProfL19, GR::Classe, P1, M);
+    TypeDomaine debut, annee;
+    debut.AjouterIntervalle(1, 20);
+    annee.AjouterIntervalle(1, 62);
+    const struct {
+        const char *nom;
+        uint32_t matiere, niveau;
+        TypeDomaine domaine;
+        TCardinalDynArray attendu;
+    } cas[] = {
+        {"M en première, l'année", M, Premiere, annee, {premiere, tard}},
+        {"M en première, semaines 1 à 20", M, Premiere, debut, {premiere}},
+        {"M en seconde, par la classe et par le groupe", M, Seconde, annee, {seconde, parGroupe}},
+        {"X en première, du cours ou du professeur", X, Premiere, annee, {autreMatiere, sousX}},
+        {"X en seconde", X, Seconde, annee, {}},
+        {"niveau 0", M, 0, annee, {}},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(R.CoursDuProfesseurDansMatiereEtNiveau(Prof, c.matiere, c.niveau,
+                                                         {EnseignementNormal}, c.domaine),
+                  c.attendu)
+            << c.nom;
+    EXPECT_EQ(R.CoursDuProfesseurDansMatiereEtNiveau(Prof, M, Premiere, {EnseignementHistorique},
+                                                     annee),
+              TCardinalDynArray{});
 }
 
 // The levels offered: every user level, a predefined one only with a class or a forecast
