@@ -114,6 +114,45 @@ template <> struct TFabriqueRequetes<TRequetesCoursDeRessource> {
     }
 };
 
+// The substitute queries take the council queries as a pointer, nil while they are pending.
+template <> struct TFabriqueRequetes<TRequetesSubstituts> {
+    template <class K>
+    static TPtr<TRequetesSubstituts>
+    Fabriquer(TXiCours *ACours, TXiRelationCoursSubstitut *ASubstituts,
+              TXiRelationCoursRessource *ARelations, TXiAnnulationCours *AAnnulations,
+              TXiModificationCours *AModifications,
+              TXiRelationConseilCoursMaintenu *ACoursMaintenus, TXiPartieDeClasse *AParties,
+              TRequetesRessource *ARessources, TRequetesCoursDeRessource *ACoursDeRessource,
+              TRequetesGroupe *AGroupes, TRequetesPlaces *APlaces, TParametresAnnee *AAnnee,
+              TRequetesSessionsConseil *ASessions, K *AConseils,
+              TRequetesDatesCycles *ADatesCycles, TRequetesAbsenceRessource *AAbsences) {
+        using ArgumentsBase::SiReel;
+        return Creer<TRequetesSubstituts>(*ACours, *ASubstituts, *ARelations, *AAnnulations,
+                                          *AModifications, *ACoursMaintenus, *AParties,
+                                          *ARessources, *ACoursDeRessource, *AGroupes, *APlaces,
+                                          *AAnnee, *ASessions, SiReel<TRequetesConseils>(AConseils),
+                                          *ADatesCycles, *AAbsences);
+    }
+};
+
+// The courses of a pupil take their references as one record.
+template <> struct TFabriqueRequetes<TRequetesCoursDEleve> {
+    static TPtr<TRequetesCoursDEleve>
+    Fabriquer(TParametresAnnee *AAnnee, TParametresGrille *AGrille, TXiCours *ACours,
+              TXiPartieDeClasse *AParties, TXiPresenceEleve *APresences,
+              TXiRelationCoursRessource *ARelationsCours, TXiRelationRessourceEleve *ARelationsEleves,
+              TXiRelationGroupeComposante *ACompositions, TXiSalle *ASalles,
+              TRequetesCours *ARequetesCours, TRequetesCoursDeRessource *ACoursDeRessource,
+              TRequetesEleve *AEleves, TRequetesRessource *ARessources, TRequetesPlaces *APlaces,
+              TRequetesSubstituts *ASubstituts, TRequetesDatesCycles *ADatesCycles,
+              TRequetesDomaines *ADomaines) {
+        return Creer<TRequetesCoursDEleve>(TReferencesCoursDEleve{
+            *AAnnee, *AGrille, *ACours, *AParties, *APresences, *ARelationsCours,
+            *ARelationsEleves, *ACompositions, *ASalles, *ARequetesCours, *ACoursDeRessource,
+            *AEleves, *ARessources, *APlaces, *ASubstituts, *ADatesCycles, *ADomaines});
+    }
+};
+
 // One school base in memory: its blocks, tables, query and display-query objects, made in
 // the order of their lists (ListeParametres.h, ListeTables.h, ListeRequetes.h,
 // ListeRequetesVisu.h), the genre association (ListeGenres.h) and the services it was given.

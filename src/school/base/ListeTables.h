@@ -394,7 +394,7 @@
     ATTENTE(383, XiInfosDemandeRemplacement, XiAnnulationCours, XiLettreEnvoyee, XiProfesseur) \
     ATTENTE(384, XiMemoCours, XiCours) \
     ATTENTE(385, XiPrecisionDroit, XiAutorisationPersonnel, XiAutorisationProfesseur, XiCopieGroupeUtilisateur, XiCopieUtilisateur, XiCours, XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
-    ATTENTE(386, XiPresenceEleve, XiCours, XiEleve, XiMatiere, XiPersonnel, XiProfesseur, XiSalle) \
+    REEL(386, XiPresenceEleve, "school/enseignements/PresenceEleve.h", XiCours, XiEleve, XiMatiere, XiPersonnel, XiProfesseur, XiSalle) \
     ATTENTE(387, XiRelationCahierDeTexteElement, XiCahierDeTexte, XiContenuDeCours, XiRelationDossierProgressionElement, XiTravailAFaire) \
     REEL(388, XiRelationConseilCoursMaintenu, "school/conseils/RelationConseilCoursMaintenu.h", XiConseilDeClasse, XiCours) \
     ATTENTE(389, XiRelationCoursEtiquette, XiCours, XiEtiquetteCours) \

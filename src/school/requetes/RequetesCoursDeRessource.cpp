@@ -1,14 +1,28 @@
 #include "school/requetes/RequetesCoursDeRessource.h"
 
 #include "school/classes/RelationSalles.h"
+#include "school/classes/Salle.h"
+#include "school/cours/Alternance.h"
+#include "school/cours/Matiere.h"
 #include "school/cours/RelationGroupeComposante.h"
+#include "school/enseignements/AnnulationCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/enseignements/RelationCoursSubstitut.h"
+#include "school/enseignements/RelationProfMatiere.h"
+#include "school/enseignements/Service.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresGrille.h"
+#include "school/professeurs/Professeur.h"
+#include "school/requetes/RequetesAlternance.h"
+#include "school/requetes/RequetesCours.h"
 #include "school/requetes/RequetesDomaines.h"
+#include "school/requetes/RequetesPlaces.h"
 #include "school/requetes/RequetesRessource.h"
 #include "school/types/DateEffet.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 using G = TypeGenreRessource;
 
@@ -476,4 +490,362 @@ bool TRequetesCoursDeRessource::RessourceAvecGroupeDansCoursEtGroupe(G AGenre, u
                                                                      uint32_t &AGroupe) const {
     const uint32_t cours[] = {ACours};
     return (PresenceAvecGroupesDansCours(AGenre, ANumero, cours, 0, ADomaine, AGroupe) & 2) != 0;
+}
+
+// --- subject, weighting, alternance, site and duration of a course for a resource ---
+
+void TRequetesCoursDeRessource::ValeursDeRessourceDansCours(
+    TChampCours AChamp, const TypeDateEffet &ADateEffet, uint32_t ACours, G AGenre,
+    uint32_t ANumero, bool AAvecValeurCours, TypeDomaine ADomaine,
+    TypeListeCardinal &AListe) const {
+    const TypeCours cours = *F.Cours.GetArticleExistant(ACours);
+    const auto valeurCours = [AChamp](const TypeCours &ARecord) {
+        switch (AChamp) {
+        case TChampCours::Matiere: return ARecord.NumeroMatiere;
+        case TChampCours::Ponderation: return ARecord.NumeroPonderation;
+        default: return ARecord.NumeroAlternance;
+        }
+    };
+    if (cours.Parente == CoursPere) {
+        for (const uint32_t fils : F.Cours.CoursFilsDe(ACours))
+            ValeursDeRessourceDansCours(AChamp, ADateEffet, fils, AGenre, ANumero, false,
+                                        ADomaine, AListe);
+        if (AAvecValeurCours) AListe.Append(valeurCours(cours));
+        return;
+    }
+    uint32_t relation = 0;
+    const bool present = TrouverRessourceAssocieeDansCours(
+        ADateEffet, relation, ACours, ANumero, AGenre, ADomaine, true, true, false, false, {});
+    // A teacher relation carries its own value only when it differs from the "none" value.
+    const uint32_t sansValeur =
+        AChamp == TChampCours::Matiere       ? F.Matieres.NumeroMatiereVide()
+        : AChamp == TChampCours::Ponderation ? 0
+                                             : F.Alternances.NumeroAlternancePredefinie(OCA_Vide);
+    const auto valeursRelations = [&]() {
+        bool trouve = false;
+        // A room never takes a teacher's value.
+        if (AGenre == G::Salle) return trouve;
+        const TCardinalDynArray relations =
+            AGenre == G::Professeur
+                ? F.RelationsCours.RelationsDuCoursEtRessource(ACours, G::Professeur, ANumero)
+                : F.RelationsCours.RelationsDuCoursDeGenre(ACours, G::Professeur);
+        for (const uint32_t n : relations) {
+            const TypeRelationCoursRessource &r = F.RelationsCours.GetExistant(n);
+            const uint32_t v = AChamp == TChampCours::Matiere       ? r.NumeroMatiere
+                               : AChamp == TChampCours::Ponderation ? r.NumeroPonderation
+                                                                    : r.NumeroAlternance;
+            if (v == sansValeur || (r.DomaineRelation * ADomaine).EstVide()) continue;
+            AListe.Append(v);
+            trouve = true;
+        }
+        return trouve;
+    };
+    if (cours.Parente == CoursFils) {
+        if (present) {
+            // A child's subject is its own: the teachers' subjects are the father's business.
+            if (AChamp == TChampCours::Matiere || !valeursRelations())
+                AListe.Append(valeurCours(cours));
+        }
+        if (AAvecValeurCours)
+            AListe.Append(valeurCours(*F.Cours.GetArticleExistant(cours.NumeroCoursPere)));
+        return;
+    }
+    if (present && (!valeursRelations() || AAvecValeurCours)) AListe.Append(valeurCours(cours));
+}
+
+void TRequetesCoursDeRessource::MatieresDeRessourceDansCours(const TypeDateEffet &ADateEffet,
+                                                             uint32_t ACours, G AGenre,
+                                                             uint32_t ANumero,
+                                                             bool AAvecValeurCours,
+                                                             TypeDomaine ADomaine,
+                                                             TypeListeCardinal &AListe) const {
+    ValeursDeRessourceDansCours(TChampCours::Matiere, ADateEffet, ACours, AGenre, ANumero,
+                                AAvecValeurCours, ADomaine, AListe);
+}
+
+void TRequetesCoursDeRessource::PonderationsDeRessourceDansCours(
+    const TypeDateEffet &ADateEffet, uint32_t ACours, G AGenre, uint32_t ANumero,
+    bool AAvecValeurCours, TypeDomaine ADomaine, TypeListeCardinal &AListe) const {
+    ValeursDeRessourceDansCours(TChampCours::Ponderation, ADateEffet, ACours, AGenre, ANumero,
+                                AAvecValeurCours, ADomaine, AListe);
+}
+
+void TRequetesCoursDeRessource::AlternancesDeRessourceDansCours(
+    const TypeDateEffet &ADateEffet, uint32_t ACours, G AGenre, uint32_t ANumero,
+    bool AAvecValeurCours, TypeDomaine ADomaine, TypeListeCardinal &AListe) const {
+    ValeursDeRessourceDansCours(TChampCours::Alternance, ADateEffet, ACours, AGenre, ANumero,
+                                AAvecValeurCours, ADomaine, AListe);
+}
+
+uint32_t TRequetesCoursDeRessource::ValeurDeRessourceDansCours(TChampCours AChamp,
+                                                               const TypeDateEffet &ADateEffet,
+                                                               uint32_t ACours, G AGenre,
+                                                               uint32_t ANumero,
+                                                               TypeDomaine ADomaine) const {
+    const TypeCours *cours = F.Cours.Get(ACours);
+    if (!cours) return 0;
+    const uint32_t valeurCours = AChamp == TChampCours::Matiere       ? cours->NumeroMatiere
+                                 : AChamp == TChampCours::Ponderation ? cours->NumeroPonderation
+                                                                      : cours->NumeroAlternance;
+    if (AGenre == G::Professeur) {
+        TypeListeCardinal liste;
+        // The subject is the teacher's whatever the links of the class parts.
+        ValeursDeRessourceDansCours(AChamp,
+                                    AChamp == TChampCours::Matiere ? TypeDateEffet::MakeIgnore
+                                                                   : ADateEffet,
+                                    ACours, AGenre, ANumero, false, ADomaine, liste);
+        TypeEnsembleCardinal valeurs;
+        for (const uint32_t v : liste) valeurs.Add(v);
+        if (valeurs.Count() == 0) return 0;
+        return valeurs.Count() == 1 ? valeurs[0] : valeurCours;
+    }
+    const bool sousRessources = AChamp == TChampCours::Matiere
+                                    ? AGenre == G::Classe || AGenre == G::PartieDivision
+                                    : AGenre == G::Classe;
+    uint32_t relation = 0;
+    return TrouverRessourceAssocieeDansCours(ADateEffet, relation, ACours, ANumero, AGenre,
+                                             ADomaine, sousRessources,
+                                             AGenre == G::PartieDivision, false, false, {})
+               ? valeurCours
+               : 0;
+}
+
+uint32_t TRequetesCoursDeRessource::MatiereDeRessourceDansCours(const TypeDateEffet &ADateEffet,
+                                                                uint32_t ACours, G AGenre,
+                                                                uint32_t ANumero,
+                                                                TypeDomaine ADomaine) const {
+    return ValeurDeRessourceDansCours(TChampCours::Matiere, ADateEffet, ACours, AGenre, ANumero,
+                                      ADomaine);
+}
+
+uint32_t TRequetesCoursDeRessource::PonderationDeRessourceDansCours(
+    const TypeDateEffet &ADateEffet, uint32_t ACours, G AGenre, uint32_t ANumero,
+    TypeDomaine ADomaine) const {
+    return ValeurDeRessourceDansCours(TChampCours::Ponderation, ADateEffet, ACours, AGenre,
+                                      ANumero, ADomaine);
+}
+
+uint32_t TRequetesCoursDeRessource::AlternanceDeRessourceDansCours(
+    const TypeDateEffet &ADateEffet, uint32_t ACours, G AGenre, uint32_t ANumero,
+    TypeDomaine ADomaine, bool ASansAlternanceImplicite) const {
+    const uint32_t res = ValeurDeRessourceDansCours(TChampCours::Alternance, ADateEffet, ACours,
+                                                    AGenre, ANumero, ADomaine);
+    if (!ASansAlternanceImplicite || res == 0) return res;
+    const TypeCours &cours = F.Cours.GetExistant(ACours);
+    if (cours.DomainePotentiel != DomainePlein) return res;
+    const auto predefinie = [&](TypeOrigineCreationAlternance AOrigine) {
+        return res == F.Alternances.NumeroAlternancePredefinie(AOrigine);
+    };
+    const TypeGenrePeriode periode = cours.Periode;
+    const bool implicite =
+        periode == TypeGenrePeriode::SemaineAB
+            ? predefinie(OCA_Pre_H)
+            : predefinie(OCA_Pre_Q) ||
+                  (periode == TypeGenrePeriode::SemaineA && predefinie(OCA_Pre_Q1)) ||
+                  (periode == TypeGenrePeriode::SemaineB && predefinie(OCA_Pre_Q2));
+    return implicite ? 0 : res;
+}
+
+uint32_t TRequetesCoursDeRessource::SiteDeRessourceDansCours(const TypeDateEffet &ADateEffet,
+                                                             uint32_t ACours, G AGenre,
+                                                             uint32_t ANumero,
+                                                             TypeDomaine ADomaine) const {
+    const TypeCours &cours = *F.Cours.GetArticleExistant(ACours);
+    if (AGenre == G::Salle) {
+        if (cours.NumeroSite != 0) return cours.NumeroSite;
+        const TypeSalle *salle = F.Salles.Get(ANumero);
+        return salle ? salle->NumeroSite : 0;
+    }
+    uint32_t relation = 0;
+    if (!TrouverRessourceAssocieeDansCours(ADateEffet, relation, ACours, ANumero, AGenre, ADomaine,
+                                           AGenre == G::Classe, AGenre == G::PartieDivision, false,
+                                           false, {}))
+        return 0;
+    if (cours.NumeroSite != 0) return cours.NumeroSite;
+    for (const uint32_t n : F.RelationsCours.RessourcesDuCours(ACours, G::Salle, ADomaine, false,
+                                                               true))
+        if (const TypeSalle *salle = F.Salles.Get(n); salle && salle->NumeroSite != 0)
+            return salle->NumeroSite;
+    return 0;
+}
+
+double TRequetesCoursDeRessource::DureePondereeDeRessourceDansCours(
+    const TypeDateEffet &ADateEffet, uint32_t ACours, G AGenre, uint32_t ANumero, double ADuree,
+    TypeDomaine ADomaine, TypeDomaine ADomaineReference, uint32_t AAlternance) const {
+    const TypeCours *cours = F.Cours.Get(ACours);
+    if (!cours) return 0.0;
+    uint32_t alternance = AAlternance;
+    if (alternance == AlternanceDuCoursPourRessource)
+        alternance = AGenre == G::Professeur || AGenre == G::Classe || AGenre == G::PartieDivision
+                         ? AlternanceDeRessourceDansCours(ADateEffet, ACours, AGenre, ANumero,
+                                                          DomainePlein, false)
+                         : cours->NumeroAlternance;
+    const TypeDomaine present =
+        F.RelationsCours.DomaineDeRessourceDansCours(AGenre, ANumero, ACours, ADomaine) *
+        ADomaine * ADomaineReference;
+    double a = 0, b = 0, c = 0, d = 0;
+    bool avecAlternance = false;
+    if (const TypeAlternance *alt = F.Alternances.Get(alternance)) {
+        a = alt->Numerateur;
+        avecAlternance = alternance != F.Alternances.NumeroAlternancePredefinie(OCA_Vide);
+        const uint32_t calendrier = cours->NumeroCalendrier;
+        b = F.RequetesAlternance.NumerateurAlternanceHebdomadaire(cours->DomainePotentiel,
+                                                                  calendrier);
+        c = F.RequetesAlternance.NumerateurAlternanceHebdomadaire(present, calendrier);
+        d = F.RequetesAlternance.NumerateurAlternanceHebdomadaire(ADomaine, calendrier);
+    }
+    if (avecAlternance && d > 0 && b == c) {
+        b = c = 1;
+    } else if (!(avecAlternance && b != 0 && c != 0 && d != 0)) {
+        // Without a weekly alternance over those weeks the counts are the weeks themselves.
+        a = F.RequetesCours.NombreSemainesDuCours(*cours, DomainePlein);
+        b = F.Domaines.NombreSemainesOuvrees(cours->DomainePotentiel);
+        c = F.Domaines.NombreSemainesOuvrees(present);
+        d = F.Domaines.NombreSemainesOuvrees(ADomaine);
+    }
+    if (b == 0 || d == 0) return 0.0;
+    return ((ADuree * a) / b * c) / d;
+}
+
+double TRequetesCoursDeRessource::DureeDeRessourceDansCours(const TypeDateEffet &ADateEffet,
+                                                            uint32_t ACours, G AGenre,
+                                                            uint32_t ANumero, TypeDomaine ADomaine,
+                                                            uint32_t &AMatiere) const {
+    AMatiere = 0;
+    if (!F.Cours.Existe(ACours)) return 0.0;
+    AMatiere = MatiereDeRessourceDansCours(ADateEffet, ACours, AGenre, ANumero, ADomaine);
+    return DureePondereeDeRessourceDansCours(ADateEffet, ACours, AGenre, ANumero,
+                                             F.RequetesCours.DureeDuCours(ACours), ADomaine,
+                                             ADomaine, AlternanceDuCoursPourRessource);
+}
+
+double TRequetesCoursDeRessource::DureeHebdomadaireDeRessourceDansCours(
+    const TypeDateEffet &ADateEffet, uint32_t ACours, G AGenre, uint32_t ANumero,
+    TypeDomaine ADomaine, uint32_t &AMatiere) const {
+    AMatiere = 0;
+    if (!F.Cours.Existe(ACours)) return 0.0;
+    AMatiere = MatiereDeRessourceDansCours(ADateEffet, ACours, AGenre, ANumero, ADomaine);
+    return DureePondereeDeRessourceDansCours(
+        ADateEffet, ACours, AGenre, ANumero, F.RequetesCours.DureeDuCours(ACours), ADomaine,
+        ADomaine, F.Alternances.NumeroAlternancePredefinie(OCA_Pre_H));
+}
+
+std::unique_ptr<TAssociationMatiereDuree>
+TRequetesCoursDeRessource::DureesParMatiereDeRessource(const TypeDateEffet &ADateEffet, G AGenre,
+                                                       uint32_t ANumero,
+                                                       TypeDomaine ADomaine) const {
+    auto res = std::make_unique<TAssociationMatiereDuree>();
+    const int32_t semaines = F.Domaines.NombreSemainesOuvrees(ADomaine);
+    for (const uint32_t cours : F.RelationsCours.CoursDeRessource(
+             AGenre, ANumero, {EnseignementNormal}, ADomaine, {CoursPere}, false)) {
+        if (!F.Cours.Existe(cours)) continue;
+        uint32_t matiere = 0;
+        const double x = DureeHebdomadaireDeRessourceDansCours(ADateEffet, cours, AGenre, ANumero,
+                                                               ADomaine, matiere) *
+                         semaines;
+        (*res)[matiere].Valeur += x;
+    }
+    return res;
+}
+
+TypeEnsembleCardinal TRequetesCoursDeRessource::MatieresDeRessource(
+    const TypeDateEffet &ADateEffet, G AGenre, uint32_t ANumero, TypeDomaine ADomaine,
+    TypeEnsembleStatut AStatuts) const {
+    TypeEnsembleCardinal res;
+    for (const uint32_t cours : F.RelationsCours.CoursDeRessource(AGenre, ANumero, AStatuts,
+                                                                  ADomaine, {CoursPere}, false)) {
+        if (!F.Cours.Existe(cours)) continue;
+        const uint32_t matiere =
+            MatiereDeRessourceDansCours(ADateEffet, cours, AGenre, ANumero, ADomaine);
+        if (F.Matieres.Existe(matiere)) res.Add(matiere);
+    }
+    return res;
+}
+
+TypeEnsembleCardinal TRequetesCoursDeRessource::MatieresDuCoursSurDomaine(
+    uint32_t ACours, TypeDomaine ADomaine) const {
+    TypeEnsembleCardinal res;
+    const TypeCours *cours = F.Cours.Get(ACours);
+    if (!cours) return res;
+    const TCardinalDynArray professeurs =
+        cours->Parente == CoursFils
+            ? TCardinalDynArray{}
+            : F.RelationsCours.RessourcesDuCours(ACours, G::Professeur, ADomaine, false, true);
+    if (professeurs.isEmpty()) {
+        res.Add(cours->NumeroMatiere);
+        return res;
+    }
+    TypeListeCardinal matieres;
+    for (const uint32_t professeur : professeurs)
+        MatieresDeRessourceDansCours(TypeDateEffet::MakeIgnore, ACours, G::Professeur, professeur,
+                                     false, ADomaine, matieres);
+    for (const uint32_t matiere : matieres) res.Add(matiere);
+    return res;
+}
+
+TypeEnsembleCardinal TRequetesCoursDeRessource::MatieresDuCours(uint32_t ACours) const {
+    return MatieresDuCoursSurDomaine(ACours, DomainePlein);
+}
+
+bool TRequetesCoursDeRessource::ProfesseurCompetentPourCours(uint32_t AProfesseur,
+                                                             uint32_t ACours,
+                                                             bool AAvecMatieresDeclarees,
+                                                             TypeEnsembleStatut AStatuts) const {
+    const TypeCours *cours = F.Cours.Get(ACours);
+    if (!cours) return false;
+    TypeEnsembleCardinal duCours{cours->NumeroMatiere};
+    if (cours->Parente == CoursPere)
+        for (const uint32_t fils : F.Cours.CoursFilsDe(ACours))
+            duCours.Add(F.Cours.GetExistant(fils).NumeroMatiere);
+    TypeEnsembleCardinal duProfesseur;
+    if (AAvecMatieresDeclarees)
+        for (const uint32_t matiere : F.ProfesseursMatieres.MatieresDuProfesseur(AProfesseur))
+            duProfesseur.Add(matiere);
+    if (!AStatuts.EstVide())
+        duProfesseur.Add(MatieresDeRessource(TypeDateEffet::MakeAnnuel, G::Professeur,
+                                             AProfesseur, DomainePlein, AStatuts));
+    return duProfesseur.Intersects(duCours);
+}
+
+uint32_t TRequetesCoursDeRessource::MatiereDuProfesseurDansCours(uint32_t AProfesseur,
+                                                                 uint32_t ACours) const {
+    const uint32_t vide = F.Matieres.NumeroMatiereVide();
+    uint32_t res = vide;
+    if (const TypeRelationCoursRessource *r = F.RelationsCours.Get(
+            F.RelationsCours.NumeroRelationCoursRessource(ACours, G::Professeur, AProfesseur)))
+        res = r->NumeroMatiere;
+    if (res == vide)
+        if (const TypeCours *cours = F.Cours.Get(ACours)) res = cours->NumeroMatiere;
+    return res;
+}
+
+TypeListeCardinal TRequetesCoursDeRessource::MatieresEnseigneesParProfesseur(
+    uint32_t AProfesseur, TypeEnsembleStatut AStatuts, bool AAvecServices) const {
+    TypeEnsembleCardinal matieres = MatieresDeRessource(TypeDateEffet::MakeIgnore, G::Professeur,
+                                                        AProfesseur, DomainePlein, AStatuts);
+    if (AAvecServices) matieres.Add(F.Services.MatieresDesServicesDuProfesseur(AProfesseur, 0));
+    TCardinalDynArray tries = matieres.Items();
+    if (const TIndexComparaison_ *ordre = F.Matieres.PremiereCleUnique())
+        ordre->TrierNumeros(tries, tries, true);
+    return TypeListeCardinal(std::span<const uint32_t>(tries.constData(), size_t(tries.size())));
+}
+
+TypeListeCardinal TRequetesCoursDeRessource::ToutesMatieresDuProfesseur(uint32_t AProfesseur) const {
+    return MatieresEnseigneesParProfesseur(
+        AProfesseur, {EnseignementNormal, EnseignementRemplacement, EnseignementHistorique}, true);
+}
+
+TypeEnsembleCardinal TRequetesCoursDeRessource::ProfesseursDeMatiere(uint32_t AMatiere) const {
+    TypeEnsembleCardinal res;
+    for (const uint32_t professeur : F.Professeurs.ProfesseursReelsParNom()) {
+        const TypeListeCardinal matieres = ToutesMatieresDuProfesseur(professeur);
+        if (matieres.Contains(AMatiere) || (AMatiere == 0 && matieres.Count() == 0))
+            res.Add(professeur);
+    }
+    return res;
+}
+
+bool TRequetesCoursDeRessource::ProfesseurEnseigneMatiere(uint32_t AProfesseur,
+                                                          uint32_t AMatiere) const {
+    return ToutesMatieresDuProfesseur(AProfesseur).Contains(AMatiere);
 }

@@ -2,12 +2,16 @@
 
 #include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/EnsembleCardinal.h"
+#include "core/conteneurs/ListeCardinal.h"
+#include "core/dates/Times.h"
 #include "school/cours/Cours.h"
 #include "school/cours/DomainePar.h"
 #include "school/cours/ListesRessources.h"
 #include "school/cours/StatutCours.h"
+#include "school/enseignements/MatiereDuree.h"
 #include "school/requetes/RequetesViVUR.h"
 #include "school/types/CollectionsGenreRessource.h"
+#include "school/types/GenrePeriode.h"
 #include "school/types/GenreRessource.h"
 
 #include <QList>
@@ -267,8 +271,92 @@ public:
     RelationsDesFilsAvecPartiesLiees(QList<TypeRelationCoursRessource> &ARelations,
                                      uint32_t APere, uint32_t ACoursB,
                                      TypeDomaine ADomaine) const;
+    // --- subject, weighting, alternance, site and duration of a course for a resource ---
+    // The values the course has for the resource, appended to AListe, duplicates kept: a
+    // teacher relation's own value replaces the course's (never for a room); a father
+    // answers through its children. A missing course raises EExceptionArticleInexistant.
+    void MatieresDeRessourceDansCours(const TypeDateEffet &ADateEffet, uint32_t ACours,
+                                      TypeGenreRessource AGenre, uint32_t ANumero,
+                                      bool AAvecValeurCours, TypeDomaine ADomaine,
+                                      TypeListeCardinal &AListe) const;
+    void PonderationsDeRessourceDansCours(const TypeDateEffet &ADateEffet, uint32_t ACours,
+                                          TypeGenreRessource AGenre, uint32_t ANumero,
+                                          bool AAvecValeurCours, TypeDomaine ADomaine,
+                                          TypeListeCardinal &AListe) const;
+    void AlternancesDeRessourceDansCours(const TypeDateEffet &ADateEffet, uint32_t ACours,
+                                         TypeGenreRessource AGenre, uint32_t ANumero,
+                                         bool AAvecValeurCours, TypeDomaine ADomaine,
+                                         TypeListeCardinal &AListe) const;
+    // One value: a teacher with several gets the course's; 0 when the resource is not in
+    // the course or the course is missing.
+    uint32_t MatiereDeRessourceDansCours(const TypeDateEffet &ADateEffet, uint32_t ACours,
+                                         TypeGenreRessource AGenre, uint32_t ANumero,
+                                         TypeDomaine ADomaine) const;
+    uint32_t PonderationDeRessourceDansCours(const TypeDateEffet &ADateEffet, uint32_t ACours,
+                                             TypeGenreRessource AGenre, uint32_t ANumero,
+                                             TypeDomaine ADomaine) const;
+    // With ASansAlternanceImplicite, 0 for a course over the whole year whose alternance
+    // only restates its week period.
+    uint32_t AlternanceDeRessourceDansCours(const TypeDateEffet &ADateEffet, uint32_t ACours,
+                                            TypeGenreRessource AGenre, uint32_t ANumero,
+                                            TypeDomaine ADomaine,
+                                            bool ASansAlternanceImplicite) const;
+    // The course's site, else its room's (for another resource: its first room with one).
+    // A missing course raises EExceptionArticleInexistant.
+    uint32_t SiteDeRessourceDansCours(const TypeDateEffet &ADateEffet, uint32_t ACours,
+                                      TypeGenreRessource AGenre, uint32_t ANumero,
+                                      TypeDomaine ADomaine) const;
+    // What a course of duration ADuree counts for the resource over ADomaine, cut to
+    // ADomaineReference; AAlternance AlternanceDuCoursPourRessource reads the alternance
+    // from the course for that resource.
+    static constexpr uint32_t AlternanceDuCoursPourRessource = 4294967295u;
+    double DureePondereeDeRessourceDansCours(const TypeDateEffet &ADateEffet, uint32_t ACours,
+                                             TypeGenreRessource AGenre, uint32_t ANumero,
+                                             double ADuree, TypeDomaine ADomaine,
+                                             TypeDomaine ADomaineReference,
+                                             uint32_t AAlternance) const;
+    double DureeDeRessourceDansCours(const TypeDateEffet &ADateEffet, uint32_t ACours,
+                                     TypeGenreRessource AGenre, uint32_t ANumero,
+                                     TypeDomaine ADomaine, uint32_t &AMatiere) const;
+    // As if the course were held every week.
+    double DureeHebdomadaireDeRessourceDansCours(const TypeDateEffet &ADateEffet, uint32_t ACours,
+                                                 TypeGenreRessource AGenre, uint32_t ANumero,
+                                                 TypeDomaine ADomaine, uint32_t &AMatiere) const;
+    // Over its normal courses that are not fathers.
+    std::unique_ptr<TAssociationMatiereDuree>
+    DureesParMatiereDeRessource(const TypeDateEffet &ADateEffet, TypeGenreRessource AGenre,
+                                uint32_t ANumero, TypeDomaine ADomaine) const;
+    TypeEnsembleCardinal MatieresDeRessource(const TypeDateEffet &ADateEffet,
+                                             TypeGenreRessource AGenre, uint32_t ANumero,
+                                             TypeDomaine ADomaine,
+                                             TypeEnsembleStatut AStatuts) const;
+    TypeEnsembleCardinal MatieresDuCoursSurDomaine(uint32_t ACours, TypeDomaine ADomaine) const;
+    TypeEnsembleCardinal MatieresDuCours(uint32_t ACours) const;
+    // A subject the teacher teaches (or, with AAvecMatieresDeclarees, declares) is the
+    // course's, or one of its children's.
+    bool ProfesseurCompetentPourCours(uint32_t AProfesseur, uint32_t ACours,
+                                      bool AAvecMatieresDeclarees,
+                                      TypeEnsembleStatut AStatuts) const;
+    uint32_t MatiereDuProfesseurDansCours(uint32_t AProfesseur, uint32_t ACours) const;
+    // Live subjects in the subject table's display order.
+    TypeListeCardinal MatieresEnseigneesParProfesseur(uint32_t AProfesseur,
+                                                      TypeEnsembleStatut AStatuts,
+                                                      bool AAvecServices) const;
+    TypeListeCardinal ToutesMatieresDuProfesseur(uint32_t AProfesseur) const;
+    // Subject 0: the teachers who teach nothing.
+    TypeEnsembleCardinal ProfesseursDeMatiere(uint32_t AMatiere) const;
+    bool ProfesseurEnseigneMatiere(uint32_t AProfesseur, uint32_t AMatiere) const;
 
 private:
+    // The field of the course or of a teacher relation the three list operations read.
+    enum class TChampCours { Matiere, Ponderation, Alternance };
+    void ValeursDeRessourceDansCours(TChampCours AChamp, const TypeDateEffet &ADateEffet,
+                                     uint32_t ACours, TypeGenreRessource AGenre, uint32_t ANumero,
+                                     bool AAvecValeurCours, TypeDomaine ADomaine,
+                                     TypeListeCardinal &AListe) const;
+    uint32_t ValeurDeRessourceDansCours(TChampCours AChamp, const TypeDateEffet &ADateEffet,
+                                        uint32_t ACours, TypeGenreRessource AGenre,
+                                        uint32_t ANumero, TypeDomaine ADomaine) const;
     void Associees(TypeListeGenreRessourceEtNumero &AListe, const TypeDateEffet &ADateEffet,
                    TypeGenreRessource AGenre, uint32_t ANumero, bool ASansSousRessources,
                    bool ASansParents, bool ASansGroupes, bool ASalleLocale) const;

@@ -3,10 +3,16 @@
 #include "school/requetes/CoursEssai.h"
 #include "school/requetes/ElevesEssai.h"
 
+#include "data/tables/coeur/ExceptionsXi.h"
+
 #include "school/classes/Calendrier.h"
 #include "school/classes/RelationPartiesDeClasse.h"
 #include "school/classes/RelationSalles.h"
 #include "school/classes/Salle.h"
+#include "school/classes/Site.h"
+#include "school/cours/Alternance.h"
+#include "school/cours/Matiere.h"
+#include "school/cours/Ponderation.h"
 #include "school/types/DateEffet.h"
 
 #include <gtest/gtest.h>
@@ -413,4 +419,269 @@ TEST_F(TCoursDeRessourceEssai, PresenceAvecPlusieursGroupes) {
     EXPECT_EQ(R.PresenceAvecGroupesDansCours(GR::PartieDivision, B1, seul, 0, DomainePlein, groupe),
               2);
     EXPECT_EQ(groupe, h2);
+}
+
+namespace {
+
+// A course of subject M holding a class, a room and two teachers: T1 teaches X over weeks
+// 1-20, T2 nothing of his own.
+struct TMatieresDeRessourceEssai : TCoursDeRessourceEssai {
+    uint32_t M = 0, X = 0, N = 0, T1 = 0, T2 = 0, S = 0, C = 0;
+
+    void SetUp() override {
+        TCoursDeRessourceEssai::SetUp();
+        M = Matiere(u"M"_s);
+        X = Matiere(u"X"_s);
+        N = Matiere(u"N"_s);
+        T1 = Professeur();
+        T2 = Professeur();
+        S = Salle(u"S"_s);
+        C = Cours([&](TypeCours &ACours) { ACours.NumeroMatiere = M; });
+        Lier(C, GR::Classe, A);
+        Lier(C, GR::Salle, S);
+        ModifierRelation(Lier(C, GR::Professeur, T1, Semaines(1, 20)),
+                         [&](TypeRelationCoursRessource &ARel) { ARel.NumeroMatiere = X; });
+        Lier(C, GR::Professeur, T2);
+    }
+    uint32_t Matiere(const QString &ACode) {
+        TypeMatiere r;
+        Base->XiMatiere->ValeursParDefautDe(r);
+        r.Code = r.Libelle = ACode;
+        return Base->XiMatiere->Creer(r);
+    }
+    void ModifierRelation(uint32_t ARelation,
+                          const std::function<void(TypeRelationCoursRessource &)> &AModifier) {
+        TypeRelationCoursRessource r = Base->XiRelationCoursRessource->GetExistant(ARelation);
+        AModifier(r);
+        Base->XiRelationCoursRessource->Modifier(ARelation, r);
+    }
+    TypeListeCardinal Matieres(uint32_t ACours, GR AGenre, uint32_t ANumero, bool AAvecCours,
+                               TypeDomaine ADomaine = DomainePlein) {
+        TypeListeCardinal res;
+        R.MatieresDeRessourceDansCours(Annee, ACours, AGenre, ANumero, AAvecCours, ADomaine, res);
+        return res;
+    }
+};
+
+TypeListeCardinal Liste(std::initializer_list<uint32_t> ANumeros) {
+    return TypeListeCardinal(ANumeros);
+}
+
+} // namespace
+
+// A teacher's own subject replaces the course's for the other resources of the weeks he
+// holds it, never for a room; a child's subject is its own, its father's follows on demand.
+TEST_F(TMatieresDeRessourceEssai, MatieresDeRessourceDansCours) {
+    const uint32_t pere = Pere();
+    const uint32_t fils = Cours([&](TypeCours &ACours) {
+        ACours.Parente = CoursFils;
+        ACours.NumeroCoursPere = pere;
+        ACours.NumeroMatiere = N;
+    });
+    TypeCours p = Base->XiCours->GetExistant(pere);
+    p.NumeroMatiere = M;
+    Base->XiCours->Modifier(pere, p);
+    Lier(fils, GR::Classe, B);
+    ModifierRelation(Lier(fils, GR::Professeur, T1),
+                     [&](TypeRelationCoursRessource &ARel) { ARel.NumeroMatiere = X; });
+
+    const struct {
+        uint32_t cours;
+        GR genre;
+        uint32_t numero;
+        bool avecCours;
+        TypeDomaine domaine;
+        TypeListeCardinal attendu;
+    } cas[] = {
+        {C, GR::Classe, A, false, DomainePlein, Liste({X})},
+        {C, GR::Classe, A, true, DomainePlein, Liste({X, M})},
+        {C, GR::Classe, A, false, Semaines(30, 40), Liste({M})},
+        {C, GR::Salle, S, false, DomainePlein, Liste({M})},
+        {C, GR::Professeur, T2, false, DomainePlein, Liste({M})},
+        {C, GR::Professeur, T1, false, DomainePlein, Liste({X})},
+        // Not in the course: nothing, but the course's value on demand.
+        {C, GR::Classe, B, false, DomainePlein, Liste({})},
+        {C, GR::Classe, B, true, DomainePlein, Liste({})},
+        {fils, GR::Classe, B, true, DomainePlein, Liste({N, M})},
+        {fils, GR::Professeur, T1, false, DomainePlein, Liste({N})},
+        {pere, GR::Classe, B, false, DomainePlein, Liste({N})},
+        {pere, GR::Classe, B, true, DomainePlein, Liste({N, M})},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(Matieres(c.cours, c.genre, c.numero, c.avecCours, c.domaine), c.attendu)
+            << c.cours << " " << int(c.genre) << " " << c.numero << " " << c.avecCours;
+
+    // The list is appended to.
+    TypeListeCardinal liste = Liste({999});
+    R.MatieresDeRessourceDansCours(Annee, C, GR::Salle, S, false, DomainePlein, liste);
+    EXPECT_EQ(liste, Liste({999, M}));
+    EXPECT_THROW(Matieres(9999, GR::Classe, A, false), EExceptionArticleInexistant);
+}
+
+// One value per resource: a teacher with several gets the course's; a resource outside the
+// course or a missing course gets 0.
+TEST_F(TMatieresDeRessourceEssai, ValeurUniqueDeRessource) {
+    EXPECT_EQ(R.MatiereDeRessourceDansCours(Annee, C, GR::Professeur, T1, DomainePlein), X);
+    EXPECT_EQ(R.MatiereDeRessourceDansCours(Annee, C, GR::Professeur, T2, DomainePlein), M);
+    EXPECT_EQ(R.MatiereDeRessourceDansCours(Annee, C, GR::Classe, A, DomainePlein), M);
+    EXPECT_EQ(R.MatiereDeRessourceDansCours(Annee, C, GR::Classe, B, DomainePlein), 0u);
+    EXPECT_EQ(R.MatiereDeRessourceDansCours(Annee, 9999, GR::Classe, A, DomainePlein), 0u);
+    // A part of the class finds the course through its class.
+    EXPECT_EQ(R.MatiereDeRessourceDansCours(Annee, C, GR::PartieDivision, A1, DomainePlein), M);
+
+    const uint32_t lourde = Base->XiPonderation->Creer(TypePonderation{0, 30, 60, false});
+    const uint32_t legere = Base->XiPonderation->Creer(TypePonderation{0, 10, 60, false});
+    const uint32_t ducours = Base->XiPonderation->Creer(TypePonderation{0, 20, 60, false});
+    TypeCours c = Base->XiCours->GetExistant(C);
+    c.NumeroPonderation = ducours;
+    Base->XiCours->Modifier(C, c);
+    const uint32_t T3 = Professeur();
+    ModifierRelation(Lier(C, GR::Professeur, T3, Semaines(1, 2)),
+                     [&](TypeRelationCoursRessource &ARel) { ARel.NumeroPonderation = lourde; });
+    EXPECT_EQ(R.PonderationDeRessourceDansCours(Annee, C, GR::Professeur, T3, DomainePlein),
+              lourde);
+    ModifierRelation(Lier(C, GR::Professeur, T3, Semaines(3, 3)),
+                     [&](TypeRelationCoursRessource &ARel) { ARel.NumeroPonderation = legere; });
+    EXPECT_EQ(R.PonderationDeRessourceDansCours(Annee, C, GR::Professeur, T3, DomainePlein),
+              ducours);
+    EXPECT_EQ(R.PonderationDeRessourceDansCours(Annee, C, GR::Professeur, T3, Semaines(3, 3)),
+              legere);
+    EXPECT_EQ(R.PonderationDeRessourceDansCours(Annee, C, GR::Classe, A, DomainePlein), ducours);
+}
+
+// An alternance that only restates the week period of a course over the whole year is none.
+TEST_F(TMatieresDeRessourceEssai, AlternanceImplicite) {
+    TXiAlternance &alternances = *Base->XiAlternance;
+    for (const auto origine : {OCA_Pre_Q, OCA_Pre_Q1, OCA_Pre_Q2}) {
+        TypeAlternance a;
+        alternances.ValeursParDefautDe(a);
+        a.OrigineCreation = origine;
+        a.Code = u"Q"_s + QString::number(int(origine));
+        a.Numerateur = 1;
+        alternances.SetNumeroAlternancePredefinie(origine, alternances.Creer(a));
+    }
+    const struct {
+        TypeGenrePeriode periode;
+        TypeOrigineCreationAlternance origine;
+        bool implicite;
+    } cas[] = {
+        {TypeGenrePeriode::SemaineAB, OCA_Pre_H, true},
+        {TypeGenrePeriode::SemaineAB, OCA_Pre_Q, false},
+        {TypeGenrePeriode::SemaineA, OCA_Pre_Q, true},
+        {TypeGenrePeriode::SemaineA, OCA_Pre_Q1, true},
+        {TypeGenrePeriode::SemaineA, OCA_Pre_Q2, false},
+        {TypeGenrePeriode::SemaineB, OCA_Pre_Q2, true},
+        {TypeGenrePeriode::SemaineQ, OCA_Pre_Q1, false},
+    };
+    for (const auto &c : cas) {
+        const uint32_t alternance = alternances.NumeroAlternancePredefinie(c.origine);
+        for (const TypeDomaine potentiel : {DomainePlein, Semaines(1, 30)}) {
+            const uint32_t cours = Cours([&](TypeCours &ACours) {
+                ACours.Periode = c.periode;
+                ACours.NumeroAlternance = alternance;
+                ACours.DomainePotentiel = potentiel;
+            });
+            Lier(cours, GR::Classe, A);
+            const bool zero = c.implicite && potentiel == DomainePlein;
+            EXPECT_EQ(R.AlternanceDeRessourceDansCours(Annee, cours, GR::Classe, A, DomainePlein,
+                                                       true),
+                      zero ? 0u : alternance)
+                << int(c.periode) << " " << int(c.origine) << " " << (potentiel == DomainePlein);
+            EXPECT_EQ(R.AlternanceDeRessourceDansCours(Annee, cours, GR::Classe, A, DomainePlein,
+                                                       false),
+                      alternance);
+        }
+    }
+}
+
+// The course's site, else its room's; a resource outside the course has none.
+TEST_F(TMatieresDeRessourceEssai, SiteDeRessourceDansCours) {
+    const auto site = [&](const QString &ANom) {
+        return Base->XiSite->Creer(TypeSite{0, OCS_Utilisateur, ANom, TXiSite::CouleurParDefaut});
+    };
+    const uint32_t salles = site(u"Salles"_s), cours = site(u"Cours"_s);
+    TypeSalle s = Base->XiSalle->GetExistant(S);
+    s.NumeroSite = salles;
+    Base->XiSalle->Modifier(S, s);
+    EXPECT_EQ(R.SiteDeRessourceDansCours(Annee, C, GR::Classe, A, DomainePlein), salles);
+    EXPECT_EQ(R.SiteDeRessourceDansCours(Annee, C, GR::Salle, S, DomainePlein), salles);
+    EXPECT_EQ(R.SiteDeRessourceDansCours(Annee, C, GR::Classe, B, DomainePlein), 0u);
+    TypeCours c = Base->XiCours->GetExistant(C);
+    c.NumeroSite = cours;
+    Base->XiCours->Modifier(C, c);
+    EXPECT_EQ(R.SiteDeRessourceDansCours(Annee, C, GR::Professeur, T2, DomainePlein), cours);
+    EXPECT_EQ(R.SiteDeRessourceDansCours(Annee, C, GR::Salle, S, DomainePlein), cours);
+    EXPECT_THROW(R.SiteDeRessourceDansCours(Annee, 9999, GR::Salle, S, DomainePlein),
+                 EExceptionArticleInexistant);
+}
+
+// The subjects a teacher teaches, in courses or services; subject 0 gathers the teachers who
+// teach nothing.
+TEST_F(TMatieresDeRessourceEssai, ProfesseursDeMatiere) {
+    const uint32_t oisif = Professeur();
+    EXPECT_EQ(R.ProfesseursDeMatiere(X), Ensemble({T1}));
+    EXPECT_EQ(R.ProfesseursDeMatiere(M), Ensemble({T2}));
+    const TypeEnsembleCardinal sansMatiere = R.ProfesseursDeMatiere(0);
+    EXPECT_TRUE(sansMatiere.Contains(oisif));
+    EXPECT_FALSE(sansMatiere.Contains(T1));
+    EXPECT_FALSE(sansMatiere.Contains(T2));
+    EXPECT_TRUE(R.ProfesseurEnseigneMatiere(T1, X));
+    EXPECT_FALSE(R.ProfesseurEnseigneMatiere(T1, M));
+    EXPECT_EQ(R.MatieresDuCours(C), Ensemble({M, X}));
+    EXPECT_EQ(R.MatieresDuCoursSurDomaine(C, Semaines(30, 40)), Ensemble({M}));
+    EXPECT_EQ(R.MatiereDuProfesseurDansCours(T1, C), X);
+    EXPECT_EQ(R.MatiereDuProfesseurDansCours(T2, C), M);
+    EXPECT_TRUE(R.ProfesseurCompetentPourCours(T2, C, false, Normaux));
+    EXPECT_FALSE(R.ProfesseurCompetentPourCours(oisif, C, false, Normaux));
+    EXPECT_FALSE(R.ProfesseurCompetentPourCours(T2, C, false, {}));
+}
+
+namespace {
+// A year of some forty weeks, for durations counted in weeks.
+struct TDureeDeRessourceEssai : TAnneeScolaireEssai {
+    TRequetesCoursDeRessource &R = *Base->RequetesCoursDeRessource;
+    const TypeDateEffet Annee = TypeDateEffet::MakeAnnuel;
+};
+} // namespace
+
+// Without a weekly alternance, a course counts its duration times its weeks, spread over the
+// potential weeks and weighed by the weeks the resource attends out of those asked.
+TEST_F(TDureeDeRessourceEssai, DureePondereeDeRessourceDansCours) {
+    const uint32_t K = Base->CreerClasse(u"K"_s);
+    const uint32_t vide = Base->XiAlternance->NumeroAlternancePredefinie(OCA_Vide);
+    const uint32_t cours = CreerCours(*Base, Semaines(1, 30), [&](TypeCours &ACours) {
+        ACours.NumeroAlternance = vide;
+    });
+    LierAuCours(*Base, cours, GR::Classe, K, Semaines(1, 15));
+    const double a = Base->RequetesCours->NombreSemainesDuCours(cours, DomainePlein);
+    const double annee = Base->RequetesDomaines->NombreSemainesOuvrees(DomainePlein);
+    ASSERT_GT(annee, 30);
+    EXPECT_DOUBLE_EQ(R.DureePondereeDeRessourceDansCours(Annee, cours, GR::Classe, K, 2.0,
+                                                         DomainePlein, DomainePlein,
+                                                         TRequetesCoursDeRessource::
+                                                             AlternanceDuCoursPourRessource),
+                     2.0 * a / 30 * 15 / annee);
+    // The reference weeks cut what the resource attends.
+    EXPECT_DOUBLE_EQ(R.DureePondereeDeRessourceDansCours(Annee, cours, GR::Classe, K, 2.0,
+                                                         DomainePlein, Semaines(1, 5), vide),
+                     2.0 * a / 30 * 5 / annee);
+    EXPECT_EQ(R.DureePondereeDeRessourceDansCours(Annee, 9999, GR::Classe, K, 2.0, DomainePlein,
+                                                  DomainePlein, vide),
+              0.0);
+    // No asked week counts: nothing, never a division by zero.
+    EXPECT_EQ(R.DureePondereeDeRessourceDansCours(Annee, cours, GR::Classe, K, 2.0, {},
+                                                  DomainePlein, vide),
+              0.0);
+
+    // Per subject, the weekly duration times the counted weeks of the domain.
+    uint32_t matiere = 99;
+    const double hebdo = R.DureeHebdomadaireDeRessourceDansCours(Annee, cours, GR::Classe, K,
+                                                                 Semaines(1, 10), matiere);
+    EXPECT_EQ(matiere, Base->XiCours->GetExistant(cours).NumeroMatiere);
+    EXPECT_GT(hebdo, 0.0);
+    const auto parMatiere = R.DureesParMatiereDeRessource(Annee, GR::Classe, K, Semaines(1, 10));
+    ASSERT_EQ(parMatiere->size(), 1);
+    EXPECT_DOUBLE_EQ(parMatiere->value(matiere).Valeur, hebdo * 10);
+    EXPECT_EQ(R.DureeDeRessourceDansCours(Annee, 9999, GR::Classe, K, DomainePlein, matiere), 0.0);
+    EXPECT_EQ(matiere, 0u);
 }

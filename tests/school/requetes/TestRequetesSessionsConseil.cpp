@@ -2,6 +2,7 @@
 
 #include "school/requetes/AnneeScolaireEssai.h"
 #include "school/requetes/CoursEssai.h"
+#include "school/requetes/SessionsConseilEssai.h"
 #include "school/HorlogeEssai.h"
 
 #include "school/conseils/ConseilDeClasse.h"
@@ -25,30 +26,10 @@ struct TSessionsEssai : TAnneeScolaireEssai {
 
     uint32_t Session(TDateTime ADebut, TDateTime AFin,
                      const std::function<void(TypeSessionConseil &)> &AModifier = {}) {
-        TypeSessionConseil r = Base->XiSessionConseil->Defaut();
-        r.Libelle = u"Session %1"_s.arg(Base->XiSessionConseil->NombreArticles() + 1);
-        r.DateDebut = ADebut;
-        r.DateFin = AFin;
-        r.PlaceRelativeATav = 8;
-        r.PlacesParSequence = 2;
-        r.DureeParJour = 4;
-        r.PlacesDansSession = 4 * 5;
-        r.NumeroPeriodeNotation = Base->XiPeriodeNotation->GetPeriodeOfficielle(PremierTrimestre);
-        if (AModifier) AModifier(r);
-        return Base->XiSessionConseil->Creer(r);
+        return CreerSessionConseil(*Base, ADebut, AFin, AModifier);
     }
-    // A council course at session place APlace, in state AEtat, with its council row.
     uint32_t Conseil(uint32_t ASession, uint32_t APlace = 0, TypeEtatCours AEtat = Pose) {
-        const uint32_t c = CreerCours(*Base, DomainePlein, [&](TypeCours &r) {
-            r.StatutCours = ConseilDeClasse;
-            r.Place = APlace;
-            r.Duree = 2;
-            r.Etat = AEtat;
-        });
-        TypeConseilDeClasse k = Base->XiConseilDeClasse->Defaut();
-        k.NumeroSession = ASession;
-        k.NumeroCours = c;
-        return Base->XiConseilDeClasse->Creer(k);
+        return CreerConseil(*Base, ASession, APlace, AEtat);
     }
     uint32_t CoursDuConseil(uint32_t AConseil) {
         return Base->XiConseilDeClasse->GetNumeroCours(AConseil);
