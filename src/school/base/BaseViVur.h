@@ -107,7 +107,7 @@ template <> struct TFabriqueRequetes<TRequetesCoursDeRessource> {
             *AProfesseursPrincipaux, *AClasses, *ACours, *AGroupes, *AMatieres, *AAlternances,
             *ASalles, *AProfesseurs, *ARelationsSalles, *AParties, *APonderations, *AAnnulations,
             *AEtablissements, *ACalendriers, *AServices, *AProfesseursMatieres,
-            SiReel<TXiEquipePedagogiquePersonnalisee>(AEquipes), *APlaces, *ARessources,
+            *AEquipes, *APlaces, *ARessources,
             *ARequetesCours, *ARequetesAlternance, *ADomaines, *AEleves, *ARequetesGroupe,
             SiReel<TRequetesModalite>(AModalites), SiReel<TRequetesMatiere>(ARequetesMatiere),
             *ARequetesProfesseur, *ARequetesSalle});

@@ -1,22 +1,27 @@
 #include "school/requetes/RequetesCoursDeRessource.h"
 
+#include "school/classes/Classe.h"
 #include "school/classes/RelationSalles.h"
 #include "school/classes/Salle.h"
 #include "school/cours/Alternance.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/RelationGroupeComposante.h"
 #include "school/enseignements/AnnulationCours.h"
+#include "school/enseignements/EquipePedagogiquePersonnalisee.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/RelationCoursSubstitut.h"
 #include "school/enseignements/RelationProfMatiere.h"
 #include "school/enseignements/Service.h"
+#include "school/familles/RelationClassePP.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesAlternance.h"
 #include "school/requetes/RequetesCours.h"
 #include "school/requetes/RequetesDomaines.h"
+#include "school/requetes/RequetesGroupe.h"
 #include "school/requetes/RequetesPlaces.h"
+#include "school/requetes/RequetesProfesseur.h"
 #include "school/requetes/RequetesRessource.h"
 #include "school/types/DateEffet.h"
 
@@ -848,4 +853,348 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::ProfesseursDeMatiere(uint32_t AM
 bool TRequetesCoursDeRessource::ProfesseurEnseigneMatiere(uint32_t AProfesseur,
                                                           uint32_t AMatiere) const {
     return ToutesMatieresDuProfesseur(AProfesseur).Contains(AMatiere);
+}
+
+// --- courses of a resource by week, date and place ---
+
+TypeListeCardinal TRequetesCoursDeRessource::CoursDeRessourceEnSemaine(
+    G AGenre, uint32_t ANumero, TypeEnsembleStatut AStatuts, uint32_t ASemaine,
+    TypeParentesCours AParentesExclues, bool AIgnorerDomaine) const {
+    TypeDomaine semaine;
+    semaine.AjouterCycle(ASemaine);
+    TypeListeCardinal res;
+    for (const uint32_t cours : F.RelationsCours.CoursDeRessource(
+             AGenre, ANumero, AStatuts, semaine, AParentesExclues, AIgnorerDomaine)) {
+        // Where history replaces a normal course that week, the history course stands alone.
+        if (F.Cours.GetStatutCours(cours) == EnseignementNormal &&
+            (F.Annulations.EstCoursAnnuleHistorique(cours, semaine) ||
+             F.Substituts.ASubstitutHistoriqueDansCycle(cours, ASemaine)))
+            continue;
+        res.Append(cours);
+    }
+    return res;
+}
+
+TypeEnsembleCardinal TRequetesCoursDeRessource::CoursDeRessourceParSemaine(
+    G AGenre, uint32_t ANumero, TypeEnsembleStatut AStatuts, TypeDomaine ADomaine,
+    TypeParentesCours AParentesExclues, bool AIgnorerDomaine) const {
+    TypeEnsembleCardinal res;
+    for (uint32_t semaine = 1; semaine <= 62; ++semaine)
+        if (ADomaine.Contient(semaine))
+            for (const uint32_t cours : CoursDeRessourceEnSemaine(
+                     AGenre, ANumero, AStatuts, semaine, AParentesExclues, AIgnorerDomaine))
+                res.Add(cours);
+    return res;
+}
+
+bool TRequetesCoursDeRessource::SemaineDeDate(TDateTime ADate, uint32_t &ASemaine) const {
+    const int32_t place = F.Places.PremierePlaceAnnuelleDeDate(ADate);
+    if (place < 0) return false;
+    int32_t semaine = 0;
+    bool dansAnnee = false;
+    F.Places.PlaceCycleDePlaceAnnuelle(place, semaine, dansAnnee);
+    ASemaine = uint32_t(semaine);
+    // Past the year's last week the calendar still numbers the weeks: they hold no course.
+    return dansAnnee && semaine > 0 && F.Domaines.DomaineAnnee().Contient(ASemaine);
+}
+
+void TRequetesCoursDeRessource::CoursDeRessourceSemaineDeDate(G AGenre, uint32_t ANumero,
+                                                              TypeEnsembleStatut AStatuts,
+                                                              TDateTime ADate,
+                                                              TypeParentesCours AParentesExclues,
+                                                              bool AIgnorerDomaine,
+                                                              TypeListeCardinal &ACours) const {
+    uint32_t semaine = 0;
+    if (SemaineDeDate(ADate, semaine))
+        ACours = CoursDeRessourceEnSemaine(AGenre, ANumero, AStatuts, semaine, AParentesExclues,
+                                           AIgnorerDomaine);
+}
+
+TypeListeCardinal TRequetesCoursDeRessource::CoursDeRessourceADate(
+    G AGenre, uint32_t ANumero, TypeEnsembleStatut AStatuts, TDateTime ADate,
+    TypeParentesCours AParentesExclues) const {
+    TypeListeCardinal res;
+    uint32_t semaine = 0;
+    if (!SemaineDeDate(ADate, semaine)) return res;
+    const TDateTime jour = std::trunc(ADate);
+    for (const uint32_t cours :
+         CoursDeRessourceEnSemaine(AGenre, ANumero, AStatuts, semaine, AParentesExclues, false)) {
+        const TypeCours &c = F.Cours.GetExistant(cours);
+        if (c.DomaineCours.Contient(semaine) &&
+            F.Places.DateDePlace(int32_t(F.Cours.GetPlace(cours)), int32_t(semaine)) == jour)
+            res.Append(cours);
+    }
+    return res;
+}
+
+TypeListeCardinal TRequetesCoursDeRessource::CoursDeRessourceADateSurPlaces(
+    G AGenre, uint32_t ANumero, TypeEnsembleStatut AStatuts, TDateTime ADate,
+    std::span<const uint32_t> APlaces, int32_t ADernierePlace, bool AToutesPlaces,
+    TypeParentesCours AParentesExclues) const {
+    TypeListeCardinal res;
+    uint32_t semaine = 0;
+    if (!SemaineDeDate(ADate, semaine)) return res;
+    const TDateTime jour = std::trunc(ADate);
+    const std::span<const uint32_t> places =
+        APlaces.first(size_t(std::clamp<int32_t>(ADernierePlace + 1, 0, int32_t(APlaces.size()))));
+    for (const uint32_t cours :
+         CoursDeRessourceEnSemaine(AGenre, ANumero, AStatuts, semaine, AParentesExclues, false)) {
+        const TypePlaceEtDuree p = F.Cours.GetPlaceEtDuree(cours);
+        if (!p.Domaine.Contient(semaine) ||
+            F.Places.DateDePlace(int32_t(p.Place), int32_t(semaine)) != jour)
+            continue;
+        uint32_t communes = 0;
+        for (uint32_t place = p.Place; place < p.Place + p.Duree; ++place)
+            if (std::find(places.begin(), places.end(), place) != places.end()) ++communes;
+        if (AToutesPlaces ? communes == p.Duree : communes > 0) res.Append(cours);
+    }
+    return res;
+}
+
+TypeEnsembleCardinal TRequetesCoursDeRessource::CoursDeRessourceEtAssocieesADate(
+    const TypeDateEffet &ADateEffet, G AGenre, uint32_t ANumero, TypeEnsembleStatut AStatuts,
+    TDateTime ADate, TypeParentesCours AParentesExclues, bool ASansParents,
+    bool ASansSousRessources) const {
+    TypeEnsembleCardinal res;
+    TypeListeGenreRessourceEtNumero associees;
+    Associees(associees, ADateEffet, AGenre, ANumero, ASansSousRessources, ASansParents, true,
+              true);
+    for (const TypeGenreRessourceEtNumero &r : associees)
+        for (const uint32_t cours :
+             CoursDeRessourceADate(r.Genre, r.Numero, AStatuts, ADate, AParentesExclues))
+            res.Add(cours);
+    return res;
+}
+
+TypeEnsembleCardinal TRequetesCoursDeRessource::CoursDeRessourceEtAssocieesADateSurPlaces(
+    const TypeDateEffet &ADateEffet, G AGenre, uint32_t ANumero, TypeEnsembleStatut AStatuts,
+    TDateTime ADate, std::span<const uint32_t> APlaces, int32_t ADernierePlace,
+    bool ASansSousRessources, bool ASansParents, bool AToutesPlaces,
+    TypeParentesCours AParentesExclues) const {
+    TypeEnsembleCardinal res;
+    TypeListeGenreRessourceEtNumero associees;
+    Associees(associees, ADateEffet, AGenre, ANumero, ASansSousRessources, ASansParents, true,
+              true);
+    for (const TypeGenreRessourceEtNumero &r : associees)
+        for (const uint32_t cours :
+             CoursDeRessourceADateSurPlaces(r.Genre, r.Numero, AStatuts, ADate, APlaces,
+                                            ADernierePlace, AToutesPlaces, AParentesExclues))
+            res.Add(cours);
+    return res;
+}
+
+TypeEnsembleCardinal TRequetesCoursDeRessource::CoursPartiellementSurPlaces(
+    const TypeDateEffet &ADateEffet, G AGenre, std::span<const uint32_t> ANumeros,
+    int32_t ADernierNumero, TypeEnsembleStatut AStatuts, TDateTime ADate,
+    std::span<const uint32_t> APlaces, int32_t ADernierePlace,
+    TCardinalDynArray &AEntierementSurPlaces) const {
+    TypeEnsembleCardinal touchent, entiers;
+    const int32_t fin = std::min<int32_t>(ADernierNumero, int32_t(ANumeros.size()) - 1);
+    for (int32_t i = 0; i <= fin; ++i)
+        for (const bool toutes : {false, true})
+            (toutes ? entiers : touchent)
+                .Add(CoursDeRessourceEtAssocieesADateSurPlaces(
+                    ADateEffet, AGenre, ANumeros[i], AStatuts, ADate, APlaces, ADernierePlace,
+                    AGenre == G::PartieDivision, true, toutes, {CoursPere}));
+    touchent.Remove(entiers);
+    AEntierementSurPlaces = entiers.Items();
+    return touchent;
+}
+
+TypeEnsembleCardinal TRequetesCoursDeRessource::CoursDeSalleSurPlace(
+    uint32_t ASalle, uint32_t APlace, uint32_t ADuree, TypeDomaine ADomaine,
+    TypeFrequencePlace AFrequence, bool ANormauxSeulement) const {
+    const TypeDomaine domaine = ADomaine * F.Annee.GetDomaineFrequence(AFrequence);
+    TypeListeGenreRessourceEtNumero salles;
+    Associees(salles, TypeDateEffet::MakeIgnore, G::Salle, ASalle, false, false, true, false);
+    TypeEnsembleCardinal candidats;
+    for (const TypeGenreRessourceEtNumero &s : salles) {
+        if (ANormauxSeulement)
+            F.RelationsCours.AjouterCoursDeRessource(candidats, G::Salle, s.Numero,
+                                                     {EnseignementNormal}, ADomaine, {CoursPere});
+        else
+            candidats.Add(CoursDeRessourceParSemaine(
+                G::Salle, s.Numero,
+                {EnseignementNormal, EnseignementRemplacement, EnseignementHistorique}, ADomaine,
+                {CoursPere}, false));
+    }
+    const uint32_t placesParCycle = F.Grille.GetPlacesParCycle();
+    TypeEnsembleCardinal res;
+    for (const uint32_t cours : candidats) {
+        const TypeCours *c = F.Cours.Get(cours);
+        if (!c || c->Parente == CoursPere) continue;
+        const uint32_t p = F.Cours.GetPlace(cours);
+        const uint32_t n = c->Duree;
+        if (p >= placesParCycle || int64_t(p) + n - 1 >= int64_t(placesParCycle)) continue;
+        if (!PlagesSeChevauchent(int32_t(APlace), int32_t(ADuree), int32_t(p), int32_t(n)) ||
+            (domaine * c->DomaineCours).EstVide())
+            continue;
+        res.Add(cours);
+        // A father sits in the room through the child that overlaps.
+        if (c->Parente == CoursFils) res.Add(c->NumeroCoursPere);
+    }
+    return res;
+}
+
+// --- historical groups and teacher links ---
+
+bool TRequetesCoursDeRessource::EstGroupeHistorique(uint32_t AGroupe,
+                                                    TDateTime &ADateDernierCours) const {
+    ADateDernierCours = 0;
+    bool trouve = false;
+    const auto dateDernierCours = [&](uint32_t ACours, const TypeCours &ARecord) {
+        return F.Places.DateDePlace(int32_t(F.Cours.GetPlace(ACours)),
+                                    int32_t(ARecord.DomaineCours.DernierCycle()));
+    };
+    for (const uint32_t relation : F.RelationsCours.RelationsDeRessource(AGroupe, G::Groupe)) {
+        const uint32_t cours = F.RelationsCours.GetNumeroCours(relation);
+        const TypeCours *c = F.Cours.Get(cours);
+        if (!c || c->StatutCours == ConseilDeClasse) continue;
+        if (c->StatutCours == EnseignementNormal) {
+            ADateDernierCours = 0;
+            return false;
+        }
+        if (c->StatutCours == EnseignementRemplacement) {
+            const TypeCours *normal = F.Cours.Get(F.Substituts.CoursNormalDuSubstitut(cours));
+            if (!normal || normal->StatutCours != EnseignementHistorique) {
+                ADateDernierCours = 0;
+                return false;
+            }
+        }
+        trouve = true;
+        ADateDernierCours = std::max(ADateDernierCours, dateDernierCours(cours, *c));
+    }
+    return trouve;
+}
+
+bool TRequetesCoursDeRessource::ExisteGroupeHistorique() const {
+    if (F.Cours.CoursNormaux().isEmpty()) return false;
+    for (const uint32_t groupe : F.Groupes.TousLesNumeros()) {
+        TDateTime date = 0;
+        if (EstGroupeHistorique(groupe, date)) return true;
+    }
+    return false;
+}
+
+TypeEnsembleCardinal TRequetesCoursDeRessource::GroupesHistoriques(
+    std::span<const uint32_t> AGroupes, int32_t ADernier) const {
+    TypeEnsembleCardinal res;
+    const int32_t fin = std::min<int32_t>(ADernier, int32_t(AGroupes.size()) - 1);
+    for (int32_t i = 0; i <= fin; ++i) {
+        TDateTime date = 0;
+        if (EstGroupeHistorique(AGroupes[i], date)) res.Add(AGroupes[i]);
+    }
+    return res;
+}
+
+TypeEnsembleCardinal TRequetesCoursDeRessource::ProfesseursRattachesALEtablissement(
+    uint32_t AEtablissement, bool AExtraitsSeulement) const {
+    TCardinalDynArray autres;
+    TypeEnsembleCardinal res;
+    for (const uint32_t p :
+         F.RequetesProfesseur.ProfesseursDeLEtablissement(AEtablissement, AExtraitsSeulement,
+                                                          autres))
+        res.Add(p);
+    if (autres.isEmpty()) return res;
+    TypeEnsembleCardinal classes;
+    for (const uint32_t k : F.Classes.ClassesAvecNumeroEtablissementBase(AEtablissement))
+        classes.Add(k);
+    TypeEnsembleCardinal restants;
+    for (const uint32_t professeur : autres) {
+        bool rattache = false;
+        for (const uint32_t cours : CoursDeRessource(
+                 TypeDateEffet::MakeAnnuel, G::Professeur, professeur, DomainePlein,
+                 {EnseignementNormal, EnseignementRemplacement, EnseignementHistorique},
+                 {CoursPere}, false, false))
+            if (ClassesDirectesDuCours(cours, DomainePlein).Intersects(classes)) {
+                rattache = true;
+                break;
+            }
+        if (rattache)
+            res.Add(professeur);
+        else
+            restants.Add(professeur);
+    }
+    for (const uint32_t classe : classes) {
+        if (restants.IsEmpty()) break;
+        for (const uint32_t pp : F.ProfesseursPrincipaux.ProfesseursPrincipauxDeClasse(classe))
+            if (restants.Contains(pp)) res.Add(pp);
+    }
+    return res;
+}
+
+TypeEnsembleCardinal TRequetesCoursDeRessource::ProfesseursPourEtablissement(
+    uint32_t AEtablissement, bool AExtraitsSeulement) const {
+    TypeEnsembleCardinal res;
+    if (AExtraitsSeulement)
+        res = F.Professeurs.ProfesseursExtraits();
+    else
+        for (const uint32_t p : F.Professeurs.ProfesseursReelsParNom()) res.Add(p);
+    const TCardinalDynArray etablissements = F.Etablissements.TousLesNumeros();
+    if (etablissements.size() <= 1) return res;
+    const TypeEnsembleCardinal rattaches =
+        ProfesseursRattachesALEtablissement(AEtablissement, AExtraitsSeulement);
+    for (const uint32_t autre : etablissements) {
+        if (autre == AEtablissement) continue;
+        TypeEnsembleCardinal ailleurs =
+            ProfesseursRattachesALEtablissement(autre, AExtraitsSeulement);
+        ailleurs.Remove(rattaches);
+        res.Remove(ailleurs);
+    }
+    return res;
+}
+
+TypeEnsembleCardinal TRequetesCoursDeRessource::ClassesLieesAuProfesseur(
+    uint32_t AProfesseur, bool AProfPrincipal, bool AServices, bool ACours, bool AParties,
+    bool AAjoutees, bool ARetirees, TypeEnsembleStatut AStatuts, TypeEtatsCours AEtats) const {
+    TypeEnsembleCardinal res;
+    if (AServices) res.Add(F.Services.ClassesDuProfesseur(AProfesseur, !AParties));
+    if (AProfPrincipal)
+        for (const uint32_t k : F.ProfesseursPrincipaux.ClassesDuProfesseurPrincipal(AProfesseur))
+            res.Add(k);
+    if (ACours)
+        for (const uint32_t cours : F.RelationsCours.CoursDeRessource(
+                 G::Professeur, AProfesseur, AStatuts, DomainePlein, {CoursPere}, false)) {
+            if (!AEtats.Contient(F.Cours.GetEtat(cours))) continue;
+            TypeEnsemblesRessources ensembles;
+            RemplirRessourcesDuCours(TypeDateEffet::MakeAnnuel, G::Classe, false, cours,
+                                     G::Professeur, AProfesseur, true, true, true, true,
+                                     DomainePlein, true, ensembles);
+            res.Add(ensembles[G::Classe]);
+            if (AParties)
+                for (const uint32_t partie : ensembles[G::PartieDivision])
+                    if (const uint32_t k = F.Parties.GetNumeroClasse(partie)) res.Add(k);
+        }
+    const auto personnalisees = [&](TypePersonnalisationEquipePedagogique APerso) {
+        TypeEnsembleCardinal classes;
+        for (const uint32_t n : F.Equipes.PersonnalisationsDuProfesseur(AProfesseur))
+            if (const TypeEquipePedagogiquePersonnalisee *e = F.Equipes.Get(n);
+                e && e->Personnalisation == APerso)
+                classes.Add(e->NumeroClasse);
+        return classes;
+    };
+    if (AAjoutees) res.Add(personnalisees(PEP_EnPlus));
+    if (ARetirees) res.Remove(personnalisees(PEP_EnMoins));
+    return res;
+}
+
+TypeEnsembleCardinal TRequetesCoursDeRessource::GroupesLiesAuProfesseur(
+    uint32_t AProfesseur, bool AProfPrincipal, bool AServices, bool ACours,
+    TypeEnsembleStatut AStatuts, TypeEtatsCours AEtats) const {
+    TypeEnsembleCardinal res;
+    if (AServices) res.Add(F.Services.GroupesDuProfesseur(AProfesseur));
+    if (AProfPrincipal)
+        for (const uint32_t k : F.ProfesseursPrincipaux.ClassesDuProfesseurPrincipal(AProfesseur))
+            res.Add(F.RequetesGroupe.GroupesDeClasse(k));
+    if (ACours)
+        for (const uint32_t cours : F.RelationsCours.CoursDeRessource(
+                 G::Professeur, AProfesseur, AStatuts, DomainePlein, {CoursPere}, false)) {
+            if (!AEtats.Contient(F.Cours.GetEtat(cours))) continue;
+            TypeEnsemblesRessources ensembles;
+            RemplirRessourcesDuCours(TypeDateEffet::MakeIgnore, G::Groupe, true, cours,
+                                     G::Professeur, AProfesseur, true, true, true, true,
+                                     DomainePlein, true, ensembles);
+            res.Add(ensembles[G::Groupe]);
+        }
+    return res;
 }

@@ -3,6 +3,7 @@
 #include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/EnsembleCardinal.h"
 #include "core/conteneurs/ListeCardinal.h"
+#include "core/conteneurs/MappingCardinal.h"
 #include "core/dates/Times.h"
 #include "school/cours/Cours.h"
 #include "school/cours/DomainePar.h"
@@ -57,7 +58,7 @@ class TXiSalle;
 class TXiService;
 
 // What the courses of a resource read, none of it owned. A pointer is an object not in the
-// base yet: only the per-week, subject, composition and export queries will read them.
+// base yet, or one of a higher folder (the modality and subject queries).
 struct TReferencesCoursDeRessource {
     TParametresAnnee &Annee;
     TParametresGrille &Grille;
@@ -81,7 +82,7 @@ struct TReferencesCoursDeRessource {
     TXiCalendrier &Calendriers;
     TXiService &Services;
     TXiRelationProfMatiere &ProfesseursMatieres;
-    TXiEquipePedagogiquePersonnalisee *Equipes = nullptr;
+    TXiEquipePedagogiquePersonnalisee &Equipes;
     TRequetesPlaces &Places;
     TRequetesRessource &Ressources;
     TRequetesCours &RequetesCours;
@@ -347,7 +348,163 @@ public:
     TypeEnsembleCardinal ProfesseursDeMatiere(uint32_t AMatiere) const;
     bool ProfesseurEnseigneMatiere(uint32_t AProfesseur, uint32_t AMatiere) const;
 
+    // --- courses of a resource by week, date and place ---
+    // The resource alone in one week, ascending. A normal course cancelled as history that
+    // week, or with a history substitute then, is left out: the history course stands in
+    // its place. Other statuses are always kept.
+    TypeListeCardinal CoursDeRessourceEnSemaine(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                TypeEnsembleStatut AStatuts, uint32_t ASemaine,
+                                                TypeParentesCours AParentesExclues,
+                                                bool AIgnorerDomaine) const;
+    TypeEnsembleCardinal CoursDeRessourceParSemaine(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                    TypeEnsembleStatut AStatuts,
+                                                    TypeDomaine ADomaine,
+                                                    TypeParentesCours AParentesExclues,
+                                                    bool AIgnorerDomaine) const;
+    // ACours is left as it is for a date outside the year's weeks.
+    void CoursDeRessourceSemaineDeDate(TypeGenreRessource AGenre, uint32_t ANumero,
+                                       TypeEnsembleStatut AStatuts, TDateTime ADate,
+                                       TypeParentesCours AParentesExclues, bool AIgnorerDomaine,
+                                       TypeListeCardinal &ACours) const;
+    // The courses held on the day of ADate; empty outside the year's weeks.
+    TypeListeCardinal CoursDeRessourceADate(TypeGenreRessource AGenre, uint32_t ANumero,
+                                            TypeEnsembleStatut AStatuts, TDateTime ADate,
+                                            TypeParentesCours AParentesExclues) const;
+    // Those of them on some of the grid places APlaces[0..ADernierePlace], or with
+    // AToutesPlaces lying wholly on them.
+    TypeListeCardinal CoursDeRessourceADateSurPlaces(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                     TypeEnsembleStatut AStatuts, TDateTime ADate,
+                                                     std::span<const uint32_t> APlaces,
+                                                     int32_t ADernierePlace, bool AToutesPlaces,
+                                                     TypeParentesCours AParentesExclues) const;
+    TypeEnsembleCardinal CoursDeRessourceEtAssocieesADate(const TypeDateEffet &ADateEffet,
+                                                          TypeGenreRessource AGenre,
+                                                          uint32_t ANumero,
+                                                          TypeEnsembleStatut AStatuts,
+                                                          TDateTime ADate,
+                                                          TypeParentesCours AParentesExclues,
+                                                          bool ASansParents,
+                                                          bool ASansSousRessources) const;
+    TypeEnsembleCardinal CoursDeRessourceEtAssocieesADateSurPlaces(
+        const TypeDateEffet &ADateEffet, TypeGenreRessource AGenre, uint32_t ANumero,
+        TypeEnsembleStatut AStatuts, TDateTime ADate, std::span<const uint32_t> APlaces,
+        int32_t ADernierePlace, bool ASansSousRessources, bool ASansParents, bool AToutesPlaces,
+        TypeParentesCours AParentesExclues) const;
+    // The courses of ANumeros[0..ADernierNumero] (all of genre AGenre) that touch the places
+    // without lying wholly on them; those lying wholly on them go to AEntierementSurPlaces.
+    TypeEnsembleCardinal CoursPartiellementSurPlaces(const TypeDateEffet &ADateEffet,
+                                                     TypeGenreRessource AGenre,
+                                                     std::span<const uint32_t> ANumeros,
+                                                     int32_t ADernierNumero,
+                                                     TypeEnsembleStatut AStatuts, TDateTime ADate,
+                                                     std::span<const uint32_t> APlaces,
+                                                     int32_t ADernierePlace,
+                                                     TCardinalDynArray &AEntierementSurPlaces) const;
+    // The courses of the room's whole family overlapping the places over the weeks of
+    // ADomaine of that frequency; a father comes through a child that overlaps.
+    TypeEnsembleCardinal CoursDeSalleSurPlace(uint32_t ASalle, uint32_t APlace, uint32_t ADuree,
+                                              TypeDomaine ADomaine, TypeFrequencePlace AFrequence,
+                                              bool ANormauxSeulement) const;
+    // Unlike the course table's overlap tests, which let a duration of 0 overlap nothing, a
+    // range of duration 0 lying inside the other, bounds included, overlaps it here: a room
+    // search for an empty span still finds the course around it.
+    static constexpr bool PlagesSeChevauchent(int32_t APlace1, int32_t ADuree1, int32_t APlace2,
+                                              int32_t ADuree2) {
+        return (APlace1 < APlace2 + ADuree2 && APlace1 + ADuree1 > APlace2) ||
+               (APlace1 >= APlace2 && APlace1 + ADuree1 <= APlace2 + ADuree2);
+    }
+
+    // --- composition of a course: its resources per genre, groups and their components ---
+    // Genre to the sorted numbers of the course's resources of that genre meeting ADomaine,
+    // for the genres a course holds (teachers, groups, classes, parts, rooms, staff,
+    // equipment); AMapping is emptied first.
+    void RessourcesDuCoursEnMapping(uint32_t ACours, TypeDomaine ADomaine,
+                                    MappingCardinalListeCardinal &AMapping) const;
+    bool MemesRessourcesQueCours(uint32_t ACours, const MappingCardinalListeCardinal &AMapping,
+                                 TypeDomaine ADomaine) const;
+    // Every resource of the course over the year, a group's components shown by the group
+    // alone; a child keeps only the groups its father holds.
+    void RessourcesPropresDuCours(uint32_t ACours, TypeEnsemblesRessources &AEnsembles) const;
+    TypeGenresRessource GenresDesCours(std::span<const uint32_t> ACours, int32_t ADernier) const;
+    // The class (or part) relations that repeat a component of one of the course's groups.
+    TypeEnsembleCardinal RelationsRedondantesAvecGroupes(uint32_t ACours, TypeGenreRessource AGenre,
+                                                         TypeDomaine ADomaine) const;
+    // Classes held directly or through a part, never through a group.
+    TypeEnsembleCardinal ClassesDirectesDuCours(uint32_t ACours, TypeDomaine ADomaine) const;
+    // In the display order of the genre's table.
+    TCardinalDynArray RessourcesDuCoursTriees(uint32_t ACours, TypeGenreRessource AGenre,
+                                              TypeDomaine ADomaine,
+                                              bool AObligatoiresSeulement) const;
+    // For a child: its resources of the genre, then its siblings', duplicates kept.
+    TypeListeCardinal RessourcesDesCoursFreres(uint32_t ACours, TypeGenreRessource AGenre) const;
+    bool GroupeAvecComposanteCommuneDansCours(uint32_t AGroupe, uint32_t ACours,
+                                              TypeDomaine ADomaine) const;
+    // One group relation, and every class and part of the course is one of its components.
+    bool EstCoursDUnSeulGroupe(uint32_t ACours, TypeDomaine ADomaine) const;
+    bool EstCoursDUnSeulGroupeParAlternance(uint32_t ACours) const;
+    // The one group of the course when its components attend over exactly ADomaine and no
+    // other class or part does; else 0.
+    uint32_t GroupeUniqueDuCours(uint32_t ACours, TypeDomaine ADomaine) const;
+    // Some week of the year in ADomaine has neither class nor part in the course.
+    bool SemainesSansClasseDansCours(uint32_t ACours, TypeDomaine ADomaine) const;
+    // The siblings of a child that hold its first teacher.
+    TypeListeCardinal CoursFreresAvecPremierProfesseur(uint32_t ACours, TypeDomaine ADomaine) const;
+    // In some week where one of ANumeros[0..ADernier] (all of genre AGenre) attends the
+    // course, no other resource of it does.
+    bool RessourcesSeulesDansCours(TypeGenreRessource AGenre, std::span<const uint32_t> ANumeros,
+                                   int32_t ADernier, uint32_t ACours, TypeDomaine ADomaine) const;
+    // AGroupe first, then the other groups of the child's family (a father stands for its
+    // first child), or without a child course the groups linked to AGroupe, ascending. A
+    // father without a child leaves AGroupes as it was.
+    void GroupesDuCoursPourGroupe(uint32_t ACours, uint32_t AGroupe,
+                                  TCardinalDynArray &AGroupes) const;
+    // As many components, covering the same classes.
+    bool GroupesDeMemeComposition(uint32_t AGroupe1, uint32_t AGroupe2) const;
+    // Each group of AGroupes1[0..ADernier1] matched, in order, to the first free group of
+    // AGroupes2[0..ANombre2-1] of the same composition; empty unless every group found one.
+    TypeEnsembleCardinal AppariementDeGroupes(std::span<const uint32_t> AGroupes1,
+                                              int32_t ADernier1,
+                                              std::span<const uint32_t> AGroupes2,
+                                              int32_t ANombre2) const;
+    // The rooms the courses need; ANombreOccurrences counts the room occurrences they take,
+    // a room of several occurrences, or a group shared by its rooms, counted once per use
+    // up to its occurrences.
+    TypeEnsembleCardinal SallesDesCours(std::span<const uint32_t> ACours, int32_t ADernier,
+                                        TypeDomaine ADomaine, int32_t &ANombreOccurrences) const;
+    // Generated by the school-management software, without pupil and in no course.
+    bool EstPartieGenereeInutilisee(uint32_t APartie) const;
+
+    // --- historical groups and teacher links ---
+    // Some group whose courses all lie in the past of the timetable; false at once without
+    // any normal course.
+    bool ExisteGroupeHistorique() const;
+    // Its own courses (not its components') are history courses, or replacements standing
+    // for one, councils aside; ADateDernierCours is the date of the latest of them in its
+    // last week, 0 when the group is not historical.
+    bool EstGroupeHistorique(uint32_t AGroupe, TDateTime &ADateDernierCours) const;
+    TypeEnsembleCardinal GroupesHistoriques(std::span<const uint32_t> AGroupes,
+                                            int32_t ADernier) const;
+    // Through his national record, his non-father courses with a class of the
+    // establishment, or his principal-teacher classes there; empty for establishment 0.
+    TypeEnsembleCardinal ProfesseursRattachesALEtablissement(uint32_t AEtablissement,
+                                                             bool AExtraitsSeulement) const;
+    // The candidates less those attached to another establishment only.
+    TypeEnsembleCardinal ProfesseursPourEtablissement(uint32_t AEtablissement,
+                                                      bool AExtraitsSeulement) const;
+    // Taken-out classes go last, whatever source brought them.
+    TypeEnsembleCardinal ClassesLieesAuProfesseur(uint32_t AProfesseur, bool AProfPrincipal,
+                                                  bool AServices, bool ACours, bool AParties,
+                                                  bool AAjoutees, bool ARetirees,
+                                                  TypeEnsembleStatut AStatuts,
+                                                  TypeEtatsCours AEtats) const;
+    TypeEnsembleCardinal GroupesLiesAuProfesseur(uint32_t AProfesseur, bool AProfPrincipal,
+                                                 bool AServices, bool ACours,
+                                                 TypeEnsembleStatut AStatuts,
+                                                 TypeEtatsCours AEtats) const;
+
 private:
+    // The week of ADate's day; false before the year or on a day outside its weeks.
+    bool SemaineDeDate(TDateTime ADate, uint32_t &ASemaine) const;
     // The field of the course or of a teacher relation the three list operations read.
     enum class TChampCours { Matiere, Ponderation, Alternance };
     void ValeursDeRessourceDansCours(TChampCours AChamp, const TypeDateEffet &ADateEffet,

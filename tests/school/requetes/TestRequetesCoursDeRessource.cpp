@@ -13,6 +13,10 @@
 #include "school/cours/Alternance.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/Ponderation.h"
+#include "school/enseignements/AnnulationCours.h"
+#include "school/enseignements/EquipePedagogiquePersonnalisee.h"
+#include "school/enseignements/RelationCoursSubstitut.h"
+#include "school/parametres/ParametresAnnee.h"
 #include "school/types/DateEffet.h"
 
 #include <gtest/gtest.h>
@@ -684,4 +688,460 @@ TEST_F(TDureeDeRessourceEssai, DureePondereeDeRessourceDansCours) {
     EXPECT_DOUBLE_EQ(parMatiere->value(matiere).Valeur, hebdo * 10);
     EXPECT_EQ(R.DureeDeRessourceDansCours(Annee, 9999, GR::Classe, K, DomainePlein, matiere), 0.0);
     EXPECT_EQ(matiere, 0u);
+}
+
+namespace {
+const TypeEnsembleStatut Tous{EnseignementNormal, EnseignementRemplacement,
+                              EnseignementHistorique};
+
+// Courses placed in the three-week year: ten places a day from Monday, one-week cycles.
+struct TCoursEnSemaineEssai : TCoursDeRessourceEssai {
+    void SetUp() override {
+        TCoursDeRessourceEssai::SetUp();
+        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::H, Semaines(1, 3));
+        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ1,
+                                                   Semaines(1, 1) + Semaines(3, 3));
+        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, Semaines(2, 2));
+    }
+    uint32_t Place(uint32_t APlace, uint32_t ADuree, TypeDomaine ADomaine = DomainePlein,
+                   TypeParenteCours AParente = CoursSimple, uint32_t APere = 0) {
+        return Cours([&](TypeCours &ACours) {
+            ACours.Place = APlace;
+            ACours.Duree = ADuree;
+            ACours.Etat = Pose;
+            ACours.DomaineCours = ADomaine;
+            ACours.Parente = AParente;
+            ACours.NumeroCoursPere = APere;
+        });
+    }
+    void Annuler(uint32_t ACours, TypeDomaine ADomaine) {
+        Base->XiAnnulationCours->Creer(TypeAnnulationCours{
+            0, ACours, cacHistorique, 0, ADomaine, 0, GIA_Utilisateur, 0});
+    }
+};
+} // namespace
+
+// In a week where history takes a normal course's place, the normal course steps aside;
+// a replacement or history course is never dropped.
+TEST_F(TCoursEnSemaineEssai, CoursDeRessourceEnSemaine) {
+    const uint32_t prof = Professeur();
+    const uint32_t normal = Cours(), remplacement = Cours([](TypeCours &ACours) {
+        ACours.StatutCours = EnseignementRemplacement;
+    });
+    const uint32_t remplace = Cours(), historique = Cours([](TypeCours &ACours) {
+        ACours.StatutCours = EnseignementHistorique;
+    });
+    for (const uint32_t c : {normal, remplacement, remplace, historique})
+        Lier(c, GR::Professeur, prof, Semaines(1, 30));
+    Annuler(normal, Semaines(12, 12));
+    Annuler(remplacement, Semaines(12, 12));
+    Base->XiRelationCoursSubstitut->Creer(
+        TypeRelationCoursSubstitut{0, remplace, historique, Semaines(20, 20), 0, GIA_Utilisateur, 0});
+
+    const struct {
+        uint32_t semaine;
+        TypeListeCardinal attendu;
+    } cas[] = {
+        {11, Liste({normal, remplacement, remplace, historique})},
+        {12, Liste({remplacement, remplace, historique})},
+        {13, Liste({normal, remplacement, remplace, historique})},
+        {20, Liste({normal, remplacement, historique})},
+        {31, Liste({})},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(R.CoursDeRessourceEnSemaine(GR::Professeur, prof, Tous, c.semaine, {}, false),
+                  c.attendu)
+            << c.semaine;
+    // The statuses filter first: week 12 of the normal courses alone.
+    EXPECT_EQ(R.CoursDeRessourceEnSemaine(GR::Professeur, prof, Normaux, 12, {}, false),
+              Liste({remplace}));
+    EXPECT_EQ(R.CoursDeRessourceParSemaine(GR::Professeur, prof, Normaux, Semaines(12, 12) +
+                                                                           Semaines(20, 20),
+                                           {}, false),
+              Ensemble({normal, remplace}));
+}
+
+// The courses held on a day, and on places of it; days outside the year's weeks answer
+// nothing, and the week-of-date list is then left as it was.
+TEST_F(TCoursEnSemaineEssai, CoursDeRessourceADate) {
+    const uint32_t prof = Professeur();
+    // Monday at place 2, Tuesday at places 10-11, Tuesday in week 2 only.
+    const uint32_t lundi = Place(2, 1), mardi = Place(10, 2),
+                   mardi2 = Place(12, 1, Semaines(2, 2));
+    for (const uint32_t c : {lundi, mardi, mardi2}) Lier(c, GR::Professeur, prof);
+
+    const struct {
+        TDateTime date;
+        TypeListeCardinal attendu;
+    } cas[] = {
+        {J(2018, 9, 3), Liste({lundi})},
+        {J(2018, 9, 4) + 0.5, Liste({mardi})},
+        {J(2018, 9, 11), Liste({mardi, mardi2})},
+        {J(2018, 9, 8), Liste({})},  // a Saturday
+        {J(2018, 9, 2), Liste({})},  // before the year
+        {J(2018, 10, 2), Liste({})}, // after it
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(R.CoursDeRessourceADate(GR::Professeur, prof, Normaux, c.date, {}), c.attendu)
+            << c.date;
+
+    TypeListeCardinal semaine = Liste({999});
+    R.CoursDeRessourceSemaineDeDate(GR::Professeur, prof, Normaux, J(2018, 9, 2), {}, false,
+                                    semaine);
+    EXPECT_EQ(semaine, Liste({999}));
+    R.CoursDeRessourceSemaineDeDate(GR::Professeur, prof, Normaux, J(2018, 9, 12), {}, false,
+                                    semaine);
+    EXPECT_EQ(semaine, Liste({lundi, mardi, mardi2}));
+
+    // A 2-place course is on place 10 only partly.
+    const uint32_t dix[] = {10}, deux[] = {10, 11, 99};
+    const TDateTime mardiDate = J(2018, 9, 4);
+    EXPECT_EQ(R.CoursDeRessourceADateSurPlaces(GR::Professeur, prof, Normaux, mardiDate, dix, 0,
+                                               true, {}),
+              Liste({}));
+    EXPECT_EQ(R.CoursDeRessourceADateSurPlaces(GR::Professeur, prof, Normaux, mardiDate, dix, 0,
+                                               false, {}),
+              Liste({mardi}));
+    // Only the places up to the given position count.
+    EXPECT_EQ(R.CoursDeRessourceADateSurPlaces(GR::Professeur, prof, Normaux, mardiDate, deux, 0,
+                                               true, {}),
+              Liste({}));
+    EXPECT_EQ(R.CoursDeRessourceADateSurPlaces(GR::Professeur, prof, Normaux, mardiDate, deux, 1,
+                                               true, {}),
+              Liste({mardi}));
+
+    const uint32_t profs[] = {prof};
+    TCardinalDynArray entiers{999};
+    EXPECT_EQ(R.CoursPartiellementSurPlaces(Annee, GR::Professeur, profs, 0, Normaux, mardiDate,
+                                            dix, 0, entiers),
+              Ensemble({mardi}));
+    EXPECT_TRUE(entiers.isEmpty());
+    EXPECT_TRUE(R.CoursPartiellementSurPlaces(Annee, GR::Professeur, profs, 0, Normaux, mardiDate,
+                                              deux, 1, entiers)
+                    .IsEmpty());
+    EXPECT_EQ(entiers, TCardinalDynArray{mardi});
+
+    // A class's date courses include those of its parts.
+    const uint32_t deB1 = Place(3, 1);
+    Lier(deB1, GR::PartieDivision, B1);
+    EXPECT_EQ(R.CoursDeRessourceEtAssocieesADate(Annee, GR::Classe, B, Normaux, J(2018, 9, 3), {},
+                                                 false, false),
+              Ensemble({deB1}));
+    EXPECT_TRUE(R.CoursDeRessourceEtAssocieesADate(Annee, GR::Classe, B, Normaux, J(2018, 9, 3),
+                                                   {}, false, true)
+                    .IsEmpty());
+}
+
+// A range of duration 0 inside the other overlaps it, bounds included; touching ranges do
+// not.
+TEST(PlagesSeChevauchent, Bornes) {
+    const struct {
+        int32_t p1, d1, p2, d2;
+        bool attendu;
+    } cas[] = {
+        {5, 0, 5, 3, true},  {5, 2, 7, 2, false}, {5, 3, 7, 2, true}, {8, 0, 5, 3, true},
+        {9, 0, 5, 3, false}, {4, 0, 5, 3, false}, {7, 2, 5, 2, false}, {6, 1, 5, 3, true},
+        {5, 3, 6, 0, true},  {5, 3, 8, 0, false}, {5, 0, 5, 0, true},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(TRequetesCoursDeRessource::PlagesSeChevauchent(c.p1, c.d1, c.p2, c.d2),
+                  c.attendu)
+            << c.p1 << "," << c.d1 << " " << c.p2 << "," << c.d2;
+}
+
+// The courses of a room's whole family at a place; a father only through a child that
+// overlaps.
+TEST_F(TCoursEnSemaineEssai, CoursDeSalleSurPlace) {
+    const uint32_t S = Salle(u"S"_s, 2), r = Salle(u"R"_s), soeur = Salle(u"R2"_s),
+                   autre = Salle(u"Z"_s);
+    Base->XiRelationSalles->Creer(TypeRelationSalles{0, S, r, 1});
+    Base->XiRelationSalles->Creer(TypeRelationSalles{0, S, soeur, 2});
+    const uint32_t deS = Place(4, 2), deSoeur = Place(5, 1), deR = Place(6, 1),
+                   ailleurs = Place(4, 1), tard = Place(5, 1, Semaines(3, 3)),
+                   horsGrille = Place(1000, 1);
+    Lier(deS, GR::Salle, S);
+    Lier(deSoeur, GR::Salle, soeur);
+    Lier(deR, GR::Salle, r);
+    Lier(ailleurs, GR::Salle, autre);
+    Lier(tard, GR::Salle, r);
+    Lier(horsGrille, GR::Salle, r);
+    // The father lies on place 5 but comes only through its child placed there.
+    const uint32_t pere = Place(4, 2, DomainePlein, CoursPere),
+                   fils = Place(1, 1, DomainePlein, CoursFils, pere),
+                   pereLoin = Place(5, 2, DomainePlein, CoursPere),
+                   filsLoin = Place(3, 1, DomainePlein, CoursFils, pereLoin);
+    for (const uint32_t c : {pere, fils, pereLoin, filsLoin}) Lier(c, GR::Salle, soeur);
+
+    for (const bool normaux : {true, false}) {
+        EXPECT_EQ(R.CoursDeSalleSurPlace(r, 5, 1, Semaines(1, 2), TypeFrequencePlace::H, normaux),
+                  Ensemble({deS, deSoeur, pere, fils}))
+            << normaux;
+        EXPECT_EQ(R.CoursDeSalleSurPlace(r, 5, 0, Semaines(1, 2), TypeFrequencePlace::H, normaux),
+                  Ensemble({deS, deSoeur, pere, fils}))
+            << normaux;
+        EXPECT_EQ(R.CoursDeSalleSurPlace(r, 6, 1, DomainePlein, TypeFrequencePlace::H, normaux),
+                  Ensemble({deR}))
+            << normaux;
+        // The frequency's weeks: the week-3 course comes with the first fortnight only.
+        EXPECT_EQ(R.CoursDeSalleSurPlace(r, 5, 1, DomainePlein, TypeFrequencePlace::QZ1, normaux),
+                  Ensemble({deS, deSoeur, tard, pere, fils}))
+            << normaux;
+        EXPECT_EQ(R.CoursDeSalleSurPlace(r, 5, 1, DomainePlein, TypeFrequencePlace::QZ2, normaux),
+                  Ensemble({deS, deSoeur, pere, fils}))
+            << normaux;
+    }
+    // Outside the grid, a course is never found.
+    EXPECT_TRUE(R.CoursDeSalleSurPlace(r, 1000, 1, DomainePlein, TypeFrequencePlace::H, true)
+                    .IsEmpty());
+}
+
+// A group shows its components by itself; a class repeating a component is redundant; a
+// child keeps only its father's groups.
+TEST_F(TCoursDeRessourceEssai, RessourcesPropresDuCours) {
+    const uint32_t H = CreerGroupe(u"H"_s, {{GR::Classe, A}, {GR::Classe, B}});
+    const uint32_t c = Cours(), prof = Professeur();
+    Lier(c, GR::Groupe, H);
+    const uint32_t relA = Lier(c, GR::Classe, A);
+    Lier(c, GR::Professeur, prof);
+    TypeEnsemblesRessources ensembles;
+    R.RessourcesPropresDuCours(c, ensembles);
+    EXPECT_EQ(ensembles[GR::Groupe], Ensemble({H}));
+    EXPECT_TRUE(ensembles[GR::Classe].IsEmpty());
+    EXPECT_EQ(ensembles[GR::Professeur], Ensemble({prof}));
+    EXPECT_EQ(R.RelationsRedondantesAvecGroupes(c, GR::Classe, DomainePlein), Ensemble({relA}));
+    EXPECT_TRUE(R.RelationsRedondantesAvecGroupes(c, GR::Professeur, DomainePlein).IsEmpty());
+    const uint32_t cours[] = {c};
+    TypeGenresRessource genres;
+    genres.Inclure(GR::Professeur);
+    genres.Inclure(GR::Groupe);
+    EXPECT_EQ(R.GenresDesCours(cours, 0), genres);
+
+    const uint32_t pere = Pere(), fils = Fils(pere);
+    Lier(pere, GR::Groupe, G);
+    Lier(fils, GR::Groupe, G);
+    Lier(fils, GR::Groupe, H);
+    R.RessourcesPropresDuCours(fils, ensembles);
+    EXPECT_EQ(ensembles[GR::Groupe], Ensemble({G}));
+    // Through a part, never through a group.
+    const uint32_t d = Cours();
+    Lier(d, GR::Groupe, H);
+    Lier(d, GR::PartieDivision, B1);
+    EXPECT_EQ(R.ClassesDirectesDuCours(d, DomainePlein), Ensemble({B}));
+}
+
+// One group alone, with nothing but its own components beside it.
+TEST_F(TCoursDeRessourceEssai, CoursDUnSeulGroupe) {
+    const uint32_t H = CreerGroupe(u"H"_s, {{GR::Classe, A}, {GR::Classe, B}});
+    const uint32_t P = CreerGroupe(u"P"_s, {{GR::PartieDivision, A1}, {GR::PartieDivision, A2}});
+    const uint32_t seul = Cours(), etranger = Cours(), deux = Cours();
+    Lier(seul, GR::Groupe, G);
+    Lier(seul, GR::Classe, A);
+    Lier(seul, GR::PartieDivision, B1);
+    Lier(etranger, GR::Groupe, G);
+    Lier(etranger, GR::Classe, B, Semaines(5, 6));
+    Lier(deux, GR::Groupe, G);
+    Lier(deux, GR::Groupe, H);
+    EXPECT_TRUE(R.EstCoursDUnSeulGroupe(seul, DomainePlein));
+    EXPECT_FALSE(R.EstCoursDUnSeulGroupe(etranger, DomainePlein));
+    EXPECT_TRUE(R.EstCoursDUnSeulGroupe(etranger, Semaines(1, 4)));
+    EXPECT_FALSE(R.EstCoursDUnSeulGroupe(deux, DomainePlein));
+
+    // The single group needs its components over exactly the weeks asked, and no other.
+    const uint32_t c = Cours();
+    Lier(c, GR::Groupe, P);
+    Lier(c, GR::PartieDivision, A1);
+    const uint32_t relA2 = Lier(c, GR::PartieDivision, A2);
+    EXPECT_EQ(R.GroupeUniqueDuCours(c, DomainePlein), P);
+    TypeRelationCoursRessource r = Base->XiRelationCoursRessource->GetExistant(relA2);
+    r.DomaineRelation = Semaines(1, 30);
+    Base->XiRelationCoursRessource->Modifier(relA2, r);
+    EXPECT_EQ(R.GroupeUniqueDuCours(c, DomainePlein), 0u);
+    EXPECT_EQ(R.GroupeUniqueDuCours(c, Semaines(1, 30)), P);
+    EXPECT_EQ(R.GroupeUniqueDuCours(deux, DomainePlein), 0u);
+    // Another class over the whole weeks takes the course from the group.
+    const uint32_t e = Cours();
+    Lier(e, GR::Groupe, P);
+    Lier(e, GR::PartieDivision, A1);
+    Lier(e, GR::PartieDivision, A2);
+    Lier(e, GR::Classe, B);
+    EXPECT_EQ(R.GroupeUniqueDuCours(e, DomainePlein), 0u);
+}
+
+// Whether the given resources are alone in the course in some week.
+TEST_F(TCoursDeRessourceEssai, RessourcesSeulesDansCours) {
+    const uint32_t prof = Professeur(), c = Cours();
+    Lier(c, GR::Professeur, prof, Semaines(1, 10));
+    const uint32_t relA = Lier(c, GR::Classe, A);
+    const uint32_t profs[] = {prof};
+    EXPECT_FALSE(R.RessourcesSeulesDansCours(GR::Professeur, profs, 0, c, DomainePlein));
+    TypeRelationCoursRessource r = Base->XiRelationCoursRessource->GetExistant(relA);
+    r.DomaineRelation = Semaines(5, 62);
+    Base->XiRelationCoursRessource->Modifier(relA, r);
+    EXPECT_TRUE(R.RessourcesSeulesDansCours(GR::Professeur, profs, 0, c, DomainePlein));
+    EXPECT_FALSE(R.RessourcesSeulesDansCours(GR::Professeur, profs, 0, c, Semaines(5, 10)));
+    // A class with its group's relation: the group stands for it and is left out.
+    const uint32_t d = Cours();
+    Lier(d, GR::Groupe, G);
+    Lier(d, GR::Classe, A);
+    Lier(d, GR::PartieDivision, A1, Semaines(1, 2));
+    const uint32_t classes[] = {A};
+    EXPECT_TRUE(R.RessourcesSeulesDansCours(GR::Classe, classes, 0, d, DomainePlein));
+    Lier(d, GR::Professeur, prof);
+    EXPECT_FALSE(R.RessourcesSeulesDansCours(GR::Classe, classes, 0, d, DomainePlein));
+}
+
+// Groups matched one for one by the classes they cover.
+TEST_F(TCoursDeRessourceEssai, AppariementDeGroupes) {
+    const uint32_t G1 = CreerGroupe(u"G1"_s, {{GR::Classe, A}, {GR::PartieDivision, B1}});
+    const uint32_t G2 = CreerGroupe(u"G2"_s, {{GR::PartieDivision, A1}});
+    const uint32_t H1 = CreerGroupe(u"H1"_s, {{GR::PartieDivision, A2}, {GR::Classe, B}});
+    const uint32_t H2 = CreerGroupe(u"H2"_s, {{GR::PartieDivision, A2}});
+    EXPECT_TRUE(R.GroupesDeMemeComposition(G1, H1));
+    EXPECT_FALSE(R.GroupesDeMemeComposition(G1, G2));
+    const uint32_t g12[] = {G1, G2}, h1[] = {H1}, h21[] = {H2, H1}, g1[] = {G1};
+    EXPECT_TRUE(R.AppariementDeGroupes(g12, 1, h1, 1).IsEmpty());
+    EXPECT_EQ(R.AppariementDeGroupes(g1, 0, h1, 1), Ensemble({H1}));
+    EXPECT_EQ(R.AppariementDeGroupes(g12, 1, h21, 2), Ensemble({H1, H2}));
+    // Only the first ANombre2 groups of the second array are candidates.
+    EXPECT_TRUE(R.AppariementDeGroupes(g1, 0, h21, 1).IsEmpty());
+}
+
+// A room of several occurrences counts once per course up to its occurrences; rooms of a
+// group share the group's.
+TEST_F(TCoursDeRessourceEssai, SallesDesCours) {
+    const uint32_t double_ = Salle(u"D"_s, 2), seule = Salle(u"U"_s);
+    const uint32_t S = Salle(u"S"_s, 1), r1 = Salle(u"R1"_s), r2 = Salle(u"R2"_s);
+    Base->XiRelationSalles->Creer(TypeRelationSalles{0, S, r1, 1});
+    Base->XiRelationSalles->Creer(TypeRelationSalles{0, S, r2, 2});
+    const uint32_t c1 = Cours(), c2 = Cours();
+    Lier(c1, GR::Salle, double_);
+    Lier(c2, GR::Salle, double_);
+    const uint32_t deux[] = {c1, c2};
+    int32_t nombre = -1;
+    EXPECT_EQ(R.SallesDesCours(deux, 1, DomainePlein, nombre), Ensemble({double_}));
+    EXPECT_EQ(nombre, 1);
+
+    Lier(c1, GR::Salle, seule);
+    Lier(c1, GR::Salle, r1);
+    Lier(c2, GR::Salle, r2);
+    EXPECT_EQ(R.SallesDesCours(deux, 1, DomainePlein, nombre),
+              Ensemble({double_, seule, r1, r2}));
+    // The plain room, the double room once, the group of one occurrence once.
+    EXPECT_EQ(nombre, 3);
+    EXPECT_EQ(R.SallesDesCours(deux, 0, DomainePlein, nombre), Ensemble({double_, seule, r1}));
+    EXPECT_EQ(nombre, 3);
+}
+
+// A group is historical when its own courses are history courses, or replacements standing
+// for one; a normal course anywhere among them makes it current.
+TEST_F(TCoursDeRessourceEssai, EstGroupeHistorique) {
+    const auto cours = [&](TypeStatutCours AStatut, uint32_t APlace, TypeDomaine ADomaine) {
+        return Cours([&](TypeCours &ACours) {
+            ACours.StatutCours = AStatut;
+            ACours.Place = APlace;
+            ACours.Etat = Pose;
+            ACours.DomaineCours = ADomaine;
+        });
+    };
+    const auto groupe = [&](std::initializer_list<uint32_t> ACours) {
+        const uint32_t g = CreerGroupe(u"H"_s + QString::number(Base->XiGroupe->NombreArticles()),
+                                       {{GR::Classe, A}});
+        for (const uint32_t c : ACours) Lier(c, GR::Groupe, g);
+        return g;
+    };
+    const uint32_t h1 = cours(EnseignementHistorique, 12, Semaines(1, 3));
+    const uint32_t h2 = cours(EnseignementHistorique, 3, Semaines(1, 2));
+    const uint32_t normal = cours(EnseignementNormal, 0, Semaines(1, 1));
+    const uint32_t conseil = cours(ConseilDeClasse, 0, Semaines(1, 1));
+    const uint32_t pourHistoire = cours(EnseignementRemplacement, 25, Semaines(2, 2));
+    const uint32_t pourNormal = cours(EnseignementRemplacement, 0, Semaines(2, 2));
+    // A replacement standing for no course.
+    const uint32_t orphelin = cours(EnseignementRemplacement, 0, Semaines(2, 2));
+    const auto substitut = [&](uint32_t ANormal, uint32_t ASubstitut) {
+        Base->XiRelationCoursSubstitut->Creer(TypeRelationCoursSubstitut{
+            0, ANormal, ASubstitut, Semaines(2, 2), 0, GIA_Utilisateur, 0});
+    };
+    substitut(h2, pourHistoire);
+    substitut(normal, pourNormal);
+
+    const struct {
+        uint32_t groupe;
+        bool historique;
+        TDateTime date;
+    } cas[] = {
+        // The latest date: place 12 is Tuesday, in week 3.
+        {groupe({h2, h1}), true, J(2018, 9, 18)},
+        {groupe({h1, normal}), false, 0},
+        {groupe({normal, h1}), false, 0},
+        // A replacement counts with its own place and weeks: Wednesday of week 2.
+        {groupe({pourHistoire}), true, J(2018, 9, 12)},
+        {groupe({pourNormal}), false, 0},
+        {groupe({orphelin, h1}), false, 0},
+        {groupe({conseil}), false, 0},
+        {groupe({}), false, 0},
+    };
+    TCardinalDynArray groupes;
+    for (const auto &c : cas) {
+        TDateTime date = -1;
+        EXPECT_EQ(R.EstGroupeHistorique(c.groupe, date), c.historique) << c.groupe;
+        EXPECT_EQ(date, c.date) << c.groupe;
+        groupes.append(c.groupe);
+    }
+    EXPECT_EQ(R.GroupesHistoriques(groupes, 2), Ensemble({cas[0].groupe}));
+    EXPECT_EQ(R.GroupesHistoriques(groupes, int32_t(groupes.size()) - 1),
+              Ensemble({cas[0].groupe, cas[3].groupe}));
+    EXPECT_TRUE(R.ExisteGroupeHistorique());
+    // Without any normal course no group is asked about.
+    TypeCours n = Base->XiCours->GetExistant(normal);
+    n.StatutCours = EnseignementHistorique;
+    Base->XiCours->Modifier(normal, n);
+    EXPECT_FALSE(R.ExisteGroupeHistorique());
+}
+
+// The classes and groups linked to a teacher by his courses, his principal-teacher classes
+// and the personalised teams.
+TEST_F(TCoursDeRessourceEssai, ClassesLieesAuProfesseur) {
+    const uint32_t prof = Professeur();
+    const auto cours = [&](TypeEtatCours AEtat, GR AGenre, uint32_t ANumero) {
+        const uint32_t c = Cours([&](TypeCours &ACours) { ACours.Etat = AEtat; });
+        Lier(c, GR::Professeur, prof);
+        Lier(c, AGenre, ANumero);
+        return c;
+    };
+    cours(Pose, GR::Classe, A);
+    cours(Pose, GR::PartieDivision, B1);
+    const uint32_t H = CreerGroupe(u"H"_s, {{GR::Classe, B}});
+    cours(APoser, GR::Groupe, H);
+    const TypeEtatsCours tous = TypeEtatsCours::Plein(), places{Impose, Pose};
+    const auto classes = [&](bool AParties, bool ARetirees, TypeEtatsCours AEtats) {
+        return R.ClassesLieesAuProfesseur(prof, true, true, true, AParties, true, ARetirees,
+                                          Normaux, AEtats);
+    };
+    EXPECT_EQ(classes(false, true, places), Ensemble({A}));
+    EXPECT_EQ(classes(true, true, places), Ensemble({A, B}));
+    // The unplaced course brings the classes of its group.
+    EXPECT_EQ(classes(false, true, tous), Ensemble({A, B}));
+    EXPECT_EQ(R.GroupesLiesAuProfesseur(prof, true, true, true, Normaux, tous), Ensemble({H}));
+    EXPECT_TRUE(R.GroupesLiesAuProfesseur(prof, true, true, true, Normaux, places).IsEmpty());
+
+    // Taken out of A's team, added to B's.
+    Base->XiEquipePedagogiquePersonnalisee->Creer(
+        TypeEquipePedagogiquePersonnalisee{0, GR::Professeur, prof, A, PEP_EnMoins});
+    Base->XiEquipePedagogiquePersonnalisee->Creer(
+        TypeEquipePedagogiquePersonnalisee{0, GR::Professeur, prof, B, PEP_EnPlus});
+    EXPECT_EQ(classes(false, true, places), Ensemble({B}));
+    EXPECT_EQ(classes(false, false, places), Ensemble({A, B}));
+}
+
+// With a single establishment every candidate teacher is listed; establishment 0 has none
+// attached.
+TEST_F(TCoursDeRessourceEssai, ProfesseursPourEtablissement) {
+    const uint32_t p1 = Professeur(), p2 = Professeur();
+    EXPECT_TRUE(R.ProfesseursRattachesALEtablissement(0, false).IsEmpty());
+    const TCardinalDynArray etablissements = Base->XiEtablissementBase->TousLesNumeros();
+    ASSERT_LE(etablissements.size(), 1);
+    const TypeEnsembleCardinal liste = R.ProfesseursPourEtablissement(
+        etablissements.isEmpty() ? 0 : etablissements[0], false);
+    EXPECT_TRUE(liste.Contains(p1));
+    EXPECT_TRUE(liste.Contains(p2));
 }
