@@ -145,6 +145,9 @@ struct TypeOptionsDizudo {
     bool ActiverVisualisationBulletinLSU = false;
     // Shared pupils of two resources from their memberships' date intervals, not week by week.
     bool ElevesEnCommunParIntervalles = false;
+    // In the conflicts of a course, shared pupils are looked for only in the weeks a
+    // relation is not yet known to conflict in.
+    bool ElevesParSemaineDansConflits = false;
 };
 
 // The record's description: its options with their descriptions, and the set's name.
@@ -304,7 +307,9 @@ TAV_INFO_TYPE_ENREGISTREMENT(
     TAV_CHAMP_OPTION(ActiverVisualisationBulletinLSU,
                      "Activation de la prévisualisation des bulletins LSU"),
     TAV_CHAMP_OPTION(ElevesEnCommunParIntervalles,
-                     "Calcul des élèves en commun par intervalles de dates"))
+                     "Calcul des élèves en commun par intervalles de dates"),
+    TAV_CHAMP_OPTION(ElevesParSemaineDansConflits,
+                     "Élèves en commun semaine par semaine dans les conflits de cours"))
 
 // The program's values; main thread.
 extern TypeOptionsDizudo OptionsDizudo;

@@ -365,3 +365,401 @@ TypeDomaine TRequetesCours::DomaineDesequilibreQuinzaines(uint32_t ACours,
     }
     return {};
 }
+
+// --- Selections ---
+
+void TRequetesCours::CoursSurDomaine(TypeEnsembleCardinal &ACours, TypeEnsembleStatut AStatuts,
+                                     TypeParentesCours AExclues, TypeDomaine ADomaine) const {
+    ACours.Clear();
+    const bool toutes = ADomaine.EstVide() || ADomaine == DomainePlein;
+    for (const uint32_t n : FCours.TousLesNumeros()) {
+        const TypeCours *c = FCours.Get(n);
+        if (!c || !AStatuts.Contient(c->StatutCours) || AExclues.Contient(c->Parente)) continue;
+        if (!toutes) {
+            const TypeDomaine semaines = EstPlace(*c) ? c->DomaineCours : c->DomainePotentiel;
+            if (semaines.EstDisjoint(ADomaine)) continue;
+        }
+        ACours.Add(n);
+    }
+}
+
+bool TRequetesCours::CalendrierAvecPeriodes(uint32_t ACalendrier,
+                                            std::span<const uint32_t> APeriodes,
+                                            int32_t ADernier) const {
+    for (int32_t i = 0; i <= ADernier && i < int32_t(APeriodes.size()); ++i)
+        if (FRelationsCalendrier.EstPeriodeDuCalendrier(APeriodes[size_t(i)], ACalendrier))
+            return true;
+    return false;
+}
+
+void TRequetesCours::CoursSelonCriteres(TypeEnsembleCardinal &ACours, bool AExtraitsSeulement,
+                                        TypeEnsembleStatut AStatuts, TypeParentesCours AExclues,
+                                        TypeDomaine ADomaine, std::span<const uint32_t> APeriodes,
+                                        int32_t ADernier) const {
+    ACours.Clear();
+    const bool toutes = ADomaine.EstVide() || ADomaine == DomainePlein;
+    for (const uint32_t n : FCours.TousLesNumeros()) {
+        const TypeCours *c = FCours.Get(n);
+        if (!c || !AStatuts.Contient(c->StatutCours) || AExclues.Contient(c->Parente)) continue;
+        if (AExtraitsSeulement && !c->EstExtrait) continue;
+        if (!toutes && c->DomainePotentiel.EstDisjoint(ADomaine) &&
+            !(EstPlace(*c) && !c->DomaineCours.EstDisjoint(ADomaine)))
+            continue;
+        if (ADernier != -1 && !CalendrierAvecPeriodes(c->NumeroCalendrier, APeriodes, ADernier))
+            continue;
+        ACours.Add(n);
+    }
+}
+
+void TRequetesCours::CoursDesMatieres(TypeEnsembleCardinal &ACours,
+                                      std::span<const uint32_t> AMatieres, int32_t ADernier,
+                                      bool AAvecPeres, bool AAvecFils) const {
+    const auto prendre = [&](uint32_t ANumero) {
+        const TypeCours *c = FCours.Get(ANumero);
+        if (!c || c->StatutCours != EnseignementNormal) return;
+        if (c->Parente == CoursSimple || (c->Parente == CoursPere && AAvecPeres) ||
+            (c->Parente == CoursFils && AAvecFils))
+            ACours.Add(ANumero);
+    };
+    ACours.Clear();
+    for (int32_t i = 0; i <= ADernier && i < int32_t(AMatieres.size()); ++i) {
+        const uint32_t matiere = AMatieres[size_t(i)];
+        for (const uint32_t c : FCours.CoursDeMatiere(matiere)) prendre(c);
+        for (const uint32_t rel : FRelationsCours.RelationsDeLaMatiere(matiere)) {
+            const TypeRelationCoursRessource &r = FRelationsCours.GetExistant(rel);
+            if (r.GenreRessource == TypeGenreRessource::Professeur) prendre(r.NumeroCours);
+        }
+    }
+}
+
+// Visiting the teacher relations in order, one meets the weeks of those before it within
+// ADomaine.
+bool TRequetesCours::ProfesseursSeRencontrent(uint32_t ACours, TypeDomaine ADomaine) const {
+    TypeDomaine vus;
+    for (const uint32_t rel :
+         FRelationsCours.RelationsDuCoursDeGenre(ACours, TypeGenreRessource::Professeur)) {
+        const TypeDomaine d = FRelationsCours.GetExistant(rel).DomaineRelation;
+        if (!(d * vus * ADomaine).EstVide()) return true;
+        vus = vus + d;
+    }
+    return false;
+}
+
+void TRequetesCours::CoursEnCoEnseignementNonPartage(TypeEnsembleCardinal &ACours) const {
+    ACours.Clear();
+    for (const uint32_t n : FCours.TousLesNumeros()) {
+        const TypeCours *c = FCours.Get(n);
+        if (!c || c->StatutCours != EnseignementNormal ||
+            c->ModeRepartition != TypeModeRepartition::Aucun ||
+            c->ModeRepartitionReel != TypeModeRepartition::Aucun)
+            continue;
+        if (FRelationsCours.EstRessourcePartageeEnCoEnseignement(n, DomainePlein)) continue;
+        if (ProfesseursSeRencontrent(n, DomainePlein)) ACours.Add(n);
+    }
+}
+
+bool TRequetesCours::EstRecordHorsSelection(const TypeCours &ARecord,
+                                            std::span<const uint32_t> APeriodes, int32_t ADernier,
+                                            TypeDomaine ADomaine, bool AIgnorerNombreSemaines,
+                                            bool AGarderPlacesSansSemaines,
+                                            bool ASansPeriodesCloturees) const {
+    if (ADernier != -1 && !CalendrierAvecPeriodes(ARecord.NumeroCalendrier, APeriodes, ADernier))
+        return true;
+    const TypeDomaine calcul =
+        DomaineDuCoursPourCalcul(ARecord, ADomaine, false, ASansPeriodesCloturees);
+    if (calcul.EstVide()) return true;
+    if (!AIgnorerNombreSemaines && SemainesComptees(calcul) == 0) return true;
+    return EstPlace(ARecord) && ARecord.DomaineCours.EstDisjoint(calcul) &&
+           (!AGarderPlacesSansSemaines || !ARecord.DomaineCours.EstVide());
+}
+
+bool TRequetesCours::EstCoursHorsSelection(uint32_t ACours, std::span<const uint32_t> APeriodes,
+                                           int32_t ADernier, TypeDomaine ADomaine,
+                                           bool AIgnorerNombreSemaines,
+                                           bool AGarderPlacesSansSemaines,
+                                           bool ASansPeriodesCloturees) const {
+    const TypeCours *c = FCours.Get(ACours);
+    if (!c) return true;
+    const auto hors = [&](const TypeCours &ARecord) {
+        return EstRecordHorsSelection(ARecord, APeriodes, ADernier, ADomaine,
+                                      AIgnorerNombreSemaines, AGarderPlacesSansSemaines,
+                                      ASansPeriodesCloturees);
+    };
+    if (hors(*c)) return true;
+    switch (c->Parente) {
+    case CoursPere:
+        for (const uint32_t fils : FCours.CoursFilsDe(ACours))
+            if (const TypeCours *f = FCours.Get(fils); f && !hors(*f)) return false;
+        return true;
+    case CoursFils:
+        return EstCoursHorsSelection(c->NumeroCoursPere, APeriodes, ADernier, ADomaine,
+                                     AIgnorerNombreSemaines, false, true);
+    default: return false;
+    }
+}
+
+namespace {
+bool EstPermanenceTenue(const TypeCours *ACours) {
+    return ACours && ACours->EstPermanence &&
+           (ACours->StatutCours == EnseignementNormal ||
+            ACours->StatutCours == EnseignementRemplacement);
+}
+} // namespace
+
+bool TRequetesCours::ContientCoursPermanence(std::span<const uint32_t> ACours,
+                                             int32_t ADernier) const {
+    for (int32_t i = 0; i <= ADernier && i < int32_t(ACours.size()); ++i)
+        if (EstPermanenceTenue(FCours.Get(ACours[size_t(i)]))) return true;
+    return false;
+}
+
+bool TRequetesCours::ContientCoursHorsPermanence(std::span<const uint32_t> ACours,
+                                                 int32_t ADernier) const {
+    for (int32_t i = 0; i <= ADernier && i < int32_t(ACours.size()); ++i)
+        if (!EstPermanenceTenue(FCours.Get(ACours[size_t(i)]))) return true;
+    return false;
+}
+
+// --- Resources of a course ---
+
+void TRequetesCours::ClassesDuCours(TypeEnsembleCardinal &AClasses, uint32_t ACours,
+                                    TypeDomaine ADomaine) const {
+    AClasses.Clear();
+    for (const uint32_t classe :
+         FRelationsCours.RessourcesDuCours(ACours, TypeGenreRessource::Classe, ADomaine, false, true))
+        AClasses.Add(classe);
+    for (const uint32_t partie : FRelationsCours.RessourcesDuCours(
+             ACours, TypeGenreRessource::PartieDivision, ADomaine, false, true))
+        AClasses.Add(FPartiesDeClasse.GetNumeroClasse(partie));
+}
+
+bool TRequetesCours::EstCoursDeLEtablissement(uint32_t ACours, uint32_t AEtablissement) const {
+    TypeEnsembleCardinal classes;
+    ClassesDuCours(classes, ACours, DomainePlein);
+    for (const uint32_t classe : classes)
+        if (const TypeClasse *c = FClasses.Get(classe);
+            c && c->NumeroEtablissementBase == AEtablissement)
+            return true;
+    return false;
+}
+
+bool TRequetesCours::EstProfesseurDeLEtablissement(uint32_t AProfesseur,
+                                                   uint32_t AEtablissement) const {
+    if (AProfesseur == FProfesseurs.PremierProfesseurReserve()) return false;
+    const TypeEnsembleStatut statuts{EnseignementNormal, EnseignementRemplacement,
+                                     EnseignementHistorique};
+    for (const uint32_t cours : FRelationsCours.CoursDeRessource(
+             TypeGenreRessource::Professeur, AProfesseur, statuts, DomainePlein, {}, false))
+        if (EstCoursDeLEtablissement(cours, AEtablissement)) return true;
+    return false;
+}
+
+void TRequetesCours::SitesDuCours(TypeEnsembleCardinal &ASites, uint32_t ACours,
+                                  TypeDomaine ADomaine, bool AAvecSitePropre) const {
+    ASites.Clear();
+    const TypeCours *c = FCours.Get(ACours);
+    if (!c) return;
+    if (AAvecSitePropre && c->NumeroSite != 0) ASites.Add(c->NumeroSite);
+    for (const uint32_t salle : FRelationsCours.RessourcesDuCours(
+             ACours, TypeGenreRessource::Salle, c->DomainePotentiel * ADomaine, false, true))
+        if (const uint32_t site = FSalles.GetNumeroSite(salle)) ASites.Add(site);
+}
+
+uint32_t TRequetesCours::SiteDuCours(uint32_t ACours, TypeDomaine ADomaine,
+                                     bool &APlusieursSites) const {
+    APlusieursSites = false;
+    const TypeCours *c = FCours.Get(ACours);
+    if (!c) return 0;
+    TypeEnsembleCardinal sites;
+    SitesDuCours(sites, ACours, ADomaine, true);
+    APlusieursSites = sites.Count() > 1;
+    if (c->NumeroSite != 0) return c->NumeroSite;
+    return sites.Count() > 0 ? sites[0] : 0;
+}
+
+bool TRequetesCours::ExisteCoursDuProfesseurReserve() const {
+    const uint32_t nonDesigne = FProfesseurs.NumeroProfesseurNonDesigne();
+    return nonDesigne != 0 &&
+           !FRelationsCours.RelationsDeRessource(nonDesigne, TypeGenreRessource::Professeur)
+                .isEmpty();
+}
+
+// --- Structural checks ---
+
+bool TRequetesCours::EstCoursCollectif(uint32_t ACours, TypeDomaine ADomaine) const {
+    using G = TypeGenreRessource;
+    if (FRelationsCours.NombreRessourcesDuCours(ACours, G::Professeur, ADomaine, true) >= 2)
+        return true;
+    return FRelationsCours.NombreRessourcesDuCours(ACours, G::Classe, ADomaine, true) +
+               FRelationsCours.NombreRessourcesDuCours(ACours, G::PartieDivision, ADomaine, true) >
+           1;
+}
+
+bool TRequetesCours::ProfesseurIncoherentDansFils(uint32_t APere, TypeDomaine ADomaine) const {
+    using P = TypeGenrePeriode;
+    const TypeCours *pere = FCours.Get(APere);
+    if (!pere || pere->Parente != CoursPere) return false;
+    QList<P> sortes;
+    if (pere->Periode == P::SemaineAB)
+        sortes = {P::SemaineA, P::SemaineB};
+    else
+        sortes = {P::SemaineQ};
+    for (const uint32_t professeur : FRelationsCours.RessourcesDuCours(
+             APere, TypeGenreRessource::Professeur, ADomaine, false, true)) {
+        const TCardinalDynArray fils = FRelationsCours.CoursFilsAvecRessource(
+            APere, TypeGenreRessource::Professeur, professeur, ADomaine);
+        for (const P sorte : sortes) {
+            TypeEnsembleCardinal places;
+            for (const uint32_t f : fils) {
+                const TypeCours *c = FCours.Get(f);
+                if (!c) continue;
+                if (sorte != P::SemaineQ && c->Periode != sorte && c->Periode != P::SemaineAB)
+                    continue;
+                for (uint32_t p = 0; p < c->Duree; ++p) places.Add(c->Place + p);
+            }
+            if (uint32_t(places.Count()) != pere->Duree) return true;
+        }
+    }
+    return false;
+}
+
+bool TRequetesCours::ExisteFilsAvecPartieNonAutomatique(uint32_t APere,
+                                                        TypeDomaine ADomaine) const {
+    for (const uint32_t fils : FCours.CoursFilsDe(APere))
+        for (const uint32_t partie : FRelationsCours.RessourcesDuCours(
+                 fils, TypeGenreRessource::PartieDivision, ADomaine, false, true))
+            switch (FPartiesDeClasse.GetGenerationAutomatique(partie)) {
+            case GAPDedoublement:
+            case GAPUnTiersDeuxTiers:
+            case GAPFillesGarcons:
+            case GAPDedoublementManuel:
+            case GAPEleve: break;
+            default: return true;
+            }
+    return false;
+}
+
+uint8_t TRequetesCours::RaisonsRefusCoEnseignement(uint32_t ACours, TypeDomaine ADomaine) const {
+    const TypeCours &c = FCours.GetExistant(ACours);
+    uint8_t raisons = 0;
+    if (!ProfesseursSeRencontrent(ACours, ADomaine))
+        raisons |= RefusCoEnseignementSansProfesseursSimultanes;
+    if (c.Parente == CoursPere) raisons |= RefusCoEnseignementCoursPere;
+    if (c.ModeRepartition != TypeModeRepartition::Aucun) raisons |= RefusCoEnseignementRepartition;
+    const uint32_t reservee = FMatieres.NumeroMatiereVide();
+    for (const uint32_t rel :
+         FRelationsCours.RelationsDuCoursDeGenre(ACours, TypeGenreRessource::Professeur)) {
+        const uint32_t m = FRelationsCours.GetExistant(rel).NumeroMatiere;
+        if (m != c.NumeroMatiere && m != reservee) {
+            raisons |= RefusCoEnseignementMatiereDeProfesseur;
+            break;
+        }
+    }
+    if (c.StatutCours != EnseignementNormal && c.StatutCours != EnseignementHistorique)
+        raisons |= RefusCoEnseignementStatut;
+    return raisons;
+}
+
+bool TRequetesCours::EstCoEnseignementPossible(uint32_t ACours, TypeDomaine ADomaine) const {
+    return RaisonsRefusCoEnseignement(ACours, ADomaine) == 0;
+}
+
+bool TRequetesCours::EstCoursHeterogeneSurDomaine(uint32_t ACours, TypeDomaine ADomaine,
+                                                  bool AAvecSalles, uint32_t ACalendrier) const {
+    if (ADomaine.EstVide()) return false;
+    const TypeCours &c = FCours.GetExistant(ACours);
+    if (ACalendrier == 0 ? c.StatutCours != EnseignementNormal
+                         : ACalendrier != c.NumeroCalendrier)
+        return false;
+    if (c.Parente == CoursFils)
+        return EstCoursHeterogeneSurDomaine(c.NumeroCoursPere, ADomaine, AAvecSalles, 0);
+    TCardinalDynArray membres;
+    if (c.Parente == CoursPere) membres = FCours.CoursFilsDe(ACours);
+    membres.append(ACours);
+    for (const uint32_t m : membres) {
+        const TypeCours *membre = FCours.Get(m);
+        if (!membre) continue;
+        const TypeDomaine v = membre->DomainePotentiel * ADomaine;
+        if (v.EstVide()) continue;
+        if (v != ADomaine) return true;
+        for (const uint32_t rel : FRelationsCours.RelationsDuCours(m)) {
+            const TypeRelationCoursRessource &r = FRelationsCours.GetExistant(rel);
+            if (r.GenreRessource == TypeGenreRessource::Salle && !AAvecSalles) continue;
+            const TypeDomaine d = r.DomaineRelation * v;
+            if (!d.EstVide() && d != v) return true;
+        }
+    }
+    return false;
+}
+
+bool TRequetesCours::EstCoursHeterogeneSurDomaine(std::span<const uint32_t> ACours,
+                                                  TypeDomaine ADomaine, bool AAvecSalles,
+                                                  uint32_t ACalendrier) const {
+    for (const uint32_t c : ACours)
+        if (EstCoursHeterogeneSurDomaine(c, ADomaine, AAvecSalles, ACalendrier)) return true;
+    return false;
+}
+
+int32_t TRequetesCours::DiagnosticPereCoEnseignement(uint32_t ACours, TypeDomaine ADomaine) const {
+    using G = TypeGenreRessource;
+    using P = TypeGenrePeriode;
+    if (FCours.GetParente(ACours) != CoursPere) return 1;
+    const TypeCours &pere = FCours.GetExistant(ACours);
+    const TCardinalDynArray fils = FCours.CoursFilsDe(ACours);
+    if (FRelationsCours.NombreRessourcesDuCours(ACours, G::Professeur, ADomaine, true) < 2)
+        return 2;
+    for (const uint32_t f : fils)
+        if (FRelationsCours.NombreRessourcesDuCours(f, G::Professeur, ADomaine, true) == 0)
+            return 2;
+    const P periode = pere.Periode == P::SemaineQ ? P::SemaineA : pere.Periode;
+    for (const uint32_t f : fils) {
+        const TypeCours *c = FCours.Get(f);
+        if (!c || c->Duree != pere.Duree || c->Periode != periode) return 3;
+    }
+    if (pere.DomainePotentiel != ADomaine) return 4;
+    if (!(FDomaines.DomaineClotureCalendrier(pere.NumeroCalendrier) * pere.DomainePotentiel)
+             .EstVide())
+        return 5;
+    return 0;
+}
+
+bool TRequetesCours::ProfesseurPartageAvecFrere(uint32_t ACours) const {
+    const TypeCours *c = FCours.Get(ACours);
+    if (!c || c->Parente != CoursFils) return true;
+    const TCardinalDynArray professeurs = FRelationsCours.RessourcesDuCours(
+        ACours, TypeGenreRessource::Professeur, DomainePlein, false, true);
+    if (professeurs.isEmpty()) return false;
+    for (const uint32_t frere : FCours.CoursFreres(ACours))
+        if (FRelationsCours.NumeroRelationCoursRessource(frere, TypeGenreRessource::Professeur,
+                                                         professeurs.front()) != 0)
+            return true;
+    return false;
+}
+
+bool TRequetesCours::EstCoursAvecGroupes(const TypeCours &ARecord, uint32_t ACours) const {
+    switch (ARecord.Parente) {
+    case CoursPere: return true;
+    case CoursFils: return false;
+    default:
+        return !FRelationsCours.RelationsDuCoursDeGenre(ACours, TypeGenreRessource::Groupe)
+                    .isEmpty();
+    }
+}
+
+bool TRequetesCours::EstCoursAvecGroupesOuParties(const TypeCours &ARecord,
+                                                  uint32_t ACours) const {
+    return EstCoursAvecGroupes(ARecord, ACours) ||
+           (ARecord.Parente == CoursSimple &&
+            !FRelationsCours.RelationsDuCoursDeGenre(ACours, TypeGenreRessource::PartieDivision)
+                 .isEmpty());
+}
+
+bool TRequetesCours::EstPereAFilsHomogenes(uint32_t ACours) const {
+    const TypeCours *pere = FCours.Get(ACours);
+    if (!pere || pere->Parente != CoursPere) return false;
+    for (const uint32_t f : FCours.CoursFilsDe(ACours)) {
+        const TypeCours *c = FCours.Get(f);
+        if (!c || c->Duree != pere->Duree || FCours.GetPeriode(f) != pere->Periode) return false;
+    }
+    return true;
+}

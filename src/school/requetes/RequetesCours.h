@@ -3,6 +3,7 @@
 #include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/EnsembleCardinal.h"
 #include "core/dates/DateHeure.h"
+#include "school/cours/Cours.h"
 #include "school/cours/ListeDomaine.h"
 #include "school/cours/StatutCours.h"
 #include "school/requetes/RequetesViVUR.h"
@@ -12,7 +13,6 @@
 #include <cstdint>
 #include <span>
 
-struct TypeCours;
 class TParametresAnnee;
 class TParametresGrille;
 class TRequetesAlternance;
@@ -132,7 +132,90 @@ public:
     // no week A there, or a week-B child no week B; empty otherwise.
     TypeDomaine DomaineDesequilibreQuinzaines(uint32_t ACours, TypeDomaine ADomaine) const;
 
+    // --- selections, resources and structural checks ---
+    // Every live course of a status of AStatuts and a parentage not excluded; unless
+    // ADomaine is empty or full, a placed one whose held weeks meet ADomaine, an unplaced
+    // one whose potential does. ACours is replaced.
+    void CoursSurDomaine(TypeEnsembleCardinal &ACours, TypeEnsembleStatut AStatuts,
+                         TypeParentesCours AExclues, TypeDomaine ADomaine) const;
+    // The same, a placed course being kept by its potential too; with AExtraitsSeulement
+    // only extracted courses, and unless ADernier is -1 only those whose calendar holds one
+    // of APeriodes[0..ADernier].
+    void CoursSelonCriteres(TypeEnsembleCardinal &ACours, bool AExtraitsSeulement,
+                            TypeEnsembleStatut AStatuts, TypeParentesCours AExclues,
+                            TypeDomaine ADomaine, std::span<const uint32_t> APeriodes,
+                            int32_t ADernier) const;
+    // Normal courses of one of the subjects, by the course or one of its teachers: simple
+    // ones, and fathers or children when asked.
+    void CoursDesMatieres(TypeEnsembleCardinal &ACours, std::span<const uint32_t> AMatieres,
+                          int32_t ADernier, bool AAvecPeres, bool AAvecFils) const;
+    // Normal, undistributed courses where two teachers meet and no resource is shared in
+    // co-teaching.
+    void CoursEnCoEnseignementNonPartage(TypeEnsembleCardinal &ACours) const;
+    // Outside what a course list shows over ADomaine: a father when it or all its children
+    // are, a child when it or its father is. An unreadable course is outside.
+    bool EstCoursHorsSelection(uint32_t ACours, std::span<const uint32_t> APeriodes,
+                               int32_t ADernier, TypeDomaine ADomaine,
+                               bool AIgnorerNombreSemaines, bool AGarderPlacesSansSemaines,
+                               bool ASansPeriodesCloturees) const;
+    // Some listed course is (or is not) a normal or replacement study period.
+    bool ContientCoursPermanence(std::span<const uint32_t> ACours, int32_t ADernier) const;
+    bool ContientCoursHorsPermanence(std::span<const uint32_t> ACours, int32_t ADernier) const;
+
+    // Its classes and the classes of its parts; AClasses is replaced.
+    void ClassesDuCours(TypeEnsembleCardinal &AClasses, uint32_t ACours,
+                        TypeDomaine ADomaine) const;
+    bool EstCoursDeLEtablissement(uint32_t ACours, uint32_t AEtablissement) const;
+    // The first placeholder teacher belongs to no establishment; the not-designated one
+    // does through his courses like any other.
+    bool EstProfesseurDeLEtablissement(uint32_t AProfesseur, uint32_t AEtablissement) const;
+    // The sites of its rooms over its potential within ADomaine, and with AAvecSitePropre
+    // its own; ASites is replaced.
+    void SitesDuCours(TypeEnsembleCardinal &ASites, uint32_t ACours, TypeDomaine ADomaine,
+                      bool AAvecSitePropre) const;
+    // Its own site, else the lowest of its rooms'; 0 when none.
+    uint32_t SiteDuCours(uint32_t ACours, TypeDomaine ADomaine, bool &APlusieursSites) const;
+    bool ExisteCoursDuProfesseurReserve() const;
+
+    // Two teachers, or more than one class or part.
+    bool EstCoursCollectif(uint32_t ACours, TypeDomaine ADomaine) const;
+    // For some teacher and week kind, the children holding him cover a number of places
+    // other than the father's duration.
+    bool ProfesseurIncoherentDansFils(uint32_t APere, TypeDomaine ADomaine) const;
+    bool ExisteFilsAvecPartieNonAutomatique(uint32_t APere, TypeDomaine ADomaine) const;
+    // Why the course cannot be taught together (RefusCoEnseignement* bits); 0 when it can.
+    // A missing course raises EExceptionArticleInexistant.
+    static constexpr uint8_t RefusCoEnseignementSansProfesseursSimultanes = 1;
+    static constexpr uint8_t RefusCoEnseignementCoursPere = 2;
+    static constexpr uint8_t RefusCoEnseignementRepartition = 4;
+    static constexpr uint8_t RefusCoEnseignementMatiereDeProfesseur = 16;
+    static constexpr uint8_t RefusCoEnseignementStatut = 32;
+    uint8_t RaisonsRefusCoEnseignement(uint32_t ACours, TypeDomaine ADomaine) const;
+    bool EstCoEnseignementPossible(uint32_t ACours, TypeDomaine ADomaine) const;
+    // Its members (a father's children and itself) do not all hold ADomaine whole, or hold
+    // a resource over part of it only (rooms with AAvecSalles). A missing course raises.
+    bool EstCoursHeterogeneSurDomaine(uint32_t ACours, TypeDomaine ADomaine, bool AAvecSalles,
+                                      uint32_t ACalendrier) const;
+    bool EstCoursHeterogeneSurDomaine(std::span<const uint32_t> ACours, TypeDomaine ADomaine,
+                                      bool AAvecSalles, uint32_t ACalendrier) const;
+    // The first reason a father cannot be co-taught by its children: 1 not a father, 2 too
+    // few teachers, 3 children of another duration or week kind, 4 potential other than
+    // ADomaine, 5 closed weeks in its potential; 0 when none.
+    int32_t DiagnosticPereCoEnseignement(uint32_t ACours, TypeDomaine ADomaine) const;
+    // A child's first teacher also teaches one of its siblings; true for another course.
+    bool ProfesseurPartageAvecFrere(uint32_t ACours) const;
+    bool EstCoursAvecGroupes(const TypeCours &ARecord, uint32_t ACours) const;
+    bool EstCoursAvecGroupesOuParties(const TypeCours &ARecord, uint32_t ACours) const;
+    bool EstPereAFilsHomogenes(uint32_t ACours) const;
+
 private:
+    bool EstRecordHorsSelection(const TypeCours &ARecord, std::span<const uint32_t> APeriodes,
+                                int32_t ADernier, TypeDomaine ADomaine,
+                                bool AIgnorerNombreSemaines, bool AGarderPlacesSansSemaines,
+                                bool ASansPeriodesCloturees) const;
+    bool CalendrierAvecPeriodes(uint32_t ACalendrier, std::span<const uint32_t> APeriodes,
+                                int32_t ADernier) const;
+    bool ProfesseursSeRencontrent(uint32_t ACours, TypeDomaine ADomaine) const;
     int32_t SemainesComptees(TypeDomaine ADomaine) const;
     bool EstDomaineDuCalendrier(TypeDomaine ADomaine, uint32_t ACalendrier) const;
     bool EstSeulCompatible(uint32_t ACours, const TypeCours &ARecord, uint32_t ACalendrier) const;

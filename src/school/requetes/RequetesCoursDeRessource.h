@@ -22,6 +22,7 @@
 #include <span>
 
 struct TypeDateEffet;
+struct TypeRelationCoursRessource;
 class TParametresAnnee;
 class TParametresGrille;
 class TRequetesAlternance;
@@ -481,6 +482,27 @@ public:
                                                  TypeEnsembleStatut AStatuts,
                                                  TypeEtatsCours AEtats) const;
 
+    // --- conflicting relations of a course ---
+    // The relations of other courses (and of this one) held by a resource associated with
+    // one of the course's (groups aside), each with DomaineRelation cut to its weeks of
+    // conflict within ADomaine. With AHorsPotentiel the weeks of ADomaine outside the course's
+    // potential domain count for every resource. Given a day (APlace is not the places per
+    // cycle), a class or part meeting a class or part keeps only the weeks they share pupils,
+    // exactly so for a replacement or historical course or statuses. ARelations is replaced,
+    // in ascending relation number, and returned. Empty for a missing course.
+    QList<TypeRelationCoursRessource> &
+    RelationsEnConflitAvecCours(QList<TypeRelationCoursRessource> &ARelations,
+                                const TypeDateEffet &ADateEffet, uint32_t ACours,
+                                TypeEnsembleStatut AStatuts, uint32_t APlace,
+                                TypeDomaine ADomaine, bool AFamilleSalles,
+                                bool AHorsPotentiel) const;
+    // The relations the children of APere other than ACoursB have, within ADomaine, with the
+    // parts linked (annually) to a part of ACoursB; ARelations is replaced and returned.
+    QList<TypeRelationCoursRessource> &
+    RelationsDesFilsAvecPartiesLiees(QList<TypeRelationCoursRessource> &ARelations,
+                                     uint32_t APere, uint32_t ACoursB,
+                                     TypeDomaine ADomaine) const;
+
 private:
     // The week of ADate's day; false before the year or on a day outside its weeks.
     bool SemaineDeDate(TDateTime ADate, uint32_t &ASemaine) const;
@@ -499,6 +521,9 @@ private:
     bool TrouverDansCours(const TypeListeGenreRessourceEtNumero &AAssociees, uint32_t ACours,
                           TypeDomaine ADomaine, std::span<const uint32_t> AExclues,
                           uint32_t &ARelation) const;
+
+    void LignesDesRelations(QList<TypeRelationCoursRessource> &ARelations,
+                            const TDomainePar<uint32_t> &ADomaines) const;
 
     TReferencesCoursDeRessource F;
 };

@@ -14,7 +14,7 @@ TEST(OptionsDizudo, JeuDeLaLigneDeProduits) {
     const TPtr<TOptionsWrapperDizudo> options = Creer<TOptionsWrapperDizudo>();
     options->Initialiser();
     EXPECT_EQ(options->NomOptions(), u"Options DIZUDO"_s);
-    ASSERT_EQ(options->NbOptions(), 74);
+    ASSERT_EQ(options->NbOptions(), 75);
     const struct {
         int32_t indice;
         const char16_t *identifiant, *type, *valeur;
@@ -34,6 +34,7 @@ TEST(OptionsDizudo, JeuDeLaLigneDeProduits) {
         {56, u"LatenceImportAutomatique", u"Integer", u"200"},
         {72, u"ActiverVisualisationBulletinLSU", u"Boolean", u"FALSE"},
         {73, u"ElevesEnCommunParIntervalles", u"Boolean", u"FALSE"},
+        {74, u"ElevesParSemaineDansConflits", u"Boolean", u"FALSE"},
     };
     for (const auto &c : cas) {
         EXPECT_EQ(options->GetStrIdentifiant(c.indice), QString::fromUtf16(c.identifiant));

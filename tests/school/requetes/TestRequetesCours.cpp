@@ -7,14 +7,19 @@
 #include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/classes/Calendrier.h"
 #include "school/classes/Salle.h"
+#include "school/classes/Site.h"
 #include "school/cours/Alternance.h"
+#include "school/cours/Matiere.h"
+#include "school/etablissement/EtablissementBase.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/requetes/RequetesDomaines.h"
+#include "data/tables/coeur/CustomXi.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -332,4 +337,337 @@ TEST_F(TRequetesCoursEssai, DepassementEtVolume) {
     EXPECT_DOUBLE_EQ(R.VolumeHoraireHebdomadaire(dix, 2.0, Semaines(1, 20), Semaines(1, 5)),
                      2.0 * 10 / 10 * 5 / 20);
     EXPECT_EQ(R.VolumeHoraireHebdomadaire(dix, 2.0, Semaines(50, 55), DomainePlein), 0.0);
+}
+
+// With the empty or the full domain every course of the statuses and kinds is kept, placed
+// or not; otherwise a placed course goes by its held weeks, while the criteria selection
+// keeps it by its potential too.
+TEST_F(TRequetesCoursEssai, CoursSurDomaine) {
+    const auto place = [](TypeDomaine ADomaine) {
+        return [ADomaine](TypeCours &ACours) {
+            ACours.Etat = Pose;
+            ACours.Place = 3;
+            ACours.DomaineCours = ADomaine;
+        };
+    };
+    const uint32_t nonPlace = Cours(Semaines(1, 10)),
+                   placeTot = Cours(Semaines(1, 30), place(Semaines(1, 10))),
+                   placeTard = Cours(Semaines(1, 30), place(Semaines(20, 30)));
+    const uint32_t historique = Cours(Semaines(1, 10), [](TypeCours &ACours) {
+        ACours.StatutCours = EnseignementHistorique;
+    });
+    const uint32_t pere = Cours(Semaines(1, 10), [](TypeCours &ACours) {
+        ACours.Parente = CoursPere;
+    });
+    const TypeEnsembleStatut normaux{EnseignementNormal};
+    const TypeParentesCours peres{CoursPere};
+    TypeEnsembleCardinal cours{999};
+    for (const TypeDomaine d : {TypeDomaine(), DomainePlein}) {
+        R.CoursSurDomaine(cours, normaux, peres, d);
+        EXPECT_EQ(cours, TypeEnsembleCardinal({nonPlace, placeTot, placeTard}));
+        R.CoursSelonCriteres(cours, false, normaux, peres, d, {}, -1);
+        EXPECT_EQ(cours, TypeEnsembleCardinal({nonPlace, placeTot, placeTard}));
+    }
+    R.CoursSurDomaine(cours, {EnseignementNormal, EnseignementHistorique}, {}, Semaines(5, 12));
+    EXPECT_EQ(cours, TypeEnsembleCardinal({nonPlace, placeTot, historique, pere}));
+    R.CoursSelonCriteres(cours, false, normaux, peres, Semaines(5, 12), {}, -1);
+    EXPECT_EQ(cours, TypeEnsembleCardinal({nonPlace, placeTot, placeTard}));
+    R.CoursSelonCriteres(cours, true, normaux, peres, Semaines(5, 12), {}, -1);
+    EXPECT_TRUE(cours.IsEmpty());
+
+    // Only the courses whose calendar holds a listed period.
+    const uint32_t k = Calendrier();
+    const uint32_t p = Periode(1, 44, k);
+    const uint32_t deK = CoursDuCalendrier(k, Semaines(1, 10));
+    const uint32_t periodes[] = {p};
+    R.CoursSelonCriteres(cours, false, normaux, peres, DomainePlein, periodes, 0);
+    EXPECT_EQ(cours, TypeEnsembleCardinal({deK}));
+}
+
+// A father is outside when every child is; a child when its father is; a placed course
+// whose held weeks miss the calculation domain is outside unless it is kept without weeks.
+TEST_F(TRequetesCoursEssai, EstCoursHorsSelection) {
+    const uint32_t pere = Cours(Semaines(1, 44), [](TypeCours &ACours) {
+        ACours.Parente = CoursPere;
+    });
+    const uint32_t dedans = Fils(pere, Semaines(1, 10)), dehors = Fils(pere, Semaines(30, 40));
+    const auto hors = [&](uint32_t ACours, TypeDomaine ADomaine, bool AGarder = false) {
+        return R.EstCoursHorsSelection(ACours, {}, -1, ADomaine, false, AGarder, false);
+    };
+    EXPECT_FALSE(hors(pere, Semaines(1, 20)));
+    EXPECT_TRUE(hors(dehors, Semaines(1, 20)));
+    EXPECT_FALSE(hors(dedans, Semaines(1, 20)));
+    Base->XiCours->Supprimer(TCardinalDynArray{dedans});
+    EXPECT_TRUE(hors(pere, Semaines(1, 20)));
+    EXPECT_TRUE(hors(999, DomainePlein));
+    // Weeks 45 to 62 lie after the year: a period there has no counted week.
+    const uint32_t k = Calendrier();
+    Periode(1, 44, k);
+    Periode(45, 50, k);
+    const uint32_t apres = CoursDuCalendrier(k, Semaines(45, 50));
+    EXPECT_TRUE(hors(apres, DomainePlein));
+    EXPECT_FALSE(R.EstCoursHorsSelection(apres, {}, -1, DomainePlein, true, false, false));
+    // Nor in a period of its calendar.
+    EXPECT_TRUE(hors(CoursDuCalendrier(k, Semaines(55, 60)), DomainePlein));
+
+    const uint32_t sansSemaines = Cours(Semaines(1, 20), [](TypeCours &ACours) {
+        ACours.Etat = Pose;
+        ACours.DomaineCours = TypeDomaine();
+    });
+    EXPECT_TRUE(hors(sansSemaines, Semaines(1, 20)));
+    EXPECT_FALSE(hors(sansSemaines, Semaines(1, 20), true));
+}
+
+// Sites: the course's own first, else the lowest of its rooms'; several sites are flagged.
+// Establishments go by the classes of the course and of its parts; the first placeholder
+// teacher belongs to none.
+TEST_F(TRequetesCoursEssai, SitesEtEtablissements) {
+    const auto site = [&](const QString &ANom) {
+        return Base->XiSite->Creer(TypeSite{0, OCS_Utilisateur, ANom, 0});
+    };
+    const uint32_t s1 = site(u"Nord"_s), s2 = site(u"Sud"_s);
+    const auto salle = [&](const QString &ANom, uint32_t ASite) {
+        TypeSalle r = Base->XiSalle->GetExistant(Salle(ANom));
+        r.NumeroSite = ASite;
+        Base->XiSalle->Modifier(r.Ident, r);
+        return r.Ident;
+    };
+    const uint32_t c = Cours(DomainePlein);
+    LierAuCours(*Base, c, G::Salle, salle(u"S2"_s, s2));
+    LierAuCours(*Base, c, G::Salle, salle(u"S1"_s, s1), Semaines(1, 10));
+    bool plusieurs = false;
+    EXPECT_EQ(R.SiteDuCours(c, DomainePlein, plusieurs), std::min(s1, s2));
+    EXPECT_TRUE(plusieurs);
+    EXPECT_EQ(R.SiteDuCours(c, Semaines(20, 30), plusieurs), s2);
+    EXPECT_FALSE(plusieurs);
+    TypeCours r = Base->XiCours->GetExistant(c);
+    r.NumeroSite = std::max(s1, s2);
+    Base->XiCours->Modifier(c, r);
+    EXPECT_EQ(R.SiteDuCours(c, DomainePlein, plusieurs), std::max(s1, s2));
+    EXPECT_TRUE(plusieurs);
+    plusieurs = true;
+    EXPECT_EQ(R.SiteDuCours(999, DomainePlein, plusieurs), 0u);
+    EXPECT_FALSE(plusieurs);
+
+    const uint32_t principal = Base->XiEtablissementBase->NumeroEtablissementBasePrincipal();
+    const uint32_t classe = Base->CreerClasse(u"3A"_s);
+    const uint32_t vide = Base->XiProfesseur->NumeroProfesseurVide(),
+                   nonDesigne = Base->XiProfesseur->NumeroProfesseurNonDesigne();
+    const uint32_t t = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Martin"_s, u"Paul"_s));
+    EXPECT_FALSE(R.ExisteCoursDuProfesseurReserve());
+    for (const uint32_t professeur : {vide, nonDesigne, t}) {
+        const uint32_t cours = Cours(DomainePlein);
+        LierAuCours(*Base, cours, G::Classe, classe);
+        Base->XiRelationCoursRessource->Creer([&] {
+            TypeRelationCoursRessource rel;
+            Base->XiRelationCoursRessource->ValeursParDefautDe(rel);
+            rel.NumeroCours = cours;
+            rel.NumeroRessource = professeur;
+            rel.DomaineRelation = DomainePlein;
+            return rel;
+        }());
+        EXPECT_TRUE(R.EstCoursDeLEtablissement(cours, principal));
+        EXPECT_FALSE(R.EstCoursDeLEtablissement(cours, principal + 1));
+    }
+    EXPECT_FALSE(R.EstProfesseurDeLEtablissement(vide, principal));
+    EXPECT_TRUE(R.EstProfesseurDeLEtablissement(nonDesigne, principal));
+    EXPECT_TRUE(R.EstProfesseurDeLEtablissement(t, principal));
+    EXPECT_FALSE(R.EstProfesseurDeLEtablissement(t, principal + 1));
+    EXPECT_TRUE(R.ExisteCoursDuProfesseurReserve());
+}
+
+// A father of two places: its week-A children of a teacher hold places 10 and 11, its
+// week-B ones place 10 only, so week B is short of a place.
+TEST_F(TRequetesCoursEssai, ProfesseurIncoherentDansFils) {
+    const uint32_t t1 = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Un"_s, u"A"_s)),
+                   t2 = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Deux"_s, u"B"_s));
+    const auto pere = [&](P APeriode) {
+        const uint32_t p = Cours(DomainePlein, [&](TypeCours &ACours) {
+            ACours.Parente = CoursPere;
+            ACours.Duree = 2;
+            ACours.Periode = APeriode;
+        });
+        LierAuCours(*Base, p, G::Professeur, t1);
+        LierAuCours(*Base, p, G::Professeur, t2);
+        return p;
+    };
+    const auto fils = [&](uint32_t APere, P APeriode, uint32_t APlace, uint32_t AProfesseur) {
+        const uint32_t f = Fils(APere, DomainePlein, APeriode);
+        TypeCours r = Base->XiCours->GetExistant(f);
+        r.Place = APlace;
+        r.Duree = 1;
+        Base->XiCours->Modifier(f, r);
+        LierAuCours(*Base, f, G::Professeur, AProfesseur);
+        return f;
+    };
+    const uint32_t ab = pere(P::SemaineAB);
+    fils(ab, P::SemaineA, 10, t1);
+    fils(ab, P::SemaineA, 11, t1);
+    const uint32_t b10 = fils(ab, P::SemaineB, 10, t1);
+    EXPECT_TRUE(R.ProfesseurIncoherentDansFils(ab, DomainePlein));
+    TypeCours r = Base->XiCours->GetExistant(b10);
+    r.Duree = 2;
+    Base->XiCours->Modifier(b10, r);
+    // t2 is in no child: none of his places are covered.
+    EXPECT_TRUE(R.ProfesseurIncoherentDansFils(ab, DomainePlein));
+    fils(ab, P::SemaineAB, 10, t2);
+    fils(ab, P::SemaineAB, 11, t2);
+    EXPECT_FALSE(R.ProfesseurIncoherentDansFils(ab, DomainePlein));
+
+    // Every week: any child counts.
+    const uint32_t q = pere(P::SemaineQ);
+    fils(q, P::SemaineA, 10, t1);
+    fils(q, P::SemaineB, 11, t1);
+    fils(q, P::SemaineA, 10, t2);
+    EXPECT_TRUE(R.ProfesseurIncoherentDansFils(q, DomainePlein));
+    fils(q, P::SemaineA, 11, t2);
+    EXPECT_FALSE(R.ProfesseurIncoherentDansFils(q, DomainePlein));
+    EXPECT_FALSE(R.ProfesseurIncoherentDansFils(Cours(DomainePlein), DomainePlein));
+}
+
+// The first failing condition of a father taught together by its children.
+TEST_F(TRequetesCoursEssai, DiagnosticPereCoEnseignement) {
+    const uint32_t t1 = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Un"_s, u"A"_s)),
+                   t2 = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Deux"_s, u"B"_s));
+    const uint32_t simple = Cours(DomainePlein);
+    EXPECT_EQ(R.DiagnosticPereCoEnseignement(simple, DomainePlein), 1);
+    EXPECT_EQ(R.DiagnosticPereCoEnseignement(999, DomainePlein), 1);
+
+    const uint32_t k = CalendrierSemestres(true);
+    const uint32_t pere = Cours(Semaines(1, 44), [&](TypeCours &ACours) {
+        ACours.Parente = CoursPere;
+        ACours.Periode = P::SemaineQ;
+        ACours.NumeroCalendrier = k;
+    });
+    LierAuCours(*Base, pere, G::Professeur, t1);
+    const uint32_t f1 = Fils(pere, Semaines(1, 44), P::SemaineA),
+                   f2 = Fils(pere, Semaines(1, 44), P::SemaineB);
+    LierAuCours(*Base, f1, G::Professeur, t1);
+    EXPECT_EQ(R.DiagnosticPereCoEnseignement(pere, Semaines(1, 44)), 2);
+    LierAuCours(*Base, pere, G::Professeur, t2);
+    EXPECT_EQ(R.DiagnosticPereCoEnseignement(pere, Semaines(1, 44)), 2) << "f2 without teacher";
+    LierAuCours(*Base, f2, G::Professeur, t2);
+    EXPECT_EQ(R.DiagnosticPereCoEnseignement(pere, Semaines(1, 44)), 3) << "f2 of week B";
+    TypeCours r = Base->XiCours->GetExistant(f2);
+    r.Periode = P::SemaineA;
+    Base->XiCours->Modifier(f2, r);
+    EXPECT_EQ(R.DiagnosticPereCoEnseignement(pere, Semaines(1, 30)), 4);
+    EXPECT_EQ(R.DiagnosticPereCoEnseignement(pere, Semaines(1, 44)), 5);
+}
+
+// Reasons against co-teaching, as bits.
+TEST_F(TRequetesCoursEssai, RaisonsRefusCoEnseignement) {
+    const uint32_t t1 = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Un"_s, u"A"_s)),
+                   t2 = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Deux"_s, u"B"_s));
+    const uint32_t c = Cours(DomainePlein);
+    LierAuCours(*Base, c, G::Professeur, t1, Semaines(1, 10));
+    const uint32_t rel2 = LierAuCours(*Base, c, G::Professeur, t2, Semaines(11, 20));
+    EXPECT_EQ(R.RaisonsRefusCoEnseignement(c, DomainePlein),
+              TRequetesCours::RefusCoEnseignementSansProfesseursSimultanes);
+    TypeRelationCoursRessource r = Base->XiRelationCoursRessource->GetExistant(rel2);
+    r.DomaineRelation = Semaines(5, 20);
+    Base->XiRelationCoursRessource->Modifier(rel2, r);
+    EXPECT_TRUE(R.EstCoEnseignementPossible(c, DomainePlein));
+    EXPECT_FALSE(R.EstCoEnseignementPossible(c, Semaines(11, 20)));
+    const uint32_t seul = Cours(DomainePlein);
+    LierAuCours(*Base, seul, G::Professeur, t1);
+    TypeEnsembleCardinal nonPartages{seul};
+    R.CoursEnCoEnseignementNonPartage(nonPartages);
+    EXPECT_EQ(nonPartages, TypeEnsembleCardinal({c}));
+    TypeCours cr = Base->XiCours->GetExistant(c);
+    cr.StatutCours = EnseignementRemplacement;
+    cr.ModeRepartition = TypeModeRepartition::Simple;
+    Base->XiCours->Modifier(c, cr);
+    EXPECT_EQ(R.RaisonsRefusCoEnseignement(c, DomainePlein),
+              TRequetesCours::RefusCoEnseignementRepartition |
+                  TRequetesCours::RefusCoEnseignementStatut);
+    EXPECT_THROW(R.RaisonsRefusCoEnseignement(999, DomainePlein), EExceptionArticleInexistant);
+}
+
+// The smaller questions on a course's composition.
+TEST_F(TRequetesCoursEssai, CompositionDuCours) {
+    const auto matiere = [&](const QString &ACode) {
+        TypeMatiere r;
+        Base->XiMatiere->ValeursParDefautDe(r);
+        r.Code = r.Libelle = ACode;
+        return Base->XiMatiere->Creer(r);
+    };
+    const uint32_t maths = matiere(u"MATHS"_s), svt = matiere(u"SVT"_s);
+    const uint32_t t1 = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Un"_s, u"A"_s)),
+                   t2 = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Deux"_s, u"B"_s));
+    const uint32_t k1 = Base->CreerClasse(u"6A"_s), k2 = Base->CreerClasse(u"6B"_s);
+    const auto deMatiere = [&](uint32_t AMatiere, TypeParenteCours AParente, uint32_t APere = 0) {
+        return Cours(DomainePlein, [&](TypeCours &ACours) {
+            ACours.NumeroMatiere = AMatiere;
+            ACours.Parente = AParente;
+            ACours.NumeroCoursPere = APere;
+        });
+    };
+    const uint32_t simple = deMatiere(maths, CoursSimple), pere = deMatiere(maths, CoursPere);
+    const uint32_t fils1 = deMatiere(svt, CoursFils, pere), fils2 = deMatiere(svt, CoursFils, pere);
+    const uint32_t parProfesseur = deMatiere(svt, CoursSimple);
+    TypeRelationCoursRessource r = Base->XiRelationCoursRessource->GetExistant(
+        LierAuCours(*Base, parProfesseur, G::Professeur, t1));
+    r.NumeroMatiere = maths;
+    Base->XiRelationCoursRessource->Modifier(r.Ident, r);
+    LierAuCours(*Base, fils1, G::Professeur, t1);
+    LierAuCours(*Base, fils2, G::Professeur, t2);
+
+    const uint32_t matieres[] = {maths};
+    TypeEnsembleCardinal cours;
+    R.CoursDesMatieres(cours, matieres, 0, false, false);
+    EXPECT_EQ(cours, TypeEnsembleCardinal({simple, parProfesseur}));
+    R.CoursDesMatieres(cours, matieres, 0, true, false);
+    EXPECT_EQ(cours, TypeEnsembleCardinal({simple, pere, parProfesseur}));
+
+    // Collective: two teachers, or two classes.
+    EXPECT_FALSE(R.EstCoursCollectif(simple, DomainePlein));
+    LierAuCours(*Base, simple, G::Classe, k1);
+    EXPECT_FALSE(R.EstCoursCollectif(simple, DomainePlein));
+    LierAuCours(*Base, simple, G::Classe, k2, Semaines(1, 10));
+    EXPECT_TRUE(R.EstCoursCollectif(simple, DomainePlein));
+    EXPECT_FALSE(R.EstCoursCollectif(simple, Semaines(20, 30)));
+
+    // A child's first teacher is shared with a sibling, or not.
+    EXPECT_FALSE(R.ProfesseurPartageAvecFrere(fils1));
+    LierAuCours(*Base, fils2, G::Professeur, t1);
+    EXPECT_TRUE(R.ProfesseurPartageAvecFrere(fils1));
+    EXPECT_TRUE(R.ProfesseurPartageAvecFrere(simple));
+
+    // Groups: a father always, a child never, a simple course by its relations.
+    const TypeCours &rs = Base->XiCours->GetExistant(simple);
+    EXPECT_TRUE(R.EstCoursAvecGroupes(Base->XiCours->GetExistant(pere), pere));
+    EXPECT_FALSE(R.EstCoursAvecGroupes(Base->XiCours->GetExistant(fils1), fils1));
+    EXPECT_FALSE(R.EstCoursAvecGroupes(rs, simple));
+    EXPECT_FALSE(R.EstCoursAvecGroupesOuParties(rs, simple));
+
+    // Homogeneous children: the father's duration and week kind.
+    EXPECT_TRUE(R.EstPereAFilsHomogenes(pere));
+    TypeCours f = Base->XiCours->GetExistant(fils2);
+    f.Duree = 2;
+    Base->XiCours->Modifier(fils2, f);
+    EXPECT_FALSE(R.EstPereAFilsHomogenes(pere));
+    EXPECT_FALSE(R.EstPereAFilsHomogenes(simple));
+
+    // Heterogeneous: a resource held over part of the domain only; rooms when asked.
+    EXPECT_TRUE(R.EstCoursHeterogeneSurDomaine(simple, Semaines(1, 20), false, 0));
+    EXPECT_FALSE(R.EstCoursHeterogeneSurDomaine(simple, Semaines(1, 10), false, 0));
+    const uint32_t salle = Cours(DomainePlein);
+    LierAuCours(*Base, salle, G::Salle, Salle(u"S"_s), Semaines(1, 5));
+    EXPECT_FALSE(R.EstCoursHeterogeneSurDomaine(salle, Semaines(1, 10), false, 0));
+    EXPECT_TRUE(R.EstCoursHeterogeneSurDomaine(salle, Semaines(1, 10), true, 0));
+    EXPECT_FALSE(R.EstCoursHeterogeneSurDomaine(salle, TypeDomaine(), true, 0));
+    const uint32_t liste[] = {simple, salle};
+    EXPECT_TRUE(R.EstCoursHeterogeneSurDomaine(liste, Semaines(1, 10), true, 0));
+
+    // Study periods among listed courses.
+    const uint32_t permanence = Cours(DomainePlein, [](TypeCours &ACours) {
+        ACours.EstPermanence = true;
+    });
+    const uint32_t avec[] = {simple, permanence}, sans[] = {simple};
+    EXPECT_TRUE(R.ContientCoursPermanence(avec, 1));
+    EXPECT_FALSE(R.ContientCoursPermanence(avec, 0));
+    EXPECT_FALSE(R.ContientCoursPermanence(sans, 0));
+    EXPECT_TRUE(R.ContientCoursHorsPermanence(avec, 1));
+    EXPECT_FALSE(R.ContientCoursHorsPermanence(std::span(avec).subspan(1), 0));
 }

@@ -1,0 +1,134 @@
+#include "school/requetes/RequetesCoursDeRessource.h"
+
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/options/OptionsDizudo.h"
+#include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesRessource.h"
+#include "school/types/DateEffet.h"
+
+#include <algorithm>
+#include <climits>
+
+using G = TypeGenreRessource;
+
+namespace {
+
+constexpr int32_t CapaciteRelations = 300;
+constexpr int32_t CapacitePaires = 10;
+constexpr qsizetype PasDesLignes = 200;
+
+bool EstClasseOuPartie(G AGenre) { return AGenre == G::Classe || AGenre == G::PartieDivision; }
+
+} // namespace
+
+// --- conflicting relations of a course ---
+
+QList<TypeRelationCoursRessource> &TRequetesCoursDeRessource::RelationsEnConflitAvecCours(
+    QList<TypeRelationCoursRessource> &ARelations, const TypeDateEffet &ADateEffet,
+    uint32_t ACours, TypeEnsembleStatut AStatuts, uint32_t APlace, TypeDomaine ADomaine,
+    bool AFamilleSalles, bool AHorsPotentiel) const {
+    ARelations.clear();
+    const TypeCours *cours = F.Cours.Get(ACours);
+    if (!cours) return ARelations;
+
+    const TypeDomaine horsPotentiel =
+        AHorsPotentiel ? ADomaine - cours->DomainePotentiel : TypeDomaine();
+    const bool exact = cours->StatutCours == EnseignementRemplacement ||
+                       cours->StatutCours == EnseignementHistorique ||
+                       AStatuts.Contient(EnseignementRemplacement) ||
+                       AStatuts.Contient(EnseignementHistorique);
+    const uint32_t placesParJour = std::max(F.Grille.GetPlacesParJour(), 1u);
+    const bool avecJour = APlace != F.Grille.GetPlacesParCycle();
+    const uint32_t jour = avecJour ? APlace / placesParJour : uint32_t(INT_MAX);
+    const uint32_t calendrier = cours->NumeroCalendrier;
+    const bool parSemaine = OptionsDizudo.ElevesParSemaineDansConflits;
+
+    TDomainePar<UTypeDeuxRessources> paires(CapacitePaires);
+    TDomainePar<uint32_t> conflits(CapaciteRelations);
+
+    const auto traiter = [&](const UTypeDeuxRessources &ACle, TypeDomaine ADomaineCle) {
+        const G origine = G(ACle.GenreOrg), cousine = G(ACle.GenreCousine);
+        const bool affiner = avecJour && EstClasseOuPartie(origine) && EstClasseOuPartie(cousine);
+        for (const uint32_t s : F.RelationsCours.RelationsDeRessourceParStatut(
+                 cousine, ACle.NumeroCousine, AStatuts, ADomaineCle, false)) {
+            const TypeRelationCoursRessource &relation = F.RelationsCours.GetExistant(s);
+            TypeDomaine e = relation.DomaineRelation * ADomaineCle;
+            if (affiner) {
+                if (parSemaine) e = e - conflits.GetDomaine(s);
+                if (e.EstVide()) continue;
+                const uint32_t jourCousine = F.Cours.GetPlace(relation.NumeroCours) / placesParJour;
+                e = F.Ressources.DomaineElevesEnCommun(cousine, ACle.NumeroCousine, jourCousine,
+                                                       origine, ACle.NumeroOrg, jour, e,
+                                                       calendrier, exact);
+            }
+            conflits.AddDomaine(s, e);
+        }
+    };
+
+    for (const uint32_t n : F.RelationsCours.RelationsDuCours(ACours)) {
+        const TypeRelationCoursRessource &relation = F.RelationsCours.GetExistant(n);
+        if (relation.GenreRessource == G::Groupe) continue;
+        const TypeDomaine d = (relation.DomaineRelation * ADomaine) + horsPotentiel;
+        if (d.EstVide()) continue;
+        // A room or equipment met through several relations is walked once, over their
+        // united weeks.
+        const bool regrouper =
+            relation.GenreRessource == G::Salle || relation.GenreRessource == G::Materiel;
+        for (const TypeGenreRessourceEtNumero &c :
+             RessourcesAssocieesAvecSalles(ADateEffet, relation.GenreRessource,
+                                           relation.NumeroRessource, AFamilleSalles, true)) {
+            const UTypeDeuxRessources cle{relation.GenreRessource, c.Genre,
+                                          relation.NumeroRessource, c.Numero};
+            if (regrouper)
+                paires.AddDomaine(cle, d);
+            else
+                traiter(cle, d);
+        }
+    }
+    for (const auto &[cle, d] : paires) traiter(cle, d);
+
+    LignesDesRelations(ARelations, conflits);
+    return ARelations;
+}
+
+QList<TypeRelationCoursRessource> &TRequetesCoursDeRessource::RelationsDesFilsAvecPartiesLiees(
+    QList<TypeRelationCoursRessource> &ARelations, uint32_t APere, uint32_t ACoursB,
+    TypeDomaine ADomaine) const {
+    ARelations.clear();
+    const TCardinalDynArray fils = F.Cours.CoursFilsDe(APere);
+    TDomainePar<uint32_t> conflits(CapaciteRelations);
+    TypeListeGenreRessourceEtNumero liees;
+    for (const uint32_t n : F.RelationsCours.RelationsDuCoursDeGenre(ACoursB, G::PartieDivision)) {
+        const TypeRelationCoursRessource &relation = F.RelationsCours.GetExistant(n);
+        const TypeDomaine d = relation.DomaineRelation * ADomaine;
+        if (d.EstVide()) continue;
+        // The part itself, then the parts linked to it.
+        liees.Clear();
+        F.Ressources.RessourcesConcernees(liees, TypeDateEffet::MakeAnnuel, G::PartieDivision,
+                                          relation.NumeroRessource, false, true, true, true);
+        for (const TypeGenreRessourceEtNumero &q : liees) {
+            if (q.Genre != G::PartieDivision || q.Numero == relation.NumeroRessource) continue;
+            for (const uint32_t c : fils) {
+                if (c == ACoursB) continue;
+                for (const uint32_t s : F.RelationsCours.RelationsDuCoursEtRessourceSurDomaine(
+                         c, G::PartieDivision, q.Numero, d))
+                    conflits.AddDomaine(s, F.RelationsCours.GetExistant(s).DomaineRelation * d);
+            }
+        }
+    }
+    LignesDesRelations(ARelations, conflits);
+    return ARelations;
+}
+
+// In ascending relation number, so that the answer does not hang on the map's order.
+void TRequetesCoursDeRessource::LignesDesRelations(QList<TypeRelationCoursRessource> &ARelations,
+                                                   const TDomainePar<uint32_t> &ADomaines) const {
+    QList<std::pair<uint32_t, TypeDomaine>> entrees = ADomaines.ToArray();
+    std::sort(entrees.begin(), entrees.end(),
+              [](const auto &A, const auto &B) { return A.first < B.first; });
+    ARelations.reserve(((entrees.size() + PasDesLignes - 1) / PasDesLignes) * PasDesLignes);
+    for (const auto &[relation, domaine] : entrees) {
+        ARelations.append(F.RelationsCours.GetExistant(relation));
+        ARelations.back().DomaineRelation = domaine;
+    }
+}

@@ -1,0 +1,184 @@
+#include "school/requetes/RequetesCoursDeRessource.h"
+
+#include "school/requetes/CoursEssai.h"
+#include "school/requetes/ElevesEssai.h"
+
+#include "school/classes/RelationPartiesDeClasse.h"
+#include "school/classes/RelationSalles.h"
+#include "school/classes/Salle.h"
+#include "school/options/OptionsDizudo.h"
+#include "school/types/DateEffet.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+using namespace Qt::StringLiterals;
+using GR = TypeGenreRessource;
+
+namespace {
+
+using TypeConflits = std::map<uint32_t, TypeDomaine>;
+
+// The small school of the pupil queries (three weeks, 6A and 6B halved, group G of 6A and
+// B1). 6A gets a second partition L1 / L2: Anne in L1 all year, Bruno in L2 in week 1 and
+// David in L2 from week 3, so A2 and L2 share pupils on Mondays of weeks 1 and 3 only.
+struct TConflitsEssai : TElevesEssai {
+    TRequetesCoursDeRessource &R = *Base->RequetesCoursDeRessource;
+    const TypeDateEffet Annee = TypeDateEffet::MakeAnnuel;
+    const TypeDomaine Toutes = Semaines(1, 3);
+    uint32_t L1 = 0, L2 = 0, T = 0;
+
+    void SetUp() override {
+        TElevesEssai::SetUp();
+        const uint32_t langues = CreerPartition(A, GAPDedoublementManuel);
+        L1 = CreerPartie(A, langues, u"L1"_s);
+        L2 = CreerPartie(A, langues, u"L2"_s);
+        Lier(Anne, GR::PartieDivision, L1, Debut, Fin);
+        Lier(Bruno, GR::PartieDivision, L2, Debut, J(2018, 9, 9));
+        Lier(David, GR::PartieDivision, L2, J(2018, 9, 17), Fin);
+        T = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Martin"_s, u"Paul"_s));
+    }
+    void TearDown() override { OptionsDizudo.ElevesParSemaineDansConflits = false; }
+
+    uint32_t Cours(const std::function<void(TypeCours &)> &AModifier = {}) {
+        return CreerCours(*Base, DomainePlein, [&](TypeCours &ACours) {
+            ACours.Place = 0; // Monday
+            ACours.Etat = Pose;
+            if (AModifier) AModifier(ACours);
+        });
+    }
+    uint32_t Relier(uint32_t ACours, GR AGenre, uint32_t ARessource,
+                    TypeDomaine ADomaine = DomainePlein) {
+        return LierAuCours(*Base, ACours, AGenre, ARessource, ADomaine);
+    }
+    uint32_t SansJour() const { return Base->ParametresGrille->GetPlacesParCycle(); }
+
+    TypeConflits Conflits(uint32_t ACours, uint32_t APlace, TypeDomaine ADomaine,
+                          TypeEnsembleStatut AStatuts = {EnseignementNormal},
+                          bool AHorsPotentiel = false, bool AFamilleSalles = false) {
+        QList<TypeRelationCoursRessource> lignes{TypeRelationCoursRessource{}};
+        R.RelationsEnConflitAvecCours(lignes, Annee, ACours, AStatuts, APlace, ADomaine,
+                                      AFamilleSalles, AHorsPotentiel);
+        TypeConflits res;
+        uint32_t precedente = 0;
+        for (const TypeRelationCoursRessource &l : lignes) {
+            EXPECT_LT(precedente, l.Ident) << "ascending, each once";
+            precedente = l.Ident;
+            EXPECT_EQ(l.NumeroCours, Base->XiRelationCoursRessource->GetExistant(l.Ident).NumeroCours);
+            res[l.Ident] = l.DomaineRelation;
+        }
+        return res;
+    }
+};
+
+} // namespace
+
+// The same resource in another course conflicts over the weeks both hold it; the course's own
+// relations come back too. A room of several relations is walked over their united weeks.
+TEST_F(TConflitsEssai, MemeRessource) {
+    const uint32_t S = Base->XiSalle->Creer(TypeSalle{0, u"S"_s, 1, 0, 0, false, {}, 0});
+    const uint32_t c1 = Cours(), c2 = Cours(), c3 = Cours();
+    const uint32_t t1 = Relier(c1, GR::Professeur, T), t2 = Relier(c2, GR::Professeur, T,
+                                                                   Semaines(1, 10));
+    const uint32_t s1 = Relier(c1, GR::Salle, S, Semaines(1, 10)),
+                   s1b = Relier(c1, GR::Salle, S, Semaines(20, 30)),
+                   s3 = Relier(c3, GR::Salle, S, Semaines(5, 25));
+    EXPECT_EQ(Conflits(c1, SansJour(), DomainePlein),
+              (TypeConflits{{t1, DomainePlein},
+                            {t2, Semaines(1, 10)},
+                            {s1, Semaines(1, 10)},
+                            {s1b, Semaines(20, 30)},
+                            {s3, Semaines(5, 10) + Semaines(20, 25)}}));
+    // Cut to the asked weeks.
+    EXPECT_EQ(Conflits(c2, 0, Semaines(8, 40)),
+              (TypeConflits{{t1, Semaines(8, 10)}, {t2, Semaines(8, 10)}}));
+    // Another status is not a conflict.
+    EXPECT_TRUE(Conflits(c2, 0, DomainePlein, {EnseignementHistorique}).empty());
+}
+
+// A part's class and linked parts are its cousins, and a class's parts; groups are skipped
+// on the course's side, and a course of groups alone has no conflict; nor has a missing one.
+TEST_F(TConflitsEssai, Cousines) {
+    Base->XiRelationPartiesDeClasse->Creer(TypeRelationPartiesDeClasse{0, B1, B2, false});
+    const uint32_t deB1 = Cours(), deB = Cours(), deB2 = Cours(), deA = Cours(), deG = Cours();
+    const uint32_t rB1 = Relier(deB1, GR::PartieDivision, B1), rB = Relier(deB, GR::Classe, B),
+                   rB2 = Relier(deB2, GR::PartieDivision, B2, Semaines(2, 3));
+    Relier(deA, GR::Classe, A);
+    Relier(deG, GR::Groupe, G);
+    for (const bool parSemaine : {false, true}) {
+        OptionsDizudo.ElevesParSemaineDansConflits = parSemaine;
+        // On Monday the class and its part, and two linked parts, share pupils every week.
+        for (const uint32_t place : {0u, SansJour()})
+            EXPECT_EQ(Conflits(deB1, place, Toutes),
+                      (TypeConflits{{rB1, Toutes}, {rB, Toutes}, {rB2, Semaines(2, 3)}}))
+                << place << parSemaine;
+    }
+    EXPECT_EQ(Conflits(deB, 0, Toutes),
+              (TypeConflits{{rB1, Toutes}, {rB, Toutes}, {rB2, Semaines(2, 3)}}));
+    EXPECT_TRUE(Conflits(deG, 0, Toutes).empty());
+    EXPECT_TRUE(Conflits(999, 0, Toutes).empty());
+}
+
+// Two parts linked only by their pupils: given a day, a replacement course or statuses keep
+// the weeks they share pupils on it; a normal course keeps every week once they share one;
+// without a day nothing is taken away.
+TEST_F(TConflitsEssai, ElevesEnCommun) {
+    const uint32_t normal = Cours(), remplacement = Cours([](TypeCours &ACours) {
+                                         ACours.StatutCours = EnseignementRemplacement;
+                                     });
+    const uint32_t deL2 = Cours(), deL1 = Cours([](TypeCours &ACours) { ACours.Place = 12; });
+    Relier(normal, GR::PartieDivision, A2);
+    Relier(remplacement, GR::PartieDivision, A2);
+    const uint32_t rL2 = Relier(deL2, GR::PartieDivision, L2);
+    const uint32_t rL1 = Relier(deL1, GR::PartieDivision, L1);
+    const TypeEnsembleStatut normaux{EnseignementNormal},
+        avecRemplacements{EnseignementNormal, EnseignementRemplacement};
+    const TypeDomaine semaines1et3 = Semaines(1, 1) + Semaines(3, 3);
+    const TypeConflits normaux0 = Conflits(normal, 0, Toutes);
+    EXPECT_EQ(normaux0.at(rL2), Toutes);
+    EXPECT_FALSE(normaux0.contains(rL1)) << "no pupil of L1 in A2";
+    for (const bool parSemaine : {false, true}) {
+        OptionsDizudo.ElevesParSemaineDansConflits = parSemaine;
+        EXPECT_EQ(Conflits(normal, 0, Toutes, avecRemplacements).at(rL2), semaines1et3);
+        EXPECT_EQ(Conflits(remplacement, 0, Toutes, normaux).at(rL2), semaines1et3);
+        EXPECT_EQ(Conflits(remplacement, SansJour(), Toutes, normaux).at(rL2), Toutes);
+    }
+}
+
+// With the outside-potential flag the weeks asked outside the course's potential count for
+// every resource, whatever its relation's weeks.
+TEST_F(TConflitsEssai, HorsPotentiel) {
+    const uint32_t c1 = CreerCours(*Base, Semaines(1, 30)), c2 = Cours();
+    const uint32_t t1 = Relier(c1, GR::Professeur, T, Semaines(1, 30)),
+                   t2 = Relier(c2, GR::Professeur, T);
+    EXPECT_EQ(Conflits(c1, SansJour(), DomainePlein).at(t2), Semaines(1, 30));
+    EXPECT_EQ(Conflits(c1, SansJour(), DomainePlein, {EnseignementNormal}, true),
+              (TypeConflits{{t1, Semaines(1, 30)}, {t2, DomainePlein}}));
+}
+
+// The children of a father other than B, over the parts linked to B's parts (not B's parts
+// themselves), within the domain.
+TEST_F(TConflitsEssai, FilsAvecPartiesLiees) {
+    Base->XiRelationPartiesDeClasse->Creer(TypeRelationPartiesDeClasse{0, B1, B2, false});
+    const uint32_t pere = Cours([](TypeCours &ACours) { ACours.Parente = CoursPere; });
+    const auto fils = [&] {
+        return Cours([&](TypeCours &ACours) {
+            ACours.Parente = CoursFils;
+            ACours.NumeroCoursPere = pere;
+        });
+    };
+    const uint32_t b = fils(), f1 = fils(), f2 = fils();
+    Relier(b, GR::PartieDivision, B1, Semaines(1, 20));
+    const uint32_t r1 = Relier(f1, GR::PartieDivision, B2, Semaines(10, 40));
+    Relier(f2, GR::PartieDivision, B1);
+    Relier(f2, GR::Classe, B);
+    QList<TypeRelationCoursRessource> lignes;
+    R.RelationsDesFilsAvecPartiesLiees(lignes, pere, b, Semaines(1, 30));
+    ASSERT_EQ(lignes.size(), 1);
+    EXPECT_EQ(lignes[0].Ident, r1);
+    EXPECT_EQ(lignes[0].NumeroCours, f1);
+    EXPECT_EQ(lignes[0].DomaineRelation, Semaines(10, 20));
+    EXPECT_TRUE(R.RelationsDesFilsAvecPartiesLiees(lignes, pere, b, Semaines(25, 30)).isEmpty());
+}
