@@ -448,6 +448,13 @@ public:
                                               int32_t ADernier1,
                                               std::span<const uint32_t> AGroupes2,
                                               int32_t ANombre2) const;
+    // Other group structures able to stand one for one for the groups of the course met
+    // from AGroupe (a father answers through its first child): each structure found goes to
+    // AStructures in display order; the groups used, when they are enough to replace them.
+    // With AGaevSeulement only Gaev groups are tried.
+    TypeEnsembleCardinal StructuresDeGroupesEquivalentes(uint32_t ACours, uint32_t AGroupe,
+                                                         bool AGaevSeulement,
+                                                         QList<TCardinalDynArray> &AStructures) const;
     // The rooms the courses need; ANombreOccurrences counts the room occurrences they take,
     // a room of several occurrences, or a group shared by its rooms, counted once per use
     // up to its occurrences.
