@@ -6,8 +6,10 @@
 #include "core/conteneurs/MappingCardinal.h"
 #include "core/dates/Times.h"
 #include "school/cours/Cours.h"
+#include "school/cours/DiagnostiqueExportCours.h"
 #include "school/cours/DomainePar.h"
 #include "school/cours/ListesRessources.h"
+#include "school/cours/StatusExportationDorvane.h"
 #include "school/cours/StatutCours.h"
 #include "school/enseignements/MatiereDuree.h"
 #include "school/requetes/RequetesViVUR.h"
@@ -467,6 +469,13 @@ public:
                                               int32_t ADernier1,
                                               std::span<const uint32_t> AGroupes2,
                                               int32_t ANombre2) const;
+    // Other group structures able to stand one for one for the groups of the course met
+    // from AGroupe (a father answers through its first child): each structure found goes to
+    // AStructures in display order; the groups used, when they are enough to replace them.
+    // With AGaevSeulement only Gaev groups are tried.
+    TypeEnsembleCardinal StructuresDeGroupesEquivalentes(uint32_t ACours, uint32_t AGroupe,
+                                                         bool AGaevSeulement,
+                                                         QList<TCardinalDynArray> &AStructures) const;
     // The rooms the courses need; ANombreOccurrences counts the room occurrences they take,
     // a room of several occurrences, or a group shared by its rooms, counted once per use
     // up to its occurrences.
@@ -502,6 +511,40 @@ public:
                                                  bool AServices, bool ACours,
                                                  TypeEnsembleStatut AStatuts,
                                                  TypeEtatsCours AEtats) const;
+
+    // --- export checks of a course ---
+    // The findings of the export to the school-management program; empty for a course that
+    // is not a normal one.
+    TypeInfosComplementairesDorvane InfosComplementairesDorvaneDuCours(uint32_t ACours,
+                                                                       const TypeCours &ARecord) const;
+    // The checks of AVerifications that hold, for the national service export; AEtablissement
+    // 0 stands for any establishment.
+    TypeDiagnostiquesExportCours DiagnostiquesExportCours(uint32_t ACours, const TypeCours &ARecord,
+                                                          uint32_t AEtablissement,
+                                                          TypeDiagnostiquesExportCours AVerifications,
+                                                          bool ACoEnseignementPermis) const;
+    // AConstats gets the findings that decide the status.
+    EnumStatutExportCours StatutExportCours(uint32_t ACours, const TypeCours &ARecord,
+                                            TypeDiagnostiquesExportCours &AConstats) const;
+    // A father answers the worst status of its children; AFilsDifferents tells two children of
+    // different statuses, warnings aside.
+    EnumStatutExportCours StatutExportCoursEtFils(uint32_t ACours, const TypeCours &ARecord,
+                                                  TypeDiagnostiquesExportCours &AConstats,
+                                                  bool &AFilsDifferents) const;
+    // A co-teaching course whose teachers (AExclus up to ADernier left out) each teach a
+    // subject of their own; AAvecMatieres tells whether any of them has one.
+    bool MatieresDistinctesEnCoEnseignement(uint32_t ACours, const TypeCours &ARecord,
+                                            bool AClasseUnique, std::span<const uint32_t> AExclus,
+                                            int32_t ADernier, bool &AAvecMatieres) const;
+    // AGenre 1: a weighting of numerator 0; 2: one the national file does not know.
+    bool ProblemePonderationDuCours(uint32_t ACours, const TypeCours &ARecord,
+                                    uint8_t &AGenre) const;
+    bool AlternanceNulleDansCours(uint32_t ACours, const TypeCours &ARecord) const;
+    bool CoursAvecSuppleant(uint32_t ACours) const;
+    // Whether the highest subject of the course misses the MEFs of one of its classes, under
+    // every modality tried. A missing child raises EExceptionArticleInexistant.
+    bool MEFNonConformeDuCours(uint32_t ACours, const TypeCours &ARecord, bool ANational,
+                               bool AToutesModalites) const;
 
 private:
     // The week of ADate's day; false before the year or on a day outside its weeks.

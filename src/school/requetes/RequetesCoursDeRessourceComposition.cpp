@@ -357,3 +357,67 @@ bool TRequetesCoursDeRessource::EstPartieGenereeInutilisee(uint32_t APartie) con
     return F.Parties.EstGenereeParDorvane(APartie) && F.Eleves.EstPartieSansEleve(APartie) &&
            !F.RelationsCours.EstPartieUtiliseeDansCours(APartie);
 }
+
+TypeEnsembleCardinal TRequetesCoursDeRessource::StructuresDeGroupesEquivalentes(
+    uint32_t ACours, uint32_t AGroupe, bool AGaevSeulement,
+    QList<TCardinalDynArray> &AStructures) const {
+    TypeEnsembleCardinal utilises;
+    AStructures.clear();
+    uint32_t cours = ACours;
+    if (F.Cours.GetParente(cours) == CoursPere) {
+        const TCardinalDynArray fils = F.Cours.CoursFilsDe(cours);
+        if (fils.isEmpty()) return utilises;
+        cours = fils[0];
+    }
+    const auto lies = [&](uint32_t AUnGroupe) {
+        TypeEnsembleCardinal r;
+        for (const uint32_t g : F.RequetesGroupe.GroupesLiesParPartitions(AUnGroupe, true, false))
+            r.Add(g);
+        return r;
+    };
+    TypeEnsembleCardinal reference = lies(AGroupe);
+    // A child course compares the groups of its family; a smaller family is matched instead.
+    TCardinalDynArray duCours;
+    bool plusPetite = false;
+    if (F.Cours.GetParente(cours) == CoursFils) {
+        GroupesDuCoursPourGroupe(cours, AGroupe, duCours);
+        plusPetite = duCours.size() < reference.Count();
+    }
+
+    TypeEnsembleCardinal candidats;
+    for (const uint32_t g : reference.Items())
+        for (const uint32_t classe : F.RequetesGroupe.ClassesDeGroupe(g).Items())
+            candidats.Add(F.RequetesGroupe.GroupesDeClasse(classe));
+    candidats.Remove(reference);
+    TypeEnsembleCardinal restants = candidats;
+    const QList<uint32_t> groupesReference = reference.Items();
+    const TIndexComparaison_ *ordre = F.Ressources.OrdreNomDeGenre(G::Groupe);
+    for (const uint32_t g : candidats.Items()) {
+        if (!restants.Contains(g) || utilises.Contains(g)) continue;
+        TypeEnsembleCardinal structure = lies(g);
+        structure.Remove(reference);
+        if (AGaevSeulement && !F.RequetesGroupe.EstGroupeGaev(g)) {
+            restants.Remove(structure);
+            continue;
+        }
+        if ((plusPetite || structure.Count() >= reference.Count()) &&
+            structure.Count() >= duCours.size()) {
+            const QList<uint32_t> &apparies = plusPetite ? duCours : groupesReference;
+            const QList<uint32_t> autres = structure.Items();
+            TypeEnsembleCardinal trouves =
+                AppariementDeGroupes(apparies, int32_t(apparies.size()) - 1, autres,
+                                     int32_t(autres.size()));
+            if (trouves.Count() > 0) {
+                TCardinalDynArray tries = trouves.Items();
+                if (ordre) ordre->TrierNumeros(tries, tries, true);
+                utilises.Add(trouves);
+                AStructures.append(tries);
+            }
+        } else {
+            restants.Remove(structure);
+        }
+    }
+    const int32_t attendus = plusPetite ? int32_t(duCours.size()) : reference.Count();
+    if (utilises.Count() < attendus) utilises.Clear();
+    return utilises;
+}

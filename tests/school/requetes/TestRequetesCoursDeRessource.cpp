@@ -1006,6 +1006,37 @@ TEST_F(TCoursDeRessourceEssai, AppariementDeGroupes) {
     EXPECT_TRUE(R.AppariementDeGroupes(g1, 0, h21, 1).IsEmpty());
 }
 
+// Another cut of the class into groups replaces the halves one for one; a cut too small or
+// not Gaev (when only Gaev ones are wanted) is passed over.
+TEST_F(TCoursDeRessourceEssai, StructuresDeGroupesEquivalentes) {
+    const uint32_t G1 = CreerGroupe(u"G1"_s, {{GR::PartieDivision, A1}});
+    const uint32_t G2 = CreerGroupe(u"G2"_s, {{GR::PartieDivision, A2}});
+    const auto coupe = [&](const QString &ANom, bool AGaev) {
+        const uint32_t partition = CreerPartition(A, GAPDedoublement, AGaev);
+        const uint32_t p1 = CreerPartie(A, partition, ANom + u"1"_s);
+        const uint32_t p2 = CreerPartie(A, partition, ANom + u"2"_s);
+        return TCardinalDynArray{CreerGroupe(ANom + u"b"_s, {{GR::PartieDivision, p2}}),
+                                 CreerGroupe(ANom + u"a"_s, {{GR::PartieDivision, p1}})};
+    };
+    const TCardinalDynArray H = coupe(u"H"_s, false);
+    const uint32_t c = Cours();
+    Lier(c, GR::Groupe, G1);
+    QList<TCardinalDynArray> structures{{999}};
+    // G, over the whole class, is a structure of one group only.
+    EXPECT_EQ(R.StructuresDeGroupesEquivalentes(c, G1, false, structures), Ensemble({H[0], H[1]}));
+    EXPECT_EQ(structures, QList<TCardinalDynArray>({{H[1], H[0]}}));
+    EXPECT_TRUE(R.StructuresDeGroupesEquivalentes(c, G1, true, structures).IsEmpty());
+    EXPECT_TRUE(structures.isEmpty());
+    const TCardinalDynArray K = coupe(u"K"_s, true);
+    EXPECT_EQ(R.StructuresDeGroupesEquivalentes(c, G2, true, structures), Ensemble({K[0], K[1]}));
+    EXPECT_EQ(structures, QList<TCardinalDynArray>({{K[1], K[0]}}));
+    EXPECT_EQ(R.StructuresDeGroupesEquivalentes(c, G2, false, structures).Count(), 4);
+    EXPECT_EQ(structures.size(), 2);
+    // A father without children finds nothing.
+    EXPECT_TRUE(R.StructuresDeGroupesEquivalentes(Pere(), G1, false, structures).IsEmpty());
+    EXPECT_TRUE(structures.isEmpty());
+}
+
 // A room of several occurrences counts once per course up to its occurrences; rooms of a
 // group share the group's.
 TEST_F(TCoursDeRessourceEssai, SallesDesCours) {
