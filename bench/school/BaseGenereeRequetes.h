@@ -14,6 +14,8 @@
 #include "core/dates/Calendrier.h"
 #include "data/Data.h"
 #include "school/School.h"
+#include "school/cours/Cours.h"
+#include "school/enseignements/RelationCoursRessource.h"
 
 #include <cstdint>
 #include <random>
@@ -54,6 +56,30 @@ inline uint32_t CreerCoursPose(TBaseEcoleEssai &ABase, std::mt19937 &AAlea) {
     c.Etat = Pose;
     c.DomaineCours = DomainePlein;
     return ABase.XiCours->Creer(c);
+}
+
+// A placed course of two places over ADomaine.
+inline uint32_t CreerCoursDeStatut(TBaseEcoleEssai &ABase, TypeStatutCours AStatut,
+                                   uint32_t APlace, TypeDomaine ADomaine) {
+    TypeCours c;
+    ABase.XiCours->ValeursParDefautDe(c);
+    c.StatutCours = AStatut;
+    c.Place = APlace;
+    c.Duree = 2;
+    c.Etat = Pose;
+    c.DomainePotentiel = c.DomaineCours = ADomaine;
+    return ABase.XiCours->Creer(c);
+}
+
+// The teacher in the course over the whole year.
+inline uint32_t LierProfesseurAuCours(TBaseEcoleEssai &ABase, uint32_t ACours, uint32_t AProf) {
+    TypeRelationCoursRessource r;
+    ABase.XiRelationCoursRessource->ValeursParDefautDe(r);
+    r.NumeroCours = ACours;
+    r.GenreRessource = TypeGenreRessource::Professeur;
+    r.NumeroRessource = AProf;
+    r.DomaineRelation = DomainePlein;
+    return ABase.XiRelationCoursRessource->Creer(r);
 }
 
 inline TBaseGeneree RemplirBaseGeneree(TBaseEcoleEssai &ABase) {

@@ -6,7 +6,7 @@
 // teachers: warm, cold (the cache emptied before each pass), beside a std::map lookup.
 #include "core/Core.h"
 #include "data/Data.h"
-#include "school/BaseEcoleEssai.h"
+#include "school/BaseGenereeRequetes.h"
 #include "school/School.h"
 #include "school/conseils/ConseilDeClasse.h"
 #include "school/conseils/SessionConseil.h"
@@ -114,23 +114,10 @@ struct TJeu {
     std::vector<uint32_t> Cours;
 
     uint32_t Lier(uint32_t ACours, uint32_t AProf) {
-        TypeRelationCoursRessource r;
-        Base->XiRelationCoursRessource->ValeursParDefautDe(r);
-        r.NumeroCours = ACours;
-        r.GenreRessource = TypeGenreRessource::Professeur;
-        r.NumeroRessource = AProf;
-        r.DomaineRelation = DomainePlein;
-        return Base->XiRelationCoursRessource->Creer(r);
+        return LierProfesseurAuCours(*Base, ACours, AProf);
     }
     uint32_t NouveauCours(TypeStatutCours AStatut, uint32_t APlace, TypeDomaine ADomaine) {
-        TypeCours c;
-        Base->XiCours->ValeursParDefautDe(c);
-        c.StatutCours = AStatut;
-        c.Place = APlace;
-        c.Duree = 2;
-        c.Etat = Pose;
-        c.DomainePotentiel = c.DomaineCours = ADomaine;
-        return Base->XiCours->Creer(c);
+        return CreerCoursDeStatut(*Base, AStatut, APlace, ADomaine);
     }
     TJeu() {
         TypeSessionConseil s = Base->XiSessionConseil->Defaut();

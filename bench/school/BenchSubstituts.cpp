@@ -63,23 +63,10 @@ struct TJeu {
     TypeDomaine Domaine;
 
     uint32_t Lier(uint32_t ACours, uint32_t AProf) {
-        TypeRelationCoursRessource r;
-        Base->XiRelationCoursRessource->ValeursParDefautDe(r);
-        r.NumeroCours = ACours;
-        r.GenreRessource = TypeGenreRessource::Professeur;
-        r.NumeroRessource = AProf;
-        r.DomaineRelation = DomainePlein;
-        return Base->XiRelationCoursRessource->Creer(r);
+        return LierProfesseurAuCours(*Base, ACours, AProf);
     }
     uint32_t NouveauCours(TypeStatutCours AStatut, uint32_t APlace, TypeDomaine ADomaine) {
-        TypeCours c;
-        Base->XiCours->ValeursParDefautDe(c);
-        c.StatutCours = AStatut;
-        c.Place = APlace;
-        c.Duree = 2;
-        c.Etat = Pose;
-        c.DomainePotentiel = c.DomaineCours = ADomaine;
-        return Base->XiCours->Creer(c);
+        return CreerCoursDeStatut(*Base, AStatut, APlace, ADomaine);
     }
     TJeu() {
         Domaine.AjouterCycle(Semaine);

@@ -32,6 +32,19 @@
 using G = TypeGenreRessource;
 
 namespace {
+
+// A teacher's courses of the statuses, fathers aside, in the states asked: the courses his
+// linked classes and groups are read from.
+TCardinalDynArray CoursDuProfesseurDansEtats(const TXiRelationCoursRessource &ARelations,
+                                             const TXiCours &ACours, uint32_t AProfesseur,
+                                             TypeEnsembleStatut AStatuts, TypeEtatsCours AEtats) {
+    TCardinalDynArray r;
+    for (const uint32_t cours : ARelations.CoursDeRessource(TypeGenreRessource::Professeur,
+                                                            AProfesseur, AStatuts, DomainePlein,
+                                                            {CoursPere}, false))
+        if (AEtats.Contient(ACours.GetEtat(cours))) r.append(cours);
+    return r;
+}
 bool EstExclue(std::span<const uint32_t> AExclues, uint32_t ARelation) {
     return std::find(AExclues.begin(), AExclues.end(), ARelation) != AExclues.end();
 }
@@ -1153,9 +1166,8 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::ClassesLieesAuProfesseur(
         for (const uint32_t k : F.ProfesseursPrincipaux.ClassesDuProfesseurPrincipal(AProfesseur))
             res.Add(k);
     if (ACours)
-        for (const uint32_t cours : F.RelationsCours.CoursDeRessource(
-                 G::Professeur, AProfesseur, AStatuts, DomainePlein, {CoursPere}, false)) {
-            if (!AEtats.Contient(F.Cours.GetEtat(cours))) continue;
+        for (const uint32_t cours :
+             CoursDuProfesseurDansEtats(F.RelationsCours, F.Cours, AProfesseur, AStatuts, AEtats)) {
             TypeEnsemblesRessources ensembles;
             RemplirRessourcesDuCours(TypeDateEffet::MakeAnnuel, G::Classe, false, cours,
                                      G::Professeur, AProfesseur, true, true, true, true,
@@ -1187,9 +1199,8 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::GroupesLiesAuProfesseur(
         for (const uint32_t k : F.ProfesseursPrincipaux.ClassesDuProfesseurPrincipal(AProfesseur))
             res.Add(F.RequetesGroupe.GroupesDeClasse(k));
     if (ACours)
-        for (const uint32_t cours : F.RelationsCours.CoursDeRessource(
-                 G::Professeur, AProfesseur, AStatuts, DomainePlein, {CoursPere}, false)) {
-            if (!AEtats.Contient(F.Cours.GetEtat(cours))) continue;
+        for (const uint32_t cours :
+             CoursDuProfesseurDansEtats(F.RelationsCours, F.Cours, AProfesseur, AStatuts, AEtats)) {
             TypeEnsemblesRessources ensembles;
             RemplirRessourcesDuCours(TypeDateEffet::MakeIgnore, G::Groupe, true, cours,
                                      G::Professeur, AProfesseur, true, true, true, true,
