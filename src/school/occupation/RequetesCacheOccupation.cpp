@@ -38,6 +38,19 @@ void TRequetesCacheOccupation::EcouterTables(TPublisherBaseXi &APublisher,
     const auto rappel =
         TypeCallbackNotificationXi::De<&TRequetesCacheOccupation::SurChangementTable>(this);
     for (const TCustomXi *table : FTablesEcoutees) APublisher.AbonnerTable(rappel, *table);
+    AbonnerDemiPension(true);
+}
+
+void TRequetesCacheOccupation::AbonnerDemiPension(bool AAbonner) {
+    FPublisher->GestionAbonnementParametreBase(
+        AAbonner,
+        TypeCallbackNotification::De<&TRequetesCacheOccupation::SurChangementDemiPension>(this),
+        &FGrille, QStringLiteral("DEMIPENSION"), cNotifApresModification);
+}
+
+void TRequetesCacheOccupation::SurChangementDemiPension(TPublisher *, const TCheminEvenement &,
+                                                        const void *) {
+    Invalider();
 }
 
 void TRequetesCacheOccupation::SurChangementTable(const TypeOperationXi &ANotification) {
@@ -49,6 +62,7 @@ void TRequetesCacheOccupation::Destroy() {
         const auto rappel =
             TypeCallbackNotificationXi::De<&TRequetesCacheOccupation::SurChangementTable>(this);
         for (const TCustomXi *table : FTablesEcoutees) FPublisher->DesabonnerTable(rappel, *table);
+        AbonnerDemiPension(false);
         FPublisher = nullptr;
     }
     // The informations still pointing here no longer reach the cache.

@@ -14,6 +14,8 @@
 
 class TCustomXi;
 class TParametresGrille;
+class TCheminEvenement;
+class TPublisher;
 class TPublisherBaseXi;
 class TRequetesContraintes;
 class TRequetesDomaines;
@@ -55,8 +57,9 @@ public:
 
     // Forgets the maps and the counts.
     void Invalider();
-    // The maps hold the half-board days only, on the cycle's days: a change of either
-    // table forgets them. Left again at Destroy.
+    // The maps hold the half-board days only, on the cycle's days, within the grid's
+    // half-board window: a change of either table or of a half-board setting of the grid
+    // forgets them. Left again at Destroy.
     void EcouterTables(TPublisherBaseXi &APublisher, const TCustomXi &AJoursDemiPension,
                        const TCustomXi &AJoursDeCycle);
     // The course has just taken its place / is about to leave it, over ADomaine.
@@ -100,6 +103,8 @@ private:
     // A grid of another size than the maps' forgets them first.
     void VerifierTailleCartes();
     void SurChangementTable(const TypeOperationXi &ANotification);
+    void SurChangementDemiPension(TPublisher *, const TCheminEvenement &, const void *);
+    void AbonnerDemiPension(bool AAbonner);
 
     TParametresGrille &FGrille;
     TXiClasse &FClasses;

@@ -51,7 +51,8 @@ using TGenreJoursSemaine = TGenreEnsemble<TypeJoursSemaine, TMethodesJoursSemain
 
 // The timetable grid: sequences cut into places, working days, cycles, half-board,
 // opening hours. Weekdays are given as 1 = Sunday ... 7 = Saturday (PremierJourSemaine);
-// day positions 0 to 6 count from the first day of the week.
+// day positions 0 to 6 count from the first day of the week. Every half-board setting
+// publishes "DEMIPENSION", which the half-board occupation cache listens to.
 #define TAV_PROPRIETES_Grille(CHAMP, TABLEAU, X)                                                   \
     CHAMP(X, 0, PlacesParSequence, TGenreCardinal, RECALCUL, )                                     \
     CHAMP(X, 1, SequencesParJour, TGenreCardinal, RECALCUL, )                                      \
@@ -59,17 +60,18 @@ using TGenreJoursSemaine = TGenreEnsemble<TypeJoursSemaine, TMethodesJoursSemain
     CHAMP(X, 3, PremierJourSemaine, TGenreCardinal, , "PremierJourSemaine")                        \
     TABLEAU(X, 4, JoursOuvres, TGenreBooleen, AIndiceJoursOuvres, TypeIndiceJoursOuvres, 0, 6,     \
             RECALCUL, "JOURSOUVRES")                                                               \
-    CHAMP(X, 5, ActivationDemiPension, TGenreBooleen, , )                                          \
-    CHAMP(X, 6, ActivationRepartitionDemiPension, TGenreBooleen, , )                               \
-    CHAMP(X, 7, DebutDemiPension, TGenreCardinal, , )                                              \
-    CHAMP(X, 8, FinDemiPension, TGenreCardinal, , )                                                \
+    CHAMP(X, 5, ActivationDemiPension, TGenreBooleen, , "DEMIPENSION")                             \
+    CHAMP(X, 6, ActivationRepartitionDemiPension, TGenreBooleen, , "DEMIPENSION")                  \
+    CHAMP(X, 7, DebutDemiPension, TGenreCardinal, , "DEMIPENSION")                                 \
+    CHAMP(X, 8, FinDemiPension, TGenreCardinal, , "DEMIPENSION")                                   \
     TABLEAU(X, 9, DebutServiceDemiPension, TGenreCardinal, AIndiceServiceDP, TServicesDP, 0, 3,    \
-            , )                                                                                    \
-    TABLEAU(X, 10, FinServiceDemiPension, TGenreCardinal, AIndiceServiceDP, TServicesDP, 0, 3, , ) \
+            , "DEMIPENSION")                                                                       \
+    TABLEAU(X, 10, FinServiceDemiPension, TGenreCardinal, AIndiceServiceDP, TServicesDP, 0, 3,     \
+            , "DEMIPENSION")                                                                       \
     TABLEAU(X, 11, EffectifServiceDemiPension, TGenreCardinal, AIndiceServiceDP, TServicesDP, 0,   \
-            3, , )                                                                                 \
+            3, , "DEMIPENSION")                                                                    \
     TABLEAU(X, 12, ServiceDemiPensionActif, TGenreBooleen, AIndiceServiceDP, TServicesDP, 0, 3,    \
-            , )                                                                                    \
+            , "DEMIPENSION")                                                                       \
     CHAMP(X, 13, JourneeContinue, TGenreBooleen, , )                                               \
     CHAMP(X, 14, AvecHeuresPleinesApresMidi, TGenreBooleen, , )                                    \
     CHAMP(X, 15, GrilleImposeeparTav, TGenreBooleen, , )                                           \

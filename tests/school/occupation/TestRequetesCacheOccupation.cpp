@@ -233,6 +233,21 @@ TEST_F(TCacheOccupationEssai, ChangementsDesJours) {
     EXPECT_EQ(Base->Publisher().NombreAbonnesTable(*Base->XiJourDeCycle), abonnes + 1);
     autre = nullptr;
     EXPECT_EQ(Base->Publisher().NombreAbonnesTable(*Base->XiJourDeCycle), abonnes);
+
+    // A half-board setting of the grid forgets the maps too (and no longer reaches the
+    // cache just destroyed).
+    TParametresGrille &grille = *Base->ParametresGrille;
+    const TypeComptagesDemiPension avant = Compter(Dix);
+    ASSERT_TRUE(C->CartesExistent());
+    grille.SetServiceDemiPensionActif(1, false);
+    EXPECT_FALSE(C->CartesExistent());
+    EXPECT_EQ(Compter(Dix), Frais(Dix));
+    grille.SetServiceDemiPensionActif(1, true);
+    EXPECT_FALSE(C->CartesExistent());
+    EXPECT_EQ(Compter(Dix), avant);
+    grille.SetFinDemiPension(grille.GetFinDemiPension() + 1);
+    EXPECT_FALSE(C->CartesExistent());
+    EXPECT_EQ(Compter(Dix), Frais(Dix));
 }
 
 // Moves inside transactions: a rollback, and a committed inner level whose outer level
