@@ -10,6 +10,7 @@
 #include "school/types/GenreRelationRessourceGEP.h"
 #include "school/types/GenresKiosque.h"
 #include "school/types/InternetPublic.h"
+#include "school/types/GenresInternet.h"
 #include "school/types/GenresVieScolaire.h"
 #include "school/types/LieuIntendance.h"
 #include "school/types/PrecisionDroit.h"

@@ -136,9 +136,9 @@
     REEL(TypeGenreInternetPublic, InternetPublic_Inspecteur, XiInspecteurPedagogique) \
     REEL(TypeGenreInternetPublic, InternetPublic_Personnel, XiPersonnel) \
     ENUMERATION(TypeGenreInternetEntite, 3, 0) \
-    ATTENTE(TypeGenreInternetEntite, InternetEntite_Classe, XiClasse) \
-    ATTENTE(TypeGenreInternetEntite, InternetEntite_Groupe, XiGroupe) \
-    ATTENTE(TypeGenreInternetEntite, InternetEntite_ClasseAvecElevesRattaches, XiClasse) \
+    REEL(TypeGenreInternetEntite, InternetEntite_Classe, XiClasse) \
+    REEL(TypeGenreInternetEntite, InternetEntite_Groupe, XiGroupe) \
+    REEL(TypeGenreInternetEntite, InternetEntite_ClasseAvecElevesRattaches, XiClasse) \
     ENUMERATION(TypeGenreInternetIndividu, 8, 0) \
     REEL(TypeGenreInternetIndividu, InternetIndividu_Professeur, XiProfesseur) \
     REEL(TypeGenreInternetIndividu, InternetIndividu_Personnel, XiPersonnel) \
@@ -149,8 +149,8 @@
     REEL(TypeGenreInternetIndividu, InternetIndividu_MaitreDeStageEleve, XiEleve) \
     REEL(TypeGenreInternetIndividu, InternetIndividu_Inspecteur, XiInspecteurPedagogique) \
     ENUMERATION(TypeGenreInternetEvenement, 3, 1) \
-    ATTENTE(TypeGenreInternetEvenement, GIE_ConseilDeClasse, XiConseilDeClasse) \
-    ATTENTE(TypeGenreInternetEvenement, GIE_Rencontre, XiRencontre) \
+    REEL(TypeGenreInternetEvenement, GIE_ConseilDeClasse, XiConseilDeClasse) \
+    REEL(TypeGenreInternetEvenement, GIE_Rencontre, XiRencontre) \
     ENUMERATION(TypeParticipantConseil, 4, 0) \
     REEL(TypeParticipantConseil, PC_Professeur, XiProfesseur) \
     REEL(TypeParticipantConseil, PC_Eleve, XiEleve) \
@@ -197,10 +197,10 @@
     ATTENTE(TypeGenreAbsenceRetard, GAR_AbsenceRepas, XiAbsenceRepas) \
     ATTENTE(TypeGenreAbsenceRetard, GAR_AbsenceInternat, XiAbsenceInternat) \
     ENUMERATION(TypeGenreRencontre, 5, 1) \
-    ATTENTE(TypeGenreRencontre, GR_Session, XiSessionRencontre) \
+    REEL(TypeGenreRencontre, GR_Session, XiSessionRencontre) \
     REEL(TypeGenreRencontre, GR_Professeur, XiProfesseur) \
     REEL(TypeGenreRencontre, GR_Responsable, XiResponsable) \
-    ATTENTE(TypeGenreRencontre, GR_Rencontre, XiRencontre) \
+    REEL(TypeGenreRencontre, GR_Rencontre, XiRencontre) \
     ENUMERATION(TypeGenreCommunication, 3, 0) \
     ATTENTE(TypeGenreCommunication, GC_Message, XiPossessionMessage) \
     ATTENTE(TypeGenreCommunication, GC_Information, XiInternetActualite) \

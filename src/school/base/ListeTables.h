@@ -56,7 +56,7 @@
     REEL(45, XiExamenScolaire, "school/etablissement/ExamenScolaire.h") \
     REEL(46, XiExecutionDevoirKiosque, "school/notation/ExecutionDevoirKiosque.h") \
     ATTENTE(47, XiFamille) \
-    ATTENTE(48, XiFamilleEvenementAgenda) \
+    REEL(48, XiFamilleEvenementAgenda, "school/agenda/FamilleEvenementAgenda.h") \
     REEL(49, XiFichierExterne, "school/etablissement/FichierExterne.h") \
     REEL(50, XiFonctionEntreprise, "school/familles/FonctionEntreprise.h") \
     REEL(51, XiFonctionPersonnel, "school/personnels/FonctionPersonnel.h") \
@@ -434,14 +434,14 @@
     REEL(423, XiRelationEleveService, "school/notation/RelationEleveService.h", XiEleve, XiRelationPeriodeNotationService) \
     ATTENTE(424, XiServiceGEP, XiDisciplineGEP, XiEtablissementBase, XiGroupeGEP, XiMatiereGEP, XiModaliteGEP, XiProfesseurGEP) \
     ATTENTE(425, XiRelationCoursServiceGEP, XiCours, XiServiceGEP) \
-    ATTENTE(426, XiSessionRencontre, ParametresAnnee, XiPeriodeCalendrier) \
+    REEL(426, XiSessionRencontre, "school/agenda/SessionRencontre.h", ParametresAnnee, XiPeriodeCalendrier) \
     ATTENTE(427, XiRelationClasseSessionRencontre, XiClasse, XiSessionRencontre) \
     ATTENTE(428, XiRelationSessionRencontreProfSalle, XiProfesseur, XiSalle, XiSessionRencontre) \
-    ATTENTE(429, XiRencontre, XiEleve, XiProfesseur, XiSessionRencontre) \
+    REEL(429, XiRencontre, "school/agenda/Rencontre.h", XiEleve, XiProfesseur, XiSessionRencontre) \
     ATTENTE(430, XiDisponibiliteRencontre, XiProfesseur, XiRencontre, XiResponsable, XiSessionRencontre) \
-    ATTENTE(431, XiInternetEvenement, XiConseilDeClasse, XiFamilleEvenementAgenda, XiInspecteurPedagogique, XiPersonnel, XiProfesseur, XiRencontre) \
-    ATTENTE(432, XiInternetEvenementDestinataireEntite, XiClasse, XiGroupe, XiInternetEvenement) \
-    ATTENTE(433, XiInternetEvenementDestinataireIndividu, XiEleve, XiInspecteurPedagogique, XiInternetEvenement, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
+    REEL(431, XiInternetEvenement, "school/agenda/InternetEvenement.h", XiConseilDeClasse, XiFamilleEvenementAgenda, XiInspecteurPedagogique, XiPersonnel, XiProfesseur, XiRencontre) \
+    REEL(432, XiInternetEvenementDestinataireEntite, "school/agenda/InternetEvenementDestinataireEntite.h", XiClasse, XiGroupe, XiInternetEvenement) \
+    REEL(433, XiInternetEvenementDestinataireIndividu, "school/agenda/InternetEvenementDestinataireIndividu.h", XiEleve, XiInspecteurPedagogique, XiInternetEvenement, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(434, XiInternetRelationEvenementDocJointEtablissement, XiDocJointEtablissement, XiInternetEvenement) \
     ATTENTE(435, XiRelationRencontreMatiere, XiMatiere, XiRencontre) \
     ATTENTE(436, XiRelationRencontreResponsable, XiRencontre, XiResponsable) \

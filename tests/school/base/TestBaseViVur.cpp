@@ -24,6 +24,7 @@
 #include "school/types/GenreRelationRessourceGEP.h"
 #include "school/types/GenresKiosque.h"
 #include "school/types/GenresVieScolaire.h"
+#include "school/types/GenresInternet.h"
 #include "school/types/InternetPublic.h"
 #include "school/types/LieuIntendance.h"
 #include "school/types/NotificationChgtTav.h"
@@ -181,6 +182,8 @@ TEST(ListesBaseViVur, EnumerationsDeclarees) {
                                     InfoType<TypeGenreRessourceEx>(),
                                     InfoType<TypeGenreEspace>(),
                                     InfoType<TypeGenreInternetPublic>(),
+                                    InfoType<TypeGenreInternetEvenement>(),
+                                    InfoType<TypeGenreInternetEntite>(),
                                     InfoType<TypeParticipantConseil>(),
                                     InfoType<TypeGenrePrecisionDroitSur>(),
                                     InfoType<TypeGenreConvocationConseil>(),
@@ -531,7 +534,13 @@ TEST_F(TBaseViVurTest, AssociationParGenre) {
     EXPECT_EQ(b.XiDeGenreIndividuAuteur(GIA_Administratif), nullptr);
     EXPECT_EQ(b.XiDeGenreRessource(TypeGenreRessource::Classe), b.XiClasse);
     EXPECT_EQ(b.XiDeGenreRessource(TypeGenreRessource::PartieDivision), b.XiPartieDeClasse);
-    EXPECT_EQ(b.XiDeGenreRencontre(GR_Rencontre), nullptr);
+    EXPECT_EQ(b.XiDeGenreRencontre(GR_Rencontre), b.XiRencontre);
+    EXPECT_EQ(b.XiDeGenreRencontre(GR_Session), b.XiSessionRencontre);
+    EXPECT_EQ(b.TableDeGenre(GIE_Autres), nullptr);
+    EXPECT_EQ(b.TableDeGenre(GIE_Rencontre), b.XiRencontre);
+    EXPECT_EQ(b.TableDeGenre(GIE_ConseilDeClasse), b.XiConseilDeClasse);
+    EXPECT_EQ(b.TableDeGenre(InternetEntite_ClasseAvecElevesRattaches), b.XiClasse);
+    EXPECT_EQ(b.TableDeGenre(InternetEntite_Groupe), b.XiGroupe);
     EXPECT_EQ(b.XiDeGenreRencontre(GR_Responsable), b.XiResponsable);
     EXPECT_EQ(b.XiDeParticipantConseil(PC_Eleve), b.XiEleve);
     EXPECT_EQ(b.XiDeParticipantConseil(PC_Professeur), b.XiProfesseur);
