@@ -388,7 +388,7 @@
     REEL(377, XiConseilDeClasse, "school/conseils/ConseilDeClasse.h", XiCours, XiSessionConseil) \
     REEL(378, XiConvocationConseil, "school/conseils/ConvocationConseil.h", XiConseilDeClasse, XiEleve, XiPersonnel, XiResponsable) \
     REEL(379, XiCoursGenantSession, "school/conseils/CoursGenantSession.h", XiCours, XiSessionConseil) \
-    ATTENTE(380, XiDisponibilite, XiClasse, XiCours, XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
+    REEL(380, XiDisponibilite, "school/occupation/Disponibilite.h", XiClasse, XiCours, XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
     ATTENTE(381, XiEltPgmTravailleCDT, XiCahierDeTexte, XiElementProgramme) \
     ATTENTE(382, XiIndisponibiliteConseil, XiConseilDeClasse) \
     ATTENTE(383, XiInfosDemandeRemplacement, XiAnnulationCours, XiLettreEnvoyee, XiProfesseur) \
