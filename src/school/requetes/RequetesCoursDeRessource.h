@@ -545,6 +545,24 @@ public:
     // every modality tried. A missing child raises EExceptionArticleInexistant.
     bool MEFNonConformeDuCours(uint32_t ACours, const TypeCours &ARecord, bool ANational,
                                bool AToutesModalites) const;
+    // The courses of ATeachers the national export may treat as the same service as the
+    // course: same classes and parts, same national subject and modality for an
+    // establishment (AEtablissement, or any when 0), exportable, and co-teaching alike.
+    TypeEnsembleCardinal CoursEquivalentsPourExport(uint32_t ACours,
+                                                    std::span<const uint32_t> AProfesseurs,
+                                                    uint32_t AEtablissement,
+                                                    TypeDomaine ADomaine) const;
+    // Through its own teachers, any establishment; a father through its children.
+    TypeEnsembleCardinal CoursEquivalentsDuCours(uint32_t ACours, TypeDomaine ADomaine) const;
+    // Some real teacher of the course has another weighting in an equivalent course; the
+    // equivalent courses then go to ACoursEquivalents.
+    bool PonderationDifferenteDesCoursEquivalents(uint32_t ACours, const TypeCours &ARecord,
+                                                  uint32_t AEtablissement, TypeDomaine ADomaine,
+                                                  TCardinalDynArray &ACoursEquivalents,
+                                                  bool AArretAuPremier) const;
+    // False for a missing or father course.
+    bool EstPonderationAlteree(uint32_t ACours, uint32_t AEtablissement, TypeDomaine ADomaine,
+                               TCardinalDynArray &ACoursEquivalents) const;
 
 private:
     // The week of ADate's day; false before the year or on a day outside its weeks.

@@ -5,17 +5,42 @@
 #include "school/cours/Matiere.h"
 #include "school/cours/Ponderation.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/enseignements/RelationMatiereMatiereGEP.h"
+#include "school/etablissement/EtablissementBase.h"
+#include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesAlternance.h"
 #include "school/requetes/RequetesCours.h"
 #include "school/requetes/RequetesModalite.h"
 #include "school/requetes/RequetesProfesseur.h"
+#include "school/types/DateEffet.h"
 #include "school/viescolaire/RequetesMatiere.h"
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 using G = TypeGenreRessource;
 using D = TypeDiagnostiqueExportCours;
+
+namespace {
+
+// What keeps a candidate from standing for a course in the national export. The altered
+// weighting is not among them: it asks the equivalent courses, which would ask it again.
+constexpr TypeDiagnostiquesExportCours NonExportable{
+    decCoursPere,     decAutreEtablissement,     decNonExportManuel,
+    decCoursComplexe, decSansEleves,             decPonderationInvalide,
+    decCoursServiceDureeNulle, decAlternanceNulle, decPonderationNulle};
+
+TCardinalDynArray ProfesseursDuCours(const TXiRelationCoursRessource &ARelations, uint32_t ACours,
+                                     TypeDomaine ADomaine) {
+    TypeEnsemblesRessources ensembles;
+    ARelations.EnsemblesRessourcesDuCoursParGenre(ACours, ADomaine, ensembles);
+    TCardinalDynArray r;
+    for (const uint32_t p : ensembles[G::Professeur]) r.append(p);
+    return r;
+}
+
+} // namespace
 
 TypeInfosComplementairesDorvane
 TRequetesCoursDeRessource::InfosComplementairesDorvaneDuCours(uint32_t ACours,
@@ -126,8 +151,10 @@ TypeDiagnostiquesExportCours TRequetesCoursDeRessource::DiagnostiquesExportCours
         return F.RelationsCours.RelationsDuCoursDeGenreSurDomaine(ACours, G::Professeur, DomainePlein)
             .empty();
     });
-    // decPonderationAlteree needs the equivalent courses of the national export, not built
-    // yet: it is never found.
+    constater(decPonderationAlteree, [&] {
+        TCardinalDynArray equivalents;
+        return !pere && EstPonderationAlteree(ACours, AEtablissement, DomainePlein, equivalents);
+    });
     constater(decAlternanceNulle, [&] { return !pere && AlternanceNulleDansCours(ACours, ARecord); });
     constater(decAvecSuppleants, [&] { return !pere && CoursAvecSuppleant(ACours); });
     return r;
@@ -292,4 +319,139 @@ bool TRequetesCoursDeRessource::MEFNonConformeDuCours(uint32_t ACours, const Typ
         if (ok) return false;
     }
     return true;
+}
+
+TypeEnsembleCardinal TRequetesCoursDeRessource::CoursEquivalentsPourExport(
+    uint32_t ACours, std::span<const uint32_t> AProfesseurs, uint32_t AEtablissement,
+    TypeDomaine ADomaine) const {
+    TypeEnsembleCardinal r;
+    TypeCours cours;
+    if (!F.Cours.Lire(ACours, cours)) return r;
+    // Every week: the domain only decides which classes and subjects are compared.
+    std::map<uint32_t, TypeCours> candidats;
+    for (const uint32_t professeur : AProfesseurs)
+        for (const uint32_t c :
+             F.RelationsCours.CoursDeRessource(G::Professeur, professeur,
+                                               TypeEnsembleStatut{EnseignementNormal},
+                                               DomainePlein, {}, true)) {
+            TypeCours candidat;
+            if (candidats.contains(c) || !F.Cours.Lire(c, candidat) ||
+                candidat.Parente == CoursPere)
+                continue;
+            if (AEtablissement && !F.RequetesCours.EstCoursDeLEtablissement(c, AEtablissement))
+                continue;
+            candidats.emplace(c, candidat);
+        }
+    if (candidats.empty()) return r;
+
+    bool avecMatieres = false;
+    const bool distinctes =
+        MatieresDistinctesEnCoEnseignement(ACours, cours, true, {}, -1, avecMatieres);
+    const auto eleves = [&](uint32_t ACoursEleves, uint32_t AEtablissementEleves) {
+        TypeEnsemblesRessources e;
+        F.RelationsCours.EnsemblesRessourcesDuCoursDeLEtablissement(
+            ACoursEleves, AEtablissementEleves, ADomaine, e);
+        return e;
+    };
+    const auto matiereNationale = [&](uint32_t ACoursMatiere, const TypeCours &ARecord,
+                                      uint32_t AEtablissementMatiere) {
+        const TypeEnsembleCardinal matieres = MatieresDuCoursSurDomaine(ACoursMatiere, ADomaine);
+        return F.MatieresGEP.MatiereGEPDeLEtablissement(
+            matieres.Count() == 1 ? matieres.GetVal(0) : ARecord.NumeroMatiere,
+            AEtablissementMatiere);
+    };
+    // The same whatever the establishment tried: computed once per candidate.
+    std::map<uint32_t, bool> exportables;
+    const auto exportable = [&](uint32_t ACandidat, const TypeCours &ARecord) {
+        const auto it = exportables.find(ACandidat);
+        if (it != exportables.end()) return it->second;
+        const bool co =
+            F.RelationsCours.EstRessourcePartageeEnCoEnseignement(ACandidat, DomainePlein);
+        const bool oui = (DiagnostiquesExportCours(ACandidat, ARecord, AEtablissement,
+                                                   NonExportable, !co) *
+                          NonExportable)
+                             .EstVide();
+        exportables.emplace(ACandidat, oui);
+        return oui;
+    };
+    const TCardinalDynArray etablissements =
+        AEtablissement ? TCardinalDynArray{AEtablissement} : F.Etablissements.TousLesNumeros();
+    for (const uint32_t e : etablissements) {
+        const TypeEnsemblesRessources ressources = eleves(ACours, e);
+        if (ressources[G::Classe].IsEmpty() && ressources[G::PartieDivision].IsEmpty()) continue;
+        const uint32_t matiere = matiereNationale(ACours, cours, e);
+        for (const auto &[c, candidat] : candidats) {
+            if (r.Contains(c)) continue;
+            const TypeEnsemblesRessources siennes = eleves(c, e);
+            if (siennes[G::Classe] != ressources[G::Classe] ||
+                siennes[G::PartieDivision] != ressources[G::PartieDivision])
+                continue;
+            if (matiereNationale(c, candidat, e) != matiere || !exportable(c, candidat)) continue;
+            if (!F.Modalites || !F.Modalites->ModalitesGEPIdentiques(c, ACours)) continue;
+            bool sesMatieres = false;
+            if (distinctes && (!MatieresDistinctesEnCoEnseignement(c, candidat, true, {}, -1,
+                                                                   sesMatieres) ||
+                               sesMatieres != avecMatieres))
+                continue;
+            r.Add(c);
+        }
+    }
+    return r;
+}
+
+TypeEnsembleCardinal TRequetesCoursDeRessource::CoursEquivalentsDuCours(uint32_t ACours,
+                                                                        TypeDomaine ADomaine) const {
+    TypeEnsembleCardinal r;
+    TypeCours cours;
+    if (!F.Cours.Lire(ACours, cours)) return r;
+    const TCardinalDynArray examines =
+        cours.Parente == CoursPere ? F.Cours.CoursFilsDe(ACours) : TCardinalDynArray{ACours};
+    for (const uint32_t c : examines)
+        r.Add(CoursEquivalentsPourExport(c, ProfesseursDuCours(F.RelationsCours, c, ADomaine), 0,
+                                         ADomaine));
+    return r;
+}
+
+bool TRequetesCoursDeRessource::PonderationDifferenteDesCoursEquivalents(
+    uint32_t ACours, const TypeCours &ARecord, uint32_t AEtablissement, TypeDomaine ADomaine,
+    TCardinalDynArray &ACoursEquivalents, bool AArretAuPremier) const {
+    const TCardinalDynArray professeurs = ProfesseursDuCours(F.RelationsCours, ACours, ADomaine);
+    const TypeEnsembleCardinal equivalents =
+        CoursEquivalentsPourExport(ACours, professeurs, AEtablissement, ADomaine);
+    if (equivalents.IsEmpty()) return false;
+    // The teacher's own weighting in the course, else the course's.
+    const auto ponderation = [&](uint32_t ACoursPonderation, uint32_t AParDefaut,
+                                 uint32_t AProfesseur) {
+        TypeListeCardinal liste;
+        PonderationsDeRessourceDansCours(TypeDateEffet::MakeIgnore, ACoursPonderation,
+                                         G::Professeur, AProfesseur, false, ADomaine, liste);
+        return liste.Count() ? liste.GetVal(0) : AParDefaut;
+    };
+    bool r = false;
+    for (const uint32_t professeur : professeurs) {
+        if (!F.Professeurs.EstProfesseurReel(professeur)) continue;
+        const uint32_t w = ponderation(ACours, ARecord.NumeroPonderation, professeur);
+        bool differente = false;
+        for (const uint32_t c : equivalents)
+            if (ponderation(c, F.Cours.GetExistant(c).NumeroPonderation, professeur) != w) {
+                differente = true;
+                break;
+            }
+        if (!differente) continue;
+        // Once: the array lists the courses to look at, not each teacher's difference.
+        if (!r)
+            for (const uint32_t c : equivalents) ACoursEquivalents.append(c);
+        r = true;
+        if (AArretAuPremier) break;
+    }
+    return r;
+}
+
+bool TRequetesCoursDeRessource::EstPonderationAlteree(uint32_t ACours, uint32_t AEtablissement,
+                                                      TypeDomaine ADomaine,
+                                                      TCardinalDynArray &ACoursEquivalents) const {
+    TypeCours cours;
+    if (!F.Cours.Lire(ACours, cours) || cours.Parente == CoursPere) return false;
+    return PonderationDifferenteDesCoursEquivalents(ACours, cours, AEtablissement, ADomaine,
+                                                    ACoursEquivalents, true);
 }

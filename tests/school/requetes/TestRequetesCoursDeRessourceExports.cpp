@@ -13,6 +13,12 @@
 #include "school/cours/Matiere.h"
 #include "school/cours/Modalite.h"
 #include "school/cours/ModaliteGEP.h"
+#include "school/cours/Ponderation.h"
+#include "school/enseignements/MatiereGEP.h"
+#include "school/enseignements/RelationMatiereMatiereGEP.h"
+#include "school/etablissement/EtablissementBase.h"
+#include "school/etablissement/ProfesseurGEP.h"
+#include "school/professeurs/RelationProfesseurProfesseurGEP.h"
 #include "school/enseignements/RelationClasseMEF.h"
 #include "school/familles/RelationMatiereMEF.h"
 
@@ -357,4 +363,171 @@ TEST_F(TExportsEssai, MEFNonConformeDuCours) {
     TypeCours historique = Article(dernierRefuse);
     historique.StatutCours = EnseignementHistorique;
     EXPECT_FALSE(R.MEFNonConformeDuCours(dernierRefuse, historique, false, true));
+}
+
+// Courses of one teacher that the national export may take for the same service, and a
+// weighting that differs between them.
+TEST_F(TExportsEssai, CoursEquivalentsEtPonderationAlteree) {
+    const uint32_t principal = Base->XiEtablissementBase->NumeroEtablissementBasePrincipal();
+    const uint32_t X = Matiere(u"X"_s), Y = Matiere(u"Y"_s);
+    TypeMatiereGEP gep;
+    Base->XiMatiereGEP->ValeursParDefautDe(gep);
+    gep.CodeSTS = gep.CodeGestion = gep.Libelle = u"X"_s;
+    gep.NumeroEtablissementBase = principal;
+    Base->XiRelationMatiereMatiereGEP->Creer(
+        TypeRelationMatiereMatiereGEP{0, X, Base->XiMatiereGEP->Creer(gep), {}, {}});
+    const uint32_t une = Base->XiPonderation->Creer(TypePonderation{0, 1.0, 1.0, true});
+    const uint32_t deux = Base->XiPonderation->Creer(TypePonderation{0, 2.0, 1.0, true});
+    const uint32_t t = Professeur();
+
+    // A course of t in 6A, subject X, weighting une, changed by AModifier.
+    struct TVariante {
+        uint32_t Classe = 0, Partie = 0, Matiere = 0, Ponderation = 0, Modalite = 0;
+        bool AutreProfesseur = false, ExcluALaMain = false;
+    };
+    const auto cours = [&](const TVariante &AVariante) {
+        const uint32_t c = Cours([&](TypeCours &C) {
+            C.NumeroMatiere = AVariante.Matiere ? AVariante.Matiere : X;
+            C.NumeroPonderation = AVariante.Ponderation ? AVariante.Ponderation : une;
+            if (AVariante.Modalite) C.NumeroModalite = AVariante.Modalite;
+            if (AVariante.ExcluALaMain) C.StatutExportationSTSWEB = SESTS_ManuelNonExporter;
+        });
+        LierAuCours(*Base, c, GR::Classe, AVariante.Classe ? AVariante.Classe : A);
+        if (AVariante.Partie) LierAuCours(*Base, c, GR::PartieDivision, AVariante.Partie);
+        LierProfesseur(c, AVariante.AutreProfesseur ? Professeur() : t);
+        return c;
+    };
+    const struct {
+        const char *Cas;
+        TVariante Autre;
+        bool Equivalent, Alteree;
+    } cas[] = {
+        {"same service, other weighting", {.Ponderation = deux}, true, true},
+        {"same service, same weighting", {}, true, false},
+        {"other class", {.Classe = B, .Ponderation = deux}, false, false},
+        {"a part besides the class", {.Partie = A1, .Ponderation = deux}, false, false},
+        {"other national subject", {.Matiere = Y, .Ponderation = deux}, false, false},
+        {"other national modality", {.Ponderation = deux, .Modalite = ModaliteCO}, false, false},
+        {"excluded by hand", {.Ponderation = deux, .ExcluALaMain = true}, false, false},
+        {"another teacher's", {.Ponderation = deux, .AutreProfesseur = true}, false, false},
+    };
+    for (const auto &c : cas) {
+        // Each case on its own: the courses of the earlier ones are gone.
+        FaireEtAnnuler(*Base, [&] {
+            const uint32_t base = cours({}), autre = cours(c.Autre);
+            const uint32_t professeurs[] = {t};
+            const TypeEnsembleCardinal equivalents =
+                R.CoursEquivalentsPourExport(base, professeurs, 0, DomainePlein);
+            EXPECT_TRUE(equivalents.Contains(base)) << c.Cas;
+            EXPECT_EQ(equivalents.Contains(autre), c.Equivalent) << c.Cas;
+            EXPECT_EQ(R.CoursEquivalentsDuCours(base, DomainePlein), equivalents) << c.Cas;
+            EXPECT_EQ(R.CoursEquivalentsPourExport(base, professeurs, principal, DomainePlein),
+                      equivalents)
+                << c.Cas;
+
+            TCardinalDynArray trouves;
+            EXPECT_EQ(R.EstPonderationAlteree(base, 0, DomainePlein, trouves), c.Alteree) << c.Cas;
+            EXPECT_EQ(trouves, c.Alteree ? TCardinalDynArray({base, autre}) : TCardinalDynArray())
+                << c.Cas;
+            TypeDiagnostiquesExportCours constats;
+            R.StatutExportCours(base, Article(base), constats);
+            EXPECT_EQ(constats.Contient(decPonderationAlteree), c.Alteree) << c.Cas;
+        });
+    }
+
+    // A father answers through its children, and is never altered itself.
+    const uint32_t pere = Pere();
+    const uint32_t fils = Fils(pere, [&](TypeCours &C) {
+        C.NumeroMatiere = X;
+        C.NumeroPonderation = deux;
+    });
+    LierAuCours(*Base, fils, GR::Classe, A);
+    LierProfesseur(fils, t);
+    const uint32_t simple = cours({});
+    EXPECT_EQ(R.CoursEquivalentsDuCours(pere, DomainePlein), TypeEnsembleCardinal({fils, simple}));
+    TCardinalDynArray trouves;
+    EXPECT_FALSE(R.EstPonderationAlteree(pere, 0, DomainePlein, trouves));
+    EXPECT_TRUE(R.EstPonderationAlteree(fils, 0, DomainePlein, trouves));
+    EXPECT_EQ(trouves, TCardinalDynArray({fils, simple}));
+    // Without the stop at the first difference, the same answer.
+    trouves.clear();
+    EXPECT_TRUE(R.PonderationDifferenteDesCoursEquivalents(simple, Article(simple), 0,
+                                                           DomainePlein, trouves, false));
+    EXPECT_EQ(trouves, TCardinalDynArray({fils, simple}));
+    EXPECT_FALSE(R.EstPonderationAlteree(99999, 0, DomainePlein, trouves));
+    EXPECT_TRUE(R.CoursEquivalentsDuCours(99999, DomainePlein).IsEmpty());
+    // An establishment the courses do not belong to has none of them.
+    const uint32_t professeurs[] = {t};
+    EXPECT_TRUE(R.CoursEquivalentsPourExport(simple, professeurs, principal + 1, DomainePlein)
+                    .IsEmpty());
+}
+
+// A teacher relation's alternance, or the course's when it has no teacher; the predefined
+// empty alternance never counts.
+TEST_F(TExportsEssai, AlternanceNulleDansCours) {
+    const auto alternance = [&](uint32_t ANumerateur) {
+        TypeAlternance a;
+        Base->XiAlternance->ValeursParDefautDe(a);
+        a.Code = u"Alt"_s + QString::number(Base->XiAlternance->NombreArticles());
+        a.Numerateur = ANumerateur;
+        a.DomaineAlternance = Semaines(1, 2);
+        return Base->XiAlternance->Creer(a);
+    };
+    const uint32_t nulle = alternance(0), pleine = alternance(2);
+    const uint32_t vide = Base->XiAlternance->NumeroAlternancePredefinie(OCA_Vide);
+    const struct {
+        const char *Cas;
+        uint32_t DuCours;
+        bool AvecProfesseur;
+        uint32_t DeRelation;
+        bool Attendu;
+    } cas[] = {
+        {"course's, no teacher", nulle, false, 0, true},
+        {"course's of numerator 2", pleine, false, 0, false},
+        {"predefined empty one", vide, false, 0, false},
+        // A teacher relation replaces the course's.
+        {"teacher's", pleine, true, nulle, true},
+        {"course's under a teacher", nulle, true, pleine, false},
+    };
+    for (const auto &c : cas) {
+        const uint32_t cours = Cours([&](TypeCours &C) { C.NumeroAlternance = c.DuCours; });
+        if (c.AvecProfesseur) {
+            const uint32_t n = LierProfesseur(cours, Professeur());
+            TypeRelationCoursRessource r = Base->XiRelationCoursRessource->GetExistant(n);
+            r.NumeroAlternance = c.DeRelation;
+            Base->XiRelationCoursRessource->Modifier(n, r);
+        }
+        EXPECT_EQ(R.AlternanceNulleDansCours(cours, Article(cours)), c.Attendu) << c.Cas;
+    }
+}
+
+// A substitute among the teachers, whatever weeks his relation covers.
+TEST_F(TExportsEssai, CoursAvecSuppleant) {
+    const auto professeur = [&](TypeRessourceProfesseur AType) {
+        const uint32_t p = Professeur();
+        TypeProfesseurGEP r;
+        Base->XiProfesseurGEP->ValeursParDefautDe(r);
+        r.NumeroIndividu = QString::number(p);
+        r.NumeroEtablissementBase = Base->XiEtablissementBase->NumeroEtablissementBasePrincipal();
+        r.TypeRessourceProf = AType;
+        Base->XiRelationProfesseurProfesseurGEP->Creer(TypeRelationProfesseurProfesseurGEP{
+            0, p, Base->XiProfesseurGEP->Creer(r), QString::number(p), RP_Epp});
+        return p;
+    };
+    const uint32_t titulaire = professeur(RP_Epp), suppleant = professeur(RP_Suppleant);
+    const auto cours = [&](uint32_t AProfesseur, TypeDomaine ADomaine) {
+        const uint32_t c = Cours();
+        LierAuCours(*Base, c, GR::Classe, A);
+        LierProfesseur(c, AProfesseur, 0, ADomaine);
+        return c;
+    };
+    const uint32_t sansSuppleant = cours(titulaire, DomainePlein);
+    const uint32_t avecSuppleant = cours(suppleant, Semaines(2, 2));
+    EXPECT_FALSE(R.CoursAvecSuppleant(sansSuppleant));
+    EXPECT_TRUE(R.CoursAvecSuppleant(avecSuppleant));
+    EXPECT_FALSE(R.CoursAvecSuppleant(Cours()));
+    TypeDiagnostiquesExportCours constats;
+    EXPECT_EQ(R.StatutExportCours(avecSuppleant, Article(avecSuppleant), constats),
+              SEC_EXPORTABLEAVECWARNING);
+    EXPECT_TRUE(constats.Contient(decAvecSuppleants));
 }
