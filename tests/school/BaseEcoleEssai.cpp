@@ -34,6 +34,10 @@ void TBaseEcoleEssai::Initialiser() {
         pitCacheOccupation, [cache = RequetesCacheOccupation](ITransactionBase &) {
             return std::make_unique<TInfosRollbackCacheOccupation>(*cache);
         });
+    RemplacerFournisseurInfosTransaction(
+        pitCacheRessourceOccupation, [cache = RequetesCacheRessourceOccupation](ITransactionBase &) {
+            return std::make_unique<TInfosRollbackCacheRessourceOccupation>(*cache);
+        });
     const uint32_t principal = XiSite->Creer(TypeSite{
         0, OCS_Pre_Principal, TXiSite::NomSitePrincipalParDefaut(), TXiSite::CouleurParDefaut});
     XiSite->SetNumeroSitePrincipal(principal);
