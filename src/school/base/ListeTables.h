@@ -16,7 +16,7 @@
     ATTENTE(5, XiActionEnvisagee) \
     REEL(6, XiAHE, "school/personnels/AHE.h") \
     REEL(7, XiAlternance, "school/cours/Alternance.h") \
-    ATTENTE(8, XiAnneePrecedente) \
+    REEL(8, XiAnneePrecedente, "school/stages/AnneePrecedente.h") \
     REEL(9, XiAnnotation, "school/notation/Annotation.h") \
     REEL(10, XiAuthentifiant, "school/eleves/Authentifiant.h") \
     REEL(11, XiAutorisationPersonnel, "school/personnels/AutorisationPersonnel.h") \
