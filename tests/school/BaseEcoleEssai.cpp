@@ -29,15 +29,6 @@ void TBaseEcoleEssai::CreerParametres() {
 }
 
 void TBaseEcoleEssai::Initialiser() {
-    // What the stored base attaches to each of its transactions.
-    RemplacerFournisseurInfosTransaction(
-        pitCacheOccupation, [cache = RequetesCacheOccupation](ITransactionBase &) {
-            return std::make_unique<TInfosRollbackCacheOccupation>(*cache);
-        });
-    RemplacerFournisseurInfosTransaction(
-        pitCacheRessourceOccupation, [cache = RequetesCacheRessourceOccupation](ITransactionBase &) {
-            return std::make_unique<TInfosRollbackCacheRessourceOccupation>(*cache);
-        });
     const uint32_t principal = XiSite->Creer(TypeSite{
         0, OCS_Pre_Principal, TXiSite::NomSitePrincipalParDefaut(), TXiSite::CouleurParDefaut});
     XiSite->SetNumeroSitePrincipal(principal);

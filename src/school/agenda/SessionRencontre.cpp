@@ -68,7 +68,6 @@ TCardinalDynArray TXiSessionRencontre::SessionsHorsDates(TDateTime APremiere,
         const double jour = std::trunc(Get(n)->Jour);
         if (jour < premier || jour > dernier) r.append(n);
     }
-    TrierSansDoublons(r);
     return r;
 }
 
@@ -77,6 +76,5 @@ TCardinalDynArray TXiSessionRencontre::SessionsAPartirDe(TDateTime ADate) const 
     TCardinalDynArray r;
     for (const uint32_t n : TousLesNumeros())
         if (std::trunc(Get(n)->Jour) >= premier) r.append(n);
-    TrierSansDoublons(r);
     return r;
 }

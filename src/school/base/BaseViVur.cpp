@@ -101,10 +101,16 @@ void TBaseViVur::DeclarerInfosTransaction() {
     AjouterFournisseurInfosTransaction([c = CompteursVerrouillages.get()](ITransactionBase &) {
         return c->CreateInfoRollbackGroupee();
     });
-    // The computed fields, the two occupation caches and the constraint violations: their
-    // owners fill their places.
-    for (int32_t place = pitChampsCalcules; place <= pitViolationsContraintes; ++place)
-        AjouterFournisseurInfosTransaction({});
+    // The computed fields and the constraint violations: their owners fill their places.
+    AjouterFournisseurInfosTransaction({});
+    AjouterFournisseurInfosTransaction([c = RequetesCacheOccupation](ITransactionBase &) {
+        return std::make_unique<TInfosRollbackCacheOccupation>(*c);
+    });
+    AjouterFournisseurInfosTransaction(
+        [c = RequetesCacheRessourceOccupation](ITransactionBase &) {
+            return std::make_unique<TInfosRollbackCacheRessourceOccupation>(*c);
+        });
+    AjouterFournisseurInfosTransaction({});
 }
 
 void TBaseViVur::CreerParametres() {

@@ -40,8 +40,13 @@ TCardinalDynArray TXiDisponibilite::NumerosDisponibilitesSurDomaine(
 TCardinalDynArray TXiDisponibilite::NumerosDisponibilitesDeGenre(
     uint32_t AArticle, TypeGenreArticleDispo AGenreArticle, TypeGenreDisponibilite AGenre,
     TypeDomaine ADomaine) const {
-    return NumerosDisponibilitesDeGenres(AArticle, AGenreArticle, TypeGenresDisponibilites{AGenre},
-                                         ADomaine);
+    const TypeDisponibilite cle{0, AGenreArticle, AArticle, 0, 0, AGenre, {}};
+    TCardinalDynArray r;
+    for (const uint32_t n : FIndexArticleGenre->NumerosDeCle(&cle, 3)) {
+        const TypeDisponibilite *d = Ligne(n);
+        if (d && !d->DomaineDisponibilite.EstDisjoint(ADomaine)) r.append(n);
+    }
+    return r;
 }
 
 TCardinalDynArray TXiDisponibilite::NumerosDisponibilitesDeGenres(

@@ -57,6 +57,10 @@ public:
     TCardinalDynArray NumerosDisponibilitesSurDomaine(uint32_t AArticle,
                                                       TypeGenreArticleDispo AGenreArticle,
                                                       TypeDomaine ADomaine) const;
+    // Some row of one of AGenres covers the place over ADomaine.
+    bool EstCouverteParGenres(uint32_t AArticle, TypeGenreArticleDispo AGenreArticle,
+                              TypeGenresDisponibilites AGenres, uint32_t APlace,
+                              TypeDomaine ADomaine) const;
     TCardinalDynArray NumerosDisponibilitesDeGenre(uint32_t AArticle,
                                                    TypeGenreArticleDispo AGenreArticle,
                                                    TypeGenreDisponibilite AGenre,
@@ -85,7 +89,4 @@ private:
         TrouverArticle(ANumero, r);
         return r;
     }
-    bool EstCouverteParGenres(uint32_t AArticle, TypeGenreArticleDispo AGenreArticle,
-                              TypeGenresDisponibilites AGenres, uint32_t APlace,
-                              TypeDomaine ADomaine) const;
 };

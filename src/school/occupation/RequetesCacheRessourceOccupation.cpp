@@ -375,22 +375,18 @@ void TRequetesCacheRessourceOccupation::InvaliderRessourcesDuCours(uint32_t ACou
                                                                    TInfos AInfos) {
     if (FInfos.isEmpty()) return;
     const TypeGenresRessource genres = AGenres * GenresConcernes(AInfos);
-    int32_t nombre = 0;
-    G seul = G::Professeur;
-    for (const G g : {G::Professeur, G::Groupe, G::Classe, G::PartieDivision, G::Salle})
-        if (genres.Contient(g)) {
-            ++nombre;
-            seul = g;
-        }
-    if (nombre == 0) return;
-    if (nombre == 1) {
-        for (const uint32_t n : FRelations.RessourcesDuCours(ACours, seul, DomainePlein, false, true))
-            InvaliderInfosRessource({seul, n}, AInfos);
-        return;
-    }
+    if (genres.EstVide()) return;
     for (const TypeGenreRessourceEtNumero &r :
-         FRelations.RessourcesDuCoursDeGenres(ACours, genres, DomainePlein, false, true))
-        InvaliderInfosRessource(r, AInfos);
+         FRelations.RessourcesDuCoursDeGenres(ACours, genres, DomainePlein, false, true)) {
+        if (r.Genre != G::Salle) {
+            InvaliderInfosRessource(r, AInfos);
+            continue;
+        }
+        // A room group's hours count its rooms' courses: the room's groups go stale with it.
+        for (const TypeGenreRessourceEtNumero &s : FRessources.RessourcesDeRessourceParGenre(
+                 TypeDateEffet::MakeAnnuel, G::Salle, r.Numero, true, false, true, true))
+            InvaliderInfosRessource(s, AInfos);
+    }
 }
 
 // --- TInfosRollbackCacheRessourceOccupation ---

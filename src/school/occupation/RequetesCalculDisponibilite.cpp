@@ -80,14 +80,14 @@ void TRequetesCalculDisponibilite::AjouterCoursALaCarte(uint32_t ACours, TypeTAV
                                                         bool AAvecRemplacements) const {
     TypeCours *c = nullptr;
     if (!FCours.TrouverArticle(ACours, c)) return;
-    if (AAvecRemplacements && FSubstituts.EstCoursNonAssure(ACours, ADomaine, ToutesCausesAnnulation))
-        return;
     if (c->Parente == CoursPere || !c->Duree) return;
     // A child's place hangs on its father; a lost father leaves it nowhere.
     if (c->Parente == CoursFils && !FCours.Existe(c->NumeroCoursPere)) return;
     const uint32_t n = Taille(AMap, PlacesParCycle());
     const uint32_t place = FCours.GetPlace(ACours);
     if (place >= n) return;
+    if (AAvecRemplacements && FSubstituts.EstCoursNonAssure(ACours, ADomaine, ToutesCausesAnnulation))
+        return;
     const uint32_t fin = uint32_t(std::min<uint64_t>(uint64_t(place) + c->Duree - 1, n - 1));
     const bool semaineA = c->Periode != TypeGenrePeriode::SemaineB;
     const bool semaineB = c->Periode != TypeGenrePeriode::SemaineA;
@@ -198,13 +198,11 @@ void TRequetesCalculDisponibilite::CalculerDisponibilitesRessourcePourCours(
     TypeCours *c = nullptr;
     if (!FCours.TrouverArticle(ACours, c)) return;
     const bool pere = c->Parente == CoursPere;
-    TypeDomaine annee;
-    annee.AjouterIntervalle(1, 62);
     for (const TypeGenreRessourceEtNumero &r : FRessources.RessourcesDeRessourceParGenre(
              ADateEffet, AGenre, ARessource, false, AGenre == TypeGenreRessource::Salle, true,
              true)) {
         if (pere && !FCoursDeRessource.EstRessourceDuCoursEtendu(ADateEffet, r.Genre, r.Numero,
-                                                                 ACours, annee, true, false, true))
+                                                                 ACours, DomainePlein, true, false, true))
             continue;
         CalculerEtFusionnerRessource(r.Genre, r.Numero, ADomaine, AAvecRemplacements, true, AMap);
     }

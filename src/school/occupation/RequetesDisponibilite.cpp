@@ -33,9 +33,7 @@ uint32_t TRequetesDisponibilite::NumeroPorteurDisponibilite(TypeGenreRessource A
                                                             uint32_t ANumero) const {
     switch (AGenre) {
     case TypeGenreRessource::PartieDivision: return FParties.GetNumeroClasse(ANumero);
-    case TypeGenreRessource::Salle:
-        if (const uint32_t racine = FRelationsSalles.SalleRacine(ANumero)) return racine;
-        return ANumero;
+    case TypeGenreRessource::Salle: return FRelationsSalles.SalleOuGroupeRacine(ANumero);
     default: return ANumero;
     }
 }
@@ -58,13 +56,9 @@ bool TRequetesDisponibilite::EstIndisponibleEnPlace(TypeGenreRessource AGenre, u
         return false;
     }
     const TypePorteurDisponibilite p = PorteurDisponibilite(ANumero, AGenre);
-    for (const TypeGenreDisponibilite genre : GenresDisponibilite) {
-        if (genre == GD_Voeu || (genre == GD_IndisponibiliteSouple && !AAvecSouple)) continue;
-        for (const uint32_t n :
-             FDisponibilites.NumerosDisponibilitesDeGenre(p.Numero, p.Genre, genre, ADomaine))
-            if (FDisponibilites.EstPlaceDansDisponibilite(n, APlace)) return true;
-    }
-    return false;
+    TypeGenresDisponibilites genres = TypeGenresDisponibilites::Plein() - TypeGenresDisponibilites{GD_Voeu};
+    if (!AAvecSouple) genres = genres - TypeGenresDisponibilites{GD_IndisponibiliteSouple};
+    return FDisponibilites.EstCouverteParGenres(p.Numero, p.Genre, genres, APlace, ADomaine);
 }
 
 uint32_t TRequetesDisponibilite::IndicateurDisponibiliteEnPlace(uint32_t ANumero,
@@ -114,8 +108,6 @@ void TRequetesDisponibilite::PonderationsPrioritesEnPlace(TypeDomaine ADomaine, 
                                                           std::array<double, 2> &APriorite2,
                                                           const TCardinalDynArray &AProfesseurs,
                                                           double APoids) {
-    APriorite1 = {0, 0};
-    APriorite2 = {0, 0};
     MappingGenreDisponibiliteEnsembleCardinal a, b;
     RessourcesParGenreDisponibilite(GA_Professeur, ADomaine, APlace, a, b, AProfesseurs);
     APriorite1 = {a.GetValue(GD_Priorite1).Count() * APoids, b.GetValue(GD_Priorite1).Count() * APoids};

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
 // The kind of an availability row.
 enum TypeGenreDisponibilite : uint8_t {

@@ -31,15 +31,6 @@ constexpr TypeDiagnostiquesExportCours NonExportable{
     decCoursComplexe, decSansEleves,             decPonderationInvalide,
     decCoursServiceDureeNulle, decAlternanceNulle, decPonderationNulle};
 
-TCardinalDynArray ProfesseursDuCours(const TXiRelationCoursRessource &ARelations, uint32_t ACours,
-                                     TypeDomaine ADomaine) {
-    TypeEnsemblesRessources ensembles;
-    ARelations.EnsemblesRessourcesDuCoursParGenre(ACours, ADomaine, ensembles);
-    TCardinalDynArray r;
-    for (const uint32_t p : ensembles[G::Professeur]) r.append(p);
-    return r;
-}
-
 } // namespace
 
 TypeInfosComplementairesDorvane
@@ -353,12 +344,20 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::CoursEquivalentsPourExport(
             ACoursEleves, AEtablissementEleves, ADomaine, e);
         return e;
     };
+    // The subject compared does not hang on the establishment: found once per course.
+    std::map<uint32_t, uint32_t> matieresPropres;
     const auto matiereNationale = [&](uint32_t ACoursMatiere, const TypeCours &ARecord,
                                       uint32_t AEtablissementMatiere) {
-        const TypeEnsembleCardinal matieres = MatieresDuCoursSurDomaine(ACoursMatiere, ADomaine);
-        return F.MatieresGEP.MatiereGEPDeLEtablissement(
-            matieres.Count() == 1 ? matieres.GetVal(0) : ARecord.NumeroMatiere,
-            AEtablissementMatiere);
+        auto it = matieresPropres.find(ACoursMatiere);
+        if (it == matieresPropres.end()) {
+            const TypeEnsembleCardinal matieres =
+                MatieresDuCoursSurDomaine(ACoursMatiere, ADomaine);
+            it = matieresPropres
+                     .emplace(ACoursMatiere,
+                              matieres.Count() == 1 ? matieres.GetVal(0) : ARecord.NumeroMatiere)
+                     .first;
+        }
+        return F.MatieresGEP.MatiereGEPDeLEtablissement(it->second, AEtablissementMatiere);
     };
     // The same whatever the establishment tried: computed once per candidate.
     std::map<uint32_t, bool> exportables;
@@ -407,15 +406,20 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::CoursEquivalentsDuCours(uint32_t
     const TCardinalDynArray examines =
         cours.Parente == CoursPere ? F.Cours.CoursFilsDe(ACours) : TCardinalDynArray{ACours};
     for (const uint32_t c : examines)
-        r.Add(CoursEquivalentsPourExport(c, ProfesseursDuCours(F.RelationsCours, c, ADomaine), 0,
-                                         ADomaine));
+        r.Add(CoursEquivalentsPourExport(
+            c, F.RelationsCours.RessourcesDuCours(c, G::Professeur, ADomaine, false, true), 0,
+            ADomaine));
     return r;
 }
 
 bool TRequetesCoursDeRessource::PonderationDifferenteDesCoursEquivalents(
     uint32_t ACours, const TypeCours &ARecord, uint32_t AEtablissement, TypeDomaine ADomaine,
     TCardinalDynArray &ACoursEquivalents, bool AArretAuPremier) const {
-    const TCardinalDynArray professeurs = ProfesseursDuCours(F.RelationsCours, ACours, ADomaine);
+    const TCardinalDynArray professeurs =
+        F.RelationsCours.RessourcesDuCours(ACours, G::Professeur, ADomaine, false, true);
+    if (std::ranges::none_of(professeurs,
+                             [&](uint32_t p) { return F.Professeurs.EstProfesseurReel(p); }))
+        return false;
     const TypeEnsembleCardinal equivalents =
         CoursEquivalentsPourExport(ACours, professeurs, AEtablissement, ADomaine);
     if (equivalents.IsEmpty()) return false;

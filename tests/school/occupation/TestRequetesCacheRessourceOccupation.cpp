@@ -102,6 +102,14 @@ TEST_F(TCacheRessourceEssai, CoursCompteUneFois) {
     Cours({{GR::Salle, s2}}, 2);
     EXPECT_DOUBLE_EQ(Occupation(GR::Salle, groupe, Dix), 3);
     EXPECT_DOUBLE_EQ(Occupation(GR::Salle, s1, Dix), 1);
+
+    // A course of one room alone makes the room's group stale too.
+    const uint32_t seul = Cours({{GR::Salle, s2}});
+    C->InvaliderRessourcesDuCours(seul, {});
+    EXPECT_EQ(Valides(GR::Salle, groupe), TInfos());
+    EXPECT_EQ(Valides(GR::Salle, s2), TInfos());
+    EXPECT_EQ(Valides(GR::Salle, s1), TInfos{eIROC_Occupation});
+    EXPECT_DOUBLE_EQ(Occupation(GR::Salle, groupe, Dix), 4);
 }
 
 // The weighted final-cycle extra is capped at one hour, the course crossing it scaled in
