@@ -8,7 +8,6 @@
 // and the rebuild of the maps.
 #include "school/DemiPensionGeneree.h"
 
-#include "school/classes/PartieDeClasse.h"
 #include "school/occupation/RequetesCacheOccupation.h"
 
 #include <benchmark/benchmark.h>
