@@ -17,7 +17,7 @@
     REEL(6, XiAHE, "school/personnels/AHE.h") \
     REEL(7, XiAlternance, "school/cours/Alternance.h") \
     ATTENTE(8, XiAnneePrecedente) \
-    ATTENTE(9, XiAnnotation) \
+    REEL(9, XiAnnotation, "school/notation/Annotation.h") \
     REEL(10, XiAuthentifiant, "school/eleves/Authentifiant.h") \
     REEL(11, XiAutorisationPersonnel, "school/personnels/AutorisationPersonnel.h") \
     REEL(12, XiAutorisationProfesseur, "school/personnels/AutorisationProfesseur.h") \
@@ -88,7 +88,7 @@
     REEL(77, XiMedia, "school/viescolaire/Media.h") \
     REEL(78, XiMEFStat4GEP, "school/eleves/MEFStat4GEP.h") \
     REEL(79, XiMEFGEP, "school/eleves/MEFGEP.h", XiMEFStat4GEP) \
-    ATTENTE(80, XiMention) \
+    REEL(80, XiMention, "school/notation/Mention.h") \
     ATTENTE(81, XiMetier) \
     REEL(82, XiModaliteAffectation, "school/personnels/ModaliteAffectation.h") \
     REEL(83, XiModaliteGEP, "school/cours/ModaliteGEP.h") \
@@ -354,7 +354,7 @@
     REEL(343, XiModificationCours, "school/cours/ModificationCours.h", XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
     ATTENTE(344, XiPreferenceRessourceKiosque, XiCours, XiProfesseur, XiRessourceNumeriqueKiosque) \
     REEL(345, XiRelationPeriodeNotationClasse, "school/conseils/RelationPeriodeNotationClasse.h", XiBulletin, XiClasse, XiPeriodeNotation) \
-    ATTENTE(346, XiRelationPeriodeNotationEleve, XiEleve, XiMention, XiPeriodeNotation) \
+    REEL(346, XiRelationPeriodeNotationEleve, "school/notation/RelationPeriodeNotationEleve.h", XiEleve, XiMention, XiPeriodeNotation) \
     REEL(347, XiRelationPersonnelRessource, "school/familles/RelationPersonnelRessource.h", XiClasse, XiGroupe, XiPartieDeClasse, XiPersonnel) \
     ATTENTE(348, XiRelationProfesseurEtablissementVS, XiEtablissement, XiProfesseur) \
     ATTENTE(349, XiRelationProfesseurGEPDisciplineGEP, XiDisciplineGEP, XiProfesseurGEP) \
@@ -417,7 +417,7 @@
     REEL(406, XrEverer, "school/notation/Devoir.h", ParametresNotation, XiEvaluation, XiExecutionDevoirKiosque, XiFichierExterne, XiService) \
     ATTENTE(407, XiExecutionQCM, XrEverer, XiQCM, XiRelationCahierDeTexteElement) \
     ATTENTE(408, XiLienDS, XiCahierDeTexte, XrEverer, XiEvaluation) \
-    ATTENTE(409, XiMoyenneEleveSaisie, XiAnnotation, XiEleve, XiMetaMatiere, XiPeriodeNotation, XiPersonnel, XiProfesseur, XiService) \
+    REEL(409, XiMoyenneEleveSaisie, "school/notation/MoyenneEleveSaisie.h", XiAnnotation, XiEleve, XiMetaMatiere, XiPeriodeNotation, XiPersonnel, XiProfesseur, XiService) \
     REEL(410, XiNiveauMaitriseEleveService, "school/notation/NiveauMaitriseEleveService.h", XiCompetence, XiElementPilierDeCompetence, XiEleve, XiNiveauDAcquisition, XiPeriodeNotation, XiService, XiSousItem) \
     REEL(411, XiRelationDevoirService, "school/notation/RelationDevoirService.h", XrEverer, XiPeriodeNotation, XiService) \
     REEL(412, XiNoteDEleve, "school/notation/NoteDEleve.h", XrEverer, XiEleve) \

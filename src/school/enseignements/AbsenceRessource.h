@@ -106,6 +106,22 @@ public:
     // In the given order, those for which RepasPrevu is false, or all with AToutes.
     TCardinalDynArray AbsencesSansRepas(const TCardinalDynArray &ANumeros, TypeGenreRepasEleve ARepas,
                                         bool AToutes) const;
+    // The same operations under the names their later readers use.
+    bool RepasPrevuPendantAbsence(uint32_t ANumero, TypeGenreRepasEleve ARepas) const {
+        return RepasPrevu(ANumero, ARepas);
+    }
+    TCardinalDynArray AbsencesSansRepasPrevu(const TCardinalDynArray &ANumeros,
+                                             TypeGenreRepasEleve ARepas) const {
+        return AbsencesSansRepas(ANumeros, ARepas, false);
+    }
+    TCardinalDynArray AbsencesDeRessourceSurPlaces(TypeGenreRessource AGenre, uint32_t ARessource,
+                                                   uint32_t APlaceDebut, uint32_t APlaceFin) const {
+        return AbsencesDeRessourceSurPlages(AGenre, ARessource, APlaceDebut, APlaceFin);
+    }
+    // CouvrePlages for callers testing a Boolean: false for a missing absence.
+    bool AbsenceCouvrePlaces(uint32_t ANumero, uint32_t APlaceDebut, uint32_t APlaceFin) const {
+        return Existe(ANumero) && CouvrePlages(ANumero, APlaceDebut, APlaceFin);
+    }
     // A group, class or part absence whose motive has teachers accompany.
     bool EstAbsenceClasseAvecAccompagnateurs(uint32_t ANumero) const;
     // False for an empty list; raises EExceptionArticleInexistant for a missing absence.

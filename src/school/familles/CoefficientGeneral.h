@@ -73,4 +73,6 @@ public:
                                                     uint32_t ASimulation) const;
     // The neutral coefficient 1 for a missing row.
     TypeCoefficient CoefficientDeNumero(uint32_t ANumero) const;
+    // The same under the name its later readers use.
+    TypeCoefficient CoefficientDeLigne(uint32_t ANumero) const { return CoefficientDeNumero(ANumero); }
 };

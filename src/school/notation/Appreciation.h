@@ -64,6 +64,10 @@ public:
     TCardinalDynArray AppreciationsDEleve(uint32_t AEleve) const;
     TCardinalDynArray AppreciationsDePeriode(uint32_t APeriode) const;
     TCardinalDynArray AppreciationsDeService(uint32_t AService) const;
+    // The same under the name its later readers use.
+    TCardinalDynArray AppreciationsDuService(uint32_t AService) const {
+        return AppreciationsDeService(AService);
+    }
     TCardinalDynArray AppreciationsDEleveEtService(uint32_t AEleve, uint32_t AService) const;
     // Ascending.
     TCardinalDynArray AppreciationsDePeriodeEtService(uint32_t APeriode, uint32_t AService) const;

@@ -88,6 +88,8 @@ public:
     // A fresh GUID, and the scale set in the notation block at the call.
     void ValeursParDefautDe(TypeDevoir &ARecord) const override;
 
+    // Every assessment by date, for walks in date order.
+    const TIndexComparaison<TypeDevoir> &IndexDate() const { return *FIndexDate; }
     // In index order: by date for a service.
     TCardinalDynArray DevoirsDeService(uint32_t AService) const;
     TCardinalDynArray DevoirsDEvaluation(uint32_t AEvaluation) const;
@@ -108,6 +110,11 @@ public:
     bool ServiceADesDevoirs(uint32_t AService) const;
     // Date 0.0 means no date and is always published.
     bool EstPublieALaDate(uint32_t ANumero, TDateTime ADate) const;
+    // The same operations under the names their later readers use.
+    TCardinalDynArray DevoirsDuService(uint32_t AService) const { return DevoirsDeService(AService); }
+    bool EstDevoirPublieADate(uint32_t ANumero, TDateTime ADate) const {
+        return EstPublieALaDate(ANumero, ADate);
+    }
     bool ExisteDevoirAvecCorrige() const;
     int32_t NombreDevoirsAvecCorrige() const;
     // Replaces ADevoir's creation stamp by the current time, one millisecond apart, while

@@ -74,6 +74,10 @@ public:
     // In index order.
     TCardinalDynArray NiveauxMaitriseDEleve(uint32_t AEleve) const;
     TCardinalDynArray NiveauxMaitriseDeService(uint32_t AService) const;
+    // The same under the name its later readers use.
+    TCardinalDynArray NiveauxDuService(uint32_t AService) const {
+        return NiveauxMaitriseDeService(AService);
+    }
     TCardinalDynArray NiveauxMaitriseDElementEvalue(uint32_t AElement,
                                                     TypeGenreElementEvalue AGenre) const;
     TCardinalDynArray NiveauxMaitriseDeNiveauDAcquisition(uint32_t ANiveau) const;

@@ -57,6 +57,14 @@ public:
     bool EstNoteAbsente(uint32_t ANumero) const;
     // The pupils whose mark is not an absence.
     TypeEnsembleCardinal ElevesNotesDeDevoir(uint32_t ADevoir) const;
+    // The same operations under the names their later readers use.
+    TCardinalDynArray ListeNotesDuDevoir(uint32_t ADevoir) const { return ListeNotesDeDevoir(ADevoir); }
+    TypeEnsembleCardinal ElevesNotesDuDevoir(uint32_t ADevoir) const {
+        return ElevesNotesDeDevoir(ADevoir);
+    }
+    uint32_t NumeroNoteDEleve(uint32_t ADevoir, uint32_t AEleve) const {
+        return NumeroNoteDEleveDeDevoir(ADevoir, AEleve);
+    }
     TDateTime DateDeNote(uint32_t ANumero) const;
     TypeEnsembleCardinal ListeNotesDEleveDeService(uint32_t AService, uint32_t AEleve) const;
     // The pupil's rows whose assessment lies in [ADebut, AFin], absences kept; none when AFin

@@ -42,6 +42,10 @@ public:
     uint32_t NumeroPalierDeLibelle(const QString &ALibelle) const;
     // 0 for the user's and customised origins.
     uint32_t NumeroPalierDOrigine(TypeOrigineCreationPalier AOrigine) const;
+    // The same under the name its later readers use.
+    uint32_t PalierDOrigine(TypeOrigineCreationPalier AOrigine) const {
+        return NumeroPalierDOrigine(AOrigine);
+    }
     uint32_t NumeroPalierDOrdre(int32_t AOrdre) const;
     uint32_t NumeroPalierCycle2() const { return NumeroPalierDOrigine(OCPA_Cycle2); }
     uint32_t NumeroPalierCycle3() const { return NumeroPalierDOrigine(OCPA_Cycle3); }

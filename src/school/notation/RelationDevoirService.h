@@ -65,4 +65,8 @@ public:
     uint32_t ClasseDuServiceDeRelation(uint32_t ANumero) const;
     // Every main and second period of the assessment's links, once.
     TypeEnsembleCardinal PeriodesDeDevoir(uint32_t ADevoir) const;
+    // The same operations under the names their later readers use.
+    TCardinalDynArray RelationsDuDevoir(uint32_t ADevoir) const { return RelationsDeDevoir(ADevoir); }
+    TCardinalDynArray DevoirsDuService(uint32_t AService) const { return DevoirsDeService(AService); }
+    uint32_t PremierServiceDuDevoir(uint32_t ADevoir) const { return PremierServiceDeDevoir(ADevoir); }
 };

@@ -72,4 +72,13 @@ public:
     // The periods whose setting is active, of the father service for a class share of a
     // group service.
     TypeEnsembleCardinal PeriodesActivesDeService(uint32_t AService) const;
+    // The same operations under the names their later readers use.
+    uint32_t NumeroRelation(uint32_t APeriode, uint32_t AService) const {
+        return RelationDePeriodeEtServiceDeNotation(APeriode, AService);
+    }
+    TCardinalDynArray RelationsDuService(uint32_t AService) const { return RelationsDeService(AService); }
+    TCardinalDynArray PeriodesDuService(uint32_t AService) const { return PeriodesDeService(AService); }
+    TypeEnsembleCardinal PeriodesActivesDuService(uint32_t AService) const {
+        return PeriodesActivesDeService(AService);
+    }
 };

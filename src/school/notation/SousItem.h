@@ -78,6 +78,11 @@ public:
                                                 uint32_t ANumeroPalier) const;
     TCardinalDynArray SousItemsDeReferentielEtPalier(const TypeReferentiel &AReferentiel,
                                                      uint32_t ANumeroPalier) const;
+    // The same under the name its later readers use.
+    TCardinalDynArray SousItemsDuReferentiel(const TypeReferentiel &AReferentiel,
+                                             uint32_t ANumeroPalier) const {
+        return SousItemsDeReferentielEtPalier(AReferentiel, ANumeroPalier);
+    }
     bool EstSousItemBO2011(uint32_t ANumero) const;
 
 private:

@@ -52,6 +52,10 @@ TEST_F(TAbsencesRessourceEssai, PlagesEtContigues) {
     EXPECT_FALSE(A.ChevauchePlages(a, 21, 25));
     EXPECT_THROW(A.CouvrePlages(999, 1, 2), EExceptionArticleInexistant);
     EXPECT_THROW(A.ChevauchePlages(999, 1, 2), EExceptionArticleInexistant);
+    // The Boolean form answers a missing absence instead of raising.
+    EXPECT_TRUE(A.AbsenceCouvrePlaces(a, 10, 20));
+    EXPECT_FALSE(A.AbsenceCouvrePlaces(a, 9, 20));
+    EXPECT_FALSE(A.AbsenceCouvrePlaces(999, 1, 2));
 
     EXPECT_EQ(A.AbsencesDeRessourceSurPlages(TypeGenreRessource::Classe, Classe, 16, 20),
               TableauCardinal({a, c, b}));
