@@ -21,12 +21,6 @@ using G = TypeGenreRessource;
 namespace {
 bool EstPlace(TypeEtatCours AEtat) { return AEtat == Impose || AEtat == Pose; }
 
-TypeDomaine Semaine(int32_t ASemaine) {
-    TypeDomaine d;
-    if (ASemaine > 0) d.AjouterCycle(uint32_t(ASemaine));
-    return d;
-}
-
 template <class F> void PourChaqueSemaine(TypeDomaine ADomaine, F AFaire) {
     for (uint32_t w = 1; w <= 62; ++w)
         if (ADomaine.Contient(w) && !AFaire(int32_t(w))) return;
@@ -51,7 +45,7 @@ QList<TypeGenreRessourceEtNumero> ClesTriees(const TDomaineParRessource &AResult
 
 bool TRequetesCoursDEleve::EstNonAssure(uint32_t ACours, int32_t ASemaine,
                                         TypeCausesAnnulationCours ACauses) const {
-    return F.Substituts.EstCoursNonAssure(ACours, Semaine(ASemaine), ACauses);
+    return F.Substituts.EstCoursNonAssure(ACours, DomaineDeSemaine(ASemaine), ACauses);
 }
 
 int32_t TRequetesCoursDEleve::SemaineDeDate(TDateTime ADate) const {
@@ -126,7 +120,7 @@ void TRequetesCoursDEleve::CoursPlacesDEleveEntreDates(TCardinalDynArray &ACours
 bool TRequetesCoursDEleve::EleveDansCoursALaDate(uint32_t AEleve, uint32_t ACours,
                                                  TDateTime ADate,
                                                  TypeOptionElevesGAEV AOption) const {
-    const TypeDomaine semaine = Semaine(SemaineDeDate(ADate));
+    const TypeDomaine semaine = DomaineDeSemaine(SemaineDeDate(ADate));
     for (const G genre : {G::Groupe, G::Classe, G::PartieDivision}) {
         const TCardinalDynArray siennes =
             F.Eleves.RessourcesDEleveEntreDates(genre, AEleve, ADate, ADate, AOption);
@@ -511,7 +505,7 @@ double TRequetesCoursDEleve::DureeEleveDansCoursDeRessource(
             for (const TypeIntervalDateTime &j : periodes)
                 if (j.Contient(t)) {
                     places += int32_t(cours->Duree);
-                    ASemainesCours.AddDomaine(c, Semaine(w));
+                    ASemainesCours.AddDomaine(c, DomaineDeSemaine(w));
                     break;
                 }
             return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/EnsembleCardinal.h"
 #include "core/conteneurs/MappingCardinal.h"
 #include "core/conteneurs/TableauxDynamiques.h"
@@ -16,6 +17,13 @@
 
 #include <cstdint>
 #include <span>
+
+// The one week ASemaine as a domain, empty for a week below 1.
+inline TypeDomaine DomaineDeSemaine(int32_t ASemaine) {
+    TypeDomaine d;
+    if (ASemaine > 0) d.AjouterCycle(uint32_t(ASemaine));
+    return d;
+}
 
 class TParametresAnnee;
 class TParametresGrille;

@@ -16,12 +16,6 @@
 namespace {
 bool EstPlace(TypeEtatCours AEtat) { return AEtat == Impose || AEtat == Pose; }
 
-TypeDomaine Semaine(int32_t ASemaine) {
-    TypeDomaine d;
-    if (ASemaine > 0) d.AjouterCycle(uint32_t(ASemaine));
-    return d;
-}
-
 const TypeEnsembleStatut StatutsBilan{EnseignementNormal, EnseignementRemplacement,
                                       EnseignementHistorique};
 } // namespace
@@ -43,12 +37,12 @@ int32_t TRequetesDispense::SemaineDeDate(TDateTime ADate) const {
 
 uint32_t TRequetesDispense::MatiereDuCours(uint32_t ACours, uint32_t AEleve,
                                            int32_t ASemaine) const {
-    return FCoursDEleve.MatiereDuCoursPourEleve(ACours, AEleve, Semaine(ASemaine),
+    return FCoursDEleve.MatiereDuCoursPourEleve(ACours, AEleve, DomaineDeSemaine(ASemaine),
                                                 GAEV_SansImportance, false);
 }
 
 bool TRequetesDispense::EstNonAssure(uint32_t ACours, int32_t ASemaine) const {
-    return FSubstituts.EstCoursNonAssure(ACours, Semaine(ASemaine), ToutesCausesAnnulation);
+    return FSubstituts.EstCoursNonAssure(ACours, DomaineDeSemaine(ASemaine), ToutesCausesAnnulation);
 }
 
 uint32_t TRequetesDispense::DispenseDuCoursALaDate(uint32_t AEleve, uint32_t ACours,
