@@ -22,6 +22,7 @@
 #include "school/notation/GenreElementEvalue.h"
 #include "school/notation/GenreEvaluation.h"
 #include "school/notation/GenreReferentiel.h"
+#include "school/stages/GenreNatureStage.h"
 #include "school/types/GenreClasseHistorique.h"
 #include "school/types/GenreEleveHistorique.h"
 #include "school/types/GenreProfesseurHistorique.h"

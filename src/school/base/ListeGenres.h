@@ -261,8 +261,8 @@
     REEL(TypeGenreEvenementVS, GEVS_MemoEleve, XiMemoEleve) \
     REEL(TypeGenreEvenementVS, GEVS_ProjetIndividuelEleve, XiProjetIndividuelEleve) \
     ENUMERATION(TypeGenreNatureStage, 2, 0) \
-    ATTENTE(TypeGenreNatureStage, GNS_Stage, XiStage) \
-    ATTENTE(TypeGenreNatureStage, GNS_Offre, XiOffreDeStage) \
+    REEL(TypeGenreNatureStage, GNS_Stage, XiStage) \
+    REEL(TypeGenreNatureStage, GNS_Offre, XiOffreDeStage) \
     ENUMERATION(TypeGenreRessourcePunitionSanction, 2, 0) \
     ATTENTE(TypeGenreRessourcePunitionSanction, GRPS_Punition, XiPunition) \
     ATTENTE(TypeGenreRessourcePunitionSanction, GRPS_Sanction, XiSanction) \

@@ -16,7 +16,7 @@
     ATTENTE(5, XiActionEnvisagee) \
     REEL(6, XiAHE, "school/personnels/AHE.h") \
     REEL(7, XiAlternance, "school/cours/Alternance.h") \
-    ATTENTE(8, XiAnneePrecedente) \
+    REEL(8, XiAnneePrecedente, "school/stages/AnneePrecedente.h") \
     ATTENTE(9, XiAnnotation) \
     REEL(10, XiAuthentifiant, "school/eleves/Authentifiant.h") \
     REEL(11, XiAutorisationPersonnel, "school/personnels/AutorisationPersonnel.h") \

@@ -15,6 +15,7 @@
 #include "school/enseignements/AbsenceRessource.h"
 #include "school/notation/GenreElementCompetence.h"
 #include "school/notation/GenreEvaluation.h"
+#include "school/stages/GenreNatureStage.h"
 #include "school/types/ClasseurEdition.h"
 #include "school/types/DestinataireDocsCasiers.h"
 #include "school/types/FichierVacances.h"
@@ -526,6 +527,7 @@ TEST_F(TBaseViVurTest, AssociationParGenre) {
     EXPECT_EQ(b.TableDeGenre(GPA_Personnel), b.XiAutorisationPersonnel);
     EXPECT_EQ(b.TableDeGenre(GNPS_Sanction), b.XiNatureSanction);
     EXPECT_EQ(b.TableDeGenre(tGE_EvaluationHistorique), b.XiEvaluationHistorique);
+    EXPECT_EQ(b.TableDeGenre(GNS_Offre), b.XiOffreDeStage);
     EXPECT_EQ(b.XiDeGenre(InfoType<TypeGenreRessource>(), int32_t(TypeGenreRessource::Salle)),
               b.XiSalle);
     // None, and pending lines: no table.
