@@ -101,7 +101,7 @@
     REEL(90, XiMotifDeSortie, "school/eleves/MotifDeSortie.h") \
     REEL(91, XiMutuelle, "school/eleves/Mutuelle.h") \
     ATTENTE(92, XiNature) \
-    ATTENTE(93, XiNatureFrais) \
+    REEL(93, XiNatureFrais, "school/stages/NatureFrais.h") \
     REEL(94, XiNatureSupport, "school/personnels/NatureSupport.h") \
     ATTENTE(95, XiNatureTravaux) \
     REEL(96, XiNiveauDAcquisition, "school/notation/NiveauDAcquisition.h") \
@@ -208,7 +208,7 @@
     ATTENTE(197, XiTravailAFaire) \
     REEL(198, XiTypeDeStage, "school/stages/TypeDeStage.h") \
     REEL(199, XiSessionDeStage, "school/stages/SessionDeStage.h", XiQuestionnaireStage, XiTypeDeStage) \
-    ATTENTE(200, XiDatesSession, XiSessionDeStage) \
+    REEL(200, XiDatesSession, "school/stages/DatesSession.h", XiSessionDeStage) \
     REEL(201, XiSessionDeStageHistorique, "school/stages/SessionDeStageHistorique.h", XiTypeDeStage) \
     ATTENTE(202, XiTypeInterventionInfirmerie) \
     REEL(203, XiVille, "school/lieux/Ville.h", XiDepartement) \
@@ -362,7 +362,7 @@
     ATTENTE(351, XiRelationProjetIndividuelEleveInfoMedicale, XiInfoMedicale, XiProjetIndividuelEleve) \
     REEL(352, XiRelationRessourceEleve, "school/classes/RelationRessourceEleve.h", XiClasse, XiEleve, XiGroupe, XiPartieDeClasse) \
     REEL(353, XiRelationRessourceJourDemiPension, "school/occupation/RelationRessourceJourDemiPension.h", XiClasse, XiJourDeCycle, XiPersonnel, XiProfesseur) \
-    ATTENTE(354, XiRelationSessionDeStageRessource, XiClasse, XiGroupe, XiSessionDeStage) \
+    REEL(354, XiRelationSessionDeStageRessource, "school/stages/RelationSessionDeStageRessource.h", XiClasse, XiGroupe, XiSessionDeStage) \
     ATTENTE(355, XiRelationSpecialiteEtablissement, XiEtablissement, XiSpecialite) \
     ATTENTE(356, XiRelationSymptomeMedicalPassageInfirmerie, XiPassageInfirmerie, XiSymptomeMedical) \
     ATTENTE(357, XiRelationTravailAFaireEleve, XiEleve, XiFichierExterne, XiTravailAFaire) \
@@ -469,11 +469,11 @@
     ATTENTE(458, XiRelationSanctionSanctionsPrecedentes, XiSanction) \
     ATTENTE(459, XiSMSEnvoye, XiSMSType) \
     REEL(460, XiStage, "school/stages/Stage.h", ParametresGrille, XiDevise, XiEleve, XiEntreprise, XiOffreDeStage, XiSessionDeStage, XiSessionDeStageHistorique, XiSujetDeStage) \
-    ATTENTE(461, XiDatesStage, XiOffreDeStage, XiStage) \
-    ATTENTE(462, XiFraisStage, XiDevise, XiNatureFrais, XiStage) \
-    ATTENTE(463, XiRelationStageMaitreDeStage, XiMaitreDeStage, XiStage) \
-    ATTENTE(464, XiRelationStagePeriodeNotation, XiPeriodeNotation, XiStage) \
-    ATTENTE(465, XiRelationStageProfesseur, XiProfesseur, XiProfesseurHistorique, XiStage) \
+    REEL(461, XiDatesStage, "school/stages/DatesStage.h", XiOffreDeStage, XiStage) \
+    REEL(462, XiFraisStage, "school/stages/FraisStage.h", XiDevise, XiNatureFrais, XiStage) \
+    REEL(463, XiRelationStageMaitreDeStage, "school/stages/RelationStageMaitreDeStage.h", XiMaitreDeStage, XiStage) \
+    REEL(464, XiRelationStagePeriodeNotation, "school/stages/RelationStagePeriodeNotation.h", XiPeriodeNotation, XiStage) \
+    REEL(465, XiRelationStageProfesseur, "school/stages/RelationStageProfesseur.h", XiProfesseur, XiProfesseurHistorique, XiStage) \
     ATTENTE(466, XiReponseQuestionnaireStage, XiRelationQuestionQuestionnaireStage, XiStage) \
     ATTENTE(467, XiStatsUtilisateurInternet, XiEleve, XiInspecteurPedagogique, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(468, XiSuiviAbsenceRetard, XiAbsenceEleve, XiAbsenceInternat, XiAbsenceRepas, XiLettreType, XiMedia, XiPersonnel, XiRetard, XiSMSType) \
