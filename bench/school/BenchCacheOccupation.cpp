@@ -194,8 +194,8 @@ void BM_OccupationDemiPension_Copie(benchmark::State &AEtat) {
 }
 BENCHMARK(BM_OccupationDemiPension_Copie);
 
-// The move inside a transaction rolled back: the rollback drops the touched weeks from the
-// maps, so the count rebuilds them.
+// The move inside a transaction rolled back: the rollback undoes the move's map changes,
+// and the count redoes the two touched days alone.
 void BM_PasDemiPension_Rollback(benchmark::State &AEtat) {
     TEcoleDemiPension &ecole = Ecole();
     ecole.RevenirAuDepart();

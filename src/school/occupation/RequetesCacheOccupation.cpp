@@ -74,6 +74,9 @@ void TRequetesCacheOccupation::Destroy() {
 }
 
 void TRequetesCacheOccupation::Invalider() {
+    // The maps the open levels would give back are gone.
+    for (TInfosRollbackCacheOccupation *i = FInfosRollback; i; i = i->FPrecedente)
+        i->RendreIndefaisable();
     FDomaineCalcule.Vider();
     FToutARecalculer = true;
     FOccupationsParPlace.clear();
@@ -95,7 +98,8 @@ void TRequetesCacheOccupation::MarquerJour(uint32_t AJour) {
 }
 
 void TRequetesCacheOccupation::MettreAJourRelation(const TypeRelationCoursRessource &ARelation,
-                                                   TypeDomaine ADomaine, bool AAjouter) {
+                                                   TypeDomaine ADomaine, bool AAjouter,
+                                                   TJournalCartes *AJournal) {
     if (ARelation.GenreRessource != TypeGenreRessource::Classe &&
         ARelation.GenreRessource != TypeGenreRessource::PartieDivision)
         return;
@@ -122,15 +126,55 @@ void TRequetesCacheOccupation::MettreAJourRelation(const TypeRelationCoursRessou
         const size_t indice = size_t(debutJour) + q;
         if (indice >= FOccupationsParPlace.size()) break;
         TDomaineParRessource &carte = FOccupationsParPlace[indice];
+        if (AJournal) {
+            const auto it = carte.constFind(ressource);
+            const TypeDomaine avant = it == carte.constEnd() ? TypeDomaine() : *it;
+            const TypeDomaine change = AAjouter ? semaines - avant : semaines * avant;
+            if (!change.EstVide())
+                AJournal->push_back({uint32_t(indice), ressource, change, AAjouter});
+        }
         AAjouter ? carte.Ajouter(ressource, semaines) : carte.Enlever(ressource, semaines);
     }
+}
+
+void TRequetesCacheOccupation::DefaireJournal(const TJournalCartes &AJournal, size_t ADebut,
+                                              size_t AFin, bool AMarquer) {
+    const uint32_t n = FGrille.GetPlacesParJour();
+    for (size_t i = AFin; i-- > ADebut;) {
+        const TypeMiseAJourCarte &m = AJournal[i];
+        if (m.Indice >= FOccupationsParPlace.size()) continue;
+        TDomaineParRessource &carte = FOccupationsParPlace[m.Indice];
+        m.Ajout ? carte.Enlever(m.Ressource, m.Semaines) : carte.Ajouter(m.Ressource, m.Semaines);
+        if (AMarquer) {
+            if (n) MarquerJour(m.Indice / n);
+            FSemainesARecalculer.AjouterDomaine(m.Semaines);
+        }
+    }
+}
+
+void TRequetesCacheOccupation::DefaireNiveau(TInfosRollbackCacheOccupation &AInfos) {
+    size_t fin = AInfos.FJournal.size();
+    for (auto r = AInfos.FCartesRemplacees.rbegin(); r != AInfos.FCartesRemplacees.rend(); ++r) {
+        DefaireJournal(AInfos.FJournal, r->Position, fin, true);
+        FOccupationsParPlace = std::move(r->Cartes);
+        FToutARecalculer = true;
+        fin = r->Position;
+    }
+    DefaireJournal(AInfos.FJournal, 0, fin, true);
+    FDomaineCalcule = AInfos.FDomaineOuverture;
 }
 
 void TRequetesCacheOccupation::Recalculer(TypeDomaine ADomaine) {
     VerifierTailleCartes();
     FToutARecalculer = true;
-    FDomaineCalcule.AjouterDomaine(ADomaine);
     DeclarerRecalcul(ADomaine);
+    // Inside a level the maps replaced are kept, so that a rollback gives them back.
+    if (FInfosRollback && FInfosRollback->FDefaisable) {
+        FInfosRollback->FCartesRemplacees.push_back(
+            {FInfosRollback->FJournal.size(), std::move(FOccupationsParPlace)});
+        FOccupationsParPlace.clear();
+    }
+    FDomaineCalcule.AjouterDomaine(ADomaine);
     if (FOccupationsParPlace.empty())
         FOccupationsParPlace.resize(FGrille.GetPlacesParCycle());
     else
@@ -158,9 +202,12 @@ void TRequetesCacheOccupation::MettreAJourCours(uint32_t ACours, TypeDomaine ADo
     VerifierTailleCartes();
     if (!FDomaineCalcule.EstVide()) {
         DeclarerRecalcul(ADomaine);
+        TJournalCartes *journal = FInfosRollback && FInfosRollback->FDefaisable
+                                      ? &FInfosRollback->FJournal
+                                      : nullptr;
         const TypeDomaine semaines = ADomaine * FDomaineCalcule;
         for (const uint32_t r : FRelations.RelationsDuCours(ACours))
-            MettreAJourRelation(*FRelations.Get(r), semaines, AAjouter);
+            MettreAJourRelation(*FRelations.Get(r), semaines, AAjouter, journal);
     }
     if (const TypeCours *cours = FCours.Get(ACours)) {
         if (const uint32_t n = FGrille.GetPlacesParJour()) MarquerJour(FCours.GetPlace(ACours) / n);
@@ -175,15 +222,15 @@ void TRequetesCacheOccupation::MarquerCoursARecalculer(uint32_t ACours) {
     if (const uint32_t n = FGrille.GetPlacesParJour()) MarquerJour(FCours.GetPlace(ACours) / n);
 }
 
-void TRequetesCacheOccupation::PoserOuEnleverCoursExclu(uint32_t ACours, TypeDomaine ADomaine,
-                                                        bool AAjouter) {
+void TRequetesCacheOccupation::EnleverCoursExclu(uint32_t ACours, TypeDomaine ADomaine,
+                                                 TJournalCartes &AJournal) {
     const TypeCours *cours = FCours.Get(ACours);
     if (!cours || !EstPlace(*cours) || cours->StatutCours != EnseignementNormal) return;
     const TCardinalDynArray seances =
         cours->Parente == CoursPere ? FCours.CoursFilsDe(ACours) : TCardinalDynArray{ACours};
     for (const uint32_t s : seances)
         for (const uint32_t r : FRelations.RelationsDuCours(s))
-            MettreAJourRelation(*FRelations.Get(r), ADomaine, AAjouter);
+            MettreAJourRelation(*FRelations.Get(r), ADomaine, false, &AJournal);
 }
 
 TypeServicesImposes
@@ -268,20 +315,19 @@ TRequetesCacheOccupation::OccupationDemiPension(TypeComptagesDemiPension &ACompt
         classes.push_back(std::move(classe));
     }
 
-    // 3 to 5. The excluded course out of the maps for this count, back in whatever happens.
-    const TypeDomaine horsExclu = aCompter * FDomaineCalcule;
-    if (ACoursExclu) PoserOuEnleverCoursExclu(ACoursExclu, horsExclu, false);
+    // 3 to 5. The excluded course out of the maps for this count, the weeks taken out put
+    // back whatever happens.
     struct TRemise {
         TRequetesCacheOccupation *Cache;
-        uint32_t Cours;
-        TypeDomaine Domaine;
+        TJournalCartes Retires;
         ~TRemise() {
             // A failure putting it back must not hide the one that is going on.
             try {
-                if (Cours) Cache->PoserOuEnleverCoursExclu(Cours, Domaine, true);
+                Cache->DefaireJournal(Retires, 0, Retires.size(), false);
             } catch (...) {}
         }
-    } remise{this, ACoursExclu, horsExclu};
+    } remise{this, {}};
+    if (ACoursExclu) EnleverCoursExclu(ACoursExclu, aCompter * FDomaineCalcule, remise.Retires);
 
     const uint32_t dernierJour = std::min<uint32_t>(
         FGrille.GetJoursOuvresParCycle(), NombreJoursComptes);
@@ -309,7 +355,8 @@ TRequetesCacheOccupation::OccupationDemiPension(TypeComptagesDemiPension &ACompt
 // --- TInfosRollbackCacheOccupation ---
 
 TInfosRollbackCacheOccupation::TInfosRollbackCacheOccupation(TRequetesCacheOccupation &ACache)
-    : FCache(&ACache), FPrecedente(ACache.FInfosRollback) {
+    : FCache(&ACache), FPrecedente(ACache.FInfosRollback),
+      FDomaineOuverture(ACache.FDomaineCalcule) {
     ACache.FInfosRollback = this;
 }
 
@@ -320,14 +367,34 @@ void TInfosRollbackCacheOccupation::Delier() {
     FCache = nullptr;
 }
 
+void TInfosRollbackCacheOccupation::RendreIndefaisable() {
+    FDefaisable = false;
+    FJournal = {};
+    FCartesRemplacees = {};
+}
+
 void TInfosRollbackCacheOccupation::Commit() {
-    if (FPrecedente) FPrecedente->DeclarerRecalcul(FSemainesRecalculees);
+    if (FPrecedente) {
+        FPrecedente->DeclarerRecalcul(FSemainesRecalculees);
+        if (!FDefaisable)
+            FPrecedente->RendreIndefaisable();
+        else if (FPrecedente->FDefaisable) {
+            const size_t decalage = FPrecedente->FJournal.size();
+            FPrecedente->FJournal.insert(FPrecedente->FJournal.end(), FJournal.begin(),
+                                         FJournal.end());
+            for (TCartesRemplacees &r : FCartesRemplacees)
+                FPrecedente->FCartesRemplacees.push_back(
+                    {r.Position + decalage, std::move(r.Cartes)});
+        }
+    }
     Delier();
     TInfosTransactionSupplementaire::Commit();
 }
 
 void TInfosRollbackCacheOccupation::Rollback(TypeCasSimuRollback) {
-    if (FCache && !FSemainesRecalculees.EstVide()) {
+    if (FCache && FDefaisable)
+        FCache->DefaireNiveau(*this);
+    else if (FCache && !FSemainesRecalculees.EstVide()) {
         FCache->FDomaineCalcule.EnleverDomaine(FSemainesRecalculees);
         FCache->FToutARecalculer = true;
     }

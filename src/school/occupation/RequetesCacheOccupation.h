@@ -41,6 +41,16 @@ using TypeServicesImposes = std::array<TypeDomaine, NombreServicesDemiPension>;
 
 class TInfosRollbackCacheOccupation;
 
+// One change of a per-place map, enough to undo it: the weeks the update actually added
+// to, or took from, the resource's entry.
+struct TypeMiseAJourCarte {
+    uint32_t Indice;
+    TypeGenreRessourceEtNumero Ressource;
+    TypeDomaine Semaines;
+    bool Ajout;
+};
+using TJournalCartes = std::vector<TypeMiseAJourCarte>;
+
 // For every service, week and day, the classes that can eat only at that service, every
 // other being taken by lessons of the class or of its parts. Two levels: per place of the
 // cycle, the weeks each class or part has a lesson there (half-board window, half-board
@@ -94,9 +104,16 @@ private:
     friend class TInfosRollbackCacheOccupation;
 
     void MettreAJourCours(uint32_t ACours, TypeDomaine ADomaine, bool AAjouter);
+    // AJournal, when given, receives the changes actually made.
     void MettreAJourRelation(const TypeRelationCoursRessource &ARelation, TypeDomaine ADomaine,
-                             bool AAjouter);
-    void PoserOuEnleverCoursExclu(uint32_t ACours, TypeDomaine ADomaine, bool AAjouter);
+                             bool AAjouter, TJournalCartes *AJournal = nullptr);
+    // Undoes the changes [ADebut, AFin) newest first; AMarquer makes their days and weeks
+    // stale.
+    void DefaireJournal(const TJournalCartes &AJournal, size_t ADebut, size_t AFin,
+                        bool AMarquer);
+    // The maps and their weeks as the level found them.
+    void DefaireNiveau(TInfosRollbackCacheOccupation &AInfos);
+    void EnleverCoursExclu(uint32_t ACours, TypeDomaine ADomaine, TJournalCartes &AJournal);
     void MarquerCoursARecalculer(uint32_t ACours);
     void MarquerJour(uint32_t AJour);
     void DeclarerRecalcul(TypeDomaine ADomaine);
@@ -128,8 +145,12 @@ private:
     std::array<const TCustomXi *, 2> FTablesEcoutees{};
 };
 
-// What one transaction level made the cache believe. Commit hands its weeks to the
-// enclosing level; Rollback drops them from the maps' weeks and makes every count stale.
+// What one transaction level did to the cache. While it is the innermost, it records each
+// map change of the moves and keeps the maps a refill replaces; Rollback undoes them newest
+// first, gives back the weeks the maps held at the opening and makes stale only the days
+// and weeks touched. A level that saw the maps forgotten cannot undo: its Rollback drops
+// the weeks it touched from the maps' weeks and makes every count stale. Commit hands all
+// this to the enclosing level.
 class TInfosRollbackCacheOccupation : public TInfosTransactionSupplementaire {
 public:
     explicit TInfosRollbackCacheOccupation(TRequetesCacheOccupation &ACache);
@@ -143,12 +164,24 @@ public:
     TRequetesCacheOccupation *Cache() const { return FCache; }
     TypeDomaine SemainesRecalculees() const { return FSemainesRecalculees; }
     TInfosRollbackCacheOccupation *Precedente() const { return FPrecedente; }
+    bool Defaisable() const { return FDefaisable; }
 
 private:
     friend class TRequetesCacheOccupation;
+    // The maps a refill replaced, and how many journal entries came before it.
+    struct TCartesRemplacees {
+        size_t Position;
+        std::vector<TDomaineParRessource> Cartes;
+    };
+
     void Delier();
+    void RendreIndefaisable();
 
     TRequetesCacheOccupation *FCache;
     TypeDomaine FSemainesRecalculees;
     TInfosRollbackCacheOccupation *FPrecedente;
+    TypeDomaine FDomaineOuverture;
+    bool FDefaisable = true;
+    TJournalCartes FJournal;
+    std::vector<TCartesRemplacees> FCartesRemplacees;
 };

@@ -91,6 +91,23 @@ struct TCacheOccupationEssai : TElevesEssai {
         TypeComptagesDemiPension r;
         return frais->OccupationDemiPension(r, ADomaine, AExclu);
     }
+    // Every map entry of the classes and parts against a fresh cache's, over the weeks the
+    // maps hold.
+    void VerifierCartes(const QString &AContexte) {
+        const TPtr<TRequetesCacheOccupation> frais = Creer<TRequetesCacheOccupation>(
+            *Base->ParametresGrille, *Base->XiProfesseur, *Base->XiClasse, *Base->XiPartieDeClasse,
+            *Base->XiSalle, *Base->XiCours, *Base->XiRelationCoursRessource,
+            *Base->RequetesContraintes, *Base->RequetesDomaines, *Base->RequetesRessource);
+        if (!C->CartesExistent()) return;
+        const TypeDomaine d = C->DomaineCalcule();
+        for (uint32_t place = 0; place < 8; ++place)
+            for (const TypeGenreRessourceEtNumero &r :
+                 {TypeGenreRessourceEtNumero{GR::Classe, A}, {GR::Classe, B},
+                  {GR::PartieDivision, A1}, {GR::PartieDivision, A2}, {GR::PartieDivision, B1},
+                  {GR::PartieDivision, B2}})
+                ASSERT_EQ(C->OccupationALaPlace(place, r, d), frais->OccupationALaPlace(place, r, d))
+                    << AContexte.toStdString() << " place " << place << " ressource " << r.Numero;
+    }
     // The weeks of ADomaine alone: the others hold whatever an earlier count left.
     static TypeComptagesDemiPension Restreint(TypeComptagesDemiPension AComptages,
                                               TypeDomaine ADomaine) {
@@ -274,6 +291,78 @@ TEST_F(TCacheOccupationEssai, Transactions) {
     EXPECT_EQ(Compter(Dix), avant);
 }
 
+// A rolled-back level undoes its own map changes: the maps stay, hold the weeks they held,
+// and only the touched days recount. A level that saw the maps forgotten cannot undo, and
+// its rollback leaves everything stale.
+TEST_F(TCacheOccupationEssai, RollbackDefaitLesCartes) {
+    const uint32_t a1 = Cours(GR::Classe, A, 1);
+    const uint32_t b2 = Cours(GR::Classe, B, 2);
+    Cours(GR::PartieDivision, A1, 6);
+    const TypeComptagesDemiPension avant = Compter(Dix, b2);
+    const TypeDomaine domaine = C->DomaineCalcule();
+    ASSERT_EQ(domaine, Dix);
+
+    const struct {
+        const char *nom;
+        std::function<void(TCacheOccupationEssai &)> niveau;
+        bool defaisable;
+    } cas[] = {
+        {"un déplacement", [&](auto &t) { t.Deplacer(a1, 2); }, true},
+        {"compté dans le niveau",
+         [&](auto &t) {
+             t.Deplacer(a1, 6);
+             t.Compter(Semaines(1, 12), a1);
+         },
+         true},
+        {"un niveau interne validé",
+         [&](auto &t) {
+             t.Deplacer(b2, 5);
+             t.Base->FaireEnTransaction([&] {
+                 t.Deplacer(a1, 2);
+                 t.C->Recalculer(Semaines(11, 14));
+                 t.Deplacer(b2, 1);
+             });
+         },
+         true},
+        {"un niveau interne annulé",
+         [&](auto &t) {
+             t.Deplacer(a1, 2);
+             FaireEtAnnuler(*t.Base, [&] { t.Deplacer(a1, 5); });
+             EXPECT_EQ(t.C->OccupationALaPlace(2, {GR::Classe, t.A}, t.Dix), t.Dix);
+             EXPECT_TRUE(t.C->OccupationALaPlace(5, {GR::Classe, t.A}, t.Dix).EstVide());
+         },
+         true},
+        {"cartes oubliées",
+         [&](auto &t) {
+             t.Deplacer(a1, 2);
+             t.Base->FaireEnTransaction([&] { t.C->Invalider(); });
+             t.Deplacer(b2, 6);
+         },
+         false},
+    };
+    for (const auto &c : cas) {
+        FaireEtAnnuler(*Base, [&] {
+            c.niveau(*this);
+            ASSERT_NE(C->InfosRollback(), nullptr);
+            EXPECT_EQ(C->InfosRollback()->Defaisable(), c.defaisable) << c.nom;
+        });
+        if (c.defaisable) {
+            EXPECT_TRUE(C->CartesExistent()) << c.nom;
+            EXPECT_EQ(C->DomaineCalcule(), domaine) << c.nom;
+        }
+        VerifierCartes(QString::fromUtf8(c.nom));
+        EXPECT_EQ(Compter(Dix, b2), avant) << c.nom;
+        EXPECT_EQ(C->DomaineCalcule(), domaine) << c.nom;
+    }
+
+    // The undone move makes stale its own day alone; the counts of the other day stay.
+    FaireEtAnnuler(*Base, [&] { Deplacer(a1, 2); });
+    EXPECT_FALSE(C->ToutARecalculer());
+    EXPECT_EQ(C->JoursARecalculer(), 1u);
+    EXPECT_EQ(C->SemainesARecalculer(), Dix);
+    EXPECT_EQ(Compter(Dix, b2), avant);
+}
+
 // Any sequence of moves, excluded courses, recalculations, commits and rollbacks leaves
 // the counts of a fresh cache. One course a resource: the maps hold a resource's weeks at
 // a place, not how many courses give them, as placement never puts two courses of one
@@ -286,28 +375,52 @@ TEST_F(TCacheOccupationEssai, SequencesAleatoires) {
         cours.append(Cours(genre, ressource, place));
     std::mt19937 alea(46);
     auto tirer = [&](uint32_t AMax) { return uint32_t(alea() % AMax); };
-    std::vector<TPtr<ITransactionBase>> niveaux;
+    // Each open level with the maps' weeks at its opening, and whether the maps were
+    // forgotten since.
+    struct TNiveau {
+        TPtr<ITransactionBase> Transaction;
+        TypeDomaine Domaine;
+        bool Oublie = false;
+    };
+    std::vector<TNiveau> niveaux;
     QStringList journal;
-    for (int etape = 0; etape < 300; ++etape) {
-        switch (tirer(6)) {
+    for (int etape = 0; etape < 400; ++etape) {
+        switch (tirer(7)) {
         case 0:
-            niveaux.push_back(Base->DebuterTransaction(false));
+            niveaux.push_back({Base->DebuterTransaction(false), C->DomaineCalcule()});
             journal << u"debut"_s;
             break;
         case 1:
             if (!niveaux.empty()) {
                 const bool commit = tirer(2);
-                commit ? niveaux.back()->Commit() : niveaux.back()->Rollback();
+                const TNiveau niveau = niveaux.back();
                 niveaux.pop_back();
+                commit ? niveau.Transaction->Commit() : niveau.Transaction->Rollback();
                 journal << (commit ? u"commit"_s : u"rollback"_s);
+                if (!commit) {
+                    if (!niveau.Oublie) {
+                        ASSERT_EQ(C->DomaineCalcule(), niveau.Domaine)
+                            << journal.join(u"; "_s).toStdString();
+                    }
+                    VerifierCartes(journal.join(u"; "_s));
+                }
             }
             break;
+
         case 2: {
             const uint32_t d = 1 + tirer(10);
             C->Recalculer(Semaines(d, 10));
             journal << u"recalculer %1"_s.arg(d);
             break;
         }
+        case 6:
+            if (tirer(4) == 0) {
+                C->Invalider();
+                for (TNiveau &n : niveaux) n.Oublie = true;
+                journal << u"invalider"_s;
+                break;
+            }
+            [[fallthrough]];
         default: {
             const uint32_t c = cours[qsizetype(tirer(5))], p = tirer(8);
             Deplacer(c, p);
@@ -322,7 +435,7 @@ TEST_F(TCacheOccupationEssai, SequencesAleatoires) {
             << journal.join(u"; "_s).toStdString();
     }
     while (!niveaux.empty()) {
-        niveaux.back()->Rollback();
+        niveaux.back().Transaction->Rollback();
         niveaux.pop_back();
     }
     EXPECT_EQ(Compter(Dix), Frais(Dix));
