@@ -95,7 +95,12 @@ uint16_t TRequetesEmploiDuTemps::ObstaclesDeSeance(uint32_t ACours, int32_t ASem
     // together.
     const bool normalOuHistorique =
         c->StatutCours == EnseignementNormal || c->StatutCours == EnseignementHistorique;
-    if (normalOuHistorique && c->Parente != CoursFils && !c->CoEnseignement) {
+    // Shared in co-teaching is judged in that week: the teachers must be there together.
+    const bool coEnseignement =
+        ASemaine >= 1
+            ? FRelations.EstRessourcePartageeEnCoEnseignement(ACours, DomaineDeSemaine(ASemaine))
+            : c->CoEnseignement;
+    if (normalOuHistorique && c->Parente != CoursFils && !coEnseignement) {
         if (AGenreUtilisation != 3 && professeurs.Count() >= 2 &&
             c->ModeRepartition == TypeModeRepartition::Aucun &&
             !(c->StatutCours == EnseignementHistorique &&
@@ -145,12 +150,10 @@ TypeDomaine TRequetesEmploiDuTemps::SemainesDuCoursEntrePlaces(uint32_t ACours, 
     const int32_t place2 = FPlaces.PlaceCycleDePlaceAnnuelle(APlace2, semaine2, trouve);
     const TypeDomaine candidates = FDatesCycles.DomaineEntreDates(
         FPlaces.DateDePlaceAnnuelle(APlace1), FPlaces.DateDePlaceAnnuelle(APlace2));
-    const TypeDomaine tenues = FCours.Get(ACours)->DomaineCours;
+    const TypeDomaine tenues = DomaineDuCoursAssure(ACours, candidates, ACauses);
     TypeDomaine r;
     for (int32_t w = std::max(semaine1, 1); w <= semaine2 && w <= 62; ++w) {
-        if (!candidates.Contient(uint32_t(w)) || !tenues.Contient(uint32_t(w))) continue;
-        if (!ACauses.EstVide() && FSubstituts.EstCoursNonAssure(ACours, DomaineDeSemaine(w), ACauses))
-            continue;
+        if (!tenues.Contient(uint32_t(w))) continue;
         bool rencontre = true;
         if (semaine1 == semaine2)
             rencontre = fin >= place1 && debut <= place2;
@@ -252,7 +255,14 @@ double TRequetesEmploiDuTemps::VolumeHoraireDuService(uint32_t AService, bool AT
              genre, ressource, {EnseignementNormal, EnseignementHistorique}, DomainePlein,
              CausesFerieEtHistorique)) {
         const TypeCours *c = FCours.Get(n);
-        if (!EstCoursPlaceEnseigne(n) || c->NumeroMatiere != service->NumeroMatiere) continue;
+        if (!EstCoursPlaceEnseigne(n)) continue;
+        // The subject the course has for that resource over its held weeks; a course reaching
+        // the resource only through a part or a group answers with its own.
+        uint32_t matiere = FCoursDeRessource.MatiereDeRessourceDansCours(
+            TypeDateEffet::MakeAnnuel, n, genre, ressource,
+            DomaineDuCoursAssure(n, DomainePlein, CausesFerieEtHistorique));
+        if (!matiere) matiere = c->NumeroMatiere;
+        if (matiere != service->NumeroMatiere) continue;
         if (!ATousLesCours) {
             const TypeEnsembleCardinal professeurs =
                 FRelations.EnsembleRessourcesDuCoursDeGenre(n, Professeur);

@@ -1,7 +1,7 @@
 #include "school/stages/DatesSession.h"
 #include "school/stages/DatesStage.h"
 
-#include "StagesEssai.h"
+#include "school/stages/StagesEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
 

@@ -1,7 +1,7 @@
 #include "school/stages/FraisStage.h"
 #include "school/stages/NatureFrais.h"
 
-#include "StagesEssai.h"
+#include "school/stages/StagesEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
 

@@ -3,7 +3,7 @@
 #include "school/stages/RelationStagePeriodeNotation.h"
 #include "school/stages/RelationStageProfesseur.h"
 
-#include "StagesEssai.h"
+#include "school/stages/StagesEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
 
