@@ -35,8 +35,8 @@
     ATTENTE(21, RequetesDossier, ParametresAnnee, XiDossier, XiObjetDossier, XiRelationMesureDisciplinaireObjetDossier) \
     ATTENTE(22, RequetesEtablissement, XiEtablissement, XiCoordonnees, XiVille, XiPays, XiDepartement, RequetesCoordonnees) \
     ATTENTE(23, RequetesEtablissementBase, XiEtablissement, XiEtablissementBase, XiCoordonnees, RequetesCoordonnees, RequetesEtablissement) \
-    ATTENTE(24, RequetesIndisponibiliteParticipantConseil, XiIndisponibiliteParticipantConseil) \
-    ATTENTE(25, RequetesInspecteur, XiDiscipline, XiInspecteurPedagogique, XiRelationProfesseurDiscipline, XiRelationInspecteurDiscipline, XiProfesseur) \
+    REEL(24, RequetesIndisponibiliteParticipantConseil, "school/requetes/RequetesIndisponibiliteParticipantConseil.h", XiIndisponibiliteParticipantConseil) \
+    REEL(25, RequetesInspecteur, "school/requetes/RequetesInspecteur.h", XiDiscipline, XiInspecteurPedagogique, XiRelationProfesseurDiscipline, XiRelationInspecteurDiscipline, XiProfesseur) \
     ATTENTE(26, RequetesInternetRepas, XiInternetRepas, XiJourDeCycle, RequetesDatesCycles) \
     REEL(27, RequetesMatiere, "school/viescolaire/RequetesMatiere.h", XiMatiere, XiSousMatiere, XiService, XiCours, XiRelationMatiereEleve, XiHistorique, XiEvaluation, XiEvaluationHistorique, XiClasse, XiRelationClasseMEF, XiRelationMatiereMEF, XiRelationMatiereMatiereGEP, XiRelationDivisionMEFGEP, XiRelationMatiereMEFGEP, XiQCM) \
     ATTENTE(28, RequetesMessagerie, XiMessage, XiPossessionMessage, XiDiscussionMessage, XiRelationEtiquettePossessionMessage, XiEtiquetteMessage, XiPersonnel, XiProfesseur, XiEleve, XiResponsable, XiAlerte) \

@@ -190,7 +190,7 @@
     ATTENTE(179, XiAlignementPrevisionnel, XiMatiere) \
     ATTENTE(180, XiAlignementMatierePrevisionnel, XiAlignementPrevisionnel, XiMatiere) \
     ATTENTE(181, XiDetachementCDT, XiMatiere) \
-    ATTENTE(182, XiRelationMatiereFacultativeSessionConseil, XiMatiere, XiSessionConseil) \
+    REEL(182, XiRelationMatiereFacultativeSessionConseil, "school/conseils/RelationMatiereFacultativeSessionConseil.h", XiMatiere, XiSessionConseil) \
     REEL(183, XiRelationMatiereMEF, "school/familles/RelationMatiereMEF.h", ParametresPrevisionnel, XiDiscipline, XiMatiere, XiMEF, XiPonderation) \
     ATTENTE(184, XiRelationRelationsMatiereMEF, XiRelationMatiereMEF) \
     ATTENTE(185, XiRelationSimulationMatiere, XiMatiere, XiSimulationRepartitionEleve) \
@@ -219,7 +219,7 @@
     REEL(208, XiMaitreDeStage, "school/familles/MaitreDeStage.h", XiAuthentifiant, XiCivilite, XiCoordonnees, XiEntreprise, XiFonctionEntreprise) \
     REEL(209, XiPersonnel, "school/personnels/Personnel.h", XiAuthentifiant, XiAutorisationPersonnel, XiCivilite, XiCoordonnees, XiCopieUtilisateur, XiFichierExterne, XiFonctionPersonnel, XiO365) \
     ATTENTE(210, XiRelationEntrepriseMetier, XiEntreprise, XiMetier) \
-    ATTENTE(211, XiRelationInspecteurDiscipline, XiDiscipline, XiInspecteurPedagogique) \
+    REEL(211, XiRelationInspecteurDiscipline, "school/personnels/RelationInspecteurDiscipline.h", XiDiscipline, XiInspecteurPedagogique) \
     ATTENTE(212, XiRelationLieuxDeStageSiegeSocial, XiEntreprise) \
     ATTENTE(213, XiResponsableGEP, XiCivilite, XiPays, XiProfession, XiSituation, XiVille) \
     REEL(214, XiSalle, "school/classes/Salle.h", XiCoordonnees, XiSite) \
@@ -390,8 +390,8 @@
     REEL(379, XiCoursGenantSession, "school/conseils/CoursGenantSession.h", XiCours, XiSessionConseil) \
     REEL(380, XiDisponibilite, "school/occupation/Disponibilite.h", XiClasse, XiCours, XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
     ATTENTE(381, XiEltPgmTravailleCDT, XiCahierDeTexte, XiElementProgramme) \
-    ATTENTE(382, XiIndisponibiliteConseil, XiConseilDeClasse) \
-    ATTENTE(383, XiInfosDemandeRemplacement, XiAnnulationCours, XiLettreEnvoyee, XiProfesseur) \
+    REEL(382, XiIndisponibiliteConseil, "school/conseils/IndisponibiliteConseil.h", XiConseilDeClasse) \
+    REEL(383, XiInfosDemandeRemplacement, "school/viescolaire/InfosDemandeRemplacement.h", XiAnnulationCours, XiLettreEnvoyee, XiProfesseur) \
     ATTENTE(384, XiMemoCours, XiCours) \
     ATTENTE(385, XiPrecisionDroit, XiAutorisationPersonnel, XiAutorisationProfesseur, XiCopieGroupeUtilisateur, XiCopieUtilisateur, XiCours, XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
     REEL(386, XiPresenceEleve, "school/enseignements/PresenceEleve.h", XiCours, XiEleve, XiMatiere, XiPersonnel, XiProfesseur, XiSalle) \
@@ -438,12 +438,12 @@
     ATTENTE(427, XiRelationClasseSessionRencontre, XiClasse, XiSessionRencontre) \
     ATTENTE(428, XiRelationSessionRencontreProfSalle, XiProfesseur, XiSalle, XiSessionRencontre) \
     REEL(429, XiRencontre, "school/agenda/Rencontre.h", XiEleve, XiProfesseur, XiSessionRencontre) \
-    ATTENTE(430, XiDisponibiliteRencontre, XiProfesseur, XiRencontre, XiResponsable, XiSessionRencontre) \
+    REEL(430, XiDisponibiliteRencontre, "school/agenda/DisponibiliteRencontre.h", XiProfesseur, XiRencontre, XiResponsable, XiSessionRencontre) \
     REEL(431, XiInternetEvenement, "school/agenda/InternetEvenement.h", XiConseilDeClasse, XiFamilleEvenementAgenda, XiInspecteurPedagogique, XiPersonnel, XiProfesseur, XiRencontre) \
     REEL(432, XiInternetEvenementDestinataireEntite, "school/agenda/InternetEvenementDestinataireEntite.h", XiClasse, XiGroupe, XiInternetEvenement) \
     REEL(433, XiInternetEvenementDestinataireIndividu, "school/agenda/InternetEvenementDestinataireIndividu.h", XiEleve, XiInspecteurPedagogique, XiInternetEvenement, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(434, XiInternetRelationEvenementDocJointEtablissement, XiDocJointEtablissement, XiInternetEvenement) \
-    ATTENTE(435, XiRelationRencontreMatiere, XiMatiere, XiRencontre) \
+    REEL(435, XiRelationRencontreMatiere, "school/agenda/RelationRencontreMatiere.h", XiMatiere, XiRencontre) \
     ATTENTE(436, XiRelationRencontreResponsable, XiRencontre, XiResponsable) \
     REEL(437, XiSMSType, "school/viescolaire/SMSType.h") \
     REEL(438, XiCommunication, "school/viescolaire/Communication.h", XiEleve, XiLettreEnvoyee, XiMedia, XiPersonnel, XiSMSType) \
