@@ -187,8 +187,8 @@
     REEL(TypeGenreElementDossier, GE_Sanction, XiSanction) \
     REEL(TypeGenreElementDossier, GE_Communication, XiCommunication) \
     REEL(TypeGenreElementDossier, GE_ConvocationVS, XiConvocationDirIzirorar) \
-    ATTENTE(TypeGenreElementDossier, GE_AbsenceRepas, XiAbsenceRepas) \
-    ATTENTE(TypeGenreElementDossier, GE_AbsenceInternat, XiAbsenceInternat) \
+    REEL(TypeGenreElementDossier, GE_AbsenceRepas, XiAbsenceRepas) \
+    REEL(TypeGenreElementDossier, GE_AbsenceInternat, XiAbsenceInternat) \
     ATTENTE(TypeGenreElementDossier, GE_PassageInfirmerie, XiPassageInfirmerie) \
     ATTENTE(TypeGenreElementDossier, GE_Incident, XiIncident) \
     ENUMERATION(TypeGenreAbsenceRetard, 4, 0) \

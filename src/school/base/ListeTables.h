@@ -36,7 +36,7 @@
     REEL(25, XiContraintesClasse, "school/classes/ContraintesClasse.h", ParametresGrille) \
     REEL(26, XiContraintesProfesseur, "school/personnels/ContraintesProfesseur.h", ParametresGrille) \
     REEL(27, XiContrat, "school/etablissement/Contrat.h") \
-    ATTENTE(28, XiControleDemiPension) \
+    REEL(28, XiControleDemiPension, "school/viescolaire/ControleDemiPension.h") \
     REEL(29, XiCopieGroupeUtilisateur, "school/personnels/CopieGroupeUtilisateur.h") \
     REEL(30, XiCopieUtilisateur, "school/personnels/CopieUtilisateur.h", XiCopieGroupeUtilisateur) \
     ATTENTE(31, XiDemiJourneeFermeeDEP) \
@@ -315,7 +315,7 @@
     ATTENTE(304, XiParcoursEducatif, XiClasse, XiEleve, XiGroupe, XiPersonnel, XiProfesseur) \
     ATTENTE(305, XiPassageInfirmerie, XiEleve, XiIssueInterventionInfirmerie, XiTypeInterventionInfirmerie) \
     ATTENTE(306, XiPrefsOptim, XiClasse, XiProfesseur) \
-    ATTENTE(307, XiPresenceEleveRepas, XiEleve) \
+    REEL(307, XiPresenceEleveRepas, "school/viescolaire/PresenceEleveRepas.h", XiEleve) \
     REEL(308, XiProjetIndividuelEleve, "school/suivi/ProjetIndividuelEleve.h", XiEleve, XiProjetIndividuel) \
     REEL(309, XiRelationAbsenceRessourceProf, "school/enseignements/RelationAbsenceRessourceProf.h", XiAbsenceRessource, XiProfesseur) \
     ATTENTE(310, XiRelationActeMedicalPassageInfirmerie, XiActeMedical, XiPassageInfirmerie) \
@@ -449,8 +449,8 @@
     REEL(438, XiCommunication, "school/viescolaire/Communication.h", XiEleve, XiLettreEnvoyee, XiMedia, XiPersonnel, XiSMSType) \
     REEL(439, XiMotifAbsenceEleve, "school/viescolaire/MotifAbsenceEleve.h", XiLettreType, XiSMSType) \
     REEL(440, XiAbsenceEleve, "school/viescolaire/AbsenceEleve.h", XiEleve, XiLettreType, XiMotifAbsenceEleve, XiPersonnel, XiProfesseur, XiSMSType) \
-    ATTENTE(441, XiAbsenceInternat, XiEleve, XiLettreType, XiMotifAbsenceEleve, XiSMSType) \
-    ATTENTE(442, XiAbsenceRepas, XiEleve, XiLettreType, XiMotifAbsenceEleve, XiSMSType) \
+    REEL(441, XiAbsenceInternat, "school/viescolaire/AbsenceInternat.h", XiEleve, XiLettreType, XiMotifAbsenceEleve, XiSMSType) \
+    REEL(442, XiAbsenceRepas, "school/viescolaire/AbsenceRepas.h", XiEleve, XiLettreType, XiMotifAbsenceEleve, XiSMSType) \
     REEL(443, XiMotifRetard, "school/viescolaire/MotifRetard.h", XiLettreType, XiSMSType) \
     REEL(444, XiNaturePunition, "school/viescolaire/NaturePunition.h", XiLettreType, XiSMSType) \
     REEL(445, XiNatureSanction, "school/viescolaire/NatureSanction.h", XiLettreType, XiSMSType) \
