@@ -267,9 +267,9 @@
     ATTENTE(TypeGenreRessourcePunitionSanction, GRPS_Punition, XiPunition) \
     ATTENTE(TypeGenreRessourcePunitionSanction, GRPS_Sanction, XiSanction) \
     ENUMERATION(TypeGenreMesureDisciplinaire, 4, 0) \
-    ATTENTE(TypeGenreMesureDisciplinaire, MD_Punition, XiPunition) \
-    ATTENTE(TypeGenreMesureDisciplinaire, MD_Sanction, XiSanction) \
-    ATTENTE(TypeGenreMesureDisciplinaire, MD_Dossier, XiDossier) \
+    REEL(TypeGenreMesureDisciplinaire, MD_Punition, XiPunition) \
+    REEL(TypeGenreMesureDisciplinaire, MD_Sanction, XiSanction) \
+    REEL(TypeGenreMesureDisciplinaire, MD_Dossier, XiDossier) \
     ATTENTE(TypeGenreMesureDisciplinaire, MD_Incident, XiIncident) \
     ENUMERATION(TypeGenreStructureNotation, 2, 0) \
     REEL(TypeGenreStructureNotation, GSN_Service, XiService) \

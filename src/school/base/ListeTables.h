@@ -271,7 +271,7 @@
     ATTENTE(260, XiRelationRemplacantMatiere, XiMatiere, XiProfesseur) \
     ATTENTE(261, XiRelationRessourceGestionnaire, XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
     REEL(262, XiRelationSalles, "school/classes/RelationSalles.h", XiSalle) \
-    ATTENTE(263, XiReportPunition, XiLieuDossier, XiPersonnel, XiProfesseur) \
+    REEL(263, XiReportPunition, "school/viescolaire/ReportPunition.h", XiLieuDossier, XiPersonnel, XiProfesseur) \
     ATTENTE(264, XiSignatureEMail, XiFichierExterne) \
     REEL(265, XiSimulation, "school/notation/Simulation.h", XiProfesseur) \
     REEL(266, XiStructureAccueil, "school/viescolaire/StructureAccueil.h", XiCoordonnees) \
@@ -456,17 +456,17 @@
     REEL(445, XiNatureSanction, "school/viescolaire/NatureSanction.h", XiLettreType, XiSMSType) \
     REEL(446, XiPunition, "school/viescolaire/Punition.h", XiEleve, XiLettreType, XiMatiere, XiNaturePunition, XiPersonnel, XiProfesseur, XiSMSType) \
     ATTENTE(447, XiObservationIndividuEleve, XiEleve, XiObservation, XiPersonnel, XiProfesseur, XiPunition) \
-    ATTENTE(448, XiProgrammationPunition, XiLieuDossier, XiPersonnel, XiProfesseur, XiPunition, XiReportPunition) \
+    REEL(448, XiProgrammationPunition, "school/viescolaire/ProgrammationPunition.h", XiLieuDossier, XiPersonnel, XiProfesseur, XiPunition, XiReportPunition) \
     ATTENTE(449, XiRelationIncidentProtagoniste, XiDossier, XiEleve, XiIncident, XiLettreType, XiPersonnel, XiProfesseur, XiSMSType) \
     REEL(450, XiRelationProfilAutorisationNaturePunitionSanction, "school/viescolaire/RelationProfilAutorisationNaturePunitionSanction.h", XiAutorisationPersonnel, XiAutorisationProfesseur, XiNaturePunition, XiNatureSanction) \
     REEL(451, XiRetard, "school/viescolaire/Retard.h", XiEleve, XiLettreType, XiMotifRetard, XiPersonnel, XiProfesseur, XiPunition, XiSMSType) \
     ATTENTE(452, XiConvocationDirIzirorarEvenement, XiAbsenceEleve, XiAbsenceInternat, XiAbsenceRepas, XiConvocationDirIzirorar, XiObservationIndividuEleve, XiPunition, XiRetard) \
     REEL(453, XiSanction, "school/viescolaire/Sanction.h", XiEleve, XiLettreType, XiNatureSanction, XiPersonnel, XiProfesseur, XiSMSType, XiStructureAccueil) \
     REEL(454, XiElementDossier, "school/viescolaire/ElementDossier.h", XiAbsenceEleve, XiCommunication, XiConvocationDirIzirorar, XiDispense, XiDossier, XiPunition, XiRetard, XiSanction) \
-    ATTENTE(455, XiProgrammationSanction, XiSanction) \
+    REEL(455, XiProgrammationSanction, "school/viescolaire/ProgrammationSanction.h", XiSanction) \
     ATTENTE(456, XiRelationIncidentSanction, XiIncident, XiPunition, XiSanction) \
-    ATTENTE(457, XiRelationMesureDisciplinaireObjetDossier, XiDossier, XiIncident, XiObjetDossier, XiPunition, XiSanction) \
-    ATTENTE(458, XiRelationSanctionSanctionsPrecedentes, XiSanction) \
+    REEL(457, XiRelationMesureDisciplinaireObjetDossier, "school/viescolaire/RelationMesureDisciplinaireObjetDossier.h", XiDossier, XiIncident, XiObjetDossier, XiPunition, XiSanction) \
+    REEL(458, XiRelationSanctionSanctionsPrecedentes, "school/viescolaire/RelationSanctionSanctionsPrecedentes.h", XiSanction) \
     ATTENTE(459, XiSMSEnvoye, XiSMSType) \
     REEL(460, XiStage, "school/stages/Stage.h", ParametresGrille, XiDevise, XiEleve, XiEntreprise, XiOffreDeStage, XiSessionDeStage, XiSessionDeStageHistorique, XiSujetDeStage) \
     REEL(461, XiDatesStage, "school/stages/DatesStage.h", XiOffreDeStage, XiStage) \
