@@ -27,7 +27,7 @@
     ATTENTE(13, RequetesCoordonnees, XiCoordonnees, XiVille, XiPays, XiDepartement, XiProvince) \
     ATTENTE(14, RequetesCoursPrevisionnel, XiCoursPrevisionnel, XiServicePrevisionnel, XiClassePrev) \
     REEL(15, RequetesDatesCycles, "school/requetes/RequetesDatesCycles.h", XiJourDeCycle, XiDateDeJourCycle, XiJourFerie, ParametresGrille, ParametresAnnee) \
-    ATTENTE(16, RequetesAbsenceInternat, XiAbsenceInternat, XiEleve, XiRegimeEleve, RequetesDatesCycles) \
+    REEL(16, RequetesAbsenceInternat, "school/viescolaire/RequetesAbsenceInternat.h", XiAbsenceInternat, XiEleve, XiRegimeEleve, RequetesDatesCycles) \
     ATTENTE(17, RequetesDEP, XiDemiJourneeFermeeDEP, ParametresDEP, ParametresAnnee) \
     REEL(18, RequetesDiscipline, "school/requetes/RequetesDiscipline.h", XiDiscipline, XiCours, XiMatiere, XiRelationProfesseurDiscipline) \
     REEL(19, RequetesDomaines, "school/requetes/RequetesDomaines.h", XiCalendrier, XiPeriodeCalendrier, XiRelationAlternancePeriodeCalendrierCalendrier, XiJourFerie, ParametresAnnee, ParametresGrille, ParametresConfiguration, RequetesDatesCycles) \
