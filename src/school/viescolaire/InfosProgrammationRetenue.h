@@ -2,6 +2,7 @@
 
 #include "core/dates/Times.h"
 #include "core/numerique/Duree.h"
+#include "school/viescolaire/PlaceDuJour.h"
 
 #include <QList>
 #include <cstdint>
@@ -10,14 +11,14 @@
 // places of the day, $FFFFFFFF for none.
 struct TypeInfosProgrammationRetenue {
     TDateTime Date = 0; // the day
-    uint32_t PlaceDebut = 0xFFFFFFFFu;
+    uint32_t PlaceDebut = PlaceDuJourAucune;
     TypeDuree Duree;
     TDateTime HoraireDebut = 0; // time of day
     TDateTime HoraireFin = 0;
-    uint32_t PlaceFin = 0xFFFFFFFFu;
+    uint32_t PlaceFin = PlaceDuJourAucune;
     bool HorsGrille = false; // starts or ends beyond the day's grid
 
-    bool EstProgrammee() const { return Date > 0 && PlaceDebut != 0xFFFFFFFFu; }
+    bool EstProgrammee() const { return Date > 0 && PlaceDebut != PlaceDuJourAucune; }
 };
 
 struct TypeNumeroPunitionEtProgrammation {

@@ -6,6 +6,7 @@
 #include "school/types/GenreIndividuAuteur.h"
 #include "school/types/InfoTypeDuree.h"
 #include "school/types/Type3Etats.h"
+#include "school/viescolaire/PlaceDuJour.h"
 
 #include <QString>
 #include <cstdint>

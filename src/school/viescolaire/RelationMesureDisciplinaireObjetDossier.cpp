@@ -2,22 +2,17 @@
 
 #include "data/tables/references/Referencement.h"
 #include "school/tables/TableEcole.h"
-#include "school/viescolaire/Dossier.h"
 #include "school/viescolaire/ObjetDossier.h"
-#include "school/viescolaire/Punition.h"
-#include "school/viescolaire/Sanction.h"
 
 using namespace Qt::StringLiterals;
 
 using TypeRelation = TypeRelationMesureDisciplinaireObjetDossier;
 
 TXiRelationMesureDisciplinaireObjetDossier::TXiRelationMesureDisciplinaireObjetDossier(
-    TXiDossier &ADossiers, TXiClientServeur_ &AIncidents, TXiObjetDossier &AObjets,
-    TXiPunition &APunitions, TXiSanction &ASanctions)
-    : TXiClientServeur(u"TXiRelationMesureDisciplinaireObjetDossier"_s), FDossiers(ADossiers),
-      FIncidents(AIncidents), FObjets(AObjets), FPunitions(APunitions), FSanctions(ASanctions) {
-    FIndexMesure = CreerIndex(true, {u"GenreMesureDisciplinaire"_s,
-                                     u"NumeroMesureDisciplinaire"_s, u"NumeroObjetDossier"_s});
+    TXiDossier &, TXiClientServeur_ &, TXiObjetDossier &AObjets, TXiPunition &, TXiSanction &)
+    : TXiClientServeur(u"TXiRelationMesureDisciplinaireObjetDossier"_s), FObjets(AObjets) {
+    FIndexMesure = CreerIndex(true, {u"GenreMesureDisciplinaire"_s, u"NumeroMesureDisciplinaire"_s,
+                                     u"NumeroObjetDossier"_s});
     FIndexObjet = CreerIndex(false, {u"NumeroObjetDossier"_s, u"GenreMesureDisciplinaire"_s});
     Referencements().ProposerIndex(*FIndexMesure);
     Referencements().ProposerIndex(*FIndexObjet);
@@ -31,8 +26,7 @@ void TXiRelationMesureDisciplinaireObjetDossier::DeclarerReferencements() {
                                   false);
 }
 
-TCardinalDynArray
-TXiRelationMesureDisciplinaireObjetDossier::RelationsDeMesure(
+TCardinalDynArray TXiRelationMesureDisciplinaireObjetDossier::RelationsDeMesure(
     uint32_t AMesure, TypeGenreMesureDisciplinaire AGenre) const {
     TypeRelation cle{};
     cle.GenreMesureDisciplinaire = AGenre;

@@ -28,15 +28,15 @@ class TXiRelationMesureDisciplinaireObjetDossier
     : public TXiClientServeur<TypeRelationMesureDisciplinaireObjetDossier> {
     TAV_CLASSE_XI(TXiRelationMesureDisciplinaireObjetDossier, TXiClientServeur_)
 public:
-    // The incidents are kept as any table: the measures are checked through the base's
-    // association by genre.
-    TXiRelationMesureDisciplinaireObjetDossier(TXiDossier &ADossiers,
-                                               TXiClientServeur_ &AIncidents,
-                                               TXiObjetDossier &AObjets, TXiPunition &APunitions,
-                                               TXiSanction &ASanctions);
+    // The measures' tables are not held: a measure is checked through the base's association
+    // by genre, and the incidents come as any table.
+    TXiRelationMesureDisciplinaireObjetDossier(TXiDossier &, TXiClientServeur_ &,
+                                               TXiObjetDossier &AObjets, TXiPunition &,
+                                               TXiSanction &);
     void DeclarerReferencements() override;
 
-    TCardinalDynArray RelationsDeMesure(uint32_t AMesure, TypeGenreMesureDisciplinaire AGenre) const;
+    TCardinalDynArray RelationsDeMesure(uint32_t AMesure,
+                                        TypeGenreMesureDisciplinaire AGenre) const;
     TCardinalDynArray RelationsDObjetDossier(uint32_t AObjet) const;
     TCardinalDynArray RelationsDObjetDossierEtGenre(uint32_t AObjet,
                                                     TypeGenreMesureDisciplinaire AGenre) const;
@@ -46,11 +46,7 @@ public:
                                               TypeGenreMesureDisciplinaire AGenre) const;
 
 private:
-    TXiDossier &FDossiers;
-    TXiClientServeur_ &FIncidents;
     TXiObjetDossier &FObjets;
-    TXiPunition &FPunitions;
-    TXiSanction &FSanctions;
     TIndexComparaison<TypeRelationMesureDisciplinaireObjetDossier> *FIndexMesure; // unique
     TIndexComparaison<TypeRelationMesureDisciplinaireObjetDossier> *FIndexObjet;
 };

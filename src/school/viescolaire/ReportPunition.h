@@ -2,6 +2,7 @@
 
 #include "core/conteneurs/TableauxDynamiques.h"
 #include "data/tables/references/XiClientServeur.h"
+#include "school/viescolaire/PlaceDuJour.h"
 
 #include <cstdint>
 
@@ -9,21 +10,11 @@ class TXiLieuDossier;
 class TXiPersonnel;
 class TXiProfesseur;
 
-// The scheduling tables store a place of the day plus one, so that a cleared row (0) holds
-// no place; read back, no place is $FFFFFFFF. No place is never moved by one.
-inline constexpr uint32_t PlaceDuJourAucune = 0xFFFFFFFFu;
-constexpr uint32_t PlaceDuJourStockee(uint32_t APlace) {
-    return APlace == PlaceDuJourAucune ? 0 : APlace + 1;
-}
-constexpr uint32_t PlaceDuJourLue(uint32_t AStockee) {
-    return AStockee == 0 ? PlaceDuJourAucune : AStockee - 1;
-}
-
 // Where and when a postponed punishment programming now takes place.
 struct TypeReportPunition {
     uint32_t Ident;
     double DateReport;
-    uint32_t PlaceReport; // place of the day plus one; 0: none
+    uint32_t PlaceReport;                 // place of the day plus one; 0: none
     uint32_t NumeroLieuDossier;           // 0: none
     uint32_t NumeroPersonnelSurveillant;  // 0: none
     uint32_t NumeroProfesseurSurveillant; // 0: none

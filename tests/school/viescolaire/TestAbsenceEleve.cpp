@@ -9,12 +9,7 @@ using namespace Qt::StringLiterals;
 namespace {
 struct TAbsencesEssai : TVieScolaireEssai {
     TXiAbsenceEleve &A = *Base->XiAbsenceEleve;
-    uint32_t NonConnu = [this] {
-        TypeMotifAbsenceEleve r;
-        Base->XiMotifAbsenceEleve->MotifPredefini(OCMAE_Expl_MotifNonEncoreConnu, r);
-        r.Libelle = u"Motif non encore connu"_s;
-        return Base->XiMotifAbsenceEleve->Creer(r);
-    }();
+    uint32_t NonConnu = MotifNonEncoreConnu();
     uint32_t Eleve1 = Eleve(u"Durand"_s), Eleve2 = Eleve(u"Petit"_s);
 
     uint32_t Absence(uint32_t AEleve, uint32_t ADebut, uint32_t AFin) {
