@@ -4,6 +4,7 @@
 
 #include "core/conteneurs/TableauxDynamiques.h"
 #include "school/etablissement/Bulletin.h"
+#include "school/etablissement/FichierExterne.h"
 #include "school/HorlogeEssai.h"
 #include "school/familles/Entreprise.h"
 #include "school/familles/MaitreDeStage.h"
@@ -16,8 +17,11 @@
 #include "school/stages/RelationSessionDeStageRessource.h"
 #include "school/stages/RelationStageMaitreDeStage.h"
 #include "school/stages/Stage.h"
+#include "school/stages/SuiviStage.h"
 #include "school/stages/TypeDeStage.h"
 #include "school/types/DetailsJournee.h"
+#include "school/viescolaire/LettreTypeCP.h"
+#include "school/viescolaire/ObjetDossier.h"
 
 #include <functional>
 #include <vector>
@@ -581,4 +585,34 @@ TEST_F(TRequetesStageEssai, BulletinsDesStages) {
     // Anne and Bruno are the pupils of 6A in the first trimester.
     EXPECT_EQ(Q.StagesDesElevesDeBulletin(M, T1), TCardinalDynArray{deAnne});
     EXPECT_EQ(Q.StagesDesElevesDeBulletin(M, T2), TCardinalDynArray{});
+}
+
+TEST_F(TRequetesStageEssai, LettresDesSuivis) {
+    TypeLettreTypeCP lettre{};
+    lettre.Libelle = u"Visite"_s;
+    lettre.ProduitsUtilisateurs = {PKV_TAV};
+    lettre.NumeroFichierExterne = Base->XiFichierExterne->Creer(
+        TypeFichierExterne{0, TXiLettreType::GenreFichierLettreType, u"v.cou"_s, 0, QString()});
+    const uint32_t modele = Base->XiLettreType->Creer(lettre);
+    TypeObjetDossier objet;
+    Base->XiObjetDossier->ValeursParDefautDe(objet);
+    objet.Libelle = u"Visite"_s;
+    const uint32_t numeroObjet = Base->XiObjetDossier->Creer(objet);
+    const auto suivre = [&](uint32_t AStage) {
+        TypeSuiviStage suivi;
+        Base->XiSuiviStage->ValeursParDefautDe(suivi);
+        suivi.NumeroStage = AStage;
+        suivi.NumeroObjetDossier = numeroObjet;
+        suivi.NumeroLettreType = modele;
+        suivi.Date = J(2018, 9, 4);
+        Base->XiSuiviStage->Creer(suivi);
+    };
+    EXPECT_FALSE(Q.LettreTypeUtiliseeSurStageCourant(modele));
+    const uint32_t historique = Base->XiSessionDeStageHistorique->Creer(
+        TypeSessionDeStageHistorique{0, u"Juin"_s, Type, 2017});
+    suivre(Stage(Anne, 0, [&](TypeStage &r) { r.NumeroSessionStageHistorique = historique; }));
+    EXPECT_FALSE(Q.LettreTypeUtiliseeSurStageCourant(modele));
+    suivre(Stage(Anne, Session()));
+    EXPECT_TRUE(Q.LettreTypeUtiliseeSurStageCourant(modele));
+    EXPECT_FALSE(Q.LettreTypeUtiliseeSurStageCourant(0));
 }
