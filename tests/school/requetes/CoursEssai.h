@@ -1,11 +1,14 @@
 #pragma once
 
-// Courses for the query tests: a span of weeks, a course of one place, a resource of it.
+// Courses for the query tests: a span of weeks, a course of one place, a resource of it, a
+// cancellation and a substitute.
 
 #include "school/BaseEcoleEssai.h"
 
 #include "school/cours/Cours.h"
+#include "school/enseignements/AnnulationCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/enseignements/RelationCoursSubstitut.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,4 +39,27 @@ inline uint32_t LierAuCours(TBaseEcoleEssai &ABase, uint32_t ACours, TypeGenreRe
     r.NumeroRessource = ARessource;
     r.DomaineRelation = ADomaine;
     return ABase.XiRelationCoursRessource->Creer(r);
+}
+
+inline uint32_t AnnulerCours(TBaseEcoleEssai &ABase, uint32_t ACours, TypeCauseAnnulationCours ACause,
+                             TypeDomaine ADomaine, uint32_t ANumeroCause = 0, double ADate = 0) {
+    TypeAnnulationCours r;
+    ABase.XiAnnulationCours->ValeursParDefautDe(r);
+    r.NumeroCours = ACours;
+    r.GenreCauseAnnulation = ACause;
+    r.NumeroCauseAnnulation = ANumeroCause;
+    r.DomaineAnnulation = ADomaine;
+    r.DateAuteur = ADate;
+    return ABase.XiAnnulationCours->Creer(r);
+}
+
+inline uint32_t SubstituerCours(TBaseEcoleEssai &ABase, uint32_t ANormal, uint32_t ASubstitut,
+                                TypeDomaine ADomaine, double ADate = 0) {
+    TypeRelationCoursSubstitut r;
+    ABase.XiRelationCoursSubstitut->ValeursParDefautDe(r);
+    r.NumeroCoursNormal = ANormal;
+    r.NumeroCoursSubstitut = ASubstitut;
+    r.Domaine = ADomaine;
+    r.DateAuteur = ADate;
+    return ABase.XiRelationCoursSubstitut->Creer(r);
 }

@@ -1,16 +1,10 @@
 #include "school/requetes/RequetesPersonnel.h"
 
-#include "school/requetes/ElevesEssai.h"
+#include "school/requetes/PersonnelsEssai.h"
 
 #include "core/socle/Exceptions.h"
-#include "data/transactions/BaseTransMemoire.h"
 #include "school/familles/RelationPersonnelRessource.h"
-#include "school/personnels/CopieGroupeUtilisateur.h"
-#include "school/personnels/CopieUtilisateur.h"
 #include "school/personnels/FonctionPersonnel.h"
-#include "school/personnels/Personnel.h"
-#include "school/tables/O365.h"
-#include "school/tables/Utilisateur.h"
 
 #include <gtest/gtest.h>
 
@@ -21,66 +15,20 @@ namespace {
 
 using E = TypeEtatCompteUtilisateur;
 
-// The small school of the pupil queries, with a users base whose users table lives on its
-// own store: the users base's groups are plain numbers, copied in the school base.
-struct RequetesPersonnel : TElevesEssai {
-    TGestionBaseUtilisateursEssai *Gestion = nullptr;
-    TPtr<TBaseTransMemoire> Stockage = Creer<TBaseTransMemoire>();
-    std::unique_ptr<TXiUtilisateur> Utilisateurs;
+// The small school of the pupil queries with its users base, and two staff functions.
+struct RequetesPersonnel : TPersonnelsEssai {
     uint32_t FonctionA = 0, FonctionB = 0;
 
     void SetUp() override {
-        TElevesEssai::SetUp();
-        Gestion = static_cast<TGestionBaseUtilisateursEssai *>(Base->GestionBaseUtilisateurs.get());
-        Utilisateurs = std::make_unique<TXiUtilisateur>(*Base->XiO365);
-        Utilisateurs->DeclarerReferencements();
-        Stockage->AjouterTable(*Utilisateurs);
-        Gestion->Utilisateurs = Utilisateurs.get();
+        TPersonnelsEssai::SetUp();
         FonctionA = Fonction(u"Accueil"_s);
         FonctionB = Fonction(u"Bureau"_s);
-    }
-    void TearDown() override {
-        Gestion->Utilisateurs = nullptr;
-        Stockage->RetirerTable(*Utilisateurs);
     }
     TRequetesPersonnel &R() { return *Base->RequetesPersonnel; }
 
     uint32_t Fonction(const QString &ANom) {
         return Base->XiFonctionPersonnel->Creer(TypeFonctionPersonnel{
             0, TypeOrigineCreationFonctionPersonnel::OCFP_Utilisateur, ANom, FP_Aucune});
-    }
-    // A users-base group of AOriginal with its copy; a predefined one unless AOrigine is
-    // OCGU_Utilisateur.
-    uint32_t Groupe(TypeOrigineCreationGroupeUtilisateur AOrigine, uint32_t AOriginal,
-                    TypeGenreAutorisation AAutorisations = GA_Modif) {
-        if (AOrigine == OCGU_Utilisateur)
-            Gestion->GroupesUtilisateur.append(AOriginal);
-        else
-            Gestion->Predefinis[AOrigine] = AOriginal;
-        Gestion->Autorisations[AOriginal] = AAutorisations;
-        return Base->XiCopieGroupeUtilisateur->Creer(
-            TypeCopieGroupeUtilisateur{0, u"Groupe %1"_s.arg(AOriginal), AOriginal});
-    }
-    // A user of the users base and its copy in ACopieGroupe.
-    uint32_t Utilisateur(const QString &ANom, uint32_t ACopieGroupe) {
-        TypeUtilisateur u;
-        Utilisateurs->ValeursParDefautDe(u);
-        u.LoginUtilisateur = TypeLoginChiffre::Create(ANom);
-        u.Nom = ANom;
-        const uint32_t original = Utilisateurs->Creer(u);
-        return Base->XiCopieUtilisateur->Creer(
-            TypeCopieUtilisateur{0, ANom, u"Anne"_s, original, ACopieGroupe});
-    }
-    uint32_t Personnel(const QString &ANom, uint32_t ACopie, uint32_t AFonction = 0,
-                       bool AAcces = true) {
-        TypePersonnel p;
-        Base->XiPersonnel->ValeursParDefautDe(p);
-        p.Nom = ANom;
-        p.NumeroAuthentifiant = p.NumeroAuthentifiantENT = Base->CreerAuthentifiant(ANom);
-        p.NumeroCopieUtilisateur = ACopie;
-        p.NumeroFonction = AFonction;
-        p.AccesModeDirIzirorar = AAcces;
-        return Base->XiPersonnel->Creer(p);
     }
     void Connecter(uint32_t ACopie) {
         Gestion->Connecte = Base->XiCopieUtilisateur->NumeroOriginal(ACopie);

@@ -48,24 +48,11 @@ struct TRequetesSubstitutsEssai : TAnneeScolaireEssai {
     }
     uint32_t Annuler(uint32_t ACours, TypeCauseAnnulationCours ACause, TypeDomaine ADomaine,
                      uint32_t ANumeroCause = 0, double ADate = 0) {
-        TypeAnnulationCours r;
-        Base->XiAnnulationCours->ValeursParDefautDe(r);
-        r.NumeroCours = ACours;
-        r.GenreCauseAnnulation = ACause;
-        r.NumeroCauseAnnulation = ANumeroCause;
-        r.DomaineAnnulation = ADomaine;
-        r.DateAuteur = ADate;
-        return Base->XiAnnulationCours->Creer(r);
+        return AnnulerCours(*Base, ACours, ACause, ADomaine, ANumeroCause, ADate);
     }
     uint32_t Substituer(uint32_t ANormal, uint32_t ASubstitut, TypeDomaine ADomaine,
                         double ADate = 0) {
-        TypeRelationCoursSubstitut r;
-        Base->XiRelationCoursSubstitut->ValeursParDefautDe(r);
-        r.NumeroCoursNormal = ANormal;
-        r.NumeroCoursSubstitut = ASubstitut;
-        r.Domaine = ADomaine;
-        r.DateAuteur = ADate;
-        return Base->XiRelationCoursSubstitut->Creer(r);
+        return SubstituerCours(*Base, ANormal, ASubstitut, ADomaine, ADate);
     }
     uint32_t Absence() {
         const uint32_t motif = Base->XiMotifAbsenceRessource->Creer(
