@@ -91,6 +91,7 @@ TRequetesAgenda::EvenementsPubliesParEntitePourIndividu(uint32_t ANumero,
     case InternetIndividu_Inspecteur: break;
     }
 
+    if (classes.Count() == 0 && groupes.Count() == 0 && rattachees.Count() == 0) return {};
     TypeEnsembleCardinal r;
     for (const uint32_t n : FDestinatairesEntite.TousLesNumeros()) {
         const TypeInternetEvenementDestinataireEntite *d = FDestinatairesEntite.Get(n);
@@ -123,9 +124,13 @@ bool TRequetesAgenda::UnModifiable(std::span<const uint32_t> AEvenements, uint64
                                    const bool *APublie) const {
     const uint32_t numero = NumeroIndividuAgenda(AIndividu);
     const TypeGenreIndividuAuteur genre = GenreIndividuAgenda(AIndividu);
+    // The administrator test walks the users base: once, not per event.
+    const bool administrateur = EstAdministrateur(numero, genre);
     for (const uint32_t e : AEvenements) {
         if (APublie && FEvenements.EstPublie(e) != *APublie) continue;
-        if (PeutModifierEvenement(numero, genre, e)) return true;
+        if (administrateur) return true;
+        const TypeInternetEvenement *r = FEvenements.Get(e);
+        if (r && r->GenreIndividu == genre && r->NumeroIndividu == numero) return true;
     }
     return false;
 }
@@ -167,15 +172,12 @@ bool TRequetesAgenda::EvenementADesDestinataires(uint32_t AEvenement) const {
 
 TypeDemiJourneesOuvrees TRequetesAgenda::DemiJourneesOuvrees() const {
     TypeDemiJourneesOuvrees r{};
-    const int32_t premier = int32_t(FGrille.GetPremierJourSemaine());
     for (const uint32_t n : FJoursDeCycle.TousLesNumeros()) {
         const TypeJourDeCycle *j = FJoursDeCycle.Get(n);
         if (!j) continue;
         const int32_t position = FPlaces.JourDeSemaineDeJourCycle(j->Indice, 1);
         if (position < 0 || position > 6) continue;
-        // From the grid's first weekday, Sunday = 1.
-        const int32_t jourSemaine = (premier - 1 + position) % 7 + 1;
-        const uint16_t iso = JourISODeJourSemaine(jourSemaine);
+        const uint16_t iso = JourISODeJourSemaine(FGrille.JourDelphiDeIndiceJour(position));
         if (iso == 0) continue;
         TypeDemiJourneesOuvreesJour &jour = r[size_t(iso - 1)];
         if (!j->DemiJourneesLibres.Contient(TypeDemiJournee::Matin)) jour.Matin = true;
@@ -189,9 +191,9 @@ TCardinalDynArray TRequetesAgenda::ProfesseursDuConseil(uint32_t AConseil) const
     if (cours == 0) return {};
     TypeDomaine annee;
     annee.AjouterIntervalle(1, 62);
-    const TypeEnsembleCardinal r(
-        FRelationsCours.RessourcesDuCours(cours, TypeGenreRessource::Professeur, annee, false, true));
-    return r.GetItems();
+    // Once each, by number.
+    return FRelationsCours.RessourcesDuCours(cours, TypeGenreRessource::Professeur, annee, false,
+                                             true);
 }
 
 TCardinalDynArray TRequetesAgenda::PersonnelsDuConseil(uint32_t AConseil) const {

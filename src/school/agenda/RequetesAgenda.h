@@ -125,7 +125,7 @@ public:
 private:
     bool EstAdministrateur(uint32_t ANumero, TypeGenreIndividuAuteur AGenre) const;
     TDateTime AujourdhuiDansLAnnee() const;
-    // Keeps the events of the span, published or not as AFiltre asks (nil: all), that the
+    // Keeps the events of the span, published or not as APublie asks (nil: all), that the
     // individual may change.
     bool UnModifiable(std::span<const uint32_t> AEvenements, uint64_t AIndividu,
                       const bool *APublie) const;

@@ -34,7 +34,9 @@ TCardinalDynArray TRequetesAnnulationsCours::PlacesLibereesPourCours(uint32_t AS
             .isEmpty())
         return {};
     const TypePlaceEtDuree cours = FCours.GetPlaceEtDuree(ACours);
-    if (cours.Duree == 0) return {};
+    // An unplaced course (no place) or one without duration frees nothing: its last place
+    // would wrap.
+    if (cours.Duree == 0 || cours.Place == TXiCours::PlaceAucune) return {};
     const TCardinalDynArray absencesProf = FAnnulations.AbsencesDeRessourceAnnulantLeCours(
         ACours, semaine, GR::Professeur, AProfesseur);
     const uint32_t derniere = cours.Place + cours.Duree - 1;
@@ -54,14 +56,14 @@ TCardinalDynArray TRequetesAnnulationsCours::PlacesLibereesPourCours(uint32_t AS
             }
         if (!couverte) places.Add(p);
     }
-    for (const uint32_t relation : FSubstituts.RelationsDuCoursNormalSurDomaine(ACours, semaine)) {
-        const uint32_t substitut = FSubstituts.Get(relation)->NumeroCoursSubstitut;
+    for (const uint32_t substitut : FSubstituts.CoursSubstitutsDe(ACours, semaine, true)) {
         if (!FRequetesCoursDeRessource.EstRessourceDuCours(GR::Professeur, AProfesseur, substitut,
                                                            FCours.GetDomaineCours(substitut),
                                                            false))
             continue;
         const TypePlaceEtDuree s = FCours.GetPlaceEtDuree(substitut);
-        for (uint32_t p = s.Place; p < s.Place + s.Duree; ++p) places.Remove(p);
+        if (s.Place == TXiCours::PlaceAucune) continue;
+        for (uint64_t p = s.Place; p < uint64_t(s.Place) + s.Duree; ++p) places.Remove(uint32_t(p));
     }
     return places.GetItems();
 }

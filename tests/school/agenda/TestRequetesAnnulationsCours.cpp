@@ -118,6 +118,15 @@ TEST_F(TAnnulationsCoursEssai, PlacesLibereesPourCours) {
          [&] { AbsenceAnnulant(GR::PartieDivision, A1, 80, 89); },
          {12, 13, 14}},
         {"autre semaine", [&] { AbsenceAnnulant(GR::Classe, A, 80, 89); }, {}, 1},
+        {"cours sans place",
+         [&] {
+             AbsenceAnnulant(GR::Classe, A, 80, 89);
+             TypeCours r = *Base->XiCours->Get(Cours);
+             r.Place = TXiCours::PlaceAucune;
+             r.Duree = 1;
+             Base->XiCours->Modifier(Cours, r);
+         },
+         {}},
         {"substitut du professeur",
          [&] {
              AbsenceAnnulant(GR::Classe, A, 80, 89);
