@@ -8,6 +8,7 @@
 #include "school/requetes/RequetesDatesCycles.h"
 #include "school/requetes/RequetesPlaces.h"
 #include "school/stages/RelationDocJointEleveEvenementVS.h"
+#include "school/stages/RequetesStage.h"
 #include "school/viescolaire/MotifAbsenceEleve.h"
 #include "school/viescolaire/RequetesDispense.h"
 #include "school/viescolaire/RequetesEmploiDuTemps.h"
@@ -93,12 +94,13 @@ TRequetesAbsenceEleve::TRequetesAbsenceEleve(
     TXiAbsenceEleve &AAbsences, TXiMotifAbsenceEleve &AMotifs, TXiCours &ACours,
     TXiJourDeCycle &AJoursDeCycle, TParametresAbsenceEleve &AParametres,
     TParametresGrille &AGrille, TRequetesCoursDEleve &ACoursDEleve, TRequetesPlaces &APlaces,
-    TRequetesDispense &ADispenses, TRequetesEmploiDuTemps &AEmploiDuTemps,
-    TRequetesDatesCycles &ADatesCycles, TXiRelationDocJointEleveEvenementVS &ADocuments)
+    TRequetesDispense &ADispenses, TRequetesStage &AStages,
+    TRequetesEmploiDuTemps &AEmploiDuTemps, TRequetesDatesCycles &ADatesCycles,
+    TXiRelationDocJointEleveEvenementVS &ADocuments)
     : FAbsences(AAbsences), FMotifs(AMotifs), FCours(ACours), FJoursDeCycle(AJoursDeCycle),
       FParametres(AParametres), FGrille(AGrille), FCoursDEleve(ACoursDEleve), FPlaces(APlaces),
-      FDispenses(ADispenses), FEmploiDuTemps(AEmploiDuTemps), FDatesCycles(ADatesCycles),
-      FDocuments(ADocuments) {}
+      FDispenses(ADispenses), FStages(AStages), FEmploiDuTemps(AEmploiDuTemps),
+      FDatesCycles(ADatesCycles), FDocuments(ADocuments) {}
 
 int64_t TRequetesAbsenceEleve::PPJ() const {
     return std::max<int64_t>(FGrille.GetPlacesParJour(), 1);
@@ -194,7 +196,11 @@ TRequetesAbsenceEleve::FaitsDeLaDate(uint32_t AEleve, TDateTime ADate,
         for (const TypeDemiJournee d : {Matin, ApresMidi})
             if (!libres.Contient(d) || avecCours.Contient(d)) r.Comptees.Inclure(d);
     }
-    // Internship half-days come from the internship queries; none are known here yet.
+    if (!FParametres.PriseEnCompteAbsElevesEnStage()) {
+        TypeSetDemiJournee demiJournees;
+        if (FStages.EstEleveEnStageALaDate(AEleve, ADate, demiJournees))
+            r.Stage = TypeSetDemiJournee{Matin, ApresMidi};
+    }
     return r;
 }
 

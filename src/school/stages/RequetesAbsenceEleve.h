@@ -18,6 +18,7 @@ class TParametresGrille;
 class TRequetesCoursDEleve;
 class TRequetesPlaces;
 class TRequetesDispense;
+class TRequetesStage;
 class TRequetesEmploiDuTemps;
 class TRequetesDatesCycles;
 class TXiRelationDocJointEleveEvenementVS;
@@ -52,7 +53,8 @@ public:
                           TXiCours &ACours, TXiJourDeCycle &AJoursDeCycle,
                           TParametresAbsenceEleve &AParametres, TParametresGrille &AGrille,
                           TRequetesCoursDEleve &ACoursDEleve, TRequetesPlaces &APlaces,
-                          TRequetesDispense &ADispenses, TRequetesEmploiDuTemps &AEmploiDuTemps,
+                          TRequetesDispense &ADispenses, TRequetesStage &AStages,
+                          TRequetesEmploiDuTemps &AEmploiDuTemps,
                           TRequetesDatesCycles &ADatesCycles,
                           TXiRelationDocJointEleveEvenementVS &ADocuments);
 
@@ -159,6 +161,7 @@ private:
     TRequetesCoursDEleve &FCoursDEleve;
     TRequetesPlaces &FPlaces;
     TRequetesDispense &FDispenses;
+    TRequetesStage &FStages;
     TRequetesEmploiDuTemps &FEmploiDuTemps;
     TRequetesDatesCycles &FDatesCycles;
     TXiRelationDocJointEleveEvenementVS &FDocuments;

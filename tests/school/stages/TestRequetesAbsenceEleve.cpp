@@ -6,12 +6,17 @@
 #include "school/calendrier/LibelleHoraire.h"
 #include "school/cours/JourDeCycle.h"
 #include "school/cours/Matiere.h"
+#include "school/options/OptionsDizudo.h"
 #include "school/options/OptionsProgramme.h"
 #include "school/parametres/ParametresAbsenceEleve.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/personnels/Personnel.h"
 #include "school/requetes/RequetesPlaces.h"
+#include "school/stages/DatesStage.h"
 #include "school/stages/RelationDocJointEleveEvenementVS.h"
+#include "school/stages/SessionDeStage.h"
+#include "school/stages/Stage.h"
+#include "school/stages/TypeDeStage.h"
 #include "school/suivi/DocJointEleve.h"
 #include "school/viescolaire/Dispense.h"
 #include "school/viescolaire/MotifAbsenceEleve.h"
@@ -47,7 +52,9 @@ private:
 // The switch that lets the pupil's courses decide about free half-days, off while it lives.
 class TSansDemiJourneesLibresSelonCours {
 public:
-    TSansDemiJourneesLibresSelonCours() { OptionsProgramme.AutoriserAbsencesSurDemiJourneesLibres = false; }
+    TSansDemiJourneesLibresSelonCours() {
+        OptionsProgramme.AutoriserAbsencesSurDemiJourneesLibres = false;
+    }
     ~TSansDemiJourneesLibresSelonCours() {
         OptionsProgramme.AutoriserAbsencesSurDemiJourneesLibres = FAncienne;
     }
@@ -238,7 +245,8 @@ TEST_F(TAbsencesEleveEssai, DispensesRetireesDesPlaces) {
     const uint32_t c = Absence(Anne, P(Mardi11, 0), P(Mardi11, 3));
     EXPECT_EQ(R.DemiJourneesCalculeesDAbsence(c), 75);
     // Away from the exemption.
-    EXPECT_EQ(R.DemiJourneesCalculeesDAbsence(Absence(Anne, P(Mercredi12, 0), P(Mercredi12, 0))), 25);
+    EXPECT_EQ(R.DemiJourneesCalculeesDAbsence(Absence(Anne, P(Mercredi12, 0), P(Mercredi12, 0))),
+              25);
 }
 
 TEST_F(TAbsencesEleveEssai, DemiJourneeLibreSelonLesCours) {
@@ -322,20 +330,28 @@ TEST_F(TAbsencesEleveEssai, TotalDeLEleveCompteUneFoisLaDemiJourneePartagee) {
     const uint32_t premiere = Absence(Anne, P(Lundi10, 0), P(Lundi10, 1), DJBrute, 100);
     const uint32_t seconde = Absence(Anne, P(Lundi10, 2), P(Lundi10, 3), DJBrute, 100);
     EXPECT_DOUBLE_EQ(R.NombreDeDemiJourneesDAbsenceDeLEleve(Anne, 0, Ouverte, false,
-                                                             FiltreAbsenceTout, FiltreAbsenceTout),
+                                                            FiltreAbsenceTout, FiltreAbsenceTout),
                      1.0);
     EXPECT_TRUE(R.ExisteAbsencePrecedenteDansLaDemiJournee(seconde, false, {premiere}));
     EXPECT_FALSE(R.ExisteAbsencePrecedenteDansLaDemiJournee(seconde, false, {}));
     EXPECT_FALSE(R.ExisteAbsencePrecedenteDansLaDemiJournee(premiere, false, {premiere}));
-    Absence(Anne, P(Lundi10, 5), P(Lundi10, 6), DJBrute, 100);
+    // By the end: the half-day where the second one ends.
+    EXPECT_TRUE(R.ExisteAbsencePrecedenteDansLaDemiJournee(seconde, true, {premiere}));
+    const uint32_t apresMidi = Absence(Anne, P(Lundi10, 5), P(Lundi10, 6), DJBrute, 100);
+    EXPECT_FALSE(R.ExisteAbsencePrecedenteDansLaDemiJournee(apresMidi, true, {premiere, seconde}));
+    // An earlier absence of a motive not counted does not share its half-day.
+    const uint32_t sortieMatin =
+        Absence(Bruno, P(Lundi10, 0), P(Lundi10, 1), DJBrute, 100, NonCompte);
+    const uint32_t apresSortie = Absence(Bruno, P(Lundi10, 2), P(Lundi10, 3), DJBrute, 100);
+    EXPECT_FALSE(R.ExisteAbsencePrecedenteDansLaDemiJournee(apresSortie, false, {sortieMatin}));
     EXPECT_DOUBLE_EQ(R.NombreDeDemiJourneesDAbsenceDeLEleve(Anne, 0, Ouverte, false,
-                                                             FiltreAbsenceTout, FiltreAbsenceTout),
+                                                            FiltreAbsenceTout, FiltreAbsenceTout),
                      2.0);
     // A pro-rata absence keeps its own value.
     const uint32_t calculee = Absence(Anne, P(Mardi11, 0), P(Mardi11, 1), DJCalculee, 50);
     Absence(Anne, P(Mardi11, 2), P(Mardi11, 3), DJCalculee, 50);
     EXPECT_DOUBLE_EQ(R.NombreDeDemiJourneesDAbsenceDeLEleve(Anne, 0, Ouverte, false,
-                                                             FiltreAbsenceTout, FiltreAbsenceTout),
+                                                            FiltreAbsenceTout, FiltreAbsenceTout),
                      3.0);
 
     // The filters: settled, receivable, motives, non-counted motives.
@@ -350,30 +366,26 @@ TEST_F(TAbsencesEleveEssai, TotalDeLEleveCompteUneFoisLaDemiJourneePartagee) {
         TCardinalDynArray motifs;
         double attendu;
     } cas[] = {
-        {false, 3, 3, {}, 5.0},
-        {true, 3, 3, {}, 3.0},
-        {false, 3, 2, {}, 0.5},
-        {false, 3, 1, {}, 4.5},
-        {false, 2, 3, {}, 0.5},
-        {false, 0, 3, {}, 0.0},
-        {false, 3, 3, {NonCompte}, 2.0},
-        {false, 3, 3, {Motif}, 3.0},
+        {false, 3, 3, {}, 5.0},          {true, 3, 3, {}, 3.0},       {false, 3, 2, {}, 0.5},
+        {false, 3, 1, {}, 4.5},          {false, 2, 3, {}, 0.5},      {false, 0, 3, {}, 0.0},
+        {false, 3, 3, {NonCompte}, 2.0}, {false, 3, 3, {Motif}, 3.0},
     };
     for (const auto &c : cas)
         EXPECT_DOUBLE_EQ(R.NombreDeDemiJourneesDAbsenceDeLEleve(Anne, 0, Ouverte, c.sansNonComptes,
-                                                                 c.recevable, c.reglee, c.motifs),
+                                                                c.recevable, c.reglee, c.motifs),
                          c.attendu)
             << c.sansNonComptes << int(c.recevable) << int(c.reglee);
     // Within Monday afternoon only.
-    EXPECT_DOUBLE_EQ(R.NombreDeDemiJourneesDAbsenceDeLEleve(Anne, P(Lundi10, 4), P(Lundi10, 9),
-                                                             false, 3, 3),
-                     1.0);
+    EXPECT_DOUBLE_EQ(
+        R.NombreDeDemiJourneesDAbsenceDeLEleve(Anne, P(Lundi10, 4), P(Lundi10, 9), false, 3, 3),
+        1.0);
     EXPECT_DOUBLE_EQ(R.NombreDeDemiJourneesDAbsenceDeLEleve(Emma, 0, Ouverte, false, 3, 3), 0.0);
 }
 
 TEST_F(TAbsencesEleveEssai, AbsencesFusionnables) {
     const TypeAbsenceEleve vendredi = Ligne(Anne, P(Vendredi14, 0), P(Vendredi14, 9));
-    const auto suivante = [&](uint32_t ADebut, const std::function<void(TypeAbsenceEleve &)> &AModifier = {}) {
+    const auto suivante = [&](uint32_t ADebut,
+                              const std::function<void(TypeAbsenceEleve &)> &AModifier = {}) {
         TypeAbsenceEleve r = Ligne(Anne, ADebut, ADebut + 3);
         if (AModifier) AModifier(r);
         return r;
@@ -387,16 +399,20 @@ TEST_F(TAbsencesEleveEssai, AbsencesFusionnables) {
         {suivante(P(Lundi17, 0)), true, "over the week-end"},
         {suivante(P(J(2018, 9, 18), 0)), false, "a working day between"},
         {suivante(P(Lundi17, 1)), false, "not at the day's first place"},
-        {suivante(P(Lundi17, 0), [&](TypeAbsenceEleve &r) { r.NumeroEleve = Bruno; }), false, "another pupil"},
-        {suivante(P(Lundi17, 0), [&](TypeAbsenceEleve &r) { r.NumeroMotif = NonCompte; }), false, "another motive"},
-        {suivante(P(Lundi17, 0), [&](TypeAbsenceEleve &r) { r.DTSignalementFamille = Lundi17; }), false, "reported to the family"},
-        {suivante(P(Lundi17, 0), [&](TypeAbsenceEleve &r) { r.DTSignalementAcademie = Lundi17; }), false, "reported to the academy"},
+        {suivante(P(Lundi17, 0), [&](TypeAbsenceEleve &r) { r.NumeroEleve = Bruno; }), false,
+         "another pupil"},
+        {suivante(P(Lundi17, 0), [&](TypeAbsenceEleve &r) { r.NumeroMotif = NonCompte; }), false,
+         "another motive"},
+        {suivante(P(Lundi17, 0), [&](TypeAbsenceEleve &r) { r.DTSignalementFamille = Lundi17; }),
+         false, "reported to the family"},
+        {suivante(P(Lundi17, 0), [&](TypeAbsenceEleve &r) { r.DTSignalementAcademie = Lundi17; }),
+         false, "reported to the academy"},
     };
     for (const auto &c : cas)
         EXPECT_EQ(R.AbsenceFusionnableAvecPrecedente(c.suivante, vendredi), c.attendu) << c.cas;
     // Not ending on the day's last place.
-    EXPECT_FALSE(R.AbsenceFusionnableAvecPrecedente(suivante(P(Lundi17, 0)),
-                                                    Ligne(Anne, P(Vendredi14, 0), P(Vendredi14, 8))));
+    EXPECT_FALSE(R.AbsenceFusionnableAvecPrecedente(
+        suivante(P(Lundi17, 0)), Ligne(Anne, P(Vendredi14, 0), P(Vendredi14, 8))));
     // Free half-days that do not count are stepped over.
     TSansDemiJourneesLibresSelonCours sans;
     JourDeCycle(1, {TypeDemiJournee::Matin, TypeDemiJournee::ApresMidi});
@@ -418,7 +434,8 @@ TEST_F(TAbsencesEleveEssai, FusionSansFinNeBouclePas) {
         Invalider();
         for (int32_t j = 0; j < 7; ++j)
             JourDeCycle(j, {TypeDemiJournee::Matin, TypeDemiJournee::ApresMidi});
-        ASSERT_TRUE(Base->RequetesPlaces->EstDemiJourneeLibreDePlaceAnnuelle(int32_t(P(Samedi15, 0))));
+        ASSERT_TRUE(
+            Base->RequetesPlaces->EstDemiJourneeLibreDePlaceAnnuelle(int32_t(P(Samedi15, 0))));
         EXPECT_FALSE(R.AbsenceFusionnableAvecPrecedente(lundi, vendredi));
     }
     // A grid without a working weekday.
@@ -449,8 +466,10 @@ TEST_F(TAbsencesEleveEssai, Recherches) {
     EXPECT_EQ(R.AbsencesEntrePlaces(P(Lundi10, 6), P(Lundi10, 9)), TCardinalDynArray({semaine}));
 
     EXPECT_EQ(R.AbsencesDeLEleveEntrePlaces(Anne, 0, Ouverte), TCardinalDynArray({lundi, mardi}));
-    EXPECT_EQ(R.AbsencesDeLEleveEntrePlaces(Anne, P(Lundi10, 6), P(Lundi10, 9)), TCardinalDynArray());
-    EXPECT_EQ(R.AbsencesDeLEleveEntreDates(Chloe, Vendredi14, Lundi17), TCardinalDynArray({ouverte}));
+    EXPECT_EQ(R.AbsencesDeLEleveEntrePlaces(Anne, P(Lundi10, 6), P(Lundi10, 9)),
+              TCardinalDynArray());
+    EXPECT_EQ(R.AbsencesDeLEleveEntreDates(Chloe, Vendredi14, Lundi17),
+              TCardinalDynArray({ouverte}));
     EXPECT_EQ(R.AbsencesDeLEleveEntreDates(Chloe, J(2018, 8, 1), J(2018, 9, 10)),
               TCardinalDynArray({avant}));
     // Weekly place 12 of week 2: Tuesday 11, slot 2.
@@ -495,21 +514,18 @@ TEST_F(TAbsencesEleveEssai, PlacesDeCoursManqueesEtTauxDePresence) {
         bool actif, sansNonComptes;
         int32_t manquees;
     } cas[] = {
-        {Lundi10, Vendredi14, true, false, 2},
-        {Lundi10, J(2018, 9, 21), true, false, 3},
-        {Lundi10, J(2018, 9, 21), true, true, 2},
-        {Lundi10, J(2018, 9, 21), false, false, 0},
-        {J(2018, 9, 21), Lundi10, true, false, 0},
-        {J(2018, 9, 24), J(2018, 9, 28), true, false, 0},
+        {Lundi10, Vendredi14, true, false, 2},     {Lundi10, J(2018, 9, 21), true, false, 3},
+        {Lundi10, J(2018, 9, 21), true, true, 2},  {Lundi10, J(2018, 9, 21), false, false, 0},
+        {J(2018, 9, 21), Lundi10, true, false, 0}, {J(2018, 9, 24), J(2018, 9, 28), true, false, 0},
     };
     for (const auto &c : cas)
         EXPECT_EQ(R.NombreDePlacesDeCoursManqueesEntreDates(Anne, c.debut, c.fin, c.actif,
                                                             c.sansNonComptes, 3, 3),
                   c.manquees)
             << c.debut << "-" << c.fin;
-    EXPECT_EQ(R.NombreDePlacesDeCoursManqueesEntreDates(Anne, Lundi10, J(2018, 9, 21), true,
-                                                       false, 3, 2),
-              0);
+    EXPECT_EQ(
+        R.NombreDePlacesDeCoursManqueesEntreDates(Anne, Lundi10, J(2018, 9, 21), true, false, 3, 2),
+        0);
     EXPECT_DOUBLE_EQ(R.TauxDePresenceDeLEleve(Anne, Lundi10, Vendredi14), 0.0);
     // The non-counted motive is left out of the missed places.
     EXPECT_DOUBLE_EQ(R.TauxDePresenceDeLEleve(Anne, Lundi10, J(2018, 9, 21)), 0.5);
@@ -546,7 +562,8 @@ TEST_F(TAbsencesEleveEssai, MemeMotifALaPlace) {
 }
 
 TEST_F(TAbsencesEleveEssai, DroitsDeModification) {
-    const uint32_t prof = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Martin"_s, u"Paul"_s));
+    const uint32_t prof =
+        Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Martin"_s, u"Paul"_s));
     const uint32_t autreProf =
         Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Petit"_s, u"Luc"_s));
     TypePersonnel p;
@@ -556,7 +573,8 @@ TEST_F(TAbsencesEleveEssai, DroitsDeModification) {
     p.NumeroAuthentifiant = p.NumeroAuthentifiantENT = Base->CreerAuthentifiant(u"vs"_s);
     const uint32_t cpe = Base->XiPersonnel->Creer(p);
     const auto absence = [&](uint32_t AFin, TypeGenreIndividuAuteur AGenre, uint32_t AIndividu) {
-        TypeAbsenceEleve r = Ligne(Anne, P(Lundi10, 0) + Base->XiAbsenceEleve->NombreArticles() * 10, AFin);
+        TypeAbsenceEleve r =
+            Ligne(Anne, P(Lundi10, 0) + Base->XiAbsenceEleve->NombreArticles() * 10, AFin);
         if (AFin != Ouverte) r.PlaceFin = r.PlaceDebut + 1;
         r.GenreIndividu = AGenre;
         r.NumeroIndividu = AIndividu;
@@ -605,4 +623,28 @@ TEST_F(TAbsencesEleveEssai, DroitsDeModification) {
     int32_t code = -1;
     EXPECT_TRUE(R.PeutModifierAbsence(professeur, vieScolaire, 0, code));
     EXPECT_EQ(code, RefusAbsenceAucun);
+}
+
+TEST_F(TAbsencesEleveEssai, DemiJourneesDeStage) {
+    // Anne is on an internship on Wednesday 12 and Thursday 13.
+    Base->XiTypeDeStage->Creer(TypeTypeDeStage{0, OCTDS_Pre_EnEntreprise, u"En entreprise"_s});
+    TypeSessionDeStage session;
+    Base->XiSessionDeStage->ValeursParDefautDe(session);
+    session.Libelle = u"Septembre"_s;
+    TypeStage stage;
+    Base->XiStage->ValeursParDefautDe(stage);
+    stage.NumeroEleve = Anne;
+    stage.NumeroSessionDeStage = Base->XiSessionDeStage->Creer(session);
+    const uint32_t s = Base->XiStage->Creer(stage);
+    Base->XiDatesStage->Creer(TypeDatesStage{0, GNS_Stage, s, Mercredi12, J(2018, 9, 13)});
+    const uint32_t semaine = Absence(Anne, P(Lundi10, 0), P(Vendredi14, 9));
+    // Counted unless the option removes them and the block does not keep them.
+    EXPECT_EQ(R.NombreDeDemiJourneesBrutesDAbsence(semaine), 10);
+    const bool ancienne = OptionsDizudo.EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences;
+    OptionsDizudo.EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences = true;
+    EXPECT_EQ(R.NombreDeDemiJourneesBrutesDAbsence(semaine), 6);
+    EXPECT_EQ(R.DemiJourneesCalculeesDAbsence(semaine), 600);
+    Parametres.SetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ(true);
+    EXPECT_EQ(R.NombreDeDemiJourneesBrutesDAbsence(semaine), 10);
+    OptionsDizudo.EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences = ancienne;
 }
