@@ -92,11 +92,10 @@ struct TRequetesAbsenceEleve::TFaitsDemiJournees {
 
 TRequetesAbsenceEleve::TRequetesAbsenceEleve(
     TXiAbsenceEleve &AAbsences, TXiMotifAbsenceEleve &AMotifs, TXiCours &ACours,
-    TXiJourDeCycle &AJoursDeCycle, TParametresAbsenceEleve &AParametres,
-    TParametresGrille &AGrille, TRequetesCoursDEleve &ACoursDEleve, TRequetesPlaces &APlaces,
-    TRequetesDispense &ADispenses, TRequetesStage &AStages,
-    TRequetesEmploiDuTemps &AEmploiDuTemps, TRequetesDatesCycles &ADatesCycles,
-    TXiRelationDocJointEleveEvenementVS &ADocuments)
+    TXiJourDeCycle &AJoursDeCycle, TParametresAbsenceEleve &AParametres, TParametresGrille &AGrille,
+    TRequetesCoursDEleve &ACoursDEleve, TRequetesPlaces &APlaces, TRequetesDispense &ADispenses,
+    TRequetesStage &AStages, TRequetesEmploiDuTemps &AEmploiDuTemps,
+    TRequetesDatesCycles &ADatesCycles, TXiRelationDocJointEleveEvenementVS &ADocuments)
     : FAbsences(AAbsences), FMotifs(AMotifs), FCours(ACours), FJoursDeCycle(AJoursDeCycle),
       FParametres(AParametres), FGrille(AGrille), FCoursDEleve(ACoursDEleve), FPlaces(APlaces),
       FDispenses(ADispenses), FStages(AStages), FEmploiDuTemps(AEmploiDuTemps),
@@ -149,15 +148,13 @@ TypeDemiJoursLibres TRequetesAbsenceEleve::DemiJoursLibres() const {
 }
 
 TypeSetDemiJournee TRequetesAbsenceEleve::DemiJourneesAvecCoursDeLEleve(uint32_t AEleve,
-                                                                       TDateTime ADate) {
+                                                                        TDateTime ADate) {
     TypeSetDemiJournee r;
     const int64_t debut = PremierePlace(ADate);
     TCardinalDynArray cours;
-    FCoursDEleve.CoursDElevePendantPlages(cours, AEleve, int32_t(debut),
-                                          int32_t(debut + PPJ() - 1), ToutesCausesAnnulation,
-                                          StatutsCoursDEleve,
-                                          TypeParentesCours{TypeParenteCours::CoursPere},
-                                          GAEV_SansImportance);
+    FCoursDEleve.CoursDElevePendantPlages(
+        cours, AEleve, int32_t(debut), int32_t(debut + PPJ() - 1), ToutesCausesAnnulation,
+        StatutsCoursDEleve, TypeParentesCours{TypeParenteCours::CoursPere}, GAEV_SansImportance);
     const uint32_t ppj = uint32_t(PPJ()), coupure = FGrille.GetPlaceDemiJourneeAbsence();
     for (const uint32_t c : cours) {
         const TypeCours *record = FCours.Get(c);
@@ -185,8 +182,10 @@ TRequetesAbsenceEleve::FaitsDeLaDate(uint32_t AEleve, TDateTime ADate,
     TypeSetDemiJournee libres, tableLibres;
     for (const TypeDemiJournee d : {Matin, ApresMidi})
         if (dansCycle && ALibres.EstLibre(d, indice)) tableLibres.Inclure(d);
-    if (selonCours) libres = tableLibres;
-    else r.LibresExclues = tableLibres;
+    if (selonCours)
+        libres = tableLibres;
+    else
+        r.LibresExclues = tableLibres;
 
     if (FParametres.GetPriseEnCompteCoursCalculDansDJ()) {
         r.Comptees = DemiJourneesAvecCoursDeLEleve(AEleve, ADate);
@@ -207,8 +206,8 @@ TRequetesAbsenceEleve::FaitsDeLaDate(uint32_t AEleve, TDateTime ADate,
 // --- raw and pro-rata counts ---
 
 int32_t TRequetesAbsenceEleve::NombreDeDemiJourneesBrutes(uint32_t AAbsence, uint32_t APremiere,
-                                                        uint32_t ADerniere,
-                                                        const TypeDemiJoursLibres &ALibres) {
+                                                          uint32_t ADerniere,
+                                                          const TypeDemiJoursLibres &ALibres) {
     const TypeAbsenceEleve *r = FAbsences.Get(AAbsence);
     if (!r) return 0;
     const TypeAbsenceEleve a = *r;
@@ -241,8 +240,8 @@ int32_t TRequetesAbsenceEleve::NombreDeDemiJourneesBrutesDAbsence(uint32_t AAbse
 }
 
 int32_t TRequetesAbsenceEleve::DemiJourneesCalculees(uint32_t AAbsence, uint32_t APremiere,
-                                                   uint32_t ADerniere,
-                                                   const TypeDemiJoursLibres &ALibres) {
+                                                     uint32_t ADerniere,
+                                                     const TypeDemiJoursLibres &ALibres) {
     const TypeAbsenceEleve *r = FAbsences.Get(AAbsence);
     if (!r) return 0;
     const TypeAbsenceEleve a = *r;
@@ -304,17 +303,18 @@ int32_t TRequetesAbsenceEleve::DemiJourneesCalculeesDAbsence(uint32_t AAbsence) 
 }
 
 int32_t TRequetesAbsenceEleve::SommeDemiJourneesCalculees(const TCardinalDynArray &AAbsences,
-                                                        uint32_t APremiere, uint32_t ADerniere) {
+                                                          uint32_t APremiere, uint32_t ADerniere) {
     const TypeDemiJoursLibres libres = DemiJoursLibres();
     int32_t somme = 0;
-    for (const uint32_t n : AAbsences) somme += DemiJourneesCalculees(n, APremiere, ADerniere, libres);
+    for (const uint32_t n : AAbsences)
+        somme += DemiJourneesCalculees(n, APremiere, ADerniere, libres);
     return somme;
 }
 
 // --- report cards ---
 
 int32_t TRequetesAbsenceEleve::CalculerDemiJourneesBulletinDAbsence(uint32_t AAbsence,
-                                                                  bool &ACalculee) {
+                                                                    bool &ACalculee) {
     const bool brute = FParametres.GetDemiJourneeBruteBulletin();
     ACalculee = !brute;
     const TypeAbsenceEleve *r = FAbsences.Get(AAbsence);
@@ -392,7 +392,8 @@ int32_t TRequetesAbsenceEleve::DemiJourneesBulletinDAbsenceSurPlaces(
             const int64_t tout =
                 FPlaces.NombrePlacesAnnuellesOuvrables(int32_t(a.PlaceDebut), int32_t(e));
             if (tout <= 0) return 0;
-            return int32_t(ArrondiPair(int64_t(DemiJourneesBulletinDAbsence(AAbsence)) * partie, tout));
+            return int32_t(
+                ArrondiPair(int64_t(DemiJourneesBulletinDAbsence(AAbsence)) * partie, tout));
         }
         }
         return 0;
@@ -557,8 +558,8 @@ int32_t TRequetesAbsenceEleve::NombreDePlacesDeCoursManqueesEntreDates(
     const int64_t derniere = FPlaces.DernierePlaceAnnuelleDeDate(AFin);
     if (derniere <= 0 || derniere < premiere) return 0;
     int32_t n = 0;
-    for (const uint32_t a : AbsencesDeLEleveEntrePlaces(AEleve, uint32_t(premiere),
-                                                         uint32_t(derniere))) {
+    for (const uint32_t a :
+         AbsencesDeLEleveEntrePlaces(AEleve, uint32_t(premiere), uint32_t(derniere))) {
         const TypeAbsenceEleve *r = FAbsences.Get(a);
         if (!EstAbsenceRetenue(*r, ASansNonComptabilises, ARecevable, AReglee, {})) continue;
         n += PlacesDeCoursEntrePlaces(AEleve, std::max<int64_t>(premiere, r->PlaceDebut),
@@ -612,13 +613,10 @@ bool TRequetesAbsenceEleve::PeutModifierAbsence(const TypeIndividuAuteur &AIndiv
     const bool ouverte = TXiAbsenceEleve::EstAbsenceOuverte(a);
     if (ouverte && PlaceFinEffective(a) < APlace) return repondre(false, RefusAbsenceTerminee);
     switch (AIndividu.Genre) {
-    case GIA_Administratif:
-        return repondre(true, RefusAbsenceAucun);
+    case GIA_Administratif: return repondre(true, RefusAbsenceAucun);
     case GIA_Personnel:
-    case GIA_Professeur:
-        break;
-    default:
-        return repondre(false, RefusAbsenceInterdit);
+    case GIA_Professeur: break;
+    default: return repondre(false, RefusAbsenceInterdit);
     }
     if (ouverte) return repondre(true, RefusAbsenceAucun);
     if (a.GenreIndividu == GIA_Administratif)
