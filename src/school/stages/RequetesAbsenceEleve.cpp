@@ -503,15 +503,15 @@ uint32_t TRequetesAbsenceEleve::AbsenceDeLEleveALaPlace(uint32_t AEleve, int32_t
 
 TCardinalDynArray TRequetesAbsenceEleve::AbsencesEntrePlaces(uint32_t APremiere,
                                                              uint32_t ADerniere) {
+    // The interval key gives the closed absences meeting the span and every open one starting
+    // by its end; an open one starting before the span must still reach it by now.
     TCardinalDynArray r;
     TFinOuverte finOuverte([this] { return PlaceFinOuverte(); });
-    for (const uint32_t n : FAbsences) {
+    for (const uint32_t n : FAbsences.AbsencesChevauchant(APremiere, ADerniere)) {
         const TypeAbsenceEleve &a = *FAbsences.Get(n);
-        // One starting in the span is kept even when, open, it starts after now.
-        if (a.PlaceDebut <= ADerniere &&
-            (a.PlaceDebut >= APremiere || finOuverte.Fin(a) >= APremiere))
-            r.append(n);
+        if (a.PlaceDebut >= APremiere || finOuverte.Fin(a) >= APremiere) r.append(n);
     }
+    std::sort(r.begin(), r.end());
     return r;
 }
 
@@ -557,7 +557,8 @@ int32_t TRequetesAbsenceEleve::NombreDePlacesDeCoursManqueesEntreDates(
     const int64_t premiere = std::max(FPlaces.PremierePlaceAnnuelleDeDate(ADebut), 0);
     const int64_t derniere = FPlaces.DernierePlaceAnnuelleDeDate(AFin);
     if (derniere <= 0 || derniere < premiere) return 0;
-    int32_t n = 0;
+    // On 64 bits: a grid whose places last nothing gives the largest count per absence.
+    int64_t n = 0;
     for (const uint32_t a :
          AbsencesDeLEleveEntrePlaces(AEleve, uint32_t(premiere), uint32_t(derniere))) {
         const TypeAbsenceEleve *r = FAbsences.Get(a);
@@ -565,7 +566,7 @@ int32_t TRequetesAbsenceEleve::NombreDePlacesDeCoursManqueesEntreDates(
         n += PlacesDeCoursEntrePlaces(AEleve, std::max<int64_t>(premiere, r->PlaceDebut),
                                       std::min<int64_t>(derniere, PlaceFinEffective(*r)));
     }
-    return n;
+    return int32_t(std::min<int64_t>(n, INT32_MAX));
 }
 
 double TRequetesAbsenceEleve::TauxDePresenceDeLEleve(uint32_t AEleve, TDateTime ADebut,

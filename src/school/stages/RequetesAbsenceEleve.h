@@ -7,6 +7,7 @@
 #include "school/types/DemiJournee.h"
 #include "school/types/GenreIndividuAuteur.h"
 #include "school/viescolaire/AbsenceEleve.h"
+#include "school/viescolaire/PlacesAnnee.h"
 
 #include <cstdint>
 
@@ -24,7 +25,7 @@ class TRequetesDatesCycles;
 class TXiRelationDocJointEleveEvenementVS;
 
 // The last place of an open absence.
-inline constexpr uint32_t PlaceFinAbsenceOuverte = 0xFFFFFFFF;
+inline constexpr uint32_t PlaceFinAbsenceOuverte = PlaceOuverte;
 
 // A filter on a Boolean of an absence (MotifRecevable, Reglee): bit 0 keeps the absences
 // whose flag is false, bit 1 those whose flag is true.

@@ -41,8 +41,8 @@ TypeListeIntervalDatetime TRequetesSessionDeStage::PeriodesDeSessionDansLAnnee(
 TDateTime TRequetesSessionDeStage::DateDebutDeSession(uint32_t ASession, bool ABornee) const {
     const TypeListeIntervalDatetime periodes = PeriodesDeSession(ASession);
     if (periodes.Count() == 0) return 0;
+    // Sorted by start.
     TDateTime r = Jour(periodes[0].DateDebut);
-    for (const TypeIntervalDateTime &p : periodes) r = std::min(r, Jour(p.DateDebut));
     if (ABornee) r = std::clamp(r, FAnnee.GetPremiereDate(), FAnnee.GetDerniereDate());
     return r;
 }

@@ -61,11 +61,9 @@ void TrierParFin(TypeListeIntervalDatetime &AListe) {
 // The same month and day in another year; 29 February becomes the 28th out of leap years.
 TDateTime MemeJourEn(int32_t AAnnee, TDateTime ADate) {
     const int32_t mois = TMethodesCalendrier::Mois(ADate);
-    int32_t jour = TMethodesCalendrier::Jour(ADate);
-    if (mois == 2 && jour == 29) {
-        const bool bissextile = (AAnnee % 4 == 0 && AAnnee % 100 != 0) || AAnnee % 400 == 0;
-        if (!bissextile) jour = 28;
-    }
+    const int32_t jour =
+        std::min(TMethodesCalendrier::Jour(ADate),
+                 int32_t(TMethodesCalendrier::NombreJours(uint16_t(AAnnee), mois)));
     return TMethodesCalendrier::EncoderDate(AAnnee, mois, jour);
 }
 } // namespace
@@ -185,11 +183,7 @@ TCardinalDynArray TRequetesStage::StagesCourantsDeSession(uint32_t ASession) con
 }
 
 TCardinalDynArray TRequetesStage::StagesNonInterrompusDeLEleve(uint32_t AEleve) const {
-    TCardinalDynArray r;
-    const TDateTime aujourdhui = Maintenant();
-    for (const uint32_t s : FStages.StagesDeEleve(AEleve))
-        if (EtatDuStageALaDate(s, aujourdhui) != ES_Interrompu) r.append(s);
-    return r;
+    return StagesDeLEleve(AEleve, false, false);
 }
 
 // --- presence of a pupil ---
@@ -279,14 +273,13 @@ bool TRequetesStage::EstEleveEnStageEntrePlaces(uint32_t AEleve, int32_t APremie
     TDetailsJournee details;
     for (const uint32_t s : stages) {
         DemiJourneesDeStage(s, APremierePlace, ADernierePlace, &details);
-        const TypeHoraireHebdomadaireStage &horaires = FStages.Get(s)->HorairesHebdomadaires;
         for (const TDateTime jour : details.KeysOrdonnees()) {
             TypeSetDemiJournee demiJournees = details.value(jour);
             if (jour == premierJour && sansPremierMatin) demiJournees.Exclure(TypeDemiJournee::Matin);
             if (jour == dernierJour && sansDernierApresMidi)
                 demiJournees.Exclure(TypeDemiJournee::ApresMidi);
-            for (const TypeDemiJournee d : {TypeDemiJournee::Matin, TypeDemiJournee::ApresMidi})
-                if (demiJournees.Contient(d) && HeuresRenseignees(horaires, jour, d)) return true;
+            // Only half-days with hours were stored.
+            if (!demiJournees.EstVide()) return true;
         }
     }
     return false;
@@ -576,9 +569,9 @@ TCardinalDynArray TRequetesStage::StagesDeLEntrepriseLogesSurPlace(uint32_t AEnt
 TCardinalDynArray TRequetesStage::StagesDeLEleve(uint32_t AEleve, bool ATous,
                                                 bool AAvecSessionSeulement) const {
     TCardinalDynArray r;
-    const TDateTime aujourdhui = Maintenant();
     for (const uint32_t s : FStages.StagesDeEleve(AEleve)) {
-        if (!ATous && EtatDuStageALaDate(s, aujourdhui) == ES_Interrompu) continue;
+        // Interrupted whatever the date: the state's first test.
+        if (!ATous && FStages.Get(s)->DateInterruption > 0) continue;
         if (AAvecSessionSeulement && FStages.GetNumeroSessionDeStage(s) == 0) continue;
         r.append(s);
     }
@@ -631,9 +624,7 @@ TCardinalDynArray TRequetesStage::StagesDesElevesDeBulletin(uint32_t ABulletin,
                                                            uint32_t APeriode) const {
     TCardinalDynArray r;
     for (const uint32_t eleve : FBulletins.ElevesDeBulletinPourPeriode(ABulletin, APeriode))
-        for (const uint32_t s : FStages.StagesDeEleve(eleve))
-            if (!FStages.EstStageHistorique(s) && FStages.Get(s)->DateInterruption == 0)
-                r.append(s);
+        r += FStages.StagesEnCoursDeEleve(eleve, false);
     return r;
 }
 

@@ -47,7 +47,8 @@ using TypeEtatsStage = TEnsembleDe<TypeEtatStage, ES_AVenir, ES_EleveSorti>;
 // What the absence queries, the internship and company services and the windows ask about
 // pupils' internships beyond a row read. An internship's periods are the period rows of kind
 // GNS_Stage; "the year" is the current school year. Comparisons by day look at whole days
-// only. An absent internship, pupil or company answers 0, false or empty.
+// only. An absent internship, pupil or company answers 0, false or empty; an absent
+// internship's state is ES_EleveSorti.
 class TRequetesStage : public TRequetesViVUR {
     TAV_CLASSE(TRequetesStage, TRequetesViVUR)
 public:
