@@ -18,6 +18,7 @@
 #include "school/viescolaire/GenreIndividu.h"
 #include "school/viescolaire/GenreNaturePunitionSanction.h"
 #include "school/viescolaire/GenreProfilAutorisation.h"
+#include "school/viescolaire/GenreRessourcePunitionSanction.h"
 #include "school/notation/GenreElementCompetence.h"
 #include "school/notation/GenreElementEvalue.h"
 #include "school/notation/GenreEvaluation.h"

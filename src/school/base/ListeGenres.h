@@ -190,7 +190,7 @@
     ATTENTE(TypeGenreElementDossier, GE_AbsenceRepas, XiAbsenceRepas) \
     ATTENTE(TypeGenreElementDossier, GE_AbsenceInternat, XiAbsenceInternat) \
     ATTENTE(TypeGenreElementDossier, GE_PassageInfirmerie, XiPassageInfirmerie) \
-    ATTENTE(TypeGenreElementDossier, GE_Incident, XiIncident) \
+    REEL(TypeGenreElementDossier, GE_Incident, XiIncident) \
     ENUMERATION(TypeGenreAbsenceRetard, 4, 0) \
     ATTENTE(TypeGenreAbsenceRetard, GAR_Absence, XiAbsenceEleve) \
     ATTENTE(TypeGenreAbsenceRetard, GAR_Retard, XiRetard) \
@@ -264,8 +264,8 @@
     REEL(TypeGenreNatureStage, GNS_Stage, XiStage) \
     REEL(TypeGenreNatureStage, GNS_Offre, XiOffreDeStage) \
     ENUMERATION(TypeGenreRessourcePunitionSanction, 2, 0) \
-    ATTENTE(TypeGenreRessourcePunitionSanction, GRPS_Punition, XiPunition) \
-    ATTENTE(TypeGenreRessourcePunitionSanction, GRPS_Sanction, XiSanction) \
+    REEL(TypeGenreRessourcePunitionSanction, GRPS_Punition, XiPunition) \
+    REEL(TypeGenreRessourcePunitionSanction, GRPS_Sanction, XiSanction) \
     ENUMERATION(TypeGenreMesureDisciplinaire, 4, 0) \
     ATTENTE(TypeGenreMesureDisciplinaire, MD_Punition, XiPunition) \
     ATTENTE(TypeGenreMesureDisciplinaire, MD_Sanction, XiSanction) \
