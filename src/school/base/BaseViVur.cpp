@@ -16,6 +16,7 @@
 #include "school/types/PrecisionDroit.h"
 #include "school/viescolaire/GenreElementDossier.h"
 #include "school/viescolaire/GenreIndividu.h"
+#include "school/viescolaire/GenreMesureDisciplinaire.h"
 #include "school/viescolaire/GenreNaturePunitionSanction.h"
 #include "school/viescolaire/GenreProfilAutorisation.h"
 #include "school/viescolaire/GenreRessourcePunitionSanction.h"

@@ -187,8 +187,8 @@
     REEL(TypeGenreElementDossier, GE_Sanction, XiSanction) \
     REEL(TypeGenreElementDossier, GE_Communication, XiCommunication) \
     REEL(TypeGenreElementDossier, GE_ConvocationVS, XiConvocationDirIzirorar) \
-    ATTENTE(TypeGenreElementDossier, GE_AbsenceRepas, XiAbsenceRepas) \
-    ATTENTE(TypeGenreElementDossier, GE_AbsenceInternat, XiAbsenceInternat) \
+    REEL(TypeGenreElementDossier, GE_AbsenceRepas, XiAbsenceRepas) \
+    REEL(TypeGenreElementDossier, GE_AbsenceInternat, XiAbsenceInternat) \
     ATTENTE(TypeGenreElementDossier, GE_PassageInfirmerie, XiPassageInfirmerie) \
     REEL(TypeGenreElementDossier, GE_Incident, XiIncident) \
     ENUMERATION(TypeGenreAbsenceRetard, 4, 0) \
@@ -267,10 +267,10 @@
     REEL(TypeGenreRessourcePunitionSanction, GRPS_Punition, XiPunition) \
     REEL(TypeGenreRessourcePunitionSanction, GRPS_Sanction, XiSanction) \
     ENUMERATION(TypeGenreMesureDisciplinaire, 4, 0) \
-    ATTENTE(TypeGenreMesureDisciplinaire, MD_Punition, XiPunition) \
-    ATTENTE(TypeGenreMesureDisciplinaire, MD_Sanction, XiSanction) \
-    ATTENTE(TypeGenreMesureDisciplinaire, MD_Dossier, XiDossier) \
-    ATTENTE(TypeGenreMesureDisciplinaire, MD_Incident, XiIncident) \
+    REEL(TypeGenreMesureDisciplinaire, MD_Punition, XiPunition) \
+    REEL(TypeGenreMesureDisciplinaire, MD_Sanction, XiSanction) \
+    REEL(TypeGenreMesureDisciplinaire, MD_Dossier, XiDossier) \
+    REEL(TypeGenreMesureDisciplinaire, MD_Incident, XiIncident) \
     ENUMERATION(TypeGenreStructureNotation, 2, 0) \
     REEL(TypeGenreStructureNotation, GSN_Service, XiService) \
     REEL(TypeGenreStructureNotation, GSN_DisciplineBrevet, XiMetaMatiere) \

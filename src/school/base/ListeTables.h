@@ -36,7 +36,7 @@
     REEL(25, XiContraintesClasse, "school/classes/ContraintesClasse.h", ParametresGrille) \
     REEL(26, XiContraintesProfesseur, "school/personnels/ContraintesProfesseur.h", ParametresGrille) \
     REEL(27, XiContrat, "school/etablissement/Contrat.h") \
-    ATTENTE(28, XiControleDemiPension) \
+    REEL(28, XiControleDemiPension, "school/viescolaire/ControleDemiPension.h") \
     REEL(29, XiCopieGroupeUtilisateur, "school/personnels/CopieGroupeUtilisateur.h") \
     REEL(30, XiCopieUtilisateur, "school/personnels/CopieUtilisateur.h", XiCopieGroupeUtilisateur) \
     ATTENTE(31, XiDemiJourneeFermeeDEP) \
@@ -190,7 +190,7 @@
     ATTENTE(179, XiAlignementPrevisionnel, XiMatiere) \
     ATTENTE(180, XiAlignementMatierePrevisionnel, XiAlignementPrevisionnel, XiMatiere) \
     ATTENTE(181, XiDetachementCDT, XiMatiere) \
-    ATTENTE(182, XiRelationMatiereFacultativeSessionConseil, XiMatiere, XiSessionConseil) \
+    REEL(182, XiRelationMatiereFacultativeSessionConseil, "school/conseils/RelationMatiereFacultativeSessionConseil.h", XiMatiere, XiSessionConseil) \
     REEL(183, XiRelationMatiereMEF, "school/familles/RelationMatiereMEF.h", ParametresPrevisionnel, XiDiscipline, XiMatiere, XiMEF, XiPonderation) \
     ATTENTE(184, XiRelationRelationsMatiereMEF, XiRelationMatiereMEF) \
     ATTENTE(185, XiRelationSimulationMatiere, XiMatiere, XiSimulationRepartitionEleve) \
@@ -219,7 +219,7 @@
     REEL(208, XiMaitreDeStage, "school/familles/MaitreDeStage.h", XiAuthentifiant, XiCivilite, XiCoordonnees, XiEntreprise, XiFonctionEntreprise) \
     REEL(209, XiPersonnel, "school/personnels/Personnel.h", XiAuthentifiant, XiAutorisationPersonnel, XiCivilite, XiCoordonnees, XiCopieUtilisateur, XiFichierExterne, XiFonctionPersonnel, XiO365) \
     ATTENTE(210, XiRelationEntrepriseMetier, XiEntreprise, XiMetier) \
-    ATTENTE(211, XiRelationInspecteurDiscipline, XiDiscipline, XiInspecteurPedagogique) \
+    REEL(211, XiRelationInspecteurDiscipline, "school/personnels/RelationInspecteurDiscipline.h", XiDiscipline, XiInspecteurPedagogique) \
     ATTENTE(212, XiRelationLieuxDeStageSiegeSocial, XiEntreprise) \
     ATTENTE(213, XiResponsableGEP, XiCivilite, XiPays, XiProfession, XiSituation, XiVille) \
     REEL(214, XiSalle, "school/classes/Salle.h", XiCoordonnees, XiSite) \
@@ -271,7 +271,7 @@
     ATTENTE(260, XiRelationRemplacantMatiere, XiMatiere, XiProfesseur) \
     ATTENTE(261, XiRelationRessourceGestionnaire, XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
     REEL(262, XiRelationSalles, "school/classes/RelationSalles.h", XiSalle) \
-    ATTENTE(263, XiReportPunition, XiLieuDossier, XiPersonnel, XiProfesseur) \
+    REEL(263, XiReportPunition, "school/viescolaire/ReportPunition.h", XiLieuDossier, XiPersonnel, XiProfesseur) \
     ATTENTE(264, XiSignatureEMail, XiFichierExterne) \
     REEL(265, XiSimulation, "school/notation/Simulation.h", XiProfesseur) \
     REEL(266, XiStructureAccueil, "school/viescolaire/StructureAccueil.h", XiCoordonnees) \
@@ -315,7 +315,7 @@
     ATTENTE(304, XiParcoursEducatif, XiClasse, XiEleve, XiGroupe, XiPersonnel, XiProfesseur) \
     ATTENTE(305, XiPassageInfirmerie, XiEleve, XiIssueInterventionInfirmerie, XiTypeInterventionInfirmerie) \
     ATTENTE(306, XiPrefsOptim, XiClasse, XiProfesseur) \
-    ATTENTE(307, XiPresenceEleveRepas, XiEleve) \
+    REEL(307, XiPresenceEleveRepas, "school/viescolaire/PresenceEleveRepas.h", XiEleve) \
     REEL(308, XiProjetIndividuelEleve, "school/suivi/ProjetIndividuelEleve.h", XiEleve, XiProjetIndividuel) \
     REEL(309, XiRelationAbsenceRessourceProf, "school/enseignements/RelationAbsenceRessourceProf.h", XiAbsenceRessource, XiProfesseur) \
     ATTENTE(310, XiRelationActeMedicalPassageInfirmerie, XiActeMedical, XiPassageInfirmerie) \
@@ -390,8 +390,8 @@
     REEL(379, XiCoursGenantSession, "school/conseils/CoursGenantSession.h", XiCours, XiSessionConseil) \
     REEL(380, XiDisponibilite, "school/occupation/Disponibilite.h", XiClasse, XiCours, XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
     ATTENTE(381, XiEltPgmTravailleCDT, XiCahierDeTexte, XiElementProgramme) \
-    ATTENTE(382, XiIndisponibiliteConseil, XiConseilDeClasse) \
-    ATTENTE(383, XiInfosDemandeRemplacement, XiAnnulationCours, XiLettreEnvoyee, XiProfesseur) \
+    REEL(382, XiIndisponibiliteConseil, "school/conseils/IndisponibiliteConseil.h", XiConseilDeClasse) \
+    REEL(383, XiInfosDemandeRemplacement, "school/viescolaire/InfosDemandeRemplacement.h", XiAnnulationCours, XiLettreEnvoyee, XiProfesseur) \
     ATTENTE(384, XiMemoCours, XiCours) \
     ATTENTE(385, XiPrecisionDroit, XiAutorisationPersonnel, XiAutorisationProfesseur, XiCopieGroupeUtilisateur, XiCopieUtilisateur, XiCours, XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
     REEL(386, XiPresenceEleve, "school/enseignements/PresenceEleve.h", XiCours, XiEleve, XiMatiere, XiPersonnel, XiProfesseur, XiSalle) \
@@ -438,35 +438,35 @@
     ATTENTE(427, XiRelationClasseSessionRencontre, XiClasse, XiSessionRencontre) \
     ATTENTE(428, XiRelationSessionRencontreProfSalle, XiProfesseur, XiSalle, XiSessionRencontre) \
     REEL(429, XiRencontre, "school/agenda/Rencontre.h", XiEleve, XiProfesseur, XiSessionRencontre) \
-    ATTENTE(430, XiDisponibiliteRencontre, XiProfesseur, XiRencontre, XiResponsable, XiSessionRencontre) \
+    REEL(430, XiDisponibiliteRencontre, "school/agenda/DisponibiliteRencontre.h", XiProfesseur, XiRencontre, XiResponsable, XiSessionRencontre) \
     REEL(431, XiInternetEvenement, "school/agenda/InternetEvenement.h", XiConseilDeClasse, XiFamilleEvenementAgenda, XiInspecteurPedagogique, XiPersonnel, XiProfesseur, XiRencontre) \
     REEL(432, XiInternetEvenementDestinataireEntite, "school/agenda/InternetEvenementDestinataireEntite.h", XiClasse, XiGroupe, XiInternetEvenement) \
     REEL(433, XiInternetEvenementDestinataireIndividu, "school/agenda/InternetEvenementDestinataireIndividu.h", XiEleve, XiInspecteurPedagogique, XiInternetEvenement, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(434, XiInternetRelationEvenementDocJointEtablissement, XiDocJointEtablissement, XiInternetEvenement) \
-    ATTENTE(435, XiRelationRencontreMatiere, XiMatiere, XiRencontre) \
+    REEL(435, XiRelationRencontreMatiere, "school/agenda/RelationRencontreMatiere.h", XiMatiere, XiRencontre) \
     ATTENTE(436, XiRelationRencontreResponsable, XiRencontre, XiResponsable) \
     REEL(437, XiSMSType, "school/viescolaire/SMSType.h") \
     REEL(438, XiCommunication, "school/viescolaire/Communication.h", XiEleve, XiLettreEnvoyee, XiMedia, XiPersonnel, XiSMSType) \
     REEL(439, XiMotifAbsenceEleve, "school/viescolaire/MotifAbsenceEleve.h", XiLettreType, XiSMSType) \
     REEL(440, XiAbsenceEleve, "school/viescolaire/AbsenceEleve.h", XiEleve, XiLettreType, XiMotifAbsenceEleve, XiPersonnel, XiProfesseur, XiSMSType) \
-    ATTENTE(441, XiAbsenceInternat, XiEleve, XiLettreType, XiMotifAbsenceEleve, XiSMSType) \
-    ATTENTE(442, XiAbsenceRepas, XiEleve, XiLettreType, XiMotifAbsenceEleve, XiSMSType) \
+    REEL(441, XiAbsenceInternat, "school/viescolaire/AbsenceInternat.h", XiEleve, XiLettreType, XiMotifAbsenceEleve, XiSMSType) \
+    REEL(442, XiAbsenceRepas, "school/viescolaire/AbsenceRepas.h", XiEleve, XiLettreType, XiMotifAbsenceEleve, XiSMSType) \
     REEL(443, XiMotifRetard, "school/viescolaire/MotifRetard.h", XiLettreType, XiSMSType) \
     REEL(444, XiNaturePunition, "school/viescolaire/NaturePunition.h", XiLettreType, XiSMSType) \
     REEL(445, XiNatureSanction, "school/viescolaire/NatureSanction.h", XiLettreType, XiSMSType) \
     REEL(446, XiPunition, "school/viescolaire/Punition.h", XiEleve, XiLettreType, XiMatiere, XiNaturePunition, XiPersonnel, XiProfesseur, XiSMSType) \
     ATTENTE(447, XiObservationIndividuEleve, XiEleve, XiObservation, XiPersonnel, XiProfesseur, XiPunition) \
-    ATTENTE(448, XiProgrammationPunition, XiLieuDossier, XiPersonnel, XiProfesseur, XiPunition, XiReportPunition) \
+    REEL(448, XiProgrammationPunition, "school/viescolaire/ProgrammationPunition.h", XiLieuDossier, XiPersonnel, XiProfesseur, XiPunition, XiReportPunition) \
     REEL(449, XiRelationIncidentProtagoniste, "school/viescolaire/RelationIncidentProtagoniste.h", XiDossier, XiEleve, XiIncident, XiLettreType, XiPersonnel, XiProfesseur, XiSMSType) \
     REEL(450, XiRelationProfilAutorisationNaturePunitionSanction, "school/viescolaire/RelationProfilAutorisationNaturePunitionSanction.h", XiAutorisationPersonnel, XiAutorisationProfesseur, XiNaturePunition, XiNatureSanction) \
     REEL(451, XiRetard, "school/viescolaire/Retard.h", XiEleve, XiLettreType, XiMotifRetard, XiPersonnel, XiProfesseur, XiPunition, XiSMSType) \
     ATTENTE(452, XiConvocationDirIzirorarEvenement, XiAbsenceEleve, XiAbsenceInternat, XiAbsenceRepas, XiConvocationDirIzirorar, XiObservationIndividuEleve, XiPunition, XiRetard) \
     REEL(453, XiSanction, "school/viescolaire/Sanction.h", XiEleve, XiLettreType, XiNatureSanction, XiPersonnel, XiProfesseur, XiSMSType, XiStructureAccueil) \
     REEL(454, XiElementDossier, "school/viescolaire/ElementDossier.h", XiAbsenceEleve, XiCommunication, XiConvocationDirIzirorar, XiDispense, XiDossier, XiPunition, XiRetard, XiSanction) \
-    ATTENTE(455, XiProgrammationSanction, XiSanction) \
+    REEL(455, XiProgrammationSanction, "school/viescolaire/ProgrammationSanction.h", XiSanction) \
     REEL(456, XiRelationIncidentSanction, "school/viescolaire/RelationIncidentSanction.h", XiIncident, XiPunition, XiSanction) \
-    ATTENTE(457, XiRelationMesureDisciplinaireObjetDossier, XiDossier, XiIncident, XiObjetDossier, XiPunition, XiSanction) \
-    ATTENTE(458, XiRelationSanctionSanctionsPrecedentes, XiSanction) \
+    REEL(457, XiRelationMesureDisciplinaireObjetDossier, "school/viescolaire/RelationMesureDisciplinaireObjetDossier.h", XiDossier, XiIncident, XiObjetDossier, XiPunition, XiSanction) \
+    REEL(458, XiRelationSanctionSanctionsPrecedentes, "school/viescolaire/RelationSanctionSanctionsPrecedentes.h", XiSanction) \
     ATTENTE(459, XiSMSEnvoye, XiSMSType) \
     REEL(460, XiStage, "school/stages/Stage.h", ParametresGrille, XiDevise, XiEleve, XiEntreprise, XiOffreDeStage, XiSessionDeStage, XiSessionDeStageHistorique, XiSujetDeStage) \
     REEL(461, XiDatesStage, "school/stages/DatesStage.h", XiOffreDeStage, XiStage) \

@@ -88,6 +88,8 @@ public:
     bool ResoudreConflitCle(void *ARecord, TAccrocheXi *AIndexRefusant) override;
 
     uint32_t NumeroMatiereVide() const { return FMatiereVide; }
+    // By label, then code.
+    const TIndexComparaison<TypeMatiere> &IndexLibelleCode() const { return *FIndexLibelleCode; }
     void SetNumeroMatiereVide(uint32_t AMatiere) { FMatiereVide = AMatiere; }
 
     QString GetCode(uint32_t ANumero) const;

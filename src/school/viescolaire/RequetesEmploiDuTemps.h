@@ -3,7 +3,10 @@
 #include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/EnsembleCardinal.h"
 #include "core/conteneurs/MappingCardinal.h"
+#include "core/dates/DateHeure.h"
 #include "school/cours/CauseAnnulationCours.h"
+#include "school/cours/DomainePar.h"
+#include "school/cours/ListesRessources.h"
 #include "school/cours/StatutCours.h"
 #include "school/requetes/RequetesViVUR.h"
 #include "school/types/GenreRessource.h"
@@ -12,6 +15,7 @@
 
 class TXiCours;
 class TXiRelationCoursRessource;
+class TXiPartieDeClasse;
 class TXiService;
 class TXiMatiere;
 class TXiRelationGroupeComposante;
@@ -42,6 +46,13 @@ enum : uint16_t {
     ObstacleGaev = 256,
 };
 
+// How the audience of a corresponding occurrence is compared with the reference's.
+enum TypeComparaisonAudiences : uint8_t {
+    AudiencesIdentiques, // the same groups, classes and class parts
+    ElevesCommuns,       // a pupil in common at their dates
+    AudiencesCompatibles,
+};
+
 // The occurrences of courses in the weeks of the year: in which weeks a course takes place
 // between two year-long places, how long a pupil's courses last, the courses of a resource
 // over weeks, the weekly time of a teaching service. A course's held weeks are its
@@ -51,8 +62,8 @@ class TRequetesEmploiDuTemps : public TRequetesViVUR {
     TAV_CLASSE(TRequetesEmploiDuTemps, TRequetesViVUR)
 public:
     TRequetesEmploiDuTemps(TXiCours &ACours, TXiRelationCoursRessource &ARelations,
-                           TXiService &AServices, TXiMatiere &AMatieres,
-                           TXiRelationGroupeComposante &ACompositions,
+                           TXiPartieDeClasse &AParties, TXiService &AServices,
+                           TXiMatiere &AMatieres, TXiRelationGroupeComposante &ACompositions,
                            TRequetesCoursDeRessource &ACoursDeRessource, TRequetesPlaces &APlaces,
                            TRequetesSubstituts &ASubstituts, TRequetesCours &ARequetesCours,
                            TRequetesCoursDEleve &ACoursDEleve, TRequetesDispense &ADispenses,
@@ -82,8 +93,7 @@ public:
                                  bool ASansDispenses);
     // Per placed or imposed course of the resource, the weeks of ADomaine its relations with
     // it hold, less those not held for ACauses (none when empty).
-    MappingCardinalDomaine DomainesDesCoursDeRessource(TypeGenreRessource AGenre,
-                                                       uint32_t ANumero,
+    MappingCardinalDomaine DomainesDesCoursDeRessource(TypeGenreRessource AGenre, uint32_t ANumero,
                                                        TypeEnsembleStatut AStatuts,
                                                        TypeDomaine ADomaine,
                                                        TypeCausesAnnulationCours ACauses);
@@ -95,12 +105,49 @@ public:
     // period than every week counts half.
     double VolumeHoraireDuService(uint32_t AService, bool ATousLesCours);
 
+    // Fills ACorrespondants (cleared first) with the courses whose occurrences match the
+    // occurrence of ACours in ASemaine, ACours included, each with the matching weeks. A
+    // teacher of 0 means any of the occurrence's teachers.
+    void CoursCorrespondants(uint32_t ACours, int32_t ASemaine, uint32_t AProfesseur,
+                             TDomainePar<uint32_t> &ACorrespondants, bool AParProfesseur,
+                             TypeComparaisonAudiences AComparaison);
+    // The date of the nearest corresponding occurrence before (after) that of ACours in
+    // ASemaine, 0 when none; AFerieEtHistorique counts as not held the public holidays and
+    // history alone.
+    TDateTime SeancePrecedente(uint32_t AProfesseur, int32_t ASemaine, uint32_t ACours,
+                               bool AMemeDate, bool AFerieEtHistorique, uint32_t &ACoursTrouve,
+                               int32_t &ASemaineTrouvee, bool AParProfesseur,
+                               TypeComparaisonAudiences AComparaison);
+    TDateTime SeanceSuivante(uint32_t AProfesseur, int32_t ASemaine, uint32_t ACours,
+                             bool AMemeDate, bool AFerieEtHistorique, uint32_t &ACoursTrouve,
+                             int32_t &ASemaineTrouvee, bool AParProfesseur,
+                             TypeComparaisonAudiences AComparaison);
+    TDateTime DateSeanceSuivante(uint32_t AProfesseur, int32_t ASemaine, uint32_t ACours,
+                                 bool AMemeDate, bool AFerieEtHistorique, bool AParProfesseur,
+                                 TypeComparaisonAudiences AComparaison);
+    // The services of the occurrence's one class or one group that one of the teachers
+    // (AProfesseur, or else the occurrence's) teaches: with AMode 1 the subject services, with
+    // 0 those carrying their own courses.
+    TypeEnsembleCardinal ServicesDuCoursEnSemaine(int32_t AMode, uint32_t ACours, int32_t ASemaine,
+                                                  uint32_t AProfesseur);
+
 private:
+    // The year-long place and the date of the occurrence of ACours in ASemaine.
+    TDateTime DateDeSeance(uint32_t ACours, int32_t ASemaine, int32_t &APlaceAnnuelle);
+    bool AudiencesCorrespondent(TypeComparaisonAudiences AComparaison, uint32_t ACoursRef,
+                                const TypeEnsemblesRessources &ARef, TDateTime ADateRef,
+                                uint32_t ACours, const TypeEnsemblesRessources &ARessources,
+                                TDateTime ADate);
+    TDateTime SeanceVoisine(bool ASuivante, uint32_t AProfesseur, int32_t ASemaine, uint32_t ACours,
+                            bool AMemeDate, bool AFerieEtHistorique, uint32_t &ACoursTrouve,
+                            int32_t &ASemaineTrouvee, bool AParProfesseur,
+                            TypeComparaisonAudiences AComparaison);
     // The course's first and last places in its week, a child's on its father's.
     bool PlagesDuCours(uint32_t ACours, int32_t &APremiere, int32_t &ADerniere) const;
 
     TXiCours &FCours;
     TXiRelationCoursRessource &FRelations;
+    TXiPartieDeClasse &FParties;
     TXiService &FServices;
     TXiMatiere &FMatieres;
     TXiRelationGroupeComposante &FCompositions;

@@ -3,6 +3,7 @@
 #include "school/viescolaire/IncidentEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/viescolaire/GenreMesureDisciplinaire.h"
 #include "school/viescolaire/LieuDossier.h"
 
 using namespace Qt::StringLiterals;
@@ -55,6 +56,8 @@ TEST_F(TIncidentsEssai, LieuEtIndividusVuEtRA) {
 // Every individual must exist in the table of its genre; 0 is allowed, and the
 // administration names no one.
 TEST_F(TIncidentsEssai, References) {
+    // Measures and file elements of the incident kind are incidents.
+    EXPECT_EQ(Base->TableDeGenre(MD_Incident), Base->XiIncident);
     const uint32_t prof = Professeur(u"Martin"_s);
     using G = TypeGenreIndividuAuteur TypeIncident::*;
     using N = uint32_t TypeIncident::*;

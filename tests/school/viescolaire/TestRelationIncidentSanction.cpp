@@ -11,7 +11,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-struct TMesuresEssai : TIncidentsEssai {
+struct TMesuresDIncidentEssai : TIncidentsEssai {
     TXiRelationIncidentSanction &R = *Base->XiRelationIncidentSanction;
     uint32_t Eleve1 = Eleve(u"Durand"_s);
     uint32_t Bagarre = Incident(Jour(2024, 3, 11)), Vol = Incident(Jour(2024, 3, 12));
@@ -42,7 +42,7 @@ struct TMesuresEssai : TIncidentsEssai {
 };
 } // namespace
 
-TEST_F(TMesuresEssai, PunitionsEtSanctions) {
+TEST_F(TMesuresDIncidentEssai, PunitionsEtSanctions) {
     const uint32_t s = Sanction(), p1 = Punition(), p2 = Punition();
     const uint32_t ls = Lien(Bagarre, GRPS_Sanction, s);
     const uint32_t lp2 = Lien(Bagarre, GRPS_Punition, p2);
@@ -69,7 +69,7 @@ TEST_F(TMesuresEssai, PunitionsEtSanctions) {
 }
 
 // The measure is looked up in the table of its genre.
-TEST_F(TMesuresEssai, References) {
+TEST_F(TMesuresDIncidentEssai, References) {
     const uint32_t s = Sanction(), p = Punition();
     EXPECT_EQ(Base->TableDeGenre(GRPS_Punition), Base->XiPunition);
     EXPECT_EQ(Base->TableDeGenre(GRPS_Sanction), Base->XiSanction);

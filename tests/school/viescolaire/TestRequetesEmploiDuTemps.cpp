@@ -36,7 +36,8 @@ struct TEmploiDuTempsEssai : TElevesEssai {
         LierAuCours(*Base, Mardi, Professeur, Prof);
     }
     // A placed course of 6A in maths, every week of the fifteen.
-    uint32_t Cours(uint32_t APlace, uint32_t ADuree, TypeGenrePeriode APeriode = TypeGenrePeriode::SemaineAB) {
+    uint32_t Cours(uint32_t APlace, uint32_t ADuree,
+                   TypeGenrePeriode APeriode = TypeGenrePeriode::SemaineAB, uint32_t AClasse = 0) {
         const uint32_t c = CreerCours(*Base, Semaines(1, 15), [&](TypeCours &r) {
             r.Place = APlace;
             r.Duree = ADuree;
@@ -45,7 +46,7 @@ struct TEmploiDuTempsEssai : TElevesEssai {
             r.DomaineCours = Semaines(1, 15);
             r.NumeroMatiere = Maths;
         });
-        LierAuCours(*Base, c, Classe, A);
+        LierAuCours(*Base, c, Classe, AClasse != 0 ? AClasse : A);
         return c;
     }
     int32_t Place(int32_t APlace, int32_t ASemaine) {
@@ -154,10 +155,151 @@ TEST_F(TEmploiDuTempsEssai, CoursDeRessourceSurDomaine) {
     TypeCours r = *Base->XiCours->Get(semainesImpaires);
     r.DomaineCours = TypeDomaine::FromArray({1, 3, 5});
     Base->XiCours->Modifier(semainesImpaires, r);
-    const MappingCardinalDomaine d = R.DomainesDesCoursDeRessource(
-        Classe, A, {EnseignementNormal}, Semaines(2, 5), {});
+    const MappingCardinalDomaine d =
+        R.DomainesDesCoursDeRessource(Classe, A, {EnseignementNormal}, Semaines(2, 5), {});
     EXPECT_EQ(d.GetValue(Mardi), Semaines(2, 5));
     EXPECT_EQ(d.GetValue(semainesImpaires), TypeDomaine::FromArray({3, 5}));
     EXPECT_EQ(R.CoursDeRessourceSurDomaine(Classe, A, {EnseignementNormal}, Semaines(2, 2), {}),
               TypeEnsembleCardinal({Mardi}));
+}
+
+TEST_F(TEmploiDuTempsEssai, SeancesPrecedenteEtSuivante) {
+    // The same audience on Thursday with the same teacher; 6B's course of the teacher does not
+    // correspond.
+    const uint32_t jeudi = Cours(33, 1);
+    LierAuCours(*Base, jeudi, Professeur, Prof);
+    const uint32_t autreClasse = Cours(23, 1, TypeGenrePeriode::SemaineAB, B);
+    LierAuCours(*Base, autreClasse, Professeur, Prof);
+    const auto date = [&](uint32_t ACours, int32_t ASemaine) {
+        return Base->RequetesPlaces->DateDePlaceAnnuelle(
+            Place(int32_t(Base->XiCours->GetPlace(ACours)), ASemaine));
+    };
+
+    const struct {
+        bool suivante;
+        int32_t semaine;
+        uint32_t professeur, cours;
+        int32_t semaineTrouvee;
+    } cas[] = {
+        {false, 1, 0, 0, 0}, // the year's first occurrence
+        {false, 5, 0, jeudi, 4}, {false, 5, Prof, jeudi, 4},
+        {true, 5, 0, jeudi, 5},  {true, 15, 0, jeudi, 15},
+    };
+    for (const auto &c : cas) {
+        uint32_t cours = 99;
+        int32_t semaine = 99;
+        const TDateTime d = c.suivante
+                                ? R.SeanceSuivante(c.professeur, c.semaine, Mardi, false, false,
+                                                   cours, semaine, false, AudiencesIdentiques)
+                                : R.SeancePrecedente(c.professeur, c.semaine, Mardi, false, false,
+                                                     cours, semaine, false, AudiencesIdentiques);
+        EXPECT_EQ(cours, c.cours) << c.suivante << " " << c.semaine;
+        EXPECT_EQ(semaine, c.semaineTrouvee) << c.suivante << " " << c.semaine;
+        EXPECT_EQ(d, c.cours ? date(c.cours, c.semaineTrouvee) : 0) << c.semaine;
+    }
+    // From Thursday of the last week nothing follows; Tuesday of week 15 precedes it.
+    EXPECT_EQ(R.DateSeanceSuivante(0, 15, jeudi, false, false, false, AudiencesIdentiques), 0);
+    EXPECT_EQ(R.DateSeanceSuivante(0, 14, jeudi, false, false, false, AudiencesIdentiques),
+              date(Mardi, 15));
+
+    TDomainePar<uint32_t> correspondants;
+    R.CoursCorrespondants(Mardi, 5, 0, correspondants, true, AudiencesIdentiques);
+    EXPECT_EQ(correspondants.GetDomaine(Mardi), Semaines(1, 15));
+    EXPECT_EQ(correspondants.GetDomaine(jeudi), Semaines(1, 15));
+    EXPECT_FALSE(correspondants.Contient(autreClasse));
+    // A teacher foreign to the occurrence, a week outside the course: nothing.
+    const uint32_t autre = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Autre"_s, u"Luc"_s));
+    R.CoursCorrespondants(Mardi, 5, autre, correspondants, false, AudiencesIdentiques);
+    EXPECT_EQ(correspondants.Count(), 0);
+    R.CoursCorrespondants(Mardi, 20, 0, correspondants, false, AudiencesIdentiques);
+    EXPECT_EQ(correspondants.Count(), 0);
+}
+
+TEST_F(TEmploiDuTempsEssai, AudiencesCorrespondantes) {
+    // The teacher's other courses: half A1 on Monday, 6A with 6B on Wednesday, 6B on Thursday.
+    const auto cours = [&](uint32_t APlace,
+                           std::initializer_list<std::pair<TypeGenreRessource, uint32_t>> APublic) {
+        const uint32_t c = CreerCours(*Base, Semaines(1, 15), [&](TypeCours &r) {
+            r.Place = APlace;
+            r.Duree = 1;
+            r.Etat = Pose;
+            r.DomaineCours = Semaines(1, 15);
+            r.NumeroMatiere = Maths;
+        });
+        for (const auto &[genre, numero] : APublic) LierAuCours(*Base, c, genre, numero);
+        LierAuCours(*Base, c, Professeur, Prof);
+        return c;
+    };
+    const uint32_t demi = cours(3, {{PartieDivision, A1}});
+    const uint32_t deux = cours(23, {{Classe, A}, {Classe, B}});
+    const uint32_t autre = cours(33, {{Classe, B}});
+    const TypeDomaine Annee = Semaines(1, 15);
+    const struct {
+        uint32_t reference, candidat;
+        TypeComparaisonAudiences comparaison;
+        TypeDomaine attendu;
+    } cas[] = {
+        {Mardi, demi, AudiencesIdentiques, {}},
+        {Mardi, deux, AudiencesIdentiques, {}},
+        // One class meets a course that holds it, and a part meets its own class.
+        {Mardi, deux, AudiencesCompatibles, Annee},
+        {Mardi, autre, AudiencesCompatibles, {}},
+        {demi, Mardi, AudiencesCompatibles, Annee},
+        {Mardi, demi, AudiencesCompatibles, {}},
+        {deux, autre, AudiencesCompatibles, Annee},
+        {autre, Mardi, AudiencesCompatibles, {}},
+        // Anne is in 6A and A1 all year; David, in 6A in week 5, was in 6B in weeks 1 and 2.
+        {Mardi, demi, ElevesCommuns, Annee},
+        {Mardi, autre, ElevesCommuns, Semaines(1, 2)},
+    };
+    TDomainePar<uint32_t> correspondants;
+    for (const auto &c : cas) {
+        R.CoursCorrespondants(c.reference, 5, 0, correspondants, false, c.comparaison);
+        EXPECT_EQ(correspondants.GetDomaine(c.candidat), c.attendu)
+            << c.reference << " " << c.candidat << " " << int(c.comparaison);
+        EXPECT_EQ(correspondants.Contient(c.candidat), !c.attendu.EstVide());
+    }
+}
+
+TEST_F(TEmploiDuTempsEssai, ServicesDuCoursEnSemaine) {
+    // One subject service per class and subject: the service without marks teaches French.
+    TypeMatiere francais;
+    Base->XiMatiere->ValeursParDefautDe(francais);
+    francais.Code = francais.Libelle = u"FRANCAIS"_s;
+    const uint32_t Francais = Base->XiMatiere->Creer(francais);
+    const auto service = [&](uint32_t AClasse, bool ASansNotes, uint32_t AMatiere) {
+        TypeService s;
+        Base->XiService->ValeursParDefautDe(s);
+        s.GenreService = GS_Matiere;
+        s.NumeroMatiere = AMatiere;
+        s.NumeroClasse = AClasse;
+        s.NumeroProfesseur = Prof;
+        s.SansNotes = ASansNotes;
+        // A whole-class service is its own father.
+        const uint32_t n = Base->XiService->Creer(s);
+        s = *Base->XiService->Get(n);
+        s.IdentServicePere = s.Ident;
+        Base->XiService->Modifier(n, s);
+        return n;
+    };
+    const uint32_t deA = service(A, false, Maths), sansNotes = service(A, true, Francais);
+    service(B, false, Maths);
+    ASSERT_TRUE(Base->XiService->EstSansNotes(sansNotes));
+    ASSERT_FALSE(Base->XiService->EstSansNotes(deA));
+    const uint32_t autre = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Autre"_s, u"Luc"_s));
+    const struct {
+        int32_t mode, semaine;
+        uint32_t professeur;
+        TypeEnsembleCardinal attendu;
+    } cas[] = {
+        {1, 5, 0, {deA, sansNotes}}, {0, 5, 0, {deA}}, {1, 5, Prof, {deA, sansNotes}},
+        {1, 5, autre, {}},           {1, 0, 0, {}},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(R.ServicesDuCoursEnSemaine(c.mode, Mardi, c.semaine, c.professeur), c.attendu)
+            << c.mode << " " << c.semaine << " " << c.professeur;
+    // A course of the group of 6A and B1 has class parts in its audience.
+    const uint32_t groupe = Cours(40, 1);
+    LierAuCours(*Base, groupe, Groupe, G);
+    EXPECT_EQ(R.ServicesDuCoursEnSemaine(1, groupe, 5, Prof), TypeEnsembleCardinal{});
 }

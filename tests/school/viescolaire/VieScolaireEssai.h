@@ -7,6 +7,7 @@
 
 #include "core/dates/Calendrier.h"
 #include "core/dates/DateHeure.h"
+#include "school/viescolaire/MotifAbsenceEleve.h"
 
 #include <gtest/gtest.h>
 
@@ -64,5 +65,12 @@ struct TVieScolaireEssai : ::testing::Test {
         Base->XiMatiere->ValeursParDefautDe(r);
         r.Libelle = r.Code = ACode;
         return Base->XiMatiere->Creer(r);
+    }
+    // The predefined reason that absence rows start with.
+    uint32_t MotifNonEncoreConnu() {
+        TypeMotifAbsenceEleve r;
+        Base->XiMotifAbsenceEleve->MotifPredefini(OCMAE_Expl_MotifNonEncoreConnu, r);
+        r.Libelle = QStringLiteral("Motif non encore connu");
+        return Base->XiMotifAbsenceEleve->Creer(r);
     }
 };
