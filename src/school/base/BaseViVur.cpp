@@ -19,6 +19,7 @@
 #include "school/viescolaire/GenreMesureDisciplinaire.h"
 #include "school/viescolaire/GenreNaturePunitionSanction.h"
 #include "school/viescolaire/GenreProfilAutorisation.h"
+#include "school/viescolaire/GenreRessourcePunitionSanction.h"
 #include "school/notation/GenreElementCompetence.h"
 #include "school/notation/GenreElementEvalue.h"
 #include "school/notation/GenreEvaluation.h"

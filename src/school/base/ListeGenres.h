@@ -190,7 +190,7 @@
     REEL(TypeGenreElementDossier, GE_AbsenceRepas, XiAbsenceRepas) \
     REEL(TypeGenreElementDossier, GE_AbsenceInternat, XiAbsenceInternat) \
     ATTENTE(TypeGenreElementDossier, GE_PassageInfirmerie, XiPassageInfirmerie) \
-    ATTENTE(TypeGenreElementDossier, GE_Incident, XiIncident) \
+    REEL(TypeGenreElementDossier, GE_Incident, XiIncident) \
     ENUMERATION(TypeGenreAbsenceRetard, 4, 0) \
     ATTENTE(TypeGenreAbsenceRetard, GAR_Absence, XiAbsenceEleve) \
     ATTENTE(TypeGenreAbsenceRetard, GAR_Retard, XiRetard) \
@@ -264,13 +264,13 @@
     REEL(TypeGenreNatureStage, GNS_Stage, XiStage) \
     REEL(TypeGenreNatureStage, GNS_Offre, XiOffreDeStage) \
     ENUMERATION(TypeGenreRessourcePunitionSanction, 2, 0) \
-    ATTENTE(TypeGenreRessourcePunitionSanction, GRPS_Punition, XiPunition) \
-    ATTENTE(TypeGenreRessourcePunitionSanction, GRPS_Sanction, XiSanction) \
+    REEL(TypeGenreRessourcePunitionSanction, GRPS_Punition, XiPunition) \
+    REEL(TypeGenreRessourcePunitionSanction, GRPS_Sanction, XiSanction) \
     ENUMERATION(TypeGenreMesureDisciplinaire, 4, 0) \
     REEL(TypeGenreMesureDisciplinaire, MD_Punition, XiPunition) \
     REEL(TypeGenreMesureDisciplinaire, MD_Sanction, XiSanction) \
     REEL(TypeGenreMesureDisciplinaire, MD_Dossier, XiDossier) \
-    ATTENTE(TypeGenreMesureDisciplinaire, MD_Incident, XiIncident) \
+    REEL(TypeGenreMesureDisciplinaire, MD_Incident, XiIncident) \
     ENUMERATION(TypeGenreStructureNotation, 2, 0) \
     REEL(TypeGenreStructureNotation, GSN_Service, XiService) \
     REEL(TypeGenreStructureNotation, GSN_DisciplineBrevet, XiMetaMatiere) \

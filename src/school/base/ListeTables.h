@@ -13,7 +13,7 @@
     ATTENTE(2, XiSequenceHoraire) \
     ATTENTE(3, XiActeMedical) \
     REEL(4, XiActeurDossier, "school/viescolaire/ActeurDossier.h") \
-    ATTENTE(5, XiActionEnvisagee) \
+    REEL(5, XiActionEnvisagee, "school/viescolaire/ActionEnvisagee.h") \
     REEL(6, XiAHE, "school/personnels/AHE.h") \
     REEL(7, XiAlternance, "school/cours/Alternance.h") \
     REEL(8, XiAnneePrecedente, "school/stages/AnneePrecedente.h") \
@@ -236,7 +236,7 @@
     ATTENTE(225, XiFamilleGenerique, XiProfesseur) \
     ATTENTE(226, XiAppreciationGenerique, XiFamilleGenerique, XiProfesseur) \
     ATTENTE(227, XiIManuel, XiProfesseur) \
-    ATTENTE(228, XiIncident, XiLieuDossier, XiPersonnel, XiProfesseur) \
+    REEL(228, XiIncident, "school/viescolaire/Incident.h", XiLieuDossier, XiPersonnel, XiProfesseur) \
     ATTENTE(229, XiInternetActualite, XiInternetCategorie, XiPersonnel, XiProfesseur) \
     ATTENTE(230, XiInternetActualiteContenu, XiInternetActualite) \
     ATTENTE(231, XiInternetActualiteChoix, XiInternetActualiteContenu) \
@@ -255,8 +255,8 @@
     ATTENTE(244, XiRelationCoordinateurPoleDisciplinaire, XiPoleDisciplinaire, XiProfesseur) \
     ATTENTE(245, XiRelationDemandeTravauxDocJointEtablissement, XiDemandeTravaux, XiDocJointEtablissement) \
     ATTENTE(246, XiRelationDocumentJointTAF, XiContenuDeCours, XiDocumentJoint, XiTravailAFaire) \
-    ATTENTE(247, XiRelationIncidentActionEnvisagee, XiActionEnvisagee, XiIncident) \
-    ATTENTE(248, XiRelationIncidentFichierExterne, XiFichierExterne, XiIncident) \
+    REEL(247, XiRelationIncidentActionEnvisagee, "school/viescolaire/RelationIncidentActionEnvisagee.h", XiActionEnvisagee, XiIncident) \
+    REEL(248, XiRelationIncidentFichierExterne, "school/viescolaire/RelationIncidentFichierExterne.h", XiFichierExterne, XiIncident) \
     ATTENTE(249, XiRelationObservationIndividu, XiObservation, XiPersonnel, XiProfesseur) \
     REEL(250, XiRelationProfAHE, "school/professeurs/RelationProfAHE.h", XiAHE, XiProfesseur) \
     REEL(251, XiRelationProfesseurDiscipline, "school/professeurs/RelationProfesseurDiscipline.h", XiDiscipline, XiProfesseur) \
@@ -457,14 +457,14 @@
     REEL(446, XiPunition, "school/viescolaire/Punition.h", XiEleve, XiLettreType, XiMatiere, XiNaturePunition, XiPersonnel, XiProfesseur, XiSMSType) \
     ATTENTE(447, XiObservationIndividuEleve, XiEleve, XiObservation, XiPersonnel, XiProfesseur, XiPunition) \
     REEL(448, XiProgrammationPunition, "school/viescolaire/ProgrammationPunition.h", XiLieuDossier, XiPersonnel, XiProfesseur, XiPunition, XiReportPunition) \
-    ATTENTE(449, XiRelationIncidentProtagoniste, XiDossier, XiEleve, XiIncident, XiLettreType, XiPersonnel, XiProfesseur, XiSMSType) \
+    REEL(449, XiRelationIncidentProtagoniste, "school/viescolaire/RelationIncidentProtagoniste.h", XiDossier, XiEleve, XiIncident, XiLettreType, XiPersonnel, XiProfesseur, XiSMSType) \
     REEL(450, XiRelationProfilAutorisationNaturePunitionSanction, "school/viescolaire/RelationProfilAutorisationNaturePunitionSanction.h", XiAutorisationPersonnel, XiAutorisationProfesseur, XiNaturePunition, XiNatureSanction) \
     REEL(451, XiRetard, "school/viescolaire/Retard.h", XiEleve, XiLettreType, XiMotifRetard, XiPersonnel, XiProfesseur, XiPunition, XiSMSType) \
     ATTENTE(452, XiConvocationDirIzirorarEvenement, XiAbsenceEleve, XiAbsenceInternat, XiAbsenceRepas, XiConvocationDirIzirorar, XiObservationIndividuEleve, XiPunition, XiRetard) \
     REEL(453, XiSanction, "school/viescolaire/Sanction.h", XiEleve, XiLettreType, XiNatureSanction, XiPersonnel, XiProfesseur, XiSMSType, XiStructureAccueil) \
     REEL(454, XiElementDossier, "school/viescolaire/ElementDossier.h", XiAbsenceEleve, XiCommunication, XiConvocationDirIzirorar, XiDispense, XiDossier, XiPunition, XiRetard, XiSanction) \
     REEL(455, XiProgrammationSanction, "school/viescolaire/ProgrammationSanction.h", XiSanction) \
-    ATTENTE(456, XiRelationIncidentSanction, XiIncident, XiPunition, XiSanction) \
+    REEL(456, XiRelationIncidentSanction, "school/viescolaire/RelationIncidentSanction.h", XiIncident, XiPunition, XiSanction) \
     REEL(457, XiRelationMesureDisciplinaireObjetDossier, "school/viescolaire/RelationMesureDisciplinaireObjetDossier.h", XiDossier, XiIncident, XiObjetDossier, XiPunition, XiSanction) \
     REEL(458, XiRelationSanctionSanctionsPrecedentes, "school/viescolaire/RelationSanctionSanctionsPrecedentes.h", XiSanction) \
     ATTENTE(459, XiSMSEnvoye, XiSMSType) \

@@ -118,6 +118,5 @@ TEST(ElementDossier, TablesParGenre) {
         EXPECT_EQ(c.parElement, c.attendu);
         EXPECT_EQ(c.parEvenement, c.attendu);
     }
-    // Meals, boarding, the infirmary and incidents have no table yet.
-    EXPECT_EQ(b.TableDeGenre(GE_Incident), nullptr);
+    EXPECT_EQ(b.TableDeGenre(GE_Incident), b.XiIncident);
 }
