@@ -1,7 +1,5 @@
 #include "school/viescolaire/ActionEnvisagee.h"
 
-#include "school/tables/TableEcole.h"
-
 using namespace Qt::StringLiterals;
 
 TXiActionEnvisagee_Base::TXiActionEnvisagee_Base() : TXiClientServeur(u"TXiActionEnvisagee"_s) {

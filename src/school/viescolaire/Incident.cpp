@@ -6,10 +6,9 @@
 
 using namespace Qt::StringLiterals;
 
-TXiIncident::TXiIncident(TXiLieuDossier &ALieux, TXiPersonnel &APersonnels,
-                         TXiProfesseur &AProfesseurs)
-    : TXiClientServeur(u"TXiIncident"_s), FLieux(ALieux), FPersonnels(APersonnels),
-      FProfesseurs(AProfesseurs) {
+TXiIncident::TXiIncident(TXiLieuDossier &ALieux, TXiPersonnel &,
+                         TXiProfesseur &)
+    : TXiClientServeur(u"TXiIncident"_s), FLieux(ALieux) {
     FIndexDate = CreerIndex(false, {u"DateHeure"_s});
     FIndexExtrait = CreerIndex(false, {u"!EstExtrait"_s});
     FIndexRapporteurDate =

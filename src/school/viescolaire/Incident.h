@@ -43,8 +43,8 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeIncident, TAV_CHAMP(Ident), TAV_CHAMP_DATE(Date
 class TXiIncident : public TXiClientServeur<TypeIncident> {
     TAV_CLASSE_XI(TXiIncident, TXiClientServeur_)
 public:
-    // The staff and teachers are only kept: the individuals are referenced by genre.
-    TXiIncident(TXiLieuDossier &ALieux, TXiPersonnel &APersonnels, TXiProfesseur &AProfesseurs);
+    // The staff and teachers are not held: the individuals are referenced by genre.
+    TXiIncident(TXiLieuDossier &ALieux, TXiPersonnel &, TXiProfesseur &);
     void DeclarerReferencements() override;
 
     // 0 for a missing incident.
@@ -60,8 +60,6 @@ public:
 
 private:
     TXiLieuDossier &FLieux;
-    TXiPersonnel &FPersonnels;
-    TXiProfesseur &FProfesseurs;
     TIndexComparaison<TypeIncident> *FIndexDate;
     TIndexComparaison<TypeIncident> *FIndexExtrait; // extracted rows first
     TIndexComparaison<TypeIncident> *FIndexRapporteurDate;

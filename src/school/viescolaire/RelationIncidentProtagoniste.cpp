@@ -12,11 +12,10 @@ using namespace Qt::StringLiterals;
 using TypeLien = TypeRelationIncidentProtagoniste;
 
 TXiRelationIncidentProtagoniste::TXiRelationIncidentProtagoniste(
-    TXiDossier &ADossiers, TXiEleve &AEleves, TXiIncident &AIncidents, TXiLettreType &ALettresTypes,
-    TXiPersonnel &APersonnels, TXiProfesseur &AProfesseurs, TXiSMSType &ASMSTypes)
+    TXiDossier &ADossiers, TXiEleve &, TXiIncident &AIncidents, TXiLettreType &ALettresTypes,
+    TXiPersonnel &, TXiProfesseur &, TXiSMSType &ASMSTypes)
     : TXiClientServeur(u"TXiRelationIncidentProtagoniste"_s), FDossiers(ADossiers),
-      FEleves(AEleves), FIncidents(AIncidents), FLettresTypes(ALettresTypes),
-      FPersonnels(APersonnels), FProfesseurs(AProfesseurs), FSMSTypes(ASMSTypes) {
+      FIncidents(AIncidents), FLettresTypes(ALettresTypes), FSMSTypes(ASMSTypes) {
     FIndexIncidentProtagoniste =
         CreerIndex(true, {u"NumeroIncident"_s, u"GenreProtagonisteIncident"_s,
                           u"NumeroProtagonisteIncident"_s, u"Statut"_s});

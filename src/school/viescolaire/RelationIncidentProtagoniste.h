@@ -2,9 +2,7 @@
 
 #include "core/conteneurs/TableauxDynamiques.h"
 #include "data/tables/references/XiClientServeur.h"
-#include "school/types/GenreIndividuAuteur.h"
 #include "school/viescolaire/GenreProtagonisteIncident.h"
-#include "school/viescolaire/GenreStatutProtagonisteIncident.h"
 
 #include <cstdint>
 
@@ -41,11 +39,10 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeRelationIncidentProtagoniste, TAV_CHAMP(Ident),
 class TXiRelationIncidentProtagoniste : public TXiClientServeur<TypeRelationIncidentProtagoniste> {
     TAV_CLASSE_XI(TXiRelationIncidentProtagoniste, TXiClientServeur_)
 public:
-    // The pupils, staff and teachers are only kept: the person is referenced by genre.
-    TXiRelationIncidentProtagoniste(TXiDossier &ADossiers, TXiEleve &AEleves,
-                                    TXiIncident &AIncidents, TXiLettreType &ALettresTypes,
-                                    TXiPersonnel &APersonnels, TXiProfesseur &AProfesseurs,
-                                    TXiSMSType &ASMSTypes);
+    // The pupils, staff and teachers are not held: the person is referenced by genre.
+    TXiRelationIncidentProtagoniste(TXiDossier &ADossiers, TXiEleve &, TXiIncident &AIncidents,
+                                    TXiLettreType &ALettresTypes, TXiPersonnel &,
+                                    TXiProfesseur &, TXiSMSType &ASMSTypes);
     void DeclarerReferencements() override;
 
     // 0 when none.
@@ -72,11 +69,8 @@ public:
 
 private:
     TXiDossier &FDossiers;
-    TXiEleve &FEleves;
     TXiIncident &FIncidents;
     TXiLettreType &FLettresTypes;
-    TXiPersonnel &FPersonnels;
-    TXiProfesseur &FProfesseurs;
     TXiSMSType &FSMSTypes;
     TIndexComparaison<TypeRelationIncidentProtagoniste> *FIndexIncidentProtagoniste; // unique
     TIndexComparaison<TypeRelationIncidentProtagoniste> *FIndexProtagonisteStatut;

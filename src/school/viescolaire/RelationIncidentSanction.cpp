@@ -9,10 +9,8 @@ using namespace Qt::StringLiterals;
 using TypeLien = TypeRelationIncidentSanction;
 
 TXiRelationIncidentSanction::TXiRelationIncidentSanction(TXiIncident &AIncidents,
-                                                         TXiPunition &APunitions,
-                                                         TXiSanction &ASanctions)
-    : TXiClientServeur(u"TXiRelationIncidentSanction"_s), FIncidents(AIncidents),
-      FPunitions(APunitions), FSanctions(ASanctions) {
+                                                         TXiPunition &, TXiSanction &)
+    : TXiClientServeur(u"TXiRelationIncidentSanction"_s), FIncidents(AIncidents) {
     FIndexIncidentRessource =
         CreerIndex(true, {u"NumeroIncident"_s, u"GenreRessource"_s, u"NumeroRessource"_s});
     FIndexRessource = CreerIndex(false, {u"GenreRessource"_s, u"NumeroRessource"_s});

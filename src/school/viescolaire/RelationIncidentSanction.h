@@ -25,9 +25,9 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeRelationIncidentSanction, TAV_CHAMP(Ident),
 class TXiRelationIncidentSanction : public TXiClientServeur<TypeRelationIncidentSanction> {
     TAV_CLASSE_XI(TXiRelationIncidentSanction, TXiClientServeur_)
 public:
-    // The punishments and sanctions are only kept: the measure is referenced by genre.
-    TXiRelationIncidentSanction(TXiIncident &AIncidents, TXiPunition &APunitions,
-                                TXiSanction &ASanctions);
+    // The punishments and sanctions are not held: the measure is referenced by genre.
+    TXiRelationIncidentSanction(TXiIncident &AIncidents, TXiPunition &,
+                                TXiSanction &);
     void DeclarerReferencements() override;
 
     // 0 when none.
@@ -50,8 +50,6 @@ public:
 
 private:
     TXiIncident &FIncidents;
-    TXiPunition &FPunitions;
-    TXiSanction &FSanctions;
     TIndexComparaison<TypeRelationIncidentSanction> *FIndexIncidentRessource; // unique
     TIndexComparaison<TypeRelationIncidentSanction> *FIndexRessource;
 };
