@@ -290,9 +290,9 @@ TDateTime TRequetesEmploiDuTemps::DateDeSeance(uint32_t ACours, int32_t ASemaine
 }
 
 bool TRequetesEmploiDuTemps::AudiencesCorrespondent(TypeComparaisonAudiences AComparaison,
-                                                    uint32_t ACoursRef,
                                                     const TypeEnsemblesRessources &ARef,
-                                                    TDateTime ADateRef, uint32_t ACours,
+                                                    const TypeEnsembleCardinal &AElevesRef,
+                                                    uint32_t ACours,
                                                     const TypeEnsemblesRessources &ARessources,
                                                     TDateTime ADate) {
     const auto memes = [&] {
@@ -308,13 +308,10 @@ bool TRequetesEmploiDuTemps::AudiencesCorrespondent(TypeComparaisonAudiences ACo
     switch (AComparaison) {
     case AudiencesIdentiques: return memes();
     case ElevesCommuns: {
-        TCardinalDynArray eleves, elevesRef;
+        TCardinalDynArray eleves;
         FCoursDEleve.ElevesDuCoursEntreDates(eleves, ACours, ADate, ADate, GAEV_SansImportance,
                                              false);
-        FCoursDEleve.ElevesDuCoursEntreDates(elevesRef, ACoursRef, ADateRef, ADateRef,
-                                             GAEV_SansImportance, false);
-        return TypeEnsembleCardinal(std::span<const uint32_t>(eleves))
-            .Intersects(TypeEnsembleCardinal(std::span<const uint32_t>(elevesRef)));
+        return TypeEnsembleCardinal(std::span<const uint32_t>(eleves)).Intersects(AElevesRef);
     }
     case AudiencesCompatibles:
         if (sansPublic(ARef) && sansPublic(ARessources)) return true;
@@ -356,8 +353,16 @@ void TRequetesEmploiDuTemps::CoursCorrespondants(uint32_t ACours, int32_t ASemai
     if (AParProfesseur)
         for (const uint32_t p : professeurs)
             matieres.append({p, FCoursDeRessource.MatiereDuProfesseurDansCours(p, ACours)});
-    int32_t placeRef = 0;
-    const TDateTime dateRef = DateDeSeance(ACours, ASemaine, placeRef);
+    // The reference occurrence's pupils, read once for every candidate week.
+    TypeEnsembleCardinal elevesRef;
+    if (AComparaison == ElevesCommuns) {
+        int32_t placeRef = 0;
+        const TDateTime dateRef = DateDeSeance(ACours, ASemaine, placeRef);
+        TCardinalDynArray eleves;
+        FCoursDEleve.ElevesDuCoursEntreDates(eleves, ACours, dateRef, dateRef,
+                                             GAEV_SansImportance, false);
+        elevesRef = TypeEnsembleCardinal(std::span<const uint32_t>(eleves));
+    }
 
     for (const uint32_t p : professeurs) {
         const auto domaines = FCoursDeRessource.DomainesDesCoursDeRessource(
@@ -387,7 +392,7 @@ void TRequetesEmploiDuTemps::CoursCorrespondants(uint32_t ACours, int32_t ASemai
                     continue;
                 int32_t place = 0;
                 const TDateTime date = DateDeSeance(candidat, w, place);
-                if (AudiencesCorrespondent(AComparaison, ACours, reference, dateRef, candidat,
+                if (AudiencesCorrespondent(AComparaison, reference, elevesRef, candidat,
                                            ressources, date))
                     ACorrespondants.AddDomaine(candidat, DomaineDeSemaine(w));
             }

@@ -134,10 +134,11 @@ public:
 private:
     // The year-long place and the date of the occurrence of ACours in ASemaine.
     TDateTime DateDeSeance(uint32_t ACours, int32_t ASemaine, int32_t &APlaceAnnuelle);
-    bool AudiencesCorrespondent(TypeComparaisonAudiences AComparaison, uint32_t ACoursRef,
-                                const TypeEnsemblesRessources &ARef, TDateTime ADateRef,
-                                uint32_t ACours, const TypeEnsemblesRessources &ARessources,
-                                TDateTime ADate);
+    // AElevesRef: the reference occurrence's pupils, read by ElevesCommuns only.
+    bool AudiencesCorrespondent(TypeComparaisonAudiences AComparaison,
+                                const TypeEnsemblesRessources &ARef,
+                                const TypeEnsembleCardinal &AElevesRef, uint32_t ACours,
+                                const TypeEnsemblesRessources &ARessources, TDateTime ADate);
     TDateTime SeanceVoisine(bool ASuivante, uint32_t AProfesseur, int32_t ASemaine, uint32_t ACours,
                             bool AMemeDate, bool AFerieEtHistorique, uint32_t &ACoursTrouve,
                             int32_t &ASemaineTrouvee, bool AParProfesseur,
