@@ -106,7 +106,7 @@
     ATTENTE(95, XiNatureTravaux) \
     REEL(96, XiNiveauDAcquisition, "school/notation/NiveauDAcquisition.h") \
     REEL(97, XiO365, "school/tables/O365.h") \
-    ATTENTE(98, XiObservation) \
+    REEL(98, XiObservation, "school/viescolaire/Observation.h") \
     REEL(99, XiOption, "school/suivi/Option.h") \
     REEL(100, XiOrientation, "school/suivi/Orientation.h") \
     REEL(101, XiPalier, "school/notation/Palier.h") \
@@ -455,7 +455,7 @@
     REEL(444, XiNaturePunition, "school/viescolaire/NaturePunition.h", XiLettreType, XiSMSType) \
     REEL(445, XiNatureSanction, "school/viescolaire/NatureSanction.h", XiLettreType, XiSMSType) \
     REEL(446, XiPunition, "school/viescolaire/Punition.h", XiEleve, XiLettreType, XiMatiere, XiNaturePunition, XiPersonnel, XiProfesseur, XiSMSType) \
-    ATTENTE(447, XiObservationIndividuEleve, XiEleve, XiObservation, XiPersonnel, XiProfesseur, XiPunition) \
+    REEL(447, XiObservationIndividuEleve, "school/viescolaire/ObservationIndividuEleve.h", XiEleve, XiObservation, XiPersonnel, XiProfesseur, XiPunition) \
     REEL(448, XiProgrammationPunition, "school/viescolaire/ProgrammationPunition.h", XiLieuDossier, XiPersonnel, XiProfesseur, XiPunition, XiReportPunition) \
     REEL(449, XiRelationIncidentProtagoniste, "school/viescolaire/RelationIncidentProtagoniste.h", XiDossier, XiEleve, XiIncident, XiLettreType, XiPersonnel, XiProfesseur, XiSMSType) \
     REEL(450, XiRelationProfilAutorisationNaturePunitionSanction, "school/viescolaire/RelationProfilAutorisationNaturePunitionSanction.h", XiAutorisationPersonnel, XiAutorisationProfesseur, XiNaturePunition, XiNatureSanction) \
