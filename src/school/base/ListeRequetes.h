@@ -23,7 +23,7 @@
     ATTENTE(9, RequetesCoefficient, XiService, XiPeriodeNotation, XiCoefficientGeneral, XiRelationEleveJeuCoefficient) \
     REEL(10, RequetesContraintes, "school/occupation/RequetesContraintes.h", XiProfesseur, XiContraintesProfesseur, XiClasse, XiContraintesClasse, XiPartieDeClasse, XiGroupe, XiSalle, XiPersonnel, XiRelationRessourceJourDemiPension) \
     ATTENTE(11, RequetesContrat, XiClasse, XiContrat, XiDivisionGEP, XiGroupe, XiRelationGroupeComposante) \
-    ATTENTE(12, RequetesConvocationDirIzirorar, ParametresAnnee, XiConvocationDirIzirorar, XiConvocationDirIzirorarEvenement) \
+    REEL(12, RequetesConvocationDirIzirorar, "school/viescolaire/RequetesConvocationDirIzirorar.h", ParametresAnnee, XiConvocationDirIzirorar, XiConvocationDirIzirorarEvenement) \
     ATTENTE(13, RequetesCoordonnees, XiCoordonnees, XiVille, XiPays, XiDepartement, XiProvince) \
     ATTENTE(14, RequetesCoursPrevisionnel, XiCoursPrevisionnel, XiServicePrevisionnel, XiClassePrev) \
     REEL(15, RequetesDatesCycles, "school/requetes/RequetesDatesCycles.h", XiJourDeCycle, XiDateDeJourCycle, XiJourFerie, ParametresGrille, ParametresAnnee) \
