@@ -257,7 +257,7 @@
     ATTENTE(246, XiRelationDocumentJointTAF, XiContenuDeCours, XiDocumentJoint, XiTravailAFaire) \
     REEL(247, XiRelationIncidentActionEnvisagee, "school/viescolaire/RelationIncidentActionEnvisagee.h", XiActionEnvisagee, XiIncident) \
     REEL(248, XiRelationIncidentFichierExterne, "school/viescolaire/RelationIncidentFichierExterne.h", XiFichierExterne, XiIncident) \
-    ATTENTE(249, XiRelationObservationIndividu, XiObservation, XiPersonnel, XiProfesseur) \
+    REEL(249, XiRelationObservationIndividu, "school/viescolaire/RelationObservationIndividu.h", XiObservation, XiPersonnel, XiProfesseur) \
     REEL(250, XiRelationProfAHE, "school/professeurs/RelationProfAHE.h", XiAHE, XiProfesseur) \
     REEL(251, XiRelationProfesseurDiscipline, "school/professeurs/RelationProfesseurDiscipline.h", XiDiscipline, XiProfesseur) \
     REEL(252, XiRelationProfesseurIndemnite, "school/professeurs/RelationProfesseurIndemnite.h", XiIndemnite, XiProfesseur) \
@@ -269,7 +269,7 @@
     ATTENTE(258, XiRelationProgressionProfesseur, XiProfesseur, XiProgression) \
     ATTENTE(259, XiRelationDossierProgressionElement, XiContenuDeCours, XiDossierProgression, XiProfesseur, XiTravailAFaire) \
     ATTENTE(260, XiRelationRemplacantMatiere, XiMatiere, XiProfesseur) \
-    ATTENTE(261, XiRelationRessourceGestionnaire, XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
+    REEL(261, XiRelationRessourceGestionnaire, "school/professeurs/RelationRessourceGestionnaire.h", XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
     REEL(262, XiRelationSalles, "school/classes/RelationSalles.h", XiSalle) \
     REEL(263, XiReportPunition, "school/viescolaire/ReportPunition.h", XiLieuDossier, XiPersonnel, XiProfesseur) \
     ATTENTE(264, XiSignatureEMail, XiFichierExterne) \
