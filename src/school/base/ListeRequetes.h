@@ -28,7 +28,7 @@
     ATTENTE(14, RequetesCoursPrevisionnel, XiCoursPrevisionnel, XiServicePrevisionnel, XiClassePrev) \
     REEL(15, RequetesDatesCycles, "school/requetes/RequetesDatesCycles.h", XiJourDeCycle, XiDateDeJourCycle, XiJourFerie, ParametresGrille, ParametresAnnee) \
     REEL(16, RequetesAbsenceInternat, "school/viescolaire/RequetesAbsenceInternat.h", XiAbsenceInternat, XiEleve, XiRegimeEleve, RequetesDatesCycles) \
-    ATTENTE(17, RequetesDEP, XiDemiJourneeFermeeDEP, ParametresDEP, ParametresAnnee) \
+    REEL(17, RequetesDEP, "school/viescolaire/RequetesDEP.h", XiDemiJourneeFermeeDEP, ParametresDEP, ParametresAnnee) \
     REEL(18, RequetesDiscipline, "school/requetes/RequetesDiscipline.h", XiDiscipline, XiCours, XiMatiere, XiRelationProfesseurDiscipline) \
     REEL(19, RequetesDomaines, "school/requetes/RequetesDomaines.h", XiCalendrier, XiPeriodeCalendrier, XiRelationAlternancePeriodeCalendrierCalendrier, XiJourFerie, ParametresAnnee, ParametresGrille, ParametresConfiguration, RequetesDatesCycles) \
     REEL(20, RequetesDomaineSessionConseil, "school/requetes/RequetesDomaineSessionConseil.h", XiSessionConseil, ParametresAnnee, RequetesDatesCycles) \

@@ -39,7 +39,7 @@
     REEL(28, XiControleDemiPension, "school/viescolaire/ControleDemiPension.h") \
     REEL(29, XiCopieGroupeUtilisateur, "school/personnels/CopieGroupeUtilisateur.h") \
     REEL(30, XiCopieUtilisateur, "school/personnels/CopieUtilisateur.h", XiCopieGroupeUtilisateur) \
-    ATTENTE(31, XiDemiJourneeFermeeDEP) \
+    REEL(31, XiDemiJourneeFermeeDEP, "school/viescolaire/DemiJourneeFermeeDEP.h") \
     REEL(32, XiDepartement, "school/lieux/Departement.h") \
     REEL(33, XiDevise, "school/stages/Devise.h") \
     REEL(34, XiDiplome, "school/eleves/Diplome.h") \
