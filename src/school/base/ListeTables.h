@@ -67,7 +67,7 @@
     REEL(56, XiGrade, "school/etablissement/Grade.h") \
     REEL(57, XiGroupeCompatibiliteEleve, "school/previsionnel/GroupeCompatibiliteEleve.h") \
     REEL(58, XiIndemnite, "school/personnels/Indemnite.h") \
-    ATTENTE(59, XiInfoMedicale) \
+    REEL(59, XiInfoMedicale, "school/eleves/InfoMedicale.h") \
     ATTENTE(60, XiInformationBase) \
     ATTENTE(61, XiInternetAliment) \
     ATTENTE(62, XiInternetCategorie) \
@@ -146,7 +146,7 @@
     ATTENTE(135, XiRegroupementPeriode) \
     REEL(136, XiRelationAlternancePeriodeCalendrierCalendrier, "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h", XiAlternance, XiCalendrier, XiPeriodeCalendrier) \
     ATTENTE(137, XiRelationClassePrevMEF, XiClassePrev, XiMEF) \
-    ATTENTE(138, XiRelationDossierInfoMedical, XiDossierMedical, XiInfoMedicale) \
+    REEL(138, XiRelationDossierInfoMedical, "school/eleves/RelationDossierInfoMedical.h", XiDossierMedical, XiInfoMedicale) \
     ATTENTE(139, XiRelationExamenScolaireMetaMatiere, XiExamenScolaire, XiMetaMatiere) \
     ATTENTE(140, XiRelationJournalisationEchecCASDiscipline, XiDiscipline, XiJournalisationEchecCAS) \
     ATTENTE(141, XiRelationNiveauMetaMatiere, XiMetaMatiere, XiNiveau) \
