@@ -124,9 +124,7 @@ TEST_F(TInfosMedicalesEssai, Liens) {
     const uint32_t bcg = Info(IFM_Vaccination, u"BCG"_s);
     const uint32_t dLait = Lien(d, lait), dBcg = Lien(d, bcg), autreLait = Lien(autre, lait);
     EXPECT_THROW(Lien(d, lait, true), EExceptionCreationImpossible);
-    const struct {
-        uint32_t dossier, info;
-    } refuses[] = {{0, lait}, {d, 0}, {999, lait}, {d, 999}};
+    const struct { uint32_t dossier, info; } refuses[] = {{0, lait}, {d, 0}, {999, lait}, {d, 999}};
     for (const auto &c : refuses)
         EXPECT_THROW(Lien(c.dossier, c.info), EExceptionReferencementInvalide)
             << c.dossier << ' ' << c.info;
