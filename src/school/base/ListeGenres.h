@@ -173,12 +173,12 @@
     REEL(TypeGenreConvocationConseil, GCC_Responsable, XiResponsable) \
     REEL(TypeGenreConvocationConseil, GCC_AutrePersonnel, XiPersonnel) \
     ENUMERATION(TypeGenreConvocationDirIzirorar, 7, 1) \
-    ATTENTE(TypeGenreConvocationDirIzirorar, CVS_Retard, XiRetard) \
-    ATTENTE(TypeGenreConvocationDirIzirorar, CVS_Absence, XiAbsenceEleve) \
-    ATTENTE(TypeGenreConvocationDirIzirorar, CVS_Observation, XiObservationIndividuEleve) \
-    ATTENTE(TypeGenreConvocationDirIzirorar, CVS_Punition, XiPunition) \
-    ATTENTE(TypeGenreConvocationDirIzirorar, CVS_AbsenceRepas, XiAbsenceRepas) \
-    ATTENTE(TypeGenreConvocationDirIzirorar, CVS_AbsenceInternat, XiAbsenceInternat) \
+    REEL(TypeGenreConvocationDirIzirorar, CVS_Retard, XiRetard) \
+    REEL(TypeGenreConvocationDirIzirorar, CVS_Absence, XiAbsenceEleve) \
+    REEL(TypeGenreConvocationDirIzirorar, CVS_Observation, XiObservationIndividuEleve) \
+    REEL(TypeGenreConvocationDirIzirorar, CVS_Punition, XiPunition) \
+    REEL(TypeGenreConvocationDirIzirorar, CVS_AbsenceRepas, XiAbsenceRepas) \
+    REEL(TypeGenreConvocationDirIzirorar, CVS_AbsenceInternat, XiAbsenceInternat) \
     ENUMERATION(TypeGenreElementDossier, 11, 0) \
     REEL(TypeGenreElementDossier, GE_Absence, XiAbsenceEleve) \
     REEL(TypeGenreElementDossier, GE_Retard, XiRetard) \

@@ -23,12 +23,12 @@
     ATTENTE(9, RequetesCoefficient, XiService, XiPeriodeNotation, XiCoefficientGeneral, XiRelationEleveJeuCoefficient) \
     REEL(10, RequetesContraintes, "school/occupation/RequetesContraintes.h", XiProfesseur, XiContraintesProfesseur, XiClasse, XiContraintesClasse, XiPartieDeClasse, XiGroupe, XiSalle, XiPersonnel, XiRelationRessourceJourDemiPension) \
     ATTENTE(11, RequetesContrat, XiClasse, XiContrat, XiDivisionGEP, XiGroupe, XiRelationGroupeComposante) \
-    ATTENTE(12, RequetesConvocationDirIzirorar, ParametresAnnee, XiConvocationDirIzirorar, XiConvocationDirIzirorarEvenement) \
+    REEL(12, RequetesConvocationDirIzirorar, "school/viescolaire/RequetesConvocationDirIzirorar.h", ParametresAnnee, XiConvocationDirIzirorar, XiConvocationDirIzirorarEvenement) \
     ATTENTE(13, RequetesCoordonnees, XiCoordonnees, XiVille, XiPays, XiDepartement, XiProvince) \
     ATTENTE(14, RequetesCoursPrevisionnel, XiCoursPrevisionnel, XiServicePrevisionnel, XiClassePrev) \
     REEL(15, RequetesDatesCycles, "school/requetes/RequetesDatesCycles.h", XiJourDeCycle, XiDateDeJourCycle, XiJourFerie, ParametresGrille, ParametresAnnee) \
     REEL(16, RequetesAbsenceInternat, "school/viescolaire/RequetesAbsenceInternat.h", XiAbsenceInternat, XiEleve, XiRegimeEleve, RequetesDatesCycles) \
-    ATTENTE(17, RequetesDEP, XiDemiJourneeFermeeDEP, ParametresDEP, ParametresAnnee) \
+    REEL(17, RequetesDEP, "school/viescolaire/RequetesDEP.h", XiDemiJourneeFermeeDEP, ParametresDEP, ParametresAnnee) \
     REEL(18, RequetesDiscipline, "school/requetes/RequetesDiscipline.h", XiDiscipline, XiCours, XiMatiere, XiRelationProfesseurDiscipline) \
     REEL(19, RequetesDomaines, "school/requetes/RequetesDomaines.h", XiCalendrier, XiPeriodeCalendrier, XiRelationAlternancePeriodeCalendrierCalendrier, XiJourFerie, ParametresAnnee, ParametresGrille, ParametresConfiguration, RequetesDatesCycles) \
     REEL(20, RequetesDomaineSessionConseil, "school/requetes/RequetesDomaineSessionConseil.h", XiSessionConseil, ParametresAnnee, RequetesDatesCycles) \
@@ -50,7 +50,7 @@
     REEL(36, RequetesCours, "school/requetes/RequetesCours.h", ParametresGrille, ParametresAnnee, XiAlternance, XiProfesseur, XiClasse, XiPartieDeClasse, XiSalle, XiCalendrier, XiPeriodeCalendrier, XiRelationAlternancePeriodeCalendrierCalendrier, XiRelationCoursRessource, XiCours, XiMatiere, RequetesDomaines, RequetesAlternance, RequetesPlaces, RequetesDateEffet, RequetesDatesCycles) \
     REEL(37, RequetesEleve, "school/requetes/RequetesEleve.h", ParametresAnnee, XiClasse, XiEleve, XiEtablissementBase, XiPartieDeClasse, XiPeriodeNotation, XiRelationClassePP, XiRelationGroupeComposante, XiRelationRessourceEleve, XiRelationEleveResponsable, XiNiveau, XiRelationEleveClasseRattachement, XiAutorisationSortie, RequetesDatesCycles, XiResponsable, XiSMSType, XiRelationMatiereMEF, XiEleveGEP) \
     ATTENTE(38, RequetesCDI, XiCDI, XiClasse, RequetesEleve) \
-    ATTENTE(39, RequetesDossierMedicalEleve, XiEleve, XiDossierMedical, XiInfoMedicale, XiRelationDocJointEleveEvenementVS, XiRelationDossierInfoMedical, RequetesEleve) \
+    REEL(39, RequetesDossierMedicalEleve, "school/requetes/RequetesDossierMedicalEleve.h", XiEleve, XiDossierMedical, XiInfoMedicale, XiRelationDocJointEleveEvenementVS, XiRelationDossierInfoMedical, RequetesEleve) \
     REEL(40, RequetesEffectif, "school/requetes/RequetesEffectif.h", ParametresAnnee, XiCours, XiGroupe, XiClasse, XiPartieDeClasse, XiSalle, XiRelationGroupeComposante, XiRelationRessourceEleve, XiRelationCoursRessource, RequetesAlternance, RequetesEleve, RequetesDatesCycles) \
     REEL(41, RequetesGroupe, "school/requetes/RequetesGroupe.h", ParametresAnnee, ParametresConfiguration, XiClasse, XiGroupe, XiNiveau, XiPartition, XiPartieDeClasse, XiEtablissementBase, XiRelationGroupeComposante, XiRelationPersonnelRessource, RequetesEleve) \
     REEL(42, RequetesGAEV, "school/requetes/RequetesGAEV.h", XiCours, XiPartieDeClasse, XiRelationCoursRessource, RequetesGroupe) \

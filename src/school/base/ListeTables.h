@@ -39,7 +39,7 @@
     REEL(28, XiControleDemiPension, "school/viescolaire/ControleDemiPension.h") \
     REEL(29, XiCopieGroupeUtilisateur, "school/personnels/CopieGroupeUtilisateur.h") \
     REEL(30, XiCopieUtilisateur, "school/personnels/CopieUtilisateur.h", XiCopieGroupeUtilisateur) \
-    ATTENTE(31, XiDemiJourneeFermeeDEP) \
+    REEL(31, XiDemiJourneeFermeeDEP, "school/viescolaire/DemiJourneeFermeeDEP.h") \
     REEL(32, XiDepartement, "school/lieux/Departement.h") \
     REEL(33, XiDevise, "school/stages/Devise.h") \
     REEL(34, XiDiplome, "school/eleves/Diplome.h") \
@@ -67,7 +67,7 @@
     REEL(56, XiGrade, "school/etablissement/Grade.h") \
     REEL(57, XiGroupeCompatibiliteEleve, "school/previsionnel/GroupeCompatibiliteEleve.h") \
     REEL(58, XiIndemnite, "school/personnels/Indemnite.h") \
-    ATTENTE(59, XiInfoMedicale) \
+    REEL(59, XiInfoMedicale, "school/eleves/InfoMedicale.h") \
     ATTENTE(60, XiInformationBase) \
     ATTENTE(61, XiInternetAliment) \
     ATTENTE(62, XiInternetCategorie) \
@@ -106,7 +106,7 @@
     ATTENTE(95, XiNatureTravaux) \
     REEL(96, XiNiveauDAcquisition, "school/notation/NiveauDAcquisition.h") \
     REEL(97, XiO365, "school/tables/O365.h") \
-    ATTENTE(98, XiObservation) \
+    REEL(98, XiObservation, "school/viescolaire/Observation.h") \
     REEL(99, XiOption, "school/suivi/Option.h") \
     REEL(100, XiOrientation, "school/suivi/Orientation.h") \
     REEL(101, XiPalier, "school/notation/Palier.h") \
@@ -146,7 +146,7 @@
     ATTENTE(135, XiRegroupementPeriode) \
     REEL(136, XiRelationAlternancePeriodeCalendrierCalendrier, "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h", XiAlternance, XiCalendrier, XiPeriodeCalendrier) \
     ATTENTE(137, XiRelationClassePrevMEF, XiClassePrev, XiMEF) \
-    ATTENTE(138, XiRelationDossierInfoMedical, XiDossierMedical, XiInfoMedicale) \
+    REEL(138, XiRelationDossierInfoMedical, "school/eleves/RelationDossierInfoMedical.h", XiDossierMedical, XiInfoMedicale) \
     ATTENTE(139, XiRelationExamenScolaireMetaMatiere, XiExamenScolaire, XiMetaMatiere) \
     ATTENTE(140, XiRelationJournalisationEchecCASDiscipline, XiDiscipline, XiJournalisationEchecCAS) \
     ATTENTE(141, XiRelationNiveauMetaMatiere, XiMetaMatiere, XiNiveau) \
@@ -257,7 +257,7 @@
     ATTENTE(246, XiRelationDocumentJointTAF, XiContenuDeCours, XiDocumentJoint, XiTravailAFaire) \
     REEL(247, XiRelationIncidentActionEnvisagee, "school/viescolaire/RelationIncidentActionEnvisagee.h", XiActionEnvisagee, XiIncident) \
     REEL(248, XiRelationIncidentFichierExterne, "school/viescolaire/RelationIncidentFichierExterne.h", XiFichierExterne, XiIncident) \
-    ATTENTE(249, XiRelationObservationIndividu, XiObservation, XiPersonnel, XiProfesseur) \
+    REEL(249, XiRelationObservationIndividu, "school/viescolaire/RelationObservationIndividu.h", XiObservation, XiPersonnel, XiProfesseur) \
     REEL(250, XiRelationProfAHE, "school/professeurs/RelationProfAHE.h", XiAHE, XiProfesseur) \
     REEL(251, XiRelationProfesseurDiscipline, "school/professeurs/RelationProfesseurDiscipline.h", XiDiscipline, XiProfesseur) \
     REEL(252, XiRelationProfesseurIndemnite, "school/professeurs/RelationProfesseurIndemnite.h", XiIndemnite, XiProfesseur) \
@@ -269,7 +269,7 @@
     ATTENTE(258, XiRelationProgressionProfesseur, XiProfesseur, XiProgression) \
     ATTENTE(259, XiRelationDossierProgressionElement, XiContenuDeCours, XiDossierProgression, XiProfesseur, XiTravailAFaire) \
     ATTENTE(260, XiRelationRemplacantMatiere, XiMatiere, XiProfesseur) \
-    ATTENTE(261, XiRelationRessourceGestionnaire, XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
+    REEL(261, XiRelationRessourceGestionnaire, "school/professeurs/RelationRessourceGestionnaire.h", XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
     REEL(262, XiRelationSalles, "school/classes/RelationSalles.h", XiSalle) \
     REEL(263, XiReportPunition, "school/viescolaire/ReportPunition.h", XiLieuDossier, XiPersonnel, XiProfesseur) \
     ATTENTE(264, XiSignatureEMail, XiFichierExterne) \
@@ -455,12 +455,12 @@
     REEL(444, XiNaturePunition, "school/viescolaire/NaturePunition.h", XiLettreType, XiSMSType) \
     REEL(445, XiNatureSanction, "school/viescolaire/NatureSanction.h", XiLettreType, XiSMSType) \
     REEL(446, XiPunition, "school/viescolaire/Punition.h", XiEleve, XiLettreType, XiMatiere, XiNaturePunition, XiPersonnel, XiProfesseur, XiSMSType) \
-    ATTENTE(447, XiObservationIndividuEleve, XiEleve, XiObservation, XiPersonnel, XiProfesseur, XiPunition) \
+    REEL(447, XiObservationIndividuEleve, "school/viescolaire/ObservationIndividuEleve.h", XiEleve, XiObservation, XiPersonnel, XiProfesseur, XiPunition) \
     REEL(448, XiProgrammationPunition, "school/viescolaire/ProgrammationPunition.h", XiLieuDossier, XiPersonnel, XiProfesseur, XiPunition, XiReportPunition) \
     REEL(449, XiRelationIncidentProtagoniste, "school/viescolaire/RelationIncidentProtagoniste.h", XiDossier, XiEleve, XiIncident, XiLettreType, XiPersonnel, XiProfesseur, XiSMSType) \
     REEL(450, XiRelationProfilAutorisationNaturePunitionSanction, "school/viescolaire/RelationProfilAutorisationNaturePunitionSanction.h", XiAutorisationPersonnel, XiAutorisationProfesseur, XiNaturePunition, XiNatureSanction) \
     REEL(451, XiRetard, "school/viescolaire/Retard.h", XiEleve, XiLettreType, XiMotifRetard, XiPersonnel, XiProfesseur, XiPunition, XiSMSType) \
-    ATTENTE(452, XiConvocationDirIzirorarEvenement, XiAbsenceEleve, XiAbsenceInternat, XiAbsenceRepas, XiConvocationDirIzirorar, XiObservationIndividuEleve, XiPunition, XiRetard) \
+    REEL(452, XiConvocationDirIzirorarEvenement, "school/viescolaire/ConvocationDirIzirorarEvenement.h", XiAbsenceEleve, XiAbsenceInternat, XiAbsenceRepas, XiConvocationDirIzirorar, XiObservationIndividuEleve, XiPunition, XiRetard) \
     REEL(453, XiSanction, "school/viescolaire/Sanction.h", XiEleve, XiLettreType, XiNatureSanction, XiPersonnel, XiProfesseur, XiSMSType, XiStructureAccueil) \
     REEL(454, XiElementDossier, "school/viescolaire/ElementDossier.h", XiAbsenceEleve, XiCommunication, XiConvocationDirIzirorar, XiDispense, XiDossier, XiPunition, XiRetard, XiSanction) \
     REEL(455, XiProgrammationSanction, "school/viescolaire/ProgrammationSanction.h", XiSanction) \

@@ -1,0 +1,3 @@
+#include "school/viescolaire/DateEtDemiJournee.h"
+
+template class TypeEnsemble<TypeDateEtDemiJournee>;
