@@ -125,4 +125,7 @@ TEST_F(TGestionnairesEssai, RelationsDeRessourcesEtGestionnaires) {
     // For one resource, a given manager without a row leaves 0.
     EXPECT_EQ(R.RelationsDeRessourceEtGestionnaires(GSalle, S1, individus),
               TypeEnsembleCardinal({0, s1Cpe}));
+    // Individuals of genres that manage nothing are not even looked up.
+    EXPECT_EQ(R.RelationsDeRessourceEtGestionnaires(GSalle, S1, TypeRecIndividusAuteur(memeNumero)),
+              TypeEnsembleCardinal());
 }
