@@ -125,11 +125,11 @@ void TXiCoursPrevisionnel::FusionnerCompositions(const TypeListeCompositionCours
                                                  const TypeListeCompositionCoursPrev &AListe2,
                                                  const TypeListeCompositionCoursPrev &AListe3,
                                                  TypeCoursPrevisionnel &ACours) {
-    // The lists are read first: one of them may be the storage of the course's own lines.
-    const TypeListeCompositionCoursPrev listes[] = {AListe1, AListe2, AListe3};
+    // A list sharing the storage of the course's lines keeps it: clearing a shared QList
+    // detaches it. Lines are read by position, without the copies an enumerator makes.
     ACours.ListeCompositions.clear();
-    for (const TypeListeCompositionCoursPrev &liste : listes)
-        for (const TypeCompositionCoursPrev &ligne : liste) AjouterComposition(ligne, ACours);
+    for (const TypeListeCompositionCoursPrev *liste : {&AListe1, &AListe2, &AListe3})
+        for (int32_t i = 0; i < liste->Count(); ++i) AjouterComposition((*liste)[i], ACours);
 }
 
 bool TXiCoursPrevisionnel::IndiceCompositionCompatible(const TypeCompositionCoursPrev &ALigne,
