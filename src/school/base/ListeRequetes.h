@@ -25,7 +25,7 @@
     ATTENTE(11, RequetesContrat, XiClasse, XiContrat, XiDivisionGEP, XiGroupe, XiRelationGroupeComposante) \
     REEL(12, RequetesConvocationDirIzirorar, "school/viescolaire/RequetesConvocationDirIzirorar.h", ParametresAnnee, XiConvocationDirIzirorar, XiConvocationDirIzirorarEvenement) \
     ATTENTE(13, RequetesCoordonnees, XiCoordonnees, XiVille, XiPays, XiDepartement, XiProvince) \
-    ATTENTE(14, RequetesCoursPrevisionnel, XiCoursPrevisionnel, XiServicePrevisionnel, XiClassePrev) \
+    REEL(14, RequetesCoursPrevisionnel, "school/requetes/RequetesCoursPrevisionnel.h", XiCoursPrevisionnel, XiServicePrevisionnel, XiClassePrev) \
     REEL(15, RequetesDatesCycles, "school/requetes/RequetesDatesCycles.h", XiJourDeCycle, XiDateDeJourCycle, XiJourFerie, ParametresGrille, ParametresAnnee) \
     REEL(16, RequetesAbsenceInternat, "school/viescolaire/RequetesAbsenceInternat.h", XiAbsenceInternat, XiEleve, XiRegimeEleve, RequetesDatesCycles) \
     REEL(17, RequetesDEP, "school/viescolaire/RequetesDEP.h", XiDemiJourneeFermeeDEP, ParametresDEP, ParametresAnnee) \

@@ -187,16 +187,16 @@
     ATTENTE(176, XiSymptomeMedical) \
     REEL(177, XiThematiqueEPI, "school/cours/ThematiqueEPI.h") \
     REEL(178, XiMatiere, "school/cours/Matiere.h", ParametresPrevisionnel, XiDiscipline, XiMetaMatiere, XiThematiqueEPI) \
-    ATTENTE(179, XiAlignementPrevisionnel, XiMatiere) \
-    ATTENTE(180, XiAlignementMatierePrevisionnel, XiAlignementPrevisionnel, XiMatiere) \
+    REEL(179, XiAlignementPrevisionnel, "school/cours/AlignementPrevisionnel.h", XiMatiere) \
+    REEL(180, XiAlignementMatierePrevisionnel, "school/cours/AlignementMatierePrevisionnel.h", XiAlignementPrevisionnel, XiMatiere) \
     ATTENTE(181, XiDetachementCDT, XiMatiere) \
     REEL(182, XiRelationMatiereFacultativeSessionConseil, "school/conseils/RelationMatiereFacultativeSessionConseil.h", XiMatiere, XiSessionConseil) \
     REEL(183, XiRelationMatiereMEF, "school/familles/RelationMatiereMEF.h", ParametresPrevisionnel, XiDiscipline, XiMatiere, XiMEF, XiPonderation) \
     ATTENTE(184, XiRelationRelationsMatiereMEF, XiRelationMatiereMEF) \
     ATTENTE(185, XiRelationSimulationMatiere, XiMatiere, XiSimulationRepartitionEleve) \
-    ATTENTE(186, XiServicePrevisionnel, XiAlignementMatierePrevisionnel, XiClassePrev, XiDiscipline, XiMatiere, XiPonderation) \
+    REEL(186, XiServicePrevisionnel, "school/cours/ServicePrevisionnel.h", XiAlignementMatierePrevisionnel, XiClassePrev, XiDiscipline, XiMatiere, XiPonderation) \
     ATTENTE(187, XiRelationServicesPrevisionnels, XiServicePrevisionnel) \
-    ATTENTE(188, XiCoursPrevisionnel, XiAlignementPrevisionnel, XiNiveau, XiServicePrevisionnel) \
+    REEL(188, XiCoursPrevisionnel, "school/cours/CoursPrevisionnel.h", XiAlignementPrevisionnel, XiNiveau, XiServicePrevisionnel) \
     ATTENTE(189, XiRelationServicePrevisionnelMatiereMEF, XiRelationMatiereMEF, XiServicePrevisionnel) \
     REEL(190, XiSousMatiere, "school/enseignements/SousMatiere.h", XiMatiere) \
     ATTENTE(191, XiStructureClassePrev, XiDiscipline) \
