@@ -147,13 +147,13 @@
     REEL(136, XiRelationAlternancePeriodeCalendrierCalendrier, "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h", XiAlternance, XiCalendrier, XiPeriodeCalendrier) \
     ATTENTE(137, XiRelationClassePrevMEF, XiClassePrev, XiMEF) \
     ATTENTE(138, XiRelationDossierInfoMedical, XiDossierMedical, XiInfoMedicale) \
-    ATTENTE(139, XiRelationExamenScolaireMetaMatiere, XiExamenScolaire, XiMetaMatiere) \
+    REEL(139, XiRelationExamenScolaireMetaMatiere, "school/notation/RelationExamenScolaireMetaMatiere.h", XiExamenScolaire, XiMetaMatiere) \
     ATTENTE(140, XiRelationJournalisationEchecCASDiscipline, XiDiscipline, XiJournalisationEchecCAS) \
     ATTENTE(141, XiRelationNiveauMetaMatiere, XiMetaMatiere, XiNiveau) \
     ATTENTE(142, XiRelationNiveauPalier, XiNiveau, XiPalier) \
     REEL(143, XiRelationNiveauPeriodeNotation, "school/familles/RelationNiveauPeriodeNotation.h", XiNiveau, XiPeriodeNotation) \
     ATTENTE(144, XiRelationOrientationNiveau, XiNature, XiNiveau, XiOrientation) \
-    ATTENTE(145, XiRelationPalierPilierDeCompetence, XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
+    REEL(145, XiRelationPalierPilierDeCompetence, "school/notation/RelationPalierPilierDeCompetence.h", XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
     ATTENTE(146, XiRelationQuestionQuestionnaireStage, XiQuestionnaireStage, XiQuestionStage) \
     ATTENTE(147, XiRelationRegroupementPeriodePeriodeCalendrier, XiPeriodeCalendrier, XiRegroupementPeriode) \
     ATTENTE(148, XiRessourceNumeriqueKiosque) \
@@ -163,7 +163,7 @@
     REEL(152, XiHoraireSession, "school/conseils/HoraireSession.h", XiSessionConseil) \
     REEL(153, XiSignature, "school/etablissement/Signature.h") \
     REEL(154, XiBulletin, "school/etablissement/Bulletin.h", XiEntete, XiSignature) \
-    ATTENTE(155, XiAffectationBulletinCompetence, XiBulletin, XiRelationPalierPilierDeCompetence) \
+    REEL(155, XiAffectationBulletinCompetence, "school/notation/AffectationBulletinCompetence.h", XiBulletin, XiRelationPalierPilierDeCompetence) \
     REEL(156, XiMaquetteReleve, "school/etablissement/MaquetteReleve.h", XiEntete, XiSignature) \
     REEL(157, XiSimulationRepartitionEleve, "school/previsionnel/SimulationRepartitionEleve.h") \
     ATTENTE(158, XiRelationSimulationClassePrev, XiClassePrev, XiSimulationRepartitionEleve) \
