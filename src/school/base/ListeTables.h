@@ -421,11 +421,11 @@
     REEL(410, XiNiveauMaitriseEleveService, "school/notation/NiveauMaitriseEleveService.h", XiCompetence, XiElementPilierDeCompetence, XiEleve, XiNiveauDAcquisition, XiPeriodeNotation, XiService, XiSousItem) \
     REEL(411, XiRelationDevoirService, "school/notation/RelationDevoirService.h", XrEverer, XiPeriodeNotation, XiService) \
     REEL(412, XiNoteDEleve, "school/notation/NoteDEleve.h", XrEverer, XiEleve) \
-    ATTENTE(413, XiRelationElevePilierDeCompetence, XiEleve, XiNiveauDAcquisition, XiPalier, XiPeriodeNotation, XiPilierDeCompetence, XiService) \
+    REEL(413, XiRelationElevePilierDeCompetence, "school/notation/RelationElevePilierDeCompetence.h", XiEleve, XiNiveauDAcquisition, XiPalier, XiPeriodeNotation, XiPilierDeCompetence, XiService) \
     ATTENTE(414, XiInfosBrevetEleve, XiAvisChefDEtablissement, XiEleve, XiPalier, XiRelationElevePilierDeCompetence) \
-    ATTENTE(415, XiRelationEleveCompetence, XiCompetence, XiEleve, XiNiveauDAcquisition, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique, XiRelationElevePilierDeCompetence) \
-    ATTENTE(416, XiRelationEleveElementPilier, XiElementPilierDeCompetence, XiEleve, XiNiveauDAcquisition, XiRelationElevePilierDeCompetence) \
-    ATTENTE(417, XiRelationEleveSousItem, XiEleve, XiNiveauDAcquisition, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique, XiRelationElevePilierDeCompetence, XiSousItem) \
+    REEL(415, XiRelationEleveCompetence, "school/familles/RelationEleveCompetence.h", XiCompetence, XiEleve, XiNiveauDAcquisition, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique, XiRelationElevePilierDeCompetence) \
+    REEL(416, XiRelationEleveElementPilier, "school/notation/RelationEleveElementPilier.h", XiElementPilierDeCompetence, XiEleve, XiNiveauDAcquisition, XiRelationElevePilierDeCompetence) \
+    REEL(417, XiRelationEleveSousItem, "school/familles/RelationEleveSousItem.h", XiEleve, XiNiveauDAcquisition, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique, XiRelationElevePilierDeCompetence, XiSousItem) \
     ATTENTE(418, XiRelationEvaluationSousItem, XiCompetence, XiElementPilierDeCompetence, XiEvaluation, XiEvaluationHistorique, XiSousItem) \
     ATTENTE(419, XiRelationEvaluationEleve, XiEleve, XiNiveauDAcquisition, XiRelationEvaluationSousItem) \
     ATTENTE(420, XiRelationExecutionQCMRepondant, XiEleve, XiExecutionQCM, XiResponsable) \

@@ -2,7 +2,7 @@
 
 // The competence tree of TArbreCompetencesEssai with national levels and pillars of a
 // chosen origin, the level–referential rows placed on them, competences and sub-items,
-// a class with its teacher and services, acquisition levels.
+// a class with its teacher and services, acquisition levels and pupils' pillar results.
 
 #include "school/classes/Groupe.h"
 #include "school/cours/Matiere.h"
@@ -10,6 +10,7 @@
 #include "school/notation/ArbreCompetencesEssai.h"
 #include "school/notation/Competence.h"
 #include "school/notation/NiveauDAcquisition.h"
+#include "school/notation/RelationElevePilierDeCompetence.h"
 #include "school/notation/RelationPalierPilierDeCompetence.h"
 #include "school/notation/SousItem.h"
 
@@ -102,5 +103,20 @@ struct TReferentielsCompetenceEssai : TArbreCompetencesEssai {
         m.IdentServicePere = m.Ident;
         s.Modifier(n, m);
         return n;
+    }
+
+    uint32_t ResultatPilier(uint32_t AEleve, uint32_t APilier, uint32_t APalier,
+                            uint32_t AService = 0, uint32_t APeriode = 0, uint32_t ANiveau = 0,
+                            TDateTime ADate = 0, const QString &AObservation = {}) {
+        TypeRelationElevePilierDeCompetence r{};
+        r.NumeroEleve = AEleve;
+        r.NumeroPilierDeCompetence = APilier;
+        r.NumeroPalier = APalier;
+        r.NumeroService = AService;
+        r.NumeroPeriodeNotation = APeriode;
+        r.NumeroNiveauDAcquisition = ANiveau;
+        r.Date = ADate;
+        r.Observation = AObservation;
+        return Base->XiRelationElevePilierDeCompetence->Creer(r);
     }
 };
