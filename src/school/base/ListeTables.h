@@ -176,7 +176,7 @@
     REEL(165, XiObjetDossier, "school/viescolaire/ObjetDossier.h", XiSousCategorieObjetDossier) \
     ATTENTE(166, XiSousFamille, XiFamille) \
     REEL(167, XiSousItem, "school/notation/SousItem.h", XiCompetence) \
-    ATTENTE(168, XiLienSocle, XiCompetence, XiElementPilierDeCompetence, XiPilierDeCompetence, XiSousItem) \
+    REEL(168, XiLienSocle, "school/notation/LienSocle.h", XiCompetence, XiElementPilierDeCompetence, XiPilierDeCompetence, XiSousItem) \
     REEL(169, XiSpecialite, "school/suivi/Specialite.h", XiOrientation, XiSecteurDActivite) \
     ATTENTE(170, XiRelationSpecialiteOption, XiOption, XiSpecialite) \
     ATTENTE(171, XiStatsPageInternet) \
@@ -324,7 +324,7 @@
     ATTENTE(313, XiRelationBourseEleveGEP, XiBourse, XiEleveGEP) \
     ATTENTE(314, XiRelationClasseMatiere, XiClasse, XiMatiere) \
     REEL(315, XiRelationClasseMEF, "school/enseignements/RelationClasseMEF.h", XiClasse, XiMEF) \
-    ATTENTE(316, XiRelationClassePilierDeCompetence, XiClasse, XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
+    REEL(316, XiRelationClassePilierDeCompetence, "school/notation/RelationClassePilierDeCompetence.h", XiClasse, XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
     REEL(317, XiRelationClassePP, "school/familles/RelationClassePP.h", XiClasse, XiProfesseur) \
     ATTENTE(318, XiRelationClasseSimulation, XiClasse, XiSimulation) \
     REEL(319, XiRelationDivisionMEFGEP, "school/enseignements/RelationDivisionMEFGEP.h", XiDivisionGEP, XiMEFGEP) \
@@ -422,7 +422,7 @@
     REEL(411, XiRelationDevoirService, "school/notation/RelationDevoirService.h", XrEverer, XiPeriodeNotation, XiService) \
     REEL(412, XiNoteDEleve, "school/notation/NoteDEleve.h", XrEverer, XiEleve) \
     REEL(413, XiRelationElevePilierDeCompetence, "school/notation/RelationElevePilierDeCompetence.h", XiEleve, XiNiveauDAcquisition, XiPalier, XiPeriodeNotation, XiPilierDeCompetence, XiService) \
-    ATTENTE(414, XiInfosBrevetEleve, XiAvisChefDEtablissement, XiEleve, XiPalier, XiRelationElevePilierDeCompetence) \
+    REEL(414, XiInfosBrevetEleve, "school/suivi/InfosBrevetEleve.h", XiAvisChefDEtablissement, XiEleve, XiPalier, XiRelationElevePilierDeCompetence) \
     REEL(415, XiRelationEleveCompetence, "school/familles/RelationEleveCompetence.h", XiCompetence, XiEleve, XiNiveauDAcquisition, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique, XiRelationElevePilierDeCompetence) \
     REEL(416, XiRelationEleveElementPilier, "school/notation/RelationEleveElementPilier.h", XiElementPilierDeCompetence, XiEleve, XiNiveauDAcquisition, XiRelationElevePilierDeCompetence) \
     REEL(417, XiRelationEleveSousItem, "school/familles/RelationEleveSousItem.h", XiEleve, XiNiveauDAcquisition, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique, XiRelationElevePilierDeCompetence, XiSousItem) \
