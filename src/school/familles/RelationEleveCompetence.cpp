@@ -40,8 +40,7 @@ void TXiRelationEleveCompetence::ValeursParDefautDe(TypeRelation &ARecord) const
     ARecord.NumeroIndividu = 0;
 }
 
-uint32_t TXiRelationEleveCompetence::RelationEleveCompetence(uint32_t AEleve,
-                                                             uint32_t ACompetence,
+uint32_t TXiRelationEleveCompetence::RelationEleveCompetence(uint32_t AEleve, uint32_t ACompetence,
                                                              uint32_t ARelationPilier) const {
     TypeRelation cle{};
     cle.NumeroEleve = AEleve;
@@ -55,7 +54,8 @@ TXiRelationEleveCompetence::RelationsEleveCompetenceDeCompetence(uint32_t ACompe
     return NumerosDeChamp(*FIndexCompetence, &TypeRelation::NumeroCompetence, ACompetence, 1);
 }
 
-TCardinalDynArray TXiRelationEleveCompetence::RelationsEleveCompetenceDEleve(uint32_t AEleve) const {
+TCardinalDynArray
+TXiRelationEleveCompetence::RelationsEleveCompetenceDEleve(uint32_t AEleve) const {
     return NumerosDeChamp(*FIndexEleve, &TypeRelation::NumeroEleve, AEleve, 1);
 }
 
@@ -73,8 +73,8 @@ TXiRelationEleveCompetence::RelationsEleveCompetenceDAuteur(uint32_t ANumeroIndi
     return FIndexAuteur->NumerosDeCle(&cle);
 }
 
-TCardinalDynArray
-TXiRelationEleveCompetence::RelationsEleveCompetenceDeRelationPilier(uint32_t ARelationPilier) const {
+TCardinalDynArray TXiRelationEleveCompetence::RelationsEleveCompetenceDeRelationPilier(
+    uint32_t ARelationPilier) const {
     return NumerosDeChamp(*FIndexRelationPilier, &TypeRelation::NumeroRelationElevePilier,
                           ARelationPilier, 1);
 }

@@ -22,8 +22,9 @@ void TXiAffectationBulletinCompetence_Base::DeclarerReferencements() {
     DeclarerReferencement({u"NumeroRelationPalierPilierDeCompetence"_s}, &FRelations, false);
 }
 
-uint32_t TXiAffectationBulletinCompetence::AffectationDeBulletinEtRelation(
-    uint32_t ABulletin, uint32_t ARelation) const {
+uint32_t
+TXiAffectationBulletinCompetence::AffectationDeBulletinEtRelation(uint32_t ABulletin,
+                                                                  uint32_t ARelation) const {
     TypeAffectation cle{};
     cle.NumeroBulletinCompetence = ABulletin;
     cle.NumeroRelationPalierPilierDeCompetence = ARelation;

@@ -49,9 +49,8 @@ TCardinalDynArray TXiLienSocle::LiensDePilier(uint32_t APilier) const {
     return NumerosDeChamp(*FIndexPilier, &TypeLienSocle::NumeroPilierDeCompetence, APilier);
 }
 
-TCardinalDynArray TXiLienSocle::PiliersDElement(uint32_t ANumero,
-                                                TypeGenreElementCompetence AGenre, bool ARemonter,
-                                                bool &AParUnParent) const {
+TCardinalDynArray TXiLienSocle::PiliersDElement(uint32_t ANumero, TypeGenreElementCompetence AGenre,
+                                                bool ARemonter, bool &AParUnParent) const {
     AParUnParent = false;
     TCardinalDynArray r;
     for (const uint32_t n : LiensDElement(ANumero, AGenre))
@@ -73,8 +72,7 @@ TCardinalDynArray TXiLienSocle::PiliersDElement(uint32_t ANumero,
     return r;
 }
 
-TCardinalDynArray TXiLienSocle::PiliersDElement(uint32_t ANumero,
-                                                TypeGenreElementCompetence AGenre,
+TCardinalDynArray TXiLienSocle::PiliersDElement(uint32_t ANumero, TypeGenreElementCompetence AGenre,
                                                 bool ARemonter) const {
     bool parUnParent = false;
     return PiliersDElement(ANumero, AGenre, ARemonter, parUnParent);

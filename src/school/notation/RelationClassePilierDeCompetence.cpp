@@ -86,20 +86,16 @@ uint32_t TXiRelationClassePilierDeCompetence::PalierDeRelationClasse(uint32_t AN
     return ChampOu(Get(ANumero), &TypeRelation::NumeroPalier);
 }
 
-TypeEnsembleCardinal
-TXiRelationClassePilierDeCompetence::ClassesDeReferentiel(TypeGenreReferentiel AGenre,
-                                                          uint32_t AReferentiel,
-                                                          uint32_t APalier) const {
+TypeEnsembleCardinal TXiRelationClassePilierDeCompetence::ClassesDeReferentiel(
+    TypeGenreReferentiel AGenre, uint32_t AReferentiel, uint32_t APalier) const {
     TypeEnsembleCardinal r;
     for (const uint32_t n : RelationsDeReferentielEtPalier(AGenre, AReferentiel, APalier))
         if (const uint32_t classe = Get(n)->NumeroClasse) r.Add(classe);
     return r;
 }
 
-TypeEnsembleCardinal
-TXiRelationClassePilierDeCompetence::ReferentielsDeClasse(TypeGenreReferentiel AGenre,
-                                                          uint32_t AClasse,
-                                                          uint32_t APalier) const {
+TypeEnsembleCardinal TXiRelationClassePilierDeCompetence::ReferentielsDeClasse(
+    TypeGenreReferentiel AGenre, uint32_t AClasse, uint32_t APalier) const {
     TypeEnsembleCardinal r;
     for (const uint32_t n : RelationsDeClasseEtGenre(AClasse, AGenre)) {
         const TypeRelation &ligne = *Get(n);

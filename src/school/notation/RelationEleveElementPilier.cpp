@@ -9,8 +9,8 @@ using TypeRelation = TypeRelationEleveElementPilier;
 TXiRelationEleveElementPilier_Base::TXiRelationEleveElementPilier_Base(
     TXiElementPilierDeCompetence &AElements, TXiEleve &AEleves, TXiNiveauDAcquisition &ANiveaux,
     TXiRelationElevePilierDeCompetence &ARelationsPilier)
-    : TXiClientServeur(u"TXiRelationEleveElementPilier"_s), FElements(AElements),
-      FEleves(AEleves), FNiveaux(ANiveaux), FRelationsPilier(ARelationsPilier) {
+    : TXiClientServeur(u"TXiRelationEleveElementPilier"_s), FElements(AElements), FEleves(AEleves),
+      FNiveaux(ANiveaux), FRelationsPilier(ARelationsPilier) {
     const QString eleve = u"NumeroEleve"_s, element = u"NumeroElementPilier"_s,
                   relation = u"NumeroRelationElevePilier"_s;
     FIndexEleve = CreerIndex(true, {eleve, element, relation});
@@ -42,7 +42,8 @@ TXiRelationEleveElementPilier::RelationsEleveElementDElement(uint32_t AElement) 
     return NumerosDeChamp(*FIndexElement, &TypeRelation::NumeroElementPilier, AElement);
 }
 
-TCardinalDynArray TXiRelationEleveElementPilier::RelationsEleveElementDEleve(uint32_t AEleve) const {
+TCardinalDynArray
+TXiRelationEleveElementPilier::RelationsEleveElementDEleve(uint32_t AEleve) const {
     return NumerosDeChamp(*FIndexEleve, &TypeRelation::NumeroEleve, AEleve, 1);
 }
 
@@ -51,8 +52,8 @@ TXiRelationEleveElementPilier::RelationsEleveElementDeNiveau(uint32_t ANiveau) c
     return NumerosDeChamp(*FIndexNiveau, &TypeRelation::NumeroNiveauDAcquisition, ANiveau);
 }
 
-TCardinalDynArray
-TXiRelationEleveElementPilier::RelationsEleveElementDeRelationPilier(uint32_t ARelationPilier) const {
+TCardinalDynArray TXiRelationEleveElementPilier::RelationsEleveElementDeRelationPilier(
+    uint32_t ARelationPilier) const {
     return NumerosDeChamp(*FIndexRelationPilier, &TypeRelation::NumeroRelationElevePilier,
                           ARelationPilier, 1);
 }

@@ -44,8 +44,7 @@ TypeRelation Cle(uint32_t AEleve, uint32_t APilier, uint32_t APalier) {
 }
 } // namespace
 
-uint32_t TXiRelationElevePilierDeCompetence::RelationElevePilier(uint32_t AEleve,
-                                                                 uint32_t APilier,
+uint32_t TXiRelationElevePilierDeCompetence::RelationElevePilier(uint32_t AEleve, uint32_t APilier,
                                                                  uint32_t APalier,
                                                                  uint32_t AService,
                                                                  uint32_t APeriode) const {

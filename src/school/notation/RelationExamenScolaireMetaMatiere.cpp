@@ -22,8 +22,9 @@ void TXiRelationExamenScolaireMetaMatiere_Base::DeclarerReferencements() {
     DeclarerReferencement({u"NumeroMetaMatiere"_s}, &FMetaMatieres, false);
 }
 
-uint32_t TXiRelationExamenScolaireMetaMatiere::RelationDeExamenEtMetaMatiere(
-    uint32_t AExamen, uint32_t AMetaMatiere) const {
+uint32_t
+TXiRelationExamenScolaireMetaMatiere::RelationDeExamenEtMetaMatiere(uint32_t AExamen,
+                                                                    uint32_t AMetaMatiere) const {
     TypeRelation cle{};
     cle.NumeroExamenScolaire = AExamen;
     cle.NumeroMetaMatiere = AMetaMatiere;

@@ -107,8 +107,7 @@ bool TXiRelationPalierPilierDeCompetence::AvecSousItemsDeRelation(uint32_t ANume
     return ChampOu(Get(ANumero), &TypeRelation::AvecSousItems);
 }
 
-bool TXiRelationPalierPilierDeCompetence::AvecValidationDomaineDeRelation(
-    uint32_t ANumero) const {
+bool TXiRelationPalierPilierDeCompetence::AvecValidationDomaineDeRelation(uint32_t ANumero) const {
     return ChampOu(Get(ANumero), &TypeRelation::AvecValidationDomaine);
 }
 
@@ -134,8 +133,9 @@ int32_t TXiRelationPalierPilierDeCompetence::OrdreDansPalierDePalierEtReferentie
         RelationDePalierEtReferentiel(APalier, AReferentiel.Genre, AReferentiel.Numero));
 }
 
-int32_t TXiRelationPalierPilierDeCompetence::ProchainOrdreDansPalier(
-    uint32_t APalier, TypeGenreReferentiel AGenre) const {
+int32_t
+TXiRelationPalierPilierDeCompetence::ProchainOrdreDansPalier(uint32_t APalier,
+                                                             TypeGenreReferentiel AGenre) const {
     const TypeRelation cle = Cle(APalier, AGenre);
     const TCardinalDynArray n = FIndexPalierOrdre->NumerosDeCle(&cle, 2);
     return n.isEmpty() ? 1 : OrdreDansPalierDeRelation(n.last()) + 1;
@@ -213,10 +213,8 @@ bool TXiRelationPalierPilierDeCompetence::EstRelationRetenueDePalierEtReferentie
     return EstRelationRetenue(RelationDePalierEtReferentiel(APalier, AGenre, AReferentiel));
 }
 
-TypeEnsembleCardinal
-TXiRelationPalierPilierDeCompetence::RelationsDePalierParGenre(uint32_t APalier,
-                                                               TypeGenreReferentiel AGenre,
-                                                               uint8_t AMasque) const {
+TypeEnsembleCardinal TXiRelationPalierPilierDeCompetence::RelationsDePalierParGenre(
+    uint32_t APalier, TypeGenreReferentiel AGenre, uint8_t AMasque) const {
     const TypeRelation cle = Cle(APalier, AGenre);
     TypeEnsembleCardinal r;
     for (const uint32_t n : FIndexPalierOrdre->NumerosDeCle(&cle, 2))
@@ -224,10 +222,8 @@ TXiRelationPalierPilierDeCompetence::RelationsDePalierParGenre(uint32_t APalier,
     return r;
 }
 
-TypeEnsembleCardinal
-TXiRelationPalierPilierDeCompetence::ReferentielsDePalierParGenre(uint32_t APalier,
-                                                                  TypeGenreReferentiel AGenre,
-                                                                  uint8_t AMasque) const {
+TypeEnsembleCardinal TXiRelationPalierPilierDeCompetence::ReferentielsDePalierParGenre(
+    uint32_t APalier, TypeGenreReferentiel AGenre, uint8_t AMasque) const {
     TypeEnsembleCardinal r;
     const TypeEnsembleCardinal relations = RelationsDePalierParGenre(APalier, AGenre, AMasque);
     for (int32_t i = 0; i < relations.Count(); ++i)

@@ -80,10 +80,10 @@ TypeListeCardinal TXiInfosBrevetEleve::InfosBrevetAvecAttestation(uint32_t AElev
 uint32_t TXiInfosBrevetEleve::RelationHorsSocleDEleve(uint32_t AEleve, uint32_t APalier,
                                                       uint32_t APilier) const {
     if (AEleve == 0 || APalier == 0 || APilier == 0) return 0;
-    const uint32_t relation =
-        ChampOu(Get(InfosBrevetDEleveEtPalier(AEleve, APalier)),
-                &TypeInfos::NumeroRelationElevePilierHorsSocle);
-    if (relation == 0 || FRelationsPilier.PilierDeRelationElevePilier(relation) != APilier) return 0;
+    const uint32_t relation = ChampOu(Get(InfosBrevetDEleveEtPalier(AEleve, APalier)),
+                                      &TypeInfos::NumeroRelationElevePilierHorsSocle);
+    if (relation == 0 || FRelationsPilier.PilierDeRelationElevePilier(relation) != APilier)
+        return 0;
     return relation;
 }
 

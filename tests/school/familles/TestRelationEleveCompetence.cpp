@@ -57,7 +57,8 @@ TEST_F(TResultatsCompetenceEssai, UnResultatParResultatDePilier) {
     EXPECT_EQ(R.RelationsEleveCompetenceDeRelationPilier(pilier4), TCardinalDynArray({b}));
     EXPECT_EQ(R.RelationsEleveCompetenceDeNiveau(Acquis), TCardinalDynArray({a}));
     EXPECT_EQ(R.RelationsEleveCompetenceDEleveEtNiveau(Eleve, 0), TCardinalDynArray({b}));
-    EXPECT_EQ(R.RelationsEleveCompetenceDAuteur(Professeur, GIA_Professeur), TCardinalDynArray({a}));
+    EXPECT_EQ(R.RelationsEleveCompetenceDAuteur(Professeur, GIA_Professeur),
+              TCardinalDynArray({a}));
     EXPECT_EQ(R.RelationPilierDeRelationEleveCompetence(a), Pilier3);
     EXPECT_EQ(R.CompetenceDeRelationEleveCompetence(b), Lire);
     EXPECT_EQ(R.NiveauDeRelationEleveCompetence(a), Acquis);
@@ -72,12 +73,11 @@ TEST_F(TResultatsCompetenceEssai, AuteurEntreDeuxDatesBornesComprises) {
     const uint32_t debut = Resultat(Lire, Pilier3, 45000.25);
     const uint32_t fin = Resultat(ecrire, Pilier3, 45010.75);
     Resultat(parler, Pilier3, 45010.76);
-    const uint32_t autreAuteur =
-        Resultat(Competence(Element(u"Compter"_s, 4), 1, u"Compter"_s), Pilier3, 45005.0,
-                 GIA_Administratif);
-    EXPECT_EQ(R.RelationsEleveCompetenceDAuteurEntreDates(Professeur, GIA_Professeur, 45000.25,
-                                                          45010.75),
-              TypeEnsembleCardinal({debut, fin}));
+    const uint32_t autreAuteur = Resultat(Competence(Element(u"Compter"_s, 4), 1, u"Compter"_s),
+                                          Pilier3, 45005.0, GIA_Administratif);
+    EXPECT_EQ(
+        R.RelationsEleveCompetenceDAuteurEntreDates(Professeur, GIA_Professeur, 45000.25, 45010.75),
+        TypeEnsembleCardinal({debut, fin}));
     EXPECT_EQ(R.RelationsEleveCompetenceDAuteurEntreDates(0, GIA_Administratif, 45000, 45010),
               TypeEnsembleCardinal({autreAuteur}));
     EXPECT_TRUE(

@@ -50,16 +50,19 @@ TEST_F(TResultatsSousItemEssai, ResultatsEtAuteurs) {
     EXPECT_EQ(R.RelationsEleveSousItemDeSousItem(Syllabes), TCardinalDynArray({a}));
     EXPECT_EQ(R.RelationsEleveSousItemDeNiveau(Acquis), TCardinalDynArray({a}));
     EXPECT_EQ(R.RelationsEleveSousItemDEleveEtNiveau(Eleve, 0).size(), 2);
-    EXPECT_EQ(R.RelationsEleveSousItemDAuteur(Professeur, GIA_Professeur), TCardinalDynArray({a, b}));
+    EXPECT_EQ(R.RelationsEleveSousItemDAuteur(Professeur, GIA_Professeur),
+              TCardinalDynArray({a, b}));
     EXPECT_EQ(R.RelationsEleveSousItemDeRelationPilier(Pilier3).size(), 3);
     EXPECT_EQ(R.SousItemDeRelationEleveSousItem(c), R.Get(c)->NumeroSousItem);
     EXPECT_EQ(R.DateDeRelationEleveSousItem(b), 45003.5);
     EXPECT_EQ(R.NiveauDeRelationEleveSousItem(999), 0u);
     // Both ends count.
-    EXPECT_EQ(R.RelationsEleveSousItemDAuteurEntreDates(Professeur, GIA_Professeur, 45000.0, 45003.5),
-              TypeEnsembleCardinal({a, b}));
-    EXPECT_EQ(R.RelationsEleveSousItemDAuteurEntreDates(Professeur, GIA_Professeur, 45000.1, 45003.4),
-              TypeEnsembleCardinal());
+    EXPECT_EQ(
+        R.RelationsEleveSousItemDAuteurEntreDates(Professeur, GIA_Professeur, 45000.0, 45003.5),
+        TypeEnsembleCardinal({a, b}));
+    EXPECT_EQ(
+        R.RelationsEleveSousItemDAuteurEntreDates(Professeur, GIA_Professeur, 45000.1, 45003.4),
+        TypeEnsembleCardinal());
     // The sub-item and the pillar result are held.
     EXPECT_THROW(Base->XiSousItem->Supprimer(TCardinalDynArray{Mots}),
                  EExceptionReferencementArticleSurSuppression);

@@ -22,7 +22,8 @@ struct TReferentielsCompetenceEssai : TArbreCompetencesEssai {
     uint32_t Cycle4 = Palier(u"Cycle 4"_qs, 4, OCPA_Cycle4);
     uint32_t Lycee = Palier(u"Lycée"_qs, 5, OCPA_Lycee);
 
-    uint32_t PilierDOrigine(const QString &ACode, int32_t AOrdre, TypeOrigineCreationPilier AOrigine,
+    uint32_t PilierDOrigine(const QString &ACode, int32_t AOrdre,
+                            TypeOrigineCreationPilier AOrigine,
                             TypeGenrePilierDeCompetence AGenre = {}) {
         TypePilierDeCompetence r;
         Base->XiPilierDeCompetence->ValeursParDefautDe(r);
@@ -74,8 +75,7 @@ struct TReferentielsCompetenceEssai : TArbreCompetencesEssai {
     }
 
     uint32_t Classe = Base->CreerClasse(u"3A"_qs);
-    uint32_t Professeur =
-        Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Pic"_qs, u"A"_qs));
+    uint32_t Professeur = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Pic"_qs, u"A"_qs));
     uint32_t Matiere(const QString &ACode) {
         TypeMatiere r;
         Base->XiMatiere->ValeursParDefautDe(r);

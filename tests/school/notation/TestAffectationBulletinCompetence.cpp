@@ -42,6 +42,7 @@ TEST_F(TAffectationBulletinEssai, CouplesDeMaquetteEtDeRelation) {
     EXPECT_EQ(A.BulletinsDeRelation(r1), TypeListeCardinal({b1, b2}));
     EXPECT_TRUE(A.RelationsDeBulletin(999).IsEmpty());
     // A placed pair is not deleted under the layout.
-    EXPECT_THROW(RPP.Supprimer(TCardinalDynArray{r2}), EExceptionReferencementArticleSurSuppression);
+    EXPECT_THROW(RPP.Supprimer(TCardinalDynArray{r2}),
+                 EExceptionReferencementArticleSurSuppression);
 }
 } // namespace

@@ -81,9 +81,9 @@ TEST_F(TLiensSocleEssai, ElementsDuPilier) {
     const TypeEnsembleGenreElementCompetenceEtNumero seule{TNoeud::Create(tGEC_Competence, Comp)};
     EXPECT_EQ(L.ElementsDuPilier(Cycle3, P, false), seule);
     EXPECT_EQ(L.ElementsDuPilier(Cycle3, P, true),
-              TypeEnsembleGenreElementCompetenceEtNumero(
-                  {TNoeud::Create(tGEC_Competence, Comp), TNoeud::Create(tGEC_SousItem, Si1),
-                   TNoeud::Create(tGEC_SousItem, Si2)}));
+              TypeEnsembleGenreElementCompetenceEtNumero({TNoeud::Create(tGEC_Competence, Comp),
+                                                          TNoeud::Create(tGEC_SousItem, Si1),
+                                                          TNoeud::Create(tGEC_SousItem, Si2)}));
     // A sub-item linked elsewhere is no descendant.
     Lier(tGEC_SousItem, Si2, Autre);
     EXPECT_EQ(L.ElementsDuPilier(Cycle3, P, true),

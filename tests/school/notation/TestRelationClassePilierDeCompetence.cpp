@@ -15,7 +15,8 @@ struct TClassePilierEssai : TReferentielsCompetenceEssai {
 
     uint32_t Lier(uint32_t AClasse, TypeGenreReferentiel AGenre, uint32_t AReferentiel,
                   uint32_t APalier) {
-        return R.Creer(TypeRelationClassePilierDeCompetence{0, AClasse, AGenre, AReferentiel, APalier});
+        return R.Creer(
+            TypeRelationClassePilierDeCompetence{0, AClasse, AGenre, AReferentiel, APalier});
     }
 };
 
@@ -38,7 +39,8 @@ TEST_F(TClassePilierEssai, ReferentielsDesClasses) {
     EXPECT_EQ(R.RelationsDeClasseEtGenre(Classe, GR_Metamatiere), TCardinalDynArray({m4}));
     EXPECT_EQ(R.RelationsDeClasse(Classe).size(), 5);
     EXPECT_EQ(R.RelationsDePilierEtPalier(Pilier, Cycle4), TCardinalDynArray({p4, b4}));
-    EXPECT_EQ(R.RelationsDeReferentiel(Pilier, GR_PilierDeCompetence), TCardinalDynArray({p3, p4, b4}));
+    EXPECT_EQ(R.RelationsDeReferentiel(Pilier, GR_PilierDeCompetence),
+              TCardinalDynArray({p3, p4, b4}));
     EXPECT_EQ(R.PalierDeRelationClasse(p3), Cycle3);
     EXPECT_EQ(R.ClassesDePilier(Pilier, Cycle4), TypeEnsembleCardinal({Classe, Autre}));
     EXPECT_EQ(R.ClassesDeReferentiel(GR_Metamatiere, Meta, Cycle3), TypeEnsembleCardinal());

@@ -1,7 +1,7 @@
 #include "school/notation/RelationElevePilierDeCompetence.h"
 
-#include "school/notation/RelationEleveElementPilier.h"
 #include "school/notation/ReferentielsCompetenceEssai.h"
+#include "school/notation/RelationEleveElementPilier.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
 
@@ -20,8 +20,8 @@ struct TResultatsPilierEssai : TReferentielsCompetenceEssai {
 
 TEST_F(TResultatsPilierEssai, UnResultatParServiceEtPeriode) {
     const uint32_t maths = Service(Matiere(u"MATHS"_s), Classe);
-    const uint32_t palier = R.Creer(TypeRelationElevePilierDeCompetence{
-        0, Eleve, Pilier, Cycle3, 0, 0, 0, {}, 45000.0});
+    const uint32_t palier = R.Creer(
+        TypeRelationElevePilierDeCompetence{0, Eleve, Pilier, Cycle3, 0, 0, 0, {}, 45000.0});
     const uint32_t service = ResultatPilier(Eleve, Pilier, Cycle3, maths);
     const uint32_t periode = ResultatPilier(Eleve, Pilier, Cycle3, maths, T1, Acquis);
     const uint32_t cycle4 = ResultatPilier(Eleve, Pilier, Cycle4, 0, 0, Acquis);
@@ -33,7 +33,8 @@ TEST_F(TResultatsPilierEssai, UnResultatParServiceEtPeriode) {
     EXPECT_EQ(R.RelationElevePilierSansPeriode(Eleve, Pilier, Cycle3, maths), service);
     EXPECT_EQ(R.RelationElevePilierSansPeriode(Eleve, Pilier, Cycle3, 0), palier);
     // By level, then service, then period.
-    EXPECT_EQ(R.RelationsElevePilierDEleve(Eleve), TCardinalDynArray({palier, service, periode, cycle4}));
+    EXPECT_EQ(R.RelationsElevePilierDEleve(Eleve),
+              TCardinalDynArray({palier, service, periode, cycle4}));
     EXPECT_EQ(R.RelationsElevePilierDEleveEtPilierEtPalier(Eleve, Pilier, Cycle3),
               TCardinalDynArray({palier, service, periode}));
     EXPECT_EQ(R.RelationsElevePilierDePilierEtPalier(Pilier, Cycle4), TCardinalDynArray({cycle4}));
@@ -96,8 +97,8 @@ TEST_F(TResultatsPilierEssai, UnResultatReferenceNEstPasSupprime) {
     const uint32_t element = Element(u"Lire"_s, 1);
     const uint32_t pilier = ResultatPilier(Eleve, Pilier, Cycle3);
     const uint32_t libre = ResultatPilier(Eleve, Pilier, Cycle4);
-    const uint32_t fin = E.Creer(TypeRelationEleveElementPilier{0, Eleve, element, pilier, Acquis,
-                                                                45000.5, {}});
+    const uint32_t fin =
+        E.Creer(TypeRelationEleveElementPilier{0, Eleve, element, pilier, Acquis, 45000.5, {}});
     EXPECT_THROW(E.Creer(TypeRelationEleveElementPilier{0, Eleve, element, 0, 0, 0, {}}),
                  EExceptionReferencementInvalide);
     EXPECT_THROW(R.Supprimer(TCardinalDynArray{pilier}),

@@ -39,7 +39,8 @@ TEST_F(TPalierPilierEssai, RangUniqueParPalierEtGenre) {
     EXPECT_EQ(RPP.RelationDePalierEtReferentiel(Cycle3, GR_Metamatiere, Pilier), 0u);
     EXPECT_EQ(RPP.RelationDePalierEtOrdre(Cycle3, GR_Metamatiere, 1), m1);
     EXPECT_EQ(RPP.RelationsDePalier(Cycle3), TCardinalDynArray({p1, m1}));
-    EXPECT_EQ(RPP.RelationsDeReferentiel(Pilier, GR_PilierDeCompetence), TCardinalDynArray({p1, p2}));
+    EXPECT_EQ(RPP.RelationsDeReferentiel(Pilier, GR_PilierDeCompetence),
+              TCardinalDynArray({p1, p2}));
     EXPECT_EQ(RPP.PaliersDeReferentiel(Pilier, GR_PilierDeCompetence),
               TypeEnsembleCardinal({Cycle3, Cycle4}));
     // A referenced level is not deleted.
@@ -94,8 +95,8 @@ TEST_F(TPalierPilierEssai, GenresDesRelations) {
     } cas[] = {
         {"domaine sur un cycle", Cycle4, GR_PilierDeCompetence, domaine, GRPP_DomaineSocle, true},
         {"domaine hors cycle", Lycee, GR_PilierDeCompetence, domaine, GRPP_AutrePilier, true},
-        {"numérique sur le cycle 4", Cycle4, GR_PilierDeCompetence, infcom,
-         GRPP_NumeriqueOuAncien, false},
+        {"numérique sur le cycle 4", Cycle4, GR_PilierDeCompetence, infcom, GRPP_NumeriqueOuAncien,
+         false},
         {"numérique au lycée", Lycee, GR_PilierDeCompetence, infcom, GRPP_AutrePilier, false},
         {"ancien sur un cycle", Cycle3, GR_PilierDeCompetence, ancien, GRPP_NumeriqueOuAncien,
          false},

@@ -59,7 +59,8 @@ TEST_F(TInfosBrevetEssai, PointsEtBaremes) {
     };
     for (const auto &c : niveaux) {
         EXPECT_TRUE(NotesEgales(PointsEnseignementComplement(c.niveau), c.points)) << int(c.niveau);
-        EXPECT_EQ(LibelleNiveauEnseignementComplement(c.niveau, false), QString::fromUtf8(c.libelle));
+        EXPECT_EQ(LibelleNiveauEnseignementComplement(c.niveau, false),
+                  QString::fromUtf8(c.libelle));
         EXPECT_EQ(LibelleNiveauEnseignementComplement(c.niveau, true), QString::fromUtf8(c.court));
     }
     EXPECT_EQ(BaremeEpreuveBrevet(tebMathSciencesTechno), 100.0);
