@@ -147,13 +147,13 @@
     REEL(136, XiRelationAlternancePeriodeCalendrierCalendrier, "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h", XiAlternance, XiCalendrier, XiPeriodeCalendrier) \
     ATTENTE(137, XiRelationClassePrevMEF, XiClassePrev, XiMEF) \
     REEL(138, XiRelationDossierInfoMedical, "school/eleves/RelationDossierInfoMedical.h", XiDossierMedical, XiInfoMedicale) \
-    ATTENTE(139, XiRelationExamenScolaireMetaMatiere, XiExamenScolaire, XiMetaMatiere) \
+    REEL(139, XiRelationExamenScolaireMetaMatiere, "school/notation/RelationExamenScolaireMetaMatiere.h", XiExamenScolaire, XiMetaMatiere) \
     ATTENTE(140, XiRelationJournalisationEchecCASDiscipline, XiDiscipline, XiJournalisationEchecCAS) \
     ATTENTE(141, XiRelationNiveauMetaMatiere, XiMetaMatiere, XiNiveau) \
     ATTENTE(142, XiRelationNiveauPalier, XiNiveau, XiPalier) \
     REEL(143, XiRelationNiveauPeriodeNotation, "school/familles/RelationNiveauPeriodeNotation.h", XiNiveau, XiPeriodeNotation) \
     ATTENTE(144, XiRelationOrientationNiveau, XiNature, XiNiveau, XiOrientation) \
-    ATTENTE(145, XiRelationPalierPilierDeCompetence, XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
+    REEL(145, XiRelationPalierPilierDeCompetence, "school/notation/RelationPalierPilierDeCompetence.h", XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
     ATTENTE(146, XiRelationQuestionQuestionnaireStage, XiQuestionnaireStage, XiQuestionStage) \
     ATTENTE(147, XiRelationRegroupementPeriodePeriodeCalendrier, XiPeriodeCalendrier, XiRegroupementPeriode) \
     ATTENTE(148, XiRessourceNumeriqueKiosque) \
@@ -163,7 +163,7 @@
     REEL(152, XiHoraireSession, "school/conseils/HoraireSession.h", XiSessionConseil) \
     REEL(153, XiSignature, "school/etablissement/Signature.h") \
     REEL(154, XiBulletin, "school/etablissement/Bulletin.h", XiEntete, XiSignature) \
-    ATTENTE(155, XiAffectationBulletinCompetence, XiBulletin, XiRelationPalierPilierDeCompetence) \
+    REEL(155, XiAffectationBulletinCompetence, "school/notation/AffectationBulletinCompetence.h", XiBulletin, XiRelationPalierPilierDeCompetence) \
     REEL(156, XiMaquetteReleve, "school/etablissement/MaquetteReleve.h", XiEntete, XiSignature) \
     REEL(157, XiSimulationRepartitionEleve, "school/previsionnel/SimulationRepartitionEleve.h") \
     ATTENTE(158, XiRelationSimulationClassePrev, XiClassePrev, XiSimulationRepartitionEleve) \
@@ -176,7 +176,7 @@
     REEL(165, XiObjetDossier, "school/viescolaire/ObjetDossier.h", XiSousCategorieObjetDossier) \
     ATTENTE(166, XiSousFamille, XiFamille) \
     REEL(167, XiSousItem, "school/notation/SousItem.h", XiCompetence) \
-    ATTENTE(168, XiLienSocle, XiCompetence, XiElementPilierDeCompetence, XiPilierDeCompetence, XiSousItem) \
+    REEL(168, XiLienSocle, "school/notation/LienSocle.h", XiCompetence, XiElementPilierDeCompetence, XiPilierDeCompetence, XiSousItem) \
     REEL(169, XiSpecialite, "school/suivi/Specialite.h", XiOrientation, XiSecteurDActivite) \
     ATTENTE(170, XiRelationSpecialiteOption, XiOption, XiSpecialite) \
     ATTENTE(171, XiStatsPageInternet) \
@@ -324,7 +324,7 @@
     ATTENTE(313, XiRelationBourseEleveGEP, XiBourse, XiEleveGEP) \
     ATTENTE(314, XiRelationClasseMatiere, XiClasse, XiMatiere) \
     REEL(315, XiRelationClasseMEF, "school/enseignements/RelationClasseMEF.h", XiClasse, XiMEF) \
-    ATTENTE(316, XiRelationClassePilierDeCompetence, XiClasse, XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
+    REEL(316, XiRelationClassePilierDeCompetence, "school/notation/RelationClassePilierDeCompetence.h", XiClasse, XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
     REEL(317, XiRelationClassePP, "school/familles/RelationClassePP.h", XiClasse, XiProfesseur) \
     ATTENTE(318, XiRelationClasseSimulation, XiClasse, XiSimulation) \
     REEL(319, XiRelationDivisionMEFGEP, "school/enseignements/RelationDivisionMEFGEP.h", XiDivisionGEP, XiMEFGEP) \
@@ -421,11 +421,11 @@
     REEL(410, XiNiveauMaitriseEleveService, "school/notation/NiveauMaitriseEleveService.h", XiCompetence, XiElementPilierDeCompetence, XiEleve, XiNiveauDAcquisition, XiPeriodeNotation, XiService, XiSousItem) \
     REEL(411, XiRelationDevoirService, "school/notation/RelationDevoirService.h", XrEverer, XiPeriodeNotation, XiService) \
     REEL(412, XiNoteDEleve, "school/notation/NoteDEleve.h", XrEverer, XiEleve) \
-    ATTENTE(413, XiRelationElevePilierDeCompetence, XiEleve, XiNiveauDAcquisition, XiPalier, XiPeriodeNotation, XiPilierDeCompetence, XiService) \
-    ATTENTE(414, XiInfosBrevetEleve, XiAvisChefDEtablissement, XiEleve, XiPalier, XiRelationElevePilierDeCompetence) \
-    ATTENTE(415, XiRelationEleveCompetence, XiCompetence, XiEleve, XiNiveauDAcquisition, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique, XiRelationElevePilierDeCompetence) \
-    ATTENTE(416, XiRelationEleveElementPilier, XiElementPilierDeCompetence, XiEleve, XiNiveauDAcquisition, XiRelationElevePilierDeCompetence) \
-    ATTENTE(417, XiRelationEleveSousItem, XiEleve, XiNiveauDAcquisition, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique, XiRelationElevePilierDeCompetence, XiSousItem) \
+    REEL(413, XiRelationElevePilierDeCompetence, "school/notation/RelationElevePilierDeCompetence.h", XiEleve, XiNiveauDAcquisition, XiPalier, XiPeriodeNotation, XiPilierDeCompetence, XiService) \
+    REEL(414, XiInfosBrevetEleve, "school/suivi/InfosBrevetEleve.h", XiAvisChefDEtablissement, XiEleve, XiPalier, XiRelationElevePilierDeCompetence) \
+    REEL(415, XiRelationEleveCompetence, "school/familles/RelationEleveCompetence.h", XiCompetence, XiEleve, XiNiveauDAcquisition, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique, XiRelationElevePilierDeCompetence) \
+    REEL(416, XiRelationEleveElementPilier, "school/notation/RelationEleveElementPilier.h", XiElementPilierDeCompetence, XiEleve, XiNiveauDAcquisition, XiRelationElevePilierDeCompetence) \
+    REEL(417, XiRelationEleveSousItem, "school/familles/RelationEleveSousItem.h", XiEleve, XiNiveauDAcquisition, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique, XiRelationElevePilierDeCompetence, XiSousItem) \
     ATTENTE(418, XiRelationEvaluationSousItem, XiCompetence, XiElementPilierDeCompetence, XiEvaluation, XiEvaluationHistorique, XiSousItem) \
     ATTENTE(419, XiRelationEvaluationEleve, XiEleve, XiNiveauDAcquisition, XiRelationEvaluationSousItem) \
     ATTENTE(420, XiRelationExecutionQCMRepondant, XiEleve, XiExecutionQCM, XiResponsable) \
