@@ -149,7 +149,7 @@
     REEL(138, XiRelationDossierInfoMedical, "school/eleves/RelationDossierInfoMedical.h", XiDossierMedical, XiInfoMedicale) \
     REEL(139, XiRelationExamenScolaireMetaMatiere, "school/notation/RelationExamenScolaireMetaMatiere.h", XiExamenScolaire, XiMetaMatiere) \
     ATTENTE(140, XiRelationJournalisationEchecCASDiscipline, XiDiscipline, XiJournalisationEchecCAS) \
-    ATTENTE(141, XiRelationNiveauMetaMatiere, XiMetaMatiere, XiNiveau) \
+    REEL(141, XiRelationNiveauMetaMatiere, "school/notation/RelationNiveauMetaMatiere.h", XiMetaMatiere, XiNiveau) \
     ATTENTE(142, XiRelationNiveauPalier, XiNiveau, XiPalier) \
     REEL(143, XiRelationNiveauPeriodeNotation, "school/familles/RelationNiveauPeriodeNotation.h", XiNiveau, XiPeriodeNotation) \
     ATTENTE(144, XiRelationOrientationNiveau, XiNature, XiNiveau, XiOrientation) \
@@ -262,7 +262,7 @@
     REEL(251, XiRelationProfesseurDiscipline, "school/professeurs/RelationProfesseurDiscipline.h", XiDiscipline, XiProfesseur) \
     REEL(252, XiRelationProfesseurIndemnite, "school/professeurs/RelationProfesseurIndemnite.h", XiIndemnite, XiProfesseur) \
     REEL(253, XiRelationProfMatiere, "school/enseignements/RelationProfMatiere.h", XiMatiere, XiProfesseur) \
-    ATTENTE(254, XiRelationProfMetaMatiere, XiMetaMatiere, XiNiveau, XiProfesseur) \
+    REEL(254, XiRelationProfMetaMatiere, "school/notation/RelationProfMetaMatiere.h", XiMetaMatiere, XiNiveau, XiProfesseur) \
     ATTENTE(255, XiRelationProfNiveau, XiNiveau, XiProfesseur) \
     ATTENTE(256, XiRelationProfPoleDisciplinaire, XiPoleDisciplinaire, XiProfesseur) \
     REEL(257, XiRelationProfsIncompatibles, "school/professeurs/RelationProfsIncompatibles.h", XiProfesseur) \
@@ -426,8 +426,8 @@
     REEL(415, XiRelationEleveCompetence, "school/familles/RelationEleveCompetence.h", XiCompetence, XiEleve, XiNiveauDAcquisition, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique, XiRelationElevePilierDeCompetence) \
     REEL(416, XiRelationEleveElementPilier, "school/notation/RelationEleveElementPilier.h", XiElementPilierDeCompetence, XiEleve, XiNiveauDAcquisition, XiRelationElevePilierDeCompetence) \
     REEL(417, XiRelationEleveSousItem, "school/familles/RelationEleveSousItem.h", XiEleve, XiNiveauDAcquisition, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique, XiRelationElevePilierDeCompetence, XiSousItem) \
-    ATTENTE(418, XiRelationEvaluationSousItem, XiCompetence, XiElementPilierDeCompetence, XiEvaluation, XiEvaluationHistorique, XiSousItem) \
-    ATTENTE(419, XiRelationEvaluationEleve, XiEleve, XiNiveauDAcquisition, XiRelationEvaluationSousItem) \
+    REEL(418, XiRelationEvaluationSousItem, "school/familles/RelationEvaluationSousItem.h", XiCompetence, XiElementPilierDeCompetence, XiEvaluation, XiEvaluationHistorique, XiSousItem) \
+    REEL(419, XiRelationEvaluationEleve, "school/familles/RelationEvaluationEleve.h", XiEleve, XiNiveauDAcquisition, XiRelationEvaluationSousItem) \
     ATTENTE(420, XiRelationExecutionQCMRepondant, XiEleve, XiExecutionQCM, XiResponsable) \
     REEL(421, XiRelationPeriodeNotationService, "school/notation/RelationPeriodeNotationService.h", XiPeriodeNotation, XiService) \
     ATTENTE(422, XiECTSEleve, XiEleve, XiRelationPeriodeNotationService) \

@@ -45,6 +45,14 @@ uint32_t TXiCoefficientGeneral::NumeroCoefficientGeneral(uint32_t AMatiere, uint
     return FIndexCle->NumeroDeCle(&cle);
 }
 
+uint32_t TXiCoefficientGeneral::PremierCoefficientDeMatiereEtSimulation(uint32_t AMatiere,
+                                                                        uint32_t ASimulation) const {
+    TypeCoefficientGeneral cle{};
+    cle.NumeroMatiere = AMatiere;
+    cle.NumeroSimulation = ASimulation;
+    return FIndexMatiereSimulation->NumeroDeCle(&cle);
+}
+
 TCardinalDynArray TXiCoefficientGeneral::CoefficientsDeClasse(uint32_t AClasse) const {
     return NumerosDeChamp(*FIndexClasseMatiere, &TypeCoefficientGeneral::NumeroClasse, AClasse, 1);
 }

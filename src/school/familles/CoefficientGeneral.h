@@ -62,6 +62,9 @@ public:
     uint32_t NumeroCoefficientGeneral(uint32_t AMatiere, uint32_t ASimulation,
                                       uint32_t AJeuCoefficient, uint32_t AClasse,
                                       uint32_t APeriode) const;
+    // The first row of the subject and simulation whatever its set, class and period; 0 when
+    // none.
+    uint32_t PremierCoefficientDeMatiereEtSimulation(uint32_t AMatiere, uint32_t ASimulation) const;
     // In the order of the index each one reads.
     TCardinalDynArray CoefficientsDeClasse(uint32_t AClasse) const;
     TCardinalDynArray CoefficientsDeMatiere(uint32_t AMatiere) const;
