@@ -10,7 +10,7 @@
 // clang-format off
 #define TAV_LISTE_TABLES(REEL, ATTENTE) \
     REEL(1, XiLibelleHoraire, "school/calendrier/LibelleHoraire.h", ParametresGrille) \
-    ATTENTE(2, XiSequenceHoraire) \
+    REEL(2, XiSequenceHoraire, "school/horaires/SequenceHoraire.h") \
     ATTENTE(3, XiActeMedical) \
     REEL(4, XiActeurDossier, "school/viescolaire/ActeurDossier.h") \
     REEL(5, XiActionEnvisagee, "school/viescolaire/ActionEnvisagee.h") \
@@ -141,7 +141,7 @@
     ATTENTE(130, XiQuestionStage) \
     REEL(131, XiRaisonNonCotisationMutuelle, "school/eleves/RaisonNonCotisationMutuelle.h") \
     ATTENTE(132, XiRapportDImport, XiFichierExterne) \
-    ATTENTE(133, XiRecreation) \
+    REEL(133, XiRecreation, "school/horaires/Recreation.h") \
     REEL(134, XiRegimeEleve, "school/eleves/RegimeEleve.h") \
     ATTENTE(135, XiRegroupementPeriode) \
     REEL(136, XiRelationAlternancePeriodeCalendrierCalendrier, "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h", XiAlternance, XiCalendrier, XiPeriodeCalendrier) \
@@ -158,7 +158,7 @@
     ATTENTE(147, XiRelationRegroupementPeriodePeriodeCalendrier, XiPeriodeCalendrier, XiRegroupementPeriode) \
     ATTENTE(148, XiRessourceNumeriqueKiosque) \
     REEL(149, XiSecteurDActivite, "school/suivi/SecteurDActivite.h") \
-    ATTENTE(150, XiSequence) \
+    REEL(150, XiSequence, "school/horaires/Sequence.h") \
     REEL(151, XiSessionConseil, "school/conseils/SessionConseil.h", ParametresAnnee, ParametresGrille, XiPeriodeNotation) \
     REEL(152, XiHoraireSession, "school/conseils/HoraireSession.h", XiSessionConseil) \
     REEL(153, XiSignature, "school/etablissement/Signature.h") \
