@@ -127,7 +127,7 @@
     ATTENTE(116, XiItemLivretScolaire, XiEnseignementLivretScolaire) \
     ATTENTE(117, XiMetaMatiereItalie, XiFiliere, XiMetaMatiere, XiNiveau) \
     ATTENTE(118, XiNomenclatureMetaMatiereItalie, XiGenreEtablissement, XiMetaMatiere) \
-    ATTENTE(119, XiPoleDisciplinaire) \
+    REEL(119, XiPoleDisciplinaire, "school/personnels/PoleDisciplinaire.h") \
     REEL(120, XiPonderation, "school/cours/Ponderation.h") \
     ATTENTE(121, XiPreselectionSemaine) \
     REEL(122, XiProfesseurHistorique, "school/familles/ProfesseurHistorique.h", XiCivilite) \
@@ -252,7 +252,7 @@
     ATTENTE(241, XiRelationDossierProgression, XiDossierProgression) \
     REEL(242, XiQCM, "school/viescolaire/QCM.h", XiFichierExterne, XiMatiere, XiNiveau, XiPersonnel, XiProfesseur, XiQCMEditeur) \
     ATTENTE(243, XiRelationClassePrevPP, XiClassePrev, XiProfesseur) \
-    ATTENTE(244, XiRelationCoordinateurPoleDisciplinaire, XiPoleDisciplinaire, XiProfesseur) \
+    REEL(244, XiRelationCoordinateurPoleDisciplinaire, "school/professeurs/RelationCoordinateurPoleDisciplinaire.h", XiPoleDisciplinaire, XiProfesseur) \
     ATTENTE(245, XiRelationDemandeTravauxDocJointEtablissement, XiDemandeTravaux, XiDocJointEtablissement) \
     ATTENTE(246, XiRelationDocumentJointTAF, XiContenuDeCours, XiDocumentJoint, XiTravailAFaire) \
     REEL(247, XiRelationIncidentActionEnvisagee, "school/viescolaire/RelationIncidentActionEnvisagee.h", XiActionEnvisagee, XiIncident) \
@@ -263,12 +263,12 @@
     REEL(252, XiRelationProfesseurIndemnite, "school/professeurs/RelationProfesseurIndemnite.h", XiIndemnite, XiProfesseur) \
     REEL(253, XiRelationProfMatiere, "school/enseignements/RelationProfMatiere.h", XiMatiere, XiProfesseur) \
     ATTENTE(254, XiRelationProfMetaMatiere, XiMetaMatiere, XiNiveau, XiProfesseur) \
-    ATTENTE(255, XiRelationProfNiveau, XiNiveau, XiProfesseur) \
-    ATTENTE(256, XiRelationProfPoleDisciplinaire, XiPoleDisciplinaire, XiProfesseur) \
+    REEL(255, XiRelationProfNiveau, "school/professeurs/RelationProfNiveau.h", XiNiveau, XiProfesseur) \
+    REEL(256, XiRelationProfPoleDisciplinaire, "school/professeurs/RelationProfPoleDisciplinaire.h", XiPoleDisciplinaire, XiProfesseur) \
     REEL(257, XiRelationProfsIncompatibles, "school/professeurs/RelationProfsIncompatibles.h", XiProfesseur) \
     ATTENTE(258, XiRelationProgressionProfesseur, XiProfesseur, XiProgression) \
     ATTENTE(259, XiRelationDossierProgressionElement, XiContenuDeCours, XiDossierProgression, XiProfesseur, XiTravailAFaire) \
-    ATTENTE(260, XiRelationRemplacantMatiere, XiMatiere, XiProfesseur) \
+    REEL(260, XiRelationRemplacantMatiere, "school/professeurs/RelationRemplacantMatiere.h", XiMatiere, XiProfesseur) \
     ATTENTE(261, XiRelationRessourceGestionnaire, XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
     REEL(262, XiRelationSalles, "school/classes/RelationSalles.h", XiSalle) \
     REEL(263, XiReportPunition, "school/viescolaire/ReportPunition.h", XiLieuDossier, XiPersonnel, XiProfesseur) \
