@@ -10,7 +10,7 @@
 // clang-format off
 #define TAV_LISTE_TABLES(REEL, ATTENTE) \
     REEL(1, XiLibelleHoraire, "school/calendrier/LibelleHoraire.h", ParametresGrille) \
-    ATTENTE(2, XiSequenceHoraire) \
+    REEL(2, XiSequenceHoraire, "school/horaires/SequenceHoraire.h") \
     ATTENTE(3, XiActeMedical) \
     REEL(4, XiActeurDossier, "school/viescolaire/ActeurDossier.h") \
     REEL(5, XiActionEnvisagee, "school/viescolaire/ActionEnvisagee.h") \
@@ -127,7 +127,7 @@
     ATTENTE(116, XiItemLivretScolaire, XiEnseignementLivretScolaire) \
     ATTENTE(117, XiMetaMatiereItalie, XiFiliere, XiMetaMatiere, XiNiveau) \
     ATTENTE(118, XiNomenclatureMetaMatiereItalie, XiGenreEtablissement, XiMetaMatiere) \
-    ATTENTE(119, XiPoleDisciplinaire) \
+    REEL(119, XiPoleDisciplinaire, "school/personnels/PoleDisciplinaire.h") \
     REEL(120, XiPonderation, "school/cours/Ponderation.h") \
     ATTENTE(121, XiPreselectionSemaine) \
     REEL(122, XiProfesseurHistorique, "school/familles/ProfesseurHistorique.h", XiCivilite) \
@@ -141,7 +141,7 @@
     ATTENTE(130, XiQuestionStage) \
     REEL(131, XiRaisonNonCotisationMutuelle, "school/eleves/RaisonNonCotisationMutuelle.h") \
     ATTENTE(132, XiRapportDImport, XiFichierExterne) \
-    ATTENTE(133, XiRecreation) \
+    REEL(133, XiRecreation, "school/horaires/Recreation.h") \
     REEL(134, XiRegimeEleve, "school/eleves/RegimeEleve.h") \
     ATTENTE(135, XiRegroupementPeriode) \
     REEL(136, XiRelationAlternancePeriodeCalendrierCalendrier, "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h", XiAlternance, XiCalendrier, XiPeriodeCalendrier) \
@@ -158,7 +158,7 @@
     ATTENTE(147, XiRelationRegroupementPeriodePeriodeCalendrier, XiPeriodeCalendrier, XiRegroupementPeriode) \
     ATTENTE(148, XiRessourceNumeriqueKiosque) \
     REEL(149, XiSecteurDActivite, "school/suivi/SecteurDActivite.h") \
-    ATTENTE(150, XiSequence) \
+    REEL(150, XiSequence, "school/horaires/Sequence.h") \
     REEL(151, XiSessionConseil, "school/conseils/SessionConseil.h", ParametresAnnee, ParametresGrille, XiPeriodeNotation) \
     REEL(152, XiHoraireSession, "school/conseils/HoraireSession.h", XiSessionConseil) \
     REEL(153, XiSignature, "school/etablissement/Signature.h") \
@@ -252,7 +252,7 @@
     ATTENTE(241, XiRelationDossierProgression, XiDossierProgression) \
     REEL(242, XiQCM, "school/viescolaire/QCM.h", XiFichierExterne, XiMatiere, XiNiveau, XiPersonnel, XiProfesseur, XiQCMEditeur) \
     ATTENTE(243, XiRelationClassePrevPP, XiClassePrev, XiProfesseur) \
-    ATTENTE(244, XiRelationCoordinateurPoleDisciplinaire, XiPoleDisciplinaire, XiProfesseur) \
+    REEL(244, XiRelationCoordinateurPoleDisciplinaire, "school/professeurs/RelationCoordinateurPoleDisciplinaire.h", XiPoleDisciplinaire, XiProfesseur) \
     ATTENTE(245, XiRelationDemandeTravauxDocJointEtablissement, XiDemandeTravaux, XiDocJointEtablissement) \
     ATTENTE(246, XiRelationDocumentJointTAF, XiContenuDeCours, XiDocumentJoint, XiTravailAFaire) \
     REEL(247, XiRelationIncidentActionEnvisagee, "school/viescolaire/RelationIncidentActionEnvisagee.h", XiActionEnvisagee, XiIncident) \
@@ -263,12 +263,12 @@
     REEL(252, XiRelationProfesseurIndemnite, "school/professeurs/RelationProfesseurIndemnite.h", XiIndemnite, XiProfesseur) \
     REEL(253, XiRelationProfMatiere, "school/enseignements/RelationProfMatiere.h", XiMatiere, XiProfesseur) \
     REEL(254, XiRelationProfMetaMatiere, "school/notation/RelationProfMetaMatiere.h", XiMetaMatiere, XiNiveau, XiProfesseur) \
-    ATTENTE(255, XiRelationProfNiveau, XiNiveau, XiProfesseur) \
-    ATTENTE(256, XiRelationProfPoleDisciplinaire, XiPoleDisciplinaire, XiProfesseur) \
+    REEL(255, XiRelationProfNiveau, "school/professeurs/RelationProfNiveau.h", XiNiveau, XiProfesseur) \
+    REEL(256, XiRelationProfPoleDisciplinaire, "school/professeurs/RelationProfPoleDisciplinaire.h", XiPoleDisciplinaire, XiProfesseur) \
     REEL(257, XiRelationProfsIncompatibles, "school/professeurs/RelationProfsIncompatibles.h", XiProfesseur) \
     ATTENTE(258, XiRelationProgressionProfesseur, XiProfesseur, XiProgression) \
     ATTENTE(259, XiRelationDossierProgressionElement, XiContenuDeCours, XiDossierProgression, XiProfesseur, XiTravailAFaire) \
-    ATTENTE(260, XiRelationRemplacantMatiere, XiMatiere, XiProfesseur) \
+    REEL(260, XiRelationRemplacantMatiere, "school/professeurs/RelationRemplacantMatiere.h", XiMatiere, XiProfesseur) \
     REEL(261, XiRelationRessourceGestionnaire, "school/professeurs/RelationRessourceGestionnaire.h", XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
     REEL(262, XiRelationSalles, "school/classes/RelationSalles.h", XiSalle) \
     REEL(263, XiReportPunition, "school/viescolaire/ReportPunition.h", XiLieuDossier, XiPersonnel, XiProfesseur) \
