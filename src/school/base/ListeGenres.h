@@ -87,7 +87,7 @@
     REEL(TypeGenreRessourceSourceIdentifiant, RP_MaitreDeStage, XiMaitreDeStage) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_Inspecteur, XiInspecteurPedagogique) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_EleveHistorique, XiEleveHistorique) \
-    ATTENTE(TypeGenreRessourceSourceIdentifiant, RP_EntiteSync, XiEntiteSync) \
+    REEL(TypeGenreRessourceSourceIdentifiant, RP_EntiteSync, XiEntiteSync) \
     ENUMERATION(TypeCorrespondanceRessourceTav, 6, 2) \
     ATTENTE(TypeCorrespondanceRessourceTav, MatiereTav, XiMatiere) \
     ATTENTE(TypeCorrespondanceRessourceTav, ProfTav, XiProfesseur) \

@@ -50,8 +50,8 @@
     REEL(39, XiEleveHistorique, "school/familles/EleveHistorique.h") \
     REEL(40, XiEngagement, "school/familles/Engagement.h") \
     REEL(41, XiEntete, "school/etablissement/Entete.h") \
-    ATTENTE(42, XiEntiteSync) \
-    ATTENTE(43, XiRelationEntiteSync, XiEntiteSync) \
+    REEL(42, XiEntiteSync, "school/synchro/EntiteSync.h") \
+    REEL(43, XiRelationEntiteSync, "school/synchro/RelationEntiteSync.h", XiEntiteSync) \
     REEL(44, XiEtiquetteCours, "school/cours/EtiquetteCours.h") \
     REEL(45, XiExamenScolaire, "school/etablissement/ExamenScolaire.h") \
     REEL(46, XiExecutionDevoirKiosque, "school/notation/ExecutionDevoirKiosque.h") \
@@ -166,7 +166,7 @@
     REEL(155, XiAffectationBulletinCompetence, "school/notation/AffectationBulletinCompetence.h", XiBulletin, XiRelationPalierPilierDeCompetence) \
     REEL(156, XiMaquetteReleve, "school/etablissement/MaquetteReleve.h", XiEntete, XiSignature) \
     REEL(157, XiSimulationRepartitionEleve, "school/previsionnel/SimulationRepartitionEleve.h") \
-    ATTENTE(158, XiRelationSimulationClassePrev, XiClassePrev, XiSimulationRepartitionEleve) \
+    REEL(158, XiRelationSimulationClassePrev, "school/previsionnel/RelationSimulationClassePrev.h", XiClassePrev, XiSimulationRepartitionEleve) \
     REEL(159, XiSite, "school/classes/Site.h") \
     REEL(160, XiSituation, "school/familles/Situation.h") \
     ATTENTE(161, XiRelationProfessionSituation, XiProfession, XiSituation) \
@@ -193,7 +193,7 @@
     REEL(182, XiRelationMatiereFacultativeSessionConseil, "school/conseils/RelationMatiereFacultativeSessionConseil.h", XiMatiere, XiSessionConseil) \
     REEL(183, XiRelationMatiereMEF, "school/familles/RelationMatiereMEF.h", ParametresPrevisionnel, XiDiscipline, XiMatiere, XiMEF, XiPonderation) \
     ATTENTE(184, XiRelationRelationsMatiereMEF, XiRelationMatiereMEF) \
-    ATTENTE(185, XiRelationSimulationMatiere, XiMatiere, XiSimulationRepartitionEleve) \
+    REEL(185, XiRelationSimulationMatiere, "school/cours/RelationSimulationMatiere.h", XiMatiere, XiSimulationRepartitionEleve) \
     REEL(186, XiServicePrevisionnel, "school/cours/ServicePrevisionnel.h", XiAlignementMatierePrevisionnel, XiClassePrev, XiDiscipline, XiMatiere, XiPonderation) \
     ATTENTE(187, XiRelationServicesPrevisionnels, XiServicePrevisionnel) \
     REEL(188, XiCoursPrevisionnel, "school/cours/CoursPrevisionnel.h", XiAlignementPrevisionnel, XiNiveau, XiServicePrevisionnel) \
@@ -251,7 +251,7 @@
     ATTENTE(240, XiDossierProgression, XiProgression) \
     ATTENTE(241, XiRelationDossierProgression, XiDossierProgression) \
     REEL(242, XiQCM, "school/viescolaire/QCM.h", XiFichierExterne, XiMatiere, XiNiveau, XiPersonnel, XiProfesseur, XiQCMEditeur) \
-    ATTENTE(243, XiRelationClassePrevPP, XiClassePrev, XiProfesseur) \
+    REEL(243, XiRelationClassePrevPP, "school/professeurs/RelationClassePrevPP.h", XiClassePrev, XiProfesseur) \
     REEL(244, XiRelationCoordinateurPoleDisciplinaire, "school/professeurs/RelationCoordinateurPoleDisciplinaire.h", XiPoleDisciplinaire, XiProfesseur) \
     ATTENTE(245, XiRelationDemandeTravauxDocJointEtablissement, XiDemandeTravaux, XiDocJointEtablissement) \
     ATTENTE(246, XiRelationDocumentJointTAF, XiContenuDeCours, XiDocumentJoint, XiTravailAFaire) \
@@ -294,7 +294,7 @@
     ATTENTE(283, XiCreditAnnuel, XiEleve, XiMention) \
     REEL(284, XiDispense, "school/viescolaire/Dispense.h", XiEleve, XiMatiere, XiPersonnel, XiProfesseur) \
     REEL(285, XiDossier, "school/viescolaire/Dossier.h", XiActeurDossier, XiEleve, XiLieuDossier, XiPersonnel, XiProfesseur) \
-    ATTENTE(286, XiEchecRepartitionEleve, XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
+    REEL(286, XiEchecRepartitionEleve, "school/previsionnel/EchecRepartitionEleve.h", XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
     REEL(287, XiEquipePedagogiquePersonnalisee, "school/enseignements/EquipePedagogiquePersonnalisee.h", XiClasse, XiPersonnel, XiProfesseur) \
     ATTENTE(288, XiEvaluationLivretScolaire, XiEleve, XiItemLivretScolaire) \
     REEL(289, XiHistorique, "school/familles/Historique.h", XiClasse, XiClasseHistorique, XiEleve, XiEleveHistorique, XiEtablissement, XiMatiere, XiMetaMatiere, XiNiveau, XiNiveauDAcquisition, XiProfesseur, XiProfesseurHistorique, ParametresSelonPays) \
@@ -322,11 +322,11 @@
     ATTENTE(311, XiRelationAssouplissementMatiereRessource, XiClasse, XiMatiere) \
     REEL(312, XiRelationBourseEleve, "school/familles/RelationBourseEleve.h", XiBourse, XiEleve) \
     ATTENTE(313, XiRelationBourseEleveGEP, XiBourse, XiEleveGEP) \
-    ATTENTE(314, XiRelationClasseMatiere, XiClasse, XiMatiere) \
+    REEL(314, XiRelationClasseMatiere, "school/cours/RelationClasseMatiere.h", XiClasse, XiMatiere) \
     REEL(315, XiRelationClasseMEF, "school/enseignements/RelationClasseMEF.h", XiClasse, XiMEF) \
     REEL(316, XiRelationClassePilierDeCompetence, "school/notation/RelationClassePilierDeCompetence.h", XiClasse, XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
     REEL(317, XiRelationClassePP, "school/familles/RelationClassePP.h", XiClasse, XiProfesseur) \
-    ATTENTE(318, XiRelationClasseSimulation, XiClasse, XiSimulation) \
+    REEL(318, XiRelationClasseSimulation, "school/notation/RelationClasseSimulation.h", XiClasse, XiSimulation) \
     REEL(319, XiRelationDivisionMEFGEP, "school/enseignements/RelationDivisionMEFGEP.h", XiDivisionGEP, XiMEFGEP) \
     REEL(320, XiRelationEleveClassePrev, "school/previsionnel/RelationEleveClassePrev.h", XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
     REEL(321, XiRelationEleveClasseRattachement, "school/familles/RelationEleveClasseRattachement.h", XiClasse, XiEleve) \
@@ -340,7 +340,7 @@
     ATTENTE(329, XiRelationGroupeEleveGEP, XiEleveGEP, XiGroupeGEP) \
     ATTENTE(330, XiRelationIManuelProprietaire, XiEleve, XiIManuel, XiProfesseur) \
     ATTENTE(331, XiRelationIManuelRessource, XiClasse, XiGroupe, XiIManuel) \
-    ATTENTE(332, XiRelationIncompatibiliteEleveClassePrev, XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
+    REEL(332, XiRelationIncompatibiliteEleveClassePrev, "school/previsionnel/RelationIncompatibiliteEleveClassePrev.h", XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
     REEL(333, XiRelationMatiereEleve, "school/cours/RelationMatiereEleve.h", XiEleve, XiMatiere) \
     ATTENTE(334, XiRelationMatiereEleveGEP, XiEleveGEP, XiMatiereGEP) \
     REEL(335, XiRelationMatiereMatiereGEP, "school/enseignements/RelationMatiereMatiereGEP.h", XiMatiere, XiMatiereGEP) \
