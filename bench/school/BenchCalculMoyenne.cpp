@@ -41,6 +41,9 @@ BENCHMARK(BM_CalculMoyenne_TableauDeNotes);
 void BM_CalculMoyenne_Doubles(benchmark::State &AEtat) {
     const TJeu jeu;
     for (auto _ : AEtat) {
+        // Keeps the mean from being hoisted out of the loop.
+        benchmark::DoNotOptimize(jeu.Notes.data());
+        benchmark::ClobberMemory();
         double somme = 0, poids = 0;
         for (int i = 0; i < NombreNotes; ++i) {
             somme += jeu.Notes[size_t(i)] * jeu.Coefficients[size_t(i)];

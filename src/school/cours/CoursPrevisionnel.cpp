@@ -103,6 +103,8 @@ TypeDuree TXiCoursPrevisionnel::DureeTotaleCours(uint32_t ACours) const {
     if (!r) return {};
     double total = 0;
     for (const TypeCompositionCoursPrev &l : r->ListeCompositions) {
+        // A damaged row's line of no course adds nothing, even with an infinite length.
+        if (l.NombreCours == 0) continue;
         const double duree = double(l.NombreCours) * l.DureeCours.Valeur;
         total += l.Dedoublement ? 2 * duree : duree;
     }

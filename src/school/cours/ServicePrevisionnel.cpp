@@ -9,8 +9,6 @@
 #include "school/previsionnel/ClassePrev.h"
 #include "school/tables/TableEcole.h"
 
-#include <QSet>
-
 using namespace Qt::StringLiterals;
 
 using TypeService = TypeServicePrevisionnel;
@@ -115,18 +113,16 @@ int32_t TXiServicePrevisionnel::NombreServicesDeAlignementMatiere(uint32_t ALien
 uint32_t TXiServicePrevisionnel::ServiceRacine(uint32_t AService) const {
     const TypeService *r = Get(AService);
     if (!r) return 0;
-    // Chains end on a top father; one that a damaged file closes on itself answers as a
-    // broken chain instead of looping.
-    QSet<uint32_t> vus{AService};
+    // Chains end on a top father; a longer climb than the table has rows can only go round a
+    // cycle that a damaged file holds, and answers as a broken chain instead of looping.
     uint32_t pere = r->NumeroServicePere;
-    for (;;) {
+    for (int64_t pas = 0; pas <= int64_t(NombreArticles()); ++pas) {
         const TypeService *p = Get(pere);
         if (!p) return 0;
         if (p->NumeroServicePere == pere) return pere;
-        if (vus.contains(pere)) return 0;
-        vus.insert(pere);
         pere = p->NumeroServicePere;
     }
+    return 0;
 }
 
 bool TXiServicePrevisionnel::EstServiceRacine(uint32_t AService) const {

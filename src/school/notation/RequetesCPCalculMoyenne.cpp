@@ -39,7 +39,10 @@ void PasDArrondi_(TypeArrondi AArrondi, int32_t &APas, TRoundingMode &AMode) {
 
 TypeNote TRequetesCPCalculMoyenne::ArrondirNote(TypeNote ANote) const {
     if (!EstUneNote(ANote)) return ANote;
-    return ArrondirAuMultiple(ANote, GetInvPrecisionNotation(), rmNearest);
+    // A damaged notation block's factor of 0 would make 0/0, neither a mark nor an annotation.
+    const auto facteur = GetInvPrecisionNotation();
+    if (!(facteur > 0)) return ANote;
+    return ArrondirAuMultiple(ANote, facteur, rmNearest);
 }
 
 void TRequetesCPCalculMoyenne::AppliquerArrondi(TypeNote &ANote, TypeArrondi AArrondi,

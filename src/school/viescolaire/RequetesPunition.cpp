@@ -88,7 +88,10 @@ uint32_t TRequetesPunition::LieuDuReport(uint32_t AProgrammation) const {
 
 TypeInfosProgrammationRetenue TRequetesPunition::InfosProgrammationRetenue(uint32_t AProgrammation,
                                                                            bool AForcer) const {
+    // Cleared whole: an unscheduled answer reads 0 everywhere, places included.
     TypeInfosProgrammationRetenue r;
+    r.PlaceDebut = 0;
+    r.PlaceFin = 0;
     if (!FPunitions.EstProgrammable(FProgrammations.GetNumeroPunition(AProgrammation))) return r;
     if (!(FProgrammations.GetDateExecution(AProgrammation) > 0) && !AForcer) return r;
     r.Date = std::trunc(DateExecutionEffective(AProgrammation, true));

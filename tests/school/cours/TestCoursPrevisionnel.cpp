@@ -95,7 +95,7 @@ TEST(CoursPrevisionnel, FusionnerCompositions) {
         {{}, {}, Liste({Ligne(1, 1), Ligne(0, 1), Ligne(4, 1)}), {Ligne(5, 1)}},
     };
     for (const Cas &c : cas) {
-        // Lines already there go first.
+        // The course's own lines are replaced by the merge.
         TypeCoursPrevisionnel cours{};
         cours.ListeCompositions = {Ligne(9, 9)};
         TXiCoursPrevisionnel::FusionnerCompositions(c.l1, c.l2, c.l3, cours);

@@ -117,6 +117,14 @@ TEST_F(TCalculMoyenneEssai, NotesExtremes) {
     EXPECT_EQ(t.Liste().GetItem(2).Coefficient, 0.5);
     EXPECT_DOUBLE_EQ(Calcul->CalculerMoyenneSurUn(Tableau({{10}, {18}, {6}, {14}}), true, 0, 0.5),
                      (10 + 3 + 14) / 50.0);
+    // Two equal marks: the first is both highest and lowest; once set aside as the highest, the
+    // lowest is the other one.
+    TypeTableauDeNotes deuxEgales = Tableau({{15}, {15}});
+    Calcul->AppliquerCoefficientsNotesExtremes(deuxEgales, 0, 0.5);
+    EXPECT_TRUE(deuxEgales.Liste().GetItem(0).AIgnorer);
+    EXPECT_EQ(deuxEgales.Liste().GetItem(0).Coefficient, 0);
+    EXPECT_FALSE(deuxEgales.Liste().GetItem(1).AIgnorer);
+    EXPECT_EQ(deuxEgales.Liste().GetItem(1).Coefficient, 0.5);
     // Lowest coefficient 0 on a table of two: the highest left alone.
     EXPECT_DOUBLE_EQ(Calcul->CalculerMoyenneSurUn(Tableau({{10}, {18}}), true, 1, 0), 0.9);
     // Equal highest marks: the first of greatest weight; equal lowest: first of smallest.

@@ -91,8 +91,9 @@ TEST_F(TRequetesIncidentEssai, PersonnelViseur) {
         {GIA_Personnel, personnel(direction, 0), true},
         {GIA_Personnel, personnel(vieScolaire, 0), true},
         {GIA_Personnel, 0, false},
-        // Never a teacher, nor anyone but staff.
+        // Never a teacher, nor anyone but staff, even under a viewing staff member's number.
         {GIA_Professeur, Professeur(u"Petit"_s), false},
+        {GIA_Professeur, personnel(direction, 0), false},
         {GIA_Administratif, 0, false},
     };
     for (const auto &c : cas)

@@ -110,10 +110,10 @@ TEST_F(TRequetesPunitionEssai, InfosProgrammationRetenue) {
 }
 
 TEST_F(TRequetesPunitionEssai, InfosProgrammationRetenueIncomplete) {
-    const TypeInfosProgrammationRetenue vide;
     // Undated: empty, unless forced.
     const uint32_t nonDatee = Retenir(0, 3, 45);
-    EXPECT_EQ(Q.InfosProgrammationRetenue(nonDatee, false).PlaceDebut, vide.PlaceDebut);
+    EXPECT_EQ(Q.InfosProgrammationRetenue(nonDatee, false).PlaceDebut, 0u);
+    EXPECT_EQ(Q.InfosProgrammationRetenue(nonDatee, false).PlaceFin, 0u);
     EXPECT_EQ(Q.InfosProgrammationRetenue(nonDatee, false).Date, 0);
     const TypeInfosProgrammationRetenue forcee = Q.InfosProgrammationRetenue(nonDatee, true);
     EXPECT_EQ(forcee.Date, 0);
@@ -128,14 +128,14 @@ TEST_F(TRequetesPunitionEssai, InfosProgrammationRetenueIncomplete) {
     EXPECT_EQ(sansPlace.Duree.DureeEnUnites(1440), 45);
     EXPECT_EQ(sansPlace.HoraireDebut, 0);
     EXPECT_EQ(sansPlace.HoraireFin, 0);
-    EXPECT_EQ(sansPlace.PlaceFin, PlaceDuJourAucune);
+    EXPECT_EQ(sansPlace.PlaceFin, 0u);
     EXPECT_FALSE(sansPlace.EstProgrammee());
     // A kind that is not scheduled, or of another genre, gives nothing.
     for (const uint32_t nature : {NaturePunition(GP_Retenues, false), Devoir}) {
         const TypeInfosProgrammationRetenue r =
             Q.InfosProgrammationRetenue(Retenir(Lundi, 3, 45, nature), true);
         EXPECT_EQ(r.Date, 0);
-        EXPECT_EQ(r.PlaceDebut, PlaceDuJourAucune);
+        EXPECT_EQ(r.PlaceDebut, 0u);
     }
     EXPECT_EQ(Q.InfosProgrammationRetenue(0, true).Date, 0);
 }
