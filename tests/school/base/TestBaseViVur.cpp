@@ -211,24 +211,48 @@ protected:
     TServicesBaseEssai Services;
 };
 
+namespace {
+// One field of the base as the lists make it: expanding the checks once per entry made this
+// the slowest unit of the build, so each entry only records what the loops then check.
+struct TChampBase {
+    const char *Nom;
+    int Position;
+    const void *Champ;
+    const void *ALaPosition;
+    const void *DeSaClasse;
+    QString Classe;
+    const void *Dictionnaire;
+};
+} // namespace
+
 // Every block and table at its list's position, in its field, under its class.
 TEST_F(TBaseViVurTest, ChampsEtPositions) {
     const TPtr<TBaseViVur> base = Services.CreerBase();
     TBaseViVur &b = *base;
     ASSERT_EQ(b.NombreParametres(), 27);
     ASSERT_EQ(b.NombreTables(), 475);
+    std::vector<TChampBase> blocs;
 #define TAV_BLOC(P, NOM, ...)                                                                      \
-    ASSERT_NE(b.NOM, nullptr) << #NOM;                                                             \
-    EXPECT_EQ(b.Parametres(P - 1), b.NOM) << #NOM;
+    blocs.push_back(                                                                           \
+        {#NOM, P, static_cast<TParametresBase *>(b.NOM), b.Parametres(P - 1), nullptr, {}, nullptr});
 #define TAV_BLOC_REEL(P, NOM, ENTETE, ...) TAV_BLOC(P, NOM)
     TAV_LISTE_PARAMETRES(TAV_BLOC_REEL, TAV_BLOC)
+    for (const TChampBase &c : blocs) {
+        ASSERT_NE(c.Champ, nullptr) << c.Nom;
+        EXPECT_EQ(c.ALaPosition, c.Champ) << c.Nom;
+    }
+    std::vector<TChampBase> tables;
 #define TAV_TABLE(P, NOM, ...)                                                                     \
-    ASSERT_NE(b.NOM, nullptr) << #NOM;                                                             \
-    EXPECT_EQ(b.Tables(P - 1), b.NOM) << #NOM;                                                     \
-    EXPECT_EQ(b.TableDeClasse(ClasseDe(b.NOM)), b.NOM) << #NOM;                                    \
-    EXPECT_EQ(ClasseDe(b.NOM)->ClassName(), QStringLiteral("T" #NOM));
+    tables.push_back({#NOM, P, static_cast<TXiClientServeur_ *>(b.NOM), b.Tables(P - 1),           \
+                      b.TableDeClasse(ClasseDe(b.NOM)), ClasseDe(b.NOM)->ClassName(), nullptr});
 #define TAV_TABLE_REEL(P, NOM, ENTETE, ...) TAV_TABLE(P, NOM)
     TAV_LISTE_TABLES(TAV_TABLE_REEL, TAV_TABLE)
+    for (const TChampBase &c : tables) {
+        ASSERT_NE(c.Champ, nullptr) << c.Nom;
+        EXPECT_EQ(c.ALaPosition, c.Champ) << c.Nom;
+        EXPECT_EQ(c.DeSaClasse, c.Champ) << c.Nom;
+        EXPECT_EQ(c.Classe, u'T' + QString::fromLatin1(c.Nom));
+    }
     EXPECT_EQ(b.Parametres(8), b.ParametresGrille);
     EXPECT_EQ(b.Parametres(9), b.ParametresAnnee);
     EXPECT_EQ(b.Tables(0), b.XiLibelleHoraire);
@@ -246,15 +270,20 @@ TEST_F(TBaseViVurTest, RequetesChampsEtPositions) {
     TBaseViVur &b = *base;
     ASSERT_EQ(b.NombreRequetes(), 216);
     int decalage = 0;
+    std::vector<TChampBase> requetes;
 #define TAV_REQUETES(P, NOM, ...)                                                                  \
-    ASSERT_NE(b.NOM, nullptr) << #NOM;                                                             \
-    EXPECT_EQ(b.Requetes(decalage + P - 1), b.NOM) << #NOM;                                        \
-    EXPECT_EQ(b.NOM->ClassName(), QStringLiteral("T" #NOM));                                       \
-    EXPECT_EQ(b.NOM->DictionnaireExtensions(), &b.DictionnaireExtensions()) << #NOM;
+    requetes.push_back({#NOM, P, static_cast<TRequetesXi *>(b.NOM), b.Requetes(decalage + P - 1), \
+                        nullptr, b.NOM->ClassName(), b.NOM->DictionnaireExtensions()});
 #define TAV_REQUETES_REEL(P, NOM, ENTETE, ...) TAV_REQUETES(P, NOM)
     TAV_LISTE_REQUETES(TAV_REQUETES_REEL, TAV_REQUETES)
     decalage = 121;
     TAV_LISTE_REQUETES_VISU(TAV_REQUETES_REEL, TAV_REQUETES)
+    for (const TChampBase &c : requetes) {
+        ASSERT_NE(c.Champ, nullptr) << c.Nom;
+        EXPECT_EQ(c.ALaPosition, c.Champ) << c.Nom;
+        EXPECT_EQ(c.Classe, u'T' + QString::fromLatin1(c.Nom));
+        EXPECT_EQ(c.Dictionnaire, &b.DictionnaireExtensions()) << c.Nom;
+    }
     EXPECT_EQ(b.Requetes(0), b.RequetesAffectationEleveClassePrev);
     EXPECT_EQ(b.Requetes(14), b.RequetesDatesCycles);
     EXPECT_EQ(b.Requetes(15), b.RequetesAbsenceInternat);
@@ -275,23 +304,24 @@ TEST_F(TBaseViVurTest, ObjetsTransactionnelsDesRequetes) {
     const TPtr<TBaseTransMemoire> stockage = Creer<TBaseTransMemoire>(base.get());
     TSetupBaseXi(b, TPtr<IBaseTrans>(stockage.get()));
     const auto &objetsBase = b.ObjetsTransactionnels();
+    std::vector<std::pair<TRequetesXi *, bool>> requetes;
+#define TAV_VERIFIER_REEL(P, NOM, ENTETE, ...) requetes.emplace_back(b.NOM, true);
+#define TAV_VERIFIER_ATTENTE(P, NOM, ...) requetes.emplace_back(b.NOM, false);
+    TAV_LISTE_REQUETES(TAV_VERIFIER_REEL, TAV_VERIFIER_ATTENTE)
+    TAV_LISTE_REQUETES_VISU(TAV_VERIFIER_REEL, TAV_VERIFIER_ATTENTE)
     size_t declares = 0;
-    const auto verifier = [&](TRequetesXi *ARequetes, bool AReel) {
-        const QList<TObjetTransactionnel *> objets = ARequetes->GetObjetsTransactionnels();
-        if (!AReel) {
-            EXPECT_TRUE(objets.isEmpty()) << ARequetes->ClassName().toStdString();
+    for (const auto &[r, reel] : requetes) {
+        const QList<TObjetTransactionnel *> objets = r->GetObjetsTransactionnels();
+        if (!reel) {
+            EXPECT_TRUE(objets.isEmpty()) << r->ClassName().toStdString();
         }
         declares += size_t(objets.size());
         for (TObjetTransactionnel *o : objets) {
             EXPECT_NE(std::find(objetsBase.begin(), objetsBase.end(), o), objetsBase.end())
-                << ARequetes->ClassName().toStdString();
-            EXPECT_EQ(o->Journal(), &stockage->Journal()) << ARequetes->ClassName().toStdString();
+                << r->ClassName().toStdString();
+            EXPECT_EQ(o->Journal(), &stockage->Journal()) << r->ClassName().toStdString();
         }
-    };
-#define TAV_VERIFIER_REEL(P, NOM, ENTETE, ...) verifier(b.NOM, true);
-#define TAV_VERIFIER_ATTENTE(P, NOM, ...) verifier(b.NOM, false);
-    TAV_LISTE_REQUETES(TAV_VERIFIER_REEL, TAV_VERIFIER_ATTENTE)
-    TAV_LISTE_REQUETES_VISU(TAV_VERIFIER_REEL, TAV_VERIFIER_ATTENTE)
+    }
     EXPECT_EQ(objetsBase.size(), declares);
 }
 
