@@ -1,5 +1,6 @@
 #include "school/viescolaire/ProgrammationPunition.h"
 
+#include "data/tables/index/ParcoursIndex.h"
 #include "data/tables/references/Referencement.h"
 #include "school/personnels/Personnel.h"
 #include "school/professeurs/Professeur.h"
@@ -9,6 +10,7 @@
 #include "school/viescolaire/ReportPunition.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -71,6 +73,22 @@ uint32_t TXiProgrammationPunition::ProgrammationUniqueDePunition(uint32_t APunit
     const TCardinalDynArray programmations = ProgrammationsDePunition(APunition);
     APlusieurs = programmations.size() > 1;
     return programmations.size() == 1 ? programmations.first() : 0;
+}
+
+TCardinalDynArray TXiProgrammationPunition::ProgrammationsEntreJours(double ADebut,
+                                                                   double AFin) const {
+    const double premier = std::trunc(ADebut), dernier = std::trunc(AFin);
+    TypeProgrammationPunition cle{};
+    cle.DateExecution = premier;
+    TCardinalDynArray resultat;
+    TParcoursIndex p;
+    p.InitSurCle(*FIndexDatePlace, &cle, 1);
+    while (p.Suivant()) {
+        const double jour = std::trunc(Get(p.Numero)->DateExecution);
+        if (jour < premier || jour > dernier) break;
+        resultat.append(p.Numero);
+    }
+    return resultat;
 }
 
 uint32_t TXiProgrammationPunition::ProgrammationDeReport(uint32_t AReport) const {

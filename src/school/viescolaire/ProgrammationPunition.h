@@ -58,6 +58,8 @@ public:
     TCardinalDynArray ProgrammationsDePunition(uint32_t APunition) const;
     // The punishment's only programming, else 0; APlusieurs when it has more than one.
     uint32_t ProgrammationUniqueDePunition(uint32_t APunition, bool &APlusieurs) const;
+    // By day, then stored place, those dated from the day of ADebut to the day of AFin.
+    TCardinalDynArray ProgrammationsEntreJours(double ADebut, double AFin) const;
     // The first programming pointing at the report; 0 when none.
     uint32_t ProgrammationDeReport(uint32_t AReport) const;
     // APlaceStockee is the stored place (place of the day plus one).

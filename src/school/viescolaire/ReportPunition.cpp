@@ -1,10 +1,13 @@
 #include "school/viescolaire/ReportPunition.h"
 
+#include "data/tables/index/ParcoursIndex.h"
 #include "data/tables/references/Referencement.h"
 #include "school/personnels/Personnel.h"
 #include "school/professeurs/Professeur.h"
 #include "school/tables/TableEcole.h"
 #include "school/viescolaire/LieuDossier.h"
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +42,20 @@ TCardinalDynArray TXiReportPunition::ReportsDePersonnelSurveillant(uint32_t APer
 TCardinalDynArray TXiReportPunition::ReportsDeProfesseurSurveillant(uint32_t AProfesseur) const {
     return NumerosDeChamp(*FIndexProfesseur, &TypeReportPunition::NumeroProfesseurSurveillant,
                           AProfesseur);
+}
+
+TCardinalDynArray TXiReportPunition::ReportsEntreDates(double ADebut, double AFin) const {
+    TypeReportPunition cle{};
+    cle.DateReport = std::trunc(ADebut);
+    TCardinalDynArray resultat;
+    TParcoursIndex p;
+    p.InitSurCle(*FIndexDatePlace, &cle, 1);
+    while (p.Suivant()) {
+        const double jour = std::trunc(Get(p.Numero)->DateReport);
+        if (jour < ADebut || jour > AFin) break;
+        resultat.append(p.Numero);
+    }
+    return resultat;
 }
 
 double TXiReportPunition::GetDateReport(uint32_t ANumero) const {

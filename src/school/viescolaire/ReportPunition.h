@@ -34,6 +34,9 @@ public:
     TCardinalDynArray ReportsDeLieu(uint32_t ALieu) const;
     TCardinalDynArray ReportsDePersonnelSurveillant(uint32_t APersonnel) const;
     TCardinalDynArray ReportsDeProfesseurSurveillant(uint32_t AProfesseur) const;
+    // By date, then place, from the first report on or after the day of ADebut up to the
+    // first whose day falls before ADebut or after AFin, both compared as given.
+    TCardinalDynArray ReportsEntreDates(double ADebut, double AFin) const;
     double GetDateReport(uint32_t ANumero) const;
     // The place of the day; PlaceDuJourAucune when none or for a missing row.
     uint32_t GetPlaceReport(uint32_t ANumero) const;
