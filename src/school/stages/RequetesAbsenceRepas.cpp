@@ -13,6 +13,7 @@
 #include "school/viescolaire/AbsenceRepas.h"
 #include "school/viescolaire/ControleDemiPension.h"
 #include "school/viescolaire/PresenceEleveRepas.h"
+#include "school/viescolaire/RequetesSanction.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +44,7 @@ TRequetesAbsenceRepas::TRequetesAbsenceRepas(
     TParametresGrille &AGrille, TParametresAnnee &AAnnee, TRequetesEleve &AEleves,
     TRequetesPlaces &APlaces, TParametresConfiguration &AConfiguration,
     TXiAbsenceEleve &AAbsencesEleve, TRequetesStage &AStages, TXiPresenceEleveRepas &APresences,
-    TXiAbsenceRessource &AAbsencesRessource, TRequetesViVUR &ASanctions)
+    TXiAbsenceRessource &AAbsencesRessource, TRequetesSanction &ASanctions)
     : FAbsencesRepas(AAbsencesRepas), FControles(AControles), FRegimes(ARegimes), FGrille(AGrille),
       FAnnee(AAnnee), FEleves(AEleves), FPlaces(APlaces), FConfiguration(AConfiguration),
       FAbsencesEleve(AAbsencesEleve), FStages(AStages), FPresences(APresences),
@@ -136,8 +137,19 @@ bool TRequetesAbsenceRepas::AAbsencesRepasPrevuesHorsRegime(uint32_t AEleve, uin
     return false;
 }
 
-uint32_t TRequetesAbsenceRepas::SanctionPendantRepas(uint32_t, TypeGenreRepasEleve, TDateTime) {
-    return 0;
+uint32_t TRequetesAbsenceRepas::SanctionPendantRepas(uint32_t AEleve, TypeGenreRepasEleve ARepas,
+                                                     TDateTime ADate) {
+    static constexpr TypeGenresSanction Exclusions{GS_ExclusionTemporaireEtablissement,
+                                                   GS_ExclusionDP, GS_MesureConservatoire};
+    const int64_t premiere = FPlaces.PremierePlaceAnnuelleDeDate(ADate);
+    int64_t debut = premiere, fin = FPlaces.DernierePlaceAnnuelleDeDate(ADate);
+    if (ARepas == RepasMidi)
+        fin = premiere + PlaceDuRepasDansJour(ADate, RepasMidi);
+    else
+        debut = premiere + PlaceDuRepasDansJour(ADate, RepasSoir);
+    if (fin < 0) return 0;
+    return FSanctions.SanctionDeLEleveEntre(AEleve, uint32_t(std::max<int64_t>(debut, 0)),
+                                            uint32_t(fin), Exclusions);
 }
 
 TypeSetEtatAbsenceRepas

@@ -20,6 +20,7 @@ class TXiAbsenceEleve;
 class TRequetesStage;
 class TXiPresenceEleveRepas;
 class TXiAbsenceRessource;
+class TRequetesSanction;
 
 // Why EtatRepasEleve answers as it does; the cause's number names a row of the table given.
 enum : uint8_t {
@@ -49,7 +50,7 @@ public:
                           TRequetesPlaces &APlaces, TParametresConfiguration &AConfiguration,
                           TXiAbsenceEleve &AAbsencesEleve, TRequetesStage &AStages,
                           TXiPresenceEleveRepas &APresences,
-                          TXiAbsenceRessource &AAbsencesRessource, TRequetesViVUR &ASanctions);
+                          TXiAbsenceRessource &AAbsencesRessource, TRequetesSanction &ASanctions);
 
     // The meal's place in ADate's day: the half-day split for lunch, the day's last place for
     // dinner.
@@ -104,5 +105,5 @@ private:
     TRequetesStage &FStages;
     TXiPresenceEleveRepas &FPresences;
     TXiAbsenceRessource &FAbsencesRessource;
-    TRequetesViVUR &FSanctions;
+    TRequetesSanction &FSanctions;
 };

@@ -17,7 +17,10 @@
 #include "school/viescolaire/AbsenceRepas.h"
 #include "school/viescolaire/ControleDemiPension.h"
 #include "school/viescolaire/MotifAbsenceEleve.h"
+#include "school/viescolaire/NatureSanction.h"
 #include "school/viescolaire/PresenceEleveRepas.h"
+#include "school/viescolaire/ProgrammationSanction.h"
+#include "school/viescolaire/Sanction.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +127,24 @@ struct TRequetesAbsenceRepasEssai : TElevesEssai {
     uint32_t Regime(const QString &ALibelle, TypeRepasEleve ARepas) {
         return Base->XiRegimeEleve->Creer(
             TypeRegimeEleve{0, ALibelle, ALibelle, ARepas, false, {}});
+    }
+
+    // A sanction of the genre programmed from ADebut to AFin.
+    uint32_t Sanction(uint32_t AEleve, TypeGenreSanction AGenre, TDateTime ADebut, TDateTime AFin) {
+        TypeNatureSanction n;
+        Base->XiNatureSanction->ValeursParDefautDe(n);
+        n.OrigineCreation = TypeOrigineCreationNatureSanction::OCNS_Utilisateur;
+        n.Libelle = u"Nature %1"_s.arg(Base->XiNatureSanction->NombreArticles());
+        n.GenreSanction = AGenre;
+        TypeSanction r;
+        Base->XiSanction->ValeursParDefautDe(r);
+        r.NumeroEleve = AEleve;
+        r.NumeroNatureSanction = Base->XiNatureSanction->Creer(n);
+        r.DateDemande = ADebut;
+        r.NombreDeJours = float(AFin - ADebut + 1);
+        const uint32_t s = Base->XiSanction->Creer(r);
+        Base->XiProgrammationSanction->Creer(TypeProgrammationSanction{0, s, ADebut, AFin});
+        return s;
     }
 
     // The answer of EtatRepasEleve with its out values.
@@ -360,4 +381,27 @@ TEST_F(TRequetesAbsenceRepasEssai, EtatSelonFiltre) {
     EXPECT_EQ(e.AbsenceRepas, repas);
     EXPECT_EQ(e.Cause, CauseRepasAbsenceRepas);
     EXPECT_EQ(Etat(Anne, Mardi, RepasMidi).AbsenceRepas, repas);
+}
+
+// A sanction excluding the pupil explains the meal of a pupil with a meal-absence row only.
+TEST_F(TRequetesAbsenceRepasEssai, EtatParSanction) {
+    const uint32_t exclusion = Sanction(Anne, GS_ExclusionTemporaireEtablissement, Mardi, Mardi);
+    const uint32_t repas = AbsenceRepas(Anne, Mardi, Prevue, Aucun);
+    EXPECT_EQ(R.SanctionPendantRepas(Anne, RepasMidi, Mardi), exclusion);
+    TEtat e = Etat(Anne, Mardi + H(11), RepasMidi);
+    EXPECT_EQ(e.AbsenceRepas, repas);
+    EXPECT_EQ(e.Cause, CauseRepasSanction);
+    EXPECT_EQ(e.Numero, exclusion);
+    // Without a row the sanction is not read.
+    const uint32_t dp = Sanction(Bruno, GS_ExclusionDP, Mardi, Mercredi);
+    EXPECT_EQ(R.SanctionPendantRepas(Bruno, RepasSoir, Mercredi), dp);
+    EXPECT_EQ(Etat(Bruno, Mercredi, RepasSoir).Cause, CauseRepasAucune);
+    // A class exclusion or a blame does not keep the pupil from the canteen.
+    Sanction(Chloe, GS_ExclusionTemporaireClasse, Mardi, Mardi);
+    Sanction(Chloe, GS_Blame, Mardi, Mardi);
+    AbsenceRepas(Chloe, Mardi, Prevue, Prevue);
+    EXPECT_EQ(R.SanctionPendantRepas(Chloe, RepasMidi, Mardi), 0u);
+    EXPECT_EQ(Etat(Chloe, Mardi, RepasMidi).Cause, CauseRepasAbsenceRepas);
+    // The exclusion of Tuesday leaves Wednesday's lunch alone.
+    EXPECT_EQ(R.SanctionPendantRepas(Anne, RepasMidi, Mercredi), 0u);
 }
