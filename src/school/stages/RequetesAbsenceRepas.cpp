@@ -175,7 +175,8 @@ TRequetesAbsenceRepas::EtatRepasEleve(uint32_t AEleve, TDateTime ADate, TypeGenr
     }
 
     // Lunch is met by the places around the half-day split, dinner by the day's last place.
-    // Computed on 64 bits and kept at 0 or above, so no place wraps.
+    // Computed on 64 bits and kept at 0 or above, so no place wraps; a meal wholly before the
+    // year has no place, and no absence on places can cover it.
     const int64_t premiere = FPlaces.PremierePlaceAnnuelleDeDate(ADate);
     int64_t debut, fin;
     if (ARepas == RepasMidi) {
@@ -185,11 +186,14 @@ TRequetesAbsenceRepas::EtatRepasEleve(uint32_t AEleve, TDateTime ADate, TypeGenr
     } else {
         debut = fin = premiere + PlacesParJour() - 1;
     }
+    const bool avantAnnee = fin < 0;
     debut = std::max<int64_t>(debut, 0);
     fin = std::max<int64_t>(fin, 0);
 
     const TypeListeCardinal absences =
-        FAbsencesEleve.AbsencesDeEleveChevauchant(AEleve, uint32_t(debut), uint32_t(fin));
+        avantAnnee ? TypeListeCardinal()
+                   : FAbsencesEleve.AbsencesDeEleveChevauchant(AEleve, uint32_t(debut),
+                                                               uint32_t(fin));
     if (absences.Count() > 0) {
         ACause = CauseRepasAbsenceEleve;
         ANumeroCause = absences.GetVal(0);
@@ -205,7 +209,8 @@ TRequetesAbsenceRepas::EtatRepasEleve(uint32_t AEleve, TDateTime ADate, TypeGenr
     const TypePresenceEleveRepas *presence =
         FPresences.Get(FPresences.PresenceRepasDeLEleveALaDate(jour, AEleve));
     TCardinalDynArray candidates;
-    if (!presence || !EtatsDuRepas(presence->GenrePresenceRepas, ARepas).Contient(EAR_Prevue))
+    if (!avantAnnee &&
+        (!presence || !EtatsDuRepas(presence->GenrePresenceRepas, ARepas).Contient(EAR_Prevue)))
         for (const TypeGenreRessource genre :
              {TypeGenreRessource::Groupe, TypeGenreRessource::Classe,
               TypeGenreRessource::PartieDivision})

@@ -405,3 +405,17 @@ TEST_F(TRequetesAbsenceRepasEssai, EtatParSanction) {
     // The exclusion of Tuesday leaves Wednesday's lunch alone.
     EXPECT_EQ(R.SanctionPendantRepas(Anne, RepasMidi, Mercredi), 0u);
 }
+
+// A meal before the year has no place: absences on the year's first places never reach it.
+TEST_F(TRequetesAbsenceRepasEssai, EtatAvantLAnnee) {
+    const TDateTime veille = J(2018, 9, 2);
+    ASSERT_LT(Base->RequetesPlaces->PremierePlaceAnnuelleDeDate(veille), 0);
+    AbsenceEleve(Bruno, 0, 2);
+    AbsenceRessource(GR::Classe, A, 0, 0);
+    for (const TypeGenreRepasEleve repas : {RepasMidi, RepasSoir}) {
+        EXPECT_EQ(Etat(Bruno, veille, repas).Cause, CauseRepasAucune) << int(repas);
+        const TEtat e = Etat(Anne, veille, repas);
+        EXPECT_EQ(e.Cause, CauseRepasAucune) << int(repas);
+        EXPECT_EQ(e.Etats, Aucun) << int(repas);
+    }
+}
