@@ -285,7 +285,7 @@
     REEL(274, XiProfesseurGEP, "school/etablissement/ProfesseurGEP.h", XiEtablissementBase, XiFonctionProf, XiGrade) \
     REEL(275, XiDivisionGEP, "school/etablissement/DivisionGEP.h", XiContrat, XiEtablissementBase, XiProfesseurGEP) \
     REEL(276, XiClasse, "school/classes/Classe.h", ParametresAnnee, ParametresGrille, ParametresNotation, XiBulletin, XiCalendrier, XiCDI, XiContraintesClasse, XiDivisionGEP, XiEtablissementBase, XiExamenScolaire, XiFiliere, XiMaquetteReleve, XiNiveau, XiSalle) \
-    ATTENTE(277, XiContrainteMatiereClasse, XiClasse, XiMatiere) \
+    REEL(277, XiContrainteMatiereClasse, "school/cours/ContrainteMatiereClasse.h", XiClasse, XiMatiere) \
     REEL(278, XiEleveGEP, "school/eleves/EleveGEP.h", XiCoordonneesMemoire, XiDivisionGEP, XiEtablissement, XiEtablissementBase, XiMEFGEP, XiMotifDeSortie, XiPays, XiProvenance, XiRegimeEleve, XiStatutEleve, XiVille) \
     REEL(279, XiEleve, "school/classes/Eleve.h", XiAuthentifiant, XiAutorisationSortie, XiCivilite, XiCompagnieAssurance, XiCoordonnees, XiDivisionGEP, XiDossierMedical, XiEleveGEP, XiEtablissement, XiEtablissementBase, XiExamenScolaire, XiFichierExterne, XiFiliere, XiMEF, XiMotifDeSortie, XiMutuelle, XiO365, XiPays, XiProvenance, XiRaisonNonCotisationMutuelle, XiRegimeEleve, XiStatutEleve, XiVille) \
     ATTENTE(280, XiAttributionRessourceKiosque, XiEleve, XiMatiere, XiNiveau, XiProfesseur, XiRessourceNumeriqueKiosque) \
@@ -480,8 +480,8 @@
     ATTENTE(469, XiSuiviRoviroz, XiLettreEnvoyee) \
     REEL(470, XiSuiviStage, "school/stages/SuiviStage.h", XiLettreType, XiLieuDossier, XiMaitreDeStage, XiObjetDossier, XiPersonnel, XiProfesseur, XiSMSType, XiStage) \
     REEL(471, XiRelationDocJointEleveEvenementVS, "school/stages/RelationDocJointEleveEvenementVS.h", XiAbsenceEleve, XiDispense, XiDocJointEleve, XiDossier, XiMemoEleve, XiOrientationEleve, XiProjetIndividuelEleve, XiPunition, XiRetard, XiSanction, XiStage, XiSuiviStage) \
-    ATTENTE(472, XiViolation, XiClasse, XiContrainteMatiereClasse, XiPartieDeClasse, XiProfesseur, XiSalle) \
-    ATTENTE(473, XiRelationViolationCours, XiCours, XiViolation) \
+    REEL(472, XiViolation, "school/professeurs/Violation.h", XiClasse, XiContrainteMatiereClasse, XiPartieDeClasse, XiProfesseur, XiSalle) \
+    REEL(473, XiRelationViolationCours, "school/professeurs/RelationViolationCours.h", XiCours, XiViolation) \
     ATTENTE(474, XiVisaCahierDeTexte, XiCahierDeTexte, XiInspecteurPedagogique, XiPersonnel) \
     ATTENTE(475, XiVisiteMedicale, XiEleve, XiPersonnel, XiPersonnelHistorique) \
     /* fin */
