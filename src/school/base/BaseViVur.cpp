@@ -14,6 +14,7 @@
 #include "school/types/GenresVieScolaire.h"
 #include "school/types/LieuIntendance.h"
 #include "school/types/PrecisionDroit.h"
+#include "school/viescolaire/GenreAbsenceRetard.h"
 #include "school/viescolaire/GenreConvocationDirIzirorar.h"
 #include "school/viescolaire/GenreElementDossier.h"
 #include "school/viescolaire/GenreIndividu.h"

@@ -23,6 +23,7 @@
 #include "school/types/OutilDuree.h"
 #include "school/types/ParametresSelonPays.h"
 #include "school/types/RessourceEx.h"
+#include "school/viescolaire/GenreAbsenceRetard.h"
 
 #include <QList>
 
@@ -206,6 +207,12 @@ public:
     }
     TXiClientServeur_ *XiDeGenreRencontre(TypeGenreRencontre AGenre) const {
         return Association().TableDe(AGenre);
+    }
+    TXiClientServeur_ *XiDeGenreAbsenceRetard(TypeGenreAbsenceRetard AGenre) const {
+        return Association().TableDe(AGenre);
+    }
+    TXiClientServeur_ *TableDeGenreAbsenceRetard(TypeGenreAbsenceRetard AGenre) const {
+        return XiDeGenreAbsenceRetard(AGenre);
     }
     template <class E> TXiClientServeur_ *TableDeGenre(E AValeur) const {
         return Association().TableDe(AValeur);

@@ -192,10 +192,10 @@
     ATTENTE(TypeGenreElementDossier, GE_PassageInfirmerie, XiPassageInfirmerie) \
     REEL(TypeGenreElementDossier, GE_Incident, XiIncident) \
     ENUMERATION(TypeGenreAbsenceRetard, 4, 0) \
-    ATTENTE(TypeGenreAbsenceRetard, GAR_Absence, XiAbsenceEleve) \
-    ATTENTE(TypeGenreAbsenceRetard, GAR_Retard, XiRetard) \
-    ATTENTE(TypeGenreAbsenceRetard, GAR_AbsenceRepas, XiAbsenceRepas) \
-    ATTENTE(TypeGenreAbsenceRetard, GAR_AbsenceInternat, XiAbsenceInternat) \
+    REEL(TypeGenreAbsenceRetard, GAR_Absence, XiAbsenceEleve) \
+    REEL(TypeGenreAbsenceRetard, GAR_Retard, XiRetard) \
+    REEL(TypeGenreAbsenceRetard, GAR_AbsenceRepas, XiAbsenceRepas) \
+    REEL(TypeGenreAbsenceRetard, GAR_AbsenceInternat, XiAbsenceInternat) \
     ENUMERATION(TypeGenreRencontre, 5, 1) \
     REEL(TypeGenreRencontre, GR_Session, XiSessionRencontre) \
     REEL(TypeGenreRencontre, GR_Professeur, XiProfesseur) \

@@ -101,6 +101,6 @@
     ATTENTE(92, RequetesVisuAbsenceRepas, XiAbsenceRepas, XiMotifAbsenceEleve, RequetesAbsenceRepas, RequetesPlaces, ParametresConfiguration, RequetesVisuStage, XiAbsenceRessource, XiAbsenceEleve, XiLibelleHoraire, ParametresGrille, RequetesAbsenceEleve, RequetesVisuSanction, RequetesSanction, XiStage) \
     ATTENTE(93, RequetesVisuConvocationDirIzirorar, XiConvocationDirIzirorar, XiConvocationDirIzirorarEvenement, XiLibelleHoraire, XiObjetDossier, XiObservation, XiObservationIndividuEleve, RequetesVisuEleve, RequetesVisuRetard, RequetesVisuPunition, RequetesVisuPersonnel, RequetesVisuAbsenceEleve, RequetesVisuAbsenceInternat, RequetesVisuAbsenceRepas) \
     ATTENTE(94, RequetesVisuElementDossier, RequetesVisuAbsenceEleve, RequetesVisuCommunication, RequetesVisuConvocationDirIzirorar, RequetesVisuPunition, RequetesVisuRetard, RequetesVisuSanction, RequetesVisuDispense, RequetesVisuIncident, RequetesElementDossier, XiCommunication, XiDispense, XiElementDossier, XiPunition) \
-    ATTENTE(95, RequetesVisuSuiviAbsenceRetard, XiSuiviAbsenceRetard, RequetesVisuAbsenceEleve, RequetesVisuRetard, RequetesVisuAbsenceRepas, RequetesVisuAbsenceInternat) \
+    REEL(95, RequetesVisuSuiviAbsenceRetard, "school/viescolaire/RequetesVisuSuiviAbsenceRetard.h", XiSuiviAbsenceRetard, RequetesVisuAbsenceEleve, RequetesVisuRetard, RequetesVisuAbsenceRepas, RequetesVisuAbsenceInternat) \
     /* fin */
 // clang-format on

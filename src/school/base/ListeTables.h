@@ -467,7 +467,7 @@
     REEL(456, XiRelationIncidentSanction, "school/viescolaire/RelationIncidentSanction.h", XiIncident, XiPunition, XiSanction) \
     REEL(457, XiRelationMesureDisciplinaireObjetDossier, "school/viescolaire/RelationMesureDisciplinaireObjetDossier.h", XiDossier, XiIncident, XiObjetDossier, XiPunition, XiSanction) \
     REEL(458, XiRelationSanctionSanctionsPrecedentes, "school/viescolaire/RelationSanctionSanctionsPrecedentes.h", XiSanction) \
-    ATTENTE(459, XiSMSEnvoye, XiSMSType) \
+    REEL(459, XiSMSEnvoye, "school/communication/SMSEnvoye.h", XiSMSType) \
     REEL(460, XiStage, "school/stages/Stage.h", ParametresGrille, XiDevise, XiEleve, XiEntreprise, XiOffreDeStage, XiSessionDeStage, XiSessionDeStageHistorique, XiSujetDeStage) \
     REEL(461, XiDatesStage, "school/stages/DatesStage.h", XiOffreDeStage, XiStage) \
     REEL(462, XiFraisStage, "school/stages/FraisStage.h", XiDevise, XiNatureFrais, XiStage) \
@@ -476,7 +476,7 @@
     REEL(465, XiRelationStageProfesseur, "school/stages/RelationStageProfesseur.h", XiProfesseur, XiProfesseurHistorique, XiStage) \
     ATTENTE(466, XiReponseQuestionnaireStage, XiRelationQuestionQuestionnaireStage, XiStage) \
     ATTENTE(467, XiStatsUtilisateurInternet, XiEleve, XiInspecteurPedagogique, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
-    ATTENTE(468, XiSuiviAbsenceRetard, XiAbsenceEleve, XiAbsenceInternat, XiAbsenceRepas, XiLettreType, XiMedia, XiPersonnel, XiRetard, XiSMSType) \
+    REEL(468, XiSuiviAbsenceRetard, "school/viescolaire/SuiviAbsenceRetard.h", XiAbsenceEleve, XiAbsenceInternat, XiAbsenceRepas, XiLettreType, XiMedia, XiPersonnel, XiRetard, XiSMSType) \
     ATTENTE(469, XiSuiviRoviroz, XiLettreEnvoyee) \
     REEL(470, XiSuiviStage, "school/stages/SuiviStage.h", XiLettreType, XiLieuDossier, XiMaitreDeStage, XiObjetDossier, XiPersonnel, XiProfesseur, XiSMSType, XiStage) \
     REEL(471, XiRelationDocJointEleveEvenementVS, "school/stages/RelationDocJointEleveEvenementVS.h", XiAbsenceEleve, XiDispense, XiDocJointEleve, XiDossier, XiMemoEleve, XiOrientationEleve, XiProjetIndividuelEleve, XiPunition, XiRetard, XiSanction, XiStage, XiSuiviStage) \
