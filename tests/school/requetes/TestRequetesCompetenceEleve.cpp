@@ -523,10 +523,10 @@ TEST_F(TCompetencesEleveEssai, RepetitionsGardees) {
     const uint32_t groupes[] = {G};
     EXPECT_EQ(Q->DatesEvaluationsNonAbsDEleveDansLesGroupesEntreLesDates(Anne, groupes, Debut, Fin),
               QList<TDateTime>({J(2018, 9, 5), J(2018, 9, 5)}));
-    const uint32_t classes[] = {A};
-    EXPECT_TRUE(
-        Q->DatesEvaluationsNonAbsDEleveDansLesGroupesEntreLesDates(Anne, classes, Debut, Fin)
-            .isEmpty());
+    // Another group, although it shares 6A with G.
+    const uint32_t autre[] = {CreerGroupe(u"H"_s, {{Classe, A}})};
+    EXPECT_TRUE(Q->DatesEvaluationsNonAbsDEleveDansLesGroupesEntreLesDates(Anne, autre, Debut, Fin)
+                    .isEmpty());
 }
 
 TEST_F(TCompetencesEleveEssai, ResultatsDesEvaluationsDUneRessource) {
