@@ -2,7 +2,10 @@
 // (BaseGenereeRequetes.h): a class with its five parts, a room group with its rooms; beside
 // zeroing the two week arrays and writing each course's places directly.
 #include "school/BaseGenereeRequetes.h"
+#include "school/occupation/Disponibilite.h"
 #include "school/occupation/RequetesCalculDisponibilite.h"
+#include "school/occupation/RequetesDisponibilite.h"
+#include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesRessource.h"
 #include "school/types/DateEffet.h"
 
@@ -10,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <random>
 #include <vector>
 
 namespace {
@@ -73,5 +77,116 @@ void BM_EcritureDirecte(benchmark::State &AEtat) {
     AEtat.counters["cours"] = double(places.size());
 }
 BENCHMARK(BM_EcritureDirecte)->Arg(0)->Arg(1);
+
+// Availability questions over a week of 5 days x 10 places: 80 teachers with 10 rows each
+// (random kinds, place ranges and weeks, a fixed seed), every place asked for every teacher
+// over the full domain. Beside the plainest answer: per teacher and place, one mask of weeks
+// per kind, built once from the same rows.
+constexpr uint32_t NbProfesseurs = 80, NbLignesParProfesseur = 10, NbPlaces = 50;
+
+struct TEcoleDisponibilites {
+    TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
+    std::vector<uint32_t> Professeurs;
+    std::vector<TypeDisponibilite> Lignes;
+    TEcoleDisponibilites() {
+        std::mt19937 alea(51);
+        for (uint32_t i = 0; i < NbProfesseurs; ++i)
+            Professeurs.push_back(Base->XiProfesseur->Creer(
+                Base->NouveauProfesseur(QStringLiteral("P%1").arg(i), QStringLiteral("Paul"))));
+        for (const uint32_t prof : Professeurs)
+            for (uint32_t j = 0; j < NbLignesParProfesseur; ++j) {
+                const uint32_t debut = uint32_t(alea() % NbPlaces);
+                const uint32_t fin = std::min(NbPlaces - 1, debut + uint32_t(alea() % 4));
+                TypeDomaine semaines;
+                semaines.Valeur =
+                    (uint64_t(alea()) << 32 | uint32_t(alea())) & TypeDomaine::MasqueCycles;
+                const TypeDisponibilite ligne{
+                    0,       GA_Professeur, prof, debut, fin, TypeGenreDisponibilite(alea() % 5),
+                    semaines};
+                Base->XiDisponibilite->Creer(ligne);
+                Lignes.push_back(ligne);
+            }
+    }
+};
+
+TEcoleDisponibilites &EcoleDisponibilites() {
+    static TEcoleDisponibilites ecole;
+    return ecole;
+}
+
+void BM_EstIndisponibleEnPlace(benchmark::State &AEtat) {
+    TEcoleDisponibilites &ecole = EcoleDisponibilites();
+    TRequetesDisponibilite &requetes = *ecole.Base->RequetesDisponibilite;
+    for (auto _ : AEtat) {
+        uint32_t n = 0;
+        for (const uint32_t prof : ecole.Professeurs)
+            for (uint32_t p = 0; p < NbPlaces; ++p)
+                n += requetes.EstIndisponibleEnPlace(TypeGenreRessource::Professeur, prof,
+                                                     DomainePlein, p, true);
+        benchmark::DoNotOptimize(n);
+    }
+    AEtat.counters["questions"] = NbProfesseurs * NbPlaces;
+}
+BENCHMARK(BM_EstIndisponibleEnPlace);
+
+void BM_IndicateurDisponibiliteEnPlace(benchmark::State &AEtat) {
+    TEcoleDisponibilites &ecole = EcoleDisponibilites();
+    TRequetesDisponibilite &requetes = *ecole.Base->RequetesDisponibilite;
+    for (auto _ : AEtat) {
+        uint32_t n = 0;
+        for (const uint32_t prof : ecole.Professeurs)
+            for (uint32_t p = 0; p < NbPlaces; ++p)
+                n ^= requetes.IndicateurDisponibiliteEnPlace(prof, TypeGenreRessource::Professeur,
+                                                             DomainePlein, p);
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(BM_IndicateurDisponibiliteEnPlace);
+
+// Per teacher, per place, the weeks each kind of row covers there.
+using TMasquesPlace = std::array<uint64_t, 5>;
+std::vector<std::array<TMasquesPlace, NbPlaces>>
+MasquesDesLignes(const TEcoleDisponibilites &AEcole) {
+    std::vector<std::array<TMasquesPlace, NbPlaces>> masques(AEcole.Professeurs.size());
+    for (const TypeDisponibilite &l : AEcole.Lignes) {
+        const size_t i = size_t(
+            std::find(AEcole.Professeurs.begin(), AEcole.Professeurs.end(), l.NumeroArticle) -
+            AEcole.Professeurs.begin());
+        for (uint32_t p = l.PlaceDebut; p <= l.PlaceFin; ++p)
+            masques[i][p][l.GenreDisponibilite] |= l.DomaineDisponibilite.Valeur;
+    }
+    return masques;
+}
+
+void BM_MasquesIndisponibilite(benchmark::State &AEtat) {
+    const auto masques = MasquesDesLignes(EcoleDisponibilites());
+    const uint64_t domaine = DomainePlein.Valeur;
+    for (auto _ : AEtat) {
+        uint32_t n = 0;
+        for (const auto &prof : masques)
+            for (const TMasquesPlace &m : prof)
+                n += ((m[GD_IndisponibiliteSouple] | m[GD_IndisponibiliteDure] | m[GD_Priorite1] |
+                       m[GD_Priorite2]) &
+                      domaine) != 0;
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(BM_MasquesIndisponibilite);
+
+void BM_MasquesIndicateur(benchmark::State &AEtat) {
+    const auto masques = MasquesDesLignes(EcoleDisponibilites());
+    const uint64_t domaine = DomainePlein.Valeur;
+    for (auto _ : AEtat) {
+        uint32_t n = 0;
+        for (const auto &prof : masques)
+            for (const TMasquesPlace &m : prof)
+                n ^= (m[GD_Voeu] & domaine)                    ? MarqueVoeu
+                     : (m[GD_IndisponibiliteSouple] & domaine) ? MarqueIndisponibiliteSouple
+                     : (m[GD_IndisponibiliteDure] & domaine)   ? MarqueIndisponibiliteDure
+                                                               : 0u;
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(BM_MasquesIndicateur);
 
 } // namespace

@@ -314,12 +314,12 @@
     ATTENTE(303, XiInternetRelationActualitePublicEntite, XiClasse, XiGroupe, XiInternetActualite) \
     ATTENTE(304, XiParcoursEducatif, XiClasse, XiEleve, XiGroupe, XiPersonnel, XiProfesseur) \
     ATTENTE(305, XiPassageInfirmerie, XiEleve, XiIssueInterventionInfirmerie, XiTypeInterventionInfirmerie) \
-    ATTENTE(306, XiPrefsOptim, XiClasse, XiProfesseur) \
+    REEL(306, XiPrefsOptim, "school/cours/PrefsOptim.h", XiClasse, XiProfesseur) \
     REEL(307, XiPresenceEleveRepas, "school/viescolaire/PresenceEleveRepas.h", XiEleve) \
     REEL(308, XiProjetIndividuelEleve, "school/suivi/ProjetIndividuelEleve.h", XiEleve, XiProjetIndividuel) \
     REEL(309, XiRelationAbsenceRessourceProf, "school/enseignements/RelationAbsenceRessourceProf.h", XiAbsenceRessource, XiProfesseur) \
     ATTENTE(310, XiRelationActeMedicalPassageInfirmerie, XiActeMedical, XiPassageInfirmerie) \
-    ATTENTE(311, XiRelationAssouplissementMatiereRessource, XiClasse, XiMatiere) \
+    REEL(311, XiRelationAssouplissementMatiereRessource, "school/cours/RelationAssouplissementMatiereRessource.h", XiClasse, XiMatiere) \
     REEL(312, XiRelationBourseEleve, "school/familles/RelationBourseEleve.h", XiBourse, XiEleve) \
     ATTENTE(313, XiRelationBourseEleveGEP, XiBourse, XiEleveGEP) \
     REEL(314, XiRelationClasseMatiere, "school/cours/RelationClasseMatiere.h", XiClasse, XiMatiere) \
@@ -397,7 +397,7 @@
     REEL(386, XiPresenceEleve, "school/enseignements/PresenceEleve.h", XiCours, XiEleve, XiMatiere, XiPersonnel, XiProfesseur, XiSalle) \
     ATTENTE(387, XiRelationCahierDeTexteElement, XiCahierDeTexte, XiContenuDeCours, XiRelationDossierProgressionElement, XiTravailAFaire) \
     REEL(388, XiRelationConseilCoursMaintenu, "school/conseils/RelationConseilCoursMaintenu.h", XiConseilDeClasse, XiCours) \
-    ATTENTE(389, XiRelationCoursEtiquette, XiCours, XiEtiquetteCours) \
+    REEL(389, XiRelationCoursEtiquette, "school/cours/RelationCoursEtiquette.h", XiCours, XiEtiquetteCours) \
     REEL(390, XiRelationCoursSubstitut, "school/enseignements/RelationCoursSubstitut.h", XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
     REEL(391, XiRelationEleveEngagement, "school/familles/RelationEleveEngagement.h", XiEleve, XiEngagement) \
     REEL(392, XiRelationEleveResponsable, "school/familles/RelationEleveResponsable.h", XiEleve, XiLienParente, XiResponsable) \
