@@ -37,6 +37,7 @@ struct TExportationsEssai : ::testing::Test {
         TypeEtablissementBase r;
         Base->XiEtablissementBase->ValeursParDefautDe(r);
         r.NumeroEtablissement = Base->XiEtablissement->Creer(etablissement);
+        r.Rang = Et_Secondaire;
         return Base->XiEtablissementBase->Creer(r);
     }
     uint32_t Exportation(TypeExportTache ATache, uint32_t AEtablissement,

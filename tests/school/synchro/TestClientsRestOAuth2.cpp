@@ -7,9 +7,30 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
+// Writes a row as the text formatter writes traces: field by field, records opened.
+QByteArray TexteDeLigne(const void *ALigne, const TInfoType *AInfo) {
+    const auto texte =
+        CreerPossede<TFormateurTexte>(QStringConverter::Utf8, nullptr, false, QString(), QString());
+    const std::function<void(const char *, const TInfoType *)> ecrire =
+        [&](const char *AValeur, const TInfoType *AType) {
+            if (AType->Kind == TypeKind::tkDynArray) {
+                // The enciphered bytes, as a row's writer hands them over (Base64).
+                const int64_t n = AType->Tableau->Longueur(AValeur) * AType->TailleElement;
+                return texte->WriteBuffer(AType->Tableau->Elements(AValeur), int32_t(n));
+            }
+            if (AType->Kind != TypeKind::tkRecord) return texte->Write(AValeur, AType);
+            for (const TypeInfoChampEnregistement &c : AType->Champs)
+                ecrire(AValeur + c.Offset, c.PtrInfoChamp);
+        };
+    ecrire(static_cast<const char *>(ALigne), AInfo);
+    return static_cast<TMemoryStream *>(texte->GetStream())->Octets();
+}
+
 struct TClientsRestEssai : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TXiClientsRestOauth2 &Clients = *Base->XiClientsRestOauth2;
@@ -66,10 +87,7 @@ TEST_F(TClientsRestEssai, JetonsChiffres) {
     EXPECT_EQ(r.AccessToken.ValeurEnClair(), u"ya29.SecretAcces"_s);
     EXPECT_EQ(r.RefreshToken.ValeurEnClair(), u"ya29.SecretAcces-renouvellement"_s);
 
-    const auto texte =
-        CreerPossede<TFormateurTexte>(QStringConverter::Utf8, nullptr, false, QString(), QString());
-    texte->Write(&r, InfoType<TypeClientsRestOAuth2CP>());
-    const QByteArray ecrit = static_cast<TMemoryStream *>(texte->GetStream())->Octets();
+    const QByteArray ecrit = TexteDeLigne(&r, InfoType<TypeClientsRestOAuth2CP>());
     EXPECT_FALSE(ecrit.isEmpty());
     EXPECT_FALSE(ecrit.contains("SecretAcces")) << ecrit.toStdString();
 }
