@@ -27,6 +27,8 @@
 #include "school/notation/GenreEvaluation.h"
 #include "school/notation/GenreReferentiel.h"
 #include "school/stages/GenreNatureStage.h"
+#include "school/synchro/GenreObjetMetier.h"
+#include "school/echanges/CorrespondanceRessourceTav.h"
 #include "school/types/GenreClasseHistorique.h"
 #include "school/types/GenreEleveHistorique.h"
 #include "school/types/GenreProfesseurHistorique.h"

@@ -89,10 +89,10 @@
     REEL(TypeGenreRessourceSourceIdentifiant, RP_EleveHistorique, XiEleveHistorique) \
     REEL(TypeGenreRessourceSourceIdentifiant, RP_EntiteSync, XiEntiteSync) \
     ENUMERATION(TypeCorrespondanceRessourceTav, 6, 2) \
-    ATTENTE(TypeCorrespondanceRessourceTav, MatiereTav, XiMatiere) \
-    ATTENTE(TypeCorrespondanceRessourceTav, ProfTav, XiProfesseur) \
-    ATTENTE(TypeCorrespondanceRessourceTav, ClasseTav, XiClasse) \
-    ATTENTE(TypeCorrespondanceRessourceTav, GroupeTav, XiGroupe) \
+    REEL(TypeCorrespondanceRessourceTav, MatiereTav, XiMatiere) \
+    REEL(TypeCorrespondanceRessourceTav, ProfTav, XiProfesseur) \
+    REEL(TypeCorrespondanceRessourceTav, ClasseTav, XiClasse) \
+    REEL(TypeCorrespondanceRessourceTav, GroupeTav, XiGroupe) \
     ENUMERATION(TypeGenreGroupeServiceGEP, 2, 0) \
     REEL(TypeGenreGroupeServiceGEP, EstUneDivisionGEP, XiDivisionGEP) \
     REEL(TypeGenreGroupeServiceGEP, EstUnGroupeGEP, XiGroupeGEP) \
@@ -290,14 +290,14 @@
     REEL(TypeGenreReferentiel, GR_PilierDeCompetence, XiPilierDeCompetence) \
     REEL(TypeGenreReferentiel, GR_Metamatiere, XiMetaMatiere) \
     ENUMERATION(TypeGenreObjetMetier, 9, 0) \
-    ATTENTE(TypeGenreObjetMetier, OM_Classe, XiClasse) \
-    ATTENTE(TypeGenreObjetMetier, OM_PartieDivision, XiPartieDeClasse) \
-    ATTENTE(TypeGenreObjetMetier, OM_Groupe, XiGroupe) \
-    ATTENTE(TypeGenreObjetMetier, OM_Professeur, XiProfesseur) \
-    ATTENTE(TypeGenreObjetMetier, OM_Eleve, XiEleve) \
-    ATTENTE(TypeGenreObjetMetier, OM_Personnel, XiPersonnel) \
-    ATTENTE(TypeGenreObjetMetier, OM_Office365, XiO365) \
+    REEL(TypeGenreObjetMetier, OM_Classe, XiClasse) \
+    REEL(TypeGenreObjetMetier, OM_PartieDivision, XiPartieDeClasse) \
+    REEL(TypeGenreObjetMetier, OM_Groupe, XiGroupe) \
+    REEL(TypeGenreObjetMetier, OM_Professeur, XiProfesseur) \
+    REEL(TypeGenreObjetMetier, OM_Eleve, XiEleve) \
+    REEL(TypeGenreObjetMetier, OM_Personnel, XiPersonnel) \
+    REEL(TypeGenreObjetMetier, OM_Office365, XiO365) \
     ATTENTE(TypeGenreObjetMetier, OM_SousFamille, XiSousFamille) \
-    ATTENTE(TypeGenreObjetMetier, OM_Matiere, XiMatiere) \
+    REEL(TypeGenreObjetMetier, OM_Matiere, XiMatiere) \
     /* fin */
 // clang-format on

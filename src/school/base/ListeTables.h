@@ -61,7 +61,7 @@
     REEL(50, XiFonctionEntreprise, "school/familles/FonctionEntreprise.h") \
     REEL(51, XiFonctionPersonnel, "school/personnels/FonctionPersonnel.h") \
     REEL(52, XiFonctionProf, "school/etablissement/FonctionProf.h") \
-    ATTENTE(53, XiFormatImportExport, XiFichierExterne) \
+    REEL(53, XiFormatImportExport, "school/echanges/FormatImportExport.h", XiFichierExterne) \
     REEL(54, XiGenreEtablissement, "school/etablissement/GenreEtablissement.h") \
     REEL(55, XiFiliere, "school/etablissement/Filiere.h", XiGenreEtablissement) \
     REEL(56, XiGrade, "school/etablissement/Grade.h") \
@@ -140,7 +140,7 @@
     REEL(129, XiQuestionnaireStage, "school/stages/QuestionnaireStage.h") \
     ATTENTE(130, XiQuestionStage) \
     REEL(131, XiRaisonNonCotisationMutuelle, "school/eleves/RaisonNonCotisationMutuelle.h") \
-    ATTENTE(132, XiRapportDImport, XiFichierExterne) \
+    REEL(132, XiRapportDImport, "school/echanges/RapportDImport.h", XiFichierExterne) \
     REEL(133, XiRecreation, "school/horaires/Recreation.h") \
     REEL(134, XiRegimeEleve, "school/eleves/RegimeEleve.h") \
     ATTENTE(135, XiRegroupementPeriode) \
@@ -171,7 +171,7 @@
     REEL(160, XiSituation, "school/familles/Situation.h") \
     ATTENTE(161, XiRelationProfessionSituation, XiProfession, XiSituation) \
     ATTENTE(162, XiSourceIdentifiant) \
-    ATTENTE(163, XiSourceImportAuto) \
+    REEL(163, XiSourceImportAuto, "school/echanges/SourceImportAuto.h") \
     REEL(164, XiSousCategorieObjetDossier, "school/viescolaire/SousCategorieObjetDossier.h") \
     REEL(165, XiObjetDossier, "school/viescolaire/ObjetDossier.h", XiSousCategorieObjetDossier) \
     ATTENTE(166, XiSousFamille, XiFamille) \
@@ -224,7 +224,7 @@
     ATTENTE(213, XiResponsableGEP, XiCivilite, XiPays, XiProfession, XiSituation, XiVille) \
     REEL(214, XiSalle, "school/classes/Salle.h", XiCoordonnees, XiSite) \
     REEL(215, XiProfesseur, "school/professeurs/Professeur.h", ParametresRessources, XiAuthentifiant, XiAutorisationProfesseur, XiCivilite, XiContraintesProfesseur, XiCoordonnees, XiDiscipline, XiFichierExterne, XiFonctionProf, XiGrade, XiInspecteurPedagogique, XiMatiere, XiModaliteAffectation, XiModaliteService, XiNatureSupport, XiO365, XiSalle, XiStatut, XiVille) \
-    ATTENTE(216, XiBasesProfesseurs, XiProfesseur) \
+    REEL(216, XiBasesProfesseurs, "school/echanges/BasesProfesseurs.h", XiProfesseur) \
     ATTENTE(217, XiChapitreEltPgm, XiMetaMatiere, XiPalier, XiPersonnel, XiProfesseur) \
     ATTENTE(218, XiDemandeTravaux, XiLieuDossier, XiNatureTravaux, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique, XiSalle) \
     ATTENTE(219, XiDocJointEtablissement, XiFichierExterne, XiPersonnel, XiProfesseur) \
@@ -279,7 +279,7 @@
     REEL(268, XiZone, "school/etablissement/Zone.h") \
     REEL(269, XiEtablissement, "school/etablissement/Etablissement.h", XiCoordonnees, XiGenreEtablissement, XiZone) \
     REEL(270, XiEtablissementBase, "school/etablissement/EtablissementBase.h", ParametresAnnee, XiEntete, XiEtablissement) \
-    ATTENTE(271, XiExportationParEtablissement, XiEtablissementBase) \
+    REEL(271, XiExportationParEtablissement, "school/echanges/ExportationParEtablissement.h", XiEtablissementBase) \
     REEL(272, XiGroupeGEP, "school/etablissement/GroupeGEP.h", XiContrat, XiEtablissementBase) \
     REEL(273, XiMatiereGEP, "school/enseignements/MatiereGEP.h", XiEtablissementBase) \
     REEL(274, XiProfesseurGEP, "school/etablissement/ProfesseurGEP.h", XiEtablissementBase, XiFonctionProf, XiGrade) \
@@ -308,8 +308,8 @@
     REEL(297, XiPartieDeClasse, "school/classes/PartieDeClasse.h", XiClasse, XiDivisionGEP, XiEleve, XiMatiere, XiPartition) \
     REEL(298, XiAbsenceRessource, "school/enseignements/AbsenceRessource.h", XiClasse, XiMotifAbsenceRessource, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSessionDeStage) \
     REEL(299, XiGroupe, "school/classes/Groupe.h", ParametresNotation, XiContrat, XiGroupeGEP, XiNiveau) \
-    ATTENTE(300, XiComposanteEntiteSync, XiClasse, XiEleve, XiEntiteSync, XiGroupe, XiMatiere, XiO365, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSousFamille) \
-    ATTENTE(301, XiCorrespondance, XiClasse, XiGroupe, XiMatiere, XiPersonnel, XiProfesseur, XiSalle) \
+    REEL(300, XiComposanteEntiteSync, "school/synchro/ComposanteEntiteSync.h", XiClasse, XiEleve, XiEntiteSync, XiGroupe, XiMatiere, XiO365, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSousFamille) \
+    REEL(301, XiCorrespondance, "school/echanges/Correspondance.h", XiClasse, XiGroupe, XiMatiere, XiPersonnel, XiProfesseur, XiSalle) \
     ATTENTE(302, XiDepotDocumentCasier, XiClasse, XiDocumentCasier, XiGroupe, XiMaitreDeStage, XiNiveau, XiPersonnel, XiProfesseur) \
     ATTENTE(303, XiInternetRelationActualitePublicEntite, XiClasse, XiGroupe, XiInternetActualite) \
     ATTENTE(304, XiParcoursEducatif, XiClasse, XiEleve, XiGroupe, XiPersonnel, XiProfesseur) \
@@ -367,12 +367,12 @@
     ATTENTE(356, XiRelationSymptomeMedicalPassageInfirmerie, XiPassageInfirmerie, XiSymptomeMedical) \
     ATTENTE(357, XiRelationTravailAFaireEleve, XiEleve, XiFichierExterne, XiTravailAFaire) \
     REEL(358, XiResponsable, "school/familles/Responsable.h", XiAuthentifiant, XiCivilite, XiCoordonnees, XiO365, XiProfession, XiSituation) \
-    ATTENTE(359, XiClientsRestOauth2) \
+    REEL(359, XiClientsRestOauth2, "school/synchro/ClientsRestOAuth2.h") \
     REEL(360, XiDocJointEleve, "school/suivi/DocJointEleve.h", XiEleve, XiFichierExterne, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(361, XiEtiquetteMessage, XiEleve, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(362, XiIdSourceIdentifiant, XiClasse, XiEleve, XiEleveHistorique, XiEntiteSync, XiGroupe, XiInspecteurPedagogique, XiMaitreDeStage, XiMateriel, XiMatiere, XiPersonnel, XiProfesseur, XiResponsable, XiSalle, XiSourceIdentifiant) \
     REEL(363, XiIndisponibiliteParticipantConseil, "school/conseils/IndisponibiliteParticipantConseil.h", XiEleve, XiPersonnel, XiProfesseur, XiResponsable, XiSessionConseil) \
-    ATTENTE(364, XiInfosConnexion, XiEleve, XiInspecteurPedagogique, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
+    REEL(364, XiInfosConnexion, "school/synchro/InfosConnexion.h", XiEleve, XiInspecteurPedagogique, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(365, XiInternetRelationActualitePublicIndividu, XiEleve, XiInspecteurPedagogique, XiInternetActualite, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(366, XiInternetActualiteReponse, XiInternetActualiteContenu, XiInternetRelationActualitePublicIndividu) \
     REEL(367, XiLettreType, "school/viescolaire/LettreType.h", XiEntete, XiFichierExterne) \

@@ -1,0 +1,8 @@
+#include "school/echanges/TypesExportation.h"
+
+#include "school/echanges/GenreSourceIdentifiant.h"
+
+TypeExportPartenaire ExportPartenaireDepuisCode(const QString &ACode) {
+    return ACode == NomsPartenairesSourceIdentifiant()[1] ? TypeExportPartenaire::Plurilogic
+                                                          : TypeExportPartenaire::Aucun;
+}

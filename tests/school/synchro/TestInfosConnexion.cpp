@@ -1,0 +1,80 @@
+#include "school/synchro/InfosConnexion.h"
+
+#include "core/serialisation/Flux.h"
+#include "core/serialisation/FormateurTexte.h"
+#include "data/tables/coeur/ExceptionsXi.h"
+#include "school/BaseEcoleEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// Writes a row as the text formatter writes traces: field by field, records opened.
+QByteArray TexteDeLigne(const void *ALigne, const TInfoType *AInfo) {
+    const auto texte =
+        CreerPossede<TFormateurTexte>(QStringConverter::Utf8, nullptr, false, QString(), QString());
+    const std::function<void(const char *, const TInfoType *)> ecrire =
+        [&](const char *AValeur, const TInfoType *AType) {
+            if (AType->Kind == TypeKind::tkDynArray) {
+                // The enciphered bytes, as a row's writer hands them over (Base64).
+                const int64_t n = AType->Tableau->Longueur(AValeur) * AType->TailleElement;
+                return texte->WriteBuffer(AType->Tableau->Elements(AValeur), int32_t(n));
+            }
+            if (AType->Kind != TypeKind::tkRecord) return texte->Write(AValeur, AType);
+            for (const TypeInfoChampEnregistement &c : AType->Champs)
+                ecrire(AValeur + c.Offset, c.PtrInfoChamp);
+        };
+    ecrire(static_cast<const char *>(ALigne), AInfo);
+    return static_cast<TMemoryStream *>(texte->GetStream())->Octets();
+}
+
+struct TInfosConnexionEssai : ::testing::Test {
+    TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
+    TXiInfosConnexion &Infos = *Base->XiInfosConnexion;
+    uint32_t Prof = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Martin"_s, u"P"_s));
+    uint32_t Eleve = Base->CreerEleve(u"Durand"_s);
+
+    uint32_t Connexion(TypeGenreIndividuAuteur AGenre, uint32_t ANumero, double AQuand,
+                       const QString &AJeton = u"jeton"_s) {
+        TypeInfosConnexion r{};
+        r.GenreIndividu = AGenre;
+        r.NumeroIndividu = ANumero;
+        r.DerniereConnexion = AQuand;
+        r.AdresseIP = u"192.0.2.7"_s;
+        r.Jeton = TypeLoginChiffre::Create(AJeton);
+        return Infos.Creer(r);
+    }
+};
+} // namespace
+
+// One row per individual, named by genre and number; the second index runs from the most
+// recent connection.
+TEST_F(TInfosConnexionEssai, UneLigneParIndividu) {
+    const uint32_t prof = Connexion(GIA_Professeur, Prof, 45000.25);
+    const uint32_t eleve = Connexion(GIA_Eleve, Eleve, 45002.5);
+    const uint32_t admin = Connexion(GIA_Administratif, 0, 45001);
+    EXPECT_THROW(Connexion(GIA_Professeur, Prof, 45003), EExceptionCreationImpossible);
+    EXPECT_THROW(Connexion(GIA_Eleve, 999, 45003), EExceptionReferencementInvalide);
+
+    EXPECT_EQ(Infos.NumeroInfosConnexion(GIA_Professeur, Prof), prof);
+    EXPECT_EQ(Infos.NumeroInfosConnexion(GIA_Eleve, Eleve), eleve);
+    EXPECT_EQ(Infos.NumeroInfosConnexion(GIA_Administratif, 0), admin);
+    EXPECT_EQ(Infos.NumeroInfosConnexion(GIA_Personnel, Prof), 0u);
+
+    // Ident index first, then the indexes in declaration order.
+    EXPECT_EQ(Infos.IndexTries().at(2)->Numeros(), (TCardinalDynArray{eleve, admin, prof}));
+}
+
+// The connection token is held enciphered: in clear only when asked, never in a row's text.
+TEST_F(TInfosConnexionEssai, JetonChiffre) {
+    const uint32_t n = Connexion(GIA_Professeur, Prof, 45000, u"sess-7f3a9c-SECRET"_s);
+    const TypeInfosConnexion &r = *Infos.Get(n);
+    EXPECT_EQ(r.Jeton.ValeurEnClair(), u"sess-7f3a9c-SECRET"_s);
+
+    const QByteArray ecrit = TexteDeLigne(&r, InfoType<TypeInfosConnexion>());
+    EXPECT_TRUE(ecrit.contains("192.0.2.7")) << ecrit.toStdString();
+    EXPECT_FALSE(ecrit.contains("SECRET")) << ecrit.toStdString();
+}
