@@ -16,7 +16,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-struct TContratEssai : ::testing::Test {
+struct TRequetesContratEssai : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TRequetesContrat &Q = *Base->RequetesContrat;
     const uint32_t D = Base->XiContrat->NumeroContratInitial();
@@ -60,7 +60,7 @@ struct TContratEssai : ::testing::Test {
 };
 } // namespace
 
-TEST_F(TContratEssai, ContratDeClasse) {
+TEST_F(TRequetesContratEssai, ContratDeClasse) {
     EXPECT_EQ(Q.ContratDeClasse(Classe(A)), A);
     EXPECT_EQ(Q.ContratDeClasse(Classe(0)), D);
     EXPECT_EQ(Q.ContratDeClasse(999), D);
@@ -68,7 +68,7 @@ TEST_F(TContratEssai, ContratDeClasse) {
 
 // Contracts by name, so a failing case reads: 'a' .. 'c', '3' the code-"3" one, 'D' the
 // initial one, '-' a class without division.
-TEST_F(TContratEssai, ContratDuGroupe) {
+TEST_F(TRequetesContratEssai, ContratDuGroupe) {
     const auto contrat = [&](char ANom) -> uint32_t {
         switch (ANom) {
         case 'a': return A;

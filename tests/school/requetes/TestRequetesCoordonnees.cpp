@@ -9,7 +9,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-struct TCoordonneesEssai : ::testing::Test {
+struct TRequetesCoordonneesEssai : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TRequetesCoordonnees &Q = *Base->RequetesCoordonnees;
     const uint32_t Rhone = Base->XiDepartement->Creer(TypeDepartement{0, u"69"_s, u"Rhône"_s});
@@ -28,7 +28,7 @@ struct TCoordonneesEssai : ::testing::Test {
 };
 } // namespace
 
-TEST_F(TCoordonneesEssai, DepartementDeLaVille) {
+TEST_F(TRequetesCoordonneesEssai, DepartementDeLaVille) {
     const struct {
         uint32_t ville, departement, attendu;
         const char *code;
@@ -49,7 +49,7 @@ TEST_F(TCoordonneesEssai, DepartementDeLaVille) {
     }
 }
 
-TEST_F(TCoordonneesEssai, Adresse) {
+TEST_F(TRequetesCoordonneesEssai, Adresse) {
     const uint32_t pays = Base->XiPays->Creer(TypePays{0, u"IT"_s, u"Italie"_s, u"Italienne"_s});
     const uint32_t avecCode = Base->XiProvince->Creer(TypeProvince{0, u"TO"_s, u"Torino"_s});
     const uint32_t sansCode = Base->XiProvince->Creer(TypeProvince{0, {}, u"Milano"_s});
@@ -80,7 +80,7 @@ TEST_F(TCoordonneesEssai, Adresse) {
 
 // A missing row reads as a cleared one, not as the table's default (whose mobile has the
 // base's prefix).
-TEST_F(TCoordonneesEssai, LigneAbsente) {
+TEST_F(TRequetesCoordonneesEssai, LigneAbsente) {
     for (const uint32_t n : {0u, 999u}) {
         const TypeInfosAdresse a = Q.InfosAdresse(n);
         EXPECT_TRUE(a.Adresse1.isEmpty() && a.CodePostal.isEmpty() && a.Ville.isEmpty() &&
@@ -98,7 +98,7 @@ TEST_F(TCoordonneesEssai, LigneAbsente) {
     }
 }
 
-TEST_F(TCoordonneesEssai, TelephonesEtWeb) {
+TEST_F(TRequetesCoordonneesEssai, TelephonesEtWeb) {
     TypeCoordonnees r = Defaut();
     r.TelephoneFixe = TypeTelephone(u"33"_s, u"0478000001"_s);
     r.TelephonePortable = TypeTelephone(u"262"_s, u"0692000002"_s);

@@ -10,7 +10,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-struct TEtablissementEssai : ::testing::Test {
+struct TRequetesEtablissementEssai : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TRequetesEtablissement &Q = *Base->RequetesEtablissement;
     const uint32_t Lyon = Base->XiVille->Creer(TypeVille{0, u"Lyon"_s, 0, {}});
@@ -44,7 +44,7 @@ void ExpectVide(const TypeCoordonneesEtablissement &A) {
 }
 } // namespace
 
-TEST_F(TEtablissementEssai, Coordonnees) {
+TEST_F(TRequetesEtablissementEssai, Coordonnees) {
     const uint32_t e = Etablissement(u"Collège"_s, Coordonnees(Lyon));
     const TypeCoordonneesEtablissement c = Q.CoordonneesDEtablissement(e);
     EXPECT_EQ(c.Adresse1, u"1 rue Haute"_s);
@@ -64,7 +64,7 @@ TEST_F(TEtablissementEssai, Coordonnees) {
     EXPECT_EQ(Q.InfosWebDEtablissement(e).Email, u"college@lyon.fr"_s);
 }
 
-TEST_F(TEtablissementEssai, SansCoordonnees) {
+TEST_F(TRequetesEtablissementEssai, SansCoordonnees) {
     const uint32_t sans = Etablissement(u"Sans"_s, 0);
     for (const uint32_t e : {sans, 0u, 999u}) {
         ExpectVide(Q.CoordonneesDEtablissement(e));
@@ -76,7 +76,7 @@ TEST_F(TEtablissementEssai, SansCoordonnees) {
     }
 }
 
-TEST_F(TEtablissementEssai, EtablissementsDeVille) {
+TEST_F(TRequetesEtablissementEssai, EtablissementsDeVille) {
     const uint32_t a = Etablissement(u"A"_s, Coordonnees(Lyon));
     Etablissement(u"B"_s, Coordonnees(0));
     const uint32_t c = Etablissement(u"C"_s, Coordonnees(Lyon));

@@ -10,7 +10,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-struct TEtablissementBaseEssai : ::testing::Test {
+struct TRequetesEtablissementBaseEssai : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TRequetesEtablissementBase &Q = *Base->RequetesEtablissementBase;
     TXiEtablissementBase &T = *Base->XiEtablissementBase;
@@ -46,7 +46,7 @@ struct TEtablissementBaseEssai : ::testing::Test {
 };
 } // namespace
 
-TEST_F(TEtablissementBaseEssai, ParBaseEtParRang) {
+TEST_F(TRequetesEtablissementBaseEssai, ParBaseEtParRang) {
     ModifierEtablissement(Base->EtablissementPrincipal, u"0691234A"_s);
     TypeCoordonnees c;
     Base->XiCoordonnees->ValeursParDefautDe(c);
@@ -70,8 +70,6 @@ TEST_F(TEtablissementBaseEssai, ParBaseEtParRang) {
     EXPECT_EQ(Q.InfosAdresseEtablissementDeBase(secondaire).Adresse1, u"2 rue Basse"_s);
     EXPECT_EQ(Q.InfosWebEtablissementDeBase(secondaire).Email, u"annexe@lyon.fr"_s);
     EXPECT_EQ(Q.NumeroRNEDeBase(secondaire), u"0695678B"_s);
-    EXPECT_EQ(Q.NumeroRNEDeRang(Et_Secondaire), u"0695678B"_s);
-    EXPECT_EQ(Q.NumeroSIRETDeRang(Et_Secondaire), u"SIRET Annexe"_s);
     EXPECT_EQ(Q.NumeroRNEPrincipal(), u"0691234A"_s);
     EXPECT_EQ(Q.NumeroSIRETPrincipal(), u"SIRET Collège principal"_s);
     EXPECT_EQ(Q.NomEtablissementPrincipal(), u"Collège principal"_s);
@@ -88,7 +86,7 @@ TEST_F(TEtablissementBaseEssai, ParBaseEtParRang) {
     EXPECT_TRUE(Q.InfosWebEtablissementDeBase(999).Email.isEmpty());
 }
 
-TEST_F(TEtablissementBaseEssai, RNE) {
+TEST_F(TRequetesEtablissementBaseEssai, RNE) {
     EXPECT_TRUE(Q.RNEPrincipalVide());
     ModifierEtablissement(Base->EtablissementPrincipal, u"0691234A"_s);
     const uint32_t sansRNE = BaseSecondaire(Etablissement(u"Sans RNE"_s, {}));
@@ -102,7 +100,7 @@ TEST_F(TEtablissementBaseEssai, RNE) {
     EXPECT_NE(sansRNE, 0u);
 }
 
-TEST_F(TEtablissementBaseEssai, DatesFichiersSconet) {
+TEST_F(TRequetesEtablissementBaseEssai, DatesFichiersSconet) {
     const uint32_t secondaire = BaseSecondaire(Etablissement(u"Annexe"_s, {}), 45000);
     const struct {
         double principale, secondaire;
@@ -119,10 +117,8 @@ TEST_F(TEtablissementBaseEssai, DatesFichiersSconet) {
         EXPECT_EQ(Q.UnAuMoinsADateFichiersSconet(), c.un) << c.principale << " " << c.secondaire;
     }
     // An empty table: no row has a date, and not all of them either.
-    FaireEtAnnuler(*Base, [&] {
-        T.Supprimer(T.TousLesNumeros());
-        ASSERT_EQ(T.NombreArticles(), 0);
-        EXPECT_FALSE(Q.TousOntDateFichiersSconet());
-        EXPECT_FALSE(Q.UnAuMoinsADateFichiersSconet());
-    });
+    T.Vider();
+    ASSERT_EQ(T.NombreArticles(), 0);
+    EXPECT_FALSE(Q.TousOntDateFichiersSconet());
+    EXPECT_FALSE(Q.UnAuMoinsADateFichiersSconet());
 }

@@ -12,7 +12,7 @@
 namespace {
 // Place 0 is the Monday of its week; week 1 begins on Monday 30 August 2021, before the
 // year's first day, and week 9 on 25 October.
-struct TJourFerieEssai : TAnneeScolaireEssai {
+struct TRequetesJourFerieEssai : TAnneeScolaireEssai {
     TRequetesJourFerie &Q = *Base->RequetesJourFerie;
     uint32_t Toussaint = 0, Noel = 0;
 
@@ -27,7 +27,7 @@ struct TJourFerieEssai : TAnneeScolaireEssai {
 };
 } // namespace
 
-TEST_F(TJourFerieEssai, SansCollecteur) {
+TEST_F(TRequetesJourFerieEssai, SansCollecteur) {
     const struct {
         TypeDomaine domaine;
         bool horsAnnee, attendu;
@@ -49,7 +49,7 @@ TEST_F(TJourFerieEssai, SansCollecteur) {
     EXPECT_FALSE(Q.EstPlaceFerieSurDomaine(33, Semaines({2}), nullptr, true));
 }
 
-TEST_F(TJourFerieEssai, Collecteur) {
+TEST_F(TRequetesJourFerieEssai, Collecteur) {
     TPtr<TAssociationCardinalDomaine> collecteur = Creer<TAssociationCardinalDomaine>();
     // Every holiday met is collected with all its weeks; a week outside the year counts
     // but is never collected.
@@ -64,7 +64,7 @@ TEST_F(TJourFerieEssai, Collecteur) {
     EXPECT_TRUE(collecteur->Associations().isEmpty());
 }
 
-TEST_F(TJourFerieEssai, EnSemaine) {
+TEST_F(TRequetesJourFerieEssai, EnSemaine) {
     const struct {
         int32_t semaine;
         bool horsAnnee, attendu;
