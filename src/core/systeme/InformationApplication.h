@@ -22,6 +22,11 @@ struct IInformationApplication : IInterface {
     virtual TypeProduitOrlek Produit() = 0;
     // The kind of the running application (client, data server, ...).
     virtual TypeGenreApplicationOrlek GenreApplication() = 0;
+    // The product-name identifier; empty when the product layer gives none.
+    virtual QString IdentifiantNomProduit() { return {}; }
+    // The title with the version; the three numbers choose how the version is written into
+    // it. Empty when the product layer gives none.
+    virtual QString TitreApplication(int32_t, int32_t, int32_t) { return {}; }
 };
 
 enum TypeGenreContexteExecution : uint8_t {

@@ -22,9 +22,9 @@
     ATTENTE(8, RequetesAuthentifiantResponsable, XiAuthentifiant, XiResponsable, GestionBaseUtilisateurs) \
     REEL(9, RequetesCoefficient, "school/requetes/RequetesCoefficient.h", XiService, XiPeriodeNotation, XiCoefficientGeneral, XiRelationEleveJeuCoefficient) \
     REEL(10, RequetesContraintes, "school/occupation/RequetesContraintes.h", XiProfesseur, XiContraintesProfesseur, XiClasse, XiContraintesClasse, XiPartieDeClasse, XiGroupe, XiSalle, XiPersonnel, XiRelationRessourceJourDemiPension) \
-    ATTENTE(11, RequetesContrat, XiClasse, XiContrat, XiDivisionGEP, XiGroupe, XiRelationGroupeComposante) \
+    REEL(11, RequetesContrat, "school/requetes/RequetesContrat.h", XiClasse, XiContrat, XiDivisionGEP, XiGroupe, XiRelationGroupeComposante) \
     REEL(12, RequetesConvocationDirIzirorar, "school/viescolaire/RequetesConvocationDirIzirorar.h", ParametresAnnee, XiConvocationDirIzirorar, XiConvocationDirIzirorarEvenement) \
-    ATTENTE(13, RequetesCoordonnees, XiCoordonnees, XiVille, XiPays, XiDepartement, XiProvince) \
+    REEL(13, RequetesCoordonnees, "school/requetes/RequetesCoordonnees.h", XiCoordonnees, XiVille, XiPays, XiDepartement, XiProvince) \
     REEL(14, RequetesCoursPrevisionnel, "school/requetes/RequetesCoursPrevisionnel.h", XiCoursPrevisionnel, XiServicePrevisionnel, XiClassePrev) \
     REEL(15, RequetesDatesCycles, "school/requetes/RequetesDatesCycles.h", XiJourDeCycle, XiDateDeJourCycle, XiJourFerie, ParametresGrille, ParametresAnnee) \
     REEL(16, RequetesAbsenceInternat, "school/viescolaire/RequetesAbsenceInternat.h", XiAbsenceInternat, XiEleve, XiRegimeEleve, RequetesDatesCycles) \
@@ -33,8 +33,8 @@
     REEL(19, RequetesDomaines, "school/requetes/RequetesDomaines.h", XiCalendrier, XiPeriodeCalendrier, XiRelationAlternancePeriodeCalendrierCalendrier, XiJourFerie, ParametresAnnee, ParametresGrille, ParametresConfiguration, RequetesDatesCycles) \
     REEL(20, RequetesDomaineSessionConseil, "school/requetes/RequetesDomaineSessionConseil.h", XiSessionConseil, ParametresAnnee, RequetesDatesCycles) \
     ATTENTE(21, RequetesDossier, ParametresAnnee, XiDossier, XiObjetDossier, XiRelationMesureDisciplinaireObjetDossier) \
-    ATTENTE(22, RequetesEtablissement, XiEtablissement, XiCoordonnees, XiVille, XiPays, XiDepartement, RequetesCoordonnees) \
-    ATTENTE(23, RequetesEtablissementBase, XiEtablissement, XiEtablissementBase, XiCoordonnees, RequetesCoordonnees, RequetesEtablissement) \
+    REEL(22, RequetesEtablissement, "school/requetes/RequetesEtablissement.h", XiEtablissement, XiCoordonnees, XiVille, XiPays, XiDepartement, RequetesCoordonnees) \
+    REEL(23, RequetesEtablissementBase, "school/requetes/RequetesEtablissementBase.h", XiEtablissement, XiEtablissementBase, XiCoordonnees, RequetesCoordonnees, RequetesEtablissement) \
     REEL(24, RequetesIndisponibiliteParticipantConseil, "school/requetes/RequetesIndisponibiliteParticipantConseil.h", XiIndisponibiliteParticipantConseil) \
     REEL(25, RequetesInspecteur, "school/requetes/RequetesInspecteur.h", XiDiscipline, XiInspecteurPedagogique, XiRelationProfesseurDiscipline, XiRelationInspecteurDiscipline, XiProfesseur) \
     ATTENTE(26, RequetesInternetRepas, XiInternetRepas, XiJourDeCycle, RequetesDatesCycles) \
@@ -54,7 +54,7 @@
     REEL(40, RequetesEffectif, "school/requetes/RequetesEffectif.h", ParametresAnnee, XiCours, XiGroupe, XiClasse, XiPartieDeClasse, XiSalle, XiRelationGroupeComposante, XiRelationRessourceEleve, XiRelationCoursRessource, RequetesAlternance, RequetesEleve, RequetesDatesCycles) \
     REEL(41, RequetesGroupe, "school/requetes/RequetesGroupe.h", ParametresAnnee, ParametresConfiguration, XiClasse, XiGroupe, XiNiveau, XiPartition, XiPartieDeClasse, XiEtablissementBase, XiRelationGroupeComposante, XiRelationPersonnelRessource, RequetesEleve) \
     REEL(42, RequetesGAEV, "school/requetes/RequetesGAEV.h", XiCours, XiPartieDeClasse, XiRelationCoursRessource, RequetesGroupe) \
-    ATTENTE(43, RequetesJourFerie, XiJourFerie, ParametresAnnee, ParametresGrille, RequetesPlaces) \
+    REEL(43, RequetesJourFerie, "school/requetes/RequetesJourFerie.h", XiJourFerie, ParametresAnnee, ParametresGrille, RequetesPlaces) \
     ATTENTE(44, RequetesMentionParNiveauItalie, XiMentionParNiveauItalie, XiEleve, XiClasse, XiFiliere, XiRelationPeriodeNotationEleve, XiPeriodeNotation, XiEtablissement, RequetesEleve) \
     REEL(45, RequetesPartiesLiees, "school/requetes/RequetesPartiesLiees.h", XiPartieDeClasse, XiRelationPartiesDeClasse, XiRelationRessourceEleve, XiCours, XiRelationCoursRessource, RequetesEleve, RequetesDateEffet, ParametresGrille, ParametresCalculateur) \
     REEL(46, RequetesPlacesSessionConseil, "school/requetes/RequetesPlacesSessionConseil.h", XiCours, XiSessionConseil, ParametresGrille, ParametresAnnee, RequetesPlaces, RequetesDatesCycles) \
@@ -108,7 +108,7 @@
     REEL(94, RequetesBulletin, "school/requetes/RequetesBulletin.h", XiPeriodeNotation, XiRelationPeriodeNotationClasse, RequetesEleve) \
     ATTENTE(95, RequetesCompetence, ParametresAnnee, XiPalier, XiPilierDeCompetence, XiElementPilierDeCompetence, XiRelationPalierPilierDeCompetence, XiCompetence, XiSousItem, XiClasse, XiNiveau, RequetesEleve, RequetesGroupe, XiRelationClassePilierDeCompetence, XiRelationElevePilierDeCompetence, XiEvaluation, XiRelationEvaluationSousItem, XiEvaluationHistorique, XiRelationEvaluationEleve, XiService, XiMetaMatiere, RequetesAutorisation, XiInfosBrevetEleve, RequetesServiceNotation, RequetesEquipePedagogique, XiRelationPersonnelRessource, XiRelationClassePP, XiPeriodeNotation, XiMatiere, XiRelationPeriodeNotationClasse, XiRelationPeriodeNotationService, XiEleve, RequetesCompetenceEleve, XiLienSocle, XiNiveauDAcquisition, RequetesCalculMoyenne, XiRelationNiveauPalier, XiAppreciationBulletinCompetence, XiBulletin) \
     ATTENTE(96, RequetesLivretScolaire, XiEnseignementLivretScolaire, XiCorrespondanceLivretScolaire, XiService, XiClasse, RequetesGroupe, RequetesDevoir, ParametresImpression, RequetesAppreciation, RequetesServiceNotation, RequetesEleve, XiEvaluationLivretScolaire, ParametresAnnee, XiFiliere, XiItemLivretScolaire, XiEleve, ParametresConfiguration, XiPeriodeNotation, XiInfosLivretScolaireEleve, XiMetaMatiere, XiRelationMatiereMatiereGEP, XiNiveau, XiAppreciationAnnuelle, XiMatiere, XiRelationMatiereEleve, XiNiveauMaitriseEleveService) \
-    ATTENTE(97, RequetesMemoEleve, XiMemoEleve, ParametresAbsenceEleve, ParametresAnnee, RequetesEleve, RequetesAutorisation) \
+    REEL(97, RequetesMemoEleve, "school/requetes/RequetesMemoEleve.h", XiMemoEleve, ParametresAbsenceEleve, ParametresAnnee, RequetesEleve, RequetesAutorisation) \
     ATTENTE(98, RequetesNotation, ParametresAnnee, XrEverer, XiNoteDEleve, XiService, XiRelationGroupeComposante, RequetesServiceNotation, RequetesEleve, RequetesDatesCycles, RequetesDevoir) \
     REEL(99, RequetesPunition, "school/viescolaire/RequetesPunition.h", XiPunition, XiProgrammationPunition, XiReportPunition, XiCours, XiNaturePunition, XiProfesseur, XiLibelleHoraire, XiRelationMesureDisciplinaireObjetDossier, XiRelationIncidentSanction, XiObjetDossier, XiIncident, ParametresGrille, RequetesCoursDEleve, RequetesPlaces, ParametresAnnee) \
     REEL(100, RequetesIncident, "school/viescolaire/RequetesIncident.h", XiSanction, XiRelationIncidentSanction, XiRelationIncidentProtagoniste, XiRelationMesureDisciplinaireObjetDossier, XiPunition, XiIncident, XiObjetDossier, XiPersonnel, XiFonctionPersonnel, ParametresAnnee) \

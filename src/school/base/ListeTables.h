@@ -68,7 +68,7 @@
     REEL(57, XiGroupeCompatibiliteEleve, "school/previsionnel/GroupeCompatibiliteEleve.h") \
     REEL(58, XiIndemnite, "school/personnels/Indemnite.h") \
     REEL(59, XiInfoMedicale, "school/eleves/InfoMedicale.h") \
-    ATTENTE(60, XiInformationBase) \
+    REEL(60, XiInformationBase, "school/base/InformationBase.h") \
     ATTENTE(61, XiInternetAliment) \
     ATTENTE(62, XiInternetCategorie) \
     ATTENTE(63, XiInternetRepas) \

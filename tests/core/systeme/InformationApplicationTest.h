@@ -14,6 +14,8 @@ public:
     TypeProduitOrlek FProduit = PKV_TAV;
     TypePaysDistribution FPays = FRANCE;
     TypeGenreApplicationOrlek FGenre = GAI_Client;
+    QString FIdentifiantNomProduit = QStringLiteral("TAV");
+    QString FTitre = QStringLiteral("Tav 2017.0.2.10");
 
     QList<uint32_t> Version() override { return FVersion; }
     QString LibelleVersion() override { return FLibelle; }
@@ -24,6 +26,13 @@ public:
     TypePaysDistribution PaysDistribution() override { return FPays; }
     TypeProduitOrlek Produit() override { return FProduit; }
     TypeGenreApplicationOrlek GenreApplication() override { return FGenre; }
+    QString IdentifiantNomProduit() override { return FIdentifiantNomProduit; }
+    // The arguments asked with are kept, so a test sees them.
+    QString TitreApplication(int32_t A, int32_t B, int32_t C) override {
+        FArgumentsTitre = {A, B, C};
+        return FTitre;
+    }
+    QList<int32_t> FArgumentsTitre;
 };
 
 class TContexteExecutionTest : public TObjetInterfacable, public IContexteExecution {
