@@ -144,6 +144,36 @@ template <> struct TFabriqueRequetes<TRequetesCoursDEleve> {
     }
 };
 
+// The averages query drops the references it never reads, and reaches the pupils' competence
+// results through a function, so that its tests can feed them without a competence base.
+template <> struct TFabriqueRequetes<TRequetesCalculMoyenne> {
+    template <class Eleves, class Examens, class Groupes, class MetaMatieres, class ExamensMeta,
+              class Brevet, class Competences, class Devoirs>
+    static TPtr<TRequetesCalculMoyenne>
+    Fabriquer(TXiClasse *AClasses, TXiCoefficientGeneral *ACoefficients, TXrEverer *ADevoirs,
+              Eleves *, Examens *, Groupes *, MetaMatieres *, TXiMoyenneEleveSaisie *AMoyennes,
+              TXiNiveau *ANiveaux, TXiNiveauDAcquisition *ANiveauxAcquisition,
+              TXiNoteDEleve *ANotes, TXiPeriodeNotation *APeriodes,
+              TXiRelationDevoirService *ADevoirsServices, TXiRelationEleveJeuCoefficient *AJeux,
+              ExamensMeta *, TXiRelationPeriodeNotationClasse *APeriodesClasses,
+              TXiRelationProfMetaMatiere *AProfsMetaMatieres, TXiService *AServices,
+              TParametresAnnee *AAnnee, Brevet *, TParametresNotation *ANotation,
+              TypeParametresSelonPays &APays, TRequetesCoefficient *ACoefficient,
+              Competences *ACompetences, Devoirs *, TRequetesEleve *AEleves,
+              TRequetesServiceNotation *AServicesNotation) {
+        TAcquisitionsDEleve acquisitions = [ACompetences](uint32_t AEleve,
+                                                          TInfosAcquisitions &AInfos,
+                                                          bool AAvecCoefficients) {
+            ACompetences->AjouterAcquisitionsDEleve(AEleve, AInfos, AAvecCoefficients);
+        };
+        return Creer<TRequetesCalculMoyenne>(
+            *AClasses, *ACoefficients, *ADevoirs, *AMoyennes, *ANiveaux, *ANiveauxAcquisition,
+            *ANotes, *APeriodes, *ADevoirsServices, *AJeux, *APeriodesClasses, *AProfsMetaMatieres,
+            *AServices, *AAnnee, *ANotation, APays, *ACoefficient, std::move(acquisitions),
+            *AEleves, *AServicesNotation);
+    }
+};
+
 // One school base in memory: its blocks, tables, query and display-query objects, made in
 // the order of their lists (ListeParametres.h, ListeTables.h, ListeRequetes.h,
 // ListeRequetesVisu.h), the genre association (ListeGenres.h) and the services it was given.
