@@ -70,7 +70,17 @@ TCardinalDynArray TXiRelationViolationCours::RelationsDeCoursPere(uint32_t ACour
 }
 
 bool TXiRelationViolationCours::CoursImpliqueDansViolation(uint32_t ACours) const {
-    return !RelationsDeCours(ACours).isEmpty() || !RelationsDeCompliceEsclave(ACours).isEmpty() ||
-           !RelationsDePereDeCompliceEsclave(ACours).isEmpty() ||
-           !RelationsDeCoursPere(ACours).isEmpty();
+    // Asked for every course: a first match on each index, in the roles' order, without lists.
+    TypeRelationViolationCours cle{};
+    cle.FNumeroCours = ACours;
+    if (FIndexCoursViolation->NumeroDeCle(&cle, 1) != 0) return true;
+    cle = {};
+    cle.FContribution.FNumeroCompliceEsclave = ACours;
+    if (FIndexCompliceViolation->NumeroDeCle(&cle, 1) != 0) return true;
+    cle = {};
+    cle.FContribution.FNumeroPereDeCompliceEsclave = ACours;
+    if (FIndexPereDeCompliceViolation->NumeroDeCle(&cle, 1) != 0) return true;
+    cle = {};
+    cle.FNumeroCoursPere = ACours;
+    return FIndexCoursPereViolation->NumeroDeCle(&cle, 1) != 0;
 }

@@ -130,7 +130,7 @@ TEST_F(TViolationsEssai, RecherchesParRessourceEtContrainte) {
     cmc.Incompatibilite = MaxHJournee;
     const uint32_t contrainte = Base->XiContrainteMatiereClasse->Creer(cmc);
 
-    // Created out of diagnostic order; a number of 256 sorts before 1 in index 1 only.
+    // Created out of diagnostic order.
     TypeIdentiteViolation parContrainte =
         Identite(TypeGenreRessource::Classe, Classe, DiagSuccessionMatiere);
     parContrainte.FNumeroContrainteMatiere = contrainte;

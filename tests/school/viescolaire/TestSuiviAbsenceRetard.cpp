@@ -3,6 +3,7 @@
 #include "school/viescolaire/VieScolaireEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/etablissement/FichierExterne.h"
 #include "school/viescolaire/AbsenceEleve.h"
 #include "school/viescolaire/AbsenceInternat.h"
 #include "school/viescolaire/AbsenceRepas.h"
@@ -154,6 +155,24 @@ TEST_F(TSuivisEssai, References) {
     EXPECT_THROW(Base->XiPersonnel->Supprimer({Anne}),
                  EExceptionReferencementArticleSurSuppression);
     EXPECT_THROW(Base->XiAbsenceInternat->Supprimer({i}),
+                 EExceptionReferencementArticleSurSuppression);
+
+    // Nor the letter and text templates it was written with.
+    TypeLettreTypeCP lettre{};
+    lettre.Libelle = u"Relance"_s;
+    lettre.GenreDestinataire_ = GI_Responsable;
+    lettre.NumeroFichierExterne = Base->XiFichierExterne->Creer(TypeFichierExterne{
+        0, TXiLettreType::GenreFichierLettreType, u"Relance.cou"_s, 0, QString()});
+    TypeSMSTypeCP sms{};
+    sms.Libelle = u"Absence"_s;
+    sms.GenreDestinataire_ = GI_Responsable;
+    s = Suivi(GAR_Absence, a, Courrier, 45010);
+    s.NumeroLettreType = Base->XiLettreType->Creer(lettre);
+    s.NumeroSMSType = Base->XiSMSType->Creer(sms);
+    S.Creer(s);
+    EXPECT_THROW(Base->XiLettreType->Supprimer({s.NumeroLettreType}),
+                 EExceptionReferencementArticleSurSuppression);
+    EXPECT_THROW(Base->XiSMSType->Supprimer({s.NumeroSMSType}),
                  EExceptionReferencementArticleSurSuppression);
 }
 
