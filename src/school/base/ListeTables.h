@@ -227,7 +227,7 @@
     ATTENTE(216, XiBasesProfesseurs, XiProfesseur) \
     ATTENTE(217, XiChapitreEltPgm, XiMetaMatiere, XiPalier, XiPersonnel, XiProfesseur) \
     ATTENTE(218, XiDemandeTravaux, XiLieuDossier, XiNatureTravaux, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique, XiSalle) \
-    ATTENTE(219, XiDocJointEtablissement, XiFichierExterne, XiPersonnel, XiProfesseur) \
+    REEL(219, XiDocJointEtablissement, "school/communication/DocJointEtablissement.h", XiFichierExterne, XiPersonnel, XiProfesseur) \
     ATTENTE(220, XiDocumentCasier, XiFichierExterne, XiMatiere, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique) \
     ATTENTE(221, XiDocumentJoint, XiFichierExterne, XiProfesseur) \
     ATTENTE(222, XiElementProgramme, XiChapitreEltPgm, XiPersonnel, XiProfesseur) \
