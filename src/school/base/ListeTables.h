@@ -70,7 +70,7 @@
     REEL(59, XiInfoMedicale, "school/eleves/InfoMedicale.h") \
     ATTENTE(60, XiInformationBase) \
     ATTENTE(61, XiInternetAliment) \
-    ATTENTE(62, XiInternetCategorie) \
+    REEL(62, XiInternetCategorie, "school/communication/InternetCategorie.h") \
     ATTENTE(63, XiInternetRepas) \
     ATTENTE(64, XiInternetRelationRepasAliment, XiInternetAliment, XiInternetRepas) \
     ATTENTE(65, XiIssueInterventionInfirmerie) \
@@ -237,8 +237,8 @@
     ATTENTE(226, XiAppreciationGenerique, XiFamilleGenerique, XiProfesseur) \
     ATTENTE(227, XiIManuel, XiProfesseur) \
     REEL(228, XiIncident, "school/viescolaire/Incident.h", XiLieuDossier, XiPersonnel, XiProfesseur) \
-    ATTENTE(229, XiInternetActualite, XiInternetCategorie, XiPersonnel, XiProfesseur) \
-    ATTENTE(230, XiInternetActualiteContenu, XiInternetActualite) \
+    REEL(229, XiInternetActualite, "school/communication/InternetActualite.h", XiInternetCategorie, XiPersonnel, XiProfesseur) \
+    REEL(230, XiInternetActualiteContenu, "school/communication/InternetActualiteContenu.h", XiInternetActualite) \
     ATTENTE(231, XiInternetActualiteChoix, XiInternetActualiteContenu) \
     ATTENTE(232, XiInternetRelationActualiteDocJointEtablissement, XiDocJointEtablissement, XiInternetActualiteContenu) \
     ATTENTE(233, XiModeleTravailAFaire, XiProfesseur) \
