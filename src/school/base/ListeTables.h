@@ -377,7 +377,7 @@
     ATTENTE(366, XiInternetActualiteReponse, XiInternetActualiteContenu, XiInternetRelationActualitePublicIndividu) \
     REEL(367, XiLettreType, "school/viescolaire/LettreType.h", XiEntete, XiFichierExterne) \
     REEL(368, XiLettreEnvoyee, "school/viescolaire/LettreEnvoyee.h", XiEntete, XiFichierExterne, XiLettreType) \
-    ATTENTE(369, XiListeDiffusion, XiEleve, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
+    REEL(369, XiListeDiffusion, "school/communication/ListeDiffusion.h", XiEleve, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(370, XiMessage, XiAlerte, XiEleve, XiInternetActualite, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(371, XiDiscussionMessage, XiMessage) \
     ATTENTE(372, XiPossessionMessage, XiEleve, XiMaitreDeStage, XiMessage, XiPersonnel, XiProfesseur, XiResponsable) \
@@ -403,8 +403,8 @@
     REEL(392, XiRelationEleveResponsable, "school/familles/RelationEleveResponsable.h", XiEleve, XiLienParente, XiResponsable) \
     ATTENTE(393, XiRelationEtiquettePossessionMessage, XiEtiquetteMessage, XiPossessionMessage) \
     ATTENTE(394, XiRelationFamille, XiClasse, XiCours, XiEleve, XiFamille, XiGroupe, XiMateriel, XiMatiere, XiPersonnel, XiProfesseur, XiResponsable, XiSalle, XiSousFamille) \
-    ATTENTE(395, XiRelationListeDiffusionEntite, XiClasse, XiGroupe, XiListeDiffusion) \
-    ATTENTE(396, XiRelationListeDiffusionIndividu, XiEleve, XiInspecteurPedagogique, XiListeDiffusion, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
+    REEL(395, XiRelationListeDiffusionEntite, "school/communication/RelationListeDiffusionEntite.h", XiClasse, XiGroupe, XiListeDiffusion) \
+    REEL(396, XiRelationListeDiffusionIndividu, "school/communication/RelationListeDiffusionIndividu.h", XiEleve, XiInspecteurPedagogique, XiListeDiffusion, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(397, XiRelationMessageDocJointEtablissement, XiDocJointEtablissement, XiMessage) \
     ATTENTE(398, XiSaisiePrecision, XiAlternance, XiMatiere, XiPartition, XiPonderation, XiRelationCoursRessource) \
     REEL(399, XiService, "school/enseignements/Service.h", ParametresConfiguration, XiClasse, XiGroupe, XiMatiere, XiProfesseur, XiSousMatiere, XiSurMatiere) \
