@@ -240,7 +240,7 @@
     REEL(229, XiInternetActualite, "school/communication/InternetActualite.h", XiInternetCategorie, XiPersonnel, XiProfesseur) \
     REEL(230, XiInternetActualiteContenu, "school/communication/InternetActualiteContenu.h", XiInternetActualite) \
     ATTENTE(231, XiInternetActualiteChoix, XiInternetActualiteContenu) \
-    ATTENTE(232, XiInternetRelationActualiteDocJointEtablissement, XiDocJointEtablissement, XiInternetActualiteContenu) \
+    REEL(232, XiInternetRelationActualiteDocJointEtablissement, "school/communication/InternetRelationActualiteDocJointEtablissement.h", XiDocJointEtablissement, XiInternetActualiteContenu) \
     ATTENTE(233, XiModeleTravailAFaire, XiProfesseur) \
     REEL(234, XiOffreDeStage, "school/stages/OffreDeStage.h", XiEntreprise, XiMaitreDeStage, XiProfesseur, XiSujetDeStage, XiTypeDeStage) \
     ATTENTE(235, XiPanierRessourceKiosque, XiProfesseur) \
@@ -373,8 +373,8 @@
     ATTENTE(362, XiIdSourceIdentifiant, XiClasse, XiEleve, XiEleveHistorique, XiEntiteSync, XiGroupe, XiInspecteurPedagogique, XiMaitreDeStage, XiMateriel, XiMatiere, XiPersonnel, XiProfesseur, XiResponsable, XiSalle, XiSourceIdentifiant) \
     REEL(363, XiIndisponibiliteParticipantConseil, "school/conseils/IndisponibiliteParticipantConseil.h", XiEleve, XiPersonnel, XiProfesseur, XiResponsable, XiSessionConseil) \
     ATTENTE(364, XiInfosConnexion, XiEleve, XiInspecteurPedagogique, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
-    ATTENTE(365, XiInternetRelationActualitePublicIndividu, XiEleve, XiInspecteurPedagogique, XiInternetActualite, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
-    ATTENTE(366, XiInternetActualiteReponse, XiInternetActualiteContenu, XiInternetRelationActualitePublicIndividu) \
+    REEL(365, XiInternetRelationActualitePublicIndividu, "school/communication/InternetRelationActualitePublicIndividu.h", XiEleve, XiInspecteurPedagogique, XiInternetActualite, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
+    REEL(366, XiInternetActualiteReponse, "school/communication/InternetActualiteReponse.h", XiInternetActualiteContenu, XiInternetRelationActualitePublicIndividu) \
     REEL(367, XiLettreType, "school/viescolaire/LettreType.h", XiEntete, XiFichierExterne) \
     REEL(368, XiLettreEnvoyee, "school/viescolaire/LettreEnvoyee.h", XiEntete, XiFichierExterne, XiLettreType) \
     REEL(369, XiListeDiffusion, "school/communication/ListeDiffusion.h", XiEleve, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
@@ -442,7 +442,7 @@
     REEL(431, XiInternetEvenement, "school/agenda/InternetEvenement.h", XiConseilDeClasse, XiFamilleEvenementAgenda, XiInspecteurPedagogique, XiPersonnel, XiProfesseur, XiRencontre) \
     REEL(432, XiInternetEvenementDestinataireEntite, "school/agenda/InternetEvenementDestinataireEntite.h", XiClasse, XiGroupe, XiInternetEvenement) \
     REEL(433, XiInternetEvenementDestinataireIndividu, "school/agenda/InternetEvenementDestinataireIndividu.h", XiEleve, XiInspecteurPedagogique, XiInternetEvenement, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
-    ATTENTE(434, XiInternetRelationEvenementDocJointEtablissement, XiDocJointEtablissement, XiInternetEvenement) \
+    REEL(434, XiInternetRelationEvenementDocJointEtablissement, "school/communication/InternetRelationEvenementDocJointEtablissement.h", XiDocJointEtablissement, XiInternetEvenement) \
     REEL(435, XiRelationRencontreMatiere, "school/agenda/RelationRencontreMatiere.h", XiMatiere, XiRencontre) \
     ATTENTE(436, XiRelationRencontreResponsable, XiRencontre, XiResponsable) \
     REEL(437, XiSMSType, "school/viescolaire/SMSType.h") \
