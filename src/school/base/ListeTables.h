@@ -311,7 +311,7 @@
     ATTENTE(300, XiComposanteEntiteSync, XiClasse, XiEleve, XiEntiteSync, XiGroupe, XiMatiere, XiO365, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSousFamille) \
     ATTENTE(301, XiCorrespondance, XiClasse, XiGroupe, XiMatiere, XiPersonnel, XiProfesseur, XiSalle) \
     ATTENTE(302, XiDepotDocumentCasier, XiClasse, XiDocumentCasier, XiGroupe, XiMaitreDeStage, XiNiveau, XiPersonnel, XiProfesseur) \
-    ATTENTE(303, XiInternetRelationActualitePublicEntite, XiClasse, XiGroupe, XiInternetActualite) \
+    REEL(303, XiInternetRelationActualitePublicEntite, "school/communication/InternetRelationActualitePublicEntite.h", XiClasse, XiGroupe, XiInternetActualite) \
     ATTENTE(304, XiParcoursEducatif, XiClasse, XiEleve, XiGroupe, XiPersonnel, XiProfesseur) \
     ATTENTE(305, XiPassageInfirmerie, XiEleve, XiIssueInterventionInfirmerie, XiTypeInterventionInfirmerie) \
     ATTENTE(306, XiPrefsOptim, XiClasse, XiProfesseur) \
