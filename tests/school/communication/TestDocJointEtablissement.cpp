@@ -15,7 +15,7 @@ struct TDocumentsEtablissementEssai : ::testing::Test {
     TXiDocJointEtablissement &D = *Base->XiDocJointEtablissement;
 
     uint32_t Professeur(uint32_t AIdent) {
-        TypeProfesseur p = Base->NouveauProfesseur(u"Martin"_s, u"Paul"_s);
+        TypeProfesseur p = Base->NouveauProfesseur(u"Martin %1"_s.arg(AIdent), u"Paul"_s);
         p.Ident = AIdent;
         return Base->XiProfesseur->CreerArticle(&p);
     }
@@ -70,9 +70,9 @@ TEST_F(TDocumentsEtablissementEssai, DossiersDesProprietaires) {
     EXPECT_EQ(D.DossierDeProprietaire(GIA_Professeur, 999), u"ENSEIGNANTS\\0\\"_s);
 
     // A document whose teacher is gone (a store that lost him) keeps the teachers' folder.
-    const uint32_t parti = Professeur(55);
+    const uint32_t parti = Professeur(5678);
     const uint32_t doc = Document(GIA_Professeur, parti, u"Plan"_s);
-    EXPECT_EQ(D.DossierDeDocument(doc), u"ENSEIGNANTS\\55\\"_s);
+    EXPECT_EQ(D.DossierDeDocument(doc), u"ENSEIGNANTS\\5678\\"_s);
     Base->XiProfesseur->SupprimerNumeros(TCardinalDynArray{parti});
     EXPECT_EQ(D.DossierDeDocument(doc), u"ENSEIGNANTS\\0\\"_s);
 

@@ -97,7 +97,7 @@ TEST_F(TListesEssai, MembresEntites) {
     EXPECT_EQ(Entites.EntitesDeListe(l, GE::InternetEntite_ClasseAvecElevesRattaches),
               TCardinalDynArray{c3a});
     EXPECT_EQ(Entites.NumeroMembreEntite(l, GE::InternetEntite_Groupe, g), mg);
-    EXPECT_EQ(Entites.NumeroMembreEntite(l, GE::InternetEntite_Groupe, c3a), 0u);
+    EXPECT_EQ(Entites.NumeroMembreEntite(l, GE::InternetEntite_Groupe, 999), 0u);
     EXPECT_EQ(Entites.MembresDeEntite(c3a, GE::InternetEntite_Classe),
               (TCardinalDynArray{ma, autre}));
     EXPECT_EQ(Entites.MembresEntiteDeListe(m), TCardinalDynArray{autre});

@@ -32,7 +32,7 @@ using GR = TypeGenreReponseInternetActualite;
 
 // The small school of ElevesEssai (6A: Anne, David; 6B: Bruno, Chloé at the year's end,
 // Friday 21 September 2018), seen on Thursday 20; Martin is 6A's principal teacher.
-struct TActualitesEssai : TElevesEssai {
+struct TRequetesActualitesEssai : TElevesEssai {
     TRequetesInternetActualite *Q = nullptr;
     std::unique_ptr<THorlogeEssai> Horloge;
     uint32_t Categorie = 0, Martin = 0;
@@ -81,7 +81,8 @@ struct TActualitesEssai : TElevesEssai {
         return Base->XiInternetActualiteContenu->ContenusDActualite(AActualite)[AIndice];
     }
     uint32_t Responsable(uint32_t AEleve, uint32_t ARang, bool AAcces) {
-        const uint32_t r = CreerResponsableEssai(*Base, u"Parent"_s);
+        const uint32_t r =
+            CreerResponsableEssai(*Base, u"Parent %1"_s.arg(Base->XiResponsable->NombreArticles()));
         TypeRelationEleveResponsable l{};
         l.NumeroEleve = AEleve;
         l.NumeroResponsable = r;
@@ -93,7 +94,7 @@ struct TActualitesEssai : TElevesEssai {
 };
 } // namespace
 
-TEST_F(TActualitesEssai, PublicsParEntite) {
+TEST_F(TRequetesActualitesEssai, PublicsParEntite) {
     TXiInternetRelationActualitePublicEntite &T = *Base->XiInternetRelationActualitePublicEntite;
     const uint32_t a = Actualite({SansAR}), b = Actualite({SansAR});
     const uint32_t pa = PourEntite(a, GE::InternetEntite_Classe, B, GI::InternetIndividu_Eleve);
@@ -125,7 +126,7 @@ TEST_F(TActualitesEssai, PublicsParEntite) {
 }
 
 // Who a news item reaches through its entity publics, by kind of reader.
-TEST_F(TActualitesEssai, ActualitesParEntites) {
+TEST_F(TRequetesActualitesEssai, ActualitesParEntites) {
     const uint32_t eleves6A = Actualite({SansAR}), eleves6B = Actualite({SansAR});
     const uint32_t groupe = Actualite({SansAR}), parents6A = Actualite({SansAR});
     const uint32_t inspecteurs = Actualite({SansAR}), profs6A = Actualite({SansAR});
@@ -187,7 +188,7 @@ TEST_F(TActualitesEssai, ActualitesParEntites) {
 
 // A news item ending on the year's last date stays current after it; one ending a day
 // earlier does not.
-TEST_F(TActualitesEssai, FinDAnnee) {
+TEST_F(TRequetesActualitesEssai, FinDAnnee) {
     const uint32_t jusquALaFin = Actualite({SansAR}, Fin), veille = Actualite({SansAR}, Fin - 1);
     const uint32_t nonPubliee = Actualite({SansAR}, Fin, false);
     for (const uint32_t a : {jusquALaFin, veille, nonPubliee})
@@ -206,7 +207,7 @@ TEST_F(TActualitesEssai, FinDAnnee) {
     EXPECT_EQ(Q->NombreActualitesNonLues(Anne, GIA_Eleve), 1);
 }
 
-TEST_F(TActualitesEssai, GenresDActualite) {
+TEST_F(TRequetesActualitesEssai, GenresDActualite) {
     const struct {
         const char *nom;
         std::vector<GR> contenus;
@@ -237,7 +238,7 @@ TEST_F(TActualitesEssai, GenresDActualite) {
 
 // The unread informations and surveys of the reader's own publics, then those reaching him
 // through entities only; a mixed news item is neither.
-TEST_F(TActualitesEssai, NonLues) {
+TEST_F(TRequetesActualitesEssai, NonLues) {
     const uint32_t info = Actualite({AvecAR}), sondage = Actualite({ChoixUnique});
     const uint32_t lue = Actualite({SansAR}), mixte = Actualite({AvecAR, ChoixUnique});
     const uint32_t supprimee = Actualite({SansAR}), perimee = Actualite({SansAR}, Jour - 1);
@@ -265,7 +266,7 @@ TEST_F(TActualitesEssai, NonLues) {
     EXPECT_EQ(Q->NombreActualitesNonLues(Anne, GIA_ProfesseurHistorique), 0);
 }
 
-TEST_F(TActualitesEssai, Destinataires) {
+TEST_F(TRequetesActualitesEssai, Destinataires) {
     const uint32_t un = Actualite({SansAR}), deux = Actualite({SansAR});
     const uint32_t genere = Actualite({SansAR}), entite = Actualite({SansAR});
     const uint32_t prof = CreerProfesseurEssai(*Base, u"Petit"_s);
@@ -297,7 +298,7 @@ TEST_F(TActualitesEssai, Destinataires) {
     EXPECT_EQ(profs.Count(), 0);
 }
 
-TEST_F(TActualitesEssai, Reponses) {
+TEST_F(TRequetesActualitesEssai, Reponses) {
     const uint32_t sondage = Actualite({ChoixUnique, Textuelle});
     const uint32_t info = Actualite({SansAR}), accuse = Actualite({AvecAR});
     const uint32_t pa = PourIndividu(sondage, GI::InternetIndividu_Eleve, Anne);
@@ -344,7 +345,7 @@ TEST_F(TActualitesEssai, Reponses) {
     EXPECT_EQ(Q->PublicsSansReponse(accuse), TypeListeCardinal{pAccuse});
 }
 
-TEST_F(TActualitesEssai, DocumentsJoints) {
+TEST_F(TRequetesActualitesEssai, DocumentsJoints) {
     const auto document = [&](const QString &ALibelle) {
         TypeDocJointEtablissement r{};
         r.GenreProprietaire = GIA_Administratif;
