@@ -4,6 +4,7 @@
 #include "school/types/Conseil.h"
 #include "school/enseignements/GenreService.h"
 #include "school/types/DestinataireDocsCasiers.h"
+#include "school/types/GenreCommunication.h"
 #include "school/types/GenreEspace.h"
 #include "school/types/GenreGenerationAutomatiquePartie.h"
 #include "school/types/GenreGroupeServiceGEP.h"

@@ -203,7 +203,7 @@
     REEL(TypeGenreRencontre, GR_Rencontre, XiRencontre) \
     ENUMERATION(TypeGenreCommunication, 3, 0) \
     ATTENTE(TypeGenreCommunication, GC_Message, XiPossessionMessage) \
-    ATTENTE(TypeGenreCommunication, GC_Information, XiInternetActualite) \
+    REEL(TypeGenreCommunication, GC_Information, XiInternetActualite) \
     ATTENTE(TypeGenreCommunication, GC_Casier, XiDocumentCasier) \
     ENUMERATION(TypeGenreIndividuAuteur, 10, 1) \
     REEL(TypeGenreIndividuAuteur, GIA_Inspecteur, XiInspecteurPedagogique) \

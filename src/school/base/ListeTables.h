@@ -70,7 +70,7 @@
     REEL(59, XiInfoMedicale, "school/eleves/InfoMedicale.h") \
     REEL(60, XiInformationBase, "school/base/InformationBase.h") \
     ATTENTE(61, XiInternetAliment) \
-    ATTENTE(62, XiInternetCategorie) \
+    REEL(62, XiInternetCategorie, "school/communication/InternetCategorie.h") \
     ATTENTE(63, XiInternetRepas) \
     ATTENTE(64, XiInternetRelationRepasAliment, XiInternetAliment, XiInternetRepas) \
     ATTENTE(65, XiIssueInterventionInfirmerie) \
@@ -227,7 +227,7 @@
     REEL(216, XiBasesProfesseurs, "school/echanges/BasesProfesseurs.h", XiProfesseur) \
     ATTENTE(217, XiChapitreEltPgm, XiMetaMatiere, XiPalier, XiPersonnel, XiProfesseur) \
     ATTENTE(218, XiDemandeTravaux, XiLieuDossier, XiNatureTravaux, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique, XiSalle) \
-    ATTENTE(219, XiDocJointEtablissement, XiFichierExterne, XiPersonnel, XiProfesseur) \
+    REEL(219, XiDocJointEtablissement, "school/communication/DocJointEtablissement.h", XiFichierExterne, XiPersonnel, XiProfesseur) \
     ATTENTE(220, XiDocumentCasier, XiFichierExterne, XiMatiere, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique) \
     ATTENTE(221, XiDocumentJoint, XiFichierExterne, XiProfesseur) \
     ATTENTE(222, XiElementProgramme, XiChapitreEltPgm, XiPersonnel, XiProfesseur) \
@@ -237,10 +237,10 @@
     ATTENTE(226, XiAppreciationGenerique, XiFamilleGenerique, XiProfesseur) \
     ATTENTE(227, XiIManuel, XiProfesseur) \
     REEL(228, XiIncident, "school/viescolaire/Incident.h", XiLieuDossier, XiPersonnel, XiProfesseur) \
-    ATTENTE(229, XiInternetActualite, XiInternetCategorie, XiPersonnel, XiProfesseur) \
-    ATTENTE(230, XiInternetActualiteContenu, XiInternetActualite) \
+    REEL(229, XiInternetActualite, "school/communication/InternetActualite.h", XiInternetCategorie, XiPersonnel, XiProfesseur) \
+    REEL(230, XiInternetActualiteContenu, "school/communication/InternetActualiteContenu.h", XiInternetActualite) \
     ATTENTE(231, XiInternetActualiteChoix, XiInternetActualiteContenu) \
-    ATTENTE(232, XiInternetRelationActualiteDocJointEtablissement, XiDocJointEtablissement, XiInternetActualiteContenu) \
+    REEL(232, XiInternetRelationActualiteDocJointEtablissement, "school/communication/InternetRelationActualiteDocJointEtablissement.h", XiDocJointEtablissement, XiInternetActualiteContenu) \
     ATTENTE(233, XiModeleTravailAFaire, XiProfesseur) \
     REEL(234, XiOffreDeStage, "school/stages/OffreDeStage.h", XiEntreprise, XiMaitreDeStage, XiProfesseur, XiSujetDeStage, XiTypeDeStage) \
     ATTENTE(235, XiPanierRessourceKiosque, XiProfesseur) \
@@ -311,7 +311,7 @@
     REEL(300, XiComposanteEntiteSync, "school/synchro/ComposanteEntiteSync.h", XiClasse, XiEleve, XiEntiteSync, XiGroupe, XiMatiere, XiO365, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSousFamille) \
     REEL(301, XiCorrespondance, "school/echanges/Correspondance.h", XiClasse, XiGroupe, XiMatiere, XiPersonnel, XiProfesseur, XiSalle) \
     ATTENTE(302, XiDepotDocumentCasier, XiClasse, XiDocumentCasier, XiGroupe, XiMaitreDeStage, XiNiveau, XiPersonnel, XiProfesseur) \
-    ATTENTE(303, XiInternetRelationActualitePublicEntite, XiClasse, XiGroupe, XiInternetActualite) \
+    REEL(303, XiInternetRelationActualitePublicEntite, "school/communication/InternetRelationActualitePublicEntite.h", XiClasse, XiGroupe, XiInternetActualite) \
     ATTENTE(304, XiParcoursEducatif, XiClasse, XiEleve, XiGroupe, XiPersonnel, XiProfesseur) \
     ATTENTE(305, XiPassageInfirmerie, XiEleve, XiIssueInterventionInfirmerie, XiTypeInterventionInfirmerie) \
     REEL(306, XiPrefsOptim, "school/cours/PrefsOptim.h", XiClasse, XiProfesseur) \
@@ -373,11 +373,11 @@
     ATTENTE(362, XiIdSourceIdentifiant, XiClasse, XiEleve, XiEleveHistorique, XiEntiteSync, XiGroupe, XiInspecteurPedagogique, XiMaitreDeStage, XiMateriel, XiMatiere, XiPersonnel, XiProfesseur, XiResponsable, XiSalle, XiSourceIdentifiant) \
     REEL(363, XiIndisponibiliteParticipantConseil, "school/conseils/IndisponibiliteParticipantConseil.h", XiEleve, XiPersonnel, XiProfesseur, XiResponsable, XiSessionConseil) \
     REEL(364, XiInfosConnexion, "school/synchro/InfosConnexion.h", XiEleve, XiInspecteurPedagogique, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
-    ATTENTE(365, XiInternetRelationActualitePublicIndividu, XiEleve, XiInspecteurPedagogique, XiInternetActualite, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
-    ATTENTE(366, XiInternetActualiteReponse, XiInternetActualiteContenu, XiInternetRelationActualitePublicIndividu) \
+    REEL(365, XiInternetRelationActualitePublicIndividu, "school/communication/InternetRelationActualitePublicIndividu.h", XiEleve, XiInspecteurPedagogique, XiInternetActualite, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
+    REEL(366, XiInternetActualiteReponse, "school/communication/InternetActualiteReponse.h", XiInternetActualiteContenu, XiInternetRelationActualitePublicIndividu) \
     REEL(367, XiLettreType, "school/viescolaire/LettreType.h", XiEntete, XiFichierExterne) \
     REEL(368, XiLettreEnvoyee, "school/viescolaire/LettreEnvoyee.h", XiEntete, XiFichierExterne, XiLettreType) \
-    ATTENTE(369, XiListeDiffusion, XiEleve, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
+    REEL(369, XiListeDiffusion, "school/communication/ListeDiffusion.h", XiEleve, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(370, XiMessage, XiAlerte, XiEleve, XiInternetActualite, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(371, XiDiscussionMessage, XiMessage) \
     ATTENTE(372, XiPossessionMessage, XiEleve, XiMaitreDeStage, XiMessage, XiPersonnel, XiProfesseur, XiResponsable) \
@@ -403,8 +403,8 @@
     REEL(392, XiRelationEleveResponsable, "school/familles/RelationEleveResponsable.h", XiEleve, XiLienParente, XiResponsable) \
     ATTENTE(393, XiRelationEtiquettePossessionMessage, XiEtiquetteMessage, XiPossessionMessage) \
     ATTENTE(394, XiRelationFamille, XiClasse, XiCours, XiEleve, XiFamille, XiGroupe, XiMateriel, XiMatiere, XiPersonnel, XiProfesseur, XiResponsable, XiSalle, XiSousFamille) \
-    ATTENTE(395, XiRelationListeDiffusionEntite, XiClasse, XiGroupe, XiListeDiffusion) \
-    ATTENTE(396, XiRelationListeDiffusionIndividu, XiEleve, XiInspecteurPedagogique, XiListeDiffusion, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
+    REEL(395, XiRelationListeDiffusionEntite, "school/communication/RelationListeDiffusionEntite.h", XiClasse, XiGroupe, XiListeDiffusion) \
+    REEL(396, XiRelationListeDiffusionIndividu, "school/communication/RelationListeDiffusionIndividu.h", XiEleve, XiInspecteurPedagogique, XiListeDiffusion, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(397, XiRelationMessageDocJointEtablissement, XiDocJointEtablissement, XiMessage) \
     ATTENTE(398, XiSaisiePrecision, XiAlternance, XiMatiere, XiPartition, XiPonderation, XiRelationCoursRessource) \
     REEL(399, XiService, "school/enseignements/Service.h", ParametresConfiguration, XiClasse, XiGroupe, XiMatiere, XiProfesseur, XiSousMatiere, XiSurMatiere) \
@@ -442,7 +442,7 @@
     REEL(431, XiInternetEvenement, "school/agenda/InternetEvenement.h", XiConseilDeClasse, XiFamilleEvenementAgenda, XiInspecteurPedagogique, XiPersonnel, XiProfesseur, XiRencontre) \
     REEL(432, XiInternetEvenementDestinataireEntite, "school/agenda/InternetEvenementDestinataireEntite.h", XiClasse, XiGroupe, XiInternetEvenement) \
     REEL(433, XiInternetEvenementDestinataireIndividu, "school/agenda/InternetEvenementDestinataireIndividu.h", XiEleve, XiInspecteurPedagogique, XiInternetEvenement, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
-    ATTENTE(434, XiInternetRelationEvenementDocJointEtablissement, XiDocJointEtablissement, XiInternetEvenement) \
+    REEL(434, XiInternetRelationEvenementDocJointEtablissement, "school/communication/InternetRelationEvenementDocJointEtablissement.h", XiDocJointEtablissement, XiInternetEvenement) \
     REEL(435, XiRelationRencontreMatiere, "school/agenda/RelationRencontreMatiere.h", XiMatiere, XiRencontre) \
     ATTENTE(436, XiRelationRencontreResponsable, XiRencontre, XiResponsable) \
     REEL(437, XiSMSType, "school/viescolaire/SMSType.h") \

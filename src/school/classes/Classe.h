@@ -197,6 +197,9 @@ public:
 
     int32_t NombreClassesReelles() const;
     TypeEnsembleCardinal EnsembleNumerosClassesReelles() const;
+    // The same classes in the name index's order, where EnsembleNumerosClassesReelles is
+    // ascending.
+    TCardinalDynArray ListeClassesReelles() const { return ClassesTriees(); }
     // By name.
     TCardinalDynArray ClassesTriees() const;
     TCardinalDynArray ClassesVisiblesTriees() const;

@@ -151,6 +151,12 @@ TCardinalDynArray TXiGroupe::TousLesGroupes() const {
     return r;
 }
 
+TCardinalDynArray TXiGroupe::ListeGroupesReels() const {
+    TCardinalDynArray r = FIndexNomTav->Numeros();
+    r.removeAll(uint32_t(FGroupeVide));
+    return r;
+}
+
 TCardinalDynArray TXiGroupe::TousLesGroupesParNomDorvane() const {
     TCardinalDynArray r = FIndexNomDorvane->Numeros();
     r.removeAll(uint32_t(FGroupeVide));

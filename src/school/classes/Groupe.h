@@ -123,6 +123,8 @@ public:
     // Ascending.
     TCardinalDynArray TousLesGroupes() const;
     TCardinalDynArray TousLesGroupesParNomDorvane() const;
+    // Less the empty group, in the order of the first name index (NomTav).
+    TCardinalDynArray ListeGroupesReels() const;
     int32_t NombreGroupes() const;
 
     // Each true when a row was written.

@@ -71,6 +71,9 @@ class TXiMaitreDeStage : public TXiMaitreDeStage_Base {
 public:
     using TXiMaitreDeStage_Base::TXiMaitreDeStage_Base;
 
+    // In the order of the name index (name, first names).
+    TCardinalDynArray MaitresDeStageParNom() const { return FIndexNomPrenoms->Numeros(); }
+
     // Receives report cards and letters and is extracted; neither supervisor nor head.
     void ValeursParDefautDe(TypeMaitreDeStage &ARecord) const override;
 

@@ -250,6 +250,17 @@ TXiRelationEleveResponsable::ResponsablesAvecAccesEspaceParents(uint32_t AEleve)
 }
 
 TCardinalDynArray
+TXiRelationEleveResponsable::ResponsablesLegauxAvecAccesEspaceParents(uint32_t AEleve) const {
+    TCardinalDynArray r;
+    for (const uint32_t n : RelationsDEleve(AEleve))
+        if (const TypeLien &lien = *Get(n);
+            lien.AccesEspaceParents && (lien.ResponsableLegal == 1 || lien.ResponsableLegal == 2))
+            r.append(lien.NumeroResponsable);
+    TrierSansDoublons(r);
+    return r;
+}
+
+TCardinalDynArray
 TXiRelationEleveResponsable::ElevesDontResponsableRecoitInfos(uint32_t AResponsable) const {
     TCardinalDynArray r;
     for (const uint32_t n : RelationsDeResponsable(AResponsable)) {

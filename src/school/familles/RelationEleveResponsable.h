@@ -110,6 +110,8 @@ public:
     bool AAccesEspaceParents(uint32_t AResponsable, uint32_t AEleve) const;
     // The guardians whose link with the pupil opens the parents' space; ascending.
     TCardinalDynArray ResponsablesAvecAccesEspaceParents(uint32_t AEleve) const;
+    // Of them, the first and second legal guardians; ascending.
+    TCardinalDynArray ResponsablesLegauxAvecAccesEspaceParents(uint32_t AEleve) const;
     // Ascending.
     TCardinalDynArray ElevesDontResponsableRecoitInfos(uint32_t AResponsable) const;
     // The guardian's pupils that had not left the school before ADate.

@@ -102,6 +102,9 @@ class TXiResponsable : public TXiResponsable_Base {
 public:
     using TXiResponsable_Base::TXiResponsable_Base;
 
+    // In the order of the name index (name, first names, civility, contact details).
+    TCardinalDynArray ResponsablesParNom() const { return FIndexIdentite->Numeros(); }
+
     // Extracted, receiving the general information, without national identifier.
     void ValeursParDefautDe(TypeResponsable &ARecord) const override;
 

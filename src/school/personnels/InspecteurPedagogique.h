@@ -57,6 +57,9 @@ class TXiInspecteurPedagogique : public TXiInspecteurPedagogique_Base {
 public:
     using TXiInspecteurPedagogique_Base::TXiInspecteurPedagogique_Base;
 
+    // In the order of the name index (name, first name).
+    TCardinalDynArray InspecteursParNom() const { return FIndexNomPrenom->Numeros(); }
+
     // A new inspector enters the extraction.
     void ValeursParDefautDe(TypeInspecteurPedagogique &ARecord) const override;
 
