@@ -73,7 +73,7 @@ TypeFiltrePeriodeNotation TRequetesCalculMoyenne::FiltreAnnee(uint8_t AGenre,
 void TRequetesCalculMoyenne::AjouterMoyenne(TypeNote ANote, TypeCoefficient ACoefficient,
                                             bool ABonus, TypeNote ABareme,
                                             TypeTableauDeNotes &ATableau) const {
-    AjouterNote(ANote, ACoefficient, false, ABonus, false, false, ABareme, false, ABareme, 0,
+    AjouterNote(ANote, ACoefficient, false, ABonus, false, true, ABareme, false, ABareme, 0,
                 ATableau);
 }
 
@@ -175,11 +175,12 @@ void TRequetesCalculMoyenne::AjouterNoteDuDevoir(const TContexteNotes &AContexte
     const TypeNoteDEleve *n = FNotes.Get(FNotes.NumeroNoteDEleve(ADevoir, AContexte.Eleve));
     if (!n) return;
     const bool optionnel = d->Facultatif && !d->Bonus, bonus = d->Facultatif && d->Bonus;
-    AjouterNote(n->Note, d->Coefficient, optionnel, bonus, ALigne.UniquementNotesSupA10, false,
+    // An absence or a missing paper marked to count as zero weighs 0 in every average.
+    AjouterNote(n->Note, d->Coefficient, optionnel, bonus, ALigne.UniquementNotesSupA10, true,
                 d->Bareme, d->RamenerSur20, AContexte.Bareme, 0, ALigne.Notes);
     if (AContexte.GenreHyperNote != SansHyperNote)
         AjouterNote(HyperNoteDuDevoir(ADevoir, n->Note, AContexte.GenreHyperNote), d->Coefficient,
-                    optionnel, bonus, ALigne.UniquementNotesSupA10, false, d->Bareme,
+                    optionnel, bonus, ALigne.UniquementNotesSupA10, true, d->Bareme,
                     d->RamenerSur20, AContexte.Bareme, 0, ALigne.HyperNotes);
 }
 

@@ -50,6 +50,29 @@ TEST_F(TMoyennesServiceEssai, QuatreMoyennes) {
     EXPECT_TRUE(MemeNote(Moyennes(Anne, MathsA, T1).Nette, 20));
 }
 
+TEST_F(TMoyennesServiceEssai, AnnotationsCompteesZero) {
+    // The annotation counts 0, beside 12/20 or alone.
+    const struct {
+        const char *cas;
+        TypeNote annotation;
+        bool avecDouze;
+        TypeNote attendue;
+    } cas[] = {
+        {"absent compté zéro et 12", NoteAbsentZero, true, 6},
+        {"absent compté zéro seul", NoteAbsentZero, false, 0},
+        {"non rendu compté zéro et 12", NoteNonRenduZero, true, 6},
+        {"non rendu compté zéro seul", NoteNonRenduZero, false, 0},
+    };
+    for (const auto &c : cas) {
+        Base->XiNoteDEleve->Vider();
+        Note(Devoir(MathsA, T1, J1), Anne, c.annotation);
+        if (c.avecDouze) Note(Devoir(MathsA, T1, J1), Anne, 12);
+        const TMoyennes m = Moyennes(Anne, MathsA, T1);
+        EXPECT_TRUE(MemeNote(m.Brute, c.attendue)) << c.cas;
+        EXPECT_TRUE(MemeNote(m.Nette, c.attendue)) << c.cas;
+    }
+}
+
 TEST_F(TMoyennesServiceEssai, EleveHorsDuService) {
     Note(Devoir(MathsA, T1, J1), Emma, 12);
     const TMoyennes emma = Moyennes(Emma, MathsA, T1);
