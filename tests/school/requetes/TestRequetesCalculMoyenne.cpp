@@ -164,9 +164,9 @@ TEST_F(TMoyennesServiceEssai, CoefficientsDesSousMatieresEtNotesExtremes) {
         Service(GS_SousMatiere, SousMatiere(Maths, QStringLiteral("ALG")), A, 0, MathsA);
     const uint32_t geo =
         Service(GS_SousMatiere, SousMatiere(Maths, QStringLiteral("GEO")), A, 0, MathsA);
-    Parametrer(T1, MathsA,
-               [](TypeRelationPeriodeNotationService &r) { r.MoyenneParSousMatiere = true; });
-    Parametrer(T1, alg, [](TypeRelationPeriodeNotationService &r) {
+    const uint32_t reglageMaths = Parametrer(
+        T1, MathsA, [](TypeRelationPeriodeNotationService &r) { r.MoyenneParSousMatiere = true; });
+    const uint32_t reglageAlg = Parametrer(T1, alg, [](TypeRelationPeriodeNotationService &r) {
         r.CoefficientService = 0;
         r.CoefficientNoteHaute = 0; // the highest mark of the sub-subject leaves it
     });
@@ -188,6 +188,30 @@ TEST_F(TMoyennesServiceEssai, CoefficientsDesSousMatieresEtNotesExtremes) {
     const TMoyennes m = Moyennes(Anne, MathsA, T1);
     EXPECT_TRUE(MemeNote(m.Nette, 14));
     EXPECT_TRUE(MemeNote(m.Brute, (13 + 14) / 2.0));
+
+    const auto modifier = [&](uint32_t AReglage,
+                              const std::function<void(TypeRelationPeriodeNotationService &)> &AM) {
+        TypeRelationPeriodeNotationService r =
+            *Base->XiRelationPeriodeNotationService->Get(AReglage);
+        AM(r);
+        Base->XiRelationPeriodeNotationService->Modifier(AReglage, r);
+    };
+    // Weighed 2, the algebra row shows its average without its highest mark: 8, not 13.
+    modifier(reglageAlg, [](TypeRelationPeriodeNotationService &r) { r.CoefficientService = 2; });
+    EXPECT_TRUE(MemeNote(Moyennes(Anne, MathsA, T1).Nette, (8 * 2 + 14) / 3.0));
+    EXPECT_TRUE(MemeNote(Moyennes(Anne, MathsA, T1).Brute, (13 + 14) / 2.0));
+    // The subject service's own extreme-mark coefficients do not act on the sub-subject rows
+    // over the whole: its highest row (14) and lowest (8) stay in.
+    modifier(reglageMaths, [](TypeRelationPeriodeNotationService &r) {
+        r.CoefficientNoteHaute = 0;
+        r.CoefficientNoteBasse = 0;
+    });
+    EXPECT_TRUE(MemeNote(Moyennes(Anne, MathsA, T1).Nette, (8 * 2 + 14) / 3.0));
+    // Not averaged by sub-subject, they act on the whole: the lowest (8) and highest (18)
+    // marks of all leave it.
+    modifier(reglageMaths,
+             [](TypeRelationPeriodeNotationService &r) { r.MoyenneParSousMatiere = false; });
+    EXPECT_TRUE(MemeNote(Moyennes(Anne, MathsA, T1).Nette, 14));
 }
 
 TEST_F(TMoyennesServiceEssai, HyperNotes) {
