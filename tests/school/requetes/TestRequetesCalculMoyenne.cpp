@@ -264,31 +264,44 @@ TEST_F(TMoyennesServiceEssai, MoyennesAnnuelles) {
     Deliberee(Anne, T2, MathsA, 16);
     Deliberee(Anne, T3, MathsA, 13);
     Ligne(A, T2, [](TypeRelationPeriodeNotationClasse &r) { r.Coefficient = 2; });
-    const auto annuelles = [&](bool ACloturees) {
+    const auto annuelles = [&](bool ACloturees, TypeGenreHyperNote AHyper) {
         TMoyennes m;
         TypeTableauDeNotes nettes;
         C->CalculerMoyennesAnnuellesEleveService(
-            Anne, MathsA, TypeGenreNotation::Aucun, 0, A, 0, ACloturees, SansHyperNote, true, false,
-            true, m.Brute, m.Nette, m.Hyper, m.Deliberee, m.Bareme, nettes, m.Liste);
+            Anne, MathsA, TypeGenreNotation::Aucun, 0, A, 0, ACloturees, AHyper, true, false, true,
+            m.Brute, m.Nette, m.Hyper, m.Deliberee, m.Bareme, nettes, m.Liste);
         return m;
     };
-    TMoyennes m = annuelles(false);
-    EXPECT_TRUE(MemeNote(m.Brute, 13));                   // no period coefficient
-    EXPECT_TRUE(MemeNote(m.Nette, (10 + 32 + 13) / 4.0)); // the second trimester twice
-    EXPECT_TRUE(MemeNote(m.Deliberee, (10 + 32 + 13) / 4.0));
-    EXPECT_TRUE(MemeNote(m.Hyper, NoteVide));
-    ASSERT_EQ(m.Liste.Liste().Count(), 3);
-    EXPECT_EQ(m.Liste.Liste().GetItem(0).Note, 13.0); // the last trimester first
+    // Without teachers' references a hyper-note is the mark itself: the hyper yearly average
+    // weighs the trimesters as the net one does.
+    const auto hyper = [](TypeGenreHyperNote AHyper, TypeNote AAttendue) {
+        return AHyper == SansHyperNote ? NoteVide : AAttendue;
+    };
+    const TypeGenreHyperNote genres[] = {SansHyperNote, SurUnNiveau};
+    for (const TypeGenreHyperNote g : genres) {
+        const TMoyennes m = annuelles(false, g);
+        EXPECT_TRUE(MemeNote(m.Brute, 13)) << int(g); // no period coefficient
+        EXPECT_TRUE(MemeNote(m.Nette, (10 + 32 + 13) / 4.0))
+            << int(g); // the second trimester twice
+        EXPECT_TRUE(MemeNote(m.Deliberee, (10 + 32 + 13) / 4.0)) << int(g);
+        EXPECT_TRUE(MemeNote(m.Hyper, hyper(g, (10 + 32 + 13) / 4.0))) << int(g);
+        ASSERT_EQ(m.Liste.Liste().Count(), 3);
+        EXPECT_EQ(m.Liste.Liste().GetItem(0).Note, 13.0); // the last trimester first
+    }
     // Closed periods only, when the notation block allows it: T2 is not closed.
     Base->XiRelationPeriodeNotationClasse->Vider();
     Ligne(A, T1, [](TypeRelationPeriodeNotationClasse &r) { r.NoteCloturee = true; });
     Ligne(A, T3, [](TypeRelationPeriodeNotationClasse &r) { r.NoteCloturee = true; });
-    EXPECT_TRUE(MemeNote(annuelles(true).Nette, 13)); // the option alone changes nothing
+    for (const TypeGenreHyperNote g : genres) // the option alone changes nothing
+        EXPECT_TRUE(MemeNote(annuelles(true, g).Nette, 13)) << int(g);
     Base->ParametresNotation->SetCalculerMoyAnnuelleSurPeriodesCloturees(true);
-    m = annuelles(true);
-    EXPECT_TRUE(MemeNote(m.Nette, 11.5));
-    EXPECT_TRUE(MemeNote(m.Brute, 11.5));
-    EXPECT_TRUE(MemeNote(m.Deliberee, 11.5));
+    for (const TypeGenreHyperNote g : genres) {
+        const TMoyennes m = annuelles(true, g);
+        EXPECT_TRUE(MemeNote(m.Nette, 11.5)) << int(g);
+        EXPECT_TRUE(MemeNote(m.Brute, 11.5)) << int(g);
+        EXPECT_TRUE(MemeNote(m.Deliberee, 11.5)) << int(g);
+        EXPECT_TRUE(MemeNote(m.Hyper, hyper(g, 11.5))) << int(g);
+    }
 
     // A class graded over the year: the continuous period alone.
     TypeNote b, n, h, d;
