@@ -86,13 +86,18 @@ TRequetesCalculMoyenne::ServicesDeCalcul(uint32_t AEleve, uint32_t AService, uin
     TypeEnsembleCardinal r;
     if (AAvecSousServices && FServices.EstServiceMatiere(AService))
         r.Add(FServices.SousServices(AService));
-    if (AAvecRattaches)
-        for (const uint32_t rattache : FServices.ServicesRattaches(AService, false))
-            if (FServicesNotation.EleveSuitService(AEleve, AService, AClasse, AFiltre.DateDebut,
-                                                   AFiltre.DateFin)) {
+    // The attached services come with the service itself: whether the pupil follows it is
+    // asked once, and only when something is attached.
+    if (AAvecRattaches) {
+        const TypeEnsembleCardinal rattaches = FServices.ServicesRattaches(AService, false);
+        if (!rattaches.IsEmpty() &&
+            FServicesNotation.EleveSuitService(AEleve, AService, AClasse, AFiltre.DateDebut,
+                                               AFiltre.DateFin))
+            for (const uint32_t rattache : rattaches) {
                 r.Add(rattache);
                 if (AAvecSousServices) r.Add(FServices.SousServices(rattache));
             }
+    }
     TypeEnsembleCardinal actifs;
     for (const uint32_t s : r)
         if (FServicesNotation.EstServiceActifSurPeriode(s, AFiltre)) actifs.Add(s);

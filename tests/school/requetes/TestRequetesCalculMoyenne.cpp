@@ -135,6 +135,36 @@ TEST_F(TMoyennesServiceEssai, ServiceDeGroupeCompteUneFoisLeDevoir) {
     EXPECT_TRUE(MemeNote(Moyennes(Bruno, EspG, T2).Nette, NoteVide));
 }
 
+TEST_F(TMoyennesServiceEssai, ServicesRattaches) {
+    // A German service of 6A attached to Anne's MATHS, with an oral sub-subject.
+    const uint32_t matiere = Matiere(QStringLiteral("ALL"));
+    const uint32_t allemand = Service(GS_Matiere, matiere, A, 0);
+    Rattacher(allemand, MathsA);
+    const uint32_t oral =
+        Service(GS_SousMatiere, SousMatiere(matiere, QStringLiteral("ORAL")), A, 0, allemand);
+    // With services attached, the MATHS service's own homework gives way to theirs.
+    Note(Devoir(MathsA, T1, J1), Anne, 10);
+    Note(Devoir(oral, T1, J1), Anne, 16);
+    Note(Devoir(allemand, T1, J1), Anne, 6);
+    const struct {
+        const char *cas;
+        bool sousServices, rattaches;
+        TypeNote attendue;
+    } cas[] = {
+        {"avec les rattachés et leurs sous-services", true, true, 11},
+        {"rattachés sans leurs sous-services", false, true, 6},
+        {"sans les rattachés", true, false, 10},
+    };
+    for (const auto &c : cas) {
+        TMoyennes m;
+        C->CalculerMoyennesEleveDansService(Anne, MathsA, P.FiltreDePeriode(2, T1, Debut, Fin), 0,
+                                            0, 0, c.sousServices, c.rattaches, SansHyperNote, false,
+                                            false, false, m.Brute, m.Nette, m.Hyper, m.Deliberee,
+                                            m.Bareme, m.Liste);
+        EXPECT_TRUE(MemeNote(m.Nette, c.attendue)) << c.cas;
+    }
+}
+
 TEST_F(TMoyennesServiceEssai, SousServices) {
     const uint32_t algebre = SousMatiere(Maths, QStringLiteral("ALG"));
     const uint32_t geometrie = SousMatiere(Maths, QStringLiteral("GEO"));
