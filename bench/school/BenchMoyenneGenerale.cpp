@@ -139,6 +139,15 @@ TClasseNotee &ClasseNotee() {
 void BM_MoyenneGeneraleEleve_Classe(benchmark::State &AEtat) {
     const TClasseNotee &c = ClasseNotee();
     const TRequetesCalculMoyenne &calcul = *c.Base->RequetesCalculMoyenne;
+    // A fixture that yields no average would time an early return.
+    TypeNote premiere, baremePremiere;
+    calcul.MoyenneGeneraleEleve(c.Eleves.front(), c.Filtre, TypeGenreNotation::Trimestrielle, 0,
+                                c.Classe, 0, false, premiere, baremePremiere);
+    if (!EstNoteNumerique(premiere)) {
+        AEtat.SkipWithError("the first pupil's general average is not a mark: the class's "
+                            "marks do not reach the computation");
+        return;
+    }
     for (auto _ : AEtat)
         for (const uint32_t eleve : c.Eleves) {
             TypeNote moyenne, bareme;

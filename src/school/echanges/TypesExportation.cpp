@@ -1,6 +1,6 @@
 #include "school/echanges/TypesExportation.h"
 
-#include "school/echanges/GenreSourceIdentifiant.h"
+#include "school/types/GenreSourceIdentifiant.h"
 
 TypeExportPartenaire ExportPartenaireDepuisCode(const QString &ACode) {
     return ACode == NomsPartenairesSourceIdentifiant()[1] ? TypeExportPartenaire::Plurilogic

@@ -73,7 +73,7 @@ TypeFiltrePeriodeNotation TRequetesCalculMoyenne::FiltreAnnee(uint8_t AGenre,
 void TRequetesCalculMoyenne::AjouterMoyenne(TypeNote ANote, TypeCoefficient ACoefficient,
                                             bool ABonus, TypeNote ABareme,
                                             TypeTableauDeNotes &ATableau) const {
-    AjouterNote(ANote, ACoefficient, false, ABonus, false, false, ABareme, false, ABareme, 0,
+    AjouterNote(ANote, ACoefficient, false, ABonus, false, true, ABareme, false, ABareme, 0,
                 ATableau);
 }
 
@@ -86,13 +86,18 @@ TRequetesCalculMoyenne::ServicesDeCalcul(uint32_t AEleve, uint32_t AService, uin
     TypeEnsembleCardinal r;
     if (AAvecSousServices && FServices.EstServiceMatiere(AService))
         r.Add(FServices.SousServices(AService));
-    if (AAvecRattaches)
-        for (const uint32_t rattache : FServices.ServicesRattaches(AService, false))
-            if (FServicesNotation.EleveSuitService(AEleve, AService, AClasse, AFiltre.DateDebut,
-                                                   AFiltre.DateFin)) {
+    // The attached services come with the service itself: whether the pupil follows it is
+    // asked once, and only when something is attached.
+    if (AAvecRattaches) {
+        const TypeEnsembleCardinal rattaches = FServices.ServicesRattaches(AService, false);
+        if (!rattaches.IsEmpty() &&
+            FServicesNotation.EleveSuitService(AEleve, AService, AClasse, AFiltre.DateDebut,
+                                               AFiltre.DateFin))
+            for (const uint32_t rattache : rattaches) {
                 r.Add(rattache);
                 if (AAvecSousServices) r.Add(FServices.SousServices(rattache));
             }
+    }
     TypeEnsembleCardinal actifs;
     for (const uint32_t s : r)
         if (FServicesNotation.EstServiceActifSurPeriode(s, AFiltre)) actifs.Add(s);
@@ -175,11 +180,12 @@ void TRequetesCalculMoyenne::AjouterNoteDuDevoir(const TContexteNotes &AContexte
     const TypeNoteDEleve *n = FNotes.Get(FNotes.NumeroNoteDEleve(ADevoir, AContexte.Eleve));
     if (!n) return;
     const bool optionnel = d->Facultatif && !d->Bonus, bonus = d->Facultatif && d->Bonus;
-    AjouterNote(n->Note, d->Coefficient, optionnel, bonus, ALigne.UniquementNotesSupA10, false,
+    // An absence or a missing paper marked to count as zero weighs 0 in every average.
+    AjouterNote(n->Note, d->Coefficient, optionnel, bonus, ALigne.UniquementNotesSupA10, true,
                 d->Bareme, d->RamenerSur20, AContexte.Bareme, 0, ALigne.Notes);
     if (AContexte.GenreHyperNote != SansHyperNote)
         AjouterNote(HyperNoteDuDevoir(ADevoir, n->Note, AContexte.GenreHyperNote), d->Coefficient,
-                    optionnel, bonus, ALigne.UniquementNotesSupA10, false, d->Bareme,
+                    optionnel, bonus, ALigne.UniquementNotesSupA10, true, d->Bareme,
                     d->RamenerSur20, AContexte.Bareme, 0, ALigne.HyperNotes);
 }
 

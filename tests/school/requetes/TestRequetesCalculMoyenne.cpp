@@ -50,6 +50,29 @@ TEST_F(TMoyennesServiceEssai, QuatreMoyennes) {
     EXPECT_TRUE(MemeNote(Moyennes(Anne, MathsA, T1).Nette, 20));
 }
 
+TEST_F(TMoyennesServiceEssai, AnnotationsCompteesZero) {
+    // The annotation counts 0, beside 12/20 or alone.
+    const struct {
+        const char *cas;
+        TypeNote annotation;
+        bool avecDouze;
+        TypeNote attendue;
+    } cas[] = {
+        {"absent compté zéro et 12", NoteAbsentZero, true, 6},
+        {"absent compté zéro seul", NoteAbsentZero, false, 0},
+        {"non rendu compté zéro et 12", NoteNonRenduZero, true, 6},
+        {"non rendu compté zéro seul", NoteNonRenduZero, false, 0},
+    };
+    for (const auto &c : cas) {
+        Base->XiNoteDEleve->Vider();
+        Note(Devoir(MathsA, T1, J1), Anne, c.annotation);
+        if (c.avecDouze) Note(Devoir(MathsA, T1, J1), Anne, 12);
+        const TMoyennes m = Moyennes(Anne, MathsA, T1);
+        EXPECT_TRUE(MemeNote(m.Brute, c.attendue)) << c.cas;
+        EXPECT_TRUE(MemeNote(m.Nette, c.attendue)) << c.cas;
+    }
+}
+
 TEST_F(TMoyennesServiceEssai, EleveHorsDuService) {
     Note(Devoir(MathsA, T1, J1), Emma, 12);
     const TMoyennes emma = Moyennes(Emma, MathsA, T1);
@@ -112,6 +135,36 @@ TEST_F(TMoyennesServiceEssai, ServiceDeGroupeCompteUneFoisLeDevoir) {
     EXPECT_TRUE(MemeNote(Moyennes(Bruno, EspG, T2).Nette, NoteVide));
 }
 
+TEST_F(TMoyennesServiceEssai, ServicesRattaches) {
+    // A German service of 6A attached to Anne's MATHS, with an oral sub-subject.
+    const uint32_t matiere = Matiere(QStringLiteral("ALL"));
+    const uint32_t allemand = Service(GS_Matiere, matiere, A, 0);
+    Rattacher(allemand, MathsA);
+    const uint32_t oral =
+        Service(GS_SousMatiere, SousMatiere(matiere, QStringLiteral("ORAL")), A, 0, allemand);
+    // With services attached, the MATHS service's own homework gives way to theirs.
+    Note(Devoir(MathsA, T1, J1), Anne, 10);
+    Note(Devoir(oral, T1, J1), Anne, 16);
+    Note(Devoir(allemand, T1, J1), Anne, 6);
+    const struct {
+        const char *cas;
+        bool sousServices, rattaches;
+        TypeNote attendue;
+    } cas[] = {
+        {"avec les rattachés et leurs sous-services", true, true, 11},
+        {"rattachés sans leurs sous-services", false, true, 6},
+        {"sans les rattachés", true, false, 10},
+    };
+    for (const auto &c : cas) {
+        TMoyennes m;
+        C->CalculerMoyennesEleveDansService(Anne, MathsA, P.FiltreDePeriode(2, T1, Debut, Fin), 0,
+                                            0, 0, c.sousServices, c.rattaches, SansHyperNote, false,
+                                            false, false, m.Brute, m.Nette, m.Hyper, m.Deliberee,
+                                            m.Bareme, m.Liste);
+        EXPECT_TRUE(MemeNote(m.Nette, c.attendue)) << c.cas;
+    }
+}
+
 TEST_F(TMoyennesServiceEssai, SousServices) {
     const uint32_t algebre = SousMatiere(Maths, QStringLiteral("ALG"));
     const uint32_t geometrie = SousMatiere(Maths, QStringLiteral("GEO"));
@@ -141,9 +194,9 @@ TEST_F(TMoyennesServiceEssai, CoefficientsDesSousMatieresEtNotesExtremes) {
         Service(GS_SousMatiere, SousMatiere(Maths, QStringLiteral("ALG")), A, 0, MathsA);
     const uint32_t geo =
         Service(GS_SousMatiere, SousMatiere(Maths, QStringLiteral("GEO")), A, 0, MathsA);
-    Parametrer(T1, MathsA,
-               [](TypeRelationPeriodeNotationService &r) { r.MoyenneParSousMatiere = true; });
-    Parametrer(T1, alg, [](TypeRelationPeriodeNotationService &r) {
+    const uint32_t reglageMaths = Parametrer(
+        T1, MathsA, [](TypeRelationPeriodeNotationService &r) { r.MoyenneParSousMatiere = true; });
+    const uint32_t reglageAlg = Parametrer(T1, alg, [](TypeRelationPeriodeNotationService &r) {
         r.CoefficientService = 0;
         r.CoefficientNoteHaute = 0; // the highest mark of the sub-subject leaves it
     });
@@ -165,6 +218,30 @@ TEST_F(TMoyennesServiceEssai, CoefficientsDesSousMatieresEtNotesExtremes) {
     const TMoyennes m = Moyennes(Anne, MathsA, T1);
     EXPECT_TRUE(MemeNote(m.Nette, 14));
     EXPECT_TRUE(MemeNote(m.Brute, (13 + 14) / 2.0));
+
+    const auto modifier = [&](uint32_t AReglage,
+                              const std::function<void(TypeRelationPeriodeNotationService &)> &AM) {
+        TypeRelationPeriodeNotationService r =
+            *Base->XiRelationPeriodeNotationService->Get(AReglage);
+        AM(r);
+        Base->XiRelationPeriodeNotationService->Modifier(AReglage, r);
+    };
+    // Weighed 2, the algebra row shows its average without its highest mark: 8, not 13.
+    modifier(reglageAlg, [](TypeRelationPeriodeNotationService &r) { r.CoefficientService = 2; });
+    EXPECT_TRUE(MemeNote(Moyennes(Anne, MathsA, T1).Nette, (8 * 2 + 14) / 3.0));
+    EXPECT_TRUE(MemeNote(Moyennes(Anne, MathsA, T1).Brute, (13 + 14) / 2.0));
+    // The subject service's own extreme-mark coefficients do not act on the sub-subject rows
+    // over the whole: its highest row (14) and lowest (8) stay in.
+    modifier(reglageMaths, [](TypeRelationPeriodeNotationService &r) {
+        r.CoefficientNoteHaute = 0;
+        r.CoefficientNoteBasse = 0;
+    });
+    EXPECT_TRUE(MemeNote(Moyennes(Anne, MathsA, T1).Nette, (8 * 2 + 14) / 3.0));
+    // Not averaged by sub-subject, they act on the whole: the lowest (8) and highest (18)
+    // marks of all leave it.
+    modifier(reglageMaths,
+             [](TypeRelationPeriodeNotationService &r) { r.MoyenneParSousMatiere = false; });
+    EXPECT_TRUE(MemeNote(Moyennes(Anne, MathsA, T1).Nette, 14));
 }
 
 TEST_F(TMoyennesServiceEssai, HyperNotes) {
@@ -217,31 +294,44 @@ TEST_F(TMoyennesServiceEssai, MoyennesAnnuelles) {
     Deliberee(Anne, T2, MathsA, 16);
     Deliberee(Anne, T3, MathsA, 13);
     Ligne(A, T2, [](TypeRelationPeriodeNotationClasse &r) { r.Coefficient = 2; });
-    const auto annuelles = [&](bool ACloturees) {
+    const auto annuelles = [&](bool ACloturees, TypeGenreHyperNote AHyper) {
         TMoyennes m;
         TypeTableauDeNotes nettes;
         C->CalculerMoyennesAnnuellesEleveService(
-            Anne, MathsA, TypeGenreNotation::Aucun, 0, A, 0, ACloturees, SansHyperNote, true, false,
-            true, m.Brute, m.Nette, m.Hyper, m.Deliberee, m.Bareme, nettes, m.Liste);
+            Anne, MathsA, TypeGenreNotation::Aucun, 0, A, 0, ACloturees, AHyper, true, false, true,
+            m.Brute, m.Nette, m.Hyper, m.Deliberee, m.Bareme, nettes, m.Liste);
         return m;
     };
-    TMoyennes m = annuelles(false);
-    EXPECT_TRUE(MemeNote(m.Brute, 13));                   // no period coefficient
-    EXPECT_TRUE(MemeNote(m.Nette, (10 + 32 + 13) / 4.0)); // the second trimester twice
-    EXPECT_TRUE(MemeNote(m.Deliberee, (10 + 32 + 13) / 4.0));
-    EXPECT_TRUE(MemeNote(m.Hyper, NoteVide));
-    ASSERT_EQ(m.Liste.Liste().Count(), 3);
-    EXPECT_EQ(m.Liste.Liste().GetItem(0).Note, 13.0); // the last trimester first
+    // Without teachers' references a hyper-note is the mark itself: the hyper yearly average
+    // weighs the trimesters as the net one does.
+    const auto hyper = [](TypeGenreHyperNote AHyper, TypeNote AAttendue) {
+        return AHyper == SansHyperNote ? NoteVide : AAttendue;
+    };
+    const TypeGenreHyperNote genres[] = {SansHyperNote, SurUnNiveau};
+    for (const TypeGenreHyperNote g : genres) {
+        const TMoyennes m = annuelles(false, g);
+        EXPECT_TRUE(MemeNote(m.Brute, 13)) << int(g); // no period coefficient
+        EXPECT_TRUE(MemeNote(m.Nette, (10 + 32 + 13) / 4.0))
+            << int(g); // the second trimester twice
+        EXPECT_TRUE(MemeNote(m.Deliberee, (10 + 32 + 13) / 4.0)) << int(g);
+        EXPECT_TRUE(MemeNote(m.Hyper, hyper(g, (10 + 32 + 13) / 4.0))) << int(g);
+        ASSERT_EQ(m.Liste.Liste().Count(), 3);
+        EXPECT_EQ(m.Liste.Liste().GetItem(0).Note, 13.0); // the last trimester first
+    }
     // Closed periods only, when the notation block allows it: T2 is not closed.
     Base->XiRelationPeriodeNotationClasse->Vider();
     Ligne(A, T1, [](TypeRelationPeriodeNotationClasse &r) { r.NoteCloturee = true; });
     Ligne(A, T3, [](TypeRelationPeriodeNotationClasse &r) { r.NoteCloturee = true; });
-    EXPECT_TRUE(MemeNote(annuelles(true).Nette, 13)); // the option alone changes nothing
+    for (const TypeGenreHyperNote g : genres) // the option alone changes nothing
+        EXPECT_TRUE(MemeNote(annuelles(true, g).Nette, 13)) << int(g);
     Base->ParametresNotation->SetCalculerMoyAnnuelleSurPeriodesCloturees(true);
-    m = annuelles(true);
-    EXPECT_TRUE(MemeNote(m.Nette, 11.5));
-    EXPECT_TRUE(MemeNote(m.Brute, 11.5));
-    EXPECT_TRUE(MemeNote(m.Deliberee, 11.5));
+    for (const TypeGenreHyperNote g : genres) {
+        const TMoyennes m = annuelles(true, g);
+        EXPECT_TRUE(MemeNote(m.Nette, 11.5)) << int(g);
+        EXPECT_TRUE(MemeNote(m.Brute, 11.5)) << int(g);
+        EXPECT_TRUE(MemeNote(m.Deliberee, 11.5)) << int(g);
+        EXPECT_TRUE(MemeNote(m.Hyper, hyper(g, 11.5))) << int(g);
+    }
 
     // A class graded over the year: the continuous period alone.
     TypeNote b, n, h, d;

@@ -126,6 +126,18 @@ TEST_F(TMoyennesAgregeesEssai, MoyenneGenerale) {
     C->MoyenneGeneraleEleve(Anne, Trimestre1(), TypeGenreNotation::Aucun, 0, B, 0, false, moyenne,
                             bareme);
     EXPECT_TRUE(MemeNote(moyenne, NoteVide)); // none of her services is 6B's
+
+    // A group service of 6A attached to another service shows no row of its own: its 20
+    // stays out, where a plain group service's counts.
+    const uint32_t allemand = Service(GS_Matiere, Matiere(QStringLiteral("ALL")), A, G);
+    Note(Devoir(allemand, T1, J1), Anne, 20);
+    C->MoyenneGeneraleEleve(Anne, Trimestre1(), TypeGenreNotation::Aucun, 0, 0, 0, false, moyenne,
+                            bareme);
+    EXPECT_TRUE(MemeNote(moyenne, (11 + 3 * 14 + 20) / 5.0));
+    Rattacher(allemand, MathsB);
+    C->MoyenneGeneraleEleve(Anne, Trimestre1(), TypeGenreNotation::Aucun, 0, 0, 0, false, moyenne,
+                            bareme);
+    EXPECT_TRUE(MemeNote(moyenne, 13.25));
 }
 
 TEST_F(TMoyennesAgregeesEssai, MoyenneGeneraleAnnuelleParLesCompetences) {

@@ -19,6 +19,7 @@
 #include "school/notation/RelationElevePilierDeCompetence.h"
 #include "school/notation/RelationPalierPilierDeCompetence.h"
 #include "school/notation/SousItem.h"
+#include "school/requetes/RequetesCalculMoyenne.h"
 
 #include <gtest/gtest.h>
 
@@ -627,6 +628,24 @@ TEST_F(TCompetencesEleveEssai, AcquisitionsDEleve) {
     infos.Ajouter(Acquis, 10);
     Q->AjouterAcquisitionsDEleve(Anne, infos, false);
     EXPECT_EQ(infos.GetNombre(Acquis), 12);
+}
+
+TEST_F(TCompetencesEleveEssai, MoyenneGeneraleAnnuelleParLesResultats) {
+    // Emma has no mark: the base's averages fall back on her results, weighed by their
+    // evaluations' coefficients, out of the expert level's points.
+    const auto resultat = [&](int32_t ACoefficient, uint32_t ANiveau) {
+        const uint32_t e = Evaluation(Classe, A, J(2018, 9, 5), 0, 0, ACoefficient);
+        Resultat(Item(e), Emma, ANiveau);
+    };
+    resultat(1, Expert);
+    resultat(3, Acquis);
+    TypeNote moyenne, bareme;
+    Base->RequetesCalculMoyenne->MoyenneGeneraleAnnuelleEleve(Emma, moyenne, bareme);
+    EXPECT_EQ(moyenne, (4 + 3 * 3) / 4.0);
+    EXPECT_EQ(bareme, 4.0);
+    // Without results either, nothing.
+    Base->RequetesCalculMoyenne->MoyenneGeneraleAnnuelleEleve(Chloe, moyenne, bareme);
+    EXPECT_FALSE(EstNoteNumerique(moyenne));
 }
 
 TEST_F(TCompetencesEleveEssai, ValidationDuPilier) {

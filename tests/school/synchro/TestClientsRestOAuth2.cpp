@@ -1,36 +1,14 @@
 #include "school/synchro/ClientsRestOAuth2.h"
 
-#include "core/serialisation/Flux.h"
-#include "core/serialisation/FormateurTexte.h"
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/BaseEcoleEssai.h"
+#include "school/synchro/LigneEcriteEssai.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-// Writes a row as the text formatter writes traces: field by field, records opened.
-QByteArray TexteDeLigne(const void *ALigne, const TInfoType *AInfo) {
-    const auto texte =
-        CreerPossede<TFormateurTexte>(QStringConverter::Utf8, nullptr, false, QString(), QString());
-    const std::function<void(const char *, const TInfoType *)> ecrire =
-        [&](const char *AValeur, const TInfoType *AType) {
-            if (AType->Kind == TypeKind::tkDynArray) {
-                // The enciphered bytes, as a row's writer hands them over (Base64).
-                const int64_t n = AType->Tableau->Longueur(AValeur) * AType->TailleElement;
-                return texte->WriteBuffer(AType->Tableau->Elements(AValeur), int32_t(n));
-            }
-            if (AType->Kind != TypeKind::tkRecord) return texte->Write(AValeur, AType);
-            for (const TypeInfoChampEnregistement &c : AType->Champs)
-                ecrire(AValeur + c.Offset, c.PtrInfoChamp);
-        };
-    ecrire(static_cast<const char *>(ALigne), AInfo);
-    return static_cast<TMemoryStream *>(texte->GetStream())->Octets();
-}
-
 struct TClientsRestEssai : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TXiClientsRestOauth2 &Clients = *Base->XiClientsRestOauth2;
@@ -90,4 +68,9 @@ TEST_F(TClientsRestEssai, JetonsChiffres) {
     const QByteArray ecrit = TexteDeLigne(&r, InfoType<TypeClientsRestOAuth2CP>());
     EXPECT_FALSE(ecrit.isEmpty());
     EXPECT_FALSE(ecrit.contains("SecretAcces")) << ecrit.toStdString();
+    for (const QString &jeton : {u"ya29.SecretAcces"_s, u"ya29.SecretAcces-renouvellement"_s})
+        for (const auto &[forme, octets] : FormesEnClair(jeton))
+            EXPECT_FALSE(ecrit.contains(octets))
+                << jeton.toStdString() << ", " << forme.toStdString() << ": "
+                << ecrit.toStdString();
 }

@@ -1,36 +1,14 @@
 #include "school/synchro/InfosConnexion.h"
 
-#include "core/serialisation/Flux.h"
-#include "core/serialisation/FormateurTexte.h"
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/BaseEcoleEssai.h"
+#include "school/synchro/LigneEcriteEssai.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-// Writes a row as the text formatter writes traces: field by field, records opened.
-QByteArray TexteDeLigne(const void *ALigne, const TInfoType *AInfo) {
-    const auto texte =
-        CreerPossede<TFormateurTexte>(QStringConverter::Utf8, nullptr, false, QString(), QString());
-    const std::function<void(const char *, const TInfoType *)> ecrire =
-        [&](const char *AValeur, const TInfoType *AType) {
-            if (AType->Kind == TypeKind::tkDynArray) {
-                // The enciphered bytes, as a row's writer hands them over (Base64).
-                const int64_t n = AType->Tableau->Longueur(AValeur) * AType->TailleElement;
-                return texte->WriteBuffer(AType->Tableau->Elements(AValeur), int32_t(n));
-            }
-            if (AType->Kind != TypeKind::tkRecord) return texte->Write(AValeur, AType);
-            for (const TypeInfoChampEnregistement &c : AType->Champs)
-                ecrire(AValeur + c.Offset, c.PtrInfoChamp);
-        };
-    ecrire(static_cast<const char *>(ALigne), AInfo);
-    return static_cast<TMemoryStream *>(texte->GetStream())->Octets();
-}
-
 struct TInfosConnexionEssai : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TXiInfosConnexion &Infos = *Base->XiInfosConnexion;
@@ -77,4 +55,6 @@ TEST_F(TInfosConnexionEssai, JetonChiffre) {
     const QByteArray ecrit = TexteDeLigne(&r, InfoType<TypeInfosConnexion>());
     EXPECT_TRUE(ecrit.contains("192.0.2.7")) << ecrit.toStdString();
     EXPECT_FALSE(ecrit.contains("SECRET")) << ecrit.toStdString();
+    for (const auto &[forme, octets] : FormesEnClair(u"sess-7f3a9c-SECRET"_s))
+        EXPECT_FALSE(ecrit.contains(octets)) << forme.toStdString() << ": " << ecrit.toStdString();
 }
