@@ -297,7 +297,7 @@
     REEL(TypeGenreObjetMetier, OM_Eleve, XiEleve) \
     REEL(TypeGenreObjetMetier, OM_Personnel, XiPersonnel) \
     REEL(TypeGenreObjetMetier, OM_Office365, XiO365) \
-    ATTENTE(TypeGenreObjetMetier, OM_SousFamille, XiSousFamille) \
+    REEL(TypeGenreObjetMetier, OM_SousFamille, XiSousFamille) \
     REEL(TypeGenreObjetMetier, OM_Matiere, XiMatiere) \
     /* fin */
 // clang-format on

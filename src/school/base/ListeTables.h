@@ -55,7 +55,7 @@
     REEL(44, XiEtiquetteCours, "school/cours/EtiquetteCours.h") \
     REEL(45, XiExamenScolaire, "school/etablissement/ExamenScolaire.h") \
     REEL(46, XiExecutionDevoirKiosque, "school/notation/ExecutionDevoirKiosque.h") \
-    ATTENTE(47, XiFamille) \
+    REEL(47, XiFamille, "school/familles/Famille.h") \
     REEL(48, XiFamilleEvenementAgenda, "school/agenda/FamilleEvenementAgenda.h") \
     REEL(49, XiFichierExterne, "school/etablissement/FichierExterne.h") \
     REEL(50, XiFonctionEntreprise, "school/familles/FonctionEntreprise.h") \
@@ -83,7 +83,7 @@
     ATTENTE(72, XiLienUtile) \
     REEL(73, XiLieuDossier, "school/viescolaire/LieuDossier.h") \
     ATTENTE(74, XiLV1) \
-    ATTENTE(75, XiMailType) \
+    REEL(75, XiMailType, "school/communication/MailType.h") \
     REEL(76, XiMateriel, "school/classes/Materiel.h") \
     REEL(77, XiMedia, "school/viescolaire/Media.h") \
     REEL(78, XiMEFStat4GEP, "school/eleves/MEFStat4GEP.h") \
@@ -174,7 +174,7 @@
     REEL(163, XiSourceImportAuto, "school/echanges/SourceImportAuto.h") \
     REEL(164, XiSousCategorieObjetDossier, "school/viescolaire/SousCategorieObjetDossier.h") \
     REEL(165, XiObjetDossier, "school/viescolaire/ObjetDossier.h", XiSousCategorieObjetDossier) \
-    ATTENTE(166, XiSousFamille, XiFamille) \
+    REEL(166, XiSousFamille, "school/familles/SousFamille.h", XiFamille) \
     REEL(167, XiSousItem, "school/notation/SousItem.h", XiCompetence) \
     REEL(168, XiLienSocle, "school/notation/LienSocle.h", XiCompetence, XiElementPilierDeCompetence, XiPilierDeCompetence, XiSousItem) \
     REEL(169, XiSpecialite, "school/suivi/Specialite.h", XiOrientation, XiSecteurDActivite) \
@@ -477,7 +477,7 @@
     ATTENTE(466, XiReponseQuestionnaireStage, XiRelationQuestionQuestionnaireStage, XiStage) \
     ATTENTE(467, XiStatsUtilisateurInternet, XiEleve, XiInspecteurPedagogique, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     REEL(468, XiSuiviAbsenceRetard, "school/viescolaire/SuiviAbsenceRetard.h", XiAbsenceEleve, XiAbsenceInternat, XiAbsenceRepas, XiLettreType, XiMedia, XiPersonnel, XiRetard, XiSMSType) \
-    ATTENTE(469, XiSuiviRoviroz, XiLettreEnvoyee) \
+    REEL(469, XiSuiviRoviroz, "school/communication/SuiviRoviroz.h", XiLettreEnvoyee) \
     REEL(470, XiSuiviStage, "school/stages/SuiviStage.h", XiLettreType, XiLieuDossier, XiMaitreDeStage, XiObjetDossier, XiPersonnel, XiProfesseur, XiSMSType, XiStage) \
     REEL(471, XiRelationDocJointEleveEvenementVS, "school/stages/RelationDocJointEleveEvenementVS.h", XiAbsenceEleve, XiDispense, XiDocJointEleve, XiDossier, XiMemoEleve, XiOrientationEleve, XiProjetIndividuelEleve, XiPunition, XiRetard, XiSanction, XiStage, XiSuiviStage) \
     REEL(472, XiViolation, "school/professeurs/Violation.h", XiClasse, XiContrainteMatiereClasse, XiPartieDeClasse, XiProfesseur, XiSalle) \

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 TXiComposanteEntiteSync_Base::TXiComposanteEntiteSync_Base(
     TXiClasse &AClasses, TXiEleve &AEleves, TXiEntiteSync &AEntitesSync, TXiGroupe &AGroupes,
     TXiMatiere &AMatieres, TXiO365 &AO365, TXiPartieDeClasse &AParties, TXiPersonnel &APersonnels,
-    TXiProfesseur &AProfesseurs, TXiClientServeur_ &ASousFamilles)
+    TXiProfesseur &AProfesseurs, TXiSousFamille &ASousFamilles)
     : TXiClientServeur(u"TXiComposanteEntiteSync"_s), FClasses(AClasses), FEleves(AEleves),
       FEntitesSync(AEntitesSync), FGroupes(AGroupes), FMatieres(AMatieres), FO365(AO365),
       FParties(AParties), FPersonnels(APersonnels), FProfesseurs(AProfesseurs),

@@ -6,6 +6,7 @@
 #include "school/classes/Eleve.h"
 #include "school/classes/Groupe.h"
 #include "school/classes/PartieDeClasse.h"
+#include "school/familles/SousFamille.h"
 #include "school/cours/Matiere.h"
 #include "school/personnels/Personnel.h"
 #include "school/professeurs/Professeur.h"
@@ -43,7 +44,7 @@ public:
                                  TXiEntiteSync &AEntitesSync, TXiGroupe &AGroupes,
                                  TXiMatiere &AMatieres, TXiO365 &AO365, TXiPartieDeClasse &AParties,
                                  TXiPersonnel &APersonnels, TXiProfesseur &AProfesseurs,
-                                 TXiClientServeur_ &ASousFamilles);
+                                 TXiSousFamille &ASousFamilles);
     void DeclarerReferencements() override;
     // The reserved class, class part and group and the first placeholder teacher, read at
     // each call: the base calls it again after every read.
@@ -59,7 +60,7 @@ protected:
     TXiPartieDeClasse &FParties;
     TXiPersonnel &FPersonnels;
     TXiProfesseur &FProfesseurs;
-    TXiClientServeur_ &FSousFamilles;
+    TXiSousFamille &FSousFamilles;
     using TIndex = TIndexComparaison<TypeComposanteEntiteSync>;
     TIndex *FIndexObjet, *FIndexEntite;
 };

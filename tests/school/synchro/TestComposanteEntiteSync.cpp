@@ -1,6 +1,7 @@
 #include "school/synchro/ComposanteEntiteSync.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/familles/Famille.h"
 #include "school/BaseEcoleEssai.h"
 
 #include <gtest/gtest.h>
@@ -59,9 +60,20 @@ TEST_F(TComposantesEssai, ComposantesDEntiteEtDObjet) {
     EXPECT_THROW(Composante(999, OM_Classe, Classe), EExceptionReferencementInvalide);
     EXPECT_THROW(Composante(Entite, OM_Classe, 0), EExceptionReferencementInvalide);
     EXPECT_THROW(Composante(Entite, OM_Eleve, 999), EExceptionReferencementInvalide);
+    // A sub-family is checked in its own table.
+    const uint32_t famille = Base->XiFamille->Creer(TypeFamille{0, u"Options"_s, {}});
+    const uint32_t sousFamille =
+        Base->XiSousFamille->Creer(TypeSousFamille{0, u"Langues"_s, famille});
+    EXPECT_THROW(Composante(Entite, OM_SousFamille, sousFamille + 1),
+                 EExceptionReferencementInvalide);
+    const uint32_t parSousFamille = Composante(autre, OM_SousFamille, sousFamille);
+    EXPECT_EQ(C.ComposantesDeObjetMetier(sousFamille, OM_SousFamille),
+              TCardinalDynArray{parSousFamille});
+    EXPECT_THROW(Base->XiSousFamille->Supprimer(TCardinalDynArray{sousFamille}),
+                 EExceptionReferencementArticleSurSuppression);
 
     EXPECT_EQ(C.ComposantesDeEntiteSync(Entite), (TCardinalDynArray{eleves, proprio}));
-    EXPECT_EQ(C.ComposantesDeEntiteSync(autre), TCardinalDynArray{profs});
+    EXPECT_EQ(C.ComposantesDeEntiteSync(autre), (TCardinalDynArray{profs, parSousFamille}));
     EXPECT_EQ(C.ComposantesDeObjetMetier(Classe, OM_Classe), (TCardinalDynArray{eleves, profs}));
     EXPECT_EQ(C.ComposantesDeObjetMetier(prof, OM_Professeur), TCardinalDynArray{proprio});
     EXPECT_TRUE(C.ComposantesDeObjetMetier(prof, OM_Classe).isEmpty());

@@ -1,0 +1,5 @@
+#include "school/communication/MailType.h"
+
+TCardinalDynArray TXiMailType::MailsTypesDeCategorie(TypeCategorieModeleMail ACategorie) const {
+    return TXiMailTypeCP::MailsTypesDeCategorie(CategorieModeleMailVersEntier(ACategorie));
+}
