@@ -22,11 +22,17 @@
 #include <cmath>
 #include <span>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 TDateTime Aujourdhui() { return std::trunc(Maintenant()); }
 
 void Ajouter(TypeEnsembleCardinal &AEnsemble, const TCardinalDynArray &ANumeros) {
     AEnsemble.Add(std::span<const uint32_t>(ANumeros.constData(), ANumeros.size()));
+}
+
+bool EstBlancOuControle(QChar AC) {
+    return AC.unicode() <= 32 || AC.category() == QChar::Other_Control;
 }
 } // namespace
 
@@ -304,5 +310,17 @@ TCardinalDynArray TRequetesInternetActualite::DocumentsJointsDActualite(uint32_t
 }
 
 QString TRequetesInternetActualite::LibellesDocumentsJointsDActualite(uint32_t AActualite) const {
-    return LibellesDocumentsJoints(FDocuments, DocumentsJointsDActualite(AActualite));
+    // Unlike an event's join, an empty first label still takes its place: every label after
+    // the first is preceded by the separator.
+    QString r;
+    bool premier = true;
+    for (const uint32_t n : DocumentsJointsDActualite(AActualite)) {
+        if (!premier) r += u",\r"_s;
+        r += FDocuments.LibelleDocument(n);
+        premier = false;
+    }
+    qsizetype debut = 0, fin = r.size();
+    while (debut < fin && EstBlancOuControle(r[debut])) ++debut;
+    while (fin > debut && EstBlancOuControle(r[fin - 1])) --fin;
+    return r.mid(debut, fin - debut);
 }

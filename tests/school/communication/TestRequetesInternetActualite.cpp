@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -373,4 +374,44 @@ TEST_F(TRequetesActualitesEssai, DocumentsJoints) {
     EXPECT_TRUE(Q->DocumentJointAActualiteDePeriode(menu, Jour, Jour + 3));
     EXPECT_FALSE(Q->DocumentJointAActualiteDePeriode(plan, Jour + 1, Jour + 3));
     EXPECT_FALSE(Q->DocumentJointAActualiteDePeriode(document(u"Seul"_s), Jour - 3, Jour + 3));
+}
+
+// Every label after the first takes the separator, an empty first one included; the whole
+// loses the blanks and control characters at both ends only.
+TEST_F(TRequetesActualitesEssai, LibellesDesDocumentsJoints) {
+    std::map<QString, uint32_t> documents;
+    const auto document = [&](const QString &ALibelle) {
+        uint32_t &n = documents[ALibelle];
+        if (!n) {
+            TypeDocJointEtablissement r{};
+            r.GenreProprietaire = GIA_Administratif;
+            r.LienExterne.LibellePublie = ALibelle;
+            // An address of its own, so that no two documents share a key.
+            r.LienExterne.AdressePhysique = QString::number(documents.size());
+            n = Base->XiDocJointEtablissement->Creer(r);
+        }
+        return n;
+    };
+    const struct {
+        std::vector<const char16_t *> libelles;
+        QString attendu;
+    } cas[] = {
+        {{u"", u"B"}, u",\rB"_s},
+        {{u"", u"", u"B"}, u",\r,\rB"_s},
+        {{u"", u""}, u","_s},
+        {{u"A", u""}, u"A,"_s},
+        {{u"A", u"", u"C"}, u"A,\r,\rC"_s},
+        {{u" A ", u"B\t"}, u"A ,\rB"_s},
+        {{u"\u007fA", u"B\u0085"}, u"A,\rB"_s},
+        {{u"Seul"}, u"Seul"_s},
+        {{}, QString()},
+    };
+    for (const auto &c : cas) {
+        const uint32_t a = Actualite(std::vector<GR>(c.libelles.size(), Textuelle));
+        for (size_t i = 0; i < c.libelles.size(); ++i)
+            Base->XiInternetRelationActualiteDocJointEtablissement->Creer(
+                TypeInternetRelationActualiteDocJointEtablissement{
+                    0, document(QString::fromUtf16(c.libelles[i])), Contenu(a, int32_t(i))});
+        EXPECT_EQ(Q->LibellesDocumentsJointsDActualite(a), c.attendu) << c.libelles.size();
+    }
 }
