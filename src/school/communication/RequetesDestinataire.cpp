@@ -23,6 +23,7 @@
 #include "school/requetes/RequetesEquipePedagogique.h"
 #include "school/requetes/RequetesPersonnel.h"
 #include "school/stages/RequetesStage.h"
+#include "school/tables/TableEcole.h"
 
 #include <cmath>
 #include <span>
@@ -38,6 +39,13 @@ TypeEnsembleCardinal Ensemble(const TCardinalDynArray &ANumeros) {
 }
 
 TCardinalDynArray Numeros(const TypeEnsembleCardinal &AEnsemble) { return AEnsemble.GetItems(); }
+
+// The numbers gathered in any order, sorted once without duplicates.
+TCardinalDynArray TriesSansDoublons(TCardinalDynArray ANumeros) {
+    TrierSansDoublons(ANumeros);
+    LibererSiVide(ANumeros);
+    return ANumeros;
+}
 
 // The members of AOrdre that are in AEnsemble, in AOrdre's order.
 template <class L>
@@ -96,7 +104,7 @@ TCardinalDynArray TRequetesDestinataire::IndividusDEntite(uint32_t AEntite,
     default: return {};
     }
 
-    TypeEnsembleCardinal r;
+    TCardinalDynArray r;
     switch (AGenre) {
     case InternetIndividu_Professeur:
     case InternetIndividu_Personnel: {
@@ -120,25 +128,25 @@ TCardinalDynArray TRequetesDestinataire::IndividusDEntite(uint32_t AEntite,
                                                          : TypeGenreRessource::Personnel]);
     }
     case InternetIndividu_Eleve:
-        for (const TCardinalDynArray &lot : lots) r.Add(Ensemble(lot));
+        for (const TCardinalDynArray &lot : lots) r.append(lot);
         break;
     case InternetIndividu_ParentEleve:
         for (const TCardinalDynArray &lot : lots)
             for (const uint32_t e : lot)
-                if (!ResponsablesAvecAcces(e, false).isEmpty()) r.Add(e);
+                if (!ResponsablesAvecAcces(e, false).isEmpty()) r.append(e);
         break;
     case InternetIndividu_Parent:
         for (const TCardinalDynArray &lot : lots)
-            for (const uint32_t e : lot) r.Add(Ensemble(ResponsablesAvecAcces(e, true)));
+            for (const uint32_t e : lot) r.append(ResponsablesAvecAcces(e, true));
         break;
     case InternetIndividu_MaitreDeStageEleve:
         for (const TCardinalDynArray &lot : lots)
             for (const uint32_t e : lot)
-                if (!FRequetesStage.MaitresDeStageDeLEleve(e, false, false).isEmpty()) r.Add(e);
+                if (!FRequetesStage.MaitresDeStageDeLEleve(e, false, false).isEmpty()) r.append(e);
         break;
     default: break;
     }
-    return Numeros(r);
+    return TriesSansDoublons(r);
 }
 
 TCardinalDynArray TRequetesDestinataire::IndividusAccessibles(uint32_t AAuteur,
@@ -147,7 +155,7 @@ TCardinalDynArray TRequetesDestinataire::IndividusAccessibles(uint32_t AAuteur,
                                                               bool ASansRestriction,
                                                               uint8_t AModeConnexion) const {
     const bool restreint = EstRestreint(AGenreAuteur, ASansRestriction);
-    TypeEnsembleCardinal r;
+    TCardinalDynArray r;
     switch (AGenre) {
     case InternetIndividu_Professeur:
         return Numeros(FProfesseurs.EnsembleNumerosProfesseursReels());
@@ -161,23 +169,23 @@ TCardinalDynArray TRequetesDestinataire::IndividusAccessibles(uint32_t AAuteur,
         const TDateTime d = DateDeReference();
         if (restreint) {
             for (const uint32_t c : ClassesDuProfesseur(AAuteur))
-                r.Add(Ensemble(FRequetesEleve.ElevesDeClasseALaDate(c, d)));
+                r.append(FRequetesEleve.ElevesDeClasseALaDate(c, d));
         } else {
             for (const uint32_t e : FEleves.IndexNomPrenomDate().Numeros())
-                if (FEleves.EstPresentADate(e, d)) r.Add(e);
+                if (FEleves.EstPresentADate(e, d)) r.append(e);
         }
         break;
     }
     case InternetIndividu_Parent:
         if (restreint) {
             for (const uint32_t c : ClassesDuProfesseur(AAuteur))
-                r.Add(FRequetesClasse.ResponsablesDesElevesDeClasse(c));
+                r.append(FRequetesClasse.ResponsablesDesElevesDeClasse(c).GetItems());
         } else {
             // Through the pupils present today, not at the reference day.
             const TDateTime aujourdhui = std::trunc(Maintenant());
             for (const uint32_t e : FEleves.TousLesNumeros())
                 if (FEleves.EstPresentADate(e, aujourdhui))
-                    r.Add(Ensemble(FRelationsResponsables.ResponsablesDEleve(e)));
+                    r.append(FRelationsResponsables.ResponsablesDEleve(e));
         }
         break;
     case InternetIndividu_MaitreDeStage:
@@ -186,7 +194,7 @@ TCardinalDynArray TRequetesDestinataire::IndividusAccessibles(uint32_t AAuteur,
     case InternetIndividu_Inspecteur: return Numeros(Ensemble(FInspecteurs.InspecteursParNom()));
     default: break;
     }
-    return Numeros(r);
+    return TriesSansDoublons(r);
 }
 
 TCardinalDynArray TRequetesDestinataire::EntitesAccessibles(uint32_t AAuteur,
