@@ -326,6 +326,9 @@ TEST_F(TDestinatairesEssai, ListesDeDiffusion) {
     EXPECT_TRUE(Q->ListeDiffusionUtilisable(videPourPetit, Petit, GIA_Professeur, true, 0));
     EXPECT_EQ(Q->ListesDiffusionAccessibles(Petit, GIA_Professeur, false, 0),
               Tries({videPourPetit, publiqueProf}));
+    // With the right, every list that holds anyone.
+    EXPECT_EQ(Q->ListesDiffusionAccessibles(Petit, GIA_Professeur, true, 0),
+              Tries({videPourPetit, publiqueHors, publiqueProf, publiqueClasse}));
     EXPECT_EQ(Q->ListesDiffusionAccessibles(Martin, GIA_Professeur, false, 0),
               Tries({siens, publiqueHors, publiqueProf, publiqueClasse}));
     EXPECT_EQ(Q->ListesDiffusionAccessibles(Durand, GIA_Personnel, false, 0),
