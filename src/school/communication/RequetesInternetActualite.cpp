@@ -86,9 +86,9 @@ TCardinalDynArray TRequetesInternetActualite::ActualitesParEntitesPourIndividu(
         break;
     }
     case InternetIndividu_Personnel:
+        // Every customised team row of his, added to the team or taken out of it.
         for (const uint32_t p : FEquipesPersonnalisees.PersonnalisationsDuPersonnel(AIndividu))
-            if (const TypeEquipePedagogiquePersonnalisee *r = FEquipesPersonnalisees.Get(p);
-                r && r->Personnalisation == PEP_EnPlus)
+            if (const TypeEquipePedagogiquePersonnalisee *r = FEquipesPersonnalisees.Get(p))
                 classes.Add(r->NumeroClasse);
         rattachees = classes;
         Ajouter(groupes, FRequetesPersonnel.GroupesDesClassesDuPersonnel(AIndividu));

@@ -175,7 +175,7 @@ TEST_F(TRequetesActualitesEssai, ActualitesParEntites) {
     const uint32_t nonPubliee = Actualite({SansAR}, 0, false);
     const uint32_t rattaches6A = Actualite({SansAR}), personnels6A = Actualite({SansAR});
     const uint32_t personnelsGroupe = Actualite({SansAR}), maitres6B = Actualite({SansAR});
-    const uint32_t pourMaitres6B = Actualite({SansAR});
+    const uint32_t pourMaitres6B = Actualite({SansAR}), personnels6B = Actualite({SansAR});
     PourEntite(eleves6A, GE::InternetEntite_Classe, A, GI::InternetIndividu_Eleve);
     PourEntite(eleves6B, GE::InternetEntite_Classe, B, GI::InternetIndividu_Eleve);
     PourEntite(groupe, GE::InternetEntite_Groupe, G, GI::InternetIndividu_Eleve);
@@ -188,6 +188,7 @@ TEST_F(TRequetesActualitesEssai, ActualitesParEntites) {
     PourEntite(personnels6A, GE::InternetEntite_Classe, A, GI::InternetIndividu_Personnel);
     PourEntite(personnelsGroupe, GE::InternetEntite_Groupe, G, GI::InternetIndividu_Personnel);
     PourEntite(maitres6B, GE::InternetEntite_Classe, B, GI::InternetIndividu_MaitreDeStage);
+    PourEntite(personnels6B, GE::InternetEntite_Classe, B, GI::InternetIndividu_Personnel);
     PourEntite(pourMaitres6B, GE::InternetEntite_Classe, B,
                GI::InternetIndividu_MaitreDeStageEleve);
     const uint32_t legal = Responsable(Anne, 1, true), sansAcces = Responsable(David, 1, false);
@@ -204,6 +205,10 @@ TEST_F(TRequetesActualitesEssai, ActualitesParEntites) {
         TypeRelationPersonnelRessource{0, blanc, TypeGenreRessource::Classe, A});
     Base->XiRelationPersonnelRessource->Creer(
         TypeRelationPersonnelRessource{0, noir, TypeGenreRessource::Classe, A});
+    // Vert's row takes him out of 6B's team: 6B is still among his classes.
+    const uint32_t vert = Personnel(u"Vert"_s);
+    Base->XiEquipePedagogiquePersonnalisee->Creer(
+        TypeEquipePedagogiquePersonnalisee{0, TypeGenreRessource::Personnel, vert, B, PEP_EnMoins});
     const uint32_t roux = MaitreDeStage(u"Roux"_s, Bruno);
 
     const struct {
@@ -258,6 +263,12 @@ TEST_F(TRequetesActualitesEssai, ActualitesParEntites) {
          true,
          0,
          {personnelsGroupe}},
+        {"personnel retiré de l'équipe de 6B",
+         vert,
+         GI::InternetIndividu_Personnel,
+         true,
+         0,
+         {personnels6B}},
         {"maître de stage par un élève de 6B",
          roux,
          GI::InternetIndividu_MaitreDeStage,
