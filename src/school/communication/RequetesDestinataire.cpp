@@ -23,8 +23,11 @@
 #include "school/requetes/RequetesEquipePedagogique.h"
 #include "school/requetes/RequetesPersonnel.h"
 #include "school/stages/RequetesStage.h"
+#include "school/tables/TableEcole.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 #include <span>
 
 namespace {
@@ -39,6 +42,13 @@ TypeEnsembleCardinal Ensemble(const TCardinalDynArray &ANumeros) {
 
 TCardinalDynArray Numeros(const TypeEnsembleCardinal &AEnsemble) { return AEnsemble.GetItems(); }
 
+// The numbers gathered in any order, sorted once without duplicates.
+TCardinalDynArray TriesSansDoublons(TCardinalDynArray ANumeros) {
+    TrierSansDoublons(ANumeros);
+    LibererSiVide(ANumeros);
+    return ANumeros;
+}
+
 // The members of AOrdre that are in AEnsemble, in AOrdre's order.
 template <class L>
 TypeListeCardinal DansLOrdre(const L &AOrdre, const TypeEnsembleCardinal &AEnsemble) {
@@ -46,6 +56,36 @@ TypeListeCardinal DansLOrdre(const L &AOrdre, const TypeEnsembleCardinal &AEnsem
     for (const uint32_t n : AOrdre)
         if (AEnsemble.Contains(n)) r.Add(n);
     return r;
+}
+
+// The kinds a list's member may be of: a pupil standing for others is no member.
+bool EstGenreDeMembre(TypeGenreInternetIndividu AGenre) {
+    return AGenre != InternetIndividu_ParentEleve && AGenre != InternetIndividu_MaitreDeStageEleve;
+}
+bool EstGenreDEntiteMembre(TypeGenreInternetEntite AGenre) {
+    return AGenre == InternetEntite_Classe || AGenre == InternetEntite_Groupe;
+}
+
+// The list's members the author may address, in the order AOrdre gives; the addressable set
+// and the order are asked only when there are members left to filter.
+template <class FAccessibles, class FOrdre>
+TypeListeCardinal MembresAccessibles(const TCardinalDynArray &AMembres, FAccessibles &&AAccessibles,
+                                     FOrdre &&AOrdre) {
+    TypeEnsembleCardinal membres = Ensemble(AMembres);
+    if (membres.IsEmpty()) return {};
+    membres.Intersect(AAccessibles());
+    if (membres.IsEmpty()) return {};
+    return DansLOrdre(AOrdre(), membres);
+}
+
+// True as soon as a kind of individual, in order, then a kind of entity gives a member.
+template <class FIndividus, class FEntites>
+bool UnMembreAccessible(FIndividus &&AIndividus, FEntites &&AEntites) {
+    for (int g = InternetIndividu_Professeur; g <= InternetIndividu_Inspecteur; ++g)
+        if (!AIndividus(TypeGenreInternetIndividu(g)).IsEmpty()) return true;
+    for (int g = InternetEntite_Classe; g <= InternetEntite_ClasseAvecElevesRattaches; ++g)
+        if (!AEntites(TypeGenreInternetEntite(g)).IsEmpty()) return true;
+    return false;
 }
 } // namespace
 
@@ -78,28 +118,10 @@ TCardinalDynArray TRequetesDestinataire::ResponsablesAvecAcces(uint32_t AEleve,
 TCardinalDynArray TRequetesDestinataire::IndividusDEntite(uint32_t AEntite,
                                                           TypeGenreInternetEntite AGenreEntite,
                                                           TypeGenreInternetIndividu AGenre) const {
-    const TDateTime d = DateDeReference();
-    // The pupils come in one batch, or two for a class with its attached pupils; each batch
-    // is filtered alike and the answers united.
-    std::vector<TCardinalDynArray> lots;
-    switch (AGenreEntite) {
-    case InternetEntite_Classe:
-        lots.push_back(FRequetesEleve.ElevesDeClasseALaDate(AEntite, d));
-        break;
-    case InternetEntite_Groupe:
-        lots.push_back(FRequetesEleve.ElevesDeGroupe(AEntite, d, d, GAEV_SansImportance));
-        break;
-    case InternetEntite_ClasseAvecElevesRattaches:
-        lots.push_back(FRequetesEleve.ElevesDeClasseALaDate(AEntite, d));
-        lots.push_back(FRequetesEleve.ElevesRattachesEntreDates(AEntite, d, d, true));
-        break;
-    default: return {};
-    }
-
-    TypeEnsembleCardinal r;
-    switch (AGenre) {
-    case InternetIndividu_Professeur:
-    case InternetIndividu_Personnel: {
+    if (AGenreEntite != InternetEntite_Classe && AGenreEntite != InternetEntite_Groupe &&
+        AGenreEntite != InternetEntite_ClasseAvecElevesRattaches)
+        return {};
+    if (AGenre == InternetIndividu_Professeur || AGenre == InternetIndividu_Personnel) {
         // The team over the whole year.
         TypeDomaine annee;
         annee.AjouterIntervalle(1, 62);
@@ -119,26 +141,44 @@ TCardinalDynArray TRequetesDestinataire::IndividusDEntite(uint32_t AEntite,
             equipe[AGenre == InternetIndividu_Professeur ? TypeGenreRessource::Professeur
                                                          : TypeGenreRessource::Personnel]);
     }
+    // The other kinds that an entity reaches come through its pupils.
+    if (AGenre != InternetIndividu_Eleve && AGenre != InternetIndividu_ParentEleve &&
+        AGenre != InternetIndividu_Parent && AGenre != InternetIndividu_MaitreDeStageEleve)
+        return {};
+
+    const TDateTime d = DateDeReference();
+    // The pupils come in one batch, or two for a class with its attached pupils; each batch
+    // is filtered alike and the answers united.
+    std::vector<TCardinalDynArray> lots;
+    if (AGenreEntite == InternetEntite_Groupe)
+        lots.push_back(FRequetesEleve.ElevesDeGroupe(AEntite, d, d, GAEV_SansImportance));
+    else
+        lots.push_back(FRequetesEleve.ElevesDeClasseALaDate(AEntite, d));
+    if (AGenreEntite == InternetEntite_ClasseAvecElevesRattaches)
+        lots.push_back(FRequetesEleve.ElevesRattachesEntreDates(AEntite, d, d, true));
+
+    TCardinalDynArray r;
+    switch (AGenre) {
     case InternetIndividu_Eleve:
-        for (const TCardinalDynArray &lot : lots) r.Add(Ensemble(lot));
+        for (const TCardinalDynArray &lot : lots) r.append(lot);
         break;
     case InternetIndividu_ParentEleve:
         for (const TCardinalDynArray &lot : lots)
             for (const uint32_t e : lot)
-                if (!ResponsablesAvecAcces(e, false).isEmpty()) r.Add(e);
+                if (!ResponsablesAvecAcces(e, false).isEmpty()) r.append(e);
         break;
     case InternetIndividu_Parent:
         for (const TCardinalDynArray &lot : lots)
-            for (const uint32_t e : lot) r.Add(Ensemble(ResponsablesAvecAcces(e, true)));
+            for (const uint32_t e : lot) r.append(ResponsablesAvecAcces(e, true));
         break;
     case InternetIndividu_MaitreDeStageEleve:
         for (const TCardinalDynArray &lot : lots)
             for (const uint32_t e : lot)
-                if (!FRequetesStage.MaitresDeStageDeLEleve(e, false, false).isEmpty()) r.Add(e);
+                if (!FRequetesStage.MaitresDeStageDeLEleve(e, false, false).isEmpty()) r.append(e);
         break;
     default: break;
     }
-    return Numeros(r);
+    return TriesSansDoublons(r);
 }
 
 TCardinalDynArray TRequetesDestinataire::IndividusAccessibles(uint32_t AAuteur,
@@ -147,7 +187,7 @@ TCardinalDynArray TRequetesDestinataire::IndividusAccessibles(uint32_t AAuteur,
                                                               bool ASansRestriction,
                                                               uint8_t AModeConnexion) const {
     const bool restreint = EstRestreint(AGenreAuteur, ASansRestriction);
-    TypeEnsembleCardinal r;
+    TCardinalDynArray r;
     switch (AGenre) {
     case InternetIndividu_Professeur:
         return Numeros(FProfesseurs.EnsembleNumerosProfesseursReels());
@@ -161,23 +201,23 @@ TCardinalDynArray TRequetesDestinataire::IndividusAccessibles(uint32_t AAuteur,
         const TDateTime d = DateDeReference();
         if (restreint) {
             for (const uint32_t c : ClassesDuProfesseur(AAuteur))
-                r.Add(Ensemble(FRequetesEleve.ElevesDeClasseALaDate(c, d)));
+                r.append(FRequetesEleve.ElevesDeClasseALaDate(c, d));
         } else {
             for (const uint32_t e : FEleves.IndexNomPrenomDate().Numeros())
-                if (FEleves.EstPresentADate(e, d)) r.Add(e);
+                if (FEleves.EstPresentADate(e, d)) r.append(e);
         }
         break;
     }
     case InternetIndividu_Parent:
         if (restreint) {
             for (const uint32_t c : ClassesDuProfesseur(AAuteur))
-                r.Add(FRequetesClasse.ResponsablesDesElevesDeClasse(c));
+                r.append(FRequetesClasse.ResponsablesDesElevesDeClasse(c).GetItems());
         } else {
             // Through the pupils present today, not at the reference day.
             const TDateTime aujourdhui = std::trunc(Maintenant());
             for (const uint32_t e : FEleves.TousLesNumeros())
                 if (FEleves.EstPresentADate(e, aujourdhui))
-                    r.Add(Ensemble(FRelationsResponsables.ResponsablesDEleve(e)));
+                    r.append(FRelationsResponsables.ResponsablesDEleve(e));
         }
         break;
     case InternetIndividu_MaitreDeStage:
@@ -186,7 +226,7 @@ TCardinalDynArray TRequetesDestinataire::IndividusAccessibles(uint32_t AAuteur,
     case InternetIndividu_Inspecteur: return Numeros(Ensemble(FInspecteurs.InspecteursParNom()));
     default: break;
     }
-    return Numeros(r);
+    return TriesSansDoublons(r);
 }
 
 TCardinalDynArray TRequetesDestinataire::EntitesAccessibles(uint32_t AAuteur,
@@ -220,55 +260,87 @@ TCardinalDynArray TRequetesDestinataire::IndividusParNom(TypeGenreInternetIndivi
 TypeListeCardinal TRequetesDestinataire::IndividusAccessiblesDeListe(
     uint32_t AListe, uint32_t AAuteur, TypeGenreIndividuAuteur AGenreAuteur,
     TypeGenreInternetIndividu AGenre, bool ASansRestriction, uint8_t AModeConnexion) const {
-    if (AGenre == InternetIndividu_ParentEleve || AGenre == InternetIndividu_MaitreDeStageEleve)
-        return {};
-    TypeEnsembleCardinal membres = Ensemble(FListesIndividus.IndividusDeListe(AListe, AGenre));
-    if (membres.IsEmpty()) return {};
-    membres.Intersect(Ensemble(
-        IndividusAccessibles(AAuteur, AGenreAuteur, AGenre, ASansRestriction, AModeConnexion)));
-    if (membres.IsEmpty()) return {};
-    return DansLOrdre(IndividusParNom(AGenre), membres);
+    if (!EstGenreDeMembre(AGenre)) return {};
+    return MembresAccessibles(
+        FListesIndividus.IndividusDeListe(AListe, AGenre),
+        [&] {
+            return Ensemble(IndividusAccessibles(AAuteur, AGenreAuteur, AGenre, ASansRestriction,
+                                                 AModeConnexion));
+        },
+        [&] { return IndividusParNom(AGenre); });
 }
 
 TypeListeCardinal TRequetesDestinataire::EntitesAccessiblesDeListe(
     uint32_t AListe, uint32_t AAuteur, TypeGenreIndividuAuteur AGenreAuteur,
     TypeGenreInternetEntite AGenre, bool ASansRestriction) const {
-    if (AGenre != InternetEntite_Classe && AGenre != InternetEntite_Groupe) return {};
-    TypeEnsembleCardinal membres = Ensemble(FListesEntites.EntitesDeListe(AListe, AGenre));
-    if (membres.IsEmpty()) return {};
-    membres.Intersect(
-        Ensemble(EntitesAccessibles(AAuteur, AGenreAuteur, AGenre, ASansRestriction)));
-    if (membres.IsEmpty()) return {};
-    return DansLOrdre(AGenre == InternetEntite_Classe ? FClasses.ListeClassesReelles()
-                                                      : FGroupes.ListeGroupesReels(),
-                      membres);
+    if (!EstGenreDEntiteMembre(AGenre)) return {};
+    return MembresAccessibles(
+        FListesEntites.EntitesDeListe(AListe, AGenre),
+        [&] {
+            return Ensemble(EntitesAccessibles(AAuteur, AGenreAuteur, AGenre, ASansRestriction));
+        },
+        [&] {
+            return AGenre == InternetEntite_Classe ? FClasses.ListeClassesReelles()
+                                                   : FGroupes.ListeGroupesReels();
+        });
 }
 
 bool TRequetesDestinataire::ListeDiffusionUtilisable(uint32_t AListe, uint32_t AAuteur,
                                                      TypeGenreIndividuAuteur AGenreAuteur,
                                                      bool ASansRestriction,
                                                      uint8_t AModeConnexion) const {
-    for (int g = InternetIndividu_Professeur; g <= InternetIndividu_Inspecteur; ++g)
-        if (!IndividusAccessiblesDeListe(AListe, AAuteur, AGenreAuteur,
-                                         TypeGenreInternetIndividu(g), ASansRestriction,
-                                         AModeConnexion)
-                 .IsEmpty())
-            return true;
-    for (int g = InternetEntite_Classe; g <= InternetEntite_ClasseAvecElevesRattaches; ++g)
-        if (!EntitesAccessiblesDeListe(AListe, AAuteur, AGenreAuteur, TypeGenreInternetEntite(g),
-                                       ASansRestriction)
-                 .IsEmpty())
-            return true;
-    return false;
+    return UnMembreAccessible(
+        [&](TypeGenreInternetIndividu AGenre) {
+            return IndividusAccessiblesDeListe(AListe, AAuteur, AGenreAuteur, AGenre,
+                                               ASansRestriction, AModeConnexion);
+        },
+        [&](TypeGenreInternetEntite AGenre) {
+            return EntitesAccessiblesDeListe(AListe, AAuteur, AGenreAuteur, AGenre,
+                                             ASansRestriction);
+        });
 }
 
 TCardinalDynArray TRequetesDestinataire::ListesDiffusionAccessibles(
     uint32_t AAuteur, TypeGenreIndividuAuteur AGenreAuteur, bool ASansRestriction,
     uint8_t AModeConnexion) const {
     TypeEnsembleCardinal r = Ensemble(FListes.ListesDeProprietaire(AAuteur, AGenreAuteur));
-    for (const uint32_t l : FListes.ListesPubliques(true))
-        if (!r.Contains(l) &&
-            ListeDiffusionUtilisable(l, AAuteur, AGenreAuteur, ASansRestriction, AModeConnexion))
-            r.Add(l);
+    // Each kind's addressable set is taken at its first need and kept for every list.
+    std::array<std::optional<TypeEnsembleCardinal>, InternetIndividu_Inspecteur + 1> individus;
+    std::array<std::optional<TypeEnsembleCardinal>, InternetEntite_ClasseAvecElevesRattaches + 1>
+        entites;
+    for (const uint32_t l : FListes.ListesPubliques(true)) {
+        if (r.Contains(l)) continue;
+        const bool utilisable = UnMembreAccessible(
+            [&](TypeGenreInternetIndividu AGenre) -> TypeListeCardinal {
+                if (!EstGenreDeMembre(AGenre)) return {};
+                return MembresAccessibles(
+                    FListesIndividus.IndividusDeListe(l, AGenre),
+                    [&]() -> const TypeEnsembleCardinal & {
+                        std::optional<TypeEnsembleCardinal> &e = individus[size_t(AGenre)];
+                        if (!e)
+                            e = Ensemble(IndividusAccessibles(AAuteur, AGenreAuteur, AGenre,
+                                                              ASansRestriction, AModeConnexion));
+                        return *e;
+                    },
+                    [&] { return IndividusParNom(AGenre); });
+            },
+            [&](TypeGenreInternetEntite AGenre) -> TypeListeCardinal {
+                if (!EstGenreDEntiteMembre(AGenre)) return {};
+                return MembresAccessibles(
+                    FListesEntites.EntitesDeListe(l, AGenre),
+                    [&]() -> const TypeEnsembleCardinal & {
+                        std::optional<TypeEnsembleCardinal> &e = entites[size_t(AGenre)];
+                        if (!e)
+                            e = Ensemble(EntitesAccessibles(AAuteur, AGenreAuteur, AGenre,
+                                                            ASansRestriction));
+                        return *e;
+                    },
+                    [&] {
+                        return AGenre == InternetEntite_Classe ? FClasses.ListeClassesReelles()
+                                                               : FGroupes.ListeGroupesReels();
+                    });
+            });
+        if (utilisable) r.Add(l);
+    }
     return Numeros(r);
 }

@@ -22,11 +22,17 @@
 #include <cmath>
 #include <span>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 TDateTime Aujourdhui() { return std::trunc(Maintenant()); }
 
 void Ajouter(TypeEnsembleCardinal &AEnsemble, const TCardinalDynArray &ANumeros) {
     AEnsemble.Add(std::span<const uint32_t>(ANumeros.constData(), ANumeros.size()));
+}
+
+bool EstBlancOuControle(QChar AC) {
+    return AC.unicode() <= 32 || AC.category() == QChar::Other_Control;
 }
 } // namespace
 
@@ -80,9 +86,9 @@ TCardinalDynArray TRequetesInternetActualite::ActualitesParEntitesPourIndividu(
         break;
     }
     case InternetIndividu_Personnel:
+        // Every customised team row of his, added to the team or taken out of it.
         for (const uint32_t p : FEquipesPersonnalisees.PersonnalisationsDuPersonnel(AIndividu))
-            if (const TypeEquipePedagogiquePersonnalisee *r = FEquipesPersonnalisees.Get(p);
-                r && r->Personnalisation == PEP_EnPlus)
+            if (const TypeEquipePedagogiquePersonnalisee *r = FEquipesPersonnalisees.Get(p))
                 classes.Add(r->NumeroClasse);
         rattachees = classes;
         Ajouter(groupes, FRequetesPersonnel.GroupesDesClassesDuPersonnel(AIndividu));
@@ -304,5 +310,17 @@ TCardinalDynArray TRequetesInternetActualite::DocumentsJointsDActualite(uint32_t
 }
 
 QString TRequetesInternetActualite::LibellesDocumentsJointsDActualite(uint32_t AActualite) const {
-    return LibellesDocumentsJoints(FDocuments, DocumentsJointsDActualite(AActualite));
+    // Unlike an event's join, an empty first label still takes its place: every label after
+    // the first is preceded by the separator.
+    QString r;
+    bool premier = true;
+    for (const uint32_t n : DocumentsJointsDActualite(AActualite)) {
+        if (!premier) r += u",\r"_s;
+        r += FDocuments.LibelleDocument(n);
+        premier = false;
+    }
+    qsizetype debut = 0, fin = r.size();
+    while (debut < fin && EstBlancOuControle(r[debut])) ++debut;
+    while (fin > debut && EstBlancOuControle(r[fin - 1])) --fin;
+    return r.mid(debut, fin - debut);
 }

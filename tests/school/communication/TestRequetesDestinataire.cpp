@@ -14,6 +14,8 @@
 #include "school/familles/RelationEleveClasseRattachement.h"
 #include "school/familles/RelationEleveResponsable.h"
 #include "school/personnels/InspecteurPedagogique.h"
+#include "school/stages/RelationStageMaitreDeStage.h"
+#include "school/stages/Stage.h"
 
 #include <gtest/gtest.h>
 
@@ -155,12 +157,23 @@ TEST_F(TDestinatairesEssai, IndividusDEntite) {
          GE::InternetEntite_Classe,
          GI::InternetIndividu_MaitreDeStageEleve,
          {}},
+        // Bruno's internship has a master, Chloé has none.
+        {"élèves pour leur maître de stage",
+         B,
+         GE::InternetEntite_Classe,
+         GI::InternetIndividu_MaitreDeStageEleve,
+         {Bruno}},
         {"genre d'entité inconnu", A, GE(7), GI::InternetIndividu_Eleve, {}},
         {"classe absente", 999, GE::InternetEntite_Classe, GI::InternetIndividu_Eleve, {}},
     };
     Base->XiRelationEleveClasseRattachement->Creer(
         TypeRelationEleveClasseRattachement{0, Anne, A, Debut, Fin});
-    MaitreDeStage(u"Roux"_s);
+    const uint32_t roux = MaitreDeStage(u"Roux"_s);
+    TypeStage stage;
+    Base->XiStage->ValeursParDefautDe(stage);
+    stage.NumeroEleve = Bruno;
+    Base->XiRelationStageMaitreDeStage->Creer(
+        TypeRelationStageMaitreDeStage{0, Base->XiStage->Creer(stage), roux, QString(), 1});
     Inspecteur(u"Lefevre"_s);
     for (const auto &c : cas)
         EXPECT_EQ(Q->IndividusDEntite(c.entite, c.genreEntite, c.genre), c.attendus) << c.nom;
@@ -326,6 +339,9 @@ TEST_F(TDestinatairesEssai, ListesDeDiffusion) {
     EXPECT_TRUE(Q->ListeDiffusionUtilisable(videPourPetit, Petit, GIA_Professeur, true, 0));
     EXPECT_EQ(Q->ListesDiffusionAccessibles(Petit, GIA_Professeur, false, 0),
               Tries({videPourPetit, publiqueProf}));
+    // With the right, every list that holds anyone.
+    EXPECT_EQ(Q->ListesDiffusionAccessibles(Petit, GIA_Professeur, true, 0),
+              Tries({videPourPetit, publiqueHors, publiqueProf, publiqueClasse}));
     EXPECT_EQ(Q->ListesDiffusionAccessibles(Martin, GIA_Professeur, false, 0),
               Tries({siens, publiqueHors, publiqueProf, publiqueClasse}));
     EXPECT_EQ(Q->ListesDiffusionAccessibles(Durand, GIA_Personnel, false, 0),

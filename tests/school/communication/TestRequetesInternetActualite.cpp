@@ -12,14 +12,23 @@
 #include "school/communication/InternetRelationActualiteDocJointEtablissement.h"
 #include "school/communication/InternetRelationActualitePublicEntite.h"
 #include "school/communication/InternetRelationActualitePublicIndividu.h"
+#include "school/enseignements/EquipePedagogiquePersonnalisee.h"
+#include "school/familles/Entreprise.h"
+#include "school/familles/MaitreDeStage.h"
 #include "school/familles/RelationClassePP.h"
+#include "school/familles/RelationEleveClasseRattachement.h"
 #include "school/familles/RelationEleveResponsable.h"
+#include "school/familles/RelationPersonnelRessource.h"
 #include "school/personnels/InspecteurPedagogique.h"
+#include "school/personnels/Personnel.h"
+#include "school/stages/RelationStageMaitreDeStage.h"
+#include "school/stages/Stage.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -91,6 +100,39 @@ struct TRequetesActualitesEssai : TElevesEssai {
         Base->XiRelationEleveResponsable->Creer(l);
         return r;
     }
+    uint32_t Personnel(const QString &ANom) {
+        TypePersonnel p;
+        Base->XiPersonnel->ValeursParDefautDe(p);
+        p.Nom = ANom;
+        p.NumeroAuthentifiant = p.NumeroAuthentifiantENT = Base->CreerAuthentifiant(ANom);
+        return Base->XiPersonnel->Creer(p);
+    }
+    uint32_t Inspecteur(const QString &ANom) {
+        TypeInspecteurPedagogique i;
+        Base->XiInspecteurPedagogique->ValeursParDefautDe(i);
+        i.Nom = ANom;
+        i.NumeroAuthentifiant = i.NumeroAuthentifiantENT = Base->CreerAuthentifiant(ANom);
+        return Base->XiInspecteurPedagogique->Creer(i);
+    }
+    // An internship master of an internship of AEleve.
+    uint32_t MaitreDeStage(const QString &ANom, uint32_t AEleve) {
+        TypeEntreprise e;
+        Base->XiEntreprise->ValeursParDefautDe(e);
+        e.RaisonSociale = ANom;
+        TypeMaitreDeStage m;
+        Base->XiMaitreDeStage->ValeursParDefautDe(m);
+        m.Nom = ANom;
+        m.NumeroEntreprise = Base->XiEntreprise->Creer(e);
+        m.NumeroAuthentifiant = Base->CreerAuthentifiant(ANom + u"1"_s);
+        m.NumeroAuthentifiantENT = Base->CreerAuthentifiant(ANom + u"2"_s);
+        const uint32_t maitre = Base->XiMaitreDeStage->Creer(m);
+        TypeStage s;
+        Base->XiStage->ValeursParDefautDe(s);
+        s.NumeroEleve = AEleve;
+        Base->XiRelationStageMaitreDeStage->Creer(
+            TypeRelationStageMaitreDeStage{0, Base->XiStage->Creer(s), maitre, QString(), 1});
+        return maitre;
+    }
 };
 } // namespace
 
@@ -131,6 +173,9 @@ TEST_F(TRequetesActualitesEssai, ActualitesParEntites) {
     const uint32_t groupe = Actualite({SansAR}), parents6A = Actualite({SansAR});
     const uint32_t inspecteurs = Actualite({SansAR}), profs6A = Actualite({SansAR});
     const uint32_t nonPubliee = Actualite({SansAR}, 0, false);
+    const uint32_t rattaches6A = Actualite({SansAR}), personnels6A = Actualite({SansAR});
+    const uint32_t personnelsGroupe = Actualite({SansAR}), maitres6B = Actualite({SansAR});
+    const uint32_t pourMaitres6B = Actualite({SansAR}), personnels6B = Actualite({SansAR});
     PourEntite(eleves6A, GE::InternetEntite_Classe, A, GI::InternetIndividu_Eleve);
     PourEntite(eleves6B, GE::InternetEntite_Classe, B, GI::InternetIndividu_Eleve);
     PourEntite(groupe, GE::InternetEntite_Groupe, G, GI::InternetIndividu_Eleve);
@@ -138,13 +183,33 @@ TEST_F(TRequetesActualitesEssai, ActualitesParEntites) {
     PourEntite(inspecteurs, GE::InternetEntite_Classe, A, GI::InternetIndividu_Inspecteur);
     PourEntite(profs6A, GE::InternetEntite_Classe, A, GI::InternetIndividu_Professeur);
     PourEntite(nonPubliee, GE::InternetEntite_Classe, A, GI::InternetIndividu_Eleve);
-    const uint32_t legal = Responsable(Anne, 1, true), sansAcces = Responsable(Anne, 2, false);
-    const uint32_t rang0 = Responsable(Anne, 0, true);
-    TypeInspecteurPedagogique i;
-    Base->XiInspecteurPedagogique->ValeursParDefautDe(i);
-    i.Nom = u"Lefevre"_s;
-    i.NumeroAuthentifiant = i.NumeroAuthentifiantENT = Base->CreerAuthentifiant(i.Nom);
-    const uint32_t inspecteur = Base->XiInspecteurPedagogique->Creer(i);
+    PourEntite(rattaches6A, GE::InternetEntite_ClasseAvecElevesRattaches, A,
+               GI::InternetIndividu_Eleve);
+    PourEntite(personnels6A, GE::InternetEntite_Classe, A, GI::InternetIndividu_Personnel);
+    PourEntite(personnelsGroupe, GE::InternetEntite_Groupe, G, GI::InternetIndividu_Personnel);
+    PourEntite(maitres6B, GE::InternetEntite_Classe, B, GI::InternetIndividu_MaitreDeStage);
+    PourEntite(personnels6B, GE::InternetEntite_Classe, B, GI::InternetIndividu_Personnel);
+    PourEntite(pourMaitres6B, GE::InternetEntite_Classe, B,
+               GI::InternetIndividu_MaitreDeStageEleve);
+    const uint32_t legal = Responsable(Anne, 1, true), sansAcces = Responsable(David, 1, false);
+    const uint32_t rang0 = Responsable(Anne, 0, true), legal2 = Responsable(Anne, 2, true);
+    const uint32_t inspecteur = Inspecteur(u"Lefevre"_s);
+    // Emma is in no class, attached to 6A.
+    Base->XiRelationEleveClasseRattachement->Creer(
+        TypeRelationEleveClasseRattachement{0, Emma, A, Debut, Fin});
+    // Blanc is in 6A's team and linked to 6A, whose groups are his; Noir only to 6A.
+    const uint32_t blanc = Personnel(u"Blanc"_s), noir = Personnel(u"Noir"_s);
+    Base->XiEquipePedagogiquePersonnalisee->Creer(
+        TypeEquipePedagogiquePersonnalisee{0, TypeGenreRessource::Personnel, blanc, A, PEP_EnPlus});
+    Base->XiRelationPersonnelRessource->Creer(
+        TypeRelationPersonnelRessource{0, blanc, TypeGenreRessource::Classe, A});
+    Base->XiRelationPersonnelRessource->Creer(
+        TypeRelationPersonnelRessource{0, noir, TypeGenreRessource::Classe, A});
+    // Vert's row takes him out of 6B's team: 6B is still among his classes.
+    const uint32_t vert = Personnel(u"Vert"_s);
+    Base->XiEquipePedagogiquePersonnalisee->Creer(
+        TypeEquipePedagogiquePersonnalisee{0, TypeGenreRessource::Personnel, vert, B, PEP_EnMoins});
+    const uint32_t roux = MaitreDeStage(u"Roux"_s, Bruno);
 
     const struct {
         const char *nom;
@@ -154,13 +219,14 @@ TEST_F(TRequetesActualitesEssai, ActualitesParEntites) {
         uint32_t eleve;
         TCardinalDynArray attendues;
     } cas[] = {
-        {"élève de 6A", Anne, GI::InternetIndividu_Eleve, true, 0, {eleves6A, groupe}},
+        {"élève de 6A", Anne, GI::InternetIndividu_Eleve, true, 0, {eleves6A, groupe, rattaches6A}},
         {"élève de 6A, non publiées comprises",
          Anne,
          GI::InternetIndividu_Eleve,
          false,
          0,
-         {eleves6A, groupe, nonPubliee}},
+         {eleves6A, groupe, nonPubliee, rattaches6A}},
+        {"élève rattachée à 6A", Emma, GI::InternetIndividu_Eleve, true, 0, {rattaches6A}},
         {"élève de 6B dans le groupe par B1",
          Chloe,
          GI::InternetIndividu_Eleve,
@@ -173,12 +239,55 @@ TEST_F(TRequetesActualitesEssai, ActualitesParEntites) {
          true,
          Anne,
          {parents6A}},
+        {"second responsable légal avec accès",
+         legal2,
+         GI::InternetIndividu_Parent,
+         true,
+         Anne,
+         {parents6A}},
         {"responsable pour un autre élève", legal, GI::InternetIndividu_Parent, true, Chloe, {}},
-        {"responsable sans accès", sansAcces, GI::InternetIndividu_Parent, true, Anne, {}},
+        {"responsable sans accès", sansAcces, GI::InternetIndividu_Parent, true, David, {}},
         {"responsable de rang 0", rang0, GI::InternetIndividu_Parent, true, Anne, {}},
         {"professeur principal", Martin, GI::InternetIndividu_Professeur, true, 0, {profs6A}},
         {"inspecteur", inspecteur, GI::InternetIndividu_Inspecteur, true, 0, {}},
         {"sans responsable avec accès", David, GI::InternetIndividu_ParentEleve, true, 0, {}},
+        {"personnel de l'équipe de 6A",
+         blanc,
+         GI::InternetIndividu_Personnel,
+         true,
+         0,
+         {personnels6A, personnelsGroupe}},
+        {"personnel lié à 6A hors équipe",
+         noir,
+         GI::InternetIndividu_Personnel,
+         true,
+         0,
+         {personnelsGroupe}},
+        {"personnel retiré de l'équipe de 6B",
+         vert,
+         GI::InternetIndividu_Personnel,
+         true,
+         0,
+         {personnels6B}},
+        {"maître de stage par un élève de 6B",
+         roux,
+         GI::InternetIndividu_MaitreDeStage,
+         true,
+         Bruno,
+         {maitres6B}},
+        {"maître de stage par un élève de 6A",
+         roux,
+         GI::InternetIndividu_MaitreDeStage,
+         true,
+         Anne,
+         {}},
+        {"élève avec maître de stage",
+         Bruno,
+         GI::InternetIndividu_MaitreDeStageEleve,
+         true,
+         0,
+         {pourMaitres6B}},
+        {"élève sans maître de stage", Chloe, GI::InternetIndividu_MaitreDeStageEleve, true, 0, {}},
     };
     for (const auto &c : cas)
         EXPECT_EQ(Q->ActualitesParEntitesPourIndividu(c.individu, c.genre, c.publiees, 0, c.eleve),
@@ -264,6 +373,43 @@ TEST_F(TRequetesActualitesEssai, NonLues) {
     EXPECT_EQ(Q->NombreActualitesNonLues(Anne, GIA_Eleve), 4);
     EXPECT_EQ(Q->NombreActualitesNonLues(Anne, GIA_Utilisateur), 0);
     EXPECT_EQ(Q->NombreActualitesNonLues(Anne, GIA_ProfesseurHistorique), 0);
+}
+
+// Each reader has one unread information of his own and one news item for his kind in a class:
+// the entity-reached one counts for every kind but parents and internship masters.
+TEST_F(TRequetesActualitesEssai, NonLuesParGenreDeLecteur) {
+    const auto dansLEquipe = [&](const QString &ANom, uint32_t AClasse) {
+        const uint32_t p = Personnel(ANom);
+        Base->XiEquipePedagogiquePersonnalisee->Creer(TypeEquipePedagogiquePersonnalisee{
+            0, TypeGenreRessource::Personnel, p, AClasse, PEP_EnPlus});
+        return p;
+    };
+    const struct {
+        const char *nom;
+        uint32_t individu;
+        TypeGenreIndividuAuteur auteur;
+        GI genre;
+        uint32_t classe;
+        int32_t attendu;
+    } cas[] = {
+        {"professeur", Martin, GIA_Professeur, GI::InternetIndividu_Professeur, A, 2},
+        {"personnel", dansLEquipe(u"Blanc"_s, A), GIA_Personnel, GI::InternetIndividu_Personnel, A,
+         2},
+        {"administratif", dansLEquipe(u"Gris"_s, B), GIA_Administratif,
+         GI::InternetIndividu_Personnel, B, 2},
+        {"élève", Anne, GIA_Eleve, GI::InternetIndividu_Eleve, A, 2},
+        {"inspecteur", Inspecteur(u"Lefevre"_s), GIA_Inspecteur, GI::InternetIndividu_Inspecteur, A,
+         1},
+        {"responsable légal", Responsable(Anne, 1, true), GIA_Responsable,
+         GI::InternetIndividu_Parent, A, 1},
+        {"maître de stage", MaitreDeStage(u"Roux"_s, Anne), GIA_MaitreDeStage,
+         GI::InternetIndividu_MaitreDeStage, A, 1},
+    };
+    for (const auto &c : cas) {
+        PourIndividu(Actualite({SansAR}), c.genre, c.individu);
+        PourEntite(Actualite({SansAR}), GE::InternetEntite_Classe, c.classe, c.genre);
+        EXPECT_EQ(Q->NombreActualitesNonLues(c.individu, c.auteur), c.attendu) << c.nom;
+    }
 }
 
 TEST_F(TRequetesActualitesEssai, Destinataires) {
@@ -373,4 +519,44 @@ TEST_F(TRequetesActualitesEssai, DocumentsJoints) {
     EXPECT_TRUE(Q->DocumentJointAActualiteDePeriode(menu, Jour, Jour + 3));
     EXPECT_FALSE(Q->DocumentJointAActualiteDePeriode(plan, Jour + 1, Jour + 3));
     EXPECT_FALSE(Q->DocumentJointAActualiteDePeriode(document(u"Seul"_s), Jour - 3, Jour + 3));
+}
+
+// Every label after the first takes the separator, an empty first one included; the whole
+// loses the blanks and control characters at both ends only.
+TEST_F(TRequetesActualitesEssai, LibellesDesDocumentsJoints) {
+    std::map<QString, uint32_t> documents;
+    const auto document = [&](const QString &ALibelle) {
+        uint32_t &n = documents[ALibelle];
+        if (!n) {
+            TypeDocJointEtablissement r{};
+            r.GenreProprietaire = GIA_Administratif;
+            r.LienExterne.LibellePublie = ALibelle;
+            // An address of its own, so that no two documents share a key.
+            r.LienExterne.AdressePhysique = QString::number(documents.size());
+            n = Base->XiDocJointEtablissement->Creer(r);
+        }
+        return n;
+    };
+    const struct {
+        std::vector<const char16_t *> libelles;
+        QString attendu;
+    } cas[] = {
+        {{u"", u"B"}, u",\rB"_s},
+        {{u"", u"", u"B"}, u",\r,\rB"_s},
+        {{u"", u""}, u","_s},
+        {{u"A", u""}, u"A,"_s},
+        {{u"A", u"", u"C"}, u"A,\r,\rC"_s},
+        {{u" A ", u"B\t"}, u"A ,\rB"_s},
+        {{u"\u007fA", u"B\u0085"}, u"A,\rB"_s},
+        {{u"Seul"}, u"Seul"_s},
+        {{}, QString()},
+    };
+    for (const auto &c : cas) {
+        const uint32_t a = Actualite(std::vector<GR>(c.libelles.size(), Textuelle));
+        for (size_t i = 0; i < c.libelles.size(); ++i)
+            Base->XiInternetRelationActualiteDocJointEtablissement->Creer(
+                TypeInternetRelationActualiteDocJointEtablissement{
+                    0, document(QString::fromUtf16(c.libelles[i])), Contenu(a, int32_t(i))});
+        EXPECT_EQ(Q->LibellesDocumentsJointsDActualite(a), c.attendu) << c.libelles.size();
+    }
 }
