@@ -286,9 +286,17 @@ TRequetesCompetenceEleve::ResultatsDEvaluationsDeRessource(uint32_t ANumero,
     else if (AGenre == TypeGenreRessource::Classe)
         evaluations = FEvaluations.EvaluationsDeLaClasse(ANumero);
     TypeEnsembleCardinal resultat;
-    for (const uint32_t evaluation : evaluations)
+    // The class's services include its class-part services, whose evaluations are made on their
+    // group: only an evaluation whose own resource is the one asked counts.
+    for (const uint32_t evaluation : evaluations) {
+        TypeGenreRessource genre;
+        uint32_t numero = 0;
+        if (!FEvaluations.RessourceDeLEvaluation(evaluation, genre, numero) || genre != AGenre ||
+            numero != ANumero)
+            continue;
         for (const uint32_t item : FItems.RelationsDEvaluation(evaluation, tGE_Evaluation))
             resultat.AddNotSorted(FResultats.RelationsDeRelationESI(item));
+    }
     return resultat;
 }
 

@@ -70,12 +70,19 @@ bool TRequetesCoursGenantsConseil::EstCoursGenant(uint32_t ACours, uint32_t ASes
                                                   TypeCausesAnnulationCours ACauses) {
     TypeDomaine semaines;
     if (!SemainesDeSession(ASession, ADate, semaines)) return false;
+    return EstCoursGenantSurSemaines(ACours, ASession, ADate, semaines, APlacesSeuls,
+                                     AExclurePriorite, ACauses);
+}
+
+bool TRequetesCoursGenantsConseil::EstCoursGenantSurSemaines(
+    uint32_t ACours, uint32_t ASession, TDateTime ADate, const TypeDomaine &ASemaines,
+    bool APlacesSeuls, bool AExclurePriorite, TypeCausesAnnulationCours ACauses) {
     const TypeCours *c = FCours.Get(ACours);
     if (!c) return false;
     if (APlacesSeuls && c->Etat != Impose && c->Etat != Pose) return false;
     if (AExclurePriorite && PrioriteCoursGenant(ACours, ASession) != pcgObligatoire) return false;
-    if ((c->DomaineCours * semaines).EstVide()) return false;
-    if (!ACauses.EstVide() && CoursNonAssureSurDomaine(ACours, semaines, ACauses)) return false;
+    if ((c->DomaineCours * ASemaines).EstVide()) return false;
+    if (!ACauses.EstVide() && CoursNonAssureSurDomaine(ACours, ASemaines, ACauses)) return false;
     return ADate == 0 || FPlacesSession.EstCoursALaDateDansSession(ACours, ASession, ADate);
 }
 
@@ -106,7 +113,8 @@ TRequetesCoursGenantsConseil::CoursGenantsDuConseil(uint32_t AConseil, TDateTime
                                                StatutsGenants, SansPeres, false, false);
             for (const uint32_t c : cours.Items())
                 if (!r.Contains(c) &&
-                    EstCoursGenant(c, session, ADate, APlacesSeuls, AExclurePriorite, ACauses))
+                    EstCoursGenantSurSemaines(c, session, ADate, semaines, APlacesSeuls,
+                                              AExclurePriorite, ACauses))
                     r.Add(c);
         }
     return r;
@@ -116,8 +124,11 @@ TypeEnsembleCardinal TRequetesCoursGenantsConseil::CoursGenantsDeParticipant(
     uint32_t ASession, TypeParticipantConseil AGenre, uint32_t ANumero, TDateTime ADate,
     bool AExclurePriorite, bool APlacesSeuls, TypeCausesAnnulationCours ACauses) {
     TypeEnsembleCardinal r;
-    if (!FSessions.Get(ASession)) return r;
-    const TypeDomaine semaines = FDatesCycles.DomaineEntreDates(ADate, ADate);
+    // The courses are sought in the date's weeks; a date of 0 tests them over the session's.
+    TypeDomaine semainesGenantes;
+    if (!SemainesDeSession(ASession, ADate, semainesGenantes)) return r;
+    const TypeDomaine semaines =
+        ADate != 0 ? semainesGenantes : FDatesCycles.DomaineEntreDates(ADate, ADate);
     TCardinalDynArray cours;
     switch (AGenre) {
     case PC_Eleve: {
@@ -135,7 +146,9 @@ TypeEnsembleCardinal TRequetesCoursGenantsConseil::CoursGenantsDeParticipant(
     case PC_Responsable: break;
     }
     for (const uint32_t c : cours)
-        if (EstCoursGenant(c, ASession, ADate, APlacesSeuls, AExclurePriorite, ACauses)) r.Add(c);
+        if (EstCoursGenantSurSemaines(c, ASession, ADate, semainesGenantes, APlacesSeuls,
+                                      AExclurePriorite, ACauses))
+            r.Add(c);
     return r;
 }
 

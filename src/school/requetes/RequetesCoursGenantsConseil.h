@@ -75,6 +75,11 @@ public:
 private:
     // The weeks of ADate, or of the session for 0. False for an unknown session.
     bool SemainesDeSession(uint32_t ASession, TDateTime ADate, TypeDomaine &ASemaines);
+    // EstCoursGenant over ASemaines, the weeks SemainesDeSession gave for an existing session;
+    // callers testing many courses compute them once.
+    bool EstCoursGenantSurSemaines(uint32_t ACours, uint32_t ASession, TDateTime ADate,
+                                   const TypeDomaine &ASemaines, bool APlacesSeuls,
+                                   bool AExclurePriorite, TypeCausesAnnulationCours ACauses);
 
     TXiRelationCoursRessource &FRelations;
     TXiConseilDeClasse &FConseils;

@@ -539,6 +539,9 @@ TEST_F(TCompetencesEleveEssai, ResultatsDesEvaluationsDUneRessource) {
     const uint32_t anneMaths = Resultat(Item(parMaths), Anne, Acquis);
     const uint32_t groupe = Evaluation(Groupe, G, J(2018, 9, 5));
     const uint32_t chloe = Resultat(Item(groupe), Chloe, Acquis);
+    // Through 6A's class-part service, the evaluation is made on G.
+    const uint32_t parEspA = Evaluation(Classe, 0, J(2018, 9, 6), EspA);
+    const uint32_t anneEsp = Resultat(Item(parEspA), Anne, Acquis);
     Evaluation(Classe, B, J(2018, 9, 5)); // no item
     const struct {
         const char *cas;
@@ -547,7 +550,7 @@ TEST_F(TCompetencesEleveEssai, ResultatsDesEvaluationsDUneRessource) {
         TypeEnsembleCardinal attendu;
     } cas[] = {
         {"classe et ses services", A, Classe, {anne, david, anneMaths}},
-        {"groupe", G, Groupe, {chloe}},
+        {"groupe et service de partie", G, Groupe, {chloe, anneEsp}},
         {"évaluation sans item", B, Classe, {}},
         {"partie", A1, TypeGenreRessource::PartieDivision, {}},
     };

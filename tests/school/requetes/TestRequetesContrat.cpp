@@ -4,6 +4,8 @@
 
 #include "school/classes/Classe.h"
 #include "school/classes/Groupe.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/classes/Partition.h"
 #include "school/cours/RelationGroupeComposante.h"
 #include "school/etablissement/Contrat.h"
 #include "school/etablissement/DivisionGEP.h"
@@ -45,6 +47,22 @@ struct TRequetesContratEssai : ::testing::Test {
         r.NumeroDivisionGEP = Base->XiDivisionGEP->Creer(division);
         Base->XiClasse->Modifier(classe, r);
         return classe;
+    }
+    uint32_t Partie(uint32_t AClasse) {
+        TypePartition partition;
+        Base->XiPartition->ValeursParDefautDe(partition);
+        partition.NumeroClasse = AClasse;
+        partition.Nom = u"P%1"_s.arg(++FNumero);
+        TypePartieDeClasse r;
+        Base->XiPartieDeClasse->ValeursParDefautDe(r);
+        r.NumeroClasse = AClasse;
+        r.NumeroPartition = Base->XiPartition->Creer(partition);
+        r.Nom = u"P%1"_s.arg(++FNumero);
+        return Base->XiPartieDeClasse->Creer(r);
+    }
+    void Composante(uint32_t AGroupe, TypeGenreRessource AGenre, uint32_t ANumero) {
+        Base->XiRelationGroupeComposante->Creer(
+            TypeRelationGroupeComposante{0, AGroupe, ANumero, AGenre});
     }
     uint32_t Groupe(uint32_t AContrat, const std::vector<uint32_t> &AClasses) {
         TypeGroupe r;
@@ -111,4 +129,35 @@ TEST_F(TRequetesContratEssai, ContratDuGroupe) {
     EXPECT_FALSE(Q.ContratDuGroupeConforme(999, sortie));
     EXPECT_EQ(sortie, 777u);
     EXPECT_FALSE(Q.ContratDuGroupeEstCode3(999));
+}
+
+// A class-part component stands for its class.
+TEST_F(TRequetesContratEssai, ComposantesDuGroupe) {
+    const uint32_t classeA = Classe(A), classeB = Classe(B);
+    const struct {
+        const char *cas;
+        std::vector<TypeGenreRessourceEtNumero> composantes;
+        bool conforme;
+        uint32_t sortie;
+    } cas[] = {
+        {"partie seule", {{TypeGenreRessource::PartieDivision, Partie(classeA)}}, true, A},
+        {"partie et sa classe",
+         {{TypeGenreRessource::Classe, classeA},
+          {TypeGenreRessource::PartieDivision, Partie(classeA)}},
+         true,
+         A},
+        {"partie d'une classe d'un autre contrat",
+         {{TypeGenreRessource::Classe, classeA},
+          {TypeGenreRessource::PartieDivision, Partie(classeB)}},
+         false,
+         D},
+    };
+    for (const auto &c : cas) {
+        const uint32_t groupe = Groupe(A, {});
+        for (const TypeGenreRessourceEtNumero &composante : c.composantes)
+            Composante(groupe, composante.Genre, composante.Numero);
+        uint32_t sortie = 777;
+        EXPECT_EQ(Q.ContratDuGroupeConforme(groupe, sortie), c.conforme) << c.cas;
+        EXPECT_EQ(sortie, c.sortie) << c.cas;
+    }
 }

@@ -96,7 +96,12 @@ TEST_F(TCoursGenantsEssai, CoursGenant) {
 // for; it never takes places.
 TEST_F(TCoursGenantsEssai, PrioriteEtConseil) {
     const uint32_t mercredi = Cours(27), jeudi = Cours(37);
+    const TDateTime mercrediDate = J(2021, 10, 6);
+    int32_t places = -1, deja = -1;
     EXPECT_EQ(Q.PrioriteCoursGenant(mercredi, Session), pcgObligatoire);
+    Q.PlacesGeneesDeCours(Session, mercredi, mercrediDate, {}, places, deja);
+    EXPECT_EQ(places, 2);
+    EXPECT_EQ(deja, 0);
     Marquer(mercredi, pcgNonObligatoire);
     EXPECT_EQ(Q.PrioriteCoursGenant(mercredi, Session), pcgNonObligatoire);
 
@@ -107,8 +112,7 @@ TEST_F(TCoursGenantsEssai, PrioriteEtConseil) {
               TypeEnsembleCardinal({jeudi}));
     EXPECT_TRUE(Q.CoursGenantsDuConseil(Conseil + 100, 0, false, false, {}).IsEmpty());
 
-    int32_t places = -1, deja = -1;
-    Q.PlacesGeneesDeCours(Session, mercredi, J(2021, 10, 6), {}, places, deja);
+    Q.PlacesGeneesDeCours(Session, mercredi, mercrediDate, {}, places, deja);
     EXPECT_EQ(places, 0);
     EXPECT_EQ(deja, 0);
     Q.PlacesGeneesDeCours(Session, jeudi, J(2021, 10, 7), {}, places, deja);
@@ -156,14 +160,22 @@ TEST_F(TCoursGenantsEssai, PlacesGenees) {
         EXPECT_EQ(deja, c.Deja) << c.Cas;
     }
 
-    TypeEnsembleCardinal indisponibles{12, 13};
-    int32_t places = -1, deja = -1;
-    Q.PlacesGeneesDeCours(Session, jeudi, J(2021, 10, 7), indisponibles, places, deja);
-    EXPECT_EQ(places, 2);
-    EXPECT_EQ(deja, 2);
-    Q.PlacesGeneesDeCours(0, jeudi, J(2021, 10, 7), indisponibles, places, deja);
-    EXPECT_EQ(places, 0);
-    EXPECT_EQ(deja, 0);
+    const TypeEnsembleCardinal indisponibles{12, 13};
+    const struct {
+        const char *Cas;
+        uint32_t Session;
+        int32_t Places, Deja;
+    } parCours[] = {
+        {"course's places", Session, 2, 2},
+        {"session 0", 0, 0, 0},
+        {"unknown session", Session + 100, 0, 0},
+    };
+    for (const auto &c : parCours) {
+        int32_t places = -1, deja = -1;
+        Q.PlacesGeneesDeCours(c.Session, jeudi, J(2021, 10, 7), indisponibles, places, deja);
+        EXPECT_EQ(places, c.Places) << c.Cas;
+        EXPECT_EQ(deja, c.Deja) << c.Cas;
+    }
 }
 
 // Cancelled by the session itself, a course stays among the hindered ones; cancelled for
