@@ -33,6 +33,8 @@
 #include "school/types/GenreClasseHistorique.h"
 #include "school/types/GenreEleveHistorique.h"
 #include "school/types/GenreProfesseurHistorique.h"
+#include "school/types/ClasseurEdition.h"
+#include "school/cahierdetextes/GenreElementCDT.h"
 
 namespace {
 
