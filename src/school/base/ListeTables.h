@@ -129,7 +129,7 @@
     ATTENTE(118, XiNomenclatureMetaMatiereItalie, XiGenreEtablissement, XiMetaMatiere) \
     REEL(119, XiPoleDisciplinaire, "school/personnels/PoleDisciplinaire.h") \
     REEL(120, XiPonderation, "school/cours/Ponderation.h") \
-    ATTENTE(121, XiPreselectionSemaine) \
+    REEL(121, XiPreselectionSemaine, "school/horaires/PreselectionSemaine.h") \
     REEL(122, XiProfesseurHistorique, "school/familles/ProfesseurHistorique.h", XiCivilite) \
     REEL(123, XiProfession, "school/familles/Profession.h") \
     REEL(124, XiProjetIndividuel, "school/suivi/ProjetIndividuel.h") \
@@ -138,12 +138,12 @@
     ATTENTE(127, XiPublicationSurInternet) \
     REEL(128, XiQCMEditeur, "school/viescolaire/QCM.h") \
     REEL(129, XiQuestionnaireStage, "school/stages/QuestionnaireStage.h") \
-    ATTENTE(130, XiQuestionStage) \
+    REEL(130, XiQuestionStage, "school/stages/QuestionStage.h") \
     REEL(131, XiRaisonNonCotisationMutuelle, "school/eleves/RaisonNonCotisationMutuelle.h") \
     REEL(132, XiRapportDImport, "school/echanges/RapportDImport.h", XiFichierExterne) \
     REEL(133, XiRecreation, "school/horaires/Recreation.h") \
     REEL(134, XiRegimeEleve, "school/eleves/RegimeEleve.h") \
-    ATTENTE(135, XiRegroupementPeriode) \
+    REEL(135, XiRegroupementPeriode, "school/horaires/RegroupementPeriode.h") \
     REEL(136, XiRelationAlternancePeriodeCalendrierCalendrier, "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h", XiAlternance, XiCalendrier, XiPeriodeCalendrier) \
     ATTENTE(137, XiRelationClassePrevMEF, XiClassePrev, XiMEF) \
     REEL(138, XiRelationDossierInfoMedical, "school/eleves/RelationDossierInfoMedical.h", XiDossierMedical, XiInfoMedicale) \
@@ -154,8 +154,8 @@
     REEL(143, XiRelationNiveauPeriodeNotation, "school/familles/RelationNiveauPeriodeNotation.h", XiNiveau, XiPeriodeNotation) \
     ATTENTE(144, XiRelationOrientationNiveau, XiNature, XiNiveau, XiOrientation) \
     REEL(145, XiRelationPalierPilierDeCompetence, "school/notation/RelationPalierPilierDeCompetence.h", XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
-    ATTENTE(146, XiRelationQuestionQuestionnaireStage, XiQuestionnaireStage, XiQuestionStage) \
-    ATTENTE(147, XiRelationRegroupementPeriodePeriodeCalendrier, XiPeriodeCalendrier, XiRegroupementPeriode) \
+    REEL(146, XiRelationQuestionQuestionnaireStage, "school/stages/RelationQuestionQuestionnaireStage.h", XiQuestionnaireStage, XiQuestionStage) \
+    REEL(147, XiRelationRegroupementPeriodePeriodeCalendrier, "school/horaires/RelationRegroupementPeriodePeriodeCalendrier.h", XiPeriodeCalendrier, XiRegroupementPeriode) \
     ATTENTE(148, XiRessourceNumeriqueKiosque) \
     REEL(149, XiSecteurDActivite, "school/suivi/SecteurDActivite.h") \
     REEL(150, XiSequence, "school/horaires/Sequence.h") \
@@ -169,7 +169,7 @@
     REEL(158, XiRelationSimulationClassePrev, "school/previsionnel/RelationSimulationClassePrev.h", XiClassePrev, XiSimulationRepartitionEleve) \
     REEL(159, XiSite, "school/classes/Site.h") \
     REEL(160, XiSituation, "school/familles/Situation.h") \
-    ATTENTE(161, XiRelationProfessionSituation, XiProfession, XiSituation) \
+    REEL(161, XiRelationProfessionSituation, "school/stages/RelationProfessionSituation.h", XiProfession, XiSituation) \
     ATTENTE(162, XiSourceIdentifiant) \
     REEL(163, XiSourceImportAuto, "school/echanges/SourceImportAuto.h") \
     REEL(164, XiSousCategorieObjetDossier, "school/viescolaire/SousCategorieObjetDossier.h") \
@@ -221,7 +221,7 @@
     ATTENTE(210, XiRelationEntrepriseMetier, XiEntreprise, XiMetier) \
     REEL(211, XiRelationInspecteurDiscipline, "school/personnels/RelationInspecteurDiscipline.h", XiDiscipline, XiInspecteurPedagogique) \
     ATTENTE(212, XiRelationLieuxDeStageSiegeSocial, XiEntreprise) \
-    ATTENTE(213, XiResponsableGEP, XiCivilite, XiPays, XiProfession, XiSituation, XiVille) \
+    REEL(213, XiResponsableGEP, "school/familles/ResponsableGEP.h", XiCivilite, XiPays, XiProfession, XiSituation, XiVille) \
     REEL(214, XiSalle, "school/classes/Salle.h", XiCoordonnees, XiSite) \
     REEL(215, XiProfesseur, "school/professeurs/Professeur.h", ParametresRessources, XiAuthentifiant, XiAutorisationProfesseur, XiCivilite, XiContraintesProfesseur, XiCoordonnees, XiDiscipline, XiFichierExterne, XiFonctionProf, XiGrade, XiInspecteurPedagogique, XiMatiere, XiModaliteAffectation, XiModaliteService, XiNatureSupport, XiO365, XiSalle, XiStatut, XiVille) \
     REEL(216, XiBasesProfesseurs, "school/echanges/BasesProfesseurs.h", XiProfesseur) \
@@ -243,8 +243,8 @@
     REEL(232, XiInternetRelationActualiteDocJointEtablissement, "school/communication/InternetRelationActualiteDocJointEtablissement.h", XiDocJointEtablissement, XiInternetActualiteContenu) \
     ATTENTE(233, XiModeleTravailAFaire, XiProfesseur) \
     REEL(234, XiOffreDeStage, "school/stages/OffreDeStage.h", XiEntreprise, XiMaitreDeStage, XiProfesseur, XiSujetDeStage, XiTypeDeStage) \
-    ATTENTE(235, XiPanierRessourceKiosque, XiProfesseur) \
-    ATTENTE(236, XiPostit, XiPersonnel, XiProfesseur) \
+    REEL(235, XiPanierRessourceKiosque, "school/enseignements/PanierRessourceKiosque.h", XiProfesseur) \
+    REEL(236, XiPostit, "school/communication/Postit.h", XiPersonnel, XiProfesseur) \
     ATTENTE(237, XiProfesseurPrevisionnel, XiAlignementMatierePrevisionnel, XiDiscipline, XiProfesseur) \
     ATTENTE(238, XiRelationProfesseurPrevisionnel, XiProfesseurPrevisionnel) \
     ATTENTE(239, XiProgression, XiMatiere, XiNiveau) \
@@ -312,7 +312,7 @@
     REEL(301, XiCorrespondance, "school/echanges/Correspondance.h", XiClasse, XiGroupe, XiMatiere, XiPersonnel, XiProfesseur, XiSalle) \
     ATTENTE(302, XiDepotDocumentCasier, XiClasse, XiDocumentCasier, XiGroupe, XiMaitreDeStage, XiNiveau, XiPersonnel, XiProfesseur) \
     REEL(303, XiInternetRelationActualitePublicEntite, "school/communication/InternetRelationActualitePublicEntite.h", XiClasse, XiGroupe, XiInternetActualite) \
-    ATTENTE(304, XiParcoursEducatif, XiClasse, XiEleve, XiGroupe, XiPersonnel, XiProfesseur) \
+    REEL(304, XiParcoursEducatif, "school/professeurs/ParcoursEducatif.h", XiClasse, XiEleve, XiGroupe, XiPersonnel, XiProfesseur) \
     ATTENTE(305, XiPassageInfirmerie, XiEleve, XiIssueInterventionInfirmerie, XiTypeInterventionInfirmerie) \
     REEL(306, XiPrefsOptim, "school/cours/PrefsOptim.h", XiClasse, XiProfesseur) \
     REEL(307, XiPresenceEleveRepas, "school/viescolaire/PresenceEleveRepas.h", XiEleve) \
@@ -321,7 +321,7 @@
     ATTENTE(310, XiRelationActeMedicalPassageInfirmerie, XiActeMedical, XiPassageInfirmerie) \
     REEL(311, XiRelationAssouplissementMatiereRessource, "school/cours/RelationAssouplissementMatiereRessource.h", XiClasse, XiMatiere) \
     REEL(312, XiRelationBourseEleve, "school/familles/RelationBourseEleve.h", XiBourse, XiEleve) \
-    ATTENTE(313, XiRelationBourseEleveGEP, XiBourse, XiEleveGEP) \
+    REEL(313, XiRelationBourseEleveGEP, "school/familles/RelationBourseEleveGEP.h", XiBourse, XiEleveGEP) \
     REEL(314, XiRelationClasseMatiere, "school/cours/RelationClasseMatiere.h", XiClasse, XiMatiere) \
     REEL(315, XiRelationClasseMEF, "school/enseignements/RelationClasseMEF.h", XiClasse, XiMEF) \
     REEL(316, XiRelationClassePilierDeCompetence, "school/notation/RelationClassePilierDeCompetence.h", XiClasse, XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
@@ -330,7 +330,7 @@
     REEL(319, XiRelationDivisionMEFGEP, "school/enseignements/RelationDivisionMEFGEP.h", XiDivisionGEP, XiMEFGEP) \
     REEL(320, XiRelationEleveClassePrev, "school/previsionnel/RelationEleveClassePrev.h", XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
     REEL(321, XiRelationEleveClasseRattachement, "school/familles/RelationEleveClasseRattachement.h", XiClasse, XiEleve) \
-    ATTENTE(322, XiRelationEleveGEPResponsableGEP, XiEleveGEP, XiLienParente, XiResponsableGEP) \
+    REEL(322, XiRelationEleveGEPResponsableGEP, "school/familles/RelationEleveGEPResponsableGEP.h", XiEleveGEP, XiLienParente, XiResponsableGEP) \
     REEL(323, XiRelationEleveGroupeCompatibilite, "school/previsionnel/RelationEleveGroupeCompatibilite.h", XiEleve, XiGroupeCompatibiliteEleve) \
     REEL(324, XiRelationEleveJeuCoefficient, "school/familles/RelationEleveJeuCoefficient.h", XiEleve, XiJeuCoefficient, XiPeriodeNotation) \
     ATTENTE(325, XiRelationEtablissementLV1, XiEtablissement, XiLV1) \
@@ -342,12 +342,12 @@
     ATTENTE(331, XiRelationIManuelRessource, XiClasse, XiGroupe, XiIManuel) \
     REEL(332, XiRelationIncompatibiliteEleveClassePrev, "school/previsionnel/RelationIncompatibiliteEleveClassePrev.h", XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
     REEL(333, XiRelationMatiereEleve, "school/cours/RelationMatiereEleve.h", XiEleve, XiMatiere) \
-    ATTENTE(334, XiRelationMatiereEleveGEP, XiEleveGEP, XiMatiereGEP) \
+    REEL(334, XiRelationMatiereEleveGEP, "school/enseignements/RelationMatiereEleveGEP.h", XiEleveGEP, XiMatiereGEP) \
     REEL(335, XiRelationMatiereMatiereGEP, "school/enseignements/RelationMatiereMatiereGEP.h", XiMatiere, XiMatiereGEP) \
     REEL(336, XiRelationMatiereMEFGEP, "school/enseignements/RelationMatiereMEFGEP.h", XiMatiereGEP, XiMEFGEP) \
     ATTENTE(337, XiRelationOptionEtablissement, XiEtablissement, XiRelationSpecialiteOption) \
     ATTENTE(338, XiRelationOrientationEtablissement, XiEtablissement, XiOrientation) \
-    ATTENTE(339, XiRelationParcoursPeriodeNotation, XiParcoursEducatif, XiPeriodeNotation) \
+    REEL(339, XiRelationParcoursPeriodeNotation, "school/notation/RelationParcoursPeriodeNotation.h", XiParcoursEducatif, XiPeriodeNotation) \
     REEL(340, XiRelationPartiesDeClasse, "school/classes/RelationPartiesDeClasse.h", XiPartieDeClasse) \
     REEL(341, XiCours, "school/cours/Cours.h", XiAlternance, XiCalendrier, XiLibelleCours, XiMatiere, XiModalite, XiPonderation, XiSite) \
     REEL(342, XiRelationCours, "school/cours/RelationCours.h", XiCours) \
@@ -474,7 +474,7 @@
     REEL(463, XiRelationStageMaitreDeStage, "school/stages/RelationStageMaitreDeStage.h", XiMaitreDeStage, XiStage) \
     REEL(464, XiRelationStagePeriodeNotation, "school/stages/RelationStagePeriodeNotation.h", XiPeriodeNotation, XiStage) \
     REEL(465, XiRelationStageProfesseur, "school/stages/RelationStageProfesseur.h", XiProfesseur, XiProfesseurHistorique, XiStage) \
-    ATTENTE(466, XiReponseQuestionnaireStage, XiRelationQuestionQuestionnaireStage, XiStage) \
+    REEL(466, XiReponseQuestionnaireStage, "school/stages/ReponseQuestionnaireStage.h", XiRelationQuestionQuestionnaireStage, XiStage) \
     ATTENTE(467, XiStatsUtilisateurInternet, XiEleve, XiInspecteurPedagogique, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     REEL(468, XiSuiviAbsenceRetard, "school/viescolaire/SuiviAbsenceRetard.h", XiAbsenceEleve, XiAbsenceInternat, XiAbsenceRepas, XiLettreType, XiMedia, XiPersonnel, XiRetard, XiSMSType) \
     REEL(469, XiSuiviRoviroz, "school/communication/SuiviRoviroz.h", XiLettreEnvoyee) \
