@@ -37,7 +37,7 @@
     REEL(23, RequetesEtablissementBase, "school/requetes/RequetesEtablissementBase.h", XiEtablissement, XiEtablissementBase, XiCoordonnees, RequetesCoordonnees, RequetesEtablissement) \
     REEL(24, RequetesIndisponibiliteParticipantConseil, "school/requetes/RequetesIndisponibiliteParticipantConseil.h", XiIndisponibiliteParticipantConseil) \
     REEL(25, RequetesInspecteur, "school/requetes/RequetesInspecteur.h", XiDiscipline, XiInspecteurPedagogique, XiRelationProfesseurDiscipline, XiRelationInspecteurDiscipline, XiProfesseur) \
-    ATTENTE(26, RequetesInternetRepas, XiInternetRepas, XiJourDeCycle, RequetesDatesCycles) \
+    REEL(26, RequetesInternetRepas, "school/restauration/RequetesInternetRepas.h", XiInternetRepas, XiJourDeCycle, RequetesDatesCycles) \
     REEL(27, RequetesMatiere, "school/viescolaire/RequetesMatiere.h", XiMatiere, XiSousMatiere, XiService, XiCours, XiRelationMatiereEleve, XiHistorique, XiEvaluation, XiEvaluationHistorique, XiClasse, XiRelationClasseMEF, XiRelationMatiereMEF, XiRelationMatiereMatiereGEP, XiRelationDivisionMEFGEP, XiRelationMatiereMEFGEP, XiQCM) \
     ATTENTE(28, RequetesMessagerie, XiMessage, XiPossessionMessage, XiDiscussionMessage, XiRelationEtiquettePossessionMessage, XiEtiquetteMessage, XiPersonnel, XiProfesseur, XiEleve, XiResponsable, XiAlerte) \
     ATTENTE(29, RequetesMetaMatiere, XiMatiere, RequetesMatiere) \

@@ -23,14 +23,14 @@
     REEL(12, XiAutorisationProfesseur, "school/personnels/AutorisationProfesseur.h") \
     REEL(13, XiAutorisationSortie, "school/eleves/AutorisationSortie.h") \
     REEL(14, XiAvisChefDEtablissement, "school/suivi/AvisChefDEtablissement.h") \
-    ATTENTE(15, XiAvisOrientation) \
+    REEL(15, XiAvisOrientation, "school/enseignements/AvisOrientation.h") \
     REEL(16, XiBourse, "school/familles/Bourse.h") \
     REEL(17, XiCalendrier, "school/classes/Calendrier.h") \
     REEL(18, XiCategorieCahierDeTexte, "school/cahierdetextes/CategorieCahierDeTexte.h") \
     REEL(19, XiCDI, "school/etablissement/CDI.h") \
     REEL(20, XiCivilite, "school/eleves/Civilite.h") \
-    ATTENTE(21, XiCollecteurTaxeApprentissage) \
-    ATTENTE(22, XiCommentaireOrientation) \
+    REEL(21, XiCollecteurTaxeApprentissage, "school/etablissement/CollecteurTaxeApprentissage.h") \
+    REEL(22, XiCommentaireOrientation, "school/eleves/CommentaireOrientation.h") \
     REEL(23, XiCompagnieAssurance, "school/eleves/CompagnieAssurance.h") \
     REEL(24, XiContenuDeCours, "school/cahierdetextes/ContenuDeCours.h", XiCategorieCahierDeTexte) \
     REEL(25, XiContraintesClasse, "school/classes/ContraintesClasse.h", ParametresGrille) \
@@ -69,10 +69,10 @@
     REEL(58, XiIndemnite, "school/personnels/Indemnite.h") \
     REEL(59, XiInfoMedicale, "school/eleves/InfoMedicale.h") \
     REEL(60, XiInformationBase, "school/base/InformationBase.h") \
-    ATTENTE(61, XiInternetAliment) \
+    REEL(61, XiInternetAliment, "school/restauration/InternetAliment.h") \
     REEL(62, XiInternetCategorie, "school/communication/InternetCategorie.h") \
-    ATTENTE(63, XiInternetRepas) \
-    ATTENTE(64, XiInternetRelationRepasAliment, XiInternetAliment, XiInternetRepas) \
+    REEL(63, XiInternetRepas, "school/restauration/InternetRepas.h") \
+    REEL(64, XiInternetRelationRepasAliment, "school/restauration/InternetRelationRepasAliment.h", XiInternetAliment, XiInternetRepas) \
     ATTENTE(65, XiIssueInterventionInfirmerie) \
     REEL(66, XiJourDeCycle, "school/cours/JourDeCycle.h") \
     REEL(67, XiDateDeJourCycle, "school/calendrier/DateDeJourCycle.h", XiJourDeCycle) \
@@ -80,7 +80,7 @@
     ATTENTE(69, XiJournalisationEchecCAS) \
     REEL(70, XiLibelleCours, "school/cours/LibelleCours.h") \
     REEL(71, XiLienParente, "school/familles/LienParente.h") \
-    ATTENTE(72, XiLienUtile) \
+    REEL(72, XiLienUtile, "school/cours/LienUtile.h") \
     REEL(73, XiLieuDossier, "school/viescolaire/LieuDossier.h") \
     ATTENTE(74, XiLV1) \
     REEL(75, XiMailType, "school/communication/MailType.h") \
@@ -96,7 +96,7 @@
     REEL(85, XiModaliteService, "school/personnels/ModaliteService.h") \
     ATTENTE(86, XiModeleAlerte) \
     ATTENTE(87, XiAlerte, XiModeleAlerte) \
-    ATTENTE(88, XiModeleOrientation) \
+    REEL(88, XiModeleOrientation, "school/eleves/ModeleOrientation.h") \
     REEL(89, XiMotifAbsenceRessource, "school/cours/MotifAbsenceRessource.h", XiEtiquetteCours) \
     REEL(90, XiMotifDeSortie, "school/eleves/MotifDeSortie.h") \
     REEL(91, XiMutuelle, "school/eleves/Mutuelle.h") \
@@ -179,7 +179,7 @@
     REEL(168, XiLienSocle, "school/notation/LienSocle.h", XiCompetence, XiElementPilierDeCompetence, XiPilierDeCompetence, XiSousItem) \
     REEL(169, XiSpecialite, "school/suivi/Specialite.h", XiOrientation, XiSecteurDActivite) \
     ATTENTE(170, XiRelationSpecialiteOption, XiOption, XiSpecialite) \
-    ATTENTE(171, XiStatsPageInternet) \
+    REEL(171, XiStatsPageInternet, "school/communication/StatsPageInternet.h") \
     REEL(172, XiStatut, "school/personnels/Statut.h") \
     REEL(173, XiStatutEleve, "school/eleves/StatutEleve.h") \
     REEL(174, XiSujetDeStage, "school/stages/SujetDeStage.h") \
@@ -204,7 +204,7 @@
     ATTENTE(193, XiStructurePRV, XiDiscipline, XiMatiere, XiNiveau, XiPonderation) \
     ATTENTE(194, XiRelationDisciplineStructurePRV, XiDiscipline, XiStructurePRV) \
     ATTENTE(195, XiRelationStructureMatiereMEF, XiRelationMatiereMEF, XiStructurePRV) \
-    ATTENTE(196, XiTrajetSite, XiSite) \
+    REEL(196, XiTrajetSite, "school/classes/TrajetSite.h", XiSite) \
     REEL(197, XiTravailAFaire, "school/cahierdetextes/TravailAFaire.h") \
     REEL(198, XiTypeDeStage, "school/stages/TypeDeStage.h") \
     REEL(199, XiSessionDeStage, "school/stages/SessionDeStage.h", XiQuestionnaireStage, XiTypeDeStage) \
@@ -233,8 +233,8 @@
     ATTENTE(222, XiElementProgramme, XiChapitreEltPgm, XiPersonnel, XiProfesseur) \
     REEL(223, XiEvaluationHistorique, "school/familles/EvaluationHistorique.h", XiMatiere, XiNiveau, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique) \
     ATTENTE(224, XiExecutantTravaux, XiDemandeTravaux, XiPersonnel, XiPersonnelHistorique) \
-    ATTENTE(225, XiFamilleGenerique, XiProfesseur) \
-    ATTENTE(226, XiAppreciationGenerique, XiFamilleGenerique, XiProfesseur) \
+    REEL(225, XiFamilleGenerique, "school/notation/FamilleGenerique.h", XiProfesseur) \
+    REEL(226, XiAppreciationGenerique, "school/notation/AppreciationGenerique.h", XiFamilleGenerique, XiProfesseur) \
     ATTENTE(227, XiIManuel, XiProfesseur) \
     REEL(228, XiIncident, "school/viescolaire/Incident.h", XiLieuDossier, XiPersonnel, XiProfesseur) \
     REEL(229, XiInternetActualite, "school/communication/InternetActualite.h", XiInternetCategorie, XiPersonnel, XiProfesseur) \
@@ -272,10 +272,10 @@
     REEL(261, XiRelationRessourceGestionnaire, "school/professeurs/RelationRessourceGestionnaire.h", XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
     REEL(262, XiRelationSalles, "school/classes/RelationSalles.h", XiSalle) \
     REEL(263, XiReportPunition, "school/viescolaire/ReportPunition.h", XiLieuDossier, XiPersonnel, XiProfesseur) \
-    ATTENTE(264, XiSignatureEMail, XiFichierExterne) \
+    REEL(264, XiSignatureEMail, "school/communication/SignatureEMail.h", XiFichierExterne) \
     REEL(265, XiSimulation, "school/notation/Simulation.h", XiProfesseur) \
     REEL(266, XiStructureAccueil, "school/viescolaire/StructureAccueil.h", XiCoordonnees) \
-    ATTENTE(267, XiTaxeApprentissage, XiCollecteurTaxeApprentissage, XiEntreprise) \
+    REEL(267, XiTaxeApprentissage, "school/familles/TaxeApprentissage.h", XiCollecteurTaxeApprentissage, XiEntreprise) \
     REEL(268, XiZone, "school/etablissement/Zone.h") \
     REEL(269, XiEtablissement, "school/etablissement/Etablissement.h", XiCoordonnees, XiGenreEtablissement, XiZone) \
     REEL(270, XiEtablissementBase, "school/etablissement/EtablissementBase.h", ParametresAnnee, XiEntete, XiEtablissement) \
@@ -291,7 +291,7 @@
     ATTENTE(280, XiAttributionRessourceKiosque, XiEleve, XiMatiere, XiNiveau, XiProfesseur, XiRessourceNumeriqueKiosque) \
     REEL(281, XiConvocationDirIzirorar, "school/viescolaire/ConvocationDirIzirorar.h", XiEleve, XiObjetDossier, XiPersonnel) \
     REEL(282, XiCoupleCompatibiliteEleve, "school/previsionnel/CoupleCompatibiliteEleve.h", XiEleve) \
-    ATTENTE(283, XiCreditAnnuel, XiEleve, XiMention) \
+    REEL(283, XiCreditAnnuel, "school/notation/CreditAnnuel.h", XiEleve, XiMention) \
     REEL(284, XiDispense, "school/viescolaire/Dispense.h", XiEleve, XiMatiere, XiPersonnel, XiProfesseur) \
     REEL(285, XiDossier, "school/viescolaire/Dossier.h", XiActeurDossier, XiEleve, XiLieuDossier, XiPersonnel, XiProfesseur) \
     REEL(286, XiEchecRepartitionEleve, "school/previsionnel/EchecRepartitionEleve.h", XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
@@ -392,7 +392,7 @@
     ATTENTE(381, XiEltPgmTravailleCDT, XiCahierDeTexte, XiElementProgramme) \
     REEL(382, XiIndisponibiliteConseil, "school/conseils/IndisponibiliteConseil.h", XiConseilDeClasse) \
     REEL(383, XiInfosDemandeRemplacement, "school/viescolaire/InfosDemandeRemplacement.h", XiAnnulationCours, XiLettreEnvoyee, XiProfesseur) \
-    ATTENTE(384, XiMemoCours, XiCours) \
+    REEL(384, XiMemoCours, "school/cours/MemoCours.h", XiCours) \
     ATTENTE(385, XiPrecisionDroit, XiAutorisationPersonnel, XiAutorisationProfesseur, XiCopieGroupeUtilisateur, XiCopieUtilisateur, XiCours, XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
     REEL(386, XiPresenceEleve, "school/enseignements/PresenceEleve.h", XiCours, XiEleve, XiMatiere, XiPersonnel, XiProfesseur, XiSalle) \
     REEL(387, XiRelationCahierDeTexteElement, "school/cahierdetextes/RelationCahierDeTexteElement.h", XiCahierDeTexte, XiContenuDeCours, XiRelationDossierProgressionElement, XiTravailAFaire) \
@@ -430,7 +430,7 @@
     REEL(419, XiRelationEvaluationEleve, "school/familles/RelationEvaluationEleve.h", XiEleve, XiNiveauDAcquisition, XiRelationEvaluationSousItem) \
     ATTENTE(420, XiRelationExecutionQCMRepondant, XiEleve, XiExecutionQCM, XiResponsable) \
     REEL(421, XiRelationPeriodeNotationService, "school/notation/RelationPeriodeNotationService.h", XiPeriodeNotation, XiService) \
-    ATTENTE(422, XiECTSEleve, XiEleve, XiRelationPeriodeNotationService) \
+    REEL(422, XiECTSEleve, "school/notation/ECTSEleve.h", XiEleve, XiRelationPeriodeNotationService) \
     REEL(423, XiRelationEleveService, "school/notation/RelationEleveService.h", XiEleve, XiRelationPeriodeNotationService) \
     ATTENTE(424, XiServiceGEP, XiDisciplineGEP, XiEtablissementBase, XiGroupeGEP, XiMatiereGEP, XiModaliteGEP, XiProfesseurGEP) \
     ATTENTE(425, XiRelationCoursServiceGEP, XiCours, XiServiceGEP) \

@@ -31,6 +31,7 @@ TAV_INFO_TYPE_ENUMERATION(TypeGenreIndividuAuteur, u"GIA_Administratif", u"GIA_I
 // Two bytes.
 using TypeGenresIndividuAuteur =
     TEnsembleDe<TypeGenreIndividuAuteur, GIA_Administratif, GIA_Utilisateur>;
+TAV_INFO_TYPE_ENSEMBLE(TypeGenresIndividuAuteur, TypeGenreIndividuAuteur, 0, 9)
 
 struct TypeIndividuAuteur {
     uint32_t Numero = 0; // the article number in the genre's table
