@@ -30,6 +30,7 @@
 #include "school/stages/GenreNatureStage.h"
 #include "school/synchro/GenreObjetMetier.h"
 #include "school/echanges/CorrespondanceRessourceTav.h"
+#include "school/cahierdetextes/GenreRepondantQuestionnaire.h"
 #include "school/types/GenreClasseHistorique.h"
 #include "school/types/GenreEleveHistorique.h"
 #include "school/types/GenreProfesseurHistorique.h"

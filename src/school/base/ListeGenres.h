@@ -243,8 +243,8 @@
     REEL(TypeGenreProprietaireQuestionnaire, GPQ_Personnel, XiPersonnel) \
     REEL(TypeGenreProprietaireQuestionnaire, GPQ_Editeur, XiQCMEditeur) \
     ENUMERATION(TypeGenreRepondantQuestionnaire, 2, 0) \
-    ATTENTE(TypeGenreRepondantQuestionnaire, GRQ_Eleve, XiEleve) \
-    ATTENTE(TypeGenreRepondantQuestionnaire, GRQ_Responsable, XiResponsable) \
+    REEL(TypeGenreRepondantQuestionnaire, GRQ_Eleve, XiEleve) \
+    REEL(TypeGenreRepondantQuestionnaire, GRQ_Responsable, XiResponsable) \
     ENUMERATION(TypeGenreProprietaireIManuel, 2, 0) \
     ATTENTE(TypeGenreProprietaireIManuel, PIM_Professeur, XiProfesseur) \
     ATTENTE(TypeGenreProprietaireIManuel, PIM_Eleve, XiEleve) \

@@ -114,7 +114,7 @@
     REEL(103, XiClasseHistorique, "school/familles/ClasseHistorique.h", XiNiveau) \
     REEL(104, XiClassePrev, "school/previsionnel/ClassePrev.h", XiNiveau) \
     REEL(105, XiMEF, "school/classes/MEF.h", ParametresPrevisionnel, XiDiplome, XiMEFGEP, XiNiveau) \
-    ATTENTE(106, XiMentionParNiveauItalie, XiGenreEtablissement, XiMention, XiNiveau) \
+    REEL(106, XiMentionParNiveauItalie, "school/notation/MentionParNiveauItalie.h", XiGenreEtablissement, XiMention, XiNiveau) \
     REEL(107, XiPays, "school/lieux/Pays.h") \
     REEL(108, XiPeriodeCalendrier, "school/calendrier/PeriodeCalendrier.h") \
     REEL(109, XiPeriodeNotation, "school/notation/PeriodeNotation.h", ParametresAnnee) \
@@ -123,10 +123,10 @@
     REEL(112, XiMetaMatiere, "school/cours/MetaMatiere.h", XiPilierDeCompetence) \
     REEL(113, XiElementPilierDeCompetence, "school/notation/ElementPilierDeCompetence.h", XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
     REEL(114, XiCompetence, "school/notation/Competence.h", XiElementPilierDeCompetence) \
-    ATTENTE(115, XiEnseignementLivretScolaire, XiFiliere, XiMetaMatiere) \
-    ATTENTE(116, XiItemLivretScolaire, XiEnseignementLivretScolaire) \
-    ATTENTE(117, XiMetaMatiereItalie, XiFiliere, XiMetaMatiere, XiNiveau) \
-    ATTENTE(118, XiNomenclatureMetaMatiereItalie, XiGenreEtablissement, XiMetaMatiere) \
+    REEL(115, XiEnseignementLivretScolaire, "school/enseignements/EnseignementLivretScolaire.h", XiFiliere, XiMetaMatiere) \
+    REEL(116, XiItemLivretScolaire, "school/enseignements/ItemLivretScolaire.h", XiEnseignementLivretScolaire) \
+    REEL(117, XiMetaMatiereItalie, "school/enseignements/MetaMatiereItalie.h", XiFiliere, XiMetaMatiere, XiNiveau) \
+    REEL(118, XiNomenclatureMetaMatiereItalie, "school/enseignements/NomenclatureMetaMatiereItalie.h", XiGenreEtablissement, XiMetaMatiere) \
     REEL(119, XiPoleDisciplinaire, "school/personnels/PoleDisciplinaire.h") \
     REEL(120, XiPonderation, "school/cours/Ponderation.h") \
     REEL(121, XiPreselectionSemaine, "school/horaires/PreselectionSemaine.h") \
@@ -296,13 +296,13 @@
     REEL(285, XiDossier, "school/viescolaire/Dossier.h", XiActeurDossier, XiEleve, XiLieuDossier, XiPersonnel, XiProfesseur) \
     REEL(286, XiEchecRepartitionEleve, "school/previsionnel/EchecRepartitionEleve.h", XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
     REEL(287, XiEquipePedagogiquePersonnalisee, "school/enseignements/EquipePedagogiquePersonnalisee.h", XiClasse, XiPersonnel, XiProfesseur) \
-    ATTENTE(288, XiEvaluationLivretScolaire, XiEleve, XiItemLivretScolaire) \
+    REEL(288, XiEvaluationLivretScolaire, "school/enseignements/EvaluationLivretScolaire.h", XiEleve, XiItemLivretScolaire) \
     REEL(289, XiHistorique, "school/familles/Historique.h", XiClasse, XiClasseHistorique, XiEleve, XiEleveHistorique, XiEtablissement, XiMatiere, XiMetaMatiere, XiNiveau, XiNiveauDAcquisition, XiProfesseur, XiProfesseurHistorique, ParametresSelonPays) \
     REEL(290, XiInfosLivretScolaireEleve, "school/suivi/InfosLivretScolaireEleve.h", XiAvisChefDEtablissement, XiEleve, XiNiveau, XiPersonnel, XiProfesseur) \
     REEL(291, XiJeuCoefficient, "school/familles/JeuCoefficient.h", XiClasse, XiPeriodeNotation) \
     REEL(292, XiCoefficientGeneral, "school/familles/CoefficientGeneral.h", XiClasse, XiJeuCoefficient, XiMatiere, XiPeriodeNotation, XiSimulation) \
     REEL(293, XiMemoEleve, "school/suivi/MemoEleve.h", XiEleve, XiPersonnel, XiProfesseur) \
-    ATTENTE(294, XiNoteExamen, XiEleve, XiMetaMatiere, XiPeriodeNotation) \
+    REEL(294, XiNoteExamen, "school/notation/NoteExamen.h", XiEleve, XiMetaMatiere, XiPeriodeNotation) \
     REEL(295, XiOrientationEleve, "school/suivi/OrientationEleve.h", XiEleve, XiEtablissement, XiOption, XiOrientation, XiSpecialite, XiZone) \
     REEL(296, XiPartition, "school/classes/Partition.h", XiClasse) \
     REEL(297, XiPartieDeClasse, "school/classes/PartieDeClasse.h", XiClasse, XiDivisionGEP, XiEleve, XiMatiere, XiPartition) \
@@ -411,7 +411,7 @@
     REEL(400, XiAppreciation, "school/notation/Appreciation.h", XiClasse, XiEleve, XiPeriodeNotation, XiService) \
     REEL(401, XiAppreciationAnnuelle, "school/notation/AppreciationAnnuelle.h", XiEleve, XiMetaMatiere, XiNiveau, XiService) \
     REEL(402, XiAppreciationBulletinCompetence, "school/notation/AppreciationBulletinCompetence.h", XiClasse, XiElementPilierDeCompetence, XiEleve, XiMatiere, XiPeriodeNotation, XiPilierDeCompetence, XiService) \
-    ATTENTE(403, XiCorrespondanceLivretScolaire, XiEleve, XiMetaMatiere, XiService) \
+    REEL(403, XiCorrespondanceLivretScolaire, "school/enseignements/CorrespondanceLivretScolaire.h", XiEleve, XiMetaMatiere, XiService) \
     ATTENTE(404, XiEltPgmTravailleBulletin, XiElementProgramme, XiPeriodeNotation, XiService) \
     REEL(405, XiEvaluation, "school/notation/Evaluation.h", XiClasse, XiFichierExterne, XiGroupe, XiMatiere, XiNiveauDAcquisition, XiPeriodeNotation, XiPersonnel, XiProfesseur, XiService) \
     REEL(406, XrEverer, "school/notation/Devoir.h", ParametresNotation, XiEvaluation, XiExecutionDevoirKiosque, XiFichierExterne, XiService) \
