@@ -73,8 +73,9 @@ TXiRelationMessageDocJointEtablissement::LibellesDocumentsDeMessage(uint32_t AMe
     return LibellesDocumentsJoints(FDocuments, DocumentsDeMessageParRelations(AMessage));
 }
 
-bool TXiRelationMessageDocJointEtablissement::DocumentAMessageDePeriode(
-    uint32_t ADocument, TDateTime APremier, TDateTime ADernier) const {
+bool TXiRelationMessageDocJointEtablissement::DocumentAMessageDePeriode(uint32_t ADocument,
+                                                                        TDateTime APremier,
+                                                                        TDateTime ADernier) const {
     for (const uint32_t message : MessagesDeDocument(ADocument))
         if (const TypeMessage *m = FMessages.Get(message)) {
             const TDateTime jour = std::trunc(m->DateCreation);

@@ -34,11 +34,13 @@ protected:
     TIndexComparaison<TypeRelationMessageDocJointEtablissement> *FIndexDocument;
 };
 
-class TXiRelationMessageDocJointEtablissement : public TXiRelationMessageDocJointEtablissement_Base {
+class TXiRelationMessageDocJointEtablissement
+    : public TXiRelationMessageDocJointEtablissement_Base {
     TAV_CLASSE_XI(TXiRelationMessageDocJointEtablissement,
                   TXiRelationMessageDocJointEtablissement_Base)
 public:
-    using TXiRelationMessageDocJointEtablissement_Base::TXiRelationMessageDocJointEtablissement_Base;
+    using TXiRelationMessageDocJointEtablissement_Base::
+        TXiRelationMessageDocJointEtablissement_Base;
 
     uint32_t NumeroRelation(uint32_t AMessage, uint32_t ADocument) const;
     TCardinalDynArray RelationsDeDocument(uint32_t ADocument) const;

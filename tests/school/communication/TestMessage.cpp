@@ -11,8 +11,9 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using enum TypeContexteMessage;
-using enum TypeOrigineCreationModeleAlerte;
+// Scoped: the bare names are also a message category's and an assignment modality's.
+using CM = TypeContexteMessage;
+using OCMA = TypeOrigineCreationModeleAlerte;
 
 namespace {
 struct TMessagesEssai : ::testing::Test {
@@ -29,7 +30,7 @@ struct TMessagesEssai : ::testing::Test {
     uint32_t Alerte(uint32_t AModele, bool ACloturee, bool AExercice = false) {
         return Alertes.Creer(TypeAlerte{0, AModele, ACloturee, AExercice});
     }
-    uint32_t Message(TypeGenreMessage AGenre, TypeContexteMessage AContexte = CM_Aucun,
+    uint32_t Message(TypeGenreMessage AGenre, TypeContexteMessage AContexte = CM::CM_Aucun,
                      uint32_t ANumeroContexte = 0, TDateTime ACreation = 45000.25,
                      TypeStatutMessage AStatut = SM_Envoye) {
         TypeMessage m{};
@@ -57,31 +58,31 @@ struct TMessagesEssai : ::testing::Test {
 
 // Readers of a missing model, and the fire model looked up among the live ones.
 TEST_F(TMessagesEssai, ModelesDAlerte) {
-    EXPECT_EQ(Modeles.OrigineCreation(999), OCMA_Pre_Defaut);
+    EXPECT_EQ(Modeles.OrigineCreation(999), OCMA::OCMA_Pre_Defaut);
     EXPECT_EQ(Modeles.Libelle(999), QString());
     EXPECT_EQ(Modeles.NumeroModeleIncendie(), 0u);
 
-    Modele(OCMA_Pre_Confinement, u"Confinement"_s);
-    Modele(OCMA_Pre_Defaut, u"Alerte"_s);
-    const uint32_t perso = Modele(OCMA_Utilisateur, u"Exercice"_s);
+    Modele(OCMA::OCMA_Pre_Confinement, u"Confinement"_s);
+    Modele(OCMA::OCMA_Pre_Defaut, u"Alerte"_s);
+    const uint32_t perso = Modele(OCMA::OCMA_Utilisateur, u"Exercice"_s);
     EXPECT_EQ(Modeles.NumeroModeleIncendie(), 0u);
-    EXPECT_EQ(Modeles.OrigineCreation(perso), OCMA_Utilisateur);
+    EXPECT_EQ(Modeles.OrigineCreation(perso), OCMA::OCMA_Utilisateur);
 
-    const uint32_t incendie = Modele(OCMA_Pre_Incendie, u"Incendie"_s);
+    const uint32_t incendie = Modele(OCMA::OCMA_Pre_Incendie, u"Incendie"_s);
     EXPECT_EQ(Modeles.NumeroModeleIncendie(), incendie);
     EXPECT_EQ(Modeles.ContenuHtml(incendie), u"<p>Incendie</p>"_s);
 
     // A label once; each predefined origin once; any number of users' models.
-    EXPECT_THROW(Modele(OCMA_Utilisateur, u"incendie"_s), EExceptionCreationImpossible);
-    EXPECT_THROW(Modele(OCMA_Pre_Incendie, u"Feu"_s), EExceptionCreationImpossible);
-    EXPECT_NO_THROW(Modele(OCMA_Utilisateur, u"Intrusion"_s));
+    EXPECT_THROW(Modele(OCMA::OCMA_Utilisateur, u"incendie"_s), EExceptionCreationImpossible);
+    EXPECT_THROW(Modele(OCMA::OCMA_Pre_Incendie, u"Feu"_s), EExceptionCreationImpossible);
+    EXPECT_NO_THROW(Modele(OCMA::OCMA_Utilisateur, u"Intrusion"_s));
 }
 
 // The initial models may be modified but not deleted; the set follows rollbacks and goes
 // with Vider, so a reused number is deletable again.
 TEST_F(TMessagesEssai, ModelesInitiaux) {
-    const uint32_t incendie = Modele(OCMA_Pre_Incendie, u"Incendie"_s);
-    const uint32_t perso = Modele(OCMA_Utilisateur, u"Exercice"_s);
+    const uint32_t incendie = Modele(OCMA::OCMA_Pre_Incendie, u"Incendie"_s);
+    const uint32_t perso = Modele(OCMA::OCMA_Utilisateur, u"Exercice"_s);
     Modeles.AjouterArticleInitial(incendie);
     Modeles.AjouterArticleInitial(999);
     EXPECT_EQ(Modeles.ArticlesInitiaux().Count(), 1);
@@ -96,7 +97,7 @@ TEST_F(TMessagesEssai, ModelesInitiaux) {
 
     Modeles.Vider();
     EXPECT_TRUE(Modeles.ArticlesInitiaux().EstVide());
-    const uint32_t reutilise = Modele(OCMA_Utilisateur, u"Intrusion"_s);
+    const uint32_t reutilise = Modele(OCMA::OCMA_Utilisateur, u"Intrusion"_s);
     EXPECT_TRUE(Modeles.EstSupprimable(reutilise));
     EXPECT_TRUE(Modeles.EstSupprimable(incendie));
 }
@@ -106,7 +107,7 @@ TEST_F(TMessagesEssai, Alertes) {
     EXPECT_FALSE(Alertes.EstCloturee(999));
     EXPECT_EQ(Alertes.NumeroModele(999), 0u);
 
-    const uint32_t modele = Modele(OCMA_Pre_Incendie, u"Incendie"_s);
+    const uint32_t modele = Modele(OCMA::OCMA_Pre_Incendie, u"Incendie"_s);
     const uint32_t close = Alerte(modele, true, true);
     EXPECT_FALSE(Alertes.AlerteEnCours());
     EXPECT_TRUE(Alertes.EstCloturee(close));
@@ -131,13 +132,13 @@ TEST_F(TMessagesEssai, GenresDeMessage) {
         uint32_t numero;
         bool contactOuAlerte, vs, etab, messageDAlerte;
     } cas[] = {
-        {GM_Message, CM_Aucun, 0, false, false, false, false},
-        {GM_ContactVS, CM_Aucun, 0, true, true, false, false},
-        {GM_ContactEtab, CM_Aucun, 0, true, false, true, false},
-        {GM_Alerte, CM_Alerte, alerte, true, false, false, true},
-        {GM_Alerte, CM_Aucun, 0, true, false, false, false},
-        {GM_Alerte, CM_Alerte, 0, true, false, false, false},
-        {GM_Message, CM_Alerte, alerte, false, false, false, false},
+        {GM_Message, CM::CM_Aucun, 0, false, false, false, false},
+        {GM_ContactVS, CM::CM_Aucun, 0, true, true, false, false},
+        {GM_ContactEtab, CM::CM_Aucun, 0, true, false, true, false},
+        {GM_Alerte, CM::CM_Alerte, alerte, true, false, false, true},
+        {GM_Alerte, CM::CM_Aucun, 0, true, false, false, false},
+        {GM_Alerte, CM::CM_Alerte, 0, true, false, false, false},
+        {GM_Message, CM::CM_Alerte, alerte, false, false, false, false},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(int(&c - cas));
@@ -152,22 +153,22 @@ TEST_F(TMessagesEssai, GenresDeMessage) {
     EXPECT_EQ(Messages.GenreEmetteur(999), GIA_Administratif);
     EXPECT_EQ(Messages.DateEnvoi(999), 0.0);
     EXPECT_EQ(Messages.Contenu(999), QString());
-    EXPECT_TRUE(Messages.EstBrouillon(Message(GM_Message, CM_Aucun, 0, 45000, SM_Brouillon)));
+    EXPECT_TRUE(Messages.EstBrouillon(Message(GM_Message, CM::CM_Aucun, 0, 45000, SM_Brouillon)));
 }
 
 // The context and the sender are referenced by genre: a missing alert or news item is
 // refused, and an alert cannot go while a message is about it.
 TEST_F(TMessagesEssai, ContexteEtEmetteur) {
     const uint32_t alerte = Alerte(0, false);
-    const uint32_t m1 = Message(GM_Alerte, CM_Alerte, alerte);
-    const uint32_t m2 = Message(GM_Alerte, CM_Alerte, alerte);
+    const uint32_t m1 = Message(GM_Alerte, CM::CM_Alerte, alerte);
+    const uint32_t m2 = Message(GM_Alerte, CM::CM_Alerte, alerte);
     Message(GM_Message);
-    EXPECT_EQ(Messages.MessagesDeContexte(alerte, CM_Alerte), (TCardinalDynArray{m1, m2}));
-    EXPECT_TRUE(Messages.MessagesDeContexte(alerte, CM_Actualite).isEmpty());
+    EXPECT_EQ(Messages.MessagesDeContexte(alerte, CM::CM_Alerte), (TCardinalDynArray{m1, m2}));
+    EXPECT_TRUE(Messages.MessagesDeContexte(alerte, CM::CM_Actualite).isEmpty());
     EXPECT_EQ(Messages.NumeroContexte(m1), alerte);
 
-    EXPECT_THROW(Message(GM_Alerte, CM_Alerte, 999), EExceptionReferencementInvalide);
-    EXPECT_THROW(Message(GM_Message, CM_Actualite, 999), EExceptionReferencementInvalide);
+    EXPECT_THROW(Message(GM_Alerte, CM::CM_Alerte, 999), EExceptionReferencementInvalide);
+    EXPECT_THROW(Message(GM_Message, CM::CM_Actualite, 999), EExceptionReferencementInvalide);
     EXPECT_THROW(Alertes.Supprimer({alerte}), EExceptionReferencementArticleSurSuppression);
 
     const uint32_t eleve = Base->CreerEleve(u"Durand"_s);
@@ -186,8 +187,7 @@ TEST_F(TMessagesEssai, ContexteEtEmetteur) {
 }
 
 TEST_F(TMessagesEssai, DocumentsDeMessage) {
-    const uint32_t plan = Document(u"Plan"_s), menu = Document(u"Menu"_s),
-                   vide = Document(u" "_s);
+    const uint32_t plan = Document(u"Plan"_s), menu = Document(u"Menu"_s), vide = Document(u" "_s);
     const uint32_t m = Message(GM_Message);
     const uint32_t r1 = Joindre(m, menu), r2 = Joindre(m, plan);
     EXPECT_THROW(Joindre(m, plan), EExceptionCreationImpossible);
@@ -208,12 +208,12 @@ TEST_F(TMessagesEssai, DocumentsDeMessage) {
 // The creation day, the time dropped, within both bounds.
 TEST_F(TMessagesEssai, DocumentAMessageDePeriode) {
     const uint32_t doc = Document(u"Plan"_s);
-    Joindre(Message(GM_Message, CM_Aucun, 0, 45010.75), doc);
+    Joindre(Message(GM_Message, CM::CM_Aucun, 0, 45010.75), doc);
     const struct {
         TDateTime premier, dernier;
         bool attendu;
     } cas[] = {
-        {45010, 45010, true}, {45000, 45010, true}, {45010, 45020, true},
+        {45010, 45010, true},  {45000, 45010, true},  {45010, 45020, true},
         {45011, 45020, false}, {45000, 45009, false}, {45010.5, 45020, false},
     };
     for (const auto &c : cas)
