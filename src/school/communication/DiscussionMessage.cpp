@@ -1,5 +1,6 @@
 #include "school/communication/DiscussionMessage.h"
 
+#include "data/tables/index/ParcoursIndex.h"
 #include "data/tables/references/Referencement.h"
 #include "school/tables/TableEcole.h"
 
@@ -11,6 +12,23 @@ using namespace Qt::StringLiterals;
 namespace {
 TypeEnsembleCardinal EnsembleDe(const std::vector<uint32_t> &ANumeros) {
     return TypeEnsembleCardinal(std::span<const uint32_t>(ANumeros.data(), ANumeros.size()));
+}
+
+// Calls AFaire on each link whose AChamp is AMessage, walking AIndex (whose first field is
+// AChamp) in place: the walks read the links without gathering their numbers first.
+template <class F>
+void PourLiens(const TXiDiscussionMessage &ATable,
+               const TIndexComparaison<TypeDiscussionMessage> &AIndex,
+               uint32_t TypeDiscussionMessage::*AChamp, uint32_t AMessage, F AFaire) {
+    TypeDiscussionMessage cle{};
+    cle.*AChamp = AMessage;
+    TParcoursIndex p;
+    p.InitSurCle(AIndex, &cle, 1);
+    while (p.Suivant()) {
+        const TypeDiscussionMessage &lien = *ATable.Get(p.Numero);
+        if (lien.*AChamp != AMessage) break;
+        AFaire(lien);
+    }
 }
 } // namespace
 
@@ -65,20 +83,20 @@ TCardinalDynArray TXiDiscussionMessage::MessagesSources(uint32_t AMessage) const
 template <class F>
 TypeEnsembleCardinal TXiDiscussionMessage::ReponsesSelon(uint32_t AMessage, F AGarder) const {
     std::vector<uint32_t> r;
-    for (const uint32_t n : LiensDepuisMessage(AMessage)) {
-        const TypeDiscussionMessage &lien = *GetArticleExistant(n);
-        if (AGarder(lien.LienMessage)) r.push_back(lien.NumeroMessageReponse);
-    }
+    PourLiens(*this, *FIndexSourceReponse, &TypeDiscussionMessage::NumeroMessageSource, AMessage,
+              [&](const TypeDiscussionMessage &ALien) {
+                  if (AGarder(ALien.LienMessage)) r.push_back(ALien.NumeroMessageReponse);
+              });
     return EnsembleDe(r);
 }
 
 template <class F>
 TypeEnsembleCardinal TXiDiscussionMessage::SourcesSelon(uint32_t AMessage, F AGarder) const {
     std::vector<uint32_t> r;
-    for (const uint32_t n : LiensVersMessage(AMessage)) {
-        const TypeDiscussionMessage &lien = *GetArticleExistant(n);
-        if (AGarder(lien.LienMessage)) r.push_back(lien.NumeroMessageSource);
-    }
+    PourLiens(*this, *FIndexReponse, &TypeDiscussionMessage::NumeroMessageReponse, AMessage,
+              [&](const TypeDiscussionMessage &ALien) {
+                  if (AGarder(ALien.LienMessage)) r.push_back(ALien.NumeroMessageSource);
+              });
     return EnsembleDe(r);
 }
 
@@ -87,8 +105,15 @@ TypeEnsembleCardinal TXiDiscussionMessage::ReponsesDeMessage(uint32_t AMessage) 
 }
 
 uint32_t TXiDiscussionMessage::MessageParent(uint32_t AMessage) const {
-    const TypeEnsembleCardinal parents = SourcesSelon(AMessage, EstLienDeReponse);
-    return parents.Count() == 1 ? parents.GetVal(0) : 0;
+    // The key (source, answer) is unique: each source comes once.
+    uint32_t parent = 0, nombre = 0;
+    PourLiens(*this, *FIndexReponse, &TypeDiscussionMessage::NumeroMessageReponse, AMessage,
+              [&](const TypeDiscussionMessage &ALien) {
+                  if (!EstLienDeReponse(ALien.LienMessage)) return;
+                  parent = ALien.NumeroMessageSource;
+                  ++nombre;
+              });
+    return nombre == 1 ? parent : 0;
 }
 
 uint32_t TXiDiscussionMessage::RacineDeDiscussion(uint32_t AMessage) const {
@@ -114,7 +139,11 @@ TypeEnsembleCardinal TXiDiscussionMessage::MessagesDeDiscussion(uint32_t AMessag
         if (!vus.insert(x).second) continue;
         discussion.push_back(x);
         if (const uint32_t parent = MessageParent(x)) aVisiter.push_back(parent);
-        for (const uint32_t reponse : ReponsesDeMessage(x)) aVisiter.push_back(reponse);
+        PourLiens(*this, *FIndexSourceReponse, &TypeDiscussionMessage::NumeroMessageSource, x,
+                  [&](const TypeDiscussionMessage &ALien) {
+                      if (EstLienDeReponse(ALien.LienMessage))
+                          aVisiter.push_back(ALien.NumeroMessageReponse);
+                  });
     }
     return EnsembleDe(discussion);
 }
@@ -130,8 +159,10 @@ TypeEnsembleCardinal TXiDiscussionMessage::MessagesConnexes(uint32_t AMessage) c
     while (!aExplorer.empty()) {
         const uint32_t x = aExplorer.back();
         aExplorer.pop_back();
-        for (const uint32_t source : MessagesSources(x)) ajouter(source);
-        for (const uint32_t reponse : MessagesReponses(x)) ajouter(reponse);
+        PourLiens(*this, *FIndexReponse, &TypeDiscussionMessage::NumeroMessageReponse, x,
+                  [&](const TypeDiscussionMessage &ALien) { ajouter(ALien.NumeroMessageSource); });
+        PourLiens(*this, *FIndexSourceReponse, &TypeDiscussionMessage::NumeroMessageSource, x,
+                  [&](const TypeDiscussionMessage &ALien) { ajouter(ALien.NumeroMessageReponse); });
     }
     return EnsembleDe(connexes);
 }
