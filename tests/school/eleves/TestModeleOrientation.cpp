@@ -22,30 +22,41 @@ struct TModelesOrientationEssai : ::testing::Test {
 };
 } // namespace
 
+// The default widths, one row per column in the enumeration's order, one value per
+// screen-size class (640x480 ... 1600x1200, Autre1, Autre2, Exp, Imp).
+constexpr int32_t
+    LargeursAttendues[NombreColonnesStatOrientationClasse][NombreGenresTailleColonne] = {
+        {50, 60, 80, 120, 120, 120, 120, 120, 120, 120}, // Niveau
+        {60, 60, 80, 112, 112, 112, 112, 112, 112, 112}, // Classe
+        {80, 80, 80, 82, 82, 82, 82, 82, 82, 82},        // Nature
+        {60, 60, 80, 112, 112, 112, 112, 112, 112, 112}, // Orientation
+        {60, 60, 80, 112, 112, 112, 112, 112, 112, 112}, // Specialite
+        {50, 60, 80, 120, 120, 120, 120, 120, 120, 120}, // Eleve
+        {30, 30, 30, 40, 40, 40, 40, 40, 40, 40},        // Sexe
+        {50, 60, 80, 120, 120, 120, 120, 120, 120, 120}, // EtablissementOrigine
+        {50, 60, 80, 120, 120, 120, 120, 120, 120, 120}, // Zone
+        {50, 60, 80, 120, 120, 120, 120, 120, 120, 120}, // SecteurDActivite
+        {50, 60, 80, 120, 120, 120, 120, 120, 120, 120}, // CSP
+        {80, 80, 80, 100, 100, 100, 100, 100, 100, 100}, // Options
+        {85, 85, 85, 50, 50, 50, 50, 50, 50, 50},        // Cycle
+        {50, 60, 80, 120, 120, 120, 120, 120, 120, 120}, // Etablissement
+        {40, 40, 50, 60, 60, 60, 60, 60, 60, 60},        // Origine
+        {40, 40, 50, 60, 60, 60, 60, 60, 60, 60},        // ReponseCE
+        {50, 60, 80, 120, 120, 120, 120, 120, 120, 120}, // CommentaireCE
+        {40, 40, 50, 60, 60, 60, 60, 60, 60, 60},        // ReponseParent
+};
+
 TEST_F(TModelesOrientationEssai, NouveauModele) {
     const TypeModeleOrientation r = *M.Get(Modele(u"Le mien"_s, OCMO_Utilisateur));
     for (int c = 0; c < NombreColonnesStatOrientationClasse; ++c) {
         EXPECT_EQ(r.TabRangCol[c], uint32_t(c + 1)) << c;
         EXPECT_TRUE(r.TabVisibleCol[c]) << c;
-        for (int t = 0; t < NombreGenresTailleColonne; ++t)
-            EXPECT_EQ(r.TabLargeurCol[c][t], LargeursColonnesOrientationParDefaut[c][t]) << c;
+        for (int t = 0; t < NombreGenresTailleColonne; ++t) {
+            EXPECT_EQ(LargeursColonnesOrientationParDefaut[c][t], LargeursAttendues[c][t])
+                << c << " " << t;
+            EXPECT_EQ(r.TabLargeurCol[c][t], LargeursAttendues[c][t]) << c << " " << t;
+        }
     }
-    const struct {
-        TypeColonneStatOrientationClasse Colonne;
-        TypeGenreTailleColonne Taille;
-        int32_t Largeur;
-    } cas[] = {
-        {ColStatOrientationClasseCycle, TailleCol640X480, 85},
-        {ColStatOrientationClasseCycle, TailleCol1024X768, 85},
-        {ColStatOrientationClasseCycle, TailleCol1152X864, 50},
-        {ColStatOrientationClasseNiveau, TailleCol640X480, 50},
-        {ColStatOrientationClasseNature, TailleColImp, 82},
-        {ColStatOrientationClasseSexe, TailleCol800X600, 30},
-        {ColStatOrientationClasseOptions, TailleCol1600X1200, 100},
-        {ColStatOrientationClasseReponseParent, TailleColExp, 60},
-    };
-    for (const auto &c : cas)
-        EXPECT_EQ(r.TabLargeurCol[c.Colonne][c.Taille], c.Largeur) << c.Colonne << " " << c.Taille;
 }
 
 TEST_F(TModelesOrientationEssai, ModelesPredefinis) {

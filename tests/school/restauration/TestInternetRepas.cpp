@@ -60,7 +60,9 @@ TEST_F(TRepasEssai, AlimentDeMemeNom) {
     Aliment(u"Pâtes"_s);
     EXPECT_THROW(Aliment(u"Pâtes"_s, Accompagnement), EExceptionCreationImpossible);
     TypeInternetAliment r{0, u"Pâtes"_s, Accompagnement};
-    EXPECT_FALSE(A.ResoudreDoublon(&r, nullptr));
+    // The identifier index, the table's only other one, is left to the reader.
+    ASSERT_NE(A.IndexIdent(), nullptr);
+    EXPECT_FALSE(A.ResoudreDoublon(&r, A.IndexIdent()));
     EXPECT_EQ(r.Nom, u"Pâtes"_s);
     ASSERT_TRUE(A.ResoudreDoublon(&r, A.PremiereCleUnique()));
     EXPECT_TRUE(QRegularExpression(u"^Pâtes_\\{[0-9A-F-]{36}\\}$"_s).match(r.Nom).hasMatch())
