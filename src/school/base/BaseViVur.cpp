@@ -1,6 +1,7 @@
 #include "school/base/BaseViVur.h"
 
 #include "school/base/ListeGenres.h"
+#include "school/communication/ContexteMessage.h"
 #include "school/types/Conseil.h"
 #include "school/enseignements/GenreProprietaireIManuel.h"
 #include "school/enseignements/GenreService.h"

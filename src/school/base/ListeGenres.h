@@ -9,8 +9,8 @@
 // clang-format off
 #define TAV_LISTE_GENRES(ENUMERATION, REEL, ATTENTE) \
     ENUMERATION(TypeContexteMessage, 3, 1) \
-    ATTENTE(TypeContexteMessage, CM_Alerte, XiAlerte) \
-    ATTENTE(TypeContexteMessage, CM_Actualite, XiInternetActualite) \
+    REEL(TypeContexteMessage, CM_Alerte, XiAlerte) \
+    REEL(TypeContexteMessage, CM_Actualite, XiInternetActualite) \
     ENUMERATION(TypeDestinataireDocsCasiers, 6, 0) \
     REEL(TypeDestinataireDocsCasiers, DDC_Classe, XiClasse) \
     REEL(TypeDestinataireDocsCasiers, DDC_Groupe, XiGroupe) \

@@ -94,8 +94,8 @@
     REEL(83, XiModaliteGEP, "school/cours/ModaliteGEP.h") \
     REEL(84, XiModalite, "school/cours/Modalite.h", XiModaliteGEP) \
     REEL(85, XiModaliteService, "school/personnels/ModaliteService.h") \
-    ATTENTE(86, XiModeleAlerte) \
-    ATTENTE(87, XiAlerte, XiModeleAlerte) \
+    REEL(86, XiModeleAlerte, "school/communication/ModeleAlerte.h") \
+    REEL(87, XiAlerte, "school/communication/Alerte.h", XiModeleAlerte) \
     ATTENTE(88, XiModeleOrientation) \
     REEL(89, XiMotifAbsenceRessource, "school/cours/MotifAbsenceRessource.h", XiEtiquetteCours) \
     REEL(90, XiMotifDeSortie, "school/eleves/MotifDeSortie.h") \
@@ -378,7 +378,7 @@
     REEL(367, XiLettreType, "school/viescolaire/LettreType.h", XiEntete, XiFichierExterne) \
     REEL(368, XiLettreEnvoyee, "school/viescolaire/LettreEnvoyee.h", XiEntete, XiFichierExterne, XiLettreType) \
     REEL(369, XiListeDiffusion, "school/communication/ListeDiffusion.h", XiEleve, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
-    ATTENTE(370, XiMessage, XiAlerte, XiEleve, XiInternetActualite, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
+    REEL(370, XiMessage, "school/communication/Message.h", XiAlerte, XiEleve, XiInternetActualite, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     ATTENTE(371, XiDiscussionMessage, XiMessage) \
     ATTENTE(372, XiPossessionMessage, XiEleve, XiMaitreDeStage, XiMessage, XiPersonnel, XiProfesseur, XiResponsable) \
     REEL(373, XiRelationClasseResponsable, "school/conseils/RelationClasseResponsable.h", XiClasse, XiResponsable) \
@@ -405,7 +405,7 @@
     ATTENTE(394, XiRelationFamille, XiClasse, XiCours, XiEleve, XiFamille, XiGroupe, XiMateriel, XiMatiere, XiPersonnel, XiProfesseur, XiResponsable, XiSalle, XiSousFamille) \
     REEL(395, XiRelationListeDiffusionEntite, "school/communication/RelationListeDiffusionEntite.h", XiClasse, XiGroupe, XiListeDiffusion) \
     REEL(396, XiRelationListeDiffusionIndividu, "school/communication/RelationListeDiffusionIndividu.h", XiEleve, XiInspecteurPedagogique, XiListeDiffusion, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
-    ATTENTE(397, XiRelationMessageDocJointEtablissement, XiDocJointEtablissement, XiMessage) \
+    REEL(397, XiRelationMessageDocJointEtablissement, "school/communication/RelationMessageDocJointEtablissement.h", XiDocJointEtablissement, XiMessage) \
     ATTENTE(398, XiSaisiePrecision, XiAlternance, XiMatiere, XiPartition, XiPonderation, XiRelationCoursRessource) \
     REEL(399, XiService, "school/enseignements/Service.h", ParametresConfiguration, XiClasse, XiGroupe, XiMatiere, XiProfesseur, XiSousMatiere, XiSurMatiere) \
     REEL(400, XiAppreciation, "school/notation/Appreciation.h", XiClasse, XiEleve, XiPeriodeNotation, XiService) \
