@@ -79,9 +79,9 @@ TXiDepotDocumentCasier::DocumentsActifsDeDestinataire(TypeDestinataireDocsCasier
     return r;
 }
 
-TypeListeCardinal TXiDepotDocumentCasier::DestinatairesDeDocument(TypeDestinataireDocsCasiers AGenre,
-                                                                  uint32_t ADocument,
-                                                                  bool ASansSupprimes) const {
+TypeListeCardinal
+TXiDepotDocumentCasier::DestinatairesDeDocument(TypeDestinataireDocsCasiers AGenre,
+                                                uint32_t ADocument, bool ASansSupprimes) const {
     const TypeDepot cle{0, ADocument, AGenre, 0, SDC_NonLu, 0};
     TypeListeCardinal r;
     for (const uint32_t n : FIndexDocument->NumerosDeCle(&cle, 2))

@@ -1,8 +1,8 @@
 #include "school/communication/DocumentCasier.h"
 
+#include "data/tables/references/Referencement.h"
 #include "school/cours/Matiere.h"
 #include "school/etablissement/FichierExterne.h"
-#include "data/tables/references/Referencement.h"
 #include "school/tables/TableEcole.h"
 
 using namespace Qt::StringLiterals;
@@ -109,8 +109,9 @@ TXiDocumentCasier::ListeDeDepositaire(uint32_t ADepositaire,
     return FIndexDepositaire->NumerosDeCle(&cle);
 }
 
-TCardinalDynArray TXiDocumentCasier::ListeDeModifiant(uint32_t AModifiant,
-                                                      TypeGenreIndividuAuteur AGenreModifiant) const {
+TCardinalDynArray
+TXiDocumentCasier::ListeDeModifiant(uint32_t AModifiant,
+                                    TypeGenreIndividuAuteur AGenreModifiant) const {
     TypeDocumentCasier cle{};
     cle.GenreModifiant = AGenreModifiant;
     cle.NumeroModifiant = AModifiant;

@@ -45,8 +45,7 @@ public:
     // The depositors' and modifiers' tables are reached through the authors' association.
     TXiDocumentCasier_Base(TXiFichierExterne &AFichiers, TXiMatiere &AMatieres,
                            TXiPersonnel &APersonnels, TXiPersonnelHistorique &APersonnelsHisto,
-                           TXiProfesseur &AProfesseurs,
-                           TXiProfesseurHistorique &AProfesseursHisto);
+                           TXiProfesseur &AProfesseurs, TXiProfesseurHistorique &AProfesseursHisto);
     void DeclarerReferencements() override;
 
 protected:

@@ -26,7 +26,8 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeRelationIManuelProprietaire, TAV_CHAMP(Ident),
                              TAV_CHAMP(NumeroProprietaire), TAV_CHAMP(CleActivation),
                              TAV_CHAMP(Statut), TAV_CHAMP_DATE(DateFinValidite))
 
-class TXiRelationIManuelProprietaire_Base : public TXiClientServeur<TypeRelationIManuelProprietaire> {
+class TXiRelationIManuelProprietaire_Base
+    : public TXiClientServeur<TypeRelationIManuelProprietaire> {
     TAV_CLASSE_XI(TXiRelationIManuelProprietaire_Base, TXiClientServeur_)
 public:
     // The owners' tables are reached through the owner genres' association.

@@ -32,8 +32,9 @@ uint32_t TXiRelationIManuelRessource::NumeroRelation(uint32_t AManuel, TypeGenre
     return FIndexManuelRessource->NumeroDeCle(&cle);
 }
 
-TCardinalDynArray TXiRelationIManuelRessource::RelationsDeRessource(uint32_t ARessource,
-                                                                    TypeGenreRessource AGenre) const {
+TCardinalDynArray
+TXiRelationIManuelRessource::RelationsDeRessource(uint32_t ARessource,
+                                                  TypeGenreRessource AGenre) const {
     const TypeRelation cle{0, 0, AGenre, ARessource};
     return FIndexRessource->NumerosDeCle(&cle);
 }

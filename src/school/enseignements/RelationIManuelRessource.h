@@ -43,8 +43,7 @@ class TXiRelationIManuelRessource : public TXiRelationIManuelRessource_Base {
 public:
     using TXiRelationIManuelRessource_Base::TXiRelationIManuelRessource_Base;
 
-    uint32_t NumeroRelation(uint32_t AManuel, TypeGenreRessource AGenre,
-                            uint32_t ARessource) const;
+    uint32_t NumeroRelation(uint32_t AManuel, TypeGenreRessource AGenre, uint32_t ARessource) const;
     TCardinalDynArray RelationsDeRessource(uint32_t ARessource, TypeGenreRessource AGenre) const;
     TCardinalDynArray RelationsDIManuel(uint32_t AManuel) const;
 };

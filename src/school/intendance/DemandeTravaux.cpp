@@ -32,8 +32,8 @@ TXiDemandeTravaux_Base::TXiDemandeTravaux_Base(TXiLieuDossier &ALieux, TXiNature
     FIndexRealisationDemandeur =
         CreerIndex(false, {u"DateRealisation"_s, u"GenreDemandeur"_s, u"NumeroDemandeur"_s});
     FIndexEtatDemande = CreerIndex(false, {u"Etat"_s, u"DateDemande"_s});
-    FIndexEtatDemandeurDemande = CreerIndex(
-        false, {u"Etat"_s, u"GenreDemandeur"_s, u"NumeroDemandeur"_s, u"DateDemande"_s});
+    FIndexEtatDemandeurDemande =
+        CreerIndex(false, {u"Etat"_s, u"GenreDemandeur"_s, u"NumeroDemandeur"_s, u"DateDemande"_s});
     FIndexLieu = CreerIndex(false, {u"Lieu.Genre"_s, u"Lieu.Numero"_s});
     FIndexNature = CreerIndex(false, {u"NumeroNature"_s});
     FIndexDemandeur = CreerIndex(false, {u"GenreDemandeur"_s, u"NumeroDemandeur"_s});

@@ -23,8 +23,8 @@ class TXiSalle;
 struct TypeDemandeTravaux {
     uint32_t Ident;
     TDateTime DateDemande;
-    TypeLieuIntendance Lieu;  // a room (GLI_Salle) or a place of the places list
-    uint32_t NumeroNature;    // 0 allowed
+    TypeLieuIntendance Lieu; // a room (GLI_Salle) or a place of the places list
+    uint32_t NumeroNature;   // 0 allowed
     TypeGenreIndividuAuteur GenreDemandeur;
     uint32_t NumeroDemandeur; // required
     QString Detail;
@@ -48,8 +48,8 @@ public:
     // requesters' through the authors'.
     TXiDemandeTravaux_Base(TXiLieuDossier &ALieux, TXiNatureTravaux &ANatures,
                            TXiPersonnel &APersonnels, TXiPersonnelHistorique &APersonnelsHisto,
-                           TXiProfesseur &AProfesseurs,
-                           TXiProfesseurHistorique &AProfesseursHisto, TXiSalle &ASalles);
+                           TXiProfesseur &AProfesseurs, TXiProfesseurHistorique &AProfesseursHisto,
+                           TXiSalle &ASalles);
     void DeclarerReferencements() override;
 
 protected:
@@ -62,15 +62,15 @@ protected:
     TXiSalle &FSalles;
     // Numbered as the request's keys are known; the fourth's twin, which nothing read, is
     // not kept.
-    TIndexComparaison<TypeDemandeTravaux> *FIndexProgrammationLieu;             // 1
-    TIndexComparaison<TypeDemandeTravaux> *FIndexDemandeLieu;                   // 2
-    TIndexComparaison<TypeDemandeTravaux> *FIndexDemandeDemandeur;              // 3
-    TIndexComparaison<TypeDemandeTravaux> *FIndexRealisationDemandeur;          // 4
-    TIndexComparaison<TypeDemandeTravaux> *FIndexEtatDemande;                   // 5
-    TIndexComparaison<TypeDemandeTravaux> *FIndexEtatDemandeurDemande;          // 6
-    TIndexComparaison<TypeDemandeTravaux> *FIndexLieu;                          // 7
-    TIndexComparaison<TypeDemandeTravaux> *FIndexNature;                        // 8
-    TIndexComparaison<TypeDemandeTravaux> *FIndexDemandeur;                     // 9
+    TIndexComparaison<TypeDemandeTravaux> *FIndexProgrammationLieu;    // 1
+    TIndexComparaison<TypeDemandeTravaux> *FIndexDemandeLieu;          // 2
+    TIndexComparaison<TypeDemandeTravaux> *FIndexDemandeDemandeur;     // 3
+    TIndexComparaison<TypeDemandeTravaux> *FIndexRealisationDemandeur; // 4
+    TIndexComparaison<TypeDemandeTravaux> *FIndexEtatDemande;          // 5
+    TIndexComparaison<TypeDemandeTravaux> *FIndexEtatDemandeurDemande; // 6
+    TIndexComparaison<TypeDemandeTravaux> *FIndexLieu;                 // 7
+    TIndexComparaison<TypeDemandeTravaux> *FIndexNature;               // 8
+    TIndexComparaison<TypeDemandeTravaux> *FIndexDemandeur;            // 9
 };
 
 class TXiDemandeTravaux : public TXiDemandeTravaux_Base {

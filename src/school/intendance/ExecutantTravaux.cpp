@@ -10,10 +10,10 @@ TXiExecutantTravaux_Base::TXiExecutantTravaux_Base(TXiDemandeTravaux &ADemandes,
                                                    TXiPersonnelHistorique &APersonnelsHisto)
     : TXiClientServeur(u"TXiExecutantTravaux"_s), FDemandes(ADemandes), FPersonnels(APersonnels),
       FPersonnelsHisto(APersonnelsHisto) {
-    FIndexDemandeExecutant = CreerIndex(
-        true, {u"NumeroDemandeTravaux"_s, u"GenreExecutant"_s, u"NumeroExecutant"_s});
-    FIndexGenreDemandeExecutant = CreerIndex(
-        false, {u"GenreExecutant"_s, u"NumeroDemandeTravaux"_s, u"NumeroExecutant"_s});
+    FIndexDemandeExecutant =
+        CreerIndex(true, {u"NumeroDemandeTravaux"_s, u"GenreExecutant"_s, u"NumeroExecutant"_s});
+    FIndexGenreDemandeExecutant =
+        CreerIndex(false, {u"GenreExecutant"_s, u"NumeroDemandeTravaux"_s, u"NumeroExecutant"_s});
     FIndexExecutant = CreerIndex(false, {u"GenreExecutant"_s, u"NumeroExecutant"_s});
     Referencements().ProposerIndex(*FIndexDemandeExecutant);
     Referencements().ProposerIndex(*FIndexExecutant);
@@ -55,8 +55,9 @@ TXiExecutantTravaux::DemandesDeExecutant(const TypeIndividuAuteur &AExecutant) c
     return r;
 }
 
-TypeEnsembleCardinal TXiExecutantTravaux::DemandesDeExecutantDansEtats(
-    const TypeIndividuAuteur &AExecutant, const TypeEnsembleEtatsAvancement &AEtats) const {
+TypeEnsembleCardinal
+TXiExecutantTravaux::DemandesDeExecutantDansEtats(const TypeIndividuAuteur &AExecutant,
+                                                  const TypeEnsembleEtatsAvancement &AEtats) const {
     TypeEnsembleCardinal r = DemandesDeExecutant(AExecutant);
     r.Intersect(FDemandes.DemandesDansEtats(AEtats));
     return r;

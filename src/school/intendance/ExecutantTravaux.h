@@ -54,8 +54,9 @@ public:
     // The executor row, 0 when the individual does not execute the request.
     uint32_t EstExecutantDeDemande(uint32_t ADemande, const TypeIndividuAuteur &AExecutant) const;
     TypeEnsembleCardinal DemandesDeExecutant(const TypeIndividuAuteur &AExecutant) const;
-    TypeEnsembleCardinal DemandesDeExecutantDansEtats(const TypeIndividuAuteur &AExecutant,
-                                                      const TypeEnsembleEtatsAvancement &AEtats) const;
+    TypeEnsembleCardinal
+    DemandesDeExecutantDansEtats(const TypeIndividuAuteur &AExecutant,
+                                 const TypeEnsembleEtatsAvancement &AEtats) const;
     // The states, in ordinal order, that AExecutant may give to every request of ADemandes
     // at once: none for anyone but the administration and staff; a staff member only on
     // requests he executes; once a request has an executor it cannot go back to requested

@@ -6,11 +6,10 @@ using namespace Qt::StringLiterals;
 
 TXiNatureTravaux_Base::TXiNatureTravaux_Base() : TXiClientServeur(u"TXiNatureTravaux"_s) {
     FIndexLibelle = CreerIndex(true, {u"Libelle"_s});
-    FIndexOrigine = CreerIndexAvecMode(AdapterModeIndex<TypeNatureTravaux>(
-                                           [this](const TypeNatureTravaux &A) {
-                                               return ModeIndexOrigine(A);
-                                           }),
-                                       {u"OrigineCreation"_s});
+    FIndexOrigine =
+        CreerIndexAvecMode(AdapterModeIndex<TypeNatureTravaux>(
+                               [this](const TypeNatureTravaux &A) { return ModeIndexOrigine(A); }),
+                           {u"OrigineCreation"_s});
 }
 
 TypeModeIndexation TXiNatureTravaux::ModeIndexOrigine(const TypeNatureTravaux &ARecord) const {

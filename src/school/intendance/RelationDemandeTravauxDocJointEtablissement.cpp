@@ -9,7 +9,8 @@ using TypeRelation = TypeRelationDemandeTravauxDocJointEtablissement;
 
 namespace {
 TypeListeCardinal EnListe(const TCardinalDynArray &ANumeros) {
-    return TypeListeCardinal(std::span<const uint32_t>(ANumeros.constData(), size_t(ANumeros.size())));
+    return TypeListeCardinal(
+        std::span<const uint32_t>(ANumeros.constData(), size_t(ANumeros.size())));
 }
 } // namespace
 
@@ -39,8 +40,8 @@ uint32_t TXiRelationDemandeTravauxDocJointEtablissement::NumeroRelation(uint32_t
 
 TypeListeCardinal
 TXiRelationDemandeTravauxDocJointEtablissement::RelationsDeDemande(uint32_t ADemande) const {
-    return EnListe(NumerosDeChamp(*FIndexDemandeDocument, &TypeRelation::NumeroDemandeTravaux,
-                                  ADemande, 1));
+    return EnListe(
+        NumerosDeChamp(*FIndexDemandeDocument, &TypeRelation::NumeroDemandeTravaux, ADemande, 1));
 }
 
 TypeListeCardinal

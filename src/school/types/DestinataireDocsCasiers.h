@@ -19,7 +19,8 @@ TAV_INFO_TYPE_ENUMERATION(TypeDestinataireDocsCasiers, u"DDC_Classe", u"DDC_Grou
 
 // The author genre of a recipient: individual recipients keep theirs, a class, a group or a
 // level stands as a guardian.
-constexpr TypeGenreIndividuAuteur DestinataireVersGenreIndividuAuteur(TypeDestinataireDocsCasiers ADestinataire) {
+constexpr TypeGenreIndividuAuteur
+DestinataireVersGenreIndividuAuteur(TypeDestinataireDocsCasiers ADestinataire) {
     switch (ADestinataire) {
     case DDC_MaitreDeStage: return GIA_MaitreDeStage;
     case DDC_Personnel: return GIA_Personnel;
@@ -29,7 +30,8 @@ constexpr TypeGenreIndividuAuteur DestinataireVersGenreIndividuAuteur(TypeDestin
 }
 // The recipient kind of a stored author genre: every genre without an individual recipient
 // kind, a pupil's or a guardian's included, lands on a class.
-constexpr TypeDestinataireDocsCasiers GenreIndividuAuteurVersDestinataire(TypeGenreIndividuAuteur AGenre) {
+constexpr TypeDestinataireDocsCasiers
+GenreIndividuAuteurVersDestinataire(TypeGenreIndividuAuteur AGenre) {
     switch (AGenre) {
     case GIA_Personnel: return DDC_Personnel;
     case GIA_Professeur: return DDC_Professeur;

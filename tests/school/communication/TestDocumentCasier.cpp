@@ -14,7 +14,8 @@ struct TCasiersEssai : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TXiDocumentCasier &Documents = *Base->XiDocumentCasier;
     TXiDepotDocumentCasier &Depots = *Base->XiDepotDocumentCasier;
-    const uint32_t Prof = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Martin"_s, u"Paul"_s));
+    const uint32_t Prof =
+        Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Martin"_s, u"Paul"_s));
     const uint32_t Classe = Base->CreerClasse(u"6A"_s);
 
     uint32_t Document(TypeGenreDocumentCasier AGenre, TypeGenreIndividuAuteur ADeposant,
@@ -43,11 +44,16 @@ TEST_F(TCasiersEssai, GenresAdmis) {
         TypeGenreIndividuAuteur genre;
         bool depositaire, modifiant;
     } cas[] = {
-        {GIA_Administratif, true, false},       {GIA_Inspecteur, false, false},
-        {GIA_Personnel, true, true},            {GIA_Professeur, true, true},
-        {GIA_ProfesseurHistorique, true, true}, {GIA_PersonnelHistorique, true, true},
-        {GIA_MaitreDeStage, false, false},      {GIA_Responsable, false, false},
-        {GIA_Eleve, false, false},              {GIA_Utilisateur, false, false},
+        {GIA_Administratif, true, false},
+        {GIA_Inspecteur, false, false},
+        {GIA_Personnel, true, true},
+        {GIA_Professeur, true, true},
+        {GIA_ProfesseurHistorique, true, true},
+        {GIA_PersonnelHistorique, true, true},
+        {GIA_MaitreDeStage, false, false},
+        {GIA_Responsable, false, false},
+        {GIA_Eleve, false, false},
+        {GIA_Utilisateur, false, false},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(int(c.genre));
@@ -107,8 +113,8 @@ TEST_F(TCasiersEssai, Conversions) {
     EXPECT_EQ(GenreIndividuAuteurVersDestinataire(GIA_Personnel), DDC_Personnel);
     EXPECT_EQ(GenreIndividuAuteurVersDestinataire(GIA_Professeur), DDC_Professeur);
     EXPECT_EQ(GenreIndividuAuteurVersDestinataire(GIA_MaitreDeStage), DDC_MaitreDeStage);
-    for (const TypeGenreIndividuAuteur g : {GIA_Eleve, GIA_Responsable, GIA_Administratif,
-                                            GIA_ProfesseurHistorique})
+    for (const TypeGenreIndividuAuteur g :
+         {GIA_Eleve, GIA_Responsable, GIA_Administratif, GIA_ProfesseurHistorique})
         EXPECT_EQ(GenreIndividuAuteurVersDestinataire(g), DDC_Classe) << int(g);
 }
 
@@ -150,7 +156,8 @@ TEST_F(TCasiersEssai, Depots) {
     // Active for the class, deleted for the teacher.
     EXPECT_EQ(Depots.DocumentsDeGenreAvecDepotActif(GDC_DocPedagogique, DDC_Classe),
               TCardinalDynArray{doc});
-    EXPECT_TRUE(Depots.DocumentsDeGenreAvecDepotActif(GDC_DocPedagogique, DDC_Professeur).isEmpty());
+    EXPECT_TRUE(
+        Depots.DocumentsDeGenreAvecDepotActif(GDC_DocPedagogique, DDC_Professeur).isEmpty());
     EXPECT_TRUE(Depots.DocumentsDeGenreAvecDepotActif(GDC_DocPartage, DDC_Classe).isEmpty());
 
     EXPECT_TRUE(Depots.ADepotsActifsDeDeposant(GIA_Professeur, Prof));

@@ -59,7 +59,7 @@ TEST_F(TManuelsEssai, ManuelsDeProfesseur) {
 TEST_F(TManuelsEssai, Proprietaires) {
     // A teacher and a pupil of one number, so that the genre alone tells them apart.
     uint32_t prof = Professeur(u"Martin"_s), eleve = Base->CreerEleve(u"Durand"_s);
-    while (eleve < prof) eleve = Base->CreerEleve(u"Durand"_s);
+    while (eleve < prof) eleve = Base->CreerEleve(u"Durand"_s, u"E%1"_s.arg(eleve));
     while (prof < eleve) prof = Professeur(u"P%1"_s.arg(prof));
     ASSERT_EQ(prof, eleve);
     const uint32_t homonyme = prof;

@@ -23,8 +23,8 @@ struct TDemandesTravauxEssai : ::testing::Test, TTravauxEssai {
 // A label once; one nature per predefined origin, users' natures as many as wanted; a
 // predefined nature cannot be changed.
 TEST_F(TDemandesTravauxEssai, Natures) {
-    const uint32_t nettoyage = Nature(LibelleOrigineCreationNatureTravaux(OCNT_Nettoyage),
-                                      OCNT_Nettoyage);
+    const uint32_t nettoyage =
+        Nature(LibelleOrigineCreationNatureTravaux(OCNT_Nettoyage), OCNT_Nettoyage);
     const uint32_t peinture = Nature(u"Peinture"_s);
     EXPECT_NE(Nature(u"Vitrerie"_s), 0u);
     EXPECT_THROW(Nature(u"peinture"_s), EExceptionCreationImpossible);
@@ -104,8 +104,8 @@ TEST_F(TDemandesTravauxEssai, Recherches) {
     EXPECT_TRUE(Demandes.DemandesDansEtats({}).IsEmpty());
     EXPECT_TRUE(Demandes.DemandesDansEtats(EnsembleDEtats(TousLesEtats())).IsEqual({a, b, c, d}));
     EXPECT_TRUE(Demandes.DemandesDansEtats({tea_Demande, tea_Refuse}).IsEqual({b, c, d}));
-    EXPECT_TRUE(Demandes.DemandesDeDemandeurDansEtats({tea_Demande, tea_Accepte}, p)
-                    .IsEqual({a, b, d}));
+    EXPECT_TRUE(
+        Demandes.DemandesDeDemandeurDansEtats({tea_Demande, tea_Accepte}, p).IsEqual({a, b, d}));
     EXPECT_TRUE(Demandes.DemandesDeDemandeurDansEtats({tea_Refuse}, p).IsEmpty());
     EXPECT_TRUE(Demandes.DemandesDeDemandeurDansEtats({tea_Refuse}, s).IsEqual({c}));
 }
@@ -118,7 +118,8 @@ TEST_F(TDemandesTravauxEssai, DocumentsJoints) {
     const uint32_t midi = Demande({GIA_Professeur, prof}, 45010.5);
     const uint32_t veille = Demande({GIA_Professeur, prof}, 45009);
     const auto joindre = [&](uint32_t ADemande, uint32_t ADocument) {
-        return Documents.Creer(TypeRelationDemandeTravauxDocJointEtablissement{0, ADemande, ADocument});
+        return Documents.Creer(
+            TypeRelationDemandeTravauxDocJointEtablissement{0, ADemande, ADocument});
     };
     const uint32_t r1 = joindre(midi, photo), r2 = joindre(midi, plan), r3 = joindre(veille, plan);
     EXPECT_THROW(joindre(midi, plan), EExceptionCreationImpossible);

@@ -14,7 +14,7 @@ TEST(EtatAvancement, ReglesDeChangement) {
         Type3Etats evaluation;
         bool permis;
     } cas[] = {
-        {D, D, TE_Oui, true},     {D, A, TE_Oui, true},     {D, R, TE_Oui, true},
+        {D, D, TE_Oui, true},     {D, A, TE_Oui, true},      {D, R, TE_Oui, true},
         {D, X, TE_Oui, true},     {A, D, TE_Inconnu, false}, {A, A, TE_Oui, false},
         {A, R, TE_Inconnu, true}, {A, X, TE_Inconnu, false}, {R, D, TE_Inconnu, false},
         {R, A, TE_Oui, false},    {R, R, TE_Oui, false},     {R, X, TE_Inconnu, false},

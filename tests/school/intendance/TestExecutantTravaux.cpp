@@ -43,8 +43,8 @@ TEST_F(TExecutantsTravauxEssai, Recherches) {
     EXPECT_EQ(Executants.EstExecutantDeDemande(b, blanc), eb);
     EXPECT_EQ(Executants.EstExecutantDeDemande(b, noir), 0u);
     EXPECT_TRUE(Executants.DemandesDeExecutant(blanc).IsEqual({a, b, c}));
-    EXPECT_TRUE(Executants.DemandesDeExecutantDansEtats(blanc, {tea_Accepte, tea_Realise})
-                    .IsEqual({a, c}));
+    EXPECT_TRUE(
+        Executants.DemandesDeExecutantDansEtats(blanc, {tea_Accepte, tea_Realise}).IsEqual({a, c}));
     EXPECT_TRUE(Executants.DemandesDeExecutantDansEtats(noir, {tea_Demande}).IsEmpty());
 }
 
