@@ -3,6 +3,7 @@
 #include "school/base/ListeGenres.h"
 #include "school/communication/ContexteMessage.h"
 #include "school/types/Conseil.h"
+#include "school/enseignements/GenreProprietaireIManuel.h"
 #include "school/enseignements/GenreService.h"
 #include "school/types/DestinataireDocsCasiers.h"
 #include "school/types/GenreCommunication.h"

@@ -204,7 +204,7 @@
     ENUMERATION(TypeGenreCommunication, 3, 0) \
     ATTENTE(TypeGenreCommunication, GC_Message, XiPossessionMessage) \
     REEL(TypeGenreCommunication, GC_Information, XiInternetActualite) \
-    ATTENTE(TypeGenreCommunication, GC_Casier, XiDocumentCasier) \
+    REEL(TypeGenreCommunication, GC_Casier, XiDocumentCasier) \
     ENUMERATION(TypeGenreIndividuAuteur, 10, 1) \
     REEL(TypeGenreIndividuAuteur, GIA_Inspecteur, XiInspecteurPedagogique) \
     REEL(TypeGenreIndividuAuteur, GIA_Personnel, XiPersonnel) \
@@ -246,8 +246,8 @@
     REEL(TypeGenreRepondantQuestionnaire, GRQ_Eleve, XiEleve) \
     REEL(TypeGenreRepondantQuestionnaire, GRQ_Responsable, XiResponsable) \
     ENUMERATION(TypeGenreProprietaireIManuel, 2, 0) \
-    ATTENTE(TypeGenreProprietaireIManuel, PIM_Professeur, XiProfesseur) \
-    ATTENTE(TypeGenreProprietaireIManuel, PIM_Eleve, XiEleve) \
+    REEL(TypeGenreProprietaireIManuel, PIM_Professeur, XiProfesseur) \
+    REEL(TypeGenreProprietaireIManuel, PIM_Eleve, XiEleve) \
     ENUMERATION(TypeGenreEvenementVS, 11, 0) \
     REEL(TypeGenreEvenementVS, GEVS_DossierVS, XiDossier) \
     REEL(TypeGenreEvenementVS, GEVS_Stage, XiStage) \

@@ -103,7 +103,7 @@
     ATTENTE(92, XiNature) \
     REEL(93, XiNatureFrais, "school/stages/NatureFrais.h") \
     REEL(94, XiNatureSupport, "school/personnels/NatureSupport.h") \
-    ATTENTE(95, XiNatureTravaux) \
+    REEL(95, XiNatureTravaux, "school/intendance/NatureTravaux.h") \
     REEL(96, XiNiveauDAcquisition, "school/notation/NiveauDAcquisition.h") \
     REEL(97, XiO365, "school/tables/O365.h") \
     REEL(98, XiObservation, "school/viescolaire/Observation.h") \
@@ -226,16 +226,16 @@
     REEL(215, XiProfesseur, "school/professeurs/Professeur.h", ParametresRessources, XiAuthentifiant, XiAutorisationProfesseur, XiCivilite, XiContraintesProfesseur, XiCoordonnees, XiDiscipline, XiFichierExterne, XiFonctionProf, XiGrade, XiInspecteurPedagogique, XiMatiere, XiModaliteAffectation, XiModaliteService, XiNatureSupport, XiO365, XiSalle, XiStatut, XiVille) \
     REEL(216, XiBasesProfesseurs, "school/echanges/BasesProfesseurs.h", XiProfesseur) \
     ATTENTE(217, XiChapitreEltPgm, XiMetaMatiere, XiPalier, XiPersonnel, XiProfesseur) \
-    ATTENTE(218, XiDemandeTravaux, XiLieuDossier, XiNatureTravaux, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique, XiSalle) \
+    REEL(218, XiDemandeTravaux, "school/intendance/DemandeTravaux.h", XiLieuDossier, XiNatureTravaux, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique, XiSalle) \
     REEL(219, XiDocJointEtablissement, "school/communication/DocJointEtablissement.h", XiFichierExterne, XiPersonnel, XiProfesseur) \
-    ATTENTE(220, XiDocumentCasier, XiFichierExterne, XiMatiere, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique) \
+    REEL(220, XiDocumentCasier, "school/communication/DocumentCasier.h", XiFichierExterne, XiMatiere, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique) \
     REEL(221, XiDocumentJoint, "school/cahierdetextes/DocumentJoint.h", XiFichierExterne, XiProfesseur) \
     ATTENTE(222, XiElementProgramme, XiChapitreEltPgm, XiPersonnel, XiProfesseur) \
     REEL(223, XiEvaluationHistorique, "school/familles/EvaluationHistorique.h", XiMatiere, XiNiveau, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique) \
-    ATTENTE(224, XiExecutantTravaux, XiDemandeTravaux, XiPersonnel, XiPersonnelHistorique) \
+    REEL(224, XiExecutantTravaux, "school/intendance/ExecutantTravaux.h", XiDemandeTravaux, XiPersonnel, XiPersonnelHistorique) \
     REEL(225, XiFamilleGenerique, "school/notation/FamilleGenerique.h", XiProfesseur) \
     REEL(226, XiAppreciationGenerique, "school/notation/AppreciationGenerique.h", XiFamilleGenerique, XiProfesseur) \
-    ATTENTE(227, XiIManuel, XiProfesseur) \
+    REEL(227, XiIManuel, "school/enseignements/IManuel.h", XiProfesseur) \
     REEL(228, XiIncident, "school/viescolaire/Incident.h", XiLieuDossier, XiPersonnel, XiProfesseur) \
     REEL(229, XiInternetActualite, "school/communication/InternetActualite.h", XiInternetCategorie, XiPersonnel, XiProfesseur) \
     REEL(230, XiInternetActualiteContenu, "school/communication/InternetActualiteContenu.h", XiInternetActualite) \
@@ -253,7 +253,7 @@
     REEL(242, XiQCM, "school/viescolaire/QCM.h", XiFichierExterne, XiMatiere, XiNiveau, XiPersonnel, XiProfesseur, XiQCMEditeur) \
     REEL(243, XiRelationClassePrevPP, "school/professeurs/RelationClassePrevPP.h", XiClassePrev, XiProfesseur) \
     REEL(244, XiRelationCoordinateurPoleDisciplinaire, "school/professeurs/RelationCoordinateurPoleDisciplinaire.h", XiPoleDisciplinaire, XiProfesseur) \
-    ATTENTE(245, XiRelationDemandeTravauxDocJointEtablissement, XiDemandeTravaux, XiDocJointEtablissement) \
+    REEL(245, XiRelationDemandeTravauxDocJointEtablissement, "school/intendance/RelationDemandeTravauxDocJointEtablissement.h", XiDemandeTravaux, XiDocJointEtablissement) \
     REEL(246, XiRelationDocumentJointTAF, "school/cahierdetextes/RelationDocumentJointTAF.h", XiContenuDeCours, XiDocumentJoint, XiTravailAFaire) \
     REEL(247, XiRelationIncidentActionEnvisagee, "school/viescolaire/RelationIncidentActionEnvisagee.h", XiActionEnvisagee, XiIncident) \
     REEL(248, XiRelationIncidentFichierExterne, "school/viescolaire/RelationIncidentFichierExterne.h", XiFichierExterne, XiIncident) \
@@ -310,7 +310,7 @@
     REEL(299, XiGroupe, "school/classes/Groupe.h", ParametresNotation, XiContrat, XiGroupeGEP, XiNiveau) \
     REEL(300, XiComposanteEntiteSync, "school/synchro/ComposanteEntiteSync.h", XiClasse, XiEleve, XiEntiteSync, XiGroupe, XiMatiere, XiO365, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSousFamille) \
     REEL(301, XiCorrespondance, "school/echanges/Correspondance.h", XiClasse, XiGroupe, XiMatiere, XiPersonnel, XiProfesseur, XiSalle) \
-    ATTENTE(302, XiDepotDocumentCasier, XiClasse, XiDocumentCasier, XiGroupe, XiMaitreDeStage, XiNiveau, XiPersonnel, XiProfesseur) \
+    REEL(302, XiDepotDocumentCasier, "school/communication/DepotDocumentCasier.h", XiClasse, XiDocumentCasier, XiGroupe, XiMaitreDeStage, XiNiveau, XiPersonnel, XiProfesseur) \
     REEL(303, XiInternetRelationActualitePublicEntite, "school/communication/InternetRelationActualitePublicEntite.h", XiClasse, XiGroupe, XiInternetActualite) \
     REEL(304, XiParcoursEducatif, "school/professeurs/ParcoursEducatif.h", XiClasse, XiEleve, XiGroupe, XiPersonnel, XiProfesseur) \
     ATTENTE(305, XiPassageInfirmerie, XiEleve, XiIssueInterventionInfirmerie, XiTypeInterventionInfirmerie) \
@@ -338,8 +338,8 @@
     REEL(327, XiRelationDetachementCDTRessource, "school/cahierdetextes/RelationDetachementCDTRessource.h", XiClasse, XiDetachementCDT, XiGroupe, XiMateriel, XiMatiere, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSalle) \
     ATTENTE(328, XiRelationGroupeDivisionGEP, XiDivisionGEP, XiGroupeGEP) \
     ATTENTE(329, XiRelationGroupeEleveGEP, XiEleveGEP, XiGroupeGEP) \
-    ATTENTE(330, XiRelationIManuelProprietaire, XiEleve, XiIManuel, XiProfesseur) \
-    ATTENTE(331, XiRelationIManuelRessource, XiClasse, XiGroupe, XiIManuel) \
+    REEL(330, XiRelationIManuelProprietaire, "school/enseignements/RelationIManuelProprietaire.h", XiEleve, XiIManuel, XiProfesseur) \
+    REEL(331, XiRelationIManuelRessource, "school/enseignements/RelationIManuelRessource.h", XiClasse, XiGroupe, XiIManuel) \
     REEL(332, XiRelationIncompatibiliteEleveClassePrev, "school/previsionnel/RelationIncompatibiliteEleveClassePrev.h", XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
     REEL(333, XiRelationMatiereEleve, "school/cours/RelationMatiereEleve.h", XiEleve, XiMatiere) \
     REEL(334, XiRelationMatiereEleveGEP, "school/enseignements/RelationMatiereEleveGEP.h", XiEleveGEP, XiMatiereGEP) \

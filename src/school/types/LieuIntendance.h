@@ -26,6 +26,7 @@ struct TypeLieuIntendance {
     // As ComparerLieuIntendance: the genre, then the number.
     friend bool operator<(const TypeLieuIntendance &A, const TypeLieuIntendance &B);
 };
+TAV_INFO_TYPE_ENREGISTREMENT(TypeLieuIntendance, TAV_CHAMP(Numero), TAV_CHAMP(Genre))
 
 // No room chosen, no place chosen: number 0, which no article carries.
 constexpr TypeLieuIntendance SalleNonSelectionnee{GLI_Salle, 0};

@@ -1,0 +1,54 @@
+#pragma once
+
+// Work requests over the shared test base: the people, places and documents they name.
+
+#include "school/BaseEcoleEssai.h"
+
+#include <QString>
+#include <cstdint>
+
+struct TTravauxEssai {
+    TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
+
+    uint32_t Professeur(const QString &ANom) {
+        return Base->XiProfesseur->Creer(Base->NouveauProfesseur(ANom, QStringLiteral("Paul")));
+    }
+    uint32_t Personnel(const QString &ANom) {
+        TypePersonnel p;
+        Base->XiPersonnel->ValeursParDefautDe(p);
+        p.Nom = ANom;
+        p.NumeroAuthentifiant = p.NumeroAuthentifiantENT = Base->CreerAuthentifiant(ANom);
+        return Base->XiPersonnel->Creer(p);
+    }
+    uint32_t Salle(const QString &ANom) {
+        return Base->XiSalle->Creer(TypeSalle{0, ANom, 1, 30, 0, false, {}, 0});
+    }
+    uint32_t Lieu(const QString &ANom) {
+        return Base->XiLieuDossier->Creer(TypeLieuDossier{0, OCLD_Utilisateur, LD_Stage, ANom});
+    }
+    uint32_t Nature(const QString &ALibelle,
+                    TypeOrigineCreationNatureTravaux AOrigine = OCNT_Utilisateur) {
+        return Base->XiNatureTravaux->Creer(TypeNatureTravaux{0, AOrigine, ALibelle});
+    }
+    TypeDemandeTravaux NouvelleDemande(TypeIndividuAuteur ADemandeur, TDateTime ADate = 45000,
+                                       TypeEtatAvancement AEtat = tea_Demande) {
+        TypeDemandeTravaux r;
+        Base->XiDemandeTravaux->ValeursParDefautDe(r);
+        r.DateDemande = ADate;
+        r.GenreDemandeur = ADemandeur.Genre;
+        r.NumeroDemandeur = ADemandeur.Numero;
+        r.Etat = AEtat;
+        return r;
+    }
+    uint32_t Demande(TypeIndividuAuteur ADemandeur, TDateTime ADate = 45000,
+                     TypeEtatAvancement AEtat = tea_Demande) {
+        return Base->XiDemandeTravaux->Creer(NouvelleDemande(ADemandeur, ADate, AEtat));
+    }
+    uint32_t Document(const QString &ALibelle) {
+        TypeDocJointEtablissement r{};
+        r.GenreProprietaire = GIA_Administratif;
+        r.LienExterne.NatureDocument = DJ_URL;
+        r.LienExterne.LibellePublie = ALibelle;
+        return Base->XiDocJointEtablissement->Creer(r);
+    }
+};
