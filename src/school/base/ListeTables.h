@@ -150,7 +150,7 @@
     REEL(139, XiRelationExamenScolaireMetaMatiere, "school/notation/RelationExamenScolaireMetaMatiere.h", XiExamenScolaire, XiMetaMatiere) \
     ATTENTE(140, XiRelationJournalisationEchecCASDiscipline, XiDiscipline, XiJournalisationEchecCAS) \
     REEL(141, XiRelationNiveauMetaMatiere, "school/notation/RelationNiveauMetaMatiere.h", XiMetaMatiere, XiNiveau) \
-    ATTENTE(142, XiRelationNiveauPalier, XiNiveau, XiPalier) \
+    REEL(142, XiRelationNiveauPalier, "school/notation/RelationNiveauPalier.h", XiNiveau, XiPalier) \
     REEL(143, XiRelationNiveauPeriodeNotation, "school/familles/RelationNiveauPeriodeNotation.h", XiNiveau, XiPeriodeNotation) \
     ATTENTE(144, XiRelationOrientationNiveau, XiNature, XiNiveau, XiOrientation) \
     REEL(145, XiRelationPalierPilierDeCompetence, "school/notation/RelationPalierPilierDeCompetence.h", XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
