@@ -96,8 +96,8 @@ TEST_F(TRelationNiveauPalierEssai, Liens) {
 
 // A link needs an existing level and stage.
 TEST_F(TRelationNiveauPalierEssai, References) {
-    EXPECT_THROW(Lier(0, Cycle3), EExceptionCreationImpossible);
-    EXPECT_THROW(Lier(NiveauUtilisateur(), 9999), EExceptionCreationImpossible);
+    EXPECT_THROW(Lier(0, Cycle3), EExceptionReferencementInvalide);
+    EXPECT_THROW(Lier(NiveauUtilisateur(), 9999), EExceptionReferencementInvalide);
 }
 
 } // namespace

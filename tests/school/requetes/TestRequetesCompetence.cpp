@@ -9,8 +9,10 @@
 #include "school/notation/Competence.h"
 #include "school/notation/ElementPilierDeCompetence.h"
 #include "school/notation/Evaluation.h"
+#include "school/notation/NiveauDAcquisition.h"
 #include "school/notation/Palier.h"
 #include "school/notation/RelationClassePilierDeCompetence.h"
+#include "school/notation/RelationElevePilierDeCompetence.h"
 #include "school/notation/RelationNiveauPalier.h"
 #include "school/notation/RelationPalierPilierDeCompetence.h"
 #include "school/notation/SousItem.h"
@@ -50,12 +52,14 @@ struct TRequetesCompetenceEssai : TServicesEleveEssai {
         return Base->XiPalier->Creer(r);
     }
     uint32_t CreerPilier(const QString &ACode, int32_t AOrdre,
-                         TypeOrigineCreationPilier AOrigine = {}) {
+                         TypeOrigineCreationPilier AOrigine = {},
+                         TypeGenrePilierDeCompetence AGenre = TGPC_Standard) {
         TypePilierDeCompetence r;
         Base->XiPilierDeCompetence->ValeursParDefautDe(r);
         r.Code = r.Libelle = ACode;
         r.Ordre = AOrdre;
         r.OrigineCreation = AOrigine;
+        r.Genre = AGenre;
         return Base->XiPilierDeCompetence->Creer(r);
     }
     uint32_t Placer(uint32_t APalier, TypeGenreReferentiel AGenre, uint32_t AReferentiel,
@@ -251,6 +255,8 @@ TEST_F(TRequetesCompetenceEssai, EstGrilleInfComAJour) {
 // Periods open in every class of the evaluation, kept when active for its service;
 // closed everywhere gives none; an absent evaluation is closed and has none.
 TEST_F(TRequetesCompetenceEssai, PeriodesDeLEvaluation) {
+    for (const uint32_t periode : Base->XiPeriodeNotation->TousLesNumeros())
+        Reglage(periode, MathsA);
     const uint32_t e = Evaluation(MathsA, T1);
     const TCardinalDynArray toutes = Q->PeriodesPossiblesDeLEvaluation(e);
     EXPECT_TRUE(toutes.contains(T1));
@@ -285,13 +291,13 @@ TEST_F(TRequetesCompetenceEssai, PeriodesOuvertesDuService) {
 
 // The extra number is only tested for 0; a main teacher may validate in his class.
 TEST_F(TRequetesCompetenceEssai, ProfesseurPeutValider) {
-    EXPECT_FALSE(Q->ProfesseurPeutValiderDansClasse(Prof, 7, Pilier, A, GAI_Dodudadiv));
+    EXPECT_FALSE(Q->ProfesseurPeutValiderDansClasse(Prof, 7, Pilier, A, GAI_Indefini));
     Base->XiRelationClassePP->Creer(TypeRelationClassePP{0, A, Prof});
-    EXPECT_TRUE(Q->ProfesseurPeutValiderDansClasse(Prof, 7, Pilier, A, GAI_Dodudadiv));
-    EXPECT_FALSE(Q->ProfesseurPeutValiderDansClasse(Prof, 0, Pilier, A, GAI_Dodudadiv));
-    EXPECT_FALSE(Q->ProfesseurPeutValiderDansClasse(Prof, 7, 0, A, GAI_Dodudadiv));
-    EXPECT_FALSE(Q->ProfesseurPeutValiderPilier(GAI_Dodudadiv, Prof, 0, Pilier, Anne, A, false, 0));
-    EXPECT_FALSE(Q->ProfesseurPeutValiderPilier(GAI_Dodudadiv, Prof, 7, Pilier, 0, A, false, 0));
+    EXPECT_TRUE(Q->ProfesseurPeutValiderDansClasse(Prof, 7, Pilier, A, GAI_Indefini));
+    EXPECT_FALSE(Q->ProfesseurPeutValiderDansClasse(Prof, 0, Pilier, A, GAI_Indefini));
+    EXPECT_FALSE(Q->ProfesseurPeutValiderDansClasse(Prof, 7, 0, A, GAI_Indefini));
+    EXPECT_FALSE(Q->ProfesseurPeutValiderPilier(GAI_Indefini, Prof, 0, Pilier, Anne, A, false, 0));
+    EXPECT_FALSE(Q->ProfesseurPeutValiderPilier(GAI_Indefini, Prof, 7, Pilier, 0, A, false, 0));
 }
 
 // The next sub-item's identifier after the pillar's code; the classes, levels and pupils a
@@ -320,6 +326,62 @@ TEST_F(TRequetesCompetenceEssai, CodesEtReferentiels) {
     const uint32_t niveau = Base->XiNiveau->Creer(n);
     Base->XiRelationNiveauPalier->Creer(TypeRelationNiveauPalier{0, niveau, Grille});
     EXPECT_EQ(Q->RelationsPalierPilierDuNiveau(niveau), TCardinalDynArray{Lien});
+}
+
+// A teacher's evaluation concerns the classes and groups linked to its items' referentials.
+TEST_F(TRequetesCompetenceEssai, EvaluationConcerneRessource) {
+    const uint32_t e = Evaluation();
+    EXPECT_FALSE(Q->EvaluationConcerneRessource(tGE_Evaluation, e, TypeGenreRessource::Classe, A));
+    Item(e, tGEC_Competence, Comp);
+    EXPECT_TRUE(Q->EvaluationConcerneRessource(tGE_Evaluation, e, TypeGenreRessource::Classe, A));
+    EXPECT_FALSE(Q->EvaluationConcerneRessource(tGE_Evaluation, e, TypeGenreRessource::Classe, B));
+    EXPECT_TRUE(Q->EvaluationConcerneRessource(tGE_Evaluation, e, TypeGenreRessource::Groupe, G));
+    EXPECT_FALSE(Q->EvaluationConcerneRessource(tGE_Evaluation, e, TypeGenreRessource::Classe, 0));
+    EXPECT_FALSE(Q->EvaluationConcerneRessource(tGE_Evaluation, 0, TypeGenreRessource::Classe, A));
+}
+
+// A modern-language service keeps its kind of subject once pupils' pillar results or
+// evaluations on a modern-language referential use it; other changes stay free.
+TEST_F(TRequetesCompetenceEssai, PeutChangerMatiereDuService) {
+    const auto matiere = [&](const QString &ACode, bool ALVE) {
+        TypeMatiere r;
+        Base->XiMatiere->ValeursParDefautDe(r);
+        r.Code = r.Libelle = ACode;
+        r.EstLVE = ALVE;
+        return Base->XiMatiere->Creer(r);
+    };
+    const uint32_t anglais = matiere(u"ANG"_s, true), allemand = matiere(u"ALL"_s, true);
+    const uint32_t service = Service(GS_Matiere, anglais, A, 0);
+    const uint32_t lve = CreerPilier(u"LV"_s, 5, {}, TGPC_LVE);
+    Placer(Grille, GR_PilierDeCompetence, lve);
+    const uint32_t element = CreerElement(lve, Grille, 1);
+
+    EXPECT_TRUE(Q->PeutChangerMatiereDuService(service, Maths));
+    const uint32_t e = Evaluation(service);
+    Item(e, tGEC_ElementPilier, Element);
+    EXPECT_TRUE(Q->PeutChangerMatiereDuService(service, Maths));
+    Item(e, tGEC_ElementPilier, element);
+    EXPECT_FALSE(Q->PeutChangerMatiereDuService(service, Maths));
+    EXPECT_TRUE(Q->PeutChangerMatiereDuService(service, allemand));
+    EXPECT_TRUE(Q->PeutChangerMatiereDuService(MathsA, anglais));
+    EXPECT_TRUE(Q->PeutChangerMatiereDuService(0, Maths));
+}
+
+// A pupil's pillar row is in use once positioned.
+TEST_F(TRequetesCompetenceEssai, EstRelationElevePilierUtilisee) {
+    TypeNiveauDAcquisition n;
+    Base->XiNiveauDAcquisition->ValeursParDefautDe(n);
+    n.Ordre = 1;
+    n.Abreviation = n.Libelle = u"A"_s;
+    const uint32_t acquis = Base->XiNiveauDAcquisition->Creer(n);
+    TXiRelationElevePilierDeCompetence &t = *Base->XiRelationElevePilierDeCompetence;
+    const uint32_t vide =
+        t.Creer(TypeRelationElevePilierDeCompetence{0, Anne, Pilier, Grille, 0, 0, 0, {}, 0});
+    const uint32_t valide =
+        t.Creer(TypeRelationElevePilierDeCompetence{0, Bruno, Pilier, Grille, 0, acquis, 0, {}, 0});
+    EXPECT_FALSE(Q->EstRelationElevePilierUtilisee(vide));
+    EXPECT_TRUE(Q->EstRelationElevePilierUtilisee(valide));
+    EXPECT_FALSE(Q->EstRelationElevePilierUtilisee(0));
 }
 
 } // namespace
