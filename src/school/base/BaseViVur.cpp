@@ -28,6 +28,8 @@
 #include "school/notation/GenreEvaluation.h"
 #include "school/notation/GenreReferentiel.h"
 #include "school/stages/GenreNatureStage.h"
+#include "school/cahierdetextes/GenreProprietaireChapitreEltPgm.h"
+#include "school/types/ClasseurEdition.h"
 #include "school/synchro/GenreObjetMetier.h"
 #include "school/echanges/CorrespondanceRessourceTav.h"
 #include "school/types/GenreClasseHistorique.h"

@@ -225,12 +225,12 @@
     REEL(214, XiSalle, "school/classes/Salle.h", XiCoordonnees, XiSite) \
     REEL(215, XiProfesseur, "school/professeurs/Professeur.h", ParametresRessources, XiAuthentifiant, XiAutorisationProfesseur, XiCivilite, XiContraintesProfesseur, XiCoordonnees, XiDiscipline, XiFichierExterne, XiFonctionProf, XiGrade, XiInspecteurPedagogique, XiMatiere, XiModaliteAffectation, XiModaliteService, XiNatureSupport, XiO365, XiSalle, XiStatut, XiVille) \
     REEL(216, XiBasesProfesseurs, "school/echanges/BasesProfesseurs.h", XiProfesseur) \
-    ATTENTE(217, XiChapitreEltPgm, XiMetaMatiere, XiPalier, XiPersonnel, XiProfesseur) \
+    REEL(217, XiChapitreEltPgm, "school/cahierdetextes/ChapitreEltPgm.h", XiMetaMatiere, XiPalier, XiPersonnel, XiProfesseur) \
     ATTENTE(218, XiDemandeTravaux, XiLieuDossier, XiNatureTravaux, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique, XiSalle) \
     REEL(219, XiDocJointEtablissement, "school/communication/DocJointEtablissement.h", XiFichierExterne, XiPersonnel, XiProfesseur) \
     ATTENTE(220, XiDocumentCasier, XiFichierExterne, XiMatiere, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique) \
     ATTENTE(221, XiDocumentJoint, XiFichierExterne, XiProfesseur) \
-    ATTENTE(222, XiElementProgramme, XiChapitreEltPgm, XiPersonnel, XiProfesseur) \
+    REEL(222, XiElementProgramme, "school/cahierdetextes/ElementProgramme.h", XiChapitreEltPgm, XiPersonnel, XiProfesseur) \
     REEL(223, XiEvaluationHistorique, "school/familles/EvaluationHistorique.h", XiMatiere, XiNiveau, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique) \
     ATTENTE(224, XiExecutantTravaux, XiDemandeTravaux, XiPersonnel, XiPersonnelHistorique) \
     ATTENTE(225, XiFamilleGenerique, XiProfesseur) \
@@ -247,9 +247,9 @@
     ATTENTE(236, XiPostit, XiPersonnel, XiProfesseur) \
     ATTENTE(237, XiProfesseurPrevisionnel, XiAlignementMatierePrevisionnel, XiDiscipline, XiProfesseur) \
     ATTENTE(238, XiRelationProfesseurPrevisionnel, XiProfesseurPrevisionnel) \
-    ATTENTE(239, XiProgression, XiMatiere, XiNiveau) \
-    ATTENTE(240, XiDossierProgression, XiProgression) \
-    ATTENTE(241, XiRelationDossierProgression, XiDossierProgression) \
+    REEL(239, XiProgression, "school/cahierdetextes/Progression.h", XiMatiere, XiNiveau) \
+    REEL(240, XiDossierProgression, "school/cahierdetextes/DossierProgression.h", XiProgression) \
+    REEL(241, XiRelationDossierProgression, "school/cahierdetextes/RelationDossierProgression.h", XiDossierProgression) \
     REEL(242, XiQCM, "school/viescolaire/QCM.h", XiFichierExterne, XiMatiere, XiNiveau, XiPersonnel, XiProfesseur, XiQCMEditeur) \
     REEL(243, XiRelationClassePrevPP, "school/professeurs/RelationClassePrevPP.h", XiClassePrev, XiProfesseur) \
     REEL(244, XiRelationCoordinateurPoleDisciplinaire, "school/professeurs/RelationCoordinateurPoleDisciplinaire.h", XiPoleDisciplinaire, XiProfesseur) \
@@ -266,7 +266,7 @@
     REEL(255, XiRelationProfNiveau, "school/professeurs/RelationProfNiveau.h", XiNiveau, XiProfesseur) \
     REEL(256, XiRelationProfPoleDisciplinaire, "school/professeurs/RelationProfPoleDisciplinaire.h", XiPoleDisciplinaire, XiProfesseur) \
     REEL(257, XiRelationProfsIncompatibles, "school/professeurs/RelationProfsIncompatibles.h", XiProfesseur) \
-    ATTENTE(258, XiRelationProgressionProfesseur, XiProfesseur, XiProgression) \
+    REEL(258, XiRelationProgressionProfesseur, "school/cahierdetextes/RelationProgressionProfesseur.h", XiProfesseur, XiProgression) \
     ATTENTE(259, XiRelationDossierProgressionElement, XiContenuDeCours, XiDossierProgression, XiProfesseur, XiTravailAFaire) \
     REEL(260, XiRelationRemplacantMatiere, "school/professeurs/RelationRemplacantMatiere.h", XiMatiere, XiProfesseur) \
     REEL(261, XiRelationRessourceGestionnaire, "school/professeurs/RelationRessourceGestionnaire.h", XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
