@@ -412,7 +412,7 @@
     REEL(401, XiAppreciationAnnuelle, "school/notation/AppreciationAnnuelle.h", XiEleve, XiMetaMatiere, XiNiveau, XiService) \
     REEL(402, XiAppreciationBulletinCompetence, "school/notation/AppreciationBulletinCompetence.h", XiClasse, XiElementPilierDeCompetence, XiEleve, XiMatiere, XiPeriodeNotation, XiPilierDeCompetence, XiService) \
     ATTENTE(403, XiCorrespondanceLivretScolaire, XiEleve, XiMetaMatiere, XiService) \
-    ATTENTE(404, XiEltPgmTravailleBulletin, XiElementProgramme, XiPeriodeNotation, XiService) \
+    REEL(404, XiEltPgmTravailleBulletin, "school/cahierdetextes/EltPgmTravailleBulletin.h", XiElementProgramme, XiPeriodeNotation, XiService) \
     REEL(405, XiEvaluation, "school/notation/Evaluation.h", XiClasse, XiFichierExterne, XiGroupe, XiMatiere, XiNiveauDAcquisition, XiPeriodeNotation, XiPersonnel, XiProfesseur, XiService) \
     REEL(406, XrEverer, "school/notation/Devoir.h", ParametresNotation, XiEvaluation, XiExecutionDevoirKiosque, XiFichierExterne, XiService) \
     ATTENTE(407, XiExecutionQCM, XrEverer, XiQCM, XiRelationCahierDeTexteElement) \
