@@ -234,10 +234,10 @@
     REEL(TypeGenreElementCDT, tGECDT_TravailAFaire, XiTravailAFaire) \
     ENUMERATION(TypeGenreClasseurEdition, 2, 0) \
     REEL(TypeGenreClasseurEdition, GCE_CahierDeTexte, XiCahierDeTexte) \
-    ATTENTE(TypeGenreClasseurEdition, GCE_Progression, XiDossierProgression) \
+    REEL(TypeGenreClasseurEdition, GCE_Progression, XiDossierProgression) \
     ENUMERATION(TypeGenreProprietaireChapitreEltPgm, 5, 3) \
-    ATTENTE(TypeGenreProprietaireChapitreEltPgm, GPC_Professeur, XiProfesseur) \
-    ATTENTE(TypeGenreProprietaireChapitreEltPgm, GPC_Personnel, XiPersonnel) \
+    REEL(TypeGenreProprietaireChapitreEltPgm, GPC_Professeur, XiProfesseur) \
+    REEL(TypeGenreProprietaireChapitreEltPgm, GPC_Personnel, XiPersonnel) \
     ENUMERATION(TypeGenreProprietaireQuestionnaire, 3, 0) \
     REEL(TypeGenreProprietaireQuestionnaire, GPQ_Professeur, XiProfesseur) \
     REEL(TypeGenreProprietaireQuestionnaire, GPQ_Personnel, XiPersonnel) \

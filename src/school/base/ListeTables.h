@@ -150,7 +150,7 @@
     REEL(139, XiRelationExamenScolaireMetaMatiere, "school/notation/RelationExamenScolaireMetaMatiere.h", XiExamenScolaire, XiMetaMatiere) \
     ATTENTE(140, XiRelationJournalisationEchecCASDiscipline, XiDiscipline, XiJournalisationEchecCAS) \
     REEL(141, XiRelationNiveauMetaMatiere, "school/notation/RelationNiveauMetaMatiere.h", XiMetaMatiere, XiNiveau) \
-    ATTENTE(142, XiRelationNiveauPalier, XiNiveau, XiPalier) \
+    REEL(142, XiRelationNiveauPalier, "school/notation/RelationNiveauPalier.h", XiNiveau, XiPalier) \
     REEL(143, XiRelationNiveauPeriodeNotation, "school/familles/RelationNiveauPeriodeNotation.h", XiNiveau, XiPeriodeNotation) \
     ATTENTE(144, XiRelationOrientationNiveau, XiNature, XiNiveau, XiOrientation) \
     REEL(145, XiRelationPalierPilierDeCompetence, "school/notation/RelationPalierPilierDeCompetence.h", XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
@@ -225,12 +225,12 @@
     REEL(214, XiSalle, "school/classes/Salle.h", XiCoordonnees, XiSite) \
     REEL(215, XiProfesseur, "school/professeurs/Professeur.h", ParametresRessources, XiAuthentifiant, XiAutorisationProfesseur, XiCivilite, XiContraintesProfesseur, XiCoordonnees, XiDiscipline, XiFichierExterne, XiFonctionProf, XiGrade, XiInspecteurPedagogique, XiMatiere, XiModaliteAffectation, XiModaliteService, XiNatureSupport, XiO365, XiSalle, XiStatut, XiVille) \
     REEL(216, XiBasesProfesseurs, "school/echanges/BasesProfesseurs.h", XiProfesseur) \
-    ATTENTE(217, XiChapitreEltPgm, XiMetaMatiere, XiPalier, XiPersonnel, XiProfesseur) \
+    REEL(217, XiChapitreEltPgm, "school/cahierdetextes/ChapitreEltPgm.h", XiMetaMatiere, XiPalier, XiPersonnel, XiProfesseur) \
     REEL(218, XiDemandeTravaux, "school/intendance/DemandeTravaux.h", XiLieuDossier, XiNatureTravaux, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique, XiSalle) \
     REEL(219, XiDocJointEtablissement, "school/communication/DocJointEtablissement.h", XiFichierExterne, XiPersonnel, XiProfesseur) \
     REEL(220, XiDocumentCasier, "school/communication/DocumentCasier.h", XiFichierExterne, XiMatiere, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique) \
     REEL(221, XiDocumentJoint, "school/cahierdetextes/DocumentJoint.h", XiFichierExterne, XiProfesseur) \
-    ATTENTE(222, XiElementProgramme, XiChapitreEltPgm, XiPersonnel, XiProfesseur) \
+    REEL(222, XiElementProgramme, "school/cahierdetextes/ElementProgramme.h", XiChapitreEltPgm, XiPersonnel, XiProfesseur) \
     REEL(223, XiEvaluationHistorique, "school/familles/EvaluationHistorique.h", XiMatiere, XiNiveau, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique) \
     REEL(224, XiExecutantTravaux, "school/intendance/ExecutantTravaux.h", XiDemandeTravaux, XiPersonnel, XiPersonnelHistorique) \
     REEL(225, XiFamilleGenerique, "school/notation/FamilleGenerique.h", XiProfesseur) \
@@ -247,9 +247,9 @@
     REEL(236, XiPostit, "school/communication/Postit.h", XiPersonnel, XiProfesseur) \
     ATTENTE(237, XiProfesseurPrevisionnel, XiAlignementMatierePrevisionnel, XiDiscipline, XiProfesseur) \
     ATTENTE(238, XiRelationProfesseurPrevisionnel, XiProfesseurPrevisionnel) \
-    ATTENTE(239, XiProgression, XiMatiere, XiNiveau) \
-    ATTENTE(240, XiDossierProgression, XiProgression) \
-    ATTENTE(241, XiRelationDossierProgression, XiDossierProgression) \
+    REEL(239, XiProgression, "school/cahierdetextes/Progression.h", XiMatiere, XiNiveau) \
+    REEL(240, XiDossierProgression, "school/cahierdetextes/DossierProgression.h", XiProgression) \
+    REEL(241, XiRelationDossierProgression, "school/cahierdetextes/RelationDossierProgression.h", XiDossierProgression) \
     REEL(242, XiQCM, "school/viescolaire/QCM.h", XiFichierExterne, XiMatiere, XiNiveau, XiPersonnel, XiProfesseur, XiQCMEditeur) \
     REEL(243, XiRelationClassePrevPP, "school/professeurs/RelationClassePrevPP.h", XiClassePrev, XiProfesseur) \
     REEL(244, XiRelationCoordinateurPoleDisciplinaire, "school/professeurs/RelationCoordinateurPoleDisciplinaire.h", XiPoleDisciplinaire, XiProfesseur) \
@@ -266,7 +266,7 @@
     REEL(255, XiRelationProfNiveau, "school/professeurs/RelationProfNiveau.h", XiNiveau, XiProfesseur) \
     REEL(256, XiRelationProfPoleDisciplinaire, "school/professeurs/RelationProfPoleDisciplinaire.h", XiPoleDisciplinaire, XiProfesseur) \
     REEL(257, XiRelationProfsIncompatibles, "school/professeurs/RelationProfsIncompatibles.h", XiProfesseur) \
-    ATTENTE(258, XiRelationProgressionProfesseur, XiProfesseur, XiProgression) \
+    REEL(258, XiRelationProgressionProfesseur, "school/cahierdetextes/RelationProgressionProfesseur.h", XiProfesseur, XiProgression) \
     ATTENTE(259, XiRelationDossierProgressionElement, XiContenuDeCours, XiDossierProgression, XiProfesseur, XiTravailAFaire) \
     REEL(260, XiRelationRemplacantMatiere, "school/professeurs/RelationRemplacantMatiere.h", XiMatiere, XiProfesseur) \
     REEL(261, XiRelationRessourceGestionnaire, "school/professeurs/RelationRessourceGestionnaire.h", XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
@@ -412,7 +412,7 @@
     REEL(401, XiAppreciationAnnuelle, "school/notation/AppreciationAnnuelle.h", XiEleve, XiMetaMatiere, XiNiveau, XiService) \
     REEL(402, XiAppreciationBulletinCompetence, "school/notation/AppreciationBulletinCompetence.h", XiClasse, XiElementPilierDeCompetence, XiEleve, XiMatiere, XiPeriodeNotation, XiPilierDeCompetence, XiService) \
     REEL(403, XiCorrespondanceLivretScolaire, "school/enseignements/CorrespondanceLivretScolaire.h", XiEleve, XiMetaMatiere, XiService) \
-    ATTENTE(404, XiEltPgmTravailleBulletin, XiElementProgramme, XiPeriodeNotation, XiService) \
+    REEL(404, XiEltPgmTravailleBulletin, "school/cahierdetextes/EltPgmTravailleBulletin.h", XiElementProgramme, XiPeriodeNotation, XiService) \
     REEL(405, XiEvaluation, "school/notation/Evaluation.h", XiClasse, XiFichierExterne, XiGroupe, XiMatiere, XiNiveauDAcquisition, XiPeriodeNotation, XiPersonnel, XiProfesseur, XiService) \
     REEL(406, XrEverer, "school/notation/Devoir.h", ParametresNotation, XiEvaluation, XiExecutionDevoirKiosque, XiFichierExterne, XiService) \
     REEL(407, XiExecutionQCM, "school/cahierdetextes/ExecutionQCM.h", XrEverer, XiQCM, XiRelationCahierDeTexteElement) \

@@ -97,6 +97,8 @@ public:
     bool EstHistoireDesArts(uint32_t ANumero) const;
     // In display order.
     TCardinalDynArray MetaMatieresLVE() const;
+    // The family's rank in display order from 1; 0 when absent.
+    int32_t RangAffichage(uint32_t ANumero) const { return FIndexAffichage->Rang(ANumero); }
     // Through the checked write; nothing for a missing family.
     void SetOrdre(uint32_t ANumero, uint32_t AOrdre);
     // Every rank is 0 or OrdreIndefini.

@@ -59,6 +59,10 @@ bool TXiPalier::EstPalierNonPredefini(uint32_t ANumero) const {
     return EstModifiable(ANumero) && !EstOriginePredefinie(OrigineCreationDePalier(ANumero));
 }
 
+bool TXiPalier::EstGrilleModifiable(uint32_t ANumero) const {
+    return EstPalierNonPredefini(ANumero);
+}
+
 int32_t TXiPalier::OrdreDePalier(uint32_t ANumero) const {
     return ChampOu(Get(ANumero), &TypePalier::Ordre);
 }

@@ -73,6 +73,14 @@ public:
         return !EstOriginePredefinie(ARecord.OrigineCreation);
     }
     bool EstPalierNonPredefini(uint32_t ANumero) const;
+    // The national stages hold the default grids, which are not changed; false for a
+    // missing stage.
+    bool EstGrilleModifiable(uint32_t ANumero) const;
+    // The cycle 4 stage, whose digital-skills sub-items are ranked by the number their Code
+    // carries rather than by Ordre.
+    bool EstPalierAvecCodesNumeriques(uint32_t ANumero) const {
+        return EstPalierDOrigine(ANumero, OCPA_Cycle4);
+    }
 
     int32_t OrdreDePalier(uint32_t ANumero) const;
     TypeOrigineCreationPalier OrigineCreationDePalier(uint32_t ANumero) const;

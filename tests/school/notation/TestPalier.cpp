@@ -63,6 +63,28 @@ TEST_F(PaliersEssai, OrigineUniqueSeulementPourLesPredefinis) {
     EXPECT_EQ(Paliers.NumeroPalierDOrigine(OCPA_Personnalise), 0u);
 }
 
+// A national stage holds a default grid; only cycle 4 ranks its digital sub-items by code.
+TEST_F(PaliersEssai, GrilleModifiableEtCodesNumeriques) {
+    const struct {
+        TypeOrigineCreationPalier origine;
+        bool modifiable, codesNumeriques;
+    } cas[] = {
+        {OCPA_Utilisateur, true, false}, {OCPA_Personnalise, true, false},
+        {OCPA_Cycle2, false, false},     {OCPA_Cycle4, false, true},
+        {OCPA_Lycee, false, false},      {OCPA_BacPro, false, false},
+    };
+    int32_t ordre = 20;
+    for (const auto &c : cas) {
+        const uint32_t n = Palier(u"P%1"_s.arg(ordre), ordre, c.origine);
+        ++ordre;
+        EXPECT_EQ(Paliers.EstGrilleModifiable(n), c.modifiable) << int(c.origine);
+        EXPECT_EQ(Paliers.EstPalierAvecCodesNumeriques(n), c.codesNumeriques) << int(c.origine);
+    }
+    EXPECT_FALSE(Paliers.EstGrilleModifiable(Cycle3));
+    EXPECT_FALSE(Paliers.EstGrilleModifiable(0));
+    EXPECT_FALSE(Paliers.EstPalierAvecCodesNumeriques(0));
+}
+
 TEST_F(PaliersEssai, OrdreEtLibelles) {
     const uint32_t lycee = Palier(u"Lycée"_s, 7, OCPA_Lycee), c2 = Palier(u"Cycle 2"_s, 2);
     EXPECT_EQ(Paliers.PaliersParOrdre(), (TCardinalDynArray{c2, Cycle3, lycee}));

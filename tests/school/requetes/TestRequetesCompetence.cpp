@@ -1,0 +1,387 @@
+#include "school/requetes/RequetesCompetence.h"
+
+#include "school/requetes/ServicesEleveEssai.h"
+
+#include "school/classes/Niveau.h"
+#include "school/cours/PilierDeCompetence.h"
+#include "school/familles/RelationClassePP.h"
+#include "school/familles/RelationEvaluationSousItem.h"
+#include "school/notation/Competence.h"
+#include "school/notation/ElementPilierDeCompetence.h"
+#include "school/notation/Evaluation.h"
+#include "school/notation/NiveauDAcquisition.h"
+#include "school/notation/Palier.h"
+#include "school/notation/RelationClassePilierDeCompetence.h"
+#include "school/notation/RelationElevePilierDeCompetence.h"
+#include "school/notation/RelationNiveauPalier.h"
+#include "school/notation/RelationPalierPilierDeCompetence.h"
+#include "school/notation/SousItem.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The classes, group, periods and services of TServicesEleveEssai with a user stage whose
+// grid holds one pillar with an element, a competence and a sub-item, the class A linked to
+// it, and helpers for evaluations and the national stages' digital-skills grids.
+struct TRequetesCompetenceEssai : TServicesEleveEssai {
+    TRequetesCompetence *Q = nullptr;
+    uint32_t Grille = 0, Pilier = 0, Lien = 0, Element = 0, Comp = 0, Sous = 0;
+    int32_t Rang = 0;
+
+    void SetUp() override {
+        TServicesEleveEssai::SetUp();
+        Q = &*Base->RequetesCompetence;
+        Grille = Palier(u"Ma grille"_s, 1, OCPA_Utilisateur);
+        Pilier = CreerPilier(u"D1"_s, 1);
+        Lien = Placer(Grille, GR_PilierDeCompetence, Pilier);
+        Element = CreerElement(Pilier, Grille, 1);
+        Comp = CreerCompetence(Element, 1, u"C"_s);
+        Sous = CreerSousItem(Comp, 1, u"S"_s);
+        LierClasse(A, Grille, GR_PilierDeCompetence, Pilier);
+    }
+
+    uint32_t Palier(const QString &ALibelle, int32_t AOrdre, TypeOrigineCreationPalier AOrigine) {
+        TypePalier r;
+        Base->XiPalier->ValeursParDefautDe(r);
+        r.Libelle = ALibelle;
+        r.Ordre = AOrdre;
+        r.OrigineCreation = AOrigine;
+        return Base->XiPalier->Creer(r);
+    }
+    uint32_t CreerPilier(const QString &ACode, int32_t AOrdre,
+                         TypeOrigineCreationPilier AOrigine = {},
+                         TypeGenrePilierDeCompetence AGenre = TGPC_Standard) {
+        TypePilierDeCompetence r;
+        Base->XiPilierDeCompetence->ValeursParDefautDe(r);
+        r.Code = r.Libelle = ACode;
+        r.Ordre = AOrdre;
+        r.OrigineCreation = AOrigine;
+        r.Genre = AGenre;
+        return Base->XiPilierDeCompetence->Creer(r);
+    }
+    uint32_t Placer(uint32_t APalier, TypeGenreReferentiel AGenre, uint32_t AReferentiel,
+                    const QString &AReference = {}) {
+        TypeRelationPalierPilierDeCompetence r;
+        Base->XiRelationPalierPilierDeCompetence->ValeursParDefautDe(r);
+        r.NumeroPalier = APalier;
+        r.GenreReferentiel = AGenre;
+        r.NumeroReferentiel = AReferentiel;
+        r.OrdreDansPalier = ++Rang;
+        r.ReferenceBO = AReference;
+        return Base->XiRelationPalierPilierDeCompetence->Creer(r);
+    }
+    uint32_t LierClasse(uint32_t AClasse, uint32_t APalier, TypeGenreReferentiel AGenre,
+                        uint32_t AReferentiel) {
+        return Base->XiRelationClassePilierDeCompetence->Creer(
+            TypeRelationClassePilierDeCompetence{0, AClasse, AGenre, AReferentiel, APalier});
+    }
+    uint32_t CreerElement(uint32_t APilier, uint32_t APalier, int32_t AOrdre) {
+        TypeElementPilierDeCompetence r;
+        Base->XiElementPilierDeCompetence->ValeursParDefautDe(r);
+        r.GenreReferentiel = GR_PilierDeCompetence;
+        r.NumeroReferentiel = APilier;
+        r.NumeroPalier = APalier;
+        r.Ordre = AOrdre;
+        r.Libelle = u"Élément %1"_s.arg(++Rang);
+        return Base->XiElementPilierDeCompetence->Creer(r);
+    }
+    uint32_t CreerCompetence(uint32_t AElement, int32_t AOrdre, const QString &AId) {
+        TypeCompetence r;
+        Base->XiCompetence->ValeursParDefautDe(r);
+        r.NumeroElementPilierDeCompetence = AElement;
+        r.Ordre = AOrdre;
+        r.Libelle = u"Compétence %1"_s.arg(++Rang);
+        r.IdCompetence = AId + QString::number(Rang);
+        return Base->XiCompetence->Creer(r);
+    }
+    uint32_t CreerSousItem(uint32_t ACompetence, int32_t AOrdre, const QString &AId,
+                           const QString &ACode = {}) {
+        TypeSousItem r;
+        Base->XiSousItem->ValeursParDefautDe(r);
+        r.NumeroCompetence = ACompetence;
+        r.Ordre = AOrdre;
+        r.Libelle = u"Sous-item %1"_s.arg(++Rang);
+        r.IdSousItem = AId + QString::number(Rang);
+        r.Code = ACode;
+        return Base->XiSousItem->Creer(r);
+    }
+    // A teacher's evaluation of the class through MathsA, or a staff member's of a resource.
+    uint32_t Evaluation(uint32_t AService = 0, uint32_t APeriode = 0) {
+        TypeEvaluation r;
+        Base->XiEvaluation->ValeursParDefautDe(r);
+        r.Libelle = u"Évaluation %1"_s.arg(++Rang);
+        r.NumeroIndividu = Prof;
+        r.GenreRessource = TypeGenreRessource::Classe;
+        r.NumeroRessource = A;
+        r.NumeroService = AService ? AService : MathsA;
+        r.NumeroPeriodeNotation = APeriode ? APeriode : T1;
+        return Base->XiEvaluation->Creer(r);
+    }
+    uint32_t Item(uint32_t AEvaluation, TypeGenreElementCompetence AGenre, uint32_t AElement) {
+        TypeRelationEvaluationSousItem r;
+        Base->XiRelationEvaluationSousItem->ValeursParDefautDe(r);
+        r.GenreEvaluation = tGE_Evaluation;
+        r.NumeroEvaluation = AEvaluation;
+        r.GenreElement = AGenre;
+        r.NumeroElement = AElement;
+        return Base->XiRelationEvaluationSousItem->Creer(r);
+    }
+    TypeReferentiel RefPilier() const {
+        return TypeReferentiel::Create(GR_PilierDeCompetence, Pilier);
+    }
+    void Cloturer(uint32_t AClasse, uint32_t APeriode) {
+        Ligne(AClasse, APeriode,
+              [](TypeRelationPeriodeNotationClasse &R) { R.NoteCloturee = true; });
+    }
+};
+
+// A user grid of pillars only may go, and says so; a national one may not; a meta-subject
+// link adds the subjects; an evaluation on one of its referentials forbids it.
+TEST_F(TRequetesCompetenceEssai, EstGrilleSupprimable) {
+    QString message;
+    EXPECT_TRUE(Q->EstGrilleSupprimable(Grille, message));
+    EXPECT_EQ(message, u"La grille est associée à des domaines."_s);
+
+    const uint32_t cycle4 = Palier(u"Cycle 4"_s, 4, OCPA_Cycle4);
+    EXPECT_FALSE(Q->EstGrilleSupprimable(cycle4, message));
+    EXPECT_EQ(message, u"Cette grille est une grille par défaut."_s);
+    EXPECT_FALSE(Q->EstGrilleSupprimable(0, message));
+
+    const uint32_t vide = Palier(u"Vide"_s, 2, OCPA_Personnalise);
+    EXPECT_TRUE(Q->EstGrilleSupprimable(vide, message));
+    EXPECT_TRUE(message.isEmpty());
+    Placer(vide, GR_Metamatiere, MetaMatiere(u"Lettres"_s));
+    EXPECT_TRUE(Q->EstGrilleSupprimable(vide, message));
+    EXPECT_EQ(message, u"La grille est associée à des matières."_s);
+    Placer(vide, GR_PilierDeCompetence, CreerPilier(u"D2"_s, 2));
+    EXPECT_TRUE(Q->EstGrilleSupprimable(vide, message));
+    EXPECT_EQ(message, u"La grille est associée à des domaines et des matières."_s);
+
+    Item(Evaluation(), tGEC_ElementPilier, Element);
+    EXPECT_FALSE(Q->EstGrilleSupprimable(Grille, message));
+    EXPECT_EQ(message, u"Des évaluations ont été saisies pour cette grille."_s);
+}
+
+// SurSousItem only when a sub-item row is met first: a competence row alone gives true
+// without it; groups' evaluations count only when asked.
+TEST_F(TRequetesCompetenceEssai, EvaluationsPortentSurReferentiel) {
+    bool surSousItem = true;
+    EXPECT_FALSE(Q->EvaluationsPortentSurReferentiel(Grille, RefPilier(), A, true, surSousItem));
+    EXPECT_FALSE(surSousItem);
+
+    const uint32_t e = Evaluation();
+    Item(e, tGEC_Competence, Comp);
+    EXPECT_TRUE(Q->EvaluationsPortentSurReferentiel(Grille, RefPilier(), A, false, surSousItem));
+    EXPECT_FALSE(surSousItem);
+    EXPECT_TRUE(Q->ClassesAvecEvaluationsSurReferentiel(Grille, RefPilier(), surSousItem));
+    EXPECT_FALSE(surSousItem);
+
+    Item(e, tGEC_SousItem, Sous);
+    EXPECT_TRUE(Q->EvaluationsPortentSurReferentiel(Grille, RefPilier(), A, false, surSousItem));
+    EXPECT_TRUE(surSousItem);
+    EXPECT_FALSE(Q->EvaluationsPortentSurReferentiel(Grille, RefPilier(), B, true, surSousItem));
+
+    const uint32_t autre = CreerPilier(u"D9"_s, 9);
+    EXPECT_FALSE(Q->EvaluationsPortentSurReferentiel(
+        Grille, TypeReferentiel::Create(GR_PilierDeCompetence, autre), A, true, surSousItem));
+}
+
+// One row or none comes back as given; several are ordered by element, competence and
+// sub-item order; on cycle 4 the digital-skills sub-items go by the digits of their code.
+TEST_F(TRequetesCompetenceEssai, TrierParDefaut) {
+    const uint32_t e = Evaluation();
+    const uint32_t element2 = CreerElement(Pilier, Grille, 2);
+    const uint32_t comp2 = CreerCompetence(Element, 2, u"C"_s);
+    const uint32_t sous2 = CreerSousItem(Comp, 2, u"S"_s);
+    const uint32_t rElement2 = Item(e, tGEC_ElementPilier, element2);
+    const uint32_t rSous2 = Item(e, tGEC_SousItem, sous2);
+    const uint32_t rComp2 = Item(e, tGEC_Competence, comp2);
+    const uint32_t rSous = Item(e, tGEC_SousItem, Sous);
+    const uint32_t rElement = Item(e, tGEC_ElementPilier, Element);
+
+    EXPECT_TRUE(Q->TrierParDefautLesRelationsEvaluationSousItem({}).isEmpty());
+    const uint32_t un[] = {9999};
+    EXPECT_EQ(Q->TrierParDefautLesRelationsEvaluationSousItem(un), TCardinalDynArray{9999});
+    const uint32_t rangs[] = {rElement2, rSous2, rComp2, rSous, rElement};
+    EXPECT_EQ(Q->TrierParDefautLesRelationsEvaluationSousItem(rangs),
+              (TCardinalDynArray{rElement, rSous, rSous2, rComp2, rElement2}));
+
+    const uint32_t cycle4 = Palier(u"Cycle 4"_s, 4, OCPA_Cycle4);
+    const uint32_t infcom = CreerPilier(u"B2i"_s, 2, OCPIL_INFCOM);
+    Placer(cycle4, GR_PilierDeCompetence, infcom);
+    const uint32_t c = CreerCompetence(CreerElement(infcom, cycle4, 1), 1, u"C"_s);
+    // Ordre says a, b, c; the codes say c (2), a (10), b (no digit: 0 first).
+    const uint32_t a = Item(e, tGEC_SousItem, CreerSousItem(c, 1, u"S"_s, u"C.1.0"_s));
+    const uint32_t b = Item(e, tGEC_SousItem, CreerSousItem(c, 2, u"S"_s, u"C.x"_s));
+    const uint32_t d = Item(e, tGEC_SousItem, CreerSousItem(c, 3, u"S"_s, u"C.2"_s));
+    const uint32_t numeriques[] = {a, b, d};
+    EXPECT_EQ(Q->TrierParDefautLesRelationsEvaluationSousItem(numeriques),
+              (TCardinalDynArray{b, d, a}));
+}
+
+// The digital-skills grids against the current official texts.
+TEST_F(TRequetesCompetenceEssai, EstGrilleInfComAJour) {
+    const uint32_t cycle3 = Palier(u"Cycle 3"_s, 3, OCPA_Cycle3);
+    const uint32_t lycee = Palier(u"Lycée"_s, 5, OCPA_Lycee);
+    EXPECT_TRUE(Q->EstGrilleInfComAJour(Grille));
+    // Without the digital-skills pillar: a cycle is up to date, the lycée is not.
+    EXPECT_TRUE(Q->EstGrilleInfComAJour(cycle3));
+    EXPECT_FALSE(Q->EstGrilleInfComAJour(lycee));
+
+    const uint32_t infcom = CreerPilier(u"B2i"_s, 2, OCPIL_INFCOM);
+    EXPECT_TRUE(Q->EstGrilleInfComAJour(cycle3));
+    Placer(cycle3, GR_PilierDeCompetence, infcom);
+    const uint32_t c = CreerCompetence(CreerElement(infcom, cycle3, 1), 1, u"C"_s);
+    CreerSousItem(c, 1, u"BO2011_"_s);
+    EXPECT_TRUE(Q->EstGrilleInfComAJour(cycle3));
+    CreerSousItem(c, 2, u"BO2012_"_s);
+    EXPECT_FALSE(Q->EstGrilleInfComAJour(cycle3));
+
+    const uint32_t lien = Placer(lycee, GR_PilierDeCompetence, infcom, u"Autre texte"_s);
+    EXPECT_FALSE(Q->EstGrilleInfComAJour(lycee));
+    TypeRelationPalierPilierDeCompetence r = *Base->XiRelationPalierPilierDeCompetence->Get(lien);
+    r.ReferenceBO = u"Bulletin Officiel n°31 du 29 Août 2013"_s;
+    Base->XiRelationPalierPilierDeCompetence->Modifier(lien, r);
+    const uint32_t element = CreerElement(infcom, lycee, 1);
+    CreerCompetence(element, 1, u"2013_IL"_s);
+    EXPECT_TRUE(Q->EstGrilleInfComAJour(lycee));
+    CreerCompetence(element, 2, u"2013_I"_s);
+    EXPECT_FALSE(Q->EstGrilleInfComAJour(lycee));
+}
+
+// Periods open in every class of the evaluation, kept when active for its service;
+// closed everywhere gives none; an absent evaluation is closed and has none.
+TEST_F(TRequetesCompetenceEssai, PeriodesDeLEvaluation) {
+    for (const uint32_t periode : Base->XiPeriodeNotation->TousLesNumeros())
+        Reglage(periode, MathsA);
+    const uint32_t e = Evaluation(MathsA, T1);
+    const TCardinalDynArray toutes = Q->PeriodesPossiblesDeLEvaluation(e);
+    EXPECT_TRUE(toutes.contains(T1));
+    EXPECT_TRUE(toutes.contains(T2));
+    EXPECT_FALSE(Q->EstEvaluationCloturee(e));
+
+    Cloturer(A, T1);
+    EXPECT_TRUE(Q->EstEvaluationCloturee(e));
+    const TCardinalDynArray ouvertes = Q->PeriodesPossiblesDeLEvaluation(e);
+    EXPECT_FALSE(ouvertes.contains(T1));
+    EXPECT_TRUE(ouvertes.contains(T2));
+    const uint32_t evaluations[] = {e, Evaluation(MathsA, T2)};
+    EXPECT_TRUE(Q->UneEvaluationEstCloturee(evaluations));
+
+    for (const uint32_t periode : Base->XiPeriodeNotation->TousLesNumeros())
+        if (periode != T1) Cloturer(A, periode);
+    EXPECT_TRUE(Q->PeriodesPossiblesDeLEvaluation(e).isEmpty());
+
+    EXPECT_TRUE(Q->EstEvaluationCloturee(0));
+    EXPECT_TRUE(Q->EstEvaluationCloturee(9999));
+    EXPECT_TRUE(Q->PeriodesPossiblesDeLEvaluation(9999).isEmpty());
+}
+
+// The service's active periods only, in display order.
+TEST_F(TRequetesCompetenceEssai, PeriodesOuvertesDuService) {
+    Reglage(T2, MathsA);
+    Reglage(T1, MathsA);
+    Reglage(T3, MathsA, false);
+    EXPECT_EQ(Q->PeriodesOuvertesDuService(MathsA), (TCardinalDynArray{T1, T2}));
+    EXPECT_EQ(Q->PeriodesPossiblesDeLEvaluation(Evaluation(MathsA)), (TCardinalDynArray{T1, T2}));
+}
+
+// The extra number is only tested for 0; a main teacher may validate in his class.
+TEST_F(TRequetesCompetenceEssai, ProfesseurPeutValider) {
+    EXPECT_FALSE(Q->ProfesseurPeutValiderDansClasse(Prof, 7, Pilier, A, GAI_Indefini));
+    Base->XiRelationClassePP->Creer(TypeRelationClassePP{0, A, Prof});
+    EXPECT_TRUE(Q->ProfesseurPeutValiderDansClasse(Prof, 7, Pilier, A, GAI_Indefini));
+    EXPECT_FALSE(Q->ProfesseurPeutValiderDansClasse(Prof, 0, Pilier, A, GAI_Indefini));
+    EXPECT_FALSE(Q->ProfesseurPeutValiderDansClasse(Prof, 7, 0, A, GAI_Indefini));
+    EXPECT_FALSE(Q->ProfesseurPeutValiderPilier(GAI_Indefini, Prof, 0, Pilier, Anne, A, false, 0));
+    EXPECT_FALSE(Q->ProfesseurPeutValiderPilier(GAI_Indefini, Prof, 7, Pilier, 0, A, false, 0));
+}
+
+// The next sub-item's identifier after the pillar's code; the classes, levels and pupils a
+// grid concerns.
+TEST_F(TRequetesCompetenceEssai, CodesEtReferentiels) {
+    EXPECT_EQ(Q->CodeNouveauSousItem(Pilier),
+              u"D1.%1"_s.arg(Base->XiSousItem->Get(Sous)->Ident + 1));
+    EXPECT_TRUE(Q->ClasseAReferentiel(A, RefPilier(), Grille));
+    EXPECT_FALSE(Q->ClasseAReferentiel(B, RefPilier(), Grille));
+    EXPECT_TRUE(Q->GroupeAReferentiel(G, RefPilier(), Grille));
+    EXPECT_TRUE(Q->RessourceAReferentiel(TypeGenreRessource::Groupe, G,
+                                         TypeReferentielEtendu::Create(Grille, RefPilier())));
+    EXPECT_FALSE(Q->RessourceAReferentiel(TypeGenreRessource::Salle, A,
+                                          TypeReferentielEtendu::Create(Grille, RefPilier())));
+    EXPECT_TRUE(Q->ElevesDeClasseAvecReferentiel(B, RefPilier(), Grille).isEmpty());
+    EXPECT_TRUE(Q->RelationsPalierPilierDeClasse(A, true, false).Contains(Lien));
+    EXPECT_TRUE(Q->RelationsPalierPilierDeClasse(A, false, true).IsEmpty());
+    EXPECT_EQ(Q->ReferentielDElement({tGEC_SousItem, Sous}), RefPilier());
+    EXPECT_EQ(Q->ReferentielEtenduDElement({tGEC_Competence, Comp}),
+              TypeReferentielEtendu::Create(Grille, RefPilier()));
+    EXPECT_EQ(Q->ReferentielDElement({tGEC_Palier, Grille}), TypeReferentiel());
+
+    TypeNiveau n;
+    Base->XiNiveau->ValeursParDefautDe(n);
+    n.Libelle = u"Mon niveau"_s;
+    const uint32_t niveau = Base->XiNiveau->Creer(n);
+    Base->XiRelationNiveauPalier->Creer(TypeRelationNiveauPalier{0, niveau, Grille});
+    EXPECT_EQ(Q->RelationsPalierPilierDuNiveau(niveau), TCardinalDynArray{Lien});
+}
+
+// A teacher's evaluation concerns the classes and groups linked to its items' referentials.
+TEST_F(TRequetesCompetenceEssai, EvaluationConcerneRessource) {
+    const uint32_t e = Evaluation();
+    EXPECT_FALSE(Q->EvaluationConcerneRessource(tGE_Evaluation, e, TypeGenreRessource::Classe, A));
+    Item(e, tGEC_Competence, Comp);
+    EXPECT_TRUE(Q->EvaluationConcerneRessource(tGE_Evaluation, e, TypeGenreRessource::Classe, A));
+    EXPECT_FALSE(Q->EvaluationConcerneRessource(tGE_Evaluation, e, TypeGenreRessource::Classe, B));
+    EXPECT_TRUE(Q->EvaluationConcerneRessource(tGE_Evaluation, e, TypeGenreRessource::Groupe, G));
+    EXPECT_FALSE(Q->EvaluationConcerneRessource(tGE_Evaluation, e, TypeGenreRessource::Classe, 0));
+    EXPECT_FALSE(Q->EvaluationConcerneRessource(tGE_Evaluation, 0, TypeGenreRessource::Classe, A));
+}
+
+// A modern-language service keeps its kind of subject once pupils' pillar results or
+// evaluations on a modern-language referential use it; other changes stay free.
+TEST_F(TRequetesCompetenceEssai, PeutChangerMatiereDuService) {
+    const auto matiere = [&](const QString &ACode, bool ALVE) {
+        TypeMatiere r;
+        Base->XiMatiere->ValeursParDefautDe(r);
+        r.Code = r.Libelle = ACode;
+        r.EstLVE = ALVE;
+        return Base->XiMatiere->Creer(r);
+    };
+    const uint32_t anglais = matiere(u"ANG"_s, true), allemand = matiere(u"ALL"_s, true);
+    const uint32_t service = Service(GS_Matiere, anglais, A, 0);
+    const uint32_t lve = CreerPilier(u"LV"_s, 5, {}, TGPC_LVE);
+    Placer(Grille, GR_PilierDeCompetence, lve);
+    const uint32_t element = CreerElement(lve, Grille, 1);
+
+    EXPECT_TRUE(Q->PeutChangerMatiereDuService(service, Maths));
+    const uint32_t e = Evaluation(service);
+    Item(e, tGEC_ElementPilier, Element);
+    EXPECT_TRUE(Q->PeutChangerMatiereDuService(service, Maths));
+    Item(e, tGEC_ElementPilier, element);
+    EXPECT_FALSE(Q->PeutChangerMatiereDuService(service, Maths));
+    EXPECT_TRUE(Q->PeutChangerMatiereDuService(service, allemand));
+    EXPECT_TRUE(Q->PeutChangerMatiereDuService(MathsA, anglais));
+    EXPECT_TRUE(Q->PeutChangerMatiereDuService(0, Maths));
+}
+
+// A pupil's pillar row is in use once positioned.
+TEST_F(TRequetesCompetenceEssai, EstRelationElevePilierUtilisee) {
+    TypeNiveauDAcquisition n;
+    Base->XiNiveauDAcquisition->ValeursParDefautDe(n);
+    n.Ordre = 1;
+    n.Abreviation = n.Libelle = u"A"_s;
+    const uint32_t acquis = Base->XiNiveauDAcquisition->Creer(n);
+    TXiRelationElevePilierDeCompetence &t = *Base->XiRelationElevePilierDeCompetence;
+    const uint32_t vide =
+        t.Creer(TypeRelationElevePilierDeCompetence{0, Anne, Pilier, Grille, 0, 0, 0, {}, 0});
+    const uint32_t valide =
+        t.Creer(TypeRelationElevePilierDeCompetence{0, Bruno, Pilier, Grille, 0, acquis, 0, {}, 0});
+    EXPECT_FALSE(Q->EstRelationElevePilierUtilisee(vide));
+    EXPECT_TRUE(Q->EstRelationElevePilierUtilisee(valide));
+    EXPECT_FALSE(Q->EstRelationElevePilierUtilisee(0));
+}
+
+} // namespace
