@@ -4,7 +4,6 @@
 
 #include <QStringView>
 #include <array>
-#include <optional>
 
 namespace {
 
@@ -34,17 +33,43 @@ QStringView NomDeBalise(QStringView AContenu) {
 // A reference longer than this is not one: the "&" is text.
 constexpr qsizetype LongueurMaxReference = 32;
 
+// Only "<" before a letter, "/", "!" or "?" opens markup: "a < b" and "<3" are text.
+bool OuvreUneBalise(const QString &AHtml, qsizetype APosition) {
+    if (APosition + 1 >= AHtml.size()) return false;
+    const QChar suivant = AHtml[APosition + 1];
+    return suivant.isLetter() || suivant == u'/' || suivant == u'!' || suivant == u'?';
+}
+
+// The character of a named reference; the XML table lacks "nbsp", the commonest in
+// editor output, which must decode as "&#160;" does.
+bool ChercherReference(const QString &ANom, QString &ACaractere) {
+    if (ANom == u"nbsp") {
+        ACaractere = QChar(0x00A0);
+        return true;
+    }
+    static const TEntitesXml Entites;
+    TPtr<IEntiteSgml> entite;
+    if (!Entites.TryChercherEntiteParNom(ANom, entite)) return false;
+    ACaractere = entite->GetCaractere();
+    return true;
+}
+
 } // namespace
 
 QString TexteDeHtmlSurUneLigne(const QString &AHtml) {
     QString r;
     r.reserve(AHtml.size());
-    // Made at the first reference only: most texts have none.
-    std::optional<TEntitesXml> entites;
     const qsizetype n = AHtml.size();
     for (qsizetype i = 0; i < n;) {
         const QChar c = AHtml[i];
-        if (c == u'<') {
+        if (c == u'<' && OuvreUneBalise(AHtml, i)) {
+            // A comment may hold ">": it ends at "-->" only.
+            if (QStringView(AHtml).mid(i).startsWith(u"<!--")) {
+                const qsizetype fin = AHtml.indexOf(u"-->", i + 4);
+                if (fin < 0) break;
+                i = fin + 3;
+                continue;
+            }
             const qsizetype fin = AHtml.indexOf(u'>', i + 1);
             if (fin < 0) break;
             if (EstBaliseDeBloc(NomDeBalise(QStringView(AHtml).mid(i + 1, fin - i - 1)))) r += u' ';
@@ -54,11 +79,9 @@ QString TexteDeHtmlSurUneLigne(const QString &AHtml) {
             while (fin < n && fin - i <= LongueurMaxReference && AHtml[fin] != u';' &&
                    AHtml[fin] != u'&' && AHtml[fin] != u'<' && !AHtml[fin].isSpace())
                 ++fin;
-            TPtr<IEntiteSgml> entite;
+            QString caractere;
             if (fin < n && AHtml[fin] == u';' && fin > i + 1 &&
-                (entites ? *entites : entites.emplace())
-                    .TryChercherEntiteParNom(AHtml.mid(i + 1, fin - i - 1), entite)) {
-                const QString caractere = entite->GetCaractere();
+                ChercherReference(AHtml.mid(i + 1, fin - i - 1), caractere)) {
                 if (caractere == u"\n" || caractere == u"\r" || caractere == u"\t")
                     r += u' ';
                 else

@@ -40,6 +40,7 @@
 #include "school/types/GenreProfesseurHistorique.h"
 #include "school/types/ClasseurEdition.h"
 #include "school/cahierdetextes/GenreElementCDT.h"
+#include "school/cahierdetextes/GenreLienDS.h"
 
 namespace {
 

@@ -275,8 +275,8 @@
     REEL(TypeGenreStructureNotation, GSN_Service, XiService) \
     REEL(TypeGenreStructureNotation, GSN_DisciplineBrevet, XiMetaMatiere) \
     ENUMERATION(TypeGenreLienDS, 2, 0) \
-    ATTENTE(TypeGenreLienDS, tGL_Devoir, XrEverer) \
-    ATTENTE(TypeGenreLienDS, tGL_Evaluation, XiEvaluation) \
+    REEL(TypeGenreLienDS, tGL_Devoir, XrEverer) \
+    REEL(TypeGenreLienDS, tGL_Evaluation, XiEvaluation) \
     ENUMERATION(TypeGenreProfilAutorisation, 2, 0) \
     REEL(TypeGenreProfilAutorisation, GPA_Professeur, XiAutorisationProfesseur) \
     REEL(TypeGenreProfilAutorisation, GPA_Personnel, XiAutorisationPersonnel) \

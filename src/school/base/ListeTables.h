@@ -416,7 +416,7 @@
     REEL(405, XiEvaluation, "school/notation/Evaluation.h", XiClasse, XiFichierExterne, XiGroupe, XiMatiere, XiNiveauDAcquisition, XiPeriodeNotation, XiPersonnel, XiProfesseur, XiService) \
     REEL(406, XrEverer, "school/notation/Devoir.h", ParametresNotation, XiEvaluation, XiExecutionDevoirKiosque, XiFichierExterne, XiService) \
     REEL(407, XiExecutionQCM, "school/cahierdetextes/ExecutionQCM.h", XrEverer, XiQCM, XiRelationCahierDeTexteElement) \
-    ATTENTE(408, XiLienDS, XiCahierDeTexte, XrEverer, XiEvaluation) \
+    REEL(408, XiLienDS, "school/cahierdetextes/LienDS.h", XiCahierDeTexte, XrEverer, XiEvaluation) \
     REEL(409, XiMoyenneEleveSaisie, "school/notation/MoyenneEleveSaisie.h", XiAnnotation, XiEleve, XiMetaMatiere, XiPeriodeNotation, XiPersonnel, XiProfesseur, XiService) \
     REEL(410, XiNiveauMaitriseEleveService, "school/notation/NiveauMaitriseEleveService.h", XiCompetence, XiElementPilierDeCompetence, XiEleve, XiNiveauDAcquisition, XiPeriodeNotation, XiService, XiSousItem) \
     REEL(411, XiRelationDevoirService, "school/notation/RelationDevoirService.h", XrEverer, XiPeriodeNotation, XiService) \

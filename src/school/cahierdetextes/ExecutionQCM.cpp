@@ -37,7 +37,7 @@ void TXiExecutionQCM::ValeursParDefautDe(TypeExecutionQCM &ARecord) const {
     ViderArticle(&ARecord);
     ARecord.ModeQuestionnaire = MQZ_NoteSans;
     ARecord.ModeCorrection = FBQ_CorrigeALaFin;
-    ARecord.DureeMaxQCM = 0;
+    ARecord.DureeMaxQCM = TypeDuree{};
     ARecord.PublierCorrige = false;
 }
 

@@ -7,6 +7,7 @@
 #include "school/cahierdetextes/ModeQuestionnaire.h"
 #include "school/cahierdetextes/RelationCahierDeTexteElement.h"
 #include "school/notation/Devoir.h"
+#include "school/types/InfoTypeDuree.h"
 #include "school/viescolaire/QCM.h"
 
 #include <cstdint>
@@ -23,7 +24,7 @@ struct TypeExecutionQCM {
     uint32_t NumeroRelationCDTElement; // the homework-book element carrying it; 0 = none
     TypeParametresQCM Parametres;
     TypeModeCorrectionQCM ModeCorrection;
-    double DureeMaxQCM; // days
+    TypeDuree DureeMaxQCM;
     int32_t NombreQuestionsSoumises;
     bool PublierCorrige;
 };

@@ -4,6 +4,7 @@
 #include "data/tables/references/XiClientServeur.h"
 #include "school/cahierdetextes/GenreRenduTAF.h"
 #include "school/cahierdetextes/NiveauDifficulte.h"
+#include "school/types/InfoTypeDuree.h"
 
 #include <QString>
 #include <cstdint>
@@ -16,7 +17,7 @@ struct TypeTravailAFaire {
     QString Libelle;
     QString Titre;
     TypeNiveauDifficulte NiveauDifficulte;
-    double Duree; // days
+    TypeDuree Duree;
     TypeGenreRenduTAF GenreRendu;
     bool PourTous;        // given to all the pupils
     bool AvecMiseEnForme; // Libelle carries formatting

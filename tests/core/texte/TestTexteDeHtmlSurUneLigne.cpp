@@ -16,12 +16,21 @@ TEST(TexteDeHtmlSurUneLigne, Cas) {
         {u"un<li>deux</li><DIV class=\"x\">trois</DIV>"_s, u"un deux  trois"_s},
         // Character references, and the XML table's names; others stay as written.
         {u"&lt;&#65;&#x42;&apos;&quot;&gt;"_s, u"<AB'\">"_s},
-        {u"&nbsp;x & y &amp"_s, u"&nbsp;x & y &amp"_s},
+        {u"&eacute;x & y &amp"_s, u"&eacute;x & y &amp"_s},
+        // A non-breaking space trims away, by name or by number.
+        {u"<p>&nbsp;</p>"_s, QString()},
+        {u"<p>&#160;</p>"_s, QString()},
+        {u"a&nbsp;b"_s, u"a\u00A0b"_s},
         {u"a&#10;b"_s, u"a b"_s},
-        // An unclosed tag ends the text; a lone ">" is text.
+        // An unclosed tag or comment ends the text; a lone ">", or a "<" that opens no
+        // markup, is text.
         {u"avant<p class="_s, u"avant"_s},
-        {u"a > b<"_s, u"a > b"_s},
-        {u"<!-- note -->c"_s, u"c"_s},
+        {u"avant<!-- <p>"_s, u"avant"_s},
+        {u"a > b<"_s, u"a > b<"_s},
+        {u"a < b > c"_s, u"a < b > c"_s},
+        {u"<3 et 2<5"_s, u"<3 et 2<5"_s},
+        {u"<!-- a > b -->c<!---->d"_s, u"cd"_s},
+        {u"<?xml version=\"1.0\"?><!DOCTYPE html>e</P>"_s, u"e"_s},
         {u"ligne 1\nligne 2"_s, u"ligne 1 ligne 2"_s},
     };
     for (const Cas &c : cas) {

@@ -95,6 +95,9 @@ TEST_F(TCahierDeTexteEssai, EntreesDetacheesEtSansCours) {
     EXPECT_EQ(C.NumerosDetaches(), TypeEnsembleCardinal({detachee}));
     EXPECT_EQ(C.NumerosDuDetachement(detachement), TableauCardinal({detachee, lesDeux}));
     EXPECT_EQ(C.NumerosDuCours(cours), TableauCardinal({normale, lesDeux}));
+    // Course 0 is never searched, though entries without a course sit in those cycles.
+    EXPECT_EQ(C.NumeroDuCoursEtCycle(0, 4), 0u);
+    EXPECT_EQ(C.NumerosDuCoursDansDomaine(0, Semaines(1, 10)).Count(), 0);
     EXPECT_THROW(Entree(999, 1), EExceptionReferencementInvalide);
     EXPECT_THROW(Entree(0, 1, 999), EExceptionReferencementInvalide);
     // An entry holds its detachment.
@@ -107,9 +110,7 @@ TEST_F(TCahierDeTexteEssai, CoursEtCycles) {
     const uint32_t c5 = Entree(cours, 5), c2 = Entree(cours, 2), c9 = Entree(cours, 9);
     EXPECT_EQ(C.NumeroDuCoursEtCycle(cours, 5), c5);
     EXPECT_EQ(C.NumeroDuCoursEtCycle(cours, 6), 0u);
-    EXPECT_EQ(C.NumeroDuCoursEtCycle(0, -1), 0u);
     EXPECT_EQ(C.NumerosDuCoursDansDomaine(cours, Semaines(2, 5)), TypeListeCardinal({c2, c5}));
-    EXPECT_TRUE(C.NumerosDuCoursDansDomaine(0, Semaines(1, 60)).Count() == 0);
     EXPECT_TRUE(C.CycleDansDomaine(c9, Semaines(9, 9)));
     EXPECT_FALSE(C.CycleDansDomaine(c9, Semaines(1, 8)));
     EXPECT_FALSE(C.CycleDansDomaine(999, Semaines(1, 60)));

@@ -26,33 +26,47 @@ TEST_F(TCategorieEssai, PredefiniesEtDroits) {
     K.ValeursParDefautDe(defaut);
     EXPECT_EQ(defaut.OrigineCreation, OCCCDT_Utilisateur);
 
-    const uint32_t cours = Categorie(OCCCDT_Pre_Cours, u"Cours"_s);
-    const uint32_t devoir = Categorie(OCCCDT_Pre_Devoir, u"Devoir"_s);
-    const uint32_t evaluation = Categorie(OCCCDT_Pre_Evaluation, u"Évaluation"_s);
-    const uint32_t tp = Categorie(OCCCDT_Pre_TP, u"TP"_s);
-    const uint32_t a = Categorie(OCCCDT_Utilisateur, u"Sortie"_s);
-    const uint32_t b = Categorie(OCCCDT_Utilisateur, u"Exposé"_s);
-    // A second category of one predefined origin is refused; users' are not indexed.
-    EXPECT_THROW(Categorie(OCCCDT_Pre_TP, u"TP bis"_s), EExceptionCreationImpossible);
-
-    EXPECT_EQ(K.NumeroCategorieCours(), cours);
-    EXPECT_EQ(K.NumeroCategorieDevoirOuEvaluation(false), devoir);
-    EXPECT_EQ(K.NumeroCategorieDevoirOuEvaluation(true), evaluation);
-    EXPECT_EQ(K.NumeroCategoriePredefinie(OCCCDT_Pre_TP), tp);
-    EXPECT_EQ(K.NumeroCategoriePredefinie(OCCCDT_Pre_AP), 0u);
-    EXPECT_EQ(K.NumeroCategoriePredefinie(OCCCDT_Utilisateur), 0u);
-    EXPECT_NE(a, b);
-
+    // One category of each origin; a user's may be repeated.
     struct Cas {
-        uint32_t categorie;
+        TypeOrigineCreationCategorieCahierDeTexte origine;
+        const char16_t *libelle;
         bool modifiable, supprimable;
     };
-    for (const Cas &c :
-         {Cas{cours, false, false}, Cas{devoir, true, false}, Cas{evaluation, true, false},
-          Cas{tp, false, false}, Cas{a, true, true}, Cas{999, false, false}}) {
-        EXPECT_EQ(K.EstModifiable(c.categorie), c.modifiable) << c.categorie;
-        EXPECT_EQ(K.EstSupprimable(c.categorie), c.supprimable) << c.categorie;
+    const Cas cas[] = {
+        {OCCCDT_Utilisateur, u"Sortie", true, true},
+        {OCCCDT_Pre_Cours, u"Cours", false, false},
+        {OCCCDT_Pre_Correction, u"Correction", false, false},
+        {OCCCDT_Pre_Devoir, u"Devoir", true, false},
+        {OCCCDT_Pre_Interro, u"Interrogation", false, false},
+        {OCCCDT_Pre_TD, u"TD", false, false},
+        {OCCCDT_Pre_TP, u"TP", false, false},
+        {OCCCDT_Pre_Evaluation, u"Évaluation", true, false},
+        {OCCCDT_Pre_EPI, u"EPI", false, false},
+        {OCCCDT_Pre_AP, u"AP", false, false},
+    };
+    uint32_t numeros[std::size(cas)];
+    for (size_t i = 0; i < std::size(cas); ++i)
+        numeros[i] = Categorie(cas[i].origine, QString::fromUtf16(cas[i].libelle));
+    const uint32_t autre = Categorie(OCCCDT_Utilisateur, u"Exposé"_s);
+    EXPECT_NE(autre, numeros[0]);
+
+    for (size_t i = 0; i < std::size(cas); ++i) {
+        const Cas &c = cas[i];
+        const QString libelle = QString::fromUtf16(c.libelle);
+        EXPECT_EQ(K.EstModifiable(numeros[i]), c.modifiable) << libelle.toStdString();
+        EXPECT_EQ(K.EstSupprimable(numeros[i]), c.supprimable) << libelle.toStdString();
+        if (c.origine == OCCCDT_Utilisateur) continue;
+        // A second category of one predefined origin is refused; users' are not indexed.
+        EXPECT_EQ(K.NumeroCategoriePredefinie(c.origine), numeros[i]) << libelle.toStdString();
+        EXPECT_THROW(Categorie(c.origine, libelle + u" bis"_s), EExceptionCreationImpossible)
+            << libelle.toStdString();
     }
+    EXPECT_EQ(K.NumeroCategoriePredefinie(OCCCDT_Utilisateur), 0u);
+    EXPECT_EQ(K.NumeroCategorieCours(), numeros[1]);
+    EXPECT_EQ(K.NumeroCategorieDevoirOuEvaluation(false), numeros[3]);
+    EXPECT_EQ(K.NumeroCategorieDevoirOuEvaluation(true), numeros[7]);
+    EXPECT_FALSE(K.EstModifiable(999));
+    EXPECT_FALSE(K.EstSupprimable(999));
 }
 
 TEST_F(TCategorieEssai, Libelles) {

@@ -63,7 +63,7 @@ TEST_F(TExecutionQCMEssai, ValeursParDefautEtDevoirs) {
     X.ValeursParDefautDe(r);
     EXPECT_EQ(r.ModeQuestionnaire, MQZ_NoteSans);
     EXPECT_EQ(r.ModeCorrection, FBQ_CorrigeALaFin);
-    EXPECT_EQ(r.DureeMaxQCM, 0.0);
+    EXPECT_EQ(r.DureeMaxQCM.Valeur, 0.0);
     EXPECT_FALSE(r.PublierCorrige);
 
     // Runs without an assessment coexist, out of the assessment index.

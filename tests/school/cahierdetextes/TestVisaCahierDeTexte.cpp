@@ -86,4 +86,15 @@ TEST_F(TVisaEssai, PremierVisaHorsInspecteur) {
     EXPECT_FALSE(V.VisaHorsInspecteurSurCDTNonRempli(Entree));
     EXPECT_TRUE(V.GetSurCDTNonRempli(personnel));
     EXPECT_FALSE(V.GetSurCDTNonRempli(999));
+
+    // Within one kind, by author number, whatever the order of the visas.
+    const uint32_t entree2 = CreerEntree();
+    const uint32_t apres = CreerPersonnel(u"Martin"_s);
+    ASSERT_GT(apres, Personnel);
+    Visa(entree2, GIA_Inspecteur, Inspecteur);
+    const uint32_t visaApres = Visa(entree2, GIA_Personnel, apres, true);
+    const uint32_t visaAvant = Visa(entree2, GIA_Personnel, Personnel);
+    ASSERT_GT(visaAvant, visaApres);
+    EXPECT_EQ(V.PremierVisaHorsInspecteur(entree2), visaAvant);
+    EXPECT_FALSE(V.VisaHorsInspecteurSurCDTNonRempli(entree2));
 }

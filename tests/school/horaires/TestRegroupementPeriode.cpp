@@ -48,10 +48,11 @@ TEST_F(TRegroupementsEssai, PeriodesDesRegroupements) {
 
 // Both keys are unique, so that a repeated pair is refused whichever of them meets it first.
 TEST_F(TRegroupementsEssai, LesDeuxClesRefusentUnePaireRepetee) {
-    int uniques = 0;
+    QStringList cles;
     for (TAccrocheXi *accroche : R.Accroches())
         if (const auto *index = dynamic_cast<const TIndexComparaison_ *>(accroche);
             index && index != R.IndexIdent() && index->EstUnique())
-            ++uniques;
-    EXPECT_EQ(uniques, 2);
+            cles << QString(index->Comparateur().ToString());
+    EXPECT_EQ(cles, QStringList({u"[NumeroRegroupementPeriode, NumeroPeriodeCalendrier]"_s,
+                                 u"[NumeroPeriodeCalendrier, NumeroRegroupementPeriode]"_s}));
 }
