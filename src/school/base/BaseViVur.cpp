@@ -29,12 +29,13 @@
 #include "school/notation/GenreReferentiel.h"
 #include "school/stages/GenreNatureStage.h"
 #include "school/cahierdetextes/GenreProprietaireChapitreEltPgm.h"
-#include "school/types/ClasseurEdition.h"
 #include "school/synchro/GenreObjetMetier.h"
 #include "school/echanges/CorrespondanceRessourceTav.h"
 #include "school/types/GenreClasseHistorique.h"
 #include "school/types/GenreEleveHistorique.h"
 #include "school/types/GenreProfesseurHistorique.h"
+#include "school/types/ClasseurEdition.h"
+#include "school/cahierdetextes/GenreElementCDT.h"
 
 namespace {
 

@@ -230,10 +230,10 @@
     REEL(TypeGenreEvaluation, tGE_Evaluation, XiEvaluation) \
     REEL(TypeGenreEvaluation, tGE_EvaluationHistorique, XiEvaluationHistorique) \
     ENUMERATION(TypeGenreElementCDT, 2, 0) \
-    ATTENTE(TypeGenreElementCDT, tGECDT_ContenuDeCours, XiContenuDeCours) \
-    ATTENTE(TypeGenreElementCDT, tGECDT_TravailAFaire, XiTravailAFaire) \
+    REEL(TypeGenreElementCDT, tGECDT_ContenuDeCours, XiContenuDeCours) \
+    REEL(TypeGenreElementCDT, tGECDT_TravailAFaire, XiTravailAFaire) \
     ENUMERATION(TypeGenreClasseurEdition, 2, 0) \
-    ATTENTE(TypeGenreClasseurEdition, GCE_CahierDeTexte, XiCahierDeTexte) \
+    REEL(TypeGenreClasseurEdition, GCE_CahierDeTexte, XiCahierDeTexte) \
     REEL(TypeGenreClasseurEdition, GCE_Progression, XiDossierProgression) \
     ENUMERATION(TypeGenreProprietaireChapitreEltPgm, 5, 3) \
     REEL(TypeGenreProprietaireChapitreEltPgm, GPC_Professeur, XiProfesseur) \

@@ -26,13 +26,13 @@
     ATTENTE(15, XiAvisOrientation) \
     REEL(16, XiBourse, "school/familles/Bourse.h") \
     REEL(17, XiCalendrier, "school/classes/Calendrier.h") \
-    ATTENTE(18, XiCategorieCahierDeTexte) \
+    REEL(18, XiCategorieCahierDeTexte, "school/cahierdetextes/CategorieCahierDeTexte.h") \
     REEL(19, XiCDI, "school/etablissement/CDI.h") \
     REEL(20, XiCivilite, "school/eleves/Civilite.h") \
     ATTENTE(21, XiCollecteurTaxeApprentissage) \
     ATTENTE(22, XiCommentaireOrientation) \
     REEL(23, XiCompagnieAssurance, "school/eleves/CompagnieAssurance.h") \
-    ATTENTE(24, XiContenuDeCours, XiCategorieCahierDeTexte) \
+    REEL(24, XiContenuDeCours, "school/cahierdetextes/ContenuDeCours.h", XiCategorieCahierDeTexte) \
     REEL(25, XiContraintesClasse, "school/classes/ContraintesClasse.h", ParametresGrille) \
     REEL(26, XiContraintesProfesseur, "school/personnels/ContraintesProfesseur.h", ParametresGrille) \
     REEL(27, XiContrat, "school/etablissement/Contrat.h") \
@@ -189,7 +189,7 @@
     REEL(178, XiMatiere, "school/cours/Matiere.h", ParametresPrevisionnel, XiDiscipline, XiMetaMatiere, XiThematiqueEPI) \
     REEL(179, XiAlignementPrevisionnel, "school/cours/AlignementPrevisionnel.h", XiMatiere) \
     REEL(180, XiAlignementMatierePrevisionnel, "school/cours/AlignementMatierePrevisionnel.h", XiAlignementPrevisionnel, XiMatiere) \
-    ATTENTE(181, XiDetachementCDT, XiMatiere) \
+    REEL(181, XiDetachementCDT, "school/cahierdetextes/DetachementCDT.h", XiMatiere) \
     REEL(182, XiRelationMatiereFacultativeSessionConseil, "school/conseils/RelationMatiereFacultativeSessionConseil.h", XiMatiere, XiSessionConseil) \
     REEL(183, XiRelationMatiereMEF, "school/familles/RelationMatiereMEF.h", ParametresPrevisionnel, XiDiscipline, XiMatiere, XiMEF, XiPonderation) \
     ATTENTE(184, XiRelationRelationsMatiereMEF, XiRelationMatiereMEF) \
@@ -205,7 +205,7 @@
     ATTENTE(194, XiRelationDisciplineStructurePRV, XiDiscipline, XiStructurePRV) \
     ATTENTE(195, XiRelationStructureMatiereMEF, XiRelationMatiereMEF, XiStructurePRV) \
     ATTENTE(196, XiTrajetSite, XiSite) \
-    ATTENTE(197, XiTravailAFaire) \
+    REEL(197, XiTravailAFaire, "school/cahierdetextes/TravailAFaire.h") \
     REEL(198, XiTypeDeStage, "school/stages/TypeDeStage.h") \
     REEL(199, XiSessionDeStage, "school/stages/SessionDeStage.h", XiQuestionnaireStage, XiTypeDeStage) \
     REEL(200, XiDatesSession, "school/stages/DatesSession.h", XiSessionDeStage) \
@@ -229,7 +229,7 @@
     ATTENTE(218, XiDemandeTravaux, XiLieuDossier, XiNatureTravaux, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique, XiSalle) \
     REEL(219, XiDocJointEtablissement, "school/communication/DocJointEtablissement.h", XiFichierExterne, XiPersonnel, XiProfesseur) \
     ATTENTE(220, XiDocumentCasier, XiFichierExterne, XiMatiere, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique) \
-    ATTENTE(221, XiDocumentJoint, XiFichierExterne, XiProfesseur) \
+    REEL(221, XiDocumentJoint, "school/cahierdetextes/DocumentJoint.h", XiFichierExterne, XiProfesseur) \
     REEL(222, XiElementProgramme, "school/cahierdetextes/ElementProgramme.h", XiChapitreEltPgm, XiPersonnel, XiProfesseur) \
     REEL(223, XiEvaluationHistorique, "school/familles/EvaluationHistorique.h", XiMatiere, XiNiveau, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique) \
     ATTENTE(224, XiExecutantTravaux, XiDemandeTravaux, XiPersonnel, XiPersonnelHistorique) \
@@ -254,7 +254,7 @@
     REEL(243, XiRelationClassePrevPP, "school/professeurs/RelationClassePrevPP.h", XiClassePrev, XiProfesseur) \
     REEL(244, XiRelationCoordinateurPoleDisciplinaire, "school/professeurs/RelationCoordinateurPoleDisciplinaire.h", XiPoleDisciplinaire, XiProfesseur) \
     ATTENTE(245, XiRelationDemandeTravauxDocJointEtablissement, XiDemandeTravaux, XiDocJointEtablissement) \
-    ATTENTE(246, XiRelationDocumentJointTAF, XiContenuDeCours, XiDocumentJoint, XiTravailAFaire) \
+    REEL(246, XiRelationDocumentJointTAF, "school/cahierdetextes/RelationDocumentJointTAF.h", XiContenuDeCours, XiDocumentJoint, XiTravailAFaire) \
     REEL(247, XiRelationIncidentActionEnvisagee, "school/viescolaire/RelationIncidentActionEnvisagee.h", XiActionEnvisagee, XiIncident) \
     REEL(248, XiRelationIncidentFichierExterne, "school/viescolaire/RelationIncidentFichierExterne.h", XiFichierExterne, XiIncident) \
     REEL(249, XiRelationObservationIndividu, "school/viescolaire/RelationObservationIndividu.h", XiObservation, XiPersonnel, XiProfesseur) \
@@ -267,7 +267,7 @@
     REEL(256, XiRelationProfPoleDisciplinaire, "school/professeurs/RelationProfPoleDisciplinaire.h", XiPoleDisciplinaire, XiProfesseur) \
     REEL(257, XiRelationProfsIncompatibles, "school/professeurs/RelationProfsIncompatibles.h", XiProfesseur) \
     REEL(258, XiRelationProgressionProfesseur, "school/cahierdetextes/RelationProgressionProfesseur.h", XiProfesseur, XiProgression) \
-    ATTENTE(259, XiRelationDossierProgressionElement, XiContenuDeCours, XiDossierProgression, XiProfesseur, XiTravailAFaire) \
+    REEL(259, XiRelationDossierProgressionElement, "school/cahierdetextes/RelationDossierProgressionElement.h", XiContenuDeCours, XiDossierProgression, XiProfesseur, XiTravailAFaire) \
     REEL(260, XiRelationRemplacantMatiere, "school/professeurs/RelationRemplacantMatiere.h", XiMatiere, XiProfesseur) \
     REEL(261, XiRelationRessourceGestionnaire, "school/professeurs/RelationRessourceGestionnaire.h", XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
     REEL(262, XiRelationSalles, "school/classes/RelationSalles.h", XiSalle) \
@@ -335,7 +335,7 @@
     REEL(324, XiRelationEleveJeuCoefficient, "school/familles/RelationEleveJeuCoefficient.h", XiEleve, XiJeuCoefficient, XiPeriodeNotation) \
     ATTENTE(325, XiRelationEtablissementLV1, XiEtablissement, XiLV1) \
     REEL(326, XiRelationGroupeComposante, "school/cours/RelationGroupeComposante.h", XiClasse, XiGroupe, XiPartieDeClasse) \
-    ATTENTE(327, XiRelationDetachementCDTRessource, XiClasse, XiDetachementCDT, XiGroupe, XiMateriel, XiMatiere, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSalle) \
+    REEL(327, XiRelationDetachementCDTRessource, "school/cahierdetextes/RelationDetachementCDTRessource.h", XiClasse, XiDetachementCDT, XiGroupe, XiMateriel, XiMatiere, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSalle) \
     ATTENTE(328, XiRelationGroupeDivisionGEP, XiDivisionGEP, XiGroupeGEP) \
     ATTENTE(329, XiRelationGroupeEleveGEP, XiEleveGEP, XiGroupeGEP) \
     ATTENTE(330, XiRelationIManuelProprietaire, XiEleve, XiIManuel, XiProfesseur) \
@@ -365,7 +365,7 @@
     REEL(354, XiRelationSessionDeStageRessource, "school/stages/RelationSessionDeStageRessource.h", XiClasse, XiGroupe, XiSessionDeStage) \
     ATTENTE(355, XiRelationSpecialiteEtablissement, XiEtablissement, XiSpecialite) \
     ATTENTE(356, XiRelationSymptomeMedicalPassageInfirmerie, XiPassageInfirmerie, XiSymptomeMedical) \
-    ATTENTE(357, XiRelationTravailAFaireEleve, XiEleve, XiFichierExterne, XiTravailAFaire) \
+    REEL(357, XiRelationTravailAFaireEleve, "school/cahierdetextes/RelationTravailAFaireEleve.h", XiEleve, XiFichierExterne, XiTravailAFaire) \
     REEL(358, XiResponsable, "school/familles/Responsable.h", XiAuthentifiant, XiCivilite, XiCoordonnees, XiO365, XiProfession, XiSituation) \
     REEL(359, XiClientsRestOauth2, "school/synchro/ClientsRestOAuth2.h") \
     REEL(360, XiDocJointEleve, "school/suivi/DocJointEleve.h", XiEleve, XiFichierExterne, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
@@ -384,18 +384,18 @@
     REEL(373, XiRelationClasseResponsable, "school/conseils/RelationClasseResponsable.h", XiClasse, XiResponsable) \
     REEL(374, XiRelationCoursRessource, "school/enseignements/RelationCoursRessource.h", XiAlternance, XiClasse, XiCours, XiGroupe, XiMateriel, XiMatiere, XiPartieDeClasse, XiPersonnel, XiPonderation, XiProfesseur, XiSalle) \
     REEL(375, XiAnnulationCours, "school/enseignements/AnnulationCours.h", XiAbsenceRessource, XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
-    ATTENTE(376, XiCahierDeTexte, XiCours, XiDetachementCDT) \
+    REEL(376, XiCahierDeTexte, "school/cahierdetextes/CahierDeTexte.h", XiCours, XiDetachementCDT) \
     REEL(377, XiConseilDeClasse, "school/conseils/ConseilDeClasse.h", XiCours, XiSessionConseil) \
     REEL(378, XiConvocationConseil, "school/conseils/ConvocationConseil.h", XiConseilDeClasse, XiEleve, XiPersonnel, XiResponsable) \
     REEL(379, XiCoursGenantSession, "school/conseils/CoursGenantSession.h", XiCours, XiSessionConseil) \
     REEL(380, XiDisponibilite, "school/occupation/Disponibilite.h", XiClasse, XiCours, XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
-    ATTENTE(381, XiEltPgmTravailleCDT, XiCahierDeTexte, XiElementProgramme) \
+    REEL(381, XiEltPgmTravailleCDT, "school/cahierdetextes/EltPgmTravailleCDT.h", XiCahierDeTexte, XiElementProgramme) \
     REEL(382, XiIndisponibiliteConseil, "school/conseils/IndisponibiliteConseil.h", XiConseilDeClasse) \
     REEL(383, XiInfosDemandeRemplacement, "school/viescolaire/InfosDemandeRemplacement.h", XiAnnulationCours, XiLettreEnvoyee, XiProfesseur) \
     ATTENTE(384, XiMemoCours, XiCours) \
     ATTENTE(385, XiPrecisionDroit, XiAutorisationPersonnel, XiAutorisationProfesseur, XiCopieGroupeUtilisateur, XiCopieUtilisateur, XiCours, XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
     REEL(386, XiPresenceEleve, "school/enseignements/PresenceEleve.h", XiCours, XiEleve, XiMatiere, XiPersonnel, XiProfesseur, XiSalle) \
-    ATTENTE(387, XiRelationCahierDeTexteElement, XiCahierDeTexte, XiContenuDeCours, XiRelationDossierProgressionElement, XiTravailAFaire) \
+    REEL(387, XiRelationCahierDeTexteElement, "school/cahierdetextes/RelationCahierDeTexteElement.h", XiCahierDeTexte, XiContenuDeCours, XiRelationDossierProgressionElement, XiTravailAFaire) \
     REEL(388, XiRelationConseilCoursMaintenu, "school/conseils/RelationConseilCoursMaintenu.h", XiConseilDeClasse, XiCours) \
     REEL(389, XiRelationCoursEtiquette, "school/cours/RelationCoursEtiquette.h", XiCours, XiEtiquetteCours) \
     REEL(390, XiRelationCoursSubstitut, "school/enseignements/RelationCoursSubstitut.h", XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
@@ -415,7 +415,7 @@
     ATTENTE(404, XiEltPgmTravailleBulletin, XiElementProgramme, XiPeriodeNotation, XiService) \
     REEL(405, XiEvaluation, "school/notation/Evaluation.h", XiClasse, XiFichierExterne, XiGroupe, XiMatiere, XiNiveauDAcquisition, XiPeriodeNotation, XiPersonnel, XiProfesseur, XiService) \
     REEL(406, XrEverer, "school/notation/Devoir.h", ParametresNotation, XiEvaluation, XiExecutionDevoirKiosque, XiFichierExterne, XiService) \
-    ATTENTE(407, XiExecutionQCM, XrEverer, XiQCM, XiRelationCahierDeTexteElement) \
+    REEL(407, XiExecutionQCM, "school/cahierdetextes/ExecutionQCM.h", XrEverer, XiQCM, XiRelationCahierDeTexteElement) \
     ATTENTE(408, XiLienDS, XiCahierDeTexte, XrEverer, XiEvaluation) \
     REEL(409, XiMoyenneEleveSaisie, "school/notation/MoyenneEleveSaisie.h", XiAnnotation, XiEleve, XiMetaMatiere, XiPeriodeNotation, XiPersonnel, XiProfesseur, XiService) \
     REEL(410, XiNiveauMaitriseEleveService, "school/notation/NiveauMaitriseEleveService.h", XiCompetence, XiElementPilierDeCompetence, XiEleve, XiNiveauDAcquisition, XiPeriodeNotation, XiService, XiSousItem) \
@@ -482,7 +482,7 @@
     REEL(471, XiRelationDocJointEleveEvenementVS, "school/stages/RelationDocJointEleveEvenementVS.h", XiAbsenceEleve, XiDispense, XiDocJointEleve, XiDossier, XiMemoEleve, XiOrientationEleve, XiProjetIndividuelEleve, XiPunition, XiRetard, XiSanction, XiStage, XiSuiviStage) \
     REEL(472, XiViolation, "school/professeurs/Violation.h", XiClasse, XiContrainteMatiereClasse, XiPartieDeClasse, XiProfesseur, XiSalle) \
     REEL(473, XiRelationViolationCours, "school/professeurs/RelationViolationCours.h", XiCours, XiViolation) \
-    ATTENTE(474, XiVisaCahierDeTexte, XiCahierDeTexte, XiInspecteurPedagogique, XiPersonnel) \
+    REEL(474, XiVisaCahierDeTexte, "school/cahierdetextes/VisaCahierDeTexte.h", XiCahierDeTexte, XiInspecteurPedagogique, XiPersonnel) \
     ATTENTE(475, XiVisiteMedicale, XiEleve, XiPersonnel, XiPersonnelHistorique) \
     /* fin */
 // clang-format on
