@@ -31,7 +31,6 @@
 #include "school/notation/GenreReferentiel.h"
 #include "school/stages/GenreNatureStage.h"
 #include "school/cahierdetextes/GenreProprietaireChapitreEltPgm.h"
-#include "school/types/ClasseurEdition.h"
 #include "school/synchro/GenreObjetMetier.h"
 #include "school/echanges/CorrespondanceRessourceTav.h"
 #include "school/cahierdetextes/GenreRepondantQuestionnaire.h"

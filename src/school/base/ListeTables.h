@@ -267,7 +267,7 @@
     REEL(256, XiRelationProfPoleDisciplinaire, "school/professeurs/RelationProfPoleDisciplinaire.h", XiPoleDisciplinaire, XiProfesseur) \
     REEL(257, XiRelationProfsIncompatibles, "school/professeurs/RelationProfsIncompatibles.h", XiProfesseur) \
     REEL(258, XiRelationProgressionProfesseur, "school/cahierdetextes/RelationProgressionProfesseur.h", XiProfesseur, XiProgression) \
-    ATTENTE(259, XiRelationDossierProgressionElement, XiContenuDeCours, XiDossierProgression, XiProfesseur, XiTravailAFaire) \
+    REEL(259, XiRelationDossierProgressionElement, "school/cahierdetextes/RelationDossierProgressionElement.h", XiContenuDeCours, XiDossierProgression, XiProfesseur, XiTravailAFaire) \
     REEL(260, XiRelationRemplacantMatiere, "school/professeurs/RelationRemplacantMatiere.h", XiMatiere, XiProfesseur) \
     REEL(261, XiRelationRessourceGestionnaire, "school/professeurs/RelationRessourceGestionnaire.h", XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
     REEL(262, XiRelationSalles, "school/classes/RelationSalles.h", XiSalle) \
@@ -389,7 +389,7 @@
     REEL(378, XiConvocationConseil, "school/conseils/ConvocationConseil.h", XiConseilDeClasse, XiEleve, XiPersonnel, XiResponsable) \
     REEL(379, XiCoursGenantSession, "school/conseils/CoursGenantSession.h", XiCours, XiSessionConseil) \
     REEL(380, XiDisponibilite, "school/occupation/Disponibilite.h", XiClasse, XiCours, XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
-    ATTENTE(381, XiEltPgmTravailleCDT, XiCahierDeTexte, XiElementProgramme) \
+    REEL(381, XiEltPgmTravailleCDT, "school/cahierdetextes/EltPgmTravailleCDT.h", XiCahierDeTexte, XiElementProgramme) \
     REEL(382, XiIndisponibiliteConseil, "school/conseils/IndisponibiliteConseil.h", XiConseilDeClasse) \
     REEL(383, XiInfosDemandeRemplacement, "school/viescolaire/InfosDemandeRemplacement.h", XiAnnulationCours, XiLettreEnvoyee, XiProfesseur) \
     REEL(384, XiMemoCours, "school/cours/MemoCours.h", XiCours) \
