@@ -88,8 +88,11 @@ double TAccumulateurFractionsQCM::Valeur() const {
     }
     if (exact) {
         const TUInt128 g = Pgcd(numerateur, multiple);
-        return double(static_cast<long double>(numerateur / g) /
-                      static_cast<long double>(multiple / g));
+        const TUInt128 n = numerateur / g, d = multiple / g;
+        // Both exact as doubles: one division, correctly rounded.
+        constexpr TUInt128 Max53 = TUInt128(1) << 53;
+        if (n <= Max53 && d <= Max53) return double(uint64_t(n)) / double(uint64_t(d));
+        return double(static_cast<long double>(n) / static_cast<long double>(d));
     }
     long double somme = 0;
     for (const auto &[d, n] : FSommes)

@@ -187,6 +187,14 @@ TEST(ScoreQCM, Accumulateur) {
     a.Ajouter({1, 3});
     a.Ajouter({1, 6});
     EXPECT_DOUBLE_EQ(a.Valeur(), 5.0 / 6.0);
+    // One rounding only: 661/2079 through long double lands one bit off the double quotient.
+    TAccumulateurFractionsQCM c;
+    c.Ajouter({661, 2079});
+    EXPECT_EQ(Bits(c.Valeur()), Bits(661.0 / 2079.0));
+    TAccumulateurFractionsQCM d; // 1/7 + 52/297
+    d.Ajouter({1, 7});
+    d.Ajouter({52, 297});
+    EXPECT_EQ(Bits(d.Valeur()), Bits(double(661) / double(2079)));
     // Common multiples past 128 bits still sum.
     TAccumulateurFractionsQCM b;
     long double attendu = 0;
