@@ -118,9 +118,10 @@ TypeScoreQuestionQCM ScorerQuestionQCM(const TPtr<IListeNoeudsXml> &AQuestionsCl
                                        bool ATolererFausses) {
     TypeScoreQuestionQCM r;
     const std::optional<int32_t> position = AttributEntier(AQuestion, u"idfichier"_s);
-    const std::optional<int32_t> etat = AttributEntier(AQuestion, u"etat"_s);
-    if (!position || !etat || *etat == 0) return r;
+    if (!position) return r;
     r.Position = *position;
+    const std::optional<int32_t> etat = AttributEntier(AQuestion, u"etat"_s);
+    if (!etat || *etat == 0) return r;
     // A position outside the key names no question: the question is left out.
     TPtr<INoeudXml> cle;
     if (AQuestionsCle && *position >= 0 && *position < AQuestionsCle->length())

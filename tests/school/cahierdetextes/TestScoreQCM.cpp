@@ -159,6 +159,12 @@ TEST(ScoreQCM, QuestionsNonComptees) {
         ScorerQuestionQCM(k, r->selectSingleNode(u"reponses/question"_s), false, false);
     EXPECT_FALSE(s.Compte);
     EXPECT_EQ(s.Position, 3);
+    // A readable position is given back even when the state leaves the question out.
+    const TPtr<IDocumentXml> r0 = Reponses(Question(0, reponse, u"0"_s));
+    const TypeScoreQuestionQCM s0 =
+        ScorerQuestionQCM(k, r0->selectSingleNode(u"reponses/question"_s), false, false);
+    EXPECT_FALSE(s0.Compte);
+    EXPECT_EQ(s0.Position, 0);
 }
 
 TEST(ScoreQCM, VingtEtUneQuestionsSansDebordement) {
