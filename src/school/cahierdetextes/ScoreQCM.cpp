@@ -229,9 +229,9 @@ TypeNote NoteDeReponsesQCM(const TPtr<IDocumentXml> &ACle, const TPtr<IDocumentX
                            bool AAccepterIncompletes, bool ATolererFausses) {
     const TPtr<IListeNoeudsXml> questions =
         AReponses ? SelectionnerNoeuds(AReponses, u"reponses/question"_s) : nullptr;
-    if (!questions || questions->length() == 0) return NoteNonRendu;
-    const TPtr<IListeNoeudsXml> cle =
-        ACle ? SelectionnerNoeuds(ACle, u"solutions/question"_s) : nullptr;
+    // Without a questionnaire nothing was handed in to score.
+    if (!questions || questions->length() == 0 || !ACle) return NoteNonRendu;
+    const TPtr<IListeNoeudsXml> cle = SelectionnerNoeuds(ACle, u"solutions/question"_s);
     int64_t total = 0;
     TAccumulateurFractionsQCM somme;
     for (int32_t i = 0; i < questions->length(); ++i) {

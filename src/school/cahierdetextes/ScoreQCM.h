@@ -49,8 +49,8 @@ TypeScoreQuestionQCM ScorerQuestionQCM(const TPtr<IListeNoeudsXml> &AQuestionsCl
                                        const TPtr<INoeudXml> &AQuestion, bool AAccepterIncompletes,
                                        bool ATolererFausses);
 
-// The respondent's points: NoteNonRendu without any answered question, 0 when nothing
-// counts, else the sum of the counted questions' fractions.
+// The respondent's points: NoteNonRendu without any answered question or without a key, 0
+// when nothing counts, else the sum of the counted questions' fractions.
 TypeNote NoteDeReponsesQCM(const TPtr<IDocumentXml> &ACle, const TPtr<IDocumentXml> &AReponses,
                            bool AAccepterIncompletes, bool ATolererFausses);
 

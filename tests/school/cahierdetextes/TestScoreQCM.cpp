@@ -48,6 +48,9 @@ TEST(ScoreQCM, SansReponseNonRendu) {
     EXPECT_EQ(Bits(Note(ChoixUnique, QString())), 0xFFF8000000000010u);
     EXPECT_EQ(Bits(NoteDeReponsesQCM(Cle(ChoixUnique), CreerDocumentXml(), false, false)),
               0xFFF8000000000010u);
+    // No questionnaire: not handed in either, though the answers are there.
+    EXPECT_EQ(Bits(NoteDeReponsesQCM(nullptr, Reponses(Question(0, Items)), false, false)),
+              0xFFF8000000000010u);
     // Answered questions of which none counts: 0, not the special note.
     EXPECT_EQ(Note(ChoixUnique, Question(0, Items + Elements("reponse", {u"1"_s}), u"0"_s)), 0.0);
 }
