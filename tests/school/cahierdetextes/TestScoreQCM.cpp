@@ -170,6 +170,66 @@ TEST(ScoreQCM, QuestionsNonComptees) {
     EXPECT_EQ(s0.Position, 0);
 }
 
+// Each branch's count, state, fraction and position, one question at a time.
+TEST(ScoreQCM, EtatsParQuestion) {
+    const TPtr<IDocumentXml> cle =
+        Cle(ChoixUnique +
+            u"<question format=\"matching\" grade=\"3\"><reponse value=\"a\"/>"
+            "<reponse value=\"b\"/><reponse value=\"c\"/></question>"
+            "<question format=\"shortanswer\" grade=\"3\" usecase=\"0\">"
+            "<reponse value=\"oui\"/></question>"
+            "<question format=\"truefalse\" grade=\"1\"><reponse value=\"1\"/></question>"
+            "<question format=\"essay\" grade=\"5\"/>"
+            "<question format=\"multichoice\" grade=\"0\"><reponse value=\"1\"/></question>"_s);
+    const TPtr<IListeNoeudsXml> k = cle->selectNodes(u"solutions/question"_s);
+    const auto choix = [](std::initializer_list<QString> AReponses) {
+        return Question(0, Items + Elements("reponse", AReponses));
+    };
+    const struct {
+        const char *nom;
+        QString question;
+        bool incompletes, tolerer;
+        bool compte;
+        int32_t etat;
+        uint64_t numerateur, denominateur;
+        int32_t position;
+    } cas[] = {
+        {"choix juste", choix({u"1"_s, u"3"_s}), false, false, true, 0, 8, 2, 0},
+        {"choix incomplet accepté", choix({u"1"_s}), true, false, true, 1, 4, 2, 0},
+        {"choix faux", choix({u"2"_s}), true, true, true, 2, 0, 1, 0},
+        {"choix faux non toléré", choix({u"1"_s, u"2"_s}), true, false, true, 2, 0, 1, 0},
+        // Partly right but not accepted: nothing earned, not assessed.
+        {"choix incomplet refusé", choix({u"1"_s}), false, false, true, 3, 0, 1, 0},
+        {"association juste", Question(1, Elements("reponse", {u"a"_s, u"b"_s, u"c"_s})), false,
+         false, true, 0, 9, 3, 1},
+        {"association en partie", Question(1, Elements("reponse", {u"a"_s, u"c"_s, u"b"_s})), false,
+         false, true, 1, 3, 3, 1},
+        {"association fausse", Question(1, Elements("reponse", {u"c"_s})), false, false, true, 2, 0,
+         1, 1},
+        {"réponse courte juste", Question(2, Elements("reponse", {u"OUI"_s})), false, false, true,
+         0, 3, 1, 2},
+        {"réponse courte fausse", Question(2, Elements("reponse", {u"non"_s})), false, false, true,
+         2, 0, 1, 2},
+        {"vrai ou faux", Question(3, Elements("reponse", {u"1"_s})), false, false, true, 3, 0, 1,
+         3},
+        {"rédaction", Question(4, Elements("reponse", {u"texte"_s})), false, false, true, 3, 0, 1,
+         4},
+        {"sans réponse", Question(0, Items), false, false, true, 3, 0, 1, 0},
+        {"note nulle", Question(5, Items + Elements("reponse", {u"1"_s})), false, false, false, 3,
+         0, 1, 5},
+    };
+    for (const auto &c : cas) {
+        const TPtr<IDocumentXml> r = Reponses(c.question);
+        const TypeScoreQuestionQCM s = ScorerQuestionQCM(
+            k, r->selectSingleNode(u"reponses/question"_s), c.incompletes, c.tolerer);
+        EXPECT_EQ(s.Compte, c.compte) << c.nom;
+        EXPECT_EQ(s.Etat, c.etat) << c.nom;
+        EXPECT_EQ(s.Fraction.Numerateur, c.numerateur) << c.nom;
+        EXPECT_EQ(s.Fraction.Denominateur, c.denominateur) << c.nom;
+        EXPECT_EQ(s.Position, c.position) << c.nom;
+    }
+}
+
 TEST(ScoreQCM, VingtEtUneQuestionsSansDebordement) {
     // Denominators 2 to 22: their product, 22!, passes 64 bits; their common multiple does
     // not.
