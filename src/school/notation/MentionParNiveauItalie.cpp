@@ -67,11 +67,13 @@ bool TXiMentionParNiveauItalie::EstCode46(uint32_t ANumero) const {
 
 uint32_t TXiMentionParNiveauItalie::PremierMentionParNiveau(uint32_t AMention, uint32_t ANiveau,
                                                             uint32_t AGenreEtablissement) const {
-    for (const uint32_t n : *this) {
+    // The lowest number is the first created; the mention's rows are few.
+    uint32_t premier = 0;
+    for (const uint32_t n : MentionsParNiveauDeMention(AMention)) {
         const TypeLigne *r = Get(n);
-        if (r->NumeroNiveau == ANiveau && r->NumeroGenreEtablissement == AGenreEtablissement &&
-            r->NumeroMention == AMention)
-            return n;
+        if (r && r->NumeroNiveau == ANiveau && r->NumeroGenreEtablissement == AGenreEtablissement &&
+            (premier == 0 || n < premier))
+            premier = n;
     }
-    return 0;
+    return premier;
 }
