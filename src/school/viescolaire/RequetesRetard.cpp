@@ -36,9 +36,11 @@ bool TRequetesRetard::PlacesEntreDates(TDateTime APremiere, TDateTime ADerniere,
     const int64_t p1 = FPlaces.PremierePlaceAnnuelleDeDate(APremiere);
     const int64_t p2 = int64_t(FPlaces.PremierePlaceAnnuelleDeDate(ADerniere)) +
                        int64_t(std::max(FGrille.GetPlacesParJour(), 1u)) - 1;
+    // Tested before clamping: a range wholly before the year would clamp to its first place.
+    if (p2 < 0 || p2 < p1) return false;
     APlace1 = Borner(p1);
     APlace2 = Borner(p2);
-    return APlace2 >= APlace1;
+    return true;
 }
 
 TCardinalDynArray TRequetesRetard::RetardsDEleveEntreDates(uint32_t AEleve, TDateTime APremiere,

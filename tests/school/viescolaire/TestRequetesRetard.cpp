@@ -60,6 +60,12 @@ TEST_F(TRequetesRetardEssai, BornesDesDates) {
     // A single day holds its ten places.
     EXPECT_EQ(Q.RetardsEntreDates(Mercredi, Mercredi, 0, 0), TCardinalDynArray{apres});
     EXPECT_EQ(Q.RetardsEntreDates(Lundi - 1, Lundi - 1, 0, 0), TCardinalDynArray{avant});
+    // Dates wholly before the year do not reach its first place.
+    const uint32_t place0 = Retard(Eleve1, 0);
+    ASSERT_NE(place0, 0u);
+    EXPECT_TRUE(Q.RetardsEntreDates(Jour(2021, 8, 20), Jour(2021, 8, 25), 0, 0).isEmpty());
+    EXPECT_TRUE(
+        Q.RetardsDEleveEntreDates(Eleve1, Jour(2021, 8, 20), Jour(2021, 8, 25), false).isEmpty());
 }
 
 // Without a filter in table order, with filters in place order; each filter keeps its value.
