@@ -126,4 +126,8 @@ TEST_F(TEtiquettesEssai, EtatSuitLaTable) {
     EXPECT_EQ(E.NumeroEtiquetteArchive(), 0u);
     EXPECT_TRUE(E.EstSupprimable(ancienne));
     EXPECT_TRUE(E.EstModifiable(ancienne));
+    // The emptied set still takes folders.
+    const uint32_t nouvelle = Etiquette(OCEM_Pre_Reception, u"Boite de réception"_s);
+    E.EnregistrerEtiquettePredefinie(nouvelle);
+    EXPECT_FALSE(E.EstSupprimable(nouvelle));
 }
