@@ -60,9 +60,9 @@ TCardinalDynArray TRequetesRetard::RetardsEntreDates(TDateTime APremiere, TDateT
                         (AFiltreRegle == FiltreVrai || AFiltreRegle == FiltreFaux);
     TCardinalDynArray r;
     if (!filtre) {
-        for (const uint32_t n : FRetards.TousLesNumeros())
-            if (const uint32_t place = FRetards.Get(n)->Place; p1 <= place && place <= p2)
-                r.append(n);
+        // Unfiltered answers come in table order: the range's rows by number.
+        r = FRetards.RetardsSurPlaces(p1, p2);
+        std::sort(r.begin(), r.end());
         return r;
     }
     // The place index walked over the range gives the place order the filtered walks end
