@@ -30,7 +30,5 @@ uint32_t TXiAlerte::NumeroModele(uint32_t ANumero) const {
 }
 
 bool TXiAlerte::AlerteEnCours() const {
-    for (const uint32_t n : TousLesNumeros())
-        if (!Get(n)->Cloturee) return true;
-    return false;
+    return NumeroDeChamp(*FIndexCloturee, &TypeAlerte::Cloturee, false) != 0;
 }
