@@ -196,13 +196,12 @@ bool TRequetesCompetence::EvaluationsPortentSurReferentiel(uint32_t APalier,
                                                            uint32_t AClasse, bool AAvecGroupes,
                                                            bool &ASurSousItem) const {
     ASurSousItem = false;
-    TCardinalDynArray evaluations =
-        FEvaluations.EvaluationsDeLaRessource(AClasse, TypeGenreRessource::Classe);
+    // A teacher's evaluation reaches its class through its service: count the services' too.
+    TypeEnsembleCardinal evaluations = FEvaluations.EvaluationsDeLaClasse(AClasse);
     if (AAvecGroupes)
         for (const uint32_t groupe : FRequetesGroupe.GroupesDeClasse(AClasse))
-            evaluations.append(
-                FEvaluations.EvaluationsDeLaRessource(groupe, TypeGenreRessource::Groupe));
-    if (evaluations.isEmpty()) return false;
+            evaluations.Add(FEvaluations.EvaluationsDuGroupe(groupe));
+    if (evaluations.IsEmpty()) return false;
 
     const auto evalue = [&](TypeGenreElementCompetence AGenre, const TCardinalDynArray &AItems) {
         for (const uint32_t evaluation : evaluations)

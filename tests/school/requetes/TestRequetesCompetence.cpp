@@ -189,6 +189,27 @@ TEST_F(TRequetesCompetenceEssai, EvaluationsPortentSurReferentiel) {
         Grille, TypeReferentiel::Create(GR_PilierDeCompetence, autre), A, true, surSousItem));
 }
 
+// A teacher's evaluation carries no resource of its own and reaches its class through its
+// service: it still uses the class's grid.
+TEST_F(TRequetesCompetenceEssai, EvaluationParLeService) {
+    const uint32_t e = Evaluation();
+    TypeEvaluation r = *Base->XiEvaluation->Get(e);
+    r.NumeroRessource = 0;
+    Base->XiEvaluation->Modifier(e, r);
+    Item(e, tGEC_Competence, Comp);
+
+    QString message;
+    EXPECT_FALSE(Q->EstGrilleSupprimable(Grille, message));
+    EXPECT_EQ(message, u"Des évaluations ont été saisies pour cette grille."_s);
+    bool surSousItem = true;
+    EXPECT_TRUE(Q->EvaluationsPortentSurReferentiel(Grille, RefPilier(), A, false, surSousItem));
+    EXPECT_FALSE(Q->EvaluationsPortentSurReferentiel(Grille, RefPilier(), B, true, surSousItem));
+    EXPECT_TRUE(Q->ClassesAvecEvaluationsSurReferentiel(Grille, RefPilier(), surSousItem));
+    bool avant = true;
+    EXPECT_TRUE(Q->EstRelationPalierPilierUtilisee(Lien, A, avant));
+    EXPECT_FALSE(Q->EstRelationPalierPilierUtilisee(Lien, B, avant));
+}
+
 // One row or none comes back as given; several are ordered by element, competence and
 // sub-item order; on cycle 4 the digital-skills sub-items go by the digits of their code.
 TEST_F(TRequetesCompetenceEssai, TrierParDefaut) {
