@@ -196,6 +196,8 @@ bool TRequetesCompetence::EvaluationsPortentSurReferentiel(uint32_t APalier,
                                                            uint32_t AClasse, bool AAvecGroupes,
                                                            bool &ASurSousItem) const {
     ASurSousItem = false;
+    // Class 0 would gather every evaluation given to no resource.
+    if (AClasse == 0) return false;
     // A teacher's evaluation reaches its class through its service: count the services' too.
     TypeEnsembleCardinal evaluations = FEvaluations.EvaluationsDeLaClasse(AClasse);
     if (AAvecGroupes)
@@ -488,7 +490,7 @@ bool TRequetesCompetence::EstRelationPalierPilierUtilisee(uint32_t ARelation, ui
                                                           bool &AExisteAvant) const {
     AExisteAvant = false;
     const TypeRelationPalierPilierDeCompetence *lien = FPaliersPiliers.Get(ARelation);
-    if (!lien) return false;
+    if (!lien || AClasse == 0) return false;
     if (lien->GenreReferentiel == GR_PilierDeCompetence &&
         FCompetenceEleve.ExisteValidationDansClasse(AClasse, lien->NumeroPalier,
                                                     lien->NumeroReferentiel, AExisteAvant))

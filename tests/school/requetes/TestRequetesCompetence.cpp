@@ -208,6 +208,9 @@ TEST_F(TRequetesCompetenceEssai, EvaluationParLeService) {
     bool avant = true;
     EXPECT_TRUE(Q->EstRelationPalierPilierUtilisee(Lien, A, avant));
     EXPECT_FALSE(Q->EstRelationPalierPilierUtilisee(Lien, B, avant));
+    // Class 0 is no class, though evaluations without a resource of their own exist.
+    EXPECT_FALSE(Q->EvaluationsPortentSurReferentiel(Grille, RefPilier(), 0, true, surSousItem));
+    EXPECT_FALSE(Q->EstRelationPalierPilierUtilisee(Lien, 0, avant));
 }
 
 // One row or none comes back as given; several are ordered by element, competence and
