@@ -4,7 +4,9 @@
 
 #include "school/classes/Niveau.h"
 #include "school/cours/PilierDeCompetence.h"
+#include "school/familles/EvaluationHistorique.h"
 #include "school/familles/RelationClassePP.h"
+#include "school/familles/RelationEvaluationEleve.h"
 #include "school/familles/RelationEvaluationSousItem.h"
 #include "school/notation/Competence.h"
 #include "school/notation/ElementPilierDeCompetence.h"
@@ -120,14 +122,46 @@ struct TRequetesCompetenceEssai : TServicesEleveEssai {
         r.NumeroPeriodeNotation = APeriode ? APeriode : T1;
         return Base->XiEvaluation->Creer(r);
     }
-    uint32_t Item(uint32_t AEvaluation, TypeGenreElementCompetence AGenre, uint32_t AElement) {
+    uint32_t Item(uint32_t AEvaluation, TypeGenreElementCompetence AGenre, uint32_t AElement,
+                  TypeGenreEvaluation AGenreEvaluation = tGE_Evaluation) {
         TypeRelationEvaluationSousItem r;
         Base->XiRelationEvaluationSousItem->ValeursParDefautDe(r);
-        r.GenreEvaluation = tGE_Evaluation;
+        r.GenreEvaluation = AGenreEvaluation;
         r.NumeroEvaluation = AEvaluation;
         r.GenreElement = AGenre;
         r.NumeroElement = AElement;
         return Base->XiRelationEvaluationSousItem->Creer(r);
+    }
+    // An archived evaluation of Prof's, in a level of its own.
+    uint32_t EvaluationArchivee() {
+        TypeNiveau n;
+        Base->XiNiveau->ValeursParDefautDe(n);
+        n.Libelle = u"Niveau %1"_s.arg(++Rang);
+        TypeEvaluationHistorique r;
+        Base->XiEvaluationHistorique->ValeursParDefautDe(r);
+        r.IdentifiantGUID.D1 = uint32_t(++Rang);
+        r.GenreIndividu = GIA_Professeur;
+        r.NumeroIndividu = Prof;
+        r.Libelle = u"Archivée %1"_s.arg(Rang);
+        r.NumeroMatiere = Maths;
+        r.NumeroNiveau = Base->XiNiveau->Creer(n);
+        return Base->XiEvaluationHistorique->Creer(r);
+    }
+    uint32_t Resultat(uint32_t AItem, uint32_t AEleve) {
+        return Base->XiRelationEvaluationEleve->Creer(
+            TypeRelationEvaluationEleve{0, AItem, AEleve, 0, 0.0, {}});
+    }
+    uint32_t NiveauAcquis() {
+        TypeNiveauDAcquisition n;
+        Base->XiNiveauDAcquisition->ValeursParDefautDe(n);
+        n.Ordre = 1;
+        n.Abreviation = n.Libelle = u"A"_s;
+        return Base->XiNiveauDAcquisition->Creer(n);
+    }
+    // A pupil's result on the grid's pillar, positioned at ANiveau on ADate.
+    uint32_t Validation(uint32_t AEleve, uint32_t ANiveau, TDateTime ADate = 0.0) {
+        return Base->XiRelationElevePilierDeCompetence->Creer(TypeRelationElevePilierDeCompetence{
+            0, AEleve, Pilier, Grille, 0, ANiveau, 0, {}, ADate});
     }
     TypeReferentiel RefPilier() const {
         return TypeReferentiel::Create(GR_PilierDeCompetence, Pilier);
@@ -211,6 +245,72 @@ TEST_F(TRequetesCompetenceEssai, EvaluationParLeService) {
     // Class 0 is no class, though evaluations without a resource of their own exist.
     EXPECT_FALSE(Q->EvaluationsPortentSurReferentiel(Grille, RefPilier(), 0, true, surSousItem));
     EXPECT_FALSE(Q->EstRelationPalierPilierUtilisee(Lien, 0, avant));
+}
+
+// The archived evaluations' rows on the class's grid reach the class through its pupils'
+// results; a current evaluation's rows and a class off the grid give nothing.
+TEST_F(TRequetesCompetenceEssai, EvaluationsArchiveesDeClasse) {
+    const uint32_t archivee = EvaluationArchivee();
+    const uint32_t deAnne = Item(archivee, tGEC_Competence, Comp, tGE_EvaluationHistorique);
+    const uint32_t deChloe = Item(archivee, tGEC_SousItem, Sous, tGE_EvaluationHistorique);
+    const uint32_t courante = Item(Evaluation(), tGEC_Competence, Comp);
+    const uint32_t resultatAnne = Resultat(deAnne, Anne);
+    Resultat(deAnne, Chloe);
+    Resultat(deChloe, Chloe);
+    Resultat(courante, Anne);
+    const TypeReferentiel autre =
+        TypeReferentiel::Create(GR_PilierDeCompetence, CreerPilier(u"D9"_s, 9));
+
+    const struct {
+        const char *cas;
+        uint32_t classe;
+        TypeReferentiel referentiel;
+        TCardinalDynArray attendu;
+    } relations[] = {
+        {"a pupil of the class", A, RefPilier(), {deAnne}},
+        {"class off the grid", B, RefPilier(), {}},
+        {"another referential", A, autre, {}},
+    };
+    for (const auto &c : relations)
+        EXPECT_EQ(Q->RelationsEvaluationSousItemDeClasse(c.classe, c.referentiel, Grille).Items(),
+                  c.attendu)
+            << c.cas;
+
+    const struct {
+        const char *cas;
+        uint32_t classe, relation;
+        TCardinalDynArray attendu;
+    } resultats[] = {
+        {"a pupil of the class", A, deAnne, {resultatAnne}},
+        {"no pupil of the class", A, deChloe, {}},
+        {"current evaluation", A, courante, {}},
+        {"class off the grid", B, deAnne, {}},
+        {"absent row", A, 9999, {}},
+    };
+    for (const auto &c : resultats)
+        EXPECT_EQ(Q->RelationsEvaluationEleveDeClasse(c.classe, c.relation).Items(), c.attendu)
+            << c.cas;
+
+    // Chloé's class 6B is off the grid until linked.
+    const struct {
+        const char *cas;
+        uint32_t relation;
+        TCardinalDynArray attendu;
+    } classes[] = {
+        {"a pupil of the class", deAnne, {A}},
+        {"pupils of a class off the grid", deChloe, {}},
+        {"current evaluation", courante, {}},
+        {"absent row", 9999, {}},
+    };
+    for (const auto &c : classes)
+        EXPECT_EQ(Q->ClassesEvalueesSurRelation(c.relation, RefPilier(), Grille).Items(),
+                  c.attendu)
+            << c.cas;
+    LierClasse(B, Grille, GR_PilierDeCompetence, Pilier);
+    EXPECT_EQ(Q->ClassesEvalueesSurRelation(deAnne, RefPilier(), Grille).Items(),
+              (TCardinalDynArray{A, B}));
+    EXPECT_EQ(Q->RelationsEvaluationSousItemDeClasse(B, RefPilier(), Grille).Items(),
+              (TCardinalDynArray{deAnne, deChloe}));
 }
 
 // One row or none comes back as given; several are ordered by element, competence and
