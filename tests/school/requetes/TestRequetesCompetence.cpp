@@ -18,6 +18,8 @@
 #include "school/notation/RelationNiveauPalier.h"
 #include "school/notation/RelationPalierPilierDeCompetence.h"
 #include "school/notation/SousItem.h"
+#include "school/personnels/AutorisationProfesseur.h"
+#include "school/professeurs/Professeur.h"
 
 #include <gtest/gtest.h>
 
@@ -422,6 +424,59 @@ TEST_F(TRequetesCompetenceEssai, ProfesseurPeutValider) {
     EXPECT_FALSE(Q->ProfesseurPeutValiderDansClasse(Prof, 7, 0, A, GAI_Indefini));
     EXPECT_FALSE(Q->ProfesseurPeutValiderPilier(GAI_Indefini, Prof, 0, Pilier, Anne, A, false, 0));
     EXPECT_FALSE(Q->ProfesseurPeutValiderPilier(GAI_Indefini, Prof, 7, Pilier, 0, A, false, 0));
+}
+
+// A teacher authorised on pillars who teaches the pupil may validate; on a modern-language
+// pillar, under control, he must teach the given service, or the pupil in a modern language
+// when no service is given; the main teacher of the class always may.
+TEST_F(TRequetesCompetenceEssai, ProfesseurPeutValiderPilier) {
+    TypeAutorisationProfesseur a;
+    Base->XiAutorisationProfesseur->ValeursParDefautDe(a);
+    a.Libelle = u"Valide"_s;
+    a.AutModeEnseignant.AutCompetence.ValiderCompetences = true;
+    const uint32_t valide = Base->XiAutorisationProfesseur->Creer(a);
+    TypeProfesseur p = *Base->XiProfesseur->Get(Prof);
+    p.NumeroAutorisation = valide;
+    Base->XiProfesseur->Modifier(Prof, p);
+    TypeProfesseur q = Base->NouveauProfesseur(u"AUTRE"_s, u"Léa"_s);
+    q.NumeroAutorisation = valide;
+    const uint32_t autre = Base->XiProfesseur->Creer(q);
+    // Prof teaches Anne Spanish, a modern language, and maths; the other teacher maths only.
+    TypeMatiere m = *Base->XiMatiere->Get(Espagnol);
+    m.EstLVE = true;
+    Base->XiMatiere->Modifier(Espagnol, m);
+    const uint32_t mathsAutre = Service(GS_Matiere, Maths, A, 0, 0, autre);
+    const uint32_t lve = CreerPilier(u"LV"_s, 5, {}, TGPC_LVE);
+
+    const struct {
+        const char *cas;
+        TypeGenreApplicationOrlek genre;
+        uint32_t professeur, pilier;
+        bool controle;
+        uint32_t service;
+        bool attendu;
+        uint32_t eleve, classe;
+    } cas[] = {
+        {"authorised teacher of the pupil", GAI_Client, autre, Pilier, true, 0, true, Anne, A},
+        {"not authorised in that application", GAI_Indefini, autre, Pilier, false, 0, false, Anne, A},
+        {"modern language without control", GAI_Client, autre, lve, false, 0, true, Anne, A},
+        {"teacher of the given service", GAI_Client, autre, lve, true, mathsAutre, true, Anne, A},
+        {"not the given service's teacher", GAI_Client, autre, lve, true, EspA, false, Anne, A},
+        {"teaches the pupil a modern language", GAI_Client, Prof, lve, true, 0, true, Anne, A},
+        {"teaches the pupil no modern language", GAI_Client, autre, lve, true, 0, false, Anne, A},
+        {"not the pupil's teacher", GAI_Client, autre, Pilier, false, 0, false, Chloe, B},
+    };
+    for (const auto &c : cas) {
+        EXPECT_EQ(Q->ProfesseurPeutValiderPilier(c.genre, c.professeur, 7, c.pilier,
+                                                 c.eleve, c.classe,
+                                                 c.controle, c.service),
+                  c.attendu)
+            << c.cas;
+    }
+
+    Base->XiRelationClassePP->Creer(TypeRelationClassePP{0, A, autre});
+    EXPECT_TRUE(Q->ProfesseurPeutValiderPilier(GAI_Indefini, autre, 7, Pilier, Anne, A, false, 0));
+    EXPECT_TRUE(Q->ProfesseurPeutValiderPilier(GAI_Indefini, autre, 7, lve, Anne, A, true, 0));
 }
 
 // The next sub-item's identifier after the pillar's code; the classes, levels and pupils a
