@@ -8,18 +8,22 @@
 #include "school/familles/RelationClassePP.h"
 #include "school/familles/RelationEvaluationEleve.h"
 #include "school/familles/RelationEvaluationSousItem.h"
+#include "school/familles/RelationPersonnelRessource.h"
 #include "school/notation/Competence.h"
 #include "school/notation/ElementPilierDeCompetence.h"
 #include "school/notation/Evaluation.h"
 #include "school/notation/NiveauDAcquisition.h"
 #include "school/notation/Palier.h"
 #include "school/notation/RelationClassePilierDeCompetence.h"
+#include "school/notation/RelationEleveElementPilier.h"
 #include "school/notation/RelationElevePilierDeCompetence.h"
 #include "school/notation/RelationNiveauPalier.h"
 #include "school/notation/RelationPalierPilierDeCompetence.h"
 #include "school/notation/SousItem.h"
 #include "school/personnels/AutorisationProfesseur.h"
+#include "school/personnels/Personnel.h"
 #include "school/professeurs/Professeur.h"
+#include "school/suivi/InfosBrevetEleve.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +205,76 @@ TEST_F(TRequetesCompetenceEssai, EstGrilleSupprimable) {
     EXPECT_EQ(message, u"Des évaluations ont été saisies pour cette grille."_s);
 }
 
+// A positioned pupil's result on one of its pillars forbids deleting the grid.
+TEST_F(TRequetesCompetenceEssai, EstGrilleSupprimableValidee) {
+    Validation(Anne, NiveauAcquis(), J(2018, 9, 5));
+    QString message;
+    EXPECT_FALSE(Q->EstGrilleSupprimable(Grille, message));
+    EXPECT_EQ(message, u"Des validations ont été saisies pour cette grille."_s);
+}
+
+// A staff member's evaluation is made on his own class or group, and concerns a resource
+// only when he is linked to it.
+TEST_F(TRequetesCompetenceEssai, EvaluationDePersonnel) {
+    TypePersonnel p;
+    Base->XiPersonnel->ValeursParDefautDe(p);
+    p.Nom = u"BLANC"_s;
+    p.NumeroAuthentifiant = p.NumeroAuthentifiantENT = Base->CreerAuthentifiant(u"blanc"_s);
+    const uint32_t personnel = Base->XiPersonnel->Creer(p);
+    const auto evaluation = [&](TypeGenreRessource AGenre, uint32_t ARessource) {
+        const uint32_t e = Evaluation();
+        TypeEvaluation r = *Base->XiEvaluation->Get(e);
+        r.GenreIndividu = GIA_Personnel;
+        r.NumeroIndividu = personnel;
+        r.NumeroService = 0;
+        r.GenreRessource = AGenre;
+        r.NumeroRessource = ARessource;
+        Base->XiEvaluation->Modifier(e, r);
+        return e;
+    };
+    const uint32_t deClasse = evaluation(TypeGenreRessource::Classe, A);
+    const uint32_t deGroupe = evaluation(TypeGenreRessource::Groupe, G);
+    const uint32_t sansRessource = evaluation(TypeGenreRessource::Classe, 0);
+    Item(deClasse, tGEC_Competence, Comp);
+
+    EXPECT_TRUE(Q->EstEvaluationDePersonnel(tGE_Evaluation, deClasse));
+    EXPECT_FALSE(Q->EstEvaluationDePersonnel(tGE_Evaluation, Evaluation()));
+    EXPECT_EQ(Q->ClassesDeLEvaluation(deClasse).Items(), TCardinalDynArray{A});
+    EXPECT_EQ(Q->ClassesDeLEvaluation(deGroupe).Items(), (TCardinalDynArray{A, B}));
+    EXPECT_TRUE(Q->ClassesDeLEvaluation(sansRessource).IsEmpty());
+
+    EXPECT_FALSE(
+        Q->EvaluationConcerneRessource(tGE_Evaluation, deClasse, TypeGenreRessource::Classe, A));
+    EXPECT_FALSE(
+        Q->EvaluationConcerneRessource(tGE_Evaluation, deClasse, TypeGenreRessource::Groupe, G));
+    Base->XiRelationPersonnelRessource->Creer(
+        TypeRelationPersonnelRessource{0, personnel, TypeGenreRessource::Classe, A});
+    EXPECT_TRUE(
+        Q->EvaluationConcerneRessource(tGE_Evaluation, deClasse, TypeGenreRessource::Classe, A));
+    EXPECT_TRUE(
+        Q->EvaluationConcerneRessource(tGE_Evaluation, deClasse, TypeGenreRessource::Groupe, G));
+    EXPECT_FALSE(
+        Q->EvaluationConcerneRessource(tGE_Evaluation, deClasse, TypeGenreRessource::Classe, B));
+}
+
+// A pillar link is used by the class's pupils' results of the year (one from before the
+// year only noted), else by the class's evaluations on it.
+TEST_F(TRequetesCompetenceEssai, EstRelationPalierPilierUtilisee) {
+    bool avant = true;
+    EXPECT_FALSE(Q->EstRelationPalierPilierUtilisee(Lien, A, avant));
+    EXPECT_FALSE(avant);
+    EXPECT_FALSE(Q->EstRelationPalierPilierUtilisee(9999, A, avant));
+
+    const uint32_t acquis = NiveauAcquis();
+    Validation(Anne, acquis, J(2018, 6, 1));
+    EXPECT_FALSE(Q->EstRelationPalierPilierUtilisee(Lien, A, avant));
+    EXPECT_TRUE(avant);
+    Validation(Chloe, acquis, J(2018, 9, 5));
+    EXPECT_FALSE(Q->EstRelationPalierPilierUtilisee(Lien, A, avant));
+    EXPECT_TRUE(Q->EstRelationPalierPilierUtilisee(Lien, B, avant));
+    EXPECT_FALSE(avant);
+}
+
 // SurSousItem only when a sub-item row is met first: a competence row alone gives true
 // without it; groups' evaluations count only when asked.
 TEST_F(TRequetesCompetenceEssai, EvaluationsPortentSurReferentiel) {
@@ -305,8 +379,7 @@ TEST_F(TRequetesCompetenceEssai, EvaluationsArchiveesDeClasse) {
         {"absent row", 9999, {}},
     };
     for (const auto &c : classes)
-        EXPECT_EQ(Q->ClassesEvalueesSurRelation(c.relation, RefPilier(), Grille).Items(),
-                  c.attendu)
+        EXPECT_EQ(Q->ClassesEvalueesSurRelation(c.relation, RefPilier(), Grille).Items(), c.attendu)
             << c.cas;
     LierClasse(B, Grille, GR_PilierDeCompetence, Pilier);
     EXPECT_EQ(Q->ClassesEvalueesSurRelation(deAnne, RefPilier(), Grille).Items(),
@@ -458,7 +531,8 @@ TEST_F(TRequetesCompetenceEssai, ProfesseurPeutValiderPilier) {
         uint32_t eleve, classe;
     } cas[] = {
         {"authorised teacher of the pupil", GAI_Client, autre, Pilier, true, 0, true, Anne, A},
-        {"not authorised in that application", GAI_Indefini, autre, Pilier, false, 0, false, Anne, A},
+        {"not authorised in that application", GAI_Indefini, autre, Pilier, false, 0, false, Anne,
+         A},
         {"modern language without control", GAI_Client, autre, lve, false, 0, true, Anne, A},
         {"teacher of the given service", GAI_Client, autre, lve, true, mathsAutre, true, Anne, A},
         {"not the given service's teacher", GAI_Client, autre, lve, true, EspA, false, Anne, A},
@@ -467,9 +541,8 @@ TEST_F(TRequetesCompetenceEssai, ProfesseurPeutValiderPilier) {
         {"not the pupil's teacher", GAI_Client, autre, Pilier, false, 0, false, Chloe, B},
     };
     for (const auto &c : cas) {
-        EXPECT_EQ(Q->ProfesseurPeutValiderPilier(c.genre, c.professeur, 7, c.pilier,
-                                                 c.eleve, c.classe,
-                                                 c.controle, c.service),
+        EXPECT_EQ(Q->ProfesseurPeutValiderPilier(c.genre, c.professeur, 7, c.pilier, c.eleve,
+                                                 c.classe, c.controle, c.service),
                   c.attendu)
             << c.cas;
     }
@@ -477,6 +550,33 @@ TEST_F(TRequetesCompetenceEssai, ProfesseurPeutValiderPilier) {
     Base->XiRelationClassePP->Creer(TypeRelationClassePP{0, A, autre});
     EXPECT_TRUE(Q->ProfesseurPeutValiderPilier(GAI_Indefini, autre, 7, Pilier, Anne, A, false, 0));
     EXPECT_TRUE(Q->ProfesseurPeutValiderPilier(GAI_Indefini, autre, 7, lve, Anne, A, true, 0));
+}
+
+// A level's links leave out the digital-skills pillar on a cycle, a former-base link.
+TEST_F(TRequetesCompetenceEssai, RelationsPalierPilierDuNiveauSansAncienSocle) {
+    const uint32_t cycle4 = Palier(u"Cycle 4"_s, 4, OCPA_Cycle4);
+    const uint32_t infcom =
+        Placer(cycle4, GR_PilierDeCompetence, CreerPilier(u"B2i"_s, 2, OCPIL_INFCOM));
+    const uint32_t autre = Placer(cycle4, GR_PilierDeCompetence, CreerPilier(u"D3"_s, 3));
+    ASSERT_EQ(Q->CategorieDeRelation(infcom), TypeCategorieCompetence::AncienSocle);
+    TypeNiveau n;
+    Base->XiNiveau->ValeursParDefautDe(n);
+    n.Libelle = u"Mon niveau"_s;
+    const uint32_t niveau = Base->XiNiveau->Creer(n);
+    Base->XiRelationNiveauPalier->Creer(TypeRelationNiveauPalier{0, niveau, Grille});
+    Base->XiRelationNiveauPalier->Creer(TypeRelationNiveauPalier{0, niveau, cycle4});
+    EXPECT_EQ(Q->RelationsPalierPilierDuNiveau(niveau), (TCardinalDynArray{Lien, autre}));
+}
+
+// A period closed in one class of several is not open for them together.
+TEST_F(TRequetesCompetenceEssai, PeriodesOuvertesDesClasses) {
+    Cloturer(B, T1);
+    const uint32_t classes[] = {A, B};
+    const TCardinalDynArray ensemble = Q->PeriodesOuvertesDesClasses(classes);
+    EXPECT_FALSE(ensemble.contains(T1));
+    EXPECT_TRUE(ensemble.contains(T2));
+    EXPECT_TRUE(Q->PeriodesOuvertesDeClasse(A).contains(T1));
+    EXPECT_FALSE(Q->PeriodesOuvertesDeGroupe(G).contains(T1));
 }
 
 // The next sub-item's identifier after the pillar's code; the classes, levels and pupils a
@@ -546,7 +646,7 @@ TEST_F(TRequetesCompetenceEssai, PeutChangerMatiereDuService) {
     EXPECT_TRUE(Q->PeutChangerMatiereDuService(0, Maths));
 }
 
-// A pupil's pillar row is in use once positioned.
+// A pupil's pillar row is in use once positioned or referred to, the diploma rows aside.
 TEST_F(TRequetesCompetenceEssai, EstRelationElevePilierUtilisee) {
     TypeNiveauDAcquisition n;
     Base->XiNiveauDAcquisition->ValeursParDefautDe(n);
@@ -561,6 +661,18 @@ TEST_F(TRequetesCompetenceEssai, EstRelationElevePilierUtilisee) {
     EXPECT_FALSE(Q->EstRelationElevePilierUtilisee(vide));
     EXPECT_TRUE(Q->EstRelationElevePilierUtilisee(valide));
     EXPECT_FALSE(Q->EstRelationElevePilierUtilisee(0));
+
+    // A diploma row naming an empty row leaves it unused; an element result under it uses it.
+    TypeInfosBrevetEleve b;
+    Base->XiInfosBrevetEleve->ValeursParDefautDe(b);
+    b.NumeroEleve = Anne;
+    b.NumeroPalier = Grille;
+    b.NumeroRelationElevePilierHorsSocle = vide;
+    Base->XiInfosBrevetEleve->Creer(b);
+    EXPECT_FALSE(Q->EstRelationElevePilierUtilisee(vide));
+    Base->XiRelationEleveElementPilier->Creer(
+        TypeRelationEleveElementPilier{0, Anne, Element, vide, 0, 0.0, {}});
+    EXPECT_TRUE(Q->EstRelationElevePilierUtilisee(vide));
 }
 
 } // namespace
