@@ -196,13 +196,14 @@ bool TRequetesCompetence::EvaluationsPortentSurReferentiel(uint32_t APalier,
                                                            uint32_t AClasse, bool AAvecGroupes,
                                                            bool &ASurSousItem) const {
     ASurSousItem = false;
-    TCardinalDynArray evaluations =
-        FEvaluations.EvaluationsDeLaRessource(AClasse, TypeGenreRessource::Classe);
+    // Class 0 would gather every evaluation given to no resource.
+    if (AClasse == 0) return false;
+    // A teacher's evaluation reaches its class through its service: count the services' too.
+    TypeEnsembleCardinal evaluations = FEvaluations.EvaluationsDeLaClasse(AClasse);
     if (AAvecGroupes)
         for (const uint32_t groupe : FRequetesGroupe.GroupesDeClasse(AClasse))
-            evaluations.append(
-                FEvaluations.EvaluationsDeLaRessource(groupe, TypeGenreRessource::Groupe));
-    if (evaluations.isEmpty()) return false;
+            evaluations.Add(FEvaluations.EvaluationsDuGroupe(groupe));
+    if (evaluations.IsEmpty()) return false;
 
     const auto evalue = [&](TypeGenreElementCompetence AGenre, const TCardinalDynArray &AItems) {
         for (const uint32_t evaluation : evaluations)
@@ -489,7 +490,7 @@ bool TRequetesCompetence::EstRelationPalierPilierUtilisee(uint32_t ARelation, ui
                                                           bool &AExisteAvant) const {
     AExisteAvant = false;
     const TypeRelationPalierPilierDeCompetence *lien = FPaliersPiliers.Get(ARelation);
-    if (!lien) return false;
+    if (!lien || AClasse == 0) return false;
     if (lien->GenreReferentiel == GR_PilierDeCompetence &&
         FCompetenceEleve.ExisteValidationDansClasse(AClasse, lien->NumeroPalier,
                                                     lien->NumeroReferentiel, AExisteAvant))

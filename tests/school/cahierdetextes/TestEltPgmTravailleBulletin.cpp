@@ -65,13 +65,12 @@ TEST_F(TEltPgmTravailleBulletinEssai, MarquesEtRecherches) {
 
     EXPECT_EQ(M.NumeroDeCle(S1, T1, E2), a);
     EXPECT_EQ(M.NumeroDeCle(S2, T2, E1), 0u);
-    const auto trie = [](TCardinalDynArray A) {
-        std::sort(A.begin(), A.end());
-        return A;
-    };
-    EXPECT_EQ(trie(M.DeService(S1)), trie({a, b, c}));
-    EXPECT_EQ(trie(M.DeServiceEtPeriode(S1, T1)), trie({a, b}));
-    EXPECT_EQ(trie(M.DeElementProgramme(E2)), TCardinalDynArray{a});
+    // A service's marks come by period, then element (the numbers' order).
+    ASSERT_LT(T1, T2);
+    ASSERT_LT(E1, E2);
+    EXPECT_EQ(M.DeService(S1), (TCardinalDynArray{b, a, c}));
+    EXPECT_EQ(M.DeServiceEtPeriode(S1, T1), (TCardinalDynArray{b, a}));
+    EXPECT_EQ(M.DeElementProgramme(E2), TCardinalDynArray{a});
     EXPECT_EQ(M.DePeriodeNotation(T2), TCardinalDynArray{c});
     EXPECT_EQ(M.DeElementProgramme(E1).size(), 4);
     EXPECT_TRUE(M.DeService(9999).isEmpty());

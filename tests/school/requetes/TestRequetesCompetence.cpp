@@ -4,18 +4,26 @@
 
 #include "school/classes/Niveau.h"
 #include "school/cours/PilierDeCompetence.h"
+#include "school/familles/EvaluationHistorique.h"
 #include "school/familles/RelationClassePP.h"
+#include "school/familles/RelationEvaluationEleve.h"
 #include "school/familles/RelationEvaluationSousItem.h"
+#include "school/familles/RelationPersonnelRessource.h"
 #include "school/notation/Competence.h"
 #include "school/notation/ElementPilierDeCompetence.h"
 #include "school/notation/Evaluation.h"
 #include "school/notation/NiveauDAcquisition.h"
 #include "school/notation/Palier.h"
 #include "school/notation/RelationClassePilierDeCompetence.h"
+#include "school/notation/RelationEleveElementPilier.h"
 #include "school/notation/RelationElevePilierDeCompetence.h"
 #include "school/notation/RelationNiveauPalier.h"
 #include "school/notation/RelationPalierPilierDeCompetence.h"
 #include "school/notation/SousItem.h"
+#include "school/personnels/AutorisationProfesseur.h"
+#include "school/personnels/Personnel.h"
+#include "school/professeurs/Professeur.h"
+#include "school/suivi/InfosBrevetEleve.h"
 
 #include <gtest/gtest.h>
 
@@ -120,14 +128,46 @@ struct TRequetesCompetenceEssai : TServicesEleveEssai {
         r.NumeroPeriodeNotation = APeriode ? APeriode : T1;
         return Base->XiEvaluation->Creer(r);
     }
-    uint32_t Item(uint32_t AEvaluation, TypeGenreElementCompetence AGenre, uint32_t AElement) {
+    uint32_t Item(uint32_t AEvaluation, TypeGenreElementCompetence AGenre, uint32_t AElement,
+                  TypeGenreEvaluation AGenreEvaluation = tGE_Evaluation) {
         TypeRelationEvaluationSousItem r;
         Base->XiRelationEvaluationSousItem->ValeursParDefautDe(r);
-        r.GenreEvaluation = tGE_Evaluation;
+        r.GenreEvaluation = AGenreEvaluation;
         r.NumeroEvaluation = AEvaluation;
         r.GenreElement = AGenre;
         r.NumeroElement = AElement;
         return Base->XiRelationEvaluationSousItem->Creer(r);
+    }
+    // An archived evaluation of Prof's, in a level of its own.
+    uint32_t EvaluationArchivee() {
+        TypeNiveau n;
+        Base->XiNiveau->ValeursParDefautDe(n);
+        n.Libelle = u"Niveau %1"_s.arg(++Rang);
+        TypeEvaluationHistorique r;
+        Base->XiEvaluationHistorique->ValeursParDefautDe(r);
+        r.IdentifiantGUID.D1 = uint32_t(++Rang);
+        r.GenreIndividu = GIA_Professeur;
+        r.NumeroIndividu = Prof;
+        r.Libelle = u"Archivée %1"_s.arg(Rang);
+        r.NumeroMatiere = Maths;
+        r.NumeroNiveau = Base->XiNiveau->Creer(n);
+        return Base->XiEvaluationHistorique->Creer(r);
+    }
+    uint32_t Resultat(uint32_t AItem, uint32_t AEleve) {
+        return Base->XiRelationEvaluationEleve->Creer(
+            TypeRelationEvaluationEleve{0, AItem, AEleve, 0, 0.0, {}});
+    }
+    uint32_t NiveauAcquis() {
+        TypeNiveauDAcquisition n;
+        Base->XiNiveauDAcquisition->ValeursParDefautDe(n);
+        n.Ordre = 1;
+        n.Abreviation = n.Libelle = u"A"_s;
+        return Base->XiNiveauDAcquisition->Creer(n);
+    }
+    // A pupil's result on the grid's pillar, positioned at ANiveau on ADate.
+    uint32_t Validation(uint32_t AEleve, uint32_t ANiveau, TDateTime ADate = 0.0) {
+        return Base->XiRelationElevePilierDeCompetence->Creer(TypeRelationElevePilierDeCompetence{
+            0, AEleve, Pilier, Grille, 0, ANiveau, 0, {}, ADate});
     }
     TypeReferentiel RefPilier() const {
         return TypeReferentiel::Create(GR_PilierDeCompetence, Pilier);
@@ -165,6 +205,76 @@ TEST_F(TRequetesCompetenceEssai, EstGrilleSupprimable) {
     EXPECT_EQ(message, u"Des évaluations ont été saisies pour cette grille."_s);
 }
 
+// A positioned pupil's result on one of its pillars forbids deleting the grid.
+TEST_F(TRequetesCompetenceEssai, EstGrilleSupprimableValidee) {
+    Validation(Anne, NiveauAcquis(), J(2018, 9, 5));
+    QString message;
+    EXPECT_FALSE(Q->EstGrilleSupprimable(Grille, message));
+    EXPECT_EQ(message, u"Des validations ont été saisies pour cette grille."_s);
+}
+
+// A staff member's evaluation is made on his own class or group, and concerns a resource
+// only when he is linked to it.
+TEST_F(TRequetesCompetenceEssai, EvaluationDePersonnel) {
+    TypePersonnel p;
+    Base->XiPersonnel->ValeursParDefautDe(p);
+    p.Nom = u"BLANC"_s;
+    p.NumeroAuthentifiant = p.NumeroAuthentifiantENT = Base->CreerAuthentifiant(u"blanc"_s);
+    const uint32_t personnel = Base->XiPersonnel->Creer(p);
+    const auto evaluation = [&](TypeGenreRessource AGenre, uint32_t ARessource) {
+        const uint32_t e = Evaluation();
+        TypeEvaluation r = *Base->XiEvaluation->Get(e);
+        r.GenreIndividu = GIA_Personnel;
+        r.NumeroIndividu = personnel;
+        r.NumeroService = 0;
+        r.GenreRessource = AGenre;
+        r.NumeroRessource = ARessource;
+        Base->XiEvaluation->Modifier(e, r);
+        return e;
+    };
+    const uint32_t deClasse = evaluation(TypeGenreRessource::Classe, A);
+    const uint32_t deGroupe = evaluation(TypeGenreRessource::Groupe, G);
+    const uint32_t sansRessource = evaluation(TypeGenreRessource::Classe, 0);
+    Item(deClasse, tGEC_Competence, Comp);
+
+    EXPECT_TRUE(Q->EstEvaluationDePersonnel(tGE_Evaluation, deClasse));
+    EXPECT_FALSE(Q->EstEvaluationDePersonnel(tGE_Evaluation, Evaluation()));
+    EXPECT_EQ(Q->ClassesDeLEvaluation(deClasse).Items(), TCardinalDynArray{A});
+    EXPECT_EQ(Q->ClassesDeLEvaluation(deGroupe).Items(), (TCardinalDynArray{A, B}));
+    EXPECT_TRUE(Q->ClassesDeLEvaluation(sansRessource).IsEmpty());
+
+    EXPECT_FALSE(
+        Q->EvaluationConcerneRessource(tGE_Evaluation, deClasse, TypeGenreRessource::Classe, A));
+    EXPECT_FALSE(
+        Q->EvaluationConcerneRessource(tGE_Evaluation, deClasse, TypeGenreRessource::Groupe, G));
+    Base->XiRelationPersonnelRessource->Creer(
+        TypeRelationPersonnelRessource{0, personnel, TypeGenreRessource::Classe, A});
+    EXPECT_TRUE(
+        Q->EvaluationConcerneRessource(tGE_Evaluation, deClasse, TypeGenreRessource::Classe, A));
+    EXPECT_TRUE(
+        Q->EvaluationConcerneRessource(tGE_Evaluation, deClasse, TypeGenreRessource::Groupe, G));
+    EXPECT_FALSE(
+        Q->EvaluationConcerneRessource(tGE_Evaluation, deClasse, TypeGenreRessource::Classe, B));
+}
+
+// A pillar link is used by the class's pupils' results of the year (one from before the
+// year only noted), else by the class's evaluations on it.
+TEST_F(TRequetesCompetenceEssai, EstRelationPalierPilierUtilisee) {
+    bool avant = true;
+    EXPECT_FALSE(Q->EstRelationPalierPilierUtilisee(Lien, A, avant));
+    EXPECT_FALSE(avant);
+    EXPECT_FALSE(Q->EstRelationPalierPilierUtilisee(9999, A, avant));
+
+    const uint32_t acquis = NiveauAcquis();
+    Validation(Anne, acquis, J(2018, 6, 1));
+    EXPECT_FALSE(Q->EstRelationPalierPilierUtilisee(Lien, A, avant));
+    EXPECT_TRUE(avant);
+    Validation(Chloe, acquis, J(2018, 9, 5));
+    EXPECT_FALSE(Q->EstRelationPalierPilierUtilisee(Lien, A, avant));
+    EXPECT_TRUE(Q->EstRelationPalierPilierUtilisee(Lien, B, avant));
+    EXPECT_FALSE(avant);
+}
+
 // SurSousItem only when a sub-item row is met first: a competence row alone gives true
 // without it; groups' evaluations count only when asked.
 TEST_F(TRequetesCompetenceEssai, EvaluationsPortentSurReferentiel) {
@@ -187,6 +297,95 @@ TEST_F(TRequetesCompetenceEssai, EvaluationsPortentSurReferentiel) {
     const uint32_t autre = CreerPilier(u"D9"_s, 9);
     EXPECT_FALSE(Q->EvaluationsPortentSurReferentiel(
         Grille, TypeReferentiel::Create(GR_PilierDeCompetence, autre), A, true, surSousItem));
+}
+
+// A teacher's evaluation carries no resource of its own and reaches its class through its
+// service: it still uses the class's grid.
+TEST_F(TRequetesCompetenceEssai, EvaluationParLeService) {
+    const uint32_t e = Evaluation();
+    TypeEvaluation r = *Base->XiEvaluation->Get(e);
+    r.NumeroRessource = 0;
+    Base->XiEvaluation->Modifier(e, r);
+    Item(e, tGEC_Competence, Comp);
+
+    QString message;
+    EXPECT_FALSE(Q->EstGrilleSupprimable(Grille, message));
+    EXPECT_EQ(message, u"Des évaluations ont été saisies pour cette grille."_s);
+    bool surSousItem = true;
+    EXPECT_TRUE(Q->EvaluationsPortentSurReferentiel(Grille, RefPilier(), A, false, surSousItem));
+    EXPECT_FALSE(Q->EvaluationsPortentSurReferentiel(Grille, RefPilier(), B, true, surSousItem));
+    EXPECT_TRUE(Q->ClassesAvecEvaluationsSurReferentiel(Grille, RefPilier(), surSousItem));
+    bool avant = true;
+    EXPECT_TRUE(Q->EstRelationPalierPilierUtilisee(Lien, A, avant));
+    EXPECT_FALSE(Q->EstRelationPalierPilierUtilisee(Lien, B, avant));
+    // Class 0 is no class, though evaluations without a resource of their own exist.
+    EXPECT_FALSE(Q->EvaluationsPortentSurReferentiel(Grille, RefPilier(), 0, true, surSousItem));
+    EXPECT_FALSE(Q->EstRelationPalierPilierUtilisee(Lien, 0, avant));
+}
+
+// The archived evaluations' rows on the class's grid reach the class through its pupils'
+// results; a current evaluation's rows and a class off the grid give nothing.
+TEST_F(TRequetesCompetenceEssai, EvaluationsArchiveesDeClasse) {
+    const uint32_t archivee = EvaluationArchivee();
+    const uint32_t deAnne = Item(archivee, tGEC_Competence, Comp, tGE_EvaluationHistorique);
+    const uint32_t deChloe = Item(archivee, tGEC_SousItem, Sous, tGE_EvaluationHistorique);
+    const uint32_t courante = Item(Evaluation(), tGEC_Competence, Comp);
+    const uint32_t resultatAnne = Resultat(deAnne, Anne);
+    Resultat(deAnne, Chloe);
+    Resultat(deChloe, Chloe);
+    Resultat(courante, Anne);
+    const TypeReferentiel autre =
+        TypeReferentiel::Create(GR_PilierDeCompetence, CreerPilier(u"D9"_s, 9));
+
+    const struct {
+        const char *cas;
+        uint32_t classe;
+        TypeReferentiel referentiel;
+        TCardinalDynArray attendu;
+    } relations[] = {
+        {"a pupil of the class", A, RefPilier(), {deAnne}},
+        {"class off the grid", B, RefPilier(), {}},
+        {"another referential", A, autre, {}},
+    };
+    for (const auto &c : relations)
+        EXPECT_EQ(Q->RelationsEvaluationSousItemDeClasse(c.classe, c.referentiel, Grille).Items(),
+                  c.attendu)
+            << c.cas;
+
+    const struct {
+        const char *cas;
+        uint32_t classe, relation;
+        TCardinalDynArray attendu;
+    } resultats[] = {
+        {"a pupil of the class", A, deAnne, {resultatAnne}},
+        {"no pupil of the class", A, deChloe, {}},
+        {"current evaluation", A, courante, {}},
+        {"class off the grid", B, deAnne, {}},
+        {"absent row", A, 9999, {}},
+    };
+    for (const auto &c : resultats)
+        EXPECT_EQ(Q->RelationsEvaluationEleveDeClasse(c.classe, c.relation).Items(), c.attendu)
+            << c.cas;
+
+    // Chloé's class 6B is off the grid until linked.
+    const struct {
+        const char *cas;
+        uint32_t relation;
+        TCardinalDynArray attendu;
+    } classes[] = {
+        {"a pupil of the class", deAnne, {A}},
+        {"pupils of a class off the grid", deChloe, {}},
+        {"current evaluation", courante, {}},
+        {"absent row", 9999, {}},
+    };
+    for (const auto &c : classes)
+        EXPECT_EQ(Q->ClassesEvalueesSurRelation(c.relation, RefPilier(), Grille).Items(), c.attendu)
+            << c.cas;
+    LierClasse(B, Grille, GR_PilierDeCompetence, Pilier);
+    EXPECT_EQ(Q->ClassesEvalueesSurRelation(deAnne, RefPilier(), Grille).Items(),
+              (TCardinalDynArray{A, B}));
+    EXPECT_EQ(Q->RelationsEvaluationSousItemDeClasse(B, RefPilier(), Grille).Items(),
+              (TCardinalDynArray{deAnne, deChloe}));
 }
 
 // One row or none comes back as given; several are ordered by element, competence and
@@ -300,6 +499,86 @@ TEST_F(TRequetesCompetenceEssai, ProfesseurPeutValider) {
     EXPECT_FALSE(Q->ProfesseurPeutValiderPilier(GAI_Indefini, Prof, 7, Pilier, 0, A, false, 0));
 }
 
+// A teacher authorised on pillars who teaches the pupil may validate; on a modern-language
+// pillar, under control, he must teach the given service, or the pupil in a modern language
+// when no service is given; the main teacher of the class always may.
+TEST_F(TRequetesCompetenceEssai, ProfesseurPeutValiderPilier) {
+    TypeAutorisationProfesseur a;
+    Base->XiAutorisationProfesseur->ValeursParDefautDe(a);
+    a.Libelle = u"Valide"_s;
+    a.AutModeEnseignant.AutCompetence.ValiderCompetences = true;
+    const uint32_t valide = Base->XiAutorisationProfesseur->Creer(a);
+    TypeProfesseur p = *Base->XiProfesseur->Get(Prof);
+    p.NumeroAutorisation = valide;
+    Base->XiProfesseur->Modifier(Prof, p);
+    TypeProfesseur q = Base->NouveauProfesseur(u"AUTRE"_s, u"Léa"_s);
+    q.NumeroAutorisation = valide;
+    const uint32_t autre = Base->XiProfesseur->Creer(q);
+    // Prof teaches Anne Spanish, a modern language, and maths; the other teacher maths only.
+    TypeMatiere m = *Base->XiMatiere->Get(Espagnol);
+    m.EstLVE = true;
+    Base->XiMatiere->Modifier(Espagnol, m);
+    const uint32_t mathsAutre = Service(GS_Matiere, Maths, A, 0, 0, autre);
+    const uint32_t lve = CreerPilier(u"LV"_s, 5, {}, TGPC_LVE);
+
+    const struct {
+        const char *cas;
+        TypeGenreApplicationOrlek genre;
+        uint32_t professeur, pilier;
+        bool controle;
+        uint32_t service;
+        bool attendu;
+        uint32_t eleve, classe;
+    } cas[] = {
+        {"authorised teacher of the pupil", GAI_Client, autre, Pilier, true, 0, true, Anne, A},
+        {"not authorised in that application", GAI_Indefini, autre, Pilier, false, 0, false, Anne,
+         A},
+        {"modern language without control", GAI_Client, autre, lve, false, 0, true, Anne, A},
+        {"teacher of the given service", GAI_Client, autre, lve, true, mathsAutre, true, Anne, A},
+        {"not the given service's teacher", GAI_Client, autre, lve, true, EspA, false, Anne, A},
+        {"teaches the pupil a modern language", GAI_Client, Prof, lve, true, 0, true, Anne, A},
+        {"teaches the pupil no modern language", GAI_Client, autre, lve, true, 0, false, Anne, A},
+        {"not the pupil's teacher", GAI_Client, autre, Pilier, false, 0, false, Chloe, B},
+    };
+    for (const auto &c : cas) {
+        EXPECT_EQ(Q->ProfesseurPeutValiderPilier(c.genre, c.professeur, 7, c.pilier, c.eleve,
+                                                 c.classe, c.controle, c.service),
+                  c.attendu)
+            << c.cas;
+    }
+
+    Base->XiRelationClassePP->Creer(TypeRelationClassePP{0, A, autre});
+    EXPECT_TRUE(Q->ProfesseurPeutValiderPilier(GAI_Indefini, autre, 7, Pilier, Anne, A, false, 0));
+    EXPECT_TRUE(Q->ProfesseurPeutValiderPilier(GAI_Indefini, autre, 7, lve, Anne, A, true, 0));
+}
+
+// A level's links leave out the digital-skills pillar on a cycle, a former-base link.
+TEST_F(TRequetesCompetenceEssai, RelationsPalierPilierDuNiveauSansAncienSocle) {
+    const uint32_t cycle4 = Palier(u"Cycle 4"_s, 4, OCPA_Cycle4);
+    const uint32_t infcom =
+        Placer(cycle4, GR_PilierDeCompetence, CreerPilier(u"B2i"_s, 2, OCPIL_INFCOM));
+    const uint32_t autre = Placer(cycle4, GR_PilierDeCompetence, CreerPilier(u"D3"_s, 3));
+    ASSERT_EQ(Q->CategorieDeRelation(infcom), TypeCategorieCompetence::AncienSocle);
+    TypeNiveau n;
+    Base->XiNiveau->ValeursParDefautDe(n);
+    n.Libelle = u"Mon niveau"_s;
+    const uint32_t niveau = Base->XiNiveau->Creer(n);
+    Base->XiRelationNiveauPalier->Creer(TypeRelationNiveauPalier{0, niveau, Grille});
+    Base->XiRelationNiveauPalier->Creer(TypeRelationNiveauPalier{0, niveau, cycle4});
+    EXPECT_EQ(Q->RelationsPalierPilierDuNiveau(niveau), (TCardinalDynArray{Lien, autre}));
+}
+
+// A period closed in one class of several is not open for them together.
+TEST_F(TRequetesCompetenceEssai, PeriodesOuvertesDesClasses) {
+    Cloturer(B, T1);
+    const uint32_t classes[] = {A, B};
+    const TCardinalDynArray ensemble = Q->PeriodesOuvertesDesClasses(classes);
+    EXPECT_FALSE(ensemble.contains(T1));
+    EXPECT_TRUE(ensemble.contains(T2));
+    EXPECT_TRUE(Q->PeriodesOuvertesDeClasse(A).contains(T1));
+    EXPECT_FALSE(Q->PeriodesOuvertesDeGroupe(G).contains(T1));
+}
+
 // The next sub-item's identifier after the pillar's code; the classes, levels and pupils a
 // grid concerns.
 TEST_F(TRequetesCompetenceEssai, CodesEtReferentiels) {
@@ -367,7 +646,7 @@ TEST_F(TRequetesCompetenceEssai, PeutChangerMatiereDuService) {
     EXPECT_TRUE(Q->PeutChangerMatiereDuService(0, Maths));
 }
 
-// A pupil's pillar row is in use once positioned.
+// A pupil's pillar row is in use once positioned or referred to, the diploma rows aside.
 TEST_F(TRequetesCompetenceEssai, EstRelationElevePilierUtilisee) {
     TypeNiveauDAcquisition n;
     Base->XiNiveauDAcquisition->ValeursParDefautDe(n);
@@ -382,6 +661,18 @@ TEST_F(TRequetesCompetenceEssai, EstRelationElevePilierUtilisee) {
     EXPECT_FALSE(Q->EstRelationElevePilierUtilisee(vide));
     EXPECT_TRUE(Q->EstRelationElevePilierUtilisee(valide));
     EXPECT_FALSE(Q->EstRelationElevePilierUtilisee(0));
+
+    // A diploma row naming an empty row leaves it unused; an element result under it uses it.
+    TypeInfosBrevetEleve b;
+    Base->XiInfosBrevetEleve->ValeursParDefautDe(b);
+    b.NumeroEleve = Anne;
+    b.NumeroPalier = Grille;
+    b.NumeroRelationElevePilierHorsSocle = vide;
+    Base->XiInfosBrevetEleve->Creer(b);
+    EXPECT_FALSE(Q->EstRelationElevePilierUtilisee(vide));
+    Base->XiRelationEleveElementPilier->Creer(
+        TypeRelationEleveElementPilier{0, Anne, Element, vide, 0, 0.0, {}});
+    EXPECT_TRUE(Q->EstRelationElevePilierUtilisee(vide));
 }
 
 } // namespace
