@@ -77,7 +77,7 @@ TEST_F(TRepondantsQCMEssai, RepondantsParGenre) {
     EXPECT_EQ(R.NumeroDeCle(SurContenu, GRQ_Responsable, Responsable), 0u);
     EXPECT_EQ(R.DExecution(Libre), TableauCardinal({eleve, responsable}));
     EXPECT_EQ(R.DeRepondant(Eleve, GRQ_Eleve), TableauCardinal({eleve, autre}));
-    EXPECT_TRUE(R.DeRepondant(Eleve, GRQ_Responsable).isEmpty());
+    EXPECT_EQ(R.DeRepondant(Responsable, GRQ_Responsable), TableauCardinal({responsable}));
     EXPECT_TRUE(R.ExecutionARepondants(Libre));
     // A course content's run without assessment has no respondents, whatever the table holds.
     EXPECT_FALSE(R.ExecutionARepondants(SurContenu));
