@@ -428,7 +428,7 @@
     REEL(417, XiRelationEleveSousItem, "school/familles/RelationEleveSousItem.h", XiEleve, XiNiveauDAcquisition, XiPersonnel, XiPersonnelHistorique, XiProfesseur, XiProfesseurHistorique, XiRelationElevePilierDeCompetence, XiSousItem) \
     REEL(418, XiRelationEvaluationSousItem, "school/familles/RelationEvaluationSousItem.h", XiCompetence, XiElementPilierDeCompetence, XiEvaluation, XiEvaluationHistorique, XiSousItem) \
     REEL(419, XiRelationEvaluationEleve, "school/familles/RelationEvaluationEleve.h", XiEleve, XiNiveauDAcquisition, XiRelationEvaluationSousItem) \
-    ATTENTE(420, XiRelationExecutionQCMRepondant, XiEleve, XiExecutionQCM, XiResponsable) \
+    REEL(420, XiRelationExecutionQCMRepondant, "school/cahierdetextes/RelationExecutionQCMRepondant.h", XiEleve, XiExecutionQCM, XiResponsable) \
     REEL(421, XiRelationPeriodeNotationService, "school/notation/RelationPeriodeNotationService.h", XiPeriodeNotation, XiService) \
     REEL(422, XiECTSEleve, "school/notation/ECTSEleve.h", XiEleve, XiRelationPeriodeNotationService) \
     REEL(423, XiRelationEleveService, "school/notation/RelationEleveService.h", XiEleve, XiRelationPeriodeNotationService) \
