@@ -61,7 +61,7 @@ struct TRequetesElementsProgrammeEssai : TElevesEssai {
         SgA = Part(Sg, Latin, G);
         Sh = Service(Grec, 0, H, Martin);
         ShA = Part(Sh, Grec, H);
-        Annee = Periode(u"Année"_s, Debut, Fin);
+        Annee = Periode(u"Toute l'année"_s, Debut, Fin);
         Semaine3 = Periode(u"Semaine 3"_s, J(2018, 9, 17), Fin);
     }
 
