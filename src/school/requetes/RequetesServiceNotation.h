@@ -181,6 +181,13 @@ public:
     TypeArrondi ArrondiDuService(uint32_t AService) const;
     // A class part is judged on its father.
     bool EstPeriodeActiveDuService(uint32_t APeriode, uint32_t AService) const;
+    // Whether the service is graded in the period: false for an absent service. Unless
+    // ASansControlePeriodeActive, its setting row for the period must be active (period 0
+    // always is; a class share of a group is judged by the group's own service); then the
+    // period must be one of its class's, or, for a group service without class, of the class
+    // of one of the services linked to it.
+    bool PeriodeDeService(uint32_t APeriode, uint32_t AService,
+                          bool ASansControlePeriodeActive) const;
     bool EstServiceActifSurPeriode(uint32_t AService,
                                    const TypeFiltrePeriodeNotation &AFiltre) const;
     TCardinalDynArray SousServicesActifsSurPeriode(uint32_t AService,

@@ -83,6 +83,23 @@ bool TRequetesServiceNotation::EstPeriodeActiveDuService(uint32_t APeriode,
         &TypeReglage::PeriodeActive);
 }
 
+bool TRequetesServiceNotation::PeriodeDeService(uint32_t APeriode, uint32_t AService,
+                                                bool ASansControlePeriodeActive) const {
+    const TypeService *s = FServices.Get(AService);
+    if (!s) return false;
+    if (!ASansControlePeriodeActive && APeriode != 0 &&
+        !ChampOu(FReglages.Get(FReglages.NumeroRelation(APeriode, AService)),
+                 &TypeReglage::PeriodeActive))
+        return false;
+    if (s->NumeroClasse != 0) return FPeriodesClasses.RelationDe(s->NumeroClasse, APeriode) != 0;
+    if (s->NumeroGroupe == 0) return false;
+    for (const uint32_t lie : FServices.ServicesLies(AService))
+        if (const uint32_t classe = FServices.NumeroClasse(lie);
+            classe != 0 && FPeriodesClasses.RelationDe(classe, APeriode) != 0)
+            return true;
+    return false;
+}
+
 bool TRequetesServiceNotation::EstServiceActifSurPeriode(
     uint32_t AService, const TypeFiltrePeriodeNotation &AFiltre) const {
     if (!FServices.Get(AService)) return true;
