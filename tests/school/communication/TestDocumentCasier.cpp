@@ -70,6 +70,23 @@ TEST_F(TCasiersEssai, Documents) {
     const uint32_t anonyme = Document(GDC_DocPartage, GIA_Personnel, 0, u"Menu"_s);
     EXPECT_THROW(Document(GDC_DocCasier, GIA_Professeur, 999, u"X"_s),
                  EExceptionReferencementInvalide);
+    // A named depositor or modifier of a genre the lockers do not admit is refused; the
+    // default record, administration as modifier with no number, is taken.
+    const uint32_t eleve = Base->CreerEleve(u"Durand"_s);
+    const int avant = Documents.NombreArticles();
+    EXPECT_THROW(Document(GDC_DocCasier, GIA_Eleve, eleve, u"X"_s), EExceptionCreationImpossible);
+    EXPECT_EQ(Documents.NombreArticles(), avant);
+    const uint32_t defaut = Documents.Creer(TypeDocumentCasier{});
+    EXPECT_EQ(Documents.Get(defaut)->NumeroModifiant, 0u);
+    TypeDocumentCasier parEleve = *Documents.Get(c);
+    parEleve.GenreModifiant = GIA_Eleve;
+    parEleve.NumeroModifiant = eleve;
+    EXPECT_THROW(Documents.Modifier(c, parEleve), EExceptionModificationImpossible);
+    parEleve.GenreModifiant = GIA_Administratif;
+    parEleve.NumeroModifiant = Prof;
+    EXPECT_THROW(Documents.Modifier(c, parEleve), EExceptionModificationImpossible);
+    EXPECT_EQ(Documents.Get(c)->NumeroModifiant, 0u);
+    Documents.Supprimer(TCardinalDynArray{defaut});
 
     EXPECT_FALSE(Documents.DepositaireSansNumero(admin));
     EXPECT_TRUE(Documents.DepositaireSansNumero(anonyme));
