@@ -170,9 +170,14 @@ TEST_F(TCasiersEssai, Depots) {
     EXPECT_TRUE(Depots.DestinatairesDeDocument(DDC_Professeur, doc, true).IsEmpty());
     EXPECT_TRUE(Depots.DestinatairesDeDocument(DDC_Classe, autre, false).IsEqual({Classe}));
 
-    // Active for the class, deleted for the teacher.
+    // Active for the class, deleted for the teacher; `autre`'s active level deposit beside
+    // its deleted class one does not make it active for the classes.
+    const uint32_t an = Deposer(autre, DDC_Niveau, niveau);
     EXPECT_EQ(Depots.DocumentsDeGenreAvecDepotActif(GDC_DocPedagogique, DDC_Classe),
               TCardinalDynArray{doc});
+    EXPECT_EQ(Depots.DocumentsDeGenreAvecDepotActif(GDC_DocPedagogique, DDC_Niveau),
+              (TCardinalDynArray{autre, doc}));
+    Depots.Supprimer(TCardinalDynArray{an});
     EXPECT_TRUE(
         Depots.DocumentsDeGenreAvecDepotActif(GDC_DocPedagogique, DDC_Professeur).isEmpty());
     EXPECT_TRUE(Depots.DocumentsDeGenreAvecDepotActif(GDC_DocPartage, DDC_Classe).isEmpty());
