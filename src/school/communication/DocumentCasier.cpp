@@ -1,11 +1,16 @@
 #include "school/communication/DocumentCasier.h"
 
+#include "core/socle/ChaineRessource.h"
+#include "data/tables/coeur/ExceptionsXi.h"
 #include "data/tables/references/Referencement.h"
 #include "school/cours/Matiere.h"
 #include "school/etablissement/FichierExterne.h"
 #include "school/tables/TableEcole.h"
 
 using namespace Qt::StringLiterals;
+
+TAV_RESSOURCE(TableVuz_DocumentCasier, DC_GenreNonAdmis,
+              "Le déposant ou le modifiant d'un document de casier n'est pas d'un genre admis.")
 
 TXiDocumentCasier_Base::TXiDocumentCasier_Base(TXiFichierExterne &AFichiers, TXiMatiere &AMatieres,
                                                TXiPersonnel &APersonnels,
@@ -46,6 +51,31 @@ bool TXiDocumentCasier::EstGenreDepositaireValide(TypeGenreIndividuAuteur AGenre
 bool TXiDocumentCasier::EstGenreModifiantValide(TypeGenreIndividuAuteur AGenre) {
     return AGenre == GIA_Personnel || AGenre == GIA_Professeur ||
            AGenre == GIA_ProfesseurHistorique || AGenre == GIA_PersonnelHistorique;
+}
+
+namespace {
+bool GenresAdmis(const TypeDocumentCasier &ARecord) {
+    return (ARecord.NumeroDepositaire == 0 ||
+            TXiDocumentCasier::EstGenreDepositaireValide(ARecord.GenreDepositaire)) &&
+           (ARecord.NumeroModifiant == 0 ||
+            TXiDocumentCasier::EstGenreModifiantValide(ARecord.GenreModifiant));
+}
+
+QString RaisonGenreNonAdmis() {
+    return ChargerChaineRessourceTraduite(TableVuz_DocumentCasier_DC_GenreNonAdmis);
+}
+} // namespace
+
+uint32_t TXiDocumentCasier::Creer(const TypeDocumentCasier &ARecord) {
+    if (!GenresAdmis(ARecord)) throw EExceptionCreationImpossible(RaisonGenreNonAdmis());
+    return TXiDocumentCasier_Base::Creer(ARecord);
+}
+
+void TXiDocumentCasier::Modifier(uint32_t ANumero, const TypeDocumentCasier &ARecord,
+                                 bool ANotifier) {
+    if (Get(ANumero) && !GenresAdmis(ARecord))
+        throw EExceptionModificationImpossible(RaisonGenreNonAdmis());
+    TXiDocumentCasier_Base::Modifier(ANumero, ARecord, ANotifier);
 }
 
 bool TXiDocumentCasier::DepositaireSansNumero(uint32_t ADocument) const {

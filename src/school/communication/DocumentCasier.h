@@ -72,6 +72,10 @@ public:
     static bool EstGenreDepositaireValide(TypeGenreIndividuAuteur AGenre);
     // Staff and teachers, present or former: the administration changes nothing by name.
     static bool EstGenreModifiantValide(TypeGenreIndividuAuteur AGenre);
+    // The checked writes: a named depositor or modifier must be of an admitted genre. A
+    // number 0 is not checked, so the default record, administration as modifier, passes.
+    uint32_t Creer(const TypeDocumentCasier &ARecord);
+    void Modifier(uint32_t ANumero, const TypeDocumentCasier &ARecord, bool ANotifier = true);
 
     // An existing document deposited by an individual who is not named (number 0); the
     // administration has no number.

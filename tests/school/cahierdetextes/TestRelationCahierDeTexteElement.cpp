@@ -1,9 +1,15 @@
 #include "school/cahierdetextes/CahierDeTexte.h"
 #include "school/cahierdetextes/ContenuDeCours.h"
+#include "school/cahierdetextes/DossierProgression.h"
+#include "school/cahierdetextes/Progression.h"
 #include "school/cahierdetextes/RelationCahierDeTexteElement.h"
+#include "school/cahierdetextes/RelationDossierProgressionElement.h"
 #include "school/cahierdetextes/TravailAFaire.h"
 
 #include "school/BaseEcoleEssai.h"
+#include "school/classes/Niveau.h"
+#include "school/cours/Matiere.h"
+#include "school/professeurs/Professeur.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
 
@@ -50,7 +56,7 @@ TEST_F(TElementsCahierDeTexteEssai, ElementsParGenreEtOrdre) {
     EXPECT_THROW(Element(Entree1, tGECDT_ContenuDeCours, c1 + c2 + 10, 5),
                  EExceptionReferencementInvalide);
     EXPECT_THROW(Element(999, tGECDT_ContenuDeCours, c1, 5), EExceptionReferencementInvalide);
-    // The progression element's table still holds no row: only 0 is accepted there.
+    // The progression element's table holds no row yet: only 0 is accepted there.
     EXPECT_THROW(
         R.Creer(TypeRelationCahierDeTexteElement{0, Entree2, tGECDT_ContenuDeCours, c1, 0, 7}),
         EExceptionReferencementInvalide);
@@ -101,4 +107,59 @@ TEST_F(TElementsCahierDeTexteEssai, SansTravauxEtSeulElement) {
     Element(Entree1, tGECDT_TravailAFaire, t, 1);
     EXPECT_FALSE(R.EstSeulElement(Entree1, tGECDT_ContenuDeCours, c));
     EXPECT_FALSE(R.EstSeulElement(Entree1, tGECDT_TravailAFaire, t));
+}
+
+// Rows taken from a progression element: found by that element, and within an entry by it;
+// the element is held while a row names it.
+TEST_F(TElementsCahierDeTexteEssai, ElementsDeProgression) {
+    TypeMatiere m;
+    Base->XiMatiere->ValeursParDefautDe(m);
+    m.Code = m.Libelle = u"MATHS"_s;
+    const uint32_t maths = Base->XiMatiere->Creer(m);
+    const uint32_t prof =
+        Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Martin"_s, u"Paul"_s));
+    const uint32_t progression = Base->XiProgression->Creer(TypeProgression{
+        0, u"P"_s, Base->XiNiveau->TousLesNumeros().first(), maths, {}, false, false});
+    const uint32_t dossier =
+        Base->XiDossierProgression->Creer(TypeDossierProgression{0, progression, u"D"_s, 0});
+    const uint32_t c1 = Contenu(u"C1"_s), c2 = Contenu(u"C2"_s), t = Travail(u"T"_s);
+    const auto placer = [&](TypeGenreElementCDT AGenre, uint32_t AElement, int32_t AOrdre) {
+        return Base->XiRelationDossierProgressionElement->Creer(
+            TypeRelationDossierProgressionElement{0, dossier, AGenre, AElement, AOrdre, false,
+                                                  prof});
+    };
+    const uint32_t pc1 = placer(tGECDT_ContenuDeCours, c1, 1),
+                   pt = placer(tGECDT_TravailAFaire, t, 2);
+    const auto element = [&](uint32_t AEntree, TypeGenreElementCDT AGenre, uint32_t AElement,
+                             int32_t AOrdre, uint32_t ARelationDossier) {
+        return R.Creer(TypeRelationCahierDeTexteElement{0, AEntree, AGenre, AElement, AOrdre,
+                                                        ARelationDossier});
+    };
+    // Entry 1: c2 by hand, then c1 and the work from the folder; entry 2 takes c1 too.
+    const uint32_t libre = element(Entree1, tGECDT_ContenuDeCours, c2, 1, 0);
+    const uint32_t e1c1 = element(Entree1, tGECDT_ContenuDeCours, c1, 2, pc1);
+    const uint32_t e1t = element(Entree1, tGECDT_TravailAFaire, t, 1, pt);
+    const uint32_t e2c1 = element(Entree2, tGECDT_ContenuDeCours, c1, 1, pc1);
+    EXPECT_THROW(element(Entree2, tGECDT_ContenuDeCours, c2, 2, pt + pc1 + 10),
+                 EExceptionReferencementInvalide);
+
+    EXPECT_EQ(R.NumerosDeRelationDossierProgressionElement(pc1), TableauCardinal({e1c1, e2c1}));
+    EXPECT_EQ(R.NumerosDeRelationDossierProgressionElement(pt), TableauCardinal({e1t}));
+    EXPECT_EQ(R.NumerosDeRelationDossierProgressionElement(0), TableauCardinal({libre}));
+    EXPECT_TRUE(R.NumerosDeRelationDossierProgressionElement(999).isEmpty());
+    EXPECT_EQ(R.GetNumeroRelationDossierProgressionElement(e1t), pt);
+
+    const struct {
+        uint32_t entree, relationDossier, attendu;
+    } cas[] = {
+        {Entree1, pc1, e1c1}, {Entree1, pt, e1t}, {Entree2, pc1, e2c1},
+        {Entree2, pt, 0},     {Entree1, 0, 0},    {Entree1, 999, 0},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(testing::Message() << c.entree << " " << c.relationDossier);
+        EXPECT_EQ(R.NumeroDuCahierDeTexteEtRelationDossier(c.entree, c.relationDossier), c.attendu);
+    }
+
+    EXPECT_THROW(Base->XiRelationDossierProgressionElement->Supprimer(TableauCardinal({pt})),
+                 EExceptionReferencementArticleSurSuppression);
 }

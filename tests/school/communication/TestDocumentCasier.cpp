@@ -70,6 +70,23 @@ TEST_F(TCasiersEssai, Documents) {
     const uint32_t anonyme = Document(GDC_DocPartage, GIA_Personnel, 0, u"Menu"_s);
     EXPECT_THROW(Document(GDC_DocCasier, GIA_Professeur, 999, u"X"_s),
                  EExceptionReferencementInvalide);
+    // A named depositor or modifier of a genre the lockers do not admit is refused; the
+    // default record, administration as modifier with no number, is taken.
+    const uint32_t eleve = Base->CreerEleve(u"Durand"_s);
+    const int avant = Documents.NombreArticles();
+    EXPECT_THROW(Document(GDC_DocCasier, GIA_Eleve, eleve, u"X"_s), EExceptionCreationImpossible);
+    EXPECT_EQ(Documents.NombreArticles(), avant);
+    const uint32_t defaut = Documents.Creer(TypeDocumentCasier{});
+    EXPECT_EQ(Documents.Get(defaut)->NumeroModifiant, 0u);
+    TypeDocumentCasier parEleve = *Documents.Get(c);
+    parEleve.GenreModifiant = GIA_Eleve;
+    parEleve.NumeroModifiant = eleve;
+    EXPECT_THROW(Documents.Modifier(c, parEleve), EExceptionModificationImpossible);
+    parEleve.GenreModifiant = GIA_Administratif;
+    parEleve.NumeroModifiant = Prof;
+    EXPECT_THROW(Documents.Modifier(c, parEleve), EExceptionModificationImpossible);
+    EXPECT_EQ(Documents.Get(c)->NumeroModifiant, 0u);
+    Documents.Supprimer(TCardinalDynArray{defaut});
 
     EXPECT_FALSE(Documents.DepositaireSansNumero(admin));
     EXPECT_TRUE(Documents.DepositaireSansNumero(anonyme));
@@ -153,9 +170,14 @@ TEST_F(TCasiersEssai, Depots) {
     EXPECT_TRUE(Depots.DestinatairesDeDocument(DDC_Professeur, doc, true).IsEmpty());
     EXPECT_TRUE(Depots.DestinatairesDeDocument(DDC_Classe, autre, false).IsEqual({Classe}));
 
-    // Active for the class, deleted for the teacher.
+    // Active for the class, deleted for the teacher; `autre`'s active level deposit beside
+    // its deleted class one does not make it active for the classes.
+    const uint32_t an = Deposer(autre, DDC_Niveau, niveau);
     EXPECT_EQ(Depots.DocumentsDeGenreAvecDepotActif(GDC_DocPedagogique, DDC_Classe),
               TCardinalDynArray{doc});
+    EXPECT_EQ(Depots.DocumentsDeGenreAvecDepotActif(GDC_DocPedagogique, DDC_Niveau),
+              (TCardinalDynArray{autre, doc}));
+    Depots.Supprimer(TCardinalDynArray{an});
     EXPECT_TRUE(
         Depots.DocumentsDeGenreAvecDepotActif(GDC_DocPedagogique, DDC_Professeur).isEmpty());
     EXPECT_TRUE(Depots.DocumentsDeGenreAvecDepotActif(GDC_DocPartage, DDC_Classe).isEmpty());

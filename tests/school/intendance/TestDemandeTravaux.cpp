@@ -76,7 +76,8 @@ TEST_F(TDemandesTravauxEssai, DefautsEtReferences) {
 }
 
 TEST_F(TDemandesTravauxEssai, Recherches) {
-    const uint32_t prof = Professeur(u"Martin"_s), perso = Personnel(u"BLANC"_s);
+    const auto [prof, perso] = ProfesseurEtPersonnelHomonymes();
+    ASSERT_EQ(prof, perso);
     const uint32_t salle = Salle(u"B12"_s), lieu = Lieu(u"Préau"_s);
     const uint32_t peinture = Nature(u"Peinture"_s);
     const auto creer = [&](TypeIndividuAuteur AQui, TypeLieuIntendance ALieu, TDateTime ADate,
@@ -97,7 +98,7 @@ TEST_F(TDemandesTravauxEssai, Recherches) {
     EXPECT_EQ(Demandes.DemandesDeLieu(lieu, GLI_LieuDossier), TCardinalDynArray{b});
     EXPECT_EQ(Demandes.DemandesDeNature(peinture), (TCardinalDynArray{a, c}));
     EXPECT_EQ(Demandes.DemandesDeDemandeur(prof, GIA_Professeur), (TCardinalDynArray{a, b, d}));
-    EXPECT_TRUE(Demandes.DemandesDeDemandeur(prof, GIA_Personnel).isEmpty() || prof == perso);
+    EXPECT_EQ(Demandes.DemandesDeDemandeur(perso, GIA_Personnel), TCardinalDynArray{c});
     EXPECT_EQ(Demandes.Demandeur(c), s);
     EXPECT_EQ(Demandes.Demandeur(999), TypeIndividuAuteur());
 
@@ -128,8 +129,7 @@ TEST_F(TDemandesTravauxEssai, DocumentsJoints) {
 
     EXPECT_EQ(Documents.NumeroRelation(midi, plan), r2);
     EXPECT_EQ(Documents.NumeroRelation(veille, photo), 0u);
-    EXPECT_TRUE(Documents.RelationsDeDemande(midi).IsEqual({r1, r2}) ||
-                Documents.RelationsDeDemande(midi).IsEqual({r2, r1}));
+    EXPECT_TRUE(Documents.RelationsDeDemande(midi).IsEqual({r2, r1}));
     EXPECT_TRUE(Documents.RelationsDeDocument(plan).IsEqual({r2, r3}));
     EXPECT_TRUE(Documents.DocumentsDeDemande(midi).IsEqual({plan, photo}));
     EXPECT_TRUE(Documents.DemandesDeDocument(plan).IsEqual({midi, veille}));

@@ -21,12 +21,14 @@ struct TExecutantsTravauxEssai : ::testing::Test, TTravauxEssai {
 } // namespace
 
 TEST_F(TExecutantsTravauxEssai, Recherches) {
-    const TypeIndividuAuteur blanc{GIA_Personnel, Personnel(u"BLANC"_s)},
-        noir{GIA_Personnel, Personnel(u"NOIR"_s)};
+    const auto [numeroProf, numeroPerso] = ProfesseurEtPersonnelHomonymes();
+    ASSERT_EQ(numeroProf, numeroPerso);
+    const TypeIndividuAuteur blanc{GIA_Personnel, numeroPerso},
+        noir{GIA_Personnel, Personnel(u"NOIR"_s)}, prof{GIA_Professeur, numeroProf};
     const uint32_t a = Demande(Demandeur, 45000, tea_Accepte), b = Demande(Demandeur),
                    c = Demande(Demandeur, 45000, tea_Realise);
     const uint32_t ea = Executer(a, blanc), eb = Executer(b, blanc), ec = Executer(c, blanc),
-                   na = Executer(a, noir);
+                   na = Executer(a, noir), pb = Executer(b, prof);
     EXPECT_THROW(Executer(a, blanc), EExceptionCreationImpossible);
     EXPECT_THROW(Executer(a, {GIA_Personnel, 0}), EExceptionReferencementInvalide);
     EXPECT_THROW(Executer(0, blanc), EExceptionReferencementInvalide);
@@ -36,11 +38,14 @@ TEST_F(TExecutantsTravauxEssai, Recherches) {
     EXPECT_EQ(Executants.NumeroExecutant(a, GIA_Personnel, noir.Numero), na);
     EXPECT_EQ(Executants.NumeroExecutant(b, GIA_Personnel, noir.Numero), 0u);
     EXPECT_EQ(Executants.ExecutantsDeDemande(a).size(), 2);
+    // The teacher of the same number has only his own execution.
     EXPECT_EQ(Executants.ExecutionsDeExecutant(blanc.Numero, GIA_Personnel),
               (TCardinalDynArray{ea, eb, ec}));
-    // A teacher of the same number executes nothing.
-    EXPECT_TRUE(Executants.ExecutionsDeExecutant(blanc.Numero, GIA_Professeur).isEmpty());
+    EXPECT_EQ(Executants.ExecutionsDeExecutant(prof.Numero, GIA_Professeur), TCardinalDynArray{pb});
+    EXPECT_TRUE(Executants.DemandesDeExecutant(prof).IsEqual({b}));
     EXPECT_EQ(Executants.EstExecutantDeDemande(b, blanc), eb);
+    EXPECT_EQ(Executants.EstExecutantDeDemande(b, prof), pb);
+    EXPECT_EQ(Executants.EstExecutantDeDemande(a, prof), 0u);
     EXPECT_EQ(Executants.EstExecutantDeDemande(b, noir), 0u);
     EXPECT_TRUE(Executants.DemandesDeExecutant(blanc).IsEqual({a, b, c}));
     EXPECT_TRUE(

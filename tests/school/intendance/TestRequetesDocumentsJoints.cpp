@@ -1,5 +1,9 @@
 #include "school/intendance/RequetesDocumentsJoints.h"
 
+#include "school/communication/InternetActualite.h"
+#include "school/communication/InternetActualiteContenu.h"
+#include "school/communication/InternetCategorie.h"
+#include "school/communication/InternetRelationActualiteDocJointEtablissement.h"
 #include "school/communication/InternetRelationEvenementDocJointEtablissement.h"
 #include "school/communication/Message.h"
 #include "school/communication/RelationMessageDocJointEtablissement.h"
@@ -22,6 +26,18 @@ struct TRequetesDocumentsJointsEssai : ::testing::Test, TTravauxEssai {
         Base->XiInternetRelationEvenementDocJointEtablissement->Creer(
             TypeInternetRelationEvenementDocJointEtablissement{
                 0, ADocument, Base->XiInternetEvenement->Creer(e)});
+    }
+    void JoindreAActualite(uint32_t ADocument, TDateTime ACreation) {
+        TypeInternetActualite a{};
+        a.NumeroCategorie = Base->XiInternetCategorie->Creer(
+            TypeInternetCategorie{0, OCIC_Utilisateur, u"Club %1"_s.arg(ADocument)});
+        a.DateCreation = a.DateDePublicationDebut = a.DateDePublicationFin = ACreation;
+        const uint32_t actualite = Base->XiInternetActualite->Creer(a);
+        Base->XiInternetRelationActualiteDocJointEtablissement->Creer(
+            TypeInternetRelationActualiteDocJointEtablissement{
+                0, ADocument,
+                Base->XiInternetActualiteContenu->Creer(
+                    TypeInternetActualiteContenu{0, actualite, 1, Textuelle, u"Q"_s, 0})});
     }
     void JoindreAMessage(uint32_t ADocument, TDateTime ACreation) {
         TypeMessage m{};
@@ -53,17 +69,18 @@ TEST_F(TRequetesDocumentsJointsEssai, DocumentsDeProprietaire) {
     EXPECT_TRUE(Requetes.DocumentsDeProprietaire({GIA_Personnel, prof}).IsEmpty());
 }
 
-// Each kind of attachment answers with its own rule for the period's last day: events and
-// messages by their day, requests by the stored moment.
+// Each kind of attachment answers with its own rule for the period's last day: events,
+// news items and messages by their day, requests by the stored moment.
 TEST_F(TRequetesDocumentsJointsEssai, DocumentUtiliseSurPeriode) {
     const uint32_t surMessage = Document(u"Message"_s), surEvenement = Document(u"Événement"_s),
                    surDemande = Document(u"Demande"_s), lesDeux = Document(u"Les deux"_s),
-                   libre = Document(u"Libre"_s);
+                   libre = Document(u"Libre"_s), surActualite = Document(u"Actualité"_s);
     JoindreAMessage(surMessage, 45010.5);
     JoindreAEvenement(surEvenement, 45010.5);
     JoindreADemande(surDemande, 45010.5);
     JoindreAMessage(lesDeux, 45005.25);
     JoindreAEvenement(lesDeux, 45020);
+    JoindreAActualite(surActualite, 45010.5);
 
     const struct {
         uint32_t document;
@@ -79,6 +96,10 @@ TEST_F(TRequetesDocumentsJointsEssai, DocumentUtiliseSurPeriode) {
         {surDemande, 45010.5, 45010.5, true},
         {lesDeux, 45001, 45010, true},
         {lesDeux, 45006, 45019, false},
+        {surActualite, 45001, 45010, true},
+        {surActualite, 45010, 45010, true},
+        {surActualite, 45011, 45020, false},
+        {surActualite, 45001, 45009, false},
         {libre, 0, 99999, false},
         {999, 0, 99999, false},
     };

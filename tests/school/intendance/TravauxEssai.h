@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <utility>
 
 struct TTravauxEssai {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
@@ -19,6 +20,14 @@ struct TTravauxEssai {
         p.Nom = ANom;
         p.NumeroAuthentifiant = p.NumeroAuthentifiantENT = Base->CreerAuthentifiant(ANom);
         return Base->XiPersonnel->Creer(p);
+    }
+    // A teacher and a staff member of one number, so that the genre alone tells them apart.
+    std::pair<uint32_t, uint32_t> ProfesseurEtPersonnelHomonymes() {
+        uint32_t prof = Professeur(QStringLiteral("HOMONYME")),
+                 perso = Personnel(QStringLiteral("HOMONYME"));
+        while (perso < prof) perso = Personnel(QStringLiteral("S%1").arg(perso));
+        while (prof < perso) prof = Professeur(QStringLiteral("P%1").arg(prof));
+        return {prof, perso};
     }
     uint32_t Salle(const QString &ANom) {
         return Base->XiSalle->Creer(TypeSalle{0, ANom, 1, 30, 0, false, {}, 0});
