@@ -5,6 +5,7 @@
 #include "data/net/NetBase.h"
 #include "data/net/SessionDeTravail.h"
 
+#include "core/services/Interlocuteur.h"
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Exceptions.h"
 
@@ -78,4 +79,12 @@ void TCustomInstanciateurBase::RetirerBase(TNetBase *ABase) {
         ABase->SetListeProxiesPubliee(nullptr);
     }
     ABase->SetProprietaireProxies(nullptr);
+}
+
+void TCustomInstanciateurBase::LibererServices(TNetBase *ABase) {
+    if (ABase && ABase->Interlocuteur()) ABase->Interlocuteur()->Activer(false);
+}
+
+void TCustomInstanciateurBase::CreerServices(TNetBase *ABase) {
+    if (ABase && ABase->Interlocuteur()) ABase->Interlocuteur()->Activer(true);
 }

@@ -65,11 +65,14 @@ public:
     void PublierProxies(TNetBase *ABase) override;
     // Withdrawn when current, then let go of the published list and of its own list.
     void RetirerBase(TNetBase *ABase) override;
-    void PreparerBase(TNetBase *) override {}
+    // The base's interlocutor switched off: emptying its proxy list frees every service.
+    void LibererServices(TNetBase *ABase) override;
     TPtr<IListeNetFormatterClass> CreerListeFormatters() override { return {}; }
     TPtr<IInterface> CreerVerificateur(TNetBase *) override { return {}; }
     bool AccepterBase(TNetBase *) override { return true; }
-    void TerminerBase(TNetBase *) override {}
+    // The common step: the base's interlocutor switched on before any service is made.
+    // The instantiators of each program then make their services.
+    void CreerServices(TNetBase *ABase) override;
 
     // Not counted: the application's, valid while it runs.
     virtual IGestionnaireInvocateursBases *GetGestionnaireInvocateurs() = 0;

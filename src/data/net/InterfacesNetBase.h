@@ -65,12 +65,14 @@ struct IPersonnalisationNetBase : IInterface {
     virtual void ActiverBase(TNetBase *ABase) = 0;
     virtual void PublierProxies(TNetBase *ABase) = 0;
     virtual void RetirerBase(TNetBase *ABase) = 0;
-    virtual void PreparerBase(TNetBase *ABase) = 0;
+    // Each time the base sets itself up: first the services of the previous set-up go,
+    // then CreerServices makes the new ones.
+    virtual void LibererServices(TNetBase *ABase) = 0;
     virtual TPtr<IListeNetFormatterClass> CreerListeFormatters() = 0;
     // The base's verifier; nil for none.
     virtual TPtr<IInterface> CreerVerificateur(TNetBase *ABase) = 0;
     virtual bool AccepterBase(TNetBase *ABase) = 0;
-    virtual void TerminerBase(TNetBase *ABase) = 0;
+    virtual void CreerServices(TNetBase *ABase) = 0;
 
 protected:
     ~IPersonnalisationNetBase() = default;

@@ -75,6 +75,8 @@ void TNetBase::Destroy() {
     }
     FObservateursEtats.clear();
     FControleurs.clear();
+    // The services go while the tables they read are still there.
+    SetInterlocuteur({});
     DetacherVerificateur();
     FTraducteur = TPtr<INetTranslateurNomNetDonnee>();
     FContexte = TPtr<IContexteSerialisation>();
@@ -259,6 +261,26 @@ void TNetBase::RestaurerCourantsTables(TNetBase *ABase, int32_t ANiveau) {
         if (auto *t = dynamic_cast<TXiCourant *>(ABase->FBaseXi->Tables(i))) t->GestionCourant().Restaurer();
 }
 
+void TNetBase::SetInterlocuteur(const TPtr<IInterlocuteur> &AInterlocuteur) {
+    if (AInterlocuteur == FInterlocuteur) return;
+    if (FInterlocuteur) {
+        if (FListeProxies == FInterlocuteur->GetListeProxies()) FListeProxies = nullptr;
+        try {
+            FInterlocuteur->Activer(false);
+        } catch (...) {
+            RelancerSiGrave();
+        }
+    }
+    FInterlocuteur = AInterlocuteur;
+    if (FInterlocuteur) FListeProxies = FInterlocuteur->GetListeProxies();
+}
+
+void TNetBase::InstancierServices() {
+    if (!FPersonnalisation || (FOptions & OptionNetBaseSansServices)) return;
+    FPersonnalisation->LibererServices(this);
+    FPersonnalisation->CreerServices(this);
+}
+
 // --- reading ---
 
 void TNetBase::ChangerNomFichier(const QString &ANomFichier) {
@@ -381,6 +403,7 @@ TPtr<IErreur> TNetBase::LireBase(const QString &ANomFichier, bool AAvecUtilisate
     TPtr<IErreur> resultat;
     try {
         FFichierNetBase->Fermer();
+        InstancierServices();
         const QList<uint8_t> modes = ModesOuverture(AModes);
         for (;;) {
             FNetDonneesPerdues.clear();
@@ -601,6 +624,7 @@ TPtr<IErreur> TNetBase::CreerBase(const QString &ANomFichier, const QList<uint8_
     AjouterEtat(EtatNetBaseCreation);
     TPtr<IErreur> resultat;
     try {
+        InstancierServices();
         QString raison;
         for (uint8_t mode : ModesOuverture(AModes)) {
             TPtr<IErreur> e;
@@ -665,6 +689,7 @@ TPtr<IErreur> TNetBase::LireBaseDepuisStream(TStream *AFlux, bool AComplet) {
     FLectureBase = true;
     TPtr<IErreur> resultat;
     try {
+        if (AComplet) InstancierServices();
         FNetDonneesPerdues.clear();
         FFichierNetBase->LireDepuisFlux(resultat, AFlux, nullptr);
         RetirerEtat(EtatNetBaseLectureCommandes);

@@ -10,6 +10,7 @@
 
 #include "core/conteneurs/Version.h"
 #include "core/objets/ObjetInterfacable.h"
+#include "core/services/Interlocuteur.h"
 #include "core/services/InvocateurMultiple.h"
 #include "core/systeme/InformationApplication.h"
 #include "core/systeme/ProduitOrlek.h"
@@ -49,6 +50,10 @@ constexpr uint32_t EtatNetBaseLecture = 24;           // its file is being read
 constexpr uint32_t EtatNetBaseLectureCommandes = 25;  // the commands of its file are replayed
 constexpr uint32_t EtatNetBaseCreation = 26;          // a new file is being made
 constexpr uint32_t EtatNetBaseEnregistrement = 27;    // it is being saved
+
+// An option of the options word: the base sets itself up without its instantiator's
+// release and service-creation steps.
+constexpr uint32_t OptionNetBaseSansServices = 0x200;
 
 class TNetBase;
 // The events of a stored base: handlers receive the base and the event.
@@ -278,6 +283,10 @@ public:
         FListeProxies = AListe;
         FContexteProxies = AContexte;
     }
+    // The interlocutor of its store: its proxy list becomes the base's, and its services
+    // live as long as it is switched on.
+    const TPtr<IInterlocuteur> &Interlocuteur() const { return FInterlocuteur; }
+    void SetInterlocuteur(const TPtr<IInterlocuteur> &AInterlocuteur);
     bool ProxiesActifs() const { return FProxiesActifs; }
     void ActiverProxies(bool AActif, const TPtr<IInterface> &AContexte = {}) {
         FProxiesActifs = AActif;
@@ -406,6 +415,7 @@ private:
     TPtr<IPersonnalisationNetBase> FPersonnalisation;
     uint8_t FModePublication = 0;
     TListeProxiesServicesInvocables *FListeProxies = nullptr;
+    TPtr<IInterlocuteur> FInterlocuteur;
     TPtr<IInterface> FContexteProxies;
     bool FProxiesActifs = false;
     IInterface *FProprietaireProxies = nullptr;
@@ -417,6 +427,9 @@ private:
         if (!EnLecture() && !AEtat(EtatNetBaseChargement)) FModifiee = true;
     }
     void ChangerNomFichier(const QString &ANomFichier);
+    // Each time it is read or created whole: the instantiator lets the previous services go,
+    // then makes new ones over the tables, unless OptionNetBaseSansServices is set.
+    void InstancierServices();
     // Tries the modes in turn; the mode obtained is kept.
     void OuvrirFichier(const QList<uint8_t> &AModes, IGestionResultatVerrouillageFichier *AGestion);
     QList<uint8_t> ModesOuverture(const QList<uint8_t> &AModes) const;

@@ -4,6 +4,7 @@
 #include "data/fichier/InstanciateurBaseDizudo.h"
 
 #include "data/net/SessionDeTravail.h"
+#include "data/verification/ErreursVerification.h"
 
 #include "core/services/ListeProxiesServicesInvocables.h"
 
@@ -141,16 +142,20 @@ QList<TypeEvenementNetBase> &EvenementsVus() {
     return v;
 }
 void NoterEvenement(TNetBase *, TypeEvenementNetBase AEvenement) { EvenementsVus().append(AEvenement); }
+
+// The name of an empty base written in ADossier; empty when it could not be written.
+QString BaseEnregistree(const QTemporaryDir &ADossier) {
+    const QString nom = ADossier.filePath(QStringLiteral("B.tav"));
+    TBaseFichier a(nom);
+    return a.Enregistrer().isEmpty() ? nom : QString();
+}
 } // namespace
 
 // Once a base is read, its instantiator publishes its proxies, and the base says so.
 TEST(InstanciateurBase, ProxiesPubliesApresLecture) {
     QTemporaryDir dossier;
-    const QString nom = dossier.filePath("B.tav");
-    {
-        TBaseFichier a(nom);
-        ASSERT_EQ(a.Enregistrer(), QString());
-    }
+    const QString nom = BaseEnregistree(dossier);
+    ASSERT_FALSE(nom.isEmpty());
     const TPtr<TInstanciateurEssai> inst = Creer<TInstanciateurEssai>();
     TBaseProxies b;
     b.Base.Net->SetPersonnalisation(TPtr<IPersonnalisationNetBase>(inst.get()));
@@ -162,4 +167,75 @@ TEST(InstanciateurBase, ProxiesPubliesApresLecture) {
     EXPECT_GE(publication, 0);
     EXPECT_LT(publication, EvenementsVus().indexOf(evt_FinLectureBase));
     b.Base.Net->SetPersonnalisation({});
+}
+
+namespace {
+// Records the two steps of each set-up, then does the common step.
+class TInstanciateurServices : public TInstanciateurEssai {
+public:
+    QStringList Etapes;
+    void LibererServices(TNetBase *ABase) override {
+        Etapes.append(QStringLiteral("liberer"));
+        TInstanciateurEssai::LibererServices(ABase);
+    }
+    void CreerServices(TNetBase *ABase) override {
+        Etapes.append(QStringLiteral("creer"));
+        TInstanciateurEssai::CreerServices(ABase);
+    }
+};
+
+IInterface *ServiceGestionProxies(TNetBase &ABase) {
+    TPtr<IInterface> s;
+    if (!ABase.ListeProxies() || !ABase.ListeProxies()->TryGetServiceDeGuid(IServiceGestionProxies::IID, s)) return nullptr;
+    return s.get();
+}
+} // namespace
+
+// Every reading or creation sets the base up: the previous services go before new ones are
+// made over its interlocutor's list; the option word can keep the services as they are.
+TEST(InstanciateurBase, ServicesALaMiseEnPlace) {
+    QTemporaryDir dossier;
+    const QString nom = BaseEnregistree(dossier);
+    ASSERT_FALSE(nom.isEmpty());
+    const TPtr<TInstanciateurServices> inst = Creer<TInstanciateurServices>();
+    TBaseFichier b;
+    TNetBase &net = *b.Net;
+    const TPtr<TInterlocuteur> interlocuteur = Creer<TInterlocuteur>(FonctionBaseEcole);
+    net.SetInterlocuteur(TPtr<IInterlocuteur>(interlocuteur.get()));
+    EXPECT_EQ(net.ListeProxies(), interlocuteur->GetListeProxies());
+    net.SetPersonnalisation(TPtr<IPersonnalisationNetBase>(inst.get()));
+
+    net.LireBase(nom);
+    EXPECT_EQ(inst->Etapes, (QStringList{"liberer", "creer"}));
+    EXPECT_TRUE(interlocuteur->EstActif());
+    IInterface *premier = ServiceGestionProxies(net);
+    ASSERT_NE(premier, nullptr);
+    {
+        // Held here so that its address is not taken again by the next one.
+        const TPtr<IInterface> garde(premier);
+        net.LireBase(nom);
+        IInterface *second = ServiceGestionProxies(net);
+        ASSERT_NE(second, nullptr);
+        EXPECT_NE(second, premier);
+    }
+    EXPECT_EQ(inst->Etapes.size(), 4);
+
+    IInterface *actuel = ServiceGestionProxies(net);
+    net.SetOptions(OptionNetBaseSansServices);
+    net.LireBase(nom);
+    EXPECT_EQ(inst->Etapes.size(), 4);
+    EXPECT_EQ(ServiceGestionProxies(net), actuel);
+    net.SetOptions(0);
+
+    EXPECT_EQ(TexteErreur(net.CreerBase(dossier.filePath("N.tav"))), QString());
+    EXPECT_EQ(inst->Etapes, (QStringList{"liberer", "creer", "liberer", "creer", "liberer", "creer"}));
+    EXPECT_NE(ServiceGestionProxies(net), nullptr);
+
+    // Without an interlocutor the steps find nothing to switch.
+    net.SetInterlocuteur({});
+    EXPECT_FALSE(interlocuteur->EstActif());
+    EXPECT_EQ(net.ListeProxies(), nullptr);
+    net.LireBase(nom);
+    EXPECT_EQ(inst->Etapes.size(), 8);
+    net.SetPersonnalisation({});
 }
