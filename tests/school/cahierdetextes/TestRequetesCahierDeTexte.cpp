@@ -1,6 +1,7 @@
 #include "school/cahierdetextes/RequetesCahierDeTexte.h"
 
 #include "school/HorlogeEssai.h"
+#include "school/cahierdetextes/CahierDeTexteEssai.h"
 #include "school/requetes/CoursEssai.h"
 #include "school/requetes/ElevesEssai.h"
 
@@ -33,36 +34,12 @@ constexpr double Heure = 1.0 / 24;
 
 // The pupil school over three weeks from Monday 3 September 2018, its ten places from 08h00
 // to 18h00: 6A has maths on Tuesday places 3 and 4 with a teacher, every week.
-struct TRequetesCahierDeTexteEssai : TElevesEssai {
+struct TRequetesCahierDeTexteEssai : TCahierDeTexteEssai {
     TRequetesCahierDeTexte &R = *Base->RequetesCahierDeTexte;
     TXiCahierDeTexte &Cahiers = *Base->XiCahierDeTexte;
     TXiRelationCahierDeTexteElement &Elements = *Base->XiRelationCahierDeTexteElement;
     TParametresConfiguration &Configuration = *Base->ParametresConfiguration;
-    uint32_t Maths = 0, Prof = 0, Mardi = 0;
 
-    void SetUp() override {
-        TElevesEssai::SetUp();
-        TypeMatiere m;
-        Base->XiMatiere->ValeursParDefautDe(m);
-        m.Code = m.Libelle = u"MATHS"_s;
-        Maths = Base->XiMatiere->Creer(m);
-        Prof = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Martin"_s, u"Paul"_s));
-        Mardi = CreerCours(*Base, Semaines(1, 3), [&](TypeCours &r) {
-            r.Place = 13;
-            r.Duree = 2;
-            r.Etat = Pose;
-            r.DomaineCours = Semaines(1, 3);
-            r.NumeroMatiere = Maths;
-        });
-        LierAuCours(*Base, Mardi, Classe, A);
-        LierAuCours(*Base, Mardi, Professeur, Prof);
-        for (uint32_t k = 0; k < 10; ++k)
-            for (const TypePositionPlage p : {H_Debut, H_Fin}) {
-                const uint32_t heure = 8 + k + (p == H_Fin ? 1 : 0);
-                Base->XiLibelleHoraire->Creer(TypeLibelleHoraire{
-                    0, k, p, heure / 24.0, QString::asprintf("%02uh00", heure), true, true});
-            }
-    }
     uint32_t Entree(uint32_t ACours, int32_t ACycle, uint32_t ADetachement = 0) {
         TypeCahierDeTexte e;
         Cahiers.ValeursParDefautDe(e);

@@ -1,6 +1,7 @@
 #include "school/cahierdetextes/RequetesExecutionQCM.h"
 
 #include "school/HorlogeEssai.h"
+#include "school/cahierdetextes/CahierDeTexteEssai.h"
 #include "school/requetes/CoursEssai.h"
 #include "school/requetes/ElevesEssai.h"
 
@@ -33,34 +34,14 @@ constexpr double Minute = 1.0 / 1440;
 
 // The pupil school of the pupil queries, 6A having maths on Tuesdays with a teacher, and
 // one questionnaire whose key is a 4-point single choice with right options 0 and 2.
-struct TRequetesExecutionQCMEssai : TElevesEssai {
+struct TRequetesExecutionQCMEssai : TCahierDeTexteEssai {
     TRequetesExecutionQCM &R = *Base->RequetesExecutionQCM;
     TXiExecutionQCM &Executions = *Base->XiExecutionQCM;
     TXiRelationCahierDeTexteElement &Elements = *Base->XiRelationCahierDeTexteElement;
-    uint32_t Maths = 0, Prof = 0, Mardi = 0, QCM = 0;
+    uint32_t QCM = 0;
 
     void SetUp() override {
-        TElevesEssai::SetUp();
-        TypeMatiere m;
-        Base->XiMatiere->ValeursParDefautDe(m);
-        m.Code = m.Libelle = u"MATHS"_s;
-        Maths = Base->XiMatiere->Creer(m);
-        Prof = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Martin"_s, u"Paul"_s));
-        Mardi = CreerCours(*Base, Semaines(1, 3), [&](TypeCours &r) {
-            r.Place = 13;
-            r.Duree = 2;
-            r.Etat = Pose;
-            r.DomaineCours = Semaines(1, 3);
-            r.NumeroMatiere = Maths;
-        });
-        LierAuCours(*Base, Mardi, Classe, A);
-        LierAuCours(*Base, Mardi, Professeur, Prof);
-        for (uint32_t k = 0; k < 10; ++k)
-            for (const TypePositionPlage p : {H_Debut, H_Fin}) {
-                const uint32_t heure = 8 + k + (p == H_Fin ? 1 : 0);
-                Base->XiLibelleHoraire->Creer(TypeLibelleHoraire{
-                    0, k, p, heure / 24.0, QString::asprintf("%02uh00", heure), true, true});
-            }
+        TCahierDeTexteEssai::SetUp();
         QCM = Questionnaire(u"<solutions><question format=\"multichoice\" grade=\"4\">"
                             "<reponse value=\"1\"/><reponse value=\"0\"/><reponse value=\"1\"/>"
                             "<reponse value=\"0\"/></question></solutions>"_s);
