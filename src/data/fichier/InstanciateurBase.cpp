@@ -63,6 +63,12 @@ void TCustomInstanciateurBase::PublierProxies(TNetBase *ABase) {
     if (!gestionnaire) return;
     TListeProxiesServicesInvocables *liste = gestionnaire->ListeProxiesServices(ABase);
     if (!liste || liste == ABase->ListeProxies()) return;
+    // A base read again has new services: its earlier subscription goes first, so that no
+    // proxy is subscribed twice and none of a freed service stays.
+    if (TListeProxiesServicesInvocables *ancienne = ABase->ListeProxiesPubliee()) {
+        if (ABase->ListeProxies()) gestionnaire->DesabonnerProxies(ancienne, ABase->ListeProxies());
+        if (ancienne != liste) gestionnaire->ActiverListeProxies(ancienne, false, {});
+    }
     gestionnaire->ActiverListeProxies(liste, true, ABase->ContexteSerialisation());
     if (ABase->ListeProxies()) gestionnaire->AbonnerProxies(liste, ABase->ListeProxies());
     ABase->SetListeProxiesPubliee(liste);

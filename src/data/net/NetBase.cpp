@@ -75,6 +75,15 @@ void TNetBase::Destroy() {
     }
     FObservateursEtats.clear();
     FControleurs.clear();
+    // Its instantiator must not keep it as the published base once it is gone.
+    if (FPersonnalisation) {
+        try {
+            FPersonnalisation->RetirerBase(this);
+        } catch (...) {
+            RelancerSiGrave();
+        }
+        FPersonnalisation = TPtr<IPersonnalisationNetBase>();
+    }
     // The services go while the tables they read are still there.
     SetInterlocuteur({});
     DetacherVerificateur();
@@ -556,11 +565,19 @@ TPtr<IErreur> TNetBase::EnregistrerSous(const QString &ANomFichier, IProgression
     try {
         TPtr<IErreur> e;
         // An existing file is written over atomically, never emptied first.
-        if (existait)
-            FFichierNetBase->Ouvrir(e, FModeOuverture, false);
-        else
-            FFichierNetBase->Creer(e, FModeOuverture);
-        if (e || !FFichierNetBase->EstOuvert()) throw EExceptionEcritureFichier(e, TexteErreur(e));
+        try {
+            if (existait)
+                FFichierNetBase->Ouvrir(e, FModeOuverture, false);
+            else
+                FFichierNetBase->Creer(e, FModeOuverture);
+        } catch (const Exception &x) {
+            e = NouvelleErreur(x.Message());
+        }
+        if (e || !FFichierNetBase->EstOuvert()) {
+            // In the saving state the handler explains the refusal in the user's terms.
+            if (FGestionVerrou) FGestionVerrou->TraiterEchecOuverture(this, FModeOuverture, GOF_Aucun, FFichierNetBase);
+            throw EExceptionEcritureFichier(e, TexteErreur(e));
+        }
         resultat = EcrireFichier(AProgression);
     } catch (...) {
         // The base stays on its file, which it still holds.
@@ -579,6 +596,8 @@ TPtr<IErreur> TNetBase::EnregistrerSous(const QString &ANomFichier, IProgression
     FFichierNetBase->SetFichier(nouveau);
     // The file a table was lost from stays refused; the new one holds what the base holds.
     FCheminComplet = QFileInfo(FFichierNetBase->GetNomFichier()).absoluteFilePath();
+    // The holder's name now goes with the new file.
+    if (FGestionVerrou) FGestionVerrou->TraiterModeObtenu(this, FModeOuverture);
     RetirerEtat(EtatNetBaseEnregistrement);
     FModifiee = false;
     PublierEvenement(evt_ReussiteEcritureBase);
@@ -626,22 +645,28 @@ TPtr<IErreur> TNetBase::CreerBase(const QString &ANomFichier, const QList<uint8_
     try {
         InstancierServices();
         QString raison;
-        for (uint8_t mode : ModesOuverture(AModes)) {
+        const QList<uint8_t> modes = ModesOuverture(AModes);
+        for (qsizetype i = 0; i < modes.size(); ++i) {
             TPtr<IErreur> e;
             try {
-                FFichierNetBase->Creer(e, mode);
+                FFichierNetBase->Creer(e, modes[i]);
             } catch (const Exception &x) {
                 e = NouvelleErreur(x.Message());
             }
             if (!e && FFichierNetBase->EstOuvert()) {
-                FModeOuverture = mode;
+                FModeOuverture = modes[i];
                 break;
             }
             raison = TexteErreur(e);
             FFichierNetBase->Fermer();
+            // In the creation state the handler explains the refusal in the user's terms.
+            if (FGestionVerrou)
+                FGestionVerrou->TraiterEchecOuverture(this, modes[i], i + 1 < modes.size() ? modes[i + 1] : uint8_t(GOF_Aucun),
+                                                      FFichierNetBase);
         }
         if (!FFichierNetBase->EstOuvert()) throw ExceptionDeErreur<EExceptionVerrouillageFichier>(raison);
         FCheminComplet = QFileInfo(FFichierNetBase->GetNomFichier()).absoluteFilePath();
+        if (FGestionVerrou) FGestionVerrou->TraiterModeObtenu(this, FModeOuverture);
         FEcritureInterdite = false;
         FNetDonneesPerdues.clear();
         FFichierPerte.clear();

@@ -10,6 +10,8 @@
 
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,8 +48,8 @@ public:
 
 // A stored base with its own proxy list and a context.
 struct TBaseProxies {
+    TListeProxiesServicesInvocables Proxies; // outlives the base, which names it to the end
     TBaseFichier Base;
-    TListeProxiesServicesInvocables Proxies;
     TBaseProxies() {
         Base.Net->SetListeProxies(&Proxies);
         Base.Net->SetContexteSerialisation(
@@ -112,6 +114,28 @@ TEST(InstanciateurBase, PublierEtRetirer) {
     EXPECT_EQ(na->ListeProxiesPubliee(), nullptr);
     EXPECT_TRUE(inst->Gestionnaire.Enregistrees.isEmpty());
     EXPECT_EQ(inst->Gestionnaire.Appels, (QStringList{"activer 1 1", "abonner", "desabonner", "activer 0 0"}));
+}
+
+// A base published again is subscribed once, afresh; a current base freed is withdrawn first,
+// so that the instantiator never names a base that is gone.
+TEST(InstanciateurBase, BaseRepublieeOuLiberee) {
+    const TPtr<TInstanciateurEssai> inst = Creer<TInstanciateurEssai>();
+    auto a = std::make_unique<TBaseProxies>();
+    TNetBase *na = a->Base.Net.get();
+    na->SetPersonnalisation(TPtr<IPersonnalisationNetBase>(inst.get()));
+    inst->SetBaseCourante(na, true);
+    inst->PublierProxies(na);
+    inst->PublierProxies(na);
+    const QStringList deuxFois{"activer 1 1", "abonner", "desabonner", "activer 1 1", "abonner"};
+    EXPECT_EQ(inst->Gestionnaire.Appels, deuxFois);
+    a.reset();
+    EXPECT_EQ(inst->GetBaseCourante(), nullptr);
+    EXPECT_TRUE(inst->Gestionnaire.Enregistrees.isEmpty());
+    EXPECT_EQ(inst->Gestionnaire.Appels, deuxFois + QStringList({"desabonner", "activer 0 0"}));
+    TBaseProxies b;
+    inst->SetBaseCourante(b.Base.Net.get(), true);
+    EXPECT_EQ(inst->GetBaseCourante(), b.Base.Net.get());
+    inst->SetBaseCourante(nullptr, true);
 }
 
 // The school base's choices and the defaults.
