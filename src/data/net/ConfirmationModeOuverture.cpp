@@ -5,6 +5,7 @@
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Format.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 
 TAV_RESSOURCE(ConfirmationModeOuverture, RS_Titre_S, "La base %s semble être en cours d'utilisation.")
@@ -45,9 +46,10 @@ TTextesConfirmationModeOuverture TextesConfirmationModeOuverture(const QString &
     t.Poste = ANomPoste;
     // QFileInfo follows links: the date is the held file's own.
     if (info.exists()) {
-        const TDateTime modification = QDateTimeEnDateTime(info.lastModified());
-        t.Date = FormaterDate(QStringLiteral("dddd dd mmmm yyyy"), modification);
-        t.Heure = FormaterDate(QStringLiteral("hh:nn:ss"), modification);
+        const QDateTime modification = info.lastModified();
+        t.Date = FormaterDate(QStringLiteral("dddd dd mmmm yyyy"), QDateTimeEnDateTime(modification));
+        // Hours on 24, minutes and seconds, each on two digits.
+        t.Heure = modification.time().toString(QStringLiteral("HH:mm:ss"));
     }
     t.Question = ChargerChaineRessourceTraduite(ConfirmationModeOuverture_RS_Question);
     return t;

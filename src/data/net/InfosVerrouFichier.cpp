@@ -9,7 +9,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cstdio>
 
 namespace {
 // A name of 15 characters and its line end fit many times over: the rest of a larger file
@@ -44,9 +46,16 @@ void TInfosVerrouFichier::EnregistrerPosteVerrou() {
     SupprimerFichierInfosVerrou();
     QByteArray ligne = EncodageDePageDeCode(0)->Encoder(NomPoste());
     ligne += "\r\n";
-    // Written whole or not at all: a reader never sees half a name.
-    QSaveFile fichier(nom);
-    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(ligne) != ligne.size() || !fichier.commit()) return;
+    // Written whole or not at all: a reader never sees half a name. The file is renamed over
+    // the name itself, so a link planted there by someone else is replaced, never followed.
+    QTemporaryFile fichier(nom + QStringLiteral(".XXXXXX"));
+    if (!fichier.open() || fichier.write(ligne) != ligne.size() || !fichier.flush()) return;
+    // Others read it to learn who holds the base.
+    fichier.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                           QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    fichier.close();
+    if (::rename(QFile::encodeName(fichier.fileName()).constData(), QFile::encodeName(nom).constData()) != 0) return;
+    fichier.setAutoRemove(false);
     FFichierEcrit = nom;
 }
 

@@ -13,6 +13,7 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/objets/MessageSimple.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -89,6 +90,46 @@ protected:
         TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
         TSingletonDictionnaireExtensions::SupprimerExtension(IModeAccesApplication::IID);
     }
+};
+
+// Another process holding a file read-write, for the life of the object.
+class TVerrouAutreProcessus {
+public:
+    explicit TVerrouAutreProcessus(const QString &ANom) {
+        if (::pipe(FPret) != 0 || ::pipe(FFin) != 0) return;
+        const QByteArray chemin = QFile::encodeName(ANom);
+        FPid = ::fork();
+        if (FPid == 0) {
+            // Its own copy of the write end would keep the wait below from ever ending.
+            ::close(FFin[1]);
+            ::close(FPret[0]);
+            const int fd = ::open(chemin.constData(), O_RDWR);
+            const char ok = fd >= 0 && TFichierReseau::PoserVerrous(fd, GOF_LectureEcriture) ? 1 : 0;
+            (void)!::write(FPret[1], &ok, 1);
+            char c;
+            (void)!::read(FFin[0], &c, 1);
+            ::_exit(0);
+        }
+        ::close(FPret[1]);
+        ::close(FFin[0]);
+        char ok = 0;
+        FTenu = ::read(FPret[0], &ok, 1) == 1 && ok == 1;
+    }
+    ~TVerrouAutreProcessus() {
+        if (FPid <= 0) return;
+        ::close(FFin[1]);
+        ::close(FPret[0]);
+        int etat = 0;
+        ::waitpid(FPid, &etat, 0);
+    }
+    TVerrouAutreProcessus(const TVerrouAutreProcessus &) = delete;
+    TVerrouAutreProcessus &operator=(const TVerrouAutreProcessus &) = delete;
+    bool Tenu() const { return FTenu; }
+
+private:
+    int FPret[2] = {-1, -1}, FFin[2] = {-1, -1};
+    pid_t FPid = -1;
+    bool FTenu = false;
 };
 
 // The message a refusal carries; "-" when nothing was raised.
@@ -169,6 +210,34 @@ TEST_F(GestionnaireVerrou, EchecsDuPosteUnique) {
     }
 }
 
+// The consultation question's texts, from the held file's last change; without a box nobody
+// can answer, so the base is refused in silence.
+TEST_F(GestionnaireVerrou, TextesDeLaConfirmation) {
+    ASSERT_TRUE(EcrireFichier(Nom(), "base"));
+    {
+        QFile f(Nom());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2022, 3, 15), QTime(14, 5, 9)), QFileDevice::FileModificationTime));
+    }
+    const TTextesConfirmationModeOuverture t = TextesConfirmationModeOuverture(Nom(), QStringLiteral("PC-1"));
+    EXPECT_EQ(t.Titre, QStringLiteral("La base B.tav semble être en cours d'utilisation."));
+    EXPECT_EQ(t.Chemin, Nom());
+    EXPECT_EQ(t.Date, QStringLiteral("mardi 15 mars 2022"));
+    EXPECT_EQ(t.Heure, QStringLiteral("14:05:09"));
+    EXPECT_EQ(t.Question, QStringLiteral("Souhaitez-vous ouvrir la base en consultation ?"));
+    EXPECT_EQ(t.Corps(QStringLiteral("…/B.tav")),
+              QStringLiteral("   Base : …/B.tav\r\n   Utilisée par : PC-1\r\n   Date/Heure : mardi 15 mars 2022 à 14:05:09"));
+
+    InstallerBoiteConfirmationModeOuverture({});
+    EXPECT_EQ(ConfirmerOuvertureEnConsultation(Nom(), QString()), 7);
+    TBaseInfos b(Nom());
+    const TPtr<TGestionnaireResultatVerrouillageFichierDodudadiv> g =
+        Creer<TGestionnaireResultatVerrouillageFichierDodudadiv>();
+    EXPECT_EQ(Refus([&] { g->TraiterEchecOuverture(b.Net.get(), GOF_LectureEcriture, GOF_LectureSeule, b.Fichier.get()); }),
+              QString());
+    EXPECT_TRUE(Vus.isEmpty());
+}
+
 // The auxiliary handler explains every refusal.
 TEST_F(GestionnaireVerrou, EchecsAuxiliaires) {
     ASSERT_TRUE(EcrireFichier(Nom(), "base"));
@@ -234,8 +303,32 @@ TEST_F(GestionnaireVerrou, FichierInfosVerrou) {
     b.Net->SupprimerFichierInfosVerrou();
     EXPECT_TRUE(QFileInfo::exists(NomInfos()));
     b.Net->EnregistrerPosteVerrou();
+    EXPECT_TRUE(QFileInfo(NomInfos()).permissions() & QFileDevice::ReadOther);
     b.Net->SupprimerFichierInfosVerrou();
     EXPECT_FALSE(QFileInfo::exists(NomInfos()));
+
+    // Under a new name, the file written for the old one goes first.
+    b.Net->EnregistrerPosteVerrou();
+    const QString autresInfos = QFileInfo(Dossier.filePath("C.ivb")).absoluteFilePath();
+    b.Fichier->SetNomFichier(Dossier.filePath("C.tav"), true);
+    b.Net->EnregistrerPosteVerrou();
+    EXPECT_FALSE(QFileInfo::exists(NomInfos()));
+    EXPECT_TRUE(QFileInfo::exists(autresInfos));
+    b.Net->SupprimerFichierInfosVerrou();
+    EXPECT_FALSE(QFileInfo::exists(autresInfos));
+    b.Fichier->SetNomFichier(Nom(), true);
+
+    // A link planted at the name is replaced; its target stays as it was.
+    const QString victime = Dossier.filePath("victime.txt");
+    ASSERT_TRUE(EcrireFichier(victime, "intact"));
+    ASSERT_TRUE(QFile::link(victime, NomInfos()));
+    b.Net->EnregistrerPosteVerrou();
+    EXPECT_FALSE(QFileInfo(NomInfos()).isSymLink());
+    EXPECT_EQ(b.Net->LirePosteVerrou(0), TInfosVerrouFichier::NomPoste());
+    EXPECT_EQ(LireFichier(victime), QByteArray("intact"));
+    b.Net->SupprimerFichierInfosVerrou();
+    EXPECT_FALSE(QFileInfo::exists(NomInfos()));
+    EXPECT_EQ(QDir(Dossier.path()).entryList(QDir::Files), QStringList{"victime.txt"});
 
     // On a removable drive (as a sysfs tree built for the test tells it) nothing is written.
     struct stat etat;
@@ -258,41 +351,49 @@ TEST_F(GestionnaireVerrou, BaseTenueParUnAutreProcessus) {
         TBaseFichier a(Nom());
         ASSERT_EQ(a.Enregistrer(), QString());
     }
-    int pret[2], fin[2];
-    ASSERT_EQ(::pipe(pret), 0);
-    ASSERT_EQ(::pipe(fin), 0);
-    const QByteArray chemin = QFile::encodeName(Nom());
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        // Its own copy of the write end would keep the wait below from ever ending.
-        ::close(fin[1]);
-        ::close(pret[0]);
-        const int fd = ::open(chemin.constData(), O_RDWR);
-        const char ok = fd >= 0 && TFichierReseau::PoserVerrous(fd, GOF_LectureEcriture) ? 1 : 0;
-        (void)!::write(pret[1], &ok, 1);
-        char c;
-        (void)!::read(fin[0], &c, 1);
-        ::_exit(0);
-    }
-    ::close(pret[1]);
-    ::close(fin[0]);
-    char ok = 0;
-    ASSERT_EQ(::read(pret[0], &ok, 1), 1);
-    ASSERT_EQ(ok, 1);
+    const TVerrouAutreProcessus verrou(Nom());
+    ASSERT_TRUE(verrou.Tenu());
+    TBaseFichier b(Nom());
+    const TPtr<TGestionnaireResultatVerrouillageFichierDodudadiv> g =
+        Creer<TGestionnaireResultatVerrouillageFichierDodudadiv>();
+    EXPECT_EQ(TexteErreur(b.Net->LireBase(Nom(), false, 0, PKV_TAV, {}, g.get(), nullptr,
+                                          {GOF_LectureEcriture, GOF_LectureSeule})),
+              QString());
+    EXPECT_EQ(b.Net->ModeOuverture(), GOF_LectureSeule);
+    EXPECT_TRUE(Mode->EstEnConsultation());
+    ASSERT_EQ(Vus.size(), 1);
+    EXPECT_TRUE(Vus[0].startsWith(QStringLiteral("boite    Base : ") + Nom()));
+}
+
+// A new base over a file another process holds, and a save under its name: the handler
+// explains the refusal in the user's terms, and the base keeps what it had.
+TEST_F(GestionnaireVerrou, CreationEtEnregistrementSurUneBaseTenue) {
     {
-        TBaseFichier b(Nom());
-        const TPtr<TGestionnaireResultatVerrouillageFichierDodudadiv> g =
-            Creer<TGestionnaireResultatVerrouillageFichierDodudadiv>();
-        EXPECT_EQ(TexteErreur(b.Net->LireBase(Nom(), false, 0, PKV_TAV, {}, g.get(), nullptr,
-                                              {GOF_LectureEcriture, GOF_LectureSeule})),
-                  QString());
-        EXPECT_EQ(b.Net->ModeOuverture(), GOF_LectureSeule);
-        EXPECT_TRUE(Mode->EstEnConsultation());
-        ASSERT_EQ(Vus.size(), 1);
-        EXPECT_TRUE(Vus[0].startsWith(QStringLiteral("boite    Base : ") + Nom()));
+        TBaseFichier a(Nom());
+        ASSERT_EQ(a.Enregistrer(), QString());
     }
-    ::close(fin[1]);
-    ::close(pret[0]);
-    int etat = 0;
-    ::waitpid(pid, &etat, 0);
+    const TVerrouAutreProcessus verrou(Nom());
+    ASSERT_TRUE(verrou.Tenu());
+    const QString enUtilisation =
+        QStringLiteral("La base %1 est en cours d'utilisation ou vos droits sur le fichier sont insuffisants.").arg(Nom());
+    const TPtr<IGestionResultatVerrouillageFichier> g(Creer<TGestionnaireResultatVerrouillageFichierDodudadiv>().get());
+
+    TBaseFichier neuve;
+    neuve.Net->SetGestionResultatVerrouillage(g);
+    EXPECT_EQ(Refus([&] { neuve.Net->CreerBase(Nom(), {GOF_LectureEcriture}); }), enUtilisation);
+    EXPECT_FALSE(neuve.Net->AEtat(EtatNetBaseCreation));
+
+    const QString autre = QFileInfo(Dossier.filePath("A.tav")).absoluteFilePath();
+    TBaseFichier c(autre);
+    ASSERT_EQ(c.Enregistrer(), QString());
+    c.Net->SetGestionResultatVerrouillage(g);
+    try {
+        c.Net->EnregistrerSous(Nom());
+        ADD_FAILURE() << "saved over a held file";
+    } catch (const EExceptionVerrouillageFichier &e) {
+        EXPECT_EQ(e.Message(), enUtilisation);
+    }
+    EXPECT_EQ(c.Net->NomFichierBase(), autre);
+    EXPECT_FALSE(c.Net->AEtat(EtatNetBaseEnregistrement));
+    EXPECT_EQ(Vus, QStringList());
 }

@@ -38,6 +38,7 @@ TEST(FichierExterne, MessagesEtErreurs) {
     }
     try {
         TResultatFichierExterne::LeverErreur(2, QStringLiteral("a.pdf"));
+        ADD_FAILURE() << "nothing raised";
     } catch (const EResultat &e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Le fichier externe n'existe pas dans la base (a.pdf)"));
         const TPtr<IResultatFichierExterne> r = Interroger<IResultatFichierExterne>(e.Resultat());
