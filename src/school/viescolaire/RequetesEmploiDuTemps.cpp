@@ -375,10 +375,12 @@ void TRequetesEmploiDuTemps::CoursCorrespondants(uint32_t ACours, int32_t ASemai
             if (AProfesseur != 0) semaines = semaines * domaineDuProfesseur;
             semaines = semaines - ACorrespondants.GetDomaine(candidat);
             if (semaines.EstVide()) continue;
+            // A plain copy: the fuzzing compiler does not let lambdas capture bindings.
+            const uint32_t cours = candidat;
             const bool autreMatiere =
                 std::any_of(matieres.cbegin(), matieres.cend(), [&](const auto &AMatiere) {
                     const uint32_t m =
-                        FCoursDeRessource.MatiereDuProfesseurDansCours(AMatiere.first, candidat);
+                        FCoursDeRessource.MatiereDuProfesseurDansCours(AMatiere.first, cours);
                     return m != 0 && m != AMatiere.second;
                 });
             if (autreMatiere) continue;
