@@ -2,6 +2,7 @@
 
 #include "core/dates/DateHeure.h"
 #include "core/serialisation/CompressionZlib.h"
+#include "core/xml/DomXml.h"
 #include "school/cahierdetextes/ExecutionQCM.h"
 #include "school/cahierdetextes/RelationCahierDeTexteElement.h"
 #include "school/cahierdetextes/RelationExecutionQCMRepondant.h"
@@ -61,7 +62,10 @@ TypeNote TRequetesExecutionQCM::NoteDeRepondant(uint32_t ARepondant) const {
     if (!e) return NoteMasquee;
     const TypeQCM *q = FQCM.Get(e->NumeroQCM);
     if (!q) return NoteNonRendu;
-    return NoteDeReponsesQCM(DocumentDe(q->Solutions), DocumentDe(r->Reponses),
+    // A key that cannot be read is a key without questions: the answers score 0.
+    TPtr<IDocumentXml> cle = DocumentDe(q->Solutions);
+    if (!cle) cle = CreerDocumentXml();
+    return NoteDeReponsesQCM(cle, DocumentDe(r->Reponses),
                              e->Parametres.Contient(PQCM_AccepterLesReponsesIncompletes),
                              e->Parametres.Contient(PQCM_TolererDesReponsesFausses));
 }

@@ -6,6 +6,7 @@
 #include "school/cahierdetextes/GenreExerciceDeQuestionnaire.h"
 
 #include <QList>
+#include <QSet>
 
 #include <limits>
 #include <numeric>
@@ -158,15 +159,21 @@ TypeScoreQuestionQCM ScorerQuestionQCM(const TPtr<IListeNoeudsXml> &AQuestionsCl
             items.append(*p);
         }
         uint64_t coches = 0;
+        // An option ticked twice, by a repeated answer or a repeated item, counts once: the
+        // score never passes the question's points.
+        QSet<int32_t> choisies;
         for (const TPtr<INoeudXml> &reponse : reponses) {
             // A number that is no displayed option selects nothing.
             const std::optional<int32_t> k = Entier(reponse->textContent());
             if (!k || *k < 1 || *k > items.size()) continue;
             const int32_t p = items[*k - 1];
             if (p < 0 || p >= options.size()) continue;
-            const std::optional<int32_t> valeur = valeurOption(p);
-            if (!valeur || *valeur < 0) continue;
-            if (*valeur > 0) {
+            if (choisies.contains(p)) continue;
+            choisies.insert(p);
+            // An option whose value is not a number is a wrong one, as in the count above.
+            const int32_t valeur = valeurOption(p).value_or(0);
+            if (valeur < 0) continue;
+            if (valeur > 0) {
                 ++coches;
             } else if (!ATolererFausses) {
                 coches = 0;
@@ -234,10 +241,14 @@ TypeNote NoteDeReponsesQCM(const TPtr<IDocumentXml> &ACle, const TPtr<IDocumentX
     const TPtr<IListeNoeudsXml> cle = SelectionnerNoeuds(ACle, u"solutions/question"_s);
     int64_t total = 0;
     TAccumulateurFractionsQCM somme;
+    // A question of the key answered twice is scored once, on its first answer.
+    QSet<int32_t> notees;
     for (int32_t i = 0; i < questions->length(); ++i) {
         const TypeScoreQuestionQCM s =
             ScorerQuestionQCM(cle, questions->item(i), AAccepterIncompletes, ATolererFausses);
         if (!s.Compte) continue;
+        if (notees.contains(s.Position)) continue;
+        notees.insert(s.Position);
         total += s.Note;
         somme.Ajouter(s.Fraction);
     }

@@ -24,7 +24,8 @@ struct TCahierDeTexteEssai : TElevesEssai {
         Base->XiMatiere->ValeursParDefautDe(m);
         m.Code = m.Libelle = QStringLiteral("MATHS");
         Maths = Base->XiMatiere->Creer(m);
-        Prof = Base->XiProfesseur->Creer(Base->NouveauProfesseur(QStringLiteral("Martin"), QStringLiteral("Paul")));
+        Prof = Base->XiProfesseur->Creer(
+            Base->NouveauProfesseur(QStringLiteral("Martin"), QStringLiteral("Paul")));
         Mardi = CreerCours(*Base, Semaines(1, 3), [&](TypeCours &r) {
             r.Place = 13;
             r.Duree = 2;

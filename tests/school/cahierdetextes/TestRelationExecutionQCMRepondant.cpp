@@ -65,9 +65,6 @@ TEST_F(TRepondantsQCMEssai, RepondantsParGenre) {
     EXPECT_FALSE(R.ExecutionARepondants(Libre));
     const uint32_t eleve = Repondant(Libre, GRQ_Eleve, Eleve);
     EXPECT_THROW(Repondant(Libre, GRQ_Eleve, Eleve), EExceptionCreationImpossible);
-    // The respondent's number is checked in the table of his genre.
-    EXPECT_THROW(Repondant(Libre, GRQ_Responsable, Responsable + 1000),
-                 EExceptionReferencementInvalide);
     EXPECT_THROW(Repondant(Libre, GRQ_Eleve, 0), EExceptionReferencementInvalide);
     EXPECT_THROW(Repondant(0, GRQ_Eleve, Eleve), EExceptionReferencementInvalide);
     const uint32_t responsable = Repondant(Libre, GRQ_Responsable, Responsable);
@@ -85,4 +82,23 @@ TEST_F(TRepondantsQCMEssai, RepondantsParGenre) {
     // The respondents hold their run.
     EXPECT_THROW(Base->XiExecutionQCM->Supprimer(TableauCardinal({Libre})),
                  EExceptionReferencementArticleSurSuppression);
+    const uint32_t autreExecution = Execution(0);
+    // The respondent's number is checked in the table of his genre: a number that only a
+    // pupil has is refused for a guardian, and the other way round.
+    const uint32_t seulEleve = CreerResponsableEssai(*Base, u"Durand"_s);
+    for (int i = 0; i < 50 && !Base->XiEleve->Existe(seulEleve); ++i)
+        Base->CreerEleve(u"Élève %1"_s.arg(i));
+    Base->XiResponsable->Supprimer(TableauCardinal({seulEleve}));
+    ASSERT_TRUE(Base->XiEleve->Existe(seulEleve));
+    EXPECT_THROW(Repondant(autreExecution, GRQ_Responsable, seulEleve),
+                 EExceptionReferencementInvalide);
+    EXPECT_NE(Repondant(autreExecution, GRQ_Eleve, seulEleve), 0u);
+    const uint32_t seulResponsable = Base->CreerEleve(u"Passager"_s);
+    for (int i = 0; i < 50 && !Base->XiResponsable->Existe(seulResponsable); ++i)
+        CreerResponsableEssai(*Base, u"Durand %1"_s.arg(i));
+    Base->XiEleve->Supprimer(TableauCardinal({seulResponsable}));
+    ASSERT_TRUE(Base->XiResponsable->Existe(seulResponsable));
+    EXPECT_THROW(Repondant(autreExecution, GRQ_Eleve, seulResponsable),
+                 EExceptionReferencementInvalide);
+    EXPECT_NE(Repondant(autreExecution, GRQ_Responsable, seulResponsable), 0u);
 }

@@ -20,6 +20,8 @@
 #include "school/professeurs/Professeur.h"
 #include "school/viescolaire/QCM.h"
 
+#include "core/serialisation/CompressionZlib.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -144,6 +146,21 @@ TEST_F(TRequetesExecutionQCMEssai, RepondantsAttendus) {
     // Nobody is expected for a content's run, a free run or a missing one.
     for (const uint32_t e : {surContenu, Execution(0, 0), 0u, 999u})
         EXPECT_TRUE(R.RepondantsAttendus(e).isEmpty()) << e;
+
+    // A run that is both an assessment and a work expects the assessment's pupils.
+    t.Titre = u"Exercice 4"_s;
+    const uint32_t travailNote = Base->XiTravailAFaire->Creer(t);
+    lien.NumeroTravailAFaire = travailNote;
+    Base->XiRelationTravailAFaireEleve->Creer(lien);
+    TypeDevoir autreDevoir;
+    Base->XrEverer->ValeursParDefautDe(autreDevoir);
+    autreDevoir.NumeroService = Base->XrEverer->GetExistant(devoir).NumeroService;
+    autreDevoir.DateDevoir = J(2018, 9, 19);
+    const uint32_t devoirEtTravail = Base->XrEverer->Creer(autreDevoir);
+    EXPECT_EQ(R.RepondantsAttendus(Execution(devoirEtTravail,
+                                             Placer(entree, tGECDT_TravailAFaire, travailNote),
+                                             J(2018, 9, 17), J(2018, 9, 21))),
+              TableauCardinal({Anne, David}));
 }
 
 TEST_F(TRequetesExecutionQCMEssai, NoteDeRepondant) {
@@ -173,6 +190,26 @@ TEST_F(TRequetesExecutionQCMEssai, NoteDeRepondant) {
     repondants.Modifier(chloe, r);
     EXPECT_EQ(Bits(R.NoteDeRepondant(chloe)), 0xFFF8000000000010u);
     EXPECT_EQ(repondants.Get(chloe)->Reponses.FBuffer, QByteArrayLiteral("pas du zlib"));
+    // Answers past the inflation bound: read as none on a copy, the row keeps them.
+    const QByteArray tropGrand = CompresserZlib(QByteArray(TailleDecompresseeMaximale + 2, '\0'));
+    r = repondants.GetExistant(chloe);
+    r.Reponses.FBuffer = tropGrand;
+    repondants.Modifier(chloe, r);
+    EXPECT_EQ(Bits(R.NoteDeRepondant(chloe)), 0xFFF8000000000010u);
+    EXPECT_EQ(repondants.Get(chloe)->Reponses.FBuffer, tropGrand);
+
+    // A key that cannot be read holds no question: the answers score 0, not "not handed in".
+    TypeQCM q = Base->XiQCM->GetExistant(QCM);
+    const QByteArray cleUtf16 = [] {
+        const QString texte = u"<solutions><question"_s;
+        return QByteArray(reinterpret_cast<const char *>(texte.utf16()), texte.size() * 2);
+    }();
+    for (const QByteArray &cle : {QByteArrayLiteral("pas du zlib"), CompresserZlib(cleUtf16),
+                                  CompresserZlib(QByteArray(3, 'x'))}) {
+        q.Solutions.FBuffer = cle;
+        Base->XiQCM->Modifier(QCM, q);
+        EXPECT_EQ(R.NoteDeRepondant(lou), 0.0);
+    }
 }
 
 TEST_F(TRequetesExecutionQCMEssai, DureeDepassee) {

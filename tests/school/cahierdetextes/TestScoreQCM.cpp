@@ -86,10 +86,30 @@ TEST(ScoreQCM, ChoixUnique) {
          2},
         {"item non entier", Elements("item", {u"a"_s}) + Elements("reponse", {u"1"_s}), true, true,
          0},
+        // An option ticked again counts once.
+        {"une juste répétée", Items + Elements("reponse", {u"1"_s, u"1"_s}), false, false, 0},
+        {"une juste trois fois, incomplète", Items + Elements("reponse", {u"1"_s, u"1"_s, u"1"_s}),
+         true, false, 2},
+        {"item répété", Elements("item", {u"0"_s, u"0"_s}) + Elements("reponse", {u"1"_s, u"2"_s}),
+         true, false, 2},
     };
     for (const auto &c : cas)
         EXPECT_EQ(Note(ChoixUnique, Question(0, c.reponses), c.incompletes, c.tolerer), c.attendu)
             << c.nom;
+
+    // A question answered twice is scored on its first answer only.
+    const QString deuxFois = Question(0, deuxJustes) + Question(0, deuxJustes);
+    EXPECT_EQ(Note(ChoixUnique, deuxFois), 4.0);
+    EXPECT_EQ(Note(ChoixUnique, Question(0, uneJuste) + Question(0, deuxJustes)), 0.0);
+
+    // An option whose value is no number is a wrong one, in the count and in the walk.
+    const QString valeurTexte = u"<question format=\"multichoice\" grade=\"4\"><reponse "
+                                u"value=\"1\"/><reponse value=\"faux\"/>"
+                                "</question>"_s;
+    const QString lesDeux =
+        Elements("item", {u"0"_s, u"1"_s}) + Elements("reponse", {u"1"_s, u"2"_s});
+    EXPECT_EQ(Note(valeurTexte, Question(0, lesDeux)), 0.0);
+    EXPECT_EQ(Note(valeurTexte, Question(0, lesDeux), false, true), 4.0);
 }
 
 TEST(ScoreQCM, ReponseCourteEtNumerique) {
@@ -129,7 +149,8 @@ TEST(ScoreQCM, FractionsSommees) {
         "<question format=\"cloze\" grade=\"1\"><reponse value=\"x\"/><reponse value=\"y\"/></question>"_s;
     const QString reponses = Question(0, Elements("reponse", {u"a"_s, u"c"_s, u"b"_s})) +
                              Question(1, Elements("reponse", {u"z"_s, u"y"_s}));
-    EXPECT_DOUBLE_EQ(Note(cle, reponses), 5.0 / 6.0);
+    // Bit for bit: 1.0 / 3 + 0.5 lies one unit in the last place away.
+    EXPECT_EQ(Bits(Note(cle, reponses)), Bits(5.0 / 6.0));
 }
 
 TEST(ScoreQCM, QuestionsNonComptees) {
