@@ -12,6 +12,7 @@
 #include "school/cours/Matiere.h"
 #include "school/cours/MetaMatiere.h"
 #include "school/enseignements/Service.h"
+#include "school/enseignements/SousMatiere.h"
 #include "school/notation/Palier.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/notation/RelationPeriodeNotationService.h"
@@ -298,6 +299,7 @@ TEST_F(TRequetesElementsProgrammeEssai, TravailleSurPeriodeNotee) {
         {"classe notée sur la période", S, Annee, true},
         {"période absente de la classe", S, Semaine3, false},
         {"groupe rattaché à la classe", Sg, Annee, true},
+        {"part de classe, par le service de son groupe", SgA, Annee, true},
         {"réglage inactif", Sh, Annee, false},
         {"sans réglage", S2, Annee, false},
         {"sans service", 0, Annee, false},
@@ -309,6 +311,11 @@ TEST_F(TRequetesElementsProgrammeEssai, TravailleSurPeriodeNotee) {
         EXPECT_EQ(R.EstTravailleSurPeriodeNotee(e), c.Attendu);
     }
     EXPECT_FALSE(R.EstTravailleSurPeriodeNotee(ElementDeMartin()));
+    // Any one of the element's marks will do, not only its first.
+    const uint32_t deuxMarques = ElementDeMartin();
+    SurBulletin(deuxMarques, S2, Annee);
+    SurBulletin(deuxMarques, S, Annee);
+    EXPECT_TRUE(R.EstTravailleSurPeriodeNotee(deuxMarques));
     // Without the setting check only the class's periods count.
     EXPECT_TRUE(Base->RequetesServiceNotation->PeriodeDeService(Annee, Sh, true));
     EXPECT_FALSE(Base->RequetesServiceNotation->PeriodeDeService(Annee, 9999, true));
@@ -330,6 +337,14 @@ TEST_F(TRequetesElementsProgrammeEssai, ElementsTravaillesBulletin) {
     // service.
     Service(Physique, A, G, Martin, [&](TypeService &s) { s.IdentServiceRattachement = Ident(S); });
     SurBulletin(e5, 0, Annee);
+    // A sub-subject service attached to S is none of its attached services.
+    const uint32_t oral = Base->XiSousMatiere->Creer(TypeSousMatiere{0, Maths, u"Oral"_s});
+    const uint32_t sousService = Service(oral, A, 0, Martin, [&](TypeService &s) {
+        s.GenreService = GS_SousMatiere;
+        s.IdentServicePere = Ident(S);
+        s.IdentServiceRattachement = Ident(S);
+    });
+    SurBulletin(ElementDeMartin(), sousService, Annee);
 
     struct Cas {
         const char *Nom;
