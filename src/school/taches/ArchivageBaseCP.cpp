@@ -161,7 +161,22 @@ bool TArchivageBaseCP::Archiver(QStringList &ARapport) {
     const TFenetrePatienceTemporaire patience(FInstanciateur.get(),
                                               ChargerChaineRessourceTraduite(ArchivageBaseCP_RS_TitreArchivage));
     QString erreur;
-    if (!ConstruireArchive(archive, precedente, erreur)) {
+    // A build that fails leaves no partial archive, which pruning would count in place of a
+    // good one; an archive of the same minute comes back as it was.
+    const QString ecartee = archive + QStringLiteral(".ecartee");
+    const bool existait = QFileInfo::exists(archive);
+    if (existait) {
+        QFile::remove(ecartee);
+        if (!QFile::rename(archive, ecartee)) erreur = archive;
+    }
+    const bool construite = erreur.isEmpty() && ConstruireArchive(archive, precedente, erreur);
+    if (construite) {
+        if (existait) QFile::remove(ecartee);
+    } else if (!existait || QFileInfo::exists(ecartee)) {
+        QFile::remove(archive);
+        if (existait) QFile::rename(ecartee, archive);
+    }
+    if (!construite) {
         SignalerEchecArchivage(Aujourdhui());
         const QString ligne = Format(QStringLiteral("%s (%s) - %s)"), echec, erreur, archive);
         ARapport << ligne;

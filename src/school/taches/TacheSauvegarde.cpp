@@ -44,7 +44,11 @@ void TTacheSauvegarde::ExecuterMaintenant() {
         break;
     }
     case 2:
-        if (FSondage && !FSondage->Actif()) FSondage->SetActif(true);
+        // A switched-off task would answer "later" for ever: only an active one polls.
+        if (FSondage && !GetActif())
+            FSondage->SetActif(false);
+        else if (FSondage && !FSondage->Actif())
+            FSondage->SetActif(true);
         break;
     default:
         break;

@@ -55,6 +55,7 @@ public:
         QFile f(AArchive);
         if (!f.open(QIODevice::WriteOnly)) throw Exception(QStringLiteral("écriture impossible"));
         f.write("archive");
+        if (!FEssai.ErreurApresEcriture.isEmpty()) throw Exception(FEssai.ErreurApresEcriture);
         if (FEssai.Journal) *FEssai.Journal << QStringLiteral("archive ") + QFileInfo(AArchive).fileName();
         FEssai.Construites << QStringLiteral("%1 %2 %3")
                                   .arg(QFileInfo(AArchive).fileName(), QFileInfo(APrecedente).fileName())

@@ -48,6 +48,8 @@ public:
     TConstructeurArchiveEssai();
     ~TConstructeurArchiveEssai();
     QString Erreur;
+    // Raised only after part of the archive is written.
+    QString ErreurApresEcriture;
     QStringList Construites; // "<archive> <previous> <companions as a number>"
     // Also told "archive <name>" of each archive built, when set.
     QStringList *Journal = nullptr;

@@ -105,6 +105,32 @@ TEST_F(ArchivageBaseCP, Elagage) {
     EXPECT_TRUE(restes.contains("college_20180701_10h00.arch.zip"));
 }
 
+// A build that fails after writing part of the archive leaves nothing behind, so pruning
+// keeps every good archive; one of the same minute comes back whole.
+TEST_F(ArchivageBaseCP, ConstructionInterrompue) {
+    for (int jour = 1; jour <= 15; ++jour) Poser(QStringLiteral("College"), jour);
+    FConstructeur.ErreurApresEcriture = QStringLiteral("disque plein");
+    QStringList rapport;
+    EXPECT_TRUE(FArchivage->Archiver(rapport));
+    QStringList restes = FichiersDe(Archives());
+    EXPECT_EQ(restes.size(), 15);
+    EXPECT_TRUE(restes.contains("College_20180701_10h00.arch.zip"));
+    EXPECT_FALSE(restes.contains("College_20180704_14h05.arch.zip"));
+
+    const QString memeMinute = QDir(Archives()).filePath("College_20180704_14h05.arch.zip");
+    {
+        QFile f(memeMinute);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("bonne archive");
+    }
+    EXPECT_TRUE(FArchivage->Archiver(rapport));
+    QFile f(memeMinute);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("bonne archive"));
+    restes = FichiersDe(Archives());
+    EXPECT_EQ(restes.size(), 15) << restes.join(u' ').toStdString();
+}
+
 // A scheduled run before DateProchainArchivage only moves the date on; once it has come,
 // it archives and moves it to the next day's hour.
 TEST_F(ArchivageBaseCP, PassageQuotidien) {

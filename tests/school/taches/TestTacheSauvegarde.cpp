@@ -98,11 +98,16 @@ TEST_F(TacheSauvegarde, SondageTantQueSuspendue) {
     EXPECT_TRUE(FTache->MinuterieSondage()->Actif());
     FTache->SetActif(false);
     EXPECT_FALSE(FTache->MinuterieSondage()->Actif());
+    // A task switched off and asked to run starts no poll that nothing would stop.
+    FTache->ExecuterMaintenant();
+    EXPECT_FALSE(FTache->MinuterieSondage()->Actif());
 }
 
 // Run once even when suspended: with a poll pending, it runs now and the task stays
 // suspended; with none, or when not suspended, nothing runs.
 TEST_F(TacheSauvegarde, UneFoisMemeSuspendue) {
+    // Only an active task polls.
+    FTache->SetActif(true);
     FTache->ExecuterUneFoisMemeSuspendue();
     EXPECT_EQ(FObjet->Sauvegardes, 0);
     FTache->Suspendre(true);
