@@ -397,6 +397,7 @@ void TFichierNetBase::Ecrire(TPtr<IErreur> &AResultat, IFormatter *ACible, bool 
         return;
     }
     TMemoryStream image;
+    bool incomplete = false;
     {
         FFormateurEcriture = classe->Creer(&image, this);
         struct TFin {
@@ -406,11 +407,16 @@ void TFichierNetBase::Ecrire(TPtr<IErreur> &AResultat, IFormatter *ACible, bool 
         FFormateurEcriture->SetContexte(TPtr<IInterface>(FContexte.get()));
         TPtr<IErreur> e;
         EcrireEntete(e);
+        incomplete = bool(e);
         Ajouter(AResultat, contexte, e);
         e = TPtr<IErreur>();
         EcrireNetDonnees(e, AProgression);
+        incomplete = incomplete || bool(e);
         Ajouter(AResultat, contexte, e);
     }
+    // An element written with an error may hold half a table, which the next reading would
+    // lose: such an image never replaces the file.
+    if (!ACible && incomplete) throw EExceptionEcritureFichier(AResultat, TexteErreur(AResultat));
     if (!ACible) {
         FFichier->RemplacerContenu(image);
         FFinCommandes = image.GetSize();

@@ -14,6 +14,7 @@
 
 #include "core/serialisation/Flux.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -621,4 +622,48 @@ TEST_F(NetBase, EcritureDansUnFluxPlein) {
     EXPECT_GT(complet.GetSize(), 0);
     TFluxPlein plein;
     EXPECT_THROW(b.Net->EcrireDansFlux(&plein), Exception);
+}
+
+// A table that cannot be written whole: no save delivers the image, every one says so, and
+// the file, the base's place and the unsaved flag stay as they were.
+TEST_F(NetBase, TableEcriteAvecErreur) {
+    const QByteArray ecrit = Ecrire(Nom());
+    const QByteArray autre = Ecrire(Nom("E.tav"), 2);
+    struct Cas {
+        const char *nom;
+        const char *cible; // nullptr: a plain save
+        QList<TypeEvenementNetBase> evenements;
+    };
+    const Cas cas[] = {
+        {"enregistrer", nullptr, {evt_DebutEnregistrer, evt_AvantEcritureBase, evt_EchecEcritureBase}},
+        {"sous un nouveau nom", "N.tav", {evt_DebutEnregistrerSous, evt_AvantEcritureBase, evt_EchecEcritureBase}},
+        {"sur un autre fichier", "E.tav", {evt_DebutEnregistrerSous, evt_AvantEcritureBase, evt_EchecEcritureBase}},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        TBaseFichier b(Nom());
+        ASSERT_EQ(TexteErreur(Lire(b, Nom())), QString());
+        b.Base->XiClasse->Creer(TypeClasseRef{0, QStringLiteral("Nouvelle")});
+        b.Net->EleveNonEcrit = QStringLiteral("Élève 1");
+        Ecouter(*b.Net);
+        try {
+            if (c.cible)
+                b.Net->EnregistrerSous(Nom(c.cible));
+            else
+                b.Net->Enregistrer();
+            ADD_FAILURE() << "saved";
+        } catch (const EExceptionEcritureFichier &e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("ELEVE"))) << e.Message().toStdString();
+        }
+        EXPECT_EQ(Evenements(), c.evenements);
+        EXPECT_TRUE(b.Net->EstModifiee());
+        EXPECT_FALSE(b.Net->AEtat(EtatNetBaseEnregistrement));
+        EXPECT_EQ(b.Net->NomFichierBase(), Nom());
+        EXPECT_TRUE(b.Fichier->EstOuvert());
+        EXPECT_FALSE(OuvreDansUnAutreProcessus(Nom(), GOF_LectureEcriture));
+        EXPECT_EQ(LireFichier(Nom()), ecrit);
+        EXPECT_EQ(LireFichier(Nom("E.tav")), autre);
+        EXPECT_FALSE(QFileInfo::exists(Nom("N.tav")));
+        EXPECT_EQ(QDir(Dossier.path()).entryList(QDir::Files), (QStringList{"B.tav", "E.tav"}));
+    }
 }
