@@ -25,6 +25,7 @@ TAV_RESSOURCE(FichierReseau, RS_OuvertureImpossible_SS, "Impossible d'ouvrir le 
 TAV_RESSOURCE(FichierReseau, RS_CreationImpossible_SS, "Impossible de créer le fichier %s : %s")
 TAV_RESSOURCE(FichierReseau, RS_Verrouille, "le fichier est déjà ouvert par un autre programme")
 TAV_RESSOURCE(FichierReseau, RS_TailleEcriteNonValide, "Taille écrite non valide")
+TAV_RESSOURCE(FichierReseau, RS_OuvertEnLecture, "le fichier est ouvert en lecture seule")
 
 namespace {
 
@@ -241,6 +242,8 @@ int TFichierReseau::Livrer(const QString &ACible, TStream &AImage, uint8_t AMode
 }
 
 void TFichierReseau::RemplacerContenu(TStream &AImage) {
+    // A reading mode leaves writers beside it: a rename would take their live file away.
+    if (!Ecriture(FMode)) LeverEcriture(ChargerChaineRessourceTraduite(FichierReseau_RS_OuvertEnLecture));
     struct stat etat {};
     const int permissions = ::fstat(FFlux->Descripteur(), &etat) == 0 ? int(etat.st_mode & 07777) : 0644;
     const int fd = Livrer(FCheminReel, AImage, FMode, permissions, Ecriture(FMode));

@@ -60,7 +60,8 @@ public:
     // (the folder synced), and this object then holds it. Any failure before the rename
     // leaves the file as it was, removes the new one and raises EExceptionEcritureFichier
     // "Taille écrite non valide" with the system's reason. Files of a killed save are removed
-    // first when this mode keeps other writers out.
+    // first when this mode keeps other writers out. A mode that does not write (0, 1, 4) is
+    // refused the same way before anything is made.
     void RemplacerContenu(TStream &AImage);
 
     // The same into ACible, which need not exist nor be open; its locks are not kept.

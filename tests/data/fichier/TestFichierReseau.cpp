@@ -89,6 +89,43 @@ TEST(FichierReseau, SauvegardeAtomiqueGardeLesVerrous) {
     EXPECT_TRUE(Ouvre(nom, GOF_LectureEcriture));
 }
 
+// Only the modes that write may replace the file: a reading one sits beside a writer, whose
+// live file a rename would take away.
+TEST(FichierReseau, RemplacementSelonLeMode) {
+    QTemporaryDir dossier;
+    const QString nom = dossier.filePath(QStringLiteral("B.tav"));
+    const struct {
+        uint8_t mode;
+        bool remplace;
+    } cas[] = {{GOF_Aucun, false},
+               {GOF_LectureSeule, false},
+               {GOF_LectureEcriture, true},
+               {GOF_LectureEcritureExclusive, true},
+               {GOF_LectureSeuleExclusive, false}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(int(c.mode));
+        ASSERT_TRUE(EcrireFichier(nom, "ancien"));
+        struct stat avant {}, apres {};
+        ::stat(QFile::encodeName(nom).constData(), &avant);
+        TFichierReseau f(nom, c.mode);
+        TBytesStream image(QByteArray("nouveau"));
+        if (c.remplace) {
+            EXPECT_NO_THROW(f.RemplacerContenu(image));
+        } else {
+            try {
+                f.RemplacerContenu(image);
+                ADD_FAILURE() << "replaced";
+            } catch (const EExceptionEcritureFichier &e) {
+                EXPECT_EQ(e.Message(), QStringLiteral("Taille écrite non valide"));
+            }
+        }
+        ::stat(QFile::encodeName(nom).constData(), &apres);
+        EXPECT_EQ(LireFichier(nom), c.remplace ? QByteArray("nouveau") : QByteArray("ancien"));
+        EXPECT_EQ(apres.st_ino == avant.st_ino, !c.remplace);
+        EXPECT_EQ(Fichiers(dossier.path()), QStringList{"B.tav"});
+    }
+}
+
 // A base reached through a link is replaced where it lies; the link stays a link.
 TEST(FichierReseau, SauvegardeAuBoutDuLien) {
     QTemporaryDir dossier;

@@ -20,6 +20,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -666,4 +668,27 @@ TEST_F(NetBase, TableEcriteAvecErreur) {
         EXPECT_FALSE(QFileInfo::exists(Nom("N.tav")));
         EXPECT_EQ(QDir(Dossier.path()).entryList(QDir::Files), (QStringList{"B.tav", "E.tav"}));
     }
+}
+
+// A base opened read only beside a writer saves nothing: not over the writer's file, whose
+// later appends would go to a file taken away, nor under another name (its new file is
+// opened read only as well); it stays where it was, with its changes.
+TEST_F(NetBase, LectureSeuleNEnregistrePas) {
+    const QByteArray ecrit = Ecrire(Nom());
+    TFichierReseau detenteur(Nom(), GOF_LectureEcriture);
+    TBaseFichier b(Nom());
+    ASSERT_EQ(TexteErreur(Lire(b, Nom(), nullptr, {GOF_LectureSeule})), QString());
+    b.Base->XiClasse->Creer(TypeClasseRef{0, QStringLiteral("Nouvelle")});
+    EXPECT_THROW(b.Net->Enregistrer(), EExceptionEcritureFichier);
+    EXPECT_THROW(b.Net->EnregistrerSous(Nom("C.tav")), EExceptionEcritureFichier);
+    EXPECT_TRUE(b.Net->EstModifiee());
+    EXPECT_EQ(b.Net->NomFichierBase(), Nom());
+    EXPECT_TRUE(b.Fichier->EstOuvert());
+    EXPECT_EQ(LireFichier(Nom()), ecrit);
+    EXPECT_EQ(QDir(Dossier.path()).entryList(QDir::Files), QStringList{"B.tav"});
+    // The writer still holds the file under the name.
+    struct stat tenu {}, nomme {};
+    ASSERT_EQ(::fstat(detenteur.FluxFichier()->Descripteur(), &tenu), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(Nom()).constData(), &nomme), 0);
+    EXPECT_EQ(tenu.st_ino, nomme.st_ino);
 }
