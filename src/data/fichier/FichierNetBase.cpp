@@ -164,7 +164,13 @@ bool TFichierNetBase::TransmettreFlux(IRecepteurFluxFichier *ARecepteur) {
 void TFichierNetBase::Creer(TPtr<IErreur> &AResultat, uint8_t AMode) {
     Fermer();
     FFinCommandes = 0;
-    FFichier = CreerPossede<TFichierReseau>(FNomFichier, AMode, FClasseFormateur, true, true).release();
+    // An existing file keeps its content until the first full write replaces it whole: a
+    // creation that fails before then leaves it as it was.
+    if (Existe())
+        FFichier = CreerPossede<TFichierReseau>(TFichierReseau::TPourRemplacer{}, FNomFichier, AMode, FClasseFormateur)
+                       .release();
+    else
+        FFichier = CreerPossede<TFichierReseau>(FNomFichier, AMode, FClasseFormateur, true, false).release();
     if (!FFichier)
         Ajouter(AResultat, QString(), NouvelleErreur(Format(Texte(FichierNetBase_RS_CreationImpossible_S), FNomFichier)));
 }

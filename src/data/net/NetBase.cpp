@@ -642,6 +642,9 @@ TPtr<IErreur> TNetBase::CreerBase(const QString &ANomFichier, const QList<uint8_
     ChangerNomFichier(ANomFichier);
     AjouterEtat(EtatNetBaseCreation);
     TPtr<IErreur> resultat;
+    // A file this creation made goes again when it fails: no empty base is left behind.
+    const bool existait = FFichierNetBase->Existe();
+    bool cree = false;
     try {
         InstancierServices();
         QString raison;
@@ -655,6 +658,7 @@ TPtr<IErreur> TNetBase::CreerBase(const QString &ANomFichier, const QList<uint8_
             }
             if (!e && FFichierNetBase->EstOuvert()) {
                 FModeOuverture = modes[i];
+                cree = !existait;
                 break;
             }
             raison = TexteErreur(e);
@@ -678,6 +682,7 @@ TPtr<IErreur> TNetBase::CreerBase(const QString &ANomFichier, const QList<uint8_
         resultat = EcrireFichier(nullptr);
     } catch (...) {
         FFichierNetBase->Fermer();
+        if (cree) FFichierNetBase->Supprimer();
         RetirerEtat(EtatNetBaseCreation);
         throw;
     }

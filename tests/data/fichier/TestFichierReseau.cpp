@@ -192,6 +192,55 @@ TEST(FichierReseau, CreationEtRemplacement) {
     EXPECT_EQ(LireFichier(nom), QByteArray("garde"));
 }
 
+// Replacing a file, emptied or written over later, is refused beside any holder of it, in
+// whatever mode either opens: the file stays where it is, whole, and nothing is left beside.
+TEST(FichierReseau, RemplacementRefuseADesDetenteurs) {
+    QTemporaryDir dossier;
+    const QString nom = dossier.filePath(QStringLiteral("B.tav"));
+    ASSERT_TRUE(EcrireFichier(nom, "garde"));
+    const auto identite = Identite(nom);
+    for (uint8_t detenteur : {GOF_Aucun, GOF_LectureSeule, GOF_LectureEcriture, GOF_LectureEcritureExclusive}) {
+        const TVerrouAutreProcessus verrou(nom, detenteur);
+        ASSERT_TRUE(verrou.Tenu());
+        for (uint8_t mode : {GOF_LectureSeule, GOF_LectureEcriture, GOF_LectureEcritureExclusive}) {
+            SCOPED_TRACE(testing::Message() << int(detenteur) << " tenu, " << int(mode) << " remplace");
+            EXPECT_THROW(TFichierReseau(nom, mode, nullptr, true, true), EFOpenError);
+            EXPECT_THROW(TFichierReseau(TFichierReseau::TPourRemplacer{}, nom, mode), EFOpenError);
+            EXPECT_EQ(LireFichier(nom), QByteArray("garde"));
+            EXPECT_EQ(Identite(nom), identite);
+            EXPECT_EQ(Fichiers(dossier.path()), QStringList{"B.tav"});
+        }
+    }
+}
+
+// A file opened to be written over keeps its content and, once checked free, holds only its
+// mode's locks.
+TEST(FichierReseau, OuvertPourRemplacer) {
+    QTemporaryDir dossier;
+    const QString nom = dossier.filePath(QStringLiteral("B.tav"));
+    ASSERT_TRUE(EcrireFichier(nom, "ancien"));
+    const struct {
+        uint8_t mode;
+        bool lecture, ecriture; // what another process may still open
+    } cas[] = {{GOF_LectureSeule, true, true},
+               {GOF_LectureEcriture, true, false},
+               {GOF_LectureEcritureExclusive, false, false},
+               {GOF_LectureSeuleExclusive, true, false}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(int(c.mode));
+        TFichierReseau f(TFichierReseau::TPourRemplacer{}, nom, c.mode);
+        EXPECT_EQ(f.Flux()->GetSize(), 6);
+        EXPECT_EQ(OuvreDansUnAutreProcessus(nom, GOF_LectureSeule), c.lecture);
+        EXPECT_EQ(OuvreDansUnAutreProcessus(nom, GOF_LectureEcriture), c.ecriture);
+    }
+    {
+        TFichierReseau f(TFichierReseau::TPourRemplacer{}, nom, GOF_LectureEcriture);
+        TBytesStream image(QByteArray("nouveau"));
+        f.RemplacerContenu(image);
+    }
+    EXPECT_EQ(LireFichier(nom), QByteArray("nouveau"));
+}
+
 namespace {
 
 // A child saves A and B in turn over ANom until it is killed at a varied instant; after each

@@ -692,3 +692,30 @@ TEST_F(NetBase, LectureSeuleNEnregistrePas) {
     ASSERT_EQ(::stat(QFile::encodeName(Nom()).constData(), &nomme), 0);
     EXPECT_EQ(tenu.st_ino, nomme.st_ino);
 }
+
+// A new base over an existing file, or under a new name: a creation that fails (here its
+// first write) leaves the old file whole, or nothing at all; one beside another holder of
+// the file is refused whatever its mode, and the holder keeps its file.
+TEST_F(NetBase, CreationEchoueeLaisseLeFichier) {
+    const QByteArray ecrit = Ecrire(Nom());
+    for (const char *nom : {"B.tav", "N.tav"}) {
+        SCOPED_TRACE(nom);
+        TBaseFichier b;
+        b.Net->SetListeNetFormatterClass(Creer<TListeNetFormatterClass>(nullptr, QList<const TClasseNetFormatter *>{}));
+        EXPECT_THROW(b.Net->CreerBase(Nom(nom), {GOF_LectureEcriture}), EExceptionEcritureFichier);
+        EXPECT_FALSE(b.Fichier->EstOuvert());
+        EXPECT_EQ(LireFichier(Nom()), ecrit);
+        EXPECT_EQ(QDir(Dossier.path()).entryList(QDir::Files), QStringList{"B.tav"});
+    }
+    const auto identite = Identite(Nom());
+    for (uint8_t mode : {GOF_LectureSeule, GOF_LectureEcriture, GOF_LectureEcritureExclusive}) {
+        SCOPED_TRACE(int(mode));
+        const TVerrouAutreProcessus verrou(Nom());
+        ASSERT_TRUE(verrou.Tenu());
+        TBaseFichier b;
+        EXPECT_THROW(b.Net->CreerBase(Nom(), {mode}), EExceptionVerrouillageFichier);
+        EXPECT_EQ(LireFichier(Nom()), ecrit);
+        EXPECT_EQ(Identite(Nom()), identite);
+        EXPECT_EQ(QDir(Dossier.path()).entryList(QDir::Files), QStringList{"B.tav"});
+    }
+}
