@@ -49,6 +49,19 @@ QString ChangerExtension(const QString &ANom, const QString &AExtension) {
     const QString sans = point > barre ? ANom.left(point) : ANom;
     return sans + AExtension;
 }
+
+// The bytes from APosition on hold the frame of a command (its tag as a text): what stops
+// there is a damaged command with others after it, not the torn tail of an append.
+bool CommandeApres(TStream *AFlux, int64_t APosition) {
+    const int64_t position = AFlux->GetPosition();
+    const int64_t taille = AFlux->GetSize();
+    if (APosition >= taille) return false;
+    QByteArray reste(qsizetype(taille - APosition), Qt::Uninitialized);
+    AFlux->SetPosition(APosition);
+    AFlux->ReadBuffer(reste.data(), reste.size());
+    AFlux->SetPosition(position);
+    return reste.contains(QByteArrayView("\x03\x00\x00\x00" "CMD", 7));
+}
 } // namespace
 
 TFichierNetBase::TFichierNetBase(TNetBase *ABase, const QString &AExtension, TClasseFormateurFichier AClasse)
@@ -295,12 +308,14 @@ void TFichierNetBase::LireCommandes(TPtr<IErreur> &AResultat) {
             FBase->EntrerLectureCommandes();
         }
         TPtr<IInterface> commande;
+        const int64_t contenu = flux->GetPosition();
         try {
             f->LireCommande(commande);
         } catch (const EExceptionLectureStream &e) {
             // The torn tail of an interrupted append: every complete command before it stands,
-            // and the next append goes where it starts.
-            if (f->FinElementCommande() < taille) throw;
+            // and the next append goes where it starts. A size past the end with another
+            // command after it is damage: the file is refused, so no append overwrites it.
+            if (f->FinElementCommande() < taille || CommandeApres(flux, contenu)) throw;
             Ajouter(AResultat, QString(), ErreurNonFatale(e.Message()));
             return;
         }
@@ -313,10 +328,13 @@ void TFichierNetBase::LireCommandes(TPtr<IErreur> &AResultat) {
             Ajouter(AResultat, QString(), NouvelleErreur(MessageExceptionVerification(e)));
         }
     }
-    // Bytes that do not even begin an element: the tag of an append cut short.
-    if (flux->GetPosition() < taille)
-        Ajouter(AResultat, QString(),
-                ErreurNonFatale(Format(Texte(FichierNetBase_RS_ErreurChargementCommande_S), FNomFichier)));
+    // Bytes that do not even begin an element: the tag of an append cut short, unless a
+    // command follows them (a damaged tag).
+    if (flux->GetPosition() < taille) {
+        const QString texte = Format(Texte(FichierNetBase_RS_ErreurChargementCommande_S), FNomFichier);
+        if (CommandeApres(flux, flux->GetPosition())) LeverFichier<EExceptionLectureStream>(texte);
+        Ajouter(AResultat, QString(), ErreurNonFatale(texte));
+    }
 }
 
 void TFichierNetBase::Lire(TPtr<IErreur> &AResultat, IProgressionTraitement *ALibelle,

@@ -167,6 +167,53 @@ TEST_F(CommandesNet, DerniereCommandeCoupee) {
     }
 }
 
+// A damaged command with others after it is no torn tail: its size past the end, or its tag
+// spoilt, the file is refused and stays byte for byte, so no append can overwrite the
+// commands after it.
+TEST_F(CommandesNet, CommandeAbimeeAvantDAutres) {
+    {
+        TBaseFichier a(Nom(), {2017, 0, 2, 10}, true);
+        Modifier(a);
+    }
+    const QByteArray entier = LireFichier(Nom());
+    const QByteArray tag("\x03\x00\x00\x00" "CMD", 7);
+    const qsizetype premiere = entier.indexOf(tag);
+    const qsizetype derniere = entier.lastIndexOf(tag);
+    ASSERT_GT(premiere, 0);
+    ASSERT_GT(derniere, premiere);
+    const struct {
+        const char *nom;
+        qsizetype position;
+        QByteArray octets;
+    } cas[] = {
+        {"taille de la première au-delà de la fin", premiere + 7, QByteArray("\xF0\xFF\xFF\x7F", 4)},
+        {"taille de la première d'un octet de trop", premiere + 7, QByteArray()},
+        {"tag de la première abîmé", premiere + 4, QByteArray("X")},
+        {"longueur du tag de la première abîmée", premiere, QByteArray("\x04", 1)},
+    };
+    const QString texte = QStringLiteral("LireCommande %1 : Erreur chargement").arg(Nom());
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QByteArray abime = entier;
+        if (c.octets.isEmpty()) {
+            // The remaining bytes plus one: just past the end.
+            const uint32_t taille = uint32_t(abime.size() - (c.position + 4) + 1);
+            for (int i = 0; i < 4; ++i) abime[c.position + i] = char(taille >> (8 * i));
+        } else {
+            abime.replace(c.position, c.octets.size(), c.octets);
+        }
+        ASSERT_TRUE(EcrireFichier(Nom(), abime));
+        TBaseFichier b(Nom(), {2017, 0, 2, 10}, true);
+        try {
+            b.Charger();
+            ADD_FAILURE() << "read";
+        } catch (const EExceptionLectureStream &e) {
+            EXPECT_EQ(e.Message(), texte);
+        }
+        EXPECT_EQ(LireFichier(Nom()), abime);
+    }
+}
+
 namespace {
 
 // An alias on file that stands for the deletion of an article.
