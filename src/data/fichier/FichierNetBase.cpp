@@ -176,7 +176,6 @@ bool TFichierNetBase::TransmettreFlux(IRecepteurFluxFichier *ARecepteur) {
 
 void TFichierNetBase::Creer(TPtr<IErreur> &AResultat, uint8_t AMode) {
     Fermer();
-    FFinCommandes = 0;
     // An existing file keeps its content until the first full write replaces it whole: a
     // creation that fails before then leaves it as it was.
     if (Existe())
@@ -194,7 +193,6 @@ void TFichierNetBase::Ouvrir(TPtr<IErreur> &AResultat, uint8_t AMode, bool ARees
         Ajouter(AResultat, QString(), NouvelleErreur(Format(Texte(FichierNetBase_RS_FichierInexistant_S), FNomFichier)));
         return;
     }
-    FFinCommandes = 0;
     FFichier = CreerPossede<TFichierReseau>(FNomFichier, AMode, FClasseFormateur, false, false, AReessayer).release();
 }
 
@@ -299,7 +297,7 @@ void TFichierNetBase::LireCommandes(TPtr<IErreur> &AResultat) {
     bool premiere = true;
     for (;;) {
         const int64_t debut = flux->GetPosition();
-        FFinCommandes = debut;
+        if (FFichierLu) FFichierLu->SetFinCommandes(debut);
         if (!f->ExisteCommandeSuivante()) break;
         if (premiere) {
             premiere = false;
@@ -341,7 +339,7 @@ void TFichierNetBase::Lire(TPtr<IErreur> &AResultat, IProgressionTraitement *ALi
                            IProgressionTraitement *AProgression) {
     VerifierOuvert(false);
     // One read: the file stream is unbuffered, a call per value would be a system call each.
-    LireImage(AResultat, ContenuFichier(), ALibelle, AProgression);
+    LireImage(AResultat, ContenuFichier(), FFichier, ALibelle, AProgression);
 }
 
 void TFichierNetBase::LireEnteteEtParametres(TPtr<IErreur> &AResultat) {
@@ -351,18 +349,19 @@ void TFichierNetBase::LireEnteteEtParametres(TPtr<IErreur> &AResultat) {
         bool &F;
         ~TFin() { F = false; }
     } fin{FEnteteSeule};
-    LireImage(AResultat, ContenuFichier(), nullptr, nullptr);
+    LireImage(AResultat, ContenuFichier(), FFichier, nullptr, nullptr);
 }
 
 void TFichierNetBase::LireDepuisFlux(TPtr<IErreur> &AResultat, TStream *AFlux, IProgressionTraitement *AProgression) {
     QByteArray octets(qsizetype(AFlux->GetSize()), Qt::Uninitialized);
     AFlux->SetPosition(0);
     AFlux->ReadBuffer(octets.data(), octets.size());
-    LireImage(AResultat, octets, nullptr, AProgression);
+    // Another stream's offsets say nothing of the open file's.
+    LireImage(AResultat, octets, nullptr, nullptr, AProgression);
 }
 
-void TFichierNetBase::LireImage(TPtr<IErreur> &AResultat, const QByteArray &AOctets, IProgressionTraitement *ALibelle,
-                                IProgressionTraitement *AProgression) {
+void TFichierNetBase::LireImage(TPtr<IErreur> &AResultat, const QByteArray &AOctets, TFichierReseau *ASource,
+                                IProgressionTraitement *ALibelle, IProgressionTraitement *AProgression) {
     const QString contexte = Format(Texte(FichierNetBase_RS_ErreurLecture_S), FNomFichier);
     TBytesStream image(AOctets);
     const TClasseNetFormatter *classe = FListe ? FListe->ClasseQuiSaitLire(&image, FExtension) : nullptr;
@@ -372,11 +371,13 @@ void TFichierNetBase::LireImage(TPtr<IErreur> &AResultat, const QByteArray &AOct
     FFormateurLecture->SetContexte(TPtr<IInterface>(FContexte.get()));
     if (!FBase->LectureSansTraduction())
         FBase->PreterTraducteur(TPtr<INetTranslateurNomNetDonnee>(FFormateurLecture.get()));
+    FFichierLu = ASource;
     struct TFin {
         TFichierNetBase *F;
         ~TFin() {
             F->FBase->RetirerTraducteur();
             F->FFormateurLecture.reset();
+            F->FFichierLu = nullptr;
         }
     } fin{this};
     try {
@@ -443,7 +444,7 @@ void TFichierNetBase::Ecrire(TPtr<IErreur> &AResultat, IFormatter *ACible, bool 
     if (!ACible && incomplete) throw EExceptionEcritureFichier(AResultat, TexteErreur(AResultat));
     if (!ACible) {
         FFichier->RemplacerContenu(image);
-        FFinCommandes = image.GetSize();
+        FFichier->SetFinCommandes(image.GetSize());
         ValiderEcriture();
     } else if (ATransmettre) {
         Interroger<IBinaryFormatter>(ACible)->WriteStream(&image);
@@ -465,12 +466,14 @@ void TFichierNetBase::EcrireCommandes(TPtr<IErreur> &, const QList<TEnregistreme
     if (commandes.GetSize() == 0) return;
     TStream *flux = FFichier->Flux();
     const int64_t fin = flux->GetSize();
-    const int64_t debut = FFinCommandes > 0 && FFinCommandes <= fin ? FFinCommandes : fin;
+    const int64_t lue = FFichier->FinCommandes();
+    const int64_t debut = lue > 0 && lue <= fin ? lue : fin;
     flux->SetPosition(debut);
     commandes.SetPosition(0);
     if (flux->CopierDepuis(commandes, commandes.GetSize()) != commandes.GetSize())
         throw ExceptionDeErreur<EExceptionEcritureFichier>(Texte(FichierNetBase_RS_TailleEcriteNonValide));
-    FFinCommandes = debut + commandes.GetSize();
+    const int64_t nouvelle = debut + commandes.GetSize();
+    FFichier->SetFinCommandes(nouvelle);
     // The torn bytes of an interrupted append go.
-    if (FFinCommandes < fin) flux->SetSize(FFinCommandes);
+    if (nouvelle < fin) flux->SetSize(nouvelle);
 }

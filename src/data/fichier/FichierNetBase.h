@@ -76,9 +76,10 @@ public:
 
     const QList<TCustomNetDonnee *> &NetDonnees() const { return FNetDonnees; }
     int32_t NombreNetDonnees() const { return int32_t(FNetDonnees.size()); }
-    // Where the last complete "CMD" element read ended (0 before any reading): an append goes
-    // there, over the torn tail of an interrupted one.
-    int64_t FinCommandesLues() const { return FFinCommandes; }
+    // Where the last complete "CMD" element read from the open file ended (0 before any
+    // reading): an append goes there, over the torn tail of an interrupted one. The file
+    // object keeps it, so a file object set aside and put back keeps its own.
+    int64_t FinCommandesLues() const { return FFichier ? FFichier->FinCommandes() : 0; }
 
     void NetDonneeDetruite(TCustomNetDonnee *ADonnee) override;
 
@@ -98,8 +99,9 @@ protected:
 private:
     // The file as it stands: the open stream, else the file on disk.
     QByteArray ContenuFichier();
-    void LireImage(TPtr<IErreur> &AResultat, const QByteArray &AOctets, IProgressionTraitement *ALibelle,
-                   IProgressionTraitement *AProgression);
+    // ASource: the file object AOctets were read from, none for another stream.
+    void LireImage(TPtr<IErreur> &AResultat, const QByteArray &AOctets, TFichierReseau *ASource,
+                   IProgressionTraitement *ALibelle, IProgressionTraitement *AProgression);
 
     QString FExtension;
     TClasseFormateurFichier FClasseFormateur;
@@ -113,6 +115,6 @@ private:
     TPtr<IContexteSerialisation> FContexte;
     TFichierReseau *FFichier = nullptr; // owned
     bool FEnvoiPartiel = false;
-    int64_t FFinCommandes = 0;
+    TFichierReseau *FFichierLu = nullptr; // during a reading of the open file
     bool FEnteteSeule = false;
 };

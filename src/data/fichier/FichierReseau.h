@@ -74,6 +74,11 @@ public:
     // The same into ACible, which need not exist nor be open; its locks are not kept.
     static void EcrireAtomiquement(const QString &ACible, TStream &AImage);
 
+    // Where the next append of commands goes in this file (0: its end), as its last reading
+    // or writing left it.
+    int64_t FinCommandes() const { return FFinCommandes; }
+    void SetFinCommandes(int64_t AFin) { FFinCommandes = AFin; }
+
     // True when the descriptor could take AMode's locks.
     static bool PoserVerrous(int ADescripteur, uint8_t AMode);
 
@@ -92,4 +97,5 @@ private:
     uint8_t FMode;
     std::unique_ptr<TFileStream> FFlux;
     TObjetPossede<TBinaryFormatter> FFormateur;
+    int64_t FFinCommandes = 0;
 };

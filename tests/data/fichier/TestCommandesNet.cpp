@@ -8,7 +8,10 @@
 #include "data/verification/ErreursVerification.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -211,6 +214,58 @@ TEST_F(CommandesNet, CommandeAbimeeAvantDAutres) {
             EXPECT_EQ(e.Message(), texte);
         }
         EXPECT_EQ(LireFichier(Nom()), abime);
+    }
+}
+
+// Where the next append goes stays with the file it was read from: a failed save under
+// another name puts the old file back with it, and reading another stream leaves it.
+TEST_F(CommandesNet, FinDesCommandesGardeeAvecSonFichier) {
+    QByteArray entier;
+    {
+        TBaseFichier a(Nom(), {2017, 0, 2, 10}, true);
+        Modifier(a);
+        entier = LireFichier(Nom());
+    }
+    const qsizetype derniere = entier.lastIndexOf(QByteArray("\x03\x00\x00\x00" "CMD", 7));
+    ASSERT_GT(derniere, 0);
+    const QByteArray coupe = entier.left(derniere + 12);
+    const QString autre = Dossier.filePath(QStringLiteral("E.tav"));
+    ASSERT_TRUE(EcrireFichier(autre, entier));
+    const struct {
+        const char *nom;
+        std::function<void(TBaseFichier &)> entre;
+    } cas[] = {
+        {"enregistrement sous un nom tenu",
+         [&](TBaseFichier &AB) {
+             const TVerrouAutreProcessus verrou(autre);
+             ASSERT_TRUE(verrou.Tenu());
+             EXPECT_THROW(AB.Net->EnregistrerSous(autre), Exception);
+             EXPECT_EQ(AB.Fichier->GetNomFichier(), Nom());
+         }},
+        {"lecture d'un autre flux",
+         [&](TBaseFichier &AB) {
+             TBytesStream flux(entier);
+             TPtr<IErreur> e;
+             AB.Net->AjouterEtat(EtatNetBaseLecture);
+             AB.Fichier->LireDepuisFlux(e, &flux, nullptr);
+             AB.Net->RetirerEtat(EtatNetBaseLecture);
+         }},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(EcrireFichier(Nom(), coupe));
+        {
+            TBaseFichier b(Nom(), {2017, 0, 2, 10}, true);
+            ASSERT_NE(b.Charger(), QString());
+            EXPECT_EQ(b.Fichier->FinCommandesLues(), derniere);
+            c.entre(b);
+            EXPECT_EQ(b.Fichier->FinCommandesLues(), derniere);
+            b.Net->SetJournalCommandes(true);
+            RenommerClasse(*b.Base, 2, QStringLiteral("Après"));
+        }
+        TBaseFichier r(Nom(), {2017, 0, 2, 10}, true);
+        EXPECT_EQ(r.Charger(), QString());
+        EXPECT_TRUE(ContenuBase(*r.Base).contains(QStringLiteral("C 2 Après")));
     }
 }
 
