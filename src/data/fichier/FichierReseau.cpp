@@ -314,6 +314,17 @@ void TFichierReseau::RemplacerContenu(TStream &AImage) {
 void TFichierReseau::EcrireAtomiquement(const QString &ACible, TStream &AImage) {
     const QString reel = Resoudre(ACible);
     struct stat etat {};
-    const int permissions = ::stat(Chemin(reel).constData(), &etat) == 0 ? int(etat.st_mode & 07777) : 0644;
-    ::close(Livrer(reel, AImage, GOF_LectureEcriture, permissions, false));
+    if (::stat(Chemin(reel).constData(), &etat) != 0) {
+        ::close(Livrer(reel, AImage, GOF_LectureEcriture, 0644, false));
+        return;
+    }
+    // An existing file is replaced as a creation replaces one: no one else may hold it, and
+    // no one takes it while the copy is written.
+    const int ancien = OuvrirSeul(ACible, reel);
+    const int permissions = ::fstat(ancien, &etat) == 0 ? int(etat.st_mode & 07777) : 0644;
+    int erreur = 0;
+    const int fd = Livrer(reel, AImage, GOF_LectureEcriture, permissions, false, erreur);
+    ::close(ancien);
+    if (fd < 0) LeverEcriture(Raison(erreur));
+    ::close(fd);
 }

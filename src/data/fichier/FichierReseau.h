@@ -71,7 +71,8 @@ public:
     // refused the same way before anything is made.
     void RemplacerContenu(TStream &AImage);
 
-    // The same into ACible, which need not exist nor be open; its locks are not kept.
+    // The same into ACible, which need not exist nor be open; its locks are not kept. An
+    // existing ACible that anyone holds is refused as a replacement is (EFOpenError).
     static void EcrireAtomiquement(const QString &ACible, TStream &AImage);
 
     // Where the next append of commands goes in this file (0: its end), as its last reading
