@@ -241,6 +241,51 @@ TEST(FichierReseau, OuvertPourRemplacer) {
     EXPECT_EQ(LireFichier(nom), QByteArray("nouveau"));
 }
 
+// An opening that waits for a holder's lock while the holder saves: the file it opened is
+// renamed away and let go, its lock then granted. It must see the name gives another file,
+// open that one, and be refused beside the holder, never left holding a file no name gives.
+TEST(FichierReseau, VerrouSurUnFichierRemplace) {
+    QTemporaryDir dossier;
+    const QString nom = dossier.filePath(QStringLiteral("B.tav"));
+    ASSERT_TRUE(EcrireFichier(nom, "ancien"));
+    int pret[2], va[2];
+    ASSERT_EQ(::pipe(pret), 0);
+    ASSERT_EQ(::pipe(va), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pret[0]);
+        ::close(va[1]);
+        TFichierReseau f(nom, GOF_LectureEcriture);
+        (void)!::write(pret[1], "x", 1);
+        char c;
+        (void)!::read(va[0], &c, 1);
+        // While the other waits between two tries of its lock.
+        ::usleep(300000);
+        TBytesStream image(QByteArray("nouveau"));
+        f.RemplacerContenu(image);
+        (void)!::write(pret[1], "x", 1);
+        (void)!::read(va[0], &c, 1);
+        ::_exit(0);
+    }
+    ::close(pret[1]);
+    ::close(va[0]);
+    char c;
+    ASSERT_EQ(::read(pret[0], &c, 1), 1);
+    ASSERT_EQ(::write(va[1], "x", 1), 1);
+    bool obtenu = true;
+    try {
+        TFichierReseau f(nom, GOF_LectureEcriture, nullptr, false, false, true);
+    } catch (const EFOpenError &) {
+        obtenu = false;
+    }
+    EXPECT_FALSE(obtenu);
+    EXPECT_EQ(::read(pret[0], &c, 1), 1); // the holder saved meanwhile
+    EXPECT_EQ(LireFichier(nom), QByteArray("nouveau"));
+    ::close(va[1]);
+    ::close(pret[0]);
+    ::waitpid(pid, nullptr, 0);
+}
+
 namespace {
 
 // A child saves A and B in turn over ANom until it is killed at a varied instant; after each
