@@ -564,12 +564,10 @@ TPtr<IErreur> TNetBase::EnregistrerSous(const QString &ANomFichier, IProgression
     TPtr<IErreur> resultat;
     try {
         TPtr<IErreur> e;
-        // An existing file is written over atomically, never emptied first.
+        // An existing file is written over atomically, never emptied first, and only when no
+        // one else holds it.
         try {
-            if (existait)
-                FFichierNetBase->Ouvrir(e, FModeOuverture, false);
-            else
-                FFichierNetBase->Creer(e, FModeOuverture);
+            FFichierNetBase->Creer(e, FModeOuverture);
         } catch (const Exception &x) {
             e = NouvelleErreur(x.Message());
         }

@@ -357,13 +357,15 @@ TEST_F(NetBase, EnregistrerSousEtCopier) {
     EXPECT_TRUE(b.Fichier->EstOuvert());
     EXPECT_FALSE(OuvreDansUnAutreProcessus(Nom("C.tav"), GOF_LectureEcriture));
 
-    // Over an existing file held by another: refused, that file unchanged.
+    // Over an existing file held by another, in any mode: refused, that file unchanged.
     const QByteArray autre = Ecrire(Nom("E.tav"), 2);
-    {
-        TFichierReseau detenteur(Nom("E.tav"), GOF_LectureEcriture);
+    for (uint8_t mode : {GOF_LectureSeule, GOF_LectureEcriture}) {
+        SCOPED_TRACE(int(mode));
+        const TVerrouAutreProcessus detenteur(Nom("E.tav"), mode);
+        ASSERT_TRUE(detenteur.Tenu());
         EXPECT_THROW(b.Net->EnregistrerSous(Nom("E.tav")), Exception);
+        EXPECT_EQ(LireFichier(Nom("E.tav")), autre);
     }
-    EXPECT_EQ(LireFichier(Nom("E.tav")), autre);
     EXPECT_EQ(b.Net->NomFichierBase(), Nom("C.tav"));
 
     ASSERT_TRUE(EcrireFichier(Nom("C.cfg"), "réglages"));
