@@ -23,9 +23,9 @@ class TNetFormatter;
 // reads through a window of its own element. A full write builds the image in memory and
 // delivers it atomically (TFichierReseau::RemplacerContenu): the previous file stays whole
 // until the new one has taken its name. An image whose writing gathered an error is never
-// delivered: the write raises EExceptionEcritureFichier with those errors. It owns its file object and formatters; the base, the
-// formatter list, the context and the tables are referenced (a table that goes leaves the
-// list).
+// delivered: the write raises EExceptionEcritureFichier with those errors. It owns its file
+// object and formatters; the base, the formatter list, the context and the tables are
+// referenced (a table that goes leaves the list).
 class TFichierNetBase : public TObjetInterfacable, public IFichierNetBase, public IAbonneNetDonnee {
     TAV_INTERFACES(TFichierNetBase, TObjetInterfacable, IFichierNetBase)
     TAV_CLASSE(TFichierNetBase, TObjetInterfacable)
