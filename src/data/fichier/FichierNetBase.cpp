@@ -49,6 +49,19 @@ QString ChangerExtension(const QString &ANom, const QString &AExtension) {
     const QString sans = point > barre ? ANom.left(point) : ANom;
     return sans + AExtension;
 }
+
+// The bytes from APosition on hold the frame of a command (its tag as a text): what stops
+// there is a damaged command with others after it, not the torn tail of an append.
+bool CommandeApres(TStream *AFlux, int64_t APosition) {
+    const int64_t position = AFlux->GetPosition();
+    const int64_t taille = AFlux->GetSize();
+    if (APosition >= taille) return false;
+    QByteArray reste(qsizetype(taille - APosition), Qt::Uninitialized);
+    AFlux->SetPosition(APosition);
+    AFlux->ReadBuffer(reste.data(), reste.size());
+    AFlux->SetPosition(position);
+    return reste.contains(QByteArrayView("\x03\x00\x00\x00" "CMD", 7));
+}
 } // namespace
 
 TFichierNetBase::TFichierNetBase(TNetBase *ABase, const QString &AExtension, TClasseFormateurFichier AClasse)
@@ -163,8 +176,13 @@ bool TFichierNetBase::TransmettreFlux(IRecepteurFluxFichier *ARecepteur) {
 
 void TFichierNetBase::Creer(TPtr<IErreur> &AResultat, uint8_t AMode) {
     Fermer();
-    FFinCommandes = 0;
-    FFichier = CreerPossede<TFichierReseau>(FNomFichier, AMode, FClasseFormateur, true, true).release();
+    // An existing file keeps its content until the first full write replaces it whole: a
+    // creation that fails before then leaves it as it was.
+    if (Existe())
+        FFichier = CreerPossede<TFichierReseau>(TFichierReseau::TPourRemplacer{}, FNomFichier, AMode, FClasseFormateur)
+                       .release();
+    else
+        FFichier = CreerPossede<TFichierReseau>(FNomFichier, AMode, FClasseFormateur, true, false).release();
     if (!FFichier)
         Ajouter(AResultat, QString(), NouvelleErreur(Format(Texte(FichierNetBase_RS_CreationImpossible_S), FNomFichier)));
 }
@@ -175,7 +193,6 @@ void TFichierNetBase::Ouvrir(TPtr<IErreur> &AResultat, uint8_t AMode, bool ARees
         Ajouter(AResultat, QString(), NouvelleErreur(Format(Texte(FichierNetBase_RS_FichierInexistant_S), FNomFichier)));
         return;
     }
-    FFinCommandes = 0;
     FFichier = CreerPossede<TFichierReseau>(FNomFichier, AMode, FClasseFormateur, false, false, AReessayer).release();
 }
 
@@ -280,7 +297,7 @@ void TFichierNetBase::LireCommandes(TPtr<IErreur> &AResultat) {
     bool premiere = true;
     for (;;) {
         const int64_t debut = flux->GetPosition();
-        FFinCommandes = debut;
+        if (FFichierLu) FFichierLu->SetFinCommandes(debut);
         if (!f->ExisteCommandeSuivante()) break;
         if (premiere) {
             premiere = false;
@@ -289,12 +306,14 @@ void TFichierNetBase::LireCommandes(TPtr<IErreur> &AResultat) {
             FBase->EntrerLectureCommandes();
         }
         TPtr<IInterface> commande;
+        const int64_t contenu = flux->GetPosition();
         try {
             f->LireCommande(commande);
         } catch (const EExceptionLectureStream &e) {
             // The torn tail of an interrupted append: every complete command before it stands,
-            // and the next append goes where it starts.
-            if (f->FinElementCommande() < taille) throw;
+            // and the next append goes where it starts. A size past the end with another
+            // command after it is damage: the file is refused, so no append overwrites it.
+            if (f->FinElementCommande() < taille || CommandeApres(flux, contenu)) throw;
             Ajouter(AResultat, QString(), ErreurNonFatale(e.Message()));
             return;
         }
@@ -307,17 +326,20 @@ void TFichierNetBase::LireCommandes(TPtr<IErreur> &AResultat) {
             Ajouter(AResultat, QString(), NouvelleErreur(MessageExceptionVerification(e)));
         }
     }
-    // Bytes that do not even begin an element: the tag of an append cut short.
-    if (flux->GetPosition() < taille)
-        Ajouter(AResultat, QString(),
-                ErreurNonFatale(Format(Texte(FichierNetBase_RS_ErreurChargementCommande_S), FNomFichier)));
+    // Bytes that do not even begin an element: the tag of an append cut short, unless a
+    // command follows them (a damaged tag).
+    if (flux->GetPosition() < taille) {
+        const QString texte = Format(Texte(FichierNetBase_RS_ErreurChargementCommande_S), FNomFichier);
+        if (CommandeApres(flux, flux->GetPosition())) LeverFichier<EExceptionLectureStream>(texte);
+        Ajouter(AResultat, QString(), ErreurNonFatale(texte));
+    }
 }
 
 void TFichierNetBase::Lire(TPtr<IErreur> &AResultat, IProgressionTraitement *ALibelle,
                            IProgressionTraitement *AProgression) {
     VerifierOuvert(false);
     // One read: the file stream is unbuffered, a call per value would be a system call each.
-    LireImage(AResultat, ContenuFichier(), ALibelle, AProgression);
+    LireImage(AResultat, ContenuFichier(), FFichier, ALibelle, AProgression);
 }
 
 void TFichierNetBase::LireEnteteEtParametres(TPtr<IErreur> &AResultat) {
@@ -327,18 +349,19 @@ void TFichierNetBase::LireEnteteEtParametres(TPtr<IErreur> &AResultat) {
         bool &F;
         ~TFin() { F = false; }
     } fin{FEnteteSeule};
-    LireImage(AResultat, ContenuFichier(), nullptr, nullptr);
+    LireImage(AResultat, ContenuFichier(), FFichier, nullptr, nullptr);
 }
 
 void TFichierNetBase::LireDepuisFlux(TPtr<IErreur> &AResultat, TStream *AFlux, IProgressionTraitement *AProgression) {
     QByteArray octets(qsizetype(AFlux->GetSize()), Qt::Uninitialized);
     AFlux->SetPosition(0);
     AFlux->ReadBuffer(octets.data(), octets.size());
-    LireImage(AResultat, octets, nullptr, AProgression);
+    // Another stream's offsets say nothing of the open file's.
+    LireImage(AResultat, octets, nullptr, nullptr, AProgression);
 }
 
-void TFichierNetBase::LireImage(TPtr<IErreur> &AResultat, const QByteArray &AOctets, IProgressionTraitement *ALibelle,
-                                IProgressionTraitement *AProgression) {
+void TFichierNetBase::LireImage(TPtr<IErreur> &AResultat, const QByteArray &AOctets, TFichierReseau *ASource,
+                                IProgressionTraitement *ALibelle, IProgressionTraitement *AProgression) {
     const QString contexte = Format(Texte(FichierNetBase_RS_ErreurLecture_S), FNomFichier);
     TBytesStream image(AOctets);
     const TClasseNetFormatter *classe = FListe ? FListe->ClasseQuiSaitLire(&image, FExtension) : nullptr;
@@ -348,11 +371,13 @@ void TFichierNetBase::LireImage(TPtr<IErreur> &AResultat, const QByteArray &AOct
     FFormateurLecture->SetContexte(TPtr<IInterface>(FContexte.get()));
     if (!FBase->LectureSansTraduction())
         FBase->PreterTraducteur(TPtr<INetTranslateurNomNetDonnee>(FFormateurLecture.get()));
+    FFichierLu = ASource;
     struct TFin {
         TFichierNetBase *F;
         ~TFin() {
             F->FBase->RetirerTraducteur();
             F->FFormateurLecture.reset();
+            F->FFichierLu = nullptr;
         }
     } fin{this};
     try {
@@ -397,6 +422,7 @@ void TFichierNetBase::Ecrire(TPtr<IErreur> &AResultat, IFormatter *ACible, bool 
         return;
     }
     TMemoryStream image;
+    bool incomplete = false;
     {
         FFormateurEcriture = classe->Creer(&image, this);
         struct TFin {
@@ -406,14 +432,19 @@ void TFichierNetBase::Ecrire(TPtr<IErreur> &AResultat, IFormatter *ACible, bool 
         FFormateurEcriture->SetContexte(TPtr<IInterface>(FContexte.get()));
         TPtr<IErreur> e;
         EcrireEntete(e);
+        incomplete = bool(e);
         Ajouter(AResultat, contexte, e);
         e = TPtr<IErreur>();
         EcrireNetDonnees(e, AProgression);
+        incomplete = incomplete || bool(e);
         Ajouter(AResultat, contexte, e);
     }
+    // An element written with an error may hold half a table, which the next reading would
+    // lose: such an image never replaces the file.
+    if (!ACible && incomplete) throw EExceptionEcritureFichier(AResultat, TexteErreur(AResultat));
     if (!ACible) {
         FFichier->RemplacerContenu(image);
-        FFinCommandes = image.GetSize();
+        FFichier->SetFinCommandes(image.GetSize());
         ValiderEcriture();
     } else if (ATransmettre) {
         Interroger<IBinaryFormatter>(ACible)->WriteStream(&image);
@@ -435,12 +466,14 @@ void TFichierNetBase::EcrireCommandes(TPtr<IErreur> &, const QList<TEnregistreme
     if (commandes.GetSize() == 0) return;
     TStream *flux = FFichier->Flux();
     const int64_t fin = flux->GetSize();
-    const int64_t debut = FFinCommandes > 0 && FFinCommandes <= fin ? FFinCommandes : fin;
+    const int64_t lue = FFichier->FinCommandes();
+    const int64_t debut = lue > 0 && lue <= fin ? lue : fin;
     flux->SetPosition(debut);
     commandes.SetPosition(0);
     if (flux->CopierDepuis(commandes, commandes.GetSize()) != commandes.GetSize())
         throw ExceptionDeErreur<EExceptionEcritureFichier>(Texte(FichierNetBase_RS_TailleEcriteNonValide));
-    FFinCommandes = debut + commandes.GetSize();
+    const int64_t nouvelle = debut + commandes.GetSize();
+    FFichier->SetFinCommandes(nouvelle);
     // The torn bytes of an interrupted append go.
-    if (FFinCommandes < fin) flux->SetSize(FFinCommandes);
+    if (nouvelle < fin) flux->SetSize(nouvelle);
 }

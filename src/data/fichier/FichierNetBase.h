@@ -22,9 +22,10 @@ class TNetFormatter;
 // Reading takes the whole file into memory with one read and parses it there; each table
 // reads through a window of its own element. A full write builds the image in memory and
 // delivers it atomically (TFichierReseau::RemplacerContenu): the previous file stays whole
-// until the new one has taken its name. It owns its file object and formatters; the base, the
-// formatter list, the context and the tables are referenced (a table that goes leaves the
-// list).
+// until the new one has taken its name. An image whose writing gathered an error is never
+// delivered: the write raises EExceptionEcritureFichier with those errors. It owns its file
+// object and formatters; the base, the formatter list, the context and the tables are
+// referenced (a table that goes leaves the list).
 class TFichierNetBase : public TObjetInterfacable, public IFichierNetBase, public IAbonneNetDonnee {
     TAV_INTERFACES(TFichierNetBase, TObjetInterfacable, IFichierNetBase)
     TAV_CLASSE(TFichierNetBase, TObjetInterfacable)
@@ -75,9 +76,10 @@ public:
 
     const QList<TCustomNetDonnee *> &NetDonnees() const { return FNetDonnees; }
     int32_t NombreNetDonnees() const { return int32_t(FNetDonnees.size()); }
-    // Where the last complete "CMD" element read ended (0 before any reading): an append goes
-    // there, over the torn tail of an interrupted one.
-    int64_t FinCommandesLues() const { return FFinCommandes; }
+    // Where the last complete "CMD" element read from the open file ended (0 before any
+    // reading): an append goes there, over the torn tail of an interrupted one. The file
+    // object keeps it, so a file object set aside and put back keeps its own.
+    int64_t FinCommandesLues() const { return FFichier ? FFichier->FinCommandes() : 0; }
 
     void NetDonneeDetruite(TCustomNetDonnee *ADonnee) override;
 
@@ -97,8 +99,9 @@ protected:
 private:
     // The file as it stands: the open stream, else the file on disk.
     QByteArray ContenuFichier();
-    void LireImage(TPtr<IErreur> &AResultat, const QByteArray &AOctets, IProgressionTraitement *ALibelle,
-                   IProgressionTraitement *AProgression);
+    // ASource: the file object AOctets were read from, none for another stream.
+    void LireImage(TPtr<IErreur> &AResultat, const QByteArray &AOctets, TFichierReseau *ASource,
+                   IProgressionTraitement *ALibelle, IProgressionTraitement *AProgression);
 
     QString FExtension;
     TClasseFormateurFichier FClasseFormateur;
@@ -112,6 +115,6 @@ private:
     TPtr<IContexteSerialisation> FContexte;
     TFichierReseau *FFichier = nullptr; // owned
     bool FEnvoiPartiel = false;
-    int64_t FFinCommandes = 0;
+    TFichierReseau *FFichierLu = nullptr; // during a reading of the open file
     bool FEnteteSeule = false;
 };

@@ -3,7 +3,7 @@
 #include "data/net/NetException.h"
 #include "data/verification/ErreursVerification.h"
 
-#include "core/crypto/FabriqueGuid.h"
+#include "core/serialisation/Flux.h"
 #include "core/serialisation/FluxFichier.h"
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/ExceptionSysteme.h"
@@ -25,6 +25,7 @@ TAV_RESSOURCE(FichierReseau, RS_OuvertureImpossible_SS, "Impossible d'ouvrir le 
 TAV_RESSOURCE(FichierReseau, RS_CreationImpossible_SS, "Impossible de créer le fichier %s : %s")
 TAV_RESSOURCE(FichierReseau, RS_Verrouille, "le fichier est déjà ouvert par un autre programme")
 TAV_RESSOURCE(FichierReseau, RS_TailleEcriteNonValide, "Taille écrite non valide")
+TAV_RESSOURCE(FichierReseau, RS_OuvertEnLecture, "le fichier est ouvert en lecture seule")
 
 namespace {
 
@@ -104,6 +105,59 @@ bool TFichierReseau::PoserVerrous(int ADescripteur, uint8_t AMode) {
     }
 }
 
+namespace {
+
+// The descriptor still holds the file the path names: a save elsewhere may have renamed a new
+// file over it between the opening and the locking.
+bool MemeFichier(int ADescripteur, const QByteArray &AChemin) {
+    struct stat tenu {}, nomme {};
+    return ::fstat(ADescripteur, &tenu) == 0 && ::stat(AChemin.constData(), &nomme) == 0 &&
+           tenu.st_dev == nomme.st_dev && tenu.st_ino == nomme.st_ino;
+}
+
+// Tries on a file that changed under its name before giving up.
+constexpr int KEssaisIdentite = 5;
+
+// Bytes 0 and 1 as AMode holds them, from the exclusive locks the same descriptor holds:
+// a lock changed or released by its own holder never waits nor fails.
+void AjusterVerrous(int ADescripteur, uint8_t AMode) {
+    short types[2];
+    switch (AMode) {
+    case GOF_LectureSeule:
+        types[0] = F_UNLCK, types[1] = F_RDLCK;
+        break;
+    case GOF_LectureEcriture:
+        types[0] = F_WRLCK, types[1] = F_UNLCK;
+        break;
+    case GOF_LectureEcritureExclusive:
+        return;
+    default:
+        types[0] = F_RDLCK, types[1] = F_RDLCK;
+        break;
+    }
+    for (off_t octet = 0; octet < 2; ++octet) Verrou(ADescripteur, types[octet], octet);
+}
+
+} // namespace
+
+int TFichierReseau::OuvrirSeul(const QString &ANom, const QString &ACheminReel) {
+    const QByteArray chemin = Chemin(ACheminReel);
+    for (int essai = 0; essai < KEssaisIdentite; ++essai) {
+        int fd;
+        do {
+            fd = ::open(chemin.constData(), O_RDWR | O_CLOEXEC);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0) LeverCreation(ANom, errno);
+        if (!PoserVerrous(fd, GOF_LectureEcritureExclusive)) {
+            ::close(fd);
+            LeverOuverture(ANom, ChargerChaineRessourceTraduite(FichierReseau_RS_Verrouille));
+        }
+        if (MemeFichier(fd, chemin)) return fd;
+        ::close(fd);
+    }
+    LeverOuverture(ANom, ChargerChaineRessourceTraduite(FichierReseau_RS_Verrouille));
+}
+
 TFichierReseau::TFichierReseau(const QString &ANomFichier, uint8_t AMode, TClasseFormateurFichier AClasse,
                                bool ACreer, bool ARemplacer, bool AReessayer)
     : TObjetInterfacable(false), FNomFichier(ANomFichier), FMode(AMode) {
@@ -111,63 +165,58 @@ TFichierReseau::TFichierReseau(const QString &ANomFichier, uint8_t AMode, TClass
     if (ACreer && !info.absoluteDir().exists() && !QDir().mkpath(info.absolutePath()))
         LeverCreation(ANomFichier, ENOENT);
     FCheminReel = Resoudre(ANomFichier);
-    const QByteArray chemin = Chemin(FCheminReel);
 
     int fd = -1;
     struct stat etat {};
-    if (ARemplacer && ::stat(chemin.constData(), &etat) == 0) {
-        // Another holder of the file keeps it: nothing is moved.
-        const int ancien = Ouvrir(FCheminReel, AMode, false);
-        if (ancien < 0) LeverCreation(ANomFichier, errno);
-        const bool libre = PoserVerrous(ancien, AMode);
-        if (!libre) {
-            ::close(ancien);
-            LeverOuverture(ANomFichier, ChargerChaineRessourceTraduite(FichierReseau_RS_Verrouille));
-        }
-        const QString ecarte = QFileInfo(FCheminReel).absolutePath() + u'/' + TKvFactoryGUID::CreateGUID() +
-                               u'.' + info.suffix();
-        const QByteArray cheminEcarte = Chemin(ecarte);
-        if (::rename(chemin.constData(), cheminEcarte.constData()) != 0) {
-            const int e = errno;
-            ::close(ancien);
-            LeverCreation(ANomFichier, e);
-        }
-        fd = Ouvrir(FCheminReel, AMode, true);
-        if (fd < 0) {
-            const int e = errno;
-            ::rename(cheminEcarte.constData(), chemin.constData());
-            ::close(ancien);
-            LeverCreation(ANomFichier, e);
-        }
+    if (ARemplacer && ::stat(Chemin(FCheminReel).constData(), &etat) == 0) {
+        // Replacing is writing: no one else may hold the old file, whatever this mode. The
+        // empty file takes the name already locked, by a rename, and the old one goes with
+        // its locks; a failure before the rename leaves it whole.
+        const int ancien = OuvrirSeul(ANomFichier, FCheminReel);
+        const int permissions = ::fstat(ancien, &etat) == 0 ? int(etat.st_mode & 07777) : 0644;
+        TBytesStream vide{QByteArray()};
+        int erreur = 0;
+        fd = Livrer(FCheminReel, vide, AMode, permissions, true, erreur);
         ::close(ancien);
-        if (::unlink(cheminEcarte.constData()) != 0) {
-            const int e = errno;
-            ::close(fd);
-            ::unlink(chemin.constData());
-            LeverCreation(ANomFichier, e);
-        }
+        if (fd < 0) LeverCreation(ANomFichier, erreur);
     } else {
-        for (int essai = 0;; ++essai) {
-            fd = Ouvrir(FCheminReel, AMode, ACreer);
-            if (fd >= 0 || !AReessayer || essai >= 4) break;
-            QThread::msleep(200);
+        for (int tour = 0;; ++tour) {
+            for (int essai = 0;; ++essai) {
+                fd = Ouvrir(FCheminReel, AMode, ACreer);
+                if (fd >= 0 || !AReessayer || essai >= 4) break;
+                QThread::msleep(200);
+            }
+            if (fd < 0) {
+                const int e = errno;
+                if (ACreer) LeverCreation(ANomFichier, e);
+                LeverOuverture(ANomFichier, Raison(e));
+            }
+            if (ACreer) FCheminReel = Resoudre(ANomFichier);
+            bool verrouille = PoserVerrous(fd, AMode);
+            for (int essai = 0; !verrouille && AReessayer && essai < 4; ++essai) {
+                QThread::msleep(200);
+                verrouille = PoserVerrous(fd, AMode);
+            }
+            if (!verrouille) {
+                ::close(fd);
+                LeverOuverture(ANomFichier, ChargerChaineRessourceTraduite(FichierReseau_RS_Verrouille));
+            }
+            if (MemeFichier(fd, Chemin(FCheminReel))) break;
+            ::close(fd);
+            if (tour + 1 >= KEssaisIdentite)
+                LeverOuverture(ANomFichier, ChargerChaineRessourceTraduite(FichierReseau_RS_Verrouille));
         }
-        if (fd < 0) {
-            const int e = errno;
-            if (ACreer) LeverCreation(ANomFichier, e);
-            LeverOuverture(ANomFichier, Raison(e));
-        }
-        if (ACreer) FCheminReel = Resoudre(ANomFichier);
     }
-    bool verrouille = PoserVerrous(fd, AMode);
-    for (int essai = 0; !verrouille && AReessayer && essai < 4; ++essai) {
-        QThread::msleep(200);
-        verrouille = PoserVerrous(fd, AMode);
-    }
-    if (!verrouille) {
-        ::close(fd);
-        LeverOuverture(ANomFichier, ChargerChaineRessourceTraduite(FichierReseau_RS_Verrouille));
-    }
+    FFlux = std::make_unique<TFileStream>(ANomFichier, fd);
+    FFormateur = (AClasse ? AClasse : &FormateurParDefaut)(FFlux.get());
+}
+
+TFichierReseau::TFichierReseau(TPourRemplacer, const QString &ANomFichier, uint8_t AMode,
+                               TClasseFormateurFichier AClasse)
+    : TObjetInterfacable(false), FNomFichier(ANomFichier), FMode(AMode) {
+    FCheminReel = Resoudre(ANomFichier);
+    const int fd = OuvrirSeul(ANomFichier, FCheminReel);
+    AjusterVerrous(fd, AMode);
     FFlux = std::make_unique<TFileStream>(ANomFichier, fd);
     FFormateur = (AClasse ? AClasse : &FormateurParDefaut)(FFlux.get());
 }
@@ -192,6 +241,14 @@ void TFichierReseau::ValiderEcriture(const QString &AMessage) {
 
 int TFichierReseau::Livrer(const QString &ACible, TStream &AImage, uint8_t AMode, int APermissions,
                            bool ASupprimerPerimes) {
+    int erreur = 0;
+    const int fd = Livrer(ACible, AImage, AMode, APermissions, ASupprimerPerimes, erreur);
+    if (fd < 0) LeverEcriture(Raison(erreur));
+    return fd;
+}
+
+int TFichierReseau::Livrer(const QString &ACible, TStream &AImage, uint8_t AMode, int APermissions,
+                           bool ASupprimerPerimes, int &AErreur) {
     const QFileInfo info(ACible);
     const QString dossier = info.absolutePath();
     if (ASupprimerPerimes) SupprimerPerimes(dossier, info.fileName());
@@ -204,15 +261,19 @@ int TFichierReseau::Livrer(const QString &ACible, TStream &AImage, uint8_t AMode
         fd = ::open(Chemin(temporaire).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) LeverEcriture(Raison(errno));
+    if (fd < 0) {
+        AErreur = errno;
+        return -1;
+    }
     const QByteArray cheminTemporaire = Chemin(temporaire);
-    const auto echec = [&](int AErreur) {
+    const auto echec = [&](int AErreurSysteme) {
         ::close(fd);
         ::unlink(cheminTemporaire.constData());
-        LeverEcriture(Raison(AErreur));
+        AErreur = AErreurSysteme;
+        return -1;
     };
-    if (::fchmod(fd, mode_t(APermissions)) != 0) echec(errno);
-    if (!PoserVerrous(fd, AMode)) echec(errno);
+    if (::fchmod(fd, mode_t(APermissions)) != 0) return echec(errno);
+    if (!PoserVerrous(fd, AMode)) return echec(errno);
     const int64_t taille = AImage.GetSize();
     AImage.SetPosition(0);
     char tampon[1 << 16];
@@ -224,14 +285,14 @@ int TFichierReseau::Livrer(const QString &ACible, TStream &AImage, uint8_t AMode
         while (fait < n) {
             const ssize_t w = ::write(fd, tampon + fait, size_t(n - fait));
             if (w < 0 && errno == EINTR) continue;
-            if (w <= 0) echec(w < 0 ? errno : ENOSPC);
+            if (w <= 0) return echec(w < 0 ? errno : ENOSPC);
             fait += w;
         }
         ecrits += n;
     }
-    if (ecrits != taille) echec(EIO);
-    if (::fsync(fd) != 0) echec(errno);
-    if (::rename(cheminTemporaire.constData(), Chemin(ACible).constData()) != 0) echec(errno);
+    if (ecrits != taille) return echec(EIO);
+    if (::fsync(fd) != 0) return echec(errno);
+    if (::rename(cheminTemporaire.constData(), Chemin(ACible).constData()) != 0) return echec(errno);
     const int d = ::open(Chemin(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (d >= 0) {
         ::fsync(d);
@@ -241,6 +302,8 @@ int TFichierReseau::Livrer(const QString &ACible, TStream &AImage, uint8_t AMode
 }
 
 void TFichierReseau::RemplacerContenu(TStream &AImage) {
+    // A reading mode leaves writers beside it: a rename would take their live file away.
+    if (!Ecriture(FMode)) LeverEcriture(ChargerChaineRessourceTraduite(FichierReseau_RS_OuvertEnLecture));
     struct stat etat {};
     const int permissions = ::fstat(FFlux->Descripteur(), &etat) == 0 ? int(etat.st_mode & 07777) : 0644;
     const int fd = Livrer(FCheminReel, AImage, FMode, permissions, Ecriture(FMode));
@@ -251,6 +314,17 @@ void TFichierReseau::RemplacerContenu(TStream &AImage) {
 void TFichierReseau::EcrireAtomiquement(const QString &ACible, TStream &AImage) {
     const QString reel = Resoudre(ACible);
     struct stat etat {};
-    const int permissions = ::stat(Chemin(reel).constData(), &etat) == 0 ? int(etat.st_mode & 07777) : 0644;
-    ::close(Livrer(reel, AImage, GOF_LectureEcriture, permissions, false));
+    if (::stat(Chemin(reel).constData(), &etat) != 0) {
+        ::close(Livrer(reel, AImage, GOF_LectureEcriture, 0644, false));
+        return;
+    }
+    // An existing file is replaced as a creation replaces one: no one else may hold it, and
+    // no one takes it while the copy is written.
+    const int ancien = OuvrirSeul(ACible, reel);
+    const int permissions = ::fstat(ancien, &etat) == 0 ? int(etat.st_mode & 07777) : 0644;
+    int erreur = 0;
+    const int fd = Livrer(reel, AImage, GOF_LectureEcriture, permissions, false, erreur);
+    ::close(ancien);
+    if (fd < 0) LeverEcriture(Raison(erreur));
+    ::close(fd);
 }

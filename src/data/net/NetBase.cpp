@@ -564,12 +564,10 @@ TPtr<IErreur> TNetBase::EnregistrerSous(const QString &ANomFichier, IProgression
     TPtr<IErreur> resultat;
     try {
         TPtr<IErreur> e;
-        // An existing file is written over atomically, never emptied first.
+        // An existing file is written over atomically, never emptied first, and only when no
+        // one else holds it.
         try {
-            if (existait)
-                FFichierNetBase->Ouvrir(e, FModeOuverture, false);
-            else
-                FFichierNetBase->Creer(e, FModeOuverture);
+            FFichierNetBase->Creer(e, FModeOuverture);
         } catch (const Exception &x) {
             e = NouvelleErreur(x.Message());
         }
@@ -642,6 +640,9 @@ TPtr<IErreur> TNetBase::CreerBase(const QString &ANomFichier, const QList<uint8_
     ChangerNomFichier(ANomFichier);
     AjouterEtat(EtatNetBaseCreation);
     TPtr<IErreur> resultat;
+    // A file this creation made goes again when it fails: no empty base is left behind.
+    const bool existait = FFichierNetBase->Existe();
+    bool cree = false;
     try {
         InstancierServices();
         QString raison;
@@ -655,6 +656,7 @@ TPtr<IErreur> TNetBase::CreerBase(const QString &ANomFichier, const QList<uint8_
             }
             if (!e && FFichierNetBase->EstOuvert()) {
                 FModeOuverture = modes[i];
+                cree = !existait;
                 break;
             }
             raison = TexteErreur(e);
@@ -678,6 +680,7 @@ TPtr<IErreur> TNetBase::CreerBase(const QString &ANomFichier, const QList<uint8_
         resultat = EcrireFichier(nullptr);
     } catch (...) {
         FFichierNetBase->Fermer();
+        if (cree) FFichierNetBase->Supprimer();
         RetirerEtat(EtatNetBaseCreation);
         throw;
     }

@@ -94,6 +94,8 @@ protected:
     }
     void ConvertirVersNet(TPtr<IErreur> &E, const TypeEleveRef &A, TypeNetEleveFichier &N, uint8_t,
                           uint32_t) override {
+        if (!A.Nom.isEmpty() && A.Nom == static_cast<TNetBaseFichierEssai *>(NetBase())->EleveNonEcrit)
+            throw Exception(QStringLiteral("élève non écrit"));
         N = {A.Ident, TraduireNumeroEnIdent(Classes(), A.NumeroClasse, true, this, E),
              TraduireNumeroEnIdent(Classes(), A.NumeroClassePrecedente, false, this, E), A.Nom};
     }

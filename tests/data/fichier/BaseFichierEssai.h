@@ -48,6 +48,8 @@ public:
     bool OffreExtension() const override { return Extension; }
     void ApresLectureEntete() override { Etapes.append(QStringLiteral("ApresLectureEntete")); }
     void AvantLectureDonnees() override { Etapes.append(QStringLiteral("AvantLectureDonnees")); }
+    // A pupil of this name cannot be written.
+    QString EleveNonEcrit;
     // What the version check before a reading answers.
     int32_t ReponseVersion = 0;
     int32_t ControlerVersionAvantLecture(TPtr<IErreur> &AResultat, uint8_t, const TypeVersion &,

@@ -8,7 +8,10 @@
 #include "data/verification/ErreursVerification.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -164,6 +167,105 @@ TEST_F(CommandesNet, DerniereCommandeCoupee) {
         FAIL();
     } catch (const EExceptionLectureStream &e) {
         EXPECT_EQ(e.Message(), nonFatale);
+    }
+}
+
+// A damaged command with others after it is no torn tail: its size past the end, or its tag
+// spoilt, the file is refused and stays byte for byte, so no append can overwrite the
+// commands after it.
+TEST_F(CommandesNet, CommandeAbimeeAvantDAutres) {
+    {
+        TBaseFichier a(Nom(), {2017, 0, 2, 10}, true);
+        Modifier(a);
+    }
+    const QByteArray entier = LireFichier(Nom());
+    const QByteArray tag("\x03\x00\x00\x00" "CMD", 7);
+    const qsizetype premiere = entier.indexOf(tag);
+    const qsizetype derniere = entier.lastIndexOf(tag);
+    ASSERT_GT(premiere, 0);
+    ASSERT_GT(derniere, premiere);
+    const struct {
+        const char *nom;
+        qsizetype position;
+        QByteArray octets;
+    } cas[] = {
+        {"taille de la première au-delà de la fin", premiere + 7, QByteArray("\xF0\xFF\xFF\x7F", 4)},
+        {"taille de la première d'un octet de trop", premiere + 7, QByteArray()},
+        {"tag de la première abîmé", premiere + 4, QByteArray("X")},
+        {"longueur du tag de la première abîmée", premiere, QByteArray("\x04", 1)},
+    };
+    const QString texte = QStringLiteral("LireCommande %1 : Erreur chargement").arg(Nom());
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QByteArray abime = entier;
+        if (c.octets.isEmpty()) {
+            // The remaining bytes plus one: just past the end.
+            const uint32_t taille = uint32_t(abime.size() - (c.position + 4) + 1);
+            for (int i = 0; i < 4; ++i) abime[c.position + i] = char(taille >> (8 * i));
+        } else {
+            abime.replace(c.position, c.octets.size(), c.octets);
+        }
+        ASSERT_TRUE(EcrireFichier(Nom(), abime));
+        TBaseFichier b(Nom(), {2017, 0, 2, 10}, true);
+        try {
+            b.Charger();
+            ADD_FAILURE() << "read";
+        } catch (const EExceptionLectureStream &e) {
+            EXPECT_EQ(e.Message(), texte);
+        }
+        EXPECT_EQ(LireFichier(Nom()), abime);
+    }
+}
+
+// Where the next append goes stays with the file it was read from: a failed save under
+// another name puts the old file back with it, and reading another stream leaves it.
+TEST_F(CommandesNet, FinDesCommandesGardeeAvecSonFichier) {
+    QByteArray entier;
+    {
+        TBaseFichier a(Nom(), {2017, 0, 2, 10}, true);
+        Modifier(a);
+        entier = LireFichier(Nom());
+    }
+    const qsizetype derniere = entier.lastIndexOf(QByteArray("\x03\x00\x00\x00" "CMD", 7));
+    ASSERT_GT(derniere, 0);
+    const QByteArray coupe = entier.left(derniere + 12);
+    const QString autre = Dossier.filePath(QStringLiteral("E.tav"));
+    ASSERT_TRUE(EcrireFichier(autre, entier));
+    const struct {
+        const char *nom;
+        std::function<void(TBaseFichier &)> entre;
+    } cas[] = {
+        {"enregistrement sous un nom tenu",
+         [&](TBaseFichier &AB) {
+             const TVerrouAutreProcessus verrou(autre);
+             ASSERT_TRUE(verrou.Tenu());
+             EXPECT_THROW(AB.Net->EnregistrerSous(autre), Exception);
+             EXPECT_EQ(AB.Fichier->GetNomFichier(), Nom());
+         }},
+        {"lecture d'un autre flux",
+         [&](TBaseFichier &AB) {
+             TBytesStream flux(entier);
+             TPtr<IErreur> e;
+             AB.Net->AjouterEtat(EtatNetBaseLecture);
+             AB.Fichier->LireDepuisFlux(e, &flux, nullptr);
+             AB.Net->RetirerEtat(EtatNetBaseLecture);
+         }},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(EcrireFichier(Nom(), coupe));
+        {
+            TBaseFichier b(Nom(), {2017, 0, 2, 10}, true);
+            ASSERT_NE(b.Charger(), QString());
+            EXPECT_EQ(b.Fichier->FinCommandesLues(), derniere);
+            c.entre(b);
+            EXPECT_EQ(b.Fichier->FinCommandesLues(), derniere);
+            b.Net->SetJournalCommandes(true);
+            RenommerClasse(*b.Base, 2, QStringLiteral("Après"));
+        }
+        TBaseFichier r(Nom(), {2017, 0, 2, 10}, true);
+        EXPECT_EQ(r.Charger(), QString());
+        EXPECT_TRUE(ContenuBase(*r.Base).contains(QStringLiteral("C 2 Après")));
     }
 }
 

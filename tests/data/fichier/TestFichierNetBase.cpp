@@ -307,3 +307,30 @@ TEST_F(FichierNetBase, CopieEtEvenement) {
     EXPECT_EQ(Evenements(), QList<TypeEvenementNetBase>{evt_FinLectureParametresBase});
     EXPECT_EQ(ContenuBase(*c.Base), ContenuBase(*b.Base));
 }
+
+// A copy onto a file another program holds, in any mode, is refused by both ways of copying:
+// the holder keeps its file as it was.
+TEST_F(FichierNetBase, CopieSurUnFichierTenu) {
+    TBaseFichier b(Nom());
+    Ecrite(b);
+    const QString cible = Nom("tenu.tav");
+    const QString refus = QStringLiteral("Impossible de copier le fichier %1 en %2").arg(Nom(), cible);
+    for (uint8_t mode : {GOF_Aucun, GOF_LectureSeule, GOF_LectureEcriture, GOF_LectureEcritureExclusive})
+        for (bool systeme : {false, true}) {
+            SCOPED_TRACE(testing::Message() << int(mode) << (systeme ? " système" : " flux"));
+            ASSERT_TRUE(EcrireFichier(cible, "détenu"));
+            const auto identite = Identite(cible);
+            const TVerrouAutreProcessus verrou(cible, mode);
+            ASSERT_TRUE(verrou.Tenu());
+            TPtr<IErreur> e;
+            b.Fichier->Copier(e, cible, systeme);
+            EXPECT_EQ(TexteErreur(e), refus);
+            EXPECT_EQ(LireFichier(cible), QByteArray("détenu"));
+            EXPECT_EQ(Identite(cible), identite);
+        }
+    // Once let go, the same copy replaces it.
+    TPtr<IErreur> e;
+    b.Fichier->Copier(e, cible, false);
+    EXPECT_FALSE(e);
+    EXPECT_EQ(LireFichier(cible), LireFichier(Nom()));
+}

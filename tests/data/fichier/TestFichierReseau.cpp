@@ -89,6 +89,43 @@ TEST(FichierReseau, SauvegardeAtomiqueGardeLesVerrous) {
     EXPECT_TRUE(Ouvre(nom, GOF_LectureEcriture));
 }
 
+// Only the modes that write may replace the file: a reading one sits beside a writer, whose
+// live file a rename would take away.
+TEST(FichierReseau, RemplacementSelonLeMode) {
+    QTemporaryDir dossier;
+    const QString nom = dossier.filePath(QStringLiteral("B.tav"));
+    const struct {
+        uint8_t mode;
+        bool remplace;
+    } cas[] = {{GOF_Aucun, false},
+               {GOF_LectureSeule, false},
+               {GOF_LectureEcriture, true},
+               {GOF_LectureEcritureExclusive, true},
+               {GOF_LectureSeuleExclusive, false}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(int(c.mode));
+        ASSERT_TRUE(EcrireFichier(nom, "ancien"));
+        struct stat avant {}, apres {};
+        ::stat(QFile::encodeName(nom).constData(), &avant);
+        TFichierReseau f(nom, c.mode);
+        TBytesStream image(QByteArray("nouveau"));
+        if (c.remplace) {
+            EXPECT_NO_THROW(f.RemplacerContenu(image));
+        } else {
+            try {
+                f.RemplacerContenu(image);
+                ADD_FAILURE() << "replaced";
+            } catch (const EExceptionEcritureFichier &e) {
+                EXPECT_EQ(e.Message(), QStringLiteral("Taille écrite non valide"));
+            }
+        }
+        ::stat(QFile::encodeName(nom).constData(), &apres);
+        EXPECT_EQ(LireFichier(nom), c.remplace ? QByteArray("nouveau") : QByteArray("ancien"));
+        EXPECT_EQ(apres.st_ino == avant.st_ino, !c.remplace);
+        EXPECT_EQ(Fichiers(dossier.path()), QStringList{"B.tav"});
+    }
+}
+
 // A base reached through a link is replaced where it lies; the link stays a link.
 TEST(FichierReseau, SauvegardeAuBoutDuLien) {
     QTemporaryDir dossier;
@@ -153,6 +190,100 @@ TEST(FichierReseau, CreationEtRemplacement) {
     TFichierReseau detenteur(nom, GOF_LectureEcriture);
     EXPECT_THROW(TFichierReseau(nom, GOF_LectureEcriture, nullptr, true, true), EFOpenError);
     EXPECT_EQ(LireFichier(nom), QByteArray("garde"));
+}
+
+// Replacing a file, emptied or written over later, is refused beside any holder of it, in
+// whatever mode either opens: the file stays where it is, whole, and nothing is left beside.
+TEST(FichierReseau, RemplacementRefuseADesDetenteurs) {
+    QTemporaryDir dossier;
+    const QString nom = dossier.filePath(QStringLiteral("B.tav"));
+    ASSERT_TRUE(EcrireFichier(nom, "garde"));
+    const auto identite = Identite(nom);
+    for (uint8_t detenteur : {GOF_Aucun, GOF_LectureSeule, GOF_LectureEcriture, GOF_LectureEcritureExclusive}) {
+        const TVerrouAutreProcessus verrou(nom, detenteur);
+        ASSERT_TRUE(verrou.Tenu());
+        for (uint8_t mode : {GOF_LectureSeule, GOF_LectureEcriture, GOF_LectureEcritureExclusive}) {
+            SCOPED_TRACE(testing::Message() << int(detenteur) << " tenu, " << int(mode) << " remplace");
+            EXPECT_THROW(TFichierReseau(nom, mode, nullptr, true, true), EFOpenError);
+            EXPECT_THROW(TFichierReseau(TFichierReseau::TPourRemplacer{}, nom, mode), EFOpenError);
+            EXPECT_EQ(LireFichier(nom), QByteArray("garde"));
+            EXPECT_EQ(Identite(nom), identite);
+            EXPECT_EQ(Fichiers(dossier.path()), QStringList{"B.tav"});
+        }
+    }
+}
+
+// A file opened to be written over keeps its content and, once checked free, holds only its
+// mode's locks.
+TEST(FichierReseau, OuvertPourRemplacer) {
+    QTemporaryDir dossier;
+    const QString nom = dossier.filePath(QStringLiteral("B.tav"));
+    ASSERT_TRUE(EcrireFichier(nom, "ancien"));
+    const struct {
+        uint8_t mode;
+        bool lecture, ecriture; // what another process may still open
+    } cas[] = {{GOF_LectureSeule, true, true},
+               {GOF_LectureEcriture, true, false},
+               {GOF_LectureEcritureExclusive, false, false},
+               {GOF_LectureSeuleExclusive, true, false}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(int(c.mode));
+        TFichierReseau f(TFichierReseau::TPourRemplacer{}, nom, c.mode);
+        EXPECT_EQ(f.Flux()->GetSize(), 6);
+        EXPECT_EQ(OuvreDansUnAutreProcessus(nom, GOF_LectureSeule), c.lecture);
+        EXPECT_EQ(OuvreDansUnAutreProcessus(nom, GOF_LectureEcriture), c.ecriture);
+    }
+    {
+        TFichierReseau f(TFichierReseau::TPourRemplacer{}, nom, GOF_LectureEcriture);
+        TBytesStream image(QByteArray("nouveau"));
+        f.RemplacerContenu(image);
+    }
+    EXPECT_EQ(LireFichier(nom), QByteArray("nouveau"));
+}
+
+// An opening that waits for a holder's lock while the holder saves: the file it opened is
+// renamed away and let go, its lock then granted. It must see the name gives another file,
+// open that one, and be refused beside the holder, never left holding a file no name gives.
+TEST(FichierReseau, VerrouSurUnFichierRemplace) {
+    QTemporaryDir dossier;
+    const QString nom = dossier.filePath(QStringLiteral("B.tav"));
+    ASSERT_TRUE(EcrireFichier(nom, "ancien"));
+    int pret[2], va[2];
+    ASSERT_EQ(::pipe(pret), 0);
+    ASSERT_EQ(::pipe(va), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pret[0]);
+        ::close(va[1]);
+        TFichierReseau f(nom, GOF_LectureEcriture);
+        (void)!::write(pret[1], "x", 1);
+        char c;
+        (void)!::read(va[0], &c, 1);
+        // While the other waits between two tries of its lock.
+        ::usleep(300000);
+        TBytesStream image(QByteArray("nouveau"));
+        f.RemplacerContenu(image);
+        (void)!::write(pret[1], "x", 1);
+        (void)!::read(va[0], &c, 1);
+        ::_exit(0);
+    }
+    ::close(pret[1]);
+    ::close(va[0]);
+    char c;
+    ASSERT_EQ(::read(pret[0], &c, 1), 1);
+    ASSERT_EQ(::write(va[1], "x", 1), 1);
+    bool obtenu = true;
+    try {
+        TFichierReseau f(nom, GOF_LectureEcriture, nullptr, false, false, true);
+    } catch (const EFOpenError &) {
+        obtenu = false;
+    }
+    EXPECT_FALSE(obtenu);
+    EXPECT_EQ(::read(pret[0], &c, 1), 1); // the holder saved meanwhile
+    EXPECT_EQ(LireFichier(nom), QByteArray("nouveau"));
+    ::close(va[1]);
+    ::close(pret[0]);
+    ::waitpid(pid, nullptr, 0);
 }
 
 namespace {

@@ -92,46 +92,6 @@ protected:
     }
 };
 
-// Another process holding a file read-write, for the life of the object.
-class TVerrouAutreProcessus {
-public:
-    explicit TVerrouAutreProcessus(const QString &ANom) {
-        if (::pipe(FPret) != 0 || ::pipe(FFin) != 0) return;
-        const QByteArray chemin = QFile::encodeName(ANom);
-        FPid = ::fork();
-        if (FPid == 0) {
-            // Its own copy of the write end would keep the wait below from ever ending.
-            ::close(FFin[1]);
-            ::close(FPret[0]);
-            const int fd = ::open(chemin.constData(), O_RDWR);
-            const char ok = fd >= 0 && TFichierReseau::PoserVerrous(fd, GOF_LectureEcriture) ? 1 : 0;
-            (void)!::write(FPret[1], &ok, 1);
-            char c;
-            (void)!::read(FFin[0], &c, 1);
-            ::_exit(0);
-        }
-        ::close(FPret[1]);
-        ::close(FFin[0]);
-        char ok = 0;
-        FTenu = ::read(FPret[0], &ok, 1) == 1 && ok == 1;
-    }
-    ~TVerrouAutreProcessus() {
-        if (FPid <= 0) return;
-        ::close(FFin[1]);
-        ::close(FPret[0]);
-        int etat = 0;
-        ::waitpid(FPid, &etat, 0);
-    }
-    TVerrouAutreProcessus(const TVerrouAutreProcessus &) = delete;
-    TVerrouAutreProcessus &operator=(const TVerrouAutreProcessus &) = delete;
-    bool Tenu() const { return FTenu; }
-
-private:
-    int FPret[2] = {-1, -1}, FFin[2] = {-1, -1};
-    pid_t FPid = -1;
-    bool FTenu = false;
-};
-
 // The message a refusal carries; "-" when nothing was raised.
 QString Refus(const std::function<void()> &AAppel) {
     try {

@@ -14,10 +14,13 @@
 
 #include "core/serialisation/Flux.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -354,13 +357,15 @@ TEST_F(NetBase, EnregistrerSousEtCopier) {
     EXPECT_TRUE(b.Fichier->EstOuvert());
     EXPECT_FALSE(OuvreDansUnAutreProcessus(Nom("C.tav"), GOF_LectureEcriture));
 
-    // Over an existing file held by another: refused, that file unchanged.
+    // Over an existing file held by another, in any mode: refused, that file unchanged.
     const QByteArray autre = Ecrire(Nom("E.tav"), 2);
-    {
-        TFichierReseau detenteur(Nom("E.tav"), GOF_LectureEcriture);
+    for (uint8_t mode : {GOF_LectureSeule, GOF_LectureEcriture}) {
+        SCOPED_TRACE(int(mode));
+        const TVerrouAutreProcessus detenteur(Nom("E.tav"), mode);
+        ASSERT_TRUE(detenteur.Tenu());
         EXPECT_THROW(b.Net->EnregistrerSous(Nom("E.tav")), Exception);
+        EXPECT_EQ(LireFichier(Nom("E.tav")), autre);
     }
-    EXPECT_EQ(LireFichier(Nom("E.tav")), autre);
     EXPECT_EQ(b.Net->NomFichierBase(), Nom("C.tav"));
 
     ASSERT_TRUE(EcrireFichier(Nom("C.cfg"), "réglages"));
@@ -621,4 +626,98 @@ TEST_F(NetBase, EcritureDansUnFluxPlein) {
     EXPECT_GT(complet.GetSize(), 0);
     TFluxPlein plein;
     EXPECT_THROW(b.Net->EcrireDansFlux(&plein), Exception);
+}
+
+// A table that cannot be written whole: no save delivers the image, every one says so, and
+// the file, the base's place and the unsaved flag stay as they were.
+TEST_F(NetBase, TableEcriteAvecErreur) {
+    const QByteArray ecrit = Ecrire(Nom());
+    const QByteArray autre = Ecrire(Nom("E.tav"), 2);
+    struct Cas {
+        const char *nom;
+        const char *cible; // nullptr: a plain save
+        QList<TypeEvenementNetBase> evenements;
+    };
+    const Cas cas[] = {
+        {"enregistrer", nullptr, {evt_DebutEnregistrer, evt_AvantEcritureBase, evt_EchecEcritureBase}},
+        {"sous un nouveau nom", "N.tav", {evt_DebutEnregistrerSous, evt_AvantEcritureBase, evt_EchecEcritureBase}},
+        {"sur un autre fichier", "E.tav", {evt_DebutEnregistrerSous, evt_AvantEcritureBase, evt_EchecEcritureBase}},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        TBaseFichier b(Nom());
+        ASSERT_EQ(TexteErreur(Lire(b, Nom())), QString());
+        b.Base->XiClasse->Creer(TypeClasseRef{0, QStringLiteral("Nouvelle")});
+        b.Net->EleveNonEcrit = QStringLiteral("Élève 1");
+        Ecouter(*b.Net);
+        try {
+            if (c.cible)
+                b.Net->EnregistrerSous(Nom(c.cible));
+            else
+                b.Net->Enregistrer();
+            ADD_FAILURE() << "saved";
+        } catch (const EExceptionEcritureFichier &e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("ELEVE"))) << e.Message().toStdString();
+        }
+        EXPECT_EQ(Evenements(), c.evenements);
+        EXPECT_TRUE(b.Net->EstModifiee());
+        EXPECT_FALSE(b.Net->AEtat(EtatNetBaseEnregistrement));
+        EXPECT_EQ(b.Net->NomFichierBase(), Nom());
+        EXPECT_TRUE(b.Fichier->EstOuvert());
+        EXPECT_FALSE(OuvreDansUnAutreProcessus(Nom(), GOF_LectureEcriture));
+        EXPECT_EQ(LireFichier(Nom()), ecrit);
+        EXPECT_EQ(LireFichier(Nom("E.tav")), autre);
+        EXPECT_FALSE(QFileInfo::exists(Nom("N.tav")));
+        EXPECT_EQ(QDir(Dossier.path()).entryList(QDir::Files), (QStringList{"B.tav", "E.tav"}));
+    }
+}
+
+// A base opened read only beside a writer saves nothing: not over the writer's file, whose
+// later appends would go to a file taken away, nor under another name (its new file is
+// opened read only as well); it stays where it was, with its changes.
+TEST_F(NetBase, LectureSeuleNEnregistrePas) {
+    const QByteArray ecrit = Ecrire(Nom());
+    TFichierReseau detenteur(Nom(), GOF_LectureEcriture);
+    TBaseFichier b(Nom());
+    ASSERT_EQ(TexteErreur(Lire(b, Nom(), nullptr, {GOF_LectureSeule})), QString());
+    b.Base->XiClasse->Creer(TypeClasseRef{0, QStringLiteral("Nouvelle")});
+    EXPECT_THROW(b.Net->Enregistrer(), EExceptionEcritureFichier);
+    EXPECT_THROW(b.Net->EnregistrerSous(Nom("C.tav")), EExceptionEcritureFichier);
+    EXPECT_TRUE(b.Net->EstModifiee());
+    EXPECT_EQ(b.Net->NomFichierBase(), Nom());
+    EXPECT_TRUE(b.Fichier->EstOuvert());
+    EXPECT_EQ(LireFichier(Nom()), ecrit);
+    EXPECT_EQ(QDir(Dossier.path()).entryList(QDir::Files), QStringList{"B.tav"});
+    // The writer still holds the file under the name.
+    struct stat tenu {}, nomme {};
+    ASSERT_EQ(::fstat(detenteur.FluxFichier()->Descripteur(), &tenu), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(Nom()).constData(), &nomme), 0);
+    EXPECT_EQ(tenu.st_ino, nomme.st_ino);
+}
+
+// A new base over an existing file, or under a new name: a creation that fails (here its
+// first write) leaves the old file whole, or nothing at all; one beside another holder of
+// the file is refused whatever its mode, and the holder keeps its file.
+TEST_F(NetBase, CreationEchoueeLaisseLeFichier) {
+    const QByteArray ecrit = Ecrire(Nom());
+    for (const char *nom : {"B.tav", "N.tav"}) {
+        SCOPED_TRACE(nom);
+        TBaseFichier b;
+        b.Net->SetListeNetFormatterClass(Creer<TListeNetFormatterClass>(nullptr, QList<const TClasseNetFormatter *>{}));
+        EXPECT_THROW(b.Net->CreerBase(Nom(nom), {GOF_LectureEcriture}), EExceptionEcritureFichier);
+        EXPECT_FALSE(b.Fichier->EstOuvert());
+        EXPECT_EQ(LireFichier(Nom()), ecrit);
+        EXPECT_EQ(QDir(Dossier.path()).entryList(QDir::Files), QStringList{"B.tav"});
+    }
+    const auto identite = Identite(Nom());
+    for (uint8_t mode : {GOF_LectureSeule, GOF_LectureEcriture, GOF_LectureEcritureExclusive}) {
+        SCOPED_TRACE(int(mode));
+        const TVerrouAutreProcessus verrou(Nom());
+        ASSERT_TRUE(verrou.Tenu());
+        TBaseFichier b;
+        EXPECT_THROW(b.Net->CreerBase(Nom(), {mode}), EExceptionVerrouillageFichier);
+        EXPECT_EQ(LireFichier(Nom()), ecrit);
+        EXPECT_EQ(Identite(Nom()), identite);
+        EXPECT_EQ(QDir(Dossier.path()).entryList(QDir::Files), QStringList{"B.tav"});
+    }
 }
