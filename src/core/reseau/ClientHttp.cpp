@@ -177,6 +177,8 @@ TRequeteHttp::TRequeteHttp(TClientHttp &AClient, const QString &AVerbe, const QS
         FEntetesFixes << "Accept:" << "Expect:";
         if (ARafraichir) FEntetesFixes << "Cache-Control: no-cache" << "Pragma: no-cache";
         FPost = verbe == QStringLiteral("POST");
+        // libcurl alone would wait for ever on a server that accepts and stays silent.
+        AffecterTimeOuts(0, 0, 0, 0);
         AffecterAuthentification(AClient.FInfoAuthProxy, true);
         AffecterAuthentification(AClient.FInfoAuthServeur, false);
     } catch (...) {
@@ -214,15 +216,21 @@ TRequeteHttp::~TRequeteHttp() {
 
 void TRequeteHttp::AffecterTimeOuts(int32_t AResolution, int32_t AConnexion, int32_t AEnvoi,
                                     int32_t AReception) {
-    const int64_t connexion = int64_t(std::max(AResolution, 0)) + std::max(AConnexion, 0);
+    const auto ouDefaut = [](int32_t AValeur, uint32_t ADefaut) {
+        return AValeur > 0 ? int64_t(AValeur) : int64_t(ADefaut);
+    };
+    const TypeTimeOutsWinHttp &d = TimeOutsHttpParDefaut;
+    const int64_t connexion =
+        ouDefaut(AResolution, d.Resolution) + ouDefaut(AConnexion, d.Connexion);
     Verifier(curl_easy_setopt(FHandle, CURLOPT_CONNECTTIMEOUT_MS, long(connexion)),
              "WinHttpSetTimeouts");
-    const int32_t arret = std::max({AEnvoi, AReception, 0});
+    const int64_t arret = std::max(ouDefaut(AEnvoi, d.Envoi), ouDefaut(AReception, d.Reception));
     // A whole second at least: the stall limit counts in seconds.
-    Verifier(curl_easy_setopt(FHandle, CURLOPT_LOW_SPEED_LIMIT, arret ? 1L : 0L),
-             "WinHttpSetTimeouts");
-    Verifier(curl_easy_setopt(FHandle, CURLOPT_LOW_SPEED_TIME, long((arret + 999) / 1000)),
-             "WinHttpSetTimeouts");
+    const long secondes = long((arret + 999) / 1000);
+    Verifier(curl_easy_setopt(FHandle, CURLOPT_LOW_SPEED_LIMIT, 1L), "WinHttpSetTimeouts");
+    Verifier(curl_easy_setopt(FHandle, CURLOPT_LOW_SPEED_TIME, secondes), "WinHttpSetTimeouts");
+    FTimeOutConnexion = connexion;
+    FTimeOutArret = int32_t(secondes);
 }
 
 void TRequeteHttp::DesactiverCookies() {}

@@ -6,6 +6,7 @@
 #include "core/reseau/ExceptionWinhttp.h"
 #include "core/reseau/MoteurHttp.h"
 #include "core/reseau/SessionWinhttp.h"
+#include "core/reseau/TimeOutsHttp.h"
 
 #include <QByteArray>
 #include <QList>
@@ -101,11 +102,15 @@ public:
     // Waits until the engine has let go of the transfer.
     virtual ~TRequeteHttp();
 
-    // Milliseconds; 0 (or less) leaves the transport's default. Resolution and connection
-    // bound the connection together; sending and receiving become a stall limit, the larger
-    // of the two.
+    // Milliseconds; 0 (or less) leaves that one's default (TimeOutsHttpParDefaut). Resolution
+    // and connection bound the connection together; sending and receiving become a stall
+    // limit, the larger of the two.
     void AffecterTimeOuts(int32_t AResolution, int32_t AConnexion, int32_t AEnvoi,
                           int32_t AReception);
+    // What the transport was given: the connection bound in milliseconds, the stall limit
+    // in whole seconds.
+    int64_t TimeOutConnexion() const { return FTimeOutConnexion; }
+    int32_t TimeOutArret() const { return FTimeOutArret; }
     // The transport keeps no cookies unless asked; this keeps it so.
     void DesactiverCookies();
     void AjouterCertificatClient(const TPtr<ICertificat> &ACertificat);
@@ -158,6 +163,8 @@ private:
     int64_t FTailleMaximale;
     int32_t FRenvois = 0;
     bool FCallbackActive = false;
+    int64_t FTimeOutConnexion = 0;
+    int32_t FTimeOutArret = 0;
 
     std::mutex FSectionCritique;
     QList<TypeNotificationCallbackWinHttp> FNotifications;

@@ -6,7 +6,9 @@
 
 #include <QRegularExpression>
 #include <curl/curl.h>
+#include <chrono>
 #include <future>
+#include <thread>
 #include <gtest/gtest.h>
 #include <openssl/x509_vfy.h>
 
@@ -289,6 +291,78 @@ TEST_F(ClientHttp, Interruption) {
         }
     }
     liberer.set_value();
+}
+
+// A server that takes the request and answers nothing until the test lets it go.
+class TServeurMuet {
+public:
+    TServeurMuet()
+        : FLibere(FLiberer.get_future().share()),
+          FServeur([this](const TRequeteRecue &) {
+              FLibere.wait();
+              return QByteArray();
+          }) {}
+    ~TServeurMuet() { FLiberer.set_value(); }
+    uint16_t Port() const { return FServeur.Port(); }
+    // Until the request has reached the server.
+    void AttendreRequete() const {
+        while (FServeur.Requetes().isEmpty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+
+private:
+    std::promise<void> FLiberer;
+    std::shared_future<void> FLibere;
+    TServeurHttpDeTest FServeur;
+};
+
+TEST_F(ClientHttp, TimeOuts) {
+    struct Cas {
+        int32_t resolution, connexion, envoi, reception;
+        int64_t connexionMs;
+        int32_t arretS;
+    };
+    const Cas cas[] = {
+        // Unset ones keep the defaults: a minute to connect, half a minute of stall.
+        {0, 0, 0, 0, 60000, 30},
+        {-1, -5, -1, 0, 60000, 30},
+        {2000, 10000, 10000, 10000, 12000, 10},
+        {0, 5000, 1000, 0, 5000, 30},
+        {0, 0, 1500, 2500, 60000, 3},
+        {0, 0, 1, 1, 60000, 1},
+    };
+    TClientHttp client(nullptr, QStringLiteral("localhost"), 1);
+    {
+        TRequeteHttp requete(client, QStringLiteral("GET"), QStringLiteral("/"), false, false,
+                             QStringLiteral("HTTP/1.1"));
+        EXPECT_EQ(requete.TimeOutConnexion(), 60000);
+        EXPECT_EQ(requete.TimeOutArret(), 30);
+    }
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(testing::Message() << c.resolution << ' ' << c.connexion << ' ' << c.envoi
+                                        << ' ' << c.reception);
+        TRequeteHttp requete(client, QStringLiteral("GET"), QStringLiteral("/"), false, false,
+                             QStringLiteral("HTTP/1.1"));
+        requete.AffecterTimeOuts(c.resolution, c.connexion, c.envoi, c.reception);
+        EXPECT_EQ(requete.TimeOutConnexion(), c.connexionMs);
+        EXPECT_EQ(requete.TimeOutArret(), c.arretS);
+    }
+}
+
+TEST_F(ClientHttp, ServeurMuetFinitEnTimeOut) {
+    TServeurMuet serveur;
+    TClientHttp client(nullptr, QStringLiteral("localhost"), serveur.Port());
+    TRequeteHttp requete(client, QStringLiteral("GET"), QStringLiteral("/"), false, false,
+                         QStringLiteral("HTTP/1.1"));
+    requete.AffecterTimeOuts(0, 0, 1000, 1000);
+    const auto debut = std::chrono::steady_clock::now();
+    try {
+        requete.Executer(QByteArray(), QString(), true);
+        ADD_FAILURE() << "no exception";
+    } catch (const EExceptionWinhttp &e) {
+        EXPECT_EQ(e.FCode, ErreurWinHttpTimeout) << e.what();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(20));
 }
 
 TEST_F(ClientHttp, CertificatClient) {
