@@ -235,6 +235,11 @@ void TRequeteHttp::AffecterTimeOuts(int32_t AResolution, int32_t AConnexion, int
 
 void TRequeteHttp::DesactiverCookies() {}
 
+void TRequeteHttp::Interrompre() {
+    FInterrompue.store(1);
+    FAttenteBrute->ReveillerThreadPrincipal(this);
+}
+
 void TRequeteHttp::AjouterCertificatClient(const TPtr<ICertificat> &ACertificat) {
     const PContexteCertificat contexte = ACertificat ? ACertificat->GetContexte() : nullptr;
     if (!contexte || !contexte->Certificat || !contexte->Cle)

@@ -127,8 +127,12 @@ public:
     // 43 set-cookie; absent, unknown, or longer than 499 characters: "".
     virtual QString LireEntete(uint32_t ANumero);
 
+    // Any thread: ends the wait of Executer, running or to come, with an abort.
+    void Interrompre();
+
     QByteArray FReponse;
-    // Set (to any non-zero value) by an owner: the wait of Executer ends with an abort.
+    // Set (to any non-zero value) by an owner: the wait of Executer ends with an abort. Set
+    // from another thread, only Interrompre wakes a wait already running.
     std::atomic<int32_t> FInterrompue{0};
 
 private:

@@ -365,6 +365,27 @@ TEST_F(ClientHttp, ServeurMuetFinitEnTimeOut) {
     EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(20));
 }
 
+TEST_F(ClientHttp, InterruptionDUneAttenteEnCours) {
+    TServeurMuet serveur;
+    TClientHttp client(nullptr, QStringLiteral("localhost"), serveur.Port());
+    TRequeteHttp requete(client, QStringLiteral("GET"), QStringLiteral("/"), false, false,
+                         QStringLiteral("HTTP/1.1"));
+    std::thread autre([&] {
+        serveur.AttendreRequete();
+        requete.Interrompre();
+    });
+    const auto debut = std::chrono::steady_clock::now();
+    try {
+        requete.Executer(QByteArray(), QString(), true);
+        ADD_FAILURE() << "no exception";
+    } catch (const EAbort &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("La requête HTTP a été interrompue."));
+    }
+    // Well before the stall limit of half a minute.
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(10));
+    autre.join();
+}
+
 TEST_F(ClientHttp, CertificatClient) {
     TServeurHttpDeTest serveur(
         [](const TRequeteRecue &R) {
