@@ -94,7 +94,9 @@ TPtr<IAbonneConfigProxyHttp> TGestionSessionsWinHttp::InvocateurConfigProxy() co
 }
 
 TMoteurHttp &TGestionSessionsWinHttp::Moteur() {
-    if (!FMoteur) FMoteur = std::make_unique<TMoteurHttp>();
+    // Two first requests on two threads would otherwise both make one, the second freeing
+    // the first under a live transfer.
+    std::call_once(FMoteurCree, [this] { FMoteur = std::make_unique<TMoteurHttp>(); });
     return *FMoteur;
 }
 

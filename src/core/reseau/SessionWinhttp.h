@@ -85,6 +85,7 @@ public:
     const QString &UserAgent() const { return FUserAgent; }
     bool UtiliserVersionsTLSDuSysteme() const { return FUtiliserVersionsTLSDuSysteme; }
     const TypeInfoProxyHttp &InfoProxy() const { return FInfoProxy; }
+    // Any thread: made once, by the first request.
     TMoteurHttp &Moteur();
 
     TypeInfoAuthHttp FInfoAuthProxy;
@@ -96,6 +97,7 @@ private:
     std::unique_ptr<TSessionWinhttp> FSessionVersionsTLSFiables;
     std::unique_ptr<TSessionWinhttp> FSessionVersionsTLSDuSysteme;
     TPtr<TInvocateurConfigProxyHttp> FNotif;
+    std::once_flag FMoteurCree;
     std::unique_ptr<TMoteurHttp> FMoteur;
 };
 

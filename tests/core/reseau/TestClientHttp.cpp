@@ -545,7 +545,9 @@ public:
 
 TEST(GestionSessionsWinHttp, AbonnesEtConfigurationDuProxy) {
     const TPtr<TAbonneEssai> a = Creer<TAbonneEssai>(), b = Creer<TAbonneEssai>();
-    // Before the manager exists: nothing, and nothing made.
+    // Before the manager exists (the requests of earlier tests made one): nothing, and
+    // nothing made.
+    TSingletonGestionSessionsWinHttp::Finaliser();
     ASSERT_FALSE(TSingletonGestionSessionsWinHttp::Existe());
     TSingletonGestionSessionsWinHttp::DesabonnerConfigProxy(TPtr<IAbonneConfigProxyHttp>(a.get()));
     EXPECT_FALSE(TSingletonGestionSessionsWinHttp::Existe());
@@ -579,6 +581,26 @@ TEST(GestionSessionsWinHttp, AbonnesEtConfigurationDuProxy) {
     ASSERT_TRUE(second);
     EXPECT_FALSE(second == premier);
     gestion.DesabonnerConfigProxy(TPtr<IAbonneConfigProxyHttp>(a.get()));
+}
+
+TEST(GestionSessionsWinHttp, UnSeulMoteurPourDeuxPremieresRequetes) {
+    for (int tour = 0; tour < 20; ++tour) {
+        SCOPED_TRACE(tour);
+        TSingletonGestionSessionsWinHttp::Finaliser();
+        TGestionSessionsWinHttp &gestion = TSingletonGestionSessionsWinHttp::Gestion();
+        std::atomic<int> prets{0};
+        TMoteurHttp *moteurs[2] = {};
+        const auto demander = [&](int AIndice) {
+            ++prets;
+            while (prets.load() < 2) {}
+            moteurs[AIndice] = &gestion.Moteur();
+        };
+        std::thread a(demander, 0), b(demander, 1);
+        a.join();
+        b.join();
+        EXPECT_EQ(moteurs[0], moteurs[1]);
+        EXPECT_EQ(moteurs[0], &gestion.Moteur());
+    }
 }
 
 TEST(ExceptionWinhttp, CodesEtMessages) {
