@@ -189,8 +189,9 @@ TRequeteHttp::TRequeteHttp(TClientHttp &AClient, const QString &AVerbe, const QS
 }
 
 TRequeteHttp::~TRequeteHttp() {
-    if (FCallbackActive) {
-        FMoteur.Liberer(FHandle);
+    // The engine's stop may have let go of the handle already.
+    if (FCallbackActive && !FMoteurTermine.load(std::memory_order_acquire)) {
+        FMoteur->Liberer(FHandle);
         bool libere = false;
         const auto liberee = [&] {
             for (const auto &n : ExtraireNotifications())
@@ -345,7 +346,7 @@ void TRequeteHttp::Envoyer() {
     FTropLongue = false;
     FTexteErreur[0] = 0;
     FCallbackActive = true;
-    FMoteur.Demarrer(FHandle);
+    FMoteur->Demarrer(FHandle);
 }
 
 void TRequeteHttp::Executer(const QByteArray &ACorps, const QString &AEntetes,

@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -153,7 +154,7 @@ private:
     TClientHttp &FClient;
     TPtr<IAttente> FAttente;
     IAttente *FAttenteBrute; // what the engine's thread calls: counts are not atomic
-    TMoteurHttp &FMoteur;
+    std::shared_ptr<TMoteurHttp> FMoteur;
     void *FHandle;
     bool FHttps;
     QString FVersionHttpAttendue;

@@ -58,6 +58,7 @@ TGestionSessionsWinHttp::TGestionSessionsWinHttp()
 }
 
 TGestionSessionsWinHttp::~TGestionSessionsWinHttp() {
+    if (FMoteur) FMoteur->Arreter();
     FMoteur.reset();
     curl_global_cleanup();
 }
@@ -93,11 +94,11 @@ TPtr<IAbonneConfigProxyHttp> TGestionSessionsWinHttp::InvocateurConfigProxy() co
     return TPtr<IAbonneConfigProxyHttp>(FNotif.get());
 }
 
-TMoteurHttp &TGestionSessionsWinHttp::Moteur() {
+std::shared_ptr<TMoteurHttp> TGestionSessionsWinHttp::Moteur() {
     // Two first requests on two threads would otherwise both make one, the second freeing
     // the first under a live transfer.
-    std::call_once(FMoteurCree, [this] { FMoteur = std::make_unique<TMoteurHttp>(); });
-    return *FMoteur;
+    std::call_once(FMoteurCree, [this] { FMoteur = std::make_shared<TMoteurHttp>(); });
+    return FMoteur;
 }
 
 QString UserAgentHttp() {

@@ -85,8 +85,9 @@ public:
     const QString &UserAgent() const { return FUserAgent; }
     bool UtiliserVersionsTLSDuSysteme() const { return FUtiliserVersionsTLSDuSysteme; }
     const TypeInfoProxyHttp &InfoProxy() const { return FInfoProxy; }
-    // Any thread: made once, by the first request.
-    TMoteurHttp &Moteur();
+    // Any thread: made once, by the first request. The manager's end stops it: transfers
+    // still running then end with a failure.
+    std::shared_ptr<TMoteurHttp> Moteur();
 
     TypeInfoAuthHttp FInfoAuthProxy;
 
@@ -98,7 +99,7 @@ private:
     std::unique_ptr<TSessionWinhttp> FSessionVersionsTLSDuSysteme;
     TPtr<TInvocateurConfigProxyHttp> FNotif;
     std::once_flag FMoteurCree;
-    std::unique_ptr<TMoteurHttp> FMoteur;
+    std::shared_ptr<TMoteurHttp> FMoteur;
 };
 
 // "<program> <version>-64bit (<system>)", the system part left out when the system does not

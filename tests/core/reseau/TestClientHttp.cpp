@@ -386,6 +386,35 @@ TEST_F(ClientHttp, InterruptionDUneAttenteEnCours) {
     autre.join();
 }
 
+// The application ends while a request waits: the request fails and is freed cleanly.
+TEST_F(ClientHttp, FinDuGestionnairePendantUneRequete) {
+    TServeurMuet serveur;
+    TSessionWinhttp session(UserAgentHttp(), TypeInfoProxyHttp{1, QString(), QString()},
+                            TypeInfoAuthHttp(), false);
+    TClientHttp client(nullptr, QStringLiteral("localhost"), serveur.Port(), &session);
+    std::atomic<bool> echec{false};
+    std::thread autre([&] {
+        TRequeteHttp requete(client, QStringLiteral("GET"), QStringLiteral("/"), false, false,
+                             QStringLiteral("HTTP/1.1"));
+        try {
+            requete.Executer(QByteArray(), QString(), true);
+        } catch (const EExceptionWinhttp &) {
+            echec = true;
+        }
+    });
+    serveur.AttendreRequete();
+    const auto debut = std::chrono::steady_clock::now();
+    TSingletonGestionSessionsWinHttp::Finaliser();
+    autre.join();
+    EXPECT_TRUE(echec);
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(10));
+    // A request made after the end, and freed after a second end, goes the same way.
+    TRequeteHttp requete(client, QStringLiteral("GET"), QStringLiteral("/"), false, false,
+                         QStringLiteral("HTTP/1.1"));
+    TSingletonGestionSessionsWinHttp::Finaliser();
+    EXPECT_THROW(requete.Executer(QByteArray(), QString(), true), EExceptionWinhttp);
+}
+
 TEST_F(ClientHttp, CertificatClient) {
     TServeurHttpDeTest serveur(
         [](const TRequeteRecue &R) {
@@ -589,17 +618,17 @@ TEST(GestionSessionsWinHttp, UnSeulMoteurPourDeuxPremieresRequetes) {
         TSingletonGestionSessionsWinHttp::Finaliser();
         TGestionSessionsWinHttp &gestion = TSingletonGestionSessionsWinHttp::Gestion();
         std::atomic<int> prets{0};
-        TMoteurHttp *moteurs[2] = {};
+        std::shared_ptr<TMoteurHttp> moteurs[2];
         const auto demander = [&](int AIndice) {
             ++prets;
             while (prets.load() < 2) {}
-            moteurs[AIndice] = &gestion.Moteur();
+            moteurs[AIndice] = gestion.Moteur();
         };
         std::thread a(demander, 0), b(demander, 1);
         a.join();
         b.join();
         EXPECT_EQ(moteurs[0], moteurs[1]);
-        EXPECT_EQ(moteurs[0], &gestion.Moteur());
+        EXPECT_EQ(moteurs[0], gestion.Moteur());
     }
 }
 
