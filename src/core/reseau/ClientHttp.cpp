@@ -92,6 +92,20 @@ bool EstBoucleLocale(const QString &AHote) {
            AHote == QStringLiteral("[::1]");
 }
 
+// Nothing without credentials.
+unsigned long SchemaCurl(const TypeInfoAuthHttp &AInfo) {
+    if (!AInfo.AuthNecessaire) return CURLAUTH_NONE;
+    switch (AInfo.Schema) {
+    case 1: return CURLAUTH_BASIC;
+    case 2: return CURLAUTH_NTLM;
+    case 8: return CURLAUTH_DIGEST;
+    case 16: return CURLAUTH_NEGOTIATE;
+    default:
+        throw EExceptionWinhttp(ErreurWinHttpOptionInvalide,
+                                QStringLiteral("WinHttpSetCredentials"));
+    }
+}
+
 QByteArray UtfAvecZero(const QString &ATexte) {
     QByteArray r = ATexte.toUtf8();
     r.append('\0');
@@ -117,6 +131,7 @@ TClientHttp::TClientHttp(const TPtr<IAttente> &AAttente, const QString &ANomServ
       FSession(ASession ? ASession : TSingletonGestionSessionsWinHttp::GetSessionParDefaut()) {
     if (!FAttente) FAttente = TPtr<IAttente>(Creer<TAttenteBloquante>().get());
     FInfoAuthProxy = FSession->FInfoAuthProxy;
+    FProxyDeLAuthProxy = FSession->ProxyDeLAuthProxy();
 }
 
 TRequeteHttp::TRequeteHttp(TClientHttp &AClient, const QString &AVerbe, const QString &AObjet,
@@ -179,7 +194,10 @@ TRequeteHttp::TRequeteHttp(TClientHttp &AClient, const QString &AVerbe, const QS
         FPost = verbe == QStringLiteral("POST");
         // libcurl alone would wait for ever on a server that accepts and stays silent.
         AffecterTimeOuts(0, 0, 0, 0);
-        AffecterAuthentification(AClient.FInfoAuthProxy, true);
+        // The proxy's are checked now and set by AppliquerProxy.
+        FInfoAuthProxy = AClient.FInfoAuthProxy;
+        FProxyDeLAuthProxy = AClient.FProxyDeLAuthProxy;
+        SchemaCurl(FInfoAuthProxy);
         AffecterAuthentification(AClient.FInfoAuthServeur, false);
     } catch (...) {
         for (X509 *x : FAutorites) X509_free(x);
@@ -272,14 +290,7 @@ void TRequeteHttp::AjouterCertificatClient(const TPtr<ICertificat> &ACertificat)
 
 void TRequeteHttp::AffecterAuthentification(const TypeInfoAuthHttp &AInfo, bool AProxy) {
     if (!AInfo.AuthNecessaire) return;
-    unsigned long schema;
-    switch (AInfo.Schema) {
-    case 1: schema = CURLAUTH_BASIC; break;
-    case 2: schema = CURLAUTH_NTLM; break;
-    case 8: schema = CURLAUTH_DIGEST; break;
-    case 16: schema = CURLAUTH_NEGOTIATE; break;
-    default: throw EExceptionWinhttp(ErreurWinHttpOptionInvalide, QStringLiteral("WinHttpSetCredentials"));
-    }
+    const unsigned long schema = SchemaCurl(AInfo);
     QString identifiant = AInfo.Identifiant.ValeurEnClair();
     QString motDePasse;
     try {
@@ -304,12 +315,13 @@ void TRequeteHttp::AffecterAuthentification(const TypeInfoAuthHttp &AInfo, bool 
              "WinHttpSetCredentials");
 }
 
-void TRequeteHttp::AppliquerProxy() {
-    TypeInfoProxyHttp info = FClient.Session()->InfoProxy();
+std::optional<QByteArray> TRequeteHttp::ProxyEnVigueur(const TypeInfoProxyHttp &AInfo,
+                                                       QByteArray *AExceptions) const {
+    TypeInfoProxyHttp info = AInfo;
     if (info.GenreConfig != 1 && info.GenreConfig != 3)
         info = TypeInfoProxyHttp::GetConfigProxyParDefaut();
-    QByteArray proxy, exceptions;
-    bool defaut = info.GenreConfig != 1 && info.GenreConfig != 3;
+    if (info.GenreConfig != 1 && info.GenreConfig != 3) return std::nullopt;
+    QByteArray proxy;
     if (info.GenreConfig == 3) {
         const QString entree = ProxyDuSchema(info.ServeurProxy, FHttps);
         QStringList liste;
@@ -326,14 +338,35 @@ void TRequeteHttp::AppliquerProxy() {
         if (!entree.isEmpty() && !(local && (!hote.contains(u'.') || EstBoucleLocale(hote)))) {
             proxy = entree.contains(QStringLiteral("://")) ? entree.toUtf8()
                                                             : "http://" + entree.toUtf8();
-            exceptions = liste.join(u',').toUtf8();
+            if (AExceptions) *AExceptions = liste.join(u',').toUtf8();
         }
     }
+    return proxy;
+}
+
+void TRequeteHttp::AppliquerProxy() {
+    QByteArray exceptions;
+    const std::optional<QByteArray> proxy =
+        ProxyEnVigueur(FClient.Session()->InfoProxy(), &exceptions);
     // An empty proxy goes direct; none at all leaves the environment's.
-    Verifier(curl_easy_setopt(FHandle, CURLOPT_PROXY, defaut ? nullptr : proxy.constData()),
+    Verifier(curl_easy_setopt(FHandle, CURLOPT_PROXY, proxy ? proxy->constData() : nullptr),
              "WinHttpSetOption");
-    Verifier(curl_easy_setopt(FHandle, CURLOPT_NOPROXY, defaut ? nullptr : exceptions.constData()),
+    Verifier(curl_easy_setopt(FHandle, CURLOPT_NOPROXY, proxy ? exceptions.constData() : nullptr),
              "WinHttpSetOption");
+    // The proxy may have changed since the credentials were given: any other would read
+    // them, in the clear with Basic.
+    const bool lie = FInfoAuthProxy.AuthNecessaire && proxy && !proxy->isEmpty() &&
+                     ProxyEnVigueur(FProxyDeLAuthProxy, nullptr) == proxy;
+    if (lie) {
+        AffecterAuthentification(FInfoAuthProxy, true);
+    } else {
+        Verifier(curl_easy_setopt(FHandle, CURLOPT_PROXYUSERNAME, nullptr),
+                 "WinHttpSetCredentials");
+        Verifier(curl_easy_setopt(FHandle, CURLOPT_PROXYPASSWORD, nullptr),
+                 "WinHttpSetCredentials");
+        Verifier(curl_easy_setopt(FHandle, CURLOPT_PROXYAUTH, CURLAUTH_BASIC),
+                 "WinHttpSetCredentials");
+    }
 }
 
 void TRequeteHttp::Envoyer() {

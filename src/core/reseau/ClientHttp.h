@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 struct curl_slist;
@@ -78,6 +79,9 @@ public:
     const TPtr<IAttente> &Attente() const { return FAttente; }
 
     TypeInfoAuthHttp FInfoAuthProxy; // the session's, copied
+    // The proxy FInfoAuthProxy serves (the session's, copied): through any other proxy, or
+    // one taken from the environment, a request goes without them.
+    TypeInfoProxyHttp FProxyDeLAuthProxy;
     TypeInfoAuthHttp FInfoAuthServeur;
 
 private:
@@ -95,7 +99,8 @@ class TRequeteHttp : private TTransfertMoteurHttp {
 public:
     // AObjet: the path with its query. ARafraichir goes through caches ("Cache-Control" and
     // "Pragma: no-cache"). AVersionHttp: "HTTP/1.1" or "HTTP/1.0". The client's proxy, then
-    // server, credentials are handed over now (an unknown scheme raises 12009).
+    // server, credentials are taken now (an unknown scheme raises 12009); the proxy's go out
+    // at each Executer when the proxy in force is the one they serve.
     TRequeteHttp(TClientHttp &AClient, const QString &AVerbe, const QString &AObjet, bool AHttps,
                  bool ARafraichir, const QString &AVersionHttp);
     TRequeteHttp(const TRequeteHttp &) = delete;
@@ -149,9 +154,14 @@ private:
     void Envoyer();
     void AppliquerProxy();
     void AffecterAuthentification(const TypeInfoAuthHttp &AInfo, bool AProxy);
+    // The proxy a record sends this request to: empty for none, nullopt for the environment's.
+    std::optional<QByteArray> ProxyEnVigueur(const TypeInfoProxyHttp &AInfo,
+                                             QByteArray *AExceptions) const;
     void VerifierStatut();
 
     TClientHttp &FClient;
+    TypeInfoAuthHttp FInfoAuthProxy;
+    TypeInfoProxyHttp FProxyDeLAuthProxy;
     TPtr<IAttente> FAttente;
     IAttente *FAttenteBrute; // what the engine's thread calls: counts are not atomic
     std::shared_ptr<TMoteurHttp> FMoteur;

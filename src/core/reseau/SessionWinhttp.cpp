@@ -14,7 +14,7 @@
 TSessionWinhttp::TSessionWinhttp(const QString &AUserAgent, const TypeInfoProxyHttp &AInfoProxy,
                                  const TypeInfoAuthHttp &AInfoAuthProxy,
                                  bool AVersionsTLSDuSysteme)
-    : FInfoAuthProxy(AInfoAuthProxy), FUserAgent(AUserAgent),
+    : FInfoAuthProxy(AInfoAuthProxy), FProxyDeLAuthProxy(AInfoProxy), FUserAgent(AUserAgent),
       FVersionsTLSDuSysteme(AVersionsTLSDuSysteme), FInfoProxy(AInfoProxy) {}
 
 void TSessionWinhttp::ConfigurerProxy(const TypeInfoProxyHttp &AInfoProxy) {

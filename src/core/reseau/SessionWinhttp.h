@@ -46,10 +46,13 @@ public:
     TypeInfoProxyHttp InfoProxy() const;
     const QString &UserAgent() const { return FUserAgent; }
     bool VersionsTLSDuSysteme() const { return FVersionsTLSDuSysteme; }
+    // The record FInfoAuthProxy was given with: the credentials serve that proxy only.
+    const TypeInfoProxyHttp &ProxyDeLAuthProxy() const { return FProxyDeLAuthProxy; }
 
     TypeInfoAuthHttp FInfoAuthProxy;
 
 private:
+    TypeInfoProxyHttp FProxyDeLAuthProxy;
     QString FUserAgent;
     bool FVersionsTLSDuSysteme;
     mutable std::mutex FVerrou;

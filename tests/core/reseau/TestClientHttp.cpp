@@ -547,6 +547,65 @@ TEST_F(ClientHttp, ProxyDeLaSession) {
     }
 }
 
+// Proxy credentials go to the proxy they were given for and to no other.
+TEST_F(ClientHttp, AuthentificationDuProxyLieeASonProxy) {
+    const auto repondre = [](const TRequeteRecue &) {
+        return TServeurHttpDeTest::Reponse("HTTP/1.1 200 OK", "ok");
+    };
+    TServeurHttpDeTest premier(repondre), second(repondre);
+    const QString a = QStringLiteral("127.0.0.1:%1").arg(premier.Port());
+    const QString b = QStringLiteral("127.0.0.1:%1").arg(second.Port());
+    TypeInfoProxyHttp::SetConfigProxyParDefaut(TypeInfoProxyHttp());
+    TypeInfoAuthHttp auth;
+    auth.AuthNecessaire = true;
+    auth.Schema = 1;
+    auth.Identifiant.Affecter(QStringLiteral("relais"));
+    auth.MotDePasse.Affecter(QStringLiteral("s3cret"));
+    const QByteArray attendu =
+        "\r\nProxy-Authorization: Basic " + QByteArray("relais:s3cret").toBase64() + "\r\n";
+    struct Cas {
+        TypeInfoProxyHttp donne;     // the session's at its creation, with the credentials
+        TypeInfoProxyHttp enVigueur; // set afterwards
+        const char *environnement; // http_proxy
+        TServeurHttpDeTest *atteint;
+        bool authentifie;
+    };
+    const Cas cas[] = {
+        {{3, a, QString()}, {3, a, QString()}, nullptr, &premier, true},
+        // The same proxy written otherwise.
+        {{3, a, QString()}, {3, QStringLiteral("https=127.0.0.1:1;http=") + a, QString()}, nullptr,
+         &premier, true},
+        {{3, a, QString()}, {3, b, QString()}, nullptr, &second, false},
+        // The environment's proxy never gets them.
+        {{0, QString(), QString()}, {0, QString(), QString()}, "b", &second, false},
+        {{3, a, QString()}, {0, QString(), QString()}, "b", &second, false},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(testing::Message() << c.enVigueur.ServeurProxy.toStdString() << ' '
+                                        << (c.environnement ? "env" : ""));
+        if (c.environnement) ::setenv("http_proxy", ("http://" + b).toUtf8().constData(), 1);
+        TSessionWinhttp session(UserAgentHttp(), c.donne, auth, false);
+        TClientHttp client(nullptr, QStringLiteral("serveur.exemple"), 0, &session);
+        session.ConfigurerProxy(c.enVigueur);
+        // A client made after the change serves the same.
+        TClientHttp apres(nullptr, QStringLiteral("serveur.exemple"), 0, &session);
+        for (TClientHttp *k : {&client, &apres}) {
+            const qsizetype avant = c.atteint->Requetes().size();
+            TRequeteHttp requete(*k, QStringLiteral("GET"), QStringLiteral("/"), false, false,
+                                 QStringLiteral("HTTP/1.1"));
+            requete.Executer(QByteArray(), QString(), true);
+            EXPECT_EQ(requete.FReponse, "ok");
+            ASSERT_EQ(c.atteint->Requetes().size(), avant + 1);
+            const QByteArray tete = c.atteint->Requetes().last().Tete;
+            SCOPED_TRACE(tete.constData());
+            EXPECT_TRUE(tete.startsWith("GET http://serveur.exemple/ HTTP/1.1"));
+            EXPECT_EQ(tete.contains(attendu), c.authentifie);
+            EXPECT_FALSE(!c.authentifie && tete.contains("Proxy-Authorization"));
+        }
+        ::unsetenv("http_proxy");
+    }
+}
+
 TEST_F(ClientHttp, ProxyParDefautDuProgramme) {
     TServeurHttpDeTest serveur([](const TRequeteRecue &) {
         return TServeurHttpDeTest::Reponse("HTTP/1.1 200 OK", "ok");
