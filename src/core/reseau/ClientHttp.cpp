@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <chrono>
 #include <cstring>
 #include <curl/curl.h>
@@ -29,6 +30,8 @@ TAV_RESSOURCE(ClientHttp, RS_VersionHttpIncorrecte_S,
               "HTTP version 1.1\r\nEntêtes HTTP :\r\n%s")
 TAV_RESSOURCE(ClientHttp, RS_ReponseTropLongue_D,
               "La réponse HTTP dépasse la taille autorisée (%d octets).")
+TAV_RESSOURCE(ClientHttp, RS_VerbeInvalide, "Verbe HTTP invalide.")
+TAV_RESSOURCE(ClientHttp, RS_NomServeurInvalide, "Nom de serveur HTTP invalide.")
 
 namespace {
 
@@ -92,6 +95,30 @@ bool EstBoucleLocale(const QString &AHote) {
            AHote == QStringLiteral("[::1]");
 }
 
+// What may name a method or a header field.
+bool EstJeton(const QString &ATexte) {
+    static const QRegularExpression jeton(QStringLiteral("^[!#$%&'*+.^_`|~0-9A-Za-z-]+$"));
+    return jeton.match(ATexte).hasMatch();
+}
+
+// A host name (international ones included), an IPv4 address, or an IPv6 address bare or
+// in brackets: nothing libcurl would read as credentials, a port or a path.
+bool EstNomServeur(const QString &ANom) {
+    const bool crochets = ANom.startsWith(u'[') && ANom.endsWith(u']');
+    const QString adresse = crochets ? ANom.mid(1, ANom.size() - 2) : ANom;
+    if (crochets || adresse.contains(u':')) {
+        const QByteArray octets = adresse.toUtf8();
+        in6_addr a;
+        return octets.size() == adresse.size() &&
+               ::inet_pton(AF_INET6, octets.constData(), &a) == 1;
+    }
+    return !ANom.isEmpty() && std::all_of(ANom.begin(), ANom.end(), [](QChar c) {
+        if (c.unicode() >= 0x80) return c.isLetterOrNumber();
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+               c == u'-' || c == u'.' || c == u'_';
+    });
+}
+
 // Nothing without credentials.
 unsigned long SchemaCurl(const TypeInfoAuthHttp &AInfo) {
     if (!AInfo.AuthNecessaire) return CURLAUTH_NONE;
@@ -141,6 +168,13 @@ TRequeteHttp::TRequeteHttp(TClientHttp &AClient, const QString &AVerbe, const QS
       FHttps(AHttps), FVersionHttpAttendue(AVersionHttp), FTailleMaximale(TailleMaximaleReglee()) {
     if (!FHandle) throw EExceptionWinhttp(ErreurWinHttpInterne, QStringLiteral("WinHttpOpenRequest"));
     try {
+        if (!EstNomServeur(AClient.NomServeur()))
+            throw EExceptionWinhttp(ErreurWinHttpUrlInvalide, QStringLiteral("WinHttpConnect"),
+                                    ChargerChaineRessourceTraduite(ClientHttp_RS_NomServeurInvalide));
+        if (!EstJeton(AVerbe))
+            throw EExceptionWinhttp(ErreurWinHttpParametreInvalide,
+                                    QStringLiteral("WinHttpOpenRequest"),
+                                    ChargerChaineRessourceTraduite(ClientHttp_RS_VerbeInvalide));
         QString hote = AClient.NomServeur();
         if (hote.contains(u':') && !hote.startsWith(u'[')) hote = u'[' + hote + u']';
         QByteArray url = (AHttps ? "https://" : "http://") + hote.toUtf8();
@@ -384,10 +418,20 @@ void TRequeteHttp::Envoyer() {
 
 void TRequeteHttp::Executer(const QByteArray &ACorps, const QString &AEntetes,
                             bool AVerifierStatut) {
+    static const QRegularExpression finsDeLigne(QStringLiteral("[\r\n]+"));
+    const QStringList lignes = AEntetes.split(finsDeLigne, Qt::SkipEmptyParts);
+    // A piece that starts with a blank would continue the header before it; a name that is
+    // no token would change the request's head. Their text is not shown: it may hold
+    // credentials.
+    for (const QString &e : lignes) {
+        const qsizetype deuxPoints = e.indexOf(u':');
+        if (deuxPoints <= 0 || !EstJeton(e.left(deuxPoints)))
+            throw EExceptionWinhttp(ErreurWinHttpEnteteInvalide,
+                                    QStringLiteral("WinHttpSendRequest"));
+    }
     curl_slist *entetes = nullptr;
     bool typeContenu = false;
-    for (const QString &e : AEntetes.split(QRegularExpression(QStringLiteral("[\r\n]+")),
-                                           Qt::SkipEmptyParts)) {
+    for (const QString &e : lignes) {
         entetes = curl_slist_append(entetes, e.toUtf8().constData());
         typeContenu |= e.trimmed().startsWith(QStringLiteral("Content-Type:"), Qt::CaseInsensitive);
     }

@@ -415,6 +415,79 @@ TEST_F(ClientHttp, FinDuGestionnairePendantUneRequete) {
     EXPECT_THROW(requete.Executer(QByteArray(), QString(), true), EExceptionWinhttp);
 }
 
+// What the caller gives reaches the wire only when it is what it claims to be.
+TEST_F(ClientHttp, VerbesEntetesEtNomsDeServeurRefuses) {
+    TServeurHttpDeTest serveur([](const TRequeteRecue &) {
+        return TServeurHttpDeTest::Reponse("HTTP/1.1 200 OK", "ok");
+    });
+    struct Cas {
+        QString serveur; // empty: the test's
+        QString verbe;
+        QString entetes;
+        uint32_t code; // 0: sent
+    };
+    const Cas cas[] = {
+        {QString(), QStringLiteral("GET"), QStringLiteral("X-Essai: a b\r\nY:\r\nZ: c"), 0},
+        {QStringLiteral("127.0.0.1"), QStringLiteral("PROPFIND"), QString(), 0},
+        {QString(), QStringLiteral("M-SEARCH"), QStringLiteral("X: a\r\n"), 0},
+        {QString(), QString(), QString(), ErreurWinHttpParametreInvalide},
+        {QString(), QStringLiteral("GET "), QString(), ErreurWinHttpParametreInvalide},
+        {QString(), QStringLiteral("G ET"), QString(), ErreurWinHttpParametreInvalide},
+        {QString(), QStringLiteral("GET\r\nX: y"), QString(), ErreurWinHttpParametreInvalide},
+        {QString(), QStringLiteral("GET / HTTP/1.1\r\n"), QString(), ErreurWinHttpParametreInvalide},
+        {QString(), QStringLiteral("PO(ST"), QString(), ErreurWinHttpParametreInvalide},
+        {QString(), QStringLiteral("GÉT"), QString(), ErreurWinHttpParametreInvalide},
+        {QString(), QStringLiteral("GET"), QStringLiteral(" X: y"), ErreurWinHttpEnteteInvalide},
+        {QString(), QStringLiteral("GET"), QStringLiteral("\tX: y"), ErreurWinHttpEnteteInvalide},
+        {QString(), QStringLiteral("GET"), QStringLiteral("X: a\r\n suite"),
+         ErreurWinHttpEnteteInvalide},
+        {QString(), QStringLiteral("GET"), QStringLiteral("X y: z"), ErreurWinHttpEnteteInvalide},
+        {QString(), QStringLiteral("GET"), QStringLiteral("Mauvais"), ErreurWinHttpEnteteInvalide},
+        {QString(), QStringLiteral("GET"), QStringLiteral(": vide"), ErreurWinHttpEnteteInvalide},
+        {QString(), QStringLiteral("GET"), QStringLiteral("X(: y"), ErreurWinHttpEnteteInvalide},
+        {QString(), QStringLiteral("GET"), QStringLiteral("Nom\x01: v"), ErreurWinHttpEnteteInvalide},
+        {QStringLiteral("a@localhost"), QStringLiteral("GET"), QString(), ErreurWinHttpUrlInvalide},
+        {QStringLiteral("moi:secret@localhost"), QStringLiteral("GET"), QString(),
+         ErreurWinHttpUrlInvalide},
+        {QStringLiteral("localhost/x"), QStringLiteral("GET"), QString(), ErreurWinHttpUrlInvalide},
+        {QStringLiteral("localhost?x"), QStringLiteral("GET"), QString(), ErreurWinHttpUrlInvalide},
+        {QStringLiteral("localhost#x"), QStringLiteral("GET"), QString(), ErreurWinHttpUrlInvalide},
+        {QStringLiteral("local host"), QStringLiteral("GET"), QString(), ErreurWinHttpUrlInvalide},
+        {QStringLiteral("[localhost]"), QStringLiteral("GET"), QString(), ErreurWinHttpUrlInvalide},
+        {QStringLiteral("[::1"), QStringLiteral("GET"), QString(), ErreurWinHttpUrlInvalide},
+        {QStringLiteral("[::1]:80"), QStringLiteral("GET"), QString(), ErreurWinHttpUrlInvalide},
+        {QStringLiteral("::1/x"), QStringLiteral("GET"), QString(), ErreurWinHttpUrlInvalide},
+        {QStringLiteral(" "), QStringLiteral("GET"), QString(), ErreurWinHttpUrlInvalide},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE((c.serveur + u'|' + c.verbe + u'|' + c.entetes).toStdString());
+        const qsizetype avant = serveur.Requetes().size();
+        TClientHttp client(nullptr, c.serveur.isEmpty() ? QStringLiteral("localhost") : c.serveur,
+                           serveur.Port());
+        try {
+            TRequeteHttp requete(client, c.verbe, QStringLiteral("/"), false, false,
+                                 QStringLiteral("HTTP/1.1"));
+            requete.Executer(QByteArray(), c.entetes, true);
+            EXPECT_EQ(c.code, 0u);
+            EXPECT_EQ(requete.FReponse, "ok");
+            ASSERT_EQ(serveur.Requetes().size(), avant + 1);
+            EXPECT_TRUE(serveur.Requetes().last().Tete.startsWith(c.verbe.toUtf8() + " / "));
+        } catch (const EExceptionWinhttp &e) {
+            EXPECT_EQ(e.FCode, c.code) << e.what();
+            // Nothing the caller gave is shown: a header or a name may hold credentials.
+            EXPECT_FALSE(e.Message().contains(QStringLiteral("secret"))) << e.what();
+            EXPECT_EQ(serveur.Requetes().size(), avant);
+        }
+    }
+    // Names that are fine, though nothing answers them here.
+    for (const char *nom : {"::1", "[::1]", "[fe80::1]", "école.exemple", "hôte-1.exemple_a"}) {
+        SCOPED_TRACE(nom);
+        TClientHttp client(nullptr, QString::fromUtf8(nom), 1);
+        EXPECT_NO_THROW(TRequeteHttp(client, QStringLiteral("GET"), QStringLiteral("/"), false,
+                                     false, QStringLiteral("HTTP/1.1")));
+    }
+}
+
 TEST_F(ClientHttp, CertificatClient) {
     TServeurHttpDeTest serveur(
         [](const TRequeteRecue &R) {
