@@ -226,6 +226,7 @@ TRequeteHttp::TRequeteHttp(TClientHttp &AClient, const QString &AVerbe, const QS
         FEntetesFixes << "Accept:" << "Expect:";
         if (ARafraichir) FEntetesFixes << "Cache-Control: no-cache" << "Pragma: no-cache";
         FPost = verbe == QStringLiteral("POST");
+        FVerbe = AVerbe.toUtf8();
         // libcurl alone would wait for ever on a server that accepts and stays silent.
         AffecterTimeOuts(0, 0, 0, 0);
         // The proxy's are checked now and set by AppliquerProxy.
@@ -443,6 +444,10 @@ void TRequeteHttp::Executer(const QByteArray &ACorps, const QString &AEntetes,
         if (!typeContenu) entetes = curl_slist_append(entetes, "Content-Type:");
         curl_easy_setopt(FHandle, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(FCorps.size()));
         curl_easy_setopt(FHandle, CURLOPT_POSTFIELDS, FCorps.constData() ? FCorps.constData() : "");
+        // A body alone would make any verb a POST.
+        if (!FPost)
+            Verifier(curl_easy_setopt(FHandle, CURLOPT_CUSTOMREQUEST, FVerbe.constData()),
+                     "WinHttpOpenRequest");
     }
     std::swap(entetes, FEntetesEnvoyees);
     curl_slist_free_all(entetes);

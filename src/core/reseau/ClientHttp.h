@@ -173,6 +173,7 @@ private:
     QList<QByteArray> FEntetesFixes;
     curl_slist *FEntetesEnvoyees = nullptr;
     bool FPost = false;
+    QByteArray FVerbe;
     std::vector<X509 *> FAutorites;
     QByteArray FEntetes;
     int64_t FTailleMaximale;

@@ -178,6 +178,25 @@ TEST_F(ClientHttp, VerificationDuStatut) {
     }
 }
 
+// A body goes with the request's own verb.
+TEST_F(ClientHttp, CorpsAvecUnAutreVerbeQuePost) {
+    TServeurHttpDeTest serveur([](const TRequeteRecue &) {
+        return TServeurHttpDeTest::Reponse("HTTP/1.1 200 OK", "ok");
+    });
+    TClientHttp client(nullptr, QStringLiteral("127.0.0.1"), serveur.Port());
+    for (const char *verbe : {"GET", "PUT", "DELETE", "PATCH", "POST"}) {
+        SCOPED_TRACE(verbe);
+        TRequeteHttp requete(client, QString::fromLatin1(verbe), QStringLiteral("/objet"), false,
+                             false, QStringLiteral("HTTP/1.1"));
+        requete.Executer("données", QString(), true);
+        EXPECT_EQ(requete.FReponse, "ok");
+        const TRequeteRecue recue = serveur.Requetes().last();
+        EXPECT_TRUE(recue.Tete.startsWith(QByteArray(verbe) + " /objet HTTP/1.1\r\n"))
+            << recue.Tete.constData();
+        EXPECT_EQ(recue.Corps, "données");
+    }
+}
+
 TEST_F(ClientHttp, EnteteDePlusDe499Caracteres) {
     for (const int longueur : {499, 500}) {
         const QByteArray valeur(longueur, 'c');
