@@ -133,12 +133,6 @@ unsigned long SchemaCurl(const TypeInfoAuthHttp &AInfo) {
     }
 }
 
-QByteArray UtfAvecZero(const QString &ATexte) {
-    QByteArray r = ATexte.toUtf8();
-    r.append('\0');
-    return r;
-}
-
 } // namespace
 
 TConditionFinDAttenteRequeteHttp::TConditionFinDAttenteRequeteHttp(
@@ -334,7 +328,8 @@ void TRequeteHttp::AffecterAuthentification(const TypeInfoAuthHttp &AInfo, bool 
         EffacerTexte(identifiant);
         throw;
     }
-    QByteArray i = UtfAvecZero(identifiant), m = UtfAvecZero(motDePasse);
+    // Already ended by a zero: appending one could move the bytes and leave a copy unwiped.
+    QByteArray i = identifiant.toUtf8(), m = motDePasse.toUtf8();
     EffacerTexte(identifiant);
     EffacerTexte(motDePasse);
     // libcurl keeps copies of its own: the plain texts go at once.
