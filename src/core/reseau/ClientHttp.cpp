@@ -163,8 +163,9 @@ TRequeteHttp::TRequeteHttp(TClientHttp &AClient, const QString &AVerbe, const QS
     if (!FHandle) throw EExceptionWinhttp(ErreurWinHttpInterne, QStringLiteral("WinHttpOpenRequest"));
     try {
         if (!EstNomServeur(AClient.NomServeur()))
-            throw EExceptionWinhttp(ErreurWinHttpUrlInvalide, QStringLiteral("WinHttpConnect"),
-                                    ChargerChaineRessourceTraduite(ClientHttp_RS_NomServeurInvalide));
+            throw EExceptionWinhttp(
+                ErreurWinHttpUrlInvalide, QStringLiteral("WinHttpConnect"),
+                ChargerChaineRessourceTraduite(ClientHttp_RS_NomServeurInvalide));
         if (!EstJeton(AVerbe))
             throw EExceptionWinhttp(ErreurWinHttpParametreInvalide,
                                     QStringLiteral("WinHttpOpenRequest"),

@@ -12,8 +12,7 @@
 #include <curl/curl.h>
 
 TSessionWinhttp::TSessionWinhttp(const QString &AUserAgent, const TypeInfoProxyHttp &AInfoProxy,
-                                 const TypeInfoAuthHttp &AInfoAuthProxy,
-                                 bool AVersionsTLSDuSysteme)
+                                 const TypeInfoAuthHttp &AInfoAuthProxy, bool AVersionsTLSDuSysteme)
     : FInfoAuthProxy(AInfoAuthProxy), FProxyDeLAuthProxy(AInfoProxy), FUserAgent(AUserAgent),
       FVersionsTLSDuSysteme(AVersionsTLSDuSysteme), FInfoProxy(AInfoProxy) {}
 

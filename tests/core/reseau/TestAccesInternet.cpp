@@ -163,8 +163,8 @@ TEST_F(AccesInternet, TraceDuProxySansIdentifiants) {
         TesterAvecProxy({3, QString::fromUtf8(c.proxy), QString()}, QString(), false, &traceur,
                         nullptr, nullptr, false);
         const QString trace = Trace(traceur);
-        EXPECT_TRUE(trace.contains(QStringLiteral("Test avec proxy : ") + QString::fromUtf8(c.trace) +
-                                   u' '))
+        EXPECT_TRUE(trace.contains(QStringLiteral("Test avec proxy : ") +
+                                   QString::fromUtf8(c.trace) + u' '))
             << trace.left(300).toStdString();
         EXPECT_FALSE(trace.contains(QStringLiteral("jdupont"))) << trace.left(300).toStdString();
         EXPECT_FALSE(trace.contains(QStringLiteral("secret")));

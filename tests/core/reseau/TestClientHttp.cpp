@@ -5,12 +5,12 @@
 #include "core/systeme/Registre.h"
 
 #include <QRegularExpression>
-#include <curl/curl.h>
 #include <chrono>
+#include <curl/curl.h>
 #include <future>
-#include <thread>
 #include <gtest/gtest.h>
 #include <openssl/x509_vfy.h>
+#include <thread>
 
 namespace {
 
@@ -180,9 +180,8 @@ TEST_F(ClientHttp, VerificationDuStatut) {
 
 // A body goes with the request's own verb.
 TEST_F(ClientHttp, CorpsAvecUnAutreVerbeQuePost) {
-    TServeurHttpDeTest serveur([](const TRequeteRecue &) {
-        return TServeurHttpDeTest::Reponse("HTTP/1.1 200 OK", "ok");
-    });
+    TServeurHttpDeTest serveur(
+        [](const TRequeteRecue &) { return TServeurHttpDeTest::Reponse("HTTP/1.1 200 OK", "ok"); });
     TClientHttp client(nullptr, QStringLiteral("127.0.0.1"), serveur.Port());
     for (const char *verbe : {"GET", "PUT", "DELETE", "PATCH", "POST"}) {
         SCOPED_TRACE(verbe);
@@ -316,8 +315,7 @@ TEST_F(ClientHttp, Interruption) {
 class TServeurMuet {
 public:
     TServeurMuet()
-        : FLibere(FLiberer.get_future().share()),
-          FServeur([this](const TRequeteRecue &) {
+        : FLibere(FLiberer.get_future().share()), FServeur([this](const TRequeteRecue &) {
               FLibere.wait();
               return QByteArray();
           }) {}
@@ -358,8 +356,8 @@ TEST_F(ClientHttp, TimeOuts) {
         EXPECT_EQ(requete.TimeOutArret(), 30);
     }
     for (const Cas &c : cas) {
-        SCOPED_TRACE(testing::Message() << c.resolution << ' ' << c.connexion << ' ' << c.envoi
-                                        << ' ' << c.reception);
+        SCOPED_TRACE(testing::Message()
+                     << c.resolution << ' ' << c.connexion << ' ' << c.envoi << ' ' << c.reception);
         TRequeteHttp requete(client, QStringLiteral("GET"), QStringLiteral("/"), false, false,
                              QStringLiteral("HTTP/1.1"));
         requete.AffecterTimeOuts(c.resolution, c.connexion, c.envoi, c.reception);
@@ -436,9 +434,8 @@ TEST_F(ClientHttp, FinDuGestionnairePendantUneRequete) {
 
 // What the caller gives reaches the wire only when it is what it claims to be.
 TEST_F(ClientHttp, VerbesEntetesEtNomsDeServeurRefuses) {
-    TServeurHttpDeTest serveur([](const TRequeteRecue &) {
-        return TServeurHttpDeTest::Reponse("HTTP/1.1 200 OK", "ok");
-    });
+    TServeurHttpDeTest serveur(
+        [](const TRequeteRecue &) { return TServeurHttpDeTest::Reponse("HTTP/1.1 200 OK", "ok"); });
     struct Cas {
         QString serveur; // empty: the test's
         QString verbe;
@@ -453,7 +450,8 @@ TEST_F(ClientHttp, VerbesEntetesEtNomsDeServeurRefuses) {
         {QString(), QStringLiteral("GET "), QString(), ErreurWinHttpParametreInvalide},
         {QString(), QStringLiteral("G ET"), QString(), ErreurWinHttpParametreInvalide},
         {QString(), QStringLiteral("GET\r\nX: y"), QString(), ErreurWinHttpParametreInvalide},
-        {QString(), QStringLiteral("GET / HTTP/1.1\r\n"), QString(), ErreurWinHttpParametreInvalide},
+        {QString(), QStringLiteral("GET / HTTP/1.1\r\n"), QString(),
+         ErreurWinHttpParametreInvalide},
         {QString(), QStringLiteral("PO(ST"), QString(), ErreurWinHttpParametreInvalide},
         {QString(), QStringLiteral("GÉT"), QString(), ErreurWinHttpParametreInvalide},
         {QString(), QStringLiteral("GET"), QStringLiteral(" X: y"), ErreurWinHttpEnteteInvalide},
@@ -464,7 +462,8 @@ TEST_F(ClientHttp, VerbesEntetesEtNomsDeServeurRefuses) {
         {QString(), QStringLiteral("GET"), QStringLiteral("Mauvais"), ErreurWinHttpEnteteInvalide},
         {QString(), QStringLiteral("GET"), QStringLiteral(": vide"), ErreurWinHttpEnteteInvalide},
         {QString(), QStringLiteral("GET"), QStringLiteral("X(: y"), ErreurWinHttpEnteteInvalide},
-        {QString(), QStringLiteral("GET"), QStringLiteral("Nom\x01: v"), ErreurWinHttpEnteteInvalide},
+        {QString(), QStringLiteral("GET"), QStringLiteral("Nom\x01: v"),
+         ErreurWinHttpEnteteInvalide},
         {QStringLiteral("a@localhost"), QStringLiteral("GET"), QString(), ErreurWinHttpUrlInvalide},
         {QStringLiteral("moi:secret@localhost"), QStringLiteral("GET"), QString(),
          ErreurWinHttpUrlInvalide},
@@ -658,15 +657,18 @@ TEST_F(ClientHttp, AuthentificationDuProxyLieeASonProxy) {
     struct Cas {
         TypeInfoProxyHttp donne;     // the session's at its creation, with the credentials
         TypeInfoProxyHttp enVigueur; // set afterwards
-        const char *environnement; // http_proxy
+        const char *environnement;   // http_proxy
         TServeurHttpDeTest *atteint;
         bool authentifie;
     };
     const Cas cas[] = {
         {{3, a, QString()}, {3, a, QString()}, nullptr, &premier, true},
         // The same proxy written otherwise.
-        {{3, a, QString()}, {3, QStringLiteral("https=127.0.0.1:1;http=") + a, QString()}, nullptr,
-         &premier, true},
+        {{3, a, QString()},
+         {3, QStringLiteral("https=127.0.0.1:1;http=") + a, QString()},
+         nullptr,
+         &premier,
+         true},
         {{3, a, QString()}, {3, b, QString()}, nullptr, &second, false},
         // The environment's proxy never gets them.
         {{0, QString(), QString()}, {0, QString(), QString()}, "b", &second, false},
