@@ -715,6 +715,8 @@ TEST_F(ClientHttp, ProxyParDefautDuProgramme) {
                          QStringLiteral("HTTP/1.1"));
     requete.Executer(QByteArray(), QString(), true);
     EXPECT_TRUE(serveur.Requetes().last().Tete.startsWith("GET http://serveur.exemple/ HTTP/1.1"));
+    // Later tests expect no default proxy.
+    TypeInfoProxyHttp::SetConfigProxyParDefaut(TypeInfoProxyHttp());
 }
 
 class TAbonneEssai : public TObjetInterfacable, public IAbonneConfigProxyHttp {
