@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QUrl>
 
@@ -98,6 +99,13 @@ QString LigneUtilisateur() {
 }
 
 const QString Etoiles = QString(47, u'*');
+
+// A proxy list as it may be traced: any "user:password@" of its entries left out.
+QString ProxySansIdentifiants(const QString &AListe) {
+    static const QRegularExpression identifiants(
+        QStringLiteral("(^|[;,\\s])((?:[A-Za-z]+=)?(?:[A-Za-z][A-Za-z0-9+.-]*://)?)[^;,\\s]*@"));
+    return QString(AListe).replace(identifiants, QStringLiteral("\\1\\2"));
+}
 
 void Annoncer(IProgressable *AProgression, const QString &ATitre) {
     if (AProgression && !ATitre.isEmpty()) AProgression->SetTitre(ATitre);
@@ -252,7 +260,8 @@ uint8_t TesterAvecProxy(const TypeInfoProxyHttp &AInfoProxy, const QString &ATit
     if (!ATitre.isEmpty()) TracerChaine(ATraceur, ATitre);
     const QString proxy = AInfoProxy.GenreConfig == 1
                               ? T(AccesInternet_RS_TestSansProxy)
-                              : Format(T(AccesInternet_RS_TestAvecProxy_S), AInfoProxy.ServeurProxy);
+                              : Format(T(AccesInternet_RS_TestAvecProxy_S),
+                                       ProxySansIdentifiants(AInfoProxy.ServeurProxy));
     TracerChaine(ATraceur, proxy + u' ' + LigneUtilisateur());
     TracerChaine(ATraceur, Etoiles);
     TSessionWinhttp session(TSingletonGestionSessionsWinHttp::GetUserAgent(), AInfoProxy,

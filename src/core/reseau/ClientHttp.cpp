@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <chrono>
 #include <cstring>
 #include <curl/curl.h>
@@ -29,6 +30,8 @@ TAV_RESSOURCE(ClientHttp, RS_VersionHttpIncorrecte_S,
               "HTTP version 1.1\r\nEntêtes HTTP :\r\n%s")
 TAV_RESSOURCE(ClientHttp, RS_ReponseTropLongue_D,
               "La réponse HTTP dépasse la taille autorisée (%d octets).")
+TAV_RESSOURCE(ClientHttp, RS_VerbeInvalide, "Verbe HTTP invalide.")
+TAV_RESSOURCE(ClientHttp, RS_NomServeurInvalide, "Nom de serveur HTTP invalide.")
 
 namespace {
 
@@ -92,10 +95,42 @@ bool EstBoucleLocale(const QString &AHote) {
            AHote == QStringLiteral("[::1]");
 }
 
-QByteArray UtfAvecZero(const QString &ATexte) {
-    QByteArray r = ATexte.toUtf8();
-    r.append('\0');
-    return r;
+// What may name a method or a header field.
+bool EstJeton(const QString &ATexte) {
+    static const QRegularExpression jeton(QStringLiteral("^[!#$%&'*+.^_`|~0-9A-Za-z-]+$"));
+    return jeton.match(ATexte).hasMatch();
+}
+
+// A host name (international ones included), an IPv4 address, or an IPv6 address bare or
+// in brackets: nothing libcurl would read as credentials, a port or a path.
+bool EstNomServeur(const QString &ANom) {
+    const bool crochets = ANom.startsWith(u'[') && ANom.endsWith(u']');
+    const QString adresse = crochets ? ANom.mid(1, ANom.size() - 2) : ANom;
+    if (crochets || adresse.contains(u':')) {
+        const QByteArray octets = adresse.toUtf8();
+        in6_addr a;
+        return octets.size() == adresse.size() &&
+               ::inet_pton(AF_INET6, octets.constData(), &a) == 1;
+    }
+    return !ANom.isEmpty() && std::all_of(ANom.begin(), ANom.end(), [](QChar c) {
+        if (c.unicode() >= 0x80) return c.isLetterOrNumber();
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+               c == u'-' || c == u'.' || c == u'_';
+    });
+}
+
+// Nothing without credentials.
+unsigned long SchemaCurl(const TypeInfoAuthHttp &AInfo) {
+    if (!AInfo.AuthNecessaire) return CURLAUTH_NONE;
+    switch (AInfo.Schema) {
+    case 1: return CURLAUTH_BASIC;
+    case 2: return CURLAUTH_NTLM;
+    case 8: return CURLAUTH_DIGEST;
+    case 16: return CURLAUTH_NEGOTIATE;
+    default:
+        throw EExceptionWinhttp(ErreurWinHttpOptionInvalide,
+                                QStringLiteral("WinHttpSetCredentials"));
+    }
 }
 
 } // namespace
@@ -117,6 +152,7 @@ TClientHttp::TClientHttp(const TPtr<IAttente> &AAttente, const QString &ANomServ
       FSession(ASession ? ASession : TSingletonGestionSessionsWinHttp::GetSessionParDefaut()) {
     if (!FAttente) FAttente = TPtr<IAttente>(Creer<TAttenteBloquante>().get());
     FInfoAuthProxy = FSession->FInfoAuthProxy;
+    FProxyDeLAuthProxy = FSession->ProxyDeLAuthProxy();
 }
 
 TRequeteHttp::TRequeteHttp(TClientHttp &AClient, const QString &AVerbe, const QString &AObjet,
@@ -126,6 +162,14 @@ TRequeteHttp::TRequeteHttp(TClientHttp &AClient, const QString &AVerbe, const QS
       FHttps(AHttps), FVersionHttpAttendue(AVersionHttp), FTailleMaximale(TailleMaximaleReglee()) {
     if (!FHandle) throw EExceptionWinhttp(ErreurWinHttpInterne, QStringLiteral("WinHttpOpenRequest"));
     try {
+        if (!EstNomServeur(AClient.NomServeur()))
+            throw EExceptionWinhttp(
+                ErreurWinHttpUrlInvalide, QStringLiteral("WinHttpConnect"),
+                ChargerChaineRessourceTraduite(ClientHttp_RS_NomServeurInvalide));
+        if (!EstJeton(AVerbe))
+            throw EExceptionWinhttp(ErreurWinHttpParametreInvalide,
+                                    QStringLiteral("WinHttpOpenRequest"),
+                                    ChargerChaineRessourceTraduite(ClientHttp_RS_VerbeInvalide));
         QString hote = AClient.NomServeur();
         if (hote.contains(u':') && !hote.startsWith(u'[')) hote = u'[' + hote + u']';
         QByteArray url = (AHttps ? "https://" : "http://") + hote.toUtf8();
@@ -177,7 +221,13 @@ TRequeteHttp::TRequeteHttp(TClientHttp &AClient, const QString &AVerbe, const QS
         FEntetesFixes << "Accept:" << "Expect:";
         if (ARafraichir) FEntetesFixes << "Cache-Control: no-cache" << "Pragma: no-cache";
         FPost = verbe == QStringLiteral("POST");
-        AffecterAuthentification(AClient.FInfoAuthProxy, true);
+        FVerbe = AVerbe.toUtf8();
+        // libcurl alone would wait for ever on a server that accepts and stays silent.
+        AffecterTimeOuts(0, 0, 0, 0);
+        // The proxy's are checked now and set by AppliquerProxy.
+        FInfoAuthProxy = AClient.FInfoAuthProxy;
+        FProxyDeLAuthProxy = AClient.FProxyDeLAuthProxy;
+        SchemaCurl(FInfoAuthProxy);
         AffecterAuthentification(AClient.FInfoAuthServeur, false);
     } catch (...) {
         for (X509 *x : FAutorites) X509_free(x);
@@ -187,8 +237,9 @@ TRequeteHttp::TRequeteHttp(TClientHttp &AClient, const QString &AVerbe, const QS
 }
 
 TRequeteHttp::~TRequeteHttp() {
-    if (FCallbackActive) {
-        FMoteur.Liberer(FHandle);
+    // The engine's stop may have let go of the handle already.
+    if (FCallbackActive && !FMoteurTermine.load(std::memory_order_acquire)) {
+        FMoteur->Liberer(FHandle);
         bool libere = false;
         const auto liberee = [&] {
             for (const auto &n : ExtraireNotifications())
@@ -214,18 +265,29 @@ TRequeteHttp::~TRequeteHttp() {
 
 void TRequeteHttp::AffecterTimeOuts(int32_t AResolution, int32_t AConnexion, int32_t AEnvoi,
                                     int32_t AReception) {
-    const int64_t connexion = int64_t(std::max(AResolution, 0)) + std::max(AConnexion, 0);
+    const auto ouDefaut = [](int32_t AValeur, uint32_t ADefaut) {
+        return AValeur > 0 ? int64_t(AValeur) : int64_t(ADefaut);
+    };
+    const TypeTimeOutsWinHttp &d = TimeOutsHttpParDefaut;
+    const int64_t connexion =
+        ouDefaut(AResolution, d.Resolution) + ouDefaut(AConnexion, d.Connexion);
     Verifier(curl_easy_setopt(FHandle, CURLOPT_CONNECTTIMEOUT_MS, long(connexion)),
              "WinHttpSetTimeouts");
-    const int32_t arret = std::max({AEnvoi, AReception, 0});
+    const int64_t arret = std::max(ouDefaut(AEnvoi, d.Envoi), ouDefaut(AReception, d.Reception));
     // A whole second at least: the stall limit counts in seconds.
-    Verifier(curl_easy_setopt(FHandle, CURLOPT_LOW_SPEED_LIMIT, arret ? 1L : 0L),
-             "WinHttpSetTimeouts");
-    Verifier(curl_easy_setopt(FHandle, CURLOPT_LOW_SPEED_TIME, long((arret + 999) / 1000)),
-             "WinHttpSetTimeouts");
+    const long secondes = long((arret + 999) / 1000);
+    Verifier(curl_easy_setopt(FHandle, CURLOPT_LOW_SPEED_LIMIT, 1L), "WinHttpSetTimeouts");
+    Verifier(curl_easy_setopt(FHandle, CURLOPT_LOW_SPEED_TIME, secondes), "WinHttpSetTimeouts");
+    FTimeOutConnexion = connexion;
+    FTimeOutArret = int32_t(secondes);
 }
 
 void TRequeteHttp::DesactiverCookies() {}
+
+void TRequeteHttp::Interrompre() {
+    FInterrompue.store(1);
+    FAttenteBrute->ReveillerThreadPrincipal(this);
+}
 
 void TRequeteHttp::AjouterCertificatClient(const TPtr<ICertificat> &ACertificat) {
     const PContexteCertificat contexte = ACertificat ? ACertificat->GetContexte() : nullptr;
@@ -258,14 +320,7 @@ void TRequeteHttp::AjouterCertificatClient(const TPtr<ICertificat> &ACertificat)
 
 void TRequeteHttp::AffecterAuthentification(const TypeInfoAuthHttp &AInfo, bool AProxy) {
     if (!AInfo.AuthNecessaire) return;
-    unsigned long schema;
-    switch (AInfo.Schema) {
-    case 1: schema = CURLAUTH_BASIC; break;
-    case 2: schema = CURLAUTH_NTLM; break;
-    case 8: schema = CURLAUTH_DIGEST; break;
-    case 16: schema = CURLAUTH_NEGOTIATE; break;
-    default: throw EExceptionWinhttp(ErreurWinHttpOptionInvalide, QStringLiteral("WinHttpSetCredentials"));
-    }
+    const unsigned long schema = SchemaCurl(AInfo);
     QString identifiant = AInfo.Identifiant.ValeurEnClair();
     QString motDePasse;
     try {
@@ -274,7 +329,8 @@ void TRequeteHttp::AffecterAuthentification(const TypeInfoAuthHttp &AInfo, bool 
         EffacerTexte(identifiant);
         throw;
     }
-    QByteArray i = UtfAvecZero(identifiant), m = UtfAvecZero(motDePasse);
+    // Already ended by a zero: appending one could move the bytes and leave a copy unwiped.
+    QByteArray i = identifiant.toUtf8(), m = motDePasse.toUtf8();
     EffacerTexte(identifiant);
     EffacerTexte(motDePasse);
     // libcurl keeps copies of its own: the plain texts go at once.
@@ -290,12 +346,13 @@ void TRequeteHttp::AffecterAuthentification(const TypeInfoAuthHttp &AInfo, bool 
              "WinHttpSetCredentials");
 }
 
-void TRequeteHttp::AppliquerProxy() {
-    TypeInfoProxyHttp info = FClient.Session()->InfoProxy();
+std::optional<QByteArray> TRequeteHttp::ProxyEnVigueur(const TypeInfoProxyHttp &AInfo,
+                                                       QByteArray *AExceptions) const {
+    TypeInfoProxyHttp info = AInfo;
     if (info.GenreConfig != 1 && info.GenreConfig != 3)
         info = TypeInfoProxyHttp::GetConfigProxyParDefaut();
-    QByteArray proxy, exceptions;
-    bool defaut = info.GenreConfig != 1 && info.GenreConfig != 3;
+    if (info.GenreConfig != 1 && info.GenreConfig != 3) return std::nullopt;
+    QByteArray proxy;
     if (info.GenreConfig == 3) {
         const QString entree = ProxyDuSchema(info.ServeurProxy, FHttps);
         QStringList liste;
@@ -312,14 +369,35 @@ void TRequeteHttp::AppliquerProxy() {
         if (!entree.isEmpty() && !(local && (!hote.contains(u'.') || EstBoucleLocale(hote)))) {
             proxy = entree.contains(QStringLiteral("://")) ? entree.toUtf8()
                                                             : "http://" + entree.toUtf8();
-            exceptions = liste.join(u',').toUtf8();
+            if (AExceptions) *AExceptions = liste.join(u',').toUtf8();
         }
     }
+    return proxy;
+}
+
+void TRequeteHttp::AppliquerProxy() {
+    QByteArray exceptions;
+    const std::optional<QByteArray> proxy =
+        ProxyEnVigueur(FClient.Session()->InfoProxy(), &exceptions);
     // An empty proxy goes direct; none at all leaves the environment's.
-    Verifier(curl_easy_setopt(FHandle, CURLOPT_PROXY, defaut ? nullptr : proxy.constData()),
+    Verifier(curl_easy_setopt(FHandle, CURLOPT_PROXY, proxy ? proxy->constData() : nullptr),
              "WinHttpSetOption");
-    Verifier(curl_easy_setopt(FHandle, CURLOPT_NOPROXY, defaut ? nullptr : exceptions.constData()),
+    Verifier(curl_easy_setopt(FHandle, CURLOPT_NOPROXY, proxy ? exceptions.constData() : nullptr),
              "WinHttpSetOption");
+    // The proxy may have changed since the credentials were given: any other would read
+    // them, in the clear with Basic.
+    const bool lie = FInfoAuthProxy.AuthNecessaire && proxy && !proxy->isEmpty() &&
+                     ProxyEnVigueur(FProxyDeLAuthProxy, nullptr) == proxy;
+    if (lie) {
+        AffecterAuthentification(FInfoAuthProxy, true);
+    } else {
+        Verifier(curl_easy_setopt(FHandle, CURLOPT_PROXYUSERNAME, nullptr),
+                 "WinHttpSetCredentials");
+        Verifier(curl_easy_setopt(FHandle, CURLOPT_PROXYPASSWORD, nullptr),
+                 "WinHttpSetCredentials");
+        Verifier(curl_easy_setopt(FHandle, CURLOPT_PROXYAUTH, CURLAUTH_BASIC),
+                 "WinHttpSetCredentials");
+    }
 }
 
 void TRequeteHttp::Envoyer() {
@@ -332,15 +410,25 @@ void TRequeteHttp::Envoyer() {
     FTropLongue = false;
     FTexteErreur[0] = 0;
     FCallbackActive = true;
-    FMoteur.Demarrer(FHandle);
+    FMoteur->Demarrer(FHandle);
 }
 
 void TRequeteHttp::Executer(const QByteArray &ACorps, const QString &AEntetes,
                             bool AVerifierStatut) {
+    static const QRegularExpression finsDeLigne(QStringLiteral("[\r\n]+"));
+    const QStringList lignes = AEntetes.split(finsDeLigne, Qt::SkipEmptyParts);
+    // A piece that starts with a blank would continue the header before it; a name that is
+    // no token would change the request's head. Their text is not shown: it may hold
+    // credentials.
+    for (const QString &e : lignes) {
+        const qsizetype deuxPoints = e.indexOf(u':');
+        if (deuxPoints <= 0 || !EstJeton(e.left(deuxPoints)))
+            throw EExceptionWinhttp(ErreurWinHttpEnteteInvalide,
+                                    QStringLiteral("WinHttpSendRequest"));
+    }
     curl_slist *entetes = nullptr;
     bool typeContenu = false;
-    for (const QString &e : AEntetes.split(QRegularExpression(QStringLiteral("[\r\n]+")),
-                                           Qt::SkipEmptyParts)) {
+    for (const QString &e : lignes) {
         entetes = curl_slist_append(entetes, e.toUtf8().constData());
         typeContenu |= e.trimmed().startsWith(QStringLiteral("Content-Type:"), Qt::CaseInsensitive);
     }
@@ -352,6 +440,10 @@ void TRequeteHttp::Executer(const QByteArray &ACorps, const QString &AEntetes,
         if (!typeContenu) entetes = curl_slist_append(entetes, "Content-Type:");
         curl_easy_setopt(FHandle, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(FCorps.size()));
         curl_easy_setopt(FHandle, CURLOPT_POSTFIELDS, FCorps.constData() ? FCorps.constData() : "");
+        // A body alone would make any verb a POST.
+        if (!FPost)
+            Verifier(curl_easy_setopt(FHandle, CURLOPT_CUSTOMREQUEST, FVerbe.constData()),
+                     "WinHttpOpenRequest");
     }
     std::swap(entetes, FEntetesEnvoyees);
     curl_slist_free_all(entetes);

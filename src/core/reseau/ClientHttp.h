@@ -6,6 +6,7 @@
 #include "core/reseau/ExceptionWinhttp.h"
 #include "core/reseau/MoteurHttp.h"
 #include "core/reseau/SessionWinhttp.h"
+#include "core/reseau/TimeOutsHttp.h"
 
 #include <QByteArray>
 #include <QList>
@@ -13,7 +14,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 struct curl_slist;
@@ -76,6 +79,9 @@ public:
     const TPtr<IAttente> &Attente() const { return FAttente; }
 
     TypeInfoAuthHttp FInfoAuthProxy; // the session's, copied
+    // The proxy FInfoAuthProxy serves (the session's, copied): through any other proxy, or
+    // one taken from the environment, a request goes without them.
+    TypeInfoProxyHttp FProxyDeLAuthProxy;
     TypeInfoAuthHttp FInfoAuthServeur;
 
 private:
@@ -93,7 +99,8 @@ class TRequeteHttp : private TTransfertMoteurHttp {
 public:
     // AObjet: the path with its query. ARafraichir goes through caches ("Cache-Control" and
     // "Pragma: no-cache"). AVersionHttp: "HTTP/1.1" or "HTTP/1.0". The client's proxy, then
-    // server, credentials are handed over now (an unknown scheme raises 12009).
+    // server, credentials are taken now (an unknown scheme raises 12009); the proxy's go out
+    // at each Executer when the proxy in force is the one they serve.
     TRequeteHttp(TClientHttp &AClient, const QString &AVerbe, const QString &AObjet, bool AHttps,
                  bool ARafraichir, const QString &AVersionHttp);
     TRequeteHttp(const TRequeteHttp &) = delete;
@@ -101,11 +108,15 @@ public:
     // Waits until the engine has let go of the transfer.
     virtual ~TRequeteHttp();
 
-    // Milliseconds; 0 (or less) leaves the transport's default. Resolution and connection
-    // bound the connection together; sending and receiving become a stall limit, the larger
-    // of the two.
+    // Milliseconds; 0 (or less) leaves that one's default (TimeOutsHttpParDefaut). Resolution
+    // and connection bound the connection together; sending and receiving become a stall
+    // limit, the larger of the two.
     void AffecterTimeOuts(int32_t AResolution, int32_t AConnexion, int32_t AEnvoi,
                           int32_t AReception);
+    // What the transport was given: the connection bound in milliseconds, the stall limit
+    // in whole seconds.
+    int64_t TimeOutConnexion() const { return FTimeOutConnexion; }
+    int32_t TimeOutArret() const { return FTimeOutArret; }
     // The transport keeps no cookies unless asked; this keeps it so.
     void DesactiverCookies();
     void AjouterCertificatClient(const TPtr<ICertificat> &ACertificat);
@@ -122,8 +133,12 @@ public:
     // 43 set-cookie; absent, unknown, or longer than 499 characters: "".
     virtual QString LireEntete(uint32_t ANumero);
 
+    // Any thread: ends the wait of Executer, running or to come, with an abort.
+    void Interrompre();
+
     QByteArray FReponse;
-    // Set (to any non-zero value) by an owner: the wait of Executer ends with an abort.
+    // Set (to any non-zero value) by an owner: the wait of Executer ends with an abort. Set
+    // from another thread, only Interrompre wakes a wait already running.
     std::atomic<int32_t> FInterrompue{0};
 
 private:
@@ -139,12 +154,17 @@ private:
     void Envoyer();
     void AppliquerProxy();
     void AffecterAuthentification(const TypeInfoAuthHttp &AInfo, bool AProxy);
+    // The proxy a record sends this request to: empty for none, nullopt for the environment's.
+    std::optional<QByteArray> ProxyEnVigueur(const TypeInfoProxyHttp &AInfo,
+                                             QByteArray *AExceptions) const;
     void VerifierStatut();
 
     TClientHttp &FClient;
+    TypeInfoAuthHttp FInfoAuthProxy;
+    TypeInfoProxyHttp FProxyDeLAuthProxy;
     TPtr<IAttente> FAttente;
     IAttente *FAttenteBrute; // what the engine's thread calls: counts are not atomic
-    TMoteurHttp &FMoteur;
+    std::shared_ptr<TMoteurHttp> FMoteur;
     void *FHandle;
     bool FHttps;
     QString FVersionHttpAttendue;
@@ -153,11 +173,14 @@ private:
     QList<QByteArray> FEntetesFixes;
     curl_slist *FEntetesEnvoyees = nullptr;
     bool FPost = false;
+    QByteArray FVerbe;
     std::vector<X509 *> FAutorites;
     QByteArray FEntetes;
     int64_t FTailleMaximale;
     int32_t FRenvois = 0;
     bool FCallbackActive = false;
+    int64_t FTimeOutConnexion = 0;
+    int32_t FTimeOutArret = 0;
 
     std::mutex FSectionCritique;
     QList<TypeNotificationCallbackWinHttp> FNotifications;

@@ -22,6 +22,7 @@ public:
 };
 
 // The numbers this program meets.
+constexpr uint32_t ErreurWinHttpParametreInvalide = 87; // the system's own
 constexpr uint32_t ErreurWinHttpTimeout = 12002;
 constexpr uint32_t ErreurWinHttpInterne = 12004;
 constexpr uint32_t ErreurWinHttpUrlInvalide = 12005;

@@ -24,7 +24,8 @@ protected:
 };
 
 // libcurl's multi interface driven by one thread of its own. Other threads only post
-// commands; every libcurl callback of the transfers runs on the engine's thread.
+// commands; every libcurl callback of the transfers runs on the engine's thread. Requests
+// share the engine with its owner, so that one outliving the engine's stop still reaches it.
 class TMoteurHttp {
 public:
     TMoteurHttp();
@@ -36,6 +37,10 @@ public:
     void Demarrer(CURL *AHandle);
     // Any thread: drops the transfer, running or not; PoigneeLiberee follows.
     void Liberer(CURL *AHandle);
+    // Any thread but the engine's: every running or pending transfer ends with a failure and
+    // every handle started and not yet freed gets PoigneeLiberee. After it, Demarrer fails
+    // and Liberer lets go at once, on the caller's thread, without the engine's.
+    void Arreter();
 
 private:
     enum class TOperation { Demarrer, Liberer };
@@ -47,12 +52,18 @@ private:
     void Poster(TOperation AOperation, CURL *AHandle);
     void Boucler();
     void Retirer(CURL *AHandle);
+    void Terminer(const std::vector<TCommande> &ADernieres);
 
     CURLM *FMulti;
     std::mutex FVerrou;
+    std::condition_variable FFin;
     std::vector<TCommande> FCommandes;
     bool FArret = false;
+    // The engine's thread has let go of every handle.
+    bool FTermine = false;
     // The engine thread's own.
     std::unordered_set<CURL *> FActifs;
+    // Started and not yet freed.
+    std::unordered_set<CURL *> FConnus;
     std::thread FThread;
 };

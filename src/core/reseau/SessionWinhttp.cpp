@@ -12,9 +12,8 @@
 #include <curl/curl.h>
 
 TSessionWinhttp::TSessionWinhttp(const QString &AUserAgent, const TypeInfoProxyHttp &AInfoProxy,
-                                 const TypeInfoAuthHttp &AInfoAuthProxy,
-                                 bool AVersionsTLSDuSysteme)
-    : FInfoAuthProxy(AInfoAuthProxy), FUserAgent(AUserAgent),
+                                 const TypeInfoAuthHttp &AInfoAuthProxy, bool AVersionsTLSDuSysteme)
+    : FInfoAuthProxy(AInfoAuthProxy), FProxyDeLAuthProxy(AInfoProxy), FUserAgent(AUserAgent),
       FVersionsTLSDuSysteme(AVersionsTLSDuSysteme), FInfoProxy(AInfoProxy) {}
 
 void TSessionWinhttp::ConfigurerProxy(const TypeInfoProxyHttp &AInfoProxy) {
@@ -58,6 +57,7 @@ TGestionSessionsWinHttp::TGestionSessionsWinHttp()
 }
 
 TGestionSessionsWinHttp::~TGestionSessionsWinHttp() {
+    if (FMoteur) FMoteur->Arreter();
     FMoteur.reset();
     curl_global_cleanup();
 }
@@ -93,9 +93,11 @@ TPtr<IAbonneConfigProxyHttp> TGestionSessionsWinHttp::InvocateurConfigProxy() co
     return TPtr<IAbonneConfigProxyHttp>(FNotif.get());
 }
 
-TMoteurHttp &TGestionSessionsWinHttp::Moteur() {
-    if (!FMoteur) FMoteur = std::make_unique<TMoteurHttp>();
-    return *FMoteur;
+std::shared_ptr<TMoteurHttp> TGestionSessionsWinHttp::Moteur() {
+    // Two first requests on two threads would otherwise both make one, the second freeing
+    // the first under a live transfer.
+    std::call_once(FMoteurCree, [this] { FMoteur = std::make_shared<TMoteurHttp>(); });
+    return FMoteur;
 }
 
 QString UserAgentHttp() {

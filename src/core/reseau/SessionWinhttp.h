@@ -46,10 +46,13 @@ public:
     TypeInfoProxyHttp InfoProxy() const;
     const QString &UserAgent() const { return FUserAgent; }
     bool VersionsTLSDuSysteme() const { return FVersionsTLSDuSysteme; }
+    // The record FInfoAuthProxy was given with: the credentials serve that proxy only.
+    const TypeInfoProxyHttp &ProxyDeLAuthProxy() const { return FProxyDeLAuthProxy; }
 
     TypeInfoAuthHttp FInfoAuthProxy;
 
 private:
+    TypeInfoProxyHttp FProxyDeLAuthProxy;
     QString FUserAgent;
     bool FVersionsTLSDuSysteme;
     mutable std::mutex FVerrou;
@@ -85,7 +88,9 @@ public:
     const QString &UserAgent() const { return FUserAgent; }
     bool UtiliserVersionsTLSDuSysteme() const { return FUtiliserVersionsTLSDuSysteme; }
     const TypeInfoProxyHttp &InfoProxy() const { return FInfoProxy; }
-    TMoteurHttp &Moteur();
+    // Any thread: made once, by the first request. The manager's end stops it: transfers
+    // still running then end with a failure.
+    std::shared_ptr<TMoteurHttp> Moteur();
 
     TypeInfoAuthHttp FInfoAuthProxy;
 
@@ -96,7 +101,8 @@ private:
     std::unique_ptr<TSessionWinhttp> FSessionVersionsTLSFiables;
     std::unique_ptr<TSessionWinhttp> FSessionVersionsTLSDuSysteme;
     TPtr<TInvocateurConfigProxyHttp> FNotif;
-    std::unique_ptr<TMoteurHttp> FMoteur;
+    std::once_flag FMoteurCree;
+    std::shared_ptr<TMoteurHttp> FMoteur;
 };
 
 // "<program> <version>-64bit (<system>)", the system part left out when the system does not

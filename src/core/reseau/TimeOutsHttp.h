@@ -12,3 +12,7 @@ struct TypeTimeOutsWinHttp {
 
 // What every SOAP client passes.
 inline constexpr TypeTimeOutsWinHttp TimeOutsWinHttpParDefaut{30000, 60000, 600000, 600000};
+
+// What a request waits without any call of AffecterTimeOuts: no resolution bound, a minute to
+// connect, half a minute without a byte sent or received.
+inline constexpr TypeTimeOutsWinHttp TimeOutsHttpParDefaut{0, 60000, 30000, 30000};

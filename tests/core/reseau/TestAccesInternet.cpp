@@ -144,6 +144,33 @@ TEST_F(AccesInternet, ParametresProxyTrouves) {
     EXPECT_EQ(TSingletonGestionSessionsWinHttp::GetSessionParDefaut()->InfoProxy().GenreConfig, 1u);
 }
 
+// A proxy's credentials never reach the trace.
+TEST_F(AccesInternet, TraceDuProxySansIdentifiants) {
+    struct Cas {
+        const char *proxy, *trace;
+    };
+    const Cas cas[] = {
+        {"jdupont:secret@127.0.0.1:1", "127.0.0.1:1"},
+        {"http=jdupont:secret@127.0.0.1:1;https=127.0.0.1:2", "http=127.0.0.1:1;https=127.0.0.1:2"},
+        {"http=127.0.0.1:1;https=jdupont@127.0.0.1:2", "http=127.0.0.1:1;https=127.0.0.1:2"},
+        {"http://jdupont:se@cret@127.0.0.1:1/", "http://127.0.0.1:1/"},
+        {"https=http://jdupont:secret@127.0.0.1:1", "https=http://127.0.0.1:1"},
+        {"127.0.0.1:1", "127.0.0.1:1"},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.proxy);
+        TCustomTraceur traceur{QString()};
+        TesterAvecProxy({3, QString::fromUtf8(c.proxy), QString()}, QString(), false, &traceur,
+                        nullptr, nullptr, false);
+        const QString trace = Trace(traceur);
+        EXPECT_TRUE(trace.contains(QStringLiteral("Test avec proxy : ") +
+                                   QString::fromUtf8(c.trace) + u' '))
+            << trace.left(300).toStdString();
+        EXPECT_FALSE(trace.contains(QStringLiteral("jdupont"))) << trace.left(300).toStdString();
+        EXPECT_FALSE(trace.contains(QStringLiteral("secret")));
+    }
+}
+
 TEST_F(AccesInternet, AucunParametreNeDonneAcces) {
     // No site set, no Firefox profile, no proxy in the environment.
     TypeInfoProxyHttp trouve;

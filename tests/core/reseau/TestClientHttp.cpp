@@ -5,10 +5,12 @@
 #include "core/systeme/Registre.h"
 
 #include <QRegularExpression>
+#include <chrono>
 #include <curl/curl.h>
 #include <future>
 #include <gtest/gtest.h>
 #include <openssl/x509_vfy.h>
+#include <thread>
 
 namespace {
 
@@ -176,6 +178,24 @@ TEST_F(ClientHttp, VerificationDuStatut) {
     }
 }
 
+// A body goes with the request's own verb.
+TEST_F(ClientHttp, CorpsAvecUnAutreVerbeQuePost) {
+    TServeurHttpDeTest serveur(
+        [](const TRequeteRecue &) { return TServeurHttpDeTest::Reponse("HTTP/1.1 200 OK", "ok"); });
+    TClientHttp client(nullptr, QStringLiteral("127.0.0.1"), serveur.Port());
+    for (const char *verbe : {"GET", "PUT", "DELETE", "PATCH", "POST"}) {
+        SCOPED_TRACE(verbe);
+        TRequeteHttp requete(client, QString::fromLatin1(verbe), QStringLiteral("/objet"), false,
+                             false, QStringLiteral("HTTP/1.1"));
+        requete.Executer("données", QString(), true);
+        EXPECT_EQ(requete.FReponse, "ok");
+        const TRequeteRecue recue = serveur.Requetes().last();
+        EXPECT_TRUE(recue.Tete.startsWith(QByteArray(verbe) + " /objet HTTP/1.1\r\n"))
+            << recue.Tete.constData();
+        EXPECT_EQ(recue.Corps, "données");
+    }
+}
+
 TEST_F(ClientHttp, EnteteDePlusDe499Caracteres) {
     for (const int longueur : {499, 500}) {
         const QByteArray valeur(longueur, 'c');
@@ -289,6 +309,201 @@ TEST_F(ClientHttp, Interruption) {
         }
     }
     liberer.set_value();
+}
+
+// A server that takes the request and answers nothing until the test lets it go.
+class TServeurMuet {
+public:
+    TServeurMuet()
+        : FLibere(FLiberer.get_future().share()), FServeur([this](const TRequeteRecue &) {
+              FLibere.wait();
+              return QByteArray();
+          }) {}
+    ~TServeurMuet() { FLiberer.set_value(); }
+    uint16_t Port() const { return FServeur.Port(); }
+    // Until the request has reached the server.
+    void AttendreRequete() const {
+        while (FServeur.Requetes().isEmpty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+
+private:
+    std::promise<void> FLiberer;
+    std::shared_future<void> FLibere;
+    TServeurHttpDeTest FServeur;
+};
+
+TEST_F(ClientHttp, TimeOuts) {
+    struct Cas {
+        int32_t resolution, connexion, envoi, reception;
+        int64_t connexionMs;
+        int32_t arretS;
+    };
+    const Cas cas[] = {
+        // Unset ones keep the defaults: a minute to connect, half a minute of stall.
+        {0, 0, 0, 0, 60000, 30},
+        {-1, -5, -1, 0, 60000, 30},
+        {2000, 10000, 10000, 10000, 12000, 10},
+        {0, 5000, 1000, 0, 5000, 30},
+        {0, 0, 1500, 2500, 60000, 3},
+        {0, 0, 1, 1, 60000, 1},
+    };
+    TClientHttp client(nullptr, QStringLiteral("localhost"), 1);
+    {
+        TRequeteHttp requete(client, QStringLiteral("GET"), QStringLiteral("/"), false, false,
+                             QStringLiteral("HTTP/1.1"));
+        EXPECT_EQ(requete.TimeOutConnexion(), 60000);
+        EXPECT_EQ(requete.TimeOutArret(), 30);
+    }
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(testing::Message()
+                     << c.resolution << ' ' << c.connexion << ' ' << c.envoi << ' ' << c.reception);
+        TRequeteHttp requete(client, QStringLiteral("GET"), QStringLiteral("/"), false, false,
+                             QStringLiteral("HTTP/1.1"));
+        requete.AffecterTimeOuts(c.resolution, c.connexion, c.envoi, c.reception);
+        EXPECT_EQ(requete.TimeOutConnexion(), c.connexionMs);
+        EXPECT_EQ(requete.TimeOutArret(), c.arretS);
+    }
+}
+
+TEST_F(ClientHttp, ServeurMuetFinitEnTimeOut) {
+    TServeurMuet serveur;
+    TClientHttp client(nullptr, QStringLiteral("localhost"), serveur.Port());
+    TRequeteHttp requete(client, QStringLiteral("GET"), QStringLiteral("/"), false, false,
+                         QStringLiteral("HTTP/1.1"));
+    requete.AffecterTimeOuts(0, 0, 1000, 1000);
+    const auto debut = std::chrono::steady_clock::now();
+    try {
+        requete.Executer(QByteArray(), QString(), true);
+        ADD_FAILURE() << "no exception";
+    } catch (const EExceptionWinhttp &e) {
+        EXPECT_EQ(e.FCode, ErreurWinHttpTimeout) << e.what();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(20));
+}
+
+TEST_F(ClientHttp, InterruptionDUneAttenteEnCours) {
+    TServeurMuet serveur;
+    TClientHttp client(nullptr, QStringLiteral("localhost"), serveur.Port());
+    TRequeteHttp requete(client, QStringLiteral("GET"), QStringLiteral("/"), false, false,
+                         QStringLiteral("HTTP/1.1"));
+    std::thread autre([&] {
+        serveur.AttendreRequete();
+        requete.Interrompre();
+    });
+    const auto debut = std::chrono::steady_clock::now();
+    try {
+        requete.Executer(QByteArray(), QString(), true);
+        ADD_FAILURE() << "no exception";
+    } catch (const EAbort &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("La requête HTTP a été interrompue."));
+    }
+    // Well before the stall limit of half a minute.
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(10));
+    autre.join();
+}
+
+// The application ends while a request waits: the request fails and is freed cleanly.
+TEST_F(ClientHttp, FinDuGestionnairePendantUneRequete) {
+    TServeurMuet serveur;
+    TSessionWinhttp session(UserAgentHttp(), TypeInfoProxyHttp{1, QString(), QString()},
+                            TypeInfoAuthHttp(), false);
+    TClientHttp client(nullptr, QStringLiteral("localhost"), serveur.Port(), &session);
+    std::atomic<bool> echec{false};
+    std::thread autre([&] {
+        TRequeteHttp requete(client, QStringLiteral("GET"), QStringLiteral("/"), false, false,
+                             QStringLiteral("HTTP/1.1"));
+        try {
+            requete.Executer(QByteArray(), QString(), true);
+        } catch (const EExceptionWinhttp &) {
+            echec = true;
+        }
+    });
+    serveur.AttendreRequete();
+    const auto debut = std::chrono::steady_clock::now();
+    TSingletonGestionSessionsWinHttp::Finaliser();
+    autre.join();
+    EXPECT_TRUE(echec);
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(10));
+    // A request made after the end, and freed after a second end, goes the same way.
+    TRequeteHttp requete(client, QStringLiteral("GET"), QStringLiteral("/"), false, false,
+                         QStringLiteral("HTTP/1.1"));
+    TSingletonGestionSessionsWinHttp::Finaliser();
+    EXPECT_THROW(requete.Executer(QByteArray(), QString(), true), EExceptionWinhttp);
+}
+
+// What the caller gives reaches the wire only when it is what it claims to be.
+TEST_F(ClientHttp, VerbesEntetesEtNomsDeServeurRefuses) {
+    TServeurHttpDeTest serveur(
+        [](const TRequeteRecue &) { return TServeurHttpDeTest::Reponse("HTTP/1.1 200 OK", "ok"); });
+    struct Cas {
+        QString serveur; // empty: the test's
+        QString verbe;
+        QString entetes;
+        uint32_t code; // 0: sent
+    };
+    const Cas cas[] = {
+        {QString(), QStringLiteral("GET"), QStringLiteral("X-Essai: a b\r\nY:\r\nZ: c"), 0},
+        {QStringLiteral("127.0.0.1"), QStringLiteral("PROPFIND"), QString(), 0},
+        {QString(), QStringLiteral("M-SEARCH"), QStringLiteral("X: a\r\n"), 0},
+        {QString(), QString(), QString(), ErreurWinHttpParametreInvalide},
+        {QString(), QStringLiteral("GET "), QString(), ErreurWinHttpParametreInvalide},
+        {QString(), QStringLiteral("G ET"), QString(), ErreurWinHttpParametreInvalide},
+        {QString(), QStringLiteral("GET\r\nX: y"), QString(), ErreurWinHttpParametreInvalide},
+        {QString(), QStringLiteral("GET / HTTP/1.1\r\n"), QString(),
+         ErreurWinHttpParametreInvalide},
+        {QString(), QStringLiteral("PO(ST"), QString(), ErreurWinHttpParametreInvalide},
+        {QString(), QStringLiteral("GÉT"), QString(), ErreurWinHttpParametreInvalide},
+        {QString(), QStringLiteral("GET"), QStringLiteral(" X: y"), ErreurWinHttpEnteteInvalide},
+        {QString(), QStringLiteral("GET"), QStringLiteral("\tX: y"), ErreurWinHttpEnteteInvalide},
+        {QString(), QStringLiteral("GET"), QStringLiteral("X: a\r\n suite"),
+         ErreurWinHttpEnteteInvalide},
+        {QString(), QStringLiteral("GET"), QStringLiteral("X y: z"), ErreurWinHttpEnteteInvalide},
+        {QString(), QStringLiteral("GET"), QStringLiteral("Mauvais"), ErreurWinHttpEnteteInvalide},
+        {QString(), QStringLiteral("GET"), QStringLiteral(": vide"), ErreurWinHttpEnteteInvalide},
+        {QString(), QStringLiteral("GET"), QStringLiteral("X(: y"), ErreurWinHttpEnteteInvalide},
+        {QString(), QStringLiteral("GET"), QStringLiteral("Nom\x01: v"),
+         ErreurWinHttpEnteteInvalide},
+        {QStringLiteral("a@localhost"), QStringLiteral("GET"), QString(), ErreurWinHttpUrlInvalide},
+        {QStringLiteral("moi:secret@localhost"), QStringLiteral("GET"), QString(),
+         ErreurWinHttpUrlInvalide},
+        {QStringLiteral("localhost/x"), QStringLiteral("GET"), QString(), ErreurWinHttpUrlInvalide},
+        {QStringLiteral("localhost?x"), QStringLiteral("GET"), QString(), ErreurWinHttpUrlInvalide},
+        {QStringLiteral("localhost#x"), QStringLiteral("GET"), QString(), ErreurWinHttpUrlInvalide},
+        {QStringLiteral("local host"), QStringLiteral("GET"), QString(), ErreurWinHttpUrlInvalide},
+        {QStringLiteral("[localhost]"), QStringLiteral("GET"), QString(), ErreurWinHttpUrlInvalide},
+        {QStringLiteral("[::1"), QStringLiteral("GET"), QString(), ErreurWinHttpUrlInvalide},
+        {QStringLiteral("[::1]:80"), QStringLiteral("GET"), QString(), ErreurWinHttpUrlInvalide},
+        {QStringLiteral("::1/x"), QStringLiteral("GET"), QString(), ErreurWinHttpUrlInvalide},
+        {QStringLiteral(" "), QStringLiteral("GET"), QString(), ErreurWinHttpUrlInvalide},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE((c.serveur + u'|' + c.verbe + u'|' + c.entetes).toStdString());
+        const qsizetype avant = serveur.Requetes().size();
+        TClientHttp client(nullptr, c.serveur.isEmpty() ? QStringLiteral("localhost") : c.serveur,
+                           serveur.Port());
+        try {
+            TRequeteHttp requete(client, c.verbe, QStringLiteral("/"), false, false,
+                                 QStringLiteral("HTTP/1.1"));
+            requete.Executer(QByteArray(), c.entetes, true);
+            EXPECT_EQ(c.code, 0u);
+            EXPECT_EQ(requete.FReponse, "ok");
+            ASSERT_EQ(serveur.Requetes().size(), avant + 1);
+            EXPECT_TRUE(serveur.Requetes().last().Tete.startsWith(c.verbe.toUtf8() + " / "));
+        } catch (const EExceptionWinhttp &e) {
+            EXPECT_EQ(e.FCode, c.code) << e.what();
+            // Nothing the caller gave is shown: a header or a name may hold credentials.
+            EXPECT_FALSE(e.Message().contains(QStringLiteral("secret"))) << e.what();
+            EXPECT_EQ(serveur.Requetes().size(), avant);
+        }
+    }
+    // Names that are fine, though nothing answers them here.
+    for (const char *nom : {"::1", "[::1]", "[fe80::1]", "école.exemple", "hôte-1.exemple_a"}) {
+        SCOPED_TRACE(nom);
+        TClientHttp client(nullptr, QString::fromUtf8(nom), 1);
+        EXPECT_NO_THROW(TRequeteHttp(client, QStringLiteral("GET"), QStringLiteral("/"), false,
+                                     false, QStringLiteral("HTTP/1.1")));
+    }
 }
 
 TEST_F(ClientHttp, CertificatClient) {
@@ -423,6 +638,68 @@ TEST_F(ClientHttp, ProxyDeLaSession) {
     }
 }
 
+// Proxy credentials go to the proxy they were given for and to no other.
+TEST_F(ClientHttp, AuthentificationDuProxyLieeASonProxy) {
+    const auto repondre = [](const TRequeteRecue &) {
+        return TServeurHttpDeTest::Reponse("HTTP/1.1 200 OK", "ok");
+    };
+    TServeurHttpDeTest premier(repondre), second(repondre);
+    const QString a = QStringLiteral("127.0.0.1:%1").arg(premier.Port());
+    const QString b = QStringLiteral("127.0.0.1:%1").arg(second.Port());
+    TypeInfoProxyHttp::SetConfigProxyParDefaut(TypeInfoProxyHttp());
+    TypeInfoAuthHttp auth;
+    auth.AuthNecessaire = true;
+    auth.Schema = 1;
+    auth.Identifiant.Affecter(QStringLiteral("relais"));
+    auth.MotDePasse.Affecter(QStringLiteral("s3cret"));
+    const QByteArray attendu =
+        "\r\nProxy-Authorization: Basic " + QByteArray("relais:s3cret").toBase64() + "\r\n";
+    struct Cas {
+        TypeInfoProxyHttp donne;     // the session's at its creation, with the credentials
+        TypeInfoProxyHttp enVigueur; // set afterwards
+        const char *environnement;   // http_proxy
+        TServeurHttpDeTest *atteint;
+        bool authentifie;
+    };
+    const Cas cas[] = {
+        {{3, a, QString()}, {3, a, QString()}, nullptr, &premier, true},
+        // The same proxy written otherwise.
+        {{3, a, QString()},
+         {3, QStringLiteral("https=127.0.0.1:1;http=") + a, QString()},
+         nullptr,
+         &premier,
+         true},
+        {{3, a, QString()}, {3, b, QString()}, nullptr, &second, false},
+        // The environment's proxy never gets them.
+        {{0, QString(), QString()}, {0, QString(), QString()}, "b", &second, false},
+        {{3, a, QString()}, {0, QString(), QString()}, "b", &second, false},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(testing::Message() << c.enVigueur.ServeurProxy.toStdString() << ' '
+                                        << (c.environnement ? "env" : ""));
+        if (c.environnement) ::setenv("http_proxy", ("http://" + b).toUtf8().constData(), 1);
+        TSessionWinhttp session(UserAgentHttp(), c.donne, auth, false);
+        TClientHttp client(nullptr, QStringLiteral("serveur.exemple"), 0, &session);
+        session.ConfigurerProxy(c.enVigueur);
+        // A client made after the change serves the same.
+        TClientHttp apres(nullptr, QStringLiteral("serveur.exemple"), 0, &session);
+        for (TClientHttp *k : {&client, &apres}) {
+            const qsizetype avant = c.atteint->Requetes().size();
+            TRequeteHttp requete(*k, QStringLiteral("GET"), QStringLiteral("/"), false, false,
+                                 QStringLiteral("HTTP/1.1"));
+            requete.Executer(QByteArray(), QString(), true);
+            EXPECT_EQ(requete.FReponse, "ok");
+            ASSERT_EQ(c.atteint->Requetes().size(), avant + 1);
+            const QByteArray tete = c.atteint->Requetes().last().Tete;
+            SCOPED_TRACE(tete.constData());
+            EXPECT_TRUE(tete.startsWith("GET http://serveur.exemple/ HTTP/1.1"));
+            EXPECT_EQ(tete.contains(attendu), c.authentifie);
+            EXPECT_FALSE(!c.authentifie && tete.contains("Proxy-Authorization"));
+        }
+        ::unsetenv("http_proxy");
+    }
+}
+
 TEST_F(ClientHttp, ProxyParDefautDuProgramme) {
     TServeurHttpDeTest serveur([](const TRequeteRecue &) {
         return TServeurHttpDeTest::Reponse("HTTP/1.1 200 OK", "ok");
@@ -438,6 +715,8 @@ TEST_F(ClientHttp, ProxyParDefautDuProgramme) {
                          QStringLiteral("HTTP/1.1"));
     requete.Executer(QByteArray(), QString(), true);
     EXPECT_TRUE(serveur.Requetes().last().Tete.startsWith("GET http://serveur.exemple/ HTTP/1.1"));
+    // Later tests expect no default proxy.
+    TypeInfoProxyHttp::SetConfigProxyParDefaut(TypeInfoProxyHttp());
 }
 
 class TAbonneEssai : public TObjetInterfacable, public IAbonneConfigProxyHttp {
@@ -450,7 +729,9 @@ public:
 
 TEST(GestionSessionsWinHttp, AbonnesEtConfigurationDuProxy) {
     const TPtr<TAbonneEssai> a = Creer<TAbonneEssai>(), b = Creer<TAbonneEssai>();
-    // Before the manager exists: nothing, and nothing made.
+    // Before the manager exists (the requests of earlier tests made one): nothing, and
+    // nothing made.
+    TSingletonGestionSessionsWinHttp::Finaliser();
     ASSERT_FALSE(TSingletonGestionSessionsWinHttp::Existe());
     TSingletonGestionSessionsWinHttp::DesabonnerConfigProxy(TPtr<IAbonneConfigProxyHttp>(a.get()));
     EXPECT_FALSE(TSingletonGestionSessionsWinHttp::Existe());
@@ -484,6 +765,26 @@ TEST(GestionSessionsWinHttp, AbonnesEtConfigurationDuProxy) {
     ASSERT_TRUE(second);
     EXPECT_FALSE(second == premier);
     gestion.DesabonnerConfigProxy(TPtr<IAbonneConfigProxyHttp>(a.get()));
+}
+
+TEST(GestionSessionsWinHttp, UnSeulMoteurPourDeuxPremieresRequetes) {
+    for (int tour = 0; tour < 20; ++tour) {
+        SCOPED_TRACE(tour);
+        TSingletonGestionSessionsWinHttp::Finaliser();
+        TGestionSessionsWinHttp &gestion = TSingletonGestionSessionsWinHttp::Gestion();
+        std::atomic<int> prets{0};
+        std::shared_ptr<TMoteurHttp> moteurs[2];
+        const auto demander = [&](int AIndice) {
+            ++prets;
+            while (prets.load() < 2) {}
+            moteurs[AIndice] = gestion.Moteur();
+        };
+        std::thread a(demander, 0), b(demander, 1);
+        a.join();
+        b.join();
+        EXPECT_EQ(moteurs[0], moteurs[1]);
+        EXPECT_EQ(moteurs[0], gestion.Moteur());
+    }
 }
 
 TEST(ExceptionWinhttp, CodesEtMessages) {
