@@ -183,7 +183,8 @@ QByteArray TCertificat::GetPropriete(uint32_t ANumero) { return Contexte().Propr
 void TCertificat::SetPropriete(uint32_t ANumero, const QByteArray *ADonnees, uint32_t) {
     TContexteCertificat &c = Contexte();
     // The thumbprint is computed and the key's file name is the store's to give.
-    if (ANumero == ProprieteEmpreinteSha1 || ANumero == ProprieteCertificat || ANumero == 0)
+    if (ANumero == ProprieteEmpreinteSha1 || ANumero == ProprieteCertificat ||
+        ANumero == ProprieteFournisseurCle || ANumero == 0)
         LeverErreurPlateforme(Certificat_RS_ErreurPropriete_DS, ErreurSysteme(EINVAL));
     if (ADonnees)
         c.DefinirPropriete(ANumero, *ADonnees);

@@ -288,9 +288,20 @@ void TypeValeurChiffree::AffecterDepuisV1(const void *AOctets, int32_t ATaille) 
     EffacerTexte(texte);
 }
 
+namespace {
+// The locale's order, except that the exact mode (0) makes equal only the same characters:
+// the collation ignores some (soft hyphens, zero-width spaces), which would make two
+// different passwords one.
+int32_t ComparerSecrets(const QString &AGauche, const QString &ADroite, uint32_t AMode) {
+    const int32_t r = ComparerTexteLocale(AGauche, ADroite, AMode);
+    if (r != 0 || AMode != 0 || AGauche == ADroite) return r;
+    return AGauche < ADroite ? -1 : 1;
+}
+} // namespace
+
 bool TypeValeurChiffree::MemeTexteQue(const QString &ATexteEnClair) const {
     QString propre = ValeurEnClair(), autre = SansBlancsNiControles(ATexteEnClair);
-    const bool r = ComparerTexteLocale(propre, autre, FModeComparaison) == 0;
+    const bool r = ComparerSecrets(propre, autre, FModeComparaison) == 0;
     EffacerTexte(propre);
     EffacerTexte(autre);
     return r;
@@ -300,7 +311,7 @@ int32_t TypeValeurChiffree::ComparerValeurs(const TypeValeurChiffree &AGauche,
                                             const TypeValeurChiffree &ADroite, uint32_t AMode) {
     if (AGauche.FValeurChiffree == ADroite.FValeurChiffree) return 0;
     QString g = AGauche.ValeurEnClair(), d = ADroite.ValeurEnClair();
-    const int32_t r = ComparerTexteLocale(g, d, AMode);
+    const int32_t r = ComparerSecrets(g, d, AMode);
     EffacerTexte(g);
     EffacerTexte(d);
     return r;

@@ -16,7 +16,7 @@ TAV_RESSOURCE(ChiffreurAES128, RS_TailleCle_D,
               "La clé de chiffrement doit compter 16 octets (%d reçus).")
 TAV_RESSOURCE(ChiffreurAES128, RS_TailleVecteur_D,
               "Le vecteur d'initialisation doit compter 16 octets (%d reçus).")
-TAV_RESSOURCE(ChiffreurAES128, RS_CleGuid_S, "'%s' n'est pas une clé de chiffrement GUID correcte")
+TAV_RESSOURCE(ChiffreurAES128, RS_CleGuid, "La clé de chiffrement n'est pas un GUID correct")
 TAV_RESSOURCE(ChiffreurAES128, RS_Mode_D, "Mode de chiffrement non pris en charge (%d)")
 TAV_RESSOURCE(ChiffreurAES128, RS_TailleDonnees_D,
               "Taille de données incorrecte pour le chiffrement par blocs (%d octets)")
@@ -63,8 +63,8 @@ TChiffreurAES128::TChiffreurAES128(const QString &ACleGuid, uint32_t AMode)
     VerifierMode(AMode);
     TGUID g;
     if (!TGUID::DepuisTexte(ACleGuid, g))
-        throw EExceptionChiffrement(
-            Format(ChargerChaineRessourceTraduite(ChiffreurAES128_RS_CleGuid_S), ACleGuid));
+        // The key itself never goes into a message, which may reach a journal.
+        throw EExceptionChiffrement(ChargerChaineRessourceTraduite(ChiffreurAES128_RS_CleGuid));
     const QByteArray octets = g.VersOctets();
     std::memcpy(FCle.data(), octets.constData(), FCle.size());
 }

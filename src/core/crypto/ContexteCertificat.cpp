@@ -183,6 +183,9 @@ QString TContexteCertificat::FichierCle() const {
     const QByteArray nom = Propriete(ProprieteFournisseurCle);
     const PMagasinOpenSSL m = Magasin.lock();
     if (nom.isEmpty() || !m || m->Dossier().isEmpty()) return {};
+    // The store names a key after its certificate's thumbprint; any other name, read from a
+    // certificate file, would let the store read, open up or delete a file outside it.
+    if (QString::fromUtf8(nom) != EmpreinteHexa() + QStringLiteral(".key")) return {};
     return m->Dossier() + u'/' + QString::fromUtf8(nom);
 }
 

@@ -50,7 +50,11 @@ bool EcrireTout(int ADescripteur, const QByteArray &AOctets) {
 bool RemplacerFichier(const QString &ANomFichier, const QByteArray &AOctets) {
     const QByteArray nom = QFile::encodeName(ANomFichier);
     const QByteArray temporaire = nom + ".tmp";
-    const int fd = ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // A file or link left at the temporary name, perhaps by someone else, goes first: the
+    // new content is never written through a link.
+    ::unlink(temporaire.constData());
+    const int fd =
+        ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     struct stat etat;
     const bool mode =

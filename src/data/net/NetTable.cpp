@@ -9,6 +9,7 @@
 
 TAV_RESSOURCE(NetTable, RS_Dechiffrement, "%s - Article chiffré illisible : %s")
 TAV_RESSOURCE(NetTable, RS_TailleBloc, "taille de bloc %d")
+TAV_RESSOURCE(NetTable, RS_VecteurGuid, "Le vecteur de chiffrement n'est pas un GUID correct")
 
 TCustomNetTable::TCustomNetTable(const TDescriptionEnregistrement *ANet, bool AChiffre,
                                  const QString &ACle, const QString &AVecteur)
@@ -20,7 +21,9 @@ TCustomNetTable::TCustomNetTable(const TDescriptionEnregistrement *ANet, bool AC
         FFormateur = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, FFlux.get(), false);
         FChiffreur = TPtr<IChiffreur>(Creer<TChiffreurAES128>(ACle, ModeChiffrementCBC).get());
         TGUID v;
-        if (!TGUID::DepuisTexte(AVecteur, v)) throw EExceptionChiffrement(AVecteur);
+        // The vector itself never goes into a message, which may reach a journal.
+        if (!TGUID::DepuisTexte(AVecteur, v))
+            throw EExceptionChiffrement(ChargerChaineRessourceTraduite(NetTable_RS_VecteurGuid));
         FVecteur = QByteArray(reinterpret_cast<const char *>(&v), 16);
     }
 }

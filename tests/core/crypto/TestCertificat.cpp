@@ -90,6 +90,10 @@ TEST(Certificat, NomsDatesEtProprietes) {
     const QByteArray autre("xyz");
     x->SetPropriete(1000, &autre, 0);
     EXPECT_EQ(x->GetNomConvivial(), QStringLiteral("Nom"));
+    // The key's file name is the store's to give: a caller naming another file is refused.
+    const QByteArray dehors("../../.ssh/id_rsa");
+    EXPECT_ANY_THROW(x->SetPropriete(ProprieteFournisseurCle, &dehors, 0));
+    EXPECT_TRUE(x->GetPropriete(ProprieteFournisseurCle).isEmpty());
 
     // The element form: properties in the order set, then the certificate as property 32.
     const QByteArray element = x->Serialiser();

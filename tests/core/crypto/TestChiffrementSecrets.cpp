@@ -179,6 +179,12 @@ TEST(ChiffrementSecrets, LoginEtMotDePasse) {
     EXPECT_FALSE(p.MemeValeurQue(q));
     EXPECT_FALSE(p.MemeValeurQue(QStringLiteral("secret")));
     EXPECT_TRUE(p.MemeValeurQue(TypeMotDePasseChiffre::Create(QStringLiteral("Secret"))));
+    // Exactly: characters the collation ignores still make another password.
+    for (const QString &autre : {QStringLiteral("Sec\u200Bret"), QStringLiteral("Sec\u00ADret")}) {
+        EXPECT_FALSE(p.MemeValeurQue(TypeMotDePasseChiffre::Create(autre))) << qPrintable(autre);
+        EXPECT_FALSE(p.MemeValeurQue(autre)) << qPrintable(autre);
+        EXPECT_NE(TypeMotDePasseChiffre::Comparer(p, TypeMotDePasseChiffre::Create(autre)), 0);
+    }
 
     EXPECT_EQ(MessageDe([] { TypeLoginChiffre().ValeurEnClair(); }),
               QStringLiteral("Erreur de déchiffrement."));

@@ -287,6 +287,23 @@ TEST(PersistanceParametresApplicatif, UnFichierRemplaceGardeSonMode) {
     }
 }
 
+// A link planted at the temporary name is replaced, never written through.
+TEST(PersistanceParametresApplicatif, UnLienAuNomTemporaireNEstPasSuivi) {
+    QTemporaryDir dossier;
+    const QString nom = dossier.filePath(u"p.xcfg"_s), victime = dossier.filePath(u"victime"_s);
+    Ecrire(nom, "<ROOT/>");
+    Ecrire(victime, "intact");
+    ASSERT_TRUE(QFile::link(victime, nom + u".tmp"_s));
+    const TPtr<TPersistance> p = Creer<TPersistance>(nom);
+    p->AjouterNoeud(u"Neuve"_s, 1, false);
+    ASSERT_TRUE(p->EcrireFichier());
+    QFile v(victime);
+    ASSERT_TRUE(v.open(QIODevice::ReadOnly));
+    EXPECT_EQ(v.readAll(), QByteArray("intact"));
+    EXPECT_FALSE(QFileInfo::exists(nom + u".tmp"_s));
+    EXPECT_TRUE(Creer<TPersistance>(nom)->GetDocument()->xml().contains(u"Neuve"_s));
+}
+
 // The section each child writes again and again, large enough for the writes of two
 // processes to overlap.
 constexpr int32_t NbElements = 2000;
