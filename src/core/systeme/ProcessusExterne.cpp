@@ -140,12 +140,16 @@ bool ExecuterProcessusExterne(const QString &AFichier, const QString &AParametre
                                            AFenetre, TPtr<IHandle>());
 }
 
-bool ExecuterProcessusExterneComplet(const QString &AFichier, const QString &AParametres,
-                                     const QString &ADossier, const QString &AVerbe,
-                                     bool AAvecParametres, int32_t, bool ALeverException,
-                                     QObject *, const TPtr<IHandle> &AProcessus) {
+namespace {
+
+// ALancerProgramme: an executable file is run; otherwise every file, even one with the
+// execute right (every file on some mounts), is only opened with the desktop's program.
+bool Demarrer(const QString &AFichier, const QString &AParametres, const QString &ADossier,
+              const QString &AVerbe, bool AAvecParametres, bool ALeverException,
+              const TPtr<IHandle> &AProcessus, bool ALancerProgramme) {
     const QString verbe = AVerbe.toLower();
-    QByteArray programme = ProgrammeExecutable(AFichier, ADossier);
+    QByteArray programme =
+        ALancerProgramme ? ProgrammeExecutable(AFichier, ADossier) : QByteArray();
     QList<QByteArray> arguments;
     int erreur = 0;
     if (!programme.isEmpty()) {
@@ -187,6 +191,18 @@ bool ExecuterProcessusExterneComplet(const QString &AFichier, const QString &APa
     return true;
 }
 
+} // namespace
+
+bool ExecuterProcessusExterneComplet(const QString &AFichier, const QString &AParametres,
+                                     const QString &ADossier, const QString &AVerbe,
+                                     bool AAvecParametres, int32_t, bool ALeverException,
+                                     QObject *, const TPtr<IHandle> &AProcessus) {
+    // Parameters to pass or a process to hold mean a program to run; without either the
+    // caller opens a document, a folder or an address.
+    return Demarrer(AFichier, AParametres, ADossier, AVerbe, AAvecParametres, ALeverException,
+                    AProcessus, AAvecParametres || AProcessus);
+}
+
 bool LireFinProcessus(const TPtr<IHandle> &AProcessus, uint32_t &ACode) {
     if (!AProcessus || AProcessus->GetHandle() == INVALID_HANDLE_VALUE) return false;
     siginfo_t info{};
@@ -219,15 +235,15 @@ void AfficherDansExplorateur(const QString &AChemin) {
                   << QString();
             if (bus.call(appel, QDBus::Block, 3000).type() == QDBusMessage::ReplyMessage) return;
         }
-        ExecuterProcessusExterne(info.absolutePath(), QString(), QString(),
-                                 QStringLiteral("open"), false, 1, true, nullptr);
+        Demarrer(info.absolutePath(), QString(), QString(), QStringLiteral("open"), false, true,
+                 TPtr<IHandle>(), false);
         return;
     }
-    ExecuterProcessusExterne(AChemin, QString(), QString(), QStringLiteral("explore"), false, 5,
-                             true, nullptr);
+    Demarrer(AChemin, QString(), QString(), QStringLiteral("explore"), false, true, TPtr<IHandle>(),
+             false);
 }
 
 void OuvrirAdresse(const QString &AAdresse) {
-    ExecuterProcessusExterne(AAdresse, QString(), QString(), QStringLiteral("open"), false, 1, true,
-                             nullptr);
+    Demarrer(AAdresse, QString(), QString(), QStringLiteral("open"), false, true, TPtr<IHandle>(),
+             false);
 }
