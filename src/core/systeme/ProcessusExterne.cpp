@@ -32,10 +32,17 @@ bool EstExecutable(const QByteArray &AChemin) {
            ::access(AChemin.constData(), X_OK) == 0;
 }
 
+// "scheme:..." with a scheme of two letters or more (one letter would be a drive).
+bool EstAdresse(const QString &AFichier) {
+    const QUrl url(AFichier, QUrl::StrictMode);
+    return url.isValid() && url.scheme().size() > 1;
+}
+
 // The program a name designates: the name itself when it holds a "/", else the first
-// executable of that name on PATH. Empty when it is no executable.
+// executable of that name on the absolute folders of PATH (a relative entry would depend on
+// the working folder). Empty when it is no executable; an address is never a program.
 QByteArray ProgrammeExecutable(const QString &AFichier, const QString &ADossier) {
-    if (AFichier.isEmpty()) return {};
+    if (AFichier.isEmpty() || EstAdresse(AFichier)) return {};
     if (AFichier.contains(QLatin1Char('/'))) {
         QString chemin = AFichier;
         if (QDir::isRelativePath(chemin) && !ADossier.isEmpty())
@@ -45,16 +52,11 @@ QByteArray ProgrammeExecutable(const QString &AFichier, const QString &ADossier)
     }
     for (const QString &dossier :
          qEnvironmentVariable("PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        if (QDir::isRelativePath(dossier)) continue;
         const QByteArray candidat = QFile::encodeName(QDir(dossier).filePath(AFichier));
         if (EstExecutable(candidat)) return candidat;
     }
     return {};
-}
-
-// "scheme:..." with a scheme of two letters or more (one letter would be a drive).
-bool EstAdresse(const QString &AFichier) {
-    const QUrl url(AFichier, QUrl::StrictMode);
-    return url.isValid() && url.scheme().size() > 1;
 }
 
 QByteArray TrouverSurPath(const char *ANom) {
@@ -160,10 +162,11 @@ bool Demarrer(const QString &AFichier, const QString &AParametres, const QString
     } else if (AFichier.isEmpty()) {
         erreur = ENOENT;
     } else {
+        const bool adresse = EstAdresse(AFichier);
         const QFileInfo info(QDir(ADossier).filePath(AFichier));
-        const bool estDossier = info.isDir();
+        const bool estDossier = !adresse && info.isDir();
         // A name that is no address must name something, as the shell refuses a missing file.
-        if (!EstAdresse(AFichier) && !info.exists()) erreur = ENOENT;
+        if (!adresse && !info.exists()) erreur = ENOENT;
         if (!verbe.isEmpty() && verbe != QLatin1String("open") &&
             !(estDossier && verbe == QLatin1String("explore")))
             erreur = EINVAL;

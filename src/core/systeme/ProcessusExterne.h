@@ -21,13 +21,14 @@ constexpr uint32_t CodeSortieDelaiDepasse = 1460;
 QStringList DecouperLigneDeCommande(const QString &AParametres);
 
 // With AAvecParametres (or, below, a process to hold) the caller runs a program: an
-// executable file (a regular file with the execute right, as given or found on PATH when the
-// name has no "/") is started directly, with AParametres split as above and ADossier as
-// working folder. Anything else (a document, even one with the execute right, a folder, an
-// address, any file opened without parameters) opens with the desktop's default program
-// (xdg-open). Never through a shell. The verbs are "" and "open", and "explore" for a folder.
-// AAffichage and AFenetre have no meaning here. A failure raises "Impossible de lancer ..."
-// when ALeverException, else answers false.
+// executable file (a regular file with the execute right, as given or found on the absolute
+// folders of PATH when the name has no "/") is started directly, with AParametres split as
+// above and ADossier as working folder. Anything else (a document, even one with the execute
+// right, a folder, an address, any file opened without parameters) opens with the desktop's
+// default program (xdg-open); an address is never looked up as a file. Never through a
+// shell. The verbs are "" and "open", and "explore" for a folder. AAffichage and AFenetre
+// have no meaning here. A failure raises "Impossible de lancer ..." when ALeverException,
+// else answers false.
 bool ExecuterProcessusExterne(const QString &AFichier, const QString &AParametres,
                               const QString &ADossier, const QString &AVerbe,
                               bool AAvecParametres, int32_t AAffichage, bool ALeverException,

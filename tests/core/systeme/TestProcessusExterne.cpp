@@ -121,3 +121,25 @@ TEST_F(ProcessusExterneOuvreur, DocumentExecutableOuvertSansEtreLance) {
         EXPECT_FALSE(QFile::exists(Chemin(QStringLiteral("lance"))));
     }
 }
+
+// An address goes to the opener even when the working folder holds a program at the path it
+// reads as; a relative folder of PATH is not searched.
+TEST_F(ProcessusExterneOuvreur, AdresseEtPathRelatif) {
+    const QString adresse = QStringLiteral("https://exemple/programme");
+    ASSERT_TRUE(QDir(FDossier.path()).mkpath(QStringLiteral("https:/exemple")));
+    EcrireLance(Chemin(QStringLiteral("https:/exemple/programme")));
+    EXPECT_TRUE(ExecuterProcessusExterne(adresse, QString(), FDossier.path(), QString(), true, 1,
+                                         true, nullptr));
+    ASSERT_TRUE(AttendreFichier(Chemin(QStringLiteral("ouvert"))));
+    EXPECT_EQ(Ouvert(), adresse);
+    EXPECT_FALSE(QFile::exists(Chemin(QStringLiteral("lance"))));
+
+    ASSERT_TRUE(QDir(FDossier.path()).mkpath(QStringLiteral("relatif")));
+    EcrireLance(Chemin(QStringLiteral("relatif/programme-essai")));
+    qputenv("PATH", QFile::encodeName(QDir::current().relativeFilePath(Chemin("relatif"))) + ':' +
+                        QFile::encodeName(Chemin("bin")));
+    EXPECT_FALSE(ExecuterProcessusExterne(QStringLiteral("programme-essai"), QString(), QString(),
+                                          QString(), true, 1, false, nullptr));
+    QThread::msleep(200);
+    EXPECT_FALSE(QFile::exists(Chemin(QStringLiteral("lance"))));
+}
