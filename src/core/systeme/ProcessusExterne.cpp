@@ -180,16 +180,24 @@ bool Demarrer(const QString &AFichier, const QString &AParametres, const QString
     }
     pid_t pid = -1;
     if (erreur == 0) erreur = Lancer(programme, arguments, ADossier, pid);
+    if (erreur == 0) {
+        const int pidfd = int(::syscall(SYS_pidfd_open, pid, 0));
+        if (AProcessus && pidfd >= 0) {
+            AProcessus->SetHandle(THandle(pidfd));
+        } else if (AProcessus) {
+            // The holder could neither see the end nor stop the child: the start fails
+            // without leaving it behind (still un-reaped, its pid cannot name another).
+            erreur = errno;
+            ::kill(pid, SIGKILL);
+            while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {}
+        } else {
+            if (pidfd >= 0) ::close(pidfd);
+            std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
+        }
+    }
     if (erreur != 0) {
         if (ALeverException) LeverEchecLancement(AFichier, erreur);
         return false;
-    }
-    const int pidfd = int(::syscall(SYS_pidfd_open, pid, 0));
-    if (AProcessus && pidfd >= 0) {
-        AProcessus->SetHandle(THandle(pidfd));
-    } else {
-        if (pidfd >= 0) ::close(pidfd);
-        std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
     }
     return true;
 }

@@ -35,7 +35,8 @@ bool ExecuterProcessusExterne(const QString &AFichier, const QString &AParametre
                               QObject *AFenetre);
 // The same; when AProcessus is given it receives the started process as a pidfd, and its
 // holder reaps the process (ExecuterProcessusEtAttendre does); otherwise a thread of ours
-// reaps it, so that no zombie stays behind.
+// reaps it, so that no zombie stays behind. When no pidfd can be made for the holder, the
+// child is killed and reaped and the start fails with that error.
 bool ExecuterProcessusExterneComplet(const QString &AFichier, const QString &AParametres,
                                      const QString &ADossier, const QString &AVerbe,
                                      bool AAvecParametres, int32_t AAffichage,
