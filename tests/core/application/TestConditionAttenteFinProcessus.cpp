@@ -129,8 +129,8 @@ TEST(ConditionAttenteFinProcessus, SignalPendantLAttenteBloquante) {
     });
     uint32_t code = 0;
     const bool fini = ExecuterProcessusEtAttendre(
-        QStringLiteral("/bin/sh"), QStringLiteral(R"(-c "sleep 0.5; exit 3")"), QString(), QString(),
-        true, 1, true, nullptr, code, TPtr<IAttente>(), 5000);
+        QStringLiteral("/bin/sh"), QStringLiteral(R"(-c "sleep 0.5; exit 3")"), QString(),
+        QString(), true, 1, true, nullptr, code, TPtr<IAttente>(), 5000);
     signaleur.join();
     ::sigaction(SIGUSR1, &avant, nullptr);
     EXPECT_TRUE(fini);
@@ -140,6 +140,16 @@ TEST(ConditionAttenteFinProcessus, SignalPendantLAttenteBloquante) {
 
 // Without a descriptor left for the process's handle the start fails and leaves no child.
 TEST(ConditionAttenteFinProcessus, SansHandleLeLancementEchoue) {
+    // The sanitizer checks its objects' types through a pipe: the same paths run once first,
+    // with descriptors to spare, so that its checks are settled before none is left.
+    uint32_t codeAvant = 0;
+    EXPECT_TRUE(ExecuterProcessusEtAttendre(
+        QStringLiteral("/bin/sh"), QStringLiteral(R"(-c "exit 3")"), QString(), QString(), true, 1,
+        true, nullptr, codeAvant, TPtr<IAttente>(), 2000));
+    EXPECT_THROW(ExecuterProcessusEtAttendre(QStringLiteral("/nonexistent/absent"), QString(),
+                                             QString(), QString(), true, 1, true, nullptr,
+                                             codeAvant, TPtr<IAttente>(), 2000),
+                 Exception);
     for (const bool lever : {false, true}) {
         rlimit avant{};
         ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &avant), 0);

@@ -121,7 +121,8 @@ TEST_F(ServiceControlManager, EtatIlisibleEtSuppressionRefusee) {
     Unites->Ajouter("srv", "Orlek - Serveur", "\"/opt/srv\" -svc", "active");
     Unites->EtatIlisibleApresChangement = true;
     uint32_t etat = 0, code = 0;
-    EXPECT_FALSE(TServiceControlManager::ChangerEtatServiceNT(QStringLiteral("srv"), 1, etat, code));
+    EXPECT_FALSE(
+        TServiceControlManager::ChangerEtatServiceNT(QStringLiteral("srv"), 1, etat, code));
     EXPECT_NE(etat, 1u);
     EXPECT_FALSE(TServiceControlManager::EstEtatEnAttente(etat));
 
