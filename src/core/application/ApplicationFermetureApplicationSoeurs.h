@@ -18,8 +18,11 @@ public:
                                            const TPtr<IContexteExecution> &AContexte = nullptr);
     void Run() override;
 
-    // The processes but this one whose executable is APath, compared without regard to case.
+    // The processes but this one whose executable is AChemin (made absolute), compared
+    // without regard to case; a process whose program file was replaced since counts.
     static QList<pid_t> ProcessusExecutant(const QString &AChemin);
+    // Waits up to ADelaiMs for the process running AChemin to end, then kills it (SIGKILL).
+    static void AttendreOuTuer(pid_t APid, const QString &AChemin, int ADelaiMs);
 
 private:
     QString FExecutable;

@@ -4,6 +4,7 @@
 #include "core/systeme/CompteurTicks.h"
 #include "core/systeme/ProcessusExterne.h"
 
+#include <cerrno>
 #include <poll.h>
 
 TConditionAttenteFinProcessus::TConditionAttenteFinProcessus(const TPtr<IHandle> &AProcessus,
@@ -79,8 +80,16 @@ bool ExecuterProcessusEtAttendre(const QString &AFichier, const QString &AParame
             resultat = !etat.DelaiDepasse;
             ACodeSortie = etat.CodeSortie;
         } else {
+            // A signal cuts poll short: wait again for the time left.
             pollfd attente{int(processus->GetHandle()), POLLIN, 0};
-            ::poll(&attente, 1, ATimeout > uint32_t(INT32_MAX) ? -1 : int(ATimeout));
+            const uint32_t debut = CompteurTicks();
+            uint32_t reste = ATimeout;
+            while (::poll(&attente, 1, reste > uint32_t(INT32_MAX) ? -1 : int(reste)) < 0 &&
+                   errno == EINTR) {
+                const uint32_t passe = uint32_t(CompteurTicks() - debut);
+                if (passe >= ATimeout) break;
+                reste = ATimeout - passe;
+            }
             uint32_t code = 0;
             if (LireFinProcessus(processus, code)) {
                 ACodeSortie = code;

@@ -98,16 +98,29 @@ void AttendreUneSeconde() {
     AttendreDelai(attente, 1000);
 }
 
-// The state, 0 when the unit is gone, 1 when the manager cannot tell; one reading of the
-// unit's state, without the rest of its information (its program's version among them).
-uint32_t LireEtatService(const QString &AIdent, TypeEtatUnite *AEtat = nullptr) {
+// No state: never one a change asks for, nor a pending one.
+constexpr uint32_t EtatIlisible = 0xFFFFFFFF;
+
+// The state, 0 when the unit is gone, AIlisible when the manager cannot tell; one reading of
+// the unit's state, without the rest of its information (its program's version among them).
+uint32_t LireEtatService(const QString &AIdent, uint32_t AIlisible,
+                         TypeEtatUnite *AEtat = nullptr) {
     TGestionnaireUnites &gestionnaire = GestionnaireUnites();
     QString contenu;
     if (!gestionnaire.LireFichier(NomUnite(AIdent), contenu)) return 0;
     TypeEtatUnite etat;
     const bool lu = gestionnaire.LireEtat(NomUnite(AIdent), etat);
     if (AEtat) *AEtat = etat;
-    return lu ? EtatUnite(etat) : 1;
+    return lu ? EtatUnite(etat) : AIlisible;
+}
+
+// Disables the unit, removes its file and reloads; the unit's file must exist.
+bool Desinstaller(const QString &AIdent, TErreurGestionnaireUnites &AErreur) {
+    TGestionnaireUnites &gestionnaire = GestionnaireUnites();
+    TErreurGestionnaireUnites ignoree;
+    gestionnaire.Desactiver(NomUnite(AIdent), ignoree);
+    return gestionnaire.SupprimerFichier(NomUnite(AIdent), AErreur) &&
+           gestionnaire.Recharger(AErreur);
 }
 
 } // namespace
@@ -165,8 +178,7 @@ bool TServiceControlManager::DesinstallerServiceNT(const QString &AIdentService)
     if (!gestionnaire.EstJoignable() || !gestionnaire.LireFichier(NomUnite(AIdentService), contenu))
         return false;
     TErreurGestionnaireUnites erreur;
-    gestionnaire.Desactiver(NomUnite(AIdentService), erreur);
-    return gestionnaire.SupprimerFichier(NomUnite(AIdentService), erreur) && gestionnaire.Recharger(erreur);
+    return Desinstaller(AIdentService, erreur);
 }
 
 void TServiceControlManager::DesinstallerServicesOrlek(const QString &ACritereTitre, QString &AMessage) {
@@ -179,7 +191,8 @@ void TServiceControlManager::DesinstallerServicesOrlek(const QString &ACritereTi
     for (const TypeInfosServiceNT &service : ListerServicesOrlek(ACritereTitre, QString())) {
         DesinstallerServiceNT(service.Ident);
         AttendreUneSeconde();
-        const uint32_t etat = LireEtatService(service.Ident);
+        // A unit still there whose state cannot be read reads as stopped, awaiting deletion.
+        const uint32_t etat = LireEtatService(service.Ident, 1);
         if (etat < 8) lignes << Format(ChargerChaineRessourceTraduite(*Lignes[etat]), service.Titre);
     }
     AMessage = lignes.join(QStringLiteral("\r\n"));
@@ -242,7 +255,8 @@ bool TServiceControlManager::ChangerEtatServiceNT(const QString &AIdentService, 
     TErreurGestionnaireUnites erreur;
     switch (AEtatDemande) {
     case 0:
-        if (!DesinstallerServiceNT(AIdentService)) Lever(5, erreur.Texte, QStringLiteral("DeleteService"));
+        if (!Desinstaller(AIdentService, erreur))
+            Lever(erreur.Code ? erreur.Code : 5, erreur.Texte, QStringLiteral("DeleteService"));
         break;
     case 1:
         if (infos.Etat == 1)
@@ -259,13 +273,13 @@ bool TServiceControlManager::ChangerEtatServiceNT(const QString &AIdentService, 
     }
     AttendreUneSeconde();
     TypeEtatUnite etat;
-    AEtatObtenu = LireEtatService(AIdentService, &etat);
+    AEtatObtenu = LireEtatService(AIdentService, EtatIlisible, &etat);
     const uint32_t debut = CompteurTicks();
     while (EstEtatEnAttente(AEtatObtenu)) {
         const uint32_t delai = etat.DelaiMs ? etat.DelaiMs : DelaiParDefautMs;
         if (uint32_t(CompteurTicks() - debut) > delai) break;
         AttendreUneSeconde();
-        AEtatObtenu = LireEtatService(AIdentService, &etat);
+        AEtatObtenu = LireEtatService(AIdentService, EtatIlisible, &etat);
     }
     if (AEtatDemande == 4 && AEtatObtenu != 4) AExitCodeSpecifique = etat.CodeSortie;
     return AEtatObtenu == AEtatDemande;

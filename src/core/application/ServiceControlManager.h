@@ -46,7 +46,8 @@ public:
                                                          const QString &AFichierExe);
     // 0 delete, 1 stop, 4 start; then waits, a second at a time through the application's
     // IAttente, while the state is pending, at most the unit's time-out. True when the state
-    // obtained is the one asked. Raises "Erreur interne ..." naming the refused step.
+    // obtained is the one asked; a state the manager cannot tell is a failure (0xFFFFFFFF).
+    // Raises "Erreur interne ..." naming the refused step, with the manager's error.
     static bool ChangerEtatServiceNT(const QString &AIdentService, uint32_t AEtatDemande,
                                      uint32_t &AEtatObtenu, uint32_t &AExitCodeSpecifique);
     // 2 starting, 3 stopping, 5 resuming, 6 pausing: a state on its way to another.

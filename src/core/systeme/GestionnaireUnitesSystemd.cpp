@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <QVariantMap>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString Service = QStringLiteral("org.freedesktop.systemd1");
@@ -67,7 +69,10 @@ bool TGestionnaireUnitesSystemd::EcrireFichier(const QString &ANom, const QStrin
                                                TErreurGestionnaireUnites &AErreur) {
     QDir().mkpath(DossierUnites());
     QSaveFile fichier(QDir(DossierUnites()).filePath(ANom));
-    if (fichier.open(QIODevice::WriteOnly) && fichier.write(AContenu.toUtf8()) >= 0 && fichier.commit())
+    // ExecStart holds the caller's parameters: the file is the owner's only, whatever the
+    // umask or the mode of the file it replaces.
+    if (fichier.open(QIODevice::WriteOnly) && ::fchmod(fichier.handle(), 0600) == 0 &&
+        fichier.write(AContenu.toUtf8()) >= 0 && fichier.commit())
         return true;
     AErreur.Code = 5;
     AErreur.Texte = fichier.errorString();

@@ -32,10 +32,17 @@ bool EstExecutable(const QByteArray &AChemin) {
            ::access(AChemin.constData(), X_OK) == 0;
 }
 
+// "scheme:..." with a scheme of two letters or more (one letter would be a drive).
+bool EstAdresse(const QString &AFichier) {
+    const QUrl url(AFichier, QUrl::StrictMode);
+    return url.isValid() && url.scheme().size() > 1;
+}
+
 // The program a name designates: the name itself when it holds a "/", else the first
-// executable of that name on PATH. Empty when it is no executable.
+// executable of that name on the absolute folders of PATH (a relative entry would depend on
+// the working folder). Empty when it is no executable; an address is never a program.
 QByteArray ProgrammeExecutable(const QString &AFichier, const QString &ADossier) {
-    if (AFichier.isEmpty()) return {};
+    if (AFichier.isEmpty() || EstAdresse(AFichier)) return {};
     if (AFichier.contains(QLatin1Char('/'))) {
         QString chemin = AFichier;
         if (QDir::isRelativePath(chemin) && !ADossier.isEmpty())
@@ -45,16 +52,11 @@ QByteArray ProgrammeExecutable(const QString &AFichier, const QString &ADossier)
     }
     for (const QString &dossier :
          qEnvironmentVariable("PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        if (QDir::isRelativePath(dossier)) continue;
         const QByteArray candidat = QFile::encodeName(QDir(dossier).filePath(AFichier));
         if (EstExecutable(candidat)) return candidat;
     }
     return {};
-}
-
-// "scheme:..." with a scheme of two letters or more (one letter would be a drive).
-bool EstAdresse(const QString &AFichier) {
-    const QUrl url(AFichier, QUrl::StrictMode);
-    return url.isValid() && url.scheme().size() > 1;
 }
 
 QByteArray TrouverSurPath(const char *ANom) {
@@ -140,12 +142,16 @@ bool ExecuterProcessusExterne(const QString &AFichier, const QString &AParametre
                                            AFenetre, TPtr<IHandle>());
 }
 
-bool ExecuterProcessusExterneComplet(const QString &AFichier, const QString &AParametres,
-                                     const QString &ADossier, const QString &AVerbe,
-                                     bool AAvecParametres, int32_t, bool ALeverException,
-                                     QObject *, const TPtr<IHandle> &AProcessus) {
+namespace {
+
+// ALancerProgramme: an executable file is run; otherwise every file, even one with the
+// execute right (every file on some mounts), is only opened with the desktop's program.
+bool Demarrer(const QString &AFichier, const QString &AParametres, const QString &ADossier,
+              const QString &AVerbe, bool AAvecParametres, bool ALeverException,
+              const TPtr<IHandle> &AProcessus, bool ALancerProgramme) {
     const QString verbe = AVerbe.toLower();
-    QByteArray programme = ProgrammeExecutable(AFichier, ADossier);
+    QByteArray programme =
+        ALancerProgramme ? ProgrammeExecutable(AFichier, ADossier) : QByteArray();
     QList<QByteArray> arguments;
     int erreur = 0;
     if (!programme.isEmpty()) {
@@ -156,10 +162,11 @@ bool ExecuterProcessusExterneComplet(const QString &AFichier, const QString &APa
     } else if (AFichier.isEmpty()) {
         erreur = ENOENT;
     } else {
+        const bool adresse = EstAdresse(AFichier);
         const QFileInfo info(QDir(ADossier).filePath(AFichier));
-        const bool estDossier = info.isDir();
+        const bool estDossier = !adresse && info.isDir();
         // A name that is no address must name something, as the shell refuses a missing file.
-        if (!EstAdresse(AFichier) && !info.exists()) erreur = ENOENT;
+        if (!adresse && !info.exists()) erreur = ENOENT;
         if (!verbe.isEmpty() && verbe != QLatin1String("open") &&
             !(estDossier && verbe == QLatin1String("explore")))
             erreur = EINVAL;
@@ -173,18 +180,38 @@ bool ExecuterProcessusExterneComplet(const QString &AFichier, const QString &APa
     }
     pid_t pid = -1;
     if (erreur == 0) erreur = Lancer(programme, arguments, ADossier, pid);
+    if (erreur == 0) {
+        const int pidfd = int(::syscall(SYS_pidfd_open, pid, 0));
+        if (AProcessus && pidfd >= 0) {
+            AProcessus->SetHandle(THandle(pidfd));
+        } else if (AProcessus) {
+            // The holder could neither see the end nor stop the child: the start fails
+            // without leaving it behind (still un-reaped, its pid cannot name another).
+            erreur = errno;
+            ::kill(pid, SIGKILL);
+            while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {}
+        } else {
+            if (pidfd >= 0) ::close(pidfd);
+            std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
+        }
+    }
     if (erreur != 0) {
         if (ALeverException) LeverEchecLancement(AFichier, erreur);
         return false;
     }
-    const int pidfd = int(::syscall(SYS_pidfd_open, pid, 0));
-    if (AProcessus && pidfd >= 0) {
-        AProcessus->SetHandle(THandle(pidfd));
-    } else {
-        if (pidfd >= 0) ::close(pidfd);
-        std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
-    }
     return true;
+}
+
+} // namespace
+
+bool ExecuterProcessusExterneComplet(const QString &AFichier, const QString &AParametres,
+                                     const QString &ADossier, const QString &AVerbe,
+                                     bool AAvecParametres, int32_t, bool ALeverException,
+                                     QObject *, const TPtr<IHandle> &AProcessus) {
+    // Parameters to pass or a process to hold mean a program to run; without either the
+    // caller opens a document, a folder or an address.
+    return Demarrer(AFichier, AParametres, ADossier, AVerbe, AAvecParametres, ALeverException,
+                    AProcessus, AAvecParametres || AProcessus);
 }
 
 bool LireFinProcessus(const TPtr<IHandle> &AProcessus, uint32_t &ACode) {
@@ -219,15 +246,15 @@ void AfficherDansExplorateur(const QString &AChemin) {
                   << QString();
             if (bus.call(appel, QDBus::Block, 3000).type() == QDBusMessage::ReplyMessage) return;
         }
-        ExecuterProcessusExterne(info.absolutePath(), QString(), QString(),
-                                 QStringLiteral("open"), false, 1, true, nullptr);
+        Demarrer(info.absolutePath(), QString(), QString(), QStringLiteral("open"), false, true,
+                 TPtr<IHandle>(), false);
         return;
     }
-    ExecuterProcessusExterne(AChemin, QString(), QString(), QStringLiteral("explore"), false, 5,
-                             true, nullptr);
+    Demarrer(AChemin, QString(), QString(), QStringLiteral("explore"), false, true, TPtr<IHandle>(),
+             false);
 }
 
 void OuvrirAdresse(const QString &AAdresse) {
-    ExecuterProcessusExterne(AAdresse, QString(), QString(), QStringLiteral("open"), false, 1, true,
-                             nullptr);
+    Demarrer(AAdresse, QString(), QString(), QStringLiteral("open"), false, true, TPtr<IHandle>(),
+             false);
 }

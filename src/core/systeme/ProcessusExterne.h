@@ -20,19 +20,23 @@ constexpr uint32_t CodeSortieDelaiDepasse = 1460;
 // literal quote, "" inside a group gives a quote; other backslashes stand as they are.
 QStringList DecouperLigneDeCommande(const QString &AParametres);
 
-// An executable file (a regular file with the execute right, as given or found on PATH when
-// the name has no "/") is started directly, with AParametres split as above (when
-// AAvecParametres) and ADossier as working folder; anything else (a document, a folder, a
-// URL) opens with the desktop's default program (xdg-open). Never through a shell. The verbs
-// are "" and "open", and "explore" for a folder. AAffichage and AFenetre have no meaning
-// here. A failure raises "Impossible de lancer ..." when ALeverException, else answers false.
+// With AAvecParametres (or, below, a process to hold) the caller runs a program: an
+// executable file (a regular file with the execute right, as given or found on the absolute
+// folders of PATH when the name has no "/") is started directly, with AParametres split as
+// above and ADossier as working folder. Anything else (a document, even one with the execute
+// right, a folder, an address, any file opened without parameters) opens with the desktop's
+// default program (xdg-open); an address is never looked up as a file. Never through a
+// shell. The verbs are "" and "open", and "explore" for a folder. AAffichage and AFenetre
+// have no meaning here. A failure raises "Impossible de lancer ..." when ALeverException,
+// else answers false.
 bool ExecuterProcessusExterne(const QString &AFichier, const QString &AParametres,
                               const QString &ADossier, const QString &AVerbe,
                               bool AAvecParametres, int32_t AAffichage, bool ALeverException,
                               QObject *AFenetre);
 // The same; when AProcessus is given it receives the started process as a pidfd, and its
 // holder reaps the process (ExecuterProcessusEtAttendre does); otherwise a thread of ours
-// reaps it, so that no zombie stays behind.
+// reaps it, so that no zombie stays behind. When no pidfd can be made for the holder, the
+// child is killed and reaped and the start fails with that error.
 bool ExecuterProcessusExterneComplet(const QString &AFichier, const QString &AParametres,
                                      const QString &ADossier, const QString &AVerbe,
                                      bool AAvecParametres, int32_t AAffichage,
@@ -44,7 +48,7 @@ bool ExecuterProcessusExterneComplet(const QString &AFichier, const QString &APa
 // folder. Failures raise the start exception.
 void AfficherDansExplorateur(const QString &AChemin);
 
-// Opens an address (a URL, a document) with the desktop's default program.
+// Opens an address (a URL, a document) with the desktop's default program, never running it.
 void OuvrirAdresse(const QString &AAdresse);
 
 // The state of a process held by a pidfd, read without blocking: true once it ended, its exit

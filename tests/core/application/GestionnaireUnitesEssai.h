@@ -19,6 +19,10 @@ public:
     QMap<QString, TypeEtatUnite> EtatApresDemarrageDe;
     QStringList Journal;
     int LecturesEtat = 0;
+    // After a start or a stop the manager no longer tells the state.
+    bool EtatIlisibleApresChangement = false;
+    // The removal of a unit file fails with this error when its code is set.
+    TErreurGestionnaireUnites ErreurSuppression;
 
     bool EstJoignable() override { return Joignable; }
     QStringList ListerFichiers() override { return Fichiers.keys(); }
@@ -32,7 +36,11 @@ public:
         Journal << QStringLiteral("ecrire ") + ANom;
         return true;
     }
-    bool SupprimerFichier(const QString &ANom, TErreurGestionnaireUnites &) override {
+    bool SupprimerFichier(const QString &ANom, TErreurGestionnaireUnites &AErreur) override {
+        if (ErreurSuppression.Code != 0) {
+            AErreur = ErreurSuppression;
+            return false;
+        }
         Fichiers.remove(ANom);
         Etats.remove(ANom);
         Journal << QStringLiteral("supprimer ") + ANom;
@@ -40,7 +48,7 @@ public:
     }
     bool LireEtat(const QString &ANom, TypeEtatUnite &AEtat) override {
         ++LecturesEtat;
-        if (!Fichiers.contains(ANom)) return false;
+        if (!Fichiers.contains(ANom) || FEtatIlisible) return false;
         AEtat = Etats.value(ANom, TypeEtatUnite{QStringLiteral("inactive"), QStringLiteral("dead"), QStringLiteral("disabled")});
         return true;
     }
@@ -58,10 +66,12 @@ public:
     }
     bool Demarrer(const QString &ANom, TErreurGestionnaireUnites &) override {
         Etats.insert(ANom, EtatApresDemarrageDe.value(ANom, EtatApresDemarrage));
+        FEtatIlisible = EtatIlisibleApresChangement;
         return true;
     }
     bool Arreter(const QString &ANom, TErreurGestionnaireUnites &) override {
         Etats[ANom].Actif = QStringLiteral("inactive");
+        FEtatIlisible = EtatIlisibleApresChangement;
         return true;
     }
 
@@ -70,6 +80,9 @@ public:
                         QStringLiteral("[Unit]\nDescription=%1\n\n[Service]\nExecStart=%2\n").arg(ATitre, AExec));
         Etats.insert(AIdent + QStringLiteral(".service"), TypeEtatUnite{AActif, QString(), QStringLiteral("enabled")});
     }
+
+private:
+    bool FEtatIlisible = false;
 };
 
 // A wait that moves the test clock on instead of sleeping.

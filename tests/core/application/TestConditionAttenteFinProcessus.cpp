@@ -6,8 +6,13 @@
 
 #include <QThread>
 #include <cerrno>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -108,4 +113,67 @@ TEST(ConditionAttenteFinProcessus, ProgrammeAbsent) {
                                              TPtr<IAttente>(attente.get()), 1000),
                  Exception);
     EXPECT_EQ(attente->Reactivations, 2);
+}
+
+// A signal that reaches the thread during the blocking wait neither ends the wait nor kills
+// the child.
+TEST(ConditionAttenteFinProcessus, SignalPendantLAttenteBloquante) {
+    struct sigaction action {}, avant{};
+    action.sa_handler = [](int) {};
+    sigemptyset(&action.sa_mask);
+    ASSERT_EQ(::sigaction(SIGUSR1, &action, &avant), 0);
+    const pthread_t principal = ::pthread_self();
+    std::thread signaleur([principal] {
+        QThread::msleep(100);
+        ::pthread_kill(principal, SIGUSR1);
+    });
+    uint32_t code = 0;
+    const bool fini = ExecuterProcessusEtAttendre(
+        QStringLiteral("/bin/sh"), QStringLiteral(R"(-c "sleep 0.5; exit 3")"), QString(),
+        QString(), true, 1, true, nullptr, code, TPtr<IAttente>(), 5000);
+    signaleur.join();
+    ::sigaction(SIGUSR1, &avant, nullptr);
+    EXPECT_TRUE(fini);
+    EXPECT_EQ(code, 3u);
+    EXPECT_TRUE(AucunEnfant());
+}
+
+// Without a descriptor left for the process's handle the start fails and leaves no child.
+TEST(ConditionAttenteFinProcessus, SansHandleLeLancementEchoue) {
+    // The sanitizer checks its objects' types through a pipe: the same paths run once first,
+    // with descriptors to spare, so that its checks are settled before none is left.
+    uint32_t codeAvant = 0;
+    EXPECT_TRUE(ExecuterProcessusEtAttendre(
+        QStringLiteral("/bin/sh"), QStringLiteral(R"(-c "exit 3")"), QString(), QString(), true, 1,
+        true, nullptr, codeAvant, TPtr<IAttente>(), 2000));
+    EXPECT_THROW(ExecuterProcessusEtAttendre(QStringLiteral("/nonexistent/absent"), QString(),
+                                             QString(), QString(), true, 1, true, nullptr,
+                                             codeAvant, TPtr<IAttente>(), 2000),
+                 Exception);
+    for (const bool lever : {false, true}) {
+        rlimit avant{};
+        ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &avant), 0);
+        const int libre = ::dup(0);
+        ASSERT_GE(libre, 0);
+        ::close(libre);
+        rlimit limite = avant;
+        limite.rlim_cur = rlim_t(libre);
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limite), 0);
+        uint32_t code = 99;
+        bool resultat = false;
+        QString message;
+        try {
+            resultat = ExecuterProcessusEtAttendre(
+                QStringLiteral("/bin/sh"), QStringLiteral(R"(-c "exit 3")"), QString(), QString(),
+                true, 1, lever, nullptr, code, TPtr<IAttente>(), 2000);
+        } catch (const Exception &e) {
+            message = e.Message();
+        }
+        ::setrlimit(RLIMIT_NOFILE, &avant);
+        EXPECT_FALSE(resultat);
+        EXPECT_EQ(code, 0u);
+        EXPECT_EQ(message.startsWith(QStringLiteral("Impossible de lancer /bin/sh (24 - ")), lever)
+            << message.toStdString();
+        EXPECT_TRUE(AucunEnfant());
+    }
 }

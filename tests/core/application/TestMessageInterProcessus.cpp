@@ -11,8 +11,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -107,4 +110,32 @@ TEST(ApplicationFermetureApplicationSoeurs, RechercheSeuleEtFermeture) {
     // It ended on its stop message (0), not killed.
     EXPECT_EQ(TMessagesEssai::FinAide(aide, 2000), 0);
     EXPECT_TRUE(TApplicationFermetureApplicationSoeurs::ProcessusExecutant(essai.Aide).isEmpty());
+}
+
+// A sibling whose program file was removed since it started is still found, under any
+// spelling of the path; without a descriptor to watch it, it is still killed after the delay.
+TEST(ApplicationFermetureApplicationSoeurs, ProgrammeRemplaceEtSansPidfd) {
+    TMessagesEssai essai;
+    const TPtr<IHandle> aide = essai.LancerAide();
+    ASSERT_TRUE(QFile::remove(essai.Aide));
+    const QString chemins[] = {essai.Aide, essai.Aide.toUpper(),
+                               QDir::current().relativeFilePath(essai.Aide)};
+    QList<pid_t> trouves;
+    for (const QString &chemin : chemins) {
+        trouves = TApplicationFermetureApplicationSoeurs::ProcessusExecutant(chemin);
+        EXPECT_EQ(trouves.size(), 1) << chemin.toStdString();
+    }
+    ASSERT_EQ(trouves.size(), 1);
+
+    rlimit avant{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &avant), 0);
+    const int libre = ::dup(0);
+    ASSERT_GE(libre, 0);
+    ::close(libre);
+    rlimit limite = avant;
+    limite.rlim_cur = rlim_t(libre);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limite), 0);
+    TApplicationFermetureApplicationSoeurs::AttendreOuTuer(trouves[0], essai.Aide, 200);
+    ::setrlimit(RLIMIT_NOFILE, &avant);
+    EXPECT_EQ(TMessagesEssai::FinAide(aide, 2000), 128 + SIGKILL);
 }

@@ -116,6 +116,28 @@ TEST_F(ServiceControlManager, ChangementsDEtat) {
     }
 }
 
+// A change whose outcome the manager cannot tell, or that it refuses, is a failure.
+TEST_F(ServiceControlManager, EtatIlisibleEtSuppressionRefusee) {
+    Unites->Ajouter("srv", "Orlek - Serveur", "\"/opt/srv\" -svc", "active");
+    Unites->EtatIlisibleApresChangement = true;
+    uint32_t etat = 0, code = 0;
+    EXPECT_FALSE(
+        TServiceControlManager::ChangerEtatServiceNT(QStringLiteral("srv"), 1, etat, code));
+    EXPECT_NE(etat, 1u);
+    EXPECT_FALSE(TServiceControlManager::EstEtatEnAttente(etat));
+
+    Unites->Ajouter("autre", "Orlek - Autre", "\"/opt/autre\" -svc");
+    Unites->ErreurSuppression = {5, QStringLiteral("Permission non accordée")};
+    try {
+        TServiceControlManager::ChangerEtatServiceNT(QStringLiteral("autre"), 0, etat, code);
+        ADD_FAILURE();
+    } catch (const Exception &e) {
+        EXPECT_EQ(e.Message().toStdString(),
+                  "Erreur interne (DeleteService, 0x00000005) : Permission non accordée");
+    }
+    EXPECT_TRUE(Unites->Fichiers.contains(QStringLiteral("autre.service")));
+}
+
 TEST_F(ServiceControlManager, EtatLuUneFoisParVerification) {
     Unites->Ajouter("srv", "Orlek - Serveur", "\"/opt/srv\" -svc");
     uint32_t etat = 0, code = 0;

@@ -6,9 +6,50 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
+
+void EcrireScript(const QString &AChemin, const QByteArray &ACorps) {
+    QFile f(AChemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n" + ACorps + "\n");
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+bool AttendreFichier(const QString &AChemin) {
+    for (int i = 0; i < 200 && !QFile::exists(AChemin); ++i) QThread::msleep(10);
+    return QFile::exists(AChemin);
+}
+
+// A desktop opener of our own first on PATH: it writes what it was asked to open to
+// "ouvert"; the scripts "lance" writes "lance" when it is run.
+class ProcessusExterneOuvreur : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(FDossier.isValid());
+        ASSERT_TRUE(QDir(FDossier.path()).mkpath(QStringLiteral("bin")));
+        EcrireScript(Chemin("bin/xdg-open"),
+                     "printf '%s' \"$1\" > '" + QFile::encodeName(Chemin("ouvert")) + "'");
+        FPathAvant = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(Chemin("bin")) + ':' + FPathAvant);
+    }
+    void TearDown() override { qputenv("PATH", FPathAvant); }
+
+    QString Chemin(const QString &ANom) const { return FDossier.filePath(ANom); }
+    void EcrireLance(const QString &AChemin) {
+        EcrireScript(AChemin, ": > '" + QFile::encodeName(Chemin("lance")) + "'");
+    }
+    QString Ouvert() const {
+        QFile f(Chemin(QStringLiteral("ouvert")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    QTemporaryDir FDossier;
+    QByteArray FPathAvant;
+};
 
 struct CasLigne {
     const char *ligne;
@@ -59,4 +100,46 @@ TEST(ProcessusExterne, EchecDuLancement) {
         EXPECT_EQ(e.Message(),
                   QStringLiteral("Impossible de lancer /usr/bin/env (22 - Argument invalide)."));
     }
+}
+
+// A document with the execute right, opened without parameters, is shown, never run.
+TEST_F(ProcessusExterneOuvreur, DocumentExecutableOuvertSansEtreLance) {
+    const QString document = Chemin(QStringLiteral("document.txt"));
+    EcrireLance(document);
+    const std::function<void()> ouvertures[] = {
+        [&] {
+            EXPECT_TRUE(ExecuterProcessusExterne(document, QString(), QString(),
+                                                 QStringLiteral("open"), false, 1, true, nullptr));
+        },
+        [&] { OuvrirAdresse(document); },
+    };
+    for (const std::function<void()> &ouvrir : ouvertures) {
+        QFile::remove(Chemin(QStringLiteral("ouvert")));
+        ouvrir();
+        ASSERT_TRUE(AttendreFichier(Chemin(QStringLiteral("ouvert"))));
+        EXPECT_EQ(Ouvert(), document);
+        EXPECT_FALSE(QFile::exists(Chemin(QStringLiteral("lance"))));
+    }
+}
+
+// An address goes to the opener even when the working folder holds a program at the path it
+// reads as; a relative folder of PATH is not searched.
+TEST_F(ProcessusExterneOuvreur, AdresseEtPathRelatif) {
+    const QString adresse = QStringLiteral("https://exemple/programme");
+    ASSERT_TRUE(QDir(FDossier.path()).mkpath(QStringLiteral("https:/exemple")));
+    EcrireLance(Chemin(QStringLiteral("https:/exemple/programme")));
+    EXPECT_TRUE(ExecuterProcessusExterne(adresse, QString(), FDossier.path(), QString(), true, 1,
+                                         true, nullptr));
+    ASSERT_TRUE(AttendreFichier(Chemin(QStringLiteral("ouvert"))));
+    EXPECT_EQ(Ouvert(), adresse);
+    EXPECT_FALSE(QFile::exists(Chemin(QStringLiteral("lance"))));
+
+    ASSERT_TRUE(QDir(FDossier.path()).mkpath(QStringLiteral("relatif")));
+    EcrireLance(Chemin(QStringLiteral("relatif/programme-essai")));
+    qputenv("PATH", QFile::encodeName(QDir::current().relativeFilePath(Chemin("relatif"))) + ':' +
+                        QFile::encodeName(Chemin("bin")));
+    EXPECT_FALSE(ExecuterProcessusExterne(QStringLiteral("programme-essai"), QString(), QString(),
+                                          QString(), true, 1, false, nullptr));
+    QThread::msleep(200);
+    EXPECT_FALSE(QFile::exists(Chemin(QStringLiteral("lance"))));
 }
