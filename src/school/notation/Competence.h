@@ -91,6 +91,8 @@ public:
     // The number after "2013_IL"; 0 when it is none.
     int32_t NumeroDIdCompetence2013IL(uint32_t ANumero) const;
 
-private:
+    // The competences of each element in turn, each element's in their order.
     TCardinalDynArray CompetencesDesElements(const TCardinalDynArray &AElements) const;
+
+private:
 };

@@ -41,7 +41,6 @@ namespace {
 // The official reference of the lycée digital-skills grid, and the identifier prefixes of
 // the current texts' items.
 const QString ReferenceBOLycee = u"Bulletin Officiel n°31 du 29 Août 2013"_s;
-const QString PrefixeCompetenceLycee = u"2013_IL"_s;
 const QString PrefixeSousItemCycle = u"BO2011"_s;
 
 // The digits of a code read as one number; 0 without a digit or past the Integer range.
@@ -218,9 +217,7 @@ bool TRequetesCompetence::EvaluationsPortentSurReferentiel(uint32_t APalier,
     }
     const TCardinalDynArray elements =
         FElements.ElementsDeReferentielEtPalier(AReferentiel.Genre, AReferentiel.Numero, APalier);
-    TCardinalDynArray competences;
-    for (const uint32_t element : elements)
-        competences.append(FCompetences.CompetencesDElement(element));
+    const TCardinalDynArray competences = FCompetences.CompetencesDesElements(elements);
     return evalue(tGEC_Competence, competences) || evalue(tGEC_ElementPilier, elements);
 }
 
@@ -254,9 +251,13 @@ TRequetesCompetence::EvaluationsSansElement(TypeGenreEvaluation AGenre,
 
 bool TRequetesCompetence::EvaluationPorteSurReferentielLVE(TypeGenreEvaluation AGenre,
                                                            uint32_t AEvaluation) const {
-    const QList<TypeReferentiel> lve = ReferentielsLVE(true, true);
+    return PorteSurUnReferentiel(AGenre, AEvaluation, ReferentielsLVE(true, true));
+}
+
+bool TRequetesCompetence::PorteSurUnReferentiel(TypeGenreEvaluation AGenre, uint32_t AEvaluation,
+                                                const QList<TypeReferentiel> &AReferentiels) const {
     for (const TypeReferentiel &referentiel : FItems.ReferentielsDEvaluation(AGenre, AEvaluation))
-        if (lve.contains(referentiel)) return true;
+        if (AReferentiels.contains(referentiel)) return true;
     return false;
 }
 
@@ -310,9 +311,7 @@ TypeEnsembleCardinal TRequetesCompetence::RelationsEvaluationSousItemDeClasse(
         std::span<const uint32_t>(eleves.constData(), size_t(eleves.size()))};
     const TCardinalDynArray elements =
         FElements.ElementsDeReferentielEtPalier(AReferentiel.Genre, AReferentiel.Numero, APalier);
-    TCardinalDynArray competences;
-    for (const uint32_t element : elements)
-        competences.append(FCompetences.CompetencesDElement(element));
+    const TCardinalDynArray competences = FCompetences.CompetencesDesElements(elements);
     TypeEnsembleCardinal relations =
         FItems.RelationsDElements(tGE_EvaluationHistorique, tGEC_SousItem,
                                   FSousItems.SousItemsDuReferentiel(AReferentiel, APalier));
@@ -522,8 +521,9 @@ bool TRequetesCompetence::PeutChangerMatiereDuService(uint32_t AService, uint32_
     for (const uint32_t service : services)
         for (const uint32_t relation : FElevesPiliers.RelationsElevePilierDeService(service))
             if (EstRelationElevePilierUtilisee(relation)) return false;
+    const QList<TypeReferentiel> lve = ReferentielsLVE(true, true);
     for (const uint32_t evaluation : FEvaluations.EvaluationsDuService(AService))
-        if (EvaluationPorteSurReferentielLVE(tGE_Evaluation, evaluation)) return false;
+        if (PorteSurUnReferentiel(tGE_Evaluation, evaluation, lve)) return false;
     return true;
 }
 
@@ -548,10 +548,8 @@ bool TRequetesCompetence::EstGrilleInfComAJour(uint32_t APalier) const {
         pilier == 0 ? TCardinalDynArray() : FElements.ElementsDePilierEtPalier(pilier, APalier);
     if (lycee) {
         if (!lien || lien->ReferenceBO != ReferenceBOLycee) return false;
-        for (const uint32_t element : elements)
-            for (const uint32_t competence : FCompetences.CompetencesDElement(element))
-                if (!FCompetences.GetIdCompetence(competence).startsWith(PrefixeCompetenceLycee))
-                    return false;
+        for (const uint32_t competence : FCompetences.CompetencesDesElements(elements))
+            if (!FCompetences.EstCompetence2013IL(competence)) return false;
         return true;
     }
     if (!lien) return true;
@@ -654,10 +652,7 @@ TCardinalDynArray TRequetesCompetence::PeriodesPossiblesDeLEvaluation(uint32_t A
 
 bool TRequetesCompetence::EstEvaluationCloturee(uint32_t AEvaluation) const {
     const TypeEvaluation *e = FEvaluations.Get(AEvaluation);
-    if (!e) return true;
-    for (const uint32_t classe : ClassesDeLigneEvaluation(*e))
-        if (FPeriodesClasses.NotesCloturees(e->NumeroPeriodeNotation, classe)) return true;
-    return false;
+    return !e || EstLigneEvaluationCloturee(*e);
 }
 
 bool TRequetesCompetence::EstLigneEvaluationCloturee(const TypeEvaluation &ALigne) const {

@@ -233,6 +233,9 @@ public:
     bool UneEvaluationEstCloturee(std::span<const uint32_t> AEvaluations) const;
 
 private:
+    // Whether the evaluation's items bear on one of AReferentiels.
+    bool PorteSurUnReferentiel(TypeGenreEvaluation AGenre, uint32_t AEvaluation,
+                               const QList<TypeReferentiel> &AReferentiels) const;
     TCardinalDynArray PeriodesEnOrdre() const;
     TCardinalDynArray PeriodesActives(const TCardinalDynArray &APeriodes, uint32_t AService) const;
     bool EstPilierINFCOM(const TypeReferentiel &AReferentiel) const;
