@@ -15,9 +15,13 @@ QString Lignes(const QStringList &AFautes) { return AFautes.join(QLatin1Char('\n
 
 TEST(Inclusions, LaCarteDonneLesCouchesEtLeursDossiers) {
     ASSERT_TRUE(Controle().Erreur().isEmpty()) << Controle().Erreur().toStdString();
-    EXPECT_EQ(Controle().Couches(), (QStringList{"core", "data", "school", "app"}));
+    EXPECT_EQ(Controle().Couches(), (QStringList{"core", "data", "school", "queries", "stored",
+                                                 "calc", "verify", "services", "users", "app"}));
     EXPECT_EQ(Controle().Dossiers("core").first(), "socle");
     EXPECT_TRUE(Controle().Dossiers("data").contains("tables/coeur"));
+    // A folder of the map may hold no file yet.
+    for (const char *couche : {"queries", "stored", "calc", "verify", "services", "users"})
+        EXPECT_EQ(Controle().Dossiers(couche).value(0), "contrats") << couche;
 }
 
 TEST(Inclusions, ChaqueDossierEstSurLaCarte) {
@@ -68,6 +72,18 @@ TEST(Inclusions, UneInclusionInterditeEstNommee) {
          "layer school stands above layer core"},
         {"tests/fuzz/school/types/Sonde.cpp", "core/CibleFuzz.h", ""},
         {"src/core/socle/Sonde.cpp", "core/CibleFuzz.h", "a source includes a test's helper"},
+        // The layers above the school.
+        {"src/queries/contrats/Sonde.h", "queries/Queries.h",
+         "the layer's root stands above contrats in the folders of queries"},
+        {"src/stored/Sonde.cpp", "calc/Calc.h", "layer calc stands above layer stored"},
+        {"src/calc/contrats/Sonde.h", "services/Services.h",
+         "layer services stands above layer calc"},
+        {"src/verify/Sonde.cpp", "services/Services.h", "layer services stands above layer verify"},
+        {"src/verify/contrats/Sonde.h", "calc/Calc.h", ""},
+        {"src/services/contrats/Sonde.h", "users/Users.h",
+         "layer users stands above layer services"},
+        {"src/users/Sonde.cpp", "app/Main.cpp", "layer app stands above layer users"},
+        {"src/app/Sonde.cpp", "users/Users.h", ""},
     };
     for (const TCas &c : cas) {
         const QString contenu =
