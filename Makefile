@@ -5,6 +5,11 @@ PACKAGES := cmake ninja-build g++ pkg-config ccache qt6-base-dev libicu-dev libp
 # The fuzz targets' compiler and its libFuzzer runtime, installed by make fuzz only.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
+# The formatter of make format and make format-check, installed by them only; the C++ files
+# they read (a grep pattern over git's paths).
+FORMAT_PACKAGES := clang-format
+FORMAT_FILES    = ^(src|tests|bench)/.*\.(h|cpp)$$
+
 DEV_DIR   := build/dev
 BENCH_DIR := build/bench
 FUZZ_DIR  := build/fuzz
@@ -20,7 +25,7 @@ export CCACHE_MAXSIZE ?= 5G
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps fuzz-deps configure build test run bench fuzz clean
+.PHONY: all deps fuzz-deps format-deps configure build test run bench fuzz format format-check clean
 
 all: build
 
@@ -39,6 +44,9 @@ deps:
 
 fuzz-deps:
 	$(call installer,$(PACKAGES) $(FUZZ_PACKAGES))
+
+format-deps:
+	$(call installer,$(FORMAT_PACKAGES))
 
 $(DEV_DIR)/build.ninja:
 	cmake -S . -B $(DEV_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAV_SANITIZE=ON -DTAV_WERROR=ON \
@@ -67,6 +75,20 @@ fuzz: fuzz-deps
 	      -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DTAV_TESTS=OFF -DTAV_FUZZ=ON
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target tav_fuzz
 	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) tests/fuzz/LancerFuzz.sh $(FUZZ_DIR) $(FUZZ_TARGETS)
+
+# Formats the C++ files that this branch changes against main, committed or not, and that
+# still exist.
+format: format-deps
+	@{ git diff --name-only main...HEAD; git diff --name-only HEAD; \
+	   git ls-files --others --exclude-standard; } | sort -u | grep -E '$(FORMAT_FILES)' | \
+	  while read -r f; do [ -f "$$f" ] && echo "$$f"; done | xargs -r clang-format -i
+
+# Lists the tracked C++ files that do not match .clang-format; fails if there is any.
+format-check: format-deps
+	@faux=$$(git ls-files | grep -E '$(FORMAT_FILES)' | xargs -r -P $(JOBS) -I{} \
+	  sh -c 'clang-format --dry-run -Werror "$$1" 2>/dev/null || echo "$$1"' sh {} | sort); \
+	if [ -n "$$faux" ]; then echo "$$faux"; echo "Not formatted (make format):" \
+	  $$(echo "$$faux" | wc -l) "files"; exit 1; fi
 
 clean:
 	rm -rf build

@@ -53,3 +53,18 @@ function(tav_layer_tests NAME)
   target_compile_options(${NAME} PRIVATE $<$<CONFIG:Debug>:-O0>)
   gtest_discover_tests(${NAME} DISCOVERY_MODE PRE_TEST)
 endfunction()
+
+# tav_layer_bench(<target> SOURCES ... LINKS <layer library>) from bench/<layer>/CMakeLists.txt:
+# the layer's benchmarks with the test helpers of its layer and of those below. A layer without
+# a benchmark yet makes no executable.
+function(tav_layer_bench NAME)
+  cmake_parse_arguments(B "" "" "SOURCES;LINKS" ${ARGN})
+  if(NOT B_SOURCES)
+    return()
+  endif()
+  add_executable(${NAME} ${B_SOURCES})
+  foreach(lien ${B_LINKS})
+    target_link_libraries(${NAME} PRIVATE ${lien} ${lien}_aides_tests)
+  endforeach()
+  target_link_libraries(${NAME} PRIVATE benchmark::benchmark benchmark::benchmark_main)
+endfunction()

@@ -1,3 +1,4 @@
+#include "calc/Calc.h"
 #include "core/Core.h"
 #include "core/application/ApplicationOrlekVcl.h"
 #include "core/application/PompeMessagesQt.h"
@@ -7,8 +8,13 @@
 #include "core/socle/ChaineRessource.h"
 #include "core/systeme/LigneDeCommande.h"
 #include "data/Data.h"
+#include "queries/Queries.h"
 #include "school/School.h"
 #include "school/options/OptionsDizudo.h"
+#include "services/Services.h"
+#include "stored/Stored.h"
+#include "users/Users.h"
+#include "verify/Verify.h"
 
 #include <QStringList>
 #include <cstdio>
@@ -61,6 +67,12 @@ int main(int argc, char **argv) {
     InitialiserCore();
     InitialiserData();
     InitialiserSchool();
+    InitialiserQueries();
+    InitialiserStored();
+    InitialiserCalc();
+    InitialiserVerify();
+    InitialiserServicesMetier();
+    InitialiserUsers();
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     TLigneDeCommande::DefinirArguments(arguments);

@@ -11,6 +11,7 @@
 #include "core/serialisation/Serialisation.h"
 #include "core/services/Services.h"
 #include "core/socle/ClasseFinalisable.h"
+#include "core/socle/CouchesDemarrees.h"
 #include "core/systeme/DossierSpecial.h"
 #include "core/systeme/DossiersXdg.h"
 #include "core/systeme/Registre.h"
@@ -54,6 +55,7 @@ void InitialiserCore() {
     InitialiserServices();
     InitialiserTraduction();
     DeclarerIntfSvcMaj();
+    DeclarerCoucheDemarree(QStringLiteral("core"));
 }
 
 void FinaliserCore() { TClasseFinalisable::FinaliserClasses(); }

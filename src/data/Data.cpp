@@ -1,5 +1,6 @@
 #include "data/Data.h"
 
+#include "core/socle/CouchesDemarrees.h"
 #include "data/net/NetException.h"
 #include "data/fichier/ExceptionsFichier.h"
 #include "data/parametres/Parametres.h"
@@ -12,4 +13,5 @@ void InitialiserData() {
     InitialiserVerification();
     InitialiserNet();
     InitialiserFichier();
+    DeclarerCoucheDemarree(QStringLiteral("data"));
 }

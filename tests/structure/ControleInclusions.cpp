@@ -106,14 +106,30 @@ QStringList TControleInclusions::Controler(const QString &AChemin, const QString
     QString erreur;
     const TPlace source = Place(AChemin, &erreur);
     if (!erreur.isEmpty()) return {AChemin + QStringLiteral(": ") + erreur};
-    static const QRegularExpression inclusion(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""));
+    static const QRegularExpression inclusion(
+        QStringLiteral("^\\s*#\\s*include\\s*(?:\"([^\"]+)\"|<([^>]+)>)"));
     const QStringList lignes = AContenu.split(QLatin1Char('\n'));
     for (int i = 0; i < lignes.size(); ++i) {
         const auto m = inclusion.match(lignes[i]);
         if (!m.hasMatch()) continue;
-        const QString cible = m.captured(1);
-        const QString lieu =
-            QStringLiteral("%1:%2: #include \"%3\": ").arg(AChemin).arg(i + 1).arg(cible);
+        const bool chevrons = m.capturedStart(2) >= 0;
+        const QString cible = m.captured(chevrons ? 2 : 1);
+        const QString couche = cible.section(QLatin1Char('/'), 0, 0);
+        // An angle include is the project's when it starts with a layer, a system header
+        // otherwise.
+        if (chevrons && !FCouches.contains(couche)) continue;
+        const QString lieu = QStringLiteral("%1:%2: #include %3: ")
+                                 .arg(AChemin)
+                                 .arg(i + 1)
+                                 .arg(chevrons ? u'<' + cible + u'>' : u'"' + cible + u'"');
+        // Through the include root's link "core/.." is src/, and "." or an empty segment
+        // would hide the folder: such a path would be placed wrongly below.
+        const QStringList segments = cible.split(QLatin1Char('/'));
+        if (segments.contains(QLatin1String("..")) || segments.contains(QLatin1String(".")) ||
+            segments.contains(QString())) {
+            fautes << lieu + QStringLiteral("no '.', '..' or empty segment in a project include");
+            continue;
+        }
         if (source.Couche < 0) {
             // Outside the layers only a file's own neighbours may be included.
             if (cible.contains(QLatin1Char('/')) ||
@@ -122,7 +138,6 @@ QStringList TControleInclusions::Controler(const QString &AChemin, const QString
                                      "a file outside the layers includes none of their headers");
             continue;
         }
-        const QString couche = cible.section(QLatin1Char('/'), 0, 0);
         if (!cible.contains(QLatin1Char('/')) || !FCouches.contains(couche)) {
             fautes << lieu + QStringLiteral("write the path from the layer's root (\"core/...\")");
             continue;
@@ -148,8 +163,10 @@ QStringList TControleInclusions::Controler(const QString &AChemin, const QString
             fautes << lieu + QStringLiteral("layer %1 stands above layer %2")
                                  .arg(FCouches[place.Couche], FCouches[source.Couche]);
         } else if (place.Couche == source.Couche && place.Dossier > source.Dossier &&
-                   !(source.Test && place.Dossier == INT_MAX)) {
-            // A test may start its whole layer (core/Core.h), as the test runner does.
+                   !(source.Test && (!place.Test || place.Dossier == INT_MAX))) {
+            // A test includes the units it uses from any folder of its layer, and may start
+            // the whole layer (core/Core.h) as the test runner does; of the test helpers, those
+            // at the root of the layer's tests stand above its folders.
             const QStringList &d = Dossiers(FCouches[source.Couche]);
             auto nom = [&](int ADossier) {
                 return ADossier == INT_MAX ? QStringLiteral("the layer's root") : d.value(ADossier);

@@ -7,9 +7,14 @@
 // The layering rules of the tree, read from the map in docs/ARCHITECTURE.md: the layers from
 // the bottom up, and inside each layer its folders from the bottom up. A file may include the
 // headers of its own folder, of the folders below it in its layer, and of the layers below;
-// a file at a layer's root stands above all of its folders, though a test may include it to
-// start its layer. Sources never include a test's
-// helpers; tests and benchmarks see the helpers of their own layer and of the layers below.
+// a file at a layer's root stands above all of its folders. Tests, benchmarks and fuzz
+// targets may also include the sources' headers of every folder of their own layer and its
+// root (a test includes the units it uses, and may start its layer), but the test helpers
+// they include keep the folder order, apart from those at the root of the layer's tests.
+// Sources never include a test's helpers; tests and benchmarks see the helpers of their own
+// layer and of the layers below. A project include is written from a layer's root, with no
+// '.', '..' or empty segment, and is read alike in its quoted and its angle form; an angle
+// include whose first segment is no layer is a system header and is not checked.
 class TControleInclusions {
 public:
     // Reads the map; an unreadable map leaves Erreur() set.

@@ -1,0 +1,5 @@
+#include "stored/Stored.h"
+
+#include "core/socle/CouchesDemarrees.h"
+
+void InitialiserStored() { DeclarerCoucheDemarree(QStringLiteral("stored")); }

@@ -1,0 +1,5 @@
+#pragma once
+
+// The ordered start-up of the units of the stored forms (what they register), called once by
+// main and by the layer's tests, after the layers below.
+void InitialiserStored();

@@ -1,0 +1,5 @@
+#include "users/Users.h"
+
+#include "core/socle/CouchesDemarrees.h"
+
+void InitialiserUsers() { DeclarerCoucheDemarree(QStringLiteral("users")); }

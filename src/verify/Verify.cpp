@@ -1,0 +1,5 @@
+#include "verify/Verify.h"
+
+#include "core/socle/CouchesDemarrees.h"
+
+void InitialiserVerify() { DeclarerCoucheDemarree(QStringLiteral("verify")); }

@@ -1,0 +1,9 @@
+#include "core/socle/CouchesDemarrees.h"
+
+#include <gtest/gtest.h>
+
+TEST(Calc, LesCouchesDemarrentDuBasVersLeHaut) {
+    EXPECT_EQ(CouchesDemarrees(), (QStringList{QStringLiteral("core"), QStringLiteral("data"),
+                                               QStringLiteral("school"), QStringLiteral("queries"),
+                                               QStringLiteral("stored"), QStringLiteral("calc")}));
+}

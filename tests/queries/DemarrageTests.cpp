@@ -1,0 +1,10 @@
+#include "data/Data.h"
+#include "queries/Queries.h"
+#include "school/School.h"
+
+// Called by the tests' main after InitialiserCore: the layers above the core, bottom first.
+void DemarrerCouchesTestees() {
+    InitialiserData();
+    InitialiserSchool();
+    InitialiserQueries();
+}

@@ -1,0 +1,11 @@
+#include "core/socle/CouchesDemarrees.h"
+
+#include <gtest/gtest.h>
+
+TEST(Users, LesCouchesDemarrentDuBasVersLeHaut) {
+    EXPECT_EQ(CouchesDemarrees(),
+              (QStringList{QStringLiteral("core"), QStringLiteral("data"), QStringLiteral("school"),
+                           QStringLiteral("queries"), QStringLiteral("stored"),
+                           QStringLiteral("calc"), QStringLiteral("verify"),
+                           QStringLiteral("services"), QStringLiteral("users")}));
+}
