@@ -6,14 +6,20 @@
 // precomputed state per pupil.
 #include "school/BaseGenereeRequetes.h"
 #include "school/HorlogeEssai.h"
+#include "school/cours/MotifAbsenceRessource.h"
+#include "school/cours/OrigineCreationMotifAbsenceRessource.h"
 #include "school/enseignements/AbsenceRessource.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/requetes/RequetesPlaces.h"
 #include "school/stages/RequetesAbsenceRepas.h"
+#include "school/types/GenreRepasEleve.h"
+#include "school/types/GenreRessource.h"
 #include "school/viescolaire/AbsenceEleve.h"
 #include "school/viescolaire/AbsenceInternat.h"
 #include "school/viescolaire/AbsenceRepas.h"
+#include "school/viescolaire/EtatAbsenceRepas.h"
 #include "school/viescolaire/MotifAbsenceEleve.h"
+#include "school/viescolaire/OrigineCreationMotifAbsenceEleve.h"
 
 #include <benchmark/benchmark.h>
 

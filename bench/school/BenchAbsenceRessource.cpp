@@ -15,11 +15,14 @@
 #include "data/Data.h"
 #include "school/BaseEcoleEssai.h"
 #include "school/School.h"
+#include "school/cours/MotifAbsenceRessource.h"
 #include "school/enseignements/AbsenceRessource.h"
 #include "school/parametres/ParametresAnnee.h"
+#include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesAbsenceRessource.h"
 #include "school/requetes/RequetesDatesCycles.h"
 #include "school/requetes/RequetesDomaines.h"
+#include "school/types/GenreRessource.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,9 +7,13 @@
 // filter of a vector of (start, end) pairs.
 #include "school/BaseGenereeRequetes.h"
 #include "school/parametres/ParametresAbsenceEleve.h"
+#include "school/parametres/ParametresGrille.h"
 #include "school/requetes/RequetesPlaces.h"
 #include "school/stages/RequetesAbsenceEleve.h"
+#include "school/viescolaire/AbsenceEleve.h"
+#include "school/viescolaire/ModeCalculDJBulletin.h"
 #include "school/viescolaire/MotifAbsenceEleve.h"
+#include "school/viescolaire/OrigineCreationMotifAbsenceEleve.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,13 @@
 #include "data/Data.h"
 #include "school/BaseEcoleEssai.h"
 #include "school/School.h"
+#include "school/cours/CauseAnnulationCours.h"
+#include "school/cours/Cours.h"
+#include "school/cours/MotifAbsenceRessource.h"
+#include "school/enseignements/AbsenceRessource.h"
 #include "school/enseignements/AnnulationCours.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/GenreRessource.h"
 
 #include <benchmark/benchmark.h>
 

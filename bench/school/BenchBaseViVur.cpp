@@ -6,6 +6,18 @@
 #include "school/BaseEcoleEssai.h"
 #include "school/ServicesBaseEssai.h"
 #include "school/base/EntreesBase.h"
+#include "school/classes/Classe.h"
+#include "school/classes/ContraintesClasse.h"
+#include "school/classes/Eleve.h"
+#include "school/classes/Salle.h"
+#include "school/cours/Cours.h"
+#include "school/eleves/Authentifiant.h"
+#include "school/eleves/GenreAuthentifiant.h"
+#include "school/personnels/ContraintesProfesseur.h"
+#include "school/professeurs/Professeur.h"
+#include "school/tables/GestionBaseUtilisateurs.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/NotificationChgtTav.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,11 @@
 // and the rebuild of the maps.
 #include "school/DemiPensionGeneree.h"
 
+#include "school/cours/Cours.h"
+#include "school/cours/EtatCours.h"
+#include "school/enseignements/RelationCoursRessource.h"
 #include "school/occupation/RequetesCacheOccupation.h"
+#include "school/types/GenreRessource.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,9 @@
 // teacher's hours beside a hash-map look-up of a double, the miss that recomputes them, and a
 // moved course's resources made stale then recomputed.
 #include "school/BaseGenereeRequetes.h"
+#include "school/enseignements/RelationCoursRessource.h"
 #include "school/occupation/RequetesCacheRessourceOccupation.h"
+#include "school/types/GenreRessource.h"
 
 #include <benchmark/benchmark.h>
 

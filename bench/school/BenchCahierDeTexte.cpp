@@ -12,7 +12,12 @@
 #include "school/cahierdetextes/RequetesCahierDeTexte.h"
 #include "school/cahierdetextes/TravailAFaire.h"
 #include "school/cahierdetextes/VisaCahierDeTexte.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/notation/Evolution.h"
 #include "school/parametres/ParametresConfiguration.h"
+#include "school/restauration/GenrePlat.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
 
 #include <benchmark/benchmark.h>
 

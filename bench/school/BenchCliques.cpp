@@ -9,6 +9,7 @@
 #include "school/classes/PartieDeClasse.h"
 #include "school/cliques/CacheCliquesClasses.h"
 #include "school/cliques/Cliqueur.h"
+#include "school/types/GenreRessource.h"
 
 #include <benchmark/benchmark.h>
 

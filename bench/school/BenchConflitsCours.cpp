@@ -5,7 +5,12 @@
 // vector is tested against the same cousin lists.
 #include "school/JeuCoursDeRessource.h"
 
+#include "school/cours/Cours.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/parametres/ParametresGrille.h"
+#include "school/types/CollectionsGenreRessource.h"
 #include "school/types/DateEffet.h"
+#include "school/types/GenreRessource.h"
 
 #include <benchmark/benchmark.h>
 

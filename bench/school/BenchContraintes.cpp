@@ -4,7 +4,9 @@
 // records and a bit test of a day mask.
 #include "school/DemiPensionGeneree.h"
 
+#include "school/classes/ContraintesRessources.h"
 #include "school/occupation/RequetesContraintes.h"
+#include "school/types/GenreRessource.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,6 +6,17 @@
 #include "data/Data.h"
 #include "school/BaseEcoleEssai.h"
 #include "school/School.h"
+#include "school/classes/Calendrier.h"
+#include "school/classes/Site.h"
+#include "school/cours/Alternance.h"
+#include "school/cours/Cours.h"
+#include "school/cours/EtatCours.h"
+#include "school/cours/LibelleCours.h"
+#include "school/cours/Matiere.h"
+#include "school/cours/Modalite.h"
+#include "school/cours/ParenteCours.h"
+#include "school/cours/PlaceEtDuree.h"
+#include "school/cours/Ponderation.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,8 +7,19 @@
 #include "data/Data.h"
 #include "school/BaseEcoleEssai.h"
 #include "school/School.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/classes/Partition.h"
+#include "school/classes/RelationRessourceEleve.h"
+#include "school/cours/Cours.h"
+#include "school/cours/EtatCours.h"
+#include "school/cours/StatutCours.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/parametres/ParametresAnnee.h"
 #include "school/requetes/RequetesCoursDEleve.h"
 #include "school/requetes/RequetesDatesCycles.h"
+#include "school/types/GAEV.h"
+#include "school/types/GenreGenerationAutomatiquePartie.h"
+#include "school/types/GenreRessource.h"
 
 #include <benchmark/benchmark.h>
 

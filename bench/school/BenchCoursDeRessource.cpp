@@ -6,6 +6,7 @@
 #include "school/JeuCoursDeRessource.h"
 
 #include "school/types/DateEffet.h"
+#include "school/types/GenreRessource.h"
 
 #include <benchmark/benchmark.h>
 

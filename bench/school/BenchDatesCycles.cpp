@@ -4,6 +4,15 @@
 // and dates tied to cycle days.
 #include "core/dates/Calendrier.h"
 #include "school/BaseEcoleEssai.h"
+#include "school/calendrier/DateDeJourCycle.h"
+#include "school/calendrier/JourFerie.h"
+#include "school/classes/ModeleCalendrier.h"
+#include "school/cours/JourDeCycle.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesDatesCycles.h"
+#include "school/types/CorrespondanceDatesCycles.h"
+#include "school/types/ParametresSelonPays.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,6 +6,7 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "school/communication/DiscussionMessage.h"
+#include "school/communication/LienMessage.h"
 #include "school/communication/Message.h"
 
 #include <benchmark/benchmark.h>

@@ -2,12 +2,19 @@
 // (BaseGenereeRequetes.h): a class with its five parts, a room group with its rooms; beside
 // zeroing the two week arrays and writing each course's places directly.
 #include "school/BaseGenereeRequetes.h"
+#include "school/cours/Cours.h"
+#include "school/cours/StatutCours.h"
+#include "school/enseignements/RelationCoursRessource.h"
 #include "school/occupation/Disponibilite.h"
 #include "school/occupation/RequetesCalculDisponibilite.h"
 #include "school/occupation/RequetesDisponibilite.h"
+#include "school/occupation/TypesDisponibilite.h"
+#include "school/parametres/ParametresGrille.h"
 #include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesRessource.h"
 #include "school/types/DateEffet.h"
+#include "school/types/GenreArticleDispo.h"
+#include "school/types/GenreRessource.h"
 
 #include <benchmark/benchmark.h>
 

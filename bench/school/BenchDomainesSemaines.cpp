@@ -5,6 +5,16 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "core/dates/Calendrier.h"
+#include "school/calendrier/JourFerie.h"
+#include "school/calendrier/OrigineCreationRAPCC.h"
+#include "school/calendrier/PeriodeCalendrier.h"
+#include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/classes/Calendrier.h"
+#include "school/classes/ModeleCalendrier.h"
+#include "school/cours/Alternance.h"
+#include "school/cours/OrigineCreationAlternance.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/requetes/RequetesDomaines.h"
 
 #include <benchmark/benchmark.h>
 

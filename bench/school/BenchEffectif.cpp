@@ -3,7 +3,10 @@
 // class), beside the plainest code doing the same count: one pass per resource over a
 // std::vector of the memberships, the pupils present at the date kept once.
 #include "school/BaseGenereeRequetes.h"
+#include "school/classes/RelationRessourceEleve.h"
+#include "school/cours/RelationGroupeComposante.h"
 #include "school/requetes/RequetesEffectif.h"
+#include "school/types/GenreRessource.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,6 +6,14 @@
 #include "data/Data.h"
 #include "school/BaseEcoleEssai.h"
 #include "school/School.h"
+#include "school/classes/Eleve.h"
+#include "school/classes/MEF.h"
+#include "school/eleves/Authentifiant.h"
+#include "school/eleves/GenreAuthentifiant.h"
+#include "school/etablissement/Contrat.h"
+#include "school/etablissement/DivisionGEP.h"
+#include "school/etablissement/EtablissementBase.h"
+#include "school/types/GenresVieScolaire.h"
 
 #include <benchmark/benchmark.h>
 

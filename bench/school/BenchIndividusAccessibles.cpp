@@ -7,10 +7,18 @@
 #include "school/BaseGenereeRequetes.h"
 
 #include "core/dates/DateHeure.h"
+#include "school/classes/Eleve.h"
+#include "school/classes/RelationRessourceEleve.h"
 #include "school/communication/RequetesDestinataire.h"
+#include "school/enseignements/RelationCoursRessource.h"
 #include "school/familles/RelationEleveResponsable.h"
 #include "school/familles/Responsable.h"
+#include "school/parametres/ParametresAnnee.h"
 #include "school/personnels/Personnel.h"
+#include "school/restauration/GenrePlat.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/GenresVieScolaire.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,6 +4,8 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "core/dates/Calendrier.h"
+#include "school/calendrier/JourFerie.h"
+#include "school/types/IntervalDateTime.h"
 
 #include <benchmark/benchmark.h>
 

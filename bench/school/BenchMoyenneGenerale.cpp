@@ -3,17 +3,26 @@
 // services averaged from two sub-subjects, their homework shared between them), against the
 // same weighted means over plain vectors of each pupil's (trimester, coefficient, mark).
 #include "school/BaseEcoleEssai.h"
+#include "school/classes/Classe.h"
 #include "school/classes/Niveau.h"
 #include "school/classes/RelationRessourceEleve.h"
+#include "school/cours/Matiere.h"
+#include "school/enseignements/GenreService.h"
 #include "school/enseignements/Service.h"
 #include "school/enseignements/SousMatiere.h"
 #include "school/notation/Devoir.h"
 #include "school/notation/NoteDEleve.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/notation/RelationDevoirService.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesCalculMoyenne.h"
 #include "school/requetes/RequetesDatesCycles.h"
 #include "school/requetes/RequetesDomaines.h"
+#include "school/types/GenreNotation.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/Note.h"
+#include "school/types/OptionsImpressionService.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,9 @@
 // NiveauDeValeur over 10,000 values on a four-level scale, against a linear scan of four
 // plain intervals.
 #include "school/BaseEcoleEssai.h"
+#include "school/notation/NiveauDAcquisition.h"
+#include "school/notation/OrigineCreationNiveauDAcquisition.h"
+#include "school/types/Note.h"
 
 #include <benchmark/benchmark.h>
 

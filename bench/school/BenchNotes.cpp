@@ -2,8 +2,14 @@
 // services, 8,000 assessments of 20 per service over three trimesters, each marked for the 25
 // pupils of its class), against filtering a plain vector of the pupil's (date, mark) pairs.
 #include "school/BaseEcoleEssai.h"
+#include "school/cours/Matiere.h"
+#include "school/enseignements/GenreService.h"
+#include "school/enseignements/Service.h"
 #include "school/notation/Devoir.h"
 #include "school/notation/NoteDEleve.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/Note.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,12 @@
 // transaction costs once the day caches of every class are filled; each beside the plainest
 // code doing the same work or the landed transaction levels.
 #include "school/BaseGenereeRequetes.h"
+#include "school/cours/Cours.h"
 #include "school/options/OptionsDizudo.h"
+#include "school/requetes/CachePartiesLiees.h"
 #include "school/requetes/RequetesPartiesLiees.h"
+#include "school/types/DateEffet.h"
+#include "school/types/GenreRessource.h"
 
 #include <benchmark/benchmark.h>
 

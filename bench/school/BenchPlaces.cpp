@@ -5,6 +5,11 @@
 // same answers.
 #include "core/dates/Calendrier.h"
 #include "school/BaseEcoleEssai.h"
+#include "school/calendrier/JourFerie.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesDomaines.h"
+#include "school/requetes/RequetesPlaces.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,6 +4,7 @@
 // one in ten postponed to the next week: the programmings of one week (ProgrammationsEntre),
 // beside the filter of a vector of (date, programming) pairs.
 #include "school/BaseGenereeRequetes.h"
+#include "school/viescolaire/GenrePunition.h"
 #include "school/viescolaire/GenreRessourcePunitionSanction.h"
 #include "school/viescolaire/Incident.h"
 #include "school/viescolaire/NaturePunition.h"

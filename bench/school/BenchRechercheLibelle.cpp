@@ -6,6 +6,8 @@
 #include "data/Data.h"
 #include "school/BaseEcoleEssai.h"
 #include "school/School.h"
+#include "school/classes/Salle.h"
+#include "school/lieux/Ville.h"
 
 #include <QString>
 #include <benchmark/benchmark.h>

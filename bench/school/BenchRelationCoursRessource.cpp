@@ -8,7 +8,13 @@
 #include "data/Data.h"
 #include "school/BaseEcoleEssai.h"
 #include "school/School.h"
+#include "school/classes/Salle.h"
+#include "school/cours/Cours.h"
+#include "school/cours/Matiere.h"
+#include "school/cours/StatutCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/GenreRessource.h"
 
 #include <benchmark/benchmark.h>
 

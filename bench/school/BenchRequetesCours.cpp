@@ -2,8 +2,19 @@
 // grown to 60 classes and 2,000 courses over three calendars of whole-year, semester and
 // trimester periods, beside reading the potential domain within D from the records.
 #include "school/BaseGenereeRequetes.h"
+#include "school/calendrier/OrigineCreationRAPCC.h"
+#include "school/calendrier/PeriodeCalendrier.h"
+#include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/classes/Calendrier.h"
+#include "school/cours/Alternance.h"
+#include "school/cours/Cours.h"
+#include "school/cours/OrigineCreationAlternance.h"
+#include "school/cours/StatutCours.h"
+#include "school/enseignements/RelationCoursRessource.h"
 #include "school/requetes/CoursEssai.h"
 #include "school/requetes/RequetesCours.h"
+#include "school/requetes/RequetesDomaines.h"
+#include "school/types/GenreRessource.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,17 @@
 #include "data/Data.h"
 #include "school/BaseEcoleEssai.h"
 #include "school/School.h"
+#include "school/classes/Groupe.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/classes/Partition.h"
+#include "school/classes/RelationRessourceEleve.h"
+#include "school/cours/RelationGroupeComposante.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/requetes/RequetesDatesCycles.h"
 #include "school/requetes/RequetesEleve.h"
+#include "school/types/GAEV.h"
+#include "school/types/GenreGenerationAutomatiquePartie.h"
+#include "school/types/GenreRessource.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,9 +3,14 @@
 // rooms of which 20 in 4 room groups, a 36-week year. Each beside the plainest code doing
 // the same work.
 #include "school/BaseGenereeRequetes.h"
+#include "school/classes/RelationRessourceEleve.h"
 #include "school/options/OptionsDizudo.h"
+#include "school/requetes/RequetesDatesCycles.h"
+#include "school/requetes/RequetesDomaines.h"
 #include "school/requetes/RequetesRessource.h"
+#include "school/types/CollectionsGenreRessource.h"
 #include "school/types/DateEffet.h"
+#include "school/types/GenreRessource.h"
 
 #include <benchmark/benchmark.h>
 

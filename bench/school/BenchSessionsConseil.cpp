@@ -11,8 +11,12 @@
 #include "school/conseils/ConseilDeClasse.h"
 #include "school/conseils/SessionConseil.h"
 #include "school/cours/Cours.h"
+#include "school/cours/ListePlaceEtDuree.h"
+#include "school/cours/StatutCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/notation/PeriodeNotation.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/professeurs/Professeur.h"
 #include "school/requetes/CacheCoursGenantSession.h"
 #include "school/requetes/RequetesSessionsConseil.h"
 

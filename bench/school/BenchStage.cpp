@@ -6,10 +6,15 @@
 #include "school/BaseGenereeRequetes.h"
 #include "school/requetes/RequetesPlaces.h"
 #include "school/stages/DatesStage.h"
+#include "school/stages/GenreNatureStage.h"
+#include "school/stages/HorairesStages.h"
 #include "school/stages/RequetesStage.h"
 #include "school/stages/SessionDeStage.h"
 #include "school/stages/Stage.h"
 #include "school/stages/TypeDeStage.h"
+#include "school/types/DemiJournee.h"
+#include "school/types/IntervalDateTime.h"
+#include "school/types/JoursSemaine.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,6 +6,16 @@
 #include "data/Data.h"
 #include "school/BaseEcoleEssai.h"
 #include "school/School.h"
+#include "school/classes/Eleve.h"
+#include "school/cours/Matiere.h"
+#include "school/personnels/Personnel.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/viescolaire/AbsenceEleve.h"
+#include "school/viescolaire/Dispense.h"
+#include "school/viescolaire/MotifAbsenceEleve.h"
+#include "school/viescolaire/NaturePunition.h"
+#include "school/viescolaire/OrigineCreationMotifAbsenceEleve.h"
+#include "school/viescolaire/Punition.h"
 
 #include <benchmark/benchmark.h>
 

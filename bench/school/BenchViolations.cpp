@@ -7,7 +7,10 @@
 #include "school/BaseEcoleEssai.h"
 #include "school/School.h"
 #include "school/classes/Classe.h"
+#include "school/cours/IdentiteViolation.h"
 #include "school/professeurs/Violation.h"
+#include "school/types/Diagnostic.h"
+#include "school/types/GenreRessource.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,6 +9,7 @@
 #include "school/cours/JourDeCycle.h"
 #include "school/occupation/RelationRessourceJourDemiPension.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/types/GenreRessource.h"
 
 inline constexpr uint32_t DebutDemiPensionGeneree = 4;
 inline constexpr uint32_t FinDemiPensionGeneree = 7; // the first place after the window

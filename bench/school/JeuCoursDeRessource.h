@@ -9,6 +9,11 @@
 #include "school/requetes/RequetesCoursDeRessource.h"
 
 #include "school/classes/RelationPartiesDeClasse.h"
+#include "school/cours/Cours.h"
+#include "school/cours/ParenteCours.h"
+#include "school/cours/StatutCours.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/types/GenreRessource.h"
 
 #include <random>
 #include <vector>

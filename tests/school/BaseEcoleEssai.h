@@ -14,8 +14,11 @@
 // Base->ParametresGrille, Base->RequetesPlaces). Do not add a field or a creation line here:
 // the fixture keeps only the reserved rows (in Initialiser) and helpers.
 
+#include "core/dates/Times.h"
 #include "school/ServicesBaseEssai.h"
 #include "school/base/BaseViVur.h"
+#include "school/eleves/GenreAuthentifiant.h"
+#include "school/professeurs/Professeur.h"
 
 #include <QString>
 #include <cstdint>

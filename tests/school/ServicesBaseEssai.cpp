@@ -1,5 +1,7 @@
 #include "school/ServicesBaseEssai.h"
 
+#include "school/base/BaseViVur.h"
+#include "school/tables/GestionBaseUtilisateurs.h"
 #include "school/types/FichierVacancesTest.h"
 #include "school/types/NotificationChgtTav.h"
 #include "school/types/OutilDuree.h"

@@ -6,6 +6,11 @@
 #include "core/systeme/InformationApplicationTest.h"
 #include "school/base/BaseViVur.h"
 #include "school/tables/GestionBaseUtilisateurs.h"
+#include "school/tables/OrigineCreationGroupeUtilisateur.h"
+#include "school/tables/Utilisateur.h"
+#include "school/types/DroitsFonctionnels.h"
+#include "school/types/FichierVacances.h"
+#include "school/types/OutilDuree.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "school/base/BaseViVur.h"
+#include "school/base/FabriquesBase.h"
 
 #include "school/base/ListeGenres.h"
 #include "school/communication/ContexteMessage.h"

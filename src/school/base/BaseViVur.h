@@ -4,8 +4,6 @@
 #include "data/base/BaseXi.h"
 #include "data/transactions/CompteurVerrouillage.h"
 #include "data/tables/references/AssocParGenreValeurEtTable.h"
-#include "school/base/EnAttente.h"
-#include "school/base/EntetesReelles.h"
 #include "school/base/ListeParametres.h"
 #include "school/base/ListeRequetes.h"
 #include "school/base/ListeRequetesVisu.h"
@@ -30,91 +28,21 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <type_traits>
 
-// How the base makes a block, a table or a query object of its lists: with the fields its
-// entry names, a pointer given as a reference and ParametresSelonPays as its address. A class
-// whose own constructor takes something else specialises this beside the base.
-namespace ArgumentsBase {
-// An object of the base as its constructors take it: a reference, a pointer, or a counted
-// reference for the blocks that follow another one.
-template <class T> struct TArgumentBase {
-    T *FObjet;
-    operator T &() const { return *FObjet; }
-    operator T *() const { return FObjet; }
-    template <class U>
-    requires std::is_base_of_v<U, T>
-    operator TPtr<U>() const { return TPtr<U>(FObjet); }
-};
-template <class T> TArgumentBase<T> Argument(T *AObjet) { return {AObjet}; }
-inline TArgumentBase<TypeParametresSelonPays> Argument(TypeParametresSelonPays &AParametres) {
-    return {&AParametres};
-}
-// What the base gives besides its fields: the users-base service, the genre association,
-// the list of tables.
-template <class T>
-requires(!std::is_pointer_v<T>)
-TArgumentBase<T> Argument(T &AObjet) {
-    return {&AObjet};
-}
-} // namespace ArgumentsBase
-
-template <class X> struct TFabriqueTable {
-    template <class... A> static std::unique_ptr<X> Fabriquer(A &...AArguments) {
-        using ArgumentsBase::Argument;
-        return std::make_unique<X>(Argument(AArguments)...);
+// The base's fields are pointers: their classes are declared here, defined in their own
+// headers, which a user of the base includes for the tables it reads. The base's header then
+// costs a few thousand lines, not the whole school layer.
+#define TAV_DECLARER_REEL(P, NOM, ...) class T##NOM;
+#define TAV_DECLARER_ATTENTE(P, NOM, ...)                                                          \
+    namespace EnAttente {                                                                          \
+    class T##NOM;                                                                                  \
     }
-};
-template <class P> struct TFabriqueBloc {
-    template <class... A> static TPtr<P> Fabriquer(A &...AArguments) {
-        using ArgumentsBase::Argument;
-        return Creer<P>(Argument(AArguments)...);
-    }
-};
-// Query objects are counted objects, made as blocks are.
-template <class R> struct TFabriqueRequetes : TFabriqueBloc<R> {};
-// The year takes its grid as a counted reference and follows it.
-template <> struct TFabriqueBloc<TParametresAnnee> {
-    static TPtr<TParametresAnnee> Fabriquer(TParametresGrille *AGrille) {
-        return Creer<TParametresAnnee>(TPtr<TParametresGrille>(AGrille));
-    }
-};
-// An entry still pending gives nil: a reference taken from it stays empty until it lands.
-namespace ArgumentsBase {
-template <class T> T *SiReel(T *AObjet) { return AObjet; }
-template <class T> T *SiReel(...) { return nullptr; }
-} // namespace ArgumentsBase
-// The courses of a resource take their references as one record.
-template <> struct TFabriqueRequetes<TRequetesCoursDeRessource> {
-    template <class E, class Mo, class Ma>
-    static TPtr<TRequetesCoursDeRessource>
-    Fabriquer(TParametresAnnee *AAnnee, TParametresGrille *AGrille,
-              TXiRelationCoursRessource *ARelationsCours, TXiRelationGroupeComposante *ACompositions,
-              TXiRelationCoursSubstitut *ASubstituts, TXiRelationMatiereMatiereGEP *AMatieresGEP,
-              TXiRelationClassePP *AProfesseursPrincipaux, TXiClasse *AClasses, TXiCours *ACours,
-              TXiGroupe *AGroupes, TXiMatiere *AMatieres, TXiAlternance *AAlternances,
-              TXiSalle *ASalles, TXiProfesseur *AProfesseurs, TXiRelationSalles *ARelationsSalles,
-              TXiPartieDeClasse *AParties, TXiPonderation *APonderations,
-              TXiAnnulationCours *AAnnulations, TXiEtablissementBase *AEtablissements,
-              TXiCalendrier *ACalendriers, TXiService *AServices,
-              TXiRelationProfMatiere *AProfesseursMatieres, E *AEquipes, TRequetesPlaces *APlaces,
-              TRequetesRessource *ARessources, TRequetesCours *ARequetesCours,
-              TRequetesAlternance *ARequetesAlternance, TRequetesDomaines *ADomaines,
-              TRequetesEleve *AEleves, TRequetesGroupe *ARequetesGroupe, Mo *AModalites,
-              Ma *ARequetesMatiere, TRequetesProfesseur *ARequetesProfesseur,
-              TRequetesSalle *ARequetesSalle) {
-        using ArgumentsBase::SiReel;
-        return Creer<TRequetesCoursDeRessource>(TReferencesCoursDeRessource{
-            *AAnnee, *AGrille, *ARelationsCours, *ACompositions, *ASubstituts, *AMatieresGEP,
-            *AProfesseursPrincipaux, *AClasses, *ACours, *AGroupes, *AMatieres, *AAlternances,
-            *ASalles, *AProfesseurs, *ARelationsSalles, *AParties, *APonderations, *AAnnulations,
-            *AEtablissements, *ACalendriers, *AServices, *AProfesseursMatieres,
-            *AEquipes, *APlaces, *ARessources,
-            *ARequetesCours, *ARequetesAlternance, *ADomaines, *AEleves, *ARequetesGroupe,
-            SiReel<TRequetesModalite>(AModalites), SiReel<TRequetesMatiere>(ARequetesMatiere),
-            *ARequetesProfesseur, *ARequetesSalle});
-    }
-};
+TAV_LISTE_PARAMETRES(TAV_DECLARER_REEL, TAV_DECLARER_ATTENTE)
+TAV_LISTE_TABLES(TAV_DECLARER_REEL, TAV_DECLARER_ATTENTE)
+TAV_LISTE_REQUETES(TAV_DECLARER_REEL, TAV_DECLARER_ATTENTE)
+TAV_LISTE_REQUETES_VISU(TAV_DECLARER_REEL, TAV_DECLARER_ATTENTE)
+#undef TAV_DECLARER_REEL
+#undef TAV_DECLARER_ATTENTE
 
 // The places of the base's providers of transaction informations, in the order a level
 // gets them.
@@ -124,54 +52,6 @@ enum TypePlaceInfosTransaction : uint8_t {
     pitCacheOccupation = 2,
     pitCacheRessourceOccupation = 3,
     pitViolationsContraintes = 4,
-};
-
-// The courses of a pupil take their references as one record.
-template <> struct TFabriqueRequetes<TRequetesCoursDEleve> {
-    static TPtr<TRequetesCoursDEleve>
-    Fabriquer(TParametresAnnee *AAnnee, TParametresGrille *AGrille, TXiCours *ACours,
-              TXiPartieDeClasse *AParties, TXiPresenceEleve *APresences,
-              TXiRelationCoursRessource *ARelationsCours, TXiRelationRessourceEleve *ARelationsEleves,
-              TXiRelationGroupeComposante *ACompositions, TXiSalle *ASalles,
-              TRequetesCours *ARequetesCours, TRequetesCoursDeRessource *ACoursDeRessource,
-              TRequetesEleve *AEleves, TRequetesRessource *ARessources, TRequetesPlaces *APlaces,
-              TRequetesSubstituts *ASubstituts, TRequetesDatesCycles *ADatesCycles,
-              TRequetesDomaines *ADomaines) {
-        return Creer<TRequetesCoursDEleve>(TReferencesCoursDEleve{
-            *AAnnee, *AGrille, *ACours, *AParties, *APresences, *ARelationsCours,
-            *ARelationsEleves, *ACompositions, *ASalles, *ARequetesCours, *ACoursDeRessource,
-            *AEleves, *ARessources, *APlaces, *ASubstituts, *ADatesCycles, *ADomaines});
-    }
-};
-
-// The averages query drops the references it never reads, and reaches the pupils' competence
-// results through a function, so that its tests can feed them without a competence base.
-template <> struct TFabriqueRequetes<TRequetesCalculMoyenne> {
-    template <class Eleves, class Examens, class Groupes, class MetaMatieres, class ExamensMeta,
-              class Brevet, class Competences, class Devoirs>
-    static TPtr<TRequetesCalculMoyenne>
-    Fabriquer(TXiClasse *AClasses, TXiCoefficientGeneral *ACoefficients, TXrEverer *ADevoirs,
-              Eleves *, Examens *, Groupes *, MetaMatieres *, TXiMoyenneEleveSaisie *AMoyennes,
-              TXiNiveau *ANiveaux, TXiNiveauDAcquisition *ANiveauxAcquisition,
-              TXiNoteDEleve *ANotes, TXiPeriodeNotation *APeriodes,
-              TXiRelationDevoirService *ADevoirsServices, TXiRelationEleveJeuCoefficient *AJeux,
-              ExamensMeta *, TXiRelationPeriodeNotationClasse *APeriodesClasses,
-              TXiRelationProfMetaMatiere *AProfsMetaMatieres, TXiService *AServices,
-              TParametresAnnee *AAnnee, Brevet *, TParametresNotation *ANotation,
-              TypeParametresSelonPays &APays, TRequetesCoefficient *ACoefficient,
-              Competences *ACompetences, Devoirs *, TRequetesEleve *AEleves,
-              TRequetesServiceNotation *AServicesNotation) {
-        TAcquisitionsDEleve acquisitions = [ACompetences](uint32_t AEleve,
-                                                          TInfosAcquisitions &AInfos,
-                                                          bool AAvecCoefficients) {
-            ACompetences->AjouterAcquisitionsDEleve(AEleve, AInfos, AAvecCoefficients);
-        };
-        return Creer<TRequetesCalculMoyenne>(
-            *AClasses, *ACoefficients, *ADevoirs, *AMoyennes, *ANiveaux, *ANiveauxAcquisition,
-            *ANotes, *APeriodes, *ADevoirsServices, *AJeux, *APeriodesClasses, *AProfsMetaMatieres,
-            *AServices, *AAnnee, *ANotation, APays, *ACoefficient, std::move(acquisitions),
-            *AEleves, *AServicesNotation);
-    }
 };
 
 // One school base in memory: its blocks, tables, query and display-query objects, made in

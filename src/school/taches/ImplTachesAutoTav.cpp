@@ -6,6 +6,9 @@
 #include "data/net/ModeAccesApplication.h"
 #include "data/publication/PublisherParametresBase.h"
 #include "data/tables/coeur/NotificationXi.h"
+#include "school/taches/TacheBackupNetBase.h"
+#include "school/taches/TacheExportAuto.h"
+#include "school/taches/TachesAutoDizudo.h"
 
 TImplTachesAutoTav::TImplTachesAutoTav(TNetBase *ABase, TBaseViVur *ABaseViVur,
                                        const TPtr<IInterface> &AContexteCalendrier, bool AExportsSuiventBase)

@@ -13,6 +13,8 @@
 #include "core/dates/DateHeure.h"
 #include "core/journaux/JournalOperations.h"
 #include "core/socle/ChaineRessource.h"
+#include "school/parametres/ParametresCPSauvegarde.h"
+#include "school/taches/FenetrePatience.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,6 +3,14 @@
 #include "school/base/BaseViVur.h"
 #include "school/parametres/ParametresArchivage.h"
 #include "school/parametres/ParametresSauvegarde.h"
+#include "school/taches/ArchivageBaseDizudo.h"
+#include "school/taches/ControleEtatApplication.h"
+#include "school/taches/FenetrePatience.h"
+#include "school/taches/ImplTachesAutoTav.h"
+#include "school/taches/SauvegardeBaseVuzMonoUnique.h"
+#include "school/taches/TacheArchivageCP.h"
+#include "school/taches/TacheSauvegardeCPOptionnelle.h"
+#include "school/taches/TachesAutoDizudo.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -8,6 +8,12 @@
 #include "core/dates/Calendrier.h"
 #include "core/socle/Exceptions.h"
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/agenda/Rencontre.h"
+#include "school/agenda/SessionRencontre.h"
+#include "school/cours/Matiere.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/GenreRencontre.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,13 @@
 
 #include "core/dates/Calendrier.h"
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/calendrier/PeriodeCalendrier.h"
+#include "school/cours/EtatCours.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/Type3Etats.h"
+#include "school/types/VoeuRencontre.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,19 @@
 #include "school/agenda/InternetEvenement.h"
 #include "school/agenda/InternetEvenementDestinataireEntite.h"
 #include "school/agenda/InternetEvenementDestinataireIndividu.h"
+#include "school/conseils/ConseilDeClasse.h"
 #include "school/conseils/ConvocationConseil.h"
+#include "school/cours/EtatCours.h"
 #include "school/cours/JourDeCycle.h"
 #include "school/familles/RelationEleveResponsable.h"
 #include "school/professeurs/Professeur.h"
+#include "school/tables/OrigineCreationGroupeUtilisateur.h"
+#include "school/types/Conseil.h"
+#include "school/types/DemiJournee.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/GenresInternet.h"
+#include "school/types/GenresVieScolaire.h"
 
 #include <gtest/gtest.h>
 

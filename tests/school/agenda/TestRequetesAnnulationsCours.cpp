@@ -5,9 +5,14 @@
 
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/agenda/JourSemaineISO.h"
+#include "school/cours/CauseAnnulationCours.h"
+#include "school/cours/Cours.h"
 #include "school/cours/MotifAbsenceRessource.h"
+#include "school/cours/OrigineCreationMotifAbsenceRessource.h"
+#include "school/cours/StatutCours.h"
 #include "school/enseignements/AbsenceRessource.h"
 #include "school/professeurs/Professeur.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 
 #include "core/dates/Calendrier.h"
 #include "core/dates/DateHeure.h"
+#include "school/base/TypesInformationBase.h"
 
 #include <gtest/gtest.h>
 

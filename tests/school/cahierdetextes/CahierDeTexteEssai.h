@@ -8,8 +8,12 @@
 #include "school/requetes/ElevesEssai.h"
 
 #include "school/calendrier/LibelleHoraire.h"
+#include "school/cours/Cours.h"
+#include "school/cours/EtatCours.h"
 #include "school/cours/Matiere.h"
 #include "school/professeurs/Professeur.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/PositionPlage.h"
 
 #include <QString>
 

@@ -5,6 +5,9 @@
 #include "school/types/SemainesEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/Cours.h"
+#include "school/cours/Matiere.h"
+#include "school/restauration/GenrePlat.h"
 
 #include <gtest/gtest.h>
 

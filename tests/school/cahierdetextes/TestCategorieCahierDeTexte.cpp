@@ -4,6 +4,7 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cahierdetextes/OrigineCreationCategorieCahierDeTexte.h"
 
 #include <gtest/gtest.h>
 

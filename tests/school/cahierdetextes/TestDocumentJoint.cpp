@@ -6,6 +6,9 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/etablissement/FichierExterne.h"
+#include "school/professeurs/Professeur.h"
+#include "school/suivi/LienExterne.h"
 
 #include <gtest/gtest.h>
 

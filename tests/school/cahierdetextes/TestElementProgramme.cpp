@@ -4,6 +4,12 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cahierdetextes/GenreProprietaireChapitreEltPgm.h"
+#include "school/cours/MetaMatiere.h"
+#include "school/notation/OrigineCreationPalier.h"
+#include "school/notation/Palier.h"
+#include "school/personnels/Personnel.h"
+#include "school/professeurs/Professeur.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,18 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cahierdetextes/ElementProgramme.h"
+#include "school/cahierdetextes/GenreProprietaireChapitreEltPgm.h"
+#include "school/cours/Matiere.h"
+#include "school/cours/MetaMatiere.h"
+#include "school/enseignements/GenreService.h"
+#include "school/enseignements/Service.h"
+#include "school/notation/OrigineCreationPalier.h"
+#include "school/notation/Palier.h"
+#include "school/notation/PeriodeNotation.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/OptionsImpressionService.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,11 @@
 #include "school/notation/ServicesNotationEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cahierdetextes/ModeQuestionnaire.h"
+#include "school/etablissement/FichierExterne.h"
+#include "school/restauration/GenrePlat.h"
+#include "school/types/GenreRessource.h"
+#include "school/viescolaire/QCM.h"
 
 #include <gtest/gtest.h>
 

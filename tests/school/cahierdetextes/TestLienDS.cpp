@@ -5,6 +5,13 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cahierdetextes/GenreLienDS.h"
+#include "school/cahierdetextes/InfosDS.h"
+#include "school/cours/Cours.h"
+#include "school/notation/PeriodeNotation.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/professeurs/Professeur.h"
+#include "school/restauration/GenrePlat.h"
 
 #include <gtest/gtest.h>
 

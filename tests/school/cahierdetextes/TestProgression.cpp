@@ -6,6 +6,12 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Niveau.h"
+#include "school/cours/Matiere.h"
+#include "school/etablissement/DefinitionBrevet.h"
+#include "school/notation/GenreFamilleGenerique.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,8 @@
 #include "school/professeurs/Professeur.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cahierdetextes/GenreElementCDT.h"
+#include "school/restauration/GenrePlat.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,10 @@
 #include "school/types/SemainesEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/ListesRessources.h"
+#include "school/cours/Matiere.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,15 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cahierdetextes/GenreElementCDT.h"
+#include "school/cahierdetextes/GenreProprietaireChapitreEltPgm.h"
+#include "school/classes/Niveau.h"
+#include "school/cours/Matiere.h"
+#include "school/cours/MetaMatiere.h"
+#include "school/notation/GenreFamilleGenerique.h"
+#include "school/notation/OrigineCreationPalier.h"
+#include "school/notation/Palier.h"
+#include "school/professeurs/Professeur.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,12 @@
 #include "school/notation/ServicesNotationEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cahierdetextes/GenreRepondantQuestionnaire.h"
+#include "school/classes/Eleve.h"
+#include "school/etablissement/FichierExterne.h"
+#include "school/familles/Responsable.h"
+#include "school/types/GenreRessource.h"
+#include "school/viescolaire/QCM.h"
 
 #include <gtest/gtest.h>
 

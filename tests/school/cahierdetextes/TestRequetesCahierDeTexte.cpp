@@ -10,6 +10,9 @@
 #include "school/cahierdetextes/ContenuDeCours.h"
 #include "school/cahierdetextes/DetachementCDT.h"
 #include "school/cahierdetextes/DossierProgression.h"
+#include "school/cahierdetextes/GenreElementCDT.h"
+#include "school/cahierdetextes/GenreRenduTAF.h"
+#include "school/cahierdetextes/OrigineCreationCategorieCahierDeTexte.h"
 #include "school/cahierdetextes/Progression.h"
 #include "school/cahierdetextes/RelationCahierDeTexteElement.h"
 #include "school/cahierdetextes/RelationDossierProgression.h"
@@ -18,10 +21,18 @@
 #include "school/cahierdetextes/TravailAFaire.h"
 #include "school/cahierdetextes/VisaCahierDeTexte.h"
 #include "school/calendrier/LibelleHoraire.h"
+#include "school/classes/Niveau.h"
 #include "school/cours/Matiere.h"
 #include "school/parametres/ParametresConfiguration.h"
+#include "school/parametres/ParametresGrille.h"
 #include "school/personnels/InspecteurPedagogique.h"
 #include "school/professeurs/Professeur.h"
+#include "school/restauration/GenrePlat.h"
+#include "school/suivi/LienExterne.h"
+#include "school/types/DemiJournee.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenrePeriode.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -8,15 +8,22 @@
 #include "school/cahierdetextes/ElementProgramme.h"
 #include "school/cahierdetextes/EltPgmTravailleBulletin.h"
 #include "school/cahierdetextes/EltPgmTravailleCDT.h"
+#include "school/cahierdetextes/GenreProprietaireChapitreEltPgm.h"
 #include "school/conseils/RelationPeriodeNotationClasse.h"
+#include "school/cours/Cours.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/MetaMatiere.h"
+#include "school/enseignements/GenreService.h"
 #include "school/enseignements/Service.h"
 #include "school/enseignements/SousMatiere.h"
+#include "school/notation/OrigineCreationPalier.h"
 #include "school/notation/Palier.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/notation/RelationPeriodeNotationService.h"
 #include "school/professeurs/Professeur.h"
+#include "school/requetes/RequetesServiceNotation.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/OptionsImpressionService.h"
 
 #include <gtest/gtest.h>
 

@@ -21,6 +21,12 @@
 #include "school/viescolaire/QCM.h"
 
 #include "core/serialisation/CompressionZlib.h"
+#include "school/cahierdetextes/GenreElementCDT.h"
+#include "school/cahierdetextes/GenreRepondantQuestionnaire.h"
+#include "school/enseignements/GenreService.h"
+#include "school/enseignements/XMLCompresse.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/Note.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,9 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cahierdetextes/GenreRenduTAF.h"
+#include "school/etablissement/FichierExterne.h"
+#include "school/suivi/LienExterne.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,12 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/personnels/InspecteurPedagogique.h"
+#include "school/personnels/Personnel.h"
+#include "school/professeurs/Professeur.h"
+#include "school/restauration/GenrePlat.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/JourDeCycle.h"
+#include "school/types/EnsembleDateTime.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 
 #include "core/dates/Calendrier.h"
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/types/IntervalDateTime.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/parametres/ParametresGrille.h"
+#include "school/types/PositionPlage.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,14 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/calendrier/OrigineCreationRAPCC.h"
+#include "school/calendrier/PeriodeCalendrier.h"
+#include "school/classes/Calendrier.h"
+#include "school/classes/ModeleCalendrier.h"
+#include "school/cours/Alternance.h"
+#include "school/cours/OrigineCreationAlternance.h"
+#include "school/notation/Evolution.h"
+#include "school/requetes/RequetesCoursDeRessource.h"
 
 #include <gtest/gtest.h>
 

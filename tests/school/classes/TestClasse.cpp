@@ -3,8 +3,19 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Calendrier.h"
+#include "school/classes/Niveau.h"
+#include "school/classes/OrigineCreationClasse.h"
+#include "school/classes/Salle.h"
+#include "school/etablissement/Bulletin.h"
+#include "school/etablissement/CDI.h"
+#include "school/etablissement/EtablissementBase.h"
+#include "school/etablissement/MaquetteReleve.h"
+#include "school/notation/Evolution.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresNotation.h"
+#include "school/types/GenreNotation.h"
+#include "school/types/ParametresSelonPays.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "school/classes/ContraintesClasse.h"
 
 #include "school/BaseEcoleEssai.h"
+#include "school/parametres/ParametresGrille.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,18 @@
 
 #include "core/dates/DateHeure.h"
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/eleves/Authentifiant.h"
+#include "school/eleves/AutorisationSortie.h"
+#include "school/eleves/GenreAuthentifiant.h"
+#include "school/eleves/ModificationSiecle.h"
+#include "school/eleves/OrigineCreationAutorisationSortie.h"
+#include "school/etablissement/Contrat.h"
+#include "school/etablissement/DivisionGEP.h"
+#include "school/etablissement/EtablissementBase.h"
+#include "school/etablissement/FichierExterne.h"
 #include "school/tables/CompteurChangements.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/GenresVieScolaire.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,12 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Niveau.h"
+#include "school/classes/OrigineCreationGroupe.h"
+#include "school/etablissement/Contrat.h"
+#include "school/notation/Evolution.h"
+#include "school/parametres/ParametresNotation.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

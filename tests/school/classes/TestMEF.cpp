@@ -3,6 +3,11 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Niveau.h"
+#include "school/eleves/Diplome.h"
+#include "school/eleves/MEFGEP.h"
+#include "school/eleves/MEFStat4GEP.h"
+#include "school/parametres/ParametresPrevisionnel.h"
 
 #include <gtest/gtest.h>
 

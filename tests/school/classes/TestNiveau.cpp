@@ -3,6 +3,9 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/OrientationNiveau.h"
+#include "school/classes/OrigineCreationNiveau.h"
+#include "school/types/ParametresSelonPays.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,12 @@
 
 #include "core/systeme/Path.h"
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Classe.h"
+#include "school/classes/Eleve.h"
+#include "school/classes/Partition.h"
+#include "school/cours/Matiere.h"
+#include "school/types/GenreGenerationAutomatiquePartie.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Classe.h"
+#include "school/types/GenreGenerationAutomatiquePartie.h"
 
 #include <gtest/gtest.h>
 

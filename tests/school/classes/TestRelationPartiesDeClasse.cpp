@@ -3,6 +3,7 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/PartieDeClasse.h"
 
 #include <gtest/gtest.h>
 

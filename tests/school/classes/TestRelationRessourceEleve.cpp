@@ -4,6 +4,9 @@
 
 #include "core/dates/Calendrier.h"
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Classe.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

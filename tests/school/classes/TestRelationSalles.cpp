@@ -3,6 +3,9 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/GenreSalle.h"
+#include "school/classes/Salle.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

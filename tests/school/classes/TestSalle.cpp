@@ -4,6 +4,15 @@
 
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "data/transactions/BaseTransMemoire.h"
+#include "school/classes/OrigineCreationSite.h"
+#include "school/classes/Site.h"
+#include "school/lieux/Coordonnees.h"
+#include "school/lieux/Departement.h"
+#include "school/lieux/Pays.h"
+#include "school/lieux/Province.h"
+#include "school/lieux/Ville.h"
+#include "school/parametres/ParametresContact.h"
+#include "school/personnels/Support.h"
 
 #include <gtest/gtest.h>
 

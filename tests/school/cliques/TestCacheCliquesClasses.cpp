@@ -6,6 +6,7 @@
 #include "core/diagnostics/RegistreLoggers.h"
 #include "core/systeme/Path.h"
 #include "school/classes/PartieDeClasse.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

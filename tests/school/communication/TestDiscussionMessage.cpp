@@ -4,6 +4,8 @@
 
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "data/tables/references/Referencement.h"
+#include "school/communication/LienMessage.h"
+#include "school/communication/Message.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,12 @@
 #include "school/familles/FamillesEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/etablissement/FichierExterne.h"
+#include "school/personnels/Personnel.h"
+#include "school/professeurs/Professeur.h"
+#include "school/suivi/LienExterne.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

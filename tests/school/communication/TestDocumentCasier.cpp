@@ -4,6 +4,14 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Niveau.h"
+#include "school/communication/GenreDocumentCasier.h"
+#include "school/communication/StatutDocumentCasier.h"
+#include "school/professeurs/Professeur.h"
+#include "school/suivi/LienExterne.h"
+#include "school/types/DestinataireDocsCasiers.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

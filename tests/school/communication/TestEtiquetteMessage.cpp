@@ -5,6 +5,8 @@
 #include "data/tables/coeur/CustomXi.h"
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "data/tables/references/Referencement.h"
+#include "school/communication/OrigineCreationEtiquetteMessage.h"
+#include "school/types/GenreIndividuAuteur.h"
 
 #include <gtest/gtest.h>
 

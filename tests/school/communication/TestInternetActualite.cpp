@@ -6,6 +6,10 @@
 #include "school/familles/FamillesEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/communication/GenreReponseInternetActualite.h"
+#include "school/communication/OrigineCreationInternetCategorie.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/GenreIndividuAuteur.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,13 @@
 #include "school/familles/FamillesEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Groupe.h"
+#include "school/familles/Responsable.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/GenresInternet.h"
+#include "school/types/GenresVieScolaire.h"
 
 #include <gtest/gtest.h>
 

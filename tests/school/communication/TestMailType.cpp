@@ -4,6 +4,8 @@
 
 #include "core/socle/Exceptions.h"
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/communication/CategorieModeleEmail.h"
+#include "school/communication/MailTypeCP.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,13 @@
 
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "data/tables/references/Referencement.h"
+#include "school/communication/ContexteMessage.h"
+#include "school/communication/DocJointEtablissement.h"
+#include "school/communication/GenreMessage.h"
+#include "school/communication/OrigineCreationModeleAlerte.h"
+#include "school/communication/StatutMessage.h"
+#include "school/suivi/LienExterne.h"
+#include "school/types/GenreIndividuAuteur.h"
 
 #include <gtest/gtest.h>
 

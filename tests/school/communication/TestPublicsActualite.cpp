@@ -7,6 +7,15 @@
 #include "school/familles/FamillesEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/agenda/InternetEvenement.h"
+#include "school/communication/DocJointEtablissement.h"
+#include "school/communication/GenreReponseInternetActualite.h"
+#include "school/communication/InternetActualite.h"
+#include "school/communication/InternetActualiteContenu.h"
+#include "school/communication/InternetCategorie.h"
+#include "school/communication/OrigineCreationInternetCategorie.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenresVieScolaire.h"
 
 #include <gtest/gtest.h>
 

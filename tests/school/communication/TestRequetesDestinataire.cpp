@@ -16,6 +16,11 @@
 #include "school/personnels/InspecteurPedagogique.h"
 #include "school/stages/RelationStageMaitreDeStage.h"
 #include "school/stages/Stage.h"
+#include "school/tables/OrigineCreationGroupeUtilisateur.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/GenresInternet.h"
+#include "school/types/GenresVieScolaire.h"
 
 #include <gtest/gtest.h>
 

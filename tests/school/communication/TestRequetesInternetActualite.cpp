@@ -25,6 +25,14 @@
 #include "school/stages/Stage.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/communication/GenreReponseInternetActualite.h"
+#include "school/communication/OrigineCreationInternetCategorie.h"
+#include "school/enseignements/PersonnalisationEquipePedagogique.h"
+#include "school/familles/Responsable.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/GenresInternet.h"
+#include "school/types/GenresVieScolaire.h"
 
 #include <gtest/gtest.h>
 

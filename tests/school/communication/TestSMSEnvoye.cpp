@@ -4,6 +4,12 @@
 
 #include "core/socle/Exceptions.h"
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Eleve.h"
+#include "school/communication/EtatSMS.h"
+#include "school/communication/SMSEnvoyeCP.h"
+#include "school/viescolaire/GenreIndividu.h"
+#include "school/viescolaire/SMSType.h"
+#include "school/viescolaire/SMSTypeCP.h"
 
 #include <gtest/gtest.h>
 

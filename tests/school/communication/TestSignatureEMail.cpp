@@ -3,6 +3,9 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/communication/SignatureEMailCP.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/GenreIndividuAuteur.h"
 
 #include <gtest/gtest.h>
 

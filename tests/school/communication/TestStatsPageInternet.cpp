@@ -4,6 +4,8 @@
 
 #include "core/serialisation/InfoType.h"
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/types/GenreEspace.h"
+#include "school/types/GenreOngletInternet.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/viescolaire/LettreEnvoyee.h"
+#include "school/viescolaire/LettreEnvoyeeCP.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,10 @@
 #include "school/conseils/ConseilDeClasse.h"
 #include "school/conseils/SessionConseil.h"
 #include "school/cours/Cours.h"
+#include "school/notation/GenreFamilleGenerique.h"
+#include "school/notation/PeriodeNotation.h"
+#include "school/personnels/Personnel.h"
+#include "school/types/GenreRessource.h"
 
 #include <QString>
 #include <cstdint>

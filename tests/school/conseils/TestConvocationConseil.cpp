@@ -6,6 +6,9 @@
 #include "school/conseils/ConseilsEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/notation/GenreFamilleGenerique.h"
+#include "school/types/Conseil.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

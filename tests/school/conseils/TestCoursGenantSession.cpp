@@ -3,6 +3,7 @@
 #include "school/conseils/ConseilsEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/conseils/PrioriteCoursGenant.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,9 @@
 #include "school/conseils/ConseilsEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/Matiere.h"
+#include "school/cours/OrigineCreationMatiere.h"
+#include "school/notation/GenreFamilleGenerique.h"
 
 #include <gtest/gtest.h>
 

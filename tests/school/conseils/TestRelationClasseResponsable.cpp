@@ -3,6 +3,7 @@
 #include "school/familles/FamillesEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/conseils/GenreDelegueClasseResponsable.h"
 
 #include <gtest/gtest.h>
 

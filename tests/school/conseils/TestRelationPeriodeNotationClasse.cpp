@@ -4,6 +4,14 @@
 #include "school/HorlogeEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Classe.h"
+#include "school/etablissement/Bulletin.h"
+#include "school/notation/OrigineCreationPeriodeNotation.h"
+#include "school/notation/PeriodeNotation.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/types/GenreNotation.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/TypesBrevet.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,14 @@
 #include "school/conseils/ConseilsEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/conseils/ConseilDeClasse.h"
+#include "school/conseils/ObligationSessionConseil.h"
+#include "school/cours/Cours.h"
+#include "school/cours/EtatCours.h"
+#include "school/notation/GenreFamilleGenerique.h"
+#include "school/parametres/ParametresGrille.h"
+#include "school/types/DateEffet.h"
+#include "school/types/PositionPlage.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,10 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/OrigineCreationAlternance.h"
+#include "school/notation/Evolution.h"
+#include "school/requetes/RequetesCoursDeRessource.h"
+#include "school/types/GenrePeriode.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "school/cours/IncompatibiliteMatiereClasse.h"
 #include "school/cours/Matiere.h"
 #include "school/tables/TableEcole.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,19 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/Alternance.h"
+#include "school/cours/EtatCours.h"
+#include "school/cours/ImpMonoBloc.h"
+#include "school/cours/ImpSeancesProfs.h"
+#include "school/cours/Matiere.h"
+#include "school/cours/Modalite.h"
+#include "school/cours/OrigineCreationAlternance.h"
+#include "school/cours/ParenteCours.h"
+#include "school/cours/PlaceEtDuree.h"
+#include "school/cours/Ponderation.h"
+#include "school/cours/StatutCours.h"
+#include "school/cours/StatutExportationSTSWEB.h"
+#include "school/types/GenrePeriode.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,10 @@
 #include "school/cours/Matiere.h"
 #include "school/cours/Ponderation.h"
 #include "school/cours/ServicePrevisionnel.h"
+#include "school/notation/Evolution.h"
 #include "school/previsionnel/ClassePrev.h"
+#include "school/previsionnel/ListeCompositionCoursPrev.h"
+#include "school/types/OptionsImpressionService.h"
 
 #include <gtest/gtest.h>
 

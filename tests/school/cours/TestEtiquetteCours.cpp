@@ -3,6 +3,10 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/OrigineCreationEtiquetteCours.h"
+#include "school/cours/StatutCours.h"
+#include "school/cours/StatutMotif.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,13 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/MetaMatiere.h"
+#include "school/cours/OrigineCreationMatiere.h"
+#include "school/cours/OrigineCreationMetaMatiere.h"
+#include "school/cours/OrigineCreationThematiqueEPI.h"
+#include "school/cours/ThematiqueEPI.h"
+#include "school/notation/Evolution.h"
+#include "school/parametres/ParametresPrevisionnel.h"
 
 #include <QRegularExpression>
 

@@ -4,6 +4,9 @@
 
 #include "core/systeme/InformationApplicationTest.h"
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/OrigineCreationMetaMatiere.h"
+#include "school/cours/OrigineCreationPilier.h"
+#include "school/cours/PilierDeCompetence.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/ModaliteGEP.h"
+#include "school/cours/OrigineCreationModalite.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,9 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/EtiquetteCours.h"
+#include "school/cours/OrigineCreationMotifAbsenceRessource.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,9 @@
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/BaseEcoleEssai.h"
 #include "school/classes/Classe.h"
+#include "school/cours/PrefAmenagementOptim.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,12 @@
 #include "school/BaseEcoleEssai.h"
 #include "school/classes/Classe.h"
 #include "school/cours/Matiere.h"
+#include "school/cours/OrigineCreationRelationAssouplissementMatiereRessource.h"
+#include "school/etablissement/DefinitionBrevet.h"
+#include "school/notation/Evolution.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/Diagnostic.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "school/BaseEcoleEssai.h"
 #include "school/classes/Classe.h"
 #include "school/cours/Matiere.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/Cours.h"
+#include "school/cours/ParenteCours.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,10 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Groupe.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/cours/ListesRessources.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,10 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/Matiere.h"
+#include "school/cours/ModaliteDElection.h"
+#include "school/eleves/GenreAnnee.h"
+#include "school/requetes/RequetesEleveCorrespondance.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/BaseEcoleEssai.h"
 #include "school/cours/Matiere.h"
+#include "school/eleves/GenreAnnee.h"
+#include "school/previsionnel/ParametresRepartiteurEleves.h"
 #include "school/previsionnel/SimulationRepartitionEleve.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,11 @@
 #include "school/BaseEcoleEssai.h"
 #include "school/classes/Niveau.h"
 #include "school/cours/Matiere.h"
+#include "school/cours/ModaliteDElection.h"
 #include "school/cours/Ponderation.h"
 #include "school/personnels/Discipline.h"
 #include "school/previsionnel/ClassePrev.h"
+#include "school/types/OptionsImpressionService.h"
 
 #include <gtest/gtest.h>
 

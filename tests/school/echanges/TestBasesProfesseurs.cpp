@@ -2,6 +2,9 @@
 
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/BaseEcoleEssai.h"
+#include "school/echanges/GenreImportExport.h"
+#include "school/echanges/VecteurBaseProfesseur.h"
+#include "school/professeurs/Professeur.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,9 @@
 
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/BaseEcoleEssai.h"
+#include "school/classes/Classe.h"
+#include "school/cours/Matiere.h"
+#include "school/echanges/CorrespondanceRessourceTav.h"
 
 #include <gtest/gtest.h>
 

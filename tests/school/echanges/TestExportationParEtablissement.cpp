@@ -2,6 +2,11 @@
 
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/BaseEcoleEssai.h"
+#include "school/echanges/TypesExportation.h"
+#include "school/etablissement/Etablissement.h"
+#include "school/etablissement/EtablissementBase.h"
+#include "school/etablissement/RangEtablissement.h"
+#include "school/personnels/Support.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,8 @@
 
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/BaseEcoleEssai.h"
+#include "school/echanges/ParametreImportExport.h"
+#include "school/etablissement/FichierExterne.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,9 @@
 
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/BaseEcoleEssai.h"
+#include "school/echanges/ImportExportRapport.h"
+#include "school/echanges/ImportSource.h"
+#include "school/etablissement/FichierExterne.h"
 
 #include <gtest/gtest.h>
 

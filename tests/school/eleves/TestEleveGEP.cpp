@@ -3,6 +3,9 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/eleves/RegimeEleve.h"
+#include "school/etablissement/EtablissementBase.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,8 @@
 
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/eleves/DossierMedical.h"
+#include "school/eleves/GenreInfoMedicale.h"
+#include "school/eleves/OrigineCreationInfoMedicale.h"
 #include "school/eleves/RelationDossierInfoMedical.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/eleves/MEFStat4GEP.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,9 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/eleves/ColonneStatOrientationClasse.h"
+#include "school/eleves/OrigineCreationModeleOrientation.h"
+#include "school/types/GenreTailleColonne.h"
 
 #include <gtest/gtest.h>
 

@@ -12,10 +12,15 @@
 #include "school/enseignements/CorrespondanceLivretScolaire.h"
 #include "school/enseignements/EnseignementLivretScolaire.h"
 #include "school/enseignements/EvaluationLivretScolaire.h"
+#include "school/enseignements/GenreEnseignement.h"
+#include "school/enseignements/GenreService.h"
 #include "school/enseignements/ItemLivretScolaire.h"
 #include "school/enseignements/Service.h"
+#include "school/etablissement/DefinitionBrevet.h"
 #include "school/etablissement/Filiere.h"
 #include "school/professeurs/Professeur.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/OptionsImpressionService.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,14 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Classe.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/cours/MotifAbsenceRessource.h"
+#include "school/cours/OrigineCreationMotifAbsenceRessource.h"
+#include "school/enseignements/AbsenceRessource.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/GenreRepasEleve.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

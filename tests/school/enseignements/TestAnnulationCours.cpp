@@ -4,6 +4,14 @@
 #include "school/types/SemainesEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/CauseAnnulationCours.h"
+#include "school/cours/Cours.h"
+#include "school/cours/MotifAbsenceRessource.h"
+#include "school/cours/OrigineCreationMotifAbsenceRessource.h"
+#include "school/enseignements/AbsenceRessource.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 #include "school/enseignements/LivretScolaireEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/enseignements/GenreEnseignement.h"
+#include "school/etablissement/DefinitionBrevet.h"
 
 using TCorrespondancesLivretEssai = TLivretScolaireEssai;
 

@@ -3,6 +3,10 @@
 #include "school/enseignements/LivretScolaireEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/ModaliteDElection.h"
+#include "school/enseignements/EvaluationLivretScolaire.h"
+#include "school/enseignements/GenreEnseignement.h"
+#include "school/etablissement/DefinitionBrevet.h"
 
 using TEnseignementsLivretEssai = TLivretScolaireEssai;
 

@@ -6,6 +6,11 @@
 #include "school/tables/TableEcole.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Groupe.h"
+#include "school/echanges/TypesExportation.h"
+#include "school/enseignements/GenreProprietaireIManuel.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

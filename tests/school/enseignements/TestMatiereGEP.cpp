@@ -5,6 +5,11 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/Matiere.h"
+#include "school/etablissement/EtablissementBase.h"
+#include "school/etablissement/RangEtablissement.h"
+#include "school/personnels/Support.h"
+#include "school/professeurs/Professeur.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,9 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Niveau.h"
+#include "school/cours/MetaMatiere.h"
+#include "school/etablissement/Filiere.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/MetaMatiere.h"
+#include "school/etablissement/GenreEtablissement.h"
 
 #include <gtest/gtest.h>
 

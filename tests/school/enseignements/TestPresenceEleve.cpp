@@ -3,6 +3,10 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/Cours.h"
+#include "school/cours/Matiere.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/GenreIndividuAuteur.h"
 
 #include <gtest/gtest.h>
 

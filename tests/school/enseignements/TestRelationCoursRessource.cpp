@@ -3,6 +3,24 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Classe.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/classes/Partition.h"
+#include "school/classes/Salle.h"
+#include "school/cours/Alternance.h"
+#include "school/cours/Cours.h"
+#include "school/cours/ListesRessources.h"
+#include "school/cours/Matiere.h"
+#include "school/cours/OrigineCreationAlternance.h"
+#include "school/cours/ParenteCours.h"
+#include "school/cours/StatutCours.h"
+#include "school/etablissement/EtablissementBase.h"
+#include "school/etablissement/RangEtablissement.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/CollectionsGenreRessource.h"
+#include "school/types/GenreGenerationAutomatiquePartie.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/RessourceEx.h"
 
 #include <gtest/gtest.h>
 

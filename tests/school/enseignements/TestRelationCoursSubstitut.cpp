@@ -4,6 +4,10 @@
 #include "school/types/SemainesEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/Cours.h"
+#include "school/cours/StatutCours.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/GenreIndividuAuteur.h"
 
 #include <gtest/gtest.h>
 

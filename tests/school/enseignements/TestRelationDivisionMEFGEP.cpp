@@ -3,6 +3,10 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/eleves/MEFGEP.h"
+#include "school/etablissement/Contrat.h"
+#include "school/etablissement/DivisionGEP.h"
+#include "school/etablissement/EtablissementBase.h"
 
 #include <gtest/gtest.h>
 

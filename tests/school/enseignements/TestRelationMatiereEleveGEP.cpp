@@ -3,6 +3,10 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/ModaliteDElection.h"
+#include "school/eleves/EleveGEP.h"
+#include "school/enseignements/MatiereGEP.h"
+#include "school/etablissement/EtablissementBase.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,16 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Groupe.h"
+#include "school/cours/Matiere.h"
+#include "school/enseignements/GenreService.h"
+#include "school/enseignements/OrigineCreationSurMatiere.h"
+#include "school/enseignements/SousMatiere.h"
+#include "school/enseignements/SurMatiere.h"
+#include "school/parametres/ParametresConfiguration.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/OptionsImpressionService.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,8 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/Matiere.h"
+#include "school/enseignements/OrigineCreationSurMatiere.h"
 
 #include <gtest/gtest.h>
 

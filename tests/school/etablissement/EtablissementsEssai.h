@@ -3,6 +3,7 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "school/etablissement/EtablissementBase.h"
+#include "school/etablissement/RangEtablissement.h"
 
 #include <cstdint>
 

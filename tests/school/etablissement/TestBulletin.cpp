@@ -4,6 +4,13 @@
 #include "school/PaysDistributionEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/etablissement/Entete.h"
+#include "school/etablissement/Signature.h"
+#include "school/tables/SignatureCP.h"
+#include "school/types/AffichageDestinataire.h"
+#include "school/types/OrigineCreationEntete.h"
+#include "school/types/ParamCorpsBulletinCompetence.h"
+#include "school/types/TypesBulletin.h"
 
 #include <gtest/gtest.h>
 

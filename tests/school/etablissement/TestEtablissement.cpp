@@ -3,6 +3,13 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/etablissement/GenreEtablissement.h"
+#include "school/etablissement/OrigineCreationGenreEtablissement.h"
+#include "school/etablissement/OrigineCreationZone.h"
+#include "school/etablissement/StatutEtablissement.h"
+#include "school/etablissement/UtilisationEtablissement.h"
+#include "school/etablissement/Zone.h"
+#include "school/lieux/Coordonnees.h"
 
 #include <gtest/gtest.h>
 

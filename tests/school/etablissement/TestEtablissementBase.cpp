@@ -4,6 +4,15 @@
 
 #include "core/dates/Calendrier.h"
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/etablissement/Entete.h"
+#include "school/etablissement/Etablissement.h"
+#include "school/etablissement/OrigineConstruction.h"
+#include "school/etablissement/RangEtablissement.h"
+#include "school/etablissement/StatutEtablissement.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/personnels/GenreAHE.h"
+#include "school/personnels/Support.h"
+#include "school/types/ParametresImportSiecle.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,8 @@
 #include "school/PaysDistributionEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/ModaliteDElection.h"
+#include "school/etablissement/OrigineCreationExamenScolaire.h"
 
 #include <gtest/gtest.h>
 

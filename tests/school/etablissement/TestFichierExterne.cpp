@@ -7,6 +7,7 @@
 #include "core/serialisation/FluxSerialisable.h"
 #include "core/services/Resultat.h"
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/types/FichierExterne.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,6 +3,10 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/etablissement/ClassificationItalie.h"
+#include "school/etablissement/GenreEtablissement.h"
+#include "school/etablissement/GenreFiliere.h"
+#include "school/etablissement/OrigineCreationFiliere.h"
 
 #include <gtest/gtest.h>
 

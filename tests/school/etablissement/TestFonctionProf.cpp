@@ -4,6 +4,8 @@
 
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/etablissement/Grade.h"
+#include "school/etablissement/OrigineCreationFonctionProf.h"
+#include "school/etablissement/OrigineCreationGrade.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,13 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/etablissement/Entete.h"
+#include "school/etablissement/EsthetiqueReleve.h"
+#include "school/etablissement/OrigineCreationMaquetteReleve.h"
+#include "school/etablissement/Signature.h"
+#include "school/tables/SignatureCP.h"
+#include "school/types/AffichageDestinataire.h"
+#include "school/types/OrigineCreationEntete.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,17 @@
 #include "school/etablissement/EtablissementsEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/etablissement/Contrat.h"
+#include "school/etablissement/DivisionGEP.h"
+#include "school/etablissement/EtablissementBase.h"
+#include "school/etablissement/FonctionProf.h"
+#include "school/etablissement/Grade.h"
+#include "school/etablissement/GroupeGEP.h"
+#include "school/etablissement/OrigineCreationGrade.h"
+#include "school/etablissement/RessourceProfesseur.h"
+#include "school/personnels/Support.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/ModeNomEtPrenom.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,9 @@
 
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/etablissement/Entete.h"
+#include "school/tables/EnteteCP.h"
+#include "school/tables/SignatureCP.h"
+#include "school/types/OrigineCreationEntete.h"
 
 #include <gtest/gtest.h>
 

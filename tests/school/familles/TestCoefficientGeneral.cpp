@@ -5,6 +5,12 @@
 #include "school/notation/Simulation.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/Matiere.h"
+#include "school/etablissement/DefinitionBrevet.h"
+#include "school/familles/JeuCoefficient.h"
+#include "school/notation/PeriodeNotation.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "school/familles/FamillesEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/familles/OrigineCreationEngagement.h"
 
 #include <gtest/gtest.h>
 

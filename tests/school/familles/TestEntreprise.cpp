@@ -3,6 +3,8 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/familles/DomaineProfessionnel.h"
+#include "school/lieux/Coordonnees.h"
 
 #include <gtest/gtest.h>
 

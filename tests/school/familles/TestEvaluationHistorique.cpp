@@ -3,6 +3,11 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Niveau.h"
+#include "school/cours/Matiere.h"
+#include "school/familles/ProfesseurHistorique.h"
+#include "school/personnels/PersonnelHistorique.h"
+#include "school/types/GenreIndividuAuteur.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/eleves/ModificationSiecle.h"
+#include "school/types/GenreFamille.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,14 @@
 #include "school/familles/FamillesEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Niveau.h"
+#include "school/cours/Matiere.h"
+#include "school/familles/ClasseHistorique.h"
+#include "school/familles/EleveHistorique.h"
+#include "school/types/GenreClasseHistorique.h"
+#include "school/types/GenreEleveHistorique.h"
+#include "school/types/GenreProfesseurHistorique.h"
+#include "school/types/Note.h"
 
 #include <gtest/gtest.h>
 

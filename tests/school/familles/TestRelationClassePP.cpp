@@ -3,6 +3,8 @@
 #include "school/familles/FamillesEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Classe.h"
+#include "school/professeurs/Professeur.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,8 @@
 
 #include "core/dates/Calendrier.h"
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Eleve.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,10 @@
 #include "school/notation/ReferentielsCompetenceEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/notation/OrigineCreationNiveauDAcquisition.h"
+#include "school/notation/RelationElevePilierDeCompetence.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

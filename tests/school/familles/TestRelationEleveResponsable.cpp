@@ -3,6 +3,11 @@
 #include "school/familles/FamillesEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Eleve.h"
+#include "school/familles/LienParente.h"
+#include "school/lieux/Coordonnees.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/Telephone.h"
 
 #include <gtest/gtest.h>
 

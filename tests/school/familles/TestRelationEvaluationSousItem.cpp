@@ -4,6 +4,22 @@
 #include "school/notation/ArbreCompetencesEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Niveau.h"
+#include "school/cours/Matiere.h"
+#include "school/familles/EvaluationHistorique.h"
+#include "school/familles/ProfesseurHistorique.h"
+#include "school/notation/Competence.h"
+#include "school/notation/Evaluation.h"
+#include "school/notation/GenreElementCompetence.h"
+#include "school/notation/GenreEvaluation.h"
+#include "school/notation/GenreReferentiel.h"
+#include "school/notation/NiveauDAcquisition.h"
+#include "school/notation/PeriodeNotation.h"
+#include "school/notation/SousItem.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

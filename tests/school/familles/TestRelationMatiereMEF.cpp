@@ -4,6 +4,15 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/MEF.h"
+#include "school/classes/Niveau.h"
+#include "school/cours/Matiere.h"
+#include "school/cours/ModaliteDElection.h"
+#include "school/cours/Ponderation.h"
+#include "school/familles/OrigineCreationRelationNiveauPeriodeNotation.h"
+#include "school/notation/PeriodeNotation.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresPrevisionnel.h"
 
 #include <gtest/gtest.h>
 

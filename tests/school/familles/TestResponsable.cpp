@@ -3,6 +3,10 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/eleves/ModificationSiecle.h"
+#include "school/familles/Profession.h"
+#include "school/lieux/Coordonnees.h"
+#include "school/types/Telephone.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,12 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/eleves/EleveGEP.h"
+#include "school/familles/Bourse.h"
+#include "school/familles/LienParente.h"
+#include "school/familles/Profession.h"
+#include "school/familles/Situation.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/notation/Evolution.h"
 
 #include <gtest/gtest.h>
 

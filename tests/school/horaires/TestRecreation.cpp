@@ -2,6 +2,8 @@
 
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/BaseEcoleEssai.h"
+#include "school/horaires/OrigineCreationRecre.h"
+#include "school/types/DemiJournee.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/calendrier/PeriodeCalendrier.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,17 @@
 #include "school/intendance/TravauxEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/agenda/InternetEvenement.h"
+#include "school/communication/DocJointEtablissement.h"
+#include "school/communication/InternetRelationEvenementDocJointEtablissement.h"
+#include "school/intendance/EtatAvancement.h"
+#include "school/intendance/OrigineCreationNatureTravaux.h"
+#include "school/notation/GenreFamilleGenerique.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/LieuIntendance.h"
+#include "school/viescolaire/LieuDossier.h"
 
 #include <gtest/gtest.h>
 

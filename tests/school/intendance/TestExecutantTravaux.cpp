@@ -3,6 +3,11 @@
 #include "school/intendance/TravauxEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/intendance/DemandeTravaux.h"
+#include "school/intendance/EtatAvancement.h"
+#include "school/notation/GenreFamilleGenerique.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,21 @@
 #include "school/intendance/RequetesDocumentsJoints.h"
 
+#include "school/agenda/InternetEvenement.h"
+#include "school/communication/DocJointEtablissement.h"
+#include "school/communication/GenreReponseInternetActualite.h"
 #include "school/communication/InternetActualite.h"
 #include "school/communication/InternetActualiteContenu.h"
 #include "school/communication/InternetCategorie.h"
 #include "school/communication/InternetRelationActualiteDocJointEtablissement.h"
 #include "school/communication/InternetRelationEvenementDocJointEtablissement.h"
 #include "school/communication/Message.h"
+#include "school/communication/OrigineCreationInternetCategorie.h"
 #include "school/communication/RelationMessageDocJointEtablissement.h"
 #include "school/intendance/RelationDemandeTravauxDocJointEtablissement.h"
 #include "school/intendance/TravauxEssai.h"
+#include "school/notation/GenreFamilleGenerique.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

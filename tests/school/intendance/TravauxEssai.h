@@ -3,6 +3,20 @@
 // Work requests over the shared test base: the people, places and documents they name.
 
 #include "school/BaseEcoleEssai.h"
+#include "school/classes/Salle.h"
+#include "school/communication/DocJointEtablissement.h"
+#include "school/intendance/DemandeTravaux.h"
+#include "school/intendance/EtatAvancement.h"
+#include "school/intendance/NatureTravaux.h"
+#include "school/intendance/OrigineCreationNatureTravaux.h"
+#include "school/notation/GenreFamilleGenerique.h"
+#include "school/personnels/Personnel.h"
+#include "school/professeurs/Professeur.h"
+#include "school/suivi/LienExterne.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
+#include "school/viescolaire/GenreLieuDossier.h"
+#include "school/viescolaire/LieuDossier.h"
 
 #include <QString>
 #include <cstdint>

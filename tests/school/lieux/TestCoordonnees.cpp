@@ -3,6 +3,12 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/lieux/Departement.h"
+#include "school/lieux/Pays.h"
+#include "school/lieux/Province.h"
+#include "school/lieux/Ville.h"
+#include "school/parametres/ParametresContact.h"
+#include "school/types/Telephone.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,12 @@
 // and helpers that add elements below them.
 
 #include "school/BaseEcoleEssai.h"
+#include "school/cours/MetaMatiere.h"
+#include "school/cours/PilierDeCompetence.h"
 #include "school/notation/ElementPilierDeCompetence.h"
+#include "school/notation/GenreReferentiel.h"
+#include "school/notation/OrigineCreationCompetence.h"
+#include "school/notation/OrigineCreationPalier.h"
 #include "school/notation/Palier.h"
 
 #include <gtest/gtest.h>

@@ -5,14 +5,26 @@
 // a class with its teacher and services, acquisition levels and pupils' pillar results.
 
 #include "school/classes/Groupe.h"
+#include "school/cours/GenrePilierDeCompetence.h"
 #include "school/cours/Matiere.h"
+#include "school/cours/OrigineCreationPilier.h"
+#include "school/cours/PilierDeCompetence.h"
+#include "school/enseignements/GenreService.h"
 #include "school/enseignements/Service.h"
+#include "school/etablissement/GenreFiliere.h"
 #include "school/notation/ArbreCompetencesEssai.h"
 #include "school/notation/Competence.h"
+#include "school/notation/GenreReferentiel.h"
 #include "school/notation/NiveauDAcquisition.h"
+#include "school/notation/OrigineCreationNiveauDAcquisition.h"
+#include "school/notation/OrigineCreationPalier.h"
 #include "school/notation/RelationElevePilierDeCompetence.h"
 #include "school/notation/RelationPalierPilierDeCompetence.h"
 #include "school/notation/SousItem.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/Note.h"
+#include "school/types/OptionsImpressionService.h"
 
 #include <QString>
 #include <cstdint>

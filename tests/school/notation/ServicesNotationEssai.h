@@ -1,7 +1,16 @@
 #pragma once
 
 #include "school/BaseEcoleEssai.h"
+#include "school/classes/Groupe.h"
+#include "school/cours/Matiere.h"
+#include "school/enseignements/GenreService.h"
+#include "school/enseignements/Service.h"
+#include "school/enseignements/SousMatiere.h"
+#include "school/etablissement/DefinitionBrevet.h"
 #include "school/notation/Devoir.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/OptionsImpressionService.h"
 
 #include <QString>
 #include <gtest/gtest.h>

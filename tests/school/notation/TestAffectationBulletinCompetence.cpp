@@ -3,6 +3,8 @@
 #include "school/notation/ReferentielsCompetenceEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/etablissement/Bulletin.h"
+#include "school/notation/GenreReferentiel.h"
 
 #include <gtest/gtest.h>
 

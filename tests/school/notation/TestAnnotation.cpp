@@ -3,6 +3,8 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/notation/GenreAnnotation.h"
+#include "school/notation/OrigineCreationAnnotation.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,18 @@
 #include "school/notation/AppreciationBulletinCompetence.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Niveau.h"
+#include "school/cours/Matiere.h"
+#include "school/enseignements/GenreService.h"
+#include "school/enseignements/Service.h"
+#include "school/etablissement/DefinitionBrevet.h"
+#include "school/notation/Evolution.h"
+#include "school/notation/PeriodeNotation.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/OptionsImpressionService.h"
+#include "school/types/ParamCorpsBulletinCompetence.h"
+#include "school/types/TypesBulletin.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,9 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/notation/GenreFamilleGenerique.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

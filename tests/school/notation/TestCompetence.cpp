@@ -4,6 +4,10 @@
 #include "school/notation/SousItem.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/notation/GenreReferentiel.h"
+#include "school/notation/NiveauEquivalenceCE.h"
+#include "school/notation/OrigineCreationCompetence.h"
+#include "school/notation/OrigineCreationPalier.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,14 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/Matiere.h"
+#include "school/enseignements/GenreService.h"
+#include "school/enseignements/Service.h"
+#include "school/notation/Mention.h"
+#include "school/notation/PeriodeNotation.h"
+#include "school/notation/RelationPeriodeNotationService.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/professeurs/Professeur.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,10 @@
 #include "school/parametres/ParametresNotation.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/etablissement/DefinitionBrevet.h"
+#include "school/notation/ExecutionDevoirKiosque.h"
+#include "school/types/Note.h"
+#include "school/types/OptionsImpressionService.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,9 @@
 #include "school/notation/ArbreCompetencesEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/notation/GenreReferentiel.h"
+#include "school/notation/OrigineCreationCompetence.h"
+#include "school/notation/OrigineCreationPalier.h"
 
 #include <gtest/gtest.h>
 

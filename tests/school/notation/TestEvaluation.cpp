@@ -4,6 +4,17 @@
 #include "school/personnels/InspecteurPedagogique.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Groupe.h"
+#include "school/cours/Matiere.h"
+#include "school/enseignements/GenreService.h"
+#include "school/enseignements/Service.h"
+#include "school/notation/PeriodeNotation.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/personnels/Personnel.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/OptionsImpressionService.h"
 
 #include <gtest/gtest.h>
 

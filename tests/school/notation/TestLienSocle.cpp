@@ -3,6 +3,9 @@
 #include "school/notation/ReferentielsCompetenceEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/OrigineCreationPilier.h"
+#include "school/notation/Competence.h"
+#include "school/notation/GenreElementCompetence.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,8 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/notation/PeriodeNotation.h"
+#include "school/parametres/ParametresAnnee.h"
 
 #include <gtest/gtest.h>
 

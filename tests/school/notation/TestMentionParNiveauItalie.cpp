@@ -3,6 +3,10 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Niveau.h"
+#include "school/etablissement/ClassificationItalie.h"
+#include "school/etablissement/GenreEtablissement.h"
+#include "school/notation/Mention.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,14 @@
 #include "school/notation/ServicesNotationEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/MetaMatiere.h"
+#include "school/notation/Annotation.h"
+#include "school/notation/PeriodeNotation.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/GenresVieScolaire.h"
+#include "school/types/Note.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,9 @@
 #include "school/notation/InfosAcquisitions.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/notation/GenreValidationCompetence.h"
+#include "school/notation/OrigineCreationNiveauDAcquisition.h"
+#include "school/types/Note.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,15 @@
 
 #include "core/dates/UtilitaireDate.h"
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/enseignements/Service.h"
+#include "school/etablissement/DefinitionBrevet.h"
+#include "school/notation/Devoir.h"
+#include "school/notation/GenreElementEvalue.h"
+#include "school/notation/NiveauDAcquisition.h"
+#include "school/notation/PeriodeNotation.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/Note.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/MetaMatiere.h"
+#include "school/notation/PeriodeNotation.h"
 
 #include <gtest/gtest.h>
 

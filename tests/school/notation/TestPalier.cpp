@@ -3,6 +3,7 @@
 #include "school/notation/ArbreCompetencesEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/notation/OrigineCreationPalier.h"
 
 #include <gtest/gtest.h>
 

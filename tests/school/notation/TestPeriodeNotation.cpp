@@ -4,6 +4,10 @@
 
 #include "core/dates/Calendrier.h"
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/notation/OrigineCreationPeriodeNotation.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/types/DatePeriode.h"
+#include "school/types/GenreNotation.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,10 @@
 #include "school/notation/ReferentielsCompetenceEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/GenrePilierDeCompetence.h"
+#include "school/cours/OrigineCreationPilier.h"
+#include "school/notation/GenreReferentiel.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

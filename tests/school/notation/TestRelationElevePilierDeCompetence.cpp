@@ -4,6 +4,15 @@
 #include "school/notation/RelationEleveElementPilier.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/GenrePilierDeCompetence.h"
+#include "school/cours/OrigineCreationPilier.h"
+#include "school/etablissement/GenreFiliere.h"
+#include "school/notation/GenreReferentiel.h"
+#include "school/notation/OrigineCreationNiveauDAcquisition.h"
+#include "school/notation/PeriodeNotation.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/OptionsImpressionService.h"
 
 #include <gtest/gtest.h>
 

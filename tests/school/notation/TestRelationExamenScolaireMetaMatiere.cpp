@@ -3,6 +3,8 @@
 #include "school/notation/ArbreCompetencesEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/etablissement/ExamenScolaire.h"
+#include "school/etablissement/OrigineCreationExamenScolaire.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,9 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Niveau.h"
+#include "school/cours/MetaMatiere.h"
+#include "school/professeurs/Professeur.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,10 @@
 #include "school/notation/ArbreCompetencesEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Niveau.h"
+#include "school/etablissement/GenreFiliere.h"
+#include "school/notation/OrigineCreationPalier.h"
+#include "school/types/ParametresSelonPays.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,10 @@
 #include "school/notation/ReferentielsCompetenceEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/cours/MetaMatiere.h"
+#include "school/cours/OrigineCreationPilier.h"
+#include "school/etablissement/GenreFiliere.h"
+#include "school/notation/GenreReferentiel.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,11 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/notation/PeriodeNotation.h"
+#include "school/professeurs/ParcoursEducatif.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreParcoursEducatif.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,14 @@
 #include "school/notation/ServicesNotationEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/enseignements/GenreService.h"
+#include "school/etablissement/DefinitionBrevet.h"
+#include "school/notation/Devoir.h"
+#include "school/notation/PeriodeNotation.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/OptionsImpressionService.h"
+#include "school/types/TypesBrevet.h"
 
 #include <gtest/gtest.h>
 

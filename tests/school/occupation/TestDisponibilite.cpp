@@ -5,6 +5,9 @@
 #include "core/socle/Exceptions.h"
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/classes/Salle.h"
+#include "school/occupation/TypesDisponibilite.h"
+#include "school/types/GenreArticleDispo.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

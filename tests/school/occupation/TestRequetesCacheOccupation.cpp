@@ -9,6 +9,16 @@
 #include "school/parametres/ParametresGrille.h"
 
 #include "data/publication/PublisherBaseXi.h"
+#include "school/classes/Classe.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/classes/Salle.h"
+#include "school/cours/EtatCours.h"
+#include "school/cours/ParenteCours.h"
+#include "school/occupation/RequetesContraintes.h"
+#include "school/professeurs/Professeur.h"
+#include "school/requetes/RequetesDomaines.h"
+#include "school/requetes/RequetesRessource.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

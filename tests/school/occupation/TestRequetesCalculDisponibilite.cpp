@@ -5,11 +5,18 @@
 #include "school/classes/RelationSalles.h"
 #include "school/classes/Salle.h"
 #include "school/cours/Cours.h"
+#include "school/cours/EtatCours.h"
+#include "school/cours/ParenteCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/occupation/Disponibilite.h"
+#include "school/occupation/TypesDisponibilite.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/professeurs/Professeur.h"
 #include "school/types/DateEffet.h"
+#include "school/types/GenreArticleDispo.h"
+#include "school/types/GenrePeriode.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,16 @@
 #include "school/requetes/ElevesEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Classe.h"
+#include "school/classes/ContraintesClasse.h"
+#include "school/classes/ContraintesRessources.h"
 #include "school/classes/Salle.h"
 #include "school/cours/JourDeCycle.h"
 #include "school/occupation/RelationRessourceJourDemiPension.h"
+#include "school/personnels/ContraintesProfesseur.h"
 #include "school/personnels/Personnel.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

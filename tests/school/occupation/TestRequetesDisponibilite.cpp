@@ -6,7 +6,12 @@
 #include "school/classes/Salle.h"
 #include "school/cours/Cours.h"
 #include "school/occupation/Disponibilite.h"
+#include "school/occupation/MappingGenreDisponibiliteEnsembleCardinal.h"
+#include "school/occupation/TypesDisponibilite.h"
 #include "school/parametres/ParametresAnnee.h"
+#include "school/types/GenreArticleDispo.h"
+#include "school/types/GenrePeriode.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,8 @@
 
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/BaseEcoleEssai.h"
+#include "school/personnels/AutorisationModePersonnel.h"
+#include "school/personnels/OrigineCreationAutorisationPersonnel.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,10 @@
 
 #include "core/systeme/InformationApplicationTest.h"
 #include "school/BaseEcoleEssai.h"
+#include "school/personnels/AutorisationModeEnseignant.h"
+#include "school/personnels/AutorisationVelmar.h"
 #include "school/personnels/ConvertisseurDroitProfDeTAV.h"
+#include "school/personnels/OrigineCreationAutorisationProfesseur.h"
 #include "school/types/DroitsFonctionnels.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "school/personnels/Support.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/parametres/ParametresGrille.h"
 
 #include <gtest/gtest.h>
 

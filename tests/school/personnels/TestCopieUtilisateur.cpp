@@ -2,6 +2,12 @@
 
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/BaseEcoleEssai.h"
+#include "school/personnels/CopieGroupeUtilisateur.h"
+#include "school/tables/GestionBaseUtilisateurs.h"
+#include "school/tables/OrigineCreationGroupeUtilisateur.h"
+#include "school/tables/Utilisateur.h"
+#include "school/types/DroitsFonctionnels.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

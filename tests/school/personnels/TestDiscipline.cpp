@@ -3,6 +3,9 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/parametres/ParametresPrevisionnel.h"
+#include "school/personnels/DisciplineGEP.h"
+#include "school/personnels/ModeAffectationPonderation.h"
 
 #include <gtest/gtest.h>
 

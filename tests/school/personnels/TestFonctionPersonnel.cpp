@@ -2,6 +2,8 @@
 
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/BaseEcoleEssai.h"
+#include "school/personnels/GenreFonctionPersonnel.h"
+#include "school/personnels/OrigineCreationFonctionPersonnel.h"
 
 #include <gtest/gtest.h>
 

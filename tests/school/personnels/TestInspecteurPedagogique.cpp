@@ -3,6 +3,10 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/eleves/Authentifiant.h"
+#include "school/eleves/Civilite.h"
+#include "school/lieux/Coordonnees.h"
+#include "school/lieux/Ville.h"
 
 #include <gtest/gtest.h>
 

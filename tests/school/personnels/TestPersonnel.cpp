@@ -3,6 +3,17 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/eleves/Authentifiant.h"
+#include "school/etablissement/FichierExterne.h"
+#include "school/lieux/Coordonnees.h"
+#include "school/lieux/Ville.h"
+#include "school/personnels/AutorisationPersonnel.h"
+#include "school/personnels/CanalCommunication.h"
+#include "school/personnels/CopieUtilisateur.h"
+#include "school/personnels/EtatLienUtilisateur.h"
+#include "school/personnels/FonctionPersonnel.h"
+#include "school/personnels/GenreFonctionPersonnel.h"
+#include "school/personnels/OrigineCreationFonctionPersonnel.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,9 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/eleves/Civilite.h"
+#include "school/personnels/FonctionPersonnel.h"
+#include "school/types/GenreIndividuAuteur.h"
 
 #include <gtest/gtest.h>
 

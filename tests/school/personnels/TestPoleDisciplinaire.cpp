@@ -2,6 +2,8 @@
 
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/BaseEcoleEssai.h"
+#include "school/notation/Evolution.h"
+#include "school/personnels/OrigineCreationPoleDisciplinaire.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,12 @@
 
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/BaseEcoleEssai.h"
+#include "school/personnels/ModaliteAffectation.h"
+#include "school/personnels/ModaliteService.h"
+#include "school/personnels/NatureSupport.h"
+#include "school/personnels/OrigineCreationModaliteService.h"
+#include "school/personnels/OrigineCreationStatutProfesseur.h"
+#include "school/personnels/TypesProfesseur.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "school/BaseEcoleEssai.h"
 #include "school/classes/Eleve.h"
 #include "school/classes/Niveau.h"
+#include "school/eleves/GenreAnnee.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,11 @@
 
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/BaseEcoleEssai.h"
+#include "school/eleves/GenreAnnee.h"
 #include "school/previsionnel/ClassePrev.h"
+#include "school/previsionnel/ParametresRepartiteurEleves.h"
 #include "school/previsionnel/SimulationRepartitionEleve.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

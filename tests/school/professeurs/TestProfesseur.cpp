@@ -4,6 +4,18 @@
 
 #include "core/dates/Calendrier.h"
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Salle.h"
+#include "school/cours/Matiere.h"
+#include "school/etablissement/FichierExterne.h"
+#include "school/lieux/Coordonnees.h"
+#include "school/lieux/Ville.h"
+#include "school/parametres/ParametresRessources.h"
+#include "school/personnels/AutorisationProfesseur.h"
+#include "school/personnels/CanalCommunication.h"
+#include "school/personnels/OrigineCreationStatutProfesseur.h"
+#include "school/personnels/Statut.h"
+#include "school/personnels/TypesProfesseur.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

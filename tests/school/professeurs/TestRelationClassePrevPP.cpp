@@ -4,6 +4,7 @@
 #include "school/BaseEcoleEssai.h"
 #include "school/previsionnel/ClassePrev.h"
 #include "school/professeurs/Professeur.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

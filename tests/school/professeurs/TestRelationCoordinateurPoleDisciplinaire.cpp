@@ -2,6 +2,9 @@
 
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/BaseEcoleEssai.h"
+#include "school/personnels/OrigineCreationPoleDisciplinaire.h"
+#include "school/personnels/PoleDisciplinaire.h"
+#include "school/professeurs/Professeur.h"
 
 #include <gtest/gtest.h>
 

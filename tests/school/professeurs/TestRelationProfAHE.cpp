@@ -3,6 +3,9 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/personnels/AHE.h"
+#include "school/personnels/GenreAHE.h"
+#include "school/professeurs/Professeur.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,8 @@
 
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/BaseEcoleEssai.h"
+#include "school/classes/Niveau.h"
+#include "school/professeurs/Professeur.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/personnels/Indemnite.h"
+#include "school/professeurs/Professeur.h"
 
 #include <gtest/gtest.h>
 

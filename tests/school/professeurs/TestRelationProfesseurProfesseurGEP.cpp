@@ -4,6 +4,11 @@
 #include "school/etablissement/EtablissementsEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/etablissement/EtablissementBase.h"
+#include "school/etablissement/ProfesseurGEP.h"
+#include "school/etablissement/RessourceProfesseur.h"
+#include "school/personnels/Support.h"
+#include "school/professeurs/Professeur.h"
 
 #include <gtest/gtest.h>
 

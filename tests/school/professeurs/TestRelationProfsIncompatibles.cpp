@@ -3,6 +3,7 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/professeurs/Professeur.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,13 @@
 #include "school/classes/Salle.h"
 #include "school/cours/ContrainteMatiereClasse.h"
 #include "school/cours/Cours.h"
+#include "school/cours/IdentiteViolation.h"
+#include "school/cours/IncompatibiliteMatiereClasse.h"
 #include "school/cours/Matiere.h"
 #include "school/professeurs/Professeur.h"
 #include "school/professeurs/RelationViolationCours.h"
+#include "school/types/Diagnostic.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

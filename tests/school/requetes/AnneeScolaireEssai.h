@@ -7,6 +7,10 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "core/dates/Calendrier.h"
+#include "school/calendrier/JourFerie.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/requetes/RequetesDatesCycles.h"
+#include "school/requetes/RequetesDomaines.h"
 
 #include <gtest/gtest.h>
 

@@ -5,19 +5,16 @@
 
 #include "school/BaseEcoleEssai.h"
 
+#include "school/cours/CauseAnnulationCours.h"
 #include "school/cours/Cours.h"
 #include "school/enseignements/AnnulationCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/RelationCoursSubstitut.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/SemainesEssai.h"
 
 #include <cstdint>
 #include <functional>
-
-inline TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin) {
-    TypeDomaine d;
-    d.AjouterIntervalle(ADebut, AFin);
-    return d;
-}
 
 // A course of the table's defaults, one place long, over APotentiel, then changed by AModifier.
 inline uint32_t CreerCours(TBaseEcoleEssai &ABase, TypeDomaine APotentiel,

@@ -11,7 +11,13 @@
 
 #include "school/requetes/AnneeScolaireEssai.h"
 
+#include "school/classes/Groupe.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/classes/Partition.h"
 #include "school/classes/RelationRessourceEleve.h"
+#include "school/cours/RelationGroupeComposante.h"
+#include "school/types/GenreGenerationAutomatiquePartie.h"
+#include "school/types/GenreRessource.h"
 
 struct TElevesEssai : TAnneeScolaireEssai {
     uint32_t A = 0, B = 0, A1 = 0, A2 = 0, B1 = 0, B2 = 0, G = 0;

@@ -6,14 +6,25 @@
 
 #include "school/requetes/ServicesEleveEssai.h"
 
+#include "school/classes/Classe.h"
 #include "school/classes/Niveau.h"
+#include "school/cours/Matiere.h"
 #include "school/enseignements/SousMatiere.h"
+#include "school/etablissement/Coefficient.h"
+#include "school/notation/Devoir.h"
 #include "school/notation/MoyenneEleveSaisie.h"
 #include "school/notation/NoteDEleve.h"
 #include "school/notation/RelationEleveService.h"
+#include "school/notation/RelationPeriodeNotationService.h"
 #include "school/notation/RelationProfMetaMatiere.h"
+#include "school/notation/TableauDeNotes.h"
 #include "school/parametres/ParametresNotation.h"
+#include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesCalculMoyenne.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/GenresVieScolaire.h"
+#include "school/types/Note.h"
+#include "school/types/TypesNotation.h"
 
 #include <gtest/gtest.h>
 

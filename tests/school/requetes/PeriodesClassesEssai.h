@@ -10,6 +10,8 @@
 #include "school/classes/Classe.h"
 #include "school/conseils/RelationPeriodeNotationClasse.h"
 #include "school/notation/PeriodeNotation.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/types/GenreNotation.h"
 
 #include <functional>
 

@@ -11,7 +11,10 @@
 #include "school/personnels/CopieUtilisateur.h"
 #include "school/personnels/Personnel.h"
 #include "school/tables/O365.h"
+#include "school/tables/OrigineCreationGroupeUtilisateur.h"
 #include "school/tables/Utilisateur.h"
+#include "school/types/DroitsFonctionnels.h"
+#include "school/types/GenreRessource.h"
 
 #include <memory>
 

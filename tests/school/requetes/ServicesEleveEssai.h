@@ -9,11 +9,15 @@
 
 #include "school/cours/Matiere.h"
 #include "school/cours/MetaMatiere.h"
+#include "school/cours/OrigineCreationMetaMatiere.h"
+#include "school/enseignements/GenreService.h"
 #include "school/enseignements/Service.h"
 #include "school/notation/Devoir.h"
 #include "school/notation/RelationDevoirService.h"
 #include "school/notation/RelationPeriodeNotationService.h"
+#include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesServiceNotation.h"
+#include "school/types/OptionsImpressionService.h"
 
 struct TServicesEleveEssai : TPeriodesClassesEssai {
     TXiService *S = nullptr;

@@ -6,7 +6,11 @@
 
 #include "school/conseils/ConseilDeClasse.h"
 #include "school/conseils/SessionConseil.h"
+#include "school/cours/Cours.h"
+#include "school/cours/EtatCours.h"
+#include "school/cours/StatutCours.h"
 #include "school/notation/PeriodeNotation.h"
+#include "school/parametres/ParametresAnnee.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,9 +4,24 @@
 #include "school/requetes/ElevesEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Classe.h"
+#include "school/cours/Cours.h"
+#include "school/cours/DomainePar.h"
+#include "school/cours/ListesRessources.h"
+#include "school/cours/MotifAbsenceRessource.h"
+#include "school/cours/OrigineCreationMotifAbsenceRessource.h"
+#include "school/cours/ParenteCours.h"
+#include "school/cours/PlaceEtDuree.h"
+#include "school/cours/StatutMotif.h"
+#include "school/enseignements/AbsenceRessource.h"
 #include "school/enseignements/RelationAbsenceRessourceProf.h"
 #include "school/options/OptionsProgramme.h"
 #include "school/parametres/ParametresAnnee.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/GenrePeriode.h"
+#include "school/types/GenreRepasEleve.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/IntervalDateTime.h"
 
 #include <gtest/gtest.h>
 

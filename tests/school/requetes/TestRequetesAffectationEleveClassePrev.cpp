@@ -4,7 +4,9 @@
 #include "school/classes/Eleve.h"
 #include "school/classes/MEF.h"
 #include "school/cours/Matiere.h"
+#include "school/cours/ModaliteDElection.h"
 #include "school/cours/RelationMatiereEleve.h"
+#include "school/eleves/GenreAnnee.h"
 #include "school/previsionnel/ClassePrev.h"
 #include "school/previsionnel/CoupleCompatibiliteEleve.h"
 #include "school/previsionnel/GroupeCompatibiliteEleve.h"
@@ -12,6 +14,7 @@
 #include "school/previsionnel/RelationEleveClassePrev.h"
 #include "school/previsionnel/RelationEleveGroupeCompatibilite.h"
 #include "school/previsionnel/SimulationRepartitionEleve.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,20 @@
 #include "school/requetes/RequetesAlternance.h"
 
+#include "school/calendrier/OrigineCreationRAPCC.h"
+#include "school/calendrier/PeriodeCalendrier.h"
+#include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/classes/Calendrier.h"
+#include "school/classes/ModeleCalendrier.h"
+#include "school/cours/Alternance.h"
+#include "school/cours/Cours.h"
+#include "school/cours/EtatCours.h"
+#include "school/cours/ListeDomaine.h"
+#include "school/cours/OrigineCreationAlternance.h"
+#include "school/cours/SemaineFrequence.h"
+#include "school/notation/Evolution.h"
 #include "school/requetes/CoursEssai.h"
+#include "school/requetes/RequetesCoursDeRessource.h"
+#include "school/types/GenrePeriode.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,12 @@
 
 #include "school/requetes/MoyennesEssai.h"
 
+#include "school/enseignements/GenreService.h"
+#include "school/enseignements/Service.h"
 #include "school/notation/Appreciation.h"
 #include "school/notation/AppreciationAnnuelle.h"
+#include "school/types/GenreNotation.h"
+#include "school/types/OptionsImpressionService.h"
 
 #include <gtest/gtest.h>
 

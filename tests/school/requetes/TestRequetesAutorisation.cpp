@@ -4,6 +4,7 @@
 
 #include "school/personnels/AutorisationProfesseur.h"
 #include "school/professeurs/Professeur.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "school/etablissement/Bulletin.h"
 #include "school/requetes/PeriodesClassesEssai.h"
+#include "school/types/GenreNotation.h"
 
 #include <gtest/gtest.h>
 

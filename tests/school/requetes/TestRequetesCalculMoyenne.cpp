@@ -2,7 +2,20 @@
 
 #include "school/requetes/MoyennesEssai.h"
 
+#include "school/classes/Niveau.h"
+#include "school/conseils/RelationPeriodeNotationClasse.h"
+#include "school/enseignements/GenreService.h"
+#include "school/notation/Devoir.h"
+#include "school/notation/NoteDEleve.h"
+#include "school/notation/RelationEleveService.h"
+#include "school/notation/RelationPeriodeNotationService.h"
+#include "school/notation/TableauDeNotes.h"
 #include "school/parametres/ParametresNotation.h"
+#include "school/types/GenreNotation.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/Note.h"
+#include "school/types/OptionsImpressionService.h"
+#include "school/types/TypesNotation.h"
 
 #include <gtest/gtest.h>
 

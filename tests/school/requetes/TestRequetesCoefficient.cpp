@@ -3,9 +3,14 @@
 #include "school/requetes/ServicesEleveEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/enseignements/GenreService.h"
+#include "school/etablissement/Coefficient.h"
 #include "school/familles/CoefficientGeneral.h"
 #include "school/familles/JeuCoefficient.h"
+#include "school/notation/PeriodeNotation.h"
 #include "school/notation/Simulation.h"
+#include "school/types/Note.h"
+#include "school/types/OptionsImpressionService.h"
 
 #include <gtest/gtest.h>
 

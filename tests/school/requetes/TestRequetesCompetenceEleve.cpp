@@ -2,7 +2,11 @@
 
 #include "school/requetes/ServicesEleveEssai.h"
 
+#include "school/classes/Niveau.h"
+#include "school/cours/GenrePilierDeCompetence.h"
+#include "school/cours/Matiere.h"
 #include "school/cours/PilierDeCompetence.h"
+#include "school/enseignements/GenreService.h"
 #include "school/familles/EvaluationHistorique.h"
 #include "school/familles/ProfesseurHistorique.h"
 #include "school/familles/RelationEleveCompetence.h"
@@ -12,14 +16,24 @@
 #include "school/notation/Competence.h"
 #include "school/notation/ElementPilierDeCompetence.h"
 #include "school/notation/Evaluation.h"
+#include "school/notation/GenreElementCompetence.h"
+#include "school/notation/GenreEvaluation.h"
+#include "school/notation/GenreReferentiel.h"
 #include "school/notation/InfosAcquisitions.h"
 #include "school/notation/NiveauDAcquisition.h"
+#include "school/notation/OrigineCreationNiveauDAcquisition.h"
+#include "school/notation/OrigineCreationPalier.h"
 #include "school/notation/Palier.h"
 #include "school/notation/RelationEleveElementPilier.h"
 #include "school/notation/RelationElevePilierDeCompetence.h"
 #include "school/notation/RelationPalierPilierDeCompetence.h"
 #include "school/notation/SousItem.h"
 #include "school/requetes/RequetesCalculMoyenne.h"
+#include "school/types/DatePeriode.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/Note.h"
+#include "school/types/OptionsImpressionService.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "school/etablissement/Contrat.h"
 #include "school/etablissement/DivisionGEP.h"
 #include "school/etablissement/EtablissementBase.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

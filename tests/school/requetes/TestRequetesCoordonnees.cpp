@@ -3,6 +3,11 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "school/lieux/Coordonnees.h"
+#include "school/lieux/Departement.h"
+#include "school/lieux/Pays.h"
+#include "school/lieux/Province.h"
+#include "school/lieux/Ville.h"
+#include "school/types/Telephone.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,27 @@
 #include "school/requetes/CoursEssai.h"
 #include "school/requetes/ElevesEssai.h"
 
+#include "school/classes/OrigineCreationSite.h"
 #include "school/classes/Salle.h"
 #include "school/classes/Site.h"
+#include "school/cours/CauseAnnulationCours.h"
+#include "school/cours/Cours.h"
+#include "school/cours/DomainePar.h"
+#include "school/cours/EtatCours.h"
+#include "school/cours/ListesRessources.h"
+#include "school/cours/Matiere.h"
+#include "school/cours/StatutCours.h"
 #include "school/enseignements/PresenceEleve.h"
 #include "school/enseignements/RelationCoursSubstitut.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesCoursDeRessource.h"
 #include "school/requetes/RequetesPlaces.h"
+#include "school/types/DateEffet.h"
+#include "school/types/GAEV.h"
+#include "school/types/GenreGenerationAutomatiquePartie.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
 
 #include <vector>
 

@@ -6,8 +6,17 @@
 #include "school/classes/RelationPartiesDeClasse.h"
 #include "school/classes/RelationSalles.h"
 #include "school/classes/Salle.h"
+#include "school/cours/Cours.h"
+#include "school/cours/EtatCours.h"
+#include "school/cours/ParenteCours.h"
+#include "school/cours/StatutCours.h"
+#include "school/enseignements/RelationCoursRessource.h"
 #include "school/options/OptionsDizudo.h"
+#include "school/parametres/ParametresGrille.h"
+#include "school/professeurs/Professeur.h"
 #include "school/types/DateEffet.h"
+#include "school/types/GenreGenerationAutomatiquePartie.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,18 @@
 #include "school/conseils/ConseilDeClasse.h"
 #include "school/conseils/CoursGenantSession.h"
 #include "school/conseils/IndisponibiliteParticipantConseil.h"
+#include "school/conseils/PrioriteCoursGenant.h"
 #include "school/conseils/SessionConseil.h"
+#include "school/cours/CauseAnnulationCours.h"
+#include "school/cours/Cours.h"
+#include "school/cours/EtatCours.h"
 #include "school/cours/MotifAbsenceRessource.h"
+#include "school/cours/OrigineCreationMotifAbsenceRessource.h"
 #include "school/enseignements/AbsenceRessource.h"
+#include "school/notation/GenreFamilleGenerique.h"
 #include "school/professeurs/Professeur.h"
+#include "school/types/Conseil.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

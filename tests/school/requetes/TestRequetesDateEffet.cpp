@@ -4,6 +4,7 @@
 #include "school/options/OptionsDizudo.h"
 #include "school/requetes/AnneeScolaireEssai.h"
 #include "school/requetes/RequetesDatesCycles.h"
+#include "school/types/DateEffet.h"
 #include "school/types/GenrePeuplitude.h"
 
 #include <gtest/gtest.h>

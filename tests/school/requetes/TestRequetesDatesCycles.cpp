@@ -4,6 +4,15 @@
 
 #include "core/application/HorlogeDateTest.h"
 #include "core/socle/Exceptions.h"
+#include "school/calendrier/DateDeJourCycle.h"
+#include "school/cours/JourDeCycle.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresGrille.h"
+#include "school/types/CorrespondanceDatesCycles.h"
+#include "school/types/DemiJournee.h"
+#include "school/types/IntervalDateTime.h"
+#include "school/types/ListeIntervalDateTime.h"
+#include "school/types/ParametresSelonPays.h"
 #include "school/types/UtilitaireDatesCycles.h"
 
 #include <gtest/gtest.h>

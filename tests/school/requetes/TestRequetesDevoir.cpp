@@ -3,6 +3,19 @@
 #include "school/notation/ServicesNotationEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/conseils/RelationPeriodeNotationClasse.h"
+#include "school/enseignements/GenreService.h"
+#include "school/enseignements/Service.h"
+#include "school/etablissement/DefinitionBrevet.h"
+#include "school/notation/Devoir.h"
+#include "school/notation/ExecutionDevoirKiosque.h"
+#include "school/notation/NoteDEleve.h"
+#include "school/notation/PeriodeNotation.h"
+#include "school/notation/RelationDevoirService.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/OptionsImpressionService.h"
 
 #include <gtest/gtest.h>
 

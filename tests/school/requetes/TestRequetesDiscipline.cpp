@@ -4,6 +4,7 @@
 #include "school/cours/Cours.h"
 #include "school/cours/Matiere.h"
 #include "school/personnels/Discipline.h"
+#include "school/professeurs/Professeur.h"
 #include "school/professeurs/RelationProfesseurDiscipline.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,22 @@
 
 #include "core/application/HorlogeDateTest.h"
 #include "core/socle/Exceptions.h"
+#include "school/calendrier/DateDeJourCycle.h"
+#include "school/calendrier/JourFerie.h"
+#include "school/calendrier/OrigineCreationRAPCC.h"
+#include "school/calendrier/PeriodeCalendrier.h"
+#include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/classes/Calendrier.h"
+#include "school/classes/ModeleCalendrier.h"
+#include "school/cours/Alternance.h"
+#include "school/cours/JourDeCycle.h"
+#include "school/cours/OrigineCreationAlternance.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresConfiguration.h"
+#include "school/parametres/ParametresGrille.h"
+#include "school/types/CorrespondanceDatesCycles.h"
+#include "school/types/GenrePeriode.h"
+#include "school/types/ParametresSelonPays.h"
 
 #include <gtest/gtest.h>
 

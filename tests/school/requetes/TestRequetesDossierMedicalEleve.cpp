@@ -4,7 +4,9 @@
 
 #include "school/classes/Eleve.h"
 #include "school/eleves/DossierMedical.h"
+#include "school/eleves/GenreInfoMedicale.h"
 #include "school/eleves/InfoMedicale.h"
+#include "school/eleves/OrigineCreationInfoMedicale.h"
 #include "school/eleves/RelationDossierInfoMedical.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,14 @@
 #include "school/requetes/ElevesEssai.h"
 
 #include "core/application/HorlogeDateTest.h"
+#include "school/classes/Classe.h"
+#include "school/classes/Groupe.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/classes/Salle.h"
+#include "school/cours/Cours.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/GenreGenerationAutomatiquePartie.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

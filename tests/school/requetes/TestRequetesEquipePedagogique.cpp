@@ -3,13 +3,26 @@
 #include "school/requetes/CoursEssai.h"
 #include "school/requetes/ElevesEssai.h"
 
+#include "school/cours/CauseAnnulationCours.h"
+#include "school/cours/Cours.h"
+#include "school/cours/EtatCours.h"
+#include "school/cours/ListesRessources.h"
 #include "school/cours/Matiere.h"
+#include "school/cours/StatutCours.h"
 #include "school/enseignements/AnnulationCours.h"
 #include "school/enseignements/EquipePedagogiquePersonnalisee.h"
+#include "school/enseignements/GenreService.h"
+#include "school/enseignements/MatiereDuree.h"
+#include "school/enseignements/PersonnalisationEquipePedagogique.h"
 #include "school/enseignements/Service.h"
 #include "school/familles/RelationClassePP.h"
 #include "school/personnels/Personnel.h"
 #include "school/professeurs/Professeur.h"
+#include "school/requetes/EquipierEquipePedagogique.h"
+#include "school/requetes/InfosEquipePedagogique.h"
+#include "school/types/GAEV.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/OptionsImpressionService.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,9 @@
 
 #include "school/etablissement/Etablissement.h"
 #include "school/lieux/Coordonnees.h"
+#include "school/lieux/Ville.h"
+#include "school/personnels/GenreAHE.h"
+#include "school/types/Telephone.h"
 
 #include <gtest/gtest.h>
 

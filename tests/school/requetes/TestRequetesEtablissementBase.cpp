@@ -2,8 +2,12 @@
 
 #include "school/BaseEcoleEssai.h"
 
+#include "school/etablissement/Etablissement.h"
 #include "school/etablissement/EtablissementBase.h"
+#include "school/etablissement/RangEtablissement.h"
 #include "school/lieux/Coordonnees.h"
+#include "school/personnels/GenreAHE.h"
+#include "school/types/Telephone.h"
 
 #include <gtest/gtest.h>
 

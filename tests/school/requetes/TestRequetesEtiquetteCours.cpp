@@ -3,8 +3,11 @@
 #include "school/requetes/AnneeScolaireEssai.h"
 #include "school/requetes/CoursEssai.h"
 
+#include "school/cours/Cours.h"
 #include "school/cours/EtiquetteCours.h"
+#include "school/cours/OrigineCreationEtiquetteCours.h"
 #include "school/cours/RelationCoursEtiquette.h"
+#include "school/cours/StatutCours.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,11 @@
 
 #include "school/classes/Groupe.h"
 #include "school/classes/Partition.h"
+#include "school/cours/Cours.h"
+#include "school/cours/ParenteCours.h"
 #include "school/cours/RelationGroupeComposante.h"
+#include "school/types/GenreGenerationAutomatiquePartie.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,15 @@
 #include "school/classes/Groupe.h"
 #include "school/classes/Niveau.h"
 #include "school/cours/RelationGroupeComposante.h"
-#include "school/personnels/Personnel.h"
 #include "school/etablissement/EtablissementBase.h"
 #include "school/familles/RelationPersonnelRessource.h"
+#include "school/notation/Evolution.h"
 #include "school/parametres/ParametresConfiguration.h"
+#include "school/personnels/Personnel.h"
+#include "school/types/GenreGenerationAutomatiquePartie.h"
+#include "school/types/GenreNotation.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/Positionnement.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,8 @@
 
 #include "school/conseils/ConseilsEssai.h"
 #include "school/conseils/IndisponibiliteParticipantConseil.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/Conseil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 #include "school/requetes/RequetesLivretScolaire.h"
 
+#include "school/enseignements/GenreEnseignement.h"
 #include "school/enseignements/LivretScolaireEssai.h"
+#include "school/etablissement/DefinitionBrevet.h"
 
 using namespace Qt::StringLiterals;
 

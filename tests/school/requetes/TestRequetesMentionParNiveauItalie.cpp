@@ -1,9 +1,13 @@
 #include "school/requetes/RequetesMentionParNiveauItalie.h"
 
+#include "school/classes/Classe.h"
+#include "school/classes/Niveau.h"
+#include "school/etablissement/ClassificationItalie.h"
 #include "school/etablissement/Etablissement.h"
 #include "school/etablissement/GenreEtablissement.h"
 #include "school/notation/Mention.h"
 #include "school/notation/MentionParNiveauItalie.h"
+#include "school/notation/PeriodeNotation.h"
 #include "school/notation/RelationPeriodeNotationEleve.h"
 #include "school/requetes/PeriodesClassesEssai.h"
 

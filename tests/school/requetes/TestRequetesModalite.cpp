@@ -1,7 +1,11 @@
 #include "school/requetes/RequetesModalite.h"
 
+#include "school/cours/Cours.h"
 #include "school/cours/Modalite.h"
 #include "school/cours/ModaliteGEP.h"
+#include "school/cours/OrigineCreationModalite.h"
+#include "school/cours/StatutCours.h"
+#include "school/notation/GenreFamilleGenerique.h"
 #include "school/requetes/CoursEssai.h"
 
 #include <gtest/gtest.h>

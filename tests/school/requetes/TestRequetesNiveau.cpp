@@ -7,10 +7,14 @@
 #include "school/cours/Cours.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/RelationGroupeComposante.h"
+#include "school/cours/StatutCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/personnels/Discipline.h"
 #include "school/previsionnel/ClassePrev.h"
+#include "school/professeurs/Professeur.h"
 #include "school/professeurs/RelationProfesseurDiscipline.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/ParametresSelonPays.h"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,22 @@
 
 #include "core/diagnostics/Logger.h"
 #include "core/systeme/Path.h"
+#include "school/classes/PartieDeClasse.h"
 #include "school/classes/RelationPartiesDeClasse.h"
+#include "school/classes/Salle.h"
 #include "school/cliques/CacheCliquesClasses.h"
 #include "school/cours/Cours.h"
+#include "school/cours/EtatCours.h"
+#include "school/cours/ParenteCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/options/OptionsDizudo.h"
 #include "school/parametres/ParametresCalculateur.h"
+#include "school/requetes/CachePartiesLiees.h"
 #include "school/requetes/ElevesEssai.h"
-#include "school/classes/Salle.h"
+#include "school/types/DateEffet.h"
+#include "school/types/GenreGenerationAutomatiquePartie.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/OptionsCalcul.h"
 
 #include <gtest/gtest.h>
 

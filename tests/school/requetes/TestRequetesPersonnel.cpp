@@ -3,8 +3,24 @@
 #include "school/requetes/PersonnelsEssai.h"
 
 #include "core/socle/Exceptions.h"
+#include "school/classes/Classe.h"
+#include "school/classes/Groupe.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/cours/Cours.h"
+#include "school/enseignements/RelationCoursRessource.h"
 #include "school/familles/RelationPersonnelRessource.h"
+#include "school/personnels/CopieGroupeUtilisateur.h"
+#include "school/personnels/CopieUtilisateur.h"
 #include "school/personnels/FonctionPersonnel.h"
+#include "school/personnels/GenreFonctionPersonnel.h"
+#include "school/personnels/OrigineCreationFonctionPersonnel.h"
+#include "school/personnels/Personnel.h"
+#include "school/requetes/RequetesCoursDeRessource.h"
+#include "school/requetes/RequetesGroupe.h"
+#include "school/tables/O365.h"
+#include "school/tables/OrigineCreationGroupeUtilisateur.h"
+#include "school/types/DroitsFonctionnels.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,17 @@
 #include "school/requetes/RequetesPlaces.h"
 
+#include "school/calendrier/DateDeJourCycle.h"
+#include "school/calendrier/JourFerie.h"
+#include "school/calendrier/LibelleHoraire.h"
+#include "school/cours/JourDeCycle.h"
+#include "school/parametres/ParametresConfiguration.h"
+#include "school/parametres/ParametresGrille.h"
 #include "school/requetes/AnneeScolaireEssai.h"
+#include "school/types/DemiJournee.h"
+#include "school/types/GenreRepasEleve.h"
+#include "school/types/IntervalDateTime.h"
+#include "school/types/ParametresSelonPays.h"
+#include "school/types/PositionPlage.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,11 @@
 #include "data/tables/coeur/CustomXi.h"
 #include "school/conseils/SessionConseil.h"
 #include "school/cours/Cours.h"
+#include "school/cours/ListePlaceEtDuree.h"
+#include "school/cours/PlaceEtDuree.h"
+#include "school/notation/PeriodeNotation.h"
+#include "school/parametres/ParametresGrille.h"
+#include "school/types/GenrePeriode.h"
 
 #include <gtest/gtest.h>
 

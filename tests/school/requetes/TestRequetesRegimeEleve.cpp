@@ -3,7 +3,9 @@
 #include "school/classes/Eleve.h"
 #include "school/cours/JourDeCycle.h"
 #include "school/eleves/RegimeEleve.h"
+#include "school/parametres/ParametresGrille.h"
 #include "school/requetes/ElevesEssai.h"
+#include "school/types/GenreRepasEleve.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,17 @@
 
 #include "school/requetes/ElevesEssai.h"
 
+#include "school/classes/Groupe.h"
 #include "school/classes/RelationPartiesDeClasse.h"
 #include "school/classes/RelationSalles.h"
 #include "school/classes/Salle.h"
+#include "school/cours/ListesRessources.h"
 #include "school/cours/RelationGroupeComposante.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/CollectionsGenreRessource.h"
 #include "school/types/DateEffet.h"
+#include "school/types/GenreGenerationAutomatiquePartie.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

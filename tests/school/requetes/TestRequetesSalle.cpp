@@ -3,6 +3,9 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "core/conteneurs/AssociationCardinalCardinal.h"
+#include "school/classes/RelationSalles.h"
+#include "school/classes/Salle.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

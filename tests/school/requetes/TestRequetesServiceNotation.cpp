@@ -2,10 +2,17 @@
 
 #include "school/requetes/ServicesEleveEssai.h"
 
+#include "school/classes/Classe.h"
+#include "school/classes/Niveau.h"
+#include "school/cours/OrigineCreationMetaMatiere.h"
+#include "school/enseignements/GenreService.h"
 #include "school/notation/NoteDEleve.h"
+#include "school/notation/RelationDevoirService.h"
 #include "school/notation/RelationNiveauMetaMatiere.h"
 #include "school/notation/RelationProfMetaMatiere.h"
 #include "school/parametres/ParametresBrevet.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/OptionsImpressionService.h"
 
 #include <gtest/gtest.h>
 

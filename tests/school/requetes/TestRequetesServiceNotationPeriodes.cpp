@@ -4,6 +4,11 @@
 
 #include "school/HorlogeEssai.h"
 #include "school/conseils/RelationPeriodeNotationClasse.h"
+#include "school/etablissement/Coefficient.h"
+#include "school/notation/PeriodeNotation.h"
+#include "school/notation/RelationPeriodeNotationService.h"
+#include "school/types/GenreNotation.h"
+#include "school/types/TypesBrevet.h"
 
 #include <gtest/gtest.h>
 

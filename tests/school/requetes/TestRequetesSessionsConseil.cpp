@@ -8,8 +8,22 @@
 #include "school/conseils/ConseilDeClasse.h"
 #include "school/conseils/ConvocationConseil.h"
 #include "school/conseils/CoursGenantSession.h"
+#include "school/conseils/ObligationSessionConseil.h"
+#include "school/conseils/PrioriteCoursGenant.h"
 #include "school/conseils/SessionConseil.h"
+#include "school/cours/Cours.h"
+#include "school/cours/EtatCours.h"
+#include "school/cours/ListePlaceEtDuree.h"
+#include "school/cours/ParenteCours.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/notation/GenreFamilleGenerique.h"
 #include "school/notation/PeriodeNotation.h"
+#include "school/parametres/ParametresGrille.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/Conseil.h"
+#include "school/types/EnsembleDateTime.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/IntervalDateTime.h"
 
 #include <gtest/gtest.h>
 

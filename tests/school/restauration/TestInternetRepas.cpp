@@ -5,6 +5,8 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/restauration/GenrePlat.h"
+#include "school/types/GenreRepasEleve.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

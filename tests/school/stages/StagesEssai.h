@@ -4,6 +4,11 @@
 // on internships.
 
 #include "school/BaseEcoleEssai.h"
+#include "school/parametres/DeclarationBloc.h"
+#include "school/stages/SessionDeStage.h"
+#include "school/stages/Stage.h"
+#include "school/stages/TypeDeStage.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

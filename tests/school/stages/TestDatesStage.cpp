@@ -4,6 +4,8 @@
 #include "school/stages/StagesEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/stages/GenreNatureStage.h"
+#include "school/types/ListeIntervalDateTime.h"
 
 #include <utility>
 

@@ -4,6 +4,8 @@
 #include "school/stages/StagesEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/stages/Devise.h"
+#include "school/stages/OrigineCreationNatureFrais.h"
 
 using namespace Qt::StringLiterals;
 

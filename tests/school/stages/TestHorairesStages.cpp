@@ -4,6 +4,10 @@
 
 #include "core/dates/Calendrier.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/types/DemiJournee.h"
+#include "school/types/IntervalDateTime.h"
+#include "school/types/JoursSemaine.h"
+#include "school/types/ParametresSelonPays.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,11 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/familles/Entreprise.h"
+#include "school/stages/OrigineCreationQuestionnaireStage.h"
+#include "school/stages/SujetDeStage.h"
+#include "school/stages/TypeDeStage.h"
+#include "school/types/GenreIndividuAuteur.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/familles/Profession.h"
+#include "school/familles/Situation.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,16 @@
 #include "school/stages/StagesEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Classe.h"
+#include "school/classes/Groupe.h"
+#include "school/familles/Entreprise.h"
+#include "school/familles/MaitreDeStage.h"
+#include "school/familles/ProfesseurHistorique.h"
+#include "school/notation/PeriodeNotation.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/CollectionsGenreRessource.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,6 +5,9 @@
 #include "school/stages/StagesEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/stages/OrigineCreationQuestionnaireStage.h"
+#include "school/stages/QuestionStage.h"
+#include "school/stages/QuestionnaireStage.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,6 +5,8 @@
 #include "core/dates/Calendrier.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/stages/DatesSession.h"
+#include "school/types/IntervalDateTime.h"
+#include "school/types/ListeIntervalDateTime.h"
 
 #include <vector>
 

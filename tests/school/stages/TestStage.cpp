@@ -7,7 +7,24 @@
 
 #include "core/dates/Calendrier.h"
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/etablissement/FichierExterne.h"
+#include "school/familles/Entreprise.h"
+#include "school/parametres/DeclarationBloc.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/stages/Devise.h"
+#include "school/stages/OffreDeStage.h"
+#include "school/stages/SessionDeStage.h"
+#include "school/stages/SessionDeStageHistorique.h"
+#include "school/stages/TypeDeStage.h"
+#include "school/suivi/DocJointEleve.h"
+#include "school/suivi/LienExterne.h"
+#include "school/types/DemiJournee.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/GenresVieScolaire.h"
+#include "school/types/JoursSemaine.h"
+#include "school/types/ParametresSelonPays.h"
+#include "school/viescolaire/ObjetDossier.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,12 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Niveau.h"
+#include "school/notation/GenreFamilleGenerique.h"
+#include "school/professeurs/Professeur.h"
+#include "school/suivi/AvisChefDEtablissement.h"
+#include "school/suivi/AvisCommentaire.h"
+#include "school/types/GenreIndividuAuteur.h"
 
 #include <gtest/gtest.h>
 

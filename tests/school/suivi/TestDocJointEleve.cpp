@@ -6,6 +6,13 @@
 #include "core/application/HorlogeDateTest.h"
 #include "core/dates/Calendrier.h"
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Eleve.h"
+#include "school/etablissement/FichierExterne.h"
+#include "school/familles/Responsable.h"
+#include "school/suivi/LienExterne.h"
+#include "school/suivi/Publication.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,17 @@
 #include "school/notation/ReferentielsCompetenceEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/etablissement/GenreFiliere.h"
+#include "school/notation/OrigineCreationPalier.h"
+#include "school/notation/Palier.h"
+#include "school/notation/RelationElevePilierDeCompetence.h"
+#include "school/suivi/EnseignementComplement.h"
+#include "school/suivi/EpreuveBrevet.h"
+#include "school/suivi/MentionBrevet.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/Note.h"
+#include "school/types/OptionsImpressionService.h"
+#include "school/types/Type3Etats.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,13 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/suivi/AvisOrientation.h"
+#include "school/suivi/Cycle.h"
+#include "school/suivi/Option.h"
+#include "school/suivi/Orientation.h"
+#include "school/suivi/SecteurDActivite.h"
+#include "school/suivi/Specialite.h"
+#include "school/types/GenreOrientation.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "core/application/HorlogeDateTest.h"
 #include "core/dates/Calendrier.h"
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/suivi/ProjetIndividuel.h"
 
 #include <gtest/gtest.h>
 

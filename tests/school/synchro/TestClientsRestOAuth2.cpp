@@ -2,7 +2,11 @@
 
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/BaseEcoleEssai.h"
+#include "school/professeurs/Professeur.h"
+#include "school/synchro/ClientRestBase.h"
+#include "school/synchro/ClientsRestOAuth2CP.h"
 #include "school/synchro/LigneEcriteEssai.h"
+#include "school/types/GenreIndividuAuteur.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,17 @@
 #include "school/synchro/ComposanteEntiteSync.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
-#include "school/familles/Famille.h"
 #include "school/BaseEcoleEssai.h"
+#include "school/classes/Classe.h"
+#include "school/classes/Groupe.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/familles/Famille.h"
+#include "school/familles/SousFamille.h"
+#include "school/professeurs/Professeur.h"
+#include "school/synchro/EntiteSync.h"
+#include "school/synchro/GenreEntiteSync.h"
+#include "school/synchro/GenreObjetMetier.h"
+#include "school/types/GenreRessource.h"
 
 #include <gtest/gtest.h>
 

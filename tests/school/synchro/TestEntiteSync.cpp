@@ -3,6 +3,7 @@
 
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/BaseEcoleEssai.h"
+#include "school/synchro/GenreEntiteSync.h"
 
 #include <gtest/gtest.h>
 

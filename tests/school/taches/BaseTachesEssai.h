@@ -13,6 +13,7 @@
 #include "core/application/ServiceOrlek.h"
 #include "core/journaux/JournalOperations.h"
 #include "core/objets/DictionnaireExtensions.h"
+#include "school/base/BaseViVur.h"
 
 #include <QString>
 #include <QStringList>

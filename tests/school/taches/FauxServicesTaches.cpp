@@ -1,6 +1,13 @@
 #include "school/taches/FauxServicesTaches.h"
 
 #include "core/objets/DictionnaireExtensions.h"
+#include "school/parametres/ParametresArchivage.h"
+#include "school/parametres/ParametresCPArchivage.h"
+#include "school/parametres/ParametresCPSauvegarde.h"
+#include "school/parametres/ParametresSauvegarde.h"
+#include "school/taches/ConstructeurArchiveBaseComplete.h"
+#include "school/taches/ServicesSauvegardeArchivage.h"
+#include "school/types/OptionsArchivage.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -10,6 +10,7 @@
 #include "school/base/BaseViVur.h"
 
 #include "core/objets/MessageSimple.h"
+#include "school/types/OptionsArchivage.h"
 
 #include <QStringList>
 

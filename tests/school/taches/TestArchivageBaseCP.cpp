@@ -7,6 +7,9 @@
 #include "school/parametres/ParametresArchivage.h"
 
 #include "core/dates/DateHeure.h"
+#include "school/parametres/ParametresCPArchivage.h"
+#include "school/taches/FenetrePatience.h"
+#include "school/types/OptionsArchivage.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -7,7 +7,10 @@
 #include "school/taches/FauxServicesTaches.h"
 
 #include "school/parametres/ParametresArchivage.h"
+#include "school/parametres/ParametresCPArchivage.h"
+#include "school/parametres/ParametresCPSauvegarde.h"
 #include "school/parametres/ParametresSauvegarde.h"
+#include "school/taches/FenetrePatience.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -8,6 +8,7 @@
 
 #include "core/dates/DateHeure.h"
 #include "core/options/OptionsCommunProduits.h"
+#include "school/taches/TacheSauvegarde.h"
 
 #include <QDateTime>
 #include <QFile>

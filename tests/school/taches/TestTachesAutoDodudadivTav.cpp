@@ -7,6 +7,12 @@
 #include "school/parametres/ParametresSauvegarde.h"
 
 #include "data/net/ModeAccesApplication.h"
+#include "school/parametres/ParametresCPArchivage.h"
+#include "school/parametres/ParametresCPSauvegarde.h"
+#include "school/taches/ControleEtatApplication.h"
+#include "school/taches/SauvegardeBaseVuzMonoUnique.h"
+#include "school/taches/TachesAutoDizudo.h"
+#include "school/types/OptionsArchivage.h"
 
 #include <QDateTime>
 #include <QDir>

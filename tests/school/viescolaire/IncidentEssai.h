@@ -5,6 +5,7 @@
 
 #include "school/viescolaire/VieScolaireEssai.h"
 
+#include "school/types/GenreIndividuAuteur.h"
 #include "school/viescolaire/Incident.h"
 
 #include <cstdint>

@@ -3,6 +3,11 @@
 #include "school/viescolaire/VieScolaireEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Eleve.h"
+#include "school/eleves/RegimeEleve.h"
+#include "school/requetes/RequetesDatesCycles.h"
+#include "school/types/GenreRessource.h"
+#include "school/viescolaire/MotifAbsenceEleve.h"
 #include "school/viescolaire/RequetesAbsenceInternat.h"
 
 using namespace Qt::StringLiterals;

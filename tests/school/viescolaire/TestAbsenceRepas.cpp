@@ -3,7 +3,11 @@
 #include "school/viescolaire/VieScolaireEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/types/GenreRepasEleve.h"
+#include "school/types/GenreRessource.h"
 #include "school/viescolaire/ControleDemiPension.h"
+#include "school/viescolaire/EtatAbsenceRepas.h"
+#include "school/viescolaire/GenreAbsenceRepas.h"
 #include "school/viescolaire/PresenceEleveRepas.h"
 
 using namespace Qt::StringLiterals;

@@ -4,8 +4,10 @@
 
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/parametres/ParametresAnnee.h"
+#include "school/types/GenreRessource.h"
 #include "school/viescolaire/AbsenceEleve.h"
 #include "school/viescolaire/ConvocationDirIzirorar.h"
+#include "school/viescolaire/GenreConvocationDirIzirorar.h"
 #include "school/viescolaire/ObjetDossier.h"
 #include "school/viescolaire/RequetesConvocationDirIzirorar.h"
 

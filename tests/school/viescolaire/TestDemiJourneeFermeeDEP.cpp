@@ -6,6 +6,7 @@
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresDEP.h"
+#include "school/types/DemiJournee.h"
 #include "school/viescolaire/DateEtDemiJournee.h"
 #include "school/viescolaire/RequetesDEP.h"
 

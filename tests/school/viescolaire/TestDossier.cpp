@@ -3,6 +3,10 @@
 #include "school/viescolaire/VieScolaireEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/types/GenreRessource.h"
+#include "school/viescolaire/ActeurDossier.h"
+#include "school/viescolaire/GenreCategorieDossier.h"
+#include "school/viescolaire/OrigineCreationActeurDossier.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,6 +3,22 @@
 #include "school/viescolaire/VieScolaireEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/GenresVieScolaire.h"
+#include "school/viescolaire/AbsenceEleve.h"
+#include "school/viescolaire/Communication.h"
+#include "school/viescolaire/ConvocationDirIzirorar.h"
+#include "school/viescolaire/Dispense.h"
+#include "school/viescolaire/Dossier.h"
+#include "school/viescolaire/GenreElementDossier.h"
+#include "school/viescolaire/Incident.h"
+#include "school/viescolaire/LettreEnvoyee.h"
+#include "school/viescolaire/LettreEnvoyeeCP.h"
+#include "school/viescolaire/NatureSanction.h"
+#include "school/viescolaire/Punition.h"
+#include "school/viescolaire/Retard.h"
+#include "school/viescolaire/Sanction.h"
 
 using namespace Qt::StringLiterals;
 

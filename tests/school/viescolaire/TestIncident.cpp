@@ -3,6 +3,9 @@
 #include "school/viescolaire/IncidentEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
+#include "school/viescolaire/GenreLieuDossier.h"
 #include "school/viescolaire/GenreMesureDisciplinaire.h"
 #include "school/viescolaire/LieuDossier.h"
 

@@ -3,6 +3,8 @@
 #include "school/requetes/CoursEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/enseignements/AnnulationCours.h"
+#include "school/professeurs/Professeur.h"
 
 #include <gtest/gtest.h>
 

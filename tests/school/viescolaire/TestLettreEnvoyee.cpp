@@ -1,6 +1,14 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/eleves/Authentifiant.h"
+#include "school/eleves/GenreAuthentifiant.h"
+#include "school/etablissement/FichierExterne.h"
+#include "school/personnels/InspecteurPedagogique.h"
+#include "school/viescolaire/GenreIndividu.h"
+#include "school/viescolaire/LettreEnvoyee.h"
+#include "school/viescolaire/LettreEnvoyeeCP.h"
+#include "school/viescolaire/MediaLettreEnvoyee.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,12 @@
 
 #include "core/socle/Exceptions.h"
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/etablissement/FichierExterne.h"
+#include "school/viescolaire/CategorieMessage.h"
+#include "school/viescolaire/GenreIndividu.h"
+#include "school/viescolaire/LettreType.h"
+#include "school/viescolaire/LettreTypeCP.h"
+#include "school/viescolaire/OrigineCreationLettreType.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,10 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/viescolaire/ActeurDossier.h"
+#include "school/viescolaire/GenreLieuDossier.h"
+#include "school/viescolaire/LieuDossier.h"
+#include "school/viescolaire/OrigineCreationActeurDossier.h"
 
 #include <gtest/gtest.h>
 

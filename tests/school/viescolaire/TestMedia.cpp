@@ -2,6 +2,8 @@
 #include "school/viescolaire/MediaLettreEnvoyee.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/viescolaire/Media.h"
+#include "school/viescolaire/OrigineCreationMedia.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,11 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/etablissement/FichierExterne.h"
+#include "school/viescolaire/LettreType.h"
+#include "school/viescolaire/LettreTypeCP.h"
+#include "school/viescolaire/MotifAbsenceEleve.h"
+#include "school/viescolaire/OrigineCreationMotifAbsenceEleve.h"
 
 #include <gtest/gtest.h>
 

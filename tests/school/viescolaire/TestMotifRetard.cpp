@@ -1,6 +1,8 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/viescolaire/MotifRetard.h"
+#include "school/viescolaire/OrigineCreationMotifRetard.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,10 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/viescolaire/GenrePunition.h"
+#include "school/viescolaire/GenreSanction.h"
+#include "school/viescolaire/NaturePunition.h"
+#include "school/viescolaire/NatureSanction.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,10 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/viescolaire/GenreCategorieDossier.h"
+#include "school/viescolaire/ObjetDossier.h"
+#include "school/viescolaire/OrigineCreationObjetDossier.h"
+#include "school/viescolaire/SousCategorieObjetDossier.h"
 
 #include <gtest/gtest.h>
 

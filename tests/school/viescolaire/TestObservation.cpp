@@ -3,6 +3,8 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/viescolaire/GenreObservationVS.h"
+#include "school/viescolaire/OrigineCreationObservation.h"
 
 #include <gtest/gtest.h>
 

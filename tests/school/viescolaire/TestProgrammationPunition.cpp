@@ -3,7 +3,14 @@
 #include "school/viescolaire/VieScolaireEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/Type3Etats.h"
+#include "school/viescolaire/GenreLieuDossier.h"
+#include "school/viescolaire/GenrePunition.h"
 #include "school/viescolaire/LieuDossier.h"
+#include "school/viescolaire/NaturePunition.h"
+#include "school/viescolaire/PlaceDuJour.h"
 #include "school/viescolaire/Punition.h"
 #include "school/viescolaire/ReportPunition.h"
 

@@ -3,6 +3,7 @@
 #include "school/viescolaire/VieScolaireEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/types/GenreRessource.h"
 #include "school/viescolaire/NatureSanction.h"
 #include "school/viescolaire/RelationSanctionSanctionsPrecedentes.h"
 #include "school/viescolaire/Sanction.h"

@@ -5,6 +5,9 @@
 #include "core/dates/DateHeure.h"
 #include "data/tables/coeur/CustomXi.h"
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/etablissement/FichierExterne.h"
+#include "school/personnels/Personnel.h"
+#include "school/professeurs/Professeur.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/viescolaire/ActionEnvisagee.h"
+#include "school/viescolaire/OrigineCreationActionEnvisagee.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,7 +3,12 @@
 #include "school/viescolaire/IncidentEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/classes/Eleve.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
 #include "school/viescolaire/Dossier.h"
+#include "school/viescolaire/GenreProtagonisteIncident.h"
+#include "school/viescolaire/GenreStatutProtagonisteIncident.h"
 
 using namespace Qt::StringLiterals;
 

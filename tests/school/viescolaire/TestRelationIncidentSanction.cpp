@@ -3,6 +3,8 @@
 #include "school/viescolaire/IncidentEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/types/GenreRessource.h"
+#include "school/viescolaire/GenreRessourcePunitionSanction.h"
 #include "school/viescolaire/NaturePunition.h"
 #include "school/viescolaire/NatureSanction.h"
 #include "school/viescolaire/Punition.h"

@@ -3,7 +3,9 @@
 #include "school/viescolaire/VieScolaireEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/types/GenreRessource.h"
 #include "school/viescolaire/Dossier.h"
+#include "school/viescolaire/GenreMesureDisciplinaire.h"
 #include "school/viescolaire/NaturePunition.h"
 #include "school/viescolaire/ObjetDossier.h"
 #include "school/viescolaire/Punition.h"

@@ -3,7 +3,10 @@
 #include "school/viescolaire/VieScolaireEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
 #include "school/viescolaire/Observation.h"
+#include "school/viescolaire/OrigineCreationObservation.h"
 
 using namespace Qt::StringLiterals;
 

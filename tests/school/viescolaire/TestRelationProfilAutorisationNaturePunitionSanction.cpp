@@ -3,6 +3,12 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/personnels/AutorisationPersonnel.h"
+#include "school/personnels/AutorisationProfesseur.h"
+#include "school/viescolaire/GenreNaturePunitionSanction.h"
+#include "school/viescolaire/GenreProfilAutorisation.h"
+#include "school/viescolaire/NaturePunition.h"
+#include "school/viescolaire/NatureSanction.h"
 
 #include <gtest/gtest.h>
 

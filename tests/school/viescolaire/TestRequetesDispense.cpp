@@ -3,8 +3,15 @@
 #include "school/requetes/CoursEssai.h"
 #include "school/requetes/ElevesEssai.h"
 
+#include "school/cours/Cours.h"
+#include "school/cours/EtatCours.h"
+#include "school/cours/Matiere.h"
+#include "school/etablissement/DefinitionBrevet.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesPlaces.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
 #include "school/viescolaire/Dispense.h"
 
 using namespace Qt::StringLiterals;

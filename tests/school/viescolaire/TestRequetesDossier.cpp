@@ -2,7 +2,10 @@
 
 #include "school/viescolaire/DisciplineEssai.h"
 
+#include "school/types/GenreRessource.h"
 #include "school/viescolaire/Dossier.h"
+#include "school/viescolaire/GenreMesureDisciplinaire.h"
+#include "school/viescolaire/GenrePunition.h"
 
 using namespace Qt::StringLiterals;
 

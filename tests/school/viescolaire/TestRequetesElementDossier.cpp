@@ -2,10 +2,17 @@
 
 #include "school/viescolaire/DisciplineEssai.h"
 
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
 #include "school/viescolaire/AbsenceEleve.h"
 #include "school/viescolaire/Dossier.h"
 #include "school/viescolaire/ElementDossier.h"
+#include "school/viescolaire/GenreCategorieDossier.h"
+#include "school/viescolaire/GenreElementDossier.h"
+#include "school/viescolaire/GenreMesureDisciplinaire.h"
+#include "school/viescolaire/GenrePunition.h"
 #include "school/viescolaire/MotifRetard.h"
+#include "school/viescolaire/OrigineCreationMotifRetard.h"
 #include "school/viescolaire/RelationIncidentProtagoniste.h"
 #include "school/viescolaire/Retard.h"
 

@@ -3,10 +3,19 @@
 #include "school/requetes/CoursEssai.h"
 #include "school/requetes/ElevesEssai.h"
 
+#include "school/cours/Cours.h"
+#include "school/cours/DomainePar.h"
+#include "school/cours/EtatCours.h"
 #include "school/cours/Matiere.h"
+#include "school/cours/StatutCours.h"
+#include "school/enseignements/GenreService.h"
 #include "school/enseignements/Service.h"
+#include "school/etablissement/DefinitionBrevet.h"
 #include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesPlaces.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenrePeriode.h"
+#include "school/types/GenreRessource.h"
 #include "school/viescolaire/Dispense.h"
 
 #include <gtest/gtest.h>

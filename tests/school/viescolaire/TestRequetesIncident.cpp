@@ -4,8 +4,16 @@
 
 #include "school/personnels/CopieUtilisateur.h"
 #include "school/personnels/FonctionPersonnel.h"
+#include "school/personnels/GenreFonctionPersonnel.h"
 #include "school/personnels/Personnel.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
 #include "school/viescolaire/Dossier.h"
+#include "school/viescolaire/GenreMesureDisciplinaire.h"
+#include "school/viescolaire/GenrePunition.h"
+#include "school/viescolaire/GenreRessourcePunitionSanction.h"
+#include "school/viescolaire/GenreSanction.h"
+#include "school/viescolaire/GenreStatutProtagonisteIncident.h"
 #include "school/viescolaire/RelationIncidentProtagoniste.h"
 
 #include <gtest/gtest.h>

@@ -1,16 +1,26 @@
 #include "school/viescolaire/RequetesMatiere.h"
 
+#include "school/classes/Classe.h"
 #include "school/classes/MEF.h"
+#include "school/cours/Cours.h"
 #include "school/cours/Matiere.h"
+#include "school/cours/ModaliteDElection.h"
+#include "school/cours/OrigineCreationThematiqueEPI.h"
 #include "school/cours/RelationMatiereEleve.h"
 #include "school/cours/ThematiqueEPI.h"
+#include "school/eleves/GenreAnnee.h"
+#include "school/enseignements/GenreService.h"
 #include "school/enseignements/MatiereGEP.h"
 #include "school/enseignements/RelationClasseMEF.h"
 #include "school/enseignements/RelationMatiereMatiereGEP.h"
 #include "school/enseignements/Service.h"
 #include "school/enseignements/SousMatiere.h"
 #include "school/familles/RelationMatiereMEF.h"
+#include "school/notation/GenreFamilleGenerique.h"
+#include "school/professeurs/Professeur.h"
 #include "school/requetes/CoursEssai.h"
+#include "school/types/GenreRessource.h"
+#include "school/types/OptionsImpressionService.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,25 @@
 #include "school/requetes/CoursEssai.h"
 #include "school/requetes/ElevesEssai.h"
 
+#include "school/cours/Cours.h"
 #include "school/cours/EtatCours.h"
 #include "school/cours/Matiere.h"
+#include "school/parametres/ParametresGrille.h"
 #include "school/professeurs/Professeur.h"
+#include "school/requetes/RequetesPlaces.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
+#include "school/viescolaire/GenreLieuDossier.h"
+#include "school/viescolaire/GenreMesureDisciplinaire.h"
+#include "school/viescolaire/GenrePunition.h"
+#include "school/viescolaire/GenreRessourcePunitionSanction.h"
+#include "school/viescolaire/InfosProgrammationRetenue.h"
 #include "school/viescolaire/LieuDossier.h"
+#include "school/viescolaire/NaturePunition.h"
+#include "school/viescolaire/PlaceDuJour.h"
+#include "school/viescolaire/ProgrammationPunition.h"
+#include "school/viescolaire/Punition.h"
+#include "school/viescolaire/ReportPunition.h"
 
 #include <gtest/gtest.h>
 

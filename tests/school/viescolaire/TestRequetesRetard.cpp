@@ -3,7 +3,10 @@
 #include "school/viescolaire/DisciplineEssai.h"
 
 #include "school/parametres/ParametresAbsenceEleve.h"
+#include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
 #include "school/viescolaire/MotifRetard.h"
+#include "school/viescolaire/OrigineCreationMotifRetard.h"
 #include "school/viescolaire/Retard.h"
 
 using namespace Qt::StringLiterals;

@@ -2,7 +2,14 @@
 
 #include "school/viescolaire/DisciplineEssai.h"
 
+#include "school/types/DemiJournee.h"
+#include "school/types/GenreRessource.h"
+#include "school/viescolaire/GenreMesureDisciplinaire.h"
+#include "school/viescolaire/GenreRessourcePunitionSanction.h"
+#include "school/viescolaire/GenreSanction.h"
+#include "school/viescolaire/ProgrammationSanction.h"
 #include "school/viescolaire/RelationSanctionSanctionsPrecedentes.h"
+#include "school/viescolaire/Sanction.h"
 
 #include <gtest/gtest.h>
 

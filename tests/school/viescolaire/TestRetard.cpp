@@ -3,6 +3,9 @@
 #include "school/viescolaire/VieScolaireEssai.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/types/GenreRessource.h"
+#include "school/viescolaire/MotifRetard.h"
+#include "school/viescolaire/OrigineCreationMotifRetard.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,6 +3,11 @@
 
 #include "core/socle/Exceptions.h"
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "school/viescolaire/CategorieMessage.h"
+#include "school/viescolaire/GenreIndividu.h"
+#include "school/viescolaire/OrigineCreationSMSType.h"
+#include "school/viescolaire/SMSType.h"
+#include "school/viescolaire/SMSTypeCP.h"
 
 #include <gtest/gtest.h>
 

@@ -4,15 +4,23 @@
 
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "school/etablissement/FichierExterne.h"
+#include "school/personnels/Personnel.h"
+#include "school/types/GenreRessource.h"
 #include "school/viescolaire/AbsenceEleve.h"
 #include "school/viescolaire/AbsenceInternat.h"
 #include "school/viescolaire/AbsenceRepas.h"
+#include "school/viescolaire/EtatAbsenceRepas.h"
+#include "school/viescolaire/GenreAbsenceRetard.h"
+#include "school/viescolaire/GenreIndividu.h"
 #include "school/viescolaire/LettreType.h"
+#include "school/viescolaire/LettreTypeCP.h"
 #include "school/viescolaire/Media.h"
 #include "school/viescolaire/MotifRetard.h"
+#include "school/viescolaire/OrigineCreationMotifRetard.h"
 #include "school/viescolaire/RequetesVisuSuiviAbsenceRetard.h"
 #include "school/viescolaire/Retard.h"
 #include "school/viescolaire/SMSType.h"
+#include "school/viescolaire/SMSTypeCP.h"
 
 using namespace Qt::StringLiterals;
 

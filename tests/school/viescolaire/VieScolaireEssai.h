@@ -7,7 +7,13 @@
 
 #include "core/dates/Calendrier.h"
 #include "core/dates/DateHeure.h"
+#include "school/classes/Eleve.h"
+#include "school/cours/Matiere.h"
+#include "school/personnels/Personnel.h"
+#include "school/professeurs/Professeur.h"
+#include "school/types/GenreRessource.h"
 #include "school/viescolaire/MotifAbsenceEleve.h"
+#include "school/viescolaire/OrigineCreationMotifAbsenceEleve.h"
 
 #include <gtest/gtest.h>
 
