@@ -24,7 +24,8 @@ struct TJeu {
     QHash<QString, QString> hash;
 
     TJeu() {
-        QFile listage(QStringLiteral(TAV_LISTAGE_BENCH)), francais(QStringLiteral(TAV_CHAINES_BENCH));
+        QFile listage(QStringLiteral(TAV_LISTAGE_BENCH)),
+            francais(QStringLiteral(TAV_CHAINES_BENCH));
         listage.open(QIODevice::ReadOnly);
         francais.open(QIODevice::ReadOnly);
         const QByteArray textes = francais.readAll();
@@ -43,9 +44,11 @@ struct TJeu {
         }
         for (size_t i = 0; i < noms.size(); i += 2)
             chaines.push_back({noms[i].constData(), noms[i + 1].constData(), u""});
-        dictionnaire = Creer<TDictionnaireTraductions>(QStringLiteral(TAV_LISTAGE_BENCH), dossier.path());
+        dictionnaire =
+            Creer<TDictionnaireTraductions>(QStringLiteral(TAV_LISTAGE_BENCH), dossier.path());
         for (const TChaineRessource &c : chaines) {
-            const QString cle = QLatin1StringView(c.Module) + u'_' + QLatin1StringView(c.Identifiant);
+            const QString cle =
+                QLatin1StringView(c.Module) + u'_' + QLatin1StringView(c.Identifiant);
             hash.insert(cle, dictionnaire->GetTraductionParCle(cle));
         }
     }

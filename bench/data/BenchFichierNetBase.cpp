@@ -42,7 +42,9 @@ QTemporaryDir &Dossier() {
     return d;
 }
 
-QString NomBase(int64_t ALignes) { return Dossier().filePath(QStringLiteral("B%1.tav").arg(ALignes)); }
+QString NomBase(int64_t ALignes) {
+    return Dossier().filePath(QStringLiteral("B%1.tav").arg(ALignes));
+}
 
 // The saved base of ALignes rows, made once.
 QByteArray BaseEnregistree(int64_t ALignes) {
@@ -102,7 +104,8 @@ void BM_Charger(benchmark::State &AEtat) {
     for (auto _ : AEtat) {
         // The fresh base's making and release are not the loading.
         AEtat.PauseTiming();
-        auto b = std::make_unique<TBaseFichier>(NomBase(AEtat.range(0)), QList<uint32_t>{2017, 0, 2, 10}, true);
+        auto b = std::make_unique<TBaseFichier>(NomBase(AEtat.range(0)),
+                                                QList<uint32_t>{2017, 0, 2, 10}, true);
         AEtat.ResumeTiming();
         if (!b->Charger(GOF_LectureSeule).isEmpty()) std::abort();
         benchmark::DoNotOptimize(b->Base->XiEleve->NombreArticles());
@@ -133,10 +136,12 @@ void BM_OuvrirEtFermer(benchmark::State &AEtat) {
         AEtat.PauseTiming();
         auto b = std::make_unique<TBaseFichier>(nom, QList<uint32_t>{2017, 0, 2, 10}, true);
         TEvenementNetBase *evenements = b->Net->GetInvocateurEvenementNetBase();
-        for (int i = 0; i < 3; ++i) evenements->Abonner(TEvenementNetBase::TM::DeFonction<&CompterEvenement>());
+        for (int i = 0; i < 3; ++i)
+            evenements->Abonner(TEvenementNetBase::TM::DeFonction<&CompterEvenement>());
         b->Net->AjouterControleurPostLecture(Creer<TControleurAccepte>());
         AEtat.ResumeTiming();
-        if (b->Net->LireBase(nom, false, 0, PKV_TAV, {}, nullptr, nullptr, {GOF_LectureEcriture, GOF_LectureSeule}))
+        if (b->Net->LireBase(nom, false, 0, PKV_TAV, {}, nullptr, nullptr,
+                             {GOF_LectureEcriture, GOF_LectureSeule}))
             std::abort();
         b->Net->Fermer();
         AEtat.PauseTiming();
@@ -170,7 +175,8 @@ void BM_ChargerTables(benchmark::State &AEtat) {
         for (TCustomNetDonnee *t : a.Fichier->NetDonnees()) {
             const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, nullptr, false);
             TFSTout::Serialiser(TFSTout::ClassType(), t->CommeInterface(), f.get());
-            elements.append(static_cast<TMemoryStream *>(f->TCustomFormateur::GetStream())->Octets());
+            elements.append(
+                static_cast<TMemoryStream *>(f->TCustomFormateur::GetStream())->Octets());
         }
     }
     for (auto _ : AEtat) {
@@ -179,7 +185,8 @@ void BM_ChargerTables(benchmark::State &AEtat) {
         AEtat.ResumeTiming();
         for (qsizetype i = 0; i < elements.size(); ++i) {
             const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, elements[i]);
-            TFSTout::Deserialiser(TFSTout::ClassType(), b->Fichier->NetDonnees()[i]->CommeInterface(), f.get());
+            TFSTout::Deserialiser(TFSTout::ClassType(),
+                                  b->Fichier->NetDonnees()[i]->CommeInterface(), f.get());
         }
         AEtat.PauseTiming();
         b.reset();
@@ -215,7 +222,8 @@ int64_t Ajouter100Commandes(TBaseFichier &AB, int ATour) {
 }
 
 std::unique_ptr<TBaseFichier> BaseAJournal(const QString &ANom) {
-    auto b = std::make_unique<TBaseFichier>(Dossier().filePath(ANom), QList<uint32_t>{2017, 0, 2, 10}, true);
+    auto b = std::make_unique<TBaseFichier>(Dossier().filePath(ANom),
+                                            QList<uint32_t>{2017, 0, 2, 10}, true);
     RemplirBase(*b->Base, 400);
     b->Enregistrer();
     b->Net->SetJournalCommandes(true);
@@ -233,7 +241,8 @@ void BM_Ajouter100Commandes(benchmark::State &AEtat) {
 
 void BM_Ajouter100CommandesBrut(benchmark::State &AEtat) {
     Demarrage();
-    const QByteArray octets(qsizetype(Ajouter100Commandes(*BaseAJournal(QStringLiteral("M.tav")), 0)), 'c');
+    const QByteArray octets(
+        qsizetype(Ajouter100Commandes(*BaseAJournal(QStringLiteral("M.tav")), 0)), 'c');
     const QByteArray nom = QFile::encodeName(Dossier().filePath(QStringLiteral("ajout.brut")));
     const int fd = ::open(nom.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     for (auto _ : AEtat) {

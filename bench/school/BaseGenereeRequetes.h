@@ -76,8 +76,8 @@ inline uint32_t CreerCoursPose(TBaseEcoleEssai &ABase, std::mt19937 &AAlea) {
 }
 
 // A placed course of two places over ADomaine.
-inline uint32_t CreerCoursDeStatut(TBaseEcoleEssai &ABase, TypeStatutCours AStatut,
-                                   uint32_t APlace, TypeDomaine ADomaine) {
+inline uint32_t CreerCoursDeStatut(TBaseEcoleEssai &ABase, TypeStatutCours AStatut, uint32_t APlace,
+                                   TypeDomaine ADomaine) {
     TypeCours c;
     ABase.XiCours->ValeursParDefautDe(c);
     c.StatutCours = AStatut;
@@ -120,9 +120,9 @@ inline TBaseGeneree RemplirBaseGeneree(TBaseEcoleEssai &ABase) {
         r.GroupesSalles.push_back(ABase.XiSalle->Creer(TypeSalle{
             0, QStringLiteral("GS%1").arg(g), TBaseGeneree::SallesParGroupe, 30, 0, false, {}, 0}));
         for (int s = 0; s < TBaseGeneree::SallesParGroupe; ++s)
-            ABase.XiRelationSalles->Creer(TypeRelationSalles{
-                0, r.GroupesSalles.back(),
-                r.Salles[size_t(g * TBaseGeneree::SallesParGroupe + s)], 1});
+            ABase.XiRelationSalles->Creer(
+                TypeRelationSalles{0, r.GroupesSalles.back(),
+                                   r.Salles[size_t(g * TBaseGeneree::SallesParGroupe + s)], 1});
     }
 
     for (int c = 0; c < TBaseGeneree::NombreClasses; ++c) {
@@ -155,8 +155,8 @@ inline TBaseGeneree RemplirBaseGeneree(TBaseEcoleEssai &ABase) {
         ABase.XiRelationGroupeComposante->Creer(
             TypeRelationGroupeComposante{0, r.Groupes.back(), r.Classes[c], Classe});
         ABase.XiRelationGroupeComposante->Creer(TypeRelationGroupeComposante{
-            0, r.Groupes.back(), r.PartiesDeClasse[autre][size_t(g / TBaseGeneree::NombreClasses) % 5],
-            PartieDivision});
+            0, r.Groupes.back(),
+            r.PartiesDeClasse[autre][size_t(g / TBaseGeneree::NombreClasses) % 5], PartieDivision});
     }
 
     std::mt19937 alea(11);
@@ -217,14 +217,9 @@ inline TBaseGeneree RemplirBaseGeneree(TBaseEcoleEssai &ABase) {
         const size_t classe = alea() % r.Classes.size();
         switch (i % 5) {
         case 0:
-        case 1:
-            lierCours(cours, Classe, r.Classes[classe]);
-            break;
-        case 4:
-            lierCours(cours, Groupe, r.Groupes[alea() % r.Groupes.size()]);
-            break;
-        default:
-            lierCours(cours, PartieDivision, r.PartiesDeClasse[classe][alea() % 5]);
+        case 1: lierCours(cours, Classe, r.Classes[classe]); break;
+        case 4: lierCours(cours, Groupe, r.Groupes[alea() % r.Groupes.size()]); break;
+        default: lierCours(cours, PartieDivision, r.PartiesDeClasse[classe][alea() % 5]);
         }
     }
     return r;

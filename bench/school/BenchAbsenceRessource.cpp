@@ -61,9 +61,9 @@ struct TJeu {
         motif.Libelle = u"Motif"_s;
         const uint32_t m = Base->XiMotifAbsenceRessource->Creer(motif);
         for (int i = 0; i < 80; ++i)
-            Ressources.push_back({TypeGenreRessource::Professeur,
-                                  Base->XiProfesseur->Creer(Base->NouveauProfesseur(
-                                      u"Prof %1"_s.arg(i), u"P"_s))});
+            Ressources.push_back(
+                {TypeGenreRessource::Professeur,
+                 Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Prof %1"_s.arg(i), u"P"_s))});
         for (int i = 0; i < 40; ++i)
             Ressources.push_back(
                 {TypeGenreRessource::Classe, Base->CreerClasse(u"Classe %1"_s.arg(i))});
@@ -175,8 +175,7 @@ struct TAnnee {
         Base->RequetesDomaines->InvaliderDomaineSemainesNonOuvreesAnnee();
         TypeMotifAbsenceRessource motif{};
         motif.Libelle = u"Motif"_s;
-        const uint32_t motifs[] = {Base->XiMotifAbsenceRessource->Creer(motif),
-                                   [&] {
+        const uint32_t motifs[] = {Base->XiMotifAbsenceRessource->Creer(motif), [&] {
                                        motif.Libelle = u"Autre"_s;
                                        return Base->XiMotifAbsenceRessource->Creer(motif);
                                    }()};
@@ -185,8 +184,8 @@ struct TAnnee {
         for (uint32_t j = 0; j < jours; ++j) Jours.push_back(debut + j);
         std::mt19937 aleas(13);
         for (int i = 0; i < 40; ++i) {
-            const uint32_t prof = Base->XiProfesseur->Creer(
-                Base->NouveauProfesseur(u"Absent %1"_s.arg(i), u"P"_s));
+            const uint32_t prof =
+                Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Absent %1"_s.arg(i), u"P"_s));
             if (i == 0) Prof = prof;
             for (int k = 0; k < AbsencesParRessource; ++k) {
                 const uint32_t tranche = jours * PlacesParJour / AbsencesParRessource;
@@ -222,8 +221,8 @@ void EstAbsentToutLaJournee(benchmark::State &AEtat) {
     int32_t absents = 0;
     for (auto _ : AEtat)
         for (const TDateTime jour : annee.Jours) {
-            const bool absent = r.EstAbsentToutLaJournee(TypeGenreRessource::Professeur,
-                                                         annee.Prof, jour);
+            const bool absent =
+                r.EstAbsentToutLaJournee(TypeGenreRessource::Professeur, annee.Prof, jour);
             absents += absent;
             benchmark::DoNotOptimize(absent);
         }
@@ -243,9 +242,9 @@ void JourneeEnVecteur(benchmark::State &AEtat) {
             const uint32_t p0 = uint32_t(jour - debut) * PlacesParJour;
             const uint32_t e = p0 + PlacesParJour - 1;
             uint32_t couvertes = 0, suivante = p0;
-            const auto borne = std::upper_bound(
-                annee.Plages.begin(), annee.Plages.end(), e,
-                [](uint32_t F, const auto &A) { return F < A.first; });
+            const auto borne =
+                std::upper_bound(annee.Plages.begin(), annee.Plages.end(), e,
+                                 [](uint32_t F, const auto &A) { return F < A.first; });
             for (auto it = annee.Plages.begin(); it != borne; ++it) {
                 const uint32_t d = std::max(it->first, suivante), f = std::min(it->second, e);
                 if (f < d) continue;

@@ -45,7 +45,8 @@ void BaseViVurVide(benchmark::State &AEtat) {
         return r;
     };
     AEtat.counters["tables_reelles"] = reelles(EntreesTables());
-    AEtat.counters["requetes_reelles"] = reelles(EntreesRequetes()) + reelles(EntreesRequetesVisu());
+    AEtat.counters["requetes_reelles"] =
+        reelles(EntreesRequetes()) + reelles(EntreesRequetesVisu());
 }
 BENCHMARK(BaseViVurVide)->Unit(benchmark::kMicrosecond);
 

@@ -64,9 +64,8 @@ BENCHMARK(BM_OccupationRecalculee);
 void BM_InvaliderRessourcesDuCours(benchmark::State &AEtat) {
     TEcole &ecole = Ecole();
     const uint32_t cours = ecole.Generee.Cours[11];
-    const TCardinalDynArray professeurs =
-        ecole.Base->XiRelationCoursRessource->RessourcesDuCours(cours, Professeur, DomainePlein,
-                                                                false, true);
+    const TCardinalDynArray professeurs = ecole.Base->XiRelationCoursRessource->RessourcesDuCours(
+        cours, Professeur, DomainePlein, false, true);
     const TCardinalDynArray classes = ecole.Base->XiRelationCoursRessource->RessourcesDuCours(
         cours, Classe, DomainePlein, false, true);
     const TCardinalDynArray salles = ecole.Base->XiRelationCoursRessource->RessourcesDuCours(

@@ -96,7 +96,8 @@ struct TJeu {
                     if (q != rang && Lies(rang, q)) AEnsemble.Add(debut + q - 1);
             });
         Cache->CliquerParties(Parties, 0);
-        for (const uint32_t classe : Classes) Cache->ToutesCliques(TypeGenreRessource::Classe, classe);
+        for (const uint32_t classe : Classes)
+            Cache->ToutesCliques(TypeGenreRessource::Classe, classe);
         for (const uint32_t partie : Parties)
             Cache->ToutesCliques(TypeGenreRessource::PartieDivision, partie);
     }
@@ -111,7 +112,8 @@ void CliquesDePartieEnCache(benchmark::State &AEtat) {
     TJeu &jeu = Jeu();
     const uint32_t partie = jeu.Parties[7];
     for (auto _ : AEtat)
-        benchmark::DoNotOptimize(jeu.Cache->ToutesCliques(TypeGenreRessource::PartieDivision, partie));
+        benchmark::DoNotOptimize(
+            jeu.Cache->ToutesCliques(TypeGenreRessource::PartieDivision, partie));
 }
 BENCHMARK(CliquesDePartieEnCache);
 
@@ -128,8 +130,8 @@ BENCHMARK(ClonerPuisInvaliderUneClasse);
 
 // Baseline: copying the same cliques deeply, a vector per clique.
 void CopieProfondeDesCliques(benchmark::State &AEtat) {
-    std::vector<std::vector<std::vector<uint32_t>>> cliques(40 + 200,
-                                                            std::vector<std::vector<uint32_t>>(6, {1, 3}));
+    std::vector<std::vector<std::vector<uint32_t>>> cliques(
+        40 + 200, std::vector<std::vector<uint32_t>>(6, {1, 3}));
     for (auto _ : AEtat) {
         auto copie = cliques;
         benchmark::DoNotOptimize(copie);

@@ -30,8 +30,8 @@ void Conflits(benchmark::State &AEtat, bool AAvecJour) {
         nombre = 0;
         for (const uint32_t cours : jeu.Cours) {
             const uint32_t place = AAvecJour ? jeu.Base->XiCours->GetPlace(cours) : sansJour;
-            jeu.Q.RelationsEnConflitAvecCours(lignes, TypeDateEffet::MakeAnnuel, cours,
-                                              jeu.Normaux, place, DomainePlein, false, false);
+            jeu.Q.RelationsEnConflitAvecCours(lignes, TypeDateEffet::MakeAnnuel, cours, jeu.Normaux,
+                                              place, DomainePlein, false, false);
             nombre += lignes.size();
         }
         benchmark::DoNotOptimize(nombre);
@@ -54,8 +54,8 @@ void BoucleDouble(benchmark::State &AEtat) {
     for (const uint32_t cours : jeu.Cours)
         for (const uint32_t n : jeu.Relations.RelationsDuCours(cours)) {
             const TypeRelationCoursRessource &r = jeu.Relations.GetExistant(n);
-            toutes.push_back({n, r.NumeroCours, r.GenreRessource, r.NumeroRessource,
-                              r.DomaineRelation});
+            toutes.push_back(
+                {n, r.NumeroCours, r.GenreRessource, r.NumeroRessource, r.DomaineRelation});
         }
     std::vector<std::pair<uint32_t, TypeDomaine>> trouvees;
     int64_t nombre = 0;
@@ -67,9 +67,8 @@ void BoucleDouble(benchmark::State &AEtat) {
                 const TypeRelationCoursRessource &r = jeu.Relations.GetExistant(n);
                 if (r.GenreRessource == Groupe || r.DomaineRelation.EstVide()) continue;
                 const TypeListeGenreRessourceEtNumero cousines =
-                    jeu.Q.RessourcesAssocieesAvecSalles(TypeDateEffet::MakeAnnuel,
-                                                        r.GenreRessource, r.NumeroRessource,
-                                                        false, true);
+                    jeu.Q.RessourcesAssocieesAvecSalles(TypeDateEffet::MakeAnnuel, r.GenreRessource,
+                                                        r.NumeroRessource, false, true);
                 for (const TRelationPlate &s : toutes) {
                     const TypeDomaine e = s.Domaine * r.DomaineRelation;
                     if (e.EstVide()) continue;

@@ -61,8 +61,8 @@ struct TJeu {
     TDateTime Debut = TMethodesCalendrier::EncoderDate(2018, 9, 3), Fin = Debut + 36 * 7 - 3;
     TDateTime Changement = TMethodesCalendrier::EncoderDate(2019, 2, 4);
     std::vector<uint32_t> Eleves, Cours;
-    std::vector<TLien> Liens;          // by pupil
-    std::vector<TRelation> Relations;  // by resource
+    std::vector<TLien> Liens;               // by pupil
+    std::vector<TRelation> Relations;       // by resource
     std::vector<TypeDomaine> SemainesCours; // by course number
 
     TJeu() {

@@ -50,8 +50,8 @@ void BM_CalculerDisponibilitesRessource(benchmark::State &AEtat) {
     TypeTAVRessource map;
     ecole.Requetes.InitialiserDisponibilites(map);
     for (auto _ : AEtat) {
-        ecole.Requetes.CalculerDisponibilitesRessource(TypeDateEffet::MakeAnnuel, r.Genre,
-                                                       r.Numero, false, DomainePlein, false, map);
+        ecole.Requetes.CalculerDisponibilitesRessource(TypeDateEffet::MakeAnnuel, r.Genre, r.Numero,
+                                                       false, DomainePlein, false, map);
         benchmark::DoNotOptimize(map[0].constData());
     }
 }
@@ -70,14 +70,16 @@ void BM_EcritureDirecte(benchmark::State &AEtat) {
              TypeDateEffet::MakeAnnuel, r.Genre, r.Numero, false, r.Genre == Salle, true, true))
         for (uint32_t c : ecole.Base->XiRelationCoursRessource->CoursDeRessource(
                  liee.Genre, liee.Numero, {EnseignementNormal}, DomainePlein, {}, false))
-            places.push_back({ecole.Base->XiCours->GetPlace(c), ecole.Base->XiCours->GetDuree(c), c});
+            places.push_back(
+                {ecole.Base->XiCours->GetPlace(c), ecole.Base->XiCours->GetDuree(c), c});
     const uint32_t n = ecole.Base->ParametresGrille->GetPlacesParCycle();
     std::array<std::vector<uint32_t>, 2> map{std::vector<uint32_t>(n), std::vector<uint32_t>(n)};
     for (auto _ : AEtat) {
         for (auto &semaine : map) {
             std::fill(semaine.begin(), semaine.end(), 0u);
             for (const TPlace &p : places)
-                for (uint32_t i = p.Place; i < std::min(p.Place + p.Duree, n); ++i) semaine[i] = p.Cours;
+                for (uint32_t i = p.Place; i < std::min(p.Place + p.Duree, n); ++i)
+                    semaine[i] = p.Cours;
         }
         benchmark::DoNotOptimize(map[0].data());
     }

@@ -56,7 +56,8 @@ struct TJeu {
         for (int i = 0; i < NombreClasses; ++i) {
             TypeDivisionGEP d{};
             d.Nom = NomClasse(i);
-            d.NumeroEtablissementBase = Base->XiEtablissementBase->NumeroEtablissementBasePrincipal();
+            d.NumeroEtablissementBase =
+                Base->XiEtablissementBase->NumeroEtablissementBasePrincipal();
             d.NumeroContrat = Base->XiContrat->NumeroContratInitial();
             Divisions.push_back(Base->XiDivisionGEP->Creer(d));
             TypeMEF m;
@@ -194,8 +195,9 @@ void BM_Vecteur_NomPrenomDate(benchmark::State &AEtat) {
     for (auto _ : AEtat)
         for (const size_t i : tirages) {
             const TypeEleve &r = j.Lignes[i];
-            const auto [debut, fin] = std::equal_range(
-                cles.begin(), cles.end(), TCle{r.Nom, r.Prenom, r.InfoNaissance.Date, 0}, inferieur);
+            const auto [debut, fin] =
+                std::equal_range(cles.begin(), cles.end(),
+                                 TCle{r.Nom, r.Prenom, r.InfoNaissance.Date, 0}, inferieur);
             benchmark::DoNotOptimize(debut != fin ? std::get<3>(*debut) : 0u);
         }
     AEtat.SetItemsProcessed(AEtat.iterations() * NombreRecherches);
@@ -214,7 +216,8 @@ BENCHMARK(BM_Eleve_ElevesDeDivisionGEP);
 void BM_Eleve_ElevesDeMEFActif(benchmark::State &AEtat) {
     TJeu &j = Jeu();
     for (auto _ : AEtat)
-        for (const uint32_t m : j.MEFs) benchmark::DoNotOptimize(j.Base->XiEleve->ElevesDeMEFActif(m));
+        for (const uint32_t m : j.MEFs)
+            benchmark::DoNotOptimize(j.Base->XiEleve->ElevesDeMEFActif(m));
     AEtat.SetItemsProcessed(AEtat.iterations() * NombreClasses);
 }
 BENCHMARK(BM_Eleve_ElevesDeMEFActif);
@@ -228,9 +231,9 @@ void BM_Vecteur_MembresDeClasse(benchmark::State &AEtat) {
     std::sort(membres.begin(), membres.end());
     for (auto _ : AEtat)
         for (const uint32_t m : j.MEFs) {
-            const auto [debut, fin] = std::equal_range(
-                membres.begin(), membres.end(), std::pair{m, 0u},
-                [](const auto &A, const auto &B) { return A.first < B.first; });
+            const auto [debut, fin] =
+                std::equal_range(membres.begin(), membres.end(), std::pair{m, 0u},
+                                 [](const auto &A, const auto &B) { return A.first < B.first; });
             TCardinalDynArray r;
             r.reserve(fin - debut);
             for (auto i = debut; i != fin; ++i) r.append(i->second);

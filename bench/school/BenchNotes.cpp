@@ -59,8 +59,8 @@ struct TEcoleNotee {
                     TypeDevoir r;
                     b.XrEverer->ValeursParDefautDe(r);
                     r.NumeroService = service;
-                    r.DateDevoir = DebutAnnee + (d * 3 * DureeTrimestre) / DevoirsParService +
-                                   (matiere % 4);
+                    r.DateDevoir =
+                        DebutAnnee + (d * 3 * DureeTrimestre) / DevoirsParService + (matiere % 4);
                     const uint32_t devoir = b.XrEverer->Creer(r);
                     for (const uint32_t eleve : eleves) {
                         const TypeNote note = (++compteur % 17 == 0) ? NoteAbsent : compteur % 21;

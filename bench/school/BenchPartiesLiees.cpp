@@ -68,7 +68,8 @@ void BM_SontLieesParEleves_Reference(benchmark::State &AEtat) {
     TJeu &jeu = Jeu();
     std::unordered_set<uint64_t> liees;
     for (const auto &[p, q] : jeu.Paires)
-        if (jeu.Q.SontLieesParEleves(Annuel, p, q)) liees.insert(TCachePartiesLiees::ClePaire(p, q));
+        if (jeu.Q.SontLieesParEleves(Annuel, p, q))
+            liees.insert(TCachePartiesLiees::ClePaire(p, q));
     for (auto _ : AEtat)
         for (const auto &[p, q] : jeu.Paires)
             benchmark::DoNotOptimize(liees.count(TCachePartiesLiees::ClePaire(p, q)));

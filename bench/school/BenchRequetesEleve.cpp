@@ -185,7 +185,8 @@ void BM_ElevesDeRessourceEntreDates(benchmark::State &AEtat) {
     const TypeGenreRessource genre = AEtat.range(0) == 0 ? Classe : PartieDivision;
     const uint32_t ressource = genre == Classe ? jeu.Classes[0] : jeu.Partie;
     for (auto _ : AEtat)
-        benchmark::DoNotOptimize(t.ElevesDeRessourceEntreDates(ressource, genre, DateRecherche, fin));
+        benchmark::DoNotOptimize(
+            t.ElevesDeRessourceEntreDates(ressource, genre, DateRecherche, fin));
 }
 BENCHMARK(BM_ElevesDeRessourceEntreDates)->ArgsProduct({{0, 1, 2}, {0, 1}});
 

@@ -93,10 +93,12 @@ BENCHMARK(BM_RessourcesConcernees_Vecteur)->DenseRange(0, 2);
 void BM_RessourcesSeChevauchent(benchmark::State &AEtat) {
     TEcole &ecole = Ecole();
     const bool parties = AEtat.range(0) == 0;
-    const TypeGenreRessourceEtNumero a = parties ? TypeGenreRessourceEtNumero{PartieDivision, ecole.Moitie()}
-                                                 : TypeGenreRessourceEtNumero{Classe, ecole.Generee.Classes[3]};
-    const TypeGenreRessourceEtNumero b = parties ? TypeGenreRessourceEtNumero{PartieDivision, ecole.Tiers()}
-                                                 : TypeGenreRessourceEtNumero{Groupe, ecole.Generee.Groupes[3]};
+    const TypeGenreRessourceEtNumero a =
+        parties ? TypeGenreRessourceEtNumero{PartieDivision, ecole.Moitie()}
+                : TypeGenreRessourceEtNumero{Classe, ecole.Generee.Classes[3]};
+    const TypeGenreRessourceEtNumero b =
+        parties ? TypeGenreRessourceEtNumero{PartieDivision, ecole.Tiers()}
+                : TypeGenreRessourceEtNumero{Groupe, ecole.Generee.Groupes[3]};
     for (auto _ : AEtat)
         benchmark::DoNotOptimize(ecole.Requetes.RessourcesSeChevauchent(
             TypeDateEffet::MakeAnnuel, a.Genre, a.Numero, b.Genre, b.Numero));

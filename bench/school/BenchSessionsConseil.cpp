@@ -190,7 +190,8 @@ void GenantEnMap(benchmark::State &AEtat) {
     TJeu &jeu = Jeu();
     TRequetesSessionsConseil &q = *jeu.Base->RequetesSessionsConseil;
     std::map<std::pair<uint32_t, uint32_t>, bool> map;
-    for (const uint32_t c : jeu.Cours) map[{jeu.Session, c}] = q.EstCoursGenantSession(c, jeu.Session);
+    for (const uint32_t c : jeu.Cours)
+        map[{jeu.Session, c}] = q.EstCoursGenantSession(c, jeu.Session);
     for (auto _ : AEtat) {
         uint32_t n = 0;
         for (const uint32_t c : jeu.Cours) {

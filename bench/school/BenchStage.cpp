@@ -36,7 +36,8 @@ struct TEcole {
     std::vector<uint32_t> Stages;
 
     TEcole() {
-        Base->XiTypeDeStage->Creer(TypeTypeDeStage{0, OCTDS_Pre_EnEntreprise, QStringLiteral("En entreprise")});
+        Base->XiTypeDeStage->Creer(
+            TypeTypeDeStage{0, OCTDS_Pre_EnEntreprise, QStringLiteral("En entreprise")});
         TypeSessionDeStage session;
         Base->XiSessionDeStage->ValeursParDefautDe(session);
         session.Libelle = QStringLiteral("Session");
@@ -72,7 +73,8 @@ void BM_EleveEnStageEntrePlaces(benchmark::State &AEtat) {
     const uint32_t eleve = ecole.Generee.Eleves[5];
     const auto [premiere, derniere] = ecole.Semaine(int(AEtat.range(0)));
     for (auto _ : AEtat)
-        benchmark::DoNotOptimize(ecole.Requetes.EstEleveEnStageEntrePlaces(eleve, premiere, derniere));
+        benchmark::DoNotOptimize(
+            ecole.Requetes.EstEleveEnStageEntrePlaces(eleve, premiere, derniere));
 }
 BENCHMARK(BM_EleveEnStageEntrePlaces)->Arg(6)->Arg(20);
 
@@ -86,7 +88,8 @@ void BM_EleveEnStageVecteur(benchmark::State &AEtat) {
     for (const uint32_t stage : ecole.Base->XiStage->StagesDeEleve(eleve)) {
         for (const TypeIntervalDateTime &p : ecole.Base->XiDatesStage->IntervallesDeStage(stage))
             periodes.emplace_back(p.DateDebut, p.DateFin);
-        const TypeHoraireHebdomadaireStage &h = ecole.Base->XiStage->Get(stage)->HorairesHebdomadaires;
+        const TypeHoraireHebdomadaireStage &h =
+            ecole.Base->XiStage->Get(stage)->HorairesHebdomadaires;
         for (TypeJourSemaine j = 0; j < 7; ++j)
             for (const TypeDemiJournee d : {TypeDemiJournee::Matin, TypeDemiJournee::ApresMidi})
                 travailles[j][size_t(d)] = travailles[j][size_t(d)] || h.EstTravaillee(j, d);

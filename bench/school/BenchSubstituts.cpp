@@ -105,7 +105,8 @@ struct TJeu {
         TypeDomaine semaines;
         semaines.AjouterIntervalle(1, 30);
         for (uint32_t i = 0; i < NombreCours; ++i) {
-            const uint32_t c = NouveauCours(EnseignementNormal, (i % 5) * 10 + 1 + 6 * (i % 2), semaines);
+            const uint32_t c =
+                NouveauCours(EnseignementNormal, (i % 5) * 10 + 1 + 6 * (i % 2), semaines);
             Lier(c, profs[i % 80]);
             Cours.push_back(c);
         }
@@ -132,8 +133,8 @@ struct TJeu {
             TypeDomaine d;
             d.AjouterCycle(1 + aleas() % 30);
             const bool historique = k % 3 == 0;
-            const uint32_t substitut = NouveauCours(
-                historique ? EnseignementHistorique : EnseignementRemplacement, 3, d);
+            const uint32_t substitut =
+                NouveauCours(historique ? EnseignementHistorique : EnseignementRemplacement, 3, d);
             TypeRelationCoursSubstitut r;
             Base->XiRelationCoursSubstitut->ValeursParDefautDe(r);
             r.NumeroCoursNormal = Cours[i];
@@ -152,7 +153,8 @@ struct TJeu {
             }
         TRequetesSubstituts &q = *Base->RequetesSubstituts;
         for (size_t i = 0; i < Cours.size(); ++i) {
-            Lignes[i].Sessions = q.DomaineCoursNonAssure(Cours[i], DomainePlein, {cacSessionConseil});
+            Lignes[i].Sessions =
+                q.DomaineCoursNonAssure(Cours[i], DomainePlein, {cacSessionConseil});
             Lignes[i].Conseils =
                 q.DomaineCoursNonAssure(Cours[i], DomainePlein, {cacConseilDeClasse});
             Lignes[i].Feries = q.DomaineCoursNonAssure(Cours[i], DomainePlein, {cacJourFerie});
@@ -170,7 +172,8 @@ void DomaineCoursNonAssure(benchmark::State &AEtat) {
     TRequetesSubstituts &q = *jeu.Base->RequetesSubstituts;
     for (auto _ : AEtat)
         for (const uint32_t c : jeu.Cours)
-            benchmark::DoNotOptimize(q.DomaineCoursNonAssure(c, jeu.Domaine, ToutesCausesAnnulation));
+            benchmark::DoNotOptimize(
+                q.DomaineCoursNonAssure(c, jeu.Domaine, ToutesCausesAnnulation));
     AEtat.SetItemsProcessed(AEtat.iterations() * NombreCours);
 }
 BENCHMARK(DomaineCoursNonAssure);

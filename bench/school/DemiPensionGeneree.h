@@ -30,7 +30,7 @@ inline void AjouterDemiPensionGeneree(TBaseEcoleEssai &ABase, const TBaseGeneree
         uint32_t jour = ABase.XiJourDeCycle->NumeroDIndice(j);
         if (!jour) jour = ABase.XiJourDeCycle->Creer(TypeJourDeCycle{0, j, true, {}, false, {}});
         for (const uint32_t classe : AGeneree.Classes)
-            ABase.XiRelationRessourceJourDemiPension->Creer(TypeRelationRessourceJourDemiPension{
-                0, TypeGenreRessource::Classe, classe, jour});
+            ABase.XiRelationRessourceJourDemiPension->Creer(
+                TypeRelationRessourceJourDemiPension{0, TypeGenreRessource::Classe, classe, jour});
     }
 }

@@ -340,9 +340,10 @@ void TBaseEcoleEssai::Initialiser() {
         TypeOrigineCreationAutorisationSortie origine;
         const char16_t *libelle;
         TypeBorneAutorisationSortie borne;
-    } autorisations[] = {{OCASo_Pre_Etablissement, u"Horaires de l'établissement", BAS_Etablissement},
-                         {OCASo_Pre_Annuelle, u"Emploi du temps annuel", BAS_TavAnnuelle},
-                         {OCASo_Pre_Semaine, u"Cours de la semaine", BAS_TavSemaine}};
+    } autorisations[] = {
+        {OCASo_Pre_Etablissement, u"Horaires de l'établissement", BAS_Etablissement},
+        {OCASo_Pre_Annuelle, u"Emploi du temps annuel", BAS_TavAnnuelle},
+        {OCASo_Pre_Semaine, u"Cours de la semaine", BAS_TavSemaine}};
     for (const auto &a : autorisations)
         XiAutorisationSortie->Creer(TypeAutorisationSortie{0, a.origine,
                                                            QString::fromUtf16(a.libelle), QString(),

@@ -4,11 +4,11 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/systeme/PersistanceParametresApplicatif.h"
 
-TApplicationConfigAdminWindows::TApplicationConfigAdminWindows(const QString &ANomApplication,
-                                                               const QString &AParametres,
-                                                               const TPtr<IInformationApplication> &AInformation,
-                                                               const TPtr<IContexteExecution> &AContexte)
-    : TApplicationOrlekVcl(AInformation, AContexte), FNomApplication(ANomApplication), FParametres(AParametres) {}
+TApplicationConfigAdminWindows::TApplicationConfigAdminWindows(
+    const QString &ANomApplication, const QString &AParametres,
+    const TPtr<IInformationApplication> &AInformation, const TPtr<IContexteExecution> &AContexte)
+    : TApplicationOrlekVcl(AInformation, AContexte), FNomApplication(ANomApplication),
+      FParametres(AParametres) {}
 
 void TApplicationConfigAdminWindows::Initialize() {
     TApplicationOrlekVcl::Initialize();

@@ -66,13 +66,15 @@ TApplicationFermetureApplicationSoeurs::TApplicationFermetureApplicationSoeurs(
     const QString &AExecutable, const QStringList &AOptions,
     const TPtr<IInformationApplication> &AInformation, const TPtr<IContexteExecution> &AContexte)
     : TApplicationOrlekSansFenetre(AInformation, AContexte), FExecutable(AExecutable),
-      FRechercherUniquement(AOptions.contains(QStringLiteral("RechercherUniquement"), Qt::CaseInsensitive)) {}
+      FRechercherUniquement(
+          AOptions.contains(QStringLiteral("RechercherUniquement"), Qt::CaseInsensitive)) {}
 
 QList<pid_t> TApplicationFermetureApplicationSoeurs::ProcessusExecutant(const QString &AChemin) {
     QList<pid_t> resultat;
     const QString cherche = Cherche(AChemin);
     const pid_t propre = ::getpid();
-    for (const QString &nom : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString &nom :
+         QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         bool ok = false;
         const pid_t pid = pid_t(nom.toInt(&ok));
         if (!ok || pid == propre) continue;

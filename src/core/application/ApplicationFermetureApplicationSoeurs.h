@@ -13,9 +13,10 @@
 // user's own processes can be read and reached.
 class TApplicationFermetureApplicationSoeurs : public TApplicationOrlekSansFenetre {
 public:
-    TApplicationFermetureApplicationSoeurs(const QString &AExecutable, const QStringList &AOptions,
-                                           const TPtr<IInformationApplication> &AInformation = nullptr,
-                                           const TPtr<IContexteExecution> &AContexte = nullptr);
+    TApplicationFermetureApplicationSoeurs(
+        const QString &AExecutable, const QStringList &AOptions,
+        const TPtr<IInformationApplication> &AInformation = nullptr,
+        const TPtr<IContexteExecution> &AContexte = nullptr);
     void Run() override;
 
     // The processes but this one whose executable is AChemin (made absolute), compared

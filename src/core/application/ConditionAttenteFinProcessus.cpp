@@ -62,8 +62,8 @@ bool ExecuterProcessusEtAttendre(const QString &AFichier, const QString &AParame
         TReactivation reactivation(AAttente);
         const TPtr<IHandle> processus = CreerObjHandle(INVALID_HANDLE_VALUE);
         if (!ExecuterProcessusExterneComplet(AFichier, AParametres, ADossier, AVerbe,
-                                             AAvecParametres, AAffichage, ALeverException,
-                                             AFenetre, processus))
+                                             AAvecParametres, AAffichage, ALeverException, AFenetre,
+                                             processus))
             return false;
         if (AAttente) {
             const TPtr<TConditionAttenteFinProcessus> condition =

@@ -64,12 +64,18 @@ struct TypeTextesAction {
 
 const TypeTextesAction &TextesAction(TFrameConfigAdminWindows::TypeActionService AAction) {
     static const TypeTextesAction Textes[] = {
-        {4, &FrameConfigAdminWindows_RS_LancerLeService, &FrameConfigAdminWindows_RS_LancerLesServices,
-         &FrameConfigAdminWindows_RS_ConfirmerDemarrer_S, &FrameConfigAdminWindows_RS_ConfirmerDemarrerServices},
-        {1, &FrameConfigAdminWindows_RS_ArreterLeService, &FrameConfigAdminWindows_RS_ArreterLesServices,
-         &FrameConfigAdminWindows_RS_ConfirmerArreter_S, &FrameConfigAdminWindows_RS_ConfirmerArreterServices},
-        {0, &FrameConfigAdminWindows_RS_SupprimerLeService, &FrameConfigAdminWindows_RS_SupprimerLesServices,
-         &FrameConfigAdminWindows_RS_ConfirmerSupprimer_S, &FrameConfigAdminWindows_RS_ConfirmerSupprimerServices}};
+        {4, &FrameConfigAdminWindows_RS_LancerLeService,
+         &FrameConfigAdminWindows_RS_LancerLesServices,
+         &FrameConfigAdminWindows_RS_ConfirmerDemarrer_S,
+         &FrameConfigAdminWindows_RS_ConfirmerDemarrerServices},
+        {1, &FrameConfigAdminWindows_RS_ArreterLeService,
+         &FrameConfigAdminWindows_RS_ArreterLesServices,
+         &FrameConfigAdminWindows_RS_ConfirmerArreter_S,
+         &FrameConfigAdminWindows_RS_ConfirmerArreterServices},
+        {0, &FrameConfigAdminWindows_RS_SupprimerLeService,
+         &FrameConfigAdminWindows_RS_SupprimerLesServices,
+         &FrameConfigAdminWindows_RS_ConfirmerSupprimer_S,
+         &FrameConfigAdminWindows_RS_ConfirmerSupprimerServices}};
     return Textes[AAction];
 }
 
@@ -100,39 +106,36 @@ bool TFrameConfigAdminWindows::Initialiser(const TypeParamConfigAdminWindows &AP
     return !FParam.Affichages.EstVide();
 }
 
-bool TFrameConfigAdminWindows::ExecuterActionServiceWindows(const TypeParamGestionServiceWindows &AParam,
-                                                            bool AModeSilencieux,
-                                                            bool ASansMessageReussite) {
+bool TFrameConfigAdminWindows::ExecuterActionServiceWindows(
+    const TypeParamGestionServiceWindows &AParam, bool AModeSilencieux, bool ASansMessageReussite) {
     bool resultat = false;
     QString message;
     switch (AParam.Action) {
-    case GASW_Aucune:
-        break;
+    case GASW_Aucune: break;
     case GASW_Creation:
     case GASW_CreationDemarrage:
-        resultat = TServiceControlManager::InstallerServiceNT(AParam.Identifiant, AParam.Titre,
-                                                              AParam.Description, AParam.Executable,
-                                                              AParam.LigneDeCommande, AParam.Dependances);
+        resultat = TServiceControlManager::InstallerServiceNT(
+            AParam.Identifiant, AParam.Titre, AParam.Description, AParam.Executable,
+            AParam.LigneDeCommande, AParam.Dependances);
         if (resultat) {
-            message = Format(T(FrameConfigAdminWindows_RS_ServiceInstalle_S), AParam.NomApplication);
+            message =
+                Format(T(FrameConfigAdminWindows_RS_ServiceInstalle_S), AParam.NomApplication);
             if (AParam.Action == GASW_CreationDemarrage)
                 resultat = OperationService(AParam.Identifiant, 4, AModeSilencieux);
         }
         break;
     case GASW_Suppression:
         resultat = TServiceControlManager::DesinstallerServiceNT(AParam.Identifiant);
-        if (resultat) message = Format(T(FrameConfigAdminWindows_RS_ServiceDesinstalle_S), AParam.NomApplication);
+        if (resultat)
+            message =
+                Format(T(FrameConfigAdminWindows_RS_ServiceDesinstalle_S), AParam.NomApplication);
         break;
     case GASW_SuppressionServicesWindowsOrlek:
         TServiceControlManager::DesinstallerServicesOrlek(AParam.CritereTitre, message);
         resultat = true;
         break;
-    case GASW_Demarrage:
-        resultat = OperationService(AParam.Identifiant, 4, AModeSilencieux);
-        break;
-    case GASW_Arret:
-        resultat = OperationService(AParam.Identifiant, 1, AModeSilencieux);
-        break;
+    case GASW_Demarrage: resultat = OperationService(AParam.Identifiant, 4, AModeSilencieux); break;
+    case GASW_Arret: resultat = OperationService(AParam.Identifiant, 1, AModeSilencieux); break;
     }
     if (!AModeSilencieux) {
         if (!resultat)
@@ -148,7 +151,8 @@ bool TFrameConfigAdminWindows::OperationService(const QString &AIdent, uint32_t 
     TypeInfosServiceNT infos;
     TServiceControlManager::GetInfosServiceNT(AIdent, infos);
     uint32_t etat = 0, code = 0;
-    const bool resultat = TServiceControlManager::ChangerEtatServiceNT(AIdent, AEtatDemande, etat, code);
+    const bool resultat =
+        TServiceControlManager::ChangerEtatServiceNT(AIdent, AEtatDemande, etat, code);
     ActualiserServices();
     if (!resultat && !AModeSilencieux) {
         QString message;
@@ -188,11 +192,13 @@ void TFrameConfigAdminWindows::AfficherMessageEnAttente() {
     if (!FMessageEnAttente) return;
     const TypeMessage message = *FMessageEnAttente;
     FMessageEnAttente.reset();
-    AfficherMessageSimple(true, message.Texte, QString(), message.Genre, BoutonMessageOK, nullptr, 0, 0, 0, 0);
+    AfficherMessageSimple(true, message.Texte, QString(), message.Genre, BoutonMessageOK, nullptr,
+                          0, 0, 0, 0);
 }
 
 void TFrameConfigAdminWindows::PosterMessageEnAttente() {
-    QMetaObject::invokeMethod(this, [this] { AfficherMessageEnAttente(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { AfficherMessageEnAttente(); }, Qt::QueuedConnection);
 }
 
 TypeInfoProxyHttp TFrameConfigAdminWindows::LireConfigProxyParDefaut() {
@@ -228,9 +234,13 @@ QString TFrameConfigAdminWindows::TexteCellule(int32_t ALigne, TypeColonneServic
 
 std::optional<TColor> TFrameConfigAdminWindows::CouleurEtat(uint32_t AEtat) {
     switch (AEtat) {
-    case 2: case 4: return CouleurRGB(0, 128, 0);
-    case 1: case 7: return CouleurRGB(255, 0, 0);
-    case 3: case 5: case 6: return CouleurRGB(255, 128, 0);
+    case 2:
+    case 4: return CouleurRGB(0, 128, 0);
+    case 1:
+    case 7: return CouleurRGB(255, 0, 0);
+    case 3:
+    case 5:
+    case 6: return CouleurRGB(255, 128, 0);
     default: return std::nullopt;
     }
 }
@@ -260,7 +270,8 @@ QList<int32_t> TFrameConfigAdminWindows::LignesEligibles(TypeActionService AActi
     return lignes;
 }
 
-TFrameConfigAdminWindows::TypeEtatAction TFrameConfigAdminWindows::EtatAction(TypeActionService AAction) const {
+TFrameConfigAdminWindows::TypeEtatAction
+TFrameConfigAdminWindows::EtatAction(TypeActionService AAction) const {
     const qsizetype n = LignesEligibles(AAction).size();
     const TypeTextesAction &textes = TextesAction(AAction);
     return {n > 0, T(n >= 2 ? *textes.Pluriel : *textes.Singulier)};
@@ -281,14 +292,16 @@ void TFrameConfigAdminWindows::ExecuterAction(TypeActionService AAction) {
         if (!OperationService(ident, textes.EtatDemande, false)) break;
 }
 
-TypeInfoProxyHttp TFrameConfigAdminWindows::ConfigProxySaisie(bool AAccesDirect, const QString &AServeurProxy,
+TypeInfoProxyHttp TFrameConfigAdminWindows::ConfigProxySaisie(bool AAccesDirect,
+                                                              const QString &AServeurProxy,
                                                               const QString &APasDeProxyPour) {
     if (AAccesDirect) return TypeInfoProxyHttp{1, QString(), QString()};
     if (AServeurProxy.isEmpty()) throw Exception(T(FrameConfigAdminWindows_RS_ProxyNonSpecifie));
     return TypeInfoProxyHttp{3, AServeurProxy, APasDeProxyPour};
 }
 
-void TFrameConfigAdminWindows::EnregistrerConfigProxy(bool AAccesDirect, const QString &AServeurProxy,
+void TFrameConfigAdminWindows::EnregistrerConfigProxy(bool AAccesDirect,
+                                                      const QString &AServeurProxy,
                                                       const QString &APasDeProxyPour) {
     EcrireConfigProxyParDefaut(ConfigProxySaisie(AAccesDirect, AServeurProxy, APasDeProxyPour));
     Actualiser();

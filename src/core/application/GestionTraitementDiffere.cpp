@@ -35,8 +35,10 @@ bool TServiceTraitementDiffere::Entrer() {
 TGestionTraitementDiffere::TGestionTraitementDiffere() : TObjetInterfacable(true) {
     FServiceA = Creer<TServiceTraitementDiffere>(this, false);
     FServiceB = Creer<TServiceTraitementDiffere>(this, true);
-    TServicesApplication::Ajouter(TPtr<IServiceOrlek>(FServiceA.get()), dsiIdle, psiEnPremier, true);
-    TServicesApplication::Ajouter(TPtr<IServiceOrlek>(FServiceB.get()), dsiBouclePrincApp, psiEnPremier, true);
+    TServicesApplication::Ajouter(TPtr<IServiceOrlek>(FServiceA.get()), dsiIdle, psiEnPremier,
+                                  true);
+    TServicesApplication::Ajouter(TPtr<IServiceOrlek>(FServiceB.get()), dsiBouclePrincApp,
+                                  psiEnPremier, true);
 }
 
 void TGestionTraitementDiffere::Destroy() {
@@ -53,7 +55,8 @@ void TGestionTraitementDiffere::Destroy() {
 
 bool TGestionTraitementDiffere::AjouterNotifyEvent(const TNotifyEvent &AEvenement, QObject *ASender,
                                                    bool ALibererSender, bool AFileB) {
-    return Ajouter(Creer<TTraitementDiffereNotifyEvent>(AEvenement, ASender, ALibererSender), AFileB);
+    return Ajouter(Creer<TTraitementDiffereNotifyEvent>(AEvenement, ASender, ALibererSender),
+                   AFileB);
 }
 
 bool TGestionTraitementDiffere::Ajouter(const TPtr<ITraitementDiffere> &ATraitement, bool AFileB) {

@@ -26,7 +26,8 @@ private:
 class TTraitementDiffereCallback : public TTraitementDiffere {
     TAV_CLASSE(TTraitementDiffereCallback, TTraitementDiffere)
 public:
-    explicit TTraitementDiffereCallback(TProcedureDifferee AMethode) : FMethode(std::move(AMethode)) {}
+    explicit TTraitementDiffereCallback(TProcedureDifferee AMethode)
+        : FMethode(std::move(AMethode)) {}
     bool Executer() override;
 
 private:

@@ -22,8 +22,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-TAV_RESSOURCE(MessageInterProcessus, RS_DossierNonSur_S,
-              "Le dossier des messages entre programmes \"%s\" n'appartient pas au seul utilisateur.")
+TAV_RESSOURCE(
+    MessageInterProcessus, RS_DossierNonSur_S,
+    "Le dossier des messages entre programmes \"%s\" n'appartient pas au seul utilisateur.")
 
 namespace {
 
@@ -39,7 +40,8 @@ const char *NomOperation(TypeOperationInterProcessus AOperation) {
 
 void VerifierDossierPrive(const QString &AChemin) {
     if (AChemin.isEmpty() || !CreerDossierPrive(AChemin))
-        throw Exception(Format(ChargerChaineRessourceTraduite(MessageInterProcessus_RS_DossierNonSur_S), AChemin));
+        throw Exception(Format(
+            ChargerChaineRessourceTraduite(MessageInterProcessus_RS_DossierNonSur_S), AChemin));
 }
 
 bool AdresseSocket(const QString &AChemin, sockaddr_un &AAdresse) {
@@ -83,10 +85,12 @@ public:
         FSocket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         // A socket left by an ended process of the same number.
         ::unlink(QFile::encodeName(FChemin).constData());
-        if (FSocket < 0 || ::bind(FSocket, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) != 0 ||
+        if (FSocket < 0 ||
+            ::bind(FSocket, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) != 0 ||
             ::listen(FSocket, 16) != 0) {
             const Exception e = ExceptionDerniereErreurSysteme(
-                ChargerChaineRessourceTraduite(ExceptionSysteme_RS_ErreurInterne_DSS), QStringLiteral("bind"));
+                ChargerChaineRessourceTraduite(ExceptionSysteme_RS_ErreurInterne_DSS),
+                QStringLiteral("bind"));
             if (FSocket >= 0) ::close(FSocket);
             throw e;
         }
@@ -148,7 +152,8 @@ bool Envoyer(const QString &AChemin, const char *AOctets, size_t ALongueur) {
 
 } // namespace
 
-uint32_t MessageInterProcessus(const QString &ANomExecutable, TypeOperationInterProcessus AOperation) {
+uint32_t MessageInterProcessus(const QString &ANomExecutable,
+                               TypeOperationInterProcessus AOperation) {
     const QString nom = Format(QStringLiteral("%s#%s"), Majuscules(ANomExecutable),
                                QString::fromLatin1(NomOperation(AOperation)));
     const TDigestSHA256 digest = HacherSHA256(nom);
@@ -175,7 +180,8 @@ void DiffuserMessageInterProcessus(uint32_t AMessage, bool AMemeSession) {
     }
 }
 
-void RecevoirMessageInterProcessus(uint32_t AMessage, TGestionnaireMessageInterProcessus AGestionnaire) {
+void RecevoirMessageInterProcessus(uint32_t AMessage,
+                                   TGestionnaireMessageInterProcessus AGestionnaire) {
     if (!GEcoute) GEcoute = new TEcouteMessages;
     GEcoute->Gestionnaires.insert(AMessage, std::move(AGestionnaire));
 }

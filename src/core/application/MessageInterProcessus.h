@@ -12,7 +12,8 @@ enum TypeOperationInterProcessus { OIP_ArretDemande };
 // The number of an operation's message for a program: the first 32 bits (big-endian) of the
 // SHA-256 of the UTF-8 of "<path upper-cased>#<operation>", so that every process gets the
 // same number for the same path written in any letter case.
-uint32_t MessageInterProcessus(const QString &ANomExecutable, TypeOperationInterProcessus AOperation);
+uint32_t MessageInterProcessus(const QString &ANomExecutable,
+                               TypeOperationInterProcessus AOperation);
 
 // Programs that obey such messages listen on a local socket named after their process number
 // in the user's own folder "$XDG_RUNTIME_DIR/Orlek/Messages" (mode 0700; the temporary
@@ -24,10 +25,12 @@ void DiffuserMessageInterProcessus(uint32_t AMessage, bool AMemeSession);
 
 // What a program does when a message arrives, on the main thread (the main thread's event
 // loop delivers it): the message number and the sender's session value.
-using TGestionnaireMessageInterProcessus = std::function<void(uint32_t AMessage, uint32_t ASession)>;
+using TGestionnaireMessageInterProcessus =
+    std::function<void(uint32_t AMessage, uint32_t ASession)>;
 // Starts listening when it is not yet; only peers of this process's own user are heard.
 // A second registration for one number replaces the first.
-void RecevoirMessageInterProcessus(uint32_t AMessage, TGestionnaireMessageInterProcessus AGestionnaire);
+void RecevoirMessageInterProcessus(uint32_t AMessage,
+                                   TGestionnaireMessageInterProcessus AGestionnaire);
 // Stops listening once no number is registered any more.
 void CesserReceptionMessageInterProcessus(uint32_t AMessage);
 

@@ -14,16 +14,21 @@ constexpr QChar CSeparateur = u';';
 constexpr QChar CEchappement = u'\\';
 constexpr int CNombreElements = 22;
 
-constexpr std::array<const char16_t *, 7> CActions = {
-    u"GASW_Aucune",     u"GASW_Creation",  u"GASW_CreationDemarrage",
-    u"GASW_Suppression", u"GASW_SuppressionServicesWindowsOrlek",
-    u"GASW_Demarrage",  u"GASW_Arret"};
+constexpr std::array<const char16_t *, 7> CActions = {u"GASW_Aucune",
+                                                      u"GASW_Creation",
+                                                      u"GASW_CreationDemarrage",
+                                                      u"GASW_Suppression",
+                                                      u"GASW_SuppressionServicesWindowsOrlek",
+                                                      u"GASW_Demarrage",
+                                                      u"GASW_Arret"};
 
 [[noreturn]] void ParametreIncorrect() {
     throw Exception(ChargerChaineRessourceTraduite(ParamConfigAdminWindows_RS_ParametreIncorrect));
 }
 
-QString BooleenVersTexte(bool AValeur) { return AValeur ? QStringLiteral("-1") : QStringLiteral("0"); }
+QString BooleenVersTexte(bool AValeur) {
+    return AValeur ? QStringLiteral("-1") : QStringLiteral("0");
+}
 
 bool TexteVersBooleen(const QString &ATexte) {
     if (ATexte == u"-1") return true;
@@ -82,8 +87,9 @@ TypeParamConfigAdminWindows TypeParamConfigAdminWindows::DepuisTexte(const QStri
     r.InfoProxyHttp.ServeurProxy = e[11];
     r.InfoProxyHttp.PasDeProxyPour = e[12];
     auto &s = r.ServiceWindows;
-    const auto action = std::find_if(CActions.begin(), CActions.end(),
-                                     [&](const char16_t *AIdent) { return e[13] == QStringView(AIdent); });
+    const auto action = std::find_if(CActions.begin(), CActions.end(), [&](const char16_t *AIdent) {
+        return e[13] == QStringView(AIdent);
+    });
     if (action == CActions.end()) ParametreIncorrect();
     s.Action = TypeGenreActionServiceWindows(action - CActions.begin());
     s.NomApplication = e[14];

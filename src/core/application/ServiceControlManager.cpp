@@ -24,16 +24,23 @@ TAV_RESSOURCE(ServiceControlManager, RS_Suspendu, "Suspendu")
 TAV_RESSOURCE(ServiceControlManager, RS_Automatique, "Automatique")
 TAV_RESSOURCE(ServiceControlManager, RS_Manuel, "Manuel")
 TAV_RESSOURCE(ServiceControlManager, RS_Desactive, "Désactivé")
-TAV_RESSOURCE(ServiceControlManager, RS_Supprime_S, "Le service %s a été supprimé, il n'est plus enregistré comme service Windows.")
-TAV_RESSOURCE(ServiceControlManager, RS_EstArrete_S, "Le service %s est arrêté, vous devez fermer le gestionnaire des services Windows et recommencer l'opération ou redémarrer Windows.")
-TAV_RESSOURCE(ServiceControlManager, RS_EnDemarrage_S, "Le service %s est en cours de démarrage ...")
+TAV_RESSOURCE(ServiceControlManager, RS_Supprime_S,
+              "Le service %s a été supprimé, il n'est plus enregistré comme service Windows.")
+TAV_RESSOURCE(ServiceControlManager, RS_EstArrete_S,
+              "Le service %s est arrêté, vous devez fermer le gestionnaire des services Windows et "
+              "recommencer l'opération ou redémarrer Windows.")
+TAV_RESSOURCE(ServiceControlManager, RS_EnDemarrage_S,
+              "Le service %s est en cours de démarrage ...")
 TAV_RESSOURCE(ServiceControlManager, RS_EnArret_S, "Le service %s est en cours d'arrêt ...")
 TAV_RESSOURCE(ServiceControlManager, RS_Lance_S, "Le service %s est lancé ...")
-TAV_RESSOURCE(ServiceControlManager, RS_EnRedemarrage_S, "Le service %s est en cours de redémarrage ...")
+TAV_RESSOURCE(ServiceControlManager, RS_EnRedemarrage_S,
+              "Le service %s est en cours de redémarrage ...")
 TAV_RESSOURCE(ServiceControlManager, RS_VaEtreSuspendu_S, "Le service %s va être suspendu ...")
 TAV_RESSOURCE(ServiceControlManager, RS_EstSuspendu_S, "Le service %s est suspendu ...")
-TAV_RESSOURCE(ServiceControlManager, RS_GestionnaireInjoignable, "Le gestionnaire de services de l'utilisateur est injoignable.")
-TAV_RESSOURCE(ServiceControlManager, RS_ServiceInexistant, "Le service spécifié n'existe pas en tant que service installé.")
+TAV_RESSOURCE(ServiceControlManager, RS_GestionnaireInjoignable,
+              "Le gestionnaire de services de l'utilisateur est injoignable.")
+TAV_RESSOURCE(ServiceControlManager, RS_ServiceInexistant,
+              "Le service spécifié n'existe pas en tant que service installé.")
 TAV_RESSOURCE(ServiceControlManager, RS_ServiceNonDemarre, "Le service n'a pas été démarré.")
 
 namespace {
@@ -71,7 +78,8 @@ QString MotCommande(const QString &AMot) {
 QString Valeur(const QString &AContenu, const QString &ACle) {
     for (const QString &ligne : AContenu.split(QLatin1Char('\n'))) {
         const QString l = ligne.trimmed();
-        if (l.startsWith(ACle + u'=')) return l.mid(ACle.size() + 1).replace(QStringLiteral("%%"), QStringLiteral("%"));
+        if (l.startsWith(ACle + u'='))
+            return l.mid(ACle.size() + 1).replace(QStringLiteral("%%"), QStringLiteral("%"));
     }
     return {};
 }
@@ -86,7 +94,9 @@ uint32_t EtatUnite(const TypeEtatUnite &AEtat) {
 
 uint32_t ModeDemarrage(const TypeEtatUnite &AEtat) {
     if (AEtat.EtatFichier == QLatin1String("enabled")) return 2;
-    if (AEtat.EtatFichier == QLatin1String("disabled") || AEtat.EtatFichier == QLatin1String("static")) return 3;
+    if (AEtat.EtatFichier == QLatin1String("disabled") ||
+        AEtat.EtatFichier == QLatin1String("static"))
+        return 3;
     if (AEtat.EtatFichier == QLatin1String("masked")) return 4;
     return 5;
 }
@@ -127,22 +137,27 @@ bool Desinstaller(const QString &AIdent, TErreurGestionnaireUnites &AErreur) {
 
 QString TServiceControlManager::CheminProgramme(const QString &ALigneDeCommande) {
     if (!ALigneDeCommande.startsWith(u'"')) {
-        const qsizetype exe = ALigneDeCommande.indexOf(QLatin1String(".exe"), 0, Qt::CaseInsensitive);
+        const qsizetype exe =
+            ALigneDeCommande.indexOf(QLatin1String(".exe"), 0, Qt::CaseInsensitive);
         if (exe >= 0) return ALigneDeCommande.left(exe + 4);
         return ALigneDeCommande.section(QLatin1Char(' '), 0, 0);
     }
     QString chemin;
     for (qsizetype i = 1; i < ALigneDeCommande.size(); ++i) {
         const QChar c = ALigneDeCommande.at(i);
-        if (c == u'\\' && i + 1 < ALigneDeCommande.size()) chemin += ALigneDeCommande.at(++i);
-        else if (c == u'"') break;
-        else chemin += c;
+        if (c == u'\\' && i + 1 < ALigneDeCommande.size())
+            chemin += ALigneDeCommande.at(++i);
+        else if (c == u'"')
+            break;
+        else
+            chemin += c;
     }
     return chemin;
 }
 
 bool TServiceControlManager::InstallerServiceNT(const QString &AIdentifiant, const QString &ATitre,
-                                                const QString &ADescription, const QString &AExecutable,
+                                                const QString &ADescription,
+                                                const QString &AExecutable,
                                                 const QString &AParametresLigneDeCommande,
                                                 const QStringList &ADependances) {
     TGestionnaireUnites &gestionnaire = GestionnaireUnites();
@@ -157,16 +172,20 @@ bool TServiceControlManager::InstallerServiceNT(const QString &AIdentifiant, con
     for (const QString &p : parametres) commande << MotCommande(p);
     commande << QStringLiteral("-svc");
     QStringList dependances;
-    for (const QString &d : ADependances) dependances << ValeurUnite(d.endsWith(QLatin1String(".service")) ? d : NomUnite(d));
+    for (const QString &d : ADependances)
+        dependances << ValeurUnite(d.endsWith(QLatin1String(".service")) ? d : NomUnite(d));
     QString contenu = QStringLiteral("[Unit]\nDescription=") + ValeurUnite(PrefixeTitre + ATitre) +
                       QStringLiteral("\nX-OrlekDescription=") + ValeurUnite(ADescription) + u'\n';
     if (!dependances.isEmpty()) {
         contenu += QStringLiteral("After=") + dependances.join(u' ') + u'\n';
         contenu += QStringLiteral("Wants=") + dependances.join(u' ') + u'\n';
     }
-    contenu += QStringLiteral("StartLimitIntervalSec=1800\nStartLimitBurst=3\n\n[Service]\nType=simple\nExecStart=") +
-               commande.join(u' ') +
-               QStringLiteral("\nRestart=on-failure\nRestartSec=60\n\n[Install]\nWantedBy=default.target\n");
+    contenu +=
+        QStringLiteral(
+            "StartLimitIntervalSec=1800\nStartLimitBurst=3\n\n[Service]\nType=simple\nExecStart=") +
+        commande.join(u' ') +
+        QStringLiteral(
+            "\nRestart=on-failure\nRestartSec=60\n\n[Install]\nWantedBy=default.target\n");
     TErreurGestionnaireUnites erreur;
     return gestionnaire.EcrireFichier(NomUnite(AIdentifiant), contenu, erreur) &&
            gestionnaire.Recharger(erreur) && gestionnaire.Activer(NomUnite(AIdentifiant), erreur);
@@ -181,11 +200,12 @@ bool TServiceControlManager::DesinstallerServiceNT(const QString &AIdentService)
     return Desinstaller(AIdentService, erreur);
 }
 
-void TServiceControlManager::DesinstallerServicesOrlek(const QString &ACritereTitre, QString &AMessage) {
+void TServiceControlManager::DesinstallerServicesOrlek(const QString &ACritereTitre,
+                                                       QString &AMessage) {
     static const TChaineRessource *const Lignes[] = {
-        &ServiceControlManager_RS_Supprime_S,     &ServiceControlManager_RS_EstArrete_S,
-        &ServiceControlManager_RS_EnDemarrage_S,  &ServiceControlManager_RS_EnArret_S,
-        &ServiceControlManager_RS_Lance_S,        &ServiceControlManager_RS_EnRedemarrage_S,
+        &ServiceControlManager_RS_Supprime_S,       &ServiceControlManager_RS_EstArrete_S,
+        &ServiceControlManager_RS_EnDemarrage_S,    &ServiceControlManager_RS_EnArret_S,
+        &ServiceControlManager_RS_Lance_S,          &ServiceControlManager_RS_EnRedemarrage_S,
         &ServiceControlManager_RS_VaEtreSuspendu_S, &ServiceControlManager_RS_EstSuspendu_S};
     QStringList lignes;
     for (const TypeInfosServiceNT &service : ListerServicesOrlek(ACritereTitre, QString())) {
@@ -193,12 +213,14 @@ void TServiceControlManager::DesinstallerServicesOrlek(const QString &ACritereTi
         AttendreUneSeconde();
         // A unit still there whose state cannot be read reads as stopped, awaiting deletion.
         const uint32_t etat = LireEtatService(service.Ident, 1);
-        if (etat < 8) lignes << Format(ChargerChaineRessourceTraduite(*Lignes[etat]), service.Titre);
+        if (etat < 8)
+            lignes << Format(ChargerChaineRessourceTraduite(*Lignes[etat]), service.Titre);
     }
     AMessage = lignes.join(QStringLiteral("\r\n"));
 }
 
-bool TServiceControlManager::GetInfosServiceNT(const QString &AIdentifiantServiceNT, TypeInfosServiceNT &AInfos) {
+bool TServiceControlManager::GetInfosServiceNT(const QString &AIdentifiantServiceNT,
+                                               TypeInfosServiceNT &AInfos) {
     TGestionnaireUnites &gestionnaire = GestionnaireUnites();
     QString contenu;
     if (!gestionnaire.LireFichier(NomUnite(AIdentifiantServiceNT), contenu)) return false;
@@ -208,7 +230,8 @@ bool TServiceControlManager::GetInfosServiceNT(const QString &AIdentifiantServic
     AInfos.Description = Valeur(contenu, QStringLiteral("X-OrlekDescription"));
     AInfos.Executable = Valeur(contenu, QStringLiteral("ExecStart"));
     const QString programme = CheminProgramme(AInfos.Executable);
-    if (!programme.isEmpty() && QFileInfo::exists(programme)) AInfos.Version = VersionProduitEnTexte(programme);
+    if (!programme.isEmpty() && QFileInfo::exists(programme))
+        AInfos.Version = VersionProduitEnTexte(programme);
     TypeEtatUnite etat;
     if (gestionnaire.LireEtat(NomUnite(AIdentifiantServiceNT), etat)) {
         AInfos.Etat = EtatUnite(etat);
@@ -229,24 +252,29 @@ QList<TypeInfosServiceNT> TServiceControlManager::ListerServicesOrlek(const QStr
         const QString ident = fichier.chopped(QStringLiteral(".service").size());
         TypeInfosServiceNT infos;
         if (!GetInfosServiceNT(ident, infos) || !infos.Titre.startsWith(PrefixeTitre)) continue;
-        if (!ACritereTitre.isEmpty() && !infos.Titre.contains(ACritereTitre) && !ident.contains(ACritereTitre))
+        if (!ACritereTitre.isEmpty() && !infos.Titre.contains(ACritereTitre) &&
+            !ident.contains(ACritereTitre))
             continue;
-        if (!exe.isEmpty() && !Majuscules(CheminProgramme(infos.Executable)).startsWith(exe)) continue;
+        if (!exe.isEmpty() && !Majuscules(CheminProgramme(infos.Executable)).startsWith(exe))
+            continue;
         qsizetype position = 0;
         while (position < resultat.size() &&
-               ComparerTexteLocale(resultat.at(position).Titre, infos.Titre, OptionComparaisonSansCasse) < 0)
+               ComparerTexteLocale(resultat.at(position).Titre, infos.Titre,
+                                   OptionComparaisonSansCasse) < 0)
             ++position;
         resultat.insert(position, infos);
     }
     return resultat;
 }
 
-bool TServiceControlManager::ChangerEtatServiceNT(const QString &AIdentService, uint32_t AEtatDemande,
-                                                  uint32_t &AEtatObtenu, uint32_t &AExitCodeSpecifique) {
+bool TServiceControlManager::ChangerEtatServiceNT(const QString &AIdentService,
+                                                  uint32_t AEtatDemande, uint32_t &AEtatObtenu,
+                                                  uint32_t &AExitCodeSpecifique) {
     AExitCodeSpecifique = 0;
     TGestionnaireUnites &gestionnaire = GestionnaireUnites();
     if (!gestionnaire.EstJoignable())
-        Lever(1722, ChargerChaineRessourceTraduite(ServiceControlManager_RS_GestionnaireInjoignable),
+        Lever(1722,
+              ChargerChaineRessourceTraduite(ServiceControlManager_RS_GestionnaireInjoignable),
               QStringLiteral("OpenSCManager"));
     TypeInfosServiceNT infos;
     if (!GetInfosServiceNT(AIdentService, infos))
@@ -290,17 +318,23 @@ bool TServiceControlManager::EstEtatEnAttente(uint32_t AEtat) {
 }
 
 QString TServiceControlManager::EtatServiceVersTexte(const TypeInfosServiceNT &AInfos) {
-    static const TChaineRessource *const Textes[] = {
-        &ServiceControlManager_RS_Arrete,        &ServiceControlManager_RS_DemarrageEnCours,
-        &ServiceControlManager_RS_ArretEnCours,  &ServiceControlManager_RS_Demarre,
-        &ServiceControlManager_RS_RedemarrageEnCours, &ServiceControlManager_RS_VaEtreSuspendu,
-        &ServiceControlManager_RS_Suspendu};
-    return AInfos.Etat >= 1 && AInfos.Etat <= 7 ? ChargerChaineRessourceTraduite(*Textes[AInfos.Etat - 1]) : QString();
+    static const TChaineRessource *const Textes[] = {&ServiceControlManager_RS_Arrete,
+                                                     &ServiceControlManager_RS_DemarrageEnCours,
+                                                     &ServiceControlManager_RS_ArretEnCours,
+                                                     &ServiceControlManager_RS_Demarre,
+                                                     &ServiceControlManager_RS_RedemarrageEnCours,
+                                                     &ServiceControlManager_RS_VaEtreSuspendu,
+                                                     &ServiceControlManager_RS_Suspendu};
+    return AInfos.Etat >= 1 && AInfos.Etat <= 7
+               ? ChargerChaineRessourceTraduite(*Textes[AInfos.Etat - 1])
+               : QString();
 }
 
 QString TServiceControlManager::ModeDemarrageVersTexte(const TypeInfosServiceNT &AInfos) {
     switch (AInfos.ModeDemarrage) {
-    case 0: case 1: case 2: return ChargerChaineRessourceTraduite(ServiceControlManager_RS_Automatique);
+    case 0:
+    case 1:
+    case 2: return ChargerChaineRessourceTraduite(ServiceControlManager_RS_Automatique);
     case 3: return ChargerChaineRessourceTraduite(ServiceControlManager_RS_Manuel);
     case 4: return ChargerChaineRessourceTraduite(ServiceControlManager_RS_Desactive);
     default: return {};

@@ -54,8 +54,8 @@ using TProcedureDifferee = std::function<void()>;
 struct IGestionTraitementDiffere : IInterface {
     TAV_GUID("{74124CD6-5E07-4E06-87D5-96CC5741F6AD}")
     // Calls AEvenement with ASender; ALibererSender deletes the sender after the call.
-    virtual bool AjouterNotifyEvent(const TNotifyEvent &AEvenement, QObject *ASender, bool ALibererSender,
-                                    bool AFileB) = 0;
+    virtual bool AjouterNotifyEvent(const TNotifyEvent &AEvenement, QObject *ASender,
+                                    bool ALibererSender, bool AFileB) = 0;
     virtual bool Ajouter(const TPtr<ITraitementDiffere> &ATraitement, bool AFileB) = 0;
     virtual bool AjouterMethode(const TProcedureDifferee &AMethode, bool AFileB) = 0;
     // Either queue holds work.

@@ -123,9 +123,7 @@ bool TInterlocuteurCanal::TraiterNotifications() {
 
 void TInterlocuteurCanal::Traiter(TNotificationCommunication &ANotification) {
     switch (ANotification.Genre) {
-    case TNotificationCommunication::ncOuvertureCanal:
-        FCanal = ANotification.Canal;
-        break;
+    case TNotificationCommunication::ncOuvertureCanal: FCanal = ANotification.Canal; break;
     case TNotificationCommunication::ncFermetureCanal:
         if (ANotification.Canal != FCanal) break;
         FCanal = CanalAucun;

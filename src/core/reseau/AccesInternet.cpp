@@ -93,8 +93,7 @@ QString LigneUtilisateur() {
     QString hote;
     try {
         hote = NomHoteMachine();
-    } catch (const Exception &) {
-    }
+    } catch (const Exception &) {}
     return Format(T(AccesInternet_RS_UtilisateurWindows_SS), hote, NomUtilisateur());
 }
 
@@ -136,8 +135,9 @@ QString ListeProxies(const QString &AHttp, const QString &AHttps) {
     if (AHttp.compare(AHttps, Qt::CaseInsensitive) == 0) return AHttp;
     QString r;
     if (!AHttp.isEmpty()) r = Format(QStringLiteral("http=%s"), AHttp);
-    if (!AHttps.isEmpty()) r += (r.isEmpty() ? QString() : QStringLiteral(";")) +
-                                Format(QStringLiteral("https=%s"), AHttps);
+    if (!AHttps.isEmpty())
+        r += (r.isEmpty() ? QString() : QStringLiteral(";")) +
+             Format(QStringLiteral("https=%s"), AHttps);
     return r;
 }
 
@@ -156,7 +156,8 @@ QString TResultatAccesReelSite::GetDetails() const {
     for (const auto &[nom, r] : resultats) {
         const QString protocole = QString::fromLatin1(nom);
         if (!r->TexteException.isEmpty())
-            lignes << Format(T(AccesInternet_RS_ProtocoleException_SS), protocole, r->TexteException);
+            lignes << Format(T(AccesInternet_RS_ProtocoleException_SS), protocole,
+                             r->TexteException);
         else if (r->StatutReponse == QStringLiteral("200"))
             lignes << Format(T(AccesInternet_RS_ProtocoleOK_S), protocole);
         else
@@ -205,12 +206,14 @@ uint8_t TesterSite(TSessionWinhttp *ASession, bool AAttenteApplication, const QS
     indices.ai_socktype = SOCK_STREAM;
     addrinfo *liste = nullptr;
     // A site that is not set is a name that does not resolve.
-    const int code = nom.isEmpty() ? EAI_NONAME
-                                   : ::getaddrinfo(nom.toUtf8().constData(), nullptr, &indices, &liste);
+    const int code = nom.isEmpty()
+                         ? EAI_NONAME
+                         : ::getaddrinfo(nom.toUtf8().constData(), nullptr, &indices, &liste);
     if (liste) ::freeaddrinfo(liste);
     if (code != 0) {
-        TracerChaine(ATraceur, Format(T(AccesInternet_RS_EchecResolutionDNS_SXS), nom,
-                                      uint32_t(code), QString::fromLocal8Bit(::gai_strerror(code))));
+        TracerChaine(ATraceur,
+                     Format(T(AccesInternet_RS_EchecResolutionDNS_SXS), nom, uint32_t(code),
+                            QString::fromLocal8Bit(::gai_strerror(code))));
         return 0;
     }
     uint8_t r = AccesNomResolu;
@@ -222,7 +225,8 @@ uint8_t TesterSite(TSessionWinhttp *ASession, bool AAttenteApplication, const QS
         TypeResultatRequete resultat;
         TesterRequete(ASession, AAttenteApplication, AHote, AChemin, https, resultat, ATraceur);
         if (resultat.TexteException.isEmpty()) r |= https ? AccesHttps : AccesHttp;
-        if (AResultat) (https ? AResultat->ResultatRequeteHttps : AResultat->ResultatRequeteHttp) = resultat;
+        if (AResultat)
+            (https ? AResultat->ResultatRequeteHttps : AResultat->ResultatRequeteHttp) = resultat;
         TracerFinParagraphe(ATraceur, TypeParagraphe);
     }
     if (r & AccesHttps) r |= AccesInternetPossible;
@@ -233,8 +237,9 @@ uint8_t TesterAccesInternet(TSessionWinhttp *ASession, bool AAttenteApplication,
                             TCustomTraceur *ATraceur, IProgressable *AProgression,
                             TResultatAccesReelSite *AResultat, bool ASitesReference) {
     Annoncer(AProgression, T(AccesInternet_RS_AccesSiteOrlek));
-    const uint8_t orlek = TesterSite(ASession, AAttenteApplication, Site(QStringLiteral("SiteOrlek")),
-                                     QStringLiteral("/trs.html"), ATraceur, AResultat);
+    const uint8_t orlek =
+        TesterSite(ASession, AAttenteApplication, Site(QStringLiteral("SiteOrlek")),
+                   QStringLiteral("/trs.html"), ATraceur, AResultat);
     uint8_t r = orlek;
     for (const auto &[de, vers] : {std::pair{AccesNomResolu, AccesNomOrlekResolu},
                                    {AccesHttp, AccesHttpOrlek},
@@ -315,13 +320,15 @@ bool LireProxyFirefox(const QString &AFichier, TypeInfoProxyHttp &AInfoProxy, QS
             p.valeur = v;
         }
     }
-    const QString hoteHttp = preferences[0].valeur.trimmed(), portHttp = preferences[1].valeur.trimmed();
-    const QString hoteSsl = preferences[3].valeur.trimmed(), portSsl = preferences[4].valeur.trimmed();
+    const QString hoteHttp = preferences[0].valeur.trimmed(),
+                  portHttp = preferences[1].valeur.trimmed();
+    const QString hoteSsl = preferences[3].valeur.trimmed(),
+                  portSsl = preferences[4].valeur.trimmed();
     APac = preferences[5].valeur.trimmed();
     if (hoteHttp.isEmpty()) return false;
-    const QString http = hoteHttp + (portHttp.isEmpty() || portHttp == QStringLiteral("0")
-                                         ? QString()
-                                         : u':' + portHttp);
+    const QString http =
+        hoteHttp +
+        (portHttp.isEmpty() || portHttp == QStringLiteral("0") ? QString() : u':' + portHttp);
     const QString https = !hoteSsl.isEmpty() && !portSsl.isEmpty() && portSsl != QStringLiteral("0")
                               ? hoteSsl + u':' + portSsl
                               : QString();
@@ -340,8 +347,7 @@ TypeInfoProxyHttp ConfigProxyEnvironnement() {
     if (http.isEmpty() && https.isEmpty()) return TypeInfoProxyHttp();
     QStringList exceptions = variable("no_proxy", "NO_PROXY").split(u',', Qt::SkipEmptyParts);
     for (QString &e : exceptions) e = e.trimmed();
-    return TypeInfoProxyHttp{3, ListeProxies(http, https),
-                             exceptions.join(u';')};
+    return TypeInfoProxyHttp{3, ListeProxies(http, https), exceptions.join(u';')};
 }
 
 bool ChercherParametresProxy(TypeInfoProxyHttp &AInfoProxy, bool AAttenteApplication,
@@ -362,9 +368,8 @@ bool ChercherParametresProxy(TypeInfoProxyHttp &AInfoProxy, bool AAttenteApplica
         return true;
     const TypeInfoProxyHttp bureau = ConfigProxyEnvironnement();
     if (bureau.GenreConfig == 3 && essayer(bureau, AccesInternet_RS_ParametresWinInet)) return true;
-    for (const QString &fichier :
-         TDirectory::SearchFile(QDir::homePath() + QStringLiteral("/.mozilla/firefox/"),
-                                QStringLiteral("prefs.js"))) {
+    for (const QString &fichier : TDirectory::SearchFile(
+             QDir::homePath() + QStringLiteral("/.mozilla/firefox/"), QStringLiteral("prefs.js"))) {
         TypeInfoProxyHttp firefox;
         QString pac;
         if (LireProxyFirefox(fichier, firefox, pac)) {
@@ -374,7 +379,8 @@ bool ChercherParametresProxy(TypeInfoProxyHttp &AInfoProxy, bool AAttenteApplica
             return true;
         }
     }
-    return ADetectionAutorisee && detecter({1, 3, QString(), true}, AccesInternet_RS_ParametresWpad);
+    return ADetectionAutorisee &&
+           detecter({1, 3, QString(), true}, AccesInternet_RS_ParametresWpad);
 }
 
 void AppliquerParametresProxy(const TypeInfoProxyHttp &AInfoProxy) {

@@ -146,8 +146,8 @@ bool TConditionFinDAttenteRequeteHttp::EstAtteinte(bool AArretDemande) {
     return AArretDemande || FInterrompue->load() != 0;
 }
 
-TClientHttp::TClientHttp(const TPtr<IAttente> &AAttente, const QString &ANomServeur,
-                         uint16_t APort, TSessionWinhttp *ASession)
+TClientHttp::TClientHttp(const TPtr<IAttente> &AAttente, const QString &ANomServeur, uint16_t APort,
+                         TSessionWinhttp *ASession)
     : FAttente(AAttente), FNomServeur(ANomServeur), FPort(APort),
       FSession(ASession ? ASession : TSingletonGestionSessionsWinHttp::GetSessionParDefaut()) {
     if (!FAttente) FAttente = TPtr<IAttente>(Creer<TAttenteBloquante>().get());
@@ -160,7 +160,8 @@ TRequeteHttp::TRequeteHttp(TClientHttp &AClient, const QString &AVerbe, const QS
     : FClient(AClient), FAttente(AClient.Attente()), FAttenteBrute(FAttente.get()),
       FMoteur(TSingletonGestionSessionsWinHttp::Gestion().Moteur()), FHandle(curl_easy_init()),
       FHttps(AHttps), FVersionHttpAttendue(AVersionHttp), FTailleMaximale(TailleMaximaleReglee()) {
-    if (!FHandle) throw EExceptionWinhttp(ErreurWinHttpInterne, QStringLiteral("WinHttpOpenRequest"));
+    if (!FHandle)
+        throw EExceptionWinhttp(ErreurWinHttpInterne, QStringLiteral("WinHttpOpenRequest"));
     try {
         if (!EstNomServeur(AClient.NomServeur()))
             throw EExceptionWinhttp(
@@ -179,9 +180,9 @@ TRequeteHttp::TRequeteHttp(TClientHttp &AClient, const QString &AVerbe, const QS
         Verifier(curl_easy_setopt(FHandle, CURLOPT_URL, url.constData()), "WinHttpOpenRequest");
         Verifier(curl_easy_setopt(FHandle, CURLOPT_PROTOCOLS_STR, "http,https"),
                  "WinHttpOpenRequest");
-        Verifier(curl_easy_setopt(FHandle, CURLOPT_PRIVATE,
-                                  static_cast<TTransfertMoteurHttp *>(this)),
-                 "WinHttpSetOption");
+        Verifier(
+            curl_easy_setopt(FHandle, CURLOPT_PRIVATE, static_cast<TTransfertMoteurHttp *>(this)),
+            "WinHttpSetOption");
         curl_easy_setopt(FHandle, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(FHandle, CURLOPT_ERRORBUFFER, FTexteErreur);
         curl_easy_setopt(FHandle, CURLOPT_WRITEFUNCTION, &TRequeteHttp::RecevoirCorps);
@@ -191,10 +192,9 @@ TRequeteHttp::TRequeteHttp(TClientHttp &AClient, const QString &AVerbe, const QS
         curl_easy_setopt(FHandle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
         curl_easy_setopt(FHandle, CURLOPT_HTTP_VERSION,
                          AVersionHttp == QStringLiteral("HTTP/1.0") ? CURL_HTTP_VERSION_1_0
-                                                                     : CURL_HTTP_VERSION_1_1);
+                                                                    : CURL_HTTP_VERSION_1_1);
         const QByteArray agent = session->UserAgent().toUtf8();
-        Verifier(curl_easy_setopt(FHandle, CURLOPT_USERAGENT, agent.constData()),
-                 "WinHttpOpen");
+        Verifier(curl_easy_setopt(FHandle, CURLOPT_USERAGENT, agent.constData()), "WinHttpOpen");
         // Whatever the session, the server is checked and TLS 1.2 is the floor.
         Verifier(curl_easy_setopt(FHandle, CURLOPT_SSL_VERIFYPEER, 1L), "WinHttpSetOption");
         Verifier(curl_easy_setopt(FHandle, CURLOPT_SSL_VERIFYHOST, 2L), "WinHttpSetOption");
@@ -218,8 +218,11 @@ TRequeteHttp::TRequeteHttp(TClientHttp &AClient, const QString &AVerbe, const QS
             Verifier(curl_easy_setopt(FHandle, CURLOPT_CUSTOMREQUEST, AVerbe.toUtf8().constData()),
                      "WinHttpOpenRequest");
         // Headers the platform's stack does not add; a caller's own take their place.
-        FEntetesFixes << "Accept:" << "Expect:";
-        if (ARafraichir) FEntetesFixes << "Cache-Control: no-cache" << "Pragma: no-cache";
+        FEntetesFixes << "Accept:"
+                      << "Expect:";
+        if (ARafraichir)
+            FEntetesFixes << "Cache-Control: no-cache"
+                          << "Pragma: no-cache";
         FPost = verbe == QStringLiteral("POST");
         FVerbe = AVerbe.toUtf8();
         // libcurl alone would wait for ever on a server that accepts and stays silent.
@@ -334,10 +337,10 @@ void TRequeteHttp::AffecterAuthentification(const TypeInfoAuthHttp &AInfo, bool 
     EffacerTexte(identifiant);
     EffacerTexte(motDePasse);
     // libcurl keeps copies of its own: the plain texts go at once.
-    const CURLcode r1 = curl_easy_setopt(
-        FHandle, AProxy ? CURLOPT_PROXYUSERNAME : CURLOPT_USERNAME, i.constData());
-    const CURLcode r2 = curl_easy_setopt(
-        FHandle, AProxy ? CURLOPT_PROXYPASSWORD : CURLOPT_PASSWORD, m.constData());
+    const CURLcode r1 =
+        curl_easy_setopt(FHandle, AProxy ? CURLOPT_PROXYUSERNAME : CURLOPT_USERNAME, i.constData());
+    const CURLcode r2 =
+        curl_easy_setopt(FHandle, AProxy ? CURLOPT_PROXYPASSWORD : CURLOPT_PASSWORD, m.constData());
     EffacerOctets(i);
     EffacerOctets(m);
     Verifier(r1, "WinHttpSetCredentials");
@@ -364,11 +367,12 @@ std::optional<QByteArray> TRequeteHttp::ProxyEnVigueur(const TypeInfoProxyHttp &
                 liste << (e.startsWith(QStringLiteral("*.")) ? e.mid(2) : e);
         }
         const QString &hote = FClient.NomServeur();
-        if (local) liste << QStringLiteral("localhost") << QStringLiteral("127.0.0.1")
-                         << QStringLiteral("::1");
+        if (local)
+            liste << QStringLiteral("localhost") << QStringLiteral("127.0.0.1")
+                  << QStringLiteral("::1");
         if (!entree.isEmpty() && !(local && (!hote.contains(u'.') || EstBoucleLocale(hote)))) {
             proxy = entree.contains(QStringLiteral("://")) ? entree.toUtf8()
-                                                            : "http://" + entree.toUtf8();
+                                                           : "http://" + entree.toUtf8();
             if (AExceptions) *AExceptions = liste.join(u',').toUtf8();
         }
     }
@@ -483,10 +487,10 @@ void TRequeteHttp::Executer(const QByteArray &ACorps, const QString &AEntetes,
                                     resultat.Erreur == ErreurWinHttpCertificatClient;
                 if (!renvoi || FRenvois >= RenvoisMaximum) {
                     if (resultat.Erreur == ErreurWinHttpReponseTropLongue)
-                        throw EExceptionWinhttp(
-                            resultat.Erreur, NomApiWinHttp(resultat.Operation),
-                            Format(ChargerChaineRessourceTraduite(ClientHttp_RS_ReponseTropLongue_D),
-                                   FTailleMaximale));
+                        throw EExceptionWinhttp(resultat.Erreur, NomApiWinHttp(resultat.Operation),
+                                                Format(ChargerChaineRessourceTraduite(
+                                                           ClientHttp_RS_ReponseTropLongue_D),
+                                                       FTailleMaximale));
                     throw EExceptionWinhttp(resultat.Erreur, NomApiWinHttp(resultat.Operation),
                                             texte);
                 }
@@ -506,16 +510,16 @@ void TRequeteHttp::Executer(const QByteArray &ACorps, const QString &AEntetes,
 void TRequeteHttp::VerifierStatut() {
     if (LireEntete(19) == QStringLiteral("200")) return;
     const QString version = LireEntete(18);
-    if (FVersionHttpAttendue != QStringLiteral("HTTP/1.1") || version != QStringLiteral("HTTP/1.0") ||
-        LireEntete(19) != QStringLiteral("407"))
+    if (FVersionHttpAttendue != QStringLiteral("HTTP/1.1") ||
+        version != QStringLiteral("HTTP/1.0") || LireEntete(19) != QStringLiteral("407"))
         return;
     const QString brutes = LireEntete(22);
     if (!brutes.contains(QStringLiteral("Proxy-Authenticate: NTLM"))) return;
     for (const char *v : {"2.4", "2.5", "2.6", "2.7", "3.0", "3.1"})
         if (brutes.contains(QStringLiteral("(squid/") + QLatin1String(v)))
-            throw Exception(Format(
-                ChargerChaineRessourceTraduite(ClientHttp_RS_VersionHttpIncorrecteSquid_SS),
-                QString::fromLatin1(v), brutes));
+            throw Exception(
+                Format(ChargerChaineRessourceTraduite(ClientHttp_RS_VersionHttpIncorrecteSquid_SS),
+                       QString::fromLatin1(v), brutes));
     throw Exception(
         Format(ChargerChaineRessourceTraduite(ClientHttp_RS_VersionHttpIncorrecte_S), brutes));
 }
@@ -563,8 +567,7 @@ QList<TypeNotificationCallbackWinHttp> TRequeteHttp::ExtraireNotifications() {
     return std::exchange(FNotifications, {});
 }
 
-size_t TRequeteHttp::RecevoirCorps(char *ADonnees, size_t ATaille, size_t ANombre,
-                                   void *ARequete) {
+size_t TRequeteHttp::RecevoirCorps(char *ADonnees, size_t ATaille, size_t ANombre, void *ARequete) {
     auto *r = static_cast<TRequeteHttp *>(ARequete);
     const size_t n = ATaille * ANombre;
     r->FTailleRecue += int64_t(n);

@@ -33,8 +33,7 @@ QString TexteParDefaut(uint32_t ACode) {
     case 12186:
         return ChargerChaineRessourceTraduite(
             ExceptionWinhttp_RS_WinHttpClientCertNoAccessPrivateKey);
-    default:
-        return ChargerChaineRessourceTraduite(ExceptionWinhttp_RS_AutreErreurWinHttp);
+    default: return ChargerChaineRessourceTraduite(ExceptionWinhttp_RS_AutreErreurWinHttp);
     }
 }
 
@@ -67,18 +66,14 @@ QString NomApiWinHttp(uint64_t AOperation) {
 
 uint32_t CodeWinHttpDeCurl(int ACodeCurl, long AResultatVerification) {
     switch (CURLcode(ACodeCurl)) {
-    case CURLE_OPERATION_TIMEDOUT:
-        return ErreurWinHttpTimeout;
+    case CURLE_OPERATION_TIMEDOUT: return ErreurWinHttpTimeout;
     case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY:
-        return ErreurWinHttpNomNonResolu;
-    case CURLE_COULDNT_CONNECT:
-        return ErreurWinHttpConnexionImpossible;
+    case CURLE_COULDNT_RESOLVE_PROXY: return ErreurWinHttpNomNonResolu;
+    case CURLE_COULDNT_CONNECT: return ErreurWinHttpConnexionImpossible;
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
     case CURLE_GOT_NOTHING:
-    case CURLE_PARTIAL_FILE:
-        return ErreurWinHttpConnexionInterrompue;
+    case CURLE_PARTIAL_FILE: return ErreurWinHttpConnexionInterrompue;
     case CURLE_PEER_FAILED_VERIFICATION:
         switch (AResultatVerification) {
         // libcurl checks the name itself once the chain is good, and reports the mismatch
@@ -86,13 +81,10 @@ uint32_t CodeWinHttpDeCurl(int ACodeCurl, long AResultatVerification) {
         case X509_V_OK:
         case X509_V_ERR_UNSPECIFIED:
         case X509_V_ERR_HOSTNAME_MISMATCH:
-        case X509_V_ERR_IP_ADDRESS_MISMATCH:
-            return ErreurWinHttpNomCertificat;
+        case X509_V_ERR_IP_ADDRESS_MISMATCH: return ErreurWinHttpNomCertificat;
         case X509_V_ERR_CERT_NOT_YET_VALID:
-        case X509_V_ERR_CERT_HAS_EXPIRED:
-            return ErreurWinHttpDateCertificat;
-        default:
-            return ErreurWinHttpAutoriteInconnue;
+        case X509_V_ERR_CERT_HAS_EXPIRED: return ErreurWinHttpDateCertificat;
+        default: return ErreurWinHttpAutoriteInconnue;
         }
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_ENGINE_NOTFOUND:
@@ -107,9 +99,7 @@ uint32_t CodeWinHttpDeCurl(int ACodeCurl, long AResultatVerification) {
     case CURLE_SSL_ISSUER_ERROR:
     case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
     case CURLE_SSL_INVALIDCERTSTATUS:
-    case CURLE_SSL_CLIENTCERT:
-        return ErreurWinHttpEchecSecurite;
-    default:
-        return ErreurWinHttpInterne;
+    case CURLE_SSL_CLIENTCERT: return ErreurWinHttpEchecSecurite;
+    default: return ErreurWinHttpInterne;
     }
 }

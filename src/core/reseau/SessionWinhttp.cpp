@@ -102,10 +102,10 @@ std::shared_ptr<TMoteurHttp> TGestionSessionsWinHttp::Moteur() {
 
 QString UserAgentHttp() {
     static const char *const plateformes[] = {"32bit", "64bit"};
-    QString r = Format(QStringLiteral("%s %s-%s"),
-                       QFileInfo(TPath::CheminExecutable()).completeBaseName(),
-                       VersionApplication().EnChaine(),
-                       QString::fromLatin1(plateformes[PlateformeApplication() ? 1 : 0]));
+    QString r =
+        Format(QStringLiteral("%s %s-%s"), QFileInfo(TPath::CheminExecutable()).completeBaseName(),
+               VersionApplication().EnChaine(),
+               QString::fromLatin1(plateformes[PlateformeApplication() ? 1 : 0]));
     const QString systeme = DescriptionSystemeExploitation();
     if (!systeme.isEmpty()) r += Format(QStringLiteral(" (%s)"), systeme);
     return r;

@@ -62,11 +62,10 @@ void TPileInvocationsMultiples::Traiter() {
 }
 
 void TPileInvocationsMultiples::Retirer(const void *APublication) {
-    FEntrees.erase(std::remove_if(FEntrees.begin() + std::ptrdiff_t(FTete), FEntrees.end(),
-                                  [APublication](const TEntree &e) {
-                                      return e.Publication == APublication;
-                                  }),
-                   FEntrees.end());
+    FEntrees.erase(
+        std::remove_if(FEntrees.begin() + std::ptrdiff_t(FTete), FEntrees.end(),
+                       [APublication](const TEntree &e) { return e.Publication == APublication; }),
+        FEntrees.end());
     Avancer(0);
 }
 

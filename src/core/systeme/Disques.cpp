@@ -39,7 +39,8 @@ bool EstTypeDistant(__fsword_t AType) {
 
 // statfs of the nearest existing folder of the path: 0, or the errno that stopped the walk
 // (an absent folder only moves it up).
-int ExaminerDossierExistant(const QString &AChemin, struct statfs &AInfos, struct stat *AEtat = nullptr) {
+int ExaminerDossierExistant(const QString &AChemin, struct statfs &AInfos,
+                            struct stat *AEtat = nullptr) {
     QString chemin = QDir::cleanPath(QFileInfo(AChemin).absoluteFilePath());
     for (;;) {
         const QByteArray nom = QFile::encodeName(chemin);
@@ -80,7 +81,8 @@ bool TKvPartition::EstDisqueAmovible(const QString &AChemin, const QString &ARac
                                    .arg(minor(etat.st_dev)))
                          .canonicalFilePath();
     if (entree.isEmpty()) return false;
-    if (QFileInfo::exists(entree + QStringLiteral("/partition"))) entree = QFileInfo(entree).absolutePath();
+    if (QFileInfo::exists(entree + QStringLiteral("/partition")))
+        entree = QFileInfo(entree).absolutePath();
     QFile amovible(entree + QStringLiteral("/removable"));
     return amovible.open(QIODevice::ReadOnly) && amovible.read(8).trimmed() == "1";
 }

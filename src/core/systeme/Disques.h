@@ -14,7 +14,8 @@ public:
     // Whether the file system of the path's nearest existing folder lies on a block device,
     // or a partition of one, whose removable flag is set (sysfs under ARacineSysfs). False
     // for anything sysfs does not describe (network, memory and virtual file systems).
-    static bool EstDisqueAmovible(const QString &AChemin, const QString &ARacineSysfs = QStringLiteral("/sys"));
+    static bool EstDisqueAmovible(const QString &AChemin,
+                                  const QString &ARacineSysfs = QStringLiteral("/sys"));
 };
 
 class TDisqueInfos : public TClasseNonInstanciable {

@@ -23,25 +23,31 @@ bool CreerDossierPrive(const QString &AChemin) {
 QString DossierPriveUtilisateur() {
     const QString racine = qEnvironmentVariable("XDG_RUNTIME_DIR");
     const QString dossier =
-        racine.isEmpty() ? QDir(QDir::tempPath()).filePath(QStringLiteral("%1-%2").arg(NomDossierFamille).arg(::geteuid()))
-                         : QDir(racine).filePath(NomDossierFamille);
+        racine.isEmpty()
+            ? QDir(QDir::tempPath())
+                  .filePath(QStringLiteral("%1-%2").arg(NomDossierFamille).arg(::geteuid()))
+            : QDir(racine).filePath(NomDossierFamille);
     return CreerDossierPrive(dossier) ? dossier : QString();
 }
 
 QString CreerFichierPrive(const QString &ANom) {
     const QString dossier = DossierPriveUtilisateur();
     if (dossier.isEmpty() || ANom.isEmpty() || ANom.contains(u'/'))
-        throw ExceptionErreurSysteme(ChargerChaineRessourceTraduite(ExceptionSysteme_RS_ErreurInterne_DSS),
-                                     EACCES, QStringLiteral("open"));
+        throw ExceptionErreurSysteme(
+            ChargerChaineRessourceTraduite(ExceptionSysteme_RS_ErreurInterne_DSS), EACCES,
+            QStringLiteral("open"));
     const QString chemin = QDir(dossier).filePath(ANom);
     const QByteArray local = QFile::encodeName(chemin);
     if (::unlink(local.constData()) != 0 && errno != ENOENT)
-        throw ExceptionDerniereErreurSysteme(ChargerChaineRessourceTraduite(ExceptionSysteme_RS_ErreurInterne_DSS),
-                                             QStringLiteral("unlink"));
-    const int fd = ::open(local.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        throw ExceptionDerniereErreurSysteme(
+            ChargerChaineRessourceTraduite(ExceptionSysteme_RS_ErreurInterne_DSS),
+            QStringLiteral("unlink"));
+    const int fd =
+        ::open(local.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
-        throw ExceptionDerniereErreurSysteme(ChargerChaineRessourceTraduite(ExceptionSysteme_RS_ErreurInterne_DSS),
-                                             QStringLiteral("open"));
+        throw ExceptionDerniereErreurSysteme(
+            ChargerChaineRessourceTraduite(ExceptionSysteme_RS_ErreurInterne_DSS),
+            QStringLiteral("open"));
     ::close(fd);
     return chemin;
 }

@@ -35,7 +35,8 @@ public:
     virtual QStringList ListerFichiers() = 0;
     // The text of a unit file; false when it does not exist.
     virtual bool LireFichier(const QString &ANom, QString &AContenu) = 0;
-    virtual bool EcrireFichier(const QString &ANom, const QString &AContenu, TErreurGestionnaireUnites &AErreur) = 0;
+    virtual bool EcrireFichier(const QString &ANom, const QString &AContenu,
+                               TErreurGestionnaireUnites &AErreur) = 0;
     virtual bool SupprimerFichier(const QString &ANom, TErreurGestionnaireUnites &AErreur) = 0;
     // False when the manager does not know the unit.
     virtual bool LireEtat(const QString &ANom, TypeEtatUnite &AEtat) = 0;

@@ -29,11 +29,12 @@ uint32_t CodeErreur(const QString &ANom) {
     return 1064; // the service failed while handling the request
 }
 
-bool Appeler(const QString &AMethode, const QVariantList &AArguments, TErreurGestionnaireUnites &AErreur,
-             QDBusMessage *AReponse = nullptr) {
+bool Appeler(const QString &AMethode, const QVariantList &AArguments,
+             TErreurGestionnaireUnites &AErreur, QDBusMessage *AReponse = nullptr) {
     QDBusMessage appel = QDBusMessage::createMethodCall(Service, Chemin, Manager, AMethode);
     appel.setArguments(AArguments);
-    const QDBusMessage reponse = QDBusConnection::sessionBus().call(appel, QDBus::Block, DelaiAppelMs);
+    const QDBusMessage reponse =
+        QDBusConnection::sessionBus().call(appel, QDBus::Block, DelaiAppelMs);
     if (reponse.type() != QDBusMessage::ReplyMessage) {
         AErreur.Code = CodeErreur(reponse.errorName());
         AErreur.Texte = reponse.errorMessage();
@@ -51,7 +52,8 @@ QString TGestionnaireUnitesSystemd::DossierUnites() {
 
 bool TGestionnaireUnitesSystemd::EstJoignable() {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    return bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(Service).value();
+    return bus.isConnected() && bus.interface() &&
+           bus.interface()->isServiceRegistered(Service).value();
 }
 
 QStringList TGestionnaireUnitesSystemd::ListerFichiers() {
@@ -79,7 +81,8 @@ bool TGestionnaireUnitesSystemd::EcrireFichier(const QString &ANom, const QStrin
     return false;
 }
 
-bool TGestionnaireUnitesSystemd::SupprimerFichier(const QString &ANom, TErreurGestionnaireUnites &AErreur) {
+bool TGestionnaireUnitesSystemd::SupprimerFichier(const QString &ANom,
+                                                  TErreurGestionnaireUnites &AErreur) {
     QFile fichier(QDir(DossierUnites()).filePath(ANom));
     if (!fichier.exists() || fichier.remove()) return true;
     AErreur.Code = 5;
@@ -94,15 +97,18 @@ bool TGestionnaireUnitesSystemd::LireEtat(const QString &ANom, TypeEtatUnite &AE
     const QString objet = reponse.arguments().value(0).value<QDBusObjectPath>().path();
     const auto Proprietes = [&](const QString &AInterface) {
         QDBusMessage appel = QDBusMessage::createMethodCall(
-            Service, objet, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"));
+            Service, objet, QStringLiteral("org.freedesktop.DBus.Properties"),
+            QStringLiteral("GetAll"));
         appel << AInterface;
-        const QDBusMessage r = QDBusConnection::sessionBus().call(appel, QDBus::Block, DelaiAppelMs);
+        const QDBusMessage r =
+            QDBusConnection::sessionBus().call(appel, QDBus::Block, DelaiAppelMs);
         return r.type() == QDBusMessage::ReplyMessage
                    ? qdbus_cast<QVariantMap>(r.arguments().value(0))
                    : QVariantMap();
     };
     const QVariantMap unite = Proprietes(QStringLiteral("org.freedesktop.systemd1.Unit"));
-    if (unite.value(QStringLiteral("LoadState")).toString() == QLatin1String("not-found")) return false;
+    if (unite.value(QStringLiteral("LoadState")).toString() == QLatin1String("not-found"))
+        return false;
     const QVariantMap service = Proprietes(QStringLiteral("org.freedesktop.systemd1.Service"));
     AEtat.Actif = unite.value(QStringLiteral("ActiveState")).toString();
     AEtat.SousEtat = unite.value(QStringLiteral("SubState")).toString();
@@ -121,7 +127,8 @@ bool TGestionnaireUnitesSystemd::Activer(const QString &ANom, TErreurGestionnair
     return Appeler(QStringLiteral("EnableUnitFiles"), {QStringList{ANom}, false, true}, AErreur);
 }
 
-bool TGestionnaireUnitesSystemd::Desactiver(const QString &ANom, TErreurGestionnaireUnites &AErreur) {
+bool TGestionnaireUnitesSystemd::Desactiver(const QString &ANom,
+                                            TErreurGestionnaireUnites &AErreur) {
     return Appeler(QStringLiteral("DisableUnitFiles"), {QStringList{ANom}, false}, AErreur);
 }
 

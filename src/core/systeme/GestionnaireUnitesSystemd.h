@@ -11,7 +11,8 @@ public:
     bool EstJoignable() override;
     QStringList ListerFichiers() override;
     bool LireFichier(const QString &ANom, QString &AContenu) override;
-    bool EcrireFichier(const QString &ANom, const QString &AContenu, TErreurGestionnaireUnites &AErreur) override;
+    bool EcrireFichier(const QString &ANom, const QString &AContenu,
+                       TErreurGestionnaireUnites &AErreur) override;
     bool SupprimerFichier(const QString &ANom, TErreurGestionnaireUnites &AErreur) override;
     bool LireEtat(const QString &ANom, TypeEtatUnite &AEtat) override;
     bool Recharger(TErreurGestionnaireUnites &AErreur) override;

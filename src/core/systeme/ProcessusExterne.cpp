@@ -64,8 +64,9 @@ QByteArray TrouverSurPath(const char *ANom) {
 }
 
 [[noreturn]] void LeverEchecLancement(const QString &AFichier, int ACode) {
-    throw Exception(Format(ChargerChaineRessourceTraduite(ProcessusExterne_RS_ImpossibleDeLancer_SDS),
-                           AFichier, int32_t(ACode), TexteErreurSysteme(uint32_t(ACode))));
+    throw Exception(
+        Format(ChargerChaineRessourceTraduite(ProcessusExterne_RS_ImpossibleDeLancer_SDS), AFichier,
+               int32_t(ACode), TexteErreurSysteme(uint32_t(ACode))));
 }
 
 // posix_spawn with a working folder: the child's chdir is a file action (glibc 2.29).
@@ -78,8 +79,8 @@ int Lancer(const QByteArray &AProgramme, const QList<QByteArray> &AArguments,
     posix_spawn_file_actions_init(&actions);
     const QByteArray dossier = QFile::encodeName(ADossier);
     if (!ADossier.isEmpty()) posix_spawn_file_actions_addchdir_np(&actions, dossier.constData());
-    const int erreur = posix_spawn(&APid, AProgramme.constData(), &actions, nullptr,
-                                   arguments.data(), environ);
+    const int erreur =
+        posix_spawn(&APid, AProgramme.constData(), &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     return erreur;
 }
@@ -134,12 +135,10 @@ QStringList DecouperLigneDeCommande(const QString &AParametres) {
 }
 
 bool ExecuterProcessusExterne(const QString &AFichier, const QString &AParametres,
-                              const QString &ADossier, const QString &AVerbe,
-                              bool AAvecParametres, int32_t AAffichage, bool ALeverException,
-                              QObject *AFenetre) {
-    return ExecuterProcessusExterneComplet(AFichier, AParametres, ADossier, AVerbe,
-                                           AAvecParametres, AAffichage, ALeverException,
-                                           AFenetre, TPtr<IHandle>());
+                              const QString &ADossier, const QString &AVerbe, bool AAvecParametres,
+                              int32_t AAffichage, bool ALeverException, QObject *AFenetre) {
+    return ExecuterProcessusExterneComplet(AFichier, AParametres, ADossier, AVerbe, AAvecParametres,
+                                           AAffichage, ALeverException, AFenetre, TPtr<IHandle>());
 }
 
 namespace {
@@ -158,7 +157,8 @@ bool Demarrer(const QString &AFichier, const QString &AParametres, const QString
         if (!verbe.isEmpty() && verbe != QLatin1String("open")) erreur = EINVAL;
         arguments.append(programme);
         if (AAvecParametres)
-            for (const QString &p : DecouperLigneDeCommande(AParametres)) arguments.append(p.toUtf8());
+            for (const QString &p : DecouperLigneDeCommande(AParametres))
+                arguments.append(p.toUtf8());
     } else if (AFichier.isEmpty()) {
         erreur = ENOENT;
     } else {
@@ -206,8 +206,8 @@ bool Demarrer(const QString &AFichier, const QString &AParametres, const QString
 
 bool ExecuterProcessusExterneComplet(const QString &AFichier, const QString &AParametres,
                                      const QString &ADossier, const QString &AVerbe,
-                                     bool AAvecParametres, int32_t, bool ALeverException,
-                                     QObject *, const TPtr<IHandle> &AProcessus) {
+                                     bool AAvecParametres, int32_t, bool ALeverException, QObject *,
+                                     const TPtr<IHandle> &AProcessus) {
     // Parameters to pass or a process to hold mean a program to run; without either the
     // caller opens a document, a folder or an address.
     return Demarrer(AFichier, AParametres, ADossier, AVerbe, AAvecParametres, ALeverException,

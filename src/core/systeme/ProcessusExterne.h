@@ -9,7 +9,8 @@
 
 class QObject;
 
-TAV_RESSOURCE(ProcessusExterne, RS_ImpossibleDeLancer_SDS, "Impossible de lancer %0:s (%1:d - %2:s).")
+TAV_RESSOURCE(ProcessusExterne, RS_ImpossibleDeLancer_SDS,
+              "Impossible de lancer %0:s (%1:d - %2:s).")
 
 // The exit code recorded for a process stopped because its wait timed out (the system's
 // time-out error number): Linux cannot impose an exit code on a killed process.
@@ -30,18 +31,16 @@ QStringList DecouperLigneDeCommande(const QString &AParametres);
 // have no meaning here. A failure raises "Impossible de lancer ..." when ALeverException,
 // else answers false.
 bool ExecuterProcessusExterne(const QString &AFichier, const QString &AParametres,
-                              const QString &ADossier, const QString &AVerbe,
-                              bool AAvecParametres, int32_t AAffichage, bool ALeverException,
-                              QObject *AFenetre);
+                              const QString &ADossier, const QString &AVerbe, bool AAvecParametres,
+                              int32_t AAffichage, bool ALeverException, QObject *AFenetre);
 // The same; when AProcessus is given it receives the started process as a pidfd, and its
 // holder reaps the process (ExecuterProcessusEtAttendre does); otherwise a thread of ours
 // reaps it, so that no zombie stays behind. When no pidfd can be made for the holder, the
 // child is killed and reaped and the start fails with that error.
 bool ExecuterProcessusExterneComplet(const QString &AFichier, const QString &AParametres,
                                      const QString &ADossier, const QString &AVerbe,
-                                     bool AAvecParametres, int32_t AAffichage,
-                                     bool ALeverException, QObject *AFenetre,
-                                     const TPtr<IHandle> &AProcessus);
+                                     bool AAvecParametres, int32_t AAffichage, bool ALeverException,
+                                     QObject *AFenetre, const TPtr<IHandle> &AProcessus);
 
 // A file is shown selected in the desktop's file manager (org.freedesktop.FileManager1);
 // without an answer its folder opens instead. A path ending with a separator opens the

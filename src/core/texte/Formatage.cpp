@@ -30,8 +30,7 @@ void AjouterSiNonVide(bool ACondition, QString &ATexte, const QString &AAjout) {
 }
 
 QString FractionEnTexte(int64_t ANumerateur, int64_t ADenominateur, bool ACompact) {
-    return QString::number(ANumerateur) +
-           (ACompact ? QStringLiteral("/") : QStringLiteral(" / ")) +
+    return QString::number(ANumerateur) + (ACompact ? QStringLiteral("/") : QStringLiteral(" / ")) +
            QString::number(ADenominateur);
 }
 
@@ -47,8 +46,7 @@ QString TexteAvantDernierDelimiteur(const QString &ATexte, const QString &ADelim
     return ATexte;
 }
 
-QString NomNumerote(const QString &ANom, qsizetype ALongueurMax, int64_t ANumero,
-                    int ANbChiffres) {
+QString NomNumerote(const QString &ANom, qsizetype ALongueurMax, int64_t ANumero, int ANbChiffres) {
     const QString numero = QString::number(ANumero);
     // A number that needs more than ANbChiffres digits would not fit its field.
     if (ALongueurMax <= ANbChiffres || ANumero < 0 || numero.size() > ANbChiffres)

@@ -30,8 +30,7 @@ QString TexteAvantDernierDelimiteur(const QString &ATexte, const QString &ADelim
 // ANom's own trailing "_<digits>" replaced by "_" and ANumero on ANbChiffres digits, the
 // whole within ALongueurMax; ANom + "_ERREUR" (cut to ALongueurMax) when ALongueurMax ≤
 // ANbChiffres or ANumero does not fit in ANbChiffres digits.
-QString NomNumerote(const QString &ANom, qsizetype ALongueurMax, int64_t ANumero,
-                    int ANbChiffres);
+QString NomNumerote(const QString &ANom, qsizetype ALongueurMax, int64_t ANumero, int ANbChiffres);
 // The alignment codes of letter and header layouts (0 to 7) in the numbering of the
 // rich-text paragraph attribute; ERangeError outside 0..7.
 int ConversionAlignement(int ACode);

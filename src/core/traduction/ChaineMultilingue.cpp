@@ -21,8 +21,8 @@ void TChaineMultilingue::SetTraductionDeLangue(int AIndiceLangue, const QString 
     FDefinies[AIndiceLangue] = true;
 }
 
-QString TChaineMultilingue::GetTraduction(const TListeLangues &ALangues,
-                                          int AIndiceLangueParDefaut, bool AAjouterPrefixe) const {
+QString TChaineMultilingue::GetTraduction(const TListeLangues &ALangues, int AIndiceLangueParDefaut,
+                                          bool AAjouterPrefixe) const {
     if (ALangues.size() == 1) return FTraductions.value(0);
     const auto avecPrefixe = [&](const QString &ATexte) {
         return AAjouterPrefixe ? FPrefixe + ATexte : ATexte;

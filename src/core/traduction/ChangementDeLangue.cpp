@@ -54,7 +54,8 @@ QString TexteVersion(const QList<uint32_t> &AVersion) {
 // The running application's version, else the program's own build.
 QList<uint32_t> VersionApplication() {
     TPtr<IInformationApplication> information;
-    if (TSingletonDictionnaireExtensions::TryGetExtension(information)) return information->Version();
+    if (TSingletonDictionnaireExtensions::TryGetExtension(information))
+        return information->Version();
     return NombresDeTexte(QStringLiteral(TAV_VERSION_PROGRAMME));
 }
 
@@ -64,7 +65,8 @@ uint16_t LireLangueDemarrage(const TFichierIni::TSection &AModule) {
         return uint16_t(TexteEnInt32(valeur));
     uint16_t langue = 0;
     const QString executable = TPath::CheminExecutable();
-    if (LireLangueRegistre(false, executable, langue) || LireLangueRegistre(true, executable, langue))
+    if (LireLangueRegistre(false, executable, langue) ||
+        LireLangueRegistre(true, executable, langue))
         return langue;
     const QString parDefaut = AModule.Lire(QStringLiteral("LangueParDefaut"));
     return parDefaut.isEmpty() ? 0 : uint16_t(TexteEnInt32(parDefaut));
@@ -78,12 +80,14 @@ QString NomLangueDansSaLangue(uint16_t AIdLangue, bool AAvecPays) {
     uloc_getLocaleForLCID(AIdLangue, locale, sizeof locale, &e);
     if (U_FAILURE(e)) LeverErreurIcu("uloc_getLocaleForLCID", e);
     if (AAvecPays)
-        return TexteIcu(64, "uloc_getDisplayName", [&](UChar *ATampon, int32_t ACapacite, UErrorCode *AErreur) {
-            return uloc_getDisplayName(locale, locale, ATampon, ACapacite, AErreur);
-        });
-    return TexteIcu(64, "uloc_getDisplayLanguage", [&](UChar *ATampon, int32_t ACapacite, UErrorCode *AErreur) {
-        return uloc_getDisplayLanguage(locale, locale, ATampon, ACapacite, AErreur);
-    });
+        return TexteIcu(64, "uloc_getDisplayName",
+                        [&](UChar *ATampon, int32_t ACapacite, UErrorCode *AErreur) {
+                            return uloc_getDisplayName(locale, locale, ATampon, ACapacite, AErreur);
+                        });
+    return TexteIcu(64, "uloc_getDisplayLanguage",
+                    [&](UChar *ATampon, int32_t ACapacite, UErrorCode *AErreur) {
+                        return uloc_getDisplayLanguage(locale, locale, ATampon, ACapacite, AErreur);
+                    });
 }
 
 QString TChangementDeLangue::NomFichierLangues() {
@@ -97,7 +101,8 @@ TChangementDeLangue::TChangementDeLangue(const QString &ANomFichierLangues) {
     QString miseAJourDll;
     if (!(TLigneDeCommande::ValeurParam(QStringLiteral("MettreAJourDll"), miseAJourDll) &&
           miseAJourDll == QStringLiteral("faux")))
-        if (const TFichierIni::TSection *configuration = fichier.Section(QStringLiteral("Configuration")))
+        if (const TFichierIni::TSection *configuration =
+                fichier.Section(QStringLiteral("Configuration")))
             FCheminMiseAJour = configuration->Lire(QStringLiteral("CheminMiseAJour"));
 
     const QString dossier = QFileInfo(ANomFichierLangues).absolutePath();
@@ -111,7 +116,8 @@ TChangementDeLangue::TChangementDeLangue(const QString &ANomFichierLangues) {
             break;
         }
     }
-    if (!module) throw Exception(ChargerChaineRessourceTraduite(ChangementDeLangue_RS_ModuleIntrouvable));
+    if (!module)
+        throw Exception(ChargerChaineRessourceTraduite(ChangementDeLangue_RS_ModuleIntrouvable));
 
     const uint16_t langue = LireLangueDemarrage(*module);
     if (langue != 0) DefinirLanguesProcessus({langue});
@@ -155,9 +161,9 @@ bool TChangementDeLangue::ChargerModuleDeRessources(TCustomTraceur *ATraceur) {
         const QList<uint32_t> application = TroisNombres(VersionApplication());
         if (version != application) {
             if (ATraceur)
-                ATraceur->TracerChaine(Format(
-                    ChargerChaineRessourceTraduite(ChangementDeLangue_RS_MauvaiseVersion),
-                    TexteVersion(version), TexteVersion(application)));
+                ATraceur->TracerChaine(
+                    Format(ChargerChaineRessourceTraduite(ChangementDeLangue_RS_MauvaiseVersion),
+                           TexteVersion(version), TexteVersion(application)));
             return false;
         }
     }

@@ -33,7 +33,8 @@ constexpr uint16_t LangueFrancais = 12;
 constexpr uint32_t ErreurRessourceIntrouvable = 1814;
 
 [[noreturn]] void LeverInstallationIncorrecte() {
-    throw Exception(ChargerChaineRessourceTraduite(DictionnaireTraductions_RS_InstallationIncorrecte));
+    throw Exception(
+        ChargerChaineRessourceTraduite(DictionnaireTraductions_RS_InstallationIncorrecte));
 }
 
 QString NormaliserEtNettoyer(const QString &ATexte) {
@@ -53,14 +54,19 @@ QString DecoderValeurListage(const QString &ATexte, qsizetype &APosition) {
         QChar c = ATexte[i++];
         if (c == u'\\' && i < ATexte.size()) {
             const QChar e = ATexte[i++];
-            if (e == u'r') c = u'\r';
-            else if (e == u'n') c = u'\n';
-            else if (e == u't') c = u'\t';
+            if (e == u'r')
+                c = u'\r';
+            else if (e == u'n')
+                c = u'\n';
+            else if (e == u't')
+                c = u'\t';
             else if (e == u'x') {
                 bool ok = false;
                 c = QChar(ushort(ATexte.mid(i, 4).toUShort(&ok, 16)));
-                if (!ok) throw EConvertError(QStringLiteral("'%1' n'est pas une valeur hexadécimale correcte")
-                                                 .arg(ATexte.mid(i, 4)));
+                if (!ok)
+                    throw EConvertError(
+                        QStringLiteral("'%1' n'est pas une valeur hexadécimale correcte")
+                            .arg(ATexte.mid(i, 4)));
                 i += 4;
             } else
                 c = e;
@@ -118,9 +124,9 @@ void TDictionnaireTraductions::LireChaines(const QString &ARacineModule) {
         if (ok && nombre <= 0xFFFF) entrees.append({uint16_t(nombre), dossier.filePath(nom)});
     }
     if (entrees.isEmpty())
-        throw ExceptionErreurSysteme(ChargerChaineRessourceTraduite(ExceptionSysteme_RS_ErreurInterne_DSS),
-                                     ErreurRessourceIntrouvable,
-                                     QStringLiteral("EnumResourceLanguages"));
+        throw ExceptionErreurSysteme(
+            ChargerChaineRessourceTraduite(ExceptionSysteme_RS_ErreurInterne_DSS),
+            ErreurRessourceIntrouvable, QStringLiteral("EnumResourceLanguages"));
     std::sort(entrees.begin(), entrees.end());
     for (const auto &e : entrees) FLangues.append(e.first);
     if (!FLangues.contains(LangueFrancais)) {
@@ -192,8 +198,8 @@ void TDictionnaireTraductions::LireListage(const QString &ATexte, uint64_t AModu
 
         TChaineMultilingue &chaine = ChaineDeCle(nomCle);
         if (!chaine.Referencer())
-            throw Exception(Format(ChargerChaineRessourceTraduite(DictionnaireTraductions_RS_CleEnDoublon),
-                                   nomCle));
+            throw Exception(Format(
+                ChargerChaineRessourceTraduite(DictionnaireTraductions_RS_CleEnDoublon), nomCle));
         FDictParModuleEtIdRessource.insert({AModule, id}, &chaine);
         QString francais;
         if (chaine.GetTraductionDeLangue(FIndiceLangueParDefaut, francais)) continue;
@@ -201,8 +207,9 @@ void TDictionnaireTraductions::LireListage(const QString &ATexte, uint64_t AModu
         const qsizetype v = ATexte.indexOf(ligne, positionValeur);
         if (v < 0) continue;
         positionValeur = v + ligne.size();
-        chaine.SetTraductionDeLangue(FIndiceLangueParDefaut,
-                                     NormaliserEtNettoyer(DecoderValeurListage(ATexte, positionValeur)));
+        chaine.SetTraductionDeLangue(
+            FIndiceLangueParDefaut,
+            NormaliserEtNettoyer(DecoderValeurListage(ATexte, positionValeur)));
     }
 }
 
@@ -246,7 +253,8 @@ bool TDictionnaireTraductions::EstCharge() {
     return !FDictParCle.isEmpty() && !FDictParModuleEtIdRessource.isEmpty();
 }
 
-void TSingletonDictionnaireTraductions::GetDictionnaire(TPtr<IDictionnaireTraductions> &ADictionnaire) {
+void TSingletonDictionnaireTraductions::GetDictionnaire(
+    TPtr<IDictionnaireTraductions> &ADictionnaire) {
     ADictionnaire = GReference;
     if (ADictionnaire || GCreationEnCours || GCreationTentee || !EstThreadPrincipal()) return;
     GCreationTentee = true;

@@ -39,9 +39,11 @@ struct IDictionnaireTraductions : IInterface {
     virtual TListeLangues GetLanguesEvaluees() = 0;
     // Empty for an absent key.
     virtual QString GetTraductionParCle(const QString &ACle) = 0;
-    virtual QString GetTraductionParModuleEtIdRessource(uint64_t AModule, uint32_t AIdRessource) = 0;
-    virtual void PersonnaliserTraductions(const TPtr<IPersonnalisationTraductions> &APersonnalisation,
-                                          uint16_t AIdLangue) = 0;
+    virtual QString GetTraductionParModuleEtIdRessource(uint64_t AModule,
+                                                        uint32_t AIdRessource) = 0;
+    virtual void
+    PersonnaliserTraductions(const TPtr<IPersonnalisationTraductions> &APersonnalisation,
+                             uint16_t AIdLangue) = 0;
     // Both look-up tables hold at least one entry.
     virtual bool EstCharge() = 0;
 };

@@ -28,7 +28,8 @@ TFichierIni TFichierIni::DepuisTexte(const QString &ATexte) {
         }
         const qsizetype egal = ligne.indexOf(u'=');
         if (egal < 0 || r.FSections.isEmpty()) continue;
-        r.FSections.last().Valeurs.append({ligne.left(egal).trimmed(), ligne.mid(egal + 1).trimmed()});
+        r.FSections.last().Valeurs.append(
+            {ligne.left(egal).trimmed(), ligne.mid(egal + 1).trimmed()});
     }
     return r;
 }

@@ -74,8 +74,9 @@ bool MettreAJourModuleDeRessources(TModuleDeRessources &AModule, const QString &
         if (Telecharger(client, url, QStringLiteral(".md5"), reponse)) {
             md5Attendu = EncodageDePageDeCode(0)->Decoder(reponse).trimmed();
             aJour = md5Attendu.compare(Md5DuFichier(local), Qt::CaseInsensitive) == 0;
-            Tracer(AModule, nom + (aJour ? QStringLiteral(" MD5 OK, pas de MAJ")
-                                         : QStringLiteral(" MD5 invalide, mise à jour nécessaire")));
+            Tracer(AModule,
+                   nom + (aJour ? QStringLiteral(" MD5 OK, pas de MAJ")
+                                : QStringLiteral(" MD5 invalide, mise à jour nécessaire")));
         }
     }
     QByteArray module;

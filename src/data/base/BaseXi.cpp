@@ -293,7 +293,8 @@ void TBaseXi::SurEvenementTransaction(const TEvenementTransaction &AEvenement) {
     ITransactionBase &niveau = *AEvenement.Transaction;
     for (const TFournisseurInfosTransaction &f : FFournisseursInfos)
         if (f)
-            if (auto infos = f(niveau)) niveau.AjouterInfosTransactionSupplementaire(std::move(infos));
+            if (auto infos = f(niveau))
+                niveau.AjouterInfosTransactionSupplementaire(std::move(infos));
 }
 
 int32_t

@@ -3,8 +3,8 @@
 #include "data/fichier/ExceptionsFichier.h"
 #include "data/fichier/NetDonneeParametresBase.h"
 
-#include "data/net/NetBase.h"
 #include "data/net/DictionnaireConvertisseurs.h"
+#include "data/net/NetBase.h"
 #include "data/net/NetXi.h"
 #include "data/parametres/CustomParametre.h"
 #include "data/parametres/DictionnaireParametres.h"
@@ -15,8 +15,9 @@
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Format.h"
 
-TAV_RESSOURCE(CommandesNet, RS_CibleInconnue_S,
-              "La netdonnee %s est écrite dans le fichier mais n'est plus connue (peut-être normal)")
+TAV_RESSOURCE(
+    CommandesNet, RS_CibleInconnue_S,
+    "La netdonnee %s est écrite dans le fichier mais n'est plus connue (peut-être normal)")
 
 void TFSFichierCommandes::Serialiser(TClass AFormat, IInterface *AObjet, IFormatter *AFormateur) {
     TFSTout::Serialiser(AFormat, AObjet, AFormateur);
@@ -26,9 +27,13 @@ void TFSFichierCommandes::Deserialiser(TClass AFormat, IInterface *AObjet, IForm
     TFSTout::Deserialiser(AFormat, AObjet, AFormateur);
 }
 
-void TCommandeNet::Serialiser(IFormatter *AFormateur, TClass) { AFormateur->WriteBoolean(FVerification); }
+void TCommandeNet::Serialiser(IFormatter *AFormateur, TClass) {
+    AFormateur->WriteBoolean(FVerification);
+}
 
-void TCommandeNet::Deserialiser(IFormatter *AFormateur, TClass) { FVerification = AFormateur->ReadBoolean(); }
+void TCommandeNet::Deserialiser(IFormatter *AFormateur, TClass) {
+    FVerification = AFormateur->ReadBoolean();
+}
 
 void TCommandeArticleNet::Serialiser(IFormatter *AFormateur, TClass AFormat) {
     TCommandeNet::Serialiser(AFormateur, AFormat);
@@ -47,17 +52,19 @@ void TCommandeArticleNet::Deserialiser(IFormatter *AFormateur, TClass AFormat) {
 TPtr<IErreur> TCommandeArticleNet::AppliquerCommande(TNetBase &ABase) {
     auto *table = dynamic_cast<TNetXi *>(ABase.NetDonneeDeNomFichier(FTag));
     if (!table)
-        return ErreurNonFatale(Format(ChargerChaineRessourceTraduite(CommandesNet_RS_CibleInconnue_S), FTag));
+        return ErreurNonFatale(
+            Format(ChargerChaineRessourceTraduite(CommandesNet_RS_CibleInconnue_S), FTag));
     return table->AppliquerCommande(Genre(), FIdent, FEnregistrement, Verification());
 }
 
 uint8_t TCommandeCreationArticleNet::Genre() const { return GenreCommandeCreation; }
 uint8_t TCommandeSuppressionArticleNet::Genre() const { return GenreCommandeSuppression; }
 
-TCommandeModificationParametreBase::TCommandeModificationParametreBase(const QString &ATag, uint32_t ANumeroSetter,
-                                                                       int32_t ANombreIndices,
-                                                                       const QList<TPtr<TCustomParametre>> &AParametres)
-    : FTag(ATag), FNumeroSetter(ANumeroSetter), FNombreIndices(ANombreIndices), FParametres(AParametres) {}
+TCommandeModificationParametreBase::TCommandeModificationParametreBase(
+    const QString &ATag, uint32_t ANumeroSetter, int32_t ANombreIndices,
+    const QList<TPtr<TCustomParametre>> &AParametres)
+    : FTag(ATag), FNumeroSetter(ANumeroSetter), FNombreIndices(ANombreIndices),
+      FParametres(AParametres) {}
 
 void TCommandeModificationParametreBase::Serialiser(IFormatter *AFormateur, TClass AFormat) {
     TCommandeNet::Serialiser(AFormateur, AFormat);
@@ -65,7 +72,8 @@ void TCommandeModificationParametreBase::Serialiser(IFormatter *AFormateur, TCla
     AFormateur->WriteCardinal(FNumeroSetter);
     AFormateur->WriteInteger(FNombreIndices);
     AFormateur->WriteInteger(int32_t(FParametres.size()));
-    for (const TPtr<TCustomParametre> &p : FParametres) AFormateur->WriteObject(p->CommeInterface(), AFormat);
+    for (const TPtr<TCustomParametre> &p : FParametres)
+        AFormateur->WriteObject(p->CommeInterface(), AFormat);
 }
 
 void TCommandeModificationParametreBase::Deserialiser(IFormatter *AFormateur, TClass AFormat) {
@@ -88,7 +96,8 @@ TPtr<IErreur> TCommandeModificationParametreBase::AppliquerCommande(TNetBase &AB
     TDictionnaireParametres valeurs;
     for (const TPtr<TCustomParametre> &p : FParametres) valeurs.Ajouter(p);
     if (!entete || !entete->AppliquerModification(FTag, FNumeroSetter, valeurs))
-        return ErreurNonFatale(Format(ChargerChaineRessourceTraduite(CommandesNet_RS_CibleInconnue_S), FTag));
+        return ErreurNonFatale(
+            Format(ChargerChaineRessourceTraduite(CommandesNet_RS_CibleInconnue_S), FTag));
     return {};
 }
 

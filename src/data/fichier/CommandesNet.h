@@ -120,8 +120,10 @@ public:
 class TCommandeModificationParametreBase : public TCommandeNet {
     TAV_CLASSE_SERIALISABLE(TCommandeModificationParametreBase, TCommandeNet)
 public:
-    explicit TCommandeModificationParametreBase(bool AAutoLiberer = true) : TCommandeNet(AAutoLiberer) {}
-    TCommandeModificationParametreBase(const QString &ATag, uint32_t ANumeroSetter, int32_t ANombreIndices,
+    explicit TCommandeModificationParametreBase(bool AAutoLiberer = true)
+        : TCommandeNet(AAutoLiberer) {}
+    TCommandeModificationParametreBase(const QString &ATag, uint32_t ANumeroSetter,
+                                       int32_t ANombreIndices,
                                        const QList<TPtr<TCustomParametre>> &AParametres);
 
     const QString &Tag() const { return FTag; }

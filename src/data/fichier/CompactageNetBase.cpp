@@ -49,7 +49,9 @@ bool EcrireCopie(const QString &ANomFichier, const QByteArray &AOctets) {
             if (errno == EEXIST) continue;
             return false;
         }
-        const bool ecrit = ::write(fd, AOctets.constData(), size_t(AOctets.size())) == AOctets.size() && ::fsync(fd) == 0;
+        const bool ecrit =
+            ::write(fd, AOctets.constData(), size_t(AOctets.size())) == AOctets.size() &&
+            ::fsync(fd) == 0;
         ::close(fd);
         if (!ecrit) ::unlink(nom.constData());
         return ecrit;
@@ -68,16 +70,19 @@ QString TCompactageNetBase::NomCopie(const QString &ANomFichier, int32_t ARang) 
 QStringList TCompactageNetBase::Modules() {
     QStringList modules;
     const QDir dossier = QFileInfo(TPath::CheminExecutable()).absoluteDir();
-    for (const QString &n : dossier.entryList({QStringLiteral("ConvBase*.so")}, QDir::Files, QDir::Name))
+    for (const QString &n :
+         dossier.entryList({QStringLiteral("ConvBase*.so")}, QDir::Files, QDir::Name))
         modules.append(dossier.filePath(n));
     QString supplementaire;
-    if (TLigneDeCommande::ValeurParam(QStringLiteral("DllConvBase"), supplementaire) && !supplementaire.isEmpty())
+    if (TLigneDeCommande::ValeurParam(QStringLiteral("DllConvBase"), supplementaire) &&
+        !supplementaire.isEmpty())
         modules.append(supplementaire);
     return modules;
 }
 
-bool TCompactageNetBase::Compacter(const QString &ANomFichier, IInformationApplication *AInformation,
-                                   TypeProduitOrlek AProduit, const TypeVersion &AVersionFichier,
+bool TCompactageNetBase::Compacter(const QString &ANomFichier,
+                                   IInformationApplication *AInformation, TypeProduitOrlek AProduit,
+                                   const TypeVersion &AVersionFichier,
                                    IProgressionTraitement *AProgression) {
     const TypeVersion quatre = TypeVersion::Create(AVersionFichier.Numeros, 4);
     TModule module;
@@ -85,10 +90,12 @@ bool TCompactageNetBase::Compacter(const QString &ANomFichier, IInformationAppli
         void *poignee = ::dlopen(QFile::encodeName(chemin).constData(), RTLD_NOW | RTLD_LOCAL);
         if (!poignee) continue;
         const auto gere = reinterpret_cast<TVersionEstGeree>(::dlsym(poignee, "VersionEstGeree"));
-        if (gere && gere(uint8_t(AProduit), quatre.Numeros[0], quatre.Numeros[1], quatre.Numeros[2], quatre.Numeros[3])) {
+        if (gere && gere(uint8_t(AProduit), quatre.Numeros[0], quatre.Numeros[1], quatre.Numeros[2],
+                         quatre.Numeros[3])) {
             module.Poignee = poignee;
             module.Convertir = reinterpret_cast<TConvertir>(::dlsym(poignee, "Convertir"));
-            module.LibererMemoire = reinterpret_cast<TLibererMemoire>(::dlsym(poignee, "LibererMemoire"));
+            module.LibererMemoire =
+                reinterpret_cast<TLibererMemoire>(::dlsym(poignee, "LibererMemoire"));
             break;
         }
         ::dlclose(poignee);
@@ -123,7 +130,8 @@ bool TCompactageNetBase::Compacter(const QString &ANomFichier, IInformationAppli
     void *resultat = nullptr;
     uint32_t tailleResultat = 0;
     const int32_t code = AInformation ? int32_t(AInformation->Produit()) : 0;
-    const bool converti = module.Convertir(code, image.constData(), uint32_t(image.size()), &resultat, &tailleResultat) != 0;
+    const bool converti = module.Convertir(code, image.constData(), uint32_t(image.size()),
+                                           &resultat, &tailleResultat) != 0;
     struct TLiberation {
         TLibererMemoire Liberer;
         void *Resultat;
@@ -133,7 +141,8 @@ bool TCompactageNetBase::Compacter(const QString &ANomFichier, IInformationAppli
     } liberation{module.LibererMemoire, resultat};
     if (!converti || !resultat) throw EExceptionAbandonLecture(9);
     if (!EcrireCopie(ANomFichier, image)) return false;
-    TBytesStream compacte(QByteArray(static_cast<const char *>(resultat), qsizetype(tailleResultat)));
+    TBytesStream compacte(
+        QByteArray(static_cast<const char *>(resultat), qsizetype(tailleResultat)));
     TFichierReseau::EcrireAtomiquement(ANomFichier, compacte);
     return true;
 }

@@ -2,9 +2,9 @@
 
 #include "data/net/InterfacesFichierNet.h"
 
-#include "core/objets/Progression.h"
 #include "core/conteneurs/Version.h"
 #include "core/objets/ObjetInterfacable.h"
+#include "core/objets/Progression.h"
 #include "core/systeme/InformationApplication.h"
 #include "core/systeme/ProduitOrlek.h"
 
@@ -14,8 +14,8 @@
 // The converter modules are shared libraries: the files "ConvBase*.so" of the program's folder,
 // then the one the switch "DllConvBase" names; none is ever taken from the base file. Each
 // exports, with C linkage:
-//   bool    VersionEstGeree(uint8_t AProduit, uint32_t AV1, uint32_t AV2, uint32_t AV3, uint32_t AV4);
-//   int32_t Convertir(int32_t ACodeApplication, const void *AImage, uint32_t ATaille,
+//   bool    VersionEstGeree(uint8_t AProduit, uint32_t AV1, uint32_t AV2, uint32_t AV3, uint32_t
+//   AV4); int32_t Convertir(int32_t ACodeApplication, const void *AImage, uint32_t ATaille,
 //                     void **AResultat, uint32_t *ATailleResultat);   // non-zero: success
 //   void    LibererMemoire(void *AResultat);
 // No module for the version: EExceptionAbandonLecture code 8 with its title and message; a
@@ -28,8 +28,9 @@ class TCompactageNetBase : public TObjetInterfacable, public ICompactageNetBase 
 public:
     TCompactageNetBase() : TObjetInterfacable(true) {}
 
-    bool Compacter(const QString &ANomFichier, IInformationApplication *AInformation, TypeProduitOrlek AProduit,
-                   const TypeVersion &AVersionFichier, IProgressionTraitement *AProgression) override;
+    bool Compacter(const QString &ANomFichier, IInformationApplication *AInformation,
+                   TypeProduitOrlek AProduit, const TypeVersion &AVersionFichier,
+                   IProgressionTraitement *AProgression) override;
 
     // The modules, in the order they are tried.
     static QStringList Modules();

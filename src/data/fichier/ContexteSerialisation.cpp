@@ -8,7 +8,8 @@
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Format.h"
 
-TAV_RESSOURCE(ContexteSerialisation, RS_NomAbsent_S, "Élément \"%s\" introuvable dans le contexte de sérialisation")
+TAV_RESSOURCE(ContexteSerialisation, RS_NomAbsent_S,
+              "Élément \"%s\" introuvable dans le contexte de sérialisation")
 
 TContexteSerialisation::TContexteSerialisation(const TPtr<IInterface> &AMemoJetonLogin)
     : TObjetInterfacable(true) {
@@ -22,7 +23,8 @@ void TContexteSerialisation::Destroy() {
 }
 
 void TContexteSerialisation::LeverNomAbsent(const QString &ANom) {
-    throw EListError(Format(ChargerChaineRessourceTraduite(ContexteSerialisation_RS_NomAbsent_S), ANom));
+    throw EListError(
+        Format(ChargerChaineRessourceTraduite(ContexteSerialisation_RS_NomAbsent_S), ANom));
 }
 
 TObjetInterfacable *TContexteSerialisation::GetObjet(const QString &ANom) {
@@ -51,8 +53,8 @@ void TContexteSerialisation::SetInterface(const QString &ANom, const TPtr<IInter
         FInterfaces.remove(ANom);
 }
 
-TContexteSerialisationNetBase::TContexteSerialisationNetBase(const TPtr<IInterface> &AMemoJetonLogin,
-                                                             TNetBase *ABase)
+TContexteSerialisationNetBase::TContexteSerialisationNetBase(
+    const TPtr<IInterface> &AMemoJetonLogin, TNetBase *ABase)
     : TContexteSerialisation(AMemoJetonLogin), FBase(ABase) {
     SetObjet(QStringLiteral("NetBase"), ABase);
     if (ABase) SetObjet(QStringLiteral("BaseXi"), ABase->BaseXi());

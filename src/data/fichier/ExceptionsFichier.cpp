@@ -16,10 +16,10 @@ TAV_RESSOURCE(ExceptionsFichier, RS_MiseAJourUlterieure_S,
 
 EExceptionAbandonLectureVersionUlterieure::EExceptionAbandonLectureVersionUlterieure(
     IInformationApplication *, const TypeVersion &AVersionFichier, bool AMemeVersion)
-    : EExceptionAbandonLecture(Format(ChargerChaineRessourceTraduite(AMemeVersion
-                                                                         ? ExceptionsFichier_RS_MiseAJourUlterieure_S
-                                                                         : ExceptionsFichier_RS_VersionUlterieure_S),
-                                      AVersionFichier.EnChaine())),
+    : EExceptionAbandonLecture(Format(
+          ChargerChaineRessourceTraduite(AMemeVersion ? ExceptionsFichier_RS_MiseAJourUlterieure_S
+                                                      : ExceptionsFichier_RS_VersionUlterieure_S),
+          AVersionFichier.EnChaine())),
       FVersionFichier(AVersionFichier), FMemeVersion(AMemeVersion) {}
 
 void EExceptionAbandonLectureVersionUlterieure::Serialiser(IFormatter *AFormateur, TClass AFormat) {
@@ -28,7 +28,8 @@ void EExceptionAbandonLectureVersionUlterieure::Serialiser(IFormatter *AFormateu
     AFormateur->WriteBoolean(FMemeVersion);
 }
 
-void EExceptionAbandonLectureVersionUlterieure::Deserialiser(IFormatter *AFormateur, TClass AFormat) {
+void EExceptionAbandonLectureVersionUlterieure::Deserialiser(IFormatter *AFormateur,
+                                                             TClass AFormat) {
     EExceptionAbandonLecture::Deserialiser(AFormateur, AFormat);
     FVersionFichier.Deserialiser(AFormateur);
     FMemeVersion = AFormateur->ReadBoolean();

@@ -14,12 +14,14 @@ TAV_EXCEPTION_SERIALISABLE(EExceptionLectureStream, EResultat)
 TAV_EXCEPTION_SERIALISABLE(EExceptionFormatFichierInconnu, EResultat)
 // A file saved by a later release of the program: the message asks for that release.
 class EExceptionAbandonLectureVersionUlterieure : public EExceptionAbandonLecture {
-    TAV_CLASSE_EXCEPTION_SERIALISABLE(EExceptionAbandonLectureVersionUlterieure, EExceptionAbandonLecture)
+    TAV_CLASSE_EXCEPTION_SERIALISABLE(EExceptionAbandonLectureVersionUlterieure,
+                                      EExceptionAbandonLecture)
 public:
     explicit EExceptionAbandonLectureVersionUlterieure(const QString &AMessage = QString())
         : EExceptionAbandonLecture(AMessage) {}
     // AMemeVersion: the first two numbers are the program's (a later update of this release).
-    EExceptionAbandonLectureVersionUlterieure(IInformationApplication *AInformation, const TypeVersion &AVersionFichier,
+    EExceptionAbandonLectureVersionUlterieure(IInformationApplication *AInformation,
+                                              const TypeVersion &AVersionFichier,
                                               bool AMemeVersion);
 
     const TypeVersion &VersionFichier() const { return FVersionFichier; }
@@ -42,7 +44,8 @@ public:
 
 // The error AMessage, ADetail (when not empty) as its child.
 TPtr<IResultat> ResultatFichier(const QString &AMessage, const QString &ADetail = QString());
-template <class E> [[noreturn]] void LeverFichier(const QString &AMessage, const QString &ADetail = QString()) {
+template <class E>
+[[noreturn]] void LeverFichier(const QString &AMessage, const QString &ADetail = QString()) {
     throw E(ResultatFichier(AMessage, ADetail));
 }
 TPtr<IErreur> ErreurNonFatale(const QString &AMessage);

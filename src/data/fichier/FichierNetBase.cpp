@@ -1,7 +1,7 @@
 #include "data/fichier/FichierNetBase.h"
 
-#include "data/fichier/ExceptionsFichier.h"
 #include "data/fichier/CommandesNet.h"
+#include "data/fichier/ExceptionsFichier.h"
 #include "data/fichier/NetDatabaseFormatter.h"
 
 #include "data/net/NetBase.h"
@@ -29,10 +29,12 @@ TAV_RESSOURCE(FichierNetBase, RS_ErreurLecture_S, "TNetFichier.Lire : Erreur de 
 TAV_RESSOURCE(FichierNetBase, RS_FormatInconnu, "TNetFichier.Lire : Format de fichier inconnu")
 TAV_RESSOURCE(FichierNetBase, RS_ErreurLectureDonnees, "Erreur de lecture donnees")
 TAV_RESSOURCE(FichierNetBase, RS_ErreurEcriture_S, "TNetFichier.Ecrire : Erreur sur écriture %s")
-TAV_RESSOURCE(FichierNetBase, RS_AucuneClasseEcriture, "TNetFichier.Ecrire : Aucune classe d'écriture trouvée")
+TAV_RESSOURCE(FichierNetBase, RS_AucuneClasseEcriture,
+              "TNetFichier.Ecrire : Aucune classe d'écriture trouvée")
 TAV_RESSOURCE(FichierNetBase, RS_ErreurEcritureDonnees_S, "%s : Erreur d'écriture")
 TAV_RESSOURCE(FichierNetBase, RS_TailleEcriteNonValide, "Taille écrite non valide")
-TAV_RESSOURCE(FichierNetBase, RS_ErreurEcritureCommandes_S, "TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s")
+TAV_RESSOURCE(FichierNetBase, RS_ErreurEcritureCommandes_S,
+              "TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s")
 TAV_RESSOURCE(FichierNetBase, RS_ErreurChargementCommande_S, "LireCommande %s : Erreur chargement")
 
 namespace {
@@ -60,11 +62,14 @@ bool CommandeApres(TStream *AFlux, int64_t APosition) {
     AFlux->SetPosition(APosition);
     AFlux->ReadBuffer(reste.data(), reste.size());
     AFlux->SetPosition(position);
-    return reste.contains(QByteArrayView("\x03\x00\x00\x00" "CMD", 7));
+    return reste.contains(QByteArrayView("\x03\x00\x00\x00"
+                                         "CMD",
+                                         7));
 }
 } // namespace
 
-TFichierNetBase::TFichierNetBase(TNetBase *ABase, const QString &AExtension, TClasseFormateurFichier AClasse)
+TFichierNetBase::TFichierNetBase(TNetBase *ABase, const QString &AExtension,
+                                 TClasseFormateurFichier AClasse)
     : TObjetInterfacable(true), FExtension(AExtension), FClasseFormateur(AClasse), FBase(ABase) {
     if (ABase) {
         FListe = ABase->ListeNetFormatterClass();
@@ -106,7 +111,9 @@ void TFichierNetBase::PreparerDestination(TPtr<IErreur> &AResultat, const QStrin
     try {
         TFichierReseau vide(ANomFichier, GOF_LectureEcriture, FClasseFormateur, false, true);
     } catch (const Exception &) {
-        Ajouter(AResultat, QString(), NouvelleErreur(Format(Texte(FichierNetBase_RS_CopieImpossible_SS), FNomFichier, ANomFichier)));
+        Ajouter(AResultat, QString(),
+                NouvelleErreur(
+                    Format(Texte(FichierNetBase_RS_CopieImpossible_SS), FNomFichier, ANomFichier)));
     }
 }
 
@@ -125,22 +132,25 @@ QByteArray TFichierNetBase::ContenuFichier() {
     return f.readAll();
 }
 
-void TFichierNetBase::Copier(TPtr<IErreur> &AResultat, const QString &ADestination, bool ACopieSysteme) {
+void TFichierNetBase::Copier(TPtr<IErreur> &AResultat, const QString &ADestination,
+                             bool ACopieSysteme) {
     const bool possible = ACopieSysteme ? Existe() : EstOuvert();
     // A copy onto the base itself would replace the file under its own locks.
-    const bool surSoiMeme = QFileInfo(ADestination).canonicalFilePath() == QFileInfo(FNomFichier).canonicalFilePath() &&
-                            QFileInfo(ADestination).exists();
+    const bool surSoiMeme =
+        QFileInfo(ADestination).canonicalFilePath() == QFileInfo(FNomFichier).canonicalFilePath() &&
+        QFileInfo(ADestination).exists();
     bool fait = false;
     if (possible && !surSoiMeme) {
         try {
             TBytesStream image(ContenuFichier());
             TFichierReseau::EcrireAtomiquement(ADestination, image);
             fait = true;
-        } catch (const Exception &) {
-        }
+        } catch (const Exception &) {}
     }
     if (!fait)
-        Ajouter(AResultat, QString(), NouvelleErreur(Format(Texte(FichierNetBase_RS_CopieImpossible_SS), FNomFichier, ADestination)));
+        Ajouter(AResultat, QString(),
+                NouvelleErreur(Format(Texte(FichierNetBase_RS_CopieImpossible_SS), FNomFichier,
+                                      ADestination)));
 }
 
 void TFichierNetBase::CopierVersFlux(IFormatter *ACible, bool ATransmettre) {
@@ -165,7 +175,8 @@ void TFichierNetBase::CopierVersFlux(IFormatter *ACible, bool ATransmettre) {
     flux->SetPosition(0);
     const int64_t taille = flux->GetSize();
     if (ACible->GetStream()->CopierDepuis(*flux, taille) != taille)
-        throw ExceptionDeErreur<EExceptionEcritureFichier>(Texte(FichierNetBase_RS_TailleEcriteNonValide));
+        throw ExceptionDeErreur<EExceptionEcritureFichier>(
+            Texte(FichierNetBase_RS_TailleEcriteNonValide));
 }
 
 bool TFichierNetBase::TransmettreFlux(IRecepteurFluxFichier *ARecepteur) {
@@ -179,21 +190,27 @@ void TFichierNetBase::Creer(TPtr<IErreur> &AResultat, uint8_t AMode) {
     // An existing file keeps its content until the first full write replaces it whole: a
     // creation that fails before then leaves it as it was.
     if (Existe())
-        FFichier = CreerPossede<TFichierReseau>(TFichierReseau::TPourRemplacer{}, FNomFichier, AMode, FClasseFormateur)
+        FFichier = CreerPossede<TFichierReseau>(TFichierReseau::TPourRemplacer{}, FNomFichier,
+                                                AMode, FClasseFormateur)
                        .release();
     else
-        FFichier = CreerPossede<TFichierReseau>(FNomFichier, AMode, FClasseFormateur, true, false).release();
+        FFichier = CreerPossede<TFichierReseau>(FNomFichier, AMode, FClasseFormateur, true, false)
+                       .release();
     if (!FFichier)
-        Ajouter(AResultat, QString(), NouvelleErreur(Format(Texte(FichierNetBase_RS_CreationImpossible_S), FNomFichier)));
+        Ajouter(AResultat, QString(),
+                NouvelleErreur(Format(Texte(FichierNetBase_RS_CreationImpossible_S), FNomFichier)));
 }
 
 void TFichierNetBase::Ouvrir(TPtr<IErreur> &AResultat, uint8_t AMode, bool AReessayer) {
     if (FFichier) return;
     if (!Existe()) {
-        Ajouter(AResultat, QString(), NouvelleErreur(Format(Texte(FichierNetBase_RS_FichierInexistant_S), FNomFichier)));
+        Ajouter(AResultat, QString(),
+                NouvelleErreur(Format(Texte(FichierNetBase_RS_FichierInexistant_S), FNomFichier)));
         return;
     }
-    FFichier = CreerPossede<TFichierReseau>(FNomFichier, AMode, FClasseFormateur, false, false, AReessayer).release();
+    FFichier =
+        CreerPossede<TFichierReseau>(FNomFichier, AMode, FClasseFormateur, false, false, AReessayer)
+            .release();
 }
 
 void TFichierNetBase::Fermer() {
@@ -209,7 +226,8 @@ void TFichierNetBase::ValiderEcriture() {
 }
 
 int32_t TFichierNetBase::GetTaille() {
-    const int64_t taille = EstOuvert() ? FFichier->Flux()->GetSize() : QFileInfo(FNomFichier).size();
+    const int64_t taille =
+        EstOuvert() ? FFichier->Flux()->GetSize() : QFileInfo(FNomFichier).size();
     return int32_t(std::min<int64_t>(taille, std::numeric_limits<int32_t>::max()));
 }
 
@@ -220,7 +238,9 @@ int32_t TFichierNetBase::GetInfoFormatEcriture() {
 
 void TFichierNetBase::VerifierOuvert(bool ARouvrir) {
     if (EstOuvert()) return;
-    if (!ARouvrir) throw ExceptionDeErreur<EExceptionEcritureFichier>(Texte(FichierNetBase_RS_FichierOuvertInvalide));
+    if (!ARouvrir)
+        throw ExceptionDeErreur<EExceptionEcritureFichier>(
+            Texte(FichierNetBase_RS_FichierOuvertInvalide));
     Fermer();
     TPtr<IErreur> e;
     try {
@@ -301,8 +321,10 @@ void TFichierNetBase::LireCommandes(TPtr<IErreur> &AResultat) {
         if (!f->ExisteCommandeSuivante()) break;
         if (premiere) {
             premiere = false;
-            const TypeVersion programme = TypeVersion::Create(FBase->VersionApplication().Numeros.mid(0, 3));
-            if (FBase->VersionFichier() < programme) throw EExceptionLectureCommandesSurConversion(QString());
+            const TypeVersion programme =
+                TypeVersion::Create(FBase->VersionApplication().Numeros.mid(0, 3));
+            if (FBase->VersionFichier() < programme)
+                throw EExceptionLectureCommandesSurConversion(QString());
             FBase->EntrerLectureCommandes();
         }
         TPtr<IInterface> commande;
@@ -329,7 +351,8 @@ void TFichierNetBase::LireCommandes(TPtr<IErreur> &AResultat) {
     // Bytes that do not even begin an element: the tag of an append cut short, unless a
     // command follows them (a damaged tag).
     if (flux->GetPosition() < taille) {
-        const QString texte = Format(Texte(FichierNetBase_RS_ErreurChargementCommande_S), FNomFichier);
+        const QString texte =
+            Format(Texte(FichierNetBase_RS_ErreurChargementCommande_S), FNomFichier);
         if (CommandeApres(flux, flux->GetPosition())) LeverFichier<EExceptionLectureStream>(texte);
         Ajouter(AResultat, QString(), ErreurNonFatale(texte));
     }
@@ -352,7 +375,8 @@ void TFichierNetBase::LireEnteteEtParametres(TPtr<IErreur> &AResultat) {
     LireImage(AResultat, ContenuFichier(), FFichier, nullptr, nullptr);
 }
 
-void TFichierNetBase::LireDepuisFlux(TPtr<IErreur> &AResultat, TStream *AFlux, IProgressionTraitement *AProgression) {
+void TFichierNetBase::LireDepuisFlux(TPtr<IErreur> &AResultat, TStream *AFlux,
+                                     IProgressionTraitement *AProgression) {
     QByteArray octets(qsizetype(AFlux->GetSize()), Qt::Uninitialized);
     AFlux->SetPosition(0);
     AFlux->ReadBuffer(octets.data(), octets.size());
@@ -360,12 +384,15 @@ void TFichierNetBase::LireDepuisFlux(TPtr<IErreur> &AResultat, TStream *AFlux, I
     LireImage(AResultat, octets, nullptr, nullptr, AProgression);
 }
 
-void TFichierNetBase::LireImage(TPtr<IErreur> &AResultat, const QByteArray &AOctets, TFichierReseau *ASource,
-                                IProgressionTraitement *ALibelle, IProgressionTraitement *AProgression) {
+void TFichierNetBase::LireImage(TPtr<IErreur> &AResultat, const QByteArray &AOctets,
+                                TFichierReseau *ASource, IProgressionTraitement *ALibelle,
+                                IProgressionTraitement *AProgression) {
     const QString contexte = Format(Texte(FichierNetBase_RS_ErreurLecture_S), FNomFichier);
     TBytesStream image(AOctets);
-    const TClasseNetFormatter *classe = FListe ? FListe->ClasseQuiSaitLire(&image, FExtension) : nullptr;
-    if (!classe) LeverFichier<EExceptionFormatFichierInconnu>(Texte(FichierNetBase_RS_FormatInconnu));
+    const TClasseNetFormatter *classe =
+        FListe ? FListe->ClasseQuiSaitLire(&image, FExtension) : nullptr;
+    if (!classe)
+        LeverFichier<EExceptionFormatFichierInconnu>(Texte(FichierNetBase_RS_FormatInconnu));
     if (FBase->EnLecture()) FBase->SetProduitFichier(classe->GetProduit());
     FFormateurLecture = classe->Creer(&image, this);
     FFormateurLecture->SetContexte(TPtr<IInterface>(FContexte.get()));
@@ -385,7 +412,8 @@ void TFichierNetBase::LireImage(TPtr<IErreur> &AResultat, const QByteArray &AOct
         LireEntete(e);
         Ajouter(AResultat, contexte, e);
         if (FEnteteSeule) return;
-        if (AProgression && FBase->EnLecture()) AProgression->SetMaximum(FBase->NombreNetTables() + 1);
+        if (AProgression && FBase->EnLecture())
+            AProgression->SetMaximum(FBase->NombreNetTables() + 1);
         e = TPtr<IErreur>();
         LireNetDonnees(e, ALibelle, AProgression);
         Ajouter(AResultat, contexte, e);
@@ -400,9 +428,12 @@ void TFichierNetBase::LireImage(TPtr<IErreur> &AResultat, const QByteArray &AOct
     }
 }
 
-void TFichierNetBase::EcrireEntete(TPtr<IErreur> &AResultat) { AResultat = FFormateurEcriture->EcrireEntete(); }
+void TFichierNetBase::EcrireEntete(TPtr<IErreur> &AResultat) {
+    AResultat = FFormateurEcriture->EcrireEntete();
+}
 
-void TFichierNetBase::EcrireNetDonnees(TPtr<IErreur> &AResultat, IProgressionTraitement *AProgression) {
+void TFichierNetBase::EcrireNetDonnees(TPtr<IErreur> &AResultat,
+                                       IProgressionTraitement *AProgression) {
     const QString contexte = Format(Texte(FichierNetBase_RS_ErreurEcritureDonnees_S), FNomFichier);
     // The list as it was when the writing began: a table that goes meanwhile does not disturb it.
     const QList<TCustomNetDonnee *> donnees = FNetDonnees;
@@ -418,7 +449,8 @@ void TFichierNetBase::Ecrire(TPtr<IErreur> &AResultat, IFormatter *ACible, bool 
     const QString contexte = Format(Texte(FichierNetBase_RS_ErreurEcriture_S), FNomFichier);
     const TClasseNetFormatter *classe = FListe ? FListe->GetClasseEcriture() : nullptr;
     if (!classe) {
-        Ajouter(AResultat, QString(), NouvelleErreur(Texte(FichierNetBase_RS_AucuneClasseEcriture)));
+        Ajouter(AResultat, QString(),
+                NouvelleErreur(Texte(FichierNetBase_RS_AucuneClasseEcriture)));
         return;
     }
     TMemoryStream image;
@@ -451,18 +483,21 @@ void TFichierNetBase::Ecrire(TPtr<IErreur> &AResultat, IFormatter *ACible, bool 
     } else {
         image.SetPosition(0);
         if (ACible->GetStream()->CopierDepuis(image, image.GetSize()) != image.GetSize())
-            throw ExceptionDeErreur<EExceptionEcritureFichier>(Texte(FichierNetBase_RS_TailleEcriteNonValide));
+            throw ExceptionDeErreur<EExceptionEcritureFichier>(
+                Texte(FichierNetBase_RS_TailleEcriteNonValide));
     }
 }
 
-void TFichierNetBase::EcrireCommandes(TPtr<IErreur> &, const QList<TEnregistrementCommande> &ACommandes) {
+void TFichierNetBase::EcrireCommandes(TPtr<IErreur> &,
+                                      const QList<TEnregistrementCommande> &ACommandes) {
     FModifie = true;
     if (!EstOuvert())
         throw ExceptionDeErreur<EExceptionEcritureFichier>(
             Format(Texte(FichierNetBase_RS_ErreurEcritureCommandes_S), FNomFichier));
     TMemoryStream commandes;
     for (const TEnregistrementCommande &c : ACommandes)
-        if ((c.Drapeaux >> DrapeauCommandeAEcrire) & 1u) commandes.WriteBuffer(c.Octets.constData(), c.Octets.size());
+        if ((c.Drapeaux >> DrapeauCommandeAEcrire) & 1u)
+            commandes.WriteBuffer(c.Octets.constData(), c.Octets.size());
     if (commandes.GetSize() == 0) return;
     TStream *flux = FFichier->Flux();
     const int64_t fin = flux->GetSize();
@@ -471,7 +506,8 @@ void TFichierNetBase::EcrireCommandes(TPtr<IErreur> &, const QList<TEnregistreme
     flux->SetPosition(debut);
     commandes.SetPosition(0);
     if (flux->CopierDepuis(commandes, commandes.GetSize()) != commandes.GetSize())
-        throw ExceptionDeErreur<EExceptionEcritureFichier>(Texte(FichierNetBase_RS_TailleEcriteNonValide));
+        throw ExceptionDeErreur<EExceptionEcritureFichier>(
+            Texte(FichierNetBase_RS_TailleEcriteNonValide));
     const int64_t nouvelle = debut + commandes.GetSize();
     FFichier->SetFinCommandes(nouvelle);
     // The torn bytes of an interrupted append go.

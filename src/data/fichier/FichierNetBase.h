@@ -31,7 +31,8 @@ class TFichierNetBase : public TObjetInterfacable, public IFichierNetBase, publi
     TAV_CLASSE(TFichierNetBase, TObjetInterfacable)
 public:
     // The formatter list and the context come from the base.
-    TFichierNetBase(TNetBase *ABase, const QString &AExtension, TClasseFormateurFichier AClasse = nullptr);
+    TFichierNetBase(TNetBase *ABase, const QString &AExtension,
+                    TClasseFormateurFichier AClasse = nullptr);
     void Destroy() override;
 
     // --- IFichierNetBase ---
@@ -59,10 +60,12 @@ public:
     void VerifierOuvert(bool ARouvrir) override;
     void AjouterNetDonnee(TCustomNetDonnee *ADonnee) override;
     bool EstModifie() override { return FModifie; }
-    void EcrireCommandes(TPtr<IErreur> &AResultat, const QList<TEnregistrementCommande> &ACommandes) override;
+    void EcrireCommandes(TPtr<IErreur> &AResultat,
+                         const QList<TEnregistrementCommande> &ACommandes) override;
     void Lire(TPtr<IErreur> &AResultat, IProgressionTraitement *ALibelle,
               IProgressionTraitement *AProgression) override;
-    void LireDepuisFlux(TPtr<IErreur> &AResultat, TStream *AFlux, IProgressionTraitement *AProgression) override;
+    void LireDepuisFlux(TPtr<IErreur> &AResultat, TStream *AFlux,
+                        IProgressionTraitement *AProgression) override;
     void LireEnteteEtParametres(TPtr<IErreur> &AResultat) override;
     void Ecrire(TPtr<IErreur> &AResultat, IFormatter *ACible, bool ATransmettre,
                 IProgressionTraitement *AProgression) override;

@@ -34,21 +34,25 @@ QByteArray Chemin(const QString &ANom) { return QFile::encodeName(ANom); }
 QString Raison(int AErreur) { return TexteErreurSysteme(uint32_t(AErreur)); }
 
 [[noreturn]] void LeverOuverture(const QString &ANom, const QString &ARaison) {
-    throw EFOpenError(
-        Format(ChargerChaineRessourceTraduite(FichierReseau_RS_OuvertureImpossible_SS), ANom, ARaison));
+    throw EFOpenError(Format(
+        ChargerChaineRessourceTraduite(FichierReseau_RS_OuvertureImpossible_SS), ANom, ARaison));
 }
 
 [[noreturn]] void LeverCreation(const QString &ANom, int AErreur) {
-    throw EFCreateError(Format(ChargerChaineRessourceTraduite(FichierReseau_RS_CreationImpossible_SS),
-                               ANom, Raison(AErreur)));
+    throw EFCreateError(
+        Format(ChargerChaineRessourceTraduite(FichierReseau_RS_CreationImpossible_SS), ANom,
+               Raison(AErreur)));
 }
 
 [[noreturn]] void LeverEcriture(const QString &ARaison) {
-    throw EExceptionEcritureFichier(NouvelleErreur(ARaison),
-                                    ChargerChaineRessourceTraduite(FichierReseau_RS_TailleEcriteNonValide));
+    throw EExceptionEcritureFichier(
+        NouvelleErreur(ARaison),
+        ChargerChaineRessourceTraduite(FichierReseau_RS_TailleEcriteNonValide));
 }
 
-bool Ecriture(uint8_t AMode) { return AMode == GOF_LectureEcriture || AMode == GOF_LectureEcritureExclusive; }
+bool Ecriture(uint8_t AMode) {
+    return AMode == GOF_LectureEcriture || AMode == GOF_LectureEcritureExclusive;
+}
 
 bool Verrou(int ADescripteur, short AType, off_t AOctet) {
     struct flock v {};
@@ -85,7 +89,8 @@ TObjetPossede<TBinaryFormatter> FormateurParDefaut(TStream *AFlux) {
 void SupprimerPerimes(const QString &ADossier, const QString &ANom) {
     const QRegularExpression motif(
         QStringLiteral("^%1\\.[0-9a-f]{8}\\.tmp$").arg(QRegularExpression::escape(ANom)));
-    const QStringList noms = QDir(ADossier).entryList({ANom + QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden);
+    const QStringList noms =
+        QDir(ADossier).entryList({ANom + QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden);
     for (const QString &n : noms)
         if (motif.match(n).hasMatch()) ::unlink(Chemin(ADossier + u'/' + n).constData());
 }
@@ -94,14 +99,11 @@ void SupprimerPerimes(const QString &ADossier, const QString &ANom) {
 
 bool TFichierReseau::PoserVerrous(int ADescripteur, uint8_t AMode) {
     switch (AMode) {
-    case GOF_LectureSeule:
-        return Verrou(ADescripteur, F_RDLCK, 1);
-    case GOF_LectureEcriture:
-        return Verrou(ADescripteur, F_WRLCK, 0);
+    case GOF_LectureSeule: return Verrou(ADescripteur, F_RDLCK, 1);
+    case GOF_LectureEcriture: return Verrou(ADescripteur, F_WRLCK, 0);
     case GOF_LectureEcritureExclusive:
         return Verrou(ADescripteur, F_WRLCK, 0) && Verrou(ADescripteur, F_WRLCK, 1);
-    default:
-        return Verrou(ADescripteur, F_RDLCK, 0) && Verrou(ADescripteur, F_RDLCK, 1);
+    default: return Verrou(ADescripteur, F_RDLCK, 0) && Verrou(ADescripteur, F_RDLCK, 1);
     }
 }
 
@@ -110,7 +112,8 @@ namespace {
 // The descriptor still holds the file the path names: a save elsewhere may have renamed a new
 // file over it between the opening and the locking.
 bool MemeFichier(int ADescripteur, const QByteArray &AChemin) {
-    struct stat tenu {}, nomme {};
+    struct stat tenu {
+    }, nomme{};
     return ::fstat(ADescripteur, &tenu) == 0 && ::stat(AChemin.constData(), &nomme) == 0 &&
            tenu.st_dev == nomme.st_dev && tenu.st_ino == nomme.st_ino;
 }
@@ -123,17 +126,10 @@ constexpr int KEssaisIdentite = 5;
 void AjusterVerrous(int ADescripteur, uint8_t AMode) {
     short types[2];
     switch (AMode) {
-    case GOF_LectureSeule:
-        types[0] = F_UNLCK, types[1] = F_RDLCK;
-        break;
-    case GOF_LectureEcriture:
-        types[0] = F_WRLCK, types[1] = F_UNLCK;
-        break;
-    case GOF_LectureEcritureExclusive:
-        return;
-    default:
-        types[0] = F_RDLCK, types[1] = F_RDLCK;
-        break;
+    case GOF_LectureSeule: types[0] = F_UNLCK, types[1] = F_RDLCK; break;
+    case GOF_LectureEcriture: types[0] = F_WRLCK, types[1] = F_UNLCK; break;
+    case GOF_LectureEcritureExclusive: return;
+    default: types[0] = F_RDLCK, types[1] = F_RDLCK; break;
     }
     for (off_t octet = 0; octet < 2; ++octet) Verrou(ADescripteur, types[octet], octet);
 }
@@ -158,8 +154,9 @@ int TFichierReseau::OuvrirSeul(const QString &ANom, const QString &ACheminReel) 
     LeverOuverture(ANom, ChargerChaineRessourceTraduite(FichierReseau_RS_Verrouille));
 }
 
-TFichierReseau::TFichierReseau(const QString &ANomFichier, uint8_t AMode, TClasseFormateurFichier AClasse,
-                               bool ACreer, bool ARemplacer, bool AReessayer)
+TFichierReseau::TFichierReseau(const QString &ANomFichier, uint8_t AMode,
+                               TClasseFormateurFichier AClasse, bool ACreer, bool ARemplacer,
+                               bool AReessayer)
     : TObjetInterfacable(false), FNomFichier(ANomFichier), FMode(AMode) {
     const QFileInfo info(ANomFichier);
     if (ACreer && !info.absoluteDir().exists() && !QDir().mkpath(info.absolutePath()))
@@ -199,12 +196,14 @@ TFichierReseau::TFichierReseau(const QString &ANomFichier, uint8_t AMode, TClass
             }
             if (!verrouille) {
                 ::close(fd);
-                LeverOuverture(ANomFichier, ChargerChaineRessourceTraduite(FichierReseau_RS_Verrouille));
+                LeverOuverture(ANomFichier,
+                               ChargerChaineRessourceTraduite(FichierReseau_RS_Verrouille));
             }
             if (MemeFichier(fd, Chemin(FCheminReel))) break;
             ::close(fd);
             if (tour + 1 >= KEssaisIdentite)
-                LeverOuverture(ANomFichier, ChargerChaineRessourceTraduite(FichierReseau_RS_Verrouille));
+                LeverOuverture(ANomFichier,
+                               ChargerChaineRessourceTraduite(FichierReseau_RS_Verrouille));
         }
     }
     FFlux = std::make_unique<TFileStream>(ANomFichier, fd);
@@ -292,7 +291,8 @@ int TFichierReseau::Livrer(const QString &ACible, TStream &AImage, uint8_t AMode
     }
     if (ecrits != taille) return echec(EIO);
     if (::fsync(fd) != 0) return echec(errno);
-    if (::rename(cheminTemporaire.constData(), Chemin(ACible).constData()) != 0) return echec(errno);
+    if (::rename(cheminTemporaire.constData(), Chemin(ACible).constData()) != 0)
+        return echec(errno);
     const int d = ::open(Chemin(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (d >= 0) {
         ::fsync(d);
@@ -303,9 +303,11 @@ int TFichierReseau::Livrer(const QString &ACible, TStream &AImage, uint8_t AMode
 
 void TFichierReseau::RemplacerContenu(TStream &AImage) {
     // A reading mode leaves writers beside it: a rename would take their live file away.
-    if (!Ecriture(FMode)) LeverEcriture(ChargerChaineRessourceTraduite(FichierReseau_RS_OuvertEnLecture));
+    if (!Ecriture(FMode))
+        LeverEcriture(ChargerChaineRessourceTraduite(FichierReseau_RS_OuvertEnLecture));
     struct stat etat {};
-    const int permissions = ::fstat(FFlux->Descripteur(), &etat) == 0 ? int(etat.st_mode & 07777) : 0644;
+    const int permissions =
+        ::fstat(FFlux->Descripteur(), &etat) == 0 ? int(etat.st_mode & 07777) : 0644;
     const int fd = Livrer(FCheminReel, AImage, FMode, permissions, Ecriture(FMode));
     FFlux->RemplacerDescripteur(fd);
     FFlux->Seek(0, TSeekOrigin::soEnd);

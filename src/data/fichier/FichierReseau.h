@@ -42,12 +42,14 @@ public:
     // in place of an existing one, which no one else may hold in any mode: the empty file is
     // made beside it with this mode's locks, then renamed over it (a failure before leaves
     // it whole). AReessayer tries a refused opening a few more times.
-    TFichierReseau(const QString &ANomFichier, uint8_t AMode, TClasseFormateurFichier AClasse = nullptr,
-                   bool ACreer = false, bool ARemplacer = false, bool AReessayer = false);
+    TFichierReseau(const QString &ANomFichier, uint8_t AMode,
+                   TClasseFormateurFichier AClasse = nullptr, bool ACreer = false,
+                   bool ARemplacer = false, bool AReessayer = false);
     // The existing file opened to be written over whole: refused as a replacement is, then
     // held with AMode's locks; its content stays until RemplacerContenu delivers a new one.
     struct TPourRemplacer {};
-    TFichierReseau(TPourRemplacer, const QString &ANomFichier, uint8_t AMode, TClasseFormateurFichier AClasse = nullptr);
+    TFichierReseau(TPourRemplacer, const QString &ANomFichier, uint8_t AMode,
+                   TClasseFormateurFichier AClasse = nullptr);
     void Destroy() override;
 
     const QString &NomFichier() const { return FNomFichier; }

@@ -15,8 +15,8 @@ namespace {
 bool FichierAncienA(TStream *AFlux, int64_t AOffset) {
     uint32_t mots[5];
     if (!TNetFormatter::LireMots(AFlux, AOffset, 5, 2, mots)) return false;
-    const uint16_t m[5] = {uint16_t(mots[0]), uint16_t(mots[1]), uint16_t(mots[2]), uint16_t(mots[3]),
-                           uint16_t(mots[4])};
+    const uint16_t m[5] = {uint16_t(mots[0]), uint16_t(mots[1]), uint16_t(mots[2]),
+                           uint16_t(mots[3]), uint16_t(mots[4])};
     return TNetFormatter::TestFichierAncien(m);
 }
 } // namespace
@@ -25,6 +25,7 @@ bool TDvnFormatterFichierDvnAncien::SaitLire(uint16_t, const QString &, TStream 
     return FichierAncienA(AFlux, 0);
 }
 
-bool TDvnFormatterDorvaneAncienMonoFichier::SaitLire(uint16_t AMot, const QString &, TStream *AFlux) {
+bool TDvnFormatterDorvaneAncienMonoFichier::SaitLire(uint16_t AMot, const QString &,
+                                                     TStream *AFlux) {
     return AMot == 65535 && FichierAncienA(AFlux, 4);
 }

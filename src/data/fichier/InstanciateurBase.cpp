@@ -46,7 +46,8 @@ void TCustomInstanciateurBase::SetBaseCourante(TNetBase *ABase, bool APublier) {
 }
 
 TPtr<IContexteSerialisation> TCustomInstanciateurBase::CreerContexteSerialisation(TNetBase *ABase) {
-    return TPtr<IContexteSerialisation>(Creer<TContexteSerialisationNetBase>(FMemoJetonLogin, ABase).get());
+    return TPtr<IContexteSerialisation>(
+        Creer<TContexteSerialisationNetBase>(FMemoJetonLogin, ABase).get());
 }
 
 TPtr<ISessionDeTravail> TCustomInstanciateurBase::CreerSessionDeTravail(TNetBase *ABase) {
@@ -79,7 +80,8 @@ void TCustomInstanciateurBase::RetirerBase(TNetBase *ABase) {
     if (ABase == FBaseCourante) SetBaseCourante(nullptr, true);
     if (TListeProxiesServicesInvocables *publiee = ABase->ListeProxiesPubliee()) {
         if (IGestionnaireInvocateursBases *gestionnaire = GetGestionnaireInvocateurs()) {
-            if (ABase->ListeProxies()) gestionnaire->DesabonnerProxies(publiee, ABase->ListeProxies());
+            if (ABase->ListeProxies())
+                gestionnaire->DesabonnerProxies(publiee, ABase->ListeProxies());
             gestionnaire->ActiverListeProxies(publiee, false, {});
         }
         ABase->SetListeProxiesPubliee(nullptr);

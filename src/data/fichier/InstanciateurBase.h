@@ -24,8 +24,10 @@ struct IGestionnaireInvocateursBases : IInterface {
     // The list that serves the services of ABase; nil when none.
     virtual TListeProxiesServicesInvocables *ListeProxiesServices(TNetBase *ABase) = 0;
     // The proxies of ASource subscribed to (withdrawn from) ACible.
-    virtual void AbonnerProxies(TListeProxiesServicesInvocables *ACible, TListeProxiesServicesInvocables *ASource) = 0;
-    virtual void DesabonnerProxies(TListeProxiesServicesInvocables *ACible, TListeProxiesServicesInvocables *ASource) = 0;
+    virtual void AbonnerProxies(TListeProxiesServicesInvocables *ACible,
+                                TListeProxiesServicesInvocables *ASource) = 0;
+    virtual void DesabonnerProxies(TListeProxiesServicesInvocables *ACible,
+                                   TListeProxiesServicesInvocables *ASource) = 0;
     // A list of the manager's is switched on with a context, or off with none.
     virtual void ActiverListeProxies(TListeProxiesServicesInvocables *AListe, bool AActif,
                                      const TPtr<IInterface> &AContexte) = 0;
@@ -34,8 +36,11 @@ protected:
     ~IGestionnaireInvocateursBases() = default;
 };
 
-class TCustomInstanciateurBase : public TObjetInterfacable, public IPersonnalisationNetBase, public IInstanciateurBase {
-    TAV_INTERFACES(TCustomInstanciateurBase, TObjetInterfacable, IPersonnalisationNetBase, IInstanciateurBase)
+class TCustomInstanciateurBase : public TObjetInterfacable,
+                                 public IPersonnalisationNetBase,
+                                 public IInstanciateurBase {
+    TAV_INTERFACES(TCustomInstanciateurBase, TObjetInterfacable, IPersonnalisationNetBase,
+                   IInstanciateurBase)
     TAV_CLASSE(TCustomInstanciateurBase, TObjetInterfacable)
 public:
     // AMemoJetonLogin goes to every serialisation context; the two others are kept for the

@@ -15,12 +15,14 @@ class TListeNetFormatterClass : public TObjetInterfacable, public IListeNetForma
     TAV_INTERFACES(TListeNetFormatterClass, TObjetInterfacable, IListeNetFormatterClass)
     TAV_CLASSE(TListeNetFormatterClass, TObjetInterfacable)
 public:
-    TListeNetFormatterClass(const TClasseNetFormatter *AEcriture, const QList<const TClasseNetFormatter *> &ALecture);
+    TListeNetFormatterClass(const TClasseNetFormatter *AEcriture,
+                            const QList<const TClasseNetFormatter *> &ALecture);
 
     const TClasseNetFormatter *GetClasseEcriture() override { return FEcriture; }
     const QList<const TClasseNetFormatter *> &ClassesLecture() const { return FLecture; }
     // The first word is 0 in a stream of fewer than 2 bytes.
-    const TClasseNetFormatter *ClasseQuiSaitLire(TStream *AFlux, const QString &AExtension) override;
+    const TClasseNetFormatter *ClasseQuiSaitLire(TStream *AFlux,
+                                                 const QString &AExtension) override;
     // The file opened for reading without taking any lock, so that it reads whoever holds it.
     int32_t LireVersionFichier(const QString &ANomFichier, TypeVersion &AVersion,
                                TypeProduitOrlek &AProduit) override;

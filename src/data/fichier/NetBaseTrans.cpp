@@ -18,7 +18,8 @@ constexpr const char *NomInfos = "CommandesNet";
 // The records of one open level, until it ends.
 class TInfosCommandesNet : public TInfosTransactionSupplementaire {
 public:
-    explicit TInfosCommandesNet(TNetBaseTrans *ABase) : TInfosTransactionSupplementaire(QLatin1String(NomInfos)), FBase(ABase) {}
+    explicit TInfosCommandesNet(TNetBaseTrans *ABase)
+        : TInfosTransactionSupplementaire(QLatin1String(NomInfos)), FBase(ABase) {}
     QList<TEnregistrementCommande> Enregistrements;
 
     static TInfosCommandesNet &De(ITransactionBase &ANiveau, TNetBaseTrans *ABase) {
@@ -52,7 +53,8 @@ public:
 
     static void Noter(ITransactionBase &ANiveau, TNetBaseTrans *ABase) {
         if (!ANiveau.TrouverInfosTransactionSupplementaire(QLatin1String(NomInfosModification)))
-            ANiveau.AjouterInfosTransactionSupplementaire(std::make_unique<TInfosModificationNet>(ABase));
+            ANiveau.AjouterInfosTransactionSupplementaire(
+                std::make_unique<TInfosModificationNet>(ABase));
     }
     void Commit() override {
         if (const TPtr<ITransactionBase> englobante = FBase->Stockage()->GetTransactionCourante())
@@ -74,7 +76,8 @@ TNetBaseTrans::TNetBaseTrans() = default;
 
 void TNetBaseTrans::NoterModification() {
     if (AEtat(EtatNetBaseChargement) || AEtat(EtatNetBaseLecture)) return;
-    if (const TPtr<ITransactionBase> niveau = FStockage ? FStockage->GetTransactionCourante() : TPtr<ITransactionBase>())
+    if (const TPtr<ITransactionBase> niveau =
+            FStockage ? FStockage->GetTransactionCourante() : TPtr<ITransactionBase>())
         TInfosModificationNet::Noter(*niveau, this);
     else
         SetModifiee(true);
@@ -87,7 +90,8 @@ void TNetBaseTrans::Destroy() {
 
 bool TNetBaseTrans::TrouverInterface(const TGUID &AIID, void **AObj) {
     if (AIID == IBaseTrans::IID && FStockage) return FStockage->TrouverInterface(AIID, AObj);
-    return TNetBase::TrouverInterface(AIID, AObj) || TrouverDansListe<TNetBaseTrans, IControleBase>(this, AIID, AObj);
+    return TNetBase::TrouverInterface(AIID, AObj) ||
+           TrouverDansListe<TNetBaseTrans, IControleBase>(this, AIID, AObj);
 }
 
 void TNetBaseTrans::AffecterBaseXi(TBaseXi *ABaseXi) {
@@ -98,11 +102,13 @@ void TNetBaseTrans::AffecterBaseXi(TBaseXi *ABaseXi) {
 bool TNetBaseTrans::Enregistre() const {
     // Replayed commands change the tables without their persistence hooks; the reading states
     // cover the rest of a reading.
-    return FJournal && FichierNetBase() && !AEtat(EtatNetBaseChargement) && !AEtat(EtatNetBaseLecture);
+    return FJournal && FichierNetBase() && !AEtat(EtatNetBaseChargement) &&
+           !AEtat(EtatNetBaseLecture);
 }
 
 QByteArray TNetBaseTrans::ElementCommande(IInterface *ACommande) const {
-    const TClasseNetFormatter *classe = ListeNetFormatterClass() ? ListeNetFormatterClass()->GetClasseEcriture() : nullptr;
+    const TClasseNetFormatter *classe =
+        ListeNetFormatterClass() ? ListeNetFormatterClass()->GetClasseEcriture() : nullptr;
     if (!classe) return {};
     TMemoryStream flux;
     const TObjetPossede<TNetFormatter> f = classe->Creer(&flux, nullptr);
@@ -113,7 +119,8 @@ QByteArray TNetBaseTrans::ElementCommande(IInterface *ACommande) const {
 
 void TNetBaseTrans::EnregistrerCommande(IInterface *ACommande) {
     const TEnregistrementCommande e{ElementCommande(ACommande), 1u << DrapeauCommandeAEcrire};
-    if (const TPtr<ITransactionBase> niveau = FStockage ? FStockage->GetTransactionCourante() : TPtr<ITransactionBase>())
+    if (const TPtr<ITransactionBase> niveau =
+            FStockage ? FStockage->GetTransactionCourante() : TPtr<ITransactionBase>())
         TInfosCommandesNet::De(*niveau, this).Enregistrements.append(e);
     else
         EcrireJournal({e});
@@ -129,21 +136,24 @@ void TNetBaseTrans::EnregistrerModificationArticle(TNetXi &ANet, uint8_t AGenre,
     else if (AGenre == GenreCommandeCreation)
         c = Creer<TCommandeCreationArticleNet>(ANet.Tag(), ident, ANet.EnregistrementNet(ANumero));
     else
-        c = Creer<TCommandeModificationArticleNet>(ANet.Tag(), ident, ANet.EnregistrementNet(ANumero));
+        c = Creer<TCommandeModificationArticleNet>(ANet.Tag(), ident,
+                                                   ANet.EnregistrementNet(ANumero));
     EnregistrerCommande(c->CommeInterface());
 }
 
-void TNetBaseTrans::EnregistrerModificationParametre(const QString &ATag, uint32_t ANumeroSetter,
-                                                     std::span<const TPtr<TCustomParametre>> AParametres,
-                                                     int32_t AIndiceMax) {
+void TNetBaseTrans::EnregistrerModificationParametre(
+    const QString &ATag, uint32_t ANumeroSetter,
+    std::span<const TPtr<TCustomParametre>> AParametres, int32_t AIndiceMax) {
     NoterModification();
     if (!Enregistre()) return;
     const auto c = Creer<TCommandeModificationParametreBase>(
-        ATag, ANumeroSetter, AIndiceMax, QList<TPtr<TCustomParametre>>(AParametres.begin(), AParametres.end()));
+        ATag, ANumeroSetter, AIndiceMax,
+        QList<TPtr<TCustomParametre>>(AParametres.begin(), AParametres.end()));
     EnregistrerCommande(c->CommeInterface());
 }
 
-void TNetBaseTrans::EcrireJournal(const QList<TEnregistrementCommande> &AEnregistrements, bool AForcer) {
+void TNetBaseTrans::EcrireJournal(const QList<TEnregistrementCommande> &AEnregistrements,
+                                  bool AForcer) {
     if (AEnregistrements.isEmpty() || (!FJournal && !AForcer) || !FichierNetBase()) return;
     TPtr<IErreur> e;
     FichierNetBase()->EcrireCommandes(e, AEnregistrements);

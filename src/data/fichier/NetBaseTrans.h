@@ -38,7 +38,8 @@ public:
                                           int32_t AIndiceMax) override;
 
     // Appends the records when the journal is on or AForcer; nothing for no record.
-    void EcrireJournal(const QList<TEnregistrementCommande> &AEnregistrements, bool AForcer = false);
+    void EcrireJournal(const QList<TEnregistrementCommande> &AEnregistrements,
+                       bool AForcer = false);
     // One complete "CMD" element of ACommande, by the writing formatter class.
     QByteArray ElementCommande(IInterface *ACommande) const;
 

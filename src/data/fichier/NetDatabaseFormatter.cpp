@@ -19,16 +19,22 @@
 
 #include <limits>
 
-TAV_RESSOURCE(NetDatabaseFormatter, RS_SignatureInconnue, "Erreur lecture Entete Signature inconnue")
-TAV_RESSOURCE(NetDatabaseFormatter, RS_VersionNonRaisonnable, "Erreur lecture Entete version non raisonnable")
+TAV_RESSOURCE(NetDatabaseFormatter, RS_SignatureInconnue,
+              "Erreur lecture Entete Signature inconnue")
+TAV_RESSOURCE(NetDatabaseFormatter, RS_VersionNonRaisonnable,
+              "Erreur lecture Entete version non raisonnable")
 TAV_RESSOURCE(NetDatabaseFormatter, RS_SignatureParametres, "Signature parametres incorrecte")
 TAV_RESSOURCE(NetDatabaseFormatter, RS_TailleParametres, "Problème taille lue et écrite")
-TAV_RESSOURCE(NetDatabaseFormatter, RS_NombreTables, "Nombre de tables lues inférieur au nombre de tables écrites")
-TAV_RESSOURCE(NetDatabaseFormatter, RS_NetDonneeInconnue_S,
-              "La netdonnee %s est écrite dans le fichier mais n'est plus connue (peut-être normal)")
-TAV_RESSOURCE(NetDatabaseFormatter, RS_DifferenceTaille_S, "Différence de taille écrite et lue de la netdonnee %s")
+TAV_RESSOURCE(NetDatabaseFormatter, RS_NombreTables,
+              "Nombre de tables lues inférieur au nombre de tables écrites")
+TAV_RESSOURCE(
+    NetDatabaseFormatter, RS_NetDonneeInconnue_S,
+    "La netdonnee %s est écrite dans le fichier mais n'est plus connue (peut-être normal)")
+TAV_RESSOURCE(NetDatabaseFormatter, RS_DifferenceTaille_S,
+              "Différence de taille écrite et lue de la netdonnee %s")
 TAV_RESSOURCE(NetDatabaseFormatter, RS_TailleEcriteNonValide, "Taille écrite non valide")
-TAV_RESSOURCE(NetDatabaseFormatter, RS_ErreurChargementCommande_S, "LireCommande %s : Erreur chargement")
+TAV_RESSOURCE(NetDatabaseFormatter, RS_ErreurChargementCommande_S,
+              "LireCommande %s : Erreur chargement")
 
 namespace {
 QString Texte(const TChaineRessource &AChaine) { return ChargerChaineRessourceTraduite(AChaine); }
@@ -104,7 +110,8 @@ void TNetDatabaseFormatter::LireSignature() {
 
 TypeVersion TNetDatabaseFormatter::LireTableauVersion() {
     // The count is checked before any number is read: nothing is sized on it.
-    if (ReadCardinal() != 4) LeverFichier<EExceptionLectureStream>(Texte(NetDatabaseFormatter_RS_VersionNonRaisonnable));
+    if (ReadCardinal() != 4)
+        LeverFichier<EExceptionLectureStream>(Texte(NetDatabaseFormatter_RS_VersionNonRaisonnable));
     TypeVersion v;
     for (int i = 0; i < 4; ++i) v.Numeros.append(ReadCardinal());
     return v;
@@ -158,7 +165,8 @@ void TNetDatabaseFormatter::LireEnteteFichier(TConstructeurSquelette *AConstruct
     if (!AConstructeur) return;
     AConstructeur->GererEnteteFichier(uint32_t(FNumeroFormat) | uint32_t(uint8_t(FMajeur)) << 16 |
                                           uint32_t(uint8_t(FMineur)) << 24,
-                                      ClasseNet()->AvecBlocEtendu(), FBloc, FProduit, FGenre, FPays, FVersion);
+                                      ClasseNet()->AvecBlocEtendu(), FBloc, FProduit, FGenre, FPays,
+                                      FVersion);
     TStream *flux = GetStream();
     const int64_t position = flux->GetPosition();
     if (!ReadIfStringEqual(QStringLiteral("PARAM")))
@@ -191,7 +199,8 @@ TPtr<IErreur> TNetDatabaseFormatter::LireEntete() {
     const int64_t debut = GetStream()->GetPosition();
     TPtr<IErreur> erreur;
     Fichier()->LireParametres(erreur, this);
-    if (GetStream()->GetPosition() != debut + taille) LeverFichier<EExceptionLectureStream>(texteTaille);
+    if (GetStream()->GetPosition() != debut + taille)
+        LeverFichier<EExceptionLectureStream>(texteTaille);
     return erreur;
 }
 
@@ -252,7 +261,8 @@ void TNetDatabaseFormatter::RenseignerTaille(int64_t APosition) {
     const int64_t taille = fin - APosition - 4;
     if (flux->Seek(APosition, TSeekOrigin::soBeginning) != APosition || taille < 0 ||
         taille > std::numeric_limits<uint32_t>::max())
-        throw ExceptionDeErreur<EExceptionEcritureFichier>(Texte(NetDatabaseFormatter_RS_TailleEcriteNonValide));
+        throw ExceptionDeErreur<EExceptionEcritureFichier>(
+            Texte(NetDatabaseFormatter_RS_TailleEcriteNonValide));
     WriteCardinal(uint32_t(taille));
     flux->SetPosition(fin);
 }
@@ -269,7 +279,8 @@ TPtr<IErreur> TNetDatabaseFormatter::EcrireEntete() {
     WriteCardinal(uint32_t(version.Numeros.size()));
     for (uint32_t n : version.Numeros) WriteCardinal(n);
     if (ClasseNet()->AvecBlocEtendu())
-        EcrireBlocEtendu({uint32_t(Fichier()->NombreNetDonnees()), base->Drapeaux(), base->Identifiant()});
+        EcrireBlocEtendu(
+            {uint32_t(Fichier()->NombreNetDonnees()), base->Drapeaux(), base->Identifiant()});
     WriteString(QStringLiteral("PARAM"));
     const int64_t p = ReserverTaille();
     TPtr<IErreur> erreur;
@@ -295,7 +306,8 @@ TPtr<IErreur> TNetDatabaseFormatter::EcrireNetDonnee(TCustomNetDonnee *ATable) {
     return erreur;
 }
 
-int32_t TNetDatabaseFormatter::LireVersionFichier(TypeVersion &AVersion, TypeProduitOrlek &AProduit) {
+int32_t TNetDatabaseFormatter::LireVersionFichier(TypeVersion &AVersion,
+                                                  TypeProduitOrlek &AProduit) {
     TStream *flux = GetStream();
     const int64_t position = flux->GetPosition();
     int32_t r = -1;
@@ -312,7 +324,9 @@ int32_t TNetDatabaseFormatter::LireVersionFichier(TypeVersion &AVersion, TypePro
     return r;
 }
 
-bool TNetDatabaseFormatter::ExisteCommandeSuivante() { return ReadIfBytesEqual(QByteArrayLiteral("CMD")); }
+bool TNetDatabaseFormatter::ExisteCommandeSuivante() {
+    return ReadIfBytesEqual(QByteArrayLiteral("CMD"));
+}
 
 TPtr<IErreur> TNetDatabaseFormatter::LireCommande(TPtr<IInterface> &ACommande) {
     ACommande = TPtr<IInterface>();
@@ -359,6 +373,7 @@ void TNetDatabaseFormatter::WriteObject(IInterface *AObjet, TClass AFormat) {
 
 TPtr<IInterface> TNetDatabaseFormatter::ReadObject(TClass AFormat) {
     TPtr<IInterface> objet = TNetFormatter::ReadObject(AFormat);
-    if (const TPtr<IAliasCommande> a = Interroger<IAliasCommande>(objet.get())) objet = a->ResoudreCommande();
+    if (const TPtr<IAliasCommande> a = Interroger<IAliasCommande>(objet.get()))
+        objet = a->ResoudreCommande();
     return objet;
 }

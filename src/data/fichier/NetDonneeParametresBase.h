@@ -36,7 +36,8 @@ public:
     QString Nom() const override { return QStringLiteral("PARAMETRES"); }
     TDictionnaireNetParametresBase &Parametres() { return FParametres; }
     // The block of ATag applies the change; false when no block has that tag.
-    bool AppliquerModification(const QString &ATag, uint32_t ANumeroSetter, const TDictionnaireParametres &AValeurs);
+    bool AppliquerModification(const QString &ATag, uint32_t ANumeroSetter,
+                               const TDictionnaireParametres &AValeurs);
 
 protected:
     TPtr<IErreur> SerialiserEntete(IFormatter *) override { return {}; }

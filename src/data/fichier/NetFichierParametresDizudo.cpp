@@ -6,7 +6,8 @@
 
 #include "core/serialisation/FormatSerialisation.h"
 
-TNetFichierParametresDizudo::TNetFichierParametresDizudo(TNetBase *ABase, TClasseFormateurFichier AClasse)
+TNetFichierParametresDizudo::TNetFichierParametresDizudo(TNetBase *ABase,
+                                                         TClasseFormateurFichier AClasse)
     : TFichierNetBase(ABase, QStringLiteral(".tav"), AClasse) {}
 
 void TNetFichierParametresDizudo::AfterConstruction() {
@@ -23,7 +24,8 @@ void TNetFichierParametresDizudo::VerifierVersionUlterieure(TNetBase &ABase) {
     const TypeVersion f = TypeVersion::Create(fichier.Numeros.mid(0, n));
     const TypeVersion p = TypeVersion::Create(programme.Numeros.mid(0, n));
     const bool memeVersion = n == 3 && fichier.Numeros.mid(0, 2) == programme.Numeros.mid(0, 2);
-    if (f > p) throw EExceptionAbandonLectureVersionUlterieure(information.get(), fichier, memeVersion);
+    if (f > p)
+        throw EExceptionAbandonLectureVersionUlterieure(information.get(), fichier, memeVersion);
 }
 
 void TNetFichierParametresDizudo::LireParametres(TPtr<IErreur> &, IFormatter *AFormateur) {
@@ -36,7 +38,8 @@ void TNetFichierParametresDizudo::LireBlocsParametres(IFormatter *AFormateur) {
         TFSTout::Deserialiser(TFSTout::ClassType(), entete->CommeInterface(), AFormateur);
 }
 
-void TNetFichierParametresDizudo::EcrireParametres(TPtr<IErreur> &AResultat, IFormatter *AFormateur) {
+void TNetFichierParametresDizudo::EcrireParametres(TPtr<IErreur> &AResultat,
+                                                   IFormatter *AFormateur) {
     TFichierNetBase::EcrireParametres(AResultat, AFormateur);
     if (TCustomNetDonnee *entete = GetBase()->EnteteParametres())
         TFSTout::Serialiser(TFSTout::ClassType(), entete->CommeInterface(), AFormateur);

@@ -9,7 +9,8 @@
 class TNetFichierParametresDizudo : public TFichierNetBase {
     TAV_CLASSE(TNetFichierParametresDizudo, TFichierNetBase)
 public:
-    explicit TNetFichierParametresDizudo(TNetBase *ABase, TClasseFormateurFichier AClasse = nullptr);
+    explicit TNetFichierParametresDizudo(TNetBase *ABase,
+                                         TClasseFormateurFichier AClasse = nullptr);
 
     void AfterConstruction() override;
     virtual QString GetExtensionParDefaut() const { return QStringLiteral(".tav"); }

@@ -6,7 +6,8 @@
 
 #include <QtEndian>
 
-TNetFormatter::TNetFormatter(const TClasseNetFormatter *AClasse, TStream *AFlux, TFichierNetBase *AFichier)
+TNetFormatter::TNetFormatter(const TClasseNetFormatter *AClasse, TStream *AFlux,
+                             TFichierNetBase *AFichier)
     : TBinaryFormatter(QStringConverter::Utf8, AFlux, false), FClasse(AClasse), FFichier(AFichier),
       FAnsi(AClasse && AClasse->GetEncodage() == PageDeCodeAnsi) {
     if (FAnsi) SetEncoding(QStringConverter::Latin1);
@@ -33,7 +34,8 @@ bool TNetFormatter::TestFichierAncien(const uint16_t AMots[5]) {
     return AMots[0] < 11 && AMots[1] == 0 && AMots[2] < 100 && AMots[3] < 100 && AMots[4] == 0;
 }
 
-bool TNetFormatter::LireMots(TStream *AFlux, int64_t AOffset, int32_t ANombre, int32_t ATaille, uint32_t *AMots) {
+bool TNetFormatter::LireMots(TStream *AFlux, int64_t AOffset, int32_t ANombre, int32_t ATaille,
+                             uint32_t *AMots) {
     const int64_t position = AFlux->GetPosition();
     unsigned char octets[4 * 8];
     bool lu = AFlux->GetSize() >= AOffset + int64_t(ANombre) * ATaille;

@@ -24,7 +24,8 @@ public:
     virtual QString Nom() const = 0;
     // Whether a stream whose first 16-bit word is APremierMot is of this class. A test that
     // needs more bytes than the stream holds answers false; the position is kept.
-    virtual bool SaitLire(uint16_t APremierMot, const QString &AExtension, TStream *AFlux) const = 0;
+    virtual bool SaitLire(uint16_t APremierMot, const QString &AExtension,
+                          TStream *AFlux) const = 0;
     // 65001 (UTF-8) or the ANSI page.
     virtual uint32_t GetEncodage() const = 0;
     virtual int32_t GetInfoFormat() const { return 0; }
@@ -88,11 +89,13 @@ public:
     static bool TestFichierAncien(const uint16_t AMots[5]);
     // ANombre little-endian words of ATaille bytes at AOffset, position kept; false when the
     // stream is too short.
-    static bool LireMots(TStream *AFlux, int64_t AOffset, int32_t ANombre, int32_t ATaille, uint32_t *AMots);
+    static bool LireMots(TStream *AFlux, int64_t AOffset, int32_t ANombre, int32_t ATaille,
+                         uint32_t *AMots);
 
 protected:
     // Where the recognise-only classes find their version: ATaille-byte numbers at AOffset.
-    int32_t LireVersionA(int64_t AOffset, int32_t ATaille, TypeVersion &AVersion, TypeProduitOrlek &AProduit);
+    int32_t LireVersionA(int64_t AOffset, int32_t ATaille, TypeVersion &AVersion,
+                         TypeProduitOrlek &AProduit);
 
 private:
     const TClasseNetFormatter *FClasse;

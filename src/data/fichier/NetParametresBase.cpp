@@ -56,8 +56,8 @@ void TNetParametresBase::LireValeurs(IFormatter *AFormateur) {
 void TNetParametresBase::EcrireValeurs(IFormatter *AFormateur) {
     if (!FBloc) return;
     UneFois(FEnCours, [&] {
-        TFSPersistanceParametresBase::Serialiser(TFSPersistanceParametresBase::ClassType(), FBloc->CommeInterface(),
-                                                 AFormateur);
+        TFSPersistanceParametresBase::Serialiser(TFSPersistanceParametresBase::ClassType(),
+                                                 FBloc->CommeInterface(), AFormateur);
     });
 }
 
@@ -69,10 +69,11 @@ void TNetParametresBase::EcrireParametresBase(IFormatter *AFormateur) {
     if (!FEnCours) Ecrire(AFormateur);
 }
 
-void TNetParametresBase::NotifierModificationParametre(uint32_t ANumeroSetter,
-                                                       std::span<const TPtr<TCustomParametre>> AParametres,
-                                                       int32_t AIndiceMax, bool) {
-    if (!NotificationsSuspendues()) FBase->EnregistrerModificationParametre(FTag, ANumeroSetter, AParametres, AIndiceMax);
+void TNetParametresBase::NotifierModificationParametre(
+    uint32_t ANumeroSetter, std::span<const TPtr<TCustomParametre>> AParametres, int32_t AIndiceMax,
+    bool) {
+    if (!NotificationsSuspendues())
+        FBase->EnregistrerModificationParametre(FTag, ANumeroSetter, AParametres, AIndiceMax);
 }
 
 bool TNetParametresBase::NotificationsSuspendues() {

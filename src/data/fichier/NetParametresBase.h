@@ -39,7 +39,8 @@ public:
     virtual void Lire(IFormatter *AFormateur);
     virtual void Ecrire(IFormatter *AFormateur);
 
-    void NotifierModificationParametre(uint32_t ANumeroSetter, std::span<const TPtr<TCustomParametre>> AParametres,
+    void NotifierModificationParametre(uint32_t ANumeroSetter,
+                                       std::span<const TPtr<TCustomParametre>> AParametres,
                                        int32_t AIndiceMax, bool AFlag) override;
     // True without a base, or while the base records nothing (loading, journal off).
     bool NotificationsSuspendues() override;

@@ -6,8 +6,9 @@
 #include "core/socle/ChaineRessource.h"
 
 TAV_RESSOURCE(SqueletteNetFichier, RS_TailleEcriteNonValide, "Taille écrite non valide")
-TAV_RESSOURCE(SqueletteNetFichier, RS_SansBlocEtendu,
-              "Le fichier source n'a pas d'entête étendu : il ne peut pas être réécrit depuis son squelette")
+TAV_RESSOURCE(
+    SqueletteNetFichier, RS_SansBlocEtendu,
+    "Le fichier source n'a pas d'entête étendu : il ne peut pas être réécrit depuis son squelette")
 
 namespace {
 bool Dans(uint8_t AGenres, uint8_t AGenre) { return AGenres == 0 || (AGenres >> AGenre) & 1u; }
@@ -26,8 +27,9 @@ TConstructeurSquelette::TConstructeurSquelette(TSqueletteNetFichier &ASquelette,
     if (AAnalyseur) ASquelette.ChiffreAnalyseur = AAnalyseur->ChiffreAnalyseur();
 }
 
-void TConstructeurSquelette::GererEnteteFichier(uint32_t AMotEntete, bool AEtendu, const TBlocEtenduNetBase &ABloc,
-                                                uint8_t AProduit, uint8_t AGenre, uint8_t APays,
+void TConstructeurSquelette::GererEnteteFichier(uint32_t AMotEntete, bool AEtendu,
+                                                const TBlocEtenduNetBase &ABloc, uint8_t AProduit,
+                                                uint8_t AGenre, uint8_t APays,
                                                 const TypeVersion &AVersion) {
     FSquelette.MotEntete = AMotEntete;
     FSquelette.Etendu = AEtendu;
@@ -38,8 +40,8 @@ void TConstructeurSquelette::GererEnteteFichier(uint32_t AMotEntete, bool AEtend
     FSquelette.Version = AVersion;
 }
 
-void TConstructeurSquelette::Ajouter(IFormatter *AFormateur, int64_t APosition, int64_t ATaille, const QString &ANom,
-                                     uint8_t AGenre) {
+void TConstructeurSquelette::Ajouter(IFormatter *AFormateur, int64_t APosition, int64_t ATaille,
+                                     const QString &ANom, uint8_t AGenre) {
     auto e = std::make_unique<TElementSquelette>();
     e->Position = APosition;
     e->Taille = ATaille;
@@ -60,20 +62,23 @@ void TConstructeurSquelette::Ajouter(IFormatter *AFormateur, int64_t APosition, 
     FSquelette.AjouterElement(std::move(e));
 }
 
-void TConstructeurSquelette::GererParametresBase(IFormatter *AFormateur, int64_t APosition, int64_t ALongueur,
-                                                 uint32_t ATaille) {
-    Ajouter(AFormateur, APosition, ALongueur + ATaille, QStringLiteral("PARAMETRES"), GenreSqueletteParametres);
+void TConstructeurSquelette::GererParametresBase(IFormatter *AFormateur, int64_t APosition,
+                                                 int64_t ALongueur, uint32_t ATaille) {
+    Ajouter(AFormateur, APosition, ALongueur + ATaille, QStringLiteral("PARAMETRES"),
+            GenreSqueletteParametres);
     AFormateur->GetStream()->Seek(ATaille, TSeekOrigin::soCurrent);
 }
 
-void TConstructeurSquelette::GererNetDonnee(IFormatter *AFormateur, const QString &ANom, int64_t APosition,
-                                            int64_t ALongueur, uint32_t ATaille) {
-    Ajouter(AFormateur, Courante, APosition + ALongueur + ATaille - Courante, ANom, GenreSqueletteTable);
+void TConstructeurSquelette::GererNetDonnee(IFormatter *AFormateur, const QString &ANom,
+                                            int64_t APosition, int64_t ALongueur,
+                                            uint32_t ATaille) {
+    Ajouter(AFormateur, Courante, APosition + ALongueur + ATaille - Courante, ANom,
+            GenreSqueletteTable);
     AFormateur->GetStream()->Seek(ATaille, TSeekOrigin::soCurrent);
 }
 
-void TConstructeurSquelette::GererCommande(IFormatter *AFormateur, int64_t APosition, int64_t ALongueur,
-                                           uint32_t ATaille) {
+void TConstructeurSquelette::GererCommande(IFormatter *AFormateur, int64_t APosition,
+                                           int64_t ALongueur, uint32_t ATaille) {
     const int64_t fin = APosition + ALongueur + ATaille;
     if (!FCommandes) {
         auto e = std::make_unique<TElementSquelette>();
@@ -89,8 +94,9 @@ void TConstructeurSquelette::GererCommande(IFormatter *AFormateur, int64_t APosi
     AFormateur->GetStream()->Seek(ATaille, TSeekOrigin::soCurrent);
 }
 
-std::unique_ptr<TSqueletteNetFichier> ConstruireSquelette(TNetDatabaseFormatter &ASource,
-                                                          const TPtr<IAnalyseurDonneesBrutes> &AAnalyseur) {
+std::unique_ptr<TSqueletteNetFichier>
+ConstruireSquelette(TNetDatabaseFormatter &ASource,
+                    const TPtr<IAnalyseurDonneesBrutes> &AAnalyseur) {
     TStream *flux = ASource.GetStream();
     const int64_t position = flux->GetPosition();
     auto squelette = std::make_unique<TSqueletteNetFichier>();
@@ -126,7 +132,8 @@ std::unique_ptr<TSqueletteNetFichier> ConstruireSquelette(TNetDatabaseFormatter 
 }
 
 void EcrireDepuisSquelette(TNetDatabaseFormatter &ASource, const TSqueletteNetFichier &ASquelette,
-                           TNetDatabaseFormatter &ACible, const QStringList &ANomsExclus, uint8_t AGenres) {
+                           TNetDatabaseFormatter &ACible, const QStringList &ANomsExclus,
+                           uint8_t AGenres) {
     if (!ASquelette.Etendu)
         throw ExceptionDeErreur<EExceptionEcritureFichier>(
             ChargerChaineRessourceTraduite(SqueletteNetFichier_RS_SansBlocEtendu));
@@ -157,7 +164,8 @@ void EcrireDepuisSquelette(TNetDatabaseFormatter &ASource, const TSqueletteNetFi
         bloc.NombreTables = 0;
         for (int32_t i = 0; i < ASquelette.NombreElements(); ++i) {
             const TElementSquelette &e = ASquelette.GetElement(i);
-            if (e.Genre == GenreSqueletteTable && !exclu(e) && Dans(AGenres, GenreSqueletteTable)) ++bloc.NombreTables;
+            if (e.Genre == GenreSqueletteTable && !exclu(e) && Dans(AGenres, GenreSqueletteTable))
+                ++bloc.NombreTables;
         }
         ACible.EcrireBlocEtendu(bloc);
     }

@@ -42,7 +42,8 @@ struct IAnalyseurDonneesBrutes : IInterface {
     virtual TTableauInfosDonneesBrute Analyser(uint8_t AGenre, const QString &ANom, int64_t ADebut,
                                                const QByteArray &AOctets) = 0;
     // Only for the elements whose mode is 1.
-    virtual void ApresAnalyse(uint8_t AGenre, const QString &ANom, const TTableauInfosDonneesBrute &AChunks) = 0;
+    virtual void ApresAnalyse(uint8_t AGenre, const QString &ANom,
+                              const TTableauInfosDonneesBrute &AChunks) = 0;
 
 protected:
     ~IAnalyseurDonneesBrutes() = default;
@@ -72,7 +73,9 @@ public:
     TBlocEtenduNetBase BlocEtendu;
     uint32_t ChiffreAnalyseur = 0;
 
-    void AjouterElement(std::unique_ptr<TElementSquelette> AElement) { FElements.push_back(std::move(AElement)); }
+    void AjouterElement(std::unique_ptr<TElementSquelette> AElement) {
+        FElements.push_back(std::move(AElement));
+    }
     TElementSquelette &GetElement(int32_t AIndice) const { return *FElements.at(size_t(AIndice)); }
     // The elements whose kind is in AGenres (all for the empty set).
     int32_t GetNombreElements(uint8_t AGenres = 0) const;
@@ -86,20 +89,25 @@ private:
 // size unless an analyser asks for its bytes.
 class TConstructeurSquelette {
 public:
-    TConstructeurSquelette(TSqueletteNetFichier &ASquelette, const TPtr<IAnalyseurDonneesBrutes> &AAnalyseur);
+    TConstructeurSquelette(TSqueletteNetFichier &ASquelette,
+                           const TPtr<IAnalyseurDonneesBrutes> &AAnalyseur);
 
-    void GererEnteteFichier(uint32_t AMotEntete, bool AEtendu, const TBlocEtenduNetBase &ABloc, uint8_t AProduit,
-                            uint8_t AGenre, uint8_t APays, const TypeVersion &AVersion);
-    void GererParametresBase(IFormatter *AFormateur, int64_t APosition, int64_t ALongueur, uint32_t ATaille);
-    void GererNetDonnee(IFormatter *AFormateur, const QString &ANom, int64_t APosition, int64_t ALongueur,
-                        uint32_t ATaille);
-    void GererCommande(IFormatter *AFormateur, int64_t APosition, int64_t ALongueur, uint32_t ATaille);
+    void GererEnteteFichier(uint32_t AMotEntete, bool AEtendu, const TBlocEtenduNetBase &ABloc,
+                            uint8_t AProduit, uint8_t AGenre, uint8_t APays,
+                            const TypeVersion &AVersion);
+    void GererParametresBase(IFormatter *AFormateur, int64_t APosition, int64_t ALongueur,
+                             uint32_t ATaille);
+    void GererNetDonnee(IFormatter *AFormateur, const QString &ANom, int64_t APosition,
+                        int64_t ALongueur, uint32_t ATaille);
+    void GererCommande(IFormatter *AFormateur, int64_t APosition, int64_t ALongueur,
+                       uint32_t ATaille);
 
     // The end of the previous element.
     int64_t Courante = 0;
 
 private:
-    void Ajouter(IFormatter *AFormateur, int64_t APosition, int64_t ATaille, const QString &ANom, uint8_t AGenre);
+    void Ajouter(IFormatter *AFormateur, int64_t APosition, int64_t ATaille, const QString &ANom,
+                 uint8_t AGenre);
 
     TSqueletteNetFichier &FSquelette;
     TPtr<IAnalyseurDonneesBrutes> FAnalyseur;
@@ -107,11 +115,13 @@ private:
 };
 
 // The skeleton of the file a single-file base formatter reads (its position kept).
-std::unique_ptr<TSqueletteNetFichier> ConstruireSquelette(TNetDatabaseFormatter &ASource,
-                                                          const TPtr<IAnalyseurDonneesBrutes> &AAnalyseur = {});
+std::unique_ptr<TSqueletteNetFichier>
+ConstruireSquelette(TNetDatabaseFormatter &ASource,
+                    const TPtr<IAnalyseurDonneesBrutes> &AAnalyseur = {});
 // Writes on ACible, from ASource and its skeleton, the header (header 1.4 with the source's
 // values) and the elements of the kinds of AGenres, the tables named in ANomsExclus left out
 // and the block's table count lowered accordingly. A source of a class without the extended
 // block is refused (EExceptionEcritureFichier); a short copy raises "Taille écrite non valide".
 void EcrireDepuisSquelette(TNetDatabaseFormatter &ASource, const TSqueletteNetFichier &ASquelette,
-                           TNetDatabaseFormatter &ACible, const QStringList &ANomsExclus = {}, uint8_t AGenres = 0);
+                           TNetDatabaseFormatter &ACible, const QStringList &ANomsExclus = {},
+                           uint8_t AGenres = 0);

@@ -1,8 +1,9 @@
 #include "data/net/AbonneurEvenementListeNetBase.h"
 
-TAbonneurEvenementListeNetBase::TAbonneurEvenementListeNetBase(const TEvenementNetBase::TM &AGestionnaire,
-                                                               IListeNetBases *AListe)
-    : TObjetInterfacable(true), FGestionnaire(AGestionnaire), FListe(AListe ? AListe : TListeNetBases::Liste()) {
+TAbonneurEvenementListeNetBase::TAbonneurEvenementListeNetBase(
+    const TEvenementNetBase::TM &AGestionnaire, IListeNetBases *AListe)
+    : TObjetInterfacable(true), FGestionnaire(AGestionnaire),
+      FListe(AListe ? AListe : TListeNetBases::Liste()) {
     if (!FListe) return;
     FReferenceListe = TPtr<IInterface>(FListe);
     FListe->Abonner(this);
@@ -11,7 +12,9 @@ TAbonneurEvenementListeNetBase::TAbonneurEvenementListeNetBase(const TEvenementN
 }
 
 void TAbonneurEvenementListeNetBase::Destroy() {
-    for (TNetBase *b : FBases) b->GetInvocateurEvenementNetBase()->Desabonner(TEvenementNetBase::TM::De<&TAbonneurEvenementListeNetBase::SurEvenement>(this));
+    for (TNetBase *b : FBases)
+        b->GetInvocateurEvenementNetBase()->Desabonner(
+            TEvenementNetBase::TM::De<&TAbonneurEvenementListeNetBase::SurEvenement>(this));
     FBases.clear();
     if (FListe) FListe->Desabonner(this);
     FListe = nullptr;
@@ -31,7 +34,8 @@ void TAbonneurEvenementListeNetBase::NetBaseAjoutee(uint32_t, TNetBase *ABase) {
 // The base's own destruction event comes next and is the last one heard of it.
 void TAbonneurEvenementListeNetBase::NetBaseRetiree(uint32_t, TNetBase *) {}
 
-void TAbonneurEvenementListeNetBase::SurEvenement(TNetBase *ABase, TypeEvenementNetBase AEvenement) {
+void TAbonneurEvenementListeNetBase::SurEvenement(TNetBase *ABase,
+                                                  TypeEvenementNetBase AEvenement) {
     // Its invoker goes with it: nothing to leave.
     if (AEvenement == evt_DestructionBase) FBases.removeAll(ABase);
     if (FGestionnaire) FGestionnaire(ABase, AEvenement);

@@ -8,11 +8,13 @@
 #include <QDateTime>
 #include <QFileInfo>
 
-TAV_RESSOURCE(ConfirmationModeOuverture, RS_Titre_S, "La base %s semble être en cours d'utilisation.")
+TAV_RESSOURCE(ConfirmationModeOuverture, RS_Titre_S,
+              "La base %s semble être en cours d'utilisation.")
 TAV_RESSOURCE(ConfirmationModeOuverture, RS_Base_S, "Base : %s")
 TAV_RESSOURCE(ConfirmationModeOuverture, RS_UtiliseePar_S, "Utilisée par : %s")
 TAV_RESSOURCE(ConfirmationModeOuverture, RS_DateHeure_SS, "Date/Heure : %s à %s")
-TAV_RESSOURCE(ConfirmationModeOuverture, RS_Question, "Souhaitez-vous ouvrir la base en consultation ?")
+TAV_RESSOURCE(ConfirmationModeOuverture, RS_Question,
+              "Souhaitez-vous ouvrir la base en consultation ?")
 
 namespace {
 constexpr int32_t ReponseNon = 7;
@@ -31,9 +33,11 @@ QString TTextesConfirmationModeOuverture::Corps(const QString &ACheminAffiche) c
     QString corps = Retrait() + Format(LigneBaseNonFormatee(), ACheminAffiche);
     if (!Poste.isEmpty())
         corps += QStringLiteral("\r\n") + Retrait() +
-                 Format(ChargerChaineRessourceTraduite(ConfirmationModeOuverture_RS_UtiliseePar_S), Poste);
+                 Format(ChargerChaineRessourceTraduite(ConfirmationModeOuverture_RS_UtiliseePar_S),
+                        Poste);
     corps += QStringLiteral("\r\n") + Retrait() +
-             Format(ChargerChaineRessourceTraduite(ConfirmationModeOuverture_RS_DateHeure_SS), Date, Heure);
+             Format(ChargerChaineRessourceTraduite(ConfirmationModeOuverture_RS_DateHeure_SS), Date,
+                    Heure);
     return corps;
 }
 
@@ -41,13 +45,15 @@ TTextesConfirmationModeOuverture TextesConfirmationModeOuverture(const QString &
                                                                  const QString &ANomPoste) {
     TTextesConfirmationModeOuverture t;
     const QFileInfo info(ACheminComplet);
-    t.Titre = Format(ChargerChaineRessourceTraduite(ConfirmationModeOuverture_RS_Titre_S), info.fileName());
+    t.Titre = Format(ChargerChaineRessourceTraduite(ConfirmationModeOuverture_RS_Titre_S),
+                     info.fileName());
     t.Chemin = ACheminComplet;
     t.Poste = ANomPoste;
     // QFileInfo follows links: the date is the held file's own.
     if (info.exists()) {
         const QDateTime modification = info.lastModified();
-        t.Date = FormaterDate(QStringLiteral("dddd dd mmmm yyyy"), QDateTimeEnDateTime(modification));
+        t.Date =
+            FormaterDate(QStringLiteral("dddd dd mmmm yyyy"), QDateTimeEnDateTime(modification));
         // Hours on 24, minutes and seconds, each on two digits.
         t.Heure = modification.time().toString(QStringLiteral("HH:mm:ss"));
     }

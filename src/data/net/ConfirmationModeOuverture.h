@@ -28,7 +28,8 @@ TTextesConfirmationModeOuverture TextesConfirmationModeOuverture(const QString &
                                                                  const QString &ANomPoste);
 
 // Shows the question and answers its modal result (6: yes).
-using TBoiteConfirmationModeOuverture = std::function<int32_t(const TTextesConfirmationModeOuverture &)>;
+using TBoiteConfirmationModeOuverture =
+    std::function<int32_t(const TTextesConfirmationModeOuverture &)>;
 // The window layer's box; an empty one uninstalls it.
 void InstallerBoiteConfirmationModeOuverture(TBoiteConfirmationModeOuverture ABoite);
 

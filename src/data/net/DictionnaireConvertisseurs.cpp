@@ -39,7 +39,8 @@ void TDictionnaireConvertisseurs::TraiterPostTable(TPtr<IErreur> &AErreurs, TCla
 void TDictionnaireConvertisseurs::TraiterPostLecture(TPtr<IErreur> &AErreurs) {
     const QString titre = ChargerChaineRessourceTraduite(DictionnaireConvertisseurs_RS_PostLecture);
     for (const QString &nom : QStringList(FPostLecture)) {
-        const TPtr<IConvertisseurPostLecture> c = Interroger<IConvertisseurPostLecture>(Get(nom).get());
+        const TPtr<IConvertisseurPostLecture> c =
+            Interroger<IConvertisseurPostLecture>(Get(nom).get());
         if (!c) continue;
         TPtr<IErreur> resultat;
         try {

@@ -6,7 +6,8 @@
 
 TAV_RESSOURCE(ExceptionsNetBase, RS_OuvertureImpossible, "Ouverture impossible")
 TAV_RESSOURCE(ExceptionsNetBase, RS_LectureImpossibleCommandeSurConversion,
-              "La base n'est pas correctement compactée.\r\nVeuillez l'enregistrer à nouveau avec %s pour pouvoir "
+              "La base n'est pas correctement compactée.\r\nVeuillez l'enregistrer à nouveau avec "
+              "%s pour pouvoir "
               "l'ouvrir dans %s.")
 
 void EExceptionAbandonPourRecuperationBackup::Serialiser(IFormatter *AFormateur, TClass AFormat) {
@@ -19,7 +20,8 @@ void EExceptionAbandonPourRecuperationBackup::Deserialiser(IFormatter *AFormateu
     FNomFichier = AFormateur->ReadString();
 }
 
-void EExceptionAbandonLecture::AffecterMessageEtTitre(const QString &AMessage, const QString &ATitre) {
+void EExceptionAbandonLecture::AffecterMessageEtTitre(const QString &AMessage,
+                                                      const QString &ATitre) {
     SetMessage(AMessage);
     FTitre = ATitre;
 }
@@ -36,11 +38,13 @@ void EExceptionAbandonLecture::Deserialiser(IFormatter *AFormateur, TClass AForm
     FTitre = AFormateur->ReadString();
 }
 
-EExceptionAbandonLecture AbandonSansCompactage(IInformationApplication *AInformation, const TypeVersion &AVersionFichier) {
+EExceptionAbandonLecture AbandonSansCompactage(IInformationApplication *AInformation,
+                                               const TypeVersion &AVersionFichier) {
     const QList<uint32_t> programme = AInformation ? AInformation->Version() : QList<uint32_t>();
     EExceptionAbandonLecture e(8);
     e.AffecterMessageEtTitre(
-        Format(ChargerChaineRessourceTraduite(ExceptionsNetBase_RS_LectureImpossibleCommandeSurConversion),
+        Format(ChargerChaineRessourceTraduite(
+                   ExceptionsNetBase_RS_LectureImpossibleCommandeSurConversion),
                TypeVersion::Create(AVersionFichier.Numeros, 3).EnChaine() + QStringLiteral(".x"),
                TypeVersion::Create(TCardinalDynArray(programme.mid(0, 4))).EnChaine()),
         ChargerChaineRessourceTraduite(ExceptionsNetBase_RS_OuvertureImpossible));

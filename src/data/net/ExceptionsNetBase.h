@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/serialisation/ExceptionSerialisable.h"
 #include "core/conteneurs/Version.h"
+#include "core/serialisation/ExceptionSerialisable.h"
 #include "core/services/Resultat.h"
 #include "core/systeme/InformationApplication.h"
 
@@ -25,7 +25,8 @@ TAV_EXCEPTION_SERIALISABLE(EExceptionLectureCommandesSurConversion, EResultat)
 
 // The opening stops because a newer recovery file should be read instead: its name.
 class EExceptionAbandonPourRecuperationBackup : public EExceptionSerialisable {
-    TAV_CLASSE_EXCEPTION_SERIALISABLE(EExceptionAbandonPourRecuperationBackup, EExceptionSerialisable)
+    TAV_CLASSE_EXCEPTION_SERIALISABLE(EExceptionAbandonPourRecuperationBackup,
+                                      EExceptionSerialisable)
 public:
     explicit EExceptionAbandonPourRecuperationBackup(const QString &ANomFichier = QString())
         : FNomFichier(ANomFichier) {}
@@ -41,7 +42,8 @@ private:
 class EExceptionAbandonLecture : public EExceptionSerialisable {
     TAV_CLASSE_EXCEPTION_SERIALISABLE(EExceptionAbandonLecture, EExceptionSerialisable)
 public:
-    explicit EExceptionAbandonLecture(const QString &AMessage = QString()) : EExceptionSerialisable(AMessage) {}
+    explicit EExceptionAbandonLecture(const QString &AMessage = QString())
+        : EExceptionSerialisable(AMessage) {}
     explicit EExceptionAbandonLecture(int32_t ACode) : FCode(ACode) {}
 
     int32_t Code() const { return FCode; }
@@ -59,7 +61,8 @@ private:
 
 // Code 8: no compaction for the file's version; its message names the release that can
 // save the file again.
-EExceptionAbandonLecture AbandonSansCompactage(IInformationApplication *AInformation, const TypeVersion &AVersionFichier);
+EExceptionAbandonLecture AbandonSansCompactage(IInformationApplication *AInformation,
+                                               const TypeVersion &AVersionFichier);
 
 // Declares them (the data layer's start-up).
 void InitialiserExceptionsNetBase();

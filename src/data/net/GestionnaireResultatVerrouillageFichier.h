@@ -33,8 +33,10 @@ protected:
 
 // The single seat's: asks whether to open in consultation when read-write is refused and read
 // only remains, and records the consultation or the holder once a mode is obtained.
-class TGestionnaireResultatVerrouillageFichierDodudadiv : public TCustomGestionnaireResultatVerrouillageFichier {
-    TAV_CLASSE(TGestionnaireResultatVerrouillageFichierDodudadiv, TCustomGestionnaireResultatVerrouillageFichier)
+class TGestionnaireResultatVerrouillageFichierDodudadiv
+    : public TCustomGestionnaireResultatVerrouillageFichier {
+    TAV_CLASSE(TGestionnaireResultatVerrouillageFichierDodudadiv,
+               TCustomGestionnaireResultatVerrouillageFichier)
 public:
     // A refusal the user chose raises with no message; the last mode refused without a
     // question raises with the explanation, so the user learns why the base did not open.
@@ -44,10 +46,13 @@ public:
 };
 
 // The auxiliary bases': every refusal is explained.
-class TGestionnaireResultatVerrouillageFichierAuxiliaire : public TCustomGestionnaireResultatVerrouillageFichier {
-    TAV_CLASSE(TGestionnaireResultatVerrouillageFichierAuxiliaire, TCustomGestionnaireResultatVerrouillageFichier)
+class TGestionnaireResultatVerrouillageFichierAuxiliaire
+    : public TCustomGestionnaireResultatVerrouillageFichier {
+    TAV_CLASSE(TGestionnaireResultatVerrouillageFichierAuxiliaire,
+               TCustomGestionnaireResultatVerrouillageFichier)
 public:
-    void TraiterEchecOuverture(TNetBase *ABase, uint8_t, uint8_t, IFichierNetBase *AFichier) override {
+    void TraiterEchecOuverture(TNetBase *ABase, uint8_t, uint8_t,
+                               IFichierNetBase *AFichier) override {
         LeverErreurAccesFichier(ABase, AFichier);
     }
 };

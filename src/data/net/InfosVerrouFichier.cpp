@@ -51,10 +51,13 @@ void TInfosVerrouFichier::EnregistrerPosteVerrou() {
     QTemporaryFile fichier(nom + QStringLiteral(".XXXXXX"));
     if (!fichier.open() || fichier.write(ligne) != ligne.size() || !fichier.flush()) return;
     // Others read it to learn who holds the base.
-    fichier.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                           QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    fichier.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                           QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup |
+                           QFileDevice::ReadOther);
     fichier.close();
-    if (::rename(QFile::encodeName(fichier.fileName()).constData(), QFile::encodeName(nom).constData()) != 0) return;
+    if (::rename(QFile::encodeName(fichier.fileName()).constData(),
+                 QFile::encodeName(nom).constData()) != 0)
+        return;
     fichier.setAutoRemove(false);
     FFichierEcrit = nom;
 }

@@ -43,7 +43,8 @@ protected:
 // The names of stored parts as an older file wrote them, translated to today's.
 struct INetTranslateurNomNetDonnee : IInterface {
     TAV_GUID("{3B86973F-8C27-468D-A5CC-B6AAB8D3DC78}")
-    virtual QString TraduireNomNetDonnee(const QString &ANom, const TypeVersion &AVersionFichier) = 0;
+    virtual QString TraduireNomNetDonnee(const QString &ANom,
+                                         const TypeVersion &AVersionFichier) = 0;
 
 protected:
     ~INetTranslateurNomNetDonnee() = default;
@@ -55,7 +56,8 @@ struct IListeNetFormatterClass : IInterface {
     TAV_GUID("{E8C28B44-C91A-4F9B-A91C-25101925AA9F}")
     virtual const TClasseNetFormatter *GetClasseEcriture() = 0;
     // The first reading class that recognises the stream's content (position kept), or nil.
-    virtual const TClasseNetFormatter *ClasseQuiSaitLire(TStream *AFlux, const QString &AExtension) = 0;
+    virtual const TClasseNetFormatter *ClasseQuiSaitLire(TStream *AFlux,
+                                                         const QString &AExtension) = 0;
     // -3 no file, -1 no class or no usable version, 1 read.
     virtual int32_t LireVersionFichier(const QString &ANomFichier, TypeVersion &AVersion,
                                        TypeProduitOrlek &AProduit) = 0;
@@ -99,7 +101,8 @@ struct IFichierNetBase : IInterface {
     virtual void SetFichier(TFichierReseau *AFichier) = 0;
     virtual TNetBase *GetBase() = 0;
     virtual void PreparerDestination(TPtr<IErreur> &AResultat, const QString &ANomFichier) = 0;
-    virtual void Copier(TPtr<IErreur> &AResultat, const QString &ADestination, bool ACopieSysteme) = 0;
+    virtual void Copier(TPtr<IErreur> &AResultat, const QString &ADestination,
+                        bool ACopieSysteme) = 0;
     virtual void CopierVersFlux(IFormatter *ACible, bool ATransmettre) = 0;
     virtual bool TransmettreFlux(IRecepteurFluxFichier *ARecepteur) = 0;
     virtual void Creer(TPtr<IErreur> &AResultat, uint8_t AMode) = 0;
@@ -112,14 +115,16 @@ struct IFichierNetBase : IInterface {
     virtual void VerifierOuvert(bool ARouvrir) = 0;
     virtual void AjouterNetDonnee(TCustomNetDonnee *ADonnee) = 0;
     virtual bool EstModifie() = 0;
-    virtual void EcrireCommandes(TPtr<IErreur> &AResultat, const QList<TEnregistrementCommande> &ACommandes) = 0;
+    virtual void EcrireCommandes(TPtr<IErreur> &AResultat,
+                                 const QList<TEnregistrementCommande> &ACommandes) = 0;
     // ALibelle receives each table's progress caption (SetTexte).
     virtual void Lire(TPtr<IErreur> &AResultat, IProgressionTraitement *ALibelle,
                       IProgressionTraitement *AProgression) = 0;
     // The header and the "PARAM" section of the open file only.
     virtual void LireEnteteEtParametres(TPtr<IErreur> &AResultat) = 0;
     // A whole base file's content held by AFlux (from its start), as if it were the file.
-    virtual void LireDepuisFlux(TPtr<IErreur> &AResultat, TStream *AFlux, IProgressionTraitement *AProgression) = 0;
+    virtual void LireDepuisFlux(TPtr<IErreur> &AResultat, TStream *AFlux,
+                                IProgressionTraitement *AProgression) = 0;
     // Without a target, into the base's own file.
     virtual void Ecrire(TPtr<IErreur> &AResultat, IFormatter *ACible, bool ATransmettre,
                         IProgressionTraitement *AProgression) = 0;
@@ -156,8 +161,9 @@ protected:
 // it: true when the file was compacted and rewritten.
 struct ICompactageNetBase : IInterface {
     TAV_GUID("{E3B94C07-81D2-4A6F-9C58-2D7A1F0B6E43}")
-    virtual bool Compacter(const QString &ANomFichier, IInformationApplication *AInformation, TypeProduitOrlek AProduit,
-                           const TypeVersion &AVersionFichier, IProgressionTraitement *AProgression) = 0;
+    virtual bool Compacter(const QString &ANomFichier, IInformationApplication *AInformation,
+                           TypeProduitOrlek AProduit, const TypeVersion &AVersionFichier,
+                           IProgressionTraitement *AProgression) = 0;
 
 protected:
     ~ICompactageNetBase() = default;

@@ -42,7 +42,8 @@ protected:
 struct IGestionRecuperationBackupNetBase : IInterface {
     TAV_GUID("{C9B3D6E1-0A7F-4B52-9D84-6E2F1A3C5B70}")
     // True when ANomFichierRecuperation should be read instead of ANomFichierBase.
-    virtual bool ProposerRecuperation(const QString &ANomFichierBase, QString &ANomFichierRecuperation) = 0;
+    virtual bool ProposerRecuperation(const QString &ANomFichierBase,
+                                      QString &ANomFichierRecuperation) = 0;
 
 protected:
     ~IGestionRecuperationBackupNetBase() = default;

@@ -18,5 +18,6 @@ void TListeMessagesParDestinataire::Deserialiser(IFormatter *AFormateur, TClass 
     const int32_t n = LireNombreBorne(AFormateur, 4);
     FElements.clear();
     FElements.reserve(n);
-    for (int32_t i = 0; i < n; ++i) FElements.append(Interroger<IResultat>(AFormateur->ReadObject(AFormat)));
+    for (int32_t i = 0; i < n; ++i)
+        FElements.append(Interroger<IResultat>(AFormateur->ReadObject(AFormat)));
 }

@@ -9,7 +9,8 @@
 class TListeMessagesParDestinataire : public TObjetSerialisable {
     TAV_CLASSE_SERIALISABLE(TListeMessagesParDestinataire, TObjetSerialisable)
 public:
-    explicit TListeMessagesParDestinataire(bool AAutoLiberer = true) : TObjetSerialisable(AAutoLiberer) {}
+    explicit TListeMessagesParDestinataire(bool AAutoLiberer = true)
+        : TObjetSerialisable(AAutoLiberer) {}
     void Destroy() override;
 
     QList<TPtr<IResultat>> &Elements() { return FElements; }

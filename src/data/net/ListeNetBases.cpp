@@ -7,7 +7,8 @@ namespace {
 uint32_t GNumeroBaseCourante = 0;
 } // namespace
 
-TListeNetBases::TListeNetBases(const TPtr<IInstanciateurBase> &AInstanciateur, TMajGlobalesTablesXi *AMaj)
+TListeNetBases::TListeNetBases(const TPtr<IInstanciateurBase> &AInstanciateur,
+                               TMajGlobalesTablesXi *AMaj)
     : TObjetInterfacable(true), FInstanciateur(AInstanciateur), FMaj(AMaj) {}
 
 void TListeNetBases::Destroy() {
@@ -165,4 +166,6 @@ uint32_t TListeNetBases::NumeroBaseCourante() { return GNumeroBaseCourante; }
 
 void TListeNetBases::SetNumeroBaseCourante(uint32_t ANumero) { GNumeroBaseCourante = ANumero; }
 
-TNetBase *TListeNetBases::BaseParNumero(uint32_t ANumero) { return ANumero <= 3 ? NetBase(ANumero) : nullptr; }
+TNetBase *TListeNetBases::BaseParNumero(uint32_t ANumero) {
+    return ANumero <= 3 ? NetBase(ANumero) : nullptr;
+}

@@ -45,7 +45,8 @@ struct IListeNetBases : IInterface {
     virtual bool ExisteNetBase() = 0;
     // A new entry at ANumero (an open one is removed first); a nil instantiator gives the
     // list's own.
-    virtual TNetBase *CreerNetBase(uint32_t ANumero, IInstanciateurBase *AInstanciateur = nullptr) = 0;
+    virtual TNetBase *CreerNetBase(uint32_t ANumero,
+                                   IInstanciateurBase *AInstanciateur = nullptr) = 0;
     virtual void SupprimerNetBase(uint32_t ANumero) = 0;
     virtual TNetBase *GetNetBaseParNumero(uint32_t ANumero) = 0;
     virtual bool ExisteNetBaseParNumero(uint32_t ANumero) = 0;
@@ -82,8 +83,11 @@ protected:
     ~IFournisseurInstanciateurBaseAuxiliaire() = default;
 };
 
-class TListeNetBases : public TObjetInterfacable, public IListeNetBases, public IFournisseurInstanciateurBaseAuxiliaire {
-    TAV_INTERFACES(TListeNetBases, TObjetInterfacable, IListeNetBases, IFournisseurInstanciateurBaseAuxiliaire)
+class TListeNetBases : public TObjetInterfacable,
+                       public IListeNetBases,
+                       public IFournisseurInstanciateurBaseAuxiliaire {
+    TAV_INTERFACES(TListeNetBases, TObjetInterfacable, IListeNetBases,
+                   IFournisseurInstanciateurBaseAuxiliaire)
     TAV_CLASSE(TListeNetBases, TObjetInterfacable)
 public:
     // AMaj is not owned and must outlive the list (nil for none).
@@ -140,7 +144,7 @@ public:
 private:
     struct TEntree {
         TPtr<TNetBase> Net;
-        TBaseXi *BaseXi = nullptr; // freed after its stored base
+        TBaseXi *BaseXi = nullptr;  // freed after its stored base
         TPtr<IInterface> Reference; // keeps BaseXi
         QString Nom;
     };

@@ -12,9 +12,9 @@
 #include "data/verification/VerificateurBase.h"
 
 #include "core/crypto/ChiffreurAES128.h"
+#include "core/objets/Guid.h"
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Flux.h"
-#include "core/objets/Guid.h"
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Format.h"
 #include "core/systeme/Registre.h"
@@ -29,11 +29,13 @@ TAV_RESSOURCE(NetBase, RS_ErreurLectureBase, "Erreur lecture base")
 TAV_RESSOURCE(NetBase, RS_SansFichier, "La base n'a pas de fichier")
 TAV_RESSOURCE(NetBase, RS_LectureEchouee,
               "La base n'a pas pu être lue entièrement : elle ne peut pas être enregistrée.")
-TAV_RESSOURCE(NetBase, RS_TablesPerdues_SS,
-              "Les données suivantes n'ont pas pu être lues dans le fichier %s : %s. L'enregistrer "
-              "sur ce fichier les effacerait définitivement ; enregistrez la base sous un autre nom.")
+TAV_RESSOURCE(
+    NetBase, RS_TablesPerdues_SS,
+    "Les données suivantes n'ont pas pu être lues dans le fichier %s : %s. L'enregistrer "
+    "sur ce fichier les effacerait définitivement ; enregistrez la base sous un autre nom.")
 TAV_RESSOURCE(NetBase, RS_CopieImpossible_SS, "Impossible de copier le fichier %s en %s")
-TAV_RESSOURCE(NetBase, RS_SansClasseEcriture, "TNetFichier.Ecrire : Aucune classe d'écriture trouvée")
+TAV_RESSOURCE(NetBase, RS_SansClasseEcriture,
+              "TNetFichier.Ecrire : Aucune classe d'écriture trouvée")
 
 QString TNetBase::CleChiffrementParDefaut() {
     return QStringLiteral("{0AC1F5EA-FE61-4416-A118-453F6A618CD9}");
@@ -100,7 +102,8 @@ void TNetBase::Destroy() {
 
 namespace {
 bool QuatrePremiersEgaux(const TypeVersion &A, const TypeVersion &B) {
-    return TypeVersion::Comparer(TypeVersion::Create(A.Numeros, 4), TypeVersion::Create(B.Numeros, 4)) == 0 &&
+    return TypeVersion::Comparer(TypeVersion::Create(A.Numeros, 4),
+                                 TypeVersion::Create(B.Numeros, 4)) == 0 &&
            (A.Numeros.isEmpty() == B.Numeros.isEmpty());
 }
 } // namespace
@@ -171,7 +174,8 @@ int32_t TNetBase::NombreNetTables() const {
 }
 
 TCustomNetDonnee *TNetBase::NetDonneeDeNomFichier(const QString &ANom) const {
-    return NetDonneeDeNom(FTraducteur ? FTraducteur->TraduireNomNetDonnee(ANom, FVersionFichier) : ANom);
+    return NetDonneeDeNom(FTraducteur ? FTraducteur->TraduireNomNetDonnee(ANom, FVersionFichier)
+                                      : ANom);
 }
 
 TypeVersion TNetBase::VersionApplication() const {
@@ -196,7 +200,6 @@ void TNetBase::PublierEvenement(TypeEvenementNetBase AEvenement) {
     if (FEvenements) FEvenements->Publier(this, AEvenement);
 }
 
-
 // --- states and identity ---
 
 void TNetBase::AjouterEtat(uint32_t ANumero) {
@@ -208,7 +211,8 @@ void TNetBase::AjouterEtat(uint32_t ANumero) {
 void TNetBase::RetirerEtat(uint32_t ANumero) {
     if (!AEtat(ANumero)) return;
     FEtats &= ~(1u << ANumero);
-    for (IObservateurEtatNetBase *o : QList(FObservateursEtats)) o->EtatChange(this, ANumero, false);
+    for (IObservateurEtatNetBase *o : QList(FObservateursEtats))
+        o->EtatChange(this, ANumero, false);
 }
 
 void TNetBase::SetIdentifiant(const QString &AIdentifiant) {
@@ -218,7 +222,9 @@ void TNetBase::SetIdentifiant(const QString &AIdentifiant) {
     if (change) PublierEvenement(evt_ChangementIdentifiantBase);
 }
 
-QString TNetBase::NomFichierBase() const { return FFichierNetBase ? FFichierNetBase->GetNomFichier() : QString(); }
+QString TNetBase::NomFichierBase() const {
+    return FFichierNetBase ? FFichierNetBase->GetNomFichier() : QString();
+}
 
 QString TNetBase::NomFichierSansRepertoire() const {
     const QString nom = NomFichierBase();
@@ -252,22 +258,25 @@ void TNetBase::DetacherVerificateur() {
 }
 
 QStringList TNetBase::ExtensionsIgnorees() {
-    return {QStringLiteral(".sem"), QStringLiteral(".bak"),  QStringLiteral(".tmp"),  QStringLiteral(".zip"),
-            QStringLiteral(".sav"), QStringLiteral(".ivb"),  QStringLiteral(".arch"), QStringLiteral(".cfg"),
-            QStringLiteral(".sauv"), QStringLiteral(".~tav")};
+    return {QStringLiteral(".sem"),  QStringLiteral(".bak"), QStringLiteral(".tmp"),
+            QStringLiteral(".zip"),  QStringLiteral(".sav"), QStringLiteral(".ivb"),
+            QStringLiteral(".arch"), QStringLiteral(".cfg"), QStringLiteral(".sauv"),
+            QStringLiteral(".~tav")};
 }
 
 void TNetBase::SauverCourantsTables(TNetBase *ABase) {
     if (!ABase || !ABase->FBaseXi) return;
     for (int32_t i = 0; i < ABase->FBaseXi->NombreTables(); ++i)
-        if (auto *t = dynamic_cast<TXiCourant *>(ABase->FBaseXi->Tables(i))) t->GestionCourant().Sauver();
+        if (auto *t = dynamic_cast<TXiCourant *>(ABase->FBaseXi->Tables(i)))
+            t->GestionCourant().Sauver();
 }
 
 void TNetBase::RestaurerCourantsTables(TNetBase *ABase, int32_t ANiveau) {
     if (!ABase || !ABase->FBaseXi) return;
     ABase->FNiveauCourants = ANiveau;
     for (int32_t i = 0; i < ABase->FBaseXi->NombreTables(); ++i)
-        if (auto *t = dynamic_cast<TXiCourant *>(ABase->FBaseXi->Tables(i))) t->GestionCourant().Restaurer();
+        if (auto *t = dynamic_cast<TXiCourant *>(ABase->FBaseXi->Tables(i)))
+            t->GestionCourant().Restaurer();
 }
 
 void TNetBase::SetInterlocuteur(const TPtr<IInterlocuteur> &AInterlocuteur) {
@@ -308,7 +317,8 @@ QList<uint8_t> TNetBase::ModesOuverture(const QList<uint8_t> &AModes) const {
     return {GOF_LectureEcriture};
 }
 
-void TNetBase::OuvrirFichier(const QList<uint8_t> &AModes, IGestionResultatVerrouillageFichier *AGestion) {
+void TNetBase::OuvrirFichier(const QList<uint8_t> &AModes,
+                             IGestionResultatVerrouillageFichier *AGestion) {
     QString raison;
     for (qsizetype i = 0; i < AModes.size(); ++i) {
         TPtr<IErreur> e;
@@ -347,7 +357,8 @@ void TNetBase::TraiterApresLectureEntete() {
         SetVersionBase(FVersionFichier);
         // The stored parts of the file's version replace those the file object held.
         if (FFichierNetBase)
-            for (const TPtr<TCustomNetDonnee> &d : FNetDonnees) FFichierNetBase->AjouterNetDonnee(d.get());
+            for (const TPtr<TCustomNetDonnee> &d : FNetDonnees)
+                FFichierNetBase->AjouterNetDonnee(d.get());
     }
     ApresLectureEntete();
 }
@@ -365,7 +376,8 @@ void TNetBase::SignalerNetDonneePerdue(const QString &ANom) {
     if (!FNetDonneesPerdues.contains(ANom)) FNetDonneesPerdues.append(ANom);
 }
 
-int32_t TNetBase::ControlerVersionAvantLecture(TPtr<IErreur> &, uint8_t, const TypeVersion &, TypeProduitOrlek) {
+int32_t TNetBase::ControlerVersionAvantLecture(TPtr<IErreur> &, uint8_t, const TypeVersion &,
+                                               TypeProduitOrlek) {
     return 0;
 }
 
@@ -388,10 +400,12 @@ void TNetBase::TerminerLectureDonnees(TPtr<IErreur> &AResultat) {
     PublierEvenement(evt_FinLectureDonnees);
 }
 
-TPtr<IErreur> TNetBase::LireBase(const QString &ANomFichier, bool AAvecUtilisateur, uint32_t ANumeroUtilisateur,
-                                 TypeProduitOrlek AProduit, const QList<uint32_t> &AOptions,
+TPtr<IErreur> TNetBase::LireBase(const QString &ANomFichier, bool AAvecUtilisateur,
+                                 uint32_t ANumeroUtilisateur, TypeProduitOrlek AProduit,
+                                 const QList<uint32_t> &AOptions,
                                  IGestionResultatVerrouillageFichier *AGestion,
-                                 IGestionRecuperationBackupNetBase *ARecuperation, const QList<uint8_t> &AModes,
+                                 IGestionRecuperationBackupNetBase *ARecuperation,
+                                 const QList<uint8_t> &AModes,
                                  IProgressionTraitement *AProgression) {
     if (!ARecuperation) ARecuperation = FRecuperation.get();
     if (!AGestion) AGestion = FGestionVerrou.get();
@@ -401,7 +415,8 @@ TPtr<IErreur> TNetBase::LireBase(const QString &ANomFichier, bool AAvecUtilisate
             throw EExceptionAbandonPourRecuperationBackup(recuperation);
     }
     if (!FFichierNetBase)
-        throw ExceptionDeErreur<EExceptionNet>(ChargerChaineRessourceTraduite(NetBase_RS_SansFichier));
+        throw ExceptionDeErreur<EExceptionNet>(
+            ChargerChaineRessourceTraduite(NetBase_RS_SansFichier));
     FAvecUtilisateur = AAvecUtilisateur;
     FNumeroUtilisateur = ANumeroUtilisateur;
     FProduitDemande = AProduit;
@@ -432,7 +447,8 @@ TPtr<IErreur> TNetBase::LireBase(const QString &ANomFichier, bool AAvecUtilisate
             } catch (const EExceptionLectureCommandesSurConversion &) {
                 if (!FCompactage) throw AbandonSansCompactage(FInformation.get(), FVersionFichier);
                 FFichierNetBase->Fermer();
-                if (!FCompactage->Compacter(NomFichierBase(), FInformation.get(), FProduit, FVersionFichier, AProgression))
+                if (!FCompactage->Compacter(NomFichierBase(), FInformation.get(), FProduit,
+                                            FVersionFichier, AProgression))
                     throw EExceptionAbandonLecture(9);
                 // Read again from the opening: what the first attempt read goes.
                 resultat = TPtr<IErreur>();
@@ -447,7 +463,8 @@ TPtr<IErreur> TNetBase::LireBase(const QString &ANomFichier, bool AAvecUtilisate
         if (FVerificateur) {
             TPtr<IErreur> e;
             FVerificateur->VerifierFinLecture(e);
-            AjouterErreurFille(e, resultat, ChargerChaineRessourceTraduite(NetBase_RS_ErreurLectureBase));
+            AjouterErreurFille(e, resultat,
+                               ChargerChaineRessourceTraduite(NetBase_RS_ErreurLectureBase));
         }
         for (const TPtr<IControleurPostLecture> &c : QList(FControleurs)) c->Controler(this);
         // The services of a base read whole reach the application's proxies.
@@ -491,7 +508,8 @@ void TNetBase::AbandonnerLecture() {
 
 void TNetBase::ControlerAvantEcriture(const QString &ANomCible) const {
     if (FEcritureInterdite)
-        throw ExceptionDeErreur<EExceptionControlePreEcriture>(ChargerChaineRessourceTraduite(NetBase_RS_LectureEchouee));
+        throw ExceptionDeErreur<EExceptionControlePreEcriture>(
+            ChargerChaineRessourceTraduite(NetBase_RS_LectureEchouee));
     ControlerPerte(ANomCible);
 }
 
@@ -511,13 +529,15 @@ TPtr<IErreur> TNetBase::EcrireFichier(IProgressionTraitement *AProgression) {
         FConversionAutorisee = false;
         SetVersionBase(courante);
         FConversionAutorisee = conversion;
-        for (const TPtr<TCustomNetDonnee> &d : FNetDonnees) FFichierNetBase->AjouterNetDonnee(d.get());
+        for (const TPtr<TCustomNetDonnee> &d : FNetDonnees)
+            FFichierNetBase->AjouterNetDonnee(d.get());
     }
     PublierEvenement(evt_AvantEcritureBase);
     // Without a writing class the container writes nothing: that is a failure, not an error
     // of some articles.
     if (!FListeFormatters || !FListeFormatters->GetClasseEcriture())
-        throw ExceptionDeErreur<EExceptionEcritureFichier>(ChargerChaineRessourceTraduite(NetBase_RS_SansClasseEcriture));
+        throw ExceptionDeErreur<EExceptionEcritureFichier>(
+            ChargerChaineRessourceTraduite(NetBase_RS_SansClasseEcriture));
     TPtr<IErreur> e;
     FFichierNetBase->Ecrire(e, nullptr, false, AProgression);
     return e;
@@ -525,7 +545,8 @@ TPtr<IErreur> TNetBase::EcrireFichier(IProgressionTraitement *AProgression) {
 
 TPtr<IErreur> TNetBase::Enregistrer(IProgressionTraitement *AProgression) {
     if (!FFichierNetBase)
-        throw ExceptionDeErreur<EExceptionNet>(ChargerChaineRessourceTraduite(NetBase_RS_SansFichier));
+        throw ExceptionDeErreur<EExceptionNet>(
+            ChargerChaineRessourceTraduite(NetBase_RS_SansFichier));
     ControlerAvantEcriture(NomFichierBase());
     PublierEvenement(evt_DebutEnregistrer);
     AjouterEtat(EtatNetBaseEnregistrement);
@@ -544,13 +565,16 @@ TPtr<IErreur> TNetBase::Enregistrer(IProgressionTraitement *AProgression) {
     return resultat;
 }
 
-TPtr<IErreur> TNetBase::EnregistrerSous(const QString &ANomFichier, IProgressionTraitement *AProgression) {
+TPtr<IErreur> TNetBase::EnregistrerSous(const QString &ANomFichier,
+                                        IProgressionTraitement *AProgression) {
     if (!FFichierNetBase)
-        throw ExceptionDeErreur<EExceptionNet>(ChargerChaineRessourceTraduite(NetBase_RS_SansFichier));
+        throw ExceptionDeErreur<EExceptionNet>(
+            ChargerChaineRessourceTraduite(NetBase_RS_SansFichier));
     ControlerAvantEcriture(ANomFichier);
     PublierEvenement(evt_DebutEnregistrerSous);
     // Its own file again: a plain save, under its own locks.
-    if (FFichierNetBase->EstOuvert() && QFileInfo(ANomFichier).absoluteFilePath() == FCheminComplet) {
+    if (FFichierNetBase->EstOuvert() &&
+        QFileInfo(ANomFichier).absoluteFilePath() == FCheminComplet) {
         const TPtr<IErreur> r = Enregistrer(AProgression);
         PublierEvenement(evt_FinEnregistrerSous);
         return r;
@@ -573,7 +597,9 @@ TPtr<IErreur> TNetBase::EnregistrerSous(const QString &ANomFichier, IProgression
         }
         if (e || !FFichierNetBase->EstOuvert()) {
             // In the saving state the handler explains the refusal in the user's terms.
-            if (FGestionVerrou) FGestionVerrou->TraiterEchecOuverture(this, FModeOuverture, GOF_Aucun, FFichierNetBase);
+            if (FGestionVerrou)
+                FGestionVerrou->TraiterEchecOuverture(this, FModeOuverture, GOF_Aucun,
+                                                      FFichierNetBase);
             throw EExceptionEcritureFichier(e, TexteErreur(e));
         }
         resultat = EcrireFichier(AProgression);
@@ -605,23 +631,27 @@ TPtr<IErreur> TNetBase::EnregistrerSous(const QString &ANomFichier, IProgression
 }
 
 QString TNetBase::CopierVers(const QString &ANomFichier, const QStringList &AExtensions) {
-    const QString echec =
-        Format(ChargerChaineRessourceTraduite(NetBase_RS_CopieImpossible_SS), NomFichierBase(), ANomFichier);
+    const QString echec = Format(ChargerChaineRessourceTraduite(NetBase_RS_CopieImpossible_SS),
+                                 NomFichierBase(), ANomFichier);
     if (!FFichierNetBase || !QDir().mkpath(QFileInfo(ANomFichier).absolutePath())) return echec;
     TPtr<IErreur> e;
     FFichierNetBase->Copier(e, ANomFichier, !FFichierNetBase->EstOuvert());
     if (e) return TexteErreur(e);
     const QFileInfo source(NomFichierBase()), cible(ANomFichier);
     for (const QString &extension : AExtensions) {
-        const QString compagnon = source.absolutePath() + u'/' + source.completeBaseName() + extension;
+        const QString compagnon =
+            source.absolutePath() + u'/' + source.completeBaseName() + extension;
         if (!QFileInfo(compagnon).isFile()) continue;
-        const QString destination = cible.absolutePath() + u'/' + cible.completeBaseName() + extension;
+        const QString destination =
+            cible.absolutePath() + u'/' + cible.completeBaseName() + extension;
         // A copy beside the base under its own name (the crash copy ".~tav") shares its
         // companions: removing the destination would delete the companion itself.
-        if (QFileInfo(destination).canonicalFilePath() == QFileInfo(compagnon).canonicalFilePath()) continue;
+        if (QFileInfo(destination).canonicalFilePath() == QFileInfo(compagnon).canonicalFilePath())
+            continue;
         QFile::remove(destination);
         if (!QFile::copy(compagnon, destination))
-            return Format(ChargerChaineRessourceTraduite(NetBase_RS_CopieImpossible_SS), compagnon, destination);
+            return Format(ChargerChaineRessourceTraduite(NetBase_RS_CopieImpossible_SS), compagnon,
+                          destination);
     }
     return {};
 }
@@ -630,9 +660,11 @@ QString TNetBase::CopierDansRepertoire(const QString &ARepertoire, const QString
     return CopierVers(QDir(ARepertoire).filePath(NomFichierSansRepertoire()), AExtensions);
 }
 
-TPtr<IErreur> TNetBase::CreerBase(const QString &ANomFichier, const QList<uint8_t> &AModes, TypeProduitOrlek AProduit) {
+TPtr<IErreur> TNetBase::CreerBase(const QString &ANomFichier, const QList<uint8_t> &AModes,
+                                  TypeProduitOrlek AProduit) {
     if (!FFichierNetBase)
-        throw ExceptionDeErreur<EExceptionNet>(ChargerChaineRessourceTraduite(NetBase_RS_SansFichier));
+        throw ExceptionDeErreur<EExceptionNet>(
+            ChargerChaineRessourceTraduite(NetBase_RS_SansFichier));
     // A new base may follow a failed reading, but never replaces the file a table was lost from.
     ControlerPerte(ANomFichier);
     FProduitDemande = AProduit;
@@ -663,10 +695,12 @@ TPtr<IErreur> TNetBase::CreerBase(const QString &ANomFichier, const QList<uint8_
             FFichierNetBase->Fermer();
             // In the creation state the handler explains the refusal in the user's terms.
             if (FGestionVerrou)
-                FGestionVerrou->TraiterEchecOuverture(this, modes[i], i + 1 < modes.size() ? modes[i + 1] : uint8_t(GOF_Aucun),
-                                                      FFichierNetBase);
+                FGestionVerrou->TraiterEchecOuverture(
+                    this, modes[i], i + 1 < modes.size() ? modes[i + 1] : uint8_t(GOF_Aucun),
+                    FFichierNetBase);
         }
-        if (!FFichierNetBase->EstOuvert()) throw ExceptionDeErreur<EExceptionVerrouillageFichier>(raison);
+        if (!FFichierNetBase->EstOuvert())
+            throw ExceptionDeErreur<EExceptionVerrouillageFichier>(raison);
         FCheminComplet = QFileInfo(FFichierNetBase->GetNomFichier()).absoluteFilePath();
         if (FGestionVerrou) FGestionVerrou->TraiterModeObtenu(this, FModeOuverture);
         FEcritureInterdite = false;
@@ -693,7 +727,8 @@ TPtr<IErreur> TNetBase::CreerBase(const QString &ANomFichier, const QList<uint8_
 TPtr<IErreur> TNetBase::Fermer(bool AEnregistrer) {
     PublierEvenement(evt_AvantFermetureBase);
     TPtr<IErreur> resultat;
-    if (AEnregistrer && FModifiee && FFichierNetBase && FFichierNetBase->EstOuvert()) resultat = Enregistrer();
+    if (AEnregistrer && FModifiee && FFichierNetBase && FFichierNetBase->EstOuvert())
+        resultat = Enregistrer();
     if (FFichierNetBase) FFichierNetBase->Fermer();
     RetirerEtat(EtatNetBaseChargee);
     PublierEvenement(evt_ApresFermetureBase);
@@ -702,8 +737,10 @@ TPtr<IErreur> TNetBase::Fermer(bool AEnregistrer) {
 
 void TNetBase::EcrireDansFlux(TStream *AFlux) {
     if (!FFichierNetBase)
-        throw ExceptionDeErreur<EExceptionNet>(ChargerChaineRessourceTraduite(NetBase_RS_SansFichier));
-    const TObjetPossede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, AFlux, false);
+        throw ExceptionDeErreur<EExceptionNet>(
+            ChargerChaineRessourceTraduite(NetBase_RS_SansFichier));
+    const TObjetPossede<TBinaryFormatter> f =
+        CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, AFlux, false);
     TPtr<IErreur> e;
     FFichierNetBase->Ecrire(e, f.get(), false, nullptr);
     // A stream that ran out of room holds half a base: the caller must not take it as one.
@@ -712,7 +749,8 @@ void TNetBase::EcrireDansFlux(TStream *AFlux) {
 
 TPtr<IErreur> TNetBase::LireBaseDepuisStream(TStream *AFlux, bool AComplet) {
     if (!FFichierNetBase)
-        throw ExceptionDeErreur<EExceptionNet>(ChargerChaineRessourceTraduite(NetBase_RS_SansFichier));
+        throw ExceptionDeErreur<EExceptionNet>(
+            ChargerChaineRessourceTraduite(NetBase_RS_SansFichier));
     AjouterEtat(EtatNetBaseLecture);
     FLectureBase = true;
     TPtr<IErreur> resultat;
@@ -733,7 +771,8 @@ TPtr<IErreur> TNetBase::LireBaseDepuisStream(TStream *AFlux, bool AComplet) {
         throw;
     }
     FLectureBase = false;
-    FFichierPerte = FNetDonneesPerdues.isEmpty() ? QString() : QFileInfo(NomFichierBase()).absoluteFilePath();
+    FFichierPerte =
+        FNetDonneesPerdues.isEmpty() ? QString() : QFileInfo(NomFichierBase()).absoluteFilePath();
     FEcritureInterdite = false;
     if (AComplet) AjouterEtat(EtatNetBaseChargee);
     RetirerEtat(EtatNetBaseLecture);

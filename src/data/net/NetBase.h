@@ -33,7 +33,6 @@ class TListeProxiesServicesInvocables;
 class TVerificateurBase;
 struct IProgressionTraitement;
 
-
 // The kinds of change a command records.
 constexpr uint8_t GenreCommandeCreation = 0;
 constexpr uint8_t GenreCommandeModification = 1;
@@ -41,15 +40,15 @@ constexpr uint8_t GenreCommandeSuppression = 2;
 
 // The states of a stored base, by number; they are stored in no file, so the numbers the
 // program's other parts do not fix are ours.
-constexpr uint32_t EtatNetBaseCopieStockage = 0;      // made as a copy of another store
-constexpr uint32_t EtatNetBaseChargement = 1;         // reading a file, until the post-read converters ran
+constexpr uint32_t EtatNetBaseCopieStockage = 0; // made as a copy of another store
+constexpr uint32_t EtatNetBaseChargement = 1; // reading a file, until the post-read converters ran
 constexpr uint32_t EtatNetBaseIdentifiantRetenu = 10; // its identifier is not written
 constexpr uint32_t EtatNetBaseChargee = 13;           // read (or created) whole
 constexpr uint32_t EtatNetBaseExportsAutoInactifs = 15;
-constexpr uint32_t EtatNetBaseLecture = 24;           // its file is being read
-constexpr uint32_t EtatNetBaseLectureCommandes = 25;  // the commands of its file are replayed
-constexpr uint32_t EtatNetBaseCreation = 26;          // a new file is being made
-constexpr uint32_t EtatNetBaseEnregistrement = 27;    // it is being saved
+constexpr uint32_t EtatNetBaseLecture = 24;          // its file is being read
+constexpr uint32_t EtatNetBaseLectureCommandes = 25; // the commands of its file are replayed
+constexpr uint32_t EtatNetBaseCreation = 26;         // a new file is being made
+constexpr uint32_t EtatNetBaseEnregistrement = 27;   // it is being saved
 
 // An option of the options word: the base sets itself up without its instantiator's
 // release and service-creation steps.
@@ -105,8 +104,12 @@ public:
     void RetirerEtat(uint32_t AEtat);
     bool AEtat(uint32_t AEtat) const { return AEtat < 32 && ((FEtats >> AEtat) & 1u); }
     uint32_t Etats() const { return FEtats; }
-    void AbonnerEtats(IObservateurEtatNetBase *AObservateur) { FObservateursEtats.append(AObservateur); }
-    void DesabonnerEtats(IObservateurEtatNetBase *AObservateur) { FObservateursEtats.removeAll(AObservateur); }
+    void AbonnerEtats(IObservateurEtatNetBase *AObservateur) {
+        FObservateursEtats.append(AObservateur);
+    }
+    void DesabonnerEtats(IObservateurEtatNetBase *AObservateur) {
+        FObservateursEtats.removeAll(AObservateur);
+    }
 
     // The reader's options: convert an older version, repair a refused key
     // (ResoudreDoublon), the check-only flag of each table's initial rows.
@@ -133,8 +136,8 @@ public:
                           std::initializer_list<uint32_t> AVersionMin, uint32_t ATailleEstimee,
                           uint8_t AOption, bool AChiffre);
     TNetXi *CreerNetTable(TClasseNetXi AClasseNet, TClass AClasseXi, const QString &ATag,
-                          const TypeVersion &AVersionMin, uint32_t ATailleEstimee,
-                          uint8_t AOption, bool AChiffre);
+                          const TypeVersion &AVersionMin, uint32_t ATailleEstimee, uint8_t AOption,
+                          bool AChiffre);
     template <class... A> TNetXi *CreerNetXi(A &&...AArguments) {
         return CreerNetTable(std::forward<A>(AArguments)...);
     }
@@ -158,16 +161,22 @@ public:
 
     // --- what the base file container asks, in its order of use ---
     const TPtr<IListeNetFormatterClass> &ListeNetFormatterClass() const { return FListeFormatters; }
-    void SetListeNetFormatterClass(const TPtr<IListeNetFormatterClass> &AListe) { FListeFormatters = AListe; }
+    void SetListeNetFormatterClass(const TPtr<IListeNetFormatterClass> &AListe) {
+        FListeFormatters = AListe;
+    }
     const TPtr<IContexteSerialisation> &ContexteSerialisation() const { return FContexte; }
-    void SetContexteSerialisation(const TPtr<IContexteSerialisation> &AContexte) { FContexte = AContexte; }
+    void SetContexteSerialisation(const TPtr<IContexteSerialisation> &AContexte) {
+        FContexte = AContexte;
+    }
     bool EnLecture() const { return AEtat(EtatNetBaseLecture); }
     // The product of the formatter class that reads the file.
     void SetProduitFichier(TypeProduitOrlek AProduit) { SetProduit(AProduit); }
     bool LectureSansTraduction() const { return FSansTraduction; }
     void SetLectureSansTraduction(bool A) { FSansTraduction = A; }
     // The reading formatter's translator, lent for the time of a reading.
-    void PreterTraducteur(const TPtr<INetTranslateurNomNetDonnee> &ATraducteur) { FTraducteur = ATraducteur; }
+    void PreterTraducteur(const TPtr<INetTranslateurNomNetDonnee> &ATraducteur) {
+        FTraducteur = ATraducteur;
+    }
     void RetirerTraducteur() { FTraducteur = TPtr<INetTranslateurNomNetDonnee>(); }
     // The stored tables among the stored parts.
     int32_t NombreNetTables() const;
@@ -190,7 +199,9 @@ public:
     uint32_t Drapeaux() const { return FDrapeaux; }
     void SetDrapeaux(uint32_t ADrapeaux) { FDrapeaux = ADrapeaux; }
     // Empty while EtatNetBaseIdentifiantRetenu is set.
-    QString Identifiant() const { return AEtat(EtatNetBaseIdentifiantRetenu) ? QString() : FIdentifiant; }
+    QString Identifiant() const {
+        return AEtat(EtatNetBaseIdentifiantRetenu) ? QString() : FIdentifiant;
+    }
     // Also the in-memory base's; a change publishes evt_ChangementIdentifiantBase.
     virtual void SetIdentifiant(const QString &AIdentifiant);
     const TypeVersion &VersionFichier() const { return FVersionFichier; }
@@ -221,9 +232,12 @@ public:
     virtual bool JournalCommandes() const { return false; }
     // A change of an article of a stored table (before a deletion, after the others).
     // Here (no store) a change outside a reading makes the base modified.
-    virtual void EnregistrerModificationArticle(TNetXi &, uint8_t, uint32_t) { NoterModificationSansStockage(); }
+    virtual void EnregistrerModificationArticle(TNetXi &, uint8_t, uint32_t) {
+        NoterModificationSansStockage();
+    }
     // A change of a parameter block, told by its stored frame while the journal is on.
-    virtual void EnregistrerModificationParametre(const QString &, uint32_t, std::span<const TPtr<TCustomParametre>>,
+    virtual void EnregistrerModificationParametre(const QString &, uint32_t,
+                                                  std::span<const TPtr<TCustomParametre>>,
                                                   int32_t) {
         NoterModificationSansStockage();
     }
@@ -259,15 +273,29 @@ public:
     void SetModifiee(bool AModifiee) { FModifiee = AModifiee; }
 
     // --- attached objects, each optional ---
-    const TPtr<IGestionResultatVerrouillageFichier> &GestionResultatVerrouillage() const { return FGestionVerrou; }
-    void SetGestionResultatVerrouillage(const TPtr<IGestionResultatVerrouillageFichier> &A) { FGestionVerrou = A; }
-    const QList<TPtr<IControleurPostLecture>> &ControleursPostLecture() const { return FControleurs; }
-    void AjouterControleurPostLecture(const TPtr<IControleurPostLecture> &A) { FControleurs.append(A); }
-    void RetirerControleurPostLecture(const TPtr<IControleurPostLecture> &A) { FControleurs.removeAll(A); }
+    const TPtr<IGestionResultatVerrouillageFichier> &GestionResultatVerrouillage() const {
+        return FGestionVerrou;
+    }
+    void SetGestionResultatVerrouillage(const TPtr<IGestionResultatVerrouillageFichier> &A) {
+        FGestionVerrou = A;
+    }
+    const QList<TPtr<IControleurPostLecture>> &ControleursPostLecture() const {
+        return FControleurs;
+    }
+    void AjouterControleurPostLecture(const TPtr<IControleurPostLecture> &A) {
+        FControleurs.append(A);
+    }
+    void RetirerControleurPostLecture(const TPtr<IControleurPostLecture> &A) {
+        FControleurs.removeAll(A);
+    }
     const TPtr<ICompactageNetBase> &Compactage() const { return FCompactage; }
     void SetCompactage(const TPtr<ICompactageNetBase> &A) { FCompactage = A; }
-    const TPtr<IGestionRecuperationBackupNetBase> &GestionRecuperation() const { return FRecuperation; }
-    void SetGestionRecuperation(const TPtr<IGestionRecuperationBackupNetBase> &A) { FRecuperation = A; }
+    const TPtr<IGestionRecuperationBackupNetBase> &GestionRecuperation() const {
+        return FRecuperation;
+    }
+    void SetGestionRecuperation(const TPtr<IGestionRecuperationBackupNetBase> &A) {
+        FRecuperation = A;
+    }
     TVerificateurBase *Verificateur() const { return FVerificateur; }
     void SetVerificateur(const TPtr<TVerificateurBase> &A);
     void DetacherVerificateur();
@@ -279,7 +307,8 @@ public:
     // The proxies of its services (not owned), switched on with a context while the base
     // serves; AProprietaire is the object the list answers to (nil for none).
     TListeProxiesServicesInvocables *ListeProxies() const { return FListeProxies; }
-    void SetListeProxies(TListeProxiesServicesInvocables *AListe, const TPtr<IInterface> &AContexte = {}) {
+    void SetListeProxies(TListeProxiesServicesInvocables *AListe,
+                         const TPtr<IInterface> &AContexte = {}) {
         FListeProxies = AListe;
         FContexteProxies = AContexte;
     }
@@ -296,7 +325,9 @@ public:
     void SetProprietaireProxies(IInterface *AProprietaire) { FProprietaireProxies = AProprietaire; }
     // The list of the application that its proxies are subscribed to (not owned), nil when none.
     TListeProxiesServicesInvocables *ListeProxiesPubliee() const { return FListeProxiesPubliee; }
-    void SetListeProxiesPubliee(TListeProxiesServicesInvocables *AListe) { FListeProxiesPubliee = AListe; }
+    void SetListeProxiesPubliee(TListeProxiesServicesInvocables *AListe) {
+        FListeProxiesPubliee = AListe;
+    }
     // The base the services are published for: one at a time.
     bool Publiee() const { return FPubliee; }
     void SetPubliee(bool APubliee) { FPubliee = APubliee; }
@@ -317,11 +348,13 @@ public:
     // Opens and reads ANomFichier; the errors that did not stop it, nil when none. A failed
     // reading releases the file and leaves the base not loaded; the exception passes on.
     // The modes: AModes, else the personalisation's, else read-write.
-    TPtr<IErreur> LireBase(const QString &ANomFichier, bool AAvecUtilisateur = false, uint32_t ANumeroUtilisateur = 0,
-                           TypeProduitOrlek AProduit = PKV_TAV, const QList<uint32_t> &AOptions = {},
+    TPtr<IErreur> LireBase(const QString &ANomFichier, bool AAvecUtilisateur = false,
+                           uint32_t ANumeroUtilisateur = 0, TypeProduitOrlek AProduit = PKV_TAV,
+                           const QList<uint32_t> &AOptions = {},
                            IGestionResultatVerrouillageFichier *AGestion = nullptr,
                            IGestionRecuperationBackupNetBase *ARecuperation = nullptr,
-                           const QList<uint8_t> &AModes = {}, IProgressionTraitement *AProgression = nullptr);
+                           const QList<uint8_t> &AModes = {},
+                           IProgressionTraitement *AProgression = nullptr);
     template <class... A> TPtr<IErreur> LireBaseDepuisFichiers(A &&...AArguments) {
         return LireBase(std::forward<A>(AArguments)...);
     }
@@ -336,7 +369,8 @@ public:
     bool LireParametresSeuls(const QString &ANomFichier);
     // Before reading: 1 accepted, -1 refused (its message in AResultat), 0 no decision.
     virtual int32_t ControlerVersionAvantLecture(TPtr<IErreur> &AResultat, uint8_t ARaison,
-                                                 const TypeVersion &AVersionFichier, TypeProduitOrlek AProduit);
+                                                 const TypeVersion &AVersionFichier,
+                                                 TypeProduitOrlek AProduit);
     // The user parameters, after the base is read.
     virtual void LireParametresUtilisateurs(TPtr<IErreur> &) {}
 
@@ -344,7 +378,8 @@ public:
     // Into its own file; a failure raises, the file as it was.
     TPtr<IErreur> Enregistrer(IProgressionTraitement *AProgression = nullptr);
     // The base then belongs to ANomFichier; on failure it stays on its file.
-    TPtr<IErreur> EnregistrerSous(const QString &ANomFichier, IProgressionTraitement *AProgression = nullptr);
+    TPtr<IErreur> EnregistrerSous(const QString &ANomFichier,
+                                  IProgressionTraitement *AProgression = nullptr);
     // A copy of its file and of its companion files of AExtensions; the base stays on its
     // file. An error text when it fails, else empty.
     QString CopierVers(const QString &ANomFichier, const QStringList &AExtensions = {});

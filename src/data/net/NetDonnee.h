@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/conteneurs/TableauxDynamiques.h"
 #include "core/serialisation/ObjetSerialisable.h"
 #include "core/services/Resultat.h"
-#include "core/conteneurs/TableauxDynamiques.h"
 
 #include <QList>
 #include <QString>

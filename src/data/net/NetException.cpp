@@ -10,11 +10,13 @@ EExceptionEcritureFichier::EExceptionEcritureFichier(const TPtr<IErreur> &AErreu
                                                      const QString &AMessage)
     : EResultat([&] {
           const TPtr<IErreur> e = NouvelleErreur(AMessage);
-          if (AErreur) e->AjouterResultatFils(TPtr<IResultat>(static_cast<IResultat *>(AErreur.get())));
+          if (AErreur)
+              e->AjouterResultatFils(TPtr<IResultat>(static_cast<IResultat *>(AErreur.get())));
           return TPtr<IResultat>(static_cast<IResultat *>(e.get()));
       }()) {}
 
-void AjouterErreurSousTitre(TPtr<IErreur> &AParent, const QString &ATitre, const TPtr<IErreur> &AFille) {
+void AjouterErreurSousTitre(TPtr<IErreur> &AParent, const QString &ATitre,
+                            const TPtr<IErreur> &AFille) {
     if (!AFille) return;
     TPtr<IErreur> titre;
     if (AParent && AParent->GetMessage() == ATitre) {

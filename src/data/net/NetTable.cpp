@@ -58,7 +58,8 @@ void TCustomNetTable::LireArticleNet(IFormatter *AFormateur) {
             Format(ChargerChaineRessourceTraduite(NetTable_RS_Dechiffrement), Nom(), ARaison));
     };
     if (bloc.isEmpty() || bloc.size() % 16 != 0)
-        refuser(Format(ChargerChaineRessourceTraduite(NetTable_RS_TailleBloc), int32_t(bloc.size())));
+        refuser(
+            Format(ChargerChaineRessourceTraduite(NetTable_RS_TailleBloc), int32_t(bloc.size())));
     try {
         FChiffreur->SetVecteurInitialisation(FVecteur);
         const QByteArray clair = FChiffreur->Dechiffrer(bloc, true);

@@ -60,9 +60,8 @@ TNetXi::TNetXi(const TParametresNetXi &AParametres, const TDescriptionEnregistre
       FTable(FBaseXi && AParametres.ClasseXi ? FBaseXi->TableDeClasse(AParametres.ClasseXi)
                                              : nullptr),
       FVersionMin(AParametres.VersionMin), FDescriptionArticle(AArticle),
-      FArticlesParBloc(std::max<uint32_t>(1, AParametres.TailleEstimee
-                                                  ? 16384 / AParametres.TailleEstimee
-                                                  : 16384)),
+      FArticlesParBloc(std::max<uint32_t>(
+          1, AParametres.TailleEstimee ? 16384 / AParametres.TailleEstimee : 16384)),
       FOption(AParametres.Option) {
     FArticle = AArticle->Allouer();
     if (FTable && !FNetBase->AEtat(EtatNetBaseCopieStockage)) FTable->SetPersistance(this);
@@ -118,7 +117,9 @@ TPtr<IErreur> TNetXi::LireArticle(IFormatter *AFormateur) {
     char marqueur[4];
     AFormateur->ReadBuffer(marqueur, 4);
     if (std::memcmp(marqueur, KNonEcrit, 4) == 0) {
-        if (FObservateur) FObservateur->ArticleNet(*this, avant, avant + 4, 0, FRangLecture, FNombreArticles, false);
+        if (FObservateur)
+            FObservateur->ArticleNet(*this, avant, avant + 4, 0, FRangLecture, FNombreArticles,
+                                     false);
         return NouvelleErreur(Format(Texte(NetXi_RS_ArticleNonEcrit), FTag));
     }
     if (std::memcmp(marqueur, KArticle, 4) != 0)
@@ -155,11 +156,12 @@ TPtr<IErreur> TNetXi::LireArticle(IFormatter *AFormateur) {
         if (n == 0) {
             const TIndexComparaison_ *index = IndexRefusant(FArticle);
             Ajouter(resultat, NouvelleErreur(Format(Texte(NetXi_RS_ErreurCreation), FTag,
-                                               index ? index->Comparateur().ToString()
-                                                     : FTable->NomClasse())));
+                                                    index ? index->Comparateur().ToString()
+                                                          : FTable->NomClasse())));
             return resultat;
         }
-        AjouterErreurSousTitre(resultat, titre, ApresLectureArticle(Tampon(), n, FTable->Contenu(n)));
+        AjouterErreurSousTitre(resultat, titre,
+                               ApresLectureArticle(Tampon(), n, FTable->Contenu(n)));
         for (const auto &a : FActions) {
             TPtr<IErreur> e;
             a->DoExecuter(e, n);
@@ -300,7 +302,8 @@ void TNetXi::ApresModificationXi(uint32_t ANumero) {
 
 void TNetXi::AvantSuppressionXi(const TCardinalDynArray &ANumeros) {
     for (uint32_t n : ANumeros)
-        if (FTable && FTable->Existe(n)) FNetBase->EnregistrerModificationArticle(*this, GenreCommandeSuppression, n);
+        if (FTable && FTable->Existe(n))
+            FNetBase->EnregistrerModificationArticle(*this, GenreCommandeSuppression, n);
 }
 
 QByteArray TNetXi::EnregistrementNet(uint32_t ANumero) {
@@ -311,8 +314,8 @@ QByteArray TNetXi::EnregistrementNet(uint32_t ANumero) {
     return static_cast<TMemoryStream *>(f->TCustomFormateur::GetStream())->Octets();
 }
 
-TPtr<IErreur> TNetXi::AppliquerCommande(uint8_t AGenre, uint32_t AIdent, const QByteArray &AEnregistrement,
-                                        bool AVerification) {
+TPtr<IErreur> TNetXi::AppliquerCommande(uint8_t AGenre, uint32_t AIdent,
+                                        const QByteArray &AEnregistrement, bool AVerification) {
     if (!FTable) return {};
     const bool verification = FVerification;
     FVerification = AVerification;
@@ -344,6 +347,7 @@ TPtr<IErreur> TNetXi::AppliquerCommande(uint8_t AGenre, uint32_t AIdent, const Q
         Ajouter(resultat, NouvelleErreur(MessageArticleInexistant()));
         return resultat;
     }
-    AjouterErreurSousTitre(resultat, FTitreConvertion, ApresLectureArticle(Tampon(), n, FTable->Contenu(n)));
+    AjouterErreurSousTitre(resultat, FTitreConvertion,
+                           ApresLectureArticle(Tampon(), n, FTable->Contenu(n)));
     return resultat;
 }

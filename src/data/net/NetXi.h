@@ -160,8 +160,8 @@ public:
     // Replays a change: AGenre 0 creation, 1 modification, 2 deletion (of the identifier's
     // article). The check flag is AVerification meanwhile; the conversion gets flag 1 for a
     // change, 0 for a creation.
-    TPtr<IErreur> AppliquerCommande(uint8_t AGenre, uint32_t AIdent, const QByteArray &AEnregistrement,
-                                    bool AVerification);
+    TPtr<IErreur> AppliquerCommande(uint8_t AGenre, uint32_t AIdent,
+                                    const QByteArray &AEnregistrement, bool AVerification);
 
     // --- the typed levels ---
     virtual void ConvertirTamponDepuisNet(TPtr<IErreur> &AErreurs, void *AArticle,

@@ -35,37 +35,39 @@ QString NomProprietaire(const TNetXi *AProprietaire) {
 }
 } // namespace
 
-uint32_t TraduireIdentEnNumero(const TXiClientServeur_ *ATable, uint32_t AIdent,
-                               bool AObligatoire, const TNetXi *AProprietaire,
-                               TPtr<IErreur> &AErreurs, bool AUtiliserDefaut, uint32_t ADefaut) {
+uint32_t TraduireIdentEnNumero(const TXiClientServeur_ *ATable, uint32_t AIdent, bool AObligatoire,
+                               const TNetXi *AProprietaire, TPtr<IErreur> &AErreurs,
+                               bool AUtiliserDefaut, uint32_t ADefaut) {
     if (AIdent != 0 && ATable)
         if (const uint32_t n = ATable->NumeroDeIdent(AIdent)) return n;
     if (AIdent == 0 && !AObligatoire) return 0;
     if (AUtiliserDefaut) return ADefaut;
-    AjouterSousTitre(AErreurs,
-                     Format(Texte(NetXiTrans_RS_ErreurDeserialisation), NomProprietaire(AProprietaire)),
-                     Format(Texte(NetXiTrans_RS_Ident), NomCible(ATable), AIdent));
+    AjouterSousTitre(
+        AErreurs,
+        Format(Texte(NetXiTrans_RS_ErreurDeserialisation), NomProprietaire(AProprietaire)),
+        Format(Texte(NetXiTrans_RS_Ident), NomCible(ATable), AIdent));
     return 0;
 }
 
-uint32_t TraduireNumeroEnIdent(const TXiClientServeur_ *ATable, uint32_t ANumero,
-                               bool AObligatoire, const TNetXi *AProprietaire,
-                               TPtr<IErreur> &AErreurs, bool AUtiliserDefaut, uint32_t ADefaut) {
+uint32_t TraduireNumeroEnIdent(const TXiClientServeur_ *ATable, uint32_t ANumero, bool AObligatoire,
+                               const TNetXi *AProprietaire, TPtr<IErreur> &AErreurs,
+                               bool AUtiliserDefaut, uint32_t ADefaut) {
     if (ANumero != 0 && ATable)
         if (const uint32_t i = ATable->IdentDeNumero(ANumero)) return i;
     if (ANumero == 0 && !AObligatoire) return 0;
     if (AUtiliserDefaut) return ADefaut;
-    AjouterSousTitre(AErreurs,
-                     Format(Texte(NetXiTrans_RS_ErreurSerialisation), NomProprietaire(AProprietaire)),
-                     Format(Texte(NetXiTrans_RS_Numero), NomCible(ATable), ANumero));
+    AjouterSousTitre(
+        AErreurs, Format(Texte(NetXiTrans_RS_ErreurSerialisation), NomProprietaire(AProprietaire)),
+        Format(Texte(NetXiTrans_RS_Numero), NomCible(ATable), ANumero));
     return 0;
 }
 
 void AjouterErreurDeserialisation(const TNetXi *ANet, TPtr<IErreur> &AErreurs,
                                   const QString &AMessage) {
-    AjouterSousTitre(AErreurs,
-                     Format(Texte(NetXiTrans_RS_ErreurDeserialisationNet), ANet->Tag(), ANet->ClassName()),
-                     AMessage);
+    AjouterSousTitre(
+        AErreurs,
+        Format(Texte(NetXiTrans_RS_ErreurDeserialisationNet), ANet->Tag(), ANet->ClassName()),
+        AMessage);
 }
 
 void AjouterErreurSerialisation(const TNetXi *ANet, TPtr<IErreur> &AErreurs,

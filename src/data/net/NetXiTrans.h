@@ -38,15 +38,13 @@ public:
 // gives its number; 0 not obligatory gives 0; any other case gives ADefaut when
 // AUtiliserDefaut, else 0 and the child "<Article inexistant X | Table inexistante> -
 // IDENT = n" under "Erreur conversion déserialisation <class of AProprietaire's table>".
-uint32_t TraduireIdentEnNumero(const TXiClientServeur_ *ATable, uint32_t AIdent,
-                               bool AObligatoire, const TNetXi *AProprietaire,
-                               TPtr<IErreur> &AErreurs, bool AUtiliserDefaut = false,
-                               uint32_t ADefaut = 0);
+uint32_t TraduireIdentEnNumero(const TXiClientServeur_ *ATable, uint32_t AIdent, bool AObligatoire,
+                               const TNetXi *AProprietaire, TPtr<IErreur> &AErreurs,
+                               bool AUtiliserDefaut = false, uint32_t ADefaut = 0);
 // The mirror, with "%s - Numero = %d" under "Erreur conversion sérialisation %s".
-uint32_t TraduireNumeroEnIdent(const TXiClientServeur_ *ATable, uint32_t ANumero,
-                               bool AObligatoire, const TNetXi *AProprietaire,
-                               TPtr<IErreur> &AErreurs, bool AUtiliserDefaut = false,
-                               uint32_t ADefaut = 0);
+uint32_t TraduireNumeroEnIdent(const TXiClientServeur_ *ATable, uint32_t ANumero, bool AObligatoire,
+                               const TNetXi *AProprietaire, TPtr<IErreur> &AErreurs,
+                               bool AUtiliserDefaut = false, uint32_t ADefaut = 0);
 // A fault of a conversion that is not a failed translation: under "Erreur conversion
 // déserialisation <tag> (<class>)" / "Erreur conversion sérialisation <tag>".
 void AjouterErreurDeserialisation(const TNetXi *ANet, TPtr<IErreur> &AErreurs,

@@ -9,7 +9,8 @@
 
 #include <climits>
 
-TAV_RESSOURCE(SerialisateurArticle, RS_TypeNonStockable, "Type %s non stockable dans un article (%s)")
+TAV_RESSOURCE(SerialisateurArticle, RS_TypeNonStockable,
+              "Type %s non stockable dans un article (%s)")
 TAV_RESSOURCE(SerialisateurArticle, RS_EnsembleAmbigu, "ensemble de %d octets")
 
 namespace {
@@ -63,8 +64,9 @@ struct TSerialisateurArticle::TPlan {
             // The pieces of the format disagree on the width of these sets.
             const int32_t n = AInfo->OctetsEnsemble();
             if (n == 3 || (n >= 5 && n <= 7))
-                Refuser(AInfo,
-                        Format(ChargerChaineRessourceTraduite(SerialisateurArticle_RS_EnsembleAmbigu), n));
+                Refuser(AInfo, Format(ChargerChaineRessourceTraduite(
+                                          SerialisateurArticle_RS_EnsembleAmbigu),
+                                      n));
             Copie(AOffset, n);
             return;
         }
@@ -78,7 +80,8 @@ struct TSerialisateurArticle::TPlan {
                 return;
             }
             const int32_t pas = AInfo->Taille / AInfo->NombreElements;
-            for (int32_t i = 0; i < AInfo->NombreElements; ++i) Ajouter(AInfo->Element, AOffset + i * pas);
+            for (int32_t i = 0; i < AInfo->NombreElements; ++i)
+                Ajouter(AInfo->Element, AOffset + i * pas);
             return;
         }
         case TypeKind::tkDynArray: {

@@ -4,7 +4,8 @@
 
 TNetSessionDeTravail::TNetSessionDeTravail(TNetBase *ABase)
     : TObjetInterfacable(true), FNetBase(ABase), FBaseXi(ABase ? ABase->BaseXi() : nullptr),
-      FControle(ABase ? Interroger<IControleBase>(ABase->CommeInterface()) : TPtr<IControleBase>()) {}
+      FControle(ABase ? Interroger<IControleBase>(ABase->CommeInterface())
+                      : TPtr<IControleBase>()) {}
 
 void TNetSessionDeTravail::Destroy() {
     FAbonnes.clear();

@@ -7,5 +7,6 @@ bool TSessionDeTravailCP::PeutDebuter() const {
 }
 
 bool TSessionDeTravailCPServeur::PeutDebuter() const {
-    return TSessionDeTravailCP::PeutDebuter() && !(ControleBase() && ControleBase()->GetJournalCommandes());
+    return TSessionDeTravailCP::PeutDebuter() &&
+           !(ControleBase() && ControleBase()->GetJournalCommandes());
 }

@@ -29,7 +29,8 @@ class TXiFamilleEvenementAgenda_Base : public TXiClientServeur<TypeFamilleEvenem
 public:
     TXiFamilleEvenementAgenda_Base();
 
-    virtual TypeModeIndexation EstIndexeeParOrigine(const TypeFamilleEvenementAgenda &ARecord) const = 0;
+    virtual TypeModeIndexation
+    EstIndexeeParOrigine(const TypeFamilleEvenementAgenda &ARecord) const = 0;
 
 protected:
     TIndexComparaison<TypeFamilleEvenementAgenda> *FIndexLibelle; // unique
@@ -51,7 +52,8 @@ public:
     static constexpr TColor CouleurMesCours() { return 0x00A5FF; }
     static constexpr TColor CouleurJoursFeries() { return 0xD6CCFF; }
 
-    TypeModeIndexation EstIndexeeParOrigine(const TypeFamilleEvenementAgenda &ARecord) const override;
+    TypeModeIndexation
+    EstIndexeeParOrigine(const TypeFamilleEvenementAgenda &ARecord) const override;
     void ValeursParDefautDe(TypeFamilleEvenementAgenda &ARecord) const override;
     // Only an existing user family: the establishment's is fixed.
     bool EstModifiable(uint32_t ANumero) const override;

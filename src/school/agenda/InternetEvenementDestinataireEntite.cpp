@@ -8,8 +8,8 @@ using namespace Qt::StringLiterals;
 TXiInternetEvenementDestinataireEntite_Base::TXiInternetEvenementDestinataireEntite_Base(
     TXiClientServeur_ &, TXiClientServeur_ &, TXiInternetEvenement &AEvenements)
     : TXiClientServeur(u"TXiInternetEvenementDestinataireEntite"_s), FEvenements(AEvenements) {
-    FIndexEvenement = CreerIndex(true, {u"NumeroEvenement"_s, u"GenreEntite"_s,
-                                        u"NumeroEntite"_s, u"GenreDestinataire"_s});
+    FIndexEvenement = CreerIndex(
+        true, {u"NumeroEvenement"_s, u"GenreEntite"_s, u"NumeroEntite"_s, u"GenreDestinataire"_s});
     FIndexEntite = CreerIndex(false, {u"GenreEntite"_s, u"NumeroEntite"_s});
     Referencements().ProposerIndex(*FIndexEvenement);
     Referencements().ProposerIndex(*FIndexEntite);
@@ -18,14 +18,14 @@ TXiInternetEvenementDestinataireEntite_Base::TXiInternetEvenementDestinataireEnt
 void TXiInternetEvenementDestinataireEntite_Base::DeclarerReferencements() {
     TXiClientServeur::DeclarerReferencements();
     DeclarerReferencement({u"NumeroEvenement"_s}, &FEvenements, false);
-    DeclarerReferencementParGenre(InfoType<TypeGenreInternetEntite>(), false,
-                                  {u"NumeroEntite"_s}, u"GenreEntite"_s, false);
+    DeclarerReferencementParGenre(InfoType<TypeGenreInternetEntite>(), false, {u"NumeroEntite"_s},
+                                  u"GenreEntite"_s, false);
 }
 
 TCardinalDynArray
 TXiInternetEvenementDestinataireEntite::DestinatairesEntitesDEvenement(uint32_t AEvenement) const {
-    return NumerosDeChamp(*FIndexEvenement, &TypeInternetEvenementDestinataireEntite::NumeroEvenement,
-                          AEvenement, 1);
+    return NumerosDeChamp(*FIndexEvenement,
+                          &TypeInternetEvenementDestinataireEntite::NumeroEvenement, AEvenement, 1);
 }
 
 TCardinalDynArray

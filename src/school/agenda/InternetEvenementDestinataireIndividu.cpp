@@ -30,8 +30,7 @@ TCardinalDynArray TXiInternetEvenementDestinataireIndividu::DestinatairesIndivid
                           1);
 }
 
-TCardinalDynArray
-TXiInternetEvenementDestinataireIndividu::DestinationsDIndividu(
+TCardinalDynArray TXiInternetEvenementDestinataireIndividu::DestinationsDIndividu(
     uint32_t AIndividu, TypeGenreInternetIndividu AGenre) const {
     TypeInternetEvenementDestinataireIndividu cle{};
     cle.GenreIndividu = AGenre;

@@ -28,11 +28,13 @@ class TXiInternetEvenementDestinataireIndividu_Base
     TAV_CLASSE_XI(TXiInternetEvenementDestinataireIndividu_Base, TXiClientServeur_)
 public:
     // The people's tables are reached through the genre association.
-    TXiInternetEvenementDestinataireIndividu_Base(
-        TXiClientServeur_ &AEleves, TXiClientServeur_ &AInspecteurs,
-        TXiInternetEvenement &AEvenements, TXiClientServeur_ &AMaitresDeStage,
-        TXiClientServeur_ &APersonnels, TXiClientServeur_ &AProfesseurs,
-        TXiClientServeur_ &AResponsables);
+    TXiInternetEvenementDestinataireIndividu_Base(TXiClientServeur_ &AEleves,
+                                                  TXiClientServeur_ &AInspecteurs,
+                                                  TXiInternetEvenement &AEvenements,
+                                                  TXiClientServeur_ &AMaitresDeStage,
+                                                  TXiClientServeur_ &APersonnels,
+                                                  TXiClientServeur_ &AProfesseurs,
+                                                  TXiClientServeur_ &AResponsables);
 
     void DeclarerReferencements() override;
 

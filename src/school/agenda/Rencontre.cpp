@@ -9,12 +9,12 @@ TXiRencontre_Base::TXiRencontre_Base(TXiEleve &AEleves, TXiProfesseur &AProfesse
                                      TXiSessionRencontre &ASessions)
     : TXiClientServeur(u"TXiRencontre"_s), FEleves(AEleves), FProfesseurs(AProfesseurs),
       FSessions(ASessions) {
-    FIndexSessionEleveProfesseur = CreerIndex(
-        false, {u"NumeroSessionRencontre"_s, u"NumeroEleve"_s, u"NumeroProfesseur"_s});
-    FIndexEleveSessionProfesseur = CreerIndex(
-        false, {u"NumeroEleve"_s, u"NumeroSessionRencontre"_s, u"NumeroProfesseur"_s});
-    FIndexProfesseurSessionEleve = CreerIndex(
-        false, {u"NumeroProfesseur"_s, u"NumeroSessionRencontre"_s, u"NumeroEleve"_s});
+    FIndexSessionEleveProfesseur =
+        CreerIndex(false, {u"NumeroSessionRencontre"_s, u"NumeroEleve"_s, u"NumeroProfesseur"_s});
+    FIndexEleveSessionProfesseur =
+        CreerIndex(false, {u"NumeroEleve"_s, u"NumeroSessionRencontre"_s, u"NumeroProfesseur"_s});
+    FIndexProfesseurSessionEleve =
+        CreerIndex(false, {u"NumeroProfesseur"_s, u"NumeroSessionRencontre"_s, u"NumeroEleve"_s});
     FIndexSessionExtraiteEtat = CreerIndex(
         false, {u"NumeroSessionRencontre"_s, u"!EstExtraite"_s, u"Etat"_s, u"NonUrgence"_s});
     Referencements().ProposerIndex(*FIndexSessionEleveProfesseur);

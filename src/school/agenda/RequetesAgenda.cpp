@@ -146,8 +146,8 @@ bool TRequetesAgenda::AuMoinsUnEvenementPublieModifiable(std::span<const uint32_
     return UnModifiable(AEvenements, AIndividu, &publie);
 }
 
-bool TRequetesAgenda::AuMoinsUnEvenementNonPublieModifiable(
-    std::span<const uint32_t> AEvenements, uint64_t AIndividu) const {
+bool TRequetesAgenda::AuMoinsUnEvenementNonPublieModifiable(std::span<const uint32_t> AEvenements,
+                                                            uint64_t AIndividu) const {
     const bool publie = false;
     return UnModifiable(AEvenements, AIndividu, &publie);
 }
@@ -160,8 +160,7 @@ TRequetesAgenda::IndividusDestinatairesDEvenement(uint32_t AEvenement,
         const TypeInternetEvenementDestinataireIndividu *d = FDestinatairesIndividu.Get(n);
         if (d && d->GenreIndividu == AGenre) r.Add(d->NumeroIndividu);
     }
-    if (AGenre == InternetIndividu_Personnel)
-        r.Add(FRequetesPersonnel.PersonnelsAdministrateurs());
+    if (AGenre == InternetIndividu_Personnel) r.Add(FRequetesPersonnel.PersonnelsAdministrateurs());
     return r.GetItems();
 }
 
@@ -218,7 +217,8 @@ TCardinalDynArray TRequetesAgenda::ConseilsVisiblesPourIndividu(uint64_t AIndivi
                                                                 TDateTime ADerniere) const {
     const uint32_t numero = NumeroIndividuAgenda(AIndividu);
     const TypeGenreIndividuAuteur genre = GenreIndividuAgenda(AIndividu);
-    const TypeEnsembleCardinal conseils = FRequetesConseils.ConseilsEntreDates(APremiere, ADerniere);
+    const TypeEnsembleCardinal conseils =
+        FRequetesConseils.ConseilsEntreDates(APremiere, ADerniere);
     if (EstAdministrateur(numero, genre)) return conseils.GetItems();
     const TDateTime aujourdhui = AujourdhuiDansLAnnee();
     TCardinalDynArray r;

@@ -93,8 +93,9 @@ public:
                                    TDateTime ADerniere) const;
     // The published events addressed, for persons of AGenre, to one of the person's classes
     // or groups. An inspector sees none this way.
-    TCardinalDynArray EvenementsPubliesParEntitePourIndividu(uint32_t ANumero,
-                                                             TypeGenreInternetIndividu AGenre) const;
+    TCardinalDynArray
+    EvenementsPubliesParEntitePourIndividu(uint32_t ANumero,
+                                           TypeGenreInternetIndividu AGenre) const;
     // A staff administrator may change any event, anyone else only his own.
     bool PeutModifierEvenement(uint32_t ANumero, TypeGenreIndividuAuteur AGenre,
                                uint32_t AEvenement) const;

@@ -57,9 +57,8 @@ TCardinalDynArray TRequetesAnnulationsCours::PlacesLibereesPourCours(uint32_t AS
         if (!couverte) places.Add(p);
     }
     for (const uint32_t substitut : FSubstituts.CoursSubstitutsDe(ACours, semaine, true)) {
-        if (!FRequetesCoursDeRessource.EstRessourceDuCours(GR::Professeur, AProfesseur, substitut,
-                                                           FCours.GetDomaineCours(substitut),
-                                                           false))
+        if (!FRequetesCoursDeRessource.EstRessourceDuCours(
+                GR::Professeur, AProfesseur, substitut, FCours.GetDomaineCours(substitut), false))
             continue;
         const TypePlaceEtDuree s = FCours.GetPlaceEtDuree(substitut);
         if (s.Place == TXiCours::PlaceAucune) continue;
@@ -68,12 +67,13 @@ TCardinalDynArray TRequetesAnnulationsCours::PlacesLibereesPourCours(uint32_t AS
     return places.GetItems();
 }
 
-TCardinalDynArray TRequetesAnnulationsCours::PlacesLibereesDuProfesseur(uint32_t ASemaine,
-                                                                        uint32_t AProfesseur) const {
+TCardinalDynArray
+TRequetesAnnulationsCours::PlacesLibereesDuProfesseur(uint32_t ASemaine,
+                                                      uint32_t AProfesseur) const {
     TypeEnsembleCardinal places;
-    for (const uint32_t c : FRelationsCours.CoursDeRessource(
-             GR::Professeur, AProfesseur, TypeEnsembleStatut::Plein(), DomaineDeSemaine(ASemaine),
-             {CoursPere}, false))
+    for (const uint32_t c :
+         FRelationsCours.CoursDeRessource(GR::Professeur, AProfesseur, TypeEnsembleStatut::Plein(),
+                                          DomaineDeSemaine(ASemaine), {CoursPere}, false))
         if (FCours.GetDomaineCours(c).Contient(ASemaine))
             places.Add(PlacesLibereesPourCours(ASemaine, AProfesseur, c));
     return places.GetItems();
@@ -121,8 +121,8 @@ bool TRequetesAnnulationsCours::CoursAnnuleParAbsence(uint32_t ACours, uint32_t 
            NombreDansEnsemblesParGenreRessource(restantes, AGenres) == 0;
 }
 
-TCardinalDynArray TRequetesAnnulationsCours::CoursSubstitutsHistoriques(uint32_t ACours,
-                                                                        TypeDomaine ADomaine) const {
+TCardinalDynArray
+TRequetesAnnulationsCours::CoursSubstitutsHistoriques(uint32_t ACours, TypeDomaine ADomaine) const {
     TypeEnsembleCardinal r;
     for (const uint32_t s : FSubstituts.CoursSubstitutsDe(ACours, ADomaine, true))
         if (FCours.GetStatutCours(s) == EnseignementHistorique) r.Add(s);

@@ -26,16 +26,13 @@ class TXiRelationCoursSubstitut;
 class TRequetesAnnulationsCours : public TRequetesViVUR {
     TAV_CLASSE(TRequetesAnnulationsCours, TRequetesViVUR)
 public:
-    TRequetesAnnulationsCours(TXiAnnulationCours &AAnnulations, TXiCours &ACours,
-                              TXiRelationCoursSubstitut &ASubstituts,
-                              TXiRelationCoursRessource &ARelationsCours,
-                              TXiAbsenceRessource &AAbsences,
-                              TRequetesCoursDeRessource &ARequetesCoursDeRessource,
-                              TRequetesPlaces &APlaces,
-                              TRequetesAbsenceRessource &ARequetesAbsences,
-                              TParametresGrille &AGrille, TParametresAnnee &AAnnee,
-                              TRequetesSubstituts &ARequetesSubstituts,
-                              TRequetesDomaines &ADomaines)
+    TRequetesAnnulationsCours(
+        TXiAnnulationCours &AAnnulations, TXiCours &ACours, TXiRelationCoursSubstitut &ASubstituts,
+        TXiRelationCoursRessource &ARelationsCours, TXiAbsenceRessource &AAbsences,
+        TRequetesCoursDeRessource &ARequetesCoursDeRessource, TRequetesPlaces &APlaces,
+        TRequetesAbsenceRessource &ARequetesAbsences, TParametresGrille &AGrille,
+        TParametresAnnee &AAnnee, TRequetesSubstituts &ARequetesSubstituts,
+        TRequetesDomaines &ADomaines)
         : FAnnulations(AAnnulations), FCours(ACours), FSubstituts(ASubstituts),
           FRelationsCours(ARelationsCours), FAbsences(AAbsences),
           FRequetesCoursDeRessource(ARequetesCoursDeRessource), FPlaces(APlaces),

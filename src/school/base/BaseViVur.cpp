@@ -1,20 +1,35 @@
 #include "school/base/FabriquesBase.h"
 
 #include "school/base/ListeGenres.h"
+#include "school/cahierdetextes/GenreElementCDT.h"
+#include "school/cahierdetextes/GenreLienDS.h"
+#include "school/cahierdetextes/GenreProprietaireChapitreEltPgm.h"
+#include "school/cahierdetextes/GenreRepondantQuestionnaire.h"
 #include "school/communication/ContexteMessage.h"
-#include "school/types/Conseil.h"
+#include "school/echanges/CorrespondanceRessourceTav.h"
 #include "school/enseignements/GenreProprietaireIManuel.h"
 #include "school/enseignements/GenreService.h"
+#include "school/notation/GenreElementCompetence.h"
+#include "school/notation/GenreElementEvalue.h"
+#include "school/notation/GenreEvaluation.h"
+#include "school/notation/GenreReferentiel.h"
+#include "school/stages/GenreNatureStage.h"
+#include "school/synchro/GenreObjetMetier.h"
+#include "school/types/ClasseurEdition.h"
+#include "school/types/Conseil.h"
 #include "school/types/DestinataireDocsCasiers.h"
+#include "school/types/GenreClasseHistorique.h"
 #include "school/types/GenreCommunication.h"
+#include "school/types/GenreEleveHistorique.h"
 #include "school/types/GenreEspace.h"
 #include "school/types/GenreGenerationAutomatiquePartie.h"
 #include "school/types/GenreGroupeServiceGEP.h"
+#include "school/types/GenreProfesseurHistorique.h"
 #include "school/types/GenreRelationRessourceGEP.h"
-#include "school/types/GenresKiosque.h"
-#include "school/types/InternetPublic.h"
 #include "school/types/GenresInternet.h"
+#include "school/types/GenresKiosque.h"
 #include "school/types/GenresVieScolaire.h"
+#include "school/types/InternetPublic.h"
 #include "school/types/LieuIntendance.h"
 #include "school/types/PrecisionDroit.h"
 #include "school/viescolaire/GenreAbsenceRetard.h"
@@ -25,21 +40,6 @@
 #include "school/viescolaire/GenreNaturePunitionSanction.h"
 #include "school/viescolaire/GenreProfilAutorisation.h"
 #include "school/viescolaire/GenreRessourcePunitionSanction.h"
-#include "school/notation/GenreElementCompetence.h"
-#include "school/notation/GenreElementEvalue.h"
-#include "school/notation/GenreEvaluation.h"
-#include "school/notation/GenreReferentiel.h"
-#include "school/stages/GenreNatureStage.h"
-#include "school/cahierdetextes/GenreProprietaireChapitreEltPgm.h"
-#include "school/synchro/GenreObjetMetier.h"
-#include "school/echanges/CorrespondanceRessourceTav.h"
-#include "school/cahierdetextes/GenreRepondantQuestionnaire.h"
-#include "school/types/GenreClasseHistorique.h"
-#include "school/types/GenreEleveHistorique.h"
-#include "school/types/GenreProfesseurHistorique.h"
-#include "school/types/ClasseurEdition.h"
-#include "school/cahierdetextes/GenreElementCDT.h"
-#include "school/cahierdetextes/GenreLienDS.h"
 
 namespace {
 
@@ -120,10 +120,9 @@ void TBaseViVur::DeclarerInfosTransaction() {
     AjouterFournisseurInfosTransaction([c = RequetesCacheOccupation](ITransactionBase &) {
         return std::make_unique<TInfosRollbackCacheOccupation>(*c);
     });
-    AjouterFournisseurInfosTransaction(
-        [c = RequetesCacheRessourceOccupation](ITransactionBase &) {
-            return std::make_unique<TInfosRollbackCacheRessourceOccupation>(*c);
-        });
+    AjouterFournisseurInfosTransaction([c = RequetesCacheRessourceOccupation](ITransactionBase &) {
+        return std::make_unique<TInfosRollbackCacheRessourceOccupation>(*c);
+    });
     AjouterFournisseurInfosTransaction({});
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/systeme/InformationApplication.h"
 #include "data/base/BaseXi.h"
-#include "data/transactions/CompteurVerrouillage.h"
 #include "data/tables/references/AssocParGenreValeurEtTable.h"
+#include "data/transactions/CompteurVerrouillage.h"
 #include "school/base/ListeParametres.h"
 #include "school/base/ListeRequetes.h"
 #include "school/base/ListeRequetesVisu.h"

@@ -32,10 +32,7 @@ inline TArgumentBase<TypeParametresSelonPays> Argument(TypeParametresSelonPays &
 // What the base gives besides its fields: the users-base service, the genre association,
 // the list of tables.
 template <class T>
-requires(!std::is_pointer_v<T>)
-TArgumentBase<T> Argument(T &AObjet) {
-    return {&AObjet};
-}
+requires(!std::is_pointer_v<T>) TArgumentBase<T> Argument(T &AObjet) { return {&AObjet}; }
 } // namespace ArgumentsBase
 
 template <class X> struct TFabriqueTable {
@@ -68,8 +65,9 @@ template <> struct TFabriqueRequetes<TRequetesCoursDeRessource> {
     template <class E, class Mo, class Ma>
     static TPtr<TRequetesCoursDeRessource>
     Fabriquer(TParametresAnnee *AAnnee, TParametresGrille *AGrille,
-              TXiRelationCoursRessource *ARelationsCours, TXiRelationGroupeComposante *ACompositions,
-              TXiRelationCoursSubstitut *ASubstituts, TXiRelationMatiereMatiereGEP *AMatieresGEP,
+              TXiRelationCoursRessource *ARelationsCours,
+              TXiRelationGroupeComposante *ACompositions, TXiRelationCoursSubstitut *ASubstituts,
+              TXiRelationMatiereMatiereGEP *AMatieresGEP,
               TXiRelationClassePP *AProfesseursPrincipaux, TXiClasse *AClasses, TXiCours *ACours,
               TXiGroupe *AGroupes, TXiMatiere *AMatieres, TXiAlternance *AAlternances,
               TXiSalle *ASalles, TXiProfesseur *AProfesseurs, TXiRelationSalles *ARelationsSalles,
@@ -83,15 +81,41 @@ template <> struct TFabriqueRequetes<TRequetesCoursDeRessource> {
               Ma *ARequetesMatiere, TRequetesProfesseur *ARequetesProfesseur,
               TRequetesSalle *ARequetesSalle) {
         using ArgumentsBase::SiReel;
-        return Creer<TRequetesCoursDeRessource>(TReferencesCoursDeRessource{
-            *AAnnee, *AGrille, *ARelationsCours, *ACompositions, *ASubstituts, *AMatieresGEP,
-            *AProfesseursPrincipaux, *AClasses, *ACours, *AGroupes, *AMatieres, *AAlternances,
-            *ASalles, *AProfesseurs, *ARelationsSalles, *AParties, *APonderations, *AAnnulations,
-            *AEtablissements, *ACalendriers, *AServices, *AProfesseursMatieres,
-            *AEquipes, *APlaces, *ARessources,
-            *ARequetesCours, *ARequetesAlternance, *ADomaines, *AEleves, *ARequetesGroupe,
-            SiReel<TRequetesModalite>(AModalites), SiReel<TRequetesMatiere>(ARequetesMatiere),
-            *ARequetesProfesseur, *ARequetesSalle});
+        return Creer<TRequetesCoursDeRessource>(
+            TReferencesCoursDeRessource{*AAnnee,
+                                        *AGrille,
+                                        *ARelationsCours,
+                                        *ACompositions,
+                                        *ASubstituts,
+                                        *AMatieresGEP,
+                                        *AProfesseursPrincipaux,
+                                        *AClasses,
+                                        *ACours,
+                                        *AGroupes,
+                                        *AMatieres,
+                                        *AAlternances,
+                                        *ASalles,
+                                        *AProfesseurs,
+                                        *ARelationsSalles,
+                                        *AParties,
+                                        *APonderations,
+                                        *AAnnulations,
+                                        *AEtablissements,
+                                        *ACalendriers,
+                                        *AServices,
+                                        *AProfesseursMatieres,
+                                        *AEquipes,
+                                        *APlaces,
+                                        *ARessources,
+                                        *ARequetesCours,
+                                        *ARequetesAlternance,
+                                        *ADomaines,
+                                        *AEleves,
+                                        *ARequetesGroupe,
+                                        SiReel<TRequetesModalite>(AModalites),
+                                        SiReel<TRequetesMatiere>(ARequetesMatiere),
+                                        *ARequetesProfesseur,
+                                        *ARequetesSalle});
     }
 };
 
@@ -100,16 +124,17 @@ template <> struct TFabriqueRequetes<TRequetesCoursDEleve> {
     static TPtr<TRequetesCoursDEleve>
     Fabriquer(TParametresAnnee *AAnnee, TParametresGrille *AGrille, TXiCours *ACours,
               TXiPartieDeClasse *AParties, TXiPresenceEleve *APresences,
-              TXiRelationCoursRessource *ARelationsCours, TXiRelationRessourceEleve *ARelationsEleves,
+              TXiRelationCoursRessource *ARelationsCours,
+              TXiRelationRessourceEleve *ARelationsEleves,
               TXiRelationGroupeComposante *ACompositions, TXiSalle *ASalles,
               TRequetesCours *ARequetesCours, TRequetesCoursDeRessource *ACoursDeRessource,
               TRequetesEleve *AEleves, TRequetesRessource *ARessources, TRequetesPlaces *APlaces,
               TRequetesSubstituts *ASubstituts, TRequetesDatesCycles *ADatesCycles,
               TRequetesDomaines *ADomaines) {
         return Creer<TRequetesCoursDEleve>(TReferencesCoursDEleve{
-            *AAnnee, *AGrille, *ACours, *AParties, *APresences, *ARelationsCours,
-            *ARelationsEleves, *ACompositions, *ASalles, *ARequetesCours, *ACoursDeRessource,
-            *AEleves, *ARessources, *APlaces, *ASubstituts, *ADatesCycles, *ADomaines});
+            *AAnnee, *AGrille, *ACours, *AParties, *APresences, *ARelationsCours, *ARelationsEleves,
+            *ACompositions, *ASalles, *ARequetesCours, *ACoursDeRessource, *AEleves, *ARessources,
+            *APlaces, *ASubstituts, *ADatesCycles, *ADomaines});
     }
 };
 
@@ -130,11 +155,10 @@ template <> struct TFabriqueRequetes<TRequetesCalculMoyenne> {
               TypeParametresSelonPays &APays, TRequetesCoefficient *ACoefficient,
               Competences *ACompetences, Devoirs *, TRequetesEleve *AEleves,
               TRequetesServiceNotation *AServicesNotation) {
-        TAcquisitionsDEleve acquisitions = [ACompetences](uint32_t AEleve,
-                                                          TInfosAcquisitions &AInfos,
-                                                          bool AAvecCoefficients) {
-            ACompetences->AjouterAcquisitionsDEleve(AEleve, AInfos, AAvecCoefficients);
-        };
+        TAcquisitionsDEleve acquisitions =
+            [ACompetences](uint32_t AEleve, TInfosAcquisitions &AInfos, bool AAvecCoefficients) {
+                ACompetences->AjouterAcquisitionsDEleve(AEleve, AInfos, AAvecCoefficients);
+            };
         return Creer<TRequetesCalculMoyenne>(
             *AClasses, *ACoefficients, *ADevoirs, *AMoyennes, *ANiveaux, *ANiveauxAcquisition,
             *ANotes, *APeriodes, *ADevoirsServices, *AJeux, *APeriodesClasses, *AProfsMetaMatieres,

@@ -39,15 +39,17 @@ TCardinalDynArray Moins(const TCardinalDynArray &A, const TCardinalDynArray &B) 
 }
 } // namespace
 
-TXiEleve_Base::TXiEleve_Base(
-    TXiAuthentifiant &AAuthentifiants, TXiAutorisationSortie &AAutorisations,
-    TXiCivilite &ACivilites, TXiCompagnieAssurance &ACompagnies, TXiCoordonnees &ACoordonnees,
-    TXiDivisionGEP &ADivisions, TXiDossierMedical &ADossiers, TXiEleveGEP &AElevesGEP,
-    TXiEtablissement &AEtablissements, TXiEtablissementBase &AEtablissementsBase,
-    TXiExamenScolaire &AExamens, TXiFichierExterne &AFichiers, TXiFiliere &AFilieres,
-    TXiMEF &AMEF, TXiMotifDeSortie &AMotifs, TXiMutuelle &AMutuelles, TXiO365 &AO365,
-    TXiPays &APays, TXiProvenance &AProvenances, TXiRaisonNonCotisationMutuelle &ARaisons,
-    TXiRegimeEleve &ARegimes, TXiStatutEleve &AStatuts, TXiVille &AVilles)
+TXiEleve_Base::TXiEleve_Base(TXiAuthentifiant &AAuthentifiants,
+                             TXiAutorisationSortie &AAutorisations, TXiCivilite &ACivilites,
+                             TXiCompagnieAssurance &ACompagnies, TXiCoordonnees &ACoordonnees,
+                             TXiDivisionGEP &ADivisions, TXiDossierMedical &ADossiers,
+                             TXiEleveGEP &AElevesGEP, TXiEtablissement &AEtablissements,
+                             TXiEtablissementBase &AEtablissementsBase, TXiExamenScolaire &AExamens,
+                             TXiFichierExterne &AFichiers, TXiFiliere &AFilieres, TXiMEF &AMEF,
+                             TXiMotifDeSortie &AMotifs, TXiMutuelle &AMutuelles, TXiO365 &AO365,
+                             TXiPays &APays, TXiProvenance &AProvenances,
+                             TXiRaisonNonCotisationMutuelle &ARaisons, TXiRegimeEleve &ARegimes,
+                             TXiStatutEleve &AStatuts, TXiVille &AVilles)
     : TXiClientServeur(u"TXiEleve"_s), FAuthentifiants(AAuthentifiants),
       FAutorisations(AAutorisations), FCivilites(ACivilites), FCompagnies(ACompagnies),
       FCoordonnees(ACoordonnees), FDivisions(ADivisions), FDossiers(ADossiers),
@@ -65,8 +67,8 @@ TXiEleve_Base::TXiEleve_Base(
     FIndexSconet = index({u"IdentSconet"_s, u"NumeroDefautEtablissementBase"_s});
     FIndexEleveGEP = index({u"NumeroEleveGEP"_s});
     FIndexExtraits = index({u"!EstExtrait"_s, u"Nom"_s, u"Prenom"_s});
-    FIndexNumeroNational = CreerIndexAvecMode(filtre(&TXiEleve_Base::FiltreNumeroNational),
-                                              {u"NumeroNational"_s});
+    FIndexNumeroNational =
+        CreerIndexAvecMode(filtre(&TXiEleve_Base::FiltreNumeroNational), {u"NumeroNational"_s});
     FIndexNumeroDansEtablissement = index({u"NumeroDansEtablissement"_s});
     FIndexIdPrv = index({u"IdPrv"_s});
     FIndexAuthentifiantENT = index({u"NumeroAuthentifiantENT"_s});
@@ -107,15 +109,35 @@ TXiEleve_Base::TXiEleve_Base(
     FIndexVilleNaissance = index({u"InfoNaissance.NumeroVilleNaissance"_s});
     // The references reuse the keys; the CAS and photo keys leave rows out, so their
     // references keep keys of their own.
-    for (TIndex *i :
-         {FIndexEleveGEP, FIndexAuthentifiantENT, FIndexAuthentifiant, FIndexAuthentifiantIManuel,
-          FIndexAuthentifiantImportENT, FIndexAutorisationSortie, FIndexCivilite,
-          FIndexCompagnieAssurance, FIndexCoordonnees, FIndexDossierMedical,
-          FIndexDernierEtablissement, FIndexEtablissementPrecedent, FIndexEtablissementBase,
-          FIndexExamenScolaire, FIndexFiliere, FIndexMEFActif, FIndexMEFPrecedent,
-          FIndexMEFPrevisionnel, FIndexMotifDeSortie, FIndexMutuelle, FIndexO365,
-          FIndexPaysNaissance, FIndexPaysNationalite, FIndexProvenance, FIndexRaisonNonCotisation,
-          FIndexRegime, FIndexStatut, FIndexStatutPrecedent, FIndexVilleNaissance})
+    for (TIndex *i : {FIndexEleveGEP,
+                      FIndexAuthentifiantENT,
+                      FIndexAuthentifiant,
+                      FIndexAuthentifiantIManuel,
+                      FIndexAuthentifiantImportENT,
+                      FIndexAutorisationSortie,
+                      FIndexCivilite,
+                      FIndexCompagnieAssurance,
+                      FIndexCoordonnees,
+                      FIndexDossierMedical,
+                      FIndexDernierEtablissement,
+                      FIndexEtablissementPrecedent,
+                      FIndexEtablissementBase,
+                      FIndexExamenScolaire,
+                      FIndexFiliere,
+                      FIndexMEFActif,
+                      FIndexMEFPrecedent,
+                      FIndexMEFPrevisionnel,
+                      FIndexMotifDeSortie,
+                      FIndexMutuelle,
+                      FIndexO365,
+                      FIndexPaysNaissance,
+                      FIndexPaysNationalite,
+                      FIndexProvenance,
+                      FIndexRaisonNonCotisation,
+                      FIndexRegime,
+                      FIndexStatut,
+                      FIndexStatutPrecedent,
+                      FIndexVilleNaissance})
         Referencements().ProposerIndex(*i);
 }
 
@@ -392,7 +414,9 @@ uint32_t TXiEleve::GetNumeroVille(uint32_t AEleve) const {
     return Existe(AEleve) ? GetCoordonnees(AEleve).NumeroVille : 0;
 }
 
-uint32_t TXiEleve::GetNumeroPays(uint32_t AEleve) const { return GetCoordonnees(AEleve).NumeroPays; }
+uint32_t TXiEleve::GetNumeroPays(uint32_t AEleve) const {
+    return GetCoordonnees(AEleve).NumeroPays;
+}
 
 bool TXiEleve::GetSMSAutorise(uint32_t AEleve) const { return GetCoordonnees(AEleve).SMSAutorise; }
 
@@ -497,8 +521,8 @@ void TXiEleve::SeparerElevesSortis(const TCardinalDynArray &AEleves, TDateTime A
 
 int32_t TXiEleve::NombreElevesSortis(TDateTime ADate) const {
     const TDateTime date = ADate == 0 ? Aujourdhui() : ADate;
-    return int32_t(ElevesTels([&](uint32_t n, const TypeEleve &) { return EstSorti(n, date); })
-                       .size());
+    return int32_t(
+        ElevesTels([&](uint32_t n, const TypeEleve &) { return EstSorti(n, date); }).size());
 }
 
 TCardinalDynArray TXiEleve::ElevesSortisAvant(TDateTime ADate) const {
@@ -708,8 +732,7 @@ TDateTime TXiEleve::ElevesDuDernierImportSiecle(uint32_t AEtablissementBase,
     return date;
 }
 
-TCardinalDynArray TXiEleve::MEFsDesEleves(const TCardinalDynArray &AEleves,
-                                          uint32_t AGenre) const {
+TCardinalDynArray TXiEleve::MEFsDesEleves(const TCardinalDynArray &AEleves, uint32_t AGenre) const {
     TCardinalDynArray r;
     for (const uint32_t n : AEleves)
         if (const uint32_t mef = GetNumeroMEF(n, AGenre)) r.append(mef);

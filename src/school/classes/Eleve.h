@@ -128,12 +128,11 @@ TAV_INFO_TYPE_ENREGISTREMENT(
     TAV_CHAMP(PoliceAssurance), TAV_CHAMP(NumeroMutuelle), TAV_CHAMP(CotisationMutuelle),
     TAV_CHAMP(NumeroRaisonNonCotisationMutuelle), TAV_CHAMP(NomDivisionGEP),
     TAV_CHAMP(NumeroEleveGEP), TAV_CHAMP(IdentSconet), TAV_CHAMP(NumeroDansEtablissement),
-    TAV_CHAMP(IdPrv), TAV_CHAMP_DATE(DateModifSconet), TAV_CHAMP(EstExtrait),
-    TAV_CHAMP(NumeroO365), TAV_CHAMP(NumeroFichierExternePhoto), TAV_CHAMP(NumeroChambre),
-    TAV_CHAMP(Dortoir), TAV_CHAMP(IdentifiantSelf), TAV_CHAMP(NumeroFiliere),
-    TAV_CHAMP_DATE(DateImportSiecle), TAV_CHAMP(ModificationsSiecle),
-    TAV_CHAMP(ScolaritePrevisionnelle), TAV_CHAMP(InterdictionReponseMessage),
-    TAV_CHAMP(AccesEspaceEleve))
+    TAV_CHAMP(IdPrv), TAV_CHAMP_DATE(DateModifSconet), TAV_CHAMP(EstExtrait), TAV_CHAMP(NumeroO365),
+    TAV_CHAMP(NumeroFichierExternePhoto), TAV_CHAMP(NumeroChambre), TAV_CHAMP(Dortoir),
+    TAV_CHAMP(IdentifiantSelf), TAV_CHAMP(NumeroFiliere), TAV_CHAMP_DATE(DateImportSiecle),
+    TAV_CHAMP(ModificationsSiecle), TAV_CHAMP(ScolaritePrevisionnelle),
+    TAV_CHAMP(InterdictionReponseMessage), TAV_CHAMP(AccesEspaceEleve))
 
 class TXiEleve_Base : public TXiClientServeur<TypeEleve> {
     TAV_CLASSE_XI(TXiEleve_Base, TXiClientServeur_)
@@ -143,11 +142,11 @@ public:
                   TXiCoordonnees &ACoordonnees, TXiDivisionGEP &ADivisions,
                   TXiDossierMedical &ADossiers, TXiEleveGEP &AElevesGEP,
                   TXiEtablissement &AEtablissements, TXiEtablissementBase &AEtablissementsBase,
-                  TXiExamenScolaire &AExamens, TXiFichierExterne &AFichiers,
-                  TXiFiliere &AFilieres, TXiMEF &AMEF, TXiMotifDeSortie &AMotifs,
-                  TXiMutuelle &AMutuelles, TXiO365 &AO365, TXiPays &APays,
-                  TXiProvenance &AProvenances, TXiRaisonNonCotisationMutuelle &ARaisons,
-                  TXiRegimeEleve &ARegimes, TXiStatutEleve &AStatuts, TXiVille &AVilles);
+                  TXiExamenScolaire &AExamens, TXiFichierExterne &AFichiers, TXiFiliere &AFilieres,
+                  TXiMEF &AMEF, TXiMotifDeSortie &AMotifs, TXiMutuelle &AMutuelles, TXiO365 &AO365,
+                  TXiPays &APays, TXiProvenance &AProvenances,
+                  TXiRaisonNonCotisationMutuelle &ARaisons, TXiRegimeEleve &ARegimes,
+                  TXiStatutEleve &AStatuts, TXiVille &AVilles);
 
     void DeclarerReferencements() override;
 
@@ -223,8 +222,8 @@ public:
     uint32_t NumeroParFichierPhoto(uint32_t AFichier) const;
     uint32_t NumeroParEleveGEP(uint32_t AEleveGEP) const;
     // With ATolerant, case and accents of the names ignored.
-    uint32_t RechercherNumero(const QString &ANom, const QString &APrenom,
-                              TDateTime ADateNaissance, bool ATolerant) const;
+    uint32_t RechercherNumero(const QString &ANom, const QString &APrenom, TDateTime ADateNaissance,
+                              bool ATolerant) const;
     // The first in the key's order; the empty text is a number like any other.
     uint32_t NumeroParNumeroDansEtablissement(const QString &ANumero) const;
     // The pupils of that Sconet identifier in that establishment base, in key order.
@@ -322,7 +321,9 @@ public:
     // ADate 0: today. Strictly after the exit date; ADateSortie is then that date, else 0.
     bool EstSorti(uint32_t AEleve, TDateTime &ADateSortie, TDateTime ADate) const;
     bool EstSorti(uint32_t AEleve, TDateTime ADate = 0) const;
-    bool EstNonSorti(uint32_t AEleve, TDateTime ADate = 0) const { return !EstSorti(AEleve, ADate); }
+    bool EstNonSorti(uint32_t AEleve, TDateTime ADate = 0) const {
+        return !EstSorti(AEleve, ADate);
+    }
     void SeparerElevesSortis(const TCardinalDynArray &AEleves, TDateTime ADate,
                              TCardinalDynArray &APresents, TCardinalDynArray &ASortis) const;
     int32_t NombreElevesSortis(TDateTime ADate) const;
@@ -370,7 +371,8 @@ public:
     TCardinalDynArray MEFsDesEleves(const TCardinalDynArray &AEleves, uint32_t AGenre) const;
     TCardinalDynArray ElevesDeMEF(uint32_t AMEF, uint32_t AGenre) const;
     TCardinalDynArray ElevesDesMEFs(const TCardinalDynArray &AMEFs, uint32_t AGenre) const;
-    TCardinalDynArray ElevesDesDerniersEtablissements(const TCardinalDynArray &AEtablissements) const;
+    TCardinalDynArray
+    ElevesDesDerniersEtablissements(const TCardinalDynArray &AEtablissements) const;
     TCardinalDynArray
     ElevesDesEtablissementsPrecedents(const TCardinalDynArray &AEtablissements) const;
 

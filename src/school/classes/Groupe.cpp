@@ -44,7 +44,8 @@ void TXiGroupe::ValeursParDefautDe(TypeGroupe &ARecord) const {
     ViderArticle(&ARecord);
     ARecord.OrigineCreation = OCGr_Utilisateur;
     ARecord.NumeroContrat = FContrats.NumeroContratInitial();
-    ARecord.GenreNotation = FNotation ? FNotation->GetNotationParDefaut() : TypeGenreNotation::Aucun;
+    ARecord.GenreNotation =
+        FNotation ? FNotation->GetNotationParDefaut() : TypeGenreNotation::Aucun;
     ARecord.Visible = true;
 }
 
@@ -163,9 +164,7 @@ TCardinalDynArray TXiGroupe::TousLesGroupesParNomDorvane() const {
     return r;
 }
 
-int32_t TXiGroupe::NombreGroupes() const {
-    return NombreArticles() - (FGroupeVide != 0 ? 1 : 0);
-}
+int32_t TXiGroupe::NombreGroupes() const { return NombreArticles() - (FGroupeVide != 0 ? 1 : 0); }
 
 bool TXiGroupe::SetEstExtrait(uint32_t AGroupe, bool AValeur) {
     TypeGroupe r;

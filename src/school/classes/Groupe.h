@@ -38,11 +38,11 @@ struct TypeGroupe {
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeGroupe, TAV_CHAMP(Ident), TAV_CHAMP(OrigineCreation),
                              TAV_CHAMP(NomTav), TAV_CHAMP(NomDorvane), TAV_CHAMP(CreeDansTav),
-                             TAV_CHAMP(Effectif), TAV_CHAMP(Couleur),
-                             TAV_CHAMP(CreeParRepartition), TAV_CHAMP(NumeroNiveau),
-                             TAV_CHAMP(NumeroContrat), TAV_CHAMP(GenreNotation),
-                             TAV_CHAMP(NumeroGroupeGEP), TAV_CHAMP(NomGroupeGEP),
-                             TAV_CHAMP(EstExtrait), TAV_CHAMP(Visible), TAV_CHAMP(MAJAutoDepuisTav))
+                             TAV_CHAMP(Effectif), TAV_CHAMP(Couleur), TAV_CHAMP(CreeParRepartition),
+                             TAV_CHAMP(NumeroNiveau), TAV_CHAMP(NumeroContrat),
+                             TAV_CHAMP(GenreNotation), TAV_CHAMP(NumeroGroupeGEP),
+                             TAV_CHAMP(NomGroupeGEP), TAV_CHAMP(EstExtrait), TAV_CHAMP(Visible),
+                             TAV_CHAMP(MAJAutoDepuisTav))
 
 class TXiGroupe_Base : public TXiClientServeur<TypeGroupe> {
     TAV_CLASSE_XI(TXiGroupe_Base, TXiClientServeur_)

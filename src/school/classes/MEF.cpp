@@ -7,8 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
-TXiMEF_Base::TXiMEF_Base(const TPtr<TParametresPrevisionnel> &APrevisionnel,
-                         TXiDiplome &ADiplomes, TXiMEFGEP &AMEFGEP, TXiNiveau &ANiveaux)
+TXiMEF_Base::TXiMEF_Base(const TPtr<TParametresPrevisionnel> &APrevisionnel, TXiDiplome &ADiplomes,
+                         TXiMEFGEP &AMEFGEP, TXiNiveau &ANiveaux)
     : TXiClientServeur(u"TXiMEF"_s), FPrevisionnel(APrevisionnel), FDiplomes(ADiplomes),
       FMEFGEP(AMEFGEP), FNiveaux(ANiveaux) {
     FIndexFormationSpecialite = CreerIndex(true, {u"Formation"_s, u"Specialite"_s});

@@ -16,13 +16,13 @@ class TParametresPrevisionnel;
 // levels, which it references.
 struct TypeMEF {
     uint32_t Ident;
-    QString CodeSTS; // national code
+    QString CodeSTS;   // national code
     QString Formation; // with Specialite, unique
     QString Specialite;
     QString Libelle;
     QString LibelleLong;
-    uint32_t NumeroNiveau;  // 0 allowed
-    uint32_t NumeroMEFGEP;  // the national level it comes from; 0 allowed
+    uint32_t NumeroNiveau; // 0 allowed
+    uint32_t NumeroMEFGEP; // the national level it comes from; 0 allowed
     uint32_t EffectifParClasse;
     uint32_t EffectifMEF;
     bool CreationManuelle;

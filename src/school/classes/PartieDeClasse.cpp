@@ -41,7 +41,8 @@ void TXiPartieDeClasse_Base::DeclarerReferencements() {
                                   {u"ValeurGeneration"_s}, u"GenerationAutomatique"_s, false);
 }
 
-TypeModeIndexation TXiPartieDeClasse::ModeIndexPartitionNom(const TypePartieDeClasse &ARecord) const {
+TypeModeIndexation
+TXiPartieDeClasse::ModeIndexPartitionNom(const TypePartieDeClasse &ARecord) const {
     return ARecord.GenerationAutomatique == GAPEleve ? TypeModeIndexation::modeNonUnique
                                                      : TypeModeIndexation::modeUnique;
 }
@@ -136,8 +137,8 @@ bool TXiPartieDeClasse::EstDePartitionGaev(uint32_t APartie) const {
 }
 
 TCardinalDynArray TXiPartieDeClasse::PartiesDeLaClasse(uint32_t AClasse) const {
-    TCardinalDynArray r = NumerosDeChamp(*FIndexClasseGeneration,
-                                         &TypePartieDeClasse::NumeroClasse, AClasse, 1);
+    TCardinalDynArray r =
+        NumerosDeChamp(*FIndexClasseGeneration, &TypePartieDeClasse::NumeroClasse, AClasse, 1);
     EnleverParDefaut(r);
     return r;
 }
@@ -193,8 +194,8 @@ TXiPartieDeClasse::PartiesGenereesPar(uint32_t AValeur,
 }
 
 TCardinalDynArray TXiPartieDeClasse::PartiesDeLaPartition(uint32_t APartition) const {
-    TCardinalDynArray r = NumerosDeChamp(*FIndexPartitionNom,
-                                         &TypePartieDeClasse::NumeroPartition, APartition, 1);
+    TCardinalDynArray r =
+        NumerosDeChamp(*FIndexPartitionNom, &TypePartieDeClasse::NumeroPartition, APartition, 1);
     EnleverParDefaut(r);
     return r;
 }
@@ -239,8 +240,8 @@ TCardinalDynArray TXiPartieDeClasse::AutresPartiesDeLaClasse(uint32_t APartie) c
 }
 
 TCardinalDynArray TXiPartieDeClasse::PartiesDeLaDivisionGEP(uint32_t ADivisionGEP) const {
-    TCardinalDynArray r = NumerosDeChamp(*FIndexDivisionGEP,
-                                         &TypePartieDeClasse::NumeroDivisionGEP, ADivisionGEP);
+    TCardinalDynArray r =
+        NumerosDeChamp(*FIndexDivisionGEP, &TypePartieDeClasse::NumeroDivisionGEP, ADivisionGEP);
     EnleverParDefaut(r);
     return r;
 }
@@ -270,12 +271,9 @@ TCardinalDynArray TXiPartieDeClasse::ClassesDesParties(std::span<const uint32_t>
 uint32_t TXiPartieDeClasse::ClasseDeRessourceEleves(TypeGenreRessource AGenre,
                                                     uint32_t ANumero) const {
     switch (AGenre) {
-    case TypeGenreRessource::Classe:
-        return ANumero;
-    case TypeGenreRessource::PartieDivision:
-        return GetNumeroClasse(ANumero);
-    default:
-        throw EArgumentException(u"Ressource élèves attendue"_s);
+    case TypeGenreRessource::Classe: return ANumero;
+    case TypeGenreRessource::PartieDivision: return GetNumeroClasse(ANumero);
+    default: throw EArgumentException(u"Ressource élèves attendue"_s);
     }
 }
 

@@ -46,9 +46,8 @@ class TXiPartieDeClasse_Base : public TXiClientServeur<TypePartieDeClasse> {
 public:
     // The subjects sit above the classes; they are reached by genre only, through the
     // base's association.
-    TXiPartieDeClasse_Base(TXiClasse &AClasses, TXiDivisionGEP &ADivisionsGEP,
-                           TXiEleve &AEleves, TXiClientServeur_ &AMatieres,
-                           TXiPartition &APartitions);
+    TXiPartieDeClasse_Base(TXiClasse &AClasses, TXiDivisionGEP &ADivisionsGEP, TXiEleve &AEleves,
+                           TXiClientServeur_ &AMatieres, TXiPartition &APartitions);
 
     void DeclarerReferencements() override;
     // Names are unique within a partition, except between per-pupil parts.
@@ -58,7 +57,9 @@ public:
     ModeIndexClasseGeneration(const TypePartieDeClasse &ARecord) const = 0;
 
     // The rows in name order.
-    const TIndexComparaison<TypePartieDeClasse> &IndexOrdreNom() const { return *FIndexClassePartitionNom; }
+    const TIndexComparaison<TypePartieDeClasse> &IndexOrdreNom() const {
+        return *FIndexClassePartitionNom;
+    }
 
 protected:
     TXiClasse &FClasses;

@@ -34,7 +34,8 @@ uint32_t TXiRelationPartiesDeClasse::NumeroRelation(uint32_t APartie1, uint32_t 
 TCardinalDynArray TXiRelationPartiesDeClasse::RelationsEntreParties(uint32_t APartieA,
                                                                     uint32_t APartieB) const {
     TCardinalDynArray r;
-    for (const uint32_t n : {NumeroRelation(APartieA, APartieB), NumeroRelation(APartieB, APartieA)})
+    for (const uint32_t n :
+         {NumeroRelation(APartieA, APartieB), NumeroRelation(APartieB, APartieA)})
         if (n != 0) r.append(n);
     return r;
 }
@@ -47,7 +48,6 @@ TCardinalDynArray TXiRelationPartiesDeClasse::RelationsDePartie(uint32_t APartie
 TCardinalDynArray TXiRelationPartiesDeClasse::PartiesLiees(uint32_t APartie) const {
     TCardinalDynArray r;
     const TypeRelationPartiesDeClasse cle{0, APartie, 0, false};
-    for (const uint32_t n : FIndexParties12->NumerosDeCle(&cle, 1))
-        r.append(Get(n)->NumeroPartie2);
+    for (const uint32_t n : FIndexParties12->NumerosDeCle(&cle, 1)) r.append(Get(n)->NumeroPartie2);
     return r;
 }

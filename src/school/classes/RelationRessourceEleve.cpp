@@ -77,9 +77,8 @@ void TXiRelationRessourceEleve::Parcourir(const TIndexComparaison<TypeRelation> 
 }
 
 TCardinalDynArray TXiRelationRessourceEleve::RelationsSurDates(
-    const TIndexComparaison<TypeRelation> &AIndex, const TypeRelation &ACle,
-    int32_t ANombreDepart, int32_t ANombreEgaux, TDateTime ADebut, TDateTime AFin,
-    bool APremiere) const {
+    const TIndexComparaison<TypeRelation> &AIndex, const TypeRelation &ACle, int32_t ANombreDepart,
+    int32_t ANombreEgaux, TDateTime ADebut, TDateTime AFin, bool APremiere) const {
     TCardinalDynArray r;
     Parcourir(AIndex, ACle, ANombreDepart, ANombreEgaux,
               [&](uint32_t ANumero, const TypeRelation &ARelation) {
@@ -104,8 +103,9 @@ TCardinalDynArray TXiRelationRessourceEleve::RelationsDeRessource(uint32_t ARess
     return FIndexRessourceFinEleve->NumerosDeCle(&cle, 2);
 }
 
-TCardinalDynArray TXiRelationRessourceEleve::RelationsDEleveEtRessource(
-    uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource) const {
+TCardinalDynArray TXiRelationRessourceEleve::RelationsDEleveEtRessource(uint32_t AEleve,
+                                                                        TypeGenreRessource AGenre,
+                                                                        uint32_t ARessource) const {
     const TypeRelation cle = Cle(AGenre, ARessource, AEleve, 0.0);
     return FIndexEleveRessourceFin->NumerosDeCle(&cle, 3);
 }
@@ -130,8 +130,9 @@ TCardinalDynArray TXiRelationRessourceEleve::RelationsDEleveEntreDates(uint32_t 
                              ADebut, AFin);
 }
 
-TCardinalDynArray TXiRelationRessourceEleve::RelationsDEleveEntreDatesTousGenres(
-    uint32_t AEleve, TDateTime ADebut, TDateTime AFin) const {
+TCardinalDynArray
+TXiRelationRessourceEleve::RelationsDEleveEntreDatesTousGenres(uint32_t AEleve, TDateTime ADebut,
+                                                               TDateTime AFin) const {
     return RelationsSurDates(*FIndexEleveGenreFinRessource,
                              Cle(TypeGenreRessource::Professeur, 0, AEleve, 0.0), 1, 1, ADebut,
                              AFin);
@@ -146,8 +147,7 @@ TCardinalDynArray TXiRelationRessourceEleve::RelationsDeRessourceEntreDates(
 TCardinalDynArray TXiRelationRessourceEleve::RelationsDeGenreEntreDates(TypeGenreRessource AGenre,
                                                                         TDateTime ADebut,
                                                                         TDateTime AFin) const {
-    return RelationsSurDates(*FIndexRessourceFinEleve, Cle(AGenre, 0, 0, 0.0), 1, 1, ADebut,
-                             AFin);
+    return RelationsSurDates(*FIndexRessourceFinEleve, Cle(AGenre, 0, 0, 0.0), 1, 1, ADebut, AFin);
 }
 
 TCardinalDynArray TXiRelationRessourceEleve::RelationsDEleveEtRessourceEntreDates(
@@ -162,8 +162,8 @@ bool TXiRelationRessourceEleve::EleveEstDansRessourceEntreDates(uint32_t AEleve,
                                                                 uint32_t ARessource,
                                                                 TDateTime ADebut,
                                                                 TDateTime AFin) const {
-    return !RelationsSurDates(*FIndexRessourceEleveFin, Cle(AGenre, ARessource, AEleve, ADebut),
-                              4, 3, ADebut, AFin, true)
+    return !RelationsSurDates(*FIndexRessourceEleveFin, Cle(AGenre, ARessource, AEleve, ADebut), 4,
+                              3, ADebut, AFin, true)
                 .isEmpty();
 }
 
@@ -203,10 +203,8 @@ TCardinalDynArray TXiRelationRessourceEleve::ElevesDeRessourceEntreDates(uint32_
     return r;
 }
 
-QList<TypeGenreRessourceEtNumero>
-TXiRelationRessourceEleve::RessourcesDEleveADate(uint32_t AEleve,
-                                                 std::span<const TypeGenreRessource> AGenres,
-                                                 TDateTime ADate) const {
+QList<TypeGenreRessourceEtNumero> TXiRelationRessourceEleve::RessourcesDEleveADate(
+    uint32_t AEleve, std::span<const TypeGenreRessource> AGenres, TDateTime ADate) const {
     QList<TypeGenreRessourceEtNumero> r;
     for (const TypeGenreRessource genre : AGenres)
         for (const uint32_t n : RelationsDEleveEntreDates(AEleve, genre, ADate, ADate))
@@ -242,8 +240,8 @@ bool TXiRelationRessourceEleve::PartiesOntMemesEleves(uint32_t APartie1, uint32_
     const TCardinalDynArray relations1 = FIndexRessourceEleveFin->NumerosDeCle(&cle1, 2);
     for (const uint32_t n : relations1) {
         const TypeRelation &r1 = *Get(n);
-        const uint32_t n2 =
-            NumeroRelation(TypeGenreRessource::PartieDivision, APartie2, r1.NumeroEleve, r1.DateFin);
+        const uint32_t n2 = NumeroRelation(TypeGenreRessource::PartieDivision, APartie2,
+                                           r1.NumeroEleve, r1.DateFin);
         if (n2 == 0 || Get(n2)->DateDebut != r1.DateDebut) return false;
     }
     const TypeRelation cle2 = Cle(TypeGenreRessource::PartieDivision, APartie2, 0, 0.0);

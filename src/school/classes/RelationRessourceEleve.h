@@ -83,9 +83,8 @@ public:
     }
     TCardinalDynArray RelationsDEleveEntreDatesTousGenres(uint32_t AEleve, TDateTime ADebut,
                                                           TDateTime AFin) const;
-    TCardinalDynArray RelationsDeRessourceEntreDates(TypeGenreRessource AGenre,
-                                                     uint32_t ARessource, TDateTime ADebut,
-                                                     TDateTime AFin) const;
+    TCardinalDynArray RelationsDeRessourceEntreDates(TypeGenreRessource AGenre, uint32_t ARessource,
+                                                     TDateTime ADebut, TDateTime AFin) const;
     TCardinalDynArray RelationsDeGenreEntreDates(TypeGenreRessource AGenre, TDateTime ADebut,
                                                  TDateTime AFin) const;
     TCardinalDynArray RelationsDEleveEtRessourceEntreDates(uint32_t AEleve,

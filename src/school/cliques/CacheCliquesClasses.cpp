@@ -75,7 +75,8 @@ bool TCacheCliquesClasses::ParcourirCliquesClasse(uint32_t AClasse,
         return cliqueur->ParcourirCliques(AVisiteur);
     }
     if (FPartiesParClasse.isEmpty())
-        throw EArgumentException(ChargerChaineRessourceTraduite(CacheCliquesClasses_RS_CacheInvalide));
+        throw EArgumentException(
+            ChargerChaineRessourceTraduite(CacheCliquesClasses_RS_CacheInvalide));
     const auto it = FPartiesParClasse.constFind(AClasse);
     if (it == FPartiesParClasse.cend()) return AVisiteur({});
     LogCliques(u"nouveau calcul cliques %u"_s, AClasse);
@@ -128,7 +129,7 @@ TListeCliques TCacheCliquesClasses::ToutesCliques(TypeGenreRessource AGenre, uin
 }
 
 TypeValiditeConfigCliques TCacheCliquesClasses::Validite(TypeGenreRessource AGenre,
-                                                        uint32_t ANumero) const {
+                                                         uint32_t ANumero) const {
     if (ANumero == 0)
         throw EArgumentException(ChargerChaineRessourceTraduite(CacheCliquesClasses_RS_PasDeZero));
     uint32_t classe = 0;

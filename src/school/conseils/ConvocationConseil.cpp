@@ -9,7 +9,6 @@ using TypeConvocation = TypeConvocationConseil;
 
 namespace {
 
-
 TypeConvocation Cle(uint32_t AConseil, TypeGenreConvocationConseil AGenre, uint32_t AConvoque,
                     bool AObligatoire = false) {
     return TypeConvocation{0, AConseil, AGenre, AConvoque, AObligatoire};
@@ -18,19 +17,19 @@ TypeConvocation Cle(uint32_t AConseil, TypeGenreConvocationConseil AGenre, uint3
 } // namespace
 
 TXiConvocationConseil_Base::TXiConvocationConseil_Base(TXiConseilDeClasse &AConseils,
-                                                       TXiEleve &AEleves,
-                                                       TXiPersonnel &APersonnels,
+                                                       TXiEleve &AEleves, TXiPersonnel &APersonnels,
                                                        TXiResponsable &AResponsables)
     : TXiClientServeur(u"TXiConvocationConseil"_s), FConseils(AConseils), FEleves(AEleves),
       FPersonnels(APersonnels), FResponsables(AResponsables) {
     FIndexConvoqueConseil =
         CreerIndex(true, {u"GenreConvoque"_s, u"NumeroConvoque"_s, u"NumeroConseil"_s});
-    FIndexConseilGenre = CreerIndexAvecMode(
-        AdapterModeIndex<TypeConvocation>([](const TypeConvocation &A) {
-            return A.GenreConvoque == GCC_President ? TypeModeIndexation::modeUnique
-                                                    : TypeModeIndexation::modeNonUnique;
-        }),
-        {u"NumeroConseil"_s, u"GenreConvoque"_s});
+    FIndexConseilGenre =
+        CreerIndexAvecMode(AdapterModeIndex<TypeConvocation>([](const TypeConvocation &A) {
+                               return A.GenreConvoque == GCC_President
+                                          ? TypeModeIndexation::modeUnique
+                                          : TypeModeIndexation::modeNonUnique;
+                           }),
+                           {u"NumeroConseil"_s, u"GenreConvoque"_s});
     FIndexConvoqueObligatoire =
         CreerIndex(false, {u"GenreConvoque"_s, u"NumeroConvoque"_s, u"EstObligatoire"_s});
     Referencements().ProposerIndex(*FIndexConvoqueConseil);
@@ -49,8 +48,9 @@ uint32_t TXiConvocationConseil::ConvocationDe(TypeGenreConvocationConseil AGenre
     return FIndexConvoqueConseil->NumeroDeCle(&cle);
 }
 
-uint32_t TXiConvocationConseil::ConvocationUniqueDuConseil(
-    uint32_t AConseil, TypeGenreConvocationConseil AGenre) const {
+uint32_t
+TXiConvocationConseil::ConvocationUniqueDuConseil(uint32_t AConseil,
+                                                  TypeGenreConvocationConseil AGenre) const {
     const TypeConvocation cle = Cle(AConseil, AGenre, 0);
     if (FIndexConseilGenre->ModeDe(&cle) != TypeModeIndexation::modeUnique) return 0;
     return FIndexConseilGenre->NumeroDeCle(&cle);
@@ -105,10 +105,8 @@ TypeListeCardinal TXiConvocationConseil::ConvoquesDuConseil(uint32_t AConseil,
     return r;
 }
 
-TypeEnsembleCardinal
-TXiConvocationConseil::ConvocationsDuConseilDeGenres(uint32_t AConseil,
-                                                     TypeGenresConvocationConseil AGenres,
-                                                     bool AIndispensablesSeuls) const {
+TypeEnsembleCardinal TXiConvocationConseil::ConvocationsDuConseilDeGenres(
+    uint32_t AConseil, TypeGenresConvocationConseil AGenres, bool AIndispensablesSeuls) const {
     TypeEnsembleCardinal r;
     for (const TypeGenreConvocationConseil g : GenresConvocationConseil)
         if (AGenres.Contient(g))

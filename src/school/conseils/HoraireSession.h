@@ -46,6 +46,6 @@ public:
                        TypePositionPlage APosition) const;
     TDateTime GetHoraire(uint32_t ASession, uint32_t APlaceDansJour,
                          TypePositionPlage APosition) const;
-    bool GetAffichageHeure(uint32_t ASession, uint32_t APlaceDansJour,
-                           TypePositionPlage APosition, TypeSortie ASortie) const;
+    bool GetAffichageHeure(uint32_t ASession, uint32_t APlaceDansJour, TypePositionPlage APosition,
+                           TypeSortie ASortie) const;
 };

@@ -48,7 +48,8 @@ TXiIndisponibiliteParticipantConseil::IndisposDuParticipant(TypeParticipantConse
     return FIndexParticipant->NumerosDeCle(&cle);
 }
 
-TCardinalDynArray TXiIndisponibiliteParticipantConseil::IndisposDeLaSession(uint32_t ASession) const {
+TCardinalDynArray
+TXiIndisponibiliteParticipantConseil::IndisposDeLaSession(uint32_t ASession) const {
     return NumerosDeChamp(*FIndexSessionParticipantFin, &TypeIndispo::NumeroSession, ASession, 1);
 }
 
@@ -67,15 +68,17 @@ uint32_t TXiIndisponibiliteParticipantConseil::PremiereIndispoDe(uint32_t AParti
     return FIndexSessionParticipantFin->NumeroDeCle(&cle, 3);
 }
 
-TypeEnsembleCardinal TXiIndisponibiliteParticipantConseil::PlacesDeLIndispo(uint32_t AIndispo) const {
+TypeEnsembleCardinal
+TXiIndisponibiliteParticipantConseil::PlacesDeLIndispo(uint32_t AIndispo) const {
     TypeEnsembleCardinal r;
     if (const TypeIndispo *i = Get(AIndispo)) AjouterPlaces(*i, r);
     return r;
 }
 
-TypeEnsembleCardinal TXiIndisponibiliteParticipantConseil::PlacesIndisponibles(
-    uint32_t ASession, uint32_t AParticipant, TypeParticipantConseil AGenre,
-    int32_t &ANombre) const {
+TypeEnsembleCardinal
+TXiIndisponibiliteParticipantConseil::PlacesIndisponibles(uint32_t ASession, uint32_t AParticipant,
+                                                          TypeParticipantConseil AGenre,
+                                                          int32_t &ANombre) const {
     ANombre = 0;
     TypeEnsembleCardinal r;
     const TypeIndispo cle = Cle(ASession, AGenre, AParticipant);

@@ -24,9 +24,8 @@ struct TypeIndisponibiliteParticipantConseil {
     uint32_t NumeroParticipant; // required, in the table of its genre
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeIndisponibiliteParticipantConseil, TAV_CHAMP(Ident),
-                             TAV_CHAMP(NumeroSession), TAV_CHAMP(PlaceDebut),
-                             TAV_CHAMP(PlaceFin), TAV_CHAMP(GenreParticipant),
-                             TAV_CHAMP(NumeroParticipant))
+                             TAV_CHAMP(NumeroSession), TAV_CHAMP(PlaceDebut), TAV_CHAMP(PlaceFin),
+                             TAV_CHAMP(GenreParticipant), TAV_CHAMP(NumeroParticipant))
 
 class TXiIndisponibiliteParticipantConseil_Base
     : public TXiClientServeur<TypeIndisponibiliteParticipantConseil> {
@@ -69,6 +68,5 @@ public:
     // Every place the participant's rows cover; ANombre sums the rows' lengths, so a place
     // two rows cover counts twice. A row ending before it begins covers nothing.
     TypeEnsembleCardinal PlacesIndisponibles(uint32_t ASession, uint32_t AParticipant,
-                                             TypeParticipantConseil AGenre,
-                                             int32_t &ANombre) const;
+                                             TypeParticipantConseil AGenre, int32_t &ANombre) const;
 };

@@ -5,8 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
-TXiRelationClasseResponsable_Base::TXiRelationClasseResponsable_Base(
-    TXiClasse &AClasses, TXiResponsable &AResponsables)
+TXiRelationClasseResponsable_Base::TXiRelationClasseResponsable_Base(TXiClasse &AClasses,
+                                                                     TXiResponsable &AResponsables)
     : TXiClientServeur(u"TXiRelationClasseResponsable"_s), FClasses(AClasses),
       FResponsables(AResponsables) {
     FIndexClasseResponsable = CreerIndex(true, {u"NumeroClasse"_s, u"NumeroResponsable"_s});
@@ -27,7 +27,7 @@ uint32_t TXiRelationClasseResponsable::RelationDe(uint32_t AClasse, uint32_t ARe
 }
 
 uint32_t TXiRelationClasseResponsable::RelationDuResponsableDansLaClasse(uint32_t AResponsable,
-                                                                        uint32_t AClasse) const {
+                                                                         uint32_t AClasse) const {
     const TypeRelationClasseResponsable cle{0, AClasse, AResponsable, {}};
     return FIndexResponsableClasse->NumeroDeCle(&cle);
 }
@@ -49,8 +49,7 @@ TCardinalDynArray TXiRelationClasseResponsable::ResponsablesDeLaClasse(uint32_t 
     return r;
 }
 
-TCardinalDynArray
-TXiRelationClasseResponsable::ClassesDuResponsable(uint32_t AResponsable) const {
+TCardinalDynArray TXiRelationClasseResponsable::ClassesDuResponsable(uint32_t AResponsable) const {
     TCardinalDynArray r = RelationsDuResponsable(AResponsable);
     for (uint32_t &n : r) n = Get(n)->NumeroClasse;
     return r;

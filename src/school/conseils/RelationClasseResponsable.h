@@ -49,6 +49,5 @@ public:
     TCardinalDynArray ResponsablesDeLaClasse(uint32_t AClasse) const;
     TCardinalDynArray ClassesDuResponsable(uint32_t AResponsable) const;
     // DCR_Titulaire when the guardian is no delegate of the class.
-    TypeGenreDelegueClasseResponsable GenreDelegueDe(uint32_t AClasse,
-                                                     uint32_t AResponsable) const;
+    TypeGenreDelegueClasseResponsable GenreDelegueDe(uint32_t AClasse, uint32_t AResponsable) const;
 };

@@ -9,8 +9,7 @@ using TypeRelation = TypeRelationConseilCoursMaintenu;
 
 TXiRelationConseilCoursMaintenu_Base::TXiRelationConseilCoursMaintenu_Base(
     TXiConseilDeClasse &AConseils, TXiCours &ACours)
-    : TXiClientServeur(u"TXiRelationConseilCoursMaintenu"_s), FConseils(AConseils),
-      FCours(ACours) {
+    : TXiClientServeur(u"TXiRelationConseilCoursMaintenu"_s), FConseils(AConseils), FCours(ACours) {
     FIndexConseilCours = CreerIndex(true, {u"NumeroConseil"_s, u"NumeroCoursMaintenu"_s});
     FIndexCoursConseil = CreerIndex(false, {u"NumeroCoursMaintenu"_s, u"NumeroConseil"_s});
     Referencements().ProposerIndex(*FIndexConseilCours);

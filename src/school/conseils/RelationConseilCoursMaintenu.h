@@ -14,7 +14,7 @@
 // before. A course is kept at most once per council.
 struct TypeRelationConseilCoursMaintenu {
     uint32_t Ident;
-    uint32_t NumeroConseil; // 0 allowed
+    uint32_t NumeroConseil;       // 0 allowed
     uint32_t NumeroCoursMaintenu; // required
     uint32_t AnciennePlace;
     uint32_t AncienneDuree;

@@ -59,8 +59,7 @@ TCardinalDynArray TXiRelationPeriodeNotationClasse::RelationsDeLaPeriode(uint32_
                           &TypeRelationPeriodeNotationClasse::NumeroPeriodeNotation, APeriode, 1);
 }
 
-TCardinalDynArray
-TXiRelationPeriodeNotationClasse::RelationsDuBulletin(uint32_t ABulletin) const {
+TCardinalDynArray TXiRelationPeriodeNotationClasse::RelationsDuBulletin(uint32_t ABulletin) const {
     return NumerosDeChamp(*FIndexBulletinPeriode,
                           &TypeRelationPeriodeNotationClasse::NumeroBulletin, ABulletin, 1);
 }
@@ -149,7 +148,8 @@ TypeCoefficient TXiRelationPeriodeNotationClasse::CoefficientDe(uint32_t AClasse
     return CoefficientDeLaRelation(RelationDe(AClasse, APeriode));
 }
 
-TypeCoefficient TXiRelationPeriodeNotationClasse::CoefficientDeLaRelation(uint32_t ARelation) const {
+TypeCoefficient
+TXiRelationPeriodeNotationClasse::CoefficientDeLaRelation(uint32_t ARelation) const {
     return ChampOu(Get(ARelation), &TypeRelationPeriodeNotationClasse::Coefficient, 1.0);
 }
 
@@ -158,10 +158,10 @@ TypeArrondi TXiRelationPeriodeNotationClasse::ArrondiDe(uint32_t AClasse, uint32
                    PasDArrondi);
 }
 
-TypeEnsembleCardinal TXiRelationPeriodeNotationClasse::PeriodesDuBulletin(uint32_t ABulletin) const {
+TypeEnsembleCardinal
+TXiRelationPeriodeNotationClasse::PeriodesDuBulletin(uint32_t ABulletin) const {
     TypeEnsembleCardinal r;
-    for (const uint32_t n : RelationsDuBulletin(ABulletin))
-        r.Add(Get(n)->NumeroPeriodeNotation);
+    for (const uint32_t n : RelationsDuBulletin(ABulletin)) r.Add(Get(n)->NumeroPeriodeNotation);
     return r;
 }
 
@@ -169,7 +169,8 @@ TypeEnsembleCardinal TXiRelationPeriodeNotationClasse::PeriodesDeLaClasse(uint32
     TypeEnsembleCardinal r;
     if (AClasse == 0) return r;
     TypeEnsembleCardinal candidates = FPeriodes.PeriodesHorsOfficielles();
-    for (const uint32_t p : FPeriodes.PeriodesOfficiellesDeGenre(FClasses.GetGenreNotation(AClasse)))
+    for (const uint32_t p :
+         FPeriodes.PeriodesOfficiellesDeGenre(FClasses.GetGenreNotation(AClasse)))
         candidates.Add(p);
     for (const uint32_t p : candidates)
         if (RelationDe(AClasse, p)) r.Add(p);

@@ -47,8 +47,7 @@ TAV_INFO_TYPE_ENREGISTREMENT(
     TAV_CHAMP(AppConseilCloturee), TAV_CHAMP(B2ICloture), TAV_CHAMP_DATE(DateClotureVS),
     TAV_CHAMP_DATE(DatePublicationReleve), TAV_CHAMP_DATE(DatePublicationBulletin),
     TAV_CHAMP_DATE(DatePublicationBulletinCompetence), TAV_CHAMP(BulletinPublie),
-    TAV_CHAMP(RelevePublie), TAV_CHAMP(BulletinCompetencePublie),
-    TAV_CHAMP_DATE(DateConseilSaisie))
+    TAV_CHAMP(RelevePublie), TAV_CHAMP(BulletinCompetencePublie), TAV_CHAMP_DATE(DateConseilSaisie))
 
 class TXiRelationPeriodeNotationClasse_Base
     : public TXiClientServeur<TypeRelationPeriodeNotationClasse> {

@@ -8,8 +8,7 @@ using namespace Qt::StringLiterals;
 
 using TypeSession = TypeSessionConseil;
 
-TXiSessionConseil_Base::TXiSessionConseil_Base(TParametresAnnee &AAnnee,
-                                               TParametresGrille &AGrille,
+TXiSessionConseil_Base::TXiSessionConseil_Base(TParametresAnnee &AAnnee, TParametresGrille &AGrille,
                                                TXiPeriodeNotation &APeriodes)
     : TXiClientServeur(u"TXiSessionConseil"_s), FAnnee(AAnnee), FGrille(AGrille),
       FPeriodes(APeriodes) {

@@ -26,7 +26,7 @@ struct TypeSessionConseil {
     uint32_t DureeParJour;
     uint32_t JoursDansSession;
     uint32_t PlacesDansSession;
-    uint32_t DureeParDefaut; // in session places
+    uint32_t DureeParDefaut;        // in session places
     uint32_t NumeroPeriodeNotation; // required
     uint32_t NbMaxConseils;
     TypeObligationSessionConseil ProfsObligatoiresSurAjoutConseil;

@@ -31,17 +31,13 @@ QString StrEtatCoursFeminin(TypeEtatCours AEtat) { return TexteEtat(AEtat, 1); }
 
 QString NomImageEtatUICours(TypeEtatUICours AEtat, TypeStatutCours AStatut) {
     switch (AEtat) {
-    case uiEchec:
-        return QStringLiteral("EtatEnEchec");
-    case uiNonPose:
-        return QStringLiteral("EtatNonPlace");
-    case uiPose:
-        return QStringLiteral("EtatPlace");
+    case uiEchec: return QStringLiteral("EtatEnEchec");
+    case uiNonPose: return QStringLiteral("EtatNonPlace");
+    case uiPose: return QStringLiteral("EtatPlace");
     case uiVSouple:
         return AStatut == EnseignementRemplacement ? QStringLiteral("VerrouBleu")
                                                    : QStringLiteral("VerrouJaune");
-    case uiVRouge:
-        return QStringLiteral("VerrouRouge");
+    case uiVRouge: return QStringLiteral("VerrouRouge");
     }
     return QString();
 }

@@ -52,8 +52,10 @@ QString TXiEtiquetteCours::LibelleEtiquettePourGenre(uint32_t ANumero,
                                                      TypeGenreRessource AGenre) const {
     const TypeEtiquetteCours *r = Get(ANumero);
     if (!r || int(AGenre) >= NombreGenresRessource) return QString();
-    if (AGenre == TypeGenreRessource::Personnel) AGenre = TypeGenreRessource::Professeur;
-    else if (AGenre == TypeGenreRessource::Materiel) AGenre = TypeGenreRessource::Salle;
+    if (AGenre == TypeGenreRessource::Personnel)
+        AGenre = TypeGenreRessource::Professeur;
+    else if (AGenre == TypeGenreRessource::Materiel)
+        AGenre = TypeGenreRessource::Salle;
     return r->Libelles[int(AGenre)];
 }
 

@@ -28,7 +28,8 @@ class TXiEtiquetteCours_Base : public TXiClientServeur<TypeEtiquetteCours> {
 public:
     TXiEtiquetteCours_Base();
 
-    virtual TypeModeIndexation ModeIndexOrigineCreation(const TypeEtiquetteCours &ARecord) const = 0;
+    virtual TypeModeIndexation
+    ModeIndexOrigineCreation(const TypeEtiquetteCours &ARecord) const = 0;
 
 protected:
     TIndexComparaison<TypeEtiquetteCours> *FIndexRaison; // unique

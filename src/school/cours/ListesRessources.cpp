@@ -31,7 +31,8 @@ void AjouterRessourceAuxEnsembles(TypeEnsemblesRessources &AEnsembles,
 
 void AjouterRessourcesAuxEnsembles(TypeEnsemblesRessources &AEnsembles,
                                    std::span<const TypeGenreRessourceEtNumero> ARessources) {
-    for (const TypeGenreRessourceEtNumero &r : ARessources) AjouterRessourceAuxEnsembles(AEnsembles, r);
+    for (const TypeGenreRessourceEtNumero &r : ARessources)
+        AjouterRessourceAuxEnsembles(AEnsembles, r);
 }
 
 void EnleverRessourcesDesEnsembles(TypeEnsemblesRessources &AEnsembles,

@@ -92,9 +92,7 @@ public:
 
     TypeEnumEnsembleRessources GetEnumerator() const { return *this; }
     bool MoveNext();
-    TypeGenreRessourceEtNumero GetCurrent() const {
-        return {FGenre, FEns[FGenre][FIdx]};
-    }
+    TypeGenreRessourceEtNumero GetCurrent() const { return {FGenre, FEns[FGenre][FIdx]}; }
 
     // Range-for over the pairs.
     struct TFin {};

@@ -24,10 +24,12 @@ TAV_RESSOURCE(Type_ModaliteDElection, RS_ModaliteDElection_Label_Normale, "Norma
 TAV_RESSOURCE(Type_ModaliteDElection, RS_ModaliteDElection_Hint_Normale, "Option neutre (O ou F)")
 TAV_RESSOURCE(Type_ModaliteDElection, RS_ModaliteDElection_Code_Extra, "X")
 TAV_RESSOURCE(Type_ModaliteDElection, RS_ModaliteDElection_Label_Extra, "Extra")
-TAV_RESSOURCE(Type_ModaliteDElection, RS_ModaliteDElection_Hint_Extra, "Option facultative à caractère d'aide personnalisée")
+TAV_RESSOURCE(Type_ModaliteDElection, RS_ModaliteDElection_Hint_Extra,
+              "Option facultative à caractère d'aide personnalisée")
 TAV_RESSOURCE(Type_ModaliteDElection, RS_ModaliteDElection_Code_Academique, "L")
 TAV_RESSOURCE(Type_ModaliteDElection, RS_ModaliteDElection_Label_Academique, "Académique")
-TAV_RESSOURCE(Type_ModaliteDElection, RS_ModaliteDElection_Hint_Academique, "Ajout académique au programme")
+TAV_RESSOURCE(Type_ModaliteDElection, RS_ModaliteDElection_Hint_Academique,
+              "Ajout académique au programme")
 TAV_RESSOURCE(Type_ModaliteDElection, RS_ModaliteDElection_Code_Religieux, "R")
 TAV_RESSOURCE(Type_ModaliteDElection, RS_ModaliteDElection_Label_Religieux, "Religieux")
 TAV_RESSOURCE(Type_ModaliteDElection, RS_ModaliteDElection_Hint_Religieux, "Enseignement religieux")
@@ -40,19 +42,26 @@ struct TypeTextesModalite {
 const TypeTextesModalite CTextes[] = {
     {&Type_ModaliteDElection_RS_Vide, &Type_ModaliteDElection_RS_ModaliteDElection_Label_Aucune,
      &Type_ModaliteDElection_RS_ModaliteDElection_Hint_Aucune, u""},
-    {&Type_ModaliteDElection_RS_ModaliteDElection_Code_Sans, &Type_ModaliteDElection_RS_ModaliteDElection_Label_Sans,
+    {&Type_ModaliteDElection_RS_ModaliteDElection_Code_Sans,
+     &Type_ModaliteDElection_RS_ModaliteDElection_Label_Sans,
      &Type_ModaliteDElection_RS_ModaliteDElection_Hint_Sans, u"S"},
-    {&Type_ModaliteDElection_RS_ModaliteDElection_Code_Obligatoire, &Type_ModaliteDElection_RS_ModaliteDElection_Label_Obligatoire,
+    {&Type_ModaliteDElection_RS_ModaliteDElection_Code_Obligatoire,
+     &Type_ModaliteDElection_RS_ModaliteDElection_Label_Obligatoire,
      &Type_ModaliteDElection_RS_ModaliteDElection_Hint_Obligatoire, u"O"},
-    {&Type_ModaliteDElection_RS_ModaliteDElection_Code_Facultative, &Type_ModaliteDElection_RS_ModaliteDElection_Label_Facultative,
+    {&Type_ModaliteDElection_RS_ModaliteDElection_Code_Facultative,
+     &Type_ModaliteDElection_RS_ModaliteDElection_Label_Facultative,
      &Type_ModaliteDElection_RS_ModaliteDElection_Hint_Facultative, u"F"},
-    {&Type_ModaliteDElection_RS_ModaliteDElection_Code_Normale, &Type_ModaliteDElection_RS_ModaliteDElection_Label_Normale,
+    {&Type_ModaliteDElection_RS_ModaliteDElection_Code_Normale,
+     &Type_ModaliteDElection_RS_ModaliteDElection_Label_Normale,
      &Type_ModaliteDElection_RS_ModaliteDElection_Hint_Normale, u"N"},
-    {&Type_ModaliteDElection_RS_ModaliteDElection_Code_Extra, &Type_ModaliteDElection_RS_ModaliteDElection_Label_Extra,
+    {&Type_ModaliteDElection_RS_ModaliteDElection_Code_Extra,
+     &Type_ModaliteDElection_RS_ModaliteDElection_Label_Extra,
      &Type_ModaliteDElection_RS_ModaliteDElection_Hint_Extra, u"X"},
-    {&Type_ModaliteDElection_RS_ModaliteDElection_Code_Academique, &Type_ModaliteDElection_RS_ModaliteDElection_Label_Academique,
+    {&Type_ModaliteDElection_RS_ModaliteDElection_Code_Academique,
+     &Type_ModaliteDElection_RS_ModaliteDElection_Label_Academique,
      &Type_ModaliteDElection_RS_ModaliteDElection_Hint_Academique, u"L"},
-    {&Type_ModaliteDElection_RS_ModaliteDElection_Code_Religieux, &Type_ModaliteDElection_RS_ModaliteDElection_Label_Religieux,
+    {&Type_ModaliteDElection_RS_ModaliteDElection_Code_Religieux,
+     &Type_ModaliteDElection_RS_ModaliteDElection_Label_Religieux,
      &Type_ModaliteDElection_RS_ModaliteDElection_Hint_Religieux, u"R"},
 };
 const TypeTextesModalite *Textes(TypeModaliteDElection AModalite) {
@@ -69,12 +78,9 @@ QString StrModaliteDElection(TypeModaliteDElection AModalite, int32_t AForme,
         const QString code = ChargerChaineRessourceTraduite(*t->Code);
         return AAvecParentheses && !code.isEmpty() ? Format(QStringLiteral("(%s)"), code) : code;
     }
-    case 1:
-        return ChargerChaineRessourceTraduite(*t->Label);
-    case 2:
-        return ChargerChaineRessourceTraduite(*t->Hint);
-    default:
-        return QString();
+    case 1: return ChargerChaineRessourceTraduite(*t->Label);
+    case 2: return ChargerChaineRessourceTraduite(*t->Hint);
+    default: return QString();
     }
 }
 
@@ -101,7 +107,8 @@ QString CodesModalitesDElection(const TypeEnsembleModaliteDElection &AModalites,
 TypeModaliteDElection ModaliteDElectionDeCode(const QString &ACode) {
     if (ACode.isEmpty()) return SansModalite;
     for (int m = Sans; m <= Religieux; ++m)
-        if (CodeModaliteDElection(TypeModaliteDElection(m)) == ACode) return TypeModaliteDElection(m);
+        if (CodeModaliteDElection(TypeModaliteDElection(m)) == ACode)
+            return TypeModaliteDElection(m);
     return SansModalite;
 }
 

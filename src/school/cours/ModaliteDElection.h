@@ -19,7 +19,8 @@ enum TypeModaliteDElection : uint8_t {
     Religieux
 };
 using TypeEnsembleModaliteDElection = TEnsembleDe<TypeModaliteDElection, SansModalite, Religieux>;
-TAV_INFO_TYPE_ENUMERATION(TypeModaliteDElection, u"SansModalite", u"Sans", u"Obligatoire", u"Facultative", u"Normale", u"Extra", u"Academique", u"Religieux")
+TAV_INFO_TYPE_ENUMERATION(TypeModaliteDElection, u"SansModalite", u"Sans", u"Obligatoire",
+                          u"Facultative", u"Normale", u"Extra", u"Academique", u"Religieux")
 TAV_INFO_TYPE_ENSEMBLE(TypeEnsembleModaliteDElection, TypeModaliteDElection, 0, 7)
 
 // AForme: 0 the code, 1 the label, 2 the hint. With AAvecParentheses, a non-empty code

@@ -3,20 +3,13 @@
 TypeModeRepartition ModeRepartitionDeModeCours(TypeModeRepartitionCours AMode) {
     using enum TypeModeRepartition;
     switch (AMode) {
-    case rModeRepartitionStd:
-        return Simple;
-    case rModeRepartitionQuinzaines:
-        return SimpleQ;
-    case rModeRepartitionAlternance:
-        return Alterne;
-    case rModeRepartitionAlternanceQuinzaines:
-        return AlterneQ;
-    case rModeRepartitionStdPermutable:
-        return SimplePermutable;
-    case rModeRepartitionQuinzainesClasses:
-        return QuinzainesClasses;
-    default:
-        return Personnalise;
+    case rModeRepartitionStd: return Simple;
+    case rModeRepartitionQuinzaines: return SimpleQ;
+    case rModeRepartitionAlternance: return Alterne;
+    case rModeRepartitionAlternanceQuinzaines: return AlterneQ;
+    case rModeRepartitionStdPermutable: return SimplePermutable;
+    case rModeRepartitionQuinzainesClasses: return QuinzainesClasses;
+    default: return Personnalise;
     }
 }
 
@@ -24,29 +17,15 @@ bool ModeCoursDeModeRepartition(TypeModeRepartition AMode, TypeModeRepartitionCo
     using enum TypeModeRepartition;
     switch (AMode) {
     case Aucun:
-    case Simple:
-        AModeCours = rModeRepartitionStd;
-        break;
+    case Simple: AModeCours = rModeRepartitionStd; break;
     case Alterne:
-    case AUnProf:
-        AModeCours = rModeRepartitionAlternance;
-        break;
+    case AUnProf: AModeCours = rModeRepartitionAlternance; break;
     case SimpleQ:
-    case QUnProf:
-        AModeCours = rModeRepartitionQuinzaines;
-        break;
-    case AlterneQ:
-        AModeCours = rModeRepartitionAlternanceQuinzaines;
-        break;
-    case Personnalise:
-        AModeCours = rModeRepartitionQuelconque;
-        break;
-    case SimplePermutable:
-        AModeCours = rModeRepartitionStdPermutable;
-        break;
-    case QuinzainesClasses:
-        AModeCours = rModeRepartitionQuinzainesClasses;
-        break;
+    case QUnProf: AModeCours = rModeRepartitionQuinzaines; break;
+    case AlterneQ: AModeCours = rModeRepartitionAlternanceQuinzaines; break;
+    case Personnalise: AModeCours = rModeRepartitionQuelconque; break;
+    case SimplePermutable: AModeCours = rModeRepartitionStdPermutable; break;
+    case QuinzainesClasses: AModeCours = rModeRepartitionQuinzainesClasses; break;
     }
     return AMode != Aucun;
 }

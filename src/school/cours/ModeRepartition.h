@@ -20,7 +20,9 @@ enum class TypeModeRepartition : uint8_t {
     SimplePermutable,
     QuinzainesClasses
 };
-TAV_INFO_TYPE_ENUMERATION(TypeModeRepartition, u"Aucun", u"Simple", u"Alterne", u"SimpleQ", u"AlterneQ", u"Personnalise", u"QUnProf", u"AUnProf", u"SimplePermutable", u"QuinzainesClasses")
+TAV_INFO_TYPE_ENUMERATION(TypeModeRepartition, u"Aucun", u"Simple", u"Alterne", u"SimpleQ",
+                          u"AlterneQ", u"Personnalise", u"QUnProf", u"AUnProf", u"SimplePermutable",
+                          u"QuinzainesClasses")
 enum TypeModeRepartitionCours : uint8_t {
     rModeRepartitionQuelconque,
     rModeRepartitionStd,
@@ -33,8 +35,14 @@ enum TypeModeRepartitionCours : uint8_t {
     rModeRepartitionAlternanceParPeriode,
     rModeRepartitionProfParPeriode
 };
-using TypeModesRepartitionCours = TEnsembleDe<TypeModeRepartitionCours, rModeRepartitionQuelconque, rModeRepartitionProfParPeriode>;
-TAV_INFO_TYPE_ENUMERATION(TypeModeRepartitionCours, u"rModeRepartitionQuelconque", u"rModeRepartitionStd", u"rModeRepartitionQuinzaines", u"rModeRepartitionAlternance", u"rModeRepartitionAlternanceQuinzaines", u"rModeRepartitionStdPermutable", u"rModeRepartitionQuinzainesClasses", u"rModeRepartitionStdParPeriode", u"rModeRepartitionAlternanceParPeriode", u"rModeRepartitionProfParPeriode")
+using TypeModesRepartitionCours = TEnsembleDe<TypeModeRepartitionCours, rModeRepartitionQuelconque,
+                                              rModeRepartitionProfParPeriode>;
+TAV_INFO_TYPE_ENUMERATION(TypeModeRepartitionCours, u"rModeRepartitionQuelconque",
+                          u"rModeRepartitionStd", u"rModeRepartitionQuinzaines",
+                          u"rModeRepartitionAlternance", u"rModeRepartitionAlternanceQuinzaines",
+                          u"rModeRepartitionStdPermutable", u"rModeRepartitionQuinzainesClasses",
+                          u"rModeRepartitionStdParPeriode", u"rModeRepartitionAlternanceParPeriode",
+                          u"rModeRepartitionProfParPeriode")
 TAV_INFO_TYPE_ENSEMBLE(TypeModesRepartitionCours, TypeModeRepartitionCours, 0, 9)
 
 TypeModeRepartition ModeRepartitionDeModeCours(TypeModeRepartitionCours AMode);

@@ -82,7 +82,8 @@ TypeGenresRessource TXiMotifAbsenceRessource::GenresConcernes(uint32_t ANumero) 
     if (!r) return genres;
     for (int g = 0; g < NombreGenresRessource; ++g)
         if (r->StatutMotif[g] != smAucun) genres.Inclure(TypeGenreRessource(g));
-    if (genres.Contient(TypeGenreRessource::Professeur)) genres.Inclure(TypeGenreRessource::Personnel);
+    if (genres.Contient(TypeGenreRessource::Professeur))
+        genres.Inclure(TypeGenreRessource::Personnel);
     return genres;
 }
 

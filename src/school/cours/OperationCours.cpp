@@ -84,19 +84,13 @@ QString StrOperationCours(TypeOperationCours AOperation) {
 
 uint32_t CodeOperationUtilisateur(TypeOperationCours AOperation) {
     switch (AOperation) {
-    case opcNulle:
-        return 8;
+    case opcNulle: return 8;
     case opcInconnue:
     case opcCreation:
-    case opcDuplication:
-        return 9;
-    case opcDuree:
-        return 10;
-    case opcMatiere:
-        return 30;
-    case opcSalle:
-        return 31;
-    default:
-        return 0;
+    case opcDuplication: return 9;
+    case opcDuree: return 10;
+    case opcMatiere: return 30;
+    case opcSalle: return 31;
+    default: return 0;
     }
 }

@@ -43,7 +43,16 @@ enum TypeOperationCours : uint8_t {
     opcMateriel,
     opcAlignement
 };
-TAV_INFO_TYPE_ENUMERATION(TypeOperationCours, u"opcNulle", u"opcInconnue", u"opcCreation", u"opcDuplication", u"opcDuree", u"opcFrequence", u"opcDomaine", u"opcMatiere", u"opcProfesseur", u"opcClasse", u"opcSalle", u"opcRepartitionSalle", u"opcPlaceManuel", u"opcPlaceAuto", u"opcPlaceAmenager", u"opcResoluteur", u"opcResoluteurPasAPas", u"opcOptimisation", u"opcDepose", u"opcFilsEnSimple", u"opcModeRepartitionON", u"opcModeRepartitionOFF", u"opcPonderation", u"opcAlternance", u"opcCoEnseignementON", u"opcCoEnseignementOFF", u"opcReport", u"opcConversion", u"opcImport", u"opcPermanence", u"opcPersonnel", u"opcMateriel", u"opcAlignement")
+TAV_INFO_TYPE_ENUMERATION(TypeOperationCours, u"opcNulle", u"opcInconnue", u"opcCreation",
+                          u"opcDuplication", u"opcDuree", u"opcFrequence", u"opcDomaine",
+                          u"opcMatiere", u"opcProfesseur", u"opcClasse", u"opcSalle",
+                          u"opcRepartitionSalle", u"opcPlaceManuel", u"opcPlaceAuto",
+                          u"opcPlaceAmenager", u"opcResoluteur", u"opcResoluteurPasAPas",
+                          u"opcOptimisation", u"opcDepose", u"opcFilsEnSimple",
+                          u"opcModeRepartitionON", u"opcModeRepartitionOFF", u"opcPonderation",
+                          u"opcAlternance", u"opcCoEnseignementON", u"opcCoEnseignementOFF",
+                          u"opcReport", u"opcConversion", u"opcImport", u"opcPermanence",
+                          u"opcPersonnel", u"opcMateriel", u"opcAlignement")
 
 // "" for opcNulle and an unknown value.
 QString StrOperationCours(TypeOperationCours AOperation);

@@ -52,11 +52,19 @@ inline constexpr TypeOriginesCreationEtiquetteCours OriginesPredefinies = [] {
 // The labels of courses that do not take place, and of those that do: together every
 // predefined origin, once.
 inline constexpr TypeOriginesCreationEtiquetteCours OriginesCoursNonAssures{
-    OCEC_Pre_AbsProfMotifAdmn, OCEC_Pre_AbsProfMotifPerso, OCEC_Pre_AbsProfMotifAcc,
-    OCEC_Pre_AbsenceClasse,    OCEC_Pre_AnnuleParConseil,  OCEC_Pre_Annule,
+    OCEC_Pre_AbsProfMotifAdmn, OCEC_Pre_AbsProfMotifPerso,      OCEC_Pre_AbsProfMotifAcc,
+    OCEC_Pre_AbsenceClasse,    OCEC_Pre_AnnuleParConseil,       OCEC_Pre_Annule,
     OCEC_Pre_Reporte,          OCEC_Pre_AnnuleParSessionConseil};
 inline constexpr TypeOriginesCreationEtiquetteCours OriginesCoursAssures{
-    OCEC_Pre_Deplace,          OCEC_Pre_Exceptionnel,       OCEC_Pre_Maintenu,
-    OCEC_Pre_Modifie,          OCEC_Pre_Permanence,         OCEC_Pre_Remplacement,
-    OCEC_Pre_ATraiter,         OCEC_Pre_Report,             OCEC_Pre_ReservationSalle,
-    OCEC_Pre_ChangementSalle,  OCEC_Pre_ReservationMateriel, OCEC_Pre_ChangementMatiere};
+    OCEC_Pre_Deplace,
+    OCEC_Pre_Exceptionnel,
+    OCEC_Pre_Maintenu,
+    OCEC_Pre_Modifie,
+    OCEC_Pre_Permanence,
+    OCEC_Pre_Remplacement,
+    OCEC_Pre_ATraiter,
+    OCEC_Pre_Report,
+    OCEC_Pre_ReservationSalle,
+    OCEC_Pre_ChangementSalle,
+    OCEC_Pre_ReservationMateriel,
+    OCEC_Pre_ChangementMatiere};

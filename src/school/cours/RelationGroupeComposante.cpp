@@ -55,8 +55,8 @@ template <class F>
 void TXiRelationGroupeComposante::PourChaqueComposante(uint32_t AGroupe, F AVisiter) const {
     const TypeRelation cle = Cle(AGroupe, TypeGenreRessource::Professeur, 0);
     const int32_t nombre = FIndexGroupeComposante->Nombre();
-    for (int32_t rang = FIndexGroupeComposante->RangDePremierNonInferieur(&cle, 1);
-         rang <= nombre; ++rang) {
+    for (int32_t rang = FIndexGroupeComposante->RangDePremierNonInferieur(&cle, 1); rang <= nombre;
+         ++rang) {
         const uint32_t n = FIndexGroupeComposante->NumeroDeRang(rang);
         const TypeRelation &r = *Get(n);
         if (r.NumeroGroupe != AGroupe) break;
@@ -80,8 +80,9 @@ int32_t TXiRelationGroupeComposante::NombreComposantesDuGroupe(uint32_t AGroupe)
     return FIndexGroupeComposante->NombreDeCle(&cle, 1);
 }
 
-TCardinalDynArray TXiRelationGroupeComposante::RelationsDeComposante(uint32_t AComposante,
-                                                                     TypeGenreRessource AGenre) const {
+TCardinalDynArray
+TXiRelationGroupeComposante::RelationsDeComposante(uint32_t AComposante,
+                                                   TypeGenreRessource AGenre) const {
     const TypeRelation cle = Cle(0, AGenre, AComposante);
     return FIndexComposanteGroupe->NumerosDeCle(&cle, 2);
 }
@@ -168,7 +169,8 @@ void TXiRelationGroupeComposante::ClassesEtPartiesDuGroupe(uint32_t AGroupe,
 
 bool TXiRelationGroupeComposante::PartiesDeClassesDistinctes(uint32_t AGroupe) const {
     TCardinalDynArray classes;
-    for (const uint32_t partie : PartiesDuGroupe(AGroupe)) classes.append(FParties.GetNumeroClasse(partie));
+    for (const uint32_t partie : PartiesDuGroupe(AGroupe))
+        classes.append(FParties.GetNumeroClasse(partie));
     const qsizetype nombre = classes.size();
     TrierSansDoublons(classes);
     return classes.size() == nombre;
@@ -186,7 +188,8 @@ bool TXiRelationGroupeComposante::AvecPartieGenereeParEleve(uint32_t AGroupe) co
 TCardinalDynArray TXiRelationGroupeComposante::GroupesDeComposante(TypeGenreRessource AGenre,
                                                                    uint32_t AComposante) const {
     TCardinalDynArray r;
-    for (const uint32_t n : RelationsDeComposante(AComposante, AGenre)) r.append(Get(n)->NumeroGroupe);
+    for (const uint32_t n : RelationsDeComposante(AComposante, AGenre))
+        r.append(Get(n)->NumeroGroupe);
     return r;
 }
 
@@ -205,10 +208,8 @@ bool TXiRelationGroupeComposante::ComposanteEstDansUnGroupe(TypeGenreRessource A
     return FIndexComposanteGroupe->NumeroDeCle(&cle, 2) != 0;
 }
 
-TCardinalDynArray
-TXiRelationGroupeComposante::GroupesDeComposantes(TypeGenreRessource AGenre,
-                                                  std::span<const uint32_t> AComposantes,
-                                                  bool ATous) const {
+TCardinalDynArray TXiRelationGroupeComposante::GroupesDeComposantes(
+    TypeGenreRessource AGenre, std::span<const uint32_t> AComposantes, bool ATous) const {
     TypeEnsembleGenreRessourceEtNumero cherchees;
     for (const uint32_t c : AComposantes) cherchees.Add({AGenre, c});
     TypeEnsembleCardinal r;

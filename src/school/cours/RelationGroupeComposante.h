@@ -65,7 +65,9 @@ public:
     // By genre, then component.
     TCardinalDynArray RelationsDuGroupe(uint32_t AGroupe) const;
     int32_t NombreComposantesDuGroupe(uint32_t AGroupe) const;
-    bool GroupeSansComposante(uint32_t AGroupe) const { return NombreComposantesDuGroupe(AGroupe) == 0; }
+    bool GroupeSansComposante(uint32_t AGroupe) const {
+        return NombreComposantesDuGroupe(AGroupe) == 0;
+    }
     // By group.
     TCardinalDynArray RelationsDeComposante(uint32_t AComposante, TypeGenreRessource AGenre) const;
 
@@ -85,7 +87,9 @@ public:
     }
     // The classes the group draws on, whole or through a part; ascending.
     TCardinalDynArray ClassesDuGroupe(uint32_t AGroupe) const;
-    TCardinalDynArray TableauClassesDuGroupe(uint32_t AGroupe) const { return ClassesDuGroupe(AGroupe); }
+    TCardinalDynArray TableauClassesDuGroupe(uint32_t AGroupe) const {
+        return ClassesDuGroupe(AGroupe);
+    }
     // In row order.
     TCardinalDynArray PartiesDuGroupeDansClasse(uint32_t AGroupe, uint32_t AClasse) const;
     int32_t NombrePartiesDuGroupeDansClasse(uint32_t AClasse, uint32_t AGroupe) const {

@@ -253,7 +253,6 @@ bool TXiRelationMatiereEleve::MatieresDesElevesAPartirDeLOrdre(std::span<const u
     // costs one row, not one pass over the pupils per rank below it.
     for (const uint32_t eleve : AEleves)
         for (const uint32_t n : RelationsDeLEleveAPartirDeLOrdre(eleve, AAnnee, APremierOrdre))
-            if (std::ranges::find(AMatieres, Get(n)->NumeroMatiere) != AMatieres.end())
-                return true;
+            if (std::ranges::find(AMatieres, Get(n)->NumeroMatiere) != AMatieres.end()) return true;
     return false;
 }

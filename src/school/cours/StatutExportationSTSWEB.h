@@ -10,5 +10,5 @@ enum TypeStatutExportationSTSWEB : uint8_t {
     SESTS_ManuelAutoriserExportAPriori,
     SESTS_ManuelNonExporter
 };
-TAV_INFO_TYPE_ENUMERATION(TypeStatutExportationSTSWEB, u"SESTS_ManuelAutoriserExportAPriori", u"SESTS_ManuelNonExporter")
-
+TAV_INFO_TYPE_ENUMERATION(TypeStatutExportationSTSWEB, u"SESTS_ManuelAutoriserExportAPriori",
+                          u"SESTS_ManuelNonExporter")

@@ -7,7 +7,13 @@
 #include <cstdint>
 
 // How an absence motive counts for one resource genre. Ordinals are the stored values.
-enum TypeStatutMotif : uint8_t { smAucun, smAdministratif, smPersonnel, smAccompagnateur, smAbsEleve };
+enum TypeStatutMotif : uint8_t {
+    smAucun,
+    smAdministratif,
+    smPersonnel,
+    smAccompagnateur,
+    smAbsEleve
+};
 TAV_INFO_TYPE_ENUMERATION(TypeStatutMotif, u"smAucun", u"smAdministratif", u"smPersonnel",
                           u"smAccompagnateur", u"smAbsEleve")
 

@@ -8,43 +8,67 @@
 namespace {
 TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusOK, "OK")
 TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusCoursInexistant, "cours inexistant")
-TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusCoursCloture, "cours clotûré ou semaine complète fériée")
+TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusCoursCloture,
+              "cours clotûré ou semaine complète fériée")
 TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusCoursClotureSeul, "cours clotûré")
-TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusCoursClotureCycle, "cours clotûré ou cycle complet férié")
+TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusCoursClotureCycle,
+              "cours clotûré ou cycle complet férié")
 TAV_RESSOURCE(TraitementEmploiDuTemps, RS_ResusCoursVerouille, "cours vérouillé")
-TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusCoursFixePartiellementCloture, "cours fixe partiellement clotûré")
-TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusCoursFils, "opération impossible sur une séance d'enseignement")
-TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusCoursNonPere, "opération non admise sur cours non père")
-TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusCoursNonPlace, "opération non admise sur cours non placé")
+TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusCoursFixePartiellementCloture,
+              "cours fixe partiellement clotûré")
+TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusCoursFils,
+              "opération impossible sur une séance d'enseignement")
+TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusCoursNonPere,
+              "opération non admise sur cours non père")
+TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusCoursNonPlace,
+              "opération non admise sur cours non placé")
 TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusCoursPlace, "opération non admise sur cours placé")
 TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusReferenceInvalide, "référence invalide")
-TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusCourNonSimple, "opération non admise sur cours complexe")
-TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusCorrectionReferencement, "suppression refusée car suppression référent refusée")
+TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusCourNonSimple,
+              "opération non admise sur cours complexe")
+TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusCorrectionReferencement,
+              "suppression refusée car suppression référent refusée")
 TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusSuperposition, "Conflit sur les cours.")
-TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusConditionsSpecifiques, "il y a des conditions spécifiques à cette opération")
-TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusPlacementInvalide, "le placement résultant serait impossible/interdit")
-TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusCoEnseignement, "opération impossible avec statut coenseignement")
-TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusMultiplicite, "résultat violerait une contrainte de multiplicité")
+TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusConditionsSpecifiques,
+              "il y a des conditions spécifiques à cette opération")
+TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusPlacementInvalide,
+              "le placement résultant serait impossible/interdit")
+TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusCoEnseignement,
+              "opération impossible avec statut coenseignement")
+TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusMultiplicite,
+              "résultat violerait une contrainte de multiplicité")
 TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusDomaineInvalide, "domaine invalide")
-TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusCalendrierIncompatible, "incompatibilité de calendriers")
-TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusSuperpositionMemeCours, "ressource deux fois dans le cours")
+TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusCalendrierIncompatible,
+              "incompatibilité de calendriers")
+TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusSuperpositionMemeCours,
+              "ressource deux fois dans le cours")
 TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusGroupeInvalide, "groupe sans composante")
 TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusTransaction, "refus transaction")
-TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusCorrectionFils, "La répercussion de cette opération sur les séances d'enseignement n'a pas pu être effectuée")
-TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusGroupeIndivisible, "opération interdite sur composante, à faire via groupe entier")
-TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusPartiel, "opération incomplète due à pb sur une des sous-opérations")
-TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusOperationComposante, "opération sur groupe refusée car désynchronisation groupes/composantes")
+TAV_RESSOURCE(
+    TraitementEmploiDuTemps, RS_RefusCorrectionFils,
+    "La répercussion de cette opération sur les séances d'enseignement n'a pas pu être effectuée")
+TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusGroupeIndivisible,
+              "opération interdite sur composante, à faire via groupe entier")
+TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusPartiel,
+              "opération incomplète due à pb sur une des sous-opérations")
+TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusOperationComposante,
+              "opération sur groupe refusée car désynchronisation groupes/composantes")
 TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusStatusCours, "statut cours incompatible")
 TAV_RESSOURCE(TraitementEmploiDuTemps, RS_refusFractionnement, "fractionnement refusé")
 TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusTropAgencements, "désancrage séances refusé")
-TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusFairePlaceSubstitut, "impossible de forcer la place pour le substitut")
-TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusGaevIncompatible, "Incompatibilité avec l'accompagnement personnalisé")
+TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusFairePlaceSubstitut,
+              "impossible de forcer la place pour le substitut")
+TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusGaevIncompatible,
+              "Incompatibilité avec l'accompagnement personnalisé")
 TAV_RESSOURCE(TraitementEmploiDuTemps, RS_CoursADejaUneSalle, "Le cours a déjà une salle")
-TAV_RESSOURCE(TraitementEmploiDuTemps, RS_ProfSansSallePreferentielle, "Le professeur n'a pas de salle préférentielle")
+TAV_RESSOURCE(TraitementEmploiDuTemps, RS_ProfSansSallePreferentielle,
+              "Le professeur n'a pas de salle préférentielle")
 TAV_RESSOURCE(TraitementEmploiDuTemps, RS_CoursSansProf, "Le cours n'a pas de professeur")
 TAV_RESSOURCE(TraitementEmploiDuTemps, RS_CoursSansClasse, "Le cours n'a pas de classe")
-TAV_RESSOURCE(TraitementEmploiDuTemps, RS_ClasseSansProfesseurPrincipal, "La classe n'a pas de professeur principal")
-TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusDateEffetAmbigue, "Cette opération est incompatible avec la date de début spécifiée")
+TAV_RESSOURCE(TraitementEmploiDuTemps, RS_ClasseSansProfesseurPrincipal,
+              "La classe n'a pas de professeur principal")
+TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusDateEffetAmbigue,
+              "Cette opération est incompatible avec la date de début spécifiée")
 TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusIndisponibilite, "Une ressource est indisponible")
 TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusAnormal, "problème réseau")
 TAV_RESSOURCE(TraitementEmploiDuTemps, RS_RefusNonImplemente, "problème non précisé")
@@ -116,7 +140,8 @@ QString MessageCodeRefus(TypeCodeRefus ACode) {
 
 QString TexteCodesRefus(const TypeRefus &ACodes) {
     QString r = QStringLiteral("[ ");
-    PourChaqueCode(ACodes, [&](TypeCodeRefus c) { r += QString::number(int(c)) + QStringLiteral(", "); });
+    PourChaqueCode(ACodes,
+                   [&](TypeCodeRefus c) { r += QString::number(int(c)) + QStringLiteral(", "); });
     return r + QLatin1Char(']');
 }
 
@@ -171,9 +196,8 @@ void AjouterRefusModification(TypeRefusModificationRessources &AListe, TypeCodeR
     AListe.append({ACode, ACours, ARessource, ASalle});
 }
 
-bool AjouterRefusModificationCodes(TypeRefusModificationRessources &AListe,
-                                   const TypeRefus &ACodes, uint32_t ACours, uint32_t ARessource,
-                                   uint32_t ASalle) {
+bool AjouterRefusModificationCodes(TypeRefusModificationRessources &AListe, const TypeRefus &ACodes,
+                                   uint32_t ACours, uint32_t ARessource, uint32_t ASalle) {
     PourChaqueCode(ACodes, [&](TypeCodeRefus c) {
         AjouterRefusModification(AListe, c, ACours, ARessource, ASalle);
     });

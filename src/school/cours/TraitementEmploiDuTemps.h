@@ -106,7 +106,8 @@ enum TypeOptionPlacementCours : uint8_t {
     cBloquerFractionnementPere
 };
 using TypeOptionsPlacementCours =
-    TEnsembleDe<TypeOptionPlacementCours, cAutoriserFairePlaceVerrouilles, cBloquerFractionnementPere>;
+    TEnsembleDe<TypeOptionPlacementCours, cAutoriserFairePlaceVerrouilles,
+                cBloquerFractionnementPere>;
 
 enum TypeOptionDeposeCours : uint8_t {
     cAutoriserDeposeVerrouilles,
@@ -120,8 +121,8 @@ enum TypeOptionDeposeCours : uint8_t {
     cVirerVerrouJaune,
     cSubstitutsGarantisViables_HACK
 };
-using TypeOptionsDeposeCours =
-    TEnsembleDe<TypeOptionDeposeCours, cAutoriserDeposeVerrouilles, cSubstitutsGarantisViables_HACK>;
+using TypeOptionsDeposeCours = TEnsembleDe<TypeOptionDeposeCours, cAutoriserDeposeVerrouilles,
+                                           cSubstitutsGarantisViables_HACK>;
 
 enum TypeOptionSuppressionCours : uint8_t {
     cAutoriserSuppressionVerrouilles,
@@ -191,6 +192,5 @@ void FusionnerRefus(TypeRefusMultiple &ACible, const TypeRefusMultiple &ASource)
 
 void AjouterRefusModification(TypeRefusModificationRessources &AListe, TypeCodeRefus ACode,
                               uint32_t ACours, uint32_t ARessource, uint32_t ASalle);
-bool AjouterRefusModificationCodes(TypeRefusModificationRessources &AListe,
-                                   const TypeRefus &ACodes, uint32_t ACours, uint32_t ARessource,
-                                   uint32_t ASalle);
+bool AjouterRefusModificationCodes(TypeRefusModificationRessources &AListe, const TypeRefus &ACodes,
+                                   uint32_t ACours, uint32_t ARessource, uint32_t ASalle);

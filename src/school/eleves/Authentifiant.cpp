@@ -7,7 +7,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr uint32_t ModeSansCasseNiAccents = OptionComparaisonSansCasse | OptionComparaisonSansAccents;
+constexpr uint32_t ModeSansCasseNiAccents =
+    OptionComparaisonSansCasse | OptionComparaisonSansAccents;
 
 TypeAuthentifiant Cle(const TypeLoginChiffre &ALogin, TypeGenreAuthentifiant AGenre,
                       TypeGenreConnexion AConnexion) {

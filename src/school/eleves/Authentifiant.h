@@ -45,8 +45,7 @@ public:
     void ValeursParDefautDe(TypeAuthentifiant &ARecord) const override;
 
     // The row of that key (logins compared without case or accents); 0 when none.
-    uint32_t AuthentifiantDeLogin(const TypeLoginChiffre &ALogin,
-                                  TypeGenreAuthentifiant AGenre,
+    uint32_t AuthentifiantDeLogin(const TypeLoginChiffre &ALogin, TypeGenreAuthentifiant AGenre,
                                   TypeGenreConnexion AConnexion) const;
     // The same row, which must also hold ALogin under ALogin's own mode; 0 otherwise.
     uint32_t AuthentifiantDeLoginExact(const TypeLoginChiffre &ALogin,

@@ -39,11 +39,10 @@ TXiEleveGEP_Base::TXiEleveGEP_Base(TXiCoordonneesMemoire &ACoordonneesMemoire,
     FIndexRegime = CreerIndex(false, {u"InfoAnneeEnCours.NumeroRegimeEleve"_s});
     FIndexStatut = CreerIndex(false, {u"InfoAnneeEnCours.NumeroStatutEleve"_s});
     FIndexVilleNaissance = CreerIndex(false, {u"InfoNaissance.NumeroVilleNaissance"_s});
-    for (auto *index :
-         {FIndexEtablissementBase, FIndexCoordonneesMemoire, FIndexDivision,
-          FIndexEtablissementPrecedent, FIndexMEFGEPEnCours, FIndexMEFGEPPrecedent,
-          FIndexMotifDeSortie, FIndexPaysNaissance, FIndexPaysNationalite, FIndexProvenance,
-          FIndexRegime, FIndexStatut, FIndexVilleNaissance})
+    for (auto *index : {FIndexEtablissementBase, FIndexCoordonneesMemoire, FIndexDivision,
+                        FIndexEtablissementPrecedent, FIndexMEFGEPEnCours, FIndexMEFGEPPrecedent,
+                        FIndexMotifDeSortie, FIndexPaysNaissance, FIndexPaysNationalite,
+                        FIndexProvenance, FIndexRegime, FIndexStatut, FIndexVilleNaissance})
         Referencements().ProposerIndex(*index);
 }
 
@@ -96,8 +95,7 @@ bool TXiEleveGEP::AUnHomonymeNeAUneAutreDate(uint32_t AEleve) const {
         const uint32_t n = FIndexNomPrenomDate->NumeroDeRang(rang);
         const TypeEleveGEP &r = *Get(n);
         if (ComparerTexteSansCasseNiAccents(r.Nom, cle.Nom) != 0) return false;
-        if (n == AEleve || ComparerTexteSansCasseNiAccents(r.Prenom, eleve->Prenom) != 0)
-            continue;
+        if (n == AEleve || ComparerTexteSansCasseNiAccents(r.Prenom, eleve->Prenom) != 0) continue;
         if (r.InfoNaissance.Date != eleve->InfoNaissance.Date) return true;
     }
     return false;

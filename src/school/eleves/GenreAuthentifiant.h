@@ -6,8 +6,8 @@
 
 // The kinds of login a person of the base holds. Ordinals are the stored values.
 enum TypeGenreAuthentifiant : uint8_t {
-    GAut_Dizudo,   // managed by the school products
-    GAut_ENT,      // education portal
+    GAut_Dizudo, // managed by the school products
+    GAut_ENT,    // education portal
     GAut_CAS,
     GAut_Velmar,   // sibling teacher product
     GAut_IManuel,  // entered by hand

@@ -51,8 +51,8 @@ struct TypeScolariteActive {
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeScolariteActive, TAV_CHAMP(NumeroMEF), TAV_CHAMP(Redoublant),
                              TAV_CHAMP(NumeroRegimeEleve), TAV_CHAMP(NumeroStatutEleve),
-                             TAV_CHAMP(NumeroAutorisationSortie), TAV_CHAMP_DATE(DateDebutScolarite),
-                             TAV_CHAMP_DATE(DateFinScolarite))
+                             TAV_CHAMP(NumeroAutorisationSortie),
+                             TAV_CHAMP_DATE(DateDebutScolarite), TAV_CHAMP_DATE(DateFinScolarite))
 
 struct TypeScolaritePrecedente {
     uint32_t NumeroMEF;

@@ -37,8 +37,9 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeMEFGEP, TAV_CHAMP(Ident), TAV_CHAMP(CodeSTS), T
                              TAV_CHAMP(StatutMEF), TAV_CHAMP(CodeSTSMEFRattachement),
                              TAV_CHAMP(NbOptObligatoires), TAV_CHAMP(NbOptMinimums),
                              TAV_CHAMP(RenforcementLangues), TAV_CHAMP(InscriptionEtablissement),
-                             TAV_CHAMP(MEFOrigine), TAV_CHAMP(MEFSelectionne), TAV_CHAMP(MEFSelOrig),
-                             TAV_CHAMP_DATE(DateOuverture), TAV_CHAMP_DATE(DateFermeture))
+                             TAV_CHAMP(MEFOrigine), TAV_CHAMP(MEFSelectionne),
+                             TAV_CHAMP(MEFSelOrig), TAV_CHAMP_DATE(DateOuverture),
+                             TAV_CHAMP_DATE(DateFermeture))
 
 class TXiMEFGEP_Base : public TXiClientServeur<TypeMEFGEP> {
     TAV_CLASSE_XI(TXiMEFGEP_Base, TXiClientServeur_)

@@ -25,11 +25,13 @@ TAV_RESSOURCE(Type_ModificationSiecle, RS_Rubrique15, "Options modifiées")
 TAV_RESSOURCE(Type_ModificationSiecle, RS_Rubrique16, "Scolarité de l'année précédente modifiée")
 TAV_RESSOURCE(Type_ModificationSiecle, RS_Rubrique17, "Scolarité en cours modifiée")
 TAV_RESSOURCE(Type_ModificationSiecle, RS_Rubrique18, "Téléphone modifié")
-TAV_RESSOURCE(Type_ModificationSiecle, RS_Rubrique19, "Autres informations des responsables modifiées")
+TAV_RESSOURCE(Type_ModificationSiecle, RS_Rubrique19,
+              "Autres informations des responsables modifiées")
 TAV_RESSOURCE(Type_ModificationSiecle, RS_Rubrique20, "Création d'un nouveau responsable")
 TAV_RESSOURCE(Type_ModificationSiecle, RS_Rubrique21, "Coordonnées modifiées")
 TAV_RESSOURCE(Type_ModificationSiecle, RS_Rubrique22, "Autres informations modifiées")
-TAV_RESSOURCE(Type_ModificationSiecle, RS_Rubrique23, "Scolarité de l'année prévisionnelle modifiée")
+TAV_RESSOURCE(Type_ModificationSiecle, RS_Rubrique23,
+              "Scolarité de l'année prévisionnelle modifiée")
 TAV_RESSOURCE(Type_ModificationSiecle, RS_mseCreation, "Ajout")
 TAV_RESSOURCE(Type_ModificationSiecle, RS_mseNom, "Nom")
 TAV_RESSOURCE(Type_ModificationSiecle, RS_msePrenom, "Prénom")
@@ -51,8 +53,10 @@ TAV_RESSOURCE(Type_ModificationSiecle, RS_mseScolariteActiveMef, "MEF")
 TAV_RESSOURCE(Type_ModificationSiecle, RS_mseScolariteActiveRedoublant, "Statut redoublant")
 TAV_RESSOURCE(Type_ModificationSiecle, RS_mseScolariteActiveRegimeEleve, "Régime")
 TAV_RESSOURCE(Type_ModificationSiecle, RS_mseScolaritePrecedenteMEF, "MEF de l'année précédente")
-TAV_RESSOURCE(Type_ModificationSiecle, RS_mseScolaritePrecedenteNomClasse, "Classe de l'année précédente")
-TAV_RESSOURCE(Type_ModificationSiecle, RS_mseScolaritePrecedenteEtablissement, "Etablissement de l'année précédente")
+TAV_RESSOURCE(Type_ModificationSiecle, RS_mseScolaritePrecedenteNomClasse,
+              "Classe de l'année précédente")
+TAV_RESSOURCE(Type_ModificationSiecle, RS_mseScolaritePrecedenteEtablissement,
+              "Etablissement de l'année précédente")
 TAV_RESSOURCE(Type_ModificationSiecle, RS_mseDernierEtablissement, "Etablissement d'origine")
 TAV_RESSOURCE(Type_ModificationSiecle, RS_mseAdhesionTransport, "Usage des transport en commun")
 TAV_RESSOURCE(Type_ModificationSiecle, RS_mseNomDivisionGEP, "Division")
@@ -74,7 +78,8 @@ TAV_RESSOURCE(Type_ModificationSiecle, RS_mseResponsables, "Changement de respon
 TAV_RESSOURCE(Type_ModificationSiecle, RS_mseGroupes, "Groupes")
 TAV_RESSOURCE(Type_ModificationSiecle, RS_mseClassePrev, "Classe prévisionnelle")
 TAV_RESSOURCE(Type_ModificationSiecle, RS_mseScolaritePrevMef, "MEF prévisionnel")
-TAV_RESSOURCE(Type_ModificationSiecle, RS_mseScolaritePrevRedoublant, "Statut redoublant prévisionnel")
+TAV_RESSOURCE(Type_ModificationSiecle, RS_mseScolaritePrevRedoublant,
+              "Statut redoublant prévisionnel")
 TAV_RESSOURCE(Type_ModificationSiecle, RS_mseOptionsPrev, "Options de l'année prévisionnelle")
 TAV_RESSOURCE(Type_ModificationSiecle, RS_mseScolariteActiveStatutEleve, "Statut")
 TAV_RESSOURCE(Type_ModificationSiecle, RS_msrCreation, "Ajout")
@@ -95,30 +100,18 @@ TAV_RESSOURCE(Type_ModificationSiecle, RS_msrEMail, "E-mail")
 
 namespace {
 constexpr const TChaineRessource *LibellesRubriques[] = {
-    &Type_ModificationSiecle_RS_Rubrique0,
-    &Type_ModificationSiecle_RS_Rubrique1,
-    &Type_ModificationSiecle_RS_Rubrique2,
-    &Type_ModificationSiecle_RS_Rubrique3,
-    &Type_ModificationSiecle_RS_Rubrique4,
-    &Type_ModificationSiecle_RS_Rubrique5,
-    &Type_ModificationSiecle_RS_Rubrique6,
-    &Type_ModificationSiecle_RS_Rubrique7,
-    &Type_ModificationSiecle_RS_Rubrique8,
-    &Type_ModificationSiecle_RS_Rubrique9,
-    &Type_ModificationSiecle_RS_Rubrique10,
-    &Type_ModificationSiecle_RS_Rubrique11,
-    &Type_ModificationSiecle_RS_Rubrique12,
-    &Type_ModificationSiecle_RS_Rubrique13,
-    &Type_ModificationSiecle_RS_Rubrique14,
-    &Type_ModificationSiecle_RS_Rubrique15,
-    &Type_ModificationSiecle_RS_Rubrique16,
-    &Type_ModificationSiecle_RS_Rubrique17,
-    &Type_ModificationSiecle_RS_Rubrique18,
-    &Type_ModificationSiecle_RS_Rubrique19,
-    &Type_ModificationSiecle_RS_Rubrique20,
-    &Type_ModificationSiecle_RS_Rubrique21,
-    &Type_ModificationSiecle_RS_Rubrique22,
-    &Type_ModificationSiecle_RS_Rubrique23,
+    &Type_ModificationSiecle_RS_Rubrique0,  &Type_ModificationSiecle_RS_Rubrique1,
+    &Type_ModificationSiecle_RS_Rubrique2,  &Type_ModificationSiecle_RS_Rubrique3,
+    &Type_ModificationSiecle_RS_Rubrique4,  &Type_ModificationSiecle_RS_Rubrique5,
+    &Type_ModificationSiecle_RS_Rubrique6,  &Type_ModificationSiecle_RS_Rubrique7,
+    &Type_ModificationSiecle_RS_Rubrique8,  &Type_ModificationSiecle_RS_Rubrique9,
+    &Type_ModificationSiecle_RS_Rubrique10, &Type_ModificationSiecle_RS_Rubrique11,
+    &Type_ModificationSiecle_RS_Rubrique12, &Type_ModificationSiecle_RS_Rubrique13,
+    &Type_ModificationSiecle_RS_Rubrique14, &Type_ModificationSiecle_RS_Rubrique15,
+    &Type_ModificationSiecle_RS_Rubrique16, &Type_ModificationSiecle_RS_Rubrique17,
+    &Type_ModificationSiecle_RS_Rubrique18, &Type_ModificationSiecle_RS_Rubrique19,
+    &Type_ModificationSiecle_RS_Rubrique20, &Type_ModificationSiecle_RS_Rubrique21,
+    &Type_ModificationSiecle_RS_Rubrique22, &Type_ModificationSiecle_RS_Rubrique23,
 };
 constexpr const TChaineRessource *LibellesEleve[] = {
     &Type_ModificationSiecle_RS_mseCreation,
@@ -186,24 +179,16 @@ constexpr const TChaineRessource *LibellesResponsable[] = {
     &Type_ModificationSiecle_RS_msrAdressePrivee,
     &Type_ModificationSiecle_RS_msrEMail,
 };
-constexpr uint8_t RubriquesEleve[] = {6, 2, 2, 2, 2, 2, 14, 14, 17, 14, 14, 7, 8, 2, 2, 2, 2, 12, 17, 17, 16, 16, 16, 16, 17, 17, 16, 13, 18, 18, 1, 1, 10, 1, 1, 4, 9, 15, 19, 5, 3, 11, 23, 23, 23, 23, 17};
-constexpr uint8_t RubriquesResponsable[] = {20, 22, 22, 22, 21, 21, 21, 22, 21, 21, 21, 21, 21, 21, 21};
+constexpr uint8_t RubriquesEleve[] = {6,  2,  2,  2,  2,  2,  14, 14, 17, 14, 14, 7,  8,  2,  2, 2,
+                                      2,  12, 17, 17, 16, 16, 16, 16, 17, 17, 16, 13, 18, 18, 1, 1,
+                                      10, 1,  1,  4,  9,  15, 19, 5,  3,  11, 23, 23, 23, 23, 17};
+constexpr uint8_t RubriquesResponsable[] = {20, 22, 22, 22, 21, 21, 21, 22,
+                                            21, 21, 21, 21, 21, 21, 21};
 constexpr TypeModificationSiecleEleve EleveDeResponsable[] = {
-    mseCreation,
-    mseInfosResponsables,
-    mseInfosResponsables,
-    mseInfosResponsables,
-    mseCoordResponsables,
-    mseCoordResponsables,
-    mseCoordResponsables,
-    mseInfosResponsables,
-    mseCoordResponsables,
-    mseCoordResponsables,
-    mseCoordResponsables,
-    mseCoordResponsables,
-    mseCoordResponsables,
-    mseCoordResponsables,
-    mseCoordResponsables,
+    mseCreation,          mseInfosResponsables, mseInfosResponsables, mseInfosResponsables,
+    mseCoordResponsables, mseCoordResponsables, mseCoordResponsables, mseInfosResponsables,
+    mseCoordResponsables, mseCoordResponsables, mseCoordResponsables, mseCoordResponsables,
+    mseCoordResponsables, mseCoordResponsables, mseCoordResponsables,
 };
 static_assert(std::size(LibellesEleve) == size_t(mseScolariteActiveStatutEleve) + 1);
 static_assert(std::size(LibellesResponsable) == size_t(msrEMail) + 1);
@@ -264,6 +249,7 @@ TypeModificationsSiecleEleve ModificationsEleveDeModificationsResponsable(
     TypeModificationsSiecleEleve r;
     for (int m = 0; m <= msrEMail; ++m)
         if (AModifications.Contient(TypeModificationSiecleResponsable(m)))
-            r.Inclure(ModificationEleveDeModificationResponsable(TypeModificationSiecleResponsable(m)));
+            r.Inclure(
+                ModificationEleveDeModificationResponsable(TypeModificationSiecleResponsable(m)));
     return r;
 }

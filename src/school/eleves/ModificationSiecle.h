@@ -64,20 +64,22 @@ enum TypeModificationSiecleEleve : uint8_t {
 // 64 bits, as stored: the bits past the last value read as no change.
 using TypeModificationsSiecleEleve =
     TEnsembleDe<TypeModificationSiecleEleve, mseCreation, TypeModificationSiecleEleve(63)>;
-TAV_INFO_TYPE_ENUMERATION(
-    TypeModificationSiecleEleve, u"mseCreation", u"mseNom", u"msePrenom", u"msePrenom2",
-    u"msePrenom3", u"mseDateNaissance", u"mseNumeroNational", u"mseIdPrv",
-    u"mseDefautEtablissementBase", u"mseIdentSconet", u"mseNumeroDansEtablissement",
-    u"mseDateEntreeEtablissement", u"mseDateSortieEtablissement", u"mseVilleNaissance",
-    u"msePaysNat", u"msePaysNaissance", u"mseSexe", u"mseScolariteActiveMef",
-    u"mseScolariteActiveRedoublant", u"mseScolariteActiveRegimeEleve", u"mseScolaritePrecedenteMEF",
-    u"mseScolaritePrecedenteNomClasse", u"mseScolaritePrecedenteEtablissement",
-    u"mseDernierEtablissement", u"mseAdhesionTransport", u"mseNomDivisionGEP", u"mseProvenance",
-    u"mseMotifDeSortie", u"mseTelephonePortable", u"mseSMSAutorise", u"mseAdresse",
-    u"mseCodePostal", u"mseEmail", u"mseVille", u"msePays", u"mseClasse", u"mseBourse",
-    u"mseOptions", u"mseInfosResponsables", u"mseCoordResponsables", u"mseResponsables",
-    u"mseGroupes", u"mseClassePrev", u"mseScolaritePrevMef", u"mseScolaritePrevRedoublant",
-    u"mseOptionsPrev", u"mseScolariteActiveStatutEleve")
+TAV_INFO_TYPE_ENUMERATION(TypeModificationSiecleEleve, u"mseCreation", u"mseNom", u"msePrenom",
+                          u"msePrenom2", u"msePrenom3", u"mseDateNaissance", u"mseNumeroNational",
+                          u"mseIdPrv", u"mseDefautEtablissementBase", u"mseIdentSconet",
+                          u"mseNumeroDansEtablissement", u"mseDateEntreeEtablissement",
+                          u"mseDateSortieEtablissement", u"mseVilleNaissance", u"msePaysNat",
+                          u"msePaysNaissance", u"mseSexe", u"mseScolariteActiveMef",
+                          u"mseScolariteActiveRedoublant", u"mseScolariteActiveRegimeEleve",
+                          u"mseScolaritePrecedenteMEF", u"mseScolaritePrecedenteNomClasse",
+                          u"mseScolaritePrecedenteEtablissement", u"mseDernierEtablissement",
+                          u"mseAdhesionTransport", u"mseNomDivisionGEP", u"mseProvenance",
+                          u"mseMotifDeSortie", u"mseTelephonePortable", u"mseSMSAutorise",
+                          u"mseAdresse", u"mseCodePostal", u"mseEmail", u"mseVille", u"msePays",
+                          u"mseClasse", u"mseBourse", u"mseOptions", u"mseInfosResponsables",
+                          u"mseCoordResponsables", u"mseResponsables", u"mseGroupes",
+                          u"mseClassePrev", u"mseScolaritePrevMef", u"mseScolaritePrevRedoublant",
+                          u"mseOptionsPrev", u"mseScolariteActiveStatutEleve")
 TAV_INFO_TYPE_ENSEMBLE(TypeModificationsSiecleEleve, TypeModificationSiecleEleve, 0, 63)
 
 enum TypeModificationSiecleResponsable : uint8_t {
@@ -106,8 +108,7 @@ TAV_INFO_TYPE_ENUMERATION(TypeModificationSiecleResponsable, u"msrCreation", u"m
                           u"msrVille", u"msrProfession", u"msrPays", u"msrTelephoneFixe",
                           u"msrTelephonePortable", u"msrAutreTelephone", u"msrSMSAutorise",
                           u"msrAdressePrivee", u"msrEMail")
-TAV_INFO_TYPE_ENSEMBLE(TypeModificationsSiecleResponsable, TypeModificationSiecleResponsable, 0,
-                       15)
+TAV_INFO_TYPE_ENSEMBLE(TypeModificationsSiecleResponsable, TypeModificationSiecleResponsable, 0, 15)
 
 // The texts, by ordinal, in the interface language; empty outside their tables.
 QString LibelleRubriqueModificationSiecle(uint32_t ARubrique);
@@ -127,5 +128,5 @@ RubriquesDeModificationsResponsable(const TypeModificationsSiecleResponsable &AM
 // outside the table, as the rubrics answer 0.
 TypeModificationSiecleEleve
 ModificationEleveDeModificationResponsable(TypeModificationSiecleResponsable AModification);
-TypeModificationsSiecleEleve
-ModificationsEleveDeModificationsResponsable(const TypeModificationsSiecleResponsable &AModifications);
+TypeModificationsSiecleEleve ModificationsEleveDeModificationsResponsable(
+    const TypeModificationsSiecleResponsable &AModifications);

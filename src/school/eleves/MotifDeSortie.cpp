@@ -58,6 +58,7 @@ QString TXiMotifDeSortie::GetLibelleLong(uint32_t AMotif) const {
 std::array<uint32_t, TXiMotifDeSortie::NombreMotifsItaliens>
 TXiMotifDeSortie::MotifsItaliensProteges() const {
     std::array<uint32_t, NombreMotifsItaliens> r{};
-    for (int i = 0; i < NombreMotifsItaliens; ++i) r[i] = MotifDeLibelle(LibellesMotifsItaliens()[i]);
+    for (int i = 0; i < NombreMotifsItaliens; ++i)
+        r[i] = MotifDeLibelle(LibellesMotifsItaliens()[i]);
     return r;
 }

@@ -11,7 +11,7 @@
 struct TypeRegimeEleve {
     uint32_t Ident;
     QString LibelleCourt;
-    QString LibelleLong; // unique
+    QString LibelleLong;        // unique
     TypeRepasEleve GenreRegime; // the meals it includes
     bool Internat;
     QString CodeSconet;

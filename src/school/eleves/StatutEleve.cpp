@@ -14,9 +14,12 @@ const std::array<QString, TXiStatutEleve::NombreStatutsPredefinis> &
 TXiStatutEleve::LibellesStatutsPredefinis() {
     // Matched against the national files: never translated.
     static const std::array<QString, NombreStatutsPredefinis> libelles = {
-        u"FREQUENTANTE IN ISTRUZIONE PARENTALE"_s,      u"PROVENIENTE DA ESAME DI IDONEITA'"_s,
-        u"FREQUENTANTE ALL'ESTERO PER BREVE PERIODO"_s, u"FREQUENTANTE ALL'ESTERO PER L'INTERO ANNO"_s,
-        u"ITINERANTE"_s,                                u"TRATTENIMENTO"_s,
+        u"FREQUENTANTE IN ISTRUZIONE PARENTALE"_s,
+        u"PROVENIENTE DA ESAME DI IDONEITA'"_s,
+        u"FREQUENTANTE ALL'ESTERO PER BREVE PERIODO"_s,
+        u"FREQUENTANTE ALL'ESTERO PER L'INTERO ANNO"_s,
+        u"ITINERANTE"_s,
+        u"TRATTENIMENTO"_s,
     };
     return libelles;
 }

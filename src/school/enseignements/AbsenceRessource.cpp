@@ -13,12 +13,9 @@ bool EstGenreAbsenceDeClasse(TypeGenreRessource AGenre) {
            AGenre == TypeGenreRessource::PartieDivision;
 }
 
-TXiAbsenceRessource_Base::TXiAbsenceRessource_Base(TXiClasse &AClasses,
-                                                   TXiMotifAbsenceRessource &AMotifs,
-                                                   TXiPartieDeClasse &AParties,
-                                                   TXiPersonnel &APersonnels,
-                                                   TXiProfesseur &AProfesseurs,
-                                                   TXiClientServeur_ &ASessionsDeStage)
+TXiAbsenceRessource_Base::TXiAbsenceRessource_Base(
+    TXiClasse &AClasses, TXiMotifAbsenceRessource &AMotifs, TXiPartieDeClasse &AParties,
+    TXiPersonnel &APersonnels, TXiProfesseur &AProfesseurs, TXiClientServeur_ &ASessionsDeStage)
     : TXiClientServeur(u"TXiAbsenceRessource"_s), FClasses(AClasses), FMotifs(AMotifs),
       FParties(AParties), FPersonnels(APersonnels), FProfesseurs(AProfesseurs),
       FSessionsDeStage(ASessionsDeStage) {
@@ -30,8 +27,8 @@ TXiAbsenceRessource_Base::TXiAbsenceRessource_Base(TXiClasse &AClasses,
         CreerIndex(false, {u"GenreRessource"_s, u"NumeroRessource"_s, u"PlaceFin"_s});
     FIndexGenreDebut = CreerIndex(false, {u"GenreRessource"_s, u"PlaceDebut"_s});
     FIndexGenreFin = CreerIndex(false, {u"GenreRessource"_s, u"PlaceFin"_s});
-    FIndexSessionRessource = CreerIndex(
-        false, {u"NumeroSessionDeStage"_s, u"GenreRessource"_s, u"NumeroRessource"_s});
+    FIndexSessionRessource =
+        CreerIndex(false, {u"NumeroSessionDeStage"_s, u"GenreRessource"_s, u"NumeroRessource"_s});
     FIndexMotif = CreerIndex(false, {u"NumeroMotif"_s});
     for (auto *index : {FIndexRessourceMotifDebut, FIndexSessionRessource, FIndexMotif})
         Referencements().ProposerIndex(*index);
@@ -79,8 +76,9 @@ TCardinalDynArray TXiAbsenceRessource::AbsencesDeRessourceParFin(uint32_t AResso
     return FIndexRessourceFin->NumerosDeCle(&cle, 2);
 }
 
-TCardinalDynArray TXiAbsenceRessource::AbsencesDeRessourceParDebut(uint32_t ARessource,
-                                                                   TypeGenreRessource AGenre) const {
+TCardinalDynArray
+TXiAbsenceRessource::AbsencesDeRessourceParDebut(uint32_t ARessource,
+                                                 TypeGenreRessource AGenre) const {
     const TypeAbsenceRessource cle = Cle(AGenre, ARessource);
     return FIndexRessourceDebutMotif->NumerosDeCle(&cle, 2);
 }
@@ -94,9 +92,8 @@ TCardinalDynArray TXiAbsenceRessource::AbsencesDeSessionDeStage(uint32_t ASessio
                           ASession, 1);
 }
 
-TCardinalDynArray
-TXiAbsenceRessource::AbsencesDeSessionEtRessource(uint32_t ASession,
-                                                  const TypeGenreRessourceEtNumero &ARessource) const {
+TCardinalDynArray TXiAbsenceRessource::AbsencesDeSessionEtRessource(
+    uint32_t ASession, const TypeGenreRessourceEtNumero &ARessource) const {
     TypeAbsenceRessource cle = Cle(ARessource.Genre, ARessource.Numero);
     cle.NumeroSessionDeStage = ASession;
     return FIndexSessionRessource->NumerosDeCle(&cle);
@@ -200,10 +197,10 @@ bool TXiAbsenceRessource::AbsenceALaPlace(TypeGenreRessource AGenre, uint32_t AR
     return AbsenceDeMotifALaPlace(AGenre, ARessource, 0, APlace, AAbsence);
 }
 
-TCardinalDynArray TXiAbsenceRessource::AbsencesContigues(uint32_t AMotif,
-                                                         const TypeGenreRessourceEtNumero &ARessource,
-                                                         uint32_t APlaceDebut,
-                                                         uint32_t &APlaceFin) const {
+TCardinalDynArray
+TXiAbsenceRessource::AbsencesContigues(uint32_t AMotif,
+                                       const TypeGenreRessourceEtNumero &ARessource,
+                                       uint32_t APlaceDebut, uint32_t &APlaceFin) const {
     TCardinalDynArray r;
     TypeAbsenceRessource cle = Cle(ARessource.Genre, ARessource.Numero);
     cle.NumeroMotif = AMotif;

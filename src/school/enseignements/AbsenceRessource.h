@@ -17,20 +17,19 @@
 // A resource absent over a run of year-long places, for a motive.
 struct TypeAbsenceRessource {
     uint32_t Ident;
-    uint32_t PlaceDebut; // first year-long place, included
-    uint32_t PlaceFin;   // last year-long place, included
+    uint32_t PlaceDebut;  // first year-long place, included
+    uint32_t PlaceFin;    // last year-long place, included
     uint32_t NumeroMotif; // never 0
     TypeGenreRessource GenreRessource;
     uint32_t NumeroRessource; // in the table of GenreRessource; never 0
     QString MemoAbsence;
-    TypeRepasEleve RepasPrevus; // the meals kept during the absence
+    TypeRepasEleve RepasPrevus;    // the meals kept during the absence
     uint32_t NumeroSessionDeStage; // the internship session that made it; 0: none
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAbsenceRessource, TAV_CHAMP(Ident), TAV_CHAMP(PlaceDebut),
-                             TAV_CHAMP(PlaceFin), TAV_CHAMP(NumeroMotif),
-                             TAV_CHAMP(GenreRessource), TAV_CHAMP(NumeroRessource),
-                             TAV_CHAMP(MemoAbsence), TAV_CHAMP(RepasPrevus),
-                             TAV_CHAMP(NumeroSessionDeStage))
+                             TAV_CHAMP(PlaceFin), TAV_CHAMP(NumeroMotif), TAV_CHAMP(GenreRessource),
+                             TAV_CHAMP(NumeroRessource), TAV_CHAMP(MemoAbsence),
+                             TAV_CHAMP(RepasPrevus), TAV_CHAMP(NumeroSessionDeStage))
 
 using TListeRessourcesAbsentes = QList<TypeGenreRessourceEtNumero>;
 
@@ -68,14 +67,16 @@ public:
     uint32_t NumeroAbsence(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AMotif,
                            uint32_t APlaceDebut) const;
     // By last place.
-    TCardinalDynArray AbsencesDeRessourceParFin(uint32_t ARessource, TypeGenreRessource AGenre) const;
+    TCardinalDynArray AbsencesDeRessourceParFin(uint32_t ARessource,
+                                                TypeGenreRessource AGenre) const;
     // By first place, then motive.
     TCardinalDynArray AbsencesDeRessourceParDebut(uint32_t ARessource,
                                                   TypeGenreRessource AGenre) const;
     TCardinalDynArray AbsencesDeMotif(uint32_t AMotif) const;
     TCardinalDynArray AbsencesDeSessionDeStage(uint32_t ASession) const;
-    TCardinalDynArray AbsencesDeSessionEtRessource(uint32_t ASession,
-                                                   const TypeGenreRessourceEtNumero &ARessource) const;
+    TCardinalDynArray
+    AbsencesDeSessionEtRessource(uint32_t ASession,
+                                 const TypeGenreRessourceEtNumero &ARessource) const;
     // By first place.
     TCardinalDynArray AbsencesDeGenre(TypeGenreRessource AGenre) const;
     // Genre after genre.
@@ -99,13 +100,14 @@ public:
     // The resource's absences of that motive that chain on from APlaceDebut: each starts
     // strictly before the end reached so far (one starting at that end does not chain).
     // APlaceFin comes back as the chain's end.
-    TCardinalDynArray AbsencesContigues(uint32_t AMotif, const TypeGenreRessourceEtNumero &ARessource,
+    TCardinalDynArray AbsencesContigues(uint32_t AMotif,
+                                        const TypeGenreRessourceEtNumero &ARessource,
                                         uint32_t APlaceDebut, uint32_t &APlaceFin) const;
     // True for a missing absence.
     bool RepasPrevu(uint32_t ANumero, TypeGenreRepasEleve ARepas) const;
     // In the given order, those for which RepasPrevu is false, or all with AToutes.
-    TCardinalDynArray AbsencesSansRepas(const TCardinalDynArray &ANumeros, TypeGenreRepasEleve ARepas,
-                                        bool AToutes) const;
+    TCardinalDynArray AbsencesSansRepas(const TCardinalDynArray &ANumeros,
+                                        TypeGenreRepasEleve ARepas, bool AToutes) const;
     // The same operations under the names their later readers use.
     bool RepasPrevuPendantAbsence(uint32_t ANumero, TypeGenreRepasEleve ARepas) const {
         return RepasPrevu(ANumero, ARepas);

@@ -33,8 +33,8 @@ TypeDuree TListeMatiereDureeParRessource::DureePourLaRessourceEtLaMatiere(
     return it == FRessources.cend() ? TypeDuree() : it->value(AMatiere);
 }
 
-TypeDuree
-TListeMatiereDureeParRessource::DureePourLaRessource(const TypeGenreRessourceEtNumero &ARessource) const {
+TypeDuree TListeMatiereDureeParRessource::DureePourLaRessource(
+    const TypeGenreRessourceEtNumero &ARessource) const {
     TypeDuree total;
     const auto it = FRessources.constFind(ARessource);
     if (it != FRessources.cend())

@@ -3,8 +3,8 @@
 #include <array>
 
 namespace {
-constexpr std::array<const char16_t *, 8> Codes{
-    u"", u"", u"", u"FRA-RAC", u"MAT-RAC", u"LGV-RAC", u"QLM-RAC", u"ART-RAC"};
+constexpr std::array<const char16_t *, 8> Codes{u"",        u"",        u"",        u"FRA-RAC",
+                                                u"MAT-RAC", u"LGV-RAC", u"QLM-RAC", u"ART-RAC"};
 }
 
 QString CodeOrigineCreationSurMatiere(TypeOrigineCreationSurMatiere AOrigine) {

@@ -15,11 +15,9 @@ TXiPresenceEleve_Base::TXiPresenceEleve_Base(TXiCours &ACours, TXiEleve &AEleves
                                              TXiMatiere &AMatieres, TXiPersonnel &APersonnels,
                                              TXiProfesseur &AProfesseurs, TXiSalle &ASalles)
     : TXiClientServeur(u"TXiPresenceEleve"_s), FCours(ACours), FEleves(AEleves),
-      FMatieres(AMatieres), FPersonnels(APersonnels), FProfesseurs(AProfesseurs),
-      FSalles(ASalles) {
+      FMatieres(AMatieres), FPersonnels(APersonnels), FProfesseurs(AProfesseurs), FSalles(ASalles) {
     FIndexEleveDebut = CreerIndex(true, {u"NumeroEleve"_s, u"PlaceDebut"_s});
-    FIndexIndividu =
-        CreerIndex(false, {u"GenreIndividu"_s, u"NumeroIndividu"_s, u"PlaceDebut"_s});
+    FIndexIndividu = CreerIndex(false, {u"GenreIndividu"_s, u"NumeroIndividu"_s, u"PlaceDebut"_s});
     FIndexEleveFin = CreerIndex(false, {u"NumeroEleve"_s, u"PlaceFin"_s});
     FIndexFinEleve = CreerIndex(false, {u"PlaceFin"_s, u"NumeroEleve"_s});
     FIndexCours = CreerIndex(false, {u"NumeroCours"_s});
@@ -56,8 +54,7 @@ void TXiPresenceEleve::PresencesDeLEleve(TCardinalDynArray &ANumeros, uint32_t A
     ANumeros = NumerosDeChamp(*FIndexEleveFin, &TypePresenceEleve::NumeroEleve, AEleve, 1);
 }
 
-void TXiPresenceEleve::PresencesDeLaMatiere(TCardinalDynArray &ANumeros,
-                                            uint32_t AMatiere) const {
+void TXiPresenceEleve::PresencesDeLaMatiere(TCardinalDynArray &ANumeros, uint32_t AMatiere) const {
     ANumeros = NumerosDeChamp(*FIndexMatiere, &TypePresenceEleve::NumeroMatiere, AMatiere);
 }
 
@@ -77,8 +74,8 @@ uint32_t TXiPresenceEleve::CoursDeLaPresence(uint32_t ANumero) const {
     return ChampOu(Get(ANumero), &TypePresenceEleve::NumeroCours);
 }
 
-void TXiPresenceEleve::PresencesDeLElevePendantPlaces(TCardinalDynArray &ANumeros,
-                                                      uint32_t AEleve, int32_t APlaceDebut,
+void TXiPresenceEleve::PresencesDeLElevePendantPlaces(TCardinalDynArray &ANumeros, uint32_t AEleve,
+                                                      int32_t APlaceDebut,
                                                       int32_t APlaceFin) const {
     // The walk by last place cannot stop at the first row starting after the span: a row
     // ending later may start earlier (10-50 after 30-40 meets 20-25) when rows overlap.

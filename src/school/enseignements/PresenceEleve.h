@@ -77,6 +77,5 @@ public:
     void PresencesDeLElevePendantPlaces(TCardinalDynArray &ANumeros, uint32_t AEleve,
                                         int32_t APlaceDebut, int32_t APlaceFin) const;
     // The pupils whose row in the course holds the place, ascending without repeats.
-    void ElevesDuCoursALaPlace(TCardinalDynArray &ANumeros, uint32_t ACours,
-                               int32_t APlace) const;
+    void ElevesDuCoursALaPlace(TCardinalDynArray &ANumeros, uint32_t ACours, int32_t APlace) const;
 };

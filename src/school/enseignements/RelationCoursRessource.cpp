@@ -483,8 +483,7 @@ bool TXiRelationCoursRessource::RelationsDuCoursDeMemeNomGroupe(
 // --- courses of a resource ---
 
 template <class F>
-void TXiRelationCoursRessource::PourCoursDeRessource(TypeGenreRessource AGenre,
-                                                     uint32_t ARessource,
+void TXiRelationCoursRessource::PourCoursDeRessource(TypeGenreRessource AGenre, uint32_t ARessource,
                                                      TypeEnsembleStatut AStatuts,
                                                      TypeDomaine ADomaine,
                                                      TypeParentesCours AParentesExclues,
@@ -505,8 +504,8 @@ TCardinalDynArray TXiRelationCoursRessource::CoursDeRessource(
     TypeGenreRessource AGenre, uint32_t ARessource, TypeEnsembleStatut AStatuts,
     TypeDomaine ADomaine, TypeParentesCours AParentesExclues, bool AIgnorerDomaine) const {
     TCardinalDynArray res;
-    PourCoursDeRessource(AGenre, ARessource, AStatuts, ADomaine, AParentesExclues,
-                         AIgnorerDomaine, [&](uint32_t ACours) { res.append(ACours); });
+    PourCoursDeRessource(AGenre, ARessource, AStatuts, ADomaine, AParentesExclues, AIgnorerDomaine,
+                         [&](uint32_t ACours) { res.append(ACours); });
     return res;
 }
 

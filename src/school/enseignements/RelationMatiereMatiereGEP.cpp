@@ -44,7 +44,8 @@ TCardinalDynArray TXiRelationMatiereMatiereGEP::RelationsDeLaMatiere(uint32_t AM
                           AMatiere, 1);
 }
 
-TCardinalDynArray TXiRelationMatiereMatiereGEP::RelationsDeLaMatiereGEP(uint32_t AMatiereGEP) const {
+TCardinalDynArray
+TXiRelationMatiereMatiereGEP::RelationsDeLaMatiereGEP(uint32_t AMatiereGEP) const {
     return NumerosDeChamp(*FIndexMatiereGEPMatiere,
                           &TypeRelationMatiereMatiereGEP::NumeroMatiereGEP, AMatiereGEP, 1);
 }
@@ -56,15 +57,17 @@ TCardinalDynArray TXiRelationMatiereMatiereGEP::MatieresGEPDeLaMatiere(uint32_t 
     return r;
 }
 
-uint32_t TXiRelationMatiereMatiereGEP::MatiereGEPDeLEtablissement(uint32_t AMatiere,
-                                                                  uint32_t AEtablissementBase) const {
+uint32_t
+TXiRelationMatiereMatiereGEP::MatiereGEPDeLEtablissement(uint32_t AMatiere,
+                                                         uint32_t AEtablissementBase) const {
     for (const uint32_t g : MatieresGEPDeLaMatiere(AMatiere))
         if (g != 0 && FMatieresGEP.NumeroEtablissementBase(g) == AEtablissementBase) return g;
     return 0;
 }
 
-uint32_t TXiRelationMatiereMatiereGEP::NumeroRelationPourEtablissement(
-    uint32_t AMatiere, uint32_t AEtablissementBase) const {
+uint32_t
+TXiRelationMatiereMatiereGEP::NumeroRelationPourEtablissement(uint32_t AMatiere,
+                                                              uint32_t AEtablissementBase) const {
     const uint32_t g = MatiereGEPDeLEtablissement(AMatiere, AEtablissementBase);
     return g ? NumeroRelationMatiereGEP(AMatiere, g) : 0;
 }

@@ -31,7 +31,7 @@ void TXiRelationProfMatiere_Base::DeclarerValeursInterdites() {
 }
 
 uint32_t TXiRelationProfMatiere::NumeroRelationMatiereProf(uint32_t AMatiere,
-                                                          uint32_t AProfesseur) const {
+                                                           uint32_t AProfesseur) const {
     const TypeRelationProfMatiere cle{0, AProfesseur, AMatiere, false, false};
     return FIndexMatiereProf->NumeroDeCle(&cle);
 }

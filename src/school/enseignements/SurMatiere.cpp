@@ -8,10 +8,11 @@ using namespace Qt::StringLiterals;
 TXiSurMatiere_Base::TXiSurMatiere_Base() : TXiClientServeur(u"TXiSurMatiere"_s) {
     DefinirComparateurChamp(*this, u"Libelle"_s, &ComparerTexteAvecCasse);
     FIndexLibelle = CreerIndex(true, {u"Libelle"_s});
-    FIndexOrigine = CreerIndexAvecMode(AdapterModeIndex<TypeSurMatiere>([this](const TypeSurMatiere &A) {
-                                           return ModeIndexOrigineCreation(A);
-                                       }),
-                                       {u"OrigineCreation"_s});
+    FIndexOrigine =
+        CreerIndexAvecMode(AdapterModeIndex<TypeSurMatiere>([this](const TypeSurMatiere &A) {
+                               return ModeIndexOrigineCreation(A);
+                           }),
+                           {u"OrigineCreation"_s});
     FIndexLibelleSansCasse = CreerIndex(false, {u"Libelle^"_s});
 }
 

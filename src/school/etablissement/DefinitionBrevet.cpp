@@ -71,9 +71,9 @@ template <size_t N>
 void Remplir(TypeTableauEpreuveBrevet &ATableau, TypeOrigineCreationExamenScolaire ASerie,
              const TEpreuve (&AEpreuves)[N]) {
     for (const TEpreuve &e : AEpreuves)
-        ATableau[e.Matiere][ASerie] = TypeDonneesEpreuve{
-            e.Ordre, QString::fromLatin1(e.Code), e.Coefficient, e.Facultatif, e.NonCalculee,
-            e.DansSocle};
+        ATableau[e.Matiere][ASerie] = TypeDonneesEpreuve{e.Ordre,       QString::fromLatin1(e.Code),
+                                                         e.Coefficient, e.Facultatif,
+                                                         e.NonCalculee, e.DansSocle};
 }
 } // namespace
 

@@ -13,9 +13,8 @@ struct TypeBourse {
     QString LibelleLong;
     bool BourseNationale;
 };
-TAV_INFO_TYPE_ENREGISTREMENT(TypeBourse, TAV_CHAMP(Ident), TAV_CHAMP(Code),
-                             TAV_CHAMP(LibelleCourt), TAV_CHAMP(LibelleLong),
-                             TAV_CHAMP(BourseNationale))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeBourse, TAV_CHAMP(Ident), TAV_CHAMP(Code), TAV_CHAMP(LibelleCourt),
+                             TAV_CHAMP(LibelleLong), TAV_CHAMP(BourseNationale))
 
 class TXiBourse_Base : public TXiClientServeur<TypeBourse> {
     TAV_CLASSE_XI(TXiBourse_Base, TXiClientServeur_)

@@ -41,12 +41,14 @@ void TXiCoefficientGeneral::ValeursParDefautDe(TypeCoefficientGeneral &ARecord) 
 uint32_t TXiCoefficientGeneral::NumeroCoefficientGeneral(uint32_t AMatiere, uint32_t ASimulation,
                                                          uint32_t AJeuCoefficient, uint32_t AClasse,
                                                          uint32_t APeriode) const {
-    const TypeCoefficientGeneral cle{0, AMatiere, ASimulation, AJeuCoefficient, AClasse, APeriode, 0};
+    const TypeCoefficientGeneral cle{0,        AMatiere, ASimulation, AJeuCoefficient, AClasse,
+                                     APeriode, 0};
     return FIndexCle->NumeroDeCle(&cle);
 }
 
-uint32_t TXiCoefficientGeneral::PremierCoefficientDeMatiereEtSimulation(uint32_t AMatiere,
-                                                                        uint32_t ASimulation) const {
+uint32_t
+TXiCoefficientGeneral::PremierCoefficientDeMatiereEtSimulation(uint32_t AMatiere,
+                                                               uint32_t ASimulation) const {
     TypeCoefficientGeneral cle{};
     cle.NumeroMatiere = AMatiere;
     cle.NumeroSimulation = ASimulation;

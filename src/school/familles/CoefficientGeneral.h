@@ -4,10 +4,10 @@
 #include "data/tables/references/XiClientServeur.h"
 #include "school/classes/Classe.h"
 #include "school/cours/Matiere.h"
+#include "school/etablissement/Coefficient.h"
 #include "school/familles/JeuCoefficient.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/notation/Simulation.h"
-#include "school/etablissement/Coefficient.h"
 
 #include <cstdint>
 
@@ -30,9 +30,8 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeCoefficientGeneral, TAV_CHAMP(Ident), TAV_CHAMP
 class TXiCoefficientGeneral_Base : public TXiClientServeur<TypeCoefficientGeneral> {
     TAV_CLASSE_XI(TXiCoefficientGeneral_Base, TXiClientServeur_)
 public:
-    TXiCoefficientGeneral_Base(TXiClasse &AClasses, TXiJeuCoefficient &AJeux,
-                               TXiMatiere &AMatieres, TXiPeriodeNotation &APeriodes,
-                               TXiSimulation &ASimulations);
+    TXiCoefficientGeneral_Base(TXiClasse &AClasses, TXiJeuCoefficient &AJeux, TXiMatiere &AMatieres,
+                               TXiPeriodeNotation &APeriodes, TXiSimulation &ASimulations);
 
     void DeclarerReferencements() override;
 
@@ -77,5 +76,7 @@ public:
     // The neutral coefficient 1 for a missing row.
     TypeCoefficient CoefficientDeNumero(uint32_t ANumero) const;
     // The same under the name its later readers use.
-    TypeCoefficient CoefficientDeLigne(uint32_t ANumero) const { return CoefficientDeNumero(ANumero); }
+    TypeCoefficient CoefficientDeLigne(uint32_t ANumero) const {
+        return CoefficientDeNumero(ANumero);
+    }
 };

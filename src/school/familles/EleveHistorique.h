@@ -30,7 +30,8 @@ class TXiEleveHistorique_Base : public TXiClientServeur<TypeEleveHistorique> {
 public:
     TXiEleveHistorique_Base();
 
-    virtual TypeModeIndexation ModeIndexNumeroNational(const TypeEleveHistorique &ARecord) const = 0;
+    virtual TypeModeIndexation
+    ModeIndexNumeroNational(const TypeEleveHistorique &ARecord) const = 0;
 
 protected:
     TIndexComparaison<TypeEleveHistorique> *FIndexIdentite;

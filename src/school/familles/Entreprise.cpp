@@ -16,9 +16,8 @@ TXiEntreprise_Base::TXiEntreprise_Base(TXiCompagnieAssurance &ACompagnies,
     FIndexHebergement = CreerIndex(false, {u"Hebergement"_s, u"!EstExtrait"_s});
     FIndexTaxeApprentissage = CreerIndex(false, {u"TaxeApprentissage"_s, u"!EstExtrait"_s});
     FIndexRaisonSocialeSansCasse = CreerIndex(false, {u"RaisonSociale^"_s});
-    FIndexDerogation =
-        CreerIndex(false, {u"DerogationMachineDangereuse"_s, u"!EstExtrait"_s,
-                           u"!DateValiditeDerogationMachineDangereuse"_s});
+    FIndexDerogation = CreerIndex(false, {u"DerogationMachineDangereuse"_s, u"!EstExtrait"_s,
+                                          u"!DateValiditeDerogationMachineDangereuse"_s});
     FIndexSIRET = CreerIndex(false, {u"NoSIRET"_s});
     FIndexURSSAF = CreerIndex(false, {u"NoURSSAF"_s});
     FIndexAccepteStagiaires =
@@ -56,8 +55,8 @@ TCardinalDynArray TXiEntreprise::EntreprisesDeCompagnieAssurance(uint32_t ACompa
 }
 
 TCardinalDynArray TXiEntreprise::EntreprisesDeDomaineProfessionnel(uint32_t ADomaine) const {
-    return NumerosDeChamp(*FIndexDomaineProfessionnel,
-                          &TypeEntreprise::NumeroDomaineProfessionnel, ADomaine);
+    return NumerosDeChamp(*FIndexDomaineProfessionnel, &TypeEntreprise::NumeroDomaineProfessionnel,
+                          ADomaine);
 }
 
 TCardinalDynArray TXiEntreprise::EntreprisesDeRaisonSociale(const QString &ARaisonSociale,

@@ -35,16 +35,18 @@ struct TypeEntreprise {
     TDateTime DateCreation;
     TDateTime DateDerniereModification;
 };
-TAV_INFO_TYPE_ENREGISTREMENT(
-    TypeEntreprise, TAV_CHAMP(Ident), TAV_CHAMP(NumeroCoordonnees), TAV_CHAMP(RaisonSociale),
-    TAV_CHAMP(NumeroDomaineProfessionnel), TAV_CHAMP(Commentaire), TAV_CHAMP(NoSIRET),
-    TAV_CHAMP(NoURSSAF), TAV_CHAMP(NoAPE), TAV_CHAMP(EstExtrait),
-    TAV_CHAMP(NumeroCompagnieAssurance), TAV_CHAMP(PoliceAssurance), TAV_CHAMP(Hebergement),
-    TAV_CHAMP(TaxeApprentissage), TAV_CHAMP(DerogationMachineDangereuse),
-    TAV_CHAMP_DATE(DateValiditeDerogationMachineDangereuse), TAV_CHAMP(AccepteStagiaires),
-    TAV_CHAMP(EstSiegeSocial), TAV_CHAMP(NombreMaxStagiaire), TAV_CHAMP(PublicationWeb),
-    TAV_CHAMP(CommentairePublie), TAV_CHAMP_DATE(DateCreation),
-    TAV_CHAMP_DATE(DateDerniereModification))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeEntreprise, TAV_CHAMP(Ident), TAV_CHAMP(NumeroCoordonnees),
+                             TAV_CHAMP(RaisonSociale), TAV_CHAMP(NumeroDomaineProfessionnel),
+                             TAV_CHAMP(Commentaire), TAV_CHAMP(NoSIRET), TAV_CHAMP(NoURSSAF),
+                             TAV_CHAMP(NoAPE), TAV_CHAMP(EstExtrait),
+                             TAV_CHAMP(NumeroCompagnieAssurance), TAV_CHAMP(PoliceAssurance),
+                             TAV_CHAMP(Hebergement), TAV_CHAMP(TaxeApprentissage),
+                             TAV_CHAMP(DerogationMachineDangereuse),
+                             TAV_CHAMP_DATE(DateValiditeDerogationMachineDangereuse),
+                             TAV_CHAMP(AccepteStagiaires), TAV_CHAMP(EstSiegeSocial),
+                             TAV_CHAMP(NombreMaxStagiaire), TAV_CHAMP(PublicationWeb),
+                             TAV_CHAMP(CommentairePublie), TAV_CHAMP_DATE(DateCreation),
+                             TAV_CHAMP_DATE(DateDerniereModification))
 
 class TXiEntreprise_Base : public TXiClientServeur<TypeEntreprise> {
     TAV_CLASSE_XI(TXiEntreprise_Base, TXiClientServeur_)

@@ -11,17 +11,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 TypeListeCardinal EnListe(const TCardinalDynArray &ANumeros) {
-    return TypeListeCardinal(std::span<const uint32_t>(ANumeros.constData(), size_t(ANumeros.size())));
+    return TypeListeCardinal(
+        std::span<const uint32_t>(ANumeros.constData(), size_t(ANumeros.size())));
 }
 } // namespace
 
-TXiHistorique_Base::TXiHistorique_Base(
-    TXiClasse &AClasses, TXiClasseHistorique &AClassesHistoriques, TXiEleve &AEleves,
-    TXiEleveHistorique &AElevesHistoriques, TXiEtablissement &AEtablissements,
-    TXiMatiere &AMatieres, TXiMetaMatiere &AMetaMatieres, TXiNiveau &ANiveaux,
-    TXiNiveauDAcquisition &ANiveauxDAcquisition, TXiProfesseur &AProfesseurs,
-    TXiProfesseurHistorique &AProfesseursHistoriques,
-    const TypeParametresSelonPays &AParametresSelonPays)
+TXiHistorique_Base::TXiHistorique_Base(TXiClasse &AClasses,
+                                       TXiClasseHistorique &AClassesHistoriques, TXiEleve &AEleves,
+                                       TXiEleveHistorique &AElevesHistoriques,
+                                       TXiEtablissement &AEtablissements, TXiMatiere &AMatieres,
+                                       TXiMetaMatiere &AMetaMatieres, TXiNiveau &ANiveaux,
+                                       TXiNiveauDAcquisition &ANiveauxDAcquisition,
+                                       TXiProfesseur &AProfesseurs,
+                                       TXiProfesseurHistorique &AProfesseursHistoriques,
+                                       const TypeParametresSelonPays &AParametresSelonPays)
     : TXiClientServeur(u"TXiHistorique"_s), FClasses(AClasses),
       FClassesHistoriques(AClassesHistoriques), FEleves(AEleves),
       FElevesHistoriques(AElevesHistoriques), FEtablissements(AEtablissements),
@@ -29,16 +32,15 @@ TXiHistorique_Base::TXiHistorique_Base(
       FNiveauxDAcquisition(ANiveauxDAcquisition), FProfesseurs(AProfesseurs),
       FProfesseursHistoriques(AProfesseursHistoriques), FParametresSelonPays(AParametresSelonPays) {
     const auto index = [this](const QStringList &AChamps) { return CreerIndex(false, AChamps); };
-    FIndexCle = CreerIndex(
-        true, {u"Annee"_s, u"NumeroNiveau"_s, u"!GenreEleveHistorique"_s, u"NumeroEleve"_s,
-               u"NumeroMetaMatiere"_s, u"Coefficient"_s, u"NumeroMatiere"_s,
-               u"!GenreProfesseurHistorique"_s, u"NumeroProfesseur"_s,
-               u"!GenreClasseHistorique"_s, u"NumeroClasse"_s});
+    FIndexCle =
+        CreerIndex(true, {u"Annee"_s, u"NumeroNiveau"_s, u"!GenreEleveHistorique"_s,
+                          u"NumeroEleve"_s, u"NumeroMetaMatiere"_s, u"Coefficient"_s,
+                          u"NumeroMatiere"_s, u"!GenreProfesseurHistorique"_s,
+                          u"NumeroProfesseur"_s, u"!GenreClasseHistorique"_s, u"NumeroClasse"_s});
     FIndexEleveMatiere =
         index({u"!GenreEleveHistorique"_s, u"NumeroEleve"_s, u"NumeroNiveau"_s,
                u"NumeroMetaMatiere"_s, u"NumeroMatiere"_s, u"!GenreProfesseurHistorique"_s,
-               u"NumeroProfesseur"_s, u"!GenreClasseHistorique"_s, u"NumeroClasse"_s,
-               u"!Annee"_s});
+               u"NumeroProfesseur"_s, u"!GenreClasseHistorique"_s, u"NumeroClasse"_s, u"!Annee"_s});
     FIndexPere = index({u"IdentHistoriquePere"_s, u"!EstPere"_s, u"Ident"_s});
     FIndexEleveAnnee = index({u"!GenreEleveHistorique"_s, u"NumeroEleve"_s, u"!Annee"_s});
     FIndexClasseAnnee = index({u"!GenreClasseHistorique"_s, u"NumeroClasse"_s, u"Annee"_s});
@@ -62,8 +64,8 @@ void TXiHistorique_Base::DeclarerReferencements() {
     DeclarerReferencement({u"NumeroMetaMatiere"_s}, &FMetaMatieres, true);
     DeclarerReferencement({u"NumeroNiveau"_s}, &FNiveaux, true);
     DeclarerReferencement({u"NumeroNiveauDAcquisition"_s}, &FNiveauxDAcquisition, true);
-    DeclarerReferencementParGenre(InfoType<TypeGenreClasseHistorique>(), false,
-                                  {u"NumeroClasse"_s}, u"GenreClasseHistorique"_s, true);
+    DeclarerReferencementParGenre(InfoType<TypeGenreClasseHistorique>(), false, {u"NumeroClasse"_s},
+                                  u"GenreClasseHistorique"_s, true);
     DeclarerReferencementParGenre(InfoType<TypeGenreEleveHistorique>(), false, {u"NumeroEleve"_s},
                                   u"GenreEleveHistorique"_s, false);
     DeclarerReferencementParGenre(InfoType<TypeGenreProfesseurHistorique>(), false,
@@ -115,8 +117,8 @@ TypeListeCardinal TXiHistorique::HistoriquesDeMatiere(uint32_t AMatiere) const {
 }
 
 TypeListeCardinal TXiHistorique::HistoriquesDeMetaMatiere(uint32_t AMetaMatiere) const {
-    return EnListe(NumerosDeChamp(*FIndexMetaMatiereCoefficient,
-                                  &TypeHistorique::NumeroMetaMatiere, AMetaMatiere, 1));
+    return EnListe(NumerosDeChamp(*FIndexMetaMatiereCoefficient, &TypeHistorique::NumeroMetaMatiere,
+                                  AMetaMatiere, 1));
 }
 
 TypeListeCardinal TXiHistorique::HistoriquesDeNiveau(uint32_t ANiveau) const {

@@ -54,15 +54,17 @@ struct TypeHistorique {
     TypeNote Bareme;
     TypePositionnement Positionnement;
 };
-TAV_INFO_TYPE_ENREGISTREMENT(
-    TypeHistorique, TAV_CHAMP(Ident), TAV_CHAMP(IdentHistoriquePere), TAV_CHAMP(EstPere),
-    TAV_CHAMP(Annee), TAV_CHAMP(GenreEleveHistorique), TAV_CHAMP(NumeroEleve),
-    TAV_CHAMP(NumeroMatiere), TAV_CHAMP(NumeroMetaMatiere), TAV_CHAMP(GenreProfesseurHistorique),
-    TAV_CHAMP(NumeroProfesseur), TAV_CHAMP(NumeroEtablissement), TAV_CHAMP(GenreClasseHistorique),
-    TAV_CHAMP(NumeroClasse), TAV_CHAMP(NumeroNiveau), TAV_CHAMP(Occurrence),
-    TAV_CHAMP(MoyenneEleve), TAV_CHAMP(MoyenneEleveDeliberee), TAV_CHAMP(NumeroNiveauDAcquisition),
-    TAV_CHAMP(MoyenneClasse), TAV_CHAMP(AppreciationAnnuelle), TAV_CHAMP(Coefficient),
-    TAV_CHAMP(Bareme), TAV_CHAMP(Positionnement))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeHistorique, TAV_CHAMP(Ident), TAV_CHAMP(IdentHistoriquePere),
+                             TAV_CHAMP(EstPere), TAV_CHAMP(Annee), TAV_CHAMP(GenreEleveHistorique),
+                             TAV_CHAMP(NumeroEleve), TAV_CHAMP(NumeroMatiere),
+                             TAV_CHAMP(NumeroMetaMatiere), TAV_CHAMP(GenreProfesseurHistorique),
+                             TAV_CHAMP(NumeroProfesseur), TAV_CHAMP(NumeroEtablissement),
+                             TAV_CHAMP(GenreClasseHistorique), TAV_CHAMP(NumeroClasse),
+                             TAV_CHAMP(NumeroNiveau), TAV_CHAMP(Occurrence),
+                             TAV_CHAMP(MoyenneEleve), TAV_CHAMP(MoyenneEleveDeliberee),
+                             TAV_CHAMP(NumeroNiveauDAcquisition), TAV_CHAMP(MoyenneClasse),
+                             TAV_CHAMP(AppreciationAnnuelle), TAV_CHAMP(Coefficient),
+                             TAV_CHAMP(Bareme), TAV_CHAMP(Positionnement))
 
 class TXiHistorique_Base : public TXiClientServeur<TypeHistorique> {
     TAV_CLASSE_XI(TXiHistorique_Base, TXiClientServeur_)
@@ -114,8 +116,9 @@ public:
     // No averages yet, coefficient 1 and the country's default scale.
     void ValeursParDefautDe(TypeHistorique &ARecord) const override;
 
-    uint32_t TrouverHistorique(uint32_t AAnnee, uint32_t ANiveau, TypeGenreEleveHistorique AGenreEleve,
-                               uint32_t AEleve, uint32_t AMetaMatiere, TypeCoefficient ACoefficient,
+    uint32_t TrouverHistorique(uint32_t AAnnee, uint32_t ANiveau,
+                               TypeGenreEleveHistorique AGenreEleve, uint32_t AEleve,
+                               uint32_t AMetaMatiere, TypeCoefficient ACoefficient,
                                uint32_t AMatiere, TypeGenreProfesseurHistorique AGenreProfesseur,
                                uint32_t AProfesseur, TypeGenreClasseHistorique AGenreClasse,
                                uint32_t AClasse) const;

@@ -6,15 +6,13 @@
 using namespace Qt::StringLiterals;
 
 TXiMaitreDeStage_Base::TXiMaitreDeStage_Base(TXiAuthentifiant &AAuthentifiants,
-                                             TXiCivilite &ACivilites,
-                                             TXiCoordonnees &ACoordonnees,
+                                             TXiCivilite &ACivilites, TXiCoordonnees &ACoordonnees,
                                              TXiEntreprise &AEntreprises,
                                              TXiFonctionEntreprise &AFonctions)
     : TXiClientServeur(u"TXiMaitreDeStage"_s), FAuthentifiants(AAuthentifiants),
       FCivilites(ACivilites), FCoordonnees(ACoordonnees), FEntreprises(AEntreprises),
       FFonctions(AFonctions) {
-    FIndexEntrepriseNomPrenoms =
-        CreerIndex(true, {u"NumeroEntreprise"_s, u"Nom"_s, u"Prenoms"_s});
+    FIndexEntrepriseNomPrenoms = CreerIndex(true, {u"NumeroEntreprise"_s, u"Nom"_s, u"Prenoms"_s});
     FIndexNomPrenoms = CreerIndex(false, {u"Nom"_s, u"Prenoms"_s});
     FIndexEntrepriseNomPrenomsSansCasse =
         CreerIndex(false, {u"NumeroEntreprise"_s, u"Nom^"_s, u"Prenoms^"_s});
@@ -26,9 +24,9 @@ TXiMaitreDeStage_Base::TXiMaitreDeStage_Base(TXiAuthentifiant &AAuthentifiants,
     FIndexCivilite = CreerIndex(false, {u"NumeroCivilite"_s});
     FIndexCoordonnees = CreerIndex(false, {u"NumeroCoordonnees"_s});
     FIndexFonctionEntreprise = CreerIndex(false, {u"NumeroFonctionEntreprise"_s});
-    for (auto *index : {FIndexAuthentifiant, FIndexAuthentifiantCAS, FIndexAuthentifiantENT,
-                        FIndexCivilite, FIndexCoordonnees, FIndexFonctionEntreprise,
-                        FIndexEntrepriseMaitreDeStage})
+    for (auto *index :
+         {FIndexAuthentifiant, FIndexAuthentifiantCAS, FIndexAuthentifiantENT, FIndexCivilite,
+          FIndexCoordonnees, FIndexFonctionEntreprise, FIndexEntrepriseMaitreDeStage})
         Referencements().ProposerIndex(*index);
 }
 
@@ -103,8 +101,7 @@ TCardinalDynArray TXiMaitreDeStage::MaitresDeStageDeCivilite(uint32_t ACivilite)
     return NumerosDeChamp(*FIndexCivilite, &TypeMaitreDeStage::NumeroCivilite, ACivilite);
 }
 
-TCardinalDynArray
-TXiMaitreDeStage::MaitresDeStageDeFonctionEntreprise(uint32_t AFonction) const {
+TCardinalDynArray TXiMaitreDeStage::MaitresDeStageDeFonctionEntreprise(uint32_t AFonction) const {
     return NumerosDeChamp(*FIndexFonctionEntreprise, &TypeMaitreDeStage::NumeroFonctionEntreprise,
                           AFonction);
 }

@@ -11,6 +11,5 @@ enum TypeOrigineCreationRelationNiveauperiodeNotation : uint8_t {
     OCRNPN_Expl_3iemeBrevetBlanc,
     OCRNPN_Expl_TerminaleBacBlanc
 };
-TAV_INFO_TYPE_ENUMERATION(TypeOrigineCreationRelationNiveauperiodeNotation,
-                          u"OCRNPN_Utilisateur", u"OCRNPN_Expl_3iemeBrevetBlanc",
-                          u"OCRNPN_Expl_TerminaleBacBlanc")
+TAV_INFO_TYPE_ENUMERATION(TypeOrigineCreationRelationNiveauperiodeNotation, u"OCRNPN_Utilisateur",
+                          u"OCRNPN_Expl_3iemeBrevetBlanc", u"OCRNPN_Expl_TerminaleBacBlanc")

@@ -5,8 +5,7 @@
 
 using namespace Qt::StringLiterals;
 
-TXiRelationClassePP_Base::TXiRelationClassePP_Base(TXiClasse &AClasses,
-                                                   TXiProfesseur &AProfesseurs)
+TXiRelationClassePP_Base::TXiRelationClassePP_Base(TXiClasse &AClasses, TXiProfesseur &AProfesseurs)
     : TXiClientServeur(u"TXiRelationClassePP"_s), FClasses(AClasses), FProfesseurs(AProfesseurs) {
     FIndexClasseProfesseur = CreerIndex(true, {u"NumeroClasse"_s, u"NumeroProfesseur"_s});
     FIndexProfesseurClasse = CreerIndex(false, {u"NumeroProfesseur"_s, u"NumeroClasse"_s});
@@ -34,8 +33,7 @@ uint32_t TXiRelationClassePP::NumeroDeRelation(uint32_t AClasse, uint32_t AProfe
 }
 
 TCardinalDynArray TXiRelationClassePP::RelationsDeClasse(uint32_t AClasse) const {
-    return NumerosDeChamp(*FIndexClasseProfesseur, &TypeRelationClassePP::NumeroClasse, AClasse,
-                          1);
+    return NumerosDeChamp(*FIndexClasseProfesseur, &TypeRelationClassePP::NumeroClasse, AClasse, 1);
 }
 
 TCardinalDynArray TXiRelationClassePP::RelationsDeProfesseur(uint32_t AProfesseur) const {

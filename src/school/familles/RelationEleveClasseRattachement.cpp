@@ -80,8 +80,9 @@ TCardinalDynArray TXiRelationEleveClasseRattachement::RelationsDeClasse(uint32_t
     return NumerosDeChamp(*FIndexClasseEleve, &TypeRattachement::NumeroClasse, AClasse, 1);
 }
 
-TCardinalDynArray TXiRelationEleveClasseRattachement::RelationsDEleveEtClasse(uint32_t AEleve,
-                                                                            uint32_t AClasse) const {
+TCardinalDynArray
+TXiRelationEleveClasseRattachement::RelationsDEleveEtClasse(uint32_t AEleve,
+                                                            uint32_t AClasse) const {
     TypeRattachement cle{};
     cle.NumeroEleve = AEleve;
     cle.NumeroClasse = AClasse;
@@ -94,8 +95,7 @@ TypeEnsembleCardinal TXiRelationEleveClasseRattachement::ElevesDeClasse(uint32_t
     return r;
 }
 
-uint32_t TXiRelationEleveClasseRattachement::ClasseALaDate(uint32_t AEleve,
-                                                           TDateTime ADate) const {
+uint32_t TXiRelationEleveClasseRattachement::ClasseALaDate(uint32_t AEleve, TDateTime ADate) const {
     for (const uint32_t n : RelationsDEleve(AEleve)) {
         const TypeRattachement &r = *Get(n);
         if (r.DateEntree <= ADate && ADate <= r.DateSortie) return r.NumeroClasse;

@@ -66,7 +66,8 @@ public:
 private:
     class TGardePeriodes;
     // Another attachment of ARecord's pupil than ANumero overlaps it.
-    bool ChevaucheUnAutre(uint32_t ANumero, const TypeRelationEleveClasseRattachement &ARecord) const;
+    bool ChevaucheUnAutre(uint32_t ANumero,
+                          const TypeRelationEleveClasseRattachement &ARecord) const;
 
     std::unique_ptr<TGardePeriodes> FGarde;
 };

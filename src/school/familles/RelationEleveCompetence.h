@@ -30,9 +30,8 @@ struct TypeRelationEleveCompetence {
     TypeGenreIndividuAuteur GenreIndividu;
     uint32_t NumeroIndividu; // 0 = none, else in the genre's table
 };
-TAV_INFO_TYPE_ENREGISTREMENT(TypeRelationEleveCompetence, TAV_CHAMP(Ident),
-                             TAV_CHAMP(NumeroEleve), TAV_CHAMP(NumeroCompetence),
-                             TAV_CHAMP(NumeroRelationElevePilier),
+TAV_INFO_TYPE_ENREGISTREMENT(TypeRelationEleveCompetence, TAV_CHAMP(Ident), TAV_CHAMP(NumeroEleve),
+                             TAV_CHAMP(NumeroCompetence), TAV_CHAMP(NumeroRelationElevePilier),
                              TAV_CHAMP(NumeroNiveauDAcquisition), TAV_CHAMP_DATE(DateEvaluation),
                              TAV_CHAMP_DATE(DateVerrou), TAV_CHAMP(Importee),
                              TAV_CHAMP(GenreIndividu), TAV_CHAMP(NumeroIndividu))

@@ -60,8 +60,8 @@ TypeEnsembleCardinal TXiRelationEleveEngagement::ElevesDeleguesDeClasse() const 
     return r;
 }
 
-TypeEnsembleString
-TXiRelationEleveEngagement::LibellesEngagementsDeRelations(std::span<const uint32_t> ARelations) const {
+TypeEnsembleString TXiRelationEleveEngagement::LibellesEngagementsDeRelations(
+    std::span<const uint32_t> ARelations) const {
     TypeEnsembleString r;
     for (const uint32_t n : ARelations)
         if (const TypeLien *lien = Get(n)) r.Add(FEngagements.GetLibelle(lien->NumeroEngagement));
@@ -79,9 +79,9 @@ QString TXiRelationEleveEngagement::EngagementsDEleveEnTexte(uint32_t AEleve,
     return LibellesEngagementsDEleve(AEleve).Items().join(ASeparateur);
 }
 
-bool TXiRelationEleveEngagement::ComparerEngagementsDEleves(std::span<const uint32_t> AEleves,
-                                                            TypeEnsembleCardinal &ACommuns,
-                                                            TypeEnsembleCardinal &ADifferents) const {
+bool TXiRelationEleveEngagement::ComparerEngagementsDEleves(
+    std::span<const uint32_t> AEleves, TypeEnsembleCardinal &ACommuns,
+    TypeEnsembleCardinal &ADifferents) const {
     ACommuns.Clear();
     ADifferents.Clear();
     for (size_t i = 0; i < AEleves.size(); ++i) {

@@ -17,8 +17,8 @@ struct TypeRelationEleveEngagement {
     uint32_t NumeroEleve;      // required
     uint32_t NumeroEngagement; // required
 };
-TAV_INFO_TYPE_ENREGISTREMENT(TypeRelationEleveEngagement, TAV_CHAMP(Ident),
-                             TAV_CHAMP(NumeroEleve), TAV_CHAMP(NumeroEngagement))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeRelationEleveEngagement, TAV_CHAMP(Ident), TAV_CHAMP(NumeroEleve),
+                             TAV_CHAMP(NumeroEngagement))
 
 class TXiRelationEleveEngagement_Base : public TXiClientServeur<TypeRelationEleveEngagement> {
     TAV_CLASSE_XI(TXiRelationEleveEngagement_Base, TXiClientServeur_)
@@ -55,6 +55,7 @@ public:
     QString EngagementsDEleveEnTexte(uint32_t AEleve, const QString &ASeparateur) const;
     // True when every pupil of the list holds exactly the same engagements, and at least
     // one; ACommuns and ADifferents are those held by all and by some only.
-    bool ComparerEngagementsDEleves(std::span<const uint32_t> AEleves, TypeEnsembleCardinal &ACommuns,
+    bool ComparerEngagementsDEleves(std::span<const uint32_t> AEleves,
+                                    TypeEnsembleCardinal &ACommuns,
                                     TypeEnsembleCardinal &ADifferents) const;
 };

@@ -11,8 +11,8 @@
 // The coefficient set that applies to a pupil for a grading period.
 struct TypeRelationEleveJeuCoefficient {
     uint32_t Ident;
-    uint32_t NumeroEleve;          // required; one link per pupil and period
-    uint32_t NumeroJeuCoefficient; // required
+    uint32_t NumeroEleve;           // required; one link per pupil and period
+    uint32_t NumeroJeuCoefficient;  // required
     uint32_t NumeroPeriodeNotation; // required
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeRelationEleveJeuCoefficient, TAV_CHAMP(Ident),

@@ -38,8 +38,7 @@ TypeModeIndexation TXiRelationEleveResponsable_Base::ModeIndexResponsableLegal(c
 
 // --- one link ---
 
-uint32_t TXiRelationEleveResponsable::NumeroRelation(uint32_t AEleve,
-                                                     uint32_t AResponsable) const {
+uint32_t TXiRelationEleveResponsable::NumeroRelation(uint32_t AEleve, uint32_t AResponsable) const {
     TypeLien cle{};
     cle.NumeroEleve = AEleve;
     cle.NumeroResponsable = AResponsable;
@@ -87,7 +86,8 @@ bool TXiRelationEleveResponsable::EstRelationDeRang(uint32_t ARelation, uint32_t
 
 // --- lists ---
 
-TCardinalDynArray TXiRelationEleveResponsable::Responsables(const TCardinalDynArray &ARelations) const {
+TCardinalDynArray
+TXiRelationEleveResponsable::Responsables(const TCardinalDynArray &ARelations) const {
     TCardinalDynArray r = ARelations;
     for (uint32_t &n : r) n = Get(n)->NumeroResponsable;
     return r;
@@ -278,7 +278,8 @@ TXiRelationEleveResponsable::ElevesDeResponsableALaDate(uint32_t AResponsable, T
     for (const uint32_t n : RelationsDeResponsable(AResponsable)) {
         const TypeLien &lien = *Get(n);
         const TypeEleve *eleve = FEleves.Get(lien.NumeroEleve);
-        if (!eleve || (eleve->DateSortieEtablissement != 0 && eleve->DateSortieEtablissement < ADate))
+        if (!eleve ||
+            (eleve->DateSortieEtablissement != 0 && eleve->DateSortieEtablissement < ADate))
             continue;
         if (AAvecAccesEspaceParents && !lien.AccesEspaceParents) continue;
         if (r.isEmpty() || r.last() != lien.NumeroEleve) r.append(lien.NumeroEleve);
@@ -287,7 +288,8 @@ TXiRelationEleveResponsable::ElevesDeResponsableALaDate(uint32_t AResponsable, T
 }
 
 bool TXiRelationEleveResponsable::AucunResponsableJoignableParSMS(uint32_t AEleve) const {
-    for (const uint32_t n : NumerosDeChamp(*FIndexEleveResponsable, &TypeLien::NumeroEleve, AEleve, 1)) {
+    for (const uint32_t n :
+         NumerosDeChamp(*FIndexEleveResponsable, &TypeLien::NumeroEleve, AEleve, 1)) {
         const TypeLien &lien = *Get(n);
         const uint32_t responsable = lien.NumeroResponsable;
         if (lien.DestinataireInfosEleve && FResponsables.Existe(responsable) &&
@@ -298,7 +300,8 @@ bool TXiRelationEleveResponsable::AucunResponsableJoignableParSMS(uint32_t AElev
     return true;
 }
 
-TCardinalDynArray TXiRelationEleveResponsable::ResponsablesSMSInfosGenerales(uint32_t AEleve) const {
+TCardinalDynArray
+TXiRelationEleveResponsable::ResponsablesSMSInfosGenerales(uint32_t AEleve) const {
     TypeEnsembleCardinal r;
     for (const uint32_t responsable : Responsables(RelationsDEleve(AEleve)))
         // A guardian left behind by a deletion has no row to read.

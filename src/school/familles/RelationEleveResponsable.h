@@ -25,10 +25,9 @@ struct TypeRelationEleveResponsable {
     uint32_t ResponsableLegal; // 0 = not a legal guardian, 1 = first, 2 = second
     bool AccesEspaceParents;
 };
-TAV_INFO_TYPE_ENREGISTREMENT(TypeRelationEleveResponsable, TAV_CHAMP(Ident),
-                             TAV_CHAMP(NumeroEleve), TAV_CHAMP(NumeroResponsable),
-                             TAV_CHAMP(NumeroLienParente), TAV_CHAMP(DestinataireBulletin),
-                             TAV_CHAMP(DestinataireInfosEleve),
+TAV_INFO_TYPE_ENREGISTREMENT(TypeRelationEleveResponsable, TAV_CHAMP(Ident), TAV_CHAMP(NumeroEleve),
+                             TAV_CHAMP(NumeroResponsable), TAV_CHAMP(NumeroLienParente),
+                             TAV_CHAMP(DestinataireBulletin), TAV_CHAMP(DestinataireInfosEleve),
                              TAV_CHAMP(DestinataireInfosProfesseur),
                              TAV_CHAMP(DestinataireInfosRencontre), TAV_CHAMP(ResponsableLegal),
                              TAV_CHAMP(AccesEspaceParents))
@@ -64,14 +63,22 @@ public:
     // 0 for rank 0, which is not a key.
     uint32_t RelationDuResponsableLegal(uint32_t AEleve, uint32_t ARang) const;
     uint32_t ResponsableLegalDeEleve(uint32_t AEleve, uint32_t ARang) const;
-    uint32_t Responsable1DeEleve(uint32_t AEleve) const { return ResponsableLegalDeEleve(AEleve, 1); }
-    uint32_t Responsable2DeEleve(uint32_t AEleve) const { return ResponsableLegalDeEleve(AEleve, 2); }
+    uint32_t Responsable1DeEleve(uint32_t AEleve) const {
+        return ResponsableLegalDeEleve(AEleve, 1);
+    }
+    uint32_t Responsable2DeEleve(uint32_t AEleve) const {
+        return ResponsableLegalDeEleve(AEleve, 2);
+    }
     bool LireRelationResponsableLegal(uint32_t AEleve, uint32_t ARang,
                                       TypeRelationEleveResponsable &ARecord) const;
     bool RangResponsableLegal(uint32_t AEleve, uint32_t AResponsable, uint32_t &ARang) const;
     bool EstResponsableDeEleve(uint32_t AEleve, uint32_t AResponsable) const;
-    bool EstRelationResponsableLegal1(uint32_t ARelation) const { return EstRelationDeRang(ARelation, 1); }
-    bool EstRelationResponsableLegal2(uint32_t ARelation) const { return EstRelationDeRang(ARelation, 2); }
+    bool EstRelationResponsableLegal1(uint32_t ARelation) const {
+        return EstRelationDeRang(ARelation, 1);
+    }
+    bool EstRelationResponsableLegal2(uint32_t ARelation) const {
+        return EstRelationDeRang(ARelation, 2);
+    }
     bool EstRelationDeRang(uint32_t ARelation, uint32_t ARang) const;
 
     // --- lists ---
@@ -82,7 +89,8 @@ public:
     TCardinalDynArray RelationsDeLienParente(uint32_t ALien) const;
     TypeEnsembleCardinal RelationsDesEleves(std::span<const uint32_t> AEleves) const;
     // By rank, kept when their rank is one of ARangs.
-    TCardinalDynArray RelationsDEleveDeRangs(uint32_t AEleve, std::span<const uint32_t> ARangs) const;
+    TCardinalDynArray RelationsDEleveDeRangs(uint32_t AEleve,
+                                             std::span<const uint32_t> ARangs) const;
     // Ascending.
     TCardinalDynArray ResponsablesDEleve(uint32_t AEleve) const;
     TCardinalDynArray ElevesDeResponsable(uint32_t AResponsable) const;

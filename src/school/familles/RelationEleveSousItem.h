@@ -84,8 +84,7 @@ public:
                                                     TypeGenreIndividuAuteur AGenre) const;
     TCardinalDynArray RelationsEleveSousItemDeRelationPilier(uint32_t ARelationPilier) const;
     TCardinalDynArray RelationsEleveSousItemDeSousItem(uint32_t ASousItem) const;
-    TCardinalDynArray RelationsEleveSousItemDEleveEtNiveau(uint32_t AEleve,
-                                                           uint32_t ANiveau) const;
+    TCardinalDynArray RelationsEleveSousItemDEleveEtNiveau(uint32_t AEleve, uint32_t ANiveau) const;
     // Dated within [ADebut, AFin], both included.
     TypeEnsembleCardinal RelationsEleveSousItemDAuteurEntreDates(uint32_t ANumeroIndividu,
                                                                  TypeGenreIndividuAuteur AGenre,

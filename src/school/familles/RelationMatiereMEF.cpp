@@ -24,8 +24,7 @@ TXiRelationMatiereMEF_Base::TXiRelationMatiereMEF_Base(TParametresPrevisionnel &
                                                        TXiMatiere &AMatieres, TXiMEF &AMEFs,
                                                        TXiPonderation &APonderations)
     : TXiClientServeur(u"TXiRelationMatiereMEF"_s), FPrevisionnel(APrevisionnel),
-      FDisciplines(ADisciplines), FMatieres(AMatieres), FMEFs(AMEFs),
-      FPonderations(APonderations) {
+      FDisciplines(ADisciplines), FMatieres(AMatieres), FMEFs(AMEFs), FPonderations(APonderations) {
     for (const QString &champ : {u"DureeClasseEtablissement"_s, u"DureeDedoubleeEtablissement"_s,
                                  u"DureeReduiteEtablissement"_s})
         DefinirComparateurChamp(*this, champ, ComparerDurees);
@@ -139,8 +138,9 @@ TXiRelationMatiereMEF::RelationsDeMatiereParEffectifParGroupe(uint32_t AMatiere,
         [](const TypeLien &A, uint32_t V) { return A.EffectifParGroupe == V; }, AEffectif);
 }
 
-TCardinalDynArray TXiRelationMatiereMEF::RelationsDeMatiereEtDiscipline(uint32_t AMatiere,
-                                                                        uint32_t ADiscipline) const {
+TCardinalDynArray
+TXiRelationMatiereMEF::RelationsDeMatiereEtDiscipline(uint32_t AMatiere,
+                                                      uint32_t ADiscipline) const {
     return Filtrer(
         RelationsDeMatiere(AMatiere),
         [](const TypeLien &A, uint32_t V) { return A.NumeroDiscipline == V; }, ADiscipline);
@@ -171,9 +171,9 @@ TypeEnsembleCardinal TXiRelationMatiereMEF::MatieresDeMEF(uint32_t AMEF) const {
     return r;
 }
 
-TypeModaliteDElection TXiRelationMatiereMEF::ModaliteDeMatiereDansMEF(uint32_t AMatiere,
-                                                                      uint32_t AMEF,
-                                                                      bool AObligatoireDAbord) const {
+TypeModaliteDElection
+TXiRelationMatiereMEF::ModaliteDeMatiereDansMEF(uint32_t AMatiere, uint32_t AMEF,
+                                                bool AObligatoireDAbord) const {
     TypeLien cle{};
     cle.NumeroMEF = AMEF;
     cle.NumeroMatiere = AMatiere;
@@ -183,7 +183,7 @@ TypeModaliteDElection TXiRelationMatiereMEF::ModaliteDeMatiereDansMEF(uint32_t A
     if (!parcours.Suivant()) return SansModalite;
     const TypeLien &lien = *Get(parcours.Numero);
     return lien.NumeroMEF == AMEF && lien.NumeroMatiere == AMatiere ? lien.ModaliteDElection
-                                                                     : SansModalite;
+                                                                    : SansModalite;
 }
 
 TypeModaliteDElection TXiRelationMatiereMEF::ModaliteUniqueDeMatiereDansMEF(uint32_t AMatiere,

@@ -12,7 +12,7 @@
 struct TypeRelationNiveauPeriodeNotation {
     uint32_t Ident;
     TypeOrigineCreationRelationNiveauperiodeNotation OrigineCreation; // a mock exam's once
-    uint32_t NumeroNiveau;          // required
+    uint32_t NumeroNiveau;                                            // required
     uint32_t NumeroPeriodeNotation; // required; one link per period and level
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeRelationNiveauPeriodeNotation, TAV_CHAMP(Ident),

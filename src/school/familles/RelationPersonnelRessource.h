@@ -23,8 +23,7 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeRelationPersonnelRessource, TAV_CHAMP(Ident),
                              TAV_CHAMP(NumeroPersonnel), TAV_CHAMP(GenreRessource),
                              TAV_CHAMP(NumeroRessource))
 
-class TXiRelationPersonnelRessource_Base
-    : public TXiClientServeur<TypeRelationPersonnelRessource> {
+class TXiRelationPersonnelRessource_Base : public TXiClientServeur<TypeRelationPersonnelRessource> {
     TAV_CLASSE_XI(TXiRelationPersonnelRessource_Base, TXiClientServeur_)
 public:
     TXiRelationPersonnelRessource_Base(TXiClasse &AClasses, TXiGroupe &AGroupes,
@@ -53,7 +52,8 @@ public:
     // In index order.
     TCardinalDynArray RelationsDeRessource(uint32_t ARessource, TypeGenreRessource AGenre) const;
     TCardinalDynArray RelationsDePersonnel(uint32_t APersonnel) const;
-    TypeEnsembleCardinal RessourcesDePersonnel(uint32_t APersonnel, TypeGenreRessource AGenre) const;
+    TypeEnsembleCardinal RessourcesDePersonnel(uint32_t APersonnel,
+                                               TypeGenreRessource AGenre) const;
     // The staff member's classes that can be read, by level, and all together.
     void ClassesDePersonnelParNiveau(uint32_t APersonnel,
                                      std::map<uint32_t, TypeEnsembleCardinal> &AParNiveau,

@@ -36,28 +36,29 @@ std::array<const QString *, 5> ChampsAdresse(const TypeCoordonnees &A) {
 
 } // namespace
 
-TXiResponsable_Base::TXiResponsable_Base(TXiAuthentifiant &AAuthentifiants,
-                                         TXiCivilite &ACivilites, TXiCoordonnees &ACoordonnees,
-                                         TXiO365 &AO365, TXiProfession &AProfessions,
-                                         TXiSituation &ASituations)
+TXiResponsable_Base::TXiResponsable_Base(TXiAuthentifiant &AAuthentifiants, TXiCivilite &ACivilites,
+                                         TXiCoordonnees &ACoordonnees, TXiO365 &AO365,
+                                         TXiProfession &AProfessions, TXiSituation &ASituations)
     : TXiClientServeur(u"TXiResponsable"_s), FAuthentifiants(AAuthentifiants),
-      FCivilites(ACivilites), FCoordonnees(ACoordonnees), FO365(AO365),
-      FProfessions(AProfessions), FSituations(ASituations) {
+      FCivilites(ACivilites), FCoordonnees(ACoordonnees), FO365(AO365), FProfessions(AProfessions),
+      FSituations(ASituations) {
     DefinirComparateurChamp(*this, u"NumeroInsee"_s, ComparerNumerosInsee);
     const auto index = [this](const QStringList &AChamps) { return CreerIndex(false, AChamps); };
     FIndexIdentite =
         CreerIndex(true, {u"Nom"_s, u"Prenoms"_s, u"NumeroCivilite"_s, u"NumeroCoordonnees"_s});
-    FIndexIdPrv = CreerIndexAvecMode(AdapterModeIndex<TypeResponsable>([this](
-                                         const TypeResponsable &A) { return ModeIndexIdPrv(A); }),
-                                     {u"IdPrv"_s});
+    FIndexIdPrv =
+        CreerIndexAvecMode(AdapterModeIndex<TypeResponsable>(
+                               [this](const TypeResponsable &A) { return ModeIndexIdPrv(A); }),
+                           {u"IdPrv"_s});
     FIndexAuthentifiantENT = index({u"NumeroAuthentifiantENT"_s});
     FIndexIdentSconet = index({u"IdentSconet"_s});
     FIndexIdentiteSansCasse =
         index({u"Nom^"_s, u"Prenoms^"_s, u"NumeroCivilite"_s, u"NumeroCoordonnees"_s});
-    FIndexNumeroInsee = CreerIndexAvecMode(
-        AdapterModeIndex<TypeResponsable>(
-            [this](const TypeResponsable &A) { return ModeIndexNumeroInsee(A); }),
-        {u"NumeroInsee"_s});
+    FIndexNumeroInsee =
+        CreerIndexAvecMode(AdapterModeIndex<TypeResponsable>([this](const TypeResponsable &A) {
+                               return ModeIndexNumeroInsee(A);
+                           }),
+                           {u"NumeroInsee"_s});
     FIndexAuthentifiant = index({u"NumeroAuthentifiant"_s});
     FIndexAuthentifiantCAS = index({u"NumeroAuthentifiantCAS"_s});
     FIndexAuthentifiantImportENT = index({u"NumeroAuthentifiantImportENT"_s});
@@ -151,12 +152,10 @@ TCardinalDynArray TXiResponsable::ResponsablesDeSituation(uint32_t ASituation) c
     return NumerosDeChamp(*FIndexSituation, &TypeResponsable::NumeroSituation, ASituation);
 }
 
-TCardinalDynArray TXiResponsable::ResponsablesDeCleIdentite(const QString &ANom,
-                                                            const QString &APrenoms,
-                                                            uint32_t ACivilite,
-                                                            uint32_t ACoordonnees,
-                                                            uint32_t ANombreChamps,
-                                                            bool ASansCasseNiAccents) const {
+TCardinalDynArray
+TXiResponsable::ResponsablesDeCleIdentite(const QString &ANom, const QString &APrenoms,
+                                          uint32_t ACivilite, uint32_t ACoordonnees,
+                                          uint32_t ANombreChamps, bool ASansCasseNiAccents) const {
     TypeResponsable cle{};
     cle.Nom = ANom;
     cle.Prenoms = APrenoms;
@@ -308,7 +307,8 @@ TCardinalDynArray TXiResponsable::ResponsablesExtraits() const {
     return r;
 }
 
-TCardinalDynArray TXiResponsable::ResponsablesSelonInterdictionReponseMessage(bool AInterdit) const {
+TCardinalDynArray
+TXiResponsable::ResponsablesSelonInterdictionReponseMessage(bool AInterdit) const {
     TCardinalDynArray r;
     for (const uint32_t n : TousLesNumeros())
         if (Get(n)->InterdictionReponseMessage == AInterdit) r.push_back(n);

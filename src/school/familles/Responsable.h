@@ -51,13 +51,11 @@ TAV_INFO_TYPE_ENREGISTREMENT(
     TAV_CHAMP(Prenoms), TAV_CHAMP_DATE(DateNaissance), TAV_CHAMP(NumeroInsee),
     TAV_CHAMP(NumeroSituation), TAV_CHAMP(NumeroCivilite), TAV_CHAMP(EstExtrait),
     TAV_CHAMP(NumeroProfession), TAV_CHAMP(IdPrv), TAV_CHAMP(DestinataireInfosGenerales),
-    TAV_CHAMP(NbEnfantsACharge), TAV_CHAMP(NbEnfantsSecondDegre),
-    TAV_CHAMP(NbEnfantsEtablissement), TAV_CHAMP(NumeroCoordonnees),
-    TAV_CHAMP(NumeroAuthentifiant), TAV_CHAMP(NumeroAuthentifiantENT),
+    TAV_CHAMP(NbEnfantsACharge), TAV_CHAMP(NbEnfantsSecondDegre), TAV_CHAMP(NbEnfantsEtablissement),
+    TAV_CHAMP(NumeroCoordonnees), TAV_CHAMP(NumeroAuthentifiant), TAV_CHAMP(NumeroAuthentifiantENT),
     TAV_CHAMP(NumeroAuthentifiantCAS), TAV_CHAMP(NumeroAuthentifiantImportENT),
     TAV_CHAMP(NumeroO365), TAV_CHAMP(IdentSconet), TAV_CHAMP_DATE(DateImportSiecle),
-    TAV_CHAMP(ModificationsSiecle), TAV_CHAMP(InterdictionReponseMessage),
-    TAV_CHAMP(EstMembreDuCA))
+    TAV_CHAMP(ModificationsSiecle), TAV_CHAMP(InterdictionReponseMessage), TAV_CHAMP(EstMembreDuCA))
 
 class TXiResponsable_Base : public TXiClientServeur<TypeResponsable> {
     TAV_CLASSE_XI(TXiResponsable_Base, TXiClientServeur_)
@@ -66,8 +64,8 @@ public:
     static constexpr uint32_t IdPrvAucun = 4294967295u;
 
     TXiResponsable_Base(TXiAuthentifiant &AAuthentifiants, TXiCivilite &ACivilites,
-                        TXiCoordonnees &ACoordonnees, TXiO365 &AO365,
-                        TXiProfession &AProfessions, TXiSituation &ASituations);
+                        TXiCoordonnees &ACoordonnees, TXiO365 &AO365, TXiProfession &AProfessions,
+                        TXiSituation &ASituations);
 
     void DeclarerReferencements() override;
 
@@ -134,8 +132,7 @@ public:
                                                 uint32_t ACivilite, uint32_t ACoordonnees,
                                                 uint32_t ANombreChamps,
                                                 bool ASansCasseNiAccents) const;
-    TCardinalDynArray ResponsablesDeNomPrenomsCivilite(const QString &ANom,
-                                                       const QString &APrenoms,
+    TCardinalDynArray ResponsablesDeNomPrenomsCivilite(const QString &ANom, const QString &APrenoms,
                                                        uint32_t ACivilite,
                                                        bool ASansCasseNiAccents) const;
     TCardinalDynArray ResponsablesDeNomPrenoms(const QString &ANom, const QString &APrenoms,

@@ -18,8 +18,8 @@ struct TypeAnnotation {
     int32_t Ordre;       // unique over the whole table
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAnnotation, TAV_CHAMP(Ident), TAV_CHAMP(OrigineCreation),
-                             TAV_CHAMP(GenreAnnotation), TAV_CHAMP(Abreviation),
-                             TAV_CHAMP(Libelle), TAV_CHAMP(Ordre))
+                             TAV_CHAMP(GenreAnnotation), TAV_CHAMP(Abreviation), TAV_CHAMP(Libelle),
+                             TAV_CHAMP(Ordre))
 
 class TXiAnnotation_Base : public TXiClientServeur<TypeAnnotation> {
     TAV_CLASSE_XI(TXiAnnotation_Base, TXiClientServeur_)
@@ -27,10 +27,10 @@ public:
     TXiAnnotation_Base();
 
 protected:
-    TIndexComparaison<TypeAnnotation> *FIndexGenreLibelle;    // unique
+    TIndexComparaison<TypeAnnotation> *FIndexGenreLibelle;     // unique
     TIndexComparaison<TypeAnnotation> *FIndexGenreAbreviation; // unique
-    TIndexComparaison<TypeAnnotation> *FIndexGenreOrdre;      // unique
-    TIndexComparaison<TypeAnnotation> *FIndexOrdre;           // unique, descending
+    TIndexComparaison<TypeAnnotation> *FIndexGenreOrdre;       // unique
+    TIndexComparaison<TypeAnnotation> *FIndexOrdre;            // unique, descending
     TIndexComparaison<TypeAnnotation> *FIndexOrigine;
 };
 

@@ -10,9 +10,8 @@
 using namespace Qt::StringLiterals;
 
 TXrEverer_Base::TXrEverer_Base(const TPtr<TParametresNotation> &ANotation,
-                               TXiEvaluation &AEvaluations,
-                               TXiExecutionDevoirKiosque &AExecutions, TXiFichierExterne &AFichiers,
-                               TXiService &AServices)
+                               TXiEvaluation &AEvaluations, TXiExecutionDevoirKiosque &AExecutions,
+                               TXiFichierExterne &AFichiers, TXiService &AServices)
     : TXiClientServeur(u"TXrEverer"_s), FNotation(ANotation), FEvaluations(AEvaluations),
       FExecutions(AExecutions), FFichiers(AFichiers), FServices(AServices) {
     const QString service = u"NumeroService"_s, date = u"DateDevoir"_s;

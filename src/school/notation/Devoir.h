@@ -19,7 +19,7 @@ class TParametresNotation;
 // An assessment (a test or marked homework) set in a teaching service.
 struct TypeDevoir {
     uint32_t Ident;
-    TGUID IdentifiantGUID; // unique
+    TGUID IdentifiantGUID;  // unique
     uint32_t NumeroService; // required
     TDateTime DateDevoir;
     TypeCoefficient Coefficient;
@@ -44,15 +44,17 @@ struct TypeDevoir {
     uint32_t NumeroExecutionDevoirKiosque; // 0 when none
     uint32_t NumeroEvaluation;             // the linked competence evaluation; 0 when none
 };
-TAV_INFO_TYPE_ENREGISTREMENT(
-    TypeDevoir, TAV_CHAMP(Ident), TAV_CHAMP(IdentifiantGUID), TAV_CHAMP(NumeroService),
-    TAV_CHAMP(DateDevoir), TAV_CHAMP(Coefficient), TAV_CHAMP(NatureDevoir), TAV_CHAMP(Moyenne),
-    TAV_CHAMP(EcartSup), TAV_CHAMP(EcartInf), TAV_CHAMP(Verrouille), TAV_CHAMP(Facultatif),
-    TAV_CHAMP(Bonus), TAV_CHAMP(EstExtraitListe), TAV_CHAMP(EstExtraitPeriode),
-    TAV_CHAMP(Commentaire), TAV_CHAMP(Bareme), TAV_CHAMP(RamenerSur20),
-    TAV_CHAMP(ModificationClient), TAV_CHAMP(DateCreation), TAV_CHAMP(DatePublication),
-    TAV_CHAMP(DateOrigine), TAV_CHAMP(NumeroFichierExterneCorrige), TAV_CHAMP(LibelleCorrige),
-    TAV_CHAMP(NumeroExecutionDevoirKiosque), TAV_CHAMP(NumeroEvaluation))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeDevoir, TAV_CHAMP(Ident), TAV_CHAMP(IdentifiantGUID),
+                             TAV_CHAMP(NumeroService), TAV_CHAMP(DateDevoir),
+                             TAV_CHAMP(Coefficient), TAV_CHAMP(NatureDevoir), TAV_CHAMP(Moyenne),
+                             TAV_CHAMP(EcartSup), TAV_CHAMP(EcartInf), TAV_CHAMP(Verrouille),
+                             TAV_CHAMP(Facultatif), TAV_CHAMP(Bonus), TAV_CHAMP(EstExtraitListe),
+                             TAV_CHAMP(EstExtraitPeriode), TAV_CHAMP(Commentaire),
+                             TAV_CHAMP(Bareme), TAV_CHAMP(RamenerSur20),
+                             TAV_CHAMP(ModificationClient), TAV_CHAMP(DateCreation),
+                             TAV_CHAMP(DatePublication), TAV_CHAMP(DateOrigine),
+                             TAV_CHAMP(NumeroFichierExterneCorrige), TAV_CHAMP(LibelleCorrige),
+                             TAV_CHAMP(NumeroExecutionDevoirKiosque), TAV_CHAMP(NumeroEvaluation))
 
 class TXrEverer_Base : public TXiClientServeur<TypeDevoir> {
     TAV_CLASSE_XI(TXrEverer_Base, TXiClientServeur_)
@@ -111,7 +113,9 @@ public:
     // Date 0.0 means no date and is always published.
     bool EstPublieALaDate(uint32_t ANumero, TDateTime ADate) const;
     // The same operations under the names their later readers use.
-    TCardinalDynArray DevoirsDuService(uint32_t AService) const { return DevoirsDeService(AService); }
+    TCardinalDynArray DevoirsDuService(uint32_t AService) const {
+        return DevoirsDeService(AService);
+    }
     bool EstDevoirPublieADate(uint32_t ANumero, TDateTime ADate) const {
         return EstPublieALaDate(ANumero, ADate);
     }

@@ -65,8 +65,8 @@ public:
     // The nodes linked to the pillar whose level is APalier; with AAvecDescendants, also
     // their competences and sub-items that have no link of their own. Empty unless both are
     // given.
-    TypeEnsembleGenreElementCompetenceEtNumero
-    ElementsDuPilier(uint32_t APalier, uint32_t APilier, bool AAvecDescendants) const;
+    TypeEnsembleGenreElementCompetenceEtNumero ElementsDuPilier(uint32_t APalier, uint32_t APilier,
+                                                                bool AAvecDescendants) const;
 
 private:
     uint32_t PalierDeNoeud(TypeGenreElementCompetence AGenre, uint32_t ANumero) const;

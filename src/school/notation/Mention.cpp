@@ -51,9 +51,9 @@ QString TXiMention::LibelleMention(uint32_t ANumero) const {
 }
 
 bool TXiMention::EstMentionNonAdmis(uint32_t ANumero) const {
-    static const std::array<QString, 4> nonAdmis{
-        u"NON AMMESSO"_s, u"NON AMMESSO/A"_s, u"NON AMMESSO/A ALL'ESAME DI STATO"_s,
-        u"NON AMMESSO/A ALLA CLASSE SUCCESSIVA"_s};
+    static const std::array<QString, 4> nonAdmis{u"NON AMMESSO"_s, u"NON AMMESSO/A"_s,
+                                                 u"NON AMMESSO/A ALL'ESAME DI STATO"_s,
+                                                 u"NON AMMESSO/A ALLA CLASSE SUCCESSIVA"_s};
     const QString libelle = LibelleMention(ANumero).toUpper();
     return std::find(nonAdmis.begin(), nonAdmis.end(), libelle) != nonAdmis.end();
 }

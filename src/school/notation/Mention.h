@@ -27,10 +27,10 @@ QString LibelleMentionPredefinie(TypeOrigineCreationMention AOrigine);
 // A mention a class council can award.
 struct TypeMention {
     uint32_t Ident;
-    QString Libelle; // unique
+    QString Libelle;                            // unique
     TypeOrigineCreationMention OrigineCreation; // each predefined origin once
-    bool Imprimee; // printed on report cards
-    int32_t Ordre; // unique
+    bool Imprimee;                              // printed on report cards
+    int32_t Ordre;                              // unique
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeMention, TAV_CHAMP(Ident), TAV_CHAMP(Libelle),
                              TAV_CHAMP(OrigineCreation), TAV_CHAMP(Imprimee), TAV_CHAMP(Ordre))

@@ -32,12 +32,13 @@ struct TypeMoyenneEleveSaisie {
     uint32_t NumeroAnnotationProposee;  // 0 accepted
     uint32_t NumeroAnnotationDeliberee; // 0 accepted
 };
-TAV_INFO_TYPE_ENREGISTREMENT(
-    TypeMoyenneEleveSaisie, TAV_CHAMP(Ident), TAV_CHAMP(NumeroEleve), TAV_CHAMP(NumeroPeriode),
-    TAV_CHAMP(GenreStructureNotation), TAV_CHAMP(NumeroStructureNotation),
-    TAV_CHAMP(ValeurDeliberee), TAV_CHAMP(ValeurProposee), TAV_CHAMP(GenreIndividu),
-    TAV_CHAMP(NumeroIndividu), TAV_CHAMP(AvisReligion), TAV_CHAMP(NumeroAnnotationProposee),
-    TAV_CHAMP(NumeroAnnotationDeliberee))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeMoyenneEleveSaisie, TAV_CHAMP(Ident), TAV_CHAMP(NumeroEleve),
+                             TAV_CHAMP(NumeroPeriode), TAV_CHAMP(GenreStructureNotation),
+                             TAV_CHAMP(NumeroStructureNotation), TAV_CHAMP(ValeurDeliberee),
+                             TAV_CHAMP(ValeurProposee), TAV_CHAMP(GenreIndividu),
+                             TAV_CHAMP(NumeroIndividu), TAV_CHAMP(AvisReligion),
+                             TAV_CHAMP(NumeroAnnotationProposee),
+                             TAV_CHAMP(NumeroAnnotationDeliberee))
 
 class TXiMoyenneEleveSaisie_Base : public TXiClientServeur<TypeMoyenneEleveSaisie> {
     TAV_CLASSE_XI(TXiMoyenneEleveSaisie_Base, TXiClientServeur_)

@@ -12,8 +12,8 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 #include <utility>
+#include <vector>
 
 // A level a competence or an assessed item is graded with, worth a number of points.
 struct TypeNiveauDAcquisition {

@@ -42,7 +42,8 @@ uint32_t TXiNiveauMaitriseEleveService::NiveauMaitriseDe(uint32_t AEleve, uint32
                                                          uint32_t AService,
                                                          TypeGenreElementEvalue AGenre,
                                                          uint32_t AElement) const {
-    const TypeNiveauMaitriseEleveService cle{0, AEleve, APeriode, AService, 0, 0.0, AGenre, AElement};
+    const TypeNiveauMaitriseEleveService cle{0, AEleve, APeriode, AService,
+                                             0, 0.0,    AGenre,   AElement};
     return FIndexCle->NumeroDeCle(&cle);
 }
 
@@ -83,9 +84,8 @@ uint32_t TXiNiveauMaitriseEleveService::GetNumeroEleve(uint32_t ANumero) const {
     return ChampOu(Get(ANumero), &TypeNiveauMaitriseEleveService::NumeroEleve);
 }
 
-uint32_t TXiNiveauMaitriseEleveService::NiveauDAcquisitionDEleveSurService(uint32_t AEleve,
-                                                                           uint32_t APeriode,
-                                                                           uint32_t AService) const {
+uint32_t TXiNiveauMaitriseEleveService::NiveauDAcquisitionDEleveSurService(
+    uint32_t AEleve, uint32_t APeriode, uint32_t AService) const {
     const TypeGenreElementEvalueEtNumero element(TGEEV_Service, AService);
     if (AEleve == 0 || AService == 0 || element.Numero == 0) return 0;
     return GetNumeroNiveauDAcquisition(

@@ -18,9 +18,9 @@
 // element: the service itself or a node of the competence tree, by genre.
 struct TypeNiveauMaitriseEleveService {
     uint32_t Ident;
-    uint32_t NumeroEleve;           // required
-    uint32_t NumeroPeriodeNotation; // required
-    uint32_t NumeroService;         // required
+    uint32_t NumeroEleve;              // required
+    uint32_t NumeroPeriodeNotation;    // required
+    uint32_t NumeroService;            // required
     uint32_t NumeroNiveauDAcquisition; // 0 when none
     TypeNote Note;
     TypeGenreElementEvalue GenreElementEvalue;
@@ -32,8 +32,7 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeNiveauMaitriseEleveService, TAV_CHAMP(Ident),
                              TAV_CHAMP(Note), TAV_CHAMP(GenreElementEvalue),
                              TAV_CHAMP(NumeroElementEvalue))
 
-class TXiNiveauMaitriseEleveService_Base
-    : public TXiClientServeur<TypeNiveauMaitriseEleveService> {
+class TXiNiveauMaitriseEleveService_Base : public TXiClientServeur<TypeNiveauMaitriseEleveService> {
     TAV_CLASSE_XI(TXiNiveauMaitriseEleveService_Base, TXiClientServeur_)
 public:
     // The competence tables are reached through the genre association of evaluated

@@ -88,7 +88,7 @@ TypeEnsembleCardinal TXiNoteDEleve::ListeNotesDEleveDeService(uint32_t AService,
 }
 
 TCardinalDynArray TXiNoteDEleve::ListeNotesDEleveEntreLesDates(uint32_t AEleve, TDateTime ADebut,
-                                                              TDateTime AFin) const {
+                                                               TDateTime AFin) const {
     TCardinalDynArray r;
     if (!(AFin > 0.0)) return r;
     for (const uint32_t n : ListeNotesDEleve(AEleve))

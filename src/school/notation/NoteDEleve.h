@@ -58,7 +58,9 @@ public:
     // The pupils whose mark is not an absence.
     TypeEnsembleCardinal ElevesNotesDeDevoir(uint32_t ADevoir) const;
     // The same operations under the names their later readers use.
-    TCardinalDynArray ListeNotesDuDevoir(uint32_t ADevoir) const { return ListeNotesDeDevoir(ADevoir); }
+    TCardinalDynArray ListeNotesDuDevoir(uint32_t ADevoir) const {
+        return ListeNotesDeDevoir(ADevoir);
+    }
     TypeEnsembleCardinal ElevesNotesDuDevoir(uint32_t ADevoir) const {
         return ElevesNotesDeDevoir(ADevoir);
     }
@@ -70,7 +72,7 @@ public:
     // The pupil's rows whose assessment lies in [ADebut, AFin], absences kept; none when AFin
     // is not above 0.0.
     TCardinalDynArray ListeNotesDEleveEntreLesDates(uint32_t AEleve, TDateTime ADebut,
-                                                   TDateTime AFin) const;
+                                                    TDateTime AFin) const;
     // The latest assessment date above 0.0 and not after ADate, absences kept; 0.0 when none.
     TDateTime DateDernierDevoirDEleveAvantLe(uint32_t AEleve, TDateTime ADate) const;
     // Over the real marks among ANotes dated in [ADebut, AFin]: the latest date, 0.0 when

@@ -22,10 +22,14 @@ TAV_RESSOURCE(Type_OrigineCreationAnnotation, RS_AbExcellent, "Exc.")
 
 QString LibelleOrigineAnnotation(TypeOrigineCreationAnnotation AOrigine, bool AAvecNonPrecise) {
     static constexpr const TChaineRessource *libelles[] = {
-        &Type_OrigineCreationAnnotation_RS_NonPrecise, &Type_OrigineCreationAnnotation_RS_Insuffisant,
-        &Type_OrigineCreationAnnotation_RS_Suffisant,  &Type_OrigineCreationAnnotation_RS_Bon,
-        &Type_OrigineCreationAnnotation_RS_TresBon,    &Type_OrigineCreationAnnotation_RS_Distingue,
-        &Type_OrigineCreationAnnotation_RS_Beaucoup,   &Type_OrigineCreationAnnotation_RS_Excellent};
+        &Type_OrigineCreationAnnotation_RS_NonPrecise,
+        &Type_OrigineCreationAnnotation_RS_Insuffisant,
+        &Type_OrigineCreationAnnotation_RS_Suffisant,
+        &Type_OrigineCreationAnnotation_RS_Bon,
+        &Type_OrigineCreationAnnotation_RS_TresBon,
+        &Type_OrigineCreationAnnotation_RS_Distingue,
+        &Type_OrigineCreationAnnotation_RS_Beaucoup,
+        &Type_OrigineCreationAnnotation_RS_Excellent};
     if (AOrigine == TypeOrigineCreationAnnotation::OCA_Utilisateur && !AAvecNonPrecise) return {};
     return TexteRessourceDe(libelles, size_t(AOrigine));
 }

@@ -13,7 +13,8 @@ TXiPeriodeNotation_Base::TXiPeriodeNotation_Base(TParametresAnnee &AAnnee)
         NoterIndex(TIndexComparaison<TypePeriodeNotation>::CreerDepuisComparaison(
             *this, TAuxDeclIndex::Unique(false),
             [](const TypePeriodeNotation &A, const TypePeriodeNotation &B, int32_t) {
-                return TComparerPeriodeDeNotation::ComparerPeriodesDeNotation(A.InfosPeriodeNotation, B.InfosPeriodeNotation);
+                return TComparerPeriodeDeNotation::ComparerPeriodesDeNotation(
+                    A.InfosPeriodeNotation, B.InfosPeriodeNotation);
             })));
     FIndexOrigine = CreerIndexOrigineCreation(*this);
     FIndexModifiableLibelle = CreerIndex(false, {u"Modifiable"_s, u"Libelle"_s});

@@ -7,9 +7,9 @@
 #include "data/tables/index/EnsembleNumerosArticles.h"
 #include "data/tables/references/XiClientServeur.h"
 #include "school/notation/OrigineCreationPeriodeNotation.h"
-#include "school/types/PeriodeDeNotation.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/types/DatePeriode.h"
+#include "school/types/PeriodeDeNotation.h"
 
 #include <QString>
 

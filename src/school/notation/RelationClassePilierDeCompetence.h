@@ -28,8 +28,7 @@ class TXiRelationClassePilierDeCompetence_Base
     TAV_CLASSE_XI(TXiRelationClassePilierDeCompetence_Base, TXiClientServeur_)
 public:
     TXiRelationClassePilierDeCompetence_Base(TXiClasse &AClasses, TXiMetaMatiere &AMetaMatieres,
-                                             TXiPalier &APaliers,
-                                             TXiPilierDeCompetence &APiliers);
+                                             TXiPalier &APaliers, TXiPilierDeCompetence &APiliers);
 
     void DeclarerReferencements() override;
 
@@ -58,8 +57,7 @@ public:
     TCardinalDynArray RelationsDeReferentiel(uint32_t AReferentiel,
                                              TypeGenreReferentiel AGenre) const;
     TCardinalDynArray RelationsDeReferentielEtPalier(TypeGenreReferentiel AGenre,
-                                                     uint32_t AReferentiel,
-                                                     uint32_t APalier) const;
+                                                     uint32_t AReferentiel, uint32_t APalier) const;
     TCardinalDynArray RelationsDePilierEtPalier(uint32_t APilier, uint32_t APalier) const {
         return RelationsDeReferentielEtPalier(GR_PilierDeCompetence, APilier, APalier);
     }

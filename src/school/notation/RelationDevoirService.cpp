@@ -104,7 +104,8 @@ TypeEnsembleCardinal TXiRelationDevoirService::PeriodesDeDevoir(uint32_t ADevoir
     for (const uint32_t n : RelationsDeDevoir(ADevoir)) {
         const TypeRelationDevoirService *lien = Get(n);
         r.Add(lien->NumeroPeriodeNotationPrincipale);
-        if (lien->NumeroPeriodeNotationSecondaire != 0) r.Add(lien->NumeroPeriodeNotationSecondaire);
+        if (lien->NumeroPeriodeNotationSecondaire != 0)
+            r.Add(lien->NumeroPeriodeNotationSecondaire);
     }
     return r;
 }

@@ -66,7 +66,13 @@ public:
     // Every main and second period of the assessment's links, once.
     TypeEnsembleCardinal PeriodesDeDevoir(uint32_t ADevoir) const;
     // The same operations under the names their later readers use.
-    TCardinalDynArray RelationsDuDevoir(uint32_t ADevoir) const { return RelationsDeDevoir(ADevoir); }
-    TCardinalDynArray DevoirsDuService(uint32_t AService) const { return DevoirsDeService(AService); }
-    uint32_t PremierServiceDuDevoir(uint32_t ADevoir) const { return PremierServiceDeDevoir(ADevoir); }
+    TCardinalDynArray RelationsDuDevoir(uint32_t ADevoir) const {
+        return RelationsDeDevoir(ADevoir);
+    }
+    TCardinalDynArray DevoirsDuService(uint32_t AService) const {
+        return DevoirsDeService(AService);
+    }
+    uint32_t PremierServiceDuDevoir(uint32_t ADevoir) const {
+        return PremierServiceDeDevoir(ADevoir);
+    }
 };

@@ -27,8 +27,7 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeRelationEleveElementPilier, TAV_CHAMP(Ident),
                              TAV_CHAMP(NumeroNiveauDAcquisition), TAV_CHAMP_DATE(Date),
                              TAV_CHAMP(Observation))
 
-class TXiRelationEleveElementPilier_Base
-    : public TXiClientServeur<TypeRelationEleveElementPilier> {
+class TXiRelationEleveElementPilier_Base : public TXiClientServeur<TypeRelationEleveElementPilier> {
     TAV_CLASSE_XI(TXiRelationEleveElementPilier_Base, TXiClientServeur_)
 public:
     TXiRelationEleveElementPilier_Base(TXiElementPilierDeCompetence &AElements, TXiEleve &AEleves,

@@ -41,8 +41,7 @@ class TXiRelationElevePilierDeCompetence_Base
 public:
     TXiRelationElevePilierDeCompetence_Base(TXiEleve &AEleves, TXiNiveauDAcquisition &ANiveaux,
                                             TXiPalier &APaliers, TXiPeriodeNotation &APeriodes,
-                                            TXiPilierDeCompetence &APiliers,
-                                            TXiService &AServices);
+                                            TXiPilierDeCompetence &APiliers, TXiService &AServices);
 
     void DeclarerReferencements() override;
 

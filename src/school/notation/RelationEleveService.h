@@ -21,8 +21,7 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeRelationEleveService, TAV_CHAMP(Ident), TAV_CHA
 class TXiRelationEleveService_Base : public TXiClientServeur<TypeRelationEleveService> {
     TAV_CLASSE_XI(TXiRelationEleveService_Base, TXiClientServeur_)
 public:
-    TXiRelationEleveService_Base(TXiEleve &AEleves,
-                                 TXiRelationPeriodeNotationService &ARelations);
+    TXiRelationEleveService_Base(TXiEleve &AEleves, TXiRelationPeriodeNotationService &ARelations);
 
     void DeclarerReferencements() override;
 

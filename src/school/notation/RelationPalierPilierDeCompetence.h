@@ -33,11 +33,11 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeRelationPalierPilierDeCompetence, TAV_CHAMP(Ide
 // The kinds of a level–referential pair, used as bit positions of the filters' one-byte
 // masks; bits 6 and 7 select nothing.
 enum TypeGenreRelationPalierPilier : uint8_t {
-    GRPP_Aucun = 0,              // no such row
-    GRPP_DomaineSocle = 1,       // a common-base domain on a cycle level
-    GRPP_NumeriqueOuAncien = 2,  // the digital or a former pillar on a cycle level
-    GRPP_AutrePilier = 3,        // any other pillar
-    GRPP_MetaMatiere = 4,        // a subject family
+    GRPP_Aucun = 0,             // no such row
+    GRPP_DomaineSocle = 1,      // a common-base domain on a cycle level
+    GRPP_NumeriqueOuAncien = 2, // the digital or a former pillar on a cycle level
+    GRPP_AutrePilier = 3,       // any other pillar
+    GRPP_MetaMatiere = 4,       // a subject family
     GRPP_MetaMatiereNonDesignee = 5
 };
 
@@ -113,8 +113,7 @@ public:
     // Bit k of AMasque selects kind k; for subject families the mask is not read.
     TypeEnsembleCardinal RelationsDePalierParGenre(uint32_t APalier, TypeGenreReferentiel AGenre,
                                                    uint8_t AMasque) const;
-    TypeEnsembleCardinal ReferentielsDePalierParGenre(uint32_t APalier,
-                                                      TypeGenreReferentiel AGenre,
+    TypeEnsembleCardinal ReferentielsDePalierParGenre(uint32_t APalier, TypeGenreReferentiel AGenre,
                                                       uint8_t AMasque) const;
     // By rank; pillar rows only.
     TypeListeCardinal PiliersDePalier(uint32_t APalier) const;

@@ -36,8 +36,9 @@ uint32_t TXiRelationPeriodeNotationService::RelationDePeriodeEtService(uint32_t 
     return FIndexPeriodeService->NumeroDeCle(&cle);
 }
 
-uint32_t TXiRelationPeriodeNotationService::RelationDePeriodeEtServiceDeNotation(
-    uint32_t APeriode, uint32_t AService) const {
+uint32_t
+TXiRelationPeriodeNotationService::RelationDePeriodeEtServiceDeNotation(uint32_t APeriode,
+                                                                        uint32_t AService) const {
     const uint32_t service =
         FServices.EstServicePartie(AService) ? FServices.NumeroServiceEnGroupe(AService) : AService;
     return RelationDePeriodeEtService(APeriode, service);

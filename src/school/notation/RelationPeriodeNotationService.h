@@ -30,13 +30,15 @@ struct TypeRelationPeriodeNotationService {
     int32_t NombreECTS;
     TypeNote SeuilAcquisitionECTS;
 };
-TAV_INFO_TYPE_ENREGISTREMENT(
-    TypeRelationPeriodeNotationService, TAV_CHAMP(Ident), TAV_CHAMP(NumeroService),
-    TAV_CHAMP(NumeroPeriodeNotation), TAV_CHAMP(PeriodeActive), TAV_CHAMP(MoyenneParSousMatiere),
-    TAV_CHAMP(AvecBonus), TAV_CHAMP(UniquementNotesSupA10), TAV_CHAMP(RefBulletinSurLaClasse),
-    TAV_CHAMP(CoefficientService), TAV_CHAMP(CoefficientNoteHaute),
-    TAV_CHAMP(CoefficientNoteBasse), TAV_CHAMP(Arrondi), TAV_CHAMP(ArrondiMoyClasseGroupe),
-    TAV_CHAMP(VolumeHoraire), TAV_CHAMP(NombreECTS), TAV_CHAMP(SeuilAcquisitionECTS))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeRelationPeriodeNotationService, TAV_CHAMP(Ident),
+                             TAV_CHAMP(NumeroService), TAV_CHAMP(NumeroPeriodeNotation),
+                             TAV_CHAMP(PeriodeActive), TAV_CHAMP(MoyenneParSousMatiere),
+                             TAV_CHAMP(AvecBonus), TAV_CHAMP(UniquementNotesSupA10),
+                             TAV_CHAMP(RefBulletinSurLaClasse), TAV_CHAMP(CoefficientService),
+                             TAV_CHAMP(CoefficientNoteHaute), TAV_CHAMP(CoefficientNoteBasse),
+                             TAV_CHAMP(Arrondi), TAV_CHAMP(ArrondiMoyClasseGroupe),
+                             TAV_CHAMP(VolumeHoraire), TAV_CHAMP(NombreECTS),
+                             TAV_CHAMP(SeuilAcquisitionECTS))
 
 class TXiRelationPeriodeNotationService_Base
     : public TXiClientServeur<TypeRelationPeriodeNotationService> {
@@ -76,8 +78,12 @@ public:
     uint32_t NumeroRelation(uint32_t APeriode, uint32_t AService) const {
         return RelationDePeriodeEtServiceDeNotation(APeriode, AService);
     }
-    TCardinalDynArray RelationsDuService(uint32_t AService) const { return RelationsDeService(AService); }
-    TCardinalDynArray PeriodesDuService(uint32_t AService) const { return PeriodesDeService(AService); }
+    TCardinalDynArray RelationsDuService(uint32_t AService) const {
+        return RelationsDeService(AService);
+    }
+    TCardinalDynArray PeriodesDuService(uint32_t AService) const {
+        return PeriodesDeService(AService);
+    }
     TypeEnsembleCardinal PeriodesActivesDuService(uint32_t AService) const {
         return PeriodesActivesDeService(AService);
     }

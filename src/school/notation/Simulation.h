@@ -10,7 +10,7 @@
 // A named simulation of averages, owned by a teacher (0: by nobody).
 struct TypeSimulation {
     uint32_t Ident;
-    QString Libelle;          // unique per teacher
+    QString Libelle;           // unique per teacher
     uint32_t NumeroProfesseur; // 0 when none
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeSimulation, TAV_CHAMP(Ident), TAV_CHAMP(Libelle),

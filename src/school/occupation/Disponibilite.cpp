@@ -4,8 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
-TXiDisponibilite_Base::TXiDisponibilite_Base(TXiClasse &, TXiCours &, TXiMateriel &,
-                                             TXiPersonnel &, TXiProfesseur &, TXiSalle &)
+TXiDisponibilite_Base::TXiDisponibilite_Base(TXiClasse &, TXiCours &, TXiMateriel &, TXiPersonnel &,
+                                             TXiProfesseur &, TXiSalle &)
     : TXiClientServeur(u"TXiDisponibilite"_s) {
     FIndexArticleGenre =
         CreerIndex(false, {u"GenreArticle"_s, u"NumeroArticle"_s, u"GenreDisponibilite"_s});
@@ -14,8 +14,8 @@ TXiDisponibilite_Base::TXiDisponibilite_Base(TXiClasse &, TXiCours &, TXiMaterie
 
 void TXiDisponibilite_Base::DeclarerReferencements() {
     TXiClientServeur::DeclarerReferencements();
-    DeclarerReferencementParGenre(InfoType<TypeGenreArticleDispo>(), false,
-                                  {u"NumeroArticle"_s}, u"GenreArticle"_s, false);
+    DeclarerReferencementParGenre(InfoType<TypeGenreArticleDispo>(), false, {u"NumeroArticle"_s},
+                                  u"GenreArticle"_s, false);
 }
 
 TCardinalDynArray
@@ -33,8 +33,8 @@ TXiDisponibilite::NumerosDisponibilitesDuGenreArticle(TypeGenreArticleDispo AGen
 
 TCardinalDynArray TXiDisponibilite::NumerosDisponibilitesSurDomaine(
     uint32_t AArticle, TypeGenreArticleDispo AGenreArticle, TypeDomaine ADomaine) const {
-    return NumerosDisponibilitesDeGenres(AArticle, AGenreArticle,
-                                         TypeGenresDisponibilites::Plein(), ADomaine);
+    return NumerosDisponibilitesDeGenres(AArticle, AGenreArticle, TypeGenresDisponibilites::Plein(),
+                                         ADomaine);
 }
 
 TCardinalDynArray TXiDisponibilite::NumerosDisponibilitesDeGenre(

@@ -52,7 +52,8 @@ public:
 
     TCardinalDynArray NumerosDisponibilitesDeArticle(uint32_t AArticle,
                                                      TypeGenreArticleDispo AGenreArticle) const;
-    TCardinalDynArray NumerosDisponibilitesDuGenreArticle(TypeGenreArticleDispo AGenreArticle) const;
+    TCardinalDynArray
+    NumerosDisponibilitesDuGenreArticle(TypeGenreArticleDispo AGenreArticle) const;
     // The rows whose weeks meet ADomaine.
     TCardinalDynArray NumerosDisponibilitesSurDomaine(uint32_t AArticle,
                                                       TypeGenreArticleDispo AGenreArticle,

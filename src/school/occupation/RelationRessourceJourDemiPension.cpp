@@ -8,8 +8,8 @@ using namespace Qt::StringLiterals;
 TXiRelationRessourceJourDemiPension_Base::TXiRelationRessourceJourDemiPension_Base(
     TXiClasse &, TXiJourDeCycle &AJours, TXiPersonnel &, TXiProfesseur &)
     : TXiClientServeur(u"TXiRelationRessourceJourDemiPension"_s), FJours(AJours) {
-    FIndexRessourceJour = CreerIndex(
-        true, {u"GenreRessource"_s, u"NumeroRessource"_s, u"NumeroJourDeCycle"_s});
+    FIndexRessourceJour =
+        CreerIndex(true, {u"GenreRessource"_s, u"NumeroRessource"_s, u"NumeroJourDeCycle"_s});
     FIndexJour = CreerIndex(false, {u"NumeroJourDeCycle"_s});
     Referencements().ProposerIndex(*FIndexRessourceJour);
     Referencements().ProposerIndex(*FIndexJour);

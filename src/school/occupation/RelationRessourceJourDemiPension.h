@@ -44,8 +44,7 @@ public:
     using TXiRelationRessourceJourDemiPension_Base::TXiRelationRessourceJourDemiPension_Base;
 
     // 0 when none.
-    uint32_t NumeroDeRelation(TypeGenreRessource AGenre, uint32_t ARessource,
-                              uint32_t AJour) const;
+    uint32_t NumeroDeRelation(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AJour) const;
     // In index order (by day number).
     TCardinalDynArray RelationsDeRessource(uint32_t ARessource, TypeGenreRessource AGenre) const;
     // The 0-based position in the cycle of the row's day; -1 when the row or its day is

@@ -23,10 +23,12 @@ TypeDomaine SemainesComptees() {
 
 } // namespace
 
-TRequetesCacheOccupation::TRequetesCacheOccupation(
-    TParametresGrille &AGrille, TXiProfesseur &, TXiClasse &AClasses, TXiPartieDeClasse &AParties,
-    TXiSalle &, TXiCours &ACours, TXiRelationCoursRessource &ARelations,
-    TRequetesContraintes &AContraintes, TRequetesDomaines &, TRequetesRessource &)
+TRequetesCacheOccupation::TRequetesCacheOccupation(TParametresGrille &AGrille, TXiProfesseur &,
+                                                   TXiClasse &AClasses, TXiPartieDeClasse &AParties,
+                                                   TXiSalle &, TXiCours &ACours,
+                                                   TXiRelationCoursRessource &ARelations,
+                                                   TRequetesContraintes &AContraintes,
+                                                   TRequetesDomaines &, TRequetesRessource &)
     : FGrille(AGrille), FClasses(AClasses), FParties(AParties), FCours(ACours),
       FRelations(ARelations), FContraintes(AContraintes) {}
 
@@ -183,9 +185,8 @@ void TRequetesCacheOccupation::Recalculer(TypeDomaine ADomaine) {
         MettreAJourRelation(*FRelations.Get(r), FDomaineCalcule, true);
 }
 
-TypeDomaine TRequetesCacheOccupation::OccupationALaPlace(uint32_t APlace,
-                                                         const TypeGenreRessourceEtNumero &ARessource,
-                                                         TypeDomaine ADomaine) {
+TypeDomaine TRequetesCacheOccupation::OccupationALaPlace(
+    uint32_t APlace, const TypeGenreRessourceEtNumero &ARessource, TypeDomaine ADomaine) {
     VerifierTailleCartes();
     if (FOccupationsParPlace.empty())
         Recalculer(ADomaine);
@@ -202,9 +203,8 @@ void TRequetesCacheOccupation::MettreAJourCours(uint32_t ACours, TypeDomaine ADo
     VerifierTailleCartes();
     if (!FDomaineCalcule.EstVide()) {
         DeclarerRecalcul(ADomaine);
-        TJournalCartes *journal = FInfosRollback && FInfosRollback->FDefaisable
-                                      ? &FInfosRollback->FJournal
-                                      : nullptr;
+        TJournalCartes *journal =
+            FInfosRollback && FInfosRollback->FDefaisable ? &FInfosRollback->FJournal : nullptr;
         const TypeDomaine semaines = ADomaine * FDomaineCalcule;
         for (const uint32_t r : FRelations.RelationsDuCours(ACours))
             MettreAJourRelation(*FRelations.Get(r), semaines, AAjouter, journal);
@@ -244,7 +244,8 @@ TRequetesCacheOccupation::ServicesImposes(const QList<TypeGenreRessourceEtNumero
         const TypeServiceDemiPension &service = dp.FServices[s];
         if (!service.FServiceActif) continue;
         libre[s] = ADomaine;
-        for (uint32_t q = service.FDebutService; q < service.FFinService && !libre[s].EstVide(); ++q)
+        for (uint32_t q = service.FDebutService; q < service.FFinService && !libre[s].EstVide();
+             ++q)
             for (const TypeGenreRessourceEtNumero &r : ARessources)
                 libre[s].EnleverDomaine(OccupationALaPlace(AJour * n + q, r, ADomaine));
     }
@@ -329,8 +330,8 @@ TRequetesCacheOccupation::OccupationDemiPension(TypeComptagesDemiPension &ACompt
     } remise{this, {}};
     if (ACoursExclu) EnleverCoursExclu(ACoursExclu, aCompter * FDomaineCalcule, remise.Retires);
 
-    const uint32_t dernierJour = std::min<uint32_t>(
-        FGrille.GetJoursOuvresParCycle(), NombreJoursComptes);
+    const uint32_t dernierJour =
+        std::min<uint32_t>(FGrille.GetJoursOuvresParCycle(), NombreJoursComptes);
     for (auto c = classes.rbegin(); c != classes.rend(); ++c)
         for (uint32_t d = 0; d < dernierJour; ++d) {
             const bool jourPerime = tout || (d < 32 && (FJoursARecalculer >> d & 1));

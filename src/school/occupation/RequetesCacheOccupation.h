@@ -34,9 +34,9 @@ constexpr int NombreSemainesComptees = 62;
 constexpr int NombreJoursComptes = 21;
 
 // [service][week - 1][day of the cycle]: how many classes can eat at that service only.
-using TypeComptagesDemiPension = std::array<
-    std::array<std::array<uint32_t, NombreJoursComptes>, NombreSemainesComptees>,
-    NombreServicesDemiPension>;
+using TypeComptagesDemiPension =
+    std::array<std::array<std::array<uint32_t, NombreJoursComptes>, NombreSemainesComptees>,
+               NombreServicesDemiPension>;
 using TypeServicesImposes = std::array<TypeDomaine, NombreServicesDemiPension>;
 
 class TInfosRollbackCacheOccupation;
@@ -73,8 +73,12 @@ public:
     void EcouterTables(TPublisherBaseXi &APublisher, const TCustomXi &AJoursDemiPension,
                        const TCustomXi &AJoursDeCycle);
     // The course has just taken its place / is about to leave it, over ADomaine.
-    void AjouterCours(uint32_t ACours, TypeDomaine ADomaine) { MettreAJourCours(ACours, ADomaine, true); }
-    void EnleverCours(uint32_t ACours, TypeDomaine ADomaine) { MettreAJourCours(ACours, ADomaine, false); }
+    void AjouterCours(uint32_t ACours, TypeDomaine ADomaine) {
+        MettreAJourCours(ACours, ADomaine, true);
+    }
+    void EnleverCours(uint32_t ACours, TypeDomaine ADomaine) {
+        MettreAJourCours(ACours, ADomaine, false);
+    }
     // Refills the maps so that they hold ADomaine too; every count goes stale.
     void Recalculer(TypeDomaine ADomaine);
     // The weeks of ADomaine in which the resource has a lesson at the place of the cycle.
@@ -109,8 +113,7 @@ private:
                              bool AAjouter, TJournalCartes *AJournal = nullptr);
     // Undoes the changes [ADebut, AFin) newest first; AMarquer makes their days and weeks
     // stale.
-    void DefaireJournal(const TJournalCartes &AJournal, size_t ADebut, size_t AFin,
-                        bool AMarquer);
+    void DefaireJournal(const TJournalCartes &AJournal, size_t ADebut, size_t AFin, bool AMarquer);
     // The maps and their weeks as the level found them.
     void DefaireNiveau(TInfosRollbackCacheOccupation &AInfos);
     void EnleverCoursExclu(uint32_t ACours, TypeDomaine ADomaine, TJournalCartes &AJournal);

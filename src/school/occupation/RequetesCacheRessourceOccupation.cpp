@@ -46,11 +46,11 @@ bool EstPlace(TypeEtatCours AEtat) { return AEtat == Impose || AEtat == Pose; }
 TRequetesCacheRessourceOccupation::TRequetesCacheRessourceOccupation(
     TXiProfesseur &AProfesseurs, TXiGroupe &AGroupes, TXiClasse &AClasses,
     TXiPartieDeClasse &AParties, TXiSalle &ASalles, TXiCours &ACours,
-    TXiRelationCoursRessource &ARelations, TXiRelationProfAHE &AAHE,
-    TXiPonderation &APonderations, TXiPeriodeCalendrier &, TRequetesRessource &ARessources,
-    TRequetesAbsenceRessource &AAbsences, TRequetesCours &ARequetesCours,
-    TRequetesCoursDeRessource &ACoursDeRessource, TRequetesProfesseur &ARequetesProfesseur,
-    TRequetesNiveau &ANiveaux, TParametresRessources &AParametresRessources)
+    TXiRelationCoursRessource &ARelations, TXiRelationProfAHE &AAHE, TXiPonderation &APonderations,
+    TXiPeriodeCalendrier &, TRequetesRessource &ARessources, TRequetesAbsenceRessource &AAbsences,
+    TRequetesCours &ARequetesCours, TRequetesCoursDeRessource &ACoursDeRessource,
+    TRequetesProfesseur &ARequetesProfesseur, TRequetesNiveau &ANiveaux,
+    TParametresRessources &AParametresRessources)
     : FProfesseurs(AProfesseurs), FGroupes(AGroupes), FClasses(AClasses), FParties(AParties),
       FSalles(ASalles), FCours(ACours), FRelations(ARelations), FAHE(AAHE),
       FPonderations(APonderations), FRessources(ARessources), FAbsences(AAbsences),
@@ -79,8 +79,8 @@ bool TRequetesCacheRessourceOccupation::EstRessourceInexistante(
     }
 }
 
-const TInfosRessourceOccupation *
-TRequetesCacheRessourceOccupation::InfosExistantes(const TypeGenreRessourceEtNumero &ARessource) const {
+const TInfosRessourceOccupation *TRequetesCacheRessourceOccupation::InfosExistantes(
+    const TypeGenreRessourceEtNumero &ARessource) const {
     const auto it = FInfos.constFind(ARessource);
     return it == FInfos.constEnd() ? nullptr : &*it;
 }
@@ -90,16 +90,17 @@ TRequetesCacheRessourceOccupation::InfosDeRessource(const TypeGenreRessourceEtNu
     return FInfos[ARessource];
 }
 
-void TRequetesCacheRessourceOccupation::DeclarerRecalcul(const TypeGenreRessourceEtNumero &ARessource,
-                                                         TInfos AInfos) {
+void TRequetesCacheRessourceOccupation::DeclarerRecalcul(
+    const TypeGenreRessourceEtNumero &ARessource, TInfos AInfos) {
     if (FInfosRollback) FInfosRollback->DeclarerRecalcul(ARessource, AInfos);
 }
 
 // --- values ---
 
-TypeDuree TRequetesCacheRessourceOccupation::CalculerOccupation(
-    const TypeGenreRessourceEtNumero &ARessource, TypeInfoRessourceOccupationCalcule AInfo,
-    TypeDomaine ADomaine) {
+TypeDuree
+TRequetesCacheRessourceOccupation::CalculerOccupation(const TypeGenreRessourceEtNumero &ARessource,
+                                                      TypeInfoRessourceOccupationCalcule AInfo,
+                                                      TypeDomaine ADomaine) {
     if (EstRessourceInexistante(ARessource)) return {};
     TInfosRessourceOccupation &infos = InfosDeRessource(ARessource);
     const bool ponderee = AInfo == eIROC_OccupationPonderee;
@@ -216,7 +217,8 @@ QString TRequetesCacheRessourceOccupation::SigleBilanServiceProfesseur(uint32_t 
                                                                        TypeDomaine ADomaine) {
     const TypeDuree bilan = BilanServiceProfesseur(AProfesseur, ADomaine);
     if (bilan.EstNegative())
-        return ChargerChaineRessourceTraduite(Requetes_CacheRessourceOccupation_RS_ServiceIncompletAbrege);
+        return ChargerChaineRessourceTraduite(
+            Requetes_CacheRessourceOccupation_RS_ServiceIncompletAbrege);
     if (bilan.EstPositive())
         return ChargerChaineRessourceTraduite(
             Requetes_CacheRessourceOccupation_RS_HeuresSupplementairesAbrege);
@@ -261,8 +263,9 @@ TypeInfosDureesEtPonderation &TRequetesCacheRessourceOccupation::InfosOccupation
     double terminal = 0, positif = 0, negatif = 0, heuresPositives = 0;
     for (const TPaire &paire : paires) {
         double h = FCoursDeRessource.DureePondereeDeRessourceDansCours(
-            annee, paire.Cours, G::Professeur, AProfesseur, FRequetesCours.DureeDuCours(paire.Cours),
-            ADomaine, ADomaine, TRequetesCoursDeRessource::AlternanceDuCoursPourRessource);
+            annee, paire.Cours, G::Professeur, AProfesseur,
+            FRequetesCours.DureeDuCours(paire.Cours), ADomaine, ADomaine,
+            TRequetesCoursDeRessource::AlternanceDuCoursPourRessource);
         double e = FPonderations.AppliquerCoefficient(h, paire.Ponderation) - h;
         AInfos.DureeBrute.Valeur += h;
         AInfos.EcartPonderation.Valeur += e;
@@ -282,9 +285,9 @@ TypeInfosDureesEtPonderation &TRequetesCacheRessourceOccupation::InfosOccupation
             negatif += e;
         }
     }
-    AInfos.EcartMaxPonderation.Valeur =
-        heuresPositives <= reference ? negatif + positif
-                                     : negatif + positif * reference / heuresPositives;
+    AInfos.EcartMaxPonderation.Valeur = heuresPositives <= reference
+                                            ? negatif + positif
+                                            : negatif + positif * reference / heuresPositives;
     return AInfos;
 }
 

@@ -120,7 +120,8 @@ public:
     bool EstRessourceInexistante(const TypeGenreRessourceEtNumero &ARessource) const;
 
     // The cached entry; nil when none.
-    const TInfosRessourceOccupation *InfosExistantes(const TypeGenreRessourceEtNumero &ARessource) const;
+    const TInfosRessourceOccupation *
+    InfosExistantes(const TypeGenreRessourceEtNumero &ARessource) const;
     int32_t NombreInfos() const { return int32_t(FInfos.size()); }
     // The innermost information of the running transactions; nil outside them.
     TInfosRollbackCacheRessourceOccupation *InfosRollback() const { return FInfosRollback; }
@@ -177,7 +178,8 @@ public:
 
     TRequetesCacheRessourceOccupation *Cache() const { return FCache; }
     // Nil until the first declaration.
-    const QHash<TypeGenreRessourceEtNumero, TypeInfosRessourceOccupationCalcule> *Recalculs() const {
+    const QHash<TypeGenreRessourceEtNumero, TypeInfosRessourceOccupationCalcule> *
+    Recalculs() const {
         return FRecalculs.get();
     }
     TInfosRollbackCacheRessourceOccupation *Precedente() const { return FPrecedente; }

@@ -29,7 +29,9 @@ uint32_t Taille(const TypeTAVRessource &AMap, uint32_t ANombre) {
 
 } // namespace
 
-uint32_t TRequetesCalculDisponibilite::PlacesParCycle() const { return FGrille.GetPlacesParCycle(); }
+uint32_t TRequetesCalculDisponibilite::PlacesParCycle() const {
+    return FGrille.GetPlacesParCycle();
+}
 
 void TRequetesCalculDisponibilite::InitialiserDisponibilites(TypeTAVRessource &AMap) const {
     const qsizetype n = PlacesParCycle();
@@ -53,9 +55,9 @@ void TRequetesCalculDisponibilite::AjouterDisponibilitesArticle(TypeGenreArticle
                                                                 TypeTAVRessource &AMap) const {
     const uint32_t n = Taille(AMap, PlacesParCycle());
     if (!n) return;
-    const TypeDomaine semaines[2] = {
-        FAnnee.GetDomaineFrequence(TypeFrequencePlace::QZ1) * ADomaine,
-        FAnnee.GetDomaineFrequence(TypeFrequencePlace::QZ2) * ADomaine};
+    const TypeDomaine semaines[2] = {FAnnee.GetDomaineFrequence(TypeFrequencePlace::QZ1) * ADomaine,
+                                     FAnnee.GetDomaineFrequence(TypeFrequencePlace::QZ2) *
+                                         ADomaine};
     for (uint32_t numero :
          FDisponibilites.NumerosDisponibilitesSurDomaine(AArticle, AGenreArticle, ADomaine)) {
         TypeDisponibilite *d = nullptr;
@@ -86,7 +88,8 @@ void TRequetesCalculDisponibilite::AjouterCoursALaCarte(uint32_t ACours, TypeTAV
     const uint32_t n = Taille(AMap, PlacesParCycle());
     const uint32_t place = FCours.GetPlace(ACours);
     if (place >= n) return;
-    if (AAvecRemplacements && FSubstituts.EstCoursNonAssure(ACours, ADomaine, ToutesCausesAnnulation))
+    if (AAvecRemplacements &&
+        FSubstituts.EstCoursNonAssure(ACours, ADomaine, ToutesCausesAnnulation))
         return;
     const uint32_t fin = uint32_t(std::min<uint64_t>(uint64_t(place) + c->Duree - 1, n - 1));
     const bool semaineA = c->Periode != TypeGenrePeriode::SemaineB;
@@ -142,7 +145,8 @@ void TRequetesCalculDisponibilite::CalculerDisponibilitesRessourceSeule(
 void TRequetesCalculDisponibilite::FusionnerDisponibilites(bool ACumul,
                                                            const TypeTAVRessource &ASource,
                                                            TypeTAVRessource &ADestination) const {
-    const uint32_t n = std::min(Taille(ASource, PlacesParCycle()), Taille(ADestination, PlacesParCycle()));
+    const uint32_t n =
+        std::min(Taille(ASource, PlacesParCycle()), Taille(ADestination, PlacesParCycle()));
     for (int w = 0; w < 2; ++w) {
         const uint32_t *source = ASource[w].constData();
         uint32_t *destination = ADestination[w].data();
@@ -163,8 +167,8 @@ void TRequetesCalculDisponibilite::FusionnerDisponibilites(bool ACumul,
 }
 
 void TRequetesCalculDisponibilite::CalculerEtFusionnerRessource(
-    TypeGenreRessource AGenre, uint32_t ARessource, TypeDomaine ADomaine,
-    bool AAvecRemplacements, bool ACumul, TypeTAVRessource &ADestination) const {
+    TypeGenreRessource AGenre, uint32_t ARessource, TypeDomaine ADomaine, bool AAvecRemplacements,
+    bool ACumul, TypeTAVRessource &ADestination) const {
     CalculerDisponibilitesRessourceSeule(ARessource, AGenre, ACumul, ADomaine, AAvecRemplacements,
                                          FTemporaire);
     FusionnerDisponibilites(ACumul, FTemporaire, ADestination);
@@ -188,7 +192,8 @@ void TRequetesCalculDisponibilite::CalculerDisponibilitesRessource(
     for (const TypeGenreRessourceEtNumero &r : FRessources.RessourcesDeRessourceParGenre(
              ADateEffet, AGenre, ARessource, !classe && !salle && !AEtendu, salle, !AEtendu, true))
         CalculerEtFusionnerRessource(r.Genre, r.Numero, ADomaine, AAvecRemplacements,
-                                     EstCumulSalle(AGenre, ARessource, r.Numero, avecDemande), AMap);
+                                     EstCumulSalle(AGenre, ARessource, r.Numero, avecDemande),
+                                     AMap);
 }
 
 void TRequetesCalculDisponibilite::CalculerDisponibilitesRessourcePourCours(
@@ -201,8 +206,8 @@ void TRequetesCalculDisponibilite::CalculerDisponibilitesRessourcePourCours(
     for (const TypeGenreRessourceEtNumero &r : FRessources.RessourcesDeRessourceParGenre(
              ADateEffet, AGenre, ARessource, false, AGenre == TypeGenreRessource::Salle, true,
              true)) {
-        if (pere && !FCoursDeRessource.EstRessourceDuCoursEtendu(ADateEffet, r.Genre, r.Numero,
-                                                                 ACours, DomainePlein, true, false, true))
+        if (pere && !FCoursDeRessource.EstRessourceDuCoursEtendu(
+                        ADateEffet, r.Genre, r.Numero, ACours, DomainePlein, true, false, true))
             continue;
         CalculerEtFusionnerRessource(r.Genre, r.Numero, ADomaine, AAvecRemplacements, true, AMap);
     }

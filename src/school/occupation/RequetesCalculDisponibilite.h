@@ -68,9 +68,8 @@ public:
     bool EstCumulSalle(TypeGenreRessource AGenreDemande, uint32_t ANumeroDemande,
                        uint32_t ASalleLiee, bool AAvecDemande) const;
     // The resource with the resources that stand for it at the date.
-    void CalculerDisponibilitesRessource(const TypeDateEffet &ADateEffet,
-                                         TypeGenreRessource AGenre, uint32_t ARessource,
-                                         bool AEtendu, TypeDomaine ADomaine,
+    void CalculerDisponibilitesRessource(const TypeDateEffet &ADateEffet, TypeGenreRessource AGenre,
+                                         uint32_t ARessource, bool AEtendu, TypeDomaine ADomaine,
                                          bool AAvecRemplacements, TypeTAVRessource &AMap) const;
     // For a father course, a linked resource counts only when the course is one of its own.
     void CalculerDisponibilitesRessourcePourCours(const TypeDateEffet &ADateEffet,

@@ -27,7 +27,8 @@ template <class C> void CopierContraintesCommunes(TypeContraintesRessource &AR, 
 
 } // namespace
 
-TypeContraintesProfesseur TRequetesContraintes::ContraintesDuProfesseur(uint32_t AProfesseur) const {
+TypeContraintesProfesseur
+TRequetesContraintes::ContraintesDuProfesseur(uint32_t AProfesseur) const {
     return *FContraintesProfesseurs.GetArticleExistant(
         FProfesseurs.GetArticleExistant(AProfesseur)->NumeroContraintes);
 }

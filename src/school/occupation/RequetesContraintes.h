@@ -63,8 +63,7 @@ public:
 
     // Ascending day indices, once each. A part reads its class's days; genres other than
     // teacher, class and staff have none.
-    TIntegerDynArray JoursDemiPensionDeRessource(TypeGenreRessource AGenre,
-                                                 uint32_t ANumero) const;
+    TIntegerDynArray JoursDemiPensionDeRessource(TypeGenreRessource AGenre, uint32_t ANumero) const;
     bool EstJourDemiPension(int32_t AJour, TypeGenreRessource AGenre, uint32_t ANumero) const;
 
 private:

@@ -56,7 +56,8 @@ bool TRequetesDisponibilite::EstIndisponibleEnPlace(TypeGenreRessource AGenre, u
         return false;
     }
     const TypePorteurDisponibilite p = PorteurDisponibilite(ANumero, AGenre);
-    TypeGenresDisponibilites genres = TypeGenresDisponibilites::Plein() - TypeGenresDisponibilites{GD_Voeu};
+    TypeGenresDisponibilites genres =
+        TypeGenresDisponibilites::Plein() - TypeGenresDisponibilites{GD_Voeu};
     if (!AAvecSouple) genres = genres - TypeGenresDisponibilites{GD_IndisponibiliteSouple};
     return FDisponibilites.EstCouverteParGenres(p.Numero, p.Genre, genres, APlace, ADomaine);
 }
@@ -79,8 +80,8 @@ uint32_t TRequetesDisponibilite::IndicateurDisponibiliteEnPlace(uint32_t ANumero
 
 void TRequetesDisponibilite::RessourcesParGenreDisponibilite(
     TypeGenreArticleDispo AGenreArticle, TypeDomaine ADomaine, uint32_t APlace,
-    MappingGenreDisponibiliteEnsembleCardinal &AMapA, MappingGenreDisponibiliteEnsembleCardinal &AMapB,
-    const TCardinalDynArray &ARessources) {
+    MappingGenreDisponibiliteEnsembleCardinal &AMapA,
+    MappingGenreDisponibiliteEnsembleCardinal &AMapB, const TCardinalDynArray &ARessources) {
     AMapA.Clear();
     AMapB.Clear();
     const TypeDomaine a = ADomaine * FAnnee.GetDomaineFrequence(TypeFrequencePlace::QZ1);
@@ -89,8 +90,10 @@ void TRequetesDisponibilite::RessourcesParGenreDisponibilite(
         TypeDisponibilite *d = nullptr;
         if (!FDisponibilites.TrouverArticle(n, d) || APlace < d->PlaceDebut || APlace > d->PlaceFin)
             continue;
-        if (!d->DomaineDisponibilite.EstDisjoint(a)) AMapA.AddTo(d->GenreDisponibilite, d->NumeroArticle);
-        if (!d->DomaineDisponibilite.EstDisjoint(b)) AMapB.AddTo(d->GenreDisponibilite, d->NumeroArticle);
+        if (!d->DomaineDisponibilite.EstDisjoint(a))
+            AMapA.AddTo(d->GenreDisponibilite, d->NumeroArticle);
+        if (!d->DomaineDisponibilite.EstDisjoint(b))
+            AMapB.AddTo(d->GenreDisponibilite, d->NumeroArticle);
     }
     if (ARessources.isEmpty()) return;
     const TypeEnsembleCardinal ressources{
@@ -110,6 +113,8 @@ void TRequetesDisponibilite::PonderationsPrioritesEnPlace(TypeDomaine ADomaine, 
                                                           double APoids) {
     MappingGenreDisponibiliteEnsembleCardinal a, b;
     RessourcesParGenreDisponibilite(GA_Professeur, ADomaine, APlace, a, b, AProfesseurs);
-    APriorite1 = {a.GetValue(GD_Priorite1).Count() * APoids, b.GetValue(GD_Priorite1).Count() * APoids};
-    APriorite2 = {a.GetValue(GD_Priorite2).Count() * APoids, b.GetValue(GD_Priorite2).Count() * APoids};
+    APriorite1 = {a.GetValue(GD_Priorite1).Count() * APoids,
+                  b.GetValue(GD_Priorite1).Count() * APoids};
+    APriorite2 = {a.GetValue(GD_Priorite2).Count() * APoids,
+                  b.GetValue(GD_Priorite2).Count() * APoids};
 }

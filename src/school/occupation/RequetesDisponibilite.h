@@ -48,7 +48,8 @@ public:
     // division, also not whole periods of it. Never for a course's row.
     bool EstDisponibiliteNonAnnuelle(uint32_t ADisponibilite, uint32_t ADivision);
     uint32_t NumeroPorteurDisponibilite(TypeGenreRessource AGenre, uint32_t ANumero) const;
-    TypePorteurDisponibilite PorteurDisponibilite(uint32_t ANumero, TypeGenreRessource AGenre) const;
+    TypePorteurDisponibilite PorteurDisponibilite(uint32_t ANumero,
+                                                  TypeGenreRessource AGenre) const;
     // A hard unavailability or a priority (a soft one too with AAvecSouple) covering the
     // place; a group answers for its components other than groups.
     bool EstIndisponibleEnPlace(TypeGenreRessource AGenre, uint32_t ANumero, TypeDomaine ADomaine,

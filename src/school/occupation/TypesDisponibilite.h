@@ -56,8 +56,7 @@ enum TypeDiagnosticRencontre : uint8_t {
     DCoursGenantRencontre,
     DRencontreAutre
 };
-using TypeDiagnosticsRencontre =
-    TEnsembleDe<TypeDiagnosticRencontre, DRencontre, DRencontreAutre>;
+using TypeDiagnosticsRencontre = TEnsembleDe<TypeDiagnosticRencontre, DRencontre, DRencontreAutre>;
 static_assert(sizeof(TypeDiagnosticsRencontre) == 1);
 
 // --- the place word ---
@@ -125,8 +124,7 @@ using TypeOccupation = std::array<TypePtrOccupationSimple, 2>;
 
 using TypeSimpleDiagRessourceConseil = std::array<TypeDiagnosticsConseil, NombreMaxPlacesCycle>;
 using TypeDiagnosticRessourceConseil = TypeSimpleDiagRessourceConseil *;
-using TypeSimpleDiagRessourceRencontre =
-    std::array<TypeDiagnosticsRencontre, NombreMaxPlacesCycle>;
+using TypeSimpleDiagRessourceRencontre = std::array<TypeDiagnosticsRencontre, NombreMaxPlacesCycle>;
 using TypeDiagnosticRessourceRencontre = TypeSimpleDiagRessourceRencontre *;
 
 // The council solver's diagnostic arrays. Allocation always takes the whole fixed array,

@@ -64,14 +64,14 @@ using TGenreJoursSemaine = TGenreEnsemble<TypeJoursSemaine, TMethodesJoursSemain
     CHAMP(X, 6, ActivationRepartitionDemiPension, TGenreBooleen, , "DEMIPENSION")                  \
     CHAMP(X, 7, DebutDemiPension, TGenreCardinal, , "DEMIPENSION")                                 \
     CHAMP(X, 8, FinDemiPension, TGenreCardinal, , "DEMIPENSION")                                   \
-    TABLEAU(X, 9, DebutServiceDemiPension, TGenreCardinal, AIndiceServiceDP, TServicesDP, 0, 3,    \
-            , "DEMIPENSION")                                                                       \
-    TABLEAU(X, 10, FinServiceDemiPension, TGenreCardinal, AIndiceServiceDP, TServicesDP, 0, 3,     \
-            , "DEMIPENSION")                                                                       \
+    TABLEAU(X, 9, DebutServiceDemiPension, TGenreCardinal, AIndiceServiceDP, TServicesDP, 0, 3, ,  \
+            "DEMIPENSION")                                                                         \
+    TABLEAU(X, 10, FinServiceDemiPension, TGenreCardinal, AIndiceServiceDP, TServicesDP, 0, 3, ,   \
+            "DEMIPENSION")                                                                         \
     TABLEAU(X, 11, EffectifServiceDemiPension, TGenreCardinal, AIndiceServiceDP, TServicesDP, 0,   \
             3, , "DEMIPENSION")                                                                    \
-    TABLEAU(X, 12, ServiceDemiPensionActif, TGenreBooleen, AIndiceServiceDP, TServicesDP, 0, 3,    \
-            , "DEMIPENSION")                                                                       \
+    TABLEAU(X, 12, ServiceDemiPensionActif, TGenreBooleen, AIndiceServiceDP, TServicesDP, 0, 3, ,  \
+            "DEMIPENSION")                                                                         \
     CHAMP(X, 13, JourneeContinue, TGenreBooleen, , )                                               \
     CHAMP(X, 14, AvecHeuresPleinesApresMidi, TGenreBooleen, , )                                    \
     CHAMP(X, 15, GrilleImposeeparTav, TGenreBooleen, , )                                           \

@@ -97,8 +97,9 @@ TXiCoupleCompatibiliteEleve::CouplesDElevesSelonCompatibilite(const TCardinalDyn
     return r;
 }
 
-TCardinalDynArray TXiCoupleCompatibiliteEleve::CouplesDEleveAvec(uint32_t AEleve,
-                                                                 const TCardinalDynArray &AAutres) const {
+TCardinalDynArray
+TXiCoupleCompatibiliteEleve::CouplesDEleveAvec(uint32_t AEleve,
+                                               const TCardinalDynArray &AAutres) const {
     TCardinalDynArray r;
     for (const uint32_t autre : AAutres) r.append(CoupleDEleves(AEleve, autre));
     TrierSansDoublons(r);
@@ -116,7 +117,8 @@ TCardinalDynArray TXiCoupleCompatibiliteEleve::ElevesLiesA(uint32_t AEleve,
     return r;
 }
 
-TCardinalDynArray TXiCoupleCompatibiliteEleve::CouplesSelonCompatibilite(bool ACompatibilite) const {
+TCardinalDynArray
+TXiCoupleCompatibiliteEleve::CouplesSelonCompatibilite(bool ACompatibilite) const {
     const TypeCoupleCompatibiliteEleve cle{0, 0, 0, ACompatibilite};
     return FIndexCompatibilite->NumerosDeCle(&cle);
 }

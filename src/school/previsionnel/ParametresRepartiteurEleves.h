@@ -28,8 +28,7 @@ constexpr int NombreCriteresRepartition = 14;
 TAV_INFO_TYPE_ENUMERATION(TypeCritereRepartition, u"crEffectif", u"crAbsenteisme", u"crAge",
                           u"crClasse", u"crComportement", u"crNiveauScolaire", u"crOptions1",
                           u"crOptions2", u"crRedoublants", u"crRegime", u"crSexe",
-                          u"crVoeuxRegroupement", u"crVoeuxSeparation",
-                          u"crEtablissementOrigine")
+                          u"crVoeuxRegroupement", u"crVoeuxSeparation", u"crEtablissementOrigine")
 
 // Gather the pupils sharing the criterion's value, or spread them evenly.
 enum TypeGenreRepartition : uint8_t { grHeterogene, grHomogene };

@@ -94,9 +94,8 @@ TXiRelationEleveClassePrev::ElevesDeClassePrevDansSimulation(uint32_t ASimulatio
     return eleves;
 }
 
-TCardinalDynArray TXiRelationEleveClassePrev::ElevesDeClassesPrev(uint32_t ASimulation,
-                                                                  const TCardinalDynArray &AClasses,
-                                                                  bool AVerrouillesSeulement) const {
+TCardinalDynArray TXiRelationEleveClassePrev::ElevesDeClassesPrev(
+    uint32_t ASimulation, const TCardinalDynArray &AClasses, bool AVerrouillesSeulement) const {
     TCardinalDynArray eleves;
     for (const uint32_t classe : AClasses)
         for (const uint32_t n : RelationsDeClassePrevDansSimulation(ASimulation, classe))

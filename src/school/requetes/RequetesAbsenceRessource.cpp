@@ -25,7 +25,9 @@ using namespace Qt::StringLiterals;
 namespace {
 using G = TypeGenreRessource;
 
-uint32_t PlacesParJour(TParametresGrille &AGrille) { return std::max(AGrille.GetPlacesParJour(), 1u); }
+uint32_t PlacesParJour(TParametresGrille &AGrille) {
+    return std::max(AGrille.GetPlacesParJour(), 1u);
+}
 
 // The order of the absence table's keys (resource, motive, first place) and (resource, first
 // place, motive), the number last so that equal keys keep one order.
@@ -49,10 +51,9 @@ TXiClientServeur_ *TableDeGenreRessource(const TBaseXi &ABase, TypeGenreRessourc
 
 // --- Absences of a resource ---
 
-void TRequetesAbsenceRessource::AbsencesDeRessource(TCardinalDynArray &AListe,
-                                                    TypeGenreRessource AGenre, uint32_t ANumero,
-                                                    int32_t AOrdre,
-                                                    TypeOptionsParcoursAbsenceRessource AOptions) const {
+void TRequetesAbsenceRessource::AbsencesDeRessource(
+    TCardinalDynArray &AListe, TypeGenreRessource AGenre, uint32_t ANumero, int32_t AOrdre,
+    TypeOptionsParcoursAbsenceRessource AOptions) const {
     AListe.clear();
     for (const TypeGenreRessourceEtNumero &r : RessourcesDesAbsences(AGenre, ANumero, AOptions))
         AListe += FAbsences.AbsencesDeRessourceParDebut(r.Numero, r.Genre);
@@ -107,7 +108,8 @@ bool TRequetesAbsenceRessource::EstRessourceAbsentePartiellement(TypeGenreRessou
 }
 
 uint32_t TRequetesAbsenceRessource::PlacesCouvertes(TypeGenreRessource AGenre, uint32_t ANumero,
-                                                    uint32_t APlaceDebut, uint32_t APlaceFin) const {
+                                                    uint32_t APlaceDebut,
+                                                    uint32_t APlaceFin) const {
     // By first place: each absence adds only the places past those already counted, so
     // overlapping absences count a place once.
     uint32_t couvertes = 0;
@@ -125,8 +127,8 @@ uint32_t TRequetesAbsenceRessource::PlacesCouvertes(TypeGenreRessource AGenre, u
 }
 
 bool TRequetesAbsenceRessource::EstRessourceAbsenteADate(uint32_t ANumero,
-                                                         TypeGenreRessource AGenre,
-                                                         TDateTime ADate, int32_t APlaceDansJour) {
+                                                         TypeGenreRessource AGenre, TDateTime ADate,
+                                                         int32_t APlaceDansJour) {
     const int32_t p0 = FPlaces.PremierePlaceAnnuelleDeDate(ADate);
     if (p0 < 0) return false;
     const uint32_t ppj = PlacesParJour(FGrille);
@@ -139,8 +141,8 @@ bool TRequetesAbsenceRessource::EstRessourceAbsenteADate(uint32_t ANumero,
     return PlacesCouvertes(AGenre, ANumero, uint32_t(p0), e) == ppj;
 }
 
-bool TRequetesAbsenceRessource::EstAbsentToutLaJournee(TypeGenreRessource AGenre,
-                                                       uint32_t ANumero, TDateTime ADate) {
+bool TRequetesAbsenceRessource::EstAbsentToutLaJournee(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                       TDateTime ADate) {
     return EstRessourceAbsenteADate(ANumero, AGenre, ADate, int32_t(PlacesParJour(FGrille)));
 }
 
@@ -160,10 +162,9 @@ void TRequetesAbsenceRessource::AbsencesDeMotif(TCardinalDynArray &AListe,
     TrierAbsences(AListe, FAbsences, false);
 }
 
-void TRequetesAbsenceRessource::AbsencesEntreDates(TCardinalDynArray &ATableau,
-                                                   const TypeGenreRessourceEtNumero &ARessource,
-                                                   TDateTime APremiere, TDateTime ADerniere,
-                                                   TypeOriginesMotifAbsenceRessource AOriginesExclues) {
+void TRequetesAbsenceRessource::AbsencesEntreDates(
+    TCardinalDynArray &ATableau, const TypeGenreRessourceEtNumero &ARessource, TDateTime APremiere,
+    TDateTime ADerniere, TypeOriginesMotifAbsenceRessource AOriginesExclues) {
     const int32_t debut = std::max(FPlaces.PremierePlaceAnnuelleDeDate(APremiere), 0);
     const int32_t fin = FPlaces.DernierePlaceAnnuelleDeDate(ADerniere);
     if (fin < debut) return;
@@ -192,8 +193,8 @@ bool TRequetesAbsenceRessource::RessourceAbsentePendantPlace(TypeGenreRessource 
                                                              const TypePlaceEtDuree &APlace,
                                                              TDomaineParCardinal *ASemaines) {
     if (APlace.Duree == 0) return false;
-    const bool quinzaine =
-        APlace.Periode == TypeGenrePeriode::SemaineA || APlace.Periode == TypeGenrePeriode::SemaineB;
+    const bool quinzaine = APlace.Periode == TypeGenrePeriode::SemaineA ||
+                           APlace.Periode == TypeGenrePeriode::SemaineB;
     const TypeFrequencePlace frequence = FrequenceDeTypeSemaine(APlace.Periode);
     bool r = false;
     for (const int32_t w : APlace.Domaine.ToDynArray()) {
@@ -231,7 +232,8 @@ bool TRequetesAbsenceRessource::EstCoursAvecRessourceAbsente(uint32_t ACours,
                 cours.Periode == TypeGenrePeriode::SemaineQ || fils.Periode == APlace.Periode) {
             } else if (APlace.Periode == TypeGenrePeriode::SemaineAB) {
                 place.Periode = fils.Periode;
-                place.Domaine = APlace.Domaine * FAnnee.GetDomaineFrequenceDeGenrePeriode(fils.Periode);
+                place.Domaine =
+                    APlace.Domaine * FAnnee.GetDomaineFrequenceDeGenrePeriode(fils.Periode);
             } else
                 continue;
             // Every child is asked, so that the collector gets all their weeks.
@@ -243,9 +245,8 @@ bool TRequetesAbsenceRessource::EstCoursAvecRessourceAbsente(uint32_t ACours,
         const TypeRelationCoursRessource &relation = *FRelationsCours.Get(n);
         TypePlaceEtDuree place = APlace;
         place.Domaine = APlace.Domaine * relation.DomaineRelation;
-        bool touche =
-            RessourceAbsentePendantPlace(relation.GenreRessource, relation.NumeroRessource, place,
-                                         ASemaines);
+        bool touche = RessourceAbsentePendantPlace(relation.GenreRessource,
+                                                   relation.NumeroRessource, place, ASemaines);
         if (!touche && relation.GenreRessource == G::PartieDivision)
             touche = RessourceAbsentePendantPlace(
                 G::Classe, FParties.GetNumeroClasse(relation.NumeroRessource), place, ASemaines);
@@ -360,9 +361,8 @@ void TRequetesAbsenceRessource::AbsencesAccompagnatrices(
     const TCardinalDynArray profs = FAccompagnateurs.ProfsDeAbsence(AAbsenceGroupe);
     for (const uint32_t a : FAbsences.AbsencesDeGenre(G::Professeur)) {
         const uint32_t prof = FAbsences.Get(a)->NumeroRessource;
-        if (!profs.contains(prof) ||
-            std::find(AProfesseursExclus.begin(), AProfesseursExclus.end(), prof) !=
-                AProfesseursExclus.end())
+        if (!profs.contains(prof) || std::find(AProfesseursExclus.begin(), AProfesseursExclus.end(),
+                                               prof) != AProfesseursExclus.end())
             continue;
         if (EstAccompagnateurExclusif(a, AAbsenceGroupe)) AListe.append(a);
     }
@@ -413,8 +413,7 @@ TypeDomaine TRequetesAbsenceRessource::DomaineDeLAbsence(uint32_t AAbsence) {
 }
 
 bool TRequetesAbsenceRessource::PlacesCycleDeLAbsence(uint32_t AAbsence, int32_t &APremiere,
-                                                      int32_t &ADerniere,
-                                                      int32_t &ASemainePremiere,
+                                                      int32_t &ADerniere, int32_t &ASemainePremiere,
                                                       int32_t &ASemaineDerniere) {
     APremiere = ADerniere = ASemainePremiere = ASemaineDerniere = 0;
     const TypeAbsenceRessource *a = FAbsences.Get(AAbsence);
@@ -447,10 +446,12 @@ bool TRequetesAbsenceRessource::AucunRepasPrevuParAbsencesDeClasse(uint32_t ACla
     if (l < 0) return true;
     // The midday meal goes with the morning and the first afternoon place, the evening meal
     // with the afternoon.
-    const int32_t m = int32_t(std::min(FGrille.GetPlaceDemiJourneeAbsence(), PlacesParJour(FGrille) - 1));
+    const int32_t m =
+        int32_t(std::min(FGrille.GetPlaceDemiJourneeAbsence(), PlacesParJour(FGrille) - 1));
     const int32_t debut = std::max(ARepas == RepasMidi ? f : f + m, 0);
     const int32_t fin = ARepas == RepasMidi ? f + m : l;
-    for (const uint32_t n : FAbsences.AbsencesDeClasseSurPlages(AClasse, uint32_t(debut), uint32_t(fin)))
+    for (const uint32_t n :
+         FAbsences.AbsencesDeClasseSurPlages(AClasse, uint32_t(debut), uint32_t(fin)))
         if (FAbsences.Get(n)->RepasPrevus.Contient(ARepas)) return false;
     return true;
 }
@@ -549,12 +550,14 @@ bool TRequetesAbsenceRessource::SontAbsencesFusionnables(uint32_t AAbsenceA, uin
 
 bool TRequetesAbsenceRessource::EstPlaceOuverte(int32_t APlace) {
     return FPlaces.EstPlaceAnnuelleDeCycle(APlace) &&
-           (!OptionsProgramme.PlacesOuvertesHorsJoursFeries || FPlaces.EstPlaceAnnuelleOuvree(APlace));
+           (!OptionsProgramme.PlacesOuvertesHorsJoursFeries ||
+            FPlaces.EstPlaceAnnuelleOuvree(APlace));
 }
 
 int32_t TRequetesAbsenceRessource::PlaceOuverteSuivante(int32_t APlace) {
-    return OptionsProgramme.PlacesOuvertesHorsJoursFeries ? FPlaces.PlaceAnnuelleOuvreeSuivante(APlace)
-                                                          : FPlaces.PlaceAnnuelleDeCycleSuivante(APlace);
+    return OptionsProgramme.PlacesOuvertesHorsJoursFeries
+               ? FPlaces.PlaceAnnuelleOuvreeSuivante(APlace)
+               : FPlaces.PlaceAnnuelleDeCycleSuivante(APlace);
 }
 
 int32_t TRequetesAbsenceRessource::PremierePlaceOuvreeApres(int32_t APlace, int32_t ASemaine) {

@@ -68,9 +68,8 @@ public:
     // The absences of the resource and of its associated resources (the mother class, the
     // components only as asked; a part brings no components), replacing AListe: by resource,
     // motive and first place for orders 0 and 2, by resource, first place and motive for 1.
-    void AbsencesDeRessource(TCardinalDynArray &AListe, TypeGenreRessource AGenre,
-                             uint32_t ANumero, int32_t AOrdre,
-                             TypeOptionsParcoursAbsenceRessource AOptions) const;
+    void AbsencesDeRessource(TCardinalDynArray &AListe, TypeGenreRessource AGenre, uint32_t ANumero,
+                             int32_t AOrdre, TypeOptionsParcoursAbsenceRessource AOptions) const;
     // One absence covers the whole span; a part also through its class with AParClasseMere.
     bool EstRessourceAbsenteSurIntervalle(TypeGenreRessource AGenre, uint32_t ANumero,
                                           uint32_t APlaceDebut, uint32_t APlaceFin,
@@ -93,8 +92,9 @@ public:
                          const QString &ALibelle, TypeStatutMotif AStatut, uint32_t ANumero) const;
     // Appended to ATableau, by first place: the resource's absences lying within the dates,
     // whose motive exists and was not made by an excluded origin.
-    void AbsencesEntreDates(TCardinalDynArray &ATableau, const TypeGenreRessourceEtNumero &ARessource,
-                            TDateTime APremiere, TDateTime ADerniere,
+    void AbsencesEntreDates(TCardinalDynArray &ATableau,
+                            const TypeGenreRessourceEtNumero &ARessource, TDateTime APremiere,
+                            TDateTime ADerniere,
                             TypeOriginesMotifAbsenceRessource AOriginesExclues);
     // The absence is the resource's, or, unless strict, its class's for a part.
     bool EstAbsenceDeRessource(uint32_t AAbsence, TypeGenreRessource AGenre, uint32_t ANumero,
@@ -122,7 +122,8 @@ public:
     // The same in every week of the domain; false for an empty domain.
     bool EstCoursSansElevesSurDomaine(uint32_t ACours, uint32_t APlace, TypeDomaine ADomaine);
     // AEnsembles emptied, then the resources associated with the absent resource.
-    void RessourcesConcerneesParAbsence(uint32_t AAbsence, TypeEnsemblesRessources &AEnsembles) const;
+    void RessourcesConcerneesParAbsence(uint32_t AAbsence,
+                                        TypeEnsemblesRessources &AEnsembles) const;
 
     // --- Accompanying teachers (the tests raise for a missing absence, the lists are empty) ---
     // A teacher's absence of the class absence's motive, accompanying by its status, covering
@@ -184,9 +185,9 @@ public:
 
 private:
     // The resource and those whose absences are its own, by the options.
-    TypeListeGenreRessourceEtNumero RessourcesDesAbsences(
-        TypeGenreRessource AGenre, uint32_t ANumero,
-        TypeOptionsParcoursAbsenceRessource AOptions) const;
+    TypeListeGenreRessourceEtNumero
+    RessourcesDesAbsences(TypeGenreRessource AGenre, uint32_t ANumero,
+                          TypeOptionsParcoursAbsenceRessource AOptions) const;
     // One absence covers the span (or shares a place with it).
     bool AbsenceSurIntervalle(TypeGenreRessource AGenre, uint32_t ANumero, uint32_t APlaceDebut,
                               uint32_t APlaceFin, bool AParClasseMere, bool ACouvrante) const;

@@ -26,7 +26,6 @@ bool TRequetesAutorisation::ProfesseurAutoriseSurPiliers(
     case GAI_ServeurHttp:
         return FProfesseurs.AutorisationDeProfesseur(AProfesseur)
             .AutInternet.AutCompetence.ValiderCompetences;
-    default:
-        return false;
+    default: return false;
     }
 }

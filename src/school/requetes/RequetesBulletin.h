@@ -14,10 +14,11 @@ class TXiRelationPeriodeNotationClasse;
 class TRequetesBulletin : public TRequetesViVUR {
     TAV_CLASSE(TRequetesBulletin, TRequetesViVUR)
 public:
-    TRequetesBulletin(TXiPeriodeNotation &APeriodes, TXiRelationPeriodeNotationClasse &APeriodesClasses,
+    TRequetesBulletin(TXiPeriodeNotation &APeriodes,
+                      TXiRelationPeriodeNotationClasse &APeriodesClasses,
                       TRequetesEleve &ARequetesEleve)
-        : FPeriodes(APeriodes), FPeriodesClasses(APeriodesClasses),
-          FRequetesEleve(ARequetesEleve) {}
+        : FPeriodes(APeriodes), FPeriodesClasses(APeriodesClasses), FRequetesEleve(ARequetesEleve) {
+    }
 
     // The model of the class-period row; 0 without row, and for an official period of
     // another notation kind than the class's.

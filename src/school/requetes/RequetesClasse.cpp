@@ -39,7 +39,8 @@ std::span<const TypePeriodeNotationOfficielle> PeriodesDeGenre(TypeGenreNotation
 TCardinalDynArray TRequetesClasse::PeriodesOfficiellesDeClasse(uint32_t AClasse) const {
     TCardinalDynArray r;
     if (!FClasses.Existe(AClasse)) return r;
-    for (const TypePeriodeNotationOfficielle p : PeriodesDeGenre(FClasses.GetGenreNotation(AClasse)))
+    for (const TypePeriodeNotationOfficielle p :
+         PeriodesDeGenre(FClasses.GetGenreNotation(AClasse)))
         if (const uint32_t n = FPeriodes.NumeroPeriodeOfficielle(p)) r.append(n);
     return r;
 }
@@ -94,7 +95,8 @@ bool TRequetesClasse::DateConseil(uint32_t AClasse, TypePeriodeNotationOfficiell
     return true;
 }
 
-TDateTime TRequetesClasse::ConseilOuFin(uint32_t AClasse, TypePeriodeNotationOfficielle APeriode) const {
+TDateTime TRequetesClasse::ConseilOuFin(uint32_t AClasse,
+                                        TypePeriodeNotationOfficielle APeriode) const {
     TDateTime date = 0;
     return DateConseil(AClasse, APeriode, date) ? date : FAnnee.GetDateFinPeriodeNotation(APeriode);
 }
@@ -171,9 +173,9 @@ bool TRequetesClasse::ServicesDeClasseTousSansNotes(uint32_t AClasse) const {
     });
 }
 
-TypeEnsembleCardinal TRequetesClasse::ServicesNotesDeClasses(std::span<const uint32_t> AClasses,
-                                                             bool ASansNotes,
-                                                             TypeEnsembleCardinal &AServices) const {
+TypeEnsembleCardinal
+TRequetesClasse::ServicesNotesDeClasses(std::span<const uint32_t> AClasses, bool ASansNotes,
+                                        TypeEnsembleCardinal &AServices) const {
     TypeEnsembleCardinal r;
     AServices.Clear();
     for (const uint32_t classe : AClasses) {
@@ -187,8 +189,8 @@ TypeEnsembleCardinal TRequetesClasse::ServicesNotesDeClasses(std::span<const uin
             if (ASansNotes == sansNotes) continue;
             AServices.Add(service);
             if (ASansNotes ? FDevoirs.ServiceSansDevoirs(service)
-                                   : !FMatieres.EstAP(FServices.NumeroMatiere(service)) &&
-                                         !FMatieres.EstEPI(FServices.NumeroMatiere(service)))
+                           : !FMatieres.EstAP(FServices.NumeroMatiere(service)) &&
+                                 !FMatieres.EstEPI(FServices.NumeroMatiere(service)))
                 r.Add(service);
         }
     }
@@ -202,8 +204,7 @@ uint32_t TRequetesClasse::RangDeNiveauDeClasse(uint32_t AClasse) const {
     // Without the application-information service the French rules apply.
     const TPtr<IInformationApplication> information = ObtenirInformationApplication(FClasses);
     switch (information ? information->PaysDistribution() : FRANCE) {
-    case FRANCE:
-        return origine >= OCN_Pre_6EME && origine <= OCN_Pre_TERMINALE ? origine : 0;
+    case FRANCE: return origine >= OCN_Pre_6EME && origine <= OCN_Pre_TERMINALE ? origine : 0;
     case ITALIE:
         switch (niveau->OrigineCreation) {
         case OCN_Pre_5EME: return 5;

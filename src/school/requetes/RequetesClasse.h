@@ -3,8 +3,8 @@
 #include "core/conteneurs/EnsembleCardinal.h"
 #include "core/conteneurs/TableauxDynamiques.h"
 #include "core/dates/Times.h"
-#include "school/requetes/RequetesViVUR.h"
 #include "school/classes/SaisieOrientations.h"
+#include "school/requetes/RequetesViVUR.h"
 
 #include <cstdint>
 #include <span>
@@ -42,9 +42,9 @@ public:
                     TXiRelationClassePP &AProfesseursPrincipaux)
         : FAnnee(AAnnee), FClasses(AClasses), FPeriodes(APeriodes),
           FPeriodesClasses(APeriodesClasses), FPeriodesEleves(APeriodesEleves),
-          FDatesCycles(ADatesCycles), FRequetesEleve(ARequetesEleve),
-          FResponsables(AResponsables), FNiveaux(ANiveaux), FServices(AServices),
-          FDevoirs(ADevoirs), FMatieres(AMatieres), FProfesseursPrincipaux(AProfesseursPrincipaux) {}
+          FDatesCycles(ADatesCycles), FRequetesEleve(ARequetesEleve), FResponsables(AResponsables),
+          FNiveaux(ANiveaux), FServices(AServices), FDevoirs(ADevoirs), FMatieres(AMatieres),
+          FProfesseursPrincipaux(AProfesseursPrincipaux) {}
 
     // The official periods of the class's notation kind, in slot order: the three
     // trimesters, the two semesters, or the continuous period for every other kind.
@@ -52,14 +52,16 @@ public:
     bool EstPeriodeDeClasse(uint32_t APeriode, uint32_t AClasse) const;
     // For an official period, the classes of the list it is not a period of, in list order;
     // empty for any other period.
-    TCardinalDynArray ClassesSansPeriode(uint32_t APeriode, std::span<const uint32_t> AClasses) const;
+    TCardinalDynArray ClassesSansPeriode(uint32_t APeriode,
+                                         std::span<const uint32_t> AClasses) const;
     uint32_t DernierePeriodeDeClasse(uint32_t AClasse) const;
     uint32_t DernierePeriodeDeEleve(uint32_t AEleve) const;
     // The mention of the pupil's row for his class's last period.
     uint32_t MentionDeFinDAnnee(uint32_t AEleve) const;
     // 0 means no date. An absent class, or one graded otherwise than by trimesters,
     // semesters or the whole year, gets the year's first date.
-    TDateTime DateSaisieOrientationParDefaut(uint32_t AClasse, TypeDateSaisieOrientation APhase) const;
+    TDateTime DateSaisieOrientationParDefaut(uint32_t AClasse,
+                                             TypeDateSaisieOrientation APhase) const;
     // A date outside the year becomes the day after its last date; otherwise the next school
     // day from it, the day after the year's last date at the latest.
     void AjusterAuJourOuvre(TDateTime &ADate) const;
@@ -73,8 +75,7 @@ public:
     // it those that take none, all of them into AServices. The result keeps, of the first,
     // those without assessment; of the second, those of neither a personalised-support nor
     // a cross-curricular subject.
-    TypeEnsembleCardinal ServicesNotesDeClasses(std::span<const uint32_t> AClasses,
-                                                bool ASansNotes,
+    TypeEnsembleCardinal ServicesNotesDeClasses(std::span<const uint32_t> AClasses, bool ASansNotes,
                                                 TypeEnsembleCardinal &AServices) const;
     // 1 to 7 from the first year of secondary school to the last for the French country; 5
     // down to 1 for the Italian one; 0 otherwise and for a class without level.
@@ -83,7 +84,8 @@ public:
 private:
     // The council date entered for the class and period, the day after it brought to a
     // school day; false without such a date.
-    bool DateConseil(uint32_t AClasse, TypePeriodeNotationOfficielle APeriode, TDateTime &ADate) const;
+    bool DateConseil(uint32_t AClasse, TypePeriodeNotationOfficielle APeriode,
+                     TDateTime &ADate) const;
     TDateTime ConseilOuFin(uint32_t AClasse, TypePeriodeNotationOfficielle APeriode) const;
 
     TParametresAnnee &FAnnee;

@@ -39,18 +39,18 @@ TRequetesConseils::TRequetesConseils(
     TRequetesDatesCycles &ADatesCycles)
     : FConseils(AConseils), FSessions(ASessions), FHoraires(AHoraires), FCours(ACours),
       FClasses(AClasses), FParties(AParties), FIndisponibilites(AIndisponibilites),
-      FProfesseursPrincipaux(AProfesseursPrincipaux), FDelegues(ADelegues),
-      FRelations(ARelations), FPeriodesClasses(APeriodesClasses), FConvocations(AConvocations),
-      FProfesseurs(AProfesseurs), FPersonnels(APersonnels), FResponsables(AResponsables),
-      FGrille(AGrille), FAnnee(AAnnee), FDomaineSession(ADomaineSession),
-      FPlacesSession(APlacesSession), FRequetesCours(ARequetesCours),
-      FCoursDeRessource(ACoursDeRessource), FEleves(AEleves), FEffectifs(AEffectifs),
-      FRessources(ARessources), FDatesCycles(ADatesCycles) {}
+      FProfesseursPrincipaux(AProfesseursPrincipaux), FDelegues(ADelegues), FRelations(ARelations),
+      FPeriodesClasses(APeriodesClasses), FConvocations(AConvocations), FProfesseurs(AProfesseurs),
+      FPersonnels(APersonnels), FResponsables(AResponsables), FGrille(AGrille), FAnnee(AAnnee),
+      FDomaineSession(ADomaineSession), FPlacesSession(APlacesSession),
+      FRequetesCours(ARequetesCours), FCoursDeRessource(ACoursDeRessource), FEleves(AEleves),
+      FEffectifs(AEffectifs), FRessources(ARessources), FDatesCycles(ADatesCycles) {}
 
 namespace {
 bool EstPlace(TypeEtatCours AEtat) { return AEtat == Impose || AEtat == Pose; }
 TypeListeCardinal EnListe(const TCardinalDynArray &ANumeros) {
-    return TypeListeCardinal(std::span<const uint32_t>(ANumeros.constData(), size_t(ANumeros.size())));
+    return TypeListeCardinal(
+        std::span<const uint32_t>(ANumeros.constData(), size_t(ANumeros.size())));
 }
 TypeListeCardinal EnListe(const TypeEnsembleCardinal &ANumeros) {
     return EnListe(ANumeros.Items());
@@ -103,9 +103,10 @@ void TRequetesConseils::ConseilsEtRelationsDeRessourceDansSession(
     }
 }
 
-TypeListeCardinal TRequetesConseils::ConseilsDeRessourceDansSession(
-    uint32_t ASession, TypeGenreRessource AGenre, uint32_t ANumero,
-    bool AIndispensablesSeuls) const {
+TypeListeCardinal
+TRequetesConseils::ConseilsDeRessourceDansSession(uint32_t ASession, TypeGenreRessource AGenre,
+                                                  uint32_t ANumero,
+                                                  bool AIndispensablesSeuls) const {
     TypeListeCardinal conseils, relations;
     ConseilsEtRelationsDeRessourceDansSession(ANumero, AGenre, ASession, conseils, relations,
                                               AIndispensablesSeuls);
@@ -120,11 +121,9 @@ TypeListeCardinal TRequetesConseils::RelationsDeRessourceDansConseilsDeSession(
     return relations;
 }
 
-TypeEnsembleCardinal
-TRequetesConseils::ConseilsOuConvoqueDansSession(uint32_t ASession,
-                                                 TypeGenresConvocationConseil AGenres,
-                                                 uint32_t APersonne,
-                                                 bool AIndispensablesSeuls) const {
+TypeEnsembleCardinal TRequetesConseils::ConseilsOuConvoqueDansSession(
+    uint32_t ASession, TypeGenresConvocationConseil AGenres, uint32_t APersonne,
+    bool AIndispensablesSeuls) const {
     TypeEnsembleCardinal r;
     for (const TypeGenreConvocationConseil g : GenresConvocationConseil) {
         if (!AGenres.Contient(g)) continue;
@@ -206,8 +205,9 @@ TypeDomaine TRequetesConseils::DomaineAnnulationParConseils(uint32_t ACours, Typ
     return DomaineAnnulationParConseilsDesSessions(ACours, ADomaine, EnSpan(sessions));
 }
 
-TypeEnsembleCardinal TRequetesConseils::ConseilsDeRessourceParRelations(
-    TypeGenreRessource AGenre, uint32_t ANumero, bool AIndispensablesSeuls) const {
+TypeEnsembleCardinal
+TRequetesConseils::ConseilsDeRessourceParRelations(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                   bool AIndispensablesSeuls) const {
     TypeEnsembleCardinal r;
     for (const uint32_t n : FRelations.RelationsDeRessource(ANumero, AGenre)) {
         const TypeRelationCoursRessource *relation = FRelations.Get(n);
@@ -219,9 +219,9 @@ TypeEnsembleCardinal TRequetesConseils::ConseilsDeRessourceParRelations(
 }
 
 TypeEnsembleCardinal TRequetesConseils::ConseilsDeRessource(TypeGenreRessource AGenre,
-                                                           uint32_t ANumero,
-                                                           bool AIndispensablesSeuls,
-                                                           bool AEnPresident) const {
+                                                            uint32_t ANumero,
+                                                            bool AIndispensablesSeuls,
+                                                            bool AEnPresident) const {
     switch (AGenre) {
     case TypeGenreRessource::Professeur:
     case TypeGenreRessource::Salle:
@@ -239,8 +239,7 @@ TypeEnsembleCardinal TRequetesConseils::ConseilsDeRessource(TypeGenreRessource A
         }
         return r;
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -260,26 +259,26 @@ TRequetesConseils::ConvocationsAVenir(TypeGenreConvocationConseil AGenre, uint32
     return r;
 }
 
-TypeListeCardinal TRequetesConseils::CoursConseilsDeRessourceDansSession(
-    uint32_t ASession, TypeGenreRessource AGenre, uint32_t ANumero) const {
+TypeListeCardinal TRequetesConseils::CoursConseilsDeRessourceDansSession(uint32_t ASession,
+                                                                         TypeGenreRessource AGenre,
+                                                                         uint32_t ANumero) const {
     TypeListeCardinal r;
     for (const uint32_t k : ConseilsDeRessourceDansSession(ASession, AGenre, ANumero, false))
         if (const uint32_t c = FConseils.GetNumeroCours(k)) r.Append(c);
     return r;
 }
 
-TypeListeCardinal
-TRequetesConseils::CoursConseilsDuConvoqueDansSession(uint32_t ASession,
-                                                      TypeGenreConvocationConseil AGenre,
-                                                      uint32_t APersonne) const {
+TypeListeCardinal TRequetesConseils::CoursConseilsDuConvoqueDansSession(
+    uint32_t ASession, TypeGenreConvocationConseil AGenre, uint32_t APersonne) const {
     TypeListeCardinal r;
     for (const uint32_t k : ConseilsOuConvoqueDansSession(ASession, {AGenre}, APersonne, false))
         if (const uint32_t c = FConseils.GetNumeroCours(k)) r.Append(c);
     return r;
 }
 
-TypeListeCardinal TRequetesConseils::ConseilsDuProfesseurDansPeriode(
-    uint32_t APeriode, uint32_t AProfesseur, bool AIndispensablesSeuls) const {
+TypeListeCardinal
+TRequetesConseils::ConseilsDuProfesseurDansPeriode(uint32_t APeriode, uint32_t AProfesseur,
+                                                   bool AIndispensablesSeuls) const {
     const TCardinalDynArray sessions = APeriode ? FSessions.SessionsDeLaPeriodeNotation(APeriode)
                                                 : FSessions.ToutesLesSessions().Items();
     TypeListeCardinal r;
@@ -306,8 +305,7 @@ int32_t TRequetesConseils::DureeConseilsDuProfesseur(uint32_t APeriode, uint32_t
 }
 
 bool TRequetesConseils::EnseigneDansLeConseil(uint32_t AProfesseur, uint32_t AConseil,
-                                              TypeDomaine ADomaine,
-                                              bool AAvecRemplacements) const {
+                                              TypeDomaine ADomaine, bool AAvecRemplacements) const {
     const TypeConseilDeClasse *k = FConseils.Get(AConseil);
     if (!k) return false;
     const TypeDateEffet dateEffet = FSessions.GetIntervalleDates(k->NumeroSession);
@@ -318,16 +316,15 @@ bool TRequetesConseils::EnseigneDansLeConseil(uint32_t AProfesseur, uint32_t ACo
     for (const uint32_t classe : FRelations.RessourcesDuCours(
              k->NumeroCours, TypeGenreRessource::Classe, ADomaine, false, true))
         for (const uint32_t t : cours)
-            if (FCoursDeRessource.EstRessourceDuCoursEtendu(dateEffet, TypeGenreRessource::Classe,
-                                                            classe, t, ADomaine, false, false,
-                                                            true))
+            if (FCoursDeRessource.EstRessourceDuCoursEtendu(
+                    dateEffet, TypeGenreRessource::Classe, classe, t, ADomaine, false, false, true))
                 return true;
     return false;
 }
 
 TypeEnsembleCardinal TRequetesConseils::ParticipantsDuConseil(uint32_t AConseil,
-                                                             TypeParticipantConseil AGenre,
-                                                             bool AIndispensablesSeuls) const {
+                                                              TypeParticipantConseil AGenre,
+                                                              bool AIndispensablesSeuls) const {
     TypeEnsembleCardinal r;
     if (AGenre == PC_Professeur) {
         r.Add(EnSpan(FRelations.RessourcesDuCours(FConseils.GetNumeroCours(AConseil),
@@ -338,47 +335,48 @@ TypeEnsembleCardinal TRequetesConseils::ParticipantsDuConseil(uint32_t AConseil,
     const TypeGenresConvocationConseil genres = GenresConvocationDeParticipant(AGenre);
     for (const TypeGenreConvocationConseil g : GenresConvocationConseil)
         if (genres.Contient(g))
-            for (const uint32_t n : FConvocations.ConvoquesDuConseil(AConseil, g, AIndispensablesSeuls))
+            for (const uint32_t n :
+                 FConvocations.ConvoquesDuConseil(AConseil, g, AIndispensablesSeuls))
                 r.Add(n);
     return r;
 }
 
 TypeEnsembleCardinal TRequetesConseils::ParticipantsDesConseils(std::span<const uint32_t> AConseils,
-                                                               TypeParticipantConseil AGenre,
-                                                               bool AIndispensablesSeuls) const {
+                                                                TypeParticipantConseil AGenre,
+                                                                bool AIndispensablesSeuls) const {
     TypeEnsembleCardinal r;
-    for (const uint32_t k : AConseils) r.Add(ParticipantsDuConseil(k, AGenre, AIndispensablesSeuls));
+    for (const uint32_t k : AConseils)
+        r.Add(ParticipantsDuConseil(k, AGenre, AIndispensablesSeuls));
     return r;
 }
 
-TypeEnsembleCardinal TRequetesConseils::ParticipantsDuConseilDeGenre(
-    uint32_t AConseil, TypeGenreRessource AGenre, bool AIndispensablesSeuls) const {
+TypeEnsembleCardinal
+TRequetesConseils::ParticipantsDuConseilDeGenre(uint32_t AConseil, TypeGenreRessource AGenre,
+                                                bool AIndispensablesSeuls) const {
     return ParticipantsDuConseil(AConseil, GenreParticipantDeGenreRessource(AGenre),
                                  AIndispensablesSeuls);
 }
 
-TypeEnsembleCardinal TRequetesConseils::ParticipantsDesConseilsDeGenre(
-    std::span<const uint32_t> AConseils, TypeGenreRessource AGenre,
-    bool AIndispensablesSeuls) const {
+TypeEnsembleCardinal
+TRequetesConseils::ParticipantsDesConseilsDeGenre(std::span<const uint32_t> AConseils,
+                                                  TypeGenreRessource AGenre,
+                                                  bool AIndispensablesSeuls) const {
     return ParticipantsDesConseils(AConseils, GenreParticipantDeGenreRessource(AGenre),
                                    AIndispensablesSeuls);
 }
 
 TypeListeCardinal TRequetesConseils::RessourcesDuConseilDeGenre(uint32_t AConseil,
-                                                               TypeGenreRessource AGenre,
-                                                               bool AIndispensablesSeuls) const {
+                                                                TypeGenreRessource AGenre,
+                                                                bool AIndispensablesSeuls) const {
     switch (AGenre) {
     case TypeGenreRessource::Professeur:
     case TypeGenreRessource::Eleve:
     case TypeGenreRessource::Responsable:
     case TypeGenreRessource::Personnel:
         return EnListe(ParticipantsDuConseilDeGenre(AConseil, AGenre, AIndispensablesSeuls));
-    case TypeGenreRessource::Classe:
-        return ClassesDuConseil(AConseil);
-    case TypeGenreRessource::Salle:
-        return SallesDuConseil(AConseil);
-    default:
-        return {};
+    case TypeGenreRessource::Classe: return ClassesDuConseil(AConseil);
+    case TypeGenreRessource::Salle: return SallesDuConseil(AConseil);
+    default: return {};
     }
 }
 
@@ -386,15 +384,15 @@ TypeEnsemblesRessources
 TRequetesConseils::ParticipantsDesConseilsParGenre(std::span<const uint32_t> AConseils,
                                                    bool AIndispensablesSeuls) const {
     TypeEnsemblesRessources r;
-    for (const TypeGenreRessource g : {TypeGenreRessource::Professeur, TypeGenreRessource::Eleve,
-                                       TypeGenreRessource::Responsable,
-                                       TypeGenreRessource::Personnel})
+    for (const TypeGenreRessource g :
+         {TypeGenreRessource::Professeur, TypeGenreRessource::Eleve,
+          TypeGenreRessource::Responsable, TypeGenreRessource::Personnel})
         r[g] = ParticipantsDesConseilsDeGenre(AConseils, g, AIndispensablesSeuls);
     return r;
 }
 
-TypeEnsemblesRessources TRequetesConseils::RessourcesDuConseilParGenre(
-    uint32_t AConseil, bool AIndispensablesSeuls) const {
+TypeEnsemblesRessources
+TRequetesConseils::RessourcesDuConseilParGenre(uint32_t AConseil, bool AIndispensablesSeuls) const {
     TypeEnsemblesRessources r;
     for (const TypeGenreRessource g :
          {TypeGenreRessource::Professeur, TypeGenreRessource::Classe, TypeGenreRessource::Salle,
@@ -427,23 +425,23 @@ TypeEnsembleCardinal TRequetesConseils::ClassesDeLaSession(uint32_t ASession) co
 }
 
 TypeEnsembleCardinal TRequetesConseils::ResponsablesConvoques(uint32_t ASession,
-                                                             bool ATousLesResponsables) const {
-    const TCardinalDynArray candidats = ATousLesResponsables
-                                            ? FResponsables.TousLesNumeros()
-                                            : FResponsables.ResponsablesExtraits();
+                                                              bool ATousLesResponsables) const {
+    const TCardinalDynArray candidats = ATousLesResponsables ? FResponsables.TousLesNumeros()
+                                                             : FResponsables.ResponsablesExtraits();
     TypeEnsembleCardinal r;
     for (const uint32_t n : candidats) {
         const bool garde =
-            ASession ? !ConseilsOuConvoqueDansSession(ASession, {GCC_Responsable}, n, false).IsEmpty()
-                     : !FDelegues.RelationsDuResponsable(n).isEmpty() ||
-                           !FConvocations.ConvocationsDe(GCC_Responsable, n).isEmpty();
+            ASession
+                ? !ConseilsOuConvoqueDansSession(ASession, {GCC_Responsable}, n, false).IsEmpty()
+                : !FDelegues.RelationsDuResponsable(n).isEmpty() ||
+                      !FConvocations.ConvocationsDe(GCC_Responsable, n).isEmpty();
         if (garde) r.Add(n);
     }
     return r;
 }
 
 uint32_t TRequetesConseils::PremierConvoqueDuConseilAvecConvocation(uint32_t AConseil,
-                                                                   uint32_t &AConvocation) const {
+                                                                    uint32_t &AConvocation) const {
     for (const uint32_t n : FConvocations.ConvocationsDuConseilDeGenre(AConseil, GCC_President))
         if (const TypeConvocationConseil *convocation = FConvocations.Get(n)) {
             AConvocation = n;
@@ -459,7 +457,7 @@ uint32_t TRequetesConseils::PremierConvoqueDuConseil(uint32_t AConseil) const {
 }
 
 bool TRequetesConseils::EstPresidentDuConseilAvecConvocation(uint32_t APersonne, uint32_t AConseil,
-                                                            uint32_t &AConvocation) const {
+                                                             uint32_t &AConvocation) const {
     AConvocation = FConvocations.ConvocationDe(GCC_President, APersonne, AConseil);
     const TypeConvocationConseil *convocation = FConvocations.Get(AConvocation);
     return convocation && convocation->GenreConvoque == GCC_President;
@@ -479,7 +477,7 @@ bool TRequetesConseils::PresideUnConseil(uint32_t APersonne) const {
 }
 
 TypeListeCardinal TRequetesConseils::ConseilsPresidesDansSession(uint32_t ASession,
-                                                                uint32_t APersonne) const {
+                                                                 uint32_t APersonne) const {
     TypeListeCardinal r;
     for (const uint32_t k : FConseils.ConseilsDeLaSession(ASession))
         if (PremierConvoqueDuConseil(k) == APersonne) r.Append(k);
@@ -487,14 +485,14 @@ TypeListeCardinal TRequetesConseils::ConseilsPresidesDansSession(uint32_t ASessi
 }
 
 bool TRequetesConseils::EstProfesseurPrincipalDuCours(uint32_t AProfesseur, uint32_t ACours) const {
-    for (const uint32_t k :
-         FRelations.RessourcesDuCours(ACours, TypeGenreRessource::Classe, DomainePlein, false, true))
+    for (const uint32_t k : FRelations.RessourcesDuCours(ACours, TypeGenreRessource::Classe,
+                                                         DomainePlein, false, true))
         if (FProfesseursPrincipaux.EstProfesseurPrincipalDeClasse(AProfesseur, k)) return true;
     return false;
 }
 
 bool TRequetesConseils::EstProfesseurPrincipalDuConseil(uint32_t AProfesseur,
-                                                       uint32_t AConseil) const {
+                                                        uint32_t AConseil) const {
     const TypeConseilDeClasse *k = FConseils.Get(AConseil);
     if (!k || !FCours.Existe(k->NumeroCours)) return false;
     return EstProfesseurPrincipalDuCours(AProfesseur, k->NumeroCours);
@@ -504,9 +502,8 @@ TypeEnsembleCardinal
 TRequetesConseils::ProfesseursPrincipauxDesConseils(std::span<const uint32_t> AConseils) const {
     TypeEnsembleCardinal r;
     for (const uint32_t k : AConseils)
-        r.Add(FProfesseursPrincipaux.ProfesseursPrincipauxDeClasses(
-            FRelations.RessourcesDuCours(FConseils.GetNumeroCours(k), TypeGenreRessource::Classe,
-                                         DomainePlein, false, true)));
+        r.Add(FProfesseursPrincipaux.ProfesseursPrincipauxDeClasses(FRelations.RessourcesDuCours(
+            FConseils.GetNumeroCours(k), TypeGenreRessource::Classe, DomainePlein, false, true)));
     return r;
 }
 
@@ -531,8 +528,8 @@ bool TRequetesConseils::EtatObligation(std::span<const uint32_t> AElements, F &&
 }
 
 bool TRequetesConseils::EtatObligationProfesseursDuConseil(uint32_t AConseil,
-                                                          std::span<const uint32_t> AProfesseurs,
-                                                          bool &ATous) const {
+                                                           std::span<const uint32_t> AProfesseurs,
+                                                           bool &ATous) const {
     ATous = false;
     const TypeConseilDeClasse *k = FConseils.Get(AConseil);
     if (!k) return false;
@@ -540,9 +537,8 @@ bool TRequetesConseils::EtatObligationProfesseursDuConseil(uint32_t AConseil,
     return EtatObligation(
         AProfesseurs,
         [&](uint32_t AProfesseur) -> std::optional<bool> {
-            const TCardinalDynArray relations =
-                FRelations.RelationsDuCoursEtRessource(cours, TypeGenreRessource::Professeur,
-                                                       AProfesseur);
+            const TCardinalDynArray relations = FRelations.RelationsDuCoursEtRessource(
+                cours, TypeGenreRessource::Professeur, AProfesseur);
             if (relations.size() != 1) return std::nullopt;
             return FRelations.GetArticleExistant(relations[0])->RessourceObligatoire;
         },
@@ -550,9 +546,9 @@ bool TRequetesConseils::EtatObligationProfesseursDuConseil(uint32_t AConseil,
 }
 
 bool TRequetesConseils::EtatObligationConvoquesDuConseil(uint32_t ASession, uint32_t AConseil,
-                                                        TypeParticipantConseil AGenre,
-                                                        std::span<const uint32_t> APersonnes,
-                                                        bool &ATous) const {
+                                                         TypeParticipantConseil AGenre,
+                                                         std::span<const uint32_t> APersonnes,
+                                                         bool &ATous) const {
     ATous = false;
     if (!FConseils.Existe(AConseil)) return false;
     return EtatObligation(
@@ -577,8 +573,8 @@ TypeEnsembleCardinal TRequetesConseils::OccupationDuParticipant(
     if (AGenre == PC_Professeur) {
         tous = ConseilsDeRessourceDansSession(ASession, TypeGenreRessource::Professeur, ANumero,
                                               false);
-        indispensables = ConseilsDeRessourceDansSession(ASession, TypeGenreRessource::Professeur,
-                                                        ANumero, true);
+        indispensables =
+            ConseilsDeRessourceDansSession(ASession, TypeGenreRessource::Professeur, ANumero, true);
     } else if (AGenre == PC_Eleve || AGenre == PC_Responsable || AGenre == PC_Personnel) {
         // The convened as indispensable, as for the teachers: without them the share of a
         // pupil's, guardian's or staff member's indispensable places would always read 0.
@@ -630,9 +626,8 @@ int32_t TRequetesConseils::ComparerCoursConseils(uint32_t ACours1, uint32_t ACou
 
 TypeListeCardinal TRequetesConseils::TrierCoursConseils(std::span<const uint32_t> ACours) const {
     TypeListeCardinal r(ACours);
-    r.SortInPlace([this](const uint32_t &A, const uint32_t &B) {
-        return ComparerCoursConseils(A, B);
-    });
+    r.SortInPlace(
+        [this](const uint32_t &A, const uint32_t &B) { return ComparerCoursConseils(A, B); });
     return r;
 }
 
@@ -642,8 +637,8 @@ TypeEtatCours TRequetesConseils::EtatDuConseil(uint32_t AConseil) const {
 }
 
 TypeListeCardinal TRequetesConseils::CoursConseilsDeLaSessionSelonEtat(uint32_t ASession,
-                                                                      TypeEtatsCours AEtats,
-                                                                      bool AExtraitsSeuls) const {
+                                                                       TypeEtatsCours AEtats,
+                                                                       bool AExtraitsSeuls) const {
     TypeListeCardinal r;
     for (const uint32_t k : FConseils.ConseilsDeLaSession(ASession)) {
         const TypeConseilDeClasse *conseil = FConseils.Get(k);
@@ -655,23 +650,23 @@ TypeListeCardinal TRequetesConseils::CoursConseilsDeLaSessionSelonEtat(uint32_t 
 }
 
 TypeListeCardinal TRequetesConseils::CoursConseilsNonPlacesDeLaSession(uint32_t ASession,
-                                                                      bool AExtraitsSeuls) const {
+                                                                       bool AExtraitsSeuls) const {
     return CoursConseilsDeLaSessionSelonEtat(ASession, {EnEchec, APoser}, AExtraitsSeuls);
 }
 
 TypeListeCardinal TRequetesConseils::CoursConseilsEnEchecDeLaSession(uint32_t ASession,
-                                                                    bool AExtraitsSeuls) const {
+                                                                     bool AExtraitsSeuls) const {
     return CoursConseilsDeLaSessionSelonEtat(ASession, {EnEchec}, AExtraitsSeuls);
 }
 
 int32_t TRequetesConseils::NombreConseilsDeLaSessionSelonEtat(uint32_t ASession,
-                                                             TypeEtatsCours AEtats,
-                                                             bool AExtraitsSeuls) const {
+                                                              TypeEtatsCours AEtats,
+                                                              bool AExtraitsSeuls) const {
     return CoursConseilsDeLaSessionSelonEtat(ASession, AEtats, AExtraitsSeuls).Count();
 }
 
 int32_t TRequetesConseils::NombreConseilsPlacesDeLaSession(uint32_t ASession,
-                                                          bool AExtraitsSeuls) const {
+                                                           bool AExtraitsSeuls) const {
     return NombreConseilsDeLaSessionSelonEtat(ASession, {Impose, Pose}, AExtraitsSeuls);
 }
 
@@ -707,7 +702,7 @@ TypeListeCardinal TRequetesConseils::ConseilsAVenirDeLaClasse(uint32_t AClasse) 
 }
 
 uint32_t TRequetesConseils::ConseilDeLaClassePourPeriode(uint32_t APeriode,
-                                                        uint32_t AClasse) const {
+                                                         uint32_t AClasse) const {
     const TCardinalDynArray sessions = FSessions.SessionsDeLaPeriodeNotation(APeriode);
     uint32_t trouve = 0;
     for (const uint32_t k : ConseilsDeLaClasse(AClasse)) {
@@ -747,8 +742,8 @@ TDateTime TRequetesConseils::DateHeureDuConseil(uint32_t AConseil, bool AFin) {
     const TypeCours *cours;
     const TypeSessionConseil *session;
     if (!JourEtCoursDuConseil(AConseil, cours, session)) return 0;
-    const uint64_t place = AFin && cours->Duree ? uint64_t(cours->Place) + cours->Duree - 1
-                                                : cours->Place;
+    const uint64_t place =
+        AFin && cours->Duree ? uint64_t(cours->Place) + cours->Duree - 1 : cours->Place;
     const uint32_t jour = cours->Place / session->DureeParJour;
     return FDatesCycles.DateApresJoursOuvres(session->DateDebut, int32_t(jour)) +
            FHoraires.GetHoraire(FConseils.GetNumeroSession(AConseil),
@@ -765,8 +760,7 @@ bool TRequetesConseils::EstConseilPasse(uint32_t AConseil) {
     return debut > 0 && maintenant > debut;
 }
 
-TDateTime TRequetesConseils::DateConseilDeLaClassePourPeriode(uint32_t APeriode,
-                                                              uint32_t AClasse) {
+TDateTime TRequetesConseils::DateConseilDeLaClassePourPeriode(uint32_t APeriode, uint32_t AClasse) {
     const uint32_t k = ConseilDeLaClassePourPeriode(APeriode, AClasse);
     return k ? DateDuConseil(k) : 0;
 }
@@ -798,7 +792,7 @@ TDateTime TRequetesConseils::DateClotureDuConseil(uint32_t AConseil) const {
 }
 
 TypeEnsembleCardinal TRequetesConseils::ConseilsEntreDates(TDateTime APremiere,
-                                                          TDateTime ADerniere) {
+                                                           TDateTime ADerniere) {
     TypeEnsembleCardinal r;
     for (const uint32_t k : FConseils.TousLesNumeros()) {
         const TDateTime d = DateDuConseil(k);
@@ -807,7 +801,8 @@ TypeEnsembleCardinal TRequetesConseils::ConseilsEntreDates(TDateTime APremiere,
     return r;
 }
 
-TypeListeCardinal TRequetesConseils::SessionsConcerneesParPlace(const TypePlaceEtDuree &APlacement) {
+TypeListeCardinal
+TRequetesConseils::SessionsConcerneesParPlace(const TypePlaceEtDuree &APlacement) {
     TypeListeCardinal r;
     for (const uint32_t s : FSessions.ToutesLesSessions())
         if (SessionConcerneeParPlace(APlacement, s)) r.Append(s);
@@ -827,7 +822,8 @@ TypeEnsembleCardinal TRequetesConseils::ConseilsDeRessourceChevauchantPlace(
     const TypePlaceEtDuree &APlacement, bool AIndispensablesSeuls) {
     TypeEnsembleCardinal r;
     if (!SessionConcerneeParPlace(APlacement, ASession)) return r;
-    const TypeListePlaceEtDuree placements = FPlacesSession.PlacesDansLaSession(ASession, APlacement);
+    const TypeListePlaceEtDuree placements =
+        FPlacesSession.PlacesDansLaSession(ASession, APlacement);
     for (const uint32_t c :
          ConseilsDeRessourceDansSession(ASession, AGenre, ANumero, AIndispensablesSeuls))
         for (const TypePlaceEtDuree &p : placements)
@@ -859,7 +855,8 @@ bool TRequetesConseils::RessourceEnConflitDansSession(uint32_t ASession, TypeGen
                                                       uint32_t ANumero,
                                                       const TypePlaceEtDuree &APlacement,
                                                       bool AIndispensablesSeuls) {
-    const TypeListePlaceEtDuree placements = FPlacesSession.PlacesDansLaSession(ASession, APlacement);
+    const TypeListePlaceEtDuree placements =
+        FPlacesSession.PlacesDansLaSession(ASession, APlacement);
     if (placements.Count() == 0) return false;
     for (const uint32_t c :
          ConseilsDeRessourceDansSession(ASession, AGenre, ANumero, AIndispensablesSeuls))
@@ -938,9 +935,9 @@ bool TRequetesConseils::PersonnelEnConflitPourConseil(uint32_t APersonnel, uint3
 }
 
 TypeListeCardinal TRequetesConseils::ConseilsNonPlacesDuParticipant(uint32_t ASession,
-                                                                   TypeParticipantConseil AGenre,
-                                                                   uint32_t ANumero,
-                                                                   bool AExtraitsSeuls) const {
+                                                                    TypeParticipantConseil AGenre,
+                                                                    uint32_t ANumero,
+                                                                    bool AExtraitsSeuls) const {
     TypeListeCardinal r;
     if (ANumero == 0) {
         for (const uint32_t c : CoursConseilsNonPlacesDeLaSession(ASession, AExtraitsSeuls))

@@ -53,22 +53,19 @@ struct TypeSessionConseil;
 class TRequetesConseils : public TRequetesViVUR {
     TAV_CLASSE(TRequetesConseils, TRequetesViVUR)
 public:
-    TRequetesConseils(TXiConseilDeClasse &AConseils, TXiSessionConseil &ASessions,
-                      TXiHoraireSession &AHoraires, TXiCours &ACours, TXiClasse &AClasses,
-                      TXiPartieDeClasse &AParties,
-                      TXiIndisponibiliteParticipantConseil &AIndisponibilites,
-                      TXiRelationClassePP &AProfesseursPrincipaux,
-                      TXiRelationClasseResponsable &ADelegues,
-                      TXiRelationCoursRessource &ARelations,
-                      TXiRelationPeriodeNotationClasse &APeriodesClasses,
-                      TXiConvocationConseil &AConvocations, TXiProfesseur &AProfesseurs,
-                      TXiPersonnel &APersonnels, TXiResponsable &AResponsables,
-                      TParametresGrille &AGrille, TParametresAnnee &AAnnee,
-                      TRequetesDomaineSessionConseil &ADomaineSession,
-                      TRequetesPlacesSessionConseil &APlacesSession, TRequetesCours &ARequetesCours,
-                      TRequetesCoursDeRessource &ACoursDeRessource, TRequetesEleve &AEleves,
-                      TRequetesEffectif &AEffectifs, TRequetesRessource &ARessources,
-                      TRequetesDatesCycles &ADatesCycles);
+    TRequetesConseils(
+        TXiConseilDeClasse &AConseils, TXiSessionConseil &ASessions, TXiHoraireSession &AHoraires,
+        TXiCours &ACours, TXiClasse &AClasses, TXiPartieDeClasse &AParties,
+        TXiIndisponibiliteParticipantConseil &AIndisponibilites,
+        TXiRelationClassePP &AProfesseursPrincipaux, TXiRelationClasseResponsable &ADelegues,
+        TXiRelationCoursRessource &ARelations, TXiRelationPeriodeNotationClasse &APeriodesClasses,
+        TXiConvocationConseil &AConvocations, TXiProfesseur &AProfesseurs,
+        TXiPersonnel &APersonnels, TXiResponsable &AResponsables, TParametresGrille &AGrille,
+        TParametresAnnee &AAnnee, TRequetesDomaineSessionConseil &ADomaineSession,
+        TRequetesPlacesSessionConseil &APlacesSession, TRequetesCours &ARequetesCours,
+        TRequetesCoursDeRessource &ACoursDeRessource, TRequetesEleve &AEleves,
+        TRequetesEffectif &AEffectifs, TRequetesRessource &ARessources,
+        TRequetesDatesCycles &ADatesCycles);
 
     // --- councils of a resource or of a convened person ---
     // Staff members may preside only when their PresidentConseil flag is set.
@@ -102,8 +99,8 @@ public:
                                              bool AIndispensablesSeuls, bool AEnPresident) const;
     // The convocations in sessions ending on ADate or later; a non-empty AConseils whose
     // first element is not 0 keeps those of its councils only.
-    TypeEnsembleCardinal ConvocationsAVenir(TypeGenreConvocationConseil AGenre,
-                                            uint32_t APersonne, TDateTime ADate,
+    TypeEnsembleCardinal ConvocationsAVenir(TypeGenreConvocationConseil AGenre, uint32_t APersonne,
+                                            TDateTime ADate,
                                             std::span<const uint32_t> AConseils) const;
     TypeListeCardinal CoursConseilsDeRessourceDansSession(uint32_t ASession,
                                                           TypeGenreRessource AGenre,
@@ -166,7 +163,8 @@ public:
     TypeListeCardinal ConseilsPresidesDansSession(uint32_t ASession, uint32_t APersonne) const;
     bool EstProfesseurPrincipalDuCours(uint32_t AProfesseur, uint32_t ACours) const;
     bool EstProfesseurPrincipalDuConseil(uint32_t AProfesseur, uint32_t AConseil) const;
-    TypeEnsembleCardinal ProfesseursPrincipauxDesConseils(std::span<const uint32_t> AConseils) const;
+    TypeEnsembleCardinal
+    ProfesseursPrincipauxDesConseils(std::span<const uint32_t> AConseils) const;
 
     // --- selections and occupation ---
     // A three-state box over a selection: all indispensable (true, ATous true), none
@@ -253,9 +251,10 @@ public:
     TypeEnsembleCardinal ConseilsDeRessourceChevauchantPlaceDeSession(
         uint32_t ASession, TypeGenreRessource AGenre, uint32_t ANumero,
         const TypePlaceEtDuree &APlacement, bool AIndispensablesSeuls) const;
-    TypeEnsembleCardinal ConseilsDeRessourceChevauchantPlaceToutesSessions(
-        TypeGenreRessource AGenre, uint32_t ANumero, const TypePlaceEtDuree &APlacement,
-        bool AIndispensablesSeuls);
+    TypeEnsembleCardinal
+    ConseilsDeRessourceChevauchantPlaceToutesSessions(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                      const TypePlaceEtDuree &APlacement,
+                                                      bool AIndispensablesSeuls);
     bool RessourceEnConflitDansSession(uint32_t ASession, TypeGenreRessource AGenre,
                                        uint32_t ANumero, const TypePlaceEtDuree &APlacement,
                                        bool AIndispensablesSeuls);

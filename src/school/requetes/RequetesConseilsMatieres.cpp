@@ -60,9 +60,10 @@ int32_t TRequetesConseils::EffectifStockeOuCompte(const TypeGenreRessourceEtNume
                        .size());
 }
 
-std::unique_ptr<TAssociationMatiereEffectif> TRequetesConseils::EffectifsParMatiereDeLaClasse(
-    const TypeDateEffet &ADateEffet, uint32_t AClasse, std::span<const uint32_t> ACours,
-    TypeDomaine ADomaine) const {
+std::unique_ptr<TAssociationMatiereEffectif>
+TRequetesConseils::EffectifsParMatiereDeLaClasse(const TypeDateEffet &ADateEffet, uint32_t AClasse,
+                                                 std::span<const uint32_t> ACours,
+                                                 TypeDomaine ADomaine) const {
     std::map<uint32_t, TClassesEtParties> parMatiere;
     for (const uint32_t c : ACours) {
         TypeEnsemblesRessources ressources;
@@ -146,9 +147,9 @@ void TRequetesConseils::DureesEtEffectifsDuProfesseurDansConseil(
     const TypeConseilDeClasse *k = FConseils.Get(AConseil);
     if (!k || !FProfesseurs.Existe(AProfesseur)) return;
     const TypeDateEffet dateEffet = FSessions.GetIntervalleDates(k->NumeroSession);
-    const TypeEnsembleCardinal cours(EnSpan(FRelations.CoursPlacesDeRessource(
-        TypeGenreRessource::Professeur, AProfesseur, {EnseignementNormal}, ADomaine, {CoursPere},
-        false)));
+    const TypeEnsembleCardinal cours(EnSpan(
+        FRelations.CoursPlacesDeRessource(TypeGenreRessource::Professeur, AProfesseur,
+                                          {EnseignementNormal}, ADomaine, {CoursPere}, false)));
     // A course counts its duration under the first class it concerns, its headcount under
     // every one.
     TypeEnsembleCardinal faits;
@@ -156,18 +157,16 @@ void TRequetesConseils::DureesEtEffectifsDuProfesseurDansConseil(
              k->NumeroCours, TypeGenreRessource::Classe, ADomaine, false, true)) {
         TCardinalDynArray concernes;
         for (const uint32_t t : cours)
-            if (FCoursDeRessource.EstRessourceDuCoursEtendu(dateEffet, TypeGenreRessource::Classe,
-                                                            classe, t, ADomaine, false, false,
-                                                            true))
+            if (FCoursDeRessource.EstRessourceDuCoursEtendu(
+                    dateEffet, TypeGenreRessource::Classe, classe, t, ADomaine, false, false, true))
                 concernes.append(t);
         TCardinalDynArray nouveaux;
         for (const uint32_t t : concernes)
             if (!faits.Contains(t)) nouveaux.append(t);
         AjouterDureesParMatiere(AProfesseur, EnSpan(nouveaux), ADomaine, *ADurees);
         AjouterEffectifsParMatiere(dateEffet, classe, EnSpan(concernes), ADomaine, *AEffectifs);
-        AEffectifs->IncrementerEffectifTotal(uint32_t(
-            EffectifStockeOuCompte(TypeGenreRessourceEtNumero{TypeGenreRessource::Classe, classe},
-                                   ADomaine)));
+        AEffectifs->IncrementerEffectifTotal(uint32_t(EffectifStockeOuCompte(
+            TypeGenreRessourceEtNumero{TypeGenreRessource::Classe, classe}, ADomaine)));
         faits.Add(EnSpan(nouveaux));
     }
 }

@@ -512,8 +512,8 @@ bool TRequetesCours::ContientCoursHorsPermanence(std::span<const uint32_t> ACour
 void TRequetesCours::ClassesDuCours(TypeEnsembleCardinal &AClasses, uint32_t ACours,
                                     TypeDomaine ADomaine) const {
     AClasses.Clear();
-    for (const uint32_t classe :
-         FRelationsCours.RessourcesDuCours(ACours, TypeGenreRessource::Classe, ADomaine, false, true))
+    for (const uint32_t classe : FRelationsCours.RessourcesDuCours(
+             ACours, TypeGenreRessource::Classe, ADomaine, false, true))
         AClasses.Add(classe);
     for (const uint32_t partie : FRelationsCours.RessourcesDuCours(
              ACours, TypeGenreRessource::PartieDivision, ADomaine, false, true))
@@ -655,8 +655,7 @@ bool TRequetesCours::EstCoursHeterogeneSurDomaine(uint32_t ACours, TypeDomaine A
                                                   bool AAvecSalles, uint32_t ACalendrier) const {
     if (ADomaine.EstVide()) return false;
     const TypeCours &c = FCours.GetExistant(ACours);
-    if (ACalendrier == 0 ? c.StatutCours != EnseignementNormal
-                         : ACalendrier != c.NumeroCalendrier)
+    if (ACalendrier == 0 ? c.StatutCours != EnseignementNormal : ACalendrier != c.NumeroCalendrier)
         return false;
     if (c.Parente == CoursFils)
         return EstCoursHeterogeneSurDomaine(c.NumeroCoursPere, ADomaine, AAvecSalles, 0);
@@ -733,8 +732,7 @@ bool TRequetesCours::EstCoursAvecGroupes(const TypeCours &ARecord, uint32_t ACou
     }
 }
 
-bool TRequetesCours::EstCoursAvecGroupesOuParties(const TypeCours &ARecord,
-                                                  uint32_t ACours) const {
+bool TRequetesCours::EstCoursAvecGroupesOuParties(const TypeCours &ARecord, uint32_t ACours) const {
     return EstCoursAvecGroupes(ARecord, ACours) ||
            (ARecord.Parente == CoursSimple &&
             !FRelationsCours.RelationsDuCoursDeGenre(ACours, TypeGenreRessource::PartieDivision)

@@ -155,9 +155,8 @@ public:
     // Outside what a course list shows over ADomaine: a father when it or all its children
     // are, a child when it or its father is. An unreadable course is outside.
     bool EstCoursHorsSelection(uint32_t ACours, std::span<const uint32_t> APeriodes,
-                               int32_t ADernier, TypeDomaine ADomaine,
-                               bool AIgnorerNombreSemaines, bool AGarderPlacesSansSemaines,
-                               bool ASansPeriodesCloturees) const;
+                               int32_t ADernier, TypeDomaine ADomaine, bool AIgnorerNombreSemaines,
+                               bool AGarderPlacesSansSemaines, bool ASansPeriodesCloturees) const;
     // Some listed course is (or is not) a normal or replacement study period.
     bool ContientCoursPermanence(std::span<const uint32_t> ACours, int32_t ADernier) const;
     bool ContientCoursHorsPermanence(std::span<const uint32_t> ACours, int32_t ADernier) const;
@@ -210,9 +209,8 @@ public:
 
 private:
     bool EstRecordHorsSelection(const TypeCours &ARecord, std::span<const uint32_t> APeriodes,
-                                int32_t ADernier, TypeDomaine ADomaine,
-                                bool AIgnorerNombreSemaines, bool AGarderPlacesSansSemaines,
-                                bool ASansPeriodesCloturees) const;
+                                int32_t ADernier, TypeDomaine ADomaine, bool AIgnorerNombreSemaines,
+                                bool AGarderPlacesSansSemaines, bool ASansPeriodesCloturees) const;
     bool CalendrierAvecPeriodes(uint32_t ACalendrier, std::span<const uint32_t> APeriodes,
                                 int32_t ADernier) const;
     int32_t SemainesComptees(TypeDomaine ADomaine) const;

@@ -96,20 +96,17 @@ void TRequetesCoursDEleve::CoursDEleveEntreDates(TCardinalDynArray &ACours, uint
 }
 
 void TRequetesCoursDEleve::CoursDEleveSurDomaine(TCardinalDynArray &ACours, uint32_t AEleve,
-                                                 TypeDomaine ADomaine,
-                                                 TypeEnsembleStatut AStatuts,
+                                                 TypeDomaine ADomaine, TypeEnsembleStatut AStatuts,
                                                  TypeParentesCours AParentesExclues,
                                                  TypeEtatsCours AEtats,
                                                  TypeOptionElevesGAEV AOption) const {
     TDateTime debut = 0, fin = 0;
     F.DatesCycles.BornesDuDomaine(ADomaine, debut, fin);
-    CoursDEleveEntreDates(ACours, AEleve, debut, fin, AStatuts, AParentesExclues, AEtats,
-                          AOption);
+    CoursDEleveEntreDates(ACours, AEleve, debut, fin, AStatuts, AParentesExclues, AEtats, AOption);
 }
 
-void TRequetesCoursDEleve::CoursPlacesDEleveEntreDates(TCardinalDynArray &ACours,
-                                                       uint32_t AEleve, TDateTime ADebut,
-                                                       TDateTime AFin,
+void TRequetesCoursDEleve::CoursPlacesDEleveEntreDates(TCardinalDynArray &ACours, uint32_t AEleve,
+                                                       TDateTime ADebut, TDateTime AFin,
                                                        TypeEnsembleStatut AStatuts,
                                                        TypeParentesCours AParentesExclues,
                                                        TypeOptionElevesGAEV AOption) const {
@@ -117,8 +114,7 @@ void TRequetesCoursDEleve::CoursPlacesDEleveEntreDates(TCardinalDynArray &ACours
                           TypeEtatsCours{Impose, Pose}, AOption);
 }
 
-bool TRequetesCoursDEleve::EleveDansCoursALaDate(uint32_t AEleve, uint32_t ACours,
-                                                 TDateTime ADate,
+bool TRequetesCoursDEleve::EleveDansCoursALaDate(uint32_t AEleve, uint32_t ACours, TDateTime ADate,
                                                  TypeOptionElevesGAEV AOption) const {
     const TypeDomaine semaine = DomaineDeSemaine(SemaineDeDate(ADate));
     for (const G genre : {G::Groupe, G::Classe, G::PartieDivision}) {
@@ -133,8 +129,7 @@ bool TRequetesCoursDEleve::EleveDansCoursALaDate(uint32_t AEleve, uint32_t ACour
     return false;
 }
 
-bool TRequetesCoursDEleve::EleveDansCoursSemaine(uint32_t AEleve, uint32_t ACours,
-                                                 int32_t ASemaine,
+bool TRequetesCoursDEleve::EleveDansCoursSemaine(uint32_t AEleve, uint32_t ACours, int32_t ASemaine,
                                                  TypeOptionElevesGAEV AOption) const {
     return EleveDansCoursALaDate(
         AEleve, ACours, F.RequetesCours.DateDuCoursDansSemaine(ACours, ASemaine, false, false),
@@ -209,8 +204,8 @@ void TRequetesCoursDEleve::CoursDElevePendantPlages(TCardinalDynArray &ACours, u
                                                     TypeOptionElevesGAEV AOption) const {
     TCardinalDynArray candidats;
     CoursPlacesDEleveEntreDates(candidats, AEleve, F.Places.DateDePlaceAnnuelle(APlace1),
-                                F.Places.DateDePlaceAnnuelle(APlace2), AStatuts,
-                                AParentesExclues, AOption);
+                                F.Places.DateDePlaceAnnuelle(APlace2), AStatuts, AParentesExclues,
+                                AOption);
     ACours.clear();
     TypeDomaine semaines;
     for (const uint32_t c : candidats)
@@ -231,8 +226,7 @@ void TRequetesCoursDEleve::CoursEtSemainesDElevePendantPlages(
                           TypeEtatsCours{Impose, Pose}, AOption);
     TypeDomaine semaines;
     for (const uint32_t c : candidats)
-        if (SemainesDuCoursPourEleve(AEleve, c, APlace1, APlace2, ACauses, true, AOption,
-                                     semaines))
+        if (SemainesDuCoursPourEleve(AEleve, c, APlace1, APlace2, ACauses, true, AOption, semaines))
             AMapping.SetValue(c, semaines);
     if (!AAvecPresences) return;
     const TypeDomaine plage = F.Places.DomaineDePlacesAnnuelles(APlace1, APlace2);
@@ -285,9 +279,10 @@ void TRequetesCoursDEleve::PresencesDeLEleveSurDomaine(TCardinalDynArray &APrese
 
 // --- the pupil in one course, the pupils of a course ---
 
-TCardinalDynArray TRequetesCoursDEleve::RessourcesDEleveSurDomaine(
-    TypeGenreRessource AGenre, uint32_t AEleve, TypeDomaine ADomaine,
-    TypeOptionElevesGAEV AOption) const {
+TCardinalDynArray
+TRequetesCoursDEleve::RessourcesDEleveSurDomaine(TypeGenreRessource AGenre, uint32_t AEleve,
+                                                 TypeDomaine ADomaine,
+                                                 TypeOptionElevesGAEV AOption) const {
     return AGenre == G::Classe ? F.Eleves.ClassesDEleveSurDomaine(AEleve, ADomaine)
                                : F.Eleves.PartiesDEleveSurDomaine(AEleve, ADomaine, AOption);
 }
@@ -300,17 +295,17 @@ TIntervalDatetimeDynArray TRequetesCoursDEleve::IntervallesPourChevauchement(
                                                        APeriode.DateDebut, APeriode.DateFin, true);
     };
     if (ARessource.Genre == G::Classe)
-        return AOption == GAEV_ExistantSeulement ? TIntervalDatetimeDynArray() : propres(ARessource);
+        return AOption == GAEV_ExistantSeulement ? TIntervalDatetimeDynArray()
+                                                 : propres(ARessource);
     if (!F.Parties.EstDePartitionGaev(ARessource.Numero))
-        return AOption == GAEV_ExistantSeulement ? TIntervalDatetimeDynArray() : propres(ARessource);
+        return AOption == GAEV_ExistantSeulement ? TIntervalDatetimeDynArray()
+                                                 : propres(ARessource);
     switch (AOption) {
-    case GAEV_Enlever:
-        return {};
+    case GAEV_Enlever: return {};
     case GAEV_Forcer:
     case GAEV_ExistantSeulement:
         return propres({G::Classe, F.Parties.GetNumeroClasse(ARessource.Numero)});
-    default:
-        return propres(ARessource);
+    default: return propres(ARessource);
     }
 }
 
@@ -329,7 +324,8 @@ bool TRequetesCoursDEleve::RessourcesDEleveDansCours(const TypeDateEffet &, uint
             const TypeDomaine w =
                 F.Eleves.DomaineDEleveDansRessource(AEleve, genre, r, debut, fin, true, AOption) *
                 ADomaine;
-            const TypeDomaine x = F.RelationsCours.DomaineDeRessourceDansCours(genre, r, ACours, w) * w;
+            const TypeDomaine x =
+                F.RelationsCours.DomaineDeRessourceDansCours(genre, r, ACours, w) * w;
             if (x.EstVide()) continue;
             if (AUnique && !AResultat.isEmpty()) {
                 AResultat.clear();
@@ -339,7 +335,8 @@ bool TRequetesCoursDEleve::RessourcesDEleveDansCours(const TypeDateEffet &, uint
             for (const TypeGenreRessourceEtNumero &autre : ClesTriees(AResultat)) {
                 const TypeDomaine communes = AResultat.value(autre) * x;
                 if (communes.EstVide()) continue;
-                for (const TypeIntervalDateTime &j : F.DatesCycles.IntervallesDuDomaine(communes).Items()) {
+                for (const TypeIntervalDateTime &j :
+                     F.DatesCycles.IntervallesDuDomaine(communes).Items()) {
                     if (!SeRencontrent(IntervallesPourChevauchement(AEleve, ressource, j, AOption),
                                        IntervallesPourChevauchement(AEleve, autre, j, AOption)))
                         continue;
@@ -365,9 +362,11 @@ bool TRequetesCoursDEleve::RessourcesDEleveDansCours(uint32_t ACours, uint32_t A
                                      false, true, AResultat, AChevauchement);
 }
 
-bool TRequetesCoursDEleve::EnsemblesRessourcesDEleveDansCours(
-    const TypeDateEffet &ADateEffet, uint32_t ACours, uint32_t AEleve, TypeDomaine ADomaine,
-    TypeEnsemblesRessources &AEnsembles, TypeOptionElevesGAEV AOption) const {
+bool TRequetesCoursDEleve::EnsemblesRessourcesDEleveDansCours(const TypeDateEffet &ADateEffet,
+                                                              uint32_t ACours, uint32_t AEleve,
+                                                              TypeDomaine ADomaine,
+                                                              TypeEnsemblesRessources &AEnsembles,
+                                                              TypeOptionElevesGAEV AOption) const {
     AEnsembles = {};
     TDomaineParRessource ressources;
     bool chevauchement = false;
@@ -380,15 +379,14 @@ bool TRequetesCoursDEleve::EnsemblesRessourcesDEleveDansCours(
 void TRequetesCoursDEleve::RessourcesDuCoursPourEleve(TypeGenreRessource AGenreVoulu,
                                                       bool AAvecComposantes, uint32_t ACours,
                                                       uint32_t AEleve, TypeDomaine ADomaine,
-                                                      bool AConserver,
-                                                      TypeOptionElevesGAEV AOption,
+                                                      bool AConserver, TypeOptionElevesGAEV AOption,
                                                       TypeEnsemblesRessources &AEnsembles) const {
     if (!AConserver) AEnsembles = {};
     TDateTime debut = 0, fin = 0;
     F.DatesCycles.BornesDuDomaine(ADomaine, debut, fin);
     TypeEnsemblesRessources siennes;
-    EnsemblesRessourcesDEleveDansCours(TypeDateEffet::MakeAnnuel, ACours, AEleve, ADomaine,
-                                       siennes, AOption);
+    EnsemblesRessourcesDEleveDansCours(TypeDateEffet::MakeAnnuel, ACours, AEleve, ADomaine, siennes,
+                                       AOption);
     for (const G genre : {G::Classe, G::PartieDivision})
         for (const uint32_t r : siennes[genre]) {
             const TypeDomaine w =
@@ -419,7 +417,8 @@ void TRequetesCoursDEleve::ElevesDuCoursEntreDates(TCardinalDynArray &AEleves, u
             if (j.EstValide()) periodes.append(j);
         }
         if (!periodes.isEmpty())
-            AEleves += F.Eleves.ElevesDeRessourceSurIntervalles(r.Genre, r.Numero, periodes, AOption);
+            AEleves +=
+                F.Eleves.ElevesDeRessourceSurIntervalles(r.Genre, r.Numero, periodes, AOption);
     }
     if (AAvecPresences) {
         const int32_t jours = int32_t(std::trunc(AFin) - std::trunc(ADebut));
@@ -434,19 +433,16 @@ void TRequetesCoursDEleve::ElevesDuCoursEntreDates(TCardinalDynArray &AEleves, u
     AEleves.erase(std::unique(AEleves.begin(), AEleves.end()), AEleves.end());
 }
 
-void TRequetesCoursDEleve::ElevesDuCoursDansRessource(TCardinalDynArray &AEleves,
-                                                      uint32_t ACours, TypeGenreRessource AGenre,
-                                                      uint32_t ANumero, bool AAvecParties,
-                                                      bool AAvecClasse,
+void TRequetesCoursDEleve::ElevesDuCoursDansRessource(TCardinalDynArray &AEleves, uint32_t ACours,
+                                                      TypeGenreRessource AGenre, uint32_t ANumero,
+                                                      bool AAvecParties, bool AAvecClasse,
                                                       TypeOptionElevesGAEV AOption,
                                                       TypeDomaine ADomaine,
                                                       TDateTime ADateReference) const {
     AEleves.clear();
     TypeEnsembleGenreRessourceEtNumero demandees;
     switch (AGenre) {
-    case G::Groupe:
-        demandees = F.Compositions.ComposantesDuGroupe(ANumero);
-        break;
+    case G::Groupe: demandees = F.Compositions.ComposantesDuGroupe(ANumero); break;
     case G::Classe:
         demandees.Add({G::Classe, ANumero});
         if (AAvecParties)
@@ -461,8 +457,7 @@ void TRequetesCoursDEleve::ElevesDuCoursDansRessource(TCardinalDynArray &AEleves
         if (AAvecClasse) demandees.Add({G::Classe, classe});
         break;
     }
-    default:
-        return;
+    default: return;
     }
     TypeEnsemblesRessources duCours;
     F.RelationsCours.EnsemblesRessourcesDuCoursParGenre(ACours, ADomaine, duCours);
@@ -514,15 +509,15 @@ double TRequetesCoursDEleve::DureeEleveDansCoursDeRessource(
     return F.Grille.DureeDePlaces(places);
 }
 
-QList<TypeGenreRessourceEtNumero> TRequetesCoursDEleve::RessourcesAssociees(
-    std::span<const TypeGenreRessourceEtNumero> ARessources,
-    std::span<const uint32_t> AClassesADetailler) const {
+QList<TypeGenreRessourceEtNumero>
+TRequetesCoursDEleve::RessourcesAssociees(std::span<const TypeGenreRessourceEtNumero> ARessources,
+                                          std::span<const uint32_t> AClassesADetailler) const {
     QList<TypeGenreRessourceEtNumero> resultat;
     TypeListeGenreRessourceEtNumero associees;
     for (const TypeGenreRessourceEtNumero &r : ARessources) {
-        const bool sansSousRessources =
-            !(r.Genre == G::Classe && std::find(AClassesADetailler.begin(), AClassesADetailler.end(),
-                                                r.Numero) != AClassesADetailler.end());
+        const bool sansSousRessources = !(
+            r.Genre == G::Classe && std::find(AClassesADetailler.begin(), AClassesADetailler.end(),
+                                              r.Numero) != AClassesADetailler.end());
         F.Ressources.RessourcesConcernees(associees, TypeDateEffet::MakeAnnuel, r.Genre, r.Numero,
                                           sansSousRessources, true, true, true);
         resultat += associees.Items();
@@ -532,9 +527,8 @@ QList<TypeGenreRessourceEtNumero> TRequetesCoursDEleve::RessourcesAssociees(
 
 double TRequetesCoursDEleve::DureeEleveDansSesCours(
     uint32_t AEleve, std::span<const TypeGenreRessourceEtNumero> ARessources,
-    std::span<const uint32_t> AClassesADetailler, TypeDomaine ADomaine,
-    TypeEnsembleStatut AStatuts, TypeParentesCours AParentesExclues,
-    TypeCausesAnnulationCours ACauses) const {
+    std::span<const uint32_t> AClassesADetailler, TypeDomaine ADomaine, TypeEnsembleStatut AStatuts,
+    TypeParentesCours AParentesExclues, TypeCausesAnnulationCours ACauses) const {
     TDomaineParCardinal semaines(300);
     double total = 0;
     for (const TypeGenreRessourceEtNumero &a : RessourcesAssociees(ARessources, AClassesADetailler))

@@ -11,9 +11,9 @@
 #include "school/cours/ListesRessources.h"
 #include "school/requetes/RequetesViVUR.h"
 #include "school/types/DateEffet.h"
+#include "school/types/GAEV.h"
 #include "school/types/GenreRessource.h"
 #include "school/types/IntervalDateTime.h"
-#include "school/types/GAEV.h"
 
 #include <cstdint>
 #include <span>
@@ -83,9 +83,8 @@ public:
     void CoursDEleveSurDomaine(TCardinalDynArray &ACours, uint32_t AEleve, TypeDomaine ADomaine,
                                TypeEnsembleStatut AStatuts, TypeParentesCours AParentesExclues,
                                TypeEtatsCours AEtats, TypeOptionElevesGAEV AOption) const;
-    void CoursPlacesDEleveEntreDates(TCardinalDynArray &ACours, uint32_t AEleve,
-                                     TDateTime ADebut, TDateTime AFin,
-                                     TypeEnsembleStatut AStatuts,
+    void CoursPlacesDEleveEntreDates(TCardinalDynArray &ACours, uint32_t AEleve, TDateTime ADebut,
+                                     TDateTime AFin, TypeEnsembleStatut AStatuts,
                                      TypeParentesCours AParentesExclues,
                                      TypeOptionElevesGAEV AOption) const;
     // Through a group first, then a class, then a part: the first genre he belongs to at the
@@ -145,10 +144,9 @@ public:
     // The pupils of the resource's side of the course (a group: its components; a class,
     // with AAvecParties its parts; a part, its class's parts, with AAvecClasse the class).
     void ElevesDuCoursDansRessource(TCardinalDynArray &AEleves, uint32_t ACours,
-                                    TypeGenreRessource AGenre, uint32_t ANumero,
-                                    bool AAvecParties, bool AAvecClasse,
-                                    TypeOptionElevesGAEV AOption, TypeDomaine ADomaine,
-                                    TDateTime ADateReference) const;
+                                    TypeGenreRessource AGenre, uint32_t ANumero, bool AAvecParties,
+                                    bool AAvecClasse, TypeOptionElevesGAEV AOption,
+                                    TypeDomaine ADomaine, TDateTime ADateReference) const;
     // A duration (days) of the course weeks he attends through the resource; the weeks
     // counted enter ASemainesCours, and a week already there is not counted again.
     double DureeEleveDansCoursDeRessource(uint32_t AEleve, TypeGenreRessource AGenre,
@@ -190,8 +188,7 @@ public:
     double DureePondereeEleveDansSesCours(uint32_t AEleve,
                                           std::span<const TypeGenreRessourceEtNumero> ARessources,
                                           std::span<const uint32_t> AClassesADetailler,
-                                          TypeDomaine ADomaine,
-                                          TypeParentesCours AParentesExclues,
+                                          TypeDomaine ADomaine, TypeParentesCours AParentesExclues,
                                           uint32_t AAlternance) const;
 
 private:

@@ -17,8 +17,7 @@ using G = TypeGenreRessource;
 
 template <class V, class C>
 uint32_t TRequetesCoursDEleve::ValeurPourEleve(uint32_t ACours, uint32_t AEleve,
-                                               TypeDomaine ADomaine,
-                                               TypeOptionElevesGAEV AOption,
+                                               TypeDomaine ADomaine, TypeOptionElevesGAEV AOption,
                                                bool AToutesComparees, V AValeur,
                                                C AValeurCours) const {
     TDomaineParRessource ressources;
@@ -104,7 +103,8 @@ uint32_t TRequetesCoursDEleve::SiteDuCoursPourEleve(uint32_t ACours, uint32_t AE
             if (const uint32_t site = F.Cours.GetExistant(ACours).NumeroSite) return site;
             for (const uint32_t salle :
                  F.RelationsCours.RessourcesDuCours(ACours, G::Salle, ADomaine, false, true))
-                if (const TypeSalle *r = F.Salles.Get(salle); r && r->NumeroSite) return r->NumeroSite;
+                if (const TypeSalle *r = F.Salles.Get(salle); r && r->NumeroSite)
+                    return r->NumeroSite;
             return 0;
         });
 }

@@ -39,9 +39,9 @@ TCardinalDynArray CoursDuProfesseurDansEtats(const TXiRelationCoursRessource &AR
                                              const TXiCours &ACours, uint32_t AProfesseur,
                                              TypeEnsembleStatut AStatuts, TypeEtatsCours AEtats) {
     TCardinalDynArray r;
-    for (const uint32_t cours : ARelations.CoursDeRessource(TypeGenreRessource::Professeur,
-                                                            AProfesseur, AStatuts, DomainePlein,
-                                                            {CoursPere}, false))
+    for (const uint32_t cours :
+         ARelations.CoursDeRessource(TypeGenreRessource::Professeur, AProfesseur, AStatuts,
+                                     DomainePlein, {CoursPere}, false))
         if (AEtats.Contient(ACours.GetEtat(cours))) r.append(cours);
     return r;
 }
@@ -512,10 +512,12 @@ bool TRequetesCoursDeRessource::RessourceAvecGroupeDansCoursEtGroupe(G AGenre, u
 
 // --- subject, weighting, alternance, site and duration of a course for a resource ---
 
-void TRequetesCoursDeRessource::ValeursDeRessourceDansCours(
-    TChampCours AChamp, const TypeDateEffet &ADateEffet, uint32_t ACours, G AGenre,
-    uint32_t ANumero, bool AAvecValeurCours, TypeDomaine ADomaine,
-    TypeListeCardinal &AListe) const {
+void TRequetesCoursDeRessource::ValeursDeRessourceDansCours(TChampCours AChamp,
+                                                            const TypeDateEffet &ADateEffet,
+                                                            uint32_t ACours, G AGenre,
+                                                            uint32_t ANumero, bool AAvecValeurCours,
+                                                            TypeDomaine ADomaine,
+                                                            TypeListeCardinal &AListe) const {
     const TypeCours cours = *F.Cours.GetArticleExistant(ACours);
     const auto valeurCours = [AChamp](const TypeCours &ARecord) {
         switch (AChamp) {
@@ -526,8 +528,8 @@ void TRequetesCoursDeRessource::ValeursDeRessourceDansCours(
     };
     if (cours.Parente == CoursPere) {
         for (const uint32_t fils : F.Cours.CoursFilsDe(ACours))
-            ValeursDeRessourceDansCours(AChamp, ADateEffet, fils, AGenre, ANumero, false,
-                                        ADomaine, AListe);
+            ValeursDeRessourceDansCours(AChamp, ADateEffet, fils, AGenre, ANumero, false, ADomaine,
+                                        AListe);
         if (AAvecValeurCours) AListe.Append(valeurCours(cours));
         return;
     }
@@ -535,10 +537,10 @@ void TRequetesCoursDeRessource::ValeursDeRessourceDansCours(
     const bool present = TrouverRessourceAssocieeDansCours(
         ADateEffet, relation, ACours, ANumero, AGenre, ADomaine, true, true, false, false, {});
     // A teacher relation carries its own value only when it differs from the "none" value.
-    const uint32_t sansValeur =
-        AChamp == TChampCours::Matiere       ? F.Matieres.NumeroMatiereVide()
-        : AChamp == TChampCours::Ponderation ? 0
-                                             : F.Alternances.NumeroAlternancePredefinie(OCA_Vide);
+    const uint32_t sansValeur = AChamp == TChampCours::Matiere ? F.Matieres.NumeroMatiereVide()
+                                : AChamp == TChampCours::Ponderation
+                                    ? 0
+                                    : F.Alternances.NumeroAlternancePredefinie(OCA_Vide);
     const auto valeursRelations = [&]() {
         bool trouve = false;
         // A room never takes a teacher's value.
@@ -571,12 +573,9 @@ void TRequetesCoursDeRessource::ValeursDeRessourceDansCours(
     if (present && (!valeursRelations() || AAvecValeurCours)) AListe.Append(valeurCours(cours));
 }
 
-void TRequetesCoursDeRessource::MatieresDeRessourceDansCours(const TypeDateEffet &ADateEffet,
-                                                             uint32_t ACours, G AGenre,
-                                                             uint32_t ANumero,
-                                                             bool AAvecValeurCours,
-                                                             TypeDomaine ADomaine,
-                                                             TypeListeCardinal &AListe) const {
+void TRequetesCoursDeRessource::MatieresDeRessourceDansCours(
+    const TypeDateEffet &ADateEffet, uint32_t ACours, G AGenre, uint32_t ANumero,
+    bool AAvecValeurCours, TypeDomaine ADomaine, TypeListeCardinal &AListe) const {
     ValeursDeRessourceDansCours(TChampCours::Matiere, ADateEffet, ACours, AGenre, ANumero,
                                 AAvecValeurCours, ADomaine, AListe);
 }
@@ -608,10 +607,9 @@ uint32_t TRequetesCoursDeRessource::ValeurDeRessourceDansCours(TChampCours ACham
     if (AGenre == G::Professeur) {
         TypeListeCardinal liste;
         // The subject is the teacher's whatever the links of the class parts.
-        ValeursDeRessourceDansCours(AChamp,
-                                    AChamp == TChampCours::Matiere ? TypeDateEffet::MakeIgnore
-                                                                   : ADateEffet,
-                                    ACours, AGenre, ANumero, false, ADomaine, liste);
+        ValeursDeRessourceDansCours(
+            AChamp, AChamp == TChampCours::Matiere ? TypeDateEffet::MakeIgnore : ADateEffet, ACours,
+            AGenre, ANumero, false, ADomaine, liste);
         TypeEnsembleCardinal valeurs;
         for (const uint32_t v : liste) valeurs.Add(v);
         if (valeurs.Count() == 0) return 0;
@@ -622,8 +620,8 @@ uint32_t TRequetesCoursDeRessource::ValeurDeRessourceDansCours(TChampCours ACham
                                     : AGenre == G::Classe;
     uint32_t relation = 0;
     return TrouverRessourceAssocieeDansCours(ADateEffet, relation, ACours, ANumero, AGenre,
-                                             ADomaine, sousRessources,
-                                             AGenre == G::PartieDivision, false, false, {})
+                                             ADomaine, sousRessources, AGenre == G::PartieDivision,
+                                             false, false, {})
                ? valeurCours
                : 0;
 }
@@ -636,11 +634,12 @@ uint32_t TRequetesCoursDeRessource::MatiereDeRessourceDansCours(const TypeDateEf
                                       ADomaine);
 }
 
-uint32_t TRequetesCoursDeRessource::PonderationDeRessourceDansCours(
-    const TypeDateEffet &ADateEffet, uint32_t ACours, G AGenre, uint32_t ANumero,
-    TypeDomaine ADomaine) const {
-    return ValeurDeRessourceDansCours(TChampCours::Ponderation, ADateEffet, ACours, AGenre,
-                                      ANumero, ADomaine);
+uint32_t TRequetesCoursDeRessource::PonderationDeRessourceDansCours(const TypeDateEffet &ADateEffet,
+                                                                    uint32_t ACours, G AGenre,
+                                                                    uint32_t ANumero,
+                                                                    TypeDomaine ADomaine) const {
+    return ValeurDeRessourceDansCours(TChampCours::Ponderation, ADateEffet, ACours, AGenre, ANumero,
+                                      ADomaine);
 }
 
 uint32_t TRequetesCoursDeRessource::AlternanceDeRessourceDansCours(
@@ -680,8 +679,8 @@ uint32_t TRequetesCoursDeRessource::SiteDeRessourceDansCours(const TypeDateEffet
                                            false, {}))
         return 0;
     if (cours.NumeroSite != 0) return cours.NumeroSite;
-    for (const uint32_t n : F.RelationsCours.RessourcesDuCours(ACours, G::Salle, ADomaine, false,
-                                                               true))
+    for (const uint32_t n :
+         F.RelationsCours.RessourcesDuCours(ACours, G::Salle, ADomaine, false, true))
         if (const TypeSalle *salle = F.Salles.Get(n); salle && salle->NumeroSite != 0)
             return salle->NumeroSite;
     return 0;
@@ -699,8 +698,8 @@ double TRequetesCoursDeRessource::DureePondereeDeRessourceDansCours(
                                                           DomainePlein, false)
                          : cours->NumeroAlternance;
     const TypeDomaine present =
-        F.RelationsCours.DomaineDeRessourceDansCours(AGenre, ANumero, ACours, ADomaine) *
-        ADomaine * ADomaineReference;
+        F.RelationsCours.DomaineDeRessourceDansCours(AGenre, ANumero, ACours, ADomaine) * ADomaine *
+        ADomaineReference;
     double a = 0, b = 0, c = 0, d = 0;
     bool avecAlternance = false;
     if (const TypeAlternance *alt = F.Alternances.Get(alternance)) {
@@ -748,10 +747,8 @@ double TRequetesCoursDeRessource::DureeHebdomadaireDeRessourceDansCours(
         ADomaine, F.Alternances.NumeroAlternancePredefinie(OCA_Pre_H));
 }
 
-std::unique_ptr<TAssociationMatiereDuree>
-TRequetesCoursDeRessource::DureesParMatiereDeRessource(const TypeDateEffet &ADateEffet, G AGenre,
-                                                       uint32_t ANumero,
-                                                       TypeDomaine ADomaine) const {
+std::unique_ptr<TAssociationMatiereDuree> TRequetesCoursDeRessource::DureesParMatiereDeRessource(
+    const TypeDateEffet &ADateEffet, G AGenre, uint32_t ANumero, TypeDomaine ADomaine) const {
     auto res = std::make_unique<TAssociationMatiereDuree>();
     const int32_t semaines = F.Domaines.NombreSemainesOuvrees(ADomaine);
     for (const uint32_t cours : F.RelationsCours.CoursDeRessource(
@@ -766,9 +763,10 @@ TRequetesCoursDeRessource::DureesParMatiereDeRessource(const TypeDateEffet &ADat
     return res;
 }
 
-TypeEnsembleCardinal TRequetesCoursDeRessource::MatieresDeRessource(
-    const TypeDateEffet &ADateEffet, G AGenre, uint32_t ANumero, TypeDomaine ADomaine,
-    TypeEnsembleStatut AStatuts) const {
+TypeEnsembleCardinal
+TRequetesCoursDeRessource::MatieresDeRessource(const TypeDateEffet &ADateEffet, G AGenre,
+                                               uint32_t ANumero, TypeDomaine ADomaine,
+                                               TypeEnsembleStatut AStatuts) const {
     TypeEnsembleCardinal res;
     for (const uint32_t cours : F.RelationsCours.CoursDeRessource(AGenre, ANumero, AStatuts,
                                                                   ADomaine, {CoursPere}, false)) {
@@ -780,8 +778,8 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::MatieresDeRessource(
     return res;
 }
 
-TypeEnsembleCardinal TRequetesCoursDeRessource::MatieresDuCoursSurDomaine(
-    uint32_t ACours, TypeDomaine ADomaine) const {
+TypeEnsembleCardinal
+TRequetesCoursDeRessource::MatieresDuCoursSurDomaine(uint32_t ACours, TypeDomaine ADomaine) const {
     TypeEnsembleCardinal res;
     const TypeCours *cours = F.Cours.Get(ACours);
     if (!cours) return res;
@@ -805,8 +803,7 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::MatieresDuCours(uint32_t ACours)
     return MatieresDuCoursSurDomaine(ACours, DomainePlein);
 }
 
-bool TRequetesCoursDeRessource::ProfesseurCompetentPourCours(uint32_t AProfesseur,
-                                                             uint32_t ACours,
+bool TRequetesCoursDeRessource::ProfesseurCompetentPourCours(uint32_t AProfesseur, uint32_t ACours,
                                                              bool AAvecMatieresDeclarees,
                                                              TypeEnsembleStatut AStatuts) const {
     const TypeCours *cours = F.Cours.Get(ACours);
@@ -820,8 +817,8 @@ bool TRequetesCoursDeRessource::ProfesseurCompetentPourCours(uint32_t AProfesseu
         for (const uint32_t matiere : F.ProfesseursMatieres.MatieresDuProfesseur(AProfesseur))
             duProfesseur.Add(matiere);
     if (!AStatuts.EstVide())
-        duProfesseur.Add(MatieresDeRessource(TypeDateEffet::MakeAnnuel, G::Professeur,
-                                             AProfesseur, DomainePlein, AStatuts));
+        duProfesseur.Add(MatieresDeRessource(TypeDateEffet::MakeAnnuel, G::Professeur, AProfesseur,
+                                             DomainePlein, AStatuts));
     return duProfesseur.Intersects(duCours);
 }
 
@@ -848,7 +845,8 @@ TypeListeCardinal TRequetesCoursDeRessource::MatieresEnseigneesParProfesseur(
     return TypeListeCardinal(std::span<const uint32_t>(tries.constData(), size_t(tries.size())));
 }
 
-TypeListeCardinal TRequetesCoursDeRessource::ToutesMatieresDuProfesseur(uint32_t AProfesseur) const {
+TypeListeCardinal
+TRequetesCoursDeRessource::ToutesMatieresDuProfesseur(uint32_t AProfesseur) const {
     return MatieresEnseigneesParProfesseur(
         AProfesseur, {EnseignementNormal, EnseignementRemplacement, EnseignementHistorique}, true);
 }
@@ -911,21 +909,19 @@ bool TRequetesCoursDeRessource::SemaineDeDate(TDateTime ADate, uint32_t &ASemain
     return dansAnnee && semaine > 0 && F.Domaines.DomaineAnnee().Contient(ASemaine);
 }
 
-void TRequetesCoursDeRessource::CoursDeRessourceSemaineDeDate(G AGenre, uint32_t ANumero,
-                                                              TypeEnsembleStatut AStatuts,
-                                                              TDateTime ADate,
-                                                              TypeParentesCours AParentesExclues,
-                                                              bool AIgnorerDomaine,
-                                                              TypeListeCardinal &ACours) const {
+void TRequetesCoursDeRessource::CoursDeRessourceSemaineDeDate(
+    G AGenre, uint32_t ANumero, TypeEnsembleStatut AStatuts, TDateTime ADate,
+    TypeParentesCours AParentesExclues, bool AIgnorerDomaine, TypeListeCardinal &ACours) const {
     uint32_t semaine = 0;
     if (SemaineDeDate(ADate, semaine))
         ACours = CoursDeRessourceEnSemaine(AGenre, ANumero, AStatuts, semaine, AParentesExclues,
                                            AIgnorerDomaine);
 }
 
-TypeListeCardinal TRequetesCoursDeRessource::CoursDeRessourceADate(
-    G AGenre, uint32_t ANumero, TypeEnsembleStatut AStatuts, TDateTime ADate,
-    TypeParentesCours AParentesExclues) const {
+TypeListeCardinal
+TRequetesCoursDeRessource::CoursDeRessourceADate(G AGenre, uint32_t ANumero,
+                                                 TypeEnsembleStatut AStatuts, TDateTime ADate,
+                                                 TypeParentesCours AParentesExclues) const {
     TypeListeCardinal res;
     uint32_t semaine = 0;
     if (!SemaineDeDate(ADate, semaine)) return res;
@@ -1014,9 +1010,10 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::CoursPartiellementSurPlaces(
     return touchent;
 }
 
-TypeEnsembleCardinal TRequetesCoursDeRessource::CoursDeSalleSurPlace(
-    uint32_t ASalle, uint32_t APlace, uint32_t ADuree, TypeDomaine ADomaine,
-    TypeFrequencePlace AFrequence, bool ANormauxSeulement) const {
+TypeEnsembleCardinal
+TRequetesCoursDeRessource::CoursDeSalleSurPlace(uint32_t ASalle, uint32_t APlace, uint32_t ADuree,
+                                                TypeDomaine ADomaine, TypeFrequencePlace AFrequence,
+                                                bool ANormauxSeulement) const {
     const TypeDomaine domaine = ADomaine * F.Annee.GetDomaineFrequence(AFrequence);
     TypeListeGenreRessourceEtNumero salles;
     Associees(salles, TypeDateEffet::MakeIgnore, G::Salle, ASalle, false, false, true, false);
@@ -1089,8 +1086,9 @@ bool TRequetesCoursDeRessource::ExisteGroupeHistorique() const {
     return false;
 }
 
-TypeEnsembleCardinal TRequetesCoursDeRessource::GroupesHistoriques(
-    std::span<const uint32_t> AGroupes, int32_t ADernier) const {
+TypeEnsembleCardinal
+TRequetesCoursDeRessource::GroupesHistoriques(std::span<const uint32_t> AGroupes,
+                                              int32_t ADernier) const {
     TypeEnsembleCardinal res;
     const int32_t fin = std::min<int32_t>(ADernier, int32_t(AGroupes.size()) - 1);
     for (int32_t i = 0; i <= fin; ++i) {
@@ -1100,13 +1098,13 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::GroupesHistoriques(
     return res;
 }
 
-TypeEnsembleCardinal TRequetesCoursDeRessource::ProfesseursRattachesALEtablissement(
-    uint32_t AEtablissement, bool AExtraitsSeulement) const {
+TypeEnsembleCardinal
+TRequetesCoursDeRessource::ProfesseursRattachesALEtablissement(uint32_t AEtablissement,
+                                                               bool AExtraitsSeulement) const {
     TCardinalDynArray autres;
     TypeEnsembleCardinal res;
-    for (const uint32_t p :
-         F.RequetesProfesseur.ProfesseursDeLEtablissement(AEtablissement, AExtraitsSeulement,
-                                                          autres))
+    for (const uint32_t p : F.RequetesProfesseur.ProfesseursDeLEtablissement(
+             AEtablissement, AExtraitsSeulement, autres))
         res.Add(p);
     if (autres.isEmpty()) return res;
     TypeEnsembleCardinal classes;
@@ -1136,8 +1134,9 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::ProfesseursRattachesALEtablissem
     return res;
 }
 
-TypeEnsembleCardinal TRequetesCoursDeRessource::ProfesseursPourEtablissement(
-    uint32_t AEtablissement, bool AExtraitsSeulement) const {
+TypeEnsembleCardinal
+TRequetesCoursDeRessource::ProfesseursPourEtablissement(uint32_t AEtablissement,
+                                                        bool AExtraitsSeulement) const {
     TypeEnsembleCardinal res;
     if (AExtraitsSeulement)
         res = F.Professeurs.ProfesseursExtraits();

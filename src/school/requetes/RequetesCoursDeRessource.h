@@ -265,15 +265,13 @@ public:
     QList<TypeRelationCoursRessource> &
     RelationsEnConflitAvecCours(QList<TypeRelationCoursRessource> &ARelations,
                                 const TypeDateEffet &ADateEffet, uint32_t ACours,
-                                TypeEnsembleStatut AStatuts, uint32_t APlace,
-                                TypeDomaine ADomaine, bool AFamilleSalles,
-                                bool AHorsPotentiel) const;
+                                TypeEnsembleStatut AStatuts, uint32_t APlace, TypeDomaine ADomaine,
+                                bool AFamilleSalles, bool AHorsPotentiel) const;
     // The relations the children of APere other than ACoursB have, within ADomaine, with the
     // parts linked (annually) to a part of ACoursB; ARelations is replaced and returned.
     QList<TypeRelationCoursRessource> &
-    RelationsDesFilsAvecPartiesLiees(QList<TypeRelationCoursRessource> &ARelations,
-                                     uint32_t APere, uint32_t ACoursB,
-                                     TypeDomaine ADomaine) const;
+    RelationsDesFilsAvecPartiesLiees(QList<TypeRelationCoursRessource> &ARelations, uint32_t APere,
+                                     uint32_t ACoursB, TypeDomaine ADomaine) const;
 
     // --- subject, weighting, alternance, site and duration of a course for a resource ---
     // The values the course has for the resource, appended to AListe, duplicates kept: a
@@ -380,14 +378,11 @@ public:
                                                      std::span<const uint32_t> APlaces,
                                                      int32_t ADernierePlace, bool AToutesPlaces,
                                                      TypeParentesCours AParentesExclues) const;
-    TypeEnsembleCardinal CoursDeRessourceEtAssocieesADate(const TypeDateEffet &ADateEffet,
-                                                          TypeGenreRessource AGenre,
-                                                          uint32_t ANumero,
-                                                          TypeEnsembleStatut AStatuts,
-                                                          TDateTime ADate,
-                                                          TypeParentesCours AParentesExclues,
-                                                          bool ASansParents,
-                                                          bool ASansSousRessources) const;
+    TypeEnsembleCardinal
+    CoursDeRessourceEtAssocieesADate(const TypeDateEffet &ADateEffet, TypeGenreRessource AGenre,
+                                     uint32_t ANumero, TypeEnsembleStatut AStatuts, TDateTime ADate,
+                                     TypeParentesCours AParentesExclues, bool ASansParents,
+                                     bool ASansSousRessources) const;
     TypeEnsembleCardinal CoursDeRessourceEtAssocieesADateSurPlaces(
         const TypeDateEffet &ADateEffet, TypeGenreRessource AGenre, uint32_t ANumero,
         TypeEnsembleStatut AStatuts, TDateTime ADate, std::span<const uint32_t> APlaces,
@@ -395,14 +390,12 @@ public:
         TypeParentesCours AParentesExclues) const;
     // The courses of ANumeros[0..ADernierNumero] (all of genre AGenre) that touch the places
     // without lying wholly on them; those lying wholly on them go to AEntierementSurPlaces.
-    TypeEnsembleCardinal CoursPartiellementSurPlaces(const TypeDateEffet &ADateEffet,
-                                                     TypeGenreRessource AGenre,
-                                                     std::span<const uint32_t> ANumeros,
-                                                     int32_t ADernierNumero,
-                                                     TypeEnsembleStatut AStatuts, TDateTime ADate,
-                                                     std::span<const uint32_t> APlaces,
-                                                     int32_t ADernierePlace,
-                                                     TCardinalDynArray &AEntierementSurPlaces) const;
+    TypeEnsembleCardinal
+    CoursPartiellementSurPlaces(const TypeDateEffet &ADateEffet, TypeGenreRessource AGenre,
+                                std::span<const uint32_t> ANumeros, int32_t ADernierNumero,
+                                TypeEnsembleStatut AStatuts, TDateTime ADate,
+                                std::span<const uint32_t> APlaces, int32_t ADernierePlace,
+                                TCardinalDynArray &AEntierementSurPlaces) const;
     // The courses of the room's whole family overlapping the places over the weeks of
     // ADomaine of that frequency; a father comes through a child that overlaps.
     TypeEnsembleCardinal CoursDeSalleSurPlace(uint32_t ASalle, uint32_t APlace, uint32_t ADuree,
@@ -473,9 +466,9 @@ public:
     // from AGroupe (a father answers through its first child): each structure found goes to
     // AStructures in display order; the groups used, when they are enough to replace them.
     // With AGaevSeulement only Gaev groups are tried.
-    TypeEnsembleCardinal StructuresDeGroupesEquivalentes(uint32_t ACours, uint32_t AGroupe,
-                                                         bool AGaevSeulement,
-                                                         QList<TCardinalDynArray> &AStructures) const;
+    TypeEnsembleCardinal
+    StructuresDeGroupesEquivalentes(uint32_t ACours, uint32_t AGroupe, bool AGaevSeulement,
+                                    QList<TCardinalDynArray> &AStructures) const;
     // The rooms the courses need; ANombreOccurrences counts the room occurrences they take,
     // a room of several occurrences, or a group shared by its rooms, counted once per use
     // up to its occurrences.
@@ -515,14 +508,14 @@ public:
     // --- export checks of a course ---
     // The findings of the export to the school-management program; empty for a course that
     // is not a normal one.
-    TypeInfosComplementairesDorvane InfosComplementairesDorvaneDuCours(uint32_t ACours,
-                                                                       const TypeCours &ARecord) const;
+    TypeInfosComplementairesDorvane
+    InfosComplementairesDorvaneDuCours(uint32_t ACours, const TypeCours &ARecord) const;
     // The checks of AVerifications that hold, for the national service export; AEtablissement
     // 0 stands for any establishment.
-    TypeDiagnostiquesExportCours DiagnostiquesExportCours(uint32_t ACours, const TypeCours &ARecord,
-                                                          uint32_t AEtablissement,
-                                                          TypeDiagnostiquesExportCours AVerifications,
-                                                          bool ACoEnseignementPermis) const;
+    TypeDiagnostiquesExportCours
+    DiagnostiquesExportCours(uint32_t ACours, const TypeCours &ARecord, uint32_t AEtablissement,
+                             TypeDiagnostiquesExportCours AVerifications,
+                             bool ACoEnseignementPermis) const;
     // AConstats gets the findings that decide the status.
     EnumStatutExportCours StatutExportCours(uint32_t ACours, const TypeCours &ARecord,
                                             TypeDiagnostiquesExportCours &AConstats) const;

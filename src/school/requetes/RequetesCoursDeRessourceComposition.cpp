@@ -56,8 +56,8 @@ bool TRequetesCoursDeRessource::MemesRessourcesQueCours(
     return true;
 }
 
-void TRequetesCoursDeRessource::RessourcesPropresDuCours(uint32_t ACours,
-                                                         TypeEnsemblesRessources &AEnsembles) const {
+void TRequetesCoursDeRessource::RessourcesPropresDuCours(
+    uint32_t ACours, TypeEnsemblesRessources &AEnsembles) const {
     F.RelationsCours.EnsemblesRessourcesDuCoursParGenre(ACours, DomainePlein, AEnsembles);
     const TypeCours *cours = F.Cours.Get(ACours);
     if (!cours) return;
@@ -84,8 +84,9 @@ TypeGenresRessource TRequetesCoursDeRessource::GenresDesCours(std::span<const ui
     return res;
 }
 
-TypeEnsembleCardinal TRequetesCoursDeRessource::RelationsRedondantesAvecGroupes(
-    uint32_t ACours, G AGenre, TypeDomaine ADomaine) const {
+TypeEnsembleCardinal
+TRequetesCoursDeRessource::RelationsRedondantesAvecGroupes(uint32_t ACours, G AGenre,
+                                                           TypeDomaine ADomaine) const {
     TypeEnsembleCardinal res;
     if (AGenre != G::Classe && AGenre != G::PartieDivision) return res;
     TypeEnsembleCardinal composantes;
@@ -114,8 +115,9 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::ClassesDirectesDuCours(uint32_t 
     return res;
 }
 
-TCardinalDynArray TRequetesCoursDeRessource::RessourcesDuCoursTriees(
-    uint32_t ACours, G AGenre, TypeDomaine ADomaine, bool AObligatoiresSeulement) const {
+TCardinalDynArray
+TRequetesCoursDeRessource::RessourcesDuCoursTriees(uint32_t ACours, G AGenre, TypeDomaine ADomaine,
+                                                   bool AObligatoiresSeulement) const {
     TCardinalDynArray res =
         F.RelationsCours.RessourcesDuCours(ACours, AGenre, ADomaine, AObligatoiresSeulement, true);
     if (const TIndexComparaison_ *ordre = F.Ressources.OrdreNomDeGenre(AGenre))
@@ -124,12 +126,13 @@ TCardinalDynArray TRequetesCoursDeRessource::RessourcesDuCoursTriees(
 }
 
 TypeListeCardinal TRequetesCoursDeRessource::RessourcesDesCoursFreres(uint32_t ACours,
-                                                                     G AGenre) const {
+                                                                      G AGenre) const {
     TypeListeCardinal res;
     const TypeCours *cours = F.Cours.Get(ACours);
     if (!cours || cours->Parente != CoursFils) return res;
     const auto ajouter = [&](uint32_t ACoursFrere) {
-        for (const uint32_t relation : F.RelationsCours.RelationsDuCoursDeGenre(ACoursFrere, AGenre))
+        for (const uint32_t relation :
+             F.RelationsCours.RelationsDuCoursDeGenre(ACoursFrere, AGenre))
             if (const TypeRelationCoursRessource *r = F.RelationsCours.Get(relation))
                 res.Append(r->NumeroRessource);
     };
@@ -200,8 +203,9 @@ bool TRequetesCoursDeRessource::SemainesSansClasseDansCours(uint32_t ACours,
     return !reste.EstVide();
 }
 
-TypeListeCardinal TRequetesCoursDeRessource::CoursFreresAvecPremierProfesseur(
-    uint32_t ACours, TypeDomaine ADomaine) const {
+TypeListeCardinal
+TRequetesCoursDeRessource::CoursFreresAvecPremierProfesseur(uint32_t ACours,
+                                                            TypeDomaine ADomaine) const {
     TypeListeCardinal res;
     const TypeCours *cours = F.Cours.Get(ACours);
     if (!cours || cours->Parente != CoursFils || !F.Cours.Existe(cours->NumeroCoursPere))
@@ -404,9 +408,8 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::StructuresDeGroupesEquivalentes(
             structure.Count() >= duCours.size()) {
             const QList<uint32_t> &apparies = plusPetite ? duCours : groupesReference;
             const QList<uint32_t> autres = structure.Items();
-            TypeEnsembleCardinal trouves =
-                AppariementDeGroupes(apparies, int32_t(apparies.size()) - 1, autres,
-                                     int32_t(autres.size()));
+            TypeEnsembleCardinal trouves = AppariementDeGroupes(
+                apparies, int32_t(apparies.size()) - 1, autres, int32_t(autres.size()));
             if (trouves.Count() > 0) {
                 TCardinalDynArray tries = trouves.Items();
                 if (ordre) ordre->TrierNumeros(tries, tries, true);

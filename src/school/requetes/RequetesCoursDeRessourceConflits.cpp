@@ -24,9 +24,9 @@ bool EstClasseOuPartie(G AGenre) { return AGenre == G::Classe || AGenre == G::Pa
 // --- conflicting relations of a course ---
 
 QList<TypeRelationCoursRessource> &TRequetesCoursDeRessource::RelationsEnConflitAvecCours(
-    QList<TypeRelationCoursRessource> &ARelations, const TypeDateEffet &ADateEffet,
-    uint32_t ACours, TypeEnsembleStatut AStatuts, uint32_t APlace, TypeDomaine ADomaine,
-    bool AFamilleSalles, bool AHorsPotentiel) const {
+    QList<TypeRelationCoursRessource> &ARelations, const TypeDateEffet &ADateEffet, uint32_t ACours,
+    TypeEnsembleStatut AStatuts, uint32_t APlace, TypeDomaine ADomaine, bool AFamilleSalles,
+    bool AHorsPotentiel) const {
     ARelations.clear();
     const TypeCours *cours = F.Cours.Get(ACours);
     if (!cours) return ARelations;
@@ -67,13 +67,13 @@ QList<TypeRelationCoursRessource> &TRequetesCoursDeRessource::RelationsEnConflit
                     auto [it, nouveau] = communsParJour.try_emplace(jourCousine);
                     if (nouveau)
                         it->second = F.Ressources.DomaineElevesEnCommun(
-                            cousine, ACle.NumeroCousine, jourCousine, origine, ACle.NumeroOrg,
-                            jour, ADomaineCle, calendrier, true);
+                            cousine, ACle.NumeroCousine, jourCousine, origine, ACle.NumeroOrg, jour,
+                            ADomaineCle, calendrier, true);
                     e = e * it->second;
                 } else {
-                    e = F.Ressources.DomaineElevesEnCommun(cousine, ACle.NumeroCousine,
-                                                           jourCousine, origine, ACle.NumeroOrg,
-                                                           jour, e, calendrier, exact);
+                    e = F.Ressources.DomaineElevesEnCommun(cousine, ACle.NumeroCousine, jourCousine,
+                                                           origine, ACle.NumeroOrg, jour, e,
+                                                           calendrier, exact);
                 }
             }
             conflits.AddDomaine(s, e);

@@ -36,8 +36,8 @@ int32_t TRequetesDateEffet::SemaineCourante() const {
 int32_t TRequetesDateEffet::SemaineEffetCourante() const {
     const TDateTime maintenant = Maintenant();
     if (maintenant < FAnnee.GetPremiereDate()) return 1;
-    const TypeDateEffet adaptee = AdapterDateEffet(
-        TypeDateEffet::MakeApres(maintenant, OptionsDizudo.date_effet.AvecOubli));
+    const TypeDateEffet adaptee =
+        AdapterDateEffet(TypeDateEffet::MakeApres(maintenant, OptionsDizudo.date_effet.AvecOubli));
     return SemaineOuApres(adaptee.DebutDateEffet);
 }
 
@@ -65,12 +65,12 @@ TRequetesDateEffet::DateEffetEnSemainesEntieres(const TypeDateEffet &ADateEffet)
     TypeDateEffet r = ADateEffet;
     bool dansAnnee = false;
     if (r.DebutDateEffet != 0.0)
-        r.DebutDateEffet =
-            FDatesCycles.PremierJourSemaine(FDatesCycles.SemaineDeDateDansAnnee(r.DebutDateEffet, dansAnnee));
+        r.DebutDateEffet = FDatesCycles.PremierJourSemaine(
+            FDatesCycles.SemaineDeDateDansAnnee(r.DebutDateEffet, dansAnnee));
     if (r.FinDateEffet != 0.0)
-        r.FinDateEffet =
-            FDatesCycles.PremierJourSemaine(FDatesCycles.SemaineDeDateDansAnnee(r.FinDateEffet, dansAnnee)) +
-            1.0;
+        r.FinDateEffet = FDatesCycles.PremierJourSemaine(
+                             FDatesCycles.SemaineDeDateDansAnnee(r.FinDateEffet, dansAnnee)) +
+                         1.0;
     return r;
 }
 

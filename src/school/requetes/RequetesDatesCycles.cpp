@@ -330,7 +330,9 @@ int32_t TRequetesDatesCycles::SemaineDeDateDansAnnee(TDateTime ADate, bool &ADan
     return SemaineEtJourDeDate(std::max(debut, std::min(x, fin))).Cycle;
 }
 
-int32_t TRequetesDatesCycles::SemaineDeLaDate(TDateTime ADate) { return NumeroSemaineDeDate(ADate); }
+int32_t TRequetesDatesCycles::SemaineDeLaDate(TDateTime ADate) {
+    return NumeroSemaineDeDate(ADate);
+}
 
 int32_t TRequetesDatesCycles::SemaineDuJour() {
     bool dansAnnee = false;

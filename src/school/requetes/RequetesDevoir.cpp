@@ -30,7 +30,8 @@ void TRequetesDevoir::Parcourir(TParcours &AParcours, uint32_t AService) const {
     if (s.NumeroClasse != 0) {
         bool compte = AParcours.Professeurs.empty();
         if (!compte) {
-            const TypeEnsembleCardinal professeurs = FServices.ProfesseursDuServiceEtDuPere(AService);
+            const TypeEnsembleCardinal professeurs =
+                FServices.ProfesseursDuServiceEtDuPere(AService);
             compte = std::any_of(AParcours.Professeurs.begin(), AParcours.Professeurs.end(),
                                  [&](uint32_t p) { return professeurs.Contains(p); });
         }
@@ -46,7 +47,8 @@ void TRequetesDevoir::Parcourir(TParcours &AParcours, uint32_t AService) const {
         }
         if (s.EstServiceMatiere()) {
             if (AParcours.Options & ODS_SousServices)
-                for (const uint32_t sous : FServices.SousServices(AService)) Parcourir(AParcours, sous);
+                for (const uint32_t sous : FServices.SousServices(AService))
+                    Parcourir(AParcours, sous);
             if (AParcours.Options & ODS_Rattaches)
                 for (const uint32_t r : FServices.ServicesDeRattachement(AService))
                     Parcourir(AParcours, r);
@@ -66,9 +68,9 @@ TypeEnsembleCardinal TRequetesDevoir::Parcours(uint32_t AService,
     return TypeEnsembleCardinal(std::span<const uint32_t>(parcours.Resultat));
 }
 
-TypeEnsembleCardinal TRequetesDevoir::DevoirsDeService(uint32_t AService,
-                                                       TypeOptionsDevoirsDeService AOptions,
-                                                       std::span<const uint32_t> AProfesseurs) const {
+TypeEnsembleCardinal
+TRequetesDevoir::DevoirsDeService(uint32_t AService, TypeOptionsDevoirsDeService AOptions,
+                                  std::span<const uint32_t> AProfesseurs) const {
     return Parcours(AService, AOptions, AProfesseurs, false);
 }
 

@@ -36,7 +36,8 @@ public:
     template <class... A> decltype(auto) ElevesDeGroupe(A &&...AArguments) const {
         return ElevesDeGroupeEntreDates(std::forward<A>(AArguments)...);
     }
-    template <class... A> decltype(auto) ClasseDansGroupeAElevesEntreDates(A &&...AArguments) const {
+    template <class... A>
+    decltype(auto) ClasseDansGroupeAElevesEntreDates(A &&...AArguments) const {
         return ExisteEleveDeClasseDansGroupeEntreDates(std::forward<A>(AArguments)...);
     }
     template <class... A> decltype(auto) ElevesDeRessourceDansAnnee(A &&...AArguments) const {

@@ -36,9 +36,10 @@ TCardinalDynArray TRequetesEleveAppartenance::RelationsDansRessource(uint32_t AE
                                                                       ADebut, AFin);
 }
 
-TIntervalDatetimeDynArray TRequetesEleveAppartenance::IntervallesDeRelations(
-    uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource, TDateTime ADebut,
-    TDateTime AFin, bool AClip) const {
+TIntervalDatetimeDynArray
+TRequetesEleveAppartenance::IntervallesDeRelations(uint32_t AEleve, TypeGenreRessource AGenre,
+                                                   uint32_t ARessource, TDateTime ADebut,
+                                                   TDateTime AFin, bool AClip) const {
     TIntervalDatetimeDynArray r;
     for (const uint32_t n : RelationsDansRessource(AEleve, AGenre, ARessource, ADebut, AFin)) {
         const TypeRelationRessourceEleve &relation = Relation(n);
@@ -49,27 +50,23 @@ TIntervalDatetimeDynArray TRequetesEleveAppartenance::IntervallesDeRelations(
     return NormaliserIntervalles(r);
 }
 
-bool TRequetesEleveAppartenance::EstEleveDansRessourceEntreDates(uint32_t AEleve,
-                                                                 TypeGenreRessource AGenre,
-                                                                 uint32_t ANumero, TDateTime ADebut,
-                                                                 TDateTime AFin,
-                                                                 TypeOptionElevesGAEV AOption) const {
+bool TRequetesEleveAppartenance::EstEleveDansRessourceEntreDates(
+    uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ANumero, TDateTime ADebut, TDateTime AFin,
+    TypeOptionElevesGAEV AOption) const {
     switch (AGenre) {
-    case Classe:
-        return EstEleveDansClasseEntreDates(AEleve, ANumero, ADebut, AFin, false);
-    case Groupe:
-        return EstEleveDansGroupeEntreDates(AEleve, ANumero, ADebut, AFin, AOption);
+    case Classe: return EstEleveDansClasseEntreDates(AEleve, ANumero, ADebut, AFin, false);
+    case Groupe: return EstEleveDansGroupeEntreDates(AEleve, ANumero, ADebut, AFin, AOption);
     case PartieDivision:
         return EstEleveDansPartieEntreDates(AEleve, ANumero, ADebut, AFin, AOption);
-    default:
-        return false;
+    default: return false;
     }
 }
 
 bool TRequetesEleveAppartenance::EstEleveDansClasseEntreDates(uint32_t AEleve, uint32_t AClasse,
                                                               TDateTime ADebut, TDateTime AFin,
                                                               bool AEntier) const {
-    if (!FTables.Appartenances.EleveEstDansRessourceEntreDates(AEleve, Classe, AClasse, ADebut, AFin))
+    if (!FTables.Appartenances.EleveEstDansRessourceEntreDates(AEleve, Classe, AClasse, ADebut,
+                                                               AFin))
         return false;
     return !AEntier ||
            EstUnSeulIntervalle(IntervallesDEleveDansClasse(AEleve, AClasse, ADebut, AFin, true),
@@ -94,7 +91,8 @@ bool TRequetesEleveAppartenance::EstEleveDansGroupeEntreDates(uint32_t AEleve, u
                                                               TypeOptionElevesGAEV AOption) const {
     // Components are classes and parts; a group among them is not followed, so that a
     // damaged composition cannot loop.
-    for (const TypeGenreRessourceEtNumero &c : FTables.Compositions.ListeComposantesDuGroupe(AGroupe))
+    for (const TypeGenreRessourceEtNumero &c :
+         FTables.Compositions.ListeComposantesDuGroupe(AGroupe))
         if (c.Genre != Groupe &&
             EstEleveDansRessourceEntreDates(AEleve, c.Genre, c.Numero, ADebut, AFin, AOption))
             return true;
@@ -104,15 +102,16 @@ bool TRequetesEleveAppartenance::EstEleveDansGroupeEntreDates(uint32_t AEleve, u
 bool TRequetesEleveAppartenance::EstEleveDansClassePendantGroupe(uint32_t AEleve, uint32_t AClasse,
                                                                  uint32_t AGroupe, TDateTime ADebut,
                                                                  TDateTime AFin) const {
-    for (const TypeIntervalDateTime &i : IntervallesDEleveDansGroupe(AEleve, AGroupe, ADebut, AFin, true))
-        if (EstEleveDansClasseEntreDates(AEleve, AClasse, i.DateDebut, i.DateFin, false)) return true;
+    for (const TypeIntervalDateTime &i :
+         IntervallesDEleveDansGroupe(AEleve, AGroupe, ADebut, AFin, true))
+        if (EstEleveDansClasseEntreDates(AEleve, AClasse, i.DateDebut, i.DateFin, false))
+            return true;
     return false;
 }
 
-bool TRequetesEleveAppartenance::TousLesElevesDansRessourceALaDate(std::span<const uint32_t> AEleves,
-                                                                   uint32_t ANumero,
-                                                                   TypeGenreRessource AGenre,
-                                                                   TDateTime ADate) const {
+bool TRequetesEleveAppartenance::TousLesElevesDansRessourceALaDate(
+    std::span<const uint32_t> AEleves, uint32_t ANumero, TypeGenreRessource AGenre,
+    TDateTime ADate) const {
     return !AEleves.empty() && std::ranges::all_of(AEleves, [&](uint32_t AEleve) {
         return EstEleveDansRessourceEntreDates(AEleve, AGenre, ANumero, ADate, ADate,
                                                GAEV_SansImportance);
@@ -134,10 +133,10 @@ bool TRequetesEleveAppartenance::EstEleveSortiSansClasseADateDansIntervalles(
            FTables.Eleves.EstSorti(AEleve, ADate);
 }
 
-bool TRequetesEleveAppartenance::EstEleveSortiSansClasseADateSurDomaine(uint32_t AEleve,
-                                                                        TDateTime ADate,
-                                                                        TypeDomaine ADomaine) const {
-    return EstEleveSortiSansClasseADateDansIntervalles(AEleve, ADate, IntervallesDuDomaine(ADomaine));
+bool TRequetesEleveAppartenance::EstEleveSortiSansClasseADateSurDomaine(
+    uint32_t AEleve, TDateTime ADate, TypeDomaine ADomaine) const {
+    return EstEleveSortiSansClasseADateDansIntervalles(AEleve, ADate,
+                                                       IntervallesDuDomaine(ADomaine));
 }
 
 bool TRequetesEleveAppartenance::EstEleveSortiSansClasseAujourdhuiSurDomaine(
@@ -149,7 +148,8 @@ TCardinalDynArray
 TRequetesEleveAppartenance::ElevesSansClasseSurAnnee(std::span<const uint32_t> AEleves) const {
     TCardinalDynArray r;
     for (const uint32_t e : AEleves)
-        if (!FTables.Appartenances.EleveAUneClasseEntreDates(e, PremiereDateAnnee(), DerniereDateAnnee()))
+        if (!FTables.Appartenances.EleveAUneClasseEntreDates(e, PremiereDateAnnee(),
+                                                             DerniereDateAnnee()))
             r.append(e);
     TrierSansDoublons(r);
     return r;
@@ -159,14 +159,10 @@ TIntervalDatetimeDynArray TRequetesEleveAppartenance::IntervallesDEleveDansResso
     uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ANumero, TDateTime ADebut, TDateTime AFin,
     bool AClip) const {
     switch (AGenre) {
-    case Classe:
-        return IntervallesDEleveDansClasse(AEleve, ANumero, ADebut, AFin, AClip);
-    case Groupe:
-        return IntervallesDEleveDansGroupe(AEleve, ANumero, ADebut, AFin, AClip);
-    case PartieDivision:
-        return IntervallesDEleveDansPartie(AEleve, ANumero, ADebut, AFin, AClip);
-    default:
-        return {};
+    case Classe: return IntervallesDEleveDansClasse(AEleve, ANumero, ADebut, AFin, AClip);
+    case Groupe: return IntervallesDEleveDansGroupe(AEleve, ANumero, ADebut, AFin, AClip);
+    case PartieDivision: return IntervallesDEleveDansPartie(AEleve, ANumero, ADebut, AFin, AClip);
+    default: return {};
     }
 }
 
@@ -193,9 +189,11 @@ TIntervalDatetimeDynArray TRequetesEleveAppartenance::IntervallesDEleveDansParti
 TIntervalDatetimeDynArray TRequetesEleveAppartenance::IntervallesDEleveDansGroupe(
     uint32_t AEleve, uint32_t AGroupe, TDateTime ADebut, TDateTime AFin, bool AClip) const {
     TIntervalDatetimeDynArray tout;
-    for (const TypeGenreRessourceEtNumero &c : FTables.Compositions.ListeComposantesDuGroupe(AGroupe))
+    for (const TypeGenreRessourceEtNumero &c :
+         FTables.Compositions.ListeComposantesDuGroupe(AGroupe))
         if (c.Genre != Groupe)
-            tout += IntervallesDEleveDansRessource(AEleve, c.Genre, c.Numero, 0.0, DateInfinie, AClip);
+            tout +=
+                IntervallesDEleveDansRessource(AEleve, c.Genre, c.Numero, 0.0, DateInfinie, AClip);
     tout = NormaliserIntervalles(tout);
     const TypeIntervalDateTime periode(ADebut, AFin);
     if (AClip) return IntersecterIntervalles(tout, std::span(&periode, 1));
@@ -221,12 +219,9 @@ bool TRequetesEleveAppartenance::PartieCommuneToutelAnnee(uint32_t APartie,
                                PremiereDateAnnee(), DerniereDateAnnee());
 }
 
-bool TRequetesEleveAppartenance::BornesDEleveDansRessource(uint32_t AEleve,
-                                                           TypeGenreRessource AGenre,
-                                                           uint32_t ANumero, TDateTime ADebut,
-                                                           TDateTime AFin, bool AClip,
-                                                           TDateTime &APremier,
-                                                           TDateTime &ADernier) const {
+bool TRequetesEleveAppartenance::BornesDEleveDansRessource(
+    uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ANumero, TDateTime ADebut, TDateTime AFin,
+    bool AClip, TDateTime &APremier, TDateTime &ADernier) const {
     APremier = ADernier = 0.0;
     if (AGenre == Classe || AGenre == PartieDivision) {
         APremier = DateInfinie;
@@ -255,7 +250,8 @@ bool TRequetesEleveAppartenance::BornesDEleveDansRessource(uint32_t AEleve,
     return false;
 }
 
-TDateTime TRequetesEleveAppartenance::DerniereDateDEleveDansGroupe(uint32_t AEleve, uint32_t AGroupe,
+TDateTime TRequetesEleveAppartenance::DerniereDateDEleveDansGroupe(uint32_t AEleve,
+                                                                   uint32_t AGroupe,
                                                                    TDateTime ADebut,
                                                                    TDateTime AFin) const {
     TDateTime premier = 0.0, dernier = 0.0;
@@ -307,7 +303,8 @@ TDateTime TRequetesEleveAppartenance::FinPremiereSuiteDeClasses(uint32_t AEleve,
 TDateTime TRequetesEleveAppartenance::DebutDernierLienDansClasse(uint32_t AEleve, uint32_t AClasse,
                                                                  TDateTime ADebut,
                                                                  TDateTime AFin) const {
-    const TCardinalDynArray relations = RelationsDansRessource(AEleve, Classe, AClasse, ADebut, AFin);
+    const TCardinalDynArray relations =
+        RelationsDansRessource(AEleve, Classe, AClasse, ADebut, AFin);
     return relations.isEmpty() ? 0.0 : Relation(relations.last()).DateDebut;
 }
 
@@ -325,8 +322,8 @@ TypeDomaine TRequetesEleveAppartenance::DomaineDEleveDansRessource(
     TRequetesDatesCycles &dates = FTables.DatesCycles;
     TypeDomaine r;
     const auto periode = [&](const TypeRelationRessourceEleve &ARelation) {
-        return AClip ? IntersectionDeDeuxIntervalles(ARelation.DateDebut, ARelation.DateFin,
-                                                     ADebut, AFin)
+        return AClip ? IntersectionDeDeuxIntervalles(ARelation.DateDebut, ARelation.DateFin, ADebut,
+                                                     AFin)
                      : TypeIntervalDateTime(ARelation.DateDebut, ARelation.DateFin);
     };
     switch (AGenre) {
@@ -341,9 +338,11 @@ TypeDomaine TRequetesEleveAppartenance::DomaineDEleveDansRessource(
         if ((AOption == GAEV_Enlever && gaev) || (AOption == GAEV_ExistantSeulement && !gaev))
             return r;
         if (AOption == GAEV_Forcer && gaev)
-            return DomaineDEleveDansRessource(AEleve, Classe, FTables.Parties.GetNumeroClasse(ANumero),
-                                              ADebut, AFin, AClip, AOption);
-        for (const uint32_t n : RelationsDansRessource(AEleve, PartieDivision, ANumero, ADebut, AFin)) {
+            return DomaineDEleveDansRessource(AEleve, Classe,
+                                              FTables.Parties.GetNumeroClasse(ANumero), ADebut,
+                                              AFin, AClip, AOption);
+        for (const uint32_t n :
+             RelationsDansRessource(AEleve, PartieDivision, ANumero, ADebut, AFin)) {
             const TypeIntervalDateTime i = periode(Relation(n));
             bool dedans = false;
             const int32_t premiere = dates.SemaineDeDateDansAnnee(i.DateDebut, dedans);
@@ -354,10 +353,11 @@ TypeDomaine TRequetesEleveAppartenance::DomaineDEleveDansRessource(
     }
     case Groupe: {
         TypeDomaine d;
-        for (const TypeGenreRessourceEtNumero &c : FTables.Compositions.ListeComposantesDuGroupe(ANumero))
+        for (const TypeGenreRessourceEtNumero &c :
+             FTables.Compositions.ListeComposantesDuGroupe(ANumero))
             if (c.Genre != Groupe)
-                d = d + DomaineDEleveDansRessource(AEleve, c.Genre, c.Numero, 0.0, DateInfinie, AClip,
-                                                   AOption);
+                d = d + DomaineDEleveDansRessource(AEleve, c.Genre, c.Numero, 0.0, DateInfinie,
+                                                   AClip, AOption);
         const TypeDomaine w = dates.DomaineEntreDates(ADebut, AFin);
         r = d * w;
         if (!AClip && !w.EstVide()) {
@@ -372,8 +372,7 @@ TypeDomaine TRequetesEleveAppartenance::DomaineDEleveDansRessource(
         }
         return r;
     }
-    default:
-        return r;
+    default: return r;
     }
 }
 

@@ -54,8 +54,8 @@ public:
                                                           TDateTime ADebut, TDateTime AFin,
                                                           bool AClip) const;
     // The end of the last of those intervals, unclipped; 0 when none.
-    TDateTime DateFinDerniereAppartenanceClasse(uint32_t AEleve, uint32_t AClasse,
-                                                TDateTime ADebut, TDateTime AFin) const;
+    TDateTime DateFinDerniereAppartenanceClasse(uint32_t AEleve, uint32_t AClasse, TDateTime ADebut,
+                                                TDateTime AFin) const;
     TIntervalDatetimeDynArray IntervallesDEleveEnClasse(uint32_t AEleve, TDateTime ADebut,
                                                         TDateTime AFin, bool AClip) const {
         return IntervallesDEleveDansClasse(AEleve, 0, ADebut, AFin, AClip);
@@ -79,9 +79,9 @@ public:
     TDateTime DerniereDateDEleveDansGroupe(uint32_t AEleve, uint32_t AGroupe, TDateTime ADebut,
                                            TDateTime AFin) const;
     TDateTime DerniereDateCommuneDesElevesDansRessource(std::span<const uint32_t> AEleves,
-                                                        TypeGenreRessource AGenre,
-                                                        uint32_t ANumero, TDateTime ADebut,
-                                                        TDateTime AFin, bool AClip) const;
+                                                        TypeGenreRessource AGenre, uint32_t ANumero,
+                                                        TDateTime ADebut, TDateTime AFin,
+                                                        bool AClip) const;
     // The start of the last run of touching class memberships; AFin + 1 without one.
     TDateTime DebutDerniereSuiteDeClasses(uint32_t AEleve, TDateTime ADebut, TDateTime AFin) const;
     // The end of the first run; ADebut - 1 without one.
@@ -95,10 +95,11 @@ public:
     TypeDomaine DomaineDEleveDansRessource(uint32_t AEleve, TypeGenreRessource AGenre,
                                            uint32_t ANumero, TDateTime ADebut, TDateTime AFin,
                                            bool AClip, TypeOptionElevesGAEV AOption) const;
-    TypeDomaine DomaineDEleveDansRessourceSurIntervalles(
-        uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ANumero,
-        std::span<const TypeIntervalDateTime> AIntervalles, bool AClip,
-        TypeOptionElevesGAEV AOption) const;
+    TypeDomaine
+    DomaineDEleveDansRessourceSurIntervalles(uint32_t AEleve, TypeGenreRessource AGenre,
+                                             uint32_t ANumero,
+                                             std::span<const TypeIntervalDateTime> AIntervalles,
+                                             bool AClip, TypeOptionElevesGAEV AOption) const;
 
 protected:
     // The periods of the pupil's memberships of that genre and resource (any resource for 0)

@@ -12,9 +12,13 @@
 TRequetesEleveClasse::TRequetesEleveClasse(const TTablesRequetesEleve &ATables)
     : FTables(ATables) {}
 
-TDateTime TRequetesEleveClasse::PremiereDateAnnee() const { return FTables.Annee.GetPremiereDate(); }
+TDateTime TRequetesEleveClasse::PremiereDateAnnee() const {
+    return FTables.Annee.GetPremiereDate();
+}
 
-TDateTime TRequetesEleveClasse::DerniereDateAnnee() const { return FTables.Annee.GetDerniereDate(); }
+TDateTime TRequetesEleveClasse::DerniereDateAnnee() const {
+    return FTables.Annee.GetDerniereDate();
+}
 
 TDateTime TRequetesEleveClasse::Aujourdhui() { return std::floor(Maintenant()); }
 
@@ -72,7 +76,8 @@ TRequetesEleveClasse::ClassesSurAnneeDesEleves(std::span<const uint32_t> AEleves
 TCardinalDynArray TRequetesEleveClasse::ClassesDEleveParFinDecroissante(uint32_t AEleve,
                                                                         TDateTime ADebut,
                                                                         TDateTime AFin) const {
-    const TCardinalDynArray relations = RelationsDEleve(AEleve, TypeGenreRessource::Classe, ADebut, AFin);
+    const TCardinalDynArray relations =
+        RelationsDEleve(AEleve, TypeGenreRessource::Classe, ADebut, AFin);
     TCardinalDynArray r;
     for (auto i = relations.crbegin(); i != relations.crend(); ++i) {
         const uint32_t classe = Relation(*i).NumeroRessource;
@@ -102,7 +107,8 @@ uint32_t TRequetesEleveClasse::PremiereClasseDEleveEntreDates(uint32_t AEleve, T
 
 uint32_t TRequetesEleveClasse::DerniereClasseDEleveEntreDates(uint32_t AEleve, TDateTime ADebut,
                                                               TDateTime AFin) const {
-    const TCardinalDynArray relations = RelationsDEleve(AEleve, TypeGenreRessource::Classe, ADebut, AFin);
+    const TCardinalDynArray relations =
+        RelationsDEleve(AEleve, TypeGenreRessource::Classe, ADebut, AFin);
     return relations.isEmpty() ? 0 : Relation(relations.last()).NumeroRessource;
 }
 
@@ -110,9 +116,8 @@ uint32_t TRequetesEleveClasse::ClasseDeEleveSurAnnee(uint32_t AEleve) const {
     return DerniereClasseDEleveEntreDates(AEleve, PremiereDateAnnee(), DerniereDateAnnee());
 }
 
-TDateTime
-TRequetesEleveClasse::DateRameneeDansIntervalles(TDateTime ADate,
-                                                 std::span<const TypeIntervalDateTime> AIntervalles) {
+TDateTime TRequetesEleveClasse::DateRameneeDansIntervalles(
+    TDateTime ADate, std::span<const TypeIntervalDateTime> AIntervalles) {
     const TDateTime d = std::floor(ADate);
     const TIntervalDatetimeDynArray intervalles = NormaliserIntervalles(AIntervalles);
     if (intervalles.isEmpty()) return d;
@@ -125,7 +130,8 @@ TRequetesEleveClasse::DateRameneeDansIntervalles(TDateTime ADate,
 }
 
 TDateTime TRequetesEleveClasse::DateRameneeDansScolarite(uint32_t AEleve, TDateTime ADate) const {
-    const TDateTime f = PremiereDateDEleveEnClasse(AEleve, PremiereDateAnnee(), DerniereDateAnnee());
+    const TDateTime f =
+        PremiereDateDEleveEnClasse(AEleve, PremiereDateAnnee(), DerniereDateAnnee());
     return f == DateInfinie ? ADate : std::max(ADate, f);
 }
 
@@ -194,7 +200,8 @@ uint32_t TRequetesEleveClasse::PremiereClasseDEleveSurDomaine(uint32_t AEleve,
 
 uint32_t TRequetesEleveClasse::ClasseDEleveADateOuSuivante(uint32_t AEleve, TDateTime ADate,
                                                            TypeDomaine ADomaine) const {
-    const uint32_t c = ClasseDEleveADateDansIntervalles(AEleve, ADate, IntervallesDuDomaine(ADomaine));
+    const uint32_t c =
+        ClasseDEleveADateDansIntervalles(AEleve, ADate, IntervallesDuDomaine(ADomaine));
     if (ClasseExiste(c)) return c;
     if (ADate > DerniereDateAnnee()) return DerniereClasseDEleveSurDomaine(AEleve, ADomaine);
     if (ADate < PremiereDateAnnee()) return PremiereClasseDEleveSurDomaine(AEleve, ADomaine);

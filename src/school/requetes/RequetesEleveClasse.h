@@ -72,8 +72,9 @@ public:
     TCardinalDynArray ToutesLesClassesDEleve(uint32_t AEleve) const {
         return ClassesDEleveEntreDates(AEleve, 0.0, DateInfinie);
     }
-    TCardinalDynArray ClassesDEleveSurIntervalles(
-        uint32_t AEleve, std::span<const TypeIntervalDateTime> AIntervalles) const;
+    TCardinalDynArray
+    ClassesDEleveSurIntervalles(uint32_t AEleve,
+                                std::span<const TypeIntervalDateTime> AIntervalles) const;
     TCardinalDynArray ClassesDEleveSurDomaine(uint32_t AEleve, TypeDomaine ADomaine) const;
     // The classes of the memberships meeting the period, in the order of the memberships
     // (by end), each once.
@@ -91,9 +92,11 @@ public:
     // One class; 0 when none.
     uint32_t PremiereClasseDeEleveADate(uint32_t AEleve, TDateTime ADate) const;
     // Of the membership starting first.
-    uint32_t PremiereClasseDEleveEntreDates(uint32_t AEleve, TDateTime ADebut, TDateTime AFin) const;
+    uint32_t PremiereClasseDEleveEntreDates(uint32_t AEleve, TDateTime ADebut,
+                                            TDateTime AFin) const;
     // Of the membership ending last; between equal ends the larger class.
-    uint32_t DerniereClasseDEleveEntreDates(uint32_t AEleve, TDateTime ADebut, TDateTime AFin) const;
+    uint32_t DerniereClasseDEleveEntreDates(uint32_t AEleve, TDateTime ADebut,
+                                            TDateTime AFin) const;
     uint32_t ClasseDeEleveSurAnnee(uint32_t AEleve) const;
     // A date outside the domain's weeks moves to the domain's next day, or to its last day
     // after it; with ARamenerDansScolarite a date before the pupil's first class of the year
@@ -103,15 +106,19 @@ public:
     uint32_t ClasseDeEleveAujourdhui(uint32_t AEleve, TypeDomaine ADomaine,
                                      bool ARamenerDansScolarite) const;
     // 0 for an empty list.
-    uint32_t ClasseDEleveADateDansIntervalles(uint32_t AEleve, TDateTime ADate,
-                                              std::span<const TypeIntervalDateTime> AIntervalles) const;
-    uint32_t ClasseDEleveAujourdhuiDansIntervalles(
-        uint32_t AEleve, std::span<const TypeIntervalDateTime> AIntervalles) const;
+    uint32_t
+    ClasseDEleveADateDansIntervalles(uint32_t AEleve, TDateTime ADate,
+                                     std::span<const TypeIntervalDateTime> AIntervalles) const;
+    uint32_t
+    ClasseDEleveAujourdhuiDansIntervalles(uint32_t AEleve,
+                                          std::span<const TypeIntervalDateTime> AIntervalles) const;
     // The first existing class, from the last interval back, respectively the first on.
-    uint32_t DerniereClasseDEleveSurIntervalles(
-        uint32_t AEleve, std::span<const TypeIntervalDateTime> AIntervalles) const;
-    uint32_t PremiereClasseDEleveSurIntervalles(
-        uint32_t AEleve, std::span<const TypeIntervalDateTime> AIntervalles) const;
+    uint32_t
+    DerniereClasseDEleveSurIntervalles(uint32_t AEleve,
+                                       std::span<const TypeIntervalDateTime> AIntervalles) const;
+    uint32_t
+    PremiereClasseDEleveSurIntervalles(uint32_t AEleve,
+                                       std::span<const TypeIntervalDateTime> AIntervalles) const;
     uint32_t DerniereClasseDEleveSurDomaine(uint32_t AEleve, TypeDomaine ADomaine) const;
     uint32_t PremiereClasseDEleveSurDomaine(uint32_t AEleve, TypeDomaine ADomaine) const;
     // The class at the date, else after it within the domain.

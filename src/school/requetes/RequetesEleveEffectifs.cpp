@@ -13,7 +13,8 @@
 using enum TypeGenreRessource;
 
 TCardinalDynArray TRequetesEleveEffectifs::ElevesDeClasseEntreDates(uint32_t AClasse,
-                                                                    TDateTime ADebut, TDateTime AFin,
+                                                                    TDateTime ADebut,
+                                                                    TDateTime AFin,
                                                                     bool APresenceComplete) const {
     TCardinalDynArray r = ElevesDesRelations(Classe, AClasse, ADebut, AFin);
     if (APresenceComplete)
@@ -23,8 +24,9 @@ TCardinalDynArray TRequetesEleveEffectifs::ElevesDeClasseEntreDates(uint32_t ACl
     return r;
 }
 
-TCardinalDynArray TRequetesEleveEffectifs::ElevesDeClasseSurPeriodeNotation(uint32_t AClasse,
-                                                                            uint32_t APeriode) const {
+TCardinalDynArray
+TRequetesEleveEffectifs::ElevesDeClasseSurPeriodeNotation(uint32_t AClasse,
+                                                          uint32_t APeriode) const {
     if (!FTables.PeriodesNotation.Existe(APeriode)) return {};
     return ElevesDeClasseEntreDates(AClasse, FTables.PeriodesNotation.GetDateDebut(APeriode),
                                     FTables.PeriodesNotation.GetDateFin(APeriode), false);
@@ -52,9 +54,9 @@ TCardinalDynArray TRequetesEleveEffectifs::ElevesDeClasseSurDomaineADateOuSuivan
     return r;
 }
 
-TCardinalDynArray TRequetesEleveEffectifs::ElevesDontDerniereClasseEntreDates(uint32_t AClasse,
-                                                                              TDateTime ADebut,
-                                                                              TDateTime AFin) const {
+TCardinalDynArray
+TRequetesEleveEffectifs::ElevesDontDerniereClasseEntreDates(uint32_t AClasse, TDateTime ADebut,
+                                                            TDateTime AFin) const {
     TCardinalDynArray r = ElevesDeClasseEntreDates(AClasse, ADebut, AFin, false);
     r.removeIf(
         [&](uint32_t e) { return DerniereClasseDEleveEntreDates(e, ADebut, AFin) != AClasse; });
@@ -93,7 +95,8 @@ TCardinalDynArray TRequetesEleveEffectifs::ElevesDuNiveau(uint32_t ANiveau) cons
 
 TCardinalDynArray TRequetesEleveEffectifs::ElevesDeClasseDansGroupe(uint32_t AClasse,
                                                                     uint32_t AGroupe,
-                                                                    TDateTime ADebut, TDateTime AFin,
+                                                                    TDateTime ADebut,
+                                                                    TDateTime AFin,
                                                                     bool AJusquAuPremier) const {
     const TypeListeGenreRessourceEtNumero composantes =
         FTables.Compositions.ListeComposantesDuGroupe(AGroupe);
@@ -117,15 +120,14 @@ TCardinalDynArray TRequetesEleveEffectifs::ElevesDeClasseDansGroupe(uint32_t ACl
     return r;
 }
 
-TCardinalDynArray TRequetesEleveEffectifs::ElevesDeClasseDansGroupeEntreDates(uint32_t AClasse,
-                                                                              uint32_t AGroupe,
-                                                                              TDateTime ADebut,
-                                                                              TDateTime AFin) const {
+TCardinalDynArray TRequetesEleveEffectifs::ElevesDeClasseDansGroupeEntreDates(
+    uint32_t AClasse, uint32_t AGroupe, TDateTime ADebut, TDateTime AFin) const {
     return ElevesDeClasseDansGroupe(AClasse, AGroupe, ADebut, AFin, false);
 }
 
-TCardinalDynArray TRequetesEleveEffectifs::ElevesDeClasseDansGroupeSurAnnee(uint32_t AClasse,
-                                                                            uint32_t AGroupe) const {
+TCardinalDynArray
+TRequetesEleveEffectifs::ElevesDeClasseDansGroupeSurAnnee(uint32_t AClasse,
+                                                          uint32_t AGroupe) const {
     return ElevesDeClasseDansGroupeEntreDates(AClasse, AGroupe, PremiereDateAnnee(),
                                               DerniereDateAnnee());
 }
@@ -144,9 +146,8 @@ TRequetesEleveEffectifs::NombreElevesAvecMEFPrevisionnel(std::span<const uint32_
     }));
 }
 
-TCardinalDynArray TRequetesEleveEffectifs::ElevesDePartieEntreDates(uint32_t APartie,
-                                                                    TDateTime ADebut, TDateTime AFin,
-                                                                    TypeOptionElevesGAEV AOption) const {
+TCardinalDynArray TRequetesEleveEffectifs::ElevesDePartieEntreDates(
+    uint32_t APartie, TDateTime ADebut, TDateTime AFin, TypeOptionElevesGAEV AOption) const {
     const bool gaev = EstPartieGaev(APartie);
     if (AOption == GAEV_Enlever && gaev) return {};
     if (AOption == GAEV_ExistantSeulement && !gaev) return {};
@@ -156,9 +157,9 @@ TCardinalDynArray TRequetesEleveEffectifs::ElevesDePartieEntreDates(uint32_t APa
     return ElevesDesRelations(PartieDivision, APartie, ADebut, AFin);
 }
 
-TCardinalDynArray TRequetesEleveEffectifs::ElevesDePartieSurDomaine(uint32_t APartie,
-                                                                    TypeDomaine ADomaine,
-                                                                    TypeOptionElevesGAEV AOption) const {
+TCardinalDynArray
+TRequetesEleveEffectifs::ElevesDePartieSurDomaine(uint32_t APartie, TypeDomaine ADomaine,
+                                                  TypeOptionElevesGAEV AOption) const {
     TCardinalDynArray r;
     for (const TypeIntervalDateTime &i : IntervallesDuDomaine(ADomaine))
         r += ElevesDePartieEntreDates(APartie, i.DateDebut, i.DateFin, AOption);
@@ -177,8 +178,9 @@ TCardinalDynArray TRequetesEleveEffectifs::ElevesDePartieSurDomaineALaDate(
     return r;
 }
 
-TCardinalDynArray TRequetesEleveEffectifs::ElevesDePartieAussiDansPartie(uint32_t APartie,
-                                                                         uint32_t AAutrePartie) const {
+TCardinalDynArray
+TRequetesEleveEffectifs::ElevesDePartieAussiDansPartie(uint32_t APartie,
+                                                       uint32_t AAutrePartie) const {
     TCardinalDynArray r;
     for (const uint32_t n : FTables.Appartenances.RelationsDeRessource(APartie, PartieDivision)) {
         const TypeRelationRessourceEleve &relation = Relation(n);
@@ -190,26 +192,27 @@ TCardinalDynArray TRequetesEleveEffectifs::ElevesDePartieAussiDansPartie(uint32_
     return r;
 }
 
-TCardinalDynArray TRequetesEleveEffectifs::ElevesDeGroupeEntreDates(uint32_t AGroupe,
-                                                                    TDateTime ADebut, TDateTime AFin,
-                                                                    TypeOptionElevesGAEV AOption) const {
+TCardinalDynArray TRequetesEleveEffectifs::ElevesDeGroupeEntreDates(
+    uint32_t AGroupe, TDateTime ADebut, TDateTime AFin, TypeOptionElevesGAEV AOption) const {
     TCardinalDynArray r;
-    for (const TypeGenreRessourceEtNumero &c : FTables.Compositions.ListeComposantesDuGroupe(AGroupe))
+    for (const TypeGenreRessourceEtNumero &c :
+         FTables.Compositions.ListeComposantesDuGroupe(AGroupe))
         r += ElevesDeRessourceEntreDates(c.Genre, c.Numero, ADebut, AFin, AOption);
     TrierSansDoublons(r);
     return r;
 }
 
-TCardinalDynArray TRequetesEleveEffectifs::ElevesDeGroupeSurPeriodeNotation(
-    uint32_t AGroupe, uint32_t APeriode, TypeOptionElevesGAEV AOption) const {
+TCardinalDynArray
+TRequetesEleveEffectifs::ElevesDeGroupeSurPeriodeNotation(uint32_t AGroupe, uint32_t APeriode,
+                                                          TypeOptionElevesGAEV AOption) const {
     if (!FTables.PeriodesNotation.Existe(APeriode)) return {};
     return ElevesDeGroupeEntreDates(AGroupe, FTables.PeriodesNotation.GetDateDebut(APeriode),
                                     FTables.PeriodesNotation.GetDateFin(APeriode), AOption);
 }
 
-TCardinalDynArray TRequetesEleveEffectifs::ElevesDeGroupeSurDomaine(uint32_t AGroupe,
-                                                                    TypeDomaine ADomaine,
-                                                                    TypeOptionElevesGAEV AOption) const {
+TCardinalDynArray
+TRequetesEleveEffectifs::ElevesDeGroupeSurDomaine(uint32_t AGroupe, TypeDomaine ADomaine,
+                                                  TypeOptionElevesGAEV AOption) const {
     // An empty domain has no first or last day.
     if (ADomaine.EstVide()) return {};
     TDateTime premier = 0.0, dernier = 0.0;
@@ -228,12 +231,14 @@ TCardinalDynArray TRequetesEleveEffectifs::ElevesDeGroupeSurDomaineALaDate(
 
 int32_t TRequetesEleveEffectifs::NombreElevesDeGroupeSurAnnee(uint32_t AGroupe,
                                                               TypeOptionElevesGAEV AOption) const {
-    return NombreElevesDeGroupeEntreDates(AGroupe, PremiereDateAnnee(), DerniereDateAnnee(), AOption);
+    return NombreElevesDeGroupeEntreDates(AGroupe, PremiereDateAnnee(), DerniereDateAnnee(),
+                                          AOption);
 }
 
-TCardinalDynArray TRequetesEleveEffectifs::ElevesDeRessourceEntreDates(
-    TypeGenreRessource AGenre, uint32_t ANumero, TDateTime ADebut, TDateTime AFin,
-    TypeOptionElevesGAEV AOption) const {
+TCardinalDynArray
+TRequetesEleveEffectifs::ElevesDeRessourceEntreDates(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                     TDateTime ADebut, TDateTime AFin,
+                                                     TypeOptionElevesGAEV AOption) const {
     const bool gaev = (AGenre == PartieDivision && EstPartieGaev(ANumero)) ||
                       (AGenre == Groupe && EstGroupeGaev(ANumero));
     if (gaev && AOption == GAEV_Forcer) {
@@ -248,14 +253,10 @@ TCardinalDynArray TRequetesEleveEffectifs::ElevesDeRessourceEntreDates(
     }
     if (gaev && (AOption == GAEV_Enlever || AOption == GAEV_ExistantSeulement)) return {};
     switch (AGenre) {
-    case Groupe:
-        return ElevesDeGroupeEntreDates(ANumero, ADebut, AFin, AOption);
-    case Classe:
-        return ElevesDeClasseEntreDates(ANumero, ADebut, AFin, false);
-    case PartieDivision:
-        return ElevesDePartieEntreDates(ANumero, ADebut, AFin, AOption);
-    default:
-        return {};
+    case Groupe: return ElevesDeGroupeEntreDates(ANumero, ADebut, AFin, AOption);
+    case Classe: return ElevesDeClasseEntreDates(ANumero, ADebut, AFin, false);
+    case PartieDivision: return ElevesDePartieEntreDates(ANumero, ADebut, AFin, AOption);
+    default: return {};
     }
 }
 
@@ -269,14 +270,17 @@ TCardinalDynArray TRequetesEleveEffectifs::ElevesDeRessourceSurIntervalles(
     return r;
 }
 
-TCardinalDynArray TRequetesEleveEffectifs::ElevesDeRessourceSurDomaine(
-    TypeGenreRessource AGenre, uint32_t ANumero, TypeDomaine ADomaine,
-    TypeOptionElevesGAEV AOption) const {
-    return ElevesDeRessourceSurIntervalles(AGenre, ANumero, IntervallesDuDomaine(ADomaine), AOption);
+TCardinalDynArray
+TRequetesEleveEffectifs::ElevesDeRessourceSurDomaine(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                     TypeDomaine ADomaine,
+                                                     TypeOptionElevesGAEV AOption) const {
+    return ElevesDeRessourceSurIntervalles(AGenre, ANumero, IntervallesDuDomaine(ADomaine),
+                                           AOption);
 }
 
-TCardinalDynArray TRequetesEleveEffectifs::ElevesDeRessourceSurAnnee(
-    TypeGenreRessource AGenre, uint32_t ANumero, TypeOptionElevesGAEV AOption) const {
+TCardinalDynArray
+TRequetesEleveEffectifs::ElevesDeRessourceSurAnnee(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                   TypeOptionElevesGAEV AOption) const {
     return ElevesDeRessourceEntreDates(AGenre, ANumero, PremiereDateAnnee(), DerniereDateAnnee(),
                                        AOption);
 }
@@ -301,12 +305,13 @@ TCardinalDynArray TRequetesEleveEffectifs::ElevesDeRessourceSurDomaineALaDate(
     return r;
 }
 
-TCardinalDynArray TRequetesEleveEffectifs::RessourcesDesElevesDeRessource(
-    TypeGenreRessource AGenreResultat, TypeGenreRessource AGenre, uint32_t ANumero,
-    TDateTime ADebut, TDateTime AFin) const {
+TCardinalDynArray
+TRequetesEleveEffectifs::RessourcesDesElevesDeRessource(TypeGenreRessource AGenreResultat,
+                                                        TypeGenreRessource AGenre, uint32_t ANumero,
+                                                        TDateTime ADebut, TDateTime AFin) const {
     TCardinalDynArray r;
-    for (const uint32_t e : ElevesDeRessourceEntreDates(AGenre, ANumero, ADebut, AFin,
-                                                        GAEV_SansImportance))
+    for (const uint32_t e :
+         ElevesDeRessourceEntreDates(AGenre, ANumero, ADebut, AFin, GAEV_SansImportance))
         for (const TypeIntervalDateTime &i :
              IntervallesDEleveDansRessource(e, AGenre, ANumero, ADebut, AFin, true))
             r += RessourcesDEleveEntreDates(AGenreResultat, e, i.DateDebut, i.DateFin,

@@ -17,7 +17,8 @@ public:
     }
     // Empty for a missing period.
     TCardinalDynArray ElevesDeClasseSurPeriodeNotation(uint32_t AClasse, uint32_t APeriode) const;
-    int32_t NombreElevesDeClasseEntreDates(uint32_t AClasse, TDateTime ADebut, TDateTime AFin) const {
+    int32_t NombreElevesDeClasseEntreDates(uint32_t AClasse, TDateTime ADebut,
+                                           TDateTime AFin) const {
         return int32_t(ElevesDeClasseEntreDates(AClasse, ADebut, AFin, false).size());
     }
     bool ClasseAElevesEntreDates(uint32_t AClasse, TDateTime ADebut, TDateTime AFin) const {
@@ -95,9 +96,10 @@ public:
     TCardinalDynArray ElevesDeRessourceEntreDates(TypeGenreRessource AGenre, uint32_t ANumero,
                                                   TDateTime ADebut, TDateTime AFin,
                                                   TypeOptionElevesGAEV AOption) const;
-    TCardinalDynArray ElevesDeRessourceSurIntervalles(TypeGenreRessource AGenre, uint32_t ANumero,
-                                                      std::span<const TypeIntervalDateTime> AIntervalles,
-                                                      TypeOptionElevesGAEV AOption) const;
+    TCardinalDynArray
+    ElevesDeRessourceSurIntervalles(TypeGenreRessource AGenre, uint32_t ANumero,
+                                    std::span<const TypeIntervalDateTime> AIntervalles,
+                                    TypeOptionElevesGAEV AOption) const;
     TCardinalDynArray ElevesDeRessourceSurDomaine(TypeGenreRessource AGenre, uint32_t ANumero,
                                                   TypeDomaine ADomaine,
                                                   TypeOptionElevesGAEV AOption) const;

@@ -26,7 +26,7 @@
 using enum TypeGenreRessource;
 
 uint32_t TRequetesEleveFaits::ClasseDeRattachementEntreDates(uint32_t AEleve, TDateTime ADebut,
-                                                            TDateTime AFin) const {
+                                                             TDateTime AFin) const {
     uint32_t r = 0;
     TDateTime sortie = 0.0;
     for (const uint32_t n : FTables.Rattachements.RelationsDEleve(AEleve)) {
@@ -54,12 +54,12 @@ uint32_t TRequetesEleveFaits::DerniereClasseDeRattachementSurIntervalles(
 }
 
 uint32_t TRequetesEleveFaits::DerniereClasseDeRattachementSurDomaine(uint32_t AEleve,
-                                                                    TypeDomaine ADomaine) const {
+                                                                     TypeDomaine ADomaine) const {
     return DerniereClasseDeRattachementSurIntervalles(AEleve, IntervallesDuDomaine(ADomaine));
 }
 
 uint32_t TRequetesEleveFaits::ClasseDeRattachementADate(uint32_t AEleve, TDateTime ADate,
-                                                       TypeDomaine ADomaine) const {
+                                                        TypeDomaine ADomaine) const {
     TDateTime d = ADate;
     if (const TypeEleve *eleve = FTables.Eleves.Get(AEleve)) {
         d = std::max(d, eleve->DateEntreeEtablissement);
@@ -121,16 +121,15 @@ TCardinalDynArray TRequetesEleveFaits::ElevesRattachesSurDomaine(uint32_t AClass
     return ElevesRattachesEntreDates(AClasse, premiere, derniere, AEntier);
 }
 
-TIntervalDatetimeDynArray TRequetesEleveFaits::IntervallesDeRattachement(uint32_t AEleve,
-                                                                         uint32_t AClasse,
-                                                                         TDateTime ADebut,
-                                                                         TDateTime AFin,
-                                                                         bool AClip) const {
+TIntervalDatetimeDynArray
+TRequetesEleveFaits::IntervallesDeRattachement(uint32_t AEleve, uint32_t AClasse, TDateTime ADebut,
+                                               TDateTime AFin, bool AClip) const {
     TIntervalDatetimeDynArray r;
     for (const uint32_t n : FTables.Rattachements.RelationsDEleveEtClasse(AEleve, AClasse)) {
         const TypeRelationEleveClasseRattachement &lien = *FTables.Rattachements.Get(n);
         TypeIntervalDateTime i(lien.DateEntree, lien.DateSortie);
-        if (AClip) i = TypeIntervalDateTime(std::max(i.DateDebut, ADebut), std::min(i.DateFin, AFin));
+        if (AClip)
+            i = TypeIntervalDateTime(std::max(i.DateDebut, ADebut), std::min(i.DateFin, AFin));
         // An attachment without exit, or cut away by the period, holds no day: kept, it would
         // split the others' union.
         if (i.DateFin >= i.DateDebut) r.append(i);
@@ -142,7 +141,8 @@ TypeDomaine TRequetesEleveFaits::DomaineDeRattachement(uint32_t AEleve, uint32_t
                                                        TDateTime ADebut, TDateTime AFin,
                                                        bool AClip) const {
     TypeDomaine r;
-    for (const TypeIntervalDateTime &i : IntervallesDeRattachement(AEleve, AClasse, ADebut, AFin, AClip))
+    for (const TypeIntervalDateTime &i :
+         IntervallesDeRattachement(AEleve, AClasse, ADebut, AFin, AClip))
         r.AjouterDomaine(FTables.DatesCycles.DomaineEntreDates(i.DateDebut, i.DateFin));
     return r;
 }
@@ -169,10 +169,12 @@ TCardinalDynArray TRequetesEleveFaits::ProfesseursPrincipauxDEleve(uint32_t AEle
     return FTables.ProfesseursPrincipaux.ProfesseursPrincipauxDeClasse(c);
 }
 
-bool TRequetesEleveFaits::EstProfesseurPrincipalDEleve(uint32_t AProfesseur, uint32_t AEleve) const {
+bool TRequetesEleveFaits::EstProfesseurPrincipalDEleve(uint32_t AProfesseur,
+                                                       uint32_t AEleve) const {
     if (AProfesseur == 0) return false;
     const uint32_t c = ClasseDeEleveSurAnnee(AEleve);
-    return ClasseExiste(c) && FTables.ProfesseursPrincipaux.EstProfesseurPrincipalDeClasse(AProfesseur, c);
+    return ClasseExiste(c) &&
+           FTables.ProfesseursPrincipaux.EstProfesseurPrincipalDeClasse(AProfesseur, c);
 }
 
 uint32_t TRequetesEleveFaits::NiveauDEleveSurAnnee(uint32_t AEleve) const {
@@ -193,7 +195,8 @@ int32_t TRequetesEleveFaits::NombreMaxDemandesFamilleDEleve(uint32_t AEleve,
     const TCardinalDynArray niveaux = NiveauxDEleveSurAnnee(AEleve);
     if (niveaux.isEmpty()) return 0;
     int32_t r = std::numeric_limits<int32_t>::min();
-    for (const uint32_t n : niveaux) r = std::max(r, FTables.Niveaux.GetNombreMaxDemandeFamille(n, AEtape));
+    for (const uint32_t n : niveaux)
+        r = std::max(r, FTables.Niveaux.GetNombreMaxDemandeFamille(n, AEtape));
     return r;
 }
 
@@ -212,8 +215,8 @@ bool TRequetesEleveFaits::EstEleveDeLEtablissementADate(uint32_t AEleve,
 }
 
 TCardinalDynArray TRequetesEleveFaits::ElevesDeLEtablissementADate(uint32_t AEtablissementBase,
-                                                                  TDateTime ADate,
-                                                                  bool AAccepterSansClasse) const {
+                                                                   TDateTime ADate,
+                                                                   bool AAccepterSansClasse) const {
     TCardinalDynArray r;
     for (const uint32_t n : FTables.Eleves.TousLesNumeros())
         if (EstEleveDeLEtablissementADate(n, AEtablissementBase, ADate, AAccepterSansClasse))
@@ -241,7 +244,7 @@ int32_t CategorieSMSType(const TCustomXi &ATable, uint32_t ANumero) {
 } // namespace
 
 TCardinalDynArray TRequetesEleveFaits::ResponsablesDestinatairesDEleve(uint32_t AEleve,
-                                                                      uint32_t ATypeSMS) const {
+                                                                       uint32_t ATypeSMS) const {
     const bool divers = CategorieSMSType(FTables.SMSTypes, ATypeSMS) == CategorieSMSDivers;
     TCardinalDynArray r;
     for (const uint32_t n : FTables.LiensResponsables.ResponsablesDEleve(AEleve)) {
@@ -302,7 +305,8 @@ uint32_t TRequetesEleveFaits::DerniereClasseDEleveParmiLesRessources(
     TCardinalDynArray classes(AClasses.begin(), AClasses.end()), parties;
     if (AGroupe != 0) {
         TCardinalDynArray classesDuGroupe, partiesDuGroupe;
-        for (const TypeGenreRessourceEtNumero &c : FTables.Compositions.ListeComposantesDuGroupe(AGroupe)) {
+        for (const TypeGenreRessourceEtNumero &c :
+             FTables.Compositions.ListeComposantesDuGroupe(AGroupe)) {
             if (c.Genre == Classe) classesDuGroupe.append(c.Numero);
             if (c.Genre == PartieDivision) partiesDuGroupe.append(c.Numero);
         }
@@ -351,9 +355,9 @@ uint8_t TRequetesEleveFaits::EtatModaliteElectionDesEleves(std::span<const uint3
         const uint32_t mef = FTables.Eleves.GetNumeroMEF(e, AGenreScolarite);
         const TCardinalDynArray liens = FTables.MatieresMEF.RelationsDeMEFEtMatiere(mef, AMatiere);
         const bool a = uint8_t(AModalite) < 8 && std::ranges::any_of(liens, [&](uint32_t n) {
-            const TypeRelationMatiereMEF &lien = *FTables.MatieresMEF.Get(n);
-            return !lien.Desactivee && lien.ModaliteDElection == AModalite;
-        });
+                           const TypeRelationMatiereMEF &lien = *FTables.MatieresMEF.Get(n);
+                           return !lien.Desactivee && lien.ModaliteDElection == AModalite;
+                       });
         (a ? avec : sans) = true;
         if (avec && sans) return 0;
     }

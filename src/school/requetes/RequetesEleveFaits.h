@@ -15,7 +15,8 @@ public:
 
     // Attachment classes. Among the attachments meeting the period, the one leaving last;
     // the first in the table's order on a tie. 0 when none.
-    uint32_t ClasseDeRattachementEntreDates(uint32_t AEleve, TDateTime ADebut, TDateTime AFin) const;
+    uint32_t ClasseDeRattachementEntreDates(uint32_t AEleve, TDateTime ADebut,
+                                            TDateTime AFin) const;
     uint32_t ClasseDeRattachementSurAnnee(uint32_t AEleve) const;
     // The first existing class from the last interval back.
     uint32_t DerniereClasseDeRattachementSurIntervalles(
@@ -23,7 +24,8 @@ public:
     uint32_t DerniereClasseDeRattachementSurDomaine(uint32_t AEleve, TypeDomaine ADomaine) const;
     // The date is brought into the pupil's time in the establishment, then into the domain.
     // 0 for an empty domain.
-    uint32_t ClasseDeRattachementADate(uint32_t AEleve, TDateTime ADate, TypeDomaine ADomaine) const;
+    uint32_t ClasseDeRattachementADate(uint32_t AEleve, TDateTime ADate,
+                                       TypeDomaine ADomaine) const;
     // Over the year's weeks.
     uint32_t ClasseDeRattachementADate(uint32_t AEleve, TDateTime ADate) const;
     uint32_t ClasseDeRattachementAujourdhui(uint32_t AEleve, TypeDomaine ADomaine) const {

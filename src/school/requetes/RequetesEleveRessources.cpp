@@ -11,23 +11,21 @@
 
 using enum TypeGenreRessource;
 
-TCardinalDynArray TRequetesEleveRessources::RessourcesDEleveEntreDates(
-    TypeGenreRessource AGenre, uint32_t AEleve, TDateTime ADebut, TDateTime AFin,
-    TypeOptionElevesGAEV AOption) const {
+TCardinalDynArray
+TRequetesEleveRessources::RessourcesDEleveEntreDates(TypeGenreRessource AGenre, uint32_t AEleve,
+                                                     TDateTime ADebut, TDateTime AFin,
+                                                     TypeOptionElevesGAEV AOption) const {
     switch (AGenre) {
-    case Groupe:
-        return GroupesDEleveEntreDates(AEleve, ADebut, AFin, AOption);
-    case Classe:
-        return ClassesDEleveEntreDates(AEleve, ADebut, AFin);
-    case PartieDivision:
-        return PartiesDEleveEntreDates(AEleve, ADebut, AFin, AOption);
-    default:
-        return {};
+    case Groupe: return GroupesDEleveEntreDates(AEleve, ADebut, AFin, AOption);
+    case Classe: return ClassesDEleveEntreDates(AEleve, ADebut, AFin);
+    case PartieDivision: return PartiesDEleveEntreDates(AEleve, ADebut, AFin, AOption);
+    default: return {};
     }
 }
 
-TCardinalDynArray TRequetesEleveRessources::RessourcesDEleveDeGenre(uint32_t AEleve,
-                                                                    TypeGenreRessource AGenre) const {
+TCardinalDynArray
+TRequetesEleveRessources::RessourcesDEleveDeGenre(uint32_t AEleve,
+                                                  TypeGenreRessource AGenre) const {
     if (AGenre == Groupe) {
         TCardinalDynArray r;
         for (const TypeGenreRessource genre : {Classe, PartieDivision})
@@ -52,9 +50,8 @@ TypeListeGenreRessourceEtNumero TRequetesEleveRessources::RessourcesDEleveALaDat
     return r;
 }
 
-TypeListeGenreRessourceEtNumero
-TRequetesEleveRessources::RessourcesDEleveAujourdhuiSurDomaine(uint32_t AEleve, TypeDomaine ADomaine,
-                                                               TypeOptionElevesGAEV AOption) const {
+TypeListeGenreRessourceEtNumero TRequetesEleveRessources::RessourcesDEleveAujourdhuiSurDomaine(
+    uint32_t AEleve, TypeDomaine ADomaine, TypeOptionElevesGAEV AOption) const {
     return RessourcesDEleveALaDateSurDomaine(AEleve, Aujourdhui(), ADomaine, AOption);
 }
 
@@ -64,14 +61,10 @@ TCardinalDynArray TRequetesEleveRessources::RessourcesDEleveSurDomaineEntreBorne
     const TIntervalDatetimeDynArray intervalles =
         RestreindreIntervallesAuxBornes(IntervallesDuDomaine(ADomaine), ABornes);
     switch (AGenre) {
-    case Groupe:
-        return GroupesDEleveSurIntervalles(AEleve, intervalles, AOption);
-    case Classe:
-        return ClassesDEleveSurIntervalles(AEleve, intervalles);
-    case PartieDivision:
-        return PartiesDEleveSurIntervalles(AEleve, intervalles, AOption);
-    default:
-        return {};
+    case Groupe: return GroupesDEleveSurIntervalles(AEleve, intervalles, AOption);
+    case Classe: return ClassesDEleveSurIntervalles(AEleve, intervalles);
+    case PartieDivision: return PartiesDEleveSurIntervalles(AEleve, intervalles, AOption);
+    default: return {};
     }
 }
 
@@ -93,14 +86,14 @@ TIntervalDatetimeDynArray TRequetesEleveRessources::RestreindreIntervallesAuxBor
     return {};
 }
 
-TCardinalDynArray TRequetesEleveRessources::PartiesDEleveEntreDates(uint32_t AEleve,
-                                                                    TDateTime ADebut,
-                                                                    TDateTime AFin,
-                                                                    TypeOptionElevesGAEV AOption) const {
-    TCardinalDynArray r = FTables.Appartenances.RessourcesDEleveEntreDates(PartieDivision, AEleve,
-                                                                         ADebut, AFin);
+TCardinalDynArray
+TRequetesEleveRessources::PartiesDEleveEntreDates(uint32_t AEleve, TDateTime ADebut, TDateTime AFin,
+                                                  TypeOptionElevesGAEV AOption) const {
+    TCardinalDynArray r =
+        FTables.Appartenances.RessourcesDEleveEntreDates(PartieDivision, AEleve, ADebut, AFin);
     if (AOption == GAEV_Enlever) r.removeIf([&](uint32_t p) { return EstPartieGaev(p); });
-    if (AOption == GAEV_ExistantSeulement) r.removeIf([&](uint32_t p) { return !EstPartieGaev(p); });
+    if (AOption == GAEV_ExistantSeulement)
+        r.removeIf([&](uint32_t p) { return !EstPartieGaev(p); });
     if (AOption == GAEV_Forcer) {
         // A pupil of a class counts in every Gaev part of it.
         for (const uint32_t c : ClassesDEleveEntreDates(AEleve, ADebut, AFin))
@@ -110,8 +103,9 @@ TCardinalDynArray TRequetesEleveRessources::PartiesDEleveEntreDates(uint32_t AEl
     return r;
 }
 
-TCardinalDynArray TRequetesEleveRessources::PartiesDEleveSurAnnee(uint32_t AEleve,
-                                                                  TypeOptionElevesGAEV AOption) const {
+TCardinalDynArray
+TRequetesEleveRessources::PartiesDEleveSurAnnee(uint32_t AEleve,
+                                                TypeOptionElevesGAEV AOption) const {
     return PartiesDEleveEntreDates(AEleve, PremiereDateAnnee(), DerniereDateAnnee(), AOption);
 }
 
@@ -126,7 +120,8 @@ TCardinalDynArray TRequetesEleveRessources::PartiesDEleveALaDateSurDomaine(
     uint32_t AEleve, TDateTime ADate, TypeDomaine ADomaine, TypeOptionElevesGAEV AOption,
     bool ARamenerDansScolarite) const {
     if (ARamenerDansScolarite) ADate = DateRameneeDansScolarite(AEleve, ADate);
-    return PartiesDEleveADateDansIntervalles(AEleve, ADate, IntervallesDuDomaine(ADomaine), AOption);
+    return PartiesDEleveADateDansIntervalles(AEleve, ADate, IntervallesDuDomaine(ADomaine),
+                                             AOption);
 }
 
 TCardinalDynArray TRequetesEleveRessources::PartiesDEleveSurIntervalles(
@@ -139,16 +134,15 @@ TCardinalDynArray TRequetesEleveRessources::PartiesDEleveSurIntervalles(
     return r;
 }
 
-TCardinalDynArray TRequetesEleveRessources::PartiesDEleveSurDomaine(uint32_t AEleve,
-                                                                    TypeDomaine ADomaine,
-                                                                    TypeOptionElevesGAEV AOption) const {
+TCardinalDynArray
+TRequetesEleveRessources::PartiesDEleveSurDomaine(uint32_t AEleve, TypeDomaine ADomaine,
+                                                  TypeOptionElevesGAEV AOption) const {
     return PartiesDEleveSurIntervalles(AEleve, IntervallesDuDomaine(ADomaine), AOption);
 }
 
-TCardinalDynArray TRequetesEleveRessources::GroupesDEleveEntreDates(uint32_t AEleve,
-                                                                    TDateTime ADebut,
-                                                                    TDateTime AFin,
-                                                                    TypeOptionElevesGAEV AOption) const {
+TCardinalDynArray
+TRequetesEleveRessources::GroupesDEleveEntreDates(uint32_t AEleve, TDateTime ADebut, TDateTime AFin,
+                                                  TypeOptionElevesGAEV AOption) const {
     TCardinalDynArray r;
     for (const uint32_t c : ClassesDEleveEntreDates(AEleve, ADebut, AFin))
         r += FTables.Compositions.GroupesDeComposante(Classe, c);
@@ -156,12 +150,14 @@ TCardinalDynArray TRequetesEleveRessources::GroupesDEleveEntreDates(uint32_t AEl
         r += FTables.Compositions.GroupesDeComposante(PartieDivision, p);
     TrierSansDoublons(r);
     if (AOption == GAEV_Enlever) r.removeIf([&](uint32_t g) { return EstGroupeGaev(g); });
-    if (AOption == GAEV_ExistantSeulement) r.removeIf([&](uint32_t g) { return !EstGroupeGaev(g); });
+    if (AOption == GAEV_ExistantSeulement)
+        r.removeIf([&](uint32_t g) { return !EstGroupeGaev(g); });
     return r;
 }
 
-TCardinalDynArray TRequetesEleveRessources::GroupesDEleveSurAnnee(uint32_t AEleve,
-                                                                  TypeOptionElevesGAEV AOption) const {
+TCardinalDynArray
+TRequetesEleveRessources::GroupesDEleveSurAnnee(uint32_t AEleve,
+                                                TypeOptionElevesGAEV AOption) const {
     return GroupesDEleveEntreDates(AEleve, PremiereDateAnnee(), DerniereDateAnnee(), AOption);
 }
 
@@ -180,11 +176,13 @@ TCardinalDynArray TRequetesEleveRessources::GroupesDEleveAujourdhuiDansIntervall
 
 TCardinalDynArray TRequetesEleveRessources::GroupesDEleveALaDateSurDomaine(
     uint32_t AEleve, TDateTime ADate, TypeDomaine ADomaine, TypeOptionElevesGAEV AOption) const {
-    return GroupesDEleveADateDansIntervalles(AEleve, ADate, IntervallesDuDomaine(ADomaine), AOption);
+    return GroupesDEleveADateDansIntervalles(AEleve, ADate, IntervallesDuDomaine(ADomaine),
+                                             AOption);
 }
 
-TCardinalDynArray TRequetesEleveRessources::GroupesDEleveAujourdhuiSurDomaine(
-    uint32_t AEleve, TypeDomaine ADomaine, TypeOptionElevesGAEV AOption) const {
+TCardinalDynArray
+TRequetesEleveRessources::GroupesDEleveAujourdhuiSurDomaine(uint32_t AEleve, TypeDomaine ADomaine,
+                                                            TypeOptionElevesGAEV AOption) const {
     return GroupesDEleveALaDateSurDomaine(AEleve, Aujourdhui(), ADomaine, AOption);
 }
 
@@ -198,9 +196,9 @@ TCardinalDynArray TRequetesEleveRessources::GroupesDEleveSurIntervalles(
     return r;
 }
 
-TCardinalDynArray TRequetesEleveRessources::GroupesDEleveSurDomaine(uint32_t AEleve,
-                                                                    TypeDomaine ADomaine,
-                                                                    TypeOptionElevesGAEV AOption) const {
+TCardinalDynArray
+TRequetesEleveRessources::GroupesDEleveSurDomaine(uint32_t AEleve, TypeDomaine ADomaine,
+                                                  TypeOptionElevesGAEV AOption) const {
     return GroupesDEleveSurIntervalles(AEleve, IntervallesDuDomaine(ADomaine), AOption);
 }
 
@@ -208,29 +206,31 @@ TypeListeGenreRessourceEtNumero
 TRequetesEleveRessources::ComposantesDuGroupeDEleve(uint32_t AEleve, uint32_t AGroupe,
                                                     TDateTime ADebut, TDateTime AFin) const {
     TypeListeGenreRessourceEtNumero r;
-    for (const TypeGenreRessourceEtNumero &c : FTables.Compositions.ListeComposantesDuGroupe(AGroupe))
-        if (c.Genre != Groupe &&
-            EstEleveDansRessourceEntreDates(AEleve, c.Genre, c.Numero, ADebut, AFin,
-                                            GAEV_SansImportance))
+    for (const TypeGenreRessourceEtNumero &c :
+         FTables.Compositions.ListeComposantesDuGroupe(AGroupe))
+        if (c.Genre != Groupe && EstEleveDansRessourceEntreDates(AEleve, c.Genre, c.Numero, ADebut,
+                                                                 AFin, GAEV_SansImportance))
             r.Append(c);
     return r;
 }
 
 bool TRequetesEleveRessources::EstEleveDansUneClasseDuGroupe(uint32_t AEleve, uint32_t AGroupe,
-                                                             TDateTime ADebut, TDateTime AFin) const {
-    return std::ranges::any_of(FTables.Compositions.ClassesEntieresDuGroupe(AGroupe),
-                               [&](uint32_t AClasse) {
-                                   return EstEleveDansClasseEntreDates(AEleve, AClasse, ADebut,
-                                                                       AFin, false);
-                               });
+                                                             TDateTime ADebut,
+                                                             TDateTime AFin) const {
+    return std::ranges::any_of(
+        FTables.Compositions.ClassesEntieresDuGroupe(AGroupe), [&](uint32_t AClasse) {
+            return EstEleveDansClasseEntreDates(AEleve, AClasse, ADebut, AFin, false);
+        });
 }
 
 bool TRequetesEleveRessources::EstEleveDansSaPartieDuGroupe(uint32_t AEleve, uint32_t AGroupe,
-                                                            TDateTime ADebut, TDateTime AFin) const {
-    return std::ranges::any_of(FTables.Compositions.PartiesDuGroupe(AGroupe), [&](uint32_t APartie) {
-        return FTables.Parties.GetNumeroEleve(APartie) == AEleve &&
-               EstEleveDansPartieEntreDates(AEleve, APartie, ADebut, AFin, GAEV_SansImportance);
-    });
+                                                            TDateTime ADebut,
+                                                            TDateTime AFin) const {
+    return std::ranges::any_of(
+        FTables.Compositions.PartiesDuGroupe(AGroupe), [&](uint32_t APartie) {
+            return FTables.Parties.GetNumeroEleve(APartie) == AEleve &&
+                   EstEleveDansPartieEntreDates(AEleve, APartie, ADebut, AFin, GAEV_SansImportance);
+        });
 }
 
 bool TRequetesEleveRessources::EstPartieSansEleve(uint32_t APartie) const {

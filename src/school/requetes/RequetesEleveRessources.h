@@ -22,8 +22,9 @@ public:
     // Groups come once each, ascending.
     TCardinalDynArray RessourcesDEleveDeGenre(uint32_t AEleve, TypeGenreRessource AGenre) const;
     // (Classe, the class of that day or 0), then the parts.
-    TypeListeGenreRessourceEtNumero RessourcesDEleveALaDateSurDomaine(
-        uint32_t AEleve, TDateTime ADate, TypeDomaine ADomaine, TypeOptionElevesGAEV AOption) const;
+    TypeListeGenreRessourceEtNumero
+    RessourcesDEleveALaDateSurDomaine(uint32_t AEleve, TDateTime ADate, TypeDomaine ADomaine,
+                                      TypeOptionElevesGAEV AOption) const;
     TypeListeGenreRessourceEtNumero
     RessourcesDEleveAujourdhuiSurDomaine(uint32_t AEleve, TypeDomaine ADomaine,
                                          TypeOptionElevesGAEV AOption) const;
@@ -54,9 +55,9 @@ public:
                                                      TypeDomaine ADomaine,
                                                      TypeOptionElevesGAEV AOption,
                                                      bool ARamenerDansScolarite) const;
-    TCardinalDynArray PartiesDEleveSurIntervalles(uint32_t AEleve,
-                                                  std::span<const TypeIntervalDateTime> AIntervalles,
-                                                  TypeOptionElevesGAEV AOption) const;
+    TCardinalDynArray
+    PartiesDEleveSurIntervalles(uint32_t AEleve, std::span<const TypeIntervalDateTime> AIntervalles,
+                                TypeOptionElevesGAEV AOption) const;
     TCardinalDynArray PartiesDEleveSurDomaine(uint32_t AEleve, TypeDomaine ADomaine,
                                               TypeOptionElevesGAEV AOption) const;
 
@@ -81,9 +82,9 @@ public:
                                                      TypeOptionElevesGAEV AOption) const;
     TCardinalDynArray GroupesDEleveAujourdhuiSurDomaine(uint32_t AEleve, TypeDomaine ADomaine,
                                                         TypeOptionElevesGAEV AOption) const;
-    TCardinalDynArray GroupesDEleveSurIntervalles(uint32_t AEleve,
-                                                  std::span<const TypeIntervalDateTime> AIntervalles,
-                                                  TypeOptionElevesGAEV AOption) const;
+    TCardinalDynArray
+    GroupesDEleveSurIntervalles(uint32_t AEleve, std::span<const TypeIntervalDateTime> AIntervalles,
+                                TypeOptionElevesGAEV AOption) const;
     TCardinalDynArray GroupesDEleveSurDomaine(uint32_t AEleve, TypeDomaine ADomaine,
                                               TypeOptionElevesGAEV AOption) const;
     // The group's components the pupil is in over the period, in the group's order.

@@ -14,12 +14,9 @@ TRequetesGAEV::TRequetesGAEV(TXiCours &ACours, TXiPartieDeClasse &APartiesDeClas
 
 bool TRequetesGAEV::EstRessourceGaev(TypeGenreRessource AGenre, uint32_t ANumero) const {
     switch (AGenre) {
-    case TypeGenreRessource::Groupe:
-        return FGroupes.EstGroupeGaev(ANumero);
-    case TypeGenreRessource::PartieDivision:
-        return FPartiesDeClasse.EstDePartitionGaev(ANumero);
-    default:
-        return false;
+    case TypeGenreRessource::Groupe: return FGroupes.EstGroupeGaev(ANumero);
+    case TypeGenreRessource::PartieDivision: return FPartiesDeClasse.EstDePartitionGaev(ANumero);
+    default: return false;
     }
 }
 

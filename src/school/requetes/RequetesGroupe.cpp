@@ -49,8 +49,8 @@ TypeEnsembleCardinal TRequetesGroupe::GroupesDeClasse(uint32_t AClasse) const {
         EnEnsemble(FCompositions.GroupesDeComposante(TypeGenreRessource::Classe, AClasse));
     const TCardinalDynArray parties = FParties.PartiesDeLaClasse(AClasse);
     if (!parties.isEmpty())
-        groupes.Add(EnEnsemble(
-            FCompositions.GroupesDeComposantes(TypeGenreRessource::PartieDivision, parties, false)));
+        groupes.Add(EnEnsemble(FCompositions.GroupesDeComposantes(
+            TypeGenreRessource::PartieDivision, parties, false)));
     return groupes;
 }
 
@@ -103,7 +103,8 @@ void TRequetesGroupe::VisiterParPartitions(uint32_t AGroupe, TypeEnsembleCardina
             if (const uint32_t partition = FParties.GetNumeroPartition(partie); partition != 0)
                 partitions.Add(partition);
         TCardinalDynArray parties;
-        for (const uint32_t partition : partitions) parties += FParties.PartiesDeLaPartition(partition);
+        for (const uint32_t partition : partitions)
+            parties += FParties.PartiesDeLaPartition(partition);
         if (parties.isEmpty()) continue;
         for (const uint32_t voisin :
              FCompositions.GroupesDeComposantes(TypeGenreRessource::PartieDivision, parties, false))
@@ -165,7 +166,8 @@ bool TRequetesGroupe::GroupesOntMemesClasses(std::span<const uint32_t> AGroupes)
     });
 }
 
-TypeEnsembleCardinal TRequetesGroupe::NiveauxDesClasses(const TypeEnsembleCardinal &AClasses) const {
+TypeEnsembleCardinal
+TRequetesGroupe::NiveauxDesClasses(const TypeEnsembleCardinal &AClasses) const {
     TypeEnsembleCardinal r;
     PourChaqueClasseExistante(AClasses,
                               [&](uint32_t AClasse) { r.Add(FClasses.GetNumeroNiveau(AClasse)); });
@@ -251,9 +253,9 @@ TypeGenreNotation TRequetesGroupe::GenreNotationCommun(const TypeGenresNotation 
     if (AGenres.EstVide()) return TypeGenreNotation::Aucun;
     if (AGenres.Contient(TypeGenreNotation::Multiple) || NombreGenresNotation(AGenres) > 1)
         return TypeGenreNotation::Multiple;
-    for (const TypeGenreNotation genre : {TypeGenreNotation::Aucun, TypeGenreNotation::Trimestrielle,
-                                          TypeGenreNotation::Semestrielle,
-                                          TypeGenreNotation::Annuelle})
+    for (const TypeGenreNotation genre :
+         {TypeGenreNotation::Aucun, TypeGenreNotation::Trimestrielle,
+          TypeGenreNotation::Semestrielle, TypeGenreNotation::Annuelle})
         if (AGenres.Contient(genre)) return genre;
     return TypeGenreNotation::Aucun;
 }
@@ -295,7 +297,8 @@ bool TRequetesGroupe::GroupeAClasseDeLEtablissement(uint32_t AGroupe,
 
 bool TRequetesGroupe::PersonnelEstLieAuGroupe(uint32_t APersonnel, uint32_t AGroupe) const {
     for (const uint32_t classe : ClassesDeGroupe(AGroupe))
-        if (FPersonnelsRessources.NumeroRelation(APersonnel, TypeGenreRessource::Classe, classe) != 0)
+        if (FPersonnelsRessources.NumeroRelation(APersonnel, TypeGenreRessource::Classe, classe) !=
+            0)
             return true;
     return false;
 }

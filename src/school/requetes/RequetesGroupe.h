@@ -45,7 +45,8 @@ public:
     template <class... A> decltype(auto) EstPersonnelDuGroupe(A &&...AArguments) const {
         return PersonnelEstLieAuGroupe(std::forward<A>(AArguments)...);
     }
-    template <class... A> decltype(auto) GroupesDesElevesDeClasseEntreDates(A &&...AArguments) const {
+    template <class... A>
+    decltype(auto) GroupesDesElevesDeClasseEntreDates(A &&...AArguments) const {
         return GroupesDesElevesDeClasse(std::forward<A>(AArguments)...);
     }
     template <class... A> decltype(auto) NiveauDuGroupe(A &&...AArguments) const {
@@ -59,8 +60,7 @@ public:
                     TXiPartition &APartitions, TXiPartieDeClasse &AParties,
                     TXiEtablissementBase &AEtablissementsBase,
                     TXiRelationGroupeComposante &ACompositions,
-                    TXiRelationPersonnelRessource &APersonnelsRessources,
-                    TRequetesEleve &AEleves);
+                    TXiRelationPersonnelRessource &APersonnelsRessources, TRequetesEleve &AEleves);
 
     // Composition. The class components and the classes of the part components.
     virtual TypeEnsembleCardinal ClassesDeGroupe(uint32_t AGroupe) const;
@@ -139,8 +139,8 @@ public:
 
 private:
     // The class of each existing class in AClasses given to AVisiter.
-    template <class F> void PourChaqueClasseExistante(const TypeEnsembleCardinal &AClasses,
-                                                      F AVisiter) const;
+    template <class F>
+    void PourChaqueClasseExistante(const TypeEnsembleCardinal &AClasses, F AVisiter) const;
     TypeEnsembleCardinal NiveauxDesClasses(const TypeEnsembleCardinal &AClasses) const;
     TypeGenresNotation GenresNotationDesClasses(const TypeEnsembleCardinal &AClasses) const;
     void VisiterParPartitions(uint32_t AGroupe, TypeEnsembleCardinal &AVisites) const;

@@ -24,9 +24,8 @@ TypeEnsemblesRessources RessourcesDuCoursAvecProfesseur(const TRequetesCoursDeRe
                                                         uint32_t ACours, uint32_t AProfesseur,
                                                         TypeDomaine ADomaine) {
     TypeEnsemblesRessources r;
-    AR.RemplirRessourcesDuCours(TypeDateEffet::MakeIgnore, G::Classe, true, ACours,
-                                G::Professeur, AProfesseur, false, false, false, false, ADomaine,
-                                true, r);
+    AR.RemplirRessourcesDuCours(TypeDateEffet::MakeIgnore, G::Classe, true, ACours, G::Professeur,
+                                AProfesseur, false, false, false, false, ADomaine, true, r);
     return r;
 }
 
@@ -50,17 +49,17 @@ TCardinalDynArray TRequetesNiveau::NiveauxDuCours(uint32_t ACours, uint32_t APro
     return niveaux;
 }
 
-TCardinalDynArray TRequetesNiveau::CoursDuProfesseurDansMatiereEtNiveau(
-    uint32_t AProfesseur, uint32_t AMatiere, uint32_t ANiveau, TypeEnsembleStatut AStatuts,
-    TypeDomaine ADomaine) const {
+TCardinalDynArray
+TRequetesNiveau::CoursDuProfesseurDansMatiereEtNiveau(uint32_t AProfesseur, uint32_t AMatiere,
+                                                      uint32_t ANiveau, TypeEnsembleStatut AStatuts,
+                                                      TypeDomaine ADomaine) const {
     TCardinalDynArray res;
     const TypeEnsembleCardinal cours =
         FCoursDeRessource.CoursDeRessource(TypeDateEffet::MakeIgnore, G::Professeur, AProfesseur,
                                            ADomaine, AStatuts, {}, false, false);
     for (const uint32_t c : cours) {
-        if (FCoursDeRessource.MatiereDeRessourceDansCours(TypeDateEffet::MakeIgnore, c,
-                                                          G::Professeur, AProfesseur,
-                                                          ADomaine) != AMatiere)
+        if (FCoursDeRessource.MatiereDeRessourceDansCours(
+                TypeDateEffet::MakeIgnore, c, G::Professeur, AProfesseur, ADomaine) != AMatiere)
             continue;
         if (NiveauxDuCours(c, AProfesseur, ADomaine).contains(ANiveau)) res.append(c);
     }
@@ -110,8 +109,9 @@ QString TRequetesNiveau::LibelleNiveauDuGroupe(uint32_t AGroupe) const {
 
 bool TRequetesNiveau::EstClasseCycleTerminal(uint32_t AClasse) const {
     const uint32_t niveau = FClasses.GetNumeroNiveau(AClasse);
-    const bool dernieresAnnees = niveau != 0 && (niveau == FNiveaux.NumeroNiveauDOrigine(OCN_Pre_1ERE) ||
-                                                 niveau == FNiveaux.NumeroNiveauDOrigine(OCN_Pre_TERMINALE));
+    const bool dernieresAnnees =
+        niveau != 0 && (niveau == FNiveaux.NumeroNiveauDOrigine(OCN_Pre_1ERE) ||
+                        niveau == FNiveaux.NumeroNiveauDOrigine(OCN_Pre_TERMINALE));
     const TCardinalDynArray mefs = FClassesMEF.MEFsDeLaClasse(AClasse);
     if (dernieresAnnees && mefs.isEmpty()) return true;
     for (const uint32_t mef : mefs) {

@@ -31,8 +31,8 @@ public:
                     TXiMEF &AMEFs, TXiNiveau &ANiveaux, TXiRelationCoursRessource &,
                     TXiHistorique &AHistoriques, TXiPartieDeClasse &AParties,
                     TXiRelationClasseMEF &AClassesMEF, TXiPalier &,
-                    TRequetesCoursDeRessource &ACoursDeRessource,
-                    TRequetesDiscipline &ADisciplines, TRequetesRessource &)
+                    TRequetesCoursDeRessource &ACoursDeRessource, TRequetesDiscipline &ADisciplines,
+                    TRequetesRessource &)
         : FClasses(AClasses), FClassesPrev(AClassesPrev), FGroupes(AGroupes), FMEFs(AMEFs),
           FNiveaux(ANiveaux), FHistoriques(AHistoriques), FParties(AParties),
           FClassesMEF(AClassesMEF), FCoursDeRessource(ACoursDeRessource),

@@ -118,8 +118,8 @@ bool TRequetesPartiesLiees::CalculerLieesParEleves(const TypeDateEffet &ADateEff
     return false;
 }
 
-bool TRequetesPartiesLiees::SontLieesParEleves(const TypeDateEffet &ADateEffet,
-                                               uint32_t APartie1, uint32_t APartie2) {
+bool TRequetesPartiesLiees::SontLieesParEleves(const TypeDateEffet &ADateEffet, uint32_t APartie1,
+                                               uint32_t APartie2) {
     if (!AvecPaires()) return CalculerLieesParEleves(ADateEffet, APartie1, APartie2);
     const bool annuel = ADateEffet.EstAnnuel() && !ADateEffet.EstIgnore();
     if (!annuel && !ADateEffet.MemesDates(FCacheDateEffet.DateEffet)) ChangerDateEffet(ADateEffet);
@@ -149,13 +149,14 @@ void TRequetesPartiesLiees::CreerJours(TCachePartiesLiees &ACache) {
     // The neighbours are asked of this object at each enumeration, never of a copy: the
     // annual caches at the annual date, the dated ones at the date stored then.
     TFonctionVoisins<uint32_t> voisins =
-        annuel ? TFonctionVoisins<uint32_t>([this](uint32_t APartie, TypeEnsembleCardinal &AVoisins) {
-                     AVoisins = PartiesLieesDePartie(TypeDateEffet::MakeAnnuel, APartie);
-                 })
-               : TFonctionVoisins<uint32_t>([this](uint32_t APartie, TypeEnsembleCardinal &AVoisins) {
-                     const TypeDateEffet date = FCacheDateEffet.DateEffet;
-                     AVoisins = PartiesLieesDePartie(date, APartie);
-                 });
+        annuel
+            ? TFonctionVoisins<uint32_t>([this](uint32_t APartie, TypeEnsembleCardinal &AVoisins) {
+                  AVoisins = PartiesLieesDePartie(TypeDateEffet::MakeAnnuel, APartie);
+              })
+            : TFonctionVoisins<uint32_t>([this](uint32_t APartie, TypeEnsembleCardinal &AVoisins) {
+                  const TypeDateEffet date = FCacheDateEffet.DateEffet;
+                  AVoisins = PartiesLieesDePartie(date, APartie);
+              });
     for (size_t j = ACache.Jours.size(); j < n; ++j)
         ACache.Jours.push_back(std::make_unique<TCacheCliquesClasses>(
             Format(u"Jour %d, %s"_s, int32_t(j), ACache.Sorte()), FParties, voisins));
@@ -169,10 +170,9 @@ TCacheCliquesClasses &TRequetesPartiesLiees::Jour(TCachePartiesLiees &ACache, ui
     return *ACache.Jours[jour];
 }
 
-QList<TCardinalDynArray> TRequetesPartiesLiees::CliquesDeRessource(TypeGenreRessource AGenre,
-                                                                   uint32_t ANumero,
-                                                                   uint32_t AJour,
-                                                                   const TypeDateEffet &ADateEffet) {
+QList<TCardinalDynArray>
+TRequetesPartiesLiees::CliquesDeRessource(TypeGenreRessource AGenre, uint32_t ANumero,
+                                          uint32_t AJour, const TypeDateEffet &ADateEffet) {
     const uint32_t classe = FParties.ClasseDeRessourceEleves(AGenre, ANumero);
     TCachePartiesLiees *cache = &FCacheAnnuel;
     if (!ADateEffet.EstAnnuel()) {
@@ -189,8 +189,7 @@ QList<TCardinalDynArray> TRequetesPartiesLiees::CliquesDeRessource(TypeGenreRess
     cache->AvantModification();
     if (validite == cInvalidePartiesEtDoncCliques) {
         switch (FCalculateur.GetStrategieCliques(false)) {
-        case cCliquesIgnorer:
-            throw EArgumentException(u"Code interdit en mode cCliquesIgnorer"_s);
+        case cCliquesIgnorer: throw EArgumentException(u"Code interdit en mode cCliquesIgnorer"_s);
         case cCliquesParJour: {
             // Every day reads day 0's cache, so it is filled with day 0's parts.
             const TypeEnsembleCardinal parties = PartiesPresentesLeJour(
@@ -199,18 +198,15 @@ QList<TCardinalDynArray> TRequetesPartiesLiees::CliquesDeRessource(TypeGenreRess
                                 AGenre == TypeGenreRessource::PartieDivision ? ANumero : 0);
             break;
         }
-        case cCliquesExactes:
-            jour.CliquerParties(FParties.PartiesDeLaClasse(classe), 0);
-            break;
-        case cCliquesParJourSaufTavSemaine:
-            break;
+        case cCliquesExactes: jour.CliquerParties(FParties.PartiesDeLaClasse(classe), 0); break;
+        case cCliquesParJourSaufTavSemaine: break;
         }
     }
     return jour.ToutesCliques(AGenre, ANumero);
 }
 
-TypeEnsembleCardinal TRequetesPartiesLiees::PartiesPresentesLeJour(uint32_t AJour,
-                                                                   TypeGenreRessource AGenre) const {
+TypeEnsembleCardinal
+TRequetesPartiesLiees::PartiesPresentesLeJour(uint32_t AJour, TypeGenreRessource AGenre) const {
     TypeEnsembleCardinal r;
     const uint32_t placesParJour = FGrille.GetPlacesParJour();
     const uint32_t placesParCycle = FGrille.GetPlacesParCycle();

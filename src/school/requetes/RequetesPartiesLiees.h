@@ -50,8 +50,7 @@ public:
     TypeEnsembleCardinal PartiesLieesDePartie(const TypeDateEffet &ADateEffet, uint32_t APartie);
     // Whether a pupil belongs to both parts during the effective date; declared links are
     // not looked at.
-    bool SontLieesParEleves(const TypeDateEffet &ADateEffet, uint32_t APartie1,
-                            uint32_t APartie2);
+    bool SontLieesParEleves(const TypeDateEffet &ADateEffet, uint32_t APartie1, uint32_t APartie2);
     // The cliques of a class, or of a part's class, on a day; each a sorted set of parts.
     // Only a class or a part: else "Ressource élèves attendue".
     QList<TCardinalDynArray> CliquesDeRessource(TypeGenreRessource AGenre, uint32_t ANumero,

@@ -64,8 +64,7 @@ int32_t TRequetesPlacesSessionConseil::PlaceConvertie(int32_t APlace, int32_t AF
     return (APlace / pps - ADecalage) * AFacteur;
 }
 
-bool TRequetesPlacesSessionConseil::ConvertirEnPlacesDeSession(uint32_t ASession,
-                                                               uint32_t &APlace,
+bool TRequetesPlacesSessionConseil::ConvertirEnPlacesDeSession(uint32_t ASession, uint32_t &APlace,
                                                                uint32_t &ADuree) {
     const TypeSessionConseil *s = Session(ASession);
     const int64_t ppsg = FGrille.GetPlacesParSequence();
@@ -118,8 +117,7 @@ bool TRequetesPlacesSessionConseil::ConvertirPlaceDeSemaine(uint32_t ASession, i
     return true;
 }
 
-bool TRequetesPlacesSessionConseil::EstCoursALaDateDansSession(uint32_t ACours,
-                                                               uint32_t ASession,
+bool TRequetesPlacesSessionConseil::EstCoursALaDateDansSession(uint32_t ACours, uint32_t ASession,
                                                                TDateTime ADate) {
     const TypeSessionConseil *s = Session(ASession);
     uint32_t place = 0;
@@ -190,8 +188,8 @@ bool TRequetesPlacesSessionConseil::PlaceDansGrilleDuConseil(uint32_t ACours, ui
     const uint32_t p = c->Place;
     ASemaine = SemaineDeLaPlace(p, ASession);
     APlace = int32_t(std::ceil(r * (p % s->DureeParJour))) + int32_t(s->PlaceRelativeATav);
-    AJour = int32_t((p / s->DureeParJour + uint32_t(std::max(
-                                               FDatesCycles.JourDeCycleDeDate(s->DateDebut), 0))) %
+    AJour = int32_t((p / s->DureeParJour +
+                     uint32_t(std::max(FDatesCycles.JourDeCycleDeDate(s->DateDebut), 0))) %
                     joc);
     ADuree = std::max(1, int32_t(std::nearbyint(r * c->Duree)));
     return true;

@@ -43,8 +43,8 @@ public:
     bool ConvertirPlaceDeSemaine(uint32_t ASession, int32_t ASemaine, uint32_t &APlace,
                                  uint32_t &ADuree);
     bool EstCoursALaDateDansSession(uint32_t ACours, uint32_t ASession, TDateTime ADate);
-    bool PlaceDuCoursALaDate(uint32_t ASession, uint32_t ACours, TDateTime ADate,
-                             uint32_t &APlace, uint32_t &ADuree);
+    bool PlaceDuCoursALaDate(uint32_t ASession, uint32_t ACours, TDateTime ADate, uint32_t &APlace,
+                             uint32_t &ADuree);
     // Within the session day, neither dated nor clipped: the place may be negative.
     bool PlaceEtDureeDansSession(uint32_t ASession, uint32_t ACours, int32_t &APlace,
                                  int32_t &ADuree);

@@ -40,7 +40,8 @@ bool TRequetesRegimeEleve::EleveMangeAuRepas(uint32_t AEleve, TypeGenreRepasElev
     if (!FEleves.Existe(AEleve)) return false;
     if (!FRegimes.PrendRepas(FEleves.GetNumeroRegimeEleve(AEleve), uint32_t(ARepas))) return false;
     const int32_t jour = FGrille.IndiceJourDeDate(ADate);
-    if (jour < 0 || jour > 6 || !FEleves.GetRegimeHebdomadaire(AEleve)[size_t(jour)].Contient(ARepas))
+    if (jour < 0 || jour > 6 ||
+        !FEleves.GetRegimeHebdomadaire(AEleve)[size_t(jour)].Contient(ARepas))
         return false;
     const TDateTime date = std::trunc(ADate);
     if (!AIgnorerJoursOuvres && !FDatesCycles.EstJourOuvre(date)) return false;

@@ -23,10 +23,10 @@ TRequetesRessource::TRequetesRessource(
     TRequetesPartiesLiees &APartiesLiees, TRequetesSalle &ARequetesSalle, TParametresAnnee &AAnnee,
     TParametresGrille &AGrille)
     : TRequetesRessourceTables(TTablesRequetesRessource{
-          AProfesseurs, AGroupes, AClasses, AParties, ASalles, APersonnels, AMateriels,
-          ACompositions, ALiensParties, ARelationsSalles, AAppartenances, APartitions,
-          AAssociation, ADomaines, AEleves, APlaces, ADatesCycles, ARequetesSalle, AAnnee,
-          AGrille}),
+          AProfesseurs,   AGroupes,     AClasses,       AParties,      ASalles,
+          APersonnels,    AMateriels,   ACompositions,  ALiensParties, ARelationsSalles,
+          AAppartenances, APartitions,  AAssociation,   ADomaines,     AEleves,
+          APlaces,        ADatesCycles, ARequetesSalle, AAnnee,        AGrille}),
       FRequetesGroupe(ARequetesGroupe), FDateEffet(ADateEffet), FPartiesLiees(APartiesLiees) {}
 
 void TRequetesRessource::RessourcesConcernees(TypeListeGenreRessourceEtNumero &AListe,
@@ -56,11 +56,13 @@ void TRequetesRessource::RessourcesConcernees(TypeListeGenreRessourceEtNumero &A
         return;
     case G::PartieDivision: {
         if (!ASansGroupes)
-            AListe.Append(FTables.Compositions.GroupesDeComposanteEnListe(G::PartieDivision, ANumero));
+            AListe.Append(
+                FTables.Compositions.GroupesDeComposanteEnListe(G::PartieDivision, ANumero));
         if (!ASansParents) AListe.Append({G::Classe, FTables.Parties.GetNumeroClasse(ANumero)});
         AListe.Append(soi);
         if (!ASansSousRessources) {
-            const TypeEnsembleCardinal liees = FPartiesLiees.PartiesLieesDePartie(ADateEffet, ANumero);
+            const TypeEnsembleCardinal liees =
+                FPartiesLiees.PartiesLieesDePartie(ADateEffet, ANumero);
             for (const uint32_t partie : liees)
                 if (partie != 0) AListe.Append({G::PartieDivision, partie});
         }
@@ -78,8 +80,8 @@ void TRequetesRessource::RessourcesLiees(TypeListeGenreRessourceEtNumero &AListe
                                          uint32_t ANumero, bool AAvecSousRessources,
                                          bool AAvecParents, bool AAvecGroupes,
                                          bool AFamilleEntiere) const {
-    RessourcesConcernees(AListe, ADateEffet, AGenre, ANumero, !AAvecSousRessources,
-                         !AAvecParents, !AAvecGroupes, !AFamilleEntiere);
+    RessourcesConcernees(AListe, ADateEffet, AGenre, ANumero, !AAvecSousRessources, !AAvecParents,
+                         !AAvecGroupes, !AFamilleEntiere);
     if (!AAvecSousRessources || AGenre != G::Groupe) return;
     TypeEnsembleGenreRessourceEtNumero ensemble(AListe.Items());
     TypeListeGenreRessourceEtNumero autres;
@@ -179,7 +181,8 @@ bool TRequetesRessource::GroupesSontDisjoints(const TypeDateEffet &ADateEffet, u
         FRequetesGroupe.EstGroupeGaev(AGroupe1) != FRequetesGroupe.EstGroupeGaev(AGroupe2))
         return false;
     if (FTables.Compositions.GroupesOntComposanteCommune(AGroupe1, AGroupe2)) return false;
-    for (const auto &[groupe, autre] : {std::pair{AGroupe1, AGroupe2}, std::pair{AGroupe2, AGroupe1}})
+    for (const auto &[groupe, autre] :
+         {std::pair{AGroupe1, AGroupe2}, std::pair{AGroupe2, AGroupe1}})
         for (const uint32_t classe : FTables.Compositions.ClassesEntieresDuGroupe(groupe))
             if (GroupeContientRessourceLiee(ADateEffet, G::Classe, classe, autre)) return false;
     return true;

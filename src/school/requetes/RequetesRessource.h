@@ -15,9 +15,8 @@ class TRequetesRessource : public TRequetesRessourceTables {
     TAV_CLASSE(TRequetesRessource, TRequetesRessourceTables)
 public:
     TRequetesRessource(TXiProfesseur &AProfesseurs, TXiGroupe &AGroupes, TXiClasse &AClasses,
-                       TXiPartieDeClasse &AParties, TXiSalle &ASalles,
-                       TXiPersonnel &APersonnels, TXiMateriel &AMateriels,
-                       TXiRelationGroupeComposante &ACompositions,
+                       TXiPartieDeClasse &AParties, TXiSalle &ASalles, TXiPersonnel &APersonnels,
+                       TXiMateriel &AMateriels, TXiRelationGroupeComposante &ACompositions,
                        TXiRelationPartiesDeClasse &ALiensParties,
                        TXiRelationSalles &ARelationsSalles,
                        TXiRelationRessourceEleve &AAppartenances, TXiPartition &APartitions,
@@ -48,8 +47,8 @@ public:
                                   uint32_t ANumero, bool ASansSousRessources, bool ASansParents,
                                   bool ASansGroupes, bool ASalleLocale) const {
         TypeListeGenreRessourceEtNumero liste;
-        RessourcesConcernees(liste, ADateEffet, AGenre, ANumero, ASansSousRessources,
-                             ASansParents, ASansGroupes, ASalleLocale);
+        RessourcesConcernees(liste, ADateEffet, AGenre, ANumero, ASansSousRessources, ASansParents,
+                             ASansGroupes, ASalleLocale);
         return liste;
     }
     // The same with wanted flags; a group with its sub-resources brings those of each of
@@ -72,8 +71,8 @@ public:
                                      uint32_t ANumero, uint32_t AGroupe) const;
     bool GroupeContientComposanteLiee(const TypeDateEffet &ADateEffet, uint32_t AGroupe1,
                                       uint32_t AGroupe2) const;
-    bool GroupesSontDisjoints(const TypeDateEffet &ADateEffet, uint32_t AGroupe1,
-                              uint32_t AGroupe2, bool AIgnorerGaev) const;
+    bool GroupesSontDisjoints(const TypeDateEffet &ADateEffet, uint32_t AGroupe1, uint32_t AGroupe2,
+                              bool AIgnorerGaev) const;
     bool ClasseEstDansUnGroupe(uint32_t AClasse) const;
     bool RessourceEstDeLaClasse(TypeGenreRessource AGenre, uint32_t ANumero,
                                 uint32_t AClasse) const;

@@ -89,8 +89,7 @@ void TRequetesRessourceTables::AjouterSallesDuGroupe(TypeListeGenreRessourceEtNu
 
 void TRequetesRessourceTables::AjouterSallesConcernees(TypeListeGenreRessourceEtNumero &AListe,
                                                        uint32_t ASalle, bool ASansSousRessources,
-                                                       bool ASansParents,
-                                                       bool ASalleLocale) const {
+                                                       bool ASansParents, bool ASalleLocale) const {
     const TypeGenresSalle genre = FTables.RelationsSalles.GenreSalle(ASalle);
     if (genre == TypeGenresSalle{GS_SalleSimple}) {
         AListe.Append({G::Salle, ASalle});
@@ -144,8 +143,10 @@ bool SeCroisent(const TCardinalDynArray &A, const TCardinalDynArray &B) {
     auto a = A.begin(), b = B.begin();
     while (a != A.end() && b != B.end()) {
         if (*a == *b) return true;
-        if (*a < *b) ++a;
-        else ++b;
+        if (*a < *b)
+            ++a;
+        else
+            ++b;
     }
     return false;
 }
@@ -158,12 +159,9 @@ struct TypeTroncon {
 
 } // namespace
 
-TypeDomaine TRequetesRessourceTables::DomaineElevesEnCommun(G AGenre1, uint32_t ANumero1,
-                                                            uint32_t AJour1, G AGenre2,
-                                                            uint32_t ANumero2, uint32_t AJour2,
-                                                            TypeDomaine ADomaine,
-                                                            uint32_t ACalendrier,
-                                                            bool AExact) const {
+TypeDomaine TRequetesRessourceTables::DomaineElevesEnCommun(
+    G AGenre1, uint32_t ANumero1, uint32_t AJour1, G AGenre2, uint32_t ANumero2, uint32_t AJour2,
+    TypeDomaine ADomaine, uint32_t ACalendrier, bool AExact) const {
     if (!EstRessourceEleves(AGenre1)) return ADomaine;
     if (AGenre1 == AGenre2 && ANumero1 == ANumero2) return ADomaine;
     if (AGenre1 == G::Classe && AGenre2 == G::PartieDivision &&
@@ -184,9 +182,8 @@ TypeDomaine TRequetesRessourceTables::DomaineElevesEnCommun(G AGenre1, uint32_t 
     semaines = semaines * FTables.Domaines.DomaineAnnee();
 
     if (OptionsDizudo.ElevesEnCommunParIntervalles) {
-        TypeDomaine r = DomaineElevesEnCommunParIntervalles(AGenre1, ANumero1, AJour1, AGenre2,
-                                                            ANumero2, AJour2, semaines,
-                                                            ACalendrier, AExact);
+        TypeDomaine r = DomaineElevesEnCommunParIntervalles(
+            AGenre1, ANumero1, AJour1, AGenre2, ANumero2, AJour2, semaines, ACalendrier, AExact);
         if (!AExact && !r.EstVide()) r = ADomaine;
         return r;
     }
@@ -231,7 +228,8 @@ TypeDomaine TRequetesRessourceTables::DomaineElevesEnCommunParIntervalles(
         if (semaineEntiere) {
             int32_t fin = w;
             while (fin < derniere && ADomaine.Contient(uint32_t(fin + 1))) ++fin;
-            const TDateTime debut = dates.PremierJourSemaine(w), finDate = dates.DernierJourSemaine(fin);
+            const TDateTime debut = dates.PremierJourSemaine(w),
+                            finDate = dates.DernierJourSemaine(fin);
             troncons.append({w, fin, debut, finDate, debut, finDate});
             w = fin;
         } else {
@@ -363,7 +361,8 @@ uint32_t TRequetesRessourceTables::SallePreferentielleDeRessource(G AGenre,
     }
 }
 
-TColor TRequetesRessourceTables::CouleurDeRessources(const TypeEnsemblesRessources &AEnsembles) const {
+TColor
+TRequetesRessourceTables::CouleurDeRessources(const TypeEnsemblesRessources &AEnsembles) const {
     const TCardinalDynArray groupes = AEnsembles[G::Groupe].Items();
     bool differentes = false;
     const TColor couleurGroupes = FTables.Groupes.CouleurCommuneDesGroupes(groupes, differentes);
@@ -420,10 +419,10 @@ void TRequetesRessourceTables::AnalyserPartition(uint32_t APartition, TypeDomain
     if (avecEleves == parties.size()) {
         AGenreCompte = 0;
         totalParties = elevesDesParties;
-        totalClasse = FTables.Eleves
-                          .ElevesDeClasseSurDomaineALaDate(classe, ADomaine, AFournisseurDate(),
-                                                           false)
-                          .size();
+        totalClasse =
+            FTables.Eleves
+                .ElevesDeClasseSurDomaineALaDate(classe, ADomaine, AFournisseurDate(), false)
+                .size();
     } else if (avecEffectif == parties.size()) {
         AGenreCompte = 1;
         totalParties = sommeEffectifs;
@@ -439,9 +438,9 @@ bool TRequetesRessourceTables::PartieEleveDesynchronisee(uint32_t AClasse, uint3
         FTables.Appartenances.RelationsDEleveEtRessource(AEleve, G::Classe, AClasse);
     if (partie != 0 && liensClasse.isEmpty()) return true;
     const TCardinalDynArray liensPartie =
-        partie != 0 ? FTables.Appartenances.RelationsDEleveEtRessource(AEleve, G::PartieDivision,
-                                                                       partie)
-                    : TCardinalDynArray{};
+        partie != 0
+            ? FTables.Appartenances.RelationsDEleveEtRessource(AEleve, G::PartieDivision, partie)
+            : TCardinalDynArray{};
     if (liensClasse.size() != liensPartie.size()) return true;
     for (qsizetype i = 0; i < liensClasse.size(); ++i) {
         TypeRelationRessourceEleve c, p;

@@ -30,8 +30,7 @@ TRequetesSessionsConseil::TRequetesSessionsConseil(
       FRelations(ARelations), FConvocations(AConvocations), FGrille(AGrille), FAnnee(AAnnee),
       FCoursDeRessource(ACoursDeRessource), FPlaces(APlaces), FPlacesSession(APlacesSession),
       FDatesCycles(ADatesCycles), FDomaineSession(ADomaineSession),
-      FConseilsRequetes(AConseilsRequetes), FCache(std::make_unique<TCacheCoursGenantSession>()) {
-}
+      FConseilsRequetes(AConseilsRequetes), FCache(std::make_unique<TCacheCoursGenantSession>()) {}
 
 namespace {
 bool EstPose(TypeEtatCours AEtat) { return AEtat == Impose || AEtat == Pose; }
@@ -49,8 +48,9 @@ bool TRequetesSessionsConseil::EstCoursGenantSession(uint32_t ACours, uint32_t A
         for (const TypePlaceEtDuree &p : APlacements) domaine.AjouterDomaine(p.Domaine);
         TypeEnsemblesRessources ressources;
         FRelations.EnsemblesRessourcesDuCoursParGenre(ACours, domaine, ressources);
-        for (const TypeGenreRessource g : {TypeGenreRessource::Professeur, TypeGenreRessource::Salle,
-                                           TypeGenreRessource::Personnel}) {
+        for (const TypeGenreRessource g :
+             {TypeGenreRessource::Professeur, TypeGenreRessource::Salle,
+              TypeGenreRessource::Personnel}) {
             for (const uint32_t r : ressources[g])
                 if (RessourceConcerneeParSession(ASession, g, r)) {
                     genant = true;
@@ -125,8 +125,9 @@ bool TRequetesSessionsConseil::UnConseilEstPose(std::span<const uint32_t> ASessi
     return false;
 }
 
-TypeListeCardinal TRequetesSessionsConseil::CoursConseilsPlacesDeRessource(
-    TypeGenreRessource AGenre, uint32_t ANumero, TypeDomaine ADomaine) {
+TypeListeCardinal
+TRequetesSessionsConseil::CoursConseilsPlacesDeRessource(TypeGenreRessource AGenre,
+                                                         uint32_t ANumero, TypeDomaine ADomaine) {
     TypeListeCardinal r;
     const bool parConvocation =
         AGenre == TypeGenreRessource::Eleve || AGenre == TypeGenreRessource::Personnel;
@@ -225,8 +226,8 @@ TypeIntervalDateTime TRequetesSessionsConseil::IntervalleParDefautNouvelleSessio
     const bool dansAnnee = FAnnee.EstDansAnnee(aujourdhui);
     int32_t semaine = 1;
     if (dansAnnee)
-        semaine = std::min(FDatesCycles.SemaineDeLaDate(aujourdhui) + 1,
-                           FDatesCycles.NombreSemaines());
+        semaine =
+            std::min(FDatesCycles.SemaineDeLaDate(aujourdhui) + 1, FDatesCycles.NombreSemaines());
     TDateTime premiere =
         FDatesCycles.DateValideProche(FDatesCycles.PremierJourSemaine(semaine), false);
     TDateTime derniere =

@@ -42,16 +42,13 @@ struct TypeSessionConseil;
 class TRequetesSessionsConseil : public TRequetesViVUR {
     TAV_CLASSE(TRequetesSessionsConseil, TRequetesViVUR)
 public:
-    TRequetesSessionsConseil(TXiSessionConseil &ASessions, TXiConseilDeClasse &AConseils,
-                             TXiCours &ACours, TXiCoursGenantSession &ACoursGenants,
-                             TXiRelationCoursRessource &ARelations,
-                             TXiConvocationConseil &AConvocations, TParametresGrille &AGrille,
-                             TParametresAnnee &AAnnee, TRequetesViVUR &ACoursDeRessource,
-                             TRequetesPlaces &APlaces,
-                             TRequetesPlacesSessionConseil &APlacesSession,
-                             TRequetesDatesCycles &ADatesCycles,
-                             TRequetesDomaineSessionConseil &ADomaineSession,
-                             TRequetesConseils &AConseilsRequetes);
+    TRequetesSessionsConseil(
+        TXiSessionConseil &ASessions, TXiConseilDeClasse &AConseils, TXiCours &ACours,
+        TXiCoursGenantSession &ACoursGenants, TXiRelationCoursRessource &ARelations,
+        TXiConvocationConseil &AConvocations, TParametresGrille &AGrille, TParametresAnnee &AAnnee,
+        TRequetesViVUR &ACoursDeRessource, TRequetesPlaces &APlaces,
+        TRequetesPlacesSessionConseil &APlacesSession, TRequetesDatesCycles &ADatesCycles,
+        TRequetesDomaineSessionConseil &ADomaineSession, TRequetesConseils &AConseilsRequetes);
 
     // Drops every stored answer. The calculation-cache manager calls it; nothing else does.
     void ViderCache() { FCache->Vider(); }
@@ -75,7 +72,8 @@ public:
     TypeDomaine DomaineAnnulationParSessions(uint32_t ACours);
 
     TypeEnsembleCardinal EnsembleCoursConseilsDeLaSession(uint32_t ASession) const;
-    TypeEnsembleCardinal EnsembleCoursConseilsDesSessions(std::span<const uint32_t> ASessions) const;
+    TypeEnsembleCardinal
+    EnsembleCoursConseilsDesSessions(std::span<const uint32_t> ASessions) const;
     // A council course in the state Pose; Impose does not count.
     bool UnConseilEstPose(std::span<const uint32_t> ASessions) const;
     // The placed council courses the resource attends over ADomaine, session after session:

@@ -3,15 +3,15 @@
 #include "core/systeme/Path.h"
 #include "school/classes/PartieDeClasse.h"
 #include "school/conseils/RelationConseilCoursMaintenu.h"
+#include "school/cours/ModificationCours.h"
+#include "school/enseignements/AnnulationCours.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/enseignements/RelationCoursSubstitut.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/requetes/RequetesAbsenceRessource.h"
 #include "school/requetes/RequetesConseils.h"
 #include "school/requetes/RequetesCoursDeRessource.h"
 #include "school/requetes/RequetesDatesCycles.h"
-#include "school/cours/ModificationCours.h"
-#include "school/enseignements/AnnulationCours.h"
-#include "school/enseignements/RelationCoursRessource.h"
-#include "school/enseignements/RelationCoursSubstitut.h"
 #include "school/requetes/RequetesPlaces.h"
 #include "school/requetes/RequetesSessionsConseil.h"
 
@@ -53,9 +53,10 @@ TypeDomaine TRequetesSubstituts::NonAssure(uint32_t ACours, TypeDomaine ADomaine
     TypeDomaine r;
     const auto trouve = [&] { return AAuPremier && !(r * ADomaine).EstVide(); };
     if (!(ACauses * CausesAnnulationEnregistrees).EstVide()) {
-        r.AjouterDomaine(AAbsencesIgnorees
-                             ? FAnnulations.DomaineAnnuleDuCours(ACours, ACauses, *AAbsencesIgnorees)
-                             : FAnnulations.DomaineAnnuleDuCoursSelonCauses(ACours, ACauses));
+        r.AjouterDomaine(
+            AAbsencesIgnorees
+                ? FAnnulations.DomaineAnnuleDuCours(ACours, ACauses, *AAbsencesIgnorees)
+                : FAnnulations.DomaineAnnuleDuCoursSelonCauses(ACours, ACauses));
         if (trouve()) return r * ADomaine;
     }
     const bool historique = ACauses.Contient(cacHistorique);
@@ -91,9 +92,10 @@ TypeDomaine TRequetesSubstituts::DomaineCoursNonAssure(uint32_t ACours, TypeDoma
     return NonAssure(ACours, ADomaine, ACauses, nullptr, false);
 }
 
-TypeDomaine TRequetesSubstituts::DomaineCoursNonAssure(uint32_t ACours, TypeDomaine ADomaine,
-                                                       TypeCausesAnnulationCours ACauses,
-                                                       std::span<const uint32_t> AAbsencesIgnorees) {
+TypeDomaine
+TRequetesSubstituts::DomaineCoursNonAssure(uint32_t ACours, TypeDomaine ADomaine,
+                                           TypeCausesAnnulationCours ACauses,
+                                           std::span<const uint32_t> AAbsencesIgnorees) {
     return NonAssure(ACours, ADomaine, ACauses, &AAbsencesIgnorees, false);
 }
 
@@ -163,7 +165,8 @@ void TRequetesSubstituts::AjouterNominaux(TypeListeCardinalDomaine &ANominaux, u
             ANominaux.Append({ACours, TypeDomaine()});
             return;
         }
-        const TypeDomaine n = (c.DomaineCours - DomaineHistorise(ACours, c.DomaineCours)) * ADomaine;
+        const TypeDomaine n =
+            (c.DomaineCours - DomaineHistorise(ACours, c.DomaineCours)) * ADomaine;
         if (!n.EstVide()) {
             ANominaux.Append({ACours, n});
             return;
@@ -184,7 +187,8 @@ void TRequetesSubstituts::AjouterNominaux(TypeListeCardinalDomaine &ANominaux, u
             return;
         }
         for (const uint32_t r : FSubstituts.RelationsDuCoursSubstitut(ACours))
-            AjouterNominaux(ANominaux, FSubstituts.GetExistant(r).NumeroCoursNormal, ADomaine, AVus);
+            AjouterNominaux(ANominaux, FSubstituts.GetExistant(r).NumeroCoursNormal, ADomaine,
+                            AVus);
         return;
     }
     case EnseignementRemplacement: {
@@ -196,8 +200,7 @@ void TRequetesSubstituts::AjouterNominaux(TypeListeCardinalDomaine &ANominaux, u
         if (ANominaux.Count() == 0) ANominaux.Append({ACours, c.DomaineCours * ADomaine});
         return;
     }
-    case ConseilDeClasse:
-        break;
+    case ConseilDeClasse: break;
     }
     throw EArgumentException(u"ChercherCoursNominaux pour non-cours"_s);
 }
@@ -222,9 +225,8 @@ TypeDomaine TRequetesSubstituts::SemainesAnnulationEntreDates(uint32_t AAnnulati
     return SemainesDuCoursEntreDates(a->NumeroCours, ADebut, AFin) * a->DomaineAnnulation;
 }
 
-TypeDomaine TRequetesSubstituts::DomaineCoursNonAssureEntreDates(uint32_t ACours,
-                                                                 TDateTime ADebut, TDateTime AFin,
-                                                                 TypeCausesAnnulationCours ACauses) {
+TypeDomaine TRequetesSubstituts::DomaineCoursNonAssureEntreDates(
+    uint32_t ACours, TDateTime ADebut, TDateTime AFin, TypeCausesAnnulationCours ACauses) {
     return DomaineCoursNonAssure(ACours, SemainesDuCoursEntreDates(ACours, ADebut, AFin), ACauses);
 }
 
@@ -322,8 +324,8 @@ bool TRequetesSubstituts::RessourceAvecCoursNonAssures(const TypeGenreRessourceE
         if (!rel || rel->DomaineRelation.EstDisjoint(ADomaine)) continue;
         const TypeCours *c = FCours.Get(rel->NumeroCours);
         if (!c || c->Parente == CoursPere) continue;
-        const TypeDomaine reste =
-            ADomaine - DomaineCoursNonAssure(rel->NumeroCours, ADomaine, {cacJourFerie, cacHistorique});
+        const TypeDomaine reste = ADomaine - DomaineCoursNonAssure(rel->NumeroCours, ADomaine,
+                                                                   {cacJourFerie, cacHistorique});
         if (reste.EstVide()) continue;
         if (c->StatutCours == EnseignementRemplacement ||
             EstCoursNonAssure(rel->NumeroCours, reste, horsFeriesEtHistoire))
@@ -365,8 +367,9 @@ std::pair<int32_t, int32_t> ProfesseursPropres(const TypeEnsembleCardinal &A,
 }
 } // namespace
 
-TypeComparaisonSubstitut TRequetesSubstituts::ComparaisonAvecCoursNormal(uint32_t ARemplacement,
-                                                                         TypeDomaine ADomaine) const {
+TypeComparaisonSubstitut
+TRequetesSubstituts::ComparaisonAvecCoursNormal(uint32_t ARemplacement,
+                                                TypeDomaine ADomaine) const {
     using enum TypeGenreRessource;
     const uint32_t normal = FSubstituts.CoursNormalDuSubstitut(ARemplacement);
     if (normal == 0) return {csSansCoursNormal};
@@ -393,18 +396,16 @@ TypeComparaisonSubstitut TRequetesSubstituts::ComparaisonAvecCoursNormal(uint32_
         c = c + TypeComparaisonSubstitut{csMemesClasses, csClassesIncluses, csClasseCommune};
         if (b[Professeur] == a[Professeur] && b[Salle] == a[Salle] &&
             b[Personnel] == a[Personnel] && b[Materiel] == a[Materiel])
-            c = c + TypeComparaisonSubstitut{csMemesRessources,  csProfesseursInclus,
-                                             csMemesProfesseurs, csMemesSalles,
-                                             csSallesIncluses,   csMemesPersonnels,
-                                             csPersonnelsInclus, csMemesMateriels,
-                                             csMaterielsInclus};
+            c = c + TypeComparaisonSubstitut{
+                        csMemesRessources,  csProfesseursInclus, csMemesProfesseurs,
+                        csMemesSalles,      csSallesIncluses,    csMemesPersonnels,
+                        csPersonnelsInclus, csMemesMateriels,    csMaterielsInclus};
     }
     if (!c.Contient(csMemesClasses) &&
         b[Classe].Count() + b[PartieDivision].Count() + b[Groupe].Count() > 0) {
         if (b[Classe] <= a[Classe] && b[PartieDivision] <= a[PartieDivision])
             c = c + TypeComparaisonSubstitut{csClassesIncluses, csClasseCommune};
-        else if (a[Classe].Intersects(b[Classe]) ||
-                 a[PartieDivision].Intersects(b[PartieDivision]))
+        else if (a[Classe].Intersects(b[Classe]) || a[PartieDivision].Intersects(b[PartieDivision]))
             c.Inclure(csClasseCommune);
     }
     if (!c.Contient(csMemesRessources)) {
@@ -433,7 +434,8 @@ TypeComparaisonSubstitut TRequetesSubstituts::ComparaisonAvecCoursNormal(uint32_
 
 TypeGenreSubstitution TRequetesSubstituts::GenreDeSubstitution(TypeComparaisonSubstitut C) {
     if (C.Contient(csSansCoursNormal)) return gsSansCoursNormal;
-    if (TypeComparaisonSubstitut{csDansLaPlace, csDansLeDomaine, csMemesRessources, csMemeMatiere} <= C)
+    if (TypeComparaisonSubstitut{csDansLaPlace, csDansLeDomaine, csMemesRessources,
+                                 csMemeMatiere} <= C)
         return C.Contient(csMemePlace) ? gsIdentique : gsDansLaPlace;
     if (TypeComparaisonSubstitut{csMemesRessources, csMemeMatiere} <= C)
         return C.Contient(csMemeDuree) ? gsDeplace : gsDeplaceRedimensionne;
@@ -467,7 +469,7 @@ bool TRequetesSubstituts::EstRemplacementIdentique(uint32_t ACours, TypeDomaine 
     if (FCours.GetStatutCours(ACours) != EnseignementRemplacement || !FCours.Existe(ACours))
         return false;
     TypeComparaisonSubstitut requises =
-        TypeComparaisonSubstitut{csMemePlace,   csMemeDuree,        csMemesClasses, csMemeMatiere,
+        TypeComparaisonSubstitut{csMemePlace,        csMemeDuree,   csMemesClasses,  csMemeMatiere,
                                  csMemesProfesseurs, csMemesSalles, csMemesMateriels} -
         ANonRequises;
     if (AGenresIgnores.Contient(TypeGenreRessource::Salle)) requises.Exclure(csMemesSalles);
@@ -476,7 +478,7 @@ bool TRequetesSubstituts::EstRemplacementIdentique(uint32_t ACours, TypeDomaine 
 }
 
 bool TRequetesSubstituts::EstRemplacementInclus(uint32_t ACours, TypeDomaine ADomaine) const {
-    return TypeComparaisonSubstitut{csDansLaPlace,   csDansLeDomaine,   csProfesseursInclus,
+    return TypeComparaisonSubstitut{csDansLaPlace, csDansLeDomaine,   csProfesseursInclus,
                                     csMemeMatiere, csClassesIncluses, csSallesIncluses} <=
            ComparaisonAvecCoursNormal(ACours, ADomaine);
 }
@@ -541,12 +543,14 @@ bool TRequetesSubstituts::EstRemplaceParMemeMatiere(uint32_t ANormal, TypeDomain
                                                     bool ATous, uint32_t APlace) const {
     return EstRemplaceSelon(ANormal, ADomaine, ATous, APlace, [&](uint32_t S, const TypeCours &) {
         const TypeComparaisonSubstitut c = ComparaisonAvecCoursNormal(S, ADomaine);
-        return TypeComparaisonSubstitut{csMemeMatiere, csClassesIncluses, csProfesseursInclus} <= c &&
+        return TypeComparaisonSubstitut{csMemeMatiere, csClassesIncluses, csProfesseursInclus} <=
+                   c &&
                !c.Contient(csMemesRessources);
     });
 }
 
-TCardinalDynArray TRequetesSubstituts::CoursNormalEtSubstituts(uint32_t ACours, TypeDomaine ADomaine,
+TCardinalDynArray TRequetesSubstituts::CoursNormalEtSubstituts(uint32_t ACours,
+                                                               TypeDomaine ADomaine,
                                                                TypeDomaine &ANominales) const {
     TCardinalDynArray r;
     if (!FCours.Existe(ACours)) return r;
@@ -558,7 +562,8 @@ TCardinalDynArray TRequetesSubstituts::CoursNormalEtSubstituts(uint32_t ACours, 
     r.append(premier.Numero);
     ANominales = premier.Domaine;
     if (!premier.Domaine.EstVide())
-        for (const uint32_t s : FSubstituts.CoursSubstitutsDe(premier.Numero, premier.Domaine, true))
+        for (const uint32_t s :
+             FSubstituts.CoursSubstitutsDe(premier.Numero, premier.Domaine, true))
             if (!EstSubstitutHistorique(s)) r.append(s);
     return r;
 }
@@ -609,12 +614,13 @@ bool TRequetesSubstituts::EstSubstitutHorsDomaineRelation(uint32_t ASubstitut) c
     return r;
 }
 
-TypeEnsemblesRessources TRequetesSubstituts::RessourcesAjouteesParSubstituts(
-    uint32_t ANormal, TypeDomaine ADomaine, int64_t ASubstitut) const {
+TypeEnsemblesRessources
+TRequetesSubstituts::RessourcesAjouteesParSubstituts(uint32_t ANormal, TypeDomaine ADomaine,
+                                                     int64_t ASubstitut) const {
     using enum TypeGenreRessource;
     TypeEnsemblesRessources e;
     if (!FCours.Existe(ANormal)) return e;
-    const TypeGenresRessource genres{Professeur, Groupe, Classe, PartieDivision,
+    const TypeGenresRessource genres{Professeur, Groupe,    Classe,  PartieDivision,
                                      Salle,      Personnel, Materiel};
     for (const uint32_t s : SubstitutsFiltres(ANormal, ADomaine, {osHorsDansLaPlace})) {
         if (ASubstitut != -1 && int64_t(s) != ASubstitut) continue;
@@ -641,8 +647,7 @@ TCardinalDynArray TRequetesSubstituts::ProfesseursRemplaces(uint32_t ARemplaceme
     if (normal == 0) return r;
     const TCardinalDynArray q = FRelations.RessourcesDuCours(
         ARemplacement, TypeGenreRessource::Professeur, ADomaine, false, true);
-    for (const uint32_t p :
-         TypeEnsembleCardinal(FRelations.RessourcesDuCours(
+    for (const uint32_t p : TypeEnsembleCardinal(FRelations.RessourcesDuCours(
              normal, TypeGenreRessource::Professeur, FSubstituts.DomaineDuSubstitut(ARemplacement),
              false, true)))
         if (!q.contains(p)) r.append(p);
@@ -677,9 +682,10 @@ bool TRequetesSubstituts::EstCoursEnCoEnseignement(uint32_t ACours) const {
 
 TCardinalDynArray TRequetesSubstituts::SubstitutsMaintenusEnConseil(uint32_t ACours,
                                                                     uint32_t ASemaine) const {
-    const uint32_t normal = FCours.GetStatutCours(ACours) == EnseignementNormal && FCours.Existe(ACours)
-                                ? ACours
-                                : FSubstituts.CoursNormalDuSubstitut(ACours);
+    const uint32_t normal =
+        FCours.GetStatutCours(ACours) == EnseignementNormal && FCours.Existe(ACours)
+            ? ACours
+            : FSubstituts.CoursNormalDuSubstitut(ACours);
     TCardinalDynArray r;
     if (normal == 0 || ASemaine > 63) return r;
     TypeDomaine semaine;
@@ -712,7 +718,8 @@ bool TRequetesSubstituts::EstSupprimeParConseil(uint32_t ACours, uint32_t ASemai
 bool TRequetesSubstituts::ExisteCoursNonAssures(TypeDomaine ADomaine, bool ATousGenres) const {
     for (const uint32_t n : FCours) {
         const TypeCours *c = FCours.Get(n);
-        if (!c || c->StatutCours != EnseignementRemplacement || c->DomaineCours.EstDisjoint(ADomaine))
+        if (!c || c->StatutCours != EnseignementRemplacement ||
+            c->DomaineCours.EstDisjoint(ADomaine))
             continue;
         if (ATousGenres) return true;
         if (!EstRemplacementDesGenres(n, ADomaine, {gsDansLaPlace, gsRessourcesReduites}))
@@ -723,7 +730,8 @@ bool TRequetesSubstituts::ExisteCoursNonAssures(TypeDomaine ADomaine, bool ATous
     for (const uint32_t n : FAnnulations.AnnulationsSurDomaine(ADomaine, false)) {
         const TypeAnnulationCours *a = FAnnulations.Get(n);
         if (!a || a->GenreCauseAnnulation == cacHistorique) continue;
-        if ((a->DomaineAnnulation * ADomaine * DomaineCoursHorsHistorique(a->NumeroCours)).EstVide())
+        if ((a->DomaineAnnulation * ADomaine * DomaineCoursHorsHistorique(a->NumeroCours))
+                .EstVide())
             continue;
         if (ATousGenres || a->GenreCauseAnnulation != cacAbsence) return true;
     }
@@ -735,7 +743,7 @@ bool TRequetesSubstituts::SubstitutionsHorsDomainesPeriodes(
     TypeDomainesFrequences anciens;
     FAnnee.GetDomainesFrequences(anciens);
     const TypeGenrePeriode periodes[3] = {TypeGenrePeriode::SemaineAB, TypeGenrePeriode::SemaineA,
-                                           TypeGenrePeriode::SemaineB};
+                                          TypeGenrePeriode::SemaineB};
     for (const uint32_t n : FSubstituts) {
         const TypeRelationCoursSubstitut *rel = FSubstituts.Get(n);
         if (!rel) continue;
@@ -761,11 +769,11 @@ bool TRequetesSubstituts::SubstitutionsHorsDomainesPeriodes(
 bool TRequetesSubstituts::PartagentUneClasse(const TypeEnsemblesRessources &AN,
                                              const TypeEnsemblesRessources &AR) const {
     using enum TypeGenreRessource;
-    if (AN[Classe].Intersects(AR[Classe]) ||
-        AN[PartieDivision].Intersects(AR[PartieDivision]))
+    if (AN[Classe].Intersects(AR[Classe]) || AN[PartieDivision].Intersects(AR[PartieDivision]))
         return true;
     for (int32_t i = 0; i < AN[PartieDivision].Count(); ++i)
-        if (AR[Classe].Contains(FParties.GetNumeroClasse(AN[PartieDivision].GetVal(i)))) return true;
+        if (AR[Classe].Contains(FParties.GetNumeroClasse(AN[PartieDivision].GetVal(i))))
+            return true;
     return false;
 }
 
@@ -795,9 +803,9 @@ TCardinalDynArray TRequetesSubstituts::CoursRemplacesParProfesseur(uint32_t APro
                                                                    TypeDomaine ADomaine,
                                                                    uint8_t AMode) const {
     TCardinalDynArray r;
-    for (const uint32_t c : FRelations.CoursDeRessource(TypeGenreRessource::Professeur, AProfesseur,
-                                                        {EnseignementRemplacement}, ADomaine, {},
-                                                        false))
+    for (const uint32_t c :
+         FRelations.CoursDeRessource(TypeGenreRessource::Professeur, AProfesseur,
+                                     {EnseignementRemplacement}, ADomaine, {}, false))
         if (EstRemplacantDuCours(AProfesseur, c, ADomaine, AMode)) r.append(c);
     return r;
 }
@@ -854,8 +862,7 @@ void TRequetesSubstituts::RemplacantsDuCoursSelonMode(uint32_t ACours, TypeDomai
             }
             if (sc->Etat == Impose) continue;
         }
-        if (a[Classe].Count() + a[PartieDivision].Count() > 0 &&
-            !a[Classe].Intersects(b[Classe]) &&
+        if (a[Classe].Count() + a[PartieDivision].Count() > 0 && !a[Classe].Intersects(b[Classe]) &&
             !a[PartieDivision].Intersects(b[PartieDivision]))
             continue;
         if (AMode == 2 && b[Professeur].Count() == 0 && sc->EstPermanence && ACouples)
@@ -871,7 +878,8 @@ void TRequetesSubstituts::RemplacantsDuCoursSelonMode(uint32_t ACours, TypeDomai
             }
         } else if (AGenre == Personnel) {
             for (int32_t i = 0; i < b[Personnel].Count(); ++i)
-                if (!a[Personnel].Contains(b[Personnel].GetVal(i))) ressources.Add(b[Personnel].GetVal(i));
+                if (!a[Personnel].Contains(b[Personnel].GetVal(i)))
+                    ressources.Add(b[Personnel].GetVal(i));
         }
     }
     for (int32_t i = 0; i < ressources.Count(); ++i) ARessources.append(ressources.GetVal(i));
@@ -982,14 +990,16 @@ TypeMotifsNonAssure TRequetesSubstituts::MotifsNonAssurePourRessource(uint32_t A
     using enum TypeGenreRessource;
     TypeMotifsNonAssure m;
     for (const uint32_t n : FSubstituts.RelationsDuCoursNormalSurDomaine(ACours, ADomaine))
-        m.Inclure(EstRemplacementDansLaPlace(FSubstituts.GetExistant(n).NumeroCoursSubstitut, ADomaine)
-                      ? mnaRemplacementDansLaPlace
-                      : mnaAutreCause);
+        m.Inclure(
+            EstRemplacementDansLaPlace(FSubstituts.GetExistant(n).NumeroCoursSubstitut, ADomaine)
+                ? mnaRemplacementDansLaPlace
+                : mnaAutreCause);
     const TCardinalDynArray lignes = FAnnulations.AnnulationsDuCours(ACours);
     uint32_t a0 = 0;
     for (const uint32_t n : lignes) {
         const TypeAnnulationCours *a = FAnnulations.Get(n);
-        if (a && a->GenreCauseAnnulation == cacAbsence && !a->DomaineAnnulation.EstDisjoint(ADomaine) &&
+        if (a && a->GenreCauseAnnulation == cacAbsence &&
+            !a->DomaineAnnulation.EstDisjoint(ADomaine) &&
             FAbsences.EstAbsenceDeRessource(a->NumeroCauseAnnulation, AGenre, ANumero, true)) {
             m.Inclure(mnaAbsenceRessource);
             a0 = a->NumeroCauseAnnulation;
@@ -1001,9 +1011,10 @@ TypeMotifsNonAssure TRequetesSubstituts::MotifsNonAssurePourRessource(uint32_t A
         if (!a || a->DomaineAnnulation.EstDisjoint(ADomaine)) continue;
         if (a->GenreCauseAnnulation != cacAbsence) {
             m.Inclure(mnaAutreCause);
-        } else if (!FAbsences.EstAbsenceDeRessource(a->NumeroCauseAnnulation, AGenre, ANumero, true)) {
-            const bool accompagnable =
-                AGenre == Professeur || AGenre == Groupe || AGenre == Classe || AGenre == PartieDivision;
+        } else if (!FAbsences.EstAbsenceDeRessource(a->NumeroCauseAnnulation, AGenre, ANumero,
+                                                    true)) {
+            const bool accompagnable = AGenre == Professeur || AGenre == Groupe ||
+                                       AGenre == Classe || AGenre == PartieDivision;
             m.Inclure(accompagnable && a0 != 0 &&
                               FAbsences.EstAbsenceAccompagnatrice(a->NumeroCauseAnnulation, a0)
                           ? mnaAccompagnement

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/conteneurs/AssociationCardinalDomaine.h"
 #include "core/conteneurs/AssociationCardinalCardinal.h"
+#include "core/conteneurs/AssociationCardinalDomaine.h"
 #include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/EnsembleDe.h"
 #include "core/conteneurs/TableauxDynamiques.h"
@@ -38,17 +38,17 @@ class TXiRelationCoursSubstitut;
 // How a replacement course R relates to its normal course N, element by element. The span
 // of a course runs from its place to place + duration - 1.
 enum TypeElementComparaisonSubstitut : uint8_t {
-    csMemePlace,                  // same first and last place
-    csDansLaPlace,                // R's span inside N's (equal spans included)
+    csMemePlace,   // same first and last place
+    csDansLaPlace, // R's span inside N's (equal spans included)
     csMemeDuree,
-    csDansLeDomaine,              // R's weeks among N's
-    csMemesRessources,            // classes, parts, teachers, rooms, staff, equipment
-    csMemesClasses,               // classes and parts
-    csUnProfesseurChange,         // as many teachers, exactly one differing on each side
-    csSansCoursNormal,            // alone in the set
+    csDansLeDomaine,      // R's weeks among N's
+    csMemesRessources,    // classes, parts, teachers, rooms, staff, equipment
+    csMemesClasses,       // classes and parts
+    csUnProfesseurChange, // as many teachers, exactly one differing on each side
+    csSansCoursNormal,    // alone in the set
     csProfesseursInclus,
     csMemeMatiere,
-    csEnglobePlace,               // R's span covers N's without lying inside it
+    csEnglobePlace, // R's span covers N's without lying inside it
     csClassesIncluses,
     csMemesProfesseurs,
     csMemesSalles,
@@ -81,12 +81,13 @@ using TypeGenresSubstitution = TEnsembleDe<TypeGenreSubstitution, gsIdentique, g
 // Filters of a substitute list: without the replacements inside the normal slot, without
 // the study halls.
 enum TypeOptionSubstituts : uint8_t { osHorsDansLaPlace, osHorsPermanences };
-using TypeOptionsSubstituts = TEnsembleDe<TypeOptionSubstituts, osHorsDansLaPlace, osHorsPermanences>;
+using TypeOptionsSubstituts =
+    TEnsembleDe<TypeOptionSubstituts, osHorsDansLaPlace, osHorsPermanences>;
 
 // Why a course is not held for one resource.
 enum TypeMotifNonAssure : uint8_t {
-    mnaAbsenceRessource,       // the resource's own absence
-    mnaAccompagnement,         // a teacher accompanying that absence
+    mnaAbsenceRessource, // the resource's own absence
+    mnaAccompagnement,   // a teacher accompanying that absence
     mnaAutreAbsence,
     mnaAutreCause,             // another cancellation, a council, a real replacement
     mnaRemplacementDansLaPlace // a shortened copy inside the slot
@@ -114,8 +115,7 @@ public:
                         TRequetesCoursDeRessource &ACoursDeRessource, TRequetesGroupe &AGroupes,
                         TRequetesPlaces &APlaces, TParametresAnnee &AAnnee,
                         TRequetesSessionsConseil &ASessions, TRequetesConseils &AConseils,
-                        TRequetesDatesCycles &ADatesCycles,
-                        TRequetesAbsenceRessource &AAbsences);
+                        TRequetesDatesCycles &ADatesCycles, TRequetesAbsenceRessource &AAbsences);
 
     // --- courses not held as planned ---
     // The weeks of ADomaine in which the course is not held for one of ACauses. The second
@@ -130,8 +130,7 @@ public:
     // Stops at the first source that meets ADomaine.
     bool EstCoursNonAssure(uint32_t ACours, TypeDomaine ADomaine,
                            TypeCausesAnnulationCours ACauses);
-    bool EstCoursNonAssure(uint32_t ACours, TypeDomaine ADomaine,
-                           TypeCausesAnnulationCours ACauses,
+    bool EstCoursNonAssure(uint32_t ACours, TypeDomaine ADomaine, TypeCausesAnnulationCours ACauses,
                            std::span<const uint32_t> AAbsencesIgnorees);
     // True over the empty domain.
     bool EstCoursNonAssureSurToutLeDomaine(uint32_t ACours, TypeDomaine ADomaine,
@@ -160,8 +159,7 @@ public:
     TypeDomaine SemainesDuCoursEntreDates(uint32_t ACours, TDateTime ADebut, TDateTime AFin);
     TypeDomaine SemainesAnnulationEntreDates(uint32_t AAnnulation, TDateTime ADebut,
                                              TDateTime AFin);
-    TypeDomaine DomaineCoursNonAssureEntreDates(uint32_t ACours, TDateTime ADebut,
-                                                TDateTime AFin,
+    TypeDomaine DomaineCoursNonAssureEntreDates(uint32_t ACours, TDateTime ADebut, TDateTime AFin,
                                                 TypeCausesAnnulationCours ACauses);
     // Unites into each association given (nil ones are skipped): the replacement courses
     // with their weeks, the cancellation rows of ACauses with theirs, the substitutes of the
@@ -276,9 +274,8 @@ public:
     // Unites into AAssociation each replacement course with the weeks the teacher replaces
     // in it between the dates; AAbsencesSeulement keeps the weeks of the normal course's
     // absence rows.
-    void SemainesDeRemplacementDuProfesseur(uint32_t AProfesseur, TDateTime ADebut,
-                                            TDateTime AFin, uint8_t AMode,
-                                            bool AAbsencesSeulement,
+    void SemainesDeRemplacementDuProfesseur(uint32_t AProfesseur, TDateTime ADebut, TDateTime AFin,
+                                            uint8_t AMode, bool AAbsencesSeulement,
                                             TAssociationCardinalDomaine &AAssociation);
     // The replacing resources of genre AGenre (Professeur or Personnel) and the subjects
     // the teachers teach in them, ascending; (teacher, replacement) pairs into ACouples when
@@ -299,9 +296,8 @@ public:
                                    TypeDomaine ADomaine, uint32_t APremierePlace,
                                    uint32_t ADernierePlace, bool &AAvecAutres) const;
     void RemplacementsDeRessource(TCardinalDynArray &ATous, TypeGenreRessource AGenre,
-                                  uint32_t ANumero, TypeDomaine ADomaine,
-                                  uint32_t APremierePlace, uint32_t ADernierePlace,
-                                  TCardinalDynArray &APartages) const;
+                                  uint32_t ANumero, TypeDomaine ADomaine, uint32_t APremierePlace,
+                                  uint32_t ADernierePlace, TCardinalDynArray &APartages) const;
     // Another replacement course of one of the course's classes or parts falls on its slot.
     bool EstClasseOccupeeParRemplacement(uint32_t ACours, TypeDomaine ADomaine) const;
     TypeMotifsNonAssure MotifsNonAssurePourRessource(uint32_t ACours, TypeGenreRessource AGenre,
@@ -313,7 +309,8 @@ private:
                           const std::span<const uint32_t> *AAbsencesIgnorees, bool AAuPremier);
     bool EstSubstitutHistorique(uint32_t ACours) const;
     // Some class or part of N is one of R's, or a part of N lies in a class of R.
-    bool PartagentUneClasse(const TypeEnsemblesRessources &AN, const TypeEnsemblesRessources &AR) const;
+    bool PartagentUneClasse(const TypeEnsemblesRessources &AN,
+                            const TypeEnsemblesRessources &AR) const;
     // The considered replacement courses of a resource over the places.
     template <class F>
     void PourRemplacementsDeRessource(TypeGenreRessource AGenre, uint32_t ANumero,

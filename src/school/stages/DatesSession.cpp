@@ -20,8 +20,8 @@ void TXiDatesSession_Base::DeclarerReferencements() {
 }
 
 TCardinalDynArray TXiDatesSession::NumerosDatesDeSession(uint32_t ASession) const {
-    return NumerosDeChamp(*FIndexSessionFinDecroissante, &TypeDatesSession::NumeroSession,
-                          ASession, 1);
+    return NumerosDeChamp(*FIndexSessionFinDecroissante, &TypeDatesSession::NumeroSession, ASession,
+                          1);
 }
 
 std::pair<TDateTime, TDateTime> TXiDatesSession::BornesDeSession(uint32_t ASession) const {
@@ -36,9 +36,9 @@ std::pair<TDateTime, TDateTime> TXiDatesSession::BornesDeSession(uint32_t ASessi
 }
 
 TDateTime TXiDatesSession::PremiereDateDebutDeSession(uint32_t ASession) const {
-    return ChampOu(Get(NumeroDeChamp(*FIndexSessionDebut, &TypeDatesSession::NumeroSession,
-                                     ASession, 1)),
-                   &TypeDatesSession::DateDebut);
+    return ChampOu(
+        Get(NumeroDeChamp(*FIndexSessionDebut, &TypeDatesSession::NumeroSession, ASession, 1)),
+        &TypeDatesSession::DateDebut);
 }
 
 TDateTime TXiDatesSession::DerniereDateFinDeSession(uint32_t ASession) const {

@@ -31,8 +31,8 @@ TXiDatesStage_Base::TXiDatesStage_Base(TXiOffreDeStage &AOffres, TXiStage &AStag
 
 void TXiDatesStage_Base::DeclarerReferencements() {
     TXiClientServeur::DeclarerReferencements();
-    DeclarerReferencementParGenre(InfoType<TypeGenreNatureStage>(), false,
-                                  {u"NumeroNatureStage"_s}, u"GenreNatureStage"_s, true);
+    DeclarerReferencementParGenre(InfoType<TypeGenreNatureStage>(), false, {u"NumeroNatureStage"_s},
+                                  u"GenreNatureStage"_s, true);
 }
 
 TCardinalDynArray TXiDatesStage::NumerosDatesDeNatureStage(uint32_t ANumero,
@@ -89,8 +89,7 @@ TCardinalDynArray TXiDatesStage::DatesCommencantEntre(TypeEnsembleGenreNatureSta
     TypeDatesStage cle{};
     cle.DateDebut = ADebut;
     const int32_t nombre = FIndexDebut->Nombre();
-    for (int32_t rang = FIndexDebut->RangDePremierNonInferieur(&cle, 1); rang <= nombre;
-         ++rang) {
+    for (int32_t rang = FIndexDebut->RangDePremierNonInferieur(&cle, 1); rang <= nombre; ++rang) {
         const uint32_t n = FIndexDebut->NumeroDeRang(rang);
         const TypeDatesStage *ligne = Get(n);
         if (Jour(ligne->DateDebut) > Jour(AFin)) break;

@@ -21,10 +21,15 @@ using TypesDocumentsReceptionnes =
 TAV_INFO_TYPE_ENSEMBLE(TypesDocumentsReceptionnes, TypeDocumentsReceptionnes, 0, 3)
 
 // The signatures of an internship agreement.
-enum TypeEtatConventionStage : uint8_t { tecs_Aucun, tecs_SignatureEntreprise, tecs_SignatureEleve };
+enum TypeEtatConventionStage : uint8_t {
+    tecs_Aucun,
+    tecs_SignatureEntreprise,
+    tecs_SignatureEleve
+};
 TAV_INFO_TYPE_ENUMERATION(TypeEtatConventionStage, u"tecs_Aucun", u"tecs_SignatureEntreprise",
                           u"tecs_SignatureEleve")
-using TypesEtatConventionStage = TEnsembleDe<TypeEtatConventionStage, tecs_Aucun, tecs_SignatureEleve>;
+using TypesEtatConventionStage =
+    TEnsembleDe<TypeEtatConventionStage, tecs_Aucun, tecs_SignatureEleve>;
 TAV_INFO_TYPE_ENSEMBLE(TypesEtatConventionStage, TypeEtatConventionStage, 0, 2)
 
 // Lodging and meals of an internship.
@@ -35,5 +40,6 @@ enum TypeOptionStage : uint8_t {
 };
 TAV_INFO_TYPE_ENUMERATION(TypeOptionStage, u"tOST_LogeSurPlace", u"tOST_RepasMidiEtablissement",
                           u"tOST_RepasSoirEtablissement")
-using TypeOptionsStage = TEnsembleDe<TypeOptionStage, tOST_LogeSurPlace, tOST_RepasSoirEtablissement>;
+using TypeOptionsStage =
+    TEnsembleDe<TypeOptionStage, tOST_LogeSurPlace, tOST_RepasSoirEtablissement>;
 TAV_INFO_TYPE_ENSEMBLE(TypeOptionsStage, TypeOptionStage, 0, 2)

@@ -10,8 +10,7 @@ TXiFraisStage_Base::TXiFraisStage_Base(TXiDevise &ADevises, TXiNatureFrais &ANat
     : TXiClientServeur(u"TXiFraisStage"_s), FDevises(ADevises), FNatures(ANatures),
       FStages(AStages) {
     FIndexStageNature = CreerIndex(true, {u"NumeroStage"_s, u"NumeroNatureFrais"_s});
-    FIndexNatureMontantDecroissant =
-        CreerIndex(false, {u"NumeroNatureFrais"_s, u"!Montant"_s});
+    FIndexNatureMontantDecroissant = CreerIndex(false, {u"NumeroNatureFrais"_s, u"!Montant"_s});
     FIndexDevise = CreerIndex(false, {u"NumeroDevise"_s});
     for (auto *index : {FIndexStageNature, FIndexNatureMontantDecroissant, FIndexDevise})
         Referencements().ProposerIndex(*index);

@@ -43,12 +43,12 @@ bool TypeHoraireJournalierStage::EstInitialise() const {
 void TypeHoraireHebdomadaireStage::Initialiser(TParametresGrille *AGrille) {
     const auto heure = [](int AHeure) { return TCustomTime::EncoderHeures(uint32_t(AHeure), 0); };
     for (TypeJourSemaine j = 0; j < 7; ++j) {
-        const bool travaille =
-            !AGrille || AGrille->GetJoursOuvres(TypeIndiceJoursOuvres(j));
-        Horaires[j].Create(TypeDemiJournee::Matin, travaille,
-                           DateFictiveHoraireStage(j, heure(8)), DateFictiveHoraireStage(j, heure(12)));
+        const bool travaille = !AGrille || AGrille->GetJoursOuvres(TypeIndiceJoursOuvres(j));
+        Horaires[j].Create(TypeDemiJournee::Matin, travaille, DateFictiveHoraireStage(j, heure(8)),
+                           DateFictiveHoraireStage(j, heure(12)));
         Horaires[j].Create(TypeDemiJournee::ApresMidi, travaille,
-                           DateFictiveHoraireStage(j, heure(14)), DateFictiveHoraireStage(j, heure(17)));
+                           DateFictiveHoraireStage(j, heure(14)),
+                           DateFictiveHoraireStage(j, heure(17)));
     }
 }
 

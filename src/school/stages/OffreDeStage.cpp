@@ -19,8 +19,8 @@ TXiOffreDeStage_Base::TXiOffreDeStage_Base(TXiEntreprise &AEntreprises,
     FIndexTypePublication = CreerIndex(false, {u"NumeroTypeDeStage"_s, u"PublicationWeb"_s});
     FIndexIndividu = CreerIndex(false, {u"GenreIndividu"_s, u"NumeroIndividu"_s});
     FIndexSujet = CreerIndex(false, {u"NumeroSujetDeStage"_s});
-    for (auto *index : {FIndexEntreprisePublication, FIndexTypeEntreprise, FIndexIndividu,
-                        FIndexSujet})
+    for (auto *index :
+         {FIndexEntreprisePublication, FIndexTypeEntreprise, FIndexIndividu, FIndexSujet})
         Referencements().ProposerIndex(*index);
 }
 

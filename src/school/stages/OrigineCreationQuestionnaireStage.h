@@ -24,10 +24,10 @@ enum TypeOrigineCreationQuestionStage : uint8_t {
     OCQUS_RelationsHierarchiques,
     OCQUS_AmbianceGenerale
 };
-TAV_INFO_TYPE_ENUMERATION(TypeOrigineCreationQuestionStage, u"OCQUS_Utilisateur",
-                          u"OCQUS_Acceuil", u"OCQUS_PresentationVisite",
-                          u"OCQUS_DisponibiliteEtEcoute", u"OCQUS_AccompagnementTuteur",
-                          u"OCQUS_IntegrationEquipe", u"OCQUS_EspaceDeTravail", u"OCQUS_Contacts",
+TAV_INFO_TYPE_ENUMERATION(TypeOrigineCreationQuestionStage, u"OCQUS_Utilisateur", u"OCQUS_Acceuil",
+                          u"OCQUS_PresentationVisite", u"OCQUS_DisponibiliteEtEcoute",
+                          u"OCQUS_AccompagnementTuteur", u"OCQUS_IntegrationEquipe",
+                          u"OCQUS_EspaceDeTravail", u"OCQUS_Contacts",
                           u"OCQUS_RelationsHierarchiques", u"OCQUS_AmbianceGenerale")
 
 bool EstQuestionnairePredefini(TypeOrigineCreationQuestionnaireStage AOrigine);

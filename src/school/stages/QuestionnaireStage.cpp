@@ -16,7 +16,8 @@ bool TXiQuestionnaireStage::EstQuestionnaireUtilisateur(uint32_t ANumero) const 
 }
 
 bool TXiQuestionnaireStage::EstModifiable(uint32_t ANumero) const {
-    return EstQuestionnaireUtilisateur(ANumero) && TXiQuestionnaireStage_Base::EstModifiable(ANumero);
+    return EstQuestionnaireUtilisateur(ANumero) &&
+           TXiQuestionnaireStage_Base::EstModifiable(ANumero);
 }
 
 bool TXiQuestionnaireStage::EstSupprimable(uint32_t ANumero) const {
@@ -24,6 +25,7 @@ bool TXiQuestionnaireStage::EstSupprimable(uint32_t ANumero) const {
            TXiQuestionnaireStage_Base::EstSupprimable(ANumero);
 }
 
-uint32_t TXiQuestionnaireStage::NumeroDeOrigine(TypeOrigineCreationQuestionnaireStage AOrigine) const {
+uint32_t
+TXiQuestionnaireStage::NumeroDeOrigine(TypeOrigineCreationQuestionnaireStage AOrigine) const {
     return NumeroDOrigine(*FIndexOrigine, AOrigine);
 }

@@ -9,7 +9,7 @@
 // A satisfaction questionnaire of internship sessions.
 struct TypeQuestionnaireStage {
     uint32_t Ident;
-    QString Nom; // unique
+    QString Nom;                                           // unique
     TypeOrigineCreationQuestionnaireStage OrigineCreation; // one standard questionnaire
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeQuestionnaireStage, TAV_CHAMP(Ident), TAV_CHAMP(Nom),

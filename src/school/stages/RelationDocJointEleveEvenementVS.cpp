@@ -12,10 +12,10 @@ TXiRelationDocJointEleveEvenementVS_Base::TXiRelationDocJointEleveEvenementVS_Ba
     TXiClientServeur_ &, TXiClientServeur_ &, TXiClientServeur_ &, TXiClientServeur_ &,
     TXiClientServeur_ &, TXiClientServeur_ &, TXiClientServeur_ &, TXiClientServeur_ &)
     : TXiClientServeur(u"TXiRelationDocJointEleveEvenementVS"_s), FDocuments(ADocuments) {
-    FIndexDocumentEvenement = CreerIndex(
-        true, {u"NumeroDocJointEleve"_s, u"GenreEvenementVS"_s, u"NumeroEvenementVS"_s});
-    FIndexEvenementDocument = CreerIndex(
-        true, {u"GenreEvenementVS"_s, u"NumeroEvenementVS"_s, u"NumeroDocJointEleve"_s});
+    FIndexDocumentEvenement =
+        CreerIndex(true, {u"NumeroDocJointEleve"_s, u"GenreEvenementVS"_s, u"NumeroEvenementVS"_s});
+    FIndexEvenementDocument =
+        CreerIndex(true, {u"GenreEvenementVS"_s, u"NumeroEvenementVS"_s, u"NumeroDocJointEleve"_s});
     Referencements().ProposerIndex(*FIndexDocumentEvenement);
     Referencements().ProposerIndex(*FIndexEvenementDocument);
 }
@@ -23,8 +23,8 @@ TXiRelationDocJointEleveEvenementVS_Base::TXiRelationDocJointEleveEvenementVS_Ba
 void TXiRelationDocJointEleveEvenementVS_Base::DeclarerReferencements() {
     TXiClientServeur::DeclarerReferencements();
     DeclarerReferencement({u"NumeroDocJointEleve"_s}, &FDocuments, false);
-    DeclarerReferencementParGenre(InfoType<TypeGenreEvenementVS>(), false,
-                                  {u"NumeroEvenementVS"_s}, u"GenreEvenementVS"_s, false);
+    DeclarerReferencementParGenre(InfoType<TypeGenreEvenementVS>(), false, {u"NumeroEvenementVS"_s},
+                                  u"GenreEvenementVS"_s, false);
 }
 
 uint32_t TXiRelationDocJointEleveEvenementVS::NumeroRelation(uint32_t ADocument,
@@ -41,7 +41,8 @@ TXiRelationDocJointEleveEvenementVS::RelationsDeEvenement(uint32_t AEvenement,
     return FIndexEvenementDocument->NumerosDeCle(&cle, 2);
 }
 
-TCardinalDynArray TXiRelationDocJointEleveEvenementVS::RelationsDeDocument(uint32_t ADocument) const {
+TCardinalDynArray
+TXiRelationDocJointEleveEvenementVS::RelationsDeDocument(uint32_t ADocument) const {
     const TypeRelationDocJointEleveEvenementVS cle{0, ADocument, {}, 0};
     return FIndexDocumentEvenement->NumerosDeCle(&cle, 1);
 }

@@ -21,10 +21,10 @@ TXiRelationSessionDeStageRessource_Base::TXiRelationSessionDeStageRessource_Base
     TXiClasse &AClasses, TXiGroupe &AGroupes, TXiSessionDeStage &ASessions)
     : TXiClientServeur(u"TXiRelationSessionDeStageRessource"_s), FClasses(AClasses),
       FGroupes(AGroupes), FSessions(ASessions) {
-    FIndexSessionRessource = CreerIndex(
-        true, {u"NumeroSessionDeStage"_s, u"GenreRessource"_s, u"NumeroRessource"_s});
-    FIndexRessourceSession = CreerIndex(
-        false, {u"GenreRessource"_s, u"NumeroRessource"_s, u"NumeroSessionDeStage"_s});
+    FIndexSessionRessource =
+        CreerIndex(true, {u"NumeroSessionDeStage"_s, u"GenreRessource"_s, u"NumeroRessource"_s});
+    FIndexRessourceSession =
+        CreerIndex(false, {u"GenreRessource"_s, u"NumeroRessource"_s, u"NumeroSessionDeStage"_s});
     for (auto *index : {FIndexSessionRessource, FIndexRessourceSession})
         Referencements().ProposerIndex(*index);
 }

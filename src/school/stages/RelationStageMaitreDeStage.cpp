@@ -9,8 +9,7 @@ using TypeRelation = TypeRelationStageMaitreDeStage;
 
 TXiRelationStageMaitreDeStage_Base::TXiRelationStageMaitreDeStage_Base(TXiMaitreDeStage &AMaitres,
                                                                        TXiStage &AStages)
-    : TXiClientServeur(u"TXiRelationStageMaitreDeStage"_s), FMaitres(AMaitres),
-      FStages(AStages) {
+    : TXiClientServeur(u"TXiRelationStageMaitreDeStage"_s), FMaitres(AMaitres), FStages(AStages) {
     FIndexStageMaitre = CreerIndex(true, {u"NumeroStage"_s, u"NumeroMaitreDeStage"_s});
     FIndexMaitreStage = CreerIndex(false, {u"NumeroMaitreDeStage"_s, u"NumeroStage"_s});
     FIndexStageOrdre = CreerIndex(false, {u"NumeroStage"_s, u"OrdreHierarchique"_s});
@@ -32,8 +31,8 @@ uint32_t TXiRelationStageMaitreDeStage::NumeroRelationStageMaitre(uint32_t AStag
     return FIndexStageMaitre->NumeroDeCle(&cle);
 }
 
-TCardinalDynArray TXiRelationStageMaitreDeStage::NumerosRelationsDeStageMaitre(
-    uint32_t AStage) const {
+TCardinalDynArray
+TXiRelationStageMaitreDeStage::NumerosRelationsDeStageMaitre(uint32_t AStage) const {
     return NumerosDeChamp(*FIndexStageOrdre, &TypeRelation::NumeroStage, AStage, 1);
 }
 

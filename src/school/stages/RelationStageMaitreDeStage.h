@@ -20,8 +20,7 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeRelationStageMaitreDeStage, TAV_CHAMP(Ident),
                              TAV_CHAMP(NumeroStage), TAV_CHAMP(NumeroMaitreDeStage),
                              TAV_CHAMP(Appreciation), TAV_CHAMP(OrdreHierarchique))
 
-class TXiRelationStageMaitreDeStage_Base
-    : public TXiClientServeur<TypeRelationStageMaitreDeStage> {
+class TXiRelationStageMaitreDeStage_Base : public TXiClientServeur<TypeRelationStageMaitreDeStage> {
     TAV_CLASSE_XI(TXiRelationStageMaitreDeStage_Base, TXiClientServeur_)
 public:
     TXiRelationStageMaitreDeStage_Base(TXiMaitreDeStage &AMaitres, TXiStage &AStages);

@@ -13,8 +13,7 @@ TXiRelationStagePeriodeNotation_Base::TXiRelationStagePeriodeNotation_Base(
       FStages(AStages) {
     FIndexStagePeriode = CreerIndex(true, {u"NumeroStage"_s, u"NumeroPeriodeNotation"_s});
     FIndexPeriode = CreerIndex(false, {u"NumeroPeriodeNotation"_s});
-    for (auto *index : {FIndexStagePeriode, FIndexPeriode})
-        Referencements().ProposerIndex(*index);
+    for (auto *index : {FIndexStagePeriode, FIndexPeriode}) Referencements().ProposerIndex(*index);
 }
 
 void TXiRelationStagePeriodeNotation_Base::DeclarerReferencements() {

@@ -37,8 +37,9 @@ void TXiRelationStageProfesseur_Base::DeclarerReferencements() {
     DeclarerReferenceAuteur(*this, u"NumeroProfesseur"_s, u"GenreProfesseur"_s, false);
 }
 
-uint32_t TXiRelationStageProfesseur::NumeroRelationStageProfesseur(
-    uint32_t AStage, TypeGenreIndividuAuteur AGenre, uint32_t AProfesseur) const {
+uint32_t TXiRelationStageProfesseur::NumeroRelationStageProfesseur(uint32_t AStage,
+                                                                   TypeGenreIndividuAuteur AGenre,
+                                                                   uint32_t AProfesseur) const {
     const TypeRelation cle = Cle(AStage, AGenre, AProfesseur);
     return FIndexStageProfesseur->NumeroDeCle(&cle);
 }
@@ -76,8 +77,9 @@ uint32_t TXiRelationStageProfesseur::NumeroRelationProfesseurAOrdre(uint32_t ASt
     return FIndexStageOrdre->NumeroDeCle(&cle);
 }
 
-TCardinalDynArray TXiRelationStageProfesseur::StagesDeProfesseur(
-    uint32_t AProfesseur, TypeGenreIndividuAuteur AGenre) const {
+TCardinalDynArray
+TXiRelationStageProfesseur::StagesDeProfesseur(uint32_t AProfesseur,
+                                               TypeGenreIndividuAuteur AGenre) const {
     TCardinalDynArray r;
     for (const uint32_t n : NumerosRelationsDeProfesseur(AProfesseur, AGenre))
         r.append(Get(n)->NumeroStage);

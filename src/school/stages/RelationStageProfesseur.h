@@ -19,10 +19,9 @@ struct TypeRelationStageProfesseur {
     int32_t OrdreHierarchique;               // rank within the internship
     QString Appreciation;
 };
-TAV_INFO_TYPE_ENREGISTREMENT(TypeRelationStageProfesseur, TAV_CHAMP(Ident),
-                             TAV_CHAMP(NumeroStage), TAV_CHAMP(GenreProfesseur),
-                             TAV_CHAMP(NumeroProfesseur), TAV_CHAMP(OrdreHierarchique),
-                             TAV_CHAMP(Appreciation))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeRelationStageProfesseur, TAV_CHAMP(Ident), TAV_CHAMP(NumeroStage),
+                             TAV_CHAMP(GenreProfesseur), TAV_CHAMP(NumeroProfesseur),
+                             TAV_CHAMP(OrdreHierarchique), TAV_CHAMP(Appreciation))
 
 class TXiRelationStageProfesseur_Base : public TXiClientServeur<TypeRelationStageProfesseur> {
     TAV_CLASSE_XI(TXiRelationStageProfesseur_Base, TXiClientServeur_)

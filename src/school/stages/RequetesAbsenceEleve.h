@@ -35,11 +35,11 @@ inline constexpr TypeFiltreAbsence FiltreAbsenceTout = 3;
 // Why PeutModifierAbsence refuses.
 enum : int32_t {
     RefusAbsenceAucun = 0,
-    RefusAbsenceInterdit = 1,          // no absence, or a kind of individual without the right
-    RefusAbsenceTerminee = 2,          // an open absence that ended before the place
-    RefusAbsenceAutreProfesseur = 3,   // entered by another teacher
-    RefusAbsenceVieScolaire = 4,       // entered by the school-life office
-    RefusAbsenceAutrePersonnel = 5,    // entered by another staff member
+    RefusAbsenceInterdit = 1,        // no absence, or a kind of individual without the right
+    RefusAbsenceTerminee = 2,        // an open absence that ended before the place
+    RefusAbsenceAutreProfesseur = 3, // entered by another teacher
+    RefusAbsenceVieScolaire = 4,     // entered by the school-life office
+    RefusAbsenceAutrePersonnel = 5,  // entered by another staff member
 };
 
 // What a pupil's absences amount to: half-days raw, pro rata by places and as report cards
@@ -107,8 +107,7 @@ public:
     // By first place.
     TCardinalDynArray AbsencesDeLEleveEntrePlaces(uint32_t AEleve, uint32_t APremiere,
                                                   uint32_t ADerniere);
-    TCardinalDynArray AbsencesDeLEleveEntreDates(uint32_t AEleve, TDateTime ADebut,
-                                                 TDateTime AFin);
+    TCardinalDynArray AbsencesDeLEleveEntreDates(uint32_t AEleve, TDateTime ADebut, TDateTime AFin);
     // The smallest number among the pupil's absences covering the weekly place; 0 when none.
     uint32_t AbsenceDeLEleveALaPlace(uint32_t AEleve, int32_t ASemaine, int32_t APlace);
     // Ascending numbers.

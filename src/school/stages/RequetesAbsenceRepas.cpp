@@ -191,9 +191,9 @@ TRequetesAbsenceRepas::EtatRepasEleve(uint32_t AEleve, TDateTime ADate, TypeGenr
     fin = std::max<int64_t>(fin, 0);
 
     const TypeListeCardinal absences =
-        avantAnnee ? TypeListeCardinal()
-                   : FAbsencesEleve.AbsencesDeEleveChevauchant(AEleve, uint32_t(debut),
-                                                               uint32_t(fin));
+        avantAnnee
+            ? TypeListeCardinal()
+            : FAbsencesEleve.AbsencesDeEleveChevauchant(AEleve, uint32_t(debut), uint32_t(fin));
     if (absences.Count() > 0) {
         ACause = CauseRepasAbsenceEleve;
         ANumeroCause = absences.GetVal(0);

@@ -21,8 +21,8 @@ TypeListeIntervalDatetime TRequetesSessionDeStage::PeriodesDeSession(uint32_t AS
     return r;
 }
 
-TypeListeIntervalDatetime TRequetesSessionDeStage::PeriodesDeSessionDansLAnnee(
-    uint32_t ASession, bool ANonBornees) const {
+TypeListeIntervalDatetime
+TRequetesSessionDeStage::PeriodesDeSessionDansLAnnee(uint32_t ASession, bool ANonBornees) const {
     const TDateTime premiere = FAnnee.GetPremiereDate(), derniere = FAnnee.GetDerniereDate();
     TypeListeIntervalDatetime r;
     for (TypeIntervalDateTime p : PeriodesDeSession(ASession)) {

@@ -70,8 +70,9 @@ TDateTime MemeJourEn(int32_t AAnnee, TDateTime ADate) {
 
 // --- periods and dates ---
 
-TypeListeIntervalDatetime TRequetesStage::PeriodeValiditeDeTypeNatureEtNumero(
-    TypeGenreNatureStage AGenre, uint32_t ANumero, bool ADansLAnnee) const {
+TypeListeIntervalDatetime
+TRequetesStage::PeriodeValiditeDeTypeNatureEtNumero(TypeGenreNatureStage AGenre, uint32_t ANumero,
+                                                    bool ADansLAnnee) const {
     const TDateTime premiere = Jour(FAnnee.GetPremiereDate());
     const TDateTime derniere = Jour(FAnnee.GetDerniereDate());
     TypeListeIntervalDatetime r;
@@ -121,8 +122,8 @@ TDateTime TRequetesStage::DateDebutDeTypeNatureEtNumero(TypeGenreNatureStage AGe
     return 0;
 }
 
-TDateTime TRequetesStage::DateFinDeTypeNatureEtNumero(TypeGenreNatureStage AGenre,
-                                                      uint32_t ANumero, bool ABornee) const {
+TDateTime TRequetesStage::DateFinDeTypeNatureEtNumero(TypeGenreNatureStage AGenre, uint32_t ANumero,
+                                                      bool ABornee) const {
     const TypeListeIntervalDatetime periodes = FDates.IntervallesDeNatureStage(AGenre, ANumero);
     if (periodes.Count() == 0) return 0;
     TDateTime fin = periodes[0].DateFin;
@@ -130,8 +131,7 @@ TDateTime TRequetesStage::DateFinDeTypeNatureEtNumero(TypeGenreNatureStage AGenr
     return ABornee ? FAnnee.BornerDate(fin) : fin;
 }
 
-bool TRequetesStage::StagePrisEnCompte(uint32_t AStage, bool ADansLAnnee,
-                                       bool AVerifierFin) const {
+bool TRequetesStage::StagePrisEnCompte(uint32_t AStage, bool ADansLAnnee, bool AVerifierFin) const {
     const TypeStage *stage = FStages.Get(AStage);
     if (!stage) return false;
     if (FStages.EstStageHistorique(AStage)) return true;
@@ -170,7 +170,7 @@ TypeEtatStage TRequetesStage::EtatDuStageALaDate(uint32_t AStage, TDateTime ADat
 }
 
 TCardinalDynArray TRequetesStage::StagesDeSessionSelonEtats(uint32_t ASession,
-                                                           TypeEtatsStage AEtats) const {
+                                                            TypeEtatsStage AEtats) const {
     TCardinalDynArray r;
     const TDateTime aujourdhui = Maintenant();
     for (const uint32_t s : FStages.StagesDeSession(ASession))
@@ -194,8 +194,9 @@ bool TRequetesStage::EstStageActifALaDate(TDateTime ADate, uint32_t AStage) cons
     const TDateTime jour = Jour(ADate);
     if (Jour(FAnnee.GetPremiereDate()) <= jour && jour <= Jour(FAnnee.GetDerniereDate()))
         return stage->NumeroSessionDeStage != 0;
-    const TypeListeIntervalDatetime periodes = PeriodeValiditeDeTypeNatureEtNumeroDansLAnneeScolaire(
-        GNS_Stage, AStage, FAnnee.AnneeScolaireDeDate(ADate));
+    const TypeListeIntervalDatetime periodes =
+        PeriodeValiditeDeTypeNatureEtNumeroDansLAnneeScolaire(GNS_Stage, AStage,
+                                                              FAnnee.AnneeScolaireDeDate(ADate));
     for (const TypeIntervalDateTime &p : periodes)
         if (Jour(p.DateDebut) <= jour && jour <= Jour(p.DateFin)) return true;
     return false;
@@ -218,7 +219,7 @@ bool TRequetesStage::EstEleveEnStageALaDate(uint32_t AEleve, TDateTime ADate,
 }
 
 TCardinalDynArray TRequetesStage::StagesDeLEleveEntreDates(uint32_t AEleve, TDateTime ADebut,
-                                                          TDateTime AFin) const {
+                                                           TDateTime AFin) const {
     TCardinalDynArray r;
     const TypeIntervalDateTime demande(ADebut, AFin);
     for (const uint32_t s : FStages.StagesDeEleve(AEleve))
@@ -275,7 +276,8 @@ bool TRequetesStage::EstEleveEnStageEntrePlaces(uint32_t AEleve, int32_t APremie
         DemiJourneesDeStage(s, APremierePlace, ADernierePlace, &details);
         for (const TDateTime jour : details.KeysOrdonnees()) {
             TypeSetDemiJournee demiJournees = details.value(jour);
-            if (jour == premierJour && sansPremierMatin) demiJournees.Exclure(TypeDemiJournee::Matin);
+            if (jour == premierJour && sansPremierMatin)
+                demiJournees.Exclure(TypeDemiJournee::Matin);
             if (jour == dernierJour && sansDernierApresMidi)
                 demiJournees.Exclure(TypeDemiJournee::ApresMidi);
             // Only half-days with hours were stored.
@@ -333,9 +335,8 @@ TDateTime TRequetesStage::PremierDebutDePeriode(std::span<const uint32_t> AStage
     return r;
 }
 
-TCardinalDynArray TRequetesStage::StagesDeLEleveDansRessource(uint32_t AEleve,
-                                                             uint32_t ARessource,
-                                                             TypeGenreRessource AGenre) const {
+TCardinalDynArray TRequetesStage::StagesDeLEleveDansRessource(uint32_t AEleve, uint32_t ARessource,
+                                                              TypeGenreRessource AGenre) const {
     TCardinalDynArray r;
     for (const uint32_t session : FRessources.SessionsDeRessource(ARessource, AGenre))
         r += FStages.StagesDeSessionEtEleve(session, AEleve);
@@ -346,7 +347,8 @@ TDateTime TRequetesStage::BorneDansRessource(uint32_t AEleve, uint32_t ARessourc
                                              TypeGenreRessource AGenre, TDateTime ADebut,
                                              TDateTime AFin, bool ADerniereFin) const {
     const auto borne = [&](TypeGenreRessource AGenreRessource, uint32_t ANumero) {
-        const TCardinalDynArray stages = StagesDeLEleveDansRessource(AEleve, ANumero, AGenreRessource);
+        const TCardinalDynArray stages =
+            StagesDeLEleveDansRessource(AEleve, ANumero, AGenreRessource);
         return ADerniereFin ? DerniereFinDePeriode(stages, AGenreRessource, ANumero, ADebut, AFin)
                             : PremierDebutDePeriode(stages, AGenreRessource, ANumero, ADebut, AFin);
     };
@@ -367,8 +369,8 @@ TDateTime TRequetesStage::DerniereFinDePeriodeDeLEleve(uint32_t AEleve, uint32_t
 }
 
 TDateTime TRequetesStage::PremierDebutDePeriodeDeLEleve(uint32_t AEleve, uint32_t ARessource,
-                                                        TypeGenreRessource AGenre,
-                                                        TDateTime ADebut, TDateTime AFin) const {
+                                                        TypeGenreRessource AGenre, TDateTime ADebut,
+                                                        TDateTime AFin) const {
     return PremierDebutDePeriode(FStages.StagesDeEleve(AEleve), AGenre, ARessource, ADebut, AFin);
 }
 
@@ -380,7 +382,8 @@ bool TRequetesStage::EstEleveConcerneParSession(uint32_t AEleve, uint32_t ASessi
     if (debut == 0) debut = FAnnee.GetPremiereDate();
     if (fin == 0) fin = FAnnee.GetDerniereDate();
     const uint32_t classe = FRequetesEleve.ClasseDeEleveSurAnnee(AEleve);
-    if (classe != 0 && FRequetesEleve.EstEleveDansClasseEntreDates(AEleve, classe, debut, fin, false) &&
+    if (classe != 0 &&
+        FRequetesEleve.EstEleveDansClasseEntreDates(AEleve, classe, debut, fin, false) &&
         FRessources.NumeroRelationSessionRessource(ASession, G::Classe, classe) != 0)
         return true;
     for (const uint32_t groupe :
@@ -393,8 +396,8 @@ bool TRequetesStage::EstEleveConcerneParSession(uint32_t AEleve, uint32_t ASessi
 }
 
 TCardinalDynArray TRequetesStage::StagesDeSessionDansRessource(uint32_t ASession,
-                                                              TypeGenreRessource AGenre,
-                                                              uint32_t ARessource) const {
+                                                               TypeGenreRessource AGenre,
+                                                               uint32_t ARessource) const {
     TCardinalDynArray r;
     const TDateTime premiere = FAnnee.GetPremiereDate(), derniere = FAnnee.GetDerniereDate();
     for (const uint32_t s : FStages.StagesDeSession(ASession))
@@ -417,9 +420,10 @@ TypeEnsembleCardinal TRequetesStage::SessionsDeLEleveSurRessources(
                 break;
             }
         if (!rencontre) continue;
-        const TCardinalDynArray ressources = FRessources.RessourcesDeSessionDeGenre(session, AGenre);
-        if (ARessources.Intersects(std::span<const uint32_t>(ressources.constData(),
-                                                             size_t(ressources.size()))))
+        const TCardinalDynArray ressources =
+            FRessources.RessourcesDeSessionDeGenre(session, AGenre);
+        if (ARessources.Intersects(
+                std::span<const uint32_t>(ressources.constData(), size_t(ressources.size()))))
             r.Add(session);
     }
     return r;
@@ -455,8 +459,8 @@ bool TRequetesStage::TousElevesEnStageSortis(TypeGenreRessource AGenre, uint32_t
     return avecStage;
 }
 
-TypeListeGenreRessourceEtNumero TRequetesStage::RessourcesDeSessionAvecProfesseurPrincipal(
-    uint32_t ASession) const {
+TypeListeGenreRessourceEtNumero
+TRequetesStage::RessourcesDeSessionAvecProfesseurPrincipal(uint32_t ASession) const {
     TypeListeGenreRessourceEtNumero r;
     for (const TypeGenreRessourceEtNumero &ressource : FRessources.RessourcesDeSession(ASession)) {
         for (const uint32_t classe : FRequetesRessource.ClassesDeRessource(ressource))
@@ -479,8 +483,8 @@ TypeEnsembleCardinal TRequetesStage::ElevesDeClasseEnStageDansSession(uint32_t A
 // --- companies, offers and internship masters ---
 
 TCardinalDynArray TRequetesStage::StagesDeLEntreprise(uint32_t AEntreprise, int32_t AFiltreSession,
-                                                     int32_t AFiltreInterruption,
-                                                     int32_t AFiltrePertinence) const {
+                                                      int32_t AFiltreInterruption,
+                                                      int32_t AFiltrePertinence) const {
     TCardinalDynArray r;
     for (const uint32_t s : FStages.StagesDeEntreprise(AEntreprise)) {
         const TypeStage &stage = *FStages.Get(s);
@@ -517,7 +521,8 @@ TCardinalDynArray TRequetesStage::OffresPublieesDisponibles(uint32_t ATypeDeStag
 
 int32_t TRequetesStage::NombreDePlacesOffertes(uint32_t AEntreprise) const {
     int32_t r = 0;
-    for (const uint32_t o : FOffres.OffresPublieesDeEntreprise(AEntreprise)) r += FOffres.GetNombre(o);
+    for (const uint32_t o : FOffres.OffresPublieesDeEntreprise(AEntreprise))
+        r += FOffres.GetNombre(o);
     return r;
 }
 
@@ -535,8 +540,8 @@ TCardinalDynArray TRequetesStage::StagesDeLEntrepriseDansLAnnee(uint32_t AEntrep
 }
 
 TCardinalDynArray TRequetesStage::StagesDeLEntrepriseEntreDates(uint32_t AEntreprise,
-                                                               TDateTime ADebut,
-                                                               TDateTime AFin) const {
+                                                                TDateTime ADebut,
+                                                                TDateTime AFin) const {
     TCardinalDynArray r;
     for (const uint32_t s : FStages.StagesDeEntreprise(AEntreprise))
         for (const TypeIntervalDateTime &p : FDates.IntervallesDeStage(s))
@@ -567,7 +572,7 @@ TCardinalDynArray TRequetesStage::StagesDeLEntrepriseLogesSurPlace(uint32_t AEnt
 }
 
 TCardinalDynArray TRequetesStage::StagesDeLEleve(uint32_t AEleve, bool ATous,
-                                                bool AAvecSessionSeulement) const {
+                                                 bool AAvecSessionSeulement) const {
     TCardinalDynArray r;
     for (const uint32_t s : FStages.StagesDeEleve(AEleve)) {
         // Interrupted whatever the date: the state's first test.
@@ -579,7 +584,7 @@ TCardinalDynArray TRequetesStage::StagesDeLEleve(uint32_t AEleve, bool ATous,
 }
 
 TCardinalDynArray TRequetesStage::MaitresDeStageDeLEleve(uint32_t AEleve, bool ATous,
-                                                        bool AAvecSessionSeulement) const {
+                                                         bool AAvecSessionSeulement) const {
     TCardinalDynArray r;
     for (const uint32_t s : StagesDeLEleve(AEleve, ATous, AAvecSessionSeulement))
         r += FMaitresDesStages.MaitresDeStageDeStage(s);
@@ -621,7 +626,7 @@ uint32_t TRequetesStage::BulletinDuStage(uint32_t AStage, uint32_t APeriode) con
 }
 
 TCardinalDynArray TRequetesStage::StagesDesElevesDeBulletin(uint32_t ABulletin,
-                                                           uint32_t APeriode) const {
+                                                            uint32_t APeriode) const {
     TCardinalDynArray r;
     for (const uint32_t eleve : FBulletins.ElevesDeBulletinPourPeriode(ABulletin, APeriode))
         r += FStages.StagesEnCoursDeEleve(eleve, false);

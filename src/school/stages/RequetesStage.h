@@ -6,8 +6,8 @@
 #include "core/dates/Times.h"
 #include "school/requetes/RequetesViVUR.h"
 #include "school/stages/GenreNatureStage.h"
-#include "school/types/DemiJournee.h"
 #include "school/types/CollectionsGenreRessource.h"
+#include "school/types/DemiJournee.h"
 #include "school/types/GenreRessource.h"
 #include "school/types/ListeIntervalDateTime.h"
 
@@ -53,19 +53,18 @@ class TRequetesStage : public TRequetesViVUR {
     TAV_CLASSE(TRequetesStage, TRequetesViVUR)
 public:
     TRequetesStage(TXiStage &AStages, TXiRelationStageMaitreDeStage &AMaitresDesStages,
-                   TXiDatesStage &ADates, TRequetesEleve &ARequetesEleve,
-                   TRequetesPlaces &APlaces, TXiRelationSessionDeStageRessource &ARessources,
-                   TXiEleve &AEleves, TParametresAnnee &AAnnee, TRequetesGroupe &AGroupes,
+                   TXiDatesStage &ADates, TRequetesEleve &ARequetesEleve, TRequetesPlaces &APlaces,
+                   TXiRelationSessionDeStageRessource &ARessources, TXiEleve &AEleves,
+                   TParametresAnnee &AAnnee, TRequetesGroupe &AGroupes,
                    TRequetesBulletin &ABulletins, TRequetesClasse &AClasses,
                    TXiOffreDeStage &AOffres, TXiDatesSession &ADatesSessions,
-                   TXiAnneePrecedente &AAnnees, TXiSuiviStage &ASuivis,
-                   TXiMaitreDeStage &AMaitres, TXiEntreprise &AEntreprises,
-                   TRequetesRessource &ARequetesRessource)
+                   TXiAnneePrecedente &AAnnees, TXiSuiviStage &ASuivis, TXiMaitreDeStage &AMaitres,
+                   TXiEntreprise &AEntreprises, TRequetesRessource &ARequetesRessource)
         : FStages(AStages), FMaitresDesStages(AMaitresDesStages), FDates(ADates),
           FRequetesEleve(ARequetesEleve), FPlaces(APlaces), FRessources(ARessources),
           FEleves(AEleves), FAnnee(AAnnee), FGroupes(AGroupes), FBulletins(ABulletins),
-          FClasses(AClasses), FOffres(AOffres), FDatesSessions(ADatesSessions),
-          FAnnees(AAnnees), FSuivis(ASuivis), FMaitres(AMaitres), FEntreprises(AEntreprises),
+          FClasses(AClasses), FOffres(AOffres), FDatesSessions(ADatesSessions), FAnnees(AAnnees),
+          FSuivis(ASuivis), FMaitres(AMaitres), FEntreprises(AEntreprises),
           FRequetesRessource(ARequetesRessource) {}
 
     // --- periods and dates ---
@@ -77,8 +76,9 @@ public:
     // The same within the school year beginning in the calendar year AAnnee (a previous
     // year's row, the current year, or else the year after the current one), each period
     // cut to that year's bounds.
-    TypeListeIntervalDatetime PeriodeValiditeDeTypeNatureEtNumeroDansLAnneeScolaire(
-        TypeGenreNatureStage AGenre, uint32_t ANumero, int32_t AAnnee) const;
+    TypeListeIntervalDatetime
+    PeriodeValiditeDeTypeNatureEtNumeroDansLAnneeScolaire(TypeGenreNatureStage AGenre,
+                                                          uint32_t ANumero, int32_t AAnnee) const;
     // The start of the earliest period; bounded, of the earliest one ending in or after the
     // year, brought into the year. 0 without period.
     TDateTime DateDebutDeTypeNatureEtNumero(TypeGenreNatureStage AGenre, uint32_t ANumero,
@@ -164,9 +164,10 @@ public:
                                                    uint32_t ARessource) const;
     // The sessions of the pupil's internships with a period meeting one of the intervals,
     // whose resources of that kind share one with ARessources.
-    TypeEnsembleCardinal SessionsDeLEleveSurRessources(
-        uint32_t AEleve, TypeGenreRessource AGenre, const TypeEnsembleCardinal &ARessources,
-        std::span<const TypeIntervalDateTime> AIntervalles) const;
+    TypeEnsembleCardinal
+    SessionsDeLEleveSurRessources(uint32_t AEleve, TypeGenreRessource AGenre,
+                                  const TypeEnsembleCardinal &ARessources,
+                                  std::span<const TypeIntervalDateTime> AIntervalles) const;
     // 2 for an absent link; 0 when all the resource's pupils with internships have left;
     // otherwise 2 when one of the session's internships has its pupil in the resource, else 1.
     uint8_t EtatRelationSessionRessource(uint32_t ARelation) const;
@@ -175,8 +176,8 @@ public:
     bool TousElevesEnStageSortis(TypeGenreRessource AGenre, uint32_t ARessource) const;
     // Each resource linked to the session, once for every class of it that has a main
     // teacher.
-    TypeListeGenreRessourceEtNumero RessourcesDeSessionAvecProfesseurPrincipal(
-        uint32_t ASession) const;
+    TypeListeGenreRessourceEtNumero
+    RessourcesDeSessionAvecProfesseurPrincipal(uint32_t ASession) const;
     // The pupils of the class over the year with a current internship of the session.
     TypeEnsembleCardinal ElevesDeClasseEnStageDansSession(uint32_t ASession,
                                                           uint32_t AClasse) const;
@@ -190,9 +191,9 @@ public:
     int32_t NombreDeStagesDeLEntreprise(uint32_t AEntreprise, int32_t AFiltreSession,
                                         int32_t AFiltreInterruption,
                                         int32_t AFiltrePertinence) const {
-        return int32_t(StagesDeLEntreprise(AEntreprise, AFiltreSession, AFiltreInterruption,
-                                           AFiltrePertinence)
-                           .size());
+        return int32_t(
+            StagesDeLEntreprise(AEntreprise, AFiltreSession, AFiltreInterruption, AFiltrePertinence)
+                .size());
     }
     // One of its current internships stays; another needs a company taking interns and,
     // for this year's ones, a free place under NombreMaxStagiaire (0: no limit).

@@ -6,8 +6,7 @@ using namespace Qt::StringLiterals;
 
 TXiSessionDeStageHistorique_Base::TXiSessionDeStageHistorique_Base(TXiTypeDeStage &ATypes)
     : TXiClientServeur(u"TXiSessionDeStageHistorique"_s), FTypes(ATypes) {
-    FIndexAnneeTypeLibelle =
-        CreerIndex(true, {u"Annee"_s, u"NumeroTypeDeStage"_s, u"Libelle"_s});
+    FIndexAnneeTypeLibelle = CreerIndex(true, {u"Annee"_s, u"NumeroTypeDeStage"_s, u"Libelle"_s});
     FIndexLibelleAnnee = CreerIndex(false, {u"Libelle"_s, u"Annee"_s});
     FIndexType = CreerIndex(false, {u"NumeroTypeDeStage"_s});
     Referencements().ProposerIndex(*FIndexType);

@@ -22,8 +22,8 @@ TXiStage_Base::TXiStage_Base(TParametresGrille *AGrille, TXiDevise &ADevises, TX
     FIndexEleve = CreerIndex(false, {u"NumeroEleve"_s});
     FIndexHistoriqueExtrait =
         CreerIndex(false, {u"NumeroSessionStageHistorique"_s, u"EstExtrait"_s});
-    FIndexEntrepriseSessions = CreerIndex(
-        false, {u"NumeroEntreprise"_s, u"NumeroSessionDeStage"_s, u"NumeroSessionStageHistorique"_s});
+    FIndexEntrepriseSessions = CreerIndex(false, {u"NumeroEntreprise"_s, u"NumeroSessionDeStage"_s,
+                                                  u"NumeroSessionStageHistorique"_s});
     FIndexEntrepriseHistorique =
         CreerIndex(false, {u"NumeroEntreprise"_s, u"NumeroSessionStageHistorique"_s});
     FIndexExtraitHistorique =
@@ -62,7 +62,8 @@ TCardinalDynArray TXiStage::StagesDeEleve(uint32_t AEleve) const {
 }
 
 TCardinalDynArray TXiStage::StagesDeEntreprise(uint32_t AEntreprise) const {
-    return NumerosDeChamp(*FIndexEntrepriseHistorique, &TypeStage::NumeroEntreprise, AEntreprise, 1);
+    return NumerosDeChamp(*FIndexEntrepriseHistorique, &TypeStage::NumeroEntreprise, AEntreprise,
+                          1);
 }
 
 TCardinalDynArray TXiStage::StagesDeOffre(uint32_t AOffre) const {

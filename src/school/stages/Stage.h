@@ -46,16 +46,18 @@ struct TypeStage {
     TypesEtatConventionStage EtatsConvention;
     TypesDocumentsReceptionnes DocumentsReceptionnes;
 };
-TAV_INFO_TYPE_ENREGISTREMENT(
-    TypeStage, TAV_CHAMP(Ident), TAV_CHAMP(NumeroEleve), TAV_CHAMP(NumeroSessionDeStage),
-    TAV_CHAMP(NumeroOffreDeStage), TAV_CHAMP(NumeroEntreprise), TAV_CHAMP(NumeroSujetDeStage),
-    TAV_CHAMP(SujetDetaille), TAV_CHAMP(ModalitesConcertation), TAV_CHAMP(Objectifs),
-    TAV_CHAMP(ActivitesPrevues), TAV_CHAMP(CompetencesVisees), TAV_CHAMP(ModalitesEvaluation),
-    TAV_CHAMP(Commentaire), TAV_CHAMP_DATE(DateInterruption),
-    TAV_CHAMP(NumeroSessionStageHistorique), TAV_CHAMP(Options), TAV_CHAMP(HorairesHebdomadaires),
-    TAV_CHAMP(ParticipationFraisStage), TAV_CHAMP(Derogation), TAV_CHAMP(EstExtrait),
-    TAV_CHAMP(Remuneration), TAV_CHAMP(NumeroDevise), TAV_CHAMP(ObservationEvaluationEleve),
-    TAV_CHAMP(EtatsConvention), TAV_CHAMP(DocumentsReceptionnes))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeStage, TAV_CHAMP(Ident), TAV_CHAMP(NumeroEleve),
+                             TAV_CHAMP(NumeroSessionDeStage), TAV_CHAMP(NumeroOffreDeStage),
+                             TAV_CHAMP(NumeroEntreprise), TAV_CHAMP(NumeroSujetDeStage),
+                             TAV_CHAMP(SujetDetaille), TAV_CHAMP(ModalitesConcertation),
+                             TAV_CHAMP(Objectifs), TAV_CHAMP(ActivitesPrevues),
+                             TAV_CHAMP(CompetencesVisees), TAV_CHAMP(ModalitesEvaluation),
+                             TAV_CHAMP(Commentaire), TAV_CHAMP_DATE(DateInterruption),
+                             TAV_CHAMP(NumeroSessionStageHistorique), TAV_CHAMP(Options),
+                             TAV_CHAMP(HorairesHebdomadaires), TAV_CHAMP(ParticipationFraisStage),
+                             TAV_CHAMP(Derogation), TAV_CHAMP(EstExtrait), TAV_CHAMP(Remuneration),
+                             TAV_CHAMP(NumeroDevise), TAV_CHAMP(ObservationEvaluationEleve),
+                             TAV_CHAMP(EtatsConvention), TAV_CHAMP(DocumentsReceptionnes))
 
 class TXiStage_Base : public TXiClientServeur<TypeStage> {
     TAV_CLASSE_XI(TXiStage_Base, TXiClientServeur_)

@@ -66,7 +66,8 @@ class TXiAvisChefDEtablissement_Base : public TXiClientServeur<TypeAvisChefDEtab
 public:
     TXiAvisChefDEtablissement_Base();
 
-    virtual TypeModeIndexation ModeIndexOrigine(const TypeAvisChefDEtablissement &ARecord) const = 0;
+    virtual TypeModeIndexation
+    ModeIndexOrigine(const TypeAvisChefDEtablissement &ARecord) const = 0;
 
 protected:
     TIndexComparaison<TypeAvisChefDEtablissement> *FIndexLibelle; // unique

@@ -16,7 +16,7 @@ QString LibelleDeCycle(TypeCycle ACycle) {
 }
 
 QString SuffixeDeCycle(TypeCycle ACycle) {
-    static constexpr const TChaineRessource *suffixes[] = {
-        nullptr, &Type_Cycle_RS_SuffixeCourt, &Type_Cycle_RS_SuffixeLong};
+    static constexpr const TChaineRessource *suffixes[] = {nullptr, &Type_Cycle_RS_SuffixeCourt,
+                                                           &Type_Cycle_RS_SuffixeLong};
     return TexteRessourceDe(suffixes, ACycle);
 }

@@ -7,8 +7,7 @@ using namespace Qt::StringLiterals;
 
 TXiDocJointEleve_Base::TXiDocJointEleve_Base(TXiEleve &AEleves, TXiFichierExterne &AFichiers,
                                              TXiMaitreDeStage &AMaitresDeStage,
-                                             TXiPersonnel &APersonnels,
-                                             TXiProfesseur &AProfesseurs,
+                                             TXiPersonnel &APersonnels, TXiProfesseur &AProfesseurs,
                                              TXiResponsable &AResponsables)
     : TXiClientServeur(u"TXiDocJointEleve"_s), FEleves(AEleves), FFichiers(AFichiers),
       FMaitresDeStage(AMaitresDeStage), FPersonnels(APersonnels), FProfesseurs(AProfesseurs),

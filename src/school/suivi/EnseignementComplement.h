@@ -16,10 +16,10 @@ enum TypeEnseignementComplement : uint8_t {
     tecLangueVivanteEtrangere,
     tecLangueEtCultureEuropeennes
 };
-TAV_INFO_TYPE_ENUMERATION(TypeEnseignementComplement, u"tecAucun",
-                          u"tecLangueEtCultureAntiquite", u"tecLangueEtCultureRegionale",
-                          u"tecDecouverteProfessionnelle", u"tecLanguesDesSignes",
-                          u"tecLangueVivanteEtrangere", u"tecLangueEtCultureEuropeennes")
+TAV_INFO_TYPE_ENUMERATION(TypeEnseignementComplement, u"tecAucun", u"tecLangueEtCultureAntiquite",
+                          u"tecLangueEtCultureRegionale", u"tecDecouverteProfessionnelle",
+                          u"tecLanguesDesSignes", u"tecLangueVivanteEtrangere",
+                          u"tecLangueEtCultureEuropeennes")
 
 // Empty for tecAucun.
 QString LibelleEnseignementComplement(TypeEnseignementComplement AEnseignement);

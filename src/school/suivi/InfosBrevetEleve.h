@@ -21,10 +21,10 @@
 // opinion, complementary teaching and its points, the final tests' marks, the result.
 struct TypeInfosBrevetEleve {
     uint32_t Ident;
-    uint32_t NumeroEleve;                  // required; once per level
-    uint32_t NumeroPalier;                 // required
-    uint32_t NumeroAvisChefDEtablissement; // 0 = none
-    TDateTime DateAttestationSocle;        // 0 = not attested
+    uint32_t NumeroEleve;                        // required; once per level
+    uint32_t NumeroPalier;                       // required
+    uint32_t NumeroAvisChefDEtablissement;       // 0 = none
+    TDateTime DateAttestationSocle;              // 0 = not attested
     uint32_t NumeroRelationElevePilierHorsSocle; // 0 = none
     QString Appreciation;
     TypeEnseignementComplement EnseignementComplement;
@@ -36,8 +36,8 @@ struct TypeInfosBrevetEleve {
 TAV_INFO_TYPE_ENREGISTREMENT(TypeInfosBrevetEleve, TAV_CHAMP(Ident), TAV_CHAMP(NumeroEleve),
                              TAV_CHAMP(NumeroPalier), TAV_CHAMP(NumeroAvisChefDEtablissement),
                              TAV_CHAMP_DATE(DateAttestationSocle),
-                             TAV_CHAMP(NumeroRelationElevePilierHorsSocle),
-                             TAV_CHAMP(Appreciation), TAV_CHAMP(EnseignementComplement),
+                             TAV_CHAMP(NumeroRelationElevePilierHorsSocle), TAV_CHAMP(Appreciation),
+                             TAV_CHAMP(EnseignementComplement),
                              TAV_CHAMP(NombreDePointsComplementaires), TAV_CHAMP(TableauDeNotes),
                              TAV_CHAMP(Recu), TAV_CHAMP(Mention))
 

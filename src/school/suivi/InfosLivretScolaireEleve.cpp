@@ -21,9 +21,11 @@ const QString ChampsCommentaires[] = {u"InfosAvisCommentaireCE"_s,
                                       u"InfosAvisCommentaireInvestissement"_s};
 } // namespace
 
-TXiInfosLivretScolaireEleve_Base::TXiInfosLivretScolaireEleve_Base(
-    TXiAvisChefDEtablissement &AAvis, TXiEleve &AEleves, TXiNiveau &ANiveaux,
-    TXiPersonnel &APersonnels, TXiProfesseur &AProfesseurs)
+TXiInfosLivretScolaireEleve_Base::TXiInfosLivretScolaireEleve_Base(TXiAvisChefDEtablissement &AAvis,
+                                                                   TXiEleve &AEleves,
+                                                                   TXiNiveau &ANiveaux,
+                                                                   TXiPersonnel &APersonnels,
+                                                                   TXiProfesseur &AProfesseurs)
     : TXiClientServeur(u"TXiInfosLivretScolaireEleve"_s), FAvis(AAvis), FEleves(AEleves),
       FNiveaux(ANiveaux), FPersonnels(APersonnels), FProfesseurs(AProfesseurs) {
     FIndexEleveNiveau = CreerIndex(true, {u"NumeroEleve"_s, u"NumeroNiveau"_s});
@@ -66,18 +68,16 @@ TCardinalDynArray TXiInfosLivretScolaireEleve::InfosDAvis(uint32_t AAvis) const 
                           AAvis);
 }
 
-bool TXiInfosLivretScolaireEleve::InfosAvisCommentaire(uint32_t ANumero,
-                                                       TypeAvisCommentaire AGenre,
+bool TXiInfosLivretScolaireEleve::InfosAvisCommentaire(uint32_t ANumero, TypeAvisCommentaire AGenre,
                                                        TInfosAvisCommentaire &AInfos) const {
     const TypeInfosLivretScolaireEleve *r = Get(ANumero);
     AInfos = r ? GetInfosAvisCommentaire(*r, AGenre) : TInfosAvisCommentaire{};
     return r != nullptr;
 }
 
-TCardinalDynArray
-TXiInfosLivretScolaireEleve::InfosDAuteur(uint32_t AIndividu,
-                                          TypeGenreIndividuAuteur AGenreIndividu,
-                                          TypesAvisCommentaire AGenres) const {
+TCardinalDynArray TXiInfosLivretScolaireEleve::InfosDAuteur(uint32_t AIndividu,
+                                                            TypeGenreIndividuAuteur AGenreIndividu,
+                                                            TypesAvisCommentaire AGenres) const {
     TCardinalDynArray r;
     for (const uint32_t n : *this) {
         const TypeInfosLivretScolaireEleve *infos = Get(n);

@@ -22,9 +22,8 @@ struct TypeInfosLivretScolaireEleve {
     TInfosAvisCommentaire InfosAvisCommentaireEngagement;
     TInfosAvisCommentaire InfosAvisCommentaireInvestissement;
 };
-TAV_INFO_TYPE_ENREGISTREMENT(TypeInfosLivretScolaireEleve, TAV_CHAMP(Ident),
-                             TAV_CHAMP(NumeroEleve), TAV_CHAMP(NumeroNiveau),
-                             TAV_CHAMP(NumeroAvisChefDetablissement),
+TAV_INFO_TYPE_ENREGISTREMENT(TypeInfosLivretScolaireEleve, TAV_CHAMP(Ident), TAV_CHAMP(NumeroEleve),
+                             TAV_CHAMP(NumeroNiveau), TAV_CHAMP(NumeroAvisChefDetablissement),
                              TAV_CHAMP(InfosAvisCommentaireCE),
                              TAV_CHAMP(InfosAvisCommentaireEngagement),
                              TAV_CHAMP(InfosAvisCommentaireInvestissement))

@@ -14,8 +14,8 @@ TXiMemoEleve_Base::TXiMemoEleve_Base(TXiEleve &AEleves, TXiPersonnel &APersonnel
     : TXiClientServeur(u"TXiMemoEleve"_s), FEleves(AEleves), FPersonnels(APersonnels),
       FProfesseurs(AProfesseurs) {
     FIndexEleveDate = CreerIndex(false, {u"NumeroEleve"_s, u"!Date"_s});
-    FIndexEleveAuteurDate = CreerIndex(
-        false, {u"NumeroEleve"_s, u"GenreIndividu"_s, u"NumeroIndividu"_s, u"!Date"_s});
+    FIndexEleveAuteurDate =
+        CreerIndex(false, {u"NumeroEleve"_s, u"GenreIndividu"_s, u"NumeroIndividu"_s, u"!Date"_s});
     FIndexDate = CreerIndex(false, {u"Date"_s});
     FIndexCategorieEleveDate = CreerIndex(false, {u"Categorie"_s, u"NumeroEleve"_s, u"!Date"_s});
     FIndexAuteur = CreerIndex(false, {u"GenreIndividu"_s, u"NumeroIndividu"_s});

@@ -70,7 +70,8 @@ TCardinalDynArray TXiOption::OptionsCompatibles(uint32_t ANumero,
     const TypeOption *reference = Get(ANumero);
     if (!reference) return r;
     for (const uint32_t c : ACandidats)
-        if (const TypeOption *candidat = Get(c); candidat && candidat->EstCompatibleAvec(*reference))
+        if (const TypeOption *candidat = Get(c);
+            candidat && candidat->EstCompatibleAvec(*reference))
             r.append(c);
     TrierSansDoublons(r);
     return r;

@@ -23,8 +23,8 @@ struct TypeOption {
     // smaller of the two counts; true when either is empty.
     bool EstCompatibleAvec(const TypeOption &AAutre) const;
 };
-TAV_INFO_TYPE_ENREGISTREMENT(TypeOption, TAV_CHAMP(Ident), TAV_CHAMP(Option1),
-                             TAV_CHAMP(Option2), TAV_CHAMP(Option3))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeOption, TAV_CHAMP(Ident), TAV_CHAMP(Option1), TAV_CHAMP(Option2),
+                             TAV_CHAMP(Option3))
 
 class TXiOption_Base : public TXiClientServeur<TypeOption> {
     TAV_CLASSE_XI(TXiOption_Base, TXiClientServeur_)

@@ -15,10 +15,9 @@ TXiOrientationEleve_Base::TXiOrientationEleve_Base(TXiEleve &AEleves,
     : TXiClientServeur(u"TXiOrientationEleve"_s), FEleves(AEleves),
       FEtablissements(AEtablissements), FOptions(AOptions), FOrientations(AOrientations),
       FSpecialites(ASpecialites), FZones(AZones) {
-    FIndexEleveGenreOrdre =
-        CreerIndex(true, {u"NumeroEleve"_s, u"GenreOrientation"_s, u"Ordre"_s});
-    FIndexOrientationSpecialiteOption = CreerIndex(
-        false, {u"NumeroOrientation"_s, u"NumeroSpecialite"_s, u"NumeroOption"_s});
+    FIndexEleveGenreOrdre = CreerIndex(true, {u"NumeroEleve"_s, u"GenreOrientation"_s, u"Ordre"_s});
+    FIndexOrientationSpecialiteOption =
+        CreerIndex(false, {u"NumeroOrientation"_s, u"NumeroSpecialite"_s, u"NumeroOption"_s});
     FIndexEtablissement = CreerIndex(false, {u"NumeroEtablissement"_s});
     FIndexOption = CreerIndex(false, {u"NumeroOption"_s});
     FIndexSpecialite = CreerIndex(false, {u"NumeroSpecialite"_s});
@@ -38,8 +37,7 @@ void TXiOrientationEleve_Base::DeclarerReferencements() {
     DeclarerReferencement({u"NumeroZone"_s}, &FZones, true);
 }
 
-uint32_t TXiOrientationEleve::NumeroDeEleveGenreOrdre(uint32_t AEleve,
-                                                      TypeGenreOrientation AGenre,
+uint32_t TXiOrientationEleve::NumeroDeEleveGenreOrdre(uint32_t AEleve, TypeGenreOrientation AGenre,
                                                       uint32_t AOrdre) const {
     TypeOrientationEleve cle{};
     cle.NumeroEleve = AEleve;
@@ -70,7 +68,8 @@ TCardinalDynArray TXiOrientationEleve::DeOrientation(uint32_t AOrientation, uint
     return FIndexOrientationSpecialiteOption->NumerosDeCle(&cle, ANombre);
 }
 
-TCardinalDynArray TXiOrientationEleve::OrientationsElevesDeOrientation(uint32_t AOrientation) const {
+TCardinalDynArray
+TXiOrientationEleve::OrientationsElevesDeOrientation(uint32_t AOrientation) const {
     return DeOrientation(AOrientation, 0, 0, 1);
 }
 

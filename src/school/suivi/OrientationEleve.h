@@ -36,9 +36,9 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeOrientationEleve, TAV_CHAMP(Ident), TAV_CHAMP(N
                              TAV_CHAMP(GenreOrientation), TAV_CHAMP(Ordre),
                              TAV_CHAMP(NumeroOrientation), TAV_CHAMP(NumeroSpecialite),
                              TAV_CHAMP(NumeroEtablissement), TAV_CHAMP(NumeroOption),
-                             TAV_CHAMP(Commentaire), TAV_CHAMP(NumeroZone),
-                             TAV_CHAMP(AvisConseil), TAV_CHAMP(OrigineSaisie),
-                             TAV_CHAMP(AvisDetaille), TAV_CHAMP(AcceptationDesParents))
+                             TAV_CHAMP(Commentaire), TAV_CHAMP(NumeroZone), TAV_CHAMP(AvisConseil),
+                             TAV_CHAMP(OrigineSaisie), TAV_CHAMP(AvisDetaille),
+                             TAV_CHAMP(AcceptationDesParents))
 
 class TXiOrientationEleve_Base : public TXiClientServeur<TypeOrientationEleve> {
     TAV_CLASSE_XI(TXiOrientationEleve_Base, TXiClientServeur_)
@@ -98,8 +98,8 @@ public:
                                                   std::span<const uint32_t> AEleves) const;
 
 private:
-    TCardinalDynArray DeOrientation(uint32_t AOrientation, uint32_t ASpecialite,
-                                    uint32_t AOption, int32_t ANombre) const;
+    TCardinalDynArray DeOrientation(uint32_t AOrientation, uint32_t ASpecialite, uint32_t AOption,
+                                    int32_t ANombre) const;
     TCardinalDynArray PourEleves(const TCardinalDynArray &ANumeros,
                                  std::span<const uint32_t> AEleves) const;
 };

@@ -4,8 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-TXiProjetIndividuel_Base::TXiProjetIndividuel_Base()
-    : TXiClientServeur(u"TXiProjetIndividuel"_s) {
+TXiProjetIndividuel_Base::TXiProjetIndividuel_Base() : TXiClientServeur(u"TXiProjetIndividuel"_s) {
     FIndexLibelle = CreerIndex(true, {u"Libelle"_s});
     FIndexOrigine = CreerIndexAvecMode(
         AdapterModeIndex<TypeProjetIndividuel>(

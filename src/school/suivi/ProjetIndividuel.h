@@ -32,7 +32,7 @@ TAV_INFO_TYPE_ENUMERATION(TypeOrigineCreationProjetIndividuel, u"OCPrI_PAI", u"O
 // A kind of individual support arrangement.
 struct TypeProjetIndividuel {
     uint32_t Ident;
-    QString Libelle; // unique
+    QString Libelle;                                     // unique
     TypeOrigineCreationProjetIndividuel OrigineCreation; // each national arrangement once
     QString Code;
     bool PublicationBulletin; // printed on report cards

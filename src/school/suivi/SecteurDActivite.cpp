@@ -4,8 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-TXiSecteurDActivite_Base::TXiSecteurDActivite_Base()
-    : TXiClientServeur(u"TXiSecteurDActivite"_s) {
+TXiSecteurDActivite_Base::TXiSecteurDActivite_Base() : TXiClientServeur(u"TXiSecteurDActivite"_s) {
     FIndexLibelle = CreerIndex(true, {u"Libelle"_s});
     FIndexOrigine = CreerIndexAvecMode(
         AdapterModeIndex<TypeSecteurDActivite>(

@@ -56,7 +56,8 @@ template <class F> void PourChaqueMembre(const void *AValeur, const TInfoType &A
 
 bool EstValeurValide(const void *AValeur, const TInfoType *AInfo) {
     if (!AInfo || !AValeur) return true;
-    if (AInfo->Kind == TypeKind::tkEnumeration) return OrdinalValide(LireOrdinal(AValeur, *AInfo), *AInfo);
+    if (AInfo->Kind == TypeKind::tkEnumeration)
+        return OrdinalValide(LireOrdinal(AValeur, *AInfo), *AInfo);
     if (AInfo->Kind != TypeKind::tkSet) return true;
     // A member must name a value of the base enumeration (or lie in the integer range).
     const TInfoType &domaine = AInfo->Element ? *AInfo->Element : *AInfo;
@@ -72,8 +73,9 @@ QString ValeurEnTexte(const void *AValeur, const TInfoType *AInfo) {
         return NomOrdinal(LireOrdinal(AValeur, *AInfo), AInfo);
     if (AInfo && AValeur && AInfo->Kind == TypeKind::tkSet) {
         QStringList noms;
-        PourChaqueMembre(AValeur, *AInfo,
-                         [&](int64_t AMembre) { noms.append(NomOrdinal(AMembre, AInfo->Element)); });
+        PourChaqueMembre(AValeur, *AInfo, [&](int64_t AMembre) {
+            noms.append(NomOrdinal(AMembre, AInfo->Element));
+        });
         return u'[' + noms.join(QStringLiteral(", ")) + u']';
     }
     return QStringLiteral("Unknown type");

@@ -26,8 +26,8 @@ void DefinirComparateurChamp(TCustomXi &ATable, const QString &AChamp,
 
 void DeclarerReferenceAuteur(TXiClientServeur_ &ATable, const QString &AChampNumero,
                              const QString &AChampGenre, bool ANullAutorise) {
-    ATable.DeclarerReferencementParGenre(InfoType<TypeGenreIndividuAuteur>(), false,
-                                         {AChampNumero}, AChampGenre, ANullAutorise);
+    ATable.DeclarerReferencementParGenre(InfoType<TypeGenreIndividuAuteur>(), false, {AChampNumero},
+                                         AChampGenre, ANullAutorise);
 }
 
 QString TexteDedoublonne(const QString &ATexte) {

@@ -39,7 +39,9 @@ const QString CategorieArchivage = QStringLiteral("ARCHIVAGE");
 const QString CategorieHistorique = QStringLiteral("HIST");
 constexpr uint32_t DelaiMessageEchec = 5000; // ms
 
-QString TexteDateHeure(TDateTime ADate, const QString &AFormat) { return DateTimeEnQDateTime(ADate).toString(AFormat); }
+QString TexteDateHeure(TDateTime ADate, const QString &AFormat) {
+    return DateTimeEnQDateTime(ADate).toString(AFormat);
+}
 
 // The milliseconds of a duration in days, as the format "z" writes them.
 QString Millisecondes(TDateTime ADuree) {
@@ -51,8 +53,10 @@ QString Aujourdhui() { return TexteDateHeure(Maintenant(), QStringLiteral("dd/MM
 
 } // namespace
 
-TArchivageBaseCP::TArchivageBaseCP(TTacheArchivageCP *ATache, const TPtr<IInstanciateurProgression> &AInstanciateur,
-                                   const TPtr<IAdminJournalEvenement> &AJournal, bool AElaguerAutresBases)
+TArchivageBaseCP::TArchivageBaseCP(TTacheArchivageCP *ATache,
+                                   const TPtr<IInstanciateurProgression> &AInstanciateur,
+                                   const TPtr<IAdminJournalEvenement> &AJournal,
+                                   bool AElaguerAutresBases)
     : TObjetInterfacable(true), FTache(ATache), FInstanciateur(AInstanciateur), FJournal(AJournal),
       FElaguerAutresBases(AElaguerAutresBases) {
     if (FTache) FTache->AjouterSauvegardable(this);
@@ -64,12 +68,14 @@ void TArchivageBaseCP::Destroy() {
     TObjetInterfacable::Destroy();
 }
 
-void TArchivageBaseCP::Journaliser(const QString &ACategorie, int32_t AStatut, const QString &AMessage) {
+void TArchivageBaseCP::Journaliser(const QString &ACategorie, int32_t AStatut,
+                                   const QString &AMessage) {
     if (FJournal) FJournal->AjouterEvenement({ACategorie}, AStatut, AMessage);
 }
 
 QString TArchivageBaseCP::Repertoire() const {
-    return FTache && FTache->Bloc() ? FTache->Bloc()->GetParametres().RepertoireArchivage : QString();
+    return FTache && FTache->Bloc() ? FTache->Bloc()->GetParametres().RepertoireArchivage
+                                    : QString();
 }
 
 QString TArchivageBaseCP::NomBase() const {
@@ -79,7 +85,8 @@ QString TArchivageBaseCP::NomBase() const {
 
 void TArchivageBaseCP::SignalerEchecArchivage(const QString &ADate) {
     TPtr<IAbonneEvenementSauvegardeArchivage> abonne;
-    if (FTache && FTache->BaseXi() && FTache->BaseXi()->TryGetExtension(abonne)) abonne->EchecArchivage(ADate);
+    if (FTache && FTache->BaseXi() && FTache->BaseXi()->TryGetExtension(abonne))
+        abonne->EchecArchivage(ADate);
 }
 
 void TArchivageBaseCP::Sauvegarder() {
@@ -91,7 +98,8 @@ void TArchivageBaseCP::Sauvegarder() {
         QStringList &Rapport;
         ~TFin() {
             Rapport << QStringLiteral("TArchivageBase.Sauvegarder > FIN");
-            JournaliserEvenement(CategorieArchivage, StatutEvenementInformation, Rapport.join(QStringLiteral("\r\n")));
+            JournaliserEvenement(CategorieArchivage, StatutEvenementInformation,
+                                 Rapport.join(QStringLiteral("\r\n")));
         }
     } fin{rapport};
     const TypeParametresArchivage p = FTache->Bloc()->GetParametres();
@@ -105,17 +113,19 @@ void TArchivageBaseCP::Sauvegarder() {
                        Millisecondes(maintenant - p.DateProchainArchivage);
     rapport << QStringLiteral("DateProchainArchivage = ") +
                    TexteDateHeure(p.DateProchainArchivage, QStringLiteral("dd/MM/yyyy hh:mm:ss:z"));
-    TDateTime prochaine = std::floor(maintenant) + (p.HeureArchivage - std::floor(p.HeureArchivage));
+    TDateTime prochaine =
+        std::floor(maintenant) + (p.HeureArchivage - std::floor(p.HeureArchivage));
     while (prochaine <= maintenant) prochaine += 1;
     rapport << TexteParametres(QStringLiteral("PARAMETRES DU PROCHAIN ARCHIVAGE "));
     TPtr<IServiceArchivage> service;
     if (FTache->BaseXi() && FTache->BaseXi()->TryGetExtension(service))
-        service->ModifierParametres(EstArchivageDodudadiv(), p.ArchivageActif, p.OptionsArchivage, p.HeureArchivage,
-                                    p.NombreArchivesMax, p.RepertoireArchivage, prochaine, p.AvecPhoto,
-                                    p.AvecDocJoint, p.AvecLettreEnvoyee);
+        service->ModifierParametres(EstArchivageDodudadiv(), p.ArchivageActif, p.OptionsArchivage,
+                                    p.HeureArchivage, p.NombreArchivesMax, p.RepertoireArchivage,
+                                    prochaine, p.AvecPhoto, p.AvecDocJoint, p.AvecLettreEnvoyee);
     if (p.DateProchainArchivage <= maintenant && !Archiver(rapport))
-        AfficherMessageSimpleAvecDelai(ChargerChaineRessourceTraduite(ArchivageBaseCP_RS_RepertoireIntrouvable),
-                                       QString(), DelaiMessageEchec, 3, BoutonMessageOK, 0, 0, 0);
+        AfficherMessageSimpleAvecDelai(
+            ChargerChaineRessourceTraduite(ArchivageBaseCP_RS_RepertoireIntrouvable), QString(),
+            DelaiMessageEchec, 3, BoutonMessageOK, 0, 0, 0);
 }
 
 void TArchivageBaseCP::ArchiverManuellement() {
@@ -145,21 +155,24 @@ bool TArchivageBaseCP::Archiver(QStringList &ARapport) {
     } elagage{this};
     const QString repertoire = FTache->Bloc()->GetParametres().RepertoireArchivage;
     if (repertoire.isEmpty() || !QDir().mkpath(repertoire)) {
-        const QString ligne =
-            Format(ChargerChaineRessourceTraduite(ArchivageBaseCP_RS_CreationRepertoireImpossible_S), repertoire);
+        const QString ligne = Format(
+            ChargerChaineRessourceTraduite(ArchivageBaseCP_RS_CreationRepertoireImpossible_S),
+            repertoire);
         ARapport << ligne;
         SignalerEchecArchivage(Aujourdhui());
         Journaliser(CategorieHistorique, StatutEvenementErreur, ligne);
         Journaliser(CategorieArchivage, StatutEvenementErreur, ligne);
         return false;
     }
-    const QString archive = QDir(repertoire).filePath(QFileInfo(NomArchive(FTache->NetBase()->NomFichierBase())).fileName());
+    const QString archive =
+        QDir(repertoire)
+            .filePath(QFileInfo(NomArchive(FTache->NetBase()->NomFichierBase())).fileName());
     const QString derniere = DerniereArchive(QFileInfo(archive).fileName());
     const QString precedente = derniere.isEmpty() ? QString() : QDir(repertoire).filePath(derniere);
     const QString echec = ChargerChaineRessourceTraduite(ArchivageBaseCP_RS_EchecArchivage);
     const QString succes = ChargerChaineRessourceTraduite(ArchivageBaseCP_RS_SuccesArchivage);
-    const TFenetrePatienceTemporaire patience(FInstanciateur.get(),
-                                              ChargerChaineRessourceTraduite(ArchivageBaseCP_RS_TitreArchivage));
+    const TFenetrePatienceTemporaire patience(
+        FInstanciateur.get(), ChargerChaineRessourceTraduite(ArchivageBaseCP_RS_TitreArchivage));
     QString erreur;
     // A build that fails leaves no partial archive, which pruning would count in place of a
     // good one; an archive of the same minute comes back as it was.
@@ -185,7 +198,8 @@ bool TArchivageBaseCP::Archiver(QStringList &ARapport) {
                     echec + QStringLiteral(" : ") + archive + QStringLiteral(" - ") + ligne);
     } else {
         ARapport << succes + u'-' + archive;
-        Journaliser(CategorieArchivage, StatutEvenementInformation, succes + QStringLiteral(" : ") + archive);
+        Journaliser(CategorieArchivage, StatutEvenementInformation,
+                    succes + QStringLiteral(" : ") + archive);
     }
     return true;
 }
@@ -198,7 +212,8 @@ QList<QPair<QString, TypeInfosArchive>> TArchivageBaseCP::Archives() const {
     for (const QString &nom : dossier.entryList(QDir::Files | QDir::Hidden)) {
         QString prefixe, suffixe;
         TDateTime date = 0;
-        if (DecomposerNomArchive(nom, prefixe, suffixe, date)) r.append({prefixe, {dossier.filePath(nom), date}});
+        if (DecomposerNomArchive(nom, prefixe, suffixe, date))
+            r.append({prefixe, {dossier.filePath(nom), date}});
     }
     return r;
 }
@@ -237,14 +252,17 @@ void TArchivageBaseCP::GestionAnciennesArchives() {
     QHash<QString, QList<TypeInfosArchive>> groupes;
     for (const auto &[prefixe, infos] : Archives()) groupes[prefixe].append(infos);
     const int32_t autres =
-        FElaguerAutresBases && groupes.contains(base) && groupes.value(base).size() >= maximum ? 1 : 0;
+        FElaguerAutresBases && groupes.contains(base) && groupes.value(base).size() >= maximum ? 1
+                                                                                               : 0;
     for (auto it = groupes.begin(); it != groupes.end(); ++it) {
         const int32_t garder = it.key() == base ? maximum : autres;
         QList<TypeInfosArchive> &groupe = it.value();
         if (garder <= 0 || garder >= groupe.size()) continue;
-        std::stable_sort(groupe.begin(), groupe.end(),
-                         [](const TypeInfosArchive &A, const TypeInfosArchive &B) { return A.Date > B.Date; });
-        for (qsizetype i = garder; i < groupe.size(); ++i) QFile::remove(groupe.at(i).NomFichierComplet);
+        std::stable_sort(
+            groupe.begin(), groupe.end(),
+            [](const TypeInfosArchive &A, const TypeInfosArchive &B) { return A.Date > B.Date; });
+        for (qsizetype i = garder; i < groupe.size(); ++i)
+            QFile::remove(groupe.at(i).NomFichierComplet);
     }
 }
 
@@ -252,13 +270,15 @@ QString TArchivageBaseCP::TexteParametres(const QString &ATitre) const {
     if (!FTache || !FTache->Bloc()) return {};
     const TypeParametresArchivage p = FTache->Bloc()->GetParametres();
     const QString ligne = QStringLiteral("\r\n");
-    QString texte = QStringLiteral("--------------") + ATitre + QStringLiteral("----------------") + ligne +
-                    QStringLiteral("          Heure archivage         : ") +
-                    TexteDateHeure(p.HeureArchivage, QStringLiteral("hh:mm:ss:z")) + ligne +
-                    QStringLiteral("          Date prochain archivage : ") +
-                    QLocale().toString(DateTimeEnQDateTime(p.DateProchainArchivage), QLocale::ShortFormat) + ligne +
-                    QStringLiteral("          Repertoire archivage    : ") + p.RepertoireArchivage + ligne +
-                    QStringLiteral("          Nombre d'archives      : ") + QString::number(p.NombreArchivesMax);
+    QString texte =
+        QStringLiteral("--------------") + ATitre + QStringLiteral("----------------") + ligne +
+        QStringLiteral("          Heure archivage         : ") +
+        TexteDateHeure(p.HeureArchivage, QStringLiteral("hh:mm:ss:z")) + ligne +
+        QStringLiteral("          Date prochain archivage : ") +
+        QLocale().toString(DateTimeEnQDateTime(p.DateProchainArchivage), QLocale::ShortFormat) +
+        ligne + QStringLiteral("          Repertoire archivage    : ") + p.RepertoireArchivage +
+        ligne + QStringLiteral("          Nombre d'archives      : ") +
+        QString::number(p.NombreArchivesMax);
     if (!p.ArchivageActif) texte = QStringLiteral("          ARCHIVAGE INACTIF + (") + texte + u')';
     return texte + ligne + QStringLiteral("------------------------------");
 }

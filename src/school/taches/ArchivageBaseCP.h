@@ -1,7 +1,7 @@
 #pragma once
 
-#include "school/taches/NomsArchives.h"
 #include "school/taches/FenetrePatience.h"
+#include "school/taches/NomsArchives.h"
 #include "school/taches/Sauvegardable.h"
 
 #include "core/journaux/JournalOperations.h"
@@ -22,7 +22,8 @@ class TArchivageBaseCP : public TObjetInterfacable, public ISauvegardable {
     TAV_INTERFACES(TArchivageBaseCP, TObjetInterfacable, ISauvegardable)
     TAV_CLASSE(TArchivageBaseCP, TObjetInterfacable)
 public:
-    TArchivageBaseCP(TTacheArchivageCP *ATache, const TPtr<IInstanciateurProgression> &AInstanciateur,
+    TArchivageBaseCP(TTacheArchivageCP *ATache,
+                     const TPtr<IInstanciateurProgression> &AInstanciateur,
                      const TPtr<IAdminJournalEvenement> &AJournal, bool AElaguerAutresBases);
     void Destroy() override;
 
@@ -44,7 +45,8 @@ public:
     QString TexteParametres(const QString &ATitre) const;
 
     // AErreur: why it failed.
-    virtual bool ConstruireArchive(const QString &AArchive, const QString &APrecedente, QString &AErreur) = 0;
+    virtual bool ConstruireArchive(const QString &AArchive, const QString &APrecedente,
+                                   QString &AErreur) = 0;
     virtual bool EstArchivageDodudadiv() const { return false; }
 
     TTacheArchivageCP *Tache() const { return FTache; }

@@ -10,7 +10,8 @@
 
 #include "core/socle/Exceptions.h"
 
-bool TArchivageBaseDizudo::ConstruireArchive(const QString &AArchive, const QString &APrecedente, QString &AErreur) {
+bool TArchivageBaseDizudo::ConstruireArchive(const QString &AArchive, const QString &APrecedente,
+                                             QString &AErreur) {
     try {
         if (!Tache() || !Tache()->BaseXi() || !Tache()->NetBase() || !Tache()->Bloc()) return false;
         const TypeParametresArchivage p = Tache()->Bloc()->GetParametres();
@@ -20,7 +21,8 @@ bool TArchivageBaseDizudo::ConstruireArchive(const QString &AArchive, const QStr
         if (p.AvecLettreEnvoyee) annexes.Inclure(FAA_CourriersArchives);
         if (p.AvecDocJoint) annexes.Inclure(FAA_DocumentsJoints);
         if (EstArchivageDodudadiv()) annexes.Inclure(FAA_BaseEnMemoireDirecte);
-        TConstructeurArchiveBaseComplete::Creer(*Tache()->BaseXi(), Tache()->NetBase()->NomFichierBase(), annexes)
+        TConstructeurArchiveBaseComplete::Creer(*Tache()->BaseXi(),
+                                                Tache()->NetBase()->NomFichierBase(), annexes)
             ->LancerConstruction(AArchive, APrecedente);
         return true;
     } catch (const Exception &e) {

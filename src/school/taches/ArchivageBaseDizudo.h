@@ -8,7 +8,8 @@ class TArchivageBaseDizudo : public TArchivageBaseCP {
     TAV_CLASSE(TArchivageBaseDizudo, TArchivageBaseCP)
 public:
     using TArchivageBaseCP::TArchivageBaseCP;
-    bool ConstruireArchive(const QString &AArchive, const QString &APrecedente, QString &AErreur) override;
+    bool ConstruireArchive(const QString &AArchive, const QString &APrecedente,
+                           QString &AErreur) override;
 };
 
 // The single seat's archiver: the base in memory is archived directly, the single seat's

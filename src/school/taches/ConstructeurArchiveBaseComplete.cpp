@@ -3,7 +3,8 @@
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Exceptions.h"
 
-TAV_RESSOURCE(ConstructeurArchiveBaseComplete, RS_SansConstructeur, "Aucun constructeur d'archive n'est installé")
+TAV_RESSOURCE(ConstructeurArchiveBaseComplete, RS_SansConstructeur,
+              "Aucun constructeur d'archive n'est installé")
 
 namespace {
 
@@ -19,7 +20,8 @@ TInstanciateurExtracteurArchiveBaseComplete::TFabrique &FabriqueExtracteur() {
 
 } // namespace
 
-TConstructeurArchiveBaseComplete::TFabrique TConstructeurArchiveBaseComplete::DefinirFabrique(TFabrique AFabrique) {
+TConstructeurArchiveBaseComplete::TFabrique
+TConstructeurArchiveBaseComplete::DefinirFabrique(TFabrique AFabrique) {
     return std::exchange(FabriqueConstructeur(), std::move(AFabrique));
 }
 
@@ -27,7 +29,8 @@ std::unique_ptr<TConstructeurArchiveBaseComplete>
 TConstructeurArchiveBaseComplete::Creer(TBaseXi &ABase, const QString &ACheminBase,
                                         const TypeFichiersAnnexesArchive &AAnnexes) {
     if (!FabriqueConstructeur())
-        throw Exception(ChargerChaineRessourceTraduite(ConstructeurArchiveBaseComplete_RS_SansConstructeur));
+        throw Exception(
+            ChargerChaineRessourceTraduite(ConstructeurArchiveBaseComplete_RS_SansConstructeur));
     return FabriqueConstructeur()(ABase, ACheminBase, AAnnexes);
 }
 
@@ -36,6 +39,7 @@ TInstanciateurExtracteurArchiveBaseComplete::DefinirFabrique(TFabrique AFabrique
     return std::exchange(FabriqueExtracteur(), std::move(AFabrique));
 }
 
-std::unique_ptr<TInstanciateurExtracteurArchiveBaseComplete> TInstanciateurExtracteurArchiveBaseComplete::Creer() {
+std::unique_ptr<TInstanciateurExtracteurArchiveBaseComplete>
+TInstanciateurExtracteurArchiveBaseComplete::Creer() {
     return FabriqueExtracteur() ? FabriqueExtracteur()() : nullptr;
 }

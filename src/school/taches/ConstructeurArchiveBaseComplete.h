@@ -27,7 +27,8 @@ enum TypeFichierAnnexeArchive : uint8_t {
     FAA_DocumentsJoints,
     FAA_BaseEnMemoireDirecte,
 };
-using TypeFichiersAnnexesArchive = TEnsembleDe<TypeFichierAnnexeArchive, FAA_LettresTypes, FAA_BaseEnMemoireDirecte>;
+using TypeFichiersAnnexesArchive =
+    TEnsembleDe<TypeFichierAnnexeArchive, FAA_LettresTypes, FAA_BaseEnMemoireDirecte>;
 
 class TConstructeurArchiveBaseComplete {
 public:
@@ -40,8 +41,8 @@ public:
     // The previous factory is answered.
     static TFabrique DefinirFabrique(TFabrique AFabrique);
     // Raises when no factory is installed.
-    static std::unique_ptr<TConstructeurArchiveBaseComplete> Creer(TBaseXi &ABase, const QString &ACheminBase,
-                                                                   const TypeFichiersAnnexesArchive &AAnnexes);
+    static std::unique_ptr<TConstructeurArchiveBaseComplete>
+    Creer(TBaseXi &ABase, const QString &ACheminBase, const TypeFichiersAnnexesArchive &AAnnexes);
 };
 
 class TInstanciateurExtracteurArchiveBaseComplete {
@@ -49,8 +50,9 @@ public:
     virtual ~TInstanciateurExtracteurArchiveBaseComplete() = default;
     // Writes the base file of AArchive, named ANomBase (which it may change) with
     // AExtension, and its companions into ADossier; false when it failed.
-    virtual bool Extraire(const QString &AArchive, const QString &ADossier, const QString &AExtension,
-                          QString &ANomBase, IFenetrePatience *AFenetre) = 0;
+    virtual bool Extraire(const QString &AArchive, const QString &ADossier,
+                          const QString &AExtension, QString &ANomBase,
+                          IFenetrePatience *AFenetre) = 0;
 
     using TFabrique = std::function<std::unique_ptr<TInstanciateurExtracteurArchiveBaseComplete>()>;
     static TFabrique DefinirFabrique(TFabrique AFabrique);

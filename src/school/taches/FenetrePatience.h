@@ -36,4 +36,3 @@ public:
 private:
     TPtr<IFenetrePatience> FFenetre;
 };
-

@@ -11,7 +11,8 @@
 #include "school/taches/TachesAutoDizudo.h"
 
 TImplTachesAutoTav::TImplTachesAutoTav(TNetBase *ABase, TBaseViVur *ABaseViVur,
-                                       const TPtr<IInterface> &AContexteCalendrier, bool AExportsSuiventBase)
+                                       const TPtr<IInterface> &AContexteCalendrier,
+                                       bool AExportsSuiventBase)
     : FContexteCalendrier(AContexteCalendrier), FBase(ABase), FBaseViVur(ABaseViVur),
       FExportsSuiventBase(AExportsSuiventBase) {}
 
@@ -45,7 +46,9 @@ void TImplTachesAutoTav::OublierBase() {
 }
 
 // The exports come with their own units; until then their slots stay empty.
-void TImplTachesAutoTav::CreerTaches() { FBackup = Creer<TTacheBackupNetBase>(FBase, false, PeriodeBackupMinutes); }
+void TImplTachesAutoTav::CreerTaches() {
+    FBackup = Creer<TTacheBackupNetBase>(FBase, false, PeriodeBackupMinutes);
+}
 
 void TImplTachesAutoTav::Suspendre(bool ASuspendre) {
     if (FBackup) FBackup->Suspendre(ASuspendre);
@@ -70,8 +73,10 @@ void TImplTachesAutoTav::AbonnerParametres(bool AAbonner) {
     const auto abonner = [&](const TPtr<TTacheExportAuto> &AExport, const QString &ASuffixe) {
         if (!AExport) return;
         publisher->GestionAbonnementParametreBase(
-            AAbonner, TypeCallbackNotification::De<&TTacheExportAuto::SurModificationParametres>(AExport.get()), bloc,
-            ASuffixe, cNotifApresModification);
+            AAbonner,
+            TypeCallbackNotification::De<&TTacheExportAuto::SurModificationParametres>(
+                AExport.get()),
+            bloc, ASuffixe, cNotifApresModification);
     };
     abonner(FExportDorvane, QStringLiteral("PEXPORTDV"));
     abonner(FExportENT, QStringLiteral("PSEEXPORT"));
@@ -89,9 +94,7 @@ void TImplTachesAutoTav::AppliquerModeConsultation(bool AConsultation) {
 void TImplTachesAutoTav::SurEvenementNetBase(TNetBase *ABase, TypeEvenementNetBase AEvenement) {
     const TPtr<TImplTachesAutoTav> garde(this);
     switch (AEvenement) {
-    case evt_FinLectureBase:
-        AppliquerModeConsultation(ApplicationEnConsultation());
-        break;
+    case evt_FinLectureBase: AppliquerModeConsultation(ApplicationEnConsultation()); break;
     case evt_FinEnregistrer:
     case evt_FinEnregistrerSous:
         if (!FExportsSuiventBase) break;
@@ -109,10 +112,7 @@ void TImplTachesAutoTav::SurEvenementNetBase(TNetBase *ABase, TypeEvenementNetBa
         for (const TPtr<TTacheExportAuto> &e : FExportsICAL)
             if (e) e->AvantFermeture();
         break;
-    case evt_DestructionBase:
-        OublierBase();
-        break;
-    default:
-        break;
+    case evt_DestructionBase: OublierBase(); break;
+    default: break;
     }
 }

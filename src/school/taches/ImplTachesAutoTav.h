@@ -22,8 +22,8 @@ public:
     static constexpr int32_t PeriodeBackupMinutes = 15;
 
     // AExportsSuiventBase: the exports take the base's saves and closing.
-    TImplTachesAutoTav(TNetBase *ABase, TBaseViVur *ABaseViVur, const TPtr<IInterface> &AContexteCalendrier,
-                       bool AExportsSuiventBase);
+    TImplTachesAutoTav(TNetBase *ABase, TBaseViVur *ABaseViVur,
+                       const TPtr<IInterface> &AContexteCalendrier, bool AExportsSuiventBase);
     void AfterConstruction() override;
     void Destroy() override;
 

@@ -18,6 +18,7 @@ QString NomArchive(const QString &ACheminBase, TDateTime AMoment);
 QString NomArchive(const QString &ACheminBase);
 // A file name (without folder) made by NomArchive: its prefix (the base's name), its last 15
 // characters before ".arch.zip" (any case) and the date they give. False for any other name.
-bool DecomposerNomArchive(const QString &ANom, QString &APrefixe, QString &ASuffixe, TDateTime &ADate);
+bool DecomposerNomArchive(const QString &ANom, QString &APrefixe, QString &ASuffixe,
+                          TDateTime &ADate);
 // The name ends with ".arch.zip", any case.
 bool EstNomArchive(const QString &ANom);

@@ -15,6 +15,7 @@ class TPublisher;
 void JournaliserEvenement(const QString &ACategorie, int32_t AStatut, const QString &AMessage);
 
 // The change of every key of a block, subscribed or not.
-using TypeSurModificationBloc = void(TPublisher *AEmetteur, const TCheminEvenement &AEvenement, const void *AArgument);
+using TypeSurModificationBloc = void(TPublisher *AEmetteur, const TCheminEvenement &AEvenement,
+                                     const void *AArgument);
 void AbonnerModificationsBloc(bool AAbonner, TParametresBase &ABloc, const QStringList &ACles,
                               const TMethode<TypeSurModificationBloc> &ACallback);

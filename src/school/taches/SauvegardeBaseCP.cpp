@@ -43,11 +43,13 @@ bool TSauvegardeBaseCP::SauvegarderManuellement() {
     const QString chemin = QDir(dossier).filePath(NomFichierSauvegarde());
     // Beside the base the companions are the base's own: copying them would copy each file
     // onto itself.
-    const bool ailleurs = QFileInfo(dossier).absoluteFilePath() != QFileInfo(base->RepertoireFichier()).absoluteFilePath();
+    const bool ailleurs = QFileInfo(dossier).absoluteFilePath() !=
+                          QFileInfo(base->RepertoireFichier()).absoluteFilePath();
     QString erreur;
     {
-        const TFenetrePatienceTemporaire patience(FInstanciateur.get(),
-                                                  ChargerChaineRessourceTraduite(SauvegardeBaseCP_RS_TitreSauvegarde));
+        const TFenetrePatienceTemporaire patience(
+            FInstanciateur.get(),
+            ChargerChaineRessourceTraduite(SauvegardeBaseCP_RS_TitreSauvegarde));
         erreur = base->CopierVers(chemin, ailleurs ? base->ExtensionsCompagnons() : QStringList());
     }
     if (!erreur.isEmpty()) {
@@ -57,8 +59,9 @@ bool TSauvegardeBaseCP::SauvegarderManuellement() {
     TPtr<IServiceSauvegarde> service;
     if (FTache->BaseXi() && FTache->BaseXi()->TryGetExtension(service)) {
         const TypeParametresSauvegarde p = BlocService()->GetParametresSauvegarde();
-        service->ModifierParametres(ArgumentServiceSauvegarde(), p.SauvegardeActive, p.FrequenceSauvegarde,
-                                    p.RepertoireSauvegarde, p.CompteurDerniereSauvegarde + 1, Maintenant());
+        service->ModifierParametres(ArgumentServiceSauvegarde(), p.SauvegardeActive,
+                                    p.FrequenceSauvegarde, p.RepertoireSauvegarde,
+                                    p.CompteurDerniereSauvegarde + 1, Maintenant());
     }
     AnnoncerFichierEcrit(chemin);
     return true;
@@ -69,14 +72,16 @@ bool TSauvegardeBaseCP::SauvegarderManuellement() {
 // replace them.
 TParametresCPSauvegarde *TSauvegardeBaseCP::BlocService() {
     if (auto *base = dynamic_cast<TBaseViVur *>(FTache->BaseXi()))
-        return ArgumentServiceSauvegarde() ? static_cast<TParametresCPSauvegarde *>(base->ParametresSauvegardeDodudadiv)
-                                           : base->ParametresSauvegarde;
+        return ArgumentServiceSauvegarde()
+                   ? static_cast<TParametresCPSauvegarde *>(base->ParametresSauvegardeDodudadiv)
+                   : base->ParametresSauvegarde;
     return FTache->Bloc();
 }
 
 void TSauvegardeBaseCP::AnnoncerFichierEcrit(const QString &AFichier) {
     TPtr<IAbonneEvenementSauvegardeArchivage> abonne;
-    if (FTache && FTache->BaseXi() && FTache->BaseXi()->TryGetExtension(abonne)) abonne->FichierSauvegardeEcrit(AFichier);
+    if (FTache && FTache->BaseXi() && FTache->BaseXi()->TryGetExtension(abonne))
+        abonne->FichierSauvegardeEcrit(AFichier);
 }
 
 QString TSauvegardeBaseCP::DossierSauvegardes() {
@@ -88,6 +93,7 @@ QString TSauvegardeBaseCP::DossierSauvegardes() {
 QString TSauvegardeBaseCP::NomFichierSauvegarde() {
     if (!FTache || !FTache->NetBase() || !FTache->Bloc()) return {};
     return QFileInfo(FTache->NetBase()->NomFichierSansRepertoire()).completeBaseName() + u'_' +
-           QString::number(FTache->Bloc()->GetParametresSauvegarde().CompteurDerniereSauvegarde + 1) +
+           QString::number(FTache->Bloc()->GetParametresSauvegarde().CompteurDerniereSauvegarde +
+                           1) +
            QStringLiteral(".sauv");
 }

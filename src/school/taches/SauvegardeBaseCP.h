@@ -19,7 +19,8 @@ class TSauvegardeBaseCP : public TObjetInterfacable, public ISauvegardable {
     TAV_INTERFACES(TSauvegardeBaseCP, TObjetInterfacable, ISauvegardable)
     TAV_CLASSE(TSauvegardeBaseCP, TObjetInterfacable)
 public:
-    TSauvegardeBaseCP(TTacheSauvegardeCPOptionnelle *ATache, const TPtr<IInstanciateurProgression> &AInstanciateur);
+    TSauvegardeBaseCP(TTacheSauvegardeCPOptionnelle *ATache,
+                      const TPtr<IInstanciateurProgression> &AInstanciateur);
     void Destroy() override;
 
     void SignalerEchecArchivage(const QString &) override {}

@@ -17,7 +17,9 @@ QString &RacineSysfs() {
 
 } // namespace
 
-void TSauvegardeBaseVuzMonoUnique::DefinirRacineSysfs(const QString &ARacine) { RacineSysfs() = ARacine; }
+void TSauvegardeBaseVuzMonoUnique::DefinirRacineSysfs(const QString &ARacine) {
+    RacineSysfs() = ARacine;
+}
 
 QString TSauvegardeBaseVuzMonoUnique::DossierSauvegardes() {
     TNetBase *base = Tache() ? Tache()->NetBase() : nullptr;

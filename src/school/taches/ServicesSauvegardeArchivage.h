@@ -13,10 +13,12 @@
 // as a modification of the base.
 struct IServiceArchivage : IInterface {
     TAV_GUID("{CDDF8DD4-7FE4-47F9-8F81-C60BEC5157AA}")
-    virtual void ModifierParametres(bool ADodudadiv, bool AArchivageActif, const TypeOptionsArchivage &AOptionsArchivage,
+    virtual void ModifierParametres(bool ADodudadiv, bool AArchivageActif,
+                                    const TypeOptionsArchivage &AOptionsArchivage,
                                     TDateTime AHeureArchivage, int32_t ANombreArchivesMax,
-                                    const QString &ARepertoireArchivage, TDateTime ADateProchainArchivage,
-                                    bool AAvecPhoto, bool AAvecDocJoint, bool AAvecLettreEnvoyee) = 0;
+                                    const QString &ARepertoireArchivage,
+                                    TDateTime ADateProchainArchivage, bool AAvecPhoto,
+                                    bool AAvecDocJoint, bool AAvecLettreEnvoyee) = 0;
 
 protected:
     ~IServiceArchivage() = default;
@@ -25,8 +27,10 @@ protected:
 // The twin of the archiving service for the five backup values.
 struct IServiceSauvegarde : IInterface {
     TAV_GUID("{56CCB209-6B0F-46B8-8ACA-F59038F24D5D}")
-    virtual void ModifierParametres(bool ADodudadiv, bool ASauvegardeActive, int32_t AFrequenceSauvegarde,
-                                    const QString &ARepertoireSauvegarde, int32_t ACompteurDerniereSauvegarde,
+    virtual void ModifierParametres(bool ADodudadiv, bool ASauvegardeActive,
+                                    int32_t AFrequenceSauvegarde,
+                                    const QString &ARepertoireSauvegarde,
+                                    int32_t ACompteurDerniereSauvegarde,
                                     TDateTime ADateDerniereSauvegarde) = 0;
 
 protected:

@@ -24,19 +24,22 @@ const QStringList &ClesBloc() {
 
 } // namespace
 
-TTacheArchivageCP::TTacheArchivageCP(TNetBase *ABase, TBaseXi *ABaseXi, TParametresCPArchivage *ABloc)
+TTacheArchivageCP::TTacheArchivageCP(TNetBase *ABase, TBaseXi *ABaseXi,
+                                     TParametresCPArchivage *ABloc)
     : TTacheSauvegarde(true), FBase(ABase), FBaseXi(ABaseXi), FBloc(ABloc) {
     SetActif(false);
     SetPeriode(1.0);
     if (FBloc)
-        AbonnerModificationsBloc(true, *FBloc, ClesBloc(),
-                                 TMethode<TypeSurModificationBloc>::De<&TTacheArchivageCP::SurModificationBloc>(this));
+        AbonnerModificationsBloc(
+            true, *FBloc, ClesBloc(),
+            TMethode<TypeSurModificationBloc>::De<&TTacheArchivageCP::SurModificationBloc>(this));
 }
 
 void TTacheArchivageCP::Destroy() {
     if (FBloc)
-        AbonnerModificationsBloc(false, *FBloc, ClesBloc(),
-                                 TMethode<TypeSurModificationBloc>::De<&TTacheArchivageCP::SurModificationBloc>(this));
+        AbonnerModificationsBloc(
+            false, *FBloc, ClesBloc(),
+            TMethode<TypeSurModificationBloc>::De<&TTacheArchivageCP::SurModificationBloc>(this));
     FBloc = nullptr;
     TTacheSauvegarde::Destroy();
 }
@@ -64,7 +67,8 @@ void TTacheArchivageCPMultiOptions::AppliquerParametres(bool AConsultation) {
     PlanifierProchaineExecution();
     if (Bloc()) {
         const TypeParametresArchivage p = Bloc()->GetParametres();
-        if (p.ArchivageActif && !AConsultation && p.OptionsArchivage.Contient(oaQuotidien) && ASauvegarder())
+        if (p.ArchivageActif && !AConsultation && p.OptionsArchivage.Contient(oaQuotidien) &&
+            ASauvegarder())
             SetActif(true);
     }
     NotifierChangement();

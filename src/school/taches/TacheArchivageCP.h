@@ -36,7 +36,9 @@ public:
     void OublierBase() { FBase = nullptr; }
 
 private:
-    void SurModificationBloc(TPublisher *, const TCheminEvenement &, const void *) { AppliquerParametres(false); }
+    void SurModificationBloc(TPublisher *, const TCheminEvenement &, const void *) {
+        AppliquerParametres(false);
+    }
 
     TNetBase *FBase;
     TBaseXi *FBaseXi;

@@ -4,8 +4,8 @@
 #include "school/taches/OutilsTaches.h"
 
 #include "data/fichier/FichierReseau.h"
-#include "data/net/ModeAccesApplication.h"
 #include "data/net/ExceptionsNetBase.h"
+#include "data/net/ModeAccesApplication.h"
 #include "data/verification/ErreursVerification.h"
 
 #include "core/dates/DateHeure.h"
@@ -21,7 +21,8 @@
 #include <QFileInfo>
 
 TAV_RESSOURCE(TacheBackupNetBase, RS_TitreSauvegarde, "Sauvegarde en cours")
-TAV_RESSOURCE(TacheBackupNetBase, RS_ExceptionSauvegarde, "Exception levée lors de la sauvegarde automatique : ")
+TAV_RESSOURCE(TacheBackupNetBase, RS_ExceptionSauvegarde,
+              "Exception levée lors de la sauvegarde automatique : ")
 
 namespace {
 
@@ -31,7 +32,8 @@ QString CheminBase(const TNetBase &ABase) {
 
 } // namespace
 
-TTacheBackupNetBase::TTacheBackupNetBase(TNetBase *ABase, bool AActiverFinLecture, int32_t APeriodeMinutes)
+TTacheBackupNetBase::TTacheBackupNetBase(TNetBase *ABase, bool AActiverFinLecture,
+                                         int32_t APeriodeMinutes)
     : TTacheSauvegarde(true), FBase(ABase), FActiverFinLecture(AActiverFinLecture) {
     SetPeriode(double(APeriodeMinutes) / 1440);
     SetProchaineExecution(Maintenant() + GetPeriode());
@@ -63,7 +65,9 @@ QString TTacheBackupNetBase::CheminCopie() const {
 
 void TTacheBackupNetBase::SetActif(bool AActif) {
     if (AActif) {
-        if (!FBase || QFileInfo(CheminBase(*FBase)).suffix().compare(QStringLiteral("tav"), Qt::CaseInsensitive) != 0)
+        if (!FBase || QFileInfo(CheminBase(*FBase))
+                              .suffix()
+                              .compare(QStringLiteral("tav"), Qt::CaseInsensitive) != 0)
             return;
         SetProchaineExecution(Maintenant() + GetPeriode());
     }
@@ -79,13 +83,15 @@ int32_t TTacheBackupNetBase::EtatExecution() { return EtatExecutionSurBase(FBase
 // memory, with its unsaved changes: the file on disk has none of them. The companions of
 // the copy are the base's own (same folder, same name), so none is copied.
 void TTacheBackupNetBase::Sauvegarder() {
-    if (!FBase || !FBase->EstModifiee() || ApplicationEnConsultation() || !OptionsCommunProduits.BackupAutoActif)
+    if (!FBase || !FBase->EstModifiee() || ApplicationEnConsultation() ||
+        !OptionsCommunProduits.BackupAutoActif)
         return;
     const QString chemin = CheminCopie();
     if (chemin.isEmpty() || chemin.compare(CheminBase(*FBase), Qt::CaseInsensitive) == 0) return;
     try {
-        const TFenetrePatienceTemporaire patience(InstanciateurProgression().get(),
-                                                  ChargerChaineRessourceTraduite(TacheBackupNetBase_RS_TitreSauvegarde));
+        const TFenetrePatienceTemporaire patience(
+            InstanciateurProgression().get(),
+            ChargerChaineRessourceTraduite(TacheBackupNetBase_RS_TitreSauvegarde));
         IFichierNetBase *fichier = FBase->FichierNetBase();
         if (!fichier) throw ExceptionDeErreur<EExceptionNet>(QString());
         TMemoryStream image;
@@ -103,14 +109,18 @@ void TTacheBackupNetBase::Sauvegarder() {
         if (!precedente.isEmpty() && precedente != chemin) QFile::remove(precedente);
     } catch (const Exception &e) {
         RelancerSiGrave();
-        JournaliserEvenement(QStringLiteral("SAUVEGARDE"), StatutEvenementErreur,
-                    ChargerChaineRessourceTraduite(TacheBackupNetBase_RS_ExceptionSauvegarde) + e.Message());
+        JournaliserEvenement(
+            QStringLiteral("SAUVEGARDE"), StatutEvenementErreur,
+            ChargerChaineRessourceTraduite(TacheBackupNetBase_RS_ExceptionSauvegarde) +
+                e.Message());
     }
 }
 
 void TTacheBackupNetBase::SupprimerCopies(const QString &AAutre) {
-    if (!FDerniereCopie.isEmpty() && QFileInfo::exists(FDerniereCopie)) QFile::remove(FDerniereCopie);
-    if (!AAutre.isEmpty() && AAutre != FDerniereCopie && QFileInfo::exists(AAutre)) QFile::remove(AAutre);
+    if (!FDerniereCopie.isEmpty() && QFileInfo::exists(FDerniereCopie))
+        QFile::remove(FDerniereCopie);
+    if (!AAutre.isEmpty() && AAutre != FDerniereCopie && QFileInfo::exists(AAutre))
+        QFile::remove(AAutre);
     FDerniereCopie.clear();
 }
 
@@ -120,9 +130,7 @@ void TTacheBackupNetBase::SurEvenementNetBase(TNetBase *, TypeEvenementNetBase A
     case evt_FinLectureBase:
         if (FActiverFinLecture) SetActif(!ApplicationEnConsultation());
         break;
-    case evt_FinEnregistrerSous:
-        SetActif(true);
-        break;
+    case evt_FinEnregistrerSous: SetActif(true); break;
     case evt_ReussiteEcritureBase:
         if (GetActif()) SetActif(true);
         break;
@@ -136,7 +144,6 @@ void TTacheBackupNetBase::SurEvenementNetBase(TNetBase *, TypeEvenementNetBase A
         SetActif(false);
         Abandonner();
         break;
-    default:
-        break;
+    default: break;
     }
 }

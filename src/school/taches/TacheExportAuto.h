@@ -21,6 +21,7 @@ public:
     virtual void ApresEnregistrement() = 0;
     virtual void AvantFermeture() = 0;
     // A change of its automatic-task parameters.
-    virtual void SurModificationParametres(TPublisher *AEmetteur, const TCheminEvenement &AEvenement,
+    virtual void SurModificationParametres(TPublisher *AEmetteur,
+                                           const TCheminEvenement &AEvenement,
                                            const void *AArgument) = 0;
 };

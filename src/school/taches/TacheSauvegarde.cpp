@@ -50,8 +50,7 @@ void TTacheSauvegarde::ExecuterMaintenant() {
         else if (FSondage && !FSondage->Actif())
             FSondage->SetActif(true);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -88,7 +87,9 @@ bool TTacheSauvegarde::AjouterSauvegardable(ISauvegardable *AObjet) {
     return true;
 }
 
-bool TTacheSauvegarde::RetirerSauvegardable(ISauvegardable *AObjet) { return FSauvegardables.removeOne(AObjet); }
+bool TTacheSauvegarde::RetirerSauvegardable(ISauvegardable *AObjet) {
+    return FSauvegardables.removeOne(AObjet);
+}
 
 int32_t TTacheSauvegarde::EtatExecutionSurBase(TNetBase *ABase) {
     if (EstSuspendue() || !GetActif() || !ABase || !ABase->AEtat(EtatNetBaseChargee)) return 2;

@@ -14,7 +14,8 @@ class TTacheSauvegarde;
 struct ISauvegardable;
 
 using TypeEvenementChangementTacheSauvegarde = void(TTacheSauvegarde *ATache);
-using TEvenementChangementTacheSauvegarde = TObjInvocateurMultiplePtrMethode<TypeEvenementChangementTacheSauvegarde>;
+using TEvenementChangementTacheSauvegarde =
+    TObjInvocateurMultiplePtrMethode<TypeEvenementChangementTacheSauvegarde>;
 
 // The base of the periodic file tasks of a base (crash copy, backup, archive): a scheduled
 // task whose run polls: EtatExecution 0 runs every savable object now, 2 waits and polls

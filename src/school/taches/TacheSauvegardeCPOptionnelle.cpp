@@ -28,16 +28,16 @@ TTacheSauvegardeCPOptionnelle::TTacheSauvegardeCPOptionnelle(TNetBase *ABase, TB
     : TTacheSauvegarde(true), FBase(ABase), FBaseXi(ABaseXi), FBloc(ABloc) {
     SetActif(false);
     if (FBloc)
-        AbonnerModificationsBloc(
-            true, *FBloc, ClesBloc(),
-            TMethode<TypeSurModificationBloc>::De<&TTacheSauvegardeCPOptionnelle::SurModificationBloc>(this));
+        AbonnerModificationsBloc(true, *FBloc, ClesBloc(),
+                                 TMethode<TypeSurModificationBloc>::De<
+                                     &TTacheSauvegardeCPOptionnelle::SurModificationBloc>(this));
 }
 
 void TTacheSauvegardeCPOptionnelle::Destroy() {
     if (FBloc)
-        AbonnerModificationsBloc(
-            false, *FBloc, ClesBloc(),
-            TMethode<TypeSurModificationBloc>::De<&TTacheSauvegardeCPOptionnelle::SurModificationBloc>(this));
+        AbonnerModificationsBloc(false, *FBloc, ClesBloc(),
+                                 TMethode<TypeSurModificationBloc>::De<
+                                     &TTacheSauvegardeCPOptionnelle::SurModificationBloc>(this));
     FBloc = nullptr;
     TTacheSauvegarde::Destroy();
 }

@@ -17,7 +17,8 @@ class TTacheSauvegardeCPOptionnelle : public TTacheSauvegarde, public IControleE
     TAV_CLASSE(TTacheSauvegardeCPOptionnelle, TTacheSauvegarde)
 public:
     // Inactive.
-    TTacheSauvegardeCPOptionnelle(TNetBase *ABase, TBaseXi *ABaseXi, TParametresCPSauvegarde *ABloc);
+    TTacheSauvegardeCPOptionnelle(TNetBase *ABase, TBaseXi *ABaseXi,
+                                  TParametresCPSauvegarde *ABloc);
     void Destroy() override;
 
     virtual void AppliquerParametres(bool AConsultation);
@@ -32,7 +33,9 @@ public:
     void OublierBase() { FBase = nullptr; }
 
 private:
-    void SurModificationBloc(TPublisher *, const TCheminEvenement &, const void *) { AppliquerParametres(false); }
+    void SurModificationBloc(TPublisher *, const TCheminEvenement &, const void *) {
+        AppliquerParametres(false);
+    }
 
     TNetBase *FBase;
     TBaseXi *FBaseXi;

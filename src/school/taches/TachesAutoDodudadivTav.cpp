@@ -16,9 +16,11 @@
 #include <QFileInfo>
 
 TTachesAutoDodudadivTav::TTachesAutoDodudadivTav(const TPtr<IInterface> &AContexteCalendrier,
-                                                 const TPtr<IControleurEtatApplication> &ARegistre, TNetBase *ABase,
-                                                 TBaseViVur *ABaseViVur, bool AExportsSuiventBase)
-    : TImplTachesAutoTav(ABase, ABaseViVur, AContexteCalendrier, AExportsSuiventBase), FRegistre(ARegistre) {}
+                                                 const TPtr<IControleurEtatApplication> &ARegistre,
+                                                 TNetBase *ABase, TBaseViVur *ABaseViVur,
+                                                 bool AExportsSuiventBase)
+    : TImplTachesAutoTav(ABase, ABaseViVur, AContexteCalendrier, AExportsSuiventBase),
+      FRegistre(ARegistre) {}
 
 void TTachesAutoDodudadivTav::AfterConstruction() {
     TImplTachesAutoTav::AfterConstruction();
@@ -27,7 +29,8 @@ void TTachesAutoDodudadivTav::AfterConstruction() {
         if (FTacheArchivage) FRegistre->AjouterControle(FTacheArchivage.get());
     }
     const TPtr<IInstanciateurProgression> patience = InstanciateurProgression();
-    if (FTacheSauvegarde) FSauvegarde = Creer<TSauvegardeBaseVuzMonoUnique>(FTacheSauvegarde.get(), patience);
+    if (FTacheSauvegarde)
+        FSauvegarde = Creer<TSauvegardeBaseVuzMonoUnique>(FTacheSauvegarde.get(), patience);
     if (FTacheArchivage)
         FArchivage = Creer<TArchivageBaseDizudoMultiOptions>(FTacheArchivage.get(), patience,
                                                              TPtr<IAdminJournalEvenement>(), false);
@@ -54,8 +57,10 @@ void TTachesAutoDodudadivTav::Destroy() {
 void TTachesAutoDodudadivTav::CreerTaches() {
     TBaseViVur *base = BaseViVur();
     if (base) {
-        FTacheSauvegarde = Creer<TTacheSauvegardeCPOptionnelle>(NetBase(), base, base->ParametresSauvegarde);
-        FTacheArchivage = Creer<TTacheArchivageCPMultiOptions>(NetBase(), base, base->ParametresArchivageDodudadiv);
+        FTacheSauvegarde =
+            Creer<TTacheSauvegardeCPOptionnelle>(NetBase(), base, base->ParametresSauvegarde);
+        FTacheArchivage = Creer<TTacheArchivageCPMultiOptions>(NetBase(), base,
+                                                               base->ParametresArchivageDodudadiv);
     }
     TImplTachesAutoTav::CreerTaches();
 }
@@ -78,7 +83,8 @@ void TTachesAutoDodudadivTav::DesactiverTaches() {
     if (FTacheArchivage) FTacheArchivage->SetActif(false);
 }
 
-void TTachesAutoDodudadivTav::SauvegarderEtArchiverManuellement(const TypeOperationsManuelles &AOperations) {
+void TTachesAutoDodudadivTav::SauvegarderEtArchiverManuellement(
+    const TypeOperationsManuelles &AOperations) {
     if (AOperations.Contient(omSauvegarde) && FSauvegarde) FSauvegarde->SauvegarderManuellement();
     if (AOperations.Contient(omArchivage) && FArchivage) FArchivage->ArchiverManuellement();
 }
@@ -88,10 +94,13 @@ QString TTachesAutoDodudadivTav::CheminFichierSauvegarde() {
     return QDir(FSauvegarde->DossierSauvegardes()).filePath(FSauvegarde->NomFichierSauvegarde());
 }
 
-QString TTachesAutoDodudadivTav::CheminFichierSauvegardePourBase(const QString &ANomBase, bool ASansFichier) {
+QString TTachesAutoDodudadivTav::CheminFichierSauvegardePourBase(const QString &ANomBase,
+                                                                 bool ASansFichier) {
     if (!FSauvegarde || ASansFichier) return {};
-    const QString nom = ANomBase.isEmpty() && NetBase() ? NetBase()->NomFichierSansRepertoire() : ANomBase;
-    return QDir(FSauvegarde->DossierSauvegardes()).filePath(QFileInfo(nom).completeBaseName() + QStringLiteral(".sauv"));
+    const QString nom =
+        ANomBase.isEmpty() && NetBase() ? NetBase()->NomFichierSansRepertoire() : ANomBase;
+    return QDir(FSauvegarde->DossierSauvegardes())
+        .filePath(QFileInfo(nom).completeBaseName() + QStringLiteral(".sauv"));
 }
 
 void TTachesAutoDodudadivTav::ArchiverManuellement() {
@@ -105,7 +114,8 @@ void TTachesAutoDodudadivTav::AppliquerModeConsultation(bool AConsultation) {
     if (!AConsultation && FArchivage) FArchivage->ArchiverAOuverture();
 }
 
-void TTachesAutoDodudadivTav::SurEvenementNetBase(TNetBase *ABase, TypeEvenementNetBase AEvenement) {
+void TTachesAutoDodudadivTav::SurEvenementNetBase(TNetBase *ABase,
+                                                  TypeEvenementNetBase AEvenement) {
     if (AEvenement == evt_DestructionBase) {
         if (FTacheSauvegarde) FTacheSauvegarde->OublierBase();
         if (FTacheArchivage) FTacheArchivage->OublierBase();

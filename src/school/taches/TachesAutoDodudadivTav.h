@@ -13,16 +13,21 @@ class TTachesAutoDodudadivTav : public TImplTachesAutoTav {
     TAV_CLASSE(TTachesAutoDodudadivTav, TImplTachesAutoTav)
 public:
     // ARegistre may be nil: the backup and archive tasks are then registered nowhere.
-    TTachesAutoDodudadivTav(const TPtr<IInterface> &AContexteCalendrier, const TPtr<IControleurEtatApplication> &ARegistre,
-                            TNetBase *ABase, TBaseViVur *ABaseViVur, bool AExportsSuiventBase);
+    TTachesAutoDodudadivTav(const TPtr<IInterface> &AContexteCalendrier,
+                            const TPtr<IControleurEtatApplication> &ARegistre, TNetBase *ABase,
+                            TBaseViVur *ABaseViVur, bool AExportsSuiventBase);
     void AfterConstruction() override;
     void Destroy() override;
 
     void Suspendre(bool ASuspendre) override;
     void ExecuterTachesEnAttente() override;
     void DesactiverTaches() override;
-    TPtr<ITachePlanifiee> GetTacheSauvegarde() override { return TPtr<ITachePlanifiee>(FTacheSauvegarde.get()); }
-    TPtr<ITachePlanifiee> GetTacheArchivage() override { return TPtr<ITachePlanifiee>(FTacheArchivage.get()); }
+    TPtr<ITachePlanifiee> GetTacheSauvegarde() override {
+        return TPtr<ITachePlanifiee>(FTacheSauvegarde.get());
+    }
+    TPtr<ITachePlanifiee> GetTacheArchivage() override {
+        return TPtr<ITachePlanifiee>(FTacheArchivage.get());
+    }
     void SauvegarderEtArchiverManuellement(const TypeOperationsManuelles &AOperations) override;
     QString CheminFichierSauvegarde() override;
     QString CheminFichierSauvegardePourBase(const QString &ANomBase, bool ASansFichier) override;

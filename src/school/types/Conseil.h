@@ -1,14 +1,15 @@
 #pragma once
 
-#include "core/serialisation/InfoType.h"
 #include "core/conteneurs/EnsembleDe.h"
+#include "core/serialisation/InfoType.h"
 #include "school/types/GenreRessource.h"
 
 #include <cstdint>
 
 // The participants of a class council.
 enum TypeParticipantConseil : uint8_t { PC_Professeur, PC_Eleve, PC_Responsable, PC_Personnel };
-TAV_INFO_TYPE_ENUMERATION(TypeParticipantConseil, u"PC_Professeur", u"PC_Eleve", u"PC_Responsable", u"PC_Personnel")
+TAV_INFO_TYPE_ENUMERATION(TypeParticipantConseil, u"PC_Professeur", u"PC_Eleve", u"PC_Responsable",
+                          u"PC_Personnel")
 using TypeParticipantsConseil = TEnsembleDe<TypeParticipantConseil, PC_Professeur, PC_Personnel>;
 
 // The genres of a convocation to a council; one byte.
@@ -18,7 +19,8 @@ enum TypeGenreConvocationConseil : uint8_t {
     GCC_Responsable,
     GCC_AutrePersonnel
 };
-TAV_INFO_TYPE_ENUMERATION(TypeGenreConvocationConseil, u"GCC_President", u"GCC_Eleve", u"GCC_Responsable", u"GCC_AutrePersonnel")
+TAV_INFO_TYPE_ENUMERATION(TypeGenreConvocationConseil, u"GCC_President", u"GCC_Eleve",
+                          u"GCC_Responsable", u"GCC_AutrePersonnel")
 using TypeGenresConvocationConseil =
     TEnsembleDe<TypeGenreConvocationConseil, GCC_President, GCC_AutrePersonnel>;
 // Every convocation genre, in order.

@@ -8,7 +8,9 @@ void TypeDateEffet::InitApres(TDateTime ADate, bool AAvecOubli) {
     *this = {ADate, 0.0, AAvecOubli, true, true};
 }
 
-void TypeDateEffet::InitAnnuel(bool APermetAction) { *this = {0.0, 0.0, false, false, APermetAction}; }
+void TypeDateEffet::InitAnnuel(bool APermetAction) {
+    *this = {0.0, 0.0, false, false, APermetAction};
+}
 
 void TypeDateEffet::InitEntre(TDateTime ADebut, TDateTime AFin) {
     *this = {ADebut, AFin, false, false, false};

@@ -15,7 +15,8 @@ TAV_RESSOURCE(FichierExterne, RS_Code0, "Succès")
 TAV_RESSOURCE(FichierExterne, RS_Code1, "Erreur indéterminée")
 TAV_RESSOURCE(FichierExterne, RS_Code2, "Le fichier externe n'existe pas dans la base")
 TAV_RESSOURCE(FichierExterne, RS_Code3, "Le fichier externe est utilisé par un autre processus")
-TAV_RESSOURCE(FichierExterne, RS_Code4, "Le fichier physique est desynchronisé des informations de la base")
+TAV_RESSOURCE(FichierExterne, RS_Code4,
+              "Le fichier physique est desynchronisé des informations de la base")
 TAV_RESSOURCE(FichierExterne, RS_Code5, "Erreur de copie de flux")
 TAV_RESSOURCE(FichierExterne, RS_Code6, "L'article n'existe pas dans la base")
 TAV_RESSOURCE(FichierExterne, RS_Code7, "Erreur lors de la création des répertoires")
@@ -32,11 +33,13 @@ QString TInfosGenreFichierExterne::RepertoireRacine() const {
 
 QString TResultatFichierExterne::MessageDuCode(uint8_t ACode) {
     static constexpr const TChaineRessource *textes[] = {
-        &FichierExterne_RS_Code0, &FichierExterne_RS_Code1, &FichierExterne_RS_Code2, &FichierExterne_RS_Code3,
-        &FichierExterne_RS_Code4, &FichierExterne_RS_Code5, &FichierExterne_RS_Code6, &FichierExterne_RS_Code7,
-        &FichierExterne_RS_Code8, &FichierExterne_RS_Code9,
+        &FichierExterne_RS_Code0, &FichierExterne_RS_Code1, &FichierExterne_RS_Code2,
+        &FichierExterne_RS_Code3, &FichierExterne_RS_Code4, &FichierExterne_RS_Code5,
+        &FichierExterne_RS_Code6, &FichierExterne_RS_Code7, &FichierExterne_RS_Code8,
+        &FichierExterne_RS_Code9,
     };
-    return ChargerChaineRessourceTraduite(ACode < std::size(textes) ? *textes[ACode] : FichierExterne_RS_Code1);
+    return ChargerChaineRessourceTraduite(ACode < std::size(textes) ? *textes[ACode]
+                                                                    : FichierExterne_RS_Code1);
 }
 
 QString TResultatFichierExterne::GetMessage() {

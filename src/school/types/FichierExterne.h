@@ -22,7 +22,8 @@ enum TypeOptionGenreFichierExterne : uint8_t {
 };
 // Bit n: ordinal n.
 using TypeOptionsGenreFichierExterne = uint8_t;
-constexpr TypeOptionsGenreFichierExterne OptionGenreFichierExterne(TypeOptionGenreFichierExterne AOption) {
+constexpr TypeOptionsGenreFichierExterne
+OptionGenreFichierExterne(TypeOptionGenreFichierExterne AOption) {
     return TypeOptionsGenreFichierExterne(1u << AOption);
 }
 
@@ -126,7 +127,8 @@ class TInstanciateurConfigurationFichierExterne : public TObjetInterfacable,
     TAV_CLASSE(TInstanciateurConfigurationFichierExterne, TObjetInterfacable)
 public:
     // ABase is not owned and must outlive the object.
-    explicit TInstanciateurConfigurationFichierExterne(TBaseXi *ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    explicit TInstanciateurConfigurationFichierExterne(TBaseXi *ABase)
+        : TObjetInterfacable(true), FBase(ABase) {}
     TBaseXi *Base() const { return FBase; }
     // Here the abstract-method error.
     TPtr<IConfigurationFichierExterne> CreerConfiguration() override;
@@ -135,12 +137,15 @@ private:
     TBaseXi *FBase;
 };
 
-class TControleurModificationFichierPhysique : public TObjetInterfacable, public IControleurModificationFichierPhysique {
-    TAV_INTERFACES(TControleurModificationFichierPhysique, TObjetInterfacable, IControleurModificationFichierPhysique)
+class TControleurModificationFichierPhysique : public TObjetInterfacable,
+                                               public IControleurModificationFichierPhysique {
+    TAV_INTERFACES(TControleurModificationFichierPhysique, TObjetInterfacable,
+                   IControleurModificationFichierPhysique)
     TAV_CLASSE(TControleurModificationFichierPhysique, TObjetInterfacable)
 public:
     // ABase is not owned and must outlive the object.
-    explicit TControleurModificationFichierPhysique(TBaseXi *ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    explicit TControleurModificationFichierPhysique(TBaseXi *ABase)
+        : TObjetInterfacable(true), FBase(ABase) {}
     // A base without a store writes its files itself.
     bool EcritureFichiersPhysiques() override;
 

@@ -21,8 +21,7 @@ QString Initiale(const QString &APrenom) {
 QString Brut(const QString &ANom, const QStringList &APrenoms, const QString &ACivilite,
              TypeModeNomEtPrenom AMode) {
     switch (AMode) {
-    case MNP_Nom:
-        return ANom;
+    case MNP_Nom: return ANom;
     case MNP_1er_Prenom:
     case MNP_2eme_Prenom:
     case MNP_3eme_Prenom: {

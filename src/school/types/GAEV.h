@@ -52,14 +52,8 @@ TAV_INFO_TYPE_ENUMERATION(TypeCauseRefusGAEV, u"CRGAEV_PartieFixe", u"CRGAEV_Cou
                           u"CRGAEV_CoursSubstitutMixte", u"CRGAEV_GroupeMixte",
                           u"CRGAEV_GroupePartiesMultiples", u"CRGAEV_CoursPartiesMultiples",
                           u"CRGAEV_CoursSubstitutPartiesMultiples", u"CRGAEV_LiensCours",
-                          u"CRGAEV_LiensEleves", u"CRGAEV_LiensSubstitutsGenants",
-                          u"CRGAEV_Autre")
+                          u"CRGAEV_LiensEleves", u"CRGAEV_LiensSubstitutsGenants", u"CRGAEV_Autre")
 
-enum TypeAbsencePartieGAEV : uint8_t {
-    AGAEVPresent,
-    AGAEVAbsent,
-    AGAEVStage,
-    AGAEVClasseAbsente
-};
+enum TypeAbsencePartieGAEV : uint8_t { AGAEVPresent, AGAEVAbsent, AGAEVStage, AGAEVClasseAbsente };
 TAV_INFO_TYPE_ENUMERATION(TypeAbsencePartieGAEV, u"AGAEVPresent", u"AGAEVAbsent", u"AGAEVStage",
                           u"AGAEVClasseAbsente")

@@ -14,7 +14,8 @@ enum TypeGenreArticleDispo : uint8_t {
     GA_Personnel,
     GA_Materiel
 };
-TAV_INFO_TYPE_ENUMERATION(TypeGenreArticleDispo, u"GA_Professeur", u"GA_Classe", u"GA_Salle", u"GA_Cours", u"GA_Personnel", u"GA_Materiel")
+TAV_INFO_TYPE_ENUMERATION(TypeGenreArticleDispo, u"GA_Professeur", u"GA_Classe", u"GA_Salle",
+                          u"GA_Cours", u"GA_Personnel", u"GA_Materiel")
 
 // Classes and class parts are classes; a genre without availability of its own, groups
 // included, gives GA_Professeur.

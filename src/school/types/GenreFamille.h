@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/serialisation/InfoType.h"
 #include "core/conteneurs/EnsembleDe.h"
+#include "core/serialisation/InfoType.h"
 #include "school/types/GenreRessource.h"
 
 #include <QString>
@@ -21,7 +21,9 @@ enum TypeGenreFamille : uint8_t {
     FAM_Personnel,
     FAM_Materiel
 };
-TAV_INFO_TYPE_ENUMERATION(TypeGenreFamille, u"FAM_Aucun", u"FAM_Classe", u"FAM_Eleve", u"FAM_Matiere", u"FAM_Professeur", u"FAM_Groupe", u"FAM_Salle", u"FAM_Cours", u"FAM_Responsable", u"FAM_Personnel", u"FAM_Materiel")
+TAV_INFO_TYPE_ENUMERATION(TypeGenreFamille, u"FAM_Aucun", u"FAM_Classe", u"FAM_Eleve",
+                          u"FAM_Matiere", u"FAM_Professeur", u"FAM_Groupe", u"FAM_Salle",
+                          u"FAM_Cours", u"FAM_Responsable", u"FAM_Personnel", u"FAM_Materiel")
 // Two bytes.
 using TypeGenresFamille = TEnsembleDe<TypeGenreFamille, FAM_Aucun, FAM_Materiel>;
 

@@ -20,4 +20,7 @@ enum TypeGenreGenerationAutomatiquePartie : uint8_t {
     GAPPermanence,
     GAPEleve
 };
-TAV_INFO_TYPE_ENUMERATION(TypeGenreGenerationAutomatiquePartie, u"GAPAucun", u"GAPMatiere", u"GAPDedoublement", u"GAPUnTiersDeuxTiers", u"GAPFillesGarcons", u"GAPAutre", u"GAPDorvaneNonGAEV", u"GADorvaneGAEV", u"GAPSconet", u"GAPDedoublementManuel", u"GAPPermanence", u"GAPEleve")
+TAV_INFO_TYPE_ENUMERATION(TypeGenreGenerationAutomatiquePartie, u"GAPAucun", u"GAPMatiere",
+                          u"GAPDedoublement", u"GAPUnTiersDeuxTiers", u"GAPFillesGarcons",
+                          u"GAPAutre", u"GAPDorvaneNonGAEV", u"GADorvaneGAEV", u"GAPSconet",
+                          u"GAPDedoublementManuel", u"GAPPermanence", u"GAPEleve")

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/serialisation/InfoType.h"
 #include "core/conteneurs/EnsembleCardinal.h"
 #include "core/conteneurs/EnsembleDe.h"
 #include "core/conteneurs/TableauxDynamiques.h"
+#include "core/serialisation/InfoType.h"
 #include "school/types/GenreRessource.h"
 #include "school/types/GenresVieScolaire.h"
 
@@ -27,7 +27,10 @@ enum TypeGenreIndividuAuteur : uint8_t {
     GIA_Eleve,
     GIA_Utilisateur // of the users base
 };
-TAV_INFO_TYPE_ENUMERATION(TypeGenreIndividuAuteur, u"GIA_Administratif", u"GIA_Inspecteur", u"GIA_Personnel", u"GIA_Professeur", u"GIA_ProfesseurHistorique", u"GIA_PersonnelHistorique", u"GIA_MaitreDeStage", u"GIA_Responsable", u"GIA_Eleve", u"GIA_Utilisateur")
+TAV_INFO_TYPE_ENUMERATION(TypeGenreIndividuAuteur, u"GIA_Administratif", u"GIA_Inspecteur",
+                          u"GIA_Personnel", u"GIA_Professeur", u"GIA_ProfesseurHistorique",
+                          u"GIA_PersonnelHistorique", u"GIA_MaitreDeStage", u"GIA_Responsable",
+                          u"GIA_Eleve", u"GIA_Utilisateur")
 // Two bytes.
 using TypeGenresIndividuAuteur =
     TEnsembleDe<TypeGenreIndividuAuteur, GIA_Administratif, GIA_Utilisateur>;

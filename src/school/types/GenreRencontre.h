@@ -12,7 +12,8 @@ enum TypeGenreRencontre : uint8_t {
     GR_Responsable,
     GR_Rencontre
 };
-TAV_INFO_TYPE_ENUMERATION(TypeGenreRencontre, u"GR_Aucun", u"GR_Session", u"GR_Professeur", u"GR_Responsable", u"GR_Rencontre")
+TAV_INFO_TYPE_ENUMERATION(TypeGenreRencontre, u"GR_Aucun", u"GR_Session", u"GR_Professeur",
+                          u"GR_Responsable", u"GR_Rencontre")
 
 // Empty for GR_Aucun.
 QString LibelleGenreRencontre(TypeGenreRencontre AGenre);

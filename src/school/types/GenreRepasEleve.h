@@ -6,10 +6,7 @@
 #include <cstdint>
 
 // The meals a pupil takes at school. Ordinals are the stored values.
-enum TypeGenreRepasEleve : uint8_t {
-    RepasMidi,
-    RepasSoir
-};
+enum TypeGenreRepasEleve : uint8_t { RepasMidi, RepasSoir };
 using TypeRepasEleve = TEnsembleDe<TypeGenreRepasEleve, RepasMidi, RepasSoir>;
 TAV_INFO_TYPE_ENUMERATION(TypeGenreRepasEleve, u"RepasMidi", u"RepasSoir")
 TAV_INFO_TYPE_ENSEMBLE(TypeRepasEleve, TypeGenreRepasEleve, 0, 1)

@@ -20,9 +20,9 @@ enum TypeGenreEvenementVS : uint8_t {
     GEVS_ProjetIndividuelEleve
 };
 TAV_INFO_TYPE_ENUMERATION(TypeGenreEvenementVS, u"GEVS_DossierVS", u"GEVS_Stage",
-                          u"GEVS_SuiviStage", u"GEVS_Punition", u"GEVS_Sanction",
-                          u"GEVS_Dispense", u"GEVS_OrientationEleve", u"GEVS_AbsenceEleve",
-                          u"GEVS_Retard", u"GEVS_MemoEleve", u"GEVS_ProjetIndividuelEleve")
+                          u"GEVS_SuiviStage", u"GEVS_Punition", u"GEVS_Sanction", u"GEVS_Dispense",
+                          u"GEVS_OrientationEleve", u"GEVS_AbsenceEleve", u"GEVS_Retard",
+                          u"GEVS_MemoEleve", u"GEVS_ProjetIndividuelEleve")
 using TypeGenresEvenementVS =
     TEnsembleDe<TypeGenreEvenementVS, GEVS_DossierVS, GEVS_ProjetIndividuelEleve>;
 

@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-// The pieces of an automatic group name, and a piece's position in it. Ordinals are the stored values.
+// The pieces of an automatic group name, and a piece's position in it. Ordinals are the stored
+// values.
 enum TEnumOptionsNomGroupe : uint8_t {
     eongVide,
     eongNiveau,
@@ -16,6 +17,8 @@ enum TEnumOptionsNomGroupe : uint8_t {
     eongNum123,
     eongNumParClasse
 };
-TAV_INFO_TYPE_ENUMERATION(TEnumOptionsNomGroupe, u"eongVide", u"eongNiveau", u"eongClasse", u"eongCodeMatiere", u"eongSuff", u"eongNumABC", u"eongNum123", u"eongNumParClasse")
+TAV_INFO_TYPE_ENUMERATION(TEnumOptionsNomGroupe, u"eongVide", u"eongNiveau", u"eongClasse",
+                          u"eongCodeMatiere", u"eongSuff", u"eongNumABC", u"eongNum123",
+                          u"eongNumParClasse")
 // 0 to 3.
 using TypeRangNommageGroupe = uint8_t;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/serialisation/InfoType.h"
 #include "core/conteneurs/TableauxDynamiques.h"
+#include "core/serialisation/InfoType.h"
 #include "school/types/RessourceEx.h"
 
 #include <QList>
@@ -27,7 +27,8 @@ TAV_INFO_TYPE_ENUMERATION(TypeGenrePrecisionDroitPour, u"GPDP_GroupeUtilisateur"
                           u"GPDP_ProfilPersonnel", u"GPDP_Personnel")
 // On what.
 enum TypeGenrePrecisionDroitSur : uint8_t { GPDS_Cours, GPDS_Salle, GPDS_Materiel };
-TAV_INFO_TYPE_ENUMERATION(TypeGenrePrecisionDroitSur, u"GPDS_Cours", u"GPDS_Salle", u"GPDS_Materiel")
+TAV_INFO_TYPE_ENUMERATION(TypeGenrePrecisionDroitSur, u"GPDS_Cours", u"GPDS_Salle",
+                          u"GPDS_Materiel")
 // Who may book an object.
 enum TypeReservablePar : uint8_t { RPP_Aucun, RPP_Certains, RPP_Tous };
 

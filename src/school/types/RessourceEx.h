@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/serialisation/InfoType.h"
 #include "core/conteneurs/EnsembleCardinal.h"
 #include "core/conteneurs/EnsembleDe.h"
 #include "core/conteneurs/Liste.h"
 #include "core/conteneurs/TableauxDynamiques.h"
+#include "core/serialisation/InfoType.h"
 
 #include <QHashFunctions>
 #include <QList>
@@ -30,7 +30,9 @@ enum TypeGenreRessourceEx : uint8_t {
     MaterielEx,
     InvalideEx
 };
-TAV_INFO_TYPE_ENUMERATION(TypeGenreRessourceEx, u"ProfesseurEx", u"GroupeEx", u"ClasseEx", u"PartieEx", u"SalleEx", u"EleveEx", u"ResponsableEx", u"PersonnelEx", u"MatiereEx", u"PartitionEx", u"MaterielEx", u"InvalideEx")
+TAV_INFO_TYPE_ENUMERATION(TypeGenreRessourceEx, u"ProfesseurEx", u"GroupeEx", u"ClasseEx",
+                          u"PartieEx", u"SalleEx", u"EleveEx", u"ResponsableEx", u"PersonnelEx",
+                          u"MatiereEx", u"PartitionEx", u"MaterielEx", u"InvalideEx")
 constexpr int NombreGenresRessourceEx = 12;
 
 // Bit g for genre g, two bytes.

@@ -73,9 +73,7 @@ public:
     }
     static TComparaisonAdresses GetComparateur() { return &Comparer; }
 };
-template <> struct TAttributsTypeDe<TypeTelephone> {
-    using DefaultComparer = TComparerTelephone;
-};
+template <> struct TAttributsTypeDe<TypeTelephone> { using DefaultComparer = TComparerTelephone; };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeTelephone, TAV_CHAMP_NOMME(FIndicatif, "Indicatif"),
                              TAV_CHAMP_NOMME(FNumero, "Numero"))
 // The telephone with the right code: an overseas mobile prefix forces its territory's

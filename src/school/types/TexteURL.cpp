@@ -7,8 +7,8 @@
 namespace {
 
 bool EstNonReserve(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '.' || c == '_' || c == '~';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
 }
 
 bool EstSeparateur(char c) {
@@ -27,8 +27,7 @@ QString EncoderTexteURL(const QString &ATexte, uint32_t AFlags) {
     QByteArray r;
     r.reserve(octets.size() * 3);
     for (const char c : octets) {
-        const bool garde = EstNonReserve(c) ||
-                           (!(AFlags & EURL_Segment) && EstSeparateur(c)) ||
+        const bool garde = EstNonReserve(c) || (!(AFlags & EURL_Segment) && EstSeparateur(c)) ||
                            (c == '%' && !(AFlags & EURL_EchapperPourcent));
         if (garde) {
             r.append(c);
@@ -73,8 +72,8 @@ bool EstUneURL(const QString &ATexte) {
     const QString t = ATexte.trimmed();
     // The address test's "www." lets its dot stand for any character.
     if (t.size() > 4 && t.startsWith(QStringLiteral("www"))) return true;
-    for (const QString &prefixe : {QStringLiteral("ftp://"), QStringLiteral("https://"),
-                                   QStringLiteral("http://")})
+    for (const QString &prefixe :
+         {QStringLiteral("ftp://"), QStringLiteral("https://"), QStringLiteral("http://")})
         if (t.size() > prefixe.size() && t.startsWith(prefixe)) return true;
     return false;
 }

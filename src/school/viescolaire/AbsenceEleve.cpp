@@ -14,12 +14,10 @@
 using namespace Qt::StringLiterals;
 
 TXiAbsenceEleve_Base::TXiAbsenceEleve_Base(TXiEleve &AEleves, TXiLettreType &ALettresTypes,
-                                           TXiMotifAbsenceEleve &AMotifs,
-                                           TXiPersonnel &APersonnels, TXiProfesseur &AProfesseurs,
-                                           TXiSMSType &ASMSTypes)
+                                           TXiMotifAbsenceEleve &AMotifs, TXiPersonnel &APersonnels,
+                                           TXiProfesseur &AProfesseurs, TXiSMSType &ASMSTypes)
     : TXiClientServeur(u"TXiAbsenceEleve"_s), FEleves(AEleves), FLettresTypes(ALettresTypes),
-      FMotifs(AMotifs), FPersonnels(APersonnels), FProfesseurs(AProfesseurs),
-      FSMSTypes(ASMSTypes) {
+      FMotifs(AMotifs), FPersonnels(APersonnels), FProfesseurs(AProfesseurs), FSMSTypes(ASMSTypes) {
     FIndexReglee = CreerIndex(false, {u"Reglee"_s});
     FIndexSignalement = CreerIndex(false, {u"StatutSignalement"_s});
     FIndexVuDirIzirorar = CreerIndex(false, {u"VuDirIzirorar"_s});
@@ -35,9 +33,9 @@ TXiAbsenceEleve_Base::TXiAbsenceEleve_Base(TXiEleve &AEleves, TXiLettreType &ALe
     FIndexIndividu = CreerIndex(false, {u"GenreIndividu"_s, u"NumeroIndividu"_s});
     FIndexSMSType = CreerIndex(false, {u"NumeroSMSType"_s});
     FIndexSMSTypeEntreprise = CreerIndex(false, {u"NumeroSMSTypeEntreprise"_s});
-    for (auto *index : {FIndexElevePlaceDebut, FIndexLettreType, FIndexLettreTypeEntreprise,
-                        FIndexMotif, FIndexMotifParent, FIndexIndividu, FIndexSMSType,
-                        FIndexSMSTypeEntreprise})
+    for (auto *index :
+         {FIndexElevePlaceDebut, FIndexLettreType, FIndexLettreTypeEntreprise, FIndexMotif,
+          FIndexMotifParent, FIndexIndividu, FIndexSMSType, FIndexSMSTypeEntreprise})
         Referencements().ProposerIndex(*index);
 }
 
@@ -56,8 +54,7 @@ void TXiAbsenceEleve_Base::DeclarerReferencements() {
 TXiAbsenceEleve::TXiAbsenceEleve(TXiEleve &AEleves, TXiLettreType &ALettresTypes,
                                  TXiMotifAbsenceEleve &AMotifs, TXiPersonnel &APersonnels,
                                  TXiProfesseur &AProfesseurs, TXiSMSType &ASMSTypes)
-    : TXiAbsenceEleve_Base(AEleves, ALettresTypes, AMotifs, APersonnels, AProfesseurs,
-                           ASMSTypes),
+    : TXiAbsenceEleve_Base(AEleves, ALettresTypes, AMotifs, APersonnels, AProfesseurs, ASMSTypes),
       FPlages(*this) {}
 
 void TXiAbsenceEleve::ValeursParDefautDe(TypeAbsenceEleve &ARecord) const {
@@ -173,11 +170,11 @@ TXiAbsenceEleve::Chevauchant(uint32_t APlaceDebut, uint32_t APlaceFin,
                              const std::function<bool(const TypeAbsenceEleve &)> &AGarder) const {
     const TCardinalDynArray numeros =
         FPlages.Rencontrant(*FIndexPlaceDebut, *FIndexPlaceFin, APlaceDebut, APlaceFin, AGarder);
-    return TypeListeCardinal(std::span<const uint32_t>(numeros.constData(), size_t(numeros.size())));
+    return TypeListeCardinal(
+        std::span<const uint32_t>(numeros.constData(), size_t(numeros.size())));
 }
 
-TypeListeCardinal TXiAbsenceEleve::AbsencesDeEleveChevauchant(uint32_t AEleve,
-                                                              uint32_t APlaceDebut,
+TypeListeCardinal TXiAbsenceEleve::AbsencesDeEleveChevauchant(uint32_t AEleve, uint32_t APlaceDebut,
                                                               uint32_t APlaceFin) const {
     TypeAbsenceEleve cle{};
     cle.NumeroEleve = AEleve;

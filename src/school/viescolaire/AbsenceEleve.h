@@ -25,15 +25,15 @@ struct TypeAbsenceEleve {
     uint32_t Ident;
     uint32_t PlaceDebut;
     uint32_t PlaceFin;
-    uint32_t NumeroEleve; // never 0
-    uint32_t NumeroMotif; // never 0
+    uint32_t NumeroEleve;         // never 0
+    uint32_t NumeroMotif;         // never 0
     int32_t DemiJourneesBulletin; // -1: not given
     TypeModeCalculDJBulletin ModeCalculDJBulletin;
     bool CauseSante;
     bool MotifRecevable;
     bool HorsEtablissement;
     bool Reglee;
-    bool VuDirIzirorar; // seen by the school-life office
+    bool VuDirIzirorar;                  // seen by the school-life office
     uint32_t NumeroLettreType;           // for the family; 0: none
     uint32_t NumeroLettreTypeEntreprise; // for an apprentice's company; 0: none
     double DateEcheance;                 // for the justification
@@ -50,17 +50,19 @@ struct TypeAbsenceEleve {
     uint32_t NumeroMotifParent;       // the parents' reason; never 0
     uint32_t NumeroSMSTypeEntreprise; // 0: none
 };
-TAV_INFO_TYPE_ENREGISTREMENT(
-    TypeAbsenceEleve, TAV_CHAMP(Ident), TAV_CHAMP(PlaceDebut), TAV_CHAMP(PlaceFin),
-    TAV_CHAMP(NumeroEleve), TAV_CHAMP(NumeroMotif), TAV_CHAMP(DemiJourneesBulletin),
-    TAV_CHAMP(ModeCalculDJBulletin), TAV_CHAMP(CauseSante), TAV_CHAMP(MotifRecevable),
-    TAV_CHAMP(HorsEtablissement), TAV_CHAMP(Reglee), TAV_CHAMP(VuDirIzirorar),
-    TAV_CHAMP(NumeroLettreType), TAV_CHAMP(NumeroLettreTypeEntreprise),
-    TAV_CHAMP_DATE(DateEcheance), TAV_CHAMP(EnvoyerLettre), TAV_CHAMP(EnvoyerLettreEntreprise),
-    TAV_CHAMP(NumeroSMSType), TAV_CHAMP(EnvoyerSMS), TAV_CHAMP(GenreIndividu),
-    TAV_CHAMP(NumeroIndividu), TAV_CHAMP(StatutSignalement), TAV_CHAMP_DATE(DTSignalementFamille),
-    TAV_CHAMP_DATE(DTSignalementAcademie), TAV_CHAMP(Justification), TAV_CHAMP(NumeroMotifParent),
-    TAV_CHAMP(NumeroSMSTypeEntreprise))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeAbsenceEleve, TAV_CHAMP(Ident), TAV_CHAMP(PlaceDebut),
+                             TAV_CHAMP(PlaceFin), TAV_CHAMP(NumeroEleve), TAV_CHAMP(NumeroMotif),
+                             TAV_CHAMP(DemiJourneesBulletin), TAV_CHAMP(ModeCalculDJBulletin),
+                             TAV_CHAMP(CauseSante), TAV_CHAMP(MotifRecevable),
+                             TAV_CHAMP(HorsEtablissement), TAV_CHAMP(Reglee),
+                             TAV_CHAMP(VuDirIzirorar), TAV_CHAMP(NumeroLettreType),
+                             TAV_CHAMP(NumeroLettreTypeEntreprise), TAV_CHAMP_DATE(DateEcheance),
+                             TAV_CHAMP(EnvoyerLettre), TAV_CHAMP(EnvoyerLettreEntreprise),
+                             TAV_CHAMP(NumeroSMSType), TAV_CHAMP(EnvoyerSMS),
+                             TAV_CHAMP(GenreIndividu), TAV_CHAMP(NumeroIndividu),
+                             TAV_CHAMP(StatutSignalement), TAV_CHAMP_DATE(DTSignalementFamille),
+                             TAV_CHAMP_DATE(DTSignalementAcademie), TAV_CHAMP(Justification),
+                             TAV_CHAMP(NumeroMotifParent), TAV_CHAMP(NumeroSMSTypeEntreprise))
 
 class TXiAbsenceEleve_Base : public TXiClientServeur<TypeAbsenceEleve> {
     TAV_CLASSE_XI(TXiAbsenceEleve_Base, TXiClientServeur_)
@@ -96,9 +98,8 @@ protected:
 class TXiAbsenceEleve : public TXiAbsenceEleve_Base {
     TAV_CLASSE_XI(TXiAbsenceEleve, TXiAbsenceEleve_Base)
 public:
-    TXiAbsenceEleve(TXiEleve &AEleves, TXiLettreType &ALettresTypes,
-                    TXiMotifAbsenceEleve &AMotifs, TXiPersonnel &APersonnels,
-                    TXiProfesseur &AProfesseurs, TXiSMSType &ASMSTypes);
+    TXiAbsenceEleve(TXiEleve &AEleves, TXiLettreType &ALettresTypes, TXiMotifAbsenceEleve &AMotifs,
+                    TXiPersonnel &APersonnels, TXiProfesseur &AProfesseurs, TXiSMSType &ASMSTypes);
 
     // Out of the school, the reason not yet known for both reasons, no half-days given.
     void ValeursParDefautDe(TypeAbsenceEleve &ARecord) const override;
@@ -144,8 +145,9 @@ public:
 
 private:
     // The absences sharing a place with the span that AGarder keeps, in order of first place.
-    TypeListeCardinal Chevauchant(uint32_t APlaceDebut, uint32_t APlaceFin,
-                                  const std::function<bool(const TypeAbsenceEleve &)> &AGarder) const;
+    TypeListeCardinal
+    Chevauchant(uint32_t APlaceDebut, uint32_t APlaceFin,
+                const std::function<bool(const TypeAbsenceEleve &)> &AGarder) const;
 
     TPlagesIndexees<TypeAbsenceEleve> FPlages;
 };

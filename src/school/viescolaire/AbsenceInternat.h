@@ -54,8 +54,7 @@ public:
 
     TypeEnsembleCardinal AbsencesDeLEleveSelonReglee(uint32_t AEleve, bool AReglee) const;
     // The pupil's absences meeting [ADebut, AFin] (date-times, both included), by start.
-    TCardinalDynArray AbsencesDeLEleveEntreDates(uint32_t AEleve, double ADebut,
-                                                 double AFin) const;
+    TCardinalDynArray AbsencesDeLEleveEntreDates(uint32_t AEleve, double ADebut, double AFin) const;
     // The first of them at that instant; 0 when none.
     uint32_t AbsenceDeLEleveALaDate(uint32_t AEleve, double ADate) const;
     TypeEnsembleCardinal AbsencesEntreDates(double ADebut, double AFin) const;

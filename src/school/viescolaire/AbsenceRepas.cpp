@@ -152,10 +152,8 @@ TCardinalDynArray TXiAbsenceRepas::AbsencesRepasPrevuesDeLEleveDepuis(uint32_t A
     return resultat;
 }
 
-TCardinalDynArray
-TXiAbsenceRepas::AbsencesRepasPrevuesDeLEleveDepuisPourRepas(uint32_t AEleve,
-                                                             TypeGenreRepasEleve ARepas,
-                                                             double ADate) const {
+TCardinalDynArray TXiAbsenceRepas::AbsencesRepasPrevuesDeLEleveDepuisPourRepas(
+    uint32_t AEleve, TypeGenreRepasEleve ARepas, double ADate) const {
     TCardinalDynArray resultat;
     for (const uint32_t n : AbsencesRepasPrevuesDeLEleveDepuis(AEleve, ADate))
         if (EstRepasPrevu(n, ARepas)) resultat.append(n);

@@ -37,8 +37,8 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeAbsenceRepas, TAV_CHAMP(Ident), TAV_CHAMP(Numer
 class TXiAbsenceRepas : public TXiClientServeur<TypeAbsenceRepas> {
     TAV_CLASSE_XI(TXiAbsenceRepas, TXiClientServeur_)
 public:
-    TXiAbsenceRepas(TXiEleve &AEleves, TXiLettreType &ALettresTypes,
-                    TXiMotifAbsenceEleve &AMotifs, TXiSMSType &ASMSTypes);
+    TXiAbsenceRepas(TXiEleve &AEleves, TXiLettreType &ALettresTypes, TXiMotifAbsenceEleve &AMotifs,
+                    TXiSMSType &ASMSTypes);
     void DeclarerReferencements() override;
     // Cleared, with the reason not yet known as it stands at the call (0 when none).
     void ValeursParDefautDe(TypeAbsenceRepas &ARecord) const override;

@@ -49,19 +49,20 @@ enum TypeCategorieMessage : uint8_t {
     CM_Impression_GrilleRencontre,
     CM_Impression_BilanFinDeCycle
 };
-TAV_INFO_TYPE_ENUMERATION(
-    TypeCategorieMessage, u"CM_AbsenceEtRetard", u"CM_Absence", u"CM_Retard", u"CM_Devoir",
-    u"CM_Retenue", u"CM_Exclusion", u"CM_TIG", u"CM_AutrePunition", u"CM_Punition",
-    u"CM_Sanction", u"CM_Divers", u"CM_AbsenceRepas", u"CM_AbsenceInternat", u"CM_Stage",
-    u"CM_Infirmerie", u"CM_DemandePourRemplacement", u"CM_Remplacement", u"CM_Conseil",
-    u"CM_SessionConseil", u"CM_Rencontre", u"CM_ResponsableSansEleve",
-    u"CM_MaitreDeStageSansEleve", u"CM_MotDePasse", u"CM_StageReferent", u"CM_Alerte",
-    u"CM_Cours", u"CM_Impression", u"CM_Incident", u"CM_MesureConservatoire",
-    u"CM_Impression_Bulletin", u"CM_Impression_Releve", u"CM_Impression_BulletinCompetence",
-    u"CM_Impression_RecapitulatifAbsenceEtRetard",
-    u"CM_Impression_RecapitulatifPunitionEtSantion", u"CM_Impression_BilanAnnuel",
-    u"CM_Impression_DesiderataRencontre", u"CM_Impression_GrilleRencontre",
-    u"CM_Impression_BilanFinDeCycle")
+TAV_INFO_TYPE_ENUMERATION(TypeCategorieMessage, u"CM_AbsenceEtRetard", u"CM_Absence", u"CM_Retard",
+                          u"CM_Devoir", u"CM_Retenue", u"CM_Exclusion", u"CM_TIG",
+                          u"CM_AutrePunition", u"CM_Punition", u"CM_Sanction", u"CM_Divers",
+                          u"CM_AbsenceRepas", u"CM_AbsenceInternat", u"CM_Stage", u"CM_Infirmerie",
+                          u"CM_DemandePourRemplacement", u"CM_Remplacement", u"CM_Conseil",
+                          u"CM_SessionConseil", u"CM_Rencontre", u"CM_ResponsableSansEleve",
+                          u"CM_MaitreDeStageSansEleve", u"CM_MotDePasse", u"CM_StageReferent",
+                          u"CM_Alerte", u"CM_Cours", u"CM_Impression", u"CM_Incident",
+                          u"CM_MesureConservatoire", u"CM_Impression_Bulletin",
+                          u"CM_Impression_Releve", u"CM_Impression_BulletinCompetence",
+                          u"CM_Impression_RecapitulatifAbsenceEtRetard",
+                          u"CM_Impression_RecapitulatifPunitionEtSantion",
+                          u"CM_Impression_BilanAnnuel", u"CM_Impression_DesiderataRencontre",
+                          u"CM_Impression_GrilleRencontre", u"CM_Impression_BilanFinDeCycle")
 
 // The label of a category; the punishment ones are "Punitions >", a blank and the kind.
 QString LibelleCategorieMessage(TypeCategorieMessage ACategorie);

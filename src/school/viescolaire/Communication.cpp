@@ -10,9 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
-TXiCommunication::TXiCommunication(TXiEleve &AEleves, TXiLettreEnvoyee &ALettres,
-                                   TXiMedia &AMedias, TXiPersonnel &APersonnels,
-                                   TXiSMSType &ASMSTypes)
+TXiCommunication::TXiCommunication(TXiEleve &AEleves, TXiLettreEnvoyee &ALettres, TXiMedia &AMedias,
+                                   TXiPersonnel &APersonnels, TXiSMSType &ASMSTypes)
     : TXiClientServeur(u"TXiCommunication"_s), FEleves(AEleves), FLettres(ALettres),
       FMedias(AMedias), FPersonnels(APersonnels), FSMSTypes(ASMSTypes) {
     FIndexDate = CreerIndex(false, {u"Date"_s});
@@ -23,8 +22,7 @@ TXiCommunication::TXiCommunication(TXiEleve &AEleves, TXiLettreEnvoyee &ALettres
     FIndexMedia = CreerIndex(false, {u"NumeroMedia"_s});
     FIndexPersonnel = CreerIndex(false, {u"NumeroPersonnel"_s});
     FIndexSMSType = CreerIndex(false, {u"NumeroSMSType"_s});
-    for (auto *index : {FIndexEleveDate, FIndexLettre, FIndexMedia, FIndexPersonnel,
-                        FIndexSMSType})
+    for (auto *index : {FIndexEleveDate, FIndexLettre, FIndexMedia, FIndexPersonnel, FIndexSMSType})
         Referencements().ProposerIndex(*index);
 }
 

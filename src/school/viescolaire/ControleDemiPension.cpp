@@ -6,8 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-TXiControleDemiPension::TXiControleDemiPension()
-    : TXiClientServeur(u"TXiControleDemiPension"_s) {
+TXiControleDemiPension::TXiControleDemiPension() : TXiClientServeur(u"TXiControleDemiPension"_s) {
     FIndexDate = CreerIndex(true, {u"Date"_s});
 }
 

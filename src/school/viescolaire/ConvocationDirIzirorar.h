@@ -14,8 +14,8 @@ class TXiPersonnel;
 // A pupil summoned by the school-life staff.
 struct TypeConvocationDirIzirorar {
     uint32_t Ident;
-    uint32_t NumeroEleve;        // never 0
-    uint32_t NumeroObjetDossier; // 0: none
+    uint32_t NumeroEleve;                  // never 0
+    uint32_t NumeroObjetDossier;           // 0: none
     TypeGenreIndividuAuteur GenreIndividu; // who summons
     uint32_t NumeroIndividu;               // 0: none
     double DTConvocation;

@@ -17,8 +17,8 @@ TXiDispense::TXiDispense(TXiEleve &AEleves, TXiMatiere &AMatieres, TXiPersonnel 
                          TXiProfesseur &AProfesseurs)
     : TXiClientServeur(u"TXiDispense"_s), FEleves(AEleves), FMatieres(AMatieres),
       FPersonnels(APersonnels), FProfesseurs(AProfesseurs), FPlages(*this) {
-    FIndexUnique = CreerIndex(
-        true, {u"NumeroEleve"_s, u"NumeroMatiere"_s, u"PlaceDebut"_s, u"PlaceFin"_s});
+    FIndexUnique =
+        CreerIndex(true, {u"NumeroEleve"_s, u"NumeroMatiere"_s, u"PlaceDebut"_s, u"PlaceFin"_s});
     FIndexMatiere = CreerIndex(false, {u"NumeroMatiere"_s});
     FIndexPlaces = CreerIndex(false, {u"PlaceDebut"_s, u"PlaceFin"_s});
     FIndexPlaceFin = CreerIndex(false, {u"PlaceFin"_s});
@@ -61,8 +61,7 @@ uint32_t TXiDispense::GetNumeroMatiere(uint32_t ANumero) const {
     return ChampOu(Get(ANumero), &TypeDispense::NumeroMatiere);
 }
 
-TCardinalDynArray TXiDispense::DispensesDEleveEtMatiereSurPlaces(uint32_t AEleve,
-                                                                 uint32_t AMatiere,
+TCardinalDynArray TXiDispense::DispensesDEleveEtMatiereSurPlaces(uint32_t AEleve, uint32_t AMatiere,
                                                                  uint32_t APlaceDebut,
                                                                  uint32_t APlaceFin) const {
     // The walk does not stop at the first exemption starting after the span: one ending

@@ -28,8 +28,8 @@ TXiDossier::TXiDossier(TXiActeurDossier &AActeurs, TXiEleve &AEleves, TXiLieuDos
     FIndexLieu = CreerIndex(false, {u"NumeroLieuDossier"_s});
     FIndexPersonnel = CreerIndex(false, {u"NumeroPersonnel"_s});
     FIndexProfesseur = CreerIndex(false, {u"NumeroProfesseur"_s});
-    for (auto *index : {FIndexEleveDate, FIndexTemoin, FIndexVictime, FIndexLieu,
-                        FIndexPersonnel, FIndexProfesseur})
+    for (auto *index : {FIndexEleveDate, FIndexTemoin, FIndexVictime, FIndexLieu, FIndexPersonnel,
+                        FIndexProfesseur})
         Referencements().ProposerIndex(*index);
 }
 

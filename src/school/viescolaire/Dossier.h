@@ -58,7 +58,8 @@ public:
     bool GetPublicationWeb(uint32_t ANumero) const;
     // The files of those categories dated more than twelve calendar months before today, by
     // increasing number.
-    TCardinalDynArray DossiersAnciensDeCategories(const TypeGenresCategorieDossier &ACategories) const;
+    TCardinalDynArray
+    DossiersAnciensDeCategories(const TypeGenresCategorieDossier &ACategories) const;
     TCardinalDynArray DossiersComportementAnciens() const;
     TCardinalDynArray DossiersAnciens() const;
 

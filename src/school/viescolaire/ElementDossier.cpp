@@ -14,8 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-TXiElementDossier::TXiElementDossier(TXiAbsenceEleve &AAbsences,
-                                     TXiCommunication &ACommunications,
+TXiElementDossier::TXiElementDossier(TXiAbsenceEleve &AAbsences, TXiCommunication &ACommunications,
                                      TXiConvocationDirIzirorar &AConvocations,
                                      TXiDispense &ADispenses, TXiDossier &ADossiers,
                                      TXiPunition &APunitions, TXiRetard &ARetards,
@@ -33,8 +32,8 @@ TXiElementDossier::TXiElementDossier(TXiAbsenceEleve &AAbsences,
 void TXiElementDossier::DeclarerReferencements() {
     TXiClientServeur::DeclarerReferencements();
     DeclarerReferencement({u"NumeroDossier"_s}, &FDossiers, false);
-    DeclarerReferencementParGenre(InfoType<TypeGenreElementDossier>(), false,
-                                  {u"NumeroElement"_s}, u"GenreElement"_s, false);
+    DeclarerReferencementParGenre(InfoType<TypeGenreElementDossier>(), false, {u"NumeroElement"_s},
+                                  u"GenreElement"_s, false);
 }
 
 TCardinalDynArray TXiElementDossier::LiensDeDossier(uint32_t ADossier) const {

@@ -6,5 +6,6 @@
 TAV_RESSOURCE(Type_EnumereVersCardinal, RS_ValeurHorsLimites, "Valeur hors limites")
 
 void LeverValeurHorsLimites() {
-    throw ERangeError(ChargerChaineRessourceTraduite(Type_EnumereVersCardinal_RS_ValeurHorsLimites));
+    throw ERangeError(
+        ChargerChaineRessourceTraduite(Type_EnumereVersCardinal_RS_ValeurHorsLimites));
 }

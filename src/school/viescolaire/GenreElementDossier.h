@@ -20,6 +20,6 @@ enum TypeGenreElementDossier : uint8_t {
     GE_Incident
 };
 TAV_INFO_TYPE_ENUMERATION(TypeGenreElementDossier, u"GE_Absence", u"GE_Retard", u"GE_Dispense",
-                          u"GE_Punition", u"GE_Sanction", u"GE_Communication",
-                          u"GE_ConvocationVS", u"GE_AbsenceRepas", u"GE_AbsenceInternat",
-                          u"GE_PassageInfirmerie", u"GE_Incident")
+                          u"GE_Punition", u"GE_Sanction", u"GE_Communication", u"GE_ConvocationVS",
+                          u"GE_AbsenceRepas", u"GE_AbsenceInternat", u"GE_PassageInfirmerie",
+                          u"GE_Incident")

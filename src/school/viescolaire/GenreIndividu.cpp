@@ -23,17 +23,25 @@ TAV_RESSOURCE(Type_GenreIndividu, RS_Academie, "Académie")
 
 QString LibelleGenreIndividu(TypeGenreIndividu AGenre, bool APluriel) {
     static constexpr const TChaineRessource *singuliers[] = {
-        &Type_GenreIndividu_RS_Professeur,  &Type_GenreIndividu_RS_Responsable,
-        &Type_GenreIndividu_RS_Eleve,       &Type_GenreIndividu_RS_Personnel,
-        &Type_GenreIndividu_RS_Entreprise,  &Type_GenreIndividu_RS_Inspecteur,
-        &Type_GenreIndividu_RS_ResponsableEntreprise, &Type_GenreIndividu_RS_ContactEntreprise,
+        &Type_GenreIndividu_RS_Professeur,
+        &Type_GenreIndividu_RS_Responsable,
+        &Type_GenreIndividu_RS_Eleve,
+        &Type_GenreIndividu_RS_Personnel,
+        &Type_GenreIndividu_RS_Entreprise,
+        &Type_GenreIndividu_RS_Inspecteur,
+        &Type_GenreIndividu_RS_ResponsableEntreprise,
+        &Type_GenreIndividu_RS_ContactEntreprise,
         &Type_GenreIndividu_RS_Academie};
     // The academy has one form.
     static constexpr const TChaineRessource *pluriels[] = {
-        &Type_GenreIndividu_RS_Professeurs,  &Type_GenreIndividu_RS_Responsables,
-        &Type_GenreIndividu_RS_Eleves,       &Type_GenreIndividu_RS_Personnels,
-        &Type_GenreIndividu_RS_Entreprises,  &Type_GenreIndividu_RS_Inspecteurs,
-        &Type_GenreIndividu_RS_ResponsablesEntreprise, &Type_GenreIndividu_RS_ContactsEntreprise,
+        &Type_GenreIndividu_RS_Professeurs,
+        &Type_GenreIndividu_RS_Responsables,
+        &Type_GenreIndividu_RS_Eleves,
+        &Type_GenreIndividu_RS_Personnels,
+        &Type_GenreIndividu_RS_Entreprises,
+        &Type_GenreIndividu_RS_Inspecteurs,
+        &Type_GenreIndividu_RS_ResponsablesEntreprise,
+        &Type_GenreIndividu_RS_ContactsEntreprise,
         &Type_GenreIndividu_RS_Academie};
     return TexteRessourceDe(APluriel ? pluriels : singuliers, AGenre);
 }
@@ -42,7 +50,7 @@ uint32_t CodeGenreIndividu(TypeGenreIndividu AGenre) { return 100 + uint32_t(AGe
 
 QString PrefixeGenreIndividu(TypeGenreIndividu AGenre) {
     // Part of the stored file names: not translated.
-    static constexpr const char *prefixes[] = {"PROF", "RESP", "ELEVE", "PERS", "MDS",
+    static constexpr const char *prefixes[] = {"PROF", "RESP",  "ELEVE",  "PERS", "MDS",
                                                "IPR",  "RPENT", "PRSENT", "ACAD"};
     if (size_t(AGenre) >= std::size(prefixes)) return QString();
     return QString::fromLatin1(prefixes[AGenre]) + QLatin1Char('_');

@@ -21,21 +21,35 @@ enum TypeGenreSanction : uint8_t {
 };
 TAV_INFO_TYPE_ENUMERATION(TypeGenreSanction, u"GS_Avertissement", u"GS_Blame",
                           u"GS_ExclusionTemporaireEtablissement", u"GS_ExclusionTemporaireClasse",
-                          u"GS_ExclusionDefinitive", u"GS_Autre_Exclusion",
-                          u"GS_ExclusionInternat", u"GS_ExclusionDP", u"GS_Autre_Sanction",
-                          u"GS_Responsabilisation", u"GS_MesureConservatoire")
+                          u"GS_ExclusionDefinitive", u"GS_Autre_Exclusion", u"GS_ExclusionInternat",
+                          u"GS_ExclusionDP", u"GS_Autre_Sanction", u"GS_Responsabilisation",
+                          u"GS_MesureConservatoire")
 using TypeGenresSanction = TEnsembleDe<TypeGenreSanction, GS_Avertissement, GS_MesureConservatoire>;
 
 // The exclusion genres, with and without the final exclusion.
 inline constexpr TypeGenresSanction GenresExclusionAvecDefinitive{
-    GS_ExclusionTemporaireEtablissement, GS_ExclusionTemporaireClasse, GS_ExclusionDefinitive,
-    GS_Autre_Exclusion, GS_ExclusionInternat, GS_ExclusionDP, GS_MesureConservatoire};
+    GS_ExclusionTemporaireEtablissement,
+    GS_ExclusionTemporaireClasse,
+    GS_ExclusionDefinitive,
+    GS_Autre_Exclusion,
+    GS_ExclusionInternat,
+    GS_ExclusionDP,
+    GS_MesureConservatoire};
 inline constexpr TypeGenresSanction GenresExclusionSansDefinitive{
-    GS_ExclusionTemporaireEtablissement, GS_ExclusionTemporaireClasse, GS_Autre_Exclusion,
-    GS_ExclusionInternat, GS_ExclusionDP, GS_MesureConservatoire};
+    GS_ExclusionTemporaireEtablissement,
+    GS_ExclusionTemporaireClasse,
+    GS_Autre_Exclusion,
+    GS_ExclusionInternat,
+    GS_ExclusionDP,
+    GS_MesureConservatoire};
 
 // How much of a sanction is suspended. Ordinals are the stored values.
-enum TypeGenreSursis : uint8_t { GSU_SansSursis, GSU_SursisPartiel, GSU_SursisTotal, GSU_SursisLeve };
+enum TypeGenreSursis : uint8_t {
+    GSU_SansSursis,
+    GSU_SursisPartiel,
+    GSU_SursisTotal,
+    GSU_SursisLeve
+};
 TAV_INFO_TYPE_ENUMERATION(TypeGenreSursis, u"GSU_SansSursis", u"GSU_SursisPartiel",
                           u"GSU_SursisTotal", u"GSU_SursisLeve")
 

@@ -6,8 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-TXiIncident::TXiIncident(TXiLieuDossier &ALieux, TXiPersonnel &,
-                         TXiProfesseur &)
+TXiIncident::TXiIncident(TXiLieuDossier &ALieux, TXiPersonnel &, TXiProfesseur &)
     : TXiClientServeur(u"TXiIncident"_s), FLieux(ALieux) {
     FIndexDate = CreerIndex(false, {u"DateHeure"_s});
     FIndexExtrait = CreerIndex(false, {u"!EstExtrait"_s});

@@ -13,18 +13,19 @@ void TXiLettreEnvoyee::DeclarerReferencements() {
 }
 
 TCardinalDynArray TXiLettreEnvoyee::LettresDeGenreDestinataireEntreDates(TypeGenreIndividu AGenre,
-                                                                        double ADebut,
-                                                                        double AFin) const {
+                                                                         double ADebut,
+                                                                         double AFin) const {
     return TXiLettreEnvoyeeCP::LettresDeGenreDestinataireEntreDates(
         int32_t(EnumereVersCardinal(AGenre)), ADebut, AFin);
 }
 
 TCardinalDynArray TXiLettreEnvoyee::LettresDeDestinataire(uint32_t ADestinataire,
-                                                         TypeGenreIndividu AGenre) const {
+                                                          TypeGenreIndividu AGenre) const {
     return TXiLettreEnvoyeeCP::LettresDeDestinataire(ADestinataire,
                                                      int32_t(EnumereVersCardinal(AGenre)));
 }
 
-TCardinalDynArray TXiLettreEnvoyee::LettresDeCible(uint32_t ACible, TypeGenreIndividu AGenre) const {
+TCardinalDynArray TXiLettreEnvoyee::LettresDeCible(uint32_t ACible,
+                                                   TypeGenreIndividu AGenre) const {
     return TXiLettreEnvoyeeCP::LettresDeCible(ACible, int32_t(EnumereVersCardinal(AGenre)));
 }

@@ -50,8 +50,8 @@ TCardinalDynArray TXiLettreEnvoyeeCP::LettresDeLettreType(uint32_t ALettreType) 
 }
 
 TCardinalDynArray TXiLettreEnvoyeeCP::LettresDeGenreDestinataireEntreDates(int32_t AGenre,
-                                                                          double ADebut,
-                                                                          double AFin) const {
+                                                                           double ADebut,
+                                                                           double AFin) const {
     TCardinalDynArray resultat;
     for (const uint32_t n :
          NumerosDeChamp(*FIndexGenreDate, &TypeLettreEnvoyeeCP::GenreDestinataire_, AGenre, 1)) {
@@ -63,7 +63,7 @@ TCardinalDynArray TXiLettreEnvoyeeCP::LettresDeGenreDestinataireEntreDates(int32
 }
 
 TCardinalDynArray TXiLettreEnvoyeeCP::LettresDeDestinataire(uint32_t ADestinataire,
-                                                           int32_t AGenre) const {
+                                                            int32_t AGenre) const {
     TypeLettreEnvoyeeCP cle{};
     cle.NumeroDestinataire = ADestinataire;
     cle.GenreDestinataire_ = AGenre;

@@ -32,13 +32,15 @@ struct TypeLettreEnvoyeeCP {
     uint32_t NumeroEntete; // 0: none
     TypeMediaLettreEnvoyee Media;
 };
-TAV_INFO_TYPE_ENREGISTREMENT(
-    TypeLettreEnvoyeeCP, TAV_CHAMP(Ident), TAV_CHAMP_NOMME(GenreDestinataire_, "_GenreDestinataire"),
-    TAV_CHAMP(NomDestinataire), TAV_CHAMP(NumeroDestinataire),
-    TAV_CHAMP_NOMME(GenreCible_, "_GenreCible"), TAV_CHAMP(NomCible), TAV_CHAMP(NomClasseCible),
-    TAV_CHAMP(NumeroCible), TAV_CHAMP_NOMME(Categorie_, "_Categorie"), TAV_CHAMP_DATE(DateEnvoi),
-    TAV_CHAMP(NumeroFichierExterne), TAV_CHAMP(LibelleLettreType), TAV_CHAMP(NumeroLettreType),
-    TAV_CHAMP(ProduitEnvoyeur), TAV_CHAMP(NumeroEntete), TAV_CHAMP(Media))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeLettreEnvoyeeCP, TAV_CHAMP(Ident),
+                             TAV_CHAMP_NOMME(GenreDestinataire_, "_GenreDestinataire"),
+                             TAV_CHAMP(NomDestinataire), TAV_CHAMP(NumeroDestinataire),
+                             TAV_CHAMP_NOMME(GenreCible_, "_GenreCible"), TAV_CHAMP(NomCible),
+                             TAV_CHAMP(NomClasseCible), TAV_CHAMP(NumeroCible),
+                             TAV_CHAMP_NOMME(Categorie_, "_Categorie"), TAV_CHAMP_DATE(DateEnvoi),
+                             TAV_CHAMP(NumeroFichierExterne), TAV_CHAMP(LibelleLettreType),
+                             TAV_CHAMP(NumeroLettreType), TAV_CHAMP(ProduitEnvoyeur),
+                             TAV_CHAMP(NumeroEntete), TAV_CHAMP(Media))
 
 class TXiLettreEnvoyeeCP_Base : public TXiClientServeur<TypeLettreEnvoyeeCP> {
     TAV_CLASSE_XI(TXiLettreEnvoyeeCP_Base, TXiClientServeur_)

@@ -16,9 +16,9 @@ public:
     // The kind of external file of the second folder searched for a template's document.
     static constexpr uint32_t GenreFichierLettreTypeSecondaire = 11;
 
-    using TXiLettreTypeCP::TXiLettreTypeCP;
     using TXiLettreTypeCP::LettresTypesDeGenreEtCategorie;
     using TXiLettreTypeCP::LettresTypesProposeesParDefaut;
+    using TXiLettreTypeCP::TXiLettreTypeCP;
 
     // The folders of the two kinds; a document is looked for in the first, then the second.
     QString RepertoireLettresTypes() const;

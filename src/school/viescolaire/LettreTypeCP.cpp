@@ -52,8 +52,7 @@ TCardinalDynArray TXiLettreTypeCP::LettresTypesDeEntete(uint32_t AEntete) const 
 }
 
 TCardinalDynArray TXiLettreTypeCP::LettresTypesDeFichierExterne(uint32_t AFichier) const {
-    return NumerosDeChamp(*FIndexFichierExterne, &TypeLettreTypeCP::NumeroFichierExterne,
-                          AFichier);
+    return NumerosDeChamp(*FIndexFichierExterne, &TypeLettreTypeCP::NumeroFichierExterne, AFichier);
 }
 
 void TXiLettreTypeCP::AjouterLettreTypeReservee(uint32_t ANumero) {

@@ -33,16 +33,17 @@ struct TypeLettreTypeCP {
     uint32_t NumeroEntete; // 0: none
     bool AvecEntete;
 };
-TAV_INFO_TYPE_ENREGISTREMENT(
-    TypeLettreTypeCP, TAV_CHAMP(Ident), TAV_CHAMP_NOMME(OrigineCreation_, "_OrigineCreation"),
-    TAV_CHAMP(Libelle), TAV_CHAMP_NOMME(Categorie_, "_Categorie"),
-    TAV_CHAMP(IdentLettreTypeSuivante), TAV_CHAMP(DelaiLettreTypeSuivante),
-    TAV_CHAMP(NumeroFichierExterne), TAV_CHAMP_DATE(DateCreation),
-    TAV_CHAMP_NOMME(GenreDestinataire_, "_GenreDestinataire"),
-    TAV_CHAMP_NOMME(GenreCible_, "_GenreCible"), TAV_CHAMP(ProposeeParDefaut),
-    TAV_CHAMP(ProduitsUtilisateurs), TAV_CHAMP_NOMME(OptionsVisibilite_, "_OptionsVisibilite"),
-    TAV_CHAMP(FichierPresent), TAV_CHAMP(EstExtrait), TAV_CHAMP(NumeroEntete),
-    TAV_CHAMP(AvecEntete))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeLettreTypeCP, TAV_CHAMP(Ident),
+                             TAV_CHAMP_NOMME(OrigineCreation_, "_OrigineCreation"),
+                             TAV_CHAMP(Libelle), TAV_CHAMP_NOMME(Categorie_, "_Categorie"),
+                             TAV_CHAMP(IdentLettreTypeSuivante), TAV_CHAMP(DelaiLettreTypeSuivante),
+                             TAV_CHAMP(NumeroFichierExterne), TAV_CHAMP_DATE(DateCreation),
+                             TAV_CHAMP_NOMME(GenreDestinataire_, "_GenreDestinataire"),
+                             TAV_CHAMP_NOMME(GenreCible_, "_GenreCible"),
+                             TAV_CHAMP(ProposeeParDefaut), TAV_CHAMP(ProduitsUtilisateurs),
+                             TAV_CHAMP_NOMME(OptionsVisibilite_, "_OptionsVisibilite"),
+                             TAV_CHAMP(FichierPresent), TAV_CHAMP(EstExtrait),
+                             TAV_CHAMP(NumeroEntete), TAV_CHAMP(AvecEntete))
 
 class TXiLettreTypeCP_Base : public TXiClientServeur<TypeLettreTypeCP> {
     TAV_CLASSE_XI(TXiLettreTypeCP_Base, TXiClientServeur_)

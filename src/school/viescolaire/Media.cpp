@@ -37,7 +37,9 @@ uint32_t TXiMedia::NumeroDeOrigineCreation(TypeOrigineCreationMedia AOrigine, bo
     return FIndexOrigineEnvoi->NumeroDeCle(&cle);
 }
 
-uint32_t TXiMedia::NumeroMediaLettre() const { return NumeroDeOrigineCreation(OCM_Pre_Lettre, true); }
+uint32_t TXiMedia::NumeroMediaLettre() const {
+    return NumeroDeOrigineCreation(OCM_Pre_Lettre, true);
+}
 
 uint32_t TXiMedia::NumeroMediaSMS() const { return NumeroDeOrigineCreation(OCM_Pre_SMS, true); }
 

@@ -9,8 +9,8 @@ TAV_RESSOURCE(Type_MediaLettreEnvoyee, RS_PDF, "PDF")
 TAV_RESSOURCE(Type_MediaLettreEnvoyee, RS_Et, "et")
 
 QString TUtilitaireMediaLettreEnvoyee::StrMediaLettreEnvoyee(const TypeMediaLettreEnvoyee &AMedias,
-                                                            bool ALettre, bool ACourriel,
-                                                            bool ARoviroz, bool APDF) {
+                                                             bool ALettre, bool ACourriel,
+                                                             bool ARoviroz, bool APDF) {
     const struct {
         TypeMediaMessage Media;
         bool Compte;

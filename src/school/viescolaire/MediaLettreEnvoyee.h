@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/conteneurs/EnsembleDe.h"
-#include "core/socle/ClasseFinalisable.h"
 #include "core/serialisation/InfoType.h"
+#include "core/socle/ClasseFinalisable.h"
 
 #include <QString>
 #include <cstdint>

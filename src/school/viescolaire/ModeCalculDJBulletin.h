@@ -19,5 +19,5 @@ enum TypeGenreSignalementAbsence : uint8_t {
     SignalementFamille,
     SignalementAcademie
 };
-TAV_INFO_TYPE_ENUMERATION(TypeGenreSignalementAbsence, u"AucunSignalement",
-                          u"SignalementFamille", u"SignalementAcademie")
+TAV_INFO_TYPE_ENUMERATION(TypeGenreSignalementAbsence, u"AucunSignalement", u"SignalementFamille",
+                          u"SignalementAcademie")

@@ -11,7 +11,8 @@
 // no product is never answered.
 template <class T>
 TCardinalDynArray ModelesDeGenreEtCategorie(const TIndexComparaison<T> &AIndex, int32_t AGenre,
-                                            int32_t ACategorie, const TypeProduitsMessage &AMasque) {
+                                            int32_t ACategorie,
+                                            const TypeProduitsMessage &AMasque) {
     T cle{};
     cle.GenreDestinataire_ = AGenre;
     cle.Categorie_ = ACategorie;

@@ -73,17 +73,16 @@ void TXiMotifAbsenceEleve::MotifPredefini(TypeOrigineCreationMotifAbsenceEleve A
     const auto parmi = [AOrigine](std::initializer_list<TypeOrigineCreationMotifAbsenceEleve> A) {
         return std::find(A.begin(), A.end(), AOrigine) != A.end();
     };
-    ARecord.Recevable =
-        !parmi({OCMAE_Expl_SansExcuses, OCMAE_Expl_MotifNonEncoreConnu});
+    ARecord.Recevable = !parmi({OCMAE_Expl_SansExcuses, OCMAE_Expl_MotifNonEncoreConnu});
     ARecord.Sante = parmi({OCMAE_Expl_Infirmerie, OCMAE_Expl_MaladieAvecCertificat,
                            OCMAE_Expl_MaladieSansCertificat, OCMAE_Expl_RDVMedicalExterieur,
                            OCMAE_Expl_VisiteMedicale});
     ARecord.HorsEtablissement =
         parmi({OCMAE_Expl_MaladieAvecCertificat, OCMAE_Expl_MaladieSansCertificat,
                OCMAE_Expl_RDVMedicalExterieur, OCMAE_Expl_Divers, OCMAE_Expl_ExclusionTemporaire,
-               OCMAE_Expl_ProblemeDeTransport, OCMAE_Expl_RaisonFamilliale,
-               OCMAE_Expl_ReunionAutre, OCMAE_Expl_SansExcuses, OCMAE_Expl_SortieScolaire,
-               OCMAE_Expl_StageEntreprise, OCMAE_Expl_MotifNonEncoreConnu});
+               OCMAE_Expl_ProblemeDeTransport, OCMAE_Expl_RaisonFamilliale, OCMAE_Expl_ReunionAutre,
+               OCMAE_Expl_SansExcuses, OCMAE_Expl_SortieScolaire, OCMAE_Expl_StageEntreprise,
+               OCMAE_Expl_MotifNonEncoreConnu});
     ARecord.NePasComptabiliserBulletin = false;
     ARecord.ADispositionParents =
         parmi({OCMAE_Expl_MaladieAvecCertificat, OCMAE_Expl_MaladieSansCertificat,

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/graphisme/Couleurs.h"
-#include "school/viescolaire/TableAvecModeles.h"
 #include "school/viescolaire/OrigineCreationMotifAbsenceEleve.h"
+#include "school/viescolaire/TableAvecModeles.h"
 
 #include <QString>
 #include <cstdint>

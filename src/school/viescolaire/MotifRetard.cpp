@@ -25,7 +25,8 @@ TXiMotifRetard::TXiMotifRetard(TXiLettreType &ALettresTypes, TXiSMSType &ASMSTyp
 }
 
 int32_t TXiMotifRetard::CompareMotifs(const TypeMotifRetard &A, const TypeMotifRetard &B) {
-    return ComparerAffichageMotifs(A, B, TypeOrigineCreationMotifRetard::OCMR_Expl_MotifNonEncoreConnu);
+    return ComparerAffichageMotifs(A, B,
+                                   TypeOrigineCreationMotifRetard::OCMR_Expl_MotifNonEncoreConnu);
 }
 
 bool TXiMotifRetard::EstModifiable(uint32_t ANumero) const {

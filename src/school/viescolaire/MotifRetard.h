@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/graphisme/Couleurs.h"
-#include "school/viescolaire/TableAvecModeles.h"
 #include "school/viescolaire/OrigineCreationMotifRetard.h"
+#include "school/viescolaire/TableAvecModeles.h"
 
 #include <QString>
 #include <cstdint>
@@ -14,7 +14,7 @@ class TXiSMSType;
 struct TypeMotifRetard {
     uint32_t Ident;
     TypeOrigineCreationMotifRetard OrigineCreation;
-    QString Code; // not unique
+    QString Code;    // not unique
     QString Libelle; // unique
     TColor Couleur;
     uint32_t NumeroLettreType; // 0: none

@@ -48,8 +48,7 @@ bool TXiNaturePunition::EstModifiable(uint32_t ANumero) const {
 
 bool TXiNaturePunition::EstSupprimable(uint32_t ANumero) const {
     const TypeNaturePunition *r = Get(ANumero);
-    return r && r->OrigineCreation == OCNP_Utilisateur &&
-           TXiAvecModeles::EstSupprimable(ANumero);
+    return r && r->OrigineCreation == OCNP_Utilisateur && TXiAvecModeles::EstSupprimable(ANumero);
 }
 
 void TXiNaturePunition::ValeursParDefautDe(TypeNaturePunition &ARecord) const {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "school/viescolaire/TableAvecModeles.h"
 #include "school/viescolaire/GenrePunition.h"
+#include "school/viescolaire/TableAvecModeles.h"
 
 #include <QString>
 #include <cstdint>

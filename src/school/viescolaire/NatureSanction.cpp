@@ -46,8 +46,7 @@ constexpr struct {
      &TableVuz_NatureSanction_RS_LibCourt_ExclusionTemporaireEtablissement,
      GS_ExclusionTemporaireEtablissement},
     {&TableVuz_NatureSanction_RS_ExclusionTemporaireClasse,
-     &TableVuz_NatureSanction_RS_LibCourt_ExclusionTemporaireClasse,
-     GS_ExclusionTemporaireClasse},
+     &TableVuz_NatureSanction_RS_LibCourt_ExclusionTemporaireClasse, GS_ExclusionTemporaireClasse},
     {&TableVuz_NatureSanction_RS_ExclusionDefinitive,
      &TableVuz_NatureSanction_RS_LibCourt_ExclusionDefinitive, GS_ExclusionDefinitive},
     {&TableVuz_NatureSanction_RS_ExclusionInternat,
@@ -77,8 +76,9 @@ bool EgauxSaufCasseAscii(const QString &A, const QString &B) {
 } // namespace
 
 QString LibelleNatureSanctionPredefinie(TypeOrigineCreationNatureSanction AOrigine) {
-    return size_t(AOrigine) < std::size(GPredefinies) ? TexteDe(GPredefinies[size_t(AOrigine)].Libelle)
-                                                      : QString();
+    return size_t(AOrigine) < std::size(GPredefinies)
+               ? TexteDe(GPredefinies[size_t(AOrigine)].Libelle)
+               : QString();
 }
 
 QString LibelleCourtNatureSanction(TypeOrigineCreationNatureSanction AOrigine) {
@@ -107,8 +107,7 @@ bool TXiNatureSanction::EstModifiable(uint32_t ANumero) const {
 
 bool TXiNatureSanction::EstSupprimable(uint32_t ANumero) const {
     const TypeNatureSanction *r = Get(ANumero);
-    return r && r->OrigineCreation == OCNS_Utilisateur &&
-           TXiAvecModeles::EstSupprimable(ANumero);
+    return r && r->OrigineCreation == OCNS_Utilisateur && TXiAvecModeles::EstSupprimable(ANumero);
 }
 
 void TXiNatureSanction::ValeursParDefautDe(TypeNatureSanction &ARecord) const {

@@ -12,5 +12,4 @@ enum TypeOrigineCreationActeurDossier : uint8_t {
     OCAD_Expl_UnAutreEleve
 };
 TAV_INFO_TYPE_ENUMERATION(TypeOrigineCreationActeurDossier, u"OCAD_Utilisateur",
-                          u"OCAD_Expl_LEleve", u"OCAD_Expl_UnProfesseur",
-                          u"OCAD_Expl_UnAutreEleve")
+                          u"OCAD_Expl_LEleve", u"OCAD_Expl_UnProfesseur", u"OCAD_Expl_UnAutreEleve")

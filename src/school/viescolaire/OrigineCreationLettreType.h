@@ -68,8 +68,8 @@ enum TypeOrigineCreationLettreType : uint8_t {
     OCLT_Pre_RespCertifVuzDoubleTAV,
     OCLT_Pre_EleveAttestationStage
 };
-TAV_INFO_TYPE_ENUMERATION(TypeOrigineCreationLettreType,
-    u"OCLT_Utilisateur", u"OCLT_Pre_RespAbsenceEleve1erEnvoi",
+TAV_INFO_TYPE_ENUMERATION(
+    TypeOrigineCreationLettreType, u"OCLT_Utilisateur", u"OCLT_Pre_RespAbsenceEleve1erEnvoi",
     u"OCLT_Pre_RespAbsenceEleve1erRappel", u"OCLT_Pre_RespAbsenceEleve2emeRappel",
     u"OCLT_Pre_RespRetardEleve1erEnvoi", u"OCLT_Pre_RespPunitionDevoirSup",
     u"OCLT_Pre_RespPunitionExclusionCours", u"OCLT_Pre_RespPunitionRetenue",
@@ -90,10 +90,10 @@ TAV_INFO_TYPE_ENUMERATION(TypeOrigineCreationLettreType,
     u"OCLT_Pre_RespSanctionMesureResponsabilisation", u"OCLT_Pre_RespSanctionExclusionClasse",
     u"OCLT_Pre_RespAlerteParent", u"OCLT_Pre_RespInfoSignalementAcad",
     u"OCLT_Pre_AcadSignalementAcademie", u"OCLT_Pre_AcadDossierIndividuel",
-    u"OCLT_Pre_ProfMotDePasseTAV", u"OCLT_Pre_MDS_TaxeApprentissage",
-    u"OCLT_Pre_ProfConnexionENT", u"OCLT_Pre_RespConnexionENT", u"OCLT_Pre_ProfListeStagiaire",
-    u"OCLT_Pre_EleveConnexionENT", u"OCLT_Pre_EleveMotDePasse", u"OCLT_Pre_RespIncident",
-    u"OCLT_Pre_RespAppelAContradictoire", u"OCLT_Pre_RespNotifMesureConserv",
-    u"OCLT_Pre_EleveCertifVuzSimpleTAV", u"OCLT_Pre_EleveCertifVuzSimpleDV",
-    u"OCLT_Pre_EleveCertifVuzDoubleDV", u"OCLT_Pre_RespCertifVuzSimpleTAV",
-    u"OCLT_Pre_RespCertifVuzDoubleTAV", u"OCLT_Pre_EleveAttestationStage")
+    u"OCLT_Pre_ProfMotDePasseTAV", u"OCLT_Pre_MDS_TaxeApprentissage", u"OCLT_Pre_ProfConnexionENT",
+    u"OCLT_Pre_RespConnexionENT", u"OCLT_Pre_ProfListeStagiaire", u"OCLT_Pre_EleveConnexionENT",
+    u"OCLT_Pre_EleveMotDePasse", u"OCLT_Pre_RespIncident", u"OCLT_Pre_RespAppelAContradictoire",
+    u"OCLT_Pre_RespNotifMesureConserv", u"OCLT_Pre_EleveCertifVuzSimpleTAV",
+    u"OCLT_Pre_EleveCertifVuzSimpleDV", u"OCLT_Pre_EleveCertifVuzDoubleDV",
+    u"OCLT_Pre_RespCertifVuzSimpleTAV", u"OCLT_Pre_RespCertifVuzDoubleTAV",
+    u"OCLT_Pre_EleveAttestationStage")

@@ -16,5 +16,5 @@ enum TypeOrigineCreationMedia : uint8_t {
     OCM_Pre_LettreManuscrite
 };
 TAV_INFO_TYPE_ENUMERATION(TypeOrigineCreationMedia, u"OCM_Utilisateur", u"OCM_Pre_Telephone",
-                          u"OCM_Pre_Lettre", u"OCM_Pre_Fax", u"OCM_Pre_Mail",
-                          u"OCM_Pre_Entretien", u"OCM_Pre_SMS", u"OCM_Pre_LettreManuscrite")
+                          u"OCM_Pre_Lettre", u"OCM_Pre_Fax", u"OCM_Pre_Mail", u"OCM_Pre_Entretien",
+                          u"OCM_Pre_SMS", u"OCM_Pre_LettreManuscrite")

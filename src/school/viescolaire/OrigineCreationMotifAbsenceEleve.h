@@ -28,13 +28,14 @@ enum TypeOrigineCreationMotifAbsenceEleve : uint8_t {
     OCMAE_Expl_StageEntreprise,
     OCMAE_Expl_MotifNonEncoreConnu
 };
-TAV_INFO_TYPE_ENUMERATION(
-    TypeOrigineCreationMotifAbsenceEleve, u"OCMAE_Utilisateur", u"OCMAE_Expl_Infirmerie",
-    u"OCMAE_Expl_MaladieAvecCertificat", u"OCMAE_Expl_MaladieSansCertificat",
-    u"OCMAE_Expl_RDVMedicalExterieur", u"OCMAE_Expl_VisiteMedicale",
-    u"OCMAE_Expl_ConvocationAdministrative", u"OCMAE_Expl_Divers",
-    u"OCMAE_Expl_ExclusionTemporaire", u"OCMAE_Expl_ProblemeDeTransport",
-    u"OCMAE_Expl_RaisonFamilliale", u"OCMAE_Expl_RDVAssistanteSociale", u"OCMAE_Expl_RDVCOP",
-    u"OCMAE_Expl_ReunionAutre", u"OCMAE_Expl_ReunionDelegues", u"OCMAE_Expl_ReunionFSE",
-    u"OCMAE_Expl_SansExcuses", u"OCMAE_Expl_SortieScolaire", u"OCMAE_Expl_StageEntreprise",
-    u"OCMAE_Expl_MotifNonEncoreConnu")
+TAV_INFO_TYPE_ENUMERATION(TypeOrigineCreationMotifAbsenceEleve, u"OCMAE_Utilisateur",
+                          u"OCMAE_Expl_Infirmerie", u"OCMAE_Expl_MaladieAvecCertificat",
+                          u"OCMAE_Expl_MaladieSansCertificat", u"OCMAE_Expl_RDVMedicalExterieur",
+                          u"OCMAE_Expl_VisiteMedicale", u"OCMAE_Expl_ConvocationAdministrative",
+                          u"OCMAE_Expl_Divers", u"OCMAE_Expl_ExclusionTemporaire",
+                          u"OCMAE_Expl_ProblemeDeTransport", u"OCMAE_Expl_RaisonFamilliale",
+                          u"OCMAE_Expl_RDVAssistanteSociale", u"OCMAE_Expl_RDVCOP",
+                          u"OCMAE_Expl_ReunionAutre", u"OCMAE_Expl_ReunionDelegues",
+                          u"OCMAE_Expl_ReunionFSE", u"OCMAE_Expl_SansExcuses",
+                          u"OCMAE_Expl_SortieScolaire", u"OCMAE_Expl_StageEntreprise",
+                          u"OCMAE_Expl_MotifNonEncoreConnu")

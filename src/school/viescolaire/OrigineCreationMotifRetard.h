@@ -25,13 +25,14 @@ enum class TypeOrigineCreationMotifRetard : uint8_t {
     OCMR_Expl_SansExcuses,
     OCMR_Expl_MotifNonEncoreConnu
 };
-TAV_INFO_TYPE_ENUMERATION(
-    TypeOrigineCreationMotifRetard, u"OCMR_Utilisateur", u"OCMR_Expl_ConvocationAdministrative",
-    u"OCMR_Expl_Divers", u"OCMR_Expl_ProblemeDeReveil", u"OCMR_Expl_ProblemeDeTransport",
-    u"OCMR_Expl_RaisonFamilliale", u"OCMR_Expl_RDVAssistanteSociale", u"OCMR_Expl_RDVCOP",
-    u"OCMR_Expl_RDVMedecinScolaire", u"OCMR_Expl_RDVMedicalExterieur", u"OCMR_Expl_ReunionAutre",
-    u"OCMR_Expl_ReunionDelegues", u"OCMR_Expl_ReunionFSE", u"OCMR_Expl_SansExcuses",
-    u"OCMR_Expl_MotifNonEncoreConnu")
+TAV_INFO_TYPE_ENUMERATION(TypeOrigineCreationMotifRetard, u"OCMR_Utilisateur",
+                          u"OCMR_Expl_ConvocationAdministrative", u"OCMR_Expl_Divers",
+                          u"OCMR_Expl_ProblemeDeReveil", u"OCMR_Expl_ProblemeDeTransport",
+                          u"OCMR_Expl_RaisonFamilliale", u"OCMR_Expl_RDVAssistanteSociale",
+                          u"OCMR_Expl_RDVCOP", u"OCMR_Expl_RDVMedecinScolaire",
+                          u"OCMR_Expl_RDVMedicalExterieur", u"OCMR_Expl_ReunionAutre",
+                          u"OCMR_Expl_ReunionDelegues", u"OCMR_Expl_ReunionFSE",
+                          u"OCMR_Expl_SansExcuses", u"OCMR_Expl_MotifNonEncoreConnu")
 using TypeOriginesCreationMotifRetard =
     TEnsembleDe<TypeOrigineCreationMotifRetard, TypeOrigineCreationMotifRetard::OCMR_Utilisateur,
                 TypeOrigineCreationMotifRetard::OCMR_Expl_MotifNonEncoreConnu>;

@@ -51,9 +51,8 @@ enum TypeOrigineCreationObjetDossier : uint8_t {
 TAV_INFO_TYPE_ENUMERATION(
     TypeOrigineCreationObjetDossier, u"OCOD_Utilisateur", u"OCOD_Pre_Stage_EnvoieCourrier",
     u"OCOD_Expl_Stage_EnvoiFax", u"OCOD_Expl_Stage_VisiteEntreprise", u"OCOD_Expl_Stage_AppelTel",
-    u"OCOD_Expl_Stage_Autres", u"OCOD_Expl_Social_AccidentParent",
-    u"OCOD_Expl_Social_DecesFratrie", u"OCOD_Expl_Social_DecesPArent",
-    u"OCOD_Expl_Social_Demenagement", u"OCOD_Expl_Social_Divorce",
+    u"OCOD_Expl_Stage_Autres", u"OCOD_Expl_Social_AccidentParent", u"OCOD_Expl_Social_DecesFratrie",
+    u"OCOD_Expl_Social_DecesPArent", u"OCOD_Expl_Social_Demenagement", u"OCOD_Expl_Social_Divorce",
     u"OCOD_Expl_Social_MaladieParent", u"OCOD_Expl_Sante_Accident", u"OCOD_Expl_Sante_Maladie",
     u"OCOD_Expl_Sante_Hospitalisation", u"OCOD_Expl_Comportement_ViolencePhysique",
     u"OCOD_Expl_Comportement_Insulte", u"OCOD_Expl_Comportement_ViolenceVerbale",

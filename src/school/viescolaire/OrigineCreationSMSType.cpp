@@ -147,8 +147,7 @@ QString TexteDe(const TChaineRessource *AChaine) {
 } // namespace
 
 QString LibelleParDefautSMSType(TypeOrigineCreationSMSType AOrigine) {
-    return size_t(AOrigine) < std::size(GDefauts) ? TexteDe(GDefauts[AOrigine].Libelle)
-                                                  : QString();
+    return size_t(AOrigine) < std::size(GDefauts) ? TexteDe(GDefauts[AOrigine].Libelle) : QString();
 }
 
 QString TexteParDefautSMSType(TypeOrigineCreationSMSType AOrigine) {

@@ -21,8 +21,7 @@ void TXiPresenceEleveRepas::DeclarerReferencements() {
     DeclarerReferencement({u"NumeroEleve"_s}, &FEleves, false);
 }
 
-uint32_t TXiPresenceEleveRepas::PresenceRepasDeLEleveALaDate(double ADate,
-                                                             uint32_t AEleve) const {
+uint32_t TXiPresenceEleveRepas::PresenceRepasDeLEleveALaDate(double ADate, uint32_t AEleve) const {
     TypePresenceEleveRepas cle{};
     cle.Date = ADate;
     cle.NumeroEleve = AEleve;

@@ -48,8 +48,8 @@ TCardinalDynArray TXiProgrammationPunition::ProgrammationsDeLieu(uint32_t ALieu)
 
 TCardinalDynArray
 TXiProgrammationPunition::ProgrammationsDePersonnelSurveillant(uint32_t APersonnel) const {
-    return NumerosDeChamp(*FIndexPersonnel,
-                          &TypeProgrammationPunition::NumeroPersonnelSurveillant, APersonnel);
+    return NumerosDeChamp(*FIndexPersonnel, &TypeProgrammationPunition::NumeroPersonnelSurveillant,
+                          APersonnel);
 }
 
 TCardinalDynArray
@@ -59,8 +59,7 @@ TXiProgrammationPunition::ProgrammationsDeProfesseurSurveillant(uint32_t AProfes
 }
 
 TCardinalDynArray TXiProgrammationPunition::ProgrammationsDeReport(uint32_t AReport) const {
-    return NumerosDeChamp(*FIndexReport, &TypeProgrammationPunition::NumeroReportPunition,
-                          AReport);
+    return NumerosDeChamp(*FIndexReport, &TypeProgrammationPunition::NumeroReportPunition, AReport);
 }
 
 TCardinalDynArray TXiProgrammationPunition::ProgrammationsDePunition(uint32_t APunition) const {
@@ -76,7 +75,7 @@ uint32_t TXiProgrammationPunition::ProgrammationUniqueDePunition(uint32_t APunit
 }
 
 TCardinalDynArray TXiProgrammationPunition::ProgrammationsEntreJours(double ADebut,
-                                                                   double AFin) const {
+                                                                     double AFin) const {
     const double premier = std::trunc(ADebut), dernier = std::trunc(AFin);
     TypeProgrammationPunition cle{};
     cle.DateExecution = premier;
@@ -92,12 +91,10 @@ TCardinalDynArray TXiProgrammationPunition::ProgrammationsEntreJours(double ADeb
 }
 
 uint32_t TXiProgrammationPunition::ProgrammationDeReport(uint32_t AReport) const {
-    return NumeroDeChamp(*FIndexReport, &TypeProgrammationPunition::NumeroReportPunition,
-                         AReport);
+    return NumeroDeChamp(*FIndexReport, &TypeProgrammationPunition::NumeroReportPunition, AReport);
 }
 
-uint32_t TXiProgrammationPunition::ProgrammationDePunitionALaPlace(uint32_t APunition,
-                                                                   double ADate,
+uint32_t TXiProgrammationPunition::ProgrammationDePunitionALaPlace(uint32_t APunition, double ADate,
                                                                    uint32_t APlaceStockee) const {
     TypeProgrammationPunition cle{};
     cle.NumeroPunition = APunition;

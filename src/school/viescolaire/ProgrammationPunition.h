@@ -34,10 +34,10 @@ struct TypeProgrammationPunition {
     QString Commentaire;
     uint32_t NumeroReportPunition; // 0: not postponed
 };
-TAV_INFO_TYPE_ENREGISTREMENT(TypeProgrammationPunition, TAV_CHAMP(Ident),
-                             TAV_CHAMP(NumeroPunition), TAV_CHAMP_DATE(DateExecution),
-                             TAV_CHAMP(PlaceExecution), TAV_CHAMP(DureeExecution),
-                             TAV_CHAMP(NumeroLieuDossier), TAV_CHAMP(NumeroPersonnelSurveillant),
+TAV_INFO_TYPE_ENREGISTREMENT(TypeProgrammationPunition, TAV_CHAMP(Ident), TAV_CHAMP(NumeroPunition),
+                             TAV_CHAMP_DATE(DateExecution), TAV_CHAMP(PlaceExecution),
+                             TAV_CHAMP(DureeExecution), TAV_CHAMP(NumeroLieuDossier),
+                             TAV_CHAMP(NumeroPersonnelSurveillant),
                              TAV_CHAMP(NumeroProfesseurSurveillant),
                              TAV_CHAMP_DATE(DateRealisation), TAV_CHAMP(Etat),
                              TAV_CHAMP(Commentaire), TAV_CHAMP(NumeroReportPunition))

@@ -15,9 +15,8 @@ struct TypeProgrammationSanction {
     double DateDebut;
     double DateFin;
 };
-TAV_INFO_TYPE_ENREGISTREMENT(TypeProgrammationSanction, TAV_CHAMP(Ident),
-                             TAV_CHAMP(NumeroSanction), TAV_CHAMP_DATE(DateDebut),
-                             TAV_CHAMP_DATE(DateFin))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeProgrammationSanction, TAV_CHAMP(Ident), TAV_CHAMP(NumeroSanction),
+                             TAV_CHAMP_DATE(DateDebut), TAV_CHAMP_DATE(DateFin))
 
 class TXiProgrammationSanction : public TXiClientServeur<TypeProgrammationSanction> {
     TAV_CLASSE_XI(TXiProgrammationSanction, TXiClientServeur_)

@@ -37,9 +37,8 @@ TXiPunition::TXiPunition(TXiEleve &AEleves, TXiLettreType &ALettresTypes, TXiMat
     FIndexPersonnel = CreerIndex(false, {u"NumeroPersonnelDemandeur"_s});
     FIndexProfesseur = CreerIndex(false, {u"NumeroProfesseurDemandeur"_s});
     FIndexSMSType = CreerIndex(false, {u"NumeroSMSType"_s});
-    for (auto *index : {FIndexEleveDate, FIndexNatureDate, FIndexAccompagnateur,
-                        FIndexLettreType, FIndexMatiere, FIndexPersonnel, FIndexProfesseur,
-                        FIndexSMSType})
+    for (auto *index : {FIndexEleveDate, FIndexNatureDate, FIndexAccompagnateur, FIndexLettreType,
+                        FIndexMatiere, FIndexPersonnel, FIndexProfesseur, FIndexSMSType})
         Referencements().ProposerIndex(*index);
 }
 
@@ -76,8 +75,7 @@ TCardinalDynArray TXiPunition::PunitionsDePersonnelDemandeur(uint32_t APersonnel
 }
 
 TCardinalDynArray TXiPunition::PunitionsDeProfesseurDemandeur(uint32_t AProfesseur) const {
-    return NumerosDeChamp(*FIndexProfesseur, &TypePunition::NumeroProfesseurDemandeur,
-                          AProfesseur);
+    return NumerosDeChamp(*FIndexProfesseur, &TypePunition::NumeroProfesseurDemandeur, AProfesseur);
 }
 
 TCardinalDynArray TXiPunition::PunitionsDeSMSType(uint32_t ASMSType) const {
@@ -180,8 +178,7 @@ TCardinalDynArray TXiPunition::ExclusionsCoursDEleveALaDate(uint32_t AEleve, dou
     return FIndexEleveNatureDate->NumerosDeCle(&cle);
 }
 
-TCardinalDynArray TXiPunition::ExclusionsCoursDEleveSurPlaces(uint32_t AEleve,
-                                                              uint32_t APlaceDebut,
+TCardinalDynArray TXiPunition::ExclusionsCoursDEleveSurPlaces(uint32_t AEleve, uint32_t APlaceDebut,
                                                               uint32_t APlaceFin) const {
     TypePunition cle{};
     cle.NumeroEleve = AEleve;

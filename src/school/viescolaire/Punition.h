@@ -53,8 +53,8 @@ class TXiPunition : public TXiClientServeur<TypePunition> {
     TAV_CLASSE_XI(TXiPunition, TXiClientServeur_)
 public:
     TXiPunition(TXiEleve &AEleves, TXiLettreType &ALettresTypes, TXiMatiere &AMatieres,
-                TXiNaturePunition &ANatures, TXiPersonnel &APersonnels,
-                TXiProfesseur &AProfesseurs, TXiSMSType &ASMSTypes);
+                TXiNaturePunition &ANatures, TXiPersonnel &APersonnels, TXiProfesseur &AProfesseurs,
+                TXiSMSType &ASMSTypes);
     void DeclarerReferencements() override;
 
     // By place, then kind.

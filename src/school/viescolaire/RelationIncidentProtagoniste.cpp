@@ -11,9 +11,11 @@ using namespace Qt::StringLiterals;
 
 using TypeLien = TypeRelationIncidentProtagoniste;
 
-TXiRelationIncidentProtagoniste::TXiRelationIncidentProtagoniste(
-    TXiDossier &ADossiers, TXiEleve &, TXiIncident &AIncidents, TXiLettreType &ALettresTypes,
-    TXiPersonnel &, TXiProfesseur &, TXiSMSType &ASMSTypes)
+TXiRelationIncidentProtagoniste::TXiRelationIncidentProtagoniste(TXiDossier &ADossiers, TXiEleve &,
+                                                                 TXiIncident &AIncidents,
+                                                                 TXiLettreType &ALettresTypes,
+                                                                 TXiPersonnel &, TXiProfesseur &,
+                                                                 TXiSMSType &ASMSTypes)
     : TXiClientServeur(u"TXiRelationIncidentProtagoniste"_s), FDossiers(ADossiers),
       FIncidents(AIncidents), FLettresTypes(ALettresTypes), FSMSTypes(ASMSTypes) {
     FIndexIncidentProtagoniste =

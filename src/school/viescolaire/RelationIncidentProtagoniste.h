@@ -41,8 +41,8 @@ class TXiRelationIncidentProtagoniste : public TXiClientServeur<TypeRelationInci
 public:
     // The pupils, staff and teachers are not held: the person is referenced by genre.
     TXiRelationIncidentProtagoniste(TXiDossier &ADossiers, TXiEleve &, TXiIncident &AIncidents,
-                                    TXiLettreType &ALettresTypes, TXiPersonnel &,
-                                    TXiProfesseur &, TXiSMSType &ASMSTypes);
+                                    TXiLettreType &ALettresTypes, TXiPersonnel &, TXiProfesseur &,
+                                    TXiSMSType &ASMSTypes);
     void DeclarerReferencements() override;
 
     // 0 when none.

@@ -8,8 +8,8 @@ using namespace Qt::StringLiterals;
 
 using TypeLien = TypeRelationIncidentSanction;
 
-TXiRelationIncidentSanction::TXiRelationIncidentSanction(TXiIncident &AIncidents,
-                                                         TXiPunition &, TXiSanction &)
+TXiRelationIncidentSanction::TXiRelationIncidentSanction(TXiIncident &AIncidents, TXiPunition &,
+                                                         TXiSanction &)
     : TXiClientServeur(u"TXiRelationIncidentSanction"_s), FIncidents(AIncidents) {
     FIndexIncidentRessource =
         CreerIndex(true, {u"NumeroIncident"_s, u"GenreRessource"_s, u"NumeroRessource"_s});

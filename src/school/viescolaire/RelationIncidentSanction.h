@@ -26,8 +26,7 @@ class TXiRelationIncidentSanction : public TXiClientServeur<TypeRelationIncident
     TAV_CLASSE_XI(TXiRelationIncidentSanction, TXiClientServeur_)
 public:
     // The punishments and sanctions are not held: the measure is referenced by genre.
-    TXiRelationIncidentSanction(TXiIncident &AIncidents, TXiPunition &,
-                                TXiSanction &);
+    TXiRelationIncidentSanction(TXiIncident &AIncidents, TXiPunition &, TXiSanction &);
     void DeclarerReferencements() override;
 
     // 0 when none.

@@ -14,8 +14,7 @@ class TRequetesAbsenceInternat : public TRequetesViVUR {
 public:
     TRequetesAbsenceInternat(TXiAbsenceInternat &AAbsences, TXiEleve &AEleves,
                              TXiRegimeEleve &ARegimes, TRequetesDatesCycles &ADatesCycles)
-        : FAbsences(AAbsences), FEleves(AEleves), FRegimes(ARegimes),
-          FDatesCycles(ADatesCycles) {}
+        : FAbsences(AAbsences), FEleves(AEleves), FRegimes(ARegimes), FDatesCycles(ADatesCycles) {}
 
     TXiAbsenceInternat &AbsencesInternat() const { return FAbsences; }
     TXiEleve &Eleves() const { return FEleves; }

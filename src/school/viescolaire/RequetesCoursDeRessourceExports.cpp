@@ -27,9 +27,9 @@ namespace {
 // What keeps a candidate from standing for a course in the national export. The altered
 // weighting is not among them: it asks the equivalent courses, which would ask it again.
 constexpr TypeDiagnostiquesExportCours NonExportable{
-    decCoursPere,     decAutreEtablissement,     decNonExportManuel,
-    decCoursComplexe, decSansEleves,             decPonderationInvalide,
-    decCoursServiceDureeNulle, decAlternanceNulle, decPonderationNulle};
+    decCoursPere,       decAutreEtablissement,  decNonExportManuel,        decCoursComplexe,
+    decSansEleves,      decPonderationInvalide, decCoursServiceDureeNulle, decAlternanceNulle,
+    decPonderationNulle};
 
 } // namespace
 
@@ -58,10 +58,14 @@ TRequetesCoursDeRessource::InfosComplementairesDorvaneDuCours(uint32_t ACours,
         eMin = std::min(eMin, e), eMax = std::max(eMax, e);
         pMin = std::min(pMin, p), pMax = std::max(pMax, p);
     }
-    if (eMax == 0) r.Inclure(TICD_NonExportable_SansEleves);
-    else if (eMin == 0) r.Inclure(TICD_PartiellementNonExportable_SansEleves);
-    if (tMax == 0) r.Inclure(TICD_NonExportable_SansProfesseur);
-    else if (tMin == 0) r.Inclure(TICD_PartiellementNonExportable_SansProfesseur);
+    if (eMax == 0)
+        r.Inclure(TICD_NonExportable_SansEleves);
+    else if (eMin == 0)
+        r.Inclure(TICD_PartiellementNonExportable_SansEleves);
+    if (tMax == 0)
+        r.Inclure(TICD_NonExportable_SansProfesseur);
+    else if (tMin == 0)
+        r.Inclure(TICD_PartiellementNonExportable_SansProfesseur);
 
     const bool co = F.RelationsCours.EstRessourcePartageeEnCoEnseignement(ACours, DomainePlein);
     const bool sansMode = ARecord.ModeRepartition == TypeModeRepartition::Aucun;
@@ -131,7 +135,8 @@ TypeDiagnostiquesExportCours TRequetesCoursDeRessource::DiagnostiquesExportCours
                MEFNonConformeDuCours(ACours, ARecord, true, true);
     });
     constater(decCoursModaliteDifferente, [&] {
-        return !pere && F.Modalites && !F.Modalites->AUneModaliteGEPDeMemeCode(ARecord.NumeroModalite);
+        return !pere && F.Modalites &&
+               !F.Modalites->AUneModaliteGEPDeMemeCode(ARecord.NumeroModalite);
     });
     constater(decCoursServiceDureeNulle, [&] {
         return !pere && F.RequetesCours.NombreSemainesDuCours(ACours, DomainePlein) == 0;
@@ -139,14 +144,16 @@ TypeDiagnostiquesExportCours TRequetesCoursDeRessource::DiagnostiquesExportCours
     constater(decNonExportManuel,
               [&] { return ARecord.StatutExportationSTSWEB == SESTS_ManuelNonExporter; });
     constater(decPasDeProf, [&] {
-        return F.RelationsCours.RelationsDuCoursDeGenreSurDomaine(ACours, G::Professeur, DomainePlein)
+        return F.RelationsCours
+            .RelationsDuCoursDeGenreSurDomaine(ACours, G::Professeur, DomainePlein)
             .empty();
     });
     constater(decPonderationAlteree, [&] {
         TCardinalDynArray equivalents;
         return !pere && EstPonderationAlteree(ACours, AEtablissement, DomainePlein, equivalents);
     });
-    constater(decAlternanceNulle, [&] { return !pere && AlternanceNulleDansCours(ACours, ARecord); });
+    constater(decAlternanceNulle,
+              [&] { return !pere && AlternanceNulleDansCours(ACours, ARecord); });
     constater(decAvecSuppleants, [&] { return !pere && CoursAvecSuppleant(ACours); });
     return r;
 }
@@ -155,8 +162,8 @@ EnumStatutExportCours
 TRequetesCoursDeRessource::StatutExportCours(uint32_t ACours, const TypeCours &ARecord,
                                              TypeDiagnostiquesExportCours &AConstats) const {
     const bool co = F.RelationsCours.EstRessourcePartageeEnCoEnseignement(ACours, DomainePlein);
-    const TypeDiagnostiquesExportCours f = DiagnostiquesExportCours(
-        ACours, ARecord, 0, TypeDiagnostiquesExportCours::Plein(), !co);
+    const TypeDiagnostiquesExportCours f =
+        DiagnostiquesExportCours(ACours, ARecord, 0, TypeDiagnostiquesExportCours::Plein(), !co);
     constexpr TypeDiagnostiquesExportCours AIgnorer{decPonderationNulle, decNonExportManuel};
     constexpr TypeDiagnostiquesExportCours Bloquants{decCoursComplexe, decSansEleves,
                                                      decPonderationInvalide,
@@ -173,9 +180,10 @@ TRequetesCoursDeRessource::StatutExportCours(uint32_t ACours, const TypeCours &A
     return f.EstVide() ? SEC_EXPORTABLE : SEC_EXPORTABLEAVECWARNING;
 }
 
-EnumStatutExportCours TRequetesCoursDeRessource::StatutExportCoursEtFils(
-    uint32_t ACours, const TypeCours &ARecord, TypeDiagnostiquesExportCours &AConstats,
-    bool &AFilsDifferents) const {
+EnumStatutExportCours
+TRequetesCoursDeRessource::StatutExportCoursEtFils(uint32_t ACours, const TypeCours &ARecord,
+                                                   TypeDiagnostiquesExportCours &AConstats,
+                                                   bool &AFilsDifferents) const {
     AFilsDifferents = false;
     EnumStatutExportCours r = StatutExportCours(ACours, ARecord, AConstats);
     if (ARecord.Parente != CoursPere) return r;
@@ -269,16 +277,15 @@ bool TRequetesCoursDeRessource::AlternanceNulleDansCours(uint32_t ACours,
 }
 
 bool TRequetesCoursDeRessource::CoursAvecSuppleant(uint32_t ACours) const {
-    return std::ranges::any_of(
-        F.RelationsCours.RelationsDuCoursDeGenre(ACours, G::Professeur), [&](uint32_t ARelation) {
-            return F.RequetesProfesseur.EstSuppleant(
-                F.RelationsCours.GetExistant(ARelation).NumeroRessource);
-        });
+    return std::ranges::any_of(F.RelationsCours.RelationsDuCoursDeGenre(ACours, G::Professeur),
+                               [&](uint32_t ARelation) {
+                                   return F.RequetesProfesseur.EstSuppleant(
+                                       F.RelationsCours.GetExistant(ARelation).NumeroRessource);
+                               });
 }
 
 bool TRequetesCoursDeRessource::MEFNonConformeDuCours(uint32_t ACours, const TypeCours &ARecord,
-                                                      bool ANational,
-                                                      bool AToutesModalites) const {
+                                                      bool ANational, bool AToutesModalites) const {
     if (ARecord.StatutCours != EnseignementNormal) return false;
     if (ARecord.Parente == CoursPere) {
         TypeCours fils;
@@ -292,21 +299,25 @@ bool TRequetesCoursDeRessource::MEFNonConformeDuCours(uint32_t ACours, const Typ
     TypeEnsembleCardinal classes;
     F.RequetesCours.ClassesDuCours(classes, ACours, DomainePlein);
     TypeEnsembleModaliteDElection modalites;
-    if (AToutesModalites) modalites = TypeEnsembleModaliteDElection::Plein();
-    else modalites.Inclure(ARecord.ModaliteDElection);
+    if (AToutesModalites)
+        modalites = TypeEnsembleModaliteDElection::Plein();
+    else
+        modalites.Inclure(ARecord.ModaliteDElection);
     const TypeEnsembleCardinal matieres = MatieresDuCours(ACours);
     if (matieres.Count() == 0) return false;
     // Only the highest subject decides.
     const uint32_t matiere = matieres.GetVal(matieres.Count() - 1);
     const auto accepte = [&](TypeModaliteDElection AModalite, uint32_t AClasse) {
-        return ANational ? F.RequetesMatiere->EstMatiereDesMEFGEPDeLaClasse(AModalite, matiere, AClasse)
-                         : F.RequetesMatiere->EstMatiereDesMEFDeLaClasse(AModalite, matiere, AClasse);
+        return ANational
+                   ? F.RequetesMatiere->EstMatiereDesMEFGEPDeLaClasse(AModalite, matiere, AClasse)
+                   : F.RequetesMatiere->EstMatiereDesMEFDeLaClasse(AModalite, matiere, AClasse);
     };
     for (int m = SansModalite; m <= Religieux; ++m) {
         const auto modalite = TypeModaliteDElection(m);
         if (!modalites.Contient(modalite) || classes.Count() == 0) continue;
         bool ok = true;
-        for (int32_t i = 0; i < classes.Count() && ok; ++i) ok = accepte(modalite, classes.GetVal(i));
+        for (int32_t i = 0; i < classes.Count() && ok; ++i)
+            ok = accepte(modalite, classes.GetVal(i));
         if (ok) return false;
     }
     return true;
@@ -321,10 +332,9 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::CoursEquivalentsPourExport(
     // Every week: the domain only decides which classes and subjects are compared.
     std::map<uint32_t, TypeCours> candidats;
     for (const uint32_t professeur : AProfesseurs)
-        for (const uint32_t c :
-             F.RelationsCours.CoursDeRessource(G::Professeur, professeur,
-                                               TypeEnsembleStatut{EnseignementNormal},
-                                               DomainePlein, {}, true)) {
+        for (const uint32_t c : F.RelationsCours.CoursDeRessource(
+                 G::Professeur, professeur, TypeEnsembleStatut{EnseignementNormal}, DomainePlein,
+                 {}, true)) {
             TypeCours candidat;
             if (candidats.contains(c) || !F.Cours.Lire(c, candidat) ||
                 candidat.Parente == CoursPere)
@@ -366,10 +376,10 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::CoursEquivalentsPourExport(
         if (it != exportables.end()) return it->second;
         const bool co =
             F.RelationsCours.EstRessourcePartageeEnCoEnseignement(ACandidat, DomainePlein);
-        const bool oui = (DiagnostiquesExportCours(ACandidat, ARecord, AEtablissement,
-                                                   NonExportable, !co) *
-                          NonExportable)
-                             .EstVide();
+        const bool oui =
+            (DiagnostiquesExportCours(ACandidat, ARecord, AEtablissement, NonExportable, !co) *
+             NonExportable)
+                .EstVide();
         exportables.emplace(ACandidat, oui);
         return oui;
     };
@@ -388,9 +398,9 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::CoursEquivalentsPourExport(
             if (matiereNationale(c, candidat, e) != matiere || !exportable(c, candidat)) continue;
             if (!F.Modalites || !F.Modalites->ModalitesGEPIdentiques(c, ACours)) continue;
             bool sesMatieres = false;
-            if (distinctes && (!MatieresDistinctesEnCoEnseignement(c, candidat, true, {}, -1,
-                                                                   sesMatieres) ||
-                               sesMatieres != avecMatieres))
+            if (distinctes &&
+                (!MatieresDistinctesEnCoEnseignement(c, candidat, true, {}, -1, sesMatieres) ||
+                 sesMatieres != avecMatieres))
                 continue;
             r.Add(c);
         }
@@ -398,8 +408,8 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::CoursEquivalentsPourExport(
     return r;
 }
 
-TypeEnsembleCardinal TRequetesCoursDeRessource::CoursEquivalentsDuCours(uint32_t ACours,
-                                                                        TypeDomaine ADomaine) const {
+TypeEnsembleCardinal
+TRequetesCoursDeRessource::CoursEquivalentsDuCours(uint32_t ACours, TypeDomaine ADomaine) const {
     TypeEnsembleCardinal r;
     TypeCours cours;
     if (!F.Cours.Lire(ACours, cours)) return r;

@@ -22,9 +22,8 @@ const TypeEnsembleStatut StatutsBilan{EnseignementNormal, EnseignementRemplaceme
 
 TRequetesDispense::TRequetesDispense(TXiDispense &ADispenses, TXiCours &ACours,
                                      TXiMatiere &AMatieres, TParametresAnnee &AAnnee,
-                                     TParametresGrille &AGrille,
-                                     TRequetesCoursDEleve &ACoursDEleve, TRequetesPlaces &APlaces,
-                                     TRequetesSubstituts &ASubstituts,
+                                     TParametresGrille &AGrille, TRequetesCoursDEleve &ACoursDEleve,
+                                     TRequetesPlaces &APlaces, TRequetesSubstituts &ASubstituts,
                                      TRequetesDatesCycles &ADatesCycles)
     : FDispenses(ADispenses), FCours(ACours), FMatieres(AMatieres), FAnnee(AAnnee),
       FGrille(AGrille), FCoursDEleve(ACoursDEleve), FPlaces(APlaces), FSubstituts(ASubstituts),
@@ -42,7 +41,8 @@ uint32_t TRequetesDispense::MatiereDuCours(uint32_t ACours, uint32_t AEleve,
 }
 
 bool TRequetesDispense::EstNonAssure(uint32_t ACours, int32_t ASemaine) const {
-    return FSubstituts.EstCoursNonAssure(ACours, DomaineDeSemaine(ASemaine), ToutesCausesAnnulation);
+    return FSubstituts.EstCoursNonAssure(ACours, DomaineDeSemaine(ASemaine),
+                                         ToutesCausesAnnulation);
 }
 
 uint32_t TRequetesDispense::DispenseDuCoursALaDate(uint32_t AEleve, uint32_t ACours,
@@ -131,14 +131,12 @@ void TRequetesDispense::BilanDispense(TypeBilanDispense &ABilan, uint32_t ADispe
     const uint32_t parJour = FGrille.GetPlacesParJour();
     const uint32_t demiJournee = FGrille.GetPlaceDemiJourneeAbsence();
     TCardinalDynArray cours;
-    FCoursDEleve.CoursDElevePendantPlages(cours, eleve, int32_t(ABilan.PlaceDebut),
-                                          int32_t(ABilan.PlaceFin), ToutesCausesAnnulation,
-                                          StatutsBilan,
-                                          TypeParentesCours{TypeParenteCours::CoursPere},
-                                          GAEV_SansImportance);
+    FCoursDEleve.CoursDElevePendantPlages(
+        cours, eleve, int32_t(ABilan.PlaceDebut), int32_t(ABilan.PlaceFin), ToutesCausesAnnulation,
+        StatutsBilan, TypeParentesCours{TypeParenteCours::CoursPere}, GAEV_SansImportance);
     for (const uint32_t c : cours) {
-        const uint32_t matiere =
-            FCoursDEleve.MatiereDuCoursPourEleve(c, eleve, DomainePlein, GAEV_SansImportance, false);
+        const uint32_t matiere = FCoursDEleve.MatiereDuCoursPourEleve(c, eleve, DomainePlein,
+                                                                      GAEV_SansImportance, false);
         const TypeCours *record = FCours.Get(c);
         if (!matiere || !record || !EstPlace(FCours.GetEtat(c)) ||
             (matiereDispense != matiere && matiereDispense != reservee))
@@ -155,7 +153,8 @@ void TRequetesDispense::BilanDispense(TypeBilanDispense &ABilan, uint32_t ADispe
             int32_t semaine = 0;
             bool dedans = false;
             if (w == w1)
-                bas = FPlaces.PlaceCycleDePlaceAnnuelle(int32_t(ABilan.PlaceDebut), semaine, dedans);
+                bas =
+                    FPlaces.PlaceCycleDePlaceAnnuelle(int32_t(ABilan.PlaceDebut), semaine, dedans);
             if (w == w2)
                 haut = FPlaces.PlaceCycleDePlaceAnnuelle(int32_t(ABilan.PlaceFin), semaine, dedans);
             for (int32_t q = std::max(place, bas); q <= std::min(place + duree - 1, haut); ++q) {

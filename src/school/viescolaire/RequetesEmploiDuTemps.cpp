@@ -359,8 +359,8 @@ void TRequetesEmploiDuTemps::CoursCorrespondants(uint32_t ACours, int32_t ASemai
         int32_t placeRef = 0;
         const TDateTime dateRef = DateDeSeance(ACours, ASemaine, placeRef);
         TCardinalDynArray eleves;
-        FCoursDEleve.ElevesDuCoursEntreDates(eleves, ACours, dateRef, dateRef,
-                                             GAEV_SansImportance, false);
+        FCoursDEleve.ElevesDuCoursEntreDates(eleves, ACours, dateRef, dateRef, GAEV_SansImportance,
+                                             false);
         elevesRef = TypeEnsembleCardinal(std::span<const uint32_t>(eleves));
     }
 
@@ -394,8 +394,8 @@ void TRequetesEmploiDuTemps::CoursCorrespondants(uint32_t ACours, int32_t ASemai
                     continue;
                 int32_t place = 0;
                 const TDateTime date = DateDeSeance(candidat, w, place);
-                if (AudiencesCorrespondent(AComparaison, reference, elevesRef, candidat,
-                                           ressources, date))
+                if (AudiencesCorrespondent(AComparaison, reference, elevesRef, candidat, ressources,
+                                           date))
                     ACorrespondants.AddDomaine(candidat, DomaineDeSemaine(w));
             }
         }

@@ -34,9 +34,9 @@ TXiRetard::TXiRetard(TXiEleve &AEleves, TXiLettreType &ALettresTypes, TXiMotifRe
     FIndexPunition = CreerIndex(false, {u"NumeroPunition"_s});
     FIndexSMSType = CreerIndex(false, {u"NumeroSMSType"_s});
     FIndexSMSTypeEntreprise = CreerIndex(false, {u"NumeroSMSTypeEntreprise"_s});
-    for (auto *index : {FIndexElevePlace, FIndexLettreType, FIndexLettreTypeEntreprise,
-                        FIndexMotif, FIndexMotifParent, FIndexIndividu, FIndexPunition,
-                        FIndexSMSType, FIndexSMSTypeEntreprise})
+    for (auto *index : {FIndexElevePlace, FIndexLettreType, FIndexLettreTypeEntreprise, FIndexMotif,
+                        FIndexMotifParent, FIndexIndividu, FIndexPunition, FIndexSMSType,
+                        FIndexSMSTypeEntreprise})
         Referencements().ProposerIndex(*index);
 }
 
@@ -92,8 +92,7 @@ TCardinalDynArray TXiRetard::RetardsDeSMSType(uint32_t ASMSType) const {
 }
 
 TCardinalDynArray TXiRetard::RetardsDeSMSTypeEntreprise(uint32_t ASMSType) const {
-    return NumerosDeChamp(*FIndexSMSTypeEntreprise, &TypeRetard::NumeroSMSTypeEntreprise,
-                          ASMSType);
+    return NumerosDeChamp(*FIndexSMSTypeEntreprise, &TypeRetard::NumeroSMSTypeEntreprise, ASMSType);
 }
 
 TCardinalDynArray TXiRetard::RetardsDAuteur(uint32_t AIndividu,
@@ -149,8 +148,7 @@ TCardinalDynArray TXiRetard::RetardsDEleveSurPlaces(uint32_t AEleve, uint32_t AP
     while (p.Suivant()) {
         const TypeRetard &r = *Get(p.Numero);
         if (r.NumeroEleve != AEleve || r.Place < APlaceDebut || r.Place > APlaceFin) break;
-        if (ASansNonComptabilises && FMotifs.GetNePasComptabiliserBulletin(r.NumeroMotif))
-            continue;
+        if (ASansNonComptabilises && FMotifs.GetNePasComptabiliserBulletin(r.NumeroMotif)) continue;
         resultat.append(p.Numero);
     }
     return resultat;

@@ -38,14 +38,15 @@ struct TypeRetard {
     bool MotifRecevable;
     uint32_t NumeroSMSTypeEntreprise; // 0: none
 };
-TAV_INFO_TYPE_ENREGISTREMENT(
-    TypeRetard, TAV_CHAMP(Ident), TAV_CHAMP(Place), TAV_CHAMP(NumeroEleve), TAV_CHAMP(NumeroMotif),
-    TAV_CHAMP(Regle), TAV_CHAMP(NumeroLettreType), TAV_CHAMP(EnvoyerLettre),
-    TAV_CHAMP(NumeroLettreTypeEntreprise), TAV_CHAMP(EnvoyerLettreEntreprise),
-    TAV_CHAMP_DATE(DateEcheance), TAV_CHAMP(NumeroSMSType), TAV_CHAMP(EnvoyerSMS),
-    TAV_CHAMP(Duree), TAV_CHAMP(GenreIndividu), TAV_CHAMP(NumeroIndividu),
-    TAV_CHAMP(Justification), TAV_CHAMP(NumeroPunition), TAV_CHAMP(NumeroMotifParent),
-    TAV_CHAMP(MotifRecevable), TAV_CHAMP(NumeroSMSTypeEntreprise))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeRetard, TAV_CHAMP(Ident), TAV_CHAMP(Place), TAV_CHAMP(NumeroEleve),
+                             TAV_CHAMP(NumeroMotif), TAV_CHAMP(Regle), TAV_CHAMP(NumeroLettreType),
+                             TAV_CHAMP(EnvoyerLettre), TAV_CHAMP(NumeroLettreTypeEntreprise),
+                             TAV_CHAMP(EnvoyerLettreEntreprise), TAV_CHAMP_DATE(DateEcheance),
+                             TAV_CHAMP(NumeroSMSType), TAV_CHAMP(EnvoyerSMS), TAV_CHAMP(Duree),
+                             TAV_CHAMP(GenreIndividu), TAV_CHAMP(NumeroIndividu),
+                             TAV_CHAMP(Justification), TAV_CHAMP(NumeroPunition),
+                             TAV_CHAMP(NumeroMotifParent), TAV_CHAMP(MotifRecevable),
+                             TAV_CHAMP(NumeroSMSTypeEntreprise))
 
 class TXiRetard : public TXiClientServeur<TypeRetard> {
     TAV_CLASSE_XI(TXiRetard, TXiClientServeur_)

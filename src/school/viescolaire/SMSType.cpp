@@ -5,9 +5,8 @@
 TCardinalDynArray TXiSMSType::SMSTypesDeGenreEtCategorie(TypeGenreIndividu AGenre,
                                                          TypeCategorieMessage ACategorie,
                                                          const TypeProduitsMessage &AMasque) const {
-    return TXiSMSTypeCP::SMSTypesDeGenreEtCategorie(int32_t(EnumereVersCardinal(AGenre)),
-                                                    int32_t(EnumereVersCardinal(ACategorie)),
-                                                    AMasque);
+    return TXiSMSTypeCP::SMSTypesDeGenreEtCategorie(
+        int32_t(EnumereVersCardinal(AGenre)), int32_t(EnumereVersCardinal(ACategorie)), AMasque);
 }
 
 TypeGenreIndividu TXiSMSType::GenreDestinataireSMSType(uint32_t ANumero) const {

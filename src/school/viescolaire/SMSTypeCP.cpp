@@ -38,8 +38,9 @@ void TXiSMSTypeCP::AjouterSMSTypeReserve(uint32_t ANumero) {
     if (ANumero) FReserves.Add(ANumero);
 }
 
-TCardinalDynArray TXiSMSTypeCP::SMSTypesDeGenreEtCategorie(int32_t AGenre, int32_t ACategorie,
-                                                           const TypeProduitsMessage &AMasque) const {
+TCardinalDynArray
+TXiSMSTypeCP::SMSTypesDeGenreEtCategorie(int32_t AGenre, int32_t ACategorie,
+                                         const TypeProduitsMessage &AMasque) const {
     return ModelesDeGenreEtCategorie(*FIndexGenreCategorieLibelle, AGenre, ACategorie, AMasque);
 }
 

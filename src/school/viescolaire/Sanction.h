@@ -43,15 +43,17 @@ struct TypeSanction {
     bool PublicationWeb;
     uint32_t PlaceDebutMesureConservatoire; // year place
 };
-TAV_INFO_TYPE_ENREGISTREMENT(
-    TypeSanction, TAV_CHAMP(Ident), TAV_CHAMP_DATE(DateDemande), TAV_CHAMP(GenreIndividu),
-    TAV_CHAMP(NumeroIndividu), TAV_CHAMP_DATE(DateEffective), TAV_CHAMP(NumeroNatureSanction),
-    TAV_CHAMP(NumeroEleve), TAV_CHAMP(NumeroPersonnel), TAV_CHAMP(Commentaire),
-    TAV_CHAMP(NombreDeJours), TAV_CHAMP(DemiJourneeDebut), TAV_CHAMP(NumeroLettreType),
-    TAV_CHAMP(NumeroSMSType), TAV_CHAMP(LettreEnvoyee), TAV_CHAMP(SMSEnvoye),
-    TAV_CHAMP(MessageEnvoye), TAV_CHAMP(Sursis), TAV_CHAMP(DureeSursis),
-    TAV_CHAMP_DATE(DateDeFinDeSursis), TAV_CHAMP(Circonstances), TAV_CHAMP(NumeroStructureAccueil),
-    TAV_CHAMP(PublicationWeb), TAV_CHAMP(PlaceDebutMesureConservatoire))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeSanction, TAV_CHAMP(Ident), TAV_CHAMP_DATE(DateDemande),
+                             TAV_CHAMP(GenreIndividu), TAV_CHAMP(NumeroIndividu),
+                             TAV_CHAMP_DATE(DateEffective), TAV_CHAMP(NumeroNatureSanction),
+                             TAV_CHAMP(NumeroEleve), TAV_CHAMP(NumeroPersonnel),
+                             TAV_CHAMP(Commentaire), TAV_CHAMP(NombreDeJours),
+                             TAV_CHAMP(DemiJourneeDebut), TAV_CHAMP(NumeroLettreType),
+                             TAV_CHAMP(NumeroSMSType), TAV_CHAMP(LettreEnvoyee),
+                             TAV_CHAMP(SMSEnvoye), TAV_CHAMP(MessageEnvoye), TAV_CHAMP(Sursis),
+                             TAV_CHAMP(DureeSursis), TAV_CHAMP_DATE(DateDeFinDeSursis),
+                             TAV_CHAMP(Circonstances), TAV_CHAMP(NumeroStructureAccueil),
+                             TAV_CHAMP(PublicationWeb), TAV_CHAMP(PlaceDebutMesureConservatoire))
 
 class TXiSanction : public TXiClientServeur<TypeSanction> {
     TAV_CLASSE_XI(TXiSanction, TXiClientServeur_)

@@ -18,10 +18,8 @@ public:
 
     void DeclarerReferencements() override {
         TXiClientServeur<T>::DeclarerReferencements();
-        this->DeclarerReferencement({QStringLiteral("NumeroLettreType")},
-                                    &FLettresTypes, true);
-        this->DeclarerReferencement({QStringLiteral("NumeroSMSType")},
-                                    &FSMSTypes, true);
+        this->DeclarerReferencement({QStringLiteral("NumeroLettreType")}, &FLettresTypes, true);
+        this->DeclarerReferencement({QStringLiteral("NumeroSMSType")}, &FSMSTypes, true);
     }
 
 protected:

@@ -20,8 +20,8 @@ int main(int argc, char **argv) {
     char chemin[4096];
     const ssize_t n = ::readlink("/proc/self/exe", chemin, sizeof chemin - 1);
     if (n <= 0) return 2;
-    const uint32_t message = MessageInterProcessus(QFile::decodeName(QByteArray(chemin, int(n))),
-                                                   OIP_ArretDemande);
+    const uint32_t message =
+        MessageInterProcessus(QFile::decodeName(QByteArray(chemin, int(n))), OIP_ArretDemande);
     RecevoirMessageInterProcessus(message, [&](uint32_t, uint32_t) { application.exit(0); });
     QTimer::singleShot(20000, &application, [&] { application.exit(3); });
     const int code = application.exec();

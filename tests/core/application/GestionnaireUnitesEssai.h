@@ -15,7 +15,8 @@ public:
     bool Joignable = true;
     QMap<QString, QString> Fichiers;
     QMap<QString, TypeEtatUnite> Etats;
-    TypeEtatUnite EtatApresDemarrage{QStringLiteral("active"), QStringLiteral("running"), QStringLiteral("enabled")};
+    TypeEtatUnite EtatApresDemarrage{QStringLiteral("active"), QStringLiteral("running"),
+                                     QStringLiteral("enabled")};
     QMap<QString, TypeEtatUnite> EtatApresDemarrageDe;
     QStringList Journal;
     int LecturesEtat = 0;
@@ -31,7 +32,8 @@ public:
         AContenu = Fichiers.value(ANom);
         return true;
     }
-    bool EcrireFichier(const QString &ANom, const QString &AContenu, TErreurGestionnaireUnites &) override {
+    bool EcrireFichier(const QString &ANom, const QString &AContenu,
+                       TErreurGestionnaireUnites &) override {
         Fichiers.insert(ANom, AContenu);
         Journal << QStringLiteral("ecrire ") + ANom;
         return true;
@@ -49,7 +51,8 @@ public:
     bool LireEtat(const QString &ANom, TypeEtatUnite &AEtat) override {
         ++LecturesEtat;
         if (!Fichiers.contains(ANom) || FEtatIlisible) return false;
-        AEtat = Etats.value(ANom, TypeEtatUnite{QStringLiteral("inactive"), QStringLiteral("dead"), QStringLiteral("disabled")});
+        AEtat = Etats.value(ANom, TypeEtatUnite{QStringLiteral("inactive"), QStringLiteral("dead"),
+                                                QStringLiteral("disabled")});
         return true;
     }
     bool Recharger(TErreurGestionnaireUnites &) override {
@@ -75,10 +78,13 @@ public:
         return true;
     }
 
-    void Ajouter(const QString &AIdent, const QString &ATitre, const QString &AExec, const QString &AActif = QStringLiteral("inactive")) {
+    void Ajouter(const QString &AIdent, const QString &ATitre, const QString &AExec,
+                 const QString &AActif = QStringLiteral("inactive")) {
         Fichiers.insert(AIdent + QStringLiteral(".service"),
-                        QStringLiteral("[Unit]\nDescription=%1\n\n[Service]\nExecStart=%2\n").arg(ATitre, AExec));
-        Etats.insert(AIdent + QStringLiteral(".service"), TypeEtatUnite{AActif, QString(), QStringLiteral("enabled")});
+                        QStringLiteral("[Unit]\nDescription=%1\n\n[Service]\nExecStart=%2\n")
+                            .arg(ATitre, AExec));
+        Etats.insert(AIdent + QStringLiteral(".service"),
+                     TypeEtatUnite{AActif, QString(), QStringLiteral("enabled")});
     }
 
 private:
@@ -100,7 +106,6 @@ public:
     void ReactiverFenetres(const TListeFenetres &) override {}
 };
 
-
 // The fake manager and the clock wait put in place for one test.
 class TUnitesEssaiInstallees {
 public:
@@ -111,7 +116,8 @@ public:
         Unites = gestionnaire.get();
         DefinirGestionnaireUnites(std::move(gestionnaire));
         const TPtr<IAttente> attente(Creer<TAttenteHorloge>().get());
-        TSingletonDictionnaireExtensions::AjouterExtension(IAttente::IID, TPtr<IInterface>(attente.get()));
+        TSingletonDictionnaireExtensions::AjouterExtension(IAttente::IID,
+                                                           TPtr<IInterface>(attente.get()));
     }
     ~TUnitesEssaiInstallees() {
         TSingletonDictionnaireExtensions::SupprimerExtension(IAttente::IID);

@@ -42,9 +42,7 @@ public:
     uint32_t Intervalle = 0;
 };
 
-bool AucunEnfant() {
-    return ::waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD;
-}
+bool AucunEnfant() { return ::waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD; }
 
 struct CasAttente {
     const char *fichier, *parametres;
@@ -69,12 +67,10 @@ TEST(ConditionAttenteFinProcessus, FinCodeEtDelai) {
     for (const CasAttente &c : cas) {
         const TPtr<TAttenteEssai> attente = Creer<TAttenteEssai>();
         uint32_t code = 99;
-        EXPECT_EQ(ExecuterProcessusEtAttendre(QString::fromUtf8(c.fichier),
-                                              QString::fromUtf8(c.parametres), QString(), QString(),
-                                              true, 1, true, nullptr, code,
-                                              c.avecAttente ? TPtr<IAttente>(attente.get())
-                                                            : TPtr<IAttente>(),
-                                              c.timeout),
+        EXPECT_EQ(ExecuterProcessusEtAttendre(
+                      QString::fromUtf8(c.fichier), QString::fromUtf8(c.parametres), QString(),
+                      QString(), true, 1, true, nullptr, code,
+                      c.avecAttente ? TPtr<IAttente>(attente.get()) : TPtr<IAttente>(), c.timeout),
                   c.resultat)
             << c.fichier << ' ' << c.parametres << ' ' << c.timeout;
         EXPECT_EQ(code, c.code) << c.parametres;
@@ -118,7 +114,8 @@ TEST(ConditionAttenteFinProcessus, ProgrammeAbsent) {
 // A signal that reaches the thread during the blocking wait neither ends the wait nor kills
 // the child.
 TEST(ConditionAttenteFinProcessus, SignalPendantLAttenteBloquante) {
-    struct sigaction action {}, avant{};
+    struct sigaction action {
+    }, avant{};
     action.sa_handler = [](int) {};
     sigemptyset(&action.sa_mask);
     ASSERT_EQ(::sigaction(SIGUSR1, &action, &avant), 0);

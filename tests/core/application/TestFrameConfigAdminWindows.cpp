@@ -45,7 +45,8 @@ TypeParamConfigAdminWindows ParamComplet() {
 TEST(ParamConfigAdminWindows, AllerRetour) {
     const TypeParamConfigAdminWindows p = ParamComplet();
     const QString texte = p.VersTexte();
-    EXPECT_TRUE(texte.startsWith(QStringLiteral("CAW2;-1;0;06;Admin\\; \\\\outil;0;"))) << texte.toStdString();
+    EXPECT_TRUE(texte.startsWith(QStringLiteral("CAW2;-1;0;06;Admin\\; \\\\outil;0;")))
+        << texte.toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral(";GASW_CreationDemarrage;")));
     EXPECT_EQ(TypeParamConfigAdminWindows::DepuisTexte(texte), p);
 }
@@ -56,9 +57,10 @@ TEST(ParamConfigAdminWindows, TextesRefuses) {
     affichages8.replace(QStringLiteral(";06;"), QStringLiteral(";08;"));
     QString action = bon;
     action.replace(QStringLiteral("GASW_CreationDemarrage"), QStringLiteral("GASW_Autre"));
-    for (const QString &texte : {affichages8, action, QStringLiteral("CAW1") + bon.mid(4), bon + QStringLiteral("x;"),
-                                 QStringLiteral("CAW2;")})
-        EXPECT_EQ(Message([&] { TypeParamConfigAdminWindows::DepuisTexte(texte); }), QStringLiteral("Paramètre incorrect"))
+    for (const QString &texte : {affichages8, action, QStringLiteral("CAW1") + bon.mid(4),
+                                 bon + QStringLiteral("x;"), QStringLiteral("CAW2;")})
+        EXPECT_EQ(Message([&] { TypeParamConfigAdminWindows::DepuisTexte(texte); }),
+                  QStringLiteral("Paramètre incorrect"))
             << texte.toStdString();
     EXPECT_EQ(Message([&] { TypeParamConfigAdminWindows::DepuisTexte(bon.chopped(1)); }),
               QStringLiteral("Chaîne de caractères tronquée"));
@@ -85,15 +87,16 @@ protected:
     }
     void AfficherConfigProxy(const TypeInfoProxyHttp &AInfo) override { Affiches << AInfo; }
     void EcrireConfigProxyParDefaut(const TypeInfoProxyHttp &AInfo) override {
-        if (ProxyReel) TFrameConfigAdminWindows::EcrireConfigProxyParDefaut(AInfo);
-        else Ecrits << AInfo;
+        if (ProxyReel)
+            TFrameConfigAdminWindows::EcrireConfigProxyParDefaut(AInfo);
+        else
+            Ecrits << AInfo;
     }
     void ActiverPanneauProxy(bool AActif) override { PanneauProxy = AActif; }
 };
 
 class FrameConfigAdminWindows : public ::testing::Test {
 protected:
-
     THorlogeTest Horloge;
     TMessagesCaptures Boites;
     TUnitesEssaiInstallees Installees;
@@ -111,15 +114,20 @@ TEST_F(FrameConfigAdminWindows, DemarrageEnEchecSelonLeCodeDeSortie) {
     const struct {
         uint32_t Code;
         const char *Texte;
-    } cas[] = {{1000, "L'application associée au service Orlek - Serveur est en cours de mise à jour.\r\n\r\nVeuillez patienter"},
-               {1001, "Le nombre maximum d'instances de cette application est atteint sur ce poste"},
-               {1002, "Impossible de lancer 2 serveurs avec la même ligne de commande."},
-               {7, "L'opération sur le service Orlek - Serveur n'a pas pu être effectuée !"}};
+    } cas[] = {
+        {1000, "L'application associée au service Orlek - Serveur est en cours de mise à "
+               "jour.\r\n\r\nVeuillez patienter"},
+        {1001, "Le nombre maximum d'instances de cette application est atteint sur ce poste"},
+        {1002, "Impossible de lancer 2 serveurs avec la même ligne de commande."},
+        {7, "L'opération sur le service Orlek - Serveur n'a pas pu être effectuée !"}};
     for (const auto &c : cas) {
-        Unites->EtatApresDemarrage = TypeEtatUnite{QStringLiteral("failed"), QStringLiteral("failed"), QStringLiteral("enabled"), c.Code};
+        Unites->EtatApresDemarrage = TypeEtatUnite{
+            QStringLiteral("failed"), QStringLiteral("failed"), QStringLiteral("enabled"), c.Code};
         Boites.Messages.clear();
         EXPECT_FALSE(frame.ExecuterActionServiceWindows(p, false, false));
-        EXPECT_EQ(Boites.Messages, (QStringList{QString::fromUtf8(c.Texte), QStringLiteral("Veuillez renouveler l'opération plus tard.")}));
+        EXPECT_EQ(Boites.Messages,
+                  (QStringList{QString::fromUtf8(c.Texte),
+                               QStringLiteral("Veuillez renouveler l'opération plus tard.")}));
     }
     Boites.Messages.clear();
     EXPECT_FALSE(frame.ExecuterActionServiceWindows(p, true, false));
@@ -135,7 +143,9 @@ TEST_F(FrameConfigAdminWindows, InstallationEtDemarrage) {
     p.Titre = QStringLiteral("Serveur");
     p.Executable = QStringLiteral("/opt/srv");
     EXPECT_TRUE(frame.ExecuterActionServiceWindows(p, false, false));
-    EXPECT_EQ(Boites.Messages, (QStringList{QStringLiteral("Le service Windows Serveur a bien été installé. Vous pouvez le démarrer.")}));
+    EXPECT_EQ(Boites.Messages,
+              (QStringList{QStringLiteral(
+                  "Le service Windows Serveur a bien été installé. Vous pouvez le démarrer.")}));
     ASSERT_EQ(frame.Services().size(), 1);
     EXPECT_EQ(frame.Services()[0].Etat, 4u);
 }
@@ -147,8 +157,10 @@ TEST_F(FrameConfigAdminWindows, ActionsSurLaSelection) {
     TFrameEssai frame;
     frame.ActualiserServices();
     frame.DefinirSelection(TypeEnsembleCardinal{0, 1});
-    EXPECT_EQ(frame.EtatAction(TFrameConfigAdminWindows::asDemarrer).Libelle, QStringLiteral("Lancer les services"));
-    EXPECT_EQ(frame.EtatAction(TFrameConfigAdminWindows::asSupprimer).Libelle, QStringLiteral("Supprimer les services"));
+    EXPECT_EQ(frame.EtatAction(TFrameConfigAdminWindows::asDemarrer).Libelle,
+              QStringLiteral("Lancer les services"));
+    EXPECT_EQ(frame.EtatAction(TFrameConfigAdminWindows::asSupprimer).Libelle,
+              QStringLiteral("Supprimer les services"));
     const auto arreter = frame.EtatAction(TFrameConfigAdminWindows::asArreter);
     EXPECT_FALSE(arreter.Actif);
     EXPECT_EQ(arreter.Libelle, QStringLiteral("Arrêter le service"));
@@ -160,18 +172,23 @@ TEST_F(FrameConfigAdminWindows, ActionsSurLaSelection) {
     EXPECT_TRUE(frame.Selection().IsEqual({1, 2}));
 
     frame.ExecuterAction(TFrameConfigAdminWindows::asDemarrer);
-    EXPECT_EQ(Boites.Messages, (QStringList{QStringLiteral("Voulez-vous vraiment démarrer les services ?")}));
+    EXPECT_EQ(Boites.Messages,
+              (QStringList{QStringLiteral("Voulez-vous vraiment démarrer les services ?")}));
     EXPECT_EQ(frame.TexteCellule(1, TFrameConfigAdminWindows::csEtat), QStringLiteral("Démarré"));
     EXPECT_EQ(frame.TexteCellule(2, TFrameConfigAdminWindows::csEtat), QStringLiteral("Démarré"));
     EXPECT_EQ(frame.TexteCellule(0, TFrameConfigAdminWindows::csEtat), QStringLiteral("Arrêté"));
 
     // The first failure stops the rest.
-    Unites->EtatApresDemarrage = TypeEtatUnite{QStringLiteral("failed"), QStringLiteral("failed"), QString(), 1};
+    Unites->EtatApresDemarrage =
+        TypeEtatUnite{QStringLiteral("failed"), QStringLiteral("failed"), QString(), 1};
     frame.DefinirSelection(TypeEnsembleCardinal{0});
     Boites.Messages.clear();
     frame.ExecuterAction(TFrameConfigAdminWindows::asDemarrer);
-    EXPECT_EQ(Boites.Messages, (QStringList{QStringLiteral("Voulez-vous vraiment démarrer le service Orlek - 0 ?"),
-                                            QStringLiteral("L'opération sur le service Orlek - 0 n'a pas pu être effectuée !")}));
+    EXPECT_EQ(
+        Boites.Messages,
+        (QStringList{
+            QStringLiteral("Voulez-vous vraiment démarrer le service Orlek - 0 ?"),
+            QStringLiteral("L'opération sur le service Orlek - 0 n'a pas pu être effectuée !")}));
     EXPECT_EQ(TFrameConfigAdminWindows::CouleurEtat(4), CouleurRGB(0, 128, 0));
     EXPECT_EQ(TFrameConfigAdminWindows::CouleurEtat(3), CouleurRGB(255, 128, 0));
     EXPECT_EQ(TFrameConfigAdminWindows::CouleurEtat(0), std::nullopt);
@@ -190,7 +207,8 @@ TEST_F(FrameConfigAdminWindows, InitialisationEtMessagesEnAttente) {
     EXPECT_EQ(frame.Postes, 1);
     frame.AfficherMessageEnAttente();
     ASSERT_EQ(Boites.Boites.size(), 1);
-    EXPECT_TRUE(Boites.Boites[0].Message.startsWith(QStringLiteral("Erreur interne ("))) << Boites.Boites[0].Message.toStdString();
+    EXPECT_TRUE(Boites.Boites[0].Message.startsWith(QStringLiteral("Erreur interne (")))
+        << Boites.Boites[0].Message.toStdString();
     EXPECT_FALSE(frame.MessageEnAttente());
 
     // The user's manager does not answer: look, but do not change.
@@ -199,16 +217,24 @@ TEST_F(FrameConfigAdminWindows, InitialisationEtMessagesEnAttente) {
     EXPECT_TRUE(consultation.Initialiser(p));
     consultation.AfficherMessageEnAttente();
     EXPECT_EQ(Boites.Boites.last().Message,
-              QStringLiteral("Il faut être administrateur Windows pour modifier ces paramètres, vous ne pourrez que les consulter."));
+              QStringLiteral("Il faut être administrateur Windows pour modifier ces paramètres, "
+                             "vous ne pourrez que les consulter."));
     EXPECT_EQ(Boites.Boites.last().Genre, 3);
     EXPECT_FALSE(TFrameEssai().Initialiser(TypeParamConfigAdminWindows()));
 }
 
 TEST_F(FrameConfigAdminWindows, Proxy) {
-    EXPECT_EQ(Message([] { TFrameConfigAdminWindows::ConfigProxySaisie(false, QString(), QStringLiteral("x")); }),
+    EXPECT_EQ(Message([] {
+                  TFrameConfigAdminWindows::ConfigProxySaisie(false, QString(),
+                                                              QStringLiteral("x"));
+              }),
               QStringLiteral("Le serveur proxy n'est pas spécifié."));
-    EXPECT_EQ(TFrameConfigAdminWindows::ConfigProxySaisie(true, QStringLiteral("p"), QStringLiteral("b")).GenreConfig, 1u);
-    EXPECT_EQ(TFrameConfigAdminWindows::ConfigProxySaisie(false, QStringLiteral("p"), QStringLiteral("b")),
+    EXPECT_EQ(
+        TFrameConfigAdminWindows::ConfigProxySaisie(true, QStringLiteral("p"), QStringLiteral("b"))
+            .GenreConfig,
+        1u);
+    EXPECT_EQ(TFrameConfigAdminWindows::ConfigProxySaisie(false, QStringLiteral("p"),
+                                                          QStringLiteral("b")),
               (TypeInfoProxyHttp{3, QStringLiteral("p"), QStringLiteral("b")}));
 }
 
@@ -239,14 +265,18 @@ TEST_F(FrameConfigAdminWindows, ArretALaPremiereDefaillance) {
     Unites->Ajouter("a", "Orlek - A", "/opt/a");
     Unites->Ajouter("b", "Orlek - B", "/opt/b");
     Unites->Ajouter("c", "Orlek - C", "/opt/c");
-    Unites->EtatApresDemarrageDe.insert(QStringLiteral("b.service"),
-                                        TypeEtatUnite{QStringLiteral("failed"), QStringLiteral("failed"), QString(), 1});
+    Unites->EtatApresDemarrageDe.insert(
+        QStringLiteral("b.service"),
+        TypeEtatUnite{QStringLiteral("failed"), QStringLiteral("failed"), QString(), 1});
     TFrameEssai frame;
     frame.ActualiserServices();
     frame.DefinirSelection(TypeEnsembleCardinal{0, 1, 2});
     frame.ExecuterAction(TFrameConfigAdminWindows::asDemarrer);
-    EXPECT_EQ(Boites.Messages, (QStringList{QStringLiteral("Voulez-vous vraiment démarrer les services ?"),
-                                            QStringLiteral("L'opération sur le service Orlek - B n'a pas pu être effectuée !")}));
+    EXPECT_EQ(
+        Boites.Messages,
+        (QStringList{
+            QStringLiteral("Voulez-vous vraiment démarrer les services ?"),
+            QStringLiteral("L'opération sur le service Orlek - B n'a pas pu être effectuée !")}));
     ASSERT_EQ(frame.Services().size(), 3);
     EXPECT_EQ(frame.TexteCellule(0, TFrameConfigAdminWindows::csEtat), QStringLiteral("Démarré"));
     EXPECT_EQ(frame.TexteCellule(2, TFrameConfigAdminWindows::csEtat), QStringLiteral("Arrêté"));
@@ -290,14 +320,16 @@ TEST(ApplicationConfigAdminWindows, GestionDesMessagesLeTempsDeLExecution) {
     // The application publishes its own wait: only the units are faked.
     auto gestionnaire = std::make_unique<TGestionnaireUnitesEssai>();
     gestionnaire->Ajouter("srv", "Orlek - Serveur", "/opt/srv");
-    gestionnaire->EtatApresDemarrage = TypeEtatUnite{QStringLiteral("failed"), QStringLiteral("failed"), QString(), 1};
+    gestionnaire->EtatApresDemarrage =
+        TypeEtatUnite{QStringLiteral("failed"), QStringLiteral("failed"), QString(), 1};
     DefinirGestionnaireUnites(std::move(gestionnaire));
     // No tab: the arrival action runs and the tool ends at once.
     TypeParamConfigAdminWindows p;
     p.ServiceWindows.Action = GASW_Demarrage;
     p.ServiceWindows.Identifiant = QStringLiteral("srv");
-    const QStringList attendus{QStringLiteral("L'opération sur le service Orlek - Serveur n'a pas pu être effectuée !"),
-                               QStringLiteral("Veuillez renouveler l'opération plus tard.")};
+    const QStringList attendus{
+        QStringLiteral("L'opération sur le service Orlek - Serveur n'a pas pu être effectuée !"),
+        QStringLiteral("Veuillez renouveler l'opération plus tard.")};
     for (const bool pileEnPlace : {true, false}) {
         std::optional<TMessagesCaptures> boites;
         if (pileEnPlace) boites.emplace();
@@ -328,9 +360,10 @@ TEST(ApplicationConfigAdminWindows, FichierDeParametresSelonLeSignalement) {
             GetExtension<IListePersistanceParametresApplicatif>()->GetPersistance(NDS_Application);
         EXPECT_EQ(bool(persistance), signalement);
         if (persistance) {
-            EXPECT_EQ(dynamic_cast<TPersistanceParametresApplicatif *>(persistance.get())->NomFichier(),
-                      TPersistanceParametresApplicatif::NomFichierProgramme(GetExtension<IDossierSpecial>().get(),
-                                                                            NDS_Application));
+            EXPECT_EQ(
+                dynamic_cast<TPersistanceParametresApplicatif *>(persistance.get())->NomFichier(),
+                TPersistanceParametresApplicatif::NomFichierProgramme(
+                    GetExtension<IDossierSpecial>().get(), NDS_Application));
         }
         application.Finalize();
     }

@@ -13,7 +13,8 @@ namespace {
 // A work that writes its name when it runs; its readiness and its failures are the test's.
 class TTravailEssai : public TTraitementDiffere {
 public:
-    TTravailEssai(QStringList &AJournal, QString ANom) : FJournal(AJournal), FNom(std::move(ANom)) {}
+    TTravailEssai(QStringList &AJournal, QString ANom)
+        : FJournal(AJournal), FNom(std::move(ANom)) {}
     bool Pret = true;
     std::function<void()> AvantPret, Pendant;
     bool Traite = false;
@@ -44,7 +45,9 @@ protected:
         if (FGestion) FGestion->Free();
         TServicesApplication::Finaliser();
     }
-    TPtr<TTravailEssai> Travail(const QString &ANom) { return Creer<TTravailEssai>(FJournal, ANom); }
+    TPtr<TTravailEssai> Travail(const QString &ANom) {
+        return Creer<TTravailEssai>(FJournal, ANom);
+    }
     // One pass of each kind: the first queue from the idle processing, the second from the
     // top of the main loop.
     static bool PasseA() { return TServicesApplication::Invoquer(dsiIdle); }

@@ -35,7 +35,8 @@ public:
         EXPECT_TRUE(ExecuterProcessusExterneComplet(Aide, QString(), FDossier.path(), QString(),
                                                     false, 1, true, nullptr, processus));
         const QDir messages(FDossier.filePath(QStringLiteral("Orlek/Messages")));
-        for (int i = 0; i < 1000 && messages.entryList(QDir::System | QDir::NoDotAndDotDot).isEmpty(); ++i)
+        for (int i = 0;
+             i < 1000 && messages.entryList(QDir::System | QDir::NoDotAndDotDot).isEmpty(); ++i)
             QThread::msleep(10);
         return processus;
     }
@@ -63,25 +64,28 @@ TEST(MessageInterProcessus, MemeNombreDansDeuxProcessusQuelleQueSoitLaCasse) {
     TMessagesEssai essai;
     const QString fichier = essai.Chemin(QStringLiteral("nombre"));
     uint32_t code = 1;
-    ASSERT_TRUE(ExecuterProcessusEtAttendre(essai.Aide,
-                                            QStringLiteral("nombre /opt/orlek/prog.exe ") + fichier,
-                                            QString(), QString(), true, 1, true, nullptr, code,
-                                            TPtr<IAttente>(), 10000));
+    ASSERT_TRUE(ExecuterProcessusEtAttendre(
+        essai.Aide, QStringLiteral("nombre /opt/orlek/prog.exe ") + fichier, QString(), QString(),
+        true, 1, true, nullptr, code, TPtr<IAttente>(), 10000));
     ASSERT_EQ(code, 0u);
     QFile lu(fichier);
     ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
-    const uint32_t nombre = MessageInterProcessus(QStringLiteral("/OPT/Orlek/PROG.EXE"), OIP_ArretDemande);
+    const uint32_t nombre =
+        MessageInterProcessus(QStringLiteral("/OPT/Orlek/PROG.EXE"), OIP_ArretDemande);
     EXPECT_EQ(lu.readAll().toUInt(), nombre);
-    EXPECT_NE(MessageInterProcessus(QStringLiteral("/opt/orlek/autre.exe"), OIP_ArretDemande), nombre);
+    EXPECT_NE(MessageInterProcessus(QStringLiteral("/opt/orlek/autre.exe"), OIP_ArretDemande),
+              nombre);
 }
 
 TEST(MessageInterProcessus, LeProgrammeQuiEcouteSArreteALaDiffusion) {
     TMessagesEssai essai;
     const TPtr<IHandle> aide = essai.LancerAide();
     // Another program's message is not its own.
-    DiffuserMessageInterProcessus(MessageInterProcessus(QStringLiteral("/autre"), OIP_ArretDemande), true);
+    DiffuserMessageInterProcessus(MessageInterProcessus(QStringLiteral("/autre"), OIP_ArretDemande),
+                                  true);
     EXPECT_EQ(TMessagesEssai::FinAide(aide, 300), -1);
-    DiffuserMessageInterProcessus(MessageInterProcessus(essai.Aide.toLower(), OIP_ArretDemande), false);
+    DiffuserMessageInterProcessus(MessageInterProcessus(essai.Aide.toLower(), OIP_ArretDemande),
+                                  false);
     EXPECT_EQ(TMessagesEssai::FinAide(aide, 10000), 0);
 }
 

@@ -19,9 +19,8 @@ struct TCertificatsHttpDeTest {
           AutreNom(Feuille("autre.exemple", 4, "DNS:autre.exemple", *Autorite)),
           NonReconnu(Feuille("localhost", 5, "DNS:localhost", *Etrangere)) {}
 
-    static std::unique_ptr<TCertificatDeTest> Feuille(const char *ANom, long ANumero,
-                                                      const char *ASan,
-                                                      const TCertificatDeTest &AAutorite) {
+    static std::unique_ptr<TCertificatDeTest>
+    Feuille(const char *ANom, long ANumero, const char *ASan, const TCertificatDeTest &AAutorite) {
         return CreerCertificatDeTest(
             {ANom, ANumero, false, "digitalSignature,keyEncipherment", "serverAuth", ASan},
             &AAutorite);
@@ -30,8 +29,8 @@ struct TCertificatsHttpDeTest {
     std::unique_ptr<TCertificatDeTest> Autorite, Etrangere, Localhost, AutreNom, NonReconnu;
 };
 
-// While it lives: the tests' authority (when given) trusted, and no proxy from the environment, so that
-// no request leaves the machine.
+// While it lives: the tests' authority (when given) trusted, and no proxy from the environment, so
+// that no request leaves the machine.
 class TEnvironnementHttpDeTest {
 public:
     explicit TEnvironnementHttpDeTest(const TCertificatDeTest *AAutorite = nullptr) {
@@ -41,9 +40,10 @@ public:
             confiance->Ajouter(EnvelopperCertificatDeTest(*AAutorite, false), stocke, QString());
             DefinirAutoritesTLSSupplementaires(confiance);
         }
-        for (const char *v : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy",
-                              "ALL_PROXY", "no_proxy", "NO_PROXY"}) {
-            if (const char *valeur = std::getenv(v)) FAnciens.append(std::make_pair(v, QByteArray(valeur)));
+        for (const char *v : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY",
+                              "no_proxy", "NO_PROXY"}) {
+            if (const char *valeur = std::getenv(v))
+                FAnciens.append(std::make_pair(v, QByteArray(valeur)));
             ::unsetenv(v);
         }
     }

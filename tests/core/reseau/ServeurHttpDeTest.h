@@ -117,7 +117,8 @@ private:
             }
         }
         const auto lire = [&](char *ATampon, int ATaille) {
-            return ssl ? SSL_read(ssl, ATampon, ATaille) : int(::recv(AConnexion, ATampon, size_t(ATaille), 0));
+            return ssl ? SSL_read(ssl, ATampon, ATaille)
+                       : int(::recv(AConnexion, ATampon, size_t(ATaille), 0));
         };
         TRequeteRecue r;
         r.Tls = tls;
@@ -137,7 +138,8 @@ private:
             r.Corps = recu.mid(fin + 4);
             const qsizetype p = r.Tete.toLower().indexOf("content-length:");
             const qsizetype longueur =
-                p < 0 ? 0 : r.Tete.mid(p + 15, r.Tete.indexOf('\r', p) - p - 15).trimmed().toLongLong();
+                p < 0 ? 0
+                      : r.Tete.mid(p + 15, r.Tete.indexOf('\r', p) - p - 15).trimmed().toLongLong();
             for (int n; r.Corps.size() < longueur && (n = lire(tampon, sizeof tampon)) > 0;)
                 r.Corps.append(tampon, n);
             {

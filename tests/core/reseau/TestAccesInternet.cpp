@@ -78,7 +78,8 @@ TEST_F(AccesInternet, SiteOrlekIntrouvableSiteDeReferenceLocal) {
     const QString trace = Trace(FTraceur);
     EXPECT_TRUE(trace.contains(QStringLiteral("Échec de la résolution DNS de  (0x")));
     EXPECT_TRUE(trace.contains(QStringLiteral("Test https sur https://localhost:")));
-    EXPECT_TRUE(trace.contains(QStringLiteral("La connexion a pu être établie à partir de ce poste.")));
+    EXPECT_TRUE(
+        trace.contains(QStringLiteral("La connexion a pu être établie à partir de ce poste.")));
     EXPECT_TRUE(trace.contains(QStringLiteral("Code http 200 (OK)")));
     // The second reference site is not tried once the first answered.
     EXPECT_EQ(serveur->Requetes().size(), 2);
@@ -102,7 +103,8 @@ TEST_F(AccesInternet, ResultatsDUnSite) {
          false,
          "Test protocole http : Code retour = 404 (Not Found)\r\nTest protocole https : Code "
          "retour = 500 (Internal Server Error)"},
-        {"HTTP/1.1 200 OK", "", false, 1 | 4, false, "Test protocole http : Ok\r\nTest protocole https : Erreur = "},
+        {"HTTP/1.1 200 OK", "", false, 1 | 4, false,
+         "Test protocole http : Ok\r\nTest protocole https : Erreur = "},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.details);
@@ -120,7 +122,8 @@ TEST_F(AccesInternet, ResultatsDUnSite) {
         EXPECT_TRUE(resultat.GetDetails().startsWith(QString::fromUtf8(c.details)))
             << resultat.GetDetails().toStdString();
     }
-    EXPECT_TRUE(Trace(FTraceur).contains(QStringLiteral("La connexion a échoué à partir de ce poste.")));
+    EXPECT_TRUE(
+        Trace(FTraceur).contains(QStringLiteral("La connexion a échoué à partir de ce poste.")));
 }
 
 TEST_F(AccesInternet, ParametresProxyTrouves) {
@@ -133,9 +136,10 @@ TEST_F(AccesInternet, ParametresProxyTrouves) {
     EXPECT_EQ(trouve, TypeInfoProxyHttp());
     EXPECT_EQ(progression->Titres.first(), QStringLiteral("Tests avec les paramètres du système"));
     const QString trace = Trace(FTraceur);
-    EXPECT_TRUE(trace.startsWith(QString(47, u'*') + QStringLiteral("\r\nTests avec les paramètres "
-                                                                     "du système\r\nTest avec proxy :  "
-                                                                     "Utilisateur windows : ")))
+    EXPECT_TRUE(
+        trace.startsWith(QString(47, u'*') + QStringLiteral("\r\nTests avec les paramètres "
+                                                            "du système\r\nTest avec proxy :  "
+                                                            "Utilisateur windows : ")))
         << trace.left(300).toStdString();
     // The maker's site answered: no reference site was needed.
     EXPECT_EQ(serveur->Requetes().size(), 2);
@@ -176,7 +180,8 @@ TEST_F(AccesInternet, AucunParametreNeDonneAcces) {
     TypeInfoProxyHttp trouve;
     EXPECT_FALSE(ChercherParametresProxy(trouve, false, true, &FTraceur, nullptr));
     const QString trace = Trace(FTraceur);
-    EXPECT_TRUE(trace.contains(QStringLiteral("Tests sans proxy http\r\nTest sans proxy Utilisateur windows : ")));
+    EXPECT_TRUE(trace.contains(
+        QStringLiteral("Tests sans proxy http\r\nTest sans proxy Utilisateur windows : ")));
     EXPECT_FALSE(trace.contains(QStringLiteral("Firefox")));
     EXPECT_TRUE(trace.contains(QStringLiteral("[DetecterProxyAuto] La détection automatique")));
     TypeInfoProxyHttp detecte;
@@ -225,7 +230,8 @@ TEST(ProxyFirefox, LectureDesPreferences) {
         EXPECT_EQ(LireProxyFirefox(chemin, info, pac), c.trouve);
         EXPECT_EQ(pac, QString::fromUtf8(c.pac));
         if (!c.trouve) continue;
-        EXPECT_EQ(info, (TypeInfoProxyHttp{3, QString::fromUtf8(c.proxy), QString::fromUtf8(c.exceptions)}));
+        EXPECT_EQ(info, (TypeInfoProxyHttp{3, QString::fromUtf8(c.proxy),
+                                           QString::fromUtf8(c.exceptions)}));
     }
 }
 
@@ -235,9 +241,13 @@ TEST(ProxyEnvironnement, VariablesDuBureau) {
         TypeInfoProxyHttp attendu;
     };
     const Cas cas[] = {
-        {"http://mandataire:3128/", "http://mandataire:3128", "localhost,.lan",
+        {"http://mandataire:3128/",
+         "http://mandataire:3128",
+         "localhost,.lan",
          {3, QStringLiteral("mandataire:3128"), QStringLiteral("localhost;.lan")}},
-        {"web:8080", "http://tls:8443/", nullptr,
+        {"web:8080",
+         "http://tls:8443/",
+         nullptr,
          {3, QStringLiteral("http=web:8080;https=tls:8443"), QString()}},
         {nullptr, "http://tls:8443/", nullptr, {3, QStringLiteral("https=tls:8443"), QString()}},
         {nullptr, nullptr, "localhost", {}},

@@ -106,8 +106,8 @@ TEST_F(ClientHttp, CorpsVideEtEnvoiDUnCorps) {
     }
     {
         // An empty POST says so.
-        TRequeteHttp requete(client, QStringLiteral("POST"), QStringLiteral("/vide"), false,
-                             false, QStringLiteral("HTTP/1.1"));
+        TRequeteHttp requete(client, QStringLiteral("POST"), QStringLiteral("/vide"), false, false,
+                             QStringLiteral("HTTP/1.1"));
         requete.Executer(QByteArray(), QString(), false);
         EXPECT_TRUE(serveur.Requetes().last().Tete.contains("\r\nContent-Length: 0\r\n"));
     }
@@ -137,11 +137,13 @@ TEST_F(ClientHttp, VerificationDuStatut) {
         {"HTTP/1.1 200 OK", "HTTP/1.1", nullptr, {19}},
         {"HTTP/1.1 404 Not Found", "HTTP/1.1", nullptr, {19, 18}},
         {"HTTP/1.1 407 Proxy Authentication Required", "HTTP/1.1", nullptr, {19, 18}},
-        {"HTTP/1.0 407 Proxy Authentication Required", "HTTP/1.1",
+        {"HTTP/1.0 407 Proxy Authentication Required",
+         "HTTP/1.1",
          "vous utilisez la version 2.6 de Squid qui ne gère pas HTTP version 1.1\r\nEntêtes HTTP "
          ":\r\nHTTP/1.0 407",
          {19, 18, 19, 22}},
-        {"HTTP/1.0 407 Proxy Authentication Required", "HTTP/1.1",
+        {"HTTP/1.0 407 Proxy Authentication Required",
+         "HTTP/1.1",
          "L'authentification Windows a échoué car vous utilisez un proxy qui ne gère pas HTTP "
          "version 1.1\r\nEntêtes HTTP :\r\nHTTP/1.0 407",
          {19, 18, 19, 22}},
@@ -154,8 +156,8 @@ TEST_F(ClientHttp, VerificationDuStatut) {
                                              : "";
         ++numero;
         TServeurHttpDeTest serveur([&](const TRequeteRecue &) {
-            return TServeurHttpDeTest::Reponse(c.reponse, "corps",
-                                               QByteArray(c.reponse).contains("407") ? ntlm + via : via);
+            return TServeurHttpDeTest::Reponse(
+                c.reponse, "corps", QByteArray(c.reponse).contains("407") ? ntlm + via : via);
         });
         TClientHttp client(nullptr, QStringLiteral("localhost"), serveur.Port());
         TRequeteComptee requete(client, QStringLiteral("GET"), QStringLiteral("/"), false, false,
@@ -239,7 +241,9 @@ TEST_F(ClientHttp, EchecsDuTransport) {
         std::unique_ptr<TServeurHttpDeTest> serveur;
         if (c.serveur)
             serveur = std::make_unique<TServeurHttpDeTest>(
-                [](const TRequeteRecue &) { return TServeurHttpDeTest::Reponse("HTTP/1.1 200 OK", "x"); },
+                [](const TRequeteRecue &) {
+                    return TServeurHttpDeTest::Reponse("HTTP/1.1 200 OK", "x");
+                },
                 c.certificat);
         TClientHttp client(nullptr, QStringLiteral("localhost"),
                            serveur ? serveur->Port() : TServeurHttpDeTest::PortLibre());
@@ -251,7 +255,8 @@ TEST_F(ClientHttp, EchecsDuTransport) {
         } catch (const EExceptionWinhttp &e) {
             EXPECT_EQ(e.FCode, c.code) << e.what();
             EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Échec de la requête http (") +
-                                               QLatin1String(c.operation) + QStringLiteral(" - 0x")))
+                                               QLatin1String(c.operation) +
+                                               QStringLiteral(" - 0x")))
                 << e.what();
         }
         if (serveur) {
@@ -558,11 +563,10 @@ private:
 };
 
 TEST_F(ClientHttp, ReveilSansNotification) {
-    TServeurHttpDeTest serveur([](const TRequeteRecue &) {
-        return TServeurHttpDeTest::Reponse("HTTP/1.1 200 OK", "ok");
-    });
-    TClientHttp client(TPtr<IAttente>(Creer<TAttenteImpatiente>().get()), QStringLiteral("localhost"),
-                       serveur.Port());
+    TServeurHttpDeTest serveur(
+        [](const TRequeteRecue &) { return TServeurHttpDeTest::Reponse("HTTP/1.1 200 OK", "ok"); });
+    TClientHttp client(TPtr<IAttente>(Creer<TAttenteImpatiente>().get()),
+                       QStringLiteral("localhost"), serveur.Port());
     TRequeteHttp requete(client, QStringLiteral("GET"), QStringLiteral("/"), false, false,
                          QStringLiteral("HTTP/1.1"));
     requete.Executer(QByteArray(), QString(), true);
@@ -603,9 +607,8 @@ TEST_F(ClientHttp, Authentification) {
 
 // The test server stands for a proxy: a request through it names the whole URL.
 TEST_F(ClientHttp, ProxyDeLaSession) {
-    TServeurHttpDeTest serveur([](const TRequeteRecue &) {
-        return TServeurHttpDeTest::Reponse("HTTP/1.1 200 OK", "ok");
-    });
+    TServeurHttpDeTest serveur(
+        [](const TRequeteRecue &) { return TServeurHttpDeTest::Reponse("HTTP/1.1 200 OK", "ok"); });
     const QString mandataire = QStringLiteral("127.0.0.1:%1").arg(serveur.Port());
     struct Cas {
         QString hote;
@@ -613,22 +616,25 @@ TEST_F(ClientHttp, ProxyDeLaSession) {
         const char *ligne; // the request line the server reads
     };
     const Cas cas[] = {
-        {QStringLiteral("serveur.exemple"), {3, mandataire, QString()},
+        {QStringLiteral("serveur.exemple"),
+         {3, mandataire, QString()},
          "GET http://serveur.exemple/chemin HTTP/1.1"},
         {QStringLiteral("serveur.exemple"),
          {3, QStringLiteral("https=127.0.0.1:1;http=") + mandataire, QStringLiteral("*.autre")},
          "GET http://serveur.exemple/chemin HTTP/1.1"},
         // Names without a dot go direct with "<local>".
-        {QStringLiteral("localhost"), {3, QStringLiteral("127.0.0.1:1"), QStringLiteral("<local>")},
+        {QStringLiteral("localhost"),
+         {3, QStringLiteral("127.0.0.1:1"), QStringLiteral("<local>")},
          "GET /chemin HTTP/1.1"},
-        {QStringLiteral("localhost"), {1, QStringLiteral("127.0.0.1:1"), QString()},
+        {QStringLiteral("localhost"),
+         {1, QStringLiteral("127.0.0.1:1"), QString()},
          "GET /chemin HTTP/1.1"},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.proxy.ServeurProxy.toStdString());
         TSessionWinhttp session(UserAgentHttp(), c.proxy, TypeInfoAuthHttp(), false);
-        TClientHttp client(nullptr, c.hote, c.hote == QStringLiteral("localhost") ? serveur.Port() : 0,
-                           &session);
+        TClientHttp client(nullptr, c.hote,
+                           c.hote == QStringLiteral("localhost") ? serveur.Port() : 0, &session);
         TRequeteHttp requete(client, QStringLiteral("GET"), QStringLiteral("/chemin"), false, false,
                              QStringLiteral("HTTP/1.1"));
         requete.Executer(QByteArray(), QString(), true);
@@ -701,9 +707,8 @@ TEST_F(ClientHttp, AuthentificationDuProxyLieeASonProxy) {
 }
 
 TEST_F(ClientHttp, ProxyParDefautDuProgramme) {
-    TServeurHttpDeTest serveur([](const TRequeteRecue &) {
-        return TServeurHttpDeTest::Reponse("HTTP/1.1 200 OK", "ok");
-    });
+    TServeurHttpDeTest serveur(
+        [](const TRequeteRecue &) { return TServeurHttpDeTest::Reponse("HTTP/1.1 200 OK", "ok"); });
     EXPECT_EQ(TypeInfoProxyHttp::GetConfigProxyParDefaut(), TypeInfoProxyHttp());
     const TypeInfoProxyHttp proxy{3, QStringLiteral("127.0.0.1:%1").arg(serveur.Port()),
                                   QStringLiteral("<local>")};
@@ -801,7 +806,8 @@ TEST(ExceptionWinhttp, CodesEtMessages) {
          "Échec de la requête http (WinHttpCrackUrl - 0x00002EE6) : Erreur non précisée."},
     };
     for (const CasMessage &c : messages) {
-        const EExceptionWinhttp e(c.code, QString::fromUtf8(c.operation), QString::fromUtf8(c.texte));
+        const EExceptionWinhttp e(c.code, QString::fromUtf8(c.operation),
+                                  QString::fromUtf8(c.texte));
         EXPECT_EQ(e.Message().toStdString(), std::string(c.message));
         EXPECT_EQ(e.FCode, c.code);
     }
@@ -823,7 +829,8 @@ TEST(ExceptionWinhttp, CodesEtMessages) {
         {CURLE_SSL_CONNECT_ERROR, 0, 12175},
         {CURLE_URL_MALFORMAT, 0, 12004},
     };
-    for (const CasCode &c : codes) EXPECT_EQ(CodeWinHttpDeCurl(c.curl, c.verification), c.code) << c.curl;
+    for (const CasCode &c : codes)
+        EXPECT_EQ(CodeWinHttpDeCurl(c.curl, c.verification), c.code) << c.curl;
     EXPECT_EQ(NomApiWinHttp(5), QStringLiteral("API_SEND_REQUEST"));
     EXPECT_EQ(NomApiWinHttp(9), QString());
 }

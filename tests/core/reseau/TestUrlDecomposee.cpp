@@ -21,8 +21,8 @@ const CasUrl casUrls[] = {
     {"monschema://hote:81/a", true, false, "monschema", "hote", 81, "", "", "/a", "", nullptr},
     {"HTTP://Hote:80/x#ancre", true, false, "http", "Hote", 80, "", "", "/x", "#ancre",
      "http://Hote/x#ancre"},
-    {"http://jean:mot%20de@passe@hote:44321/d/e?f=g", true, false, "http", "hote", 44321,
-     "jean", "mot%20de@passe", "/d/e", "?f=g", nullptr},
+    {"http://jean:mot%20de@passe@hote:44321/d/e?f=g", true, false, "http", "hote", 44321, "jean",
+     "mot%20de@passe", "/d/e", "?f=g", nullptr},
     {"http://[::1]:8080/", true, false, "http", "[::1]", 8080, "", "", "/", "", nullptr},
     {"https://hote", true, true, "https", "hote", 443, "", "", "", "", nullptr},
     {"hote/p", false},
@@ -118,7 +118,8 @@ TEST(UrlDecomposee, AuthentificationBasique) {
         EXPECT_EQ(u.AuthentificationBasique(), QString::fromUtf8(c.entete)) << c.identifiant;
     }
     EXPECT_EQ(EncoderBase64Ansi(QStringLiteral("€")), QStringLiteral("gA=="));
-    EXPECT_EQ(EncoderBase64Ansi(QStringLiteral("Ω")), QString::fromLatin1(QByteArray("?").toBase64()));
+    EXPECT_EQ(EncoderBase64Ansi(QStringLiteral("Ω")),
+              QString::fromLatin1(QByteArray("?").toBase64()));
 }
 
 } // namespace

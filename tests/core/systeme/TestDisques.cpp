@@ -74,7 +74,8 @@ TEST(Disques, DisqueAmovible) {
             r.write(c.drapeau);
         }
         ASSERT_TRUE(QFile::link(entree, sysfs.filePath("dev/block/" + numero)));
-        EXPECT_EQ(TKvPartition::EstDisqueAmovible(dossier.filePath("a/base.tav"), sysfs.path()), c.amovible);
+        EXPECT_EQ(TKvPartition::EstDisqueAmovible(dossier.filePath("a/base.tav"), sysfs.path()),
+                  c.amovible);
     }
     QTemporaryDir vide;
     EXPECT_FALSE(TKvPartition::EstDisqueAmovible(dossier.path(), vide.path()));

@@ -22,7 +22,8 @@ TEST(SingletonServiceNTOrlek, SwitchEtGestionnaireDeServices) {
         TVariablesTemporaires variables;
         variables.Definir("INVOCATION_ID", QString::fromLatin1(c.invocation));
         TLigneDeCommande::DefinirArguments(c.arguments);
-        EXPECT_EQ(TSingletonServiceNTOrlek::EstLance(), c.lance) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(TSingletonServiceNTOrlek::EstLance(), c.lance)
+            << c.arguments.join(' ').toStdString();
     }
     TLigneDeCommande::DefinirArguments(anciens);
 }

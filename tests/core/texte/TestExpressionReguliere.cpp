@@ -30,7 +30,8 @@ TEST(ExpressionReguliere, CorrespondancesEtRemplacements) {
     EXPECT_EQ(TExpressionReguliere(u"[0-9]+"_s).Correspondances(u"a12 b3 c"_s),
               (QStringList{u"12"_s, u"3"_s}));
     // Multi-byte characters around the matches come back whole.
-    EXPECT_EQ(TExpressionReguliere(u"[éèêë]"_s).Remplacer(u"élève fêté"_s, u"e"_s), u"eleve fete"_s);
+    EXPECT_EQ(TExpressionReguliere(u"[éèêë]"_s).Remplacer(u"élève fêté"_s, u"e"_s),
+              u"eleve fete"_s);
     // A replacement is literal, and an empty match does not loop.
     EXPECT_EQ(TExpressionReguliere(u"o"_s).Remplacer(u"foo"_s, u"$0\\1"_s), u"f$0\\1$0\\1"_s);
     EXPECT_EQ(TExpressionReguliere(u"x*"_s).Remplacer(u"ab"_s, u"-"_s), u"-a-b-"_s);

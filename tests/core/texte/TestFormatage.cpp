@@ -63,9 +63,9 @@ TEST(Formatage, NomNumerote) {
         {u"Salle_2_05", 20, 7, 2, u"Salle_2_07"},
         {u"Salle_2_05", 20, 100, 2, u"Salle_2_05_ERREUR"},
         {u"Salle_2_05", 20, 99, 2, u"Salle_2_99"},
-        {u"Salle", 3, 1, 3, u"Sal"},            // no room for the number
-        {u"Laboratoire", 6, 4, 2, u"Lab_04"},   // base cut to make room
-        {u"Salle_", 10, 4, 2, u"Salle__04"},    // "_" without digits is part of the name
+        {u"Salle", 3, 1, 3, u"Sal"},          // no room for the number
+        {u"Laboratoire", 6, 4, 2, u"Lab_04"}, // base cut to make room
+        {u"Salle_", 10, 4, 2, u"Salle__04"},  // "_" without digits is part of the name
     };
     for (const auto &c : cas)
         EXPECT_EQ(NomNumerote(T(c.nom), c.longueur, c.numero, c.chiffres), T(c.attendu))
@@ -94,8 +94,8 @@ TEST(Formatage, TextesSelonNombres) {
     const struct {
         int64_t n, m;
         const char16_t *attendu;
-    } cas[] = {{0, 1, u""},          {1, 0, u""},          {1, 1, u"un sur un"},
-               {1, 4, u"un sur 4"},  {4, 1, u"4 sur un"},  {3, 4, u"3 sur 4"}};
+    } cas[] = {{0, 1, u""},         {1, 0, u""},         {1, 1, u"un sur un"},
+               {1, 4, u"un sur 4"}, {4, 1, u"4 sur un"}, {3, 4, u"3 sur 4"}};
     for (const auto &c : cas)
         EXPECT_EQ(TexteSelonDeuxNombres(TestFormatage_RS_11, TestFormatage_RS_1M,
                                         TestFormatage_RS_N1, TestFormatage_RS_NM, c.n, c.m),

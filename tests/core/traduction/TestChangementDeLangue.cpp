@@ -31,7 +31,9 @@ protected:
         f.write(AContenu);
         return chemin;
     }
-    QString Langues(const QByteArray &AContenu) { return Fichier(QStringLiteral("tav.lng"), AContenu); }
+    QString Langues(const QByteArray &AContenu) {
+        return Fichier(QStringLiteral("tav.lng"), AContenu);
+    }
     void Arguments(const QStringList &AArguments) {
         TLigneDeCommande::DefinirArguments(QStringList{QStringLiteral("tav")} + AArguments);
     }
@@ -40,7 +42,8 @@ protected:
     QTemporaryDir FDossier;
 };
 
-const QByteArray ModuleFrancais = "[Module_Fr]\nFichier=m.rcc\nLangues=1036\nLangueParDefaut=1036\n";
+const QByteArray ModuleFrancais =
+    "[Module_Fr]\nFichier=m.rcc\nLangues=1036\nLangueParDefaut=1036\n";
 
 } // namespace
 
@@ -67,10 +70,10 @@ TEST_F(ChangementDeLangue, LangueDeDemarrage) {
 
 TEST_F(ChangementDeLangue, FichierDeLangues) {
     Fichier(QStringLiteral("present.rcc"), "x");
-    const TChangementDeLangue c(Langues(
-        "[Configuration]\n[module_minuscule]\nFichier=present.rcc\n"
-        "[Module_Absent]\nFichier=absent.rcc\nLangues=9\n"
-        "[Module_Present]\nFichier=present.rcc\nLangues=1036,2060,1033\n"));
+    const TChangementDeLangue c(
+        Langues("[Configuration]\n[module_minuscule]\nFichier=present.rcc\n"
+                "[Module_Absent]\nFichier=absent.rcc\nLangues=9\n"
+                "[Module_Present]\nFichier=present.rcc\nLangues=1036,2060,1033\n"));
     EXPECT_EQ(c.NomFichierDll(), FDossier.path() + QStringLiteral("/present.rcc"));
     EXPECT_TRUE(c.CheminMiseAJour().isEmpty());
     const TypeDefinitionsLangues &d = c.DefinitionsLangues();
@@ -108,7 +111,8 @@ TEST_F(ChangementDeLangue, Refus) {
 }
 
 TEST_F(ChangementDeLangue, ChargementDuModule) {
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TAV_MODULE_RESSOURCES_TEST), FDossier.path() + QStringLiteral("/m.rcc")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TAV_MODULE_RESSOURCES_TEST),
+                            FDossier.path() + QStringLiteral("/m.rcc")));
     TChangementDeLangue c(Langues(ModuleFrancais));
     EXPECT_TRUE(c.ChargerModuleDeRessources(nullptr));
     const QString premiere = TModuleDeRessources::RacineAttachee();

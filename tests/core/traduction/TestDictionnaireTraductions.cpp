@@ -56,7 +56,9 @@ QByteArray ListageDe(const QList<std::pair<const char *, const char *>> &ACles) 
 // Puts the process's preferred languages back.
 class TLanguesTemporaires {
 public:
-    explicit TLanguesTemporaires(const TListeLangues &ALangues) { DefinirLanguesProcessus(ALangues); }
+    explicit TLanguesTemporaires(const TListeLangues &ALangues) {
+        DefinirLanguesProcessus(ALangues);
+    }
     ~TLanguesTemporaires() { DefinirLanguesProcessus({}); }
 };
 
@@ -79,8 +81,9 @@ TEST(DictionnaireTraductions, LanguesEtTextesFrancaisDuListage) {
     m.Chaines(16, QStringLiteral("<chaine numero=\"41024\" cle=\"U_RS_A\">Titolo</chaine>"));
     m.Chaines(9, QStringLiteral("<chaine numero=\"41024\" cle=\"U_RS_A\">Title</chaine>"));
     const QString listage =
-        m.Listage(QStringLiteral("l.drc"),
-                  ListageDe({{"U_RS_A", "Titre"}, {"U_RS_B", "Probl\\x00e8me"}, {"U_RS_C", "a\\\"b\\\\c\\r\\nd"}}));
+        m.Listage(QStringLiteral("l.drc"), ListageDe({{"U_RS_A", "Titre"},
+                                                      {"U_RS_B", "Probl\\x00e8me"},
+                                                      {"U_RS_C", "a\\\"b\\\\c\\r\\nd"}}));
     const auto d = Dictionnaire(listage, m.Racine());
     EXPECT_EQ(d->GetLangues(), (TListeLangues{9, 16, 12}));
     EXPECT_TRUE(d->LangueDevAjoutee());
@@ -108,9 +111,9 @@ TEST(DictionnaireTraductions, LeFrancaisDesChainesPrimeSurLeListage) {
                                  "<chaine cle=\"U_RS_Vide\"/>"
                                  "<chaine cle=\"U_RS_A\">Titre &amp; élève\r\nsuite</chaine>"));
     m.Chaines(9, QStringLiteral("<chaine cle=\"U_RS_B\">Only English</chaine>"));
-    const QString listage = m.Listage(QStringLiteral("l.drc"),
-                                      ListageDe({{"U_RS_A", "Texte du listage"},
-                                                 {"U_RS_Vide", "rempli"}}));
+    const QString listage =
+        m.Listage(QStringLiteral("l.drc"),
+                  ListageDe({{"U_RS_A", "Texte du listage"}, {"U_RS_Vide", "rempli"}}));
     const auto d = Dictionnaire(listage, m.Racine());
     EXPECT_EQ(d->GetLangues(), (TListeLangues{9, 12}));
     EXPECT_FALSE(d->LangueDevAjoutee());
@@ -136,15 +139,17 @@ TEST(DictionnaireTraductions, PrefixeDesNumeros) {
     // With one language, never a prefix.
     TModuleDeTest seul;
     seul.Chaines(12, QStringLiteral("<chaine numero=\"17\" cle=\"Unit_RS_Titre\">Titre</chaine>"));
-    EXPECT_EQ(Dictionnaire(listage, seul.Racine())->GetTraductionParCle(QStringLiteral("Unit_RS_Titre")),
-              u"Titre");
+    EXPECT_EQ(
+        Dictionnaire(listage, seul.Racine())->GetTraductionParCle(QStringLiteral("Unit_RS_Titre")),
+        u"Titre");
 }
 
 TEST(DictionnaireTraductions, CreationsRefusees) {
     TModuleDeTest m;
     m.Chaines(12, QString());
     const QString simple = m.Listage(QStringLiteral("a.drc"), ListageDe({{"U_RS_A", "a"}}));
-    const QString doublon = m.Listage(QStringLiteral("d.drc"), ListageDe({{"U_RS_A", "a"}, {"U_RS_A", "b"}}));
+    const QString doublon =
+        m.Listage(QStringLiteral("d.drc"), ListageDe({{"U_RS_A", "a"}, {"U_RS_A", "b"}}));
     const QString nonNumerique = m.Listage(QStringLiteral("n.drc"), "#define U_RS_A 4x024\n");
     const auto message = [](const std::function<void()> &ACreer) {
         try {
@@ -160,7 +165,9 @@ TEST(DictionnaireTraductions, CreationsRefusees) {
     EXPECT_EQ(message([&] { Dictionnaire(simple, QString()); }),
               T(u"Installation incorrecte : impossible de charger le module de ressources."));
     TModuleDeTest sansChaines;
-    EXPECT_TRUE(message([&] { Dictionnaire(simple, sansChaines.Racine()); }).contains(u"EnumResourceLanguages"));
+    EXPECT_TRUE(message([&] {
+                    Dictionnaire(simple, sansChaines.Racine());
+                }).contains(u"EnumResourceLanguages"));
 }
 
 TEST(DictionnaireTraductions, PersonnaliserRepartDuTexteCharge) {
@@ -172,7 +179,8 @@ TEST(DictionnaireTraductions, PersonnaliserRepartDuTexteCharge) {
     };
     TModuleDeTest m;
     m.Chaines(12, QStringLiteral("<chaine cle=\"U_RS_A\">Bonjour</chaine>"));
-    const auto d = Dictionnaire(m.Listage(QStringLiteral("l.drc"), ListageDe({{"U_RS_A", "x"}})), m.Racine());
+    const auto d =
+        Dictionnaire(m.Listage(QStringLiteral("l.drc"), ListageDe({{"U_RS_A", "x"}})), m.Racine());
     const TPtr<IPersonnalisationTraductions> p(Creer<TPointExclamation>().get());
     d->PersonnaliserTraductions(p, 1036); // through its primary language, 12
     d->PersonnaliserTraductions(p, 1036);
@@ -203,6 +211,7 @@ TEST(DictionnaireTraductions, ListageEtModuleDeLaConstruction) {
     EXPECT_GT(cles.size(), 200);
     for (const TChaineRessource &c :
          {ExceptionSysteme_RS_ErreurInterne_DSS, ProxyServiceInvocable_RS_ProxyIntrouvable_S})
-        EXPECT_EQ(d->GetTraductionParCle(QLatin1StringView(c.Module) + u'_' + QLatin1StringView(c.Identifiant)),
+        EXPECT_EQ(d->GetTraductionParCle(QLatin1StringView(c.Module) + u'_' +
+                                         QLatin1StringView(c.Identifiant)),
                   QString::fromUtf16(c.Texte));
 }

@@ -40,12 +40,14 @@ protected:
         : FServeur([this](const TRequeteRecue &R) {
               const QByteArray ligne = R.Tete.left(R.Tete.indexOf('\r'));
               if (ligne.contains("/maj/m.rcc.md5 "))
-                  return FMd5.isNull() ? TServeurHttpDeTest::Reponse("HTTP/1.1 404 Not Found", "")
-                                       : TServeurHttpDeTest::Reponse("HTTP/1.1 200 OK", FMd5 + "\r\n");
+                  return FMd5.isNull()
+                             ? TServeurHttpDeTest::Reponse("HTTP/1.1 404 Not Found", "")
+                             : TServeurHttpDeTest::Reponse("HTTP/1.1 200 OK", FMd5 + "\r\n");
               if (ligne.contains("/maj/m.rcc "))
-                  return FTronque ? QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n") +
-                                        FPublie.left(10)
-                                  : TServeurHttpDeTest::Reponse("HTTP/1.1 200 OK", FPublie);
+                  return FTronque
+                             ? QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n") +
+                                   FPublie.left(10)
+                             : TServeurHttpDeTest::Reponse("HTTP/1.1 200 OK", FPublie);
               return TServeurHttpDeTest::Reponse("HTTP/1.1 404 Not Found", "");
           }) {}
 
@@ -103,7 +105,8 @@ TEST_F(MiseAJourModuleDeRessources, TelechargementIncompletOuFauxSansEffet) {
     FTronque = true;
     EXPECT_THROW(MettreAJour(Chemin()), EExceptionWinhttp);
     EXPECT_EQ(Lire(Copie()), "ancienne copie");
-    EXPECT_TRUE(QDir(QFileInfo(Copie()).path()).entryList(QDir::Files) == QStringList{QStringLiteral("m.rcc")});
+    EXPECT_TRUE(QDir(QFileInfo(Copie()).path()).entryList(QDir::Files) ==
+                QStringList{QStringLiteral("m.rcc")});
 }
 
 TEST_F(MiseAJourModuleDeRessources, SansEmpreinteEtSansModuleLocal) {
@@ -135,7 +138,8 @@ TEST_F(MiseAJourModuleDeRessources, LeChargementPrendLaCopie) {
         TChangementDeLangue c(FDossier.path() + QStringLiteral("/tav.lng"));
         EXPECT_TRUE(c.ChargerModuleDeRessources(&FTraceur));
     }
-    EXPECT_TRUE(Trace().contains(QStringLiteral("Chargement de ") + Copie())) << Trace().toStdString();
+    EXPECT_TRUE(Trace().contains(QStringLiteral("Chargement de ") + Copie()))
+        << Trace().toStdString();
     TModuleDeRessources::Detacher();
 }
 

@@ -441,8 +441,9 @@ struct TEssaiFournisseursInfos : TEssaiTransactionsBase {
 TEST_F(TEssaiFournisseursInfos, InformationsParNiveau) {
     EXPECT_EQ(B.AjouterFournisseurInfosTransaction(Fournisseur(u"a"_s)), 0);
     EXPECT_EQ(B.AjouterFournisseurInfosTransaction({}), 1);
-    EXPECT_EQ(B.AjouterFournisseurInfosTransaction(
-                  [](ITransactionBase &) { return std::unique_ptr<TInfosTransactionSupplementaire>(); }),
+    EXPECT_EQ(B.AjouterFournisseurInfosTransaction([](ITransactionBase &) {
+        return std::unique_ptr<TInfosTransactionSupplementaire>();
+    }),
               2);
     EXPECT_EQ(B.AjouterFournisseurInfosTransaction(Fournisseur(u"b"_s)), 3);
     {

@@ -32,8 +32,12 @@ public:
     using TNetXiTransType<T, T>::TNetXiTransType;
 
 protected:
-    void ConvertirDepuisNet(TPtr<IErreur> &, const T &ANet, T &AArticle, uint8_t) override { AArticle = ANet; }
-    void ConvertirVersNet(TPtr<IErreur> &, const T &AArticle, T &ANet, uint8_t, uint32_t) override { ANet = AArticle; }
+    void ConvertirDepuisNet(TPtr<IErreur> &, const T &ANet, T &AArticle, uint8_t) override {
+        AArticle = ANet;
+    }
+    void ConvertirVersNet(TPtr<IErreur> &, const T &AArticle, T &ANet, uint8_t, uint32_t) override {
+        ANet = AArticle;
+    }
 };
 
 class TNetClasseFichier : public TNetCopieFichier<TypeClasseRef> {
@@ -53,9 +57,11 @@ public:
 class TConvertisseurPostLectureEssai : public TObjetInterfacable, public IConvertisseurPostLecture {
     TAV_INTERFACES(TConvertisseurPostLectureEssai, TObjetInterfacable, IConvertisseurPostLecture)
 public:
-    explicit TConvertisseurPostLectureEssai(TNetBaseFichierEssai *ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    explicit TConvertisseurPostLectureEssai(TNetBaseFichierEssai *ABase)
+        : TObjetInterfacable(true), FBase(ABase) {}
     void TraiterPostLecture(TPtr<IErreur> &) override {
-        FBase->Etapes.append(QStringLiteral("PostLecture %1").arg(FBase->AEtat(EtatNetBaseChargement)));
+        FBase->Etapes.append(
+            QStringLiteral("PostLecture %1").arg(FBase->AEtat(EtatNetBaseChargement)));
     }
 
 private:
@@ -68,15 +74,19 @@ public:
     using TNetClasseFichier::TNetClasseFichier;
 
 protected:
-    void ConvertirDepuisNet(TPtr<IErreur> &E, const TypeClasseRef &N, TypeClasseRef &A, uint8_t O) override {
+    void ConvertirDepuisNet(TPtr<IErreur> &E, const TypeClasseRef &N, TypeClasseRef &A,
+                            uint8_t O) override {
         auto *base = static_cast<TNetBaseFichierEssai *>(NetBase());
-        base->Etapes.append(QStringLiteral("Conversion %1").arg(base->AEtat(EtatNetBaseChargement)));
+        base->Etapes.append(
+            QStringLiteral("Conversion %1").arg(base->AEtat(EtatNetBaseChargement)));
         if (TDictionnaireConvertisseurs *d = base->Convertisseurs())
-            d->AjouterConvertisseur(QStringLiteral("PostLectureEssai"),
-                                    TPtr<IInterface>(Creer<TConvertisseurPostLectureEssai>(base)->CommeInterface()));
+            d->AjouterConvertisseur(
+                QStringLiteral("PostLectureEssai"),
+                TPtr<IInterface>(Creer<TConvertisseurPostLectureEssai>(base)->CommeInterface()));
         TNetClasseFichier::ConvertirDepuisNet(E, N, A, O);
     }
-    void ConvertirVersNet(TPtr<IErreur> &, const TypeClasseRef &, TypeClasseRef &, uint8_t, uint32_t) override {
+    void ConvertirVersNet(TPtr<IErreur> &, const TypeClasseRef &, TypeClasseRef &, uint8_t,
+                          uint32_t) override {
         throw EAbstractError(ClassName() + QStringLiteral(".ConvertirVersNet"));
     }
 };
@@ -88,13 +98,15 @@ public:
 
 protected:
     TXiClientServeur_ *Classes() const { return static_cast<TBaseXiEssai *>(BaseXi())->XiClasse; }
-    void ConvertirDepuisNet(TPtr<IErreur> &E, const TypeNetEleveFichier &N, TypeEleveRef &A, uint8_t) override {
+    void ConvertirDepuisNet(TPtr<IErreur> &E, const TypeNetEleveFichier &N, TypeEleveRef &A,
+                            uint8_t) override {
         A = {N.Ident, TraduireIdentEnNumero(Classes(), N.IdentClasse, true, this, E),
              TraduireIdentEnNumero(Classes(), N.IdentClassePrecedente, false, this, E), N.Nom};
     }
     void ConvertirVersNet(TPtr<IErreur> &E, const TypeEleveRef &A, TypeNetEleveFichier &N, uint8_t,
                           uint32_t) override {
-        if (!A.Nom.isEmpty() && A.Nom == static_cast<TNetBaseFichierEssai *>(NetBase())->EleveNonEcrit)
+        if (!A.Nom.isEmpty() &&
+            A.Nom == static_cast<TNetBaseFichierEssai *>(NetBase())->EleveNonEcrit)
             throw Exception(QStringLiteral("élève non écrit"));
         N = {A.Ident, TraduireNumeroEnIdent(Classes(), A.NumeroClasse, true, this, E),
              TraduireNumeroEnIdent(Classes(), A.NumeroClassePrecedente, false, this, E), A.Nom};
@@ -105,18 +117,19 @@ protected:
 
 void TNetBaseFichierEssai::CreerNetXis() {
     TNetBase::CreerNetXis();
-    Classes = CreerNetTable(VersionBase() < TypeVersion{2017} ? ClasseNetXi<TNetClasseFichierAvant2017>()
-                                                              : ClasseNetXi<TNetClasseFichier>(),
-                            TXiClasseEssai::ClassType(),
-                            QStringLiteral("CLASSE"), {}, 40, 0, false);
-    Eleves = CreerNetTable(ClasseNetXi<TNetEleveFichier>(), TXiEleveRef::ClassType(), QStringLiteral("ELEVE"),
-                           {}, 60, 0, true);
-    Publications = CreerNetTable(ClasseNetXi<TNetPublicationFichier>(), TXiPublicationRef::ClassType(),
-                                 QStringLiteral("PUBLICATION"), {}, 30, 0, false);
+    Classes =
+        CreerNetTable(VersionBase() < TypeVersion{2017} ? ClasseNetXi<TNetClasseFichierAvant2017>()
+                                                        : ClasseNetXi<TNetClasseFichier>(),
+                      TXiClasseEssai::ClassType(), QStringLiteral("CLASSE"), {}, 40, 0, false);
+    Eleves = CreerNetTable(ClasseNetXi<TNetEleveFichier>(), TXiEleveRef::ClassType(),
+                           QStringLiteral("ELEVE"), {}, 60, 0, true);
+    Publications =
+        CreerNetTable(ClasseNetXi<TNetPublicationFichier>(), TXiPublicationRef::ClassType(),
+                      QStringLiteral("PUBLICATION"), {}, 30, 0, false);
 }
 
-int32_t TNetBaseFichierEssai::ControlerVersionAvantLecture(TPtr<IErreur> &AResultat, uint8_t, const TypeVersion &,
-                                                          TypeProduitOrlek) {
+int32_t TNetBaseFichierEssai::ControlerVersionAvantLecture(TPtr<IErreur> &AResultat, uint8_t,
+                                                           const TypeVersion &, TypeProduitOrlek) {
     if (ReponseVersion < 0) AResultat = NouvelleErreur(QStringLiteral("Version refusée"));
     return ReponseVersion;
 }
@@ -136,12 +149,15 @@ TBaseFichier::TBaseFichier(const QString &ANomFichier, QList<uint32_t> AVersion,
     Base->AttacherStockage(Interroger<IBaseTrans>(Net->CommeInterface()));
     Net->SetInformationApplication(Creer<TInformationApplicationEssai>(std::move(AVersion)));
     Net->SetListeNetFormatterClass(Creer<TListeNetFormatterClassVuz>());
-    Net->SetContexteSerialisation(Creer<TContexteSerialisationNetBase>(TPtr<IInterface>(), Net.get()));
+    Net->SetContexteSerialisation(
+        Creer<TContexteSerialisationNetBase>(TPtr<IInterface>(), Net.get()));
     Net->SetVersionBase(TNetBase::VersionProgramme());
     if (ABlocs) {
         const TPtr<TNetDonneeParametresBase> entete = Creer<TNetDonneeParametresBase>();
-        entete->Parametres().Ajouter(Creer<TNetParametresBase>(QStringLiteral("HOR"), Net.get(), Base->ParametresHoraire));
-        entete->Parametres().Ajouter(Creer<TNetParametresBase>(QStringLiteral("HOR2"), Net.get(), Second.get()));
+        entete->Parametres().Ajouter(
+            Creer<TNetParametresBase>(QStringLiteral("HOR"), Net.get(), Base->ParametresHoraire));
+        entete->Parametres().Ajouter(
+            Creer<TNetParametresBase>(QStringLiteral("HOR2"), Net.get(), Second.get()));
         Net->SetEnteteParametres(entete);
         Fichier = Creer<TNetFichierParametresDizudo>(Net.get());
     } else {
@@ -184,10 +200,12 @@ void RemplirBase(TBaseXiEssai &ABase, int32_t ANombre) {
     for (int32_t i = 0; i < classes; ++i)
         ABase.XiClasse->Creer(TypeClasseRef{0, QStringLiteral("Classe %1").arg(i)});
     for (int32_t i = 0; i < ANombre / 2; ++i)
-        ABase.XiEleve->Creer(TypeEleveRef{0, uint32_t(1 + i % classes), uint32_t(i % 3 ? 1 + (i * 7) % classes : 0),
+        ABase.XiEleve->Creer(TypeEleveRef{0, uint32_t(1 + i % classes),
+                                          uint32_t(i % 3 ? 1 + (i * 7) % classes : 0),
                                           QStringLiteral("Élève %1").arg(i)});
     for (int32_t i = 0; i < ANombre - classes - ANombre / 2; ++i)
-        ABase.XiPublication->Creer(TypePublicationRef{0, uint32_t(i / 2), QStringLiteral("Publication %1").arg(i)});
+        ABase.XiPublication->Creer(
+            TypePublicationRef{0, uint32_t(i / 2), QStringLiteral("Publication %1").arg(i)});
 }
 
 QStringList ContenuBase(TBaseXiEssai &ABase) {

@@ -74,9 +74,11 @@ struct TBaseFichier {
     TPtr<TNetBaseFichierEssai> Net = Creer<TNetBaseFichierEssai>();
     TPtr<TParametresHoraire> Second = Creer<TParametresHoraire>();
     TPtr<TFichierNetBase> Fichier;
-    explicit TBaseFichier(const QString &ANomFichier = QString(), QList<uint32_t> AVersion = {2017, 0, 2, 10},
-                          bool ABlocs = false);
-    TFichierNetBaseEssai *Essai() const { return static_cast<TFichierNetBaseEssai *>(Fichier.get()); }
+    explicit TBaseFichier(const QString &ANomFichier = QString(),
+                          QList<uint32_t> AVersion = {2017, 0, 2, 10}, bool ABlocs = false);
+    TFichierNetBaseEssai *Essai() const {
+        return static_cast<TFichierNetBaseEssai *>(Fichier.get());
+    }
     ~TBaseFichier();
     TBaseFichier(const TBaseFichier &) = delete;
     TBaseFichier &operator=(const TBaseFichier &) = delete;

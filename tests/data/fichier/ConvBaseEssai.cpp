@@ -7,15 +7,16 @@
 
 extern "C" {
 
-__attribute__((visibility("default"))) bool VersionEstGeree(uint8_t AProduit, uint32_t AV1, uint32_t, uint32_t,
-                                                            uint32_t) {
+__attribute__((visibility("default"))) bool VersionEstGeree(uint8_t AProduit, uint32_t AV1,
+                                                            uint32_t, uint32_t, uint32_t) {
     return (AProduit == 2 || AProduit == 3) && AV1 == 2016;
 }
 
 static uint8_t GProduitVu = 0;
 
-__attribute__((visibility("default"))) int32_t Convertir(int32_t, const void *AImage, uint32_t ATaille,
-                                                         void **AResultat, uint32_t *ATailleResultat) {
+__attribute__((visibility("default"))) int32_t Convertir(int32_t, const void *AImage,
+                                                         uint32_t ATaille, void **AResultat,
+                                                         uint32_t *ATailleResultat) {
     const auto *octets = static_cast<const unsigned char *>(AImage);
     // The file's header tells the product: the test files carry it at offset 4.
     GProduitVu = ATaille > 4 ? octets[4] : 0;
@@ -27,5 +28,7 @@ __attribute__((visibility("default"))) int32_t Convertir(int32_t, const void *AI
     return 1;
 }
 
-__attribute__((visibility("default"))) void LibererMemoire(void *AResultat) { std::free(AResultat); }
+__attribute__((visibility("default"))) void LibererMemoire(void *AResultat) {
+    std::free(AResultat);
+}
 }

@@ -116,7 +116,9 @@ TEST_F(CommandesNet, DerniereCommandeCoupee) {
         complet = Modifier(a);
     }
     const QByteArray entier = LireFichier(Nom());
-    const qsizetype derniere = entier.lastIndexOf(QByteArray("\x03\x00\x00\x00" "CMD", 7));
+    const qsizetype derniere = entier.lastIndexOf(QByteArray("\x03\x00\x00\x00"
+                                                             "CMD",
+                                                             7));
     ASSERT_GT(derniere, 0);
     QStringList avantDerniere;
     {
@@ -155,7 +157,9 @@ TEST_F(CommandesNet, DerniereCommandeCoupee) {
     }
     // A bad command that is not the last still refuses the file: its class is unknown.
     QByteArray abime = entier;
-    const qsizetype premiere = abime.indexOf(QByteArray("\x03\x00\x00\x00" "CMD", 7));
+    const qsizetype premiere = abime.indexOf(QByteArray("\x03\x00\x00\x00"
+                                                        "CMD",
+                                                        7));
     ASSERT_GT(premiere, 0);
     const qsizetype nomClasse = abime.indexOf("TCOMMANDE", premiere);
     ASSERT_GT(nomClasse, premiere) << abime.mid(premiere, 80).toHex().toStdString();
@@ -179,7 +183,9 @@ TEST_F(CommandesNet, CommandeAbimeeAvantDAutres) {
         Modifier(a);
     }
     const QByteArray entier = LireFichier(Nom());
-    const QByteArray tag("\x03\x00\x00\x00" "CMD", 7);
+    const QByteArray tag("\x03\x00\x00\x00"
+                         "CMD",
+                         7);
     const qsizetype premiere = entier.indexOf(tag);
     const qsizetype derniere = entier.lastIndexOf(tag);
     ASSERT_GT(premiere, 0);
@@ -189,7 +195,8 @@ TEST_F(CommandesNet, CommandeAbimeeAvantDAutres) {
         qsizetype position;
         QByteArray octets;
     } cas[] = {
-        {"taille de la première au-delà de la fin", premiere + 7, QByteArray("\xF0\xFF\xFF\x7F", 4)},
+        {"taille de la première au-delà de la fin", premiere + 7,
+         QByteArray("\xF0\xFF\xFF\x7F", 4)},
         {"taille de la première d'un octet de trop", premiere + 7, QByteArray()},
         {"tag de la première abîmé", premiere + 4, QByteArray("X")},
         {"longueur du tag de la première abîmée", premiere, QByteArray("\x04", 1)},
@@ -226,7 +233,9 @@ TEST_F(CommandesNet, FinDesCommandesGardeeAvecSonFichier) {
         Modifier(a);
         entier = LireFichier(Nom());
     }
-    const qsizetype derniere = entier.lastIndexOf(QByteArray("\x03\x00\x00\x00" "CMD", 7));
+    const qsizetype derniere = entier.lastIndexOf(QByteArray("\x03\x00\x00\x00"
+                                                             "CMD",
+                                                             7));
     ASSERT_GT(derniere, 0);
     const QByteArray coupe = entier.left(derniere + 12);
     const QString autre = Dossier.filePath(QStringLiteral("E.tav"));
@@ -280,7 +289,8 @@ public:
     QString Tag;
     uint32_t Ident = 0;
     TPtr<IInterface> ResoudreCommande() override {
-        return TPtr<IInterface>(Creer<TCommandeSuppressionArticleNet>(Tag, Ident, QByteArray())->CommeInterface());
+        return TPtr<IInterface>(
+            Creer<TCommandeSuppressionArticleNet>(Tag, Ident, QByteArray())->CommeInterface());
     }
     void Serialiser(IFormatter *AFormateur, TClass) override {
         AFormateur->WriteString(Tag);
@@ -319,7 +329,8 @@ TEST_F(CommandesNet, Alias) {
     RemplirBase(*a.Base, 8);
     ASSERT_EQ(a.Enregistrer(), QString());
     const auto element = [&](const char *ATag, uint32_t AIdent) {
-        return a.Net->ElementCommande(Creer<TCommandeAvecAliasEssai>(QString::fromLatin1(ATag), AIdent)->CommeInterface());
+        return a.Net->ElementCommande(
+            Creer<TCommandeAvecAliasEssai>(QString::fromLatin1(ATag), AIdent)->CommeInterface());
     };
     const QByteArray classe = element("CLASSE", 2);
     EXPECT_TRUE(classe.contains("TALIASSUPPRESSIONESSAI"));

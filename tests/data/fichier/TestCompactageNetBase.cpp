@@ -20,7 +20,8 @@ namespace {
 class TLigneDeCommandeTemporaire {
 public:
     explicit TLigneDeCommandeTemporaire(const QStringList &AArguments) {
-        for (int i = 0; i <= TLigneDeCommande::ParamCount(); ++i) FAnciens.append(TLigneDeCommande::ParamStr(i));
+        for (int i = 0; i <= TLigneDeCommande::ParamCount(); ++i)
+            FAnciens.append(TLigneDeCommande::ParamStr(i));
         TLigneDeCommande::DefinirArguments(QStringList{FAnciens.value(0)} + AArguments);
     }
     ~TLigneDeCommandeTemporaire() { TLigneDeCommande::DefinirArguments(FAnciens); }
@@ -31,7 +32,8 @@ private:
 
 // A file whose byte 4 is the product, as the test module reads it.
 QByteArray FichierDe(uint8_t AProduit) {
-    QByteArray o = QByteArray::fromHex("53160104") + QByteArray(1, char(AProduit)) + QByteArray("0123456789");
+    QByteArray o =
+        QByteArray::fromHex("53160104") + QByteArray(1, char(AProduit)) + QByteArray("0123456789");
     return o;
 }
 
@@ -49,13 +51,16 @@ TEST(CompactageNetBase, SansModule) {
     const TLigneDeCommandeTemporaire ligne({});
     const auto information = Creer<TInformationApplicationEssai>();
     try {
-        Creer<TCompactageNetBase>()->Compacter(nom, information.get(), PKV_TAV, {2016, 0, 1, 7}, nullptr);
+        Creer<TCompactageNetBase>()->Compacter(nom, information.get(), PKV_TAV, {2016, 0, 1, 7},
+                                               nullptr);
         FAIL();
     } catch (const EExceptionAbandonLecture &e) {
         EXPECT_EQ(e.Code(), 8);
         EXPECT_EQ(e.Titre(), QStringLiteral("Ouverture impossible"));
-        EXPECT_EQ(e.Message(), QStringLiteral("La base n'est pas correctement compactée.\r\nVeuillez l'enregistrer à "
-                                              "nouveau avec 2016.0.1.x pour pouvoir l'ouvrir dans 2017.0.2.10."));
+        EXPECT_EQ(
+            e.Message(),
+            QStringLiteral("La base n'est pas correctement compactée.\r\nVeuillez l'enregistrer à "
+                           "nouveau avec 2016.0.1.x pour pouvoir l'ouvrir dans 2017.0.2.10."));
         // It crosses a stream whole.
         const auto relue = DeserialiserException(SerialiserException(e, {}), {});
         const auto *r = dynamic_cast<const EExceptionAbandonLecture *>(relue.get());
@@ -72,7 +77,8 @@ TEST(CompactageNetBase, SansModule) {
 TEST(CompactageNetBase, AvecModule) {
     QTemporaryDir dossier;
     const QString nom = dossier.filePath(QStringLiteral("B.tav"));
-    const TLigneDeCommandeTemporaire ligne({QStringLiteral("-DllConvBase"), QStringLiteral(TAV_MODULE_CONVBASE_ESSAI)});
+    const TLigneDeCommandeTemporaire ligne(
+        {QStringLiteral("-DllConvBase"), QStringLiteral(TAV_MODULE_CONVBASE_ESSAI)});
     const auto information = Creer<TInformationApplicationEssai>();
     const TPtr<TCompactageNetBase> compactage = Creer<TCompactageNetBase>();
     const QByteArray original = FichierDe(2);
@@ -98,7 +104,8 @@ TEST(CompactageNetBase, AvecModule) {
         EXPECT_TRUE(e.Message().isEmpty());
     }
     EXPECT_EQ(LireFichier(nom), echoue);
-    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), (QStringList{"B.tav", "B_CMD.bak", "B_CMD1.bak"}));
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files),
+              (QStringList{"B.tav", "B_CMD.bak", "B_CMD1.bak"}));
     // A version the module does not take: no module.
     try {
         compactage->Compacter(nom, information.get(), PKV_TAV, {2015, 0, 1, 7}, nullptr);

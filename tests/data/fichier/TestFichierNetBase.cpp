@@ -34,13 +34,16 @@ QByteArray Texte(const QByteArray &ATexte) { return U32(uint32_t(ATexte.size()))
 
 // The bytes of a table written whole, as a "DATA" element holds them.
 QByteArray Contenu(TCustomNetDonnee *ATable) {
-    return ::Ecrire([&](TBinaryFormatter *f) { TFSTout::Serialiser(TFSTout::ClassType(), ATable->CommeInterface(), f); });
+    return ::Ecrire([&](TBinaryFormatter *f) {
+        TFSTout::Serialiser(TFSTout::ClassType(), ATable->CommeInterface(), f);
+    });
 }
 
 const char *const Guid = "{6F9619FF-8B86-D011-B42D-00C04FC964FF}";
 
 // Reads AOctets as a file; the exception's message, or the result's text.
-QString LireOctets(const QString &ADossier, const QByteArray &AOctets, QStringList *AContenu = nullptr) {
+QString LireOctets(const QString &ADossier, const QByteArray &AOctets,
+                   QStringList *AContenu = nullptr) {
     const QString nom = ADossier + QStringLiteral("/lu.tav");
     EXPECT_TRUE(EcrireFichier(nom, AOctets));
     TBaseFichier b(nom);
@@ -57,7 +60,9 @@ QString LireOctets(const QString &ADossier, const QByteArray &AOctets, QStringLi
 class FichierNetBase : public ::testing::Test {
 protected:
     QTemporaryDir Dossier;
-    QString Nom(const char *ANom = "B.tav") const { return Dossier.filePath(QString::fromLatin1(ANom)); }
+    QString Nom(const char *ANom = "B.tav") const {
+        return Dossier.filePath(QString::fromLatin1(ANom));
+    }
     // A written base: two classes, two pupils, one publication.
     QByteArray Ecrite(TBaseFichier &AB) {
         RemplirBase(*AB.Base, 6);
@@ -76,14 +81,27 @@ TEST_F(FichierNetBase, OctetsEcrits) {
     b.Net->SetDrapeaux(1);
     RemplirBase(*b.Base, 6);
     ASSERT_EQ(b.Enregistrer(), QString());
-    QByteArray attendu = Hex("53160104" "02000000" "00000000" "00000000"
-                             "04000000" "E1070000" "00000000" "02000000" "0A000000"
-                             "03000000" "01000000" "26") +
-                         QByteArray(Guid) + Hex("00") + Hex("05000000" "504152414D") + U32(12) +
-                         Texte("bloc") + U32(7);
+    QByteArray attendu = Hex("53160104"
+                             "02000000"
+                             "00000000"
+                             "00000000"
+                             "04000000"
+                             "E1070000"
+                             "00000000"
+                             "02000000"
+                             "0A000000"
+                             "03000000"
+                             "01000000"
+                             "26") +
+                         QByteArray(Guid) + Hex("00") +
+                         Hex("05000000"
+                             "504152414D") +
+                         U32(12) + Texte("bloc") + U32(7);
     for (TCustomNetDonnee *t : b.Fichier->NetDonnees()) {
         const QByteArray contenu = Contenu(t);
-        attendu += Hex("04000000" "44415441") + Texte(t->Nom().toLatin1()) + Texte(t->NomClasseNet().toLatin1()) +
+        attendu += Hex("04000000"
+                       "44415441") +
+                   Texte(t->Nom().toLatin1()) + Texte(t->NomClasseNet().toLatin1()) +
                    U32(uint32_t(contenu.size())) + contenu;
     }
     EXPECT_EQ(LireFichier(Nom()).toHex(), attendu.toHex());
@@ -119,8 +137,9 @@ TEST_F(FichierNetBase, EntetesAnciens) {
         {"1.1", Hex("53160101") + signature + U32(3) + identifiant + Hex("00"), 0, guid, PKV_TAV},
         {"1.2", Hex("53160102") + signature + bloc, 9, guid, PKV_TAV},
         {"1.3", Hex("53160103") + U32(PKV_DORVANE) + version + bloc, 9, guid, PKV_DORVANE},
-        {"1.4", Hex("53160104") + U32(PKV_DORVANE) + U32(GAI_Client) + U32(BELGIQUE) + version + bloc, 9, guid,
-         PKV_DORVANE},
+        {"1.4",
+         Hex("53160104") + U32(PKV_DORVANE) + U32(GAI_Client) + U32(BELGIQUE) + version + bloc, 9,
+         guid, PKV_DORVANE},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -144,7 +163,7 @@ TEST_F(FichierNetBase, EntetesAnciens) {
 TEST_F(FichierNetBase, Refus) {
     TBaseFichier b(Nom());
     const QByteArray bon = Ecrite(b);
-    const qsizetype param = 84;     // "PARAM"'s length
+    const qsizetype param = 84;      // "PARAM"'s length
     const qsizetype taille = 84 + 9; // its size
     struct Cas {
         const char *nom;
@@ -154,7 +173,8 @@ TEST_F(FichierNetBase, Refus) {
     const QString inconnu = QStringLiteral("TNetFichier.Lire : Format de fichier inconnu");
     const QString signature = QStringLiteral("Erreur lecture Entete Signature inconnue");
     const QString version = QStringLiteral("Erreur lecture Entete version non raisonnable");
-    const QString nombre = QStringLiteral("Nombre de tables lues inférieur au nombre de tables écrites");
+    const QString nombre =
+        QStringLiteral("Nombre de tables lues inférieur au nombre de tables écrites");
     const QString tailleParam = QStringLiteral("Problème taille lue et écrite");
     const Cas cas[] = {
         {"premier mot inconnu", [](QByteArray &o) { o[0] = 0x12; }, inconnu},
@@ -166,7 +186,8 @@ TEST_F(FichierNetBase, Refus) {
         {"10", [](QByteArray &o) { PoserU32(o, 24, 10); }, version},
         {"40", [](QByteArray &o) { PoserU32(o, 28, 40); }, version},
         {"quatrième quelconque", [](QByteArray &o) { PoserU32(o, 32, 0xFFFFFFFF); }, QString()},
-        {"pas de PARAM", [&](QByteArray &o) { o[param + 4] = 'Q'; }, QStringLiteral("Signature parametres incorrecte")},
+        {"pas de PARAM", [&](QByteArray &o) { o[param + 4] = 'Q'; },
+         QStringLiteral("Signature parametres incorrecte")},
         {"taille des blocs + 1", [&](QByteArray &o) { PoserU32(o, taille, 13); }, tailleParam},
         {"taille des blocs - 1", [&](QByteArray &o) { PoserU32(o, taille, 11); }, tailleParam},
         {"une table de moins", [](QByteArray &o) { PoserU32(o, 36, 2); }, nombre},
@@ -190,10 +211,11 @@ TEST_F(FichierNetBase, TableInconnue) {
     o[i + 10] = 'X';
     QStringList contenu;
     const QString r = LireOctets(Dossier.path(), o, &contenu);
-    EXPECT_EQ(r, QStringLiteral("TNetFichier.Lire : Erreur de lecture %1/lu.tav\r\n"
-                                "Erreur de lecture donnees\r\n"
-                                "La netdonnee PUBLICATIOX est écrite dans le fichier mais n'est plus connue "
-                                "(peut-être normal)")
+    EXPECT_EQ(r, QStringLiteral(
+                     "TNetFichier.Lire : Erreur de lecture %1/lu.tav\r\n"
+                     "Erreur de lecture donnees\r\n"
+                     "La netdonnee PUBLICATIOX est écrite dans le fichier mais n'est plus connue "
+                     "(peut-être normal)")
                      .arg(Dossier.path()));
     QStringList attendu = ContenuBase(*b.Base);
     attendu.removeIf([](const QString &l) { return l.startsWith(u'P'); });
@@ -230,7 +252,8 @@ TEST_F(FichierNetBase, AllerRetour) {
 TEST_F(FichierNetBase, SansClasseDEcritureLeFichierResteIntact) {
     TBaseFichier b(Nom());
     const QByteArray avant = Ecrite(b);
-    b.Net->SetListeNetFormatterClass(Creer<TListeNetFormatterClass>(nullptr, QList<const TClasseNetFormatter *>{}));
+    b.Net->SetListeNetFormatterClass(
+        Creer<TListeNetFormatterClass>(nullptr, QList<const TClasseNetFormatter *>{}));
     TBaseFichier c(Nom());
     c.Fichier->Fermer();
     TFichierNetBaseEssai f(b.Net.get(), QStringLiteral(".tav"));
@@ -238,7 +261,8 @@ TEST_F(FichierNetBase, SansClasseDEcritureLeFichierResteIntact) {
     TPtr<IErreur> e;
     f.Ouvrir(e, GOF_LectureSeule, false);
     f.Ecrire(e, nullptr, false, nullptr);
-    EXPECT_EQ(TexteErreur(e), QStringLiteral("TNetFichier.Ecrire : Aucune classe d'écriture trouvée"));
+    EXPECT_EQ(TexteErreur(e),
+              QStringLiteral("TNetFichier.Ecrire : Aucune classe d'écriture trouvée"));
     f.Fermer();
     EXPECT_EQ(LireFichier(Nom()), avant);
 }
@@ -270,8 +294,7 @@ TEST_F(FichierNetBase, FichiersAbimes) {
             TBaseFichier lu(nom);
             try {
                 lu.Charger(GOF_LectureSeule);
-            } catch (const Exception &) {
-            }
+            } catch (const Exception &) {}
         });
         EXPECT_LT(croissance, 4 << 20);
         ASSERT_EQ(LireFichier(nom), o);
@@ -296,13 +319,15 @@ TEST_F(FichierNetBase, CopieEtEvenement) {
     EXPECT_FALSE(e);
     EXPECT_EQ(LireFichier(Nom("copie.tav")), ecrit);
     b.Fichier->Copier(e, Nom(), true);
-    EXPECT_EQ(TexteErreur(e), QStringLiteral("Impossible de copier le fichier %1 en %1").arg(Nom()));
+    EXPECT_EQ(TexteErreur(e),
+              QStringLiteral("Impossible de copier le fichier %1 en %1").arg(Nom()));
     EXPECT_EQ(LireFichier(Nom()), ecrit);
     EXPECT_EQ(b.Fichier->GetTaille(), ecrit.size());
 
     TBaseFichier c(Nom("copie.tav"));
     Evenements().clear();
-    c.Net->GetInvocateurEvenementNetBase()->Abonner(TEvenementNetBase::TM::DeFonction<&SurEvenement>());
+    c.Net->GetInvocateurEvenementNetBase()->Abonner(
+        TEvenementNetBase::TM::DeFonction<&SurEvenement>());
     ASSERT_EQ(c.Charger(), QString());
     EXPECT_EQ(Evenements(), QList<TypeEvenementNetBase>{evt_FinLectureParametresBase});
     EXPECT_EQ(ContenuBase(*c.Base), ContenuBase(*b.Base));
@@ -314,8 +339,10 @@ TEST_F(FichierNetBase, CopieSurUnFichierTenu) {
     TBaseFichier b(Nom());
     Ecrite(b);
     const QString cible = Nom("tenu.tav");
-    const QString refus = QStringLiteral("Impossible de copier le fichier %1 en %2").arg(Nom(), cible);
-    for (uint8_t mode : {GOF_Aucun, GOF_LectureSeule, GOF_LectureEcriture, GOF_LectureEcritureExclusive})
+    const QString refus =
+        QStringLiteral("Impossible de copier le fichier %1 en %2").arg(Nom(), cible);
+    for (uint8_t mode :
+         {GOF_Aucun, GOF_LectureSeule, GOF_LectureEcriture, GOF_LectureEcritureExclusive})
         for (bool systeme : {false, true}) {
             SCOPED_TRACE(testing::Message() << int(mode) << (systeme ? " système" : " flux"));
             ASSERT_TRUE(EcrireFichier(cible, "détenu"));

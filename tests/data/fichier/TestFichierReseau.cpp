@@ -12,11 +12,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -105,7 +105,8 @@ TEST(FichierReseau, RemplacementSelonLeMode) {
     for (const auto &c : cas) {
         SCOPED_TRACE(int(c.mode));
         ASSERT_TRUE(EcrireFichier(nom, "ancien"));
-        struct stat avant {}, apres {};
+        struct stat avant {
+        }, apres{};
         ::stat(QFile::encodeName(nom).constData(), &avant);
         TFichierReseau f(nom, c.mode);
         TBytesStream image(QByteArray("nouveau"));
@@ -133,7 +134,8 @@ TEST(FichierReseau, SauvegardeAuBoutDuLien) {
     const QString reel = dossier.filePath(QStringLiteral("reel/B.tav"));
     const QString lien = dossier.filePath(QStringLiteral("B.tav"));
     ASSERT_TRUE(EcrireFichier(reel, "ancien"));
-    ASSERT_EQ(::symlink(QFile::encodeName(reel).constData(), QFile::encodeName(lien).constData()), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(reel).constData(), QFile::encodeName(lien).constData()),
+              0);
     TFichierReseau f(lien, GOF_LectureEcriture);
     TBytesStream image(QByteArray("nouveau"));
     f.RemplacerContenu(image);
@@ -151,7 +153,7 @@ TEST(FichierReseau, SauvegardeRefuseeLaisseLeFichier) {
     if (pid == 0) {
         // A file-size limit below the image; the signal would otherwise kill the process.
         ::signal(SIGXFSZ, SIG_IGN);
-        const struct rlimit limite {4096, 4096};
+        const struct rlimit limite { 4096, 4096 };
         ::setrlimit(RLIMIT_FSIZE, &limite);
         try {
             TFichierReseau f(nom, GOF_LectureEcriture);
@@ -199,11 +201,13 @@ TEST(FichierReseau, RemplacementRefuseADesDetenteurs) {
     const QString nom = dossier.filePath(QStringLiteral("B.tav"));
     ASSERT_TRUE(EcrireFichier(nom, "garde"));
     const auto identite = Identite(nom);
-    for (uint8_t detenteur : {GOF_Aucun, GOF_LectureSeule, GOF_LectureEcriture, GOF_LectureEcritureExclusive}) {
+    for (uint8_t detenteur :
+         {GOF_Aucun, GOF_LectureSeule, GOF_LectureEcriture, GOF_LectureEcritureExclusive}) {
         const TVerrouAutreProcessus verrou(nom, detenteur);
         ASSERT_TRUE(verrou.Tenu());
         for (uint8_t mode : {GOF_LectureSeule, GOF_LectureEcriture, GOF_LectureEcritureExclusive}) {
-            SCOPED_TRACE(testing::Message() << int(detenteur) << " tenu, " << int(mode) << " remplace");
+            SCOPED_TRACE(testing::Message()
+                         << int(detenteur) << " tenu, " << int(mode) << " remplace");
             EXPECT_THROW(TFichierReseau(nom, mode, nullptr, true, true), EFOpenError);
             EXPECT_THROW(TFichierReseau(TFichierReseau::TPourRemplacer{}, nom, mode), EFOpenError);
             EXPECT_EQ(LireFichier(nom), QByteArray("garde"));
@@ -291,7 +295,8 @@ namespace {
 // A child saves A and B in turn over ANom until it is killed at a varied instant; after each
 // kill the file must be A or B whole. AEnPlace: the old delivery, the file truncated and the
 // image copied into it. Answers the number of kills after which the file was neither.
-int TuerPendantSauvegardes(const QString &ANom, const QByteArray &A, const QByteArray &B, int AEssais, bool AEnPlace) {
+int TuerPendantSauvegardes(const QString &ANom, const QByteArray &A, const QByteArray &B,
+                           int AEssais, bool AEnPlace) {
     int melanges = 0;
     for (int essai = 0; essai < AEssais; ++essai) {
         const pid_t pid = ::fork();
@@ -329,7 +334,8 @@ TEST(FichierReseau, SauvegardeInterrompue) {
     ASSERT_TRUE(EcrireFichier(nom, a));
     EXPECT_EQ(TuerPendantSauvegardes(nom, a, b, 25, false), 0);
     for (const QString &f : Fichiers(dossier.path()))
-        EXPECT_TRUE(f == QStringLiteral("B.tav") || (f.startsWith(QStringLiteral("B.tav.")) && f.endsWith(QStringLiteral(".tmp"))))
+        EXPECT_TRUE(f == QStringLiteral("B.tav") ||
+                    (f.startsWith(QStringLiteral("B.tav.")) && f.endsWith(QStringLiteral(".tmp"))))
             << f.toStdString();
     {
         // The next save removes what the killed ones left.
@@ -341,6 +347,7 @@ TEST(FichierReseau, SauvegardeInterrompue) {
 
     // The delivery in place loses the base when a kill falls inside the copy.
     int melanges = 0;
-    for (int tour = 0; tour < 8 && melanges == 0; ++tour) melanges = TuerPendantSauvegardes(nom, a, b, 25, true);
+    for (int tour = 0; tour < 8 && melanges == 0; ++tour)
+        melanges = TuerPendantSauvegardes(nom, a, b, 25, true);
     EXPECT_GT(melanges, 0);
 }

@@ -33,7 +33,8 @@ public:
     TInfosVerrouFichier Infos{this};
     bool TrouverInterface(const TGUID &AIID, void **AObj) override {
         return TNetBaseFichierEssai::TrouverInterface(AIID, AObj) ||
-               TrouverDansListe<TNetBaseInfosEssai, IGestionInfosVerrouFichierDodudadiv>(this, AIID, AObj);
+               TrouverDansListe<TNetBaseInfosEssai, IGestionInfosVerrouFichierDodudadiv>(this, AIID,
+                                                                                         AObj);
     }
     void EnregistrerPosteVerrou() override { Infos.EnregistrerPosteVerrou(); }
     QString LirePosteVerrou(int32_t ALigne) override { return Infos.LirePosteVerrou(ALigne); }
@@ -70,20 +71,22 @@ protected:
         const TPtr<IPileGestionMessageSimple> pile(Creer<TPileGestionMessageSimple>().get());
         pile->Empiler(TPtr<IGestionMessageSimple>(
             Creer<TGestionMessageSimpleCallback>(
-                [this](bool, const QString &AMessage, const QString &, uint8_t, uint16_t, QObject *, uint8_t, uint8_t,
-                       uint8_t, uint8_t) {
+                [this](bool, const QString &AMessage, const QString &, uint8_t, uint16_t, QObject *,
+                       uint8_t, uint8_t, uint8_t, uint8_t) {
                     Vus.append(QStringLiteral("question ") + AMessage);
                     return Reponse;
                 },
                 nullptr, false)
                 .get()));
-        TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, TPtr<IInterface>(pile.get()));
-        TSingletonDictionnaireExtensions::AjouterExtension(IModeAccesApplication::IID,
-                                                           TPtr<IInterface>(Mode->CommeInterface()));
-        InstallerBoiteConfirmationModeOuverture([this](const TTextesConfirmationModeOuverture &ATextes) {
-            Vus.append(QStringLiteral("boite ") + ATextes.Corps(ATextes.Chemin));
-            return Reponse;
-        });
+        TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
+                                                           TPtr<IInterface>(pile.get()));
+        TSingletonDictionnaireExtensions::AjouterExtension(
+            IModeAccesApplication::IID, TPtr<IInterface>(Mode->CommeInterface()));
+        InstallerBoiteConfirmationModeOuverture(
+            [this](const TTextesConfirmationModeOuverture &ATextes) {
+                Vus.append(QStringLiteral("boite ") + ATextes.Corps(ATextes.Chemin));
+                return Reponse;
+            });
     }
     void TearDown() override {
         InstallerBoiteConfirmationModeOuverture({});
@@ -117,9 +120,12 @@ TEST_F(GestionnaireVerrou, EchecsDuPosteUnique) {
         const char *refus; // %1: the full path; "-": let through
         const char *vu;    // "": nothing shown
     };
-    const char *const enUtilisation = "La base %1 est en cours d'utilisation ou vos droits sur le fichier sont insuffisants.";
-    const char *const question = "question Cette base est en lecture seule :\r\nvoulez-vous y accéder en mode de consultation ?";
-    const char *const corpsPoste = "boite    Base : %1\r\n   Utilisée par : PC-SALLE-12\r\n   Date/Heure : ";
+    const char *const enUtilisation =
+        "La base %1 est en cours d'utilisation ou vos droits sur le fichier sont insuffisants.";
+    const char *const question = "question Cette base est en lecture seule :\r\nvoulez-vous y "
+                                 "accéder en mode de consultation ?";
+    const char *const corpsPoste =
+        "boite    Base : %1\r\n   Utilisée par : PC-SALLE-12\r\n   Date/Heure : ";
     const char *const corpsSansPoste = "boite    Base : %1\r\n   Date/Heure : ";
     const Cas cas[] = {
         {"base auxiliaire", 1, true, false, nullptr, 0, 2, 1, 7, "-", ""},
@@ -135,9 +141,10 @@ TEST_F(GestionnaireVerrou, EchecsDuPosteUnique) {
         {"autre combinaison", 0, true, false, nullptr, 0, 3, 2, 6, "", ""},
         {"création, fichier absent", 0, false, false, nullptr, EtatNetBaseCreation, 2, 1, 6,
          "Vous ne possédez pas les droits permettant d'écrire le fichier \"%1\"", ""},
-        {"enregistrement, lecture seule", 0, true, true, nullptr, EtatNetBaseEnregistrement, 2, 1, 6,
-         "La base %1 est en lecture seule.", ""},
-        {"création, fichier tenu", 0, true, false, nullptr, EtatNetBaseCreation, 1, 0, 6, enUtilisation, ""},
+        {"enregistrement, lecture seule", 0, true, true, nullptr, EtatNetBaseEnregistrement, 2, 1,
+         6, "La base %1 est en lecture seule.", ""},
+        {"création, fichier tenu", 0, true, false, nullptr, EtatNetBaseCreation, 1, 0, 6,
+         enUtilisation, ""},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -145,7 +152,8 @@ TEST_F(GestionnaireVerrou, EchecsDuPosteUnique) {
         QFile::remove(NomInfos());
         if (c.existe) {
             ASSERT_TRUE(EcrireFichier(Nom(), "base"));
-            if (c.lectureSeule) QFile::setPermissions(Nom(), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+            if (c.lectureSeule)
+                QFile::setPermissions(Nom(), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
         }
         if (c.infos) {
             ASSERT_TRUE(EcrireFichier(NomInfos(), c.infos));
@@ -157,7 +165,9 @@ TEST_F(GestionnaireVerrou, EchecsDuPosteUnique) {
         Reponse = c.reponse;
         const TPtr<TGestionnaireResultatVerrouillageFichierDodudadiv> g =
             Creer<TGestionnaireResultatVerrouillageFichierDodudadiv>();
-        EXPECT_EQ(Refus([&] { g->TraiterEchecOuverture(b.Net.get(), c.echoue, c.suivant, b.Fichier.get()); }),
+        EXPECT_EQ(Refus([&] {
+                      g->TraiterEchecOuverture(b.Net.get(), c.echoue, c.suivant, b.Fichier.get());
+                  }),
                   QString::fromUtf8(c.refus).arg(Nom()));
         const QString vu = QString::fromUtf8(c.vu).arg(Nom());
         if (vu.isEmpty()) {
@@ -177,23 +187,29 @@ TEST_F(GestionnaireVerrou, TextesDeLaConfirmation) {
     {
         QFile f(Nom());
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2022, 3, 15), QTime(14, 5, 9)), QFileDevice::FileModificationTime));
+        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2022, 3, 15), QTime(14, 5, 9)),
+                                  QFileDevice::FileModificationTime));
     }
-    const TTextesConfirmationModeOuverture t = TextesConfirmationModeOuverture(Nom(), QStringLiteral("PC-1"));
+    const TTextesConfirmationModeOuverture t =
+        TextesConfirmationModeOuverture(Nom(), QStringLiteral("PC-1"));
     EXPECT_EQ(t.Titre, QStringLiteral("La base B.tav semble être en cours d'utilisation."));
     EXPECT_EQ(t.Chemin, Nom());
     EXPECT_EQ(t.Date, QStringLiteral("mardi 15 mars 2022"));
     EXPECT_EQ(t.Heure, QStringLiteral("14:05:09"));
     EXPECT_EQ(t.Question, QStringLiteral("Souhaitez-vous ouvrir la base en consultation ?"));
     EXPECT_EQ(t.Corps(QStringLiteral("…/B.tav")),
-              QStringLiteral("   Base : …/B.tav\r\n   Utilisée par : PC-1\r\n   Date/Heure : mardi 15 mars 2022 à 14:05:09"));
+              QStringLiteral("   Base : …/B.tav\r\n   Utilisée par : PC-1\r\n   Date/Heure : mardi "
+                             "15 mars 2022 à 14:05:09"));
 
     InstallerBoiteConfirmationModeOuverture({});
     EXPECT_EQ(ConfirmerOuvertureEnConsultation(Nom(), QString()), 7);
     TBaseInfos b(Nom());
     const TPtr<TGestionnaireResultatVerrouillageFichierDodudadiv> g =
         Creer<TGestionnaireResultatVerrouillageFichierDodudadiv>();
-    EXPECT_EQ(Refus([&] { g->TraiterEchecOuverture(b.Net.get(), GOF_LectureEcriture, GOF_LectureSeule, b.Fichier.get()); }),
+    EXPECT_EQ(Refus([&] {
+                  g->TraiterEchecOuverture(b.Net.get(), GOF_LectureEcriture, GOF_LectureSeule,
+                                           b.Fichier.get());
+              }),
               QString());
     EXPECT_TRUE(Vus.isEmpty());
 }
@@ -204,8 +220,14 @@ TEST_F(GestionnaireVerrou, EchecsAuxiliaires) {
     TBaseInfos b(Nom());
     const TPtr<TGestionnaireResultatVerrouillageFichierAuxiliaire> g =
         Creer<TGestionnaireResultatVerrouillageFichierAuxiliaire>();
-    EXPECT_EQ(Refus([&] { g->TraiterEchecOuverture(b.Net.get(), GOF_LectureEcriture, GOF_LectureSeule, b.Fichier.get()); }),
-              QStringLiteral("La base %1 est en cours d'utilisation ou vos droits sur le fichier sont insuffisants.").arg(Nom()));
+    EXPECT_EQ(
+        Refus([&] {
+            g->TraiterEchecOuverture(b.Net.get(), GOF_LectureEcriture, GOF_LectureSeule,
+                                     b.Fichier.get());
+        }),
+        QStringLiteral(
+            "La base %1 est en cours d'utilisation ou vos droits sur le fichier sont insuffisants.")
+            .arg(Nom()));
     EXPECT_TRUE(Vus.isEmpty());
 }
 
@@ -247,10 +269,13 @@ TEST_F(GestionnaireVerrou, FichierInfosVerrou) {
     struct CasNom {
         const char *base, *infos;
     };
-    const CasNom noms[] = {{"/b/Lycée.tav", "/b/Lycée.ivb"}, {"/b/base", "/b/base.ivb"},
-                           {"/b.d/base", "/b.d/base.ivb"}, {"/b/base.v2.tav", "/b/base.v2.ivb"}};
+    const CasNom noms[] = {{"/b/Lycée.tav", "/b/Lycée.ivb"},
+                           {"/b/base", "/b/base.ivb"},
+                           {"/b.d/base", "/b.d/base.ivb"},
+                           {"/b/base.v2.tav", "/b/base.v2.ivb"}};
     for (const CasNom &c : noms)
-        EXPECT_EQ(TInfosVerrouFichier::NomFichierInfosVerrouDe(QString::fromUtf8(c.base)), QString::fromUtf8(c.infos));
+        EXPECT_EQ(TInfosVerrouFichier::NomFichierInfosVerrouDe(QString::fromUtf8(c.base)),
+                  QString::fromUtf8(c.infos));
     EXPECT_LE(TInfosVerrouFichier::NomPoste().size(), 15);
 
     TBaseInfos b(Nom());
@@ -297,8 +322,10 @@ TEST_F(GestionnaireVerrou, FichierInfosVerrou) {
     ASSERT_TRUE(QDir().mkpath(sysfs.filePath("devices/sdz")));
     ASSERT_TRUE(QDir().mkpath(sysfs.filePath("dev/block")));
     ASSERT_TRUE(EcrireFichier(sysfs.filePath("devices/sdz/removable"), "1\n"));
-    ASSERT_TRUE(QFile::link(sysfs.filePath("devices/sdz"),
-                            sysfs.filePath(QStringLiteral("dev/block/%1:%2").arg(major(etat.st_dev)).arg(minor(etat.st_dev)))));
+    ASSERT_TRUE(QFile::link(
+        sysfs.filePath("devices/sdz"),
+        sysfs.filePath(
+            QStringLiteral("dev/block/%1:%2").arg(major(etat.st_dev)).arg(minor(etat.st_dev)))));
     TInfosVerrouFichier amovible(b.Net.get(), sysfs.path());
     amovible.EnregistrerPosteVerrou();
     EXPECT_FALSE(QFileInfo::exists(NomInfos()));
@@ -335,8 +362,11 @@ TEST_F(GestionnaireVerrou, CreationEtEnregistrementSurUneBaseTenue) {
     const TVerrouAutreProcessus verrou(Nom());
     ASSERT_TRUE(verrou.Tenu());
     const QString enUtilisation =
-        QStringLiteral("La base %1 est en cours d'utilisation ou vos droits sur le fichier sont insuffisants.").arg(Nom());
-    const TPtr<IGestionResultatVerrouillageFichier> g(Creer<TGestionnaireResultatVerrouillageFichierDodudadiv>().get());
+        QStringLiteral(
+            "La base %1 est en cours d'utilisation ou vos droits sur le fichier sont insuffisants.")
+            .arg(Nom());
+    const TPtr<IGestionResultatVerrouillageFichier> g(
+        Creer<TGestionnaireResultatVerrouillageFichierDodudadiv>().get());
 
     TBaseFichier neuve;
     neuve.Net->SetGestionResultatVerrouillage(g);

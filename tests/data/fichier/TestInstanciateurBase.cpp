@@ -24,16 +24,23 @@ public:
     QList<TListeProxiesServicesInvocables *> Enregistrees;
     TListeProxiesServicesInvocables Services;
     QStringList Appels;
-    void EnregistrerListeProxies(TListeProxiesServicesInvocables *AListe) override { Enregistrees.append(AListe); }
-    void RetirerListeProxies(TListeProxiesServicesInvocables *AListe) override { Enregistrees.removeAll(AListe); }
+    void EnregistrerListeProxies(TListeProxiesServicesInvocables *AListe) override {
+        Enregistrees.append(AListe);
+    }
+    void RetirerListeProxies(TListeProxiesServicesInvocables *AListe) override {
+        Enregistrees.removeAll(AListe);
+    }
     TListeProxiesServicesInvocables *ListeProxiesServices(TNetBase *) override { return &Services; }
-    void AbonnerProxies(TListeProxiesServicesInvocables *ACible, TListeProxiesServicesInvocables *) override {
+    void AbonnerProxies(TListeProxiesServicesInvocables *ACible,
+                        TListeProxiesServicesInvocables *) override {
         Appels.append(ACible == &Services ? QStringLiteral("abonner") : QStringLiteral("?"));
     }
-    void DesabonnerProxies(TListeProxiesServicesInvocables *ACible, TListeProxiesServicesInvocables *) override {
+    void DesabonnerProxies(TListeProxiesServicesInvocables *ACible,
+                           TListeProxiesServicesInvocables *) override {
         Appels.append(ACible == &Services ? QStringLiteral("desabonner") : QStringLiteral("?"));
     }
-    void ActiverListeProxies(TListeProxiesServicesInvocables *, bool AActif, const TPtr<IInterface> &AContexte) override {
+    void ActiverListeProxies(TListeProxiesServicesInvocables *, bool AActif,
+                             const TPtr<IInterface> &AContexte) override {
         Appels.append(QStringLiteral("activer %1 %2").arg(AActif).arg(bool(AContexte)));
     }
 };
@@ -52,8 +59,8 @@ struct TBaseProxies {
     TBaseFichier Base;
     TBaseProxies() {
         Base.Net->SetListeProxies(&Proxies);
-        Base.Net->SetContexteSerialisation(
-            TPtr<IContexteSerialisation>(Creer<TContexteSerialisationNetBase>(TPtr<IInterface>(), Base.Net.get()).get()));
+        Base.Net->SetContexteSerialisation(TPtr<IContexteSerialisation>(
+            Creer<TContexteSerialisationNetBase>(TPtr<IInterface>(), Base.Net.get()).get()));
     }
 };
 
@@ -69,8 +76,10 @@ TEST(InstanciateurBase, BaseCourante) {
     EXPECT_EQ(inst->GetBaseCourante(), na);
     EXPECT_TRUE(na->Publiee());
     EXPECT_TRUE(na->ProxiesActifs());
-    EXPECT_EQ(na->ContexteProxies().get(), static_cast<IInterface *>(na->ContexteSerialisation().get()));
-    EXPECT_EQ(inst->Gestionnaire.Enregistrees, QList<TListeProxiesServicesInvocables *>{&a.Proxies});
+    EXPECT_EQ(na->ContexteProxies().get(),
+              static_cast<IInterface *>(na->ContexteSerialisation().get()));
+    EXPECT_EQ(inst->Gestionnaire.Enregistrees,
+              QList<TListeProxiesServicesInvocables *>{&a.Proxies});
     inst->SetBaseCourante(na, true);
     EXPECT_EQ(inst->Gestionnaire.Enregistrees.size(), 1);
     try {
@@ -81,14 +90,16 @@ TEST(InstanciateurBase, BaseCourante) {
     }
     EXPECT_EQ(inst->GetBaseCourante(), na);
     EXPECT_FALSE(nb->Publiee());
-    EXPECT_EQ(inst->Gestionnaire.Enregistrees, QList<TListeProxiesServicesInvocables *>{&a.Proxies});
+    EXPECT_EQ(inst->Gestionnaire.Enregistrees,
+              QList<TListeProxiesServicesInvocables *>{&a.Proxies});
     inst->SetBaseCourante(nullptr, true);
     inst->SetBaseCourante(nb, true);
     EXPECT_EQ(inst->GetBaseCourante(), nb);
     EXPECT_FALSE(na->Publiee());
     EXPECT_FALSE(na->ProxiesActifs());
     EXPECT_TRUE(nb->Publiee());
-    EXPECT_EQ(inst->Gestionnaire.Enregistrees, QList<TListeProxiesServicesInvocables *>{&b.Proxies});
+    EXPECT_EQ(inst->Gestionnaire.Enregistrees,
+              QList<TListeProxiesServicesInvocables *>{&b.Proxies});
     // Without publishing, only the mark moves.
     inst->SetBaseCourante(nullptr, false);
     EXPECT_FALSE(nb->Publiee());
@@ -113,7 +124,8 @@ TEST(InstanciateurBase, PublierEtRetirer) {
     EXPECT_FALSE(na->Publiee());
     EXPECT_EQ(na->ListeProxiesPubliee(), nullptr);
     EXPECT_TRUE(inst->Gestionnaire.Enregistrees.isEmpty());
-    EXPECT_EQ(inst->Gestionnaire.Appels, (QStringList{"activer 1 1", "abonner", "desabonner", "activer 0 0"}));
+    EXPECT_EQ(inst->Gestionnaire.Appels,
+              (QStringList{"activer 1 1", "abonner", "desabonner", "activer 0 0"}));
 }
 
 // A base published again is subscribed once, afresh; a current base freed is withdrawn first,
@@ -165,7 +177,9 @@ QList<TypeEvenementNetBase> &EvenementsVus() {
     static QList<TypeEvenementNetBase> v;
     return v;
 }
-void NoterEvenement(TNetBase *, TypeEvenementNetBase AEvenement) { EvenementsVus().append(AEvenement); }
+void NoterEvenement(TNetBase *, TypeEvenementNetBase AEvenement) {
+    EvenementsVus().append(AEvenement);
+}
 
 // The name of an empty base written in ADossier; empty when it could not be written.
 QString BaseEnregistree(const QTemporaryDir &ADossier) {
@@ -184,7 +198,8 @@ TEST(InstanciateurBase, ProxiesPubliesApresLecture) {
     TBaseProxies b;
     b.Base.Net->SetPersonnalisation(TPtr<IPersonnalisationNetBase>(inst.get()));
     EvenementsVus().clear();
-    b.Base.Net->GetInvocateurEvenementNetBase()->Abonner(TEvenementNetBase::TM::DeFonction<&NoterEvenement>());
+    b.Base.Net->GetInvocateurEvenementNetBase()->Abonner(
+        TEvenementNetBase::TM::DeFonction<&NoterEvenement>());
     b.Base.Net->LireBase(nom);
     EXPECT_EQ(b.Base.Net->ListeProxiesPubliee(), &inst->Gestionnaire.Services);
     const qsizetype publication = EvenementsVus().indexOf(evt_GestionProxiesSurOuvertureBase);
@@ -210,7 +225,9 @@ public:
 
 IInterface *ServiceGestionProxies(TNetBase &ABase) {
     TPtr<IInterface> s;
-    if (!ABase.ListeProxies() || !ABase.ListeProxies()->TryGetServiceDeGuid(IServiceGestionProxies::IID, s)) return nullptr;
+    if (!ABase.ListeProxies() ||
+        !ABase.ListeProxies()->TryGetServiceDeGuid(IServiceGestionProxies::IID, s))
+        return nullptr;
     return s.get();
 }
 } // namespace
@@ -252,7 +269,8 @@ TEST(InstanciateurBase, ServicesALaMiseEnPlace) {
     net.SetOptions(0);
 
     EXPECT_EQ(TexteErreur(net.CreerBase(dossier.filePath("N.tav"))), QString());
-    EXPECT_EQ(inst->Etapes, (QStringList{"liberer", "creer", "liberer", "creer", "liberer", "creer"}));
+    EXPECT_EQ(inst->Etapes,
+              (QStringList{"liberer", "creer", "liberer", "creer", "liberer", "creer"}));
     EXPECT_NE(ServiceGestionProxies(net), nullptr);
 
     // Without an interlocutor the steps find nothing to switch.

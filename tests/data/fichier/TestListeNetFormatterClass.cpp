@@ -74,15 +74,28 @@ TEST(ListeNetFormatterClass, VersionDUnFichier) {
         TypeProduitOrlek produit;
     };
     const QByteArray bloc = Mots32({0, 0}) + QByteArray(40, '\0');
-    const QByteArray entete14 = Mots16({5715, 0x0401}) + Mots32({PKV_TAV, 0, 0, 4, 2017, 0, 2, 10}) + bloc;
+    const QByteArray entete14 =
+        Mots16({5715, 0x0401}) + Mots32({PKV_TAV, 0, 0, 4, 2017, 0, 2, 10}) + bloc;
     const Cas cas[] = {
         {"1.4", entete14, 1, {2017, 0, 2, 10}, PKV_DIZUDO},
-        {"commence par 0", Mots16({5715, 0x0401}) + Mots32({PKV_TAV, 0, 0, 4, 0, 0, 2, 10}) + bloc, -1, {}, PKV_NONASSIGNE},
+        {"commence par 0",
+         Mots16({5715, 0x0401}) + Mots32({PKV_TAV, 0, 0, 4, 0, 0, 2, 10}) + bloc,
+         -1,
+         {},
+         PKV_NONASSIGNE},
         {"illisible", Mots16({5715, 0x0501}) + Mots32({PKV_TAV}), -1, {}, PKV_NONASSIGNE},
         {"inconnu", Mots16({1234}), -1, {}, PKV_NONASSIGNE},
         {"avant 10", Mots16({65535, 9, 1, 2, 3}), 1, {9, 1, 2, 3}, PKV_TAV},
-        {"10", Mots16({48621}) + QByteArray(274, '\0') + Mots32({10, 1, 2, 3}), 1, {10, 1, 2, 3}, PKV_TAV},
-        {"Dvn", Mots16({65280}) + QByteArray(258, '\0') + Mots32({8, 0, 1, 2}), 1, {8, 0, 1, 2}, PKV_DORVANE},
+        {"10",
+         Mots16({48621}) + QByteArray(274, '\0') + Mots32({10, 1, 2, 3}),
+         1,
+         {10, 1, 2, 3},
+         PKV_TAV},
+        {"Dvn",
+         Mots16({65280}) + QByteArray(258, '\0') + Mots32({8, 0, 1, 2}),
+         1,
+         {8, 0, 1, 2},
+         PKV_DORVANE},
         {"Dvn ancien", Mots16({3, 0, 5, 7, 0}), 1, {3, 0, 5, 7}, PKV_DORVANE},
     };
     for (const Cas &c : cas) {
@@ -106,12 +119,16 @@ TEST(ListeNetFormatterClass, VersionDUnFichier) {
 TEST(ListeNetFormatterClass, TraductionDesNoms) {
     TBytesStream flux;
     const auto f = TNetFormatterVuz22::Classe()->Creer(&flux, nullptr);
-    EXPECT_EQ(f->TraduireNomNetDonnee(QStringLiteral("PARTENAIRE"), {2016, 9}), QStringLiteral("SOURCEIDENTIFIANT"));
-    EXPECT_EQ(f->TraduireNomNetDonnee(QStringLiteral("idPartenaire"), {2016}), QStringLiteral("IDSOURCEIDENTIFIANT"));
-    EXPECT_EQ(f->TraduireNomNetDonnee(QStringLiteral("PARTENAIRE"), {2017}), QStringLiteral("PARTENAIRE"));
+    EXPECT_EQ(f->TraduireNomNetDonnee(QStringLiteral("PARTENAIRE"), {2016, 9}),
+              QStringLiteral("SOURCEIDENTIFIANT"));
+    EXPECT_EQ(f->TraduireNomNetDonnee(QStringLiteral("idPartenaire"), {2016}),
+              QStringLiteral("IDSOURCEIDENTIFIANT"));
+    EXPECT_EQ(f->TraduireNomNetDonnee(QStringLiteral("PARTENAIRE"), {2017}),
+              QStringLiteral("PARTENAIRE"));
     EXPECT_EQ(f->TraduireNomNetDonnee(QStringLiteral("CLASSE"), {2016}), QStringLiteral("CLASSE"));
     const auto t = TWinFormatterTAV16::Classe()->Creer(&flux, nullptr);
-    EXPECT_EQ(t->TraduireNomNetDonnee(QStringLiteral("PARTENAIRE"), {2016}), QStringLiteral("PARTENAIRE"));
+    EXPECT_EQ(t->TraduireNomNetDonnee(QStringLiteral("PARTENAIRE"), {2016}),
+              QStringLiteral("PARTENAIRE"));
 }
 
 // The older classes write and read texts in Windows-1252, the newer in UTF-8.

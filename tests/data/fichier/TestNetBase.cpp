@@ -37,11 +37,13 @@ QList<TEvenementVu> &Vus() {
     return v;
 }
 void Enregistrer(TNetBase *ABase, TypeEvenementNetBase AEvenement) {
-    Vus().append({AEvenement, ABase->AEtat(EtatNetBaseChargement), ABase->AEtat(EtatNetBaseChargee)});
+    Vus().append(
+        {AEvenement, ABase->AEtat(EtatNetBaseChargement), ABase->AEtat(EtatNetBaseChargee)});
 }
 void Ecouter(TNetBase &ABase) {
     Vus().clear();
-    ABase.GetInvocateurEvenementNetBase()->Abonner(TEvenementNetBase::TM::DeFonction<&Enregistrer>());
+    ABase.GetInvocateurEvenementNetBase()->Abonner(
+        TEvenementNetBase::TM::DeFonction<&Enregistrer>());
 }
 QList<TypeEvenementNetBase> Evenements() {
     QList<TypeEvenementNetBase> e;
@@ -62,8 +64,10 @@ public:
     TGestionVerrouEssai() : TObjetInterfacable(true) {}
     bool Refuser = false;
     QStringList Appels;
-    void TraiterEchecOuverture(TNetBase *, uint8_t AEchoue, uint8_t ASuivant, IFichierNetBase *AFichier) override {
-        Appels.append(QStringLiteral("echec %1 %2 %3").arg(AEchoue).arg(ASuivant).arg(AFichier != nullptr));
+    void TraiterEchecOuverture(TNetBase *, uint8_t AEchoue, uint8_t ASuivant,
+                               IFichierNetBase *AFichier) override {
+        Appels.append(
+            QStringLiteral("echec %1 %2 %3").arg(AEchoue).arg(ASuivant).arg(AFichier != nullptr));
         if (Refuser) throw EExceptionAbandonUtilisateur(QStringLiteral("non"));
     }
     void TraiterModeObtenu(TNetBase *ABase, uint8_t AMode) override {
@@ -88,8 +92,8 @@ public:
     TCompactageEssai(bool AReponse, QByteArray AImage)
         : TObjetInterfacable(true), FReponse(AReponse), FImage(std::move(AImage)) {}
     QStringList Appels;
-    bool Compacter(const QString &ANomFichier, IInformationApplication *, TypeProduitOrlek, const TypeVersion &AVersion,
-                   IProgressionTraitement *) override {
+    bool Compacter(const QString &ANomFichier, IInformationApplication *, TypeProduitOrlek,
+                   const TypeVersion &AVersion, IProgressionTraitement *) override {
         Appels.append(QFileInfo(ANomFichier).fileName() + u' ' + AVersion.EnChaine());
         if (FReponse) EcrireFichier(ANomFichier, FImage);
         return FReponse;
@@ -103,7 +107,9 @@ private:
 class NetBase : public ::testing::Test {
 protected:
     QTemporaryDir Dossier;
-    QString Nom(const char *ANom = "B.tav") const { return Dossier.filePath(QString::fromLatin1(ANom)); }
+    QString Nom(const char *ANom = "B.tav") const {
+        return Dossier.filePath(QString::fromLatin1(ANom));
+    }
     // A base of ANombre rows written to ANom; its file is let go.
     QByteArray Ecrire(const QString &ANom, int32_t ANombre = 8) {
         TBaseFichier a(ANom);
@@ -113,7 +119,8 @@ protected:
     }
 };
 
-TPtr<IErreur> Lire(TBaseFichier &AB, const QString &ANom, IGestionResultatVerrouillageFichier *AGestion = nullptr,
+TPtr<IErreur> Lire(TBaseFichier &AB, const QString &ANom,
+                   IGestionResultatVerrouillageFichier *AGestion = nullptr,
                    const QList<uint8_t> &AModes = {}) {
     return AB.Net->LireBase(ANom, false, 0, PKV_TAV, {}, AGestion, nullptr, AModes);
 }
@@ -143,16 +150,19 @@ TEST_F(NetBase, EvenementsEtEtats) {
 
         Vus().clear();
         b.Net->Enregistrer();
-        EXPECT_EQ(Evenements(), (QList<TypeEvenementNetBase>{evt_DebutEnregistrer, evt_AvantEcritureBase,
-                                                             evt_ReussiteEcritureBase, evt_FinEnregistrer}));
+        EXPECT_EQ(Evenements(),
+                  (QList<TypeEvenementNetBase>{evt_DebutEnregistrer, evt_AvantEcritureBase,
+                                               evt_ReussiteEcritureBase, evt_FinEnregistrer}));
         Vus().clear();
         b.Net->EnregistrerSous(Nom("C.tav"));
-        EXPECT_EQ(Evenements(), (QList<TypeEvenementNetBase>{evt_DebutEnregistrerSous, evt_AvantEcritureBase,
-                                                             evt_ReussiteEcritureBase, evt_NomBaseChange,
-                                                             evt_FinEnregistrerSous}));
+        EXPECT_EQ(Evenements(),
+                  (QList<TypeEvenementNetBase>{evt_DebutEnregistrerSous, evt_AvantEcritureBase,
+                                               evt_ReussiteEcritureBase, evt_NomBaseChange,
+                                               evt_FinEnregistrerSous}));
         Vus().clear();
         b.Net->Fermer();
-        EXPECT_EQ(Evenements(), (QList<TypeEvenementNetBase>{evt_AvantFermetureBase, evt_ApresFermetureBase}));
+        EXPECT_EQ(Evenements(),
+                  (QList<TypeEvenementNetBase>{evt_AvantFermetureBase, evt_ApresFermetureBase}));
         EXPECT_FALSE(b.Fichier->EstOuvert());
         EXPECT_FALSE(b.Net->AEtat(EtatNetBaseChargee));
         Vus().clear();
@@ -172,13 +182,19 @@ TEST_F(NetBase, LecturesEchouees) {
     };
     const Cas cas[] = {
         {"marqueur d'élément abîmé",
-         [](TBaseFichier &, QByteArray &o) { o[o.indexOf("DATA") + 3] = 'X'; }, "EExceptionLectureStream"},
-        {"version refusée", [](TBaseFichier &b, QByteArray &) { b.Net->ReponseVersion = -1; }, "EExceptionNet"},
+         [](TBaseFichier &, QByteArray &o) { o[o.indexOf("DATA") + 3] = 'X'; },
+         "EExceptionLectureStream"},
+        {"version refusée", [](TBaseFichier &b, QByteArray &) { b.Net->ReponseVersion = -1; },
+         "EExceptionNet"},
         {"contrôleur qui refuse",
-         [](TBaseFichier &b, QByteArray &) { b.Net->AjouterControleurPostLecture(Creer<TControleurRefus>()); },
+         [](TBaseFichier &b, QByteArray &) {
+             b.Net->AjouterControleurPostLecture(Creer<TControleurRefus>());
+         },
          "EExceptionControlePostLecture"},
         {"verrou refusé",
-         [&](TBaseFichier &, QByteArray &) { detenteur = CreerPossede<TFichierReseau>(Nom(), GOF_LectureEcritureExclusive); },
+         [&](TBaseFichier &, QByteArray &) {
+             detenteur = CreerPossede<TFichierReseau>(Nom(), GOF_LectureEcritureExclusive);
+         },
          "EExceptionVerrouillageFichier"},
     };
     for (const Cas &c : cas) {
@@ -219,10 +235,12 @@ TEST_F(NetBase, TablePerdue) {
     const QByteArray ecrit = Ecrire(Nom());
     TBaseFichier b(Nom());
     // The stored parts take the key when they are made.
-    b.Net->SetChiffrement(QStringLiteral("{11111111-2222-3333-4444-555555555555}"), TNetBase::VecteurChiffrementParDefaut());
+    b.Net->SetChiffrement(QStringLiteral("{11111111-2222-3333-4444-555555555555}"),
+                          TNetBase::VecteurChiffrementParDefaut());
     b.Net->SetVersionBase({});
     b.Net->SetVersionBase(TNetBase::VersionProgramme());
-    for (const TPtr<TCustomNetDonnee> &d : b.Net->NetDonnees()) b.Fichier->AjouterNetDonnee(d.get());
+    for (const TPtr<TCustomNetDonnee> &d : b.Net->NetDonnees())
+        b.Fichier->AjouterNetDonnee(d.get());
     const QString erreurs = TexteErreur(Lire(b, Nom()));
     EXPECT_TRUE(erreurs.contains(QStringLiteral("ELEVE"))) << erreurs.toStdString();
     EXPECT_TRUE(b.Net->AEtat(EtatNetBaseChargee));
@@ -276,7 +294,8 @@ TEST_F(NetBase, ModesEtVerrous) {
     {
         TBaseFichier b(Nom());
         const TPtr<TGestionVerrouEssai> g = Creer<TGestionVerrouEssai>();
-        EXPECT_EQ(TexteErreur(Lire(b, Nom(), g.get(), {GOF_LectureEcriture, GOF_LectureSeule})), QString());
+        EXPECT_EQ(TexteErreur(Lire(b, Nom(), g.get(), {GOF_LectureEcriture, GOF_LectureSeule})),
+                  QString());
         EXPECT_EQ(g->Appels, (QStringList{"echec 2 1 1", "obtenu 1 1"}));
         EXPECT_EQ(b.Net->ModeOuverture(), GOF_LectureSeule);
         EXPECT_EQ(b.Fichier->GetFichier()->Mode(), GOF_LectureSeule);
@@ -286,7 +305,8 @@ TEST_F(NetBase, ModesEtVerrous) {
         TBaseFichier b(Nom());
         const TPtr<TGestionVerrouEssai> g = Creer<TGestionVerrouEssai>();
         g->Refuser = true;
-        EXPECT_THROW(Lire(b, Nom(), g.get(), {GOF_LectureEcriture, GOF_LectureSeule}), EExceptionAbandonUtilisateur);
+        EXPECT_THROW(Lire(b, Nom(), g.get(), {GOF_LectureEcriture, GOF_LectureSeule}),
+                     EExceptionAbandonUtilisateur);
         EXPECT_EQ(g->Appels, QStringList{"echec 2 1 1"});
         EXPECT_FALSE(b.Fichier->EstOuvert());
         // Without a handler the last refusal is the lock's.
@@ -330,7 +350,8 @@ TEST_F(NetBase, Compactage) {
         } catch (const EExceptionAbandonLecture &e) {
             EXPECT_EQ(e.Code(), avecObjet ? 9 : 8);
             if (!avecObjet) {
-                EXPECT_TRUE(e.Message().contains(QStringLiteral("compactée"))) << e.Message().toStdString();
+                EXPECT_TRUE(e.Message().contains(QStringLiteral("compactée")))
+                    << e.Message().toStdString();
                 EXPECT_EQ(e.Titre(), QStringLiteral("Ouverture impossible"));
             }
         }
@@ -369,7 +390,9 @@ TEST_F(NetBase, EnregistrerSousEtCopier) {
     EXPECT_EQ(b.Net->NomFichierBase(), Nom("C.tav"));
 
     ASSERT_TRUE(EcrireFichier(Nom("C.cfg"), "réglages"));
-    EXPECT_EQ(b.Net->CopierVers(Nom("copie/F.tav"), {QStringLiteral(".cfg"), QStringLiteral(".sem")}), QString());
+    EXPECT_EQ(
+        b.Net->CopierVers(Nom("copie/F.tav"), {QStringLiteral(".cfg"), QStringLiteral(".sem")}),
+        QString());
     EXPECT_EQ(LireFichier(Nom("copie/F.tav")), LireFichier(Nom("C.tav")));
     EXPECT_EQ(LireFichier(Nom("copie/F.cfg")), QByteArray("réglages"));
     EXPECT_FALSE(QFileInfo::exists(Nom("copie/F.sem")));
@@ -507,16 +530,19 @@ TEST_F(NetBase, AncienneVersionEcriteDansLaCourante) {
     TBaseFichier b(Nom());
     ASSERT_EQ(TexteErreur(Lire(b, Nom())), QString());
     EXPECT_EQ(b.Net->VersionOrigine(), (TypeVersion{26, 0, 0, 0}));
-    EXPECT_EQ(b.Net->NetDonneeDeNom(QStringLiteral("CLASSE"))->ClassName(), QStringLiteral("TNetClasseFichierAvant2017"));
+    EXPECT_EQ(b.Net->NetDonneeDeNom(QStringLiteral("CLASSE"))->ClassName(),
+              QStringLiteral("TNetClasseFichierAvant2017"));
     QStringList etapes = b.Net->Etapes;
     etapes.removeDuplicates();
-    EXPECT_EQ(etapes, (QStringList{"ApresLectureEntete", "AvantLectureDonnees", "Conversion 1", "PostLecture 1"}));
+    EXPECT_EQ(etapes, (QStringList{"ApresLectureEntete", "AvantLectureDonnees", "Conversion 1",
+                                   "PostLecture 1"}));
     EXPECT_EQ(b.Net->Convertisseurs(), nullptr);
     const QStringList lu = ContenuBase(*b.Base);
 
     b.Net->Enregistrer();
     EXPECT_EQ(b.Net->VersionBase(), TNetBase::VersionProgramme());
-    EXPECT_EQ(b.Net->NetDonneeDeNom(QStringLiteral("CLASSE"))->ClassName(), QStringLiteral("TNetClasseFichier"));
+    EXPECT_EQ(b.Net->NetDonneeDeNom(QStringLiteral("CLASSE"))->ClassName(),
+              QStringLiteral("TNetClasseFichier"));
     const QByteArray ecrit = LireFichier(Nom());
     // The header's version: four numbers, 2017.0.2.10.
     EXPECT_EQ(ecrit.mid(16, 20).toHex(), QByteArray("04000000e107000000000000020000000a000000"));
@@ -533,11 +559,13 @@ TEST_F(NetBase, EnregistrementEchoue) {
     TBaseFichier b(Nom());
     ASSERT_EQ(TexteErreur(Lire(b, Nom())), QString());
     b.Base->XiClasse->Creer(TypeClasseRef{0, QStringLiteral("Nouvelle")});
-    b.Net->SetListeNetFormatterClass(Creer<TListeNetFormatterClass>(nullptr, QList<const TClasseNetFormatter *>{}));
+    b.Net->SetListeNetFormatterClass(
+        Creer<TListeNetFormatterClass>(nullptr, QList<const TClasseNetFormatter *>{}));
     Ecouter(*b.Net);
     EXPECT_THROW(b.Net->Enregistrer(), EExceptionEcritureFichier);
     EXPECT_EQ(Evenements(),
-              (QList<TypeEvenementNetBase>{evt_DebutEnregistrer, evt_AvantEcritureBase, evt_EchecEcritureBase}));
+              (QList<TypeEvenementNetBase>{evt_DebutEnregistrer, evt_AvantEcritureBase,
+                                           evt_EchecEcritureBase}));
     EXPECT_FALSE(b.Net->AEtat(EtatNetBaseEnregistrement));
     EXPECT_TRUE(b.Net->EstModifiee());
     EXPECT_EQ(LireFichier(Nom()), ecrit);
@@ -556,9 +584,10 @@ TEST_F(NetBase, CopieDansUneAutreBase) {
     EXPECT_TRUE(copie.Net->AEtat(EtatNetBaseChargee));
     EXPECT_FALSE(copie.Net->EnLecture());
     EXPECT_EQ(ContenuBase(*copie.Base), ContenuBase(*a.Base));
-    EXPECT_EQ(Evenements(), (QList<TypeEvenementNetBase>{evt_FinLectureParametresBase, evt_AvantLectureDonnees,
-                                                         evt_ChargementBaseChange, evt_ChargementBaseChange,
-                                                         evt_FinLectureDonnees}));
+    EXPECT_EQ(Evenements(),
+              (QList<TypeEvenementNetBase>{evt_FinLectureParametresBase, evt_AvantLectureDonnees,
+                                           evt_ChargementBaseChange, evt_ChargementBaseChange,
+                                           evt_FinLectureDonnees}));
     EXPECT_FALSE(copie.Fichier->EstOuvert());
     EXPECT_FALSE(OuvreDansUnAutreProcessus(Nom(), GOF_LectureEcriture));
     // Cut short, the copy refuses and is not loaded.
@@ -639,9 +668,15 @@ TEST_F(NetBase, TableEcriteAvecErreur) {
         QList<TypeEvenementNetBase> evenements;
     };
     const Cas cas[] = {
-        {"enregistrer", nullptr, {evt_DebutEnregistrer, evt_AvantEcritureBase, evt_EchecEcritureBase}},
-        {"sous un nouveau nom", "N.tav", {evt_DebutEnregistrerSous, evt_AvantEcritureBase, evt_EchecEcritureBase}},
-        {"sur un autre fichier", "E.tav", {evt_DebutEnregistrerSous, evt_AvantEcritureBase, evt_EchecEcritureBase}},
+        {"enregistrer",
+         nullptr,
+         {evt_DebutEnregistrer, evt_AvantEcritureBase, evt_EchecEcritureBase}},
+        {"sous un nouveau nom",
+         "N.tav",
+         {evt_DebutEnregistrerSous, evt_AvantEcritureBase, evt_EchecEcritureBase}},
+        {"sur un autre fichier",
+         "E.tav",
+         {evt_DebutEnregistrerSous, evt_AvantEcritureBase, evt_EchecEcritureBase}},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -689,7 +724,8 @@ TEST_F(NetBase, LectureSeuleNEnregistrePas) {
     EXPECT_EQ(LireFichier(Nom()), ecrit);
     EXPECT_EQ(QDir(Dossier.path()).entryList(QDir::Files), QStringList{"B.tav"});
     // The writer still holds the file under the name.
-    struct stat tenu {}, nomme {};
+    struct stat tenu {
+    }, nomme{};
     ASSERT_EQ(::fstat(detenteur.FluxFichier()->Descripteur(), &tenu), 0);
     ASSERT_EQ(::stat(QFile::encodeName(Nom()).constData(), &nomme), 0);
     EXPECT_EQ(tenu.st_ino, nomme.st_ino);
@@ -703,7 +739,8 @@ TEST_F(NetBase, CreationEchoueeLaisseLeFichier) {
     for (const char *nom : {"B.tav", "N.tav"}) {
         SCOPED_TRACE(nom);
         TBaseFichier b;
-        b.Net->SetListeNetFormatterClass(Creer<TListeNetFormatterClass>(nullptr, QList<const TClasseNetFormatter *>{}));
+        b.Net->SetListeNetFormatterClass(
+            Creer<TListeNetFormatterClass>(nullptr, QList<const TClasseNetFormatter *>{}));
         EXPECT_THROW(b.Net->CreerBase(Nom(nom), {GOF_LectureEcriture}), EExceptionEcritureFichier);
         EXPECT_FALSE(b.Fichier->EstOuvert());
         EXPECT_EQ(LireFichier(Nom()), ecrit);

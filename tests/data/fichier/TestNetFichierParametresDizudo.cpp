@@ -17,7 +17,10 @@ namespace {
 
 // The values a block holds, the ones this test changes.
 QString Valeurs(TParametresHoraire &ABloc) {
-    return QStringLiteral("%1 %2 %3").arg(ABloc.GetPlacesParSequence()).arg(ABloc.GetLibelle()).arg(ABloc.GetMode());
+    return QStringLiteral("%1 %2 %3")
+        .arg(ABloc.GetPlacesParSequence())
+        .arg(ABloc.GetLibelle())
+        .arg(ABloc.GetMode());
 }
 
 void Changer(TParametresHoraire &ABloc, uint32_t APlaces, const QString &ALibelle) {
@@ -45,7 +48,9 @@ TEST(NetFichierParametresDizudo, BlocsEcritsEtRelus) {
     });
     const QByteArray fichier = LireFichier(a.Fichier->GetNomFichier());
     // "PARAM" ends at 93: the size, then the blocks.
-    EXPECT_EQ(fichier.mid(93, 4), Hex(QByteArray::number(uint32_t(attendu.size()), 16).rightJustified(2, '0') + "000000"));
+    EXPECT_EQ(
+        fichier.mid(93, 4),
+        Hex(QByteArray::number(uint32_t(attendu.size()), 16).rightJustified(2, '0') + "000000"));
     EXPECT_EQ(fichier.mid(97, attendu.size()).toHex(), attendu.toHex());
     a.Fichier->Fermer();
 
@@ -82,12 +87,9 @@ TEST(NetFichierParametresDizudo, VersionUlterieure) {
         bool memeVersion;
     };
     const Cas cas[] = {
-        {{2017, 0, 3, 0}, false, true, true},
-        {{2017, 0, 2, 99}, false, false, false},
-        {{2017, 1, 0, 0}, false, true, false},
-        {{2017, 1, 0, 0}, true, true, false},
-        {{2017, 0, 9, 0}, true, false, false},
-        {{2016, 9, 39, 0}, false, false, false},
+        {{2017, 0, 3, 0}, false, true, true},  {{2017, 0, 2, 99}, false, false, false},
+        {{2017, 1, 0, 0}, false, true, false}, {{2017, 1, 0, 0}, true, true, false},
+        {{2017, 0, 9, 0}, true, false, false}, {{2016, 9, 39, 0}, false, false, false},
     };
     QTemporaryDir dossier;
     const QString nom = dossier.filePath(QStringLiteral("B.tav"));
@@ -108,7 +110,8 @@ TEST(NetFichierParametresDizudo, VersionUlterieure) {
         } catch (const EExceptionAbandonLectureVersionUlterieure &e) {
             EXPECT_TRUE(c.refuse);
             EXPECT_EQ(e.MemeVersion(), c.memeVersion);
-            EXPECT_TRUE(e.Message().contains(TypeVersion::Create(TCardinalDynArray(c.fichier)).EnChaine()));
+            EXPECT_TRUE(
+                e.Message().contains(TypeVersion::Create(TCardinalDynArray(c.fichier)).EnChaine()));
             EXPECT_EQ(Valeurs(*b.Base->ParametresHoraire), avant);
         }
     }

@@ -54,8 +54,9 @@ TEST(SessionDeTravailCP, Debut) {
         mode->Consultation = c.consultation;
         mode->Questions = 0;
         const TPtr<TNetSessionDeTravail> session =
-            c.serveur ? TPtr<TNetSessionDeTravail>(Creer<TSessionDeTravailCPServeur>(b.Net.get()).get())
-                      : TPtr<TNetSessionDeTravail>(Creer<TSessionDeTravailCP>(b.Net.get()).get());
+            c.serveur
+                ? TPtr<TNetSessionDeTravail>(Creer<TSessionDeTravailCPServeur>(b.Net.get()).get())
+                : TPtr<TNetSessionDeTravail>(Creer<TSessionDeTravailCP>(b.Net.get()).get());
         session->Debuter();
         EXPECT_EQ(session->EstActive(), c.active);
         EXPECT_EQ(mode->Questions, c.questions);

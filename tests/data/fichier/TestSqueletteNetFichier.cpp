@@ -22,7 +22,8 @@ QByteArray Reecrire(const QByteArray &ASource, const QStringList &AExclus = {}, 
     auto squelette = ConstruireSquelette(l);
     TMemoryStream cible;
     const auto ecrivain = TNetFormatterVuz22::Classe()->Creer(&cible, nullptr);
-    EcrireDepuisSquelette(l, *squelette, static_cast<TNetDatabaseFormatter &>(*ecrivain), AExclus, AGenres);
+    EcrireDepuisSquelette(l, *squelette, static_cast<TNetDatabaseFormatter &>(*ecrivain), AExclus,
+                          AGenres);
     if (ASquelette) *ASquelette = std::move(squelette);
     return cible.Octets();
 }
@@ -74,8 +75,10 @@ TEST(SqueletteNetFichier, ElementsEtReecriture) {
 
 // A source without the extended block cannot take header 1.4: refused.
 TEST(SqueletteNetFichier, SourceSansBlocEtendu) {
-    QByteArray entete = QByteArray::fromHex("0B0D0100") + QByteArray(1, 3) + QByteArray("TAV") + QByteArray(252, '\0');
-    for (uint32_t n : {2016u, 0u, 1u, 0u}) entete += QByteArray(reinterpret_cast<const char *>(&n), 4);
+    QByteArray entete = QByteArray::fromHex("0B0D0100") + QByteArray(1, 3) + QByteArray("TAV") +
+                        QByteArray(252, '\0');
+    for (uint32_t n : {2016u, 0u, 1u, 0u})
+        entete += QByteArray(reinterpret_cast<const char *>(&n), 4);
     entete += QByteArray::fromHex("05000000504152414D00000000");
     TBytesStream source(entete);
     const auto lecteur = TWinFormatterTAV14::Classe()->Creer(&source, nullptr);

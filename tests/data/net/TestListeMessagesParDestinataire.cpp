@@ -11,7 +11,8 @@ namespace {
 QByteArray Ecrire(TListeMessagesParDestinataire &AListe) {
     TMemoryStream flux;
     {
-        const TObjetPossede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, &flux, false);
+        const TObjetPossede<TBinaryFormatter> f =
+            CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, &flux, false);
         f->WriteObject(AListe.CommeInterface(), TFSTout::ClassType());
     }
     return flux.Octets();
@@ -19,9 +20,11 @@ QByteArray Ecrire(TListeMessagesParDestinataire &AListe) {
 
 TPtr<TListeMessagesParDestinataire> Lire(const QByteArray &AOctets) {
     TBytesStream flux(AOctets);
-    const TObjetPossede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, &flux, false);
+    const TObjetPossede<TBinaryFormatter> f =
+        CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, &flux, false);
     const TPtr<IInterface> objet = f->ReadObject(TFSTout::ClassType());
-    return TPtr<TListeMessagesParDestinataire>(dynamic_cast<TListeMessagesParDestinataire *>(objet.get()));
+    return TPtr<TListeMessagesParDestinataire>(
+        dynamic_cast<TListeMessagesParDestinataire *>(objet.get()));
 }
 
 } // namespace
@@ -31,7 +34,8 @@ TEST(ListeMessagesParDestinataire, AllerRetour) {
     const TPtr<TListeMessagesParDestinataire> vide = Creer<TListeMessagesParDestinataire>();
     TMemoryStream flux;
     {
-        const TObjetPossede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, &flux, false);
+        const TObjetPossede<TBinaryFormatter> f =
+            CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, &flux, false);
         vide->Serialiser(f.get(), TFSTout::ClassType());
     }
     EXPECT_EQ(flux.Octets(), QByteArray(4, '\0'));

@@ -27,8 +27,12 @@ public:
 class TAbonneEssai : public IAbonneListeNetBases {
 public:
     QStringList Vus;
-    void NetBaseAjoutee(uint32_t ANumero, TNetBase *) override { Vus.append(QStringLiteral("+%1").arg(ANumero)); }
-    void NetBaseRetiree(uint32_t ANumero, TNetBase *) override { Vus.append(QStringLiteral("-%1").arg(ANumero)); }
+    void NetBaseAjoutee(uint32_t ANumero, TNetBase *) override {
+        Vus.append(QStringLiteral("+%1").arg(ANumero));
+    }
+    void NetBaseRetiree(uint32_t ANumero, TNetBase *) override {
+        Vus.append(QStringLiteral("-%1").arg(ANumero));
+    }
 };
 
 QStringList &Entendus() {
@@ -50,7 +54,8 @@ struct TListeEnregistree {
         Maj.DeclarerTableau(Tableau);
         Maj.DeclarerReference(0, Principale);
         Liste = Creer<TListeNetBases>(TPtr<IInstanciateurBase>(Instanciateur.get()), &Maj);
-        TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, TPtr<IInterface>(Liste->CommeInterface()));
+        TSingletonDictionnaireExtensions::AjouterExtension(
+            IListeNetBases::IID, TPtr<IInterface>(Liste->CommeInterface()));
     }
     ~TListeEnregistree() {
         TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
@@ -66,13 +71,12 @@ TEST(ListeNetBases, PremierNumeroLibre) {
         uint32_t exclu, attendu;
     };
     const Cas cas[] = {
-        {{0, 1, 3}, 2, 4},    // the only hole is excluded
-        {{0, 1, 3}, 9, 2},    // the hole
-        {{0, 1, 2}, 7, 3},    // full: the count
-        {{0, 1, 2}, 3, 4},    // full, the count excluded
-        {{}, 0, 1},           // empty, 0 excluded
-        {{}, 5, 0},
-        {{1}, 0, 2},          // 0 free but excluded
+        {{0, 1, 3}, 2, 4},              // the only hole is excluded
+        {{0, 1, 3}, 9, 2},              // the hole
+        {{0, 1, 2}, 7, 3},              // full: the count
+        {{0, 1, 2}, 3, 4},              // full, the count excluded
+        {{}, 0, 1},                     // empty, 0 excluded
+        {{}, 5, 0},        {{1}, 0, 2}, // 0 free but excluded
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(testing::Message() << c.occupes.size() << " " << c.exclu);
@@ -143,4 +147,3 @@ TEST(ListeNetBases, AbonneurEvenements) {
     avant->PublierEvenement(evt_FinLectureBase);
     EXPECT_EQ(Entendus().size(), 3);
 }
-

@@ -89,7 +89,8 @@ protected:
     void ConvertirDepuisNet(TPtr<IErreur> &AErreurs, const TypeNetClasseEssai &ANet,
                             TypeClasseRef &AArticle, uint8_t) override {
         if (Consignes().Abandon) {
-            AErreurs = TPtr<IErreur>(Creer<TErreurAbandonLectureArticle>(QStringLiteral("x")).get());
+            AErreurs =
+                TPtr<IErreur>(Creer<TErreurAbandonLectureArticle>(QStringLiteral("x")).get());
             return;
         }
         if (Consignes().LeverLecture)
@@ -152,8 +153,8 @@ public:
     using TNetXiTransType::TNetXiTransType;
 
 protected:
-    void ConvertirDepuisNet(TPtr<IErreur> &, const TypeNetPublicationEssai &N, TypePublicationRef &A,
-                            uint8_t) override {
+    void ConvertirDepuisNet(TPtr<IErreur> &, const TypeNetPublicationEssai &N,
+                            TypePublicationRef &A, uint8_t) override {
         A = {N.Ident, N.IdentPere, N.Titre};
     }
     void ConvertirVersNet(TPtr<IErreur> &, const TypePublicationRef &A, TypeNetPublicationEssai &N,
@@ -181,18 +182,23 @@ protected:
         A.Genre = N.Genre;
         // The genres this table allows: a class or a pupil.
         if (N.Genre != TypeGenreRessourceRef::grClasse && N.Genre != TypeGenreRessourceRef::grEleve)
-            AjouterErreurDeserialisation(this, E, QStringLiteral("Article Ressource inexistant pour le genre"));
+            AjouterErreurDeserialisation(
+                this, E, QStringLiteral("Article Ressource inexistant pour le genre"));
         else
-            A.NumeroRessource = TraduireIdentEnNumero(TableDe(N.Genre), N.IdentRessource, true, this, E);
-        A.Lien.NumeroPublication = TraduireIdentEnNumero(Publications(), N.IdentPublication, false, this, E);
+            A.NumeroRessource =
+                TraduireIdentEnNumero(TableDe(N.Genre), N.IdentRessource, true, this, E);
+        A.Lien.NumeroPublication =
+            TraduireIdentEnNumero(Publications(), N.IdentPublication, false, this, E);
         A.Lien.Commentaire = N.Commentaire;
     }
     void ConvertirVersNet(TPtr<IErreur> &E, const TypeDocumentRef &A, TypeNetDocumentEssai &N,
                           uint8_t, uint32_t) override {
         N.Ident = A.Ident;
         N.Genre = A.Genre;
-        N.IdentRessource = TraduireNumeroEnIdent(TableDe(A.Genre), A.NumeroRessource, true, this, E);
-        N.IdentPublication = TraduireNumeroEnIdent(Publications(), A.Lien.NumeroPublication, false, this, E);
+        N.IdentRessource =
+            TraduireNumeroEnIdent(TableDe(A.Genre), A.NumeroRessource, true, this, E);
+        N.IdentPublication =
+            TraduireNumeroEnIdent(Publications(), A.Lien.NumeroPublication, false, this, E);
         N.Commentaire = A.Lien.Commentaire;
     }
 };
@@ -242,9 +248,9 @@ public:
         BaseXi()->DeclarerGestionnaireArticlesInitiaux(
             TXiEleveRef::ClassType(),
             Creer<TGestionnaireElevesEssai>(static_cast<TBaseXiEssai *>(BaseXi())));
-        Publications = CreerNetTable(ClasseNetXi<TNetPublicationEssai>(),
-                                     TXiPublicationRef::ClassType(), QStringLiteral("PUBLICATION"),
-                                     {}, 30, 0, false);
+        Publications =
+            CreerNetTable(ClasseNetXi<TNetPublicationEssai>(), TXiPublicationRef::ClassType(),
+                          QStringLiteral("PUBLICATION"), {}, 30, 0, false);
         Documents = CreerNetTable(ClasseNetXi<TNetDocumentEssai>(), TXiDocumentRef::ClassType(),
                                   QStringLiteral("DOCUMENT"), {}, 30, 0, false);
     }
@@ -296,13 +302,22 @@ TEST_F(NetXi, CadrageDeLaTable) {
     Classe(*b.Base, QStringLiteral("B"));
     b.Base->XiClasse->AjusterDernierIdent(9);
     const QByteArray ecrit = EcrireTable(b.Net->Classes);
-    EXPECT_EQ(ecrit, Hex("09000000" "02000000" "41725469" "01000000" "0100000041"
-                         "41725469" "02000000" "0100000042"));
+    EXPECT_EQ(ecrit, Hex("09000000"
+                         "02000000"
+                         "41725469"
+                         "01000000"
+                         "0100000041"
+                         "41725469"
+                         "02000000"
+                         "0100000042"));
 
     // Partial: one identifier still has an article.
     b.Net->Classes->DefinirIdentsAEcrire({2, 5});
-    EXPECT_EQ(EcrireTable(b.Net->Classes),
-              Hex("09000000" "01000000" "41725469" "02000000" "0100000042"));
+    EXPECT_EQ(EcrireTable(b.Net->Classes), Hex("09000000"
+                                               "01000000"
+                                               "41725469"
+                                               "02000000"
+                                               "0100000042"));
     // Gone between the header and the articles.
     const QByteArray partiel = Ecrire([&](TBinaryFormatter *f) {
         b.Net->Classes->EcrireEntete(f);
@@ -311,12 +326,16 @@ TEST_F(NetXi, CadrageDeLaTable) {
                   QStringLiteral("Erreur écriture données de la table CLASSE\r\n"
                                  "Demande écriture article inexistant"));
     });
-    EXPECT_EQ(partiel, Hex("09000000" "01000000" "416E4563"));
+    EXPECT_EQ(partiel, Hex("09000000"
+                           "01000000"
+                           "416E4563"));
     b.Net->Classes->ViderIdentsAEcrire();
 
     Consignes().LeverEcriture = QStringLiteral("A");
     TPtr<IErreur> erreurs;
-    EXPECT_EQ(EcrireTable(b.Net->Classes, &erreurs), Hex("09000000" "01000000" "416E4563"));
+    EXPECT_EQ(EcrireTable(b.Net->Classes, &erreurs), Hex("09000000"
+                                                         "01000000"
+                                                         "416E4563"));
     EXPECT_EQ(Texte(erreurs), QStringLiteral("Erreur écriture données de la table CLASSE\r\n"
                                              "Exception = refus"));
     Consignes() = {};
@@ -402,19 +421,39 @@ TEST_F(NetXi, LectureCasDErreur) {
     const QString conv = QStringLiteral("LireDonnee CLASSE : Erreur chargement\r\n"
                                         "LireArticle CLASSE : Erreur de convertion\r\n");
     const Cas cas[] = {
-        {"AnEc", QByteArray("AnEc") + ArticleClasse(1, "A"), 2, {},
-         QStringLiteral("LireDonnee CLASSE : Erreur chargement\r\nCLASSE - Article non écrit"), 1},
-        {"Ident 0", ArticleClasse(0, "A"), 1, {},
-         QStringLiteral("LireDonnee CLASSE : Erreur chargement\r\nLireArticle CLASSE : Ident = 0"), 0},
-        {"référence inconnue", ArticleClasse(1, "A"), 1, {QString(), false, false, 42},
+        {"AnEc",
+         QByteArray("AnEc") + ArticleClasse(1, "A"),
+         2,
+         {},
+         QStringLiteral("LireDonnee CLASSE : Erreur chargement\r\nCLASSE - Article non écrit"),
+         1},
+        {"Ident 0",
+         ArticleClasse(0, "A"),
+         1,
+         {},
+         QStringLiteral("LireDonnee CLASSE : Erreur chargement\r\nLireArticle CLASSE : Ident = 0"),
+         0},
+        {"référence inconnue",
+         ArticleClasse(1, "A"),
+         1,
+         {QString(), false, false, 42},
          conv + QStringLiteral("Erreur conversion déserialisation TXiClasseRef\r\n"
-                               "Article inexistant TXiClasseRef - IDENT = 42"), 1},
+                               "Article inexistant TXiClasseRef - IDENT = 42"),
+         1},
         {"abandon", ArticleClasse(1, "A"), 1, {QString(), true, false, 0}, QString(), 0},
-        {"doublon", ArticleClasse(1, "A") + ArticleClasse(1, "B") + ArticleClasse(2, "C"), 3, {},
+        {"doublon",
+         ArticleClasse(1, "A") + ArticleClasse(1, "B") + ArticleClasse(2, "C"),
+         3,
+         {},
          QStringLiteral("LireDonnee CLASSE : Erreur chargement\r\n"
-                        "LireArticle CLASSE : Erreur de création - [Ident]"), 2},
-        {"exception de lecture", ArticleClasse(1, "A"), 1, {QString(), false, true, 0},
-         conv + QStringLiteral("illisible"), 0},
+                        "LireArticle CLASSE : Erreur de création - [Ident]"),
+         2},
+        {"exception de lecture",
+         ArticleClasse(1, "A"),
+         1,
+         {QString(), false, true, 0},
+         conv + QStringLiteral("illisible"),
+         0},
     };
     for (const Cas &c : cas) {
         TBases b;
@@ -424,7 +463,8 @@ TEST_F(NetXi, LectureCasDErreur) {
         EXPECT_EQ(b.Base->XiClasse->NombreArticles(), c.crees) << c.nom;
     }
     TBases b;
-    EXPECT_THROW(LireTable(b.Net->Classes, Entete(0, 1) + QByteArray("ArTx")), EExceptionLectureFichier);
+    EXPECT_THROW(LireTable(b.Net->Classes, Entete(0, 1) + QByteArray("ArTx")),
+                 EExceptionLectureFichier);
 }
 
 TEST_F(NetXi, MilleErreursAuPlus) {
@@ -439,8 +479,9 @@ TEST_F(NetXi, MilleErreursAuPlus) {
 TEST_F(NetXi, ReferenceVersTableAbsente) {
     TPtr<IErreur> e;
     EXPECT_EQ(TraduireIdentEnNumero(nullptr, 5, false, nullptr, e), 0u);
-    EXPECT_EQ(Texte(e), QStringLiteral("Erreur conversion déserialisation Table obsolète et supprimée\r\n"
-                                       "Table inexistante - IDENT = 5"));
+    EXPECT_EQ(Texte(e),
+              QStringLiteral("Erreur conversion déserialisation Table obsolète et supprimée\r\n"
+                             "Table inexistante - IDENT = 5"));
     TPtr<IErreur> rien;
     EXPECT_EQ(TraduireIdentEnNumero(nullptr, 0, false, nullptr, rien), 0u);
     EXPECT_EQ(TraduireIdentEnNumero(nullptr, 5, true, nullptr, rien, true, 8), 8u);
@@ -507,7 +548,8 @@ TEST_F(NetXi, TableChiffree) {
         LireTable(autreCle.Net->Classes, fichier);
         FAIL();
     } catch (const EExceptionLectureFichier &e) {
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("CLASSE - "))) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("CLASSE - ")))
+            << e.Message().toStdString();
     }
     // A block length that the file cannot hold, and one that is not whole blocks.
     for (const char *longueur : {"FFFFFF7F", "11000000"}) {
@@ -570,7 +612,8 @@ namespace {
 class TConvertisseurEssai : public TObjetInterfacable, public IConvertisseurPostLecture {
     TAV_INTERFACES(TConvertisseurEssai, TObjetInterfacable, IConvertisseurPostLecture)
 public:
-    TConvertisseurEssai(QString ANom, bool ALever) : TObjetInterfacable(true), FNom(ANom), FLever(ALever) {}
+    TConvertisseurEssai(QString ANom, bool ALever)
+        : TObjetInterfacable(true), FNom(ANom), FLever(ALever) {}
     void TraiterPostLecture(TPtr<IErreur> &AErreurs) override {
         if (FLever) throw Exception(FNom + QStringLiteral(" a échoué"));
         AErreurs = NouvelleErreur(FNom);
@@ -592,10 +635,12 @@ protected:
 TEST_F(NetXi, ConvertisseursEtActions) {
     const TPtr<TDictionnaireConvertisseurs> garde = Creer<TDictionnaireConvertisseurs>();
     TDictionnaireConvertisseurs &d = *garde;
-    d.AjouterConvertisseur(QStringLiteral("C_Cvt_B"),
-                           TPtr<IInterface>(Creer<TConvertisseurEssai>(QStringLiteral("B"), false)->CommeInterface()));
-    d.AjouterConvertisseur(QStringLiteral("C_Cvt_A"),
-                           TPtr<IInterface>(Creer<TConvertisseurEssai>(QStringLiteral("A"), true)->CommeInterface()));
+    d.AjouterConvertisseur(
+        QStringLiteral("C_Cvt_B"),
+        TPtr<IInterface>(Creer<TConvertisseurEssai>(QStringLiteral("B"), false)->CommeInterface()));
+    d.AjouterConvertisseur(
+        QStringLiteral("C_Cvt_A"),
+        TPtr<IInterface>(Creer<TConvertisseurEssai>(QStringLiteral("A"), true)->CommeInterface()));
     d.AjouterConvertisseur(QStringLiteral("C_Cvt_B"), TPtr<IInterface>());
     EXPECT_TRUE(d.ContainsKey(QStringLiteral("C_Cvt_B")));
     TPtr<IErreur> e;
@@ -647,8 +692,9 @@ TEST_F(NetXi, ActionsPostLectureSurLaLecture) {
     a->Echecs = {3};
     b.Net->Classes->AjouterActionPostLecture(std::move(action));
     Armement() = {a, {QStringLiteral("B"), QStringLiteral("C")}};
-    const TPtr<IErreur> e = LireTable(
-        b.Net->Classes, Entete(0, 3) + ArticleClasse(1, "A") + ArticleClasse(2, "B") + ArticleClasse(3, "C"));
+    const TPtr<IErreur> e =
+        LireTable(b.Net->Classes, Entete(0, 3) + ArticleClasse(1, "A") + ArticleClasse(2, "B") +
+                                      ArticleClasse(3, "C"));
     EXPECT_EQ(a->Inits, 3);
     EXPECT_EQ(a->Executes, (QList<uint32_t>{2, 3}));
     EXPECT_EQ(Texte(e), QStringLiteral("LireDonnee CLASSE : Erreur chargement\r\n"
@@ -666,10 +712,12 @@ TEST_F(NetXi, DoublonResolu) {
     };
     const Cas cas[] = {
         {true, true, 2, QString()},
-        {false, true, 1, QStringLiteral("LireDonnee CLASSE : Erreur chargement\r\n"
-                                        "LireArticle CLASSE : Erreur de création - [Ident]")},
-        {true, false, 1, QStringLiteral("LireDonnee CLASSE : Erreur chargement\r\n"
-                                        "LireArticle CLASSE : Erreur de création - [Ident]")},
+        {false, true, 1,
+         QStringLiteral("LireDonnee CLASSE : Erreur chargement\r\n"
+                        "LireArticle CLASSE : Erreur de création - [Ident]")},
+        {true, false, 1,
+         QStringLiteral("LireDonnee CLASSE : Erreur chargement\r\n"
+                        "LireArticle CLASSE : Erreur de création - [Ident]")},
     };
     for (const Cas &c : cas) {
         TBases b;
@@ -700,10 +748,11 @@ TEST_F(NetXi, GenreHorsDesGenresAdmis) {
                              f->WriteString(QStringLiteral("salle"));
                          });
     const TPtr<IErreur> e = LireTable(b.Net->Documents, o);
-    EXPECT_EQ(Texte(e), QStringLiteral("LireDonnee DOCUMENT : Erreur chargement\r\n"
-                                       "LireArticle DOCUMENT : Erreur de convertion\r\n"
-                                       "Erreur conversion déserialisation DOCUMENT (TNetDocumentEssai)\r\n"
-                                       "Article Ressource inexistant pour le genre"));
+    EXPECT_EQ(Texte(e),
+              QStringLiteral("LireDonnee DOCUMENT : Erreur chargement\r\n"
+                             "LireArticle DOCUMENT : Erreur de convertion\r\n"
+                             "Erreur conversion déserialisation DOCUMENT (TNetDocumentEssai)\r\n"
+                             "Article Ressource inexistant pour le genre"));
     ASSERT_EQ(b.Base->XiDocument->NombreArticles(), 1);
     EXPECT_EQ(b.Base->XiDocument->GetArticleExistant(1)->NumeroRessource, 0u);
 }
@@ -724,7 +773,8 @@ public:
     const int *Comparaisons = nullptr;
     void ArticleNet(TNetXi &, int64_t AAvant, int64_t AApres, uint32_t AIdent, int32_t ARang,
                     uint32_t ANombre, bool AEcriture) override {
-        Vus.append({AAvant, AApres, AIdent, ARang, ANombre, AEcriture, Comparaisons ? *Comparaisons : 0});
+        Vus.append(
+            {AAvant, AApres, AIdent, ARang, ANombre, AEcriture, Comparaisons ? *Comparaisons : 0});
     }
 };
 } // namespace
@@ -737,16 +787,18 @@ TEST_F(NetXi, ObservateurDesArticles) {
     a.Net->Classes->SetObservateur(&o);
     const QByteArray fichier = EcrireTable(a.Net->Classes);
     // Header 8 bytes, then marker 4, ident 4, string 4 + its bytes.
-    EXPECT_EQ(o.Vus, (QList<TArticleObserve>{{8, 21, 1, 1, 2, true, 0}, {21, 35, 2, 2, 2, true, 0}}));
+    EXPECT_EQ(o.Vus,
+              (QList<TArticleObserve>{{8, 21, 1, 1, 2, true, 0}, {21, 35, 2, 2, 2, true, 0}}));
 
     TBases b;
     b.Net->Classes->SetObservateur(&o);
     o.Vus.clear();
-    EXPECT_EQ(Texte(LireTable(b.Net->Classes, Entete(2, 3) + QByteArray("AnEc") + fichier.mid(8))),
-              QStringLiteral("LireDonnee CLASSE : Erreur chargement\r\nCLASSE - Article non écrit"));
+    EXPECT_EQ(
+        Texte(LireTable(b.Net->Classes, Entete(2, 3) + QByteArray("AnEc") + fichier.mid(8))),
+        QStringLiteral("LireDonnee CLASSE : Erreur chargement\r\nCLASSE - Article non écrit"));
     EXPECT_EQ(o.Vus, (QList<TArticleObserve>{{8, 12, 0, 1, 3, false, 0},
-                                            {12, 25, 1, 2, 3, false, 0},
-                                            {25, 39, 2, 3, 3, false, 0}}));
+                                             {12, 25, 1, 2, 3, false, 0},
+                                             {25, 39, 2, 3, 3, false, 0}}));
 }
 
 // Rows read from a file wait in the non-unique indexes' pending lists: nothing sorts them
@@ -758,7 +810,8 @@ TEST_F(NetXi, LectureSansFusionParLigne) {
         TBases a;
         Classe(*a.Base, QStringLiteral("A"));
         for (int i = 0; i < KNombre; ++i)
-            a.Base->XiEleve->Creer(TypeEleveRef{0, 1, 0, QStringLiteral("E%1").arg((i * 17) % KNombre)});
+            a.Base->XiEleve->Creer(
+                TypeEleveRef{0, 1, 0, QStringLiteral("E%1").arg((i * 17) % KNombre)});
         fichier = EcrireTable(a.Net->Eleves);
     }
     TBases b;
@@ -767,7 +820,8 @@ TEST_F(NetXi, LectureSansFusionParLigne) {
     TIndexComparaison_ *parNom = TIndexComparaison_::Create(
         *b.Base->XiEleve, TAuxDeclIndex::Unique(false), [&](const void *A, const void *B, int32_t) {
             ++comparaisons;
-            return static_cast<const TypeEleveRef *>(A)->Nom.compare(static_cast<const TypeEleveRef *>(B)->Nom);
+            return static_cast<const TypeEleveRef *>(A)->Nom.compare(
+                static_cast<const TypeEleveRef *>(B)->Nom);
         });
     TObservateurEssai o;
     o.Comparaisons = &comparaisons;
@@ -815,7 +869,11 @@ TEST_F(NetXi, ArticleNetXiSerialise) {
     const QByteArray octets = Ecrire([&](TBinaryFormatter *f) {
         TCustomFormatSerialisation::Serialiser(TFSTout::ClassType(), article->CommeInterface(), f);
     });
-    EXPECT_EQ(octets, Hex("01000000" "02000000" "00000000" "04000000" "5A6FC3A9"));
+    EXPECT_EQ(octets, Hex("01000000"
+                          "02000000"
+                          "00000000"
+                          "04000000"
+                          "5A6FC3A9"));
     EXPECT_THROW(article->DepuisArticle(7), Exception);
 
     const TPtr<TArticleNetXiSerialise> relu = Creer<TArticleNetXiSerialise>(b.Net->Eleves);
@@ -826,7 +884,7 @@ TEST_F(NetXi, ArticleNetXiSerialise) {
     EXPECT_EQ(r.Ident, 1u);
     EXPECT_EQ(r.IdentClasse, 2u);
     EXPECT_EQ(r.Nom, QStringLiteral("Zoé"));
-    EXPECT_THROW(TCustomFormatSerialisation::Deserialiser(TFSTout::ClassType(), relu->CommeInterface(),
-                                                          Lecteur(octets.left(15)).get()),
+    EXPECT_THROW(TCustomFormatSerialisation::Deserialiser(
+                     TFSTout::ClassType(), relu->CommeInterface(), Lecteur(octets.left(15)).get()),
                  EReadError);
 }

@@ -86,9 +86,14 @@ TypeNetTousGenres Exemple() {
     return r;
 }
 
-const char *const KOctetsTousGenres =
-    "07000000" "03000000" "02" "0600000000000000" "0000000000002940"
-    "07000000C3896CC3A87665" "01000200" "0100000005000000";
+const char *const KOctetsTousGenres = "07000000"
+                                      "03000000"
+                                      "02"
+                                      "0600000000000000"
+                                      "0000000000002940"
+                                      "07000000C3896CC3A87665"
+                                      "01000200"
+                                      "0100000005000000";
 
 QByteArray EcrirePlan(const TSerialisateurArticle &S, const void *ARecord) {
     return Ecrire([&](TBinaryFormatter *f) { S.Ecrire(f, ARecord); });
@@ -110,8 +115,9 @@ TEST(SerialisateurArticle, TousLesGenresOctetPourOctet) {
     ASSERT_TRUE(p);
     TConteneurParametre *c = p->CreerConteneur(QStringLiteral("R"));
     *static_cast<TypeNetTousGenres *>(c->FAdresseValeur) = r;
-    EXPECT_EQ(Ecrire([&](TBinaryFormatter *f) { p->EcrireValeur(c, f, TFSTout::ClassType(), false); }),
-              octets);
+    EXPECT_EQ(
+        Ecrire([&](TBinaryFormatter *f) { p->EcrireValeur(c, f, TFSTout::ClassType(), false); }),
+        octets);
     p->LibererConteneur(c, true);
 
     TypeNetTousGenres lu{};
@@ -131,7 +137,8 @@ TEST(SerialisateurArticle, ImagesMemoire) {
     TypeNetBrut r{};
     r.Avant = 0x0201;
     r.Variant.Reel = 1.0f; // 00 00 80 3F
-    EXPECT_EQ(EcrirePlan(s, &r), Hex("0102" "0000803F"));
+    EXPECT_EQ(EcrirePlan(s, &r), Hex("0102"
+                                     "0000803F"));
     const TSerialisateurArticle tableau(InfoType<TypeBrutEssai[2]>());
     TypeBrutEssai b[2] = {{{1, 2, 3}}, {{4, 5, 6}}};
     EXPECT_EQ(EcrirePlan(tableau, b), Hex("010203040506"));

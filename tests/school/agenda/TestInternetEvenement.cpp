@@ -127,8 +127,9 @@ TEST_F(TEvenementsEssai, DestinatairesParEntite) {
     const uint32_t parentsGroupe =
         Entite(sortie, InternetEntite_Groupe, groupe, InternetIndividu_Parent);
     // The entity is checked in the table of its kind.
-    EXPECT_THROW(Entite(sortie, InternetEntite_Groupe, classe + groupe + 100, InternetIndividu_Eleve),
-                 EExceptionReferencementInvalide);
+    EXPECT_THROW(
+        Entite(sortie, InternetEntite_Groupe, classe + groupe + 100, InternetIndividu_Eleve),
+        EExceptionReferencementInvalide);
     EXPECT_THROW(Entite(999, InternetEntite_Classe, classe, InternetIndividu_Professeur),
                  EExceptionReferencementInvalide);
 
@@ -141,16 +142,19 @@ TEST_F(TEvenementsEssai, DestinatairesParEntite) {
     // A class for pupils and a group for parents: the two bits, held in one byte.
     Entites.Supprimer(TableauCardinal({parents}));
     const TypeGenresInternetIndividu deux = Entites.GenresDestinatairesDEvenement(sortie);
-    EXPECT_EQ(deux.Octets()[0], uint8_t(1u << InternetIndividu_Eleve | 1u << InternetIndividu_Parent));
+    EXPECT_EQ(deux.Octets()[0],
+              uint8_t(1u << InternetIndividu_Eleve | 1u << InternetIndividu_Parent));
     EXPECT_TRUE(Entites.GenresDestinatairesDEvenement(999).EstVide());
 
     EXPECT_EQ(Entites.DestinatairesEntitesDEvenement(sortie),
               TableauCardinal({eleves, parentsGroupe}));
-    EXPECT_EQ(Entites.DestinatairesDEntite(classe, InternetEntite_Classe), TableauCardinal({eleves}));
+    EXPECT_EQ(Entites.DestinatairesDEntite(classe, InternetEntite_Classe),
+              TableauCardinal({eleves}));
     EXPECT_EQ(Entites.EntitesDEvenement(sortie, InternetEntite_Groupe), TableauCardinal({groupe}));
     EXPECT_EQ(Entites.EntitesDEvenementPourGenre(sortie, InternetIndividu_Parent),
               TableauCardinal({groupe}));
-    EXPECT_THROW(Evenements.Supprimer(TableauCardinal({sortie})), EExceptionReferencementArticleSurSuppression);
+    EXPECT_THROW(Evenements.Supprimer(TableauCardinal({sortie})),
+                 EExceptionReferencementArticleSurSuppression);
 }
 
 TEST_F(TEvenementsEssai, EvenementsPubliesPourIndividu) {
@@ -165,7 +169,8 @@ TEST_F(TEvenementsEssai, EvenementsPubliesPourIndividu) {
     // The same person under another kind of recipient is another recipient.
     Individu(autre, InternetIndividu_ParentEleve, eleve);
     EXPECT_THROW(Individu(publie, InternetIndividu_Eleve, eleve), EExceptionCreationImpossible);
-    EXPECT_THROW(Individu(publie, InternetIndividu_Professeur, 999), EExceptionReferencementInvalide);
+    EXPECT_THROW(Individu(publie, InternetIndividu_Professeur, 999),
+                 EExceptionReferencementInvalide);
 
     EXPECT_EQ(Individus.EvenementsPubliesPourIndividu(eleve, InternetIndividu_Eleve),
               TableauCardinal({publie, supprime}));

@@ -65,7 +65,7 @@ TEST(PrioritesRencontre, SelonLesVoeux) {
         int32_t Valeur;
         TypePrioriteRencontre Priorite;
     } cas[] = {
-        {Souhaite, Indispensable, 3, PR3},     {Indispensable, Souhaite, 2, PR2},
+        {Souhaite, Indispensable, 3, PR3},      {Indispensable, Souhaite, 2, PR2},
         {Indispensable, Indispensable, 1, PR1}, {Facultatif, Souhaite, 8, PR8},
         {Facultatif, Facultatif, 0, PR8},       {Souhaite, PasRencontre, 0, PR8},
         {PasRencontre, Indispensable, 0, PR8},  {Souhaite, Facultatif, 7, PR7},
@@ -184,9 +184,9 @@ TEST_F(TRencontresEssai, HeuresEtJoursDesSessions) {
     EXPECT_EQ(Sessions.SessionsHorsDates(J(2021, 11, 11), J(2022, 6, 19)),
               TableauCardinal({novembre, juin}));
     EXPECT_EQ(Sessions.SessionsAPartirDe(J(2022, 3, 15) + 0.99), TableauCardinal({mars, juin}));
-    EXPECT_EQ(Sessions.SessionsDePeriodeCalendrier(
-                  Base->XiPeriodeCalendrier->NumeroPeriodePredefinie()),
-              TableauCardinal({novembre, mars, juin}));
+    EXPECT_EQ(
+        Sessions.SessionsDePeriodeCalendrier(Base->XiPeriodeCalendrier->NumeroPeriodePredefinie()),
+        TableauCardinal({novembre, mars, juin}));
 }
 
 TEST_F(TRencontresEssai, RencontreParDefautEtProfesseurReserve) {
@@ -209,9 +209,11 @@ TEST_F(TRencontresEssai, RencontreParDefautEtProfesseurReserve) {
 
     // A caller that sets no teacher is refused, also once the forbidden values are declared
     // again after a read; so are a missing pupil and a missing session.
-    EXPECT_THROW(Rencontres.Creer(Nouvelle(session, eleve, reserve)), EExceptionReferencementInvalide);
+    EXPECT_THROW(Rencontres.Creer(Nouvelle(session, eleve, reserve)),
+                 EExceptionReferencementInvalide);
     Base->DeclarerValeursInterdites();
-    EXPECT_THROW(Rencontres.Creer(Nouvelle(session, eleve, reserve)), EExceptionReferencementInvalide);
+    EXPECT_THROW(Rencontres.Creer(Nouvelle(session, eleve, reserve)),
+                 EExceptionReferencementInvalide);
     const uint32_t prof = Professeur(u"Martin"_s);
     EXPECT_THROW(Rencontres.Creer(Nouvelle(session, 0, prof)), EExceptionReferencementInvalide);
     EXPECT_THROW(Rencontres.Creer(Nouvelle(999, eleve, prof)), EExceptionReferencementInvalide);

@@ -191,7 +191,8 @@ TEST_F(TRequetesAgendaEssai, Modification) {
 
 TEST_F(TRequetesAgendaEssai, Destinataires) {
     const TDateTime jour = J(2018, 9, 20);
-    const uint32_t e = Evenement(jour, jour), seul = Evenement(jour, jour), vide = Evenement(jour, jour);
+    const uint32_t e = Evenement(jour, jour), seul = Evenement(jour, jour),
+                   vide = Evenement(jour, jour);
     PourIndividu(e, InternetIndividu_Eleve, Chloe);
     PourIndividu(e, InternetIndividu_Eleve, Anne);
     PourIndividu(e, InternetIndividu_Personnel, Durand);
@@ -213,36 +214,38 @@ TEST_F(TRequetesAgendaEssai, DemiJourneesOuvrees) {
     EXPECT_EQ(Q->DemiJourneesOuvrees(), TypeDemiJourneesOuvrees{});
     for (int32_t jour = 0; jour < 5; ++jour)
         Base->XiJourDeCycle->Creer(TypeJourDeCycle{
-            0, jour, false,
+            0,
+            jour,
+            false,
             jour == 2 ? TypeSetDemiJournee{TypeDemiJournee::ApresMidi} : TypeSetDemiJournee{},
-            false, {}});
+            false,
+            {}});
     Invalider();
     const TypeDemiJourneesOuvrees r = Q->DemiJourneesOuvrees();
     const TypeDemiJourneesOuvrees attendu = {{{true, true},
-                                             {true, true},
-                                             {true, false},
-                                             {true, true},
-                                             {true, true},
-                                             {false, false},
-                                             {false, false}}};
-    for (size_t i = 0; i < 7; ++i)
-        EXPECT_EQ(r[i], attendu[i]) << i;
+                                              {true, true},
+                                              {true, false},
+                                              {true, true},
+                                              {true, true},
+                                              {false, false},
+                                              {false, false}}};
+    for (size_t i = 0; i < 7; ++i) EXPECT_EQ(r[i], attendu[i]) << i;
 }
 
 // Convened persons see a council once its session is published; staff administrators see
 // every council of the range.
 TEST_F(TRequetesAgendaEssai, ConseilsVisibles) {
-    const uint32_t publiee = CreerSessionConseil(*Base, J(2018, 9, 17), J(2018, 9, 21), [](auto &r) {
-        r.DatePublicationDorvane = J(2018, 9, 10);
-    });
+    const uint32_t publiee =
+        CreerSessionConseil(*Base, J(2018, 9, 17), J(2018, 9, 21),
+                            [](auto &r) { r.DatePublicationDorvane = J(2018, 9, 10); });
     const uint32_t future = CreerSessionConseil(*Base, J(2018, 9, 17), J(2018, 9, 21), [](auto &r) {
         r.DatePublicationDorvane = J(2018, 9, 25);
     });
     const uint32_t k1 = CreerConseil(*Base, publiee, 1, Pose);
     const uint32_t k2 = CreerConseil(*Base, future, 1, Pose);
     for (const uint32_t k : {k1, k2}) {
-        LierAuCours(*Base, Base->XiConseilDeClasse->GetNumeroCours(k), TypeGenreRessource::Professeur,
-                    Prof);
+        LierAuCours(*Base, Base->XiConseilDeClasse->GetNumeroCours(k),
+                    TypeGenreRessource::Professeur, Prof);
         Base->XiConvocationConseil->Creer(TypeConvocationConseil{0, k, GCC_Eleve, Anne, false});
         Base->XiConvocationConseil->Creer(
             TypeConvocationConseil{0, k, GCC_AutrePersonnel, Durand, false});
@@ -264,8 +267,8 @@ TEST_F(TRequetesAgendaEssai, ConseilsVisibles) {
     for (const Cas &c : cas)
         EXPECT_EQ(Q->ConseilsVisiblesPourIndividu(c.individu, debut, fin), c.conseils)
             << NumeroIndividuAgenda(c.individu) << " " << GenreIndividuAgenda(c.individu);
-    EXPECT_TRUE(Q->ConseilsVisiblesPourIndividu(IndividuAgenda(Admin, GIA_Personnel), J(2018, 10, 1),
-                                                J(2018, 10, 31))
+    EXPECT_TRUE(Q->ConseilsVisiblesPourIndividu(IndividuAgenda(Admin, GIA_Personnel),
+                                                J(2018, 10, 1), J(2018, 10, 31))
                     .isEmpty());
     EXPECT_EQ(Q->ProfesseursDuConseil(k1), TCardinalDynArray{Prof});
     EXPECT_EQ(Q->ElevesDuConseil(k1), TCardinalDynArray{Anne});

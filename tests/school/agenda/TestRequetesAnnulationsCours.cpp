@@ -163,9 +163,8 @@ TEST_F(TAnnulationsCoursEssai, PlacesLibereesDuProfesseur) {
     const uint32_t jeudi = NouveauCours(31, 2, {{GR::Classe, B}, {GR::Professeur, Prof}});
     const uint32_t absB = Absence(GR::Classe, B, 100, 109);
     Annuler(jeudi, cacAbsence, absB, Semaines(2, 2));
-    const uint32_t horsSemaine =
-        NouveauCours(40, 1, {{GR::Classe, A}, {GR::Professeur, Prof}}, EnseignementNormal,
-                     Semaines(3, 3));
+    const uint32_t horsSemaine = NouveauCours(40, 1, {{GR::Classe, A}, {GR::Professeur, Prof}},
+                                              EnseignementNormal, Semaines(3, 3));
     Annuler(horsSemaine, cacAbsence, Absence(GR::Classe, A, 110, 119), Semaines(2, 2));
     EXPECT_EQ(Q->PlacesLibereesDuProfesseur(2, Prof), (TCardinalDynArray{12, 13, 14, 31, 32}));
     EXPECT_TRUE(Q->PlacesLibereesDuProfesseur(1, Prof).isEmpty());
@@ -174,8 +173,8 @@ TEST_F(TAnnulationsCoursEssai, PlacesLibereesDuProfesseur) {
 // Never outside the absence's weeks, the course's weeks (potential ones for a historical
 // row) or the year's.
 TEST_F(TAnnulationsCoursEssai, DomaineEffectifDAnnulation) {
-    const uint32_t historique = NouveauCours(50, 1, {{GR::Classe, B}}, EnseignementNormal,
-                                             Semaines(1, 1));
+    const uint32_t historique =
+        NouveauCours(50, 1, {{GR::Classe, B}}, EnseignementNormal, Semaines(1, 1));
     struct Cas {
         const char *nom;
         uint32_t cours;
@@ -189,8 +188,7 @@ TEST_F(TAnnulationsCoursEssai, DomaineEffectifDAnnulation) {
         {"absence des semaines 2 et 3", Cours, cacAbsence, 80, 150, Semaines(3, 40),
          Semaines(3, 3)},
         {"manuelle hors de l'année", Cours, cacManuelle, 0, 0, Semaines(2, 50), Semaines(2, 3)},
-        {"manuelle hors du cours", historique, cacManuelle, 0, 0, Semaines(1, 3),
-         Semaines(1, 1)},
+        {"manuelle hors du cours", historique, cacManuelle, 0, 0, Semaines(1, 3), Semaines(1, 1)},
         {"historique sur les semaines potentielles", historique, cacHistorique, 0, 0,
          Semaines(2, 3), Semaines(2, 3)},
     };

@@ -299,8 +299,13 @@ TEST_F(TBaseViVurTest, ChampsEtPositions) {
     ASSERT_EQ(b.NombreTables(), 475);
     std::vector<TChampBase> blocs;
 #define TAV_BLOC(P, NOM, ...)                                                                      \
-    blocs.push_back(                                                                           \
-        {#NOM, P, static_cast<TParametresBase *>(b.NOM), b.Parametres(P - 1), nullptr, {}, nullptr});
+    blocs.push_back({#NOM,                                                                         \
+                     P,                                                                            \
+                     static_cast<TParametresBase *>(b.NOM),                                        \
+                     b.Parametres(P - 1),                                                          \
+                     nullptr,                                                                      \
+                     {},                                                                           \
+                     nullptr});
 #define TAV_BLOC_REEL(P, NOM, ENTETE, ...) TAV_BLOC(P, NOM)
     TAV_LISTE_PARAMETRES(TAV_BLOC_REEL, TAV_BLOC)
     for (const TChampBase &c : blocs) {
@@ -338,7 +343,7 @@ TEST_F(TBaseViVurTest, RequetesChampsEtPositions) {
     int decalage = 0;
     std::vector<TChampBase> requetes;
 #define TAV_REQUETES(P, NOM, ...)                                                                  \
-    requetes.push_back({#NOM, P, static_cast<TRequetesXi *>(b.NOM), b.Requetes(decalage + P - 1), \
+    requetes.push_back({#NOM, P, static_cast<TRequetesXi *>(b.NOM), b.Requetes(decalage + P - 1),  \
                         nullptr, b.NOM->ClassName(), b.NOM->DictionnaireExtensions()});
 #define TAV_REQUETES_REEL(P, NOM, ENTETE, ...) TAV_REQUETES(P, NOM)
     TAV_LISTE_REQUETES(TAV_REQUETES_REEL, TAV_REQUETES)
@@ -655,7 +660,8 @@ TEST_F(TBaseViVurTest, AssociationParGenre) {
     // Of the cancellation causes, only an absence has a table behind its causing row.
     for (int32_t cause = cacAbsence; cause <= cacDorvaneSuperposition; ++cause)
         EXPECT_EQ(b.XiDeGenre(InfoType<TypeCauseAnnulationCours>(), cause),
-                  cause == cacAbsence ? static_cast<TXiClientServeur_ *>(b.XiAbsenceRessource) : nullptr)
+                  cause == cacAbsence ? static_cast<TXiClientServeur_ *>(b.XiAbsenceRessource)
+                                      : nullptr)
             << cause;
 
     using B = TBaseViVur;

@@ -223,7 +223,8 @@ TEST_F(TElevesEssai, Recherches) {
 
     TypeDivisionGEP division{};
     division.Nom = u"3A"_s;
-    division.NumeroEtablissementBase = Base->XiEtablissementBase->NumeroEtablissementBasePrincipal();
+    division.NumeroEtablissementBase =
+        Base->XiEtablissementBase->NumeroEtablissementBasePrincipal();
     division.NumeroContrat = Base->XiContrat->NumeroContratInitial();
     const uint32_t d = Base->XiDivisionGEP->Creer(division);
     for (const auto &[n, nom] : {std::pair{lea, u"3A"_s}, std::pair{jean, u"3a"_s}}) {
@@ -243,7 +244,8 @@ TEST_F(TElevesEssai, DernierImportSiecle) {
     const struct {
         TDateTime date;
         TypeModificationsSiecleEleve modifications;
-    } cas[] = {{45000.5, {mseCreation, mseNom}}, {45000.5, {mseEmail}}, {45000.5, {}}, {1, {mseNom}}};
+    } cas[] = {
+        {45000.5, {mseCreation, mseNom}}, {45000.5, {mseEmail}}, {45000.5, {}}, {1, {mseNom}}};
     TCardinalDynArray numeros;
     for (const auto &c : cas) {
         TypeEleve r = Eleve(QString::number(numeros.size()), u"x"_s, 40000);

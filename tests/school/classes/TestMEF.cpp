@@ -44,7 +44,8 @@ TEST_F(TMEFEssai, DefautEtCles) {
     TypeMEF r;
     M.ValeursParDefautDe(r);
     EXPECT_TRUE(r.EstExtrait);
-    EXPECT_EQ(r.EffectifParClasse, Base->ParametresPrevisionnel->GetNombreElevesParClasseParDefaut());
+    EXPECT_EQ(r.EffectifParClasse,
+              Base->ParametresPrevisionnel->GetNombreElevesParClasseParDefaut());
     Creer(u"F"_s, u"S"_s);
     EXPECT_THROW(Creer(u"F"_s, u"S"_s), EExceptionCreationImpossible);
     EXPECT_THROW(Creer(u"F"_s, u"T"_s, 9999), EExceptionReferencementInvalide);
@@ -79,11 +80,8 @@ TEST_F(TMEFEssai, CodeMEFStat4EtPremiereOuTerminale) {
         const char16_t *stat4;
         bool niveauTerminal, attendu, horsListe;
     } cas[] = {
-        {u"2212", false, true, false},
-        {u"2213", false, true, false},
-        {u"ZZZZ", true, true, true},
-        {u"ZZZY", false, false, true},
-        {u"2111", true, false, false},
+        {u"2212", false, true, false}, {u"2213", false, true, false}, {u"ZZZZ", true, true, true},
+        {u"ZZZY", false, false, true}, {u"2111", true, false, false},
     };
     int i = 0;
     for (const auto &c : cas) {

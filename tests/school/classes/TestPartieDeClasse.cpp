@@ -22,8 +22,7 @@ struct TPartiesEssai : ::testing::Test {
     uint32_t A = Base->CreerClasse(u"6A"_s);
     uint32_t B = Base->CreerClasse(u"6B"_s);
     uint32_t Partition(uint32_t AClasse, const QString &ANom,
-                       TypeGenreGenerationAutomatiquePartie AGenre = GAPAucun,
-                       bool AGaev = false) {
+                       TypeGenreGenerationAutomatiquePartie AGenre = GAPAucun, bool AGaev = false) {
         TypePartition r;
         Base->XiPartition->ValeursParDefautDe(r);
         r.NumeroClasse = AClasse;

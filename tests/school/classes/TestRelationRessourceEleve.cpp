@@ -15,7 +15,9 @@ using namespace Qt::StringLiterals;
 namespace {
 using enum TypeGenreRessource;
 
-TDateTime Jour(int AAnnee, int AMois, int AJour) { return TMethodesCalendrier::EncoderDate(AAnnee, AMois, AJour); }
+TDateTime Jour(int AAnnee, int AMois, int AJour) {
+    return TMethodesCalendrier::EncoderDate(AAnnee, AMois, AJour);
+}
 
 struct TAppartenancesEssai : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
@@ -24,8 +26,8 @@ struct TAppartenancesEssai : ::testing::Test {
     uint32_t B = Base->CreerClasse(u"6B"_s);
     uint32_t E1 = Base->CreerEleve(u"Durand"_s);
     uint32_t E2 = Base->CreerEleve(u"Martin"_s);
-    uint32_t Lier(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource,
-                  TDateTime ADebut, TDateTime AFin = DateInfinie) {
+    uint32_t Lier(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource, TDateTime ADebut,
+                  TDateTime AFin = DateInfinie) {
         TypeRelationRessourceEleve r;
         R.ValeursParDefautDe(r);
         r.GenreRessource = AGenre;
@@ -109,7 +111,8 @@ TEST_F(TAppartenancesEssai, ElevesEtRessources) {
     EXPECT_EQ(R.ElevesDeRessource(A, Classe), TCardinalDynArray({E1, E2}));
     EXPECT_EQ(R.ElevesDeRessourceEntreDates(A, Classe, Jour(2018, 12, 21), Jour(2019, 1, 6)),
               TCardinalDynArray({E2}));
-    EXPECT_EQ(R.RessourcesDEleveEntreDates(Classe, E1, 0.0, DateInfinie), TCardinalDynArray({A, B}));
+    EXPECT_EQ(R.RessourcesDEleveEntreDates(Classe, E1, 0.0, DateInfinie),
+              TCardinalDynArray({A, B}));
     EXPECT_EQ(R.RessourcesDEleveEntreDates(Classe, E1, Jour(2019, 1, 1), Jour(2019, 1, 1)),
               TCardinalDynArray({B}));
     EXPECT_EQ(R.RelationsDeRessource(A, Classe), TCardinalDynArray({l1, l2, l4}));

@@ -140,8 +140,9 @@ TEST_F(CacheCliques, ValiditeDUnePartieSelonLaPartieForcee) {
         uint32_t partie;
         TypeValiditeConfigCliques attendue;
     };
-    for (const Cas &c : {Cas{A, cInvalidePartiesEtDoncCliques}, Cas{Y, cInvalidePartiesEtDoncCliques},
-                         Cas{P, cInvalidePartiesEtDoncCliques}, Cas{X, cInvalideCliquesPartiesOk}})
+    for (const Cas &c :
+         {Cas{A, cInvalidePartiesEtDoncCliques}, Cas{Y, cInvalidePartiesEtDoncCliques},
+          Cas{P, cInvalidePartiesEtDoncCliques}, Cas{X, cInvalideCliquesPartiesOk}})
         EXPECT_EQ(cache->Validite(TypeGenreRessource::PartieDivision, c.partie), c.attendue)
             << c.partie;
     // The forced part joins the parts of its class.
@@ -234,15 +235,15 @@ TEST_F(CacheCliques, TraceSurLeCanalCliquesQuandIlEstActif) {
     cache->InvaliderPresenceClasse(C, 9);
     cache->Cloner(u"Assign"_s);
     const QString c = QString::number(C);
-    EXPECT_EQ(lignes, (QStringList{
-                          u"... [Jour 1, date-effet] redéfinition parties (forcée 0)"_s,
-                          u"... [Jour 1, date-effet] nouveau calcul cliques "_s + c,
-                          u"... [Jour 1, date-effet] cliques "_s + c + u" déjà en cache"_s,
-                          u"... [Jour 1, date-effet] invalidation parties classe "_s + c +
-                              u" (cours 9)"_s,
-                          u"... [Jour 1, date-effet] invalidation liens classe "_s + c,
-                          u"... [Jour 1, date-effet] clonage dans transaction Assign"_s,
-                      }));
+    EXPECT_EQ(lignes,
+              (QStringList{
+                  u"... [Jour 1, date-effet] redéfinition parties (forcée 0)"_s,
+                  u"... [Jour 1, date-effet] nouveau calcul cliques "_s + c,
+                  u"... [Jour 1, date-effet] cliques "_s + c + u" déjà en cache"_s,
+                  u"... [Jour 1, date-effet] invalidation parties classe "_s + c + u" (cours 9)"_s,
+                  u"... [Jour 1, date-effet] invalidation liens classe "_s + c,
+                  u"... [Jour 1, date-effet] clonage dans transaction Assign"_s,
+              }));
     lignes.clear();
     logger->SetActif(false);
     cache->CliquerParties(QList<uint32_t>{A, X}, 0);

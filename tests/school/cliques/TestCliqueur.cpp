@@ -83,8 +83,8 @@ TEST(Cliqueur, LeVisiteurArreteLeParcours) {
     TCliqueur<uint32_t> cliqueur(Graphe({{1, 3}, {1, 4}, {2, 3}, {2, 4}}));
     for (int arret = 1; arret <= 4; ++arret) {
         int visites = 0;
-        const bool arrete = cliqueur.ParcourirCliques(
-            QList<uint32_t>{1, 2, 3, 4}, [&](auto) { return ++visites == arret; });
+        const bool arrete = cliqueur.ParcourirCliques(QList<uint32_t>{1, 2, 3, 4},
+                                                      [&](auto) { return ++visites == arret; });
         EXPECT_TRUE(arrete) << arret;
         EXPECT_EQ(visites, arret);
     }
@@ -117,7 +117,8 @@ TEST(Cliqueur, CommeLaRechercheExhaustive) {
             bool maximale = true;
             for (uint32_t v = 1; v <= n && maximale; ++v)
                 if (!(masque & (1u << (v - 1))))
-                    maximale = !std::all_of(s.begin(), s.end(), [&](uint32_t w) { return lie[v][w]; });
+                    maximale =
+                        !std::all_of(s.begin(), s.end(), [&](uint32_t w) { return lie[v][w]; });
             if (maximale) maximales.insert(s);
         }
         QList<uint32_t> sommets;

@@ -23,8 +23,8 @@ struct ConvocationsConseil : ::testing::Test, TConseilsEssai {
 
     uint32_t Convoquer(uint32_t AConseil, TypeGenreConvocationConseil AGenre, uint32_t APersonne,
                        bool AObligatoire = true) {
-        return Convocations.Creer(TypeConvocationConseil{0, AConseil, AGenre, APersonne,
-                                                         AObligatoire});
+        return Convocations.Creer(
+            TypeConvocationConseil{0, AConseil, AGenre, APersonne, AObligatoire});
     }
 };
 
@@ -59,9 +59,11 @@ TEST_F(ConvocationsConseil, PresidentEtConvoques) {
               TableauCardinal({e1, e2}));
     EXPECT_EQ(Convocations.ConvocationsDe(GCC_Eleve, eleve1), TableauCardinal({e1, e1bis}));
     EXPECT_EQ(Convocations.NombreConvocationsDe(GCC_Eleve, eleve1), 2);
-    EXPECT_EQ(Convocations.ConseilsDe(GCC_Eleve, eleve1), TypeEnsembleCardinal({Conseil1, Conseil2}));
-    EXPECT_EQ(Convocations.ConvocationsDeLaPersonneDansLaSession(GCC_Eleve, eleve1, Session2).Items(),
-              TableauCardinal({e1bis}));
+    EXPECT_EQ(Convocations.ConseilsDe(GCC_Eleve, eleve1),
+              TypeEnsembleCardinal({Conseil1, Conseil2}));
+    EXPECT_EQ(
+        Convocations.ConvocationsDeLaPersonneDansLaSession(GCC_Eleve, eleve1, Session2).Items(),
+        TableauCardinal({e1bis}));
     EXPECT_EQ(Convocations.ConvoquesDuConseil(Conseil1, GCC_Eleve, false).Items(),
               TableauCardinal({eleve1, eleve2}));
     EXPECT_EQ(Convocations.ConvoquesDuConseil(Conseil1, GCC_Eleve, true).Items(),
@@ -83,8 +85,8 @@ TEST_F(ConvocationsConseil, Indisponibilites) {
     const uint32_t eleve = Base->CreerEleve(u"Un"_s);
     const auto indispo = [&](uint32_t ASession, uint32_t ADebut, uint32_t AFin,
                              TypeParticipantConseil AGenre = PC_Eleve, uint32_t AQui = 0) {
-        return Indispos.Creer(TypeIndisponibiliteParticipantConseil{
-            0, ASession, ADebut, AFin, AGenre, AQui ? AQui : eleve});
+        return Indispos.Creer(TypeIndisponibiliteParticipantConseil{0, ASession, ADebut, AFin,
+                                                                    AGenre, AQui ? AQui : eleve});
     };
     const uint32_t tard = indispo(Session1, 4, 5), tot = indispo(Session1, 2, 4);
     const uint32_t ailleurs = indispo(Session2, 1, 1);

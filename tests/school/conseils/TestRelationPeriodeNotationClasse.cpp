@@ -151,10 +151,8 @@ TEST_F(TPeriodesClasseEssai, ToutesAppreciationsDuConseilCloturees) {
         std::vector<uint32_t> periodes, classes;
         bool attendu;
     } cas[] = {
-        {{T1}, {a, b}, true},
-        {{T1, T2}, {a}, true}, // (a, T2) has no row and is passed over
-        {{T1, T2}, {a, b}, false},
-        {{T2}, {a}, false}, // no row at all
+        {{T1}, {a, b}, true},      {{T1, T2}, {a}, true}, // (a, T2) has no row and is passed over
+        {{T1, T2}, {a, b}, false}, {{T2}, {a}, false},    // no row at all
         {{}, {a}, false},
     };
     for (const auto &k : cas)

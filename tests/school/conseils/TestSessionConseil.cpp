@@ -26,12 +26,10 @@ struct SessionsConseil : ::testing::Test, TConseilsEssai {
 } // namespace
 
 TEST_F(SessionsConseil, DureeEnPlaces) {
-    const uint32_t session = Session(u"S1"_s, [](TypeSessionConseil &s) {
-        s.PlacesParSequence = 4;
-    });
-    const uint32_t sansPlaces = Session(u"S0"_s, [](TypeSessionConseil &s) {
-        s.PlacesParSequence = 0;
-    });
+    const uint32_t session =
+        Session(u"S1"_s, [](TypeSessionConseil &s) { s.PlacesParSequence = 4; });
+    const uint32_t sansPlaces =
+        Session(u"S0"_s, [](TypeSessionConseil &s) { s.PlacesParSequence = 0; });
     const struct {
         const char *Cas;
         double Sequence, Duree;
@@ -90,9 +88,9 @@ TEST_F(SessionsConseil, LibellesEtDates) {
     EXPECT_TRUE(Sessions.GetIntervalleDates(999).MemesDates(TypeDateEffet::MakeEntre(0, 0)));
     EXPECT_EQ(Sessions.GetDatePublicationDorvane(999), 0.0);
     // The grading period is required.
-    EXPECT_THROW(Session(u"Sans période"_s,
-                         [](TypeSessionConseil &s) { s.NumeroPeriodeNotation = 0; }),
-                 EExceptionReferencementInvalide);
+    EXPECT_THROW(
+        Session(u"Sans période"_s, [](TypeSessionConseil &s) { s.NumeroPeriodeNotation = 0; }),
+        EExceptionReferencementInvalide);
 }
 
 TEST_F(SessionsConseil, Conseils) {

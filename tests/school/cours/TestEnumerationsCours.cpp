@@ -21,7 +21,8 @@ TEST(EtatCours, Textes) {
 TEST(ModaliteDElection, Textes) {
     EXPECT_EQ(StrModaliteDElection(SansModalite, 0, true), QString());
     EXPECT_EQ(StrModaliteDElection(Sans, 0, true), u"(S)"_s);
-    EXPECT_EQ(StrModaliteDElection(Extra, 2), u"Option facultative à caractère d'aide personnalisée"_s);
+    EXPECT_EQ(StrModaliteDElection(Extra, 2),
+              u"Option facultative à caractère d'aide personnalisée"_s);
     EXPECT_EQ(StrCodeEtLibelleModaliteDElection(Academique), u"L - Académique"_s);
     EXPECT_EQ(StrCodeEtLibelleModaliteDElection(SansModalite), u"Sans modalité"_s);
     EXPECT_EQ(CodesModalitesDElection({Facultative, Sans, SansModalite}, u", "_s), u"S, F"_s);
@@ -31,9 +32,12 @@ TEST(ModaliteDElection, Codes) {
     const struct {
         const char16_t *code;
         TypeModaliteDElection modalite, livret;
-    } cas[] = {{u"S", Sans, Sans},         {u"s", SansModalite, Facultative},
-               {u"", SansModalite, Facultative}, {u"R", Religieux, Facultative},
-               {u"O", Obligatoire, Obligatoire}, {u"D", SansModalite, Normale}};
+    } cas[] = {{u"S", Sans, Sans},
+               {u"s", SansModalite, Facultative},
+               {u"", SansModalite, Facultative},
+               {u"R", Religieux, Facultative},
+               {u"O", Obligatoire, Obligatoire},
+               {u"D", SansModalite, Normale}};
     for (const auto &c : cas) {
         EXPECT_EQ(ModaliteDElectionDeCode(QString::fromUtf16(c.code)), c.modalite);
         EXPECT_EQ(ModaliteDElectionDeCodeLS(QString::fromUtf16(c.code)), c.livret);

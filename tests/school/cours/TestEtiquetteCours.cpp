@@ -30,13 +30,15 @@ TEST(EtiquetteCours, OriginesEtTextesParGenre) {
     annule.Libelles[int(TypeGenreRessource::Salle)] = u"Salle libérée"_s;
     annule.Libelles[int(TypeGenreRessource::Personnel)] = u"jamais lu"_s;
     const uint32_t a = e.Creer(annule);
-    EXPECT_EQ(e.LibelleEtiquettePourGenre(a, TypeGenreRessource::Personnel), u"Cours annulé (prof)"_s);
+    EXPECT_EQ(e.LibelleEtiquettePourGenre(a, TypeGenreRessource::Personnel),
+              u"Cours annulé (prof)"_s);
     EXPECT_EQ(e.LibelleEtiquettePourGenre(a, TypeGenreRessource::Materiel), u"Salle libérée"_s);
     EXPECT_EQ(e.LibelleEtiquettePourGenre(999, TypeGenreRessource::Salle), QString());
     EXPECT_EQ(e.LibelleEtiquetteDeOrigine(OCEC_Pre_Annule, TypeGenreRessource::Salle),
               u"Salle libérée"_s);
 
-    EXPECT_THROW(e.Creer(Etiquette(OCEC_Pre_Annule, u"Annulé bis"_s)), EExceptionCreationImpossible);
+    EXPECT_THROW(e.Creer(Etiquette(OCEC_Pre_Annule, u"Annulé bis"_s)),
+                 EExceptionCreationImpossible);
     // User labels: any number, reasons differing exactly.
     const uint32_t u1 = e.Creer(Etiquette(OCEC_Utilisateur, u"Sortie"_s));
     const uint32_t u2 = e.Creer(Etiquette(OCEC_Utilisateur, u"Sortie au musée"_s));
@@ -83,7 +85,8 @@ TEST(EtiquetteCours, StatutsEtInterdites) {
     const uint32_t deplace = e.Creer(Etiquette(OCEC_Pre_Deplace, u"Déplacé"_s));
     const uint32_t annule = e.Creer(Etiquette(OCEC_Pre_Annule, u"Annulé"_s));
     e.Creer(Etiquette(OCEC_Utilisateur, u"Libre"_s));
-    EXPECT_EQ(e.EtiquettesInterditesPourStatut(EnseignementRemplacement), TableauCardinal({annule}));
+    EXPECT_EQ(e.EtiquettesInterditesPourStatut(EnseignementRemplacement),
+              TableauCardinal({annule}));
     EXPECT_EQ(e.EtiquettesInterditesPourStatut(EnseignementNormal), TableauCardinal({deplace}));
 }
 

@@ -39,8 +39,9 @@ TEST(ListesRessources, RessourceUnique) {
 
 TEST(ListesRessources, ComptesEtOperationsParGenre) {
     TypeEnsemblesRessources a, b;
-    AjouterRessourcesAuxEnsembles(a, std::initializer_list<TypeGenreRessourceEtNumero>{
-                                         {Professeur, 1}, {Professeur, 2}, {Classe, 5}, {Salle, 9}});
+    AjouterRessourcesAuxEnsembles(a,
+                                  std::initializer_list<TypeGenreRessourceEtNumero>{
+                                      {Professeur, 1}, {Professeur, 2}, {Classe, 5}, {Salle, 9}});
     AjouterRessourcesAuxEnsembles(b, std::initializer_list<TypeGenreRessourceEtNumero>{
                                          {Professeur, 2}, {Classe, 6}, {Salle, 9}});
     EXPECT_EQ(NombreTotalDansEnsemblesParGenre(a), 4);
@@ -82,8 +83,8 @@ TEST(ListesRessources, Enumerateur) {
     TypeEnsemblesRessources e;
     EXPECT_FALSE(EnumererEnsemblesRessources(e).GetEnumerator().MoveNext());
 
-    AjouterRessourcesAuxEnsembles(e, std::initializer_list<TypeGenreRessourceEtNumero>{
-                                         {Materiel, 8}, {Materiel, 3}});
+    AjouterRessourcesAuxEnsembles(
+        e, std::initializer_list<TypeGenreRessourceEtNumero>{{Materiel, 8}, {Materiel, 3}});
     TypeEnumEnsembleRessources it = EnumererEnsemblesRessources(e);
     // The enumerator walks its own copy.
     AjouterRessourceAuxEnsembles(e, {Professeur, 1});

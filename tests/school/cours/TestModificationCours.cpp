@@ -33,8 +33,8 @@ struct TModificationsEssai : ::testing::Test {
         r.NumeroAuthentifiant = r.NumeroAuthentifiantENT = Base->CreerAuthentifiant(ANom);
         return Base->XiPersonnel->Creer(r);
     }
-    uint32_t Modifier(uint32_t ACours, TypeOperationCours AOperation, TypeGenreIndividuAuteur AGenre,
-                      uint32_t AAuteur, double ADate = 45000.5) {
+    uint32_t Modifier(uint32_t ACours, TypeOperationCours AOperation,
+                      TypeGenreIndividuAuteur AGenre, uint32_t AAuteur, double ADate = 45000.5) {
         TypeModificationCours r;
         M.ValeursParDefautDe(r);
         r.NumeroCours = ACours;
@@ -60,7 +60,8 @@ TEST_F(TModificationsEssai, DerniereModificationDuCours) {
     EXPECT_EQ(neuve.OperationCours, opcInconnue);
     EXPECT_EQ(neuve.GenreModifiant, GIA_Utilisateur);
 
-    const uint32_t prof = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Martin"_s, u"Paul"_s));
+    const uint32_t prof =
+        Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Martin"_s, u"Paul"_s));
     const uint32_t n = Modifier(modifie, opcPlaceManuel, GIA_Professeur, prof, 45001.25);
     EXPECT_EQ(M.ModificationDuCours(modifie), n);
     EXPECT_EQ(M.OperationDuCours(modifie), opcPlaceManuel);
@@ -73,15 +74,16 @@ TEST_F(TModificationsEssai, DerniereModificationDuCours) {
 
 TEST_F(TModificationsEssai, References) {
     const uint32_t c = Cours();
-    const uint32_t prof = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Martin"_s, u"Paul"_s));
+    const uint32_t prof =
+        Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Martin"_s, u"Paul"_s));
     const struct {
         uint32_t cours;
         TypeGenreIndividuAuteur genre;
         uint32_t auteur;
         bool accepte;
     } cas[] = {
-        {0, GIA_Utilisateur, 0, false},        {9999, GIA_Utilisateur, 0, false},
-        {c, GIA_Professeur, 9999, false},      {c, GIA_Personnel, prof + 50, false},
+        {0, GIA_Utilisateur, 0, false},   {9999, GIA_Utilisateur, 0, false},
+        {c, GIA_Professeur, 9999, false}, {c, GIA_Personnel, prof + 50, false},
         {c, GIA_Utilisateur, 0, true},
     };
     for (const auto &k : cas) {
@@ -97,7 +99,8 @@ TEST_F(TModificationsEssai, References) {
 
 // A teacher and a staff member of the same number are two authors.
 TEST_F(TModificationsEssai, ModificationsDuModifiantSelonLeGenre) {
-    const uint32_t prof = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Martin"_s, u"Paul"_s));
+    const uint32_t prof =
+        Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Martin"_s, u"Paul"_s));
     uint32_t personnel = 0;
     for (int i = 0; personnel < prof; ++i) personnel = Personnel(u"Agent%1"_s.arg(i));
     ASSERT_EQ(personnel, prof);

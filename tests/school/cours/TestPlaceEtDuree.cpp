@@ -38,15 +38,15 @@ TEST(PlaceEtDuree, SuperposeesEtContigues) {
         bool superposees, contigues;
     } cas[] = {
         {PD(4, 2), PD(6, 1), 8, false, true},
-        {PD(6, 2), PD(8, 1), 8, false, false},  // next day
+        {PD(6, 2), PD(8, 1), 8, false, false}, // next day
         {PD(4, 3), PD(6, 1), 8, true, false},
         {PD(4, 3), PD(12, 3), 8, false, false}, // same hour, another day
         {PD(4, 3, SemaineA), PD(5, 1, SemaineB), 8, false, false},
         {PD(4, 3, SemaineA), PD(5, 1, SemaineAB), 8, true, false},
         {PD(4, 3, SemaineAB, TypeDomaine(2)), PD(5, 1, SemaineAB, TypeDomaine(4)), 8, false, false},
-        {PD(4, 0), PD(4, 2), 8, false, true},   // a duration of 0 covers nothing
+        {PD(4, 0), PD(4, 2), 8, false, true}, // a duration of 0 covers nothing
         {PD(4, 0), PD(0, 8), 8, false, false},
-        {PD(4, 2), PD(6, 1), 0, false, false},  // no places per day
+        {PD(4, 2), PD(6, 1), 0, false, false}, // no places per day
     };
     for (const auto &c : cas) {
         EXPECT_EQ(TypePlaceEtDuree::SontSuperposees(c.a, c.b, c.parJour), c.superposees)

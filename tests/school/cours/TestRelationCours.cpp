@@ -39,7 +39,8 @@ TEST_F(TRelationsCoursEssai, PereEtFils) {
 
     EXPECT_EQ(R.RelationDuFils(f1), r1);
     EXPECT_EQ(R.RelationDuFils(pere), 0u);
-    const TCardinalDynArray parFils = f1 < f2 ? TCardinalDynArray{r1, r2} : TCardinalDynArray{r2, r1};
+    const TCardinalDynArray parFils =
+        f1 < f2 ? TCardinalDynArray{r1, r2} : TCardinalDynArray{r2, r1};
     EXPECT_EQ(R.RelationsDuPere(pere), parFils);
     EXPECT_EQ(R.CoursFilsDuPere(pere).size(), 2);
     EXPECT_EQ(R.NombreFilsDuPere(pere), 2);

@@ -29,7 +29,8 @@ struct TCompositionsEssai : ::testing::Test {
         p.Nom = ANom;
         return Base->XiPartieDeClasse->Creer(p);
     }
-    uint32_t CreerGroupe(const QString &ANom, std::initializer_list<TypeGenreRessourceEtNumero> AComposantes) {
+    uint32_t CreerGroupe(const QString &ANom,
+                         std::initializer_list<TypeGenreRessourceEtNumero> AComposantes) {
         TypeGroupe g;
         Base->XiGroupe->ValeursParDefautDe(g);
         g.NomTav = g.NomDorvane = ANom;
@@ -42,12 +43,14 @@ struct TCompositionsEssai : ::testing::Test {
 } // namespace
 
 TEST_F(TCompositionsEssai, ClassesEtParties) {
-    const uint32_t g = CreerGroupe(u"G"_s, {{PartieDivision, B2}, {Classe, A}, {PartieDivision, B1}});
+    const uint32_t g =
+        CreerGroupe(u"G"_s, {{PartieDivision, B2}, {Classe, A}, {PartieDivision, B1}});
     EXPECT_EQ(R.ClassesDuGroupe(g), TCardinalDynArray({A, B}));
     EXPECT_FALSE(R.PartiesDeClassesDistinctes(g));
     EXPECT_EQ(R.NombreComposantesDuGroupe(g), 3);
     EXPECT_EQ(R.ListeComposantesDuGroupe(g).Items(),
-              QList<TypeGenreRessourceEtNumero>({{Classe, A}, {PartieDivision, B1}, {PartieDivision, B2}}));
+              QList<TypeGenreRessourceEtNumero>(
+                  {{Classe, A}, {PartieDivision, B1}, {PartieDivision, B2}}));
     EXPECT_EQ(R.PartiesDuGroupe(g), TCardinalDynArray({B1, B2}));
     EXPECT_EQ(R.ClassesEntieresDuGroupe(g), TCardinalDynArray({A}));
     EXPECT_EQ(R.PartiesDuGroupeDansClasse(g, B), TCardinalDynArray({B1, B2}));
@@ -67,9 +70,11 @@ TEST_F(TCompositionsEssai, ClassesEtParties) {
     EXPECT_EQ(R.PartiesLieesParGroupe(B1), TCardinalDynArray({B2}));
 
     // Refusals: a repeated component, the empty group, a missing component.
-    EXPECT_THROW(R.Creer(TypeRelationGroupeComposante{0, g, A, Classe}), EExceptionCreationImpossible);
-    EXPECT_THROW(R.Creer(TypeRelationGroupeComposante{0, Base->XiGroupe->NumeroGroupeVide(), A, Classe}),
-                 EExceptionReferencementInvalide);
+    EXPECT_THROW(R.Creer(TypeRelationGroupeComposante{0, g, A, Classe}),
+                 EExceptionCreationImpossible);
+    EXPECT_THROW(
+        R.Creer(TypeRelationGroupeComposante{0, Base->XiGroupe->NumeroGroupeVide(), A, Classe}),
+        EExceptionReferencementInvalide);
     EXPECT_THROW(R.Creer(TypeRelationGroupeComposante{0, g, 999, PartieDivision}),
                  EExceptionReferencementInvalide);
     EXPECT_THROW(R.Creer(TypeRelationGroupeComposante{0, g, 0, Classe}),

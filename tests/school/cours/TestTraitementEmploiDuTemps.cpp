@@ -78,8 +78,7 @@ TEST(ListeDomaine, CopieEtPositions) {
     TypeListeDomaine trois{TypeDomaine(2), TypeDomaine(4), TypeDomaine(8)};
     EXPECT_EQ(trois.GetItem(-1), TypeDomaine(8));
     EXPECT_THROW(trois.GetItem(3), ERangeError);
-    trois.SortInPlace([](const TypeDomaine &A, const TypeDomaine &B) {
-        return TypeDomaine::Comparer(B, A);
-    });
+    trois.SortInPlace(
+        [](const TypeDomaine &A, const TypeDomaine &B) { return TypeDomaine::Comparer(B, A); });
     EXPECT_TRUE(trois.IsEqual({TypeDomaine(8), TypeDomaine(4), TypeDomaine(2)}));
 }

@@ -30,12 +30,14 @@ TEST(Authentifiant, LoginsSansCasseNiAccents) {
     TXiAuthentifiant t;
     const uint32_t n = t.Creer(Ligne(u"Jérôme"_s, GAut_ENT, GConnex_Eleves));
     // The same login in another case or without accents is the same key.
-    EXPECT_THROW(t.Creer(Ligne(u"JEROME"_s, GAut_ENT, GConnex_Eleves)), EExceptionCreationImpossible);
+    EXPECT_THROW(t.Creer(Ligne(u"JEROME"_s, GAut_ENT, GConnex_Eleves)),
+                 EExceptionCreationImpossible);
     // Another connection kind or kind holds it.
     const uint32_t resp = t.Creer(Ligne(u"jerome"_s, GAut_ENT, GConnex_Resp));
     const uint32_t cas = t.Creer(Ligne(u"jerome"_s, GAut_CAS, GConnex_Eleves));
 
-    EXPECT_EQ(t.AuthentifiantDeLogin(TypeLoginChiffre::Create(u"jerome"_s), GAut_ENT, GConnex_Eleves), n);
+    EXPECT_EQ(
+        t.AuthentifiantDeLogin(TypeLoginChiffre::Create(u"jerome"_s), GAut_ENT, GConnex_Eleves), n);
     EXPECT_EQ(t.AuthentifiantDeLogin(LoginExact(u"jerome"_s), GAut_ENT, GConnex_Eleves), n);
     EXPECT_EQ(t.AuthentifiantDeLogin(LoginExact(u"inconnu"_s), GAut_ENT, GConnex_Eleves), 0u);
     EXPECT_EQ(t.AuthentifiantDeLoginExact(LoginExact(u"Jérôme"_s), GAut_ENT, GConnex_Eleves), n);
@@ -46,7 +48,8 @@ TEST(Authentifiant, LoginsSansCasseNiAccents) {
 
     // Every connection kind of one kind, in index order; the exact mode filters.
     EXPECT_EQ(t.AuthentifiantsDeLogin(mode3, GAut_ENT), (TCardinalDynArray{resp, n}));
-    EXPECT_EQ(t.AuthentifiantsDeLogin(LoginExact(u"jerome"_s), GAut_ENT), (TCardinalDynArray{resp}));
+    EXPECT_EQ(t.AuthentifiantsDeLogin(LoginExact(u"jerome"_s), GAut_ENT),
+              (TCardinalDynArray{resp}));
     EXPECT_EQ(t.AuthentifiantsDeLogin(mode3, GAut_CAS), (TCardinalDynArray{cas}));
 }
 

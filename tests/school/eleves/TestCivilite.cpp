@@ -45,9 +45,12 @@ TEST(Civilite, OrigineCreationDeNom) {
         QString texte;
         TypeOrigineCreationCivilite attendu;
     } cas[] = {
-        {u" mme "_s, OCC_Pre_Madame},          {u"Madame"_s, OCC_Utilisateur},
-        {u"m."_s, OCC_Pre_Monsieur},           {u"MLLE"_s, OCC_Pre_Mademoiselle},
-        {u"M. et Mme"_s, OCC_Pre_MonsieurMadame}, {QString(), OCC_Utilisateur},
+        {u" mme "_s, OCC_Pre_Madame},
+        {u"Madame"_s, OCC_Utilisateur},
+        {u"m."_s, OCC_Pre_Monsieur},
+        {u"MLLE"_s, OCC_Pre_Mademoiselle},
+        {u"M. et Mme"_s, OCC_Pre_MonsieurMadame},
+        {QString(), OCC_Utilisateur},
     };
     for (const auto &c : cas)
         EXPECT_EQ(TXiCivilite::OrigineCreationDeNom(c.texte), c.attendu) << c.texte.toStdString();

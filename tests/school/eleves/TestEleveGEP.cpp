@@ -28,7 +28,8 @@ struct TElevesGEPEssai : ::testing::Test {
 
 TEST_F(TElevesGEPEssai, CleEtDoublonsLus) {
     const TypeEleveGEP r = Eleve(u"Durand"_s, u"Léa"_s, 40000);
-    EXPECT_EQ(r.NumeroEtablissementBase, Base->XiEtablissementBase->NumeroEtablissementBasePrincipal());
+    EXPECT_EQ(r.NumeroEtablissementBase,
+              Base->XiEtablissementBase->NumeroEtablissementBasePrincipal());
     const uint32_t a = E.Creer(r);
     EXPECT_THROW(E.Creer(r), EExceptionCreationImpossible);
     EXPECT_EQ(E.NumeroParNomPrenomDate(u"Durand"_s, u"Léa"_s, 40000), a);

@@ -2,7 +2,6 @@
 
 #include "school/BaseEcoleEssai.h"
 
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

@@ -28,8 +28,8 @@ struct TAbsencesRessourceEssai : ::testing::Test {
         r.StatutMotif[int(TypeGenreRessource::Classe)] = smAbsEleve;
         return M.Creer(r);
     }();
-    uint32_t Maladie = M.Creer(TypeMotifAbsenceRessource{0, OCMAR_Pre_Maladie, 0, {}, u"Maladie"_s,
-                                                         depAucun, 0});
+    uint32_t Maladie =
+        M.Creer(TypeMotifAbsenceRessource{0, OCMAR_Pre_Maladie, 0, {}, u"Maladie"_s, depAucun, 0});
     uint32_t Classe = Base->CreerClasse(u"6A"_s);
     uint32_t Prof = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Martin"_s, u"Paul"_s));
 
@@ -68,7 +68,8 @@ TEST_F(TAbsencesRessourceEssai, PlagesEtContigues) {
     EXPECT_EQ(A.AbsencesDeRessourceSurPlages(TypeGenreRessource::Classe, Classe, 16, 20),
               TableauCardinal({a, c, b}));
     EXPECT_EQ(A.AbsencesDeClasseSurPlages(Classe, 21, 40), TableauCardinal({b}));
-    EXPECT_TRUE(A.AbsencesDeRessourceSurPlages(TypeGenreRessource::Classe, Classe, 31, 40).isEmpty());
+    EXPECT_TRUE(
+        A.AbsencesDeRessourceSurPlages(TypeGenreRessource::Classe, Classe, 31, 40).isEmpty());
     uint32_t trouvee = 99;
     EXPECT_TRUE(A.AbsenceALaPlace(TypeGenreRessource::Classe, Classe, 16, trouvee));
     EXPECT_EQ(trouvee, c);
@@ -112,8 +113,8 @@ TEST_F(TAbsencesRessourceEssai, RepasEtRessources) {
     EXPECT_EQ(A.AbsencesSansRepas(liste, RepasMidi, true), liste);
 
     const uint32_t autre = Absence(TypeGenreRessource::Classe, Classe, Maladie, 30, 40);
-    const uint32_t supprimee = Absence(TypeGenreRessource::Classe, Base->CreerClasse(u"6B"_s),
-                                       Maladie, 1, 2);
+    const uint32_t supprimee =
+        Absence(TypeGenreRessource::Classe, Base->CreerClasse(u"6B"_s), Maladie, 1, 2);
     A.Supprimer(TCardinalDynArray{supprimee});
     EXPECT_EQ(A.RessourcesDesAbsences({sansRepas, supprimee, avecRepas, autre}),
               (TListeRessourcesAbsentes{{TypeGenreRessource::Professeur, Prof},
@@ -127,9 +128,9 @@ TEST_F(TAbsencesRessourceEssai, ReferencesEtValeursInterdites) {
     for (int tour = 0; tour < 2; ++tour) {
         EXPECT_THROW(Absence(TypeGenreRessource::PartieDivision, partie, Sortie, 1, 2),
                      EExceptionReferencementInvalide);
-        EXPECT_THROW(Absence(TypeGenreRessource::Classe, Base->XiClasse->NumeroClasseVide(),
-                             Sortie, 1, 2),
-                     EExceptionReferencementInvalide);
+        EXPECT_THROW(
+            Absence(TypeGenreRessource::Classe, Base->XiClasse->NumeroClasseVide(), Sortie, 1, 2),
+            EExceptionReferencementInvalide);
         EXPECT_THROW(Absence(TypeGenreRessource::Professeur,
                              Base->XiProfesseur->PremierProfesseurReserve(), Sortie, 1, 2),
                      EExceptionReferencementInvalide);
@@ -154,8 +155,8 @@ TEST_F(TAbsencesRessourceEssai, ReferencesEtValeursInterdites) {
     liens.Creer(TypeRelationAbsenceRessourceProf{0, a, Prof});
     EXPECT_THROW(liens.Creer(TypeRelationAbsenceRessourceProf{0, a, Prof}),
                  EExceptionCreationImpossible);
-    EXPECT_EQ(liens.ProfsDeAbsence(a), TableauCardinal({std::min(Prof, autreProf),
-                                                        std::max(Prof, autreProf)}));
+    EXPECT_EQ(liens.ProfsDeAbsence(a),
+              TableauCardinal({std::min(Prof, autreProf), std::max(Prof, autreProf)}));
     const uint32_t absenceProf = Absence(TypeGenreRessource::Professeur, Prof, Sortie, 1, 2);
     liens.Creer(TypeRelationAbsenceRessourceProf{0, absenceProf, autreProf});
     EXPECT_TRUE(liens.ProfsDeAbsence(absenceProf).isEmpty());

@@ -30,7 +30,8 @@ struct TMatieresGEPEssai : ::testing::Test {
         return Base->XiMatiere->Creer(r);
     }
     uint32_t National(const QString &AGestion, const QString &ASTS, uint32_t AEtablissement = 0,
-                      const QString &ALibelle = QString(), const QString &ACodeNational = QString()) {
+                      const QString &ALibelle = QString(),
+                      const QString &ACodeNational = QString()) {
         TypeMatiereGEP r;
         G.ValeursParDefautDe(r);
         r.CodeGestion = AGestion;
@@ -138,7 +139,8 @@ TEST(RelationProfMatiere, MatieresDuProfesseur) {
                                                  matieres[0], false, false}),
                  EExceptionReferencementInvalide);
 
-    EXPECT_EQ(r.MatieresDuProfesseur(prof), TCardinalDynArray({matieres[2], matieres[0], matieres[1]}));
+    EXPECT_EQ(r.MatieresDuProfesseur(prof),
+              TCardinalDynArray({matieres[2], matieres[0], matieres[1]}));
     EXPECT_EQ(r.RelationsDuProfesseur(prof).first(), principale);
     EXPECT_EQ(r.ProfesseursDeLaMatiere(matieres[1]),
               prof < autre ? TCardinalDynArray({prof, autre}) : TCardinalDynArray({autre, prof}));

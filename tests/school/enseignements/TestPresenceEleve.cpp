@@ -111,12 +111,10 @@ TEST_F(TPresencesEleveEssai, PendantPlaces) {
         TCardinalDynArray attendu;
     } cas[] = {
         {10, 20, {c, d}}, // ascending row numbers, not by place
-        {9, 9, {b}},
-        {13, 19, {}},
-        {0, 100, {a, b, c, d}},
-        {31, 40, {}},
+        {9, 9, {b}},      {13, 19, {}}, {0, 100, {a, b, c, d}}, {31, 40, {}},
     };
-    for (const auto &k : cas) EXPECT_EQ(V(Pendant(Eleve1, k.debut, k.fin)), V(k.attendu)) << k.debut;
+    for (const auto &k : cas)
+        EXPECT_EQ(V(Pendant(Eleve1, k.debut, k.fin)), V(k.attendu)) << k.debut;
 }
 
 // A row ending later may start earlier: the walk by last place must not stop at 30-40.

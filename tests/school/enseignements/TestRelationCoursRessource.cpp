@@ -393,8 +393,11 @@ TEST_F(TRelationsRessourcesEssai, PartiesDeClasseEtEtablissements) {
     TypeClasse classeB = *Base->XiClasse->Get(b);
     classeB.NumeroEtablissementBase = Base->XiEtablissementBase->Creer(secondaire);
     Base->XiClasse->Modifier(b, classeB);
-    const uint32_t mixte = cours({{G::Classe, a}, {G::Classe, b}, {G::PartieDivision, pe1},
-                                  {G::PartieDivision, pb}, {G::Professeur, Professeur()}});
+    const uint32_t mixte = cours({{G::Classe, a},
+                                  {G::Classe, b},
+                                  {G::PartieDivision, pe1},
+                                  {G::PartieDivision, pb},
+                                  {G::Professeur, Professeur()}});
     TypeEnsemblesRessources e;
     R.EnsemblesRessourcesDuCoursDeLEtablissement(
         mixte, Base->XiEtablissementBase->NumeroEtablissementBasePrincipal(), DomainePlein, e);

@@ -100,7 +100,7 @@ TEST(SurMatiere, CodesDesOrigines) {
         TypeOrigineCreationSurMatiere origine;
         const char16_t *code;
     };
-    const Cas cas[] = {{OCSMA_Utilisateur, u""},          {OCSMA_Pre_AP, u""},
+    const Cas cas[] = {{OCSMA_Utilisateur, u""},         {OCSMA_Pre_AP, u""},
                        {OCSMA_Primaire_FRA, u"FRA-RAC"}, {OCSMA_Primaire_MAT, u"MAT-RAC"},
                        {OCSMA_Primaire_LGV, u"LGV-RAC"}, {OCSMA_Primaire_QLM, u"QLM-RAC"},
                        {OCSMA_Primaire_ART, u"ART-RAC"}};

@@ -11,7 +11,7 @@ TEST(Coefficient, DepuisMot) {
         double attendu; // NaN: the empty coefficient
     } cas[] = {
         {0x0132, 1.5}, {0x0000, 0.0}, {0x0163, 1.99}, {0x0200, 2.0}, {0xFE63, 254.99},
-        {0x0164, NAN}, {0x00FF, NAN}, {0xFFFE, NAN}, {0xFFFF, NAN},
+        {0x0164, NAN}, {0x00FF, NAN}, {0xFFFE, NAN},  {0xFFFF, NAN},
     };
     for (const auto &c : cas) {
         const TypeCoefficient k = CoefficientDepuisMot(c.mot);

@@ -40,8 +40,8 @@ TEST(DefinitionBrevet, InitialiserEpreuvesBrevets) {
          false},
         {SPA_Techno_Agri_Tert, OCES_Pre_SerieProfessionnelleOptionAgricole, "109", 7, 3, false,
          false, false},
-        {Hist_Geo_Ed_civique, OCES_Pre_SerieProfessionnelleOptionAgricole, "121", 9, 1, false,
-         true, false},
+        {Hist_Geo_Ed_civique, OCES_Pre_SerieProfessionnelleOptionAgricole, "121", 9, 1, false, true,
+         false},
         {LV1, OCES_Pre_SerieProfessionnelle, "", 0, 1, false, false, false},
     };
     for (const auto &c : cas) {

@@ -52,8 +52,8 @@ struct TCoefficientsEssai : ::testing::Test {
     }
     TypeCoefficientGeneral Ligne(uint32_t AMatiere, uint32_t ASimulation, uint32_t AJeu,
                                  uint32_t AClasse, uint32_t APeriode, double ACoefficient = 2) {
-        return TypeCoefficientGeneral{0, AMatiere, ASimulation, AJeu, AClasse, APeriode,
-                                      ACoefficient};
+        return TypeCoefficientGeneral{0,       AMatiere, ASimulation, AJeu,
+                                      AClasse, APeriode, ACoefficient};
     }
 };
 
@@ -118,7 +118,8 @@ TEST_F(TCoefficientsEssai, Listes) {
 TEST(ExecutionsDevoirKiosque, DatesDePublication) {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TXiExecutionDevoirKiosque &K = *Base->XiExecutionDevoirKiosque;
-    const uint32_t n = K.Creer(TypeExecutionDevoirKiosque{0, 46000.5, 46010.0, u"lien"_s, u"url"_s});
+    const uint32_t n =
+        K.Creer(TypeExecutionDevoirKiosque{0, 46000.5, 46010.0, u"lien"_s, u"url"_s});
     EXPECT_EQ(K.DateDebutPublicationDeNumero(n), 46000.5);
     EXPECT_EQ(K.DateFinPublicationDeNumero(n), 46010.0);
     EXPECT_EQ(K.DateDebutPublicationDeNumero(999), 0.0);

@@ -19,8 +19,8 @@ struct TElevesHistoriquesEssai : ::testing::Test {
                    const QString &ANumeroNational = QString()) {
         return E.Creer(TypeEleveHistorique{0, ANom, APrenom, ADate, ANumeroNational});
     }
-    static TypeEleveHistorique Cherche(const QString &ANom, const QString &APrenom,
-                                       TDateTime ADate, const QString &ANumeroNational = QString()) {
+    static TypeEleveHistorique Cherche(const QString &ANom, const QString &APrenom, TDateTime ADate,
+                                       const QString &ANumeroNational = QString()) {
         return TypeEleveHistorique{0, ANom, APrenom, ADate, ANumeroNational};
     }
 };
@@ -80,7 +80,8 @@ TEST(HistoriquesIdentite, ClassesEtProfesseurs) {
     TXiClasseHistorique &C = *Base->XiClasseHistorique;
     const uint32_t niveau = Base->XiNiveau->TousLesNumeros().first();
     const uint32_t elite = C.Creer(TypeClasseHistorique{0, u"Élite"_s, niveau});
-    EXPECT_THROW(C.Creer(TypeClasseHistorique{0, u"ÉLITE"_s, niveau}), EExceptionCreationImpossible);
+    EXPECT_THROW(C.Creer(TypeClasseHistorique{0, u"ÉLITE"_s, niveau}),
+                 EExceptionCreationImpossible);
     EXPECT_THROW(C.Creer(TypeClasseHistorique{0, u"6A"_s, 0}), EExceptionReferencementInvalide);
     EXPECT_EQ(C.NumeroDeNom(u"Élite"_s), elite);
     EXPECT_EQ(C.TrouverNumero(u"elite"_s, true), elite);

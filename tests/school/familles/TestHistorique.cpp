@@ -25,8 +25,7 @@ struct THistoriquesEssai : ::testing::Test {
     uint32_t Ancien = Base->XiEleveHistorique->Creer(
         TypeEleveHistorique{0, u"Durand"_s, u"Léa"_s, 40000, QString()});
     // ACoefficient tells rows of one year apart in the key.
-    uint32_t Creer(uint32_t AAnnee, double ACoefficient, bool AEstPere = true,
-                   uint32_t APere = 0) {
+    uint32_t Creer(uint32_t AAnnee, double ACoefficient, bool AEstPere = true, uint32_t APere = 0) {
         TypeHistorique r;
         H.ValeursParDefautDe(r);
         r.Annee = AAnnee;
@@ -97,8 +96,7 @@ TEST_F(THistoriquesEssai, AnneesEtPeres) {
               TCardinalDynArray({c}));
     EXPECT_EQ(H.HistoriquesDEleveSurAnnee(EH_Eleve, Ancien, -1, true).Count(), 0);
     // The classes' rows come oldest year first.
-    const TCardinalDynArray classe =
-        H.HistoriquesDeClasseSurAnnee(CH_Classe, 0, -1, false).Items();
+    const TCardinalDynArray classe = H.HistoriquesDeClasseSurAnnee(CH_Classe, 0, -1, false).Items();
     ASSERT_EQ(classe.size(), 4);
     EXPECT_EQ(classe[0], sansAnnee);
     EXPECT_EQ(classe[3], c);

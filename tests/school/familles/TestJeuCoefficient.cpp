@@ -23,7 +23,8 @@ TEST(JeuxCoefficients, PeriodesCorrigees) {
     const uint32_t a = J.Creer(TypeJeuCoefficient{0, classe, t1, u"A"_s});
     const uint32_t second = J.Creer(TypeJeuCoefficient{0, classe, t2, u"A"_s});
     EXPECT_THROW(J.Creer(TypeJeuCoefficient{0, classe, t1, u"A"_s}), EExceptionCreationImpossible);
-    EXPECT_THROW(J.Creer(TypeJeuCoefficient{0, classe, 0, u"C"_s}), EExceptionReferencementInvalide);
+    EXPECT_THROW(J.Creer(TypeJeuCoefficient{0, classe, 0, u"C"_s}),
+                 EExceptionReferencementInvalide);
     EXPECT_EQ(J.NumeroDeJeu(classe, t2, u"A"_s), second);
     EXPECT_EQ(J.JeuxDeClasseEtPeriode(classe, t1), TableauCardinal({a, b}));
     // Period 0 stands for the first trimester.

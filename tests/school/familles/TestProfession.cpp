@@ -44,7 +44,8 @@ TEST_F(TProfessionsEssai, ResoudreDoublon) {
     EXPECT_FALSE(P.ResoudreDoublon(&r, nullptr));
     EXPECT_EQ(r.LibelleLong, u"Artisan"_s);
     ASSERT_TRUE(P.ResoudreDoublon(&r, P.PremiereCleUnique()));
-    EXPECT_TRUE(QRegularExpression(u"^Artisan_\\{[0-9A-F-]{36}\\}$"_s).match(r.LibelleLong).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(u"^Artisan_\\{[0-9A-F-]{36}\\}$"_s).match(r.LibelleLong).hasMatch())
         << r.LibelleLong.toStdString();
     EXPECT_NE(P.Creer(r), 0u);
 }

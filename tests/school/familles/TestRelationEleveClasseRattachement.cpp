@@ -13,7 +13,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 // Day AJour of January 2019, counted on past its end.
-TDateTime Janvier(int32_t AJour) { return TMethodesCalendrier::EncoderDate(2019, 1, 1) + AJour - 1; }
+TDateTime Janvier(int32_t AJour) {
+    return TMethodesCalendrier::EncoderDate(2019, 1, 1) + AJour - 1;
+}
 
 struct TRattachementsEssai : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
@@ -22,7 +24,7 @@ struct TRattachementsEssai : ::testing::Test {
     uint32_t A = Base->CreerClasse(u"6A"_s), B = Base->CreerClasse(u"6B"_s);
     uint32_t Creer(uint32_t AClasse, TDateTime AEntree, TDateTime ASortie, uint32_t AEleve = 0) {
         return R.Creer(TypeRelationEleveClasseRattachement{0, AEleve ? AEleve : Eleve, AClasse,
-                                                            AEntree, ASortie});
+                                                           AEntree, ASortie});
     }
 };
 } // namespace

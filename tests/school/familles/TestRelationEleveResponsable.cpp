@@ -73,7 +73,7 @@ TEST_F(TLiensResponsablesEssai, RangsEtClesUniques) {
     const struct {
         uint32_t filtre;
         TCardinalDynArray responsables;
-    } filtres[] = {{0, {zero, autre}}, {1, {}}, {2, {deux}}, {3, {deux}},
+    } filtres[] = {{0, {zero, autre}},       {1, {}}, {2, {deux}}, {3, {deux}},
                    {4, {zero, autre, deux}}, {5, {}}};
     for (const auto &f : filtres)
         EXPECT_EQ(R.ListeResponsablesDEleveParRang(Eleve, f.filtre), f.responsables) << f.filtre;
@@ -109,10 +109,10 @@ TEST_F(TLiensResponsablesEssai, Domicile) {
         uint32_t eleve, premier, second;
         bool domicilePremier, domicileSecond;
     } cas[] = {
-        {0, ailleurs, rue, true, false},          // no address: the first
-        {rue, rue, rue, true, false},             // both there: the first only
+        {0, ailleurs, rue, true, false}, // no address: the first
+        {rue, rue, rue, true, false},    // both there: the first only
         {rue, ailleurs, rue, false, true},
-        {rue, RUE, rue, false, true},             // texts compared exactly
+        {rue, RUE, rue, false, true}, // texts compared exactly
         {rue, ailleurs, ailleurs, false, false},
     };
     int i = 0;
@@ -223,7 +223,8 @@ TEST_F(TLiensResponsablesEssai, LiensDeParente) {
     lien.NumeroLienParente = pere;
     const uint32_t n = R.Creer(lien);
     EXPECT_EQ(R.RelationsDeLienParente(pere), TableauCardinal({n}));
-    EXPECT_THROW(L.Supprimer(TCardinalDynArray{pere}), EExceptionReferencementArticleSurSuppression);
+    EXPECT_THROW(L.Supprimer(TCardinalDynArray{pere}),
+                 EExceptionReferencementArticleSurSuppression);
     lien.NumeroLienParente = 999;
     lien.NumeroResponsable = Responsable(u"S"_s);
     EXPECT_THROW(R.Creer(lien), EExceptionReferencementInvalide);

@@ -60,7 +60,8 @@ TEST_F(TMatieresMEFEssai, NouvelleLigneEtMatiereVide) {
     R.ValeursParDefautDe(r);
     EXPECT_EQ(r.NumeroPonderation, Base->XiPonderation->NumeroPonderationReservee());
     EXPECT_NE(r.NumeroPonderation, 0u);
-    EXPECT_EQ(r.EffectifParGroupe, Base->ParametresPrevisionnel->GetNombreElevesParGroupeParDefaut());
+    EXPECT_EQ(r.EffectifParGroupe,
+              Base->ParametresPrevisionnel->GetNombreElevesParGroupeParDefaut());
     EXPECT_EQ(r.ModaliteDElection, SansModalite);
     // The forecast's head count is read at the call.
     Base->ParametresPrevisionnel->SetNombreElevesParGroupeParDefaut(12);
@@ -107,12 +108,13 @@ TEST_F(TMatieresMEFEssai, ArbreEtModalites) {
     EXPECT_EQ(R.RelationsDeMEFMatiereModalite(MEF, fra, Facultative).size(), 1);
     EXPECT_EQ(R.RelationsDeMEFEtMatiere(MEF, fra).size(), 4);
     EXPECT_EQ(R.RelationsDeMatiereParEffectifParGroupe(
-                  fra, Base->ParametresPrevisionnel->GetNombreElevesParGroupeParDefaut())
+                   fra, Base->ParametresPrevisionnel->GetNombreElevesParGroupeParDefaut())
                   .size(),
               4);
     EXPECT_EQ(R.RelationsDeMEFParEffectif(MEF, 1).size(), 0);
     // A mother cannot go while an option hangs under it.
-    EXPECT_THROW(R.Supprimer(TCardinalDynArray{mere}), EExceptionReferencementArticleSurSuppression);
+    EXPECT_THROW(R.Supprimer(TCardinalDynArray{mere}),
+                 EExceptionReferencementArticleSurSuppression);
 }
 
 TEST(NiveauxPeriodes, LiensEtOrigines) {
@@ -122,13 +124,15 @@ TEST(NiveauxPeriodes, LiensEtOrigines) {
     const uint32_t t1 = Base->XiPeriodeNotation->GetPeriodeOfficielle(PremierTrimestre);
     const uint32_t t2 = Base->XiPeriodeNotation->GetPeriodeOfficielle(SecondTrimestre);
     const uint32_t t3 = Base->XiPeriodeNotation->GetPeriodeOfficielle(TroisiemeTrimestre);
-    const uint32_t lien = R.Creer(TypeRelationNiveauPeriodeNotation{0, OCRNPN_Utilisateur, niveau, t1});
+    const uint32_t lien =
+        R.Creer(TypeRelationNiveauPeriodeNotation{0, OCRNPN_Utilisateur, niveau, t1});
     EXPECT_THROW(R.Creer(TypeRelationNiveauPeriodeNotation{0, OCRNPN_Utilisateur, niveau, t1}),
                  EExceptionCreationImpossible);
     R.Creer(TypeRelationNiveauPeriodeNotation{0, OCRNPN_Expl_3iemeBrevetBlanc, niveau, t2});
     // One link per mock-exam origin.
-    EXPECT_THROW(R.Creer(TypeRelationNiveauPeriodeNotation{0, OCRNPN_Expl_3iemeBrevetBlanc, niveau, t3}),
-                 EExceptionCreationImpossible);
+    EXPECT_THROW(
+        R.Creer(TypeRelationNiveauPeriodeNotation{0, OCRNPN_Expl_3iemeBrevetBlanc, niveau, t3}),
+        EExceptionCreationImpossible);
     EXPECT_EQ(R.NumeroRelation(t1, niveau), lien);
     EXPECT_EQ(R.RelationsDeNiveau(niveau).size(), 2);
     EXPECT_EQ(R.RelationsDePeriodeNotation(t1), TableauCardinal({lien}));

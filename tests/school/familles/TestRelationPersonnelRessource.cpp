@@ -42,8 +42,7 @@ TEST(PersonnelsRessources, ClassesParNiveau) {
     std::map<uint32_t, TypeEnsembleCardinal> parNiveau{{999, {1}}};
     TypeEnsembleCardinal classes{999};
     R.ClassesDePersonnelParNiveau(personnel, parNiveau, classes);
-    const std::map<uint32_t, TypeEnsembleCardinal> attendu{{niveaux[0], {a, b}},
-                                                           {niveaux[1], {c}}};
+    const std::map<uint32_t, TypeEnsembleCardinal> attendu{{niveaux[0], {a, b}}, {niveaux[1], {c}}};
     EXPECT_EQ(parNiveau, attendu);
     EXPECT_EQ(classes, TypeEnsembleCardinal({a, b, c}));
     EXPECT_EQ(R.RessourcesDePersonnel(personnel, TypeGenreRessource::Groupe).Count(), 0);

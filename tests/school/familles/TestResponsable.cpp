@@ -52,7 +52,8 @@ TEST_F(TResponsablesEssai, NouvelleLigneEtIdPrv) {
     EXPECT_EQ(R.NumeroDeIdPrv(4294967295u), 0u);
     // 0 is an identifier like any other.
     for (const uint32_t id : {0u, 12u}) {
-        TypeResponsable c = Ligne(u"C"_s + QString::number(id)), d = Ligne(u"D"_s + QString::number(id));
+        TypeResponsable c = Ligne(u"C"_s + QString::number(id)),
+                        d = Ligne(u"D"_s + QString::number(id));
         c.IdPrv = d.IdPrv = id;
         const uint32_t n = R.Creer(c);
         EXPECT_THROW(R.Creer(d), EExceptionCreationImpossible) << id;
@@ -116,7 +117,8 @@ TEST_F(TResponsablesEssai, ComparaisonsDAdresses) {
     };
     const uint32_t rue = AvecCoordonnees(u"A"_s, adresse(u"3 rue de l'Église"_s, u"69001"_s));
     const uint32_t capitales = AvecCoordonnees(u"B"_s, adresse(u"3 RUE DE L'ÉGLISE"_s, u"69001"_s));
-    const uint32_t sansAccent = AvecCoordonnees(u"C"_s, adresse(u"3 rue de l'Eglise"_s, u"69001"_s));
+    const uint32_t sansAccent =
+        AvecCoordonnees(u"C"_s, adresse(u"3 rue de l'Eglise"_s, u"69001"_s));
     const uint32_t blanc = AvecCoordonnees(u"D"_s, adresse(u" 3 rue de l'eglise "_s));
     const uint32_t autre = AvecCoordonnees(u"E"_s, adresse(u"5 rue Haute"_s, u"69001"_s));
     EXPECT_TRUE(R.OntMemeAdresse(rue, capitales));

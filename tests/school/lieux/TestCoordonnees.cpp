@@ -176,10 +176,9 @@ TEST_F(TCoordonneesEssai, OntMemeAdresse) {
         return C.Creer(r);
     };
     const uint32_t bourg = creer(Bourg, Ain, 0), lyon = creer(Lyon, 0, 0),
-                   italie = creer(0, 0, Italie), ain = creer(0, Ain, 0),
-                   rhone = creer(0, Rhone, 0);
-    const uint32_t france = creer(0, 0, Base->XiPays->Creer(TypePays{0, u"FR"_s, u"France"_s,
-                                                                       u"française"_s}));
+                   italie = creer(0, 0, Italie), ain = creer(0, Ain, 0), rhone = creer(0, Rhone, 0);
+    const uint32_t france =
+        creer(0, 0, Base->XiPays->Creer(TypePays{0, u"FR"_s, u"France"_s, u"française"_s}));
     EXPECT_TRUE(C.OntMemeAdresse(bourg, italie));
     EXPECT_TRUE(C.OntMemeAdresse(ain, rhone));
     EXPECT_FALSE(C.OntMemeAdresse(bourg, lyon));

@@ -22,8 +22,8 @@ struct TServicesNotationEssai : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TXiService &S = *Base->XiService;
     uint32_t Classe = Base->CreerClasse(QStringLiteral("6A"));
-    uint32_t Professeur =
-        Base->XiProfesseur->Creer(Base->NouveauProfesseur(QStringLiteral("Pic"), QStringLiteral("A")));
+    uint32_t Professeur = Base->XiProfesseur->Creer(
+        Base->NouveauProfesseur(QStringLiteral("Pic"), QStringLiteral("A")));
     uint32_t Maths = Service(GS_Matiere, Matiere(QStringLiteral("MATHS")), Classe, 0);
     uint32_t Francais = Service(GS_Matiere, Matiere(QStringLiteral("FRANCAIS")), Classe, 0);
     uint32_t Anglais = Service(GS_Matiere, Matiere(QStringLiteral("ANGLAIS")), Classe, 0);

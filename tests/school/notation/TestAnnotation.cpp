@@ -60,8 +60,7 @@ TEST_F(TAnnotationsEssai, ClesUniques) {
         const char *cas;
         TypeAnnotation ligne;
     } refusees[] = {
-        {"même libellé au genre près des accents",
-         Annotation(tga_Religion, u"BÔN"_s, u"X"_s, 2)},
+        {"même libellé au genre près des accents", Annotation(tga_Religion, u"BÔN"_s, u"X"_s, 2)},
         {"même abréviation", Annotation(tga_Religion, u"Autre"_s, u"b"_s, 3)},
         {"même ordre dans le genre", Annotation(tga_Religion, u"Autre"_s, u"X"_s, 1)},
         {"même ordre dans un autre genre", Annotation(tga_None, u"Autre"_s, u"X"_s, 1)},

@@ -51,10 +51,8 @@ TEST_F(TDevoirsEssai, ReferencesEtLecteurs) {
         const char *cas;
         uint32_t service, evaluation, execution, fichier;
     } refuses[] = {
-        {"sans service", 0, 0, 0, 0},
-        {"service absent", 999, 0, 0, 0},
-        {"évaluation absente", Maths, 7, 0, 0},
-        {"exécution absente", Maths, 0, 7, 0},
+        {"sans service", 0, 0, 0, 0},           {"service absent", 999, 0, 0, 0},
+        {"évaluation absente", Maths, 7, 0, 0}, {"exécution absente", Maths, 0, 7, 0},
         {"corrigé absent", Maths, 0, 0, 7},
     };
     for (const auto &c : refuses) {
@@ -68,7 +66,8 @@ TEST_F(TDevoirsEssai, ReferencesEtLecteurs) {
     r.Coefficient = 3.0;
     r.Bareme = 40.0;
     r.Verrouille = true;
-    r.NumeroExecutionDevoirKiosque = Base->XiExecutionDevoirKiosque->Creer(TypeExecutionDevoirKiosque{});
+    r.NumeroExecutionDevoirKiosque =
+        Base->XiExecutionDevoirKiosque->Creer(TypeExecutionDevoirKiosque{});
     const uint32_t n = D.Creer(r);
     EXPECT_EQ(D.GetDateDevoir(n), 45000.0);
     EXPECT_EQ(D.GetCoefficient(n), 3.0);
@@ -122,8 +121,8 @@ TEST_F(TDevoirsEssai, Publication) {
         TDateTime date;
         bool attendu;
     } cas[] = {
-        {999, 0.0, true},   {n, 0.0, true},      {n, 45004.9, false},
-        {n, 45005.0, true}, {n, 45006.0, true},  {999, 45006.0, false},
+        {999, 0.0, true},   {n, 0.0, true},     {n, 45004.9, false},
+        {n, 45005.0, true}, {n, 45006.0, true}, {999, 45006.0, false},
     };
     for (const auto &c : cas)
         EXPECT_EQ(D.EstPublieALaDate(c.devoir, c.date), c.attendu) << c.devoir << " " << c.date;

@@ -64,8 +64,8 @@ TEST_F(TMentionsEssai, NouvelleMentionApresUneSuppression) {
 }
 
 TEST_F(TMentionsEssai, ClesEtLectures) {
-    const uint32_t f = Mention(LibelleMentionPredefinie(OCMent_Expl_Felicitations),
-                               OCMent_Expl_Felicitations);
+    const uint32_t f =
+        Mention(LibelleMentionPredefinie(OCMent_Expl_Felicitations), OCMent_Expl_Felicitations);
     const uint32_t u = Mention(u"Tableau d'honneur"_s);
     EXPECT_THROW(Mention(u"tableau d'HONNEUR"_s), EExceptionCreationImpossible);
     EXPECT_THROW(Mention(u"Autres félicitations"_s, OCMent_Expl_Felicitations),
@@ -94,8 +94,8 @@ TEST_F(TMentionsEssai, MentionNonAdmis) {
         {u"non ammesso "_s, false},
         {u"ammesso"_s, false},
     };
-    for (const auto &c : cas) EXPECT_EQ(M.EstMentionNonAdmis(Mention(c.libelle)), c.nonAdmis)
-        << c.libelle.toStdString();
+    for (const auto &c : cas)
+        EXPECT_EQ(M.EstMentionNonAdmis(Mention(c.libelle)), c.nonAdmis) << c.libelle.toStdString();
     EXPECT_FALSE(M.EstMentionNonAdmis(999));
 }
 
@@ -115,8 +115,8 @@ TEST_F(TMentionsEssai, MentionDeEleveParPeriode) {
     EXPECT_THROW(lien(0, t1, bravo), EExceptionReferencementInvalide);
     EXPECT_THROW(lien(autre, t2, 0), EExceptionReferencementInvalide);
     EXPECT_EQ(R.NumeroRelationPeriodeEleve(eleve, t1), e1);
-    EXPECT_EQ(R.NumerosRelationsDeEleve(eleve), t1 < t2 ? TableauCardinal({e1, e2})
-                                                        : TableauCardinal({e2, e1}));
+    EXPECT_EQ(R.NumerosRelationsDeEleve(eleve),
+              t1 < t2 ? TableauCardinal({e1, e2}) : TableauCardinal({e2, e1}));
     EXPECT_EQ(int(R.NumerosRelationsDePeriodeNotation(t1).size()), 2);
     EXPECT_EQ(R.NumerosRelationsDeMention(effort), TableauCardinal({e1}));
     EXPECT_EQ(R.MentionDeElevePourPeriode(autre, t1), bravo);

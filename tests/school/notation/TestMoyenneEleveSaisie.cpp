@@ -66,8 +66,7 @@ TEST_F(TMoyennesSaisiesEssai, StructureSelonSonGenre) {
     EXPECT_THROW(M.Creer(Moyenne(T1, GSN_Service, Maths)), EExceptionCreationImpossible);
     EXPECT_THROW(M.Creer(Moyenne(T1, GSN_Service, 0)), EExceptionReferencementInvalide);
     // The subject family's number names no service.
-    EXPECT_THROW(M.Creer(Moyenne(T2, GSN_Service, Brevet + 1000)),
-                 EExceptionReferencementInvalide);
+    EXPECT_THROW(M.Creer(Moyenne(T2, GSN_Service, Brevet + 1000)), EExceptionReferencementInvalide);
     EXPECT_THROW(M.Creer(Moyenne(T2, GSN_DisciplineBrevet, Brevet + 1000)),
                  EExceptionReferencementInvalide);
     EXPECT_THROW(M.Creer(Moyenne(0, GSN_Service, Maths)), EExceptionReferencementInvalide);
@@ -78,8 +77,10 @@ TEST_F(TMoyennesSaisiesEssai, StructureSelonSonGenre) {
     EXPECT_EQ(M.NumeroMoyenneSaisie(Eleve, T1, GSN_DisciplineBrevet, Brevet), brevet);
     EXPECT_EQ(M.NumeroMoyenneSaisieDeService(Eleve, T1, Maths), service);
     EXPECT_EQ(M.NumeroMoyenneSaisieDeService(Eleve, T1, Brevet), 0u);
-    EXPECT_EQ(M.NumerosMoyennesDeEleveEtPeriode(Eleve, T1, GSN_Service), TableauCardinal({service}));
-    EXPECT_EQ(M.NumerosMoyennesDeStructure(Brevet, GSN_DisciplineBrevet), TableauCardinal({brevet}));
+    EXPECT_EQ(M.NumerosMoyennesDeEleveEtPeriode(Eleve, T1, GSN_Service),
+              TableauCardinal({service}));
+    EXPECT_EQ(M.NumerosMoyennesDeStructure(Brevet, GSN_DisciplineBrevet),
+              TableauCardinal({brevet}));
     EXPECT_EQ(int(M.NumerosMoyennesDeEleve(Eleve).size()), 2);
     EXPECT_EQ(int(M.NumerosMoyennesDePeriode(T1).size()), 2);
     EXPECT_TRUE(M.NumerosMoyennesDePeriode(T2).empty());

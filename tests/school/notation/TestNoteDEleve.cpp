@@ -41,10 +41,14 @@ TEST(NotesDEleve, Absences) {
         TypeNote note;
         bool absence;
     } cas[] = {
-        {"Abs", NoteAbsent, true},          {"non noté", NoteNonNote, true},
-        {"Disp", NoteDispense, false},      {"absent compté zéro", NoteAbsentZero, false},
-        {"non rendu", NoteNonRendu, false}, {"vide", NoteVide, false},
-        {"zéro", 0.0, false},               {"douze", 12.0, false},
+        {"Abs", NoteAbsent, true},
+        {"non noté", NoteNonNote, true},
+        {"Disp", NoteDispense, false},
+        {"absent compté zéro", NoteAbsentZero, false},
+        {"non rendu", NoteNonRendu, false},
+        {"vide", NoteVide, false},
+        {"zéro", 0.0, false},
+        {"douze", 12.0, false},
     };
     for (const auto &c : cas) EXPECT_EQ(TXiNoteDEleve::EstAbsence(c.note), c.absence) << c.cas;
 }

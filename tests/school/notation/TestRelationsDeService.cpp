@@ -125,7 +125,8 @@ TEST_F(TLiensDeServiceEssai, ReglagesEtPartsDeClasse) {
         {"période 0", 0, Maths, sansPeriode},
     };
     for (const auto &c : reglages)
-        EXPECT_EQ(RP.RelationDePeriodeEtServiceDeNotation(c.periode, c.service), c.attendu) << c.cas;
+        EXPECT_EQ(RP.RelationDePeriodeEtServiceDeNotation(c.periode, c.service), c.attendu)
+            << c.cas;
     // The plain lookup reads the service it is given.
     EXPECT_EQ(RP.RelationDePeriodeEtService(T1, partie), 0u);
 

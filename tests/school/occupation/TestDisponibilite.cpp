@@ -15,7 +15,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TypeDomaine Semaines(std::initializer_list<int32_t> ACycles) { return TypeDomaine::FromArray(ACycles); }
+TypeDomaine Semaines(std::initializer_list<int32_t> ACycles) {
+    return TypeDomaine::FromArray(ACycles);
+}
 
 struct TDisponibiliteEssai : TElevesEssai {
     TXiDisponibilite *D = nullptr;
@@ -40,7 +42,8 @@ struct TDisponibiliteEssai : TElevesEssai {
 TEST_F(TDisponibiliteEssai, ReferenceParGenre) {
     EXPECT_NE(Ligne(GA_Classe, A, GD_Voeu, 0, 1, Semaines({1})), 0u);
     EXPECT_NE(Ligne(GA_Salle, Salle, GD_Voeu, 0, 1, Semaines({1})), 0u);
-    EXPECT_THROW(Ligne(GA_Classe, 0, GD_Voeu, 0, 1, Semaines({1})), EExceptionReferencementInvalide);
+    EXPECT_THROW(Ligne(GA_Classe, 0, GD_Voeu, 0, 1, Semaines({1})),
+                 EExceptionReferencementInvalide);
     EXPECT_THROW(Ligne(GA_Salle, Salle + 100, GD_Voeu, 0, 1, Semaines({1})),
                  EExceptionReferencementInvalide);
 }
@@ -81,10 +84,14 @@ TEST_F(TDisponibiliteEssai, TestsALaPlace) {
         bool dans;
         uint32_t marque;
     } lignes[] = {
-        {dure, 1, false, 0},           {dure, 2, true, MarqueIndisponibiliteDure},
-        {dure, 3, true, MarqueIndisponibiliteDure}, {dure, 4, false, 0},
-        {souple, 5, true, MarqueIndisponibiliteSouple}, {voeu, 7, true, MarqueVoeu},
-        {priorite, 8, true, 0},        {priorite + 100, 8, false, 0},
+        {dure, 1, false, 0},
+        {dure, 2, true, MarqueIndisponibiliteDure},
+        {dure, 3, true, MarqueIndisponibiliteDure},
+        {dure, 4, false, 0},
+        {souple, 5, true, MarqueIndisponibiliteSouple},
+        {voeu, 7, true, MarqueVoeu},
+        {priorite, 8, true, 0},
+        {priorite + 100, 8, false, 0},
     };
     for (const auto &c : lignes) {
         SCOPED_TRACE(testing::Message() << c.ligne << " @" << c.place);
@@ -97,9 +104,9 @@ TEST_F(TDisponibiliteEssai, TestsALaPlace) {
         TypeDomaine semaines;
         bool dur, indisponible;
     } places[] = {
-        {2, Semaines({1}), true, true},    {2, Semaines({2}), false, false},
-        {5, Semaines({2}), false, true},   {5, Semaines({1}), false, false},
-        {7, Semaines({1}), false, false},  {8, Semaines({1}), false, false},
+        {2, Semaines({1}), true, true},   {2, Semaines({2}), false, false},
+        {5, Semaines({2}), false, true},  {5, Semaines({1}), false, false},
+        {7, Semaines({1}), false, false}, {8, Semaines({1}), false, false},
     };
     for (const auto &c : places) {
         SCOPED_TRACE(testing::Message() << "place " << c.place);
@@ -134,8 +141,8 @@ TEST(MotDePlace, Routines) {
 
     const struct {
         uint32_t mot, attendu;
-    } increments[] = {{0x20000000u, 0x20000001u}, {0x20FFFFFEu, 0x20FFFFFFu},
-                      {0x20FFFFFFu, 0x20FFFFFFu}};
+    } increments[] = {
+        {0x20000000u, 0x20000001u}, {0x20FFFFFEu, 0x20FFFFFFu}, {0x20FFFFFFu, 0x20FFFFFFu}};
     for (const auto &c : increments) {
         uint32_t mot = c.mot;
         IncrementerOccupantPlace(mot);

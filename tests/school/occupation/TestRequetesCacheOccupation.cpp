@@ -55,7 +55,8 @@ struct TCacheOccupationEssai : TElevesEssai {
     }
     void DemiPension(uint32_t AClasse, int32_t AJour) {
         uint32_t jour = Base->XiJourDeCycle->NumeroDIndice(AJour);
-        if (!jour) jour = Base->XiJourDeCycle->Creer(TypeJourDeCycle{0, AJour, true, {}, false, {}});
+        if (!jour)
+            jour = Base->XiJourDeCycle->Creer(TypeJourDeCycle{0, AJour, true, {}, false, {}});
         Base->XiRelationRessourceJourDemiPension->Creer(
             TypeRelationRessourceJourDemiPension{0, GR::Classe, AClasse, jour});
     }
@@ -111,11 +112,14 @@ struct TCacheOccupationEssai : TElevesEssai {
         if (!C->CartesExistent()) return;
         const TypeDomaine d = C->DomaineCalcule();
         for (uint32_t place = 0; place < 8; ++place)
-            for (const TypeGenreRessourceEtNumero &r :
-                 {TypeGenreRessourceEtNumero{GR::Classe, A}, {GR::Classe, B},
-                  {GR::PartieDivision, A1}, {GR::PartieDivision, A2}, {GR::PartieDivision, B1},
-                  {GR::PartieDivision, B2}})
-                ASSERT_EQ(C->OccupationALaPlace(place, r, d), frais->OccupationALaPlace(place, r, d))
+            for (const TypeGenreRessourceEtNumero &r : {TypeGenreRessourceEtNumero{GR::Classe, A},
+                                                        {GR::Classe, B},
+                                                        {GR::PartieDivision, A1},
+                                                        {GR::PartieDivision, A2},
+                                                        {GR::PartieDivision, B1},
+                                                        {GR::PartieDivision, B2}})
+                ASSERT_EQ(C->OccupationALaPlace(place, r, d),
+                          frais->OccupationALaPlace(place, r, d))
                     << AContexte.toStdString() << " place " << place << " ressource " << r.Numero;
     }
     // The weeks of ADomaine alone: the others hold whatever an earlier count left.
@@ -151,17 +155,20 @@ TEST_F(TCacheOccupationEssai, LeconsComptees) {
              t.Cours(GR::Classe, t.A, 2);
          },
          {{0, 0}, {0, 0}}},
-        {"6B libre au service 1 seulement", [](auto &t) { t.Cours(GR::Classe, t.B, 1); },
+        {"6B libre au service 1 seulement",
+         [](auto &t) { t.Cours(GR::Classe, t.B, 1); },
          {{0, 0}, {1, 0}}},
-        {"une partie bloque sa classe", [](auto &t) { t.Cours(GR::PartieDivision, t.A1, 2); },
+        {"une partie bloque sa classe",
+         [](auto &t) { t.Cours(GR::PartieDivision, t.A1, 2); },
          {{1, 0}, {0, 0}}},
-        {"6B sans demi-pension le jour 1", [](auto &t) { t.Cours(GR::Classe, t.B, 5); },
+        {"6B sans demi-pension le jour 1",
+         [](auto &t) { t.Cours(GR::Classe, t.B, 5); },
          {{0, 0}, {0, 0}}},
         {"6A le jour 1", [](auto &t) { t.Cours(GR::Classe, t.A, 6); }, {{0, 1}, {0, 0}}},
-        {"commencée avant la fenêtre", [](auto &t) { t.Cours(GR::Classe, t.A, 0, 2); },
+        {"commencée avant la fenêtre",
+         [](auto &t) { t.Cours(GR::Classe, t.A, 0, 2); },
          {{0, 0}, {1, 0}}},
-        {"finie avant la fenêtre", [](auto &t) { t.Cours(GR::Classe, t.A, 0); },
-         {{0, 0}, {0, 0}}},
+        {"finie avant la fenêtre", [](auto &t) { t.Cours(GR::Classe, t.A, 0); }, {{0, 0}, {0, 0}}},
         {"après la fenêtre", [](auto &t) { t.Cours(GR::Classe, t.A, 3); }, {{0, 0}, {0, 0}}},
         {"un père par ses fils",
          [](auto &t) {
@@ -253,8 +260,8 @@ TEST_F(TCacheOccupationEssai, ChangementsDesJours) {
     const int32_t abonnes = Base->Publisher().NombreAbonnesTable(*Base->XiJourDeCycle);
     TPtr<TRequetesCacheOccupation> autre = Creer<TRequetesCacheOccupation>(
         *Base->ParametresGrille, *Base->XiProfesseur, *Base->XiClasse, *Base->XiPartieDeClasse,
-        *Base->XiSalle, *Base->XiCours, *Base->XiRelationCoursRessource,
-        *Base->RequetesContraintes, *Base->RequetesDomaines, *Base->RequetesRessource);
+        *Base->XiSalle, *Base->XiCours, *Base->XiRelationCoursRessource, *Base->RequetesContraintes,
+        *Base->RequetesDomaines, *Base->RequetesRessource);
     autre->EcouterTables(Base->Publisher(), *Base->XiRelationRessourceJourDemiPension,
                          *Base->XiJourDeCycle);
     EXPECT_EQ(Base->Publisher().NombreAbonnesTable(*Base->XiJourDeCycle), abonnes + 1);
@@ -379,9 +386,11 @@ TEST_F(TCacheOccupationEssai, RollbackDefaitLesCartes) {
 // resource on one place.
 TEST_F(TCacheOccupationEssai, SequencesAleatoires) {
     TCardinalDynArray cours;
-    for (const auto &[genre, ressource, place] :
-         {std::tuple{GR::Classe, A, 1u}, {GR::Classe, B, 2u}, {GR::PartieDivision, A1, 6u},
-          {GR::PartieDivision, B2, 1u}, {GR::PartieDivision, A2, 5u}})
+    for (const auto &[genre, ressource, place] : {std::tuple{GR::Classe, A, 1u},
+                                                  {GR::Classe, B, 2u},
+                                                  {GR::PartieDivision, A1, 6u},
+                                                  {GR::PartieDivision, B2, 1u},
+                                                  {GR::PartieDivision, A2, 5u}})
         cours.append(Cours(genre, ressource, place));
     std::mt19937 alea(46);
     auto tirer = [&](uint32_t AMax) { return uint32_t(alea() % AMax); };

@@ -98,8 +98,7 @@ TEST_F(TCacheRessourceEssai, OccupationPonderee) {
     Cours({{GR::Professeur, Prof}}, 1, Ponderation(3, 2));
     EXPECT_DOUBLE_EQ(Ponderee(Dix), 1.5);
     Cours({{GR::Professeur, Prof}});
-    EXPECT_EQ(Valides(GR::Professeur, Prof),
-              (TInfos{eIROC_Occupation, eIROC_OccupationPonderee}));
+    EXPECT_EQ(Valides(GR::Professeur, Prof), (TInfos{eIROC_Occupation, eIROC_OccupationPonderee}));
     EXPECT_DOUBLE_EQ(Occupation(GR::Professeur, Prof, Dix), 1);
 
     EXPECT_DOUBLE_EQ(Occupation(GR::Professeur, Prof, Vingt), 1);
@@ -147,7 +146,7 @@ TEST_F(TCacheRessourceEssai, InfosOccupationProfesseurSurCours) {
         const char *nom;
         double heuresDues;
         std::initializer_list<std::pair<uint32_t, uint32_t>> cours; // (class, weighting)
-        double brute, ecart, ecartMax;                               // hours
+        double brute, ecart, ecartMax;                              // hours
     } cas[] = {
         {"plafond d'une heure", 18, {{premiere, p74}, {premiere, p74}}, 2, 1.5, 1},
         {"au-delà de l'heure", 18, {{premiere, p74}, {premiere, p74}, {premiere, p74}}, 3, 2.25, 1},
@@ -155,8 +154,12 @@ TEST_F(TCacheRessourceEssai, InfosOccupationProfesseurSurCours) {
         {"proportion", 2.0 / 3, {{premiere, p74}, {premiere, p74}, {premiere, p74}}, 3, 2.25, 0.5},
         {"sans classe terminale", 18, {{seconde, p74}, {seconde, p74}}, 2, 1.5, 1.5},
         // P = 1.5 h over B = 3 h, R = 1 h; N = -0.5 h.
-        {"au-delà du dû", 1, {{seconde, p32}, {seconde, p32}, {seconde, p32}, {seconde, p12}},
-         4, 1, -0.5 + 1.5 / 3},
+        {"au-delà du dû",
+         1,
+         {{seconde, p32}, {seconde, p32}, {seconde, p32}, {seconde, p12}},
+         4,
+         1,
+         -0.5 + 1.5 / 3},
     };
     for (const auto &c : cas) {
         const uint32_t prof = Professeur(QString::fromUtf8(c.nom), c.heuresDues);
@@ -173,13 +176,13 @@ TEST_F(TCacheRessourceEssai, InfosOccupationProfesseurSurCours) {
         EXPECT_NEAR(i.EcartMaxPonderation.Valeur / Heure, c.ecartMax, 1e-9) << c.nom;
         // With the capping set, the weighted occupation is the hours plus the kept extra.
         Base->ParametresRessources->SetEcretagePonderation(true);
-        EXPECT_NEAR(C->OccupationPondereeProfesseur(prof, Dix).Valeur / Heure,
-                    c.brute + c.ecartMax, 1e-9)
+        EXPECT_NEAR(C->OccupationPondereeProfesseur(prof, Dix).Valeur / Heure, c.brute + c.ecartMax,
+                    1e-9)
             << c.nom;
         Base->ParametresRessources->SetEcretagePonderation(false);
     }
-    const TypeInfosDureesEtPonderation somme =
-        TypeInfosDureesEtPonderation{{1}, {2}, {3}} + TypeInfosDureesEtPonderation{{10}, {20}, {30}};
+    const TypeInfosDureesEtPonderation somme = TypeInfosDureesEtPonderation{{1}, {2}, {3}} +
+                                               TypeInfosDureesEtPonderation{{10}, {20}, {30}};
     EXPECT_EQ(somme.DureeBrute.Valeur, 11);
     EXPECT_EQ(somme.EcartPonderation.Valeur, 22);
     EXPECT_EQ(somme.EcartMaxPonderation.Valeur, 33);

@@ -81,7 +81,9 @@ struct TCalculDisponibiliteEssai : TElevesEssai {
                                            Quatre, false, Map);
     }
     // The words of both weeks at APlace.
-    std::pair<uint32_t, uint32_t> Mot(uint32_t APlace) const { return {Map[0][APlace], Map[1][APlace]}; }
+    std::pair<uint32_t, uint32_t> Mot(uint32_t APlace) const {
+        return {Map[0][APlace], Map[1][APlace]};
+    }
     bool ToutAZero() const {
         for (const auto &semaine : Map)
             for (uint32_t mot : semaine)
@@ -156,15 +158,23 @@ TEST_F(TCalculDisponibiliteEssai, MarquesPermanentes) {
         TypeDomaine semaines;
         Mots attendu;
     } cas[] = {
-        {"tout A, une B", GD_IndisponibiliteDure, TypeDomaine::FromArray({1, 2, 3}),
+        {"tout A, une B",
+         GD_IndisponibiliteDure,
+         TypeDomaine::FromArray({1, 2, 3}),
          {0x48000000u, 0x48000000u}},
-        {"une A, tout B", GD_IndisponibiliteDure, TypeDomaine::FromArray({1, 2, 4}),
+        {"une A, tout B",
+         GD_IndisponibiliteDure,
+         TypeDomaine::FromArray({1, 2, 4}),
          {0x40000000u, 0x48000000u}},
         {"une A, aucune B", GD_Voeu, TypeDomaine::FromArray({3}), {0x10000000u, 0}},
-        {"aucune A, une B", GD_IndisponibiliteSouple, TypeDomaine::FromArray({4}),
+        {"aucune A, une B",
+         GD_IndisponibiliteSouple,
+         TypeDomaine::FromArray({4}),
          {0, 0x20000000u}},
         {"priorité 1 partout", GD_Priorite1, Quatre, {0x05000000u, 0x05000000u}},
-        {"priorité 2, une A", GD_Priorite2, TypeDomaine::FromArray({1, 2, 4}),
+        {"priorité 2, une A",
+         GD_Priorite2,
+         TypeDomaine::FromArray({1, 2, 4}),
          {0x02000000u, 0x03000000u}},
         {"hors des semaines", GD_Voeu, TypeDomaine::FromArray({7}), {0, 0}},
     };

@@ -35,16 +35,15 @@ struct TRequetesContraintesEssai : TElevesEssai {
         Jours = Base->XiRelationRessourceJourDemiPension;
         TypeProfesseur p = Base->NouveauProfesseur(u"Martin"_s, u"Paul"_s);
         p.NombreDOccurences = 2;
-        TypeContraintesProfesseur cp = *Base->XiContraintesProfesseur->GetArticleExistant(
-            p.NumeroContraintes);
+        TypeContraintesProfesseur cp =
+            *Base->XiContraintesProfesseur->GetArticleExistant(p.NumeroContraintes);
         cp.MaxHeuresParJour = 6;
         cp.JoursLibresGarantis = 1;
         cp.NombreHeuresEcourteesAuPlusTot = 0;
         cp.NombreHeuresEcourteesAuPlusTard = 3;
         Base->XiContraintesProfesseur->Modifier(p.NumeroContraintes, cp);
         Prof = Base->XiProfesseur->Creer(p);
-        TypeContraintesClasse cc =
-            *Base->XiContraintesClasse->GetArticleExistant(Contraintes(A));
+        TypeContraintesClasse cc = *Base->XiContraintesClasse->GetArticleExistant(Contraintes(A));
         cc.TravailEnDemiJournee = true;
         cc.MaxHeuresMatin = 4;
         cc.NombreHeuresEcourteesAuPlusTot = 2;
@@ -106,8 +105,7 @@ TEST_F(TRequetesContraintesEssai, ContraintesParGenre) {
         EXPECT_EQ(R->JoursLibresGarantisDeRessource(c.genre, c.numero), c.joursLibres) << nom;
         EXPECT_EQ(R->NombreHeuresEcourteesAuPlusTotDeRessource(c.genre, c.numero), c.ecourteesTot)
             << nom;
-        EXPECT_EQ(R->NombreHeuresEcourteesAuPlusTardDeRessource(c.genre, c.numero),
-                  c.ecourteesTard)
+        EXPECT_EQ(R->NombreHeuresEcourteesAuPlusTardDeRessource(c.genre, c.numero), c.ecourteesTard)
             << nom;
     }
 }
@@ -142,11 +140,11 @@ TEST_F(TRequetesContraintesEssai, JoursDemiPension) {
         uint32_t numero;
         TIntegerDynArray jours;
     } cas[] = {
-        {GR::Classe, A, {0, 2}},         {GR::PartieDivision, A2, {0, 2}},
-        {GR::Classe, B, {}},             {GR::PartieDivision, B1, {}},
-        {GR::Professeur, Prof, {1}},     {GR::Personnel, Personnel, {0}},
-        {GR::Groupe, G, {}},             {GR::Salle, Salle, {}},
-        {GR::Eleve, Anne, {}},           {GR::PartieDivision, 999, {}},
+        {GR::Classe, A, {0, 2}},     {GR::PartieDivision, A2, {0, 2}},
+        {GR::Classe, B, {}},         {GR::PartieDivision, B1, {}},
+        {GR::Professeur, Prof, {1}}, {GR::Personnel, Personnel, {0}},
+        {GR::Groupe, G, {}},         {GR::Salle, Salle, {}},
+        {GR::Eleve, Anne, {}},       {GR::PartieDivision, 999, {}},
     };
     for (const auto &c : cas) {
         EXPECT_EQ(R->JoursDemiPensionDeRessource(c.genre, c.numero), c.jours)

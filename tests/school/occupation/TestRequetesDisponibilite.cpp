@@ -20,7 +20,9 @@ using GR = TypeGenreRessource;
 
 namespace {
 
-TypeDomaine Semaines(std::initializer_list<int32_t> ACycles) { return TypeDomaine::FromArray(ACycles); }
+TypeDomaine Semaines(std::initializer_list<int32_t> ACycles) {
+    return TypeDomaine::FromArray(ACycles);
+}
 
 // The pupil queries' school (group G = 6A and B1) with weeks A = 1, 3 and weeks B = 2, 4.
 struct TRequetesDisponibiliteEssai : TElevesEssai {
@@ -64,8 +66,8 @@ TEST_F(TRequetesDisponibiliteEssai, DisponibiliteNonAnnuelle) {
         {"cours", GA_Cours, Semaines({1}), false},
     };
     for (const auto &c : cas) {
-        const uint32_t ligne =
-            Ligne(c.genreArticle, c.genreArticle == GA_Cours ? cours : A, GD_Voeu, 0, 0, c.semaines);
+        const uint32_t ligne = Ligne(c.genreArticle, c.genreArticle == GA_Cours ? cours : A,
+                                     GD_Voeu, 0, 0, c.semaines);
         EXPECT_EQ(R->EstDisponibiliteNonAnnuelle(ligne, 0), c.attendu) << c.nom;
     }
     EXPECT_FALSE(R->EstDisponibiliteNonAnnuelle(9999, 0));
@@ -77,10 +79,13 @@ TEST_F(TRequetesDisponibiliteEssai, Porteur) {
                    seule = Salle(u"Seule"_s);
     Base->XiRelationSalles->Creer(TypeRelationSalles{0, haut, milieu, 0});
     Base->XiRelationSalles->Creer(TypeRelationSalles{0, milieu, s, 0});
-    EXPECT_EQ(R->PorteurDisponibilite(A1, GR::PartieDivision), (TypePorteurDisponibilite{GA_Classe, A}));
+    EXPECT_EQ(R->PorteurDisponibilite(A1, GR::PartieDivision),
+              (TypePorteurDisponibilite{GA_Classe, A}));
     EXPECT_EQ(R->PorteurDisponibilite(s, GR::Salle), (TypePorteurDisponibilite{GA_Salle, haut}));
-    EXPECT_EQ(R->PorteurDisponibilite(seule, GR::Salle), (TypePorteurDisponibilite{GA_Salle, seule}));
-    EXPECT_EQ(R->PorteurDisponibilite(3, GR::Professeur), (TypePorteurDisponibilite{GA_Professeur, 3}));
+    EXPECT_EQ(R->PorteurDisponibilite(seule, GR::Salle),
+              (TypePorteurDisponibilite{GA_Salle, seule}));
+    EXPECT_EQ(R->PorteurDisponibilite(3, GR::Professeur),
+              (TypePorteurDisponibilite{GA_Professeur, 3}));
     EXPECT_EQ(R->NumeroPorteurDisponibilite(GR::Classe, B), B);
 }
 
@@ -160,7 +165,8 @@ TEST(MappingGenreDisponibilite, Valeurs) {
     EXPECT_EQ(m.GetValue(GD_Voeu), TypeEnsembleCardinal({7}));
     m.AddTo(GD_Voeu, 4);
     EXPECT_EQ(m.GetValue(GD_Voeu), TypeEnsembleCardinal({4, 7}));
-    for (TypeGenreDisponibilite g : {GD_IndisponibiliteSouple, GD_IndisponibiliteDure, GD_Priorite2})
+    for (TypeGenreDisponibilite g :
+         {GD_IndisponibiliteSouple, GD_IndisponibiliteDure, GD_Priorite2})
         m.AddTo(g, 1);
     EXPECT_EQ(m.Count(), 5);
 

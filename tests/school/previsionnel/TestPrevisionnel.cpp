@@ -142,8 +142,8 @@ TEST_F(TPrevisionnelEssai, CouplesDEleves) {
     EXPECT_THROW(Couple(7, 3, false), EExceptionCreationImpossible);
     EXPECT_THROW(Couple(2, 5, false), EExceptionCreationImpossible);
     EXPECT_THROW(Couple(3, 7, false), EExceptionCreationImpossible);
-    EXPECT_THROW(Couples.Modifier(c34, TypeCoupleCompatibiliteEleve{Couples.Get(c34)->Ident, E[7],
-                                                                    E[3], false}),
+    EXPECT_THROW(Couples.Modifier(
+                     c34, TypeCoupleCompatibiliteEleve{Couples.Get(c34)->Ident, E[7], E[3], false}),
                  EExceptionModificationImpossible);
     // A change of the row itself, or one that reverses its own pair, is no duplicate.
     Couples.Modifier(c52, TypeCoupleCompatibiliteEleve{Couples.Get(c52)->Ident, E[2], E[5], true});
@@ -203,9 +203,9 @@ TEST(ParametresRepartiteurEleves, LibellesEtDefauts) {
     for (int c = 0; c < NombreCriteresRepartition; ++c) {
         EXPECT_EQ(p[size_t(c)].Poids, 1) << c;
         EXPECT_EQ(p[size_t(c)].Actif, c == crEffectif || c == crAge || c == crSexe) << c;
-        EXPECT_EQ(p[size_t(c)].Genre,
-                  c == crClasse || c == crOptions1 || c == crVoeuxRegroupement ? grHeterogene
-                                                                              : grHomogene)
+        EXPECT_EQ(p[size_t(c)].Genre, c == crClasse || c == crOptions1 || c == crVoeuxRegroupement
+                                          ? grHeterogene
+                                          : grHomogene)
             << c;
     }
     p[crEffectif] = {false, grHeterogene, 4};

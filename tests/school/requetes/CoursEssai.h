@@ -38,8 +38,9 @@ inline uint32_t LierAuCours(TBaseEcoleEssai &ABase, uint32_t ACours, TypeGenreRe
     return ABase.XiRelationCoursRessource->Creer(r);
 }
 
-inline uint32_t AnnulerCours(TBaseEcoleEssai &ABase, uint32_t ACours, TypeCauseAnnulationCours ACause,
-                             TypeDomaine ADomaine, uint32_t ANumeroCause = 0, double ADate = 0) {
+inline uint32_t AnnulerCours(TBaseEcoleEssai &ABase, uint32_t ACours,
+                             TypeCauseAnnulationCours ACause, TypeDomaine ADomaine,
+                             uint32_t ANumeroCause = 0, double ADate = 0) {
     TypeAnnulationCours r;
     ABase.XiAnnulationCours->ValeursParDefautDe(r);
     r.NumeroCours = ACours;

@@ -35,7 +35,7 @@ struct TElevesEssai : TAnneeScolaireEssai {
         B1 = CreerPartie(B, moitiesB, QStringLiteral("B1"));
         B2 = CreerPartie(B, moitiesB, QStringLiteral("B2"));
         G = CreerGroupe(QStringLiteral("G"), {{TypeGenreRessource::Classe, A},
-                                         {TypeGenreRessource::PartieDivision, B1}});
+                                              {TypeGenreRessource::PartieDivision, B1}});
         Anne = Base->CreerEleve(QStringLiteral("Anne"));
         Bruno = Base->CreerEleve(QStringLiteral("Bruno"));
         Chloe = Base->CreerEleve(QStringLiteral("Chloé"));
@@ -51,7 +51,7 @@ struct TElevesEssai : TAnneeScolaireEssai {
     }
 
     uint32_t CreerPartition(uint32_t AClasse, TypeGenreGenerationAutomatiquePartie AGenre,
-                       bool AGaev = false) {
+                            bool AGaev = false) {
         TypePartition r;
         Base->XiPartition->ValeursParDefautDe(r);
         r.NumeroClasse = AClasse;
@@ -68,7 +68,8 @@ struct TElevesEssai : TAnneeScolaireEssai {
         r.Nom = ANom;
         return Base->XiPartieDeClasse->Creer(r);
     }
-    uint32_t CreerGroupe(const QString &ANom, std::initializer_list<TypeGenreRessourceEtNumero> AComposantes) {
+    uint32_t CreerGroupe(const QString &ANom,
+                         std::initializer_list<TypeGenreRessourceEtNumero> AComposantes) {
         TypeGroupe g;
         Base->XiGroupe->ValeursParDefautDe(g);
         g.NomTav = g.NomDorvane = ANom;
@@ -78,8 +79,8 @@ struct TElevesEssai : TAnneeScolaireEssai {
                 TypeRelationGroupeComposante{0, n, c.Numero, c.Genre});
         return n;
     }
-    uint32_t Lier(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource,
-                  TDateTime ADebut, TDateTime AFin = DateInfinie) {
+    uint32_t Lier(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource, TDateTime ADebut,
+                  TDateTime AFin = DateInfinie) {
         TypeRelationRessourceEleve r;
         Base->XiRelationRessourceEleve->ValeursParDefautDe(r);
         r.GenreRessource = AGenre;
@@ -90,7 +91,8 @@ struct TElevesEssai : TAnneeScolaireEssai {
         return Base->XiRelationRessourceEleve->Creer(r);
     }
     // In the class and the part over the period.
-    void Dans(uint32_t AEleve, uint32_t AClasse, uint32_t APartie, TDateTime ADebut, TDateTime AFin) {
+    void Dans(uint32_t AEleve, uint32_t AClasse, uint32_t APartie, TDateTime ADebut,
+              TDateTime AFin) {
         Lier(AEleve, TypeGenreRessource::Classe, AClasse, ADebut, AFin);
         Lier(AEleve, TypeGenreRessource::PartieDivision, APartie, ADebut, AFin);
     }

@@ -44,8 +44,8 @@ struct TPersonnelsEssai : TElevesEssai {
         else
             Gestion->Predefinis[AOrigine] = AOriginal;
         Gestion->Autorisations[AOriginal] = AAutorisations;
-        return Base->XiCopieGroupeUtilisateur->Creer(TypeCopieGroupeUtilisateur{
-            0, QStringLiteral("Groupe %1").arg(AOriginal), AOriginal});
+        return Base->XiCopieGroupeUtilisateur->Creer(
+            TypeCopieGroupeUtilisateur{0, QStringLiteral("Groupe %1").arg(AOriginal), AOriginal});
     }
     // A user of the users base and its copy in ACopieGroupe.
     uint32_t Utilisateur(const QString &ANom, uint32_t ACopieGroupe) {

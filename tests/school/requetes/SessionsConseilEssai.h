@@ -18,8 +18,9 @@
 // A session whose day starts at the timetable's 17:00 place (place 8 of ten one-hour
 // places), with two session places per one-hour sequence and four a day, in the first
 // term; then changed by AModifier.
-inline uint32_t CreerSessionConseil(TBaseEcoleEssai &ABase, TDateTime ADebut, TDateTime AFin,
-                                    const std::function<void(TypeSessionConseil &)> &AModifier = {}) {
+inline uint32_t
+CreerSessionConseil(TBaseEcoleEssai &ABase, TDateTime ADebut, TDateTime AFin,
+                    const std::function<void(TypeSessionConseil &)> &AModifier = {}) {
     TypeSessionConseil r = ABase.XiSessionConseil->Defaut();
     r.Libelle = QStringLiteral("Session %1").arg(ABase.XiSessionConseil->NombreArticles() + 1);
     r.DateDebut = ADebut;

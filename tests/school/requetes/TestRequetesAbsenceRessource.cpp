@@ -46,7 +46,8 @@ struct TRequetesAbsenceRessourceEssai : TElevesEssai {
     void SetUp() override {
         TElevesEssai::SetUp();
         R = Base->RequetesAbsenceRessource;
-        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ1, Semaines(1, 1) + Semaines(3, 3));
+        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ1,
+                                                   Semaines(1, 1) + Semaines(3, 3));
         Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, Semaines(2, 2));
         Sortie = Motif(u"Sortie"_s, OCMAR_Utilisateur, smAccompagnateur);
         Maladie = Motif(u"Maladie"_s, OCMAR_Pre_Maladie, smPersonnel);
@@ -140,13 +141,13 @@ TEST_F(TRequetesAbsenceRessourceEssai, AbsenteSurIntervalleOuPartiellement) {
         {GR::PartieDivision, &B1, 22, 25, true, false, false},
     };
     for (const Cas &c : cas) {
-        EXPECT_EQ(R->EstRessourceAbsenteSurIntervalle(c.genre, *c.ressource, c.debut, c.fin,
-                                                      c.parClasse),
-                  c.sur)
+        EXPECT_EQ(
+            R->EstRessourceAbsenteSurIntervalle(c.genre, *c.ressource, c.debut, c.fin, c.parClasse),
+            c.sur)
             << c.debut << "-" << c.fin;
-        EXPECT_EQ(R->EstRessourceAbsentePartiellement(c.genre, *c.ressource, c.debut, c.fin,
-                                                      c.parClasse),
-                  c.partiellement)
+        EXPECT_EQ(
+            R->EstRessourceAbsentePartiellement(c.genre, *c.ressource, c.debut, c.fin, c.parClasse),
+            c.partiellement)
             << c.debut << "-" << c.fin;
     }
 }
@@ -223,7 +224,8 @@ TEST_F(TRequetesAbsenceRessourceEssai, AbsencesDeMotifEtEntreDates) {
     EXPECT_EQ(r, TableauCardinal({99, s1, m1, st}));
     EXPECT_FALSE(r.contains(longue));
     r.clear();
-    R->AbsencesEntreDates(r, prof, J(2018, 9, 4), J(2018, 9, 10), {OCMAR_Pre_Maladie, OCMAR_Pre_Stage});
+    R->AbsencesEntreDates(r, prof, J(2018, 9, 4), J(2018, 9, 10),
+                          {OCMAR_Pre_Maladie, OCMAR_Pre_Stage});
     EXPECT_EQ(r, TableauCardinal({s1}));
     r.clear();
     R->AbsencesEntreDates(r, prof, J(2018, 9, 5), J(2018, 9, 4), {});
@@ -254,16 +256,21 @@ TEST_F(TRequetesAbsenceRessourceEssai, AbsenceDeRessource) {
 // A week-A occupation is never hit in a week B; every hit week goes to its absence.
 TEST_F(TRequetesAbsenceRessourceEssai, RessourceAbsentePendantPlace) {
     const uint32_t semaineB = Absence(GR::Professeur, Prof, 82, 82);
-    EXPECT_FALSE(R->RessourceAbsentePendantPlace(GR::Professeur, Prof, Occupation(12, 2, P::SemaineA), nullptr));
-    EXPECT_TRUE(R->RessourceAbsentePendantPlace(GR::Professeur, Prof, Occupation(12, 2, P::SemaineB), nullptr));
+    EXPECT_FALSE(R->RessourceAbsentePendantPlace(GR::Professeur, Prof,
+                                                 Occupation(12, 2, P::SemaineA), nullptr));
+    EXPECT_TRUE(R->RessourceAbsentePendantPlace(GR::Professeur, Prof,
+                                                Occupation(12, 2, P::SemaineB), nullptr));
     EXPECT_FALSE(R->RessourceAbsentePendantPlace(GR::Professeur, Prof, Occupation(13, 2), nullptr));
     EXPECT_FALSE(R->RessourceAbsentePendantPlace(GR::Professeur, Prof, Occupation(12, 0), nullptr));
-    EXPECT_FALSE(R->RessourceAbsentePendantPlace(GR::Professeur, Prof, Occupation(12, 2, P::SemaineAB, Semaines(1, 1) + Semaines(3, 3)), nullptr));
+    EXPECT_FALSE(R->RessourceAbsentePendantPlace(
+        GR::Professeur, Prof, Occupation(12, 2, P::SemaineAB, Semaines(1, 1) + Semaines(3, 3)),
+        nullptr));
 
     // One absence lying under the occupation's weeks 1 and 3: both weeks for it.
     const uint32_t longue = Absence(GR::Professeur, Prof, 11, 160, Sortie);
     TDomaineParCardinal semaines;
-    EXPECT_TRUE(R->RessourceAbsentePendantPlace(GR::Professeur, Prof, Occupation(12, 2), &semaines));
+    EXPECT_TRUE(
+        R->RessourceAbsentePendantPlace(GR::Professeur, Prof, Occupation(12, 2), &semaines));
     EXPECT_EQ(semaines.GetDomaine(longue), Semaines(1, 3));
     EXPECT_EQ(semaines.GetDomaine(semaineB), Semaines(2, 2));
 }
@@ -276,7 +283,8 @@ TEST_F(TRequetesAbsenceRessourceEssai, CoursAvecRessourceAbsente) {
     TDomaineParCardinal semaines;
     EXPECT_TRUE(R->EstCoursAvecRessourceAbsente(cours, Occupation(12, 2), &semaines));
     EXPECT_EQ(semaines.GetDomaine(classe), Semaines(1, 1));
-    EXPECT_FALSE(R->EstCoursAvecRessourceAbsente(cours, Occupation(12, 2, P::SemaineAB, Semaines(2, 3)), nullptr));
+    EXPECT_FALSE(R->EstCoursAvecRessourceAbsente(
+        cours, Occupation(12, 2, P::SemaineAB, Semaines(2, 3)), nullptr));
 
     // The relation's weeks bound the occupation's.
     const uint32_t autre = Cours();
@@ -300,7 +308,8 @@ TEST_F(TRequetesAbsenceRessourceEssai, CoursAvecRessourceAbsente) {
         LierAuCours(*Base, f, GR::Professeur, AProf);
         return f;
     };
-    const uint32_t p1 = Professeur(u"Un"_s), p2 = Professeur(u"Deux"_s), p3 = Professeur(u"Trois"_s);
+    const uint32_t p1 = Professeur(u"Un"_s), p2 = Professeur(u"Deux"_s),
+                   p3 = Professeur(u"Trois"_s);
     fils(1, p1);
     fils(2, p2);
     fils(0, p3, P::SemaineB);
@@ -401,7 +410,8 @@ TEST_F(TRequetesAbsenceRessourceEssai, Accompagnateurs) {
     // A motive whose teachers do not accompany.
     const uint32_t visite = Absence(GR::Classe, A, 40, 45, Maladie);
     Accompagner(visite, Prof);
-    EXPECT_FALSE(R->EstAbsenceAccompagnatrice(Absence(GR::Professeur, Prof, 40, 45, Maladie), visite));
+    EXPECT_FALSE(
+        R->EstAbsenceAccompagnatrice(Absence(GR::Professeur, Prof, 40, 45, Maladie), visite));
     EXPECT_THROW(R->EstAbsenceAccompagnatrice(9999, sortie), EExceptionArticleInexistant);
     EXPECT_THROW(R->EstProfesseurAccompagnateur(Prof, 9999), EExceptionArticleInexistant);
     // The lists of a missing absence are empty.
@@ -437,7 +447,8 @@ TEST_F(TRequetesAbsenceRessourceEssai, UneAbsence) {
     EXPECT_EQ(w2, 2);
     EXPECT_FALSE(R->PlacesCycleDeLAbsence(9999, premiere, derniere, w1, w2));
     EXPECT_EQ(R->StatutMotifDeLAbsence(mardi), smAbsEleve);
-    EXPECT_EQ(R->StatutMotifDeLAbsence(Absence(GR::Professeur, Prof, 1, 2, Stage)), smAdministratif);
+    EXPECT_EQ(R->StatutMotifDeLAbsence(Absence(GR::Professeur, Prof, 1, 2, Stage)),
+              smAdministratif);
     EXPECT_EQ(R->StatutMotifDeLAbsence(9999), smAucun);
 }
 
@@ -467,11 +478,11 @@ TEST_F(TRequetesAbsenceRessourceEssai, DemiPensionEtRepas) {
 // already taken; Saturday and holidays do not count.
 TEST_F(TRequetesAbsenceRessourceEssai, DemiJourneesDAbsence) {
     Ferie(J(2018, 9, 7), J(2018, 9, 7));
-    Absence(GR::Professeur, Prof, 14, 14);          // Tuesday, lunch time only
-    Absence(GR::Professeur, Prof, 20, 24, Sortie);  // Wednesday morning and lunch
-    Absence(GR::Professeur, Prof, 35, 39, Stage);   // Thursday afternoon
-    Absence(GR::Professeur, Prof, 40, 59);          // Friday (a holiday) and Saturday
-    Absence(GR::Professeur, Prof, 70, 89, Stage);   // Monday 10 and Tuesday 11
+    Absence(GR::Professeur, Prof, 14, 14);         // Tuesday, lunch time only
+    Absence(GR::Professeur, Prof, 20, 24, Sortie); // Wednesday morning and lunch
+    Absence(GR::Professeur, Prof, 35, 39, Stage);  // Thursday afternoon
+    Absence(GR::Professeur, Prof, 40, 59);         // Friday (a holiday) and Saturday
+    Absence(GR::Professeur, Prof, 70, 89, Stage);  // Monday 10 and Tuesday 11
     TypeEnsembleCardinal matins{99}, apresMidis{99};
     R->DemiJourneesDAbsence(Prof, matins, apresMidis);
     EXPECT_EQ(matins, TypeEnsembleCardinal({2, 7, 8}));
@@ -482,7 +493,8 @@ TEST_F(TRequetesAbsenceRessourceEssai, FusionnerAbsences) {
     int32_t mode = -1;
     TypeAbsenceRessource r1, r2;
     // Friday's last place and Monday's first: they touch over the weekend.
-    const uint32_t vendredi = Absence(GR::Professeur, Prof, 40, 49, Maladie, u"Aller"_s, {RepasMidi, RepasSoir});
+    const uint32_t vendredi =
+        Absence(GR::Professeur, Prof, 40, 49, Maladie, u"Aller"_s, {RepasMidi, RepasSoir});
     const uint32_t lundi = Absence(GR::Professeur, Prof, 70, 75, Maladie, u"Retour"_s, {RepasSoir});
     EXPECT_TRUE(R->FusionnerAbsences(lundi, vendredi, true, mode, r1, r2));
     EXPECT_EQ(mode, 1);
@@ -499,7 +511,8 @@ TEST_F(TRequetesAbsenceRessourceEssai, FusionnerAbsences) {
     const uint32_t jeudi = Absence(GR::Professeur, Prof, 30, 38);
     EXPECT_FALSE(R->FusionnerAbsences(jeudi, vendredi, false, mode, r1, r2));
     EXPECT_EQ(mode, 0);
-    EXPECT_FALSE(R->FusionnerAbsences(vendredi, Absence(GR::Classe, A, 50, 70), false, mode, r1, r2));
+    EXPECT_FALSE(
+        R->FusionnerAbsences(vendredi, Absence(GR::Classe, A, 50, 70), false, mode, r1, r2));
     EXPECT_FALSE(R->FusionnerAbsences(vendredi, 9999, false, mode, r1, r2));
 
     // Two motives: only without the same-motive requirement; two records when neither covers
@@ -582,5 +595,6 @@ TEST_F(TRequetesAbsenceRessourceEssai, PlacesOuvertesEtJoursFeries) {
 TEST_F(TRequetesAbsenceRessourceEssai, TableDeGenreRessource) {
     EXPECT_EQ(TableDeGenreRessource(*Base, GR::Professeur),
               static_cast<TXiClientServeur_ *>(Base->XiProfesseur));
-    EXPECT_EQ(TableDeGenreRessource(*Base, GR::Classe), static_cast<TXiClientServeur_ *>(Base->XiClasse));
+    EXPECT_EQ(TableDeGenreRessource(*Base, GR::Classe),
+              static_cast<TXiClientServeur_ *>(Base->XiClasse));
 }

@@ -78,16 +78,16 @@ TEST_F(TAffectationPrevEssai, TauxRespectGroupe) {
         int32_t taux;
     };
     const std::vector<Cas> cas = {
-        {true, {0, 1, 2}, 100},     // the pupil without class is left out
-        {false, {0, 1, 2}, 0},      //
-        {true, {0, 1, 4}, 33},      // one pair together out of three
-        {false, {0, 1, 4}, 67},     //
-        {false, {0, 4, 6}, 100},    // all apart
-        {true, {0, 1, 3, 4}, 50},   // three pairs together out of six
-        {true, {0}, -1},            // fewer than two pupils
-        {true, {}, -1},             //
-        {true, {2, 7}, -1},         // no class
-        {false, {2, 8}, -1},        // one without class, one not in the simulation
+        {true, {0, 1, 2}, 100},   // the pupil without class is left out
+        {false, {0, 1, 2}, 0},    //
+        {true, {0, 1, 4}, 33},    // one pair together out of three
+        {false, {0, 1, 4}, 67},   //
+        {false, {0, 4, 6}, 100},  // all apart
+        {true, {0, 1, 3, 4}, 50}, // three pairs together out of six
+        {true, {0}, -1},          // fewer than two pupils
+        {true, {}, -1},           //
+        {true, {2, 7}, -1},       // no class
+        {false, {2, 8}, -1},      // one without class, one not in the simulation
     };
     for (const Cas &c : cas)
         EXPECT_EQ(Q.TauxRespectGroupe(Simulation, Groupe(c.compatibilite, c.membres)), c.taux)
@@ -110,7 +110,7 @@ TEST_F(TAffectationPrevEssai, TauxRespectCompatibilites) {
     EXPECT_EQ(Q.TauxRespectCompatibilites(Simulation, false), 100);
     Groupe(false, {0, 1, 2});
     EXPECT_EQ(Q.TauxRespectCompatibilites(Simulation, false), 50); // 2 apart of 4
-    Groupe(true, {5, 6});                                            // outside the simulation
+    Groupe(true, {5, 6});                                          // outside the simulation
     EXPECT_EQ(Q.TauxRespectCompatibilites(Simulation, true), 67);
 }
 

@@ -55,7 +55,8 @@ TEST_F(TRequetesBulletinEssai, ClassesEtElevesDuBulletin) {
     EXPECT_TRUE(R.ClassesDeBulletinPourPeriode(S1, M).IsEmpty());
     EXPECT_TRUE(R.ClassesDeBulletinPourPeriode(T1, 0).IsEmpty());
 
-    EXPECT_EQ(R.ElevesDeBulletinPourPeriode(M, T1), (TypeEnsembleCardinal{Anne, Bruno, Chloe, David}));
+    EXPECT_EQ(R.ElevesDeBulletinPourPeriode(M, T1),
+              (TypeEnsembleCardinal{Anne, Bruno, Chloe, David}));
     // The third trimester starts on Monday 17: Bruno has left 6A, David has come.
     EXPECT_EQ(R.ElevesDeBulletinPourPeriode(M, T3), (TypeEnsembleCardinal{Anne, David}));
     EXPECT_TRUE(R.ElevesDeBulletinPourPeriode(M, S1).IsEmpty());

@@ -145,10 +145,10 @@ TEST_F(TRequetesClasseEssai, DatesSaisieOrientationParDefaut) {
 
     // The day after the council, brought to a school day; the year's last day or later
     // gives the day after it.
-    Conseil(Sem, S1, J(2018, 9, 11));                  // Tuesday: Wednesday
-    Conseil(Sem, S2, J(2018, 9, 14));                  // Friday: Monday
-    Conseil(Trim, T2, Fin);                            // the last day
-    Conseil(Trim, T3, J(2018, 10, 2));                 // after the year
+    Conseil(Sem, S1, J(2018, 9, 11));  // Tuesday: Wednesday
+    Conseil(Sem, S2, J(2018, 9, 14));  // Friday: Monday
+    Conseil(Trim, T2, Fin);            // the last day
+    Conseil(Trim, T3, J(2018, 10, 2)); // after the year
     Conseil(An, PC, J(2018, 9, 4));
     EXPECT_EQ(R.DateSaisieOrientationParDefaut(Sem, DSO_Avis), J(2018, 9, 12));
     EXPECT_EQ(R.DateSaisieOrientationParDefaut(Sem, DSO_Decision), J(2018, 9, 17));

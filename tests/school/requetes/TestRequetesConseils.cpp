@@ -1,10 +1,10 @@
 #include "school/requetes/RequetesConseils.h"
 
+#include "school/HorlogeEssai.h"
 #include "school/requetes/AnneeScolaireEssai.h"
 #include "school/requetes/CoursEssai.h"
 #include "school/requetes/ElevesEssai.h"
 #include "school/requetes/SessionsConseilEssai.h"
-#include "school/HorlogeEssai.h"
 
 #include "school/classes/Classe.h"
 #include "school/classes/PartieDeClasse.h"
@@ -80,7 +80,8 @@ struct TConseilsEssai : TAnneeScolaireEssai {
         return n;
     }
     void Obligatoire(uint32_t ARelation, bool AObligatoire) {
-        TypeRelationCoursRessource r = *Base->XiRelationCoursRessource->GetArticleExistant(ARelation);
+        TypeRelationCoursRessource r =
+            *Base->XiRelationCoursRessource->GetArticleExistant(ARelation);
         r.RessourceObligatoire = AObligatoire;
         Base->XiRelationCoursRessource->Modifier(ARelation, r);
     }
@@ -109,8 +110,7 @@ struct TConseilsEssai : TAnneeScolaireEssai {
         Base->XiPersonnel->ValeursParDefautDe(p);
         p.Nom = ANom;
         p.PresidentConseil = APresident;
-        p.NumeroAuthentifiant = p.NumeroAuthentifiantENT =
-            Base->CreerAuthentifiant(ANom.toLower());
+        p.NumeroAuthentifiant = p.NumeroAuthentifiantENT = Base->CreerAuthentifiant(ANom.toLower());
         return Base->XiPersonnel->Creer(p);
     }
     uint32_t Responsable(const QString &ANom) {
@@ -168,7 +168,8 @@ struct TMatieresConseilEssai : TElevesEssai {
             r.NumeroMatiere = AMatiere;
         });
         LierAuCours(*Base, c, GR::Professeur, Prof);
-        for (const TypeGenreRessourceEtNumero &r : ARessources) LierAuCours(*Base, c, r.Genre, r.Numero);
+        for (const TypeGenreRessourceEtNumero &r : ARessources)
+            LierAuCours(*Base, c, r.Genre, r.Numero);
         return c;
     }
     double DureeAttendue(uint32_t ACours) {
@@ -200,8 +201,9 @@ TEST_F(TConseilsEssai, DomaineAnnulationParConseils) {
     EXPECT_EQ(parConseil.GetValue(k1), Semaines(6, 6));
     EXPECT_EQ(parConseil.GetValue(k2), Semaines(7, 7));
     EXPECT_EQ(Q.DomaineAnnulationParConseils(soir, DomainePlein), Semaines(6, 7));
-    EXPECT_EQ(Q.DomaineAnnulationParConseilsDesSessions(soir, DomainePlein, std::vector<uint32_t>{s2}),
-              Semaines(7, 7));
+    EXPECT_EQ(
+        Q.DomaineAnnulationParConseilsDesSessions(soir, DomainePlein, std::vector<uint32_t>{s2}),
+        Semaines(7, 7));
     // The asked weeks bound the answer.
     EXPECT_EQ(Q.DomaineAnnulationParConseils(soir, Semaines(7, 10)), Semaines(7, 7));
 
@@ -222,9 +224,8 @@ TEST_F(TConseilsEssai, DomaineAnnulationParConseils) {
 TEST_F(TConseilsEssai, DomaineAnnulationParConseilsSelonLaRessource) {
     const uint32_t s = Session(J(2021, 10, 4), J(2021, 10, 8));
     const uint32_t prof = Professeur(u"Martin"_s), salle = Salle(u"B12"_s),
-                   classe = Base->CreerClasse(u"3A"_s),
-                   personnel = Personnel(u"Blanc"_s), president = Personnel(u"Noir"_s, true),
-                   sansDroit = Personnel(u"Gris"_s);
+                   classe = Base->CreerClasse(u"3A"_s), personnel = Personnel(u"Blanc"_s),
+                   president = Personnel(u"Noir"_s, true), sansDroit = Personnel(u"Gris"_s);
     const struct {
         const char *cas;
         std::function<void(uint32_t)> lierAuConseil;
@@ -234,18 +235,29 @@ TEST_F(TConseilsEssai, DomaineAnnulationParConseilsSelonLaRessource) {
         TypeEtatCours etat;
         bool annule;
     } cas[] = {
-        {"teacher", [&](uint32_t k) { Lier(k, G::Professeur, prof); }, G::Professeur, prof, 0, Pose, true},
-        {"placed by hand", [&](uint32_t k) { Lier(k, G::Professeur, prof); }, G::Professeur, prof, 0, Impose, true},
-        {"unplaced", [&](uint32_t k) { Lier(k, G::Professeur, prof); }, G::Professeur, prof, 0, APoser, false},
-        {"later place", [&](uint32_t k) { Lier(k, G::Professeur, prof); }, G::Professeur, prof, 2, Pose, false},
-        {"other day", [&](uint32_t k) { Lier(k, G::Professeur, prof); }, G::Professeur, prof, 4, Pose, false},
+        {"teacher", [&](uint32_t k) { Lier(k, G::Professeur, prof); }, G::Professeur, prof, 0, Pose,
+         true},
+        {"placed by hand", [&](uint32_t k) { Lier(k, G::Professeur, prof); }, G::Professeur, prof,
+         0, Impose, true},
+        {"unplaced", [&](uint32_t k) { Lier(k, G::Professeur, prof); }, G::Professeur, prof, 0,
+         APoser, false},
+        {"later place", [&](uint32_t k) { Lier(k, G::Professeur, prof); }, G::Professeur, prof, 2,
+         Pose, false},
+        {"other day", [&](uint32_t k) { Lier(k, G::Professeur, prof); }, G::Professeur, prof, 4,
+         Pose, false},
         {"room", [&](uint32_t k) { Lier(k, G::Salle, salle); }, G::Salle, salle, 0, Pose, true},
-        {"class", [&](uint32_t k) { Lier(k, G::Classe, classe); }, G::Classe, classe, 0, Pose, false},
-        {"staff", [&](uint32_t k) { Convoquer(k, GCC_AutrePersonnel, personnel); }, G::Personnel, personnel, 0, Pose, true},
-        {"staff not indispensable", [&](uint32_t k) { Convoquer(k, GCC_AutrePersonnel, personnel, false); }, G::Personnel, personnel, 0, Pose, false},
-        {"president", [&](uint32_t k) { Convoquer(k, GCC_President, president); }, G::Personnel, president, 0, Pose, true},
+        {"class", [&](uint32_t k) { Lier(k, G::Classe, classe); }, G::Classe, classe, 0, Pose,
+         false},
+        {"staff", [&](uint32_t k) { Convoquer(k, GCC_AutrePersonnel, personnel); }, G::Personnel,
+         personnel, 0, Pose, true},
+        {"staff not indispensable",
+         [&](uint32_t k) { Convoquer(k, GCC_AutrePersonnel, personnel, false); }, G::Personnel,
+         personnel, 0, Pose, false},
+        {"president", [&](uint32_t k) { Convoquer(k, GCC_President, president); }, G::Personnel,
+         president, 0, Pose, true},
         // Presiding without the right does not count.
-        {"president without the right", [&](uint32_t k) { Convoquer(k, GCC_President, sansDroit); }, G::Personnel, sansDroit, 0, Pose, false},
+        {"president without the right", [&](uint32_t k) { Convoquer(k, GCC_President, sansDroit); },
+         G::Personnel, sansDroit, 0, Pose, false},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.cas);
@@ -279,8 +291,11 @@ TEST_F(TConseilsEssai, ConseilsDeRessource) {
               TypeListeCardinal({CoursDuConseil(k1), CoursDuConseil(k1), CoursDuConseil(k2)}));
     EXPECT_EQ(Q.NombreConseilsDuProfesseur(0, prof, false), 4);
     EXPECT_EQ(Q.DureeConseilsDuProfesseur(0, prof, true), 4);
-    EXPECT_EQ(Q.NombreConseilsDuProfesseur(Base->XiPeriodeNotation->GetPeriodeOfficielle(SecondTrimestre), prof, false), 0);
-    EXPECT_EQ(Q.ConseilsDeRessource(G::Professeur, prof, false, false), TypeEnsembleCardinal({k1, k2, k3}));
+    EXPECT_EQ(Q.NombreConseilsDuProfesseur(
+                  Base->XiPeriodeNotation->GetPeriodeOfficielle(SecondTrimestre), prof, false),
+              0);
+    EXPECT_EQ(Q.ConseilsDeRessource(G::Professeur, prof, false, false),
+              TypeEnsembleCardinal({k1, k2, k3}));
     EXPECT_EQ(Q.ConseilsDeRessource(G::Salle, salle, false, false), TypeEnsembleCardinal({k2}));
     EXPECT_TRUE(Q.ConseilsDeRessource(G::Groupe, 1, false, false).IsEmpty());
 
@@ -289,8 +304,10 @@ TEST_F(TConseilsEssai, ConseilsDeRessource) {
     Convoquer(k1, GCC_President, sansDroit);
     Convoquer(k2, GCC_AutrePersonnel, sansDroit, false);
     Convoquer(k3, GCC_President, avecDroit);
-    EXPECT_EQ(Q.ConseilsDeRessource(G::Personnel, sansDroit, false, true), TypeEnsembleCardinal({k1}));
-    EXPECT_EQ(Q.ConseilsDeRessource(G::Personnel, sansDroit, false, false), TypeEnsembleCardinal({k2}));
+    EXPECT_EQ(Q.ConseilsDeRessource(G::Personnel, sansDroit, false, true),
+              TypeEnsembleCardinal({k1}));
+    EXPECT_EQ(Q.ConseilsDeRessource(G::Personnel, sansDroit, false, false),
+              TypeEnsembleCardinal({k2}));
     EXPECT_TRUE(Q.ConseilsDeRessource(G::Personnel, sansDroit, true, false).IsEmpty());
     EXPECT_EQ(Q.ConseilsDeRessourceDansSession(s1, G::Personnel, sansDroit, false),
               TypeListeCardinal({k2}));
@@ -305,10 +322,12 @@ TEST_F(TConseilsEssai, ConseilsDeRessource) {
     const uint32_t c1 = Convoquer(k1, GCC_Eleve, eleve), c3 = Convoquer(k3, GCC_Eleve, eleve);
     EXPECT_EQ(Q.ConvocationsAVenir(GCC_Eleve, eleve, J(2021, 10, 1), std::vector<uint32_t>{0}),
               TypeEnsembleCardinal({c1, c3}));
-    EXPECT_EQ(Q.ConvocationsAVenir(GCC_Eleve, eleve, J(2021, 10, 1), {}), TypeEnsembleCardinal({c1, c3}));
+    EXPECT_EQ(Q.ConvocationsAVenir(GCC_Eleve, eleve, J(2021, 10, 1), {}),
+              TypeEnsembleCardinal({c1, c3}));
     EXPECT_EQ(Q.ConvocationsAVenir(GCC_Eleve, eleve, J(2021, 10, 1), std::vector<uint32_t>{k3}),
               TypeEnsembleCardinal({c3}));
-    EXPECT_EQ(Q.ConvocationsAVenir(GCC_Eleve, eleve, J(2021, 10, 9), {}), TypeEnsembleCardinal({c3}));
+    EXPECT_EQ(Q.ConvocationsAVenir(GCC_Eleve, eleve, J(2021, 10, 9), {}),
+              TypeEnsembleCardinal({c3}));
 }
 
 TEST_F(TConseilsEssai, ParticipantsClassesEtSalles) {
@@ -332,7 +351,8 @@ TEST_F(TConseilsEssai, ParticipantsClassesEtSalles) {
     EXPECT_EQ(Q.ParticipantsDuConseil(k1, PC_Professeur, true), TypeEnsembleCardinal({p1}));
     EXPECT_EQ(Q.ParticipantsDuConseil(k1, PC_Eleve, false), TypeEnsembleCardinal({eleve}));
     EXPECT_TRUE(Q.ParticipantsDuConseil(k1, PC_Eleve, true).IsEmpty());
-    EXPECT_EQ(Q.ParticipantsDuConseilDeGenre(k1, G::Personnel, false), TypeEnsembleCardinal({president}));
+    EXPECT_EQ(Q.ParticipantsDuConseilDeGenre(k1, G::Personnel, false),
+              TypeEnsembleCardinal({president}));
     EXPECT_EQ(Q.ClassesDuConseil(k1), TypeListeCardinal({a, b}));
     EXPECT_EQ(Q.SallesDuConseil(k1), TypeListeCardinal({salle}));
     EXPECT_TRUE(Q.ClassesDuConseil(9999).IsEmpty());
@@ -460,10 +480,14 @@ TEST_F(TConseilsEssai, OccupationEtDuree) {
     const uint32_t prof = Professeur(u"Martin"_s);
     Lier(k1, G::Professeur, prof, false);
     Lier(k2, G::Professeur, prof);
-    EXPECT_TRUE(Q.OccupationDuParticipant(s, prof, PC_Professeur, indisponibles, total, indispensable).IsEmpty());
+    EXPECT_TRUE(
+        Q.OccupationDuParticipant(s, prof, PC_Professeur, indisponibles, total, indispensable)
+            .IsEmpty());
     EXPECT_EQ(total, 4u);
     EXPECT_EQ(indispensable, 2u);
-    EXPECT_TRUE(Q.OccupationDuParticipant(0, prof, PC_Professeur, indisponibles, total, indispensable).IsEmpty());
+    EXPECT_TRUE(
+        Q.OccupationDuParticipant(0, prof, PC_Professeur, indisponibles, total, indispensable)
+            .IsEmpty());
     EXPECT_EQ(total, 0u);
 
     EXPECT_EQ(Q.DureeDesConseils(std::vector<uint32_t>{k1, k2}), 4u);
@@ -501,8 +525,10 @@ TEST_F(TConseilsEssai, EtatsDesConseilsDeLaSession) {
     // Extracted councils first.
     EXPECT_EQ(Q.CoursConseilsNonPlacesDeLaSession(s, false),
               TypeListeCardinal({CoursDuConseil(aPoser), CoursDuConseil(echec)}));
-    EXPECT_EQ(Q.CoursConseilsNonPlacesDeLaSession(s, true), TypeListeCardinal({CoursDuConseil(aPoser)}));
-    EXPECT_EQ(Q.CoursConseilsEnEchecDeLaSession(s, false), TypeListeCardinal({CoursDuConseil(echec)}));
+    EXPECT_EQ(Q.CoursConseilsNonPlacesDeLaSession(s, true),
+              TypeListeCardinal({CoursDuConseil(aPoser)}));
+    EXPECT_EQ(Q.CoursConseilsEnEchecDeLaSession(s, false),
+              TypeListeCardinal({CoursDuConseil(echec)}));
     EXPECT_EQ(Q.NombreConseilsPlacesDeLaSession(s, false), 2);
     EXPECT_EQ(Q.CoursConseilsDeLaSession(s).Count(), 4);
     EXPECT_EQ(Q.SessionDuCoursConseil(CoursDuConseil(pose)), s);
@@ -511,15 +537,19 @@ TEST_F(TConseilsEssai, EtatsDesConseilsDeLaSession) {
 
     // Unplaced councils of the session, or of participants.
     const std::vector<TypeGenreRessourceEtNumero> aucune;
-    EXPECT_EQ(Q.ConseilsNonPlacesDesRessources(s, aucune, false), TypeEnsembleCardinal({echec, aPoser}));
+    EXPECT_EQ(Q.ConseilsNonPlacesDesRessources(s, aucune, false),
+              TypeEnsembleCardinal({echec, aPoser}));
     EXPECT_EQ(Q.ConseilsNonPlacesDesRessources(s, aucune, true), TypeEnsembleCardinal({aPoser}));
     const uint32_t prof = Professeur(u"Martin"_s), eleve = Base->CreerEleve(u"Durand"_s);
     Lier(echec, G::Professeur, prof);
     Lier(pose, G::Professeur, prof);
     Convoquer(aPoser, GCC_Eleve, eleve);
-    EXPECT_EQ(Q.ConseilsNonPlacesDuParticipant(s, PC_Professeur, prof, false), TypeListeCardinal({echec}));
+    EXPECT_EQ(Q.ConseilsNonPlacesDuParticipant(s, PC_Professeur, prof, false),
+              TypeListeCardinal({echec}));
     EXPECT_EQ(Q.ConseilsNonPlacesDesRessources(
-                  s, std::vector<TypeGenreRessourceEtNumero>{{G::Professeur, prof}, {G::Eleve, eleve}}, true),
+                  s,
+                  std::vector<TypeGenreRessourceEtNumero>{{G::Professeur, prof}, {G::Eleve, eleve}},
+                  true),
               TypeEnsembleCardinal({echec, aPoser}));
 }
 
@@ -527,8 +557,10 @@ TEST_F(TConseilsEssai, ConseilsDUneClasse) {
     const uint32_t t1 = Base->XiPeriodeNotation->GetPeriodeOfficielle(PremierTrimestre);
     const uint32_t t2 = Base->XiPeriodeNotation->GetPeriodeOfficielle(SecondTrimestre);
     const uint32_t s1 = Session(J(2021, 10, 4), J(2021, 10, 8));
-    const uint32_t s2 = Session(J(2021, 10, 11), J(2021, 10, 15), [&](auto &r) { r.NumeroPeriodeNotation = t2; });
-    const uint32_t s3 = Session(J(2021, 10, 18), J(2021, 10, 22), [&](auto &r) { r.NumeroPeriodeNotation = t2; });
+    const uint32_t s2 =
+        Session(J(2021, 10, 11), J(2021, 10, 15), [&](auto &r) { r.NumeroPeriodeNotation = t2; });
+    const uint32_t s3 =
+        Session(J(2021, 10, 18), J(2021, 10, 22), [&](auto &r) { r.NumeroPeriodeNotation = t2; });
     const uint32_t a = Base->CreerClasse(u"3A"_s), b = Base->CreerClasse(u"3B"_s);
     const uint32_t ka = Conseil(s1, 4), kb2 = Conseil(s2), kb3 = Conseil(s3);
     Lier(ka, G::Classe, a);
@@ -542,7 +574,8 @@ TEST_F(TConseilsEssai, ConseilsDUneClasse) {
     EXPECT_EQ(Q.DateConseilDeLaClassePourPeriode(t1, a), J(2021, 10, 5));
 
     // Without a council, the date entered by hand; the grade closing of the classes.
-    const auto lien = [&](uint32_t AClasse, uint32_t APeriode, TDateTime ASaisie, TDateTime ACloture) {
+    const auto lien = [&](uint32_t AClasse, uint32_t APeriode, TDateTime ASaisie,
+                          TDateTime ACloture) {
         TypeRelationPeriodeNotationClasse r;
         Base->XiRelationPeriodeNotationClasse->ValeursParDefautDe(r);
         r.NumeroClasse = AClasse;
@@ -592,7 +625,8 @@ TEST_F(TConseilsEssai, DatesDesConseils) {
     EXPECT_EQ(Q.DateDuConseil(nonPlace), 0);
     EXPECT_EQ(Q.DateDuConseil(9999), 0);
     // A session without a day length gives no date rather than dividing by 0.
-    const uint32_t sansJour = Session(J(2021, 10, 1), J(2021, 10, 8), [](auto &r) { r.DureeParJour = 0; });
+    const uint32_t sansJour =
+        Session(J(2021, 10, 1), J(2021, 10, 8), [](auto &r) { r.DureeParJour = 0; });
     const uint32_t kSansJour = Conseil(sansJour, 5);
     EXPECT_EQ(Q.DateDuConseil(kSansJour), 0);
     EXPECT_EQ(Q.DateHeureDuConseil(kSansJour, true), 0);
@@ -607,7 +641,8 @@ TEST_F(TConseilsEssai, DatesDesConseils) {
 
 TEST_F(TConseilsEssai, ConseilsPasses) {
     const uint32_t s = Session(J(2021, 10, 4), J(2021, 10, 8));
-    const uint32_t lundi = Conseil(s, 0), vendredi = Conseil(s, 16), nonPlace = Conseil(s, 0, APoser);
+    const uint32_t lundi = Conseil(s, 0), vendredi = Conseil(s, 16),
+                   nonPlace = Conseil(s, 0, APoser);
     Base->XiHoraireSession->Creer(TypeHoraireSession{0, s, 0, H_Debut, 17.0 / 24, {}});
     const uint32_t a = Base->CreerClasse(u"3A"_s);
     Lier(lundi, G::Classe, a);
@@ -626,9 +661,12 @@ TEST_F(TConseilsEssai, ConseilsPasses) {
 
 TEST_F(TConseilsEssai, SessionsConcerneesEtConflits) {
     // The session day starts at timetable place 6.
-    const uint32_t s = Session(J(2021, 10, 4), J(2021, 10, 8), [](auto &r) { r.PlaceRelativeATav = 6; });
-    const TypePlaceEtDuree troisACinq = TypePlaceEtDuree::Create(3, 3, TypeGenrePeriode::SemaineAB, Semaines(5, 8));
-    const TypePlaceEtDuree troisASix = TypePlaceEtDuree::Create(3, 4, TypeGenrePeriode::SemaineAB, Semaines(5, 8));
+    const uint32_t s =
+        Session(J(2021, 10, 4), J(2021, 10, 8), [](auto &r) { r.PlaceRelativeATav = 6; });
+    const TypePlaceEtDuree troisACinq =
+        TypePlaceEtDuree::Create(3, 3, TypeGenrePeriode::SemaineAB, Semaines(5, 8));
+    const TypePlaceEtDuree troisASix =
+        TypePlaceEtDuree::Create(3, 4, TypeGenrePeriode::SemaineAB, Semaines(5, 8));
     EXPECT_FALSE(Q.SessionConcerneeParPlace(troisACinq, s));
     EXPECT_TRUE(Q.SessionConcerneeParPlace(troisASix, s));
     EXPECT_FALSE(Q.SessionConcerneeParPlace(
@@ -642,17 +680,21 @@ TEST_F(TConseilsEssai, SessionsConcerneesEtConflits) {
     const uint32_t relation = Lier(k, G::Professeur, prof);
     EXPECT_EQ(Q.ConseilsDeRessourceChevauchantPlace(s, G::Professeur, prof, troisASix, true),
               TypeEnsembleCardinal({k}));
-    EXPECT_TRUE(Q.ConseilsDeRessourceChevauchantPlace(s, G::Professeur, prof, troisACinq, true).IsEmpty());
-    EXPECT_EQ(Q.ConseilsDeRessourceChevauchantPlaceToutesSessions(G::Professeur, prof, troisASix, true),
-              TypeEnsembleCardinal({k}));
+    EXPECT_TRUE(
+        Q.ConseilsDeRessourceChevauchantPlace(s, G::Professeur, prof, troisACinq, true).IsEmpty());
+    EXPECT_EQ(
+        Q.ConseilsDeRessourceChevauchantPlaceToutesSessions(G::Professeur, prof, troisASix, true),
+        TypeEnsembleCardinal({k}));
     EXPECT_TRUE(Q.RessourceEnConflitAvecConseil(G::Professeur, prof, troisASix, true));
     EXPECT_FALSE(Q.RessourceEnConflitAvecConseil(G::Professeur, prof, troisACinq, true));
-    const TypePlaceEtDuree placeSession = TypePlaceEtDuree::Create(1, 2, TypeGenrePeriode::SemaineAB, Semaines(6, 6));
-    EXPECT_EQ(Q.ConseilsDeRessourceChevauchantPlaceDeSession(s, G::Professeur, prof, placeSession, false),
-              TypeEnsembleCardinal({k}));
+    const TypePlaceEtDuree placeSession =
+        TypePlaceEtDuree::Create(1, 2, TypeGenrePeriode::SemaineAB, Semaines(6, 6));
+    EXPECT_EQ(
+        Q.ConseilsDeRessourceChevauchantPlaceDeSession(s, G::Professeur, prof, placeSession, false),
+        TypeEnsembleCardinal({k}));
     EXPECT_TRUE(Q.CoursPlaceChevauche(CoursDuConseil(k), placeSession));
-    EXPECT_FALSE(Q.CoursPlaceChevauche(CoursDuConseil(k),
-                                       TypePlaceEtDuree::Create(2, 2, TypeGenrePeriode::SemaineAB, {})));
+    EXPECT_FALSE(Q.CoursPlaceChevauche(
+        CoursDuConseil(k), TypePlaceEtDuree::Create(2, 2, TypeGenrePeriode::SemaineAB, {})));
 
     // A hindering course: an indispensable teacher only; a council course never.
     const uint32_t cours = Cours(3, Semaines(5, 8), 4);
@@ -667,7 +709,8 @@ TEST_F(TConseilsEssai, SessionsConcerneesEtConflits) {
 
 TEST_F(TConseilsEssai, ConvoquesEnConflit) {
     const uint32_t s = Session(J(2021, 10, 4), J(2021, 10, 8));
-    const uint32_t k1 = Conseil(s, 0), k2 = Conseil(s, 1), k3 = Conseil(s, 4), nonPlace = Conseil(s, 0, APoser);
+    const uint32_t k1 = Conseil(s, 0), k2 = Conseil(s, 1), k3 = Conseil(s, 4),
+                   nonPlace = Conseil(s, 0, APoser);
     const uint32_t personnel = Personnel(u"Blanc"_s), president = Personnel(u"Noir"_s, true);
     Convoquer(k1, GCC_AutrePersonnel, personnel);
     Convoquer(k3, GCC_President, president);
@@ -684,7 +727,9 @@ TEST_F(TConseilsEssai, ConvoquesEnConflit) {
     Convoquer(k1, GCC_Eleve, eleve, false);
     EXPECT_TRUE(Q.ConvoqueEnConflitPourConseil(eleve, GCC_Eleve, k2, false, true));
     EXPECT_FALSE(Q.ConvoqueEnConflitPourConseil(eleve, GCC_Eleve, k2, true, true));
-    EXPECT_FALSE(Q.ConvoqueAilleursSurPlage(eleve, GCC_Eleve, TypePlaceEtDuree::Create(0, 2, TypeGenrePeriode::SemaineAB, {}), s + 1, false, 0));
+    EXPECT_FALSE(Q.ConvoqueAilleursSurPlage(
+        eleve, GCC_Eleve, TypePlaceEtDuree::Create(0, 2, TypeGenrePeriode::SemaineAB, {}), s + 1,
+        false, 0));
 }
 
 // A course taken by two of the council's classes counts its duration once and its headcount
@@ -742,9 +787,11 @@ TEST_F(TMatieresConseilEssai, EffectifsParMatiereDeLaClasse) {
                 Typer(GR::PartieDivision, partie, effectif);
                 LierAuCours(*Base, cours, GR::PartieDivision, partie);
             }
-            for (const TypeGenreRessourceEtNumero &r : c.autres) LierAuCours(*Base, cours, r.Genre, r.Numero);
+            for (const TypeGenreRessourceEtNumero &r : c.autres)
+                LierAuCours(*Base, cours, r.Genre, r.Numero);
             const std::vector<uint32_t> tous{cours};
-            const auto r = Q.EffectifsParMatiereDeLaClasse(TypeDateEffet::MakeAnnuel, A, tous, Annee);
+            const auto r =
+                Q.EffectifsParMatiereDeLaClasse(TypeDateEffet::MakeAnnuel, A, tous, Annee);
             if (c.attendu < 0) {
                 EXPECT_TRUE(r->isEmpty());
             } else {

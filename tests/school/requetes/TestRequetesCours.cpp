@@ -367,12 +367,10 @@ TEST_F(TRequetesCoursEssai, CoursSurDomaine) {
     const uint32_t nonPlace = Cours(Semaines(1, 10)),
                    placeTot = Cours(Semaines(1, 30), place(Semaines(1, 10))),
                    placeTard = Cours(Semaines(1, 30), place(Semaines(20, 30)));
-    const uint32_t historique = Cours(Semaines(1, 10), [](TypeCours &ACours) {
-        ACours.StatutCours = EnseignementHistorique;
-    });
-    const uint32_t pere = Cours(Semaines(1, 10), [](TypeCours &ACours) {
-        ACours.Parente = CoursPere;
-    });
+    const uint32_t historique = Cours(
+        Semaines(1, 10), [](TypeCours &ACours) { ACours.StatutCours = EnseignementHistorique; });
+    const uint32_t pere =
+        Cours(Semaines(1, 10), [](TypeCours &ACours) { ACours.Parente = CoursPere; });
     const TypeEnsembleStatut normaux{EnseignementNormal};
     const TypeParentesCours peres{CoursPere};
     TypeEnsembleCardinal cours{999};
@@ -401,9 +399,8 @@ TEST_F(TRequetesCoursEssai, CoursSurDomaine) {
 // A father is outside when every child is; a child when its father is; a placed course
 // whose held weeks miss the calculation domain is outside unless it is kept without weeks.
 TEST_F(TRequetesCoursEssai, EstCoursHorsSelection) {
-    const uint32_t pere = Cours(Semaines(1, 44), [](TypeCours &ACours) {
-        ACours.Parente = CoursPere;
-    });
+    const uint32_t pere =
+        Cours(Semaines(1, 44), [](TypeCours &ACours) { ACours.Parente = CoursPere; });
     const uint32_t dedans = Fils(pere, Semaines(1, 10)), dehors = Fils(pere, Semaines(30, 40));
     const auto hors = [&](uint32_t ACours, TypeDomaine ADomaine, bool AGarder = false) {
         return R.EstCoursHorsSelection(ACours, {}, -1, ADomaine, false, AGarder, false);
@@ -675,9 +672,8 @@ TEST_F(TRequetesCoursEssai, CompositionDuCours) {
     EXPECT_TRUE(R.EstCoursHeterogeneSurDomaine(liste, Semaines(1, 10), true, 0));
 
     // Study periods among listed courses.
-    const uint32_t permanence = Cours(DomainePlein, [](TypeCours &ACours) {
-        ACours.EstPermanence = true;
-    });
+    const uint32_t permanence =
+        Cours(DomainePlein, [](TypeCours &ACours) { ACours.EstPermanence = true; });
     const uint32_t avec[] = {simple, permanence}, sans[] = {simple};
     EXPECT_TRUE(R.ContientCoursPermanence(avec, 1));
     EXPECT_FALSE(R.ContientCoursPermanence(avec, 0));

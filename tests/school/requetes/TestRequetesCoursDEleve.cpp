@@ -58,7 +58,7 @@ struct TCoursDEleveEssai : TElevesEssai {
     TCardinalDynArray CoursEntre(uint32_t AEleve, TDateTime ADebut, TDateTime AFin) const {
         TCardinalDynArray r{99};
         R.CoursDEleveEntreDates(r, AEleve, ADebut, AFin, Normaux, {}, TousEtats,
-                                 GAEV_SansImportance);
+                                GAEV_SansImportance);
         return r;
     }
     TCardinalDynArray ElevesEntre(uint32_t ACours, TDateTime ADebut, TDateTime AFin,
@@ -110,7 +110,7 @@ TEST_F(TCoursDEleveEssai, CoursEntreDatesQuandLaClasseChange) {
     R.CoursPlacesDEleveEntreDates(places, Bruno, Debut, Fin, Normaux, {}, GAEV_SansImportance);
     EXPECT_EQ(places, TCardinalDynArray({deA, deB, deA2}));
     R.CoursDEleveSurDomaine(places, Bruno, Semaines(3, 3), Normaux, {}, TousEtats,
-                             GAEV_SansImportance);
+                            GAEV_SansImportance);
     EXPECT_EQ(places, TCardinalDynArray({deB, deBNonPlace}));
 
     EXPECT_TRUE(R.EleveDansCoursSemaine(Bruno, deA, 1, GAEV_SansImportance));
@@ -144,23 +144,22 @@ TEST_F(TCoursDEleveEssai, SemainesEtCoursALaPlace) {
         {lundi2 - 2, lundi2 - 1, {}},
     };
     for (const auto &c : cas) {
-        EXPECT_EQ(R.SemainesDuCoursPourEleve(Anne, deA, c.p1, c.p2, {}, false,
-                                              GAEV_SansImportance, semaines),
+        EXPECT_EQ(R.SemainesDuCoursPourEleve(Anne, deA, c.p1, c.p2, {}, false, GAEV_SansImportance,
+                                             semaines),
                   !c.attendu.EstVide())
             << c.p1;
         EXPECT_EQ(semaines, c.attendu) << c.p1;
     }
     // Bruno is in 6A in week 1 only: the attendance check keeps that week.
     R.SemainesDuCoursPourEleve(Bruno, deA, PlaceAnnuelle(0, 1), PlaceAnnuelle(49, 3), {}, true,
-                                GAEV_SansImportance, semaines);
+                               GAEV_SansImportance, semaines);
     EXPECT_EQ(semaines, Semaines(1, 1));
 
     EXPECT_EQ(R.CoursDeLEleveALaPlace(Anne, lundi2 + 1), deA);
     EXPECT_EQ(R.CoursDeLEleveALaPlace(Anne, lundi2 + 2), 0u);
     EXPECT_EQ(R.CoursDeLEleveALaPlace(Bruno, lundi2), 0u);
     TCardinalDynArray cours;
-    R.CoursDElevePendantPlages(cours, Anne, lundi2, lundi2, {}, Normaux, {},
-                                GAEV_SansImportance);
+    R.CoursDElevePendantPlages(cours, Anne, lundi2, lundi2, {}, Normaux, {}, GAEV_SansImportance);
     EXPECT_EQ(cours, TCardinalDynArray({deA}));
 }
 
@@ -171,10 +170,10 @@ TEST_F(TCoursDEleveEssai, Presences) {
     const uint32_t ligne = Presence(Anne, deB, p, p);
     MappingCardinalDomaine m;
     R.CoursEtSemainesDElevePendantPlages(m, Anne, PlaceAnnuelle(0, 1), PlaceAnnuelle(49, 3),
-                                          Normaux, {}, GAEV_SansImportance, false);
+                                         Normaux, {}, GAEV_SansImportance, false);
     EXPECT_FALSE(m.HasKey(deB));
     R.CoursEtSemainesDElevePendantPlages(m, Anne, PlaceAnnuelle(0, 1), PlaceAnnuelle(49, 3),
-                                          Normaux, {}, GAEV_SansImportance, true);
+                                         Normaux, {}, GAEV_SansImportance, true);
     EXPECT_EQ(m.GetValue(deB), Semaines(2, 2));
 
     EXPECT_EQ(ElevesEntre(deB, Debut, Fin), TCardinalDynArray({Bruno, Chloe, David}));
@@ -224,19 +223,18 @@ TEST_F(TCoursDEleveEssai, RessourcesEtChevauchement) {
     TDomaineParRessource ressources;
     bool chevauchement = false;
     EXPECT_FALSE(R.RessourcesDEleveDansCours(deAA1, Anne, Semaines(1, 3), GAEV_SansImportance,
-                                              ressources, chevauchement));
+                                             ressources, chevauchement));
     EXPECT_TRUE(chevauchement);
     EXPECT_TRUE(ressources.isEmpty());
     TypeEnsemblesRessources ensembles;
-    EXPECT_TRUE(R.EnsemblesRessourcesDEleveDansCours(TypeDateEffet::MakeAnnuel, deAA1, Anne,
-                                                      Semaines(1, 3), ensembles,
-                                                      GAEV_SansImportance));
+    EXPECT_TRUE(R.EnsemblesRessourcesDEleveDansCours(
+        TypeDateEffet::MakeAnnuel, deAA1, Anne, Semaines(1, 3), ensembles, GAEV_SansImportance));
     EXPECT_EQ(ensembles[G_::Classe].Items(), TCardinalDynArray({A}));
     EXPECT_EQ(ensembles[G_::PartieDivision].Items(), TCardinalDynArray({A1}));
 
     // Bruno is in 6A and A2 in week 1: the course holds only his class.
     EXPECT_TRUE(R.RessourcesDEleveDansCours(deAA1, Bruno, Semaines(1, 3), GAEV_SansImportance,
-                                             ressources, chevauchement));
+                                            ressources, chevauchement));
     EXPECT_FALSE(chevauchement);
     EXPECT_EQ(ressources.value({G_::Classe, A}), Semaines(1, 1));
     EXPECT_EQ(ressources.size(), 1);
@@ -247,40 +245,39 @@ TEST_F(TCoursDEleveEssai, RessourcesEtChevauchement) {
     Lier(Bruno, G_::PartieDivision, s1, Debut, Fin);
     const uint32_t deAS1 = Cours({{G_::Classe, A}, {G_::PartieDivision, s1}});
     EXPECT_FALSE(R.RessourcesDEleveDansCours(deAS1, Bruno, Semaines(1, 3), GAEV_SansImportance,
-                                              ressources, chevauchement));
-    EXPECT_TRUE(R.RessourcesDEleveDansCours(deAS1, Bruno, Semaines(1, 3), GAEV_Enlever,
                                              ressources, chevauchement));
+    EXPECT_TRUE(R.RessourcesDEleveDansCours(deAS1, Bruno, Semaines(1, 3), GAEV_Enlever, ressources,
+                                            chevauchement));
     EXPECT_FALSE(chevauchement);
 }
 
 TEST_F(TCoursDEleveEssai, DureeDansSesCours) {
-    const uint32_t deAA1 = Cours({{G_::Classe, A}, {G_::PartieDivision, A1}}, 2, Semaines(1, 3),
-                                 Pose, 2);
+    const uint32_t deAA1 =
+        Cours({{G_::Classe, A}, {G_::PartieDivision, A1}}, 2, Semaines(1, 3), Pose, 2);
     Cours({{G_::PartieDivision, A1}}, 14);
     const double place = Base->ParametresGrille->DureeDePlaces(1);
     const TypeGenreRessourceEtNumero classeA[] = {{G_::Classe, A}};
     const uint32_t aDetailler[] = {A};
     // With 6A detailed, its part's course counts too and the shared one once a week.
-    EXPECT_DOUBLE_EQ(R.DureeEleveDansSesCours(Anne, classeA, aDetailler, Semaines(1, 3),
-                                               Normaux, {}, {}),
-                     9 * place);
+    EXPECT_DOUBLE_EQ(
+        R.DureeEleveDansSesCours(Anne, classeA, aDetailler, Semaines(1, 3), Normaux, {}, {}),
+        9 * place);
     EXPECT_DOUBLE_EQ(R.DureeEleveDansSesCours(Anne, classeA, {}, Semaines(1, 3), Normaux, {}, {}),
                      6 * place);
     // Bruno is in 6A in week 1 only; Emma never.
     TDomaineParCardinal semaines;
-    EXPECT_DOUBLE_EQ(R.DureeEleveDansCoursDeRessource(Bruno, G_::Classe, A, Semaines(1, 3),
-                                                       Normaux, {}, {}, semaines),
+    EXPECT_DOUBLE_EQ(R.DureeEleveDansCoursDeRessource(Bruno, G_::Classe, A, Semaines(1, 3), Normaux,
+                                                      {}, {}, semaines),
                      2 * place);
     EXPECT_EQ(semaines.GetDomaine(deAA1), Semaines(1, 1));
-    EXPECT_DOUBLE_EQ(R.DureeEleveDansCoursDeRessource(Emma, G_::Classe, A, Semaines(1, 3),
-                                                       Normaux, {}, {}, semaines),
+    EXPECT_DOUBLE_EQ(R.DureeEleveDansCoursDeRessource(Emma, G_::Classe, A, Semaines(1, 3), Normaux,
+                                                      {}, {}, semaines),
                      0);
     // A public holiday on the Monday of week 2: not held for that cause.
     Ferie(J(2018, 9, 10), J(2018, 9, 10));
     TDomaineParCardinal autres;
-    EXPECT_DOUBLE_EQ(R.DureeEleveDansCoursDeRessource(Anne, G_::Classe, A, Semaines(1, 3),
-                                                      Normaux, {},
-                                                      TypeCausesAnnulationCours{cacJourFerie},
+    EXPECT_DOUBLE_EQ(R.DureeEleveDansCoursDeRessource(Anne, G_::Classe, A, Semaines(1, 3), Normaux,
+                                                      {}, TypeCausesAnnulationCours{cacJourFerie},
                                                       autres),
                      4 * place);
     EXPECT_EQ(autres.GetDomaine(deAA1), (Semaines(1, 1) + Semaines(3, 3)));
@@ -301,8 +298,7 @@ TEST_F(TCoursDEleveEssai, ValeursPourEleve) {
               hg);
     EXPECT_EQ(R.PonderationDuCoursPourEleve(deB, Chloe, Semaines(1, 3), GAEV_SansImportance),
               r.NumeroPonderation);
-    EXPECT_EQ(R.MatiereDuCoursPourEleve(deB, Anne, Semaines(1, 3), GAEV_SansImportance, false),
-              0u);
+    EXPECT_EQ(R.MatiereDuCoursPourEleve(deB, Anne, Semaines(1, 3), GAEV_SansImportance, false), 0u);
     Presence(Anne, deB, PlaceAnnuelle(12, 2), PlaceAnnuelle(12, 2));
     EXPECT_EQ(R.MatiereDuCoursPourEleve(deB, Anne, Semaines(1, 3), GAEV_SansImportance, true), hg);
     EXPECT_EQ(R.MatiereDuCoursPourEleve(deB, Anne, Semaines(3, 3), GAEV_SansImportance, true), 0u);
@@ -383,8 +379,7 @@ TEST_F(TCoursDEleveEssai, SiteSelonLesRessources) {
         {cours(salleNord, salleSud, est), Semaines(1, 3), est},
     };
     for (const auto &c : cas)
-        EXPECT_EQ(R.SiteDuCoursPourEleve(c.cours, Anne, c.semaines, GAEV_SansImportance),
-                  c.attendu)
+        EXPECT_EQ(R.SiteDuCoursPourEleve(c.cours, Anne, c.semaines, GAEV_SansImportance), c.attendu)
             << c.cours;
     EXPECT_EQ(R.SiteDuCoursPourEleve(cas[1].cours, Emma, Semaines(1, 3), GAEV_SansImportance), 0u);
     EXPECT_EQ(R.SiteDuCoursPourEleve(999, Anne, Semaines(1, 3), GAEV_SansImportance), 0u);
@@ -409,14 +404,14 @@ TEST_F(TCoursDEleveEssai, DureePondereeSurLAnnee) {
     };
     for (const auto &c : cas) {
         TDomaineParCardinal semaines;
-        EXPECT_DOUBLE_EQ(R.DureePondereeEleveDansCoursDeRessource(c.eleve, G_::Classe, A,
-                                                                 c.domaine, {}, semaines, propre),
+        EXPECT_DOUBLE_EQ(R.DureePondereeEleveDansCoursDeRessource(c.eleve, G_::Classe, A, c.domaine,
+                                                                  {}, semaines, propre),
                          c.attendu)
             << c.eleve;
         EXPECT_EQ(semaines.GetDomaine(deA), c.comptees) << c.eleve;
         // Counted already.
-        EXPECT_DOUBLE_EQ(R.DureePondereeEleveDansCoursDeRessource(c.eleve, G_::Classe, A,
-                                                                 c.domaine, {}, semaines, propre),
+        EXPECT_DOUBLE_EQ(R.DureePondereeEleveDansCoursDeRessource(c.eleve, G_::Classe, A, c.domaine,
+                                                                  {}, semaines, propre),
                          0)
             << c.eleve;
     }

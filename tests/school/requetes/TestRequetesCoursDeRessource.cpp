@@ -605,13 +605,13 @@ TEST_F(TMatieresDeRessourceEssai, AlternanceImplicite) {
             });
             Lier(cours, GR::Classe, A);
             const bool zero = c.implicite && potentiel == DomainePlein;
-            EXPECT_EQ(R.AlternanceDeRessourceDansCours(Annee, cours, GR::Classe, A, DomainePlein,
-                                                       true),
-                      zero ? 0u : alternance)
+            EXPECT_EQ(
+                R.AlternanceDeRessourceDansCours(Annee, cours, GR::Classe, A, DomainePlein, true),
+                zero ? 0u : alternance)
                 << int(c.periode) << " " << int(c.origine) << " " << (potentiel == DomainePlein);
-            EXPECT_EQ(R.AlternanceDeRessourceDansCours(Annee, cours, GR::Classe, A, DomainePlein,
-                                                       false),
-                      alternance);
+            EXPECT_EQ(
+                R.AlternanceDeRessourceDansCours(Annee, cours, GR::Classe, A, DomainePlein, false),
+                alternance);
         }
     }
 }
@@ -671,17 +671,15 @@ struct TDureeDeRessourceEssai : TAnneeScolaireEssai {
 TEST_F(TDureeDeRessourceEssai, DureePondereeDeRessourceDansCours) {
     const uint32_t K = Base->CreerClasse(u"K"_s);
     const uint32_t vide = Base->XiAlternance->NumeroAlternancePredefinie(OCA_Vide);
-    const uint32_t cours = CreerCours(*Base, Semaines(1, 30), [&](TypeCours &ACours) {
-        ACours.NumeroAlternance = vide;
-    });
+    const uint32_t cours = CreerCours(*Base, Semaines(1, 30),
+                                      [&](TypeCours &ACours) { ACours.NumeroAlternance = vide; });
     LierAuCours(*Base, cours, GR::Classe, K, Semaines(1, 15));
     const double a = Base->RequetesCours->NombreSemainesDuCours(cours, DomainePlein);
     const double annee = Base->RequetesDomaines->NombreSemainesOuvrees(DomainePlein);
     ASSERT_GT(annee, 30);
-    EXPECT_DOUBLE_EQ(R.DureePondereeDeRessourceDansCours(Annee, cours, GR::Classe, K, 2.0,
-                                                         DomainePlein, DomainePlein,
-                                                         TRequetesCoursDeRessource::
-                                                             AlternanceDuCoursPourRessource),
+    EXPECT_DOUBLE_EQ(R.DureePondereeDeRessourceDansCours(
+                         Annee, cours, GR::Classe, K, 2.0, DomainePlein, DomainePlein,
+                         TRequetesCoursDeRessource::AlternanceDuCoursPourRessource),
                      2.0 * a / 30 * 15 / annee);
     // The reference weeks cut what the resource attends.
     EXPECT_DOUBLE_EQ(R.DureePondereeDeRessourceDansCours(Annee, cours, GR::Classe, K, 2.0,
@@ -709,8 +707,7 @@ TEST_F(TDureeDeRessourceEssai, DureePondereeDeRessourceDansCours) {
 }
 
 namespace {
-const TypeEnsembleStatut Tous{EnseignementNormal, EnseignementRemplacement,
-                              EnseignementHistorique};
+const TypeEnsembleStatut Tous{EnseignementNormal, EnseignementRemplacement, EnseignementHistorique};
 
 // Courses placed in the three-week year: ten places a day from Monday, one-week cycles.
 struct TCoursEnSemaineEssai : TCoursDeRessourceEssai {
@@ -733,8 +730,8 @@ struct TCoursEnSemaineEssai : TCoursDeRessourceEssai {
         });
     }
     void Annuler(uint32_t ACours, TypeDomaine ADomaine) {
-        Base->XiAnnulationCours->Creer(TypeAnnulationCours{
-            0, ACours, cacHistorique, 0, ADomaine, 0, GIA_Utilisateur, 0});
+        Base->XiAnnulationCours->Creer(
+            TypeAnnulationCours{0, ACours, cacHistorique, 0, ADomaine, 0, GIA_Utilisateur, 0});
     }
 };
 } // namespace
@@ -744,17 +741,17 @@ struct TCoursEnSemaineEssai : TCoursDeRessourceEssai {
 TEST_F(TCoursEnSemaineEssai, CoursDeRessourceEnSemaine) {
     const uint32_t prof = Professeur();
     const uint32_t normal = Cours(), remplacement = Cours([](TypeCours &ACours) {
-        ACours.StatutCours = EnseignementRemplacement;
-    });
+                                         ACours.StatutCours = EnseignementRemplacement;
+                                     });
     const uint32_t remplace = Cours(), historique = Cours([](TypeCours &ACours) {
-        ACours.StatutCours = EnseignementHistorique;
-    });
+                                           ACours.StatutCours = EnseignementHistorique;
+                                       });
     for (const uint32_t c : {normal, remplacement, remplace, historique})
         Lier(c, GR::Professeur, prof, Semaines(1, 30));
     Annuler(normal, Semaines(12, 12));
     Annuler(remplacement, Semaines(12, 12));
-    Base->XiRelationCoursSubstitut->Creer(
-        TypeRelationCoursSubstitut{0, remplace, historique, Semaines(20, 20), 0, GIA_Utilisateur, 0});
+    Base->XiRelationCoursSubstitut->Creer(TypeRelationCoursSubstitut{
+        0, remplace, historique, Semaines(20, 20), 0, GIA_Utilisateur, 0});
 
     const struct {
         uint32_t semaine;
@@ -773,9 +770,8 @@ TEST_F(TCoursEnSemaineEssai, CoursDeRessourceEnSemaine) {
     // The statuses filter first: week 12 of the normal courses alone.
     EXPECT_EQ(R.CoursDeRessourceEnSemaine(GR::Professeur, prof, Normaux, 12, {}, false),
               Liste({remplace}));
-    EXPECT_EQ(R.CoursDeRessourceParSemaine(GR::Professeur, prof, Normaux, Semaines(12, 12) +
-                                                                           Semaines(20, 20),
-                                           {}, false),
+    EXPECT_EQ(R.CoursDeRessourceParSemaine(GR::Professeur, prof, Normaux,
+                                           Semaines(12, 12) + Semaines(20, 20), {}, false),
               Ensemble({normal, remplace}));
 }
 
@@ -784,8 +780,7 @@ TEST_F(TCoursEnSemaineEssai, CoursDeRessourceEnSemaine) {
 TEST_F(TCoursEnSemaineEssai, CoursDeRessourceADate) {
     const uint32_t prof = Professeur();
     // Monday at place 2, Tuesday at places 10-11, Tuesday in week 2 only.
-    const uint32_t lundi = Place(2, 1), mardi = Place(10, 2),
-                   mardi2 = Place(12, 1, Semaines(2, 2));
+    const uint32_t lundi = Place(2, 1), mardi = Place(10, 2), mardi2 = Place(12, 1, Semaines(2, 2));
     for (const uint32_t c : {lundi, mardi, mardi2}) Lier(c, GR::Professeur, prof);
 
     const struct {
@@ -845,8 +840,8 @@ TEST_F(TCoursEnSemaineEssai, CoursDeRessourceADate) {
     EXPECT_EQ(R.CoursDeRessourceEtAssocieesADate(Annee, GR::Classe, B, Normaux, J(2018, 9, 3), {},
                                                  false, false),
               Ensemble({deB1}));
-    EXPECT_TRUE(R.CoursDeRessourceEtAssocieesADate(Annee, GR::Classe, B, Normaux, J(2018, 9, 3),
-                                                   {}, false, true)
+    EXPECT_TRUE(R.CoursDeRessourceEtAssocieesADate(Annee, GR::Classe, B, Normaux, J(2018, 9, 3), {},
+                                                   false, true)
                     .IsEmpty());
 }
 
@@ -857,13 +852,12 @@ TEST(PlagesSeChevauchent, Bornes) {
         int32_t p1, d1, p2, d2;
         bool attendu;
     } cas[] = {
-        {5, 0, 5, 3, true},  {5, 2, 7, 2, false}, {5, 3, 7, 2, true}, {8, 0, 5, 3, true},
+        {5, 0, 5, 3, true},  {5, 2, 7, 2, false}, {5, 3, 7, 2, true},  {8, 0, 5, 3, true},
         {9, 0, 5, 3, false}, {4, 0, 5, 3, false}, {7, 2, 5, 2, false}, {6, 1, 5, 3, true},
         {5, 3, 6, 0, true},  {5, 3, 8, 0, false}, {5, 0, 5, 0, true},
     };
     for (const auto &c : cas)
-        EXPECT_EQ(TRequetesCoursDeRessource::PlagesSeChevauchent(c.p1, c.d1, c.p2, c.d2),
-                  c.attendu)
+        EXPECT_EQ(TRequetesCoursDeRessource::PlagesSeChevauchent(c.p1, c.d1, c.p2, c.d2), c.attendu)
             << c.p1 << "," << c.d1 << " " << c.p2 << "," << c.d2;
 }
 
@@ -909,8 +903,8 @@ TEST_F(TCoursEnSemaineEssai, CoursDeSalleSurPlace) {
             << normaux;
     }
     // Outside the grid, a course is never found.
-    EXPECT_TRUE(R.CoursDeSalleSurPlace(r, 1000, 1, DomainePlein, TypeFrequencePlace::H, true)
-                    .IsEmpty());
+    EXPECT_TRUE(
+        R.CoursDeSalleSurPlace(r, 1000, 1, DomainePlein, TypeFrequencePlace::H, true).IsEmpty());
 }
 
 // A group shows its components by itself; a class repeating a component is redundant; a
@@ -1073,8 +1067,7 @@ TEST_F(TCoursDeRessourceEssai, SallesDesCours) {
     Lier(c1, GR::Salle, seule);
     Lier(c1, GR::Salle, r1);
     Lier(c2, GR::Salle, r2);
-    EXPECT_EQ(R.SallesDesCours(deux, 1, DomainePlein, nombre),
-              Ensemble({double_, seule, r1, r2}));
+    EXPECT_EQ(R.SallesDesCours(deux, 1, DomainePlein, nombre), Ensemble({double_, seule, r1, r2}));
     // The plain room, the double room once, the group of one occurrence once.
     EXPECT_EQ(nombre, 3);
     EXPECT_EQ(R.SallesDesCours(deux, 0, DomainePlein, nombre), Ensemble({double_, seule, r1}));
@@ -1189,8 +1182,8 @@ TEST_F(TCoursDeRessourceEssai, ProfesseursPourEtablissement) {
     EXPECT_TRUE(R.ProfesseursRattachesALEtablissement(0, false).IsEmpty());
     const TCardinalDynArray etablissements = Base->XiEtablissementBase->TousLesNumeros();
     ASSERT_LE(etablissements.size(), 1);
-    const TypeEnsembleCardinal liste = R.ProfesseursPourEtablissement(
-        etablissements.isEmpty() ? 0 : etablissements[0], false);
+    const TypeEnsembleCardinal liste =
+        R.ProfesseursPourEtablissement(etablissements.isEmpty() ? 0 : etablissements[0], false);
     EXPECT_TRUE(liste.Contains(p1));
     EXPECT_TRUE(liste.Contains(p2));
 }

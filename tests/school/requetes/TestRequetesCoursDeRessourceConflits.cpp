@@ -75,7 +75,8 @@ struct TConflitsEssai : TElevesEssai {
         for (const TypeRelationCoursRessource &l : lignes) {
             EXPECT_LT(precedente, l.Ident) << "ascending, each once";
             precedente = l.Ident;
-            EXPECT_EQ(l.NumeroCours, Base->XiRelationCoursRessource->GetExistant(l.Ident).NumeroCours);
+            EXPECT_EQ(l.NumeroCours,
+                      Base->XiRelationCoursRessource->GetExistant(l.Ident).NumeroCours);
             res[l.Ident] = l.DomaineRelation;
         }
         return res;
@@ -89,8 +90,8 @@ struct TConflitsEssai : TElevesEssai {
 TEST_F(TConflitsEssai, MemeRessource) {
     const uint32_t S = Base->XiSalle->Creer(TypeSalle{0, u"S"_s, 1, 0, 0, false, {}, 0});
     const uint32_t c1 = Cours(), c2 = Cours(), c3 = Cours();
-    const uint32_t t1 = Relier(c1, GR::Professeur, T), t2 = Relier(c2, GR::Professeur, T,
-                                                                   Semaines(1, 10));
+    const uint32_t t1 = Relier(c1, GR::Professeur, T),
+                   t2 = Relier(c2, GR::Professeur, T, Semaines(1, 10));
     const uint32_t s1 = Relier(c1, GR::Salle, S, Semaines(1, 10)),
                    s1b = Relier(c1, GR::Salle, S, Semaines(20, 30)),
                    s3 = Relier(c3, GR::Salle, S, Semaines(5, 25));

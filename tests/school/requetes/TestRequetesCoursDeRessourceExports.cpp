@@ -187,7 +187,8 @@ TEST_F(TExportsEssai, InfosDorvaneParPeriode) {
         {"teacher in some periods", tout, fin, rien, "9 10 "},
         {"nobody", rien, rien, rien, "6 8 "},
     };
-    for (const auto &c : cas) EXPECT_EQ(Texte(cours(c.Classe, c.Professeur1, c.Professeur2)), c.Attendu) << c.Cas;
+    for (const auto &c : cas)
+        EXPECT_EQ(Texte(cours(c.Classe, c.Professeur1, c.Professeur2)), c.Attendu) << c.Cas;
     // A distribution mode shares the teachers out.
     const uint32_t reparti = Cours([&](TypeCours &C) {
         C.NumeroCalendrier = k;
@@ -203,9 +204,8 @@ TEST_F(TExportsEssai, InfosDorvaneParPeriode) {
 TEST_F(TExportsEssai, StatutExportCours) {
     const uint32_t nulle = Base->XiPonderation->Creer(TypePonderation{0, 0.0, 1.0, false});
     const uint32_t etrange = Base->XiPonderation->Creer(TypePonderation{0, 7.0, 13.0, false});
-    const uint32_t exclu = Cours([](TypeCours &C) {
-        C.StatutExportationSTSWEB = SESTS_ManuelNonExporter;
-    });
+    const uint32_t exclu =
+        Cours([](TypeCours &C) { C.StatutExportationSTSWEB = SESTS_ManuelNonExporter; });
     const uint32_t sansProfesseur = Cours();
     LierAuCours(*Base, sansProfesseur, GR::Classe, A);
     const uint32_t sansClasse = Cours();
@@ -237,7 +237,8 @@ TEST_F(TExportsEssai, StatutExportCours) {
     };
     for (const auto &c : cas) {
         TypeDiagnostiquesExportCours constats;
-        EXPECT_EQ(int(R.StatutExportCours(c.Cours, Article(c.Cours), constats)), int(c.Statut)) << c.Cas;
+        EXPECT_EQ(int(R.StatutExportCours(c.Cours, Article(c.Cours), constats)), int(c.Statut))
+            << c.Cas;
         EXPECT_EQ(Texte(constats), c.Constats) << c.Cas;
     }
 }
@@ -467,15 +468,15 @@ TEST_F(TExportsEssai, CoursEquivalentsEtPonderationAlteree) {
     EXPECT_EQ(trouves, TCardinalDynArray({fils, simple}));
     // Without the stop at the first difference, the same answer.
     trouves.clear();
-    EXPECT_TRUE(R.PonderationDifferenteDesCoursEquivalents(simple, Article(simple), 0,
-                                                           DomainePlein, trouves, false));
+    EXPECT_TRUE(R.PonderationDifferenteDesCoursEquivalents(simple, Article(simple), 0, DomainePlein,
+                                                           trouves, false));
     EXPECT_EQ(trouves, TCardinalDynArray({fils, simple}));
     EXPECT_FALSE(R.EstPonderationAlteree(99999, 0, DomainePlein, trouves));
     EXPECT_TRUE(R.CoursEquivalentsDuCours(99999, DomainePlein).IsEmpty());
     // An establishment the courses do not belong to has none of them.
     const uint32_t professeurs[] = {t};
-    EXPECT_TRUE(R.CoursEquivalentsPourExport(simple, professeurs, principal + 1, DomainePlein)
-                    .IsEmpty());
+    EXPECT_TRUE(
+        R.CoursEquivalentsPourExport(simple, professeurs, principal + 1, DomainePlein).IsEmpty());
 }
 
 // A teacher relation's alternance, or the course's when it has no teacher; the predefined

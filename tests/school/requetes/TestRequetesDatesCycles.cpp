@@ -368,7 +368,8 @@ TEST_F(TRequetesDatesCyclesEssai, DateApresJoursOuvres) {
         {J(2021, 8, 27), 1, J(2021, 8, 30)},
     };
     for (const auto &c : cas)
-        EXPECT_EQ(Q.DateApresJoursOuvres(c.date, c.nombre), c.attendue) << c.date << " " << c.nombre;
+        EXPECT_EQ(Q.DateApresJoursOuvres(c.date, c.nombre), c.attendue)
+            << c.date << " " << c.nombre;
 }
 
 TEST_F(TRequetesDatesCyclesEssai, DateValideProche) {

@@ -72,8 +72,7 @@ TEST_F(TRequetesDevoirEssai, ServiceEtSousServices) {
 
 TEST_F(TRequetesDevoirEssai, FiltreDesProfesseurs) {
     const uint32_t d = DevoirLie(Maths);
-    const uint32_t autre =
-        Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Roux"_s, u"B"_s));
+    const uint32_t autre = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Roux"_s, u"B"_s));
     const std::vector<uint32_t> leProfesseur{Professeur}, unAutre{autre};
     EXPECT_EQ(Q.DevoirsDeService(Maths, 0, leProfesseur), TypeEnsembleCardinal({d}));
     EXPECT_TRUE(Q.DevoirsDeService(Maths, 0, unAutre).IsEmpty());

@@ -46,8 +46,7 @@ struct TRequetesDisciplineEssai : ::testing::Test {
         return n;
     }
     int FNumero = 0;
-    uint32_t D4 = Discipline(u"L0400"_s), D7 = Discipline(u"L0700"_s),
-             L19 = Discipline(u"L1900"_s);
+    uint32_t D4 = Discipline(u"L0400"_s), D7 = Discipline(u"L0700"_s), L19 = Discipline(u"L1900"_s);
     uint32_t C4 = Cours(D4), C7 = Cours(D7), C19 = Cours(L19), C0 = Cours(0);
 };
 
@@ -64,12 +63,9 @@ TEST_F(TRequetesDisciplineEssai, DisciplinePourCours) {
         bool ponderation;
         TCardinalDynArray disciplines, uneSeule;
     } cas[] = {
-        {C4, seul7, D7, true, {D4, D7}, {D4, D7}},
-        {C4, deux, D4, true, {D4, D7}, {D4}},
-        {C19, deux, D7, true, {D4, D7, L19}, {L19}},
-        {C0, deux, D7, true, {D4, D7}, {}},
-        {C4, l19, L19, false, {D4, L19}, {D4, L19}},
-        {C19, l19, L19, false, {L19}, {L19}},
+        {C4, seul7, D7, true, {D4, D7}, {D4, D7}},   {C4, deux, D4, true, {D4, D7}, {D4}},
+        {C19, deux, D7, true, {D4, D7, L19}, {L19}}, {C0, deux, D7, true, {D4, D7}, {}},
+        {C4, l19, L19, false, {D4, L19}, {D4, L19}}, {C19, l19, L19, false, {L19}, {L19}},
         {C4, aucun, 0, false, {D4}, {D4}},
     };
     for (const auto &c : cas) {

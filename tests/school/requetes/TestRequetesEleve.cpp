@@ -68,9 +68,9 @@ TEST_F(TRequetesEleveEssai, ClasseSurLaPetiteAnnee) {
         TDateTime date;
         uint32_t classe;
     } cas[] = {
-        {Anne, J(2018, 9, 12), A},   {Bruno, J(2018, 9, 7), A},  {Bruno, J(2018, 9, 10), B},
-        {Bruno, J(2018, 9, 9), A},   // a Sunday inside the domain's weeks
-        {David, J(2018, 9, 30), A},  // after the domain: its last day
+        {Anne, J(2018, 9, 12), A},  {Bruno, J(2018, 9, 7), A},
+        {Bruno, J(2018, 9, 10), B}, {Bruno, J(2018, 9, 9), A}, // a Sunday inside the domain's weeks
+        {David, J(2018, 9, 30), A},                            // after the domain: its last day
         {Emma, J(2018, 9, 12), 0},
     };
     for (const auto &c : cas)
@@ -146,9 +146,9 @@ TEST_F(TRequetesEleveEssai, AppartenancesDansLaPetiteAnnee) {
         uint32_t ressource;
         bool dedans;
     } cas[] = {
-        {Anne, Groupe, G, true},          {Chloe, Groupe, G, true},
-        {Bruno, Groupe, G, true},         {David, Groupe, G, true},
-        {Emma, Groupe, G, false},         {Bruno, PartieDivision, B2, false},
+        {Anne, Groupe, G, true},           {Chloe, Groupe, G, true},
+        {Bruno, Groupe, G, true},          {David, Groupe, G, true},
+        {Emma, Groupe, G, false},          {Bruno, PartieDivision, B2, false},
         {David, PartieDivision, B2, true}, {Anne, Classe, B, false},
         {Anne, Salle, 1, false},
     };
@@ -222,16 +222,17 @@ TEST_F(TRequetesEleveEssai, SuitesDeClassesEtPresencesDansLAnnee) {
     TypeDomaine attendu;
     for (int s = 5; s <= 20; ++s) attendu.AjouterCycle(uint32_t(s));
     EXPECT_EQ(R.DomaineDEleveDansRessource(groupe, Groupe, G, Dates.PremierJourSemaine(10),
-                                           Dates.DernierJourSemaine(12), false, GAEV_SansImportance),
+                                           Dates.DernierJourSemaine(12), false,
+                                           GAEV_SansImportance),
               attendu);
     EXPECT_EQ(R.DomaineDEleveDansRessource(groupe, Groupe, G, Dates.PremierJourSemaine(10),
                                            Dates.DernierJourSemaine(12), true, GAEV_SansImportance),
               Semaines({10, 11, 12}));
     // Without clip a merged period is kept whole, start before the period included.
-    EXPECT_EQ(R.IntervallesDEleveDansGroupe(groupe, G, Dates.PremierJourSemaine(10),
-                                            Dates.DernierJourSemaine(12), false),
-              TIntervalDatetimeDynArray(
-                  {{Dates.PremierJourSemaine(5), Dates.DernierJourSemaine(20)}}));
+    EXPECT_EQ(
+        R.IntervallesDEleveDansGroupe(groupe, G, Dates.PremierJourSemaine(10),
+                                      Dates.DernierJourSemaine(12), false),
+        TIntervalDatetimeDynArray({{Dates.PremierJourSemaine(5), Dates.DernierJourSemaine(20)}}));
 }
 
 TEST_F(TRequetesEleveEssai, PartiesGaev) {
@@ -243,27 +244,30 @@ TEST_F(TRequetesEleveEssai, PartiesGaev) {
         TypeOptionElevesGAEV option;
         bool dedans;
     } cas[] = {
-        {Anne, GAEV_SansImportance, true}, {Anne, GAEV_Enlever, false},
+        {Anne, GAEV_SansImportance, true},    {Anne, GAEV_Enlever, false},
         {Anne, GAEV_ExistantSeulement, true}, {Bruno, GAEV_SansImportance, false},
-        {Bruno, GAEV_Forcer, true},        {Chloe, GAEV_Forcer, false},
+        {Bruno, GAEV_Forcer, true},           {Chloe, GAEV_Forcer, false},
     };
     for (const auto &c : cas)
         EXPECT_EQ(R.EstEleveDansPartieEntreDates(c.eleve, s1, Debut, Fin, c.option), c.dedans)
             << c.eleve << " " << int(c.option);
     EXPECT_FALSE(R.EstEleveDansPartieEntreDates(Anne, A1, Debut, Fin, GAEV_ExistantSeulement));
-    EXPECT_EQ(R.DomaineDEleveDansRessource(Bruno, PartieDivision, s1, Debut, Fin, true, GAEV_Forcer),
-              Semaines({1}));
+    EXPECT_EQ(
+        R.DomaineDEleveDansRessource(Bruno, PartieDivision, s1, Debut, Fin, true, GAEV_Forcer),
+        Semaines({1}));
 }
 
 TEST_F(TRequetesEleveEssai, PartiesEtGroupesDUnEleve) {
     EXPECT_EQ(R.PartiesDEleveSurAnnee(Bruno, GAEV_SansImportance), TCardinalDynArray({A2, B1}));
     EXPECT_EQ(R.GroupesDEleveSurAnnee(Chloe, GAEV_SansImportance), TCardinalDynArray({G}));
     EXPECT_TRUE(R.GroupesDEleveSurAnnee(Emma, GAEV_SansImportance).isEmpty());
-    EXPECT_EQ(R.RessourcesDEleveEntreDates(Groupe, David, Debut, J(2018, 9, 14), GAEV_SansImportance),
-              TCardinalDynArray());
+    EXPECT_EQ(
+        R.RessourcesDEleveEntreDates(Groupe, David, Debut, J(2018, 9, 14), GAEV_SansImportance),
+        TCardinalDynArray());
     EXPECT_EQ(R.RessourcesDEleveALaDate(Groupe, David, J(2018, 9, 17), GAEV_SansImportance),
               TCardinalDynArray({G}));
-    EXPECT_TRUE(R.RessourcesDEleveEntreDates(Salle, David, Debut, Fin, GAEV_SansImportance).isEmpty());
+    EXPECT_TRUE(
+        R.RessourcesDEleveEntreDates(Salle, David, Debut, Fin, GAEV_SansImportance).isEmpty());
     // A class joined twice comes twice.
     Lier(Anne, Classe, A, J(2018, 10, 1));
     EXPECT_EQ(R.RessourcesDEleveDeGenre(Anne, Classe), TCardinalDynArray({A, A}));
@@ -316,8 +320,7 @@ TEST_F(TRequetesEleveEssai, RestreindreIntervallesAuxBornes) {
         TypeIntervalDateTime bornes;
         TIntervalDatetimeDynArray attendu;
     } cas[] = {
-        {{0, 0}, {{10, 12}, {20, 25}}},
-        {{11, 21}, {{11, 12}, {20, 21}}},
+        {{0, 0}, {{10, 12}, {20, 25}}}, {{11, 21}, {{11, 12}, {20, 21}}},
         {{14, 16}, {{20, 20}}}, // in a gap: the next interval's first day
         {{30, 40}, {{25, 25}}}, // after the last: its last day
         {{1, 5}, {{10, 10}}},
@@ -365,7 +368,8 @@ TEST_F(TRequetesEleveEssai, ElevesDesClasses) {
 
     // Only the time a pupil spends in the class counts: David is in G through 6A, after B.
     EXPECT_EQ(R.ElevesDeClasseDansGroupeSurAnnee(B, G), TCardinalDynArray({Bruno, Chloe}));
-    EXPECT_EQ(R.ElevesDeClasseDansGroupeSurAnnee(A, G), TCardinalDynArray({Anne, Bruno, David, Emma}));
+    EXPECT_EQ(R.ElevesDeClasseDansGroupeSurAnnee(A, G),
+              TCardinalDynArray({Anne, Bruno, David, Emma}));
     EXPECT_EQ(R.ElevesDeClasseDansGroupeEntreDates(B, G, Debut, J(2018, 9, 7)),
               TCardinalDynArray({Chloe}));
     const uint32_t groupeB2 = CreerGroupe(u"GB2"_s, {{PartieDivision, B2}});
@@ -387,8 +391,9 @@ TEST_F(TRequetesEleveEssai, ElevesDesPartiesEtDesGroupes) {
     EXPECT_TRUE(R.ElevesDePartieAussiDansPartie(A2, B1).isEmpty()); // Bruno: one after the other
 
     const TypeDomaine annee = Semaines({1, 2, 3});
-    EXPECT_EQ(R.ElevesDePartieSurDomaineALaDate(A2, annee, J(2018, 9, 5), GAEV_SansImportance, false),
-              TCardinalDynArray({Bruno}));
+    EXPECT_EQ(
+        R.ElevesDePartieSurDomaineALaDate(A2, annee, J(2018, 9, 5), GAEV_SansImportance, false),
+        TCardinalDynArray({Bruno}));
     EXPECT_EQ(R.ElevesDeGroupeSurDomaineALaDate(G, annee, J(2018, 9, 5), GAEV_SansImportance),
               TCardinalDynArray({Anne, Bruno, Chloe}));
     EXPECT_EQ(R.ElevesDeRessourceSurDomaineALaDate(Groupe, G, annee, J(2018, 9, 12),
@@ -397,7 +402,8 @@ TEST_F(TRequetesEleveEssai, ElevesDesPartiesEtDesGroupes) {
     EXPECT_TRUE(R.ElevesDeRessourceSurDomaineALaDate(Salle, 1, annee, J(2018, 9, 12),
                                                      GAEV_SansImportance, false)
                     .isEmpty());
-    EXPECT_EQ(R.ElevesDeGroupeSurDomaine(G, TypeDomaine(), GAEV_SansImportance), TCardinalDynArray());
+    EXPECT_EQ(R.ElevesDeGroupeSurDomaine(G, TypeDomaine(), GAEV_SansImportance),
+              TCardinalDynArray());
 }
 
 // A group of 6A and of a Gaev part S1 of 6B, over week 1: S1 holds Chloé only, 6B also David.
@@ -426,7 +432,8 @@ TEST_F(TRequetesEleveEssai, ElevesGaev) {
         {Groupe, G, GAEV_Enlever, {Anne, Bruno, Chloe}, {Anne, Bruno, Chloe}},
     };
     for (const auto &c : cas) {
-        EXPECT_EQ(R.ElevesDeRessourceEntreDates(c.genre, c.numero, Debut, fin, c.option), c.generique)
+        EXPECT_EQ(R.ElevesDeRessourceEntreDates(c.genre, c.numero, Debut, fin, c.option),
+                  c.generique)
             << c.numero << " " << int(c.option);
         EXPECT_EQ(c.genre == Groupe ? R.ElevesDeGroupeEntreDates(c.numero, Debut, fin, c.option)
                                     : R.ElevesDePartieEntreDates(c.numero, Debut, fin, c.option),
@@ -482,7 +489,7 @@ TEST_F(TRequetesEleveEssai, ClasseDeRattachement) {
         TDateTime date;
         uint32_t classe;
     } cas[] = {
-        {Anne, J(2018, 9, 4), A}, {Anne, J(2018, 9, 12), B},
+        {Anne, J(2018, 9, 4), A},   {Anne, J(2018, 9, 12), B},
         {Anne, J(2018, 9, 9), A},  // a Sunday inside the domain's weeks
         {Anne, J(2018, 9, 30), B}, // after the domain: its last day
         {Bruno, J(2018, 9, 12), 0},
@@ -520,10 +527,13 @@ TEST_F(TRequetesEleveEssai, ClasseDeRattachement) {
     EXPECT_FALSE(R.EstEleveRattacheEntreDates(Chloe, B, J(2018, 9, 14), J(2018, 9, 15), false));
     EXPECT_TRUE(R.EstEleveRattacheEntreDates(Chloe, B, J(2018, 9, 12), J(2018, 9, 15), false));
     EXPECT_FALSE(R.EstEleveRattacheEntreDates(Chloe, A, Debut, Fin, false));
-    EXPECT_EQ(R.ElevesRattachesEntreDates(B, J(2018, 9, 18), Fin, true), TCardinalDynArray({Anne, Chloe}));
-    EXPECT_EQ(R.ElevesRattachesEntreDates(B, Debut, J(2018, 9, 12), true), TCardinalDynArray({Chloe}));
+    EXPECT_EQ(R.ElevesRattachesEntreDates(B, J(2018, 9, 18), Fin, true),
+              TCardinalDynArray({Anne, Chloe}));
+    EXPECT_EQ(R.ElevesRattachesEntreDates(B, Debut, J(2018, 9, 12), true),
+              TCardinalDynArray({Chloe}));
     const TIntervalDatetimeDynArray attendus = {{Debut, J(2018, 9, 12)}, {J(2018, 9, 18), Fin}};
-    EXPECT_EQ(R.IntervallesDeRattachement(Chloe, B, J(2018, 9, 4), J(2018, 9, 19), false), attendus);
+    EXPECT_EQ(R.IntervallesDeRattachement(Chloe, B, J(2018, 9, 4), J(2018, 9, 19), false),
+              attendus);
     const TIntervalDatetimeDynArray coupes = {{J(2018, 9, 18), J(2018, 9, 19)}};
     EXPECT_EQ(R.IntervallesDeRattachement(Chloe, B, J(2018, 9, 17), J(2018, 9, 19), true), coupes);
     EXPECT_EQ(R.DomaineDeRattachement(Chloe, B, Debut, Fin, false), annee);
@@ -533,7 +543,8 @@ TEST_F(TRequetesEleveEssai, ClasseDeRattachement) {
     EXPECT_TRUE(R.IntervallesDeRattachement(Emma, A, Debut, Fin, false).isEmpty());
     EXPECT_EQ(R.ClasseDeRattachementEntreDates(Emma, Debut, Fin), 0u);
     const uint32_t eleves[] = {Emma, Bruno};
-    EXPECT_EQ(R.ElevesRattachesOuAvecPartieIndividuelle(eleves, Debut, Fin), TCardinalDynArray({Emma}));
+    EXPECT_EQ(R.ElevesRattachesOuAvecPartieIndividuelle(eleves, Debut, Fin),
+              TCardinalDynArray({Emma}));
 }
 
 // The classes of a period in the order of the memberships, not of the class numbers; the
@@ -560,16 +571,12 @@ TEST_F(TRequetesEleveEssai, ClassesDansLOrdreDesAppartenances) {
         uint32_t eleve, classe;
         TDateTime debut, fin, dateFin;
     } fins[] = {
-        {David, B, Debut, Fin, semaine3 - 1},
-        {David, A, Debut, J(2018, 9, 18), Fin},
-        {David, A, Debut, semaine3 - 1, 0.0},
-        {Emma, A, Debut, Fin, J(2018, 9, 14)},
-        {Emma, A, Debut, J(2018, 9, 6), J(2018, 9, 5)},
-        {Emma, B, Debut, Fin, 0.0},
+        {David, B, Debut, Fin, semaine3 - 1},           {David, A, Debut, J(2018, 9, 18), Fin},
+        {David, A, Debut, semaine3 - 1, 0.0},           {Emma, A, Debut, Fin, J(2018, 9, 14)},
+        {Emma, A, Debut, J(2018, 9, 6), J(2018, 9, 5)}, {Emma, B, Debut, Fin, 0.0},
     };
     for (const auto &c : fins)
-        EXPECT_EQ(R.DateFinDerniereAppartenanceClasse(c.eleve, c.classe, c.debut, c.fin),
-                  c.dateFin)
+        EXPECT_EQ(R.DateFinDerniereAppartenanceClasse(c.eleve, c.classe, c.debut, c.fin), c.dateFin)
             << c.eleve << " " << c.classe << " " << c.fin;
 }
 
@@ -618,7 +625,8 @@ TEST_F(TRequetesEleveEssai, DatesDeScolarite) {
     });
     EXPECT_EQ(R.DateDebutScolariteDEleve(Anne, false), J(2018, 9, 5));
     EXPECT_EQ(R.DateFinScolariteDEleve(Anne, true), J(2018, 7, 6));
-    EXPECT_EQ(R.PeriodeScolariteDEleveSurAnnee(Anne), IntervalDateTime(J(2018, 9, 5), J(2018, 9, 14)));
+    EXPECT_EQ(R.PeriodeScolariteDEleveSurAnnee(Anne),
+              IntervalDateTime(J(2018, 9, 5), J(2018, 9, 14)));
     EXPECT_EQ(R.PeriodeScolariteDEleveSurAnnee(Bruno), IntervalDateTime(Debut, Fin));
 }
 
@@ -645,9 +653,9 @@ TEST_F(TRequetesEleveEssai, DerniereClasseParmiLesClasses) {
         {seulementB, 0, J(2018, 9, 3), J(2019, 1, 15), 0},
     };
     for (const auto &c : cas)
-        EXPECT_EQ(R.DerniereClasseDEleveParmiLesRessources(Pupille, c.classes, c.groupe, c.debut,
-                                                           c.fin),
-                  c.classe)
+        EXPECT_EQ(
+            R.DerniereClasseDEleveParmiLesRessources(Pupille, c.classes, c.groupe, c.debut, c.fin),
+            c.classe)
             << c.groupe << " " << c.debut << " " << c.fin;
 }
 
@@ -688,9 +696,9 @@ TEST_F(TRequetesEleveEssai, ModaliteElectionDesEleves) {
         uint8_t genre;
         uint8_t etat;
     } cas[] = {
-        {anneBruno, Facultative, IA_EnCours, 0}, {brunoAnne, Facultative, IA_EnCours, 0},
-        {anne, Facultative, IA_EnCours, 1},      {{}, Facultative, IA_EnCours, 1},
-        {brunoChloe, Facultative, IA_EnCours, 2}, {anne, Obligatoire, IA_EnCours, 2},
+        {anneBruno, Facultative, IA_EnCours, 0},     {brunoAnne, Facultative, IA_EnCours, 0},
+        {anne, Facultative, IA_EnCours, 1},          {{}, Facultative, IA_EnCours, 1},
+        {brunoChloe, Facultative, IA_EnCours, 2},    {anne, Obligatoire, IA_EnCours, 2},
         {brunoChloe, Facultative, IA_Precedente, 0},
     };
     for (const auto &c : cas)
@@ -711,7 +719,7 @@ TEST_F(TRequetesEleveEssai, ElevesSortisEtDeLEtablissement) {
     } cas[] = {
         {J(2018, 9, 12), {}},
         {J(2018, 9, 13), {aaron}},
-        {J(2018, 9, 14), {aaron}}, // the exit day itself is not after the exit
+        {J(2018, 9, 14), {aaron}},        // the exit day itself is not after the exit
         {J(2018, 9, 15), {aaron, David}}, // by name, not by number
     };
     for (const auto &c : cas) EXPECT_EQ(R.ElevesSortisAvantDate(c.date), c.sortis) << c.date;
@@ -791,8 +799,7 @@ struct TCorrespondanceEssai : TRequetesEleveEssai {
     void SetUp() override {
         TRequetesEleveEssai::SetUp();
         Principal = Base->XiClasse->GetNumeroEtablissementBase(A);
-        Eric = Eleve(u"Durand"_s, u"Éric"_s, N1,
-                     [](TypeEleve &e) { e.NumeroNational = u"111"_s; });
+        Eric = Eleve(u"Durand"_s, u"Éric"_s, N1, [](TypeEleve &e) { e.NumeroNational = u"111"_s; });
         Lou = Eleve(u"Petit"_s, u"Lou"_s, N2, [](TypeEleve &e) {
             e.NumeroNational = u"222"_s;
             e.IdentSconet = 7;

@@ -51,10 +51,11 @@ TEST_F(TGaevEssai, RessourcesGaev) {
         TypeGenreRessource genre;
         uint32_t numero;
         bool gaev;
-    } cas[] = {{Groupe, GroupeGaev, true}, {Groupe, GroupeSimple, false},
+    } cas[] = {{Groupe, GroupeGaev, true},  {Groupe, GroupeSimple, false},
                {PartieDivision, Ga2, true}, {PartieDivision, A1, false},
                {Classe, A, false},          {Groupe, 999, false}};
-    for (const auto &c : cas) EXPECT_EQ(R().EstRessourceGaev(c.genre, c.numero), c.gaev) << c.numero;
+    for (const auto &c : cas)
+        EXPECT_EQ(R().EstRessourceGaev(c.genre, c.numero), c.gaev) << c.numero;
     EXPECT_TRUE(R().UneRessourceEstGaev(PartieDivision, {A1, Ga1}));
     EXPECT_FALSE(R().UneRessourceEstGaev(PartieDivision, {A1, A2}));
     EXPECT_FALSE(R().UneRessourceEstGaev(Groupe, {}));
@@ -80,8 +81,8 @@ TEST_F(TGaevEssai, EtatDuCours) {
         EXPECT_EQ(R().EtatGaevDuCours(cours, 2, partitions), c.etat) << cours;
         EXPECT_EQ(R().EstCoursEntierementGaev(cours, false), c.entier) << cours;
         EXPECT_EQ(R().EstCoursEntierementGaev(cours, true), c.entier) << cours;
-        EXPECT_EQ(partitions.Contains(PartitionGaev), c.etat == TRequetesGAEV::EtatGaevTous ||
-                                                          c.etat == TRequetesGAEV::EtatGaevMixte)
+        EXPECT_EQ(partitions.Contains(PartitionGaev),
+                  c.etat == TRequetesGAEV::EtatGaevTous || c.etat == TRequetesGAEV::EtatGaevMixte)
             << cours;
         EXPECT_FALSE(partitions.Contains(12345));
     }

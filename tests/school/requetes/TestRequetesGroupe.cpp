@@ -59,7 +59,9 @@ struct TGroupesEssai : TElevesEssai {
 
 using RequetesGroupe = TGroupesEssai;
 
-TypeEnsembleCardinal E(std::initializer_list<uint32_t> ANumeros) { return TypeEnsembleCardinal(ANumeros); }
+TypeEnsembleCardinal E(std::initializer_list<uint32_t> ANumeros) {
+    return TypeEnsembleCardinal(ANumeros);
+}
 
 } // namespace
 
@@ -109,12 +111,10 @@ TEST_F(RequetesGroupe, FamillesParPartitions) {
         TCardinalDynArray attendus;
     };
     const Cas cas[] = {
-        {G, true, true, {G, H}},        {H, true, true, {H, G}},
-        {H, true, false, {G, H}},       {H, false, true, {G}},
-        {K, true, true, {K, Gaev, L}},  {L, true, true, {L, Gaev, K}},
-        {Gaev, false, false, {K, L}},   {Seul, true, true, {Seul}},
-        {Seul, true, false, {Seul}},    {Seul, false, false, {}},
-        {Classes, false, true, {}},
+        {G, true, true, {G, H}},      {H, true, true, {H, G}},       {H, true, false, {G, H}},
+        {H, false, true, {G}},        {K, true, true, {K, Gaev, L}}, {L, true, true, {L, Gaev, K}},
+        {Gaev, false, false, {K, L}}, {Seul, true, true, {Seul}},    {Seul, true, false, {Seul}},
+        {Seul, false, false, {}},     {Classes, false, true, {}},
     };
     for (const Cas &c : cas)
         EXPECT_EQ(R().GroupesLiesParPartitions(c.groupe, c.avecGroupe, c.enTete), c.attendus)
@@ -178,9 +178,11 @@ TEST_F(RequetesGroupe, Niveaux) {
         const uint32_t niveaux[] = {c.niveauA, c.niveauB, c.niveauC, c.niveauD};
         const uint32_t classes[] = {A, B, C, D};
         for (int i = 0; i < 4; ++i)
-            ModifierClasse(classes[i], [&](TypeClasse &AClasse) { AClasse.NumeroNiveau = niveaux[i]; });
+            ModifierClasse(classes[i],
+                           [&](TypeClasse &AClasse) { AClasse.NumeroNiveau = niveaux[i]; });
         EXPECT_EQ(R().NiveauxDeGroupe(c.groupe), c.niveaux) << c.groupe << " " << c.niveauA;
-        EXPECT_EQ(R().NiveauPrincipalDeGroupe(c.groupe), c.principal) << c.groupe << " " << c.niveauA;
+        EXPECT_EQ(R().NiveauPrincipalDeGroupe(c.groupe), c.principal)
+            << c.groupe << " " << c.niveauA;
     }
 }
 
@@ -215,10 +217,10 @@ TEST_F(RequetesGroupe, Notation) {
         TypeGenresNotation genres;
         TypeGenreNotation commun;
     };
-    for (const CasCommun &c : {CasCommun{{Trimestrielle, Semestrielle}, Multiple},
-                               CasCommun{{Annuelle}, Annuelle}, CasCommun{{}, Aucun},
-                               CasCommun{{Aucun}, Aucun}, CasCommun{{Multiple}, Multiple},
-                               CasCommun{{Aucun, Trimestrielle}, Multiple}})
+    for (const CasCommun &c :
+         {CasCommun{{Trimestrielle, Semestrielle}, Multiple}, CasCommun{{Annuelle}, Annuelle},
+          CasCommun{{}, Aucun}, CasCommun{{Aucun}, Aucun}, CasCommun{{Multiple}, Multiple},
+          CasCommun{{Aucun, Trimestrielle}, Multiple}})
         EXPECT_EQ(TRequetesGroupe::GenreNotationCommun(c.genres), c.commun) << int(c.commun);
 
     ModifierClasse(A, [](TypeClasse &AClasse) { AClasse.GenreNotation = Trimestrielle; });
@@ -227,7 +229,8 @@ TEST_F(RequetesGroupe, Notation) {
     EXPECT_EQ(R().GenreNotationDeGroupe(G), Multiple);
     EXPECT_EQ(R().GenreNotationDeGroupe(K), Trimestrielle);
     EXPECT_EQ(R().GenreNotationDeGroupe(Vide), Aucun);
-    EXPECT_EQ(R().GenresNotationDesElevesDeGroupe(K, Debut, Fin), TypeGenresNotation({Trimestrielle}));
+    EXPECT_EQ(R().GenresNotationDesElevesDeGroupe(K, Debut, Fin),
+              TypeGenresNotation({Trimestrielle}));
 
     struct CasMoyenne {
         TypePositionnement a, b;
@@ -258,8 +261,9 @@ TEST_F(RequetesGroupe, CouleurEtEtablissements) {
     ASSERT_NE(principal, 0u);
     EXPECT_EQ(R().EtablissementsDeGroupe(G), E({principal}));
     EXPECT_EQ(R().EtablissementsDeGroupe(Vide), E({}));
-    EXPECT_EQ(R().GenresEtablissementDeGroupe(G),
-              TypeGenresEtablissement({Base->XiEtablissementBase->GetStatutEtablissement(principal)}));
+    EXPECT_EQ(
+        R().GenresEtablissementDeGroupe(G),
+        TypeGenresEtablissement({Base->XiEtablissementBase->GetStatutEtablissement(principal)}));
     EXPECT_TRUE(R().GenresEtablissementDeGroupe(Vide).EstVide());
     EXPECT_TRUE(R().GroupeAClasseDeLEtablissement(H, principal));
     EXPECT_FALSE(R().GroupeAClasseDeLEtablissement(H, principal + 100));

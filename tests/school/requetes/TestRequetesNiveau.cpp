@@ -126,7 +126,8 @@ TEST_F(TRequetesNiveauEssai, CycleTerminal) {
     }
     TypeDomaine annee;
     annee.AjouterIntervalle(1, 62);
-    EXPECT_EQ(R.NiveauxDuCours(Cours(Prof, GR::Groupe, G), Prof, annee), TCardinalDynArray{Seconde});
+    EXPECT_EQ(R.NiveauxDuCours(Cours(Prof, GR::Groupe, G), Prof, annee),
+              TCardinalDynArray{Seconde});
     EXPECT_EQ(R.NiveauxDuCours(Cours(Prof, GR::Classe, P1), Prof, annee),
               TCardinalDynArray{Premiere});
 }
@@ -163,9 +164,9 @@ TEST_F(TRequetesNiveauEssai, CoursDuProfesseurDansMatiereEtNiveau) {
                                                          {EnseignementNormal}, c.domaine),
                   c.attendu)
             << c.nom;
-    EXPECT_EQ(R.CoursDuProfesseurDansMatiereEtNiveau(Prof, M, Premiere, {EnseignementHistorique},
-                                                     annee),
-              TCardinalDynArray{});
+    EXPECT_EQ(
+        R.CoursDuProfesseurDansMatiereEtNiveau(Prof, M, Premiere, {EnseignementHistorique}, annee),
+        TCardinalDynArray{});
 }
 
 // The levels offered: every user level, a predefined one only with a class or a forecast
@@ -187,8 +188,8 @@ TEST_F(TRequetesNiveauEssai, NiveauxAffichesEtUtilises) {
     EXPECT_TRUE(R.EstNiveauUtilise(Premiere));
     EXPECT_FALSE(R.EstNiveauUtilise(terminale));
     EXPECT_FALSE(R.EstNiveauUtilise(0));
-    EXPECT_EQ(R.NiveauxUtilises(), (TCardinalDynArray{std::min(Premiere, Seconde),
-                                                      std::max(Premiere, Seconde)}));
+    EXPECT_EQ(R.NiveauxUtilises(),
+              (TCardinalDynArray{std::min(Premiere, Seconde), std::max(Premiere, Seconde)}));
     EXPECT_EQ(R.ClassesDuNiveau(Premiere), TCardinalDynArray{P1});
     EXPECT_EQ(R.LibelleNiveauDuGroupe(G), Base->XiNiveau->GetLibelle(Seconde));
     EXPECT_EQ(R.LibelleNiveauDuGroupe(999), QString());

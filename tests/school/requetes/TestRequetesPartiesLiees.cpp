@@ -189,7 +189,8 @@ TEST_F(TPartiesLieesEssai, PartieCreeeApresInvalidation) {
     const qsizetype taille = Q.CacheAnnuel().PartiesParPartie.size();
     uint32_t nouvelle = 0;
     while (nouvelle < uint32_t(taille))
-        nouvelle = CreerPartie(C, Base->XiPartieDeClasse->GetNumeroPartition(X), u"N"_s + QString::number(nouvelle));
+        nouvelle = CreerPartie(C, Base->XiPartieDeClasse->GetNumeroPartition(X),
+                               u"N"_s + QString::number(nouvelle));
     Lien(X, nouvelle);
     EXPECT_EQ(Liees(nouvelle), (TypeEnsembleCardinal{X}));
     EXPECT_GT(Q.CacheAnnuel().PartiesParPartie.size(), qsizetype(nouvelle));
@@ -278,7 +279,8 @@ TEST_F(TPartiesLieesEssai, CliquesSelonLaStrategie) {
     }
     // Tom comes in week 3: at an effective date before it, H2 and Y share no pupil.
     OptionsDizudo.evaluateur.strategie_cliques = cCliquesExactes;
-    EXPECT_EQ(Cliques(Classe, C, 0, Semaine1), (QList<TCardinalDynArray>{{H1, X}, {H1, Y}, {H2, X}}));
+    EXPECT_EQ(Cliques(Classe, C, 0, Semaine1),
+              (QList<TCardinalDynArray>{{H1, X}, {H1, Y}, {H2, X}}));
 }
 
 TEST_F(TPartiesLieesEssai, CliquesRefusees) {
@@ -321,7 +323,8 @@ TEST_F(TPartiesLieesEssai, Invalidations) {
     EXPECT_TRUE(Q.CacheAnnuel().PairesLiees.isEmpty());
     Cliques(Classe, C, 0);
     Q.InvaliderPresence(TRequetesPartiesLiees::TousLesJours, C, 0);
-    for (uint32_t j = 0; j < 5; ++j) EXPECT_EQ(validite(Q.CacheAnnuel(), j), cInvalidePartiesEtDoncCliques);
+    for (uint32_t j = 0; j < 5; ++j)
+        EXPECT_EQ(validite(Q.CacheAnnuel(), j), cInvalidePartiesEtDoncCliques);
     EXPECT_EQ(Cliques(Classe, C, 0).size(), 4);
     Q.ToutInvalider();
     for (const TCachePartiesLiees *cache : {&Q.CacheAnnuel(), &Q.CacheDateEffet()})

@@ -68,9 +68,8 @@ TypeDomaine Semaines(std::initializer_list<uint32_t> ASemaines) {
 
 TEST_F(PlacesSessionConseil, ConversionsDansLeJour) {
     const uint32_t session = Session(u"S"_s);
-    const uint32_t sansPlaces = Session(u"S0"_s, [](TypeSessionConseil &s) {
-        s.PlacesParSequence = 0;
-    });
+    const uint32_t sansPlaces =
+        Session(u"S0"_s, [](TypeSessionConseil &s) { s.PlacesParSequence = 0; });
     const struct {
         const char *Cas;
         uint32_t Session, Place, Duree;
@@ -124,14 +123,12 @@ TEST_F(PlacesSessionConseil, DatesDesPlaces) {
     EXPECT_THROW(Q.DateDeLaPlace(0, 999), Exception);
     // From a Friday to the next Tuesday: day 1 is the Monday, and no place goes past the
     // Tuesday, whatever the days.
-    const uint32_t courte = Session(u"Courte"_s, [](TypeSessionConseil &s) {
-        s.DateFin = J(2021, 9, 7);
-    });
+    const uint32_t courte =
+        Session(u"Courte"_s, [](TypeSessionConseil &s) { s.DateFin = J(2021, 9, 7); });
     EXPECT_EQ(Q.DateDeLaPlace(8, courte), J(2021, 9, 6));
     EXPECT_EQ(Q.DateDeLaPlace(40, courte), J(2021, 9, 7));
-    const uint32_t sansJour = Session(u"Sans jour"_s, [](TypeSessionConseil &s) {
-        s.DureeParJour = 0;
-    });
+    const uint32_t sansJour =
+        Session(u"Sans jour"_s, [](TypeSessionConseil &s) { s.DureeParJour = 0; });
     EXPECT_EQ(Q.DateDeLaPlace(8, sansJour), 0.0);
 
     EXPECT_EQ(Dates.SemaineDeLaDate(J(2021, 9, 8)), 2);
@@ -142,11 +139,14 @@ TEST_F(PlacesSessionConseil, PlacesDesSemaines) {
     const uint32_t session = Session(u"S"_s);
     // Monday place 3 for two places over weeks 1 to 4: week 1 is before the session, week 4
     // after it; Monday 6 is its second working day, Monday 13 its seventh.
-    const TypeListePlaceEtDuree l = Q.PlacesDansLaSession(
-        session, TypePlaceEtDuree::Create(3, 2, TypeGenrePeriode::SemaineAB, Semaines({1, 2, 3, 4})));
+    const TypeListePlaceEtDuree l =
+        Q.PlacesDansLaSession(session, TypePlaceEtDuree::Create(3, 2, TypeGenrePeriode::SemaineAB,
+                                                                Semaines({1, 2, 3, 4})));
     ASSERT_EQ(l.Count(), 2);
-    EXPECT_EQ(l.GetVal(0), TypePlaceEtDuree::Create(10, 4, TypeGenrePeriode::SemaineAB, Semaines({2})));
-    EXPECT_EQ(l.GetVal(1), TypePlaceEtDuree::Create(50, 4, TypeGenrePeriode::SemaineAB, Semaines({3})));
+    EXPECT_EQ(l.GetVal(0),
+              TypePlaceEtDuree::Create(10, 4, TypeGenrePeriode::SemaineAB, Semaines({2})));
+    EXPECT_EQ(l.GetVal(1),
+              TypePlaceEtDuree::Create(50, 4, TypeGenrePeriode::SemaineAB, Semaines({3})));
 
     uint32_t place = 3, duree = 2;
     EXPECT_FALSE(Q.ConvertirPlaceDeSemaine(session, 1, place, duree));
@@ -175,9 +175,8 @@ TEST_F(PlacesSessionConseil, ConseilDansLaGrille) {
     EXPECT_EQ(jour, 0);
     EXPECT_EQ(place, 3);
     EXPECT_EQ(duree, 2);
-    const uint32_t sansPlaces = Session(u"S0"_s, [](TypeSessionConseil &s) {
-        s.PlacesParSequence = 0;
-    });
+    const uint32_t sansPlaces =
+        Session(u"S0"_s, [](TypeSessionConseil &s) { s.PlacesParSequence = 0; });
     EXPECT_FALSE(Q.PlaceDansGrilleDuConseil(conseil, sansPlaces, semaine, jour, place, duree));
     EXPECT_FALSE(Q.PlaceDansGrilleDuConseil(999, session, semaine, jour, place, duree));
 }

@@ -28,10 +28,12 @@ struct TRequetesRegimeEleveEssai : TElevesEssai {
         Externe = Regime(u"Externe"_s, {});
     }
     uint32_t Regime(const QString &ALibelle, TypeRepasEleve ARepas) {
-        return Base->XiRegimeEleve->Creer(TypeRegimeEleve{0, ALibelle, ALibelle, ARepas, false, {}});
+        return Base->XiRegimeEleve->Creer(
+            TypeRegimeEleve{0, ALibelle, ALibelle, ARepas, false, {}});
     }
     // The regime, and the same meals every weekday unless given.
-    void Affecter(uint32_t AEleve, uint32_t ARegime, std::optional<TypeRegimeHebdomadaire> ASemaine = {}) {
+    void Affecter(uint32_t AEleve, uint32_t ARegime,
+                  std::optional<TypeRegimeHebdomadaire> ASemaine = {}) {
         TypeEleve e = *Base->XiEleve->GetArticleExistant(AEleve);
         e.ScolariteActive.NumeroRegimeEleve = ARegime;
         if (ASemaine)

@@ -27,14 +27,15 @@ struct TRequetesRessourceEssai : TElevesEssai {
     const TypeDateEffet Annee = TypeDateEffet::MakeAnnuel;
 
     void LierParties(uint32_t APartie1, uint32_t APartie2) {
-        Base->XiRelationPartiesDeClasse->Creer(TypeRelationPartiesDeClasse{0, APartie1, APartie2, false});
+        Base->XiRelationPartiesDeClasse->Creer(
+            TypeRelationPartiesDeClasse{0, APartie1, APartie2, false});
     }
     QList<TypeGenreRessourceEtNumero> Concernees(GR AGenre, uint32_t ANumero, bool ASansSous,
                                                  bool ASansParents, bool ASansGroupes) {
         TypeListeGenreRessourceEtNumero liste;
         liste.Append({GR::Eleve, 999}); // emptied first
-        R.RessourcesConcernees(liste, Annee, AGenre, ANumero, ASansSous, ASansParents,
-                               ASansGroupes, true);
+        R.RessourcesConcernees(liste, Annee, AGenre, ANumero, ASansSous, ASansParents, ASansGroupes,
+                               true);
         return liste.Items();
     }
 };
@@ -97,8 +98,10 @@ TEST_F(TRequetesRessourceEssai, RessourcesSeChevauchent) {
     Base->XiGroupe->ValeursParDefautDe(autre);
     autre.NomTav = autre.NomDorvane = u"H"_s;
     const uint32_t H = Base->XiGroupe->Creer(autre);
-    Base->XiRelationGroupeComposante->Creer(TypeRelationGroupeComposante{0, H, B1, GR::PartieDivision});
-    const uint32_t prof = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Martin"_s, u"Paul"_s));
+    Base->XiRelationGroupeComposante->Creer(
+        TypeRelationGroupeComposante{0, H, B1, GR::PartieDivision});
+    const uint32_t prof =
+        Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Martin"_s, u"Paul"_s));
     const uint32_t S = Base->XiSalle->Creer(TypeSalle{0, u"S"_s, 2, 0, 0, false, {}, 0});
     const uint32_t s1 = Base->XiSalle->Creer(TypeSalle{0, u"s1"_s, 1, 0, 0, false, {}, 0});
     const uint32_t s2 = Base->XiSalle->Creer(TypeSalle{0, u"s2"_s, 1, 0, 0, false, {}, 0});
@@ -149,10 +152,12 @@ TEST_F(TRequetesRessourceEssai, Groupes) {
     Base->XiGroupe->ValeursParDefautDe(r);
     r.NomTav = r.NomDorvane = u"H"_s;
     const uint32_t H = Base->XiGroupe->Creer(r); // B2 alone
-    Base->XiRelationGroupeComposante->Creer(TypeRelationGroupeComposante{0, H, B2, GR::PartieDivision});
+    Base->XiRelationGroupeComposante->Creer(
+        TypeRelationGroupeComposante{0, H, B2, GR::PartieDivision});
     r.NomTav = r.NomDorvane = u"K"_s;
     const uint32_t K = Base->XiGroupe->Creer(r); // A1 alone
-    Base->XiRelationGroupeComposante->Creer(TypeRelationGroupeComposante{0, K, A1, GR::PartieDivision});
+    Base->XiRelationGroupeComposante->Creer(
+        TypeRelationGroupeComposante{0, K, A1, GR::PartieDivision});
 
     EXPECT_TRUE(R.GroupesSontDisjoints(Annee, G, H, false));
     // 6A whole in G holds A1, K's part.

@@ -55,7 +55,8 @@ struct TRessourcesEssai : TElevesEssai {
         ATable.Modifier(ANumero, r);
     }
     void LierParties(uint32_t APartie1, uint32_t APartie2) {
-        Base->XiRelationPartiesDeClasse->Creer(TypeRelationPartiesDeClasse{0, APartie1, APartie2, false});
+        Base->XiRelationPartiesDeClasse->Creer(
+            TypeRelationPartiesDeClasse{0, APartie1, APartie2, false});
     }
 };
 
@@ -69,16 +70,18 @@ TEST_F(TRessourcesEssai, OccurrencesEtMultiplicite) {
     TypeProfesseur p = Base->NouveauProfesseur(u"Martin"_s, u"Paul"_s);
     p.NombreDOccurences = 2;
     const uint32_t prof = Base->XiProfesseur->Creer(p);
-    const uint32_t materiel = Base->XiMateriel->Creer(TypeMateriel{0, u"Projecteur"_s, 4, {}, false});
+    const uint32_t materiel =
+        Base->XiMateriel->Creer(TypeMateriel{0, u"Projecteur"_s, 4, {}, false});
     const struct {
         GR genre;
         uint32_t numero;
         int32_t occurrences;
         bool multiple;
     } cas[] = {
-        {GR::Salle, supprimee, 0, false}, {GR::Salle, salle3, 3, true}, {GR::Classe, A, 1, false},
-        {GR::PartieDivision, A1, 1, false}, {GR::Professeur, prof, 2, true},
-        {GR::Materiel, materiel, 4, true}, {GR::Classe, 999, 0, false}, {GR::Eleve, Anne, 1, false},
+        {GR::Salle, supprimee, 0, false}, {GR::Salle, salle3, 3, true},
+        {GR::Classe, A, 1, false},        {GR::PartieDivision, A1, 1, false},
+        {GR::Professeur, prof, 2, true},  {GR::Materiel, materiel, 4, true},
+        {GR::Classe, 999, 0, false},      {GR::Eleve, Anne, 1, false},
     };
     for (const auto &c : cas) {
         EXPECT_EQ(R->NombreOccurrencesRessource(c.genre, c.numero), c.occurrences)
@@ -234,8 +237,8 @@ TEST_F(TElevesEnCommunEssai, DomaineElevesEnCommun) {
          semaines({5}), true},
         {"semaines 6 et 7", Dates.PremierJourSemaine(6), Dates.DernierJourSemaine(7),
          semaineEntiere, semaineEntiere, TypeDomaine(), true},
-        {"de la 4 à la 8", Dates.PremierJourSemaine(4), Dates.DernierJourSemaine(8),
-         semaineEntiere, semaineEntiere, semaines({4, 5, 8}), true},
+        {"de la 4 à la 8", Dates.PremierJourSemaine(4), Dates.DernierJourSemaine(8), semaineEntiere,
+         semaineEntiere, semaines({4, 5, 8}), true},
         {"mardi 5, les lundis", mardi5, mardi5, 0, 0, TypeDomaine(), false},
         {"mardi 5, les mardis", mardi5, mardi5, 1, 1, semaines({5}), true},
         {"mardi 5, un seul jour entier", mardi5, mardi5, 0, semaineEntiere, semaines({5}), true},
@@ -258,8 +261,8 @@ TEST_F(TElevesEnCommunEssai, DomaineElevesEnCommun) {
                 << c.nom << " " << intervalles;
         }
         EXPECT_EQ(R->DomaineElevesEnCommunParIntervalles(GR::PartieDivision, P1, c.jour1,
-                                                         GR::PartieDivision, Q1, c.jour2,
-                                                         domaine, 0, true),
+                                                         GR::PartieDivision, Q1, c.jour2, domaine,
+                                                         0, true),
                   c.exact)
             << c.nom;
     }
@@ -272,9 +275,12 @@ TEST_F(TRessourcesEssai, Calendriers) {
     const uint32_t c4 = Base->XiCalendrier->Creer(TypeCalendrier{0, u"C4"_s, Trimestriel, 1});
     const uint32_t c7 = Base->XiCalendrier->Creer(TypeCalendrier{0, u"C7"_s, Semestriel, 2});
     const uint32_t C = Base->CreerClasse(u"6C"_s);
-    Changer<TypeClasse>(*Base->XiClasse, A, [&](TypeClasse &c) { c.NumeroCalendrierPreferentiel = c4; });
-    Changer<TypeClasse>(*Base->XiClasse, B, [&](TypeClasse &c) { c.NumeroCalendrierPreferentiel = c4; });
-    Changer<TypeClasse>(*Base->XiClasse, C, [&](TypeClasse &c) { c.NumeroCalendrierPreferentiel = c7; });
+    Changer<TypeClasse>(*Base->XiClasse, A,
+                        [&](TypeClasse &c) { c.NumeroCalendrierPreferentiel = c4; });
+    Changer<TypeClasse>(*Base->XiClasse, B,
+                        [&](TypeClasse &c) { c.NumeroCalendrierPreferentiel = c4; });
+    Changer<TypeClasse>(*Base->XiClasse, C,
+                        [&](TypeClasse &c) { c.NumeroCalendrierPreferentiel = c7; });
     const struct {
         Paires ressources;
         uint32_t calendrier;
@@ -374,7 +380,8 @@ TEST_F(TRessourcesEssai, AnalyserPartition) {
         Changer<TypePartieDeClasse>(*Base->XiPartieDeClasse, partie,
                                     [&](TypePartieDeClasse &p) { p.Effectif = effectif; });
     for (const auto &[effectifClasse, attendu] : {std::pair{25u, true}, std::pair{24u, false}}) {
-        Changer<TypeClasse>(*Base->XiClasse, C, [&](TypeClasse &c) { c.Effectif = effectifClasse; });
+        Changer<TypeClasse>(*Base->XiClasse, C,
+                            [&](TypeClasse &c) { c.Effectif = effectifClasse; });
         R->AnalyserPartition(partition, annee, fournisseur, genre, complete);
         EXPECT_EQ(genre, 1);
         EXPECT_EQ(complete, attendu) << effectifClasse;
@@ -409,20 +416,23 @@ TEST_F(TRessourcesEssai, PartieEleveDesynchronisee) {
     Lier(Bruno, GR::PartieDivision, deBruno, Debut, Fin); // his class ends in week 1
     EXPECT_FALSE(R->PartieEleveDesynchronisee(A, Anne));
     EXPECT_TRUE(R->PartieEleveDesynchronisee(A, Bruno));
-    EXPECT_TRUE(R->PartieEleveDesynchronisee(A, Emma)); // her own part, no class
+    EXPECT_TRUE(R->PartieEleveDesynchronisee(A, Emma));  // her own part, no class
     EXPECT_TRUE(R->PartieEleveDesynchronisee(A, David)); // in 6A, no own part
     EXPECT_FALSE(R->PartieEleveDesynchronisee(B, Emma)); // neither part nor class
 }
 
 TEST_F(TRessourcesEssai, ValeursDerivees) {
     const uint32_t salle = Salle(u"Labo"_s, 1, u"Hotte"_s), nue = Salle(u"Nue"_s, 1);
-    const uint32_t materiel = Base->XiMateriel->Creer(TypeMateriel{0, u"Four"_s, 1, u"Chaud"_s, false});
-    EXPECT_EQ(R->NumeroRessourceReservee(GR::Professeur), Base->XiProfesseur->NumeroProfesseurVide());
+    const uint32_t materiel =
+        Base->XiMateriel->Creer(TypeMateriel{0, u"Four"_s, 1, u"Chaud"_s, false});
+    EXPECT_EQ(R->NumeroRessourceReservee(GR::Professeur),
+              Base->XiProfesseur->NumeroProfesseurVide());
     EXPECT_EQ(R->NumeroRessourceReservee(GR::Classe), Base->XiClasse->NumeroClasseVide());
     EXPECT_EQ(R->NumeroRessourceReservee(GR::Salle), Base->XiSalle->NumeroSalleVide());
     EXPECT_EQ(R->NumeroRessourceReservee(GR::Eleve), 0u);
 
-    Changer<TypeClasse>(*Base->XiClasse, A, [&](TypeClasse &c) { c.NumeroSallePreferentielle = salle; });
+    Changer<TypeClasse>(*Base->XiClasse, A,
+                        [&](TypeClasse &c) { c.NumeroSallePreferentielle = salle; });
     EXPECT_EQ(R->SallePreferentielleDeRessource(GR::Classe, A), salle);
     EXPECT_EQ(R->SallePreferentielleDeRessource(GR::Classe, 999), 0u);
     EXPECT_EQ(R->SallePreferentielleDeRessource(GR::Salle, salle), 0u);
@@ -432,8 +442,8 @@ TEST_F(TRessourcesEssai, ValeursDerivees) {
         TCardinalDynArray numeros;
         bool infos;
     } cas[] = {
-        {GR::Salle, {nue}, false},         {GR::Salle, {999, nue, salle}, true},
-        {GR::Materiel, {materiel}, true},  {GR::Classe, {A}, false},
+        {GR::Salle, {nue}, false},        {GR::Salle, {999, nue, salle}, true},
+        {GR::Materiel, {materiel}, true}, {GR::Classe, {A}, false},
         {GR::Salle, {}, false},
     };
     for (const auto &c : cas) EXPECT_EQ(R->RessourcesOntDesInfos(c.genre, c.numeros), c.infos);

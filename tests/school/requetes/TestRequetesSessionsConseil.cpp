@@ -1,9 +1,9 @@
 #include "school/requetes/RequetesSessionsConseil.h"
 
+#include "school/HorlogeEssai.h"
 #include "school/requetes/AnneeScolaireEssai.h"
 #include "school/requetes/CoursEssai.h"
 #include "school/requetes/SessionsConseilEssai.h"
-#include "school/HorlogeEssai.h"
 
 #include "school/conseils/ConseilDeClasse.h"
 #include "school/conseils/ConvocationConseil.h"
@@ -68,7 +68,8 @@ TEST_F(TSessionsEssai, CoursGenantEtCache) {
     const uint32_t session = Session(J(2021, 10, 4), J(2021, 10, 8));
     const uint32_t conseil = Conseil(session);
     const uint32_t prof = Professeur(u"Martin"_s);
-    const uint32_t relation = LierAuCours(*Base, CoursDuConseil(conseil), TypeGenreRessource::Professeur, prof);
+    const uint32_t relation =
+        LierAuCours(*Base, CoursDuConseil(conseil), TypeGenreRessource::Professeur, prof);
     // Monday 16:00-18:00 ends inside the session day; a morning course does not reach it.
     const uint32_t soir = Cours(7, Semaines(5, 7));
     const uint32_t matin = Cours(1, Semaines(5, 7));
@@ -125,8 +126,8 @@ TEST_F(TSessionsEssai, CoursDesConseils) {
     const uint32_t pose = Conseil(s2, 0, Pose);
     const std::vector<uint32_t> deux{s1, s2}, premiere{s1};
     EXPECT_EQ(Q.EnsembleCoursConseilsDesSessions(deux),
-              TypeEnsembleCardinal({CoursDuConseil(impose), CoursDuConseil(aPoser),
-                                    CoursDuConseil(pose)}));
+              TypeEnsembleCardinal(
+                  {CoursDuConseil(impose), CoursDuConseil(aPoser), CoursDuConseil(pose)}));
     // Placed by hand is not placed.
     EXPECT_FALSE(Q.UnConseilEstPose(premiere));
     EXPECT_TRUE(Q.UnConseilEstPose(deux));
@@ -178,7 +179,8 @@ TEST_F(TSessionsEssai, ConseilsHorsDates) {
     EXPECT_EQ(a, TCardinalDynArray({mardiImpose, mardi}));
     EXPECT_TRUE(b.isEmpty());
     // No session day to compute from: no council is said outside.
-    const uint32_t sansJour = Session(J(2021, 10, 4), J(2021, 10, 8), [](auto &r) { r.DureeParJour = 0; });
+    const uint32_t sansJour =
+        Session(J(2021, 10, 4), J(2021, 10, 8), [](auto &r) { r.DureeParJour = 0; });
     Conseil(sansJour, 5, Pose);
     Q.ConseilsHorsDates(J(2022, 1, 1), J(2022, 1, 2), sansJour, true, a, b);
     EXPECT_TRUE(a.isEmpty());
@@ -193,7 +195,7 @@ TEST_F(TSessionsEssai, SessionParDefautEtChevauchement) {
         TDateTime aujourdhui;
         uint32_t attendue;
     } cas[] = {
-        {J(2021, 10, 15) + 0.4, s20}, {J(2021, 10, 31), s30}, {J(2021, 12, 1), s30},
+        {J(2021, 10, 15) + 0.4, s20}, {J(2021, 10, 31), s30},       {J(2021, 12, 1), s30},
         {J(2021, 9, 20), s10},        {J(2021, 10, 20) + 0.9, s20},
     };
     for (const auto &c : cas) {

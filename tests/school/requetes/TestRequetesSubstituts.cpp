@@ -140,11 +140,11 @@ TEST_F(TRequetesSubstitutsEssai, SubstitutsDuCoteDuCoursNormal) {
         TypeCausesAnnulationCours Causes;
         TypeDomaine Attendu;
     };
-    for (const Cas &k : std::vector<Cas>{{Causes({cacSubstitut}), Semaines(7, 7)},
-                                         {Causes({cacHistorique}), Semaines(5, 5)},
-                                         {Causes({cacSubstitut, cacHistorique}),
-                                          Semaines(5, 5) + Semaines(7, 7)},
-                                         {Causes({cacManuelle}), {}}})
+    for (const Cas &k :
+         std::vector<Cas>{{Causes({cacSubstitut}), Semaines(7, 7)},
+                          {Causes({cacHistorique}), Semaines(5, 5)},
+                          {Causes({cacSubstitut, cacHistorique}), Semaines(5, 5) + Semaines(7, 7)},
+                          {Causes({cacManuelle}), {}}})
         EXPECT_EQ(Q.DomaineCoursNonAssure(c, Semaines(1, 10), k.Causes), k.Attendu);
     // A substitute is never not held because it replaces something.
     EXPECT_FALSE(Q.EstCoursNonAssure(remplacement, DomainePlein, ToutesCausesAnnulation));
@@ -175,8 +175,10 @@ TEST_F(TRequetesSubstitutsEssai, JoursFeriesSelonLaPlace) {
     const uint32_t mardi = Cours(EnseignementNormal, Semaines(1, 30), 12);
     const uint32_t jeudi = Cours(EnseignementNormal, Semaines(1, 30), Jeudi);
     const uint32_t remplacement = Cours(EnseignementRemplacement, Semaines(1, 30), 12);
-    EXPECT_EQ(Q.DomaineCoursNonAssure(mardi, Semaines(1, 20), ferie), Semaines(1, 1) + Semaines(10, 10));
-    EXPECT_EQ(Q.DomaineCoursNonAssure(mardi, Semaines(2, 20), ToutesCausesAnnulation), Semaines(10, 10));
+    EXPECT_EQ(Q.DomaineCoursNonAssure(mardi, Semaines(1, 20), ferie),
+              Semaines(1, 1) + Semaines(10, 10));
+    EXPECT_EQ(Q.DomaineCoursNonAssure(mardi, Semaines(2, 20), ToutesCausesAnnulation),
+              Semaines(10, 10));
     EXPECT_TRUE(Q.DomaineCoursNonAssure(jeudi, Semaines(1, 20), ferie).EstVide());
     EXPECT_TRUE(Q.DomaineCoursNonAssure(remplacement, Semaines(1, 20), ferie).EstVide());
     EXPECT_TRUE(Q.DomaineCoursNonAssure(9999, Semaines(1, 20), ferie).EstVide());
@@ -196,14 +198,16 @@ TEST_F(TRequetesSubstitutsEssai, JoursFeriesSelonLaPlace) {
         r.DomaineCours = Semaines(1, 30);
         r.Etat = Pose;
     });
-    EXPECT_EQ(Q.DomaineCoursNonAssure(fils, Semaines(1, 20), ferie), Semaines(1, 1) + Semaines(10, 10));
+    EXPECT_EQ(Q.DomaineCoursNonAssure(fils, Semaines(1, 20), ferie),
+              Semaines(1, 1) + Semaines(10, 10));
 }
 
 TEST_F(TRequetesSubstitutsEssai, CoursNominaux) {
     TypeListeCardinalDomaine l;
     const auto paires = [&] {
         std::vector<std::pair<uint32_t, TypeDomaine>> r;
-        for (int32_t i = 0; i < l.Count(); ++i) r.emplace_back(l.GetVal(i).Numero, l.GetVal(i).Domaine);
+        for (int32_t i = 0; i < l.Count(); ++i)
+            r.emplace_back(l.GetVal(i).Numero, l.GetVal(i).Domaine);
         return r;
     };
     using Paires = std::vector<std::pair<uint32_t, TypeDomaine>>;
@@ -300,9 +304,9 @@ TEST_F(TRequetesSubstitutsEssai, SemainesEntreDates) {
     const uint32_t a = Annuler(c, cacManuelle, Semaines(3, 6));
     EXPECT_EQ(Q.SemainesAnnulationEntreDates(a, J(2021, 9, 6), J(2021, 9, 20)), Semaines(3, 4));
     EXPECT_TRUE(Q.SemainesAnnulationEntreDates(9999, J(2021, 9, 6), J(2021, 9, 20)).EstVide());
-    EXPECT_EQ(Q.DomaineCoursNonAssureEntreDates(c, J(2021, 9, 6), J(2021, 9, 20),
-                                                ToutesCausesAnnulation),
-              Semaines(3, 4));
+    EXPECT_EQ(
+        Q.DomaineCoursNonAssureEntreDates(c, J(2021, 9, 6), J(2021, 9, 20), ToutesCausesAnnulation),
+        Semaines(3, 4));
 
     // A replacement on weeks 3-4 of the normal course and another of one week.
     const uint32_t r = Cours(EnseignementRemplacement, Semaines(3, 4));
@@ -331,11 +335,13 @@ TEST_F(TRequetesSubstitutsEssai, CoursHorsHistoriqueEtRessources) {
     const uint32_t d = Normal(Semaines(1, 4));
     Annuler(d, cacHistorique, Semaines(1, 2));
     const TypeEnsembleStatut normaux{EnseignementNormal};
-    EXPECT_EQ(Q.CoursSurDomaineHorsHistorique(normaux, {}, Semaines(1, 3)), (TCardinalDynArray{c, d}));
+    EXPECT_EQ(Q.CoursSurDomaineHorsHistorique(normaux, {}, Semaines(1, 3)),
+              (TCardinalDynArray{c, d}));
     EXPECT_TRUE(Q.CoursSurDomaineHorsHistorique(normaux, {}, Semaines(1, 2)).isEmpty());
     EXPECT_EQ(Q.CoursSurDomaineHorsHistorique(normaux, {}, Semaines(3, 4)), (TCardinalDynArray{d}));
     EXPECT_TRUE(Q.CoursSurDomaineHorsHistorique(normaux, {CoursSimple}, Semaines(1, 3)).isEmpty());
-    EXPECT_TRUE(Q.CoursSurDomaineHorsHistorique({EnseignementRemplacement}, {}, Semaines(1, 4)).isEmpty());
+    EXPECT_TRUE(
+        Q.CoursSurDomaineHorsHistorique({EnseignementRemplacement}, {}, Semaines(1, 4)).isEmpty());
 
     const uint32_t prof = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Noir"_s, u"Ana"_s));
     const TypeGenreRessourceEtNumero ressource{TypeGenreRessource::Professeur, prof};
@@ -379,7 +385,8 @@ struct TRemplacementsEssai : TRequetesSubstitutsEssai {
         for (const uint32_t p : AProfs) LierAuCours(*Base, ACours, GR::Professeur, p);
         for (const uint32_t s : ASalles) LierAuCours(*Base, ACours, GR::Salle, s);
     }
-    uint32_t Normal(std::initializer_list<uint32_t> AProfs, std::initializer_list<uint32_t> ASalles) {
+    uint32_t Normal(std::initializer_list<uint32_t> AProfs,
+                    std::initializer_list<uint32_t> ASalles) {
         const uint32_t c = Cours(EnseignementNormal, Semaines(1, 30), Jeudi, 2);
         Lier(c, K, AProfs, ASalles);
         return c;
@@ -407,10 +414,10 @@ TEST_F(TRemplacementsEssai, GenresDeSubstitution) {
     const TypeDomaine d = Semaines(5, 5);
     const uint32_t copie = Remplacement({P1, P2}, {S1});
     const TypeComparaisonSubstitut exacte{
-        csMemePlace,        csDansLaPlace,    csMemeDuree,       csDansLeDomaine,
-        csMemesRessources,  csMemesClasses,   csClassesIncluses, csClasseCommune,
-        csProfesseursInclus, csMemesProfesseurs, csMemesSalles,  csSallesIncluses,
-        csMemesPersonnels,  csPersonnelsInclus, csMemesMateriels, csMaterielsInclus,
+        csMemePlace,         csDansLaPlace,      csMemeDuree,       csDansLeDomaine,
+        csMemesRessources,   csMemesClasses,     csClassesIncluses, csClasseCommune,
+        csProfesseursInclus, csMemesProfesseurs, csMemesSalles,     csSallesIncluses,
+        csMemesPersonnels,   csPersonnelsInclus, csMemesMateriels,  csMaterielsInclus,
         csMemeMatiere};
     EXPECT_EQ(Q.ComparaisonAvecCoursNormal(copie, d), exacte);
 
@@ -427,7 +434,11 @@ TEST_F(TRemplacementsEssai, GenresDeSubstitution) {
         {"plus court", Remplacement({P1, P2}, {S1}, 0, [](TypeCours &c) { c.Duree = 1; }),
          gsDansLaPlace},
         {"plus long ailleurs",
-         Remplacement({P1, P2}, {S1}, 0, [](TypeCours &c) { c.Place = 2; c.Duree = 3; }),
+         Remplacement({P1, P2}, {S1}, 0,
+                      [](TypeCours &c) {
+                          c.Place = 2;
+                          c.Duree = 3;
+                      }),
          gsDeplaceRedimensionne},
         {"un professeur change", Remplacement({P1, P3}, {S1}), gsClassesInclusesMemePlace},
         {"un professeur en moins", Remplacement({P1}, {S1}), gsRessourcesReduites},
@@ -437,7 +448,8 @@ TEST_F(TRemplacementsEssai, GenresDeSubstitution) {
         {"autre classe", Remplacement({P3}, {}, Autre), gsAutre},
     };
     for (const Cas &k : cas)
-        EXPECT_EQ(Q.GenreDeSubstitution(Q.ComparaisonAvecCoursNormal(k.Cours, d)), k.Genre) << k.Nom;
+        EXPECT_EQ(Q.GenreDeSubstitution(Q.ComparaisonAvecCoursNormal(k.Cours, d)), k.Genre)
+            << k.Nom;
 
     const TypeComparaisonSubstitut change = Q.ComparaisonAvecCoursNormal(cas[4].Cours, d);
     EXPECT_TRUE(change.Contient(csUnProfesseurChange));
@@ -463,8 +475,10 @@ TEST_F(TRemplacementsEssai, RemplacementSansCoursNormal) {
     EXPECT_FALSE(Q.EstRemplacementSansNormal(r));
     Base->XiRelationCoursSubstitut->Supprimer(
         Base->XiRelationCoursSubstitut->RelationsDuCoursSubstitut(r));
-    EXPECT_EQ(Q.ComparaisonAvecCoursNormal(r, DomainePlein), TypeComparaisonSubstitut{csSansCoursNormal});
-    EXPECT_EQ(Q.GenreDeSubstitution(Q.ComparaisonAvecCoursNormal(r, DomainePlein)), gsSansCoursNormal);
+    EXPECT_EQ(Q.ComparaisonAvecCoursNormal(r, DomainePlein),
+              TypeComparaisonSubstitut{csSansCoursNormal});
+    EXPECT_EQ(Q.GenreDeSubstitution(Q.ComparaisonAvecCoursNormal(r, DomainePlein)),
+              gsSansCoursNormal);
     EXPECT_TRUE(Q.EstRemplacementOrphelin(r));
     EXPECT_TRUE(Q.EstRemplacementSansNormal(r));
     EXPECT_FALSE(Q.EstRemplacementOrphelin(9999));
@@ -486,7 +500,8 @@ TEST_F(TRemplacementsEssai, RemplacementIdentique) {
 TEST_F(TRemplacementsEssai, ListesDeSubstituts) {
     const TypeDomaine d = Semaines(5, 5);
     const uint32_t dedans = Remplacement({P1, P2}, {S1}, 0, [](TypeCours &c) { c.Duree = 1; });
-    const uint32_t permanence = Remplacement({}, {}, 0, [](TypeCours &c) { c.EstPermanence = true; });
+    const uint32_t permanence =
+        Remplacement({}, {}, 0, [](TypeCours &c) { c.EstPermanence = true; });
     const uint32_t historique = Cours(EnseignementHistorique, d);
     Substituer(N, historique, d);
     EXPECT_EQ(Q.SubstitutsFiltres(N, d, {}), (TCardinalDynArray{dedans, permanence}));
@@ -504,7 +519,8 @@ TEST_F(TRemplacementsEssai, ListesDeSubstituts) {
     EXPECT_FALSE(Q.EstRemplaceParPermanence(N, d, true, Jeudi));
     EXPECT_TRUE(Q.EstRemplaceParPermanence(N, d, false, Jeudi));
     EXPECT_FALSE(Q.EstRemplaceAvecMemesClasses(N, d, false, ToutePlace));
-    EXPECT_EQ(Q.SubstitutsFiltres(N, d, {osHorsDansLaPlace}), (TCardinalDynArray{permanence, ordinaire}));
+    EXPECT_EQ(Q.SubstitutsFiltres(N, d, {osHorsDansLaPlace}),
+              (TCardinalDynArray{permanence, ordinaire}));
 
     TypeEnsemblesRessources ajoutees = Q.RessourcesAjouteesParSubstituts(N, d, -1);
     EXPECT_EQ(ajoutees[TypeGenreRessource::Professeur], TypeEnsembleCardinal({P3}));
@@ -525,7 +541,8 @@ TEST_F(TRemplacementsEssai, CoursLiesParSubstitution) {
     EXPECT_TRUE(Q.ASubstitutHorsCours(N, Semaines(5, 5)));
     EXPECT_EQ(Q.CoursLiesParSubstitution(dedans, Semaines(5, 5)), (TCardinalDynArray{N, dedans}));
     TypeDomaine nominales;
-    EXPECT_EQ(Q.CoursNormalEtSubstituts(N, Semaines(1, 10), nominales), (TCardinalDynArray{N, dedans}));
+    EXPECT_EQ(Q.CoursNormalEtSubstituts(N, Semaines(1, 10), nominales),
+              (TCardinalDynArray{N, dedans}));
     EXPECT_EQ(nominales, Semaines(1, 10));
     nominales = Semaines(3, 3);
     EXPECT_TRUE(Q.CoursNormalEtSubstituts(9999, Semaines(1, 10), nominales).isEmpty());
@@ -565,7 +582,8 @@ TEST_F(TRemplacementsEssai, ProfesseurDuCoursDeplace) {
     EXPECT_TRUE(Q.RessourcesRemplacantes(N, d, TypeGenreRessource::Professeur, true).isEmpty());
 
     // The study hall without teacher comes as the pair (0, study hall) in mode 2.
-    const uint32_t permanence = Remplacement({}, {}, 0, [](TypeCours &c) { c.EstPermanence = true; });
+    const uint32_t permanence =
+        Remplacement({}, {}, 0, [](TypeCours &c) { c.EstPermanence = true; });
     TMultiAssociationCardinalCardinal couples;
     TCardinalDynArray ressources, matieres;
     Q.RemplacantsDuCoursSelonMode(N, d, 2, TypeGenreRessource::Professeur, &couples, ressources,
@@ -578,11 +596,14 @@ TEST_F(TRemplacementsEssai, RessourceDansRemplacement) {
     const TypeDomaine d = Semaines(5, 5);
     const uint32_t r = Remplacement({P3}, {S1}, 0, [](TypeCours &c) { c.Place = 2; });
     bool avecAutres = true;
-    EXPECT_FALSE(Q.RessourceDansRemplacement(TypeGenreRessource::Professeur, P3, d, 10, 9, avecAutres));
+    EXPECT_FALSE(
+        Q.RessourceDansRemplacement(TypeGenreRessource::Professeur, P3, d, 10, 9, avecAutres));
     EXPECT_FALSE(avecAutres);
-    EXPECT_TRUE(Q.RessourceDansRemplacement(TypeGenreRessource::Professeur, P3, d, 0, 2, avecAutres));
+    EXPECT_TRUE(
+        Q.RessourceDansRemplacement(TypeGenreRessource::Professeur, P3, d, 0, 2, avecAutres));
     EXPECT_TRUE(avecAutres);
-    EXPECT_FALSE(Q.RessourceDansRemplacement(TypeGenreRessource::Professeur, P3, d, 4, 9, avecAutres));
+    EXPECT_FALSE(
+        Q.RessourceDansRemplacement(TypeGenreRessource::Professeur, P3, d, 4, 9, avecAutres));
     TCardinalDynArray tous, partages;
     Q.RemplacementsDeRessource(tous, TypeGenreRessource::Professeur, P3, d, 0, 40, partages);
     EXPECT_EQ(tous, (TCardinalDynArray{r}));
@@ -615,7 +636,8 @@ TEST_F(TRequetesSubstitutsEssai, ConseilsEtSessions) {
     const uint32_t session = CreerSessionConseil(*Base, J(2021, 10, 4), J(2021, 10, 8));
     const uint32_t conseil = CreerConseil(*Base, session, 0, Pose);
     const uint32_t prof = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Noir"_s, u"Ana"_s));
-    LierAuCours(*Base, Base->XiConseilDeClasse->GetNumeroCours(conseil), TypeGenreRessource::Professeur, prof);
+    LierAuCours(*Base, Base->XiConseilDeClasse->GetNumeroCours(conseil),
+                TypeGenreRessource::Professeur, prof);
     const uint32_t c = Cours(EnseignementNormal, Semaines(5, 8), 7, 2);
     LierAuCours(*Base, c, TypeGenreRessource::Professeur, prof);
 
@@ -635,7 +657,8 @@ TEST_F(TRequetesSubstitutsEssai, ConseilsEtSessions) {
     const uint32_t maintenu = Cours(EnseignementRemplacement, Semaines(6, 6), 7, 2);
     Substituer(c, maintenu, Semaines(6, 6));
     EXPECT_FALSE(Q.EstSupprimeParConseil(c, 6));
-    Base->XiRelationConseilCoursMaintenu->Creer(TypeRelationConseilCoursMaintenu{0, conseil, maintenu, 0, 0, false});
+    Base->XiRelationConseilCoursMaintenu->Creer(
+        TypeRelationConseilCoursMaintenu{0, conseil, maintenu, 0, 0, false});
     EXPECT_TRUE(Q.EstSupprimeParConseil(c, 6));
     EXPECT_EQ(Q.SubstitutsMaintenusEnConseil(c, 6), (TCardinalDynArray{maintenu}));
     EXPECT_EQ(Q.SubstitutsMaintenusEnConseil(maintenu, 6), (TCardinalDynArray{maintenu}));
@@ -710,8 +733,8 @@ TEST_F(TRequetesSubstitutsEssai, MotifsNonAssurePourRessource) {
 
     const auto cours = [&](uint32_t ADuree = 1) {
         const uint32_t c = Cours(EnseignementNormal, Semaines(1, 30), Jeudi, ADuree);
-        for (const auto &[g, n] : {std::pair{GR::Classe, classe}, {GR::Professeur, prof},
-                                   {GR::Salle, salle}})
+        for (const auto &[g, n] :
+             {std::pair{GR::Classe, classe}, {GR::Professeur, prof}, {GR::Salle, salle}})
             LierAuCours(*Base, c, g, n);
         return c;
     };
@@ -725,8 +748,8 @@ TEST_F(TRequetesSubstitutsEssai, MotifsNonAssurePourRessource) {
     const uint32_t court = Cours(EnseignementRemplacement, Semaines(7, 7), Jeudi, 1);
     const uint32_t deplace = Cours(EnseignementRemplacement, Semaines(9, 9), Jeudi + 5, 2);
     for (const uint32_t r : {court, deplace})
-        for (const auto &[g, n] : {std::pair{GR::Classe, classe}, {GR::Professeur, prof},
-                                   {GR::Salle, salle}})
+        for (const auto &[g, n] :
+             {std::pair{GR::Classe, classe}, {GR::Professeur, prof}, {GR::Salle, salle}})
             LierAuCours(*Base, r, g, n);
     Substituer(remplace, court, Semaines(7, 7));
     Substituer(remplace, deplace, Semaines(9, 9));
@@ -751,8 +774,7 @@ TEST_F(TRequetesSubstitutsEssai, MotifsNonAssurePourRessource) {
         {remplace, GR::Classe, classe, Semaines(7, 7), {mnaRemplacementDansLaPlace}},
         {remplace, GR::Classe, classe, Semaines(8, 8), {mnaAutreCause}},
         {remplace, GR::Classe, classe, Semaines(9, 9), {mnaAutreCause}},
-        {remplace, GR::Classe, classe, Semaines(7, 8),
-         {mnaRemplacementDansLaPlace, mnaAutreCause}},
+        {remplace, GR::Classe, classe, Semaines(7, 8), {mnaRemplacementDansLaPlace, mnaAutreCause}},
         {remplace, GR::Classe, classe, Semaines(10, 30), {}},
         {9999, GR::Classe, classe, Semaines(1, 30), {}},
     };
@@ -844,9 +866,8 @@ TEST_F(TRequetesSubstitutsEssai, CoEnseignementEtVerrouSouple) {
     Substituer(tourATour, remplacementDeTourATour, Semaines(3, 3));
 
     const std::pair<uint32_t, bool> coEnseignement[] = {
-        {ensemble, true},           {tourATour, false},
-        {sansDrapeau, false},       {remplacement, true},
-        {remplacementSeul, false},  {remplacementDeTourATour, false},
+        {ensemble, true},     {tourATour, false},        {sansDrapeau, false},
+        {remplacement, true}, {remplacementSeul, false}, {remplacementDeTourATour, false},
         {9999, false},
     };
     for (const auto &[c, attendu] : coEnseignement)

@@ -28,7 +28,8 @@ struct TAnneesPrecedentesEssai : ::testing::Test {
 TEST_F(TAnneesPrecedentesEssai, Libelles) {
     EXPECT_EQ(T.AnneeDeLibelle(u"2016-2017"_s), A2016);
     EXPECT_EQ(T.AnneeDeLibelle(u"2014-2015"_s), 0u);
-    EXPECT_THROW(T.Creer({0, u"2015-2016"_s, J(2018, 9, 1), J(2019, 7, 5)}), EExceptionCreationImpossible);
+    EXPECT_THROW(T.Creer({0, u"2015-2016"_s, J(2018, 9, 1), J(2019, 7, 5)}),
+                 EExceptionCreationImpossible);
 }
 
 TEST_F(TAnneesPrecedentesEssai, AnneeDeDate) {
@@ -36,9 +37,9 @@ TEST_F(TAnneesPrecedentesEssai, AnneeDeDate) {
         TDateTime date;
         uint32_t annee;
     } cas[] = {
-        {J(2015, 9, 1), A2015},       {J(2016, 7, 5), A2015},
-        {J(2016, 7, 5) + 0.5, 0},     {J(2016, 8, 15), 0},
-        {J(2017, 7, 7), A2016},       // both rows hold it: the lower number wins
+        {J(2015, 9, 1), A2015},         {J(2016, 7, 5), A2015},
+        {J(2016, 7, 5) + 0.5, 0},       {J(2016, 8, 15), 0},
+        {J(2017, 7, 7), A2016}, // both rows hold it: the lower number wins
         {J(2017, 8, 31), Chevauchante}, {J(2014, 1, 1), 0},
     };
     for (const auto &c : cas) EXPECT_EQ(T.AnneeDeDate(c.date), c.annee) << c.date;

@@ -53,7 +53,8 @@ TEST_F(TFraisStageEssai, NaturesPredefiniesEtUtilisateur) {
     EXPECT_FALSE(N.EstModifiable(999));
     EXPECT_EQ(N.NumeroNatureDOrigine(OCNF_Utilisateur), 0u);
     for (const QString &doublon : {u"PÉAGE"_s, u"péage"_s, u"TRANSPORT"_s})
-        EXPECT_THROW(Nature(OCNF_Utilisateur, doublon), EExceptionCreationImpossible) << doublon.toStdString();
+        EXPECT_THROW(Nature(OCNF_Utilisateur, doublon), EExceptionCreationImpossible)
+            << doublon.toStdString();
 }
 
 TEST_F(TFraisStageEssai, FraisDeStage) {

@@ -37,7 +37,8 @@ TEST(HorairesStages, SansGrilleToutLaSemaine) {
         } demis[] = {{TypeDemiJournee::Matin, 8, 12}, {TypeDemiJournee::ApresMidi, 14, 17}};
         for (const auto &d : demis) {
             EXPECT_TRUE(h.EstTravaillee(j, d.DemiJournee));
-            const TypeIntervalDateTime &i = h.Horaires[j].DemiJournee(d.DemiJournee).HorairesDemiJournee;
+            const TypeIntervalDateTime &i =
+                h.Horaires[j].DemiJournee(d.DemiJournee).HorairesDemiJournee;
             int32_t annee = 0, jour = 0;
             TDateTime heure = 0;
             Decomposer(i.DateDebut, annee, jour, heure);

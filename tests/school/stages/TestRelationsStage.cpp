@@ -126,8 +126,7 @@ TEST_F(TRelationsStageEssai, ProfesseursDeStage) {
     TXiRelationStageProfesseur &R = *Base->XiRelationStageProfesseur;
     const auto relation = [&](uint32_t AStage, TypeGenreIndividuAuteur AGenre, uint32_t ANumero,
                               int32_t AOrdre) {
-        return R.Creer(
-            TypeRelationStageProfesseur{0, AStage, AGenre, ANumero, AOrdre, u"Bien"_s});
+        return R.Creer(TypeRelationStageProfesseur{0, AStage, AGenre, ANumero, AOrdre, u"Bien"_s});
     };
     const uint32_t martin = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Martin"_s, u"A"_s));
     const uint32_t durand = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Durand"_s, u"B"_s));
@@ -172,7 +171,8 @@ TEST_F(TRelationsStageEssai, MaitresDeStage) {
 
     EXPECT_EQ(R.NumeroRelationStageMaitre(Stage, roux), rouxSecond);
     EXPECT_EQ(R.NumeroRelationStageMaitre(autre, blanc), 0u);
-    EXPECT_EQ(R.NumerosRelationsDeStageMaitre(Stage), (TCardinalDynArray{blancPremier, rouxSecond}));
+    EXPECT_EQ(R.NumerosRelationsDeStageMaitre(Stage),
+              (TCardinalDynArray{blancPremier, rouxSecond}));
     EXPECT_EQ(R.MaitresDeStageDeStage(Stage), (TCardinalDynArray{roux, blanc}));
     EXPECT_EQ(R.MaitresDeStageParOrdre(Stage), (TCardinalDynArray{blanc, roux}));
     EXPECT_EQ(R.StagesDeMaitreDeStage(roux), (TCardinalDynArray{Stage, autre}));

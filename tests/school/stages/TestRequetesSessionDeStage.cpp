@@ -81,7 +81,8 @@ TEST_F(TRequetesSessionDeStageEssai, PeriodesDansLAnnee) {
 }
 
 TEST_F(TRequetesSessionDeStageEssai, SessionsCommenceesEtNonTerminees) {
-    const uint32_t automne = NouvelleSession(u"Automne"_s), printemps = NouvelleSession(u"Printemps"_s);
+    const uint32_t automne = NouvelleSession(u"Automne"_s),
+                   printemps = NouvelleSession(u"Printemps"_s);
     Periode(automne, J(2021, 10, 4), J(2021, 10, 8));
     Periode(printemps, J(2022, 4, 4), J(2022, 4, 8));
     Periode(Session, J(2020, 4, 4), J(2020, 4, 8));

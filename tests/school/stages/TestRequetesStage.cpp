@@ -61,8 +61,8 @@ TIntervalles EnVecteur(const TypeListeIntervalDatetime &AListe) {
 struct TRequetesStageEssai : TPeriodesClassesEssai {
     TRequetesStage &Q = *Base->RequetesStage;
     TXiStage &S = *Base->XiStage;
-    uint32_t Type = Base->XiTypeDeStage->Creer(
-        TypeTypeDeStage{0, OCTDS_Pre_EnEntreprise, u"En entreprise"_s});
+    uint32_t Type =
+        Base->XiTypeDeStage->Creer(TypeTypeDeStage{0, OCTDS_Pre_EnEntreprise, u"En entreprise"_s});
 
     uint32_t Session(const QString &ALibelle = u"Juin"_s) {
         TypeSessionDeStage r;
@@ -124,11 +124,11 @@ TEST_F(TRequetesStageEssai, EtatsSelonLesPeriodes) {
         TDateTime Date;
         TypeEtatStage Etat;
     } cas[] = {
-        {deux, J(2022, 3, 1), ES_AVenir},    {deux, J(2022, 3, 2), ES_EnCours},
+        {deux, J(2022, 3, 1), ES_AVenir},         {deux, J(2022, 3, 2), ES_EnCours},
         {deux, J(2022, 3, 6) + 0.75, ES_EnCours}, {deux, J(2022, 3, 10), ES_EnCours},
-        {deux, J(2022, 3, 20), ES_EnCours},  {deux, J(2022, 3, 25), ES_Termine},
-        {un, J(2022, 3, 1), ES_AVenir},      {un, J(2022, 3, 4), ES_EnCours},
-        {un, J(2022, 3, 10), ES_Termine},    {sansPeriode, J(2022, 3, 10), ES_AVenir},
+        {deux, J(2022, 3, 20), ES_EnCours},       {deux, J(2022, 3, 25), ES_Termine},
+        {un, J(2022, 3, 1), ES_AVenir},           {un, J(2022, 3, 4), ES_EnCours},
+        {un, J(2022, 3, 10), ES_Termine},         {sansPeriode, J(2022, 3, 10), ES_AVenir},
         {sansSession, J(2022, 3, 4), ES_Termine},
     };
     for (const TCas &c : cas)
@@ -172,9 +172,8 @@ TEST_F(TRequetesStageEssai, InterrompuEtEleveSorti) {
 
     const uint32_t historique = Base->XiSessionDeStageHistorique->Creer(
         TypeSessionDeStageHistorique{0, u"Juin"_s, Type, 2019});
-    const uint32_t ancien = Stage(Chloe, 0, [&](TypeStage &r) {
-        r.NumeroSessionStageHistorique = historique;
-    });
+    const uint32_t ancien =
+        Stage(Chloe, 0, [&](TypeStage &r) { r.NumeroSessionStageHistorique = historique; });
     Sortie(Chloe, J(2020, 1, 1));
     EXPECT_TRUE(Q.StagePrisEnCompte(ancien, true, false));
     EXPECT_FALSE(Q.StagePrisEnCompte(999, true, true));
@@ -219,10 +218,14 @@ TEST_F(TRequetesStageEssai, PeriodesDansLesAnneesScolaires) {
         TDateTime Date;
         bool Actif;
     } actifs[] = {
-        {stage, J(2022, 1, 10), true},        {stage, J(2022, 7, 1) + 0.5, true},
-        {stage, J(2022, 9, 5), true},         {stage, J(2022, 9, 11), false},
-        {stage, J(2021, 6, 30), true},        {stage, J(2021, 7, 20), false},
-        {Stage(Bruno, 0), J(2022, 1, 10), false}, {999, J(2022, 1, 10), false},
+        {stage, J(2022, 1, 10), true},
+        {stage, J(2022, 7, 1) + 0.5, true},
+        {stage, J(2022, 9, 5), true},
+        {stage, J(2022, 9, 11), false},
+        {stage, J(2021, 6, 30), true},
+        {stage, J(2021, 7, 20), false},
+        {Stage(Bruno, 0), J(2022, 1, 10), false},
+        {999, J(2022, 1, 10), false},
     };
     for (const TCasActif &c : actifs)
         EXPECT_EQ(Q.EstStageActifALaDate(c.Date, c.Stage), c.Actif) << c.Date;
@@ -254,7 +257,8 @@ TEST_F(TRequetesStageEssai, PresenceEntreDates) {
 
     TypeSetDemiJournee demiJournees;
     EXPECT_TRUE(Q.EstEleveEnStageALaDate(Anne, J(2018, 9, 4), demiJournees));
-    EXPECT_EQ(demiJournees, TypeSetDemiJournee({TypeDemiJournee::Matin, TypeDemiJournee::ApresMidi}));
+    EXPECT_EQ(demiJournees,
+              TypeSetDemiJournee({TypeDemiJournee::Matin, TypeDemiJournee::ApresMidi}));
     // Full values: a moment of the last day is after it.
     EXPECT_FALSE(Q.EstEleveEnStageALaDate(Anne, J(2018, 9, 5) + 0.5, demiJournees));
     EXPECT_TRUE(demiJournees.EstVide());
@@ -311,9 +315,8 @@ TEST_F(TRequetesStageEssai, DemiJourneesSelonLHoraire) {
         details.insert(J(2000, 1, 1), {});
         Q.DemiJourneesDeStage(stage, places.PremierePlaceAnnuelleDeDate(J(2018, 9, 3)),
                               places.DernierePlaceAnnuelleDeDate(J(2018, 9, 9)), &details);
-        EXPECT_EQ(details.KeysOrdonnees(),
-                  (QList<TDateTime>{J(2018, 9, 3), J(2018, 9, 4), mercredi, J(2018, 9, 6),
-                                    J(2018, 9, 7)}));
+        EXPECT_EQ(details.KeysOrdonnees(), (QList<TDateTime>{J(2018, 9, 3), J(2018, 9, 4), mercredi,
+                                                             J(2018, 9, 6), J(2018, 9, 7)}));
         EXPECT_EQ(details.value(mercredi), TypeSetDemiJournee({TypeDemiJournee::Matin}));
         EXPECT_EQ(details.value(J(2018, 9, 6)),
                   TypeSetDemiJournee({TypeDemiJournee::Matin, TypeDemiJournee::ApresMidi}));
@@ -339,9 +342,8 @@ TEST_F(TRequetesStageEssai, AccueilDesEntreprises) {
 
     const uint32_t historique = Base->XiSessionDeStageHistorique->Creer(
         TypeSessionDeStageHistorique{0, u"Juin"_s, Type, 2017});
-    const uint32_t ancien = Stage(David, 0, [&](TypeStage &r) {
-        r.NumeroSessionStageHistorique = historique;
-    });
+    const uint32_t ancien =
+        Stage(David, 0, [&](TypeStage &r) { r.NumeroSessionStageHistorique = historique; });
     EXPECT_TRUE(Q.EntreprisePeutAccueillirStage(entreprise, ancien));
     EXPECT_TRUE(Q.EntreprisePeutAccueillirStage(Entreprise(0), troisieme));
     EXPECT_FALSE(Q.EntreprisePeutAccueillirStage(Entreprise(0, false), troisieme));
@@ -370,9 +372,9 @@ TEST_F(TRequetesStageEssai, AccueilDesEntreprises) {
         TCardinalDynArray attendus = c.Stages;
         std::sort(attendus.begin(), attendus.end());
         EXPECT_EQ(stages, attendus) << c.Session << c.Interruption << c.Pertinence;
-        EXPECT_EQ(Q.NombreDeStagesDeLEntreprise(entreprise, c.Session, c.Interruption,
-                                                c.Pertinence),
-                  attendus.size());
+        EXPECT_EQ(
+            Q.NombreDeStagesDeLEntreprise(entreprise, c.Session, c.Interruption, c.Pertinence),
+            attendus.size());
     }
 }
 
@@ -478,8 +480,7 @@ TEST_F(TRequetesStageEssai, BornesDeChangementDeRessource) {
         {GR::Classe, B, J(2018, 9, 4), 0, DateInfinie},
     };
     for (const TCas &c : cas) {
-        EXPECT_EQ(Q.DerniereFinDePeriode(stages, c.Genre, c.Ressource, Debut, c.Fin),
-                  c.DerniereFin)
+        EXPECT_EQ(Q.DerniereFinDePeriode(stages, c.Genre, c.Ressource, Debut, c.Fin), c.DerniereFin)
             << int(c.Genre) << " " << c.Ressource;
         EXPECT_EQ(Q.PremierDebutDePeriode(stages, c.Genre, c.Ressource, Debut, c.Fin),
                   c.PremierDebut)
@@ -514,7 +515,7 @@ TEST_F(TRequetesStageEssai, SessionsEtRessources) {
         uint32_t Eleve, Session;
         bool Concerne;
     } cas[] = {
-        {Anne, 0, true},  {Emma, 0, true},  {Anne, deA, true},  {Chloe, deA, true},
+        {Anne, 0, true},    {Emma, 0, true},    {Anne, deA, true},   {Chloe, deA, true},
         {Emma, deA, false}, {Chloe, deG, true}, {David, deG, false}, {Anne, deG, true},
     };
     for (const TCas &c : cas)
@@ -579,7 +580,6 @@ TEST_F(TRequetesStageEssai, StagesCommencesEtNonTermines) {
     EXPECT_EQ(Q.StagesNonTerminesApresDate(J(2018, 9, 12)), TCardinalDynArray{pendant});
     EXPECT_EQ(Q.StagesNonTerminesApresDate(J(2018, 9, 1)), TCardinalDynArray{pendant});
     EXPECT_EQ(Q.StagesNonTerminesApresDate(J(2018, 9, 18)), TCardinalDynArray{});
-
 }
 
 TEST_F(TRequetesStageEssai, BulletinsDesStages) {

@@ -36,8 +36,8 @@ namespace {
 struct TStagesEssai : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TXiStage &S = *Base->XiStage;
-    uint32_t Type = Base->XiTypeDeStage->Creer(
-        TypeTypeDeStage{0, OCTDS_Pre_EnEntreprise, u"En entreprise"_s});
+    uint32_t Type =
+        Base->XiTypeDeStage->Creer(TypeTypeDeStage{0, OCTDS_Pre_EnEntreprise, u"En entreprise"_s});
     uint32_t Euro = Base->XiDevise->Creer(TypeDevise{0, u"EUR"_s, u"Euro"_s, u"978"_s, u"€"_s});
     uint32_t Eleve = Base->CreerEleve(u"Durand"_s);
 
@@ -94,13 +94,14 @@ TEST_F(TStagesEssai, NouveauStageEtSession) {
     for (TypeJourSemaine j = 0; j < 7; ++j) {
         EXPECT_EQ(r.HorairesHebdomadaires.EstTravaillee(j, TypeDemiJournee::Matin),
                   grille.GetJoursOuvres(TypeIndiceJoursOuvres(j)));
-        const TDateTime debut =
-            r.HorairesHebdomadaires.Horaires[j].DemiJournee(TypeDemiJournee::ApresMidi)
-                .HorairesDemiJournee.DateDebut;
+        const TDateTime debut = r.HorairesHebdomadaires.Horaires[j]
+                                    .DemiJournee(TypeDemiJournee::ApresMidi)
+                                    .HorairesDemiJournee.DateDebut;
         EXPECT_NEAR(std::abs(debut - std::trunc(debut)), TCustomTime::EncoderHeures(14, 0), 1e-9);
     }
     int ouvres = 0;
-    for (TypeJourSemaine j = 0; j < 7; ++j) ouvres += r.HorairesHebdomadaires.EstTravaillee(j, TypeDemiJournee::Matin);
+    for (TypeJourSemaine j = 0; j < 7; ++j)
+        ouvres += r.HorairesHebdomadaires.EstTravaillee(j, TypeDemiJournee::Matin);
     EXPECT_EQ(ouvres, 5);
     // The currency is read at the call.
     Base->XiDevise->Supprimer(TCardinalDynArray{Euro});
@@ -179,10 +180,11 @@ TEST_F(TStagesEssai, SuivisEtDocuments) {
         d.NumeroEleve = Eleve;
         if (!AChemin.isEmpty()) {
             d.LienExterne.NatureDocument = DJ_Fichier;
-            d.LienExterne.NumeroFichierExterne = Base->XiFichierExterne->FichierDeChemin(1, AChemin);
+            d.LienExterne.NumeroFichierExterne =
+                Base->XiFichierExterne->FichierDeChemin(1, AChemin);
             if (!d.LienExterne.NumeroFichierExterne)
-                d.LienExterne.NumeroFichierExterne = Base->XiFichierExterne->Creer(
-                    TypeFichierExterne{0, 1, AChemin, 1, u""_s});
+                d.LienExterne.NumeroFichierExterne =
+                    Base->XiFichierExterne->Creer(TypeFichierExterne{0, 1, AChemin, 1, u""_s});
         }
         return docs.Creer(d);
     };
@@ -204,7 +206,8 @@ TEST_F(TStagesEssai, SuivisEtDocuments) {
     Base->XiMemoEleve->ValeursParDefautDe(memo);
     memo.NumeroEleve = Eleve;
     const uint32_t m = Base->XiMemoEleve->Creer(memo);
-    const uint32_t lienMemo = liens.Creer(TypeRelationDocJointEleveEvenementVS{0, web, GEVS_MemoEleve, m});
+    const uint32_t lienMemo =
+        liens.Creer(TypeRelationDocJointEleveEvenementVS{0, web, GEVS_MemoEleve, m});
     EXPECT_EQ(liens.NumeroRelation(web, GEVS_MemoEleve, m), lienMemo);
     EXPECT_EQ(liens.DocumentsHorsGenre(GEVS_Stage), TableauCardinal({web}));
     EXPECT_EQ(liens.RelationsDeDocument(web).size(), 2);

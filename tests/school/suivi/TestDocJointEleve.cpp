@@ -98,7 +98,8 @@ TEST_F(TDocumentsEssai, DossierEtLibelles) {
                                                          r.NumeroProprietaire, u"Rapport"_s),
               TableauCardinal({rapport}));
     EXPECT_TRUE(D.DocumentsDeEleveParProprietaireEtLibelle(Eleve, GIA_Professeur,
-                                                         r.NumeroProprietaire, u"Rapport"_s).isEmpty());
+                                                           r.NumeroProprietaire, u"Rapport"_s)
+                    .isEmpty());
     EXPECT_EQ(D.DocumentsDeProprietaire(r.NumeroProprietaire, GIA_Responsable).size(), 2);
     // The depositor is checked in the table of its kind.
     r.NumeroProprietaire = 999;

@@ -31,15 +31,17 @@ TEST(Orientation, LibellesEtCompatibiliteDesOptions) {
     const struct {
         QString Code;
         bool Contient;
-    } cas[] = {{u""_s, true},         {u"latin"_s, true},   {u"GREC"_s, true},
+    } cas[] = {{u""_s, true},         {u"latin"_s, true},    {u"GREC"_s, true},
                {u"THÉÂTRE"_s, false}, {u"Theatre"_s, false}, {u"Théâtre"_s, true},
                {u"lat"_s, false}};
-    for (const auto &c : cas) EXPECT_EQ(latin.ContientOption(c.Code), c.Contient) << c.Code.toStdString();
+    for (const auto &c : cas)
+        EXPECT_EQ(latin.ContientOption(c.Code), c.Contient) << c.Code.toStdString();
 
     // Positions are compared up to the smaller count: a reference of one option in the
     // second field tests only its empty first field, which always holds.
     const TypeOption sansPremiereOption{0, u""_s, u"GREC"_s, u""_s};
-    EXPECT_TRUE((TypeOption{0, u"latin"_s, u"allemand"_s, u""_s}).EstCompatibleAvec(sansPremiereOption));
+    EXPECT_TRUE(
+        (TypeOption{0, u"latin"_s, u"allemand"_s, u""_s}).EstCompatibleAvec(sansPremiereOption));
     const TypeOption reference{0, u"LATIN"_s, u"GREC"_s, u""_s};
     EXPECT_TRUE((TypeOption{0, u"latin"_s, u"grec"_s, u""_s}).EstCompatibleAvec(reference));
     EXPECT_FALSE((TypeOption{0, u"latin"_s, u"allemand"_s, u""_s}).EstCompatibleAvec(reference));
@@ -137,7 +139,8 @@ TEST_F(TOrientationsEssai, LignesDesEleves) {
     // Orientation 0 with a speciality compares the orientation alone, against 0.
     EXPECT_EQ(OE.OrientationsDeOrientationSpecialiteOption(0, Cuisine, 0),
               TableauCardinal({sansOrientation}));
-    EXPECT_EQ(OE.OrientationsDeOrientationSpecialiteOption(CAP, Vente, 0), TableauCardinal({vente}));
+    EXPECT_EQ(OE.OrientationsDeOrientationSpecialiteOption(CAP, Vente, 0),
+              TableauCardinal({vente}));
     EXPECT_EQ(OE.OrientationsDeOrientationSpecialiteOption(CAP, 0, 0),
               TableauCardinal({cap, vente, cuisine}));
     EXPECT_EQ(OE.OrientationsDeSpecialiteEtOption(Vente, 0), TableauCardinal({vente}));

@@ -71,8 +71,8 @@ TEST(ProjetIndividuel, EnCoursAujourdhui) {
     int i = 0;
     for (const auto &c : cas) {
         const uint32_t projet = p.Creer(Projet(p, u"Projet %1"_s.arg(++i)));
-        const uint32_t n = pe.Creer(TypeProjetIndividuelEleve{0, eleve, projet, true, u""_s,
-                                                              c.Debut, c.Fin});
+        const uint32_t n =
+            pe.Creer(TypeProjetIndividuelEleve{0, eleve, projet, true, u""_s, c.Debut, c.Fin});
         EXPECT_EQ(pe.EstEnCours(n), c.EnCours) << i;
         if (c.EnCours) enCours.append(n);
     }

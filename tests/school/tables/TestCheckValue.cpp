@@ -26,13 +26,15 @@ TEST(CheckValue, Enumerations) {
     } cas[] = {{0, true, "ceRouge"}, {2, true, "ceBleu"}, {3, false, "3"}, {255, false, "255"}};
     for (const auto &c : cas) {
         EXPECT_EQ(EstValeurValide(&c.valeur, InfoType<TypeCouleurEssai>()), c.valide) << c.valeur;
-        EXPECT_EQ(ValeurEnTexte(&c.valeur, InfoType<TypeCouleurEssai>()), QString::fromUtf8(c.texte));
+        EXPECT_EQ(ValeurEnTexte(&c.valeur, InfoType<TypeCouleurEssai>()),
+                  QString::fromUtf8(c.texte));
     }
 }
 
 TEST(CheckValue, Ensembles) {
     const TypeCouleursEssai deux{ceBleu, ceRouge};
-    EXPECT_EQ(ValeurEnTexte(&deux, InfoType<TypeCouleursEssai>()), QStringLiteral("[ceRouge, ceBleu]"));
+    EXPECT_EQ(ValeurEnTexte(&deux, InfoType<TypeCouleursEssai>()),
+              QStringLiteral("[ceRouge, ceBleu]"));
     EXPECT_TRUE(EstValeurValide(&deux, InfoType<TypeCouleursEssai>()));
     const TypeCouleursEssai vide;
     EXPECT_EQ(ValeurEnTexte(&vide, InfoType<TypeCouleursEssai>()), QStringLiteral("[]"));

@@ -23,7 +23,8 @@ TBaseTachesEssai::TBaseTachesEssai(const QString &ANomFichier,
     Base->AttacherStockage(Interroger<IBaseTrans>(Net->CommeInterface()));
     Net->SetInformationApplication(Services.Information);
     Net->SetListeNetFormatterClass(Creer<TListeNetFormatterClassVuz>());
-    Net->SetContexteSerialisation(Creer<TContexteSerialisationNetBase>(TPtr<IInterface>(), Net.get()));
+    Net->SetContexteSerialisation(
+        Creer<TContexteSerialisationNetBase>(TPtr<IInterface>(), Net.get()));
     Net->SetVersionBase(TNetBase::VersionProgramme());
     Net->SetEnteteParametres(Creer<TNetDonneeParametresBase>());
     Fichier = Creer<TFichierTachesEssai>(Net.get());
@@ -45,7 +46,9 @@ QString TBaseTachesEssai::Rouvrir() {
     return TexteErreur(Net->LireBase(nom));
 }
 
-void THorlogesTaches::Avancer(double AMinutes) { THorlogeTest::Avancer(uint32_t(AMinutes * 60000)); }
+void THorlogesTaches::Avancer(double AMinutes) {
+    THorlogeTest::Avancer(uint32_t(AMinutes * 60000));
+}
 
 void THorlogesTaches::Passe() {
     TServicesApplication::Invoquer(dsiBouclePrincApp);

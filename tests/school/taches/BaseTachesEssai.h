@@ -34,8 +34,9 @@ struct TBaseTachesEssai {
 
     // Created at ANomFichier, its file open, loaded and without changes. AProcedure
     // registers the base's services.
-    explicit TBaseTachesEssai(const QString &ANomFichier,
-                              const std::function<void(TDictionnaireExtensions &)> &AProcedure = {});
+    explicit TBaseTachesEssai(
+        const QString &ANomFichier,
+        const std::function<void(TDictionnaireExtensions &)> &AProcedure = {});
     ~TBaseTachesEssai();
     // Closed and read again; the errors, as text.
     QString Rouvrir();
@@ -49,10 +50,12 @@ class TJournalEssai : public TObjetInterfacable, public IAdminJournalEvenement {
 public:
     TJournalEssai() : TObjetInterfacable(true) {}
     QStringList Entrees;
-    void AjouterEvenement(const QStringList &ACategories, int32_t AStatut, const QString &AMessage) override {
+    void AjouterEvenement(const QStringList &ACategories, int32_t AStatut,
+                          const QString &AMessage) override {
         Entrees << ACategories.join(u';') + u' ' + QString::number(AStatut) + u' ' + AMessage;
     }
-    void AjouterEvenementJournal(const QStringList &, int32_t, const TPtr<IEvenementJournal> &) override {}
+    void AjouterEvenementJournal(const QStringList &, int32_t,
+                                 const TPtr<IEvenementJournal> &) override {}
     QString GetNomFichier() override { return {}; }
 };
 
@@ -60,7 +63,8 @@ public:
 template <class I> class TExtensionTemporaire {
 public:
     explicit TExtensionTemporaire(const TPtr<I> &AExtension) {
-        TSingletonDictionnaireExtensions::AjouterExtension(I::IID, TPtr<IInterface>(AExtension.get()));
+        TSingletonDictionnaireExtensions::AjouterExtension(I::IID,
+                                                           TPtr<IInterface>(AExtension.get()));
     }
     ~TExtensionTemporaire() { TSingletonDictionnaireExtensions::SupprimerExtension(I::IID); }
     TExtensionTemporaire(const TExtensionTemporaire &) = delete;

@@ -13,13 +13,16 @@
 #include <QFileInfo>
 
 void TServicesTachesEssai::ModifierParametres(bool ADodudadiv, bool AArchivageActif,
-                                              const TypeOptionsArchivage &AOptionsArchivage, TDateTime AHeureArchivage,
-                                              int32_t ANombreArchivesMax, const QString &ARepertoireArchivage,
-                                              TDateTime ADateProchainArchivage, bool AAvecPhoto, bool AAvecDocJoint,
-                                              bool AAvecLettreEnvoyee) {
-    Appels << QStringLiteral("archivage %1 %2").arg(ADodudadiv).arg(ADateProchainArchivage, 0, 'f', 6);
-    TParametresCPArchivage *bloc = ADodudadiv ? static_cast<TParametresCPArchivage *>(Base->ParametresArchivageDodudadiv)
-                                              : Base->ParametresArchivage;
+                                              const TypeOptionsArchivage &AOptionsArchivage,
+                                              TDateTime AHeureArchivage, int32_t ANombreArchivesMax,
+                                              const QString &ARepertoireArchivage,
+                                              TDateTime ADateProchainArchivage, bool AAvecPhoto,
+                                              bool AAvecDocJoint, bool AAvecLettreEnvoyee) {
+    Appels
+        << QStringLiteral("archivage %1 %2").arg(ADodudadiv).arg(ADateProchainArchivage, 0, 'f', 6);
+    TParametresCPArchivage *bloc =
+        ADodudadiv ? static_cast<TParametresCPArchivage *>(Base->ParametresArchivageDodudadiv)
+                   : Base->ParametresArchivage;
     bloc->SetArchivageActif(AArchivageActif);
     bloc->SetOptionsArchivage(AOptionsArchivage);
     bloc->SetHeureArchivage(AHeureArchivage);
@@ -31,12 +34,15 @@ void TServicesTachesEssai::ModifierParametres(bool ADodudadiv, bool AArchivageAc
     bloc->SetAvecLettreEnvoyee(AAvecLettreEnvoyee);
 }
 
-void TServicesTachesEssai::ModifierParametres(bool ADodudadiv, bool ASauvegardeActive, int32_t AFrequenceSauvegarde,
-                                              const QString &ARepertoireSauvegarde, int32_t ACompteurDerniereSauvegarde,
+void TServicesTachesEssai::ModifierParametres(bool ADodudadiv, bool ASauvegardeActive,
+                                              int32_t AFrequenceSauvegarde,
+                                              const QString &ARepertoireSauvegarde,
+                                              int32_t ACompteurDerniereSauvegarde,
                                               TDateTime ADateDerniereSauvegarde) {
     Appels << QStringLiteral("sauvegarde %1 %2").arg(ADodudadiv).arg(ACompteurDerniereSauvegarde);
-    TParametresCPSauvegarde *bloc = ADodudadiv ? static_cast<TParametresCPSauvegarde *>(Base->ParametresSauvegardeDodudadiv)
-                                               : Base->ParametresSauvegarde;
+    TParametresCPSauvegarde *bloc =
+        ADodudadiv ? static_cast<TParametresCPSauvegarde *>(Base->ParametresSauvegardeDodudadiv)
+                   : Base->ParametresSauvegarde;
     bloc->SetSauvegardeActive(ASauvegardeActive);
     bloc->SetFrequenceSauvegarde(AFrequenceSauvegarde);
     bloc->SetRepertoireSauvegarde(ARepertoireSauvegarde);
@@ -56,16 +62,19 @@ namespace {
 
 class TConstructeurFichier : public TConstructeurArchiveBaseComplete {
 public:
-    TConstructeurFichier(TConstructeurArchiveEssai &AEssai, uint32_t AAnnexes) : FEssai(AEssai), FAnnexes(AAnnexes) {}
+    TConstructeurFichier(TConstructeurArchiveEssai &AEssai, uint32_t AAnnexes)
+        : FEssai(AEssai), FAnnexes(AAnnexes) {}
     void LancerConstruction(const QString &AArchive, const QString &APrecedente) override {
         if (!FEssai.Erreur.isEmpty()) throw Exception(FEssai.Erreur);
         QFile f(AArchive);
         if (!f.open(QIODevice::WriteOnly)) throw Exception(QStringLiteral("écriture impossible"));
         f.write("archive");
         if (!FEssai.ErreurApresEcriture.isEmpty()) throw Exception(FEssai.ErreurApresEcriture);
-        if (FEssai.Journal) *FEssai.Journal << QStringLiteral("archive ") + QFileInfo(AArchive).fileName();
+        if (FEssai.Journal)
+            *FEssai.Journal << QStringLiteral("archive ") + QFileInfo(AArchive).fileName();
         FEssai.Construites << QStringLiteral("%1 %2 %3")
-                                  .arg(QFileInfo(AArchive).fileName(), QFileInfo(APrecedente).fileName())
+                                  .arg(QFileInfo(AArchive).fileName(),
+                                       QFileInfo(APrecedente).fileName())
                                   .arg(FAnnexes);
     }
 
@@ -82,26 +91,32 @@ TConstructeurArchiveEssai::TConstructeurArchiveEssai() {
             uint32_t bits = 0;
             for (int i = 0; i <= int(FAA_BaseEnMemoireDirecte); ++i)
                 if (AAnnexes.Contient(TypeFichierAnnexeArchive(i))) bits |= 1u << i;
-            return std::unique_ptr<TConstructeurArchiveBaseComplete>(new TConstructeurFichier(*this, bits));
+            return std::unique_ptr<TConstructeurArchiveBaseComplete>(
+                new TConstructeurFichier(*this, bits));
         });
 }
 
-TConstructeurArchiveEssai::~TConstructeurArchiveEssai() { TConstructeurArchiveBaseComplete::DefinirFabrique(FAncienne); }
+TConstructeurArchiveEssai::~TConstructeurArchiveEssai() {
+    TConstructeurArchiveBaseComplete::DefinirFabrique(FAncienne);
+}
 
 TMessagesEssai::TMessagesEssai() {
     const TPtr<IPileGestionMessageSimple> pile(Creer<TPileGestionMessageSimple>().get());
     pile->Empiler(TPtr<IGestionMessageSimple>(
         Creer<TGestionMessageSimpleCallback>(
-            [this](bool, const QString &AMessage, const QString &, uint8_t, uint16_t, QObject *, uint8_t, uint8_t,
-                   uint8_t, uint8_t) {
+            [this](bool, const QString &AMessage, const QString &, uint8_t, uint16_t, QObject *,
+                   uint8_t, uint8_t, uint8_t, uint8_t) {
                 Vus << QStringLiteral("0 ") + AMessage;
                 return ReponseMessageOui;
             },
-            [this](const QString &AMessage, const QString &, uint32_t ADelai, uint8_t, uint16_t, uint8_t, uint8_t,
-                   uint8_t) { Vus << QString::number(ADelai) + u' ' + AMessage; },
+            [this](const QString &AMessage, const QString &, uint32_t ADelai, uint8_t, uint16_t,
+                   uint8_t, uint8_t, uint8_t) { Vus << QString::number(ADelai) + u' ' + AMessage; },
             false)
             .get()));
-    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, TPtr<IInterface>(pile.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
+                                                       TPtr<IInterface>(pile.get()));
 }
 
-TMessagesEssai::~TMessagesEssai() { TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID); }
+TMessagesEssai::~TMessagesEssai() {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+}

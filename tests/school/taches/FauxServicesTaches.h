@@ -28,15 +28,21 @@ public:
     // "écrit <fichier>".
     QStringList Appels;
 
-    void ModifierParametres(bool ADodudadiv, bool AArchivageActif, const TypeOptionsArchivage &AOptionsArchivage,
-                            TDateTime AHeureArchivage, int32_t ANombreArchivesMax, const QString &ARepertoireArchivage,
-                            TDateTime ADateProchainArchivage, bool AAvecPhoto, bool AAvecDocJoint,
-                            bool AAvecLettreEnvoyee) override;
+    void ModifierParametres(bool ADodudadiv, bool AArchivageActif,
+                            const TypeOptionsArchivage &AOptionsArchivage,
+                            TDateTime AHeureArchivage, int32_t ANombreArchivesMax,
+                            const QString &ARepertoireArchivage, TDateTime ADateProchainArchivage,
+                            bool AAvecPhoto, bool AAvecDocJoint, bool AAvecLettreEnvoyee) override;
     void ModifierParametres(bool ADodudadiv, bool ASauvegardeActive, int32_t AFrequenceSauvegarde,
-                            const QString &ARepertoireSauvegarde, int32_t ACompteurDerniereSauvegarde,
+                            const QString &ARepertoireSauvegarde,
+                            int32_t ACompteurDerniereSauvegarde,
                             TDateTime ADateDerniereSauvegarde) override;
-    void EchecArchivage(const QString &ADate) override { Appels << QStringLiteral("échec ") + ADate; }
-    void FichierSauvegardeEcrit(const QString &AFichier) override { Appels << QStringLiteral("écrit ") + AFichier; }
+    void EchecArchivage(const QString &ADate) override {
+        Appels << QStringLiteral("échec ") + ADate;
+    }
+    void FichierSauvegardeEcrit(const QString &AFichier) override {
+        Appels << QStringLiteral("écrit ") + AFichier;
+    }
 
     // The base's procedure that registers them.
     std::function<void(TDictionnaireExtensions &)> Procedure();

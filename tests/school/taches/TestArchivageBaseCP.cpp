@@ -39,8 +39,8 @@ protected:
         FBloc->SetHeureArchivage(13.0 / 24);
         FBloc->SetDateProchainArchivage(Moment(4, 13, 0));
         FTache = Creer<TTacheArchivageCPMultiOptions>(FBase.Net.get(), FBase.Base.get(), FBloc);
-        FArchivage = Creer<TArchivageBaseDizudoMultiOptions>(FTache.get(), TPtr<IInstanciateurProgression>(),
-                                                             TPtr<IAdminJournalEvenement>(), false);
+        FArchivage = Creer<TArchivageBaseDizudoMultiOptions>(
+            FTache.get(), TPtr<IInstanciateurProgression>(), TPtr<IAdminJournalEvenement>(), false);
     }
     void TearDown() override {
         FArchivage->Free();
@@ -62,7 +62,8 @@ protected:
     QTemporaryDir FDossier;
     THorlogesTaches FHorloges{Depart};
     TPtr<TServicesTachesEssai> FServices = Creer<TServicesTachesEssai>();
-    TBaseTachesEssai FBase{FDossier.filePath(QStringLiteral("College.tav")), FServices->Procedure()};
+    TBaseTachesEssai FBase{FDossier.filePath(QStringLiteral("College.tav")),
+                           FServices->Procedure()};
     TParametresCPArchivage *FBloc = nullptr;
     TPtr<TTacheArchivageCPMultiOptions> FTache;
     TPtr<TArchivageBaseDizudoMultiOptions> FArchivage;
@@ -81,9 +82,11 @@ TEST_F(ArchivageBaseCP, ArchiverManuellement) {
     EXPECT_EQ(FConstructeur.Construites,
               QStringList{"College_20180704_14h05.arch.zip College_20180703_10h00.arch.zip 575"});
     ASSERT_EQ(journal->Entrees.size(), 1);
-    EXPECT_TRUE(journal->Entrees.first().startsWith("ARCHIVAGE 1 SauvegarderManuellement\r\nSuccès archivage-"));
+    EXPECT_TRUE(journal->Entrees.first().startsWith(
+        "ARCHIVAGE 1 SauvegarderManuellement\r\nSuccès archivage-"));
     EXPECT_FALSE(FArchivage->AucuneArchiveAujourdhui());
-    EXPECT_EQ(FArchivage->DerniereArchive(QString()), QStringLiteral("College_20180704_14h05.arch.zip"));
+    EXPECT_EQ(FArchivage->DerniereArchive(QString()),
+              QStringLiteral("College_20180704_14h05.arch.zip"));
 }
 
 // Pruning after an archive: the base's own archives down to NombreArchivesMax; another
@@ -96,8 +99,9 @@ TEST_F(ArchivageBaseCP, Elagage) {
     QStringList rapport;
     EXPECT_TRUE(FArchivage->Archiver(rapport));
     EXPECT_EQ(FichiersDe(Archives()).size(), 32);
-    EXPECT_EQ(rapport.last(),
-              "Echec archivage (zip refusé) - " + QDir(Archives()).filePath("College_20180704_14h05.arch.zip") + ")");
+    EXPECT_EQ(rapport.last(), "Echec archivage (zip refusé) - " +
+                                  QDir(Archives()).filePath("College_20180704_14h05.arch.zip") +
+                                  ")");
     EXPECT_EQ(FServices->Appels, QStringList{"échec 04/07/2018"});
     FConstructeur.Erreur.clear();
     EXPECT_TRUE(FArchivage->Archiver(rapport));
@@ -160,11 +164,13 @@ TEST_F(ArchivageBaseCP, RepertoireImpossible) {
     const TPtr<TJournalEssai> journal = Creer<TJournalEssai>();
     const TExtensionTemporaire<IAdminJournalEvenement> enregistre(journal);
     FArchivage->Sauvegarder();
-    EXPECT_EQ(messages.Vus,
-              QStringList{"5000 Le répertoire d'archivage n'a pas été trouvé : l'archivage a échoué !"});
+    EXPECT_EQ(
+        messages.Vus,
+        QStringList{"5000 Le répertoire d'archivage n'a pas été trouvé : l'archivage a échoué !"});
     EXPECT_TRUE(FServices->Appels.contains("échec 04/07/2018"));
     ASSERT_EQ(journal->Entrees.size(), 1);
-    EXPECT_TRUE(journal->Entrees.first().startsWith("ARCHIVAGE 0 TArchivageBase.Sauvegarder > ARCHIVAGE"));
+    EXPECT_TRUE(
+        journal->Entrees.first().startsWith("ARCHIVAGE 0 TArchivageBase.Sauvegarder > ARCHIVAGE"));
     EXPECT_TRUE(journal->Entrees.first().contains(
         "Impossible de créer ou d'accéder au sous-répertoire d'archivage '" + impossible + "'."));
     EXPECT_TRUE(journal->Entrees.first().endsWith("TArchivageBase.Sauvegarder > FIN"));

@@ -28,8 +28,9 @@ TEST(NomsArchives, DecomposerNomArchive) {
         {"College_20180704_14h05.arch.zip", true, "College"},
         {"College_20180704_14h05.ARCH.ZIP", true, "College"},
         {"Mon_college_20180704_14h05.arch.zip", true, "Mon_college"},
-        {"College_2018074_14h05.arch.zip", false, nullptr},  // seven date digits
-        {"College_20181304_14h05.arch.zip", false, nullptr}, // month 13: the pattern passes, the date does not
+        {"College_2018074_14h05.arch.zip", false, nullptr}, // seven date digits
+        {"College_20181304_14h05.arch.zip", false,
+         nullptr}, // month 13: the pattern passes, the date does not
         {"College_20180231_14h05.arch.zip", false, nullptr},
         {"College_20180704_24h05.arch.zip", false, nullptr},
         {"_20180704_14h05.arch.zip", false, nullptr}, // 15 characters only

@@ -41,7 +41,8 @@ protected:
     QTemporaryDir FDossier;
     THorlogesTaches FHorloges{Depart};
     TPtr<TServicesTachesEssai> FServices = Creer<TServicesTachesEssai>();
-    TBaseTachesEssai FBase{FDossier.filePath(QStringLiteral("College.tav")), FServices->Procedure()};
+    TBaseTachesEssai FBase{FDossier.filePath(QStringLiteral("College.tav")),
+                           FServices->Procedure()};
     TParametresCPSauvegarde *FBloc = nullptr;
     TPtr<TTacheSauvegardeCPOptionnelle> FTache;
     TPtr<TSauvegardeBaseCP> FSauvegarde;
@@ -68,7 +69,9 @@ TEST_F(SauvegardeBaseCP, Copie) {
     FSauvegarde = Creer<TSauvegardeBaseCP>(FTache.get(), TPtr<IInstanciateurProgression>());
     EXPECT_TRUE(FSauvegarde->SauvegarderManuellement());
     EXPECT_EQ(FichiersDe(FDossier.filePath("Sauvegardes")), QStringList{"College_1.sauv"});
-    EXPECT_EQ(FServices->Appels, (QStringList{"sauvegarde 0 1", "écrit " + FDossier.filePath("Sauvegardes/College_1.sauv")}));
+    EXPECT_EQ(FServices->Appels,
+              (QStringList{"sauvegarde 0 1",
+                           "écrit " + FDossier.filePath("Sauvegardes/College_1.sauv")}));
     EXPECT_EQ(FBloc->GetParametresSauvegarde().CompteurDerniereSauvegarde, 1);
     const TPtr<TJournalEssai> journal = Creer<TJournalEssai>();
     const TExtensionTemporaire<IAdminJournalEvenement> enregistre(journal);
@@ -90,13 +93,15 @@ TEST(TacheArchivageCP, AppliquerParametresGardeLEtat) {
     TBaseTachesEssai base(dossier.filePath("College.tav"));
     TParametresCPArchivage *bloc = base.Base->ParametresArchivage;
     bloc->SetHeureArchivage(8.0 / 24);
-    const TPtr<TTacheArchivageCP> tache = Creer<TTacheArchivageCP>(base.Net.get(), base.Base.get(), bloc);
+    const TPtr<TTacheArchivageCP> tache =
+        Creer<TTacheArchivageCP>(base.Net.get(), base.Base.get(), bloc);
     tache->AppliquerParametres(false);
     EXPECT_FALSE(tache->GetActif());
     tache->SetActif(true);
     tache->AppliquerParametres(false);
     EXPECT_TRUE(tache->GetActif());
-    EXPECT_NEAR(tache->GetProchaineExecution(), QDateTimeEnDateTime(QDateTime(QDate(2018, 7, 5), QTime(8, 0))), 1e-6);
+    EXPECT_NEAR(tache->GetProchaineExecution(),
+                QDateTimeEnDateTime(QDateTime(QDate(2018, 7, 5), QTime(8, 0))), 1e-6);
     tache->AppliquerParametres(true);
     EXPECT_FALSE(tache->GetActif());
     tache->Free();

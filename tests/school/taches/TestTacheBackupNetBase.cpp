@@ -100,7 +100,8 @@ TEST_F(TacheBackupNetBase, JamaisEcrite) {
 // A transaction open when the copy is due holds it off, 10 seconds at a time.
 TEST_F(TacheBackupNetBase, RetardeeParUneTransaction) {
     Ouvrir();
-    TPtr<ITransactionBase> transaction = Interroger<IBaseTrans>(FBase->Net->CommeInterface())->DebuterTransaction(false);
+    TPtr<ITransactionBase> transaction =
+        Interroger<IBaseTrans>(FBase->Net->CommeInterface())->DebuterTransaction(false);
     ChangerEtAttendre();
     EXPECT_FALSE(QFile::exists(Copie()));
     THorlogeTest::Avancer(TTacheSauvegarde::IntervalleSondage);
@@ -149,7 +150,8 @@ TEST_F(TacheBackupNetBase, EchecDEcritureGardeLaCopiePrecedente) {
     EXPECT_EQ(f.readAll(), avant);
     EXPECT_EQ(FichiersDe(FDossier.path()), (QStringList{"College.tav", "College.~tav"}));
     EXPECT_EQ(journal->Entrees,
-              QStringList{"SAUVEGARDE 2 Exception levée lors de la sauvegarde automatique : disque plein"});
+              QStringList{
+                  "SAUVEGARDE 2 Exception levée lors de la sauvegarde automatique : disque plein"});
 }
 
 } // namespace

@@ -39,7 +39,9 @@ void FauxSysfsAmovible(const QTemporaryDir &ASysfs, const QString &ADossier) {
     r.write("1\n");
     r.close();
     ASSERT_TRUE(QFile::link(
-        disque, ASysfs.filePath(QStringLiteral("dev/block/%1:%2").arg(major(etat.st_dev)).arg(minor(etat.st_dev)))));
+        disque,
+        ASysfs.filePath(
+            QStringLiteral("dev/block/%1:%2").arg(major(etat.st_dev)).arg(minor(etat.st_dev)))));
 }
 
 class TachesAutoDodudadivTav : public ::testing::Test {
@@ -56,8 +58,9 @@ protected:
         sauvegarde->SetSauvegardeActive(true);
         sauvegarde->SetFrequenceSauvegarde(24);
         sauvegarde->SetRepertoireSauvegarde(FDossier.filePath("Sauvegardes"));
-        FTaches = Creer<TTachesAutoDodudadivTav>(TPtr<IInterface>(), TPtr<IControleurEtatApplication>(),
-                                                 FBase.Net.get(), FBase.Base.get(), true);
+        FTaches =
+            Creer<TTachesAutoDodudadivTav>(TPtr<IInterface>(), TPtr<IControleurEtatApplication>(),
+                                           FBase.Net.get(), FBase.Base.get(), true);
     }
     void TearDown() override {
         TSauvegardeBaseVuzMonoUnique::DefinirRacineSysfs(QStringLiteral("/sys"));
@@ -75,15 +78,18 @@ protected:
     QTemporaryDir FDossier;
     THorlogesTaches FHorloges{Depart};
     TPtr<TServicesTachesEssai> FServices = Creer<TServicesTachesEssai>();
-    TBaseTachesEssai FBase{FDossier.filePath(QStringLiteral("College.tav")), FServices->Procedure()};
+    TBaseTachesEssai FBase{FDossier.filePath(QStringLiteral("College.tav")),
+                           FServices->Procedure()};
     TConstructeurArchiveEssai FConstructeur;
     TPtr<TTachesAutoDodudadivTav> FTaches;
 };
 
 TEST_F(TachesAutoDodudadivTav, EnregistreeDansLaBase) {
     EXPECT_EQ(FBase.Base->Get<TTachesAutoDizudo>(), FTaches.get());
-    EXPECT_EQ(FTaches->GetTacheSauvegarde().get(), static_cast<ITachePlanifiee *>(FTaches->Sauvegarde()->Tache()));
-    EXPECT_EQ(FTaches->GetTacheArchivage().get(), static_cast<ITachePlanifiee *>(FTaches->Archivage()->Tache()));
+    EXPECT_EQ(FTaches->GetTacheSauvegarde().get(),
+              static_cast<ITachePlanifiee *>(FTaches->Sauvegarde()->Tache()));
+    EXPECT_EQ(FTaches->GetTacheArchivage().get(),
+              static_cast<ITachePlanifiee *>(FTaches->Archivage()->Tache()));
 }
 
 // Openings in modification switch every task on and archive as the options say; an
@@ -115,7 +121,8 @@ TEST_F(TachesAutoDodudadivTav, Ouvertures) {
         EXPECT_EQ(FConstructeur.Construites.size(), c.archives);
         EXPECT_EQ(FTaches->TacheBackup()->GetActif(), !c.consultation);
         EXPECT_EQ(FTaches->GetTacheSauvegarde()->GetActif(), !c.consultation);
-        EXPECT_FALSE(FTaches->GetTacheArchivage()->GetActif()) << "daily archiving is not asked for, or consultation";
+        EXPECT_FALSE(FTaches->GetTacheArchivage()->GetActif())
+            << "daily archiving is not asked for, or consultation";
     }
     // Before the base closes, every task is switched off.
     FBase.Base->ParametresArchivageDodudadiv->SetOptionsArchivage({oaQuotidien});
@@ -136,8 +143,10 @@ TEST_F(TachesAutoDodudadivTav, DossierDesSauvegardes) {
     TSauvegardeBaseVuzMonoUnique::DefinirRacineSysfs(sysfs.path());
     EXPECT_EQ(FTaches->CheminFichierSauvegardePourBase(QStringLiteral("College.tav"), false),
               QDir(sauvegardes).filePath("College.sauv"));
-    EXPECT_EQ(FTaches->CheminFichierSauvegardePourBase(QString(), false), QDir(sauvegardes).filePath("College.sauv"));
-    EXPECT_EQ(FTaches->CheminFichierSauvegardePourBase(QStringLiteral("College.tav"), true), QString());
+    EXPECT_EQ(FTaches->CheminFichierSauvegardePourBase(QString(), false),
+              QDir(sauvegardes).filePath("College.sauv"));
+    EXPECT_EQ(FTaches->CheminFichierSauvegardePourBase(QStringLiteral("College.tav"), true),
+              QString());
     FTaches->SauvegarderEtArchiverManuellement({omSauvegarde});
     EXPECT_EQ(FichiersDe(sauvegardes), QStringList{"College.sauv"});
     EXPECT_EQ(FichiersDe(FDossier.path()), QStringList{"College.tav"});
@@ -148,16 +157,19 @@ TEST_F(TachesAutoDodudadivTav, DossierDesSauvegardes) {
 TEST_F(TachesAutoDodudadivTav, SauvegarderEtArchiverManuellement) {
     FBase.Base->ParametresSauvegardeDodudadiv->SetFrequenceSauvegarde(3);
     FTaches->SauvegarderEtArchiverManuellement({omSauvegarde, omArchivage});
-    const TypeParametresSauvegarde enregistres = FBase.Base->ParametresSauvegardeDodudadiv->GetParametresSauvegarde();
+    const TypeParametresSauvegarde enregistres =
+        FBase.Base->ParametresSauvegardeDodudadiv->GetParametresSauvegarde();
     EXPECT_EQ(enregistres.FrequenceSauvegarde, 3);
     EXPECT_EQ(enregistres.CompteurDerniereSauvegarde, 1);
     EXPECT_DOUBLE_EQ(enregistres.DateDerniereSauvegarde, Depart);
     EXPECT_EQ(FBase.Base->ParametresSauvegarde->GetParametresSauvegarde().FrequenceSauvegarde, 24);
-    EXPECT_EQ(FServices->Appels, (QStringList{"sauvegarde 1 1", "archive College_20180704_14h05.arch.zip"}));
+    EXPECT_EQ(FServices->Appels,
+              (QStringList{"sauvegarde 1 1", "archive College_20180704_14h05.arch.zip"}));
     EXPECT_TRUE(QFile::exists(FDossier.filePath("College.sauv")));
     FTaches->SauvegarderEtArchiverManuellement({omSauvegarde});
     EXPECT_EQ(Appels("sauvegarde"), (QStringList{"sauvegarde 1 1", "sauvegarde 1 2"}));
-    EXPECT_EQ(FichiersDe(FDossier.path()), (QStringList{"College.sauv", "College.tav"})) << "never numbered";
+    EXPECT_EQ(FichiersDe(FDossier.path()), (QStringList{"College.sauv", "College.tav"}))
+        << "never numbered";
 }
 
 // The backup task runs FrequenceSauvegarde times a day once the base is read.

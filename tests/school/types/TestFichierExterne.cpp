@@ -40,7 +40,8 @@ TEST(FichierExterne, MessagesEtErreurs) {
         TResultatFichierExterne::LeverErreur(2, QStringLiteral("a.pdf"));
         ADD_FAILURE() << "nothing raised";
     } catch (const EResultat &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Le fichier externe n'existe pas dans la base (a.pdf)"));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Le fichier externe n'existe pas dans la base (a.pdf)"));
         const TPtr<IResultatFichierExterne> r = Interroger<IResultatFichierExterne>(e.Resultat());
         ASSERT_TRUE(r);
         EXPECT_EQ(r->GetCode(), 2);
@@ -55,13 +56,15 @@ TEST(FichierExterne, AllerRetour) {
     r->Detail = QStringLiteral("élève.jpg");
     TMemoryStream flux;
     {
-        const TObjetPossede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, &flux, false);
+        const TObjetPossede<TBinaryFormatter> f =
+            CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, &flux, false);
         f->WriteObject(r->CommeResultat(), TFSTout::ClassType());
     }
     QByteArray octets = flux.Octets();
     const auto relire = [](const QByteArray &AOctets) {
         TBytesStream entree(AOctets);
-        const TObjetPossede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, &entree, false);
+        const TObjetPossede<TBinaryFormatter> f =
+            CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, &entree, false);
         return Interroger<IResultatFichierExterne>(f->ReadObject(TFSTout::ClassType()));
     };
     const TPtr<IResultatFichierExterne> lu = relire(octets);
@@ -97,7 +100,9 @@ TEST(FichierExterne, RepertoireRacine) {
         infos.SousRepertoireGenre = QString::fromUtf8(c.sous);
         const QString attendu = QString::fromUtf8(c.attendu);
         EXPECT_EQ(infos.RepertoireRacine(),
-                  attendu.startsWith(u'/') ? attendu : QDir::cleanPath(QDir::current().absoluteFilePath(attendu)));
+                  attendu.startsWith(u'/')
+                      ? attendu
+                      : QDir::cleanPath(QDir::current().absoluteFilePath(attendu)));
     }
 }
 
@@ -113,7 +118,9 @@ public:
 // configuration to make.
 TEST(FichierExterne, ControleurEtInstanciateur) {
     const TPtr<TBaseSansTables> base = Creer<TBaseSansTables>();
-    EXPECT_TRUE(Creer<TControleurModificationFichierPhysique>(base.get())->EcritureFichiersPhysiques());
-    EXPECT_THROW(Creer<TInstanciateurConfigurationFichierExterne>(base.get())->CreerConfiguration(), EAbstractError);
+    EXPECT_TRUE(
+        Creer<TControleurModificationFichierPhysique>(base.get())->EcritureFichiersPhysiques());
+    EXPECT_THROW(Creer<TInstanciateurConfigurationFichierExterne>(base.get())->CreerConfiguration(),
+                 EAbstractError);
     base->Free();
 }

@@ -5,11 +5,21 @@
 using namespace Qt::StringLiterals;
 
 TEST(FormatageNomPrenomIndividu, SeizeModes) {
-    const char16_t *attendus[] = {u"DUPONT",           u"M. DUPONT",      u"DUPONT Jean",
-                                  u"M. DUPONT Jean",   u"DUPONT J.",      u"M. DUPONT J.",
-                                  u"J. DUPONT",        u"M. J. DUPONT",   u"Jean DUPONT",
-                                  u"M. Jean DUPONT",   u"Jean",           u"Paul",
-                                  u"",                 u"Jean Paul",      u"DUPONT Jean Paul",
+    const char16_t *attendus[] = {u"DUPONT",
+                                  u"M. DUPONT",
+                                  u"DUPONT Jean",
+                                  u"M. DUPONT Jean",
+                                  u"DUPONT J.",
+                                  u"M. DUPONT J.",
+                                  u"J. DUPONT",
+                                  u"M. J. DUPONT",
+                                  u"Jean DUPONT",
+                                  u"M. Jean DUPONT",
+                                  u"Jean",
+                                  u"Paul",
+                                  u"",
+                                  u"Jean Paul",
+                                  u"DUPONT Jean Paul",
                                   u"M. DUPONT Jean Paul"};
     for (int m = MNP_Nom; m <= MNP_Civ_Nom_Prenoms; ++m)
         EXPECT_EQ(NomPrenomSelonMode(u"DUPONT"_s, {u"Jean"_s, u"Paul"_s}, u"M."_s,

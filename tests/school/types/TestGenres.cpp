@@ -71,8 +71,7 @@ TEST(Genres, ConseilsEtConvocations) {
                           {PC_Professeur, G{GCC_AutrePersonnel}},
                           {TypeParticipantConseil(9), G{GCC_AutrePersonnel}}};
     for (const auto &c : parParticipant)
-        EXPECT_EQ(GenresConvocationDeParticipant(c.Participant), c.Attendu)
-            << int(c.Participant);
+        EXPECT_EQ(GenresConvocationDeParticipant(c.Participant), c.Attendu) << int(c.Participant);
 }
 
 TEST(Genres, LieuxEtDemiJournees) {

@@ -29,9 +29,10 @@ TEST(TexteURL, EstUneURL) {
     const struct {
         const char16_t *texte;
         bool url;
-    } cas[] = {{u"www.x", true},      {u"www.", false},      {u"wwwXy", true},
-               {u" http://x ", true}, {u"HTTP://x", false},  {u"https://", false},
+    } cas[] = {{u"www.x", true},      {u"www.", false},     {u"wwwXy", true},
+               {u" http://x ", true}, {u"HTTP://x", false}, {u"https://", false},
                {u"ftp://a", true},    {u"mailto:a", false}, {u"", false}};
     for (const auto &c : cas)
-        EXPECT_EQ(EstUneURL(QString::fromUtf16(c.texte)), c.url) << QString::fromUtf16(c.texte).toStdString();
+        EXPECT_EQ(EstUneURL(QString::fromUtf16(c.texte)), c.url)
+            << QString::fromUtf16(c.texte).toStdString();
 }

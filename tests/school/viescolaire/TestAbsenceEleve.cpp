@@ -59,12 +59,9 @@ TEST_F(TAbsencesEssai, Chevauchant) {
         uint32_t debut, fin;
         TCardinalDynArray attendu;
     } cas[] = {
-        {12, 20, {a}},
-        {1, 10, {a}},
-        {13, 20, {}},
-        {100, 101, {ouverte, b}},
-        {49, 49, {}},
-        {0xFFFFFFFEu, 0xFFFFFFFFu, {ouverte}},
+        {12, 20, {a}}, {1, 10, {a}},
+        {13, 20, {}},  {100, 101, {ouverte, b}},
+        {49, 49, {}},  {0xFFFFFFFEu, 0xFFFFFFFFu, {ouverte}},
         {35, 32, {}},
     };
     for (const auto &c : cas) {
@@ -74,9 +71,9 @@ TEST_F(TAbsencesEssai, Chevauchant) {
         for (const uint32_t n : c.attendu)
             if (A.GetNumeroEleve(n) == Eleve1) duPremier.append(n);
         EXPECT_EQ(A.AbsencesDeEleveChevauchant(Eleve1, c.debut, c.fin).Items(), duPremier);
-        EXPECT_EQ(A.AbsencesDeElevesChevauchant(TypeEnsembleCardinal{Eleve1}, c.debut, c.fin)
-                      .Items(),
-                  duPremier);
+        EXPECT_EQ(
+            A.AbsencesDeElevesChevauchant(TypeEnsembleCardinal{Eleve1}, c.debut, c.fin).Items(),
+            duPremier);
     }
     // A longer absence widens the walk back from the span's start at once.
     const uint32_t longue = Absence(Eleve(u"Long"_s), 5, 300);

@@ -14,8 +14,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const double Lundi = Jour(2017, 9, 11);
-const TypeSetEtatAbsenceRepas Prevue{EAR_Prevue}, Effective{EAR_Effective},
-    Validee{EAR_Validee}, Aucun{};
+const TypeSetEtatAbsenceRepas Prevue{EAR_Prevue}, Effective{EAR_Effective}, Validee{EAR_Validee},
+    Aucun{};
 
 struct TAbsencesRepasEssai : TVieScolaireEssai {
     TXiAbsenceRepas &R = *Base->XiAbsenceRepas;
@@ -152,8 +152,7 @@ TEST_F(TAbsencesRepasEssai, ParEleve) {
     EXPECT_EQ(R.AbsencesRepasPrevuesDeLEleveDepuisPourRepas(Eleve1, RepasMidi, Lundi),
               TCardinalDynArray{j0});
     EXPECT_EQ(R.AbsencesRepasDeLEleveReglees(Eleve1, true).Items(), (TCardinalDynArray{j0, j3}));
-    EXPECT_EQ(R.AbsencesRepasDeLEleveReglees(Eleve1, false).Items(),
-              (TCardinalDynArray{j1, j2}));
+    EXPECT_EQ(R.AbsencesRepasDeLEleveReglees(Eleve1, false).Items(), (TCardinalDynArray{j1, j2}));
     EXPECT_TRUE(R.EstSoirValide(j1));
     EXPECT_FALSE(R.EstMidiValide(j1));
     EXPECT_TRUE(R.EstMidiValide(j3));
@@ -178,8 +177,8 @@ TEST_F(TAbsencesRepasEssai, PresencesEtControles) {
     EXPECT_EQ(P.PresenceRepasDeLEleveALaDate(Lundi, Eleve1), p1);
     EXPECT_EQ(P.PresenceRepasDeLEleveALaDate(Lundi + 0.5, Eleve1), 0u);
     EXPECT_EQ(P.PresencesRepasDeLEleve(Eleve1), (TCardinalDynArray{p1, p1b}));
-    const TCardinalDynArray jour = Eleve1 < Eleve2 ? TCardinalDynArray{p1, p2}
-                                                   : TCardinalDynArray{p2, p1};
+    const TCardinalDynArray jour =
+        Eleve1 < Eleve2 ? TCardinalDynArray{p1, p2} : TCardinalDynArray{p2, p1};
     EXPECT_EQ(P.PresencesRepasDuJour(Lundi + 0.5), jour);
     EXPECT_TRUE(P.PresencesRepasDuJour(Lundi + 2).isEmpty());
 

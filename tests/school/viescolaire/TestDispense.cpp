@@ -45,7 +45,8 @@ TEST_F(TDispensesEssai, ReferencesEtCle) {
     r.NumeroIndividu = Professeur(u"Leroy"_s);
     const uint32_t parProf = D.Creer(r);
     EXPECT_EQ(D.DispensesDAuteur(r.NumeroIndividu, GIA_Professeur), TCardinalDynArray({parProf}));
-    EXPECT_THROW(Base->XiPersonnel->Supprimer({Auteur}), EExceptionReferencementArticleSurSuppression);
+    EXPECT_THROW(Base->XiPersonnel->Supprimer({Auteur}),
+                 EExceptionReferencementArticleSurSuppression);
 
     EXPECT_EQ(D.GetNumeroEleve(d), Eleve1);
     D.Supprimer({d});

@@ -34,8 +34,8 @@ TEST_F(TDossiersEssai, NouveauEtReferences) {
     EXPECT_EQ(r.NumeroLieuDossier, 0u);
     EXPECT_THROW(D.Creer(r), EExceptionReferencementInvalide); // no pupil
 
-    const uint32_t leleve = Base->XiActeurDossier->Creer(
-        TypeActeurDossier{0, OCAD_Expl_LEleve, u"L'élève"_s});
+    const uint32_t leleve =
+        Base->XiActeurDossier->Creer(TypeActeurDossier{0, OCAD_Expl_LEleve, u"L'élève"_s});
     r.NumeroEleve = Eleve1;
     r.NumeroVictime = leleve;
     const uint32_t d = D.Creer(r);

@@ -126,8 +126,7 @@ TEST(ElementDossier, TablesParGenre) {
         {b.TableDeGenre(GE_Punition), b.TableDeGenre(GEVS_Punition), b.XiPunition},
         {b.TableDeGenre(GE_Sanction), b.TableDeGenre(GEVS_Sanction), b.XiSanction},
         {b.TableDeGenre(GE_Communication), b.XiCommunication, b.XiCommunication},
-        {b.TableDeGenre(GE_ConvocationVS), b.XiConvocationDirIzirorar,
-         b.XiConvocationDirIzirorar},
+        {b.TableDeGenre(GE_ConvocationVS), b.XiConvocationDirIzirorar, b.XiConvocationDirIzirorar},
         {b.XiDossier, b.TableDeGenre(GEVS_DossierVS), b.XiDossier},
     };
     for (const auto &c : cas) {

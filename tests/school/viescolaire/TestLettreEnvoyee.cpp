@@ -56,9 +56,8 @@ TEST_F(TLettresEnvoyeesEssai, DestinataireParGenre) {
     for (uint32_t *numero : {&inspecteur.NumeroAuthentifiant, &inspecteur.NumeroAuthentifiantENT}) {
         TypeAuthentifiant login{};
         login.GenreAuthentifiant = GAut_ENT;
-        login.Login = TypeLoginChiffre::Create(numero == &inspecteur.NumeroAuthentifiant
-                                                   ? u"local"_s
-                                                   : u"ent"_s);
+        login.Login = TypeLoginChiffre::Create(
+            numero == &inspecteur.NumeroAuthentifiant ? u"local"_s : u"ent"_s);
         login.MotDePasse = TypeMotDePasseChiffre::Create(QString());
         *numero = Base->XiAuthentifiant->Creer(login);
     }

@@ -87,14 +87,14 @@ TEST_F(TLettresTypesEssai, GenreEtCategorie) {
     EXPECT_EQ(L.LettresTypesDeGenreEtCategorie(GI_Responsable, CM_Retenue, {PKV_QA}),
               (TCardinalDynArray{a}));
     // A template of no product is never answered.
-    EXPECT_FALSE(L.LettresTypesDeGenreEtCategorie(GI_Responsable, CM_Retenue,
-                                                  TypeProduitsMessage::Plein())
-                     .contains(vide));
+    EXPECT_FALSE(
+        L.LettresTypesDeGenreEtCategorie(GI_Responsable, CM_Retenue, TypeProduitsMessage::Plein())
+            .contains(vide));
     EXPECT_EQ(L.LettresTypesProposeesParDefaut(GI_Responsable, CM_Retenue, {PKV_TAV}),
               (TCardinalDynArray{b}));
-    EXPECT_THROW(L.LettresTypesDeGenreEtCategorie(GI_Responsable, TypeCategorieMessage(40),
-                                                  {PKV_TAV}),
-                 ERangeError);
+    EXPECT_THROW(
+        L.LettresTypesDeGenreEtCategorie(GI_Responsable, TypeCategorieMessage(40), {PKV_TAV}),
+        ERangeError);
     EXPECT_EQ(L.CategorieLettreType(b), CM_Retenue);
     EXPECT_EQ(L.GenreDestinataireLettreType(b), GI_Responsable);
     EXPECT_EQ(LibelleCategorieMessage(CM_Retenue), u"Punitions > Retenue"_s);
@@ -120,8 +120,8 @@ TEST_F(TLettresTypesEssai, Connexion) {
     const struct {
         TypeOrigineCreationLettreType origine;
         bool connexion;
-    } cas[] = {{OCLT_Pre_RespSiteInternet, true},  {OCLT_Pre_ProfMotDePasse, true},
-               {OCLT_Pre_EleveMotDePasse, true},   {OCLT_Pre_RespConnexionENT, true},
+    } cas[] = {{OCLT_Pre_RespSiteInternet, true},          {OCLT_Pre_ProfMotDePasse, true},
+               {OCLT_Pre_EleveMotDePasse, true},           {OCLT_Pre_RespConnexionENT, true},
                {OCLT_Pre_RespAbsenceEleve1erEnvoi, false}, {OCLT_Utilisateur, false}};
     for (const auto &c : cas) {
         const uint32_t n =

@@ -13,8 +13,8 @@ using namespace Qt::StringLiterals;
 TEST(LieuDossier, NomUniqueParGenre) {
     const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
     TXiLieuDossier &t = *base->XiLieuDossier;
-    const uint32_t gymnase = t.Creer(
-        TypeLieuDossier{0, OCLD_Expl_DirIzirorar_Gymnase, LD_DirIzirorar, u"Gymnase"_s});
+    const uint32_t gymnase =
+        t.Creer(TypeLieuDossier{0, OCLD_Expl_DirIzirorar_Gymnase, LD_DirIzirorar, u"Gymnase"_s});
     EXPECT_NE(t.Creer(TypeLieuDossier{0, OCLD_Utilisateur, LD_Stage, u"Gymnase"_s}), 0u);
     EXPECT_THROW(t.Creer(TypeLieuDossier{0, OCLD_Utilisateur, LD_DirIzirorar, u"Gymnase"_s}),
                  EExceptionCreationImpossible);

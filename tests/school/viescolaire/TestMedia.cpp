@@ -50,7 +50,7 @@ TEST(MediaLettreEnvoyee, StrMediaLettreEnvoyee) {
         {{MLE_Roviroz}, true, true, false, true, QString()},
     };
     for (const auto &c : cas)
-        EXPECT_EQ(TUtilitaireMediaLettreEnvoyee::StrMediaLettreEnvoyee(c.medias, c.lettre,
-                                                                       c.courriel, c.roviroz, c.pdf),
+        EXPECT_EQ(TUtilitaireMediaLettreEnvoyee::StrMediaLettreEnvoyee(
+                      c.medias, c.lettre, c.courriel, c.roviroz, c.pdf),
                   c.attendu);
 }

@@ -23,8 +23,7 @@ TEST(MotifRetard, NonEncoreConnuEtAffichage) {
     TXiMotifRetard &M = *base->XiMotifRetard;
     const uint32_t transport = Motif(M, OCMR_Expl_ProblemeDeTransport, u"PROBLEME DE TRANSPORT"_s);
     const uint32_t divers = Motif(M, OCMR_Expl_Divers, u"divers"_s);
-    const uint32_t inconnu =
-        Motif(M, OCMR_Expl_MotifNonEncoreConnu, u"Motif non encore connu"_s);
+    const uint32_t inconnu = Motif(M, OCMR_Expl_MotifNonEncoreConnu, u"Motif non encore connu"_s);
     EXPECT_EQ(M.IndexAffichage().Numeros(), (TCardinalDynArray{inconnu, divers, transport}));
     EXPECT_EQ(M.NumeroMotifNonEncoreConnu(), inconnu);
     EXPECT_FALSE(M.EstSupprimable(inconnu));

@@ -14,7 +14,8 @@ using namespace Qt::StringLiterals;
 TEST(NaturePunition, PredefiniesEtLibelles) {
     const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
     TXiNaturePunition &N = *base->XiNaturePunition;
-    const auto predefinie = [&](TypeOrigineCreationNaturePunition AOrigine, TypeGenrePunition AGenre) {
+    const auto predefinie = [&](TypeOrigineCreationNaturePunition AOrigine,
+                                TypeGenrePunition AGenre) {
         TypeNaturePunition r;
         N.ValeursParDefautDe(r);
         r.OrigineCreation = AOrigine;

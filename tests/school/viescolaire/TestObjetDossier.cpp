@@ -64,7 +64,8 @@ TEST(ObjetDossier, CategoriesEtSousCategories) {
     TXiSousCategorieObjetDossier &s = *base->XiSousCategorieObjetDossier;
     const uint32_t autrui =
         s.Creer(TypeSousCategorieObjetDossier{0, OCSCOD_AtteintesAAutrui, u"Autrui"_s});
-    const uint32_t libre = s.Creer(TypeSousCategorieObjetDossier{0, OCSCOD_Utilisateur, u"Libre"_s});
+    const uint32_t libre =
+        s.Creer(TypeSousCategorieObjetDossier{0, OCSCOD_Utilisateur, u"Libre"_s});
     EXPECT_FALSE(s.EstSupprimable(autrui));
     EXPECT_FALSE(s.EstModifiable(autrui));
     EXPECT_TRUE(s.EstSupprimable(libre));

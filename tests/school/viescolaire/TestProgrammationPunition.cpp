@@ -55,9 +55,7 @@ struct TProgrammationsEssai : TVieScolaireEssai {
 
 TEST_F(TProgrammationsEssai, PlacesStockeesPlusUn) {
     const uint32_t punition = Punition(Retenue);
-    const struct {
-        uint32_t place, stockee;
-    } cas[] = {{0, 1}, {3, 4}, {PlaceDuJourAucune, 0}};
+    const struct { uint32_t place, stockee; } cas[] = {{0, 1}, {3, 4}, {PlaceDuJourAucune, 0}};
     for (const auto &c : cas) {
         const uint32_t n = Programmation(punition, Lundi, c.place);
         EXPECT_EQ(P.Get(n)->PlaceExecution, c.stockee) << c.place;
@@ -93,9 +91,23 @@ TEST_F(TProgrammationsEssai, RenseigneeEtSurveillant) {
     } cas[] = {
         {"vide", 0, PlaceDuJourAucune, 0, 0, 0, 0, false, {GIA_Personnel, 0}},
         {"durée seule", 0, PlaceDuJourAucune, 0, 0, 0, 1.0 / 24, false, {GIA_Personnel, 0}},
-        {"personnel seul", 0, PlaceDuJourAucune, 0, personnel, 0, 0, true,
+        {"personnel seul",
+         0,
+         PlaceDuJourAucune,
+         0,
+         personnel,
+         0,
+         0,
+         true,
          {GIA_Personnel, personnel}},
-        {"les deux surveillants", 0, PlaceDuJourAucune, 0, personnel, professeur, 0, true,
+        {"les deux surveillants",
+         0,
+         PlaceDuJourAucune,
+         0,
+         personnel,
+         professeur,
+         0,
+         true,
          {GIA_Professeur, professeur}},
         {"date seule", Lundi, PlaceDuJourAucune, 0, 0, 0, 0, true, {GIA_Personnel, 0}},
         {"place 0 seule", 0, 0, 0, 0, 0, 0, true, {GIA_Personnel, 0}},
@@ -170,7 +182,7 @@ TEST_F(TProgrammationsEssai, ReportEtPlanification) {
         uint32_t programmation;
         bool planifiee, reportee;
     } cas[] = {
-        {reportee, true, true},  {datee, true, false},         {vide, false, false},
+        {reportee, true, true},     {datee, true, false},          {vide, false, false},
         {copieDatee, false, false}, {rangementDate, false, false}, {999, false, false},
     };
     for (const auto &c : cas) {

@@ -25,8 +25,8 @@ struct TPunitionsEssai : TVieScolaireEssai {
         r.Programmable = AProgrammable;
         return N.Creer(r);
     }
-    uint32_t Exclusion = Nature(OCNP_Pre_ExclusionCours, u"Exclusion de cours"_s,
-                                GP_ExclusionCours, false);
+    uint32_t Exclusion =
+        Nature(OCNP_Pre_ExclusionCours, u"Exclusion de cours"_s, GP_ExclusionCours, false);
     uint32_t Retenue = Nature(OCNP_Pre_Retenue, u"Retenue"_s, GP_Retenues, true);
 
     uint32_t Punition(uint32_t AEleve, uint32_t ANature, double ADate, uint32_t APlace = 0) {

@@ -67,7 +67,7 @@ TEST_F(TRetardsEssai, MotifCommunALaPlace) {
     } cas[] = {
         {{Eleve1, Eleve2}, 10, true, Transport},
         {{Eleve1, Eleve2}, 20, false, 0},
-        {{Eleve1, Eleve2}, 40, true, 0}, // neither late
+        {{Eleve1, Eleve2}, 40, true, 0},  // neither late
         {{Eleve1, Eleve2}, 30, false, 0}, // only one late
         {{}, 10, false, 0},
     };

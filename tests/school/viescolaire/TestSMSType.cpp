@@ -30,23 +30,25 @@ TypeSMSTypeCP Modele(TypeGenreIndividu AGenre, TypeCategorieMessage ACategorie,
 TEST(SMSType, ClesEtModelesDeGenreEtCategorie) {
     const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
     TXiSMSType &t = *base->XiSMSType;
-    const uint32_t reserve = t.NumeroDeGenreLibelleProduits(GI_Responsable, u"Absence"_s,
-                                                            {PKV_DIZUDO, PKV_TAV});
+    const uint32_t reserve =
+        t.NumeroDeGenreLibelleProduits(GI_Responsable, u"Absence"_s, {PKV_DIZUDO, PKV_TAV});
     ASSERT_NE(reserve, 0u);
     // One name for one genre, two product sets: both accepted; the same three values refused.
     const uint32_t tav = t.Creer(Modele(GI_Responsable, CM_Absence, u"Absence"_s, {PKV_QA}));
     EXPECT_THROW(t.Creer(Modele(GI_Responsable, CM_Retard, u"Absence"_s, {PKV_QA})),
                  EExceptionCreationImpossible);
     const uint32_t aucun = t.Creer(Modele(GI_Responsable, CM_Absence, u"Aucun produit"_s, {}));
-    const uint32_t autre = t.Creer(Modele(GI_Responsable, CM_Absence, u"Autre"_s, {PKV_TAV}, false));
+    const uint32_t autre =
+        t.Creer(Modele(GI_Responsable, CM_Absence, u"Autre"_s, {PKV_TAV}, false));
     t.Creer(Modele(GI_Eleve, CM_Absence, u"Elève"_s, {PKV_TAV}));
 
-    EXPECT_EQ(t.SMSTypesDeGenreEtCategorie(GI_Responsable, CM_Absence, TypeProduitsMessage{PKV_TAV}),
-              (TCardinalDynArray{reserve, autre}));
+    EXPECT_EQ(
+        t.SMSTypesDeGenreEtCategorie(GI_Responsable, CM_Absence, TypeProduitsMessage{PKV_TAV}),
+        (TCardinalDynArray{reserve, autre}));
     // A template used by no product is never answered, whatever the mask.
-    EXPECT_EQ(t.SMSTypesDeGenreEtCategorie(GI_Responsable, CM_Absence,
-                                           TypeProduitsMessage::Plein()),
-              (TCardinalDynArray{reserve, tav, autre}));
+    EXPECT_EQ(
+        t.SMSTypesDeGenreEtCategorie(GI_Responsable, CM_Absence, TypeProduitsMessage::Plein()),
+        (TCardinalDynArray{reserve, tav, autre}));
     EXPECT_FALSE(
         t.SMSTypesDeGenreEtCategorie(GI_Responsable, CM_Absence, TypeProduitsMessage::Plein())
             .contains(aucun));
@@ -64,8 +66,8 @@ TEST(SMSType, ClesEtModelesDeGenreEtCategorie) {
 TEST(SMSType, Reserves) {
     const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
     TXiSMSType &t = *base->XiSMSType;
-    const uint32_t reserve = t.NumeroDeGenreLibelleProduits(GI_Responsable, u"Absence"_s,
-                                                            {PKV_DIZUDO, PKV_TAV});
+    const uint32_t reserve =
+        t.NumeroDeGenreLibelleProduits(GI_Responsable, u"Absence"_s, {PKV_DIZUDO, PKV_TAV});
     EXPECT_FALSE(t.EstModifiable(reserve));
     EXPECT_FALSE(t.EstSupprimable(reserve));
     const uint32_t libre = t.Creer(Modele(GI_Professeur, CM_Divers, u"Libre"_s, {PKV_TAV}));
@@ -94,13 +96,15 @@ TEST(SMSType, OriginesEtTextesParDefaut) {
     const struct {
         TypeOrigineCreationSMSType origine;
         bool connexion;
-    } cas[] = {{OCSMST_Pre_ProfMotDePasse, true},    {OCSMST_Pre_RespMotDePasseDivers, true},
-               {OCSMST_Pre_ProfMotDePasseTAV, true}, {OCSMST_Pre_RespSanteEleve, false},
+    } cas[] = {{OCSMST_Pre_ProfMotDePasse, true},
+               {OCSMST_Pre_RespMotDePasseDivers, true},
+               {OCSMST_Pre_ProfMotDePasseTAV, true},
+               {OCSMST_Pre_RespSanteEleve, false},
                {OCSMST_Utilisateur, false}};
     for (const auto &c : cas) {
-        TypeSMSTypeCP r =
-            Modele(GI_Professeur, CM_MotDePasse, LibelleParDefautSMSType(c.origine) + u"_"_s +
-                                                     QString::number(c.origine), {PKV_TAV});
+        TypeSMSTypeCP r = Modele(
+            GI_Professeur, CM_MotDePasse,
+            LibelleParDefautSMSType(c.origine) + u"_"_s + QString::number(c.origine), {PKV_TAV});
         r.OrigineCreation_ = c.origine;
         EXPECT_EQ(t.EstSMSTypeConnexion(t.Creer(r)), c.connexion) << int(c.origine);
     }

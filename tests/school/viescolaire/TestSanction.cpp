@@ -82,6 +82,7 @@ TEST_F(TSanctionsEssai, DatesEtSursis) {
     const uint32_t soir = Sanction(Eleve2, blame, aujourdhui + 0.9);
     EXPECT_EQ(S.SanctionsDEleveEntreDates(Eleve2, aujourdhui, aujourdhui),
               (TCardinalDynArray({matin, soir})));
-    EXPECT_EQ(S.SanctionsEntreDates(aujourdhui - 10, aujourdhui), (TCardinalDynArray({autre, matin, soir})));
+    EXPECT_EQ(S.SanctionsEntreDates(aujourdhui - 10, aujourdhui),
+              (TCardinalDynArray({autre, matin, soir})));
     EXPECT_EQ(S.SanctionsDePlusDUnAn().size(), 1);
 }

@@ -333,7 +333,8 @@ void TCustomXi::RestaurerEtat(const TEtatXi &AEtat) {
         if (Emplacement(k)->Numero == 0) FLibres.insert(FBase + k + 1);
         ReporterEmplacement(k);
     }
-    for (uint32_t k = AEtat.NombreEmplacements; k < FNombreEmplacements; ++k) FContenus[k] = nullptr;
+    for (uint32_t k = AEtat.NombreEmplacements; k < FNombreEmplacements; ++k)
+        FContenus[k] = nullptr;
     FNombreEmplacements = AEtat.NombreEmplacements;
     FLibres.erase(FLibres.upper_bound(FBase + FNombreEmplacements), FLibres.end());
 }

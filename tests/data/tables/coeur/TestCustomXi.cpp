@@ -336,7 +336,9 @@ void AnnulerCreations(TXiJourDeCycle &ATable, uint32_t ADe, uint32_t AA, const T
 
 const CasLectures casLectures[] = {
     {"lignes supprimees, dont la premiere et la derniere d'un bloc",
-     [](TXiJourDeCycle &t) { t.SupprimerNumeros(TCardinalDynArray{1, 256, 257, 300}); },
+     [](TXiJourDeCycle &t) {
+         t.SupprimerNumeros(TCardinalDynArray{1, 256, 257, 300});
+     },
      [] {
          auto r = Lignes(1, 300);
          for (uint32_t n : {1u, 256u, 257u, 300u}) r.erase(n);
@@ -359,7 +361,9 @@ const CasLectures casLectures[] = {
          t.Vider();
          t.Ajouter(Jour(7));
      },
-     [] { return std::map<uint32_t, int32_t>{{1, 7}}; }},
+     [] {
+         return std::map<uint32_t, int32_t>{{1, 7}};
+     }},
     {"creations sur des numeros libres puis au-dela, annulees",
      [](TXiJourDeCycle &t) {
          TCardinalDynArray supprimes;
@@ -388,7 +392,9 @@ const CasLectures casLectures[] = {
          AnnulerCreations(t, 1, 3, etat);
          t.Ajouter(Jour(3000));
      },
-     [] { return std::map<uint32_t, int32_t>{{1, 3000}}; }},
+     [] {
+         return std::map<uint32_t, int32_t>{{1, 3000}};
+     }},
 };
 } // namespace
 

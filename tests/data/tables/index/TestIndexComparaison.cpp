@@ -599,7 +599,9 @@ const CasParcoursBlocs casParcoursBlocs[] = {
      [](TTableParcourue &t, uint32_t) {
          t.Table.SupprimerNumeros(Liste({t.Ordre[100], t.Ordre[300]}));
      },
-     [](const TTableParcourue &t) { return Sans(t.Ordre, {t.Ordre[100], t.Ordre[300]}); }},
+     [](const TTableParcourue &t) {
+         return Sans(t.Ordre, {t.Ordre[100], t.Ordre[300]});
+     }},
     {"premiere du bloc suivant supprimee a la fin d'un bloc", 64,
      [](TTableParcourue &t, uint32_t) { t.Table.SupprimerNumeros(Liste({t.Ordre[64]})); },
      [](const TTableParcourue &t) { return Sans(t.Ordre, {t.Ordre[64]}); }},
@@ -679,10 +681,10 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeChampsSimples, TAV_CHAMP(Cardinal), TAV_CHAMP(E
 // kinds and widths, signs, descending fields, prefixes of the key, and a text among them.
 TEST(IndexComparaison, ComparaisonDesChampsCommeLeComparateur) {
     TXiDe<TypeChampsSimples> t(QStringLiteral("TXiChampsSimples"));
-    const TypeChampsSimples bas{1, -5, -(int64_t(1) << 40), 2, -300, 7, -100, false, -1.5,
-                                QStringLiteral("a")};
-    const TypeChampsSimples haut{0xFFFFFFF0u, 3, int64_t(1) << 40, 60000, 300, 250, 100, true,
-                                 2.5, QStringLiteral("b")};
+    const TypeChampsSimples bas{1,     -5,   -(int64_t(1) << 40), 2, -300, 7, -100,
+                                false, -1.5, QStringLiteral("a")};
+    const TypeChampsSimples haut{0xFFFFFFF0u, 3,   int64_t(1) << 40,   60000, 300, 250, 100,
+                                 true,        2.5, QStringLiteral("b")};
     // Equal to bas on every field but the last ones.
     TypeChampsSimples presque = bas;
     presque.Jour = 9;

@@ -25,7 +25,8 @@ QByteArray Lire(const QString &ANom) {
 
 QStringList Contenu(TBaseFichier &AB) {
     QByteArray blocs;
-    for (TParametresHoraire *p : {static_cast<TParametresHoraire *>(AB.Base->ParametresHoraire), AB.Second.get()})
+    for (TParametresHoraire *p :
+         {static_cast<TParametresHoraire *>(AB.Base->ParametresHoraire), AB.Second.get()})
         blocs += QByteArray::number(p->GetPlacesParSequence()) + p->GetLibelle().toUtf8();
     return ContenuBase(*AB.Base) << QString::fromUtf8(blocs);
 }
@@ -34,7 +35,9 @@ void Essayer(const QByteArray &AOctets) {
     const QString nom = Nom("lu.tav");
     {
         QFile f(nom);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(AOctets) != AOctets.size()) return;
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            f.write(AOctets) != AOctets.size())
+            return;
     }
     TBaseFichier lu(nom, {2017, 0, 2, 10}, true);
     QString erreurs;
@@ -54,7 +57,9 @@ void Essayer(const QByteArray &AOctets) {
     SansRefus("écriture", [&] { Verifier("écrite sans erreur", lu.Enregistrer().isEmpty()); });
     lu.Fichier->Fermer();
     TBaseFichier relu(copie, {2017, 0, 2, 10}, true);
-    SansRefus("relecture", [&] { VerifierEgaux("relue sans erreur", QString(), relu.Charger(GOF_LectureSeule)); });
+    SansRefus("relecture", [&] {
+        VerifierEgaux("relue sans erreur", QString(), relu.Charger(GOF_LectureSeule));
+    });
     VerifierEgaux("contenu écrit et relu", contenu.join(u'\n'), Contenu(relu).join(u'\n'));
 }
 
