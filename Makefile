@@ -50,7 +50,7 @@ format-deps:
 
 $(DEV_DIR)/build.ninja:
 	cmake -S . -B $(DEV_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAV_SANITIZE=ON -DTAV_WERROR=ON \
-	      -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
+	      -DCMAKE_CXX_FLAGS_DEBUG="-g -O0"
 
 configure: deps $(DEV_DIR)/build.ninja
 

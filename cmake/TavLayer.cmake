@@ -24,7 +24,7 @@ endfunction()
 # names clash with a neighbour's is built alone: SKIP_UNITY_BUILD_INCLUSION beside its listing,
 # with the name it shares.
 option(TAV_UNITE "Compile the sources of each target in batches" ON)
-set(TAV_LOT_UNITE 8 CACHE STRING "Sources per batch")
+set(TAV_LOT_UNITE 16 CACHE STRING "Sources per batch")
 
 # tav_unite(<target> ...): called once a target's sources are all listed, at the end of the
 # layer's CMakeLists.txt.
@@ -36,7 +36,7 @@ function(tav_unite)
     set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
     # A batch includes its sources as headers: the types of a source's anonymous namespace
     # (a test's fixture) would be taken for a header's.
-    target_compile_options(${cible} PRIVATE -Wno-subobject-linkage)
+    target_compile_options(${cible} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     get_target_property(sources ${cible} SOURCES)
     get_target_property(dossier_cible ${cible} SOURCE_DIR)
     set(dossiers "")
