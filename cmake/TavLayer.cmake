@@ -24,7 +24,7 @@ endfunction()
 # names clash with a neighbour's is built alone: SKIP_UNITY_BUILD_INCLUSION beside its listing,
 # with the name it shares.
 option(TAV_UNITE "Compile the sources of each target in batches" ON)
-set(TAV_LOT_UNITE 16 CACHE STRING "Sources per batch")
+set(TAV_LOT_UNITE 32 CACHE STRING "Sources per batch")
 
 # tav_unite(<target> ...): called once a target's sources are all listed, at the end of the
 # layer's CMakeLists.txt.
