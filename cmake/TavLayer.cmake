@@ -21,8 +21,7 @@ endfunction()
 # the headers they share are read and their inline code generated once a batch instead of once
 # a source. A batch holds sources of one folder only, in their listing order, so that a file
 # added to a folder moves the batches of that folder and no other. A source whose file-scope
-# names clash with a neighbour's is built alone: SKIP_UNITY_BUILD_INCLUSION beside its listing,
-# with the name it shares.
+# names clash with a neighbour's is built alone: SKIP_UNITY_BUILD_INCLUSION beside its listing.
 option(TAV_UNITE "Compile the sources of each target in batches" ON)
 set(TAV_LOT_UNITE 32 CACHE STRING "Sources per batch")
 
@@ -39,7 +38,6 @@ function(tav_unite)
     target_compile_options(${cible} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     get_target_property(sources ${cible} SOURCES)
     get_target_property(dossier_cible ${cible} SOURCE_DIR)
-    set(dossiers "")
     foreach(source ${sources})
       cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${dossier_cible} OUTPUT_VARIABLE chemin)
       if(NOT chemin MATCHES "\\.cpp$")
@@ -55,7 +53,6 @@ function(tav_unite)
       string(MAKE_C_IDENTIFIER "${dossier}" cle)
       if(NOT DEFINED compte_${cle})
         set(compte_${cle} 0)
-        list(APPEND dossiers ${cle})
       endif()
       math(EXPR lot "${compte_${cle}} / ${TAV_LOT_UNITE}")
       math(EXPR compte_${cle} "${compte_${cle}} + 1")
