@@ -23,7 +23,7 @@ export CCACHE_DIR ?= $(CURDIR)/.cache/ccache
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_MAXSIZE ?= 5G
 # On a miss, ccache takes the headers from the compiler's dependency file instead of running the
-# preprocessor once more: that second pass cost an eighth of a clean build.
+# preprocessor once more, which added a sixth to a batch's compile time.
 export CCACHE_DEPEND ?= true
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
