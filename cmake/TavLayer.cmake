@@ -116,7 +116,6 @@ function(tav_tests_communs NAME)
   # Compiled as its executables are, so that they can reuse its precompiled header.
   set_target_properties(${NAME} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   target_compile_definitions(${NAME} PRIVATE TAV_TESTS_EXPORTS)
-  target_link_libraries(${NAME} PUBLIC GTest::gtest)
   target_precompile_headers(${NAME} PRIVATE ${TAV_PCH_HEADERS} <gtest/gtest.h> ${T_PCH})
 endfunction()
 
