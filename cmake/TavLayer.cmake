@@ -95,7 +95,7 @@ function(tav_layer_tests NAME)
   tav_options_tests(${NAME} "${T_LINKS}")
   # The call stacks name the program's own functions (dladdr reads the dynamic symbols).
   set_target_properties(${NAME} PROPERTIES ENABLE_EXPORTS ON)
-  # CTest starts the executable once a test: linked at a fixed address, it starts without the
+  # CTest starts the executable once a suite: linked at a fixed address, it starts without the
   # millions of relocations that the sanitizers' data would need in a position-independent one.
   target_link_options(${NAME} PRIVATE -no-pie)
   if(T_COMMUNS)
@@ -104,7 +104,16 @@ function(tav_layer_tests NAME)
   else()
     target_precompile_headers(${NAME} PRIVATE ${TAV_PCH_HEADERS} <gtest/gtest.h> ${T_PCH})
   endif()
-  gtest_discover_tests(${NAME} DISCOVERY_MODE PRE_TEST)
+  tav_tests_par_suite(${NAME})
+endfunction()
+
+# tav_tests_par_suite(<target>): one CTest entry per GoogleTest suite of the executable, found
+# when CTest starts (cmake/TavSuitesTests.cmake).
+function(tav_tests_par_suite NAME)
+  set(inclusion "${CMAKE_CURRENT_BINARY_DIR}/${NAME}_suites_inclusion.cmake")
+  file(GENERATE OUTPUT "${inclusion}" CONTENT
+       "set(TAV_EXE [==[$<TARGET_FILE:${NAME}>]==])\nset(TAV_LISTE [==[${CMAKE_CURRENT_BINARY_DIR}/${NAME}_suites.txt]==])\ninclude([==[${PROJECT_SOURCE_DIR}/cmake/TavSuitesTests.cmake]==])\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${inclusion}")
 endfunction()
 
 # tav_tests_communs(<target> SOURCES ... LINKS <layer library> [PCH <headers>]): the helpers that
