@@ -1,6 +1,10 @@
 # One static library per layer; the areas of a layer add their sources to it with
 # target_sources from their own CMakeLists.txt. The precompiled header holds only the Qt headers
 # every layer uses, so that a change in our own headers never rebuilds it.
+# The one source of the targets that only hold a shared precompiled header (a target without
+# sources has no path for it).
+set(TAV_SOURCE_VIDE ${PROJECT_BINARY_DIR}/tav_pch_vide.cpp)
+file(CONFIGURE OUTPUT ${TAV_SOURCE_VIDE} CONTENT "")
 set(TAV_PCH_HEADERS <QString> <QByteArray> <QList> <QHash> <QStringList> <QVariant>
                     <cstdint> <functional> <memory> <vector>)
 
@@ -71,7 +75,14 @@ function(tav_layer NAME)
   add_library(${NAME} STATIC ${L_SOURCES})
   target_include_directories(${NAME} PUBLIC ${racine})
   target_link_libraries(${NAME} PUBLIC ${L_LINKS})
-  target_precompile_headers(${NAME} PRIVATE ${TAV_PCH_HEADERS})
+  # Every layer reads the one precompiled header of tav_pch_couches: it holds only Qt and
+  # standard headers, and building it once per layer cost as much as a small layer's sources.
+  if(NOT TARGET tav_pch_couches)
+    add_library(tav_pch_couches OBJECT ${TAV_SOURCE_VIDE})
+    target_link_libraries(tav_pch_couches PRIVATE Qt6::Core)
+    target_precompile_headers(tav_pch_couches PRIVATE ${TAV_PCH_HEADERS})
+  endif()
+  target_precompile_headers(${NAME} REUSE_FROM tav_pch_couches)
   set_property(TARGET ${NAME} PROPERTY TAV_COUCHE ${layer})
   # The tests' own helpers of this layer, over those of the layers below.
   add_library(${NAME}_aides_tests INTERFACE)
@@ -101,8 +112,18 @@ function(tav_layer_tests NAME)
   if(T_COMMUNS)
     target_link_libraries(${NAME} PRIVATE ${T_COMMUNS})
     target_precompile_headers(${NAME} REUSE_FROM ${T_COMMUNS})
-  else()
+  elseif(T_PCH)
     target_precompile_headers(${NAME} PRIVATE ${TAV_PCH_HEADERS} <gtest/gtest.h> ${T_PCH})
+  else()
+    # Without headers of their own, the test executables share one precompiled header.
+    if(NOT TARGET tav_pch_tests)
+      add_library(tav_pch_tests OBJECT ${TAV_SOURCE_VIDE})
+      tav_options_tests(tav_pch_tests "")
+      target_link_libraries(tav_pch_tests PUBLIC Qt6::Core)
+      target_compile_definitions(tav_pch_tests PRIVATE TAV_TESTS_EXPORTS)
+      target_precompile_headers(tav_pch_tests PRIVATE ${TAV_PCH_HEADERS} <gtest/gtest.h>)
+    endif()
+    target_precompile_headers(${NAME} REUSE_FROM tav_pch_tests)
   endif()
   tav_tests_par_suite(${NAME})
 endfunction()
