@@ -70,7 +70,9 @@ QString TRequetesVisuCoordonnees::StrCodeProvinceEntreParentheses(uint32_t ACoor
 
 QString TRequetesVisuCoordonnees::FormaterTelephone(const QString &ATexte) const {
     if (RognerCoordonnees(ATexte).isEmpty()) return QString();
-    return FormaterTexteMasque(FContact.GetMasqueTelephonique(), ATexte);
+    // Without a mask an edit shows the text as typed; the empty mask would show nothing.
+    const QString masque = FContact.GetMasqueTelephonique();
+    return masque.isEmpty() ? ATexte : FormaterTexteMasque(masque, ATexte);
 }
 
 QString TRequetesVisuCoordonnees::StrTelephone(const QString &ANumero, const QString &AIndicatif,

@@ -56,7 +56,7 @@ public:
                                           const QString &AIndicatifReference) const;
     QString StrEMail(uint32_t ACoordonnees) const;
 
-    // Through the school's telephone mask; "" for a blank text.
+    // Through the school's telephone mask (as it is without one); "" for a blank text.
     QString FormaterTelephone(const QString &ATexte) const;
     // The number formatted and trimmed; with AAvecIndicatif and a code holding a digit,
     // "(code) " before it.

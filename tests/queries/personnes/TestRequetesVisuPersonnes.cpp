@@ -133,11 +133,11 @@ TEST_F(TPersonnesEssai, NomsDuPersonnel) {
 }
 
 TEST_F(TPersonnesEssai, FonctionsEtDemiPension) {
-    const uint32_t cpe = Fonction(u"CPE"_s);
+    const uint32_t cpe = Fonction(u"Fonction essai"_s);
     const uint32_t p = Personnel(u"DUPONT"_s, u"Jean"_s, 0, cpe);
     const uint32_t q = Personnel(u"DURAND"_s, u"Anne"_s);
-    EXPECT_EQ(P.StrFonction(p), u"CPE"_s);
-    EXPECT_EQ(P.StrNomEtFonction(p, MNP_Nom), u"DUPONT (CPE)"_s);
+    EXPECT_EQ(P.StrFonction(p), u"Fonction essai"_s);
+    EXPECT_EQ(P.StrNomEtFonction(p, MNP_Nom), u"DUPONT (Fonction essai)"_s);
     EXPECT_EQ(P.StrNomEtFonction(q, MNP_Nom), u"DURAND"_s);
     EXPECT_EQ(P.StrNomEtFonction(9999, MNP_Nom), QString());
     TRequetesVisuPersonnelHistorique &H = *Base->RequetesVisuPersonnelHistorique;
@@ -145,7 +145,7 @@ TEST_F(TPersonnesEssai, FonctionsEtDemiPension) {
         TypePersonnelHistorique{0, u"ANCIEN"_s, u"Max"_s, Monsieur, cpe});
     const uint32_t sans = Base->XiPersonnelHistorique->Creer(
         TypePersonnelHistorique{0, u"AUTRE"_s, u"Eva"_s, 0, 0});
-    EXPECT_EQ(H.StrNomEtFonction(h, MNP_Nom_Prenom), u"ANCIEN Max (CPE)"_s);
+    EXPECT_EQ(H.StrNomEtFonction(h, MNP_Nom_Prenom), u"ANCIEN Max (Fonction essai)"_s);
     EXPECT_EQ(H.StrNomEtFonction(sans, MNP_Nom_Prenom), u"AUTRE Eva"_s);
     EXPECT_EQ(H.StrNom(h, MNP_Civ_Nom), Civ.StrCivilite(Monsieur) + u" ANCIEN"_s);
     // A member without half-board day, or no member at all.
