@@ -16,8 +16,8 @@ TAV_RESSOURCE(RequetesVisuContrainteMatiereClasse, RS_ContrainteMatiereClasseOrd
               "Ordre dans le cycle")
 TAV_RESSOURCE(RequetesVisuContrainteMatiereClasse, RS_Aucune, "Aucune")
 
-QString
-TRequetesVisuContrainteMatiereClasse::StrIncompatibilite(TypeIncompatibiliteMatiereClasse AGenre) const {
+QString TRequetesVisuContrainteMatiereClasse::StrIncompatibilite(
+    TypeIncompatibiliteMatiereClasse AGenre) const {
     const TChaineRessource *texte = nullptr;
     switch (AGenre) {
     case MemeDemiJournee: texte = &RequetesVisuContrainteMatiereClasse_RS_MemeDemiJournee; break;

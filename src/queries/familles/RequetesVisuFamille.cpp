@@ -30,7 +30,8 @@ bool TRequetesVisuFamille::ExisteSousFamillePourGenre(TypeGenreFamille AGenre) c
 
 void TRequetesVisuFamille::RemplirFamillesDeGenre(TypeGenreFamille AGenre,
                                                   TListeChainesObjets &AListe) const {
-    for (uint32_t f : FFamilles.FamillesDeGenre(AGenre)) AListe.AddObject(StrNomFamille(f), intptr_t(f));
+    for (uint32_t f : FFamilles.FamillesDeGenre(AGenre))
+        AListe.AddObject(StrNomFamille(f), intptr_t(f));
 }
 
 TypeGenreFamille TRequetesVisuFamille::GenreFamilleDeGenreRessource(TypeGenreRessource AGenre) {

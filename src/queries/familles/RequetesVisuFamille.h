@@ -24,7 +24,8 @@ public:
     QString StrNomSousFamille(uint32_t ASousFamille) const;
     // The sub-families of the family the element is filed in, joined by ", ", in the order
     // of the element's relations.
-    QString StrNomsSousFamilles(uint32_t AElement, TypeGenreFamille AGenre, uint32_t AFamille) const;
+    QString StrNomsSousFamilles(uint32_t AElement, TypeGenreFamille AGenre,
+                                uint32_t AFamille) const;
     // Some family of that kind has a sub-family.
     bool ExisteSousFamillePourGenre(TypeGenreFamille AGenre) const;
     // Adds each family of that kind by name, its number as the line's object.

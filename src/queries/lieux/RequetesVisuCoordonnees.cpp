@@ -84,8 +84,7 @@ QString TRequetesVisuCoordonnees::StrTelephone(const QString &ANumero, const QSt
     return numero;
 }
 
-QString TRequetesVisuCoordonnees::TelephoneSelonMode(const TypeTelephone &ATelephone,
-                                                     int32_t AMode,
+QString TRequetesVisuCoordonnees::TelephoneSelonMode(const TypeTelephone &ATelephone, int32_t AMode,
                                                      const QString &AIndicatifReference) const {
     const QString n = ChiffresDe(ATelephone.Numero());
     QString p = ChiffresDe(ATelephone.Indicatif());

@@ -13,16 +13,17 @@ QString TRequetesVisuVille::StrVilleEtDepartement(uint32_t AVille) const {
     if (!ville) return QString();
     const TypeDepartement *departement = FDepartements.Get(ville->NumeroDepartement);
     if (!departement) return ville->Libelle;
-    return QStringLiteral("%1 (%2)").arg(ville->Libelle, CodeDepartementSansZero(departement->Code));
+    return QStringLiteral("%1 (%2)").arg(ville->Libelle,
+                                         CodeDepartementSansZero(departement->Code));
 }
 
 void TRequetesVisuVille::RemplirListe(TListeChainesObjets &AListe, bool AAvecDepartement,
                                       bool AAvecAucune) const {
-    if (AAvecAucune) AListe.AddObject(ChargerChaineRessourceTraduite(RequetesVisuVille_RS_Aucune), 0);
+    if (AAvecAucune)
+        AListe.AddObject(ChargerChaineRessourceTraduite(RequetesVisuVille_RS_Aucune), 0);
     for (uint32_t n : FVilles.VillesParLibelle()) {
         const TypeVille *ville = FVilles.Get(n);
         if (!ville) continue;
-        AListe.AddObject(AAvecDepartement ? StrVilleEtDepartement(n) : ville->Libelle,
-                         intptr_t(n));
+        AListe.AddObject(AAvecDepartement ? StrVilleEtDepartement(n) : ville->Libelle, intptr_t(n));
     }
 }

@@ -163,7 +163,8 @@ void TBaseViVur::CreerTables() {
 #define TAV_CREER_REQUETES_REEL(P, NOM, ENTETE, ...)                                               \
     TAV_CREER_REQUETES(P, NOM __VA_OPT__(, ) __VA_ARGS__)
 // A class of a layer above: its factory, registered by that layer's start-up, sets the field.
-#define TAV_CREER_DESSUS(P, NOM, ENTETE, ...) CreerDessus(TypeListeRequetesDessus::Requetes, P, #NOM);
+#define TAV_CREER_DESSUS(P, NOM, ENTETE, ...)                                                      \
+    CreerDessus(TypeListeRequetesDessus::Requetes, P, #NOM);
 #define TAV_CREER_DESSUS_VISU(P, NOM, ENTETE, ...)                                                 \
     CreerDessus(TypeListeRequetesDessus::RequetesVisu, P, #NOM);
 

@@ -62,7 +62,8 @@ std::vector<TEntreeBase> Entrees(std::span<const TEntreeBrute> ABrutes) {
 constexpr TEntreeBrute ParametresBruts[] = {
     TAV_LISTE_PARAMETRES(TAV_ENTREE_REEL, TAV_ENTREE_ATTENTE)};
 constexpr TEntreeBrute TablesBrutes[] = {TAV_LISTE_TABLES(TAV_ENTREE_REEL, TAV_ENTREE_ATTENTE)};
-constexpr TEntreeBrute RequetesBrutes[] = {TAV_LISTE_REQUETES(TAV_ENTREE_REEL, TAV_ENTREE_ATTENTE, TAV_ENTREE_DESSUS)};
+constexpr TEntreeBrute RequetesBrutes[] = {
+    TAV_LISTE_REQUETES(TAV_ENTREE_REEL, TAV_ENTREE_ATTENTE, TAV_ENTREE_DESSUS)};
 constexpr TEntreeBrute RequetesVisuBrutes[] = {
     TAV_LISTE_REQUETES_VISU(TAV_ENTREE_REEL, TAV_ENTREE_ATTENTE, TAV_ENTREE_DESSUS)};
 constexpr TEnumerationBrute EnumerationsBrutes[] = {

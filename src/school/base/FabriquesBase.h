@@ -9,7 +9,6 @@
 #include "school/base/EnAttente.h"
 #include "school/base/EntetesReelles.h"
 
-
 // The year takes its grid as a counted reference and follows it.
 template <> struct TFabriqueBloc<TParametresAnnee> {
     static TPtr<TParametresAnnee> Fabriquer(TParametresGrille *AGrille) {

@@ -45,14 +45,14 @@ QStringList TRegistreRequetesDessus::EntreesSansFabrique() const {
         TypeListeRequetesDessus liste;
         std::span<const TEntreeBase> entrees;
         const char16_t *nom;
-    } listes[] = {{TypeListeRequetesDessus::Requetes, EntreesRequetes(), u"ListeRequetes.h"},
-                  {TypeListeRequetesDessus::RequetesVisu, EntreesRequetesVisu(),
-                   u"ListeRequetesVisu.h"}};
+    } listes[] = {
+        {TypeListeRequetesDessus::Requetes, EntreesRequetes(), u"ListeRequetes.h"},
+        {TypeListeRequetesDessus::RequetesVisu, EntreesRequetesVisu(), u"ListeRequetesVisu.h"}};
     for (const auto &l : listes)
         for (const TEntreeBase &e : l.entrees)
             if (e.Genre == TypeGenreEntreeBase::Dessus && !Fabrique(l.liste, e.Position))
-                r << QString::fromUtf16(l.nom) + QStringLiteral(": ") + QString::number(e.Position) + u' ' +
-                         e.Nom;
+                r << QString::fromUtf16(l.nom) + QStringLiteral(": ") +
+                         QString::number(e.Position) + u' ' + e.Nom;
     return r;
 }
 

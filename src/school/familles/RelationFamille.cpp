@@ -14,8 +14,8 @@ TXiRelationFamille_Base::TXiRelationFamille_Base(TXiClasse &, TXiCours &, TXiEle
                                                  TXiSousFamille &ASousFamilles)
     : TXiClientServeur(u"TXiRelationFamille"_s), FFamilles(AFamilles),
       FSousFamilles(ASousFamilles) {
-    FIndexSousFamilleElement = CreerIndex(
-        true, {u"NumeroSousFamille"_s, u"NumeroElement"_s, u"GenreFamilleElement"_s});
+    FIndexSousFamilleElement =
+        CreerIndex(true, {u"NumeroSousFamille"_s, u"NumeroElement"_s, u"GenreFamilleElement"_s});
     FIndexElementFamille =
         CreerIndex(false, {u"NumeroElement"_s, u"GenreFamilleElement"_s, u"NumeroFamille"_s});
     FIndexElement = CreerIndex(false, {u"NumeroElement"_s, u"GenreFamilleElement"_s});
@@ -91,8 +91,9 @@ TCardinalDynArray TXiRelationFamille::RelationsDeElementDansFamille(uint32_t AFa
     return r;
 }
 
-TCardinalDynArray TXiRelationFamille::SousFamillesDeElementDansFamille(
-    uint32_t AFamille, uint32_t AElement, TypeGenreFamille AGenre) const {
+TCardinalDynArray
+TXiRelationFamille::SousFamillesDeElementDansFamille(uint32_t AFamille, uint32_t AElement,
+                                                     TypeGenreFamille AGenre) const {
     TCardinalDynArray r;
     for (uint32_t n : RelationsDeElementDansFamille(AFamille, AElement, AGenre)) {
         const uint32_t sousFamille = Get(n)->NumeroSousFamille;

@@ -59,7 +59,8 @@ public:
     using TXiRelationFamille_Base::TXiRelationFamille_Base;
 
     // 0 when the element is not filed in that sub-family.
-    uint32_t NumeroRelation(uint32_t ASousFamille, uint32_t AElement, TypeGenreFamille AGenre) const;
+    uint32_t NumeroRelation(uint32_t ASousFamille, uint32_t AElement,
+                            TypeGenreFamille AGenre) const;
     TCardinalDynArray RelationsDeElement(uint32_t AElement, TypeGenreFamille AGenre) const;
     TCardinalDynArray RelationsDeFamille(uint32_t AFamille) const;
     TCardinalDynArray RelationsDeSousFamille(uint32_t ASousFamille) const;

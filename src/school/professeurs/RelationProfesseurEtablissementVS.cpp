@@ -9,8 +9,8 @@ using TypeRelationPEVS = TypeRelationProfesseurEtablissementVS;
 
 TXiRelationProfesseurEtablissementVS_Base::TXiRelationProfesseurEtablissementVS_Base(
     TXiEtablissement &AEtablissements, TXiProfesseur &AProfesseurs)
-    : TXiClientServeur(u"TXiRelationProfesseurEtablissementVS"_s),
-      FEtablissements(AEtablissements), FProfesseurs(AProfesseurs) {
+    : TXiClientServeur(u"TXiRelationProfesseurEtablissementVS"_s), FEtablissements(AEtablissements),
+      FProfesseurs(AProfesseurs) {
     FIndexProfesseurEtablissement =
         CreerIndex(true, {u"NumeroProfesseur"_s, u"NumeroEtablissement"_s});
     FIndexEtablissementProfesseur =

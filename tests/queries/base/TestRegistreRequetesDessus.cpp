@@ -32,8 +32,8 @@ TEST(RequetesDessus, FabriqueesALeurPlace) {
     std::vector<std::pair<const char *, bool>> places;
 #define TAV_IGNORER(...)
 #define TAV_DESSUS(P, NOM, ENTETE, ...)                                                            \
-    places.emplace_back(#NOM, b.NOM != nullptr &&                                                  \
-                                  static_cast<TRequetesXi *>(b.NOM) == b.Requetes(decalage + P - 1));
+    places.emplace_back(#NOM, b.NOM != nullptr && static_cast<TRequetesXi *>(b.NOM) ==             \
+                                                      b.Requetes(decalage + P - 1));
     TAV_LISTE_REQUETES_VISU(TAV_IGNORER, TAV_IGNORER, TAV_DESSUS)
 #undef TAV_DESSUS
 #undef TAV_IGNORER

@@ -14,11 +14,16 @@ TEST(RequetesVisuContrainteMatiereClasse, TextesDesGenres) {
     const struct {
         TypeIncompatibiliteMatiereClasse genre;
         const char16_t *texte;
-    } cas[] = {{MemeDemiJournee, u"Même demi-journée"}, {MemeJournee, u"Même journée"},
-               {DeuxJours, u"Deux jours"},              {SuccessionInterdite, u"Succession interdite"},
-               {MaxHDemiJournee, u"MH demi-journée"},   {MaxHJournee, u"MH journée"},
-               {OrdreHebdo, u"Ordre hebdomadaire"},     {SuccessionImposee, u""},
-               {EcartDj, u""},                          {Rien, u"Aucune"}};
+    } cas[] = {{MemeDemiJournee, u"Même demi-journée"},
+               {MemeJournee, u"Même journée"},
+               {DeuxJours, u"Deux jours"},
+               {SuccessionInterdite, u"Succession interdite"},
+               {MaxHDemiJournee, u"MH demi-journée"},
+               {MaxHJournee, u"MH journée"},
+               {OrdreHebdo, u"Ordre hebdomadaire"},
+               {SuccessionImposee, u""},
+               {EcartDj, u""},
+               {Rien, u"Aucune"}};
     for (const auto &c : cas) EXPECT_EQ(q.StrIncompatibilite(c.genre), QString::fromUtf16(c.texte));
     base->ParametresGrille->SetGrillesTavEnCycle(TMG_CycleSansFeries);
     EXPECT_EQ(q.StrIncompatibilite(OrdreHebdo), u"Ordre dans le cycle"_s);

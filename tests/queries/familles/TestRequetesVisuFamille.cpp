@@ -36,12 +36,11 @@ TEST(RequetesVisuFamille, GenresDeRessourceEtDeFamille) {
     const struct {
         R ressource;
         TypeGenreFamille famille;
-    } cas[] = {{R::Professeur, FAM_Professeur}, {R::Groupe, FAM_Groupe},
-               {R::Classe, FAM_Classe},         {R::PartieDivision, FAM_Classe},
-               {R::Salle, FAM_Salle},           {R::Eleve, FAM_Aucun},
-               {R::Responsable, FAM_Aucun},     {R::Personnel, FAM_Personnel},
-               {R::Matiere, FAM_Aucun},         {R::Partition, FAM_Aucun},
-               {R::Materiel, FAM_Materiel}};
+    } cas[] = {
+        {R::Professeur, FAM_Professeur}, {R::Groupe, FAM_Groupe},       {R::Classe, FAM_Classe},
+        {R::PartieDivision, FAM_Classe}, {R::Salle, FAM_Salle},         {R::Eleve, FAM_Aucun},
+        {R::Responsable, FAM_Aucun},     {R::Personnel, FAM_Personnel}, {R::Matiere, FAM_Aucun},
+        {R::Partition, FAM_Aucun},       {R::Materiel, FAM_Materiel}};
     for (const auto &c : cas)
         EXPECT_EQ(TRequetesVisuFamille::GenreFamilleDeGenreRessource(c.ressource), c.famille)
             << int(c.ressource);

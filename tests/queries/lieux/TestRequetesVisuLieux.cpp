@@ -165,7 +165,6 @@ TEST_F(TLieuxEssai, TelephonesSelonMode) {
     EXPECT_EQ(C.StrIndicatifTelFixe(c), u"33"_s);
     EXPECT_EQ(C.StrTelephonePortableSelonMode(c, 0, u"33"_s), u"0612345678"_s);
     EXPECT_EQ(C.StrIndicatifTelPortable(c), u"33"_s);
-    EXPECT_EQ(C.StrTelephonePortableSelonMode(c, 5, u"33"_s),
-              C.FormaterTelephone(u"0612345678"_s));
+    EXPECT_EQ(C.StrTelephonePortableSelonMode(c, 5, u"33"_s), C.FormaterTelephone(u"0612345678"_s));
     EXPECT_EQ(C.FormaterTelephone(u"  "_s), QString());
 }

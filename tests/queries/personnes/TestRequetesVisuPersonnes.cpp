@@ -143,8 +143,8 @@ TEST_F(TPersonnesEssai, FonctionsEtDemiPension) {
     TRequetesVisuPersonnelHistorique &H = *Base->RequetesVisuPersonnelHistorique;
     const uint32_t h = Base->XiPersonnelHistorique->Creer(
         TypePersonnelHistorique{0, u"ANCIEN"_s, u"Max"_s, Monsieur, cpe});
-    const uint32_t sans = Base->XiPersonnelHistorique->Creer(
-        TypePersonnelHistorique{0, u"AUTRE"_s, u"Eva"_s, 0, 0});
+    const uint32_t sans =
+        Base->XiPersonnelHistorique->Creer(TypePersonnelHistorique{0, u"AUTRE"_s, u"Eva"_s, 0, 0});
     EXPECT_EQ(H.StrNomEtFonction(h, MNP_Nom_Prenom), u"ANCIEN Max (Fonction essai)"_s);
     EXPECT_EQ(H.StrNomEtFonction(sans, MNP_Nom_Prenom), u"AUTRE Eva"_s);
     EXPECT_EQ(H.StrNom(h, MNP_Civ_Nom), Civ.StrCivilite(Monsieur) + u" ANCIEN"_s);

@@ -344,7 +344,7 @@ TEST_F(TBaseViVurTest, RequetesChampsEtPositions) {
     std::vector<TChampBase> requetes;
     std::vector<std::pair<QString, const void *>> dessus;
 #define TAV_REQUETES(P, NOM, ...)                                                                  \
-    requetes.push_back({#NOM, P, static_cast<TRequetesXi *>(b.NOM), b.Requetes(rang++), nullptr,  \
+    requetes.push_back({#NOM, P, static_cast<TRequetesXi *>(b.NOM), b.Requetes(rang++), nullptr,   \
                         b.NOM->ClassName(), b.NOM->DictionnaireExtensions()});
 #define TAV_REQUETES_REEL(P, NOM, ENTETE, ...) TAV_REQUETES(P, NOM)
 #define TAV_REQUETES_DESSUS(P, NOM, ENTETE, ...)                                                   \

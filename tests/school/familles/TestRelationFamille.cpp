@@ -41,7 +41,9 @@ TEST_F(TRelationFamilleEssai, UniciteEtReferences) {
         uint32_t element;
         TypeGenreFamille genre;
         uint32_t famille, sousFamille;
-    } refus[] = {{9999, FAM_Classe, f, a}, {classe, FAM_Classe, 0, a}, {classe, FAM_Classe, f, 0},
+    } refus[] = {{9999, FAM_Classe, f, a},
+                 {classe, FAM_Classe, 0, a},
+                 {classe, FAM_Classe, f, 0},
                  {0, FAM_Classe, f, a}};
     for (const auto &c : refus)
         EXPECT_THROW(Classer(c.element, c.genre, c.famille, c.sousFamille),
@@ -60,8 +62,7 @@ TEST_F(TRelationFamilleEssai, SousFamillesDUnElement) {
     const uint32_t r2 = Classer(classe, FAM_Classe, f, latin);
     const uint32_t r3 = Classer(classe, FAM_Classe, g, nord);
     Classer(autre, FAM_Classe, f, latin);
-    EXPECT_EQ(R.RelationsDeElementDansFamille(f, classe, FAM_Classe),
-              (TCardinalDynArray{r1, r2}));
+    EXPECT_EQ(R.RelationsDeElementDansFamille(f, classe, FAM_Classe), (TCardinalDynArray{r1, r2}));
     EXPECT_EQ(R.SousFamillesDeElementDansFamille(f, classe, FAM_Classe),
               (latin < grec ? TCardinalDynArray{latin, grec} : TCardinalDynArray{grec, latin}));
     EXPECT_EQ(R.RelationsDeElement(classe, FAM_Classe).size(), 3);
