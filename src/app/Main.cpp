@@ -10,6 +10,7 @@
 #include "data/Data.h"
 #include "queries/Queries.h"
 #include "school/School.h"
+#include "school/base/RegistreRequetesDessus.h"
 #include "school/options/OptionsDizudo.h"
 #include "services/Services.h"
 #include "stored/Stored.h"
@@ -73,6 +74,14 @@ int main(int argc, char **argv) {
     InitialiserVerify();
     InitialiserServicesMetier();
     InitialiserUsers();
+    // Every object the school base makes above its own layer must have its factory by now:
+    // a base without one would hand a nil to a window.
+    try {
+        TRegistreRequetesDessus::Instance().VerifierCompletude();
+    } catch (const Exception &e) {
+        Ecrire(e.Message());
+        return 1;
+    }
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     TLigneDeCommande::DefinirArguments(arguments);

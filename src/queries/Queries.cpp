@@ -1,5 +1,9 @@
 #include "queries/Queries.h"
 
 #include "core/socle/CouchesDemarrees.h"
+#include "queries/FabriquesRequetesDessus.h"
 
-void InitialiserQueries() { DeclarerCoucheDemarree(QStringLiteral("queries")); }
+void InitialiserQueries() {
+    EnregistrerFabriquesRequetesDessus();
+    DeclarerCoucheDemarree(QStringLiteral("queries"));
+}

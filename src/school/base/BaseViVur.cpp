@@ -162,10 +162,22 @@ void TBaseViVur::CreerTables() {
     ();
 #define TAV_CREER_REQUETES_REEL(P, NOM, ENTETE, ...)                                               \
     TAV_CREER_REQUETES(P, NOM __VA_OPT__(, ) __VA_ARGS__)
+// A class of a layer above: its factory, registered by that layer's start-up, sets the field.
+#define TAV_CREER_DESSUS(P, NOM, ENTETE, ...)                                                      \
+    CreerDessus(TypeListeRequetesDessus::Requetes, P, #NOM);
+#define TAV_CREER_DESSUS_VISU(P, NOM, ENTETE, ...)                                                 \
+    CreerDessus(TypeListeRequetesDessus::RequetesVisu, P, #NOM);
+
+void TBaseViVur::CreerDessus(TypeListeRequetesDessus AListe, int32_t APosition, const char *ANom) {
+    if (const TFabriqueDessus f = TRegistreRequetesDessus::Instance().Fabrique(AListe, APosition))
+        f(*this);
+    else
+        FEntreesDessusSansFabrique << QString::fromLatin1(ANom);
+}
 
 void TBaseViVur::CreerRequetes() {
     TBaseXi::CreerRequetes();
-    TAV_LISTE_REQUETES(TAV_CREER_REQUETES_REEL, TAV_CREER_REQUETES)
+    TAV_LISTE_REQUETES(TAV_CREER_REQUETES_REEL, TAV_CREER_REQUETES, TAV_CREER_DESSUS)
     RequetesCacheOccupation->EcouterTables(Publisher(), *XiRelationRessourceJourDemiPension,
                                            *XiJourDeCycle);
     DeclarerInfosTransaction();
@@ -173,11 +185,13 @@ void TBaseViVur::CreerRequetes() {
 
 void TBaseViVur::CreerRequetesVisu() {
     TBaseXi::CreerRequetesVisu();
-    TAV_LISTE_REQUETES_VISU(TAV_CREER_REQUETES_REEL, TAV_CREER_REQUETES)
+    TAV_LISTE_REQUETES_VISU(TAV_CREER_REQUETES_REEL, TAV_CREER_REQUETES, TAV_CREER_DESSUS_VISU)
 }
 
 #undef TAV_CREER_REQUETES
 #undef TAV_CREER_REQUETES_REEL
+#undef TAV_CREER_DESSUS
+#undef TAV_CREER_DESSUS_VISU
 
 void TBaseViVur::DeclarerTablesParGenre() {
     TBaseXi::DeclarerTablesParGenre();

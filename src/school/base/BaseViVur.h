@@ -8,6 +8,7 @@
 #include "school/base/ListeRequetes.h"
 #include "school/base/ListeRequetesVisu.h"
 #include "school/base/ListeTables.h"
+#include "school/base/RegistreRequetesDessus.h"
 #include "school/tables/GestionBaseUtilisateurs.h"
 #include "school/types/Conseil.h"
 #include "school/types/FichierVacances.h"
@@ -24,6 +25,7 @@
 #include "school/viescolaire/GenreAbsenceRetard.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -31,7 +33,8 @@
 
 // The base's fields are pointers: their classes are declared here, defined in their own
 // headers, which a user of the base includes for the tables it reads. The base's header then
-// costs a few thousand lines, not the whole school layer.
+// costs a few thousand lines, not the whole school layer. A DESSUS entry's class is declared
+// the same way; it lives in a layer above, and the school layer never dereferences its field.
 #define TAV_DECLARER_REEL(P, NOM, ...) class T##NOM;
 #define TAV_DECLARER_ATTENTE(P, NOM, ...)                                                          \
     namespace EnAttente {                                                                          \
@@ -39,8 +42,8 @@
     }
 TAV_LISTE_PARAMETRES(TAV_DECLARER_REEL, TAV_DECLARER_ATTENTE)
 TAV_LISTE_TABLES(TAV_DECLARER_REEL, TAV_DECLARER_ATTENTE)
-TAV_LISTE_REQUETES(TAV_DECLARER_REEL, TAV_DECLARER_ATTENTE)
-TAV_LISTE_REQUETES_VISU(TAV_DECLARER_REEL, TAV_DECLARER_ATTENTE)
+TAV_LISTE_REQUETES(TAV_DECLARER_REEL, TAV_DECLARER_ATTENTE, TAV_DECLARER_REEL)
+TAV_LISTE_REQUETES_VISU(TAV_DECLARER_REEL, TAV_DECLARER_ATTENTE, TAV_DECLARER_REEL)
 #undef TAV_DECLARER_REEL
 #undef TAV_DECLARER_ATTENTE
 
@@ -88,6 +91,9 @@ public:
     void RecalculerIndicateursCours() override;
     QString CarteIdentiteBase() const override;
     QList<TClass> ClassesTablesAPurger() const override;
+    // The DESSUS entries this base left nil, their factory missing ("RequetesVisuCivilite"),
+    // in creation order.
+    const QStringList &EntreesDessusSansFabrique() const { return FEntreesDessusSansFabrique; }
 
     // --- look-ups by genre: nil for a value without a (real) table ---
     TXiClientServeur_ *XiDeGenreRessource(TypeGenreRessource AGenre) const {
@@ -145,8 +151,8 @@ public:
 #define TAV_CHAMP_ATTENTE(P, NOM, ...) EnAttente::T##NOM *NOM = nullptr;
     TAV_LISTE_PARAMETRES(TAV_CHAMP_REEL, TAV_CHAMP_ATTENTE)
     TAV_LISTE_TABLES(TAV_CHAMP_REEL, TAV_CHAMP_ATTENTE)
-    TAV_LISTE_REQUETES(TAV_CHAMP_REEL, TAV_CHAMP_ATTENTE)
-    TAV_LISTE_REQUETES_VISU(TAV_CHAMP_REEL, TAV_CHAMP_ATTENTE)
+    TAV_LISTE_REQUETES(TAV_CHAMP_REEL, TAV_CHAMP_ATTENTE, TAV_CHAMP_REEL)
+    TAV_LISTE_REQUETES_VISU(TAV_CHAMP_REEL, TAV_CHAMP_ATTENTE, TAV_CHAMP_REEL)
 #undef TAV_CHAMP_REEL
 #undef TAV_CHAMP_ATTENTE
 
@@ -156,10 +162,12 @@ public:
 private:
     void EnregistrerServices();
     void DeclarerInfosTransaction();
+    void CreerDessus(TypeListeRequetesDessus AListe, int32_t APosition, const char *ANom);
 
     TPtr<IInformationApplication> FInformation;
     TPtr<IOutilDuree> FOutilDuree;
     TPtr<INotificationChgtTav> FNotification;
     TPtr<IFichierVacances> FFichierVacances;
     std::function<void(TDictionnaireExtensions &)> FProcedure;
+    QStringList FEntreesDessusSansFabrique;
 };

@@ -17,6 +17,7 @@ struct TEntreeBrute {
     const char *Nom;
     const char *Entete;
     const char *Arguments;
+    TypeGenreEntreeBase Genre;
 };
 struct TEnumerationBrute {
     const char *Nom;
@@ -41,12 +42,17 @@ std::vector<TEntreeBase> Entrees(std::span<const TEntreeBrute> ABrutes) {
     std::vector<TEntreeBase> r;
     for (const TEntreeBrute &b : ABrutes)
         r.push_back({b.Position, QString::fromLatin1(b.Nom), b.Entete != nullptr,
-                     b.Entete ? QString::fromLatin1(b.Entete) : QString(), Arguments(b.Arguments)});
+                     b.Entete ? QString::fromLatin1(b.Entete) : QString(), Arguments(b.Arguments),
+                     b.Genre});
     return r;
 }
 
-#define TAV_ENTREE_REEL(P, NOM, ENTETE, ...) TEntreeBrute{P, #NOM, ENTETE, #__VA_ARGS__},
-#define TAV_ENTREE_ATTENTE(P, NOM, ...) TEntreeBrute{P, #NOM, nullptr, #__VA_ARGS__},
+#define TAV_ENTREE_REEL(P, NOM, ENTETE, ...)                                                       \
+    TEntreeBrute{P, #NOM, ENTETE, #__VA_ARGS__, TypeGenreEntreeBase::Reelle},
+#define TAV_ENTREE_ATTENTE(P, NOM, ...)                                                            \
+    TEntreeBrute{P, #NOM, nullptr, #__VA_ARGS__, TypeGenreEntreeBase::EnAttente},
+#define TAV_ENTREE_DESSUS(P, NOM, ENTETE, ...)                                                     \
+    TEntreeBrute{P, #NOM, ENTETE, #__VA_ARGS__, TypeGenreEntreeBase::Dessus},
 #define TAV_ENUMERATION(E, VALEURS, AUCUNES) TEnumerationBrute{#E, VALEURS, AUCUNES},
 #define TAV_ENUMERATION_IGNOREE(E, VALEURS, AUCUNES)
 #define TAV_LIGNE_IGNOREE(E, VALEUR, NOM)
@@ -56,9 +62,10 @@ std::vector<TEntreeBase> Entrees(std::span<const TEntreeBrute> ABrutes) {
 constexpr TEntreeBrute ParametresBruts[] = {
     TAV_LISTE_PARAMETRES(TAV_ENTREE_REEL, TAV_ENTREE_ATTENTE)};
 constexpr TEntreeBrute TablesBrutes[] = {TAV_LISTE_TABLES(TAV_ENTREE_REEL, TAV_ENTREE_ATTENTE)};
-constexpr TEntreeBrute RequetesBrutes[] = {TAV_LISTE_REQUETES(TAV_ENTREE_REEL, TAV_ENTREE_ATTENTE)};
+constexpr TEntreeBrute RequetesBrutes[] = {
+    TAV_LISTE_REQUETES(TAV_ENTREE_REEL, TAV_ENTREE_ATTENTE, TAV_ENTREE_DESSUS)};
 constexpr TEntreeBrute RequetesVisuBrutes[] = {
-    TAV_LISTE_REQUETES_VISU(TAV_ENTREE_REEL, TAV_ENTREE_ATTENTE)};
+    TAV_LISTE_REQUETES_VISU(TAV_ENTREE_REEL, TAV_ENTREE_ATTENTE, TAV_ENTREE_DESSUS)};
 constexpr TEnumerationBrute EnumerationsBrutes[] = {
     TAV_LISTE_GENRES(TAV_ENUMERATION, TAV_LIGNE_IGNOREE, TAV_LIGNE_IGNOREE)};
 constexpr TLigneBrute LignesBrutes[] = {

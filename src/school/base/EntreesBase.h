@@ -3,13 +3,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <span>
+
+// The three kinds of entry: a class of the school layer (REEL), a stand-in (ATTENTE), a class
+// of a layer above, made through the registry of its factories (DESSUS).
+enum class TypeGenreEntreeBase : uint8_t { Reelle, EnAttente, Dessus };
 
 // The school base's lists as data, for the checks that walk them.
 struct TEntreeBase {
     int Position;
     // The field: the class without its leading T.
     QString Nom;
+    // The class is written (REEL or DESSUS).
     bool Reel;
     // Empty for a pending entry.
     QString Entete;
@@ -17,6 +23,7 @@ struct TEntreeBase {
     // GestionBaseUtilisateurs, Association(), ListeTables()) the constructor receives, in
     // order.
     QStringList Arguments;
+    TypeGenreEntreeBase Genre;
 };
 
 struct TLigneGenre {

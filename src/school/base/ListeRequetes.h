@@ -9,9 +9,12 @@
 // EnAttente, over TRequetesViVUR, holding nothing and declaring no transactional object.
 // Turning an entry real: ATTENTE(n, Nom, …) becomes REEL(n, Nom, "school/…/Nom.h", …); a
 // class whose constructor takes other arguments gets a TFabriqueRequetes beside the base.
+// A class of a layer above is a DESSUS(n, Nom, "<layer>/…/Nom.h", …) entry, with the same
+// arguments: the school layer declares its class and field only, and the base calls the
+// factory that layer's start-up registered (RegistreRequetesDessus.h).
 // The guard test fails while a pending entry's class is defined under src/.
 // clang-format off
-#define TAV_LISTE_REQUETES(REEL, ATTENTE) \
+#define TAV_LISTE_REQUETES(REEL, ATTENTE, DESSUS) \
     REEL(1, RequetesAffectationEleveClassePrev, "school/requetes/RequetesAffectationEleveClassePrev.h", XiEleve, XiClassePrev, XiRelationEleveClassePrev, XiCoupleCompatibiliteEleve, XiGroupeCompatibiliteEleve, XiRelationEleveGroupeCompatibilite, XiRelationMatiereEleve) \
     REEL(2, RequetesAlternance, "school/requetes/RequetesAlternance.h", XiAlternance, XiCalendrier, XiCours, XiPeriodeCalendrier, XiRelationAlternancePeriodeCalendrierCalendrier) \
     ATTENTE(3, RequetesAuthentifiantEleve, XiAuthentifiant, XiEleve, GestionBaseUtilisateurs) \

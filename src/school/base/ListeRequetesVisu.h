@@ -3,17 +3,19 @@
 // The display-query objects of a school base, in creation order, after every query object:
 // position, field (the class without its leading T), then what the constructor receives:
 // tables, blocks, query objects and earlier display-query objects. RequetesVisuAuthentifiant
-// takes nothing. REEL and ATTENTE entries as in ListeRequetes.h; the guard test fails while a
-// pending entry's class is defined under src/.
+// takes nothing. REEL, ATTENTE and DESSUS entries as in ListeRequetes.h: the display queries of
+// the queries layer are DESSUS entries whose header starts with "queries/", which that layer's
+// build reads to register their factories. The guard test fails while a pending entry's class
+// is defined under src/.
 // clang-format off
-#define TAV_LISTE_REQUETES_VISU(REEL, ATTENTE) \
+#define TAV_LISTE_REQUETES_VISU(REEL, ATTENTE, DESSUS) \
     ATTENTE(1, RequetesVisuAbsenceInternat, XiAbsenceInternat, XiMotifAbsenceEleve, RequetesPlaces) \
-    ATTENTE(2, RequetesVisuAuthentifiant) \
+    DESSUS(2, RequetesVisuAuthentifiant, "queries/personnes/RequetesVisuAuthentifiant.h") \
     ATTENTE(3, RequetesVisuAuthentifiantMaitreDeStage, RequetesAuthentifiantMaitreDeStage) \
     ATTENTE(4, RequetesVisuAuthentifiantResponsable, RequetesAuthentifiantResponsable) \
     ATTENTE(5, RequetesVisuCalculMoyenne, XiService, RequetesCalculMoyenne, RequetesServiceNotation) \
-    ATTENTE(6, RequetesVisuCivilite, XiCivilite) \
-    ATTENTE(7, RequetesVisuContrainteMatiereClasse, XiContrainteMatiereClasse, ParametresGrille) \
+    DESSUS(6, RequetesVisuCivilite, "queries/personnes/RequetesVisuCivilite.h", XiCivilite) \
+    DESSUS(7, RequetesVisuContrainteMatiereClasse, "queries/cours/RequetesVisuContrainteMatiereClasse.h", XiContrainteMatiereClasse, ParametresGrille) \
     ATTENTE(8, RequetesVisuDatesCycles, ParametresAnnee, ParametresGrille, RequetesDatesCycles) \
     ATTENTE(9, RequetesVisuDepartement, XiDepartement) \
     ATTENTE(10, RequetesVisuDomaineProfessionnel, XiDomaineProfessionnel) \
@@ -24,10 +26,10 @@
     ATTENTE(15, RequetesVisuEtablissement, XiEtablissement, RequetesEtablissement) \
     ATTENTE(16, RequetesVisuEtablissementBase, XiEtablissementBase, XiEtablissement, XiGenreEtablissement, RequetesEtablissement, RequetesEtablissementBase, RequetesVisuEtablissement) \
     ATTENTE(17, RequetesVisuExecutionQCM, XiQCM, XiExecutionQCM) \
-    ATTENTE(18, RequetesVisuFamille, XiFamille, XiRelationFamille, XiSousFamille) \
+    DESSUS(18, RequetesVisuFamille, "queries/familles/RequetesVisuFamille.h", XiFamille, XiRelationFamille, XiSousFamille) \
     ATTENTE(19, RequetesVisuGroupeGEP, XiGroupeGEP) \
     ATTENTE(20, RequetesVisuHoraireSession, XiHoraireSession) \
-    ATTENTE(21, RequetesVisuJour, XiJourDeCycle, ParametresGrille, RequetesDatesCycles, RequetesPlaces) \
+    DESSUS(21, RequetesVisuJour, "queries/lieux/RequetesVisuJour.h", XiJourDeCycle, ParametresGrille, RequetesDatesCycles, RequetesPlaces) \
     ATTENTE(22, RequetesVisuLienParente, XiLienParente) \
     ATTENTE(23, RequetesVisuMEF, XiMEF, XiNiveau, XiRelationClasseMEF, XiMEFGEP) \
     ATTENTE(24, RequetesVisuClassePrev, XiClassePrev, XiNiveau, XiRelationClassePrevMEF, RequetesVisuMEF) \
@@ -35,13 +37,13 @@
     ATTENTE(26, RequetesVisuNoteDEleve, XrEverer, XiNoteDEleve, RequetesVisuCalculMoyenne, RequetesCalculMoyenne, RequetesServiceNotation) \
     ATTENTE(27, RequetesVisuOption, XiOption) \
     ATTENTE(28, RequetesVisuOrientation, RequetesOrientation, XiRelationOrientationNiveau, XiNature, XiClasse, XiPeriodeNotation, RequetesNiveau, XiNiveau, XiRelationSpecialiteOption, XiSpecialite, XiOrientation, XiRelationOrientationEtablissement, XiRelationSpecialiteEtablissement, XiOption, XiLV1, XiRelationEtablissementLV1) \
-    ATTENTE(29, RequetesVisuPays, XiPays) \
-    ATTENTE(30, RequetesVisuCoordonnees, RequetesCoordonnees, RequetesVisuPays, XiVille, XiProvince, ParametresContact) \
-    ATTENTE(31, RequetesVisuInspecteurPedagogique, XiInspecteurPedagogique, RequetesVisuCivilite, RequetesVisuCoordonnees) \
-    ATTENTE(32, RequetesVisuPersonnel, ParametresGrille, XiAutorisationPersonnel, XiClasse, XiFonctionPersonnel, XiNiveau, XiPersonnel, XiRelationPersonnelRessource, RequetesVisuCivilite, RequetesVisuCoordonnees, XiCopieUtilisateur, XiCopieGroupeUtilisateur, XiJourDeCycle, RequetesContraintes, RequetesVisuJour) \
+    DESSUS(29, RequetesVisuPays, "queries/lieux/RequetesVisuPays.h", XiPays) \
+    DESSUS(30, RequetesVisuCoordonnees, "queries/lieux/RequetesVisuCoordonnees.h", RequetesCoordonnees, RequetesVisuPays, XiVille, XiProvince, ParametresContact) \
+    DESSUS(31, RequetesVisuInspecteurPedagogique, "queries/personnes/RequetesVisuInspecteurPedagogique.h", XiInspecteurPedagogique, RequetesVisuCivilite, RequetesVisuCoordonnees) \
+    DESSUS(32, RequetesVisuPersonnel, "queries/personnes/RequetesVisuPersonnel.h", ParametresGrille, XiAutorisationPersonnel, XiClasse, XiFonctionPersonnel, XiNiveau, XiPersonnel, XiRelationPersonnelRessource, RequetesVisuCivilite, RequetesVisuCoordonnees, XiCopieUtilisateur, XiCopieGroupeUtilisateur, XiJourDeCycle, RequetesContraintes, RequetesVisuJour) \
     ATTENTE(33, RequetesVisuCommunication, RequetesMessage, RequetesVisuPersonnel, XiCommunication, XiLettreEnvoyee, XiMedia) \
     ATTENTE(34, RequetesVisuConseilDeClasse, XiConseilDeClasse, XiCours, XiClasse, XiConvocationConseil, XiSessionConseil, XiHoraireSession, XiMatiere, XiSalle, RequetesPlacesSessionConseil, RequetesConseils, RequetesVisuHoraireSession, RequetesVisuPersonnel, ParametresGrille, RequetesDatesCycles) \
-    ATTENTE(35, RequetesVisuPersonnelHistorique, XiPersonnelHistorique, XiFonctionPersonnel, RequetesVisuCivilite) \
+    DESSUS(35, RequetesVisuPersonnelHistorique, "queries/personnes/RequetesVisuPersonnelHistorique.h", XiPersonnelHistorique, XiFonctionPersonnel, RequetesVisuCivilite) \
     ATTENTE(36, RequetesVisuPlaces, RequetesPlaces, RequetesVisuJour, ParametresGrille, XiLibelleHoraire) \
     ATTENTE(37, RequetesVisuProfesseurHistorique, XiProfesseurHistorique, RequetesVisuCivilite) \
     ATTENTE(38, RequetesVisuProfession, XiProfession, XiResponsable) \
@@ -69,7 +71,7 @@
     ATTENTE(60, RequetesVisuSiegeSocial, XiEntreprise, RequetesVisuCoordonnees, XiCompagnieAssurance, XiRelationLieuxDeStageSiegeSocial) \
     ATTENTE(61, RequetesVisuEntreprise, XiEntreprise, RequetesVisuCoordonnees, RequetesVisuDomaineProfessionnel, XiRelationEntrepriseMetier, RequetesVisuMetier, XiCompagnieAssurance, RequetesVisuSiegeSocial, RequetesStage) \
     ATTENTE(62, RequetesVisuSituation, XiSituation) \
-    ATTENTE(63, RequetesVisuVille, XiVille, XiDepartement) \
+    DESSUS(63, RequetesVisuVille, "queries/lieux/RequetesVisuVille.h", XiVille, XiDepartement) \
     ATTENTE(64, RequetesVisuEleve, ParametresAnnee, ParametresGrille, XiAutorisationSortie, XiEleve, XiCompagnieAssurance, XiMutuelle, XiRaisonNonCotisationMutuelle, XiExamenScolaire, XiClasse, XiGroupe, XiJeuCoefficient, XiLibelleHoraire, XiMatiere, XiMEF, XiPays, XiProvenance, XiRelationMatiereEleve, XiStatutEleve, XiMotifDeSortie, XiBourse, XiRelationBourseEleve, RequetesCoordonnees, RequetesEleve, RequetesVisuCoordonnees, RequetesVisuEtablissement, RequetesVisuRegimes, RequetesVisuVille, RequetesVisuCivilite, RequetesVisuClasse, XiClasseHistorique, XiFiliere, RequetesEquipePedagogique, RequetesVisuProfesseur, XiRelationEleveEngagement, XiEngagement, RequetesAuthentifiantEleve, RequetesVisuAuthentifiant, XiRelationEleveClassePrev, RequetesVisuClassePrev, XiVisiteMedicale, RequetesVisuPersonnel, RequetesVisuPersonnelHistorique, XiSimulationRepartitionEleve, XiIdSourceIdentifiant, XiDiplome, RequetesMemoEleve, RequetesDossierMedicalEleve, XiInfoMedicale) \
     ATTENTE(65, RequetesVisuAffectationEleveClassePrev, XiEleve, RequetesVisuEleve, XiClassePrev, XiRelationEleveClassePrev, XiCoupleCompatibiliteEleve, XiGroupeCompatibiliteEleve, XiRelationEleveGroupeCompatibilite, XiRelationClassePrevMEF, RequetesVisuMEF, RequetesAffectationEleveClassePrev) \
     ATTENTE(66, RequetesVisuDispense, XiDispense, XiMatiere, RequetesDispense, RequetesEleve, RequetesVisuClasse, RequetesVisuEleve, RequetesPlaces) \

@@ -356,7 +356,7 @@
     REEL(345, XiRelationPeriodeNotationClasse, "school/conseils/RelationPeriodeNotationClasse.h", XiBulletin, XiClasse, XiPeriodeNotation) \
     REEL(346, XiRelationPeriodeNotationEleve, "school/notation/RelationPeriodeNotationEleve.h", XiEleve, XiMention, XiPeriodeNotation) \
     REEL(347, XiRelationPersonnelRessource, "school/familles/RelationPersonnelRessource.h", XiClasse, XiGroupe, XiPartieDeClasse, XiPersonnel) \
-    ATTENTE(348, XiRelationProfesseurEtablissementVS, XiEtablissement, XiProfesseur) \
+    REEL(348, XiRelationProfesseurEtablissementVS, "school/professeurs/RelationProfesseurEtablissementVS.h", XiEtablissement, XiProfesseur) \
     ATTENTE(349, XiRelationProfesseurGEPDisciplineGEP, XiDisciplineGEP, XiProfesseurGEP) \
     REEL(350, XiRelationProfesseurProfesseurGEP, "school/professeurs/RelationProfesseurProfesseurGEP.h", XiProfesseur, XiProfesseurGEP) \
     ATTENTE(351, XiRelationProjetIndividuelEleveInfoMedicale, XiInfoMedicale, XiProjetIndividuelEleve) \
@@ -402,7 +402,7 @@
     REEL(391, XiRelationEleveEngagement, "school/familles/RelationEleveEngagement.h", XiEleve, XiEngagement) \
     REEL(392, XiRelationEleveResponsable, "school/familles/RelationEleveResponsable.h", XiEleve, XiLienParente, XiResponsable) \
     ATTENTE(393, XiRelationEtiquettePossessionMessage, XiEtiquetteMessage, XiPossessionMessage) \
-    ATTENTE(394, XiRelationFamille, XiClasse, XiCours, XiEleve, XiFamille, XiGroupe, XiMateriel, XiMatiere, XiPersonnel, XiProfesseur, XiResponsable, XiSalle, XiSousFamille) \
+    REEL(394, XiRelationFamille, "school/familles/RelationFamille.h", XiClasse, XiCours, XiEleve, XiFamille, XiGroupe, XiMateriel, XiMatiere, XiPersonnel, XiProfesseur, XiResponsable, XiSalle, XiSousFamille) \
     REEL(395, XiRelationListeDiffusionEntite, "school/communication/RelationListeDiffusionEntite.h", XiClasse, XiGroupe, XiListeDiffusion) \
     REEL(396, XiRelationListeDiffusionIndividu, "school/communication/RelationListeDiffusionIndividu.h", XiEleve, XiInspecteurPedagogique, XiListeDiffusion, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     REEL(397, XiRelationMessageDocJointEtablissement, "school/communication/RelationMessageDocJointEtablissement.h", XiDocJointEtablissement, XiMessage) \

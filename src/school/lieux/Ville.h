@@ -45,6 +45,8 @@ public:
     uint32_t NumeroDeVille(const QString &ALibelle, uint32_t ADepartement,
                            const QString &ACodeInsee) const;
     TCardinalDynArray VillesDuDepartement(uint32_t ADepartement) const;
+    // Every town in the order of label, department and national code.
+    TCardinalDynArray VillesParLibelle() const { return FIndexVille->Numeros(); }
     TCardinalDynArray VillesDeCodeInsee(const QString &ACodeInsee) const;
     // The town when exactly one holds the code; 0 otherwise and for the empty code.
     uint32_t NumeroVilleUniqueDeCodeInsee(const QString &ACodeInsee) const;

@@ -1,6 +1,7 @@
 # The guard of the school base's lists: fails when a pending entry's class, or a pending
 # genre line's enumeration (its table being real), is defined under SOURCES, so that no
-# block, table, query object or enumeration lands beside the base without joining it.
+# block, table, query object or enumeration lands beside the base without joining it; and
+# when a DESSUS entry's header, under SOURCES, is missing or does not define its class.
 # cmake -DLISTES=<folder of the lists> -DSOURCES=<tree to read> -P GardeListes.cmake
 cmake_minimum_required(VERSION 3.20)
 
@@ -34,6 +35,19 @@ foreach(nom ListeParametres ListeTables ListeRequetes ListeRequetesVisu)
     list(GET e 1 champ)
     if("T${champ}" IN_LIST classes)
       string(APPEND fautes "${nom}.h: entry ${position} ${champ} is pending, but T${champ} is defined in ${ou_T${champ}}: ${aide}.\n")
+    endif()
+  endforeach()
+  # A DESSUS entry is real: its header, under the tree, defines its class.
+  string(REGEX MATCHALL "DESSUS\\([0-9]+, [A-Za-z0-9_]+, \"[^\"]+\"" dessus "${texte}")
+  foreach(d ${dessus})
+    string(REGEX REPLACE "DESSUS\\(([0-9]+), ([A-Za-z0-9_]+), \"([^\"]+)\"" "\\1;\\2;\\3" e "${d}")
+    list(GET e 0 position)
+    list(GET e 1 champ)
+    list(GET e 2 entete)
+    if(NOT EXISTS ${SOURCES}/${entete})
+      string(APPEND fautes "${nom}.h: entry ${position} ${champ} names ${entete}, which does not exist: ${aide}.\n")
+    elseif(NOT "T${champ}" IN_LIST classes OR NOT ou_T${champ} STREQUAL "${SOURCES}/${entete}")
+      string(APPEND fautes "${nom}.h: entry ${position} ${champ}: ${entete} does not define T${champ}: ${aide}.\n")
     endif()
   endforeach()
   string(REGEX MATCHALL "[ \t]REEL\\([0-9]+, [A-Za-z0-9_]+" reels "${texte}")

@@ -335,26 +335,39 @@ TEST_F(TBaseViVurTest, ChampsEtPositions) {
 
 // Every query object, then every display-query object, at its list's position, in its
 // field, under its class, with the base's dictionary; the list of tables the last query
-// object is given is complete.
+// object is given is complete. Without the layer above, a DESSUS entry stays nil, takes no
+// place and is listed; the base goes on.
 TEST_F(TBaseViVurTest, RequetesChampsEtPositions) {
     const TPtr<TBaseViVur> base = Services.CreerBase();
     TBaseViVur &b = *base;
-    ASSERT_EQ(b.NombreRequetes(), 216);
-    int decalage = 0;
+    int rang = 0;
     std::vector<TChampBase> requetes;
+    std::vector<std::pair<QString, const void *>> dessus;
 #define TAV_REQUETES(P, NOM, ...)                                                                  \
-    requetes.push_back({#NOM, P, static_cast<TRequetesXi *>(b.NOM), b.Requetes(decalage + P - 1),  \
-                        nullptr, b.NOM->ClassName(), b.NOM->DictionnaireExtensions()});
+    requetes.push_back({#NOM, P, static_cast<TRequetesXi *>(b.NOM), b.Requetes(rang++), nullptr,   \
+                        b.NOM->ClassName(), b.NOM->DictionnaireExtensions()});
 #define TAV_REQUETES_REEL(P, NOM, ENTETE, ...) TAV_REQUETES(P, NOM)
-    TAV_LISTE_REQUETES(TAV_REQUETES_REEL, TAV_REQUETES)
-    decalage = 121;
-    TAV_LISTE_REQUETES_VISU(TAV_REQUETES_REEL, TAV_REQUETES)
+#define TAV_REQUETES_DESSUS(P, NOM, ENTETE, ...)                                                   \
+    dessus.emplace_back(QStringLiteral(#NOM), static_cast<const void *>(b.NOM));
+    TAV_LISTE_REQUETES(TAV_REQUETES_REEL, TAV_REQUETES, TAV_REQUETES_DESSUS)
+    const int rangVisu = rang;
+    TAV_LISTE_REQUETES_VISU(TAV_REQUETES_REEL, TAV_REQUETES, TAV_REQUETES_DESSUS)
+    ASSERT_EQ(b.NombreRequetes(), rang);
+    EXPECT_EQ(size_t(rang) + dessus.size(), 216u);
     for (const TChampBase &c : requetes) {
         ASSERT_NE(c.Champ, nullptr) << c.Nom;
         EXPECT_EQ(c.ALaPosition, c.Champ) << c.Nom;
         EXPECT_EQ(c.Classe, u'T' + QString::fromLatin1(c.Nom));
         EXPECT_EQ(c.Dictionnaire, &b.DictionnaireExtensions()) << c.Nom;
     }
+    QStringList nils;
+    for (const auto &[nom, champ] : dessus) {
+        EXPECT_EQ(champ, nullptr) << nom.toStdString();
+        nils << nom;
+    }
+    EXPECT_FALSE(nils.isEmpty());
+    EXPECT_EQ(b.EntreesDessusSansFabrique(), nils);
+    EXPECT_EQ(b.Requetes(rangVisu), b.RequetesVisuAbsenceInternat);
     EXPECT_EQ(b.Requetes(0), b.RequetesAffectationEleveClassePrev);
     EXPECT_EQ(b.Requetes(14), b.RequetesDatesCycles);
     EXPECT_EQ(b.Requetes(15), b.RequetesAbsenceInternat);
@@ -362,8 +375,7 @@ TEST_F(TBaseViVurTest, RequetesChampsEtPositions) {
     EXPECT_EQ(b.Requetes(54), b.RequetesSalle);
     EXPECT_EQ(b.Requetes(55), b.RequetesRessource);
     EXPECT_EQ(b.Requetes(120), b.RequetesSuppressionArticleVelmar);
-    EXPECT_EQ(b.Requetes(121), b.RequetesVisuAbsenceInternat);
-    EXPECT_EQ(b.Requetes(215), b.RequetesVisuSuiviAbsenceRetard);
+    EXPECT_EQ(b.Requetes(rang - 1), b.RequetesVisuSuiviAbsenceRetard);
     EXPECT_EQ(b.ListeTables().size(), 475u);
 }
 
@@ -378,8 +390,9 @@ TEST_F(TBaseViVurTest, ObjetsTransactionnelsDesRequetes) {
     std::vector<std::pair<TRequetesXi *, bool>> requetes;
 #define TAV_VERIFIER_REEL(P, NOM, ENTETE, ...) requetes.emplace_back(b.NOM, true);
 #define TAV_VERIFIER_ATTENTE(P, NOM, ...) requetes.emplace_back(b.NOM, false);
-    TAV_LISTE_REQUETES(TAV_VERIFIER_REEL, TAV_VERIFIER_ATTENTE)
-    TAV_LISTE_REQUETES_VISU(TAV_VERIFIER_REEL, TAV_VERIFIER_ATTENTE)
+#define TAV_VERIFIER_DESSUS(P, NOM, ENTETE, ...)
+    TAV_LISTE_REQUETES(TAV_VERIFIER_REEL, TAV_VERIFIER_ATTENTE, TAV_VERIFIER_DESSUS)
+    TAV_LISTE_REQUETES_VISU(TAV_VERIFIER_REEL, TAV_VERIFIER_ATTENTE, TAV_VERIFIER_DESSUS)
     size_t declares = 0;
     for (const auto &[r, reel] : requetes) {
         const QList<TObjetTransactionnel *> objets = r->GetObjetsTransactionnels();

@@ -1,0 +1,68 @@
+#include "school/base/RegistreRequetesDessus.h"
+
+#include "queries/cours/RequetesVisuContrainteMatiereClasse.h"
+#include "queries/familles/RequetesVisuFamille.h"
+#include "queries/lieux/RequetesVisuCoordonnees.h"
+#include "queries/lieux/RequetesVisuJour.h"
+#include "queries/lieux/RequetesVisuPays.h"
+#include "queries/lieux/RequetesVisuVille.h"
+#include "queries/personnes/RequetesVisuAuthentifiant.h"
+#include "queries/personnes/RequetesVisuCivilite.h"
+#include "queries/personnes/RequetesVisuInspecteurPedagogique.h"
+#include "queries/personnes/RequetesVisuPersonnel.h"
+#include "queries/personnes/RequetesVisuPersonnelHistorique.h"
+#include "school/ServicesBaseEssai.h"
+#include "school/base/BaseViVur.h"
+#include "school/base/EntreesBase.h"
+#include "school/base/ListeRequetesVisu.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+// With the layer started, every DESSUS entry is made at its list's place, so that a display
+// query finds each earlier one built; none is left nil.
+TEST(RequetesDessus, FabriqueesALeurPlace) {
+    TServicesBaseEssai services;
+    const TPtr<TBaseViVur> base = services.CreerBase();
+    TBaseViVur &b = *base;
+    EXPECT_TRUE(b.EntreesDessusSansFabrique().isEmpty());
+    const int decalage = int(EntreesRequetes().size());
+    ASSERT_EQ(b.NombreRequetes(), decalage + int(EntreesRequetesVisu().size()));
+    std::vector<std::pair<const char *, bool>> places;
+#define TAV_IGNORER(...)
+#define TAV_DESSUS(P, NOM, ENTETE, ...)                                                            \
+    places.emplace_back(#NOM, b.NOM != nullptr && static_cast<TRequetesXi *>(b.NOM) ==             \
+                                                      b.Requetes(decalage + P - 1));
+    TAV_LISTE_REQUETES_VISU(TAV_IGNORER, TAV_IGNORER, TAV_DESSUS)
+#undef TAV_DESSUS
+#undef TAV_IGNORER
+    EXPECT_EQ(places.size(), 11u);
+    for (const auto &[nom, aSaPlace] : places) EXPECT_TRUE(aSaPlace) << nom;
+    // Read through the staff query, an earlier display query answers.
+    EXPECT_TRUE(b.RequetesVisuPersonnel->StrNom(9999, MNP_Nom).isEmpty());
+}
+
+// The program refuses to start while an entry has no factory, naming the first one missing.
+TEST(RequetesDessus, VerificationDeCompletude) {
+    TRegistreRequetesDessus registre = TRegistreRequetesDessus::Instance();
+    EXPECT_TRUE(registre.EntreesSansFabrique().isEmpty());
+    EXPECT_NO_THROW(registre.VerifierCompletude());
+    registre.Retirer(TypeListeRequetesDessus::RequetesVisu, 30);
+    registre.Retirer(TypeListeRequetesDessus::RequetesVisu, 6);
+    EXPECT_EQ(registre.EntreesSansFabrique(),
+              (QStringList{QStringLiteral("ListeRequetesVisu.h: 6 RequetesVisuCivilite"),
+                           QStringLiteral("ListeRequetesVisu.h: 30 RequetesVisuCoordonnees")}));
+    try {
+        registre.VerifierCompletude();
+        ADD_FAILURE() << "no refusal";
+    } catch (const ERequetesDessusSansFabrique &e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("6 RequetesVisuCivilite")))
+            << e.Message().toStdString();
+    }
+    EXPECT_THROW(registre.Enregistrer(TypeListeRequetesDessus::RequetesVisu, 96, nullptr),
+                 ERangeError);
+    EXPECT_THROW(registre.Enregistrer(TypeListeRequetesDessus::Requetes, 0, nullptr), ERangeError);
+    // The process's own registry is untouched.
+    EXPECT_TRUE(TRegistreRequetesDessus::Instance().EntreesSansFabrique().isEmpty());
+}
