@@ -1,0 +1,160 @@
+#include "services/support/ServiceSallesEssai.h"
+
+#include "services/socle/ProxyServiceLocal.h"
+#include "services/socle/RefusServices.h"
+#include "services/socle/ResultatBase.h"
+#include "services/socle/SerialisateursArticles.h"
+
+#include "calc/contrats/ExceptionsServices.h"
+#include "calc/contrats/RefusSuppressionRessources.h"
+
+#include "school/base/BaseViVur.h"
+#include "school/classes/Salle.h"
+
+#include "core/services/InfoServiceInvocableAuto.h"
+#include "core/services/ProxyGeneriqueServiceInvocable.h"
+
+#include <functional>
+
+namespace {
+
+TypeSalle Salle(const QString &ANom) { return TypeSalle{0, ANom, 1, 30, 0, false, {}, 0}; }
+
+using TLeveur = std::function<void(TBaseViVur &)>;
+
+const QList<TLeveur> &Leveurs() {
+    static const QList<TLeveur> l = {
+        [](TBaseViVur &B) {
+            throw EReferenceInvalide(B.XiSalle, 12, QStringLiteral("accès cours"));
+        },
+        [](TBaseViVur &) {
+            throw EAmenagementDomaineFerie::CreateAvecDomaine(
+                {}, QStringLiteral("Impossible de remplacer sur jour férié"));
+        },
+        [](TBaseViVur &) {
+            throw EAmenagementDomaineFerie::CreateAvecDomaine(
+                TypeNumerosCycles{3, 5, 62}, QStringLiteral("Impossible de remplacer sur jour férié"));
+        },
+        [](TBaseViVur &) { throw EPlacementCours(TypeObstaclesSuperposition{rasHorsGrille, rasJourFerie}); },
+        [](TBaseViVur &B) {
+            throw EErreurPoseSubstitutFairePlace(
+                B, TypeObstaclesSuperposition{rasGenantsSimples, rasJourFerie},
+                TypePlaceEtDuree::Create(7, 2, TypeGenrePeriode::SemaineQ, TypeDomaine(0x1Eu)), {});
+        },
+        [](TBaseViVur &B) {
+            throw EErreurPoseConseilFairePlace(B, TypeObstaclesSuperposition{rasRessourceAbsente},
+                                               TypePlaceEtDuree(), {});
+        },
+        [](TBaseViVur &) { throw EExceptionConfort(QStringLiteral("Le convoqué n'est pas dans le conseil")); },
+        [](TBaseViVur &) { throw ENonImplementePourDllConv(QStringLiteral("Lecture via DLL")); },
+        [](TBaseViVur &) { throw EErreurSuppressionMateriel(QStringLiteral("Suppression d'un matériel")); },
+        [](TBaseViVur &) { throw EErreurSuppressionMatiereAvecNotes(QStringLiteral("matière")); },
+        [](TBaseViVur &) { throw EArgumentInvalide(QStringLiteral("durée nulle")); },
+        [](TBaseViVur &) { throw EEtapeRefusee(QStringLiteral("Problème application")); },
+        [](TBaseViVur &) { throw EErreurAnormale(QStringLiteral("anormal")); },
+        [](TBaseViVur &) { throw EGroupesNonRepartis(QStringLiteral("groupes")); },
+        [](TBaseViVur &) { throw ERessourceRefuseeDansCours(QStringLiteral("refusée")); },
+        [](TBaseViVur &) { throw EErreurSuppressionClasseAvecNotes(QStringLiteral("classe")); },
+        [](TBaseViVur &) { throw EErreurPoseSubstitutHorsDomaineCours(); },
+        [](TBaseViVur &) { throw EErreurPoseSubstitutSansRessource(); },
+        [](TBaseViVur &) { throw EErreurPoseSubstitut(QStringLiteral("pose")); },
+        [](TBaseViVur &) { throw EErreurVerrouCahierDeTexte(); },
+        [](TBaseViVur &) { throw EGenreDepositaireInvalide(); },
+        [](TBaseViVur &) { throw EErreurCumuleHistorique(); },
+        [](TBaseViVur &) { throw EDateIncoherenteAvecParcours(); },
+        [](TBaseViVur &) { throw EExceptionMauvaisParametreDateDeJourCycle(); },
+        [](TBaseViVur &) { throw TExceptionCalendrierDifferent::CreateException(4, 9); },
+        [](TBaseViVur &) { throw EExceptionDroitsInsuffisants(QStringLiteral("ignoré")); },
+        [](TBaseViVur &) {
+            throw EExceptionDoublon(QStringLiteral("doublon"), QStringLiteral("Titre"));
+        },
+    };
+    return l;
+}
+
+using TFabrique = std::function<TPtr<IResultat>()>;
+
+const QList<TFabrique> &Fabriques() {
+    static const QList<TFabrique> l = {
+        [] { return CreerResultat<TResultatBaseAnnulationTraitementAvecErreur>(); },
+        [] { return CreerResultat<TResultatBaseAnnulationTraitementSansErreur>(); },
+        [] { return CreerResultat<TResultatBaseDroitsInsuffisants>(); },
+        [] { return CreerResultat<TResultatBaseSuppressionElementImpossible>(); },
+        [] { return CreerResultat<TResultatBaseModificationElementImpossible>(); },
+        [] { return CreerResultat<TResultatBaseModificationElementParDefautImpossible>(); },
+        [] { return CreerResultat<TResultatLettreOriginaleInexistante>(); },
+        [] { return CreerResultat<TResultatRepertoireLettresOriginalesInexistant>(); },
+        [] { return CreerResultat<TResultatBaseLoginDejaUtilise>(); },
+        [] { return CreerResultat<TResultatErreurFichierPhoto>(); },
+        [] { return CreerResultat<TResultatBaseClassePrevNonConcerne1ereChaire>(); },
+        [] { return CreerResultat<TResultatBaseMefNonConcerne1ereChaire>(); },
+        [] { return CreerResultat<TResultatBaseContexteIncorrect>(); },
+        [] { return CommeResultat(CreerResultatModificationTableauPartielle(true)); },
+        [] { return CommeResultat(CreerResultatCreationConseilsTableauPartielle(false)); },
+    };
+    return l;
+}
+
+} // namespace
+
+int32_t TServiceSallesEssai::NombreRefus() { return int32_t(Leveurs().size()); }
+int32_t TServiceSallesEssai::NombreResultats() { return int32_t(Fabriques().size()); }
+
+void TServiceSallesEssai::DefinirProxies() {
+    TXiClientServeur_ *salles = BaseViVur()->XiSalle;
+    const auto info = InfoServiceInvocableAuto<IServiceSallesEssai>();
+    info->GetMethodeDeNom(QStringLiteral("SupprimerSalles"))
+        ->AffecterSerialisateurParametre(QStringLiteral("ANumeros.Elements"),
+                                         Creer<TSerialisateurNumeroArticle>(salles));
+    TInfoMethodeServiceInvocable *renvoyer = info->GetMethodeDeNom(QStringLiteral("Renvoyer"));
+    renvoyer->AffecterSerialisateurParametre(QStringLiteral("ANumero"),
+                                             Creer<TSerialisateurNumeroArticle>(salles));
+    renvoyer->AffecterSerialisateurParametre(QStringLiteral("Result"),
+                                             Creer<TSerialisateurNumeroArticle>(salles));
+    info->GetMethodeDeNom(QStringLiteral("CreerDeuxModifierUne"))
+        ->AffecterSerialisateurParametre(QStringLiteral("ASalle"),
+                                         Creer<TSerialisateurNumeroArticle>(salles));
+    AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
+    AjouterProxy(Creer<TProxyServiceLocal>(IServiceLocalEssai::IID));
+}
+
+void TServiceSallesEssai::CreerDeuxModifierUne(uint32_t ASalle, bool ALever) {
+    TXiSalle &salles = *BaseViVur()->XiSalle;
+    TGardeTransaction transaction(*BaseXi());
+    VerifierArticleModifiable(&salles, ASalle);
+    salles.Creer(Salle(QStringLiteral("Nouvelle A")));
+    salles.Creer(Salle(QStringLiteral("Nouvelle B")));
+    TypeSalle s;
+    salles.Lire(ASalle, s);
+    s.Nom += QStringLiteral(" renommée");
+    salles.Modifier(ASalle, s);
+    if (ALever) throw EOperationNonApplicable(QStringLiteral("refus après trois écritures"));
+    transaction.Valider();
+}
+
+TPtr<IResultat> TServiceSallesEssai::SupprimerSalles(std::span<const uint32_t> ANumeros,
+                                                     TypeOptionOperationTableau AOption) {
+    TXiSalle &salles = *BaseViVur()->XiSalle;
+    return AppliquerSurTableau(
+        [&](std::span<const uint32_t> ATableau) {
+            ++AppelsSuppression;
+            for (const uint32_t n : ATableau) {
+                if (n == NumeroRefuse)
+                    throw EOperationNonApplicable(QStringLiteral("Salle %1 refusée").arg(n));
+                VerifierArticleSupprimable(&salles, n);
+                salles.Supprimer({n});
+            }
+        },
+        ANumeros, AOption, &salles);
+}
+
+uint32_t TServiceSallesEssai::Renvoyer(uint32_t ANumero) {
+    NumerosRecus.append(ANumero);
+    return ANumero;
+}
+
+void TServiceSallesEssai::Refuser(int32_t ACode) { Leveurs().value(ACode)(*BaseViVur()); }
+
+TPtr<IResultat> TServiceSallesEssai::Resultat(int32_t ACode) {
+    return ACode < 0 || ACode >= Fabriques().size() ? TPtr<IResultat>() : Fabriques()[ACode]();
+}
