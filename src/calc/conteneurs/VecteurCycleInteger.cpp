@@ -11,7 +11,9 @@ namespace {
 
 constexpr uint64_t HorsCycles = ~TypeDomaine::MasqueCycles;
 
-bool EstCycle(uint32_t ACycle) { return ACycle >= 1 && ACycle <= TVecteurCycleInteger::NombreCycles; }
+bool EstCycle(uint32_t ACycle) {
+    return ACycle >= 1 && ACycle <= TVecteurCycleInteger::NombreCycles;
+}
 
 // A cycle 0 or above 62 reached an operation that holds no value for it.
 void SignalerHorsCycles(const char *AOperation, uint32_t ACycle) {
@@ -21,8 +23,7 @@ void SignalerHorsCycles(const char *AOperation, uint32_t ACycle) {
 }
 
 void SignalerDomaine(const char *AOperation, uint64_t ADomaine) {
-    if (ADomaine & HorsCycles)
-        SignalerHorsCycles(AOperation, ADomaine & 1 ? 0u : 63u);
+    if (ADomaine & HorsCycles) SignalerHorsCycles(AOperation, ADomaine & 1 ? 0u : 63u);
 }
 
 // Wrap-around arithmetic through the unsigned values, whose overflow is defined.

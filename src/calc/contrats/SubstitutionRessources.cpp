@@ -45,8 +45,9 @@ QString TSubstitutionRessources::ToString(const TNommage &ANommage) const {
     if (!relations) return r;
     const auto nomGenre = [&](TypeGenreRessource AGenre) {
         const QString nom = ANommage.NomGenre ? ANommage.NomGenre(AGenre) : QString();
-        return nom.isEmpty() ? ChargerChaineRessourceTraduite(SubstitutionRessources_RS_GenreSansNom)
-                             : nom;
+        return nom.isEmpty()
+                   ? ChargerChaineRessourceTraduite(SubstitutionRessources_RS_GenreSansNom)
+                   : nom;
     };
     const auto nomRessource = [&](TypeGenreRessource AGenre, uint32_t ANumero) {
         return ANommage.NomRessource ? ANommage.NomRessource(AGenre, ANumero) : QString();

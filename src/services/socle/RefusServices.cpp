@@ -121,10 +121,12 @@ EErreurPoseSubstitutGeneral::EErreurPoseSubstitutGeneral(
     : EErreurPoseSubstitut(MessageObstacles(AObstacles)), FCours(ABase.XiCours),
       FObstacles(AObstacles), FCoursGenants(ACoursGenants) {}
 
-QString EErreurPoseSubstitutGeneral::MessageObstacles(const TypeObstaclesSuperposition &AObstacles) {
+QString
+EErreurPoseSubstitutGeneral::MessageObstacles(const TypeObstaclesSuperposition &AObstacles) {
     QString r;
     if (!(AObstacles == TypeObstaclesSuperposition{rasRessourceAbsente}))
-        r = ChargerChaineRessourceTraduite(ServiceVuz_Substitut_RS_CoursGenantsNonDepositionnables) +
+        r = ChargerChaineRessourceTraduite(
+                ServiceVuz_Substitut_RS_CoursGenantsNonDepositionnables) +
             QStringLiteral("\r\n");
     if (AObstacles.Contient(rasRessourceAbsente))
         r += ChargerChaineRessourceTraduite(ServiceVuz_Substitut_RS_ProfsAbsents);
@@ -192,9 +194,9 @@ TExceptionCalendrierDifferent::TExceptionCalendrierDifferent(const QString &AMes
 
 TExceptionCalendrierDifferent TExceptionCalendrierDifferent::CreateException(uint32_t ANumero,
                                                                              uint32_t AAutre) {
-    TExceptionCalendrierDifferent e(
-        Format(ChargerChaineRessourceTraduite(ServiceVuz_RegroupementPeriode_RS_CalendrierDifferent),
-               int32_t(ANumero)));
+    TExceptionCalendrierDifferent e(Format(
+        ChargerChaineRessourceTraduite(ServiceVuz_RegroupementPeriode_RS_CalendrierDifferent),
+        int32_t(ANumero)));
     e.FNumero = ANumero;
     e.FAutre = AAutre;
     return e;

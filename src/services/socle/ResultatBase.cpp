@@ -18,7 +18,8 @@ TAV_RESSOURCE(ResultatBase, RS_ErreurFichierLettreOriginaleInexistant,
 TAV_RESSOURCE(ResultatBase, RS_ErreurRepertoireLettresOriginalesInexistant,
               "Le répertoire contenant les lettres types originales n'existe pas.")
 TAV_RESSOURCE(ResultatBase, RS_ErreurLoginDejaUtilise, "Cet identifiant est déjà utilisé !")
-TAV_RESSOURCE(ResultatBase, RS_ErreurFichierPhoto, "Erreur lors de la manipulation d'un fichier photo")
+TAV_RESSOURCE(ResultatBase, RS_ErreurFichierPhoto,
+              "Erreur lors de la manipulation d'un fichier photo")
 TAV_RESSOURCE(ResultatBase, RS_ClasseNon1ereChaire,
               "La classe n'est pas soumise à la pondération de 1ère chaire")
 TAV_RESSOURCE(ResultatBase, RS_MEFNon1ereChaire,
@@ -55,7 +56,8 @@ TAV_MESSAGE(TResultatBaseModificationElementImpossible,
             ResultatBase_RS_ErreurModificationElementImpossible)
 TAV_MESSAGE(TResultatBaseModificationElementParDefautImpossible,
             ResultatBase_RS_ErreurModificationElementParDefautImpossible)
-TAV_MESSAGE(TResultatLettreOriginaleInexistante, ResultatBase_RS_ErreurFichierLettreOriginaleInexistant)
+TAV_MESSAGE(TResultatLettreOriginaleInexistante,
+            ResultatBase_RS_ErreurFichierLettreOriginaleInexistant)
 TAV_MESSAGE(TResultatRepertoireLettresOriginalesInexistant,
             ResultatBase_RS_ErreurRepertoireLettresOriginalesInexistant)
 TAV_MESSAGE(TResultatBaseLoginDejaUtilise, ResultatBase_RS_ErreurLoginDejaUtilise)

@@ -15,8 +15,7 @@ void AjouterUneFois(QList<uint32_t> &ANumeros, uint32_t ANumero) {
 
 } // namespace
 
-TResultatOperationTableau::TResultatOperationTableau(bool AAutoLiberer)
-    : TResultat(AAutoLiberer) {}
+TResultatOperationTableau::TResultatOperationTableau(bool AAutoLiberer) : TResultat(AAutoLiberer) {}
 
 bool TResultatOperationTableau::EstAnnulation() {
     if (FNombreSucces > 0 || FAnnules.isEmpty()) return false;
@@ -80,7 +79,7 @@ QList<uint32_t> TResultatOperationTableau::LireNumeros(IFormatter *AFormateur,
     r.reserve(n);
     for (int32_t i = 0; i < n; ++i) {
         const uint32_t ident = AFormateur->ReadCardinal();
-        r.append(!ATable ? ident
+        r.append(!ATable    ? ident
                  : FTolerer ? ATable->NumeroDeIdent(ident)
                             : ATable->NumeroDeIdentObligatoire(ident));
     }

@@ -93,7 +93,8 @@ private:
 };
 
 // The editing interface of a new partial result of class C, missing rows tolerated or not.
-template <class C> TPtr<IEditionResultatOperationTableau>
+template <class C>
+TPtr<IEditionResultatOperationTableau>
 CreerResultatOperationTableau(bool ATolererArticlesInexistants) {
     const TPtr<C> r = Creer<C>();
     r->SetTolererArticlesInexistants(ATolererArticlesInexistants);

@@ -39,7 +39,9 @@ uint32_t &Valeur(TConteneurParametre *AConteneur) {
     return static_cast<TConteneurParametreCardinal *>(AConteneur)->FValeur;
 }
 
-QString NomTable(const TXiClientServeur_ *ATable) { return ATable ? ATable->NomClasse() : QString(); }
+QString NomTable(const TXiClientServeur_ *ATable) {
+    return ATable ? ATable->NomClasse() : QString();
+}
 
 // The holder of a row: a record of the table, built and released with its description.
 class TConteneurArticle : public TConteneurParametre {
@@ -190,9 +192,8 @@ void TSerialisateurNumeroEtGenreArticle::SerialiserPourTrace(IFormatter *AFormat
             [&] { AFormateur->WriteString(noms.join(QLatin1Char('.'))); });
     Element(AFormateur, QStringLiteral("Tables"), [&] {
         for (const TXiClientServeur_ *t : FTables)
-            Element(AFormateur, QStringLiteral("Table"), [&] {
-                AFormateur->WriteString(t ? t->NomClasse() : QStringLiteral("NIL"));
-            });
+            Element(AFormateur, QStringLiteral("Table"),
+                    [&] { AFormateur->WriteString(t ? t->NomClasse() : QStringLiteral("NIL")); });
     });
 }
 
@@ -245,7 +246,8 @@ bool TSerialisateurParametreArticle::EstTypeGere() { return Enregistrement()->Es
 
 TNetXi *TSerialisateurParametreArticle::NetTable(IFormatter *AFormateur) {
     if (FNet) return FNet.get();
-    if (auto *net = dynamic_cast<TNetBase *>(ObjetDuContexte(AFormateur, QStringLiteral("NetBase"))))
+    if (auto *net =
+            dynamic_cast<TNetBase *>(ObjetDuContexte(AFormateur, QStringLiteral("NetBase"))))
         for (const TPtr<TCustomNetDonnee> &d : net->NetDonnees())
             if (auto *x = dynamic_cast<TNetXi *>(d.get()); x && x->Table() == FTable) {
                 FNet = TPtr<TNetXi>(x);
@@ -278,8 +280,8 @@ void TSerialisateurParametreArticle::LireValeur(TConteneurParametre *AConteneur,
     net->Serialisateur().Lire(AFormateur, net->Tampon());
     void *article = AConteneur->FAdresseValeur;
     // The record starts from the table's defaults, as a row being read does.
-    FTable->Description()->Copier(
-        article, FTable->ContenuDe(FTable->GetArticle(0, TypeModeAcces::maVide)));
+    FTable->Description()->Copier(article,
+                                  FTable->ContenuDe(FTable->GetArticle(0, TypeModeAcces::maVide)));
     TPtr<IErreur> erreurs;
     net->ConvertirTamponDepuisNet(erreurs, article, 0);
     if (erreurs) EResultat(TPtr<IResultat>(erreurs.get())).Relancer();

@@ -37,8 +37,7 @@ TGardeTransaction::~TGardeTransaction() {
     // the rollback.
     try {
         FTransaction->Rollback();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void TGardeTransaction::Valider() {
@@ -73,9 +72,10 @@ void TServiceBaseTransactionnel::TerminerTransaction(const TPtr<ITransactionBase
         ATransaction->Commit();
 }
 
-TPtr<IResultat> TServiceBaseTransactionnel::AppliquerSurTableau(
-    const TOperationTableau &AOperation, std::span<const uint32_t> ANumeros,
-    TypeOptionOperationTableau AOption, TXiClientServeur_ *ATable) {
+TPtr<IResultat> TServiceBaseTransactionnel::AppliquerSurTableau(const TOperationTableau &AOperation,
+                                                                std::span<const uint32_t> ANumeros,
+                                                                TypeOptionOperationTableau AOption,
+                                                                TXiClientServeur_ *ATable) {
     TBaseXi &base = *BaseXi();
     bool reussi = false;
     // The whole-array attempt runs in a level of its own: when it raises after changing some

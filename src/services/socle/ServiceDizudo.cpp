@@ -14,8 +14,7 @@ TBaseViVur *BaseScolaire(TBaseXi *ABase, const QString &AService) {
     auto *b = dynamic_cast<TBaseViVur *>(ABase);
     if (!b)
         throw EInvalidCast(Format(ChargerChaineRessourceTraduite(ServiceDizudo_RS_BaseNonScolaire),
-                                  AService,
-                                  ABase ? ABase->ClassName() : QStringLiteral("nil")));
+                                  AService, ABase ? ABase->ClassName() : QStringLiteral("nil")));
     return b;
 }
 

@@ -30,8 +30,7 @@ template <class E> E AllerRetour(const E &AException) {
         lue->Relancer();
     } catch (const E &e) {
         return e;
-    } catch (...) {
-    }
+    } catch (...) {}
     ADD_FAILURE() << "relue comme " << lue->ClassName().toStdString();
     return E(QString());
 }

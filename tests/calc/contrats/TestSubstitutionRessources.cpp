@@ -70,8 +70,8 @@ TEST(SubstitutionRessources, TexteParSuiteDeCyclesSansLesRelationsDisparues) {
     base->XiCours->ValeursParDefautDe(cours);
     cours.Duree = 1;
     const uint32_t numeroCours = base->XiCours->Creer(cours);
-    const uint32_t salle = base->XiSalle->Creer(
-        TypeSalle{0, QStringLiteral("S1"), 1, 30, 0, false, {}, 0});
+    const uint32_t salle =
+        base->XiSalle->Creer(TypeSalle{0, QStringLiteral("S1"), 1, 30, 0, false, {}, 0});
     TypeRelationCoursRessource relation;
     base->XiRelationCoursRessource->ValeursParDefautDe(relation);
     relation.NumeroCours = numeroCours;

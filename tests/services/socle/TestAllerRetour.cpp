@@ -65,8 +65,9 @@ TEST_F(TEssaiAllerRetour, LesRefusArriventAvecLeursChamps) {
     EXPECT_EQ(fp->Place().Place, 7u);
     EXPECT_EQ(fp->Place().Periode, TypeGenrePeriode::SemaineQ);
     EXPECT_EQ(fp->Place().Domaine.Valeur, 0x1Eu);
-    EXPECT_EQ(fp->Message(), QStringLiteral("Certains cours gênants ne sont pas dépositionnables\r\n"
-                                            "Présence de jour férié"));
+    EXPECT_EQ(fp->Message(),
+              QStringLiteral("Certains cours gênants ne sont pas dépositionnables\r\n"
+                             "Présence de jour férié"));
     EXPECT_EQ(Refus(5)->Message(), QStringLiteral("Certains profs sont absents"));
     EXPECT_EQ(Refus(TServiceSallesEssai::NombreRefus() - 2)->Message(), QString());
 }
@@ -88,7 +89,8 @@ TEST_F(TEssaiAllerRetour, LesResultatsRevientnentDeLeurClasse) {
 TEST_F(TEssaiAllerRetour, UnNumeroPasseParSonIdentifiant) {
     // Numbers and identifiers part: the freed slot is reused, the identifier is new.
     Base->XiSalle->Supprimer({Salles[0]});
-    const uint32_t salle = Base->XiSalle->Creer(TypeSalle{0, QStringLiteral("N"), 1, 1, 0, false, {}, 0});
+    const uint32_t salle =
+        Base->XiSalle->Creer(TypeSalle{0, QStringLiteral("N"), 1, 1, 0, false, {}, 0});
     ASSERT_NE(Base->XiSalle->IdentDeNumero(salle), salle);
     EXPECT_EQ(Client->Renvoyer(salle), salle);
     EXPECT_EQ(Client->Renvoyer(0), 0u);
@@ -97,8 +99,7 @@ TEST_F(TEssaiAllerRetour, UnNumeroPasseParSonIdentifiant) {
     const uint32_t ident = Base->XiSalle->IdentDeNumero(salle);
     EXPECT_EQ(Route.Canal->DerniereRequete, QByteArray(4, 0));
     Client->Renvoyer(salle);
-    EXPECT_EQ(Route.Canal->DerniereRequete,
-              QByteArray(reinterpret_cast<const char *>(&ident), 4));
+    EXPECT_EQ(Route.Canal->DerniereRequete, QByteArray(reinterpret_cast<const char *>(&ident), 4));
     // A row that is gone: the call is not sent.
     Service->NumerosRecus.clear();
     EXPECT_THROW(Client->Renvoyer(Salles[1] + 100), EExceptionArticleInexistant);
@@ -108,7 +109,8 @@ TEST_F(TEssaiAllerRetour, UnNumeroPasseParSonIdentifiant) {
 TEST_F(TEssaiAllerRetour, UnResultatPartielToleranteOuStricte) {
     Base->XiSalle->Supprimer({Salles[2]});
     for (const bool tolerer : {true, false}) {
-        const TPtr<IEditionResultatOperationTableau> p = CreerResultatSuppressionTableauPartielle(tolerer);
+        const TPtr<IEditionResultatOperationTableau> p =
+            CreerResultatSuppressionTableauPartielle(tolerer);
         p->DefinirTable(Base->XiSalle);
         p->EnregistrerResultat(CreerResultat<TErreur>(QStringLiteral("non")), Salles[2],
                                OOT_ContinuerSiErreur);
@@ -139,8 +141,9 @@ TEST_F(TEssaiServices, UnProxyLocalRefuseLAppelDistant) {
         Liste.InvoquerService(IServiceLocalEssai::IID, 3, {}, {}, {}, 0);
         ADD_FAILURE();
     } catch (const Exception &e) {
-        EXPECT_EQ(e.Message(),
-                  QStringLiteral("L'invocation à distance n'est pas autorisée pour ce type de service"));
+        EXPECT_EQ(
+            e.Message(),
+            QStringLiteral("L'invocation à distance n'est pas autorisée pour ce type de service"));
     }
     EXPECT_TRUE(Liste.TableauProxies(TypesClientsServicesMetier).size() == 1);
 }

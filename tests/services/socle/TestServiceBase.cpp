@@ -85,7 +85,8 @@ TEST_F(TEssaiServices, TerminerTransactionSelonLeResultat) {
         s->TerminerTransaction(t, c.Resultat);
         EXPECT_FALSE(t->EstOuverte());
         EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()).isEmpty(), !c.Garde);
-        if (c.Garde) Base->XiSalle->Supprimer({Base->XiSalle->NumeroDeIdent(Base->XiSalle->DernierIdent())});
+        if (c.Garde)
+            Base->XiSalle->Supprimer({Base->XiSalle->NumeroDeIdent(Base->XiSalle->DernierIdent())});
     }
     EXPECT_NO_THROW(s->TerminerTransaction({}, CreerResultat<TErreur>(QStringLiteral("non"))));
 }
@@ -106,10 +107,12 @@ TEST_F(TEssaiServices, UneOperationQuiLeveNeLaissePasDeTrace) {
 }
 
 TEST_F(TEssaiServices, AppliquerSurTableauSansEchec) {
-    for (const auto option : {OOT_AnnulerSiErreur, OOT_ContinuerSiErreur,
-                              OOT_ContinuerSiErreurRetourSucces}) {
-        const uint32_t a = Base->XiSalle->Creer(TypeSalle{0, QStringLiteral("A"), 1, 1, 0, false, {}, 0});
-        const uint32_t b = Base->XiSalle->Creer(TypeSalle{0, QStringLiteral("B"), 1, 1, 0, false, {}, 0});
+    for (const auto option :
+         {OOT_AnnulerSiErreur, OOT_ContinuerSiErreur, OOT_ContinuerSiErreurRetourSucces}) {
+        const uint32_t a =
+            Base->XiSalle->Creer(TypeSalle{0, QStringLiteral("A"), 1, 1, 0, false, {}, 0});
+        const uint32_t b =
+            Base->XiSalle->Creer(TypeSalle{0, QStringLiteral("B"), 1, 1, 0, false, {}, 0});
         Service->AppelsSuppression = 0;
         const uint32_t numeros[] = {a, b};
         const TPtr<IResultat> r = Direct()->SupprimerSalles(numeros, option);
@@ -134,14 +137,16 @@ TEST_F(TEssaiServices, AppliquerSurTableauAnnuleTout) {
     } catch (const EResultatAnnulation &) {
         ADD_FAILURE() << "not a cancellation";
     } catch (const EResultat &e) {
-        const TPtr<IResultatOperationTableau> partiel = Interroger<IResultatOperationTableau>(e.Resultat());
+        const TPtr<IResultatOperationTableau> partiel =
+            Interroger<IResultatOperationTableau>(e.Resultat());
         ASSERT_TRUE(partiel);
         EXPECT_EQ(partiel->NombreSucces(), 1);
         EXPECT_EQ(partiel->NumerosEchecs(), QList<uint32_t>{Salles[1]});
         ASSERT_EQ(e.Resultat()->NombreResultatsFils(), 1);
         EXPECT_EQ(e.Resultat()->GetResultatsFils()[0]->GetMessage(),
                   QStringLiteral("Salle %1 refusée").arg(Salles[1]));
-        EXPECT_EQ(e.Message(), QStringLiteral("Erreur(s) lors de la suppression d'un tableau d'articles"));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Erreur(s) lors de la suppression d'un tableau d'articles"));
     }
     EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
 }
@@ -164,7 +169,8 @@ TEST_F(TEssaiServices, AppliquerSurTableauContinue) {
 }
 
 TEST_F(TEssaiServices, LeResultatPartielClasseLesResultatsDesElements) {
-    const TPtr<IEditionResultatOperationTableau> p = CreerResultatSuppressionTableauPartielle(false);
+    const TPtr<IEditionResultatOperationTableau> p =
+        CreerResultatSuppressionTableauPartielle(false);
     p->EnregistrerResultat(CreerResultat<TResultatBaseAnnulationTraitementSansErreur>(), 4,
                            OOT_AnnulerSiErreur);
     p->EnregistrerResultat(CreerResultat<TResultat>(), 5, OOT_AnnulerSiErreur);
@@ -174,13 +180,17 @@ TEST_F(TEssaiServices, LeResultatPartielClasseLesResultatsDesElements) {
     EXPECT_FALSE(CommeResultat(p)->EstErreur());
     EXPECT_TRUE(p->ResultatFinal(OOT_ContinuerSiErreur));
     // Nothing succeeded, something was cancelled and every failure was a cancellation.
-    const TPtr<IEditionResultatOperationTableau> q = CreerResultatSuppressionTableauPartielle(false);
-    q->EnregistrerResultat(CreerResultat<TResultatBaseDroitsInsuffisants>(), 4, OOT_ContinuerSiErreur);
+    const TPtr<IEditionResultatOperationTableau> q =
+        CreerResultatSuppressionTableauPartielle(false);
+    q->EnregistrerResultat(CreerResultat<TResultatBaseDroitsInsuffisants>(), 4,
+                           OOT_ContinuerSiErreur);
     EXPECT_TRUE(CommeResultat(q)->EstAnnulation());
     EXPECT_TRUE(CommeResultat(q)->EstErreur());
-    EXPECT_THROW(q->EnregistrerException(EArgumentInvalide(QStringLiteral("x")), 6, OOT_AnnulerSiErreur),
-                 EResultat);
-    EXPECT_FALSE(CreerResultatSuppressionTableauPartielle(false)->ResultatFinal(OOT_AnnulerSiErreur));
+    EXPECT_THROW(
+        q->EnregistrerException(EArgumentInvalide(QStringLiteral("x")), 6, OOT_AnnulerSiErreur),
+        EResultat);
+    EXPECT_FALSE(
+        CreerResultatSuppressionTableauPartielle(false)->ResultatFinal(OOT_AnnulerSiErreur));
 }
 
 TEST(ServiceDizudo, UneBaseQuiNEstPasScolaireEstRefusee) {

@@ -2,8 +2,8 @@
 
 #include "data/base/BaseXi.h"
 
-TAllerRetourService::TAllerRetourService(TListeProxiesServicesInvocables &AServeur,
-                                         TBaseXi &ABase, const TGUID &AGuidService)
+TAllerRetourService::TAllerRetourService(TListeProxiesServicesInvocables &AServeur, TBaseXi &ABase,
+                                         const TGUID &AGuidService)
     : Canal(Creer<TCanalEssai>(&AServeur)) {
     Contexte->SetObjet(QStringLiteral("BaseXi"), &ABase);
     Canal->Contexte = TPtr<IInterface>(Contexte->CommeInterface());

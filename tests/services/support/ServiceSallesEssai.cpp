@@ -33,9 +33,12 @@ const QList<TLeveur> &Leveurs() {
         },
         [](TBaseViVur &) {
             throw EAmenagementDomaineFerie::CreateAvecDomaine(
-                TypeNumerosCycles{3, 5, 62}, QStringLiteral("Impossible de remplacer sur jour férié"));
+                TypeNumerosCycles{3, 5, 62},
+                QStringLiteral("Impossible de remplacer sur jour férié"));
         },
-        [](TBaseViVur &) { throw EPlacementCours(TypeObstaclesSuperposition{rasHorsGrille, rasJourFerie}); },
+        [](TBaseViVur &) {
+            throw EPlacementCours(TypeObstaclesSuperposition{rasHorsGrille, rasJourFerie});
+        },
         [](TBaseViVur &B) {
             throw EErreurPoseSubstitutFairePlace(
                 B, TypeObstaclesSuperposition{rasGenantsSimples, rasJourFerie},
@@ -45,9 +48,13 @@ const QList<TLeveur> &Leveurs() {
             throw EErreurPoseConseilFairePlace(B, TypeObstaclesSuperposition{rasRessourceAbsente},
                                                TypePlaceEtDuree(), {});
         },
-        [](TBaseViVur &) { throw EExceptionConfort(QStringLiteral("Le convoqué n'est pas dans le conseil")); },
+        [](TBaseViVur &) {
+            throw EExceptionConfort(QStringLiteral("Le convoqué n'est pas dans le conseil"));
+        },
         [](TBaseViVur &) { throw ENonImplementePourDllConv(QStringLiteral("Lecture via DLL")); },
-        [](TBaseViVur &) { throw EErreurSuppressionMateriel(QStringLiteral("Suppression d'un matériel")); },
+        [](TBaseViVur &) {
+            throw EErreurSuppressionMateriel(QStringLiteral("Suppression d'un matériel"));
+        },
         [](TBaseViVur &) { throw EErreurSuppressionMatiereAvecNotes(QStringLiteral("matière")); },
         [](TBaseViVur &) { throw EArgumentInvalide(QStringLiteral("durée nulle")); },
         [](TBaseViVur &) { throw EEtapeRefusee(QStringLiteral("Problème application")); },
