@@ -145,5 +145,7 @@ TEST_F(TEssaiServices, UnProxyLocalRefuseLAppelDistant) {
             e.Message(),
             QStringLiteral("L'invocation à distance n'est pas autorisée pour ce type de service"));
     }
-    EXPECT_TRUE(Liste.TableauProxies(TypesClientsServicesMetier).size() == 1);
+    // A peer is never handed the local proxy.
+    for (const TPtr<IProxyServiceInvocable> &p : Liste.TableauProxies(TypesClientsServicesMetier))
+        EXPECT_FALSE(p->GetGuidService() == IServiceLocalEssai::IID);
 }

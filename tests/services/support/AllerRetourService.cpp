@@ -3,8 +3,11 @@
 #include "data/base/BaseXi.h"
 
 TAllerRetourService::TAllerRetourService(TListeProxiesServicesInvocables &AServeur, TBaseXi &ABase,
-                                         const TGUID &AGuidService)
-    : Canal(Creer<TCanalEssai>(&AServeur)) {
+                                         const TGUID &AGuidService, TNetBase *ANet)
+    : Contexte(ANet ? TPtr<TContexteSerialisation>(
+                          Creer<TContexteSerialisationNetBase>(TPtr<IInterface>(), ANet).get())
+                    : Creer<TContexteSerialisation>()),
+      Canal(Creer<TCanalEssai>(&AServeur)) {
     Contexte->SetObjet(QStringLiteral("BaseXi"), &ABase);
     Canal->Contexte = TPtr<IInterface>(Contexte->CommeInterface());
     QByteArray octets;

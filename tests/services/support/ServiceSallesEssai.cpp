@@ -123,6 +123,13 @@ void TServiceSallesEssai::DefinirProxies() {
                                          Creer<TSerialisateurNumeroArticle>(salles));
     AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
     AjouterProxy(Creer<TProxyServiceLocal>(IServiceLocalEssai::IID));
+    const auto lignes = InfoServiceInvocableAuto<IServiceLignesEssai>();
+    TInfoMethodeServiceInvocable *recevoir = lignes->GetMethodeDeNom(QStringLiteral("RecevoirSalle"));
+    recevoir->AffecterSerialisateurParametre(QStringLiteral("ANumero"),
+                                             Creer<TSerialisateurNumeroArticle>(salles));
+    recevoir->AffecterSerialisateurParametre(QStringLiteral("ASalle"),
+                                             Creer<TSerialisateurParametreArticle>(salles));
+    AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(lignes, TypesClientsServicesMetier, false));
 }
 
 void TServiceSallesEssai::CreerDeuxModifierUne(uint32_t ASalle, bool ALever) {
@@ -157,6 +164,11 @@ TPtr<IResultat> TServiceSallesEssai::SupprimerSalles(std::span<const uint32_t> A
 
 uint32_t TServiceSallesEssai::Renvoyer(uint32_t ANumero) {
     NumerosRecus.append(ANumero);
+    return ANumero;
+}
+
+uint32_t TServiceSallesEssai::RecevoirSalle(uint32_t ANumero, const TypeSalle &ASalle) {
+    SallesRecues.append(ASalle);
     return ANumero;
 }
 

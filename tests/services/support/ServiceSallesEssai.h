@@ -4,6 +4,8 @@
 
 #include "calc/contrats/OptionOperationTableau.h"
 
+#include "school/classes/Salle.h"
+
 #include "core/services/InterfaceDecrite.h"
 #include "core/services/Resultat.h"
 
@@ -28,10 +30,19 @@ TAV_INTERFACE_DECRITE(IServiceSallesEssai, IInterface, "{5E2A7C91-3B48-4D06-A1F5
 TAV_INTERFACE_DECRITE(IServiceLocalEssai, IInterface, "{0C4F8E27-9A61-4B3D-B7E2-51D6A98F3C04}",
                       TAV_METHODES_IServiceLocalEssai)
 
+// A whole room with a room number: its description needs the rooms' stored form
+// (SallesStockees.h) once the proxy is written.
+#define TAV_METHODES_IServiceLignesEssai(METHODE)                                                  \
+    METHODE(uint32_t, RecevoirSalle, (ENTREE, uint32_t, ANumero), (CONST, TypeSalle, ASalle))
+TAV_INTERFACE_DECRITE(IServiceLignesEssai, IInterface, "{8B1D4F63-2E7A-4C95-9F08-D3A6B5C1E742}",
+                      TAV_METHODES_IServiceLignesEssai)
+
 class TServiceSallesEssai : public TServiceDizudo,
                             public IServiceSallesEssai,
-                            public IServiceLocalEssai {
-    TAV_INTERFACES(TServiceSallesEssai, TServiceDizudo, IServiceSallesEssai, IServiceLocalEssai)
+                            public IServiceLocalEssai,
+                            public IServiceLignesEssai {
+    TAV_INTERFACES(TServiceSallesEssai, TServiceDizudo, IServiceSallesEssai, IServiceLocalEssai,
+                   IServiceLignesEssai)
 public:
     using TServiceDizudo::TServiceDizudo;
 
@@ -46,6 +57,11 @@ public:
     // A new result of the class at that position in ResultatEssai; nil past the end.
     TPtr<IResultat> Resultat(int32_t ACode) override;
     int32_t Valeur() override { return 42; }
+    // Keeps the room received; answers its number.
+    uint32_t RecevoirSalle(uint32_t ANumero, const TypeSalle &ASalle) override;
+
+    // The rooms the service received.
+    QList<TypeSalle> SallesRecues;
 
     // The numbers the service received, on its side of the channel.
     QList<uint32_t> NumerosRecus;
