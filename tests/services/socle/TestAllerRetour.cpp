@@ -32,17 +32,22 @@ struct TEssaiAllerRetour : TEssaiServices {
 TEST_F(TEssaiAllerRetour, LesRefusArriventAvecLeursChamps) {
     ASSERT_TRUE(Client);
     for (int32_t code = 0; code < TServiceSallesEssai::NombreRefus(); ++code) {
-        QString classeServeur, messageServeur;
+        QString classeServeur, messageServeur, titreServeur;
         try {
             Direct()->Refuser(code);
         } catch (const EExceptionSerialisable &e) {
             classeServeur = e.ClassName();
             messageServeur = e.Message();
+            if (const auto *t = dynamic_cast<const EExceptionSerialisableAvecTitre *>(&e))
+                titreServeur = t->Titre();
         }
         const auto lue = Refus(code);
         ASSERT_TRUE(lue) << code;
         EXPECT_EQ(lue->ClassName(), classeServeur) << code;
         EXPECT_EQ(lue->Message(), messageServeur) << code;
+        if (const auto *t = dynamic_cast<const EExceptionSerialisableAvecTitre *>(lue.get())) {
+            EXPECT_EQ(t->Titre(), titreServeur) << code;
+        }
     }
     const auto refus = Refus(0);
     const auto *reference = dynamic_cast<EReferenceInvalide *>(refus.get());
@@ -70,6 +75,10 @@ TEST_F(TEssaiAllerRetour, LesRefusArriventAvecLeursChamps) {
                              "Présence de jour férié"));
     EXPECT_EQ(Refus(5)->Message(), QStringLiteral("Certains profs sont absents"));
     EXPECT_EQ(Refus(TServiceSallesEssai::NombreRefus() - 2)->Message(), QString());
+    const auto contenu = Refus(25);
+    const auto *c = dynamic_cast<EContenuArticleAvecRefInvalide *>(contenu.get());
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->ClasseXi, Base->XiSalle->ClasseTable());
 }
 
 TEST_F(TEssaiAllerRetour, LesResultatsRevientnentDeLeurClasse) {

@@ -71,6 +71,56 @@ const QList<TLeveur> &Leveurs() {
         [](TBaseViVur &) { throw EDateIncoherenteAvecParcours(); },
         [](TBaseViVur &) { throw EExceptionMauvaisParametreDateDeJourCycle(); },
         [](TBaseViVur &) { throw TExceptionCalendrierDifferent::CreateException(4, 9); },
+        [](TBaseViVur &B) {
+            EContenuArticleAvecRefInvalide e(QStringLiteral("référence perdue"));
+            e.ClasseXi = B.XiSalle->ClasseTable();
+            throw e;
+        },
+        [](TBaseViVur &) { throw EOperationNonApplicable(QStringLiteral("non applicable")); },
+        [](TBaseViVur &) { throw EDomaineRefusePourCours(QStringLiteral("domaine refusé")); },
+        [](TBaseViVur &) { throw EDomaineVerrouilleSubstitut(QStringLiteral("verrouillé")); },
+        [](TBaseViVur &) { throw ERefusAlignementCours(QStringLiteral("alignement")); },
+        [](TBaseViVur &) { throw EErreurClasseIncompatibleFiliere(QStringLiteral("filière")); },
+        [](TBaseViVur &) { throw EErreurSuppressionGroupeAvecNotes(QStringLiteral("groupe")); },
+        [](TBaseViVur &) { throw EErreurSuppressionGroupeNonAncien(QStringLiteral("récent")); },
+        [](TBaseViVur &) { throw EErreurSuppressionPartiesAvecNotes(QStringLiteral("parties")); },
+        [](TBaseViVur &) { throw EErreurSuppressionPartiesSystem(QStringLiteral("système")); },
+        [](TBaseViVur &) { throw EErreurSuppressionPartitionAvecNotes(QStringLiteral("partition")); },
+        [](TBaseViVur &) { throw EErreurSuppressionPersonnel(QStringLiteral("personnel")); },
+        [](TBaseViVur &) { throw EErreurSuppressionProfesseurAvecNotes(QStringLiteral("prof")); },
+        [](TBaseViVur &B) {
+            throw EErreurPoseSubstitutGeneral(B, TypeObstaclesSuperposition{rasHorsGrille}, {});
+        },
+        [](TBaseViVur &B) {
+            throw EErreurDeplacerSolidairementPoseSubstituts(
+                B, TypeObstaclesSuperposition{rasJourFerie}, {});
+        },
+        [](TBaseViVur &) { throw EErreurDoublonQCMContenuCahierDeTexte(QStringLiteral("QCM")); },
+        [](TBaseViVur &) {
+            throw EErreurDonneesInsuffisantesQCMCahierDeTexte(QStringLiteral("données"));
+        },
+        [](TBaseViVur &) { throw EErreurCoursNonUtilisableCahierDeTexte(QStringLiteral("cours")); },
+        [](TBaseViVur &) { throw EExceptionCreationIncidentImpossible(QStringLiteral("incident")); },
+        [](TBaseViVur &) { throw EErreurDoublonObservationDefautDeCarnet(QStringLiteral("carnet")); },
+        [](TBaseViVur &) { throw EErreurInvalideAppreciationBulletinCompetence(); },
+        [](TBaseViVur &) { throw EErreurInvalideMaquetteBulletinCompetence(); },
+        [](TBaseViVur &) { throw EErreurServiceCoursIncompatibleCahierDeTexte(); },
+        [](TBaseViVur &) { throw EErreurInvalidCoefficientGeneral(); },
+        [](TBaseViVur &) { throw ETentativeCreationHistoriqueVerole(); },
+        [](TBaseViVur &) { throw EPublicationParcoursSurPeriodeCloturee(); },
+        [](TBaseViVur &) { throw ERessourceIncoherenteAvecParcours(); },
+        [](TBaseViVur &) {
+            throw EExceptionValeurObligatoire(QStringLiteral("obligatoire"), QStringLiteral("T1"));
+        },
+        [](TBaseViVur &) {
+            throw EErreurModificationImpossible(QStringLiteral("modification"), QStringLiteral("T2"));
+        },
+        [](TBaseViVur &) {
+            throw EErreurCreationImpossible(QStringLiteral("création"), QStringLiteral("T3"));
+        },
+        [](TBaseViVur &) {
+            throw EErreurSuppressionImpossible(QStringLiteral("suppression"), QStringLiteral("T4"));
+        },
         [](TBaseViVur &) { throw EExceptionDroitsInsuffisants(QStringLiteral("ignoré")); },
         [](TBaseViVur &) {
             throw EExceptionDoublon(QStringLiteral("doublon"), QStringLiteral("Titre"));
