@@ -148,6 +148,18 @@ const QList<TFabrique> &Fabriques() {
         [] { return CreerResultat<TResultatBaseContexteIncorrect>(); },
         [] { return CommeResultat(CreerResultatModificationTableauPartielle(true)); },
         [] { return CommeResultat(CreerResultatCreationConseilsTableauPartielle(false)); },
+        [] { return CommeResultat(CreerResultatSuppressionTableauPartielle(false)); },
+        [] { return CommeResultat(CreerResultatCreationTableauPartielle(true)); },
+        [] {
+            return CommeResultat(CreerResultatAJoutModifIndispoRencontreTableauPartielle(false));
+        },
+        [] { return CommeResultat(CreerResultatCreationTableauPartielleAPartirEleve(false)); },
+        [] {
+            return CommeResultat(CreerResultatEnleverAuParticipantConseilTableauPartielle(false));
+        },
+        [] {
+            return CommeResultat(CreerResultatAjouterAuParticipantConseilTableauPartielle(false));
+        },
     };
     return l;
 }
