@@ -161,8 +161,8 @@ TEST_F(TEssaiServices, UnIndividuAuteurTraverseParSonIdentifiant) {
     const QByteArray martinEcrit =
         EcrireObjet(Creer<TIndividuAuteurCS>(Base.get(), GIA_Professeur, martin).get(), contexte);
     // The reading context must give a school base.
-    EXPECT_THROW(LireIndividu(martinEcrit, TPtr<IInterface>(Creer<TContexteSerialisation>()
-                                                                ->CommeInterface())),
+    EXPECT_THROW(LireIndividu(martinEcrit,
+                              TPtr<IInterface>(Creer<TContexteSerialisation>()->CommeInterface())),
                  Exception);
     Base->XiProfesseur->Supprimer({martin});
     EXPECT_THROW(LireIndividu(martinEcrit, contexte), EExceptionArticleInexistant);

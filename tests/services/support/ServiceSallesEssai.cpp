@@ -85,7 +85,9 @@ const QList<TLeveur> &Leveurs() {
         [](TBaseViVur &) { throw EErreurSuppressionGroupeNonAncien(QStringLiteral("récent")); },
         [](TBaseViVur &) { throw EErreurSuppressionPartiesAvecNotes(QStringLiteral("parties")); },
         [](TBaseViVur &) { throw EErreurSuppressionPartiesSystem(QStringLiteral("système")); },
-        [](TBaseViVur &) { throw EErreurSuppressionPartitionAvecNotes(QStringLiteral("partition")); },
+        [](TBaseViVur &) {
+            throw EErreurSuppressionPartitionAvecNotes(QStringLiteral("partition"));
+        },
         [](TBaseViVur &) { throw EErreurSuppressionPersonnel(QStringLiteral("personnel")); },
         [](TBaseViVur &) { throw EErreurSuppressionProfesseurAvecNotes(QStringLiteral("prof")); },
         [](TBaseViVur &B) {
@@ -100,8 +102,12 @@ const QList<TLeveur> &Leveurs() {
             throw EErreurDonneesInsuffisantesQCMCahierDeTexte(QStringLiteral("données"));
         },
         [](TBaseViVur &) { throw EErreurCoursNonUtilisableCahierDeTexte(QStringLiteral("cours")); },
-        [](TBaseViVur &) { throw EExceptionCreationIncidentImpossible(QStringLiteral("incident")); },
-        [](TBaseViVur &) { throw EErreurDoublonObservationDefautDeCarnet(QStringLiteral("carnet")); },
+        [](TBaseViVur &) {
+            throw EExceptionCreationIncidentImpossible(QStringLiteral("incident"));
+        },
+        [](TBaseViVur &) {
+            throw EErreurDoublonObservationDefautDeCarnet(QStringLiteral("carnet"));
+        },
         [](TBaseViVur &) { throw EErreurInvalideAppreciationBulletinCompetence(); },
         [](TBaseViVur &) { throw EErreurInvalideMaquetteBulletinCompetence(); },
         [](TBaseViVur &) { throw EErreurServiceCoursIncompatibleCahierDeTexte(); },
@@ -113,7 +119,8 @@ const QList<TLeveur> &Leveurs() {
             throw EExceptionValeurObligatoire(QStringLiteral("obligatoire"), QStringLiteral("T1"));
         },
         [](TBaseViVur &) {
-            throw EErreurModificationImpossible(QStringLiteral("modification"), QStringLiteral("T2"));
+            throw EErreurModificationImpossible(QStringLiteral("modification"),
+                                                QStringLiteral("T2"));
         },
         [](TBaseViVur &) {
             throw EErreurCreationImpossible(QStringLiteral("création"), QStringLiteral("T3"));
@@ -186,7 +193,8 @@ void TServiceSallesEssai::DefinirProxies() {
     AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
     AjouterProxy(Creer<TProxyServiceLocal>(IServiceLocalEssai::IID));
     const auto lignes = InfoServiceInvocableAuto<IServiceLignesEssai>();
-    TInfoMethodeServiceInvocable *recevoir = lignes->GetMethodeDeNom(QStringLiteral("RecevoirSalle"));
+    TInfoMethodeServiceInvocable *recevoir =
+        lignes->GetMethodeDeNom(QStringLiteral("RecevoirSalle"));
     recevoir->AffecterSerialisateurParametre(QStringLiteral("ANumero"),
                                              Creer<TSerialisateurNumeroArticle>(salles));
     recevoir->AffecterSerialisateurParametre(QStringLiteral("ASalle"),
