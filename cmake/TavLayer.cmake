@@ -149,6 +149,14 @@ function(tav_tests_communs NAME)
   target_precompile_headers(${NAME} PRIVATE ${TAV_PCH_HEADERS} <gtest/gtest.h> ${T_PCH})
 endfunction()
 
+# tav_tests_communs_dessous(<target> <communs>): a test executable of an upper layer links the
+# helpers a lower layer's tests share (tav_tests_communs), compiled once there, without that
+# layer's start-up (DemarrageTests.cpp): the executable starts the layers it tests itself.
+function(tav_tests_communs_dessous NAME COMMUNS)
+  target_sources(${NAME} PRIVATE
+    $<FILTER:$<TARGET_OBJECTS:${COMMUNS}>,EXCLUDE,/DemarrageTests\\.cpp\\.o$>)
+endfunction()
+
 # What every test target compiles with. The executables define one export symbol between them,
 # so that they can share a precompiled header.
 function(tav_options_tests NAME LINKS)

@@ -1,5 +1,12 @@
 #include "calc/Calc.h"
 
+#include "calc/contrats/ExceptionsServices.h"
+#include "calc/contrats/RefusSuppressionRessources.h"
+
 #include "core/socle/CouchesDemarrees.h"
 
-void InitialiserCalc() { DeclarerCoucheDemarree(QStringLiteral("calc")); }
+void InitialiserCalc() {
+    DeclarerExceptionsServices();
+    DeclarerRefusSuppressionRessources();
+    DeclarerCoucheDemarree(QStringLiteral("calc"));
+}

@@ -1,5 +1,16 @@
 #include "services/Services.h"
 
+#include "services/socle/IndividuAuteurCS.h"
+#include "services/socle/RefusServices.h"
+#include "services/socle/ResultatBase.h"
+#include "services/socle/SerialisateursArticles.h"
+
 #include "core/socle/CouchesDemarrees.h"
 
-void InitialiserServicesMetier() { DeclarerCoucheDemarree(QStringLiteral("services")); }
+void InitialiserServicesMetier() {
+    DeclarerResultatBase();
+    DeclarerSerialisateursArticles();
+    DeclarerIndividuAuteurCS();
+    DeclarerRefusServices();
+    DeclarerCoucheDemarree(QStringLiteral("services"));
+}
