@@ -170,33 +170,40 @@ void TracerCritique(const QString &ALigne, const QString &ATitre) {
     EcrireLigneTrace(ALigne);
 }
 
-TInfosRollbackTrace::TInfosRollbackTrace() {
-    TracerLigneFormatee(u"<Début transaction> %p"_s, static_cast<void *>(this));
-}
-
-TInfosRollbackTrace::~TInfosRollbackTrace() {
-    if (!FRollbackDone)
-        TracerLigneFormatee(u"<Commit transaction> %p"_s, static_cast<void *>(this));
-}
-
-void TInfosRollbackTrace::Rollback(TypeCasSimuRollback AEtaitSimulation) {
-    QString sorte;
-    switch (AEtaitSimulation) {
-    case cRollbackHorsSimu:
-        sorte = u"transaction"_s;
-        break;
-    case cRollbackRestantSimu:
-        sorte = u"simulation"_s;
-        break;
-    case cRollBackSortieSimu:
-        sorte = u"sortie simulation"_s;
-        break;
-    default:
-        sorte = u"état simu corrompu ??"_s;
-        break;
+namespace {
+// A tracer whose lines are calculation trace lines.
+class TTraceurCalcul : public TCustomTraceur {
+public:
+    TTraceurCalcul() : TCustomTraceur(QString()) {}
+    QString TracerChaine(const QString &AChaine) override {
+        EcrireLigneTrace(AChaine);
+        return AChaine;
     }
-    TracerLigneFormatee(u"<ROLLBACK %s> %p"_s, sorte, static_cast<void *>(this));
-    FRollbackDone = true;
+    using TCustomTraceur::TracerChaine;
+};
+TTraceurCalcul *GTraceurCalcul = nullptr;
+class TFinTraceurCalcul : public TClasseFinalisable {
+public:
+    static void Finaliser() {
+        delete GTraceurCalcul;
+        GTraceurCalcul = nullptr;
+    }
+};
+} // namespace
+
+TCustomTraceur &TraceurCalcul() {
+    if (!GTraceurCalcul) {
+        GTraceurCalcul = new TTraceurCalcul();
+        TClasseFinalisable::EnregistrerClasse<TFinTraceurCalcul>();
+    }
+    return *GTraceurCalcul;
+}
+
+TFournisseurInfosTransaction FournisseurInfosRollbackTrace() {
+    return [](ITransactionBase &ATransaction) -> std::unique_ptr<TInfosTransactionSupplementaire> {
+        if (!OptionsLibrairies.trace.actif) return nullptr;
+        return std::make_unique<TInfosRollbackTrace>(TraceurCalcul(), &ATransaction);
+    };
 }
 
 QString LettreGenreRessource(TypeGenreRessource AGenre) {

@@ -3,7 +3,9 @@
 #include "core/conteneurs/EnsembleCardinal.h"
 #include "core/conteneurs/ListeCardinal.h"
 #include "core/options/OptionsLibrairies.h"
-#include "data/transactions/TransactionBase.h"
+#include "core/diagnostics/Trace.h"
+#include "data/base/BaseXi.h"
+#include "data/transactions/InfosTransaction.h"
 #include "school/types/Diagnostic.h"
 #include "school/types/GenrePeriode.h"
 #include "school/types/GenreRessource.h"
@@ -185,16 +187,11 @@ void TracerCritique(const QString &ALigne, const QString &ATitre);
 // The pieces EcrireLigneTrace sends to the debugger output.
 QStringList PiecesSortieDebogueur(const QString &ALigne);
 
-// The trace lines of one transaction level: its start, then its commit or its rollback.
-class TInfosRollbackTrace : public TInfosTransactionSupplementaire {
-public:
-    TInfosRollbackTrace();
-    ~TInfosRollbackTrace() override;
-    void Rollback(TypeCasSimuRollback AEtaitSimulation) override;
-
-private:
-    bool FRollbackDone = false;
-};
+// The transaction trace lines ("<Début transaction> %p", then the commit or rollback line)
+// of the levels a base opens, written as calculation trace lines: the base's provider of
+// transaction informations gives none while trace.actif is clear.
+TCustomTraceur &TraceurCalcul();
+TFournisseurInfosTransaction FournisseurInfosRollbackTrace();
 
 // --- short labels of the trace lines ---
 QString LettreGenreRessource(TypeGenreRessource AGenre);
