@@ -14,7 +14,8 @@
 
 // A sorted set of the core's design whose GetVal checks its position: a negative one counts
 // from the end, one outside the set raises ERangeError.
-template <class T, class O = TOrdreParDefaut<T>> class TEnsembleVerifie : public TypeEnsemble<T, O> {
+template <class T, class O = TOrdreParDefaut<T>>
+class TEnsembleVerifie : public TypeEnsemble<T, O> {
 public:
     using TypeEnsemble<T, O>::TypeEnsemble;
     TEnsembleVerifie() = default;
@@ -80,7 +81,9 @@ public:
         return CleDeValeur(AValeur, ACle);
     }
     // Associations with unique keys, else distinct keys.
-    int32_t Count() { return FUnique ? TAssociationCardinalPlaceEtDuree_Generique::Count() : NombreCles(); }
+    int32_t Count() {
+        return FUnique ? TAssociationCardinalPlaceEtDuree_Generique::Count() : NombreCles();
+    }
     bool PremierCouple(uint32_t &ACle, TypePlaceEtDuree &AValeur, bool AParValeur = false) {
         return AParValeur ? PremiereAssociationParValeur(ACle, AValeur)
                           : PremiereAssociation(ACle, AValeur);

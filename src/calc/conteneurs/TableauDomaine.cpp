@@ -13,8 +13,9 @@ TTableauDomaine::TTableauDomaine(int32_t ANombre) : FTabDomaines(size_t(std::max
 
 size_t TTableauDomaine::Indice(int32_t APosition) const {
     if (APosition < 0 || APosition >= Count())
-        throw ERangeError(Format(ChargerChaineRessourceTraduite(TableauDomaine_RS_PositionHorsTableau),
-                                 APosition, Count() - 1));
+        throw ERangeError(
+            Format(ChargerChaineRessourceTraduite(TableauDomaine_RS_PositionHorsTableau), APosition,
+                   Count() - 1));
     return size_t(APosition);
 }
 

@@ -16,8 +16,9 @@ TTableauIndices::TTableauIndices(int32_t APas, bool AAutoLiberer)
 
 void TTableauIndices::VerifierPosition(int32_t APosition) const {
     if (APosition < 1 || APosition > FNombre)
-        throw ERangeError(Format(ChargerChaineRessourceTraduite(TableauIndices_RS_PositionHorsTableau),
-                                 APosition, FNombre));
+        throw ERangeError(
+            Format(ChargerChaineRessourceTraduite(TableauIndices_RS_PositionHorsTableau), APosition,
+                   FNombre));
 }
 
 void TTableauIndices::Reallouer(int32_t ACapacite) {

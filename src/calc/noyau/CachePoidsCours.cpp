@@ -59,8 +59,8 @@ void TCachePoidsCours::Abonner(bool AAbonner) {
             FBase.Publisher().DesabonnerTable(rappel, *t);
     }
     if (AAbonner) {
-        const auto fournisseur = [this](ITransactionBase &)
-            -> std::unique_ptr<TInfosTransactionSupplementaire> {
+        const auto fournisseur =
+            [this](ITransactionBase &) -> std::unique_ptr<TInfosTransactionSupplementaire> {
             return std::make_unique<TInfosRollbackPoidsCours>(*this, FGeneration);
         };
         if (FPlaceInfos < 0)
@@ -89,8 +89,8 @@ void TCachePoidsCours::FermerCachePoidsCours() {
 TCardinalDynArray TCachePoidsCours::Matieres(uint32_t ACours, TypeGenreRessource AGenre,
                                              uint32_t ANumero, bool AAvecMatiereCours) const {
     TypeListeCardinal liste;
-    FBase.RequetesCoursDeRessource->MatieresDeRessourceDansCours(TypeDateEffet(), ACours, AGenre,
-                                                                 ANumero, true, DomainePlein, liste);
+    FBase.RequetesCoursDeRessource->MatieresDeRessourceDansCours(
+        TypeDateEffet(), ACours, AGenre, ANumero, true, DomainePlein, liste);
     if (AAvecMatiereCours) liste.Append(FBase.XiCours->GetExistant(ACours).NumeroMatiere);
     const uint32_t nonDesignee = FBase.XiMatiere->NumeroMatiereNonDesignee();
     TCardinalDynArray r;
@@ -155,15 +155,14 @@ void TCachePoidsCours::InvaliderCoursEtRelations(uint32_t ACours) {
     TPtr<IConstructionRelationsClasseMatiere> construction;
     FBase.TryGetExtension(construction);
     QList<uint32_t> classes;
-    for (uint32_t rel : FBase.XiRelationCoursRessource->RelationsDuCoursSurDomaine(ACours,
-                                                                                  DomainePlein)) {
+    for (uint32_t rel :
+         FBase.XiRelationCoursRessource->RelationsDuCoursSurDomaine(ACours, DomainePlein)) {
         const TypeRelationCoursRessource *r = FBase.XiRelationCoursRessource->Get(rel);
         if (!r) continue;
-        const uint32_t classe =
-            r->GenreRessource == TypeGenreRessource::Classe ? r->NumeroRessource
-            : r->GenreRessource == TypeGenreRessource::PartieDivision
-                ? FBase.XiPartieDeClasse->GetNumeroClasse(r->NumeroRessource)
-                : 0;
+        const uint32_t classe = r->GenreRessource == TypeGenreRessource::Classe ? r->NumeroRessource
+                                : r->GenreRessource == TypeGenreRessource::PartieDivision
+                                    ? FBase.XiPartieDeClasse->GetNumeroClasse(r->NumeroRessource)
+                                    : 0;
         if (classe && !classes.contains(classe)) classes.append(classe);
     }
     for (uint32_t classe : classes) {
@@ -190,7 +189,8 @@ void TCachePoidsCours::SurChangement(const TypeOperationXi &ANotification) {
     const TCustomXi *table = ANotification.Table;
     for (uint32_t n : ANotification.Numeros) {
         if (table == FBase.XiRelationClasseMatiere) {
-            if (const auto *r = FBase.XiRelationClasseMatiere->Get(n)) InvaliderClasse(r->NumeroClasse);
+            if (const auto *r = FBase.XiRelationClasseMatiere->Get(n))
+                InvaliderClasse(r->NumeroClasse);
             if (const auto *r = ANotification.ArticleDe<TypeRelationClasseMatiere>(n))
                 InvaliderClasse(r->NumeroClasse);
         } else if (table == FBase.XiRelationCoursRessource) {
@@ -207,7 +207,8 @@ void TCachePoidsCours::SurChangement(const TypeOperationXi &ANotification) {
             const TypeCours *avant = FBase.XiCours->Get(n);
             const TypeCours *apres = ANotification.ArticleDe<TypeCours>(n);
             if (avant && apres && avant->NumeroMatiere == apres->NumeroMatiere &&
-                avant->Parente == apres->Parente && avant->NumeroCoursPere == apres->NumeroCoursPere)
+                avant->Parente == apres->Parente &&
+                avant->NumeroCoursPere == apres->NumeroCoursPere)
                 continue;
             OublierCours(n);
             if (avant && avant->Parente == CoursFils) OublierCours(avant->NumeroCoursPere);

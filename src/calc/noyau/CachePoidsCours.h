@@ -30,8 +30,7 @@ public:
     // For a class or a class part, 0 for any other genre. With AAvecCache (and the cache
     // open) a weight found from an existing relation is kept; the course's own subject counts
     // only without it.
-    int32_t GetPoids(TypeGenreRessource AGenre, uint32_t ANumero, uint32_t ACours,
-                     bool AAvecCache);
+    int32_t GetPoids(TypeGenreRessource AGenre, uint32_t ANumero, uint32_t ACours, bool AAvecCache);
 
     void InvaliderCache();
     void InvaliderClasse(uint32_t AClasse);

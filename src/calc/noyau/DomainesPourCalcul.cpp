@@ -114,8 +114,7 @@ TDomainesPourCalcul::TDomainesPourCalcul(TBaseViVur &ABase)
     const auto rappel =
         TypeCallbackNotificationXi::De<&TDomainesPourCalcul::SurChangementPeriodes>(this);
     FBase.Publisher().AbonnerTable(rappel, *FBase.XiPeriodeCalendrier);
-    FBase.Publisher().AbonnerTable(rappel,
-                                   *FBase.XiRelationAlternancePeriodeCalendrierCalendrier);
+    FBase.Publisher().AbonnerTable(rappel, *FBase.XiRelationAlternancePeriodeCalendrierCalendrier);
 }
 
 TDomainesPourCalcul *TDomainesPourCalcul::Creer(TBaseViVur &ABase) {
@@ -141,8 +140,7 @@ void TDomainesPourCalcul::Destroy() {
 }
 
 void TDomainesPourCalcul::SurChangementPeriodes(const TypeOperationXi &ANotification) {
-    if (EstNotificationApres(ANotification.Operation) ||
-        ANotification.Operation == cNotifGenerique)
+    if (EstNotificationApres(ANotification.Operation) || ANotification.Operation == cNotifGenerique)
         FARecalculer = true;
 }
 
@@ -188,8 +186,8 @@ TypeDomaine TDomainesPourCalcul::CompleterJumelles(TypeDomaine ADomaine) {
     return r;
 }
 
-TypeDomaine TDomainesPourCalcul::DomaineQuinzainesSansJumellesDeCalendrierNumero(
-    uint32_t ACalendrier) {
+TypeDomaine
+TDomainesPourCalcul::DomaineQuinzainesSansJumellesDeCalendrierNumero(uint32_t ACalendrier) {
     AJour();
     return FQuinzainesSansJumelles->GetDomaine(ACalendrier);
 }
@@ -245,7 +243,8 @@ TypeRelationsEtDomaines RelationsCoursEtPartiesDeRessource(TBaseViVur &ABase,
     parties.Add(ANumeroRessource);
     for (uint32_t partie : parties)
         for (uint32_t k : cours)
-            for (uint32_t rel : ABase.XiRelationCoursRessource->RelationsDuCoursEtRessourceSurDomaine(
+            for (uint32_t rel :
+                 ABase.XiRelationCoursRessource->RelationsDuCoursEtRessourceSurDomaine(
                      k, TypeGenreRessource::PartieDivision, partie, ADomaine))
                 if (const TypeRelationCoursRessource *rr = ABase.XiRelationCoursRessource->Get(rel))
                     r.append({rel, rr->DomaineRelation * ADomaine});
@@ -258,6 +257,7 @@ const TDomaineParRessource &DomainesParRessourceDuCours(TBaseViVur &ABase, uint3
     partage.clear();
     for (uint32_t rel : ABase.XiRelationCoursRessource->RelationsDuCours(ANumeroCours))
         if (const TypeRelationCoursRessource *rr = ABase.XiRelationCoursRessource->Get(rel))
-            partage.Ajouter(rr->GenreRessource, rr->NumeroRessource, rr->DomaineRelation * ADomaine);
+            partage.Ajouter(rr->GenreRessource, rr->NumeroRessource,
+                            rr->DomaineRelation * ADomaine);
     return partage;
 }

@@ -3,8 +3,8 @@
 #include "core/conteneurs/Domaine.h"
 #include "core/objets/ObjetInterfacable.h"
 #include "school/cours/DomainePar.h"
-#include "school/types/DateEffet.h"
 #include "school/cours/StatutCours.h"
+#include "school/types/DateEffet.h"
 #include "school/types/GenreRessource.h"
 
 #include <QList>

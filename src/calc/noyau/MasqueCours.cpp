@@ -23,25 +23,14 @@ template <class F> void PourChaqueIndice(TypeDomaine ADomaine, F AFaire) {
 
 bool Famille(TypeGenreRessource AGenre, int &AFamille) {
     switch (AGenre) {
-    case TypeGenreRessource::Professeur:
-        AFamille = 0;
-        return true;
+    case TypeGenreRessource::Professeur: AFamille = 0; return true;
     case TypeGenreRessource::Groupe:
     case TypeGenreRessource::Classe:
-    case TypeGenreRessource::PartieDivision:
-        AFamille = 1;
-        return true;
-    case TypeGenreRessource::Salle:
-        AFamille = 2;
-        return true;
-    case TypeGenreRessource::Personnel:
-        AFamille = 3;
-        return true;
-    case TypeGenreRessource::Materiel:
-        AFamille = 4;
-        return true;
-    default:
-        return false;
+    case TypeGenreRessource::PartieDivision: AFamille = 1; return true;
+    case TypeGenreRessource::Salle: AFamille = 2; return true;
+    case TypeGenreRessource::Personnel: AFamille = 3; return true;
+    case TypeGenreRessource::Materiel: AFamille = 4; return true;
+    default: return false;
     }
 }
 
@@ -97,14 +86,10 @@ TMasqueCours::TMasqueCours(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
 
 TypeDomaine TMasqueCours::DomaineDuGenrePeriode(const TypeCours &ACours) const {
     switch (ACours.Periode) {
-    case TypeGenrePeriode::SemaineA:
-        return FFrequences[1];
-    case TypeGenrePeriode::SemaineB:
-        return FFrequences[2];
-    case TypeGenrePeriode::SemaineAB:
-        return FFrequences[0];
-    default:
-        return TypeDomaine();
+    case TypeGenrePeriode::SemaineA: return FFrequences[1];
+    case TypeGenrePeriode::SemaineB: return FFrequences[2];
+    case TypeGenrePeriode::SemaineAB: return FFrequences[0];
+    default: return TypeDomaine();
     }
 }
 
@@ -131,7 +116,8 @@ void TMasqueCours::RemplirMasqueCours(uint32_t ACours) {
         const TypeRelationCoursRessource *r = FBase.XiRelationCoursRessource->Get(rel);
         if (!r) continue;
         const TypeDomaine e2 = e * r->DomaineRelation;
-        if (!e2.EstVide()) RemplirMasquePourRessource(r->GenreRessource, r->NumeroRessource, ACours, e2);
+        if (!e2.EstVide())
+            RemplirMasquePourRessource(r->GenreRessource, r->NumeroRessource, ACours, e2);
     }
 }
 
@@ -173,10 +159,12 @@ bool TMasqueCours::EstVide() const {
                        [](const TypeMasqueALaPlace &m) { return m.DomaineALaPlace.EstVide(); });
 }
 
-void TMasqueCours::MasqueCycle(TypeEnsemble256 &AMasque, uint32_t ACycle, uint32_t ADecalage) const {
+void TMasqueCours::MasqueCycle(TypeEnsemble256 &AMasque, uint32_t ACycle,
+                               uint32_t ADecalage) const {
     AMasque = TypeEnsemble256();
     for (uint32_t k = 0; k < FDuree; ++k)
-        if (FTable[k].DomaineALaPlace.Contient(ACycle)) Inclure(AMasque, uint64_t(k) + ADecalage > 255 ? 256 : k + ADecalage);
+        if (FTable[k].DomaineALaPlace.Contient(ACycle))
+            Inclure(AMasque, uint64_t(k) + ADecalage > 255 ? 256 : k + ADecalage);
 }
 
 bool TMasqueCours::LieeARessourceAvant(TypeGenreRessource AGenre, uint32_t ANumero) const {
@@ -201,7 +189,8 @@ bool TMasqueCours::RelieeARessourceApres(TypeGenreRessource AGenre, uint32_t ANu
         if (AGenre == TypeGenreRessource::Classe)
             return FBase.XiPartieDeClasse->GetNumeroClasse(na) == ANumero;
         if (AGenre == TypeGenreRessource::PartieDivision)
-            return FBase.RequetesPartiesLiees->PartiesLieesDePartie(FDateEffet, ANumero).Contains(na);
+            return FBase.RequetesPartiesLiees->PartiesLieesDePartie(FDateEffet, ANumero)
+                .Contains(na);
         return false;
     case TypeGenreRessource::Salle: {
         // Up the nested room groups; a loop of groups ends the walk.
@@ -212,7 +201,6 @@ bool TMasqueCours::RelieeARessourceApres(TypeGenreRessource AGenre, uint32_t ANu
         }
         return false;
     }
-    default:
-        return false;
+    default: return false;
     }
 }

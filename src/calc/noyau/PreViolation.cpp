@@ -10,7 +10,8 @@ bool AvecPlacesSupp(TypeDiagnostic D) {
     return (D >= DiagMaximumHoraireRessourceJourneeAB &&
             D <= DiagMaximumHoraireRessourceMatinOuSoirQ) ||
            (D >= DiagMatieresIncompatiblesJournee && D <= DiagMatieresIncompatiblesDeuxJours) ||
-           (D >= DiagMaximumHoraireMatiereJourneeAB && D <= DiagMaximumHoraireMatiereMatinOuSoirQ) ||
+           (D >= DiagMaximumHoraireMatiereJourneeAB &&
+            D <= DiagMaximumHoraireMatiereMatinOuSoirQ) ||
            (D >= DiagPoidsPedagogiquesJournee && D <= DiagPoidsPedagogiquesMatinOuSoir);
 }
 } // namespace
@@ -25,17 +26,12 @@ TypePartieQuantite PartieQuantite(TypeDiagnostic D) {
     case DiagOrdreHebdo:
     case DiagEnchainementImposeJournee:
     case DiagEnchainementImposeDemiJournee:
-    case DiagMatieresEcartDj:
-        return TypePartieQuantite::Entier;
+    case DiagMatieresEcartDj: return TypePartieQuantite::Entier;
     case DiagPlageHoraireGarantie:
-    case DiagDemiJourneeTravaillee:
-        return TypePartieQuantite::JoursTriples;
-    case DiagJoursEcourtesGarantis:
-        return TypePartieQuantite::JoursPaires;
-    case DiagDemiPensionPasDeService:
-        return TypePartieQuantite::Services;
-    default:
-        return TypePartieQuantite::Aucune;
+    case DiagDemiJourneeTravaillee: return TypePartieQuantite::JoursTriples;
+    case DiagJoursEcourtesGarantis: return TypePartieQuantite::JoursPaires;
+    case DiagDemiPensionPasDeService: return TypePartieQuantite::Services;
+    default: return TypePartieQuantite::Aucune;
     }
 }
 
@@ -48,12 +44,11 @@ bool PlagesSeChevauchent(uint32_t ADebut1, uint32_t ADuree1, uint32_t ADebut2, u
 }
 
 namespace {
-template <class F> void ParPartie(TypeDiagnostic ADiagnostic, TypeQuantiteViolation &A,
-                                  const TypeQuantiteViolation &B, int32_t ASigne, F AServices) {
+template <class F>
+void ParPartie(TypeDiagnostic ADiagnostic, TypeQuantiteViolation &A, const TypeQuantiteViolation &B,
+               int32_t ASigne, F AServices) {
     switch (PartieQuantite(ADiagnostic)) {
-    case TypePartieQuantite::Entier:
-        A.Places += ASigne * B.Places;
-        break;
+    case TypePartieQuantite::Entier: A.Places += ASigne * B.Places; break;
     case TypePartieQuantite::JoursTriples:
         for (size_t j = 0; j < A.DemiJours.size(); ++j) {
             A.DemiJours[j].TotalMatin += ASigne * B.DemiJours[j].TotalMatin;
@@ -67,11 +62,8 @@ template <class F> void ParPartie(TypeDiagnostic ADiagnostic, TypeQuantiteViolat
             A.LimitesAuPlus[j].TotalAuPlusTard += ASigne * B.LimitesAuPlus[j].TotalAuPlusTard;
         }
         break;
-    case TypePartieQuantite::Services:
-        AServices(A.ServicesOqp, B.ServicesOqp);
-        break;
-    case TypePartieQuantite::Aucune:
-        break;
+    case TypePartieQuantite::Services: AServices(A.ServicesOqp, B.ServicesOqp); break;
+    case TypePartieQuantite::Aucune: break;
     }
 }
 } // namespace
@@ -110,16 +102,14 @@ bool DeltaInferieurOuEgal(TypeDiagnostic ADiagnostic, const TypeDeltaSeuilViolat
     case DiagJoursEcourtesGarantis:
         return A.FJEG.FNbJoursHorsGarantieAuPlusTot <= B.FJEG.FNbJoursHorsGarantieAuPlusTot &&
                A.FJEG.FNbJoursHorsGarantieAuPlusTard <= B.FJEG.FNbJoursHorsGarantieAuPlusTard;
-    default:
-        return true;
+    default: return true;
     }
 }
 
 QString StrQuantite(TypeDiagnostic ADiagnostic, const TypeQuantiteViolation &AQuantite) {
     QString s;
     switch (PartieQuantite(ADiagnostic)) {
-    case TypePartieQuantite::Entier:
-        return QString::number(AQuantite.Places);
+    case TypePartieQuantite::Entier: return QString::number(AQuantite.Places);
     case TypePartieQuantite::JoursTriples:
         for (const TypeNbCoursDuJour &j : AQuantite.DemiJours)
             s += Format(u"%d.%d.%d/"_s, j.TotalMatin, j.TotalMidi, j.TotalSoir);
@@ -133,8 +123,7 @@ QString StrQuantite(TypeDiagnostic ADiagnostic, const TypeQuantiteViolation &AQu
         for (uint8_t i = 0; i <= 31; ++i)
             if (AQuantite.ServicesOqp.Contient(i)) s += QString::number(i);
         return s + u"]"_s;
-    case TypePartieQuantite::Aucune:
-        break;
+    case TypePartieQuantite::Aucune: break;
     }
     return {};
 }
@@ -147,19 +136,12 @@ QString StrDeltaSeuil(TypeDiagnostic ADiagnostic, const TypeDeltaSeuilViolation 
 
 QString StrPlage(TypePlageViolation APlage) {
     switch (APlage) {
-    case pvMatin:
-        return u"matin"_s;
-    case pvSoir:
-        return u"soir"_s;
-    case pvMatinOuSoir:
-        return u"joker"_s;
-    case pvJournee:
-        return u"journée"_s;
-    case pvCycle:
-        return u"cycle"_s;
-    case pvTransitoire:
-        return u"<transitoire>"_s;
-    default:
-        return u"BUG!"_s;
+    case pvMatin: return u"matin"_s;
+    case pvSoir: return u"soir"_s;
+    case pvMatinOuSoir: return u"joker"_s;
+    case pvJournee: return u"journée"_s;
+    case pvCycle: return u"cycle"_s;
+    case pvTransitoire: return u"<transitoire>"_s;
+    default: return u"BUG!"_s;
     }
 }

@@ -43,8 +43,7 @@ QString StrNomRessource(const TBaseViVur &ABase, TypeGenreRessource AGenre, uint
     case TypeGenreRessource::Materiel:
         if (const auto *r = Record(ABase.XiMateriel, ANumero)) return r->Nom;
         break;
-    default:
-        break;
+    default: break;
     }
     return {};
 }

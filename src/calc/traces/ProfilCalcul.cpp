@@ -143,20 +143,11 @@ TProfilageCalcul::TProfilageCalcul()
 void TProfilageCalcul::OnChange(TypeEtatProgressionCalcul AEtat, bool ADebut) {
     TProfilCalcul *p = nullptr;
     switch (AEtat) {
-    case epcCalculPlacement:
-        p = &FProfilGeneral;
-        break;
-    case epcCalculReevaluation:
-        p = &FProfilReclassement;
-        break;
-    case epcCalculOptimisation:
-        p = &FProfilOptimisation;
-        break;
-    case epcCalculResoluteur:
-        p = &FProfilResoluteur;
-        break;
-    default:
-        return;
+    case epcCalculPlacement: p = &FProfilGeneral; break;
+    case epcCalculReevaluation: p = &FProfilReclassement; break;
+    case epcCalculOptimisation: p = &FProfilOptimisation; break;
+    case epcCalculResoluteur: p = &FProfilResoluteur; break;
+    default: return;
     }
     if (ADebut)
         p->Lancer();

@@ -26,25 +26,18 @@ constexpr TypeTestsTraceCalculateur TousTests = 0x7F;
 constexpr TypeTestsTraceCalculateur TestablesDe(int32_t ATrace) {
     switch (ATrace) {
     case tcPoserViolation:
-    case tcPoserViolation2:
-        return TousTests;
+    case tcPoserViolation2: return TousTests;
     case tcDemiJourneesContraintes:
     case tcEvaluationUrgence:
-    case tcEvaluationProfilageManuel:
-        return Bit(ctcTestCours);
-    case tcEvaluationContraintes:
-        return Bit(ctcTestCours) | TestsRessources;
+    case tcEvaluationProfilageManuel: return Bit(ctcTestCours);
+    case tcEvaluationContraintes: return Bit(ctcTestCours) | TestsRessources;
     case tcEvaluationInterdiction:
     case tcEvaluationDecrementVI:
     case tcEvaluationIncrementVP:
-    case tcEvaluationAppel:
-        return Bit(ctcTestCours) | Bit(ctcTestPlace) | Bit(ctcTestDiagnostic);
-    case tcEvaluationTavRessource:
-        return Bit(ctcTestCours) | TestsRessources | Bit(ctcTestPlace);
-    case tcPoserCoursCourant:
-        return Bit(ctcTestCours) | Bit(ctcTestPlace);
-    default:
-        return 0;
+    case tcEvaluationAppel: return Bit(ctcTestCours) | Bit(ctcTestPlace) | Bit(ctcTestDiagnostic);
+    case tcEvaluationTavRessource: return Bit(ctcTestCours) | TestsRessources | Bit(ctcTestPlace);
+    case tcPoserCoursCourant: return Bit(ctcTestCours) | Bit(ctcTestPlace);
+    default: return 0;
     }
 }
 
@@ -162,9 +155,8 @@ void TracerCritique(const QString &ALigne, const QString &ATitre) {
     if (!OptionsLibrairies.trace.actif) return;
     TTracesCalculateur *t = TracesCalculateur();
     if (t && t->AvecMessageTraceCritique()) {
-        const int32_t reponse =
-            AfficherMessageSimple(true, ALigne, ATitre, 0, BoutonMessageOK | BoutonMessageAnnuler,
-                                  nullptr, 0, 0, 0, 0);
+        const int32_t reponse = AfficherMessageSimple(
+            true, ALigne, ATitre, 0, BoutonMessageOK | BoutonMessageAnnuler, nullptr, 0, 0, 0, 0);
         if (reponse != ReponseMessageOK) t->SetAvecMessageTraceCritique(false);
     }
     EcrireLigneTrace(ALigne);
@@ -208,33 +200,22 @@ TFournisseurInfosTransaction FournisseurInfosRollbackTrace() {
 
 QString LettreGenreRessource(TypeGenreRessource AGenre) {
     switch (AGenre) {
-    case TypeGenreRessource::Professeur:
-        return u"P"_s;
-    case TypeGenreRessource::Groupe:
-        return u"G"_s;
-    case TypeGenreRessource::Classe:
-        return u"C"_s;
-    case TypeGenreRessource::PartieDivision:
-        return u"D"_s;
-    case TypeGenreRessource::Salle:
-        return u"S"_s;
-    default:
-        return u"?"_s;
+    case TypeGenreRessource::Professeur: return u"P"_s;
+    case TypeGenreRessource::Groupe: return u"G"_s;
+    case TypeGenreRessource::Classe: return u"C"_s;
+    case TypeGenreRessource::PartieDivision: return u"D"_s;
+    case TypeGenreRessource::Salle: return u"S"_s;
+    default: return u"?"_s;
     }
 }
 
 QString LettreGenrePeriode(TypeGenrePeriode AGenre) {
     switch (AGenre) {
-    case TypeGenrePeriode::SemaineA:
-        return u"A"_s;
-    case TypeGenrePeriode::SemaineB:
-        return u"B"_s;
-    case TypeGenrePeriode::SemaineAB:
-        return u"AB"_s;
-    case TypeGenrePeriode::SemaineQ:
-        return u"Q"_s;
-    default:
-        return u"?"_s;
+    case TypeGenrePeriode::SemaineA: return u"A"_s;
+    case TypeGenrePeriode::SemaineB: return u"B"_s;
+    case TypeGenrePeriode::SemaineAB: return u"AB"_s;
+    case TypeGenrePeriode::SemaineQ: return u"Q"_s;
+    default: return u"?"_s;
     }
 }
 
@@ -245,28 +226,72 @@ QString StrEnsembleCardinal(const TypeEnsembleCardinal &AEnsemble) {
 }
 
 QString StrGenreOption(TypeGenreOption AOption) {
-    static const char16_t *const noms[] = {u"Esthetique",     u"Regroupement",  u"TrouProf",
-                                           u"TrouClasse",     u"DemiHeureStupide",
-                                           u"JourneeLibre",   u"VoeuRessource", u"VoeuCours",
-                                           u"RegroupementMatiere", u"CoursImpair"};
+    static const char16_t *const noms[] = {
+        u"Esthetique",          u"Regroupement", u"TrouProf",      u"TrouClasse",
+        u"DemiHeureStupide",    u"JourneeLibre", u"VoeuRessource", u"VoeuCours",
+        u"RegroupementMatiere", u"CoursImpair"};
     const size_t i = size_t(AOption);
     return i < std::size(noms) ? QString::fromUtf16(noms[i]) : u"BUG"_s;
 }
 
 QString StrDiagnostic(TypeDiagnostic ADiagnostic) {
-    static const char16_t *const courts[] = {
-        u"Aucun", u"VoeuCours", u"VoeuRessource", u"Répart15aine", u"MaxHRessJh", u"MaxHRessMh",
-        u"MaxHRessSh", u"MaxHRessMSh", u"MaxHRessJq", u"MaxHRessMq", u"MaxHRessSq",
-        u"MaxHRessMSq", u"PLG", u"DJT", u"SuccMat", u"IncompMatJ", u"IncompMatM", u"IncompMatS",
-        u"IncompMatMS", u"IncompMat2J", u"Récré", u"MaxHMatJh", u"MaxHMatMh", u"MaxHMatSh",
-        u"MaxHMatMSh", u"MaxHMatJq", u"MaxHMatMq", u"MaxHMatSq", u"MaxHMatMSq",
-        u"IndispoSoupleClasse", u"IndispoSoupleProf", u"IndispoSoupleSalle",
-        u"IndispoSoupleCours", u"PoidsPédagJ", u"PoidsPédagM", u"PoidsPédagS", u"PoidsPédagMS",
-        u"SitesHeureTransit", u"SitesDureeTrajet", u"SitesNbTransitsJour",
-        u"DemiPensionPasService", u"DemiPensionMaxima", u"IndispoCours", u"ChoixSemaineCours",
-        u"IndispoRessource", u"PicOccupation", u"OccupéCoursPrioritaire", u"Occupé",
-        u"VerrouRouge", nullptr, nullptr, u"OrdreHebdo", u"ProblèmeSurSalle", u"Clôture",
-        nullptr, u"HorsGrille", u"JEG"};
+    static const char16_t *const courts[] = {u"Aucun",
+                                             u"VoeuCours",
+                                             u"VoeuRessource",
+                                             u"Répart15aine",
+                                             u"MaxHRessJh",
+                                             u"MaxHRessMh",
+                                             u"MaxHRessSh",
+                                             u"MaxHRessMSh",
+                                             u"MaxHRessJq",
+                                             u"MaxHRessMq",
+                                             u"MaxHRessSq",
+                                             u"MaxHRessMSq",
+                                             u"PLG",
+                                             u"DJT",
+                                             u"SuccMat",
+                                             u"IncompMatJ",
+                                             u"IncompMatM",
+                                             u"IncompMatS",
+                                             u"IncompMatMS",
+                                             u"IncompMat2J",
+                                             u"Récré",
+                                             u"MaxHMatJh",
+                                             u"MaxHMatMh",
+                                             u"MaxHMatSh",
+                                             u"MaxHMatMSh",
+                                             u"MaxHMatJq",
+                                             u"MaxHMatMq",
+                                             u"MaxHMatSq",
+                                             u"MaxHMatMSq",
+                                             u"IndispoSoupleClasse",
+                                             u"IndispoSoupleProf",
+                                             u"IndispoSoupleSalle",
+                                             u"IndispoSoupleCours",
+                                             u"PoidsPédagJ",
+                                             u"PoidsPédagM",
+                                             u"PoidsPédagS",
+                                             u"PoidsPédagMS",
+                                             u"SitesHeureTransit",
+                                             u"SitesDureeTrajet",
+                                             u"SitesNbTransitsJour",
+                                             u"DemiPensionPasService",
+                                             u"DemiPensionMaxima",
+                                             u"IndispoCours",
+                                             u"ChoixSemaineCours",
+                                             u"IndispoRessource",
+                                             u"PicOccupation",
+                                             u"OccupéCoursPrioritaire",
+                                             u"Occupé",
+                                             u"VerrouRouge",
+                                             nullptr,
+                                             nullptr,
+                                             u"OrdreHebdo",
+                                             u"ProblèmeSurSalle",
+                                             u"Clôture",
+                                             nullptr,
+                                             u"HorsGrille",
+                                             u"JEG"};
     const size_t i = size_t(ADiagnostic);
     if (i < std::size(courts) && courts[i]) return QString::fromUtf16(courts[i]);
     if (ADiagnostic == DiagSitesIncompatiblesNbTransitionsHebdo) return u"SitesNbTransitsHebdo"_s;

@@ -2,8 +2,8 @@
 
 #include "core/conteneurs/EnsembleCardinal.h"
 #include "core/conteneurs/ListeCardinal.h"
-#include "core/options/OptionsLibrairies.h"
 #include "core/diagnostics/Trace.h"
+#include "core/options/OptionsLibrairies.h"
 #include "data/base/BaseXi.h"
 #include "data/transactions/InfosTransaction.h"
 #include "school/types/Diagnostic.h"
@@ -126,9 +126,7 @@ public:
                              uint32_t ANumero);
     void PopCoursEnTest(TypeTracesCalculateur ATraces) { Depiler(ATraces, ctcTestCours); }
     void PopPlaceEnTest(TypeTracesCalculateur ATraces) { Depiler(ATraces, ctcTestPlace); }
-    void PopDiagnosticEnTest(TypeTracesCalculateur ATraces) {
-        Depiler(ATraces, ctcTestDiagnostic);
-    }
+    void PopDiagnosticEnTest(TypeTracesCalculateur ATraces) { Depiler(ATraces, ctcTestDiagnostic); }
     void PopRessourceEnTest(TypeTracesCalculateur ATraces);
 
     // --- what the trace window sets ---

@@ -7,7 +7,9 @@
 namespace {
 struct TDomainesEssai : TEcoleCalculEssai {
     void SetUp() override { OublierDomaineCalculateur(); }
-    int32_t Jumelle(const TypeIntegerParCycle &AAutre, uint32_t ACycle) { return AAutre[ACycle - 1]; }
+    int32_t Jumelle(const TypeIntegerParCycle &AAutre, uint32_t ACycle) {
+        return AAutre[ACycle - 1];
+    }
 };
 } // namespace
 
@@ -63,9 +65,10 @@ TEST_F(TDomainesEssai, RelationsDesRessourcesDuCours) {
     const uint32_t r1 = LierAuCours(*Base, c1, TypeGenreRessource::Classe, classe, Semaines(1, 2));
     const uint32_t r2 = LierAuCours(*Base, c2, TypeGenreRessource::Classe, classe, Semaines(2, 4));
     const TypeEnsembleStatut normaux{EnseignementNormal};
-    const TypeRelationsEtDomaines r = RelationsDesRessourcesDuCours(
-        *Base, TypeDateEffet(), c1, Semaines(1, 3), normaux, false);
+    const TypeRelationsEtDomaines r =
+        RelationsDesRessourcesDuCours(*Base, TypeDateEffet(), c1, Semaines(1, 3), normaux, false);
     EXPECT_EQ(r, (TypeRelationsEtDomaines{{r1, Semaines(1, 2)}, {r2, Semaines(2, 2)}}));
-    const TDomaineParRessource &parRessource = DomainesParRessourceDuCours(*Base, c2, Semaines(1, 3));
+    const TDomaineParRessource &parRessource =
+        DomainesParRessourceDuCours(*Base, c2, Semaines(1, 3));
     EXPECT_EQ(parRessource.value({TypeGenreRessource::Classe, classe}), Semaines(2, 3));
 }

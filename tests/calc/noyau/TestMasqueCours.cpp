@@ -13,8 +13,8 @@ struct TMasqueEssai : TEcoleCalculEssai {
     uint32_t Prof = 0;
     void SetUp() override {
         SemainesAB(4);
-        Prof = Base->XiProfesseur->Creer(Base->NouveauProfesseur(QStringLiteral("Martin"),
-                                                                 QStringLiteral("Paul")));
+        Prof = Base->XiProfesseur->Creer(
+            Base->NouveauProfesseur(QStringLiteral("Martin"), QStringLiteral("Paul")));
     }
     TMasqueCours Masque(uint32_t ACours, bool AUnePlace = false) {
         return TMasqueCours(*Base, TypeDateEffet(), ACours, 0, 0, GP, GP, AUnePlace,

@@ -118,8 +118,16 @@ TEST_F(TTracesEssai, LignesDesTransactions) {
         TInfosRollbackTrace r(TraceurCalcul(), &niveau);
         r.Rollback(cRollbackRestantSimu);
     }
-    EXPECT_EQ(Sortie, (QStringList{u"<Début transaction> "_s + p, u"<ROLLBACK simulation> "_s + p}));
+    EXPECT_EQ(Sortie,
+              (QStringList{u"<Début transaction> "_s + p, u"<ROLLBACK simulation> "_s + p}));
+}
 
+// Without a window to ask, the critical message stops asking; the line is written.
+TEST_F(TTracesEssai, TraceCritique) {
+    T.SetAvecMessageTraceCritique(true);
+    TracerCritique(u"grave"_s, u"Calcul"_s);
+    EXPECT_FALSE(T.AvecMessageTraceCritique());
+    EXPECT_EQ(Sortie, QStringList{u"grave"_s});
 }
 
 TEST(TracesCalculateur, LibellesCourts) {
