@@ -39,4 +39,10 @@ void BM_BooleenSimple(benchmark::State &AEtat) {
     for (auto _ : AEtat) benchmark::DoNotOptimize(bool(GActif));
 }
 BENCHMARK(BM_BooleenSimple);
+
+// The same Boolean test on a field of the libraries' options, which another library holds.
+void BM_BooleenOptionsLibrairies(benchmark::State &AEtat) {
+    for (auto _ : AEtat) benchmark::DoNotOptimize(bool(OptionsLibrairies.debug));
+}
+BENCHMARK(BM_BooleenOptionsLibrairies);
 } // namespace

@@ -170,7 +170,9 @@ void InitialiserTracesCalculateur();
 
 // False while trace.actif is clear or there is no tracer.
 inline bool EstTracable(TypeTraceCalculateur ATrace, bool AAussiSimulation = false) {
-    if (!OptionsLibrairies.trace.actif) return false;
+    // The traces are off in every run but the developers': that path falls through.
+    if (!OptionsLibrairies.trace.actif) [[likely]]
+        return false;
     const TTracesCalculateur *t = DetailTraces::GTracesCalculateur;
     return t && t->Tracable(ATrace, AAussiSimulation);
 }
