@@ -126,10 +126,12 @@ void BM_MasqueCours(benchmark::State &AEtat) {
 }
 BENCHMARK(BM_MasqueCours)->ArgNames({"pere", "cycles"})->ArgsProduct({{0, 1}, {1, 2}});
 
-// The plain form: the courses and their relations in vectors, the three arrays filled by
-// hand over the same offsets and cycles.
+// The plain form: the courses and their relations in vectors, the same arrays filled by hand
+// over the same offsets and cycles: needed occurrences, course numbers, cycles per offset, first
+// and last offsets per cycle, and the weight of each class relation from a hash.
 struct TRelationBrute {
     TypeDomaine Domaine;
+    uint32_t Classe;
 };
 struct TCoursBrut {
     uint32_t Numero, Place, Duree;
@@ -140,6 +142,8 @@ struct TMasqueBrut {
     std::vector<TypeDomaine> Domaines;
     std::vector<TypeIntegerParCycle> Necessaires;
     std::vector<TypeCardinalParCycle> Numeros;
+    TypeIntegerParCycle Poids{};
+    TypeCardinalParCycle Durees{}, Debuts{}, Fins{};
 };
 
 void BM_MasqueCoursBrut(benchmark::State &AEtat) {
@@ -154,31 +158,43 @@ void BM_MasqueCoursBrut(benchmark::State &AEtat) {
                              i < 2 ? 0u : 2u,
                              2,
                              i % 2 ? b : a,
-                             {{Semaines(1, 36)}, {Semaines(1, 36)}}});
+                             {{Semaines(1, 36), 0}, {Semaines(1, 36), 1}}});
     } else {
         duree = 2;
-        cours.push_back({1, 0, 2, Semaines(1, 36), {{Semaines(1, 36)}, {Semaines(1, 36)}}});
+        cours.push_back({1, 0, 2, Semaines(1, 36), {{Semaines(1, 36), 0}, {Semaines(1, 36), 1}}});
     }
+    std::unordered_map<uint64_t, int32_t> poids;
+    for (const TCoursBrut &k : cours) poids[uint64_t(k.Numero) << 32 | 1] = 1;
     const TypeDomaine domaine = AEtat.range(1) == 1 ? Semaines(1, 1) : Semaines(1, 2);
     for (auto _ : AEtat) {
         TMasqueBrut m{std::vector<TypeDomaine>(duree), std::vector<TypeIntegerParCycle>(duree),
                       std::vector<TypeCardinalParCycle>(duree)};
+        for (uint64_t v = domaine.Valeur; v; v &= v - 1)
+            m.Debuts[size_t(std::countr_zero(v)) - 1] = duree;
         for (const TCoursBrut &k : cours) {
             const TypeDomaine e = k.Semaines * domaine;
             for (const TRelationBrute &r : k.Relations) {
                 const TypeDomaine e2 = e * r.Domaine;
+                const int32_t w =
+                    r.Classe ? poids.find(uint64_t(k.Numero) << 32 | r.Classe)->second : 0;
                 for (uint32_t d = k.Place; d < std::min(k.Place + k.Duree, duree); ++d) {
+                    for (uint64_t v = (e2 - m.Domaines[d]).Valeur; v; v &= v - 1)
+                        ++m.Durees[size_t(std::countr_zero(v)) - 1];
                     m.Domaines[d].AjouterDomaine(e2);
                     for (uint64_t v = e2.Valeur; v; v &= v - 1) {
                         const size_t i = size_t(std::countr_zero(v)) - 1;
                         ++m.Necessaires[d][i];
+                        m.Poids[i] += w;
                         uint32_t &n = m.Numeros[d][i];
                         n = n == 0 || n == k.Numero ? k.Numero : 2147483647u;
+                        m.Debuts[i] = std::min(m.Debuts[i], d);
+                        m.Fins[i] = std::max(m.Fins[i], d);
                     }
                 }
             }
         }
         benchmark::DoNotOptimize(m.Numeros[0][0]);
+        benchmark::DoNotOptimize(m.Poids[0]);
     }
 }
 BENCHMARK(BM_MasqueCoursBrut)->ArgNames({"pere", "cycles"})->ArgsProduct({{0, 1}, {1, 2}});

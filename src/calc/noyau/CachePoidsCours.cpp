@@ -8,6 +8,7 @@
 #include "school/classes/PartieDeClasse.h"
 #include "school/cours/Cours.h"
 #include "school/cours/Matiere.h"
+#include "school/cours/RelationGroupeComposante.h"
 #include "school/cours/RelationClasseMatiere.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/requetes/RequetesCoursDeRessource.h"
@@ -51,7 +52,8 @@ void TCachePoidsCours::Destroy() {
 void TCachePoidsCours::Abonner(bool AAbonner) {
     const auto rappel = TypeCallbackNotificationXi::De<&TCachePoidsCours::SurChangement>(this);
     const TCustomXi *tables[] = {FBase.XiCours, FBase.XiRelationCoursRessource,
-                                 FBase.XiRelationClasseMatiere, FBase.XiPartieDeClasse};
+                                 FBase.XiRelationClasseMatiere, FBase.XiPartieDeClasse,
+                                 FBase.XiRelationGroupeComposante};
     for (const TCustomXi *t : tables) {
         if (AAbonner)
             FBase.Publisher().AbonnerTable(rappel, *t);
@@ -112,7 +114,8 @@ int32_t TCachePoidsCours::GetPoids(TypeGenreRessource AGenre, uint32_t ANumero, 
         return 0;
     if (FOuvert) {
         const auto it = FPoids.find(Cle(ACours, classe));
-        if (it != FPoids.end()) return it->second;
+        // Without the cache the course's own subject counts: "no relation" may not hold then.
+        if (it != FPoids.end() && (it->second.Relation || AAvecCache)) return it->second.Poids;
     }
     bool trouve = false;
     int32_t poids = 0;
@@ -122,12 +125,17 @@ int32_t TCachePoidsCours::GetPoids(TypeGenreRessource AGenre, uint32_t ANumero, 
         poids = trouve ? std::max(poids, p) : p;
         trouve = true;
     }
-    if (!trouve) return 1;
+    if (!trouve) poids = 1;
     if (AAvecCache && FOuvert) {
-        FPoids[Cle(ACours, classe)] = poids;
+        FPoids[Cle(ACours, classe)] = {poids, trouve};
         FClassesParCours[ACours].push_back(classe);
     }
     return poids;
+}
+
+int32_t TCachePoidsCours::NombrePoidsCaches() const {
+    return int32_t(std::count_if(FPoids.begin(), FPoids.end(),
+                                 [](const auto &p) { return p.second.Relation; }));
 }
 
 void TCachePoidsCours::InvaliderCache() {
@@ -212,7 +220,8 @@ void TCachePoidsCours::SurChangement(const TypeOperationXi &ANotification) {
                 continue;
             OublierCours(n);
             if (avant && avant->Parente == CoursFils) OublierCours(avant->NumeroCoursPere);
-        } else if (table == FBase.XiPartieDeClasse) {
+        } else if (table == FBase.XiPartieDeClasse || table == FBase.XiRelationGroupeComposante) {
+            // The class parts and groups decide which relations reach a class.
             InvaliderCache();
             return;
         }

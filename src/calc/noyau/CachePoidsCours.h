@@ -38,7 +38,9 @@ public:
     // IConstructionRelationsClasseMatiere, the class-subject relations their classes lack.
     void InvaliderCours(const TCardinalDynArray &ACours);
 
-    int32_t NombrePoidsCaches() const { return int32_t(FPoids.size()); }
+    // The weights found from a relation and kept (the answers "1, no relation" are not
+    // counted).
+    int32_t NombrePoidsCaches() const;
 
 protected:
     void Destroy() override;
@@ -57,7 +59,14 @@ private:
 
     TBaseViVur &FBase;
     bool FOuvert = false;
-    std::unordered_map<uint64_t, int32_t> FPoids;
+    // A course whose subjects have no relation with the class weighs 1; that answer is kept
+    // beside the weights (ARelation false) so that a mask does not ask the subjects again at
+    // every evaluation, and is dropped by the same changes.
+    struct TEntree {
+        int32_t Poids;
+        bool Relation;
+    };
+    std::unordered_map<uint64_t, TEntree> FPoids;
     // The classes cached per course, so that a course is forgotten without a scan; may name
     // classes already forgotten.
     std::unordered_map<uint32_t, std::vector<uint32_t>> FClassesParCours;

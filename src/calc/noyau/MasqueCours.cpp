@@ -74,13 +74,14 @@ TMasqueCours::TMasqueCours(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
     if (cours.Parente == CoursPere) {
         FCoursPere = true;
         FCoursPereEnHebdo = cours.Periode == TypeGenrePeriode::SemaineAB;
-        for (uint32_t fils : FBase.XiCours->CoursFilsDe(ANumeroCours)) RemplirMasqueCours(fils);
+        for (uint32_t fils : FBase.XiCours->CoursFilsDe(ANumeroCours))
+            RemplirCours(fils, FBase.XiCours->GetExistant(fils));
     } else {
         FCoursPere = false;
         if (cours.Parente == CoursFils)
             if (const TypeCours *pere = FBase.XiCours->Get(cours.NumeroCoursPere))
                 FCoursPereEnHebdo = pere->Periode == TypeGenrePeriode::SemaineAB;
-        RemplirMasqueCours(ANumeroCours);
+        RemplirCours(ANumeroCours, cours);
     }
 }
 
@@ -94,7 +95,10 @@ TypeDomaine TMasqueCours::DomaineDuGenrePeriode(const TypeCours &ACours) const {
 }
 
 void TMasqueCours::RemplirMasqueCours(uint32_t ACours) {
-    const TypeCours &k = FBase.XiCours->GetExistant(ACours);
+    RemplirCours(ACours, FBase.XiCours->GetExistant(ACours));
+}
+
+void TMasqueCours::RemplirCours(uint32_t ACours, const TypeCours &k) {
     const TypeDomaine potentiel = k.DomainePotentiel * FDomaine;
     TypeDomaine e;
     if (FNoRessourceAvant) {
@@ -116,14 +120,17 @@ void TMasqueCours::RemplirMasqueCours(uint32_t ACours) {
         const TypeRelationCoursRessource *r = FBase.XiRelationCoursRessource->Get(rel);
         if (!r) continue;
         const TypeDomaine e2 = e * r->DomaineRelation;
-        if (!e2.EstVide())
-            RemplirMasquePourRessource(r->GenreRessource, r->NumeroRessource, ACours, e2);
+        if (!e2.EstVide()) RemplirPourRessource(r->GenreRessource, r->NumeroRessource, ACours, k, e2);
     }
 }
 
 void TMasqueCours::RemplirMasquePourRessource(TypeGenreRessource AGenre, uint32_t ANumero,
                                               uint32_t ACours, TypeDomaine ADomaine) {
-    const TypeCours &k = FBase.XiCours->GetExistant(ACours);
+    RemplirPourRessource(AGenre, ANumero, ACours, FBase.XiCours->GetExistant(ACours), ADomaine);
+}
+
+void TMasqueCours::RemplirPourRessource(TypeGenreRessource AGenre, uint32_t ANumero,
+                                        uint32_t ACours, const TypeCours &k, TypeDomaine ADomaine) {
     const uint32_t o = FCoursPere && k.Parente == CoursFils ? k.Place : 0;
     if (o >= FDuree) return;
     const uint32_t l = uint32_t(std::min<uint64_t>(uint64_t(o) + k.Duree, FDuree)) - 1;

@@ -65,7 +65,10 @@ public:
                                     TypeDomaine ADomaine);
 
 private:
-    TypeDomaine DomaineRessourceAvantDansCours(uint32_t ACours, TypeDomaine ADomaine) const;
+    // The building steps on a record already read (each course is read once per mask).
+    void RemplirCours(uint32_t ACours, const TypeCours &ARecord);
+    void RemplirPourRessource(TypeGenreRessource AGenre, uint32_t ANumero, uint32_t ACours,
+                              const TypeCours &ARecord, TypeDomaine ADomaine);
     bool RelieeARessourceApres(TypeGenreRessource AGenre, uint32_t ANumero) const;
     bool LieeARessourceAvant(TypeGenreRessource AGenre, uint32_t ANumero) const;
     TypeDomaine DomaineDuGenrePeriode(const TypeCours &ACours) const;

@@ -137,4 +137,15 @@ TEST_F(TPoidsEssai, PoidsParClasseEtInvalidation) {
     Cache->FermerCachePoidsCours();
     EXPECT_EQ(PoidsDe(Classe1, maths), 3);
     EXPECT_EQ(Cache->NombrePoidsCaches(), 0);
+
+    // "1, no relation" is remembered, yet a relation created afterwards (and its rollback)
+    // is seen.
+    Cache->OuvrirCachePoidsCours();
+    EXPECT_EQ(PoidsDe(Classe1, arts), 1);
+    FaireEtAnnuler(*Base, [&] {
+        Poids(Classe1, Arts, 5);
+        EXPECT_EQ(PoidsDe(Classe1, arts), 5);
+    });
+    EXPECT_EQ(PoidsDe(Classe1, arts), 1);
+    EXPECT_EQ(Cache->NombrePoidsCaches(), 0);
 }
