@@ -8,8 +8,8 @@
 #include "school/classes/PartieDeClasse.h"
 #include "school/cours/Cours.h"
 #include "school/cours/Matiere.h"
-#include "school/cours/RelationGroupeComposante.h"
 #include "school/cours/RelationClasseMatiere.h"
+#include "school/cours/RelationGroupeComposante.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/requetes/RequetesCoursDeRessource.h"
 

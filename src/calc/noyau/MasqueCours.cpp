@@ -120,7 +120,8 @@ void TMasqueCours::RemplirCours(uint32_t ACours, const TypeCours &k) {
         const TypeRelationCoursRessource *r = FBase.XiRelationCoursRessource->Get(rel);
         if (!r) continue;
         const TypeDomaine e2 = e * r->DomaineRelation;
-        if (!e2.EstVide()) RemplirPourRessource(r->GenreRessource, r->NumeroRessource, ACours, k, e2);
+        if (!e2.EstVide())
+            RemplirPourRessource(r->GenreRessource, r->NumeroRessource, ACours, k, e2);
     }
 }
 

@@ -748,7 +748,8 @@ TEST_F(TRequetesEleveEssai, ElevesAvecAutorisationDeSortie) {
     // that does not exist brings nobody.
     a.Libelle = u"Sortie accompagnée"_s;
     const uint32_t autre = Base->XiAutorisationSortie->Creer(a);
-    const uint32_t avant = Base->XiEleve->GetExistant(Anne).ScolariteActive.NumeroAutorisationSortie;
+    const uint32_t avant =
+        Base->XiEleve->GetExistant(Anne).ScolariteActive.NumeroAutorisationSortie;
     const struct {
         TCardinalDynArray autorisations, eleves;
     } cas[] = {
