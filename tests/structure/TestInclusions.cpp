@@ -22,6 +22,10 @@ TEST(Inclusions, LaCarteDonneLesCouchesEtLeursDossiers) {
     // A folder of the map may hold no file yet.
     for (const char *couche : {"queries", "stored", "calc", "verify", "services", "users"})
         EXPECT_EQ(Controle().Dossiers(couche).value(0), "contrats") << couche;
+    // The calculation's folders, from the bottom up, the later ones still empty.
+    EXPECT_EQ(Controle().Dossiers("calc"),
+              (QStringList{"contrats", "conteneurs", "traces", "noyau", "contraintes", "violations",
+                           "analyse", "resolution", "verification", "permanences", "grilles"}));
 }
 
 TEST(Inclusions, ChaqueDossierEstSurLaCarte) {

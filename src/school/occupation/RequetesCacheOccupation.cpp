@@ -95,6 +95,11 @@ void TRequetesCacheOccupation::DeclarerRecalcul(TypeDomaine ADomaine) {
     if (FInfosRollback) FInfosRollback->DeclarerRecalcul(ADomaine);
 }
 
+void TRequetesCacheOccupation::DeclarerRecalculDomaine(TypeDomaine ADomaine) {
+    FSemainesARecalculer.AjouterDomaine(ADomaine);
+    DeclarerRecalcul(ADomaine);
+}
+
 void TRequetesCacheOccupation::MarquerJour(uint32_t AJour) {
     if (AJour < 32) FJoursARecalculer |= uint32_t(1) << AJour;
 }

@@ -81,6 +81,8 @@ public:
     }
     // Refills the maps so that they hold ADomaine too; every count goes stale.
     void Recalculer(TypeDomaine ADomaine);
+    // The counts of ADomaine's weeks go stale (the open transaction level is told).
+    void DeclarerRecalculDomaine(TypeDomaine ADomaine);
     // The weeks of ADomaine in which the resource has a lesson at the place of the cycle.
     TypeDomaine OccupationALaPlace(uint32_t APlace, const TypeGenreRessourceEtNumero &ARessource,
                                    TypeDomaine ADomaine);

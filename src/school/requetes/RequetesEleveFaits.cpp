@@ -267,6 +267,14 @@ TCardinalDynArray TRequetesEleveFaits::ElevesAvecAutorisationDeSortie() const {
     return r;
 }
 
+TCardinalDynArray
+TRequetesEleveFaits::ElevesDesAutorisations(std::span<const uint32_t> AAutorisations) const {
+    TCardinalDynArray r;
+    for (const uint32_t n : AAutorisations) r += FTables.Eleves.ElevesDeAutorisationSortie(n);
+    TrierSansDoublons(r);
+    return r;
+}
+
 TCardinalDynArray TRequetesEleveFaits::ElevesSortisAvantDate(TDateTime ADate) const {
     TCardinalDynArray r = FTables.Eleves.ElevesSortisAvant(ADate);
     FTables.Eleves.IndexNomPrenomDate().TrierNumeros(r, r, false);

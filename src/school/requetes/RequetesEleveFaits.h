@@ -77,6 +77,8 @@ public:
     TCardinalDynArray ResponsablesDestinatairesDEleve(uint32_t AEleve, uint32_t ATypeSMS) const;
     // The pupils whose active schooling names an existing exit authorisation.
     TCardinalDynArray ElevesAvecAutorisationDeSortie() const;
+    // The pupils whose active schooling names one of the exit authorisations, ascending.
+    TCardinalDynArray ElevesDesAutorisations(std::span<const uint32_t> AAutorisations) const;
     // The pupils who left before the date, in name order.
     TCardinalDynArray ElevesSortisAvantDate(TDateTime ADate) const;
 

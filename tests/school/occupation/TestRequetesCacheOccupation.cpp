@@ -459,3 +459,15 @@ TEST_F(TCacheOccupationEssai, SequencesAleatoires) {
     }
     EXPECT_EQ(Compter(Dix), Frais(Dix));
 }
+
+// The weeks declared go stale, and so do the counts of the open level.
+TEST_F(TCacheOccupationEssai, DeclarerRecalculDomaine) {
+    Cours(GR::Classe, A, 1);
+    Compter(Dix);
+    FaireEtAnnuler(*Base, [&] {
+        C->DeclarerRecalculDomaine(Semaines(2, 3));
+        EXPECT_TRUE(Semaines(2, 3) <= C->SemainesARecalculer());
+        ASSERT_NE(C->InfosRollback(), nullptr);
+        EXPECT_TRUE(Semaines(2, 3) <= C->InfosRollback()->SemainesRecalculees());
+    });
+}

@@ -743,6 +743,25 @@ TEST_F(TRequetesEleveEssai, ElevesAvecAutorisationDeSortie) {
               TCardinalDynArray({Anne, Bruno, Chloe, David, Emma}));
     EXPECT_EQ(Base->XiAutorisationSortie->NumerosAutorisations().size(),
               qsizetype(Base->XiAutorisationSortie->NombreArticles()));
+
+    // Those of some authorisations only: each pupil once, an authorisation nobody names or
+    // that does not exist brings nobody.
+    a.Libelle = u"Sortie accompagnée"_s;
+    const uint32_t autre = Base->XiAutorisationSortie->Creer(a);
+    const uint32_t avant =
+        Base->XiEleve->GetExistant(Anne).ScolariteActive.NumeroAutorisationSortie;
+    const struct {
+        TCardinalDynArray autorisations, eleves;
+    } cas[] = {
+        {{libre}, {Chloe}},
+        {{libre, libre}, {Chloe}},
+        {{autre, 9999}, {}},
+        {{}, {}},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(R.ElevesDesAutorisations(c.autorisations), c.eleves) << c.autorisations.size();
+    EXPECT_EQ(R.ElevesDesAutorisations(TCardinalDynArray({avant, libre})),
+              TCardinalDynArray({Anne, Bruno, Chloe, David, Emma}));
 }
 
 TEST_F(TRequetesEleveEssai, ResponsablesDestinatairesDesSMS) {

@@ -1,0 +1,5 @@
+#include "calc/contrats/InterfacesCalculateur.h"
+
+bool EstInterrompu(IInterruptible *AInterruptible) {
+    return AInterruptible && AInterruptible->InterruptionDemandee();
+}
