@@ -29,6 +29,8 @@ void TGrapheAbstrait::MasquerNoeuds(std::span<const int32_t>) {}
 
 TGrapheNonOriente::TGrapheNonOriente() = default;
 TGrapheNonOriente::~TGrapheNonOriente() = default;
+TGrapheNonOriente::TGrapheNonOriente(TGrapheNonOriente &&) noexcept = default;
+TGrapheNonOriente &TGrapheNonOriente::operator=(TGrapheNonOriente &&) noexcept = default;
 
 void TGrapheNonOriente::SetRelation(int32_t A, int32_t B, bool AValeur) {
     VerifierNoeud(A);
@@ -119,8 +121,9 @@ void TGrapheNonOriente::Partitionner(QList<int32_t> &AIndicesIsoles,
         }
     }
 
-    AIndicesIsoles.clear();
-    AGroupesIndices.clear();
+    // Fresh lists, not cleared ones: an empty list keeps no storage.
+    AIndicesIsoles = {};
+    AGroupesIndices = {};
     for (QList<int32_t> &g : groupes) {
         if (g.size() == 1) {
             AIndicesIsoles.append(g[0]);

@@ -30,6 +30,8 @@ class TGrapheNonOriente : public TGrapheAbstrait {
 public:
     TGrapheNonOriente();
     ~TGrapheNonOriente() override;
+    TGrapheNonOriente(TGrapheNonOriente &&) noexcept;
+    TGrapheNonOriente &operator=(TGrapheNonOriente &&) noexcept;
 
     // Ignored for a node with itself.
     void SetRelation(int32_t A, int32_t B, bool AValeur);
