@@ -37,19 +37,17 @@ int32_t TAssociationObjetObjet_BASE::ComparerParValeur(int32_t ASlot, TObjet AVa
 }
 
 int32_t TAssociationObjetObjet_BASE::PositionCle(TObjet ACle, TObjet AValeur) const {
-    return int32_t(std::partition_point(FOrdreCles.begin(), FOrdreCles.end(),
-                                        [&](int32_t S) {
-                                            return ComparerParCle(S, ACle, AValeur) < 0;
-                                        }) -
-                   FOrdreCles.begin());
+    return int32_t(
+        std::partition_point(FOrdreCles.begin(), FOrdreCles.end(),
+                             [&](int32_t S) { return ComparerParCle(S, ACle, AValeur) < 0; }) -
+        FOrdreCles.begin());
 }
 
 int32_t TAssociationObjetObjet_BASE::PositionValeur(TObjet AValeur, TObjet ACle) const {
-    return int32_t(std::partition_point(FOrdreValeurs.begin(), FOrdreValeurs.end(),
-                                        [&](int32_t S) {
-                                            return ComparerParValeur(S, AValeur, ACle) < 0;
-                                        }) -
-                   FOrdreValeurs.begin());
+    return int32_t(
+        std::partition_point(FOrdreValeurs.begin(), FOrdreValeurs.end(),
+                             [&](int32_t S) { return ComparerParValeur(S, AValeur, ACle) < 0; }) -
+        FOrdreValeurs.begin());
 }
 
 int32_t TAssociationObjetObjet_BASE::ChercherCle(TObjet ACle) const {
@@ -76,7 +74,8 @@ void TAssociationObjetObjet_BASE::Associer(TObjet ACle, TObjet AValeur) {
     } else {
         // Keys repeat: the entry is the pair.
         const int32_t q = PositionCle(ACle, AValeur);
-        if (q < int32_t(FOrdreCles.size()) && ComparerParCle(FOrdreCles[size_t(q)], ACle, AValeur) == 0)
+        if (q < int32_t(FOrdreCles.size()) &&
+            ComparerParCle(FOrdreCles[size_t(q)], ACle, AValeur) == 0)
             return;
     }
     if (p < 0) {
@@ -148,11 +147,10 @@ void TAssociationObjetObjet_BASE::Retirer(int32_t APositionCle) {
 
 bool TAssociationObjetObjet_BASE::EstTenue(TObjet AValeur) const {
     if (FValeursOrdonnees) {
-        const auto p = std::partition_point(FOrdreValeurs.begin(), FOrdreValeurs.end(),
-                                            [&](int32_t S) {
-                                                return Comparer(FEntrees[size_t(S)].Valeur,
-                                                                AValeur) < 0;
-                                            });
+        const auto p =
+            std::partition_point(FOrdreValeurs.begin(), FOrdreValeurs.end(), [&](int32_t S) {
+                return Comparer(FEntrees[size_t(S)].Valeur, AValeur) < 0;
+            });
         return p != FOrdreValeurs.end() && FEntrees[size_t(*p)].Valeur == AValeur;
     }
     return std::ranges::any_of(FOrdreCles,

@@ -100,8 +100,9 @@ void TGrapheNonOriente::Partitionner(QList<int32_t> &AIndicesIsoles,
     }
 
     auto groupesLies = [&](const QList<int32_t> &A, const QList<int32_t> &B) {
-        return std::ranges::any_of(
-            A, [&](int32_t X) { return std::ranges::any_of(B, [&](int32_t Y) { return lies(X, Y); }); });
+        return std::ranges::any_of(A, [&](int32_t X) {
+            return std::ranges::any_of(B, [&](int32_t Y) { return lies(X, Y); });
+        });
     };
     bool fusion = true;
     while (fusion) {

@@ -32,8 +32,7 @@ void TypePosition::Init(const TypeEnsembleInteger &ATranches, TypeCouloirs ACoul
 }
 
 TypePosition TypePosition::Create(const TypeEnsembleInteger &ATranches, TypeCouloirs ACouloirs,
-                                  TypePlage APlage, TypeHoraire AHoraireDebut,
-                                  TypeHoraire ADuree) {
+                                  TypePlage APlage, TypeHoraire AHoraireDebut, TypeHoraire ADuree) {
     TypePosition p;
     p.Init(ATranches, ACouloirs, APlage, AHoraireDebut, ADuree);
     return p;
@@ -110,8 +109,8 @@ TypePosition TypeCelluleMaster::ToPosition() const {
 }
 
 QString TypeCelluleMaster::ToString() const {
-    return Format(ChargerChaineRessourceTraduite(InfoGrilleDim_RS_Cellule), Tranche, Plage,
-                  Horaire, int32_t(Couloir));
+    return Format(ChargerChaineRessourceTraduite(InfoGrilleDim_RS_Cellule), Tranche, Plage, Horaire,
+                  int32_t(Couloir));
 }
 
 bool operator<(const TypeCelluleMaster &A, const TypeCelluleMaster &B) {
@@ -333,9 +332,9 @@ int32_t TInfoGrilleDim::ZoneDePosition(const TypePosition &APosition, int32_t AT
     }
     AZone.HoraireGrille = Borner32(horaire);
     if (finPosition > FHoraireFin) drapeaux |= cZoneFinApres;
-    AZone.NbHoraires = ARogner ? Borner32(std::min(finPosition, FHoraireFin) -
-                                          (FHoraireDebut + horaire) + 1)
-                               : APosition.Duree;
+    AZone.NbHoraires =
+        ARogner ? Borner32(std::min(finPosition, FHoraireFin) - (FHoraireDebut + horaire) + 1)
+                : APosition.Duree;
 
     AZone.PremierCouloirGrille = -1;
     AZone.DernierCouloirGrille = -1;

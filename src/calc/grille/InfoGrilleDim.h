@@ -454,7 +454,8 @@ struct TypeParcoursGrille {
     TypePlageGrille Plage = 0;
     TypeHoraireGrille Horaire = 0;
 
-    void Init(TypePlageGrille APlageDebut, TypeHoraireGrille AHoraireDebut, IInfoGrilleDim &AGrille);
+    void Init(TypePlageGrille APlageDebut, TypeHoraireGrille AHoraireDebut,
+              IInfoGrilleDim &AGrille);
     // The next cell up to (APlageFin, AHoraireFin); an end past the last plage is the last
     // cell.
     bool Suivant(TypePlageGrille APlageFin, TypeHoraireGrille AHoraireFin);

@@ -348,14 +348,14 @@ TOptionsGrilleCoursDizudoTav::Entree(TypeGenreRessourceEx AGenre) const {
                                                    : &FDictLegendesEtFondTranches->begin()->second;
 }
 
-QList<TypeLegendeCours> TOptionsGrilleCoursDizudoTav::GetLegendesCours(
-    TypeGenreRessourceEx AGenre) const {
+QList<TypeLegendeCours>
+TOptionsGrilleCoursDizudoTav::GetLegendesCours(TypeGenreRessourceEx AGenre) const {
     const TypeLegendesEtCouleurFond *e = Entree(AGenre);
     return e ? e->FLegendesCours : FLegendesCours;
 }
 
-TypeFondCouleurCours TOptionsGrilleCoursDizudoTav::GetTypeFondCouleurCours(
-    TypeGenreRessourceEx AGenre) const {
+TypeFondCouleurCours
+TOptionsGrilleCoursDizudoTav::GetTypeFondCouleurCours(TypeGenreRessourceEx AGenre) const {
     const TypeLegendesEtCouleurFond *e = Entree(AGenre);
     return e ? e->FTypeFondCouleurCours : FTypeFondCouleurCours;
 }

@@ -108,7 +108,8 @@ struct TypeOptionsGrillePaint {
 
     // The standard theme's defaults, with the skin's colours.
     static TypeOptionsGrillePaint Defaut();
-    friend bool operator==(const TypeOptionsGrillePaint &, const TypeOptionsGrillePaint &) = default;
+    friend bool operator==(const TypeOptionsGrillePaint &,
+                           const TypeOptionsGrillePaint &) = default;
 };
 
 struct TypeOptionsGrilleComportement {
@@ -277,7 +278,13 @@ enum TypeLegendeCours : uint8_t {
     LC_CoursConseil_DeA
 };
 
-enum TypeFondCouleurCours : uint8_t { FCC_None, FCC_Matiere, FCC_Classe, FCC_Site, FCC_CoursConseil };
+enum TypeFondCouleurCours : uint8_t {
+    FCC_None,
+    FCC_Matiere,
+    FCC_Classe,
+    FCC_Site,
+    FCC_CoursConseil
+};
 
 struct TypeLegendesEtCouleurFond {
     QList<TypeLegendeCours> FLegendesCours;

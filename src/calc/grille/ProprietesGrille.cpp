@@ -45,21 +45,41 @@ const QString PremierJourTavAHDBC = QStringLiteral("PremierJourTavAHDBC");
 const QString DernierJourTavAHDBC = QStringLiteral("DernierJourTavAHDBC");
 const QString JoursTavAHDBC = QStringLiteral("JoursTavAHDBC");
 
-const char16_t *const NomsPlanning[] = {
-    u"TrancheVerticalePlanning", u"TrancheVerticalePlanningJour", u"AffichageHorairePlanning",
-    u"AffichageHorairePlanningJour", u"NbPlagesVisiblesPlanning", u"NbTranchesVisiblesPlanning",
-    u"PremierJourPlanning", u"DernierJourPlanning", u"JoursPlanning", u"PlaceDebutJourPlanning",
-    u"PlaceFinJourPlanning", u"PersoFondGrilleCouleur", u"FondGrilleCouleur",
-    u"PersoLigneGrilleCouleur", u"LigneGrilleCouleur"};
-const char16_t *const NomsTav[] = {
-    u"TrancheVerticaleTav", u"PremierJourTav", u"DernierJourTav", u"JoursTav",
-    u"PlaceDebutJourTav", u"PlaceFinJourTav", u"NbHorairesVisibles", u"NbTranchesVisiblesTav",
-    u"PersoFondGrilleCouleur", u"FondGrilleCouleur", u"PersoLigneGrilleCouleur",
-    u"LigneGrilleCouleur", u"PremierJourTavAHDBC", u"DernierJourTavAHDBC", u"JoursTavAHDBC"};
+const char16_t *const NomsPlanning[] = {u"TrancheVerticalePlanning",
+                                        u"TrancheVerticalePlanningJour",
+                                        u"AffichageHorairePlanning",
+                                        u"AffichageHorairePlanningJour",
+                                        u"NbPlagesVisiblesPlanning",
+                                        u"NbTranchesVisiblesPlanning",
+                                        u"PremierJourPlanning",
+                                        u"DernierJourPlanning",
+                                        u"JoursPlanning",
+                                        u"PlaceDebutJourPlanning",
+                                        u"PlaceFinJourPlanning",
+                                        u"PersoFondGrilleCouleur",
+                                        u"FondGrilleCouleur",
+                                        u"PersoLigneGrilleCouleur",
+                                        u"LigneGrilleCouleur"};
+const char16_t *const NomsTav[] = {u"TrancheVerticaleTav",
+                                   u"PremierJourTav",
+                                   u"DernierJourTav",
+                                   u"JoursTav",
+                                   u"PlaceDebutJourTav",
+                                   u"PlaceFinJourTav",
+                                   u"NbHorairesVisibles",
+                                   u"NbTranchesVisiblesTav",
+                                   u"PersoFondGrilleCouleur",
+                                   u"FondGrilleCouleur",
+                                   u"PersoLigneGrilleCouleur",
+                                   u"LigneGrilleCouleur",
+                                   u"PremierJourTavAHDBC",
+                                   u"DernierJourTavAHDBC",
+                                   u"JoursTavAHDBC"};
 const char16_t *const NomsMEA[] = {
-    u"TrancheVerticaleMEA", u"PremiereColonneMEA", u"DerniereColonneMEA", u"LigneDebutMEA",
-    u"LigneFinMEA", u"NbHorairesVisibles", u"PersoFondGrilleCouleur", u"FondGrilleCouleur",
-    u"PersoLigneGrilleCouleur", u"LigneGrilleCouleur"};
+    u"TrancheVerticaleMEA",    u"PremiereColonneMEA", u"DerniereColonneMEA",
+    u"LigneDebutMEA",          u"LigneFinMEA",        u"NbHorairesVisibles",
+    u"PersoFondGrilleCouleur", u"FondGrilleCouleur",  u"PersoLigneGrilleCouleur",
+    u"LigneGrilleCouleur"};
 
 // The timetable families (without the weekly display on a cycle base).
 bool EstFamilleTav(TypePropDeGrille AProp) {
@@ -74,8 +94,8 @@ bool EstFamillePlanningJour(TypePropDeGrille AProp) {
 
 // Rows from a first and a last place read from a file: never fewer than one, never wrapped.
 TypeHoraire Duree(int32_t ADebut, int32_t AFin) {
-    return TypeHoraire(std::clamp<int64_t>(int64_t(AFin) - ADebut + 1, 1,
-                                           std::numeric_limits<int32_t>::max()));
+    return TypeHoraire(
+        std::clamp<int64_t>(int64_t(AFin) - ADebut + 1, 1, std::numeric_limits<int32_t>::max()));
 }
 
 } // namespace
@@ -138,8 +158,8 @@ QList<int32_t> TProprietesGrille::LireJours(const QString &ANom, int32_t APremie
                                             int32_t ADernier) const {
     const TValeurProp *v = Chercher(ANom);
     if (v && v->Type() == TypeValeurProp::tvProprietes) return GetIntegers(ANom);
-    return IntegersConsecutifs(APremier, int32_t(std::clamp<int64_t>(
-                                             int64_t(ADernier) - APremier + 1, 0, 1 << 16)));
+    return IntegersConsecutifs(
+        APremier, int32_t(std::clamp<int64_t>(int64_t(ADernier) - APremier + 1, 0, 1 << 16)));
 }
 
 void TProprietesGrille::EcrirePremierJour(const QString &ANom, const QString &ANomJours,
@@ -216,14 +236,15 @@ int32_t TProprietesGrille::GetPlanningDernierJourOuvre(TBaseGrille &ABase) const
 }
 void TProprietesGrille::SetPlanningDernierJourOuvre(TBaseGrille &ABase, int32_t AJour,
                                                     bool AParJours) {
-    EcrirePremierJour(DernierJourPlanning, JoursPlanning, AJour,
-                      GetPlanningDernierJourOuvre(ABase), AParJours);
+    EcrirePremierJour(DernierJourPlanning, JoursPlanning, AJour, GetPlanningDernierJourOuvre(ABase),
+                      AParJours);
 }
 QList<int32_t> TProprietesGrille::GetPlanningJoursOuvres(TBaseGrille &ABase) const {
     return LireJours(JoursPlanning, GetPlanningPremierJourOuvre(),
                      GetPlanningDernierJourOuvre(ABase));
 }
-void TProprietesGrille::SetPlanningJoursOuvres(TBaseGrille &ABase, std::span<const int32_t> AJours) {
+void TProprietesGrille::SetPlanningJoursOuvres(TBaseGrille &ABase,
+                                               std::span<const int32_t> AJours) {
     EcrireJours(
         JoursPlanning, AJours, GetPlanningJoursOuvres(ABase),
         [&](int32_t J) { SetPlanningPremierJourOuvre(J, true); },
@@ -315,8 +336,8 @@ int32_t TProprietesGrille::GetMEADerniereColonne() const {
 QList<int32_t> TProprietesGrille::GetMEAColonnes() const {
     const int32_t premiere = GetMEAPremiereColonne();
     return IntegersConsecutifs(
-        premiere, int32_t(std::clamp<int64_t>(int64_t(GetMEADerniereColonne()) - premiere + 1, 0,
-                                              1 << 16)));
+        premiere,
+        int32_t(std::clamp<int64_t>(int64_t(GetMEADerniereColonne()) - premiere + 1, 0, 1 << 16)));
 }
 int32_t TProprietesGrille::GetMEALigneDebut() const { return LireEntier(LigneDebutMEA, 0); }
 void TProprietesGrille::SetMEALigneDebut(int32_t AValeur) {
@@ -360,8 +381,8 @@ TColor TProprietesGrille::CouleurDe(TypePropCouleurGrille AProp) const {
 
 bool TProprietesGrille::CouleurDe(TypePropCouleurGrille AProp, TColor &ACouleur) const {
     if (AProp == TPCG_Fond) {
-        ACouleur = EstCouleurFondPersonnalisee() ? GetCouleurFondPersonnalisee()
-                                                 : cCouleurFondStandard;
+        ACouleur =
+            EstCouleurFondPersonnalisee() ? GetCouleurFondPersonnalisee() : cCouleurFondStandard;
         return EstModifiee(PersoFondGrilleCouleur) || EstModifiee(FondGrilleCouleur);
     }
     ACouleur =
@@ -390,8 +411,8 @@ int32_t TProprietesGrille::GetTavAHDBCDernierJourOuvre(TBaseGrille &ABase) const
 }
 void TProprietesGrille::SetTavAHDBCDernierJourOuvre(TBaseGrille &ABase, int32_t AJour,
                                                     bool AParJours) {
-    EcrirePremierJour(DernierJourTavAHDBC, JoursTavAHDBC, AJour,
-                      GetTavAHDBCDernierJourOuvre(ABase), AParJours);
+    EcrirePremierJour(DernierJourTavAHDBC, JoursTavAHDBC, AJour, GetTavAHDBCDernierJourOuvre(ABase),
+                      AParJours);
 }
 QList<int32_t> TProprietesGrille::GetTavAHDBCJoursOuvres(TBaseGrille &ABase) const {
     return LireJours(JoursTavAHDBC, GetTavAHDBCPremierJourOuvre(),
@@ -414,7 +435,8 @@ bool TProprietesGrille::SontPropsModifieesDe(TypePropDeGrille AProp) const {
         noms = NomsTav;
     else if (AProp == TPDG_MiseEnAttente)
         noms = NomsMEA;
-    return std::ranges::any_of(noms, [&](const char16_t *N) { return EstModifiee(QString::fromUtf16(N)); });
+    return std::ranges::any_of(
+        noms, [&](const char16_t *N) { return EstModifiee(QString::fromUtf16(N)); });
 }
 
 bool TProprietesGrille::GetTrancheVerticale(TypePropDeGrille AProp, bool &AValeur) const {
@@ -549,8 +571,8 @@ bool TProprietesGrille::JourOuvreValide(TBaseGrille &ABase, TypePropDeGrille APr
     else if (AProp == TPDG_TavAHDBC)
         jours = GetTavAHDBCJoursOuvres(ABase);
     else
-        jours = FiltrerJoursOuvresPourDomaine(ABase, GetPlanningJoursOuvres(ABase), ADomaine,
-                                              filtre);
+        jours =
+            FiltrerJoursOuvresPourDomaine(ABase, GetPlanningJoursOuvres(ABase), ADomaine, filtre);
     if (jours.contains(AJour)) return true;
     if (!jours.isEmpty()) AJour = *std::min_element(jours.cbegin(), jours.cend());
     return false;

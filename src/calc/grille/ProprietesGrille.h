@@ -226,7 +226,8 @@ public:
     // Outside cycles with holidays, or for an empty domain, ADays unchanged. Otherwise
     // without the days that have a date in no cycle of the domain, ascending; AFiltre tells
     // whether one was removed.
-    QList<int32_t> FiltrerJoursOuvresPourDomaine(TBaseGrille &ABase, std::span<const int32_t> AJours,
+    QList<int32_t> FiltrerJoursOuvresPourDomaine(TBaseGrille &ABase,
+                                                 std::span<const int32_t> AJours,
                                                  TypeDomaine ADomaine, bool &AFiltre) const;
     // Whether AJour is one of the family's days; when not, it becomes the first of them.
     bool JourOuvreValide(TBaseGrille &ABase, TypePropDeGrille AProp, TypeDomaine ADomaine,

@@ -15,9 +15,10 @@ TAV_RESSOURCE(RangeurBoites, RS_Bride, "(bridé)")
 
 // --- TypeBoite ---
 
-TypeBoite TypeBoite::Create(TypePlaceRangeur APlace, TypePlaceRangeur ADuree,
-                            TypeDomaine ADomaine, TypeTri ATri) {
-    if (ADuree < 1) throw EArgumentException(ChargerChaineRessourceTraduite(RangeurBoites_RS_DureeNulle));
+TypeBoite TypeBoite::Create(TypePlaceRangeur APlace, TypePlaceRangeur ADuree, TypeDomaine ADomaine,
+                            TypeTri ATri) {
+    if (ADuree < 1)
+        throw EArgumentException(ChargerChaineRessourceTraduite(RangeurBoites_RS_DureeNulle));
     TypeBoite b;
     b.Place = APlace;
     b.Duree = ADuree;
@@ -109,8 +110,7 @@ namespace {
 
 class TRangement {
 public:
-    TRangement(const QList<TypeBoite> &ABoites, const TypeCapaciteTag &ACapacite,
-               TLogger *ALogger)
+    TRangement(const QList<TypeBoite> &ABoites, const TypeCapaciteTag &ACapacite, TLogger *ALogger)
         : FBoites(ABoites), FCapacite(ACapacite), FLogger(ALogger) {}
 
     // The next box, taken out of the list left.
@@ -259,7 +259,8 @@ void RangerBoites(QList<TypeEnsembleInteger> &ACouloirs, int32_t ANombre,
         } else {
             if (r.FLogger) {
                 QStringList liste;
-                for (const int32_t autre : r.FCouloirs[couloir]) liste.append(QString::number(autre));
+                for (const int32_t autre : r.FCouloirs[couloir])
+                    liste.append(QString::number(autre));
                 r.Tracer(Format(QStringLiteral("       -> couloir %d (où déjà %d boîtes: %s)"),
                                 couloir, r.FCouloirs[couloir].Count(), liste.join(u',')));
             }
@@ -300,7 +301,8 @@ void RegrouperParRelation(int32_t ANombre, const std::function<bool(int32_t, int
             qsizetype b = a + 1;
             while (b < groupes.size()) {
                 const bool lies = std::ranges::any_of(groupes[a], [&](int32_t X) {
-                    return std::ranges::any_of(groupes[b], [&](int32_t Y) { return ARelation(X, Y); });
+                    return std::ranges::any_of(groupes[b],
+                                               [&](int32_t Y) { return ARelation(X, Y); });
                 });
                 if (lies) {
                     groupes[a].append(groupes[b]);

@@ -10,13 +10,15 @@
 #include <array>
 #include <cstring>
 
-TAV_RESSOURCE(SauvegardeurTLV, RS_NomVideEcriture, "EcrireTLV : écriture d'une propriété de nom vide")
+TAV_RESSOURCE(SauvegardeurTLV, RS_NomVideEcriture,
+              "EcrireTLV : écriture d'une propriété de nom vide")
 TAV_RESSOURCE(SauvegardeurTLV, RS_TagInconnuEcriture, "Tag de type %d inconnu dans EcrireTLV")
 TAV_RESSOURCE(SauvegardeurTLV, RS_Entete, "Header \"%s\" non respecté, trouvé $%s")
 TAV_RESSOURCE(SauvegardeurTLV, RS_NombreNegatif, "Corruption : header indique %d propriétés")
 TAV_RESSOURCE(SauvegardeurTLV, RS_NomVide, "Corruption : nom de propriété vide")
 TAV_RESSOURCE(SauvegardeurTLV, RS_TailleNegative, "Corruption : taille de propriété vide")
-TAV_RESSOURCE(SauvegardeurTLV, RS_TailleHorsFlux, "Corruption : taille %d au-delà de la fin du flux")
+TAV_RESSOURCE(SauvegardeurTLV, RS_TailleHorsFlux,
+              "Corruption : taille %d au-delà de la fin du flux")
 TAV_RESSOURCE(SauvegardeurTLV, RS_TropImbrique,
               "Corruption : propriétés imbriquées sur plus de %d niveaux")
 
@@ -150,7 +152,9 @@ int32_t TSauvegardeurTLV::LireSac(TProprietes &AProprietes, int32_t AProfondeur)
                          : TValeurProp::CreateDateTime(x);
             break;
         }
-        case TypeValeurProp::tvString: valeur = TValeurProp::Create(QString::fromUtf8(octets)); break;
+        case TypeValeurProp::tvString:
+            valeur = TValeurProp::Create(QString::fromUtf8(octets));
+            break;
         case TypeValeurProp::tvBoolean: valeur = TValeurProp::Create(octets[0] != 0); break;
         case TypeValeurProp::tvSet: {
             TEnsembleOctets e;
@@ -173,7 +177,8 @@ void TSauvegardeurTLV::EcrireSac(const TProprietes &AProprietes, int32_t AProfon
         QString nom;
         const TValeurProp &valeur = AProprietes.GetPropNumero(i, nom);
         const QByteArray nomUtf8 = nom.toUtf8();
-        if (nomUtf8.isEmpty()) Lever(ChargerChaineRessourceTraduite(SauvegardeurTLV_RS_NomVideEcriture));
+        if (nomUtf8.isEmpty())
+            Lever(ChargerChaineRessourceTraduite(SauvegardeurTLV_RS_NomVideEcriture));
         EcrireInt32(int32_t(nomUtf8.size()));
         FStream.WriteBuffer(nomUtf8.constData(), nomUtf8.size());
         const uint8_t tag = uint8_t(valeur.Type());
@@ -200,8 +205,8 @@ void TSauvegardeurTLV::EcrireSac(const TProprietes &AProprietes, int32_t AProfon
         }
         case TypeValeurProp::tvDouble:
         case TypeValeurProp::tvDateTime: {
-            const double x = valeur.Type() == TypeValeurProp::tvDouble ? valeur.Flottant()
-                                                                        : valeur.DateHeure();
+            const double x =
+                valeur.Type() == TypeValeurProp::tvDouble ? valeur.Flottant() : valeur.DateHeure();
             uint64_t bits = 0;
             std::memcpy(&bits, &x, 8);
             bits = qToLittleEndian(bits);

@@ -20,7 +20,8 @@ public:
 // Counts its destructions: the association frees what it owns with Free.
 class TValeurEssai : public TObjetInterfacable {
 public:
-    explicit TValeurEssai(int32_t &ALiberations) : TObjetInterfacable(false), FLiberations(ALiberations) {}
+    explicit TValeurEssai(int32_t &ALiberations)
+        : TObjetInterfacable(false), FLiberations(ALiberations) {}
     void Destroy() override {
         ++FLiberations;
         TObjetInterfacable::Destroy();
@@ -133,7 +134,8 @@ TEST(AssociationObjetObjet, OrdreDesValeursEtSlots) {
     EXPECT_EQ(liberations, 0);
 
     // Repeated keys: one entry per pair.
-    TAssociationObjetObjet_BASE *r = Creer<TAssociationObjetObjet_BASE>(nullptr, false, false, true).get();
+    TAssociationObjetObjet_BASE *r =
+        Creer<TAssociationObjetObjet_BASE>(nullptr, false, false, true).get();
     r->Associer(o(0), o(1));
     r->Associer(o(0), o(2));
     r->Associer(o(0), o(2));

@@ -70,7 +70,11 @@ TEST(Graphe, Partitionner) {
         {"0 seul, 1-2 liés, anti-relation", Graphe({{1, 2}}), 2, {}, {{0, 1, 2}}},
         {"relation", Graphe({{0, 3}, {1, 2}, {4, 2}}), -1, {}, {{0, 3}, {1, 2, 4}}},
         // 1 opens a group of its own, which the merge pass joins to 0, 2, 3.
-        {"fusion", Graphe({{0, 2}, {1, 3}, {2, 3}, {5, 5}, {4, 6}}), -1, {5}, {{0, 1, 2, 3}, {4, 6}}},
+        {"fusion",
+         Graphe({{0, 2}, {1, 3}, {2, 3}, {5, 5}, {4, 6}}),
+         -1,
+         {5},
+         {{0, 1, 2, 3}, {4, 6}}},
     };
     for (TCas &c : cas) {
         QList<int32_t> isoles{99};
@@ -126,7 +130,8 @@ TEST(Graphe, CliquesMaximales) {
         return true;
     }));
     EXPECT_EQ(appels, 1);
-    EXPECT_FALSE(EnumererCliquesMaximales(Graphe({{0, 1}}), [](const QList<int32_t> &) { return false; }));
+    EXPECT_FALSE(
+        EnumererCliquesMaximales(Graphe({{0, 1}}), [](const QList<int32_t> &) { return false; }));
 }
 
 namespace {

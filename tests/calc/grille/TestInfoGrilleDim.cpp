@@ -150,11 +150,14 @@ TEST(InfoGrilleDim, ZoneDePosition) {
         {"rognée au-dessus", {0, 1, 2}, Position({0, 1, 2}, 0, 4), true, 2, {0, 0, 2, 1, 0, 2}},
         {"non rognée", {0, 1, 2}, Position({0, 1, 2}, 0, 4), false, 2, {0, -2, 4, 1, 0, 2}},
         {"débordant en bas", {0, 1, 2}, Position({0, 1, 2}, 5, 4), true, 4, {0, 3, 2, 1, 0, 2}},
-        {"hors des lignes", {0, 1, 2}, Position({0, 1, 2}, 8, 1), false, 4 | 1,
-         {0, 6, 1, 1, 0, 2}},
+        {"hors des lignes", {0, 1, 2}, Position({0, 1, 2}, 8, 1), false, 4 | 1, {0, 6, 1, 1, 0, 2}},
         {"sans couloir", {0, 1, 2}, Position({5}), false, 1 | 8, {0, 1, 2, 1, -1, -1}},
         // A damaged duration near 2^31 ends below the grid; its end does not wrap.
-        {"durée énorme", {0, 1, 2}, Position({0, 1, 2}, 20, 2147483647 - 10), false, 4 | 1,
+        {"durée énorme",
+         {0, 1, 2},
+         Position({0, 1, 2}, 20, 2147483647 - 10),
+         false,
+         4 | 1,
          {0, 18, 2147483647 - 10, 1, 0, 2}},
     };
     for (const TCas &c : cas) {
@@ -251,9 +254,9 @@ TEST(InfoGrilleDim, AbonnesNotificationsEtParties) {
     const TPtr<TObjetInterfacable> autre = Creer<TObjetInterfacable>(true);
     {
         const TPtr<TCommuneEssai> commune = Creer<TCommuneEssai>();
-        const std::array<TPtr<IInterface>, 3> abonnes{
-            TPtr<IInterface>(abonne->CommeInterface()), TPtr<IInterface>(autre->CommeInterface()),
-            TPtr<IInterface>(abonne->CommeInterface())};
+        const std::array<TPtr<IInterface>, 3> abonnes{TPtr<IInterface>(abonne->CommeInterface()),
+                                                      TPtr<IInterface>(autre->CommeInterface()),
+                                                      TPtr<IInterface>(abonne->CommeInterface())};
         commune->Abonner(abonnes);
         QRect zone(1, 2, 3, 4);
         commune->Notifier(zone);

@@ -157,6 +157,7 @@ TEST(OptionsGrille, LegendesParGenre) {
     const std::array<TypeLegendeCours, 2> classes{LC_ClasseCours, LC_GroupeCours};
     EXPECT_TRUE(o.SetLegendes(PartieEx, classes, FCC_Classe));
     EXPECT_FALSE(o.SetLegendes(ClasseEx, classes, FCC_Classe));
-    EXPECT_EQ(o.GetLegendesCours(EleveEx), (QList<TypeLegendeCours>{LC_ClasseCours, LC_GroupeCours}));
+    EXPECT_EQ(o.GetLegendesCours(EleveEx),
+              (QList<TypeLegendeCours>{LC_ClasseCours, LC_GroupeCours}));
     EXPECT_TRUE(o.SetLegendes(EleveEx, classes, FCC_Matiere));
 }

@@ -31,7 +31,9 @@ public:
     std::set<std::pair<int32_t, int32_t>> SansDate{{2, 4}};
 };
 
-TypeDomaine Domaine(std::initializer_list<int32_t> ACycles) { return TypeDomaine::FromArray(ACycles); }
+TypeDomaine Domaine(std::initializer_list<int32_t> ACycles) {
+    return TypeDomaine::FromArray(ACycles);
+}
 
 QStringList Modifiees(const TProprietesGrille &AProprietes) {
     QStringList r;

@@ -73,7 +73,7 @@ TEST(RangeurBoites, BoitesEtCompatibilites) {
     EXPECT_EQ(TypeBoite::SontCompatibles(t3, t4), 1);
 
     const TypeEnsembleInteger aucun;
-    EXPECT_TRUE(TypeBoite::EstPrioritaire(a, t3, aucun));            // smaller place
+    EXPECT_TRUE(TypeBoite::EstPrioritaire(a, t3, aucun));                  // smaller place
     EXPECT_TRUE(TypeBoite::EstPrioritaire(t3, a, TypeEnsembleInteger{3})); // saturated tag
     TypeBoite longue = a;
     longue.Duree = 9;
@@ -174,7 +174,9 @@ TEST(RangeurBoites, RegrouperParRelation) {
     RegrouperParRelation(
         6,
         [&](int32_t A, int32_t B) {
-            const auto l = [&](int32_t X, int32_t Y) { return liens.contains(X) && liens.at(X) == Y; };
+            const auto l = [&](int32_t X, int32_t Y) {
+                return liens.contains(X) && liens.at(X) == Y;
+            };
             return l(A, B) || l(B, A);
         },
         isoles, groupes);

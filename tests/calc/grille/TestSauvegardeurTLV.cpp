@@ -25,8 +25,8 @@ QByteArray Octets(std::initializer_list<int> AOctets) {
 }
 
 QByteArray Int32(int32_t AValeur) {
-    return Octets({AValeur & 0xFF, (AValeur >> 8) & 0xFF, (AValeur >> 16) & 0xFF,
-                   (AValeur >> 24) & 0xFF});
+    return Octets(
+        {AValeur & 0xFF, (AValeur >> 8) & 0xFF, (AValeur >> 16) & 0xFF, (AValeur >> 24) & 0xFF});
 }
 
 const QByteArray Entete = QByteArrayLiteral("TLVtlv");
@@ -131,9 +131,9 @@ TEST(SauvegardeurTLV, EnregistrementsIgnores) {
     // An unknown tag counts, also inside a nested bag.
     EXPECT_EQ(Lire(Sac(1, Enregistrement("x", 12, 3, "abc")), p), 1);
     EXPECT_EQ(p.NbProprietes(), 0);
-    const QByteArray imbrique = Int32(1) + "n" + Octets({6}) +
-                                Sac(2, Enregistrement("x", 12, 0, {}) +
-                                           Enregistrement("y", 200, 2, "zz"));
+    const QByteArray imbrique =
+        Int32(1) + "n" + Octets({6}) +
+        Sac(2, Enregistrement("x", 12, 0, {}) + Enregistrement("y", 200, 2, "zz"));
     EXPECT_EQ(Lire(Sac(2, imbrique + Enregistrement("x", 99, 0, {})), p), 3);
 
     // Invalid UTF-8 becomes replacement characters.
@@ -163,7 +163,8 @@ TEST(SauvegardeurTLV, Refus) {
          u"Corruption : taille 50 au-delà de la fin du flux"_s},
     };
     for (const TCas &c : cas) {
-        const int64_t croissance = CroissanceMaximaleTas([&] { EXPECT_EQ(Refus(c.octets), c.message) << c.nom; });
+        const int64_t croissance =
+            CroissanceMaximaleTas([&] { EXPECT_EQ(Refus(c.octets), c.message) << c.nom; });
         EXPECT_LT(croissance, 1 << 20) << c.nom;
     }
 
