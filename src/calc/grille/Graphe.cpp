@@ -164,12 +164,44 @@ bool EnumererCliquesMaximales(const TGrapheAbstrait &AGraphe, const TypeMethodeC
     int32_t debut = 0;
     int32_t fin = nombre;
 
+    // Relations are read once into bit rows when they fit in a few megabytes, so that the
+    // steps test bits instead of asking the graph; larger graphs are asked directly.
+    const bool matrice = nombre <= 4096;
+    const size_t mots = (size_t(nombre) + 63) / 64;
+    std::vector<uint64_t> adjacence;
+    if (matrice) {
+        adjacence.assign(size_t(nombre) * mots, 0);
+        for (int32_t i = 1; i < nombre; ++i)
+            for (int32_t j = 0; j < i; ++j)
+                if (AGraphe.EnRelation(i, j)) {
+                    adjacence[size_t(i) * mots + size_t(j) / 64] |= uint64_t(1) << (j % 64);
+                    adjacence[size_t(j) * mots + size_t(i) / 64] |= uint64_t(1) << (i % 64);
+                }
+    }
+    auto lies = [&](int32_t A, int32_t B) {
+        return matrice ? bool((adjacence[size_t(A) * mots + size_t(B) / 64] >> (B % 64)) & 1u)
+                       : AGraphe.EnRelation(A, B);
+    };
+    std::vector<uint64_t> masqueClique(matrice ? mots : 0);
+
     auto conclure = [&]() {
         if (fin == 1 && AGraphe.EstMasque(noeuds[0])) return false;
+        if (matrice) {
+            std::fill(masqueClique.begin(), masqueClique.end(), 0);
+            for (int32_t k = 0; k < fin; ++k)
+                masqueClique[size_t(noeuds[size_t(k)]) / 64] |= uint64_t(1)
+                                                                << (noeuds[size_t(k)] % 64);
+        }
         for (int32_t j = fin; j < nombre; ++j) {
             bool avecTous = true;
-            for (int32_t k = 0; k < fin && avecTous; ++k)
-                avecTous = AGraphe.EnRelation(noeuds[size_t(j)], noeuds[size_t(k)]);
+            if (matrice) {
+                const uint64_t *ligne = &adjacence[size_t(noeuds[size_t(j)]) * mots];
+                for (size_t m = 0; m < mots && avecTous; ++m)
+                    avecTous = (ligne[m] & masqueClique[m]) == masqueClique[m];
+            } else {
+                for (int32_t k = 0; k < fin && avecTous; ++k)
+                    avecTous = lies(noeuds[size_t(j)], noeuds[size_t(k)]);
+            }
             if (avecTous) return false;
         }
         QList<int32_t> clique(noeuds.begin(), noeuds.begin() + fin);
@@ -197,7 +229,7 @@ bool EnumererCliquesMaximales(const TGrapheAbstrait &AGraphe, const TypeMethodeC
                 const int32_t pivot = noeuds[size_t(debut)];
                 int32_t k = debut + 1;
                 while (k < fin) {
-                    if (AGraphe.EnRelation(noeuds[size_t(k)], pivot)) {
+                    if (lies(noeuds[size_t(k)], pivot)) {
                         ++k;
                     } else {
                         --fin;
