@@ -3,6 +3,7 @@
 #include "calc/conteneurs/TableauIndices.h"
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/contrats/RefusSuppressionRessources.h"
+#include "calc/grille/ProprietesGrille.h"
 #include "calc/traces/ProfilCalcul.h"
 #include "calc/traces/TracesCalculateur.h"
 #include "core/socle/CouchesDemarrees.h"
@@ -13,5 +14,7 @@ void InitialiserCalc() {
     TTableauIndices::DeclarerMetaInfoClasse();
     InitialiserTracesCalculateur();
     InitialiserProfilsCalcul();
+    // The program-wide grid display properties, freed with the singletons.
+    TPropAffVuzGrille::Initialiser();
     DeclarerCoucheDemarree(QStringLiteral("calc"));
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 TAV_RESSOURCE(Proprietes, RS_IndiceHorsLimites, "Indice de liste hors limites (%d)")
+TAV_RESSOURCE(Proprietes, RS_ProprieteNonTrouvee, "Propriété non trouvée : %s")
 
 TValeurProp::TValeurProp() = default;
 TValeurProp::~TValeurProp() = default;
@@ -200,4 +201,63 @@ TProprietes &TProprietes::SousProprietes(const QString &ANom) {
     }
     p->second.Exiger(TypeValeurProp::tvProprietes);
     return *p->second.FProprietes;
+}
+
+const TValeurProp &TProprietes::GetAvecException(const QString &ANom) const {
+    const TValeurProp *v = Chercher(ANom);
+    if (!v)
+        throw EExceptionProprieteInexistante(
+            Format(ChargerChaineRessourceTraduite(Proprietes_RS_ProprieteNonTrouvee), ANom));
+    return *v;
+}
+
+bool TProprietes::Supprimer(const QString &ANom) {
+    const auto p = std::find_if(FProprietes.cbegin(), FProprietes.cend(),
+                                [&](const auto &APropriete) { return APropriete.first == ANom; });
+    if (p == FProprietes.cend()) return false;
+    FProprietes.erase(p);
+    return true;
+}
+
+int32_t TProprietes::Get(const QString &ANom, int32_t ADefaut) const {
+    const TValeurProp *v = Chercher(ANom);
+    return v ? v->Entier() : ADefaut;
+}
+
+bool TProprietes::GetBooleen(const QString &ANom, bool ADefaut) const {
+    const TValeurProp *v = Chercher(ANom);
+    return v ? v->Booleen() : ADefaut;
+}
+
+bool TProprietes::GetSet(const QString &ANom, void *ASet, int32_t ATaille) const {
+    const TValeurProp *v = Chercher(ANom);
+    if (!v) return false;
+    const TEnsembleOctets &e = v->Ensemble();
+    std::memcpy(ASet, e.Octets.data(), size_t(std::clamp<int32_t>(ATaille, 0, 32)));
+    return true;
+}
+
+void TProprietes::AffecterSet(const QString &ANom, const void *ASet, int32_t ATaille) {
+    TEnsembleOctets e;
+    std::memcpy(e.Octets.data(), ASet, size_t(std::clamp<int32_t>(ATaille, 0, 32)));
+    SetValeur(ANom, TValeurProp::CreateSet(e));
+}
+
+QList<int32_t> TProprietes::GetIntegers(const QString &ANom,
+                                        std::span<const int32_t> ADefaut) const {
+    const TValeurProp *v = Chercher(ANom);
+    if (!v) return QList<int32_t>(ADefaut.begin(), ADefaut.end());
+    QList<int32_t> r;
+    // Entries are read in the bag's order, whatever their kind, as they were written.
+    for (const auto &[nom, valeur] : v->Proprietes().FProprietes) r.append(int32_t(valeur.FEntier));
+    return r;
+}
+
+void TProprietes::AffecterIntegers(const QString &ANom, std::span<const int32_t> AValeurs) {
+    TProprietes tableau;
+    tableau.FProprietes.reserve(qsizetype(AValeurs.size()));
+    for (size_t i = 0; i < AValeurs.size(); ++i)
+        tableau.FProprietes.emplace_back(QStringLiteral("_%1").arg(i, 5, 10, QLatin1Char('0')),
+                                         TValeurProp::Create(AValeurs[i]));
+    SetValeur(ANom, TValeurProp::Create(std::move(tableau)));
 }

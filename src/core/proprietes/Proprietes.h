@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dates/Times.h"
+#include "core/socle/Exceptions.h"
 #include "core/texte/EncodageSetOf.h"
 
 #include <QByteArray>
@@ -10,9 +11,14 @@
 #include <concepts>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <utility>
 
 class TProprietes;
+
+TAV_EXCEPTION(EExceptionPropriete, Exception)
+// "Propriété non trouvée : %s".
+TAV_EXCEPTION(EExceptionProprieteInexistante, EExceptionPropriete)
 
 // The kinds of property values, in their stored order.
 enum class TypeValeurProp : uint8_t {
@@ -112,8 +118,31 @@ public:
     // EInvalidCast when ANom holds a value of another kind. Valid until this bag changes.
     TProprietes &SousProprietes(const QString &ANom);
 
+    bool ProprieteExiste(const QString &ANom) const { return Chercher(ANom) != nullptr; }
+    // Raises EExceptionProprieteInexistante when ANom holds nothing.
+    const TValeurProp &GetAvecException(const QString &ANom) const;
+    // False when ANom held nothing.
+    bool Supprimer(const QString &ANom);
+    // The stored value, or ADefaut when ANom holds nothing; EInvalidCast for another kind.
+    int32_t Get(const QString &ANom, int32_t ADefaut) const;
+    template <class B>
+    requires std::same_as<B, bool>
+    bool Get(const QString &ANom, B ADefaut) const { return GetBooleen(ANom, ADefaut); }
+    // A set of bytes of ATaille bytes (at most 32): the first ATaille bytes of the stored set
+    // into ASet and true; false, ASet untouched, when ANom holds nothing. EInvalidCast for
+    // another kind.
+    bool GetSet(const QString &ANom, void *ASet, int32_t ATaille) const;
+    // Stores the first ATaille bytes of ASet, the other bytes of the set cleared.
+    void AffecterSet(const QString &ANom, const void *ASet, int32_t ATaille);
+    // An array is a nested bag of one integer entry per element, named "_%05d" after its
+    // position. Absent: ADefaut. EInvalidCast when ANom holds no nested bag.
+    QList<int32_t> GetIntegers(const QString &ANom, std::span<const int32_t> ADefaut = {}) const;
+    void AffecterIntegers(const QString &ANom, std::span<const int32_t> AValeurs);
+
     bool operator==(const TProprietes &AAutre) const { return FProprietes == AAutre.FProprietes; }
 
 private:
+    bool GetBooleen(const QString &ANom, bool ADefaut) const;
+
     QList<std::pair<QString, TValeurProp>> FProprietes;
 };
