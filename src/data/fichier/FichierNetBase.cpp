@@ -297,6 +297,9 @@ void TFichierNetBase::LireNetDonnees(TPtr<IErreur> &AResultat, IProgressionTrait
                                      IProgressionTraitement *AProgression) {
     FBase->TraiterAvantLectureDonnees();
     const QString titre = Texte(FichierNetBase_RS_ErreurLectureDonnees);
+    auto *f = dynamic_cast<TNetDatabaseFormatter *>(FFormateurLecture.get());
+    QList<TCustomNetDonnee *> rencontrees;
+    QStringList classesInconnues;
     while (FFormateurLecture->ExisteNetDonneeSuivante()) {
         TCustomNetDonnee *table = nullptr;
         const TPtr<IErreur> e = FFormateurLecture->LireNetDonnee(table);
@@ -304,8 +307,31 @@ void TFichierNetBase::LireNetDonnees(TPtr<IErreur> &AResultat, IProgressionTrait
             const QString libelle = table->LibelleProgression();
             if (!libelle.isEmpty()) ALibelle->SetTexte(libelle);
         }
+        if (f && f->DerniereDonnee())
+            rencontrees.append(f->DerniereDonnee());
+        else if (f)
+            classesInconnues.append(f->DerniereClasse());
         Ajouter(AResultat, titre, e);
         if (AProgression) AProgression->Avancer();
+    }
+    SignalerTablesSansElement(rencontrees, classesInconnues);
+}
+
+// An element of a name no table answers to may be a table the program dropped (normal), or a
+// table whose name was damaged: the table it was then stays empty, and the next save would
+// write it so. A registered table the file holds no element for, while the file holds an
+// element of an unknown name, or whose stored form wrote that element, is lost: the base
+// then refuses to write over the file.
+void TFichierNetBase::SignalerTablesSansElement(const QList<TCustomNetDonnee *> &ARencontrees,
+                                                const QStringList &AClassesInconnues) {
+    if (AClassesInconnues.isEmpty()) return;
+    for (TCustomNetDonnee *d : FNetDonnees) {
+        if (ARencontrees.contains(d)) continue;
+        // A table the file's version did not yet have writes no element and leaves the
+        // count as it is; one of a known class was in the file.
+        if (AClassesInconnues.contains(d->NomClasseNet()) ||
+            ARencontrees.size() + AClassesInconnues.size() >= FNetDonnees.size())
+            FBase->SignalerNetDonneePerdue(d->Nom());
     }
 }
 
@@ -453,8 +479,14 @@ void TFichierNetBase::Ecrire(TPtr<IErreur> &AResultat, IFormatter *ACible, bool 
                 NouvelleErreur(Texte(FichierNetBase_RS_AucuneClasseEcriture)));
         return;
     }
+    // Every way of writing a base (its file, a crash copy, a stream, another base) writes
+    // the program's layouts: an older one cannot write.
+    if (FBase) {
+        FBase->PasserAuxFormesCourantes();
+        FBase->SignalerErreursEcriture({});
+    }
     TMemoryStream image;
-    bool incomplete = false;
+    TPtr<IErreur> erreurs;
     {
         FFormateurEcriture = classe->Creer(&image, this);
         struct TFin {
@@ -464,16 +496,15 @@ void TFichierNetBase::Ecrire(TPtr<IErreur> &AResultat, IFormatter *ACible, bool 
         FFormateurEcriture->SetContexte(TPtr<IInterface>(FContexte.get()));
         TPtr<IErreur> e;
         EcrireEntete(e);
-        incomplete = bool(e);
-        Ajouter(AResultat, contexte, e);
+        Ajouter(erreurs, contexte, e);
         e = TPtr<IErreur>();
         EcrireNetDonnees(e, AProgression);
-        incomplete = incomplete || bool(e);
-        Ajouter(AResultat, contexte, e);
+        Ajouter(erreurs, contexte, e);
     }
-    // An element written with an error may hold half a table, which the next reading would
-    // lose: such an image never replaces the file.
-    if (!ACible && incomplete) throw EExceptionEcritureFichier(AResultat, TexteErreur(AResultat));
+    // A part not written (a row left out, a table stopped part way) would be lost at the next
+    // reading: such an image is delivered nowhere. Rows written with a reduced value are a
+    // complete image: it is delivered and they are reported through the base.
+    if (ErreurFatale(erreurs)) throw EExceptionEcritureFichier(erreurs, TexteErreur(erreurs));
     if (!ACible) {
         FFichier->RemplacerContenu(image);
         FFichier->SetFinCommandes(image.GetSize());
@@ -486,6 +517,7 @@ void TFichierNetBase::Ecrire(TPtr<IErreur> &AResultat, IFormatter *ACible, bool 
             throw ExceptionDeErreur<EExceptionEcritureFichier>(
                 Texte(FichierNetBase_RS_TailleEcriteNonValide));
     }
+    if (FBase) FBase->SignalerErreursEcriture(erreurs);
 }
 
 void TFichierNetBase::EcrireCommandes(TPtr<IErreur> &,

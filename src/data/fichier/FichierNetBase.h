@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -100,6 +101,8 @@ protected:
     TNetFormatter *FormateurEcriture() const { return FFormateurEcriture.get(); }
 
 private:
+    void SignalerTablesSansElement(const QList<TCustomNetDonnee *> &ARencontrees,
+                                   const QStringList &AClassesInconnues);
     // The file as it stands: the open stream, else the file on disk.
     QByteArray ContenuFichier();
     // ASource: the file object AOctets were read from, none for another stream.
