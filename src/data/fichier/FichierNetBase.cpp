@@ -36,6 +36,8 @@ TAV_RESSOURCE(FichierNetBase, RS_TailleEcriteNonValide, "Taille écrite non vali
 TAV_RESSOURCE(FichierNetBase, RS_ErreurEcritureCommandes_S,
               "TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s")
 TAV_RESSOURCE(FichierNetBase, RS_ErreurChargementCommande_S, "LireCommande %s : Erreur chargement")
+TAV_RESSOURCE(FichierNetBase, RS_TransactionIncomplete_S,
+              "LireCommande %s : les modifications d'une transaction interrompue sont ignorées")
 
 namespace {
 QString Texte(const TChaineRessource &AChaine) { return ChargerChaineRessourceTraduite(AChaine); }
@@ -341,6 +343,39 @@ void TFichierNetBase::LireCommandes(TPtr<IErreur> &AResultat) {
     TStream *flux = f->GetStream();
     const int64_t taille = flux->GetSize();
     bool premiere = true;
+    // A log with transaction marks replays a transaction only once its closing mark is read;
+    // a log without any (an older program's) replays every complete command, as it did.
+    bool marques = false;
+    int64_t finMarque = 0;
+    QList<TPtr<ICommandeNet>> enAttente;
+    const auto appliquer = [&] {
+        for (const TPtr<ICommandeNet> &c : enAttente) {
+            // A command its target refuses is that command's error; the others still apply.
+            try {
+                Ajouter(AResultat, QString(), c->AppliquerCommande(*FBase));
+            } catch (const std::exception &e) {
+                Ajouter(AResultat, QString(), NouvelleErreur(MessageExceptionVerification(e)));
+            }
+        }
+        enAttente.clear();
+    };
+    // The end of the log: AIncomplet, the non-fatal error of a torn tail (nil when the log
+    // ends whole). A transaction left open goes with one non-fatal error, and the next
+    // append goes after the last mark, over what it drops.
+    const auto terminer = [&](const TPtr<IErreur> &AIncomplet) {
+        if (!marques) {
+            appliquer();
+            Ajouter(AResultat, QString(), AIncomplet);
+            return;
+        }
+        if (!enAttente.isEmpty() || AIncomplet) {
+            Ajouter(AResultat, QString(),
+                    AIncomplet ? AIncomplet
+                               : ErreurNonFatale(Format(
+                                     Texte(FichierNetBase_RS_TransactionIncomplete_S), FNomFichier)));
+            if (FFichierLu) FFichierLu->SetFinCommandes(finMarque);
+        }
+    };
     for (;;) {
         const int64_t debut = flux->GetPosition();
         if (FFichierLu) FFichierLu->SetFinCommandes(debut);
@@ -362,26 +397,29 @@ void TFichierNetBase::LireCommandes(TPtr<IErreur> &AResultat) {
             // and the next append goes where it starts. A size past the end with another
             // command after it is damage: the file is refused, so no append overwrites it.
             if (f->FinElementCommande() < taille || CommandeApres(flux, contenu)) throw;
-            Ajouter(AResultat, QString(), ErreurNonFatale(e.Message()));
+            terminer(ErreurNonFatale(e.Message()));
             return;
         }
-        // A command its target refuses is that command's error; the others still apply.
         const TPtr<ICommandeNet> c = Interroger<ICommandeNet>(commande.get());
         if (!c) continue;
-        try {
-            Ajouter(AResultat, QString(), c->AppliquerCommande(*FBase));
-        } catch (const std::exception &e) {
-            Ajouter(AResultat, QString(), NouvelleErreur(MessageExceptionVerification(e)));
+        if (dynamic_cast<TCommandeMarqueTransactionNet *>(c.get())) {
+            marques = true;
+            finMarque = flux->GetPosition();
+            appliquer();
+            continue;
         }
+        enAttente.append(c);
     }
     // Bytes that do not even begin an element: the tag of an append cut short, unless a
     // command follows them (a damaged tag).
+    TPtr<IErreur> incomplet;
     if (flux->GetPosition() < taille) {
         const QString texte =
             Format(Texte(FichierNetBase_RS_ErreurChargementCommande_S), FNomFichier);
         if (CommandeApres(flux, flux->GetPosition())) LeverFichier<EExceptionLectureStream>(texte);
-        Ajouter(AResultat, QString(), ErreurNonFatale(texte));
+        incomplet = ErreurNonFatale(texte);
     }
+    terminer(incomplet);
 }
 
 void TFichierNetBase::Lire(TPtr<IErreur> &AResultat, IProgressionTraitement *ALibelle,

@@ -155,7 +155,16 @@ void TNetBaseTrans::EnregistrerModificationParametre(
 void TNetBaseTrans::EcrireJournal(const QList<TEnregistrementCommande> &AEnregistrements,
                                   bool AForcer) {
     if (AEnregistrements.isEmpty() || (!FJournal && !AForcer) || !FichierNetBase()) return;
+    // One committed change between two marks: a reading drops what follows the last mark.
+    if (FMarque.isEmpty())
+        FMarque = ElementCommande(Creer<TCommandeMarqueTransactionNet>()->CommeInterface());
+    const TEnregistrementCommande marque{FMarque, 1u << DrapeauCommandeAEcrire};
+    QList<TEnregistrementCommande> enregistrements;
+    enregistrements.reserve(AEnregistrements.size() + 2);
+    enregistrements.append(marque);
+    enregistrements += AEnregistrements;
+    enregistrements.append(marque);
     TPtr<IErreur> e;
-    FichierNetBase()->EcrireCommandes(e, AEnregistrements);
+    FichierNetBase()->EcrireCommandes(e, enregistrements);
     if (FichierNetBase()->EstModifie()) FichierNetBase()->ValiderEcriture();
 }
