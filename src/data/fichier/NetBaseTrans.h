@@ -49,6 +49,9 @@ private:
     // A change of the base: modified now, or when the open levels commit.
     void NoterModification();
     bool Enregistre() const;
+    // EExceptionEcritureFichier "le fichier est ouvert en lecture seule" when the file is
+    // held in a mode that does not write.
+    void RefuserSansEcriture() const;
     void EnregistrerCommande(IInterface *ACommande);
 
     TPtr<TBaseTransMemoire> FStockage;

@@ -223,6 +223,32 @@ TEST_F(CommandesNet, JournalSansMarques) {
     EXPECT_EQ(Tout(b), complet);
 }
 
+// With the journal on, a change of a base held read only is refused before its transaction
+// commits, with the read-only text: rolled back, the base and its file are as they were.
+TEST_F(CommandesNet, LectureSeuleRefuseLaModification) {
+    {
+        TBaseFichier a(Nom(), {2017, 0, 2, 10}, true);
+        RemplirBase(*a.Base, 8);
+        ASSERT_EQ(a.Enregistrer(), QString());
+    }
+    const QByteArray ecrit = LireFichier(Nom());
+    TBaseFichier b(Nom(), {2017, 0, 2, 10}, true);
+    ASSERT_EQ(b.Charger(GOF_LectureSeule), QString());
+    const QStringList avant = Tout(b);
+    b.Net->SetJournalCommandes(true);
+    const auto t = b.Debuter();
+    try {
+        RenommerClasse(*b.Base, 1, QStringLiteral("Refusée"));
+        ADD_FAILURE() << "changed";
+    } catch (const EExceptionEcritureFichier &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("le fichier est ouvert en lecture seule"));
+    }
+    EXPECT_THROW(b.Second->SetLibelle(QStringLiteral("refusé")), EExceptionEcritureFichier);
+    t->Rollback();
+    EXPECT_EQ(Tout(b), avant);
+    EXPECT_EQ(LireFichier(Nom()), ecrit);
+}
+
 // A damaged command with others after it is no torn tail: its size past the end, or its tag
 // spoilt, the file is refused and stays byte for byte, so no append can overwrite the
 // commands after it.
