@@ -273,23 +273,6 @@ void TFichierNetBase::EchangerNetDonnees(const QString &ANomA, const QString &AN
     if (a >= 0 && b >= 0) FNetDonnees.swapItemsAt(a, b);
 }
 
-void TFichierNetBase::SetEnvoiPartiel(bool AEnvoiPartiel) {
-    if (AEnvoiPartiel == FEnvoiPartiel) return;
-    FEnvoiPartiel = AEnvoiPartiel;
-    if (AEnvoiPartiel)
-        ActiverEnvoiPartiel();
-    else
-        DesactiverEnvoiPartiel();
-}
-
-// Each table is given its own identifiers to write (DefinirIdentsAEcrire) by the caller; the
-// container only ends a partial write.
-void TFichierNetBase::ActiverEnvoiPartiel() {}
-
-void TFichierNetBase::DesactiverEnvoiPartiel() {
-    for (TCustomNetDonnee *d : FNetDonnees) d->ViderIdentsAEcrire();
-}
-
 void TFichierNetBase::LireEntete(TPtr<IErreur> &AResultat) {
     AResultat = FFormateurLecture->LireEntete();
     FBase->PublierEvenement(evt_FinLectureParametresBase);
@@ -370,9 +353,10 @@ void TFichierNetBase::LireCommandes(TPtr<IErreur> &AResultat) {
         }
         if (!enAttente.isEmpty() || AIncomplet) {
             Ajouter(AResultat, QString(),
-                    AIncomplet ? AIncomplet
-                               : ErreurNonFatale(Format(
-                                     Texte(FichierNetBase_RS_TransactionIncomplete_S), FNomFichier)));
+                    AIncomplet
+                        ? AIncomplet
+                        : ErreurNonFatale(Format(Texte(FichierNetBase_RS_TransactionIncomplete_S),
+                                                 FNomFichier)));
             if (FFichierLu) FFichierLu->SetFinCommandes(finMarque);
         }
     };

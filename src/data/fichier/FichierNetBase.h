@@ -74,9 +74,8 @@ public:
     void EcrireParametres(TPtr<IErreur> &, IFormatter *) override {}
     void EchangerNetDonnees(const QString &ANomA, const QString &ANomB) override;
 
-    // --- partial writes ---
-    bool GetEnvoiPartiel() const { return FEnvoiPartiel; }
-    void SetEnvoiPartiel(bool AEnvoiPartiel);
+    // Partial writes are each table's (INetEnvoiPartiel, its identifiers to write): nothing
+    // of the program switches them on the container, which keeps no switch of its own.
 
     const QList<TCustomNetDonnee *> &NetDonnees() const { return FNetDonnees; }
     int32_t NombreNetDonnees() const { return int32_t(FNetDonnees.size()); }
@@ -88,8 +87,6 @@ public:
     void NetDonneeDetruite(TCustomNetDonnee *ADonnee) override;
 
 protected:
-    virtual void ActiverEnvoiPartiel();
-    virtual void DesactiverEnvoiPartiel();
     virtual void LireEntete(TPtr<IErreur> &AResultat);
     virtual void LireNetDonnees(TPtr<IErreur> &AResultat, IProgressionTraitement *ALibelle,
                                 IProgressionTraitement *AProgression);
@@ -119,8 +116,7 @@ private:
     bool FModifie = false;
     TNetBase *FBase;
     TPtr<IContexteSerialisation> FContexte;
-    TFichierReseau *FFichier = nullptr; // owned
-    bool FEnvoiPartiel = false;
+    TFichierReseau *FFichier = nullptr;   // owned
     TFichierReseau *FFichierLu = nullptr; // during a reading of the open file
     bool FEnteteSeule = false;
 };

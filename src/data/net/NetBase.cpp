@@ -530,7 +530,8 @@ void TNetBase::PasserAuxFormesCourantes() {
     SetVersionBase(courante);
     FConversionAutorisee = conversion;
     if (FFichierNetBase)
-        for (const TPtr<TCustomNetDonnee> &d : FNetDonnees) FFichierNetBase->AjouterNetDonnee(d.get());
+        for (const TPtr<TCustomNetDonnee> &d : FNetDonnees)
+            FFichierNetBase->AjouterNetDonnee(d.get());
 }
 
 void TNetBase::SignalerErreursEcriture(const TPtr<IErreur> &AErreurs) {

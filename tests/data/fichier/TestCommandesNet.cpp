@@ -13,6 +13,11 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <utility>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -247,6 +252,55 @@ TEST_F(CommandesNet, LectureSeuleRefuseLaModification) {
     t->Rollback();
     EXPECT_EQ(Tout(b), avant);
     EXPECT_EQ(LireFichier(Nom()), ecrit);
+}
+
+// A child commits transactions that rename two classes together until it is killed at a
+// varied instant; after each kill the file opens, and both classes bear the same name: no
+// kill leaves half a transaction replayed.
+TEST_F(CommandesNet, TueePendantLesAjouts) {
+    {
+        TBaseFichier a(Nom(), {2017, 0, 2, 10}, true);
+        RemplirBase(*a.Base, 8);
+        ASSERT_EQ(a.Enregistrer(), QString());
+    }
+    const auto noms = [](TBaseFichier &AB) {
+        auto &c = *AB.Base->XiClasse;
+        return std::make_pair(c.GetArticleExistant(c.NumeroDeIdent(1))->Nom,
+                              c.GetArticleExistant(c.NumeroDeIdent(2))->Nom);
+    };
+    int tours = 0;
+    for (int essai = 0; essai < 100; ++essai) {
+        SCOPED_TRACE(essai);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            TBaseFichier b(Nom(), {2017, 0, 2, 10}, true);
+            if (!b.Charger().isEmpty()) ::_exit(2);
+            b.Net->SetJournalCommandes(true);
+            for (int k = 0;; ++k) {
+                const auto t = b.Debuter();
+                RenommerClasse(*b.Base, 1, QStringLiteral("T%1 %2").arg(essai).arg(k));
+                RenommerClasse(*b.Base, 2, QStringLiteral("T%1 %2").arg(essai).arg(k));
+                t->Commit();
+            }
+        }
+        ::usleep(useconds_t(5000 + (essai * 7919) % 40000));
+        ::kill(pid, SIGKILL);
+        int etat = 0;
+        ::waitpid(pid, &etat, 0);
+        ASSERT_TRUE(WIFSIGNALED(etat)) << "the child stopped by itself";
+        TBaseFichier c(Nom(), {2017, 0, 2, 10}, true);
+        try {
+            c.Charger(GOF_LectureSeule);
+        } catch (const Exception &e) {
+            FAIL() << e.Message().toStdString();
+        }
+        const auto [premiere, seconde] = noms(c);
+        EXPECT_EQ(premiere.startsWith(u'T') ? premiere : QStringLiteral("T"),
+                  seconde.startsWith(u'T') ? seconde : QStringLiteral("T"));
+        if (premiere.startsWith(u'T')) ++tours;
+    }
+    // Most children committed something before they were killed.
+    EXPECT_GT(tours, 50);
 }
 
 // A damaged command with others after it is no torn tail: its size past the end, or its tag

@@ -334,7 +334,7 @@ TEST(FichierReseau, SauvegardeInterrompue) {
     QByteArray a(3 << 20, 'a'), b(3 << 20 | 12345, 'b');
     for (qsizetype i = 0; i < a.size(); i += 4096) a[i] = char(i >> 12);
     ASSERT_TRUE(EcrireFichier(nom, a));
-    EXPECT_EQ(TuerPendantSauvegardes(nom, a, b, 25, false), 0);
+    EXPECT_EQ(TuerPendantSauvegardes(nom, a, b, 100, false), 0);
     for (const QString &f : Fichiers(dossier.path()))
         EXPECT_TRUE(f == QStringLiteral("B.tav") ||
                     (f.startsWith(QStringLiteral("B.tav.")) && f.endsWith(QStringLiteral(".tmp"))))
