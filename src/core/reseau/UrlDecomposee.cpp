@@ -3,6 +3,8 @@
 #include "core/reseau/ExceptionWinhttp.h"
 #include "core/texte/Encodage.h"
 
+#include <optional>
+
 namespace {
 
 constexpr uint16_t PortHttp = 80;
@@ -10,6 +12,24 @@ constexpr uint16_t PortHttps = 443;
 
 bool EstAlphanumerique(QChar AC) {
     return (AC >= u'a' && AC <= u'z') || (AC >= u'A' && AC <= u'Z') || (AC >= u'0' && AC <= u'9');
+}
+
+// A port: one to five ASCII digits, 1 to 65535 (0 would be written back as the default).
+std::optional<uint16_t> LirePort(const QString &ATexte) {
+    if (ATexte.isEmpty() || ATexte.size() > 5) return std::nullopt;
+    uint32_t valeur = 0;
+    for (const QChar c : ATexte) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        valeur = valeur * 10 + uint32_t(c.unicode() - u'0');
+    }
+    if (valeur == 0 || valeur > 0xFFFF) return std::nullopt;
+    return uint16_t(valeur);
+}
+
+// "[...]" with no other bracket inside.
+bool LitteralIPv6(const QString &AHote) {
+    return AHote.size() > 2 && AHote.front() == u'[' && AHote.back() == u']' &&
+           AHote.count(u'[') == 1 && AHote.count(u']') == 1;
 }
 
 // The components as the platform's cracking reads them; AErreur tells why it failed.
@@ -37,6 +57,8 @@ bool Decomposer(const QString &AUrl, TypeUrlDecomposee &AUrlDecomposee, uint32_t
         const qsizetype deuxPoints = utilisateur.indexOf(u':');
         identifiant = deuxPoints < 0 ? utilisateur : utilisateur.left(deuxPoints);
         motDePasse = deuxPoints < 0 ? QString() : utilisateur.mid(deuxPoints + 1);
+        // A password is sent and written back only with its user name.
+        if (identifiant.isEmpty() && !motDePasse.isEmpty()) return false;
         autorite = autorite.mid(arobase + 1);
     }
     // A port follows the last ":" outside an IPv6 literal's brackets.
@@ -44,14 +66,14 @@ bool Decomposer(const QString &AUrl, TypeUrlDecomposee &AUrlDecomposee, uint32_t
     uint16_t port = https ? PortHttps : PortHttp;
     const qsizetype deuxPoints = autorite.lastIndexOf(u':');
     if (deuxPoints >= 0 && deuxPoints > autorite.lastIndexOf(u']')) {
-        bool ok = false;
-        const QString texte = autorite.mid(deuxPoints + 1);
-        const uint32_t valeur = texte.toUInt(&ok);
-        if (!ok || texte.isEmpty() || !texte.front().isDigit() || valeur > 0xFFFF) return false;
-        port = uint16_t(valeur);
+        const std::optional<uint16_t> valeur = LirePort(autorite.mid(deuxPoints + 1));
+        if (!valeur) return false;
+        port = *valeur;
         hote = autorite.left(deuxPoints);
     }
-    if (hote.isEmpty()) return false;
+    // A ":" in a host stands only inside an IPv6 literal's brackets: elsewhere the host
+    // would be written back as a host and a port.
+    if (hote.isEmpty() || (hote.contains(u':') && !LitteralIPv6(hote))) return false;
     qsizetype finChemin = chemin.size();
     for (const QChar c : {u'?', u'#'}) {
         const qsizetype p = chemin.indexOf(c);

@@ -22,7 +22,10 @@ struct TypeUrlDecomposee {
     QString ExtraInfo;
 
     // False, the fields but Protocole left as they were, when the URL does not decompose:
-    // no scheme, an unknown one, no host, a port that is no number up to 65535.
+    // no scheme, an unknown one, no host, a ":" in the host outside an IPv6 literal's
+    // brackets, a port that is not one to five ASCII digits from 1 to 65535, a password
+    // without a user name. A URL that decomposes is built back into one that decomposes
+    // into the same fields.
     bool TrySetUrlComplete(const QString &AUrl);
     // The same, raising EExceptionWinhttp 12006 (unrecognised scheme) or 12005 (invalid URL)
     // named "WinHttpCrackUrl".

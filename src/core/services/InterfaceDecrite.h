@@ -151,10 +151,17 @@ template <class E> struct TEstListe<QList<E>> : std::true_type {};
 
 // The class of the objects a value of type T carries: T an object reference, or an array
 // of them (whose elements are described); empty for the other types.
+// Whether C declares its own class reference (TAV_CLASSE): an inherited one would make the
+// declared class its parent's, which every object of the parent's family passes.
+template <class C>
+constexpr bool DeclareSaClasse = std::is_same_v<decltype(&C::ClasseObjet), TClass (C::*)() const>;
+
 template <class T> TClass ClasseObjets() {
-    if constexpr (EstReferenceObjet<T>)
+    if constexpr (EstReferenceObjet<T>) {
+        static_assert(DeclareSaClasse<std::remove_pointer_t<T>>,
+                      "la classe d'un paramètre objet doit déclarer sa propre classe (TAV_CLASSE)");
         return std::remove_pointer_t<T>::ClassType();
-    else if constexpr (std::is_array_v<T>)
+    } else if constexpr (std::is_array_v<T>)
         return ClasseObjets<std::remove_extent_t<T>>();
     else if constexpr (TEstListe<T>::value)
         return ClasseObjets<typename T::value_type>();
@@ -272,10 +279,22 @@ template <class V> void NormaliserBooleensDe(const void *AValeur, int64_t ANombr
     }
 }
 
-// After the call, the outputs the caller receives.
+// After the call, the outputs the caller receives. An object a variable receives is checked
+// by class as a result is: the serialiser's test passes any object of the declared class's
+// family. A refused object is freed, the variable emptied.
 template <TypeModeDeclare M, class A> void NormaliserSortie(A &AArgument) {
-    if constexpr (M == TypeModeDeclare::VAR || M == TypeModeDeclare::SORTIE)
-        NormaliserBooleensDe<std::remove_cvref_t<A>>(std::addressof(AArgument));
+    using V = std::remove_cvref_t<A>;
+    if constexpr (M == TypeModeDeclare::VAR || M == TypeModeDeclare::SORTIE) {
+        NormaliserBooleensDe<V>(std::addressof(AArgument));
+        if constexpr (EstReferenceObjet<V>) {
+            TObjetInterfacable *objet;
+            std::memcpy(&objet, std::addressof(AArgument), sizeof objet);
+            if (objet && !dynamic_cast<V>(objet)) {
+                AArgument = nullptr;
+                ObjetRecu<V>(objet);
+            }
+        }
+    }
 }
 
 // Puts one argument of the stub into the frame: its address for a parameter passed by

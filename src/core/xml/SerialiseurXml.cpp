@@ -297,8 +297,9 @@ void VerifierBalisage(const QByteArray &AUtf8, const TEncodageXml &AEncodage,
             if (c < 0x80 || vus.contains(c)) continue;
             vus.insert(c);
             const QByteArray reference = "&#" + QByteArray::number(c) + ';';
-            if (Convertir(QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1).toUtf8(),
-                          AEncodage) == Convertir(reference, AEncodage))
+            // Built without decoding: fromUcs4 would drop a leading U+FEFF as a byte-order mark.
+            if (Convertir(QStringView(QChar::fromUcs4(char32_t(c))).toUtf8(), AEncodage) ==
+                Convertir(reference, AEncodage))
                 LeverCaractereNonRepresentable(QString::fromLatin1(AEncodage.NomDeclare), c);
         }
 }

@@ -106,4 +106,5 @@ void InitialiserCommandesNet() {
     TCommandeModificationArticleNet::DeclarerMetaInfoClasse();
     TCommandeSuppressionArticleNet::DeclarerMetaInfoClasse();
     TCommandeModificationParametreBase::DeclarerMetaInfoClasse();
+    TCommandeMarqueTransactionNet::DeclarerMetaInfoClasse();
 }

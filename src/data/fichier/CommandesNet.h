@@ -140,5 +140,15 @@ private:
     QList<TPtr<TCustomParametre>> FParametres;
 };
 
+// The bounds of one committed change in the command log: each append is a mark, the
+// transaction's commands, a mark. The replay skips it; a reading keeps only the commands
+// before the last mark, so a log cut inside a transaction reads as before that transaction.
+// Stored form: the check flag alone.
+class TCommandeMarqueTransactionNet : public TCommandeNet {
+    TAV_CLASSE_SERIALISABLE(TCommandeMarqueTransactionNet, TCommandeNet)
+public:
+    using TCommandeNet::TCommandeNet;
+};
+
 // Declares the command classes (the data layer's start-up).
 void InitialiserCommandesNet();

@@ -41,14 +41,9 @@ TPtr<IResultat> ResultatFichier(const QString &AMessage, const QString &ADetail)
     return TPtr<IResultat>(static_cast<IResultat *>(e.get()));
 }
 
-TPtr<IErreur> ErreurNonFatale(const QString &AMessage) {
-    return TPtr<IErreur>(static_cast<IErreur *>(Creer<TErreurNonFatale>(AMessage).get()));
-}
-
 void InitialiserFichier() {
     EExceptionLectureStream::DeclarerMetaInfoClasse();
     EExceptionFormatFichierInconnu::DeclarerMetaInfoClasse();
     EExceptionAbandonLectureVersionUlterieure::DeclarerMetaInfoClasse();
-    TErreurNonFatale::DeclarerMetaInfoClasse();
     InitialiserCommandesNet();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/net/ExceptionsNetBase.h"
+#include "data/net/NetException.h"
 
 #include "core/conteneurs/Version.h"
 #include "core/services/Resultat.h"
@@ -34,21 +35,12 @@ private:
     bool FMemeVersion = false;
 };
 
-// A problem of one element that does not stop the reading (a table the program no longer
-// knows, the torn tail of an interrupted append).
-class TErreurNonFatale : public TErreur {
-    TAV_CLASSE_SERIALISABLE(TErreurNonFatale, TErreur)
-public:
-    using TErreur::TErreur;
-};
-
 // The error AMessage, ADetail (when not empty) as its child.
 TPtr<IResultat> ResultatFichier(const QString &AMessage, const QString &ADetail = QString());
 template <class E>
 [[noreturn]] void LeverFichier(const QString &AMessage, const QString &ADetail = QString()) {
     throw E(ResultatFichier(AMessage, ADetail));
 }
-TPtr<IErreur> ErreurNonFatale(const QString &AMessage);
 
 // Declares the exceptions and results of the base file (the data layer's start-up).
 void InitialiserFichier();

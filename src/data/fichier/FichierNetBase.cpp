@@ -36,6 +36,8 @@ TAV_RESSOURCE(FichierNetBase, RS_TailleEcriteNonValide, "Taille écrite non vali
 TAV_RESSOURCE(FichierNetBase, RS_ErreurEcritureCommandes_S,
               "TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s")
 TAV_RESSOURCE(FichierNetBase, RS_ErreurChargementCommande_S, "LireCommande %s : Erreur chargement")
+TAV_RESSOURCE(FichierNetBase, RS_TransactionIncomplete_S,
+              "LireCommande %s : les modifications d'une transaction interrompue sont ignorées")
 
 namespace {
 QString Texte(const TChaineRessource &AChaine) { return ChargerChaineRessourceTraduite(AChaine); }
@@ -271,23 +273,6 @@ void TFichierNetBase::EchangerNetDonnees(const QString &ANomA, const QString &AN
     if (a >= 0 && b >= 0) FNetDonnees.swapItemsAt(a, b);
 }
 
-void TFichierNetBase::SetEnvoiPartiel(bool AEnvoiPartiel) {
-    if (AEnvoiPartiel == FEnvoiPartiel) return;
-    FEnvoiPartiel = AEnvoiPartiel;
-    if (AEnvoiPartiel)
-        ActiverEnvoiPartiel();
-    else
-        DesactiverEnvoiPartiel();
-}
-
-// Each table is given its own identifiers to write (DefinirIdentsAEcrire) by the caller; the
-// container only ends a partial write.
-void TFichierNetBase::ActiverEnvoiPartiel() {}
-
-void TFichierNetBase::DesactiverEnvoiPartiel() {
-    for (TCustomNetDonnee *d : FNetDonnees) d->ViderIdentsAEcrire();
-}
-
 void TFichierNetBase::LireEntete(TPtr<IErreur> &AResultat) {
     AResultat = FFormateurLecture->LireEntete();
     FBase->PublierEvenement(evt_FinLectureParametresBase);
@@ -297,6 +282,9 @@ void TFichierNetBase::LireNetDonnees(TPtr<IErreur> &AResultat, IProgressionTrait
                                      IProgressionTraitement *AProgression) {
     FBase->TraiterAvantLectureDonnees();
     const QString titre = Texte(FichierNetBase_RS_ErreurLectureDonnees);
+    auto *f = dynamic_cast<TNetDatabaseFormatter *>(FFormateurLecture.get());
+    QList<TCustomNetDonnee *> rencontrees;
+    QStringList classesInconnues;
     while (FFormateurLecture->ExisteNetDonneeSuivante()) {
         TCustomNetDonnee *table = nullptr;
         const TPtr<IErreur> e = FFormateurLecture->LireNetDonnee(table);
@@ -304,8 +292,31 @@ void TFichierNetBase::LireNetDonnees(TPtr<IErreur> &AResultat, IProgressionTrait
             const QString libelle = table->LibelleProgression();
             if (!libelle.isEmpty()) ALibelle->SetTexte(libelle);
         }
+        if (f && f->DerniereDonnee())
+            rencontrees.append(f->DerniereDonnee());
+        else if (f)
+            classesInconnues.append(f->DerniereClasse());
         Ajouter(AResultat, titre, e);
         if (AProgression) AProgression->Avancer();
+    }
+    SignalerTablesSansElement(rencontrees, classesInconnues);
+}
+
+// An element of a name no table answers to may be a table the program dropped (normal), or a
+// table whose name was damaged: the table it was then stays empty, and the next save would
+// write it so. A registered table the file holds no element for, while the file holds an
+// element of an unknown name, or whose stored form wrote that element, is lost: the base
+// then refuses to write over the file.
+void TFichierNetBase::SignalerTablesSansElement(const QList<TCustomNetDonnee *> &ARencontrees,
+                                                const QStringList &AClassesInconnues) {
+    if (AClassesInconnues.isEmpty()) return;
+    for (TCustomNetDonnee *d : FNetDonnees) {
+        if (ARencontrees.contains(d)) continue;
+        // A table the file's version did not yet have writes no element and leaves the
+        // count as it is; one of a known class was in the file.
+        if (AClassesInconnues.contains(d->NomClasseNet()) ||
+            ARencontrees.size() + AClassesInconnues.size() >= FNetDonnees.size())
+            FBase->SignalerNetDonneePerdue(d->Nom());
     }
 }
 
@@ -315,6 +326,40 @@ void TFichierNetBase::LireCommandes(TPtr<IErreur> &AResultat) {
     TStream *flux = f->GetStream();
     const int64_t taille = flux->GetSize();
     bool premiere = true;
+    // A log with transaction marks replays a transaction only once its closing mark is read;
+    // a log without any (an older program's) replays every complete command, as it did.
+    bool marques = false;
+    int64_t finMarque = 0;
+    QList<TPtr<ICommandeNet>> enAttente;
+    const auto appliquer = [&] {
+        for (const TPtr<ICommandeNet> &c : enAttente) {
+            // A command its target refuses is that command's error; the others still apply.
+            try {
+                Ajouter(AResultat, QString(), c->AppliquerCommande(*FBase));
+            } catch (const std::exception &e) {
+                Ajouter(AResultat, QString(), NouvelleErreur(MessageExceptionVerification(e)));
+            }
+        }
+        enAttente.clear();
+    };
+    // The end of the log: AIncomplet, the non-fatal error of a torn tail (nil when the log
+    // ends whole). A transaction left open goes with one non-fatal error, and the next
+    // append goes after the last mark, over what it drops.
+    const auto terminer = [&](const TPtr<IErreur> &AIncomplet) {
+        if (!marques) {
+            appliquer();
+            Ajouter(AResultat, QString(), AIncomplet);
+            return;
+        }
+        if (!enAttente.isEmpty() || AIncomplet) {
+            Ajouter(AResultat, QString(),
+                    AIncomplet
+                        ? AIncomplet
+                        : ErreurNonFatale(Format(Texte(FichierNetBase_RS_TransactionIncomplete_S),
+                                                 FNomFichier)));
+            if (FFichierLu) FFichierLu->SetFinCommandes(finMarque);
+        }
+    };
     for (;;) {
         const int64_t debut = flux->GetPosition();
         if (FFichierLu) FFichierLu->SetFinCommandes(debut);
@@ -336,26 +381,29 @@ void TFichierNetBase::LireCommandes(TPtr<IErreur> &AResultat) {
             // and the next append goes where it starts. A size past the end with another
             // command after it is damage: the file is refused, so no append overwrites it.
             if (f->FinElementCommande() < taille || CommandeApres(flux, contenu)) throw;
-            Ajouter(AResultat, QString(), ErreurNonFatale(e.Message()));
+            terminer(ErreurNonFatale(e.Message()));
             return;
         }
-        // A command its target refuses is that command's error; the others still apply.
         const TPtr<ICommandeNet> c = Interroger<ICommandeNet>(commande.get());
         if (!c) continue;
-        try {
-            Ajouter(AResultat, QString(), c->AppliquerCommande(*FBase));
-        } catch (const std::exception &e) {
-            Ajouter(AResultat, QString(), NouvelleErreur(MessageExceptionVerification(e)));
+        if (dynamic_cast<TCommandeMarqueTransactionNet *>(c.get())) {
+            marques = true;
+            finMarque = flux->GetPosition();
+            appliquer();
+            continue;
         }
+        enAttente.append(c);
     }
     // Bytes that do not even begin an element: the tag of an append cut short, unless a
     // command follows them (a damaged tag).
+    TPtr<IErreur> incomplet;
     if (flux->GetPosition() < taille) {
         const QString texte =
             Format(Texte(FichierNetBase_RS_ErreurChargementCommande_S), FNomFichier);
         if (CommandeApres(flux, flux->GetPosition())) LeverFichier<EExceptionLectureStream>(texte);
-        Ajouter(AResultat, QString(), ErreurNonFatale(texte));
+        incomplet = ErreurNonFatale(texte);
     }
+    terminer(incomplet);
 }
 
 void TFichierNetBase::Lire(TPtr<IErreur> &AResultat, IProgressionTraitement *ALibelle,
@@ -453,8 +501,14 @@ void TFichierNetBase::Ecrire(TPtr<IErreur> &AResultat, IFormatter *ACible, bool 
                 NouvelleErreur(Texte(FichierNetBase_RS_AucuneClasseEcriture)));
         return;
     }
+    // Every way of writing a base (its file, a crash copy, a stream, another base) writes
+    // the program's layouts: an older one cannot write.
+    if (FBase) {
+        FBase->PasserAuxFormesCourantes();
+        FBase->SignalerErreursEcriture({});
+    }
     TMemoryStream image;
-    bool incomplete = false;
+    TPtr<IErreur> erreurs;
     {
         FFormateurEcriture = classe->Creer(&image, this);
         struct TFin {
@@ -464,16 +518,15 @@ void TFichierNetBase::Ecrire(TPtr<IErreur> &AResultat, IFormatter *ACible, bool 
         FFormateurEcriture->SetContexte(TPtr<IInterface>(FContexte.get()));
         TPtr<IErreur> e;
         EcrireEntete(e);
-        incomplete = bool(e);
-        Ajouter(AResultat, contexte, e);
+        Ajouter(erreurs, contexte, e);
         e = TPtr<IErreur>();
         EcrireNetDonnees(e, AProgression);
-        incomplete = incomplete || bool(e);
-        Ajouter(AResultat, contexte, e);
+        Ajouter(erreurs, contexte, e);
     }
-    // An element written with an error may hold half a table, which the next reading would
-    // lose: such an image never replaces the file.
-    if (!ACible && incomplete) throw EExceptionEcritureFichier(AResultat, TexteErreur(AResultat));
+    // A part not written (a row left out, a table stopped part way) would be lost at the next
+    // reading: such an image is delivered nowhere. Rows written with a reduced value are a
+    // complete image: it is delivered and they are reported through the base.
+    if (ErreurFatale(erreurs)) throw EExceptionEcritureFichier(erreurs, TexteErreur(erreurs));
     if (!ACible) {
         FFichier->RemplacerContenu(image);
         FFichier->SetFinCommandes(image.GetSize());
@@ -486,6 +539,7 @@ void TFichierNetBase::Ecrire(TPtr<IErreur> &AResultat, IFormatter *ACible, bool 
             throw ExceptionDeErreur<EExceptionEcritureFichier>(
                 Texte(FichierNetBase_RS_TailleEcriteNonValide));
     }
+    if (FBase) FBase->SignalerErreursEcriture(erreurs);
 }
 
 void TFichierNetBase::EcrireCommandes(TPtr<IErreur> &,

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -73,9 +74,8 @@ public:
     void EcrireParametres(TPtr<IErreur> &, IFormatter *) override {}
     void EchangerNetDonnees(const QString &ANomA, const QString &ANomB) override;
 
-    // --- partial writes ---
-    bool GetEnvoiPartiel() const { return FEnvoiPartiel; }
-    void SetEnvoiPartiel(bool AEnvoiPartiel);
+    // Partial writes are each table's (INetEnvoiPartiel, its identifiers to write): nothing
+    // of the program switches them on the container, which keeps no switch of its own.
 
     const QList<TCustomNetDonnee *> &NetDonnees() const { return FNetDonnees; }
     int32_t NombreNetDonnees() const { return int32_t(FNetDonnees.size()); }
@@ -87,8 +87,6 @@ public:
     void NetDonneeDetruite(TCustomNetDonnee *ADonnee) override;
 
 protected:
-    virtual void ActiverEnvoiPartiel();
-    virtual void DesactiverEnvoiPartiel();
     virtual void LireEntete(TPtr<IErreur> &AResultat);
     virtual void LireNetDonnees(TPtr<IErreur> &AResultat, IProgressionTraitement *ALibelle,
                                 IProgressionTraitement *AProgression);
@@ -100,6 +98,8 @@ protected:
     TNetFormatter *FormateurEcriture() const { return FFormateurEcriture.get(); }
 
 private:
+    void SignalerTablesSansElement(const QList<TCustomNetDonnee *> &ARencontrees,
+                                   const QStringList &AClassesInconnues);
     // The file as it stands: the open stream, else the file on disk.
     QByteArray ContenuFichier();
     // ASource: the file object AOctets were read from, none for another stream.
@@ -116,8 +116,7 @@ private:
     bool FModifie = false;
     TNetBase *FBase;
     TPtr<IContexteSerialisation> FContexte;
-    TFichierReseau *FFichier = nullptr; // owned
-    bool FEnvoiPartiel = false;
+    TFichierReseau *FFichier = nullptr;   // owned
     TFichierReseau *FFichierLu = nullptr; // during a reading of the open file
     bool FEnteteSeule = false;
 };

@@ -24,7 +24,6 @@
 TAV_RESSOURCE(FichierReseau, RS_OuvertureImpossible_SS, "Impossible d'ouvrir le fichier %s : %s")
 TAV_RESSOURCE(FichierReseau, RS_CreationImpossible_SS, "Impossible de créer le fichier %s : %s")
 TAV_RESSOURCE(FichierReseau, RS_Verrouille, "le fichier est déjà ouvert par un autre programme")
-TAV_RESSOURCE(FichierReseau, RS_TailleEcriteNonValide, "Taille écrite non valide")
 TAV_RESSOURCE(FichierReseau, RS_OuvertEnLecture, "le fichier est ouvert en lecture seule")
 
 namespace {
@@ -44,10 +43,10 @@ QString Raison(int AErreur) { return TexteErreurSysteme(uint32_t(AErreur)); }
                Raison(AErreur)));
 }
 
+// Each cause is the refusal's own text (a reading mode, the system's reason such as a full
+// disk), so that the user reads why nothing was saved.
 [[noreturn]] void LeverEcriture(const QString &ARaison) {
-    throw EExceptionEcritureFichier(
-        NouvelleErreur(ARaison),
-        ChargerChaineRessourceTraduite(FichierReseau_RS_TailleEcriteNonValide));
+    throw ExceptionDeErreur<EExceptionEcritureFichier>(ARaison);
 }
 
 bool Ecriture(uint8_t AMode) {
@@ -299,6 +298,12 @@ int TFichierReseau::Livrer(const QString &ACible, TStream &AImage, uint8_t AMode
         ::close(d);
     }
     return fd;
+}
+
+bool TFichierReseau::ModeEcriture(uint8_t AMode) { return Ecriture(AMode); }
+
+QString TFichierReseau::TexteLectureSeule() {
+    return ChargerChaineRessourceTraduite(FichierReseau_RS_OuvertEnLecture);
 }
 
 void TFichierReseau::RemplacerContenu(TStream &AImage) {

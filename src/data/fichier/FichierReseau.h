@@ -82,6 +82,9 @@ public:
     int64_t FinCommandes() const { return FFinCommandes; }
     void SetFinCommandes(int64_t AFin) { FFinCommandes = AFin; }
 
+    // Whether AMode writes the file (2, 3); the refusal a reading mode gets.
+    static bool ModeEcriture(uint8_t AMode);
+    static QString TexteLectureSeule();
     // True when the descriptor could take AMode's locks.
     static bool PoserVerrous(int ADescripteur, uint8_t AMode);
 

@@ -1,7 +1,10 @@
 #include "data/fichier/NetBaseTrans.h"
 
 #include "data/fichier/CommandesNet.h"
+#include "data/fichier/FichierReseau.h"
 #include "data/fichier/NetFormatter.h"
+
+#include "data/net/NetException.h"
 
 #include "data/net/DictionnaireConvertisseurs.h"
 #include "data/net/NetXi.h"
@@ -126,9 +129,18 @@ void TNetBaseTrans::EnregistrerCommande(IInterface *ACommande) {
         EcrireJournal({e});
 }
 
+void TNetBaseTrans::RefuserSansEcriture() const {
+    // Appended to a file held read only, the command would fail once the change is committed
+    // in memory: the change is refused while its transaction can still be rolled back.
+    const TFichierReseau *f = FichierNetBase()->GetFichier();
+    if (f && !TFichierReseau::ModeEcriture(f->Mode()))
+        throw ExceptionDeErreur<EExceptionEcritureFichier>(TFichierReseau::TexteLectureSeule());
+}
+
 void TNetBaseTrans::EnregistrerModificationArticle(TNetXi &ANet, uint8_t AGenre, uint32_t ANumero) {
     NoterModification();
     if (!Enregistre() || !ANet.Table()) return;
+    RefuserSansEcriture();
     const uint32_t ident = ANet.Table()->IdentDeNumero(ANumero);
     TPtr<TCommandeArticleNet> c;
     if (AGenre == GenreCommandeSuppression)
@@ -146,6 +158,7 @@ void TNetBaseTrans::EnregistrerModificationParametre(
     std::span<const TPtr<TCustomParametre>> AParametres, int32_t AIndiceMax) {
     NoterModification();
     if (!Enregistre()) return;
+    RefuserSansEcriture();
     const auto c = Creer<TCommandeModificationParametreBase>(
         ATag, ANumeroSetter, AIndiceMax,
         QList<TPtr<TCustomParametre>>(AParametres.begin(), AParametres.end()));
@@ -155,7 +168,16 @@ void TNetBaseTrans::EnregistrerModificationParametre(
 void TNetBaseTrans::EcrireJournal(const QList<TEnregistrementCommande> &AEnregistrements,
                                   bool AForcer) {
     if (AEnregistrements.isEmpty() || (!FJournal && !AForcer) || !FichierNetBase()) return;
+    // One committed change between two marks: a reading drops what follows the last mark.
+    if (FMarque.isEmpty())
+        FMarque = ElementCommande(Creer<TCommandeMarqueTransactionNet>()->CommeInterface());
+    const TEnregistrementCommande marque{FMarque, 1u << DrapeauCommandeAEcrire};
+    QList<TEnregistrementCommande> enregistrements;
+    enregistrements.reserve(AEnregistrements.size() + 2);
+    enregistrements.append(marque);
+    enregistrements += AEnregistrements;
+    enregistrements.append(marque);
     TPtr<IErreur> e;
-    FichierNetBase()->EcrireCommandes(e, AEnregistrements);
+    FichierNetBase()->EcrireCommandes(e, enregistrements);
     if (FichierNetBase()->EstModifie()) FichierNetBase()->ValiderEcriture();
 }

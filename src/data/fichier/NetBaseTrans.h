@@ -13,7 +13,9 @@
 // journal is on, each change of a stored table or a parameter block is recorded into the open
 // transaction level: an inner commit hands its records to the enclosing level, a rollback
 // drops them, and the outermost commit appends them to the file as "CMD" elements (flushed
-// when the file reports itself modified). A change outside any transaction is appended at once.
+// when the file reports itself modified), between two transaction marks, and flushed to the
+// disk before the commit returns. A change outside any transaction is appended at once, between
+// its marks too.
 // Nothing is recorded while the journal is off, while the file is read, or without a file.
 class TNetBaseTrans : public TNetBase, public IControleBase {
     TAV_COMPTAGE(TNetBase)
@@ -47,9 +49,13 @@ private:
     // A change of the base: modified now, or when the open levels commit.
     void NoterModification();
     bool Enregistre() const;
+    // EExceptionEcritureFichier "le fichier est ouvert en lecture seule" when the file is
+    // held in a mode that does not write.
+    void RefuserSansEcriture() const;
     void EnregistrerCommande(IInterface *ACommande);
 
     TPtr<TBaseTransMemoire> FStockage;
     bool FControleActif = false;
     bool FJournal = false;
+    QByteArray FMarque; // the "CMD" element of a transaction mark, made once
 };

@@ -214,13 +214,16 @@ bool TNetDatabaseFormatter::ExisteNetDonneeSuivante() {
 TPtr<IErreur> TNetDatabaseFormatter::LireNetDonnee(TCustomNetDonnee *&ATable) {
     ATable = nullptr;
     const QString nom = ReadString();
-    ReadString(); // the stored form's class name, for information
+    // The stored form's class name: for information, and to tell which table an element of a
+    // damaged name held.
+    FDerniereClasse = ReadString();
     const QString texteTaille = Format(Texte(NetDatabaseFormatter_RS_DifferenceTaille_S), nom);
     const uint32_t taille = LireTailleElement(texteTaille);
     TStream *flux = GetStream();
     const int64_t debut = flux->GetPosition();
     TPtr<IErreur> erreur;
     TCustomNetDonnee *donnee = Fichier()->GetBase()->NetDonneeDeNomFichier(nom);
+    FDerniereDonnee = donnee;
     if (donnee && !donnee->NePasLire()) {
         // The table reads its own bytes only: it can neither run into the next element nor
         // size anything on the rest of the file.

@@ -38,6 +38,10 @@ public:
     TypePaysDistribution Pays() const { return FPays; }
     const TBlocEtenduNetBase &BlocEtendu() const { return FBloc; }
     uint32_t TablesLues() const { return FTablesLues; }
+    // Of the last "DATA" element read: the stored part of its name (also one not to be read),
+    // nil when the name is unknown, and the stored-form class name it was written by.
+    TCustomNetDonnee *DerniereDonnee() const { return FDerniereDonnee; }
+    const QString &DerniereClasse() const { return FDerniereClasse; }
 
     // The header from the position (steps 1 to 4 of the reading, no base touched), with its
     // checks; then, with a builder, "PARAM" and its size, its blocks skipped.
@@ -96,4 +100,6 @@ private:
     void LireSignature();
     TypeVersion LireTableauVersion();
     int64_t FFinCommande = 0;
+    TCustomNetDonnee *FDerniereDonnee = nullptr;
+    QString FDerniereClasse;
 };

@@ -12,6 +12,7 @@
 #include "data/verification/VerificateurBase.h"
 
 #include "core/crypto/ChiffreurAES128.h"
+#include "core/diagnostics/Logger.h"
 #include "core/objets/Guid.h"
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Flux.h"
@@ -521,17 +522,26 @@ void TNetBase::ControlerPerte(const QString &ANomCible) const {
                    FNetDonneesPerdues.join(QStringLiteral(", "))));
 }
 
-TPtr<IErreur> TNetBase::EcrireFichier(IProgressionTraitement *AProgression) {
-    // An older layout never writes: the stored parts take the program's layouts first.
+void TNetBase::PasserAuxFormesCourantes() {
     const TypeVersion courante = VersionBaseCourante();
-    if (!(FVersionBase == courante)) {
-        const bool conversion = FConversionAutorisee;
-        FConversionAutorisee = false;
-        SetVersionBase(courante);
-        FConversionAutorisee = conversion;
+    if (FVersionBase == courante) return;
+    const bool conversion = FConversionAutorisee;
+    FConversionAutorisee = false;
+    SetVersionBase(courante);
+    FConversionAutorisee = conversion;
+    if (FFichierNetBase)
         for (const TPtr<TCustomNetDonnee> &d : FNetDonnees)
             FFichierNetBase->AjouterNetDonnee(d.get());
-    }
+}
+
+void TNetBase::SignalerErreursEcriture(const TPtr<IErreur> &AErreurs) {
+    FErreursEcriture = AErreurs;
+    if (AErreurs && FLoggerErreurs) FLoggerErreurs->adln(TexteErreur(AErreurs));
+}
+
+TPtr<IErreur> TNetBase::EcrireFichier(IProgressionTraitement *AProgression) {
+    // An older layout never writes: the stored parts take the program's layouts first.
+    PasserAuxFormesCourantes();
     PublierEvenement(evt_AvantEcritureBase);
     // Without a writing class the container writes nothing: that is a failure, not an error
     // of some articles.
@@ -540,6 +550,8 @@ TPtr<IErreur> TNetBase::EcrireFichier(IProgressionTraitement *AProgression) {
             ChargerChaineRessourceTraduite(NetBase_RS_SansClasseEcriture));
     TPtr<IErreur> e;
     FFichierNetBase->Ecrire(e, nullptr, false, AProgression);
+    // The rows written with a reduced value, for the caller to show.
+    if (FErreursEcriture) AjouterErreurFille(FErreursEcriture, e);
     return e;
 }
 

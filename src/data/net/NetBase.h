@@ -30,6 +30,7 @@ class TCustomNetDonnee;
 class TCustomParametre;
 class TDictionnaireConvertisseurs;
 class TListeProxiesServicesInvocables;
+class TLogger;
 class TVerificateurBase;
 struct IProgressionTraitement;
 
@@ -385,6 +386,17 @@ public:
     QString CopierVers(const QString &ANomFichier, const QStringList &AExtensions = {});
     // Into the folder ARepertoire, under the file's own name.
     QString CopierDansRepertoire(const QString &ARepertoire, const QStringList &AExtensions = {});
+    // The stored parts in the program's layouts (VersionBaseCourante), registered again with
+    // the file: every write goes through them, since an older layout never writes.
+    void PasserAuxFormesCourantes();
+    // The rows the last write delivered with a reduced value (a reference that failed to
+    // translate, written as 0): nil when none. Each write sets them; they go to the error
+    // logger when the base has one.
+    void SignalerErreursEcriture(const TPtr<IErreur> &AErreurs);
+    const TPtr<IErreur> &ErreursEcriture() const { return FErreursEcriture; }
+    TLogger *LoggerErreurs() const { return FLoggerErreurs; }
+    // Not owned; nil for none.
+    void SetLoggerErreurs(TLogger *ALogger) { FLoggerErreurs = ALogger; }
     // The complete image of the base, as its file would hold it.
     void EcrireDansFlux(TStream *AFlux);
     // A new file: the first of AModes that succeeds, the base initialised as a new one.
@@ -435,6 +447,8 @@ private:
     bool FEcritureInterdite = false;
     bool FLectureBase = false; // inside LireBase
     QStringList FNetDonneesPerdues;
+    TPtr<IErreur> FErreursEcriture;
+    TLogger *FLoggerErreurs = nullptr;
     // The file those tables were lost from.
     QString FFichierPerte;
     bool FAvecUtilisateur = false;

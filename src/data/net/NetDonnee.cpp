@@ -42,10 +42,18 @@ void TCustomNetDonnee::Verifier(const TPtr<IErreur> &AErreur, bool AEcriture) co
 }
 
 void TCustomNetDonnee::Serialiser(IFormatter *AFormateur, TClass) {
-    Verifier(AvantSerialisation(AFormateur), true);
-    Verifier(SerialiserEntete(AFormateur), true);
-    Verifier(SerialiserContenu(AFormateur), true);
-    Verifier(ApresSerialisation(AFormateur), true);
+    // A step that left a part unwritten stops at once; rows written with a reduced value
+    // (non-fatal) let the steps go on and are raised together at the end.
+    TPtr<IErreur> reduites;
+    const auto etape = [&](const TPtr<IErreur> &AErreur) {
+        if (ErreurFatale(AErreur)) Verifier(AErreur, true);
+        AjouterErreurFille(AErreur, reduites);
+    };
+    etape(AvantSerialisation(AFormateur));
+    etape(SerialiserEntete(AFormateur));
+    etape(SerialiserContenu(AFormateur));
+    etape(ApresSerialisation(AFormateur));
+    Verifier(reduites, true);
 }
 
 void TCustomNetDonnee::Deserialiser(IFormatter *AFormateur, TClass) {

@@ -15,6 +15,26 @@ EExceptionEcritureFichier::EExceptionEcritureFichier(const TPtr<IErreur> &AErreu
           return TPtr<IResultat>(static_cast<IResultat *>(e.get()));
       }()) {}
 
+TPtr<IErreur> ErreurNonFatale(const QString &AMessage) {
+    return TPtr<IErreur>(static_cast<IErreur *>(Creer<TErreurNonFatale>(AMessage).get()));
+}
+
+TPtr<IErreur> ErreurNonFataleDe(const TPtr<IErreur> &AErreurs) {
+    if (!AErreurs) return {};
+    const TPtr<IErreur> e = ErreurNonFatale(QString());
+    e->AjouterResultatFils(TPtr<IResultat>(static_cast<IResultat *>(AErreurs.get())));
+    return e;
+}
+
+bool ErreurFatale(const TPtr<IResultat> &AErreur) {
+    if (!AErreur || dynamic_cast<TErreurNonFatale *>(AErreur.get())) return false;
+    const auto fils = AErreur->GetResultatsFils();
+    if (fils.isEmpty()) return AErreur->EstErreur();
+    for (const TPtr<IResultat> &f : fils)
+        if (ErreurFatale(f)) return true;
+    return false;
+}
+
 void AjouterErreurSousTitre(TPtr<IErreur> &AParent, const QString &ATitre,
                             const TPtr<IErreur> &AFille) {
     if (!AFille) return;
@@ -45,6 +65,7 @@ void InitialiserNet() {
     EExceptionSerializationNetDonnee::DeclarerMetaInfoClasse();
     EExceptionDeserializationNetDonnee::DeclarerMetaInfoClasse();
     TErreurAbandonLectureArticle::DeclarerMetaInfoClasse();
+    TErreurNonFatale::DeclarerMetaInfoClasse();
     TListeMessagesParDestinataire::DeclarerMetaInfoClasse();
     InitialiserExceptionsNetBase();
 }

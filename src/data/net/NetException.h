@@ -26,6 +26,24 @@ TAV_EXCEPTION_SERIALISABLE(EExceptionSerialisationArticle, EResultat)
 TAV_EXCEPTION_SERIALISABLE(EExceptionSerializationNetDonnee, EResultat)
 TAV_EXCEPTION_SERIALISABLE(EExceptionDeserializationNetDonnee, EResultat)
 
+// A problem that neither stops a reading nor makes a written image incomplete: a table the
+// program no longer knows, the torn tail of an interrupted append, a row written with a
+// reference it could not translate (0 in its place, the row still written).
+class TErreurNonFatale : public TErreur {
+    TAV_CLASSE_SERIALISABLE(TErreurNonFatale, TErreur)
+public:
+    using TErreur::TErreur;
+};
+TPtr<IErreur> ErreurNonFatale(const QString &AMessage);
+// AErreurs under a non-fatal heading of no text (nil for nil).
+TPtr<IErreur> ErreurNonFataleDe(const TPtr<IErreur> &AErreurs);
+// Whether a tree holds a fatal error: a node that is not non-fatal and has no child, or has a
+// fatal child. Headings only gather; a non-fatal node makes its whole subtree non-fatal.
+bool ErreurFatale(const TPtr<IResultat> &AErreur);
+inline bool ErreurFatale(const TPtr<IErreur> &AErreur) {
+    return AErreur && ErreurFatale(TPtr<IResultat>(static_cast<IResultat *>(AErreur.get())));
+}
+
 // Adds AFille under ATitre: AParent itself when it is that heading, else its child of that
 // heading, made the first time.
 void AjouterErreurSousTitre(TPtr<IErreur> &AParent, const QString &ATitre,

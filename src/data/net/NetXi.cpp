@@ -263,7 +263,9 @@ TPtr<IErreur> TNetXi::EcrireArticle(IFormatter *AFormateur, uint32_t ANumero) {
         FObservateur->ArticleNet(*this, avant, AFormateur->GetStream()->GetPosition(),
                                  FTable->IdentDeNumero(ANumero), FTable->RangDeNumero(ANumero),
                                  FNombreArticles, true);
-    return erreurs;
+    // The row is written, 0 in each reference that failed to translate: a reduced value, not
+    // a missing part.
+    return ErreurNonFataleDe(erreurs);
 }
 
 TPtr<IErreur> TNetXi::EcrireDonnee(IFormatter *AFormateur) {

@@ -1,6 +1,11 @@
 #include "data/parametres/CustomParametre.h"
 
 #include "core/serialisation/Formateur.h"
+#include "core/services/Resultat.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
+
+#include <cmath>
 
 namespace {
 
@@ -41,13 +46,29 @@ void TCustomParametre::Deserialiser(IFormatter *AFormateur, TClass AFormat) {
     AFormateur->ReadEndElement();
 }
 
+TAV_RESSOURCE(CustomParametre, RS_ValeurNonFinie_S,
+              "Paramètre abîmé : la valeur lue n'est pas un nombre fini (%s)")
+
+namespace {
+double Fini(double AValeur) {
+    if (!std::isfinite(AValeur))
+        throw ExceptionDeErreur<EExceptionLectureFichier>(
+            Format(ChargerChaineRessourceTraduite(CustomParametre_RS_ValeurNonFinie_S),
+                   QString::number(AValeur)));
+    return AValeur;
+}
+} // namespace
+
+double LireDoubleFini(IFormatter *AFormateur) { return Fini(AFormateur->ReadDouble()); }
+double LireDateFinie(IFormatter *AFormateur) { return Fini(AFormateur->ReadDateTime()); }
+
 namespace DetailParametre {
 
 void TMethodesDouble::Serialiser(double AValeur, IFormatter *AFormateur, TClass) {
     AFormateur->WriteDouble(AValeur);
 }
 double TMethodesDouble::Deserialiser(IFormatter *AFormateur, TClass) {
-    return AFormateur->ReadDouble();
+    return LireDoubleFini(AFormateur);
 }
 TPtr<IMetaInfo> TMethodesDouble::DeclarerMetaInfo() {
     return TSingletonMetaInfo::GetMetaInfo(GUID_TypeDouble, QStringLiteral("DOUBLE"));
@@ -57,7 +78,7 @@ void TMethodesDateTime::Serialiser(double AValeur, IFormatter *AFormateur, TClas
     AFormateur->WriteDateTime(AValeur);
 }
 double TMethodesDateTime::Deserialiser(IFormatter *AFormateur, TClass) {
-    return AFormateur->ReadDateTime();
+    return LireDateFinie(AFormateur);
 }
 TPtr<IMetaInfo> TMethodesDateTime::DeclarerMetaInfo() {
     return TSingletonMetaInfo::GetMetaInfo(GUID_TypeDateTime, QStringLiteral("TDATETIME"));

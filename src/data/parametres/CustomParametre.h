@@ -45,6 +45,12 @@ private:
 
 // The value operations of the kinds that have no element methods of their own: the
 // parameters alone carry them.
+// A double or a date a block stores, read from a file or a command: NaN and the infinities are
+// a damaged value, refused with EExceptionLectureFichier (a recomputation fed one would never
+// settle, since NaN equals nothing).
+double LireDoubleFini(IFormatter *AFormateur);
+double LireDateFinie(IFormatter *AFormateur);
+
 namespace DetailParametre {
 struct TMethodesDouble {
     static void Serialiser(double AValeur, IFormatter *AFormateur, TClass AFormat);

@@ -101,7 +101,7 @@ struct TGenreBooleen : TGenreChampBase<bool, TParametreBooleen> {
 // Floats are compared exactly.
 struct TGenreDouble : TGenreChampBase<double, TParametreDouble> {
     static void Ecrire(IFormatter *F, double V) { F->WriteDouble(V); }
-    static double Lire(IFormatter *F) { return F->ReadDouble(); }
+    static double Lire(IFormatter *F) { return LireDoubleFini(F); }
     static double DeParametres(const TDictionnaireParametres &D, const QString &N) {
         return D.GetDouble(N);
     }
@@ -111,7 +111,7 @@ using TGenreDuree = TGenreDouble;
 
 struct TGenreDateTime : TGenreChampBase<double, TParametreDateTime> {
     static void Ecrire(IFormatter *F, double V) { F->WriteDateTime(V); }
-    static double Lire(IFormatter *F) { return F->ReadDateTime(); }
+    static double Lire(IFormatter *F) { return LireDateFinie(F); }
     static double DeParametres(const TDictionnaireParametres &D, const QString &N) {
         return D.GetDateTime(N);
     }

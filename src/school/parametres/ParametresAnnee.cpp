@@ -59,7 +59,8 @@ TypeJoursSemaine TParametresAnnee::JoursOuvresGrille() const {
 }
 
 void TParametresAnnee::RecalculerParametres() {
-    if (!FGrille) return;
+    // A date that is no number equals nothing: the bound below would be set for ever.
+    if (!FGrille || !std::isfinite(FPremiereDate) || !std::isfinite(FDerniereDate)) return;
     const double premiere = std::trunc(FPremiereDate);
     double x = std::trunc(FDerniereDate);
     if (x > premiere + 363) x = premiere + 363;

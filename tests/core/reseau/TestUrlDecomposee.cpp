@@ -2,6 +2,8 @@
 
 #include "core/reseau/ExceptionWinhttp.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +34,21 @@ const CasUrl casUrls[] = {
     {"http://", false},
     {"http://hote:99999/", false},
     {"http://hote:8a/", false},
+    // A port is one to five ASCII digits from 1 to 65535.
+    {"http://hote:0/", false},
+    {"http://hote:00000/", false},
+    {"http://hote:000080/", false},
+    {"http://hote:\u0668\u0660/", false},
+    {"http://hote:65535", true, false, "http", "hote", 65535, "", "", "", "", nullptr},
+    {"http://hote:0443/", true, false, "http", "hote", 443, "", "", "/", "", "http://hote:443/"},
+    // A ":" in a host only inside an IPv6 literal's brackets.
+    {"http://h:1:80/", false},
+    {"http://[::1/", false},
+    {"http://h]:[1/", false},
+    // A password needs its user name.
+    {"http://:secret@hote/", false},
+    {"http://jean:@hote/", true, false, "http", "hote", 80, "jean", "", "/", "",
+     "http://jean@hote/"},
 };
 
 TEST(UrlDecomposee, LectureEtReconstruction) {
@@ -50,6 +67,40 @@ TEST(UrlDecomposee, LectureEtReconstruction) {
         EXPECT_EQ(u.ExtraInfo, QString::fromUtf8(c.extra));
         EXPECT_EQ(u.GetUrlComplete(), QString::fromUtf8(c.reconstruite ? c.reconstruite : c.url));
     }
+}
+
+// Every URL that decomposes is built back into one that decomposes into the same fields.
+TEST(UrlDecomposee, AllerRetour) {
+    const QString nul = QStringLiteral("http://h:1") + QChar(0) + QStringLiteral(":80/");
+    QStringList adresses{nul, QStringLiteral("http://h") + QChar(0) + QStringLiteral("/")};
+    for (const CasUrl &c : casUrls) adresses.append(QString::fromUtf8(c.url));
+    for (const char *a :
+         {"https://u@h:1/", "http://u:p:q@h/?#", "http://a@b@c/d@e", "http://h?x:1", "http://h#:2",
+          "x1://h:3/p", "HTTPS://h:443", "http://[fe80::1%25eth0]:9/", "http://u:@h:65535/",
+          "http://h/a?b#c?d", "http://@h/", "http://h:/", "http://[]/"})
+        adresses.append(QString::fromUtf8(a));
+    const auto champs = [](const TypeUrlDecomposee &U) {
+        return QStringList{QString::number(U.Https),
+                           U.Protocole,
+                           U.NomServeur,
+                           QString::number(U.PortTcp),
+                           U.Identifiant,
+                           U.MotDePasse,
+                           U.ParamUrl,
+                           U.ExtraInfo};
+    };
+    for (const QString &adresse : adresses) {
+        SCOPED_TRACE(adresse.toStdString());
+        TypeUrlDecomposee u;
+        if (!u.TrySetUrlComplete(adresse)) continue;
+        QString construite;
+        ASSERT_TRUE(u.TryGetUrlComplete(construite));
+        TypeUrlDecomposee relue;
+        ASSERT_TRUE(relue.TrySetUrlComplete(construite)) << construite.toStdString();
+        EXPECT_EQ(champs(relue), champs(u)) << construite.toStdString();
+    }
+    TypeUrlDecomposee u;
+    EXPECT_FALSE(u.TrySetUrlComplete(nul));
 }
 
 TEST(UrlDecomposee, EchecsEtChampsConserves) {

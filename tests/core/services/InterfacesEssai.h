@@ -94,9 +94,22 @@ struct TPremiereBaseEssai {
     int32_t Valeur = 0;
 };
 class TObjetDecaleEssai : public TPremiereBaseEssai, public TObjetInterfacable {
+    TAV_CLASSE(TObjetDecaleEssai, TObjetInterfacable)
 public:
     TObjetDecaleEssai() : TObjetInterfacable(true) {}
 };
+
+// Objects a variable receives.
+class TObjetRecuEssai : public TObjetInterfacable {
+    TAV_CLASSE(TObjetRecuEssai, TObjetInterfacable)
+public:
+    TObjetRecuEssai() : TObjetInterfacable(false) {}
+};
+#define TAV_METHODES_IEssaiObjetsRecus(METHODE)                                                    \
+    METHODE(void, Donner, (SORTIE, TObjetRecuEssai *, AObjet))                                     \
+    METHODE(void, Echanger, (VAR, TObjetRecuEssai *, AVariable))
+TAV_INTERFACE_DECRITE(IEssaiObjetsRecus, IInterface, "{3C1D7E52-9A04-4B6F-8E21-6D5F0A9B4C37}",
+                      TAV_METHODES_IEssaiObjetsRecus)
 
 #define TAV_METHODES_IEssaiObjets(METHODE)                                                         \
     METHODE(TObjetDecaleEssai *, Rendre, (ENTREE, TObjetDecaleEssai *, AObjet))                    \

@@ -275,6 +275,57 @@ TEST(ConcentrateurDInterface, LeRejeuNePassePasUnObjetDUneAutreClasse) {
     }
 }
 
+namespace {
+// An object of the interfaced family but not of the declared class, as a peer's serialiser
+// could hand it (the serialiser's class test passes it).
+class TEtrangerEssai : public TObjetInterfacable {
+    TAV_CLASSE(TEtrangerEssai, TObjetInterfacable)
+public:
+    TEtrangerEssai() : TObjetInterfacable(false) {}
+};
+class TObjetsRecusEssai : public TObjetInterfacable, public IEssaiObjetsRecus {
+    TAV_INTERFACES(TObjetsRecusEssai, TObjetInterfacable, IEssaiObjetsRecus)
+public:
+    TObjetsRecusEssai() : TObjetInterfacable(true) {}
+    bool Etranger = false;
+    TObjetRecuEssai *Nouveau() {
+        return Etranger ? reinterpret_cast<TObjetRecuEssai *>(
+                              static_cast<TObjetInterfacable *>(new TEtrangerEssai))
+                        : new TObjetRecuEssai;
+    }
+    void Donner(TObjetRecuEssai *&AObjet) override { AObjet = Nouveau(); }
+    void Echanger(TObjetRecuEssai *&AVariable) override { AVariable = Nouveau(); }
+};
+} // namespace
+
+// What a variable receives, SORTIE or VAR, is checked by class as a result is: an object of
+// another class is refused (EInvalidCast), freed, and the variable left empty.
+TEST(ConcentrateurDInterface, UnObjetRecuParUneVariableEstVerifie) {
+    const TPtr<TConcentrateurEssai> c = Creer<TConcentrateurEssai>();
+    c->DeclarerInterface(InfoServiceInvocableAuto<IEssaiObjetsRecus>());
+    const TPtr<TObjetsRecusEssai> cible = Creer<TObjetsRecusEssai>();
+    c->Cible = Interroger<IEssaiObjetsRecus>(cible.get());
+    const TPtr<IEssaiObjetsRecus> i = Interroger<IEssaiObjetsRecus>(c->GetInterfaceDynamique());
+    for (const bool etranger : {false, true}) {
+        SCOPED_TRACE(etranger);
+        cible->Etranger = etranger;
+        TObjetRecuEssai *sortie = nullptr, *variable = nullptr;
+        if (etranger) {
+            EXPECT_THROW(i->Donner(sortie), EInvalidCast);
+            EXPECT_THROW(i->Echanger(variable), EInvalidCast);
+        } else {
+            i->Donner(sortie);
+            i->Echanger(variable);
+        }
+        EXPECT_EQ(sortie != nullptr, !etranger);
+        EXPECT_EQ(variable != nullptr, !etranger);
+        if (sortie) sortie->Free();
+        if (variable) variable->Free();
+    }
+    static_assert(DetailInterfaceDecrite::DeclareSaClasse<TObjetRecuEssai>);
+    static_assert(!DetailInterfaceDecrite::DeclareSaClasse<TAutreObjetEssai>);
+}
+
 TEST(ConcentrateurDInterface, LaClasseDesObjetsFaitPartieDeLaDescription) {
     const auto refusee = [](TClass AClasse) {
         const auto d = InfoServiceInvocableAuto<IEssaiObjets>();

@@ -503,6 +503,12 @@ TEST(DomXml, EncodageQuiNePeutPasEcrireUnNomOuUnCommentaire) {
         EXPECT_EQ(relu->documentElement()->xml(), d->documentElement()->xml())
             << texte.toStdString();
     }
+    // U+FEFF is a character like any other there, not a byte-order mark to drop.
+    for (const char16_t *document : {u"<r><!--\uFEFF--></r>", u"<r><?pi\uFEFF x?></r>"}) {
+        const TPtr<IDocumentXml> d = LireDocument(QString::fromUtf16(document));
+        EXPECT_EQ(ClasseEtMessageDe([&] { d->saveToBytes(u"ISO-8859-1"_s, false); }),
+                  u"EExceptionDom: "_s + QString(refus).replace(u"U+20AC"_s, u"U+FEFF"_s));
+    }
     // Nothing is left behind by a refused save to a file.
     QTemporaryDir dossier;
     const QString fichier = dossier.filePath(u"d.xml"_s);

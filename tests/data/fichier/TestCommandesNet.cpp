@@ -9,9 +9,15 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <utility>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +33,17 @@ void RenommerClasse(TBaseXiEssai &ABase, uint32_t AIdent, const QString &ANom) {
 
 // The contents of the base and the label of its second block.
 QStringList Tout(TBaseFichier &AB) { return ContenuBase(*AB.Base) << AB.Second->GetLibelle(); }
+
+// Where each "CMD" element of a file starts.
+QList<qsizetype> Commandes(const QByteArray &AOctets) {
+    const QByteArray tag("\x03\x00\x00\x00"
+                         "CMD",
+                         7);
+    QList<qsizetype> positions;
+    for (qsizetype i = AOctets.indexOf(tag); i >= 0; i = AOctets.indexOf(tag, i + 1))
+        positions.append(i);
+    return positions;
+}
 
 class CommandesNet : public ::testing::Test {
 protected:
@@ -59,6 +76,8 @@ protected:
         {
             const auto t = AB.Debuter();
             RenommerClasse(*AB.Base, 1, QStringLiteral("Enfin"));
+            AB.Base->XiClasse->Creer(TypeClasseRef{0, QStringLiteral("Dernière")});
+            AB.Base->XiPublication->Supprimer({2});
             t->Commit();
         }
         EXPECT_GT(QFileInfo(Nom()).size(), avant);
@@ -116,20 +135,23 @@ TEST_F(CommandesNet, DerniereCommandeCoupee) {
         complet = Modifier(a);
     }
     const QByteArray entier = LireFichier(Nom());
-    const qsizetype derniere = entier.lastIndexOf(QByteArray("\x03\x00\x00\x00"
-                                                             "CMD",
-                                                             7));
-    ASSERT_GT(derniere, 0);
+    // The last transaction: its opening mark, three commands, its closing mark.
+    const QList<qsizetype> commandes = Commandes(entier);
+    ASSERT_GE(commandes.size(), 5);
+    const qsizetype ouverture = commandes[commandes.size() - 5];
+    const qsizetype premiere = commandes[commandes.size() - 4];
     QStringList avantDerniere;
     {
-        ASSERT_TRUE(EcrireFichier(Nom(), entier.left(derniere)));
+        ASSERT_TRUE(EcrireFichier(Nom(), entier.left(ouverture)));
         TBaseFichier b(Nom(), {2017, 0, 2, 10}, true);
         ASSERT_EQ(b.Charger(), QString());
         avantDerniere = Tout(b);
         EXPECT_NE(avantDerniere, complet);
     }
-    const QString nonFatale = QStringLiteral("LireCommande %1 : Erreur chargement").arg(Nom());
-    for (qsizetype coupe = derniere + 1; coupe < entier.size(); ++coupe) {
+    // Every cut inside the transaction reads the base as before it, with one non-fatal
+    // error; the next append goes over what was dropped. A cut between the opening mark and
+    // the first command drops nothing.
+    for (qsizetype coupe = ouverture + 1; coupe < entier.size(); ++coupe) {
         SCOPED_TRACE(coupe);
         ASSERT_TRUE(EcrireFichier(Nom(), entier.left(coupe)));
         {
@@ -140,7 +162,10 @@ TEST_F(CommandesNet, DerniereCommandeCoupee) {
             } catch (const EResultat &e) {
                 FAIL() << "premier " << TexteErreur(e.Resultat()).toStdString();
             }
-            EXPECT_EQ(r.count(nonFatale), 1) << r.toStdString();
+            // The reading's heading, then one line.
+            EXPECT_EQ(r.count(QStringLiteral("\r\n")), coupe == premiere ? 0 : 1)
+                << r.toStdString();
+            EXPECT_EQ(r.isEmpty(), coupe == premiere) << r.toStdString();
             EXPECT_EQ(Tout(b), avantDerniere);
             b.Net->SetJournalCommandes(true);
             RenommerClasse(*b.Base, 2, QStringLiteral("Après"));
@@ -153,14 +178,20 @@ TEST_F(CommandesNet, DerniereCommandeCoupee) {
             FAIL() << "second " << TexteErreur(e.Resultat()).toStdString();
         }
         ASSERT_EQ(relu, QString()) << relu.toStdString();
-        EXPECT_TRUE(ContenuBase(*c.Base).contains(QStringLiteral("C 2 Après")));
+        QStringList attendu = avantDerniere;
+        attendu.replaceInStrings(QRegularExpression(QStringLiteral("^C 2 .*")),
+                                 QStringLiteral("C 2 Après"));
+        EXPECT_EQ(Tout(c), attendu);
     }
+    ASSERT_TRUE(EcrireFichier(Nom(), entier));
+    {
+        TBaseFichier b(Nom(), {2017, 0, 2, 10}, true);
+        ASSERT_EQ(b.Charger(), QString());
+        EXPECT_EQ(Tout(b), complet);
+    }
+    const QString nonFatale = QStringLiteral("LireCommande %1 : Erreur chargement").arg(Nom());
     // A bad command that is not the last still refuses the file: its class is unknown.
     QByteArray abime = entier;
-    const qsizetype premiere = abime.indexOf(QByteArray("\x03\x00\x00\x00"
-                                                        "CMD",
-                                                        7));
-    ASSERT_GT(premiere, 0);
     const qsizetype nomClasse = abime.indexOf("TCOMMANDE", premiere);
     ASSERT_GT(nomClasse, premiere) << abime.mid(premiere, 80).toHex().toStdString();
     abime[nomClasse + 1] = 'X';
@@ -172,6 +203,104 @@ TEST_F(CommandesNet, DerniereCommandeCoupee) {
     } catch (const EExceptionLectureStream &e) {
         EXPECT_EQ(e.Message(), nonFatale);
     }
+}
+
+// A log written without transaction marks (an older program's) replays every complete
+// command, its torn tail included as before: nothing is dropped for want of a mark.
+TEST_F(CommandesNet, JournalSansMarques) {
+    QStringList complet;
+    {
+        TBaseFichier a(Nom(), {2017, 0, 2, 10}, true);
+        complet = Modifier(a);
+    }
+    const QByteArray entier = LireFichier(Nom());
+    const QList<qsizetype> commandes = Commandes(entier);
+    QByteArray sansMarques = entier.left(commandes.first());
+    for (qsizetype i = 0; i < commandes.size(); ++i) {
+        const qsizetype fin = i + 1 < commandes.size() ? commandes[i + 1] : entier.size();
+        const QByteArray element = entier.mid(commandes[i], fin - commandes[i]);
+        if (!element.contains("TCOMMANDEMARQUETRANSACTIONNET")) sansMarques += element;
+    }
+    ASSERT_LT(sansMarques.size(), entier.size());
+    ASSERT_TRUE(EcrireFichier(Nom(), sansMarques));
+    TBaseFichier b(Nom(), {2017, 0, 2, 10}, true);
+    ASSERT_EQ(b.Charger(), QString());
+    EXPECT_EQ(Tout(b), complet);
+}
+
+// With the journal on, a change of a base held read only is refused before its transaction
+// commits, with the read-only text: rolled back, the base and its file are as they were.
+TEST_F(CommandesNet, LectureSeuleRefuseLaModification) {
+    {
+        TBaseFichier a(Nom(), {2017, 0, 2, 10}, true);
+        RemplirBase(*a.Base, 8);
+        ASSERT_EQ(a.Enregistrer(), QString());
+    }
+    const QByteArray ecrit = LireFichier(Nom());
+    TBaseFichier b(Nom(), {2017, 0, 2, 10}, true);
+    ASSERT_EQ(b.Charger(GOF_LectureSeule), QString());
+    const QStringList avant = Tout(b);
+    b.Net->SetJournalCommandes(true);
+    const auto t = b.Debuter();
+    try {
+        RenommerClasse(*b.Base, 1, QStringLiteral("Refusée"));
+        ADD_FAILURE() << "changed";
+    } catch (const EExceptionEcritureFichier &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("le fichier est ouvert en lecture seule"));
+    }
+    EXPECT_THROW(b.Second->SetLibelle(QStringLiteral("refusé")), EExceptionEcritureFichier);
+    t->Rollback();
+    EXPECT_EQ(Tout(b), avant);
+    EXPECT_EQ(LireFichier(Nom()), ecrit);
+}
+
+// A child commits transactions that rename two classes together until it is killed at a
+// varied instant; after each kill the file opens, and both classes bear the same name: no
+// kill leaves half a transaction replayed.
+TEST_F(CommandesNet, TueePendantLesAjouts) {
+    {
+        TBaseFichier a(Nom(), {2017, 0, 2, 10}, true);
+        RemplirBase(*a.Base, 8);
+        ASSERT_EQ(a.Enregistrer(), QString());
+    }
+    const auto noms = [](TBaseFichier &AB) {
+        auto &c = *AB.Base->XiClasse;
+        return std::make_pair(c.GetArticleExistant(c.NumeroDeIdent(1))->Nom,
+                              c.GetArticleExistant(c.NumeroDeIdent(2))->Nom);
+    };
+    int tours = 0;
+    for (int essai = 0; essai < 100; ++essai) {
+        SCOPED_TRACE(essai);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            TBaseFichier b(Nom(), {2017, 0, 2, 10}, true);
+            if (!b.Charger().isEmpty()) ::_exit(2);
+            b.Net->SetJournalCommandes(true);
+            for (int k = 0;; ++k) {
+                const auto t = b.Debuter();
+                RenommerClasse(*b.Base, 1, QStringLiteral("T%1 %2").arg(essai).arg(k));
+                RenommerClasse(*b.Base, 2, QStringLiteral("T%1 %2").arg(essai).arg(k));
+                t->Commit();
+            }
+        }
+        ::usleep(useconds_t(5000 + (essai * 7919) % 40000));
+        ::kill(pid, SIGKILL);
+        int etat = 0;
+        ::waitpid(pid, &etat, 0);
+        ASSERT_TRUE(WIFSIGNALED(etat)) << "the child stopped by itself";
+        TBaseFichier c(Nom(), {2017, 0, 2, 10}, true);
+        try {
+            c.Charger(GOF_LectureSeule);
+        } catch (const Exception &e) {
+            FAIL() << e.Message().toStdString();
+        }
+        const auto [premiere, seconde] = noms(c);
+        EXPECT_EQ(premiere.startsWith(u'T') ? premiere : QStringLiteral("T"),
+                  seconde.startsWith(u'T') ? seconde : QStringLiteral("T"));
+        if (premiere.startsWith(u'T')) ++tours;
+    }
+    // Most children committed something before they were killed.
+    EXPECT_GT(tours, 50);
 }
 
 // A damaged command with others after it is no torn tail: its size past the end, or its tag
@@ -233,11 +362,12 @@ TEST_F(CommandesNet, FinDesCommandesGardeeAvecSonFichier) {
         Modifier(a);
         entier = LireFichier(Nom());
     }
-    const qsizetype derniere = entier.lastIndexOf(QByteArray("\x03\x00\x00\x00"
-                                                             "CMD",
-                                                             7));
-    ASSERT_GT(derniere, 0);
-    const QByteArray coupe = entier.left(derniere + 12);
+    // Cut inside the last transaction's closing mark: the transaction goes, and the next
+    // append starts after the last mark read, its opening one.
+    const QList<qsizetype> commandes = Commandes(entier);
+    ASSERT_GE(commandes.size(), 5);
+    const qsizetype derniere = commandes[commandes.size() - 4];
+    const QByteArray coupe = entier.left(commandes.last() + 12);
     const QString autre = Dossier.filePath(QStringLiteral("E.tav"));
     ASSERT_TRUE(EcrireFichier(autre, entier));
     const struct {

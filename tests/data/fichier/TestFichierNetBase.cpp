@@ -12,9 +12,12 @@
 #include "core/serialisation/FormatSerialisation.h"
 
 #include <QDir>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -220,6 +223,57 @@ TEST_F(FichierNetBase, TableInconnue) {
     QStringList attendu = ContenuBase(*b.Base);
     attendu.removeIf([](const QString &l) { return l.startsWith(u'P'); });
     EXPECT_EQ(contenu, attendu);
+}
+
+// An element of an unknown name is a lost table when a registered table got no element of
+// its own (the damaged name was its); one of a table the program dropped, beside every
+// registered table, loses nothing. A damaged class name alone is only information.
+TEST_F(FichierNetBase, TableDeNomAbime) {
+    TBaseFichier b(Nom());
+    const QByteArray bon = Ecrite(b);
+    const auto perdues = [&](const QByteArray &AOctets) {
+        const QString nom = Dossier.filePath(QStringLiteral("lu.tav"));
+        EXPECT_TRUE(EcrireFichier(nom, AOctets));
+        TBaseFichier c(nom);
+        try {
+            c.Charger(GOF_LectureSeule);
+        } catch (const Exception &e) {
+            ADD_FAILURE() << e.Message().toStdString();
+        }
+        return c.Net->NetDonneesPerdues();
+    };
+    struct Cas {
+        const char *nom;
+        std::function<void(QByteArray &)> changer;
+        QStringList perdues;
+    };
+    const Cas cas[] = {
+        {"nom de table abîmé",
+         [](QByteArray &o) { o[o.indexOf(QByteArray("\x05\0\0\0ELEVE", 9)) + 8] = 'F'; },
+         {"ELEVE"}},
+        {"nom et classe abîmés",
+         [](QByteArray &o) {
+             o[o.indexOf(QByteArray("\x05\0\0\0ELEVE", 9)) + 8] = 'F';
+             o[o.indexOf("TNetEleveFichier") + 5] = 'x';
+         },
+         {"ELEVE"}},
+        {"classe abîmée", [](QByteArray &o) { o[o.indexOf("TNetEleveFichier") + 5] = 'x'; }, {}},
+        {"table abandonnée en plus",
+         [](QByteArray &o) {
+             const QByteArray corps = U32(0) + U32(0);
+             o += QByteArray("\x04\0\0\0DATA", 8) + Texte("ANCIENNE") + Texte("TNetAncienne") +
+                  U32(uint32_t(corps.size())) + corps;
+             PoserU32(o, 36, 4);
+         },
+         {}},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QByteArray o = bon;
+        c.changer(o);
+        EXPECT_EQ(perdues(o), c.perdues);
+    }
+    EXPECT_EQ(perdues(bon), QStringList());
 }
 
 TEST_F(FichierNetBase, AllerRetour) {

@@ -5,6 +5,7 @@
 
 #include "core/serialisation/Flux.h"
 #include "core/serialisation/FluxFichier.h"
+#include "core/socle/ExceptionSysteme.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +118,7 @@ TEST(FichierReseau, RemplacementSelonLeMode) {
                 f.RemplacerContenu(image);
                 ADD_FAILURE() << "replaced";
             } catch (const EExceptionEcritureFichier &e) {
-                EXPECT_EQ(e.Message(), QStringLiteral("Taille écrite non valide"));
+                EXPECT_EQ(e.Message(), QStringLiteral("le fichier est ouvert en lecture seule"));
             }
         }
         ::stat(QFile::encodeName(nom).constData(), &apres);
@@ -160,7 +161,8 @@ TEST(FichierReseau, SauvegardeRefuseeLaisseLeFichier) {
             TBytesStream image(QByteArray(100000, 'z'));
             f.RemplacerContenu(image);
         } catch (const EExceptionEcritureFichier &e) {
-            ::_exit(e.Message() == QStringLiteral("Taille écrite non valide") ? 0 : 2);
+            // The system's reason is the refusal's own text.
+            ::_exit(e.Message() == TexteErreurSysteme(EFBIG) ? 0 : 2);
         }
         ::_exit(1);
     }
@@ -332,7 +334,7 @@ TEST(FichierReseau, SauvegardeInterrompue) {
     QByteArray a(3 << 20, 'a'), b(3 << 20 | 12345, 'b');
     for (qsizetype i = 0; i < a.size(); i += 4096) a[i] = char(i >> 12);
     ASSERT_TRUE(EcrireFichier(nom, a));
-    EXPECT_EQ(TuerPendantSauvegardes(nom, a, b, 25, false), 0);
+    EXPECT_EQ(TuerPendantSauvegardes(nom, a, b, 100, false), 0);
     for (const QString &f : Fichiers(dossier.path()))
         EXPECT_TRUE(f == QStringLiteral("B.tav") ||
                     (f.startsWith(QStringLiteral("B.tav.")) && f.endsWith(QStringLiteral(".tmp"))))

@@ -12,10 +12,13 @@
 #include "data/transactions/TransactionBase.h"
 #include "data/verification/ErreursVerification.h"
 
+#include "core/diagnostics/Logger.h"
+#include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Flux.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -757,4 +760,93 @@ TEST_F(NetBase, CreationEchoueeLaisseLeFichier) {
         EXPECT_EQ(Identite(Nom()), identite);
         EXPECT_EQ(QDir(Dossier.path()).entryList(QDir::Files), QStringList{"B.tav"});
     }
+}
+
+// A pupil whose class the file does not hold reads with the translation error and 0 in its
+// place. Changed, the base still saves, under its own name and under another, and a crash
+// copy (a write into a caller's stream) delivers too: the rows written with 0 are reported
+// (the result and the base's error logger), not taken for a half-written image.
+TEST_F(NetBase, ReferenceInconnueEnregistrable) {
+    Ecrire(Nom());
+    TBaseFichier b(Nom());
+    b.Net->Classes->SetNePasLire(true);
+    const QString lu = TexteErreur(Lire(b, Nom()));
+    EXPECT_TRUE(lu.contains(QStringLiteral("IDENT = 1"))) << lu.toStdString();
+    QStringList journal;
+    const TLoggerPossede logger(new TStringListLogger(journal));
+    b.Net->SetLoggerErreurs(logger.get());
+    b.Base->XiPublication->Creer(TypePublicationRef{0, 0, QStringLiteral("Nouvelle")});
+
+    QString rapport;
+    ASSERT_NO_THROW(rapport = TexteErreur(b.Net->Enregistrer()));
+    EXPECT_TRUE(rapport.contains(QStringLiteral("Numero = 0"))) << rapport.toStdString();
+    EXPECT_FALSE(journal.isEmpty());
+    EXPECT_TRUE(journal.join(u'\n').contains(QStringLiteral("Numero = 0")));
+    EXPECT_FALSE(b.Net->EstModifiee());
+
+    TMemoryStream copie;
+    {
+        const TObjetPossede<TBinaryFormatter> f =
+            CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, &copie, false);
+        TPtr<IErreur> e;
+        ASSERT_NO_THROW(b.Fichier->Ecrire(e, f.get(), false, nullptr));
+        EXPECT_FALSE(e) << TexteErreur(e).toStdString();
+    }
+    EXPECT_GT(copie.GetSize(), 0);
+    EXPECT_TRUE(b.Net->ErreursEcriture());
+
+    b.Base->XiPublication->Creer(TypePublicationRef{0, 0, QStringLiteral("Encore")});
+    ASSERT_NO_THROW(b.Net->EnregistrerSous(Nom("C.tav")));
+    const QStringList contenu = ContenuBase(*b.Base);
+    b.Net->Fermer();
+    TBaseFichier c(Nom("C.tav"));
+    const QString relu = TexteErreur(Lire(c, Nom("C.tav")));
+    EXPECT_EQ(ContenuBase(*c.Base), contenu) << relu.toStdString();
+    EXPECT_EQ(contenu.filter(QRegularExpression(QStringLiteral("^E \\d+ 0 0 "))).size(), 4);
+}
+
+// A pupils' table whose name lost one byte reads as lost: the save over that file is
+// refused and the file stays whole; a save under a new name goes.
+TEST_F(NetBase, TableDeNomAbimeNonEcrasee) {
+    QByteArray abime = Ecrire(Nom());
+    abime[abime.indexOf(QByteArray("\x05\0\0\0ELEVE", 9)) + 8] = 'F';
+    ASSERT_TRUE(EcrireFichier(Nom(), abime));
+    TBaseFichier b(Nom());
+    Lire(b, Nom());
+    EXPECT_EQ(b.Net->NetDonneesPerdues(), QStringList{"ELEVE"});
+    EXPECT_EQ(b.Base->XiEleve->NombreArticles(), 0);
+    b.Base->XiClasse->Creer(TypeClasseRef{0, QStringLiteral("Nouvelle")});
+    EXPECT_THROW(b.Net->Enregistrer(), EExceptionControlePreEcriture);
+    EXPECT_EQ(LireFichier(Nom()), abime);
+    EXPECT_NO_THROW(b.Net->EnregistrerSous(Nom("C.tav")));
+    EXPECT_EQ(LireFichier(Nom()), abime);
+}
+
+// A base read from an older file gives, right after opening, a crash copy, a stream copy
+// and a copy into another base: each writes through the program's layouts.
+TEST_F(NetBase, AncienneVersionCopieeDesLOuverture) {
+    {
+        TBaseFichier a(Nom(), {26, 0, 0, 0});
+        RemplirBase(*a.Base, 8);
+        ASSERT_EQ(a.Enregistrer(), QString());
+    }
+    TBaseFichier b(Nom());
+    ASSERT_EQ(TexteErreur(Lire(b, Nom())), QString());
+    ASSERT_EQ(b.Net->NetDonneeDeNom(QStringLiteral("CLASSE"))->ClassName(),
+              QStringLiteral("TNetClasseFichierAvant2017"));
+    TMemoryStream secours;
+    {
+        const TObjetPossede<TBinaryFormatter> f =
+            CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, &secours, false);
+        TPtr<IErreur> e;
+        EXPECT_NO_THROW(b.Fichier->Ecrire(e, f.get(), false, nullptr));
+        EXPECT_FALSE(e) << TexteErreur(e).toStdString();
+    }
+    EXPECT_GT(secours.GetSize(), 0);
+    TMemoryStream flux;
+    EXPECT_NO_THROW(b.Net->EcrireDansFlux(&flux));
+    EXPECT_EQ(flux.Octets(), secours.Octets());
+    TBaseFichier copie;
+    EXPECT_EQ(TexteErreur(b.Net->CopierDansBase(*copie.Net)), QString());
+    EXPECT_EQ(ContenuBase(*copie.Base), ContenuBase(*b.Base));
 }

@@ -3,10 +3,16 @@
 #include "core/application/HorlogeDateTest.h"
 #include "core/dates/Calendrier.h"
 #include "core/objets/DictionnaireExtensions.h"
+#include "core/services/Resultat.h"
 #include "core/systeme/InformationApplicationTest.h"
 #include "school/parametres/BlocEssai.h"
 #include "school/types/FichierVacancesTest.h"
 #include "school/types/UtilitaireDatesCycles.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -337,4 +343,48 @@ TEST(ParametresAnnee, NouvelleBaseSansFichierVacances) {
         62, Lundi4Septembre, 3, 2, TypeJoursSemaine{0, 1, 2, 3, 4}, true, {});
     EXPECT_EQ(c.GetDerniereDate(), fin62);
     EXPECT_EQ(Cycles(c.GetDomaineFrequence(TypeFrequencePlace::H)), De(1, 62));
+}
+
+// A date that is no finite number (a damaged base file, a hostile command) is refused where
+// a block's fields are read, by every reading (load, plain, snapshot), instead of feeding a
+// recomputation that never settles; a setter given one still returns.
+TEST(ParametresAnnee, DateNonFinieRefusee) {
+    TAnneeSurGrille t;
+    TParametresAnnee &a = t.A();
+    a.SetPremiereDate(Lundi4Septembre);
+    a.SetDerniereDate(Lundi4Septembre + 300);
+    a.SetDateFinPeriodeNotation(SecondSemestre, 43200);
+    a.SetDateNotationDebut(43250);
+    a.SetDateNotationFin(43300);
+    const QByteArray champs = t.Annee->Champs();
+    const auto position = [&](double AValeur) {
+        return champs.indexOf(QByteArray(reinterpret_cast<const char *>(&AValeur), 8));
+    };
+    const struct {
+        const char *nom;
+        double valeur;
+    } dates[] = {{"PremiereDate", Lundi4Septembre},
+                 {"DerniereDate", Lundi4Septembre + 300},
+                 {"DateFinPeriodeNotation", 43200},
+                 {"DateNotationDebut", 43250},
+                 {"DateNotationFin", 43300}};
+    const double abimees[] = {std::numeric_limits<double>::quiet_NaN(),
+                              std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity()};
+    for (const auto &d : dates) {
+        const qsizetype p = position(d.valeur);
+        ASSERT_GT(p, 0) << d.nom;
+        for (double v : abimees) {
+            SCOPED_TRACE(std::string(d.nom) + " " + std::to_string(v));
+            QByteArray abime = champs;
+            std::memcpy(abime.data() + p, &v, 8);
+            TAnneeEssai lu(t.Grille.Bloc);
+            EXPECT_THROW(lu.Bloc->ChargerChamps(Lecteur(abime).get()), EExceptionLectureFichier);
+            EXPECT_THROW(lu.Bloc->LireChamps(Lecteur(abime).get()), EExceptionLectureFichier);
+            EXPECT_THROW(lu.Bloc->LireInstantane(Lecteur(abime).get()), EExceptionLectureFichier);
+        }
+    }
+    a.SetDerniereDate(std::numeric_limits<double>::quiet_NaN());
+    a.SetPremiereDate(std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isinf(a.GetPremiereDate()));
 }
