@@ -39,7 +39,7 @@
     REEL(25, RequetesInspecteur, "school/requetes/RequetesInspecteur.h", XiDiscipline, XiInspecteurPedagogique, XiRelationProfesseurDiscipline, XiRelationInspecteurDiscipline, XiProfesseur) \
     REEL(26, RequetesInternetRepas, "school/restauration/RequetesInternetRepas.h", XiInternetRepas, XiJourDeCycle, RequetesDatesCycles) \
     REEL(27, RequetesMatiere, "school/viescolaire/RequetesMatiere.h", XiMatiere, XiSousMatiere, XiService, XiCours, XiRelationMatiereEleve, XiHistorique, XiEvaluation, XiEvaluationHistorique, XiClasse, XiRelationClasseMEF, XiRelationMatiereMEF, XiRelationMatiereMatiereGEP, XiRelationDivisionMEFGEP, XiRelationMatiereMEFGEP, XiQCM) \
-    ATTENTE(28, RequetesMessagerie, XiMessage, XiPossessionMessage, XiDiscussionMessage, XiRelationEtiquettePossessionMessage, XiEtiquetteMessage, XiPersonnel, XiProfesseur, XiEleve, XiResponsable, XiAlerte) \
+    REEL(28, RequetesMessagerie, "school/communication/RequetesMessagerie.h", XiMessage, XiPossessionMessage, XiDiscussionMessage, XiRelationEtiquettePossessionMessage, XiEtiquetteMessage, XiPersonnel, XiProfesseur, XiEleve, XiResponsable, XiAlerte) \
     ATTENTE(29, RequetesMetaMatiere, XiMatiere, RequetesMatiere) \
     REEL(30, RequetesModalite, "school/requetes/RequetesModalite.h", XiModalite, XiModaliteGEP, XiCours) \
     ATTENTE(31, RequetesPays, XiPays, XiEleve, XiEleveGEP, XiResponsable, XiProfesseur) \

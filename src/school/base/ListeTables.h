@@ -380,7 +380,7 @@
     REEL(369, XiListeDiffusion, "school/communication/ListeDiffusion.h", XiEleve, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     REEL(370, XiMessage, "school/communication/Message.h", XiAlerte, XiEleve, XiInternetActualite, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     REEL(371, XiDiscussionMessage, "school/communication/DiscussionMessage.h", XiMessage) \
-    ATTENTE(372, XiPossessionMessage, XiEleve, XiMaitreDeStage, XiMessage, XiPersonnel, XiProfesseur, XiResponsable) \
+    REEL(372, XiPossessionMessage, "school/communication/PossessionMessage.h", XiEleve, XiMaitreDeStage, XiMessage, XiPersonnel, XiProfesseur, XiResponsable) \
     REEL(373, XiRelationClasseResponsable, "school/conseils/RelationClasseResponsable.h", XiClasse, XiResponsable) \
     REEL(374, XiRelationCoursRessource, "school/enseignements/RelationCoursRessource.h", XiAlternance, XiClasse, XiCours, XiGroupe, XiMateriel, XiMatiere, XiPartieDeClasse, XiPersonnel, XiPonderation, XiProfesseur, XiSalle) \
     REEL(375, XiAnnulationCours, "school/enseignements/AnnulationCours.h", XiAbsenceRessource, XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
@@ -401,7 +401,7 @@
     REEL(390, XiRelationCoursSubstitut, "school/enseignements/RelationCoursSubstitut.h", XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
     REEL(391, XiRelationEleveEngagement, "school/familles/RelationEleveEngagement.h", XiEleve, XiEngagement) \
     REEL(392, XiRelationEleveResponsable, "school/familles/RelationEleveResponsable.h", XiEleve, XiLienParente, XiResponsable) \
-    ATTENTE(393, XiRelationEtiquettePossessionMessage, XiEtiquetteMessage, XiPossessionMessage) \
+    REEL(393, XiRelationEtiquettePossessionMessage, "school/communication/RelationEtiquettePossessionMessage.h", XiEtiquetteMessage, XiPossessionMessage) \
     ATTENTE(394, XiRelationFamille, XiClasse, XiCours, XiEleve, XiFamille, XiGroupe, XiMateriel, XiMatiere, XiPersonnel, XiProfesseur, XiResponsable, XiSalle, XiSousFamille) \
     REEL(395, XiRelationListeDiffusionEntite, "school/communication/RelationListeDiffusionEntite.h", XiClasse, XiGroupe, XiListeDiffusion) \
     REEL(396, XiRelationListeDiffusionIndividu, "school/communication/RelationListeDiffusionIndividu.h", XiEleve, XiInspecteurPedagogique, XiListeDiffusion, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
