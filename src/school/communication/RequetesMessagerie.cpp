@@ -36,7 +36,7 @@ int64_t Millisecondes(TDateTime ADate) {
 TypeListeCardinal TRequetesMessagerie::EtiquettesTrieesDeLaPossession(uint32_t APossession) const {
     const TypeListeCardinal etiquettes = FEtiquettesPossessions.EtiquettesDeLaPossession(APossession);
     TCardinalDynArray triees;
-    FEtiquettes.IndexLibelle().TrierNumeros(triees, etiquettes.Contenu(), true);
+    FEtiquettes.IndexLibelle().TrierNumeros(triees, etiquettes.Items(), true);
     return TypeListeCardinal(std::span<const uint32_t>(triees.constData(), size_t(triees.size())));
 }
 
