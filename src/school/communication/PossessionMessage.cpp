@@ -18,6 +18,7 @@ TXiPossessionMessage_Base::TXiPossessionMessage_Base(TXiEleve &AEleves,
     FIndexPossession = CreerIndex(true, {u"NumeroMessage"_s, u"NumeroIndividu"_s,
                                          u"GenreIndividu"_s, u"RoleIndividu"_s});
     FIndexIndividu = CreerIndex(false, {u"GenreIndividu"_s, u"NumeroIndividu"_s});
+    FIndexIndividuLu = CreerIndex(false, {u"GenreIndividu"_s, u"NumeroIndividu"_s, u"Lu"_s});
     Referencements().ProposerIndex(*FIndexPossession);
     Referencements().ProposerIndex(*FIndexIndividu);
 }
@@ -46,6 +47,12 @@ TXiPossessionMessage::PossessionsDeLIndividu(uint32_t ANumeroIndividu,
 TCardinalDynArray TXiPossessionMessage::PossessionsDuMessage(uint32_t ANumeroMessage) const {
     return NumerosDeChamp(*FIndexPossession, &TypePossessionMessage::NumeroMessage,
                           ANumeroMessage, 1);
+}
+
+TCardinalDynArray TXiPossessionMessage::PossessionsNonLuesDeLIndividu(
+    uint32_t ANumeroIndividu, TypeGenreIndividuAuteur AGenreIndividu) const {
+    const TypePossessionMessage cle{0, 0, AGenreIndividu, ANumeroIndividu, RIM_Emetteur, false};
+    return FIndexIndividuLu->NumerosDeCle(&cle);
 }
 
 uint32_t TXiPossessionMessage::GetNumeroMessage(uint32_t APossession) const {

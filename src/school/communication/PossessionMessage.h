@@ -49,6 +49,9 @@ protected:
     TIndexComparaison<TypePossessionMessage> *FIndexPossession;
     // (genre, individual).
     TIndexComparaison<TypePossessionMessage> *FIndexIndividu;
+    // (genre, individual, read): an individual's unread possessions without walking all of
+    // his, which the home page asks for every row.
+    TIndexComparaison<TypePossessionMessage> *FIndexIndividuLu;
 };
 
 class TXiPossessionMessage : public TXiPossessionMessage_Base {
@@ -64,6 +67,9 @@ public:
     TCardinalDynArray PossessionsDeLIndividu(uint32_t ANumeroIndividu,
                                              TypeGenreIndividuAuteur AGenreIndividu) const;
     TCardinalDynArray PossessionsDuMessage(uint32_t ANumeroMessage) const;
+    // The individual's unread possessions, ascending.
+    TCardinalDynArray PossessionsNonLuesDeLIndividu(uint32_t ANumeroIndividu,
+                                                    TypeGenreIndividuAuteur AGenreIndividu) const;
     // 0 for a missing possession.
     uint32_t GetNumeroMessage(uint32_t APossession) const;
 

@@ -192,12 +192,11 @@ bool TRequetesMessagerie::EstDansEchangePrive(uint32_t AMessage,
 }
 
 template <class F>
-TCardinalDynArray TRequetesMessagerie::PossessionsEtiqueteesSelon(uint32_t ANumero,
-                                                                  TypeGenreIndividuAuteur AGenre,
+TCardinalDynArray TRequetesMessagerie::PossessionsEtiqueteesParmi(const TCardinalDynArray &APossessions,
                                                                   TypeStatutMessage AStatut,
                                                                   F AGarder) const {
     TCardinalDynArray r;
-    for (const uint32_t p : FPossessions.PossessionsDeLIndividu(ANumero, AGenre)) {
+    for (const uint32_t p : APossessions) {
         const TypePossessionMessage *possession = FPossessions.Get(p);
         if (!possession || !AGarder(*possession)) continue;
         const TypeMessage *message = FMessages.Get(possession->NumeroMessage);
@@ -212,21 +211,22 @@ TCardinalDynArray TRequetesMessagerie::PossessionsEtiqueteesSelon(uint32_t ANume
 TCardinalDynArray TRequetesMessagerie::PossessionsEtiquetees(uint32_t ANumero,
                                                              TypeGenreIndividuAuteur AGenre,
                                                              TypeStatutMessage AStatut) const {
-    return PossessionsEtiqueteesSelon(ANumero, AGenre, AStatut,
+    return PossessionsEtiqueteesParmi(FPossessions.PossessionsDeLIndividu(ANumero, AGenre), AStatut,
                                       [](const TypePossessionMessage &) { return true; });
 }
 
 TCardinalDynArray TRequetesMessagerie::PossessionsEtiqueteesDeRole(
     uint32_t ANumero, TypeGenreIndividuAuteur AGenre, TypeRoleIndividuMessage ARole,
     TypeStatutMessage AStatut) const {
-    return PossessionsEtiqueteesSelon(
-        ANumero, AGenre, AStatut,
+    return PossessionsEtiqueteesParmi(
+        FPossessions.PossessionsDeLIndividu(ANumero, AGenre), AStatut,
         [ARole](const TypePossessionMessage &A) { return A.RoleIndividu == ARole; });
 }
 
 TCardinalDynArray TRequetesMessagerie::PossessionsNonLues(uint32_t ANumero,
                                                           TypeGenreIndividuAuteur AGenre) const {
-    return PossessionsEtiqueteesSelon(ANumero, AGenre, SM_Envoye,
+    return PossessionsEtiqueteesParmi(FPossessions.PossessionsNonLuesDeLIndividu(ANumero, AGenre),
+                                      SM_Envoye,
                                       [](const TypePossessionMessage &A) { return !A.Lu; });
 }
 

@@ -113,8 +113,9 @@ private:
     bool AccepteResponsables(uint32_t ANumero, TypeGenreIndividuAuteur AGenre) const;
     bool AccepteEleves(uint32_t ANumero, TypeGenreIndividuAuteur AGenre) const;
     template <class F> TDicoTypeIndividuEnsemble IndividusSelon(uint32_t AMessage, F AGarder) const;
+    // Those of APossessions that AGarder keeps, labelled, whose message has the status.
     template <class F>
-    TCardinalDynArray PossessionsEtiqueteesSelon(uint32_t ANumero, TypeGenreIndividuAuteur AGenre,
+    TCardinalDynArray PossessionsEtiqueteesParmi(const TCardinalDynArray &APossessions,
                                                  TypeStatutMessage AStatut, F AGarder) const;
 
     TXiMessage &FMessages;
