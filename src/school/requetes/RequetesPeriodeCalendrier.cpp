@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -37,11 +38,12 @@ QString TRequetesPeriodeCalendrier::LibelleCalendriersDesPeriodes(
 }
 
 QString TRequetesPeriodeCalendrier::LibelleAlternance(uint32_t AAlternance) const {
-    // The links in the order of the link table's calendar index: calendar, then number.
+    // The links in the order of the link table's calendar index: calendar, period, number.
     TCardinalDynArray liens = FLiens.RelationsDeAlternance(AAlternance);
     std::sort(liens.begin(), liens.end(), [&](uint32_t A, uint32_t B) {
-        const uint32_t ca = FLiens.Get(A)->NumeroCalendrier, cb = FLiens.Get(B)->NumeroCalendrier;
-        return ca != cb ? ca < cb : A < B;
+        const auto *a = FLiens.Get(A), *b = FLiens.Get(B);
+        return std::tuple(a->NumeroCalendrier, a->NumeroPeriodeCalendrier, A) <
+               std::tuple(b->NumeroCalendrier, b->NumeroPeriodeCalendrier, B);
     });
     const uint32_t annee = FPeriodes.NumeroPeriodePredefinie();
     QStringList groupes, groupe;

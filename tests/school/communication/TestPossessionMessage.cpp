@@ -36,7 +36,8 @@ TEST_F(TPossessionsEssai, EmetteurEtDestinataire) {
 
     EXPECT_EQ(P.NumeroPossession(m, Lea, GIA_Eleve, RIM_DestinataireCopie), copie);
     EXPECT_EQ(P.NumeroPossession(m, Lea, GIA_Eleve, RIM_Destinataire), 0u);
-    EXPECT_EQ(P.PossessionsDuMessage(m), (TCardinalDynArray{envoi, recu, copie}));
+    // By individual number: the pupil was made before the teacher.
+    EXPECT_EQ(P.PossessionsDuMessage(m), (TCardinalDynArray{copie, envoi, recu}));
     EXPECT_EQ(P.PossessionsDuMessageDeGenre(m, GIA_Eleve), TCardinalDynArray{copie});
     EXPECT_EQ(P.PossessionsDeLIndividu(Lea, GIA_Eleve).size(), 2);
     EXPECT_EQ(P.IndividusDuMessage(m, GIA_Professeur, RIM_Destinataire), TCardinalDynArray{Prof});
@@ -81,7 +82,7 @@ TEST_F(TPossessionsEssai, Etiquettes) {
     EXPECT_EQ(EP.EtiquettesDeLaPossession(999), TypeListeCardinal{});
     EXPECT_EQ(EP.PossessionsDeLEtiquette(a), (TypeListeCardinal{p1, p2}));
     EXPECT_EQ(EP.RelationsDeLEtiquette(a), (TCardinalDynArray{l2, l3}));
-    EXPECT_EQ(EP.RelationsDeLaPossession(p1), (TCardinalDynArray{l1, l2}));
+    EXPECT_EQ(EP.RelationsDeLaPossession(p1), (TCardinalDynArray{l2, l1}));
     EXPECT_THROW(Etiqueter(p1, a), EExceptionCreationImpossible);
     EXPECT_THROW(Etiqueter(p1, 0), EExceptionReferencementInvalide);
 

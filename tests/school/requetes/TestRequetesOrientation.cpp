@@ -144,7 +144,7 @@ TEST_F(TVoeuxEssai, ElevesDuNiveau) {
     std::sort(attendus.begin(), attendus.end());
     EXPECT_EQ(Q.ElevesDuNiveauAvecVoeu(Pro, Niveau), attendus);
     EXPECT_TRUE(Q.ExisteEleveDuNiveauAvecVoeu(Pro, Niveau));
-    EXPECT_FALSE(Q.ExisteEleveDuNiveauAvecVoeu(Pro, 0));
+    EXPECT_FALSE(Q.ExisteEleveDuNiveauAvecVoeu(Pro, 999));
     TCardinalDynArray voeux{anne, david};
     std::sort(voeux.begin(), voeux.end());
     EXPECT_EQ(Q.VoeuxDuNiveauPourOrientation(Pro, Niveau), voeux);

@@ -7,6 +7,7 @@
 #include "school/calendrier/PeriodeCalendrier.h"
 #include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/classes/Calendrier.h"
+#include "school/classes/ModeleCalendrier.h"
 #include "school/cours/Alternance.h"
 #include "school/cours/OrigineCreationAlternance.h"
 
@@ -16,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 // Two calendars: K1 with periods A (weeks 1-2) and B (weeks 3-5), K2 with period C (weeks
-// 2-3, between A and B in domain order); the three in one alternance, C linked first.
+// 2-3, between A and B in domain order); the three in one alternance, linked C, B, A.
 struct TPeriodesEssai : TAnneeScolaireEssai {
     TRequetesPeriodeCalendrier &Q = *Base->RequetesPeriodeCalendrier;
     TXiRelationAlternancePeriodeCalendrierCalendrier &L =
@@ -24,18 +25,18 @@ struct TPeriodesEssai : TAnneeScolaireEssai {
     uint32_t Annee = Base->XiPeriodeCalendrier->NumeroPeriodePredefinie();
     uint32_t Alternance = Base->XiAlternance->NumeroAlternancePredefinie(OCA_Pre_H);
     uint32_t K1 = Calendrier(u"K1"_s), K2 = Calendrier(u"K2"_s);
-    uint32_t B = Periode(u"B"_s, Semaines(3, 5)), A = Periode(u"A"_s, Semaines(1, 2));
+    uint32_t A = Periode(u"A"_s, Semaines(1, 2)), B = Periode(u"B"_s, Semaines(3, 5));
     uint32_t C = Periode(u"C"_s, Semaines(2, 3));
 
     void SetUp() override {
         TAnneeScolaireEssai::SetUp();
         Lier(C, K2);
-        Lier(A, K1);
         Lier(B, K1);
+        Lier(A, K1);
     }
     uint32_t Calendrier(const QString &ALibelle) {
-        const uint32_t rang = uint32_t(Base->XiCalendrier->NombreArticles() + 1);
-        return Base->XiCalendrier->Creer(TypeCalendrier{0, ALibelle, {}, rang});
+        const uint32_t rang = uint32_t(Base->XiCalendrier->NombreArticles() + 100);
+        return Base->XiCalendrier->Creer(TypeCalendrier{0, ALibelle, Personnalise, rang});
     }
     uint32_t Periode(const QString &ALibelle, TypeDomaine ADomaine, bool ACloturee = false) {
         TypePeriodeCalendrier r;
@@ -88,7 +89,7 @@ TEST_F(TPeriodesEssai, PeriodesDesCalendriers) {
     Lier(Annee, k3);
     EXPECT_EQ(Q.PeriodeDuCalendrierContenantSemaine(k3, 10), Annee);
 
-    EXPECT_EQ(Q.PeriodesDuCalendrierSurDomaine(K1, Semaines(2, 3)), (TypeListeCardinal{B, A}));
+    EXPECT_EQ(Q.PeriodesDuCalendrierSurDomaine(K1, Semaines(2, 3)), (TypeListeCardinal{A, B}));
     EXPECT_EQ(Q.PeriodesPartiellesDuCalendrierSurDomaine(K1, Semaines(5, 5)), TypeListeCardinal{B});
     EXPECT_EQ(Q.PeriodesPartiellesDuCalendrierSurDomaine(K1, Semaines(2, 3)), TypeListeCardinal{});
 
@@ -100,7 +101,7 @@ TEST_F(TPeriodesEssai, PeriodesDesCalendriers) {
     EXPECT_EQ(Q.CalendriersAvecDomaines({}), TypeEnsembleCardinal{});
 
     EXPECT_EQ(Q.DomainesDesPeriodesDuCalendrier(K1),
-              (TypeListeDomaine{Semaines(3, 5), Semaines(1, 2)}));
+              (TypeListeDomaine{Semaines(1, 2), Semaines(3, 5)}));
 }
 
 // A closed period must lie strictly inside the new bounds; one whose domain is empty has no

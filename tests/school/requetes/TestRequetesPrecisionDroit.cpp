@@ -172,8 +172,8 @@ TEST_F(TPrecisionsEssai, IndividusAutorises) {
 
 // Equipment is booked by its own right, sorted by name.
 TEST_F(TPrecisionsEssai, Materiels) {
-    const uint32_t b = Base->XiMateriel->Creer(TypeMateriel{0, u"Beamer"_s}),
-                   a = Base->XiMateriel->Creer(TypeMateriel{0, u"Appareil"_s});
+    const uint32_t b = Base->XiMateriel->Creer(TypeMateriel{0, u"Beamer"_s, 1, {}, false}),
+                   a = Base->XiMateriel->Creer(TypeMateriel{0, u"Appareil"_s, 1, {}, false});
     Droit(GPDP_Personnel, Perso, GPDS_Materiel, b, GPD_ReservationMaterielHebdo);
     Droit(GPDP_Personnel, Perso, GPDS_Materiel, a, GPD_ReservationMaterielHebdo);
     Droit(GPDP_Personnel, Perso, GPDS_Salle, S1);
