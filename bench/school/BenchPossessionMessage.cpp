@@ -59,9 +59,12 @@ struct TPossessions {
             Messages.push_back(message);
             for (uint32_t j = 0; j < PossessionsParMessage; ++j, ++rang) {
                 const bool nonLue = rang < NombreIndividus * NonLuesParIndividu;
-                const TypePossessionMessage p{0, message, GIA_Eleve,
+                const TypePossessionMessage p{0,
+                                              message,
+                                              GIA_Eleve,
                                               Eleves[rang % NombreIndividus],
-                                              j == 0 ? RIM_Emetteur : RIM_Destinataire, !nonLue};
+                                              j == 0 ? RIM_Emetteur : RIM_Destinataire,
+                                              !nonLue};
                 const uint32_t n = Possessions.Creer(p);
                 if (nonLue) {
                     Base->XiRelationEtiquettePossessionMessage->Creer(

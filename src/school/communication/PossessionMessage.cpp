@@ -6,17 +6,14 @@
 
 using namespace Qt::StringLiterals;
 
-TXiPossessionMessage_Base::TXiPossessionMessage_Base(TXiEleve &AEleves,
-                                                     TXiMaitreDeStage &AMaitresDeStage,
-                                                     TXiMessage &AMessages,
-                                                     TXiPersonnel &APersonnels,
-                                                     TXiProfesseur &AProfesseurs,
-                                                     TXiResponsable &AResponsables)
+TXiPossessionMessage_Base::TXiPossessionMessage_Base(
+    TXiEleve &AEleves, TXiMaitreDeStage &AMaitresDeStage, TXiMessage &AMessages,
+    TXiPersonnel &APersonnels, TXiProfesseur &AProfesseurs, TXiResponsable &AResponsables)
     : TXiClientServeur(u"TXiPossessionMessage"_s), FEleves(AEleves),
       FMaitresDeStage(AMaitresDeStage), FMessages(AMessages), FPersonnels(APersonnels),
       FProfesseurs(AProfesseurs), FResponsables(AResponsables) {
-    FIndexPossession = CreerIndex(true, {u"NumeroMessage"_s, u"NumeroIndividu"_s,
-                                         u"GenreIndividu"_s, u"RoleIndividu"_s});
+    FIndexPossession = CreerIndex(
+        true, {u"NumeroMessage"_s, u"NumeroIndividu"_s, u"GenreIndividu"_s, u"RoleIndividu"_s});
     FIndexIndividu = CreerIndex(false, {u"GenreIndividu"_s, u"NumeroIndividu"_s});
     FIndexIndividuLu = CreerIndex(false, {u"GenreIndividu"_s, u"NumeroIndividu"_s, u"Lu"_s});
     Referencements().ProposerIndex(*FIndexPossession);
@@ -32,8 +29,8 @@ void TXiPossessionMessage_Base::DeclarerReferencements() {
 uint32_t TXiPossessionMessage::NumeroPossession(uint32_t ANumeroMessage, uint32_t ANumeroIndividu,
                                                 TypeGenreIndividuAuteur AGenreIndividu,
                                                 TypeRoleIndividuMessage ARoleIndividu) const {
-    const TypePossessionMessage cle{0, ANumeroMessage, AGenreIndividu, ANumeroIndividu,
-                                    ARoleIndividu, false};
+    const TypePossessionMessage cle{
+        0, ANumeroMessage, AGenreIndividu, ANumeroIndividu, ARoleIndividu, false};
     return FIndexPossession->NumeroDeCle(&cle);
 }
 
@@ -45,12 +42,13 @@ TXiPossessionMessage::PossessionsDeLIndividu(uint32_t ANumeroIndividu,
 }
 
 TCardinalDynArray TXiPossessionMessage::PossessionsDuMessage(uint32_t ANumeroMessage) const {
-    return NumerosDeChamp(*FIndexPossession, &TypePossessionMessage::NumeroMessage,
-                          ANumeroMessage, 1);
+    return NumerosDeChamp(*FIndexPossession, &TypePossessionMessage::NumeroMessage, ANumeroMessage,
+                          1);
 }
 
-TCardinalDynArray TXiPossessionMessage::PossessionsNonLuesDeLIndividu(
-    uint32_t ANumeroIndividu, TypeGenreIndividuAuteur AGenreIndividu) const {
+TCardinalDynArray
+TXiPossessionMessage::PossessionsNonLuesDeLIndividu(uint32_t ANumeroIndividu,
+                                                    TypeGenreIndividuAuteur AGenreIndividu) const {
     const TypePossessionMessage cle{0, 0, AGenreIndividu, ANumeroIndividu, RIM_Emetteur, false};
     return FIndexIndividuLu->NumerosDeCle(&cle);
 }
@@ -71,42 +69,39 @@ TCardinalDynArray TXiPossessionMessage::Filtrer(uint32_t ANumeroMessage, F AGard
     return r.Items();
 }
 
-TCardinalDynArray
-TXiPossessionMessage::PossessionsDuMessagePourIndividu(uint32_t ANumeroMessage,
-                                                       uint32_t ANumeroIndividu,
-                                                       TypeGenreIndividuAuteur AGenre) const {
+TCardinalDynArray TXiPossessionMessage::PossessionsDuMessagePourIndividu(
+    uint32_t ANumeroMessage, uint32_t ANumeroIndividu, TypeGenreIndividuAuteur AGenre) const {
     return Filtrer(ANumeroMessage, [&](const TypePossessionMessage &A) {
-                       return A.NumeroIndividu == ANumeroIndividu && A.GenreIndividu == AGenre;
-                   });
+        return A.NumeroIndividu == ANumeroIndividu && A.GenreIndividu == AGenre;
+    });
 }
 
 TCardinalDynArray
 TXiPossessionMessage::PossessionsDuMessageDeGenre(uint32_t ANumeroMessage,
                                                   TypeGenreIndividuAuteur AGenre) const {
-    return Filtrer(ANumeroMessage, [&](const TypePossessionMessage &A) {
-                       return A.GenreIndividu == AGenre;
-                   });
+    return Filtrer(ANumeroMessage,
+                   [&](const TypePossessionMessage &A) { return A.GenreIndividu == AGenre; });
 }
 
 uint32_t TXiPossessionMessage::PossessionEmetteur(uint32_t ANumeroMessage) const {
-    const TCardinalDynArray emetteurs =
-        Filtrer(ANumeroMessage, [](const TypePossessionMessage &A) {
-                    return A.RoleIndividu == RIM_Emetteur;
-                });
+    const TCardinalDynArray emetteurs = Filtrer(ANumeroMessage, [](const TypePossessionMessage &A) {
+        return A.RoleIndividu == RIM_Emetteur;
+    });
     return emetteurs.size() == 1 ? emetteurs.front() : 0;
 }
 
 TCardinalDynArray TXiPossessionMessage::IndividusDuMessage(uint32_t ANumeroMessage,
                                                            TypeGenreIndividuAuteur AGenre,
                                                            TypeRoleIndividuMessage ARole) const {
-    return Filtrer(ANumeroMessage, [&](const TypePossessionMessage &A) {
-                       return A.GenreIndividu == AGenre && A.RoleIndividu == ARole;
-                   },
-                   true);
+    return Filtrer(
+        ANumeroMessage,
+        [&](const TypePossessionMessage &A) {
+            return A.GenreIndividu == AGenre && A.RoleIndividu == ARole;
+        },
+        true);
 }
 
-bool TXiPossessionMessage::EstDestinataire(uint32_t ANumeroIndividu,
-                                           TypeGenreIndividuAuteur AGenre,
+bool TXiPossessionMessage::EstDestinataire(uint32_t ANumeroIndividu, TypeGenreIndividuAuteur AGenre,
                                            uint32_t ANumeroMessage) const {
     for (const auto role : {RIM_Destinataire, RIM_DestinataireCopie, RIM_DestinataireCache})
         if (NumeroPossession(ANumeroMessage, ANumeroIndividu, AGenre, role)) return true;

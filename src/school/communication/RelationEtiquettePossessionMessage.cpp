@@ -30,8 +30,8 @@ uint32_t TXiRelationEtiquettePossessionMessage::NumeroRelation(uint32_t APossess
 
 TCardinalDynArray
 TXiRelationEtiquettePossessionMessage::RelationsDeLEtiquette(uint32_t AEtiquette) const {
-    return NumerosDeChamp(*FIndexEtiquette, &TypeRelationEtiquettePossessionMessage::NumeroEtiquette,
-                          AEtiquette);
+    return NumerosDeChamp(*FIndexEtiquette,
+                          &TypeRelationEtiquettePossessionMessage::NumeroEtiquette, AEtiquette);
 }
 
 TCardinalDynArray
@@ -44,8 +44,7 @@ TXiRelationEtiquettePossessionMessage::RelationsDeLaPossession(uint32_t APossess
 TypeListeCardinal
 TXiRelationEtiquettePossessionMessage::EtiquettesDeLaPossession(uint32_t APossession) const {
     TypeListeCardinal r;
-    for (const uint32_t n : RelationsDeLaPossession(APossession))
-        r.Append(Get(n)->NumeroEtiquette);
+    for (const uint32_t n : RelationsDeLaPossession(APossession)) r.Append(Get(n)->NumeroEtiquette);
     return r;
 }
 

@@ -34,8 +34,7 @@ protected:
 };
 
 class TXiRelationEtiquettePossessionMessage : public TXiRelationEtiquettePossessionMessage_Base {
-    TAV_CLASSE_XI(TXiRelationEtiquettePossessionMessage,
-                  TXiRelationEtiquettePossessionMessage_Base)
+    TAV_CLASSE_XI(TXiRelationEtiquettePossessionMessage, TXiRelationEtiquettePossessionMessage_Base)
 public:
     using TXiRelationEtiquettePossessionMessage_Base::TXiRelationEtiquettePossessionMessage_Base;
 

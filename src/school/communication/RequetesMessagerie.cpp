@@ -18,9 +18,7 @@
 #include <vector>
 
 namespace {
-constexpr bool EstRoleDestinataire(TypeRoleIndividuMessage ARole) {
-    return ARole != RIM_Emetteur;
-}
+constexpr bool EstRoleDestinataire(TypeRoleIndividuMessage ARole) { return ARole != RIM_Emetteur; }
 
 constexpr bool EstPersonnelOuProfesseur(TypeGenreIndividuAuteur AGenre) {
     return AGenre == GIA_Personnel || AGenre == GIA_Professeur;
@@ -28,13 +26,12 @@ constexpr bool EstPersonnelOuProfesseur(TypeGenreIndividuAuteur AGenre) {
 
 // A sending date in whole milliseconds: two dates within the same millisecond are equal,
 // and the order stays transitive.
-int64_t Millisecondes(TDateTime ADate) {
-    return std::llround(ADate * 86400000.0);
-}
+int64_t Millisecondes(TDateTime ADate) { return std::llround(ADate * 86400000.0); }
 } // namespace
 
 TypeListeCardinal TRequetesMessagerie::EtiquettesTrieesDeLaPossession(uint32_t APossession) const {
-    const TypeListeCardinal etiquettes = FEtiquettesPossessions.EtiquettesDeLaPossession(APossession);
+    const TypeListeCardinal etiquettes =
+        FEtiquettesPossessions.EtiquettesDeLaPossession(APossession);
     TCardinalDynArray triees;
     FEtiquettes.IndexLibelle().TrierNumeros(triees, etiquettes.Items(), true);
     return TypeListeCardinal(std::span<const uint32_t>(triees.constData(), size_t(triees.size())));
@@ -111,8 +108,7 @@ bool TRequetesMessagerie::PeutEchanger(uint32_t ANumero1, TypeGenreIndividuAuteu
         if (AGenre2 == GIA_Eleve) return AccepteEleves(ANumero1, AGenre1);
         if (AGenre2 == GIA_Responsable) return AccepteResponsables(ANumero1, AGenre1);
         return EstPersonnelOuProfesseur(AGenre2);
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -192,9 +188,9 @@ bool TRequetesMessagerie::EstDansEchangePrive(uint32_t AMessage,
 }
 
 template <class F>
-TCardinalDynArray TRequetesMessagerie::PossessionsEtiqueteesParmi(const TCardinalDynArray &APossessions,
-                                                                  TypeStatutMessage AStatut,
-                                                                  F AGarder) const {
+TCardinalDynArray
+TRequetesMessagerie::PossessionsEtiqueteesParmi(const TCardinalDynArray &APossessions,
+                                                TypeStatutMessage AStatut, F AGarder) const {
     TCardinalDynArray r;
     for (const uint32_t p : APossessions) {
         const TypePossessionMessage *possession = FPossessions.Get(p);
@@ -215,9 +211,10 @@ TCardinalDynArray TRequetesMessagerie::PossessionsEtiquetees(uint32_t ANumero,
                                       [](const TypePossessionMessage &) { return true; });
 }
 
-TCardinalDynArray TRequetesMessagerie::PossessionsEtiqueteesDeRole(
-    uint32_t ANumero, TypeGenreIndividuAuteur AGenre, TypeRoleIndividuMessage ARole,
-    TypeStatutMessage AStatut) const {
+TCardinalDynArray
+TRequetesMessagerie::PossessionsEtiqueteesDeRole(uint32_t ANumero, TypeGenreIndividuAuteur AGenre,
+                                                 TypeRoleIndividuMessage ARole,
+                                                 TypeStatutMessage AStatut) const {
     return PossessionsEtiqueteesParmi(
         FPossessions.PossessionsDeLIndividu(ANumero, AGenre), AStatut,
         [ARole](const TypePossessionMessage &A) { return A.RoleIndividu == ARole; });
@@ -254,7 +251,8 @@ TypeListeCardinal TRequetesMessagerie::MessagesTransferesDuMessage(uint32_t AMes
     const auto ajouterTransferes = [&](uint32_t AMessageTransferant) {
         const TypeMessage *m = FMessages.Get(AMessageTransferant);
         if (!m) return;
-        const TypeEnsembleCardinal sources = FDiscussions.MessagesTransferesPar(AMessageTransferant);
+        const TypeEnsembleCardinal sources =
+            FDiscussions.MessagesTransferesPar(AMessageTransferant);
         for (int32_t i = sources.Count() - 1; i >= 0; --i) {
             const uint32_t f = sources.GetVal(i);
             if (ParticipantsDuMessage(f).ContainsIndividu(m->NumeroEmetteur, m->GenreEmetteur))
@@ -271,7 +269,8 @@ TypeListeCardinal TRequetesMessagerie::MessagesTransferesDuMessage(uint32_t AMes
     }
     std::vector<std::pair<int64_t, uint32_t>> dates;
     dates.reserve(transferes.size());
-    for (const uint32_t f : transferes) dates.emplace_back(Millisecondes(FMessages.DateEnvoi(f)), f);
+    for (const uint32_t f : transferes)
+        dates.emplace_back(Millisecondes(FMessages.DateEnvoi(f)), f);
     std::stable_sort(dates.begin(), dates.end(),
                      [](const auto &A, const auto &B) { return A.first > B.first; });
     TypeListeCardinal r;

@@ -80,8 +80,7 @@ public:
     // ascending.
     TCardinalDynArray PossessionsEtiquetees(uint32_t ANumero, TypeGenreIndividuAuteur AGenre,
                                             TypeStatutMessage AStatut) const;
-    TCardinalDynArray PossessionsEtiqueteesDeRole(uint32_t ANumero,
-                                                  TypeGenreIndividuAuteur AGenre,
+    TCardinalDynArray PossessionsEtiqueteesDeRole(uint32_t ANumero, TypeGenreIndividuAuteur AGenre,
                                                   TypeRoleIndividuMessage ARole,
                                                   TypeStatutMessage AStatut) const;
     // The unread ones among those of sent messages.

@@ -7,12 +7,12 @@
 
 using namespace Qt::StringLiterals;
 
-TXiPrecisionDroit_Base::TXiPrecisionDroit_Base(
-    TXiAutorisationPersonnel &AAutorisationsPersonnels,
-    TXiAutorisationProfesseur &AAutorisationsProfesseurs,
-    TXiCopieGroupeUtilisateur &AGroupesUtilisateurs, TXiCopieUtilisateur &AUtilisateurs,
-    TXiCours &ACours, TXiMateriel &AMateriels, TXiPersonnel &APersonnels,
-    TXiProfesseur &AProfesseurs, TXiSalle &ASalles)
+TXiPrecisionDroit_Base::TXiPrecisionDroit_Base(TXiAutorisationPersonnel &AAutorisationsPersonnels,
+                                               TXiAutorisationProfesseur &AAutorisationsProfesseurs,
+                                               TXiCopieGroupeUtilisateur &AGroupesUtilisateurs,
+                                               TXiCopieUtilisateur &AUtilisateurs, TXiCours &ACours,
+                                               TXiMateriel &AMateriels, TXiPersonnel &APersonnels,
+                                               TXiProfesseur &AProfesseurs, TXiSalle &ASalles)
     : TXiClientServeur(u"TXiPrecisionDroit"_s), FAutorisationsPersonnels(AAutorisationsPersonnels),
       FAutorisationsProfesseurs(AAutorisationsProfesseurs),
       FGroupesUtilisateurs(AGroupesUtilisateurs), FUtilisateurs(AUtilisateurs), FCours(ACours),

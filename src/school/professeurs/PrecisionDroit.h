@@ -83,7 +83,8 @@ public:
     TCardinalDynArray PrecisionsPour(uint32_t ANumeroPour,
                                      TypeGenrePrecisionDroitPour AGenrePour) const;
     // By beneficiary, then kind.
-    TCardinalDynArray PrecisionsSur(uint32_t ANumeroSur, TypeGenrePrecisionDroitSur AGenreSur) const;
+    TCardinalDynArray PrecisionsSur(uint32_t ANumeroSur,
+                                    TypeGenrePrecisionDroitSur AGenreSur) const;
     TypeListeCardinal PrecisionsDeGenreSur(TypeGenrePrecisionDroit AGenre,
                                            TypeGenrePrecisionDroitSur AGenreSur,
                                            uint32_t ANumeroSur) const;

@@ -29,9 +29,10 @@ TCardinalDynArray TRequetesOrientation::OptionsInutilisees() const {
     return r;
 }
 
-TCardinalDynArray TRequetesOrientation::EtablissementsDuVoeu(
-    std::span<const uint32_t> AOrientations, std::span<const uint32_t> ASpecialites,
-    std::span<const uint32_t> AOptions) const {
+TCardinalDynArray
+TRequetesOrientation::EtablissementsDuVoeu(std::span<const uint32_t> AOrientations,
+                                           std::span<const uint32_t> ASpecialites,
+                                           std::span<const uint32_t> AOptions) const {
     const TypeEnsembleCardinal specialitesChoisies = SansZero(ASpecialites);
     const TypeEnsembleCardinal optionsChoisies = SansZero(AOptions);
     TypeEnsembleCardinal etablissements, specialites;
@@ -75,8 +76,9 @@ bool TRequetesOrientation::EstEtablissementDuVoeu(uint32_t AEtablissement,
     return EtablissementsDuVoeu(AOrientations, ASpecialites, AOptions).contains(AEtablissement);
 }
 
-TCardinalDynArray TRequetesOrientation::OptionsDesSpecialitesDansEtablissement(
-    std::span<const uint32_t> ASpecialites, uint32_t AEtablissement) const {
+TCardinalDynArray
+TRequetesOrientation::OptionsDesSpecialitesDansEtablissement(std::span<const uint32_t> ASpecialites,
+                                                             uint32_t AEtablissement) const {
     TypeEnsembleCardinal options;
     for (const uint32_t s : ASpecialites)
         for (const uint32_t relation : FSpecialitesOptions.RelationsDeLaSpecialite(s))

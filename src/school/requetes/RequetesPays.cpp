@@ -10,7 +10,8 @@
 
 uint8_t TRequetesPays::UtilisationsDuPays(uint32_t APays, uint8_t AUtilisations) const {
     const std::pair<uint8_t, std::function<bool()>> recherches[] = {
-        {UtilisationPaysNaissanceEleve, [&] { return !FEleves.ElevesDePaysNaissance(APays).isEmpty(); }},
+        {UtilisationPaysNaissanceEleve,
+         [&] { return !FEleves.ElevesDePaysNaissance(APays).isEmpty(); }},
         {UtilisationPaysAdresseEleve, [&] { return !FEleves.ElevesDePays(APays).isEmpty(); }},
         {UtilisationPaysNaissanceEleveGEP,
          [&] { return !FElevesGEP.ElevesGEPDePaysNaissance(APays).isEmpty(); }},

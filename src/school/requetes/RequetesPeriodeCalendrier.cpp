@@ -79,7 +79,7 @@ TypeEnsembleCardinal TRequetesPeriodeCalendrier::PeriodesDuCalendrier(uint32_t A
 }
 
 uint32_t TRequetesPeriodeCalendrier::PeriodeDuCalendrierContenantSemaine(uint32_t ACalendrier,
-                                                                        int32_t ASemaine) const {
+                                                                         int32_t ASemaine) const {
     if (ASemaine < 1 || ASemaine > 63) return 0;
     for (const uint32_t p : PeriodesDuCalendrier(ACalendrier))
         if (FPeriodes.DomaineDePeriode(p).Contient(uint32_t(ASemaine))) return p;
@@ -118,7 +118,7 @@ TRequetesPeriodeCalendrier::CalendriersAvecDomaines(const TypeListeDomaine &ADom
 }
 
 bool TRequetesPeriodeCalendrier::ExistePeriodeClotureeHorsDates(TDateTime ADebut,
-                                                               TDateTime AFin) const {
+                                                                TDateTime AFin) const {
     for (const uint32_t p : FPeriodes.TousLesNumeros()) {
         const TypePeriodeCalendrier *periode = FPeriodes.Get(p);
         if (!periode->EstCloturee || periode->DomainePeriode.PremierCycle() == 0) continue;

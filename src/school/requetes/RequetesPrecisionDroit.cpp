@@ -17,7 +17,8 @@ struct TReservation {
 };
 
 std::optional<TReservation> ReservationDe(TypeGenreRessource AGenre) {
-    if (AGenre == TypeGenreRessource::Salle) return TReservation{GPDS_Salle, GPD_ReservationSalleHebdo};
+    if (AGenre == TypeGenreRessource::Salle)
+        return TReservation{GPDS_Salle, GPD_ReservationSalleHebdo};
     if (AGenre == TypeGenreRessource::Materiel)
         return TReservation{GPDS_Materiel, GPD_ReservationMaterielHebdo};
     return std::nullopt;
@@ -58,9 +59,8 @@ bool TRequetesPrecisionDroit::EstReservableParIndividu(TypeGenreRessource AGenre
                            reservation->Droit, true);
 }
 
-TCardinalDynArray
-TRequetesPrecisionDroit::RessourcesReservablesParIndividu(TypeGenreRessource AGenre,
-                                                          const TypeIndividuAuteur &AIndividu) const {
+TCardinalDynArray TRequetesPrecisionDroit::RessourcesReservablesParIndividu(
+    TypeGenreRessource AGenre, const TypeIndividuAuteur &AIndividu) const {
     TCardinalDynArray r;
     if (!ReservationDe(AGenre) || !BeneficiaireDe(AIndividu)) return r;
     const bool salles = AGenre == TypeGenreRessource::Salle;

@@ -101,7 +101,8 @@ TCardinalDynArray TXiOption::OptionsCouvrantToutes(std::span<const uint32_t> ACh
         if (!candidat) continue;
         bool couvre = true;
         for (const uint32_t o : AChoisies)
-            if (const TypeOption *choisie = Get(o); choisie && !candidat->CouvreOptionsDe(*choisie)) {
+            if (const TypeOption *choisie = Get(o);
+                choisie && !candidat->CouvreOptionsDe(*choisie)) {
                 couvre = false;
                 break;
             }

@@ -32,8 +32,7 @@ uint32_t TXiRelationOptionEtablissement::NumeroRelation(uint32_t ARelationSpecia
 TCardinalDynArray
 TXiRelationOptionEtablissement::RelationsDeLEtablissement(uint32_t AEtablissement) const {
     return NumerosDeChamp(*FIndexEtablissementRelation,
-                          &TypeRelationOptionEtablissement::NumeroEtablissement, AEtablissement,
-                          1);
+                          &TypeRelationOptionEtablissement::NumeroEtablissement, AEtablissement, 1);
 }
 
 TCardinalDynArray

@@ -11,16 +11,18 @@
 // An establishment offering an orientation.
 struct TypeRelationOrientationEtablissement {
     uint32_t Ident;
-    uint32_t NumeroOrientation;         // required
+    uint32_t NumeroOrientation;   // required
     uint32_t NumeroEtablissement; // required
 };
-TAV_INFO_TYPE_ENREGISTREMENT(TypeRelationOrientationEtablissement, TAV_CHAMP(Ident), TAV_CHAMP(NumeroOrientation),
-                             TAV_CHAMP(NumeroEtablissement))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeRelationOrientationEtablissement, TAV_CHAMP(Ident),
+                             TAV_CHAMP(NumeroOrientation), TAV_CHAMP(NumeroEtablissement))
 
-class TXiRelationOrientationEtablissement_Base : public TXiClientServeur<TypeRelationOrientationEtablissement> {
+class TXiRelationOrientationEtablissement_Base
+    : public TXiClientServeur<TypeRelationOrientationEtablissement> {
     TAV_CLASSE_XI(TXiRelationOrientationEtablissement_Base, TXiClientServeur_)
 public:
-    TXiRelationOrientationEtablissement_Base(TXiEtablissement &AEtablissements, TXiOrientation &AOrientations);
+    TXiRelationOrientationEtablissement_Base(TXiEtablissement &AEtablissements,
+                                             TXiOrientation &AOrientations);
     void DeclarerReferencements() override;
 
 protected:

@@ -7,8 +7,9 @@ using namespace Qt::StringLiterals;
 
 using TypeRelationON = TypeRelationOrientationNiveau;
 
-TXiRelationOrientationNiveau_Base::TXiRelationOrientationNiveau_Base(
-    TXiNature &ANatures, TXiNiveau &ANiveaux, TXiOrientation &AOrientations)
+TXiRelationOrientationNiveau_Base::TXiRelationOrientationNiveau_Base(TXiNature &ANatures,
+                                                                     TXiNiveau &ANiveaux,
+                                                                     TXiOrientation &AOrientations)
     : TXiClientServeur(u"TXiRelationOrientationNiveau"_s), FNatures(ANatures), FNiveaux(ANiveaux),
       FOrientations(AOrientations) {
     FIndexNiveauOrientation = CreerIndex(true, {u"NumeroNiveau"_s, u"NumeroOrientation"_s});
@@ -32,7 +33,8 @@ uint32_t TXiRelationOrientationNiveau::NumeroRelation(uint32_t ANiveau,
     return FIndexNiveauOrientation->NumeroDeCle(&cle);
 }
 
-TCardinalDynArray TXiRelationOrientationNiveau::RelationsDeLOrientation(uint32_t AOrientation) const {
+TCardinalDynArray
+TXiRelationOrientationNiveau::RelationsDeLOrientation(uint32_t AOrientation) const {
     return NumerosDeChamp(*FIndexOrientationNiveau, &TypeRelationON::NumeroOrientation,
                           AOrientation, 1);
 }
@@ -46,7 +48,7 @@ TCardinalDynArray TXiRelationOrientationNiveau::RelationsDeLaNature(uint32_t ANa
 }
 
 TCardinalDynArray TXiRelationOrientationNiveau::RelationsDeNatureEtNiveau(uint32_t ANature,
-                                                                         uint32_t ANiveau) const {
+                                                                          uint32_t ANiveau) const {
     const TypeRelationON cle{0, ANiveau, 0, ANature};
     return FIndexNatureNiveau->NumerosDeCle(&cle);
 }
@@ -123,7 +125,8 @@ TypeListeCardinal TXiRelationOrientationNiveau::OrientationsDeLaNature(uint32_t 
     return OrientationsTrieesDe(RelationsDeLaNature(ANature));
 }
 
-TypeListeCardinal TXiRelationOrientationNiveau::OrientationsDeNatureEtNiveau(uint32_t ANature,
-                                                                            uint32_t ANiveau) const {
+TypeListeCardinal
+TXiRelationOrientationNiveau::OrientationsDeNatureEtNiveau(uint32_t ANature,
+                                                           uint32_t ANiveau) const {
     return OrientationsTrieesDe(RelationsDeNatureEtNiveau(ANature, ANiveau));
 }

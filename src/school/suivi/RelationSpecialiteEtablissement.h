@@ -11,16 +11,18 @@
 // An establishment offering a speciality.
 struct TypeRelationSpecialiteEtablissement {
     uint32_t Ident;
-    uint32_t NumeroSpecialite;         // required
+    uint32_t NumeroSpecialite;    // required
     uint32_t NumeroEtablissement; // required
 };
-TAV_INFO_TYPE_ENREGISTREMENT(TypeRelationSpecialiteEtablissement, TAV_CHAMP(Ident), TAV_CHAMP(NumeroSpecialite),
-                             TAV_CHAMP(NumeroEtablissement))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeRelationSpecialiteEtablissement, TAV_CHAMP(Ident),
+                             TAV_CHAMP(NumeroSpecialite), TAV_CHAMP(NumeroEtablissement))
 
-class TXiRelationSpecialiteEtablissement_Base : public TXiClientServeur<TypeRelationSpecialiteEtablissement> {
+class TXiRelationSpecialiteEtablissement_Base
+    : public TXiClientServeur<TypeRelationSpecialiteEtablissement> {
     TAV_CLASSE_XI(TXiRelationSpecialiteEtablissement_Base, TXiClientServeur_)
 public:
-    TXiRelationSpecialiteEtablissement_Base(TXiEtablissement &AEtablissements, TXiSpecialite &ASpecialites);
+    TXiRelationSpecialiteEtablissement_Base(TXiEtablissement &AEtablissements,
+                                            TXiSpecialite &ASpecialites);
     void DeclarerReferencements() override;
 
 protected:

@@ -32,8 +32,8 @@ TCardinalDynArray TXiRelationSpecialiteOption::RelationsDeLOption(uint32_t AOpti
 }
 
 TCardinalDynArray TXiRelationSpecialiteOption::RelationsDeLaSpecialite(uint32_t ASpecialite) const {
-    return NumerosDeChamp(*FIndexSpecialiteOption,
-                          &TypeRelationSpecialiteOption::NumeroSpecialite, ASpecialite, 1);
+    return NumerosDeChamp(*FIndexSpecialiteOption, &TypeRelationSpecialiteOption::NumeroSpecialite,
+                          ASpecialite, 1);
 }
 
 uint32_t TXiRelationSpecialiteOption::GetNumeroOption(uint32_t ARelation) const {

@@ -72,8 +72,7 @@ TEST_F(TRequetesMessagerieEssai, PeutEchanger) {
     };
     for (const auto &c : cas)
         EXPECT_EQ(Q.PeutEchanger(c.A.Numero, c.A.Genre, c.B.Numero, c.B.Genre), c.Attendu)
-            << int(c.A.Genre) << ' ' << c.A.Numero << " -> " << int(c.B.Genre) << ' '
-            << c.B.Numero;
+            << int(c.A.Genre) << ' ' << c.A.Numero << " -> " << int(c.B.Genre) << ' ' << c.B.Numero;
 }
 
 // The dictionaries hold the five genres, empty or not; the staff gate of the visible
@@ -96,7 +95,8 @@ TEST_F(TRequetesMessagerieEssai, Participants) {
     EXPECT_TRUE(Q.EmetteurEstDestinataire(m));
 
     // The sender sees himself, the others see him once.
-    const TDicoTypeIndividuEnsemble vusParProf = Q.ParticipantsVisibles(m, ProfOuvert, GIA_Professeur);
+    const TDicoTypeIndividuEnsemble vusParProf =
+        Q.ParticipantsVisibles(m, ProfOuvert, GIA_Professeur);
     EXPECT_EQ(vusParProf.value(GIA_Professeur), Ens({ProfOuvert}));
     EXPECT_EQ(vusParProf.value(GIA_Eleve), Ens({Lea, Tom}));
     const TDicoTypeIndividuEnsemble vusParLea = Q.ParticipantsVisibles(m, Lea, GIA_Eleve);
@@ -109,9 +109,9 @@ TEST_F(TRequetesMessagerieEssai, Participants) {
     // Among staff who accept no pupils, a pupil sees nobody, not even other pupils, but
     // himself when he wrote to himself.
     const uint32_t ferme =
-        Envoyer(I(Lea, GIA_Eleve), {I(Lea, GIA_Eleve), I(ProfFerme, GIA_Professeur),
-                                     I(PersoFerme, GIA_Personnel), I(Tom, GIA_Eleve),
-                                     I(Parent, GIA_Responsable)});
+        Envoyer(I(Lea, GIA_Eleve),
+                {I(Lea, GIA_Eleve), I(ProfFerme, GIA_Professeur), I(PersoFerme, GIA_Personnel),
+                 I(Tom, GIA_Eleve), I(Parent, GIA_Responsable)});
     const TDicoTypeIndividuEnsemble vus = Q.ParticipantsVisibles(ferme, Lea, GIA_Eleve);
     EXPECT_EQ(vus.size(), 5);
     for (const TypeGenreIndividuAuteur g : GenresParticipantsMessage)
@@ -249,7 +249,9 @@ TEST_F(TRequetesMessagerieEssai, PlusDeParticipantsEtBrouillons) {
                tom = I(Tom, GIA_Eleve), parent = I(Parent, GIA_Responsable);
     const uint32_t deux = Envoyer(prof, {lea}), deuxBis = Envoyer(prof, {tom});
     const uint32_t quatre = Envoyer(prof, {lea, tom, parent}, 45000, SM_Brouillon);
-    const auto premiere = [&](uint32_t AMessage) { return P.PossessionsDuMessage(AMessage).front(); };
+    const auto premiere = [&](uint32_t AMessage) {
+        return P.PossessionsDuMessage(AMessage).front();
+    };
     const uint32_t liste[] = {premiere(deux), premiere(quatre), premiere(deuxBis)};
     EXPECT_EQ(Q.MessageAuPlusDeParticipants(liste), deux);
     EXPECT_EQ(Q.MessageAuPlusDeParticipants(std::span(liste + 1, 1)), 0u);

@@ -34,8 +34,8 @@ struct TRequetesOrientationEssai : ::testing::Test {
     uint32_t Seule = Option(u"Seule"_s);
 
     void SetUp() override {
-        for (const auto &[o, e] : {std::pair{General, Zola}, {General, Hugo}, {Pro, Hugo},
-                                   {Pro, Camus}})
+        for (const auto &[o, e] :
+             {std::pair{General, Zola}, {General, Hugo}, {Pro, Hugo}, {Pro, Camus}})
             Base->XiRelationOrientationEtablissement->Creer({0, o, e});
         Base->XiRelationSpecialiteEtablissement->Creer({0, Bois, Hugo});
         Base->XiRelationSpecialiteEtablissement->Creer({0, Bois, Camus});

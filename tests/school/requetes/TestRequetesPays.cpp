@@ -57,8 +57,9 @@ TEST(RequetesPeriodeNotation, PeutSupprimerPeriode) {
     EXPECT_EQ(raisons, 0);
     EXPECT_FALSE(q.PeutSupprimerPeriode(semestre2, raisons));
     EXPECT_EQ(raisons, 1);
-    CreerSessionConseil(*base, 44470, 44475,
-                        [&](TypeSessionConseil &ASession) { ASession.NumeroPeriodeNotation = semestre2; });
+    CreerSessionConseil(*base, 44470, 44475, [&](TypeSessionConseil &ASession) {
+        ASession.NumeroPeriodeNotation = semestre2;
+    });
     EXPECT_FALSE(q.PeutSupprimerPeriode(semestre2, raisons));
     EXPECT_EQ(raisons, 3);
     EXPECT_TRUE(q.PeutSupprimerPeriode(999, raisons));

@@ -67,9 +67,9 @@ TEST_F(TPrecisionsEssai, Table) {
     EXPECT_THROW(Droit(GPDP_Professeur, Prof, GPDS_Salle, S1), EExceptionCreationImpossible);
     EXPECT_THROW(Droit(GPDP_Professeur, 0, GPDS_Salle, S1), EExceptionReferencementInvalide);
     EXPECT_THROW(Droit(GPDP_Professeur, 999, GPDS_Salle, S1), EExceptionReferencementInvalide);
-    EXPECT_THROW(Droit(GPDP_Professeur, Base->XiProfesseur->PremierProfesseurReserve(),
-                       GPDS_Salle, S2),
-                 EExceptionReferencementInvalide);
+    EXPECT_THROW(
+        Droit(GPDP_Professeur, Base->XiProfesseur->PremierProfesseurReserve(), GPDS_Salle, S2),
+        EExceptionReferencementInvalide);
     EXPECT_THROW(Droit(GPDP_Professeur, Prof2, GPDS_Salle, Base->XiSalle->NumeroSalleVide()),
                  EExceptionReferencementInvalide);
     EXPECT_THROW(Base->XiSalle->Supprimer({S2}), EExceptionReferencementArticleSurSuppression);
@@ -97,10 +97,10 @@ TEST_F(TPrecisionsEssai, GroupesDeSalles) {
     Droit(GPDP_Professeur, Prof2, GPDS_Salle, S1);
     const auto prof = I(Prof, GIA_Professeur), prof2 = I(Prof2, GIA_Professeur);
     EXPECT_TRUE(Q.EstReservableParIndividu(TypeGenreRessource::Salle, S2, prof));
-    EXPECT_TRUE(Q.PrecisionExiste(GPDS_Salle, S1, GPDP_Professeur, Prof, GPD_ReservationSalleHebdo,
-                                  true));
-    EXPECT_FALSE(Q.PrecisionExiste(GPDS_Salle, S1, GPDP_Professeur, Prof,
-                                   GPD_ReservationSalleHebdo, false));
+    EXPECT_TRUE(
+        Q.PrecisionExiste(GPDS_Salle, S1, GPDP_Professeur, Prof, GPD_ReservationSalleHebdo, true));
+    EXPECT_FALSE(
+        Q.PrecisionExiste(GPDS_Salle, S1, GPDP_Professeur, Prof, GPD_ReservationSalleHebdo, false));
     EXPECT_FALSE(Q.EstReservableParIndividu(TypeGenreRessource::Salle, G, prof2));
     EXPECT_EQ(Q.RessourcesReservablesParIndividu(TypeGenreRessource::Salle, prof),
               (TCardinalDynArray{G, H, S1, S2}));
@@ -132,8 +132,8 @@ TEST_F(TPrecisionsEssai, CycleDeGroupes) {
     boucle.NumeroGroupe = x;
     Base->XiRelationSalles->RestaurerArticle(lien, &boucle);
     ASSERT_EQ(Base->XiRelationSalles->GetGroupeDeSalle(y), x);
-    EXPECT_FALSE(Q.PrecisionExiste(GPDS_Salle, x, GPDP_Professeur, Prof,
-                                   GPD_ReservationSalleHebdo, true));
+    EXPECT_FALSE(
+        Q.PrecisionExiste(GPDS_Salle, x, GPDP_Professeur, Prof, GPD_ReservationSalleHebdo, true));
     Droit(GPDP_Professeur, Prof, GPDS_Salle, y);
     EXPECT_TRUE(Q.EstReservableParIndividu(TypeGenreRessource::Salle, x, I(Prof, GIA_Professeur)));
 }
@@ -177,7 +177,7 @@ TEST_F(TPrecisionsEssai, Materiels) {
     Droit(GPDP_Personnel, Perso, GPDS_Materiel, b, GPD_ReservationMaterielHebdo);
     Droit(GPDP_Personnel, Perso, GPDS_Materiel, a, GPD_ReservationMaterielHebdo);
     Droit(GPDP_Personnel, Perso, GPDS_Salle, S1);
-    EXPECT_EQ(Q.RessourcesReservablesParIndividu(TypeGenreRessource::Materiel,
-                                                 I(Perso, GIA_Personnel)),
-              (TCardinalDynArray{a, b}));
+    EXPECT_EQ(
+        Q.RessourcesReservablesParIndividu(TypeGenreRessource::Materiel, I(Perso, GIA_Personnel)),
+        (TCardinalDynArray{a, b}));
 }

@@ -51,7 +51,8 @@ TEST_F(TRelationsOrientationEssai, Natures) {
     EXPECT_EQ(LibelleNaturePredefinie(O::OCN_Pre_ReOrientation), u"Réorientation"_s);
     EXPECT_EQ(LibelleNaturePredefinie(O::OCN_Utilisateur), QString());
 
-    const uint32_t passage = Nature(LibelleNaturePredefinie(O::OCN_Pre_Passage), O::OCN_Pre_Passage);
+    const uint32_t passage =
+        Nature(LibelleNaturePredefinie(O::OCN_Pre_Passage), O::OCN_Pre_Passage);
     const uint32_t a = Nature(u"A"_s), b = Nature(u"B"_s);
     EXPECT_FALSE(N.EstModifiable(passage));
     EXPECT_FALSE(N.EstSupprimable(passage));
