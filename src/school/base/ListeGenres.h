@@ -202,7 +202,7 @@
     REEL(TypeGenreRencontre, GR_Responsable, XiResponsable) \
     REEL(TypeGenreRencontre, GR_Rencontre, XiRencontre) \
     ENUMERATION(TypeGenreCommunication, 3, 0) \
-    ATTENTE(TypeGenreCommunication, GC_Message, XiPossessionMessage) \
+    REEL(TypeGenreCommunication, GC_Message, XiPossessionMessage) \
     REEL(TypeGenreCommunication, GC_Information, XiInternetActualite) \
     REEL(TypeGenreCommunication, GC_Casier, XiDocumentCasier) \
     ENUMERATION(TypeGenreIndividuAuteur, 10, 1) \

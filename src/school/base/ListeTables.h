@@ -100,7 +100,7 @@
     REEL(89, XiMotifAbsenceRessource, "school/cours/MotifAbsenceRessource.h", XiEtiquetteCours) \
     REEL(90, XiMotifDeSortie, "school/eleves/MotifDeSortie.h") \
     REEL(91, XiMutuelle, "school/eleves/Mutuelle.h") \
-    ATTENTE(92, XiNature) \
+    REEL(92, XiNature, "school/suivi/Nature.h") \
     REEL(93, XiNatureFrais, "school/stages/NatureFrais.h") \
     REEL(94, XiNatureSupport, "school/personnels/NatureSupport.h") \
     REEL(95, XiNatureTravaux, "school/intendance/NatureTravaux.h") \
@@ -152,7 +152,7 @@
     REEL(141, XiRelationNiveauMetaMatiere, "school/notation/RelationNiveauMetaMatiere.h", XiMetaMatiere, XiNiveau) \
     REEL(142, XiRelationNiveauPalier, "school/notation/RelationNiveauPalier.h", XiNiveau, XiPalier) \
     REEL(143, XiRelationNiveauPeriodeNotation, "school/familles/RelationNiveauPeriodeNotation.h", XiNiveau, XiPeriodeNotation) \
-    ATTENTE(144, XiRelationOrientationNiveau, XiNature, XiNiveau, XiOrientation) \
+    REEL(144, XiRelationOrientationNiveau, "school/suivi/RelationOrientationNiveau.h", XiNature, XiNiveau, XiOrientation) \
     REEL(145, XiRelationPalierPilierDeCompetence, "school/notation/RelationPalierPilierDeCompetence.h", XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
     REEL(146, XiRelationQuestionQuestionnaireStage, "school/stages/RelationQuestionQuestionnaireStage.h", XiQuestionnaireStage, XiQuestionStage) \
     REEL(147, XiRelationRegroupementPeriodePeriodeCalendrier, "school/horaires/RelationRegroupementPeriodePeriodeCalendrier.h", XiPeriodeCalendrier, XiRegroupementPeriode) \
@@ -178,7 +178,7 @@
     REEL(167, XiSousItem, "school/notation/SousItem.h", XiCompetence) \
     REEL(168, XiLienSocle, "school/notation/LienSocle.h", XiCompetence, XiElementPilierDeCompetence, XiPilierDeCompetence, XiSousItem) \
     REEL(169, XiSpecialite, "school/suivi/Specialite.h", XiOrientation, XiSecteurDActivite) \
-    ATTENTE(170, XiRelationSpecialiteOption, XiOption, XiSpecialite) \
+    REEL(170, XiRelationSpecialiteOption, "school/suivi/RelationSpecialiteOption.h", XiOption, XiSpecialite) \
     REEL(171, XiStatsPageInternet, "school/communication/StatsPageInternet.h") \
     REEL(172, XiStatut, "school/personnels/Statut.h") \
     REEL(173, XiStatutEleve, "school/eleves/StatutEleve.h") \
@@ -345,8 +345,8 @@
     REEL(334, XiRelationMatiereEleveGEP, "school/enseignements/RelationMatiereEleveGEP.h", XiEleveGEP, XiMatiereGEP) \
     REEL(335, XiRelationMatiereMatiereGEP, "school/enseignements/RelationMatiereMatiereGEP.h", XiMatiere, XiMatiereGEP) \
     REEL(336, XiRelationMatiereMEFGEP, "school/enseignements/RelationMatiereMEFGEP.h", XiMatiereGEP, XiMEFGEP) \
-    ATTENTE(337, XiRelationOptionEtablissement, XiEtablissement, XiRelationSpecialiteOption) \
-    ATTENTE(338, XiRelationOrientationEtablissement, XiEtablissement, XiOrientation) \
+    REEL(337, XiRelationOptionEtablissement, "school/suivi/RelationOptionEtablissement.h", XiEtablissement, XiRelationSpecialiteOption) \
+    REEL(338, XiRelationOrientationEtablissement, "school/suivi/RelationOrientationEtablissement.h", XiEtablissement, XiOrientation) \
     REEL(339, XiRelationParcoursPeriodeNotation, "school/notation/RelationParcoursPeriodeNotation.h", XiParcoursEducatif, XiPeriodeNotation) \
     REEL(340, XiRelationPartiesDeClasse, "school/classes/RelationPartiesDeClasse.h", XiPartieDeClasse) \
     REEL(341, XiCours, "school/cours/Cours.h", XiAlternance, XiCalendrier, XiLibelleCours, XiMatiere, XiModalite, XiPonderation, XiSite) \
@@ -363,7 +363,7 @@
     REEL(352, XiRelationRessourceEleve, "school/classes/RelationRessourceEleve.h", XiClasse, XiEleve, XiGroupe, XiPartieDeClasse) \
     REEL(353, XiRelationRessourceJourDemiPension, "school/occupation/RelationRessourceJourDemiPension.h", XiClasse, XiJourDeCycle, XiPersonnel, XiProfesseur) \
     REEL(354, XiRelationSessionDeStageRessource, "school/stages/RelationSessionDeStageRessource.h", XiClasse, XiGroupe, XiSessionDeStage) \
-    ATTENTE(355, XiRelationSpecialiteEtablissement, XiEtablissement, XiSpecialite) \
+    REEL(355, XiRelationSpecialiteEtablissement, "school/suivi/RelationSpecialiteEtablissement.h", XiEtablissement, XiSpecialite) \
     ATTENTE(356, XiRelationSymptomeMedicalPassageInfirmerie, XiPassageInfirmerie, XiSymptomeMedical) \
     REEL(357, XiRelationTravailAFaireEleve, "school/cahierdetextes/RelationTravailAFaireEleve.h", XiEleve, XiFichierExterne, XiTravailAFaire) \
     REEL(358, XiResponsable, "school/familles/Responsable.h", XiAuthentifiant, XiCivilite, XiCoordonnees, XiO365, XiProfession, XiSituation) \
@@ -380,7 +380,7 @@
     REEL(369, XiListeDiffusion, "school/communication/ListeDiffusion.h", XiEleve, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     REEL(370, XiMessage, "school/communication/Message.h", XiAlerte, XiEleve, XiInternetActualite, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     REEL(371, XiDiscussionMessage, "school/communication/DiscussionMessage.h", XiMessage) \
-    ATTENTE(372, XiPossessionMessage, XiEleve, XiMaitreDeStage, XiMessage, XiPersonnel, XiProfesseur, XiResponsable) \
+    REEL(372, XiPossessionMessage, "school/communication/PossessionMessage.h", XiEleve, XiMaitreDeStage, XiMessage, XiPersonnel, XiProfesseur, XiResponsable) \
     REEL(373, XiRelationClasseResponsable, "school/conseils/RelationClasseResponsable.h", XiClasse, XiResponsable) \
     REEL(374, XiRelationCoursRessource, "school/enseignements/RelationCoursRessource.h", XiAlternance, XiClasse, XiCours, XiGroupe, XiMateriel, XiMatiere, XiPartieDeClasse, XiPersonnel, XiPonderation, XiProfesseur, XiSalle) \
     REEL(375, XiAnnulationCours, "school/enseignements/AnnulationCours.h", XiAbsenceRessource, XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
@@ -393,7 +393,7 @@
     REEL(382, XiIndisponibiliteConseil, "school/conseils/IndisponibiliteConseil.h", XiConseilDeClasse) \
     REEL(383, XiInfosDemandeRemplacement, "school/viescolaire/InfosDemandeRemplacement.h", XiAnnulationCours, XiLettreEnvoyee, XiProfesseur) \
     REEL(384, XiMemoCours, "school/cours/MemoCours.h", XiCours) \
-    ATTENTE(385, XiPrecisionDroit, XiAutorisationPersonnel, XiAutorisationProfesseur, XiCopieGroupeUtilisateur, XiCopieUtilisateur, XiCours, XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
+    REEL(385, XiPrecisionDroit, "school/professeurs/PrecisionDroit.h", XiAutorisationPersonnel, XiAutorisationProfesseur, XiCopieGroupeUtilisateur, XiCopieUtilisateur, XiCours, XiMateriel, XiPersonnel, XiProfesseur, XiSalle) \
     REEL(386, XiPresenceEleve, "school/enseignements/PresenceEleve.h", XiCours, XiEleve, XiMatiere, XiPersonnel, XiProfesseur, XiSalle) \
     REEL(387, XiRelationCahierDeTexteElement, "school/cahierdetextes/RelationCahierDeTexteElement.h", XiCahierDeTexte, XiContenuDeCours, XiRelationDossierProgressionElement, XiTravailAFaire) \
     REEL(388, XiRelationConseilCoursMaintenu, "school/conseils/RelationConseilCoursMaintenu.h", XiConseilDeClasse, XiCours) \
@@ -401,7 +401,7 @@
     REEL(390, XiRelationCoursSubstitut, "school/enseignements/RelationCoursSubstitut.h", XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
     REEL(391, XiRelationEleveEngagement, "school/familles/RelationEleveEngagement.h", XiEleve, XiEngagement) \
     REEL(392, XiRelationEleveResponsable, "school/familles/RelationEleveResponsable.h", XiEleve, XiLienParente, XiResponsable) \
-    ATTENTE(393, XiRelationEtiquettePossessionMessage, XiEtiquetteMessage, XiPossessionMessage) \
+    REEL(393, XiRelationEtiquettePossessionMessage, "school/communication/RelationEtiquettePossessionMessage.h", XiEtiquetteMessage, XiPossessionMessage) \
     REEL(394, XiRelationFamille, "school/familles/RelationFamille.h", XiClasse, XiCours, XiEleve, XiFamille, XiGroupe, XiMateriel, XiMatiere, XiPersonnel, XiProfesseur, XiResponsable, XiSalle, XiSousFamille) \
     REEL(395, XiRelationListeDiffusionEntite, "school/communication/RelationListeDiffusionEntite.h", XiClasse, XiGroupe, XiListeDiffusion) \
     REEL(396, XiRelationListeDiffusionIndividu, "school/communication/RelationListeDiffusionIndividu.h", XiEleve, XiInspecteurPedagogique, XiListeDiffusion, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \

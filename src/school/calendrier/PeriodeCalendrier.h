@@ -54,6 +54,8 @@ public:
 
     // The whole-year period; follows rollbacks, 0 after Vider.
     uint32_t NumeroPeriodePredefinie() const { return FPredefinie; }
+    // By domain: the calendar-period queries walk the periods in this order.
+    const TIndexComparaison<TypePeriodeCalendrier> &IndexDomaine() const { return *FIndexDomaine; }
     void SetNumeroPeriodePredefinie(uint32_t ANumero) { FPredefinie = ANumero; }
 
     uint32_t NumeroPeriodeDeDomaineEtLibelle(TypeDomaine ADomaine, const QString &ALibelle) const;

@@ -78,6 +78,9 @@ public:
     bool EstModifiable(uint32_t ANumero) const override;
     bool EstSupprimable(uint32_t ANumero) const override;
 
+    // By text, whoever owns the label: the messaging queries sort a possession's labels by it.
+    const TIndexComparaison<TypeEtiquetteMessage> &IndexLibelle() const { return *FIndexLibelle; }
+
     uint32_t NumeroEtiquetteDeLibelle(uint32_t AIndividu, TypeGenreIndividuAuteur AGenre,
                                       const QString &ALibelle) const;
     // 0 for a person's label, whose origin picks no single row.

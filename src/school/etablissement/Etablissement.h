@@ -62,6 +62,9 @@ class TXiEtablissement : public TXiEtablissement_Base {
 public:
     using TXiEtablissement_Base::TXiEtablissement_Base;
 
+    // By name: the orientation queries sort establishments by it.
+    const TIndexComparaison<TypeEtablissement> &IndexOrdreNom() const { return *FIndexNom; }
+
     // 0 for the empty number, whatever the rows without one.
     uint32_t NumeroDeRNE(const QString &ANumeroRNE) const;
     // In index order.

@@ -40,6 +40,13 @@ bool TypeOption::EstCompatibleAvec(const TypeOption &AAutre) const {
     return true;
 }
 
+bool TypeOption::CouvreOptionsDe(const TypeOption &AChoisie) const {
+    const int32_t n = std::max(NombreOptions(), AChoisie.NombreOptions());
+    for (int32_t i = 0; i < n; ++i)
+        if (!ContientOption(OptionDe(AChoisie, i))) return false;
+    return true;
+}
+
 TXiOption_Base::TXiOption_Base() : TXiClientServeur(u"TXiOption"_s) {
     FIndexOptions = CreerIndex(true, {u"Option1"_s, u"Option2"_s, u"Option3"_s});
     FIndexOption2 = CreerIndex(false, {u"Option2"_s, u"Option1"_s, u"Option3"_s});
@@ -83,5 +90,24 @@ TXiOption::OptionsCompatiblesAvecToutes(std::span<const uint32_t> AOptions,
     TCardinalDynArray r(ACandidats.begin(), ACandidats.end());
     TrierSansDoublons(r);
     for (const uint32_t o : AOptions) r = OptionsCompatibles(o, r);
+    return r;
+}
+
+TCardinalDynArray TXiOption::OptionsCouvrantToutes(std::span<const uint32_t> AChoisies,
+                                                   std::span<const uint32_t> ACandidats) const {
+    TCardinalDynArray r;
+    for (const uint32_t c : ACandidats) {
+        const TypeOption *candidat = Get(c);
+        if (!candidat) continue;
+        bool couvre = true;
+        for (const uint32_t o : AChoisies)
+            if (const TypeOption *choisie = Get(o);
+                choisie && !candidat->CouvreOptionsDe(*choisie)) {
+                couvre = false;
+                break;
+            }
+        if (couvre) r.append(c);
+    }
+    TrierSansDoublons(r);
     return r;
 }

@@ -22,6 +22,10 @@ struct TypeOption {
     // This candidate holds, position by position, the first n options of AAutre, n being the
     // smaller of the two counts; true when either is empty.
     bool EstCompatibleAvec(const TypeOption &AAutre) const;
+    // The stricter test of a pupil's wish: each field of AChoisie, up to the larger of the two
+    // counts, is empty or held by this candidate, so a candidate of two options never holds a
+    // choice of three.
+    bool CouvreOptionsDe(const TypeOption &AChoisie) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeOption, TAV_CHAMP(Ident), TAV_CHAMP(Option1), TAV_CHAMP(Option2),
                              TAV_CHAMP(Option3))
@@ -42,6 +46,10 @@ class TXiOption : public TXiOption_Base {
 public:
     using TXiOption_Base::TXiOption_Base;
 
+    // The unique index (Option1, Option2, Option3), by which the orientation tables sort
+    // options.
+    const TIndexComparaison<TypeOption> &IndexOptions() const { return *FIndexOptions; }
+
     uint32_t NumeroDeOptions(const QString &AOption1, const QString &AOption2,
                              const QString &AOption3) const;
     // The non-empty options trimmed, joined by " - "; a field of blanks still counts, so the
@@ -53,4 +61,8 @@ public:
     // Ascending: the candidates compatible with every combination of AOptions in turn.
     TCardinalDynArray OptionsCompatiblesAvecToutes(std::span<const uint32_t> AOptions,
                                                    std::span<const uint32_t> ACandidats) const;
+    // Ascending: the existing candidates that cover every existing combination of
+    // AChoisies (CouvreOptionsDe).
+    TCardinalDynArray OptionsCouvrantToutes(std::span<const uint32_t> AChoisies,
+                                            std::span<const uint32_t> ACandidats) const;
 };
