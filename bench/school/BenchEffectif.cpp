@@ -2,8 +2,8 @@
 // classes, 120 groups over a class and a part of the next class, 1,000 pupils, 5 % changing
 // class), beside the plainest code doing the same count: one pass per resource over a
 // std::vector of the memberships, the pupils present at the date kept once.
-#include "school/BaseGenereeRequetes.h"
 #include "core/dates/DateHeure.h"
+#include "school/BaseGenereeRequetes.h"
 #include "school/classes/RelationRessourceEleve.h"
 #include "school/cours/RelationGroupeComposante.h"
 #include "school/requetes/RequetesEffectif.h"
@@ -27,8 +27,8 @@ struct TJeu {
     const TRequetesEffectif &R = *Base->RequetesEffectif;
     // The headcount's own date: today cut to the day, brought within the year. A fixed
     // last day of the year counted other pupils whenever today fell inside it.
-    TDateTime Date = std::clamp(std::floor(Maintenant()), std::floor(Generee.Debut),
-                                std::floor(Generee.Fin));
+    TDateTime Date =
+        std::clamp(std::floor(Maintenant()), std::floor(Generee.Debut), std::floor(Generee.Fin));
     // Per class, then per group, the resources whose pupils it counts.
     std::vector<std::vector<TRessource>> Comptes;
     std::vector<TypeRelationRessourceEleve> Appartenances;

@@ -8,10 +8,10 @@
 #include "school/enseignements/AnnulationCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/RelationCoursSubstitut.h"
+#include "school/parametres/ParametresGrille.h"
 #include "school/requetes/RequetesAbsenceRessource.h"
 #include "school/requetes/RequetesCoursDeRessource.h"
 #include "school/requetes/RequetesDomaines.h"
-#include "school/parametres/ParametresGrille.h"
 #include "school/requetes/RequetesPlaces.h"
 
 #include <algorithm>

@@ -34,7 +34,8 @@ TypeEnsembleCardinal
 TXiIndisponibiliteConseil::PlacesIndisponibles(uint32_t AIndisponibilite) const {
     TypeEnsembleCardinal r;
     if (const TypeIndisponibiliteConseil *i = Get(AIndisponibilite))
-        for (uint32_t p = i->PlaceDebut, fin = std::min(i->PlaceFin, NombrePlacesSessionConseil - 1);
+        for (uint32_t p = i->PlaceDebut,
+                      fin = std::min(i->PlaceFin, NombrePlacesSessionConseil - 1);
              p <= fin; ++p)
             r.Add(p);
     return r;

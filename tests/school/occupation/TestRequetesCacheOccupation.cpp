@@ -131,7 +131,7 @@ struct TCacheOccupationEssai : TElevesEssai {
                 continue;
             const uint32_t debut = Base->XiCours->GetPlace(r.NumeroCours), jour = debut / n;
             if (!Base->RequetesContraintes->EstJourDemiPension(int32_t(jour), r.GenreRessource,
-                                                              r.NumeroRessource))
+                                                               r.NumeroRessource))
                 continue;
             for (uint32_t q = debut % n; q < debut % n + c.Duree; ++q)
                 if (q >= dp.FDebutDemiPension && q < dp.FFinDemiPension)

@@ -123,8 +123,7 @@ TEST_F(TRequetesDatesCyclesEssai, TableNonAligneeSurUnJourNonOuvre) {
     EXPECT_EQ(Q.PremierJourDeSemaineDeDate(J(2021, 8, 30)), Q.PremierJourSemaine(-1));
     EXPECT_EQ(Q.DernierJourDeSemaineDeDate(J(2021, 8, 30)), J(2021, 8, 30));
     const TDateTime debut62 = Q.PremierJourSemaine(62);
-    EXPECT_EQ(Q.DernierJourDeSemaineDeDate(Q.DernierJourSemaine(62) + 1),
-              Q.DernierJourSemaine(63));
+    EXPECT_EQ(Q.DernierJourDeSemaineDeDate(Q.DernierJourSemaine(62) + 1), Q.DernierJourSemaine(63));
     EXPECT_EQ(Q.PremierJourDeSemaineDeDate(Q.DernierJourSemaine(63)), Q.PremierJourSemaine(63));
     EXPECT_GT(Q.PremierJourSemaine(63), debut62);
 }
