@@ -2,6 +2,7 @@
 // classes, 120 groups over a class and a part of the next class, 1,000 pupils, 5 % changing
 // class), beside the plainest code doing the same count: one pass per resource over a
 // std::vector of the memberships, the pupils present at the date kept once.
+#include "core/dates/DateHeure.h"
 #include "school/BaseGenereeRequetes.h"
 #include "school/classes/RelationRessourceEleve.h"
 #include "school/cours/RelationGroupeComposante.h"
@@ -11,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -23,8 +25,10 @@ struct TJeu {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TBaseGeneree Generee = RemplirBaseGeneree(*Base);
     const TRequetesEffectif &R = *Base->RequetesEffectif;
-    // Today lies after the year: the counts are made on its last day.
-    TDateTime Date = Generee.Fin;
+    // The headcount's own date: today cut to the day, brought within the year. A fixed
+    // last day of the year counted other pupils whenever today fell inside it.
+    TDateTime Date =
+        std::clamp(std::floor(Maintenant()), std::floor(Generee.Debut), std::floor(Generee.Fin));
     // Per class, then per group, the resources whose pupils it counts.
     std::vector<std::vector<TRessource>> Comptes;
     std::vector<TypeRelationRessourceEleve> Appartenances;

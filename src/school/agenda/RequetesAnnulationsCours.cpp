@@ -8,10 +8,13 @@
 #include "school/enseignements/AnnulationCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/RelationCoursSubstitut.h"
+#include "school/parametres/ParametresGrille.h"
 #include "school/requetes/RequetesAbsenceRessource.h"
 #include "school/requetes/RequetesCoursDeRessource.h"
 #include "school/requetes/RequetesDomaines.h"
 #include "school/requetes/RequetesPlaces.h"
+
+#include <algorithm>
 
 using GR = TypeGenreRessource;
 
@@ -39,7 +42,11 @@ TCardinalDynArray TRequetesAnnulationsCours::PlacesLibereesPourCours(uint32_t AS
     if (cours.Duree == 0 || cours.Place == TXiCours::PlaceAucune) return {};
     const TCardinalDynArray absencesProf = FAnnulations.AbsencesDeRessourceAnnulantLeCours(
         ACours, semaine, GR::Professeur, AProfesseur);
-    const uint32_t derniere = cours.Place + cours.Duree - 1;
+    // Within the cycle: a damaged duration must not walk the Cardinals.
+    const uint32_t placesCycle = FGrille.GetPlacesParCycle();
+    if (cours.Place >= placesCycle) return {};
+    const uint32_t derniere =
+        uint32_t(std::min<uint64_t>(uint64_t(cours.Place) + cours.Duree, placesCycle) - 1);
     if (absencesProf.size() == 1 &&
         FAbsences.AbsenceCouvrePlaces(absencesProf.first(), PlaceAnnuelle(cours.Place, ASemaine),
                                       PlaceAnnuelle(derniere, ASemaine)))
@@ -62,7 +69,8 @@ TCardinalDynArray TRequetesAnnulationsCours::PlacesLibereesPourCours(uint32_t AS
             continue;
         const TypePlaceEtDuree s = FCours.GetPlaceEtDuree(substitut);
         if (s.Place == TXiCours::PlaceAucune) continue;
-        for (uint64_t p = s.Place; p < uint64_t(s.Place) + s.Duree; ++p) places.Remove(uint32_t(p));
+        const uint64_t fin = std::min<uint64_t>(uint64_t(s.Place) + s.Duree, placesCycle);
+        for (uint64_t p = s.Place; p < fin; ++p) places.Remove(uint32_t(p));
     }
     return places.GetItems();
 }

@@ -76,7 +76,7 @@ private:
     TRequetesCoursDeRessource &FRequetesCoursDeRessource;
     TRequetesPlaces &FPlaces;
     TRequetesAbsenceRessource &FRequetesAbsences;
-    [[maybe_unused]] TParametresGrille &FGrille;
+    TParametresGrille &FGrille;
     [[maybe_unused]] TParametresAnnee &FAnnee;
     [[maybe_unused]] TRequetesSubstituts &FRequetesSubstituts;
     TRequetesDomaines &FDomaines;

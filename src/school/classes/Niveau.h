@@ -109,7 +109,8 @@ public:
     uint32_t NumeroNiveauDeNomDeClasse(const QString &ANom) const;
 
 private:
-    TypeParametresSelonPays FParametresSelonPays;
+    // The base's settings, by address: a change of country reaches the table.
+    const TypeParametresSelonPays &FParametresSelonPays;
     // Predefined order: "Non désigné", the predefined levels by origin, then the user's.
     TIndexComparaison<TypeNiveau> *FIndexOrdrePredefini;
     // "Non désigné" first, then by label.

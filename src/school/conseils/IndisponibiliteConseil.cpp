@@ -2,6 +2,9 @@
 
 #include "data/tables/references/Referencement.h"
 #include "school/tables/TableEcole.h"
+#include "school/types/Conseil.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -31,7 +34,9 @@ TypeEnsembleCardinal
 TXiIndisponibiliteConseil::PlacesIndisponibles(uint32_t AIndisponibilite) const {
     TypeEnsembleCardinal r;
     if (const TypeIndisponibiliteConseil *i = Get(AIndisponibilite))
-        // On 64 bits: a last place of $FFFFFFFF must end the walk, not wrap.
-        for (uint64_t p = i->PlaceDebut; p <= i->PlaceFin; ++p) r.Add(uint32_t(p));
+        for (uint32_t p = i->PlaceDebut,
+                      fin = std::min(i->PlaceFin, NombrePlacesSessionConseil - 1);
+             p <= fin; ++p)
+            r.Add(p);
     return r;
 }

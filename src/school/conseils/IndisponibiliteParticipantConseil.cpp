@@ -3,6 +3,8 @@
 #include "data/tables/references/Referencement.h"
 #include "school/tables/TableEcole.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 using TypeIndispo = TypeIndisponibiliteParticipantConseil;
@@ -17,8 +19,12 @@ TypeIndispo Cle(uint32_t ASession, TypeParticipantConseil AGenre, uint32_t APart
     return r;
 }
 
-void AjouterPlaces(const TypeIndispo &AIndispo, TypeEnsembleCardinal &APlaces) {
-    for (uint64_t p = AIndispo.PlaceDebut; p <= AIndispo.PlaceFin; ++p) APlaces.Add(uint32_t(p));
+// The row's places within the session's; answers how many.
+int32_t AjouterPlaces(const TypeIndispo &AIndispo, TypeEnsembleCardinal &APlaces) {
+    const uint32_t fin = std::min(AIndispo.PlaceFin, NombrePlacesSessionConseil - 1);
+    int32_t nombre = 0;
+    for (uint32_t p = AIndispo.PlaceDebut; p <= fin; ++p, ++nombre) APlaces.Add(p);
+    return nombre;
 }
 
 } // namespace
@@ -83,10 +89,7 @@ TXiIndisponibiliteParticipantConseil::PlacesIndisponibles(uint32_t ASession, uin
     TypeEnsembleCardinal r;
     const TypeIndispo cle = Cle(ASession, AGenre, AParticipant);
     for (const uint32_t n : FIndexSessionParticipantFin->NumerosDeCle(&cle, 3)) {
-        const TypeIndispo &i = GetExistant(n);
-        if (i.PlaceDebut > i.PlaceFin) continue;
-        AjouterPlaces(i, r);
-        ANombre += int32_t(i.PlaceFin - i.PlaceDebut + 1);
+        ANombre += AjouterPlaces(GetExistant(n), r);
     }
     return r;
 }

@@ -66,7 +66,8 @@ public:
                                uint32_t ASession) const;
     TypeEnsembleCardinal PlacesDeLIndispo(uint32_t AIndispo) const;
     // Every place the participant's rows cover; ANombre sums the rows' lengths, so a place
-    // two rows cover counts twice. A row ending before it begins covers nothing.
+    // two rows cover counts twice. A row ending before it begins covers nothing; a row
+    // reaching past the session's places covers those up to the last.
     TypeEnsembleCardinal PlacesIndisponibles(uint32_t ASession, uint32_t AParticipant,
                                              TypeParticipantConseil AGenre, int32_t &ANombre) const;
 };

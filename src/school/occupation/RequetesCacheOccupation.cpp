@@ -23,6 +23,53 @@ TypeDomaine SemainesComptees() {
 
 } // namespace
 
+void TSemainesOccupees::Ajouter(TypeDomaine ADomaine) {
+    // A week already counted once carries into the next layer, and so on up.
+    TypeDomaine retenue = Semaines * ADomaine;
+    Semaines.AjouterDomaine(ADomaine);
+    for (size_t k = 0; !retenue.EstVide(); ++k) {
+        if (k == Suivantes.size()) {
+            Suivantes.push_back(retenue);
+            break;
+        }
+        const TypeDomaine suite = Suivantes[k] * retenue;
+        Suivantes[k].AjouterDomaine(retenue);
+        retenue = suite;
+    }
+}
+
+TypeDomaine TSemainesOccupees::Enlever(TypeDomaine ADomaine) {
+    const TypeDomaine enlevees = Semaines * ADomaine;
+    // Each week loses its top layer.
+    TypeDomaine reste = enlevees;
+    for (size_t k = Suivantes.size(); k-- > 0 && !reste.EstVide();) {
+        const TypeDomaine haut = Suivantes[k] * reste;
+        Suivantes[k].EnleverDomaine(haut);
+        reste.EnleverDomaine(haut);
+    }
+    Semaines.EnleverDomaine(reste);
+    while (!Suivantes.empty() && Suivantes.back().EstVide()) Suivantes.pop_back();
+    return enlevees;
+}
+
+namespace {
+
+void AjouterOccupation(TOccupationsPlace &ACarte, const TypeGenreRessourceEtNumero &ARessource,
+                       TypeDomaine ADomaine) {
+    if (!ADomaine.EstVide()) ACarte[ARessource].Ajouter(ADomaine);
+}
+
+TypeDomaine EnleverOccupation(TOccupationsPlace &ACarte,
+                              const TypeGenreRessourceEtNumero &ARessource, TypeDomaine ADomaine) {
+    const auto it = ACarte.find(ARessource);
+    if (it == ACarte.end()) return {};
+    const TypeDomaine enlevees = it->Enlever(ADomaine);
+    if (it->EstVide()) ACarte.erase(it);
+    return enlevees;
+}
+
+} // namespace
+
 TRequetesCacheOccupation::TRequetesCacheOccupation(TParametresGrille &AGrille, TXiProfesseur &,
                                                    TXiClasse &AClasses, TXiPartieDeClasse &AParties,
                                                    TXiSalle &, TXiCours &ACours,
@@ -132,15 +179,14 @@ void TRequetesCacheOccupation::MettreAJourRelation(const TypeRelationCoursRessou
     for (uint32_t q = premier; q <= dernier; ++q) {
         const size_t indice = size_t(debutJour) + q;
         if (indice >= FOccupationsParPlace.size()) break;
-        TDomaineParRessource &carte = FOccupationsParPlace[indice];
-        if (AJournal) {
-            const auto it = carte.constFind(ressource);
-            const TypeDomaine avant = it == carte.constEnd() ? TypeDomaine() : *it;
-            const TypeDomaine change = AAjouter ? semaines - avant : semaines * avant;
-            if (!change.EstVide())
-                AJournal->push_back({uint32_t(indice), ressource, change, AAjouter});
-        }
-        AAjouter ? carte.Ajouter(ressource, semaines) : carte.Enlever(ressource, semaines);
+        TOccupationsPlace &carte = FOccupationsParPlace[indice];
+        TypeDomaine change = semaines;
+        if (AAjouter)
+            AjouterOccupation(carte, ressource, semaines);
+        else
+            change = EnleverOccupation(carte, ressource, semaines);
+        if (AJournal && !change.EstVide())
+            AJournal->push_back({uint32_t(indice), ressource, change, AAjouter});
     }
 }
 
@@ -150,8 +196,11 @@ void TRequetesCacheOccupation::DefaireJournal(const TJournalCartes &AJournal, si
     for (size_t i = AFin; i-- > ADebut;) {
         const TypeMiseAJourCarte &m = AJournal[i];
         if (m.Indice >= FOccupationsParPlace.size()) continue;
-        TDomaineParRessource &carte = FOccupationsParPlace[m.Indice];
-        m.Ajout ? carte.Enlever(m.Ressource, m.Semaines) : carte.Ajouter(m.Ressource, m.Semaines);
+        TOccupationsPlace &carte = FOccupationsParPlace[m.Indice];
+        if (m.Ajout)
+            EnleverOccupation(carte, m.Ressource, m.Semaines);
+        else
+            AjouterOccupation(carte, m.Ressource, m.Semaines);
         if (AMarquer) {
             if (n) MarquerJour(m.Indice / n);
             FSemainesARecalculer.AjouterDomaine(m.Semaines);
@@ -185,7 +234,7 @@ void TRequetesCacheOccupation::Recalculer(TypeDomaine ADomaine) {
     if (FOccupationsParPlace.empty())
         FOccupationsParPlace.resize(FGrille.GetPlacesParCycle());
     else
-        for (TDomaineParRessource &carte : FOccupationsParPlace) carte.clear();
+        for (TOccupationsPlace &carte : FOccupationsParPlace) carte.clear();
     for (const uint32_t r : FRelations.TousLesNumeros())
         MettreAJourRelation(*FRelations.Get(r), FDomaineCalcule, true);
 }
@@ -198,9 +247,9 @@ TypeDomaine TRequetesCacheOccupation::OccupationALaPlace(
     else if (!(ADomaine <= FDomaineCalcule))
         Recalculer(ADomaine - FDomaineCalcule);
     if (APlace >= FOccupationsParPlace.size()) return {};
-    const TDomaineParRessource &carte = FOccupationsParPlace[APlace];
+    const TOccupationsPlace &carte = FOccupationsParPlace[APlace];
     const auto it = carte.constFind(ARessource);
-    return it == carte.constEnd() ? TypeDomaine() : *it * ADomaine;
+    return it == carte.constEnd() ? TypeDomaine() : it->Semaines * ADomaine;
 }
 
 void TRequetesCacheOccupation::MettreAJourCours(uint32_t ACours, TypeDomaine ADomaine,

@@ -41,8 +41,24 @@ using TypeServicesImposes = std::array<TypeDomaine, NombreServicesDemiPension>;
 
 class TInfosRollbackCacheOccupation;
 
-// One change of a per-place map, enough to undo it: the weeks the update actually added
-// to, or took from, the resource's entry.
+// The weeks a resource has a lesson at one place, with how many of its courses give each
+// week: two courses of one class may share a place and a week (conflicts the user imposes,
+// a base read with them), and one of them leaving or left out of a count must not free the
+// weeks the other still takes. Layer k holds the weeks given by more than k courses, each
+// layer inside the one below; most entries have only the first.
+struct TSemainesOccupees {
+    TypeDomaine Semaines;
+    std::vector<TypeDomaine> Suivantes;
+
+    void Ajouter(TypeDomaine ADomaine);
+    // One course fewer on each week of ADomaine that has one; answers those weeks.
+    TypeDomaine Enlever(TypeDomaine ADomaine);
+    bool EstVide() const { return Semaines.EstVide(); }
+};
+using TOccupationsPlace = QHash<TypeGenreRessourceEtNumero, TSemainesOccupees>;
+
+// One change of a per-place map, enough to undo it: the weeks on which the update counted
+// one course more, or one fewer, for the resource.
 struct TypeMiseAJourCarte {
     uint32_t Indice;
     TypeGenreRessourceEtNumero Ressource;
@@ -137,7 +153,7 @@ private:
 
     TypeDomaine FDomaineCalcule;
     // Index day × places per day + place within the day.
-    std::vector<TDomaineParRessource> FOccupationsParPlace;
+    std::vector<TOccupationsPlace> FOccupationsParPlace;
     TypeComptagesDemiPension FComptages{};
     // The weeks FComptages holds: a week outside it is counted whole when asked.
     TypeDomaine FDomaineCompte;
@@ -176,7 +192,7 @@ private:
     // The maps a refill replaced, and how many journal entries came before it.
     struct TCartesRemplacees {
         size_t Position;
-        std::vector<TDomaineParRessource> Cartes;
+        std::vector<TOccupationsPlace> Cartes;
     };
 
     void Delier();

@@ -463,13 +463,18 @@ void TRequetesAbsenceRessource::DemiJourneesDAbsence(uint32_t AProfesseur,
     AApresMidis.Clear();
     const uint32_t ppj = PlacesParJour(FGrille);
     const uint32_t debutDP = FGrille.GetDebutDemiPension(), finDP = FGrille.GetFinDemiPension();
+    // Rows come from the base file unchecked: a range is walked within the year's places.
+    const int32_t derniereAnnee = FPlaces.DernierePlaceAnnuelleDeDate(FDatesCycles.DateFinAnnee());
+    if (derniereAnnee < 0) return;
     for (const uint32_t n : FAbsences.AbsencesDeRessourceParDebut(AProfesseur, G::Professeur)) {
         const TypeAbsenceRessource &a = *FAbsences.Get(n);
-        for (uint32_t jour = a.PlaceDebut / ppj; jour <= a.PlaceFin / ppj; ++jour) {
+        const uint32_t fin = std::min(a.PlaceFin, uint32_t(derniereAnnee));
+        if (a.PlaceDebut > fin) continue;
+        for (uint32_t jour = a.PlaceDebut / ppj; jour <= fin / ppj; ++jour) {
             const TDateTime date = FPlaces.DateDePlaceAnnuelle(int32_t(jour * ppj));
             if (FJoursFeries.EstFerie(date) || !FGrille.EstJourOuvre(date)) continue;
             const uint32_t premiere = std::max(a.PlaceDebut, jour * ppj) - jour * ppj;
-            const uint32_t derniere = std::min(a.PlaceFin, jour * ppj + ppj - 1) - jour * ppj;
+            const uint32_t derniere = std::min(fin, jour * ppj + ppj - 1) - jour * ppj;
             for (uint32_t r = premiere; r <= derniere; ++r) {
                 if (r < debutDP)
                     AMatins.Add(jour);

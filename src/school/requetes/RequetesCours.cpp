@@ -602,7 +602,10 @@ bool TRequetesCours::ProfesseurIncoherentDansFils(uint32_t APere, TypeDomaine AD
                 if (!c) continue;
                 if (sorte != P::SemaineQ && c->Periode != sorte && c->Periode != P::SemaineAB)
                     continue;
-                for (uint32_t p = 0; p < c->Duree; ++p) places.Add(c->Place + p);
+                // A damaged duration reaches past the cycle: its places stop at the
+                // cycle's last, already more than the father can have.
+                const uint32_t n = FGrille.GetPlacesParCycle();
+                for (uint32_t p = c->Place; p < n && p - c->Place < c->Duree; ++p) places.Add(p);
             }
             if (uint32_t(places.Count()) != pere->Duree) return true;
         }

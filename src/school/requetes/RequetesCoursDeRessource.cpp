@@ -952,9 +952,15 @@ TypeListeCardinal TRequetesCoursDeRessource::CoursDeRessourceADateSurPlaces(
         if (!p.Domaine.Contient(semaine) ||
             F.Places.DateDePlace(int32_t(p.Place), int32_t(semaine)) != jour)
             continue;
+        // The asked places the course covers, each once; walked over the asked places, so a
+        // damaged duration neither wraps nor walks the Cardinals.
         uint32_t communes = 0;
-        for (uint32_t place = p.Place; place < p.Place + p.Duree; ++place)
-            if (std::find(places.begin(), places.end(), place) != places.end()) ++communes;
+        const uint64_t fin = uint64_t(p.Place) + p.Duree;
+        for (size_t i = 0; i < places.size(); ++i)
+            if (places[i] >= p.Place && places[i] < fin &&
+                std::find(places.begin(), places.begin() + ptrdiff_t(i), places[i]) ==
+                    places.begin() + ptrdiff_t(i))
+                ++communes;
         if (AToutesPlaces ? communes == p.Duree : communes > 0) res.Append(cours);
     }
     return res;

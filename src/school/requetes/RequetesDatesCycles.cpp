@@ -163,19 +163,21 @@ void TRequetesDatesCycles::Calculer(TDateTime APremiereDate, TDateTime ADerniere
         if (!AJours.EstOuvre(x)) {
             if (k <= DernierJourTable) C.CycleEtIndiceParDate[k] = {std::max(1, w), -1};
         } else {
+            // A week begins at x whenever this day moves the count to a new week, whether
+            // by its own step or by the catch-up to a tied day: a tied day above 0 on what
+            // would have been day 0 starts its week too.
+            const int32_t semaine = w;
             avancer();
             while (imposee != imposees.cend() && imposee->first < x) ++imposee;
             if (imposee != imposees.cend() && imposee->first == x) {
-                const int32_t semaine = w;
                 while (d != imposee->second) {
                     if (w <= DernierCycle) C.DateParCycleEtIndice[w][d] = 0.0;
                     avancer();
                 }
-                if (w != semaine) marquer(x);
             }
             if (k <= DernierJourTable) C.CycleEtIndiceParDate[k] = {w, d};
             if (w <= DernierCycle) C.DateParCycleEtIndice[w][d] = x;
-            if (d == 0) marquer(x);
+            if (w != semaine) marquer(x);
         }
         if (x == l) {
             derniereVue = true;
@@ -388,22 +390,41 @@ int32_t TRequetesDatesCycles::SemaineDesBornes(TDateTime ADate) {
 
 TDateTime TRequetesDatesCycles::PremierJourDeSemaineDeDate(TDateTime ADate) {
     if (const int32_t w = SemaineDesBornes(ADate)) return FCorrespondance.BornesCycles[w].DateDebut;
-    VerifierJoursOuvres();
-    const TDateTime x = Jour(ADate);
-    if (x < FCorrespondance.BornesCycles[1].DateDebut) {
-        TDateTime curseur = FCorrespondance.BornesCycles[1].DateDebut;
-        while (curseur > x) curseur = ReculerSemaine(curseur);
-        return curseur;
-    }
-    TDateTime curseur = FCorrespondance.BornesCycles[DernierCycle].DateDebut;
-    while (curseur < x) curseur = AvancerSemaine(curseur);
-    if (curseur > x) curseur = ReculerSemaine(curseur);
-    return curseur;
+    return BornesSemaineHorsTable(ADate).DateDebut;
 }
 
 TDateTime TRequetesDatesCycles::DernierJourDeSemaineDeDate(TDateTime ADate) {
     if (const int32_t w = SemaineDesBornes(ADate)) return FCorrespondance.BornesCycles[w].DateFin;
-    return AvancerSemaine(PremierJourDeSemaineDeDate(ADate)) - 1;
+    return BornesSemaineHorsTable(ADate).DateFin;
+}
+
+TypeBornesCycle TRequetesDatesCycles::BornesSemaineHorsTable(TDateTime ADate) {
+    VerifierJoursOuvres();
+    const TDateTime x = Jour(ADate);
+    TypeBornesCycle r;
+    // The weeks before the table are counted back from its first date, which need not be a
+    // working day: stepping forward again from a week's start would not land on the next
+    // one's, so each week ends where the start met before it begins.
+    if (x < FCorrespondance.BornesCycles[1].DateDebut) {
+        TDateTime suivant = FCorrespondance.BornesCycles[1].DateDebut;
+        TDateTime curseur = ReculerSemaine(suivant);
+        while (curseur > x) {
+            suivant = curseur;
+            curseur = ReculerSemaine(curseur);
+        }
+        r.DateDebut = curseur;
+        r.DateFin = suivant - 1;
+        return r;
+    }
+    TDateTime curseur = FCorrespondance.BornesCycles[DernierCycle].DateDebut;
+    TDateTime suivant = AvancerSemaine(curseur);
+    while (suivant <= x) {
+        curseur = suivant;
+        suivant = AvancerSemaine(suivant);
+    }
+    r.DateDebut = curseur;
+    r.DateFin = suivant - 1;
+    return r;
 }
 
 TDateTime TRequetesDatesCycles::DateDuJourDeSemaine(int32_t AJour, int32_t ASemaine) {

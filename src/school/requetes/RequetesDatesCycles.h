@@ -199,6 +199,8 @@ private:
                               TDateTime ADate);
     // The table's week holding ADate, from DateDebutAnnee to the end of week 62; 0 outside.
     int32_t SemaineDesBornes(TDateTime ADate);
+    // First and last date of the week holding ADate, a date outside the table.
+    TypeBornesCycle BornesSemaineHorsTable(TDateTime ADate);
     TDateTime DeplacerJoursDeCycle(TDateTime ADate, int32_t ANombre, double APas);
     TDateTime DeplacerJoursOuvres(TDateTime ADate, int32_t ANombre, double APas);
     // Dated days of the week from day ADe to day AA.

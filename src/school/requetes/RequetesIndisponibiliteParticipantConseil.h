@@ -10,7 +10,7 @@
 class TXiIndisponibiliteParticipantConseil;
 
 // The places of a council session, 0 to 16,383, as bits.
-constexpr uint32_t NombrePlacesBitSetConseil = 16384;
+constexpr uint32_t NombrePlacesBitSetConseil = NombrePlacesSessionConseil;
 using TypeBitSetPlacesConseil = std::array<BitSet, NombrePlacesBitSetConseil / 32>;
 
 // Where a council participant cannot sit, for the council solver.

@@ -6,6 +6,11 @@
 
 #include <cstdint>
 
+// A council session's places run from 0 to NombrePlacesSessionConseil - 1: the council
+// solver's place sets hold no more. A range read from a row is cut to them before a set is
+// filled, so a damaged row covering every Cardinal fills no more than that.
+constexpr uint32_t NombrePlacesSessionConseil = 16384;
+
 // The participants of a class council.
 enum TypeParticipantConseil : uint8_t { PC_Professeur, PC_Eleve, PC_Responsable, PC_Personnel };
 TAV_INFO_TYPE_ENUMERATION(TypeParticipantConseil, u"PC_Professeur", u"PC_Eleve", u"PC_Responsable",

@@ -7,19 +7,20 @@ cmake_minimum_required(VERSION 3.20)
 
 set(aide "turn it real as docs/ARCHITECTURE.md, section \"School base\", says")
 
-# Classes and enumerations defined (not only declared) in the tree.
+# Classes and enumerations defined (not only declared) in the tree; a class defined as a
+# struct or a union counts as one.
 file(GLOB_RECURSE fichiers ${SOURCES}/*.h ${SOURCES}/*.cpp)
 set(classes "")
 set(enumerations "")
 foreach(fichier ${fichiers})
-  file(STRINGS ${fichier} lignes REGEX "^[ \t]*(class|enum)[ \t]")
+  file(STRINGS ${fichier} lignes REGEX "^[ \t]*(class|struct|union|enum)[ \t]")
   foreach(ligne ${lignes})
-    if(ligne MATCHES "^[ \t]*class[ \t]+(T[A-Za-z0-9_]+)([ \t]+final)?[ \t]*([:{].*)?$")
-      list(APPEND classes ${CMAKE_MATCH_1})
-      set(ou_${CMAKE_MATCH_1} ${fichier})
-    elseif(ligne MATCHES "^[ \t]*enum[ \t]+(class[ \t]+)?(Type[A-Za-z0-9_]+)[ \t]*(:[ \t]*[A-Za-z0-9_:]+[ \t]*)?({.*)?$")
-      list(APPEND enumerations ${CMAKE_MATCH_2})
+    if(ligne MATCHES "^[ \t]*(class|struct|union)[ \t]+(T[A-Za-z0-9_]+)([ \t]+final)?[ \t]*([:{].*)?$")
+      list(APPEND classes ${CMAKE_MATCH_2})
       set(ou_${CMAKE_MATCH_2} ${fichier})
+    elseif(ligne MATCHES "^[ \t]*enum[ \t]+((class|struct)[ \t]+)?(Type[A-Za-z0-9_]+)[ \t]*(:[ \t]*[A-Za-z0-9_:]+[ \t]*)?({.*)?$")
+      list(APPEND enumerations ${CMAKE_MATCH_3})
+      set(ou_${CMAKE_MATCH_3} ${fichier})
     endif()
   endforeach()
 endforeach()

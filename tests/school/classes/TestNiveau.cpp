@@ -112,6 +112,18 @@ TEST_F(TNiveauxScolairesEssai, ValeursEtLectures) {
     EXPECT_FALSE(N.EstPremiereOuTerminale(N.NumeroNiveau2ND()));
 }
 
+// The table reads the base's country settings where they stand, as every table does.
+TEST_F(TNiveauxScolairesEssai, ParametresSelonPaysDeLaBase) {
+    const uint32_t user = Creer(u"Prépa"_s);
+    EXPECT_TRUE(N.EstModifiable(user));
+    Base->ParametresSelonPays.BaremeNotationParDefaut = 10;
+    Base->ParametresSelonPays.NiveauxParDefaut.Inclure(OCN_Utilisateur);
+    TypeNiveau r;
+    N.ValeursParDefautDe(r);
+    EXPECT_EQ(r.BaremeNotation, 10);
+    EXPECT_FALSE(N.EstModifiable(user));
+}
+
 TEST_F(TNiveauxScolairesEssai, Familles) {
     const struct {
         const char *nom;

@@ -112,6 +112,16 @@ TEST_F(ConvocationsConseil, Indisponibilites) {
     EXPECT_EQ(Indispos.PlacesIndisponibles(Session2, eleve, PC_Eleve, nombre),
               TypeEnsembleCardinal({1}));
     EXPECT_EQ(nombre, 1);
+
+    // A damaged row covering every Cardinal fills the session's places and no more, in the
+    // set and in the count (which wrapped to 0).
+    const uint32_t tout = indispo(Session2, 0, 0xFFFFFFFF);
+    const int32_t places = int32_t(NombrePlacesSessionConseil);
+    EXPECT_EQ(Indispos.PlacesIndisponibles(Session2, eleve, PC_Eleve, nombre).Count(), places);
+    EXPECT_EQ(nombre, places + 1);
+    EXPECT_EQ(Indispos.PlacesDeLIndispo(tout).Count(), places);
+    EXPECT_TRUE(Indispos.PlacesDeLIndispo(tout).Contains(NombrePlacesSessionConseil - 1));
+    EXPECT_FALSE(Indispos.PlacesDeLIndispo(tout).Contains(NombrePlacesSessionConseil));
 }
 
 TEST_F(ConvocationsConseil, CoursMaintenus) {

@@ -34,8 +34,10 @@ TEST_F(TIndisponibilitesConseilEssai, PlacesDesConseils) {
     EXPECT_EQ(I.PlacesIndisponibles(envers), TypeEnsembleCardinal{});
     EXPECT_EQ(I.PlacesIndisponibles(c1), TypeEnsembleCardinal({1}));
     EXPECT_EQ(I.PlacesIndisponibles(999), TypeEnsembleCardinal{});
-    EXPECT_EQ(I.PlacesIndisponibles(Indispo(c, 0xFFFFFFFE, 0xFFFFFFFF)),
-              TypeEnsembleCardinal({0xFFFFFFFE, 0xFFFFFFFF}));
+    // A damaged row: cut to the session's places.
+    EXPECT_EQ(I.PlacesIndisponibles(Indispo(c, 0xFFFFFFFE, 0xFFFFFFFF)), TypeEnsembleCardinal{});
+    EXPECT_EQ(I.PlacesIndisponibles(Indispo(c, 0, 0xFFFFFFFF)).Count(),
+              int32_t(NombrePlacesSessionConseil));
     EXPECT_THROW(Indispo(0, 1, 2), EExceptionReferencementInvalide);
 }
 

@@ -22,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using GR = TypeGenreRessource;
@@ -101,6 +103,68 @@ struct TCacheOccupationEssai : TElevesEssai {
             *Base->RequetesContraintes, *Base->RequetesDomaines, *Base->RequetesRessource);
         TypeComptagesDemiPension r;
         return frais->OccupationDemiPension(r, ADomaine, AExclu);
+    }
+    // The counts straight from the tables, course by course, without any map: the weeks
+    // each class or part has a lesson at each place of the window, then the services free
+    // for the class and all its parts.
+    TypeComptagesDemiPension Brut(TypeDomaine ADomaine, uint32_t AExclu = 0) {
+        TParametresGrille &g = *Base->ParametresGrille;
+        TypeDemiPension dp;
+        g.GetDemiPension(dp);
+        const uint32_t n = g.GetPlacesParJour();
+        const auto place = [](const TypeCours &c) { return c.Etat == Impose || c.Etat == Pose; };
+        QSet<uint32_t> exclus;
+        if (const TypeCours *c = Base->XiCours->Get(AExclu);
+            c && place(*c) && c->StatutCours == EnseignementNormal) {
+            exclus.insert(AExclu);
+            if (c->Parente == CoursPere)
+                for (const uint32_t f : Base->XiCours->CoursFilsDe(AExclu)) exclus.insert(f);
+        }
+        // (genre, number, day, place within the day) -> weeks
+        std::map<std::tuple<GR, uint32_t, uint32_t, uint32_t>, TypeDomaine> occupe;
+        for (const uint32_t l : Base->XiRelationCoursRessource->TousLesNumeros()) {
+            const TypeRelationCoursRessource &r = *Base->XiRelationCoursRessource->Get(l);
+            if (r.GenreRessource != GR::Classe && r.GenreRessource != GR::PartieDivision) continue;
+            const TypeCours &c = *Base->XiCours->Get(r.NumeroCours);
+            if (!place(c) || c.Parente == CoursPere || c.StatutCours != EnseignementNormal ||
+                exclus.contains(r.NumeroCours))
+                continue;
+            const uint32_t debut = Base->XiCours->GetPlace(r.NumeroCours), jour = debut / n;
+            if (!Base->RequetesContraintes->EstJourDemiPension(int32_t(jour), r.GenreRessource,
+                                                               r.NumeroRessource))
+                continue;
+            for (uint32_t q = debut % n; q < debut % n + c.Duree; ++q)
+                if (q >= dp.FDebutDemiPension && q < dp.FFinDemiPension)
+                    occupe[{r.GenreRessource, r.NumeroRessource, jour, q}].AjouterDomaine(
+                        c.DomaineCours * r.DomaineRelation * ADomaine);
+        }
+        TypeComptagesDemiPension resultat{};
+        for (const uint32_t classe : Base->XiClasse->TousLesNumeros()) {
+            if (classe == Base->XiClasse->NumeroClasseVide()) continue;
+            QList<std::pair<GR, uint32_t>> ressources{{GR::Classe, classe}};
+            for (const uint32_t p : Base->XiPartieDeClasse->PartiesDeLaClasse(classe))
+                ressources.append({GR::PartieDivision, p});
+            for (uint32_t jour = 0; jour < g.GetJoursOuvresParCycle() && jour < 21; ++jour)
+                for (const int32_t w : (ADomaine * Semaines(1, 62)).ToDynArray()) {
+                    int libres = 0, service = -1;
+                    for (int s = 0; s < NombreServicesDemiPension; ++s) {
+                        const TypeServiceDemiPension &sv = dp.FServices[size_t(s)];
+                        bool libre = sv.FServiceActif;
+                        for (uint32_t q = sv.FDebutService; libre && q < sv.FFinService; ++q)
+                            for (const auto &[genre, numero] : ressources) {
+                                const auto it = occupe.find({genre, numero, jour, q});
+                                if (it != occupe.end() && it->second.Contient(uint32_t(w)))
+                                    libre = false;
+                            }
+                        if (libre) {
+                            ++libres;
+                            service = s;
+                        }
+                    }
+                    if (libres == 1) ++resultat[size_t(service)][size_t(w - 1)][jour];
+                }
+        }
+        return resultat;
     }
     // Every map entry of the classes and parts against a fresh cache's, over the weeks the
     // maps hold.
@@ -380,18 +444,55 @@ TEST_F(TCacheOccupationEssai, RollbackDefaitLesCartes) {
     EXPECT_EQ(Compter(Dix, b2), avant);
 }
 
+// Two courses of one class on one place and week: the class stays taken there while either
+// stands, whether the other moves away or is left out of the count.
+TEST_F(TCacheOccupationEssai, CoursEnConflit) {
+    const uint32_t premier = Cours(GR::Classe, B, 1);
+    const uint32_t second = Cours(GR::Classe, B, 1);
+    // 6B free at service 1 only, on day 0.
+    const QList<QList<uint32_t>> service1{{0, 0}, {1, 0}}, aucun{{0, 0}, {0, 0}};
+    EXPECT_EQ(Semaine1(Compter(Dix)), service1);
+    EXPECT_EQ(Semaine1(Compter(Dix, premier)), service1);
+    EXPECT_EQ(C->OccupationALaPlace(1, {GR::Classe, B}, Dix), Dix);
+    Deplacer(premier, 3);
+    EXPECT_EQ(Semaine1(Compter(Dix)), service1);
+    EXPECT_EQ(C->OccupationALaPlace(1, {GR::Classe, B}, Dix), Dix);
+    // Both away: 6B is free at both services, so neither is imposed.
+    Deplacer(second, 3);
+    EXPECT_EQ(Semaine1(Compter(Dix)), aucun);
+    EXPECT_TRUE(C->OccupationALaPlace(1, {GR::Classe, B}, Dix).EstVide());
+    FaireEtAnnuler(*Base, [&] {
+        Deplacer(premier, 1);
+        Deplacer(second, 1);
+        Deplacer(premier, 2);
+        EXPECT_EQ(Semaine1(Compter(Dix)), aucun);
+        EXPECT_EQ(Semaine1(Compter(Dix, premier)), service1);
+    });
+    EXPECT_EQ(Semaine1(Compter(Dix)), aucun);
+    EXPECT_EQ(Compter(Dix), Brut(Dix));
+}
+
 // Any sequence of moves, excluded courses, recalculations, commits and rollbacks leaves
-// the counts of a fresh cache. One course a resource: the maps hold a resource's weeks at
-// a place, not how many courses give them, as placement never puts two courses of one
-// resource on one place.
+// the counts taken straight from the tables, also when courses of one class or part share
+// a place and a week.
 TEST_F(TCacheOccupationEssai, SequencesAleatoires) {
     TCardinalDynArray cours;
     for (const auto &[genre, ressource, place] : {std::tuple{GR::Classe, A, 1u},
                                                   {GR::Classe, B, 2u},
                                                   {GR::PartieDivision, A1, 6u},
                                                   {GR::PartieDivision, B2, 1u},
-                                                  {GR::PartieDivision, A2, 5u}})
+                                                  {GR::PartieDivision, A2, 5u},
+                                                  {GR::Classe, A, 1u},
+                                                  {GR::PartieDivision, B2, 1u},
+                                                  {GR::Classe, B, 2u}})
         cours.append(Cours(genre, ressource, place));
+    // Conflicts on some weeks only.
+    for (const qsizetype k : {5, 7}) {
+        TypeCours r = *Base->XiCours->GetArticleExistant(cours[k]);
+        r.DomaineCours = Semaines(3, 7);
+        Base->XiCours->Modifier(cours[k], r);
+    }
+    const uint32_t nombre = uint32_t(cours.size());
     std::mt19937 alea(46);
     auto tirer = [&](uint32_t AMax) { return uint32_t(alea() % AMax); };
     // Each open level with the maps' weeks at its opening, and whether the maps were
@@ -441,23 +542,23 @@ TEST_F(TCacheOccupationEssai, SequencesAleatoires) {
             }
             [[fallthrough]];
         default: {
-            const uint32_t c = cours[qsizetype(tirer(5))], p = tirer(8);
+            const uint32_t c = cours[qsizetype(tirer(nombre))], p = tirer(8);
             Deplacer(c, p);
             journal << u"deplacer %1 %2"_s.arg(c).arg(p);
             break;
         }
         }
-        const uint32_t exclu = tirer(3) ? 0 : cours[qsizetype(tirer(5))];
+        const uint32_t exclu = tirer(3) ? 0 : cours[qsizetype(tirer(nombre))];
         const TypeDomaine semaines = Semaines(1 + tirer(3), 8 + tirer(3));
         journal << u"compter %1 %2"_s.arg(exclu).arg(semaines.ToString());
-        ASSERT_EQ(Restreint(Compter(semaines, exclu), semaines), Frais(semaines, exclu))
+        ASSERT_EQ(Restreint(Compter(semaines, exclu), semaines), Brut(semaines, exclu))
             << journal.join(u"; "_s).toStdString();
     }
     while (!niveaux.empty()) {
         niveaux.back().Transaction->Rollback();
         niveaux.pop_back();
     }
-    EXPECT_EQ(Compter(Dix), Frais(Dix));
+    EXPECT_EQ(Compter(Dix), Brut(Dix));
 }
 
 // The weeks declared go stale, and so do the counts of the open level.

@@ -1,4 +1,5 @@
 #include "school/requetes/RequetesAbsenceRessource.h"
+#include "school/requetes/RequetesDatesCycles.h"
 
 #include "school/requetes/CoursEssai.h"
 #include "school/requetes/ElevesEssai.h"
@@ -487,6 +488,19 @@ TEST_F(TRequetesAbsenceRessourceEssai, DemiJourneesDAbsence) {
     R->DemiJourneesDAbsence(Prof, matins, apresMidis);
     EXPECT_EQ(matins, TypeEnsembleCardinal({2, 7, 8}));
     EXPECT_EQ(apresMidis, TypeEnsembleCardinal({1, 3, 7, 8}));
+}
+
+// A damaged row covering every Cardinal: its days are those of the year, no more.
+TEST_F(TRequetesAbsenceRessourceEssai, DemiJourneesDAbsenceLigneEndommagee) {
+    Absence(GR::Professeur, Prof, 0, 0xFFFFFFFF);
+    TypeEnsembleCardinal matins, apresMidis;
+    R->DemiJourneesDAbsence(Prof, matins, apresMidis);
+    const uint32_t jours = uint32_t(Base->RequetesDatesCycles->DateFinAnnee() -
+                                    Base->RequetesDatesCycles->DateDebutAnnee()) +
+                           1;
+    ASSERT_GT(matins.Count(), 0);
+    EXPECT_LT(matins.GetVal(matins.Count() - 1), jours);
+    EXPECT_EQ(matins, apresMidis);
 }
 
 TEST_F(TRequetesAbsenceRessourceEssai, FusionnerAbsences) {

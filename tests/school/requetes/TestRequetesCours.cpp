@@ -534,6 +534,13 @@ TEST_F(TRequetesCoursEssai, ProfesseurIncoherentDansFils) {
     fils(q, P::SemaineA, 11, t2);
     EXPECT_FALSE(R.ProfesseurIncoherentDansFils(q, DomainePlein));
     EXPECT_FALSE(R.ProfesseurIncoherentDansFils(Cours(DomainePlein), DomainePlein));
+
+    // A damaged child's duration covers the cycle's places at most: more than the father's.
+    const uint32_t abime = fils(q, P::SemaineA, 12, t2);
+    r = Base->XiCours->GetExistant(abime);
+    r.Duree = 0xFFFFFFFF;
+    Base->XiCours->Modifier(abime, r);
+    EXPECT_TRUE(R.ProfesseurIncoherentDansFils(q, DomainePlein));
 }
 
 // The first failing condition of a father taught together by its children.

@@ -1,6 +1,7 @@
 #include "school/requetes/RequetesDatesCycles.h"
 
 #include "school/requetes/AnneeScolaireEssai.h"
+#include "school/requetes/RequetesPlaces.h"
 
 #include "core/application/HorlogeDateTest.h"
 #include "core/socle/Exceptions.h"
@@ -35,8 +36,14 @@ struct TRequetesDatesCyclesEssai : TAnneeScolaireEssai {
         return Base->XiJourDeCycle->Creer(TypeJourDeCycle{0, AIndice, false, ALibres, false, {}});
     }
     // Ties ADate to the cycle day of index AIndice.
-    void Lier(TDateTime ADate, int32_t AIndice) {
-        Base->XiDateDeJourCycle->Creer(TypeDateDeJourCycle{0, JourDeCycle(AIndice), ADate, false});
+    uint32_t Lier(TDateTime ADate, int32_t AIndice) {
+        const uint32_t n = Base->XiDateDeJourCycle->Creer(
+            TypeDateDeJourCycle{0, JourDeCycle(AIndice), ADate, false});
+        Q.Invalider();
+        return n;
+    }
+    void Delier(uint32_t ALien) {
+        Base->XiDateDeJourCycle->Supprimer(TCardinalDynArray{ALien});
         Q.Invalider();
     }
     TypeCycleEtIndice SJ(TDateTime ADate) { return Q.SemaineEtJourDeDate(ADate); }
@@ -98,6 +105,27 @@ TEST_F(TRequetesDatesCyclesEssai, SemainesHorsDeLaTable) {
     // A year starting two weeks later numbers the same date two weeks earlier.
     EXPECT_EQ(Q.NumeroSemaineDepuis(J(2021, 9, 20), J(2021, 9, 15)), 2);
     EXPECT_EQ(Q.NumeroSemaineDepuis(J(2021, 9, 1), J(2021, 9, 15)), -1);
+}
+
+// Four-day cycles do not align on weeks: the table starts on the year's first date, a
+// Saturday here, and the weeks before it are counted back from that Saturday.
+TEST_F(TRequetesDatesCyclesEssai, TableNonAligneeSurUnJourNonOuvre) {
+    Cycles(TMG_CycleAvecferies, 4);
+    Annee(J(2021, 9, 4), J(2022, 7, 1));
+    ASSERT_EQ(Q.DateDebutAnnee(), J(2021, 9, 4));
+    // Week 0: Tuesday 31 August, the fourth working day before, to Friday 3 September.
+    EXPECT_EQ(Q.PremierJourSemaine(0), J(2021, 8, 31));
+    EXPECT_EQ(Q.DernierJourSemaine(0), J(2021, 9, 3));
+    for (TDateTime date = J(2021, 8, 31); date <= J(2021, 9, 3); date += 1) {
+        EXPECT_EQ(Q.PremierJourDeSemaineDeDate(date), J(2021, 8, 31)) << date;
+        EXPECT_EQ(Q.DernierJourDeSemaineDeDate(date), J(2021, 9, 3)) << date;
+    }
+    EXPECT_EQ(Q.PremierJourDeSemaineDeDate(J(2021, 8, 30)), Q.PremierJourSemaine(-1));
+    EXPECT_EQ(Q.DernierJourDeSemaineDeDate(J(2021, 8, 30)), J(2021, 8, 30));
+    const TDateTime debut62 = Q.PremierJourSemaine(62);
+    EXPECT_EQ(Q.DernierJourDeSemaineDeDate(Q.DernierJourSemaine(62) + 1), Q.DernierJourSemaine(63));
+    EXPECT_EQ(Q.PremierJourDeSemaineDeDate(Q.DernierJourSemaine(63)), Q.PremierJourSemaine(63));
+    EXPECT_GT(Q.PremierJourSemaine(63), debut62);
 }
 
 TEST_F(TRequetesDatesCyclesEssai, SemaineDeDate) {
@@ -237,6 +265,58 @@ TEST_F(TRequetesDatesCyclesEssai, DatesImposees) {
     EXPECT_EQ(Q.PremierJourSemaine(6), J(2021, 9, 29));
     EXPECT_EQ(Q.DernierJourSemaine(5), J(2021, 9, 28));
     EXPECT_EQ(Q.SemainesAJoursSautes(), TableauInteger({3, 5, 6}));
+}
+
+// A tied day above 0 on what would have been a week's day 0: the week still begins there.
+TEST_F(TRequetesDatesCyclesEssai, DateImposeeEnDebutDeSemaine) {
+    Cycles(TMG_CycleAvecferies, 5);
+    const struct {
+        TDateTime date;
+        int32_t indice, semaine;
+    } cas[] = {
+        {J(2021, 9, 13), 3, 3}, // Monday, would be day 0 of week 3
+        {J(2021, 9, 6), 4, 2},  // the rest of week 2 skipped up to its last day
+        {J(2021, 9, 20), 1, 4},
+    };
+    for (const auto &c : cas) {
+        const uint32_t lien = Lier(c.date, c.indice);
+        EXPECT_EQ(SJ(c.date), CI(c.semaine, c.indice)) << c.date;
+        EXPECT_EQ(Q.PremierJourSemaine(c.semaine), c.date) << c.date;
+        EXPECT_EQ(Q.DernierJourSemaine(c.semaine - 1), c.date - 1) << c.date;
+        TDateTime premiere = 0, derniere = 0;
+        Q.BornesDuDomaine(TypeDomaine::FromArray({c.semaine}), premiere, derniere);
+        EXPECT_EQ(premiere, c.date) << c.date;
+        EXPECT_EQ(derniere, Q.DernierJourSemaine(c.semaine)) << c.date;
+        EXPECT_EQ(Base->RequetesPlaces->PremierePlaceAnnuelleDeSemaine(c.semaine),
+                  int32_t(c.date - Q.DateDebutAnnee()) * 10)
+            << c.date;
+        Delier(lien);
+    }
+}
+
+// Whatever working day is tied to whatever day of the week, every week of the table has its
+// dates and its places.
+TEST_F(TRequetesDatesCyclesEssai, DatesImposeesSansDateNulle) {
+    Cycles(TMG_CycleAvecferies, 5);
+    TRequetesPlaces &places = *Base->RequetesPlaces;
+    for (TDateTime date = J(2021, 9, 6); date <= J(2021, 9, 17); date += 1) {
+        if (!Q.EstJourOuvre(date)) continue;
+        for (int32_t indice = 0; indice < 5; ++indice) {
+            const uint32_t lien = Lier(date, indice);
+            for (int32_t w = 1; w <= 62; ++w) {
+                const TDateTime debut = Q.PremierJourSemaine(w), fin = Q.DernierJourSemaine(w);
+                ASSERT_GE(debut, Q.DateDebutAnnee()) << date << " " << indice << " " << w;
+                ASSERT_GE(fin, debut) << date << " " << indice << " " << w;
+                if (w > 1) {
+                    ASSERT_EQ(Q.DernierJourSemaine(w - 1), debut - 1) << date << " " << w;
+                }
+                ASSERT_EQ(Q.PremierJourDeSemaineDeDate(fin), debut) << date << " " << w;
+                ASSERT_GE(places.PremierePlaceAnnuelleDeSemaine(w), 0) << date << " " << w;
+                ASSERT_GT(places.NombrePlacesSemaine(w), 0) << date << " " << w;
+            }
+            Delier(lien);
+        }
+    }
 }
 
 // A tied day the week can never reach (beyond its days, or no day at all) is taken as not
