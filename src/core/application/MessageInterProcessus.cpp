@@ -17,12 +17,12 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <memory>
-#include <vector>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 TAV_RESSOURCE(
     MessageInterProcessus, RS_DossierNonSur_S,
@@ -127,7 +127,8 @@ private:
         TConnexionEntrante *c = connexion.get();
         c->Fd = client;
         c->Notification = std::make_unique<QSocketNotifier>(client, QSocketNotifier::Read);
-        QObject::connect(c->Notification.get(), &QSocketNotifier::activated, [this, c] { Lire(c); });
+        QObject::connect(c->Notification.get(), &QSocketNotifier::activated,
+                         [this, c] { Lire(c); });
         c->Delai = std::make_unique<QTimer>();
         c->Delai->setSingleShot(true);
         QObject::connect(c->Delai.get(), &QTimer::timeout, [this, c] { Fermer(c); });

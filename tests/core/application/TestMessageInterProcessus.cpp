@@ -114,9 +114,8 @@ TEST(MessageInterProcessus, UnPairLentNeRetientPasLaBoucle) {
     QCoreApplication application(argc, argv);
     const uint32_t message = MessageInterProcessus(QStringLiteral("/essai"), OIP_ArretDemande);
     QList<uint32_t> sessions;
-    RecevoirMessageInterProcessus(message, [&](uint32_t, uint32_t ASession) {
-        sessions << ASession;
-    });
+    RecevoirMessageInterProcessus(message,
+                                  [&](uint32_t, uint32_t ASession) { sessions << ASession; });
     {
         TPairEssai lent(message, 7), rapide(message, 8);
         lent.Envoyer(0, 1);

@@ -64,9 +64,9 @@ TEST(GestionnaireUnitesSystemd, FichierDUniteReserveAuProprietaire) {
         EXPECT_TRUE(unites.LireFichier(QStringLiteral("essai.service"), contenu));
         EXPECT_TRUE(contenu.contains(QStringLiteral("\"secret\"")));
         EXPECT_EQ(unites.ListerFichiers(), QStringList{QStringLiteral("essai.service")});
-        EXPECT_EQ(QDir(TGestionnaireUnitesSystemd::DossierUnites())
-                      .entryList(QDir::Files | QDir::Hidden),
-                  QStringList{QStringLiteral("essai.service")});
+        EXPECT_EQ(
+            QDir(TGestionnaireUnitesSystemd::DossierUnites()).entryList(QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("essai.service")});
     }
     ::close(surveillance);
     ::umask(masqueAvant);
