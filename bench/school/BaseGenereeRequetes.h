@@ -99,7 +99,9 @@ inline uint32_t LierProfesseurAuCours(TBaseEcoleEssai &ABase, uint32_t ACours, u
     return ABase.XiRelationCoursRessource->Creer(r);
 }
 
-inline TBaseGeneree RemplirBaseGeneree(TBaseEcoleEssai &ABase) {
+// ANombreCours grows or shrinks the school's courses alone.
+inline TBaseGeneree RemplirBaseGeneree(TBaseEcoleEssai &ABase,
+                                       int ANombreCours = TBaseGeneree::NombreCours) {
     using enum TypeGenreRessource;
     TBaseGeneree r;
     r.Debut = TMethodesCalendrier::EncoderDate(2018, 9, 3);
@@ -198,7 +200,7 @@ inline TBaseGeneree RemplirBaseGeneree(TBaseEcoleEssai &ABase) {
         l.DomaineRelation = DomainePlein;
         ABase.XiRelationCoursRessource->Creer(l);
     };
-    for (int i = 0; i < TBaseGeneree::NombreCours; ++i) {
+    for (int i = 0; i < ANombreCours; ++i) {
         TypeCours c;
         ABase.XiCours->ValeursParDefautDe(c);
         c.Duree = 1;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QHash>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QtEndian>
 
 #include <cerrno>
@@ -21,6 +22,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 TAV_RESSOURCE(
     MessageInterProcessus, RS_DossierNonSur_S,
@@ -63,18 +65,21 @@ uint32_t SessionCourante() {
     return uint32_t(::getsid(0));
 }
 
-// Reads exactly ALongueur bytes within the peer's delay.
-bool LireTout(int AFd, char *ATampon, size_t ALongueur) {
-    size_t lus = 0;
-    while (lus < ALongueur) {
-        pollfd attente{AFd, POLLIN, 0};
-        if (::poll(&attente, 1, DelaiPairMs) <= 0) return false;
-        const ssize_t n = ::read(AFd, ATampon + lus, ALongueur - lus);
-        if (n <= 0) return false;
-        lus += size_t(n);
-    }
-    return true;
-}
+// A connection's message must be whole within this time; a slow or silent peer is dropped
+// then, and never read on the main thread with waiting.
+constexpr int DelaiMessageMs = 1000;
+// Connections whose message is not whole yet, beyond which new ones are refused.
+constexpr size_t ConnexionsEnCoursMax = 16;
+constexpr size_t TailleMessage = 8;
+
+// One accepted peer, read as its bytes come.
+struct TConnexionEntrante {
+    int Fd = -1;
+    char Octets[TailleMessage];
+    size_t Lus = 0;
+    std::unique_ptr<QSocketNotifier> Notification;
+    std::unique_ptr<QTimer> Delai;
+};
 
 class TEcouteMessages {
 public:
@@ -98,6 +103,7 @@ public:
         QObject::connect(FNotification.get(), &QSocketNotifier::activated, [this] { Accepter(); });
     }
     ~TEcouteMessages() {
+        while (!FConnexions.empty()) Fermer(FConnexions.back().get());
         FNotification.reset();
         ::close(FSocket);
         ::unlink(QFile::encodeName(FChemin).constData());
@@ -107,25 +113,69 @@ public:
 
 private:
     void Accepter() {
-        const int client = ::accept4(FSocket, nullptr, nullptr, SOCK_CLOEXEC);
+        const int client = ::accept4(FSocket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (client < 0) return;
         ucred pair{};
         socklen_t taille = sizeof pair;
-        char octets[8];
-        const bool entendu = ::getsockopt(client, SOL_SOCKET, SO_PEERCRED, &pair, &taille) == 0 &&
-                             pair.uid == ::geteuid() && LireTout(client, octets, sizeof octets);
-        ::close(client);
-        if (!entendu) return;
-        const uint32_t message = qFromLittleEndian<uint32_t>(octets);
-        const uint32_t session = qFromLittleEndian<uint32_t>(octets + 4);
-        // A copy: the handler may unregister itself.
+        if (FConnexions.size() >= ConnexionsEnCoursMax ||
+            ::getsockopt(client, SOL_SOCKET, SO_PEERCRED, &pair, &taille) != 0 ||
+            pair.uid != ::geteuid()) {
+            ::close(client);
+            return;
+        }
+        auto connexion = std::make_unique<TConnexionEntrante>();
+        TConnexionEntrante *c = connexion.get();
+        c->Fd = client;
+        c->Notification = std::make_unique<QSocketNotifier>(client, QSocketNotifier::Read);
+        QObject::connect(c->Notification.get(), &QSocketNotifier::activated,
+                         [this, c] { Lire(c); });
+        c->Delai = std::make_unique<QTimer>();
+        c->Delai->setSingleShot(true);
+        QObject::connect(c->Delai.get(), &QTimer::timeout, [this, c] { Fermer(c); });
+        c->Delai->start(DelaiMessageMs);
+        FConnexions.push_back(std::move(connexion));
+        // The bytes are often there already.
+        Lire(c);
+    }
+
+    void Lire(TConnexionEntrante *AConnexion) {
+        const ssize_t n = ::read(AConnexion->Fd, AConnexion->Octets + AConnexion->Lus,
+                                 TailleMessage - AConnexion->Lus);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR)) return;
+        if (n <= 0) {
+            Fermer(AConnexion);
+            return;
+        }
+        AConnexion->Lus += size_t(n);
+        if (AConnexion->Lus < TailleMessage) return;
+        const uint32_t message = qFromLittleEndian<uint32_t>(AConnexion->Octets);
+        const uint32_t session = qFromLittleEndian<uint32_t>(AConnexion->Octets + 4);
+        Fermer(AConnexion);
+        // A copy: the handler may unregister itself, and this object with it.
         const TGestionnaireMessageInterProcessus gestionnaire = Gestionnaires.value(message);
         if (gestionnaire) gestionnaire(message, session);
+    }
+
+    void Fermer(TConnexionEntrante *AConnexion) {
+        for (auto i = FConnexions.begin(); i != FConnexions.end(); ++i)
+            if (i->get() == AConnexion) {
+                // Either may be the sender of the running signal: silenced now, freed later.
+                AConnexion->Notification->setEnabled(false);
+                for (QObject *objet : {static_cast<QObject *>(AConnexion->Notification.release()),
+                                       static_cast<QObject *>(AConnexion->Delai.release())}) {
+                    QObject::disconnect(objet, nullptr, nullptr, nullptr);
+                    objet->deleteLater();
+                }
+                ::close(AConnexion->Fd);
+                FConnexions.erase(i);
+                return;
+            }
     }
 
     QString FChemin;
     int FSocket = -1;
     std::unique_ptr<QSocketNotifier> FNotification;
+    std::vector<std::unique_ptr<TConnexionEntrante>> FConnexions;
 };
 
 // Made by the first registration, freed with the last one: no static destructor runs it

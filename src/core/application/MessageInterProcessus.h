@@ -27,7 +27,9 @@ void DiffuserMessageInterProcessus(uint32_t AMessage, bool AMemeSession);
 // loop delivers it): the message number and the sender's session value.
 using TGestionnaireMessageInterProcessus =
     std::function<void(uint32_t AMessage, uint32_t ASession)>;
-// Starts listening when it is not yet; only peers of this process's own user are heard.
+// Starts listening when it is not yet; only peers of this process's own user are heard. Peers
+// are read as their bytes come, never waited for: one whose message is not whole within a
+// second is dropped.
 // A second registration for one number replaces the first.
 void RecevoirMessageInterProcessus(uint32_t AMessage,
                                    TGestionnaireMessageInterProcessus AGestionnaire);

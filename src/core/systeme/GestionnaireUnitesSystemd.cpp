@@ -9,10 +9,12 @@
 #include <QDBusVariant>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QVariantMap>
 
-#include <sys/stat.h>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -70,14 +72,33 @@ bool TGestionnaireUnitesSystemd::LireFichier(const QString &ANom, QString &ACont
 bool TGestionnaireUnitesSystemd::EcrireFichier(const QString &ANom, const QString &AContenu,
                                                TErreurGestionnaireUnites &AErreur) {
     QDir().mkpath(DossierUnites());
-    QSaveFile fichier(QDir(DossierUnites()).filePath(ANom));
-    // ExecStart holds the caller's parameters: the file is the owner's only, whatever the
-    // umask or the mode of the file it replaces.
-    if (fichier.open(QIODevice::WriteOnly) && ::fchmod(fichier.handle(), 0600) == 0 &&
-        fichier.write(AContenu.toUtf8()) >= 0 && fichier.commit())
-        return true;
+    const QString chemin = QDir(DossierUnites()).filePath(ANom);
+    // ExecStart holds the caller's parameters: the file is the owner's only from its
+    // creation, whatever the umask or the mode of the file it replaces. A hidden temporary
+    // (mkostemp: O_CREAT | O_EXCL, mode 0600) renamed over the unit, never a unit seen half
+    // written.
+    QByteArray temporaire = QFile::encodeName(
+        QDir(DossierUnites()).filePath(QLatin1Char('.') + ANom + QLatin1String(".XXXXXX")));
+    const int fd = ::mkostemp(temporaire.data(), O_CLOEXEC);
+    bool ok = fd >= 0;
+    if (ok) {
+        const QByteArray octets = AContenu.toUtf8();
+        for (qsizetype ecrits = 0; ok && ecrits < octets.size();) {
+            const ssize_t n =
+                ::write(fd, octets.constData() + ecrits, size_t(octets.size() - ecrits));
+            if (n < 0 && errno == EINTR) continue;
+            ok = n > 0;
+            if (ok) ecrits += n;
+        }
+        ok = ok && ::fsync(fd) == 0;
+        ok = ::close(fd) == 0 && ok;
+        ok = ok && ::rename(temporaire.constData(), QFile::encodeName(chemin).constData()) == 0;
+    }
+    if (ok) return true;
+    const int erreur = errno;
+    if (fd >= 0) ::unlink(temporaire.constData());
     AErreur.Code = 5;
-    AErreur.Texte = fichier.errorString();
+    AErreur.Texte = qt_error_string(erreur);
     return false;
 }
 

@@ -7,14 +7,20 @@
 
 #include "core/systeme/EnvironnementTemporaire.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QtEndian>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -58,7 +64,77 @@ private:
     TVariablesTemporaires FVariables;
 };
 
+// A peer of this process's own listener, its message ready to send in pieces.
+class TPairEssai {
+public:
+    TPairEssai(uint32_t AMessage, uint32_t ASession) {
+        qToLittleEndian<uint32_t>(AMessage, FOctets);
+        qToLittleEndian<uint32_t>(ASession, FOctets + 4);
+        const QByteArray chemin = QFile::encodeName(
+            QDir(DossierMessagesInterProcessus()).filePath(QString::number(::getpid())));
+        sockaddr_un adresse{};
+        adresse.sun_family = AF_UNIX;
+        memcpy(adresse.sun_path, chemin.constData(), size_t(chemin.size()));
+        FFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        EXPECT_EQ(::connect(FFd, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse), 0);
+    }
+    ~TPairEssai() { ::close(FFd); }
+    void Envoyer(size_t ADebut, size_t AFin) {
+        EXPECT_EQ(::send(FFd, FOctets + ADebut, AFin - ADebut, MSG_NOSIGNAL),
+                  ssize_t(AFin - ADebut));
+    }
+    // The listener has closed its end.
+    bool Ferme() const {
+        pollfd etat{FFd, POLLIN, 0};
+        return ::poll(&etat, 1, 0) == 1;
+    }
+
+private:
+    int FFd = -1;
+    char FOctets[8];
+};
+
+// Runs the loop until ACondition holds, 5 seconds at most.
+template <class C> bool TournerJusqua(C ACondition) {
+    const QDeadlineTimer fin(5000);
+    while (!ACondition() && !fin.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return ACondition();
+}
+
 } // namespace
+
+// The listener reads each peer as its bytes come: a peer that sends its message in pieces
+// holds neither the loop nor the others, and is heard once whole; a silent one is dropped.
+TEST(MessageInterProcessus, UnPairLentNeRetientPasLaBoucle) {
+    TMessagesEssai essai;
+    int argc = 1;
+    char nom[] = "essai";
+    char *argv[] = {nom, nullptr};
+    QCoreApplication application(argc, argv);
+    const uint32_t message = MessageInterProcessus(QStringLiteral("/essai"), OIP_ArretDemande);
+    QList<uint32_t> sessions;
+    RecevoirMessageInterProcessus(message,
+                                  [&](uint32_t, uint32_t ASession) { sessions << ASession; });
+    {
+        TPairEssai lent(message, 7), rapide(message, 8);
+        lent.Envoyer(0, 1);
+        rapide.Envoyer(0, 8);
+        EXPECT_TRUE(TournerJusqua([&] { return sessions.contains(8u); }));
+        EXPECT_FALSE(lent.Ferme());
+        lent.Envoyer(1, 5);
+        QCoreApplication::processEvents();
+        lent.Envoyer(5, 8);
+        EXPECT_TRUE(TournerJusqua([&] { return sessions.contains(7u); }));
+        EXPECT_EQ(sessions, (QList<uint32_t>{8u, 7u}));
+
+        TPairEssai muet(message, 9);
+        EXPECT_TRUE(TournerJusqua([&] { return muet.Ferme(); }));
+        EXPECT_FALSE(sessions.contains(9u));
+    }
+    CesserReceptionMessageInterProcessus(message);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 TEST(MessageInterProcessus, MemeNombreDansDeuxProcessusQuelleQueSoitLaCasse) {
     TMessagesEssai essai;
