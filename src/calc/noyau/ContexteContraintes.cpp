@@ -31,10 +31,9 @@ void TContexteContraintes::SetDiagnosticsInactifs(const TypeDiagnostics &ADiagno
 }
 
 QString TContexteContraintes::StrOptionsEvaluation() const {
-    static const char16_t *const genres[] = {u"Professeur", u"Groupe",      u"Classe",
-                                             u"PartieDivision", u"Salle",   u"Eleve",
-                                             u"Responsable",    u"Personnel", u"Matiere",
-                                             u"Partition",      u"Materiel"};
+    static const char16_t *const genres[] = {
+        u"Professeur",  u"Groupe",    u"Classe",  u"PartieDivision", u"Salle",   u"Eleve",
+        u"Responsable", u"Personnel", u"Matiere", u"Partition",      u"Materiel"};
     QString r = u"["_s;
     if (AvecOption(oeAvecMeilleurePlace)) r += u" avMP"_s;
     if (AvecOption(oeAvecSolutionEchec)) r += u" avSE"_s;

@@ -21,23 +21,22 @@ TypeRessourceEx Cle(TypeGenreRessource AGenre, uint32_t ANumero) {
     return {g <= 10 ? TypeGenreRessourceEx(g) : InvalideEx, ANumero};
 }
 
-constexpr TypeDiagnostics GenresRessource{
-    DiagSitesIncompatiblesHeureTransition,
-    DiagSitesIncompatiblesDureeTrajet,
-    DiagSitesIncompatiblesNbTransitionsJour,
-    DiagDemiPensionPasDeService,
-    DiagDemiPensionMaximaDepasses,
-    DiagIndisponibiliteDureRessource,
-    DiagOccupe,
-    DiagOccupeVerrouilleDure,
-    DiagPeriodeCloturee,
-    DiagIndisponibiliteEtablissement,
-    DiagAbsenceRessource,
-    DiagJourFerie,
-    DiagPresenceConseil,
-    DiagChangementCycleGAEV,
-    DiagSitesIncompatiblesNbTransitionsHebdo,
-    DiagDemiPensionPasDeServiceSeul};
+constexpr TypeDiagnostics GenresRessource{DiagSitesIncompatiblesHeureTransition,
+                                          DiagSitesIncompatiblesDureeTrajet,
+                                          DiagSitesIncompatiblesNbTransitionsJour,
+                                          DiagDemiPensionPasDeService,
+                                          DiagDemiPensionMaximaDepasses,
+                                          DiagIndisponibiliteDureRessource,
+                                          DiagOccupe,
+                                          DiagOccupeVerrouilleDure,
+                                          DiagPeriodeCloturee,
+                                          DiagIndisponibiliteEtablissement,
+                                          DiagAbsenceRessource,
+                                          DiagJourFerie,
+                                          DiagPresenceConseil,
+                                          DiagChangementCycleGAEV,
+                                          DiagSitesIncompatiblesNbTransitionsHebdo,
+                                          DiagDemiPensionPasDeServiceSeul};
 
 TypeDiagnostics GenresCoursCalcules() {
     TypeDiagnostics r;
@@ -83,7 +82,8 @@ void TDiagnostic::Assign(const TDiagnostic &ASource) {
 
 void TDiagnostic::Duplicate(const TDiagnostic *ASource, std::unique_ptr<TDiagnostic> &ACible) {
     if (ASource) {
-        if (!ACible) ACible = std::make_unique<TDiagnostic>(ASource->FPlaceInitiale, 0, TypeDomaine());
+        if (!ACible)
+            ACible = std::make_unique<TDiagnostic>(ASource->FPlaceInitiale, 0, TypeDomaine());
         ACible->Assign(*ASource);
     } else if (ACible) {
         ACible->Vider();
@@ -180,8 +180,8 @@ void TDiagnostic::SetDiagnostics(TypeDomaine ADomaine, uint32_t APlace,
 
 TDiagnostics::TDiagnostics(TBaseViVur &ABase, uint32_t APlaceInitiale, uint32_t ANombrePlaces,
                            TypeDomaine ADomaineFiltre)
-    : FDomaineFiltre(ADomaineFiltre), FPlaceInitiale(APlaceInitiale),
-      FNombrePlaces(ANombrePlaces), FDiagCumulPlaces(APlaceInitiale, ANombrePlaces, ADomaineFiltre),
+    : FDomaineFiltre(ADomaineFiltre), FPlaceInitiale(APlaceInitiale), FNombrePlaces(ANombrePlaces),
+      FDiagCumulPlaces(APlaceInitiale, ANombrePlaces, ADomaineFiltre),
       FDiagCumulPlages(APlaceInitiale, ANombrePlaces, ADomaineFiltre),
       FDiagCoursPlaces(APlaceInitiale, ANombrePlaces, ADomaineFiltre), FBaseViVur(ABase) {}
 
@@ -197,8 +197,7 @@ uint32_t PlacesParCycle(TBaseViVur &ABase) {
 TDiagnostics::TDiagnostics(TBaseViVur &ABase, TypeDomaine ADomaineFiltre)
     : TDiagnostics(ABase, 0, PlacesParCycle(ABase) + 1, ADomaineFiltre) {}
 
-std::unique_ptr<TDiagnostics> TDiagnostics::CreateNonStd(TBaseViVur &ABase,
-                                                         uint32_t ANombrePlaces,
+std::unique_ptr<TDiagnostics> TDiagnostics::CreateNonStd(TBaseViVur &ABase, uint32_t ANombrePlaces,
                                                          TypeDomaine ADomaineFiltre) {
     return std::unique_ptr<TDiagnostics>(
         new TDiagnostics(ABase, 0, ANombrePlaces + 1, ADomaineFiltre));
@@ -214,15 +213,14 @@ std::unique_ptr<TDiagnostics> TDiagnostics::CreateVide(const TDiagnostics &ASour
 }
 
 std::unique_ptr<TDiagnostics> TDiagnostics::CreateCopie(const TDiagnostics &ASource) {
-    std::unique_ptr<TDiagnostics> c(new TDiagnostics(ASource.FBaseViVur, ASource.FPlaceInitiale,
-                                                     ASource.FNombrePlaces,
-                                                     ASource.FDomaineFiltre));
+    std::unique_ptr<TDiagnostics> c(new TDiagnostics(
+        ASource.FBaseViVur, ASource.FPlaceInitiale, ASource.FNombrePlaces, ASource.FDomaineFiltre));
     c->FDiagCumulPlaces.Assign(ASource.FDiagCumulPlaces);
     c->FDiagCumulPlages.Assign(ASource.FDiagCumulPlages);
     c->FDiagCoursPlaces.Assign(ASource.FDiagCoursPlaces);
     for (const auto &[cle, d] : ASource.FDicParRessource) {
-        auto copie = std::make_unique<TDiagnostic>(c->FPlaceInitiale, c->FNombrePlaces,
-                                                   c->FDomaineFiltre);
+        auto copie =
+            std::make_unique<TDiagnostic>(c->FPlaceInitiale, c->FNombrePlaces, c->FDomaineFiltre);
         copie->Assign(*d);
         c->FDicParRessource.emplace(cle, std::move(copie));
     }
@@ -306,16 +304,15 @@ void TDiagnostics::Ajouter(TypeDomaine ADomaine, uint32_t APlace, TypeDiagnostic
                            const QList<uint32_t> &AParties) {
     if (FContexte && !FContexte->PlaceEstAEvaluer(APlace)) return;
     const bool pourRessource = APourRessource && FContexte;
-    AjouterPourRessource(
-        pourRessource ? FContexte->RessourceAEvaluer.Genre : TypeGenreRessource::Professeur,
-        pourRessource ? FContexte->RessourceAEvaluer.Numero : 0, ADomaine, APlace, AGenre,
-        pourRessource, AMat1, AMat2, AParties);
+    AjouterPourRessource(pourRessource ? FContexte->RessourceAEvaluer.Genre
+                                       : TypeGenreRessource::Professeur,
+                         pourRessource ? FContexte->RessourceAEvaluer.Numero : 0, ADomaine, APlace,
+                         AGenre, pourRessource, AMat1, AMat2, AParties);
 }
 
 void TDiagnostics::AjouterPourRessource(TypeGenreRessource AGenre, uint32_t ANumero,
-                                        TypeDomaine ADomaine, uint32_t APlace,
-                                        TypeDiagnostic ADiag, bool APourRessource,
-                                        uint32_t AMat1, uint32_t AMat2,
+                                        TypeDomaine ADomaine, uint32_t APlace, TypeDiagnostic ADiag,
+                                        bool APourRessource, uint32_t AMat1, uint32_t AMat2,
                                         const QList<uint32_t> &AParties) {
     const TypeDomaine d = ADomaine * FDomaineFiltre;
     if (d.EstVide()) return;
@@ -446,7 +443,8 @@ void TDiagnostics::RecopierDiagnosticsALaPlace(const TDiagnostics &ASource, Type
 }
 
 TypeDiagnostics TDiagnostics::DiagnosticsPlageAdapte(TypeDomaine ADomaine, uint32_t APlace) const {
-    if (!FContexte || FContexte->AvecCouleursPartielles) return GetDiagnosticsPlage(ADomaine, APlace);
+    if (!FContexte || FContexte->AvecCouleursPartielles)
+        return GetDiagnosticsPlage(ADomaine, APlace);
     TypeDiagnostics r{DiagIndisponibiliteCours, DiagOccupe};
     const uint32_t P = FContexte->InfoBase.PlacesParJour;
     if (P == 0) return r;

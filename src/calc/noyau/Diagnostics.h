@@ -102,9 +102,8 @@ public:
     void Initialiser(TContexteContraintes *AContexte);
     void Ajouter(uint32_t ACycle, uint32_t APlace, TypeDiagnostic AGenre, bool APourRessource,
                  uint32_t AMat1 = 0, uint32_t AMat2 = 0, const QList<uint32_t> &AParties = {});
-    void Ajouter(TypeDomaine ADomaine, uint32_t APlace, TypeDiagnostic AGenre,
-                 bool APourRessource, uint32_t AMat1 = 0, uint32_t AMat2 = 0,
-                 const QList<uint32_t> &AParties = {});
+    void Ajouter(TypeDomaine ADomaine, uint32_t APlace, TypeDiagnostic AGenre, bool APourRessource,
+                 uint32_t AMat1 = 0, uint32_t AMat2 = 0, const QList<uint32_t> &AParties = {});
     void AjouterPourRessource(TypeGenreRessource AGenre, uint32_t ANumero, TypeDomaine ADomaine,
                               uint32_t APlace, TypeDiagnostic ADiag, bool APourRessource,
                               uint32_t AMat1 = 0, uint32_t AMat2 = 0,
@@ -116,17 +115,17 @@ public:
     TypeDiagnostics GetDiagnosticsPlage(TypeDomaine ADomaine, uint32_t APlace) const;
     TypeDiagnostics GetDiagnosticsCours(TypeDomaine ADomaine, uint32_t APlace) const;
     TypeDiagnostics DiagnosticsRessourceNumeroDuGenre(TypeGenreRessource AGenre, uint32_t ANumero,
-                                                      TypeDomaine ADomaine,
-                                                      uint32_t APlace) const;
-    TypeDiagnostics DiagnosticsRessourceNumeroDuGenrePlusMatieres(
-        TypeGenreRessource AGenre, uint32_t ANumero, TypeDomaine ADomaine, uint32_t APlace,
-        TypeMatieresParDiagnostic &AMatieres) const;
-    TypeDiagnostics DiagnosticsRessourceNumeroDuGenrePlusPartiesLiees(
-        TypeGenreRessource AGenre, uint32_t ANumero, TypeDomaine ADomaine, uint32_t APlace,
-        TypeEnsembleCardinal &AParties) const;
+                                                      TypeDomaine ADomaine, uint32_t APlace) const;
+    TypeDiagnostics
+    DiagnosticsRessourceNumeroDuGenrePlusMatieres(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                  TypeDomaine ADomaine, uint32_t APlace,
+                                                  TypeMatieresParDiagnostic &AMatieres) const;
+    TypeDiagnostics
+    DiagnosticsRessourceNumeroDuGenrePlusPartiesLiees(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                      TypeDomaine ADomaine, uint32_t APlace,
+                                                      TypeEnsembleCardinal &AParties) const;
     // Over the components of a group, in the order of the group's relations.
-    TypeDiagnostics DiagnosticsRessourceGroupeCumulard(TBaseViVur &ABase,
-                                                       TypeGenreRessource AGenre,
+    TypeDiagnostics DiagnosticsRessourceGroupeCumulard(TBaseViVur &ABase, TypeGenreRessource AGenre,
                                                        uint32_t ANumero, uint32_t APlace,
                                                        TypeDomaine ADomaine,
                                                        TypeMatieresParDiagnostic &AMatieres) const;
@@ -147,8 +146,7 @@ public:
 private:
     TDiagnostics(TBaseViVur &ABase, uint32_t APlaceInitiale, uint32_t ANombrePlaces,
                  TypeDomaine ADomaineFiltre);
-    TDiagnostic *DiagnosticDeRessource(TypeGenreRessource AGenre, uint32_t ANumero,
-                                       bool ACreer);
+    TDiagnostic *DiagnosticDeRessource(TypeGenreRessource AGenre, uint32_t ANumero, bool ACreer);
     const TDiagnostic *DiagnosticDeRessource(TypeGenreRessource AGenre, uint32_t ANumero) const;
     void Enregistrer(TypeGenreRessource AGenre, uint32_t ANumero, TypeDomaine D, uint32_t APlace,
                      TypeDiagnostic ADiag, bool APourRessource, uint32_t AMat1, uint32_t AMat2,

@@ -56,8 +56,8 @@ TEST(CoursGenants, Selections) {
         uint32_t Unique;
     };
     const Cas cas[] = {
-        {g.GetTGenants(0, 1), 0},       // 3 and 5
-        {g.GetTGenants(0, 3), 0},       // none
+        {g.GetTGenants(0, 1), 0}, // 3 and 5
+        {g.GetTGenants(0, 3), 0}, // none
         {g.GetGenantsDirects(0, Dom({2})), 5},
         {TGenants::CreateDomaine(g.Tete(0), Dom({1}), true), 5},
         {TGenants::CreateSolo(12), 12},

@@ -100,17 +100,17 @@ TEST_F(DiagnosticsEssai, HorsGrilleALInitialisation) {
 TEST_F(DiagnosticsEssai, PartiesEtCumulsParGenre) {
     Evaluer(1, TypeGenreRessource::PartieDivision, A1);
     D->Ajouter(2u, 5, DiagOccupe, true, 0, 0, {B1});
-    EXPECT_EQ(D->DiagnosticsRessourceNumeroDuGenre(TypeGenreRessource::PartieDivision, A1,
-                                                   Dom({2}), 5),
-              TypeDiagnostics{DiagOccupe});
+    EXPECT_EQ(
+        D->DiagnosticsRessourceNumeroDuGenre(TypeGenreRessource::PartieDivision, A1, Dom({2}), 5),
+        TypeDiagnostics{DiagOccupe});
     EXPECT_EQ(D->DiagnosticsRessourceNumeroDuGenre(TypeGenreRessource::Classe, A, Dom({2}), 5),
               TypeDiagnostics{DiagOccupe});
     TypeEnsembleCardinal parties{99};
     D->DiagnosticsRessourceNumeroDuGenrePlusPartiesLiees(TypeGenreRessource::PartieDivision, A1,
                                                          Dom({2}), 5, parties);
     EXPECT_EQ(parties, TypeEnsembleCardinal({B1}));
-    D->DiagnosticsRessourceNumeroDuGenrePlusPartiesLiees(TypeGenreRessource::Classe, A, Dom({2}),
-                                                         5, parties);
+    D->DiagnosticsRessourceNumeroDuGenrePlusPartiesLiees(TypeGenreRessource::Classe, A, Dom({2}), 5,
+                                                         parties);
     EXPECT_EQ(parties.Count(), 0);
     EXPECT_TRUE(D->GetDiagnosticsCours(Dom({2}), 5).EstVide());
 
@@ -119,8 +119,8 @@ TEST_F(DiagnosticsEssai, PartiesEtCumulsParGenre) {
     D->Ajouter(64u, 6, DiagOccupe, false);
     EXPECT_TRUE(D->GetDiagnosticsPlace(DomainePlein, 6).EstVide());
 
-    D->AjouterPourRessource(TypeGenreRessource::Salle, 3, Dom({1}), 8, DiagIndisponibiliteDureRessource,
-                            true);
+    D->AjouterPourRessource(TypeGenreRessource::Salle, 3, Dom({1}), 8,
+                            DiagIndisponibiliteDureRessource, true);
     D->AjouterPourRessource(TypeGenreRessource::Professeur, 4, Dom({1}), 8, DiagAbsenceRessource,
                             true);
     EXPECT_EQ(D->DiagnosticsCumulRessourcesSalles(Dom({1}), 8),
@@ -131,8 +131,8 @@ TEST_F(DiagnosticsEssai, PartiesEtCumulsParGenre) {
               (TypeDiagnostics{DiagAbsenceRessource, DiagIndisponibiliteDureRessource}));
 
     int appels = 0;
-    EXPECT_TRUE(D->ParcourirDiagnosticsBrutsRessources(
-        [&](const TypeRessourceEx &R, const TDiagnostic &) {
+    EXPECT_TRUE(
+        D->ParcourirDiagnosticsBrutsRessources([&](const TypeRessourceEx &R, const TDiagnostic &) {
             ++appels;
             EXPECT_EQ(R, TypeRessourceEx(InvalideEx, 0));
             return true;
@@ -140,9 +140,9 @@ TEST_F(DiagnosticsEssai, PartiesEtCumulsParGenre) {
     EXPECT_EQ(appels, 1);
 
     TypeMatieresParDiagnostic m{};
-    EXPECT_EQ(D->DiagnosticsRessourceGroupeCumulard(*Base, TypeGenreRessource::Groupe, G, 5,
-                                                    Dom({2}), m),
-              TypeDiagnostics{DiagOccupe});
+    EXPECT_EQ(
+        D->DiagnosticsRessourceGroupeCumulard(*Base, TypeGenreRessource::Groupe, G, 5, Dom({2}), m),
+        TypeDiagnostics{DiagOccupe});
 
     const auto copie = TDiagnostics::CreateCopie(*D);
     ASSERT_NE(copie->Contexte(), nullptr);
