@@ -6,7 +6,7 @@
 
 namespace {
 
-TypeDomaine Dom(std::initializer_list<int32_t> ACycles) { return TypeDomaine::FromArray(ACycles); }
+TypeDomaine DomG(std::initializer_list<int32_t> ACycles) { return TypeDomaine::FromArray(ACycles); }
 
 std::vector<uint32_t> Enumerer(const TGenants &ASelection) {
     std::vector<uint32_t> r;
@@ -19,36 +19,36 @@ std::vector<uint32_t> Enumerer(const TGenants &ASelection) {
 
 TEST(CoursGenants, ListesTrieesEtDomainesUnis) {
     TGenantsParPlace g(4);
-    g.AjouterGenant(9, 1, Dom({1}), false);
-    g.AjouterGenant(3, 1, Dom({1}), false);
-    g.AjouterGenant(5, 1, Dom({2}), true);
+    g.AjouterGenant(9, 1, DomG({1}), false);
+    g.AjouterGenant(3, 1, DomG({1}), false);
+    g.AjouterGenant(5, 1, DomG({2}), true);
     g.AjouterGenant(7, 2, 1u, false);
     g.AjouterGenant(7, 2, 2u, true);
     EXPECT_EQ(Enumerer(g.GetTGenants(1, 0)), (std::vector<uint32_t>{}));
-    EXPECT_EQ(Enumerer(TGenants::CreateDomaine(g.Tete(1), Dom({1, 2}), false)),
+    EXPECT_EQ(Enumerer(TGenants::CreateDomaine(g.Tete(1), DomG({1, 2}), false)),
               (std::vector<uint32_t>{3, 5, 9}));
     ASSERT_NE(g.Tete(2), nullptr);
     EXPECT_EQ(g.Tete(2)->FGenantSuivant, nullptr);
-    EXPECT_EQ(g.Tete(2)->Domaine, Dom({1, 2}));
-    EXPECT_EQ(g.Tete(2)->DomaineOuDirect, Dom({2}));
-    EXPECT_EQ(g.GetGenants(1, Dom({2})), TypeEnsembleCardinal({5}));
+    EXPECT_EQ(g.Tete(2)->Domaine, DomG({1, 2}));
+    EXPECT_EQ(g.Tete(2)->DomaineOuDirect, DomG({2}));
+    EXPECT_EQ(g.GetGenants(1, DomG({2})), TypeEnsembleCardinal({5}));
 
     // Cycles 0 and above 63, and places outside the lists, add nothing.
     g.AjouterGenant(4, 3, 0u, true);
     g.AjouterGenant(4, 3, 64u, true);
-    g.AjouterGenant(4, 4, Dom({1}), true);
-    g.AjouterGenant(4, -1, Dom({1}), true);
+    g.AjouterGenant(4, 4, DomG({1}), true);
+    g.AjouterGenant(4, -1, DomG({1}), true);
     EXPECT_EQ(g.Tete(3), nullptr);
 }
 
 TEST(CoursGenants, Selections) {
     TGenantsParPlace g(2);
-    g.AjouterGenant(3, 0, Dom({1}), false);
-    g.AjouterGenant(5, 0, Dom({1, 2}), true);
-    g.AjouterGenant(8, 0, Dom({2}), false);
+    g.AjouterGenant(3, 0, DomG({1}), false);
+    g.AjouterGenant(5, 0, DomG({1, 2}), true);
+    g.AjouterGenant(8, 0, DomG({2}), false);
 
     // Courses in the way only indirectly are not direct.
-    EXPECT_EQ(Enumerer(g.GetGenantsDirects(0, Dom({1, 2}))), (std::vector<uint32_t>{5}));
+    EXPECT_EQ(Enumerer(g.GetGenantsDirects(0, DomG({1, 2}))), (std::vector<uint32_t>{5}));
     EXPECT_EQ(Enumerer(g.GetTGenants(0, 2)), (std::vector<uint32_t>{5, 8}));
 
     struct Cas {
@@ -58,8 +58,8 @@ TEST(CoursGenants, Selections) {
     const Cas cas[] = {
         {g.GetTGenants(0, 1), 0}, // 3 and 5
         {g.GetTGenants(0, 3), 0}, // none
-        {g.GetGenantsDirects(0, Dom({2})), 5},
-        {TGenants::CreateDomaine(g.Tete(0), Dom({1}), true), 5},
+        {g.GetGenantsDirects(0, DomG({2})), 5},
+        {TGenants::CreateDomaine(g.Tete(0), DomG({1}), true), 5},
         {TGenants::CreateSolo(12), 12},
     };
     for (const Cas &c : cas) {
@@ -78,26 +78,26 @@ TEST(CoursGenants, Selections) {
 
 TEST(CoursGenants, CopiesEtRecyclage) {
     TGenantsParPlace g(3);
-    g.AjouterGenant(3, 0, Dom({1}), true);
-    g.AjouterGenant(4, 2, Dom({2}), true);
+    g.AjouterGenant(3, 0, DomG({1}), true);
+    g.AjouterGenant(4, 2, DomG({2}), true);
     TGenantsCollectifsParPlace copie(1);
     copie.Copier(g);
     EXPECT_EQ(copie.NombrePlaces(), 3);
-    EXPECT_EQ(copie.GetGenants(0, Dom({1})), TypeEnsembleCardinal({3}));
-    EXPECT_EQ(Enumerer(copie.GetGenantsDirects(0, Dom({1}))), (std::vector<uint32_t>{}));
+    EXPECT_EQ(copie.GetGenants(0, DomG({1})), TypeEnsembleCardinal({3}));
+    EXPECT_EQ(Enumerer(copie.GetGenantsDirects(0, DomG({1}))), (std::vector<uint32_t>{}));
 
     TGenantsParPlace h(3);
-    h.AjouterGenant(9, 2, Dom({1}), false);
+    h.AjouterGenant(9, 2, DomG({1}), false);
     h.CopierALaPlace(g, 2);
-    EXPECT_EQ(h.GetGenants(2, Dom({1, 2})), TypeEnsembleCardinal({4}));
+    EXPECT_EQ(h.GetGenants(2, DomG({1, 2})), TypeEnsembleCardinal({4}));
     h.CopierALaPlace(g, 5);
 
     g.Vider();
     for (int32_t p = 0; p < 3; ++p) EXPECT_EQ(g.Tete(p), nullptr);
     // Nodes given back are handed out again after a Vider.
     for (int tour = 0; tour < 3; ++tour) {
-        for (uint32_t n = 1; n <= 50; ++n) g.AjouterGenant(n, int32_t(n % 3), Dom({1}), true);
-        EXPECT_EQ(g.GetGenants(1, Dom({1})).Count(), 17);
+        for (uint32_t n = 1; n <= 50; ++n) g.AjouterGenant(n, int32_t(n % 3), DomG({1}), true);
+        EXPECT_EQ(g.GetGenants(1, DomG({1})).Count(), 17);
         g.Vider();
     }
 }
