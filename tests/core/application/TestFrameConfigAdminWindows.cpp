@@ -13,6 +13,7 @@
 #include "core/objets/MessagesTest.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -253,6 +254,10 @@ TEST_F(FrameConfigAdminWindows, PanneauProxySelonLaLecture) {
 }
 
 TEST_F(FrameConfigAdminWindows, LeProxyEstLeReglageDuProgramme) {
+    // The program's default proxy is process-wide: the suites that run after this one in the
+    // same process expect it untouched.
+    const TypeInfoProxyHttp avant = TypeInfoProxyHttp::GetConfigProxyParDefaut();
+    const auto restaurer = qScopeGuard([&] { TypeInfoProxyHttp::SetConfigProxyParDefaut(avant); });
     TFrameEssai frame;
     frame.ProxyReel = true;
     frame.EnregistrerConfigProxy(false, QStringLiteral("p:3128"), QStringLiteral("<local>"));
