@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 TAV_RESSOURCE(RangeurBoites, RS_DureeNulle, "la durée doit être > 0")
 TAV_RESSOURCE(RangeurBoites, RS_Bride, "(bridé)")
@@ -108,54 +109,144 @@ QString TExplorePos::ToString() const {
 
 namespace {
 
+// What the lane choice reads of a box, packed apart from its label.
+struct TBoiteRangee {
+    int64_t Place;
+    int64_t Fin;
+    uint64_t Domaine;
+};
+
+// A lane's boxes, field by field so that the walks read only what they test, with the
+// summaries that settle most comparisons without walking them.
+struct TCouloir {
+    struct TIntervalle {
+        int64_t Place;
+        int64_t Fin;
+    };
+    std::vector<TIntervalle> Intervalles;
+    std::vector<uint64_t> Domaines;
+    std::vector<int32_t> Numeros;
+    int64_t PlaceMin = std::numeric_limits<int64_t>::max();
+    int64_t FinMax = std::numeric_limits<int64_t>::min();
+    // The bits every box's domain holds: a domain meeting them meets every box's.
+    uint64_t DomainesCommuns = ~uint64_t(0);
+    // Boxes of two tags never share a lane, so a lane holds at most one tag.
+    TypeTag Tag = 0;
+
+    TCouloir(int32_t ANumero, const TBoiteRangee &ABoite, TypeTag ATag, size_t AReserve)
+        : Tag(ATag) {
+        Intervalles.reserve(AReserve);
+        Domaines.reserve(AReserve);
+        Numeros.reserve(AReserve);
+        Ajouter(ANumero, ABoite);
+    }
+    void Ajouter(int32_t ANumero, const TBoiteRangee &ABoite) {
+        Intervalles.push_back({ABoite.Place, ABoite.Fin});
+        Domaines.push_back(ABoite.Domaine);
+        Numeros.push_back(ANumero);
+        PlaceMin = std::min(PlaceMin, ABoite.Place);
+        FinMax = std::max(FinMax, ABoite.Fin);
+        DomainesCommuns &= ABoite.Domaine;
+    }
+    // Whether a box of the lane overlaps [APlace, AFin) on a common sub-position.
+    bool EnConflit(int64_t APlace, int64_t AFin, uint64_t ADomaine) const {
+        if (!(PlaceMin < AFin && APlace < FinMax)) return false;
+        // The latest boxes are the likeliest to overlap.
+        for (size_t i = Intervalles.size(); i-- > 0;)
+            if (Intervalles[i].Place < AFin && APlace < Intervalles[i].Fin &&
+                (Domaines[i] & ADomaine))
+                return true;
+        return false;
+    }
+    // Whether the domain of a box of the lane misses ADomaine.
+    bool AUnDisjoint(uint64_t ADomaine) const {
+        if (DomainesCommuns & ADomaine) return false;
+        // Without a branch per box, which a random outcome would mispredict.
+        const size_t n = Domaines.size();
+        const uint64_t *d = Domaines.data();
+        size_t i = 0;
+        for (; i + 4 <= n; i += 4) {
+            const bool r = !(d[i] & ADomaine) | !(d[i + 1] & ADomaine) | !(d[i + 2] & ADomaine) |
+                           !(d[i + 3] & ADomaine);
+            if (r) return true;
+        }
+        bool r = false;
+        for (; i < n; ++i) r |= !(d[i] & ADomaine);
+        return r;
+    }
+};
+
+// Whether A is placed before B among boxes whose tags are both saturated or both not: the
+// priority rules after the first, and among full ties the greater number, the one that the
+// scan of the boxes left in number order keeps.
+bool Avant(const TypeBoite &A, int32_t ANumA, const TypeBoite &B, int32_t ANumB) {
+    if (A.Place != B.Place) return A.Place < B.Place;
+    if ((A.TagImpose != 0) != (B.TagImpose != 0)) return A.TagImpose != 0;
+    if (A.Duree != B.Duree) return A.Duree > B.Duree;
+    if (A.Domaine != B.Domaine) return uint64_t(A.Domaine) > uint64_t(B.Domaine);
+    if (A.Tri != B.Tri) return A.Tri < B.Tri;
+    return ANumA > ANumB;
+}
+
 class TRangement {
 public:
     TRangement(const QList<TypeBoite> &ABoites, const TypeCapaciteTag &ACapacite, TLogger *ALogger)
-        : FBoites(ABoites), FCapacite(ACapacite), FLogger(ALogger) {}
+        : FBoites(ABoites), FCapacite(ACapacite), FLogger(ALogger) {
+        const int32_t n = int32_t(ABoites.size());
+        FRangees.reserve(size_t(n));
+        for (const TypeBoite &b : ABoites)
+            FRangees.push_back({b.Place, Fin(b), uint64_t(b.Domaine)});
+        // The priority order is fixed but for the saturated tags, which go first: sort once,
+        // and keep the boxes of each saturated tag apart in that order.
+        FOrdre.resize(size_t(n));
+        for (int32_t i = 0; i < n; ++i) FOrdre[size_t(i)] = i;
+        std::sort(FOrdre.begin(), FOrdre.end(),
+                  [&](int32_t A, int32_t B) { return Avant(FBoites[A], A, FBoites[B], B); });
+        FPlacee.assign(size_t(n), false);
+    }
 
-    // The next box, taken out of the list left.
-    int32_t ChoisirBoite(QList<int32_t> &ARestantes) const {
-        qsizetype choisie = 0;
-        for (qsizetype i = 1; i < ARestantes.size(); ++i)
-            if (TypeBoite::EstPrioritaire(FBoites[ARestantes[i]], FBoites[ARestantes[choisie]],
-                                          FSatures))
-                choisie = i;
-        return ARestantes.takeAt(choisie);
+    // The next box in priority order, marked as placed.
+    int32_t ChoisirBoite() {
+        size_t rang = FOrdre.size();
+        for (TSatures &s : FSaturesEnOrdre) {
+            while (s.Suivant < s.Rangs.size() && FPlacee[s.Rangs[s.Suivant]]) ++s.Suivant;
+            if (s.Suivant < s.Rangs.size()) rang = std::min(rang, s.Rangs[s.Suivant]);
+        }
+        if (rang == FOrdre.size()) {
+            while (FPlacee[FPremier]) ++FPremier;
+            rang = FPremier;
+        }
+        FPlacee[rang] = true;
+        return FOrdre[rang];
     }
 
     // The lane for box ABoite, -1 when none fits; ADisjoints counts the domain-disjoint
     // lanes met.
     int32_t ChoisirCouloir(int32_t ABoite, int32_t ASaut, int32_t &ADisjoints) const {
-        const TypeBoite &boite = FBoites[ABoite];
+        const TBoiteRangee &boite = FRangees[size_t(ABoite)];
+        const TypeTag tagBoite = FBoites[ABoite].TagImpose;
+        const bool reserveSature = FSatures.Contains(cTagReserve);
         ADisjoints = 0;
         int32_t meilleur = -1;
         uint8_t drapeauxMeilleur = 0;
         TypeTag tagMeilleur = 0;
         int64_t remplissageMeilleur = 0;
-        for (int32_t c = 0; c < FCouloirs.size(); ++c) {
+        for (int32_t c = 0; c < int32_t(FCouloirs.size()); ++c) {
+            const TCouloir &couloir = FCouloirs[size_t(c)];
+            if (tagBoite != 0 && couloir.Tag != 0 && tagBoite != couloir.Tag) continue;
+            const TypeTag tag = FSatures.Contains(couloir.Tag) ? 0 : couloir.Tag;
+            if (tag != 0 && tagBoite == 0 && !reserveSature) continue;
+            if (couloir.EnConflit(boite.Place, boite.Fin, boite.Domaine)) continue;
+            const bool disjoint = couloir.AUnDisjoint(boite.Domaine);
             uint8_t drapeaux = 0;
-            TypeTag tag = 0;
-            for (const int32_t autre : FCouloirs[c]) {
-                const uint8_t f = TypeBoite::SontCompatibles(boite, FBoites[autre]);
-                if (f & cBoitesEnConflit) {
-                    drapeaux = cBoitesEnConflit;
-                    break;
-                }
-                drapeaux |= f;
-                if (tag == 0) tag = FBoites[autre].TagImpose;
-            }
-            if (FSatures.Contains(tag)) tag = 0;
-            if (tag != 0 && boite.TagImpose == 0 && !FSatures.Contains(cTagReserve))
-                drapeaux |= cBoitesEnConflit;
-            if (drapeaux & cBoitesEnConflit) continue;
-
+            if (tagBoite != 0 && couloir.Tag == tagBoite) drapeaux |= cBoitesMemeTag;
+            // Without a disjoint box, every box meets the domain and the fill is the lane's end.
             int64_t remplissage = 0;
-            if (drapeaux & cBoitesDomainesDisjoints) {
+            if (disjoint) {
+                drapeaux |= cBoitesDomainesDisjoints;
                 ++ADisjoints;
             } else {
-                for (const int32_t autre : FCouloirs[c])
-                    if (!(FBoites[autre].Domaine * boite.Domaine).EstVide())
-                        remplissage = std::max(remplissage, Fin(FBoites[autre]));
+                remplissage = std::max<int64_t>(0, couloir.FinMax);
             }
             if (meilleur >= 0 && !Preferee(drapeaux, tag, remplissage, drapeauxMeilleur,
                                            tagMeilleur, remplissageMeilleur))
@@ -169,20 +260,56 @@ public:
         return meilleur;
     }
 
+    int32_t NombreCouloirs() const { return int32_t(FCouloirs.size()); }
+    const TCouloir &Couloir(int32_t ACouloir) const { return FCouloirs[size_t(ACouloir)]; }
+
+    void OuvrirCouloir(int32_t ABoite) {
+        // Room for the lane's share of the boxes, so that it seldom grows.
+        FCouloirs.emplace_back(ABoite, FRangees[size_t(ABoite)], FBoites[ABoite].TagImpose,
+                               std::min<size_t>(FRangees.size(), 16));
+    }
+
+    // False when the box's tag, newly taken by the lane, fails its capacity.
+    bool Rejoindre(int32_t ACouloir, int32_t ABoite) {
+        TCouloir &couloir = FCouloirs[size_t(ACouloir)];
+        couloir.Ajouter(ABoite, FRangees[size_t(ABoite)]);
+        if (couloir.Tag != 0) return true;
+        couloir.Tag = FBoites[ABoite].TagImpose;
+        return Saturer(couloir.Tag);
+    }
+
     // False when the tag now has more lanes than its capacity.
     bool Saturer(TypeTag ATag) {
         if (ATag == 0) return true;
         const int32_t capacite = FCapacite ? FCapacite(ATag) : 1;
-        const int64_t place = int64_t(capacite) - std::count(FTags.cbegin(), FTags.cend(), ATag);
+        const int64_t place =
+            int64_t(capacite) - std::ranges::count(FCouloirs, ATag, &TCouloir::Tag);
         if (place < 0) {
-            Tracer(Format(QStringLiteral("       (tag %d sur-saturé, échec !!!)"), ATag));
+            if (FLogger)
+                Tracer(Format(QStringLiteral("       (tag %d sur-saturé, échec !!!)"), ATag));
             return false;
         }
         if (place == 0) {
-            FSatures.Add(ATag);
-            Tracer(Format(QStringLiteral("       (tag %d saturé)"), ATag));
+            AjouterSature(ATag);
+            if (FLogger) Tracer(Format(QStringLiteral("       (tag %d saturé)"), ATag));
         }
         return true;
+    }
+
+    void AjouterSature(TypeTag ATag) {
+        if (!FSatures.Add(ATag)) return;
+        TSatures s;
+        for (size_t rang = 0; rang < FOrdre.size(); ++rang)
+            if (!FPlacee[rang] && FBoites[FOrdre[rang]].TagImpose == ATag) s.Rangs.push_back(rang);
+        if (!s.Rangs.empty()) FSaturesEnOrdre.push_back(std::move(s));
+    }
+
+    QList<TypeEnsembleInteger> Resultat() const {
+        QList<TypeEnsembleInteger> r;
+        r.reserve(qsizetype(FCouloirs.size()));
+        for (const TCouloir &c : FCouloirs)
+            r.append(TypeEnsembleInteger(std::span<const int32_t>(c.Numeros)));
+        return r;
     }
 
     void Tracer(const QString &ATexte) const {
@@ -192,11 +319,14 @@ public:
     const QList<TypeBoite> &FBoites;
     const TypeCapaciteTag &FCapacite;
     TLogger *FLogger;
-    QList<TypeEnsembleInteger> FCouloirs;
-    QList<TypeTag> FTags;
-    TypeEnsembleInteger FSatures;
 
 private:
+    // The boxes left of one saturated tag, by their rank in the priority order.
+    struct TSatures {
+        std::vector<size_t> Rangs;
+        size_t Suivant = 0;
+    };
+
     static bool Preferee(uint8_t ADrapeaux, TypeTag ATag, int64_t ARemplissage, uint8_t ADrapeauxM,
                          TypeTag ATagM, int64_t ARemplissageM) {
         for (const uint8_t f : {cBoitesMemeTag, cBoitesDomainesDisjoints}) {
@@ -207,6 +337,14 @@ private:
         if ((ATag == 0) != (ATagM == 0)) return ATag == 0;
         return ARemplissage > ARemplissageM;
     }
+
+    std::vector<TBoiteRangee> FRangees;
+    std::vector<TCouloir> FCouloirs;
+    TypeEnsembleInteger FSatures;
+    std::vector<int32_t> FOrdre;
+    std::vector<bool> FPlacee;
+    size_t FPremier = 0;
+    std::vector<TSatures> FSaturesEnOrdre;
 };
 
 } // namespace
@@ -216,21 +354,22 @@ void RangerBoites(QList<TypeEnsembleInteger> &ACouloirs, int32_t ANombre,
                   int32_t ALimiteCouloirs, TExplorePos *AExplore, IProgressable *AProgression,
                   const QString &ATrace) {
     QList<TypeBoite> boites;
+    boites.reserve(std::max(ANombre, 0));
     for (int32_t i = 0; i < ANombre; ++i) boites.append(ABoite(i));
-    QList<int32_t> restantes;
-    for (int32_t i = 0; i < ANombre; ++i) restantes.append(i);
     TRangement r(boites, ACapacite, ATrace.isEmpty() ? nullptr : TrouverLogger(ATrace));
+    int32_t restantes = int32_t(boites.size());
     if (AExplore) AExplore->InitLevel();
     r.Tracer(QStringLiteral("----- début rangement -----"));
 
     bool echec = false;
-    while (!restantes.isEmpty() && !echec) {
+    while (restantes > 0 && !echec) {
         int32_t saut = 0;
         if (AExplore) {
             AExplore->NextLevel();
             saut = AExplore->KnownLevel() ? AExplore->CurrentNum() : 0;
         }
-        const int32_t b = r.ChoisirBoite(restantes);
+        const int32_t b = r.ChoisirBoite();
+        --restantes;
         int32_t disjoints = 0;
         const int32_t couloir = r.ChoisirCouloir(b, saut, disjoints);
         if (AExplore && !AExplore->KnownLevel()) AExplore->AddDepth(disjoints);
@@ -242,38 +381,34 @@ void RangerBoites(QList<TypeEnsembleInteger> &ACouloirs, int32_t ANombre,
                 r.Tracer(Format(QStringLiteral("Ranger %d: %s (%d disjoints)"), b,
                                 boites[b].ToString(), disjoints));
         }
-        const TypeTag tag = boites[b].TagImpose;
         if (couloir < 0) {
-            const int32_t nouveau = int32_t(r.FCouloirs.size());
+            const int32_t nouveau = r.NombreCouloirs();
             if (ALimiteCouloirs > 0) {
                 if (nouveau >= ALimiteCouloirs) {
                     echec = true;
                     break;
                 }
-                if (nouveau == ALimiteCouloirs - 1) r.FSatures.Add(cTagReserve);
+                if (nouveau == ALimiteCouloirs - 1) r.AjouterSature(cTagReserve);
             }
-            r.FCouloirs.append(TypeEnsembleInteger{b});
-            r.FTags.append(tag);
-            r.Tracer(Format(QStringLiteral("       -> nouveau couloir %d"), nouveau));
-            echec = !r.Saturer(tag);
+            r.OuvrirCouloir(b);
+            if (r.FLogger)
+                r.Tracer(Format(QStringLiteral("       -> nouveau couloir %d"), nouveau));
+            echec = !r.Saturer(boites[b].TagImpose);
         } else {
             if (r.FLogger) {
+                std::vector<int32_t> numeros = r.Couloir(couloir).Numeros;
+                std::ranges::sort(numeros);
                 QStringList liste;
-                for (const int32_t autre : r.FCouloirs[couloir])
-                    liste.append(QString::number(autre));
+                for (const int32_t autre : numeros) liste.append(QString::number(autre));
                 r.Tracer(Format(QStringLiteral("       -> couloir %d (où déjà %d boîtes: %s)"),
-                                couloir, r.FCouloirs[couloir].Count(), liste.join(u',')));
+                                couloir, int32_t(numeros.size()), liste.join(u',')));
             }
-            r.FCouloirs[couloir].Add(b);
-            if (r.FTags[couloir] == 0) {
-                r.FTags[couloir] = tag;
-                echec = !r.Saturer(tag);
-            }
+            echec = !r.Rejoindre(couloir, b);
         }
         if (AProgression) AProgression->Progresser(1, 0);
     }
-    if (AProgression) AProgression->Progresser(int32_t(restantes.size()), 0);
-    ACouloirs = echec ? QList<TypeEnsembleInteger>() : r.FCouloirs;
+    if (AProgression) AProgression->Progresser(restantes, 0);
+    ACouloirs = echec ? QList<TypeEnsembleInteger>() : r.Resultat();
 }
 
 void RangerBoites(QList<TypeEnsembleInteger> &ACouloirs, int32_t ANombre,

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <random>
+#include <string>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -182,4 +185,161 @@ TEST(RangeurBoites, RegrouperParRelation) {
         isoles, groupes);
     EXPECT_EQ(isoles, TypeEnsembleInteger{5});
     EXPECT_EQ(groupes, (QList<TypeEnsembleInteger>{{0, 3}, {1, 2, 4}}));
+}
+
+namespace {
+
+// The arranger as first written, walking every box of every lane and scanning the boxes left
+// for each choice: the reference that the indexed one must match.
+QList<TypeEnsembleInteger> RangerReference(const QList<TypeBoite> &ABoites,
+                                           const TypeCapaciteTag &ACapacite, int32_t ALimite,
+                                           TExplorePos *AExplore, QList<int32_t> &APas) {
+    QList<int32_t> restantes;
+    for (int32_t i = 0; i < ABoites.size(); ++i) restantes.append(i);
+    QList<TypeEnsembleInteger> couloirs;
+    QList<TypeTag> tags;
+    TypeEnsembleInteger satures;
+    auto saturer = [&](TypeTag ATag) {
+        if (ATag == 0) return true;
+        const int64_t place =
+            int64_t(ACapacite ? ACapacite(ATag) : 1) - std::count(tags.cbegin(), tags.cend(), ATag);
+        if (place == 0) satures.Add(ATag);
+        return place >= 0;
+    };
+    auto fin = [](const TypeBoite &B) { return int64_t(B.Place) + B.Duree; };
+    auto preferee = [](uint8_t ADrapeaux, TypeTag ATag, int64_t ARemplissage, uint8_t ADrapeauxM,
+                       TypeTag ATagM, int64_t ARemplissageM) {
+        for (const uint8_t f : {cBoitesMemeTag, cBoitesDomainesDisjoints}) {
+            const bool a = ADrapeaux & f;
+            const bool b = ADrapeauxM & f;
+            if (a != b) return a;
+        }
+        if ((ATag == 0) != (ATagM == 0)) return ATag == 0;
+        return ARemplissage > ARemplissageM;
+    };
+    if (AExplore) AExplore->InitLevel();
+    bool echec = false;
+    while (!restantes.isEmpty() && !echec) {
+        int32_t saut = 0;
+        if (AExplore) {
+            AExplore->NextLevel();
+            saut = AExplore->KnownLevel() ? AExplore->CurrentNum() : 0;
+        }
+        qsizetype choisie = 0;
+        for (qsizetype i = 1; i < restantes.size(); ++i)
+            if (TypeBoite::EstPrioritaire(ABoites[restantes[i]], ABoites[restantes[choisie]],
+                                          satures))
+                choisie = i;
+        const int32_t b = restantes.takeAt(choisie);
+        const TypeBoite &boite = ABoites[b];
+        int32_t disjoints = 0;
+        int32_t meilleur = -1;
+        uint8_t drapeauxM = 0;
+        TypeTag tagM = 0;
+        int64_t remplissageM = 0;
+        for (int32_t c = 0; c < couloirs.size(); ++c) {
+            uint8_t drapeaux = 0;
+            TypeTag tag = 0;
+            for (const int32_t autre : couloirs[c]) {
+                const uint8_t f = TypeBoite::SontCompatibles(boite, ABoites[autre]);
+                if (f & cBoitesEnConflit) {
+                    drapeaux = cBoitesEnConflit;
+                    break;
+                }
+                drapeaux |= f;
+                if (tag == 0) tag = ABoites[autre].TagImpose;
+            }
+            if (satures.Contains(tag)) tag = 0;
+            if (tag != 0 && boite.TagImpose == 0 && !satures.Contains(cTagReserve))
+                drapeaux |= cBoitesEnConflit;
+            if (drapeaux & cBoitesEnConflit) continue;
+            int64_t remplissage = 0;
+            if (drapeaux & cBoitesDomainesDisjoints)
+                ++disjoints;
+            else
+                for (const int32_t autre : couloirs[c])
+                    if (!(ABoites[autre].Domaine * boite.Domaine).EstVide())
+                        remplissage = std::max(remplissage, fin(ABoites[autre]));
+            if (meilleur >= 0 &&
+                !preferee(drapeaux, tag, remplissage, drapeauxM, tagM, remplissageM))
+                continue;
+            if ((drapeaux & cBoitesDomainesDisjoints) && disjoints <= saut) continue;
+            meilleur = c;
+            drapeauxM = drapeaux;
+            tagM = tag;
+            remplissageM = remplissage;
+        }
+        if (AExplore && !AExplore->KnownLevel()) AExplore->AddDepth(disjoints);
+        if (meilleur < 0) {
+            const int32_t nouveau = int32_t(couloirs.size());
+            if (ALimite > 0) {
+                if (nouveau >= ALimite) {
+                    echec = true;
+                    break;
+                }
+                if (nouveau == ALimite - 1) satures.Add(cTagReserve);
+            }
+            couloirs.append(TypeEnsembleInteger{b});
+            tags.append(boite.TagImpose);
+            echec = !saturer(boite.TagImpose);
+        } else {
+            couloirs[meilleur].Add(b);
+            if (tags[meilleur] == 0) {
+                tags[meilleur] = boite.TagImpose;
+                echec = !saturer(boite.TagImpose);
+            }
+        }
+        APas.append(1);
+    }
+    APas.append(int32_t(restantes.size()));
+    return echec ? QList<TypeEnsembleInteger>() : couloirs;
+}
+
+} // namespace
+
+TEST(RangeurBoites, CommeLaReferenceSurDesBoitesAuHasard) {
+    std::mt19937 aleatoire(87);
+    auto tirer = [&](int32_t A, int32_t B) {
+        return std::uniform_int_distribution<int32_t>(A, B)(aleatoire);
+    };
+    for (int32_t essai = 0; essai < 400; ++essai) {
+        // Few sub-positions, few places and few tags, so that disjoint domains, ties, shared
+        // tags, saturations and failures all occur.
+        const int32_t nombre = tirer(0, 40);
+        const int32_t bits = tirer(1, 5);
+        QList<TypeBoite> boites;
+        for (int32_t i = 0; i < nombre; ++i) {
+            TypeBoite b =
+                TypeBoite::Create(tirer(-3, 12), tirer(1, 5),
+                                  TypeDomaine(uint64_t(tirer(0, (1 << bits) - 1))), tirer(0, 3));
+            b.TagImpose = tirer(0, 9) < 6 ? 0 : tirer(-1, 3);
+            boites.append(b);
+        }
+        const int32_t limite = tirer(0, 2) == 0 ? tirer(1, 8) : 0;
+        const int32_t capaciteTag = tirer(0, 3);
+        const TypeCapaciteTag capacite;
+        const TypeCapaciteTag capacites = [&](TypeTag ATag) { return capaciteTag + (ATag & 1); };
+        const TypeCapaciteTag &choix = capaciteTag == 0 ? capacite : capacites;
+        const std::string cas = "essai " + std::to_string(essai);
+
+        TExplorePos explore(tirer(0, 1) * 64);
+        TExplorePos exploreReference = explore;
+        const bool explorer = tirer(0, 1) == 1;
+        for (int32_t tour = 0; tour < 6; ++tour) {
+            QList<int32_t> pasReference;
+            const QList<TypeEnsembleInteger> attendus = RangerReference(
+                boites, choix, limite, explorer ? &exploreReference : nullptr, pasReference);
+            const TPtr<TProgressionEssai> progression = Creer<TProgressionEssai>();
+            QList<TypeEnsembleInteger> couloirs{TypeEnsembleInteger{99}};
+            RangerBoites(couloirs, nombre, [&](int32_t I) { return boites[I]; }, choix, limite,
+                         explorer ? &explore : nullptr, progression.get(), {});
+            ASSERT_EQ(couloirs, attendus) << cas << " tour " << tour;
+            ASSERT_EQ(progression->Pas, pasReference) << cas;
+            if (!explorer) break;
+            ASSERT_EQ(explore.ToString(), exploreReference.ToString()) << cas;
+            const bool suite = explore.Step();
+            ASSERT_EQ(suite, exploreReference.Step());
+            if (!suite) break;
+        }
+    }
 }
