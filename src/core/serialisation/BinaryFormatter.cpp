@@ -11,6 +11,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <typeinfo>
 
 TAV_RESSOURCE(BinaryFormatter, RS_ElementsSansInfo,
               "Les éléments d'un tableau de type %s n'ont pas d'informations de type à "
@@ -41,6 +42,22 @@ bool EnsembleDansBornes(const TInfoType *AInfo, const uint8_t *AOctets) {
     return !(AOctets[0] & sousMinimum) && !(AOctets[n - 1] & surMaximum);
 }
 
+// Only the plain memory streams: a derived stream may take bytes its own way.
+TMemoryStream *MemoireDirecte(TStream *AFlux) {
+    if (!AFlux) return nullptr;
+    const std::type_info &type = typeid(*AFlux);
+    return type == typeid(TMemoryStream) || type == typeid(TBytesStream)
+               ? static_cast<TMemoryStream *>(AFlux)
+               : nullptr;
+}
+
+// ASCII text is its own UTF-8 form: no encoder needed either way.
+bool EstAscii(const char16_t *AChaine, qsizetype ANombre) {
+    char16_t ou = 0;
+    for (qsizetype i = 0; i < ANombre; ++i) ou |= AChaine[i];
+    return ou < 0x80;
+}
+
 void VerifierElementsDecrits(const TInfoType *AInfo) {
     if (!AInfo->Element)
         throw Exception(Format(ChargerChaineRessourceTraduite(BinaryFormatter_RS_ElementsSansInfo),
@@ -51,31 +68,47 @@ void VerifierElementsDecrits(const TInfoType *AInfo) {
 
 TBinaryFormatter::TBinaryFormatter(QStringConverter::Encoding AEncodage, TStream *AFlux,
                                    bool APossedeFlux)
-    : TCustomFormateur(AEncodage, AFlux, APossedeFlux) {}
+    : TCustomFormateur(AEncodage, AFlux, APossedeFlux),
+      FMemoire(MemoireDirecte(TCustomFormateur::GetStream())) {}
 
 TBinaryFormatter::TBinaryFormatter(QStringConverter::Encoding AEncodage, const QByteArray &AOctets)
-    : TCustomFormateur(AEncodage, new TBytesStream(AOctets), true) {}
+    : TCustomFormateur(AEncodage, new TBytesStream(AOctets), true),
+      FMemoire(MemoireDirecte(TCustomFormateur::GetStream())) {}
 
+// The direct paths move the same bytes as WriteBuffer / ReadBuffer; whatever they cannot do
+// (growth, a short read) goes the general way, which raises the same errors.
 template <class T> void TBinaryFormatter::EcrireFixe(T AValeur) {
     AValeur = PetitBoutiste(AValeur);
-    WriteBuffer(&AValeur, int32_t(sizeof(T)));
+    if (!FMemoire || !FMemoire->EcrireDirect(&AValeur, sizeof(T)))
+        WriteBuffer(&AValeur, int32_t(sizeof(T)));
 }
 
 template <class T> T TBinaryFormatter::LireFixe() {
     T v;
-    ReadBuffer(&v, int32_t(sizeof(T)));
+    if (const char *octets = FMemoire ? FMemoire->LireEnPlace(sizeof(T)) : nullptr)
+        std::memcpy(&v, octets, sizeof(T));
+    else
+        ReadBuffer(&v, int32_t(sizeof(T)));
     return PetitBoutiste(v);
+}
+
+void TBinaryFormatter::EcrireBrut(const void *ABuffer, int64_t ANombre) {
+    if (!FMemoire || !FMemoire->EcrireDirect(ABuffer, ANombre))
+        GetStream()->WriteBuffer(ABuffer, ANombre);
 }
 
 void TBinaryFormatter::EcrireTailleBrute(int64_t ATaille) {
     if (ATaille > std::numeric_limits<int32_t>::max()) LeverErreurEcritureFlux();
     const int32_t n = PetitBoutiste(int32_t(ATaille));
-    GetStream()->WriteBuffer(&n, 4);
+    EcrireBrut(&n, 4);
 }
 
 int32_t TBinaryFormatter::LireTailleBrute() {
     int32_t n;
-    GetStream()->ReadBuffer(&n, 4);
+    if (const char *octets = FMemoire ? FMemoire->LireEnPlace(4) : nullptr)
+        std::memcpy(&n, octets, 4);
+    else
+        GetStream()->ReadBuffer(&n, 4);
     return PetitBoutiste(n);
 }
 
@@ -115,26 +148,59 @@ void TBinaryFormatter::WriteString(const QString &AValeur) {
         return;
     }
     char tampon[4 + 3 * Court];
-    QStringEncoder encodeur(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const char *fin = encodeur.appendToBuffer(tampon + 4, AValeur);
+    const char *fin;
+    const auto *unites = reinterpret_cast<const char16_t *>(AValeur.constData());
+    if (EstAscii(unites, AValeur.size())) {
+        // Narrowed straight into the stream when it has room.
+        const int32_t n = PetitBoutiste(int32_t(AValeur.size()));
+        char *octets = FMemoire ? FMemoire->EcrireEnPlace(4 + AValeur.size()) : nullptr;
+        if (!octets) octets = tampon;
+        std::memcpy(octets, &n, 4);
+        std::copy(unites, unites + AValeur.size(), octets + 4);
+        if (octets != tampon) return;
+        fin = tampon + 4 + AValeur.size();
+    } else {
+        QStringEncoder encodeur(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        fin = encodeur.appendToBuffer(tampon + 4, AValeur);
+    }
     const int32_t n = PetitBoutiste(int32_t(fin - tampon - 4));
     std::memcpy(tampon, &n, 4);
-    GetStream()->WriteBuffer(tampon, fin - tampon);
+    EcrireBrut(tampon, fin - tampon);
 }
 
 QString TBinaryFormatter::ReadString() {
-    constexpr int32_t Court = 1024;
     const int32_t n = LireTailleBrute();
+    if (!FMemoire) return LireChaineDuFlux(n);
+    // Decoded where it lies; a count beyond the bytes left is refused before anything.
+    const char *octets = FMemoire->LireEnPlace(n);
+    if (!octets) LeverErreurLectureFlux();
+    if (GetEncoding() == QStringConverter::Utf8) {
+        // ASCII bytes are their own UTF-16 units: widened while they are checked.
+        QString chaine(n, Qt::Uninitialized);
+        auto *unites = reinterpret_cast<char16_t *>(const_cast<QChar *>(chaine.constData()));
+        unsigned char ou = 0;
+        for (int32_t i = 0; i < n; ++i) {
+            const auto octet = static_cast<unsigned char>(octets[i]);
+            ou |= octet;
+            unites[i] = octet;
+        }
+        if (ou < 0x80) return chaine;
+    }
+    return DecoderChaine(QByteArrayView(octets, n));
+}
+
+QString TBinaryFormatter::LireChaineDuFlux(int32_t ANombre) {
+    constexpr int32_t Court = 1024;
     TStream *flux = GetStream();
-    VerifierNombreLu(flux, n);
-    if (n > Court) {
-        QByteArray octets(n, Qt::Uninitialized);
-        flux->ReadBuffer(octets.data(), n);
+    VerifierNombreLu(flux, ANombre);
+    if (ANombre > Court) {
+        QByteArray octets(ANombre, Qt::Uninitialized);
+        flux->ReadBuffer(octets.data(), ANombre);
         return DecoderChaine(octets);
     }
     char tampon[Court];
-    flux->ReadBuffer(tampon, n);
-    return DecoderChaine(QByteArrayView(tampon, n));
+    flux->ReadBuffer(tampon, ANombre);
+    return DecoderChaine(QByteArrayView(tampon, ANombre));
 }
 
 void TBinaryFormatter::WriteGUID(const TGUID &AValeur) {
@@ -157,7 +223,7 @@ TGUID TBinaryFormatter::ReadGUID() {
 
 void TBinaryFormatter::WriteBytes(const QByteArray &AValeur) {
     EcrireTailleBrute(AValeur.size());
-    GetStream()->WriteBuffer(AValeur.constData(), AValeur.size());
+    EcrireBrut(AValeur.constData(), AValeur.size());
 }
 
 QByteArray TBinaryFormatter::ReadBytes() {
@@ -170,11 +236,14 @@ QByteArray TBinaryFormatter::ReadBytes() {
 }
 
 void TBinaryFormatter::WriteBuffer(const void *ABuffer, int32_t ANombre) {
-    GetStream()->WriteBuffer(ABuffer, ANombre);
+    EcrireBrut(ABuffer, ANombre);
 }
 
 void TBinaryFormatter::ReadBuffer(void *ABuffer, int32_t ANombre) {
-    GetStream()->ReadBuffer(ABuffer, ANombre);
+    if (const char *octets = FMemoire ? FMemoire->LireEnPlace(ANombre) : nullptr)
+        std::memcpy(ABuffer, octets, size_t(ANombre));
+    else
+        GetStream()->ReadBuffer(ABuffer, ANombre);
 }
 
 void TBinaryFormatter::WriteStartElement(const QString &) {}
@@ -292,12 +361,14 @@ void TBinaryFormatter::Read(void *AValeur, const TInfoType *AInfo) {
 TBinaryFormatterWithSize::TBinaryFormatterWithSize(QStringConverter::Encoding AEncodage,
                                                    TStream *AFlux, bool APossedeFlux)
     : TBinaryFormatter(AEncodage, AFlux, APossedeFlux) {
+    SansAccesDirect();
     SetSansNomsElements(true);
 }
 
 TBinaryFormatterWithSize::TBinaryFormatterWithSize(QStringConverter::Encoding AEncodage,
                                                    const QByteArray &AOctets)
     : TBinaryFormatter(AEncodage, AOctets) {
+    SansAccesDirect();
     SetSansNomsElements(true);
 }
 

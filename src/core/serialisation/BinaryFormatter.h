@@ -55,10 +55,21 @@ protected:
     // through WriteBuffer: the sized form prefixes only fixed-width values.
     void EcrireTailleBrute(int64_t ATaille);
     int32_t LireTailleBrute();
+    // For a form that puts something around the fixed-width values or sends them elsewhere
+    // (an override of WriteBuffer, ReadBuffer or GetStream): every value then goes through
+    // those virtual operations.
+    void SansAccesDirect() { FMemoire = nullptr; }
 
 private:
     template <class T> void EcrireFixe(T AValeur);
     template <class T> T LireFixe();
+    void EcrireBrut(const void *ABuffer, int64_t ANombre);
+    // The ANombre bytes of a string from a stream that is not read in place.
+    QString LireChaineDuFlux(int32_t ANombre);
+
+    // The formatter's stream when it is a plain memory stream: values are copied in and
+    // out of it inline, without the chain of virtual calls (a third of a value's cost).
+    TMemoryStream *FMemoire;
 };
 
 // The binary form where each fixed-width value is preceded by its byte count and each

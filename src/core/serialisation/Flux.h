@@ -3,7 +3,9 @@
 #include "core/socle/Exceptions.h"
 
 #include <QByteArray>
+
 #include <cstdint>
+#include <cstring>
 
 // The stream errors of the runtime, with their French texts.
 TAV_EXCEPTION(EStreamError, Exception)
@@ -65,6 +67,32 @@ public:
     void SetSize(int64_t ATaille) override;
 
     void Clear();
+
+    // The binary formatter's paths for a few bytes at a time, inline: each answers false
+    // (nil), having moved nothing, when the general Write / Read must do the work (growth,
+    // a position past the end, a short read or a negative count).
+    bool EcrireDirect(const void *ABuffer, int64_t ANombre) {
+        char *octets = EcrireEnPlace(ANombre);
+        if (octets) std::memcpy(octets, ABuffer, size_t(ANombre));
+        return octets;
+    }
+    // Room for ANombre bytes at the position, which moves past them: the caller fills them.
+    char *EcrireEnPlace(int64_t ANombre) {
+        if (ANombre < 0 || FPosition > FTaille || ANombre > FOctets.size() - FPosition)
+            return nullptr;
+        char *octets = FOctets.data() + FPosition;
+        FPosition += ANombre;
+        if (FPosition > FTaille) FTaille = FPosition;
+        return octets;
+    }
+    // The ANombre bytes at the position, which moves past them.
+    const char *LireEnPlace(int64_t ANombre) {
+        if (ANombre < 0 || ANombre > FTaille - FPosition) return nullptr;
+        const char *octets = FOctets.constData() + FPosition;
+        FPosition += ANombre;
+        return octets;
+    }
+
     // The content, shared until either side changes it.
     const QByteArray &Octets() const;
     const char *Memoire() const { return FOctets.constData(); }

@@ -488,3 +488,39 @@ TEST(BinaryFormatterWithSize, UnElementPlusLongQueLeFluxEstRefuse) {
     const auto f = Lecteur<TBinaryFormatterWithSize>(Hex("FFFFFF7F 01"));
     EXPECT_THROW(f->ReadStartElement(QStringLiteral("E")), EReadError);
 }
+
+// Values go where the stream stands: over existing bytes, past its end (the gap reads as
+// zeros), into a stream whose bytes a caller still holds (the copy keeps its bytes), and a
+// value read at the end or past it fails without moving the position.
+TEST(BinaryFormatter, EcritEtLitLaOuSeTrouveLeFlux) {
+    struct Cas {
+        const char *nom;
+        int64_t position;
+        const char *attendu;
+    };
+    const Cas cas[] = {
+        {"au milieu", 1, "AA 01000000 03000000 616263"},
+        {"a la fin", 6, "AABBCCDDEEFF 01000000 03000000 616263"},
+        {"apres la fin", 8, "AABBCCDDEEFF 0000 01000000 03000000 616263"},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        TMemoryStream flux;
+        flux.WriteBuffer(Hex("AABBCCDDEEFF").constData(), 6);
+        const QByteArray tenu = flux.Octets();
+        flux.SetPosition(c.position);
+        const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, &flux, false);
+        f->WriteInteger(1);
+        f->WriteString(QStringLiteral("abc"));
+        EXPECT_EQ(flux.Octets().toHex(), Hex(c.attendu).toHex());
+        EXPECT_EQ(tenu, Hex("AABBCCDDEEFF"));
+    }
+    TBytesStream lu(Hex("01000000 05000000 6162"));
+    const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, &lu, false);
+    EXPECT_EQ(f->ReadInteger(), 1);
+    EXPECT_THROW(f->ReadString(), EReadError);
+    EXPECT_EQ(lu.GetPosition(), 8);
+    lu.SetPosition(20);
+    EXPECT_THROW(f->ReadInteger(), EReadError);
+    EXPECT_EQ(lu.GetPosition(), 20);
+}

@@ -25,6 +25,10 @@ struct TCibleFuzz {
 
 extern const TCibleFuzz CibleFuzz;
 
+// The run's own folder, in memory when the machine has one: the files a target writes at
+// every input cost no disk writes there.
+QString DossierFuzz();
+
 // Stops the run on a round trip that went wrong, the two sides printed for the report.
 [[noreturn]] void EchecFuzz(const char *AControle, const QByteArray &AAttendu,
                             const QByteArray &AObtenu);

@@ -39,7 +39,16 @@ void EcrireGraines(const QString &ADossier) {
     std::fprintf(stderr, "%d seeds in %s\n", numero, qPrintable(ADossier));
 }
 
+QTemporaryDir &Maison() {
+    static QTemporaryDir maison(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                    ? QStringLiteral("/dev/shm/tav-fuzz-XXXXXX")
+                                    : QDir::tempPath() + QStringLiteral("/tav-fuzz-XXXXXX"));
+    return maison;
+}
+
 } // namespace
+
+QString DossierFuzz() { return Maison().path(); }
 
 void EchecFuzz(const char *AControle, const QByteArray &AAttendu, const QByteArray &AObtenu) {
     std::fprintf(stderr, "==== round trip failed: %s\n", AControle);
@@ -56,9 +65,7 @@ void EchecRefus(const char *AEtape, const std::exception &AErreur) {
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     // Settings and options files go into a folder of the run, never into the user's; in
     // memory when the machine has one, since some targets write a file at every input.
-    static QTemporaryDir maison(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
-                                    ? QStringLiteral("/dev/shm/tav-fuzz-XXXXXX")
-                                    : QDir::tempPath() + QStringLiteral("/tav-fuzz-XXXXXX"));
+    const QTemporaryDir &maison = Maison();
     if (!maison.isValid()) return 1;
     qputenv("HOME", maison.path().toLocal8Bit());
     for (const char *v : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
