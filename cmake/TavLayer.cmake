@@ -150,11 +150,10 @@ function(tav_tests_communs NAME)
 endfunction()
 
 # tav_tests_communs_dessous(<target> <communs>): a test executable of an upper layer links the
-# helpers a lower layer's tests share (tav_tests_communs), compiled once there, without that
-# layer's start-up (DemarrageTests.cpp): the executable starts the layers it tests itself.
+# helpers a lower layer's tests share (tav_tests_communs), compiled once there; they hold no
+# layer start-up, which each executable defines for the layers it tests.
 function(tav_tests_communs_dessous NAME COMMUNS)
-  target_sources(${NAME} PRIVATE
-    $<FILTER:$<TARGET_OBJECTS:${COMMUNS}>,EXCLUDE,/DemarrageTests\\.cpp\\.o$>)
+  target_link_libraries(${NAME} PRIVATE ${COMMUNS})
 endfunction()
 
 # What every test target compiles with. The executables define one export symbol between them,
