@@ -85,3 +85,13 @@ int32_t TValeursCycleParPlace::GetValeurMaxSurDomaine(TypeDomaine ADomaine, int3
         m = std::max(m, *Cellule(uint32_t(std::countr_zero(b)), APlace));
     return m;
 }
+
+void TValeursCycleParPlace::CopierValeurs(const TValeursCycleParPlace &ASource) {
+    if (ASource.FNbPlaces != FNbPlaces) return;
+    Vider();
+    for (uint64_t b = ASource.FSales.Valeur & Cycles62; b; b &= b - 1) {
+        const uint32_t c = uint32_t(std::countr_zero(b));
+        std::copy_n(ASource.Cellule(c, 0), FNbPlaces, Cellule(c, 0));
+    }
+    FSales = ASource.FSales;
+}

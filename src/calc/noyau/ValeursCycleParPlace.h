@@ -57,6 +57,8 @@ protected:
         return &FValeurs[size_t(ACycle - 1) * size_t(FNbPlaces) + size_t(APlace)];
     }
     void Salir(uint32_t ACycle) { FSales.Valeur |= uint64_t(1) << ACycle; }
+    // Every value of ASource, of the same number of places (another size copies nothing).
+    void CopierValeurs(const TValeursCycleParPlace &ASource);
 
 private:
     int32_t FNbPlaces;
