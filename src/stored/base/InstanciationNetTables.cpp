@@ -1,0 +1,41 @@
+#include "stored/base/InstanciationNetTables.h"
+
+#include "stored/base/ListeNetTables.h"
+
+// The headers of the REEL entries.
+#include "stored/lieux/NetPays.h"
+
+#include "data/net/NetBase.h"
+
+#define TAV_COMPTER(...) +1
+constexpr int KNombreNetTables = 0 TAV_LISTE_NET_TABLES(TAV_COMPTER, TAV_COMPTER);
+#undef TAV_COMPTER
+
+QList<TNetXi *> InstancierNetTablesEcole(TNetBase &ABase) {
+    QList<TNetXi *> r(KNombreNetTables, nullptr);
+#define TAV_INSTANCIER_REEL(P, NOM, ENTETE, TAILLE, DRAPEAU)                                       \
+    r[(P)-1] = TInstanciateur##NOM::Instancier(ABase, TAILLE, DRAPEAU);
+#define TAV_INSTANCIER_ATTENTE(P, NOM)
+    TAV_LISTE_NET_TABLES(TAV_INSTANCIER_REEL, TAV_INSTANCIER_ATTENTE)
+#undef TAV_INSTANCIER_REEL
+#undef TAV_INSTANCIER_ATTENTE
+    return r;
+}
+
+QStringList NomsNetTablesEcole() {
+    QStringList r;
+#define TAV_NOM(P, NOM, ...) r.append(QStringLiteral(#NOM));
+    TAV_LISTE_NET_TABLES(TAV_NOM, TAV_NOM)
+#undef TAV_NOM
+    return r;
+}
+
+QStringList NomsNetTablesEcoleReelles() {
+    QStringList r;
+#define TAV_NOM_REEL(P, NOM, ...) r.append(QStringLiteral(#NOM));
+#define TAV_RIEN(P, NOM)
+    TAV_LISTE_NET_TABLES(TAV_NOM_REEL, TAV_RIEN)
+#undef TAV_NOM_REEL
+#undef TAV_RIEN
+    return r;
+}

@@ -1,0 +1,53 @@
+// The data section of a school base as its stored school tables read it: every REEL entry of
+// the list, each table framed by its tag and length (tests/stored/NetBaseEcoleEssai.h).
+//
+// Input: the section. What is read is written again and read into a new base: the two bases
+// hold the same rows.
+
+#include "core/CibleFuzz.h"
+
+#include "stored/NetBaseEcoleEssai.h"
+
+#include "data/Data.h"
+#include "queries/Queries.h"
+#include "school/School.h"
+#include "stored/Stored.h"
+
+#include "school/lieux/Pays.h"
+
+namespace {
+
+void Essayer(const QByteArray &AOctets) {
+    // A new pair of bases at each input: no input sees what an earlier one left.
+    TBasesEcole lue(false);
+    lue.Lire(AOctets);
+    SansRefus("écriture et relecture", [&] {
+        const QString difference = VerifierAllerRetour(lue);
+        // A row read with an error (a reference the file did not hold) writes 0 in its
+        // place: the round trip then reports it, which is not a fault of the reader.
+        if (difference.startsWith(QStringLiteral("écriture")) ||
+            difference.startsWith(QStringLiteral("lecture")))
+            return;
+        VerifierEgaux("base lue, écrite, relue", QString(), difference);
+    });
+}
+
+QList<QByteArray> Graines() {
+    TBasesEcole b;
+    const QByteArray vide = b.Ecrire();
+    b.Base->XiPays->Creer(
+        TypePays{0, QStringLiteral("CL"), QStringLiteral("Chili"), QStringLiteral("chilienne")});
+    b.Base->XiPays->Creer(TypePays{0, QString(), QStringLiteral("Åland 😀"), QString()});
+    return {QByteArray(), vide, b.Ecrire()};
+}
+
+void Demarrer() {
+    InitialiserData();
+    InitialiserSchool();
+    InitialiserQueries();
+    InitialiserStored();
+}
+
+} // namespace
+
+const TCibleFuzz CibleFuzz{Essayer, Graines, Demarrer};

@@ -1,0 +1,228 @@
+#include "stored/NetBaseEcoleEssai.h"
+
+#include "stored/base/InstanciationNetTables.h"
+
+#include "school/ServicesBaseEssai.h"
+
+#include "data/base/BaseXi.h"
+#include "data/transactions/BaseTransMemoire.h"
+#include "data/verification/ErreursVerification.h"
+
+#include "core/serialisation/BinaryFormatter.h"
+#include "core/serialisation/Flux.h"
+
+#include <cstring>
+
+namespace {
+
+TObjetPossede<TBinaryFormatter> Ecrivain() {
+    return CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, nullptr, false);
+}
+QByteArray Octets(TBinaryFormatter *AFormateur) {
+    return static_cast<TMemoryStream *>(AFormateur->TCustomFormateur::GetStream())->Octets();
+}
+TObjetPossede<TBinaryFormatter> Lecteur(const QByteArray &AOctets) {
+    return CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, AOctets);
+}
+
+// A section: per table, the tag's length and UTF-8 bytes, the table's length and bytes.
+struct TElement {
+    QString Tag;
+    QByteArray Octets;
+};
+QList<TElement> Elements(const QByteArray &ASection) {
+    QList<TElement> r;
+    qsizetype i = 0;
+    auto lire = [&](QByteArray &ADest) {
+        if (ASection.size() - i < 4) return false;
+        uint32_t n;
+        std::memcpy(&n, ASection.constData() + i, 4);
+        i += 4;
+        if (uint64_t(ASection.size() - i) < n) return false;
+        ADest = ASection.mid(i, n);
+        i += n;
+        return true;
+    };
+    QByteArray tag, octets;
+    while (lire(tag) && lire(octets)) r.append({QString::fromUtf8(tag), octets});
+    return r;
+}
+QByteArray Section(const QList<TElement> &AElements) {
+    QByteArray r;
+    auto ajouter = [&](const QByteArray &A) {
+        const uint32_t n = uint32_t(A.size());
+        r.append(reinterpret_cast<const char *>(&n), 4);
+        r.append(A);
+    };
+    for (const TElement &e : AElements) {
+        ajouter(e.Tag.toUtf8());
+        ajouter(e.Octets);
+    }
+    return r;
+}
+
+// A field the formatter cannot write is compared by its bytes.
+QByteArray Champ(const void *ARecord, const TypeInfoChampEnregistement &AChamp, int32_t ATaille) {
+    const auto *p = static_cast<const uint8_t *>(ARecord) + AChamp.Offset;
+    try {
+        const auto f = Ecrivain();
+        f->GetMethodesParametrees()->Write(p, AChamp.PtrInfoChamp);
+        return Octets(f.get());
+    } catch (const Exception &) {
+        return QByteArray(reinterpret_cast<const char *>(p), ATaille);
+    }
+}
+
+QString Difference(TXiClientServeur_ &A, TXiClientServeur_ &B) {
+    const TCardinalDynArray na = A.TousLesNumeros(), nb = B.TousLesNumeros();
+    if (na.size() != nb.size())
+        return QStringLiteral("%1 : %2 articles écrits, %3 lus")
+            .arg(A.NomClasse())
+            .arg(na.size())
+            .arg(nb.size());
+    const TInfoType *info = A.Description()->Info;
+    const QList<TypeInfoChampEnregistement> champs = info->Champs;
+    for (qsizetype k = 0; k < na.size(); ++k)
+        for (qsizetype c = 0; c < champs.size(); ++c) {
+            const int32_t fin =
+                c + 1 < champs.size() ? champs[c + 1].Offset : A.TailleEnregistrement();
+            const int32_t taille = fin - champs[c].Offset;
+            if (Champ(A.Contenu(na[k]), champs[c], taille) !=
+                Champ(B.Contenu(nb[k]), champs[c], taille))
+                return QStringLiteral("%1 : article %2 (ident %3), champ %4")
+                    .arg(A.NomClasse())
+                    .arg(k + 1)
+                    .arg(A.IdentDeNumero(na[k]))
+                    .arg(champs[c].Nom);
+        }
+    return {};
+}
+
+} // namespace
+
+void TNetBaseEcoleEssai::CreerNetXis() {
+    TNetBase::CreerNetXis();
+    Tables = InstancierNetTablesEcole(*this);
+}
+
+TNetXi *TNetBaseEcoleEssai::Table(const QString &ATag) const {
+    for (TNetXi *t : Tables)
+        if (t && t->Tag() == ATag) return t;
+    return nullptr;
+}
+
+TBasesEcole::TBasesEcole(bool AInitialiser, const TypeVersion &AVersion,
+                         TypeProduitOrlek AProduit) {
+    if (AInitialiser) {
+        Base = CreerBaseEcoleEssai();
+    } else {
+        TServicesBaseEssai services;
+        Base = Creer<TBaseEcoleEssai>(services);
+        TSetupBaseXi(*Base, TPtr<IBaseTrans>(Creer<TBaseTransMemoire>(Base.get()).get()));
+    }
+    Net = Creer<TNetBaseEcoleEssai>();
+    Net->AffecterBaseXi(Base.get());
+    Net->SetProduit(AProduit);
+    Net->SetVersionBase(AVersion);
+}
+
+TBasesEcole::~TBasesEcole() { Net->Free(); }
+
+QByteArray TBasesEcole::Ecrire(QString *AErreurs) const {
+    QList<TElement> elements;
+    TPtr<IErreur> erreurs;
+    for (TNetXi *t : Net->Tables) {
+        if (!t) continue;
+        const auto f = Ecrivain();
+        AjouterErreurFille(t->EcrireTable(f.get()), erreurs);
+        elements.append({t->Tag(), Octets(f.get())});
+    }
+    if (AErreurs) *AErreurs = TexteErreur(erreurs);
+    return Section(elements);
+}
+
+QString TBasesEcole::Lire(const QByteArray &ASection) const {
+    const QList<TElement> elements = Elements(ASection);
+    TPtr<IErreur> erreurs;
+    Net->AjouterEtat(EtatNetBaseChargement);
+    for (TNetXi *t : Net->Tables) {
+        if (!t) continue;
+        for (const TElement &e : elements) {
+            if (e.Tag != t->Tag()) continue;
+            try {
+                AjouterErreurFille(t->LireTable(Lecteur(e.Octets).get()), erreurs);
+            } catch (const Exception &x) {
+                AjouterErreurFille(NouvelleErreur(e.Tag + QStringLiteral(" : ") + x.Message()),
+                                   erreurs);
+            }
+        }
+    }
+    Net->RetirerEtat(EtatNetBaseChargement);
+    Base->TraiterArticlesInitiaux(nullptr, false);
+    return TexteErreur(erreurs);
+}
+
+QByteArray TableDeSection(const QByteArray &ASection, const QString &ATag) {
+    for (const TElement &e : Elements(ASection))
+        if (e.Tag == ATag) return e.Octets;
+    return {};
+}
+
+QByteArray RemplacerTable(const QByteArray &ASection, const QString &ATag,
+                          const QByteArray &AOctets) {
+    QList<TElement> elements = Elements(ASection);
+    for (TElement &e : elements)
+        if (e.Tag == ATag) {
+            e.Octets = AOctets;
+            return Section(elements);
+        }
+    elements.append({ATag, AOctets});
+    return Section(elements);
+}
+
+QString VerifierAllerRetour(const TBasesEcole &ASource) {
+    QString erreurs;
+    const QByteArray section = ASource.Ecrire(&erreurs);
+    if (!erreurs.isEmpty()) return QStringLiteral("écriture : ") + erreurs;
+    TBasesEcole cible(false, ASource.Net->VersionBase(), ASource.Net->Produit());
+    erreurs = cible.Lire(section);
+    if (!erreurs.isEmpty()) return QStringLiteral("lecture : ") + erreurs;
+    for (qsizetype i = 0; i < ASource.Net->Tables.size(); ++i) {
+        TNetXi *a = ASource.Net->Tables[i], *b = cible.Net->Tables.value(i);
+        if (!a || !a->Table()) continue;
+        if (!b || !b->Table()) return a->Tag() + QStringLiteral(" : pas relue");
+        const QString d = Difference(*a->Table(), *b->Table());
+        if (!d.isEmpty()) return d;
+    }
+    return {};
+}
+
+QByteArray OctetsTableAncienne(const TInfoType *AInfo, const QList<const void *> &AArticles,
+                               uint32_t ADernierIdent) {
+    const TSerialisateurArticle serialisateur(AInfo);
+    const auto f = Ecrivain();
+    f->WriteCardinal(ADernierIdent);
+    f->WriteCardinal(uint32_t(AArticles.size()));
+    for (const void *a : AArticles) {
+        f->WriteBuffer("ArTi", 4);
+        serialisateur.Ecrire(f.get(), a);
+    }
+    return Octets(f.get());
+}
+
+QByteArray Endommager(const QByteArray &ASection, const QString &ATag, const TInfoType *AInfo,
+                      void *ATampon, int32_t ARang) {
+    QByteArray table = TableDeSection(ASection, ATag);
+    const TSerialisateurArticle serialisateur(AInfo);
+    const auto f = Lecteur(table);
+    f->ReadCardinal();
+    f->ReadCardinal();
+    for (int32_t i = 0; i < ARang; ++i) {
+        char marqueur[4];
+        f->ReadBuffer(marqueur, 4);
+        serialisateur.Lire(f.get(), ATampon);
+    }
+    const qsizetype position = qsizetype(f->TCustomFormateur::GetStream()->GetPosition());
+    table.replace(position, 4, "XxXx", 4);
+    return RemplacerTable(ASection, ATag, table);
+}

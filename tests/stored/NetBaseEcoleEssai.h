@@ -1,0 +1,103 @@
+#pragma once
+
+// The stored school base of the stored forms' tests: a school test base (tests/school's
+// TBaseEcoleEssai) with a stored base whose parts are the REEL entries of
+// stored/base/ListeNetTables.h, and the data section of a file as those parts write it (each
+// table framed by its tag and length, as the base file frames its elements).
+//
+// A table's test fills the source base through the tables' checked writes, then:
+// - VerifierAllerRetour: written, read into a new bare base, compared field by field;
+// - FichierAncien: the bytes an older layout wrote, from records of that layout;
+// - Endommager: one record's marker spoilt, the reading of the other tables untouched.
+
+#include "school/BaseEcoleEssai.h"
+
+#include "data/net/DictionnaireConvertisseurs.h"
+#include "data/net/NetBase.h"
+#include "data/net/NetXi.h"
+#include "data/net/SerialisateurArticle.h"
+
+#include "core/conteneurs/Version.h"
+#include "core/serialisation/InfoType.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdint>
+
+class TNetBaseEcoleEssai : public TNetBase {
+    TAV_CLASSE(TNetBaseEcoleEssai, TNetBase)
+public:
+    void CreerNetXis() override;
+    // One per entry of the list, nil when not stored.
+    QList<TNetXi *> Tables;
+    // The stored form of that tag, nil when none.
+    TNetXi *Table(const QString &ATag) const;
+};
+
+// A school base and its stored base, the stored parts made for AVersion and AProduit. A bare
+// base (AInitialiser false) has none of the reserved rows: the base a file is read into.
+struct TBasesEcole {
+    TPtr<TBaseEcoleEssai> Base;
+    TPtr<TNetBaseEcoleEssai> Net;
+    explicit TBasesEcole(bool AInitialiser = true,
+                         const TypeVersion &AVersion = TNetBase::VersionProgramme(),
+                         TypeProduitOrlek AProduit = PKV_TAV);
+    ~TBasesEcole();
+    TBasesEcole(const TBasesEcole &) = delete;
+    TBasesEcole &operator=(const TBasesEcole &) = delete;
+
+    // Every stored table in registration order; the writing errors into AErreurs (one text).
+    QByteArray Ecrire(QString *AErreurs = nullptr) const;
+    // Reads each stored table from ASection (a table absent from it is left as it is); a
+    // table whose reading raised is reported "<tag> : <message>" and the others are read.
+    // The errors as one text, the base's final initial-rows step included.
+    QString Lire(const QByteArray &ASection) const;
+};
+
+// One table of a section, as Lire finds it; empty when absent.
+QByteArray TableDeSection(const QByteArray &ASection, const QString &ATag);
+// ASection with the table ATag replaced (or appended) by AOctets.
+QByteArray RemplacerTable(const QByteArray &ASection, const QString &ATag,
+                          const QByteArray &AOctets);
+
+// Writes ASource, reads it into a new bare base of the same version and product and compares
+// every stored table field by field (rows in table order). Empty when equal; otherwise the
+// first difference, or the reading's errors.
+QString VerifierAllerRetour(const TBasesEcole &ASource);
+
+// The section of one table written by an older layout: the header (the highest identifier,
+// the count), then "ArTi" and each record through the serialiser of its stored type.
+template <class TNetAncien>
+QByteArray FichierAncien(const QString &ATag, const QList<TNetAncien> &AArticles);
+// The table's bytes alone.
+QByteArray OctetsTableAncienne(const TInfoType *AInfo, const QList<const void *> &AArticles,
+                               uint32_t ADernierIdent);
+
+// The section with the marker of the ARang-th record (from 0) of ATag spoilt: the records
+// before it are skipped through the serialiser of the layout's record TNet.
+template <class TNet>
+QByteArray Endommager(const QByteArray &ASection, const QString &ATag, int32_t ARang = 0);
+// The same, the records skipped into ATampon, a record of AInfo's type.
+QByteArray Endommager(const QByteArray &ASection, const QString &ATag, const TInfoType *AInfo,
+                      void *ATampon, int32_t ARang);
+
+template <class TNetAncien>
+QByteArray FichierAncien(const QString &ATag, const QList<TNetAncien> &AArticles) {
+    QList<const void *> p;
+    uint32_t dernier = 0;
+    for (const TNetAncien &a : AArticles) {
+        p.append(&a);
+        dernier = std::max(dernier, a.Ident);
+    }
+    return RemplacerTable({}, ATag, OctetsTableAncienne(InfoType<TNetAncien>(), p, dernier));
+}
+
+template <class TNet>
+QByteArray Endommager(const QByteArray &ASection, const QString &ATag, int32_t ARang) {
+    TNet tampon{};
+    return Endommager(ASection, ATag, InfoType<TNet>(), &tampon, ARang);
+}
