@@ -103,12 +103,13 @@ TCardinalDynArray TRequetesEquipePedagogique::EquipiersDeRessourceParCours(
         TypeDomaine da = dr;
         for (TypeGenreRessource g : {TypeGenreRessource::Groupe, TypeGenreRessource::Classe,
                                      TypeGenreRessource::PartieDivision})
-            for (uint32_t n : ensembles[g].GetItems())
+            for (const uint32_t n : ensembles[g])
                 if (g != AGenre || n != ANumero) da = da + relations.DomaineDeRessource(g, n, d);
         if (!dr.EstVide()) da = da * dr;
         FCoursDeRessource.RemplirRessourcesDuCours(associees, AGenreEquipier, true, relations, d,
                                                    true, ensembles);
-        for (uint32_t m : ensembles[AGenreEquipier].GetItems()) {
+        // Read in place: nothing below changes the sets.
+        for (const uint32_t m : ensembles[AGenreEquipier]) {
             if (AGenreEquipier == TypeGenreRessource::Professeur &&
                 !FProfesseurs.EstProfesseurReel(m))
                 continue;

@@ -783,9 +783,10 @@ TEST_F(TDureeDeRessourceEssai, PresencesDansCoursDeRessource) {
                 ASSERT_EQ(p.Cours, c);
                 EXPECT_EQ(p.Domaine,
                           relations.DomaineDeRessourceDansCours(genre, numero, c, domaine));
-                if (genre != GR::Salle)
+                if (genre != GR::Salle) {
                     EXPECT_EQ(p.Alternance, R.AlternanceDeRessourceDansCours(
                                                 Annee, c, genre, numero, DomainePlein, false));
+                }
                 EXPECT_EQ(p.Ponderation,
                           R.PonderationDeRessourceDansCours(Annee, c, genre, numero, domaine));
                 const double attendue = R.DureePondereeDeRessourceDansCours(
@@ -877,6 +878,31 @@ TEST_F(TCoursEnSemaineEssai, CoursDeRessourceEnSemaine) {
     EXPECT_EQ(R.CoursDeRessourceParSemaine(GR::Professeur, prof, Normaux,
                                            Semaines(12, 12) + Semaines(20, 20), {}, false),
               Ensemble({normal, remplace}));
+}
+
+// History of one kind alone still sets a normal course aside: a substitute without any
+// cancellation row, then a cancellation without any substitute row.
+TEST_F(TCoursEnSemaineEssai, CoursDeRessourceEnSemaineHistoireDUnSeulGenre) {
+    const uint32_t prof = Professeur();
+    const uint32_t normal = Cours(), historique = Cours([](TypeCours &ACours) {
+                                         ACours.StatutCours = EnseignementHistorique;
+                                     });
+    for (const uint32_t c : {normal, historique}) Lier(c, GR::Professeur, prof, Semaines(1, 30));
+    const uint32_t substitut = Base->XiRelationCoursSubstitut->Creer(
+        TypeRelationCoursSubstitut{0, normal, historique, Semaines(20, 20), 0, GIA_Utilisateur, 0});
+    ASSERT_EQ(Base->XiAnnulationCours->NombreArticles(), 0);
+    EXPECT_EQ(R.CoursDeRessourceEnSemaine(GR::Professeur, prof, Tous, 20, {}, false),
+              Liste({historique}));
+    EXPECT_EQ(R.CoursDeRessourceEnSemaine(GR::Professeur, prof, Tous, 12, {}, false),
+              Liste({normal, historique}));
+
+    Base->XiRelationCoursSubstitut->Supprimer(TCardinalDynArray{substitut});
+    ASSERT_EQ(Base->XiRelationCoursSubstitut->NombreArticles(), 0);
+    Annuler(normal, Semaines(12, 12));
+    EXPECT_EQ(R.CoursDeRessourceEnSemaine(GR::Professeur, prof, Tous, 12, {}, false),
+              Liste({historique}));
+    EXPECT_EQ(R.CoursDeRessourceEnSemaine(GR::Professeur, prof, Tous, 20, {}, false),
+              Liste({normal, historique}));
 }
 
 // The courses held on a day, and on places of it; days outside the year's weeks answer
