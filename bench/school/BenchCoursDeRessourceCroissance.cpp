@@ -6,19 +6,24 @@
 // courses of one week, and a teacher's hours recomputed beside the sum of his courses'
 // durations.
 #include "school/BaseGenereeRequetes.h"
+#include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
 #include "school/cours/ParenteCours.h"
 #include "school/cours/StatutCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/occupation/RequetesCacheRessourceOccupation.h"
 #include "school/requetes/CoursEssai.h"
+#include "school/requetes/RequetesAlternance.h"
+#include "school/requetes/RequetesCours.h"
 #include "school/requetes/RequetesCoursDeRessource.h"
+#include "school/requetes/RequetesDomaines.h"
 #include "school/types/DateEffet.h"
 #include "school/types/GenreRessource.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <vector>
@@ -148,5 +153,75 @@ void BM_OccupationProfesseur_Index(benchmark::State &AEtat) {
     }
 }
 BENCHMARK(BM_OccupationProfesseur_Index)->Apply(Tailles);
+
+// Baseline doing the query's work: the teacher's relations by the index, each course's weeks
+// for him gathered from them, then the hours each course counts over the year: its duration
+// times its alternance's numerator over the weekly numerator of the teacher's weeks and of
+// the year (the working weeks when there is no weekly alternance), with his relations' own
+// alternance when they carry one. The plain sum above leaves all of that out.
+void BM_OccupationProfesseur_IndexEtAlternances(benchmark::State &AEtat) {
+    TEcole &e = Ecole(AEtat.range(0));
+    const TXiCours &tous = *e.Base->XiCours;
+    const TXiAlternance &alternances = *e.Base->XiAlternance;
+    TRequetesAlternance &requetesAlternance = *e.Base->RequetesAlternance;
+    TRequetesCours &requetesCours = *e.Base->RequetesCours;
+    TRequetesDomaines &domaines = *e.Base->RequetesDomaines;
+    const uint32_t vide = alternances.NumeroAlternancePredefinie(OCA_Vide);
+    const auto heures = [&](const TypeCours &ACours, uint32_t AAlternance, TypeDomaine APresent) {
+        const uint32_t calendrier = ACours.NumeroCalendrier;
+        double a = 0, b = 0, c = 0, d = 0;
+        const TypeAlternance *alt = alternances.Get(AAlternance);
+        const bool avecAlternance = alt && AAlternance != vide;
+        if (alt) {
+            a = alt->Numerateur;
+            b = requetesAlternance.NumerateurAlternanceHebdomadaire(ACours.DomainePotentiel,
+                                                                    calendrier);
+            c = requetesAlternance.NumerateurAlternanceHebdomadaire(APresent, calendrier);
+            d = requetesAlternance.NumerateurAlternanceHebdomadaire(DomainePlein, calendrier);
+        }
+        if (avecAlternance && d > 0 && b == c) {
+            b = c = 1;
+        } else if (!(avecAlternance && b != 0 && c != 0 && d != 0)) {
+            a = requetesCours.NombreSemainesDuCours(ACours, DomainePlein);
+            b = domaines.NombreSemainesOuvrees(ACours.DomainePotentiel);
+            c = domaines.NombreSemainesOuvrees(APresent);
+            d = domaines.NombreSemainesOuvrees(DomainePlein);
+        }
+        return b == 0 || d == 0 ? 0.0 : requetesCours.DureeDuCours(ACours) * a / b * c / d;
+    };
+    double duree = 0;
+    for (auto _ : AEtat) {
+        duree = 0;
+        uint32_t cours = 0, alternance = 0;
+        TypeDomaine present;
+        const auto compter = [&]() {
+            const TypeCours *ligne = tous.Get(cours);
+            if (ligne && ligne->StatutCours == EnseignementNormal && ligne->Parente != CoursPere &&
+                !present.EstVide())
+                duree += heures(*ligne, alternance ? alternance : ligne->NumeroAlternance, present);
+        };
+        for (const uint32_t n :
+             e.Relations.RelationsDeRessource(e.Professeur(), TypeGenreRessource::Professeur)) {
+            const TypeRelationCoursRessource &r = e.Relations.GetExistant(n);
+            if (r.NumeroCours != cours) {
+                compter();
+                cours = r.NumeroCours;
+                alternance = 0;
+                present = {};
+            }
+            present.AjouterDomaine(r.DomaineRelation);
+            if (r.NumeroAlternance != vide) alternance = r.NumeroAlternance;
+        }
+        compter();
+        benchmark::DoNotOptimize(duree);
+    }
+    TRequetesCacheRessourceOccupation &cache = *e.Base->RequetesCacheRessourceOccupation;
+    const TypeInfosRessourceOccupationCalcule toutes;
+    cache.InvaliderGenreEtNumero(TypeGenreRessource::Professeur, e.Professeur(), toutes);
+    const double attendu =
+        cache.Occupation(TypeGenreRessource::Professeur, e.Professeur(), DomainePlein).Valeur;
+    if (std::abs(duree - attendu) > 1e-9) AEtat.SkipWithError("the hours differ");
+}
+BENCHMARK(BM_OccupationProfesseur_IndexEtAlternances)->Apply(Tailles);
 
 } // namespace

@@ -3,9 +3,11 @@
 // made once: the query's widening to the class's groups, its domains and its checks are what
 // the baseline leaves out.
 #include "school/BaseGenereeRequetes.h"
+#include "school/cours/Cours.h"
 #include "school/cours/ParenteCours.h"
 #include "school/cours/StatutCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesCoursDeRessource.h"
 #include "school/requetes/RequetesEquipePedagogique.h"
 #include "school/types/DateEffet.h"
@@ -76,5 +78,43 @@ void BM_EquipePedagogiqueDeClasse_ListePrecalculee(benchmark::State &AEtat) {
     AEtat.counters["professeurs"] = double(professeurs.Count());
 }
 BENCHMARK(BM_EquipePedagogiqueDeClasse_ListePrecalculee);
+
+// Baseline doing the query's work over the year: the class's courses by the index, each
+// course's relations read once, and the real teachers whose weeks in the course meet the
+// class's (permanences aside). The list above leaves out finding the courses and the weeks.
+void BM_EquipePedagogiqueDeClasse_Index(benchmark::State &AEtat) {
+    TJeu &jeu = Jeu();
+    const TXiRelationCoursRessource &relations = *jeu.Base->XiRelationCoursRessource;
+    const TXiCours &tous = *jeu.Base->XiCours;
+    const TXiProfesseur &professeursTable = *jeu.Base->XiProfesseur;
+    TypeEnsembleCardinal professeurs;
+    std::vector<const TypeRelationCoursRessource *> lignes;
+    for (auto _ : AEtat) {
+        professeurs.Clear();
+        for (const uint32_t c :
+             relations.CoursDeRessource(Classe, jeu.UneClasse, jeu.Normaux, DomainePlein,
+                                        TypeParentesCours{CoursPere}, false)) {
+            if (tous.EstPermanence(c)) continue;
+            lignes.clear();
+            TypeDomaine classe;
+            for (const uint32_t n : relations.RelationsDuCours(c)) {
+                const TypeRelationCoursRessource &r = relations.GetExistant(n);
+                lignes.push_back(&r);
+                if (r.GenreRessource == Classe && r.NumeroRessource == jeu.UneClasse)
+                    classe.AjouterDomaine(r.DomaineRelation);
+            }
+            for (const TypeRelationCoursRessource *r : lignes)
+                if (r->GenreRessource == Professeur && !(r->DomaineRelation * classe).EstVide() &&
+                    professeursTable.EstProfesseurReel(r->NumeroRessource))
+                    professeurs.Add(r->NumeroRessource);
+        }
+        benchmark::DoNotOptimize(professeurs.Count());
+    }
+    TypeEnsemblesRessources equipe;
+    jeu.Q.EquipePedagogiqueDeClasse(equipe, jeu.UneClasse, false, DomainePlein, jeu.Normaux, {});
+    if (!(professeurs == equipe[Professeur])) AEtat.SkipWithError("the teams differ");
+    AEtat.counters["professeurs"] = double(professeurs.Count());
+}
+BENCHMARK(BM_EquipePedagogiqueDeClasse_Index);
 
 } // namespace

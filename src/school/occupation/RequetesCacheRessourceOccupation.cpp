@@ -121,10 +121,11 @@ TRequetesCacheRessourceOccupation::CalculerOccupation(const TypeGenreRessourceEt
     // A course holding two of the listed resources (a room group and one of its rooms)
     // counts once, for the first of them.
     TypeEnsembleCardinal comptes;
+    TRequetesCoursDeRessource::TypeNumerateursLus numerateurs;
     for (const TypeGenreRessourceEtNumero &r : ressources) {
-        const TCardinalDynArray cours =
-            FRelations.CoursDeRessource(r.Genre, r.Numero, StatutsComptes, ADomaine, {}, false);
         if (r.Genre == G::Professeur && FParametresRessources.EcretagePonderationActive()) {
+            const TCardinalDynArray cours =
+                FRelations.CoursDeRessource(r.Genre, r.Numero, StatutsComptes, ADomaine, {}, false);
             TCardinalDynArray nouveaux;
             for (const uint32_t c : cours)
                 if (comptes.Add(c)) nouveaux.append(c);
@@ -134,17 +135,19 @@ TRequetesCacheRessourceOccupation::CalculerOccupation(const TypeGenreRessourceEt
             occupationPonderee += i.DureeBrute.Valeur + i.EcartMaxPonderation.Valeur;
             continue;
         }
-        for (const uint32_t c : cours) {
-            const TypeCours *ligne = FCours.Get(c);
-            if (!ligne || ligne->Parente == CoursPere || !comptes.Add(c)) continue;
-            const double h = FCoursDeRessource.DureePondereeDeRessourceDansCours(
-                annee, c, r.Genre, r.Numero, FRequetesCours.DureeDuCours(*ligne), ADomaine,
-                DomainePlein, TRequetesCoursDeRessource::AlternanceDuCoursPourRessource);
+        // One walk of the resource's relations gives each course's alternance and weeks:
+        // searching the course's relations again per course made the miss grow with the base.
+        for (const TRequetesCoursDeRessource::TypePresenceDansCours &p :
+             FCoursDeRessource.PresencesDansCoursDeRessource(r.Genre, r.Numero, StatutsComptes,
+                                                             ADomaine, ponderee)) {
+            const TypeCours *ligne = FCours.Get(p.Cours);
+            if (!ligne || ligne->Parente == CoursPere || !comptes.Add(p.Cours)) continue;
+            const double h = FCoursDeRessource.DureePondereeDePresence(
+                *ligne, p, FRequetesCours.DureeDuCours(*ligne), ADomaine, DomainePlein,
+                &numerateurs);
             occupation += h;
             if (ponderee)
-                occupationPonderee += FPonderations.AppliquerCoefficient(
-                    h, FCoursDeRessource.PonderationDeRessourceDansCours(annee, c, r.Genre,
-                                                                         r.Numero, ADomaine));
+                occupationPonderee += FPonderations.AppliquerCoefficient(h, p.Ponderation);
         }
     }
     infos.Occupation.Valeur = occupation;

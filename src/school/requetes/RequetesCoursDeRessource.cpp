@@ -157,16 +157,50 @@ TRequetesCoursDeRessource::CalendriersDeRessource(const TypeDateEffet &ADateEffe
     return res;
 }
 
+void TRelationsLuesDuCours::Lire(const TXiRelationCoursRessource &ARelations, uint32_t ACours) {
+    FCours = ACours;
+    FLignes.clear();
+    for (const uint32_t n : ARelations.RelationsDuCours(ACours))
+        FLignes.push_back(&ARelations.GetExistant(n));
+}
+
+TypeDomaine TRelationsLuesDuCours::DomaineDeRessource(G AGenre, uint32_t ANumero,
+                                                      TypeDomaine ADomaine) const {
+    TypeDomaine d;
+    for (const TypeRelationCoursRessource *r : FLignes)
+        if (r->GenreRessource == AGenre && r->NumeroRessource == ANumero)
+            d.AjouterDomaine(r->DomaineRelation * ADomaine);
+    return d;
+}
+
+void TRelationsLuesDuCours::AjouterRessources(TypeEnsembleCardinal &AEnsemble, G AGenre,
+                                              TypeDomaine ADomaine) const {
+    for (const TypeRelationCoursRessource *r : FLignes)
+        if (r->GenreRessource == AGenre && !r->DomaineRelation.EstDisjoint(ADomaine))
+            AEnsemble.Add(r->NumeroRessource);
+}
+
 void TRequetesCoursDeRessource::RemplirRessourcesDuCours(
     const TypeDateEffet &ADateEffet, G AGenreVoulu, bool ASansComposantes, uint32_t ACours,
     G AGenre, uint32_t ANumero, bool ASansSousRessources, bool ASansParents, bool ASansGroupes,
     bool ASalleLocale, TypeDomaine ADomaine, bool AVider,
     TypeEnsemblesRessources &AEnsembles) const {
+    TypeListeGenreRessourceEtNumero associees;
+    Associees(associees, ADateEffet, AGenre, ANumero, ASansSousRessources, ASansParents,
+              ASansGroupes, ASalleLocale);
+    TRelationsLuesDuCours relations;
+    relations.Lire(F.RelationsCours, ACours);
+    RemplirRessourcesDuCours(associees, AGenreVoulu, ASansComposantes, relations, ADomaine, AVider,
+                             AEnsembles);
+}
+
+void TRequetesCoursDeRessource::RemplirRessourcesDuCours(
+    const TypeListeGenreRessourceEtNumero &AAssociees, G AGenreVoulu, bool ASansComposantes,
+    const TRelationsLuesDuCours &ARelations, TypeDomaine ADomaine, bool AVider,
+    TypeEnsemblesRessources &AEnsembles) const {
     if (AVider) InitialiserEnsemblesParGenreRessource(AEnsembles);
     const auto ajouter = [&](G AGenreCours, TypeDomaine ADomaineRessource) {
-        for (const uint32_t n : F.RelationsCours.RessourcesDuCours(ACours, AGenreCours,
-                                                                   ADomaineRessource, false, true))
-            AEnsembles[AGenreCours].Add(n);
+        ARelations.AjouterRessources(AEnsembles[AGenreCours], AGenreCours, ADomaineRessource);
     };
     // The groups are read from a copy: a component may itself be a group.
     const auto composantes = [&](bool AEnlever) {
@@ -180,12 +214,8 @@ void TRequetesCoursDeRessource::RemplirRessourcesDuCours(
                     AEnsembles[c.Genre].Add(c.Numero);
             }
     };
-    TypeListeGenreRessourceEtNumero associees;
-    Associees(associees, ADateEffet, AGenre, ANumero, ASansSousRessources, ASansParents,
-              ASansGroupes, ASalleLocale);
-    for (const TypeGenreRessourceEtNumero &r : associees) {
-        const TypeDomaine d =
-            F.RelationsCours.DomaineDeRessourceDansCours(r.Genre, r.Numero, ACours, ADomaine);
+    for (const TypeGenreRessourceEtNumero &r : AAssociees) {
+        const TypeDomaine d = ARelations.DomaineDeRessource(r.Genre, r.Numero, ADomaine);
         switch (AGenreVoulu) {
         case G::Professeur:
         case G::Salle:
@@ -626,6 +656,39 @@ uint32_t TRequetesCoursDeRessource::ValeurDeRessourceDansCours(TChampCours ACham
                : 0;
 }
 
+uint32_t TRequetesCoursDeRessource::ValeurDeProfesseurSelonRelations(
+    TChampCours AChamp, const TypeCours &ACours,
+    std::span<const TypeRelationCoursRessource *const> ARelations, TypeDomaine ADomaine) const {
+    // Absent over those weeks: no value. Present: the values his relations carry, each
+    // other than the "none" value, the course's when there are none or several.
+    const bool present = std::any_of(ARelations.begin(), ARelations.end(),
+                                     [&](const TypeRelationCoursRessource *ARelation) {
+                                         return !ARelation->DomaineRelation.EstDisjoint(ADomaine);
+                                     });
+    if (!present) return 0;
+    const uint32_t valeurCours = AChamp == TChampCours::Matiere       ? ACours.NumeroMatiere
+                                 : AChamp == TChampCours::Ponderation ? ACours.NumeroPonderation
+                                                                      : ACours.NumeroAlternance;
+    // A child's subject is its own.
+    if (AChamp == TChampCours::Matiere && ACours.Parente == CoursFils) return valeurCours;
+    const uint32_t sansValeur = AChamp == TChampCours::Matiere ? F.Matieres.NumeroMatiereVide()
+                                : AChamp == TChampCours::Ponderation
+                                    ? 0
+                                    : F.Alternances.NumeroAlternancePredefinie(OCA_Vide);
+    bool trouve = false;
+    uint32_t unique = 0;
+    for (const TypeRelationCoursRessource *r : ARelations) {
+        const uint32_t v = AChamp == TChampCours::Matiere       ? r->NumeroMatiere
+                           : AChamp == TChampCours::Ponderation ? r->NumeroPonderation
+                                                                : r->NumeroAlternance;
+        if (v == sansValeur || (r->DomaineRelation * ADomaine).EstVide()) continue;
+        if (trouve && v != unique) return valeurCours;
+        trouve = true;
+        unique = v;
+    }
+    return trouve ? unique : valeurCours;
+}
+
 uint32_t TRequetesCoursDeRessource::MatiereDeRessourceDansCours(const TypeDateEffet &ADateEffet,
                                                                 uint32_t ACours, G AGenre,
                                                                 uint32_t ANumero,
@@ -700,28 +763,107 @@ double TRequetesCoursDeRessource::DureePondereeDeRessourceDansCours(
     const TypeDomaine present =
         F.RelationsCours.DomaineDeRessourceDansCours(AGenre, ANumero, ACours, ADomaine) * ADomaine *
         ADomaineReference;
+    return DureePondereeSelon(*cours, alternance, present, ADuree, ADomaine, nullptr);
+}
+
+double TRequetesCoursDeRessource::DureePondereeSelon(const TypeCours &ACours, uint32_t AAlternance,
+                                                     TypeDomaine APresent, double ADuree,
+                                                     TypeDomaine ADomaine,
+                                                     TypeNumerateursLus *ANumerateurs) const {
+    const uint32_t calendrier = ACours.NumeroCalendrier;
+    const auto numerateur = [&](TypeDomaine ASemaines) -> double {
+        if (!ANumerateurs)
+            return F.RequetesAlternance.NumerateurAlternanceHebdomadaire(ASemaines, calendrier);
+        for (const TypeNumerateurLu &lu : *ANumerateurs)
+            if (lu.Semaines == ASemaines && lu.Calendrier == calendrier) return lu.Numerateur;
+        const uint32_t n =
+            F.RequetesAlternance.NumerateurAlternanceHebdomadaire(ASemaines, calendrier);
+        ANumerateurs->push_back({ASemaines, calendrier, n});
+        return n;
+    };
     double a = 0, b = 0, c = 0, d = 0;
     bool avecAlternance = false;
-    if (const TypeAlternance *alt = F.Alternances.Get(alternance)) {
+    if (const TypeAlternance *alt = F.Alternances.Get(AAlternance)) {
         a = alt->Numerateur;
-        avecAlternance = alternance != F.Alternances.NumeroAlternancePredefinie(OCA_Vide);
-        const uint32_t calendrier = cours->NumeroCalendrier;
-        b = F.RequetesAlternance.NumerateurAlternanceHebdomadaire(cours->DomainePotentiel,
-                                                                  calendrier);
-        c = F.RequetesAlternance.NumerateurAlternanceHebdomadaire(present, calendrier);
-        d = F.RequetesAlternance.NumerateurAlternanceHebdomadaire(ADomaine, calendrier);
+        avecAlternance = AAlternance != F.Alternances.NumeroAlternancePredefinie(OCA_Vide);
+        b = numerateur(ACours.DomainePotentiel);
+        c = numerateur(APresent);
+        d = numerateur(ADomaine);
     }
     if (avecAlternance && d > 0 && b == c) {
         b = c = 1;
     } else if (!(avecAlternance && b != 0 && c != 0 && d != 0)) {
         // Without a weekly alternance over those weeks the counts are the weeks themselves.
-        a = F.RequetesCours.NombreSemainesDuCours(*cours, DomainePlein);
-        b = F.Domaines.NombreSemainesOuvrees(cours->DomainePotentiel);
-        c = F.Domaines.NombreSemainesOuvrees(present);
+        a = F.RequetesCours.NombreSemainesDuCours(ACours, DomainePlein);
+        b = F.Domaines.NombreSemainesOuvrees(ACours.DomainePotentiel);
+        c = F.Domaines.NombreSemainesOuvrees(APresent);
         d = F.Domaines.NombreSemainesOuvrees(ADomaine);
     }
     if (b == 0 || d == 0) return 0.0;
     return ((ADuree * a) / b * c) / d;
+}
+
+std::vector<TRequetesCoursDeRessource::TypePresenceDansCours>
+TRequetesCoursDeRessource::PresencesDansCoursDeRessource(G AGenre, uint32_t ANumero,
+                                                         TypeEnsembleStatut AStatuts,
+                                                         TypeDomaine ADomaine,
+                                                         bool AAvecPonderation) const {
+    std::vector<TypePresenceDansCours> res;
+    const TCardinalDynArray relations = F.RelationsCours.RelationsDeRessource(ANumero, AGenre);
+    // The resource's relations come course by course: each course's are judged together.
+    std::vector<const TypeRelationCoursRessource *> duCours;
+    const auto juger = [&]() {
+        if (duCours.empty()) return;
+        const uint32_t numero = duCours.front()->NumeroCours;
+        TypeDomaine present;
+        bool rencontre = false;
+        for (const TypeRelationCoursRessource *r : duCours) {
+            present.AjouterDomaine(r->DomaineRelation * ADomaine);
+            rencontre = rencontre || !r->DomaineRelation.EstDisjoint(ADomaine);
+        }
+        const TypeCours *cours = F.Cours.Get(numero);
+        if (!rencontre || !cours || !AStatuts.Contient(cours->StatutCours) ||
+            cours->Parente == CoursPere)
+            return;
+        TypePresenceDansCours p{numero, cours->NumeroAlternance, 0, present};
+        const std::span<const TypeRelationCoursRessource *const> lues(duCours);
+        const TypeDateEffet &annee = TypeDateEffet::MakeAnnuel;
+        if (AGenre == G::Professeur) {
+            p.Alternance = ValeurDeProfesseurSelonRelations(TChampCours::Alternance, *cours, lues,
+                                                            DomainePlein);
+            if (AAvecPonderation)
+                p.Ponderation = ValeurDeProfesseurSelonRelations(TChampCours::Ponderation, *cours,
+                                                                 lues, ADomaine);
+        } else {
+            if (AGenre == G::Classe || AGenre == G::PartieDivision)
+                p.Alternance = AlternanceDeRessourceDansCours(annee, numero, AGenre, ANumero,
+                                                              DomainePlein, false);
+            if (AAvecPonderation)
+                p.Ponderation =
+                    PonderationDeRessourceDansCours(annee, numero, AGenre, ANumero, ADomaine);
+        }
+        res.push_back(p);
+    };
+    for (const uint32_t n : relations) {
+        const TypeRelationCoursRessource &r = F.RelationsCours.GetExistant(n);
+        if (!duCours.empty() && duCours.front()->NumeroCours != r.NumeroCours) {
+            juger();
+            duCours.clear();
+        }
+        duCours.push_back(&r);
+    }
+    juger();
+    return res;
+}
+
+double TRequetesCoursDeRessource::DureePondereeDePresence(const TypeCours &ACours,
+                                                          const TypePresenceDansCours &APresence,
+                                                          double ADuree, TypeDomaine ADomaine,
+                                                          TypeDomaine ADomaineReference,
+                                                          TypeNumerateursLus *ANumerateurs) const {
+    return DureePondereeSelon(ACours, APresence.Alternance,
+                              APresence.Domaine * ADomaine * ADomaineReference, ADuree, ADomaine,
+                              ANumerateurs);
 }
 
 double TRequetesCoursDeRessource::DureeDeRessourceDansCours(const TypeDateEffet &ADateEffet,
@@ -874,12 +1016,15 @@ TypeListeCardinal TRequetesCoursDeRessource::CoursDeRessourceEnSemaine(
     TypeDomaine semaine;
     semaine.AjouterCycle(ASemaine);
     TypeListeCardinal res;
+    // Without any cancellation or substitute row, no course needs its own two searches.
+    const bool annulations = F.Annulations.NombreArticles() > 0;
+    const bool substituts = F.Substituts.NombreArticles() > 0;
     for (const uint32_t cours : F.RelationsCours.CoursDeRessource(
              AGenre, ANumero, AStatuts, semaine, AParentesExclues, AIgnorerDomaine)) {
         // Where history replaces a normal course that week, the history course stands alone.
-        if (F.Cours.GetStatutCours(cours) == EnseignementNormal &&
-            (F.Annulations.EstCoursAnnuleHistorique(cours, semaine) ||
-             F.Substituts.ASubstitutHistoriqueDansCycle(cours, ASemaine)))
+        if ((annulations || substituts) && F.Cours.GetStatutCours(cours) == EnseignementNormal &&
+            ((annulations && F.Annulations.EstCoursAnnuleHistorique(cours, semaine)) ||
+             (substituts && F.Substituts.ASubstitutHistoriqueDansCycle(cours, ASemaine))))
             continue;
         res.Append(cours);
     }

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 struct TypeDateEffet;
 struct TypeRelationCoursRessource;
@@ -98,6 +99,24 @@ struct TReferencesCoursDeRessource {
     TRequetesSalle &RequetesSalle;
 };
 
+// A course's relations read once, in index order (genre, resource, number), for the
+// questions asked again and again of the same course; valid while the base does not change.
+class TRelationsLuesDuCours {
+public:
+    void Lire(const TXiRelationCoursRessource &ARelations, uint32_t ACours);
+    uint32_t Cours() const { return FCours; }
+    // As TXiRelationCoursRessource::DomaineDeRessourceDansCours.
+    TypeDomaine DomaineDeRessource(TypeGenreRessource AGenre, uint32_t ANumero,
+                                   TypeDomaine ADomaine) const;
+    // The resources of the genre whose relation meets ADomaine, added to AEnsemble.
+    void AjouterRessources(TypeEnsembleCardinal &AEnsemble, TypeGenreRessource AGenre,
+                           TypeDomaine ADomaine) const;
+
+private:
+    uint32_t FCours = 0;
+    std::vector<const TypeRelationCoursRessource *> FLignes;
+};
+
 // A child course and how many relations its resource has with it.
 struct TypeCoursEtNombre {
     uint32_t Cours;
@@ -164,6 +183,12 @@ public:
                                   bool ASansComposantes, uint32_t ACours, TypeGenreRessource AGenre,
                                   uint32_t ANumero, bool ASansSousRessources, bool ASansParents,
                                   bool ASansGroupes, bool ASalleLocale, TypeDomaine ADomaine,
+                                  bool AVider, TypeEnsemblesRessources &AEnsembles) const;
+    // The same over the course's relations read once, for the resources occupied with the
+    // resource (RessourcesConcernees) found once by a caller asking it of many courses.
+    void RemplirRessourcesDuCours(const TypeListeGenreRessourceEtNumero &AAssociees,
+                                  TypeGenreRessource AGenreVoulu, bool ASansComposantes,
+                                  const TRelationsLuesDuCours &ARelations, TypeDomaine ADomaine,
                                   bool AVider, TypeEnsemblesRessources &AEnsembles) const;
 
     // --- presence of a resource in a course ---
@@ -317,6 +342,41 @@ public:
                                              double ADuree, TypeDomaine ADomaine,
                                              TypeDomaine ADomaineReference,
                                              uint32_t AAlternance) const;
+    // One course of a resource, as a walk of the resource's own relations gives it.
+    struct TypePresenceDansCours {
+        uint32_t Cours;
+        // The alternance DureePondereeDeRessourceDansCours reads for the resource.
+        uint32_t Alternance;
+        // PonderationDeRessourceDansCours over the walk's weeks, when asked.
+        uint32_t Ponderation;
+        // The resource's weeks in the course within the walk's.
+        TypeDomaine Domaine;
+    };
+    // The weekly numerators already read, by weeks and calendar, for one caller counting
+    // many courses while the base does not change.
+    struct TypeNumerateurLu {
+        TypeDomaine Semaines;
+        uint32_t Calendrier;
+        uint32_t Numerateur;
+    };
+    using TypeNumerateursLus = std::vector<TypeNumerateurLu>;
+    // The resource's courses of AStatuts in which it has a relation meeting ADomaine,
+    // fathers aside, ascending, as TXiRelationCoursRessource::CoursDeRessource lists them.
+    // Read from one walk of the resource's relations: for a teacher, a room, a group... the
+    // course's relations are not searched again for each course, so the cost grows with
+    // the resource's relations, not with the base; a class or a part, whose alternance and
+    // weighting come from the course's other resources, gets those searched per course.
+    std::vector<TypePresenceDansCours> PresencesDansCoursDeRessource(TypeGenreRessource AGenre,
+                                                                     uint32_t ANumero,
+                                                                     TypeEnsembleStatut AStatuts,
+                                                                     TypeDomaine ADomaine,
+                                                                     bool AAvecPonderation) const;
+    // DureePondereeDeRessourceDansCours over the year with the course's alternance for the
+    // resource, from a presence read over ADomaine; ANumerateurs may be nil.
+    double DureePondereeDePresence(const TypeCours &ACours, const TypePresenceDansCours &APresence,
+                                   double ADuree, TypeDomaine ADomaine,
+                                   TypeDomaine ADomaineReference,
+                                   TypeNumerateursLus *ANumerateurs) const;
     double DureeDeRessourceDansCours(const TypeDateEffet &ADateEffet, uint32_t ACours,
                                      TypeGenreRessource AGenre, uint32_t ANumero,
                                      TypeDomaine ADomaine, uint32_t &AMatiere) const;
@@ -569,6 +629,16 @@ private:
     uint32_t ValeurDeRessourceDansCours(TChampCours AChamp, const TypeDateEffet &ADateEffet,
                                         uint32_t ACours, TypeGenreRessource AGenre,
                                         uint32_t ANumero, TypeDomaine ADomaine) const;
+    // What ValeurDeRessourceDansCours answers for a teacher in a course that is not a father,
+    // from his relations in it (index order).
+    uint32_t
+    ValeurDeProfesseurSelonRelations(TChampCours AChamp, const TypeCours &ACours,
+                                     std::span<const TypeRelationCoursRessource *const> ARelations,
+                                     TypeDomaine ADomaine) const;
+    // The weighted hours from the alternance and the resource's weeks in the course.
+    double DureePondereeSelon(const TypeCours &ACours, uint32_t AAlternance, TypeDomaine APresent,
+                              double ADuree, TypeDomaine ADomaine,
+                              TypeNumerateursLus *ANumerateurs) const;
     void Associees(TypeListeGenreRessourceEtNumero &AListe, const TypeDateEffet &ADateEffet,
                    TypeGenreRessource AGenre, uint32_t ANumero, bool ASansSousRessources,
                    bool ASansParents, bool ASansGroupes, bool ASalleLocale) const;

@@ -81,34 +81,39 @@ TCardinalDynArray TRequetesEquipePedagogique::EquipiersDeRessourceParCours(
                                            TypeParentesCours{CoursPere}, !avecClasse, !avecParties);
     TypeEnsembleCardinal resultat;
     TypeEnsemblesRessources ensembles;
+    // Neither the resources occupied with the resource nor a course's relations change
+    // during the walk: found once, and read once per course, instead of searched again for
+    // every question asked of the course.
+    TypeListeGenreRessourceEtNumero associees;
+    FRessources.RessourcesConcernees(associees, annuel, AGenre, ANumero, !avecParties, !avecClasse,
+                                     true, true);
+    TRelationsLuesDuCours relations;
     for (uint32_t c : cours.GetItems()) {
         if (FCours.EstPermanence(c)) continue;
         TypeDomaine d = ADomaine;
         if (avecHistorique) d = d - FSubstituts.DomaineHistorise(c, d);
         if (!ACausesNonAssures.EstVide())
             d = d - FSubstituts.DomaineCoursNonAssure(c, d, ACausesNonAssures);
-        const TypeDomaine dr = FRelationsCours.DomaineDeRessourceDansCours(AGenre, ANumero, c, d);
+        relations.Lire(FRelationsCours, c);
+        const TypeDomaine dr = relations.DomaineDeRessource(AGenre, ANumero, d);
         // The weeks the resource attends: its own when it is in the course directly,
         // otherwise those of the groups, classes and parts it reaches the course through.
-        FCoursDeRessource.RemplirRessourcesDuCours(annuel, AGenre, true, c, AGenre, ANumero,
-                                                   !avecParties, !avecClasse, true, true, d, true,
+        FCoursDeRessource.RemplirRessourcesDuCours(associees, AGenre, true, relations, d, true,
                                                    ensembles);
         TypeDomaine da = dr;
         for (TypeGenreRessource g : {TypeGenreRessource::Groupe, TypeGenreRessource::Classe,
                                      TypeGenreRessource::PartieDivision})
-            for (uint32_t n : ensembles[g].GetItems())
-                if (g != AGenre || n != ANumero)
-                    da = da + FRelationsCours.DomaineDeRessourceDansCours(g, n, c, d);
+            for (const uint32_t n : ensembles[g])
+                if (g != AGenre || n != ANumero) da = da + relations.DomaineDeRessource(g, n, d);
         if (!dr.EstVide()) da = da * dr;
-        FCoursDeRessource.RemplirRessourcesDuCours(annuel, AGenreEquipier, true, c, AGenre, ANumero,
-                                                   !avecParties, !avecClasse, true, true, d, true,
-                                                   ensembles);
-        for (uint32_t m : ensembles[AGenreEquipier].GetItems()) {
+        FCoursDeRessource.RemplirRessourcesDuCours(associees, AGenreEquipier, true, relations, d,
+                                                   true, ensembles);
+        // Read in place: nothing below changes the sets.
+        for (const uint32_t m : ensembles[AGenreEquipier]) {
             if (AGenreEquipier == TypeGenreRessource::Professeur &&
                 !FProfesseurs.EstProfesseurReel(m))
                 continue;
-            const TypeDomaine dc =
-                d * FRelationsCours.DomaineDeRessourceDansCours(AGenreEquipier, m, c, d) * da;
+            const TypeDomaine dc = d * relations.DomaineDeRessource(AGenreEquipier, m, d) * da;
             if (dc.EstVide()) continue;
             resultat.Add(m);
             if (!AInfos) continue;

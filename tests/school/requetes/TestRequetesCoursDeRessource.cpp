@@ -706,6 +706,111 @@ TEST_F(TDureeDeRessourceEssai, DureePondereeDeRessourceDansCours) {
     EXPECT_EQ(matiere, 0u);
 }
 
+// The walk of a resource's own relations answers, course by course, what the questions per
+// course answer: the courses, the weeks, the alternance, the weighting and the hours, for a
+// teacher whose relations carry their own values over some weeks, beside a room and a class.
+TEST_F(TDureeDeRessourceEssai, PresencesDansCoursDeRessource) {
+    TXiRelationCoursRessource &relations = *Base->XiRelationCoursRessource;
+    const uint32_t T = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"T"_s, u"Ana"_s));
+    const uint32_t K = Base->CreerClasse(u"K"_s);
+    TypeSalle salle;
+    Base->XiSalle->ValeursParDefautDe(salle);
+    salle.Nom = u"S"_s;
+    const uint32_t S = Base->XiSalle->Creer(salle);
+    const uint32_t H = Base->XiAlternance->NumeroAlternancePredefinie(OCA_Pre_H);
+    const uint32_t lourde = Base->XiPonderation->Creer(TypePonderation{0, 30, 60, false});
+    const uint32_t legere = Base->XiPonderation->Creer(TypePonderation{0, 10, 60, false});
+    const auto lier = [&](uint32_t ACours, TypeDomaine ADomaine, uint32_t AAlternance = 0,
+                          uint32_t APonderation = 0) {
+        const uint32_t n = LierAuCours(*Base, ACours, GR::Professeur, T, ADomaine);
+        TypeRelationCoursRessource r = relations.GetExistant(n);
+        if (AAlternance) r.NumeroAlternance = AAlternance;
+        if (APonderation) r.NumeroPonderation = APonderation;
+        relations.Modifier(n, r);
+    };
+    const auto cours = [&](TypeDomaine APotentiel, uint32_t AAlternance = 0,
+                           const std::function<void(TypeCours &)> &AModifier = {}) {
+        const uint32_t c = CreerCours(*Base, APotentiel, [&](TypeCours &ACours) {
+            if (AAlternance) ACours.NumeroAlternance = AAlternance;
+            ACours.NumeroPonderation = legere;
+            if (AModifier) AModifier(ACours);
+        });
+        LierAuCours(*Base, c, GR::Salle, S, Semaines(1, 20));
+        LierAuCours(*Base, c, GR::Classe, K, APotentiel);
+        return c;
+    };
+    const uint32_t simple = cours(Semaines(1, 30));
+    lier(simple, DomainePlein);
+    const uint32_t hebdo = cours(Semaines(1, 30), H);
+    lier(hebdo, Semaines(1, 15));
+    // Two relations of different values: the course's; of one value: that one.
+    const uint32_t divers = cours(Semaines(1, 40));
+    lier(divers, Semaines(1, 10), H, lourde);
+    lier(divers, Semaines(20, 25), 0, legere);
+    const uint32_t pareils = cours(Semaines(1, 40), H);
+    lier(pareils, Semaines(1, 5), 0, lourde);
+    lier(pareils, Semaines(30, 35), 0, lourde);
+    const uint32_t pere =
+        cours(Semaines(1, 30), 0, [](TypeCours &ACours) { ACours.Parente = CoursPere; });
+    lier(pere, DomainePlein);
+    const uint32_t fils = cours(Semaines(1, 30), H, [&](TypeCours &ACours) {
+        ACours.Parente = CoursFils;
+        ACours.NumeroCoursPere = pere;
+    });
+    lier(fils, Semaines(5, 12), 0, lourde);
+    const uint32_t historique = cours(
+        Semaines(1, 30), 0, [](TypeCours &ACours) { ACours.StatutCours = EnseignementHistorique; });
+    lier(historique, DomainePlein);
+
+    const TypeEnsembleStatut normaux{EnseignementNormal};
+    for (const auto &[genre, numero] :
+         {std::pair{GR::Professeur, T}, std::pair{GR::Salle, S}, std::pair{GR::Classe, K}})
+        for (const TypeDomaine domaine : {DomainePlein, Semaines(1, 12), Semaines(21, 40)}) {
+            SCOPED_TRACE(int(genre));
+            SCOPED_TRACE(domaine.Valeur);
+            TCardinalDynArray attendus =
+                relations.CoursDeRessource(genre, numero, normaux, domaine, {}, false);
+            attendus.removeIf(
+                [&](uint32_t c) { return Base->XiCours->GetExistant(c).Parente == CoursPere; });
+            const auto presences =
+                R.PresencesDansCoursDeRessource(genre, numero, normaux, domaine, true);
+            ASSERT_EQ(presences.size(), size_t(attendus.size()));
+            TRequetesCoursDeRessource::TypeNumerateursLus numerateurs;
+            for (size_t i = 0; i < presences.size(); ++i) {
+                const auto &p = presences[i];
+                const uint32_t c = attendus[qsizetype(i)];
+                SCOPED_TRACE(c);
+                ASSERT_EQ(p.Cours, c);
+                EXPECT_EQ(p.Domaine,
+                          relations.DomaineDeRessourceDansCours(genre, numero, c, domaine));
+                if (genre != GR::Salle) {
+                    EXPECT_EQ(p.Alternance, R.AlternanceDeRessourceDansCours(
+                                                Annee, c, genre, numero, DomainePlein, false));
+                }
+                EXPECT_EQ(p.Ponderation,
+                          R.PonderationDeRessourceDansCours(Annee, c, genre, numero, domaine));
+                const double attendue = R.DureePondereeDeRessourceDansCours(
+                    Annee, c, genre, numero, 2.0, domaine, DomainePlein,
+                    TRequetesCoursDeRessource::AlternanceDuCoursPourRessource);
+                const TypeCours &ligne = Base->XiCours->GetExistant(c);
+                EXPECT_DOUBLE_EQ(
+                    R.DureePondereeDePresence(ligne, p, 2.0, domaine, DomainePlein, &numerateurs),
+                    attendue);
+                EXPECT_DOUBLE_EQ(
+                    R.DureePondereeDePresence(ligne, p, 2.0, domaine, DomainePlein, nullptr),
+                    attendue);
+            }
+        }
+    // The teacher's own values were met, so the cases above are not all the course's.
+    EXPECT_EQ(R.PonderationDeRessourceDansCours(Annee, pareils, GR::Professeur, T, DomainePlein),
+              lourde);
+    EXPECT_EQ(R.PonderationDeRessourceDansCours(Annee, divers, GR::Professeur, T, DomainePlein),
+              legere);
+    EXPECT_EQ(
+        R.AlternanceDeRessourceDansCours(Annee, divers, GR::Professeur, T, Semaines(1, 10), false),
+        H);
+}
+
 namespace {
 const TypeEnsembleStatut Tous{EnseignementNormal, EnseignementRemplacement, EnseignementHistorique};
 
@@ -773,6 +878,31 @@ TEST_F(TCoursEnSemaineEssai, CoursDeRessourceEnSemaine) {
     EXPECT_EQ(R.CoursDeRessourceParSemaine(GR::Professeur, prof, Normaux,
                                            Semaines(12, 12) + Semaines(20, 20), {}, false),
               Ensemble({normal, remplace}));
+}
+
+// History of one kind alone still sets a normal course aside: a substitute without any
+// cancellation row, then a cancellation without any substitute row.
+TEST_F(TCoursEnSemaineEssai, CoursDeRessourceEnSemaineHistoireDUnSeulGenre) {
+    const uint32_t prof = Professeur();
+    const uint32_t normal = Cours(), historique = Cours([](TypeCours &ACours) {
+                                         ACours.StatutCours = EnseignementHistorique;
+                                     });
+    for (const uint32_t c : {normal, historique}) Lier(c, GR::Professeur, prof, Semaines(1, 30));
+    const uint32_t substitut = Base->XiRelationCoursSubstitut->Creer(
+        TypeRelationCoursSubstitut{0, normal, historique, Semaines(20, 20), 0, GIA_Utilisateur, 0});
+    ASSERT_EQ(Base->XiAnnulationCours->NombreArticles(), 0);
+    EXPECT_EQ(R.CoursDeRessourceEnSemaine(GR::Professeur, prof, Tous, 20, {}, false),
+              Liste({historique}));
+    EXPECT_EQ(R.CoursDeRessourceEnSemaine(GR::Professeur, prof, Tous, 12, {}, false),
+              Liste({normal, historique}));
+
+    Base->XiRelationCoursSubstitut->Supprimer(TCardinalDynArray{substitut});
+    ASSERT_EQ(Base->XiRelationCoursSubstitut->NombreArticles(), 0);
+    Annuler(normal, Semaines(12, 12));
+    EXPECT_EQ(R.CoursDeRessourceEnSemaine(GR::Professeur, prof, Tous, 12, {}, false),
+              Liste({historique}));
+    EXPECT_EQ(R.CoursDeRessourceEnSemaine(GR::Professeur, prof, Tous, 20, {}, false),
+              Liste({normal, historique}));
 }
 
 // The courses held on a day, and on places of it; days outside the year's weeks answer

@@ -1,9 +1,17 @@
 #include "data/tables/index/ParcoursIndex.h"
 
 void TParcoursIndex::Init(const TIndexComparaison_ &AIndex) {
-    *this = TParcoursIndex();
+    // Field by field: assigning a fresh walk cleared a whole temporary first, a cost every
+    // key search paid.
     Index = &AIndex;
     Table = &AIndex.Table();
+    Rang = 0;
+    Numero = 0;
+    Article = nullptr;
+    FCourant.reset();
+    FSuite = nullptr;
+    FFinSuite = nullptr;
+    FGeneration = 0;
     AIndex.Retrier();
     FVersion = AIndex.Version();
     FNombre = AIndex.Nombre();
