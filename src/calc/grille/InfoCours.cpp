@@ -46,6 +46,8 @@ TypePosition TypeListeInfoBlocs::PositionCouvrante() const {
         }
     for (TInfoBloc *b : *this)
         if (b->FInfoCours) r.Grow(b->FInfoCours->Position, tranche);
+    // Blocks of several bands are covered in time and lanes only.
+    if (tranche == cTrancheIndefinie) r.Tranches.Clear();
     return r;
 }
 

@@ -112,9 +112,9 @@ public:
 
     TInfoBloc *Item(int32_t APos) const;
     void SetItemStrict(int32_t APos, TInfoBloc *ABloc);
-    // The first occurrence from ADebut (negative: from the end), -1 when none.
+    // The first occurrence from ADebut (negative: from the end), negative when none.
     int32_t Chercher(TInfoBloc *ABloc, int32_t ADebut = 0) const { return IndexOf(ABloc, ADebut); }
-    // The last occurrence before AApresFin (0: the end), -1 when none.
+    // The last occurrence before AApresFin (0: the end), negative when none.
     int32_t ChercherDepuisFin(TInfoBloc *ABloc, int32_t AApresFin = 0) const {
         return LastIndexOf(ABloc, AApresFin);
     }
