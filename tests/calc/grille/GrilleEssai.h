@@ -40,6 +40,11 @@ inline TypePosition Pos(std::initializer_list<int32_t> ATranches, TypeHoraire AD
     return TypePosition::Create(TypeEnsembleInteger(ATranches), ACouloirs, APlage, ADebut, ADuree);
 }
 
+// A course of genre 7 that a grid declares.
+inline TypeRefEtPosition Declare(uint32_t ANumero, TypePosition APosition) {
+    return TypeRefEtPosition::Create(7, ANumero, APosition);
+}
+
 class TDiagnostic : public TDiagnosticGrille {
 public:
     TDiagnostic(const TPtr<IInfoGrilleDiag> &AContexte, const TypePosition &AMeilleure,
@@ -99,6 +104,7 @@ public:
                                const TypePosition &APosition) override {
         TCours *c = new TCours(AGenre, ANumero, APosition);
         if (auto it = Peres.find(ANumero); it != Peres.end()) c->Pere = it->second;
+        c->Aux = Aux.Contains(ANumero);
         return c;
     }
     bool ConcerneePar(TypeGenreRef, uint32_t ANumero) override { return Concernes.Contains(ANumero); }
@@ -106,6 +112,7 @@ public:
     QList<TypeRefEtPosition> Cours;
     std::map<uint32_t, uint32_t> Peres;
     TypeEnsembleCardinal Concernes;
+    TypeEnsembleCardinal Aux;
     bool Lever = false;
     bool DeclarerDeplace = false;
 };

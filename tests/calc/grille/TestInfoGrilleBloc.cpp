@@ -7,10 +7,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TypeRefEtPosition Declare(uint32_t ANumero, TypePosition APosition) {
-    return TypeRefEtPosition::Create(7, ANumero, APosition);
-}
-
 TInfoCours *CoursDe(TAffichage &A, uint32_t ANumero) {
     for (TInfoCours *c : A.CommuneBloc()->InfosCours())
         if (c->NumeroRef == ANumero) return c;
