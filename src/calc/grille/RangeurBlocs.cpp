@@ -15,6 +15,69 @@ bool PositionsDisjointes(const TypePosition &A, const TypePosition &B) {
            B.HoraireDebut > A.HoraireFin() || (A.Couloirs * B.Couloirs).EstVide();
 }
 
+// Items 0 to ANombre - 1 in runs whose time ranges chain on one plage: items of two runs
+// never meet, so each run is compared within itself only.
+template <class P>
+QList<QList<int32_t>> Grappes(int32_t ANombre, const P &APosition) {
+    QList<int32_t> ordre(ANombre);
+    for (int32_t i = 0; i < ANombre; ++i) ordre[i] = i;
+    std::stable_sort(ordre.begin(), ordre.end(), [&](int32_t A, int32_t B) {
+        const TypePosition &a = APosition(A), &b = APosition(B);
+        if (a.Plage != b.Plage) return a.Plage < b.Plage;
+        return a.HoraireDebut < b.HoraireDebut;
+    });
+    QList<QList<int32_t>> r;
+    int64_t fin = 0;
+    TypePlage plage = cPlageIndefinie;
+    for (const int32_t i : std::as_const(ordre)) {
+        const TypePosition &p = APosition(i);
+        if (r.isEmpty() || p.Plage != plage || p.HoraireDebut > fin) {
+            r.append(QList<int32_t>());
+            plage = p.Plage;
+            fin = p.HoraireFin();
+        }
+        fin = std::max(fin, p.HoraireFin());
+        r.last().append(i);
+    }
+    for (QList<int32_t> &g : r) std::sort(g.begin(), g.end());
+    return r;
+}
+
+// The connected groups of the overlaps of the band's blocks (the graph of their disjoint
+// pairs, partitioned), groups by their first block, isolated blocks ascending.
+template <class P>
+void Partitionner(const QList<int32_t> &AIndices, const P &APositionDe, QList<int32_t> &AIsoles,
+                  QList<QList<int32_t>> &AGroupes) {
+    const QList<QList<int32_t>> grappes =
+        Grappes(int32_t(AIndices.size()), [&](int32_t N) -> const TypePosition & {
+            return APositionDe(AIndices.at(N));
+        });
+    for (const QList<int32_t> &grappe : grappes) {
+        const int32_t n = int32_t(grappe.size());
+        if (n == 1) {
+            AIsoles.append(grappe.first());
+            continue;
+        }
+        TGrapheNonOriente graphe;
+        for (int32_t k = 1; k < n; ++k)
+            for (int32_t j = 0; j < k; ++j)
+                if (PositionsDisjointes(APositionDe(AIndices.at(grappe.at(k))),
+                                        APositionDe(AIndices.at(grappe.at(j)))))
+                    graphe.SetRelation(k, j, true);
+        QList<int32_t> isoles;
+        QList<QList<int32_t>> groupes;
+        graphe.Partitionner(isoles, groupes, n - 1);
+        for (const int32_t i : std::as_const(isoles)) AIsoles.append(grappe.at(i));
+        for (QList<int32_t> &g : groupes) {
+            for (int32_t &i : g) i = grappe.at(i);
+            AGroupes.append(g);
+        }
+    }
+    std::sort(AIsoles.begin(), AIsoles.end());
+    std::sort(AGroupes.begin(), AGroupes.end(),
+              [](const QList<int32_t> &A, const QList<int32_t> &B) { return A.first() < B.first(); });
+}
+
 const TypeGroupeOnglets &GroupeVide() {
     static const TypeGroupeOnglets vide;
     return vide;
@@ -227,17 +290,11 @@ void TRangeurBlocsParCliques::Ranger(std::span<TInfoBloc *const> ABlocs) {
     for (const auto &[tranche, indices] : parTranche) {
         const TypeIndiceGroupe premierGroupe = FNbGroupesOnglets;
         const int32_t premierIsole = FIndicesBlocsIsoles.Count();
-        const int32_t n = int32_t(indices.size());
 
-        TGrapheNonOriente graphe;
-        for (int32_t k = 1; k < n; ++k)
-            for (int32_t j = 0; j < k; ++j)
-                if (PositionsDisjointes(positionDe(indices.at(k)), positionDe(indices.at(j))))
-                    graphe.SetRelation(k, j, true);
         QList<int32_t> isoles;
         QList<QList<int32_t>> groupes;
-        graphe.Partitionner(isoles, groupes, n - 1);
-        for (const int32_t noeud : isoles) FIndicesBlocsIsoles.Append(indices.at(noeud));
+        Partitionner(indices, positionDe, isoles, groupes);
+        for (const int32_t noeud : std::as_const(isoles)) FIndicesBlocsIsoles.Append(indices.at(noeud));
 
         if (FGroupesOnglet.size() <= FNbGroupesOnglets + groupes.size())
             FGroupesOnglet.resize(FNbGroupesOnglets + groupes.size() + 10);
@@ -290,12 +347,26 @@ void TRangeurBlocsParCliques::FusionnerEnveloppesSuperposees(TypeIndiceGroupe AP
                                   ->FInfoCours;
         return c ? c->Position : positionVide;
     };
-    TypeEnsembleInteger seuls;
     QList<TypeEnsembleInteger> relies;
-    RegrouperParRelation(
-        n,
-        [&](int32_t A, int32_t B) { return TypePosition::SeChevauchent(enveloppe(A), enveloppe(B)); },
-        seuls, relies);
+    for (const QList<int32_t> &grappe : Grappes(n, enveloppe)) {
+        if (grappe.size() < 2) continue;
+        TypeEnsembleInteger seuls;
+        QList<TypeEnsembleInteger> groupes;
+        RegrouperParRelation(
+            int32_t(grappe.size()),
+            [&](int32_t A, int32_t B) {
+                return TypePosition::SeChevauchent(enveloppe(grappe.at(A)), enveloppe(grappe.at(B)));
+            },
+            seuls, groupes);
+        for (const TypeEnsembleInteger &g : std::as_const(groupes)) {
+            QList<int32_t> items;
+            for (const int32_t i : g) items.append(grappe.at(i));
+            relies.append(TypeEnsembleInteger(std::span<const int32_t>(items)));
+        }
+    }
+    std::sort(relies.begin(), relies.end(), [](const TypeEnsembleInteger &A, const TypeEnsembleInteger &B) {
+        return A.GetVal(0) < B.GetVal(0);
+    });
     if (relies.isEmpty()) return;
 
     QList<TypeGroupeOnglets> nouveaux = FGroupesOnglet;
