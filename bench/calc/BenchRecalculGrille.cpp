@@ -60,8 +60,8 @@ void RecalculGrille(benchmark::State &AEtat) {
     const TPtr<TCommuneBench> commune = Creer<TCommuneBench>(nbHoraires);
     Creer<TInfoCommune_ImplBloc>(commune.get());
     {
-        const TPtr<TInfoGrilleDim> grille =
-            Creer<TInfoGrilleDim>(TPtr<IInfoCommuneDim>(static_cast<IInfoCommuneDim *>(commune.get())));
+        const TPtr<TInfoGrilleDim> grille = Creer<TInfoGrilleDim>(
+            TPtr<IInfoCommuneDim>(static_cast<IInfoCommuneDim *>(commune.get())));
         const std::array<TypePlage, 1> plages{0};
         const std::array<int32_t, cNbTranches> tranches{0, 1, 2, 3, 4};
         const std::array<TypeCouloir, 1> couloirs{0};
@@ -100,7 +100,9 @@ struct TBlocSimple {
     int32_t Groupe = -1;
 };
 
-uint64_t Cle(uint32_t ACours, int32_t ATranche) { return (uint64_t(ACours) << 8) | uint32_t(ATranche); }
+uint64_t Cle(uint32_t ACours, int32_t ATranche) {
+    return (uint64_t(ACours) << 8) | uint32_t(ATranche);
+}
 
 void RecalculSimple(benchmark::State &AEtat) {
     const int32_t nbCours = int32_t(AEtat.range(0));

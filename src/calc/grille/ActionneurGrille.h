@@ -67,9 +67,8 @@ public:
     // The base takes no frame selection: cZoneInactive, with a threshold of 0.
     virtual TypeModeSelectionZone DemandeSelectionZone(TypeEtatsTouches AShift,
                                                        const TypeCelluleMaster &ACelluleInitiale,
-                                                       TInfoBloc *ABlocDepart,
-                                                       int32_t &ACursor, int32_t &ASeuil,
-                                                       QString &AHint);
+                                                       TInfoBloc *ABlocDepart, int32_t &ACursor,
+                                                       int32_t &ASeuil, QString &AHint);
     virtual TypeMajGrille SelectionZone(bool AFinaliser, TypeCelluleMaster &ACelluleInitiale,
                                         TypeCelluleMaster &ACelluleFinale, TypeAncres ASens);
 

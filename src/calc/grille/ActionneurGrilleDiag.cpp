@@ -151,15 +151,16 @@ TypeMajGrille TActionneurGrilleSelec::ToggleSelection(std::span<TInfoBloc *const
     }
     QList<TInfoBloc *> normaux, selectionnes, aux;
     auto liste = [&](TypeMarqueBloc AMarque) -> QList<TInfoBloc *> & {
-        return AMarque == cBlocNormal ? normaux : (AMarque == cBlocSelectionne ? selectionnes : aux);
+        return AMarque == cBlocNormal ? normaux
+                                      : (AMarque == cBlocSelectionne ? selectionnes : aux);
     };
     TypeMarquesBloc effets;
     for (TInfoBloc *b : AInfosBloc) {
         if (!b->FInfoCours || EstNonMarquable(b->FInfoCours)) continue;
-        const TypeMarqueBloc marque = b->FMarque != cBlocNormal
-                                          ? cBlocNormal
-                                          : (b->FInfoCours->EstSelectionAux() ? cBlocSelectionAux
-                                                                              : cBlocSelectionne);
+        const TypeMarqueBloc marque =
+            b->FMarque != cBlocNormal
+                ? cBlocNormal
+                : (b->FInfoCours->EstSelectionAux() ? cBlocSelectionAux : cBlocSelectionne);
         effets.Inclure(marque);
         if (b->Marquer(marque)) liste(marque).append(b);
     }
@@ -291,8 +292,7 @@ TypeMajGrille TActionneurGrilleDiag::RediagnostiquerMarqueur(TypeRediagnostic AM
     TMarqueur *m = commune->MarqueurDeplacement();
     if (!m) return cMajGabarits;
     switch (AMode) {
-    case cRediagnosticInchange:
-        return Evaluer(m->EstManuel());
+    case cRediagnosticInchange: return Evaluer(m->EstManuel());
     case cRediagnosticRetaillage:
         if (ATrancheDisparue != -1) {
             ChangerTrancheMarqueur(m, ATrancheDisparue, ATrancheApparue);
@@ -301,9 +301,7 @@ TypeMajGrille TActionneurGrilleDiag::RediagnostiquerMarqueur(TypeRediagnostic AM
         commune->RecalculerSelection(true);
         return commune->NotifierDiagnostic(cEnDiagInchange, GrilleDiag()) ? cMajBlocsEtFond
                                                                           : cMajGabarits;
-    case cRediagnosticForce:
-        commune->InvaliderDiagnostic();
-        return Evaluer(true);
+    case cRediagnosticForce: commune->InvaliderDiagnostic(); return Evaluer(true);
     }
     return cMajGabarits;
 }
@@ -315,12 +313,11 @@ TypeMajGrille TActionneurGrilleDiag::PlacerMarqueur(bool AConfirmationObligatoir
     TMarqueur *m = commune->MarqueurDeplacement();
     if (!m || !m->InfoCours()) return cMajAucune;
     TInfoCours *c = m->InfoCours();
-    TypePosition position =
-        m->EstNonPlaceOuExterne()
-            ? c->Position
-            : c->GetPositionMarquee(TypeMarquesBloc{cBlocSelectionne, cBlocSelectionAux,
-                                                    cBlocPermutable, cBlocPermutableAvecPb,
-                                                    cBlocGenant});
+    TypePosition position = m->EstNonPlaceOuExterne()
+                                ? c->Position
+                                : c->GetPositionMarquee(TypeMarquesBloc{
+                                      cBlocSelectionne, cBlocSelectionAux, cBlocPermutable,
+                                      cBlocPermutableAvecPb, cBlocGenant});
     const int32_t mono = m->MonoTranche();
     position.Tranches = mono != -1 ? TypeEnsembleInteger{mono} : m->PositionMarqueur().Tranches;
     TypeResultatPlacement resultat;
@@ -419,11 +416,11 @@ TypeMajGrille TActionneurGrilleDiagPlus::SelectionZone(bool, TypeCelluleMaster &
     if ((!memePlage || premiere.Tranche != derniere.Tranche) && couloirsGrille.size() > 1 &&
         CreationSurCouloirsSuivants(premiere, derniere))
         couloirs = FInfoGrille->CouloirsEntre(premiere.Couloir, couloirsGrille.last());
-    const TypePosition position = TypePosition::Create(
-        TypeEnsembleInteger(std::span<const int32_t>(FTranchesCreationCours)), couloirs,
-        premiere.Plage, premiere.Horaire,
-        TypeHoraire(std::clamp<int64_t>(dernierHoraire - premiere.Horaire + 1, INT32_MIN,
-                                        INT32_MAX)));
+    const TypePosition position =
+        TypePosition::Create(TypeEnsembleInteger(std::span<const int32_t>(FTranchesCreationCours)),
+                             couloirs, premiere.Plage, premiere.Horaire,
+                             TypeHoraire(std::clamp<int64_t>(dernierHoraire - premiere.Horaire + 1,
+                                                             INT32_MIN, INT32_MAX)));
     return MajCreationManuelle(position);
 }
 

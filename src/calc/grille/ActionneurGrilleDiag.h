@@ -40,7 +40,8 @@ public:
     // Blocks of such a course are never marked nor toggled.
     virtual bool EstNonMarquable(TInfoCours *) { return false; }
     // A reference of number 0 stands for every course of its genre.
-    virtual bool EstSelectionnePar(TInfoCours *AInfoCours, const TypeEnsembleIntegerCardinal &ARefs);
+    virtual bool EstSelectionnePar(TInfoCours *AInfoCours,
+                                   const TypeEnsembleIntegerCardinal &ARefs);
     virtual TypeMajGrille _Deselectionner(TypeNotifDeselection AModeNotif);
 
     // Nil deselects everything.

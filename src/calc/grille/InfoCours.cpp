@@ -80,8 +80,7 @@ TInfoCours::~TInfoCours() {
     }
 }
 
-void TInfoCours::DeterminerRetaillabiliteHoraires(TypeHoraire AHoraireMin,
-                                                  TypeHoraire AHoraireMax,
+void TInfoCours::DeterminerRetaillabiliteHoraires(TypeHoraire AHoraireMin, TypeHoraire AHoraireMax,
                                                   const TypePosition &APosition,
                                                   bool &ACommenceAvant, bool &ACommenceApres,
                                                   bool &AFinitAvant, bool &AFinitApres) {
@@ -157,12 +156,9 @@ TypePlacabiliteInfoCours TInfoCours::Placabilite() const {
         return FExterne == cExterneMarqueur ? cInfoCoursSimulePlace : cInfoCoursSimuleNonPlace;
     if (FSuppresseurTmp) return cInfoCoursManuel;
     switch (FExterne) {
-    case cExterneNonPlace:
-        return cInfoCoursNonPlace;
-    case cExterneMarqueur:
-        return cInfoCoursSpecialeMarqueur;
-    default:
-        return cInfoCoursPlace;
+    case cExterneNonPlace: return cInfoCoursNonPlace;
+    case cExterneMarqueur: return cInfoCoursSpecialeMarqueur;
+    default: return cInfoCoursPlace;
     }
 }
 
@@ -202,8 +198,7 @@ TInfoBloc::~TInfoBloc() {
 }
 
 TypeHashBloc TInfoBloc::PseudoHash(bool ADetailTranche) const {
-    return TypeHashBloc{FInfoCours->GenreRef, FInfoCours->NumeroRef,
-                        ADetailTranche ? FTranche : 0};
+    return TypeHashBloc{FInfoCours->GenreRef, FInfoCours->NumeroRef, ADetailTranche ? FTranche : 0};
 }
 
 TypeHashBloc TInfoBloc::PseudoHashPere(bool ADetailTranche) const {
@@ -263,7 +258,8 @@ void TTranchesParRefCoursMarque::AddToutesTranches(TypeGenreRef AGenreRef,
 void TTranchesParRefCoursMarque::AddPourTranches(TypeGenreRef AGenreRef, uint32_t ANoCours,
                                                  TypeMarqueBloc AMarque,
                                                  std::span<const int32_t> ATranches) {
-    Ajouter(TCle{{AGenreRef, ANoCours}, AMarque}, QList<int32_t>(ATranches.begin(), ATranches.end()));
+    Ajouter(TCle{{AGenreRef, ANoCours}, AMarque},
+            QList<int32_t>(ATranches.begin(), ATranches.end()));
 }
 
 void TTranchesParRefCoursMarque::AjouterTranche(const TypeIntegerCardinal &ARef,

@@ -15,7 +15,8 @@ bool MarqueRetenue(TypeMarquesBloc AMarques, TypeMarqueBloc AMarque) {
 // --- TInfoCommune_ImplBloc ---
 
 TInfoCommune_ImplBloc::TInfoCommune_ImplBloc(TInfoCommuneDim *ARacine)
-    : TInfoCommune_Impl(ARacine), FSelectionExterne(std::make_unique<TTranchesParRefCoursMarque>()) {}
+    : TInfoCommune_Impl(ARacine),
+      FSelectionExterne(std::make_unique<TTranchesParRefCoursMarque>()) {}
 
 void TInfoCommune_ImplBloc::Destroy() {
     FSelectionExterne.reset();
@@ -68,17 +69,25 @@ void TInfoCommune_ImplBloc::RetenirInfoCours(TInfoCours *AInfoCours) {
     if (AInfoCours && AInfoCours->Externe() != cExterneMarqueur) AInfoCours->AddRef();
 }
 
+bool TInfoCommune_ImplBloc::RetirerDeEnsemble(const TInfoCours *AInfoCours) {
+    if (!EstDansEnsemble(AInfoCours)) return false;
+    int32_t pos = 0;
+    FInfosCours.FindPos(const_cast<TInfoCours *>(AInfoCours), pos);
+    FInfosCours.Delete(pos);
+    return true;
+}
+
+void TInfoCommune_ImplBloc::Oublier(const TInfoCours *AInfoCours) {
+    RetirerDeEnsemble(AInfoCours);
+    if (FCoursSimule == AInfoCours) FCoursSimule = nullptr;
+    if (FCoursManuel == AInfoCours) FCoursManuel = nullptr;
+    if (FCoursNonPlace == AInfoCours) FCoursNonPlace = nullptr;
+}
+
 void TInfoCommune_ImplBloc::_SupprimerCours(TInfoCours *&AInfoCours) {
     TInfoCours *c = std::exchange(AInfoCours, nullptr);
     if (!c) return;
-    if (EstDansEnsemble(c)) {
-        int32_t pos = 0;
-        FInfosCours.FindPos(c, pos);
-        FInfosCours.Delete(pos);
-    }
-    if (FCoursSimule == c) FCoursSimule = nullptr;
-    if (FCoursManuel == c) FCoursManuel = nullptr;
-    if (FCoursNonPlace == c) FCoursNonPlace = nullptr;
+    Oublier(c);
     delete c;
 }
 

@@ -99,8 +99,9 @@ struct IAbonneGrilleBloc : IInterface {
     virtual void SurVueOnglets(bool AOnOff) = 0;
     // Not sent by the block layer.
     virtual void SurEviterRect(QRect &ARect) = 0;
-    virtual void SurMarquage(const TPtr<IInfoGrilleBloc> &ASender, std::span<TInfoBloc *const> ABlocs,
-                             TypeMarqueBloc AMarque, bool AViaBloc) = 0;
+    virtual void SurMarquage(const TPtr<IInfoGrilleBloc> &ASender,
+                             std::span<TInfoBloc *const> ABlocs, TypeMarqueBloc AMarque,
+                             bool AViaBloc) = 0;
     virtual void SurDeselectionComplete(const TPtr<IInfoGrilleBloc> &ASender,
                                         std::span<TInfoBloc *const> ABlocs,
                                         TypeNotifDeselection AModeNotif) = 0;
@@ -153,6 +154,10 @@ protected:
     }
     // AInfoCours is the very object held in the set.
     bool EstDansEnsemble(const TInfoCours *AInfoCours) const;
+    // Takes that very object out of the set; false when the set did not hold it.
+    bool RetirerDeEnsemble(const TInfoCours *AInfoCours);
+    // Nothing of the layer points at AInfoCours any more (it is about to be freed).
+    void Oublier(const TInfoCours *AInfoCours);
 
     bool FInhiberNotificationsSelection = false;
     bool FFlagBlocsTrancheInvalide = false;

@@ -33,14 +33,7 @@ void TInfoCommune_ImplDiag::LibererMarqueur(TMarqueur *&AMarqueur) {
     TInfoCours *c = m->InfoCours();
     if (c && c->Placabilite() == cInfoCoursSpecialeMarqueur && c->RefCount() <= 1) {
         // Its last marker frees it: nothing may keep pointing at it.
-        if (EstDansEnsemble(c)) {
-            int32_t pos = 0;
-            FInfosCours.FindPos(c, pos);
-            FInfosCours.Delete(pos);
-        }
-        if (FCoursSimule == c) FCoursSimule = nullptr;
-        if (FCoursManuel == c) FCoursManuel = nullptr;
-        if (FCoursNonPlace == c) FCoursNonPlace = nullptr;
+        Oublier(c);
     }
     delete m;
 }
@@ -186,7 +179,8 @@ void TInfoCommune_ImplDiag::SetMeilleurePosition(const TypePosition &APositionMe
     LibererMarqueur(FMarqueurMeilleurePlace);
     if (APositionMeilleurePlace.EstVide()) return;
     FMarqueurMeilleurePlace = TMarqueur::CreateMeilleurePlace(
-        APositionMeilleurePlace, FMarqueurDeplacement ? FMarqueurDeplacement->InfoCours() : nullptr);
+        APositionMeilleurePlace,
+        FMarqueurDeplacement ? FMarqueurDeplacement->InfoCours() : nullptr);
 }
 
 void TInfoCommune_ImplDiag::DeplacerNonPlaceSurMeilleurePlace() {
@@ -213,13 +207,7 @@ void TInfoCommune_ImplDiag::SetMarqueurDeplacement(TMarqueur *AMarqueur) {
 
 void TInfoCommune_ImplDiag::SetCoursSimule(TInfoCours *ACours) {
     if (TInfoCours *s = FCoursSimule; s && s != ACours) {
-        bool etaitDansEnsemble = false;
-        if (EstDansEnsemble(s)) {
-            int32_t pos = 0;
-            FInfosCours.FindPos(s, pos);
-            FInfosCours.Delete(pos);
-            etaitDansEnsemble = true;
-        }
+        const bool etaitDansEnsemble = RetirerDeEnsemble(s);
         FCoursSimule = nullptr;
         s->DeclarerNonSimule();
         int32_t pos = 0;
@@ -272,9 +260,11 @@ bool TInfoGrille_ImplDiag::PositionAcceptee(const TypePosition &APosition, TMarq
            ValiderRetaillageMarqueur(APosition, &AMarqueur);
 }
 
-void TInfoGrille_ImplDiag::DeterminerRetaillabiliteHorairesMarqueur(
-    TMarqueur &AMarqueur, bool &ACommenceAvant, bool &ACommenceApres, bool &AFinitAvant,
-    bool &AFinitApres) {
+void TInfoGrille_ImplDiag::DeterminerRetaillabiliteHorairesMarqueur(TMarqueur &AMarqueur,
+                                                                    bool &ACommenceAvant,
+                                                                    bool &ACommenceApres,
+                                                                    bool &AFinitAvant,
+                                                                    bool &AFinitApres) {
     ACommenceAvant = ACommenceApres = AFinitAvant = AFinitApres = false;
     TInfoCours *c = AMarqueur.InfoCours();
     if (!c) return;
@@ -294,9 +284,11 @@ void TInfoGrille_ImplDiag::DeterminerRetaillabiliteHorairesMarqueur(
     }
 }
 
-void TInfoGrille_ImplDiag::DeterminerRetaillabiliteCouloirsMarqueur(
-    TMarqueur &AMarqueur, bool &APlusCouloirGauche, bool &AMoinsCouloirGauche,
-    bool &AMoinsCouloirDroite, bool &APlusCouloirDroite) {
+void TInfoGrille_ImplDiag::DeterminerRetaillabiliteCouloirsMarqueur(TMarqueur &AMarqueur,
+                                                                    bool &APlusCouloirGauche,
+                                                                    bool &AMoinsCouloirGauche,
+                                                                    bool &AMoinsCouloirDroite,
+                                                                    bool &APlusCouloirDroite) {
     APlusCouloirGauche = AMoinsCouloirGauche = AMoinsCouloirDroite = APlusCouloirDroite = false;
     TInfoCours *c = AMarqueur.InfoCours();
     if (!c) return;

@@ -65,8 +65,9 @@ struct IInfoCommuneDiag : IInterface {
     virtual void AdapterDiagnostic(TInfoCours *AInfoCours, QList<int32_t> &ATranchesSupp,
                                    QList<int32_t> &ATranchesMoins,
                                    QList<TInfoBloc *> &ASelecSupp) = 0;
-    virtual void DeselectionnerBlocsNonDiagnostiques(TInfoCours *ACoursEnDiag,
-                                                     std::span<const int32_t> ATranchesHorsDiag) = 0;
+    virtual void
+    DeselectionnerBlocsNonDiagnostiques(TInfoCours *ACoursEnDiag,
+                                        std::span<const int32_t> ATranchesHorsDiag) = 0;
     virtual bool SynchroniserSelectionSurRecommandation() = 0;
     // An empty position leaves no best-place marker.
     virtual void SetMeilleurePosition(const TypePosition &APositionMeilleurePlace) = 0;
@@ -129,7 +130,8 @@ public:
 
     virtual bool EstMemeCours(uint32_t ANumero1, uint32_t ANumero2) { return ANumero1 == ANumero2; }
     virtual bool TerminerNotificationDiagnostic(TypeEnDiagnostic) { return false; }
-    virtual TDiagnosticGrille *InstancierDiagnosticGrille(const TPtr<IInfoGrilleDiag> &AInfoGrille) = 0;
+    virtual TDiagnosticGrille *
+    InstancierDiagnosticGrille(const TPtr<IInfoGrilleDiag> &AInfoGrille) = 0;
     virtual void DoRecalculerSelection() {}
 
     TMarqueur *MarqueurDeplacement() override { return FMarqueurDeplacement; }

@@ -20,14 +20,9 @@ void TMarqueur::Prendre(TInfoCours *ACours) {
     FInfoCours = ACours;
     if (!ACours) return;
     switch (ACours->Placabilite()) {
-    case cInfoCoursPlace:
-        ACours->AddRef();
-        break;
-    case cInfoCoursSpecialeMarqueur:
-        ACours->IncRefMarqueur(1);
-        break;
-    default:
-        break;
+    case cInfoCoursPlace: ACours->AddRef(); break;
+    case cInfoCoursSpecialeMarqueur: ACours->IncRefMarqueur(1); break;
+    default: break;
     }
 }
 
@@ -43,8 +38,8 @@ TMarqueur *TMarqueur::CreateDeplacement(TInfoCours *ACours, std::span<const int3
         } else {
             const TypeMarquesBloc marques{cBlocSelectionne, cBlocSelectionAux, cBlocPermutable,
                                           cBlocPermutableAvecPb, cBlocGenant};
-            m->FTranchesSelectionnees = EnListe(ACours->GetPositionMarquee(marques).Tranches *
-                                                ACours->Position.Tranches);
+            m->FTranchesSelectionnees =
+                EnListe(ACours->GetPositionMarquee(marques).Tranches * ACours->Position.Tranches);
         }
         if (m->FTranchesSelectionnees.IsEmpty())
             m->FTranchesSelectionnees = EnListe(ACours->Position.Tranches);
@@ -77,14 +72,11 @@ TMarqueur::~TMarqueur() {
     TInfoCours *c = std::exchange(FInfoCours, nullptr);
     if (!c) return;
     switch (c->Placabilite()) {
-    case cInfoCoursPlace:
-        c->DecRef();
-        break;
+    case cInfoCoursPlace: c->DecRef(); break;
     case cInfoCoursSpecialeMarqueur:
         if (c->IncRefMarqueur(-1)) delete c;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

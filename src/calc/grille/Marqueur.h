@@ -28,7 +28,8 @@ public:
     void PositionnerMarqueurEtSelection(const TypePosition &APosition,
                                         std::span<const int32_t> ATranchesSelec);
     void _PositionnerSelection(const TypePosition &APosition, bool AAussiTranchesFixes);
-    void _Positionner(const TypePosition &APositionSelec, const TypeEnsembleInteger &ATranchesFixes);
+    void _Positionner(const TypePosition &APositionSelec,
+                      const TypeEnsembleInteger &ATranchesFixes);
     // Only for a marker picked up from several bands.
     void ToggleTrancheSelectionnee(int32_t ATranche);
     void ViderSelection() { FTranchesSelectionnees.Clear(); }

@@ -17,8 +17,7 @@ bool PositionsDisjointes(const TypePosition &A, const TypePosition &B) {
 
 // Items 0 to ANombre - 1 in runs whose time ranges chain on one plage: items of two runs
 // never meet, so each run is compared within itself only.
-template <class P>
-QList<QList<int32_t>> Grappes(int32_t ANombre, const P &APosition) {
+template <class P> QList<QList<int32_t>> Grappes(int32_t ANombre, const P &APosition) {
     QList<int32_t> ordre(ANombre);
     for (int32_t i = 0; i < ANombre; ++i) ordre[i] = i;
     std::stable_sort(ordre.begin(), ordre.end(), [&](int32_t A, int32_t B) {
@@ -49,9 +48,8 @@ template <class P>
 void Partitionner(const QList<int32_t> &AIndices, const P &APositionDe, QList<int32_t> &AIsoles,
                   QList<QList<int32_t>> &AGroupes) {
     const QList<QList<int32_t>> grappes =
-        Grappes(int32_t(AIndices.size()), [&](int32_t N) -> const TypePosition & {
-            return APositionDe(AIndices.at(N));
-        });
+        Grappes(int32_t(AIndices.size()),
+                [&](int32_t N) -> const TypePosition & { return APositionDe(AIndices.at(N)); });
     for (const QList<int32_t> &grappe : grappes) {
         const int32_t n = int32_t(grappe.size());
         if (n == 1) {
@@ -74,8 +72,9 @@ void Partitionner(const QList<int32_t> &AIndices, const P &APositionDe, QList<in
         }
     }
     std::sort(AIsoles.begin(), AIsoles.end());
-    std::sort(AGroupes.begin(), AGroupes.end(),
-              [](const QList<int32_t> &A, const QList<int32_t> &B) { return A.first() < B.first(); });
+    std::sort(
+        AGroupes.begin(), AGroupes.end(),
+        [](const QList<int32_t> &A, const QList<int32_t> &B) { return A.first() < B.first(); });
 }
 
 const TypeGroupeOnglets &GroupeVide() {
@@ -294,7 +293,8 @@ void TRangeurBlocsParCliques::Ranger(std::span<TInfoBloc *const> ABlocs) {
         QList<int32_t> isoles;
         QList<QList<int32_t>> groupes;
         Partitionner(indices, positionDe, isoles, groupes);
-        for (const int32_t noeud : std::as_const(isoles)) FIndicesBlocsIsoles.Append(indices.at(noeud));
+        for (const int32_t noeud : std::as_const(isoles))
+            FIndicesBlocsIsoles.Append(indices.at(noeud));
 
         if (FGroupesOnglet.size() <= FNbGroupesOnglets + groupes.size())
             FGroupesOnglet.resize(FNbGroupesOnglets + groupes.size() + 10);
@@ -342,9 +342,9 @@ void TRangeurBlocsParCliques::FusionnerEnveloppesSuperposees(TypeIndiceGroupe AP
     static const TypePosition positionVide;
     auto enveloppe = [&](int32_t AItem) -> const TypePosition & {
         if (AItem < nbGroupes) return FGroupesOnglet.at(APremierGroupe + AItem).PositionEnveloppe;
-        const TInfoCours *c = FBlocs.GetItem(FIndicesBlocsIsoles.GetItem(APremierIsole + AItem -
-                                                                         nbGroupes))
-                                  ->FInfoCours;
+        const TInfoCours *c =
+            FBlocs.GetItem(FIndicesBlocsIsoles.GetItem(APremierIsole + AItem - nbGroupes))
+                ->FInfoCours;
         return c ? c->Position : positionVide;
     };
     QList<TypeEnsembleInteger> relies;
@@ -355,7 +355,8 @@ void TRangeurBlocsParCliques::FusionnerEnveloppesSuperposees(TypeIndiceGroupe AP
         RegrouperParRelation(
             int32_t(grappe.size()),
             [&](int32_t A, int32_t B) {
-                return TypePosition::SeChevauchent(enveloppe(grappe.at(A)), enveloppe(grappe.at(B)));
+                return TypePosition::SeChevauchent(enveloppe(grappe.at(A)),
+                                                   enveloppe(grappe.at(B)));
             },
             seuls, groupes);
         for (const TypeEnsembleInteger &g : std::as_const(groupes)) {
@@ -364,9 +365,10 @@ void TRangeurBlocsParCliques::FusionnerEnveloppesSuperposees(TypeIndiceGroupe AP
             relies.append(TypeEnsembleInteger(std::span<const int32_t>(items)));
         }
     }
-    std::sort(relies.begin(), relies.end(), [](const TypeEnsembleInteger &A, const TypeEnsembleInteger &B) {
-        return A.GetVal(0) < B.GetVal(0);
-    });
+    std::sort(relies.begin(), relies.end(),
+              [](const TypeEnsembleInteger &A, const TypeEnsembleInteger &B) {
+                  return A.GetVal(0) < B.GetVal(0);
+              });
     if (relies.isEmpty()) return;
 
     QList<TypeGroupeOnglets> nouveaux = FGroupesOnglet;

@@ -67,7 +67,9 @@ public:
     void CopierRangement(const TRangeurBlocs &ASource);
 
     void SetFuncTagImpose(const TypeFuncTagImpose &AFunc) { FFuncTagImpose = AFunc; }
-    void SetPrioriseurOngletDefaut(const TypePrioriseurBloc &AFunc) { FPrioriseurOngletDefaut = AFunc; }
+    void SetPrioriseurOngletDefaut(const TypePrioriseurBloc &AFunc) {
+        FPrioriseurOngletDefaut = AFunc;
+    }
     void SetPrioriseurTriOnglets(const TypePrioriseurBloc &AFunc) { FPrioriseurTriOnglets = AFunc; }
 
 protected:

@@ -107,7 +107,9 @@ public:
         c->Aux = Aux.Contains(ANumero);
         return c;
     }
-    bool ConcerneePar(TypeGenreRef, uint32_t ANumero) override { return Concernes.Contains(ANumero); }
+    bool ConcerneePar(TypeGenreRef, uint32_t ANumero) override {
+        return Concernes.Contains(ANumero);
+    }
 
     QList<TypeRefEtPosition> Cours;
     std::map<uint32_t, uint32_t> Peres;
@@ -117,7 +119,9 @@ public:
     bool DeclarerDeplace = false;
 };
 
-class TAbonne : public TObjetInterfacable, public IAbonneGrilleBloc, public IAbonneDiagnosticGrille {
+class TAbonne : public TObjetInterfacable,
+                public IAbonneGrilleBloc,
+                public IAbonneDiagnosticGrille {
     TAV_INTERFACES(TAbonne, TObjetInterfacable, IAbonneGrilleBloc, IAbonneDiagnosticGrille)
 public:
     explicit TAbonne(bool ARepondre = true) : TObjetInterfacable(true), FRepondre(ARepondre) {}
@@ -168,8 +172,8 @@ struct TAffichage {
                                std::vector<TypeCouloir> ACouloirs = {0, 1, 2},
                                TypeHoraire ADebut = 0, int32_t ANbHoraires = 10,
                                std::vector<TypePlage> APlages = {0}) {
-        TPtr<TInfoGrilleDim> g =
-            Creer<TInfoGrilleDim>(TPtr<IInfoCommuneDim>(static_cast<IInfoCommuneDim *>(Commune.get())));
+        TPtr<TInfoGrilleDim> g = Creer<TInfoGrilleDim>(
+            TPtr<IInfoCommuneDim>(static_cast<IInfoCommuneDim *>(Commune.get())));
         g->SetDimensions(APlages, ADebut, ANbHoraires, ATranches, ACouloirs);
         TImplGrille *p = Creer<TImplGrille>(g.get()).get();
         Grilles.push_back(g);

@@ -1,4 +1,4 @@
-#include "GrilleEssai.h"
+#include "calc/grille/GrilleEssai.h"
 #include "calc/grille/ActionneurGrilleDiag.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +75,8 @@ TEST(ActionneurGrilleDiag, SelectionEtBascule) {
 
     EXPECT_EQ(cours.SelectionnerBloc(nullptr, false), cMajGabarits);
     EXPECT_EQ(bloc.SelectionnerBloc(a.BlocDe(10, 1), false), cMajBlocSender);
-    EXPECT_EQ(Marques(a), (QList<TypeMarqueBloc>{cBlocSelectionne, cBlocNormal, cBlocNormal, cBlocNormal}));
+    EXPECT_EQ(Marques(a),
+              (QList<TypeMarqueBloc>{cBlocSelectionne, cBlocNormal, cBlocNormal, cBlocNormal}));
     EXPECT_EQ(cours.SelectionnerBloc(a.BlocDe(11, 1), false), cMajTousBlocs);
     // An auxiliary course deselects only the auxiliary blocks.
     EXPECT_EQ(cours.SelectionnerBloc(a.BlocDe(12, 2), false), cMajTousBlocs);
@@ -90,7 +91,8 @@ TEST(ActionneurGrilleDiag, SelectionEtBascule) {
     const std::array<TInfoBloc *, 2> deux{a.BlocDe(10, 1), a.BlocDe(11, 1)};
     abonne->Recus.clear();
     EXPECT_EQ(cours.ToggleSelection(deux, false), cMajTousBlocs);
-    EXPECT_EQ(Marques(a), (QList<TypeMarqueBloc>{cBlocNormal, cBlocNormal, cBlocSelectionne, cBlocNormal}));
+    EXPECT_EQ(Marques(a),
+              (QList<TypeMarqueBloc>{cBlocNormal, cBlocNormal, cBlocSelectionne, cBlocNormal}));
     EXPECT_EQ(abonne->Recus, (QStringList{u"marquage 0 x1"_s, u"marquage 1 x1"_s}));
     const std::array<TInfoBloc *, 1> un{a.BlocDe(10, 2)};
     EXPECT_EQ(cours.ToggleSelection(un, false), cMajTousBlocs);
@@ -101,7 +103,8 @@ TEST(ActionneurGrilleDiag, SelectionEtBascule) {
     EXPECT_EQ(bloc.ToggleSelection({}, false), cMajGabarits);
 
     // Nothing toggles while a course is being moved.
-    a.Partie->SetMarqueurDeplacement(TMarqueur::CreateDeplacement(a.BlocDe(11, 1)->FInfoCours, {}, {}, true));
+    a.Partie->SetMarqueurDeplacement(
+        TMarqueur::CreateDeplacement(a.BlocDe(11, 1)->FInfoCours, {}, {}, true));
     EXPECT_EQ(cours.ToggleSelection(deux, false), cMajAucune);
     EXPECT_EQ(a.BlocDe(11, 1)->FMarque, cBlocSelectionne);
 }
@@ -212,9 +215,9 @@ TEST(ActionneurGrilleDiag, DessinDUnCoursManuel) {
     EXPECT_EQ(abonne->Recus.filter(u"tmp"_s), (QStringList{u"tmp 900 2"_s, u"tmp 0 1"_s}));
 
     // With Shift every band: a position of several bands creates nothing.
-    EXPECT_EQ(c.DemandeSelectionZone(Touches({ssLeft, ssShift}), debut, nullptr, curseur, seuil,
-                                     bulle),
-              cZoneActive);
+    EXPECT_EQ(
+        c.DemandeSelectionZone(Touches({ssLeft, ssShift}), debut, nullptr, curseur, seuil, bulle),
+        cZoneActive);
     de = debut;
     vers = TypeCelluleMaster::Create(1, 0, 5, 0);
     EXPECT_EQ(c.SelectionZone(false, de, vers, {}), cMajAucune);

@@ -1,4 +1,4 @@
-#include "GrilleEssai.h"
+#include "calc/grille/GrilleEssai.h"
 #include "calc/grille/Marqueur.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +10,9 @@ using namespace grille_essai;
 namespace {
 
 // A course whose blocks are owned by it; released by the test through unique_ptr.
-std::unique_ptr<TInfoCours> Cours(uint32_t ANumero, TypePosition APosition,
-                                  std::initializer_list<std::pair<int32_t, TypeMarqueBloc>> ABlocs = {}) {
+std::unique_ptr<TInfoCours>
+Cours(uint32_t ANumero, TypePosition APosition,
+      std::initializer_list<std::pair<int32_t, TypeMarqueBloc>> ABlocs = {}) {
     auto c = std::make_unique<TInfoCours>(7, ANumero, APosition);
     for (const auto &[tranche, marque] : ABlocs) c->InstancierInfoBloc(tranche)->Marquer(marque);
     return c;
@@ -53,8 +54,7 @@ TEST(InfoCours, EtatsEtCompteur) {
          cInfoCoursSimulePlace},
         {"manuel", [&](TInfoCours &c) { c.DeclarerManuel(suppresseur); }, cInfoCoursManuel},
         {"non placé", [](TInfoCours &c) { c.DeclarerExterneNonPlace(); }, cInfoCoursNonPlace},
-        {"marqueur spécial",
-         [&](TInfoCours &c) { c.DeclarerExterneSpecialeMarqueur(dependance); },
+        {"marqueur spécial", [&](TInfoCours &c) { c.DeclarerExterneSpecialeMarqueur(dependance); },
          cInfoCoursSpecialeMarqueur},
     };
     for (const TCas &k : cas) {
@@ -142,7 +142,8 @@ TEST(InfoCours, BlocsMarquesEtResidus) {
     EXPECT_EQ(b2->FMarque, cBlocNormal);
     c->Position.Tranches = {1, 2, 3};
     EXPECT_TRUE(b2->EstResiduInvalide());
-    EXPECT_EQ(c->GetPositionMarquee({cBlocSelectionne, cBlocNormal}).Tranches, (TypeEnsembleInteger{1}));
+    EXPECT_EQ(c->GetPositionMarquee({cBlocSelectionne, cBlocNormal}).Tranches,
+              (TypeEnsembleInteger{1}));
 
     // Keys: with or without the band, the parent's number when there is one.
     TCours enfant(7, 40, Pos({1}, 0, 1));
@@ -182,7 +183,8 @@ TEST(InfoCours, ListesEtEnsembles) {
     auto c1 = Cours(1, Pos({1}, 2, 2, TypeCouloirs{0}), {{1, cBlocNormal}});
     auto c2 = Cours(2, Pos({2}, 5, 1, TypeCouloirs{1}), {{2, cBlocNormal}});
     auto c3 = Cours(3, Pos({1}, 6, 3, TypeCouloirs{2}), {{1, cBlocNormal}});
-    TInfoBloc *b1 = c1->InfosBlocs.Item(0), *b2 = c2->InfosBlocs.Item(0), *b3 = c3->InfosBlocs.Item(0);
+    TInfoBloc *b1 = c1->InfosBlocs.Item(0), *b2 = c2->InfosBlocs.Item(0),
+              *b3 = c3->InfosBlocs.Item(0);
 
     TypeListeInfoBlocs l;
     EXPECT_THROW(l.Item(0), ERangeError);
@@ -301,7 +303,8 @@ TEST(Marqueur, DetenteursSelonEtat) {
     nonPlace->DeclarerExterneNonPlace();
     {
         std::unique_ptr<TMarqueur> m1(TMarqueur::CreateDeplacement(place.get(), {}, {}, true));
-        std::unique_ptr<TMarqueur> m2(TMarqueur::CreateMeilleurePlace(Pos({1}, 3, 1), nonPlace.get()));
+        std::unique_ptr<TMarqueur> m2(
+            TMarqueur::CreateMeilleurePlace(Pos({1}, 3, 1), nonPlace.get()));
         EXPECT_EQ(place->RefCount(), 2);
         EXPECT_EQ(nonPlace->RefCount(), 1);
         EXPECT_TRUE(m2->EstNonPlace());
@@ -327,7 +330,8 @@ TEST(Marqueur, RetaillagesEtCoincidence) {
     TAffichage affichage;
     affichage.AjouterGrille({1, 2}, {0, 1, 2, 3});
     const TPtr<TInfoGrilleDim> g = affichage.Grilles.front();
-    auto c = Cours(12, Pos({1, 2}, 4, 3, TypeCouloirs{0, 1, 2}), {{1, cBlocSelectionne}, {2, cBlocSelectionne}});
+    auto c = Cours(12, Pos({1, 2}, 4, 3, TypeCouloirs{0, 1, 2}),
+                   {{1, cBlocSelectionne}, {2, cBlocSelectionne}});
     std::unique_ptr<TMarqueur> m(TMarqueur::CreateDeplacement(c.get(), {}, {}, true));
     EXPECT_TRUE(m->EstInchange());
     EXPECT_TRUE(m->CoincideAvec(c->Position));

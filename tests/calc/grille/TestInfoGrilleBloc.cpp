@@ -1,4 +1,4 @@
-#include "GrilleEssai.h"
+#include "calc/grille/GrilleEssai.h"
 
 #include <gtest/gtest.h>
 

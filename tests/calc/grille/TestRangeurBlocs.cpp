@@ -1,4 +1,4 @@
-#include "GrilleEssai.h"
+#include "calc/grille/GrilleEssai.h"
 #include "calc/grille/RangeurBlocs.h"
 
 #include <gtest/gtest.h>
@@ -143,10 +143,10 @@ TEST(RangeurBlocs, OngletCourantEtTri) {
 
     struct TCas {
         const char *Nom;
-        TypeMarqueBloc Marque2;   // the block of tab 2
-        TypeMarqueBloc Marque1;   // the block of tab 1
-        bool Visible1;            // tab 1's block was visible before
-        bool Defaut0;             // the default prioritiser accepts tab 0's block
+        TypeMarqueBloc Marque2; // the block of tab 2
+        TypeMarqueBloc Marque1; // the block of tab 1
+        bool Visible1;          // tab 1's block was visible before
+        bool Defaut0;           // the default prioritiser accepts tab 0's block
         int32_t Attendu;
     } cas[] = {
         {"rien", cBlocNormal, cBlocNormal, false, false, 0},
