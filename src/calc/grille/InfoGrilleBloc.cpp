@@ -51,7 +51,7 @@ bool TInfoCommune_ImplBloc::AjouterInfoCours(TInfoCours *&AInfoCours) {
     }
     if (!(existant->Position.Tranches <= c->Position.Tranches)) FFlagBlocsTrancheInvalide = true;
     existant->Position = c->Position;
-    if (c == FCoursNonPlace) FCoursNonPlace = nullptr;
+    Oublier(c);
     delete c;
     AInfoCours = existant;
     existant->AddRef();

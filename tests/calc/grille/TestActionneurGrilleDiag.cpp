@@ -1,5 +1,5 @@
-#include "calc/grille/GrilleEssai.h"
 #include "calc/grille/ActionneurGrilleDiag.h"
+#include "calc/grille/GrilleEssai.h"
 
 #include <gtest/gtest.h>
 
