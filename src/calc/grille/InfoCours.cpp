@@ -54,8 +54,9 @@ TypePosition TypeListeInfoBlocs::PositionCouvrante() const {
 // --- TOrdreInfoCours ---
 
 int32_t TOrdreInfoCours::Comparer(const TInfoCours *A, const TInfoCours *B) {
-    const std::type_index ca(typeid(*A)), cb(typeid(*B));
-    if (ca != cb) return ca < cb ? -1 : 1;
+    // Most sets hold one class: the same type_info object needs no name comparison.
+    const std::type_info &ta = typeid(*A), &tb = typeid(*B);
+    if (&ta != &tb && ta != tb) return std::type_index(ta) < std::type_index(tb) ? -1 : 1;
     if (A->GenreRef != B->GenreRef) return A->GenreRef < B->GenreRef ? -1 : 1;
     if (A->NumeroRef != B->NumeroRef) return A->NumeroRef < B->NumeroRef ? -1 : 1;
     return 0;

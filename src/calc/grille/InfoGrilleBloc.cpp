@@ -255,7 +255,10 @@ void TInfoGrille_ImplBloc::Recalculer(IInfoCommuneBloc &ACommune,
     }
     const TypeEnsembleInfoCours anciens = CoursDesBlocs();
     FBlocs.Clear();
-    for (TInfoCours *c : anciens) {
+    // From the last: a course released for good leaves the end of the shared set, which
+    // then moves nothing.
+    for (int32_t k = anciens.Count() - 1; k >= 0; --k) {
+        TInfoCours *c = anciens.GetVal(k);
         if (AMarques)
             for (TInfoBloc *b : c->InfosBlocs)
                 if (b->FMarque != cBlocNormal && b->FTranche != cTrancheIndefinie)
