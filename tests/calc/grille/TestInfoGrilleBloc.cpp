@@ -317,3 +317,42 @@ TEST(InfoGrilleDiag, PositionsEtRetaillages) {
     a.Partie->GetDiagnostic(nullptr);
     EXPECT_EQ(a.Partie->GetOrigineDiagnostic(), nullptr);
 }
+
+TEST(InfoGrilleDiag, DeselectionHorsDiagnostic) {
+    TAffichage a;
+    TImplGrille &g = a.AjouterGrille({1, 2});
+    g.Cours = {Declare(10, Pos({1, 2}, 0, 2)), Declare(11, Pos({1}, 3, 2)),
+               Declare(12, Pos({2}, 5, 2))};
+    a.Bloc()->RecalculerBlocs(false, false);
+    auto marquer = [&] {
+        a.BlocDe(10, 1)->Marquer(cBlocSelectionne);
+        a.BlocDe(10, 2)->Marquer(cBlocSelectionne);
+        a.BlocDe(11, 1)->Marquer(cBlocGenant);
+        a.BlocDe(12, 2)->Marquer(cBlocSelectionAux);
+    };
+    auto marques = [&] {
+        return QList<TypeMarqueBloc>{a.BlocDe(10, 1)->FMarque, a.BlocDe(10, 2)->FMarque,
+                                     a.BlocDe(11, 1)->FMarque, a.BlocDe(12, 2)->FMarque};
+    };
+    TInfoCours *c = a.BlocDe(10, 1)->FInfoCours;
+    // The course diagnosed keeps its blocks outside the bands left out; the others lose
+    // their marks but the auxiliary ones.
+    marquer();
+    const std::array<int32_t, 1> deux{2};
+    a.Partie->DeselectionnerBlocsNonDiagnostiques(c, deux);
+    EXPECT_EQ(marques(), (QList<TypeMarqueBloc>{cBlocSelectionne, cBlocNormal, cBlocNormal,
+                                                cBlocSelectionAux}));
+    // No band left out: the course diagnosed is not looked at.
+    marquer();
+    a.Partie->DeselectionnerBlocsNonDiagnostiques(c, {});
+    EXPECT_EQ(marques(), (QList<TypeMarqueBloc>{cBlocSelectionne, cBlocSelectionne, cBlocNormal,
+                                                cBlocSelectionAux}));
+    // A manual course only loses the bands left out from its position.
+    TCours manuel(7, 900, Pos({1, 2}, 0, 1));
+    manuel.DeclarerManuel([](TypeGenreRef, uint32_t) {});
+    marquer();
+    a.Partie->DeselectionnerBlocsNonDiagnostiques(&manuel, deux);
+    EXPECT_EQ(manuel.Position.Tranches, (TypeEnsembleInteger{1}));
+    EXPECT_EQ(marques(), (QList<TypeMarqueBloc>{cBlocSelectionne, cBlocSelectionne, cBlocGenant,
+                                                cBlocSelectionAux}));
+}
