@@ -11,7 +11,7 @@ void TActionneurGrille::PosterMessage(uint32_t AMessage, uintptr_t AWParam, intp
 
 TypeModeSelectionZone TActionneurGrille::DemandeSelectionZone(TypeEtatsTouches,
                                                               const TypeCelluleMaster &,
-                                                              TObjetInterfacable *, int32_t &,
+                                                              TInfoBloc *, int32_t &,
                                                               int32_t &ASeuil, QString &) {
     ASeuil = 0;
     return cZoneInactive;

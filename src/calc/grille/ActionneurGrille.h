@@ -51,7 +51,7 @@ struct TypeAncres {
     constexpr void Inclure(TypeAncre A) { Bits = uint8_t(Bits | (1u << A)); }
 };
 
-class TObjetInterfacable;
+class TInfoBloc;
 
 // The root of the grid controllers, which the views hand the user's gestures to. Cursors
 // are integers.
@@ -67,9 +67,8 @@ public:
     // The base takes no frame selection: cZoneInactive, with a threshold of 0.
     virtual TypeModeSelectionZone DemandeSelectionZone(TypeEtatsTouches AShift,
                                                        const TypeCelluleMaster &ACelluleInitiale,
-                                                       TObjetInterfacable *ABlocDepart,
-                                                       int32_t &ACursor, int32_t &ASeuil,
-                                                       QString &AHint);
+                                                       TInfoBloc *ABlocDepart, int32_t &ACursor,
+                                                       int32_t &ASeuil, QString &AHint);
     virtual TypeMajGrille SelectionZone(bool AFinaliser, TypeCelluleMaster &ACelluleInitiale,
                                         TypeCelluleMaster &ACelluleFinale, TypeAncres ASens);
 
