@@ -2,35 +2,33 @@
 
 #include "school/requetes/RequetesAuthentifiant.h"
 
+TypeAuthentifiant
+TRequetesVisuAuthentifiantResponsable::Authentifiant(uint32_t AResponsable,
+                                                     TypeGenreAuthentifiant AGenre) const {
+    TypeAuthentifiant a;
+    FAuthentifiantsResponsables.LireAuthentifiant(a, AResponsable, AGenre);
+    return a;
+}
+
 QString TRequetesVisuAuthentifiantResponsable::StrLogin(uint32_t AResponsable,
                                                         bool AVisible) const {
-    TypeAuthentifiant a;
-    FAuthentifiantsResponsables.LireAuthentifiantDizudo(a, AResponsable);
-    return StrLogin(a, AVisible);
+    return StrLogin(Authentifiant(AResponsable, GAut_Dizudo), AVisible);
 }
 
 QString TRequetesVisuAuthentifiantResponsable::StrMotDePasse(uint32_t AResponsable,
                                                              bool ARespecterMasque) const {
-    TypeAuthentifiant a;
-    FAuthentifiantsResponsables.LireAuthentifiantDizudo(a, AResponsable);
-    return StrMotDePasse(a, ARespecterMasque);
+    return StrMotDePasse(Authentifiant(AResponsable, GAut_Dizudo), ARespecterMasque);
 }
 
 bool TRequetesVisuAuthentifiantResponsable::EstMotDePasseMasque(uint32_t AResponsable) const {
-    TypeAuthentifiant a;
-    FAuthentifiantsResponsables.LireAuthentifiantDizudo(a, AResponsable);
-    return a.MasquerMDP;
+    return Authentifiant(AResponsable, GAut_Dizudo).MasquerMDP;
 }
 
 QString TRequetesVisuAuthentifiantResponsable::StrLoginENT(uint32_t AResponsable,
                                                            bool AVisible) const {
-    TypeAuthentifiant a;
-    FAuthentifiantsResponsables.LireAuthentifiantENT(a, AResponsable);
-    return StrLogin(a, AVisible);
+    return StrLogin(Authentifiant(AResponsable, GAut_ENT), AVisible);
 }
 
 QString TRequetesVisuAuthentifiantResponsable::StrLoginCAS(uint32_t AResponsable) const {
-    TypeAuthentifiant a;
-    FAuthentifiantsResponsables.LireAuthentifiantCAS(a, AResponsable);
-    return StrLogin(a, true);
+    return StrLogin(Authentifiant(AResponsable, GAut_CAS), true);
 }

@@ -34,5 +34,8 @@ public:
     QString StrLoginCAS(uint32_t AResponsable) const;
 
 private:
+    // The parent's row of that kind, or the default row of that kind.
+    TypeAuthentifiant Authentifiant(uint32_t AResponsable, TypeGenreAuthentifiant AGenre) const;
+
     TRequetesAuthentifiantResponsable &FAuthentifiantsResponsables;
 };

@@ -98,8 +98,7 @@ uint32_t TRequetesAuthentifiant::NumeroPersonneDeLogin(const TypeLoginChiffre &A
 }
 
 bool TRequetesAuthentifiant::EstLoginPrisParAutre(const TypeLoginChiffre &ALogin,
-                                                  TypeGenreAuthentifiant AGenre,
-                                                  uint32_t APersonne,
+                                                  TypeGenreAuthentifiant AGenre, uint32_t APersonne,
                                                   uint32_t &AAuthentifiant) const {
     AAuthentifiant = FAuthentifiants.AuthentifiantDeLogin(ALogin, AGenre, FGenreConnexion);
     if (AAuthentifiant == 0) return false;
@@ -117,7 +116,8 @@ bool TRequetesAuthentifiant::EstLoginLibre(TypeGenreAuthentifiant AGenre,
 bool TRequetesAuthentifiant::LoginDejaUtilise(const TypeLoginChiffre &ALogin,
                                               TypeGenreAuthentifiant AGenre,
                                               uint32_t AAuthentifiantExclu) const {
-    for (const uint32_t n : FAuthentifiants.AuthentifiantsDeLogin(SansCasseNiAccents(ALogin), AGenre))
+    for (const uint32_t n :
+         FAuthentifiants.AuthentifiantsDeLogin(SansCasseNiAccents(ALogin), AGenre))
         if (n != AAuthentifiantExclu) return true;
     return false;
 }
@@ -167,15 +167,14 @@ void TRequetesAuthentifiant::CalculerLoginDeNom(TypeLoginChiffre &ALogin, QStrin
     case MCL_InitialeNomEtPrenomEntier: base = prenom.left(1) + nom; break;
     case MCL_Aleatoire: break;
     }
-    while (base.size() < longueur)
-        base += QChar(u'0' + TCustomCodage::TirageUniforme(9));
+    while (base.size() < longueur) base += QChar(u'0' + TCustomCodage::TirageUniforme(9));
     RendreLoginUnique(ALogin, EnAscii(base), AGenre, APersonne);
 }
 
 void TRequetesAuthentifiant::CalculerLoginAleatoire(TypeLoginChiffre &ALogin,
                                                     TypeGenreAuthentifiant AGenre) const {
-    const TypesPwdChar possibles = AGenre == GAut_ENT ? TypesPwdChar{tcNum, tcMaj}
-                                                      : TypesPwdChar{tcMaj};
+    const TypesPwdChar possibles =
+        AGenre == GAut_ENT ? TypesPwdChar{tcNum, tcMaj} : TypesPwdChar{tcMaj};
     TypeLoginChiffre tire;
     for (int32_t i = 0; i < NombreTiragesLogin; ++i) {
         QString clair =
@@ -194,7 +193,9 @@ void TRequetesAuthentifiant::LoginParDefaut(TypeLoginChiffre &ALogin, const QStr
     case GAut_Dizudo: CalculerLoginDeNom(ALogin, ANom, APrenom, APersonne, MCL_Nom, AGenre); break;
     case GAut_ENT: CalculerLoginAleatoire(ALogin, AGenre); break;
     case GAut_CAS: ALogin = TypeLoginChiffre::Create(QString()); break;
-    case GAut_Velmar: CalculerLoginDeNom(ALogin, ANom, QString(), APersonne, MCL_Nom, AGenre); break;
+    case GAut_Velmar:
+        CalculerLoginDeNom(ALogin, ANom, QString(), APersonne, MCL_Nom, AGenre);
+        break;
     case GAut_IManuel:
     case GAut_ImportENT: break;
     }

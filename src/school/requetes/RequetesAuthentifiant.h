@@ -45,9 +45,11 @@ public:
 
     // The login row in the person's field for AGenre; 0 for a missing person or a kind
     // without a field.
-    virtual uint32_t NumeroAuthentifiant(uint32_t APersonne, TypeGenreAuthentifiant AGenre) const = 0;
+    virtual uint32_t NumeroAuthentifiant(uint32_t APersonne,
+                                         TypeGenreAuthentifiant AGenre) const = 0;
     // The one person whose field for AGenre holds that row; 0 when none or several.
-    virtual uint32_t NumeroPersonne(uint32_t AAuthentifiant, TypeGenreAuthentifiant AGenre) const = 0;
+    virtual uint32_t NumeroPersonne(uint32_t AAuthentifiant,
+                                    TypeGenreAuthentifiant AGenre) const = 0;
     // Raises EExceptionArticleInexistant for a missing person (staff answer false instead).
     virtual bool NomEtPrenom(uint32_t APersonne, QString &ANom, QString &APrenom) const = 0;
     // Of the person's GAut_Dizudo login.
@@ -91,7 +93,8 @@ public:
 
     // The person of that login among this object's people, the login compared in its own
     // mode; 0 when none.
-    uint32_t NumeroPersonneDeLogin(const TypeLoginChiffre &ALogin, TypeGenreAuthentifiant AGenre) const;
+    uint32_t NumeroPersonneDeLogin(const TypeLoginChiffre &ALogin,
+                                   TypeGenreAuthentifiant AGenre) const;
     uint32_t NumeroPersonneDeLoginENT(const TypeLoginChiffre &ALogin) const {
         return NumeroPersonneDeLogin(ALogin, GAut_ENT);
     }
@@ -119,13 +122,10 @@ public:
                         TypeGenreAuthentifiant AGenre, uint32_t APersonne) const;
     // GAut_Dizudo drawn under the users base's rules; GAut_ENT, GAut_CAS and GAut_Velmar
     // empty; the two other kinds leave AMotDePasse as it was.
-    void MotDePasseParDefaut(TypeMotDePasseChiffre &AMotDePasse, TypeGenreAuthentifiant AGenre) const;
+    void MotDePasseParDefaut(TypeMotDePasseChiffre &AMotDePasse,
+                             TypeGenreAuthentifiant AGenre) const;
 
 protected:
-    static uint32_t Unique(const TCardinalDynArray &APersonnes) {
-        return APersonnes.size() == 1 ? APersonnes.first() : 0;
-    }
-
     TXiAuthentifiant &FAuthentifiants;
 
 private:
@@ -154,9 +154,9 @@ private:
 class TRequetesAuthentifiantInspecteur : public TRequetesAuthentifiant {
     TAV_CLASSE(TRequetesAuthentifiantInspecteur, TRequetesAuthentifiant)
 public:
-    TRequetesAuthentifiantInspecteur(TXiAuthentifiant &AAuthentifiants,
-                                     TXiInspecteurPedagogique &AInspecteurs,
-                                     const TPtr<IGestionBaseUtilisateurs> &AGestionBaseUtilisateurs);
+    TRequetesAuthentifiantInspecteur(
+        TXiAuthentifiant &AAuthentifiants, TXiInspecteurPedagogique &AInspecteurs,
+        const TPtr<IGestionBaseUtilisateurs> &AGestionBaseUtilisateurs);
     uint32_t NumeroAuthentifiant(uint32_t APersonne, TypeGenreAuthentifiant AGenre) const override;
     uint32_t NumeroPersonne(uint32_t AAuthentifiant, TypeGenreAuthentifiant AGenre) const override;
     bool NomEtPrenom(uint32_t APersonne, QString &ANom, QString &APrenom) const override;
@@ -168,9 +168,9 @@ private:
 class TRequetesAuthentifiantMaitreDeStage : public TRequetesAuthentifiant {
     TAV_CLASSE(TRequetesAuthentifiantMaitreDeStage, TRequetesAuthentifiant)
 public:
-    TRequetesAuthentifiantMaitreDeStage(TXiAuthentifiant &AAuthentifiants,
-                                        TXiMaitreDeStage &AMaitresDeStage,
-                                        const TPtr<IGestionBaseUtilisateurs> &AGestionBaseUtilisateurs);
+    TRequetesAuthentifiantMaitreDeStage(
+        TXiAuthentifiant &AAuthentifiants, TXiMaitreDeStage &AMaitresDeStage,
+        const TPtr<IGestionBaseUtilisateurs> &AGestionBaseUtilisateurs);
     uint32_t NumeroAuthentifiant(uint32_t APersonne, TypeGenreAuthentifiant AGenre) const override;
     uint32_t NumeroPersonne(uint32_t AAuthentifiant, TypeGenreAuthentifiant AGenre) const override;
     bool NomEtPrenom(uint32_t APersonne, QString &ANom, QString &APrenom) const override;
@@ -195,7 +195,8 @@ public:
     // A linked staff member: the user's login (raising EExceptionArticleInexistant when the
     // user's row is gone), or an empty one when the copy names no user.
     void LoginDePersonne(TypeLoginChiffre &ALogin, uint32_t APersonne) const override;
-    void MotDePasseDePersonne(TypeMotDePasseChiffre &AMotDePasse, uint32_t APersonne) const override;
+    void MotDePasseDePersonne(TypeMotDePasseChiffre &AMotDePasse,
+                              uint32_t APersonne) const override;
     bool EstMotDePasseMasque(uint32_t APersonne) const override;
     // Always empty for a linked staff member.
     void MotDePasseAffiche(TypeMotDePasseChiffre &AMotDePasse, uint32_t APersonne) const override;
@@ -211,8 +212,9 @@ private:
 class TRequetesAuthentifiantProfesseur : public TRequetesAuthentifiant {
     TAV_CLASSE(TRequetesAuthentifiantProfesseur, TRequetesAuthentifiant)
 public:
-    TRequetesAuthentifiantProfesseur(TXiAuthentifiant &AAuthentifiants, TXiProfesseur &AProfesseurs,
-                                     const TPtr<IGestionBaseUtilisateurs> &AGestionBaseUtilisateurs);
+    TRequetesAuthentifiantProfesseur(
+        TXiAuthentifiant &AAuthentifiants, TXiProfesseur &AProfesseurs,
+        const TPtr<IGestionBaseUtilisateurs> &AGestionBaseUtilisateurs);
     uint32_t NumeroAuthentifiant(uint32_t APersonne, TypeGenreAuthentifiant AGenre) const override;
     uint32_t NumeroPersonne(uint32_t AAuthentifiant, TypeGenreAuthentifiant AGenre) const override;
     bool NomEtPrenom(uint32_t APersonne, QString &ANom, QString &APrenom) const override;
@@ -224,9 +226,9 @@ private:
 class TRequetesAuthentifiantResponsable : public TRequetesAuthentifiant {
     TAV_CLASSE(TRequetesAuthentifiantResponsable, TRequetesAuthentifiant)
 public:
-    TRequetesAuthentifiantResponsable(TXiAuthentifiant &AAuthentifiants,
-                                      TXiResponsable &AResponsables,
-                                      const TPtr<IGestionBaseUtilisateurs> &AGestionBaseUtilisateurs);
+    TRequetesAuthentifiantResponsable(
+        TXiAuthentifiant &AAuthentifiants, TXiResponsable &AResponsables,
+        const TPtr<IGestionBaseUtilisateurs> &AGestionBaseUtilisateurs);
     uint32_t NumeroAuthentifiant(uint32_t APersonne, TypeGenreAuthentifiant AGenre) const override;
     uint32_t NumeroPersonne(uint32_t AAuthentifiant, TypeGenreAuthentifiant AGenre) const override;
     bool NomEtPrenom(uint32_t APersonne, QString &ANom, QString &APrenom) const override;

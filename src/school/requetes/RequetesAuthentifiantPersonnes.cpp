@@ -8,8 +8,138 @@
 #include "school/requetes/RequetesAuthentifiant.h"
 #include "school/tables/Utilisateur.h"
 
-// Each kind of people: which field of its record holds each kind of login, the index that
-// finds the people of a login row, and where its name is.
+#include <array>
+
+// Each kind of people: which field of its record holds each kind of login (nil for a kind it
+// has no field for), the index that finds the people of a login row, and where its name is.
+
+namespace {
+
+template <class TRecord> using TChamps = std::array<uint32_t TRecord::*, 6>;
+template <class TTable>
+using TRecherches = std::array<TCardinalDynArray (TTable::*)(uint32_t) const, 6>;
+
+template <class TRecord, class TTable>
+uint32_t NumeroDansChamp(const TTable &ATable, const TChamps<TRecord> &AChamps, uint32_t APersonne,
+                         TypeGenreAuthentifiant AGenre) {
+    const auto champ = AChamps[AGenre];
+    const TRecord *r = champ ? ATable.Get(APersonne) : nullptr;
+    return r ? r->*champ : 0;
+}
+
+// The one person of the table whose field holds the row; 0 when none or several.
+template <class TTable>
+uint32_t PersonneDeChamp(const TTable &ATable, const TRecherches<TTable> &ARecherches,
+                         uint32_t AAuthentifiant, TypeGenreAuthentifiant AGenre) {
+    const auto recherche = ARecherches[AGenre];
+    if (!recherche) return 0;
+    const TCardinalDynArray personnes = (ATable.*recherche)(AAuthentifiant);
+    return personnes.size() == 1 ? personnes.first() : 0;
+}
+
+// In the order of TypeGenreAuthentifiant: Dizudo, ENT, CAS, Velmar, IManuel, ImportENT.
+const TChamps<TypeEleve> ChampsEleve{
+    &TypeEleve::NumeroAuthentifiant,        &TypeEleve::NumeroAuthentifiantENT,
+    &TypeEleve::NumeroAuthentifiantCAS,     nullptr,
+    &TypeEleve::NumeroAuthentifiantIManuel, &TypeEleve::NumeroAuthentifiantImportENT};
+const TRecherches<TXiEleve> RecherchesEleve{
+    &TXiEleve::ElevesDeAuthentifiant,        &TXiEleve::ElevesDeAuthentifiantENT,
+    &TXiEleve::ElevesDeAuthentifiantCAS,     nullptr,
+    &TXiEleve::ElevesDeAuthentifiantIManuel, &TXiEleve::ElevesDeAuthentifiantImportENT};
+
+const TChamps<TypeInspecteurPedagogique> ChampsInspecteur{
+    &TypeInspecteurPedagogique::NumeroAuthentifiant,
+    &TypeInspecteurPedagogique::NumeroAuthentifiantENT,
+    &TypeInspecteurPedagogique::NumeroAuthentifiantCAS,
+    nullptr,
+    nullptr,
+    &TypeInspecteurPedagogique::NumeroAuthentifiantImportENT};
+const TRecherches<TXiInspecteurPedagogique> RecherchesInspecteur{
+    &TXiInspecteurPedagogique::InspecteursAvecNumeroAuthentifiant,
+    &TXiInspecteurPedagogique::InspecteursAvecNumeroAuthentifiantENT,
+    &TXiInspecteurPedagogique::InspecteursAvecNumeroAuthentifiantCAS,
+    nullptr,
+    nullptr,
+    &TXiInspecteurPedagogique::InspecteursAvecNumeroAuthentifiantImportENT};
+
+const TChamps<TypeMaitreDeStage> ChampsMaitreDeStage{&TypeMaitreDeStage::NumeroAuthentifiant,
+                                                     &TypeMaitreDeStage::NumeroAuthentifiantENT,
+                                                     &TypeMaitreDeStage::NumeroAuthentifiantCAS,
+                                                     nullptr,
+                                                     nullptr,
+                                                     nullptr};
+const TRecherches<TXiMaitreDeStage> RecherchesMaitreDeStage{
+    &TXiMaitreDeStage::MaitresDeStageDeAuthentifiant,
+    &TXiMaitreDeStage::MaitresDeStageDeAuthentifiantENT,
+    &TXiMaitreDeStage::MaitresDeStageDeAuthentifiantCAS,
+    nullptr,
+    nullptr,
+    nullptr};
+
+const TChamps<TypePersonnel> ChampsPersonnel{&TypePersonnel::NumeroAuthentifiant,
+                                             &TypePersonnel::NumeroAuthentifiantENT,
+                                             &TypePersonnel::NumeroAuthentifiantCAS,
+                                             nullptr,
+                                             nullptr,
+                                             &TypePersonnel::NumeroAuthentifiantImportENT};
+const TRecherches<TXiPersonnel> RecherchesPersonnel{
+    &TXiPersonnel::PersonnelsAvecNumeroAuthentifiant,
+    &TXiPersonnel::PersonnelsAvecNumeroAuthentifiantENT,
+    &TXiPersonnel::PersonnelsAvecNumeroAuthentifiantCAS,
+    nullptr,
+    nullptr,
+    &TXiPersonnel::PersonnelsAvecNumeroAuthentifiantImportENT};
+
+const TChamps<TypeProfesseur> ChampsProfesseur{
+    &TypeProfesseur::NumeroAuthentifiant,        &TypeProfesseur::NumeroAuthentifiantENT,
+    &TypeProfesseur::NumeroAuthentifiantCAS,     &TypeProfesseur::NumeroAuthentifiantVelmar,
+    &TypeProfesseur::NumeroAuthentifiantIManuel, &TypeProfesseur::NumeroAuthentifiantImportENT};
+const TRecherches<TXiProfesseur> RecherchesProfesseur{
+    &TXiProfesseur::ProfesseursAvecNumeroAuthentifiant,
+    &TXiProfesseur::ProfesseursAvecNumeroAuthentifiantENT,
+    &TXiProfesseur::ProfesseursAvecNumeroAuthentifiantCAS,
+    &TXiProfesseur::ProfesseursAvecNumeroAuthentifiantVelmar,
+    &TXiProfesseur::ProfesseursAvecNumeroAuthentifiantIManuel,
+    &TXiProfesseur::ProfesseursAvecNumeroAuthentifiantImportENT};
+
+const TChamps<TypeResponsable> ChampsResponsable{&TypeResponsable::NumeroAuthentifiant,
+                                                 &TypeResponsable::NumeroAuthentifiantENT,
+                                                 &TypeResponsable::NumeroAuthentifiantCAS,
+                                                 nullptr,
+                                                 nullptr,
+                                                 &TypeResponsable::NumeroAuthentifiantImportENT};
+const TRecherches<TXiResponsable> RecherchesResponsable{
+    &TXiResponsable::ResponsablesDeAuthentifiant,
+    &TXiResponsable::ResponsablesDeAuthentifiantENT,
+    &TXiResponsable::ResponsablesDeAuthentifiantCAS,
+    nullptr,
+    nullptr,
+    &TXiResponsable::ResponsablesDeAuthentifiantImportENT};
+
+} // namespace
+
+#define TAV_CHAMPS_AUTHENTIFIANT(CLASSE, TABLE, CHAMPS, RECHERCHES)                                \
+    uint32_t CLASSE::NumeroAuthentifiant(uint32_t APersonne, TypeGenreAuthentifiant AGenre)        \
+        const {                                                                                    \
+        return NumeroDansChamp(TABLE, CHAMPS, APersonne, AGenre);                                  \
+    }                                                                                              \
+    uint32_t CLASSE::NumeroPersonne(uint32_t AAuthentifiant, TypeGenreAuthentifiant AGenre)        \
+        const {                                                                                    \
+        return PersonneDeChamp(TABLE, RECHERCHES, AAuthentifiant, AGenre);                         \
+    }
+
+TAV_CHAMPS_AUTHENTIFIANT(TRequetesAuthentifiantEleve, FEleves, ChampsEleve, RecherchesEleve)
+TAV_CHAMPS_AUTHENTIFIANT(TRequetesAuthentifiantInspecteur, FInspecteurs, ChampsInspecteur,
+                         RecherchesInspecteur)
+TAV_CHAMPS_AUTHENTIFIANT(TRequetesAuthentifiantMaitreDeStage, FMaitresDeStage, ChampsMaitreDeStage,
+                         RecherchesMaitreDeStage)
+TAV_CHAMPS_AUTHENTIFIANT(TRequetesAuthentifiantPersonnel, FPersonnels, ChampsPersonnel,
+                         RecherchesPersonnel)
+TAV_CHAMPS_AUTHENTIFIANT(TRequetesAuthentifiantProfesseur, FProfesseurs, ChampsProfesseur,
+                         RecherchesProfesseur)
+TAV_CHAMPS_AUTHENTIFIANT(TRequetesAuthentifiantResponsable, FResponsables, ChampsResponsable,
+                         RecherchesResponsable)
+#undef TAV_CHAMPS_AUTHENTIFIANT
 
 TRequetesAuthentifiantEleve::TRequetesAuthentifiantEleve(
     TXiAuthentifiant &AAuthentifiants, TXiEleve &AEleves,
@@ -17,34 +147,6 @@ TRequetesAuthentifiantEleve::TRequetesAuthentifiantEleve(
     : TRequetesAuthentifiant(AAuthentifiants, AGestionBaseUtilisateurs, GConnex_Eleves,
                              {GAut_Dizudo, GAut_ENT, GAut_CAS, GAut_IManuel, GAut_ImportENT}),
       FEleves(AEleves) {}
-
-uint32_t TRequetesAuthentifiantEleve::NumeroAuthentifiant(uint32_t APersonne,
-                                                          TypeGenreAuthentifiant AGenre) const {
-    const TypeEleve *r = FEleves.Get(APersonne);
-    if (!r) return 0;
-    switch (AGenre) {
-    case GAut_Dizudo: return r->NumeroAuthentifiant;
-    case GAut_ENT: return r->NumeroAuthentifiantENT;
-    case GAut_CAS: return r->NumeroAuthentifiantCAS;
-    case GAut_IManuel: return r->NumeroAuthentifiantIManuel;
-    case GAut_ImportENT: return r->NumeroAuthentifiantImportENT;
-    case GAut_Velmar: break;
-    }
-    return 0;
-}
-
-uint32_t TRequetesAuthentifiantEleve::NumeroPersonne(uint32_t AAuthentifiant,
-                                                     TypeGenreAuthentifiant AGenre) const {
-    switch (AGenre) {
-    case GAut_Dizudo: return Unique(FEleves.ElevesDeAuthentifiant(AAuthentifiant));
-    case GAut_ENT: return Unique(FEleves.ElevesDeAuthentifiantENT(AAuthentifiant));
-    case GAut_CAS: return Unique(FEleves.ElevesDeAuthentifiantCAS(AAuthentifiant));
-    case GAut_IManuel: return Unique(FEleves.ElevesDeAuthentifiantIManuel(AAuthentifiant));
-    case GAut_ImportENT: return Unique(FEleves.ElevesDeAuthentifiantImportENT(AAuthentifiant));
-    case GAut_Velmar: break;
-    }
-    return 0;
-}
 
 bool TRequetesAuthentifiantEleve::NomEtPrenom(uint32_t APersonne, QString &ANom,
                                               QString &APrenom) const {
@@ -61,35 +163,6 @@ TRequetesAuthentifiantInspecteur::TRequetesAuthentifiantInspecteur(
                              {GAut_Dizudo, GAut_ENT, GAut_CAS, GAut_ImportENT}),
       FInspecteurs(AInspecteurs) {}
 
-uint32_t TRequetesAuthentifiantInspecteur::NumeroAuthentifiant(
-    uint32_t APersonne, TypeGenreAuthentifiant AGenre) const {
-    const TypeInspecteurPedagogique *r = FInspecteurs.Get(APersonne);
-    if (!r) return 0;
-    switch (AGenre) {
-    case GAut_Dizudo: return r->NumeroAuthentifiant;
-    case GAut_ENT: return r->NumeroAuthentifiantENT;
-    case GAut_CAS: return r->NumeroAuthentifiantCAS;
-    case GAut_ImportENT: return r->NumeroAuthentifiantImportENT;
-    case GAut_Velmar:
-    case GAut_IManuel: break;
-    }
-    return 0;
-}
-
-uint32_t TRequetesAuthentifiantInspecteur::NumeroPersonne(uint32_t AAuthentifiant,
-                                                          TypeGenreAuthentifiant AGenre) const {
-    switch (AGenre) {
-    case GAut_Dizudo: return Unique(FInspecteurs.InspecteursAvecNumeroAuthentifiant(AAuthentifiant));
-    case GAut_ENT: return Unique(FInspecteurs.InspecteursAvecNumeroAuthentifiantENT(AAuthentifiant));
-    case GAut_CAS: return Unique(FInspecteurs.InspecteursAvecNumeroAuthentifiantCAS(AAuthentifiant));
-    case GAut_ImportENT:
-        return Unique(FInspecteurs.InspecteursAvecNumeroAuthentifiantImportENT(AAuthentifiant));
-    case GAut_Velmar:
-    case GAut_IManuel: break;
-    }
-    return 0;
-}
-
 bool TRequetesAuthentifiantInspecteur::NomEtPrenom(uint32_t APersonne, QString &ANom,
                                                    QString &APrenom) const {
     const TypeInspecteurPedagogique &r = FInspecteurs.GetExistant(APersonne);
@@ -104,34 +177,6 @@ TRequetesAuthentifiantMaitreDeStage::TRequetesAuthentifiantMaitreDeStage(
     : TRequetesAuthentifiant(AAuthentifiants, AGestionBaseUtilisateurs, GConnex_MaitresStages,
                              {GAut_Dizudo, GAut_ENT, GAut_CAS}),
       FMaitresDeStage(AMaitresDeStage) {}
-
-uint32_t TRequetesAuthentifiantMaitreDeStage::NumeroAuthentifiant(
-    uint32_t APersonne, TypeGenreAuthentifiant AGenre) const {
-    const TypeMaitreDeStage *r = FMaitresDeStage.Get(APersonne);
-    if (!r) return 0;
-    switch (AGenre) {
-    case GAut_Dizudo: return r->NumeroAuthentifiant;
-    case GAut_ENT: return r->NumeroAuthentifiantENT;
-    case GAut_CAS: return r->NumeroAuthentifiantCAS;
-    case GAut_Velmar:
-    case GAut_IManuel:
-    case GAut_ImportENT: break;
-    }
-    return 0;
-}
-
-uint32_t TRequetesAuthentifiantMaitreDeStage::NumeroPersonne(uint32_t AAuthentifiant,
-                                                             TypeGenreAuthentifiant AGenre) const {
-    switch (AGenre) {
-    case GAut_Dizudo: return Unique(FMaitresDeStage.MaitresDeStageDeAuthentifiant(AAuthentifiant));
-    case GAut_ENT: return Unique(FMaitresDeStage.MaitresDeStageDeAuthentifiantENT(AAuthentifiant));
-    case GAut_CAS: return Unique(FMaitresDeStage.MaitresDeStageDeAuthentifiantCAS(AAuthentifiant));
-    case GAut_Velmar:
-    case GAut_IManuel:
-    case GAut_ImportENT: break;
-    }
-    return 0;
-}
 
 bool TRequetesAuthentifiantMaitreDeStage::NomEtPrenom(uint32_t APersonne, QString &ANom,
                                                       QString &APrenom) const {
@@ -148,35 +193,6 @@ TRequetesAuthentifiantPersonnel::TRequetesAuthentifiantPersonnel(
     : TRequetesAuthentifiant(AAuthentifiants, AGestionBaseUtilisateurs, GConnex_PersonnelProfs,
                              {GAut_Dizudo, GAut_ENT, GAut_CAS, GAut_ImportENT}),
       FPersonnels(APersonnels), FCopiesUtilisateurs(ACopiesUtilisateurs) {}
-
-uint32_t TRequetesAuthentifiantPersonnel::NumeroAuthentifiant(uint32_t APersonne,
-                                                              TypeGenreAuthentifiant AGenre) const {
-    const TypePersonnel *r = FPersonnels.Get(APersonne);
-    if (!r) return 0;
-    switch (AGenre) {
-    case GAut_Dizudo: return r->NumeroAuthentifiant;
-    case GAut_ENT: return r->NumeroAuthentifiantENT;
-    case GAut_CAS: return r->NumeroAuthentifiantCAS;
-    case GAut_ImportENT: return r->NumeroAuthentifiantImportENT;
-    case GAut_Velmar:
-    case GAut_IManuel: break;
-    }
-    return 0;
-}
-
-uint32_t TRequetesAuthentifiantPersonnel::NumeroPersonne(uint32_t AAuthentifiant,
-                                                         TypeGenreAuthentifiant AGenre) const {
-    switch (AGenre) {
-    case GAut_Dizudo: return Unique(FPersonnels.PersonnelsAvecNumeroAuthentifiant(AAuthentifiant));
-    case GAut_ENT: return Unique(FPersonnels.PersonnelsAvecNumeroAuthentifiantENT(AAuthentifiant));
-    case GAut_CAS: return Unique(FPersonnels.PersonnelsAvecNumeroAuthentifiantCAS(AAuthentifiant));
-    case GAut_ImportENT:
-        return Unique(FPersonnels.PersonnelsAvecNumeroAuthentifiantImportENT(AAuthentifiant));
-    case GAut_Velmar:
-    case GAut_IManuel: break;
-    }
-    return 0;
-}
 
 uint32_t TRequetesAuthentifiantPersonnel::CopieDePersonnel(uint32_t APersonne) const {
     const TypePersonnel *r = FPersonnels.Get(APersonne);
@@ -243,37 +259,6 @@ TRequetesAuthentifiantProfesseur::TRequetesAuthentifiantProfesseur(
                              TypesGenreAuthentifiant::Plein()),
       FProfesseurs(AProfesseurs) {}
 
-uint32_t TRequetesAuthentifiantProfesseur::NumeroAuthentifiant(uint32_t APersonne,
-                                                               TypeGenreAuthentifiant AGenre) const {
-    const TypeProfesseur *r = FProfesseurs.Get(APersonne);
-    if (!r) return 0;
-    switch (AGenre) {
-    case GAut_Dizudo: return r->NumeroAuthentifiant;
-    case GAut_ENT: return r->NumeroAuthentifiantENT;
-    case GAut_CAS: return r->NumeroAuthentifiantCAS;
-    case GAut_Velmar: return r->NumeroAuthentifiantVelmar;
-    case GAut_IManuel: return r->NumeroAuthentifiantIManuel;
-    case GAut_ImportENT: return r->NumeroAuthentifiantImportENT;
-    }
-    return 0;
-}
-
-uint32_t TRequetesAuthentifiantProfesseur::NumeroPersonne(uint32_t AAuthentifiant,
-                                                          TypeGenreAuthentifiant AGenre) const {
-    switch (AGenre) {
-    case GAut_Dizudo: return Unique(FProfesseurs.ProfesseursAvecNumeroAuthentifiant(AAuthentifiant));
-    case GAut_ENT: return Unique(FProfesseurs.ProfesseursAvecNumeroAuthentifiantENT(AAuthentifiant));
-    case GAut_CAS: return Unique(FProfesseurs.ProfesseursAvecNumeroAuthentifiantCAS(AAuthentifiant));
-    case GAut_Velmar:
-        return Unique(FProfesseurs.ProfesseursAvecNumeroAuthentifiantVelmar(AAuthentifiant));
-    case GAut_IManuel:
-        return Unique(FProfesseurs.ProfesseursAvecNumeroAuthentifiantIManuel(AAuthentifiant));
-    case GAut_ImportENT:
-        return Unique(FProfesseurs.ProfesseursAvecNumeroAuthentifiantImportENT(AAuthentifiant));
-    }
-    return 0;
-}
-
 bool TRequetesAuthentifiantProfesseur::NomEtPrenom(uint32_t APersonne, QString &ANom,
                                                    QString &APrenom) const {
     const TypeProfesseur &r = FProfesseurs.GetExistant(APersonne);
@@ -288,35 +273,6 @@ TRequetesAuthentifiantResponsable::TRequetesAuthentifiantResponsable(
     : TRequetesAuthentifiant(AAuthentifiants, AGestionBaseUtilisateurs, GConnex_Resp,
                              {GAut_Dizudo, GAut_ENT, GAut_CAS, GAut_ImportENT}),
       FResponsables(AResponsables) {}
-
-uint32_t TRequetesAuthentifiantResponsable::NumeroAuthentifiant(
-    uint32_t APersonne, TypeGenreAuthentifiant AGenre) const {
-    const TypeResponsable *r = FResponsables.Get(APersonne);
-    if (!r) return 0;
-    switch (AGenre) {
-    case GAut_Dizudo: return r->NumeroAuthentifiant;
-    case GAut_ENT: return r->NumeroAuthentifiantENT;
-    case GAut_CAS: return r->NumeroAuthentifiantCAS;
-    case GAut_ImportENT: return r->NumeroAuthentifiantImportENT;
-    case GAut_Velmar:
-    case GAut_IManuel: break;
-    }
-    return 0;
-}
-
-uint32_t TRequetesAuthentifiantResponsable::NumeroPersonne(uint32_t AAuthentifiant,
-                                                           TypeGenreAuthentifiant AGenre) const {
-    switch (AGenre) {
-    case GAut_Dizudo: return Unique(FResponsables.ResponsablesDeAuthentifiant(AAuthentifiant));
-    case GAut_ENT: return Unique(FResponsables.ResponsablesDeAuthentifiantENT(AAuthentifiant));
-    case GAut_CAS: return Unique(FResponsables.ResponsablesDeAuthentifiantCAS(AAuthentifiant));
-    case GAut_ImportENT:
-        return Unique(FResponsables.ResponsablesDeAuthentifiantImportENT(AAuthentifiant));
-    case GAut_Velmar:
-    case GAut_IManuel: break;
-    }
-    return 0;
-}
 
 bool TRequetesAuthentifiantResponsable::NomEtPrenom(uint32_t APersonne, QString &ANom,
                                                     QString &APrenom) const {

@@ -26,7 +26,8 @@ void TRequetesCPAuthentifiant::GenererMotDePasse(TypeMotDePasseChiffre &AMotDePa
     int32_t longueur = ALongueur;
     TypeOptionsGenerationMotDePasse options;
     IParametresSaisieMotsDePasse *regles =
-        FGestionBaseUtilisateurs ? FGestionBaseUtilisateurs->ParametresSaisieMotsDePasse() : nullptr;
+        FGestionBaseUtilisateurs ? FGestionBaseUtilisateurs->ParametresSaisieMotsDePasse()
+                                 : nullptr;
     if (regles) {
         longueur = std::max(regles->GetTailleMinMotDePasse(), ALongueur);
         options = regles->GetOptionsGenerationMotDePasse();

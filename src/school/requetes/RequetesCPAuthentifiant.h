@@ -14,7 +14,8 @@ class TXiUtilisateur;
 class TRequetesCPAuthentifiant : public TRequetesXi {
     TAV_CLASSE(TRequetesCPAuthentifiant, TRequetesXi)
 public:
-    explicit TRequetesCPAuthentifiant(const TPtr<IGestionBaseUtilisateurs> &AGestionBaseUtilisateurs)
+    explicit TRequetesCPAuthentifiant(
+        const TPtr<IGestionBaseUtilisateurs> &AGestionBaseUtilisateurs)
         : FGestionBaseUtilisateurs(AGestionBaseUtilisateurs) {}
 
     // Raises "Base utilisateurs non assignée" when no users base is reachable.

@@ -20,8 +20,7 @@ QChar TirerCaractere(QString &AAlphabet, bool ARetirer) {
     return c;
 }
 
-QString TirerDansReserve(int32_t ANombreCaracteres, bool ASansRepetition,
-                         TypesPwdChar APossibles) {
+QString TirerDansReserve(int32_t ANombreCaracteres, bool ASansRepetition, TypesPwdChar APossibles) {
     QString reserve;
     for (const TypePwdChar c : CategoriesPwd)
         if (APossibles.Contient(c)) reserve += TCustomCodage::AlphabetGeneration(c);

@@ -17,6 +17,6 @@ struct IParametresSaisieMotsDePasse : IInterface {
 struct IParametresSaisieMotsDePasseRW : IParametresSaisieMotsDePasse {
     TAV_GUID("{25086B3B-3738-4BEA-B388-29AC01D0BC83}")
     virtual void SetTailleMinMotDePasse(int32_t ATailleMinMotDePasse) = 0;
-    virtual void
-    SetOptionsGenerationMotDePasse(TypeOptionsGenerationMotDePasse AOptionsGenerationMotDePasse) = 0;
+    virtual void SetOptionsGenerationMotDePasse(
+        TypeOptionsGenerationMotDePasse AOptionsGenerationMotDePasse) = 0;
 };

@@ -2,9 +2,9 @@
 
 bool TUtilitaireMotDePasse::VerifContrainte(
     int32_t ATailleMinMotDePasse, TypeOptionsGenerationMotDePasse AOptionsGenerationMotDePasse,
-    const QString &AMotDePasse, const QStringList &AChainesInterdites,
-    bool AInterdireMDPIdentique, const QString &AAncienMPD, TypesPwdChar &AErrTypesManquants,
-    bool &AErrTropCourt, bool &AErrRepetitions, bool &AErrChaines, bool &AMDPIdentique) {
+    const QString &AMotDePasse, const QStringList &AChainesInterdites, bool AInterdireMDPIdentique,
+    const QString &AAncienMPD, TypesPwdChar &AErrTypesManquants, bool &AErrTropCourt,
+    bool &AErrRepetitions, bool &AErrChaines, bool &AMDPIdentique) {
     TypesPwdChar obligatoires;
     if (AOptionsGenerationMotDePasse.Contient(OGMDP_AvecAuMoinsUneLettre))
         obligatoires.Inclure(tcLet);
@@ -26,6 +26,4 @@ bool TUtilitaireMotDePasse::VerifContrainte(
     return r && !(AInterdireMDPIdentique && AMDPIdentique);
 }
 
-TIntegerDynArray TUtilitaireMotDePasse::TaillesPossiblesMinMotDePasse() {
-    return {8, 10, 12};
-}
+TIntegerDynArray TUtilitaireMotDePasse::TaillesPossiblesMinMotDePasse() { return {8, 10, 12}; }

@@ -38,8 +38,8 @@ struct TAuthentifiantsResponsableEssai : ::testing::Test {
 } // namespace
 
 TEST_F(TAuthentifiantsResponsableEssai, LoginsDesTroisServices) {
-    const uint32_t portail = Responsable(u"Roy"_s, Login(u"famroy"_s, GAut_Dizudo, true),
-                                         Login(QString(), GAut_ENT));
+    const uint32_t portail =
+        Responsable(u"Roy"_s, Login(u"famroy"_s, GAut_Dizudo, true), Login(QString(), GAut_ENT));
     EXPECT_EQ(V.StrLogin(portail, true), u"famroy"_s);
     EXPECT_EQ(V.StrLoginVisible(portail), u"famroy"_s);
     EXPECT_EQ(V.StrLogin(portail, false), u"*****"_s);
@@ -49,9 +49,9 @@ TEST_F(TAuthentifiantsResponsableEssai, LoginsDesTroisServices) {
     EXPECT_EQ(V.StrMotDePasse(portail, true), u"*****"_s);
     EXPECT_EQ(V.StrMotDePasse(portail, false), u"mdpfamroy"_s);
 
-    const uint32_t tous = Responsable(u"Lin"_s, Login(u"famlin"_s, GAut_Dizudo),
-                                      Login(u"ENTLIN0123456789"_s, GAut_ENT),
-                                      Login(u"lin.cas"_s, GAut_CAS));
+    const uint32_t tous =
+        Responsable(u"Lin"_s, Login(u"famlin"_s, GAut_Dizudo),
+                    Login(u"ENTLIN0123456789"_s, GAut_ENT), Login(u"lin.cas"_s, GAut_CAS));
     EXPECT_EQ(V.StrLoginENTVisible(tous), u"ENTLIN0123456789"_s);
     EXPECT_EQ(V.StrLoginENT(tous, false), u"*****"_s);
     EXPECT_EQ(V.StrLoginCAS(tous), u"lin.cas"_s);

@@ -29,8 +29,8 @@ TEST(RelationRessourceJourDemiPension, ClesReferencesEtLectures) {
     EXPECT_EQ(t.NumeroRelationJour(TypeGenreRessource::Professeur, classe, lundi), 0u);
     EXPECT_EQ(t.RelationsDeRessource(classe, TypeGenreRessource::Classe),
               (lundi < mardi ? TCardinalDynArray{r1, r2} : TCardinalDynArray{r2, r1}));
-    EXPECT_TRUE(t.RelationsDeRessource(base->CreerClasse(u"6B"_s), TypeGenreRessource::Classe)
-                    .isEmpty());
+    EXPECT_TRUE(
+        t.RelationsDeRessource(base->CreerClasse(u"6B"_s), TypeGenreRessource::Classe).isEmpty());
     EXPECT_EQ(t.IndiceJourDeRelation(r2), 1);
     EXPECT_EQ(t.IndiceJourDeRelation(0), -1);
     t.Supprimer(TCardinalDynArray{r2});

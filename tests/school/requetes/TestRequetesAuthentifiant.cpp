@@ -86,7 +86,8 @@ TEST_F(RequetesAuthentifiant, LoginsCalculesDesNoms) {
                          Cas{u"Dupont", u"Élodie", MCL_InitialeNomEtPrenomEntier, u"EDUPONT"},
                          Cas{u" Ba_r, ", u"Zoé", MCL_Nom, u"BARZO"}}) {
         const uint32_t e = Eleve(QString::fromUtf16(c.Nom), QString::fromUtf16(c.Prenom));
-        EXPECT_EQ(Calculer(e, c.Mode), QString::fromUtf16(c.Attendu)) << QString::fromUtf16(c.Nom).toStdString();
+        EXPECT_EQ(Calculer(e, c.Mode), QString::fromUtf16(c.Attendu))
+            << QString::fromUtf16(c.Nom).toStdString();
     }
     // Too short: random digits 0 to 8 complete it.
     const QString ngal = Calculer(Eleve(u"NG"_s, u"Al"_s), MCL_Nom);
@@ -99,7 +100,8 @@ TEST_F(RequetesAuthentifiant, LoginsCalculesDesNoms) {
         const QString ent = Calculer(Eleve(u"DUPONT"_s, u"Marie"_s), mode, GAut_ENT);
         EXPECT_GE(ent.size(), 16) << ent.toStdString();
     }
-    const QString ent = Calculer(Eleve(u"MARTIN"_s, u"Léo"_s), MCL_3LettresNomEt2LettresPrenom, GAut_ENT);
+    const QString ent =
+        Calculer(Eleve(u"MARTIN"_s, u"Léo"_s), MCL_3LettresNomEt2LettresPrenom, GAut_ENT);
     EXPECT_EQ(ent.left(5), u"MARLE"_s);
     EXPECT_TRUE(ToutDans(ent.mid(5), u"012345678"_s)) << ent.toStdString();
 }
@@ -177,7 +179,8 @@ TEST_F(RequetesAuthentifiant, LectureDesAuthentifiants) {
     EXPECT_EQ(Clair(a.Login), QString());
 
     const uint32_t eleve = Eleve(u"Roy"_s, u"Lou"_s, u"ROYLO"_s);
-    TypeAuthentifiant r = Base->XiAuthentifiant->GetExistant(R().NumeroAuthentifiant(eleve, GAut_Dizudo));
+    TypeAuthentifiant r =
+        Base->XiAuthentifiant->GetExistant(R().NumeroAuthentifiant(eleve, GAut_Dizudo));
     r.MotDePasse = TypeMotDePasseChiffre::Create(u"secret12"_s);
     r.MasquerMDP = true;
     Base->XiAuthentifiant->Modifier(R().NumeroAuthentifiant(eleve, GAut_Dizudo), r);
@@ -264,7 +267,8 @@ TEST_F(RequetesAuthentifiant, MotsDePasseEtLoginsParDefaut) {
         ASSERT_EQ(mdp.size(), 10);
         for (const TypePwdChar c : {tcNum, tcMin, tcMaj, tcSpe}) {
             bool present = false;
-            for (const QChar car : mdp) present |= TCustomCodage::AlphabetGeneration(c).contains(car);
+            for (const QChar car : mdp)
+                present |= TCustomCodage::AlphabetGeneration(c).contains(car);
             EXPECT_TRUE(present) << mdp.toStdString() << " " << int(c);
         }
     }
@@ -293,7 +297,8 @@ TEST_F(RequetesAuthentifiant, MotsDePasseEtLoginsParDefaut) {
 
 TEST_F(RequetesAuthentifiant, LaBaseTientLesRequetes) {
     EXPECT_EQ(R().GenreConnexion(), GConnex_Eleves);
-    EXPECT_EQ(Base->RequetesAuthentifiantProfesseur->GenresGeres(), TypesGenreAuthentifiant::Plein());
+    EXPECT_EQ(Base->RequetesAuthentifiantProfesseur->GenresGeres(),
+              TypesGenreAuthentifiant::Plein());
     EXPECT_EQ(Base->RequetesAuthentifiantMaitreDeStage->GenresGeres(),
               TypesGenreAuthentifiant({GAut_Dizudo, GAut_ENT, GAut_CAS}));
     EXPECT_EQ(Base->RequetesAuthentifiantInspecteur->GenreConnexion(), GConnex_Academie);

@@ -129,8 +129,8 @@ TEST(Codage, VerifierStringCompteChaqueCaractereDansSesAlphabets) {
     // A letter counts in tcLet and in its case; a limit of one lower-case letter is exceeded.
     TypeOccurences limites = OccurencesSansLimite;
     limites[tcMin] = 1;
-    EXPECT_FALSE(TCustomCodage::VerifierString(u"ab1"_s, 0, false, {tcLet}, {}, limites,
-                                               manquants, tropCourt, repetitions, chaines));
+    EXPECT_FALSE(TCustomCodage::VerifierString(u"ab1"_s, 0, false, {tcLet}, {}, limites, manquants,
+                                               tropCourt, repetitions, chaines));
     EXPECT_EQ(manquants, TypesPwdChar({tcMin}));
     // An accented letter and a blank are special; nothing is a digit.
     EXPECT_FALSE(TCustomCodage::VerifierString(u"é x"_s, 0, false, {tcSpe, tcNum}, {},
