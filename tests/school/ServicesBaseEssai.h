@@ -31,12 +31,16 @@ public:
     TypeGenreAutorisation AutorisationsDeGroupe(uint32_t AGroupe) override {
         return Autorisations.value(AGroupe, GA_Consult);
     }
+    IParametresSaisieMotsDePasse *ParametresSaisieMotsDePasse() override {
+        return ReglesMotsDePasse.get();
+    }
 
     QHash<TypeOrigineCreationGroupeUtilisateur, uint32_t> Predefinis;
     TCardinalDynArray GroupesUtilisateur;
     uint32_t Connecte = 0;
     TXiUtilisateur *Utilisateurs = nullptr;
     QHash<uint32_t, TypeGenreAutorisation> Autorisations;
+    TPtr<IParametresSaisieMotsDePasse> ReglesMotsDePasse;
 };
 
 struct TServicesBaseEssai {

@@ -12,7 +12,7 @@
     ATTENTE(1, RequetesVisuAbsenceInternat, XiAbsenceInternat, XiMotifAbsenceEleve, RequetesPlaces) \
     DESSUS(2, RequetesVisuAuthentifiant, "queries/personnes/RequetesVisuAuthentifiant.h") \
     ATTENTE(3, RequetesVisuAuthentifiantMaitreDeStage, RequetesAuthentifiantMaitreDeStage) \
-    ATTENTE(4, RequetesVisuAuthentifiantResponsable, RequetesAuthentifiantResponsable) \
+    DESSUS(4, RequetesVisuAuthentifiantResponsable, "queries/personnes/RequetesVisuAuthentifiantResponsable.h", RequetesAuthentifiantResponsable) \
     ATTENTE(5, RequetesVisuCalculMoyenne, XiService, RequetesCalculMoyenne, RequetesServiceNotation) \
     DESSUS(6, RequetesVisuCivilite, "queries/personnes/RequetesVisuCivilite.h", XiCivilite) \
     DESSUS(7, RequetesVisuContrainteMatiereClasse, "queries/cours/RequetesVisuContrainteMatiereClasse.h", XiContrainteMatiereClasse, ParametresGrille) \
@@ -25,7 +25,7 @@
     ATTENTE(14, RequetesVisuEleveHistorique, XiEleveHistorique) \
     ATTENTE(15, RequetesVisuEtablissement, XiEtablissement, RequetesEtablissement) \
     ATTENTE(16, RequetesVisuEtablissementBase, XiEtablissementBase, XiEtablissement, XiGenreEtablissement, RequetesEtablissement, RequetesEtablissementBase, RequetesVisuEtablissement) \
-    ATTENTE(17, RequetesVisuExecutionQCM, XiQCM, XiExecutionQCM) \
+    DESSUS(17, RequetesVisuExecutionQCM, "queries/personnes/RequetesVisuExecutionQCM.h", XiQCM, XiExecutionQCM) \
     DESSUS(18, RequetesVisuFamille, "queries/familles/RequetesVisuFamille.h", XiFamille, XiRelationFamille, XiSousFamille) \
     ATTENTE(19, RequetesVisuGroupeGEP, XiGroupeGEP) \
     ATTENTE(20, RequetesVisuHoraireSession, XiHoraireSession) \

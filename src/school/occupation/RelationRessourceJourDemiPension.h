@@ -45,6 +45,11 @@ public:
 
     // 0 when none.
     uint32_t NumeroDeRelation(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AJour) const;
+    // The same under the name the credential and half-board callers know it by.
+    uint32_t NumeroRelationJour(TypeGenreRessource AGenre, uint32_t ARessource,
+                                uint32_t AJour) const {
+        return NumeroDeRelation(AGenre, ARessource, AJour);
+    }
     // In index order (by day number).
     TCardinalDynArray RelationsDeRessource(uint32_t ARessource, TypeGenreRessource AGenre) const;
     // The 0-based position in the cycle of the row's day; -1 when the row or its day is

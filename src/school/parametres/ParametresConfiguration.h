@@ -6,6 +6,7 @@
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/types/GenreRepasEleve.h"
+#include "school/types/OptionsGenerationMotDePasse.h"
 #include "school/types/ParametresSelonPays.h"
 
 #include <cstdint>
@@ -34,23 +35,6 @@ TAV_INFO_TYPE_ENUMERATION(TypeGenreServiceParDefaut, u"gsdAvecSousServices",
 
 enum TypeModeCalculECTS : uint8_t { ECTSRatio, ECTSSeuil };
 TAV_INFO_TYPE_ENUMERATION(TypeModeCalculECTS, u"ECTSRatio", u"ECTSSeuil")
-
-enum TypeOptionGenerationMotDePasse : uint8_t {
-    OGMDP_AvecAuMoinsUneLettre,
-    OGMDP_AvecAuMoinsUnChiffre,
-    OGMDP_AvecAuMoinsUnCaractereSpecial,
-    OGMDP_AvecMelangeMinusculeMajuscule,
-    OGMDP_AvecControleIdentifiantDifferent
-};
-TAV_INFO_TYPE_ENUMERATION(TypeOptionGenerationMotDePasse, u"OGMDP_AvecAuMoinsUneLettre",
-                          u"OGMDP_AvecAuMoinsUnChiffre", u"OGMDP_AvecAuMoinsUnCaractereSpecial",
-                          u"OGMDP_AvecMelangeMinusculeMajuscule",
-                          u"OGMDP_AvecControleIdentifiantDifferent")
-using TypeOptionsGenerationMotDePasse =
-    TEnsembleDe<TypeOptionGenerationMotDePasse, OGMDP_AvecAuMoinsUneLettre,
-                OGMDP_AvecControleIdentifiantDifferent>;
-TAV_INFO_TYPE_ENSEMBLE(TypeOptionsGenerationMotDePasse, TypeOptionGenerationMotDePasse, 0, 4)
-using TMethodesOptionsGenerationMotDePasse = TMethodesSetOf<TypeOptionsGenerationMotDePasse>;
 
 enum TypeOptionMaquetteLivretScolaireStandard : uint8_t {
     OMLST_AvecMoyenneAnnuelle,

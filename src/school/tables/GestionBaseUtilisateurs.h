@@ -3,6 +3,7 @@
 #include "core/conteneurs/TableauxDynamiques.h"
 #include "core/objets/Interface.h"
 #include "school/tables/OrigineCreationGroupeUtilisateur.h"
+#include "school/tables/ParametresSaisieMotsDePasse.h"
 #include "school/types/DroitsFonctionnels.h"
 
 #include <cstdint>
@@ -24,4 +25,6 @@ struct IGestionBaseUtilisateurs : IInterface {
     virtual TXiUtilisateur *TableUtilisateurs() = 0;
     // GA_Consult for a missing group.
     virtual TypeGenreAutorisation AutorisationsDeGroupe(uint32_t AGroupe) = 0;
+    // The users base's password rules; nil while no users base is assigned.
+    virtual IParametresSaisieMotsDePasse *ParametresSaisieMotsDePasse() = 0;
 };

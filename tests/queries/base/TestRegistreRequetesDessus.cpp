@@ -7,7 +7,9 @@
 #include "queries/lieux/RequetesVisuPays.h"
 #include "queries/lieux/RequetesVisuVille.h"
 #include "queries/personnes/RequetesVisuAuthentifiant.h"
+#include "queries/personnes/RequetesVisuAuthentifiantResponsable.h"
 #include "queries/personnes/RequetesVisuCivilite.h"
+#include "queries/personnes/RequetesVisuExecutionQCM.h"
 #include "queries/personnes/RequetesVisuInspecteurPedagogique.h"
 #include "queries/personnes/RequetesVisuPersonnel.h"
 #include "queries/personnes/RequetesVisuPersonnelHistorique.h"
@@ -37,7 +39,7 @@ TEST(RequetesDessus, FabriqueesALeurPlace) {
     TAV_LISTE_REQUETES_VISU(TAV_IGNORER, TAV_IGNORER, TAV_DESSUS)
 #undef TAV_DESSUS
 #undef TAV_IGNORER
-    EXPECT_EQ(places.size(), 11u);
+    EXPECT_EQ(places.size(), 13u);
     for (const auto &[nom, aSaPlace] : places) EXPECT_TRUE(aSaPlace) << nom;
     // Read through the staff query, an earlier display query answers.
     EXPECT_TRUE(b.RequetesVisuPersonnel->StrNom(9999, MNP_Nom).isEmpty());

@@ -29,6 +29,7 @@ public:
     uint32_t NumeroUtilisateurConnecte() override { return Connecte; }
     TXiUtilisateur *TableUtilisateurs() override { return nullptr; }
     TypeGenreAutorisation AutorisationsDeGroupe(uint32_t) override { return GA_Consult; }
+    IParametresSaisieMotsDePasse *ParametresSaisieMotsDePasse() override { return nullptr; }
 
     QHash<TypeOrigineCreationGroupeUtilisateur, uint32_t> Predefinis;
     TCardinalDynArray GroupesUtilisateur;
