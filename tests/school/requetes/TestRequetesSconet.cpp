@@ -78,8 +78,11 @@ TEST_F(TSconetEssai, IdentifiantDeResponsable) {
     EXPECT_EQ(Q.IdPrvDeResponsable(c, deja), 50u);
     EXPECT_FALSE(deja);
 
-    EXPECT_TRUE(Q.EstIdPrvLibreResponsable(42, a, true));
+    // A holds 42 but B its shifted form; 50 and 100050 only C.
+    EXPECT_FALSE(Q.EstIdPrvLibreResponsable(42, a, true));
     EXPECT_FALSE(Q.EstIdPrvLibreResponsable(42, b, true));
+    EXPECT_TRUE(Q.EstIdPrvLibreResponsable(50, c, true));
+    EXPECT_FALSE(Q.EstIdPrvLibreResponsable(50, a, true));
     // 100042 held by B: 42 is not free for C either.
     EXPECT_FALSE(Q.EstIdPrvLibreResponsable(42, c, false));
     EXPECT_FALSE(Q.EstIdPrvLibreResponsable(100060, c, true));
@@ -105,8 +108,11 @@ TEST_F(TSconetEssai, IdentifiantDeEleve) {
     IdPrvEleve(Chloe, Vide);
     EXPECT_EQ(Q.IdPrvDeEleve(Anne, deja), 42u);
     EXPECT_TRUE(deja);
-    EXPECT_TRUE(Q.EstIdPrvLibreEleve(42, Anne, true));
+    EXPECT_FALSE(Q.EstIdPrvLibreEleve(42, Anne, true));
     EXPECT_FALSE(Q.EstIdPrvLibreEleve(42, Chloe, true));
+    IdPrvEleve(David, 60);
+    EXPECT_TRUE(Q.EstIdPrvLibreEleve(60, David, true));
+    EXPECT_FALSE(Q.EstIdPrvLibreEleve(60, Anne, true));
     Tirages = {42, 9};
     EXPECT_EQ(Q.IdPrvDeEleve(Bruno, deja), 9u);
     EXPECT_FALSE(deja);

@@ -16,8 +16,7 @@ struct TVisiteMedicaleEssai : ::testing::Test {
 
     uint32_t Visite(uint32_t AEleve, TDateTime ADate, TypeGenreIndividuAuteur AGenre,
                     uint32_t AIndividu) {
-        TypeVisiteMedicale r;
-        V.ValeursParDefautDe(r);
+        TypeVisiteMedicale r{};
         r.NumeroEleve = AEleve;
         r.Date = ADate;
         r.GenreIndividu = AGenre;
@@ -32,6 +31,7 @@ TEST_F(TVisiteMedicaleEssai, ClesEtReferences) {
     TypePersonnel p;
     Base->XiPersonnel->ValeursParDefautDe(p);
     p.Nom = u"Infirmière"_s;
+    p.NumeroAuthentifiant = p.NumeroAuthentifiantENT = Base->CreerAuthentifiant(u"inf"_s);
     const uint32_t infirmiere = Base->XiPersonnel->Creer(p);
 
     const uint32_t ancienne = Visite(Anne, 45000.25, GIA_Personnel, infirmiere);

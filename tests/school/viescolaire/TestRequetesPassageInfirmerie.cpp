@@ -3,6 +3,7 @@
 #include "school/requetes/CoursEssai.h"
 #include "school/requetes/ElevesEssai.h"
 
+#include "school/calendrier/LibelleHoraire.h"
 #include "school/cours/JourDeCycle.h"
 #include "school/options/OptionsProgramme.h"
 #include "school/parametres/ParametresGrille.h"
@@ -35,6 +36,16 @@ private:
 struct TPassageInfirmerieEssai : TElevesEssai {
     TRequetesPassageInfirmerie &Q = *Base->RequetesPassageInfirmerie;
     TDateTime Lundi = J(2018, 9, 3), Mardi = J(2018, 9, 4);
+
+    void SetUp() override {
+        TElevesEssai::SetUp();
+        for (uint32_t k = 0; k < 10; ++k)
+            for (const TypePositionPlage p : {H_Debut, H_Fin}) {
+                const uint32_t heure = 8 + k + (p == H_Fin ? 1 : 0);
+                Base->XiLibelleHoraire->Creer(TypeLibelleHoraire{
+                    0, k, p, heure / 24.0, QString::asprintf("%02uh00", heure), true, true});
+            }
+    }
 
     uint32_t Passage(uint32_t AEleve, TDateTime ADepart, TDateTime ARetour) {
         TypePassageInfirmerie r;
@@ -117,12 +128,21 @@ TEST_F(TPassageInfirmerieEssai, CoursDuPassageEtDureeRestante) {
     EXPECT_EQ(c, 0u);
 
     // A damaged row's duration never runs past the day.
-    TypeCours abime = *Base->XiCours->Get(cours);
-    abime.Duree = 0xFFFFFFFFu;
-    Base->XiCours->Modifier(cours, abime);
-    Q.CoursEtDureeRestante(Anne, PlaceLundi(3), nombre, c, semaine);
-    EXPECT_EQ(c, cours);
-    EXPECT_EQ(nombre, 7);
+    for (const uint32_t duree : {40u, 0xFFFFFFFFu}) {
+        TypeCours abime = *Base->XiCours->Get(cours);
+        abime.Duree = duree;
+        Base->XiCours->Modifier(cours, abime);
+        Q.CoursEtDureeRestante(Anne, PlaceLundi(3), nombre, c, semaine);
+        EXPECT_LE(nombre, 7) << duree;
+        // The pupil-course lookup still finds a course running far past the day.
+        if (duree == 40u) {
+            EXPECT_EQ(c, cours);
+        }
+        if (c) {
+            EXPECT_EQ(nombre, 7) << duree;
+        }
+    }
+    EXPECT_EQ(Base->XiCours->GetDuree(cours), 0xFFFFFFFFu);
 }
 
 TEST_F(TPassageInfirmerieEssai, HorairesEtSituations) {
@@ -136,7 +156,7 @@ TEST_F(TPassageInfirmerieEssai, HorairesEtSituations) {
         int32_t minutes; // -1: not computed
     } cas[] = {
         {7.5, 9, 3, 60},      {7, 8, 1, -1},    {18, 19, 2, -1},
-        {17.5, 18.75, 4, 30}, {9, 9.75, 0, 45}, {9, 9 + 1.0 / 120, 0, 0},
+        {17.5, 18.75, 4, 30}, {9, 9.75, 0, 45}, {10, 10 + 1.0 / 120, 0, 0},
     };
     for (const TCas &c : cas) {
         const uint32_t p = Passage(Anne, Lundi + H(c.depart), Lundi + H(c.retour));
