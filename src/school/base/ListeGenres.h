@@ -189,7 +189,7 @@
     REEL(TypeGenreElementDossier, GE_ConvocationVS, XiConvocationDirIzirorar) \
     REEL(TypeGenreElementDossier, GE_AbsenceRepas, XiAbsenceRepas) \
     REEL(TypeGenreElementDossier, GE_AbsenceInternat, XiAbsenceInternat) \
-    ATTENTE(TypeGenreElementDossier, GE_PassageInfirmerie, XiPassageInfirmerie) \
+    REEL(TypeGenreElementDossier, GE_PassageInfirmerie, XiPassageInfirmerie) \
     REEL(TypeGenreElementDossier, GE_Incident, XiIncident) \
     ENUMERATION(TypeGenreAbsenceRetard, 4, 0) \
     REEL(TypeGenreAbsenceRetard, GAR_Absence, XiAbsenceEleve) \

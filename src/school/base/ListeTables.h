@@ -73,7 +73,7 @@
     REEL(62, XiInternetCategorie, "school/communication/InternetCategorie.h") \
     REEL(63, XiInternetRepas, "school/restauration/InternetRepas.h") \
     REEL(64, XiInternetRelationRepasAliment, "school/restauration/InternetRelationRepasAliment.h", XiInternetAliment, XiInternetRepas) \
-    ATTENTE(65, XiIssueInterventionInfirmerie) \
+    REEL(65, XiIssueInterventionInfirmerie, "school/viescolaire/IssueInterventionInfirmerie.h") \
     REEL(66, XiJourDeCycle, "school/cours/JourDeCycle.h") \
     REEL(67, XiDateDeJourCycle, "school/calendrier/DateDeJourCycle.h", XiJourDeCycle) \
     REEL(68, XiJourFerie, "school/calendrier/JourFerie.h") \
@@ -210,7 +210,7 @@
     REEL(199, XiSessionDeStage, "school/stages/SessionDeStage.h", XiQuestionnaireStage, XiTypeDeStage) \
     REEL(200, XiDatesSession, "school/stages/DatesSession.h", XiSessionDeStage) \
     REEL(201, XiSessionDeStageHistorique, "school/stages/SessionDeStageHistorique.h", XiTypeDeStage) \
-    ATTENTE(202, XiTypeInterventionInfirmerie) \
+    REEL(202, XiTypeInterventionInfirmerie, "school/viescolaire/TypeInterventionInfirmerie.h") \
     REEL(203, XiVille, "school/lieux/Ville.h", XiDepartement) \
     REEL(204, XiCoordonnees, "school/lieux/Coordonnees.h", ParametresContact, XiDepartement, XiPays, XiProvince, XiVille) \
     REEL(205, XiCoordonneesMemoire, "school/eleves/CoordonneesMemoire.h", XiDepartement, XiPays, XiVille) \
@@ -313,7 +313,7 @@
     REEL(302, XiDepotDocumentCasier, "school/communication/DepotDocumentCasier.h", XiClasse, XiDocumentCasier, XiGroupe, XiMaitreDeStage, XiNiveau, XiPersonnel, XiProfesseur) \
     REEL(303, XiInternetRelationActualitePublicEntite, "school/communication/InternetRelationActualitePublicEntite.h", XiClasse, XiGroupe, XiInternetActualite) \
     REEL(304, XiParcoursEducatif, "school/professeurs/ParcoursEducatif.h", XiClasse, XiEleve, XiGroupe, XiPersonnel, XiProfesseur) \
-    ATTENTE(305, XiPassageInfirmerie, XiEleve, XiIssueInterventionInfirmerie, XiTypeInterventionInfirmerie) \
+    REEL(305, XiPassageInfirmerie, "school/viescolaire/PassageInfirmerie.h", XiEleve, XiIssueInterventionInfirmerie, XiTypeInterventionInfirmerie) \
     REEL(306, XiPrefsOptim, "school/cours/PrefsOptim.h", XiClasse, XiProfesseur) \
     REEL(307, XiPresenceEleveRepas, "school/viescolaire/PresenceEleveRepas.h", XiEleve) \
     REEL(308, XiProjetIndividuelEleve, "school/suivi/ProjetIndividuelEleve.h", XiEleve, XiProjetIndividuel) \
@@ -359,7 +359,7 @@
     REEL(348, XiRelationProfesseurEtablissementVS, "school/professeurs/RelationProfesseurEtablissementVS.h", XiEtablissement, XiProfesseur) \
     ATTENTE(349, XiRelationProfesseurGEPDisciplineGEP, XiDisciplineGEP, XiProfesseurGEP) \
     REEL(350, XiRelationProfesseurProfesseurGEP, "school/professeurs/RelationProfesseurProfesseurGEP.h", XiProfesseur, XiProfesseurGEP) \
-    ATTENTE(351, XiRelationProjetIndividuelEleveInfoMedicale, XiInfoMedicale, XiProjetIndividuelEleve) \
+    REEL(351, XiRelationProjetIndividuelEleveInfoMedicale, "school/suivi/RelationProjetIndividuelEleveInfoMedicale.h", XiInfoMedicale, XiProjetIndividuelEleve) \
     REEL(352, XiRelationRessourceEleve, "school/classes/RelationRessourceEleve.h", XiClasse, XiEleve, XiGroupe, XiPartieDeClasse) \
     REEL(353, XiRelationRessourceJourDemiPension, "school/occupation/RelationRessourceJourDemiPension.h", XiClasse, XiJourDeCycle, XiPersonnel, XiProfesseur) \
     REEL(354, XiRelationSessionDeStageRessource, "school/stages/RelationSessionDeStageRessource.h", XiClasse, XiGroupe, XiSessionDeStage) \
@@ -475,7 +475,7 @@
     REEL(464, XiRelationStagePeriodeNotation, "school/stages/RelationStagePeriodeNotation.h", XiPeriodeNotation, XiStage) \
     REEL(465, XiRelationStageProfesseur, "school/stages/RelationStageProfesseur.h", XiProfesseur, XiProfesseurHistorique, XiStage) \
     REEL(466, XiReponseQuestionnaireStage, "school/stages/ReponseQuestionnaireStage.h", XiRelationQuestionQuestionnaireStage, XiStage) \
-    ATTENTE(467, XiStatsUtilisateurInternet, XiEleve, XiInspecteurPedagogique, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
+    REEL(467, XiStatsUtilisateurInternet, "school/communication/StatsUtilisateurInternet.h", XiEleve, XiInspecteurPedagogique, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     REEL(468, XiSuiviAbsenceRetard, "school/viescolaire/SuiviAbsenceRetard.h", XiAbsenceEleve, XiAbsenceInternat, XiAbsenceRepas, XiLettreType, XiMedia, XiPersonnel, XiRetard, XiSMSType) \
     REEL(469, XiSuiviRoviroz, "school/communication/SuiviRoviroz.h", XiLettreEnvoyee) \
     REEL(470, XiSuiviStage, "school/stages/SuiviStage.h", XiLettreType, XiLieuDossier, XiMaitreDeStage, XiObjetDossier, XiPersonnel, XiProfesseur, XiSMSType, XiStage) \
@@ -483,6 +483,6 @@
     REEL(472, XiViolation, "school/professeurs/Violation.h", XiClasse, XiContrainteMatiereClasse, XiPartieDeClasse, XiProfesseur, XiSalle) \
     REEL(473, XiRelationViolationCours, "school/professeurs/RelationViolationCours.h", XiCours, XiViolation) \
     REEL(474, XiVisaCahierDeTexte, "school/cahierdetextes/VisaCahierDeTexte.h", XiCahierDeTexte, XiInspecteurPedagogique, XiPersonnel) \
-    ATTENTE(475, XiVisiteMedicale, XiEleve, XiPersonnel, XiPersonnelHistorique) \
+    REEL(475, XiVisiteMedicale, "school/suivi/VisiteMedicale.h", XiEleve, XiPersonnel, XiPersonnelHistorique) \
     /* fin */
 // clang-format on
