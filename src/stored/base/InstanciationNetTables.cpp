@@ -3,7 +3,11 @@
 #include "stored/base/ListeNetTables.h"
 
 // The headers of the REEL entries.
+#include "stored/classes/NetContraintesClasse.h"
+#include "stored/classes/NetNiveau.h"
+#include "stored/familles/NetClasseHistorique.h"
 #include "stored/lieux/NetPays.h"
+#include "stored/previsionnel/NetClassePrev.h"
 
 #include "data/net/NetBase.h"
 

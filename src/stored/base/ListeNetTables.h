@@ -34,7 +34,7 @@
     ATTENTE(23, CommentaireOrientation) \
     ATTENTE(24, CompagnieAssurance) \
     ATTENTE(25, ContenuDeCours) \
-    ATTENTE(26, ContraintesClasse) \
+    REEL(26, ContraintesClasse, "stored/classes/NetContraintesClasse.h", 41, 0) \
     ATTENTE(27, ContraintesProfesseur) \
     ATTENTE(28, Contrat) \
     ATTENTE(29, ControleDemiPension) \
@@ -111,9 +111,9 @@
     ATTENTE(100, Option) \
     ATTENTE(101, Orientation) \
     ATTENTE(102, Palier) \
-    ATTENTE(103, Niveau) \
-    ATTENTE(104, ClasseHistorique) \
-    ATTENTE(105, ClassePrev) \
+    REEL(103, Niveau, "stored/classes/NetNiveau.h", 60, 0) \
+    REEL(104, ClasseHistorique, "stored/familles/NetClasseHistorique.h", 17, 0) \
+    REEL(105, ClassePrev, "stored/previsionnel/NetClassePrev.h", 15, 0) \
     ATTENTE(106, MEF) \
     ATTENTE(107, MentionParNiveauItalie) \
     REEL(108, Pays, "stored/lieux/NetPays.h", 40, 0) \

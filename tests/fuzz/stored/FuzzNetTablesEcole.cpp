@@ -13,7 +13,10 @@
 #include "school/School.h"
 #include "stored/Stored.h"
 
+#include "school/classes/Niveau.h"
+#include "school/familles/ClasseHistorique.h"
 #include "school/lieux/Pays.h"
+#include "school/previsionnel/ClassePrev.h"
 
 namespace {
 
@@ -38,6 +41,10 @@ QList<QByteArray> Graines() {
     b.Base->XiPays->Creer(
         TypePays{0, QStringLiteral("CL"), QStringLiteral("Chili"), QStringLiteral("chilienne")});
     b.Base->XiPays->Creer(TypePays{0, QString(), QStringLiteral("Åland 😀"), QString()});
+    b.Base->XiClasseHistorique->Creer(
+        TypeClasseHistorique{0, QStringLiteral("3e B"), b.Base->XiNiveau->NumeroNiveau3EME()});
+    b.Base->XiClassePrev->Creer(
+        TypeClassePrev{0, QStringLiteral("2nde 1"), b.Base->XiNiveau->NumeroNiveau2ND(), false});
     return {QByteArray(), vide, b.Ecrire()};
 }
 
