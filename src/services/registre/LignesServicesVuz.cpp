@@ -1,5 +1,10 @@
 #include "services/registre/RegistreServicesVuz.h"
 
+#include "services/cours/ServiceSaisiePrecision.h"
+#include "services/etablissement/ServiceHoraireSession.h"
+#include "services/etablissement/ServiceInformationBase.h"
+#include "services/etablissement/ServiceInfosConnexion.h"
+
 #include "calc/contrats/ConstructionRelationsClasseMatiere.h"
 
 #include "school/base/BaseViVur.h"
@@ -185,7 +190,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceGroupeGEP"},
         {2, "TServiceHabillageCoursDirect"},
         {2, "TServiceHistorique"},
-        {2, "TServiceHoraireSession"},
+        {2, "TServiceHoraireSession", &Fabriquer<TServiceHoraireSession>},
         {2, "TServiceIdSourceIdentifiant"},
         {2, "TServiceIManuel"},
         {2, "TServiceIManuelSSO"},
@@ -195,9 +200,9 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceIndisponibiliteConseil"},
         {2, "TServiceIndisponibiliteParticipantConseil"},
         {2, "TServiceInfoMedicale"},
-        {2, "TServiceInformationBase"},
+        {2, "TServiceInformationBase", &Fabriquer<TServiceInformationBase>},
         {2, "TServiceInfosBrevetEleve"},
-        {2, "TServiceInfosConnexion"},
+        {2, "TServiceInfosConnexion", &Fabriquer<TServiceInfosConnexion>},
         {2, "TServiceInfosDemandeRemplacement"},
         {2, "TServiceInfosLivretScolaireEleve"},
         {2, "TServiceInspecteurPedagogique"},
@@ -436,7 +441,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceResponsableGEP"},
         {2, "TServiceRessourceCoursDirect"},
         {2, "TServiceRetard"},
-        {2, "TServiceSaisiePrecision"},
+        {2, "TServiceSaisiePrecision", &Fabriquer<TServiceSaisiePrecision>},
         {2, "TServiceSalle"},
         {2, "TServiceSanction"},
         {2, "TServiceScolaritePrevisionnelle"},

@@ -55,8 +55,8 @@ void Relever(const TListeProxiesServicesInvocables &AListe, const QString &AClas
 void RetirerContrats(TBaseViVur &ABase, const QList<TGUID> &AGuids) {
     TDictionnaireExtensions &d = ABase.DictionnaireExtensions();
     for (const TGUID &g : AGuids) {
-        void *o = nullptr;
-        if (d.TryGetNonType(g, &o)) d.SupprimerExtension(g);
+        TPtr<IInterface> o;
+        if (d.TryGetNonType(g, o.AdresseSortie())) d.SupprimerExtension(g);
     }
 }
 

@@ -51,8 +51,8 @@ struct TEssaiRegistre : ::testing::Test {
         Base->SetListeProxies(nullptr);
     }
     bool ExtensionPresente(const TGUID &AGuid) const {
-        void *o = nullptr;
-        return Base->DictionnaireExtensions().TryGetNonType(AGuid, &o);
+        TPtr<IInterface> o;
+        return Base->DictionnaireExtensions().TryGetNonType(AGuid, o.AdresseSortie());
     }
 };
 
