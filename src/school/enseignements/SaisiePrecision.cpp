@@ -7,8 +7,8 @@ using namespace Qt::StringLiterals;
 
 using TypeSaisie = TypeSaisiePrecision;
 
-TXiSaisiePrecision_Base::TXiSaisiePrecision_Base(TXiAlternance &AAlternances,
-                                                 TXiMatiere &AMatieres, TXiPartition &APartitions,
+TXiSaisiePrecision_Base::TXiSaisiePrecision_Base(TXiAlternance &AAlternances, TXiMatiere &AMatieres,
+                                                 TXiPartition &APartitions,
                                                  TXiPonderation &APonderations,
                                                  TXiRelationCoursRessource &ARelations)
     : TXiClientServeur(u"TXiSaisiePrecision"_s), FAlternances(AAlternances), FMatieres(AMatieres),
@@ -67,6 +67,5 @@ TCardinalDynArray TXiSaisiePrecision::SaisiesDePartition(uint32_t APartition) co
 }
 
 TCardinalDynArray TXiSaisiePrecision::SaisiesDePonderation(uint32_t APonderation) const {
-    return NumerosDeChamp(*FIndexPonderation, &TypeSaisie::NumeroPonderationPrecisee,
-                          APonderation);
+    return NumerosDeChamp(*FIndexPonderation, &TypeSaisie::NumeroPonderationPrecisee, APonderation);
 }

@@ -56,44 +56,37 @@ void TServiceSaisiePrecision::ModifierSurModele(uint32_t ANumeroSaisiePrecision,
     saisies.Modifier(ANumeroSaisiePrecision, ASaisiePrecision);
 }
 
-template <class F> void TServiceSaisiePrecision::ModifierChamp(uint32_t ANumero, F AChanger) {
-    TXiSaisiePrecision &saisies = *BaseViVur()->XiSaisiePrecision;
-    TypeSaisiePrecision s;
-    saisies.LireExistant(ANumero, s);
-    AChanger(s);
-    saisies.Modifier(ANumero, s);
-}
-
 void TServiceSaisiePrecision::ModifierFormePrecision(uint32_t ANumeroSaisiePrecision,
                                                      TypeFormePrecision AFormePrecision) {
-    ModifierChamp(ANumeroSaisiePrecision,
-                  [&](TypeSaisiePrecision &S) { S.FormePrecision = AFormePrecision; });
+    ModifierArticle(*BaseViVur()->XiSaisiePrecision, ANumeroSaisiePrecision,
+                    [&](TypeSaisiePrecision &S) { S.FormePrecision = AFormePrecision; });
 }
 
 void TServiceSaisiePrecision::ModifierPartition(uint32_t ANumeroSaisiePrecision,
                                                 uint32_t ANumeroPartitionImposee) {
-    ModifierChamp(ANumeroSaisiePrecision, [&](TypeSaisiePrecision &S) {
-        S.NumeroPartitionImposee = ANumeroPartitionImposee;
-    });
+    ModifierArticle(
+        *BaseViVur()->XiSaisiePrecision, ANumeroSaisiePrecision,
+        [&](TypeSaisiePrecision &S) { S.NumeroPartitionImposee = ANumeroPartitionImposee; });
 }
 
 void TServiceSaisiePrecision::ModifierMatiere(uint32_t ANumeroSaisiePrecision,
                                               uint32_t ANumeroMatiere) {
-    ModifierChamp(ANumeroSaisiePrecision,
-                  [&](TypeSaisiePrecision &S) { S.NumeroMatierePrecisee = ANumeroMatiere; });
+    ModifierArticle(*BaseViVur()->XiSaisiePrecision, ANumeroSaisiePrecision,
+                    [&](TypeSaisiePrecision &S) { S.NumeroMatierePrecisee = ANumeroMatiere; });
 }
 
 void TServiceSaisiePrecision::ModifierAlternance(uint32_t ANumeroSaisiePrecision,
                                                  uint32_t ANumeroAlternance) {
-    ModifierChamp(ANumeroSaisiePrecision,
-                  [&](TypeSaisiePrecision &S) { S.NumeroAlternancePrecisee = ANumeroAlternance; });
+    ModifierArticle(
+        *BaseViVur()->XiSaisiePrecision, ANumeroSaisiePrecision,
+        [&](TypeSaisiePrecision &S) { S.NumeroAlternancePrecisee = ANumeroAlternance; });
 }
 
 void TServiceSaisiePrecision::ModifierPonderation(uint32_t ANumeroSaisiePrecision,
                                                   uint32_t ANumeroPonderation) {
-    ModifierChamp(ANumeroSaisiePrecision, [&](TypeSaisiePrecision &S) {
-        S.NumeroPonderationPrecisee = ANumeroPonderation;
-    });
+    ModifierArticle(
+        *BaseViVur()->XiSaisiePrecision, ANumeroSaisiePrecision,
+        [&](TypeSaisiePrecision &S) { S.NumeroPonderationPrecisee = ANumeroPonderation; });
 }
 
 TPtr<IResultat> TServiceSaisiePrecision::ModifierTableau(
@@ -105,10 +98,9 @@ TPtr<IResultat> TServiceSaisiePrecision::ModifierTableau(
                             BaseViVur()->XiSaisiePrecision);
 }
 
-TPtr<IResultat>
-TServiceSaisiePrecision::ModifierPartitionTableau(std::span<const uint32_t> ATableauSaisiePrecisions,
-                                                  uint32_t ANumeroPartitionImposee,
-                                                  TypeOptionOperationTableau AOption) {
+TPtr<IResultat> TServiceSaisiePrecision::ModifierPartitionTableau(
+    std::span<const uint32_t> ATableauSaisiePrecisions, uint32_t ANumeroPartitionImposee,
+    TypeOptionOperationTableau AOption) {
     return ModifierTableau(ATableauSaisiePrecisions, &TServiceSaisiePrecision::ModifierPartition,
                            ANumeroPartitionImposee, AOption);
 }
@@ -146,10 +138,9 @@ TServiceSaisiePrecision::SupprimerTableau(std::span<const uint32_t> ATableauSais
                                           TypeOptionOperationTableau AOption) {
     std::optional<TGardeTransaction> transaction;
     if (AOption == OOT_AnnulerSiErreur) transaction.emplace(*BaseXi());
-    TPtr<IResultat> r = ParcourirTableau([this](uint32_t ANumero) { Supprimer(ANumero); },
-                                         ATableauSaisiePrecisions, AOption,
-                                         CreerResultatSuppressionTableauPartielle(false),
-                                         BaseViVur()->XiSaisiePrecision);
+    TPtr<IResultat> r = ParcourirTableau(
+        [this](uint32_t ANumero) { Supprimer(ANumero); }, ATableauSaisiePrecisions, AOption,
+        CreerResultatSuppressionTableauPartielle(false), BaseViVur()->XiSaisiePrecision);
     if (transaction) transaction->Valider();
     return r;
 }

@@ -89,7 +89,6 @@ protected:
     void DefinirProxies() override;
 
 private:
-    template <class F> void ModifierChamp(uint32_t ANumero, F AChanger);
     TPtr<IResultat> ModifierTableau(std::span<const uint32_t> ANumeros,
                                     void (TServiceSaisiePrecision::*AModifier)(uint32_t, uint32_t),
                                     uint32_t AValeur, TypeOptionOperationTableau AOption);

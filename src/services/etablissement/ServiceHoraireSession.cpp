@@ -80,11 +80,8 @@ bool TServiceHoraireSession::CreerTableau(
 
 void TServiceHoraireSession::ModifierHoraire(uint32_t ANumeroHoraireSession,
                                              const TDateTime &AHoraire) {
-    TXiHoraireSession &horaires = *BaseViVur()->XiHoraireSession;
-    TypeHoraireSession h;
-    horaires.LireExistant(ANumeroHoraireSession, h);
-    h.Horaire = AHoraire;
-    horaires.Modifier(ANumeroHoraireSession, h);
+    ModifierArticle(*BaseViVur()->XiHoraireSession, ANumeroHoraireSession,
+                    [&](TypeHoraireSession &H) { H.Horaire = AHoraire; });
 }
 
 void TServiceHoraireSession::Supprimer(uint32_t ANumeroHoraireSession) {
@@ -96,10 +93,9 @@ void TServiceHoraireSession::Supprimer(uint32_t ANumeroHoraireSession) {
 TPtr<IResultat>
 TServiceHoraireSession::SupprimerTableau(std::span<const uint32_t> ATableauHorairesSession,
                                          TypeOptionOperationTableau AOption) {
-    return ParcourirTableau([this](uint32_t ANumero) { Supprimer(ANumero); },
-                            ATableauHorairesSession, AOption,
-                            CreerResultatSuppressionTableauPartielle(false),
-                            BaseViVur()->XiHoraireSession);
+    return ParcourirTableau(
+        [this](uint32_t ANumero) { Supprimer(ANumero); }, ATableauHorairesSession, AOption,
+        CreerResultatSuppressionTableauPartielle(false), BaseViVur()->XiHoraireSession);
 }
 
 void TServiceHoraireSession::ReinitialiserHorairesPourUneSession(uint32_t ANumeroSession) {

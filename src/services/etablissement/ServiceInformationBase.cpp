@@ -35,10 +35,8 @@ bool TServiceInformationBase::EstCreationDeBase(TypeInfoBaseOperation AOperation
     case IBO_CreationGEP:
     case IBO_CreationTAV:
     case IBO_CreationQa:
-    case IBO_CreationSTS:
-        return true;
-    default:
-        return false;
+    case IBO_CreationSTS: return true;
+    default: return false;
     }
 }
 
@@ -73,10 +71,8 @@ void TServiceInformationBase::ModifierResultatOperation(
     uint32_t ANumeroInformationBase, TypeInfoBaseResultatOperation AResultatOperation) {
     TXiInformationBase &informations = *BaseViVur()->XiInformationBase;
     VerifierArticleModifiable(&informations, ANumeroInformationBase);
-    TypeInformationBase i;
-    informations.LireExistant(ANumeroInformationBase, i);
-    i.ResultatOperation = AResultatOperation;
-    informations.Modifier(ANumeroInformationBase, i);
+    ModifierArticle(informations, ANumeroInformationBase,
+                    [&](TypeInformationBase &I) { I.ResultatOperation = AResultatOperation; });
 }
 
 void TServiceInformationBase::Supprimer(uint32_t ANumeroInformationBase) {
@@ -88,10 +84,9 @@ void TServiceInformationBase::Supprimer(uint32_t ANumeroInformationBase) {
 TPtr<IResultat>
 TServiceInformationBase::SupprimerTableau(std::span<const uint32_t> ATableauInformationsBase,
                                           TypeOptionOperationTableau AOption) {
-    return ParcourirTableau([this](uint32_t ANumero) { Supprimer(ANumero); },
-                            ATableauInformationsBase, AOption,
-                            CreerResultatSuppressionTableauPartielle(false),
-                            BaseViVur()->XiInformationBase);
+    return ParcourirTableau(
+        [this](uint32_t ANumero) { Supprimer(ANumero); }, ATableauInformationsBase, AOption,
+        CreerResultatSuppressionTableauPartielle(false), BaseViVur()->XiInformationBase);
 }
 
 TPtr<IResultat> TServiceInformationBase::SupprimerToutes(TypeOptionOperationTableau AOption) {

@@ -26,8 +26,7 @@
     METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauInformationsBase),       \
             (ENTREE, TypeOptionOperationTableau, AOption))                                         \
     METHODE(TPtr<IResultat>, SupprimerToutes, (ENTREE, TypeOptionOperationTableau, AOption))
-TAV_INTERFACE_DECRITE(IServiceInformationBase, IInterface,
-                      "{B438CDD4-3E09-4A85-ABC9-5E3C235C4C65}",
+TAV_INTERFACE_DECRITE(IServiceInformationBase, IInterface, "{B438CDD4-3E09-4A85-ABC9-5E3C235C4C65}",
                       TAV_METHODES_IServiceInformationBase)
 
 class TServiceInformationBase : public TServiceDizudo, public IServiceInformationBase {

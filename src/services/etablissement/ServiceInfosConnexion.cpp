@@ -23,8 +23,8 @@ void TServiceInfosConnexion::DefinirProxies() {
     info->GetMethodeDeNom(QStringLiteral("ModifierSurModele"))
         ->AffecterSerialisateurParametre(QStringLiteral("AInfosConnexion"),
                                          ::Creer<TSerialisateurParametreArticle>(connexions));
-    for (const char *m : {"ModifierSurModele", "ModifierDateDerniereConnexion",
-                          "ModifierAdresseIP", "ModifierJeton", "ModifierParametres", "Supprimer"})
+    for (const char *m : {"ModifierSurModele", "ModifierDateDerniereConnexion", "ModifierAdresseIP",
+                          "ModifierJeton", "ModifierParametres", "Supprimer"})
         info->GetMethodeDeNom(QString::fromLatin1(m))
             ->AffecterSerialisateurParametre(QStringLiteral("ANumeroInfosConnexion"),
                                              ::Creer<TSerialisateurNumeroArticle>(connexions));
@@ -54,33 +54,27 @@ void TServiceInfosConnexion::ModifierSurModele(uint32_t ANumeroInfosConnexion,
     connexions.Modifier(ANumeroInfosConnexion, AInfosConnexion);
 }
 
-template <class F> void TServiceInfosConnexion::ModifierChamp(uint32_t ANumero, F AChanger) {
-    TXiInfosConnexion &connexions = *BaseViVur()->XiInfosConnexion;
-    TypeInfosConnexion c;
-    connexions.LireExistant(ANumero, c);
-    AChanger(c);
-    connexions.Modifier(ANumero, c);
-}
-
-void TServiceInfosConnexion::ModifierDateDerniereConnexion(uint32_t ANumeroInfosConnexion,
-                                                           const TDateTime &ADerniereDateConnexion) {
-    ModifierChamp(ANumeroInfosConnexion,
-                  [&](TypeInfosConnexion &C) { C.DerniereConnexion = ADerniereDateConnexion; });
+void TServiceInfosConnexion::ModifierDateDerniereConnexion(
+    uint32_t ANumeroInfosConnexion, const TDateTime &ADerniereDateConnexion) {
+    ModifierArticle(*BaseViVur()->XiInfosConnexion, ANumeroInfosConnexion,
+                    [&](TypeInfosConnexion &C) { C.DerniereConnexion = ADerniereDateConnexion; });
 }
 
 void TServiceInfosConnexion::ModifierAdresseIP(uint32_t ANumeroInfosConnexion,
                                                const QString &AAdresseIP) {
-    ModifierChamp(ANumeroInfosConnexion, [&](TypeInfosConnexion &C) { C.AdresseIP = AAdresseIP; });
+    ModifierArticle(*BaseViVur()->XiInfosConnexion, ANumeroInfosConnexion,
+                    [&](TypeInfosConnexion &C) { C.AdresseIP = AAdresseIP; });
 }
 
 void TServiceInfosConnexion::ModifierJeton(uint32_t ANumeroInfosConnexion, const QString &AJeton) {
-    ModifierChamp(ANumeroInfosConnexion, [&](TypeInfosConnexion &C) { C.Jeton.Affecter(AJeton); });
+    ModifierArticle(*BaseViVur()->XiInfosConnexion, ANumeroInfosConnexion,
+                    [&](TypeInfosConnexion &C) { C.Jeton.Affecter(AJeton); });
 }
 
 void TServiceInfosConnexion::ModifierParametres(uint32_t ANumeroInfosConnexion,
                                                 const QString &AParametres) {
-    ModifierChamp(ANumeroInfosConnexion,
-                  [&](TypeInfosConnexion &C) { C.Parametres = AParametres; });
+    ModifierArticle(*BaseViVur()->XiInfosConnexion, ANumeroInfosConnexion,
+                    [&](TypeInfosConnexion &C) { C.Parametres = AParametres; });
 }
 
 void TServiceInfosConnexion::Supprimer(uint32_t ANumeroInfosConnexion) {

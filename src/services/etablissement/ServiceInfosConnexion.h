@@ -49,7 +49,4 @@ public:
 
 protected:
     void DefinirProxies() override;
-
-private:
-    template <class F> void ModifierChamp(uint32_t ANumero, F AChanger);
 };

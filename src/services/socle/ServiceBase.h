@@ -34,6 +34,14 @@ protected:
     static void VerifierArticleModifiable(const TCustomXi *ATable, uint32_t ANumero);
     static void VerifierArticleSupprimable(const TCustomXi *ATable, uint32_t ANumero);
     [[noreturn]] static void RefuserArticleParDefaut(const TCustomXi *ATable);
+    // One read (a missing row raises EExceptionArticleInexistant), AChanger on the record, one
+    // write: the single-field change of every service.
+    template <class X, class F>
+    static void ModifierArticle(X &ATable, uint32_t ANumero, F AChanger) {
+        auto r = ATable.GetExistant(ANumero);
+        AChanger(r);
+        ATable.Modifier(ANumero, r);
+    }
 
 private:
     TBaseXi *FBase;

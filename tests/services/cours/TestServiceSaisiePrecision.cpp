@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 struct TEssaiSaisiePrecision : ::testing::Test {
@@ -125,8 +124,7 @@ TEST_F(TEssaiSaisiePrecision, CreationEtModifications) {
 TEST_F(TEssaiSaisiePrecision, SuppressionsEtResultatsPartiels) {
     const uint32_t numeros[] = {Saisies[0], 9999, Saisies[1]};
     const TInstantaneBase avant = Instantane();
-    const TEchec annule =
-        Echec([&] { Service->SupprimerTableau(numeros, OOT_AnnulerSiErreur); });
+    const TEchec annule = Echec([&] { Service->SupprimerTableau(numeros, OOT_AnnulerSiErreur); });
     EXPECT_TRUE(annule.Suppression);
     EXPECT_EQ(annule.Echecs, QList<uint32_t>{9999});
     EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());

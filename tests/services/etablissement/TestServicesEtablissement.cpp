@@ -76,9 +76,9 @@ TEST_F(TEssaiEtablissement, HorairesRecalculesDepuisLaGrille) {
     // Two session places per grid place: places 0 and 1 share grid place 0, half an hour
     // apart; place 20 falls just after the day (grid place 10), place 22 beyond it.
     const TCas cas[] = {
-        {0, H_Debut, 8 * Heure},     {1, H_Debut, 8.5 * Heure},  {1, H_Fin, 9.5 * Heure},
-        {7, H_Debut, 11.5 * Heure},  {20, H_Debut, 18 * Heure},  {20, H_Fin, 18.5 * Heure},
-        {22, H_Debut, 19 * Heure},   {23, H_Fin, 20 * Heure},
+        {0, H_Debut, 8 * Heure},    {1, H_Debut, 8.5 * Heure}, {1, H_Fin, 9.5 * Heure},
+        {7, H_Debut, 11.5 * Heure}, {20, H_Debut, 18 * Heure}, {20, H_Fin, 18.5 * Heure},
+        {22, H_Debut, 19 * Heure},  {23, H_Fin, 20 * Heure},
     };
     QList<uint32_t> numeros;
     for (const TCas &c : cas) numeros.append(Horaire(session, c.Place, c.Position));
@@ -123,8 +123,8 @@ TEST_F(TEssaiEtablissement, CreerTableauEtSuppressions) {
         EXPECT_EQ(e.Message(), QStringLiteral("Tableaux de tailles différentes"));
     }
     EXPECT_EQ(Base->XiHoraireSession->NombreArticles(), 0);
-    EXPECT_TRUE(service->CreerTableau(session, places, std::span(positions, 2), horaires,
-                                      affichages));
+    EXPECT_TRUE(
+        service->CreerTableau(session, places, std::span(positions, 2), horaires, affichages));
     EXPECT_EQ(Base->XiHoraireSession->GetHoraire(session, 1, H_Fin), 0.4);
 
     // A missing third element: the first two stay deleted in both modes (no transaction).
@@ -162,8 +162,10 @@ TEST_F(TEssaiEtablissement, UneCreationReussieOuvreUnNouvelHistorique) {
         bool Echec;
         int32_t Reste;
     };
-    const TCas cas[] = {{IBO_Creation, false, 1},   {IBO_CreationSTS, false, 1},
-                        {IBO_Creation, true, 11},   {IBO_ImportTAV, false, 11},
+    const TCas cas[] = {{IBO_Creation, false, 1},
+                        {IBO_CreationSTS, false, 1},
+                        {IBO_Creation, true, 11},
+                        {IBO_ImportTAV, false, 11},
                         {IBO_CreationSTS2emeEtablissement, false, 11}};
     for (const TCas &c : cas) {
         SCOPED_TRACE(int(c.Operation));
