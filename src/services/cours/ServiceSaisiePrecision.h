@@ -51,6 +51,7 @@ TAV_INTERFACE_DECRITE(IServiceSaisiePrecision, IInterface, "{62C68136-2ECE-4698-
 // Checks nothing beyond the rows it changes: the table checks the references it is given.
 class TServiceSaisiePrecision : public TServiceDizudo, public IServiceSaisiePrecision {
     TAV_INTERFACES(TServiceSaisiePrecision, TServiceDizudo, IServiceSaisiePrecision)
+    TAV_CLASSE(TServiceSaisiePrecision, TServiceDizudo)
 public:
     using TServiceDizudo::TServiceDizudo;
 

@@ -35,6 +35,7 @@ TAV_INTERFACE_DECRITE(IServiceHoraireSession, IInterface, "{BA59BC55-B822-456C-A
 
 class TServiceHoraireSession : public TServiceDizudo, public IServiceHoraireSession {
     TAV_INTERFACES(TServiceHoraireSession, TServiceDizudo, IServiceHoraireSession)
+    TAV_CLASSE(TServiceHoraireSession, TServiceDizudo)
 public:
     using TServiceDizudo::TServiceDizudo;
 

@@ -31,6 +31,7 @@ TAV_INTERFACE_DECRITE(IServiceInformationBase, IInterface, "{B438CDD4-3E09-4A85-
 
 class TServiceInformationBase : public TServiceDizudo, public IServiceInformationBase {
     TAV_INTERFACES(TServiceInformationBase, TServiceDizudo, IServiceInformationBase)
+    TAV_CLASSE(TServiceInformationBase, TServiceDizudo)
 public:
     using TServiceDizudo::TServiceDizudo;
 

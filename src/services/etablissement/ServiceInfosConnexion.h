@@ -29,6 +29,7 @@ TAV_INTERFACE_DECRITE(IServiceInfosConnexion, IInterface, "{6FBD7256-643C-4C2B-A
 
 class TServiceInfosConnexion : public TServiceDizudo, public IServiceInfosConnexion {
     TAV_INTERFACES(TServiceInfosConnexion, TServiceDizudo, IServiceInfosConnexion)
+    TAV_CLASSE(TServiceInfosConnexion, TServiceDizudo)
 public:
     using TServiceDizudo::TServiceDizudo;
 

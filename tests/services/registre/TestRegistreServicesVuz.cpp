@@ -127,6 +127,35 @@ TEST_F(TEssaiRegistre, ChaquePublicationRepondSonObjet) {
     }
 }
 
+// The school base's own rows: each row turned on publishes its interface once (none of them
+// is in the table of other publications yet), and each GUID answers the row's object.
+TEST_F(TEssaiRegistre, LesLignesActivesSontPubliees) {
+    const int32_t avant = int32_t(Liste.TableauProxies(0xFFFFFFFFu).size());
+    InstancierServicesVuz(*Interlocuteur, *Base);
+    const QStringList enAttente = ServicesVuzEnAttente();
+    const int32_t actives = int32_t(LignesServicesVuz().size() - enAttente.size());
+    EXPECT_GE(actives, 4);
+    for (const char *c : {"TServiceSaisiePrecision", "TServiceHoraireSession",
+                          "TServiceInformationBase", "TServiceInfosConnexion"})
+        EXPECT_FALSE(enAttente.contains(QString::fromLatin1(c))) << c;
+    const QList<TPtr<IProxyServiceInvocable>> proxies = Liste.TableauProxies(0xFFFFFFFFu);
+    EXPECT_EQ(proxies.size(), avant + actives);
+    QSet<QString> classes;
+    for (const TPtr<IProxyServiceInvocable> &p : proxies) {
+        const auto *objet = dynamic_cast<TObjetInterfacable *>(p->GetService().get());
+        ASSERT_TRUE(objet);
+        EXPECT_EQ(dynamic_cast<TObjetInterfacable *>(
+                      GetServiceBaseDeGuid(*Base, p->GetGuidService()).get()),
+                  objet);
+        classes.insert(objet->ClassName());
+    }
+    for (const TLigneServiceVuz &l : LignesServicesVuz()) {
+        if (l.Fabrique) {
+            EXPECT_TRUE(classes.contains(QString::fromLatin1(l.Classe))) << l.Classe;
+        }
+    }
+}
+
 TEST_F(TEssaiRegistre, UnEchecNeLaisseRienDePublie) {
     const QList<TLigneServiceVuz> cas[] = {
         {LignesEssai[2], {2, "TServiceEchec", &Echouer}},

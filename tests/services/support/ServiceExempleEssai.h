@@ -21,6 +21,7 @@ class TServiceExempleEssai : public TServiceDizudo,
                              public IConstructionRelationsClasseMatiere {
     TAV_INTERFACES(TServiceExempleEssai, TServiceDizudo, IServiceExempleEssai,
                    IConstructionRelationsClasseMatiere)
+    TAV_CLASSE(TServiceExempleEssai, TServiceDizudo)
 public:
     using TServiceDizudo::TServiceDizudo;
 
