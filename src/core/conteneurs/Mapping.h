@@ -32,6 +32,13 @@ public:
         m.AvecLookupInverse = AIndexParValeur;
         return m;
     }
+    // An empty map that keeps its index by value (the order OV).
+    static TMapping CreateDouble(const V &ADefaut = V{}) requires TBase::AvecOrdreValeurs {
+        return Create(ADefaut, true);
+    }
+    // The source's pairs, default and index, shared until one of the two is written.
+    static TMapping CreateCopie(const TMapping &ASource) { return ASource; }
+    void Assign(const TMapping &ASource) { *this = ASource; }
 
     const V &Defaut() const { return FDefaut; }
     // No pair left; the storage stays.
@@ -61,6 +68,57 @@ public:
             this->Inserer(pos, ACle, AValeur);
     }
 
+    // Inserts an absent key; a present one takes ACombineur(held value, AValeur), or
+    // AValeur itself without a combiner.
+    void Update(const K &ACle, const V &AValeur, const TCombineur &ACombineur = {}) {
+        int32_t pos;
+        if (!this->ChercherCle(ACle, pos))
+            this->Inserer(pos, ACle, AValeur);
+        else
+            this->Changer(pos, ACombineur ? ACombineur(this->PaireParCle(pos).Valeur, AValeur)
+                                          : AValeur);
+    }
+
+    // Whether some key holds the value; ACle receives the first one, in value order when the
+    // index by value is kept, else in key order. False, ACle untouched, when none does.
+    bool HasValue(const V &AValeur, K &ACle) const {
+        if constexpr (TBase::AvecOrdreValeurs) {
+            if (this->AvecLookupInverse) {
+                int32_t pos;
+                if (!this->ChercherValeur(AValeur, pos)) return false;
+                ACle = this->PaireParValeur(pos).Cle;
+                return true;
+            }
+        }
+        for (int32_t i = 0; i < this->Count(); ++i) {
+            const TPaire &p = this->PaireParCle(i);
+            if (ValeursEgales(p.Valeur, AValeur)) {
+                ACle = p.Cle;
+                return true;
+            }
+        }
+        return false;
+    }
+    bool HasValue(const V &AValeur) const {
+        K cle{};
+        return HasValue(AValeur, cle);
+    }
+
+    // Keeps only the keys the other map holds too; each takes ACombineur(held value, other
+    // value), or keeps its own value without a combiner.
+    void Intersect(const TMapping &AAutre, const TCombineur &ACombineur = {}) {
+        const TMapping autre = AAutre; // AAutre may be this very map
+        const TMapping avant = *this;
+        for (int32_t i = 0; i < avant.Count(); ++i) {
+            const TPaire &p = avant.PaireParCle(i);
+            V v;
+            if (!autre.TryGetValue(p.Cle, v))
+                this->DelKey(p.Cle);
+            else if (ACombineur)
+                SetValue(p.Cle, ACombineur(p.Valeur, v));
+        }
+    }
+
     // Adds the other map's pairs in its key order; a key held by both takes the
     // combiner's result on (own value, other value). Without a combiner, the first such
     // key raises EInvalidInsert, the pairs added before it staying.
@@ -87,5 +145,12 @@ public:
     std::default_sentinel_t end() const { return {}; }
 
 private:
+    static bool ValeursEgales(const V &A, const V &B) {
+        if constexpr (TBase::AvecOrdreValeurs)
+            return OV::Comparer(A, B) == 0;
+        else
+            return A == B;
+    }
+
     V FDefaut{};
 };

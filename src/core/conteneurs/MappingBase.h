@@ -104,10 +104,10 @@ public:
         int32_t pos;
         return ChercherCle(ACle, pos);
     }
-    // Removes the key when present.
-    void DelKey(const K &ACle) {
+    // Removes the key; false, nothing changed, when it is absent.
+    bool DelKey(const K &ACle) {
         int32_t pos;
-        if (!ChercherCle(ACle, pos)) return;
+        if (!ChercherCle(ACle, pos)) return false;
         const int32_t slot = IndexParCle.at(pos);
         if constexpr (AvecOrdreValeurs) {
             if (AvecLookupInverse) {
@@ -122,12 +122,23 @@ public:
         const int32_t posTrou = NbAssocs - NbAssocsIndexees - 1;
         if (posTrou >= Trous.size()) Trous.resize(posTrou + 10);
         Trous[posTrou] = slot;
+        return true;
     }
     // The key at a position of the key index (or of the value index), without check.
     const K &KeyOfIndex(int32_t AIndice, bool AParValeur = false) const {
         const QList<int32_t> &index =
             AParValeur && AvecLookupInverse ? IndexParValeur : IndexParCle;
         return Assocs.constData()[index.constData()[AIndice]].Cle;
+    }
+    const V &ValueOfIndex(int32_t AIndice, bool AParValeur = false) const {
+        const QList<int32_t> &index =
+            AParValeur && AvecLookupInverse ? IndexParValeur : IndexParCle;
+        return Assocs.constData()[index.constData()[AIndice]].Valeur;
+    }
+    // The key's position in the key index; -1 when absent.
+    int32_t IndexOf(const K &ACle) const {
+        int32_t pos;
+        return ChercherCle(ACle, pos) ? pos : -1;
     }
 
     // Key order, or value order when ATriParValeur and the inverse index is kept.

@@ -15,7 +15,7 @@ TListeProxiesServicesInvocables::~TListeProxiesServicesInvocables() { Vider(); }
 
 void TListeProxiesServicesInvocables::Vider() {
     // Releasing a proxy may release its service, whose code may look at this list.
-    const QHash<TGUID, TPtr<IProxyServiceInvocable>> proxies = std::exchange(FProxies, {});
+    const QHash<TCleGuid, TEntreeProxy> proxies = std::exchange(FProxies, {});
     FOrdre.clear();
 }
 
@@ -23,25 +23,32 @@ bool TListeProxiesServicesInvocables::ProxyRecense(const TGUID &AGuidService) co
     return FProxies.contains(AGuidService);
 }
 
+void TListeProxiesServicesInvocables::LeverNonRecense(const TGUID &AGuidService) {
+    throw EProxyNonRecense_GraveNePasIgnorer(
+        Format(ChargerChaineRessourceTraduite(ProxyServiceInvocable_RS_ProxyIntrouvable_S),
+               AGuidService.VersTexte()));
+}
+
 TPtr<IProxyServiceInvocable>
 TListeProxiesServicesInvocables::GetProxy(const TGUID &AGuidService) const {
-    const TPtr<IProxyServiceInvocable> p = FProxies.value(AGuidService);
-    if (!p)
-        throw EProxyNonRecense_GraveNePasIgnorer(
-            Format(ChargerChaineRessourceTraduite(ProxyServiceInvocable_RS_ProxyIntrouvable_S),
-                   AGuidService.VersTexte()));
-    return p;
+    const auto it = FProxies.constFind(AGuidService);
+    if (it == FProxies.cend()) LeverNonRecense(AGuidService);
+    return it->Proxy;
 }
 
 void TListeProxiesServicesInvocables::SetProxy(const TGUID &AGuidService,
                                                const TPtr<IProxyServiceInvocable> &AProxy) {
+    // The old entry, with what it resolved to, goes last: its release may run code that
+    // looks at this list.
     if (!AProxy) {
-        const TPtr<IProxyServiceInvocable> ancien = FProxies.take(AGuidService);
+        const TEntreeProxy ancienne = FProxies.take(AGuidService);
         FOrdre.removeOne(AGuidService);
         return;
     }
     if (!FProxies.contains(AGuidService)) FOrdre.append(AGuidService);
-    const TPtr<IProxyServiceInvocable> ancien = std::exchange(FProxies[AGuidService], AProxy);
+    const TEntreeProxy ancienne = std::exchange(
+        FProxies[AGuidService],
+        TEntreeProxy{AProxy, dynamic_cast<TProxyServiceInvocable *>(AProxy.get()), {}, {}});
 }
 
 void TListeProxiesServicesInvocables::AjouterProxy(const TPtr<IProxyServiceInvocable> &AProxy) {
@@ -49,22 +56,40 @@ void TListeProxiesServicesInvocables::AjouterProxy(const TPtr<IProxyServiceInvoc
 }
 
 bool TListeProxiesServicesInvocables::TryGetServiceDeGuid(const TGUID &AGuidService,
+                                                          void **AService) const {
+    *AService = nullptr;
+    const auto it = FProxies.constFind(AGuidService);
+    if (it == FProxies.cend()) return false;
+    const TEntreeProxy &e = *it;
+    TPtr<IInterface> tenu;
+    IInterface *const courant =
+        e.Classe ? e.Classe->ServiceEnPlace() : (tenu = e.Proxy->GetService()).get();
+    if (!e.Interface || e.Service.get() != courant) {
+        TPtr<IInterface> service(courant);
+        IInterface *objet = courant ? courant : e.Proxy.get();
+        TPtr<IInterface> interface;
+        const bool trouve = objet->QueryInterface(AGuidService, interface.AdresseSortie()) == S_OK;
+        if (!trouve) service = nullptr;
+        // The earlier resolution goes with the locals, once the entry is no longer used:
+        // its release may run code that looks at this list.
+        std::swap(e.Interface, interface);
+        std::swap(e.Service, service);
+        if (!trouve) return false;
+    }
+    e.Interface->_AddRef();
+    *AService = e.Interface.get();
+    return true;
+}
+
+bool TListeProxiesServicesInvocables::TryGetServiceDeGuid(const TGUID &AGuidService,
                                                           TPtr<IInterface> &AService) const {
-    AService = nullptr;
-    const TPtr<IProxyServiceInvocable> p = FProxies.value(AGuidService);
-    if (!p) return false;
-    TPtr<IInterface> objet = p->GetService();
-    if (!objet) objet = TPtr<IInterface>(p.get());
-    return objet->QueryInterface(AGuidService, AService.AdresseSortie()) == S_OK;
+    return TryGetServiceDeGuid(AGuidService, AService.AdresseSortie());
 }
 
 TPtr<IInterface>
 TListeProxiesServicesInvocables::GetServiceDeGuid(const TGUID &AGuidService) const {
     TPtr<IInterface> r;
-    if (!TryGetServiceDeGuid(AGuidService, r))
-        throw EProxyNonRecense_GraveNePasIgnorer(
-            Format(ChargerChaineRessourceTraduite(ProxyServiceInvocable_RS_ProxyIntrouvable_S),
-                   AGuidService.VersTexte()));
+    if (!TryGetServiceDeGuid(AGuidService, r)) LeverNonRecense(AGuidService);
     return r;
 }
 
@@ -72,7 +97,7 @@ QList<TPtr<IProxyServiceInvocable>>
 TListeProxiesServicesInvocables::TableauProxies(uint32_t ATypeDeClient) const {
     QList<TPtr<IProxyServiceInvocable>> r;
     for (const TGUID &guid : FOrdre) {
-        const TPtr<IProxyServiceInvocable> &p = FProxies[guid];
+        const TPtr<IProxyServiceInvocable> &p = FProxies[guid].Proxy;
         if (p->GetTypeDeClient() & ATypeDeClient) r.append(p);
     }
     return r;

@@ -70,7 +70,10 @@ public:
     void Destroy() override;
 
     TGUID GetGuidService() override { return FGuidService; }
-    TPtr<IInterface> GetService() override { return FService; }
+    // Final, so that ServiceEnPlace always says the same.
+    TPtr<IInterface> GetService() final { return FService; }
+    // The service without counting a reference: the proxy list's hot look-up reads it.
+    IInterface *ServiceEnPlace() const { return FService.get(); }
     void SetService(const TPtr<IInterface> &AService) override { FService = AService; }
     uint32_t GetTypeDeClient() override { return FTypeDeClient; }
     bool GetAsynchronePossible() override { return FAsynchronePossible; }

@@ -406,7 +406,7 @@
     REEL(395, XiRelationListeDiffusionEntite, "school/communication/RelationListeDiffusionEntite.h", XiClasse, XiGroupe, XiListeDiffusion) \
     REEL(396, XiRelationListeDiffusionIndividu, "school/communication/RelationListeDiffusionIndividu.h", XiEleve, XiInspecteurPedagogique, XiListeDiffusion, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     REEL(397, XiRelationMessageDocJointEtablissement, "school/communication/RelationMessageDocJointEtablissement.h", XiDocJointEtablissement, XiMessage) \
-    ATTENTE(398, XiSaisiePrecision, XiAlternance, XiMatiere, XiPartition, XiPonderation, XiRelationCoursRessource) \
+    REEL(398, XiSaisiePrecision, "school/enseignements/SaisiePrecision.h", XiAlternance, XiMatiere, XiPartition, XiPonderation, XiRelationCoursRessource) \
     REEL(399, XiService, "school/enseignements/Service.h", ParametresConfiguration, XiClasse, XiGroupe, XiMatiere, XiProfesseur, XiSousMatiere, XiSurMatiere) \
     REEL(400, XiAppreciation, "school/notation/Appreciation.h", XiClasse, XiEleve, XiPeriodeNotation, XiService) \
     REEL(401, XiAppreciationAnnuelle, "school/notation/AppreciationAnnuelle.h", XiEleve, XiMetaMatiere, XiNiveau, XiService) \

@@ -123,3 +123,20 @@ TPtr<IResultat> TServiceBaseTransactionnel::AppliquerSurTableau(
         [&](std::span<const uint32_t> ATableau) { AOperation(ATableau, ABooleen); }, ANumeros,
         AOption, ATable);
 }
+
+TPtr<IResultat> TServiceBaseTransactionnel::ParcourirTableau(
+    const std::function<void(uint32_t)> &AElement, std::span<const uint32_t> ANumeros,
+    TypeOptionOperationTableau AOption, const TPtr<IEditionResultatOperationTableau> &APartiel,
+    TXiClientServeur_ *ATable) {
+    APartiel->DefinirTable(ATable);
+    for (const uint32_t numero : ANumeros) {
+        try {
+            AElement(numero);
+            APartiel->AjouterSucces(1);
+        } catch (const Exception &e) {
+            if (e.EstGraveNePasIgnorer()) throw;
+            APartiel->EnregistrerException(e, numero, AOption);
+        }
+    }
+    return APartiel->ResultatFinal(AOption);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/socle/ResultatOperationTableau.h"
+
 #include "calc/contrats/OptionOperationTableau.h"
 
 #include "data/transactions/TransactionBase.h"
@@ -32,6 +34,14 @@ protected:
     static void VerifierArticleModifiable(const TCustomXi *ATable, uint32_t ANumero);
     static void VerifierArticleSupprimable(const TCustomXi *ATable, uint32_t ANumero);
     [[noreturn]] static void RefuserArticleParDefaut(const TCustomXi *ATable);
+    // One read (a missing row raises EExceptionArticleInexistant), AChanger on the record, one
+    // write: the single-field change of every service.
+    template <class X, class F>
+    static void ModifierArticle(X &ATable, uint32_t ANumero, F AChanger) {
+        auto r = ATable.GetExistant(ANumero);
+        AChanger(r);
+        ATable.Modifier(ANumero, r);
+    }
 
 private:
     TBaseXi *FBase;
@@ -87,6 +97,15 @@ protected:
                                         std::span<const uint32_t> ANumeros,
                                         TypeOptionOperationTableau AOption,
                                         TXiClientServeur_ *ATable);
+    // Runs AElement on each number in order, outside any transaction of its own: a success
+    // counts one, what an element raises goes to APartiel with AOption (in
+    // OOT_AnnulerSiErreur APartiel then raises its own exception, the elements done before
+    // staying done unless the caller rolls back). Answers APartiel's final form.
+    static TPtr<IResultat> ParcourirTableau(const std::function<void(uint32_t)> &AElement,
+                                            std::span<const uint32_t> ANumeros,
+                                            TypeOptionOperationTableau AOption,
+                                            const TPtr<IEditionResultatOperationTableau> &APartiel,
+                                            TXiClientServeur_ *ATable);
     TPtr<IResultat> AppliquerSurTableau(const TOperationTableauBool &AOperation,
                                         std::span<const uint32_t> ANumeros, bool ABooleen,
                                         TypeOptionOperationTableau AOption,

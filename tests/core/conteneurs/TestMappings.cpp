@@ -127,3 +127,77 @@ TEST(Mapping, DefautEtConcatenation) {
     EXPECT_EQ(a.GetValue(2), QStringLiteral("b")); // added before the refusal
     EXPECT_EQ(a.GetValue(3), QStringLiteral("c"));
 }
+
+TEST(Mapping, DomainesDesCours) {
+    using M = TMapping<uint32_t, TypeDomaine>;
+    M m = M::CreateSimple();
+    TypeDomaine d = D({4});
+    EXPECT_FALSE(m.TryGetValue(9, d));
+    EXPECT_EQ(d, TypeDomaine());
+    for (const bool arriere : {false, true}) EXPECT_FALSE(m.Paires(false, arriere).MoveNext());
+
+    m.SetValue(30, D({1, 2}));
+    m.SetValue(10, D({3}));
+    m.SetValue(20, D({5}));
+    const auto avant = m.GetEnumerator();
+    const auto avantArriere = m.Keys(false, true);
+    // Changes after the iterators were made: a deletion, a replacement, an insertion into
+    // the freed position.
+    EXPECT_TRUE(m.DelKey(20));
+    EXPECT_FALSE(m.DelKey(20));
+    m.SetValue(10, D({7}));
+    m.SetValue(15, D({8}));
+    EXPECT_EQ(m.NombreEmplacements(), 3);
+    QStringList vus;
+    for (const auto &p : avant) vus << QString::number(p.Cle) + ':' + p.Valeur.ToString();
+    EXPECT_EQ(vus, (QStringList{"10:" + D({3}).ToString(), "20:" + D({5}).ToString(),
+                                "30:" + D({1, 2}).ToString()}));
+    EXPECT_EQ(Parcours(avantArriere), (V{30, 20, 10}));
+    EXPECT_EQ(Parcours(m.Keys()), (V{10, 15, 30}));
+    EXPECT_EQ(m.IndexOf(15), 1);
+    EXPECT_EQ(m.IndexOf(20), -1);
+    EXPECT_EQ(m.ValueOfIndex(2), D({1, 2}));
+
+    uint32_t cle = 99;
+    EXPECT_TRUE(m.HasValue(D({8}), cle));
+    EXPECT_EQ(cle, 15u);
+    EXPECT_FALSE(m.HasValue(D({5}), cle));
+    EXPECT_EQ(cle, 15u);
+
+    m.Clear();
+    EXPECT_EQ(m.Count(), 0);
+    m.SetValue(1, D({1}));
+    EXPECT_EQ(m.NombreEmplacements(), 1); // positions start again at 0
+}
+
+TEST(Mapping, OrdreDesValeursEtCombinaisons) {
+    using M = TMapping<int32_t, int32_t, TOrdreParDefaut<int32_t>, TOrdreParDefaut<int32_t>>;
+    M m = M::CreateDouble(-1);
+    for (const auto &[k, v] : {std::pair{1, 30}, {2, 10}, {3, 20}, {4, 10}}) m.SetValue(k, v);
+    const auto parValeur = m.Keys(true);
+    m.Update(2, 5, [](int32_t A, int32_t B) { return A + B; }); // 15
+    m.Update(5, 1);
+    EXPECT_EQ(Parcours(parValeur), (V{2, 4, 3, 1}));
+    EXPECT_EQ(Parcours(m.Keys(true)), (V{5, 4, 2, 3, 1}));
+    EXPECT_EQ(Parcours(m.Values(true, true)), (V{30, 20, 15, 10, 1}));
+    int32_t cle = 0;
+    EXPECT_TRUE(m.HasValue(10, cle));
+    EXPECT_EQ(cle, 4);
+    EXPECT_FALSE(m.HasValue(11));
+
+    M autre = M::CreateSimple();
+    autre.SetValue(2, 100);
+    autre.SetValue(3, 200);
+    autre.SetValue(9, 1);
+    M garde = M::CreateCopie(m);
+    m.Intersect(autre, [](int32_t A, int32_t B) { return A + B; });
+    EXPECT_EQ(Parcours(m.Keys()), (V{2, 3}));
+    EXPECT_EQ(Parcours(m.Values(true)), (V{115, 220}));
+    garde.Intersect(autre);
+    EXPECT_EQ(Parcours(garde.Values()), (V{15, 20}));
+    EXPECT_EQ(garde.GetValue(1), -1);
+    M copie;
+    copie.Assign(garde);
+    EXPECT_TRUE(copie.LookupInverse());
+    EXPECT_EQ(Parcours(copie.Keys(true)), (V{2, 3}));
+}

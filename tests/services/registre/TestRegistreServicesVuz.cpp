@@ -1,0 +1,190 @@
+#include "services/registre/RegistreServicesVuz.h"
+#include "services/support/ServiceExempleEssai.h"
+#include "services/support/ServiceSallesEssai.h"
+
+#include "calc/contrats/ExceptionsServices.h"
+
+#include "school/BaseEcoleEssai.h"
+
+#include "data/base/ServicesBase.h"
+
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/services/Interlocuteur.h"
+#include "core/services/ListeProxiesServicesInvocables.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+namespace {
+
+template <class T> void Fabriquer(TListeProxiesServicesInvocables *AListe, TBaseViVur *ABase) {
+    Creer<T>(AListe, ABase);
+}
+
+void Echouer(TListeProxiesServicesInvocables *, TBaseViVur *) {
+    throw EArgumentInvalide(QStringLiteral("constructeur en échec"));
+}
+
+const QList<TLigneServiceVuz> LignesEssai = {
+    {1, "TServiceSallesEssai", &Fabriquer<TServiceSallesEssai>},
+    {2, "TServiceAttendu"},
+    {2,
+     "TServiceExempleEssai",
+     &Fabriquer<TServiceExempleEssai>,
+     {IConstructionRelationsClasseMatiere::IID}},
+};
+
+// A school base served by an interlocutor, as its store sets it up.
+struct TEssaiRegistre : ::testing::Test {
+    TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
+    TPtr<TInterlocuteur> Interlocuteur = Creer<TInterlocuteur>(FonctionHoteServices);
+    TListeProxiesServicesInvocables &Liste = *Interlocuteur->GetListeProxies();
+
+    TEssaiRegistre() {
+        Base->SetListeProxies(&Liste);
+        Interlocuteur->Activer(true);
+    }
+    ~TEssaiRegistre() override {
+        RetirerServicesVuz(*Base);
+        Interlocuteur->Activer(false);
+        Base->SetListeProxies(nullptr);
+    }
+    bool ExtensionPresente(const TGUID &AGuid) const {
+        TPtr<IInterface> o;
+        return Base->DictionnaireExtensions().TryGetNonType(AGuid, o.AdresseSortie());
+    }
+};
+
+TEST(RegistreServicesVuz, LignesDansLOrdreDesGroupes) {
+    const QList<TLigneServiceVuz> &lignes = LignesServicesVuz();
+    QList<int32_t> tailles(4, 0);
+    QSet<QString> classes;
+    QString precedente;
+    int32_t groupe = 1;
+    for (const TLigneServiceVuz &l : lignes) {
+        ASSERT_GE(l.Groupe, groupe) << l.Classe;
+        groupe = l.Groupe;
+        ++tailles[l.Groupe];
+        const QString c = QString::fromLatin1(l.Classe);
+        EXPECT_FALSE(classes.contains(c)) << l.Classe;
+        classes.insert(c);
+        if (l.Groupe == 2) {
+            if (!precedente.isEmpty()) {
+                EXPECT_LT(precedente.compare(c, Qt::CaseInsensitive), 0) << l.Classe;
+            }
+            precedente = c;
+        }
+    }
+    EXPECT_EQ(tailles, (QList<int32_t>{0, 36, 432, 5}));
+    EXPECT_EQ(QString::fromLatin1(lignes.first().Classe), "TServiceGestionImportation");
+    EXPECT_EQ(QString::fromLatin1(lignes.last().Classe), "TAPISubstitut");
+    // The pending rows are those without a maker, in row order.
+    QStringList attendues;
+    for (const TLigneServiceVuz &l : lignes)
+        if (!l.Fabrique) attendues.append(QString::fromLatin1(l.Classe));
+    EXPECT_EQ(ServicesVuzEnAttente(), attendues);
+}
+
+TEST_F(TEssaiRegistre, ChaquePublicationRepondSonObjet) {
+    InstancierServicesVuz(*Interlocuteur, *Base, LignesEssai);
+    const QList<TPtr<IProxyServiceInvocable>> proxies = Liste.TableauProxies(0xFFFFFFFFu);
+    QSet<TGUID> guids;
+    for (const TPtr<IProxyServiceInvocable> &p : proxies) {
+        const TGUID g = p->GetGuidService();
+        EXPECT_FALSE(guids.contains(g));
+        guids.insert(g);
+        const TPtr<IInterface> service = GetServiceBaseDeGuid(*Base, g);
+        EXPECT_EQ(dynamic_cast<TObjetInterfacable *>(service.get()),
+                  dynamic_cast<TObjetInterfacable *>(p->GetService().get()));
+    }
+    // The proxies-management service, three of the room service and two of the example.
+    EXPECT_EQ(guids.size(), 6);
+
+    // The calc-declared interface: one object, reached both ways.
+    TPtr<IConstructionRelationsClasseMatiere> parDictionnaire;
+    ASSERT_TRUE(Base->TryGetExtension(parDictionnaire));
+    const auto parService = DonnerService<IConstructionRelationsClasseMatiere>(*Base);
+    EXPECT_EQ(parDictionnaire.get(), parService.get());
+    parDictionnaire->Construire(1, {});
+    EXPECT_EQ(static_cast<TServiceExempleEssai *>(parService.get())->Constructions, 1);
+
+    // A peer of kind 8 gets the ordinary services and no local proxy.
+    for (const TPtr<IProxyServiceInvocable> &p : Liste.TableauProxies(8))
+        EXPECT_EQ(p->GetTypeDeClient() & 0x80000000u, 0u);
+    EXPECT_EQ(Liste.TableauProxies(8).size(), 3);
+
+    RetirerServicesVuz(*Base);
+    Interlocuteur->Activer(false);
+    EXPECT_FALSE(ExtensionPresente(IConstructionRelationsClasseMatiere::IID));
+    for (const TGUID &g : guids) {
+        try {
+            GetServiceBaseDeGuid(*Base, g);
+            ADD_FAILURE() << "found after the release";
+        } catch (const EProxyNonRecense_GraveNePasIgnorer &e) {
+            EXPECT_EQ(e.Message(), "Service non recensé " + g.VersTexte());
+        }
+    }
+}
+
+// The school base's own rows: each row turned on publishes its interface once (none of them
+// is in the table of other publications yet), and each GUID answers the row's object.
+TEST_F(TEssaiRegistre, LesLignesActivesSontPubliees) {
+    const int32_t avant = int32_t(Liste.TableauProxies(0xFFFFFFFFu).size());
+    InstancierServicesVuz(*Interlocuteur, *Base);
+    const QStringList enAttente = ServicesVuzEnAttente();
+    const int32_t actives = int32_t(LignesServicesVuz().size() - enAttente.size());
+    EXPECT_GE(actives, 4);
+    for (const char *c : {"TServiceSaisiePrecision", "TServiceHoraireSession",
+                          "TServiceInformationBase", "TServiceInfosConnexion"})
+        EXPECT_FALSE(enAttente.contains(QString::fromLatin1(c))) << c;
+    const QList<TPtr<IProxyServiceInvocable>> proxies = Liste.TableauProxies(0xFFFFFFFFu);
+    EXPECT_EQ(proxies.size(), avant + actives);
+    QSet<QString> classes;
+    for (const TPtr<IProxyServiceInvocable> &p : proxies) {
+        const auto *objet = dynamic_cast<TObjetInterfacable *>(p->GetService().get());
+        ASSERT_TRUE(objet);
+        EXPECT_EQ(dynamic_cast<TObjetInterfacable *>(
+                      GetServiceBaseDeGuid(*Base, p->GetGuidService()).get()),
+                  objet);
+        classes.insert(objet->ClassName());
+    }
+    for (const TLigneServiceVuz &l : LignesServicesVuz()) {
+        if (l.Fabrique) {
+            EXPECT_TRUE(classes.contains(QString::fromLatin1(l.Classe))) << l.Classe;
+        }
+    }
+}
+
+TEST_F(TEssaiRegistre, UnEchecNeLaisseRienDePublie) {
+    const QList<TLigneServiceVuz> cas[] = {
+        {LignesEssai[2], {2, "TServiceEchec", &Echouer}},
+        {LignesEssai[2],
+         LignesEssai[0],
+         {2, "TServiceExempleEssai", &Fabriquer<TServiceExempleEssai>}},
+    };
+    for (const QList<TLigneServiceVuz> &lignes : cas) {
+        Interlocuteur->Activer(true);
+        QString message;
+        try {
+            InstancierServicesVuz(*Interlocuteur, *Base, lignes);
+            ADD_FAILURE() << "no refusal";
+        } catch (const EArgumentInvalide &e) {
+            message = e.Message();
+        } catch (const EServicePublieDeuxFois_GraveNePasIgnorer &e) {
+            message = e.Message();
+        }
+        EXPECT_TRUE(Liste.TableauProxies(0xFFFFFFFFu).isEmpty()) << message.toStdString();
+        EXPECT_FALSE(ExtensionPresente(IConstructionRelationsClasseMatiere::IID));
+        EXPECT_FALSE(Interlocuteur->EstActif());
+        if (&lignes == &cas[0]) {
+            EXPECT_EQ(message, "constructeur en échec");
+        } else {
+            EXPECT_EQ(message, "Le service TServiceExempleEssai publie l'interface " +
+                                   IServiceExempleEssai::IID.VersTexte() +
+                                   ", déjà publiée par TServiceExempleEssai");
+        }
+    }
+}
+
+} // namespace
