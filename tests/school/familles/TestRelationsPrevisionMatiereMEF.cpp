@@ -70,6 +70,7 @@ struct TPrevisionMatiereMEFEssai : ::testing::Test {
         r.DureeClasse.Valeur = AClasse * HeureMEF;
         r.DureeReduite.Valeur = AReduite * HeureMEF;
         const uint32_t n = Services.Creer(r);
+        r = *Services.Get(n);
         r.NumeroServicePere = n;
         Services.Modifier(n, r);
         return n;

@@ -122,6 +122,7 @@ TEST_F(TProfesseurPrevisionnelEssai, PeresEtFils) {
 // The subtree below a father; a missing child hides its descendants, and a cycle ends.
 TEST_F(TProfesseurPrevisionnelEssai, Descendants) {
     const uint32_t a = Service(P1), b = Service(P1), c = Service(P1), d = Service(P1);
+    const uint32_t x = Service(P2), y = Service(P2), z = Service(P2);
     const uint32_t ab = Lier(a, b), bc = Lier(b, c), ad = Lier(a, d);
     EXPECT_EQ(R.FilsDescendants(a), (TypeEnsembleCardinal{b, c, d}));
     EXPECT_EQ(R.RelationsDescendantes(a), (TypeEnsembleCardinal{ab, bc, ad}));
@@ -130,11 +131,9 @@ TEST_F(TProfesseurPrevisionnelEssai, Descendants) {
     EXPECT_EQ(R.FilsDescendants(a), (TypeEnsembleCardinal{d}));
 
     // x father of y and y father of x: two valid rows of a damaged file.
-    const uint32_t x = Service(P2), y = Service(P2);
     const uint32_t xy = Lier(x, y), yx = Lier(y, x);
     EXPECT_EQ(R.FilsDescendants(x), (TypeEnsembleCardinal{y}));
     EXPECT_EQ(R.RelationsDescendantes(x), (TypeEnsembleCardinal{xy, yx}));
-    const uint32_t z = Service(P2);
     Lier(z, z);
     EXPECT_EQ(R.FilsDescendants(z), TypeEnsembleCardinal{});
 }
