@@ -36,7 +36,8 @@ uint32_t TXiRelationDisciplineStructurePRV::NumeroRelationDivision(uint32_t AStr
     return FIndexStructureGenreIndice->NumeroDeCle(&cle);
 }
 
-TCardinalDynArray TXiRelationDisciplineStructurePRV::RelationsDeStructure(uint32_t AStructure) const {
+TCardinalDynArray
+TXiRelationDisciplineStructurePRV::RelationsDeStructure(uint32_t AStructure) const {
     return NumerosDeChamp(*FIndexStructureGenreIndice, &TypeDivision::NumeroStructure, AStructure,
                           1);
 }

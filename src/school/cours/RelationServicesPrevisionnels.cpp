@@ -64,7 +64,7 @@ TypeEnsembleCardinal TXiRelationServicesPrevisionnels::ServicesFils(uint32_t APe
 }
 
 TCardinalDynArray TXiRelationServicesPrevisionnels::ServicesFilsParRelations(uint32_t APere,
-                                                                            bool ARecursif) const {
+                                                                             bool ARecursif) const {
     TypeEnsembleCardinal vus{APere}, r;
     AjouterFils(APere, ARecursif, true, vus, r);
     return r.Items();

@@ -59,6 +59,6 @@ public:
 private:
     // A father that is no grouping.
     bool EstPereSimple(uint32_t AService) const;
-    void AjouterFils(uint32_t APere, bool ARecursif, bool AParRelations,
-                     TypeEnsembleCardinal &AVus, TypeEnsembleCardinal &AFils) const;
+    void AjouterFils(uint32_t APere, bool ARecursif, bool AParRelations, TypeEnsembleCardinal &AVus,
+                     TypeEnsembleCardinal &AFils) const;
 };

@@ -76,8 +76,9 @@ TXiRelationStructureServiceClassePrev::StructureDeServiceDeGenre(uint32_t AServi
     return r;
 }
 
-uint32_t TXiRelationStructureServiceClassePrev::PremierServiceDeStructure(uint32_t AStructure) const {
-    const TypeLienStructure *lien =
-        Get(NumeroDeChamp(*FIndexStructureService, &TypeLienStructure::NumeroStructure, AStructure, 1));
+uint32_t
+TXiRelationStructureServiceClassePrev::PremierServiceDeStructure(uint32_t AStructure) const {
+    const TypeLienStructure *lien = Get(
+        NumeroDeChamp(*FIndexStructureService, &TypeLienStructure::NumeroStructure, AStructure, 1));
     return lien ? lien->NumeroService : 0;
 }

@@ -35,9 +35,8 @@ struct TypeStructurePRV {
 TAV_INFO_TYPE_ENREGISTREMENT(TypeStructurePRV, TAV_CHAMP(Ident), TAV_CHAMP(NumeroNiveau),
                              TAV_CHAMP(NumeroMatiere), TAV_CHAMP(NumeroSousMatiere),
                              TAV_CHAMP(NumeroDiscipline), TAV_CHAMP(NumeroPonderation),
-                             TAV_CHAMP(DureeMEF), TAV_CHAMP(EffectifReel),
-                             TAV_CHAMP(NombreClasses), TAV_CHAMP(NombreGroupes),
-                             TAV_CHAMP(GenreDuree), TAV_CHAMP(Modalite))
+                             TAV_CHAMP(DureeMEF), TAV_CHAMP(EffectifReel), TAV_CHAMP(NombreClasses),
+                             TAV_CHAMP(NombreGroupes), TAV_CHAMP(GenreDuree), TAV_CHAMP(Modalite))
 
 class TXiStructurePRV_Base : public TXiClientServeur<TypeStructurePRV> {
     TAV_CLASSE_XI(TXiStructurePRV_Base, TXiClientServeur_)
@@ -68,9 +67,8 @@ public:
 
     // 0 when no structure has exactly that key; lengths compared exactly.
     uint32_t NumeroStructure(uint32_t ANiveau, uint32_t AMatiere, TypeModaliteDElection AModalite,
-                             uint32_t ASousMatiere, uint32_t ADiscipline,
-                             TypeGenreDureePrev AGenre, TypeDuree ADuree,
-                             uint32_t APonderation) const;
+                             uint32_t ASousMatiere, uint32_t ADiscipline, TypeGenreDureePrev AGenre,
+                             TypeDuree ADuree, uint32_t APonderation) const;
     // In index order.
     TCardinalDynArray StructuresDeNiveau(uint32_t ANiveau) const;
     TCardinalDynArray StructuresDeMatiere(uint32_t AMatiere) const;

@@ -33,9 +33,8 @@ void TXiRelationServicePrevisionnelMatiereMEF_Base::DeclarerReferencements() {
     DeclarerReferencement({u"NumeroServicePrev"_s}, &FServices, false);
 }
 
-uint32_t
-TXiRelationServicePrevisionnelMatiereMEF::NumeroRelationServiceMatiereMEF(uint32_t AService,
-                                                                          uint32_t ARelation) const {
+uint32_t TXiRelationServicePrevisionnelMatiereMEF::NumeroRelationServiceMatiereMEF(
+    uint32_t AService, uint32_t ARelation) const {
     const TypeLienServiceMEF cle{0, AService, ARelation};
     return FIndexServiceRelation->NumeroDeCle(&cle);
 }
@@ -100,8 +99,8 @@ bool TXiRelationServicePrevisionnelMatiereMEF::DureesEgales(uint32_t ARelation,
     return s && r && MemesDurees(*s, *r);
 }
 
-bool TXiRelationServicePrevisionnelMatiereMEF::ServiceCorrespondARelation(uint32_t AService,
-                                                                          uint32_t ARelation) const {
+bool TXiRelationServicePrevisionnelMatiereMEF::ServiceCorrespondARelation(
+    uint32_t AService, uint32_t ARelation) const {
     const TypeServicePrevisionnel *s = FServices.Get(AService);
     const TypeRelationMatiereMEF *r = FRelations.Get(ARelation);
     if (!s || !r || !FServices.EstServiceRacine(AService)) return false;
@@ -110,9 +109,8 @@ bool TXiRelationServicePrevisionnelMatiereMEF::ServiceCorrespondARelation(uint32
            s->NumeroDiscipline == r->NumeroDiscipline && MemesDurees(*s, *r);
 }
 
-uint32_t
-TXiRelationServicePrevisionnelMatiereMEF::ServiceDeClassePrevPourRelation(uint32_t AClasse,
-                                                                          uint32_t ARelation) const {
+uint32_t TXiRelationServicePrevisionnelMatiereMEF::ServiceDeClassePrevPourRelation(
+    uint32_t AClasse, uint32_t ARelation) const {
     const TypeRelationMatiereMEF *relation = FRelations.Get(ARelation);
     if (!relation) return 0;
     TypeEnsembleCardinal candidats;

@@ -31,7 +31,8 @@ uint32_t TXiRelationStructureMatiereMEF::NumeroRelationStructure(uint32_t AStruc
     return FIndexStructureRelation->NumeroDeCle(&cle);
 }
 
-TCardinalDynArray TXiRelationStructureMatiereMEF::RelationsDeStructureMEF(uint32_t AStructure) const {
+TCardinalDynArray
+TXiRelationStructureMatiereMEF::RelationsDeStructureMEF(uint32_t AStructure) const {
     return NumerosDeChamp(*FIndexStructureRelation, &TypeLienStructureMEF::NumeroStructure,
                           AStructure, 1);
 }

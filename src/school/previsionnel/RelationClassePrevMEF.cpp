@@ -58,7 +58,8 @@ uint32_t TXiRelationClassePrevMEF::EffectifClassePrev(uint32_t AClasse) const {
     return r;
 }
 
-TCardinalDynArray TXiRelationClassePrevMEF::ClassesPrevDesMEFs(std::span<const uint32_t> AMEFs) const {
+TCardinalDynArray
+TXiRelationClassePrevMEF::ClassesPrevDesMEFs(std::span<const uint32_t> AMEFs) const {
     TCardinalDynArray r;
     for (const uint32_t mef : AMEFs) r += ClassesPrevDeMEF(mef);
     FClassesPrev.TrierParNom(r);

@@ -17,8 +17,7 @@ struct TypeRelationClassePrevMEF {
     uint32_t Effectif;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeRelationClassePrevMEF, TAV_CHAMP(Ident),
-                             TAV_CHAMP(NumeroClassePrev), TAV_CHAMP(NumeroMEF),
-                             TAV_CHAMP(Effectif))
+                             TAV_CHAMP(NumeroClassePrev), TAV_CHAMP(NumeroMEF), TAV_CHAMP(Effectif))
 
 class TXiRelationClassePrevMEF_Base : public TXiClientServeur<TypeRelationClassePrevMEF> {
     TAV_CLASSE_XI(TXiRelationClassePrevMEF_Base, TXiClientServeur_)

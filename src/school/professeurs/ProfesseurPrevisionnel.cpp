@@ -39,7 +39,8 @@ void TXiProfesseurPrevisionnel_Base::DeclarerReferencements() {
 }
 
 TCardinalDynArray TXiProfesseurPrevisionnel::ServicesDeAlignement(uint32_t AAlignement) const {
-    return NumerosDeChamp(*FIndexAlignement, &TypeServiceProf::NumeroAlignementMatiere, AAlignement);
+    return NumerosDeChamp(*FIndexAlignement, &TypeServiceProf::NumeroAlignementMatiere,
+                          AAlignement);
 }
 
 TCardinalDynArray TXiProfesseurPrevisionnel::ServicesDeDiscipline(uint32_t ADiscipline) const {

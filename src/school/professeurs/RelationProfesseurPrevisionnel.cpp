@@ -47,7 +47,8 @@ void TXiRelationProfesseurPrevisionnel::AjouterDescendants(uint32_t APere,
     }
 }
 
-TypeEnsembleCardinal TXiRelationProfesseurPrevisionnel::RelationsDescendantes(uint32_t APere) const {
+TypeEnsembleCardinal
+TXiRelationProfesseurPrevisionnel::RelationsDescendantes(uint32_t APere) const {
     TypeEnsembleCardinal vus{APere}, r;
     AjouterDescendants(APere, vus, &r, nullptr);
     return r;

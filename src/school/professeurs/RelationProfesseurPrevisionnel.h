@@ -55,7 +55,7 @@ public:
                                                      bool AAvecFils) const;
 
 private:
-    void AjouterDescendants(uint32_t APere, TypeEnsembleCardinal &AVus, TypeEnsembleCardinal *ALiens,
-                            TypeEnsembleCardinal *AFils) const;
+    void AjouterDescendants(uint32_t APere, TypeEnsembleCardinal &AVus,
+                            TypeEnsembleCardinal *ALiens, TypeEnsembleCardinal *AFils) const;
     TCardinalDynArray SansFils(const TCardinalDynArray &AServices, bool AAvecFils) const;
 };

@@ -33,8 +33,8 @@ bool TRequetesRelationMatiereMEF::StructurePRVDeRelation(const TXiRelationMatier
     case gdpDedoublee: duree = r->DureeDedoubleeEtablissement; break;
     case gdpReduite: duree = r->DureeReduiteEtablissement; break;
     }
-    AStructure = AStructures.NumeroStructure(mef->NumeroNiveau, matiere, r->ModaliteDElection,
-                                             sousMatiere, r->NumeroDiscipline, AGenre, duree,
-                                             r->NumeroPonderation);
+    AStructure =
+        AStructures.NumeroStructure(mef->NumeroNiveau, matiere, r->ModaliteDElection, sousMatiere,
+                                    r->NumeroDiscipline, AGenre, duree, r->NumeroPonderation);
     return AStructures.Get(AStructure) != nullptr;
 }

@@ -32,10 +32,9 @@ public:
                                       AStructure);
     }
     // The same matching for a query object holding the three tables.
-    static bool StructurePRVDeRelation(const TXiRelationMatiereMEF &ARelations,
-                                       const TXiMEF &AMEFs, const TXiStructurePRV &AStructures,
-                                       uint32_t ARelation, TypeGenreDureePrev AGenre,
-                                       uint32_t &AStructure);
+    static bool StructurePRVDeRelation(const TXiRelationMatiereMEF &ARelations, const TXiMEF &AMEFs,
+                                       const TXiStructurePRV &AStructures, uint32_t ARelation,
+                                       TypeGenreDureePrev AGenre, uint32_t &AStructure);
 
 private:
     TXiRelationMatiereMEF &FRelations;

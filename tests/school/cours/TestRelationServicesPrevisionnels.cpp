@@ -48,8 +48,7 @@ struct TServicesFilsEssai : ::testing::Test {
 
 // Children and descendants, depth first; a cycle of a damaged file ends.
 TEST_F(TServicesFilsEssai, Fils) {
-    const uint32_t p = Service(true), f1 = Service(true), f2 = Service(false),
-                   pf = Service(false);
+    const uint32_t p = Service(true), f1 = Service(true), f2 = Service(false), pf = Service(false);
     const uint32_t l1 = Lier(p, f1), l2 = Lier(p, f2);
     Lier(f1, pf);
     EXPECT_THROW(Lier(f2, pf), EExceptionCreationImpossible);

@@ -60,7 +60,8 @@ struct TStructurePRVEssai : ::testing::Test {
     }
     uint32_t Division(uint32_t AStructure, TypeGenreStructure AGenre, uint32_t AIndice,
                       uint32_t ADiscipline) {
-        return D.Creer(TypeRelationDisciplineStructurePRV{0, AStructure, AIndice, ADiscipline, AGenre});
+        return D.Creer(
+            TypeRelationDisciplineStructurePRV{0, AStructure, AIndice, ADiscipline, AGenre});
     }
 };
 
@@ -98,7 +99,8 @@ TEST_F(TStructurePRVEssai, Cle) {
     TypeStructurePRV sansNiveau = Structure(Normale);
     sansNiveau.NumeroNiveau = sansNiveau.NumeroDiscipline = 0;
     EXPECT_NE(S.Creer(sansNiveau), 0u);
-    EXPECT_THROW(Base->XiNiveau->Supprimer({Sixieme}), EExceptionReferencementArticleSurSuppression);
+    EXPECT_THROW(Base->XiNiveau->Supprimer({Sixieme}),
+                 EExceptionReferencementArticleSurSuppression);
 
     TypeStructurePRV divisions = *S.Get(a);
     divisions.NombreClasses = 2;
@@ -143,7 +145,8 @@ TEST_F(TStructurePRVEssai, StructuresDeClassesPrev) {
     const uint32_t reduite = SC.Creer(r), reduite2 = SC.Creer(r);
     r.NumeroDiscipline = Info;
     const uint32_t info = SC.Creer(r);
-    EXPECT_EQ(SC.StructuresClassePrevDeDiscipline(Math), (TCardinalDynArray{classe, reduite, reduite2}));
+    EXPECT_EQ(SC.StructuresClassePrevDeDiscipline(Math),
+              (TCardinalDynArray{classe, reduite, reduite2}));
     EXPECT_FALSE(SC.EstDedoubleeOuReduite(classe));
     EXPECT_TRUE(SC.EstDedoubleeOuReduite(reduite));
     EXPECT_FALSE(SC.EstDedoubleeOuReduite(999));

@@ -26,7 +26,8 @@ struct TProfesseurPrevisionnelEssai : ::testing::Test {
         r.Code = r.Libelle = u"MATHS"_s;
         return Base->XiMatiere->Creer(r);
     }();
-    uint32_t Alignement = Base->XiAlignementPrevisionnel->Creer(TypeAlignementPrevisionnel{0, Maths, 0});
+    uint32_t Alignement =
+        Base->XiAlignementPrevisionnel->Creer(TypeAlignementPrevisionnel{0, Maths, 0});
     uint32_t Lien = Base->XiAlignementMatierePrevisionnel->Creer(
         TypeAlignementMatierePrevisionnel{0, Maths, Alignement});
     uint32_t Discipline = [this] {
