@@ -65,7 +65,7 @@
     ATTENTE(48, RequetesPrevisionnels, XiCoursPrevisionnel, XiPonderation, XiServicePrevisionnel, XiProfesseurPrevisionnel, XiRelationProfesseurPrevisionnel, XiAlignementMatierePrevisionnel, XiClassePrev, XiRelationClassePrevMEF, XiRelationServicePrevisionnelMatiereMEF, XiRelationMatiereMEF, XiMEF, XiStructurePRV, XiDiscipline, XiProfesseur, XiMatiere, XiStructureClassePrev, XiRelationStructureServiceClassePrev, XiAlignementPrevisionnel, XiRelationStructureMatiereMEF, XiRelationServicesPrevisionnels, XiRelationProfesseurDiscipline, XiNiveau, XiRelationDisciplineStructurePRV, XiRelationProfAHE, RequetesProfesseur, ParametresGrille, ParametresRessources) \
     REEL(49, RequetesProjetIndividuelEleve, "school/stages/RequetesProjetIndividuelEleve.h", XiEleve, XiProjetIndividuelEleve, XiProjetIndividuel, XiRelationProjetIndividuelEleveInfoMedicale, XiRelationDocJointEleveEvenementVS, XiInfoMedicale) \
     REEL(50, RequetesRegimeEleve, "school/requetes/RequetesRegimeEleve.h", XiEleve, XiRegimeEleve, XiJourDeCycle, ParametresGrille, RequetesEleve, RequetesDatesCycles) \
-    ATTENTE(51, RequetesRelationMatiereMEF, XiRelationMatiereMEF, XiRelationRelationsMatiereMEF, XiMEF, XiStructurePRV) \
+    REEL(51, RequetesRelationMatiereMEF, "school/requetes/RequetesRelationMatiereMEF.h", XiRelationMatiereMEF, XiRelationRelationsMatiereMEF, XiMEF, XiStructurePRV) \
     REEL(52, RequetesResponsable, "school/requetes/RequetesResponsable.h", XiResponsable, XiRelationEleveResponsable, RequetesEleve) \
     ATTENTE(53, RequetesRessourceNumeriqueKiosque, XiRessourceNumeriqueKiosque, XiAttributionRessourceKiosque, XiPreferenceRessourceKiosque) \
     ATTENTE(54, RequetesSaisiePrecision, XiSaisiePrecision, XiRelationCoursRessource) \

@@ -145,7 +145,7 @@
     REEL(134, XiRegimeEleve, "school/eleves/RegimeEleve.h") \
     REEL(135, XiRegroupementPeriode, "school/horaires/RegroupementPeriode.h") \
     REEL(136, XiRelationAlternancePeriodeCalendrierCalendrier, "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h", XiAlternance, XiCalendrier, XiPeriodeCalendrier) \
-    ATTENTE(137, XiRelationClassePrevMEF, XiClassePrev, XiMEF) \
+    REEL(137, XiRelationClassePrevMEF, "school/previsionnel/RelationClassePrevMEF.h", XiClassePrev, XiMEF) \
     REEL(138, XiRelationDossierInfoMedical, "school/eleves/RelationDossierInfoMedical.h", XiDossierMedical, XiInfoMedicale) \
     REEL(139, XiRelationExamenScolaireMetaMatiere, "school/notation/RelationExamenScolaireMetaMatiere.h", XiExamenScolaire, XiMetaMatiere) \
     ATTENTE(140, XiRelationJournalisationEchecCASDiscipline, XiDiscipline, XiJournalisationEchecCAS) \
@@ -192,18 +192,18 @@
     REEL(181, XiDetachementCDT, "school/cahierdetextes/DetachementCDT.h", XiMatiere) \
     REEL(182, XiRelationMatiereFacultativeSessionConseil, "school/conseils/RelationMatiereFacultativeSessionConseil.h", XiMatiere, XiSessionConseil) \
     REEL(183, XiRelationMatiereMEF, "school/familles/RelationMatiereMEF.h", ParametresPrevisionnel, XiDiscipline, XiMatiere, XiMEF, XiPonderation) \
-    ATTENTE(184, XiRelationRelationsMatiereMEF, XiRelationMatiereMEF) \
+    REEL(184, XiRelationRelationsMatiereMEF, "school/familles/RelationRelationsMatiereMEF.h", XiRelationMatiereMEF) \
     REEL(185, XiRelationSimulationMatiere, "school/cours/RelationSimulationMatiere.h", XiMatiere, XiSimulationRepartitionEleve) \
     REEL(186, XiServicePrevisionnel, "school/cours/ServicePrevisionnel.h", XiAlignementMatierePrevisionnel, XiClassePrev, XiDiscipline, XiMatiere, XiPonderation) \
-    ATTENTE(187, XiRelationServicesPrevisionnels, XiServicePrevisionnel) \
+    REEL(187, XiRelationServicesPrevisionnels, "school/cours/RelationServicesPrevisionnels.h", XiServicePrevisionnel) \
     REEL(188, XiCoursPrevisionnel, "school/cours/CoursPrevisionnel.h", XiAlignementPrevisionnel, XiNiveau, XiServicePrevisionnel) \
-    ATTENTE(189, XiRelationServicePrevisionnelMatiereMEF, XiRelationMatiereMEF, XiServicePrevisionnel) \
+    REEL(189, XiRelationServicePrevisionnelMatiereMEF, "school/familles/RelationServicePrevisionnelMatiereMEF.h", XiRelationMatiereMEF, XiServicePrevisionnel) \
     REEL(190, XiSousMatiere, "school/enseignements/SousMatiere.h", XiMatiere) \
-    ATTENTE(191, XiStructureClassePrev, XiDiscipline) \
-    ATTENTE(192, XiRelationStructureServiceClassePrev, XiServicePrevisionnel, XiStructureClassePrev) \
-    ATTENTE(193, XiStructurePRV, XiDiscipline, XiMatiere, XiNiveau, XiPonderation) \
-    ATTENTE(194, XiRelationDisciplineStructurePRV, XiDiscipline, XiStructurePRV) \
-    ATTENTE(195, XiRelationStructureMatiereMEF, XiRelationMatiereMEF, XiStructurePRV) \
+    REEL(191, XiStructureClassePrev, "school/cours/StructureClassePrev.h", XiDiscipline) \
+    REEL(192, XiRelationStructureServiceClassePrev, "school/cours/RelationStructureServiceClassePrev.h", XiServicePrevisionnel, XiStructureClassePrev) \
+    REEL(193, XiStructurePRV, "school/cours/StructurePRV.h", XiDiscipline, XiMatiere, XiNiveau, XiPonderation) \
+    REEL(194, XiRelationDisciplineStructurePRV, "school/cours/RelationDisciplineStructurePRV.h", XiDiscipline, XiStructurePRV) \
+    REEL(195, XiRelationStructureMatiereMEF, "school/familles/RelationStructureMatiereMEF.h", XiRelationMatiereMEF, XiStructurePRV) \
     REEL(196, XiTrajetSite, "school/classes/TrajetSite.h", XiSite) \
     REEL(197, XiTravailAFaire, "school/cahierdetextes/TravailAFaire.h") \
     REEL(198, XiTypeDeStage, "school/stages/TypeDeStage.h") \
@@ -245,8 +245,8 @@
     REEL(234, XiOffreDeStage, "school/stages/OffreDeStage.h", XiEntreprise, XiMaitreDeStage, XiProfesseur, XiSujetDeStage, XiTypeDeStage) \
     REEL(235, XiPanierRessourceKiosque, "school/enseignements/PanierRessourceKiosque.h", XiProfesseur) \
     REEL(236, XiPostit, "school/communication/Postit.h", XiPersonnel, XiProfesseur) \
-    ATTENTE(237, XiProfesseurPrevisionnel, XiAlignementMatierePrevisionnel, XiDiscipline, XiProfesseur) \
-    ATTENTE(238, XiRelationProfesseurPrevisionnel, XiProfesseurPrevisionnel) \
+    REEL(237, XiProfesseurPrevisionnel, "school/professeurs/ProfesseurPrevisionnel.h", XiAlignementMatierePrevisionnel, XiDiscipline, XiProfesseur) \
+    REEL(238, XiRelationProfesseurPrevisionnel, "school/professeurs/RelationProfesseurPrevisionnel.h", XiProfesseurPrevisionnel) \
     REEL(239, XiProgression, "school/cahierdetextes/Progression.h", XiMatiere, XiNiveau) \
     REEL(240, XiDossierProgression, "school/cahierdetextes/DossierProgression.h", XiProgression) \
     REEL(241, XiRelationDossierProgression, "school/cahierdetextes/RelationDossierProgression.h", XiDossierProgression) \

@@ -37,6 +37,10 @@ TCardinalDynArray TXiClassePrev::ClassesPrevExtraites() const {
     return FIndexExtraites->NumerosDeCle(&cle, 1);
 }
 
+void TXiClassePrev::TrierParNom(TCardinalDynArray &AClasses) const {
+    FIndexNom->TrierNumeros(AClasses, AClasses, false);
+}
+
 int32_t TXiClassePrev::NombreClassesPrevExtraites() const {
     TypeClassePrev cle{};
     cle.EstExtrait = true;

@@ -43,6 +43,8 @@ public:
     TCardinalDynArray ClassesPrevExtraites() const;
     int32_t NombreClassesPrevExtraites() const;
     QString NomDeClassePrev(uint32_t AClasse) const;
+    // Into the order of the name index, repeats kept; a missing class is dropped.
+    void TrierParNom(TCardinalDynArray &AClasses) const;
     // Raises EExceptionArticleInexistant for an absent class.
     uint32_t NiveauDeClassePrevExistante(uint32_t AClasse) const;
     // 0 for an absent class.
