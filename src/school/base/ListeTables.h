@@ -435,8 +435,8 @@
     ATTENTE(424, XiServiceGEP, XiDisciplineGEP, XiEtablissementBase, XiGroupeGEP, XiMatiereGEP, XiModaliteGEP, XiProfesseurGEP) \
     ATTENTE(425, XiRelationCoursServiceGEP, XiCours, XiServiceGEP) \
     REEL(426, XiSessionRencontre, "school/agenda/SessionRencontre.h", ParametresAnnee, XiPeriodeCalendrier) \
-    ATTENTE(427, XiRelationClasseSessionRencontre, XiClasse, XiSessionRencontre) \
-    ATTENTE(428, XiRelationSessionRencontreProfSalle, XiProfesseur, XiSalle, XiSessionRencontre) \
+    REEL(427, XiRelationClasseSessionRencontre, "school/agenda/RelationClasseSessionRencontre.h", XiClasse, XiSessionRencontre) \
+    REEL(428, XiRelationSessionRencontreProfSalle, "school/agenda/RelationSessionRencontreProfSalle.h", XiProfesseur, XiSalle, XiSessionRencontre) \
     REEL(429, XiRencontre, "school/agenda/Rencontre.h", XiEleve, XiProfesseur, XiSessionRencontre) \
     REEL(430, XiDisponibiliteRencontre, "school/agenda/DisponibiliteRencontre.h", XiProfesseur, XiRencontre, XiResponsable, XiSessionRencontre) \
     REEL(431, XiInternetEvenement, "school/agenda/InternetEvenement.h", XiConseilDeClasse, XiFamilleEvenementAgenda, XiInspecteurPedagogique, XiPersonnel, XiProfesseur, XiRencontre) \
@@ -444,7 +444,7 @@
     REEL(433, XiInternetEvenementDestinataireIndividu, "school/agenda/InternetEvenementDestinataireIndividu.h", XiEleve, XiInspecteurPedagogique, XiInternetEvenement, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     REEL(434, XiInternetRelationEvenementDocJointEtablissement, "school/communication/InternetRelationEvenementDocJointEtablissement.h", XiDocJointEtablissement, XiInternetEvenement) \
     REEL(435, XiRelationRencontreMatiere, "school/agenda/RelationRencontreMatiere.h", XiMatiere, XiRencontre) \
-    ATTENTE(436, XiRelationRencontreResponsable, XiRencontre, XiResponsable) \
+    REEL(436, XiRelationRencontreResponsable, "school/agenda/RelationRencontreResponsable.h", XiRencontre, XiResponsable) \
     REEL(437, XiSMSType, "school/viescolaire/SMSType.h") \
     REEL(438, XiCommunication, "school/viescolaire/Communication.h", XiEleve, XiLettreEnvoyee, XiMedia, XiPersonnel, XiSMSType) \
     REEL(439, XiMotifAbsenceEleve, "school/viescolaire/MotifAbsenceEleve.h", XiLettreType, XiSMSType) \
