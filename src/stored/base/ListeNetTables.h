@@ -276,7 +276,7 @@
     ATTENTE(265, StructureAccueil) \
     ATTENTE(266, TaxeApprentissage) \
     ATTENTE(267, Zone) \
-    ATTENTE(268, Etablissement) \
+    REEL(268, Etablissement, "stored/etablissement/NetEtablissement.h", 60, 0) \
     ATTENTE(269, EtablissementBase) \
     ATTENTE(270, ExportationParEtablissement) \
     ATTENTE(271, GroupeGEP) \

@@ -14,6 +14,7 @@
 #include "stored/Stored.h"
 
 #include "school/classes/Niveau.h"
+#include "school/etablissement/Etablissement.h"
 #include "school/familles/ClasseHistorique.h"
 #include "school/lieux/Pays.h"
 #include "school/previsionnel/ClassePrev.h"
@@ -45,6 +46,13 @@ QList<QByteArray> Graines() {
         TypeClasseHistorique{0, QStringLiteral("3e B"), b.Base->XiNiveau->NumeroNiveau3EME()});
     b.Base->XiClassePrev->Creer(
         TypeClassePrev{0, QStringLiteral("2nde 1"), b.Base->XiNiveau->NumeroNiveau2ND(), false});
+    TypeEtablissement etablissement{};
+    etablissement.Nom = QStringLiteral("Lycée Hélène");
+    etablissement.NumeroRNE = QStringLiteral("0930001X");
+    etablissement.Utilisation = TypeUtilisationsEtablissement{UE_Eleve, UE_Accueil};
+    etablissement.Statut = SE_Prive;
+    etablissement.REPPlus = true;
+    b.Base->XiEtablissement->Creer(etablissement);
     return {QByteArray(), vide, b.Ecrire()};
 }
 
