@@ -50,7 +50,7 @@
     ATTENTE(39, DossierMedical) \
     ATTENTE(40, EleveHistorique) \
     ATTENTE(41, Engagement) \
-    ATTENTE(42, Entete) \
+    REEL(42, Entete, "stored/etablissement/NetEntete.h", 200, 0) \
     ATTENTE(43, EntiteSync) \
     ATTENTE(44, RelationEntiteSync) \
     ATTENTE(45, EtiquetteCours) \

@@ -14,6 +14,7 @@
 #include "stored/Stored.h"
 
 #include "school/classes/Niveau.h"
+#include "school/etablissement/Entete.h"
 #include "school/etablissement/Etablissement.h"
 #include "school/familles/ClasseHistorique.h"
 #include "school/lieux/Pays.h"
@@ -53,6 +54,13 @@ QList<QByteArray> Graines() {
     etablissement.Statut = SE_Prive;
     etablissement.REPPlus = true;
     b.Base->XiEtablissement->Creer(etablissement);
+    TypeEnteteCP entete;
+    b.Base->XiEntete->ValeursParDefautDe(entete);
+    entete.Libelle = QStringLiteral("Courrier");
+    entete.Texte[1] = QStringLiteral("Lycée 😀");
+    entete.Police[0] = QStringLiteral("Arial");
+    entete.Logo = QByteArray("\x89PNG", 4);
+    b.Base->XiEntete->Creer(entete);
     return {QByteArray(), vide, b.Ecrire()};
 }
 
