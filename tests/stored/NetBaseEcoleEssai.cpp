@@ -1,5 +1,7 @@
 #include "stored/NetBaseEcoleEssai.h"
 
+#include "school/classes/Salle.h"
+
 #include "stored/base/InstanciationNetTables.h"
 
 #include "school/ServicesBaseEssai.h"
@@ -127,6 +129,12 @@ TBasesEcole::TBasesEcole(bool AInitialiser, const TypeVersion &AVersion,
                          TypeProduitOrlek AProduit) {
     if (AInitialiser) {
         Base = CreerBaseEcoleEssai();
+        // The sites have no stored form yet: the unnamed room names none, or no file would
+        // hold the site it names.
+        const uint32_t salle = Base->XiSalle->NumeroSalleVide();
+        TypeSalle sansSite = *Base->XiSalle->GetArticleExistant(salle);
+        sansSite.NumeroSite = 0;
+        Base->XiSalle->ModifierArticle(salle, &sansSite);
     } else {
         TServicesBaseEssai services;
         Base = Creer<TBaseEcoleEssai>(services);

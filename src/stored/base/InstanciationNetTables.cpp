@@ -5,6 +5,7 @@
 // The headers of the REEL entries.
 #include "stored/classes/NetContraintesClasse.h"
 #include "stored/classes/NetNiveau.h"
+#include "stored/classes/NetSalle.h"
 #include "stored/etablissement/NetEntete.h"
 #include "stored/etablissement/NetEtablissement.h"
 #include "stored/familles/NetClasseHistorique.h"

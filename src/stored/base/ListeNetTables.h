@@ -221,7 +221,7 @@
     ATTENTE(210, RelationEntrepriseMetier) \
     ATTENTE(211, RelationInspecteurDiscipline) \
     ATTENTE(212, RelationLieuxDeStageSiegeSocial) \
-    ATTENTE(213, Salle) \
+    REEL(213, Salle, "stored/classes/NetSalle.h", 40, 0) \
     ATTENTE(214, Professeur) \
     ATTENTE(215, BasesProfesseurs) \
     ATTENTE(216, ChapitreEltPgm) \

@@ -14,6 +14,7 @@
 #include "stored/Stored.h"
 
 #include "school/classes/Niveau.h"
+#include "school/classes/Salle.h"
 #include "school/etablissement/Entete.h"
 #include "school/etablissement/Etablissement.h"
 #include "school/familles/ClasseHistorique.h"
@@ -61,6 +62,12 @@ QList<QByteArray> Graines() {
     entete.Police[0] = QStringLiteral("Arial");
     entete.Logo = QByteArray("\x89PNG", 4);
     b.Base->XiEntete->Creer(entete);
+    TypeSalle salle;
+    b.Base->XiSalle->ValeursParDefautDe(salle);
+    salle.Nom = QStringLiteral("Gymnase 😀");
+    salle.NombreDOccurences = 3;
+    salle.NumeroSite = 0;
+    b.Base->XiSalle->Creer(salle);
     return {QByteArray(), vide, b.Ecrire()};
 }
 
