@@ -1,5 +1,7 @@
 #include "stored/NetBaseEcoleEssai.h"
 
+#include "school/classes/Salle.h"
+
 #include "stored/base/InstanciationNetTables.h"
 
 #include "school/ServicesBaseEssai.h"
@@ -61,16 +63,28 @@ QByteArray Section(const QList<TElement> &AElements) {
     return r;
 }
 
-// A field the formatter cannot write is compared by its bytes.
-QByteArray Champ(const void *ARecord, const TypeInfoChampEnregistement &AChamp, int32_t ATaille) {
-    const auto *p = static_cast<const uint8_t *>(ARecord) + AChamp.Offset;
+// A value the formatter cannot write is compared by its bytes; a fixed array element by
+// element (its strings by their text, not their memory).
+QByteArray Valeur(const uint8_t *AValeur, const TInfoType *AInfo, int32_t ATaille) {
+    if (AInfo && AInfo->Kind == TypeKind::tkArray && AInfo->Element && AInfo->NombreElements > 0) {
+        const int32_t pas = AInfo->Taille / AInfo->NombreElements;
+        QByteArray r;
+        for (int32_t i = 0; i < AInfo->NombreElements; ++i)
+            r.append(Valeur(AValeur + i * pas, AInfo->Element, pas));
+        return r;
+    }
     try {
         const auto f = Ecrivain();
-        f->GetMethodesParametrees()->Write(p, AChamp.PtrInfoChamp);
+        f->GetMethodesParametrees()->Write(AValeur, AInfo);
         return Octets(f.get());
     } catch (const Exception &) {
-        return QByteArray(reinterpret_cast<const char *>(p), ATaille);
+        return QByteArray(reinterpret_cast<const char *>(AValeur), ATaille);
     }
+}
+
+QByteArray Champ(const void *ARecord, const TypeInfoChampEnregistement &AChamp, int32_t ATaille) {
+    return Valeur(static_cast<const uint8_t *>(ARecord) + AChamp.Offset, AChamp.PtrInfoChamp,
+                  ATaille);
 }
 
 QString Difference(TXiClientServeur_ &A, TXiClientServeur_ &B) {
@@ -115,6 +129,12 @@ TBasesEcole::TBasesEcole(bool AInitialiser, const TypeVersion &AVersion,
                          TypeProduitOrlek AProduit) {
     if (AInitialiser) {
         Base = CreerBaseEcoleEssai();
+        // The sites have no stored form yet: the unnamed room names none, or no file would
+        // hold the site it names.
+        const uint32_t salle = Base->XiSalle->NumeroSalleVide();
+        TypeSalle sansSite = *Base->XiSalle->GetArticleExistant(salle);
+        sansSite.NumeroSite = 0;
+        Base->XiSalle->ModifierArticle(salle, &sansSite);
     } else {
         TServicesBaseEssai services;
         Base = Creer<TBaseEcoleEssai>(services);

@@ -5,6 +5,9 @@
 // The headers of the REEL entries.
 #include "stored/classes/NetContraintesClasse.h"
 #include "stored/classes/NetNiveau.h"
+#include "stored/classes/NetSalle.h"
+#include "stored/etablissement/NetEntete.h"
+#include "stored/etablissement/NetEtablissement.h"
 #include "stored/familles/NetClasseHistorique.h"
 #include "stored/lieux/NetPays.h"
 #include "stored/previsionnel/NetClassePrev.h"

@@ -50,7 +50,7 @@
     ATTENTE(39, DossierMedical) \
     ATTENTE(40, EleveHistorique) \
     ATTENTE(41, Engagement) \
-    ATTENTE(42, Entete) \
+    REEL(42, Entete, "stored/etablissement/NetEntete.h", 200, 0) \
     ATTENTE(43, EntiteSync) \
     ATTENTE(44, RelationEntiteSync) \
     ATTENTE(45, EtiquetteCours) \
@@ -221,7 +221,7 @@
     ATTENTE(210, RelationEntrepriseMetier) \
     ATTENTE(211, RelationInspecteurDiscipline) \
     ATTENTE(212, RelationLieuxDeStageSiegeSocial) \
-    ATTENTE(213, Salle) \
+    REEL(213, Salle, "stored/classes/NetSalle.h", 40, 0) \
     ATTENTE(214, Professeur) \
     ATTENTE(215, BasesProfesseurs) \
     ATTENTE(216, ChapitreEltPgm) \
@@ -276,7 +276,7 @@
     ATTENTE(265, StructureAccueil) \
     ATTENTE(266, TaxeApprentissage) \
     ATTENTE(267, Zone) \
-    ATTENTE(268, Etablissement) \
+    REEL(268, Etablissement, "stored/etablissement/NetEtablissement.h", 60, 0) \
     ATTENTE(269, EtablissementBase) \
     ATTENTE(270, ExportationParEtablissement) \
     ATTENTE(271, GroupeGEP) \

@@ -14,6 +14,9 @@
 #include "stored/Stored.h"
 
 #include "school/classes/Niveau.h"
+#include "school/classes/Salle.h"
+#include "school/etablissement/Entete.h"
+#include "school/etablissement/Etablissement.h"
 #include "school/familles/ClasseHistorique.h"
 #include "school/lieux/Pays.h"
 #include "school/previsionnel/ClassePrev.h"
@@ -45,6 +48,26 @@ QList<QByteArray> Graines() {
         TypeClasseHistorique{0, QStringLiteral("3e B"), b.Base->XiNiveau->NumeroNiveau3EME()});
     b.Base->XiClassePrev->Creer(
         TypeClassePrev{0, QStringLiteral("2nde 1"), b.Base->XiNiveau->NumeroNiveau2ND(), false});
+    TypeEtablissement etablissement{};
+    etablissement.Nom = QStringLiteral("Lycée Hélène");
+    etablissement.NumeroRNE = QStringLiteral("0930001X");
+    etablissement.Utilisation = TypeUtilisationsEtablissement{UE_Eleve, UE_Accueil};
+    etablissement.Statut = SE_Prive;
+    etablissement.REPPlus = true;
+    b.Base->XiEtablissement->Creer(etablissement);
+    TypeEnteteCP entete;
+    b.Base->XiEntete->ValeursParDefautDe(entete);
+    entete.Libelle = QStringLiteral("Courrier");
+    entete.Texte[1] = QStringLiteral("Lycée 😀");
+    entete.Police[0] = QStringLiteral("Arial");
+    entete.Logo = QByteArray("\x89PNG", 4);
+    b.Base->XiEntete->Creer(entete);
+    TypeSalle salle;
+    b.Base->XiSalle->ValeursParDefautDe(salle);
+    salle.Nom = QStringLiteral("Gymnase 😀");
+    salle.NombreDOccurences = 3;
+    salle.NumeroSite = 0;
+    b.Base->XiSalle->Creer(salle);
     return {QByteArray(), vide, b.Ecrire()};
 }
 
