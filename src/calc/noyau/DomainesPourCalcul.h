@@ -51,6 +51,10 @@ public:
     void MettreAJourDomaineCalculateur();
 
     TypeDomaine DomaineCalculateur();
+    // The course's weeks for the calculation within ADomaineEvaluation, kept whole for a
+    // course that cannot be split in automatic mode, within the representative cycles.
+    TypeDomaine DomainePourEvaluationCours(uint32_t ANumeroCours, TypeDomaine ADomaineEvaluation,
+                                           bool AModeAutomatique);
     const TypeIntegerParCycle &AutreCycleMemeQuinzaine();
     // ADomaine plus the twin of each of its cycles.
     TypeDomaine CompleterJumelles(TypeDomaine ADomaine);
