@@ -98,12 +98,11 @@ int32_t TCumulParPlace::TotalClique(int32_t APlace, int32_t AClique, uint32_t AC
 }
 
 void TCumulParPlace::DecompterSurJourSaufGenants(uint32_t ACycle, uint32_t AJour,
-                                                 const TTableauDomaine *AGenants,
-                                                 int32_t AValeur, uint32_t ANumeroCours,
+                                                 const TTableauDomaine *AGenants, int32_t AValeur,
+                                                 uint32_t ANumeroCours,
                                                  TypeGenreRessourceEtNumero ARessourceCousine) {
     const uint32_t P = FInfoBase.PlacesParJour;
-    if (!EstCycle(ACycle) || P == 0 || uint64_t(AJour + 1) * P > uint64_t(NombrePlaces()))
-        return;
+    if (!EstCycle(ACycle) || P == 0 || uint64_t(AJour + 1) * P > uint64_t(NombrePlaces())) return;
     // The cliques counted, by their rank in the day's list.
     std::vector<int32_t> comptees;
     if (const TypeCliquesJour *cliques = CliquesDuJour(AJour)) {

@@ -101,3 +101,9 @@ TypeRelationsEtDomaines RelationsCoursEtPartiesDeRessource(TBaseViVur &ABase,
 // One shared object, valid until the next call.
 const TDomaineParRessource &DomainesParRessourceDuCours(TBaseViVur &ABase, uint32_t ANumeroCours,
                                                         TypeDomaine ADomaine);
+
+// The names the course constraints use.
+inline TDomainesPourCalcul &DomainesPourCalcul(TBaseViVur &ABase) {
+    return TDomainesPourCalcul::DeBase(ABase);
+}
+inline TypeDomaine DomaineCalculateur(TBaseViVur &ABase) { return DomaineCalculateurDeBase(ABase); }

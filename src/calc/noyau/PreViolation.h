@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/conteneurs/Domaine.h"
 #include "school/cours/IdentiteViolation.h"
 #include "school/cours/QuantiteViolation.h"
-#include "core/conteneurs/Domaine.h"
 #include "school/types/Diagnostic.h"
 
 #include <QString>

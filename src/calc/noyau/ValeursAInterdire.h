@@ -16,15 +16,32 @@ class TViolable;
 // Whether a diagnosis is the course's own or one of its resources'.
 enum TypeGenreDiagnostic : uint8_t { DiagnoPourCours, DiagnoPourRessource };
 
-// What a range walk hands to the action it calls at each start place.
+// What a range walk hands to the action it calls at each start place. The courses and parts
+// in the way are the caller's, pointed to rather than copied: the walks call an action per
+// place, and a copy per call cost more than the decrement itself.
 struct TypeArgsEtendus {
     int32_t Valeur = 0;
     TCumulParPlace *Cumul = nullptr;
     // The subjects reported with the diagnosis.
     uint32_t Mat1 = 0;
     uint32_t Mat2 = 0;
-    TGenants Genants;
-    TCardinalDynArray PartiesLieesGenantes;
+    // Nil: none.
+    const TGenants *Genants = nullptr;
+    const TCardinalDynArray *PartiesLieesGenantes = nullptr;
+
+    // The empty values shared by every caller that has none.
+    static const TGenants &GenantsVides() {
+        static const TGenants vides;
+        return vides;
+    }
+    static const TCardinalDynArray &PartiesVides() {
+        static const TCardinalDynArray vides;
+        return vides;
+    }
+    const TGenants &GenantsOuVides() const { return Genants ? *Genants : GenantsVides(); }
+    const TCardinalDynArray &PartiesOuVides() const {
+        return PartiesLieesGenantes ? *PartiesLieesGenantes : PartiesVides();
+    }
 };
 
 // What the counters of a constraint need of the values of the evaluated course: the grid,

@@ -17,8 +17,16 @@ namespace {
 
 constexpr uint64_t CyclesCompteurs = 0x7FFFFFFFFFFFFFFEull;
 
-// The negation of a decrement, without the overflow of -INT32_MIN.
-int32_t Oppose(int32_t AValeur) { return AValeur == INT32_MIN ? INT32_MAX : -AValeur; }
+TypeArgsEtendus Arguments(int32_t AValeur, const TGenants &AGenants, uint32_t AMat1, uint32_t AMat2,
+                          const TCardinalDynArray &APartiesLieesGenantes) {
+    TypeArgsEtendus r;
+    r.Valeur = AValeur;
+    r.Mat1 = AMat1;
+    r.Mat2 = AMat2;
+    r.Genants = &AGenants;
+    r.PartiesLieesGenantes = &APartiesLieesGenantes;
+    return r;
+}
 
 TReserveVI *GReserveVI = nullptr;
 
@@ -56,14 +64,14 @@ struct TTraceDecrement {
 TValeursIntermediaires::TValeursIntermediaires(IValeursAInterdire &AValeursPlaces)
     : TValeursCycleParPlace(AValeursPlaces.NombrePlacesValeurs()),
       FInfoBase(AValeursPlaces.InfoGrille()), FValeursPlaces(&AValeursPlaces),
-      FSeuils(std::make_unique<TValeursCycleParPlace>(AValeursPlaces.NombrePlacesValeurs())) {}
+      FSeuils(AValeursPlaces.NombrePlacesValeurs()) {}
 
 TValeursIntermediaires::~TValeursIntermediaires() { FValeursPlaces = nullptr; }
 
 void TValeursIntermediaires::SetValeur(uint32_t ACycle, int32_t APlace, int32_t AVal) {
     if (!EstCycle(ACycle) || !EstPlace(APlace)) return;
     TValeursCycleParPlace::SetValeur(ACycle, APlace, AVal);
-    if (AVal < FSeuils->GetValeur(ACycle, APlace)) FSeuils->SetValeur(ACycle, APlace, AVal);
+    if (AVal < FSeuils.GetValeur(ACycle, APlace)) FSeuils.SetValeur(ACycle, APlace, AVal);
 }
 
 void TValeursIntermediaires::SetValeurSurDomaine(TypeDomaine ADomaine, int32_t APlace,
@@ -71,17 +79,17 @@ void TValeursIntermediaires::SetValeurSurDomaine(TypeDomaine ADomaine, int32_t A
     if (!EstPlace(APlace)) return;
     TValeursCycleParPlace::SetValeurSurDomaine(ADomaine, APlace, AVal);
     const TypeDomaine d(ADomaine.Valeur & CyclesCompteurs);
-    if (!d.EstVide() && AVal < FSeuils->GetValeurMaxSurDomaine(d, APlace))
-        FSeuils->SetValeurSurDomaine(d, APlace, AVal);
+    if (!d.EstVide() && AVal < FSeuils.GetValeurMaxSurDomaine(d, APlace))
+        FSeuils.SetValeurSurDomaine(d, APlace, AVal);
 }
 
 void TValeursIntermediaires::InitialiserValeurs(int32_t AValeur, TypeDomaine ADomaine) {
     TValeursCycleParPlace::InitialiserValeurs(AValeur, ADomaine);
-    FSeuils->InitialiserValeurs(1, ADomaine);
+    FSeuils.InitialiserValeurs(1, ADomaine);
 }
 
 int32_t TValeursIntermediaires::GetSeuil(uint32_t ACycle, int32_t APlace) const {
-    return FSeuils->GetValeur(ACycle, APlace);
+    return FSeuils.GetValeur(ACycle, APlace);
 }
 
 void TValeursIntermediaires::IncrementerBits(uint32_t ACycle, int32_t ADebut, int32_t AFin,
@@ -101,38 +109,32 @@ int32_t TValeursIntermediaires::ValeurDepassement(uint32_t ACycle, int32_t APlac
     return DiviserLesDepassements ? (x - 1) / 4 + 1 : x;
 }
 
-bool TValeursIntermediaires::DecrementerEtTester(uint32_t ACycle, int32_t APlace,
-                                                 int32_t AValeur) {
-    assert(EstCycle(ACycle) && EstPlace(APlace));
-    int32_t *v = Cellule(ACycle, APlace);
-    *v = ValeurPlace::Incrementer(*v, Oppose(AValeur));
-    if (AValeur != 0) Salir(ACycle);
-    if (*v >= FSeuils->GetValeur(ACycle, APlace)) return false;
-    return !FValeursPlaces || !FValeursPlaces->DomaineJusteImpossible(APlace).Contient(ACycle);
-}
-
 bool TValeursIntermediaires::DecrementerCycleALaPlace(uint32_t ACycle, int32_t APlace,
                                                       TypeDiagnostic ACauseDiagno,
                                                       TypeGenreDiagnostic AGenreDiagno,
                                                       const TypeArgsEtendus &AArgs) {
     const bool epuise = DecrementerEtTester(ACycle, APlace, AArgs.Valeur);
-    if (OptionsLibrairies.trace.actif) [[unlikely]] {
-        const TTraceDecrement trace(APlace, ACauseDiagno);
-        if (trace.Ecrire())
-            TracerLigneFormatee(
-                u"          décrément VI %p place %u sem %d val %d résultat %d diag %s"_s,
-                static_cast<const void *>(this), uint32_t(APlace), int32_t(ACycle), AArgs.Valeur,
-                GetValeur(ACycle, APlace), StrDiagnostic(ACauseDiagno));
-    }
+    if (OptionsLibrairies.trace.actif) [[unlikely]]
+        TracerDecrement(ACycle, APlace, ACauseDiagno, AArgs.Valeur);
     if (epuise && FValeursPlaces)
         FValeursPlaces->InterdirePlace(ACycle, APlace, ACauseDiagno, AGenreDiagno, false,
-                                       AArgs.Genants, AArgs.Mat1, AArgs.Mat2,
-                                       AArgs.PartiesLieesGenantes);
+                                       AArgs.GenantsOuVides(), AArgs.Mat1, AArgs.Mat2,
+                                       AArgs.PartiesOuVides());
     return epuise;
 }
 
-TypeDomaine TValeursIntermediaires::DecrementerDomaineALaPlace(TypeDomaine ADomaine,
-                                                               int32_t APlace,
+// Out of the decrement itself, which stays small enough to run at the pace of its callers.
+void TValeursIntermediaires::TracerDecrement(uint32_t ACycle, int32_t APlace,
+                                             TypeDiagnostic ACauseDiagno, int32_t AValeur) const {
+    const TTraceDecrement trace(APlace, ACauseDiagno);
+    if (trace.Ecrire())
+        TracerLigneFormatee(
+            u"          décrément VI %p place %u sem %d val %d résultat %d diag %s"_s,
+            static_cast<const void *>(this), uint32_t(APlace), int32_t(ACycle), AValeur,
+            GetValeur(ACycle, APlace), StrDiagnostic(ACauseDiagno));
+}
+
+TypeDomaine TValeursIntermediaires::DecrementerDomaineALaPlace(TypeDomaine ADomaine, int32_t APlace,
                                                                TypeDiagnostic ACauseDiagno,
                                                                TypeGenreDiagnostic AGenreDiagno,
                                                                const TypeArgsEtendus &AArgs) {
@@ -152,8 +154,8 @@ TypeDomaine TValeursIntermediaires::DecrementerDomaineALaPlace(TypeDomaine ADoma
     }
     if (!epuises.EstVide() && FValeursPlaces)
         FValeursPlaces->InterdirePlace(epuises, APlace, ACauseDiagno, AGenreDiagno, false,
-                                       AArgs.Genants, AArgs.Mat1, AArgs.Mat2,
-                                       AArgs.PartiesLieesGenantes);
+                                       AArgs.GenantsOuVides(), AArgs.Mat1, AArgs.Mat2,
+                                       AArgs.PartiesOuVides());
     return epuises;
 }
 
@@ -172,18 +174,19 @@ bool TValeursIntermediaires::DecrementerBitsCycleALaPlace(uint32_t ACycle, int32
             TracerLigneFormatee(u"          décrément bits VI %p place %u sem %u valbits $%x "
                                 u"avant $%x résultat $%x diag %s"_s,
                                 static_cast<const void *>(this), uint32_t(APlace), ACycle,
-                                uint32_t(AArgs.Valeur), avant, apres,
-                                StrDiagnostic(ACauseDiagno));
+                                uint32_t(AArgs.Valeur), avant, apres, StrDiagnostic(ACauseDiagno));
     }
     if (epuise && FValeursPlaces)
-        FValeursPlaces->InterdirePlace(ACycle, APlace, ACauseDiagno, AGenreDiagno, false, {}, 0,
-                                       0, {});
+        FValeursPlaces->InterdirePlace(ACycle, APlace, ACauseDiagno, AGenreDiagno, false, {}, 0, 0,
+                                       {});
     return epuise;
 }
 
-TypeDomaine TValeursIntermediaires::DecrementerBitsDomaineALaPlace(
-    TypeDomaine ADomaine, int32_t APlace, TypeDiagnostic ACauseDiagno,
-    TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus &AArgs) {
+TypeDomaine TValeursIntermediaires::DecrementerBitsDomaineALaPlace(TypeDomaine ADomaine,
+                                                                   int32_t APlace,
+                                                                   TypeDiagnostic ACauseDiagno,
+                                                                   TypeGenreDiagnostic AGenreDiagno,
+                                                                   const TypeArgsEtendus &AArgs) {
     assert(EstPlace(APlace));
     TypeDomaine epuises;
     for (uint64_t b = ADomaine.Valeur & CyclesCompteurs; b; b &= b - 1) {
@@ -194,14 +197,13 @@ TypeDomaine TValeursIntermediaires::DecrementerBitsDomaineALaPlace(
         if (avant != 0 && apres == 0) epuises.AjouterCycle(c);
     }
     if (!epuises.EstVide() && FValeursPlaces)
-        FValeursPlaces->InterdirePlace(epuises, APlace, ACauseDiagno, AGenreDiagno, false, {}, 0,
-                                       0, {});
+        FValeursPlaces->InterdirePlace(epuises, APlace, ACauseDiagno, AGenreDiagno, false, {}, 0, 0,
+                                       {});
     return epuises;
 }
 
-TValeursIntermediaires::TFenetre TValeursIntermediaires::FenetreDeDepart(int32_t ADebut,
-                                                                         int32_t AFin,
-                                                                         uint32_t ADuree) const {
+TValeursIntermediaires::TFenetre
+TValeursIntermediaires::FenetreDeDepart(int32_t ADebut, int32_t AFin, uint32_t ADuree) const {
     TFenetre f;
     const int64_t P = FInfoBase.PlacesParJour;
     if (ADebut > AFin || P == 0) return f;
@@ -227,20 +229,19 @@ bool TValeursIntermediaires::CycleMasque(const TMasqueCours &AMasque, uint32_t A
                                          int32_t APlace, int32_t ADebut, int32_t AFin,
                                          uint32_t ADuree) {
     const int32_t kMin = std::max(ADebut - APlace, 0);
-    const int32_t kMax = std::min({int32_t(std::max(ADuree, 1u)) - 1, AFin - APlace,
-                                   int32_t(AMasque.Duree()) - 1});
+    const int32_t kMax =
+        std::min({int32_t(std::max(ADuree, 1u)) - 1, AFin - APlace, int32_t(AMasque.Duree()) - 1});
     for (int32_t k = kMin; k <= kMax; ++k)
         if (AMasque.GetDomaine(uint32_t(k)).Contient(ACycle)) return true;
     return false;
 }
 
 TypeDomaine TValeursIntermediaires::DomaineMasque(const TMasqueCours &AMasque, int32_t APlace,
-                                                  int32_t ADebut, int32_t AFin,
-                                                  uint32_t ADuree) {
+                                                  int32_t ADebut, int32_t AFin, uint32_t ADuree) {
     TypeDomaine d;
     const int32_t kMin = std::max(ADebut - APlace, 0);
-    const int32_t kMax = std::min({int32_t(std::max(ADuree, 1u)) - 1, AFin - APlace,
-                                   int32_t(AMasque.Duree()) - 1});
+    const int32_t kMax =
+        std::min({int32_t(std::max(ADuree, 1u)) - 1, AFin - APlace, int32_t(AMasque.Duree()) - 1});
     for (int32_t k = kMin; k <= kMax; ++k) d.AjouterDomaine(AMasque.GetDomaine(uint32_t(k)));
     return d;
 }
@@ -275,20 +276,16 @@ bool TValeursIntermediaires::ParcourirCycle(uint32_t ACycle, int32_t ADebut, int
     return r;
 }
 
-bool TValeursIntermediaires::DecrementerValPlace(uint32_t ACycle, int32_t APlace,
-                                                 int32_t AValeur, TypeDiagnostic ACauseDiagno,
+bool TValeursIntermediaires::DecrementerValPlace(uint32_t ACycle, int32_t APlace, int32_t AValeur,
+                                                 TypeDiagnostic ACauseDiagno,
                                                  TypeGenreDiagnostic AGenreDiagno,
                                                  bool AGererPlageBleue, const TGenants &AGenants,
                                                  uint32_t APourMat1, uint32_t APourMat2,
                                                  const TCardinalDynArray &APartiesLieesGenantes) {
     if (!EstCycle(ACycle) || !EstPlace(APlace)) return false;
     if (AGererPlageBleue && FValeursPlaces) FValeursPlaces->ViderPlacesJusteNotifiees();
-    TypeArgsEtendus args;
-    args.Valeur = AValeur;
-    args.Mat1 = APourMat1;
-    args.Mat2 = APourMat2;
-    args.Genants = AGenants;
-    args.PartiesLieesGenantes = APartiesLieesGenantes;
+    const TypeArgsEtendus args =
+        Arguments(AValeur, AGenants, APourMat1, APourMat2, APartiesLieesGenantes);
     const bool r = DecrementerCycleALaPlace(ACycle, APlace, ACauseDiagno, AGenreDiagno, args);
     if (r && AGererPlageBleue && FValeursPlaces && FValeursPlaces->AvecDiagnostics())
         FValeursPlaces->NotifierPlageBleue(TypeDomaine(uint64_t(1) << ACycle), uint32_t(APlace),
@@ -307,12 +304,8 @@ TypeDomaine TValeursIntermediaires::DecrementerVal(
     PreparerPlage(AGererPlageBleue);
     TypeDomaine r;
     if (ADebut <= AFin) {
-        TypeArgsEtendus args;
-        args.Valeur = AValeur;
-        args.Mat1 = APourMat1;
-        args.Mat2 = APourMat2;
-        args.Genants = AGenants;
-        args.PartiesLieesGenantes = APartiesLieesGenantes;
+        const TypeArgsEtendus args =
+            Arguments(AValeur, AGenants, APourMat1, APourMat2, APartiesLieesGenantes);
         const TFenetre f = FenetreDeDepart(ADebut, AFin, ADuree);
         const int32_t P = int32_t(FInfoBase.PlacesParJour);
         const int32_t base = P > 0 ? ADebut - ADebut % P : 0;
@@ -330,23 +323,19 @@ TypeDomaine TValeursIntermediaires::DecrementerVal(
     return r;
 }
 
-bool TValeursIntermediaires::DecrementerVal(uint32_t ACycle, int32_t ADebut, int32_t AFin,
-                                            uint32_t ADuree, const TMasqueCours *AMasque,
-                                            TCumulParPlace &AValeurs,
-                                            const TTableauDomaine *AExclus,
-                                            TypeDiagnostic ACauseDiagno,
-                                            TypeGenreDiagnostic AGenreDiagno,
-                                            bool AGererPlageBleue, uint32_t APourMat1,
-                                            uint32_t APourMat2,
-                                            const TCardinalDynArray &APartiesLieesGenantes) {
+bool TValeursIntermediaires::DecrementerVal(
+    uint32_t ACycle, int32_t ADebut, int32_t AFin, uint32_t ADuree, const TMasqueCours *AMasque,
+    TCumulParPlace &AValeurs, const TTableauDomaine *AExclus, TypeDiagnostic ACauseDiagno,
+    TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue, uint32_t APourMat1, uint32_t APourMat2,
+    const TCardinalDynArray &APartiesLieesGenantes) {
     PreparerPlage(AGererPlageBleue);
-    TypeArgsEtendus args;
+    TypeArgsEtendus args =
+        Arguments(0, TypeArgsEtendus::GenantsVides(), APourMat1, APourMat2, APartiesLieesGenantes);
     args.Cumul = &AValeurs;
-    args.Mat1 = APourMat1;
-    args.Mat2 = APourMat2;
-    args.PartiesLieesGenantes = APartiesLieesGenantes;
+    TGenants genants;
     const bool r = ParcourirCycle(ACycle, ADebut, AFin, ADuree, AMasque, AExclus, [&](int32_t p) {
-        args.Genants = AValeurs.GetGenants(p, ACycle);
+        genants = AValeurs.GetGenants(p, ACycle);
+        args.Genants = &genants;
         args.Valeur = AValeurs.GetValeur(ACycle, p);
         return DecrementerCycleALaPlace(ACycle, p, ACauseDiagno, AGenreDiagno, args);
     });
@@ -374,20 +363,17 @@ bool TValeursIntermediaires::DecrementerBits(uint32_t ACycle, int32_t ADebut, in
     return r;
 }
 
-TypeDomaine TValeursIntermediaires::DecrementerValSurPlace(TypeDomaine ADomaine, int32_t APlace,
-                                                           uint32_t ADuree,
-                                                           const TMasqueCours *AMasque,
-                                                           int32_t AValeur,
-                                                           TypeDiagnostic ACauseDiagno,
-                                                           TypeGenreDiagnostic AGenreDiagno) {
-    return DecrementerVal(ADomaine, APlace, APlace, ADuree, AMasque, AValeur, nullptr,
-                          ACauseDiagno, AGenreDiagno, true);
+TypeDomaine TValeursIntermediaires::DecrementerValSurPlace(
+    TypeDomaine ADomaine, int32_t APlace, uint32_t ADuree, const TMasqueCours *AMasque,
+    int32_t AValeur, TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
+    return DecrementerVal(ADomaine, APlace, APlace, ADuree, AMasque, AValeur, nullptr, ACauseDiagno,
+                          AGenreDiagno, true);
 }
 
 bool TValeursIntermediaires::DecrementerValSurPlaceLimitee(
-    uint32_t ACycle, int32_t APlace, uint32_t ADuree, const TMasqueCours *AMasque,
-    int32_t AValeur, TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
-    const TGenants &AGenants, bool AAvecInterdiction) {
+    uint32_t ACycle, int32_t APlace, uint32_t ADuree, const TMasqueCours *AMasque, int32_t AValeur,
+    TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno, const TGenants &AGenants,
+    bool AAvecInterdiction) {
     if (!EstCycle(ACycle) || !EstPlace(APlace)) return false;
     if (AAvecInterdiction && FValeursPlaces) FValeursPlaces->ViderPlacesJusteNotifiees();
     const bool r = DecrementerEtTester(ACycle, APlace, AValeur);

@@ -3,6 +3,7 @@
 #include "calc/noyau/ValeursAInterdire.h"
 #include "calc/noyau/ValeursCycleParPlace.h"
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -10,6 +11,13 @@
 class TCumulParPlace;
 class TMasqueCours;
 class TTableauDomaine;
+
+// The thresholds of a counter, read cell by cell by its decrements.
+class TSeuilsValeursIntermediaires : public TValeursCycleParPlace {
+public:
+    using TValeursCycleParPlace::TValeursCycleParPlace;
+    int32_t Seuil(uint32_t ACycle, int32_t APlace) const { return *Cellule(ACycle, APlace); }
+};
 
 // The counter of a constraint that cannot forbid a place at once: per start place and cycle,
 // what is still allowed, decremented for every related course; the place is forbidden in
@@ -54,8 +62,8 @@ public:
                              const TCardinalDynArray &APartiesLieesGenantes = {});
     // A start place p under a mask counts the cycles of every offset of the course that
     // lies in the range, not only the first one.
-    TypeDomaine DecrementerVal(TypeDomaine ADomaine, int32_t ADebut, int32_t AFin,
-                               uint32_t ADuree, const TMasqueCours *AMasque, int32_t AValeur,
+    TypeDomaine DecrementerVal(TypeDomaine ADomaine, int32_t ADebut, int32_t AFin, uint32_t ADuree,
+                               const TMasqueCours *AMasque, int32_t AValeur,
                                const TTableauDomaine *AExclus, TypeDiagnostic ACauseDiagno,
                                TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
                                const TGenants &AGenants = {}, uint32_t APourMat1 = 0,
@@ -105,7 +113,13 @@ protected:
                                                        const TypeArgsEtendus &AArgs);
     // Counter minus AValeur, saturating; true when it is now below its threshold and the
     // cycle was not just forbidden at the place.
-    bool DecrementerEtTester(uint32_t ACycle, int32_t APlace, int32_t AValeur);
+    bool DecrementerEtTester(uint32_t ACycle, int32_t APlace, int32_t AValeur) {
+        int32_t *v = Cellule(ACycle, APlace);
+        *v = ValeurPlace::Incrementer(*v, AValeur == INT32_MIN ? INT32_MAX : -AValeur);
+        Salir(ACycle);
+        if (*v >= FSeuils.Seuil(ACycle, APlace)) return false;
+        return !FValeursPlaces || !FValeursPlaces->DomaineJusteImpossible(APlace).Contient(ACycle);
+    }
 
     TypeInfoGrilleCalcul FInfoBase;
     bool FAvecSurdiagnostic = false;
@@ -115,6 +129,9 @@ private:
         int32_t Premiere = 0;
         int32_t Derniere = -1;
     };
+    [[gnu::noinline, gnu::cold]] void TracerDecrement(uint32_t ACycle, int32_t APlace,
+                                                      TypeDiagnostic ACauseDiagno,
+                                                      int32_t AValeur) const;
     TFenetre FenetreDeDepart(int32_t ADebut, int32_t AFin, uint32_t ADuree) const;
     // Whether the course standing at APlace has ACycle at an offset that lies in the range.
     static bool CycleMasque(const TMasqueCours &AMasque, uint32_t ACycle, int32_t APlace,
@@ -129,7 +146,7 @@ private:
                         Action AAction);
 
     IValeursAInterdire *FValeursPlaces;
-    std::unique_ptr<TValeursCycleParPlace> FSeuils;
+    TSeuilsValeursIntermediaires FSeuils;
 };
 
 // The process-wide reserve of counters, by ascending number of places. It owns every

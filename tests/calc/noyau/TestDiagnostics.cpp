@@ -110,9 +110,9 @@ TEST_F(DiagnosticsEssai, ViderOublieToutEtLeContexte) {
     for (uint32_t p : {4u, 5u, 6u, 7u}) {
         EXPECT_TRUE(D->GetDiagnosticsPlace(DomainePlein, p).EstVide()) << p;
         EXPECT_TRUE(D->GetDiagnosticsPlage(DomainePlein, p).EstVide()) << p;
-        EXPECT_TRUE(D->DiagnosticsRessourceNumeroDuGenre(TypeGenreRessource::Professeur, 1,
-                                                         DomainePlein, p)
-                        .EstVide())
+        EXPECT_TRUE(
+            D->DiagnosticsRessourceNumeroDuGenre(TypeGenreRessource::Professeur, 1, DomainePlein, p)
+                .EstVide())
             << p;
     }
     D->Ajouter(2u, 5, DiagOccupe, false);

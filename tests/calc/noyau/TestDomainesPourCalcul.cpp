@@ -25,6 +25,7 @@ TEST_F(TDomainesEssai, SansPeriodeDeuxCyclesJumeaux) {
     // The occupation cache is told to recompute the representative cycles.
     EXPECT_TRUE(d.DomaineCalculateur() <= Base->RequetesCacheOccupation->SemainesARecalculer());
     EXPECT_EQ(&TDomainesPourCalcul::DeBase(*Base), &d);
+    EXPECT_EQ(&DomainesPourCalcul(*Base), &d);
 }
 
 // A course is evaluated on its calculation weeks among the representative cycles.

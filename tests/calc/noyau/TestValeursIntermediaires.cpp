@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-TypeDomaine DomVI(std::initializer_list<int32_t> ACycles) { return TypeDomaine::FromArray(ACycles); }
+TypeDomaine DomVI(std::initializer_list<int32_t> ACycles) {
+    return TypeDomaine::FromArray(ACycles);
+}
 constexpr TypeDomaine Cycle1{uint64_t(1) << 1};
 } // namespace
 
@@ -36,9 +38,9 @@ TEST(ValeursIntermediaires, DecrementerEtInterdire) {
         vi.InitialiserValeurs(c.parSetValeur ? 7 : c.valeur, Cycle1);
         if (c.parSetValeur) vi.SetValeur(1, 4, c.valeur);
         for (size_t i = 0; i < c.decrements.size(); ++i)
-            EXPECT_EQ(vi.DecrementerValPlace(1, 4, c.decrements[i], DiagOccupe, DiagnoPourCours,
-                                             false),
-                      c.interdits[i])
+            EXPECT_EQ(
+                vi.DecrementerValPlace(1, 4, c.decrements[i], DiagOccupe, DiagnoPourCours, false),
+                c.interdits[i])
                 << c.nom << " #" << i;
         EXPECT_EQ(int32_t(vp.Interdictions.size()), c.nbInterdictions) << c.nom;
         EXPECT_EQ(vp.PlacesImpossibles(1), std::vector<int32_t>{4}) << c.nom;
@@ -113,8 +115,8 @@ TEST(ValeursIntermediaires, CompteursDeBits) {
     EXPECT_EQ(vi.GetValeurBits(1, 4), 0b1101u);
     EXPECT_EQ(vi.GetValeurBits(1, 5), 0u);
     // Duration 1 on 2..4: start places 2 to 4 themselves.
-    EXPECT_FALSE(vi.DecrementerBits(1, 2, 4, 1, nullptr, 0b0001, nullptr, DiagDemiPensionPasDeService,
-                                    DiagnoPourRessource, false));
+    EXPECT_FALSE(vi.DecrementerBits(1, 2, 4, 1, nullptr, 0b0001, nullptr,
+                                    DiagDemiPensionPasDeService, DiagnoPourRessource, false));
     EXPECT_TRUE(vi.DecrementerBits(1, 2, 4, 1, nullptr, 0b0100, nullptr,
                                    DiagDemiPensionPasDeService, DiagnoPourRessource, false));
     EXPECT_EQ(vp.PlacesImpossibles(1), (std::vector<int32_t>{2, 3}));
@@ -133,13 +135,8 @@ TEST(ValeursIntermediaires, FenetresDeDepart) {
         std::vector<int32_t> places;
     };
     const Cas cas[] = {
-        {5, 5, 3, {3, 4, 5}},
-        {9, 9, 3, {7}},
-        {10, 10, 3, {10}},
-        {12, 13, 2, {11, 12, 13}},
-        {5, 6, 0, {5, 6}},
-        {6, 5, 1, {}},
-        {18, 25, 1, {18, 19}}, // past the table
+        {5, 5, 3, {3, 4, 5}}, {9, 9, 3, {7}}, {10, 10, 3, {10}},     {12, 13, 2, {11, 12, 13}},
+        {5, 6, 0, {5, 6}},    {6, 5, 1, {}},  {18, 25, 1, {18, 19}}, // past the table
     };
     for (const Cas &c : cas) {
         TValeursAInterdireEssai vp(10, 2);
@@ -182,16 +179,16 @@ TEST(ValeursIntermediaires, PlagesBleues) {
     TValeursAInterdireEssai vp(10, 1);
     TValeursIntermediaires vi(vp);
     vi.InitialiserValeurs(1, Cycle1);
-    EXPECT_TRUE(vi.DecrementerVal(Cycle1, 3, 3, 1, nullptr, 1, nullptr, DiagOccupe,
-                                  DiagnoPourCours, true)
-                    .Contient(1));
+    EXPECT_TRUE(
+        vi.DecrementerVal(Cycle1, 3, 3, 1, nullptr, 1, nullptr, DiagOccupe, DiagnoPourCours, true)
+            .Contient(1));
     ASSERT_EQ(vp.PlagesBleues.size(), 1u);
     EXPECT_EQ(vp.PlagesBleues[0].Debut, 3u);
     EXPECT_EQ(vp.Vidages, 1);
     // Nothing newly forbidden: no blue range; a new period lets the place be forbidden again.
-    EXPECT_TRUE(vi.DecrementerVal(Cycle1, 3, 3, 1, nullptr, 1, nullptr, DiagOccupe,
-                                  DiagnoPourCours, false)
-                    .EstVide());
+    EXPECT_TRUE(
+        vi.DecrementerVal(Cycle1, 3, 3, 1, nullptr, 1, nullptr, DiagOccupe, DiagnoPourCours, false)
+            .EstVide());
     EXPECT_EQ(vp.PlagesBleues.size(), 1u);
     EXPECT_TRUE(vi.DecrementerValPlace(1, 3, 1, DiagOccupe, DiagnoPourCours, true));
     EXPECT_EQ(vp.PlagesBleues.size(), 2u);
@@ -219,9 +216,8 @@ TEST(ValeursIntermediaires, DecrementerSurPlaceLimitee) {
         TValeursAInterdireEssai vp(10, 1);
         TValeursIntermediaires vi(vp);
         vi.InitialiserValeurs(1, Cycle1);
-        EXPECT_TRUE(vi.DecrementerValSurPlaceLimitee(1, 2, 1, nullptr, 1, c.cause,
-                                                     DiagnoPourCours, TGenants::CreateSolo(77),
-                                                     c.interdiction));
+        EXPECT_TRUE(vi.DecrementerValSurPlaceLimitee(1, 2, 1, nullptr, 1, c.cause, DiagnoPourCours,
+                                                     TGenants::CreateSolo(77), c.interdiction));
         std::vector<TypeDiagnostic> causes;
         for (const auto &i : vp.Interdictions) {
             causes.push_back(i.Cause);
@@ -237,9 +233,9 @@ TEST(ValeursIntermediaires, DecrementerDomaineSurPlace) {
     vi.InitialiserValeurs(2, DomVI({1, 2, 3}));
     vi.SetValeur(2, 4, 1);
     // Duration 2 on place 5: start places 4 and 5.
-    EXPECT_EQ(vi.DecrementerValSurPlace(DomVI({1, 2}), 5, 2, nullptr, 1, DiagOccupe,
-                                        DiagnoPourCours),
-              DomVI({2}));
+    EXPECT_EQ(
+        vi.DecrementerValSurPlace(DomVI({1, 2}), 5, 2, nullptr, 1, DiagOccupe, DiagnoPourCours),
+        DomVI({2}));
     ASSERT_EQ(vp.Interdictions.size(), 1u);
     EXPECT_EQ(vp.Interdictions[0].Place, 4);
     EXPECT_EQ(vp.Interdictions[0].Domaine, DomVI({2}));
@@ -280,8 +276,8 @@ TEST_F(TMasqueVIEssai, MasqueUnionDesDecalages) {
     TValeursIntermediaires vi2(vp2);
     vi2.InitialiserValeurs(0, Semaines(1, 4));
     vi2.IncrementerBits(2, 0, 9, 1);
-    EXPECT_TRUE(vi2.DecrementerBits(2, 4, 5, 2, &m, 1, nullptr, DiagOccupe, DiagnoPourCours,
-                                    false));
+    EXPECT_TRUE(
+        vi2.DecrementerBits(2, 4, 5, 2, &m, 1, nullptr, DiagOccupe, DiagnoPourCours, false));
     EXPECT_EQ(vp2.PlacesImpossibles(2), (std::vector<int32_t>{3, 4}));
 }
 

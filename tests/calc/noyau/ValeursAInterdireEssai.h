@@ -48,8 +48,8 @@ public:
     bool AvecDiagnostics() const override { return Diagnostics; }
     const TContexteContraintes *ContexteEvaluation() const override { return Contexte; }
 
-    bool InterdirePlace(uint32_t ACycle, int32_t APlace, TypeDiagnostic ACause,
-                        TypeGenreDiagnostic, bool, const TGenants &AGenants, uint32_t, uint32_t,
+    bool InterdirePlace(uint32_t ACycle, int32_t APlace, TypeDiagnostic ACause, TypeGenreDiagnostic,
+                        bool, const TGenants &AGenants, uint32_t, uint32_t,
                         const TCardinalDynArray &) override {
         TGenants g = AGenants;
         Interdictions.push_back({ACycle, TypeDomaine(), APlace, ACause, g.GetUnique()});
