@@ -71,46 +71,46 @@ private:
     std::array<TypeDomaine, NbPlacesBanc> FImpossibles{};
 };
 
+// Argument plages 0: the 20 decrements place by place; 1: 20 range decrements over the 40
+// places, as 20 related courses give them.
 void BM_DecrementsCompteurReserve(benchmark::State &AEtat) {
+    const bool plages = AEtat.range(0) != 0;
     TValeursBanc valeurs;
     TValeursIntermediaires *vi = TReserveVI::InstancierValeursIntermediaires(valeurs);
     const TypeDomaine domaine(uint64_t(1) << CycleBanc);
     for (auto _ : AEtat) {
         valeurs.Vider();
         vi->InitialiserValeurs(NbDecrements, domaine);
-        for (int32_t p = 0; p < NbPlacesBanc; ++p)
+        if (plages)
             for (int32_t k = 0; k < NbDecrements; ++k)
-                vi->DecrementerValPlace(CycleBanc, p, 1, DiagOccupe, DiagnoPourRessource, false);
+                vi->DecrementerVal(domaine, 0, NbPlacesBanc - 1, 1, nullptr, 1, nullptr, DiagOccupe,
+                                   DiagnoPourRessource, false);
+        else
+            for (int32_t p = 0; p < NbPlacesBanc; ++p)
+                for (int32_t k = 0; k < NbDecrements; ++k)
+                    vi->DecrementerValPlace(CycleBanc, p, 1, DiagOccupe, DiagnoPourRessource,
+                                            false);
         benchmark::DoNotOptimize(valeurs.NombreImpossibles());
     }
     if (valeurs.NombreImpossibles() != NbPlacesBanc) AEtat.SkipWithError("places non interdites");
     TReserveVI::LibererValeursIntermediaires(vi);
 }
-BENCHMARK(BM_DecrementsCompteurReserve);
-
-// The same chain as 20 range decrements over the 40 places, as 20 related courses give it.
-void BM_DecrementsPlagesCompteurReserve(benchmark::State &AEtat) {
-    TValeursBanc valeurs;
-    TValeursIntermediaires *vi = TReserveVI::InstancierValeursIntermediaires(valeurs);
-    const TypeDomaine domaine(uint64_t(1) << CycleBanc);
-    for (auto _ : AEtat) {
-        valeurs.Vider();
-        vi->InitialiserValeurs(NbDecrements, domaine);
-        for (int32_t k = 0; k < NbDecrements; ++k)
-            vi->DecrementerVal(domaine, 0, NbPlacesBanc - 1, 1, nullptr, 1, nullptr, DiagOccupe,
-                               DiagnoPourRessource, false);
-        benchmark::DoNotOptimize(valeurs.NombreImpossibles());
-    }
-    if (valeurs.NombreImpossibles() != NbPlacesBanc) AEtat.SkipWithError("places non interdites");
-    TReserveVI::LibererValeursIntermediaires(vi);
-}
-BENCHMARK(BM_DecrementsPlagesCompteurReserve);
+BENCHMARK(BM_DecrementsCompteurReserve)->ArgName("plages")->Arg(0)->Arg(1);
 
 // The same counters, thresholds and prohibitions in plain arrays, one cycle of 62 per place.
 void BM_DecrementsTableauxBruts(benchmark::State &AEtat) {
+    const bool plages = AEtat.range(0) != 0;
     std::vector<std::array<int32_t, 62>> compteurs(NbPlacesBanc), seuils(NbPlacesBanc);
     std::vector<uint64_t> juste(NbPlacesBanc), impossibles(NbPlacesBanc);
     const size_t c = CycleBanc - 1;
+    const auto decrementer = [&](int32_t p) {
+        int32_t &v = compteurs[size_t(p)][c];
+        v = ValeurPlace::Incrementer(v, -1);
+        if (v < seuils[size_t(p)][c] && !(juste[size_t(p)] >> CycleBanc & 1)) {
+            juste[size_t(p)] |= uint64_t(1) << CycleBanc;
+            impossibles[size_t(p)] |= uint64_t(1) << CycleBanc;
+        }
+    };
     for (auto _ : AEtat) {
         std::fill(juste.begin(), juste.end(), 0);
         std::fill(impossibles.begin(), impossibles.end(), 0);
@@ -118,47 +118,17 @@ void BM_DecrementsTableauxBruts(benchmark::State &AEtat) {
             compteurs[size_t(p)][c] = NbDecrements;
             seuils[size_t(p)][c] = 1;
         }
-        for (int32_t p = 0; p < NbPlacesBanc; ++p)
-            for (int32_t k = 0; k < NbDecrements; ++k) {
-                int32_t &v = compteurs[size_t(p)][c];
-                v = ValeurPlace::Incrementer(v, -1);
-                if (v < seuils[size_t(p)][c] && !(juste[size_t(p)] >> CycleBanc & 1)) {
-                    juste[size_t(p)] |= uint64_t(1) << CycleBanc;
-                    impossibles[size_t(p)] |= uint64_t(1) << CycleBanc;
-                }
-            }
+        if (plages)
+            for (int32_t k = 0; k < NbDecrements; ++k)
+                for (int32_t p = 0; p < NbPlacesBanc; ++p) decrementer(p);
+        else
+            for (int32_t p = 0; p < NbPlacesBanc; ++p)
+                for (int32_t k = 0; k < NbDecrements; ++k) decrementer(p);
         int32_t n = 0;
         for (uint64_t i : impossibles) n += int32_t(i >> CycleBanc & 1);
         benchmark::DoNotOptimize(n);
     }
 }
-BENCHMARK(BM_DecrementsTableauxBruts);
-
-void BM_DecrementsPlagesTableauxBruts(benchmark::State &AEtat) {
-    std::vector<std::array<int32_t, 62>> compteurs(NbPlacesBanc), seuils(NbPlacesBanc);
-    std::vector<uint64_t> juste(NbPlacesBanc), impossibles(NbPlacesBanc);
-    const size_t c = CycleBanc - 1;
-    for (auto _ : AEtat) {
-        std::fill(juste.begin(), juste.end(), 0);
-        std::fill(impossibles.begin(), impossibles.end(), 0);
-        for (int32_t p = 0; p < NbPlacesBanc; ++p) {
-            compteurs[size_t(p)][c] = NbDecrements;
-            seuils[size_t(p)][c] = 1;
-        }
-        for (int32_t k = 0; k < NbDecrements; ++k)
-            for (int32_t p = 0; p < NbPlacesBanc; ++p) {
-                int32_t &v = compteurs[size_t(p)][c];
-                v = ValeurPlace::Incrementer(v, -1);
-                if (v < seuils[size_t(p)][c] && !(juste[size_t(p)] >> CycleBanc & 1)) {
-                    juste[size_t(p)] |= uint64_t(1) << CycleBanc;
-                    impossibles[size_t(p)] |= uint64_t(1) << CycleBanc;
-                }
-            }
-        int32_t n = 0;
-        for (uint64_t i : impossibles) n += int32_t(i >> CycleBanc & 1);
-        benchmark::DoNotOptimize(n);
-    }
-}
-BENCHMARK(BM_DecrementsPlagesTableauxBruts);
+BENCHMARK(BM_DecrementsTableauxBruts)->ArgName("plages")->Arg(0)->Arg(1);
 
 } // namespace

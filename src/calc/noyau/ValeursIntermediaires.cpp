@@ -143,15 +143,8 @@ TypeDomaine TValeursIntermediaires::DecrementerDomaineALaPlace(TypeDomaine ADoma
         const uint32_t c = uint32_t(std::countr_zero(b));
         if (DecrementerEtTester(c, APlace, AArgs.Valeur)) epuises.AjouterCycle(c);
     }
-    if (OptionsLibrairies.trace.actif && !ADomaine.EstVide()) [[unlikely]] {
-        const TTraceDecrement trace(APlace, ACauseDiagno);
-        if (trace.Ecrire())
-            TracerLigneFormatee(
-                u"          décrément VI %p place %u dom %s val %d résultatMin %d diag %s"_s,
-                static_cast<const void *>(this), uint32_t(APlace), ADomaine.ToString(),
-                AArgs.Valeur, GetValeurMoyenneSurDomaine(ADomaine, APlace),
-                StrDiagnostic(ACauseDiagno));
-    }
+    if (OptionsLibrairies.trace.actif && !ADomaine.EstVide()) [[unlikely]]
+        TracerDecrementDomaine(ADomaine, APlace, ACauseDiagno, AArgs.Valeur);
     if (!epuises.EstVide() && FValeursPlaces)
         FValeursPlaces->InterdirePlace(epuises, APlace, ACauseDiagno, AGenreDiagno, false,
                                        AArgs.GenantsOuVides(), AArgs.Mat1, AArgs.Mat2,
@@ -168,14 +161,8 @@ bool TValeursIntermediaires::DecrementerBitsCycleALaPlace(uint32_t ACycle, int32
     const uint32_t avant = uint32_t(*v), apres = avant & ~uint32_t(AArgs.Valeur);
     *v = int32_t(apres);
     const bool epuise = avant != 0 && apres == 0;
-    if (OptionsLibrairies.trace.actif) [[unlikely]] {
-        const TTraceDecrement trace(APlace, ACauseDiagno);
-        if (trace.Ecrire())
-            TracerLigneFormatee(u"          décrément bits VI %p place %u sem %u valbits $%x "
-                                u"avant $%x résultat $%x diag %s"_s,
-                                static_cast<const void *>(this), uint32_t(APlace), ACycle,
-                                uint32_t(AArgs.Valeur), avant, apres, StrDiagnostic(ACauseDiagno));
-    }
+    if (OptionsLibrairies.trace.actif) [[unlikely]]
+        TracerDecrementBits(ACycle, APlace, ACauseDiagno, uint32_t(AArgs.Valeur), avant, apres);
     if (epuise && FValeursPlaces)
         FValeursPlaces->InterdirePlace(ACycle, APlace, ACauseDiagno, AGenreDiagno, false, {}, 0, 0,
                                        {});
@@ -200,6 +187,28 @@ TypeDomaine TValeursIntermediaires::DecrementerBitsDomaineALaPlace(TypeDomaine A
         FValeursPlaces->InterdirePlace(epuises, APlace, ACauseDiagno, AGenreDiagno, false, {}, 0, 0,
                                        {});
     return epuises;
+}
+
+void TValeursIntermediaires::TracerDecrementDomaine(TypeDomaine ADomaine, int32_t APlace,
+                                                    TypeDiagnostic ACauseDiagno,
+                                                    int32_t AValeur) const {
+    const TTraceDecrement trace(APlace, ACauseDiagno);
+    if (trace.Ecrire())
+        TracerLigneFormatee(
+            u"          décrément VI %p place %u dom %s val %d résultatMin %d diag %s"_s,
+            static_cast<const void *>(this), uint32_t(APlace), ADomaine.ToString(), AValeur,
+            GetValeurMoyenneSurDomaine(ADomaine, APlace), StrDiagnostic(ACauseDiagno));
+}
+
+void TValeursIntermediaires::TracerDecrementBits(uint32_t ACycle, int32_t APlace,
+                                                 TypeDiagnostic ACauseDiagno, uint32_t ABits,
+                                                 uint32_t AAvant, uint32_t AApres) const {
+    const TTraceDecrement trace(APlace, ACauseDiagno);
+    if (trace.Ecrire())
+        TracerLigneFormatee(u"          décrément bits VI %p place %u sem %u valbits $%x "
+                            u"avant $%x résultat $%x diag %s"_s,
+                            static_cast<const void *>(this), uint32_t(APlace), ACycle, ABits,
+                            AAvant, AApres, StrDiagnostic(ACauseDiagno));
 }
 
 TValeursIntermediaires::TFenetre

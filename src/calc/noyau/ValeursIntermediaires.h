@@ -132,6 +132,13 @@ private:
     [[gnu::noinline, gnu::cold]] void TracerDecrement(uint32_t ACycle, int32_t APlace,
                                                       TypeDiagnostic ACauseDiagno,
                                                       int32_t AValeur) const;
+    [[gnu::noinline, gnu::cold]] void TracerDecrementDomaine(TypeDomaine ADomaine, int32_t APlace,
+                                                             TypeDiagnostic ACauseDiagno,
+                                                             int32_t AValeur) const;
+    [[gnu::noinline, gnu::cold]] void TracerDecrementBits(uint32_t ACycle, int32_t APlace,
+                                                          TypeDiagnostic ACauseDiagno,
+                                                          uint32_t ABits, uint32_t AAvant,
+                                                          uint32_t AApres) const;
     TFenetre FenetreDeDepart(int32_t ADebut, int32_t AFin, uint32_t ADuree) const;
     // Whether the course standing at APlace has ACycle at an offset that lies in the range.
     static bool CycleMasque(const TMasqueCours &AMasque, uint32_t ACycle, int32_t APlace,

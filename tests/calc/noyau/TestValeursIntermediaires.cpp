@@ -5,8 +5,11 @@
 #include "calc/noyau/EcoleCalculEssai.h"
 #include "calc/noyau/MasqueCours.h"
 #include "calc/noyau/ValeursAInterdireEssai.h"
+#include "calc/traces/TracesCalculateur.h"
 
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 TypeDomaine DomVI(std::initializer_list<int32_t> ACycles) {
@@ -430,4 +433,43 @@ TEST(CumulParPlace, PileDeReutilisation) {
     EXPECT_EQ(c->NombrePlaces(), 10);
     TCumulParPlace::Liberer(c);
     TCumulParPlace::ViderReserve();
+}
+
+// The decrement lines, written only for the places that the conditions of the kind ask; the
+// values under test are given back afterwards.
+TEST(ValeursIntermediaires, TracesDesDecrements) {
+    TTracesCalculateur &t = *TracesCalculateur();
+    const bool actif = OptionsLibrairies.trace.actif;
+    QString texte;
+    OptionsLibrairies.trace.actif = true;
+    t.SetStream(std::make_unique<QTextStream>(&texte));
+    t.SetTracesActives(MasqueTrace(tcEvaluationDecrementVI));
+    t.Trace(tcEvaluationDecrementVI).SetConditions(ctcTestPlace, TypeListeCardinal({3}));
+
+    TValeursAInterdireEssai vp(10, 1);
+    TValeursIntermediaires vi(vp);
+    vi.InitialiserValeurs(0, Cycle1);
+    vi.IncrementerBits(1, 0, 9, 0b11);
+    vi.SetValeur(2, 3, 5);
+    vi.DecrementerValPlace(1, 2, 1, DiagOccupe, DiagnoPourCours, false);
+    vi.DecrementerValPlace(1, 3, 1, DiagOccupe, DiagnoPourCours, false);
+    vi.DecrementerVal(DomVI({1, 2}), 3, 3, 1, nullptr, 2, nullptr, DiagOccupe, DiagnoPourCours,
+                      false);
+    vi.DecrementerBits(1, 3, 3, 1, nullptr, 0b10, nullptr, DiagOccupe, DiagnoPourCours, false);
+    t.Stream()->flush();
+    const QStringList lignes = texte.split(u'\n', Qt::SkipEmptyParts);
+
+    t.SetStream(nullptr);
+    t.SetTracesActives(0);
+    t.Trace(tcEvaluationDecrementVI).SetConditions(ctcTestPlace, {});
+    OptionsLibrairies.trace.actif = actif;
+    EXPECT_EQ(t.Trace(tcEvaluationDecrementVI).EnTest(ctcTestPlace).Count(), 0);
+
+    ASSERT_EQ(lignes.size(), 3) << texte.toStdString();
+    EXPECT_TRUE(lignes[0].contains(u"place 3 sem 1 val 1 résultat 2 diag"_s))
+        << lignes[0].toStdString();
+    EXPECT_TRUE(lignes[1].contains(u"place 3 dom [1..2] val 2 résultatMin 1 diag"_s))
+        << lignes[1].toStdString();
+    EXPECT_TRUE(lignes[2].contains(u"place 3 sem 1 valbits $2 avant $0 résultat $0 diag"_s))
+        << lignes[2].toStdString();
 }
