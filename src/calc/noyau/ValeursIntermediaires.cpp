@@ -62,9 +62,8 @@ struct TTraceDecrement {
 // --- TValeursIntermediaires ---
 
 TValeursIntermediaires::TValeursIntermediaires(IValeursAInterdire &AValeursPlaces)
-    : TValeursCycleParPlace(AValeursPlaces.NombrePlacesValeurs()),
-      FInfoBase(AValeursPlaces.InfoGrille()), FValeursPlaces(&AValeursPlaces),
-      FSeuils(AValeursPlaces.NombrePlacesValeurs()) {}
+    : TValeursCycleParPlacePlus(AValeursPlaces.InfoGrille()), FValeursPlaces(&AValeursPlaces),
+      FSeuils(NombrePlaces()) {}
 
 TValeursIntermediaires::~TValeursIntermediaires() { FValeursPlaces = nullptr; }
 
@@ -211,57 +210,6 @@ void TValeursIntermediaires::TracerDecrementBits(uint32_t ACycle, int32_t APlace
                             AAvant, AApres, StrDiagnostic(ACauseDiagno));
 }
 
-TValeursIntermediaires::TFenetre
-TValeursIntermediaires::FenetreDeDepart(int32_t ADebut, int32_t AFin, uint32_t ADuree) const {
-    TFenetre f;
-    const int64_t P = FInfoBase.PlacesParJour;
-    if (ADebut > AFin || P == 0) return f;
-    const int64_t D = ADuree, debut = ADebut, fin = AFin;
-    int64_t premiere = debut;
-    if (D > 0) {
-        const int64_t jour = debut - debut % P;
-        premiere = debut + 1 <= jour + D ? jour : debut + 1 - D;
-    }
-    int64_t derniere = std::min(fin, (fin / P + 1) * P - D);
-    // Never a start outside the table, whatever the range asked.
-    premiere = std::max<int64_t>(premiere, 0);
-    derniere = std::min<int64_t>(derniere, NombrePlaces() - 1);
-    if (premiere > derniere) return f;
-    f.Premiere = int32_t(premiere);
-    f.Derniere = int32_t(derniere);
-    return f;
-}
-
-// The offsets k of the course at APlace with APlace + k in ADebut..AFin; a duration of 0
-// stands for the place itself.
-bool TValeursIntermediaires::CycleMasque(const TMasqueCours &AMasque, uint32_t ACycle,
-                                         int32_t APlace, int32_t ADebut, int32_t AFin,
-                                         uint32_t ADuree) {
-    const int32_t kMin = std::max(ADebut - APlace, 0);
-    const int32_t kMax =
-        std::min({int32_t(std::max(ADuree, 1u)) - 1, AFin - APlace, int32_t(AMasque.Duree()) - 1});
-    for (int32_t k = kMin; k <= kMax; ++k)
-        if (AMasque.GetDomaine(uint32_t(k)).Contient(ACycle)) return true;
-    return false;
-}
-
-TypeDomaine TValeursIntermediaires::DomaineMasque(const TMasqueCours &AMasque, int32_t APlace,
-                                                  int32_t ADebut, int32_t AFin, uint32_t ADuree) {
-    TypeDomaine d;
-    const int32_t kMin = std::max(ADebut - APlace, 0);
-    const int32_t kMax =
-        std::min({int32_t(std::max(ADuree, 1u)) - 1, AFin - APlace, int32_t(AMasque.Duree()) - 1});
-    for (int32_t k = kMin; k <= kMax; ++k) d.AjouterDomaine(AMasque.GetDomaine(uint32_t(k)));
-    return d;
-}
-
-TypeDomaine TValeursIntermediaires::Exclusion(const TTableauDomaine *AExclus, int32_t ABase,
-                                              int32_t APlace) const {
-    if (!AExclus || FAvecSurdiagnostic) return {};
-    const int32_t i = APlace - ABase;
-    return i >= 0 && i < AExclus->Count() ? AExclus->GetDomaine(i) : TypeDomaine();
-}
-
 void TValeursIntermediaires::PreparerPlage(bool AGererPlageBleue) {
     if (!FValeursPlaces) return;
     FAvecSurdiagnostic = FValeursPlaces->AvecSurdiagnostic();
@@ -272,17 +220,9 @@ template <class Action>
 bool TValeursIntermediaires::ParcourirCycle(uint32_t ACycle, int32_t ADebut, int32_t AFin,
                                             uint32_t ADuree, const TMasqueCours *AMasque,
                                             const TTableauDomaine *AExclus, Action AAction) {
-    if (ADebut > AFin || !EstCycle(ACycle)) return false;
-    const TFenetre f = FenetreDeDepart(ADebut, AFin, ADuree);
-    const int32_t P = int32_t(FInfoBase.PlacesParJour);
-    const int32_t base = P > 0 ? ADebut - ADebut % P : 0;
-    bool r = false;
-    for (int32_t p = f.Premiere; p <= f.Derniere; ++p) {
-        if (Exclusion(AExclus, base, p).Contient(ACycle)) continue;
-        if (AMasque && !CycleMasque(*AMasque, ACycle, p, ADebut, AFin, ADuree)) continue;
-        if (AAction(p)) r = true;
-    }
-    return r;
+    if (AFin < 0 || ADebut > AFin || !EstCycle(ACycle)) return false;
+    return ParcourirPlage(ACycle, uint32_t(std::max(ADebut, 0)), uint32_t(AFin), ADuree, AMasque,
+                          AExclus, [&](uint32_t, int32_t p) { return AAction(p); });
 }
 
 bool TValeursIntermediaires::DecrementerValPlace(uint32_t ACycle, int32_t APlace, int32_t AValeur,
@@ -312,19 +252,17 @@ TypeDomaine TValeursIntermediaires::DecrementerVal(
     if (domaine.EstVide()) return {};
     PreparerPlage(AGererPlageBleue);
     TypeDomaine r;
-    if (ADebut <= AFin) {
+    if (AFin >= 0 && ADebut <= AFin) {
         const TypeArgsEtendus args =
             Arguments(AValeur, AGenants, APourMat1, APourMat2, APartiesLieesGenantes);
-        const TFenetre f = FenetreDeDepart(ADebut, AFin, ADuree);
-        const int32_t P = int32_t(FInfoBase.PlacesParJour);
-        const int32_t base = P > 0 ? ADebut - ADebut % P : 0;
-        for (int32_t p = f.Premiere; p <= f.Derniere; ++p) {
-            TypeDomaine d = domaine;
-            if (AMasque) d.Intersecter(DomaineMasque(*AMasque, p, ADebut, AFin, ADuree));
-            d.EnleverDomaine(Exclusion(AExclus, base, p));
-            if (d.EstVide()) continue;
-            r.AjouterDomaine(DecrementerDomaineALaPlace(d, p, ACauseDiagno, AGenreDiagno, args));
-        }
+        r = ParcourirPlage(
+            domaine, uint32_t(std::max(ADebut, 0)), uint32_t(AFin), ADuree, AMasque, AExclus,
+            [&](TypeDomaine d, int32_t p) {
+                return d.EstVide()
+                           ? TypeDomaine()
+                           : DecrementerDomaineALaPlace(d, p, ACauseDiagno, AGenreDiagno, args);
+            },
+            TypeMasquePlage::UnionDesDecalages);
     }
     if (AGererPlageBleue && !r.EstVide() && FValeursPlaces && FValeursPlaces->AvecDiagnostics())
         FValeursPlaces->NotifierPlageBleue(domaine, uint32_t(ADebut), uint32_t(AFin), ADuree,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/noyau/ValeursAInterdire.h"
-#include "calc/noyau/ValeursCycleParPlace.h"
+#include "calc/noyau/ValeursCycleParPlacePlus.h"
 
 #include <climits>
 #include <cstdint>
@@ -26,7 +26,7 @@ public:
 //
 // Places and cycles are checked once at the entry of each public writer; a place outside
 // the table or a cycle outside 1..62 is ignored.
-class TValeursIntermediaires : public TValeursCycleParPlace {
+class TValeursIntermediaires : public TValeursCycleParPlacePlus {
 public:
     explicit TValeursIntermediaires(IValeursAInterdire &AValeursPlaces);
     ~TValeursIntermediaires() override;
@@ -36,7 +36,6 @@ public:
     // Nil while the counter is free in the reserve.
     IValeursAInterdire *ValeursPlaces() const { return FValeursPlaces; }
     void SetValeursPlaces(IValeursAInterdire *AValeursPlaces) { FValeursPlaces = AValeursPlaces; }
-    const TypeInfoGrilleCalcul &InfoBase() const { return FInfoBase; }
 
     // A value below the threshold takes the threshold down with it (for the domain form:
     // below the largest threshold of the domain, on every cycle of the domain).
@@ -60,8 +59,9 @@ public:
                              bool AGererPlageBleue, const TGenants &AGenants = {},
                              uint32_t APourMat1 = 0, uint32_t APourMat2 = 0,
                              const TCardinalDynArray &APartiesLieesGenantes = {});
-    // A start place p under a mask counts the cycles of every offset of the course that
-    // lies in the range, not only the first one.
+    // The range decrements walk the start windows of the values (a start outside the table is
+    // never touched). A start place p under a mask counts the cycles of every offset of the
+    // course that lies in the range, not only the first one.
     TypeDomaine DecrementerVal(TypeDomaine ADomaine, int32_t ADebut, int32_t AFin, uint32_t ADuree,
                                const TMasqueCours *AMasque, int32_t AValeur,
                                const TTableauDomaine *AExclus, TypeDiagnostic ACauseDiagno,
@@ -121,14 +121,7 @@ protected:
         return !FValeursPlaces || !FValeursPlaces->DomaineJusteImpossible(APlace).Contient(ACycle);
     }
 
-    TypeInfoGrilleCalcul FInfoBase;
-    bool FAvecSurdiagnostic = false;
-
 private:
-    struct TFenetre {
-        int32_t Premiere = 0;
-        int32_t Derniere = -1;
-    };
     [[gnu::noinline, gnu::cold]] void TracerDecrement(uint32_t ACycle, int32_t APlace,
                                                       TypeDiagnostic ACauseDiagno,
                                                       int32_t AValeur) const;
@@ -139,13 +132,6 @@ private:
                                                           TypeDiagnostic ACauseDiagno,
                                                           uint32_t ABits, uint32_t AAvant,
                                                           uint32_t AApres) const;
-    TFenetre FenetreDeDepart(int32_t ADebut, int32_t AFin, uint32_t ADuree) const;
-    // Whether the course standing at APlace has ACycle at an offset that lies in the range.
-    static bool CycleMasque(const TMasqueCours &AMasque, uint32_t ACycle, int32_t APlace,
-                            int32_t ADebut, int32_t AFin, uint32_t ADuree);
-    static TypeDomaine DomaineMasque(const TMasqueCours &AMasque, int32_t APlace, int32_t ADebut,
-                                     int32_t AFin, uint32_t ADuree);
-    TypeDomaine Exclusion(const TTableauDomaine *AExclus, int32_t ABase, int32_t APlace) const;
     void PreparerPlage(bool AGererPlageBleue);
     template <class Action>
     bool ParcourirCycle(uint32_t ACycle, int32_t ADebut, int32_t AFin, uint32_t ADuree,

@@ -2,6 +2,7 @@
 
 #include "calc/conteneurs/TableauDomaine.h"
 #include "calc/noyau/Diagnostics.h"
+#include "calc/noyau/ValeursIntermediaires.h"
 #include "calc/traces/TracesCalculateur.h"
 #include "school/base/BaseViVur.h"
 #include "school/options/OptionsDizudo.h"
@@ -51,53 +52,6 @@ private:
 };
 
 } // namespace
-
-// --- TValeursCycleParPlacePlus
-
-TValeursCycleParPlacePlus::TValeursCycleParPlacePlus(const TypeInfoGrilleCalcul &AInfoBase)
-    : TValeursCycleParPlace(int32_t(AInfoBase.PlacesParCycle)), FInfoBase(AInfoBase) {}
-
-TValeursCycleParPlacePlus::TypeFenetre
-TValeursCycleParPlacePlus::Fenetre(uint32_t ADebut, uint32_t AFin, uint32_t ADuree) const {
-    TypeFenetre f;
-    const int64_t ppj = FInfoBase.PlacesParJour;
-    if (ppj == 0 || ADebut > AFin) return f;
-    const int64_t debutJour = int64_t(ADebut) / ppj * ppj;
-    int64_t premiere;
-    if (ADuree == 0)
-        premiere = ADebut;
-    else if (int64_t(ADebut) + 1 <= debutJour + ADuree)
-        premiere = debutJour;
-    else
-        premiere = int64_t(ADebut) + 1 - ADuree;
-    int64_t derniere = std::min<int64_t>(AFin, (int64_t(AFin) / ppj + 1) * ppj - ADuree);
-    derniere = std::min<int64_t>(derniere, int64_t(NombrePlaces()) - 1);
-    premiere = std::max<int64_t>(premiere, 0);
-    if (premiere <= derniere) {
-        f.Premiere = int32_t(premiere);
-        f.Derniere = int32_t(derniere);
-    }
-    return f;
-}
-
-TypeDomaine TValeursCycleParPlacePlus::DomaineMasque(const TMasqueCours &AMasque, int32_t APlace,
-                                                     uint32_t ADebut, uint32_t AFin,
-                                                     uint32_t ADuree, TypeDomaine AFiltre) {
-    const int64_t p = APlace;
-    const int64_t kMin = std::max<int64_t>(0, int64_t(ADebut) - p);
-    const int64_t kMax = std::min<int64_t>({int64_t(std::max<uint32_t>(ADuree, 1)) - 1,
-                                            int64_t(AFin) - p, int64_t(AMasque.Duree()) - 1});
-    for (int64_t k = kMin; k <= kMax; ++k) {
-        const TypeDomaine m(AMasque.GetDomaine(uint32_t(k)).Valeur & AFiltre.Valeur);
-        if (!m.EstVide()) return m;
-    }
-    return TypeDomaine();
-}
-
-TypeDomaine TValeursCycleParPlacePlus::Exclusion(const TTableauDomaine *AExclus, int32_t AIndice) {
-    return AExclus && AIndice >= 0 && AIndice < AExclus->Count() ? AExclus->GetDomaine(AIndice)
-                                                                 : TypeDomaine();
-}
 
 // --- TValeursPlaces
 
@@ -173,10 +127,24 @@ bool TValeursPlaces::EstValidePourCoursSurPlaceUnique(
 
 void TValeursPlaces::SetContrainteViolable(TViolable *) { FContrainteViolable = nullptr; }
 
+TValeursIntermediaires *TValeursPlaces::InstancierValeursIntermediaires() {
+    return TReserveVI::InstancierValeursIntermediaires(*this);
+}
+
+void TValeursPlaces::LibererValeursIntermediaires(TValeursIntermediaires *&AVI) {
+    TReserveVI::LibererValeursIntermediaires(AVI);
+}
+
+void TValeursPlaces::ViderValeursIntermediaires() { TReserveVI::ViderValeursIntermediaires(); }
+
 // --- reading
 
 TypeDomaine TValeursPlaces::DomaineImpossible(int32_t APlace) const {
     return TypeDomaine(EstPlace(APlace) ? FDomaines[size_t(APlace)].Impossibles : ~uint64_t(0));
+}
+
+TypeDomaine TValeursPlaces::DomaineJusteImpossible(int32_t APlace) const {
+    return TypeDomaine(EstPlace(APlace) ? FDomaines[size_t(APlace)].JusteImpossibles : 0);
 }
 
 TypeDomaine TValeursPlaces::DomaineSuspect(int32_t APlace) const {
@@ -335,12 +303,12 @@ bool TValeursPlaces::InterdireCycleALaPlace(uint32_t ACycle, int32_t APlace,
         DiagsCellule(ACycle, APlace).Inclure(ACauseDiagno);
         FDiagsSales |= bit;
     }
-    if (AArgs) EnregistrerGenants(AArgs->Genants, APlace, TypeDomaine(bit), ACauseDiagno);
+    if (AArgs) EnregistrerGenants(AArgs->GenantsOuVides(), APlace, TypeDomaine(bit), ACauseDiagno);
     if (FDiagnostics) {
         if (AArgs)
             FDiagnostics->Ajouter(ACycle, uint32_t(APlace), ACauseDiagno,
                                   AGenreDiagno == DiagnoPourRessource, AArgs->Mat1, AArgs->Mat2,
-                                  AArgs->PartiesLieesGenantes);
+                                  AArgs->PartiesOuVides());
         else
             FDiagnostics->Ajouter(ACycle, uint32_t(APlace), ACauseDiagno,
                                   AGenreDiagno == DiagnoPourRessource);
@@ -367,12 +335,13 @@ TypeDomaine TValeursPlaces::InterdireDomaineALaPlace(TypeDomaine ADomaine, int32
             DiagsCellule(uint32_t(std::countr_zero(b)), APlace).Inclure(ACauseDiagno);
         FDiagsSales |= cycles;
     }
-    if (AArgs) EnregistrerGenants(AArgs->Genants, APlace, TypeDomaine(cycles), ACauseDiagno);
+    if (AArgs)
+        EnregistrerGenants(AArgs->GenantsOuVides(), APlace, TypeDomaine(cycles), ACauseDiagno);
     if (FDiagnostics) {
         if (AArgs)
             FDiagnostics->Ajouter(ADomaine, uint32_t(APlace), ACauseDiagno,
                                   AGenreDiagno == DiagnoPourRessource, AArgs->Mat1, AArgs->Mat2,
-                                  AArgs->PartiesLieesGenantes);
+                                  AArgs->PartiesOuVides());
         else
             FDiagnostics->Ajouter(ADomaine, uint32_t(APlace), ACauseDiagno,
                                   AGenreDiagno == DiagnoPourRessource);
@@ -386,10 +355,10 @@ bool TValeursPlaces::InterdirePlace(uint32_t ACycle, int32_t APlace, TypeDiagnos
                                     TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
                                     const TGenants &AGenants, uint32_t APourMat1,
                                     uint32_t APourMat2,
-                                    const QList<uint32_t> &APartiesLieesGenantes) {
+                                    const TCardinalDynArray &APartiesLieesGenantes) {
     if (ACauseDiagno == DiagAucun || !EstPlace(APlace)) return false;
     if (AGererPlageBleue) ViderPlacesJusteNotifiees();
-    const TypeArgsEtendus args{0, nullptr, APourMat1, APourMat2, AGenants, APartiesLieesGenantes};
+    const TypeArgsEtendus args{0, nullptr, APourMat1, APourMat2, &AGenants, &APartiesLieesGenantes};
     const bool r = InterdireCycleALaPlace(ACycle, APlace, ACauseDiagno, AGenreDiagno, &args);
     if (AGererPlageBleue && FDiagnostics)
         NotifierPlageBleue(TypeDomaine(ACycle <= 63 ? uint64_t(1) << ACycle : 0), uint32_t(APlace),
@@ -402,10 +371,10 @@ TypeDomaine TValeursPlaces::InterdirePlace(TypeDomaine ADomaine, int32_t APlace,
                                            TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
                                            const TGenants &AGenants, uint32_t APourMat1,
                                            uint32_t APourMat2,
-                                           const QList<uint32_t> &APartiesLieesGenantes) {
+                                           const TCardinalDynArray &APartiesLieesGenantes) {
     if (ACauseDiagno == DiagAucun || !EstPlace(APlace)) return TypeDomaine();
     if (AGererPlageBleue) ViderPlacesJusteNotifiees();
-    const TypeArgsEtendus args{0, nullptr, APourMat1, APourMat2, AGenants, APartiesLieesGenantes};
+    const TypeArgsEtendus args{0, nullptr, APourMat1, APourMat2, &AGenants, &APartiesLieesGenantes};
     const TypeDomaine r =
         InterdireDomaineALaPlace(ADomaine, APlace, ACauseDiagno, AGenreDiagno, &args);
     if (AGererPlageBleue && FDiagnostics)
@@ -418,10 +387,10 @@ bool TValeursPlaces::Interdire(uint32_t ACycle, uint32_t ADebut, uint32_t AFin, 
                                const TMasqueCours *AMasque, const TTableauDomaine *AExclus,
                                TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
                                bool AGererPlageBleue, const TGenants &AGenants, uint32_t APourMat1,
-                               uint32_t APourMat2, const QList<uint32_t> &APartiesLieesGenantes) {
+                               uint32_t APourMat2, const TCardinalDynArray &APartiesLieesGenantes) {
     if (ACauseDiagno == DiagAucun || ADebut > AFin) return false;
     if (AGererPlageBleue) ViderPlacesJusteNotifiees();
-    const TypeArgsEtendus args{0, nullptr, APourMat1, APourMat2, AGenants, APartiesLieesGenantes};
+    const TypeArgsEtendus args{0, nullptr, APourMat1, APourMat2, &AGenants, &APartiesLieesGenantes};
     const bool r =
         ParcourirPlage(ACycle, ADebut, AFin, ADuree, AMasque, AExclus, [&](uint32_t c, int32_t p) {
             return InterdireCycleALaPlace(c, p, ACauseDiagno, AGenreDiagno, &args);
@@ -438,10 +407,10 @@ TypeDomaine TValeursPlaces::Interdire(TypeDomaine ADomaine, uint32_t ADebut, uin
                                       TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
                                       const TGenants &AGenants, uint32_t APourMat1,
                                       uint32_t APourMat2,
-                                      const QList<uint32_t> &APartiesLieesGenantes) {
+                                      const TCardinalDynArray &APartiesLieesGenantes) {
     if (ACauseDiagno == DiagAucun || ADebut > AFin) return TypeDomaine();
     if (AGererPlageBleue) ViderPlacesJusteNotifiees();
-    const TypeArgsEtendus args{0, nullptr, APourMat1, APourMat2, AGenants, APartiesLieesGenantes};
+    const TypeArgsEtendus args{0, nullptr, APourMat1, APourMat2, &AGenants, &APartiesLieesGenantes};
     const TypeDomaine r = ParcourirPlage(
         ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](TypeDomaine d, int32_t p) {
             return InterdireDomaineALaPlace(d, p, ACauseDiagno, AGenreDiagno, &args);
@@ -451,11 +420,12 @@ TypeDomaine TValeursPlaces::Interdire(TypeDomaine ADomaine, uint32_t ADebut, uin
     return r;
 }
 
-bool TValeursPlaces::InterdireSurPlace(uint32_t ACycle, uint32_t APlace, uint32_t ADuree,
+bool TValeursPlaces::InterdireSurPlace(uint32_t ACycle, int32_t APlace, uint32_t ADuree,
                                        const TMasqueCours *AMasque, TypeDiagnostic ACauseDiagno,
                                        TypeGenreDiagnostic AGenreDiagno, const TGenants &AGenants) {
-    return Interdire(ACycle, APlace, APlace, ADuree, AMasque, nullptr, ACauseDiagno, AGenreDiagno,
-                     true, AGenants);
+    if (!EstPlace(APlace)) return false;
+    return Interdire(ACycle, uint32_t(APlace), uint32_t(APlace), ADuree, AMasque, nullptr,
+                     ACauseDiagno, AGenreDiagno, true, AGenants);
 }
 
 TypeDomaine TValeursPlaces::InterdireSurPlace(TypeDomaine ADomaine, uint32_t APlace,

@@ -3,6 +3,7 @@
 #include "calc/conteneurs/TableauDomaine.h"
 #include "calc/noyau/Diagnostics.h"
 #include "calc/noyau/EcoleCalculEssai.h"
+#include "calc/noyau/ValeursIntermediaires.h"
 
 #include "school/options/OptionsDizudo.h"
 #include "school/parametres/ParametresCalculateur.h"
@@ -322,4 +323,42 @@ TEST_F(ValeursPlacesEssai, Copies) {
     EXPECT_EQ(cible.GetValeur(2, 4), 15);
     EXPECT_EQ(cible.DomaineImpossible(4), Dom({2, 3}));
     EXPECT_FALSE(cible.DiagnosticsALaPlace(4, Dom({3})).Contient(DiagVoeuRessource));
+}
+
+// The counters taken through the values forbid in them: the courses in the way, the
+// diagnostics and the places just forbidden are the values' own.
+TEST_F(ValeursPlacesEssai, CompteursLiesAuxValeurs) {
+    TDiagnostics diagnostics(*Base, Dom({1, 2}));
+    Evaluer(1, Dom({1, 2}), &diagnostics);
+    TValeursIntermediaires *vi = V.InstancierValeursIntermediaires();
+    ASSERT_NE(vi, nullptr);
+    EXPECT_EQ(vi->ValeursPlaces(), &V);
+    vi->InitialiserValeurs(1, Dom({1, 2}));
+    const TGenants genant = TGenants::CreateSolo(42);
+    EXPECT_EQ(vi->DecrementerVal(Dom({1}), 5, 5, 3, nullptr, 1, nullptr, DiagOccupe,
+                                 DiagnoPourCours, true, genant),
+              Dom({1}));
+    EXPECT_EQ(Interdites(V, 1), (std::set<int32_t>{3, 4, 5}));
+    EXPECT_TRUE(Interdites(V, 2).empty());
+    EXPECT_TRUE(V.DomaineJusteImpossible(4).Contient(1));
+    EXPECT_EQ(V.GenantsParPlace().GetTGenants(4, 1).GetUnique(), 42u);
+    EXPECT_TRUE(V.DiagnosticsALaPlace(4, Dom({1})).Contient(DiagOccupe));
+    // Just forbidden: a further decrement in the same period forbids nothing again.
+    EXPECT_FALSE(vi->DecrementerValPlace(1, 4, 1, DiagOccupe, DiagnoPourCours, false));
+    // On 9..9 only start place 7 keeps a course of 3 inside the day.
+    EXPECT_EQ(vi->DecrementerVal(Dom({2}), 9, 9, 3, nullptr, 1, nullptr, DiagVoeuCours,
+                                 DiagnoPourCours, true),
+              Dom({2}));
+    EXPECT_EQ(Interdites(V, 2), (std::set<int32_t>{7}));
+    EXPECT_TRUE(V.DomaineJusteImpossible(4).EstVide());
+    // Given back, then found again for the same values.
+    TValeursIntermediaires *garde = vi;
+    V.LibererValeursIntermediaires(vi);
+    EXPECT_EQ(vi, nullptr);
+    EXPECT_EQ(garde->ValeursPlaces(), nullptr);
+    TValeursIntermediaires *encore = V.InstancierValeursIntermediaires();
+    EXPECT_EQ(encore, garde);
+    V.LibererValeursIntermediaires(encore);
+    TValeursPlaces::ViderValeursIntermediaires();
+    EXPECT_EQ(TReserveVI::Instance()->Count(), 0);
 }
