@@ -5,6 +5,8 @@
 #include "calc/noyau/ValeursIntermediaires.h"
 #include "calc/traces/TracesCalculateur.h"
 #include "school/base/BaseViVur.h"
+#include "school/calendrier/PeriodeCalendrier.h"
+#include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/options/OptionsDizudo.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresCalculateur.h"
@@ -172,6 +174,80 @@ TypeDiagnostics TValeursPlaces::DiagnosticsALaPlace(int32_t APlace, TypeDomaine 
     if (r.Contient(DiagDemiPensionPasDeService) || r.Contient(DiagDemiPensionPasDeServiceSeul))
         r.Exclure(DiagDemiPensionMaximaDepasses);
     return r;
+}
+
+TypeDomaine TValeursPlaces::DomainePourEvaluation(TBaseViVur &ABaseViVur, int32_t APlace,
+                                                  TypeDomaine ADomaineEvaluation,
+                                                  bool AEstQuinzaine, uint32_t ANumeroCalendrier,
+                                                  bool AFractionnable) const {
+    const TypeDomaine imp = DomaineImpossible(APlace) * ADomaineEvaluation;
+    const TypeDomaine poss = ADomaineEvaluation - imp;
+    if (imp.EstVide() || poss.EstVide()) return poss;
+    TypeDomainesFrequences frequences;
+    ABaseViVur.ParametresAnnee->GetDomainesFrequences(frequences);
+    const TypeDomaine semA = frequences[1], semB = frequences[2];
+    if (AEstQuinzaine) {
+        if ((imp * semA).EstVide()) return ADomaineEvaluation * semA;
+        if ((imp * semB).EstVide()) return ADomaineEvaluation * semB;
+    }
+    // The candidates start from the possible cycles: a forbidden cycle is never evaluated.
+    TypeDomaine r[3] = {poss, AEstQuinzaine ? poss * semA : TypeDomaine(),
+                        AEstQuinzaine ? poss * semB : TypeDomaine()};
+    // The whole year stands among the periods only when the calendar has no other: it would
+    // take every cycle away as soon as one is impossible.
+    if (AFractionnable) {
+        const TypeEnsembleCardinal periodes =
+            ABaseViVur.XiRelationAlternancePeriodeCalendrierCalendrier->PeriodesDuCalendrier(
+                ANumeroCalendrier, TypeModePeriodePredefinie::mppAutomatique);
+        for (const uint32_t numero : periodes) {
+            TypePeriodeCalendrier periode;
+            if (!ABaseViVur.XiPeriodeCalendrier->Lire(numero, periode)) continue;
+            for (int i = 0; i < 3; ++i)
+                if (!(periode.DomainePeriode * frequences[i] <= r[i]))
+                    r[i] = r[i] - periode.DomainePeriode;
+        }
+    }
+    TypeDomaine resultat = r[0];
+    if (AEstQuinzaine) {
+        int32_t meilleur = std::max((r[0] * semA).NombreCycles(), (r[0] * semB).NombreCycles());
+        for (int i = 1; i < 3; ++i)
+            if (r[i].NombreCycles() > meilleur) {
+                resultat = r[i];
+                meilleur = r[i].NombreCycles();
+            }
+    }
+    return resultat;
+}
+
+TypeDomaine TValeursPlaces::DomainePourEvaluation(TBaseViVur &ABaseViVur,
+                                                  TypeDomaine ADomaineEvaluation,
+                                                  bool AEstQuinzaine, uint32_t ANumeroCalendrier,
+                                                  bool AFractionnable) const {
+    TypeDomainesFrequences frequences;
+    ABaseViVur.ParametresAnnee->GetDomainesFrequences(frequences);
+    const TypeDomaine tout = ADomaineEvaluation * frequences[0];
+    const TypeDomaine a = ADomaineEvaluation * frequences[1],
+                      b = ADomaineEvaluation * frequences[2];
+    TypeDomaine meilleur;
+    int32_t nombre = 0;
+    bool trouve = false;
+    for (int32_t p = 0; p < NombrePlaces(); ++p) {
+        const TypeDomaine d = DomainePourEvaluation(ABaseViVur, p, tout, AEstQuinzaine,
+                                                    ANumeroCalendrier, AFractionnable);
+        if (d.EstVide() || d == meilleur) continue;
+        if (d == tout) return tout;
+        const bool semaineAB = d == a || d == b;
+        if (AEstQuinzaine && semaineAB && (!trouve || d.NombreCycles() > nombre)) {
+            meilleur = d;
+            nombre = d.NombreCycles();
+            trouve = true;
+        }
+        if ((!AEstQuinzaine || !semaineAB) && AFractionnable && d.NombreCycles() > nombre) {
+            meilleur = d;
+            nombre = d.NombreCycles();
+        }
+    }
+    return meilleur;
 }
 
 // --- increments

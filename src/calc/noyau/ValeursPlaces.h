@@ -65,6 +65,17 @@ public:
     TypeDomaine DomaineImpossible(int32_t APlace) const;
     TypeDomaine DomaineJusteImpossible(int32_t APlace) const override;
     TypeDomaine DomaineSuspect(int32_t APlace) const;
+    // The cycles over which the course is evaluated at APlace: the possible ones of the
+    // evaluation domain, for a fortnightly course its week A or B, for a splittable one
+    // less every period of its calendar that is partly impossible there.
+    TypeDomaine DomainePourEvaluation(TBaseViVur &ABaseViVur, int32_t APlace,
+                                      TypeDomaine ADomaineEvaluation, bool AEstQuinzaine,
+                                      uint32_t ANumeroCalendrier, bool AFractionnable) const;
+    // The same over every place: the whole domain when one place allows it, else the best
+    // domain of one place (empty for a weekly course that cannot be split).
+    TypeDomaine DomainePourEvaluation(TBaseViVur &ABaseViVur, TypeDomaine ADomaineEvaluation,
+                                      bool AEstQuinzaine, uint32_t ANumeroCalendrier,
+                                      bool AFractionnable) const;
     // A half-board slot without service hides the half-board maxima.
     TypeDiagnostics DiagnosticsALaPlace(int32_t APlace, TypeDomaine ADomaine) const;
     const TGenantsParPlace &GenantsParPlace() const { return FGenantsParPlace; }

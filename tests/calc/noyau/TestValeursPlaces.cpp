@@ -4,6 +4,8 @@
 #include "calc/noyau/Diagnostics.h"
 #include "calc/noyau/EcoleCalculEssai.h"
 #include "calc/noyau/ValeursIntermediaires.h"
+#include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/cours/Alternance.h"
 
 #include "school/options/OptionsDizudo.h"
 #include "school/parametres/ParametresCalculateur.h"
@@ -361,4 +363,43 @@ TEST_F(ValeursPlacesEssai, CompteursLiesAuxValeurs) {
     V.LibererValeursIntermediaires(encore);
     TValeursPlaces::ViderValeursIntermediaires();
     EXPECT_EQ(TReserveVI::Instance()->Count(), 0);
+}
+
+// The cycles of evaluation at a place and over every place; weeks 1 to 4, A odd, B even,
+// periods {1, 2} and {3, 4} in the default calendar.
+TEST_F(ValeursPlacesEssai, DomainePourEvaluation) {
+    SemainesAB(4);
+    for (const TypeDomaine d : {Dom({1, 2}), Dom({3, 4})})
+        Base->XiRelationAlternancePeriodeCalendrierCalendrier->Creer(
+            TypeRelationAlternancePeriodeCalendrierCalendrier{
+                0, OCRAPCC_Utilisateur, Base->XiAlternance->NumeroAlternancePredefinie(OCA_Pre_H),
+                Periode(d), 0});
+    struct Cas {
+        const char *nom;
+        TypeDomaine impossibles; // at every place but place 9 when partout is false
+        bool quinzaine, fractionnable, partout;
+        TypeDomaine aLaPlace, surToutes;
+    };
+    const TypeDomaine tout = Dom({1, 2, 3, 4});
+    const Cas cas[] = {
+        {"rien d'interdit", {}, false, false, true, tout, tout},
+        {"tout interdit", tout, false, true, true, {}, {}},
+        {"hebdomadaire", Dom({3}), false, false, true, Dom({1, 2, 4}), {}},
+        {"fractionnable", Dom({3}), false, true, true, Dom({1, 2}), Dom({1, 2})},
+        {"une place libre", Dom({3}), false, false, false, Dom({1, 2, 4}), tout},
+        {"quinzaine, B gêné", Dom({2}), true, false, true, Dom({1, 3}), Dom({1, 3})},
+        {"quinzaine, A et B gênés", Dom({1, 2}), true, false, true, Dom({3, 4}), {}},
+    };
+    for (const Cas &c : cas) {
+        Evaluer(1, tout);
+        for (int32_t p = 0; p < V.NombrePlaces(); ++p)
+            if (c.partout || p != 9)
+                V.InterdirePlace(c.impossibles, p, DiagOccupe, DiagnoPourCours);
+        EXPECT_EQ(V.DomainePourEvaluation(*Base, 0, tout, c.quinzaine, 0, c.fractionnable),
+                  c.aLaPlace)
+            << c.nom;
+        EXPECT_EQ(V.DomainePourEvaluation(*Base, tout, c.quinzaine, 0, c.fractionnable),
+                  c.surToutes)
+            << c.nom;
+    }
 }
