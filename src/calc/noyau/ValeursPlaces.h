@@ -175,7 +175,9 @@ public:
     int32_t NombreJoursASucrer = 0;
     int32_t PourNbRessources = 0;
 
-private:
+protected:
+    // Open to the relaxed values, which mark places suspect without forbidding them: per
+    // place the cycles forbidden, forbidden or relaxed, and both since the last notification.
     struct TypeDomainesPlace {
         uint64_t Impossibles = 0;
         uint64_t Suspectes = 0;
