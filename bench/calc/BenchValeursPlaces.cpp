@@ -52,23 +52,40 @@ std::vector<TPlage> Plages() {
     return r;
 }
 
+// Initialiser, the prohibitions, Possible at every place; the number of places possible.
+int Evaluer(TValeursPlaces &AValeurs, TContexteContraintes &AContexte, TypeDomaine ADomaine,
+            const std::vector<TPlage> &APlages) {
+    AValeurs.Initialiser(&AContexte, nullptr, nullptr, ADomaine, false);
+    for (const TPlage &p : APlages)
+        AValeurs.Interdire(ADomaine, p.Debut, p.Fin, 2, nullptr, nullptr, DiagVoeuCours,
+                           DiagnoPourCours);
+    int possibles = 0;
+    for (int32_t p = 0; p < 40; ++p) possibles += AValeurs.Possible(ADomaine, p);
+    return possibles;
+}
+
 void Evaluation(benchmark::State &AEtat) {
     const TypeDomaine domaine = Cycles(AEtat.range(0));
     const std::vector<TPlage> plages = Plages();
     TContexteContraintes contexte(Grille40());
     contexte.CoursAEvaluer.Duree = 2;
     TValeursPlaces v(Grille40());
-    for (auto _ : AEtat) {
-        v.Initialiser(&contexte, nullptr, nullptr, domaine, false);
-        for (const TPlage &p : plages)
-            v.Interdire(domaine, p.Debut, p.Fin, 2, nullptr, nullptr, DiagVoeuCours,
-                        DiagnoPourCours);
-        int possibles = 0;
-        for (int32_t p = 0; p < 40; ++p) possibles += v.Possible(domaine, p);
-        benchmark::DoNotOptimize(possibles);
-    }
+    for (auto _ : AEtat) benchmark::DoNotOptimize(Evaluer(v, contexte, domaine, plages));
 }
 BENCHMARK(Evaluation)->Arg(1)->Arg(2)->Arg(62);
+
+// One cycle evaluated by an object that once touched all 62: the clearing costs what the last
+// evaluation wrote, not what the object ever wrote.
+void EvaluationApresTousLesCycles(benchmark::State &AEtat) {
+    const TypeDomaine domaine = Cycles(1);
+    const std::vector<TPlage> plages = Plages();
+    TContexteContraintes contexte(Grille40());
+    contexte.CoursAEvaluer.Duree = 2;
+    TValeursPlaces v(Grille40());
+    benchmark::DoNotOptimize(Evaluer(v, contexte, Cycles(62), plages));
+    for (auto _ : AEtat) benchmark::DoNotOptimize(Evaluer(v, contexte, domaine, plages));
+}
+BENCHMARK(EvaluationApresTousLesCycles);
 
 // The same writes on plain arrays: values, impossible and suspect cycles, diagnostics.
 void EvaluationTableauxSimples(benchmark::State &AEtat) {

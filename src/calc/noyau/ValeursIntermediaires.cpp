@@ -10,6 +10,8 @@
 #include <bit>
 #include <cassert>
 #include <climits>
+#include <type_traits>
+#include <typeinfo>
 
 using namespace Qt::StringLiterals;
 
@@ -60,6 +62,14 @@ struct TTraceDecrement {
 } // namespace
 
 // --- TValeursIntermediaires ---
+
+// Calls AWalk once with std::true_type when the dynamic class is this one, whose per-place
+// actions the walks may then call directly (inlined, no virtual call per place), else with
+// std::false_type: a subclass keeps its overrides.
+template <class W> decltype(auto) TValeursIntermediaires::SelonActions(W &&AWalk) {
+    if (typeid(*this) == typeid(TValeursIntermediaires)) return AWalk(std::true_type());
+    return AWalk(std::false_type());
+}
 
 TValeursIntermediaires::TValeursIntermediaires(IValeursAInterdire &AValeursPlaces)
     : TValeursCycleParPlacePlus(AValeursPlaces.InfoGrille()), FValeursPlaces(&AValeursPlaces),
@@ -112,6 +122,13 @@ bool TValeursIntermediaires::DecrementerCycleALaPlace(uint32_t ACycle, int32_t A
                                                       TypeDiagnostic ACauseDiagno,
                                                       TypeGenreDiagnostic AGenreDiagno,
                                                       const TypeArgsEtendus &AArgs) {
+    return DecrementerCycleIci(ACycle, APlace, ACauseDiagno, AGenreDiagno, AArgs);
+}
+
+bool TValeursIntermediaires::DecrementerCycleIci(uint32_t ACycle, int32_t APlace,
+                                                 TypeDiagnostic ACauseDiagno,
+                                                 TypeGenreDiagnostic AGenreDiagno,
+                                                 const TypeArgsEtendus &AArgs) {
     const bool epuise = DecrementerEtTester(ACycle, APlace, AArgs.Valeur);
     if (OptionsLibrairies.trace.actif) [[unlikely]]
         TracerDecrement(ACycle, APlace, ACauseDiagno, AArgs.Valeur);
@@ -137,6 +154,13 @@ TypeDomaine TValeursIntermediaires::DecrementerDomaineALaPlace(TypeDomaine ADoma
                                                                TypeDiagnostic ACauseDiagno,
                                                                TypeGenreDiagnostic AGenreDiagno,
                                                                const TypeArgsEtendus &AArgs) {
+    return DecrementerDomaineIci(ADomaine, APlace, ACauseDiagno, AGenreDiagno, AArgs);
+}
+
+TypeDomaine TValeursIntermediaires::DecrementerDomaineIci(TypeDomaine ADomaine, int32_t APlace,
+                                                          TypeDiagnostic ACauseDiagno,
+                                                          TypeGenreDiagnostic AGenreDiagno,
+                                                          const TypeArgsEtendus &AArgs) {
     TypeDomaine epuises;
     for (uint64_t b = ADomaine.Valeur & CyclesCompteurs; b; b &= b - 1) {
         const uint32_t c = uint32_t(std::countr_zero(b));
@@ -235,7 +259,12 @@ bool TValeursIntermediaires::DecrementerValPlace(uint32_t ACycle, int32_t APlace
     if (AGererPlageBleue && FValeursPlaces) FValeursPlaces->ViderPlacesJusteNotifiees();
     const TypeArgsEtendus args =
         Arguments(AValeur, AGenants, APourMat1, APourMat2, APartiesLieesGenantes);
-    const bool r = DecrementerCycleALaPlace(ACycle, APlace, ACauseDiagno, AGenreDiagno, args);
+    const bool r = SelonActions([&](auto ADeBase) {
+        if constexpr (decltype(ADeBase)::value)
+            return DecrementerCycleIci(ACycle, APlace, ACauseDiagno, AGenreDiagno, args);
+        else
+            return DecrementerCycleALaPlace(ACycle, APlace, ACauseDiagno, AGenreDiagno, args);
+    });
     if (r && AGererPlageBleue && FValeursPlaces && FValeursPlaces->AvecDiagnostics())
         FValeursPlaces->NotifierPlageBleue(TypeDomaine(uint64_t(1) << ACycle), uint32_t(APlace),
                                            uint32_t(APlace), 0, ACauseDiagno, AGenreDiagno);
@@ -255,14 +284,18 @@ TypeDomaine TValeursIntermediaires::DecrementerVal(
     if (AFin >= 0 && ADebut <= AFin) {
         const TypeArgsEtendus args =
             Arguments(AValeur, AGenants, APourMat1, APourMat2, APartiesLieesGenantes);
-        r = ParcourirPlage(
-            domaine, uint32_t(std::max(ADebut, 0)), uint32_t(AFin), ADuree, AMasque, AExclus,
-            [&](TypeDomaine d, int32_t p) {
-                return d.EstVide()
-                           ? TypeDomaine()
-                           : DecrementerDomaineALaPlace(d, p, ACauseDiagno, AGenreDiagno, args);
-            },
-            TypeMasquePlage::UnionDesDecalages);
+        r = SelonActions([&](auto ADeBase) {
+            return ParcourirPlage(
+                domaine, uint32_t(std::max(ADebut, 0)), uint32_t(AFin), ADuree, AMasque, AExclus,
+                [&](TypeDomaine d, int32_t p) {
+                    if (d.EstVide()) return TypeDomaine();
+                    if constexpr (decltype(ADeBase)::value)
+                        return DecrementerDomaineIci(d, p, ACauseDiagno, AGenreDiagno, args);
+                    else
+                        return DecrementerDomaineALaPlace(d, p, ACauseDiagno, AGenreDiagno, args);
+                },
+                TypeMasquePlage::UnionDesDecalages);
+        });
     }
     if (AGererPlageBleue && !r.EstVide() && FValeursPlaces && FValeursPlaces->AvecDiagnostics())
         FValeursPlaces->NotifierPlageBleue(domaine, uint32_t(ADebut), uint32_t(AFin), ADuree,
@@ -280,11 +313,16 @@ bool TValeursIntermediaires::DecrementerVal(
         Arguments(0, TypeArgsEtendus::GenantsVides(), APourMat1, APourMat2, APartiesLieesGenantes);
     args.Cumul = &AValeurs;
     TGenants genants;
-    const bool r = ParcourirCycle(ACycle, ADebut, AFin, ADuree, AMasque, AExclus, [&](int32_t p) {
-        genants = AValeurs.GetGenants(p, ACycle);
-        args.Genants = &genants;
-        args.Valeur = AValeurs.GetValeur(ACycle, p);
-        return DecrementerCycleALaPlace(ACycle, p, ACauseDiagno, AGenreDiagno, args);
+    const bool r = SelonActions([&](auto ADeBase) {
+        return ParcourirCycle(ACycle, ADebut, AFin, ADuree, AMasque, AExclus, [&](int32_t p) {
+            genants = AValeurs.GetGenants(p, ACycle);
+            args.Genants = &genants;
+            args.Valeur = AValeurs.GetValeur(ACycle, p);
+            if constexpr (decltype(ADeBase)::value)
+                return DecrementerCycleIci(ACycle, p, ACauseDiagno, AGenreDiagno, args);
+            else
+                return DecrementerCycleALaPlace(ACycle, p, ACauseDiagno, AGenreDiagno, args);
+        });
     });
     if (AGererPlageBleue && r && FValeursPlaces && FValeursPlaces->AvecDiagnostics())
         FValeursPlaces->NotifierPlageBleue(TypeDomaine(uint64_t(1) << ACycle), uint32_t(ADebut),
@@ -301,8 +339,14 @@ bool TValeursIntermediaires::DecrementerBits(uint32_t ACycle, int32_t ADebut, in
     PreparerPlage(AGererPlageBleue);
     TypeArgsEtendus args;
     args.Valeur = int32_t(AValeur);
-    const bool r = ParcourirCycle(ACycle, ADebut, AFin, ADuree, AMasque, AExclus, [&](int32_t p) {
-        return DecrementerBitsCycleALaPlace(ACycle, p, ACauseDiagno, AGenreDiagno, args);
+    const bool r = SelonActions([&](auto ADeBase) {
+        return ParcourirCycle(ACycle, ADebut, AFin, ADuree, AMasque, AExclus, [&](int32_t p) {
+            if constexpr (decltype(ADeBase)::value)
+                return TValeursIntermediaires::DecrementerBitsCycleALaPlace(ACycle, p, ACauseDiagno,
+                                                                            AGenreDiagno, args);
+            else
+                return DecrementerBitsCycleALaPlace(ACycle, p, ACauseDiagno, AGenreDiagno, args);
+        });
     });
     if (AGererPlageBleue && r && FValeursPlaces && FValeursPlaces->AvecDiagnostics())
         FValeursPlaces->NotifierPlageBleue(TypeDomaine(uint64_t(1) << ACycle), uint32_t(ADebut),

@@ -133,6 +133,15 @@ private:
                                                           uint32_t ABits, uint32_t AAvant,
                                                           uint32_t AApres) const;
     void PreparerPlage(bool AGererPlageBleue);
+    template <class W> decltype(auto) SelonActions(W &&AWalk);
+    // The bodies of this class's actions, inlined where the walks call them directly.
+    [[gnu::always_inline]] inline bool DecrementerCycleIci(uint32_t ACycle, int32_t APlace,
+                                                           TypeDiagnostic ACauseDiagno,
+                                                           TypeGenreDiagnostic AGenreDiagno,
+                                                           const TypeArgsEtendus &AArgs);
+    [[gnu::always_inline]] inline TypeDomaine
+    DecrementerDomaineIci(TypeDomaine ADomaine, int32_t APlace, TypeDiagnostic ACauseDiagno,
+                          TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus &AArgs);
     template <class Action>
     bool ParcourirCycle(uint32_t ACycle, int32_t ADebut, int32_t AFin, uint32_t ADuree,
                         const TMasqueCours *AMasque, const TTableauDomaine *AExclus,

@@ -473,3 +473,50 @@ TEST(ValeursIntermediaires, TracesDesDecrements) {
     EXPECT_TRUE(lignes[2].contains(u"place 3 sem 1 valbits $2 avant $0 résultat $0 diag"_s))
         << lignes[2].toStdString();
 }
+
+// The walks call this class's own actions directly; a subclass that overrides them (the
+// relaxed counters) still gets every per-place call.
+namespace {
+class TCompteurSurcharge : public TValeursIntermediaires {
+public:
+    using TValeursIntermediaires::TValeursIntermediaires;
+    int Appels = 0;
+
+protected:
+    bool DecrementerCycleALaPlace(uint32_t ACycle, int32_t APlace, TypeDiagnostic ACause,
+                                  TypeGenreDiagnostic AGenre,
+                                  const TypeArgsEtendus &AArgs) override {
+        ++Appels;
+        return TValeursIntermediaires::DecrementerCycleALaPlace(ACycle, APlace, ACause, AGenre,
+                                                                AArgs);
+    }
+    TypeDomaine DecrementerDomaineALaPlace(TypeDomaine ADomaine, int32_t APlace,
+                                           TypeDiagnostic ACause, TypeGenreDiagnostic AGenre,
+                                           const TypeArgsEtendus &AArgs) override {
+        ++Appels;
+        return TValeursIntermediaires::DecrementerDomaineALaPlace(ADomaine, APlace, ACause, AGenre,
+                                                                  AArgs);
+    }
+    bool DecrementerBitsCycleALaPlace(uint32_t ACycle, int32_t APlace, TypeDiagnostic ACause,
+                                      TypeGenreDiagnostic AGenre,
+                                      const TypeArgsEtendus &AArgs) override {
+        ++Appels;
+        return TValeursIntermediaires::DecrementerBitsCycleALaPlace(ACycle, APlace, ACause, AGenre,
+                                                                    AArgs);
+    }
+};
+} // namespace
+
+TEST(ValeursIntermediaires, ActionsSurchargees) {
+    TValeursAInterdireEssai vp(10, 1);
+    TCompteurSurcharge vi(vp);
+    vi.InitialiserValeurs(1, Cycle1);
+    vi.IncrementerBits(1, 0, 9, 1);
+    vi.DecrementerVal(Cycle1, 5, 5, 3, nullptr, 1, nullptr, DiagOccupe, DiagnoPourCours, false);
+    EXPECT_EQ(vi.Appels, 3);
+    vi.DecrementerValPlace(1, 8, 1, DiagOccupe, DiagnoPourCours, false);
+    EXPECT_EQ(vi.Appels, 4);
+    vi.DecrementerBits(1, 9, 9, 3, nullptr, 1, nullptr, DiagOccupe, DiagnoPourCours, false);
+    EXPECT_EQ(vi.Appels, 5);
+    EXPECT_EQ(vp.PlacesImpossibles(1), (std::vector<int32_t>{3, 4, 5, 7, 8}));
+}
