@@ -10,9 +10,10 @@ TValeursCycleParPlacePlus::TValeursCycleParPlacePlus(const TypeInfoGrilleCalcul 
 TValeursCycleParPlacePlus::TypeFenetre
 TValeursCycleParPlacePlus::Fenetre(uint32_t ADebut, uint32_t AFin, uint32_t ADuree) const {
     TypeFenetre f;
-    const int64_t ppj = FInfoBase.PlacesParJour;
+    const uint32_t ppj = FInfoBase.PlacesParJour;
     if (ppj == 0 || ADebut > AFin) return f;
-    const int64_t debutJour = int64_t(ADebut) / ppj * ppj;
+    // The days in 32 bits: a 64-bit division costs several times more on every walk.
+    const int64_t debutJour = int64_t(ADebut / ppj) * ppj;
     int64_t premiere;
     if (ADuree == 0)
         premiere = ADebut;
@@ -20,7 +21,7 @@ TValeursCycleParPlacePlus::Fenetre(uint32_t ADebut, uint32_t AFin, uint32_t ADur
         premiere = debutJour;
     else
         premiere = int64_t(ADebut) + 1 - ADuree;
-    int64_t derniere = std::min<int64_t>(AFin, (int64_t(AFin) / ppj + 1) * ppj - ADuree);
+    int64_t derniere = std::min<int64_t>(AFin, (int64_t(AFin / ppj) + 1) * ppj - ADuree);
     // Never a start outside the table, whatever the range asked.
     derniere = std::min<int64_t>(derniere, int64_t(NombrePlaces()) - 1);
     premiere = std::max<int64_t>(premiere, 0);

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <type_traits>
+#include <typeinfo>
 
 using namespace Qt::StringLiterals;
 
@@ -362,10 +364,17 @@ void TValeursPlaces::TracerInterdiction(int32_t APlace, uint32_t ACycle, TypeDom
                             StrDiagnostic(ACause), m1, m2);
 }
 
-bool TValeursPlaces::InterdireCycleALaPlace(uint32_t ACycle, int32_t APlace,
-                                            TypeDiagnostic ACauseDiagno,
-                                            TypeGenreDiagnostic AGenreDiagno,
-                                            const TypeArgsEtendus *AArgs) {
+// Calls AWalk once with std::true_type when the dynamic class is this one, whose per-place
+// prohibitions the writers may then call directly (inlined, no virtual call per place), else
+// with std::false_type: a subclass keeps its overrides.
+template <class W> decltype(auto) TValeursPlaces::SelonActions(W &&AWalk) {
+    if (typeid(*this) == typeid(TValeursPlaces)) return AWalk(std::true_type());
+    return AWalk(std::false_type());
+}
+
+bool TValeursPlaces::InterdireCycleIci(uint32_t ACycle, int32_t APlace, TypeDiagnostic ACauseDiagno,
+                                       TypeGenreDiagnostic AGenreDiagno,
+                                       const TypeArgsEtendus *AArgs) {
     assert(EstPlace(APlace));
     if (!EstPlace(APlace)) return false;
     const TPileTrace pile(MasqueTrace(tcEvaluationInterdiction), APlace, ACauseDiagno);
@@ -379,7 +388,9 @@ bool TValeursPlaces::InterdireCycleALaPlace(uint32_t ACycle, int32_t APlace,
         DiagsCellule(ACycle, APlace).Inclure(ACauseDiagno);
         FDiagsSales |= bit;
     }
-    if (AArgs) EnregistrerGenants(AArgs->GenantsOuVides(), APlace, TypeDomaine(bit), ACauseDiagno);
+    // An empty selection records nothing: the call is skipped.
+    if (AArgs && AArgs->Genants && AArgs->Genants->NonVide())
+        EnregistrerGenants(*AArgs->Genants, APlace, TypeDomaine(bit), ACauseDiagno);
     if (FDiagnostics) {
         if (AArgs)
             FDiagnostics->Ajouter(ACycle, uint32_t(APlace), ACauseDiagno,
@@ -394,10 +405,17 @@ bool TValeursPlaces::InterdireCycleALaPlace(uint32_t ACycle, int32_t APlace,
     return true;
 }
 
-TypeDomaine TValeursPlaces::InterdireDomaineALaPlace(TypeDomaine ADomaine, int32_t APlace,
-                                                     TypeDiagnostic ACauseDiagno,
-                                                     TypeGenreDiagnostic AGenreDiagno,
-                                                     const TypeArgsEtendus *AArgs) {
+bool TValeursPlaces::InterdireCycleALaPlace(uint32_t ACycle, int32_t APlace,
+                                            TypeDiagnostic ACauseDiagno,
+                                            TypeGenreDiagnostic AGenreDiagno,
+                                            const TypeArgsEtendus *AArgs) {
+    return InterdireCycleIci(ACycle, APlace, ACauseDiagno, AGenreDiagno, AArgs);
+}
+
+TypeDomaine TValeursPlaces::InterdireDomaineIci(TypeDomaine ADomaine, int32_t APlace,
+                                                TypeDiagnostic ACauseDiagno,
+                                                TypeGenreDiagnostic AGenreDiagno,
+                                                const TypeArgsEtendus *AArgs) {
     if (ADomaine.EstVide() || !EstPlace(APlace)) return ADomaine;
     const TPileTrace pile(MasqueTrace(tcEvaluationInterdiction), APlace, ACauseDiagno);
     const uint64_t cycles = ADomaine.Valeur & CyclesDesValeurs;
@@ -411,8 +429,8 @@ TypeDomaine TValeursPlaces::InterdireDomaineALaPlace(TypeDomaine ADomaine, int32
             DiagsCellule(uint32_t(std::countr_zero(b)), APlace).Inclure(ACauseDiagno);
         FDiagsSales |= cycles;
     }
-    if (AArgs)
-        EnregistrerGenants(AArgs->GenantsOuVides(), APlace, TypeDomaine(cycles), ACauseDiagno);
+    if (AArgs && AArgs->Genants && AArgs->Genants->NonVide())
+        EnregistrerGenants(*AArgs->Genants, APlace, TypeDomaine(cycles), ACauseDiagno);
     if (FDiagnostics) {
         if (AArgs)
             FDiagnostics->Ajouter(ADomaine, uint32_t(APlace), ACauseDiagno,
@@ -427,6 +445,13 @@ TypeDomaine TValeursPlaces::InterdireDomaineALaPlace(TypeDomaine ADomaine, int32
     return ADomaine;
 }
 
+TypeDomaine TValeursPlaces::InterdireDomaineALaPlace(TypeDomaine ADomaine, int32_t APlace,
+                                                     TypeDiagnostic ACauseDiagno,
+                                                     TypeGenreDiagnostic AGenreDiagno,
+                                                     const TypeArgsEtendus *AArgs) {
+    return InterdireDomaineIci(ADomaine, APlace, ACauseDiagno, AGenreDiagno, AArgs);
+}
+
 bool TValeursPlaces::InterdirePlace(uint32_t ACycle, int32_t APlace, TypeDiagnostic ACauseDiagno,
                                     TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
                                     const TGenants &AGenants, uint32_t APourMat1,
@@ -435,7 +460,12 @@ bool TValeursPlaces::InterdirePlace(uint32_t ACycle, int32_t APlace, TypeDiagnos
     if (ACauseDiagno == DiagAucun || !EstPlace(APlace)) return false;
     if (AGererPlageBleue) ViderPlacesJusteNotifiees();
     const TypeArgsEtendus args{0, nullptr, APourMat1, APourMat2, &AGenants, &APartiesLieesGenantes};
-    const bool r = InterdireCycleALaPlace(ACycle, APlace, ACauseDiagno, AGenreDiagno, &args);
+    const bool r = SelonActions([&](auto ADeBase) {
+        if constexpr (decltype(ADeBase)::value)
+            return InterdireCycleIci(ACycle, APlace, ACauseDiagno, AGenreDiagno, &args);
+        else
+            return InterdireCycleALaPlace(ACycle, APlace, ACauseDiagno, AGenreDiagno, &args);
+    });
     if (AGererPlageBleue && FDiagnostics)
         NotifierPlageBleue(TypeDomaine(ACycle <= 63 ? uint64_t(1) << ACycle : 0), uint32_t(APlace),
                            uint32_t(APlace), 0, ACauseDiagno, AGenreDiagno);
@@ -451,8 +481,12 @@ TypeDomaine TValeursPlaces::InterdirePlace(TypeDomaine ADomaine, int32_t APlace,
     if (ACauseDiagno == DiagAucun || !EstPlace(APlace)) return TypeDomaine();
     if (AGererPlageBleue) ViderPlacesJusteNotifiees();
     const TypeArgsEtendus args{0, nullptr, APourMat1, APourMat2, &AGenants, &APartiesLieesGenantes};
-    const TypeDomaine r =
-        InterdireDomaineALaPlace(ADomaine, APlace, ACauseDiagno, AGenreDiagno, &args);
+    const TypeDomaine r = SelonActions([&](auto ADeBase) {
+        if constexpr (decltype(ADeBase)::value)
+            return InterdireDomaineIci(ADomaine, APlace, ACauseDiagno, AGenreDiagno, &args);
+        else
+            return InterdireDomaineALaPlace(ADomaine, APlace, ACauseDiagno, AGenreDiagno, &args);
+    });
     if (AGererPlageBleue && FDiagnostics)
         NotifierPlageBleue(ADomaine, uint32_t(APlace), uint32_t(APlace), 0, ACauseDiagno,
                            AGenreDiagno);
@@ -467,10 +501,15 @@ bool TValeursPlaces::Interdire(uint32_t ACycle, uint32_t ADebut, uint32_t AFin, 
     if (ACauseDiagno == DiagAucun || ADebut > AFin) return false;
     if (AGererPlageBleue) ViderPlacesJusteNotifiees();
     const TypeArgsEtendus args{0, nullptr, APourMat1, APourMat2, &AGenants, &APartiesLieesGenantes};
-    const bool r =
-        ParcourirPlage(ACycle, ADebut, AFin, ADuree, AMasque, AExclus, [&](uint32_t c, int32_t p) {
-            return InterdireCycleALaPlace(c, p, ACauseDiagno, AGenreDiagno, &args);
-        });
+    const bool r = SelonActions([&](auto ADeBase) {
+        return ParcourirPlage(
+            ACycle, ADebut, AFin, ADuree, AMasque, AExclus, [&](uint32_t c, int32_t p) {
+                if constexpr (decltype(ADeBase)::value)
+                    return InterdireCycleIci(c, p, ACauseDiagno, AGenreDiagno, &args);
+                else
+                    return InterdireCycleALaPlace(c, p, ACauseDiagno, AGenreDiagno, &args);
+            });
+    });
     if (AGererPlageBleue && FDiagnostics)
         NotifierPlageBleue(TypeDomaine(ACycle <= 63 ? uint64_t(1) << ACycle : 0), ADebut, AFin,
                            ADuree, ACauseDiagno, AGenreDiagno);
@@ -487,10 +526,15 @@ TypeDomaine TValeursPlaces::Interdire(TypeDomaine ADomaine, uint32_t ADebut, uin
     if (ACauseDiagno == DiagAucun || ADebut > AFin) return TypeDomaine();
     if (AGererPlageBleue) ViderPlacesJusteNotifiees();
     const TypeArgsEtendus args{0, nullptr, APourMat1, APourMat2, &AGenants, &APartiesLieesGenantes};
-    const TypeDomaine r = ParcourirPlage(
-        ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](TypeDomaine d, int32_t p) {
-            return InterdireDomaineALaPlace(d, p, ACauseDiagno, AGenreDiagno, &args);
-        });
+    const TypeDomaine r = SelonActions([&](auto ADeBase) {
+        return ParcourirPlage(
+            ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](TypeDomaine d, int32_t p) {
+                if constexpr (decltype(ADeBase)::value)
+                    return InterdireDomaineIci(d, p, ACauseDiagno, AGenreDiagno, &args);
+                else
+                    return InterdireDomaineALaPlace(d, p, ACauseDiagno, AGenreDiagno, &args);
+            });
+    });
     if (AGererPlageBleue && FDiagnostics)
         NotifierPlageBleue(ADomaine, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
     return r;

@@ -200,6 +200,15 @@ protected:
                             TypeDiagnostic ACause);
     void TracerInterdiction(int32_t APlace, uint32_t ACycle, TypeDomaine ADomaine, bool AParDomaine,
                             TypeDiagnostic ACause, const TypeArgsEtendus *AArgs) const;
+    template <class W> decltype(auto) SelonActions(W &&AWalk);
+    // The bodies of this class's prohibitions, inlined where the writers call them directly.
+    [[gnu::always_inline]] inline bool InterdireCycleIci(uint32_t ACycle, int32_t APlace,
+                                                         TypeDiagnostic ACauseDiagno,
+                                                         TypeGenreDiagnostic AGenreDiagno,
+                                                         const TypeArgsEtendus *AArgs);
+    [[gnu::always_inline]] inline TypeDomaine
+    InterdireDomaineIci(TypeDomaine ADomaine, int32_t APlace, TypeDiagnostic ACauseDiagno,
+                        TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus *AArgs);
 
     std::vector<TypeDomainesPlace> FDomaines;
     // Cycle by cycle like the values; FDiagsSales holds the cycles that may be non-empty.

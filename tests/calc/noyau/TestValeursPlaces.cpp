@@ -403,3 +403,45 @@ TEST_F(ValeursPlacesEssai, DomainePourEvaluation) {
             << c.nom;
     }
 }
+
+namespace {
+
+// Relaxed-like values counting the per-place prohibitions they receive.
+class TValeursComptees : public TValeursPlaces {
+public:
+    using TValeursPlaces::TValeursPlaces;
+    int Appels = 0;
+
+    bool InterdireCycleALaPlace(uint32_t ACycle, int32_t APlace, TypeDiagnostic ACauseDiagno,
+                                TypeGenreDiagnostic AGenreDiagno,
+                                const TypeArgsEtendus *AArgs) override {
+        ++Appels;
+        return TValeursPlaces::InterdireCycleALaPlace(ACycle, APlace, ACauseDiagno, AGenreDiagno,
+                                                      AArgs);
+    }
+    TypeDomaine InterdireDomaineALaPlace(TypeDomaine ADomaine, int32_t APlace,
+                                         TypeDiagnostic ACauseDiagno,
+                                         TypeGenreDiagnostic AGenreDiagno,
+                                         const TypeArgsEtendus *AArgs) override {
+        ++Appels;
+        return TValeursPlaces::InterdireDomaineALaPlace(ADomaine, APlace, ACauseDiagno,
+                                                        AGenreDiagno, AArgs);
+    }
+};
+
+} // namespace
+
+// The writers of the base class call a subclass's per-place prohibitions, not their own.
+TEST_F(ValeursPlacesEssai, InterdictionsParPlaceDUneSousClasse) {
+    TValeursComptees v(Grille10());
+    Contexte.CoursAEvaluer.Duree = 1;
+    v.Initialiser(&Contexte, nullptr, nullptr, Dom({1, 2}), false);
+    v.InterdirePlace(1u, 3, DiagVoeuCours, DiagnoPourCours);
+    v.InterdirePlace(Dom({2}), 4, DiagVoeuCours, DiagnoPourCours);
+    v.Interdire(1u, 5, 6, 1, nullptr, nullptr, DiagVoeuCours, DiagnoPourCours);
+    v.Interdire(Dom({1, 2}), 7, 8, 1, nullptr, nullptr, DiagVoeuCours, DiagnoPourCours);
+    EXPECT_EQ(v.Appels, 6);
+    EXPECT_EQ(Interdites(v, 1), (std::set<int32_t>{3, 5, 6, 7, 8}));
+    EXPECT_EQ(Interdites(v, 2), (std::set<int32_t>{4, 7, 8}));
+    EXPECT_EQ(v.DiagnosticsALaPlace(4, Dom({2})), TypeDiagnostics{DiagVoeuCours});
+}
