@@ -2,10 +2,11 @@
 // doing the same work: an evaluation (Initialiser, 200 prohibitions on ranges, Possible at
 // every place) on a grid of 5 days of 8 places with 1, 2 and 62 evaluated cycles beside a
 // std::array of 62 values and two masks per place; 500 diagnostics recorded at random places
-// and read at every place beside a std::vector<std::bitset<80>>; 100 related courses in the
-// way computed and looked up beside a std::vector of records sorted once. The start-up of the
-// layers is BenchNoyau.cpp's.
+// and read at every place beside a std::vector<std::bitset<80>>, by the values and by the
+// diagnostics of an evaluation; 100 related courses in the way computed and looked up beside
+// a std::vector of records sorted once. The start-up of the layers is BenchNoyau.cpp's.
 #include "calc/noyau/ContexteContraintesCours.h"
+#include "calc/noyau/Diagnostics.h"
 #include "calc/noyau/ValeursPlaces.h"
 #include "school/BaseEcoleEssai.h"
 #include "school/cours/Cours.h"
@@ -18,6 +19,7 @@
 #include <array>
 #include <bit>
 #include <bitset>
+#include <memory>
 #include <random>
 #include <tuple>
 #include <vector>
@@ -52,23 +54,40 @@ std::vector<TPlage> Plages() {
     return r;
 }
 
+// Initialiser, the prohibitions, Possible at every place; the number of places possible.
+int Evaluer(TValeursPlaces &AValeurs, TContexteContraintes &AContexte, TypeDomaine ADomaine,
+            const std::vector<TPlage> &APlages) {
+    AValeurs.Initialiser(&AContexte, nullptr, nullptr, ADomaine, false);
+    for (const TPlage &p : APlages)
+        AValeurs.Interdire(ADomaine, p.Debut, p.Fin, 2, nullptr, nullptr, DiagVoeuCours,
+                           DiagnoPourCours);
+    int possibles = 0;
+    for (int32_t p = 0; p < 40; ++p) possibles += AValeurs.Possible(ADomaine, p);
+    return possibles;
+}
+
 void Evaluation(benchmark::State &AEtat) {
     const TypeDomaine domaine = Cycles(AEtat.range(0));
     const std::vector<TPlage> plages = Plages();
     TContexteContraintes contexte(Grille40());
     contexte.CoursAEvaluer.Duree = 2;
     TValeursPlaces v(Grille40());
-    for (auto _ : AEtat) {
-        v.Initialiser(&contexte, nullptr, nullptr, domaine, false);
-        for (const TPlage &p : plages)
-            v.Interdire(domaine, p.Debut, p.Fin, 2, nullptr, nullptr, DiagVoeuCours,
-                        DiagnoPourCours);
-        int possibles = 0;
-        for (int32_t p = 0; p < 40; ++p) possibles += v.Possible(domaine, p);
-        benchmark::DoNotOptimize(possibles);
-    }
+    for (auto _ : AEtat) benchmark::DoNotOptimize(Evaluer(v, contexte, domaine, plages));
 }
 BENCHMARK(Evaluation)->Arg(1)->Arg(2)->Arg(62);
+
+// One cycle evaluated by an object that once touched all 62: the clearing costs what the last
+// evaluation wrote, not what the object ever wrote.
+void EvaluationApresTousLesCycles(benchmark::State &AEtat) {
+    const TypeDomaine domaine = Cycles(1);
+    const std::vector<TPlage> plages = Plages();
+    TContexteContraintes contexte(Grille40());
+    contexte.CoursAEvaluer.Duree = 2;
+    TValeursPlaces v(Grille40());
+    benchmark::DoNotOptimize(Evaluer(v, contexte, Cycles(62), plages));
+    for (auto _ : AEtat) benchmark::DoNotOptimize(Evaluer(v, contexte, domaine, plages));
+}
+BENCHMARK(EvaluationApresTousLesCycles);
 
 // The same writes on plain arrays: values, impossible and suspect cycles, diagnostics.
 void EvaluationTableauxSimples(benchmark::State &AEtat) {
@@ -115,6 +134,8 @@ std::vector<std::pair<int32_t, TypeDiagnostic>> Diagnostics500() {
     return r;
 }
 
+// Each record is a whole prohibition of one cycle at the place (the masks, the cause, the
+// trace stack): the values record a diagnostic only as they forbid or increment.
 void Diagnostics(benchmark::State &AEtat) {
     const auto diags = Diagnostics500();
     TContexteContraintes contexte(Grille40());
@@ -143,6 +164,25 @@ void DiagnosticsBitsets(benchmark::State &AEtat) {
     }
 }
 BENCHMARK(DiagnosticsBitsets);
+
+// The diagnostics of an evaluation recording the same 500 through their own Ajouter (on the
+// course and on the accumulation of the places), read at every place.
+void DiagnosticsDeLEvaluation(benchmark::State &AEtat) {
+    const auto diags = Diagnostics500();
+    const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
+    TContexteContraintes contexte(Grille40());
+    contexte.CoursAEvaluer.Duree = 1;
+    const TypeDomaine domaine = Cycles(1);
+    const std::unique_ptr<TDiagnostics> d = TDiagnostics::CreateNonStd(*base, 40, domaine);
+    for (auto _ : AEtat) {
+        d->Initialiser(&contexte);
+        for (const auto &[p, g] : diags) d->Ajouter(1u, uint32_t(p), g, false);
+        int n = 0;
+        for (uint32_t p = 0; p < 40; ++p) n += !d->GetDiagnosticsPlace(domaine, p).EstVide();
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(DiagnosticsDeLEvaluation);
 
 // An evaluated course and 100 related courses of its teacher.
 struct TEcoleCousins {

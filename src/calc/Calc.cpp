@@ -4,6 +4,7 @@
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/contrats/RefusSuppressionRessources.h"
 #include "calc/grille/ProprietesGrille.h"
+#include "calc/noyau/ValeursIntermediaires.h"
 #include "calc/traces/ProfilCalcul.h"
 #include "calc/traces/TracesCalculateur.h"
 #include "core/socle/CouchesDemarrees.h"
@@ -14,6 +15,8 @@ void InitialiserCalc() {
     TTableauIndices::DeclarerMetaInfoClasse();
     InitialiserTracesCalculateur();
     InitialiserProfilsCalcul();
+    // The reserve of counters and the pool of cumulative totals.
+    InitialiserValeursIntermediaires();
     // The program-wide grid display properties, freed with the singletons.
     TPropAffVuzGrille::Initialiser();
     DeclarerCoucheDemarree(QStringLiteral("calc"));

@@ -44,6 +44,11 @@ TCachePoidsCours *TCachePoidsCours::Creer(TBaseViVur &ABase) {
     return c;
 }
 
+TCachePoidsCours &TCachePoidsCours::DeBase(TBaseViVur &ABase) {
+    if (auto *c = ABase.Get<TCachePoidsCours>(true)) return *c;
+    return *Creer(ABase);
+}
+
 void TCachePoidsCours::Destroy() {
     FermerCachePoidsCours();
     TObjetInterfacable::Destroy();

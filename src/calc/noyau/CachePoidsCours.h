@@ -21,6 +21,8 @@ class TCachePoidsCours : public TObjetInterfacable {
 public:
     // Registered in ABase under its class, which frees it; closed.
     static TCachePoidsCours *Creer(TBaseViVur &ABase);
+    // The base's cache, made when missing.
+    static TCachePoidsCours &DeBase(TBaseViVur &ABase);
 
     // Closes, then opens empty.
     void OuvrirCachePoidsCours();
@@ -74,3 +76,8 @@ private:
     uint64_t FGeneration = 0;
     int32_t FPlaceInfos = -1;
 };
+
+// The name the course constraints use.
+inline TCachePoidsCours &CachePoidsCours(TBaseViVur &ABase) {
+    return TCachePoidsCours::DeBase(ABase);
+}

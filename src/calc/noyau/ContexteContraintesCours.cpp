@@ -162,15 +162,6 @@ void TContexteContraintesCours::ViderInfosDP() {
     FCyclesDP = 0;
 }
 
-std::shared_ptr<TCliquesDuJour> TContexteContraintesCours::CliquesParJour(uint32_t AJour) const {
-    return AJour < NombreJoursContexte ? FCliquesParJour[AJour] : nullptr;
-}
-
-void TContexteContraintesCours::SetCliquesParJour(uint32_t AJour,
-                                                  std::shared_ptr<TCliquesDuJour> ACliques) {
-    if (AJour < NombreJoursContexte) FCliquesParJour[AJour] = std::move(ACliques);
-}
-
 // --- places in the way through a related course
 
 void TContexteContraintesCours::OuvrirPlacesOuCousinGenant() {

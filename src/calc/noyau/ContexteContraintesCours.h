@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calc/conteneurs/Lazy.h"
 #include "calc/noyau/ContexteContraintes.h"
+#include "calc/noyau/CumulParPlace.h"
 #include "core/conteneurs/AssociationCardinalCardinal.h"
 #include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/EnsembleCardinal.h"
@@ -65,9 +65,6 @@ struct TypeInfosDJ {
 };
 
 constexpr uint32_t NombreJoursContexte = 21;
-
-// The cliques of one day, computed on their first read.
-using TCliquesDuJour = TLazy<std::vector<TypeEnsembleCardinal>>;
 
 // The start places of a day where the evaluated course runs into one related course through
 // one resource. Entry q is start place q of the day.
@@ -156,9 +153,12 @@ public:
     void ViderInfosDJ();
     void ViderInfosDP();
 
-    // Nil for a day without cliques given.
-    std::shared_ptr<TCliquesDuJour> CliquesParJour(uint32_t AJour) const;
-    void SetCliquesParJour(uint32_t AJour, std::shared_ptr<TCliquesDuJour> ACliques);
+    // The cliques of each working day, computed on their first read; nil when none were
+    // given (every course then counts in one clique). Clones share them.
+    const TCliquesParJour *CliquesParJour() const { return FCliquesParJour.get(); }
+    void SetCliquesParJour(std::shared_ptr<const TCliquesParJour> ACliques) {
+        FCliquesParJour = std::move(ACliques);
+    }
 
     void OuvrirPlacesOuCousinGenant();
     void FermerPlacesOuCousinGenant();
@@ -216,5 +216,5 @@ private:
     std::vector<TypeInfosDJ> FInfosDJ;
     uint64_t FCyclesDP = 0;
     uint64_t FCyclesDJ = 0;
-    std::array<std::shared_ptr<TCliquesDuJour>, NombreJoursContexte> FCliquesParJour;
+    std::shared_ptr<const TCliquesParJour> FCliquesParJour;
 };

@@ -251,6 +251,8 @@ void TDiagnostics::Initialiser(TContexteContraintes *AContexte) {
         }
 }
 
+void TDiagnostics::Vider() { Initialiser(nullptr); }
+
 TDiagnostic *TDiagnostics::DiagnosticDeRessource(TypeGenreRessource AGenre, uint32_t ANumero,
                                                  bool ACreer) {
     const TypeRessourceEx cle = Cle(AGenre, ANumero);

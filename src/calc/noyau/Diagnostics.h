@@ -100,6 +100,9 @@ public:
     uint32_t NombrePlaces() const { return FNombrePlaces; }
 
     void Initialiser(TContexteContraintes *AContexte);
+    // Every diagnosis is forgotten and so is the context; base, range and filter stay, and
+    // the next Initialiser starts again. A private context stays alive, as in Initialiser.
+    void Vider();
     void Ajouter(uint32_t ACycle, uint32_t APlace, TypeDiagnostic AGenre, bool APourRessource,
                  uint32_t AMat1 = 0, uint32_t AMat2 = 0, const QList<uint32_t> &AParties = {});
     void Ajouter(TypeDomaine ADomaine, uint32_t APlace, TypeDiagnostic AGenre, bool APourRessource,

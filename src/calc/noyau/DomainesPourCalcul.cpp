@@ -10,6 +10,7 @@
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/occupation/RequetesCacheOccupation.h"
 #include "school/parametres/ParametresAnnee.h"
+#include "school/requetes/RequetesCours.h"
 #include "school/requetes/RequetesPartiesLiees.h"
 #include "school/requetes/RequetesRessource.h"
 
@@ -170,6 +171,14 @@ void TDomainesPourCalcul::AJour() {
 TypeDomaine TDomainesPourCalcul::DomaineCalculateur() {
     AJour();
     return FDomaineCalculateur;
+}
+
+TypeDomaine TDomainesPourCalcul::DomainePourEvaluationCours(uint32_t ANumeroCours,
+                                                            TypeDomaine ADomaineEvaluation,
+                                                            bool AModeAutomatique) {
+    return FBase.RequetesCours->DomaineDuCoursPourCalcul(ANumeroCours, ADomaineEvaluation,
+                                                         AModeAutomatique, false) *
+           DomaineCalculateur();
 }
 
 const TypeIntegerParCycle &TDomainesPourCalcul::AutreCycleMemeQuinzaine() {

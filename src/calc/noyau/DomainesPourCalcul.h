@@ -51,6 +51,10 @@ public:
     void MettreAJourDomaineCalculateur();
 
     TypeDomaine DomaineCalculateur();
+    // The course's weeks for the calculation within ADomaineEvaluation, kept whole for a
+    // course that cannot be split in automatic mode, within the representative cycles.
+    TypeDomaine DomainePourEvaluationCours(uint32_t ANumeroCours, TypeDomaine ADomaineEvaluation,
+                                           bool AModeAutomatique);
     const TypeIntegerParCycle &AutreCycleMemeQuinzaine();
     // ADomaine plus the twin of each of its cycles.
     TypeDomaine CompleterJumelles(TypeDomaine ADomaine);
@@ -97,3 +101,9 @@ TypeRelationsEtDomaines RelationsCoursEtPartiesDeRessource(TBaseViVur &ABase,
 // One shared object, valid until the next call.
 const TDomaineParRessource &DomainesParRessourceDuCours(TBaseViVur &ABase, uint32_t ANumeroCours,
                                                         TypeDomaine ADomaine);
+
+// The names the course constraints use.
+inline TDomainesPourCalcul &DomainesPourCalcul(TBaseViVur &ABase) {
+    return TDomainesPourCalcul::DeBase(ABase);
+}
+inline TypeDomaine DomaineCalculateur(TBaseViVur &ABase) { return DomaineCalculateurDeBase(ABase); }

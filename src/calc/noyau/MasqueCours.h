@@ -50,6 +50,11 @@ public:
     // The offsets k at which something stands on the cycle, as bits k + ADecalage (those past
     // 255 dropped).
     void MasqueCycle(TypeEnsemble256 &AMasque, uint32_t ACycle, uint32_t ADecalage) const;
+    TypeEnsemble256 MasqueCycle(uint32_t ACycle) const {
+        TypeEnsemble256 r;
+        MasqueCycle(r, ACycle, 0);
+        return r;
+    }
 
     int32_t PoidsCycle(uint32_t ACycle) const { return FPoidsCycles[ACycle - 1]; }
     uint32_t DureeCycle(uint32_t ACycle) const { return FDureesCycles[ACycle - 1]; }

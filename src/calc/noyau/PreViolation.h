@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/conteneurs/Domaine.h"
 #include "school/cours/IdentiteViolation.h"
 #include "school/cours/QuantiteViolation.h"
 #include "school/types/Diagnostic.h"
@@ -46,6 +47,22 @@ struct TypeDeltaSeuilViolation {
     TypeDeltaSeuilViolation() : FDJT{} {}
 };
 
+// A violation under construction: what it breaks, over which cycles, the half-board break
+// of the day (a start of PlacesParCycle: none) and the places of the accomplices.
+struct TypePreViolation {
+    TypeIdentiteViolation FIdentite{};
+    TypeDomaine FDomaine;
+    uint32_t FDebutDP = 0;
+    uint32_t FDureeDP = 0;
+    uint32_t FDebutComplicite = 0;
+    uint32_t FDureeComplicite = 0;
+    // The two courses of an ordered violation; or, for the others, which subject the
+    // accomplices carry. Kept apart rather than overlaid: nothing stores this record.
+    uint32_t FCoursMaitre = 0;
+    uint32_t FCoursEsclave = 0;
+    bool FComplicesSontMat1 = false;
+};
+
 // False when ADuree1 is 0 or the ranges do not meet; else whether ADuree2 is not 0.
 bool PlagesSeChevauchent(uint32_t ADebut1, uint32_t ADuree1, uint32_t ADebut2, uint32_t ADuree2);
 void AjouterQuantite(TypeDiagnostic ADiagnostic, TypeQuantiteViolation &AQuantite,
@@ -59,3 +76,10 @@ bool DeltaInferieurOuEgal(TypeDiagnostic ADiagnostic, const TypeDeltaSeuilViolat
 QString StrQuantite(TypeDiagnostic ADiagnostic, const TypeQuantiteViolation &AQuantite);
 QString StrDeltaSeuil(TypeDiagnostic ADiagnostic, const TypeDeltaSeuilViolation &ADelta);
 QString StrPlage(TypePlageViolation APlage);
+
+// The names the course constraints use for the two above.
+inline bool DeltaDansDeltaForce(TypeDiagnostic ADiagnostic, const TypeDeltaSeuilViolation &ADelta,
+                                const TypeDeltaSeuilViolation &ADeltaForce) {
+    return DeltaInferieurOuEgal(ADiagnostic, ADelta, ADeltaForce);
+}
+inline QString NomTracePlageViolation(TypePlageViolation APlage) { return StrPlage(APlage); }

@@ -2,14 +2,19 @@
 
 #include "calc/conteneurs/TableauDomaine.h"
 #include "calc/noyau/Diagnostics.h"
+#include "calc/noyau/ValeursIntermediaires.h"
 #include "calc/traces/TracesCalculateur.h"
 #include "school/base/BaseViVur.h"
+#include "school/calendrier/PeriodeCalendrier.h"
+#include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/options/OptionsDizudo.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresCalculateur.h"
 
 #include <algorithm>
 #include <bit>
+#include <type_traits>
+#include <typeinfo>
 
 using namespace Qt::StringLiterals;
 
@@ -51,53 +56,6 @@ private:
 };
 
 } // namespace
-
-// --- TValeursCycleParPlacePlus
-
-TValeursCycleParPlacePlus::TValeursCycleParPlacePlus(const TypeInfoGrilleCalcul &AInfoBase)
-    : TValeursCycleParPlace(int32_t(AInfoBase.PlacesParCycle)), FInfoBase(AInfoBase) {}
-
-TValeursCycleParPlacePlus::TypeFenetre
-TValeursCycleParPlacePlus::Fenetre(uint32_t ADebut, uint32_t AFin, uint32_t ADuree) const {
-    TypeFenetre f;
-    const int64_t ppj = FInfoBase.PlacesParJour;
-    if (ppj == 0 || ADebut > AFin) return f;
-    const int64_t debutJour = int64_t(ADebut) / ppj * ppj;
-    int64_t premiere;
-    if (ADuree == 0)
-        premiere = ADebut;
-    else if (int64_t(ADebut) + 1 <= debutJour + ADuree)
-        premiere = debutJour;
-    else
-        premiere = int64_t(ADebut) + 1 - ADuree;
-    int64_t derniere = std::min<int64_t>(AFin, (int64_t(AFin) / ppj + 1) * ppj - ADuree);
-    derniere = std::min<int64_t>(derniere, int64_t(NombrePlaces()) - 1);
-    premiere = std::max<int64_t>(premiere, 0);
-    if (premiere <= derniere) {
-        f.Premiere = int32_t(premiere);
-        f.Derniere = int32_t(derniere);
-    }
-    return f;
-}
-
-TypeDomaine TValeursCycleParPlacePlus::DomaineMasque(const TMasqueCours &AMasque, int32_t APlace,
-                                                     uint32_t ADebut, uint32_t AFin,
-                                                     uint32_t ADuree, TypeDomaine AFiltre) {
-    const int64_t p = APlace;
-    const int64_t kMin = std::max<int64_t>(0, int64_t(ADebut) - p);
-    const int64_t kMax = std::min<int64_t>({int64_t(std::max<uint32_t>(ADuree, 1)) - 1,
-                                            int64_t(AFin) - p, int64_t(AMasque.Duree()) - 1});
-    for (int64_t k = kMin; k <= kMax; ++k) {
-        const TypeDomaine m(AMasque.GetDomaine(uint32_t(k)).Valeur & AFiltre.Valeur);
-        if (!m.EstVide()) return m;
-    }
-    return TypeDomaine();
-}
-
-TypeDomaine TValeursCycleParPlacePlus::Exclusion(const TTableauDomaine *AExclus, int32_t AIndice) {
-    return AExclus && AIndice >= 0 && AIndice < AExclus->Count() ? AExclus->GetDomaine(AIndice)
-                                                                 : TypeDomaine();
-}
 
 // --- TValeursPlaces
 
@@ -173,10 +131,24 @@ bool TValeursPlaces::EstValidePourCoursSurPlaceUnique(
 
 void TValeursPlaces::SetContrainteViolable(TViolable *) { FContrainteViolable = nullptr; }
 
+TValeursIntermediaires *TValeursPlaces::InstancierValeursIntermediaires() {
+    return TReserveVI::InstancierValeursIntermediaires(*this);
+}
+
+void TValeursPlaces::LibererValeursIntermediaires(TValeursIntermediaires *&AVI) {
+    TReserveVI::LibererValeursIntermediaires(AVI);
+}
+
+void TValeursPlaces::ViderValeursIntermediaires() { TReserveVI::ViderValeursIntermediaires(); }
+
 // --- reading
 
 TypeDomaine TValeursPlaces::DomaineImpossible(int32_t APlace) const {
     return TypeDomaine(EstPlace(APlace) ? FDomaines[size_t(APlace)].Impossibles : ~uint64_t(0));
+}
+
+TypeDomaine TValeursPlaces::DomaineJusteImpossible(int32_t APlace) const {
+    return TypeDomaine(EstPlace(APlace) ? FDomaines[size_t(APlace)].JusteImpossibles : 0);
 }
 
 TypeDomaine TValeursPlaces::DomaineSuspect(int32_t APlace) const {
@@ -204,6 +176,80 @@ TypeDiagnostics TValeursPlaces::DiagnosticsALaPlace(int32_t APlace, TypeDomaine 
     if (r.Contient(DiagDemiPensionPasDeService) || r.Contient(DiagDemiPensionPasDeServiceSeul))
         r.Exclure(DiagDemiPensionMaximaDepasses);
     return r;
+}
+
+TypeDomaine TValeursPlaces::DomainePourEvaluation(TBaseViVur &ABaseViVur, int32_t APlace,
+                                                  TypeDomaine ADomaineEvaluation,
+                                                  bool AEstQuinzaine, uint32_t ANumeroCalendrier,
+                                                  bool AFractionnable) const {
+    const TypeDomaine imp = DomaineImpossible(APlace) * ADomaineEvaluation;
+    const TypeDomaine poss = ADomaineEvaluation - imp;
+    if (imp.EstVide() || poss.EstVide()) return poss;
+    TypeDomainesFrequences frequences;
+    ABaseViVur.ParametresAnnee->GetDomainesFrequences(frequences);
+    const TypeDomaine semA = frequences[1], semB = frequences[2];
+    if (AEstQuinzaine) {
+        if ((imp * semA).EstVide()) return ADomaineEvaluation * semA;
+        if ((imp * semB).EstVide()) return ADomaineEvaluation * semB;
+    }
+    // The candidates start from the possible cycles: a forbidden cycle is never evaluated.
+    TypeDomaine r[3] = {poss, AEstQuinzaine ? poss * semA : TypeDomaine(),
+                        AEstQuinzaine ? poss * semB : TypeDomaine()};
+    // The whole year stands among the periods only when the calendar has no other: it would
+    // take every cycle away as soon as one is impossible.
+    if (AFractionnable) {
+        const TypeEnsembleCardinal periodes =
+            ABaseViVur.XiRelationAlternancePeriodeCalendrierCalendrier->PeriodesDuCalendrier(
+                ANumeroCalendrier, TypeModePeriodePredefinie::mppAutomatique);
+        for (const uint32_t numero : periodes) {
+            TypePeriodeCalendrier periode;
+            if (!ABaseViVur.XiPeriodeCalendrier->Lire(numero, periode)) continue;
+            for (int i = 0; i < 3; ++i)
+                if (!(periode.DomainePeriode * frequences[i] <= r[i]))
+                    r[i] = r[i] - periode.DomainePeriode;
+        }
+    }
+    TypeDomaine resultat = r[0];
+    if (AEstQuinzaine) {
+        int32_t meilleur = std::max((r[0] * semA).NombreCycles(), (r[0] * semB).NombreCycles());
+        for (int i = 1; i < 3; ++i)
+            if (r[i].NombreCycles() > meilleur) {
+                resultat = r[i];
+                meilleur = r[i].NombreCycles();
+            }
+    }
+    return resultat;
+}
+
+TypeDomaine TValeursPlaces::DomainePourEvaluation(TBaseViVur &ABaseViVur,
+                                                  TypeDomaine ADomaineEvaluation,
+                                                  bool AEstQuinzaine, uint32_t ANumeroCalendrier,
+                                                  bool AFractionnable) const {
+    TypeDomainesFrequences frequences;
+    ABaseViVur.ParametresAnnee->GetDomainesFrequences(frequences);
+    const TypeDomaine tout = ADomaineEvaluation * frequences[0];
+    const TypeDomaine a = ADomaineEvaluation * frequences[1],
+                      b = ADomaineEvaluation * frequences[2];
+    TypeDomaine meilleur;
+    int32_t nombre = 0;
+    bool trouve = false;
+    for (int32_t p = 0; p < NombrePlaces(); ++p) {
+        const TypeDomaine d = DomainePourEvaluation(ABaseViVur, p, tout, AEstQuinzaine,
+                                                    ANumeroCalendrier, AFractionnable);
+        if (d.EstVide() || d == meilleur) continue;
+        if (d == tout) return tout;
+        const bool semaineAB = d == a || d == b;
+        if (AEstQuinzaine && semaineAB && (!trouve || d.NombreCycles() > nombre)) {
+            meilleur = d;
+            nombre = d.NombreCycles();
+            trouve = true;
+        }
+        if ((!AEstQuinzaine || !semaineAB) && AFractionnable && d.NombreCycles() > nombre) {
+            meilleur = d;
+            nombre = d.NombreCycles();
+        }
+    }
+    return meilleur;
 }
 
 // --- increments
@@ -318,10 +364,17 @@ void TValeursPlaces::TracerInterdiction(int32_t APlace, uint32_t ACycle, TypeDom
                             StrDiagnostic(ACause), m1, m2);
 }
 
-bool TValeursPlaces::InterdireCycleALaPlace(uint32_t ACycle, int32_t APlace,
-                                            TypeDiagnostic ACauseDiagno,
-                                            TypeGenreDiagnostic AGenreDiagno,
-                                            const TypeArgsEtendus *AArgs) {
+// Calls AWalk once with std::true_type when the dynamic class is this one, whose per-place
+// prohibitions the writers may then call directly (inlined, no virtual call per place), else
+// with std::false_type: a subclass keeps its overrides.
+template <class W> decltype(auto) TValeursPlaces::SelonActions(W &&AWalk) {
+    if (typeid(*this) == typeid(TValeursPlaces)) return AWalk(std::true_type());
+    return AWalk(std::false_type());
+}
+
+bool TValeursPlaces::InterdireCycleIci(uint32_t ACycle, int32_t APlace, TypeDiagnostic ACauseDiagno,
+                                       TypeGenreDiagnostic AGenreDiagno,
+                                       const TypeArgsEtendus *AArgs) {
     assert(EstPlace(APlace));
     if (!EstPlace(APlace)) return false;
     const TPileTrace pile(MasqueTrace(tcEvaluationInterdiction), APlace, ACauseDiagno);
@@ -335,12 +388,14 @@ bool TValeursPlaces::InterdireCycleALaPlace(uint32_t ACycle, int32_t APlace,
         DiagsCellule(ACycle, APlace).Inclure(ACauseDiagno);
         FDiagsSales |= bit;
     }
-    if (AArgs) EnregistrerGenants(AArgs->Genants, APlace, TypeDomaine(bit), ACauseDiagno);
+    // An empty selection records nothing: the call is skipped.
+    if (AArgs && AArgs->Genants && AArgs->Genants->NonVide())
+        EnregistrerGenants(*AArgs->Genants, APlace, TypeDomaine(bit), ACauseDiagno);
     if (FDiagnostics) {
         if (AArgs)
             FDiagnostics->Ajouter(ACycle, uint32_t(APlace), ACauseDiagno,
                                   AGenreDiagno == DiagnoPourRessource, AArgs->Mat1, AArgs->Mat2,
-                                  AArgs->PartiesLieesGenantes);
+                                  AArgs->PartiesOuVides());
         else
             FDiagnostics->Ajouter(ACycle, uint32_t(APlace), ACauseDiagno,
                                   AGenreDiagno == DiagnoPourRessource);
@@ -350,10 +405,17 @@ bool TValeursPlaces::InterdireCycleALaPlace(uint32_t ACycle, int32_t APlace,
     return true;
 }
 
-TypeDomaine TValeursPlaces::InterdireDomaineALaPlace(TypeDomaine ADomaine, int32_t APlace,
-                                                     TypeDiagnostic ACauseDiagno,
-                                                     TypeGenreDiagnostic AGenreDiagno,
-                                                     const TypeArgsEtendus *AArgs) {
+bool TValeursPlaces::InterdireCycleALaPlace(uint32_t ACycle, int32_t APlace,
+                                            TypeDiagnostic ACauseDiagno,
+                                            TypeGenreDiagnostic AGenreDiagno,
+                                            const TypeArgsEtendus *AArgs) {
+    return InterdireCycleIci(ACycle, APlace, ACauseDiagno, AGenreDiagno, AArgs);
+}
+
+TypeDomaine TValeursPlaces::InterdireDomaineIci(TypeDomaine ADomaine, int32_t APlace,
+                                                TypeDiagnostic ACauseDiagno,
+                                                TypeGenreDiagnostic AGenreDiagno,
+                                                const TypeArgsEtendus *AArgs) {
     if (ADomaine.EstVide() || !EstPlace(APlace)) return ADomaine;
     const TPileTrace pile(MasqueTrace(tcEvaluationInterdiction), APlace, ACauseDiagno);
     const uint64_t cycles = ADomaine.Valeur & CyclesDesValeurs;
@@ -367,12 +429,13 @@ TypeDomaine TValeursPlaces::InterdireDomaineALaPlace(TypeDomaine ADomaine, int32
             DiagsCellule(uint32_t(std::countr_zero(b)), APlace).Inclure(ACauseDiagno);
         FDiagsSales |= cycles;
     }
-    if (AArgs) EnregistrerGenants(AArgs->Genants, APlace, TypeDomaine(cycles), ACauseDiagno);
+    if (AArgs && AArgs->Genants && AArgs->Genants->NonVide())
+        EnregistrerGenants(*AArgs->Genants, APlace, TypeDomaine(cycles), ACauseDiagno);
     if (FDiagnostics) {
         if (AArgs)
             FDiagnostics->Ajouter(ADomaine, uint32_t(APlace), ACauseDiagno,
                                   AGenreDiagno == DiagnoPourRessource, AArgs->Mat1, AArgs->Mat2,
-                                  AArgs->PartiesLieesGenantes);
+                                  AArgs->PartiesOuVides());
         else
             FDiagnostics->Ajouter(ADomaine, uint32_t(APlace), ACauseDiagno,
                                   AGenreDiagno == DiagnoPourRessource);
@@ -382,15 +445,27 @@ TypeDomaine TValeursPlaces::InterdireDomaineALaPlace(TypeDomaine ADomaine, int32
     return ADomaine;
 }
 
+TypeDomaine TValeursPlaces::InterdireDomaineALaPlace(TypeDomaine ADomaine, int32_t APlace,
+                                                     TypeDiagnostic ACauseDiagno,
+                                                     TypeGenreDiagnostic AGenreDiagno,
+                                                     const TypeArgsEtendus *AArgs) {
+    return InterdireDomaineIci(ADomaine, APlace, ACauseDiagno, AGenreDiagno, AArgs);
+}
+
 bool TValeursPlaces::InterdirePlace(uint32_t ACycle, int32_t APlace, TypeDiagnostic ACauseDiagno,
                                     TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
                                     const TGenants &AGenants, uint32_t APourMat1,
                                     uint32_t APourMat2,
-                                    const QList<uint32_t> &APartiesLieesGenantes) {
+                                    const TCardinalDynArray &APartiesLieesGenantes) {
     if (ACauseDiagno == DiagAucun || !EstPlace(APlace)) return false;
     if (AGererPlageBleue) ViderPlacesJusteNotifiees();
-    const TypeArgsEtendus args{0, nullptr, APourMat1, APourMat2, AGenants, APartiesLieesGenantes};
-    const bool r = InterdireCycleALaPlace(ACycle, APlace, ACauseDiagno, AGenreDiagno, &args);
+    const TypeArgsEtendus args{0, nullptr, APourMat1, APourMat2, &AGenants, &APartiesLieesGenantes};
+    const bool r = SelonActions([&](auto ADeBase) {
+        if constexpr (decltype(ADeBase)::value)
+            return InterdireCycleIci(ACycle, APlace, ACauseDiagno, AGenreDiagno, &args);
+        else
+            return InterdireCycleALaPlace(ACycle, APlace, ACauseDiagno, AGenreDiagno, &args);
+    });
     if (AGererPlageBleue && FDiagnostics)
         NotifierPlageBleue(TypeDomaine(ACycle <= 63 ? uint64_t(1) << ACycle : 0), uint32_t(APlace),
                            uint32_t(APlace), 0, ACauseDiagno, AGenreDiagno);
@@ -402,12 +477,16 @@ TypeDomaine TValeursPlaces::InterdirePlace(TypeDomaine ADomaine, int32_t APlace,
                                            TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
                                            const TGenants &AGenants, uint32_t APourMat1,
                                            uint32_t APourMat2,
-                                           const QList<uint32_t> &APartiesLieesGenantes) {
+                                           const TCardinalDynArray &APartiesLieesGenantes) {
     if (ACauseDiagno == DiagAucun || !EstPlace(APlace)) return TypeDomaine();
     if (AGererPlageBleue) ViderPlacesJusteNotifiees();
-    const TypeArgsEtendus args{0, nullptr, APourMat1, APourMat2, AGenants, APartiesLieesGenantes};
-    const TypeDomaine r =
-        InterdireDomaineALaPlace(ADomaine, APlace, ACauseDiagno, AGenreDiagno, &args);
+    const TypeArgsEtendus args{0, nullptr, APourMat1, APourMat2, &AGenants, &APartiesLieesGenantes};
+    const TypeDomaine r = SelonActions([&](auto ADeBase) {
+        if constexpr (decltype(ADeBase)::value)
+            return InterdireDomaineIci(ADomaine, APlace, ACauseDiagno, AGenreDiagno, &args);
+        else
+            return InterdireDomaineALaPlace(ADomaine, APlace, ACauseDiagno, AGenreDiagno, &args);
+    });
     if (AGererPlageBleue && FDiagnostics)
         NotifierPlageBleue(ADomaine, uint32_t(APlace), uint32_t(APlace), 0, ACauseDiagno,
                            AGenreDiagno);
@@ -418,14 +497,19 @@ bool TValeursPlaces::Interdire(uint32_t ACycle, uint32_t ADebut, uint32_t AFin, 
                                const TMasqueCours *AMasque, const TTableauDomaine *AExclus,
                                TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
                                bool AGererPlageBleue, const TGenants &AGenants, uint32_t APourMat1,
-                               uint32_t APourMat2, const QList<uint32_t> &APartiesLieesGenantes) {
+                               uint32_t APourMat2, const TCardinalDynArray &APartiesLieesGenantes) {
     if (ACauseDiagno == DiagAucun || ADebut > AFin) return false;
     if (AGererPlageBleue) ViderPlacesJusteNotifiees();
-    const TypeArgsEtendus args{0, nullptr, APourMat1, APourMat2, AGenants, APartiesLieesGenantes};
-    const bool r =
-        ParcourirPlage(ACycle, ADebut, AFin, ADuree, AMasque, AExclus, [&](uint32_t c, int32_t p) {
-            return InterdireCycleALaPlace(c, p, ACauseDiagno, AGenreDiagno, &args);
-        });
+    const TypeArgsEtendus args{0, nullptr, APourMat1, APourMat2, &AGenants, &APartiesLieesGenantes};
+    const bool r = SelonActions([&](auto ADeBase) {
+        return ParcourirPlage(
+            ACycle, ADebut, AFin, ADuree, AMasque, AExclus, [&](uint32_t c, int32_t p) {
+                if constexpr (decltype(ADeBase)::value)
+                    return InterdireCycleIci(c, p, ACauseDiagno, AGenreDiagno, &args);
+                else
+                    return InterdireCycleALaPlace(c, p, ACauseDiagno, AGenreDiagno, &args);
+            });
+    });
     if (AGererPlageBleue && FDiagnostics)
         NotifierPlageBleue(TypeDomaine(ACycle <= 63 ? uint64_t(1) << ACycle : 0), ADebut, AFin,
                            ADuree, ACauseDiagno, AGenreDiagno);
@@ -438,24 +522,30 @@ TypeDomaine TValeursPlaces::Interdire(TypeDomaine ADomaine, uint32_t ADebut, uin
                                       TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
                                       const TGenants &AGenants, uint32_t APourMat1,
                                       uint32_t APourMat2,
-                                      const QList<uint32_t> &APartiesLieesGenantes) {
+                                      const TCardinalDynArray &APartiesLieesGenantes) {
     if (ACauseDiagno == DiagAucun || ADebut > AFin) return TypeDomaine();
     if (AGererPlageBleue) ViderPlacesJusteNotifiees();
-    const TypeArgsEtendus args{0, nullptr, APourMat1, APourMat2, AGenants, APartiesLieesGenantes};
-    const TypeDomaine r = ParcourirPlage(
-        ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](TypeDomaine d, int32_t p) {
-            return InterdireDomaineALaPlace(d, p, ACauseDiagno, AGenreDiagno, &args);
-        });
+    const TypeArgsEtendus args{0, nullptr, APourMat1, APourMat2, &AGenants, &APartiesLieesGenantes};
+    const TypeDomaine r = SelonActions([&](auto ADeBase) {
+        return ParcourirPlage(
+            ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](TypeDomaine d, int32_t p) {
+                if constexpr (decltype(ADeBase)::value)
+                    return InterdireDomaineIci(d, p, ACauseDiagno, AGenreDiagno, &args);
+                else
+                    return InterdireDomaineALaPlace(d, p, ACauseDiagno, AGenreDiagno, &args);
+            });
+    });
     if (AGererPlageBleue && FDiagnostics)
         NotifierPlageBleue(ADomaine, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
     return r;
 }
 
-bool TValeursPlaces::InterdireSurPlace(uint32_t ACycle, uint32_t APlace, uint32_t ADuree,
+bool TValeursPlaces::InterdireSurPlace(uint32_t ACycle, int32_t APlace, uint32_t ADuree,
                                        const TMasqueCours *AMasque, TypeDiagnostic ACauseDiagno,
                                        TypeGenreDiagnostic AGenreDiagno, const TGenants &AGenants) {
-    return Interdire(ACycle, APlace, APlace, ADuree, AMasque, nullptr, ACauseDiagno, AGenreDiagno,
-                     true, AGenants);
+    if (!EstPlace(APlace)) return false;
+    return Interdire(ACycle, uint32_t(APlace), uint32_t(APlace), ADuree, AMasque, nullptr,
+                     ACauseDiagno, AGenreDiagno, true, AGenants);
 }
 
 TypeDomaine TValeursPlaces::InterdireSurPlace(TypeDomaine ADomaine, uint32_t APlace,

@@ -3,15 +3,13 @@
 #include "calc/noyau/ContexteContraintes.h"
 #include "calc/noyau/CoursGenants.h"
 #include "calc/noyau/MasqueCours.h"
-#include "calc/noyau/ValeursCycleParPlace.h"
+#include "calc/noyau/ValeursAInterdire.h"
+#include "calc/noyau/ValeursCycleParPlacePlus.h"
 #include "core/conteneurs/Domaine.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/types/Diagnostic.h"
 #include "school/types/GenrePeriode.h"
 
-#include <QList>
-
-#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -19,62 +17,8 @@ class TBaseViVur;
 class TCumulParPlace;
 class TDiagnostics;
 class TTableauDomaine;
+class TValeursIntermediaires;
 class TViolable;
-
-// Whether a diagnostic is the course's own or the evaluated resource's.
-enum TypeGenreDiagnostic : uint8_t { DiagnoPourCours, DiagnoPourRessource };
-
-// The value table that knows its grid: the start-place window of a range and the range walks
-// every writer shares (the counters' decrements use them too).
-class TValeursCycleParPlacePlus : public TValeursCycleParPlace {
-public:
-    explicit TValeursCycleParPlacePlus(const TypeInfoGrilleCalcul &AInfoBase);
-
-    const TypeInfoGrilleCalcul &InfoBase() const { return FInfoBase; }
-    bool AvecSurdiagnostic() const { return FAvecSurdiagnostic; }
-
-    struct TypeFenetre {
-        int32_t Premiere = 0;
-        int32_t Derniere = -1;
-        bool EstVide() const { return Premiere > Derniere; }
-    };
-    // The start places whose course of ADuree covers a place of ADebut..AFin without leaving
-    // the day, clipped to the table.
-    TypeFenetre Fenetre(uint32_t ADebut, uint32_t AFin, uint32_t ADuree) const;
-
-    // The cycle walk: AAction(cycle, place) -> bool on every start place of the window not
-    // excluded on ACycle and, with a mask, masked on ACycle. True when one call answered true.
-    template <class A>
-    bool ParcourirPlage(uint32_t ACycle, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
-                        const TMasqueCours *AMasque, const TTableauDomaine *AExclus,
-                        A &&AAction) const;
-    // The domain walk: AAction(domain, place) -> TypeDomaine with each start place's domain
-    // (masked, less its exclusions); the union of the answers.
-    template <class A>
-    TypeDomaine ParcourirPlage(TypeDomaine ADomaine, uint32_t ADebut, uint32_t AFin,
-                               uint32_t ADuree, const TMasqueCours *AMasque,
-                               const TTableauDomaine *AExclus, A &&AAction) const;
-
-protected:
-    // The masked domain of start place APlace: that of the smallest offset whose place lies
-    // in the range and whose domain meets AFiltre.
-    static TypeDomaine DomaineMasque(const TMasqueCours &AMasque, int32_t APlace, uint32_t ADebut,
-                                     uint32_t AFin, uint32_t ADuree, TypeDomaine AFiltre);
-    static TypeDomaine Exclusion(const TTableauDomaine *AExclus, int32_t AIndice);
-
-    TypeInfoGrilleCalcul FInfoBase;
-    bool FAvecSurdiagnostic = false;
-};
-
-// What a per-place action receives beside its place and cycles.
-struct TypeArgsEtendus {
-    int32_t Valeur = 0;
-    TCumulParPlace *Cumul = nullptr;
-    uint32_t Mat1 = 0;
-    uint32_t Mat2 = 0;
-    TGenants Genants;
-    QList<uint32_t> PartiesLieesGenantes;
-};
 
 // Which evaluation the values are valid for.
 struct TypeCoursEvalue {
@@ -91,7 +35,7 @@ struct TypeCoursEvalue {
 // clears only the cycles of the new evaluation and those written since the last clear, so a
 // cycle outside the evaluated domain reads as cleared. A place outside the grid is refused
 // by every public writer and reads as forbidden.
-class TValeursPlaces : public TValeursCycleParPlacePlus {
+class TValeursPlaces : public TValeursCycleParPlacePlus, public IValeursAInterdire {
 public:
     explicit TValeursPlaces(const TypeInfoGrilleCalcul &AInfosBase);
     // The geometry of AModele, none of its values.
@@ -111,7 +55,7 @@ public:
                                           uint32_t APlaceUnique) const;
     void ActiverSurdiagnostic(bool AVal) { FAvecSurdiagnostic = AVal && FAvecSurdiagnosticSiActif; }
     // Nil in this class whatever is given; the relaxed values keep theirs.
-    virtual void SetContrainteViolable(TViolable *AViolable);
+    void SetContrainteViolable(TViolable *AViolable) override;
     TViolable *ContrainteViolable() const { return FContrainteViolable; }
 
     // --- reading
@@ -119,7 +63,19 @@ public:
     bool Possible(TypeDomaine ADomaine, int32_t APlace) const;
     bool PossibleSansAssouplissement(TypeDomaine ADomaine, int32_t APlace) const;
     TypeDomaine DomaineImpossible(int32_t APlace) const;
+    TypeDomaine DomaineJusteImpossible(int32_t APlace) const override;
     TypeDomaine DomaineSuspect(int32_t APlace) const;
+    // The cycles over which the course is evaluated at APlace: the possible ones of the
+    // evaluation domain, for a fortnightly course its week A or B, for a splittable one
+    // less every period of its calendar that is partly impossible there.
+    TypeDomaine DomainePourEvaluation(TBaseViVur &ABaseViVur, int32_t APlace,
+                                      TypeDomaine ADomaineEvaluation, bool AEstQuinzaine,
+                                      uint32_t ANumeroCalendrier, bool AFractionnable) const;
+    // The same over every place: the whole domain when one place allows it, else the best
+    // domain of one place (empty for a weekly course that cannot be split).
+    TypeDomaine DomainePourEvaluation(TBaseViVur &ABaseViVur, TypeDomaine ADomaineEvaluation,
+                                      bool AEstQuinzaine, uint32_t ANumeroCalendrier,
+                                      bool AFractionnable) const;
     // A half-board slot without service hides the half-board maxima.
     TypeDiagnostics DiagnosticsALaPlace(int32_t APlace, TypeDomaine ADomaine) const;
     const TGenantsParPlace &GenantsParPlace() const { return FGenantsParPlace; }
@@ -148,27 +104,29 @@ public:
     bool InterdirePlace(uint32_t ACycle, int32_t APlace, TypeDiagnostic ACauseDiagno,
                         TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue = false,
                         const TGenants &AGenants = {}, uint32_t APourMat1 = 0,
-                        uint32_t APourMat2 = 0, const QList<uint32_t> &APartiesLieesGenantes = {});
+                        uint32_t APourMat2 = 0,
+                        const TCardinalDynArray &APartiesLieesGenantes = {}) override;
     TypeDomaine InterdirePlace(TypeDomaine ADomaine, int32_t APlace, TypeDiagnostic ACauseDiagno,
                                TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue = false,
                                const TGenants &AGenants = {}, uint32_t APourMat1 = 0,
                                uint32_t APourMat2 = 0,
-                               const QList<uint32_t> &APartiesLieesGenantes = {});
+                               const TCardinalDynArray &APartiesLieesGenantes = {}) override;
     bool Interdire(uint32_t ACycle, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
                    const TMasqueCours *AMasque, const TTableauDomaine *AExclus,
                    TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
                    bool AGererPlageBleue = false, const TGenants &AGenants = {},
                    uint32_t APourMat1 = 0, uint32_t APourMat2 = 0,
-                   const QList<uint32_t> &APartiesLieesGenantes = {});
+                   const TCardinalDynArray &APartiesLieesGenantes = {});
     TypeDomaine Interdire(TypeDomaine ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
                           const TMasqueCours *AMasque, const TTableauDomaine *AExclus,
                           TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
                           bool AGererPlageBleue = false, const TGenants &AGenants = {},
                           uint32_t APourMat1 = 0, uint32_t APourMat2 = 0,
-                          const QList<uint32_t> &APartiesLieesGenantes = {});
-    bool InterdireSurPlace(uint32_t ACycle, uint32_t APlace, uint32_t ADuree,
+                          const TCardinalDynArray &APartiesLieesGenantes = {});
+    bool InterdireSurPlace(uint32_t ACycle, int32_t APlace, uint32_t ADuree,
                            const TMasqueCours *AMasque, TypeDiagnostic ACauseDiagno,
-                           TypeGenreDiagnostic AGenreDiagno, const TGenants &AGenants = {});
+                           TypeGenreDiagnostic AGenreDiagno,
+                           const TGenants &AGenants = {}) override;
     TypeDomaine InterdireSurPlace(TypeDomaine ADomaine, uint32_t APlace, uint32_t ADuree,
                                   const TMasqueCours *AMasque, TypeDiagnostic ACauseDiagno,
                                   TypeGenreDiagnostic AGenreDiagno, const TGenants &AGenants = {});
@@ -188,16 +146,28 @@ public:
                                                  const TypeArgsEtendus *AArgs);
 
     // --- blue ranges: what was forbidden since the last ViderPlacesJusteNotifiees
-    void ViderPlacesJusteNotifiees();
+    void ViderPlacesJusteNotifiees() override;
     // Reports a grid place on the cycles where every start covering it was just forbidden
     // (and, to the relaxed list, just relaxed but not forbidden).
     void NotifierPlageBleue(TypeDomaine ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
-                            TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
+                            TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) override;
 
     // A bonus to the single place a day keeps possible without relaxation.
     void Raffiner(TBaseViVur &ABaseViVur, TypeDomaine ADomaine, TypeGenrePeriode APeriodeCours);
 
     virtual void Copier(const TValeursPlaces &ASource);
+
+    // --- the counters of the indirect constraints, from the process-wide reserve
+    virtual TValeursIntermediaires *InstancierValeursIntermediaires();
+    virtual void LibererValeursIntermediaires(TValeursIntermediaires *&AVI);
+    static void ViderValeursIntermediaires();
+
+    // --- what the counters read through IValeursAInterdire
+    const TypeInfoGrilleCalcul &InfoGrille() const override { return FInfoBase; }
+    int32_t NombrePlacesValeurs() const override { return NombrePlaces(); }
+    bool AvecSurdiagnostic() const override { return FAvecSurdiagnostic; }
+    bool AvecDiagnostics() const override { return FDiagnostics != nullptr; }
+    const TContexteContraintes *ContexteEvaluation() const override { return Contexte; }
     void CopierValeursDe(const TValeursPlaces &ASource, TypeDomaine ADomaine, int32_t APlace);
 
     TContexteContraintes *Contexte = nullptr;
@@ -205,7 +175,9 @@ public:
     int32_t NombreJoursASucrer = 0;
     int32_t PourNbRessources = 0;
 
-private:
+protected:
+    // Open to the relaxed values, which mark places suspect without forbidding them: per
+    // place the cycles forbidden, forbidden or relaxed, and both since the last notification.
     struct TypeDomainesPlace {
         uint64_t Impossibles = 0;
         uint64_t Suspectes = 0;
@@ -228,6 +200,15 @@ private:
                             TypeDiagnostic ACause);
     void TracerInterdiction(int32_t APlace, uint32_t ACycle, TypeDomaine ADomaine, bool AParDomaine,
                             TypeDiagnostic ACause, const TypeArgsEtendus *AArgs) const;
+    template <class W> decltype(auto) SelonActions(W &&AWalk);
+    // The bodies of this class's prohibitions, inlined where the writers call them directly.
+    [[gnu::always_inline]] inline bool InterdireCycleIci(uint32_t ACycle, int32_t APlace,
+                                                         TypeDiagnostic ACauseDiagno,
+                                                         TypeGenreDiagnostic AGenreDiagno,
+                                                         const TypeArgsEtendus *AArgs);
+    [[gnu::always_inline]] inline TypeDomaine
+    InterdireDomaineIci(TypeDomaine ADomaine, int32_t APlace, TypeDiagnostic ACauseDiagno,
+                        TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus *AArgs);
 
     std::vector<TypeDomainesPlace> FDomaines;
     // Cycle by cycle like the values; FDiagsSales holds the cycles that may be non-empty.
@@ -240,49 +221,3 @@ private:
     bool FAvecSurdiagnosticSiActif = false;
     TViolable *FContrainteViolable = nullptr;
 };
-
-// --- the walks
-
-template <class A>
-bool TValeursCycleParPlacePlus::ParcourirPlage(uint32_t ACycle, uint32_t ADebut, uint32_t AFin,
-                                               uint32_t ADuree, const TMasqueCours *AMasque,
-                                               const TTableauDomaine *AExclus, A &&AAction) const {
-    if (ADebut > AFin) return false;
-    if (FAvecSurdiagnostic) AExclus = nullptr;
-    const TypeFenetre f = Fenetre(ADebut, AFin, ADuree);
-    const int32_t base = FInfoBase.PlacesParJour
-                             ? int32_t(ADebut / FInfoBase.PlacesParJour * FInfoBase.PlacesParJour)
-                             : 0;
-    const TypeDomaine cycle(ACycle <= 63 ? uint64_t(1) << ACycle : 0);
-    bool r = false;
-    for (int32_t p = f.Premiere; p <= f.Derniere; ++p) {
-        assert(EstPlace(p));
-        if (AExclus && Exclusion(AExclus, p - base).Contient(ACycle)) continue;
-        if (AMasque && !DomaineMasque(*AMasque, p, ADebut, AFin, ADuree, cycle).Contient(ACycle))
-            continue;
-        if (AAction(ACycle, p)) r = true;
-    }
-    return r;
-}
-
-template <class A>
-TypeDomaine
-TValeursCycleParPlacePlus::ParcourirPlage(TypeDomaine ADomaine, uint32_t ADebut, uint32_t AFin,
-                                          uint32_t ADuree, const TMasqueCours *AMasque,
-                                          const TTableauDomaine *AExclus, A &&AAction) const {
-    TypeDomaine r;
-    if (ADebut > AFin) return r;
-    if (FAvecSurdiagnostic) AExclus = nullptr;
-    const TypeFenetre f = Fenetre(ADebut, AFin, ADuree);
-    const int32_t base = FInfoBase.PlacesParJour
-                             ? int32_t(ADebut / FInfoBase.PlacesParJour * FInfoBase.PlacesParJour)
-                             : 0;
-    for (int32_t p = f.Premiere; p <= f.Derniere; ++p) {
-        assert(EstPlace(p));
-        TypeDomaine d =
-            AMasque ? DomaineMasque(*AMasque, p, ADebut, AFin, ADuree, ADomaine) : ADomaine;
-        if (AExclus) d = TypeDomaine(d.Valeur & ~Exclusion(AExclus, p - base).Valeur);
-        r = TypeDomaine(r.Valeur | AAction(d, p).Valeur);
-    }
-    return r;
-}

@@ -200,6 +200,11 @@ QString StrEnsembleCardinal(const TypeEnsembleCardinal &AEnsemble);
 QString StrGenreOption(TypeGenreOption AOption);
 // A kind without a short label answers its identifier.
 QString StrDiagnostic(TypeDiagnostic ADiagnostic);
+// The names the course constraints use.
+inline QString NomTraceDiagnostic(TypeDiagnostic ADiagnostic) { return StrDiagnostic(ADiagnostic); }
+inline void TracerAnomalie(const QString &ATitre, const QString &ATexte) {
+    TracerCritique(ATexte, ATitre);
+}
 
 #include "core/socle/Format.h"
 template <class... A> void TracerLigneFormatee(const QString &AFormat, const A &...AArguments) {

@@ -161,6 +161,9 @@ TEST_F(ContexteCoursEssai, ClonesEtTables) {
     C->InfosDP(3, 2).ServicesLibres = 5;
     C->InfosDJ(20, 62).DJApres.push_back({1, 2});
     C->OuvrirPlacesOuCousinGenant();
+    auto cliques = std::make_shared<TCliquesParJour>();
+    cliques->emplace_back([] { return TypeCliquesJour{{1}, {2}}; });
+    C->SetCliquesParJour(cliques);
     const auto clone = C->Cloner();
     auto *c = dynamic_cast<TContexteContraintesCours *>(clone.get());
     ASSERT_NE(c, nullptr);
@@ -169,6 +172,13 @@ TEST_F(ContexteCoursEssai, ClonesEtTables) {
     EXPECT_EQ(c->CoursAEvaluerPlus.Frequence, TypeGenrePeriode::SemaineA);
     EXPECT_EQ(c->NumerosMatieresAEvaluer, (TypeEnsembleCardinal{4, 6}));
     EXPECT_EQ(c->TablePlacesOuCousinGenant(), C->TablePlacesOuCousinGenant());
+    // The cliques are shared, and a pooled total counts by them.
+    EXPECT_EQ(c->CliquesParJour(), cliques.get());
+    std::unique_ptr<TCumulParPlace> cumul =
+        TCumulParPlace::Instancier(c->InfoBase, c->CliquesParJour());
+    EXPECT_EQ(cumul->NombreCliques(0), 2);
+    EXPECT_EQ(cumul->NombreCliques(int32_t(PlacesParJour)), 1);
+    TCumulParPlace::Liberer(cumul);
     EXPECT_EQ(c->InfosDP(3, 2).ServicesLibres, 5u);
     EXPECT_EQ(c->InfosDJ(20, 62).DJApres.size(), 1u);
     EXPECT_EQ(c->GroupeSalles, 0u);

@@ -97,6 +97,31 @@ TEST_F(DiagnosticsEssai, HorsGrilleALInitialisation) {
     }
 }
 
+// Emptied: no diagnosis of the former evaluation, no out-of-grid mark, no context; still
+// usable, and a new Initialiser starts again.
+TEST_F(DiagnosticsEssai, ViderOublieToutEtLeContexte) {
+    Evaluer(3);
+    D->Ajouter(2u, 5, DiagOccupe, true);
+    D->AjouterPourPlage(DomD({2}), 4, 4, DiagVoeuCours);
+    D->Vider();
+    EXPECT_EQ(D->Contexte(), nullptr);
+    EXPECT_EQ(D->NombrePlaces(), 41u);
+    EXPECT_EQ(D->DomaineFiltre(), DomainePlein);
+    for (uint32_t p : {4u, 5u, 6u, 7u}) {
+        EXPECT_TRUE(D->GetDiagnosticsPlace(DomainePlein, p).EstVide()) << p;
+        EXPECT_TRUE(D->GetDiagnosticsPlage(DomainePlein, p).EstVide()) << p;
+        EXPECT_TRUE(
+            D->DiagnosticsRessourceNumeroDuGenre(TypeGenreRessource::Professeur, 1, DomainePlein, p)
+                .EstVide())
+            << p;
+    }
+    D->Ajouter(2u, 5, DiagOccupe, false);
+    EXPECT_EQ(D->GetDiagnosticsCours(DomD({2}), 5), TypeDiagnostics{DiagOccupe});
+    Evaluer(2);
+    EXPECT_TRUE(D->GetDiagnosticsCours(DomD({2}), 5).EstVide());
+    EXPECT_TRUE(D->GetDiagnosticsCours(DomD({2}), 7).Contient(DiagHorsGrille));
+}
+
 TEST_F(DiagnosticsEssai, PartiesEtCumulsParGenre) {
     Evaluer(1, TypeGenreRessource::PartieDivision, A1);
     D->Ajouter(2u, 5, DiagOccupe, true, 0, 0, {B1});

@@ -25,6 +25,19 @@ TEST_F(TDomainesEssai, SansPeriodeDeuxCyclesJumeaux) {
     // The occupation cache is told to recompute the representative cycles.
     EXPECT_TRUE(d.DomaineCalculateur() <= Base->RequetesCacheOccupation->SemainesARecalculer());
     EXPECT_EQ(&TDomainesPourCalcul::DeBase(*Base), &d);
+    EXPECT_EQ(&DomainesPourCalcul(*Base), &d);
+}
+
+// A course is evaluated on its calculation weeks among the representative cycles.
+TEST_F(TDomainesEssai, DomainePourEvaluationCours) {
+    SemainesAB(36);
+    TDomainesPourCalcul &d = TDomainesPourCalcul::DeBase(*Base);
+    const uint32_t tout = Cours(1, Semaines(1, 36));
+    for (bool automatique : {false, true})
+        EXPECT_EQ(d.DomainePourEvaluationCours(tout, Semaines(1, 36), automatique),
+                  TypeDomaine::FromArray({1, 2}));
+    EXPECT_TRUE(d.DomainePourEvaluationCours(tout, TypeDomaine(), false).EstVide());
+    EXPECT_TRUE(d.DomainePourEvaluationCours(999, Semaines(1, 36), false).EstVide());
 }
 
 // A group of week-A cycles only is represented by one, its own twin; a period change is

@@ -108,6 +108,7 @@ struct TPoidsEssai : TEcoleCalculEssai {
 } // namespace
 
 TEST_F(TPoidsEssai, PoidsParClasseEtInvalidation) {
+    EXPECT_EQ(&CachePoidsCours(*Base), Cache);
     const uint32_t rel = Poids(Classe1, Maths, 3);
     Poids(Classe2, Maths, 2);
     const uint32_t maths = CoursDe(Maths), arts = CoursDe(Arts);

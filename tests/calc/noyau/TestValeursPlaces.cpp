@@ -3,6 +3,9 @@
 #include "calc/conteneurs/TableauDomaine.h"
 #include "calc/noyau/Diagnostics.h"
 #include "calc/noyau/EcoleCalculEssai.h"
+#include "calc/noyau/ValeursIntermediaires.h"
+#include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/cours/Alternance.h"
 
 #include "school/options/OptionsDizudo.h"
 #include "school/parametres/ParametresCalculateur.h"
@@ -322,4 +325,123 @@ TEST_F(ValeursPlacesEssai, Copies) {
     EXPECT_EQ(cible.GetValeur(2, 4), 15);
     EXPECT_EQ(cible.DomaineImpossible(4), Dom({2, 3}));
     EXPECT_FALSE(cible.DiagnosticsALaPlace(4, Dom({3})).Contient(DiagVoeuRessource));
+}
+
+// The counters taken through the values forbid in them: the courses in the way, the
+// diagnostics and the places just forbidden are the values' own.
+TEST_F(ValeursPlacesEssai, CompteursLiesAuxValeurs) {
+    TDiagnostics diagnostics(*Base, Dom({1, 2}));
+    Evaluer(1, Dom({1, 2}), &diagnostics);
+    TValeursIntermediaires *vi = V.InstancierValeursIntermediaires();
+    ASSERT_NE(vi, nullptr);
+    EXPECT_EQ(vi->ValeursPlaces(), &V);
+    vi->InitialiserValeurs(1, Dom({1, 2}));
+    const TGenants genant = TGenants::CreateSolo(42);
+    EXPECT_EQ(vi->DecrementerVal(Dom({1}), 5, 5, 3, nullptr, 1, nullptr, DiagOccupe,
+                                 DiagnoPourCours, true, genant),
+              Dom({1}));
+    EXPECT_EQ(Interdites(V, 1), (std::set<int32_t>{3, 4, 5}));
+    EXPECT_TRUE(Interdites(V, 2).empty());
+    EXPECT_TRUE(V.DomaineJusteImpossible(4).Contient(1));
+    EXPECT_EQ(V.GenantsParPlace().GetTGenants(4, 1).GetUnique(), 42u);
+    EXPECT_TRUE(V.DiagnosticsALaPlace(4, Dom({1})).Contient(DiagOccupe));
+    // Just forbidden: a further decrement in the same period forbids nothing again.
+    EXPECT_FALSE(vi->DecrementerValPlace(1, 4, 1, DiagOccupe, DiagnoPourCours, false));
+    // On 9..9 only start place 7 keeps a course of 3 inside the day.
+    EXPECT_EQ(vi->DecrementerVal(Dom({2}), 9, 9, 3, nullptr, 1, nullptr, DiagVoeuCours,
+                                 DiagnoPourCours, true),
+              Dom({2}));
+    EXPECT_EQ(Interdites(V, 2), (std::set<int32_t>{7}));
+    EXPECT_TRUE(V.DomaineJusteImpossible(4).EstVide());
+    // Given back, then found again for the same values.
+    TValeursIntermediaires *garde = vi;
+    V.LibererValeursIntermediaires(vi);
+    EXPECT_EQ(vi, nullptr);
+    EXPECT_EQ(garde->ValeursPlaces(), nullptr);
+    TValeursIntermediaires *encore = V.InstancierValeursIntermediaires();
+    EXPECT_EQ(encore, garde);
+    V.LibererValeursIntermediaires(encore);
+    TValeursPlaces::ViderValeursIntermediaires();
+    EXPECT_EQ(TReserveVI::Instance()->Count(), 0);
+}
+
+// The cycles of evaluation at a place and over every place; weeks 1 to 4, A odd, B even,
+// periods {1, 2} and {3, 4} in the default calendar.
+TEST_F(ValeursPlacesEssai, DomainePourEvaluation) {
+    SemainesAB(4);
+    for (const TypeDomaine d : {Dom({1, 2}), Dom({3, 4})})
+        Base->XiRelationAlternancePeriodeCalendrierCalendrier->Creer(
+            TypeRelationAlternancePeriodeCalendrierCalendrier{
+                0, OCRAPCC_Utilisateur, Base->XiAlternance->NumeroAlternancePredefinie(OCA_Pre_H),
+                Periode(d), 0});
+    struct Cas {
+        const char *nom;
+        TypeDomaine impossibles; // at every place but place 9 when partout is false
+        bool quinzaine, fractionnable, partout;
+        TypeDomaine aLaPlace, surToutes;
+    };
+    const TypeDomaine tout = Dom({1, 2, 3, 4});
+    const Cas cas[] = {
+        {"rien d'interdit", {}, false, false, true, tout, tout},
+        {"tout interdit", tout, false, true, true, {}, {}},
+        {"hebdomadaire", Dom({3}), false, false, true, Dom({1, 2, 4}), {}},
+        {"fractionnable", Dom({3}), false, true, true, Dom({1, 2}), Dom({1, 2})},
+        {"une place libre", Dom({3}), false, false, false, Dom({1, 2, 4}), tout},
+        {"quinzaine, B gêné", Dom({2}), true, false, true, Dom({1, 3}), Dom({1, 3})},
+        {"quinzaine, A et B gênés", Dom({1, 2}), true, false, true, Dom({3, 4}), {}},
+    };
+    for (const Cas &c : cas) {
+        Evaluer(1, tout);
+        for (int32_t p = 0; p < V.NombrePlaces(); ++p)
+            if (c.partout || p != 9)
+                V.InterdirePlace(c.impossibles, p, DiagOccupe, DiagnoPourCours);
+        EXPECT_EQ(V.DomainePourEvaluation(*Base, 0, tout, c.quinzaine, 0, c.fractionnable),
+                  c.aLaPlace)
+            << c.nom;
+        EXPECT_EQ(V.DomainePourEvaluation(*Base, tout, c.quinzaine, 0, c.fractionnable),
+                  c.surToutes)
+            << c.nom;
+    }
+}
+
+namespace {
+
+// Relaxed-like values counting the per-place prohibitions they receive.
+class TValeursComptees : public TValeursPlaces {
+public:
+    using TValeursPlaces::TValeursPlaces;
+    int Appels = 0;
+
+    bool InterdireCycleALaPlace(uint32_t ACycle, int32_t APlace, TypeDiagnostic ACauseDiagno,
+                                TypeGenreDiagnostic AGenreDiagno,
+                                const TypeArgsEtendus *AArgs) override {
+        ++Appels;
+        return TValeursPlaces::InterdireCycleALaPlace(ACycle, APlace, ACauseDiagno, AGenreDiagno,
+                                                      AArgs);
+    }
+    TypeDomaine InterdireDomaineALaPlace(TypeDomaine ADomaine, int32_t APlace,
+                                         TypeDiagnostic ACauseDiagno,
+                                         TypeGenreDiagnostic AGenreDiagno,
+                                         const TypeArgsEtendus *AArgs) override {
+        ++Appels;
+        return TValeursPlaces::InterdireDomaineALaPlace(ADomaine, APlace, ACauseDiagno,
+                                                        AGenreDiagno, AArgs);
+    }
+};
+
+} // namespace
+
+// The writers of the base class call a subclass's per-place prohibitions, not their own.
+TEST_F(ValeursPlacesEssai, InterdictionsParPlaceDUneSousClasse) {
+    TValeursComptees v(Grille10());
+    Contexte.CoursAEvaluer.Duree = 1;
+    v.Initialiser(&Contexte, nullptr, nullptr, Dom({1, 2}), false);
+    v.InterdirePlace(1u, 3, DiagVoeuCours, DiagnoPourCours);
+    v.InterdirePlace(Dom({2}), 4, DiagVoeuCours, DiagnoPourCours);
+    v.Interdire(1u, 5, 6, 1, nullptr, nullptr, DiagVoeuCours, DiagnoPourCours);
+    v.Interdire(Dom({1, 2}), 7, 8, 1, nullptr, nullptr, DiagVoeuCours, DiagnoPourCours);
+    EXPECT_EQ(v.Appels, 6);
+    EXPECT_EQ(Interdites(v, 1), (std::set<int32_t>{3, 5, 6, 7, 8}));
+    EXPECT_EQ(Interdites(v, 2), (std::set<int32_t>{4, 7, 8}));
+    EXPECT_EQ(v.DiagnosticsALaPlace(4, Dom({2})), TypeDiagnostics{DiagVoeuCours});
 }
