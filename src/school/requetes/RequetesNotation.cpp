@@ -35,12 +35,10 @@ TDateTime TRequetesNotation::DateDansServices(uint32_t AEleve, std::span<const u
     TDateTime r = Depart(ADerniere);
     for (const uint32_t service : AServices) {
         const TypeEnsembleCardinal notes = FNotes.ListeNotesDEleveDeService(service, AEleve);
-        const TDateTime d =
-            ADerniere
-                ? FNotes.DateDerniereNoteDeNotesSansAbsenceEntreLesDates(notes.Items(), ADebut,
-                                                                         AFin)
-                : FNotes.DatePremiereNoteDeNotesSansAbsenceEntreLesDates(notes.Items(), ADebut,
-                                                                         AFin);
+        const TDateTime d = ADerniere ? FNotes.DateDerniereNoteDeNotesSansAbsenceEntreLesDates(
+                                            notes.Items(), ADebut, AFin)
+                                      : FNotes.DatePremiereNoteDeNotesSansAbsenceEntreLesDates(
+                                            notes.Items(), ADebut, AFin);
         r = Meilleure(r, d, ADerniere);
     }
     return r;
@@ -51,10 +49,10 @@ TDateTime TRequetesNotation::DateDansGroupes(uint32_t AEleve, std::span<const ui
                                              bool ADerniere) const {
     TDateTime r = Depart(ADerniere);
     for (const uint32_t groupe : AGroupes)
-        r = Meilleure(
-            r, DateDansServices(AEleve, FServices.ServicesDuGroupe(groupe, true), ADebut, AFin,
-                                ADerniere),
-            ADerniere);
+        r = Meilleure(r,
+                      DateDansServices(AEleve, FServices.ServicesDuGroupe(groupe, true), ADebut,
+                                       AFin, ADerniere),
+                      ADerniere);
     return r;
 }
 
@@ -120,8 +118,7 @@ TDateTime TRequetesNotation::DerniereDateNote(uint32_t AEleve, uint32_t ARessour
         return DerniereDateNoteDansClasse(AEleve, ARessource, ADebut, AFin);
     case TypeGenreRessource::PartieDivision:
         return DerniereDateNoteDansPartie(AEleve, ARessource, ADebut, AFin);
-    default:
-        return 0.0;
+    default: return 0.0;
     }
 }
 
@@ -136,8 +133,7 @@ TDateTime TRequetesNotation::PremiereDateNote(uint32_t AEleve, uint32_t ARessour
         return PremiereDateNoteDansClasse(AEleve, ARessource, ADebut, AFin);
     case TypeGenreRessource::PartieDivision:
         return PremiereDateNoteDansPartie(AEleve, ARessource, ADebut, AFin);
-    default:
-        return DateFinOuverte;
+    default: return DateFinOuverte;
     }
 }
 
@@ -150,24 +146,23 @@ TypeEnsembleCardinal TRequetesNotation::NotesDeLEleve(uint32_t AEleve, TypeGenre
     TypeEnsembleCardinal ressources(ARessources);
     switch (AGenre) {
     case TypeGenreRessource::Groupe:
-    case TypeGenreRessource::Classe:
-        break;
+    case TypeGenreRessource::Classe: break;
     case TypeGenreRessource::PartieDivision:
         // A part stands for the groups that list it as a part, as everywhere else here.
-        ressources = TypeEnsembleCardinal(std::span<const uint32_t>(FComposantes.GroupesDeComposantes(
-            TypeGenreRessource::PartieDivision, ARessources, false)));
+        ressources =
+            TypeEnsembleCardinal(std::span<const uint32_t>(FComposantes.GroupesDeComposantes(
+                TypeGenreRessource::PartieDivision, ARessources, false)));
         AGenre = TypeGenreRessource::Groupe;
         break;
-    default:
-        return r;
+    default: return r;
     }
     for (const uint32_t devoir : FNotes.DevoirsDEleve(AEleve)) {
         const TypeDevoir *d = FDevoirs.Get(devoir);
         if (!d || !DateDansIntervalle(d->DateDevoir, ADebut, AFin)) continue;
-        const uint32_t service = AParServiceDeNotation && AGenre == TypeGenreRessource::Classe
-                                     ? FRequetesServiceNotation.ServiceDuDevoirPourEleve(AEleve,
-                                                                                         devoir)
-                                     : d->NumeroService;
+        const uint32_t service =
+            AParServiceDeNotation && AGenre == TypeGenreRessource::Classe
+                ? FRequetesServiceNotation.ServiceDuDevoirPourEleve(AEleve, devoir)
+                : d->NumeroService;
         const TypeService *s = FServices.Get(service);
         if (!s) continue;
         const uint32_t ressource =
@@ -221,9 +216,10 @@ TDateTime TRequetesNotation::PremiereDateNoteHorsClasse(uint32_t AEleve, uint32_
     return FNotes.DatePremiereNoteDeNotesSansAbsenceEntreLesDates(notes.Items(), ADebut, AFin);
 }
 
-TDateTime TRequetesNotation::DerniereDateNoteHorsClasseEtGroupes(
-    uint32_t AEleve, uint32_t AClasse, std::span<const uint32_t> AGroupes, TDateTime ADebut,
-    TDateTime AFin) const {
+TDateTime TRequetesNotation::DerniereDateNoteHorsClasseEtGroupes(uint32_t AEleve, uint32_t AClasse,
+                                                                 std::span<const uint32_t> AGroupes,
+                                                                 TDateTime ADebut,
+                                                                 TDateTime AFin) const {
     TDateTime r = 0.0, borne = ADebut;
     for (const uint32_t devoir : FNotes.DevoirsDEleve(AEleve)) {
         const TDateTime date = FDevoirs.GetDateDevoir(devoir);
@@ -263,8 +259,7 @@ TCardinalDynArray TRequetesNotation::DevoirsDesNotesDansGroupes(uint32_t AEleve,
 }
 
 template <class F>
-void TRequetesNotation::ParcourirNotesDeGroupes(uint32_t AEleve,
-                                                std::span<const uint32_t> AGroupes,
+void TRequetesNotation::ParcourirNotesDeGroupes(uint32_t AEleve, std::span<const uint32_t> AGroupes,
                                                 TDateTime ADebut, TDateTime AFin,
                                                 F AAjouter) const {
     for (const uint32_t n : FNotes.ListeNotesDEleveEntreLesDates(AEleve, ADebut, AFin)) {
@@ -336,10 +331,9 @@ TDateTime TRequetesNotation::DerniereDateNoteDePartieSurDomaine(uint32_t AEleve,
     if (ADomaine.EstVide()) return 0.0;
     TDateTime premiere = 0.0, derniere = 0.0;
     FRequetesDatesCycles.BornesDuDomaine(ADomaine, premiere, derniere);
-    const TypeDomaine membre =
-        FRequetesEleve.DomaineDEleveDansRessource(AEleve, TypeGenreRessource::PartieDivision,
-                                                  APartie, premiere, derniere, true,
-                                                  GAEV_SansImportance);
+    const TypeDomaine membre = FRequetesEleve.DomaineDEleveDansRessource(
+        AEleve, TypeGenreRessource::PartieDivision, APartie, premiere, derniere, true,
+        GAEV_SansImportance);
     const TypeDomaine commun(uint64_t(ADomaine) & uint64_t(membre));
     TDateTime r = 0.0;
     for (const uint32_t groupe : GroupesDePartie(APartie))

@@ -90,8 +90,7 @@ public:
 
     // --- homework ---
     // In the order of the pupil's marks.
-    TCardinalDynArray DevoirsNotesDeLEleve(uint32_t AEleve, TDateTime ADebut,
-                                           TDateTime AFin) const;
+    TCardinalDynArray DevoirsNotesDeLEleve(uint32_t AEleve, TDateTime ADebut, TDateTime AFin) const;
     TCardinalDynArray DevoirsDesNotesDansGroupes(uint32_t AEleve,
                                                  std::span<const uint32_t> AGroupes,
                                                  TDateTime ADebut, TDateTime AFin,
@@ -127,8 +126,8 @@ private:
     TCardinalDynArray GroupesDePartie(uint32_t APartie) const;
     TDateTime DateDansServices(uint32_t AEleve, std::span<const uint32_t> AServices,
                                TDateTime ADebut, TDateTime AFin, bool ADerniere) const;
-    TDateTime DateDansGroupes(uint32_t AEleve, std::span<const uint32_t> AGroupes,
-                              TDateTime ADebut, TDateTime AFin, bool ADerniere) const;
+    TDateTime DateDansGroupes(uint32_t AEleve, std::span<const uint32_t> AGroupes, TDateTime ADebut,
+                              TDateTime AFin, bool ADerniere) const;
     TypeEnsembleCardinal NotesDeLEleve(uint32_t AEleve, TypeGenreRessource AGenre,
                                        std::span<const uint32_t> ARessources, TDateTime ADebut,
                                        TDateTime AFin, bool AParServiceDeNotation,

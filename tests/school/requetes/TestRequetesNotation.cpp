@@ -92,13 +92,13 @@ TEST_F(TRequetesNotationEssai, PartieParSesGroupes) {
     const uint32_t note = Note(DevoirDeGroupe(Mercredi12, EspB), Chloe, 9);
     Note(Devoir(MathsB, Mercredi12), Chloe, 10);
     const uint32_t parties[] = {B1};
-    EXPECT_TRUE(N->NotesDeLEleveDans(Chloe, TypeGenreRessource::PartieDivision, parties, Debut,
-                                     Fin, true)
-                    .IsEqual({note}));
-    EXPECT_EQ(N->NotesDeLEleveHors(Chloe, TypeGenreRessource::PartieDivision, parties, Debut, Fin,
-                                   true)
-                  .Count(),
-              1);
+    EXPECT_TRUE(
+        N->NotesDeLEleveDans(Chloe, TypeGenreRessource::PartieDivision, parties, Debut, Fin, true)
+            .IsEqual({note}));
+    EXPECT_EQ(
+        N->NotesDeLEleveHors(Chloe, TypeGenreRessource::PartieDivision, parties, Debut, Fin, true)
+            .Count(),
+        1);
     EXPECT_EQ(N->DerniereDateNoteDansPartie(Chloe, B1, Debut, Fin), Mercredi12);
     EXPECT_EQ(N->DerniereDateNoteDePartie(Chloe, B1, Debut, Fin), Mercredi12);
     EXPECT_EQ(N->DerniereDateNoteDesParties(Chloe, parties, Debut, Fin), Mercredi12);
