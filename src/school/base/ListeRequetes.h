@@ -134,7 +134,7 @@
     REEL(117, RequetesPresenceEtablissement, "school/stages/RequetesPresenceEtablissement.h", XiEleve, XiAbsenceEleve, XiPunition, XiPassageInfirmerie, XiAbsenceRessource, RequetesEleve, RequetesCoursDEleve, RequetesAbsenceEleve, RequetesSanction, RequetesStage, RequetesPassageInfirmerie, RequetesEmploiDuTemps, RequetesAbsenceRessource, RequetesPlaces, ParametresGrille) \
     REEL(118, RequetesSuiviAbsenceRetard, "school/stages/RequetesSuiviAbsenceRetard.h", XiSuiviAbsenceRetard, XiAbsenceEleve, XiAbsenceRepas, XiAbsenceInternat, XiRetard, XiMedia, XiCommunication, XiLettreType, XiSMSType, RequetesEleve, RequetesElementDossier, RequetesAbsenceEleve, RequetesRetard) \
     REEL(119, RequetesSuiviStage, "school/stages/RequetesSuiviStage.h", ParametresAnnee, XiSuiviStage, XiRelationStageProfesseur, XiObjetDossier) \
-    ATTENTE(120, RequetesObjetDossier, ParametresAnnee, XiObjetDossier, RequetesIncident, RequetesDossier, RequetesPunition, RequetesSanction, RequetesSuiviStage, RequetesConvocationDirIzirorar) \
+    REEL(120, RequetesObjetDossier, "school/stages/RequetesObjetDossier.h", ParametresAnnee, XiObjetDossier, RequetesIncident, RequetesDossier, RequetesPunition, RequetesSanction, RequetesSuiviStage, RequetesConvocationDirIzirorar) \
     REEL(121, RequetesSuppressionArticleVelmar, "school/requetes/RequetesSuppressionArticleVelmar.h", ParametresVelmar, ListeTables()) \
     /* fin */
 // clang-format on
