@@ -111,6 +111,17 @@ bool TRequetesDevoir::EstServiceSansDevoir(uint32_t AService) const {
     return DevoirsDeService(AService, options).IsEmpty();
 }
 
+TypeEnsembleCardinal TRequetesDevoir::DevoirsDuServicePourEleve(uint32_t AService,
+                                                                uint32_t AEleve) const {
+    TypeEnsembleCardinal r;
+    if (!FServices.Get(AService)) return r;
+    const TypeOptionsDevoirsDeService options =
+        FServices.SousServices(AService).IsEmpty() ? 0 : ODS_SousServices | ODS_Rattaches;
+    for (const uint32_t devoir : DevoirsDeService(AService, options))
+        if (FNotes.NumeroNoteDEleve(devoir, AEleve)) r.Add(devoir);
+    return r;
+}
+
 bool TRequetesDevoir::ServiceSansDevoirs(uint32_t AService) const {
     const TypeService *s = FServices.Get(AService);
     if (!s || !s->EstServiceMatiere() || (s->NumeroClasse != 0 && s->NumeroGroupe != 0))

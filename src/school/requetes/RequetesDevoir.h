@@ -55,6 +55,8 @@ public:
     TypeEnsembleCardinal DevoirsDeGroupe(uint32_t AGroupe) const;
     // With its sub-subject and attached services when it has sub-subject services.
     bool EstServiceSansDevoir(uint32_t AService) const;
+    // Those assessments of the same walk that hold a row of the pupil.
+    TypeEnsembleCardinal DevoirsDuServicePourEleve(uint32_t AService, uint32_t AEleve) const;
     // An existing subject service, not both of a class and a group, none of whose linked
     // services (itself included) has an assessment.
     bool ServiceSansDevoirs(uint32_t AService) const;
