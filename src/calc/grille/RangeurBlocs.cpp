@@ -286,7 +286,9 @@ void TRangeurBlocsParCliques::Ranger(std::span<TInfoBloc *const> ABlocs) {
         return c ? c->Position : positionVide;
     };
 
-    for (const auto &[tranche, indices] : parTranche) {
+    for (const auto &[tranche, indicesTranche] : parTranche) {
+        // A structured binding cannot be captured by the lambdas below in C++20.
+        const auto &indices = indicesTranche;
         const TypeIndiceGroupe premierGroupe = FNbGroupesOnglets;
         const int32_t premierIsole = FIndicesBlocsIsoles.Count();
 

@@ -26,11 +26,15 @@ struct TSerialisateurArticle::TPlan {
         std::unique_ptr<TPlan> Elements;
     };
     std::vector<TOperation> Operations;
+    // Offsets of the booleans among the copied bytes: a stored byte other than 0 or 1 would
+    // make an invalid bool, so each is brought back to 0 or 1 after reading.
+    std::vector<int32_t> Booleens;
     int64_t TailleMinimale = 0;
     // The element plan of a list is a single copy of the whole element: one block.
     bool EstBloc(int32_t ATaille) const {
-        return Operations.size() == 1 && Operations[0].Genre == TypeOperation::opCopie &&
-               Operations[0].Offset == 0 && Operations[0].Taille == ATaille;
+        return Booleens.empty() && Operations.size() == 1 &&
+               Operations[0].Genre == TypeOperation::opCopie && Operations[0].Offset == 0 &&
+               Operations[0].Taille == ATaille;
     }
 
     void Copie(int32_t AOffset, int32_t ATaille) {
@@ -53,6 +57,7 @@ struct TSerialisateurArticle::TPlan {
     }
 
     void Ajouter(const TInfoType *AInfo, int32_t AOffset) {
+        if (AInfo == InfoType<bool>()) Booleens.push_back(AOffset);
         switch (AInfo->Kind) {
         case TypeKind::tkInteger:
         case TypeKind::tkChar:
@@ -154,6 +159,7 @@ struct TSerialisateurArticle::TPlan {
                 break;
             }
             }
+        for (const int32_t b : Booleens) p[b] = p[b] != 0;
     }
 };
 

@@ -167,6 +167,37 @@ TEST(SerialisateurArticle, TypesRefuses) {
 }
 
 // Every truncation and every oversized count is refused before anything is sized.
+struct TypeNetBooleens {
+    uint8_t Avant;
+    bool Drapeau;
+    bool Autre;
+    QList<bool> Liste;
+};
+TAV_INFO_TYPE_ENREGISTREMENT(TypeNetBooleens, TAV_CHAMP(Avant), TAV_CHAMP(Drapeau),
+                             TAV_CHAMP(Autre), TAV_CHAMP(Liste))
+
+// A damaged file may hold any byte where a boolean is stored: it reads as a valid bool, true
+// for anything but 0, and the bytes around it are kept.
+TEST(SerialisateurArticle, BooleensLusValides) {
+    const TSerialisateurArticle s(InfoType<TypeNetBooleens>());
+    TypeNetBooleens lu{};
+    s.Lire(Lecteur(Hex("5E5E00"
+                       "02000000"
+                       "FE01"))
+               .get(),
+           &lu);
+    EXPECT_EQ(lu.Avant, 0x5E);
+    uint8_t octet;
+    std::memcpy(&octet, &lu.Drapeau, 1);
+    EXPECT_EQ(octet, 1);
+    EXPECT_TRUE(lu.Drapeau);
+    EXPECT_FALSE(lu.Autre);
+    ASSERT_EQ(lu.Liste.size(), 2);
+    std::memcpy(&octet, &lu.Liste[0], 1);
+    EXPECT_EQ(octet, 1);
+    EXPECT_TRUE(lu.Liste[1]);
+}
+
 TEST(SerialisateurArticle, LectureBornee) {
     const TSerialisateurArticle s(InfoType<TypeNetTousGenres>());
     const QByteArray octets = Hex(KOctetsTousGenres);
