@@ -2,6 +2,8 @@
 
 #include "core/xml/OutilsLibxml.h"
 
+#include <QByteArray>
+
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
@@ -202,10 +204,39 @@ xmlDocPtr AnalyserDocument(const QByteArray &AOctets, const QString &AUrl, bool 
     return document;
 }
 
+// Without entity substitution the parser keeps "&amp;" of a namespace declaration as the
+// text "&#38;", where attribute values get a real '&': the URI would differ from what the
+// document says, and be escaped once more on saving. Without recursion, as above.
+void DecoderEspacesDeclares(xmlNodePtr ARacine) {
+    static const QByteArray esperluette = QByteArrayLiteral("&#38;");
+    xmlNodePtr n = ARacine;
+    while (n) {
+        if (n->type == XML_ELEMENT_NODE)
+            for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) {
+                if (!ns->href) continue;
+                QByteArray uri(reinterpret_cast<const char *>(ns->href));
+                if (!uri.contains(esperluette)) continue;
+                uri.replace(esperluette, QByteArrayLiteral("&"));
+                xmlFree(const_cast<xmlChar *>(ns->href));
+                ns->href = xmlStrdup(reinterpret_cast<const xmlChar *>(uri.constData()));
+            }
+        if (n->type == XML_ELEMENT_NODE && n->children) {
+            n = n->children;
+            continue;
+        }
+        while (n && n != ARacine && !n->next) n = n->parent;
+        if (!n || n == ARacine) return;
+        n = n->next;
+    }
+}
+
 // What the platform's DOM shows of a freshly parsed document.
 void PreparerDocument(xmlDocPtr ADocument, bool APreserverBlancs) {
     for (xmlNodePtr n = ADocument->children; n; n = n->next)
-        if (n->type == XML_ELEMENT_NODE) ElaguerBlancs(n, PreserveBlancs(n, APreserverBlancs));
+        if (n->type == XML_ELEMENT_NODE) {
+            DecoderEspacesDeclares(n);
+            ElaguerBlancs(n, PreserveBlancs(n, APreserverBlancs));
+        }
     // -1 tells a document without declaration.
     if (ADocument->standalone != -1) AjouterDeclaration(ADocument);
 }

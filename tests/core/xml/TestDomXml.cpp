@@ -240,6 +240,19 @@ TEST(DomXml, Attributs) {
     EXPECT_EQ(attributs->length(), 1);
 }
 
+// An escaped ampersand in a namespace URI reads as '&', and a saved document reads back
+// with the same URI.
+TEST(DomXml, EsperluetteDansEspaceDeNoms) {
+    const TPtr<IDocumentXml> d =
+        LireDocument(u"<r xmlns:a='urn:x?u=1&amp;v=2'><a:e><a:f/></a:e></r>"_s);
+    const TPtr<INoeudXml> e = d->documentElement()->firstChild();
+    EXPECT_EQ(e->namespaceURI(), u"urn:x?u=1&v=2"_s);
+    const TPtr<IDocumentXml> relu = LireDocument(d->xml());
+    EXPECT_EQ(relu->documentElement()->firstChild()->firstChild()->namespaceURI(),
+              u"urn:x?u=1&v=2"_s);
+    EXPECT_EQ(relu->xml(), d->xml());
+}
+
 TEST(DomXml, EspacesDeNoms) {
     const TPtr<IDocumentXml> d =
         LireDocument(u"<r xmlns='urn:d' xmlns:p='urn:p'><p:a p:x='1'><b/></p:a></r>"_s);
