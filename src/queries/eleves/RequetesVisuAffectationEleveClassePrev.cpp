@@ -34,32 +34,36 @@ void TRequetesVisuAffectationEleveClassePrev::StrEffectifsClassePrev(uint32_t AS
 QString TRequetesVisuAffectationEleveClassePrev::StrRespectCouple(uint32_t ASimulation,
                                                                   uint32_t ACouple) const {
     const TypeCoupleCompatibiliteEleve *c = FCouples.Get(ACouple);
-    if (!c) return ChargerChaineRessourceTraduite(RequetesVisu_AffectationEleveClassePrev_RS_AucuneSaisie);
+    if (!c)
+        return ChargerChaineRessourceTraduite(
+            RequetesVisu_AffectationEleveClassePrev_RS_AucuneSaisie);
     const uint32_t c1 = FClassesEleves.ClassePrevDEleve(ASimulation, c->NumeroEleve1);
     const uint32_t c2 = FClassesEleves.ClassePrevDEleve(ASimulation, c->NumeroEleve2);
     if (c1 == 0 || c2 == 0)
-        return ChargerChaineRessourceTraduite(RequetesVisu_AffectationEleveClassePrev_RS_NonRepartis);
+        return ChargerChaineRessourceTraduite(
+            RequetesVisu_AffectationEleveClassePrev_RS_NonRepartis);
     const bool respecte = c->Compatibilite ? c1 == c2 : c1 != c2;
-    return ChargerChaineRessourceTraduite(respecte ? RequetesVisu_AffectationEleveClassePrev_RS_Oui
-                                                   : RequetesVisu_AffectationEleveClassePrev_RS_Non);
+    return ChargerChaineRessourceTraduite(respecte
+                                              ? RequetesVisu_AffectationEleveClassePrev_RS_Oui
+                                              : RequetesVisu_AffectationEleveClassePrev_RS_Non);
 }
 
 QString TRequetesVisuAffectationEleveClassePrev::StrTauxRespectGroupe(uint32_t ASimulation,
                                                                       uint32_t AGroupe) const {
     // The rate raises for a missing group; a display text never does.
-    const int32_t taux = FGroupes.Get(AGroupe) ? FAffectation.TauxRespectGroupe(ASimulation, AGroupe)
-                                               : -1;
-    return taux < 0
-               ? ChargerChaineRessourceTraduite(RequetesVisu_AffectationEleveClassePrev_RS_NonRepartis)
-               : QString::number(taux) + u'%';
+    const int32_t taux =
+        FGroupes.Get(AGroupe) ? FAffectation.TauxRespectGroupe(ASimulation, AGroupe) : -1;
+    return taux < 0 ? ChargerChaineRessourceTraduite(
+                          RequetesVisu_AffectationEleveClassePrev_RS_NonRepartis)
+                    : QString::number(taux) + u'%';
 }
 
 QString TRequetesVisuAffectationEleveClassePrev::StrTauxRespectVoeux(uint32_t ASimulation,
                                                                      bool ACompatibilite) const {
     const int32_t taux = FAffectation.TauxRespectCompatibilites(ASimulation, ACompatibilite);
-    return taux < 0
-               ? ChargerChaineRessourceTraduite(RequetesVisu_AffectationEleveClassePrev_RS_AucuneSaisie)
-               : QString::number(taux) + u'%';
+    return taux < 0 ? ChargerChaineRessourceTraduite(
+                          RequetesVisu_AffectationEleveClassePrev_RS_AucuneSaisie)
+                    : QString::number(taux) + u'%';
 }
 
 QString TRequetesVisuAffectationEleveClassePrev::StrCouplesEtGroupesDeSimulationEtEleve(

@@ -24,9 +24,9 @@ public:
     TRequetesVisuAffectationEleveClassePrev(
         TXiEleve &AEleves, TRequetesVisuEleve &AVisuEleves, TXiClassePrev &,
         TXiRelationEleveClassePrev &AClassesEleves, TXiCoupleCompatibiliteEleve &ACouples,
-        TXiGroupeCompatibiliteEleve &AGroupes,
-        TXiRelationEleveGroupeCompatibilite &AGroupesEleves, TXiRelationClassePrevMEF &AMEFs,
-        TRequetesVisuMEF &AVisuMEF, TRequetesAffectationEleveClassePrev &AAffectation)
+        TXiGroupeCompatibiliteEleve &AGroupes, TXiRelationEleveGroupeCompatibilite &AGroupesEleves,
+        TXiRelationClassePrevMEF &AMEFs, TRequetesVisuMEF &AVisuMEF,
+        TRequetesAffectationEleveClassePrev &AAffectation)
         : FEleves(AEleves), FVisuEleves(AVisuEleves), FClassesEleves(AClassesEleves),
           FCouples(ACouples), FGroupes(AGroupes), FGroupesEleves(AGroupesEleves), FMEFs(AMEFs),
           FVisuMEF(AVisuMEF), FAffectation(AAffectation) {}

@@ -6,11 +6,13 @@
 #include "core/socle/Format.h"
 #include "core/texte/FragmentSgml.h"
 #include "queries/base/TextesVisu.h"
+#include "school/cours/ModaliteDElection.h"
 #include "school/eleves/ModificationSiecle.h"
 #include "school/types/FormatageNomPrenomIndividu.h"
 
 #include <QDate>
 
+#include <algorithm>
 #include <cmath>
 
 TAV_RESSOURCE(RequetesVisu_Eleve, RS_Aucun, "Aucun")
@@ -90,8 +92,8 @@ QString TRequetesVisuEleve::StrNom(uint32_t AEleve, TypeModeNomEtPrenom AMode) c
 
 QString TRequetesVisuEleve::StrNomsEtPrenomsTableauEleves(std::span<const uint32_t> AEleves,
                                                           TypeModeNomEtPrenom AMode,
-                                                          const QString &ASeparateur,
-                                                          bool ATries, bool AAvecEt) const {
+                                                          const QString &ASeparateur, bool ATries,
+                                                          bool AAvecEt) const {
     TCardinalDynArray numeros(AEleves.begin(), AEleves.end());
     if (ATries) F.Eleves.IndexNomPrenomDate().TrierNumeros(numeros, AEleves, false);
     QString r = TDynArray::ChaineDesLibellesArticles<uint32_t>(
@@ -327,7 +329,8 @@ QString TRequetesVisuEleve::StrClasseSurAnnee(uint32_t AEleve) const {
 QString TRequetesVisuEleve::StrClasseEntreLesDates(uint32_t AEleve, TDateTime ADebut,
                                                    TDateTime AFin) const {
     if (!F.Eleves.Get(AEleve)) return QString();
-    return F.VisuClasses.StrNom(F.RequetesEleve.PremiereClasseDEleveEntreDates(AEleve, ADebut, AFin));
+    return F.VisuClasses.StrNom(
+        F.RequetesEleve.PremiereClasseDEleveEntreDates(AEleve, ADebut, AFin));
 }
 
 QString TRequetesVisuEleve::StrClasse(uint32_t AEleve) const {
@@ -354,8 +357,7 @@ QStringList TRequetesVisuEleve::StrNomsGroupes(uint32_t AEleve, TDateTime ADebut
 
 QString TRequetesVisuEleve::StrHTMLGroupesEntreLesDates(uint32_t AEleve, TDateTime ADebut,
                                                         TDateTime AFin, bool ANomTav,
-                                                        const QString &AImageGAEV,
-                                                        bool AEnColonne,
+                                                        const QString &AImageGAEV, bool AEnColonne,
                                                         TypeOptionElevesGAEV AMode) const {
     if (!F.Eleves.Get(AEleve)) return QString();
     const TypeEnsembleCardinal tous(
@@ -363,16 +365,16 @@ QString TRequetesVisuEleve::StrHTMLGroupesEntreLesDates(uint32_t AEleve, TDateTi
     const TypeEnsembleCardinal sansGAEV(
         Vue(F.RequetesEleve.GroupesDEleveEntreDates(AEleve, ADebut, AFin, GAEV_Enlever)));
     // The groups of variable size: those the pupil only reaches through such parts.
-    const TypeEnsembleCardinal gaev = AMode == GAEV_Enlever ? TypeEnsembleCardinal()
-                                                            : tous - sansGAEV;
-    const TypeEnsembleCardinal groupes = AMode == GAEV_Enlever            ? sansGAEV
+    const TypeEnsembleCardinal gaev =
+        AMode == GAEV_Enlever ? TypeEnsembleCardinal() : tous - sansGAEV;
+    const TypeEnsembleCardinal groupes = AMode == GAEV_Enlever             ? sansGAEV
                                          : AMode == GAEV_ExistantSeulement ? gaev
                                                                            : tous;
     if (groupes.GetItems().isEmpty()) return QString();
     QStringList cellules;
     for (uint32_t g : groupes.GetItems()) {
-        QString cellule = QStringLiteral("<td>%1</td>").arg(
-            EncoderEntitesSgml(F.Groupes.GetNom(g, ANomTav), false));
+        QString cellule = QStringLiteral("<td>%1</td>")
+                              .arg(EncoderEntitesSgml(F.Groupes.GetNom(g, ANomTav), false));
         const QString image = gaev.Contains(g) ? AImageGAEV : QString();
         if ((AEnColonne && !gaev.GetItems().isEmpty()) || !image.isEmpty())
             cellule = QStringLiteral("<td style=\"width: 20px; text-align: center;\">%1</td>%2")
@@ -451,7 +453,8 @@ QString TRequetesVisuEleve::StrMEFPrecedent(uint32_t AEleve) const {
 
 QString TRequetesVisuEleve::StrMEFPrecedentOuAucun(uint32_t AEleve) const {
     const TypeEleve *e = F.Eleves.Get(AEleve);
-    if (!e || !F.MEFs.Get(e->ScolaritePrecedente.NumeroMEF)) return Texte(RequetesVisu_Eleve_RS_Aucun);
+    if (!e || !F.MEFs.Get(e->ScolaritePrecedente.NumeroMEF))
+        return Texte(RequetesVisu_Eleve_RS_Aucun);
     return StrLibelleMEF(e->ScolaritePrecedente.NumeroMEF, false);
 }
 
@@ -509,12 +512,67 @@ QString TRequetesVisuEleve::StrClasseDeSimulation(uint32_t ASimulation, uint32_t
     return QString();
 }
 
-QString TRequetesVisuEleve::StrClassePrevDeSimulation(uint32_t ASimulation,
-                                                      uint32_t AEleve) const {
+QString TRequetesVisuEleve::StrClassePrevDeSimulation(uint32_t ASimulation, uint32_t AEleve) const {
     const uint32_t c = F.ClassesPrevEleves.ClassePrevDEleve(ASimulation, AEleve);
     if (c == 0) return QString();
     const uint32_t classes[] = {c};
     return F.ClassesPrev.StrNomsParRangNom(classes, QStringLiteral(", "));
+}
+
+QStringList TRequetesVisuEleve::StrOptionsDeSimulation(uint32_t ASimulation,
+                                                       uint32_t AEleve) const {
+    bool existe = false;
+    const TypeGenreAnnee genre = GenreAnneeDeSimulation(ASimulation, existe);
+    return existe ? StrOptions(AEleve, genre, 0, false) : QStringList();
+}
+
+// --- options ---
+
+QString TRequetesVisuEleve::StrOptionDeRelation(uint32_t ARelation, bool ACode,
+                                                bool AAvecModalite) const {
+    const TypeRelationMatiereEleve *r = F.MatieresEleves.Get(ARelation);
+    if (!r) return QString();
+    const TypeMatiere *m = F.Matieres.Get(r->NumeroMatiere);
+    QString texte = m ? (ACode ? m->Code : m->Libelle) : QString();
+    if (AAvecModalite) {
+        texte += u' ';
+        if (r->ModaliteDElection != SansModalite && r->ModaliteDElection != Sans)
+            texte += u'(' + StrModaliteDElection(r->ModaliteDElection, 1) + u')';
+    }
+    return ElaguerVisu(texte);
+}
+
+QStringList TRequetesVisuEleve::StrOptions(uint32_t AEleve, TypeGenreAnnee AAnnee,
+                                           uint32_t ARangMin, bool AAvecModalite) const {
+    QStringList r;
+    if (!F.Eleves.Get(AEleve)) return r;
+    for (uint32_t relation : F.MatieresEleves.RelationsDeLEleveDAnnee(AEleve, AAnnee)) {
+        const TypeRelationMatiereEleve *rel = F.MatieresEleves.Get(relation);
+        if (rel && rel->Ordre >= ARangMin)
+            r.append(StrOptionDeRelation(relation, false, AAvecModalite));
+    }
+    return r;
+}
+
+QString TRequetesVisuEleve::StrOption(uint32_t AEleve, TypeGenreAnnee AAnnee, uint32_t ARang,
+                                      bool ACode, bool AAvecModalite) const {
+    if (!F.Eleves.Get(AEleve)) return QString();
+    return StrOptionDeRelation(F.MatieresEleves.NumeroRelationDOrdre(AAnnee, AEleve, ARang), ACode,
+                               AAvecModalite);
+}
+
+QString TRequetesVisuEleve::StrOptionsSaufRangs(uint32_t AEleve, std::span<const int32_t> ARangs,
+                                                TypeGenreAnnee AAnnee, bool ACode) const {
+    if (!F.Eleves.Get(AEleve)) return QString();
+    QStringList textes;
+    for (uint32_t relation : F.MatieresEleves.RelationsDeLEleveDAnnee(AEleve, AAnnee)) {
+        const TypeRelationMatiereEleve *rel = F.MatieresEleves.Get(relation);
+        if (!rel || rel->NumeroMatiere < 2 ||
+            std::find(ARangs.begin(), ARangs.end(), int32_t(rel->Ordre)) != ARangs.end())
+            continue;
+        textes.append(StrOptionDeRelation(relation, ACode, false));
+    }
+    return textes.join(QStringLiteral(", "));
 }
 
 // --- insurance, grants, commitments ---

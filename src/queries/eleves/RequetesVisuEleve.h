@@ -15,6 +15,7 @@
 #include "queries/structure/RequetesVisuClassePrev.h"
 #include "queries/structure/RequetesVisuEtablissement.h"
 #include "queries/structure/RequetesVisuRegimes.h"
+#include "school/base/ArgumentsBase.h"
 #include "school/calendrier/LibelleHoraire.h"
 #include "school/classes/Classe.h"
 #include "school/classes/Eleve.h"
@@ -51,7 +52,6 @@
 #include "school/requetes/RequetesEquipePedagogique.h"
 #include "school/requetes/RequetesMemoEleve.h"
 #include "school/suivi/VisiteMedicale.h"
-#include "school/base/ArgumentsBase.h"
 #include "school/types/GAEV.h"
 
 #include <QString>
@@ -106,6 +106,8 @@ public:
         TXiRelationEleveClassePrev &ClassesPrevEleves;
         TRequetesVisuClassePrev &ClassesPrev;
         TXiSimulationRepartitionEleve &Simulations;
+        TXiMatiere &Matieres;
+        TXiRelationMatiereEleve &MatieresEleves;
         TXiIdSourceIdentifiant *IdSources; // nil while the table is pending
     };
     explicit TRequetesVisuEleve(const TReferences &AReferences) : F(AReferences) {}
@@ -175,8 +177,8 @@ public:
     // A table of the pupil's groups, names escaped; AMode GAEV_Enlever leaves the groups of
     // variable size out, GAEV_ExistantSeulement keeps only them. "" without a group.
     QString StrHTMLGroupesEntreLesDates(uint32_t AEleve, TDateTime ADebut, TDateTime AFin,
-                                        bool ANomTav, const QString &AImageGAEV,
-                                        bool AEnColonne, TypeOptionElevesGAEV AMode) const;
+                                        bool ANomTav, const QString &AImageGAEV, bool AEnColonne,
+                                        TypeOptionElevesGAEV AMode) const;
     QString StrProfesseursPrincipaux(uint32_t AEleve, const QString &ASeparateur) const;
 
     // --- entry, exit and previous year ---
@@ -199,6 +201,19 @@ public:
     QString StrMEFDeSimulation(uint32_t ASimulation, uint32_t AEleve) const;
     QString StrClasseDeSimulation(uint32_t ASimulation, uint32_t AEleve) const;
     QString StrClassePrevDeSimulation(uint32_t ASimulation, uint32_t AEleve) const;
+    // The options of the simulation's year of origin, from rank 0, without election mode.
+    QStringList StrOptionsDeSimulation(uint32_t ASimulation, uint32_t AEleve) const;
+
+    // --- options: the subjects the pupil chose for a year, by rank ---
+    // From rank ARangMin on; each the subject's label, then with AAvecModalite the election
+    // mode "(label)" unless it is none; trimmed.
+    QStringList StrOptions(uint32_t AEleve, TypeGenreAnnee AAnnee, uint32_t ARangMin,
+                           bool AAvecModalite) const;
+    QString StrOption(uint32_t AEleve, TypeGenreAnnee AAnnee, uint32_t ARang, bool ACode,
+                      bool AAvecModalite) const;
+    // The options whose rank is not among ARangs, subjects numbered from 2, joined with ", ".
+    QString StrOptionsSaufRangs(uint32_t AEleve, std::span<const int32_t> ARangs,
+                                TypeGenreAnnee AAnnee, bool ACode) const;
 
     // --- insurance, grants, commitments ---
     QString StrCompagnieAssurance(uint32_t AEleve) const;
@@ -222,6 +237,7 @@ private:
     uint32_t Coordonnees(uint32_t AEleve) const;
     QString StrLibelleMEF(uint32_t AMEF, bool AFormation) const;
     static QString StrEvalCritere(TypeEvalCritere ACritere);
+    QString StrOptionDeRelation(uint32_t ARelation, bool ACode, bool AAvecModalite) const;
     TypeGenreAnnee GenreAnneeDeSimulation(uint32_t ASimulation, bool &AExiste) const;
 
     TReferences F;
@@ -234,15 +250,15 @@ template <> struct TFabriqueRequetes<TRequetesVisuEleve> {
         TParametresAnnee *AAnnee, TParametresGrille *AGrille, TXiAutorisationSortie *AAutorisations,
         TXiEleve *AEleves, TXiCompagnieAssurance *ACompagnies, TXiMutuelle *AMutuelles,
         TXiRaisonNonCotisationMutuelle *ARaisons, TXiExamenScolaire *, TXiClasse *AClasses,
-        TXiGroupe *AGroupes, TXiJeuCoefficient *, TXiLibelleHoraire *AHoraires, TXiMatiere *,
-        TXiMEF *AMEFs, TXiPays *APays, TXiProvenance *AProvenances, TXiRelationMatiereEleve *,
-        TXiStatutEleve *AStatuts, TXiMotifDeSortie *AMotifs, TXiBourse *ABourses,
-        TXiRelationBourseEleve *ABoursesEleves, TRequetesCoordonnees *,
-        TRequetesEleve *ARequetesEleve, TRequetesVisuCoordonnees *ACoordonnees,
-        TRequetesVisuEtablissement *AEtablissements, TRequetesVisuRegimes *ARegimes,
-        TRequetesVisuVille *AVilles, TRequetesVisuCivilite *ACivilites,
-        TRequetesVisuClasse *AVisuClasses, TXiClasseHistorique *, TXiFiliere *,
-        TRequetesEquipePedagogique *, TRequetesVisuProfesseur *AProfesseurs,
+        TXiGroupe *AGroupes, TXiJeuCoefficient *, TXiLibelleHoraire *AHoraires,
+        TXiMatiere *AMatieres, TXiMEF *AMEFs, TXiPays *APays, TXiProvenance *AProvenances,
+        TXiRelationMatiereEleve *AMatieresEleves, TXiStatutEleve *AStatuts,
+        TXiMotifDeSortie *AMotifs, TXiBourse *ABourses, TXiRelationBourseEleve *ABoursesEleves,
+        TRequetesCoordonnees *, TRequetesEleve *ARequetesEleve,
+        TRequetesVisuCoordonnees *ACoordonnees, TRequetesVisuEtablissement *AEtablissements,
+        TRequetesVisuRegimes *ARegimes, TRequetesVisuVille *AVilles,
+        TRequetesVisuCivilite *ACivilites, TRequetesVisuClasse *AVisuClasses, TXiClasseHistorique *,
+        TXiFiliere *, TRequetesEquipePedagogique *, TRequetesVisuProfesseur *AProfesseurs,
         TXiRelationEleveEngagement *AEngagementsEleves, TXiEngagement *AEngagements,
         TRequetesAuthentifiantEleve *, TRequetesVisuAuthentifiant *,
         TXiRelationEleveClassePrev *AClassesPrevEleves, TRequetesVisuClassePrev *AClassesPrev,
@@ -250,12 +266,39 @@ template <> struct TFabriqueRequetes<TRequetesVisuEleve> {
         TXiSimulationRepartitionEleve *ASimulations, IdSources *AIdSources, TXiDiplome *,
         TRequetesMemoEleve *, TRequetesDossierMedicalEleve *, TXiInfoMedicale *) {
         using ArgumentsBase::SiReel;
-        return Creer<TRequetesVisuEleve>(TRequetesVisuEleve::TReferences{
-            *AAnnee, *AGrille, *AAutorisations, *AEleves, *ACompagnies, *AMutuelles, *ARaisons,
-            *AClasses, *AGroupes, *AHoraires, *AMEFs, *APays, *AProvenances, *AStatuts, *AMotifs,
-            *ABourses, *ABoursesEleves, *ARequetesEleve, *ACoordonnees, *AEtablissements,
-            *ARegimes, *AVilles, *ACivilites, *AVisuClasses, *AProfesseurs, *AEngagementsEleves,
-            *AEngagements, *AClassesPrevEleves, *AClassesPrev, *ASimulations,
-            SiReel<TXiIdSourceIdentifiant>(AIdSources)});
+        return Creer<TRequetesVisuEleve>(
+            TRequetesVisuEleve::TReferences{*AAnnee,
+                                            *AGrille,
+                                            *AAutorisations,
+                                            *AEleves,
+                                            *ACompagnies,
+                                            *AMutuelles,
+                                            *ARaisons,
+                                            *AClasses,
+                                            *AGroupes,
+                                            *AHoraires,
+                                            *AMEFs,
+                                            *APays,
+                                            *AProvenances,
+                                            *AStatuts,
+                                            *AMotifs,
+                                            *ABourses,
+                                            *ABoursesEleves,
+                                            *ARequetesEleve,
+                                            *ACoordonnees,
+                                            *AEtablissements,
+                                            *ARegimes,
+                                            *AVilles,
+                                            *ACivilites,
+                                            *AVisuClasses,
+                                            *AProfesseurs,
+                                            *AEngagementsEleves,
+                                            *AEngagements,
+                                            *AClassesPrevEleves,
+                                            *AClassesPrev,
+                                            *ASimulations,
+                                            *AMatieres,
+                                            *AMatieresEleves,
+                                            SiReel<TXiIdSourceIdentifiant>(AIdSources)});
     }
 };

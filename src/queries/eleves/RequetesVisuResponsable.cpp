@@ -120,7 +120,8 @@ TRequetesVisuResponsable::AutreResponsable(uint32_t AResponsable,
             if (o == AResponsable || (parents[0] != AResponsable && parents[1] != AResponsable))
                 return {};
             autre.Numero = o;
-            const TypeRelationEleveResponsable *lien = FEleves.Get(FEleves.NumeroRelation(eleve, o));
+            const TypeRelationEleveResponsable *lien =
+                FEleves.Get(FEleves.NumeroRelation(eleve, o));
             autre.InfosEleve = lien && lien->DestinataireInfosEleve;
             autre.InfosRencontre = lien && lien->DestinataireInfosRencontre;
         } else if (parents[0] != autre.Numero && parents[1] != autre.Numero) {
@@ -202,7 +203,7 @@ QString TRequetesVisuResponsable::StrDestinataireCourrier(uint32_t AResponsable,
     const QString textP = FCivilites.StrCiviliteSelonFormat(p->NumeroCivilite, AFormat);
     const QString textO = FCivilites.StrCiviliteSelonFormat(autre->NumeroCivilite, AFormat);
     return civO != monsieur && civP != madame ? textO + QStringLiteral(", ") + textP
-                                               : textP + QStringLiteral(", ") + textO;
+                                              : textP + QStringLiteral(", ") + textO;
 }
 
 QString TRequetesVisuResponsable::StrClassesDelegue(uint32_t AResponsable) const {

@@ -36,8 +36,8 @@ public:
                              TXiRelationClasseResponsable &AClasses,
                              TRequetesVisuCivilite &ACivilites,
                              TRequetesVisuCoordonnees &ACoordonnees,
-                             TRequetesVisuSituation &ASituations,
-                             TRequetesVisuClasse &AVisuClasses, TRequetesVisuEleve &AVisuEleves)
+                             TRequetesVisuSituation &ASituations, TRequetesVisuClasse &AVisuClasses,
+                             TRequetesVisuEleve &AVisuEleves)
         : FProfessions(AProfessions), FResponsables(AResponsables), FEleves(AEleves),
           FClasses(AClasses), FCivilites(ACivilites), FCoordonnees(ACoordonnees),
           FSituations(ASituations), FVisuClasses(AVisuClasses), FVisuEleves(AVisuEleves) {}

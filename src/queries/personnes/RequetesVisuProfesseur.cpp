@@ -56,8 +56,7 @@ QString TRequetesVisuProfesseur::StrNomsEtPrenoms(std::span<const uint32_t> APro
                                                   TypeModeNomEtPrenom AMode,
                                                   const QString &ASeparateur) const {
     return TDynArray::ChaineDesLibellesArticles<uint32_t>(
-        AProfesseurs, [this, AMode](uint32_t n) { return StrNom(n, AMode); }, ASeparateur,
-        false);
+        AProfesseurs, [this, AMode](uint32_t n) { return StrNom(n, AMode); }, ASeparateur, false);
 }
 
 QString TRequetesVisuProfesseur::StrNomsEtPrenomsTries(std::span<const uint32_t> AProfesseurs,
@@ -87,7 +86,8 @@ TAV_TEXTE_PROFESSEUR(StrDateGrade, StrDateCourteVisu(p->DateGrade))
 TAV_TEXTE_PROFESSEUR(StrDateEntreeEchelon, StrDateCourteVisu(p->DateEntreeEchelon))
 TAV_TEXTE_PROFESSEUR(StrDateAffectation, StrDateCourteVisu(p->DateAffectation))
 TAV_TEXTE_PROFESSEUR(StrDateInspection, StrDateCourteVisu(p->DateInspection))
-TAV_TEXTE_PROFESSEUR(StrEchelon, p->EchelonGrade == 0 ? QString() : QString::number(p->EchelonGrade))
+TAV_TEXTE_PROFESSEUR(StrEchelon,
+                     p->EchelonGrade == 0 ? QString() : QString::number(p->EchelonGrade))
 TAV_TEXTE_PROFESSEUR(StrNoteInspection, Format(QStringLiteral("%.2f"), p->NoteInspection))
 TAV_TEXTE_PROFESSEUR(StrMatierePreferee, FMatieres.GetLibelle(p->NumeroMatierePref))
 TAV_TEXTE_PROFESSEUR(StrDisciplineRecrutement,
@@ -161,8 +161,7 @@ QString TRequetesVisuProfesseur::StrTelephoneFixeSelonMode(uint32_t AProfesseur,
                                                            const QString &AReference) const {
     return FCoordonnees.StrTelephoneFixeSelonMode(Coordonnees(AProfesseur), AMode, AReference);
 }
-QString TRequetesVisuProfesseur::StrTelephonePortableSelonMode(uint32_t AProfesseur,
-                                                               int32_t AMode,
+QString TRequetesVisuProfesseur::StrTelephonePortableSelonMode(uint32_t AProfesseur, int32_t AMode,
                                                                const QString &AReference) const {
     return FCoordonnees.StrTelephonePortableSelonMode(Coordonnees(AProfesseur), AMode, AReference);
 }
@@ -227,8 +226,9 @@ QString TRequetesVisuProfesseur::StrEtablissements(uint32_t AProfesseur) const {
         if (!r.isEmpty()) r += QStringLiteral(", ");
         r += etablissement->Nom;
     }
-    return r.isEmpty() ? ChargerChaineRessourceTraduite(RequetesVisuProfesseur_RS_EtablissementIndefini)
-                       : r;
+    return r.isEmpty()
+               ? ChargerChaineRessourceTraduite(RequetesVisuProfesseur_RS_EtablissementIndefini)
+               : r;
 }
 
 // --- credentials ---
@@ -288,13 +288,15 @@ QString TRequetesVisuProfesseur::StrDureePlaces(uint32_t APlaces) const {
     return outil ? outil->DureeEnChaine(d) : QString();
 }
 
-QString TRequetesVisuProfesseur::TexteMaxHeures(const TypeContraintesRessource &AContraintes) const {
+QString
+TRequetesVisuProfesseur::TexteMaxHeures(const TypeContraintesRessource &AContraintes) const {
     return StrDureePlaces(AContraintes.MaxHeuresParJour) + u'-' +
            StrDureePlaces(AContraintes.MaxHeuresMatin) + u'-' +
            StrDureePlaces(AContraintes.MaxHeuresApresMidi);
 }
 
-QString TRequetesVisuProfesseur::TexteMaxDemiJournees(const TypeContraintesRessource &AContraintes) {
+QString
+TRequetesVisuProfesseur::TexteMaxDemiJournees(const TypeContraintesRessource &AContraintes) {
     const auto texte = [](uint32_t AValeur) {
         return AValeur == 8 ? QStringLiteral("*") : QString::number(AValeur);
     };
@@ -302,8 +304,8 @@ QString TRequetesVisuProfesseur::TexteMaxDemiJournees(const TypeContraintesResso
            texte(AContraintes.MaxApresMidisTravailles);
 }
 
-QString TRequetesVisuProfesseur::TexteJoursEcourtes(
-    const TypeContraintesRessource &AContraintes) const {
+QString
+TRequetesVisuProfesseur::TexteJoursEcourtes(const TypeContraintesRessource &AContraintes) const {
     QString tot = QStringLiteral("*"), tard = QStringLiteral("*");
     if (AContraintes.JoursEcourtesAuPlusTotGarantis != 0 &&
         AContraintes.NombreHeuresEcourteesAuPlusTot != 0)
@@ -364,7 +366,8 @@ QString TRequetesVisuProfesseur::StrDureeAHEAcademie(uint32_t AProfesseur) const
 
 QString TRequetesVisuProfesseur::StrConsultationCahiersDeTextes(const TypeProfesseur &AProfesseur,
                                                                 double ADate) const {
-    const QString aucun = ChargerChaineRessourceTraduite(RequetesVisuProfesseur_RS_CDTNonConsultables);
+    const QString aucun =
+        ChargerChaineRessourceTraduite(RequetesVisuProfesseur_RS_CDTNonConsultables);
     if (AProfesseur.DateDebutConsultationCDT == 0.0 ||
         AProfesseur.DateDebutConsultationCDT > AProfesseur.DateFinConsultationCDT)
         return aucun;

@@ -73,9 +73,8 @@ public:
           FStatuts(AStatuts), FJoursDeCycle(AJoursDeCycle), FAHE(AAHE), FFonctions(AFonctions),
           FNaturesSupport(ANaturesSupport), FMatieresProfesseurs(AMatieresProfesseurs),
           FAuthentifiants(AAuthentifiants), FContraintes(AContraintes), FEquipes(AEquipes),
-          FCoursDeRessource(ACoursDeRessource), FCoordonnees(ACoordonnees),
-          FCivilites(ACivilites), FInspecteurs(AInspecteurs), FVisuAuth(AVisuAuth),
-          FJours(AJours) {}
+          FCoursDeRessource(ACoursDeRessource), FCoordonnees(ACoordonnees), FCivilites(ACivilites),
+          FInspecteurs(AInspecteurs), FVisuAuth(AVisuAuth), FJours(AJours) {}
 
     // --- names: one first name, so MNP_2eme_Prenom and MNP_3eme_Prenom give "" ---
     QString StrNom(const TypeProfesseur &AProfesseur, TypeModeNomEtPrenom AMode) const;
@@ -90,8 +89,8 @@ public:
     QString StrNomsEtPrenoms(std::span<const uint32_t> AProfesseurs, TypeModeNomEtPrenom AMode,
                              const QString &ASeparateur) const;
     // In name, first-name order; numbers that name no teacher are dropped.
-    QString StrNomsEtPrenomsTries(std::span<const uint32_t> AProfesseurs,
-                                  TypeModeNomEtPrenom AMode, const QString &ASeparateur) const;
+    QString StrNomsEtPrenomsTries(std::span<const uint32_t> AProfesseurs, TypeModeNomEtPrenom AMode,
+                                  const QString &ASeparateur) const;
 
     // --- identity, career and references ---
     QString StrAbreviation(uint32_t AProfesseur) const;

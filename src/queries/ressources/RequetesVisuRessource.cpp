@@ -51,10 +51,10 @@ QString TRequetesVisuRessource::StrNomRessource(TypeGenreRessource AGenre, uint3
     }
 }
 
-QString TRequetesVisuRessource::StrNomRessourceFormatStandard(TypeGenreRessource AGenre,
-                                                              uint32_t ANumero, bool APourDorvane,
-                                                              TypeModeNomEtPrenom AMode,
-                                                              TypeChainePartieDeClasse APartie) const {
+QString
+TRequetesVisuRessource::StrNomRessourceFormatStandard(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                      bool APourDorvane, TypeModeNomEtPrenom AMode,
+                                                      TypeChainePartieDeClasse APartie) const {
     if (AGenre == TypeGenreRessource::PartieDivision && APartie == Partie_Nom)
         return EntreChevrons(StrNomRessource(AGenre, ANumero, AMode, Partie_Nom, {}));
     TypeOptionsNomGroupe options{ONG_FormatStandard};
@@ -69,16 +69,15 @@ QString TRequetesVisuRessource::StrNomsRessourcesDuGenre(TypeGenreRessource AGen
                                                          TypeChainePartieDeClasse APartie,
                                                          TypeOptionsNomGroupe AOptions) const {
     return TDynArray::ChaineDesLibellesArticles<uint32_t>(
-        ANumeros,
-        [&](uint32_t n) { return StrNomRessource(AGenre, n, AMode, APartie, AOptions); },
+        ANumeros, [&](uint32_t n) { return StrNomRessource(AGenre, n, AMode, APartie, AOptions); },
         ASeparateur, true);
 }
 
-QString TRequetesVisuRessource::StrNomsRessources(const TypeListeGenreRessourceEtNumero &ARessources,
-                                                  const QString &ASeparateur,
-                                                  TypeModeNomEtPrenom AMode,
-                                                  TypeChainePartieDeClasse APartie,
-                                                  TypeOptionsNomGroupe AOptions) const {
+QString
+TRequetesVisuRessource::StrNomsRessources(const TypeListeGenreRessourceEtNumero &ARessources,
+                                          const QString &ASeparateur, TypeModeNomEtPrenom AMode,
+                                          TypeChainePartieDeClasse APartie,
+                                          TypeOptionsNomGroupe AOptions) const {
     std::array<TypeEnsembleCardinal, 11> parGenre;
     for (const TypeGenreRessourceEtNumero &r : ARessources)
         if (size_t(r.Genre) < parGenre.size()) parGenre[size_t(r.Genre)].Add(r.Numero);
@@ -243,9 +242,11 @@ QString TRequetesVisuRessource::StrInfosMateriel(uint32_t AMateriel) const {
     return m ? m->Infos : QString();
 }
 
-QString TRequetesVisuRessource::StrComposantesDeEleveDansGroupes(
-    uint32_t AEleve, std::span<const uint32_t> AGroupes, TDateTime ADebut, TDateTime AFin,
-    TypeChainePartieDeClasse AChaine, const QString &ASeparateur) const {
+QString TRequetesVisuRessource::StrComposantesDeEleveDansGroupes(uint32_t AEleve,
+                                                                 std::span<const uint32_t> AGroupes,
+                                                                 TDateTime ADebut, TDateTime AFin,
+                                                                 TypeChainePartieDeClasse AChaine,
+                                                                 const QString &ASeparateur) const {
     TypeEnsembleCardinal classes, parties;
     for (uint32_t g : AGroupes)
         for (const TypeGenreRessourceEtNumero &c :
@@ -253,7 +254,8 @@ QString TRequetesVisuRessource::StrComposantesDeEleveDansGroupes(
             if (c.Genre == TypeGenreRessource::Classe) classes.Add(c.Numero);
             if (c.Genre == TypeGenreRessource::PartieDivision) parties.Add(c.Numero);
         }
-    const QString texteClasses = StrNomsClassesTriees(VueRessources(classes.GetItems()), ASeparateur);
+    const QString texteClasses =
+        StrNomsClassesTriees(VueRessources(classes.GetItems()), ASeparateur);
     // Parts by partition number, then by name.
     QList<uint32_t> ordre;
     for (uint32_t p : parties.GetItems())
@@ -283,11 +285,16 @@ QString TRequetesVisuRessource::StrLibelleGenre(TypeGenreRessource AGenre) {
 
 QString TRequetesVisuRessource::StrAucunDuGenre(TypeGenreRessource AGenre) {
     static constexpr const TChaineRessource *mots[] = {
-        &RequetesVisu_Ressource_RS_AucunProfesseur,  &RequetesVisu_Ressource_RS_AucunGroupe,
-        &RequetesVisu_Ressource_RS_AucuneClasse,     &RequetesVisu_Ressource_RS_AucunePartieDivision,
-        &RequetesVisu_Ressource_RS_AucuneSalle,      &RequetesVisu_Ressource_RS_AucunEleve,
-        &RequetesVisu_Ressource_RS_AucunResponsable, &RequetesVisu_Ressource_RS_AucunPersonnel,
-        &RequetesVisu_Ressource_RS_AucuneMatiere,    &RequetesVisu_Ressource_RS_AucunePartition,
+        &RequetesVisu_Ressource_RS_AucunProfesseur,
+        &RequetesVisu_Ressource_RS_AucunGroupe,
+        &RequetesVisu_Ressource_RS_AucuneClasse,
+        &RequetesVisu_Ressource_RS_AucunePartieDivision,
+        &RequetesVisu_Ressource_RS_AucuneSalle,
+        &RequetesVisu_Ressource_RS_AucunEleve,
+        &RequetesVisu_Ressource_RS_AucunResponsable,
+        &RequetesVisu_Ressource_RS_AucunPersonnel,
+        &RequetesVisu_Ressource_RS_AucuneMatiere,
+        &RequetesVisu_Ressource_RS_AucunePartition,
         &RequetesVisu_Ressource_RS_AucunMateriel};
     const size_t i = size_t(AGenre);
     return i < std::size(mots) ? ChargerChaineRessourceTraduite(*mots[i]) : QString();

@@ -61,9 +61,8 @@ public:
           FRequetesGroupe(ARequetesGroupe), FProfesseurs(AProfesseurs), FPersonnels(APersonnels),
           FEleves(AEleves), FGroupes(AGroupes) {}
 
-    QString StrNomRessource(TypeGenreRessource AGenre, uint32_t ANumero,
-                            TypeModeNomEtPrenom AMode, TypeChainePartieDeClasse APartie,
-                            TypeOptionsNomGroupe AOptions) const;
+    QString StrNomRessource(TypeGenreRessource AGenre, uint32_t ANumero, TypeModeNomEtPrenom AMode,
+                            TypeChainePartieDeClasse APartie, TypeOptionsNomGroupe AOptions) const;
     // Groups in the standard form; a part written alone as "<name>".
     QString StrNomRessourceFormatStandard(TypeGenreRessource AGenre, uint32_t ANumero,
                                           bool APourDorvane, TypeModeNomEtPrenom AMode,

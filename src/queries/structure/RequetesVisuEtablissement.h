@@ -12,8 +12,7 @@
 class TRequetesVisuEtablissement : public TRequetesViVUR {
     TAV_CLASSE(TRequetesVisuEtablissement, TRequetesViVUR)
 public:
-    TRequetesVisuEtablissement(TXiEtablissement &AEtablissements,
-                               TRequetesEtablissement &ARequetes)
+    TRequetesVisuEtablissement(TXiEtablissement &AEtablissements, TRequetesEtablissement &ARequetes)
         : FEtablissements(AEtablissements), FRequetes(ARequetes) {}
 
     QString StrNom(uint32_t AEtablissement) const;

@@ -20,9 +20,8 @@ enum TypeOrigineCreationModeleTravailAFaire : uint8_t {
     OCMTAF_Pre_Redaction
 };
 TAV_INFO_TYPE_ENUMERATION(TypeOrigineCreationModeleTravailAFaire, u"OCMTAF_Utilisateur",
-                          u"OCMTAF_Pre_LeconDuJour", u"OCMTAF_Pre_Revision",
-                          u"OCMTAF_Pre_Chapitre", u"OCMTAF_Pre_Exercices",
-                          u"OCMTAF_Pre_Redaction")
+                          u"OCMTAF_Pre_LeconDuJour", u"OCMTAF_Pre_Revision", u"OCMTAF_Pre_Chapitre",
+                          u"OCMTAF_Pre_Exercices", u"OCMTAF_Pre_Redaction")
 
 // A wording teachers pick homework from: predefined, or a teacher's own.
 struct TypeModeleTravailAFaire {
@@ -31,9 +30,8 @@ struct TypeModeleTravailAFaire {
     uint32_t NumeroProfesseur; // 0 allowed; with Libelle, unique
     QString Libelle;
 };
-TAV_INFO_TYPE_ENREGISTREMENT(TypeModeleTravailAFaire, TAV_CHAMP(Ident),
-                             TAV_CHAMP(OrigineCreation), TAV_CHAMP(NumeroProfesseur),
-                             TAV_CHAMP(Libelle))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeModeleTravailAFaire, TAV_CHAMP(Ident), TAV_CHAMP(OrigineCreation),
+                             TAV_CHAMP(NumeroProfesseur), TAV_CHAMP(Libelle))
 
 class TXiModeleTravailAFaire_Base : public TXiClientServeur<TypeModeleTravailAFaire> {
     TAV_CLASSE_XI(TXiModeleTravailAFaire_Base, TXiClientServeur_)

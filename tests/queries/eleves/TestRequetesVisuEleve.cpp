@@ -3,6 +3,9 @@
 #include "queries/eleves/RequetesVisuResponsable.h"
 
 #include "school/classes/Groupe.h"
+#include "school/cours/Matiere.h"
+#include "school/cours/ModaliteDElection.h"
+#include "school/cours/RelationMatiereEleve.h"
 #include "school/eleves/Civilite.h"
 #include "school/familles/RelationEleveResponsable.h"
 #include "school/familles/Responsable.h"
@@ -41,7 +44,8 @@ struct TFoyersEssai : ::testing::Test {
         r.Prenoms = APrenoms;
         r.NumeroCivilite = ACivilite;
         r.NumeroCoordonnees = Base->CreerCoordonnees(AAdresse);
-        r.NumeroAuthentifiant = r.NumeroAuthentifiantENT = Base->CreerAuthentifiant(ANom + APrenoms);
+        r.NumeroAuthentifiant = r.NumeroAuthentifiantENT =
+            Base->CreerAuthentifiant(ANom + APrenoms);
         return Base->XiResponsable->Creer(r);
     }
     void Lien(uint32_t AEleve, uint32_t AParent, bool ARencontres = false) {
@@ -61,9 +65,12 @@ TEST_F(TVisuElevesEssai, AgeEtMajorite) {
         TDateTime naissance, date;
         int32_t age;
     } cas[] = {
-        {J(2008, 2, 29), J(2026, 2, 28), 17}, {J(2008, 2, 29), J(2026, 3, 1), 18},
-        {J(2008, 2, 29), J(2028, 2, 29), 20}, {J(2000, 3, 1), J(2018, 3, 1), 18},
-        {J(2000, 3, 1), J(2018, 2, 28), 17},  {J(2010, 6, 15), J(2010, 6, 14), -1},
+        {J(2008, 2, 29), J(2026, 2, 28), 17},
+        {J(2008, 2, 29), J(2026, 3, 1), 18},
+        {J(2008, 2, 29), J(2028, 2, 29), 20},
+        {J(2000, 3, 1), J(2018, 3, 1), 18},
+        {J(2000, 3, 1), J(2018, 2, 28), 17},
+        {J(2010, 6, 15), J(2010, 6, 14), -1},
         {0, J(2018, 3, 1), -1},
     };
     for (const auto &c : cas)
@@ -105,7 +112,8 @@ TEST_F(TVisuElevesEssai, GroupesEnHTML) {
     Base->XiGroupe->Modifier(G, g);
     const QString html = V.StrHTMLGroupesEntreLesDates(Anne, Debut, Fin, true, QString(), false,
                                                        GAEV_SansImportance);
-    EXPECT_EQ(html, u"<table border=\"0\"><tr><td>&lt;b&gt;G &amp; co&lt;/b&gt;</td></tr></table>"_s);
+    EXPECT_EQ(html,
+              u"<table border=\"0\"><tr><td>&lt;b&gt;G &amp; co&lt;/b&gt;</td></tr></table>"_s);
     EXPECT_EQ(V.StrHTMLGroupesEntreLesDates(Emma, Debut, Fin, true, QString(), false,
                                             GAEV_SansImportance),
               QString());
@@ -202,4 +210,31 @@ TEST_F(TVisuElevesEssai, AffectationPrevisionnelle) {
                                                        u"rien"_s),
               u"Bruno"_s);
     EXPECT_EQ(A.StrTauxRespectGroupe(simulation, 9999), u"Élève(s) non réparti(s)"_s);
+}
+
+// The options of a year by rank, from a lowest rank, with the election mode when there is one.
+TEST_F(TVisuElevesEssai, Options) {
+    const auto matiere = [&](const QString &ALibelle, const QString &ACode) {
+        TypeMatiere m;
+        Base->XiMatiere->ValeursParDefautDe(m);
+        m.Libelle = ALibelle;
+        m.Code = ACode;
+        return Base->XiMatiere->Creer(m);
+    };
+    const uint32_t latin = matiere(u"Latin"_s, u"LAT"_s);
+    const uint32_t grec = matiere(u"Grec"_s, u"GRE"_s);
+    const uint32_t danse = matiere(u"Danse"_s, u"DAN"_s);
+    TXiRelationMatiereEleve &O = *Base->XiRelationMatiereEleve;
+    O.Creer(TypeRelationMatiereEleve{0, grec, Anne, 2, IA_EnCours, Sans});
+    O.Creer(TypeRelationMatiereEleve{0, latin, Anne, 1, IA_EnCours, Facultative});
+    O.Creer(TypeRelationMatiereEleve{0, danse, Anne, 3, IA_Previsionnelle, SansModalite});
+    const QString facultative = u"Latin ("_s + StrModaliteDElection(Facultative, 1) + u')';
+    EXPECT_EQ(V.StrOptions(Anne, IA_EnCours, 0, true), (QStringList{facultative, u"Grec"_s}));
+    EXPECT_EQ(V.StrOptions(Anne, IA_EnCours, 2, false), (QStringList{u"Grec"_s}));
+    EXPECT_EQ(V.StrOption(Anne, IA_EnCours, 1, true, false), u"LAT"_s);
+    EXPECT_EQ(V.StrOption(Anne, IA_EnCours, 7, false, true), QString());
+    const int32_t sauf[] = {1};
+    EXPECT_EQ(V.StrOptionsSaufRangs(Anne, sauf, IA_EnCours, false), u"Grec"_s);
+    EXPECT_EQ(V.StrOptions(Anne, IA_Previsionnelle, 0, true), (QStringList{u"Danse"_s}));
+    EXPECT_TRUE(V.StrOptions(9999, IA_EnCours, 0, true).isEmpty());
 }

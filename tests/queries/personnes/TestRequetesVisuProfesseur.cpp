@@ -94,8 +94,8 @@ TEST_F(TProfesseursEssai, ListesDeNoms) {
     const uint32_t liste[] = {9999, b, a};
     EXPECT_EQ(P.StrNomsEtPrenoms(liste, MNP_Nom, u", "_s), u", BERNARD, ALLARD"_s);
     EXPECT_EQ(P.StrNomsEtPrenomsTries(liste, MNP_Nom, u", "_s), u"ALLARD, BERNARD"_s);
-    EXPECT_EQ(P.TableauNomsEtPrenoms(liste, MNP_Nom), (QStringList{QString(), u"BERNARD"_s,
-                                                                   u"ALLARD"_s}));
+    EXPECT_EQ(P.TableauNomsEtPrenoms(liste, MNP_Nom),
+              (QStringList{QString(), u"BERNARD"_s, u"ALLARD"_s}));
     const uint32_t absents[] = {9999, 0};
     EXPECT_EQ(P.StrNomsEtPrenomsTries(absents, MNP_Nom, u", "_s), QString());
 }

@@ -59,11 +59,16 @@ TEST_F(TRessourcesEssai, NomsParGenre) {
         uint32_t numero;
         QString attendu;
     } cas[] = {
-        {Professeur, prof, u"DUPONT"_s},  {Groupe, G, u"G"_s},
-        {Classe, A, u"6A"_s},             {PartieDivision, A1, u"A1"_s},
-        {Salle, salle, u"B12"_s},         {Eleve, Anne, u"Anne"_s},
-        {Responsable, 1, QString()},      {Personnel, personnel, u"LEGRAND"_s},
-        {Matiere, matiere, u"Histoire"_s}, {Partition, partition, nomPartition},
+        {Professeur, prof, u"DUPONT"_s},
+        {Groupe, G, u"G"_s},
+        {Classe, A, u"6A"_s},
+        {PartieDivision, A1, u"A1"_s},
+        {Salle, salle, u"B12"_s},
+        {Eleve, Anne, u"Anne"_s},
+        {Responsable, 1, QString()},
+        {Personnel, personnel, u"LEGRAND"_s},
+        {Matiere, matiere, u"Histoire"_s},
+        {Partition, partition, nomPartition},
         {Materiel, materiel, u"Vidéoprojecteur"_s},
     };
     for (const auto &c : cas) {
@@ -85,8 +90,7 @@ TEST_F(TRessourcesEssai, NomsParGenre) {
     liste.Append(TypeGenreRessourceEtNumero(Professeur, prof));
     liste.Append(TypeGenreRessourceEtNumero(Salle, salle));
     liste.Append(TypeGenreRessourceEtNumero(Salle, salle2));
-    EXPECT_EQ(V.StrNomsRessources(liste, u", "_s, MNP_Nom, Partie_Nom, {}),
-              u"DUPONT, B12, A01"_s);
+    EXPECT_EQ(V.StrNomsRessources(liste, u", "_s, MNP_Nom, Partie_Nom, {}), u"DUPONT, B12, A01"_s);
     const uint32_t salles[] = {salle, 99999, salle2};
     EXPECT_EQ(V.StrNomSalles(salles, u", "_s), u"B12, , A01"_s);
     const uint32_t classes[] = {B, 99999, A, B};
@@ -129,8 +133,7 @@ TEST_F(TRessourcesEssai, GroupesEtParties) {
     EXPECT_EQ(V.StrNomPartieDeClasse(99999, Partie_Nom, true), QString());
     EXPECT_EQ(V.StrNomRessourceFormatStandard(PartieDivision, A1, false, MNP_Nom, Partie_Nom),
               u"<A1>"_s);
-    EXPECT_EQ(V.StrNomRessourceFormatStandard(PartieDivision, A1, false, MNP_Nom,
-                                              Partie_ClasseNom),
+    EXPECT_EQ(V.StrNomRessourceFormatStandard(PartieDivision, A1, false, MNP_Nom, Partie_ClasseNom),
               u"<6A> A1"_s);
     // A part made for one pupil is named by him.
     TypePartieDeClasse r = *Base->XiPartieDeClasse->Get(A2);
@@ -163,36 +166,54 @@ TEST_F(TRessourcesEssai, NumerosSansLigne) {
     TRequetesVisuProfesseur &P = *Base->RequetesVisuProfesseur;
     TRequetesVisuClasse &C = *Base->RequetesVisuClasse;
     TRequetesVisuResponsable &R = *Base->RequetesVisuResponsable;
-    const std::vector<std::tuple<const char *, uint32_t, std::function<QString(uint32_t)>>> textes = {
-        {"Eleve.StrNom", libre, [&](uint32_t n) { return E.StrNom(n, MNP_Nom); }},
-        {"Eleve.StrClasse", libre, [&](uint32_t n) { return E.StrClasse(n); }},
-        {"Eleve.StrClasseSurAnnee", libre, [&](uint32_t n) { return E.StrClasseSurAnnee(n); }},
-        {"Eleve.StrAutorisationSortie", libre, [&](uint32_t n) { return E.StrAutorisationSortie(n); }},
-        {"Eleve.StrBourses", libre, [&](uint32_t n) { return E.StrBourses(n, true, true); }},
-        {"Eleve.StrEngagements", libre, [&](uint32_t n) { return E.StrEngagements(n, u", "_s); }},
-        {"Eleve.StrNumeroSecuriteSociale", libre, [&](uint32_t n) { return E.StrNumeroSecuriteSociale(n, true); }},
-        {"Eleve.StrHTMLGroupesEntreLesDates", libre, [&](uint32_t n) {
-             return E.StrHTMLGroupesEntreLesDates(n, Debut, Fin, true, QString(), true,
-                                                  GAEV_SansImportance);
-         }},
-        {"Eleve.StrAdresse1", libre, [&](uint32_t n) { return E.StrAdresse1(n); }},
-        {"Professeur.StrNom", libreProf, [&](uint32_t n) { return P.StrNom(n, MNP_Nom); }},
-        {"Professeur.StrMatieres", libreProf, [&](uint32_t n) { return P.StrMatieres(n, TypeEnsembleStatut{EnseignementNormal}, true); }},
-        {"Professeur.StrLogin", libreProf, [&](uint32_t n) { return P.StrLogin(n); }},
-        {"Professeur.StrMaxHeures", libreProf, [&](uint32_t n) { return P.StrMaxHeures(n); }},
-        {"Professeur.StrQuotiteService", libreProf, [&](uint32_t n) { return P.StrQuotiteService(n); }},
-        {"Professeur.StrDisciplinesLibelles", libreProf, [&](uint32_t n) { return P.StrDisciplinesLibelles(n); }},
-        {"Classe.StrNom", libreClasse, [&](uint32_t n) { return C.StrNom(n); }},
-        {"Classe.StrLibellesLongsMEF", libreClasse, [&](uint32_t n) { return C.StrLibellesLongsMEF(n); }},
-        {"MEF.StrFormation", 0, [&](uint32_t n) { return Base->RequetesVisuMEF->StrFormation(n); }},
-        {"Etablissement.StrNomComplet", 0, [&](uint32_t n) { return Base->RequetesVisuEtablissement->StrNomComplet(n, true, true); }},
-        {"Responsable.StrNomFoyer", 0, [&](uint32_t n) { return R.StrNomFoyer(n); }},
-        {"Responsable.StrClassesDelegue", 0, [&](uint32_t n) { return R.StrClassesDelegue(n); }},
-        {"Ressource.StrEffectifClasse", libreClasse, [&](uint32_t n) { return V.StrEffectifClasse(n); }},
-        {"Ressource.StrNomNiveauDeClasse", libreClasse, [&](uint32_t n) { return V.StrNomNiveauDeClasse(n); }},
-        {"Groupe.StrNomDorvane", 0, [&](uint32_t n) { return Base->RequetesVisuGroupe->StrNomDorvane(n, true); }},
-    };
+    const std::vector<std::tuple<const char *, uint32_t, std::function<QString(uint32_t)>>> textes =
+        {
+            {"Eleve.StrNom", libre, [&](uint32_t n) { return E.StrNom(n, MNP_Nom); }},
+            {"Eleve.StrClasse", libre, [&](uint32_t n) { return E.StrClasse(n); }},
+            {"Eleve.StrClasseSurAnnee", libre, [&](uint32_t n) { return E.StrClasseSurAnnee(n); }},
+            {"Eleve.StrAutorisationSortie", libre,
+             [&](uint32_t n) { return E.StrAutorisationSortie(n); }},
+            {"Eleve.StrBourses", libre, [&](uint32_t n) { return E.StrBourses(n, true, true); }},
+            {"Eleve.StrEngagements", libre,
+             [&](uint32_t n) { return E.StrEngagements(n, u", "_s); }},
+            {"Eleve.StrNumeroSecuriteSociale", libre,
+             [&](uint32_t n) { return E.StrNumeroSecuriteSociale(n, true); }},
+            {"Eleve.StrHTMLGroupesEntreLesDates", libre,
+             [&](uint32_t n) {
+                 return E.StrHTMLGroupesEntreLesDates(n, Debut, Fin, true, QString(), true,
+                                                      GAEV_SansImportance);
+             }},
+            {"Eleve.StrAdresse1", libre, [&](uint32_t n) { return E.StrAdresse1(n); }},
+            {"Professeur.StrNom", libreProf, [&](uint32_t n) { return P.StrNom(n, MNP_Nom); }},
+            {"Professeur.StrMatieres", libreProf,
+             [&](uint32_t n) {
+                 return P.StrMatieres(n, TypeEnsembleStatut{EnseignementNormal}, true);
+             }},
+            {"Professeur.StrLogin", libreProf, [&](uint32_t n) { return P.StrLogin(n); }},
+            {"Professeur.StrMaxHeures", libreProf, [&](uint32_t n) { return P.StrMaxHeures(n); }},
+            {"Professeur.StrQuotiteService", libreProf,
+             [&](uint32_t n) { return P.StrQuotiteService(n); }},
+            {"Professeur.StrDisciplinesLibelles", libreProf,
+             [&](uint32_t n) { return P.StrDisciplinesLibelles(n); }},
+            {"Classe.StrNom", libreClasse, [&](uint32_t n) { return C.StrNom(n); }},
+            {"Classe.StrLibellesLongsMEF", libreClasse,
+             [&](uint32_t n) { return C.StrLibellesLongsMEF(n); }},
+            {"MEF.StrFormation", 0,
+             [&](uint32_t n) { return Base->RequetesVisuMEF->StrFormation(n); }},
+            {"Etablissement.StrNomComplet", 0,
+             [&](uint32_t n) {
+                 return Base->RequetesVisuEtablissement->StrNomComplet(n, true, true);
+             }},
+            {"Responsable.StrNomFoyer", 0, [&](uint32_t n) { return R.StrNomFoyer(n); }},
+            {"Responsable.StrClassesDelegue", 0,
+             [&](uint32_t n) { return R.StrClassesDelegue(n); }},
+            {"Ressource.StrEffectifClasse", libreClasse,
+             [&](uint32_t n) { return V.StrEffectifClasse(n); }},
+            {"Ressource.StrNomNiveauDeClasse", libreClasse,
+             [&](uint32_t n) { return V.StrNomNiveauDeClasse(n); }},
+            {"Groupe.StrNomDorvane", 0,
+             [&](uint32_t n) { return Base->RequetesVisuGroupe->StrNomDorvane(n, true); }},
+        };
     for (const auto &[nom, libere, texte] : textes)
-        for (uint32_t n : {0u, libere, 99999u})
-            EXPECT_EQ(texte(n), QString()) << nom << " " << n;
+        for (uint32_t n : {0u, libere, 99999u}) EXPECT_EQ(texte(n), QString()) << nom << " " << n;
 }
