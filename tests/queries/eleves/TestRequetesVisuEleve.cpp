@@ -6,7 +6,12 @@
 #include "school/cours/Matiere.h"
 #include "school/cours/ModaliteDElection.h"
 #include "school/cours/RelationMatiereEleve.h"
+#include "school/eleves/AutorisationSortie.h"
 #include "school/eleves/Civilite.h"
+#include "school/familles/Bourse.h"
+#include "school/familles/Engagement.h"
+#include "school/familles/RelationBourseEleve.h"
+#include "school/familles/RelationEleveEngagement.h"
 #include "school/familles/RelationEleveResponsable.h"
 #include "school/familles/Responsable.h"
 #include "school/previsionnel/ClassePrev.h"
@@ -237,4 +242,42 @@ TEST_F(TVisuElevesEssai, Options) {
     EXPECT_EQ(V.StrOptionsSaufRangs(Anne, sauf, IA_EnCours, false), u"Grec"_s);
     EXPECT_EQ(V.StrOptions(Anne, IA_Previsionnelle, 0, true), (QStringList{u"Danse"_s}));
     EXPECT_TRUE(V.StrOptions(9999, IA_EnCours, 0, true).isEmpty());
+}
+
+// Grants with their parts (1.5 prints as 2, one part singular), commitments shared or not, an
+// exit authorisation that follows the timetable shows its label alone.
+TEST_F(TVisuElevesEssai, BoursesEngagementsEtSorties) {
+    const uint32_t b1 =
+        Base->XiBourse->Creer(TypeBourse{0, u"BN"_s, QString(), u"Nationale"_s, true});
+    const uint32_t b2 = Base->XiBourse->Creer(TypeBourse{0, u"BD"_s, QString(), QString(), false});
+    Base->XiRelationBourseEleve->Creer(TypeRelationBourseEleve{0, b1, Anne, 1.5});
+    Base->XiRelationBourseEleve->Creer(TypeRelationBourseEleve{0, b2, Anne, 1.0});
+    EXPECT_EQ(V.StrBourses(Anne, true, false), u"Nationale, BD"_s);
+    EXPECT_EQ(V.StrBourses(Anne, true, true), u"Nationale (2 parts), BD (1 part)"_s);
+    EXPECT_EQ(V.StrBourses(Anne, false, false), u"Nationale\r\nBD"_s);
+
+    const uint32_t e1 =
+        Base->XiEngagement->Creer(TypeEngagement{0, tOCEAutre, u"A"_s, u"Tutorat"_s});
+    const uint32_t e2 =
+        Base->XiEngagement->Creer(TypeEngagement{0, tOCEAutre, u"B"_s, u"Chorale"_s});
+    TXiRelationEleveEngagement &R = *Base->XiRelationEleveEngagement;
+    R.Creer(TypeRelationEleveEngagement{0, Anne, e1});
+    R.Creer(TypeRelationEleveEngagement{0, Anne, e2});
+    R.Creer(TypeRelationEleveEngagement{0, Bruno, e1});
+    EXPECT_EQ(V.StrEngagements(Anne, u", "_s), u"Chorale, Tutorat"_s);
+    const uint32_t differents[] = {Anne, Bruno};
+    EXPECT_EQ(V.LibelleEngagementDeTableauEleve(differents, QString(), u", "_s), u"TelQuel"_s);
+    R.Creer(TypeRelationEleveEngagement{0, Bruno, e2});
+    EXPECT_EQ(V.LibelleEngagementDeTableauEleve(differents, QString(), u", "_s),
+              u"Tutorat, Chorale"_s);
+
+    TypeAutorisationSortie a{};
+    a.OrigineCreation = OCASo_Utilisateur;
+    a.Libelle = u"Sortie libre"_s;
+    a.BorneEntree = BAS_TavAnnuelle;
+    a.BorneSortie = BAS_Fixe;
+    const uint32_t autorisation = Base->XiAutorisationSortie->Creer(a);
+    ModifierEleve(Anne,
+                  [&](TypeEleve &e) { e.ScolariteActive.NumeroAutorisationSortie = autorisation; });
+    EXPECT_EQ(V.StrAutorisationSortie(Anne), u"Sortie libre"_s);
 }
