@@ -241,7 +241,7 @@
     REEL(230, XiInternetActualiteContenu, "school/communication/InternetActualiteContenu.h", XiInternetActualite) \
     ATTENTE(231, XiInternetActualiteChoix, XiInternetActualiteContenu) \
     REEL(232, XiInternetRelationActualiteDocJointEtablissement, "school/communication/InternetRelationActualiteDocJointEtablissement.h", XiDocJointEtablissement, XiInternetActualiteContenu) \
-    ATTENTE(233, XiModeleTravailAFaire, XiProfesseur) \
+    REEL(233, XiModeleTravailAFaire, "school/cahierdetextes/ModeleTravailAFaire.h", XiProfesseur) \
     REEL(234, XiOffreDeStage, "school/stages/OffreDeStage.h", XiEntreprise, XiMaitreDeStage, XiProfesseur, XiSujetDeStage, XiTypeDeStage) \
     REEL(235, XiPanierRessourceKiosque, "school/enseignements/PanierRessourceKiosque.h", XiProfesseur) \
     REEL(236, XiPostit, "school/communication/Postit.h", XiPersonnel, XiProfesseur) \

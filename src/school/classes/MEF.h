@@ -43,6 +43,7 @@ public:
                 TXiMEFGEP &AMEFGEP, TXiNiveau &ANiveaux);
 
     void DeclarerReferencements() override;
+    const TIndexComparaison<TypeMEF> &IndexLibelleLong() const { return *FIndexLibelleLong; }
 
 protected:
     TPtr<TParametresPrevisionnel> FPrevisionnel;

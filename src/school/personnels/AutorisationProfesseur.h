@@ -35,6 +35,10 @@ class TXiAutorisationProfesseur_Base : public TXiClientServeur<TypeAutorisationP
 public:
     TXiAutorisationProfesseur_Base();
 
+    const TIndexComparaison<TypeAutorisationProfesseur> &IndexLibelle() const {
+        return *FIndexLibelle;
+    }
+
 protected:
     TIndexComparaison<TypeAutorisationProfesseur> *FIndexLibelle;
     // The three predefined profiles, once each.

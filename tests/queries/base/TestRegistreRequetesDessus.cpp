@@ -1,6 +1,10 @@
 #include "school/base/RegistreRequetesDessus.h"
 
 #include "queries/cours/RequetesVisuContrainteMatiereClasse.h"
+#include "queries/eleves/RequetesVisuAffectationEleveClassePrev.h"
+#include "queries/eleves/RequetesVisuEleve.h"
+#include "queries/eleves/RequetesVisuResponsable.h"
+#include "queries/eleves/RequetesVisuSituation.h"
 #include "queries/familles/RequetesVisuFamille.h"
 #include "queries/lieux/RequetesVisuCoordonnees.h"
 #include "queries/lieux/RequetesVisuJour.h"
@@ -13,6 +17,16 @@
 #include "queries/personnes/RequetesVisuInspecteurPedagogique.h"
 #include "queries/personnes/RequetesVisuPersonnel.h"
 #include "queries/personnes/RequetesVisuPersonnelHistorique.h"
+#include "queries/personnes/RequetesVisuProfesseur.h"
+#include "queries/personnes/RequetesVisuProfesseurHistorique.h"
+#include "queries/personnes/RequetesVisuProfils.h"
+#include "queries/ressources/RequetesVisuGroupe.h"
+#include "queries/ressources/RequetesVisuRessource.h"
+#include "queries/structure/RequetesVisuClasse.h"
+#include "queries/structure/RequetesVisuClassePrev.h"
+#include "queries/structure/RequetesVisuEtablissement.h"
+#include "queries/structure/RequetesVisuMEF.h"
+#include "queries/structure/RequetesVisuRegimes.h"
 #include "school/ServicesBaseEssai.h"
 #include "school/base/BaseViVur.h"
 #include "school/base/EntreesBase.h"
@@ -39,7 +53,7 @@ TEST(RequetesDessus, FabriqueesALeurPlace) {
     TAV_LISTE_REQUETES_VISU(TAV_IGNORER, TAV_IGNORER, TAV_DESSUS)
 #undef TAV_DESSUS
 #undef TAV_IGNORER
-    EXPECT_EQ(places.size(), 13u);
+    EXPECT_EQ(places.size(), 27u);
     for (const auto &[nom, aSaPlace] : places) EXPECT_TRUE(aSaPlace) << nom;
     // Read through the staff query, an earlier display query answers.
     EXPECT_TRUE(b.RequetesVisuPersonnel->StrNom(9999, MNP_Nom).isEmpty());

@@ -1,0 +1,25 @@
+#pragma once
+
+// Small writers the display queries share.
+
+#include "core/dates/UtilitaireDate.h"
+#include "core/socle/Locale.h"
+
+#include <QString>
+
+#include <cmath>
+
+// A stored date in the locale's short date format; "" for 0 (no date) and for a value that is
+// no finite day count, which a damaged row may hold.
+inline QString StrDateCourteVisu(double ADate) {
+    if (ADate == 0.0 || !std::isfinite(ADate)) return QString();
+    return FormaterDate(ParametresLocale().FormatDateCourt, ADate);
+}
+
+// Without the leading and trailing characters U+0000 to U+0020.
+inline QString ElaguerVisu(const QString &ATexte) {
+    qsizetype debut = 0, fin = ATexte.size();
+    while (debut < fin && ATexte[debut].unicode() <= 0x20) ++debut;
+    while (fin > debut && ATexte[fin - 1].unicode() <= 0x20) --fin;
+    return ATexte.mid(debut, fin - debut);
+}
