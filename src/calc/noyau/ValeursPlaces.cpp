@@ -526,22 +526,9 @@ TypeDomaine TValeursPlaces::InterdirePlaceParAction(
     return r;
 }
 
-bool TValeursPlaces::Interdire(uint32_t ACycle, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
-                               const TMasqueCours *AMasque, const TTableauDomaine *AExclus,
-                               TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
-                               bool AGererPlageBleue, const TGenants &AGenants, uint32_t APourMat1,
-                               uint32_t APourMat2, const TCardinalDynArray &APartiesLieesGenantes) {
-    if (ACauseDiagno == DiagAucun || ADebut > AFin) return false;
-    if (AMasque || (AExclus && !FAvecSurdiagnostic) || !InterdictionSeule(AGenants))
-        return InterdireParAction(ACycle, ADebut, AFin, ADuree, AMasque, AExclus, ACauseDiagno,
-                                  AGenreDiagno, AGererPlageBleue, AGenants, APourMat1, APourMat2,
-                                  APartiesLieesGenantes);
-    if (AGererPlageBleue) ViderPlacesJusteNotifiees();
-    const TypeFenetre f = Fenetre(ADebut, AFin, ADuree);
-    if (f.EstVide()) return false;
-    const uint64_t bit = ACycle <= 63 ? uint64_t(1) << ACycle : 0;
-    EcrireInterdiction(bit, EstCycle(ACycle) ? bit : 0, f.Premiere, f.Derniere, ACauseDiagno);
-    return true;
+void TValeursPlaces::InterdireFenetre(uint64_t ACycles, uint64_t ADiags, int32_t APremiere,
+                                      int32_t ADerniere, TypeDiagnostic ACause) {
+    EcrireInterdiction(ACycles, ADiags, APremiere, ADerniere, ACause);
 }
 
 bool TValeursPlaces::InterdireParAction(uint32_t ACycle, uint32_t ADebut, uint32_t AFin,
@@ -566,27 +553,6 @@ bool TValeursPlaces::InterdireParAction(uint32_t ACycle, uint32_t ADebut, uint32
         NotifierPlageBleue(TypeDomaine(ACycle <= 63 ? uint64_t(1) << ACycle : 0), ADebut, AFin,
                            ADuree, ACauseDiagno, AGenreDiagno);
     return r;
-}
-
-TypeDomaine TValeursPlaces::Interdire(TypeDomaine ADomaine, uint32_t ADebut, uint32_t AFin,
-                                      uint32_t ADuree, const TMasqueCours *AMasque,
-                                      const TTableauDomaine *AExclus, TypeDiagnostic ACauseDiagno,
-                                      TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
-                                      const TGenants &AGenants, uint32_t APourMat1,
-                                      uint32_t APourMat2,
-                                      const TCardinalDynArray &APartiesLieesGenantes) {
-    if (ACauseDiagno == DiagAucun || ADebut > AFin) return TypeDomaine();
-    if (AMasque || (AExclus && !FAvecSurdiagnostic) || !InterdictionSeule(AGenants))
-        return InterdireParAction(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, ACauseDiagno,
-                                  AGenreDiagno, AGererPlageBleue, AGenants, APourMat1, APourMat2,
-                                  APartiesLieesGenantes);
-    if (AGererPlageBleue) ViderPlacesJusteNotifiees();
-    // Every start place takes the whole domain: the union of the answers is the domain.
-    const TypeFenetre f = Fenetre(ADebut, AFin, ADuree);
-    if (f.EstVide() || ADomaine.EstVide()) return TypeDomaine();
-    const uint64_t cycles = ADomaine.Valeur & CyclesDesValeurs;
-    EcrireInterdiction(cycles, cycles, f.Premiere, f.Derniere, ACauseDiagno);
-    return ADomaine;
 }
 
 TypeDomaine TValeursPlaces::InterdireParAction(

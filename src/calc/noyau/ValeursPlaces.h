@@ -103,7 +103,9 @@ public:
                              const TMasqueCours *AMasque, int32_t AValeur,
                              TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
 
-    // --- prohibitions; a cause DiagAucun does nothing
+    // --- prohibitions; a cause DiagAucun does nothing. The range writers do the plain
+    // prohibition of this class (nothing traced, no diagnostics list, no courses in the way,
+    // no mask, exclusions or blue range) inline, the rest through the per-place action.
     bool InterdirePlace(
         uint32_t ACycle, int32_t APlace, TypeDiagnostic ACauseDiagno,
         TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue = false,
@@ -123,7 +125,19 @@ public:
               bool AGererPlageBleue = false,
               const TGenants &AGenants = TypeArgsEtendus::GenantsVides(), uint32_t APourMat1 = 0,
               uint32_t APourMat2 = 0,
-              const TCardinalDynArray &APartiesLieesGenantes = TypeArgsEtendus::PartiesVides());
+              const TCardinalDynArray &APartiesLieesGenantes = TypeArgsEtendus::PartiesVides()) {
+        if (ACauseDiagno == DiagAucun || ADebut > AFin) return false;
+        if (AGererPlageBleue || AMasque || (AExclus && !FAvecSurdiagnostic) ||
+            !InterdictionSeule(AGenants))
+            return InterdireParAction(ACycle, ADebut, AFin, ADuree, AMasque, AExclus, ACauseDiagno,
+                                      AGenreDiagno, AGererPlageBleue, AGenants, APourMat1,
+                                      APourMat2, APartiesLieesGenantes);
+        const TypeFenetre f = Fenetre(ADebut, AFin, ADuree);
+        if (f.EstVide()) return false;
+        const uint64_t bit = ACycle <= 63 ? uint64_t(1) << ACycle : 0;
+        InterdireFenetre(bit, EstCycle(ACycle) ? bit : 0, f.Premiere, f.Derniere, ACauseDiagno);
+        return true;
+    }
     TypeDomaine
     Interdire(TypeDomaine ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
               const TMasqueCours *AMasque, const TTableauDomaine *AExclus,
@@ -131,7 +145,20 @@ public:
               bool AGererPlageBleue = false,
               const TGenants &AGenants = TypeArgsEtendus::GenantsVides(), uint32_t APourMat1 = 0,
               uint32_t APourMat2 = 0,
-              const TCardinalDynArray &APartiesLieesGenantes = TypeArgsEtendus::PartiesVides());
+              const TCardinalDynArray &APartiesLieesGenantes = TypeArgsEtendus::PartiesVides()) {
+        if (ACauseDiagno == DiagAucun || ADebut > AFin) return TypeDomaine();
+        if (AGererPlageBleue || AMasque || (AExclus && !FAvecSurdiagnostic) ||
+            !InterdictionSeule(AGenants))
+            return InterdireParAction(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus,
+                                      ACauseDiagno, AGenreDiagno, AGererPlageBleue, AGenants,
+                                      APourMat1, APourMat2, APartiesLieesGenantes);
+        // Every start place takes the whole domain: the union of the answers is the domain.
+        const TypeFenetre f = Fenetre(ADebut, AFin, ADuree);
+        if (f.EstVide() || ADomaine.EstVide()) return TypeDomaine();
+        const uint64_t cycles = ADomaine.Valeur & CyclesDesValeursPlaces;
+        InterdireFenetre(cycles, cycles, f.Premiere, f.Derniere, ACauseDiagno);
+        return ADomaine;
+    }
     bool InterdireSurPlace(uint32_t ACycle, int32_t APlace, uint32_t ADuree,
                            const TMasqueCours *AMasque, TypeDiagnostic ACauseDiagno,
                            TypeGenreDiagnostic AGenreDiagno,
@@ -234,6 +261,10 @@ protected:
                        TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
                        bool AGererPlageBleue, const TGenants &AGenants, uint32_t APourMat1,
                        uint32_t APourMat2, const TCardinalDynArray &APartiesLieesGenantes);
+    // EcrireInterdiction out of line, for the writers inlined in their callers.
+    [[gnu::noinline]] void InterdireFenetre(uint64_t ACycles, uint64_t ADiags, int32_t APremiere,
+                                            int32_t ADerniere, TypeDiagnostic ACause);
+    static constexpr uint64_t CyclesDesValeursPlaces = 0x7FFFFFFFFFFFFFFEull;
     // The writes of a prohibition of ACycles (CyclesDesValeurs or ACycle's bit) at the valid
     // places APremiere..ADerniere, the diagnostic on ADiags (those of ACycles in 1..62).
     [[gnu::always_inline]] void EcrireInterdiction(uint64_t ACycles, uint64_t ADiags,
