@@ -52,12 +52,6 @@ const TypeDiagnostics GenresCours = GenresCoursCalcules();
 
 } // namespace
 
-TypeDomaineMatieres *TypeCaseDiagnostic::Trouver(TypeDiagnostic AGenre) {
-    for (TEntree &e : DomaineMatieres)
-        if (e.Genre == AGenre) return &e.Valeur;
-    return nullptr;
-}
-
 TDiagnostic::TDiagnostic(uint32_t APlaceInitiale, uint32_t ANombre, TypeDomaine ADomaineFiltre)
     : FDomaineFiltre(ADomaineFiltre), FPlaceInitiale(APlaceInitiale), FNombre(ANombre),
       FTable(ANombre) {}
@@ -90,26 +84,14 @@ void TDiagnostic::Duplicate(const TDiagnostic *ASource, std::unique_ptr<TDiagnos
     }
 }
 
-TypeCaseDiagnostic *TDiagnostic::Case(uint32_t APlace) {
-    const uint32_t i = APlace - FPlaceInitiale;
-    return APlace >= FPlaceInitiale && i < FNombre ? &FTable[i] : nullptr;
-}
-
-const TypeCaseDiagnostic *TDiagnostic::Case(uint32_t APlace) const {
-    const uint32_t i = APlace - FPlaceInitiale;
-    return APlace >= FPlaceInitiale && i < FNombre ? &FTable[i] : nullptr;
-}
-
 void TDiagnostic::Ajouter(TypeDomaine ADomaine, uint32_t APlace, TypeDiagnostic AGenre,
                           uint32_t AMat1, uint32_t AMat2, const QList<uint32_t> &APartiesLiees) {
     TypeCaseDiagnostic *c = Case(APlace);
     const TypeDomaine d = ADomaine * FDomaineFiltre;
     if (!c || AGenre == DiagAucun || d.EstVide()) return;
-    if (TypeDomaineMatieres *v = c->Trouver(AGenre))
-        v->Domaine.AjouterDomaine(d);
-    else
-        c->DomaineMatieres.push_back({AGenre, {d, {}}});
-    SetMatieres(AGenre, APlace, AMat1, AMat2);
+    TypeDomaineMatieres &v = c->Ajouter(AGenre);
+    v.Domaine.AjouterDomaine(d);
+    if (AMat1 != 0) AjouterMatieres(v.Matieres, AMat1, AMat2);
     if (!APartiesLiees.isEmpty()) AjouterPartiesLiees(d, APlace, APartiesLiees);
 }
 
@@ -117,9 +99,13 @@ void TDiagnostic::SetMatieres(TypeDiagnostic AGenre, uint32_t APlace, uint32_t A
                               uint32_t AMat2) {
     if (AMat1 == 0) return;
     TypeCaseDiagnostic *c = Case(APlace);
-    TypeDomaineMatieres *v = c ? c->Trouver(AGenre) : nullptr;
-    if (!v) return;
-    TypeMatieresDuDiagnostic &m = v->Matieres;
+    if (TypeDomaineMatieres *v = c ? c->Trouver(AGenre) : nullptr)
+        AjouterMatieres(v->Matieres, AMat1, AMat2);
+}
+
+void TDiagnostic::AjouterMatieres(TypeMatieresDuDiagnostic &AMatieres, uint32_t AMat1,
+                                  uint32_t AMat2) {
+    TypeMatieresDuDiagnostic &m = AMatieres;
     if (m.Mat1 == 0) {
         m.Mat1 = AMat1;
         m.Mat2 = AMat2;
@@ -145,6 +131,9 @@ TypeDiagnostics TDiagnostic::GetDiagnostics(TypeDomaine ADomaine, uint32_t APlac
     const TypeCaseDiagnostic *c = Case(APlace);
     const TypeDomaine d = ADomaine * FDomaineFiltre;
     if (!c || d.EstVide()) return r;
+    // Every recorded domain is a non-empty part of the filter: over the whole filter, the
+    // kinds present are the answer.
+    if (d == FDomaineFiltre) return AppliquerCombinaison(c->Genres);
     for (const TypeCaseDiagnostic::TEntree &e : c->DomaineMatieres)
         if (!e.Valeur.Domaine.EstDisjoint(d)) r.Inclure(e.Genre);
     return AppliquerCombinaison(r);

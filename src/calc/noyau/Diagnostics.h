@@ -8,6 +8,7 @@
 
 #include <QList>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -31,13 +32,39 @@ struct TypeCaseDiagnostic {
     std::vector<TEntree> DomaineMatieres;
     // Indexed by cycle (0 to 63), empty until a part is linked at this place.
     std::vector<TypeEnsembleCardinal> PartiesLiees;
+    // The kinds of DomaineMatieres and, for each, its entry there: a record finds its entry
+    // and a read over the whole filter takes the set, without a scan. Written only through
+    // Ajouter and Vider; a position is valid only while its kind is in the set.
+    TypeDiagnostics Genres;
+    std::array<uint8_t, NombreDiagnostics> Positions{};
 
     void Vider() {
         DomaineMatieres.clear();
         PartiesLiees.clear();
+        Genres.Vider();
     }
     TypeDomaineMatieres *Trouver(TypeDiagnostic AGenre);
+    // The entry of AGenre, made with an empty domain when missing.
+    TypeDomaineMatieres &Ajouter(TypeDiagnostic AGenre);
 };
+
+inline TypeDomaineMatieres *TypeCaseDiagnostic::Trouver(TypeDiagnostic AGenre) {
+    if (TypeDiagnostics::EstMembre(AGenre))
+        return Genres.Contient(AGenre) ? &DomaineMatieres[Positions[AGenre]].Valeur : nullptr;
+    // A value outside the kinds has no position: looked for as it was recorded.
+    for (TEntree &e : DomaineMatieres)
+        if (e.Genre == AGenre) return &e.Valeur;
+    return nullptr;
+}
+
+inline TypeDomaineMatieres &TypeCaseDiagnostic::Ajouter(TypeDiagnostic AGenre) {
+    if (TypeDomaineMatieres *v = Trouver(AGenre)) return *v;
+    if (TypeDiagnostics::EstMembre(AGenre)) {
+        Positions[AGenre] = uint8_t(DomaineMatieres.size());
+        Genres.Inclure(AGenre);
+    }
+    return DomaineMatieres.emplace_back(TEntree{AGenre, {}}).Valeur;
+}
 
 // The diagnoses of one subject (the course, a resource, or all together), place by place.
 // Only the cycles of the filter are ever recorded or reported.
@@ -68,8 +95,17 @@ public:
     void SetDiagnostics(TypeDomaine ADomaine, uint32_t APlace, const TypeDiagnostics &AGenres);
 
 private:
-    TypeCaseDiagnostic *Case(uint32_t APlace);
-    const TypeCaseDiagnostic *Case(uint32_t APlace) const;
+    // Two pairs of subjects at most, the same pair once.
+    static void AjouterMatieres(TypeMatieresDuDiagnostic &AMatieres, uint32_t AMat1,
+                                uint32_t AMat2);
+    TypeCaseDiagnostic *Case(uint32_t APlace) {
+        const uint32_t i = APlace - FPlaceInitiale;
+        return APlace >= FPlaceInitiale && i < FNombre ? &FTable[i] : nullptr;
+    }
+    const TypeCaseDiagnostic *Case(uint32_t APlace) const {
+        const uint32_t i = APlace - FPlaceInitiale;
+        return APlace >= FPlaceInitiale && i < FNombre ? &FTable[i] : nullptr;
+    }
 
     TypeDomaine FDomaineFiltre;
     uint32_t FPlaceInitiale;

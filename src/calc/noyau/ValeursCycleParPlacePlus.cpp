@@ -5,32 +5,9 @@
 #include <algorithm>
 
 TValeursCycleParPlacePlus::TValeursCycleParPlacePlus(const TypeInfoGrilleCalcul &AInfoBase)
-    : TValeursCycleParPlace(int32_t(AInfoBase.PlacesParCycle)), FInfoBase(AInfoBase) {}
-
-TValeursCycleParPlacePlus::TypeFenetre
-TValeursCycleParPlacePlus::Fenetre(uint32_t ADebut, uint32_t AFin, uint32_t ADuree) const {
-    TypeFenetre f;
-    const uint32_t ppj = FInfoBase.PlacesParJour;
-    if (ppj == 0 || ADebut > AFin) return f;
-    // The days in 32 bits: a 64-bit division costs several times more on every walk.
-    const int64_t debutJour = int64_t(ADebut / ppj) * ppj;
-    int64_t premiere;
-    if (ADuree == 0)
-        premiere = ADebut;
-    else if (int64_t(ADebut) + 1 <= debutJour + ADuree)
-        premiere = debutJour;
-    else
-        premiere = int64_t(ADebut) + 1 - ADuree;
-    int64_t derniere = std::min<int64_t>(AFin, (int64_t(AFin / ppj) + 1) * ppj - ADuree);
-    // Never a start outside the table, whatever the range asked.
-    derniere = std::min<int64_t>(derniere, int64_t(NombrePlaces()) - 1);
-    premiere = std::max<int64_t>(premiere, 0);
-    if (premiere <= derniere) {
-        f.Premiere = int32_t(premiere);
-        f.Derniere = int32_t(derniere);
-    }
-    return f;
-}
+    : TValeursCycleParPlace(int32_t(AInfoBase.PlacesParCycle)), FInfoBase(AInfoBase),
+      FInverseParJour(AInfoBase.PlacesParJour >= 2 ? ~uint64_t(0) / AInfoBase.PlacesParJour + 1
+                                                   : 0) {}
 
 namespace {
 // The offsets k of the course at APlace with APlace + k in ADebut..AFin.

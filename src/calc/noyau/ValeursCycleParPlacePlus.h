@@ -5,6 +5,7 @@
 #include "core/conteneurs/Domaine.h"
 #include "school/parametres/ParametresGrille.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 
@@ -31,7 +32,29 @@ public:
     };
     // The start places whose course of ADuree covers a place of ADebut..AFin without leaving
     // the day, clipped to the table. A duration of 0 stands for the place itself.
-    TypeFenetre Fenetre(uint32_t ADebut, uint32_t AFin, uint32_t ADuree) const;
+    [[gnu::always_inline]] TypeFenetre Fenetre(uint32_t ADebut, uint32_t AFin,
+                                               uint32_t ADuree) const {
+        TypeFenetre f;
+        const uint32_t ppj = FInfoBase.PlacesParJour;
+        if (ppj == 0 || ADebut > AFin) return f;
+        const int64_t debutJour = int64_t(Jour(ADebut)) * ppj;
+        int64_t premiere;
+        if (ADuree == 0)
+            premiere = ADebut;
+        else if (int64_t(ADebut) + 1 <= debutJour + ADuree)
+            premiere = debutJour;
+        else
+            premiere = int64_t(ADebut) + 1 - ADuree;
+        int64_t derniere = std::min<int64_t>(AFin, (int64_t(Jour(AFin)) + 1) * ppj - ADuree);
+        // Never a start outside the table, whatever the range asked.
+        derniere = std::min<int64_t>(derniere, int64_t(NombrePlaces()) - 1);
+        premiere = std::max<int64_t>(premiere, 0);
+        if (premiere <= derniere) {
+            f.Premiere = int32_t(premiere);
+            f.Derniere = int32_t(derniere);
+        }
+        return f;
+    }
 
     // The cycle walk: AAction(cycle, place) -> bool on every start place of the window not
     // excluded on ACycle and, with a mask, whose course has ACycle at an offset inside the
@@ -58,13 +81,22 @@ protected:
                                           uint32_t ADebut, uint32_t AFin, uint32_t ADuree);
     static TypeDomaine Exclusion(const TTableauDomaine *AExclus, int32_t AIndice);
     int32_t DebutDuJour(uint32_t APlace) const {
-        return FInfoBase.PlacesParJour
-                   ? int32_t(APlace / FInfoBase.PlacesParJour * FInfoBase.PlacesParJour)
-                   : 0;
+        return int32_t(Jour(APlace) * FInfoBase.PlacesParJour);
+    }
+    // APlace / PlacesParJour (0 without places per day) by a multiplication: every walk
+    // divides twice or three times, and a division cost as much as the walk of a short range.
+    uint32_t Jour(uint32_t APlace) const {
+        if (FInverseParJour == 0) return FInfoBase.PlacesParJour == 1 ? APlace : 0;
+        return uint32_t((static_cast<unsigned __int128>(FInverseParJour) * APlace) >> 64);
     }
 
+    // The grid is fixed at construction: the reciprocal below is computed from it.
     TypeInfoGrilleCalcul FInfoBase;
     bool FAvecSurdiagnostic = false;
+
+private:
+    // 2^64 / PlacesParJour rounded up, exact for every 32-bit place; 0 for 0 or 1 place a day.
+    uint64_t FInverseParJour = 0;
 };
 
 template <class A>

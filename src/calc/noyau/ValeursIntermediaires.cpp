@@ -249,12 +249,10 @@ bool TValeursIntermediaires::ParcourirCycle(uint32_t ACycle, int32_t ADebut, int
                           AExclus, [&](uint32_t, int32_t p) { return AAction(p); });
 }
 
-bool TValeursIntermediaires::DecrementerValPlace(uint32_t ACycle, int32_t APlace, int32_t AValeur,
-                                                 TypeDiagnostic ACauseDiagno,
-                                                 TypeGenreDiagnostic AGenreDiagno,
-                                                 bool AGererPlageBleue, const TGenants &AGenants,
-                                                 uint32_t APourMat1, uint32_t APourMat2,
-                                                 const TCardinalDynArray &APartiesLieesGenantes) {
+bool TValeursIntermediaires::DecrementerValPlaceComplet(
+    uint32_t ACycle, int32_t APlace, int32_t AValeur, TypeDiagnostic ACauseDiagno,
+    TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue, const TGenants &AGenants,
+    uint32_t APourMat1, uint32_t APourMat2, const TCardinalDynArray &APartiesLieesGenantes) {
     if (!EstCycle(ACycle) || !EstPlace(APlace)) return false;
     if (AGererPlageBleue && FValeursPlaces) FValeursPlaces->ViderPlacesJusteNotifiees();
     const TypeArgsEtendus args =
@@ -284,23 +282,91 @@ TypeDomaine TValeursIntermediaires::DecrementerVal(
     if (AFin >= 0 && ADebut <= AFin) {
         const TypeArgsEtendus args =
             Arguments(AValeur, AGenants, APourMat1, APourMat2, APartiesLieesGenantes);
-        r = SelonActions([&](auto ADeBase) {
-            return ParcourirPlage(
-                domaine, uint32_t(std::max(ADebut, 0)), uint32_t(AFin), ADuree, AMasque, AExclus,
-                [&](TypeDomaine d, int32_t p) {
-                    if (d.EstVide()) return TypeDomaine();
-                    if constexpr (decltype(ADeBase)::value)
-                        return DecrementerDomaineIci(d, p, ACauseDiagno, AGenreDiagno, args);
-                    else
-                        return DecrementerDomaineALaPlace(d, p, ACauseDiagno, AGenreDiagno, args);
-                },
-                TypeMasquePlage::UnionDesDecalages);
-        });
+        if (!AMasque && (!AExclus || FAvecSurdiagnostic) && !OptionsLibrairies.trace.actif &&
+            ActionsPropres())
+            r = DecrementerFenetre(domaine,
+                                   Fenetre(uint32_t(std::max(ADebut, 0)), uint32_t(AFin), ADuree),
+                                   ACauseDiagno, AGenreDiagno, args);
+        else
+            r = SelonActions([&](auto ADeBase) {
+                return ParcourirPlage(
+                    domaine, uint32_t(std::max(ADebut, 0)), uint32_t(AFin), ADuree, AMasque,
+                    AExclus,
+                    [&](TypeDomaine d, int32_t p) {
+                        if (d.EstVide()) return TypeDomaine();
+                        if constexpr (decltype(ADeBase)::value)
+                            return DecrementerDomaineIci(d, p, ACauseDiagno, AGenreDiagno, args);
+                        else
+                            return DecrementerDomaineALaPlace(d, p, ACauseDiagno, AGenreDiagno,
+                                                              args);
+                    },
+                    TypeMasquePlage::UnionDesDecalages);
+            });
     }
     if (AGererPlageBleue && !r.EstVide() && FValeursPlaces && FValeursPlaces->AvecDiagnostics())
         FValeursPlaces->NotifierPlageBleue(domaine, uint32_t(ADebut), uint32_t(AFin), ADuree,
                                            ACauseDiagno, AGenreDiagno);
     return r;
+}
+
+TypeDomaine TValeursIntermediaires::DecrementerFenetre(TypeDomaine ADomaine, TypeFenetre AFenetre,
+                                                       TypeDiagnostic ACauseDiagno,
+                                                       TypeGenreDiagnostic AGenreDiagno,
+                                                       const TypeArgsEtendus &AArgs) {
+    if (AFenetre.EstVide()) return {};
+    const int32_t increment = AArgs.Valeur == INT32_MIN ? INT32_MAX : -AArgs.Valeur;
+    for (uint64_t b = ADomaine.Valeur; b; b &= b - 1) Salir(uint32_t(std::countr_zero(b)));
+    uint64_t r = 0;
+    // At each place the cycles exhausted there, then their prohibition, in place order.
+    const auto epuiser = [&](int32_t APlace, uint64_t AEpuises) {
+        r |= AEpuises;
+        if (FValeursPlaces)
+            FValeursPlaces->InterdirePlace(TypeDomaine(AEpuises), APlace, ACauseDiagno,
+                                           AGenreDiagno, false, AArgs.GenantsOuVides(), AArgs.Mat1,
+                                           AArgs.Mat2, AArgs.PartiesOuVides());
+    };
+    const auto justeInterdit = [&](int32_t APlace, uint32_t ACycle) {
+        return FValeursPlaces && FValeursPlaces->DomaineJusteImpossible(APlace).Contient(ACycle);
+    };
+    // Not std::has_single_bit: without a popcount instruction it is a library call.
+    if ((ADomaine.Valeur & (ADomaine.Valeur - 1)) == 0) {
+        // One cycle: the counters and thresholds of the window are two runs of memory.
+        const uint32_t c = uint32_t(std::countr_zero(ADomaine.Valeur));
+        int32_t *v = Cellule(c, 0);
+        const int32_t *seuils = FSeuils.SeuilsDuCycle(c);
+        // The saturating step with its bound worked out once: selects, not branches, per cell.
+        const auto parcourir = [&](auto AAvancer) {
+            for (int32_t p = AFenetre.Premiere; p <= AFenetre.Derniere; ++p) {
+                const int32_t n = AAvancer(v[p]);
+                v[p] = n;
+                if (n < seuils[p]) [[unlikely]]
+                    if (!justeInterdit(p, c)) epuiser(p, ADomaine.Valeur);
+            }
+        };
+        using namespace ValeurPlace;
+        if (increment < 0)
+            parcourir([borne = Marque - increment, increment](int32_t a) {
+                return a == Marque ? a : a <= borne ? Min : a + increment;
+            });
+        else if (increment > 0)
+            parcourir([borne = Max - increment, increment](int32_t a) {
+                return a == Marque ? a : a >= borne ? Max : a + increment;
+            });
+        else
+            parcourir([](int32_t a) { return a; });
+        return TypeDomaine(r);
+    }
+    for (int32_t p = AFenetre.Premiere; p <= AFenetre.Derniere; ++p) {
+        uint64_t epuises = 0;
+        for (uint64_t b = ADomaine.Valeur; b; b &= b - 1) {
+            const uint32_t c = uint32_t(std::countr_zero(b));
+            int32_t *v = Cellule(c, p);
+            *v = ValeurPlace::Incrementer(*v, increment);
+            if (*v < FSeuils.Seuil(c, p) && !justeInterdit(p, c)) epuises |= uint64_t(1) << c;
+        }
+        if (epuises) epuiser(p, epuises);
+    }
+    return TypeDomaine(r);
 }
 
 bool TValeursIntermediaires::DecrementerVal(

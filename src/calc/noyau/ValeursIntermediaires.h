@@ -2,10 +2,12 @@
 
 #include "calc/noyau/ValeursAInterdire.h"
 #include "calc/noyau/ValeursCycleParPlacePlus.h"
+#include "core/options/OptionsLibrairies.h"
 
 #include <climits>
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 class TCumulParPlace;
@@ -17,6 +19,8 @@ class TSeuilsValeursIntermediaires : public TValeursCycleParPlace {
 public:
     using TValeursCycleParPlace::TValeursCycleParPlace;
     int32_t Seuil(uint32_t ACycle, int32_t APlace) const { return *Cellule(ACycle, APlace); }
+    // The thresholds of every place on a cycle of 1..62, in place order.
+    const int32_t *SeuilsDuCycle(uint32_t ACycle) const { return Cellule(ACycle, 0); }
 };
 
 // The counter of a constraint that cannot forbid a place at once: per start place and cycle,
@@ -54,28 +58,46 @@ public:
     // up, under DiviserLesDepassements.
     int32_t ValeurDepassement(uint32_t ACycle, int32_t APlace) const;
 
-    bool DecrementerValPlace(uint32_t ACycle, int32_t APlace, int32_t AValeur,
-                             TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
-                             bool AGererPlageBleue, const TGenants &AGenants = {},
-                             uint32_t APourMat1 = 0, uint32_t APourMat2 = 0,
-                             const TCardinalDynArray &APartiesLieesGenantes = {});
+    // The common case, a counter left at or above its threshold by this class's own action
+    // with nothing traced, runs inline; the rest out of line.
+    bool DecrementerValPlace(
+        uint32_t ACycle, int32_t APlace, int32_t AValeur, TypeDiagnostic ACauseDiagno,
+        TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
+        const TGenants &AGenants = TypeArgsEtendus::GenantsVides(), uint32_t APourMat1 = 0,
+        uint32_t APourMat2 = 0,
+        const TCardinalDynArray &APartiesLieesGenantes = TypeArgsEtendus::PartiesVides()) {
+        if (EstCycle(ACycle) && EstPlace(APlace) && !AGererPlageBleue &&
+            !OptionsLibrairies.trace.actif && ActionsPropres()) {
+            int32_t *v = Cellule(ACycle, APlace);
+            const int32_t n =
+                ValeurPlace::Incrementer(*v, AValeur == INT32_MIN ? INT32_MAX : -AValeur);
+            if (n >= FSeuils.Seuil(ACycle, APlace)) {
+                *v = n;
+                Salir(ACycle);
+                return false;
+            }
+        }
+        return DecrementerValPlaceComplet(ACycle, APlace, AValeur, ACauseDiagno, AGenreDiagno,
+                                          AGererPlageBleue, AGenants, APourMat1, APourMat2,
+                                          APartiesLieesGenantes);
+    }
     // The range decrements walk the start windows of the values (a start outside the table is
     // never touched). A start place p under a mask counts the cycles of every offset of the
     // course that lies in the range, not only the first one.
-    TypeDomaine DecrementerVal(TypeDomaine ADomaine, int32_t ADebut, int32_t AFin, uint32_t ADuree,
-                               const TMasqueCours *AMasque, int32_t AValeur,
-                               const TTableauDomaine *AExclus, TypeDiagnostic ACauseDiagno,
-                               TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
-                               const TGenants &AGenants = {}, uint32_t APourMat1 = 0,
-                               uint32_t APourMat2 = 0,
-                               const TCardinalDynArray &APartiesLieesGenantes = {});
+    TypeDomaine DecrementerVal(
+        TypeDomaine ADomaine, int32_t ADebut, int32_t AFin, uint32_t ADuree,
+        const TMasqueCours *AMasque, int32_t AValeur, const TTableauDomaine *AExclus,
+        TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
+        const TGenants &AGenants = TypeArgsEtendus::GenantsVides(), uint32_t APourMat1 = 0,
+        uint32_t APourMat2 = 0,
+        const TCardinalDynArray &APartiesLieesGenantes = TypeArgsEtendus::PartiesVides());
     // Each start place decremented by the folded total of AValeurs there.
-    bool DecrementerVal(uint32_t ACycle, int32_t ADebut, int32_t AFin, uint32_t ADuree,
-                        const TMasqueCours *AMasque, TCumulParPlace &AValeurs,
-                        const TTableauDomaine *AExclus, TypeDiagnostic ACauseDiagno,
-                        TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
-                        uint32_t APourMat1 = 0, uint32_t APourMat2 = 0,
-                        const TCardinalDynArray &APartiesLieesGenantes = {});
+    bool DecrementerVal(
+        uint32_t ACycle, int32_t ADebut, int32_t AFin, uint32_t ADuree, const TMasqueCours *AMasque,
+        TCumulParPlace &AValeurs, const TTableauDomaine *AExclus, TypeDiagnostic ACauseDiagno,
+        TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue, uint32_t APourMat1 = 0,
+        uint32_t APourMat2 = 0,
+        const TCardinalDynArray &APartiesLieesGenantes = TypeArgsEtendus::PartiesVides());
     bool DecrementerBits(uint32_t ACycle, int32_t ADebut, int32_t AFin, uint32_t ADuree,
                          const TMasqueCours *AMasque, uint32_t AValeur,
                          const TTableauDomaine *AExclus, TypeDiagnostic ACauseDiagno,
@@ -93,6 +115,9 @@ public:
     bool DiviserLesDepassements = false;
 
 protected:
+    // Whether the dynamic class is this one, whose actions the short paths may do themselves.
+    // Told by the address of the type: a second copy of it would only take the long way.
+    bool ActionsPropres() const { return &typeid(*this) == &typeid(TValeursIntermediaires); }
     // The per-place actions of the range walks; the relaxed counters override them. The
     // place and cycles are valid here.
     virtual bool DecrementerCycleALaPlace(uint32_t ACycle, int32_t APlace,
@@ -122,6 +147,16 @@ protected:
     }
 
 private:
+    bool DecrementerValPlaceComplet(uint32_t ACycle, int32_t APlace, int32_t AValeur,
+                                    TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+                                    bool AGererPlageBleue, const TGenants &AGenants,
+                                    uint32_t APourMat1, uint32_t APourMat2,
+                                    const TCardinalDynArray &APartiesLieesGenantes);
+    // The range decrement of this class's own action without mask, exclusions or traces: the
+    // start places of AFenetre each take the whole of ADomaine (cycles of 1..62, not empty).
+    TypeDomaine DecrementerFenetre(TypeDomaine ADomaine, TypeFenetre AFenetre,
+                                   TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+                                   const TypeArgsEtendus &AArgs);
     [[gnu::noinline, gnu::cold]] void TracerDecrement(uint32_t ACycle, int32_t APlace,
                                                       TypeDiagnostic ACauseDiagno,
                                                       int32_t AValeur) const;

@@ -171,8 +171,12 @@ bool TValeursPlaces::PossibleSansAssouplissement(TypeDomaine ADomaine, int32_t A
 TypeDiagnostics TValeursPlaces::DiagnosticsALaPlace(int32_t APlace, TypeDomaine ADomaine) const {
     TypeDiagnostics r;
     if (!EstPlace(APlace)) return r;
-    for (uint64_t b = ADomaine.Valeur & FDiagsSales & CyclesDesValeurs; b; b &= b - 1)
-        r = r + DiagsCellule(uint32_t(std::countr_zero(b)), APlace);
+    const uint64_t cycles = ADomaine.Valeur & FDiagsSales & CyclesDesValeurs;
+    if (cycles && (cycles & (cycles - 1)) == 0)
+        r = DiagsCellule(uint32_t(std::countr_zero(cycles)), APlace);
+    else
+        for (uint64_t b = cycles; b; b &= b - 1)
+            r = r + DiagsCellule(uint32_t(std::countr_zero(b)), APlace);
     if (r.Contient(DiagDemiPensionPasDeService) || r.Contient(DiagDemiPensionPasDeServiceSeul))
         r.Exclure(DiagDemiPensionMaximaDepasses);
     return r;
@@ -458,6 +462,21 @@ bool TValeursPlaces::InterdirePlace(uint32_t ACycle, int32_t APlace, TypeDiagnos
                                     uint32_t APourMat2,
                                     const TCardinalDynArray &APartiesLieesGenantes) {
     if (ACauseDiagno == DiagAucun || !EstPlace(APlace)) return false;
+    if (!InterdictionSeule(AGenants))
+        return InterdirePlaceParAction(ACycle, APlace, ACauseDiagno, AGenreDiagno, AGererPlageBleue,
+                                       AGenants, APourMat1, APourMat2, APartiesLieesGenantes);
+    if (AGererPlageBleue) ViderPlacesJusteNotifiees();
+    const uint64_t bit = ACycle <= 63 ? uint64_t(1) << ACycle : 0;
+    EcrireInterdiction(bit, EstCycle(ACycle) ? bit : 0, APlace, APlace, ACauseDiagno);
+    return true;
+}
+
+bool TValeursPlaces::InterdirePlaceParAction(uint32_t ACycle, int32_t APlace,
+                                             TypeDiagnostic ACauseDiagno,
+                                             TypeGenreDiagnostic AGenreDiagno,
+                                             bool AGererPlageBleue, const TGenants &AGenants,
+                                             uint32_t APourMat1, uint32_t APourMat2,
+                                             const TCardinalDynArray &APartiesLieesGenantes) {
     if (AGererPlageBleue) ViderPlacesJusteNotifiees();
     const TypeArgsEtendus args{0, nullptr, APourMat1, APourMat2, &AGenants, &APartiesLieesGenantes};
     const bool r = SelonActions([&](auto ADeBase) {
@@ -479,6 +498,20 @@ TypeDomaine TValeursPlaces::InterdirePlace(TypeDomaine ADomaine, int32_t APlace,
                                            uint32_t APourMat2,
                                            const TCardinalDynArray &APartiesLieesGenantes) {
     if (ACauseDiagno == DiagAucun || !EstPlace(APlace)) return TypeDomaine();
+    if (!InterdictionSeule(AGenants))
+        return InterdirePlaceParAction(ADomaine, APlace, ACauseDiagno, AGenreDiagno,
+                                       AGererPlageBleue, AGenants, APourMat1, APourMat2,
+                                       APartiesLieesGenantes);
+    if (AGererPlageBleue) ViderPlacesJusteNotifiees();
+    const uint64_t cycles = ADomaine.Valeur & CyclesDesValeurs;
+    if (!ADomaine.EstVide()) EcrireInterdiction(cycles, cycles, APlace, APlace, ACauseDiagno);
+    return ADomaine;
+}
+
+TypeDomaine TValeursPlaces::InterdirePlaceParAction(
+    TypeDomaine ADomaine, int32_t APlace, TypeDiagnostic ACauseDiagno,
+    TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue, const TGenants &AGenants,
+    uint32_t APourMat1, uint32_t APourMat2, const TCardinalDynArray &APartiesLieesGenantes) {
     if (AGererPlageBleue) ViderPlacesJusteNotifiees();
     const TypeArgsEtendus args{0, nullptr, APourMat1, APourMat2, &AGenants, &APartiesLieesGenantes};
     const TypeDomaine r = SelonActions([&](auto ADeBase) {
@@ -493,12 +526,18 @@ TypeDomaine TValeursPlaces::InterdirePlace(TypeDomaine ADomaine, int32_t APlace,
     return r;
 }
 
-bool TValeursPlaces::Interdire(uint32_t ACycle, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
-                               const TMasqueCours *AMasque, const TTableauDomaine *AExclus,
-                               TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
-                               bool AGererPlageBleue, const TGenants &AGenants, uint32_t APourMat1,
-                               uint32_t APourMat2, const TCardinalDynArray &APartiesLieesGenantes) {
-    if (ACauseDiagno == DiagAucun || ADebut > AFin) return false;
+void TValeursPlaces::InterdireFenetre(uint64_t ACycles, uint64_t ADiags, int32_t APremiere,
+                                      int32_t ADerniere, TypeDiagnostic ACause) {
+    EcrireInterdiction(ACycles, ADiags, APremiere, ADerniere, ACause);
+}
+
+bool TValeursPlaces::InterdireParAction(uint32_t ACycle, uint32_t ADebut, uint32_t AFin,
+                                        uint32_t ADuree, const TMasqueCours *AMasque,
+                                        const TTableauDomaine *AExclus, TypeDiagnostic ACauseDiagno,
+                                        TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
+                                        const TGenants &AGenants, uint32_t APourMat1,
+                                        uint32_t APourMat2,
+                                        const TCardinalDynArray &APartiesLieesGenantes) {
     if (AGererPlageBleue) ViderPlacesJusteNotifiees();
     const TypeArgsEtendus args{0, nullptr, APourMat1, APourMat2, &AGenants, &APartiesLieesGenantes};
     const bool r = SelonActions([&](auto ADeBase) {
@@ -516,14 +555,11 @@ bool TValeursPlaces::Interdire(uint32_t ACycle, uint32_t ADebut, uint32_t AFin, 
     return r;
 }
 
-TypeDomaine TValeursPlaces::Interdire(TypeDomaine ADomaine, uint32_t ADebut, uint32_t AFin,
-                                      uint32_t ADuree, const TMasqueCours *AMasque,
-                                      const TTableauDomaine *AExclus, TypeDiagnostic ACauseDiagno,
-                                      TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
-                                      const TGenants &AGenants, uint32_t APourMat1,
-                                      uint32_t APourMat2,
-                                      const TCardinalDynArray &APartiesLieesGenantes) {
-    if (ACauseDiagno == DiagAucun || ADebut > AFin) return TypeDomaine();
+TypeDomaine TValeursPlaces::InterdireParAction(
+    TypeDomaine ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+    const TMasqueCours *AMasque, const TTableauDomaine *AExclus, TypeDiagnostic ACauseDiagno,
+    TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue, const TGenants &AGenants,
+    uint32_t APourMat1, uint32_t APourMat2, const TCardinalDynArray &APartiesLieesGenantes) {
     if (AGererPlageBleue) ViderPlacesJusteNotifiees();
     const TypeArgsEtendus args{0, nullptr, APourMat1, APourMat2, &AGenants, &APartiesLieesGenantes};
     const TypeDomaine r = SelonActions([&](auto ADeBase) {

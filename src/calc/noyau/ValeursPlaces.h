@@ -6,11 +6,14 @@
 #include "calc/noyau/ValeursAInterdire.h"
 #include "calc/noyau/ValeursCycleParPlacePlus.h"
 #include "core/conteneurs/Domaine.h"
+#include "core/options/OptionsLibrairies.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/types/Diagnostic.h"
 #include "school/types/GenrePeriode.h"
 
+#include <bit>
 #include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 class TBaseViVur;
@@ -100,36 +103,70 @@ public:
                              const TMasqueCours *AMasque, int32_t AValeur,
                              TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
 
-    // --- prohibitions; a cause DiagAucun does nothing
-    bool InterdirePlace(uint32_t ACycle, int32_t APlace, TypeDiagnostic ACauseDiagno,
-                        TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue = false,
-                        const TGenants &AGenants = {}, uint32_t APourMat1 = 0,
-                        uint32_t APourMat2 = 0,
-                        const TCardinalDynArray &APartiesLieesGenantes = {}) override;
-    TypeDomaine InterdirePlace(TypeDomaine ADomaine, int32_t APlace, TypeDiagnostic ACauseDiagno,
-                               TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue = false,
-                               const TGenants &AGenants = {}, uint32_t APourMat1 = 0,
-                               uint32_t APourMat2 = 0,
-                               const TCardinalDynArray &APartiesLieesGenantes = {}) override;
-    bool Interdire(uint32_t ACycle, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
-                   const TMasqueCours *AMasque, const TTableauDomaine *AExclus,
-                   TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
-                   bool AGererPlageBleue = false, const TGenants &AGenants = {},
-                   uint32_t APourMat1 = 0, uint32_t APourMat2 = 0,
-                   const TCardinalDynArray &APartiesLieesGenantes = {});
-    TypeDomaine Interdire(TypeDomaine ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
-                          const TMasqueCours *AMasque, const TTableauDomaine *AExclus,
-                          TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
-                          bool AGererPlageBleue = false, const TGenants &AGenants = {},
-                          uint32_t APourMat1 = 0, uint32_t APourMat2 = 0,
-                          const TCardinalDynArray &APartiesLieesGenantes = {});
+    // --- prohibitions; a cause DiagAucun does nothing. The range writers do the plain
+    // prohibition of this class (nothing traced, no diagnostics list, no courses in the way,
+    // no mask, exclusions or blue range) inline, the rest through the per-place action.
+    bool InterdirePlace(
+        uint32_t ACycle, int32_t APlace, TypeDiagnostic ACauseDiagno,
+        TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue = false,
+        const TGenants &AGenants = TypeArgsEtendus::GenantsVides(), uint32_t APourMat1 = 0,
+        uint32_t APourMat2 = 0,
+        const TCardinalDynArray &APartiesLieesGenantes = TypeArgsEtendus::PartiesVides()) override;
+    TypeDomaine InterdirePlace(
+        TypeDomaine ADomaine, int32_t APlace, TypeDiagnostic ACauseDiagno,
+        TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue = false,
+        const TGenants &AGenants = TypeArgsEtendus::GenantsVides(), uint32_t APourMat1 = 0,
+        uint32_t APourMat2 = 0,
+        const TCardinalDynArray &APartiesLieesGenantes = TypeArgsEtendus::PartiesVides()) override;
+    bool
+    Interdire(uint32_t ACycle, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+              const TMasqueCours *AMasque, const TTableauDomaine *AExclus,
+              TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+              bool AGererPlageBleue = false,
+              const TGenants &AGenants = TypeArgsEtendus::GenantsVides(), uint32_t APourMat1 = 0,
+              uint32_t APourMat2 = 0,
+              const TCardinalDynArray &APartiesLieesGenantes = TypeArgsEtendus::PartiesVides()) {
+        if (ACauseDiagno == DiagAucun || ADebut > AFin) return false;
+        if (AGererPlageBleue || AMasque || (AExclus && !FAvecSurdiagnostic) ||
+            !InterdictionSeule(AGenants))
+            return InterdireParAction(ACycle, ADebut, AFin, ADuree, AMasque, AExclus, ACauseDiagno,
+                                      AGenreDiagno, AGererPlageBleue, AGenants, APourMat1,
+                                      APourMat2, APartiesLieesGenantes);
+        const TypeFenetre f = Fenetre(ADebut, AFin, ADuree);
+        if (f.EstVide()) return false;
+        const uint64_t bit = ACycle <= 63 ? uint64_t(1) << ACycle : 0;
+        InterdireFenetre(bit, EstCycle(ACycle) ? bit : 0, f.Premiere, f.Derniere, ACauseDiagno);
+        return true;
+    }
+    TypeDomaine
+    Interdire(TypeDomaine ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+              const TMasqueCours *AMasque, const TTableauDomaine *AExclus,
+              TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+              bool AGererPlageBleue = false,
+              const TGenants &AGenants = TypeArgsEtendus::GenantsVides(), uint32_t APourMat1 = 0,
+              uint32_t APourMat2 = 0,
+              const TCardinalDynArray &APartiesLieesGenantes = TypeArgsEtendus::PartiesVides()) {
+        if (ACauseDiagno == DiagAucun || ADebut > AFin) return TypeDomaine();
+        if (AGererPlageBleue || AMasque || (AExclus && !FAvecSurdiagnostic) ||
+            !InterdictionSeule(AGenants))
+            return InterdireParAction(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus,
+                                      ACauseDiagno, AGenreDiagno, AGererPlageBleue, AGenants,
+                                      APourMat1, APourMat2, APartiesLieesGenantes);
+        // Every start place takes the whole domain: the union of the answers is the domain.
+        const TypeFenetre f = Fenetre(ADebut, AFin, ADuree);
+        if (f.EstVide() || ADomaine.EstVide()) return TypeDomaine();
+        const uint64_t cycles = ADomaine.Valeur & CyclesDesValeursPlaces;
+        InterdireFenetre(cycles, cycles, f.Premiere, f.Derniere, ACauseDiagno);
+        return ADomaine;
+    }
     bool InterdireSurPlace(uint32_t ACycle, int32_t APlace, uint32_t ADuree,
                            const TMasqueCours *AMasque, TypeDiagnostic ACauseDiagno,
                            TypeGenreDiagnostic AGenreDiagno,
-                           const TGenants &AGenants = {}) override;
+                           const TGenants &AGenants = TypeArgsEtendus::GenantsVides()) override;
     TypeDomaine InterdireSurPlace(TypeDomaine ADomaine, uint32_t APlace, uint32_t ADuree,
                                   const TMasqueCours *AMasque, TypeDiagnostic ACauseDiagno,
-                                  TypeGenreDiagnostic AGenreDiagno, const TGenants &AGenants = {});
+                                  TypeGenreDiagnostic AGenreDiagno,
+                                  const TGenants &AGenants = TypeArgsEtendus::GenantsVides());
     // Records the range's diagnostic only; nothing is forbidden.
     void InterdireSurPlageCoursPermutable(TypeDomaine ADomaine, uint32_t ADebut, uint32_t AFin,
                                           TypeDiagnostic ACauseDiagno,
@@ -192,6 +229,68 @@ protected:
         return FDiagnosticsParPlace[size_t(ACycle - 1) * size_t(NombrePlaces()) + size_t(APlace)];
     }
     void ViderDiagnostics();
+    // Whether a prohibition is nothing but its writes: this class's own actions, no list of
+    // diagnostics to feed, no courses in the way, nothing traced. The writers then mark the
+    // places of a window in one pass, without the per-place action. The class is told by the
+    // address of its type: a second copy of it would only send the writers the long way.
+    bool InterdictionSeule(const TGenants &AGenants) const {
+        return !FDiagnostics && !AGenants.NonVide() && !OptionsLibrairies.trace.actif &&
+               &typeid(*this) == &typeid(TValeursPlaces);
+    }
+    // The prohibitions through the per-place action, out of the writers' short path.
+    [[gnu::noinline]] bool InterdirePlaceParAction(uint32_t ACycle, int32_t APlace,
+                                                   TypeDiagnostic ACauseDiagno,
+                                                   TypeGenreDiagnostic AGenreDiagno,
+                                                   bool AGererPlageBleue, const TGenants &AGenants,
+                                                   uint32_t APourMat1, uint32_t APourMat2,
+                                                   const TCardinalDynArray &APartiesLieesGenantes);
+    [[gnu::noinline]] TypeDomaine
+    InterdirePlaceParAction(TypeDomaine ADomaine, int32_t APlace, TypeDiagnostic ACauseDiagno,
+                            TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
+                            const TGenants &AGenants, uint32_t APourMat1, uint32_t APourMat2,
+                            const TCardinalDynArray &APartiesLieesGenantes);
+    [[gnu::noinline]] bool
+    InterdireParAction(uint32_t ACycle, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                       const TMasqueCours *AMasque, const TTableauDomaine *AExclus,
+                       TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+                       bool AGererPlageBleue, const TGenants &AGenants, uint32_t APourMat1,
+                       uint32_t APourMat2, const TCardinalDynArray &APartiesLieesGenantes);
+    [[gnu::noinline]] TypeDomaine
+    InterdireParAction(TypeDomaine ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                       const TMasqueCours *AMasque, const TTableauDomaine *AExclus,
+                       TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+                       bool AGererPlageBleue, const TGenants &AGenants, uint32_t APourMat1,
+                       uint32_t APourMat2, const TCardinalDynArray &APartiesLieesGenantes);
+    // EcrireInterdiction out of line, for the writers inlined in their callers.
+    [[gnu::noinline]] void InterdireFenetre(uint64_t ACycles, uint64_t ADiags, int32_t APremiere,
+                                            int32_t ADerniere, TypeDiagnostic ACause);
+    static constexpr uint64_t CyclesDesValeursPlaces = 0x7FFFFFFFFFFFFFFEull;
+    // The writes of a prohibition of ACycles (CyclesDesValeurs or ACycle's bit) at the valid
+    // places APremiere..ADerniere, the diagnostic on ADiags (those of ACycles in 1..62).
+    [[gnu::always_inline]] void EcrireInterdiction(uint64_t ACycles, uint64_t ADiags,
+                                                   int32_t APremiere, int32_t ADerniere,
+                                                   TypeDiagnostic ACause) {
+        const bool diagnostic = int(ACause) < 80 && ACause != DiagAucun && ADiags != 0;
+        // One cycle of diagnostics, the usual evaluation: one pass over the window.
+        TypeDiagnostics *cellules = diagnostic && (ADiags & (ADiags - 1)) == 0
+                                        ? &DiagsCellule(uint32_t(std::countr_zero(ADiags)), 0)
+                                        : nullptr;
+        for (int32_t p = APremiere; p <= ADerniere; ++p) {
+            TypeDomainesPlace &d = FDomaines[size_t(p)];
+            d.Impossibles |= ACycles;
+            d.Suspectes |= ACycles;
+            d.JusteImpossibles |= ACycles;
+            d.JusteSuspectes |= ACycles;
+            if (cellules) cellules[p].Inclure(ACause);
+        }
+        if (!diagnostic) return;
+        FDiagsSales |= ADiags;
+        if (cellules) return;
+        for (uint64_t b = ADiags; b; b &= b - 1) {
+            TypeDiagnostics *c = &DiagsCellule(uint32_t(std::countr_zero(b)), 0);
+            for (int32_t p = APremiere; p <= ADerniere; ++p) c[p].Inclure(ACause);
+        }
+    }
     void IncrementerCycleALaPlace(uint32_t ACycle, int32_t APlace, TypeDiagnostic ACause,
                                   TypeGenreDiagnostic AGenre, int32_t AValeur);
     void IncrementerDomaineALaPlace(TypeDomaine ADomaine, int32_t APlace, TypeDiagnostic ACause,

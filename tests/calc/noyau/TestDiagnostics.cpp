@@ -80,6 +80,45 @@ TEST(Diagnostics, UnDiagnosticEnregistreEtLit) {
     EXPECT_TRUE(d.GetDiagnostics(DomainePlein, 1).EstVide());
 }
 
+// Each kind finds its own entry whatever the order of the records, after an Initialiser that
+// kept the memory, in a copy and after the place is rewritten.
+TEST(Diagnostics, EntreeDeChaqueGenre) {
+    TDiagnostic d(0, 2, DomD({1, 2, 3}));
+    for (TypeDiagnostic g : {DiagRecreation, DiagOccupe, DiagVoeuCours, DiagSuccessionMatiere})
+        d.Ajouter(DomD({1}), 0, g, 0, 0, {});
+    d.Ajouter(DomD({2}), 0, DiagOccupe, 4, 5, {});
+    d.Ajouter(DomD({3}), 0, DiagVoeuCours, 0, 0, {});
+    EXPECT_EQ(d.GetDiagnostics(DomD({2}), 0), TypeDiagnostics{DiagOccupe});
+    EXPECT_EQ(d.GetDiagnostics(DomD({3}), 0), TypeDiagnostics{DiagVoeuCours});
+    EXPECT_EQ(d.GetDiagnostics(DomainePlein, 0),
+              (TypeDiagnostics{DiagRecreation, DiagOccupe, DiagVoeuCours, DiagSuccessionMatiere}));
+    EXPECT_EQ(d.GetMatieres(0)[DiagOccupe], (TypeMatieresDuDiagnostic{4, 5, 0, 0}));
+    EXPECT_EQ(d.GetMatieres(0)[DiagRecreation], TypeMatieresDuDiagnostic{});
+    EXPECT_TRUE(d.GetDiagnostics(DomainePlein, 1).EstVide());
+
+    d.Initialiser();
+    EXPECT_TRUE(d.GetDiagnostics(DomainePlein, 0).EstVide());
+    d.Ajouter(DomD({3}), 0, DiagSuccessionMatiere, 0, 0, {});
+    d.Ajouter(DomD({2}), 0, DiagOccupe, 6, 7, {});
+    d.Ajouter(DomD({1}), 0, DiagSuccessionMatiere, 0, 0, {});
+    EXPECT_EQ(d.GetDiagnostics(DomD({1}), 0), TypeDiagnostics{DiagSuccessionMatiere});
+    EXPECT_EQ(d.GetDiagnostics(DomD({2}), 0), TypeDiagnostics{DiagOccupe});
+    EXPECT_EQ(d.GetMatieres(0)[DiagOccupe], (TypeMatieresDuDiagnostic{6, 7, 0, 0}));
+
+    TDiagnostic copie(0, 0, TypeDomaine());
+    copie.Assign(d);
+    copie.Ajouter(DomD({1}), 0, DiagOccupe, 0, 0, {});
+    EXPECT_EQ(copie.GetDiagnostics(DomD({1}), 0),
+              (TypeDiagnostics{DiagSuccessionMatiere, DiagOccupe}));
+    EXPECT_EQ(d.GetDiagnostics(DomD({1}), 0), TypeDiagnostics{DiagSuccessionMatiere});
+
+    d.SetDiagnostics(DomD({2}), 0, {DiagRecreation});
+    d.Ajouter(DomD({3}), 0, DiagOccupe, 0, 0, {});
+    EXPECT_EQ(d.GetDiagnostics(DomD({2}), 0), TypeDiagnostics{DiagRecreation});
+    EXPECT_EQ(d.GetDiagnostics(DomD({3}), 0), TypeDiagnostics{DiagOccupe});
+    EXPECT_EQ(d.GetDiagnostics(DomainePlein, 0), (TypeDiagnostics{DiagRecreation, DiagOccupe}));
+}
+
 TEST_F(DiagnosticsEssai, HorsGrilleALInitialisation) {
     struct Cas {
         uint32_t Duree;

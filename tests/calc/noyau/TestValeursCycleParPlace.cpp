@@ -1,4 +1,5 @@
 #include "calc/noyau/ValeursCycleParPlace.h"
+#include "calc/noyau/ValeursCycleParPlacePlus.h"
 
 #include <gtest/gtest.h>
 
@@ -68,4 +69,24 @@ TEST(ValeursCycleParPlace, EffacementDesCyclesSalis) {
     v.SetValeur(1, 40, 9);
     EXPECT_EQ(v.CyclesSales(), TypeDomaine());
     EXPECT_EQ(v.GetValeur(63, 1), 0);
+}
+
+// The day of a place is found by a multiplication: for every day length, a course filling
+// the day starts at its first place only, and a place's own window is itself.
+TEST(ValeursCycleParPlacePlus, JourDeChaquePlace) {
+    for (uint32_t ppj : {1u, 2u, 3u, 7u, 8u, 10u, 13u, 24u}) {
+        TypeInfoGrilleCalcul g;
+        g.PlacesParJour = ppj;
+        g.JoursOuvresParCycle = 3;
+        g.PlacesParCycle = 3 * ppj;
+        const TValeursCycleParPlacePlus v(g);
+        for (uint32_t p = 0; p < g.PlacesParCycle; ++p) {
+            const auto jour = v.Fenetre(p, p, ppj);
+            EXPECT_EQ(jour.Premiere, int32_t(p / ppj * ppj)) << ppj << " place " << p;
+            EXPECT_EQ(jour.Derniere, int32_t(p / ppj * ppj)) << ppj << " place " << p;
+            const auto seule = v.Fenetre(p, p, 1);
+            EXPECT_EQ(seule.Premiere, int32_t(p)) << ppj << " place " << p;
+            EXPECT_EQ(seule.Derniere, int32_t(p)) << ppj << " place " << p;
+        }
+    }
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -519,4 +521,79 @@ TEST(ValeursIntermediaires, ActionsSurchargees) {
     vi.DecrementerBits(1, 9, 9, 3, nullptr, 1, nullptr, DiagOccupe, DiagnoPourCours, false);
     EXPECT_EQ(vi.Appels, 5);
     EXPECT_EQ(vp.PlacesImpossibles(1), (std::vector<int32_t>{3, 4, 5, 7, 8}));
+}
+
+namespace {
+// Overrides nothing, yet is another class: its decrements take the per-place action where the
+// base class's take their short paths.
+class TCompteurParAction : public TValeursIntermediaires {
+public:
+    using TValeursIntermediaires::TValeursIntermediaires;
+};
+
+struct TCompteurEtValeurs {
+    TValeursAInterdireEssai Valeurs{10, 2};
+    std::unique_ptr<TValeursIntermediaires> Compteur;
+    std::vector<uint64_t> Reponses;
+};
+
+// Decrements of one and of several cycles, saturating, over ranges and place by place; the
+// answers, the counters and the prohibitions handed to the values are compared.
+void DecrementerVarie(TCompteurEtValeurs &AC) {
+    TValeursIntermediaires &vi = *AC.Compteur;
+    vi.InitialiserValeurs(3, DomVI({1, 2, 5}));
+    vi.SetValeur(2, 7, ValeurPlace::Marque);
+    vi.SetValeur(5, 8, ValeurPlace::Min + 1);
+    const std::pair<TypeDomaine, uint32_t> plages[] = {{DomVI({1}), 1},
+                                                       {DomVI({1, 2, 5}), 2},
+                                                       {DomVI({2}), 0},
+                                                       {DomVI({1, 5}), 3},
+                                                       {DomVI({1, 2, 5}), 1},
+                                                       {DomVI({5}), 2},
+                                                       {TypeDomaine(~uint64_t(0)), 1}};
+    int32_t k = 0;
+    for (const auto &[domaine, duree] : plages) {
+        const int32_t debut = (k * 3) % 17, fin = debut + k % 4;
+        AC.Reponses.push_back(vi.DecrementerVal(domaine, debut, fin, duree, nullptr, 1 + k % 2,
+                                                nullptr, DiagOccupe, DiagnoPourCours, false)
+                                  .Valeur);
+        ++k;
+    }
+    AC.Reponses.push_back(vi.DecrementerVal(DomVI({1}), -4, 30, 1, nullptr, INT32_MIN, nullptr,
+                                            DiagOccupe, DiagnoPourCours, false)
+                              .Valeur);
+    AC.Reponses.push_back(vi.DecrementerVal(DomVI({2}), 9, 3, 1, nullptr, 1, nullptr, DiagOccupe,
+                                            DiagnoPourCours, false)
+                              .Valeur);
+    for (int32_t p : {0, 4, 4, 4, 7, 19, 20, -1})
+        for (uint32_t c : {0u, 2u, 5u, 63u})
+            AC.Reponses.push_back(
+                vi.DecrementerValPlace(c, p, 2, DiagVoeuCours, DiagnoPourRessource, false));
+    AC.Reponses.push_back(
+        vi.DecrementerValPlace(5, 11, -4, DiagVoeuCours, DiagnoPourRessource, false));
+    AC.Reponses.push_back(vi.CyclesSales().Valeur);
+}
+} // namespace
+
+TEST(ValeursIntermediaires, RaccourcisCommeLActionParPlace) {
+    TCompteurEtValeurs rapide, parAction;
+    rapide.Compteur = std::make_unique<TValeursIntermediaires>(rapide.Valeurs);
+    parAction.Compteur = std::make_unique<TCompteurParAction>(parAction.Valeurs);
+    DecrementerVarie(rapide);
+    DecrementerVarie(parAction);
+    EXPECT_EQ(rapide.Reponses, parAction.Reponses);
+    for (uint32_t c = 1; c <= 62; ++c)
+        for (int32_t p = 0; p < 20; ++p)
+            EXPECT_EQ(rapide.Compteur->GetValeur(c, p), parAction.Compteur->GetValeur(c, p))
+                << "sem " << c << " place " << p;
+    ASSERT_EQ(rapide.Valeurs.Interdictions.size(), parAction.Valeurs.Interdictions.size());
+    EXPECT_FALSE(rapide.Valeurs.Interdictions.empty());
+    for (size_t i = 0; i < rapide.Valeurs.Interdictions.size(); ++i) {
+        const TInterdictionEssai &a = rapide.Valeurs.Interdictions[i],
+                                 &b = parAction.Valeurs.Interdictions[i];
+        EXPECT_EQ(a.Cycle, b.Cycle) << i;
+        EXPECT_EQ(a.Domaine.Valeur, b.Domaine.Valeur) << i;
+        EXPECT_EQ(a.Place, b.Place) << i;
+        EXPECT_EQ(a.Cause, b.Cause) << i;
+    }
 }

@@ -445,3 +445,72 @@ TEST_F(ValeursPlacesEssai, InterdictionsParPlaceDUneSousClasse) {
     EXPECT_EQ(Interdites(v, 2), (std::set<int32_t>{4, 7, 8}));
     EXPECT_EQ(v.DiagnosticsALaPlace(4, Dom({2})), TypeDiagnostics{DiagVoeuCours});
 }
+
+namespace {
+// Overrides nothing, yet is another class: its writers take the per-place action where the
+// base class's plain prohibitions take their short path.
+class TValeursParAction : public TValeursPlaces {
+public:
+    using TValeursPlaces::TValeursPlaces;
+};
+
+// Every kind of plain prohibition, edge cases included; the answers in order.
+std::vector<uint64_t> InterdictionsVariees(TValeursPlaces &AV) {
+    std::vector<uint64_t> r;
+    r.push_back(AV.InterdirePlace(1u, 3, DiagVoeuCours, DiagnoPourCours));
+    r.push_back(AV.InterdirePlace(0u, 4, DiagVoeuCours, DiagnoPourCours));
+    r.push_back(AV.InterdirePlace(63u, 5, DiagRecreation, DiagnoPourCours));
+    r.push_back(AV.InterdirePlace(2u, 6, DiagAucun, DiagnoPourCours));
+    r.push_back(AV.InterdirePlace(2u, 60, DiagVoeuCours, DiagnoPourCours));
+    r.push_back(AV.InterdirePlace(Dom({1, 2, 62}), 8, DiagOccupe, DiagnoPourCours).Valeur);
+    r.push_back(
+        AV.InterdirePlace(TypeDomaine(~uint64_t(0)), 9, DiagOccupe, DiagnoPourCours).Valeur);
+    r.push_back(AV.InterdirePlace(TypeDomaine(), 10, DiagOccupe, DiagnoPourCours).Valeur);
+    for (uint32_t duree : {0u, 1u, 3u}) {
+        r.push_back(AV.Interdire(2u, 12, 14, duree, nullptr, nullptr, DiagSuccessionMatiere,
+                                 DiagnoPourCours));
+        r.push_back(AV.Interdire(Dom({2, 3}), 27, 31, duree, nullptr, nullptr, DiagRecreation,
+                                 DiagnoPourCours)
+                        .Valeur);
+    }
+    r.push_back(AV.Interdire(1u, 45, 70, 2, nullptr, nullptr, DiagVoeuCours, DiagnoPourCours));
+    r.push_back(AV.Interdire(1u, 6, 5, 1, nullptr, nullptr, DiagVoeuCours, DiagnoPourCours));
+    r.push_back(
+        AV.Interdire(Dom({1}), 70, 80, 1, nullptr, nullptr, DiagVoeuCours, DiagnoPourCours).Valeur);
+    r.push_back(
+        AV.Interdire(Dom({1, 3}), 40, 44, 2, nullptr, nullptr, DiagAucun, DiagnoPourCours).Valeur);
+    // A blue range first clears the places just forbidden.
+    r.push_back(
+        AV.Interdire(3u, 33, 34, 1, nullptr, nullptr, DiagVoeuCours, DiagnoPourCours, true));
+    r.push_back(AV.InterdirePlace(Dom({3}), 36, DiagVoeuCours, DiagnoPourCours, true).Valeur);
+    return r;
+}
+} // namespace
+
+// The short path of the plain prohibitions writes what the per-place action writes, and the
+// next evaluation clears all of it.
+TEST_F(ValeursPlacesEssai, RaccourciCommeLActionParPlace) {
+    TValeursParAction parAction(Grille10());
+    Evaluer(3, Dom({1, 2, 3}));
+    parAction.Initialiser(&Contexte, nullptr, nullptr, Dom({1, 2, 3}), false);
+    EXPECT_EQ(InterdictionsVariees(V), InterdictionsVariees(parAction));
+    for (int32_t p = 0; p < 50; ++p) {
+        EXPECT_EQ(V.DomaineImpossible(p).Valeur, parAction.DomaineImpossible(p).Valeur) << p;
+        EXPECT_EQ(V.DomaineSuspect(p).Valeur, parAction.DomaineSuspect(p).Valeur) << p;
+        EXPECT_EQ(V.DomaineJusteImpossible(p).Valeur, parAction.DomaineJusteImpossible(p).Valeur)
+            << p;
+        EXPECT_EQ(V.DiagnosticsALaPlace(p, DomainePlein),
+                  parAction.DiagnosticsALaPlace(p, DomainePlein))
+            << p;
+        for (uint32_t c = 1; c <= 62; ++c)
+            EXPECT_EQ(V.DiagnosticsALaPlace(p, TypeDomaine(uint64_t(1) << c)),
+                      parAction.DiagnosticsALaPlace(p, TypeDomaine(uint64_t(1) << c)))
+                << p << " sem " << c;
+    }
+    EXPECT_EQ(V.DiagnosticsALaPlace(8, Dom({62})), TypeDiagnostics{DiagOccupe});
+    Evaluer(1, Dom({4}));
+    for (int32_t p = 0; p < 50; ++p) {
+        EXPECT_TRUE(V.DiagnosticsALaPlace(p, DomainePlein).EstVide()) << p;
+        EXPECT_EQ(V.DomaineImpossible(p).Valeur, 0u) << p;
+    }
+}
