@@ -126,7 +126,7 @@ TNetXi *TNetBaseEcoleEssai::Table(const QString &ATag) const {
 }
 
 TBasesEcole::TBasesEcole(bool AInitialiser, const TypeVersion &AVersion,
-                         TypeProduitOrlek AProduit) {
+                         TypeProduitOrlek AProduit, uint8_t AGenrePartenaire) {
     if (AInitialiser) {
         Base = CreerBaseEcoleEssai();
         // The sites have no stored form yet: the unnamed room names none, or no file would
@@ -143,7 +143,11 @@ TBasesEcole::TBasesEcole(bool AInitialiser, const TypeVersion &AVersion,
     Net = Creer<TNetBaseEcoleEssai>();
     Net->AffecterBaseXi(Base.get());
     Net->SetProduit(AProduit);
+    Net->SetGenrePartenaire(AGenrePartenaire);
     Net->SetVersionBase(AVersion);
+    // The initial rows of the stored tables' managers, as a base read from a file has them:
+    // a round trip then compares like with like.
+    if (AInitialiser) Base->TraiterArticlesInitiaux(nullptr, false);
 }
 
 TBasesEcole::~TBasesEcole() { Net->Free(); }
@@ -245,4 +249,22 @@ QByteArray Endommager(const QByteArray &ASection, const QString &ATag, const TIn
     const qsizetype position = qsizetype(f->TCustomFormateur::GetStream()->GetPosition());
     table.replace(position, 4, "XxXx", 4);
     return RemplacerTable(ASection, ATag, table);
+}
+
+QByteArray OctetsEnregistrement(const TInfoType *AInfo, const void *AEnregistrement) {
+    const TSerialisateurArticle serialisateur(AInfo);
+    const auto f = Ecrivain();
+    serialisateur.Ecrire(f.get(), AEnregistrement);
+    return Octets(f.get());
+}
+
+QByteArray OctetsU32(uint32_t AValeur) {
+    QByteArray r;
+    for (int i = 0; i < 4; ++i) r.append(char((AValeur >> (8 * i)) & 0xFF));
+    return r;
+}
+
+QByteArray OctetsChaine(const QString &AValeur) {
+    const QByteArray u = AValeur.toUtf8();
+    return OctetsU32(uint32_t(u.size())) + u;
 }

@@ -39,13 +39,15 @@ public:
 };
 
 // A school base and its stored base, the stored parts made for AVersion and AProduit. A bare
-// base (AInitialiser false) has none of the reserved rows: the base a file is read into.
+// base (AInitialiser false) has none of the reserved rows: the base a file is read into. An
+// initialised one has the fixture's rows, then those of the stored tables' managers.
 struct TBasesEcole {
     TPtr<TBaseEcoleEssai> Base;
     TPtr<TNetBaseEcoleEssai> Net;
+    // AGenrePartenaire: the partner kind of the file, known before the stored parts are made.
     explicit TBasesEcole(bool AInitialiser = true,
                          const TypeVersion &AVersion = TNetBase::VersionProgramme(),
-                         TypeProduitOrlek AProduit = PKV_TAV);
+                         TypeProduitOrlek AProduit = PKV_TAV, uint8_t AGenrePartenaire = 0);
     ~TBasesEcole();
     TBasesEcole(const TBasesEcole &) = delete;
     TBasesEcole &operator=(const TBasesEcole &) = delete;
@@ -76,6 +78,17 @@ QByteArray FichierAncien(const QString &ATag, const QList<TNetAncien> &AArticles
 // The table's bytes alone.
 QByteArray OctetsTableAncienne(const TInfoType *AInfo, const QList<const void *> &AArticles,
                                uint32_t ADernierIdent);
+
+// The bytes of one stored record as its layout's record serialiser writes them (before any
+// enciphering): what a test pins against the bytes it spells out.
+QByteArray OctetsEnregistrement(const TInfoType *AInfo, const void *AEnregistrement);
+template <class TNet> QByteArray OctetsEnregistrement(const TNet &AEnregistrement) {
+    return OctetsEnregistrement(InfoType<TNet>(), &AEnregistrement);
+}
+// The spelt-out bytes: a little-endian u32, a stored string (its UTF-8 byte count as a
+// little-endian i32, then the bytes).
+QByteArray OctetsU32(uint32_t AValeur);
+QByteArray OctetsChaine(const QString &AValeur);
 
 // The section with the marker of the ARang-th record (from 0) of ATag spoilt: the records
 // before it are skipped through the serialiser of the layout's record TNet.

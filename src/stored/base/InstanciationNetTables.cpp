@@ -4,13 +4,16 @@
 
 // The headers of the REEL entries.
 #include "stored/classes/NetContraintesClasse.h"
+#include "stored/classes/NetMateriel.h"
 #include "stored/classes/NetNiveau.h"
 #include "stored/classes/NetSalle.h"
+#include "stored/cours/NetMatiere.h"
 #include "stored/etablissement/NetEntete.h"
 #include "stored/etablissement/NetEtablissement.h"
 #include "stored/familles/NetClasseHistorique.h"
 #include "stored/lieux/NetPays.h"
 #include "stored/previsionnel/NetClassePrev.h"
+#include "stored/stages/NetDevise.h"
 
 #include "data/net/NetBase.h"
 

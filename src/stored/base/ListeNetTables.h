@@ -42,7 +42,7 @@
     ATTENTE(31, CopieUtilisateur) \
     ATTENTE(32, DemiJourneeFermeeDEP) \
     ATTENTE(33, Departement) \
-    ATTENTE(34, Devise) \
+    REEL(34, Devise, "stored/stages/NetDevise.h", 20, 0) \
     ATTENTE(35, Diplome) \
     ATTENTE(36, DisciplineGEP) \
     ATTENTE(37, Discipline) \
@@ -85,7 +85,7 @@
     ATTENTE(74, LieuDossier) \
     ATTENTE(75, LV1) \
     ATTENTE(76, MailType) \
-    ATTENTE(77, Materiel) \
+    REEL(77, Materiel, "stored/classes/NetMateriel.h", 30, 0) \
     ATTENTE(78, Media) \
     ATTENTE(79, MEFStat4GEP) \
     ATTENTE(80, MEFGEP) \
@@ -187,7 +187,7 @@
     ATTENTE(176, SurMatiere) \
     ATTENTE(177, SymptomeMedical) \
     ATTENTE(178, ThematiqueEPI) \
-    ATTENTE(179, Matiere) \
+    REEL(179, Matiere, "stored/cours/NetMatiere.h", 60, 0) \
     ATTENTE(180, AlignementPrevisionnel) \
     ATTENTE(181, AlignementMatierePrevisionnel) \
     ATTENTE(182, DetachementCDT) \
