@@ -204,11 +204,13 @@ QByteArray RemplacerTable(const QByteArray &ASection, const QString &ATag,
     return Section(elements);
 }
 
-QString VerifierAllerRetour(const TBasesEcole &ASource) {
+QString VerifierAllerRetour(const TBasesEcole &ASource,
+                            const std::function<void(TBasesEcole &)> &APreparerCible) {
     QString erreurs;
     const QByteArray section = ASource.Ecrire(&erreurs);
     if (!erreurs.isEmpty()) return QStringLiteral("écriture : ") + erreurs;
     TBasesEcole cible(false, ASource.Net->VersionBase(), ASource.Net->Produit());
+    if (APreparerCible) APreparerCible(cible);
     erreurs = cible.Lire(section);
     if (!erreurs.isEmpty()) return QStringLiteral("lecture : ") + erreurs;
     for (qsizetype i = 0; i < ASource.Net->Tables.size(); ++i) {

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 
 class TNetBaseEcoleEssai : public TNetBase {
     TAV_CLASSE(TNetBaseEcoleEssai, TNetBase)
@@ -68,8 +69,11 @@ QByteArray RemplacerTable(const QByteArray &ASection, const QString &ATag,
 
 // Writes ASource, reads it into a new bare base of the same version and product and compares
 // every stored table field by field (rows in table order). Empty when equal; otherwise the
-// first difference, or the reading's errors.
-QString VerifierAllerRetour(const TBasesEcole &ASource);
+// first difference, or the reading's errors. APreparerCible makes in the new base, before it
+// reads, the rows of tables not stored yet that the rows read refer to (made in the same
+// order as in the source, they get the same identifiers).
+QString VerifierAllerRetour(const TBasesEcole &ASource,
+                            const std::function<void(TBasesEcole &)> &APreparerCible = {});
 
 // The section of one table written by an older layout: the header (the highest identifier,
 // the count), then "ArTi" and each record through the serialiser of its stored type.

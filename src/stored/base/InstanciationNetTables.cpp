@@ -3,10 +3,12 @@
 #include "stored/base/ListeNetTables.h"
 
 // The headers of the REEL entries.
+#include "stored/cahierdetextes/NetDetachementCDT.h"
 #include "stored/classes/NetContraintesClasse.h"
 #include "stored/classes/NetMateriel.h"
 #include "stored/classes/NetNiveau.h"
 #include "stored/classes/NetSalle.h"
+#include "stored/communication/NetDepotDocumentCasier.h"
 #include "stored/cours/NetMatiere.h"
 #include "stored/etablissement/NetEntete.h"
 #include "stored/etablissement/NetEtablissement.h"

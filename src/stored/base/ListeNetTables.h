@@ -190,7 +190,7 @@
     REEL(179, Matiere, "stored/cours/NetMatiere.h", 60, 0) \
     ATTENTE(180, AlignementPrevisionnel) \
     ATTENTE(181, AlignementMatierePrevisionnel) \
-    ATTENTE(182, DetachementCDT) \
+    REEL(182, DetachementCDT, "stored/cahierdetextes/NetDetachementCDT.h", 41, 0) \
     ATTENTE(183, RelationMatiereFacultativeSessionConseil) \
     ATTENTE(184, RelationMatiereMEF) \
     ATTENTE(185, RelationRelationsMatiereMEF) \
@@ -309,7 +309,7 @@
     ATTENTE(298, Groupe) \
     ATTENTE(299, ComposanteEntiteSync) \
     ATTENTE(300, Correspondance) \
-    ATTENTE(301, DepotDocumentCasier) \
+    REEL(301, DepotDocumentCasier, "stored/communication/NetDepotDocumentCasier.h", 14, 0) \
     ATTENTE(302, InternetRelationActualitePublicEntite) \
     ATTENTE(303, ParcoursEducatif) \
     ATTENTE(304, PassageInfirmerie) \
