@@ -4,10 +4,8 @@
 
 #include "stored/base/InstanciationNetTables.h"
 
-#include "school/ServicesBaseEssai.h"
 
 #include "data/base/BaseXi.h"
-#include "data/transactions/BaseTransMemoire.h"
 #include "data/verification/ErreursVerification.h"
 
 #include "core/serialisation/BinaryFormatter.h"
@@ -127,27 +125,29 @@ TNetXi *TNetBaseEcoleEssai::Table(const QString &ATag) const {
 
 TBasesEcole::TBasesEcole(bool AInitialiser, const TypeVersion &AVersion,
                          TypeProduitOrlek AProduit, uint8_t AGenrePartenaire) {
-    if (AInitialiser) {
-        Base = CreerBaseEcoleEssai();
-        // The sites have no stored form yet: the unnamed room names none, or no file would
-        // hold the site it names.
-        const uint32_t salle = Base->XiSalle->NumeroSalleVide();
-        TypeSalle sansSite = *Base->XiSalle->GetArticleExistant(salle);
-        sansSite.NumeroSite = 0;
-        Base->XiSalle->ModifierArticle(salle, &sansSite);
-    } else {
-        TServicesBaseEssai services;
-        Base = Creer<TBaseEcoleEssai>(services);
-        TSetupBaseXi(*Base, TPtr<IBaseTrans>(Creer<TBaseTransMemoire>(Base.get()).get()));
-    }
+    Base = CreerBaseEcoleEssai();
+    // The sites have no stored form yet: the unnamed room names none, or no file would hold
+    // the site it names.
+    const uint32_t salle = Base->XiSalle->NumeroSalleVide();
+    TypeSalle sansSite = *Base->XiSalle->GetArticleExistant(salle);
+    sansSite.NumeroSite = 0;
+    Base->XiSalle->ModifierArticle(salle, &sansSite);
     Net = Creer<TNetBaseEcoleEssai>();
     Net->AffecterBaseXi(Base.get());
     Net->SetProduit(AProduit);
     Net->SetGenrePartenaire(AGenrePartenaire);
     Net->SetVersionBase(AVersion);
-    // The initial rows of the stored tables' managers, as a base read from a file has them:
-    // a round trip then compares like with like.
-    if (AInitialiser) Base->TraiterArticlesInitiaux(nullptr, false);
+    if (AInitialiser) {
+        // The initial rows of the stored tables' managers, as a base read from a file has
+        // them: a round trip then compares like with like.
+        Base->TraiterArticlesInitiaux(nullptr, false);
+        return;
+    }
+    // The base a file is read into: its stored tables empty. The tables not stored yet keep
+    // the fixture's rows, made in the same order as in every source base, so they stand for
+    // the same rows of the same file and the rows read can name them.
+    for (TNetXi *t : Net->Tables)
+        if (t && t->Table()) t->Table()->Vider();
 }
 
 TBasesEcole::~TBasesEcole() { Net->Free(); }

@@ -39,9 +39,11 @@ public:
     TNetXi *Table(const QString &ATag) const;
 };
 
-// A school base and its stored base, the stored parts made for AVersion and AProduit. A bare
-// base (AInitialiser false) has none of the reserved rows: the base a file is read into. An
-// initialised one has the fixture's rows, then those of the stored tables' managers.
+// A school base and its stored base, the stored parts made for AVersion and AProduit. An
+// initialised one has the fixture's rows, then those of the stored tables' managers. A bare
+// one (AInitialiser false) is the base a file is read into: its stored tables are empty, its
+// tables not stored yet hold the fixture's rows with the identifiers every source base gives
+// them (as if read from the same file).
 struct TBasesEcole {
     TPtr<TBaseEcoleEssai> Base;
     TPtr<TNetBaseEcoleEssai> Net;
