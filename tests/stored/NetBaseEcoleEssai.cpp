@@ -8,6 +8,8 @@
 #include "data/base/BaseXi.h"
 #include "data/verification/ErreursVerification.h"
 
+#include "data/net/NetTable.h"
+
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Flux.h"
 
@@ -132,6 +134,10 @@ TBasesEcole::TBasesEcole(bool AInitialiser, const TypeVersion &AVersion,
     TypeSalle sansSite = *Base->XiSalle->GetArticleExistant(salle);
     sansSite.NumeroSite = 0;
     Base->XiSalle->ModifierArticle(salle, &sansSite);
+    const TPtr<TCreationProfesseurEssai> creation = Creer<TCreationProfesseurEssai>(Base.get());
+    CreationProfesseur = creation.get();
+    Base->DictionnaireExtensions().AjouterExtension(ICreationProfesseur::IID,
+                                                    TPtr<IInterface>(creation->CommeInterface()));
     Net = Creer<TNetBaseEcoleEssai>();
     Net->AffecterBaseXi(Base.get());
     Net->SetProduit(AProduit);
@@ -269,4 +275,20 @@ QByteArray OctetsU32(uint32_t AValeur) {
 QByteArray OctetsChaine(const QString &AValeur) {
     const QByteArray u = AValeur.toUtf8();
     return OctetsU32(uint32_t(u.size())) + u;
+}
+
+QByteArray OctetsTableParForme(const TBasesEcole &ALectrice, const QString &ATag,
+                               const std::function<void(void *ATampon, int32_t ARang)> &ARemplir,
+                               int32_t ANombre, uint32_t ADernierIdent) {
+    auto *forme = dynamic_cast<TCustomNetTable *>(ALectrice.Net->Table(ATag));
+    if (!forme) return {};
+    const auto f = Ecrivain();
+    f->WriteCardinal(ADernierIdent);
+    f->WriteCardinal(uint32_t(ANombre));
+    for (int32_t i = 0; i < ANombre; ++i) {
+        f->WriteBuffer("ArTi", 4);
+        ARemplir(forme->Tampon(), i);
+        forme->EcrireArticleNet(f.get());
+    }
+    return Octets(f.get());
 }

@@ -12,6 +12,8 @@
 
 #include "school/BaseEcoleEssai.h"
 
+#include "stored/CreationProfesseurEssai.h"
+
 #include "data/net/DictionnaireConvertisseurs.h"
 #include "data/net/NetBase.h"
 #include "data/net/NetXi.h"
@@ -47,6 +49,8 @@ public:
 struct TBasesEcole {
     TPtr<TBaseEcoleEssai> Base;
     TPtr<TNetBaseEcoleEssai> Net;
+    // The teacher service's creation the managers call, in the base's extensions.
+    TCreationProfesseurEssai *CreationProfesseur = nullptr;
     // AGenrePartenaire: the partner kind of the file, known before the stored parts are made.
     explicit TBasesEcole(bool AInitialiser = true,
                          const TypeVersion &AVersion = TNetBase::VersionProgramme(),
@@ -81,6 +85,14 @@ QString VerifierAllerRetour(const TBasesEcole &ASource,
 // the count), then "ArTi" and each record through the serialiser of its stored type.
 template <class TNetAncien>
 QByteArray FichierAncien(const QString &ATag, const QList<TNetAncien> &AArticles);
+// The same, written through ALectrice's stored form of ATag (its layout must be TNetAncien's):
+// enciphered when that form is, as an older encrypted layout wrote it.
+template <class TNetAncien>
+QByteArray FichierAncien(const TBasesEcole &ALectrice, const QString &ATag,
+                         const QList<TNetAncien> &AArticles);
+QByteArray OctetsTableParForme(const TBasesEcole &ALectrice, const QString &ATag,
+                               const std::function<void(void *ATampon, int32_t ARang)> &ARemplir,
+                               int32_t ANombre, uint32_t ADernierIdent);
 // The table's bytes alone.
 QByteArray OctetsTableAncienne(const TInfoType *AInfo, const QList<const void *> &AArticles,
                                uint32_t ADernierIdent);
@@ -113,6 +125,21 @@ QByteArray FichierAncien(const QString &ATag, const QList<TNetAncien> &AArticles
         dernier = std::max(dernier, a.Ident);
     }
     return RemplacerTable({}, ATag, OctetsTableAncienne(InfoType<TNetAncien>(), p, dernier));
+}
+
+template <class TNetAncien>
+QByteArray FichierAncien(const TBasesEcole &ALectrice, const QString &ATag,
+                         const QList<TNetAncien> &AArticles) {
+    uint32_t dernier = 0;
+    for (const TNetAncien &a : AArticles) dernier = std::max(dernier, a.Ident);
+    return RemplacerTable(
+        {}, ATag,
+        OctetsTableParForme(
+            ALectrice, ATag,
+            [&](void *ATampon, int32_t ARang) {
+                *static_cast<TNetAncien *>(ATampon) = AArticles[ARang];
+            },
+            int32_t(AArticles.size()), dernier));
 }
 
 template <class TNet>

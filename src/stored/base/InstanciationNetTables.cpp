@@ -15,6 +15,7 @@
 #include "stored/familles/NetClasseHistorique.h"
 #include "stored/lieux/NetPays.h"
 #include "stored/previsionnel/NetClassePrev.h"
+#include "stored/professeurs/NetProfesseur.h"
 #include "stored/stages/NetDevise.h"
 
 #include "data/net/NetBase.h"

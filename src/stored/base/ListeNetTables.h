@@ -222,7 +222,7 @@
     ATTENTE(211, RelationInspecteurDiscipline) \
     ATTENTE(212, RelationLieuxDeStageSiegeSocial) \
     REEL(213, Salle, "stored/classes/NetSalle.h", 40, 0) \
-    ATTENTE(214, Professeur) \
+    REEL(214, Professeur, "stored/professeurs/NetProfesseur.h", 400, 0) \
     ATTENTE(215, BasesProfesseurs) \
     ATTENTE(216, ChapitreEltPgm) \
     ATTENTE(217, DemandeTravaux) \
