@@ -17,6 +17,7 @@
 #include "stored/previsionnel/NetClassePrev.h"
 #include "stored/professeurs/NetProfesseur.h"
 #include "stored/stages/NetDevise.h"
+#include "stored/viescolaire/NetRetard.h"
 
 #include "data/net/NetBase.h"
 

@@ -456,7 +456,7 @@
     ATTENTE(445, ProgrammationPunition) \
     ATTENTE(446, RelationIncidentProtagoniste) \
     ATTENTE(447, RelationProfilAutorisationNaturePunitionSanction) \
-    ATTENTE(448, Retard) \
+    REEL(448, Retard, "stored/viescolaire/NetRetard.h", 64, 0) \
     ATTENTE(449, ConvocationDirIzirorarEvenement) \
     ATTENTE(450, Sanction) \
     ATTENTE(451, ElementDossier) \
