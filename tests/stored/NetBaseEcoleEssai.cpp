@@ -4,7 +4,6 @@
 
 #include "stored/base/InstanciationNetTables.h"
 
-
 #include "data/base/BaseXi.h"
 #include "data/verification/ErreursVerification.h"
 
@@ -125,8 +124,8 @@ TNetXi *TNetBaseEcoleEssai::Table(const QString &ATag) const {
     return nullptr;
 }
 
-TBasesEcole::TBasesEcole(bool AInitialiser, const TypeVersion &AVersion,
-                         TypeProduitOrlek AProduit, uint8_t AGenrePartenaire) {
+TBasesEcole::TBasesEcole(bool AInitialiser, const TypeVersion &AVersion, TypeProduitOrlek AProduit,
+                         uint8_t AGenrePartenaire) {
     Base = CreerBaseEcoleEssai();
     // The sites have no stored form yet: the unnamed room names none, or no file would hold
     // the site it names.

@@ -132,14 +132,13 @@ QByteArray FichierAncien(const TBasesEcole &ALectrice, const QString &ATag,
                          const QList<TNetAncien> &AArticles) {
     uint32_t dernier = 0;
     for (const TNetAncien &a : AArticles) dernier = std::max(dernier, a.Ident);
-    return RemplacerTable(
-        {}, ATag,
-        OctetsTableParForme(
-            ALectrice, ATag,
-            [&](void *ATampon, int32_t ARang) {
-                *static_cast<TNetAncien *>(ATampon) = AArticles[ARang];
-            },
-            int32_t(AArticles.size()), dernier));
+    return RemplacerTable({}, ATag,
+                          OctetsTableParForme(
+                              ALectrice, ATag,
+                              [&](void *ATampon, int32_t ARang) {
+                                  *static_cast<TNetAncien *>(ATampon) = AArticles[ARang];
+                              },
+                              int32_t(AArticles.size()), dernier));
 }
 
 template <class TNet>

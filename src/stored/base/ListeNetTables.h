@@ -403,7 +403,7 @@
     ATTENTE(392, RelationListeDiffusionEntite) \
     ATTENTE(393, RelationListeDiffusionIndividu) \
     ATTENTE(394, RelationMessageDocJointEtablissement) \
-    ATTENTE(395, SaisiePrecision) \
+    REEL(395, SaisiePrecision, "stored/enseignements/NetSaisiePrecision.h", 50, 0) \
     ATTENTE(396, Service) \
     ATTENTE(397, Appreciation) \
     ATTENTE(398, AppreciationAnnuelle) \

@@ -13,8 +13,8 @@ void TNetDetachementCDT::ConvertirDepuisNet(TPtr<IErreur> &AErreurs,
     AArticle.Duree = ANet.Duree;
     AArticle.Periode = ANet.Periode;
     AArticle.DomaineDetachement = ANet.DomaineDetachement;
-    AArticle.NumeroMatiere = TraduireIdentEnNumero(b ? b->XiMatiere : nullptr, ANet.IdentMatiere,
-                                                   true, this, AErreurs);
+    AArticle.NumeroMatiere =
+        TraduireIdentEnNumero(b ? b->XiMatiere : nullptr, ANet.IdentMatiere, true, this, AErreurs);
     AArticle.DomaineAppel = ANet.DomaineAppel;
     AArticle.DomaineAppelSaisieProprietaire = ANet.DomaineAppelSaisieProprietaire;
 }

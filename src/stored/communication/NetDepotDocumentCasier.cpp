@@ -19,9 +19,8 @@ void LireCommun(const TNetViVur &ATable, TPtr<IErreur> &AErreurs, const TNet &AN
                 TypeDestinataireDocsCasiers AGenre, TypeDepotDocumentCasier &AArticle) {
     TBaseViVur *b = ATable.BaseViVur();
     AArticle.Ident = ANet.Ident;
-    AArticle.NumeroDocumentCasier =
-        TraduireIdentEnNumero(b ? b->XiDocumentCasier : nullptr, ANet.IdentDocumentCasier, true,
-                              &ATable, AErreurs);
+    AArticle.NumeroDocumentCasier = TraduireIdentEnNumero(
+        b ? b->XiDocumentCasier : nullptr, ANet.IdentDocumentCasier, true, &ATable, AErreurs);
     AArticle.GenreDestinataire = AGenre;
     AArticle.StatutDocument = ANet.StatutDocument;
     AArticle.NumeroDestinataire = ATable.TraduireIdentGenreEnNumero<TypeDestinataireDocsCasiers>(
@@ -64,9 +63,8 @@ void TNetDepotDocumentCasier::ConvertirVersNet(TPtr<IErreur> &AErreurs,
                                                uint32_t) {
     TBaseViVur *b = BaseViVur();
     ANet.Ident = AArticle.Ident;
-    ANet.IdentDocumentCasier = TraduireNumeroEnIdent(b ? b->XiDocumentCasier : nullptr,
-                                                     AArticle.NumeroDocumentCasier, true, this,
-                                                     AErreurs);
+    ANet.IdentDocumentCasier = TraduireNumeroEnIdent(
+        b ? b->XiDocumentCasier : nullptr, AArticle.NumeroDocumentCasier, true, this, AErreurs);
     ANet.GenreDestinataire = AArticle.GenreDestinataire;
     ANet.IdentDestinataire = TraduireNumeroGenreEnIdent<TypeDestinataireDocsCasiers>(
         AArticle.GenreDestinataire, AArticle.NumeroDestinataire, true,
@@ -86,8 +84,7 @@ void TNetDepotDocumentCasierAvant27::ConvertirDepuisNet(
 void TNetDepotDocumentCasierAvant26::ConvertirDepuisNet(
     TPtr<IErreur> &AErreurs, const TypeNetDepotDocumentCasierAvant26 &ANet,
     TypeDepotDocumentCasier &AArticle, uint8_t) {
-    LireCommun(*this, AErreurs, ANet, DestinataireDepuisAvant26(ANet.GenreDestinataire),
-               AArticle);
+    LireCommun(*this, AErreurs, ANet, DestinataireDepuisAvant26(ANet.GenreDestinataire), AArticle);
     // The layout had no date: the document's, or none when the document is gone.
     const TXiDocumentCasier *documents = BaseViVur() ? BaseViVur()->XiDocumentCasier : nullptr;
     const TypeDocumentCasier *document =
@@ -100,11 +97,11 @@ void TNetDepotDocumentCasierAvant26::ConvertirDepuisNet(
 
 TNetXi *TInstanciateurDepotDocumentCasier::Instancier(TNetBase &ABase, uint32_t ATaille,
                                                       uint8_t AOption) {
-    return ABase.CreerNetTable(
-        ChoisirForme(ABase.VersionBase(),
-                     {{{26}, ClasseNetXi<TNetDepotDocumentCasierAvant26>()},
-                      {{27}, ClasseNetXi<TNetDepotDocumentCasierAvant27>()}},
-                     ClasseNetXi<TNetDepotDocumentCasier>()),
-        TXiDepotDocumentCasier::ClassType(), QStringLiteral("DEPOTDOCUMENTCASIER"),
-        TypeVersion{25, 0, 0, 0}, ATaille, AOption, false);
+    return ABase.CreerNetTable(ChoisirForme(ABase.VersionBase(),
+                                            {{{26}, ClasseNetXi<TNetDepotDocumentCasierAvant26>()},
+                                             {{27}, ClasseNetXi<TNetDepotDocumentCasierAvant27>()}},
+                                            ClasseNetXi<TNetDepotDocumentCasier>()),
+                               TXiDepotDocumentCasier::ClassType(),
+                               QStringLiteral("DEPOTDOCUMENTCASIER"), TypeVersion{25, 0, 0, 0},
+                               ATaille, AOption, false);
 }

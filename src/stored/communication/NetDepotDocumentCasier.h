@@ -15,9 +15,8 @@ enum TypeDestinataireDocsCasiersAvant27 : uint8_t {
     DDCAv27_Personnel,
     DDCAv27_Professeur
 };
-TAV_INFO_TYPE_ENUMERATION(TypeDestinataireDocsCasiersAvant27, u"DDCAv27_Classe",
-                          u"DDCAv27_Groupe", u"DDCAv27_MaitreDeStage", u"DDCAv27_Personnel",
-                          u"DDCAv27_Professeur")
+TAV_INFO_TYPE_ENUMERATION(TypeDestinataireDocsCasiersAvant27, u"DDCAv27_Classe", u"DDCAv27_Groupe",
+                          u"DDCAv27_MaitreDeStage", u"DDCAv27_Personnel", u"DDCAv27_Professeur")
 
 // "DEPOTDOCUMENTCASIER": the document (required) and the recipient (required, in the table of
 // its genre) by identifier.

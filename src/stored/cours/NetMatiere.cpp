@@ -25,12 +25,10 @@ void LireCommun(const TNetViVur &ATable, TPtr<IErreur> &AErreurs, const TNet &AN
     AArticle.LibelleLong = ANet.LibelleLong;
     AArticle.CouleurMatiere = ANet.CouleurMatiere;
     AArticle.EffectifParGroupe = ANet.EffectifParGroupe;
-    AArticle.NumeroMetaMatiere = TraduireIdentEnNumero(b ? b->XiMetaMatiere : nullptr,
-                                                       ANet.IdentMetaMatiere, false, &ATable,
-                                                       AErreurs);
-    AArticle.NumeroDiscipline = TraduireIdentEnNumero(b ? b->XiDiscipline : nullptr,
-                                                      ANet.IdentDiscipline, false, &ATable,
-                                                      AErreurs);
+    AArticle.NumeroMetaMatiere = TraduireIdentEnNumero(
+        b ? b->XiMetaMatiere : nullptr, ANet.IdentMetaMatiere, false, &ATable, AErreurs);
+    AArticle.NumeroDiscipline = TraduireIdentEnNumero(
+        b ? b->XiDiscipline : nullptr, ANet.IdentDiscipline, false, &ATable, AErreurs);
     AArticle.EstSpecialite = ANet.EstSpecialite;
     AArticle.EstLVE = ANet.EstLVE;
 }
@@ -64,9 +62,8 @@ void TNetMatiere::ConvertirVersNet(TPtr<IErreur> &AErreurs, const TypeMatiere &A
     ANet.LibelleLong = AArticle.LibelleLong;
     ANet.CouleurMatiere = AArticle.CouleurMatiere;
     ANet.EffectifParGroupe = AArticle.EffectifParGroupe;
-    ANet.IdentMetaMatiere = TraduireNumeroEnIdent(b ? b->XiMetaMatiere : nullptr,
-                                                  AArticle.NumeroMetaMatiere, false, this,
-                                                  AErreurs);
+    ANet.IdentMetaMatiere = TraduireNumeroEnIdent(
+        b ? b->XiMetaMatiere : nullptr, AArticle.NumeroMetaMatiere, false, this, AErreurs);
     ANet.IdentDiscipline = TraduireNumeroEnIdent(b ? b->XiDiscipline : nullptr,
                                                  AArticle.NumeroDiscipline, false, this, AErreurs);
     ANet.EstSpecialite = AArticle.EstSpecialite;
@@ -177,12 +174,12 @@ void TConvertisseurMatiereLVEPrimaireAvant2017_2_4::TraiterPostLecture(TPtr<IErr
 
 TNetXi *TInstanciateurMatiere::Instancier(TNetBase &ABase, uint32_t ATaille, uint8_t AOption) {
     const TypeVersion version = ABase.VersionBase();
-    TNetXi *net = ABase.CreerNetTable(
-        ChoisirForme(version, {{{27}, ClasseNetXi<TNetMatiereAvant27>()}},
-                     ClasseNetXi<TNetMatiere>()),
-        TXiMatiere::ClassType(), QStringLiteral("MATIERE"),
-        VersionMinSelonProduit(ABase.Produit(), {{PKV_DIZUDO, {20, 0, 0, 0}}}), ATaille, AOption,
-        false);
+    TNetXi *net =
+        ABase.CreerNetTable(ChoisirForme(version, {{{27}, ClasseNetXi<TNetMatiereAvant27>()}},
+                                         ClasseNetXi<TNetMatiere>()),
+                            TXiMatiere::ClassType(), QStringLiteral("MATIERE"),
+                            VersionMinSelonProduit(ABase.Produit(), {{PKV_DIZUDO, {20, 0, 0, 0}}}),
+                            ATaille, AOption, false);
     if (net) AttacherActionIdPartenaire(ABase, net);
     DeclarerGestionnaireArticlesInitiaux(
         ABase, net, TXiMatiere::ClassType(),
@@ -192,8 +189,7 @@ TNetXi *TInstanciateurMatiere::Instancier(TNetBase &ABase, uint32_t ATaille, uin
     if (convertisseurs && version < TypeVersion{26})
         convertisseurs->AjouterConvertisseur(
             QStringLiteral("C_Cvt_MatiereDirIzirorarAvant26"),
-            TPtr<IInterface>(
-                Creer<TConvertisseurMatiereDirIzirorarAvant26>(b)->CommeInterface()));
+            TPtr<IInterface>(Creer<TConvertisseurMatiereDirIzirorarAvant26>(b)->CommeInterface()));
     if (convertisseurs && version < TypeVersion{2017, 0, 2, 4})
         convertisseurs->AjouterConvertisseur(
             QStringLiteral("C_Cvt_MatiereLVEPrimaireAvant2017_2_4"),

@@ -5,6 +5,7 @@
 #include "stored/socle/ChoixForme.h"
 
 #include "school/classes/Salle.h"
+#include "school/cours/Matiere.h"
 #include "school/eleves/Authentifiant.h"
 #include "school/eleves/Civilite.h"
 #include "school/etablissement/FichierExterne.h"
@@ -12,6 +13,8 @@
 #include "school/etablissement/Grade.h"
 #include "school/lieux/Coordonnees.h"
 #include "school/lieux/Ville.h"
+#include "school/occupation/RelationRessourceJourDemiPension.h"
+#include "school/parametres/ParametresAnnee.h"
 #include "school/personnels/AutorisationProfesseur.h"
 #include "school/personnels/ContraintesProfesseur.h"
 #include "school/personnels/Discipline.h"
@@ -20,11 +23,8 @@
 #include "school/personnels/ModaliteService.h"
 #include "school/personnels/NatureSupport.h"
 #include "school/personnels/Statut.h"
-#include "school/tables/O365.h"
-#include "school/cours/Matiere.h"
-#include "school/occupation/RelationRessourceJourDemiPension.h"
-#include "school/parametres/ParametresAnnee.h"
 #include "school/professeurs/RelationProfNiveau.h"
+#include "school/tables/O365.h"
 #include "school/types/GenreRessource.h"
 
 #include "data/net/NetBase.h"
@@ -60,8 +60,8 @@ void LireCommun(const TNetViVur &T, TPtr<IErreur> &E, const TNet &N, TypeProfess
     A.Infos = N.Infos;
     // The unsigned count, bit for bit.
     A.NombreDOccurences = int32_t(N.NombreDOccurences);
-    A.NumeroInspecteur = lire(TableEcole(T, &TBaseViVur::XiInspecteurPedagogique), N.IdentInspecteur,
-                              false);
+    A.NumeroInspecteur =
+        lire(TableEcole(T, &TBaseViVur::XiInspecteurPedagogique), N.IdentInspecteur, false);
     A.NumeroCivilite = lire(TableEcole(T, &TBaseViVur::XiCivilite), N.IdentCivilite, false);
     A.NumeroIndividu = N.NumeroIndividu;
     A.NumeroStatut = lire(TableEcole(T, &TBaseViVur::XiStatut), N.IdentStatut, true);
@@ -74,7 +74,8 @@ void LireCommun(const TNetViVur &T, TPtr<IErreur> &E, const TNet &N, TypeProfess
         lire(TableEcole(T, &TBaseViVur::XiAutorisationProfesseur), N.IdentAutorisation, true);
     A.NumeroContraintes =
         lire(TableEcole(T, &TBaseViVur::XiContraintesProfesseur), N.IdentContraintes, true);
-    A.NumeroCoordonnees = lire(TableEcole(T, &TBaseViVur::XiCoordonnees), N.IdentCoordonnees, false);
+    A.NumeroCoordonnees =
+        lire(TableEcole(T, &TBaseViVur::XiCoordonnees), N.IdentCoordonnees, false);
     const TXiClientServeur_ *authentifiants = TableEcole(T, &TBaseViVur::XiAuthentifiant);
     A.NumeroAuthentifiant = lire(authentifiants, N.IdentAuthentifiant, true);
     A.NumeroAuthentifiantENT = lire(authentifiants, N.IdentAuthentifiantENT, true);
@@ -87,12 +88,14 @@ void LireCommun(const TNetViVur &T, TPtr<IErreur> &E, const TNet &N, TypeProfess
         lire(TableEcole(T, &TBaseViVur::XiModaliteAffectation), N.IdentModaliteAffectation, false);
     A.NumeroModaliteService =
         lire(TableEcole(T, &TBaseViVur::XiModaliteService), N.IdentModaliteService, false);
-    A.NumeroFonctionProf = lire(TableEcole(T, &TBaseViVur::XiFonctionProf), N.IdentFonctionProf, false);
+    A.NumeroFonctionProf =
+        lire(TableEcole(T, &TBaseViVur::XiFonctionProf), N.IdentFonctionProf, false);
     A.NumeroNatureSupport =
         lire(TableEcole(T, &TBaseViVur::XiNatureSupport), N.IdentNatureSupport, false);
     A.NumeroDisciplineRecrut =
         lire(TableEcole(T, &TBaseViVur::XiDiscipline), N.IdentDisciplineRecrut, false);
-    A.NumeroVilleNaissance = lire(TableEcole(T, &TBaseViVur::XiVille), N.IdentVilleNaissance, false);
+    A.NumeroVilleNaissance =
+        lire(TableEcole(T, &TBaseViVur::XiVille), N.IdentVilleNaissance, false);
     A.NumeroFichierExternePhoto =
         lire(TableEcole(T, &TBaseViVur::XiFichierExterne), N.IdentFichierExternePhoto, false);
     A.QuotiteAnnuelle = N.QuotiteAnnuelle;
@@ -128,7 +131,8 @@ void LireCommun(const TNetViVur &T, TPtr<IErreur> &E, const TNet &N, TypeProfess
 template <class TNet>
 void LireAvecDates(const TNetViVur &T, TPtr<IErreur> &E, const TNet &N, TypeProfesseur &A) {
     LireCommun(T, E, N, A);
-    A.NumeroO365 = TraduireIdentEnNumero(TableEcole(T, &TBaseViVur::XiO365), N.IdentO365, false, &T, E);
+    A.NumeroO365 =
+        TraduireIdentEnNumero(TableEcole(T, &TBaseViVur::XiO365), N.IdentO365, false, &T, E);
     A.DateDebutConsultationCDT = N.DateDebutConsultationCDT;
     A.DateFinConsultationCDT = N.DateFinConsultationCDT;
 }
@@ -155,8 +159,8 @@ void TNetProfesseur::ConvertirVersNet(TPtr<IErreur> &E, const TypeProfesseur &A,
     N.AbreviationNom = A.AbreviationNom;
     N.Infos = A.Infos;
     N.NombreDOccurences = uint32_t(A.NombreDOccurences);
-    N.IdentInspecteur = ecrire(TableEcole(T, &TBaseViVur::XiInspecteurPedagogique), A.NumeroInspecteur,
-                               false);
+    N.IdentInspecteur =
+        ecrire(TableEcole(T, &TBaseViVur::XiInspecteurPedagogique), A.NumeroInspecteur, false);
     N.IdentCivilite = ecrire(TableEcole(T, &TBaseViVur::XiCivilite), A.NumeroCivilite, false);
     N.IdentDiscipline = 0;
     N.NumeroIndividu = A.NumeroIndividu;
@@ -168,7 +172,8 @@ void TNetProfesseur::ConvertirVersNet(TPtr<IErreur> &E, const TypeProfesseur &A,
         ecrire(TableEcole(T, &TBaseViVur::XiAutorisationProfesseur), A.NumeroAutorisation, true);
     N.IdentContraintes =
         ecrire(TableEcole(T, &TBaseViVur::XiContraintesProfesseur), A.NumeroContraintes, true);
-    N.IdentCoordonnees = ecrire(TableEcole(T, &TBaseViVur::XiCoordonnees), A.NumeroCoordonnees, false);
+    N.IdentCoordonnees =
+        ecrire(TableEcole(T, &TBaseViVur::XiCoordonnees), A.NumeroCoordonnees, false);
     N.IdentO365 = ecrire(TableEcole(T, &TBaseViVur::XiO365), A.NumeroO365, false);
     const TXiClientServeur_ *authentifiants = TableEcole(T, &TBaseViVur::XiAuthentifiant);
     N.IdentAuthentifiant = ecrire(authentifiants, A.NumeroAuthentifiant, true);
@@ -178,16 +183,18 @@ void TNetProfesseur::ConvertirVersNet(TPtr<IErreur> &E, const TypeProfesseur &A,
     N.IdentAuthentifiantIManuel = ecrire(authentifiants, A.NumeroAuthentifiantIManuel, false);
     N.IdentAuthentifiantImportENT = ecrire(authentifiants, A.NumeroAuthentifiantImportENT, false);
     N.IdentGrade = ecrire(TableEcole(T, &TBaseViVur::XiGrade), A.NumeroGrade, false);
-    N.IdentModaliteAffectation =
-        ecrire(TableEcole(T, &TBaseViVur::XiModaliteAffectation), A.NumeroModaliteAffectation, false);
+    N.IdentModaliteAffectation = ecrire(TableEcole(T, &TBaseViVur::XiModaliteAffectation),
+                                        A.NumeroModaliteAffectation, false);
     N.IdentModaliteService =
         ecrire(TableEcole(T, &TBaseViVur::XiModaliteService), A.NumeroModaliteService, false);
-    N.IdentFonctionProf = ecrire(TableEcole(T, &TBaseViVur::XiFonctionProf), A.NumeroFonctionProf, false);
+    N.IdentFonctionProf =
+        ecrire(TableEcole(T, &TBaseViVur::XiFonctionProf), A.NumeroFonctionProf, false);
     N.IdentNatureSupport =
         ecrire(TableEcole(T, &TBaseViVur::XiNatureSupport), A.NumeroNatureSupport, false);
     N.IdentDisciplineRecrut =
         ecrire(TableEcole(T, &TBaseViVur::XiDiscipline), A.NumeroDisciplineRecrut, false);
-    N.IdentVilleNaissance = ecrire(TableEcole(T, &TBaseViVur::XiVille), A.NumeroVilleNaissance, false);
+    N.IdentVilleNaissance =
+        ecrire(TableEcole(T, &TBaseViVur::XiVille), A.NumeroVilleNaissance, false);
     N.IdentFichierExternePhoto =
         ecrire(TableEcole(T, &TBaseViVur::XiFichierExterne), A.NumeroFichierExternePhoto, false);
     N.QuotiteAnnuelle = A.QuotiteAnnuelle;
@@ -247,9 +254,8 @@ void TNetProfesseurAvant2600::ConvertirDepuisNet(TPtr<IErreur> &AErreurs,
                                                  TypeProfesseur &AArticle, uint8_t) {
     // The national staff number and the web settings are not kept.
     LireCommun(*this, AErreurs, ANet, AArticle);
-    AArticle.NumeroO365 =
-        TraduireIdentEnNumero(TableEcole(*this, &TBaseViVur::XiO365), ANet.IdentVeziDaz, false, this,
-                              AErreurs);
+    AArticle.NumeroO365 = TraduireIdentEnNumero(TableEcole(*this, &TBaseViVur::XiO365),
+                                                ANet.IdentVeziDaz, false, this, AErreurs);
     AArticle.EstMembreDuCA = false;
     AArticle.GuidVieEtab = QString();
     // The layout had no consultation dates: from today, kept within the school year, to the
@@ -287,14 +293,12 @@ uint32_t TGestionnaireArticlesInitiauxProfesseur::AssurerProfesseur(
                          ANumero, TypeGenreRessource::Professeur))
                     try {
                         b->XiRelationRessourceJourDemiPension->Supprimer(TCardinalDynArray{r});
-                    } catch (const Exception &) {
-                    }
+                    } catch (const Exception &) {}
             if (b->XiRelationProfNiveau)
                 for (const uint32_t r : b->XiRelationProfNiveau->RelationsDeProfesseur(ANumero))
                     try {
                         b->XiRelationProfNiveau->Supprimer(TCardinalDynArray{r});
-                    } catch (const Exception &) {
-                    }
+                    } catch (const Exception &) {}
         },
         [&]() -> uint32_t {
             TPtr<ICreationProfesseur> service;
@@ -320,23 +324,22 @@ void TGestionnaireArticlesInitiauxProfesseur::CreerArticlesReferences(bool AVeri
 void TGestionnaireArticlesInitiauxProfesseur::CreerArticlesInitiaux(bool AVerificationSeule) {
     TBaseViVur *b = BaseViVur();
     if (!b || !b->XiProfesseur) return;
-    b->XiProfesseur->SetNumeroProfesseurNonDesigne(
-        AssurerProfesseur(AVerificationSeule, OCPr_Pre_NonDesigne,
-                          TXiProfesseur::NomProfesseurNonDesigne(),
-                          TXiProfesseur::NombreDOccurencesNonDesigne));
+    b->XiProfesseur->SetNumeroProfesseurNonDesigne(AssurerProfesseur(
+        AVerificationSeule, OCPr_Pre_NonDesigne, TXiProfesseur::NomProfesseurNonDesigne(),
+        TXiProfesseur::NombreDOccurencesNonDesigne));
 }
 
 TNetXi *TInstanciateurProfesseur::Instancier(TNetBase &ABase, uint32_t ATaille, uint8_t AOption) {
     const TypeVersion version = ABase.VersionBase();
-    TNetXi *net = ABase.CreerNetTable(
-        ChoisirForme(version,
-                     {{{26}, ClasseNetXi<TNetProfesseurAvant2600>()},
-                      {{27}, ClasseNetXi<TNetProfesseurAvant2700>()},
-                      {{2017}, ClasseNetXi<TNetProfesseurAvant2017>()}},
-                     ClasseNetXi<TNetProfesseur>()),
-        TXiProfesseur::ClassType(), QStringLiteral("PROFESSEUR"),
-        VersionMinSelonProduit(ABase.Produit(), {{PKV_DIZUDO, {20, 0, 0, 0}}}), ATaille, AOption,
-        !(version < TypeVersion{27}));
+    TNetXi *net =
+        ABase.CreerNetTable(ChoisirForme(version,
+                                         {{{26}, ClasseNetXi<TNetProfesseurAvant2600>()},
+                                          {{27}, ClasseNetXi<TNetProfesseurAvant2700>()},
+                                          {{2017}, ClasseNetXi<TNetProfesseurAvant2017>()}},
+                                         ClasseNetXi<TNetProfesseur>()),
+                            TXiProfesseur::ClassType(), QStringLiteral("PROFESSEUR"),
+                            VersionMinSelonProduit(ABase.Produit(), {{PKV_DIZUDO, {20, 0, 0, 0}}}),
+                            ATaille, AOption, !(version < TypeVersion{27}));
     if (net) AttacherActionIdPartenaire(ABase, net);
     DeclarerGestionnaireArticlesInitiaux(ABase, net, TXiProfesseur::ClassType(),
                                          Creer<TGestionnaireArticlesInitiauxProfesseur>(

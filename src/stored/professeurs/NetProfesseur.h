@@ -144,31 +144,31 @@ struct TypeNetProfesseurAvant2600 {
 
 #define X TAV_NET_CHAMP
 #define D TAV_NET_CHAMP_DATE
-TAV_NET_ENREGISTREMENT(TypeNetProfesseur TAV_NET_PROFESSEUR_DEBUT(X), TAV_CHAMP(IdentO365)
-                                 TAV_NET_PROFESSEUR_MILIEU(X),
-                             TAV_CHAMP(ConsultationCDTAutorisee),
-                             TAV_CHAMP_DATE(DateDebutConsultationCDT),
-                             TAV_CHAMP_DATE(DateFinConsultationCDT) TAV_NET_PROFESSEUR_FIN(X),
-                             TAV_CHAMP(CommunicationAutorisation), TAV_CHAMP(EstMembreDuCA),
-                             TAV_CHAMP(GuidVieEtab))
+TAV_NET_ENREGISTREMENT(TypeNetProfesseur TAV_NET_PROFESSEUR_DEBUT(X),
+                       TAV_CHAMP(IdentO365) TAV_NET_PROFESSEUR_MILIEU(X),
+                       TAV_CHAMP(ConsultationCDTAutorisee),
+                       TAV_CHAMP_DATE(DateDebutConsultationCDT),
+                       TAV_CHAMP_DATE(DateFinConsultationCDT) TAV_NET_PROFESSEUR_FIN(X),
+                       TAV_CHAMP(CommunicationAutorisation), TAV_CHAMP(EstMembreDuCA),
+                       TAV_CHAMP(GuidVieEtab))
 TAV_NET_ENREGISTREMENT(TypeNetProfesseurAvant2017 TAV_NET_PROFESSEUR_DEBUT(X),
-                             TAV_CHAMP(IdentO365) TAV_NET_PROFESSEUR_MILIEU(X),
-                             TAV_CHAMP(ConsultationCDTAutorisee),
-                             TAV_CHAMP_DATE(DateDebutConsultationCDT),
-                             TAV_CHAMP_DATE(DateFinConsultationCDT) TAV_NET_PROFESSEUR_FIN(X),
-                             TAV_CHAMP(CommunicationAutorisation), TAV_CHAMP(IDKiosque))
+                       TAV_CHAMP(IdentO365) TAV_NET_PROFESSEUR_MILIEU(X),
+                       TAV_CHAMP(ConsultationCDTAutorisee),
+                       TAV_CHAMP_DATE(DateDebutConsultationCDT),
+                       TAV_CHAMP_DATE(DateFinConsultationCDT) TAV_NET_PROFESSEUR_FIN(X),
+                       TAV_CHAMP(CommunicationAutorisation), TAV_CHAMP(IDKiosque))
 TAV_NET_ENREGISTREMENT(TypeNetProfesseurAvant2700 TAV_NET_PROFESSEUR_DEBUT(X),
-                             TAV_CHAMP(IdentO365) TAV_NET_PROFESSEUR_MILIEU(X),
-                             TAV_CHAMP(NUMEN), TAV_CHAMP(ConsultationCDTAutorisee),
-                             TAV_CHAMP_DATE(DateDebutConsultationCDT),
-                             TAV_CHAMP_DATE(DateFinConsultationCDT) TAV_NET_PROFESSEUR_FIN(X),
-                             TAV_CHAMP(IDPartenaire), TAV_CHAMP(CommunicationAutorisation),
-                             TAV_CHAMP(IDKiosque))
+                       TAV_CHAMP(IdentO365) TAV_NET_PROFESSEUR_MILIEU(X), TAV_CHAMP(NUMEN),
+                       TAV_CHAMP(ConsultationCDTAutorisee),
+                       TAV_CHAMP_DATE(DateDebutConsultationCDT),
+                       TAV_CHAMP_DATE(DateFinConsultationCDT) TAV_NET_PROFESSEUR_FIN(X),
+                       TAV_CHAMP(IDPartenaire), TAV_CHAMP(CommunicationAutorisation),
+                       TAV_CHAMP(IDKiosque))
 TAV_NET_ENREGISTREMENT(TypeNetProfesseurAvant2600 TAV_NET_PROFESSEUR_DEBUT(X),
-                             TAV_CHAMP(IdentVeziDaz) TAV_NET_PROFESSEUR_MILIEU(X),
-                             TAV_CHAMP(NUMEN), TAV_CHAMP(ParametresInternet),
-                             TAV_CHAMP(ConsultationCDTAutorisee) TAV_NET_PROFESSEUR_FIN(X),
-                             TAV_CHAMP(IDPartenaire), TAV_CHAMP(CommunicationAutorisation))
+                       TAV_CHAMP(IdentVeziDaz) TAV_NET_PROFESSEUR_MILIEU(X), TAV_CHAMP(NUMEN),
+                       TAV_CHAMP(ParametresInternet),
+                       TAV_CHAMP(ConsultationCDTAutorisee) TAV_NET_PROFESSEUR_FIN(X),
+                       TAV_CHAMP(IDPartenaire), TAV_CHAMP(CommunicationAutorisation))
 #undef X
 #undef D
 #undef TAV_NET_DECLARER

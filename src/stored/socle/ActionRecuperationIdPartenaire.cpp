@@ -38,10 +38,11 @@ void TActionRecuperationIdPartenaire::Executer(TPtr<IErreur> &AErreurs, uint32_t
             return;
         TPtr<IIdentifiantsPartenaires> service;
         if (!BaseXi() || !BaseXi()->TryGetExtension(service)) {
-            AjouterErreurFille(NouvelleErreur(Format(ChargerChaineRessourceTraduite(
-                                                         ActionRecuperationIdPartenaire_RS_ServiceAbsent),
-                                                     QStringLiteral("IIdentifiantsPartenaires"))),
-                               AErreurs);
+            AjouterErreurFille(
+                NouvelleErreur(Format(
+                    ChargerChaineRessourceTraduite(ActionRecuperationIdPartenaire_RS_ServiceAbsent),
+                    QStringLiteral("IIdentifiantsPartenaires"))),
+                AErreurs);
             return;
         }
         uint32_t numeroSource = service->SourceDeNom(source);
@@ -60,8 +61,8 @@ void AttacherActionIdPartenaire(TNetBase &ABase, TNetXi *ANet) {
     if (!net) return;
     const TypeVersion &v = ABase.VersionBase();
     if (v < TypeVersion{25} || !(v < TypeVersion{27})) return;
-    auto action =
-        std::make_unique<TActionRecuperationIdPartenaire>(net->BaseViVur(), ABase.GenrePartenaire());
+    auto action = std::make_unique<TActionRecuperationIdPartenaire>(net->BaseViVur(),
+                                                                    ABase.GenrePartenaire());
     net->SetActionIdPartenaire(action.get());
     net->AjouterActionPostLecture(std::move(action));
 }

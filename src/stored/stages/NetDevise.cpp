@@ -21,8 +21,8 @@ void TNetDevise::ConvertirDepuisNet(TPtr<IErreur> &, const TypeNetDevise &ANet,
     AArticle.SymboleUnicode = ANet.SymboleUnicode;
 }
 
-void TNetDevise::ConvertirVersNet(TPtr<IErreur> &, const TypeDevise &AArticle,
-                                  TypeNetDevise &ANet, uint8_t, uint32_t) {
+void TNetDevise::ConvertirVersNet(TPtr<IErreur> &, const TypeDevise &AArticle, TypeNetDevise &ANet,
+                                  uint8_t, uint32_t) {
     ANet.Ident = AArticle.Ident;
     ANet.Code = AArticle.Code;
     ANet.Libelle = AArticle.Libelle;

@@ -27,8 +27,8 @@ public:
 protected:
     void ConvertirDepuisNet(TPtr<IErreur> &AErreurs, const TypeNetDevise &ANet,
                             TypeDevise &AArticle, uint8_t AFlag) override;
-    void ConvertirVersNet(TPtr<IErreur> &AErreurs, const TypeDevise &AArticle,
-                          TypeNetDevise &ANet, uint8_t AFlag, uint32_t ANumero) override;
+    void ConvertirVersNet(TPtr<IErreur> &AErreurs, const TypeDevise &AArticle, TypeNetDevise &ANet,
+                          uint8_t AFlag, uint32_t ANumero) override;
 };
 
 // The five usual currencies, each made when no currency has its code (the label in the

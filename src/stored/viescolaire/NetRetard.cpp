@@ -2,12 +2,12 @@
 
 #include "stored/socle/ChoixForme.h"
 
-#include "school/viescolaire/LettreType.h"
-#include "school/viescolaire/SMSType.h"
 #include "school/classes/Eleve.h"
 #include "school/professeurs/Professeur.h"
+#include "school/viescolaire/LettreType.h"
 #include "school/viescolaire/MotifRetard.h"
 #include "school/viescolaire/Punition.h"
+#include "school/viescolaire/SMSType.h"
 
 #include "data/net/NetBase.h"
 
@@ -43,8 +43,7 @@ void LireCommun(const TNetViVur &T, TPtr<IErreur> &E, const TNet &N, TypeRetard 
     A.Duree = N.Duree;
     A.Justification = N.Justification;
     A.NumeroPunition = lire(TableEcole(T, &TBaseViVur::XiPunition), N.IdentPunition, false);
-    A.NumeroMotifParent =
-        lire(TableEcole(T, &TBaseViVur::XiMotifRetard), N.IdentMotifParent, true);
+    A.NumeroMotifParent = lire(TableEcole(T, &TBaseViVur::XiMotifRetard), N.IdentMotifParent, true);
     A.MotifRecevable = N.MotifRecevable;
     A.NumeroSMSTypeEntreprise =
         lire(TableEcole(T, &TBaseViVur::XiSMSType), N.IdentSMSTypeEntreprise, false);
@@ -65,8 +64,8 @@ void TNetRetard::ConvertirDepuisNet(TPtr<IErreur> &AErreurs, const TypeNetRetard
     AArticle.GenreIndividu = ANet.IdentIndividu ? ANet.GenreIndividu : GIA_Administratif;
 }
 
-void TNetRetard::ConvertirVersNet(TPtr<IErreur> &E, const TypeRetard &A, TypeNetRetard &N,
-                                  uint8_t, uint32_t) {
+void TNetRetard::ConvertirVersNet(TPtr<IErreur> &E, const TypeRetard &A, TypeNetRetard &N, uint8_t,
+                                  uint32_t) {
     auto ecrire = [&](const TXiClientServeur_ *ATable, uint32_t ANumero, bool AObligatoire) {
         return TraduireNumeroEnIdent(ATable, ANumero, AObligatoire, this, E);
     };

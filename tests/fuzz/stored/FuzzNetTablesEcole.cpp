@@ -85,21 +85,22 @@ QList<QByteArray> Graines() {
     matiere.Libelle = QStringLiteral("Histoire 😀");
     matiere.AP = true;
     const uint32_t histoire = b.Base->XiMatiere->Creer(matiere);
-    TypeProfesseur prof = b.Base->NouveauProfesseur(QStringLiteral("Martin"), QStringLiteral("Zoé"));
+    TypeProfesseur prof =
+        b.Base->NouveauProfesseur(QStringLiteral("Martin"), QStringLiteral("Zoé"));
     prof.NumeroMatierePref = histoire;
     prof.TentativeConnexionCompteAvecEchec[3] = 7;
     prof.GuidVieEtab = QStringLiteral("{6F9619FF-8B86-D011-B42D-00C04FC964FF}");
     b.Base->XiProfesseur->Creer(prof);
-    b.Base->XiDetachementCDT->Creer(TypeDetachementCDT{
-        0, 4, 2, TypeGenrePeriode::SemaineAB, TypeDomaine::FromArray({1, 62}), histoire,
-        TypeDomaine::FromArray({3}), TypeDomaine()});
+    b.Base->XiDetachementCDT->Creer(TypeDetachementCDT{0, 4, 2, TypeGenrePeriode::SemaineAB,
+                                                       TypeDomaine::FromArray({1, 62}), histoire,
+                                                       TypeDomaine::FromArray({3}), TypeDomaine()});
     TypeDocumentCasier document{};
     document.GenreDocument = GDC_DocPedagogique;
     document.LienExterne.NatureDocument = DJ_URL;
     document.Date = 45000;
-    b.Base->XiDepotDocumentCasier->Creer(TypeDepotDocumentCasier{
-        0, b.Base->XiDocumentCasier->Creer(document), DDC_Niveau,
-        b.Base->XiNiveau->TousLesNumeros().value(0), SDC_Lu, 45001});
+    b.Base->XiDepotDocumentCasier->Creer(
+        TypeDepotDocumentCasier{0, b.Base->XiDocumentCasier->Creer(document), DDC_Niveau,
+                                b.Base->XiNiveau->TousLesNumeros().value(0), SDC_Lu, 45001});
     return {QByteArray(), vide, b.Ecrire()};
 }
 

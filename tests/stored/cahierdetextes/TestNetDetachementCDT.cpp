@@ -29,8 +29,7 @@ TEST(NetDetachementCDT, OctetsDeLEnregistrement) {
                                   7,
                                   TypeDomaine::FromArray({2}),
                                   TypeDomaine::FromArray({3, 8})};
-    const QByteArray attendu = OctetsU32(5) + OctetsU32(12) + OctetsU32(2) +
-                               QByteArray(1, '\x01') +
+    const QByteArray attendu = OctetsU32(5) + OctetsU32(12) + OctetsU32(2) + QByteArray(1, '\x01') +
                                QByteArray("\x02\0\0\0\0\0\0\x40", 8) + OctetsU32(7) +
                                QByteArray("\x04\0\0\0\0\0\0\0", 8) +
                                QByteArray("\x08\x01\0\0\0\0\0\0", 8);
@@ -40,9 +39,9 @@ TEST(NetDetachementCDT, OctetsDeLEnregistrement) {
 TEST(NetDetachementCDT, AllerRetour) {
     TBasesEcole b;
     const uint32_t matiere = MatiereEssai(*b.Base);
-    b.Base->XiDetachementCDT->Creer(TypeDetachementCDT{
-        0, 17, 3, TypeGenrePeriode::SemaineQ, TypeDomaine::FromArray({1, 5, 62}), matiere,
-        TypeDomaine::FromArray({5}), TypeDomaine::FromArray({1, 62})});
+    b.Base->XiDetachementCDT->Creer(
+        TypeDetachementCDT{0, 17, 3, TypeGenrePeriode::SemaineQ, TypeDomaine::FromArray({1, 5, 62}),
+                           matiere, TypeDomaine::FromArray({5}), TypeDomaine::FromArray({1, 62})});
     EXPECT_EQ(VerifierAllerRetour(b), QString());
 }
 

@@ -27,8 +27,8 @@ uint32_t Document(TBaseEcoleEssai &ABase, double ADate) {
 TEST(NetDepotDocumentCasier, OctetsDeLEnregistrement) {
     const TypeNetDepotDocumentCasier d{3, 4, DDC_Niveau, 5, SDC_ARelire, 45000.5};
     double date = 45000.5;
-    const QByteArray attendu = OctetsU32(3) + OctetsU32(4) + QByteArray(1, '\x03') +
-                               OctetsU32(5) + QByteArray(1, '\x02') +
+    const QByteArray attendu = OctetsU32(3) + OctetsU32(4) + QByteArray(1, '\x03') + OctetsU32(5) +
+                               QByteArray(1, '\x02') +
                                QByteArray(reinterpret_cast<const char *>(&date), 8);
     EXPECT_EQ(OctetsEnregistrement(d).toHex().toStdString(), attendu.toHex().toStdString());
 }
@@ -75,9 +75,9 @@ TEST(NetDepotDocumentCasier, AnciennesFormes) {
         TBasesEcole cible(true, {25, 0, 0, 0});
         const uint32_t document = Document(*cible.Base, 44000.75);
         const uint32_t prof = cible.Base->XiProfesseur->NumeroProfesseurNonDesigne();
-        TypeNetDepotDocumentCasierAvant26 d{1, cible.Base->XiDocumentCasier->IdentDeNumero(document),
-                                            GIA_Professeur,
-                                            cible.Base->XiProfesseur->IdentDeNumero(prof), SDC_Lu};
+        TypeNetDepotDocumentCasierAvant26 d{
+            1, cible.Base->XiDocumentCasier->IdentDeNumero(document), GIA_Professeur,
+            cible.Base->XiProfesseur->IdentDeNumero(prof), SDC_Lu};
         EXPECT_EQ(cible.Lire(FichierAncien<TypeNetDepotDocumentCasierAvant26>(
                       QStringLiteral("DEPOTDOCUMENTCASIER"), {d})),
                   QString());

@@ -53,10 +53,18 @@ const TypeMatiere *DeLibelle(const TBasesEcole &AB, const QString &ALibelle) {
 
 // The record's bytes in the field order: the origin one byte, the booleans one byte each.
 TEST(NetMatiere, OctetsDeLEnregistrement) {
-    const TypeNetMatiere m{7,    OCMa_Util_Religion, QStringLiteral("RE"),
-                           QStringLiteral("Rel"), QStringLiteral("Religion"), 0x00C0FFEE,
-                           25,   3,                  4,
-                           true, false,              true,
+    const TypeNetMatiere m{7,
+                           OCMa_Util_Religion,
+                           QStringLiteral("RE"),
+                           QStringLiteral("Rel"),
+                           QStringLiteral("Religion"),
+                           0x00C0FFEE,
+                           25,
+                           3,
+                           4,
+                           true,
+                           false,
+                           true,
                            9};
     const QByteArray attendu =
         OctetsU32(7) + QByteArray(1, char(OCMa_Util_Religion)) +
@@ -107,9 +115,8 @@ TEST(NetMatiere, MatiereVide) {
 // action, so its identifiers go without an error.
 TEST(NetMatiere, AncienneFormeEtIdentifiantsPartenaires) {
     const QByteArray fichier = FichierAncien<TypeNetMatiereAvant27>(
-        QStringLiteral("MATIERE"),
-        {Ancienne(3, QStringLiteral("Anglais"), QStringLiteral("ANG-1")),
-         Ancienne(4, QStringLiteral("Latin"), QString())});
+        QStringLiteral("MATIERE"), {Ancienne(3, QStringLiteral("Anglais"), QStringLiteral("ANG-1")),
+                                    Ancienne(4, QStringLiteral("Latin"), QString())});
     {
         TBasesEcole cible(false, {26, 0, 0, 0}, PKV_TAV, 8);
         TIdentifiantsPartenairesEssai *ids = TIdentifiantsPartenairesEssai::Inscrire(*cible.Base);
@@ -124,9 +131,9 @@ TEST(NetMatiere, AncienneFormeEtIdentifiantsPartenaires) {
         ASSERT_EQ(ids->Identifiants.size(), 1);
         EXPECT_EQ(ids->Identifiants[0].Valeur, QStringLiteral("ANG-1"));
         EXPECT_EQ(ids->Identifiants[0].Genre, RP_Matiere);
-        EXPECT_EQ(ids->Identifiants[0].Ressource,
-                  cible.Base->XiMatiere->MatieresDeLibelle(QStringLiteral("Anglais"), false)
-                      .first());
+        EXPECT_EQ(
+            ids->Identifiants[0].Ressource,
+            cible.Base->XiMatiere->MatieresDeLibelle(QStringLiteral("Anglais"), false).first());
     }
     TBasesEcole cible(false, {24, 0, 0, 0}, PKV_TAV, 8);
     TIdentifiantsPartenairesEssai *ids = TIdentifiantsPartenairesEssai::Inscrire(*cible.Base);
@@ -151,8 +158,7 @@ TEST(NetMatiere, ConvertisseursSelonLaVersion) {
         TBasesEcole b(false, c.version);
         TDictionnaireConvertisseurs *d = b.Net->Convertisseurs();
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->ContainsKey(QStringLiteral("C_Cvt_MatiereDirIzirorarAvant26")),
-                  c.vieScolaire);
+        EXPECT_EQ(d->ContainsKey(QStringLiteral("C_Cvt_MatiereDirIzirorarAvant26")), c.vieScolaire);
         EXPECT_EQ(d->ContainsKey(QStringLiteral("C_Cvt_MatiereLVEPrimaireAvant2017_2_4")),
                   c.langues);
     }

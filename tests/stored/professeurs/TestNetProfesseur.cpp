@@ -4,15 +4,15 @@
 #include "stored/professeurs/NetProfesseur.h"
 
 #include "school/HorlogeEssai.h"
+#include "school/classes/Niveau.h"
 #include "school/classes/Salle.h"
+#include "school/cours/Matiere.h"
 #include "school/eleves/Authentifiant.h"
+#include "school/occupation/RelationRessourceJourDemiPension.h"
+#include "school/parametres/ParametresAnnee.h"
 #include "school/personnels/AutorisationProfesseur.h"
 #include "school/personnels/ContraintesProfesseur.h"
 #include "school/personnels/Statut.h"
-#include "school/classes/Niveau.h"
-#include "school/cours/Matiere.h"
-#include "school/occupation/RelationRessourceJourDemiPension.h"
-#include "school/parametres/ParametresAnnee.h"
 #include "school/professeurs/Professeur.h"
 #include "school/professeurs/RelationProfNiveau.h"
 
@@ -21,6 +21,8 @@
 #include "core/dates/Calendrier.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -100,6 +102,91 @@ const TypeProfesseur *DeNom(const TBasesEcole &AB, const QString &ANom) {
 
 } // namespace
 
+// The current record's bytes, field by field in the file's order: u32 little-endian, strings
+// as their UTF-8 count and bytes, durations and dates 8-byte doubles, enumerations, booleans
+// and the 1-byte channel set one byte each, the eleven login counters 2 bytes each.
+TEST(NetProfesseur, OctetsDeLEnregistrement) {
+    TypeNetProfesseur n{};
+    QByteArray attendu;
+    uint32_t compteur = 0;
+    auto u32 = [&](uint32_t &AChamp) {
+        AChamp = ++compteur;
+        attendu += OctetsU32(compteur);
+    };
+    auto chaine = [&](QString &AChamp) {
+        AChamp = QStringLiteral("s%1é").arg(++compteur);
+        attendu += OctetsChaine(AChamp);
+    };
+    auto reel = [&](double &AChamp) {
+        AChamp = ++compteur + 0.5;
+        attendu += QByteArray(reinterpret_cast<const char *>(&AChamp), 8);
+    };
+    auto duree = [&](TypeDuree &AChamp) { reel(AChamp.Valeur); };
+    auto octet = [&](auto &AChamp, uint8_t AValeur) {
+        std::memcpy(&AChamp, &AValeur, 1);
+        attendu += QByteArray(1, char(AValeur));
+    };
+    u32(n.Ident);
+    octet(n.OrigineCreation, OCPr_Pre_NonDesigne);
+    chaine(n.Nom);
+    chaine(n.Prenom);
+    chaine(n.AbreviationNom);
+    chaine(n.Infos);
+    u32(n.NombreDOccurences);
+    u32(n.IdentCivilite);
+    u32(n.IdentDiscipline);
+    chaine(n.NumeroIndividu);
+    duree(n.QuotiteAnnuelle);
+    duree(n.QuotiteService);
+    duree(n.QuotiteServiceRendu);
+    duree(n.MaxHeuresServices);
+    u32(n.IdentStatut);
+    u32(n.IdentSallePreferentielle);
+    octet(n.RemplacantPotentiel, 1);
+    u32(n.NombreHeuresP1);
+    reel(n.DateNaissance);
+    u32(n.IdentVilleNaissance);
+    chaine(n.Diplome);
+    chaine(n.Commentaire);
+    chaine(n.NumeroInsee);
+    reel(n.DateEntreeEchelon);
+    reel(n.NoteInspection);
+    for (uint32_t *c :
+         {&n.IdentInspecteur, &n.IdentMatierePref, &n.IdentAutorisation, &n.IdentContraintes,
+          &n.IdentCoordonnees, &n.IdentO365, &n.IdentAuthentifiant, &n.IdentAuthentifiantENT,
+          &n.IdentAuthentifiantVelmar, &n.IdentAuthentifiantCAS, &n.IdentAuthentifiantIManuel,
+          &n.IdentAuthentifiantImportENT})
+        u32(*c);
+    chaine(n.NomJeuneFille);
+    for (uint32_t *c :
+         {&n.IdentGrade, &n.EchelonGrade, &n.IdentModaliteAffectation, &n.IdentModaliteService,
+          &n.IdentFonctionProf, &n.IdentNatureSupport, &n.IdentDisciplineRecrut})
+        u32(*c);
+    octet(n.Support, Gele);
+    reel(n.DateGrade);
+    reel(n.DateAffectation);
+    reel(n.DateInspection);
+    u32(n.NumeroGeneration);
+    octet(n.ConsultationCDTAutorisee, 1);
+    reel(n.DateDebutConsultationCDT);
+    reel(n.DateFinConsultationCDT);
+    chaine(n.CodeProfesseur);
+    reel(n.DateDerniereTentativeAuthentification);
+    for (uint16_t &c : n.TentativeConnexionCompteAvecEchec) {
+        c = uint16_t(0x0100 + ++compteur);
+        attendu += QByteArray(reinterpret_cast<const char *>(&c), 2);
+    }
+    octet(n.DestinataireInfosGenerales, 1);
+    octet(n.DestinataireInfosParent, 0);
+    u32(n.IdentFichierExternePhoto);
+    chaine(n.IDDivera);
+    n.CommunicationAutorisation = TypeCanauxCommunication{CC_Eleve};
+    attendu += QByteArray(1, '\x02');
+    octet(n.EstMembreDuCA, 1);
+    chaine(n.GuidVieEtab);
+    EXPECT_EQ(OctetsEnregistrement(n).toHex().toStdString(), attendu.toHex().toStdString());
+}
+
 // Written from 2017 in the current layout, encrypted: the name nowhere in the clear; read
 // back field by field.
 TEST(NetProfesseur, AllerRetourChiffre) {
@@ -144,8 +231,10 @@ TEST(NetProfesseur, MatierePrefereeEtFormeAvant2017) {
     a.IdentMatierePref = 999;
     a.IDKiosque = QStringLiteral("K");
     TypeNetProfesseurAvant2017 z = Ancien<TypeNetProfesseurAvant2017>(cible, 51, u"Zéro"_qs);
-    EXPECT_EQ(cible.Lire(FichierAncien<TypeNetProfesseurAvant2017>(cible, QStringLiteral("PROFESSEUR"),
-                                                                   {a, z})).toStdString(),
+    EXPECT_EQ(cible
+                  .Lire(FichierAncien<TypeNetProfesseurAvant2017>(
+                      cible, QStringLiteral("PROFESSEUR"), {a, z}))
+                  .toStdString(),
               "");
     for (const QString &nom : {u"Absente"_qs, u"Zéro"_qs}) {
         const TypeProfesseur *p = DeNom(cible, nom);
@@ -180,8 +269,10 @@ TEST(NetProfesseur, FormeAvant26) {
         oui.ConsultationCDTAutorisee = true;
         oui.IDPartenaire = QStringLiteral("P-60");
         auto non = Ancien<TypeNetProfesseurAvant2600>(cible, 61, u"Non"_qs);
-        EXPECT_EQ(cible.Lire(FichierAncien<TypeNetProfesseurAvant2600>(
-                      QStringLiteral("PROFESSEUR"), {oui, non})).toStdString(),
+        EXPECT_EQ(cible
+                      .Lire(FichierAncien<TypeNetProfesseurAvant2600>(QStringLiteral("PROFESSEUR"),
+                                                                      {oui, non}))
+                      .toStdString(),
                   "");
         const TypeProfesseur *p = DeNom(cible, u"Oui"_qs);
         ASSERT_NE(p, nullptr);
@@ -199,9 +290,10 @@ TEST(NetProfesseur, FormeAvant26) {
     cible.Base->TraiterArticlesInitiaux(TXiMatiere::ClassType(), false);
     auto a = Ancien<TypeNetProfesseurAvant2600>(cible, 60, u"Oui"_qs);
     a.IDPartenaire = QStringLiteral("P-60");
-    EXPECT_EQ(cible.Lire(FichierAncien<TypeNetProfesseurAvant2600>(QStringLiteral("PROFESSEUR"),
-                                                                   {a})).toStdString(),
-              "");
+    EXPECT_EQ(
+        cible.Lire(FichierAncien<TypeNetProfesseurAvant2600>(QStringLiteral("PROFESSEUR"), {a}))
+            .toStdString(),
+        "");
     EXPECT_TRUE(ids->Identifiants.isEmpty());
 }
 

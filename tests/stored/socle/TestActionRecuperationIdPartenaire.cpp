@@ -31,11 +31,11 @@ TypeNetMatiereAvant27 Matiere(uint32_t AIdent, const QString &ALibelle,
 
 QByteArray Fichier(const QList<TypeNetSalleAvant27_0_0> &ASalles,
                    const QList<TypeNetMatiereAvant27> &AMatieres) {
-    return RemplacerTable(FichierAncien<TypeNetSalleAvant27_0_0>(QStringLiteral("SALLE"), ASalles),
-                          QStringLiteral("MATIERE"),
-                          TableDeSection(FichierAncien<TypeNetMatiereAvant27>(
-                                             QStringLiteral("MATIERE"), AMatieres),
-                                         QStringLiteral("MATIERE")));
+    return RemplacerTable(
+        FichierAncien<TypeNetSalleAvant27_0_0>(QStringLiteral("SALLE"), ASalles),
+        QStringLiteral("MATIERE"),
+        TableDeSection(FichierAncien<TypeNetMatiereAvant27>(QStringLiteral("MATIERE"), AMatieres),
+                       QStringLiteral("MATIERE")));
 }
 
 } // namespace

@@ -78,9 +78,9 @@ TEST(NetRetard, OctetsDeLEnregistrement) {
         OctetsU32(1) + OctetsU32(2) + OctetsU32(3) + OctetsU32(4) + QByteArray(1, '\x01') +
         OctetsU32(5) + QByteArray(1, '\0') + OctetsU32(6) + QByteArray(1, '\x01') +
         QByteArray(reinterpret_cast<const char *>(&date), 8) + OctetsU32(7) +
-        QByteArray(1, '\x01') + OctetsU32(8) + QByteArray(1, char(GIA_Professeur)) +
-        OctetsU32(9) + OctetsChaine(QStringLiteral("J")) + OctetsU32(10) + OctetsU32(11) +
-        QByteArray(1, '\x01') + OctetsU32(12);
+        QByteArray(1, '\x01') + OctetsU32(8) + QByteArray(1, char(GIA_Professeur)) + OctetsU32(9) +
+        OctetsChaine(QStringLiteral("J")) + OctetsU32(10) + OctetsU32(11) + QByteArray(1, '\x01') +
+        OctetsU32(12);
     EXPECT_EQ(OctetsEnregistrement(r).toHex().toStdString(), attendu.toHex().toStdString());
 }
 
@@ -93,8 +93,7 @@ TEST(NetRetard, AllerRetour) {
     parProf.GenreIndividu = GIA_Professeur;
     parProf.NumeroIndividu = b.Base->XiProfesseur->NumeroProfesseurNonDesigne();
     b.Base->XiRetard->Creer(parProf);
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { Appuis(*ACible.Base); }),
-              QString());
+    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { Appuis(*ACible.Base); }), QString());
 }
 
 // Below 26: a teacher's identifier gives the teacher's genre, 0 the administration.
@@ -109,8 +108,7 @@ TEST(NetRetard, FormeAvant26) {
         r.IdentMotif = cible.Base->XiMotifRetard->IdentDeNumero(a.Motif);
         r.IdentMotifParent = cible.Base->XiMotifRetard->IdentDeNumero(a.MotifParent);
         r.IdentProfesseur = prof ? cible.Base->XiProfesseur->IdentDeNumero(nd) : 0;
-        EXPECT_EQ(cible
-                      .Lire(FichierAncien<TypeNetRetardVuzAvant26>(QStringLiteral("RETARD"), {r}))
+        EXPECT_EQ(cible.Lire(FichierAncien<TypeNetRetardVuzAvant26>(QStringLiteral("RETARD"), {r}))
                       .toStdString(),
                   "");
         const TypeRetard *lu = Seul(cible);
@@ -132,8 +130,7 @@ TEST(NetRetard, GenreDeLIndividu) {
     r.IdentMotifParent = cible.Base->XiMotifRetard->IdentDeNumero(a.MotifParent);
     r.GenreIndividu = TypeGenreIndividuAuteur(200);
     r.IdentIndividu = 77;
-    const QString erreurs =
-        cible.Lire(FichierAncien<TypeNetRetard>(QStringLiteral("RETARD"), {r}));
+    const QString erreurs = cible.Lire(FichierAncien<TypeNetRetard>(QStringLiteral("RETARD"), {r}));
     EXPECT_TRUE(erreurs.contains(QStringLiteral("Article individu inexistant pour le genre")))
         << erreurs.toStdString();
     const TypeRetard *lu = Seul(cible);
