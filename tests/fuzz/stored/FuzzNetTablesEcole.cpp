@@ -14,6 +14,7 @@
 #include "stored/Stored.h"
 
 #include "school/cahierdetextes/DetachementCDT.h"
+#include "school/classes/Eleve.h"
 #include "school/classes/Materiel.h"
 #include "school/classes/Niveau.h"
 #include "school/classes/Salle.h"
@@ -27,6 +28,8 @@
 #include "school/previsionnel/ClassePrev.h"
 #include "school/professeurs/Professeur.h"
 #include "school/stages/Devise.h"
+#include "school/viescolaire/MotifRetard.h"
+#include "school/viescolaire/Retard.h"
 
 namespace {
 
@@ -101,6 +104,18 @@ QList<QByteArray> Graines() {
     b.Base->XiDepotDocumentCasier->Creer(
         TypeDepotDocumentCasier{0, b.Base->XiDocumentCasier->Creer(document), DDC_Niveau,
                                 b.Base->XiNiveau->TousLesNumeros().value(0), SDC_Lu, 45001});
+    TypeMotifRetard motif{};
+    motif.OrigineCreation = TypeOrigineCreationMotifRetard::OCMR_Utilisateur;
+    motif.Libelle = QStringLiteral("Bus");
+    const uint32_t bus = b.Base->XiMotifRetard->Creer(motif);
+    TypeRetard retard{};
+    retard.NumeroEleve = b.Base->CreerEleve(QStringLiteral("Durand"));
+    retard.NumeroMotif = bus;
+    retard.NumeroMotifParent = bus;
+    retard.GenreIndividu = GIA_Professeur;
+    retard.NumeroIndividu = b.Base->XiProfesseur->NumeroProfesseurNonDesigne();
+    retard.Justification = QStringLiteral("Bus 😀");
+    b.Base->XiRetard->Creer(retard);
     return {QByteArray(), vide, b.Ecrire()};
 }
 
