@@ -4,6 +4,12 @@
 // stored-table machinery's, whose own benchmark is bench/data/BenchNetXi.cpp.
 #include "stored/NetBaseEcoleEssai.h"
 
+#include "core/Core.h"
+#include "data/Data.h"
+#include "queries/Queries.h"
+#include "school/School.h"
+#include "stored/Stored.h"
+
 #include "stored/classes/NetSalle.h"
 #include "stored/professeurs/NetProfesseur.h"
 
@@ -21,6 +27,17 @@
 #include <vector>
 
 namespace {
+
+struct TDemarrage {
+    TDemarrage() {
+        InitialiserCore();
+        InitialiserData();
+        InitialiserSchool();
+        InitialiserQueries();
+        InitialiserStored();
+    }
+};
+const TDemarrage Demarrage;
 
 void RemplirSalles(TBaseEcoleEssai &ABase, uint32_t ANombre) {
     for (uint32_t i = 1; i <= ANombre; ++i) {
