@@ -350,3 +350,33 @@ TEST(NetProfesseur, SansServiceDeCreation) {
         "Articles initiaux PROFESSEUR : Lecture via DLL ayant besoinde créer des profs")))
         << erreurs.toStdString();
 }
+
+// A damaged teacher element (an enciphered block of 15 bytes, a block longer than the
+// element) is reported under its tag; the other tables read whole.
+TEST(NetProfesseur, ElementEndommage) {
+    TBasesEcole b;
+    TypeSalle salle;
+    b.Base->XiSalle->ValeursParDefautDe(salle);
+    salle.Nom = QStringLiteral("B12");
+    salle.NumeroSite = 0;
+    b.Base->XiSalle->Creer(salle);
+    const QByteArray section = b.Ecrire();
+    const QByteArray entete = OctetsU32(9) + OctetsU32(1) + QByteArray("ArTi", 4);
+    // The block that does not decipher is named by the reader; the stream cut short by the
+    // reading of the element, which names it.
+    const struct {
+        QByteArray table;
+        QString message;
+    } cas[] = {{entete + OctetsU32(15) + QByteArray(15, 'x'),
+                QStringLiteral("PROFESSEUR - Article chiffré illisible")},
+               {entete + OctetsU32(4000) + QByteArray(16, 'x'),
+                QStringLiteral("PROFESSEUR : Erreur de lecture du flux")}};
+    for (const auto &c : cas) {
+        TBasesEcole cible(false);
+        const QString erreurs =
+            cible.Lire(RemplacerTable(section, QStringLiteral("PROFESSEUR"), c.table));
+        EXPECT_TRUE(erreurs.contains(c.message)) << erreurs.toStdString();
+        EXPECT_NE(cible.Base->XiSalle->NumeroSalleDeNom(QStringLiteral("B12")), 0u);
+        EXPECT_EQ(cible.Base->XiMatiere->NombreArticles(), b.Base->XiMatiere->NombreArticles());
+    }
+}
