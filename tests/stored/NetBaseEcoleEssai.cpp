@@ -4,11 +4,10 @@
 
 #include "stored/base/InstanciationNetTables.h"
 
-#include "school/ServicesBaseEssai.h"
-
 #include "data/base/BaseXi.h"
-#include "data/transactions/BaseTransMemoire.h"
 #include "data/verification/ErreursVerification.h"
+
+#include "data/net/NetTable.h"
 
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Flux.h"
@@ -125,25 +124,35 @@ TNetXi *TNetBaseEcoleEssai::Table(const QString &ATag) const {
     return nullptr;
 }
 
-TBasesEcole::TBasesEcole(bool AInitialiser, const TypeVersion &AVersion,
-                         TypeProduitOrlek AProduit) {
-    if (AInitialiser) {
-        Base = CreerBaseEcoleEssai();
-        // The sites have no stored form yet: the unnamed room names none, or no file would
-        // hold the site it names.
-        const uint32_t salle = Base->XiSalle->NumeroSalleVide();
-        TypeSalle sansSite = *Base->XiSalle->GetArticleExistant(salle);
-        sansSite.NumeroSite = 0;
-        Base->XiSalle->ModifierArticle(salle, &sansSite);
-    } else {
-        TServicesBaseEssai services;
-        Base = Creer<TBaseEcoleEssai>(services);
-        TSetupBaseXi(*Base, TPtr<IBaseTrans>(Creer<TBaseTransMemoire>(Base.get()).get()));
-    }
+TBasesEcole::TBasesEcole(bool AInitialiser, const TypeVersion &AVersion, TypeProduitOrlek AProduit,
+                         uint8_t AGenrePartenaire) {
+    Base = CreerBaseEcoleEssai();
+    // The sites have no stored form yet: the unnamed room names none, or no file would hold
+    // the site it names.
+    const uint32_t salle = Base->XiSalle->NumeroSalleVide();
+    TypeSalle sansSite = *Base->XiSalle->GetArticleExistant(salle);
+    sansSite.NumeroSite = 0;
+    Base->XiSalle->ModifierArticle(salle, &sansSite);
+    const TPtr<TCreationProfesseurEssai> creation = Creer<TCreationProfesseurEssai>(Base.get());
+    CreationProfesseur = creation.get();
+    Base->DictionnaireExtensions().AjouterExtension(ICreationProfesseur::IID,
+                                                    TPtr<IInterface>(creation->CommeInterface()));
     Net = Creer<TNetBaseEcoleEssai>();
     Net->AffecterBaseXi(Base.get());
     Net->SetProduit(AProduit);
+    Net->SetGenrePartenaire(AGenrePartenaire);
     Net->SetVersionBase(AVersion);
+    if (AInitialiser) {
+        // The initial rows of the stored tables' managers, as a base read from a file has
+        // them: a round trip then compares like with like.
+        Base->TraiterArticlesInitiaux(nullptr, false);
+        return;
+    }
+    // The base a file is read into: its stored tables empty. The tables not stored yet keep
+    // the fixture's rows, made in the same order as in every source base, so they stand for
+    // the same rows of the same file and the rows read can name them.
+    for (TNetXi *t : Net->Tables)
+        if (t && t->Table()) t->Table()->Vider();
 }
 
 TBasesEcole::~TBasesEcole() { Net->Free(); }
@@ -200,11 +209,13 @@ QByteArray RemplacerTable(const QByteArray &ASection, const QString &ATag,
     return Section(elements);
 }
 
-QString VerifierAllerRetour(const TBasesEcole &ASource) {
+QString VerifierAllerRetour(const TBasesEcole &ASource,
+                            const std::function<void(TBasesEcole &)> &APreparerCible) {
     QString erreurs;
     const QByteArray section = ASource.Ecrire(&erreurs);
     if (!erreurs.isEmpty()) return QStringLiteral("écriture : ") + erreurs;
     TBasesEcole cible(false, ASource.Net->VersionBase(), ASource.Net->Produit());
+    if (APreparerCible) APreparerCible(cible);
     erreurs = cible.Lire(section);
     if (!erreurs.isEmpty()) return QStringLiteral("lecture : ") + erreurs;
     for (qsizetype i = 0; i < ASource.Net->Tables.size(); ++i) {
@@ -245,4 +256,38 @@ QByteArray Endommager(const QByteArray &ASection, const QString &ATag, const TIn
     const qsizetype position = qsizetype(f->TCustomFormateur::GetStream()->GetPosition());
     table.replace(position, 4, "XxXx", 4);
     return RemplacerTable(ASection, ATag, table);
+}
+
+QByteArray OctetsEnregistrement(const TInfoType *AInfo, const void *AEnregistrement) {
+    const TSerialisateurArticle serialisateur(AInfo);
+    const auto f = Ecrivain();
+    serialisateur.Ecrire(f.get(), AEnregistrement);
+    return Octets(f.get());
+}
+
+QByteArray OctetsU32(uint32_t AValeur) {
+    QByteArray r;
+    for (int i = 0; i < 4; ++i) r.append(char((AValeur >> (8 * i)) & 0xFF));
+    return r;
+}
+
+QByteArray OctetsChaine(const QString &AValeur) {
+    const QByteArray u = AValeur.toUtf8();
+    return OctetsU32(uint32_t(u.size())) + u;
+}
+
+QByteArray OctetsTableParForme(const TBasesEcole &ALectrice, const QString &ATag,
+                               const std::function<void(void *ATampon, int32_t ARang)> &ARemplir,
+                               int32_t ANombre, uint32_t ADernierIdent) {
+    auto *forme = dynamic_cast<TCustomNetTable *>(ALectrice.Net->Table(ATag));
+    if (!forme) return {};
+    const auto f = Ecrivain();
+    f->WriteCardinal(ADernierIdent);
+    f->WriteCardinal(uint32_t(ANombre));
+    for (int32_t i = 0; i < ANombre; ++i) {
+        f->WriteBuffer("ArTi", 4);
+        ARemplir(forme->Tampon(), i);
+        forme->EcrireArticleNet(f.get());
+    }
+    return Octets(f.get());
 }

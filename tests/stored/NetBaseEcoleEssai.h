@@ -12,6 +12,8 @@
 
 #include "school/BaseEcoleEssai.h"
 
+#include "stored/CreationProfesseurEssai.h"
+
 #include "data/net/DictionnaireConvertisseurs.h"
 #include "data/net/NetBase.h"
 #include "data/net/NetXi.h"
@@ -27,6 +29,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 
 class TNetBaseEcoleEssai : public TNetBase {
     TAV_CLASSE(TNetBaseEcoleEssai, TNetBase)
@@ -38,14 +41,20 @@ public:
     TNetXi *Table(const QString &ATag) const;
 };
 
-// A school base and its stored base, the stored parts made for AVersion and AProduit. A bare
-// base (AInitialiser false) has none of the reserved rows: the base a file is read into.
+// A school base and its stored base, the stored parts made for AVersion and AProduit. An
+// initialised one has the fixture's rows, then those of the stored tables' managers. A bare
+// one (AInitialiser false) is the base a file is read into: its stored tables are empty, its
+// tables not stored yet hold the fixture's rows with the identifiers every source base gives
+// them (as if read from the same file).
 struct TBasesEcole {
     TPtr<TBaseEcoleEssai> Base;
     TPtr<TNetBaseEcoleEssai> Net;
+    // The teacher service's creation the managers call, in the base's extensions.
+    TCreationProfesseurEssai *CreationProfesseur = nullptr;
+    // AGenrePartenaire: the partner kind of the file, known before the stored parts are made.
     explicit TBasesEcole(bool AInitialiser = true,
                          const TypeVersion &AVersion = TNetBase::VersionProgramme(),
-                         TypeProduitOrlek AProduit = PKV_TAV);
+                         TypeProduitOrlek AProduit = PKV_TAV, uint8_t AGenrePartenaire = 0);
     ~TBasesEcole();
     TBasesEcole(const TBasesEcole &) = delete;
     TBasesEcole &operator=(const TBasesEcole &) = delete;
@@ -66,16 +75,38 @@ QByteArray RemplacerTable(const QByteArray &ASection, const QString &ATag,
 
 // Writes ASource, reads it into a new bare base of the same version and product and compares
 // every stored table field by field (rows in table order). Empty when equal; otherwise the
-// first difference, or the reading's errors.
-QString VerifierAllerRetour(const TBasesEcole &ASource);
+// first difference, or the reading's errors. APreparerCible makes in the new base, before it
+// reads, the rows of tables not stored yet that the rows read refer to (made in the same
+// order as in the source, they get the same identifiers).
+QString VerifierAllerRetour(const TBasesEcole &ASource,
+                            const std::function<void(TBasesEcole &)> &APreparerCible = {});
 
 // The section of one table written by an older layout: the header (the highest identifier,
 // the count), then "ArTi" and each record through the serialiser of its stored type.
 template <class TNetAncien>
 QByteArray FichierAncien(const QString &ATag, const QList<TNetAncien> &AArticles);
+// The same, written through ALectrice's stored form of ATag (its layout must be TNetAncien's):
+// enciphered when that form is, as an older encrypted layout wrote it.
+template <class TNetAncien>
+QByteArray FichierAncien(const TBasesEcole &ALectrice, const QString &ATag,
+                         const QList<TNetAncien> &AArticles);
+QByteArray OctetsTableParForme(const TBasesEcole &ALectrice, const QString &ATag,
+                               const std::function<void(void *ATampon, int32_t ARang)> &ARemplir,
+                               int32_t ANombre, uint32_t ADernierIdent);
 // The table's bytes alone.
 QByteArray OctetsTableAncienne(const TInfoType *AInfo, const QList<const void *> &AArticles,
                                uint32_t ADernierIdent);
+
+// The bytes of one stored record as its layout's record serialiser writes them (before any
+// enciphering): what a test pins against the bytes it spells out.
+QByteArray OctetsEnregistrement(const TInfoType *AInfo, const void *AEnregistrement);
+template <class TNet> QByteArray OctetsEnregistrement(const TNet &AEnregistrement) {
+    return OctetsEnregistrement(InfoType<TNet>(), &AEnregistrement);
+}
+// The spelt-out bytes: a little-endian u32, a stored string (its UTF-8 byte count as a
+// little-endian i32, then the bytes).
+QByteArray OctetsU32(uint32_t AValeur);
+QByteArray OctetsChaine(const QString &AValeur);
 
 // The section with the marker of the ARang-th record (from 0) of ATag spoilt: the records
 // before it are skipped through the serialiser of the layout's record TNet.
@@ -94,6 +125,20 @@ QByteArray FichierAncien(const QString &ATag, const QList<TNetAncien> &AArticles
         dernier = std::max(dernier, a.Ident);
     }
     return RemplacerTable({}, ATag, OctetsTableAncienne(InfoType<TNetAncien>(), p, dernier));
+}
+
+template <class TNetAncien>
+QByteArray FichierAncien(const TBasesEcole &ALectrice, const QString &ATag,
+                         const QList<TNetAncien> &AArticles) {
+    uint32_t dernier = 0;
+    for (const TNetAncien &a : AArticles) dernier = std::max(dernier, a.Ident);
+    return RemplacerTable({}, ATag,
+                          OctetsTableParForme(
+                              ALectrice, ATag,
+                              [&](void *ATampon, int32_t ARang) {
+                                  *static_cast<TNetAncien *>(ATampon) = AArticles[ARang];
+                              },
+                              int32_t(AArticles.size()), dernier));
 }
 
 template <class TNet>

@@ -3,14 +3,22 @@
 #include "stored/base/ListeNetTables.h"
 
 // The headers of the REEL entries.
+#include "stored/cahierdetextes/NetDetachementCDT.h"
 #include "stored/classes/NetContraintesClasse.h"
+#include "stored/classes/NetMateriel.h"
 #include "stored/classes/NetNiveau.h"
 #include "stored/classes/NetSalle.h"
+#include "stored/communication/NetDepotDocumentCasier.h"
+#include "stored/cours/NetMatiere.h"
+#include "stored/enseignements/NetSaisiePrecision.h"
 #include "stored/etablissement/NetEntete.h"
 #include "stored/etablissement/NetEtablissement.h"
 #include "stored/familles/NetClasseHistorique.h"
 #include "stored/lieux/NetPays.h"
 #include "stored/previsionnel/NetClassePrev.h"
+#include "stored/professeurs/NetProfesseur.h"
+#include "stored/stages/NetDevise.h"
+#include "stored/viescolaire/NetRetard.h"
 
 #include "data/net/NetBase.h"
 

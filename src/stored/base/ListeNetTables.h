@@ -42,7 +42,7 @@
     ATTENTE(31, CopieUtilisateur) \
     ATTENTE(32, DemiJourneeFermeeDEP) \
     ATTENTE(33, Departement) \
-    ATTENTE(34, Devise) \
+    REEL(34, Devise, "stored/stages/NetDevise.h", 20, 0) \
     ATTENTE(35, Diplome) \
     ATTENTE(36, DisciplineGEP) \
     ATTENTE(37, Discipline) \
@@ -85,7 +85,7 @@
     ATTENTE(74, LieuDossier) \
     ATTENTE(75, LV1) \
     ATTENTE(76, MailType) \
-    ATTENTE(77, Materiel) \
+    REEL(77, Materiel, "stored/classes/NetMateriel.h", 30, 0) \
     ATTENTE(78, Media) \
     ATTENTE(79, MEFStat4GEP) \
     ATTENTE(80, MEFGEP) \
@@ -187,10 +187,10 @@
     ATTENTE(176, SurMatiere) \
     ATTENTE(177, SymptomeMedical) \
     ATTENTE(178, ThematiqueEPI) \
-    ATTENTE(179, Matiere) \
+    REEL(179, Matiere, "stored/cours/NetMatiere.h", 60, 0) \
     ATTENTE(180, AlignementPrevisionnel) \
     ATTENTE(181, AlignementMatierePrevisionnel) \
-    ATTENTE(182, DetachementCDT) \
+    REEL(182, DetachementCDT, "stored/cahierdetextes/NetDetachementCDT.h", 41, 0) \
     ATTENTE(183, RelationMatiereFacultativeSessionConseil) \
     ATTENTE(184, RelationMatiereMEF) \
     ATTENTE(185, RelationRelationsMatiereMEF) \
@@ -222,7 +222,7 @@
     ATTENTE(211, RelationInspecteurDiscipline) \
     ATTENTE(212, RelationLieuxDeStageSiegeSocial) \
     REEL(213, Salle, "stored/classes/NetSalle.h", 40, 0) \
-    ATTENTE(214, Professeur) \
+    REEL(214, Professeur, "stored/professeurs/NetProfesseur.h", 400, 0) \
     ATTENTE(215, BasesProfesseurs) \
     ATTENTE(216, ChapitreEltPgm) \
     ATTENTE(217, DemandeTravaux) \
@@ -309,7 +309,7 @@
     ATTENTE(298, Groupe) \
     ATTENTE(299, ComposanteEntiteSync) \
     ATTENTE(300, Correspondance) \
-    ATTENTE(301, DepotDocumentCasier) \
+    REEL(301, DepotDocumentCasier, "stored/communication/NetDepotDocumentCasier.h", 14, 0) \
     ATTENTE(302, InternetRelationActualitePublicEntite) \
     ATTENTE(303, ParcoursEducatif) \
     ATTENTE(304, PassageInfirmerie) \
@@ -403,7 +403,7 @@
     ATTENTE(392, RelationListeDiffusionEntite) \
     ATTENTE(393, RelationListeDiffusionIndividu) \
     ATTENTE(394, RelationMessageDocJointEtablissement) \
-    ATTENTE(395, SaisiePrecision) \
+    REEL(395, SaisiePrecision, "stored/enseignements/NetSaisiePrecision.h", 50, 0) \
     ATTENTE(396, Service) \
     ATTENTE(397, Appreciation) \
     ATTENTE(398, AppreciationAnnuelle) \
@@ -456,7 +456,7 @@
     ATTENTE(445, ProgrammationPunition) \
     ATTENTE(446, RelationIncidentProtagoniste) \
     ATTENTE(447, RelationProfilAutorisationNaturePunitionSanction) \
-    ATTENTE(448, Retard) \
+    REEL(448, Retard, "stored/viescolaire/NetRetard.h", 64, 0) \
     ATTENTE(449, ConvocationDirIzirorarEvenement) \
     ATTENTE(450, Sanction) \
     ATTENTE(451, ElementDossier) \

@@ -1,5 +1,6 @@
 #include "stored/classes/NetSalle.h"
 
+#include "stored/socle/ActionRecuperationIdPartenaire.h"
 #include "stored/socle/ChoixForme.h"
 
 #include "data/net/NetBase.h"
@@ -54,8 +55,10 @@ void TNetSalleAvant2017::ConvertirDepuisNet(TPtr<IErreur> &AErreurs,
 void TNetSalleAvant27_0_0::ConvertirDepuisNet(TPtr<IErreur> &AErreurs,
                                               const TypeNetSalleAvant27_0_0 &ANet,
                                               TypeSalle &AArticle, uint8_t) {
-    // The partner identifier has no action to take it yet: dropped, as in a base below 25.
+    // The manager's address is not kept; the partner identifier goes to the table's action
+    // (files of 25 and 26), else it is dropped.
     LireCommun(*this, AErreurs, ANet, AArticle);
+    TransmettreIdPartenaire(*this, ANet.IDPartenaire, RP_Salle);
 }
 
 void TGestionnaireArticlesInitiauxSalle::CreerArticlesReferences(bool AVerificationSeule) {
@@ -86,6 +89,7 @@ TNetXi *TInstanciateurSalle::Instancier(TNetBase &ABase, uint32_t ATaille, uint8
                                                    ClasseNetXi<TNetSalle>()),
                                       TXiSalle::ClassType(), QStringLiteral("SALLE"), TypeVersion{},
                                       ATaille, AOption, !(version < TypeVersion{2017}));
+    if (net) AttacherActionIdPartenaire(ABase, net);
     DeclarerGestionnaireArticlesInitiaux(
         ABase, net, TXiSalle::ClassType(),
         Creer<TGestionnaireArticlesInitiauxSalle>(ABase.BaseXi(), QStringLiteral("SALLE")));

@@ -17,6 +17,7 @@ TNetViVur::TNetViVur(const TParametresNetXi &AParametres, const TDescriptionEnre
 
 void TNetViVur::Destroy() {
     FGestionnaire = nullptr;
+    FActionIdPartenaire = nullptr;
     TNetXiTrans::Destroy();
 }
 

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+class TActionRecuperationIdPartenaire;
+
 // The stored form of a school table: a stored table that reaches the other tables through
 // the school base it was made on (nil on a base of another kind: every translation then
 // finds no table and says so).
@@ -32,6 +34,13 @@ public:
     }
     void Destroy() override;
     TPtr<IErreur> TraiterConvertisseursPostTable() override;
+
+    // The first partner-identifier action among the post-read actions; nil when none (the
+    // old layout then drops the identifiers). Owned by the post-read actions.
+    TActionRecuperationIdPartenaire *ActionIdPartenaire() const { return FActionIdPartenaire; }
+    void SetActionIdPartenaire(TActionRecuperationIdPartenaire *AAction) {
+        if (!FActionIdPartenaire) FActionIdPartenaire = AAction;
+    }
 
     // A reference whose table is chosen by a genre value (its ordinal as stored: a value
     // outside the enumeration has no table). A genre without a table gives 0 and "Article
@@ -66,6 +75,7 @@ public:
 private:
     TBaseViVur *FBaseViVur;
     TPtr<TGestionnaireArticlesInitiauxDizudo> FGestionnaire;
+    TActionRecuperationIdPartenaire *FActionIdPartenaire = nullptr;
 };
 
 // The typed level of a school table's stored form: T the in-memory record, TNet the stored

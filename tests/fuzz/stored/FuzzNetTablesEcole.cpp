@@ -13,13 +13,23 @@
 #include "school/School.h"
 #include "stored/Stored.h"
 
+#include "school/cahierdetextes/DetachementCDT.h"
+#include "school/classes/Eleve.h"
+#include "school/classes/Materiel.h"
 #include "school/classes/Niveau.h"
 #include "school/classes/Salle.h"
+#include "school/communication/DepotDocumentCasier.h"
+#include "school/communication/DocumentCasier.h"
+#include "school/cours/Matiere.h"
 #include "school/etablissement/Entete.h"
 #include "school/etablissement/Etablissement.h"
 #include "school/familles/ClasseHistorique.h"
 #include "school/lieux/Pays.h"
 #include "school/previsionnel/ClassePrev.h"
+#include "school/professeurs/Professeur.h"
+#include "school/stages/Devise.h"
+#include "school/viescolaire/MotifRetard.h"
+#include "school/viescolaire/Retard.h"
 
 namespace {
 
@@ -68,6 +78,44 @@ QList<QByteArray> Graines() {
     salle.NombreDOccurences = 3;
     salle.NumeroSite = 0;
     b.Base->XiSalle->Creer(salle);
+    b.Base->XiDevise->Creer(TypeDevise{0, QStringLiteral("XAU"), QStringLiteral("Or 😀"),
+                                       QStringLiteral("959"), QStringLiteral("1F600")});
+    b.Base->XiMateriel->Creer(
+        TypeMateriel{0, QStringLiteral("Projecteur"), -2, QStringLiteral("B12"), false});
+    TypeMatiere matiere;
+    b.Base->XiMatiere->ValeursParDefautDe(matiere);
+    matiere.Code = QStringLiteral("HG");
+    matiere.Libelle = QStringLiteral("Histoire 😀");
+    matiere.AP = true;
+    const uint32_t histoire = b.Base->XiMatiere->Creer(matiere);
+    TypeProfesseur prof =
+        b.Base->NouveauProfesseur(QStringLiteral("Martin"), QStringLiteral("Zoé"));
+    prof.NumeroMatierePref = histoire;
+    prof.TentativeConnexionCompteAvecEchec[3] = 7;
+    prof.GuidVieEtab = QStringLiteral("{6F9619FF-8B86-D011-B42D-00C04FC964FF}");
+    b.Base->XiProfesseur->Creer(prof);
+    b.Base->XiDetachementCDT->Creer(TypeDetachementCDT{0, 4, 2, TypeGenrePeriode::SemaineAB,
+                                                       TypeDomaine::FromArray({1, 62}), histoire,
+                                                       TypeDomaine::FromArray({3}), TypeDomaine()});
+    TypeDocumentCasier document{};
+    document.GenreDocument = GDC_DocPedagogique;
+    document.LienExterne.NatureDocument = DJ_URL;
+    document.Date = 45000;
+    b.Base->XiDepotDocumentCasier->Creer(
+        TypeDepotDocumentCasier{0, b.Base->XiDocumentCasier->Creer(document), DDC_Niveau,
+                                b.Base->XiNiveau->TousLesNumeros().value(0), SDC_Lu, 45001});
+    TypeMotifRetard motif{};
+    motif.OrigineCreation = TypeOrigineCreationMotifRetard::OCMR_Utilisateur;
+    motif.Libelle = QStringLiteral("Bus");
+    const uint32_t bus = b.Base->XiMotifRetard->Creer(motif);
+    TypeRetard retard{};
+    retard.NumeroEleve = b.Base->CreerEleve(QStringLiteral("Durand"));
+    retard.NumeroMotif = bus;
+    retard.NumeroMotifParent = bus;
+    retard.GenreIndividu = GIA_Professeur;
+    retard.NumeroIndividu = b.Base->XiProfesseur->NumeroProfesseurNonDesigne();
+    retard.Justification = QStringLiteral("Bus 😀");
+    b.Base->XiRetard->Creer(retard);
     return {QByteArray(), vide, b.Ecrire()};
 }
 

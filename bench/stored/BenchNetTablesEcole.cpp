@@ -1,0 +1,155 @@
+// The stored forms of the rooms and the teachers (both encrypted) written and read, beside
+// the record serialiser alone over the same stored records: the school half's own cost
+// (conversions, reference translations through the school base) shows apart from the
+// stored-table machinery's, whose own benchmark is bench/data/BenchNetXi.cpp.
+#include "stored/NetBaseEcoleEssai.h"
+
+#include "core/Core.h"
+#include "data/Data.h"
+#include "queries/Queries.h"
+#include "school/School.h"
+#include "stored/Stored.h"
+
+#include "stored/classes/NetSalle.h"
+#include "stored/professeurs/NetProfesseur.h"
+
+#include "school/classes/Salle.h"
+#include "school/professeurs/Professeur.h"
+
+#include "data/net/SerialisateurArticle.h"
+
+#include "core/serialisation/BinaryFormatter.h"
+#include "core/serialisation/Flux.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct TDemarrage {
+    TDemarrage() {
+        InitialiserCore();
+        InitialiserData();
+        InitialiserSchool();
+        InitialiserQueries();
+        InitialiserStored();
+    }
+};
+const TDemarrage Demarrage;
+
+void RemplirSalles(TBaseEcoleEssai &ABase, uint32_t ANombre) {
+    for (uint32_t i = 1; i <= ANombre; ++i) {
+        TypeSalle s;
+        ABase.XiSalle->ValeursParDefautDe(s);
+        s.Nom = QStringLiteral("Salle %1").arg(i, 6, 10, QLatin1Char('0'));
+        s.Capacite = 30;
+        s.NumeroSite = 0;
+        s.Infos = QStringLiteral("étage %1").arg(i % 5);
+        ABase.XiSalle->Creer(s);
+    }
+}
+
+// The teachers share the logins and constraints of the undesignated teacher: the base a
+// file is read into holds those rows alike.
+void RemplirProfesseurs(TBaseEcoleEssai &ABase, uint32_t ANombre) {
+    const TypeProfesseur modele =
+        *ABase.XiProfesseur->GetArticleExistant(ABase.XiProfesseur->NumeroProfesseurNonDesigne());
+    for (uint32_t i = 1; i <= ANombre; ++i) {
+        TypeProfesseur p = modele;
+        p.Ident = 0;
+        p.OrigineCreation = OCPr_Utilisateur;
+        p.Nom = QStringLiteral("Nom %1").arg(i, 6, 10, QLatin1Char('0'));
+        p.Prenom = QStringLiteral("Prénom");
+        p.NombreDOccurences = 1;
+        p.CodeProfesseur = QStringLiteral("P%1").arg(i);
+        ABase.XiProfesseur->Creer(p);
+    }
+}
+
+using TRemplir = void (*)(TBaseEcoleEssai &, uint32_t);
+
+QByteArray Image(TNetXi *ANet) {
+    const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, nullptr, false);
+    ANet->EcrireTable(f.get());
+    return static_cast<TMemoryStream *>(f->TCustomFormateur::GetStream())->Octets();
+}
+
+void Ecrire(benchmark::State &AEtat, const QString &ATag, TRemplir ARemplir) {
+    TBasesEcole b;
+    ARemplir(*b.Base, uint32_t(AEtat.range(0)));
+    TNetXi *net = b.Net->Table(ATag);
+    for (auto _ : AEtat) benchmark::DoNotOptimize(Image(net));
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
+}
+
+void Lire(benchmark::State &AEtat, const QString &ATag, TRemplir ARemplir) {
+    QByteArray image;
+    {
+        TBasesEcole a;
+        ARemplir(*a.Base, uint32_t(AEtat.range(0)));
+        image = Image(a.Net->Table(ATag));
+    }
+    for (auto _ : AEtat) {
+        AEtat.PauseTiming();
+        auto b = std::make_unique<TBasesEcole>(false);
+        const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, image);
+        TNetXi *net = b->Net->Table(ATag);
+        AEtat.ResumeTiming();
+        benchmark::DoNotOptimize(net->LireTable(f.get()));
+        AEtat.PauseTiming();
+        if (net->Table()->NombreArticles() < AEtat.range(0)) AEtat.SkipWithError("lignes perdues");
+        b.reset();
+        AEtat.ResumeTiming();
+    }
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
+}
+
+// The plainest code of the same bytes: the stored records, converted once, through the
+// record serialiser with their markers; no translation, no enciphering.
+template <class TNet> void SerialiseurSeul(benchmark::State &AEtat, const TNet &AModele) {
+    const TSerialisateurArticle serialisateur(InfoType<TNet>());
+    std::vector<TNet> lignes(size_t(AEtat.range(0)), AModele);
+    for (size_t i = 0; i < lignes.size(); ++i) lignes[i].Ident = uint32_t(i + 1);
+    for (auto _ : AEtat) {
+        const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, nullptr, false);
+        for (const TNet &l : lignes) {
+            f->WriteBuffer("ArTi", 4);
+            serialisateur.Ecrire(f.get(), &l);
+        }
+        benchmark::DoNotOptimize(f.get());
+    }
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
+}
+
+void BM_Salle_Ecrire(benchmark::State &AEtat) {
+    Ecrire(AEtat, QStringLiteral("SALLE"), RemplirSalles);
+}
+void BM_Salle_Lire(benchmark::State &AEtat) { Lire(AEtat, QStringLiteral("SALLE"), RemplirSalles); }
+void BM_Salle_SerialiseurSeul(benchmark::State &AEtat) {
+    SerialiseurSeul(AEtat, TypeNetSalle{0, QStringLiteral("Salle 000001"), 1, 30, 0,
+                                        QStringLiteral("étage 1"), 0});
+}
+void BM_Professeur_Ecrire(benchmark::State &AEtat) {
+    Ecrire(AEtat, QStringLiteral("PROFESSEUR"), RemplirProfesseurs);
+}
+void BM_Professeur_Lire(benchmark::State &AEtat) {
+    Lire(AEtat, QStringLiteral("PROFESSEUR"), RemplirProfesseurs);
+}
+void BM_Professeur_SerialiseurSeul(benchmark::State &AEtat) {
+    TypeNetProfesseur p{};
+    p.Nom = QStringLiteral("Nom 000001");
+    p.Prenom = QStringLiteral("Prénom");
+    p.CodeProfesseur = QStringLiteral("P1");
+    SerialiseurSeul(AEtat, p);
+}
+
+} // namespace
+
+BENCHMARK(BM_Salle_Ecrire)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Salle_Lire)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Salle_SerialiseurSeul)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Professeur_Ecrire)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Professeur_Lire)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Professeur_SerialiseurSeul)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,32 @@
+# The guard of the stored forms' list: fails when a pending entry's instantiator is defined
+# under SOURCES, so that no stored form lands beside the list without joining it. (A real
+# entry whose instantiator is missing does not build.)
+# cmake -DLISTE=<ListeNetTables.h> -DSOURCES=<tree to read> -P GardeListeNetTables.cmake
+cmake_minimum_required(VERSION 3.20)
+
+file(GLOB_RECURSE fichiers ${SOURCES}/*.h ${SOURCES}/*.cpp)
+set(definis "")
+foreach(fichier ${fichiers})
+  file(STRINGS ${fichier} lignes REGEX "^[ \t]*(struct|class)[ \t]+TInstanciateur")
+  foreach(ligne ${lignes})
+    if(ligne MATCHES "^[ \t]*(struct|class)[ \t]+TInstanciateur([A-Za-z0-9_]+)[ \t]*([:{].*)?$")
+      list(APPEND definis ${CMAKE_MATCH_2})
+      set(ou_${CMAKE_MATCH_2} ${fichier})
+    endif()
+  endforeach()
+endforeach()
+
+file(READ ${LISTE} texte)
+string(REGEX MATCHALL "ATTENTE\\([0-9]+, [A-Za-z0-9_]+" attentes "${texte}")
+set(fautes "")
+foreach(a ${attentes})
+  string(REGEX REPLACE "ATTENTE\\(([0-9]+), ([A-Za-z0-9_]+)" "\\1;\\2" e "${a}")
+  list(GET e 0 position)
+  list(GET e 1 nom)
+  if(nom IN_LIST definis)
+    string(APPEND fautes "ListeNetTables.h: entry ${position} ${nom} is pending, but TInstanciateur${nom} is defined in ${ou_${nom}}: turn it REEL as docs/ARCHITECTURE.md, section \"Stored school tables\", says.\n")
+  endif()
+endforeach()
+if(fautes)
+  message(FATAL_ERROR "${fautes}")
+endif()

@@ -1,0 +1,110 @@
+#include "stored/IdentifiantsPartenairesEssai.h"
+#include "stored/NetBaseEcoleEssai.h"
+
+#include "stored/classes/NetSalle.h"
+#include "stored/cours/NetMatiere.h"
+#include "stored/socle/ActionRecuperationIdPartenaire.h"
+
+#include "school/classes/Salle.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TypeNetSalleAvant27_0_0 Salle(uint32_t AIdent, const QString &ANom, const QString &APartenaire) {
+    TypeNetSalleAvant27_0_0 s{};
+    s.Ident = AIdent;
+    s.Nom = ANom;
+    s.NombreDOccurences = 1;
+    s.IDPartenaire = APartenaire;
+    return s;
+}
+
+TypeNetMatiereAvant27 Matiere(uint32_t AIdent, const QString &ALibelle,
+                              const QString &APartenaire) {
+    TypeNetMatiereAvant27 m{};
+    m.Ident = AIdent;
+    m.Libelle = ALibelle;
+    m.IDPartenaire = APartenaire;
+    return m;
+}
+
+QByteArray Fichier(const QList<TypeNetSalleAvant27_0_0> &ASalles,
+                   const QList<TypeNetMatiereAvant27> &AMatieres) {
+    return RemplacerTable(
+        FichierAncien<TypeNetSalleAvant27_0_0>(QStringLiteral("SALLE"), ASalles),
+        QStringLiteral("MATIERE"),
+        TableDeSection(FichierAncien<TypeNetMatiereAvant27>(QStringLiteral("MATIERE"), AMatieres),
+                       QStringLiteral("MATIERE")));
+}
+
+} // namespace
+
+TEST(ActionRecuperationIdPartenaire, NomsDesSources) {
+    EXPECT_EQ(TActionRecuperationIdPartenaire::NomSource(1), QStringLiteral("ITALIE"));
+    EXPECT_EQ(TActionRecuperationIdPartenaire::NomSource(8), QStringLiteral("PLURILOGIC"));
+    for (const uint8_t g : {0, 2, 7, 9, 255})
+        EXPECT_EQ(TActionRecuperationIdPartenaire::NomSource(g), QString()) << int(g);
+}
+
+// Files of 25 and 26 recover the identifiers of every table into one source per partner; an
+// empty identifier makes nothing; other partner kinds and other versions drop them without
+// an error.
+TEST(ActionRecuperationIdPartenaire, SelonLaVersionEtLePartenaire) {
+    const QByteArray fichier =
+        Fichier({Salle(1, QStringLiteral("S1"), QStringLiteral("ID-S1")),
+                 Salle(2, QStringLiteral("S2"), QString())},
+                {Matiere(1, QStringLiteral("Maths"), QStringLiteral("ID-M1"))});
+    struct Cas {
+        TypeVersion version;
+        uint8_t partenaire;
+        QStringList sources;
+        int identifiants;
+    };
+    const Cas cas[] = {
+        {{26, 0, 0, 0}, 8, {QStringLiteral("PLURILOGIC")}, 2},
+        {{25, 0, 0, 0}, 1, {QStringLiteral("ITALIE")}, 2},
+        {{26, 0, 0, 0}, 3, {}, 0},
+        {{24, 0, 0, 0}, 8, {}, 0},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.version.EnChaine().toStdString() + " " + std::to_string(c.partenaire));
+        TBasesEcole cible(false, c.version, PKV_TAV, c.partenaire);
+        TIdentifiantsPartenairesEssai *ids = TIdentifiantsPartenairesEssai::Inscrire(*cible.Base);
+        EXPECT_EQ(cible.Lire(fichier), QString());
+        EXPECT_EQ(ids->Sources, c.sources);
+        ASSERT_EQ(ids->Identifiants.size(), c.identifiants);
+        if (!c.identifiants) continue;
+        // The subjects are read before the rooms.
+        EXPECT_EQ(ids->Identifiants[0].Genre, RP_Matiere);
+        EXPECT_EQ(ids->Identifiants[0].Valeur, QStringLiteral("ID-M1"));
+        EXPECT_EQ(ids->Identifiants[1].Genre, RP_Salle);
+        EXPECT_EQ(ids->Identifiants[1].Valeur, QStringLiteral("ID-S1"));
+        EXPECT_EQ(ids->Identifiants[1].Ressource,
+                  cible.Base->XiSalle->NumeroSalleDeNom(QStringLiteral("S1")));
+    }
+}
+
+// Two rows of one identifier: the second is refused by the identifier table and reported
+// under that row; both rows are read. Without the identifier service, each identifier is
+// reported lost.
+TEST(ActionRecuperationIdPartenaire, RefusEtServiceAbsent) {
+    const QByteArray fichier = Fichier({Salle(1, QStringLiteral("S1"), QStringLiteral("X")),
+                                        Salle(2, QStringLiteral("S2"), QStringLiteral("X"))},
+                                       {});
+    {
+        TBasesEcole cible(false, {26, 0, 0, 0}, PKV_TAV, 8);
+        TIdentifiantsPartenairesEssai *ids = TIdentifiantsPartenairesEssai::Inscrire(*cible.Base);
+        const QString erreurs = cible.Lire(fichier);
+        EXPECT_TRUE(erreurs.contains(QStringLiteral("LireArticle SALLE : Erreur de convertion")))
+            << erreurs.toStdString();
+        EXPECT_TRUE(erreurs.contains(QStringLiteral("Identifiant déjà attribué")));
+        EXPECT_EQ(ids->Identifiants.size(), 1);
+        EXPECT_NE(cible.Base->XiSalle->NumeroSalleDeNom(QStringLiteral("S2")), 0u);
+    }
+    TBasesEcole cible(false, {26, 0, 0, 0}, PKV_TAV, 8);
+    const QString erreurs = cible.Lire(fichier);
+    EXPECT_EQ(erreurs.count(QStringLiteral("Service IIdentifiantsPartenaires absent")), 2)
+        << erreurs.toStdString();
+    EXPECT_NE(cible.Base->XiSalle->NumeroSalleDeNom(QStringLiteral("S2")), 0u);
+}
