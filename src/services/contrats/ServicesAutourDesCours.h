@@ -3,6 +3,7 @@
 #include "calc/contrats/OptionOperationTableau.h"
 
 #include "school/types/CompagnonsDomaine.h"
+#include "school/types/GenreFamille.h"
 
 #include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/TableauxDynamiques.h"
@@ -87,6 +88,10 @@ TAV_INTERFACE_DECRITE(IServiceDisponibilite, IInterface, "{B95A8D32-A8A2-4EA9-8D
 // The family memberships of the entities.
 #define TAV_METHODES_IServiceRelationFamille(METHODE)                                              \
     METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauRelations),              \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(TPtr<IResultat>, MettreAJourSousFamillesElements,                                      \
+            (ENTREE, TypeGenreFamille, AGenre), (OUVERT, uint32_t, AElements),                     \
+            (OUVERT, uint32_t, ASousFamillesAjoutees), (OUVERT, uint32_t, ASousFamillesEnlevees),  \
             (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceRelationFamille, IInterface, "{C7A15E38-94D2-4B06-A3F9-1E6D2B8C05A4}",
                       TAV_METHODES_IServiceRelationFamille)

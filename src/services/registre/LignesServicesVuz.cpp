@@ -3,6 +3,7 @@
 #include "services/conseils/ServiceCoursGenantSession.h"
 #include "services/cours/APICoursHistorique.h"
 #include "services/cours/APIHabillageCours.h"
+#include "services/cours/ServiceCoursDirect.h"
 #include "services/cours/ServiceCoursLocal.h"
 #include "services/cours/ServiceGestionImportation.h"
 #include "services/cours/ServiceSaisiePrecision.h"
@@ -124,7 +125,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceCoupleCompatibiliteEleve"},
         {2, "TServiceCoursComplexe"},
         {2, "TServiceCoursConseilDeClasse"},
-        {2, "TServiceCoursDirect"},
+        {2, "TServiceCoursDirect", &Fabriquer<TServiceCoursDirect>},
         {2, "TServiceCoursGenantSession", &Fabriquer<TServiceCoursGenantSession>},
         {2, "TServiceCoursHistoriqueDirect"},
         {2, "TServiceCoursPrevisionnel"},

@@ -15,6 +15,7 @@
 #include "school/cahierdetextes/CahierDeTexte.h"
 #include "school/cahierdetextes/ContenuDeCours.h"
 #include "school/cahierdetextes/RelationCahierDeTexteElement.h"
+#include "school/cours/MemoCours.h"
 #include "school/cours/RelationCoursEtiquette.h"
 #include "school/eleves/DossierMedical.h"
 #include "school/enseignements/AnnulationCours.h"
@@ -98,8 +99,12 @@ public:
         return nullptr;
     }
     // Detaching takes the entry off its course.
+    // The call (from 1) that refuses; 0 for none.
+    int RefuserAuDetachement = 0;
     void DetacherCDTsDuCours(uint32_t ACours, const TypeDomaine &,
                              TCardinalDynArray &ADetaches) override {
+        if (++FDetachements == RefuserAuDetachement)
+            throw EEtapeRefusee(QStringLiteral("détachement refusé"));
         ADetaches = BaseViVur()->XiCahierDeTexte->NumerosDuCours(ACours);
         for (uint32_t n : ADetaches) {
             auto r = BaseViVur()->XiCahierDeTexte->GetExistant(n);
@@ -118,6 +123,9 @@ protected:
     void DefinirProxies() override {
         AjouterProxy(::Creer<TProxyServiceLocal>(IServiceCahierDeTexte::IID));
     }
+
+private:
+    int FDetachements = 0;
 };
 
 // The direct history service: records its calls and answers a made-up course.
@@ -259,5 +267,94 @@ public:
 protected:
     void DefinirProxies() override {
         AjouterProxy(::Creer<TProxyServiceLocal>(IServiceDossierMedical::IID));
+    }
+};
+
+// The course facade: resources written as relations, unplacing puts the course back on the
+// waiting list; the courses listed in Refuses are refused.
+class TFauxFacadeCours : public TFauxServiceCours, public IServiceCours {
+    TAV_INTERFACES(TFauxFacadeCours, TFauxServiceCours, IServiceCours)
+    TAV_CLASSE(TFauxFacadeCours, TFauxServiceCours)
+public:
+    using TFauxServiceCours::TFauxServiceCours;
+    TCardinalDynArray Refuses;
+    TypeRefusMultiple Deposer(const TypeDateEffet &, std::span<const uint32_t> ACours, TypeDomaine,
+                              const TypeOptionsDeposeCours &) override {
+        TypeRefusMultiple r;
+        for (size_t i = 0; i < ACours.size(); ++i) {
+            if (Refuses.contains(ACours[i])) {
+                AjouterRefus(r, CODE_REFUS_COURS_CLOTURE, uint32_t(i));
+                continue;
+            }
+            TypeCours c = BaseViVur()->XiCours->GetExistant(ACours[i]);
+            c.Etat = APoser;
+            BaseViVur()->XiCours->Modifier(ACours[i], c);
+        }
+        return r;
+    }
+    TypeRefusMultiple AjouterRessources(const TypeDateEffet &, std::span<const uint32_t> ACours,
+                                        TypeGenreRessource AGenre,
+                                        std::span<const uint32_t> ARessources,
+                                        TypeDomaine ADomaine) override {
+        TypeRefusMultiple r;
+        for (size_t i = 0; i < ACours.size(); ++i)
+            for (uint32_t res : ARessources) {
+                if (Refuser) {
+                    AjouterRefus(r, CODE_REFUS_DEJA_SALLE, uint32_t(i));
+                    continue;
+                }
+                TypeRelationCoursRessource rel = BaseViVur()->XiRelationCoursRessource->Defaut();
+                rel.NumeroCours = ACours[i];
+                rel.GenreRessource = AGenre;
+                rel.NumeroRessource = res;
+                rel.DomaineRelation = ADomaine;
+                BaseViVur()->XiRelationCoursRessource->Creer(rel);
+            }
+        return r;
+    }
+    void ActiverViolations(std::span<const uint32_t>, TypeOptionViolation) override {}
+
+protected:
+    void DefinirProxies() override { AjouterProxy(::Creer<TProxyServiceLocal>(IServiceCours::IID)); }
+};
+
+class TFauxSubstitutDirect : public TFauxServiceCours, public IServiceSubstitutDirect {
+    TAV_INTERFACES(TFauxSubstitutDirect, TFauxServiceCours, IServiceSubstitutDirect)
+    TAV_CLASSE(TFauxSubstitutDirect, TFauxServiceCours)
+public:
+    using TFauxServiceCours::TFauxServiceCours;
+    void TransfererAmenagementsCours(uint32_t ASource, uint32_t ACible, TypeDomaine,
+                                     TypeTransfertAmenagements) override {
+        Appels.append(QStringLiteral("transfert %1 %2").arg(ASource).arg(ACible));
+    }
+    void CompacterTousSubstituts(bool ATous) override {
+        Appels.append(ATous ? QStringLiteral("tous") : QStringLiteral("lies"));
+    }
+    void CompacterSubstitut(uint32_t ACours) override {
+        Appels.append(QStringLiteral("substitut %1").arg(ACours));
+    }
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceSubstitutDirect::IID));
+    }
+};
+
+class TFauxMemoCours : public TFauxServiceCours, public IServiceMemoCours {
+    TAV_INTERFACES(TFauxMemoCours, TFauxServiceCours, IServiceMemoCours)
+    TAV_CLASSE(TFauxMemoCours, TFauxServiceCours)
+public:
+    using TFauxServiceCours::TFauxServiceCours;
+    void SupprimerDeCours(uint32_t ACours) override {
+        Refus();
+        TBaseViVur &b = *BaseViVur();
+        b.XiMemoCours->Supprimer(ReferencantsDansTable(*b.XiCours, ACours, *b.XiMemoCours));
+    }
+    void TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(
+        uint32_t, const TypeDomaine &, uint32_t, const TypeDomaine &) override {}
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceMemoCours::IID));
     }
 };
