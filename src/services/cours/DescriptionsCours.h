@@ -12,3 +12,4 @@ TAV_INFO_TYPE_ENUMERATION(TypeOptionSuppressionCours, u"cAutoriserSuppressionVer
 TAV_INFO_TYPE_ENSEMBLE(TypeOptionsSuppressionCours, TypeOptionSuppressionCours,
                        cAutoriserSuppressionVerrouilles, cRaiseSiErreur)
 TAV_INFO_TYPE_ENREGISTREMENT(TypeIndividuAuteur, TAV_CHAMP(Genre), TAV_CHAMP(Numero))
+TAV_INFO_TYPE_ENUMERATION(TypeModeAuto, u"cModeManuel", u"cModeAutomatique")

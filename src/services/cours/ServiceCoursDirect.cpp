@@ -3,6 +3,7 @@
 #include "services/conseils/ServiceCoursGenantSession.h"
 #include "services/contrats/FacadeCours.h"
 #include "services/contrats/ServicesAutourDesCours.h"
+#include "services/cours/FractionnementCours.h"
 #include "services/cours/GestionDerniereOperationCours.h"
 #include "services/socle/SerialisateursArticles.h"
 
@@ -61,6 +62,8 @@ TAV_RESSOURCE(ServiceCoursDirect, RS_FilsApresFin,
 TAV_RESSOURCE(ServiceCoursDirect, RS_FilsFinitApres,
               "Création de cours fils finissant après son père")
 TAV_RESSOURCE(ServiceCoursDirect, RS_FilsQDansAB, "Création de cours fils semaineQ dans père AB")
+TAV_RESSOURCE(ServiceCoursDirect, RS_DomaineIncomplet, "Le domaine de fractionnement est incomplet.")
+TAV_RESSOURCE(ServiceCoursDirect, RS_PereRefuse, "Cours père refusé à la suppression")
 TAV_RESSOURCE(ServiceCoursDirect, RS_SuppressionRefusee,
               "Suppression refusée pour un des cours, avec option cRaiseSiErreur (équivalent "
               "OOT_AnnulerSiErreur)")
@@ -105,7 +108,11 @@ void TServiceCoursDirect::DefinirProxies() {
     };
     lier({"CreerCoursSimples", "CreerCoursSimplesAvecPPs"}, "Result.Elements", base.XiCours);
     lier({"CreerFils"}, "Result", base.XiCours);
-    lier({"Supprimer"}, "AListeCours.Elements", base.XiCours);
+    lier({"Supprimer", "SupprimerSurDomaine"}, "AListeCours.Elements", base.XiCours);
+    lier({"CoursFilsEnSimples"}, "AListeCoursPeres.Elements", base.XiCours);
+    lier({"CoursFilsEnSimples"}, "ACoursSimplesFinaux.Elements", base.XiCours);
+    lier({"FractionnerPlusieursCours"}, "ATableauCours.Elements", base.XiCours);
+    lier({"FractionnerPlusieursCours"}, "Result.Elements", base.XiCours);
     lier({"VerrouillerCompactage"}, "ACours.Elements", base.XiCours);
     lier({"ModifierCycleDansDomaineAppel", "AjouterAppel", "DesactiverRecompactageCoursNumero"},
          "ANumeroCours", base.XiCours);
@@ -451,6 +458,133 @@ void TServiceCoursDirect::SupprimerUnCours(const TypeDateEffet &ADateEffet, uint
         niveau.Annuler();
         AjouterRefus(ARefus, CODE_REFUS_OPERATION_COMPOSANTE, AIndice);
     }
+}
+
+TypeRefusMultiple TServiceCoursDirect::SupprimerSurDomaine(const TypeDateEffet &ADateEffet,
+                                                           std::span<const uint32_t> AListeCours,
+                                                           const TypeDomaine &ADomaine) {
+    TypeRefusMultiple refus;
+    TOperationCours operation(*this, opcDomaine);
+    VerrouillerCompactage(+1, {});
+    struct TDeverrouillage {
+        TServiceCoursDirect &S;
+        ~TDeverrouillage() { S.VerrouillerCompactage(-1, {}); }
+    } deverrouillage{*this};
+    TGardeTransaction garde(OuvrirTransaction(false));
+    for (size_t i = 0; i < AListeCours.size(); ++i) {
+        const uint32_t c = AListeCours[i];
+        if (!CoursExiste(c)) {
+            AjouterRefus(refus, CODE_REFUS_COURS_INEXISTANT, uint32_t(i));
+            continue;
+        }
+        uint32_t cree = 0;
+        if (!Fractionner(BaseViVur()->XiCours->GetNumeroCoursPere(c), ADomaine, cModeManuel, true,
+                         false, cree)
+                 .EstVide()) {
+            AjouterRefus(refus, CODE_REFUS_FRACTIONNEMENT, uint32_t(i));
+            continue;
+        }
+        const uint32_t un[] = {c};
+        for (const TypeRefusIndices &r : Supprimer(ADateEffet, un, {})) refus.append(r);
+    }
+    garde.Valider();
+    return refus;
+}
+
+// --- splitting ---
+
+TypeRefus TServiceCoursDirect::Fractionner(uint32_t ANumeroCours, const TypeDomaine &ADomaine,
+                                           TypeModeAuto AModeAutomatique,
+                                           bool AAutoriserFractionnementAvecDepose,
+                                           bool AFilsAuSeinDePere, uint32_t &ANumeroCree) {
+    ANumeroCree = 0;
+    TBaseViVur &b = *BaseViVur();
+    const TypeCours c = LireCoursExistant(ANumeroCours);
+    if (ADomaine == DomainePlein) return {};
+    TypeDomaine exclus = b.RequetesDomaines->DomaineClotureCalendrier(c.NumeroCalendrier);
+    if (!exclus.EstVide()) exclus = exclus + (DomainePlein - b.RequetesDomaines->DomaineAnnee());
+    const TypeDomaine d = ADomaine - exclus;
+    if (c.StatutCours == EnseignementNormal &&
+        b.RequetesDomaines->DomaineDePeriodesCalendrier(d, c.NumeroCalendrier) != d)
+        throw EArgumentInvalide(Texte(ServiceCoursDirect_RS_DomaineIncomplet));
+    TGardeTransaction garde(OuvrirTransaction(false));
+    const TypeRefus refus = FractionnerCoursSurDomaine(b, ANumeroCours, d, AModeAutomatique,
+                                                       AAutoriserFractionnementAvecDepose,
+                                                       AFilsAuSeinDePere, ANumeroCree);
+    if (!refus.EstVide()) {
+        ANumeroCree = 0;
+        return refus;
+    }
+    garde.Valider();
+    return refus;
+}
+
+TCardinalDynArray
+TServiceCoursDirect::FractionnerPlusieursCours(std::span<const uint32_t> ATableauCours,
+                                               const TypeDomaine &ADomaine,
+                                               bool AAutoriserFractionnementAvecDepose) {
+    TBaseViVur &b = *BaseViVur();
+    TCardinalDynArray r(qsizetype(ATableauCours.size()), 0);
+    TGardeTransaction garde(OuvrirTransaction(false));
+    for (size_t i = 0; i < ATableauCours.size(); ++i) {
+        const uint32_t c = ATableauCours[i];
+        if (!CoursExiste(c)) continue;
+        const TypeDomaine d = b.RequetesDomaines->DomaineDePeriodesCalendrier(
+            ADomaine, b.XiCours->GetNumeroCalendrier(c));
+        uint32_t cree = 0;
+        if (Fractionner(c, d, cModeManuel, AAutoriserFractionnementAvecDepose, false, cree).EstVide())
+            r[qsizetype(i)] = cree;
+    }
+    garde.Valider();
+    return r;
+}
+
+TypeRefusMultiple TServiceCoursDirect::CoursFilsEnSimples(std::span<const uint32_t> AListeCoursPeres,
+                                                          TCardinalDynArray &ACoursSimplesFinaux) {
+    TBaseViVur &b = *BaseViVur();
+    TypeRefusMultiple refus;
+    ACoursSimplesFinaux.clear();
+    TOperationCours operation(*this, opcFilsEnSimple);
+    VerrouillerCompactage(+1, {});
+    struct TDeverrouillage {
+        TServiceCoursDirect &S;
+        ~TDeverrouillage() { S.VerrouillerCompactage(-1, {}); }
+    } deverrouillage{*this};
+    for (size_t i = 0; i < AListeCoursPeres.size(); ++i) {
+        const uint32_t f = AListeCoursPeres[i];
+        TypeCours pere;
+        if (!TrouverCours(f, pere)) {
+            AjouterRefus(refus, CODE_REFUS_COURS_INEXISTANT, uint32_t(i));
+            continue;
+        }
+        if (pere.Parente != CoursPere) {
+            AjouterRefus(refus, CODE_REFUS_COURS_NON_PERE, uint32_t(i));
+            continue;
+        }
+        TGardeTransaction garde(OuvrirTransaction(false));
+        for (uint32_t c : b.XiCours->CoursFilsDe(f)) {
+            TypeCours fils = LireCoursExistant(c);
+            fils.Place = b.XiCours->GetPlace(c);
+            fils.Parente = CoursSimple;
+            fils.NumeroCoursPere = 0;
+            fils.VerrouSouple = pere.VerrouSouple;
+            fils.CoEnseignement = b.XiRelationCoursRessource->EstRessourcePartageeEnCoEnseignement(
+                c, fils.DomainePotentiel);
+            if ((fils.Etat == EnEchec || fils.Etat == APoser) &&
+                fils.Periode != TypeGenrePeriode::SemaineAB)
+                fils.Periode = TypeGenrePeriode::SemaineQ;
+            DoModifierCours(c, fils);
+            ACoursSimplesFinaux.append(c);
+        }
+        TypeOptionsSuppressionCours options;
+        options.Inclure(cAutoriserSuppressionVerrouilles);
+        options.Inclure(cSupprimerAussiSurDomaineCloture);
+        const uint32_t un[] = {f};
+        if (!Supprimer(DateEffetNeutre(), un, options).isEmpty())
+            throw EEtapeRefusee(Texte(ServiceCoursDirect_RS_PereRefuse));
+        garde.Valider();
+    }
+    return refus;
 }
 
 // --- roll call ---

@@ -29,11 +29,17 @@
             (OUVERT, uint32_t, AClasses), (ENTREE, uint32_t, ANumeroCalendrier))                   \
     METHODE(TypeRefusMultiple, Supprimer, (CONST, TypeDateEffet, ADateEffet),                      \
             (OUVERT, uint32_t, AListeCours), (CONST, TypeOptionsSuppressionCours, AOptions))       \
+    METHODE(TypeRefusMultiple, SupprimerSurDomaine, (CONST, TypeDateEffet, ADateEffet),            \
+            (OUVERT, uint32_t, AListeCours), (CONST, TypeDomaine, ADomaine))                       \
     METHODE(uint32_t, CreerFils, (CONST, TypeDateEffet, ADateEffet),                               \
             (ENTREE, uint32_t, ANumeroCoursPere), (ENTREE, TypeGenrePeriode, AQuinzaine),          \
             (ENTREE, uint32_t, APlaceRelative), (ENTREE, uint32_t, ADuree),                        \
             (ENTREE, uint32_t, ANumeroMatiere), (ENTREE, uint32_t, ANumeroAlternance),             \
             (ENTREE, uint32_t, ANumeroPonderation), (CONST, TypeDomaine, ADomaine))                \
+    METHODE(TypeRefusMultiple, CoursFilsEnSimples, (OUVERT, uint32_t, AListeCoursPeres),           \
+            (SORTIE, TCardinalDynArray, ACoursSimplesFinaux))                                      \
+    METHODE(TCardinalDynArray, FractionnerPlusieursCours, (OUVERT, uint32_t, ATableauCours),       \
+            (CONST, TypeDomaine, ADomaine), (ENTREE, bool, AAutoriserFractionnementAvecDepose))    \
     METHODE(void, ModifierCycleDansDomaineAppel, (ENTREE, uint32_t, ANumeroCours),                 \
             (ENTREE, int32_t, ACycle), (ENTREE, bool, ASaisieProprietaire))                        \
     METHODE(void, AjouterAppel, (ENTREE, uint32_t, ANumeroCours),                                  \
@@ -72,6 +78,22 @@ public:
     TypeRefusMultiple Supprimer(const TypeDateEffet &ADateEffet,
                                 std::span<const uint32_t> AListeCours,
                                 const TypeOptionsSuppressionCours &AOptions) override;
+    // Each course's family split on ADomaine, then the part on ADomaine deleted.
+    TypeRefusMultiple SupprimerSurDomaine(const TypeDateEffet &ADateEffet,
+                                          std::span<const uint32_t> AListeCours,
+                                          const TypeDomaine &ADomaine) override;
+    // The children become simple courses at their own places; the father goes.
+    TypeRefusMultiple CoursFilsEnSimples(std::span<const uint32_t> AListeCoursPeres,
+                                         TCardinalDynArray &ACoursSimplesFinaux) override;
+    // The domain loses the calendar's closed cycles and must be whole periods of it. Not in
+    // the described interface: the 43 refusal codes are held in 6 bytes, a size the
+    // descriptions of sets do not take; callers in process reach it on the service.
+    TypeRefus Fractionner(uint32_t ANumeroCours, const TypeDomaine &ADomaine,
+                          TypeModeAuto AModeAutomatique, bool AAutoriserFractionnementAvecDepose,
+                          bool AFilsAuSeinDePere, uint32_t &ANumeroCree);
+    TCardinalDynArray FractionnerPlusieursCours(std::span<const uint32_t> ATableauCours,
+                                                const TypeDomaine &ADomaine,
+                                                bool AAutoriserFractionnementAvecDepose) override;
     uint32_t CreerFils(const TypeDateEffet &ADateEffet, uint32_t ANumeroCoursPere,
                        TypeGenrePeriode AQuinzaine, uint32_t APlaceRelative, uint32_t ADuree,
                        uint32_t ANumeroMatiere, uint32_t ANumeroAlternance,

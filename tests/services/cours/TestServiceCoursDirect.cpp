@@ -9,6 +9,9 @@
 
 #include "school/BaseEcoleEssai.h"
 #include "school/cahierdetextes/CahierDeTexte.h"
+#include "school/calendrier/PeriodeCalendrier.h"
+#include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/classes/Calendrier.h"
 #include "school/cours/Cours.h"
 #include "school/cours/MemoCours.h"
 #include "school/cours/RelationCours.h"
@@ -389,6 +392,111 @@ TEST_F(TEssaiCoursDirect, LAppel) {
     Service->ModifierCycleDansDomaineAppel(c, 9, true); // not called: nothing
     EXPECT_EQ(Lire(c).DomaineAppel, Semaines(2, 3));
     EXPECT_EQ(Lire(c).DomaineAppelSaisieProprietaire, Semaines(2, 2));
+}
+
+// A calendar of one-week periods, weeks ADe to AA closed.
+uint32_t CalendrierHebdomadaire(TBaseEcoleEssai &ABase, uint32_t ADe, uint32_t AA) {
+    const uint32_t calendrier =
+        ABase.XiCalendrier->Creer(TypeCalendrier{0, QStringLiteral("Hebdo"), Hebdomadaire, 1});
+    for (uint32_t s = 1; s <= 62; ++s) {
+        TypePeriodeCalendrier p = ABase.XiPeriodeCalendrier->Defaut();
+        p.OrigineCreation = OCPC_Utilisateur;
+        p.Libelle = QStringLiteral("S%1").arg(s);
+        p.DomainePeriode.Valeur = uint64_t(1) << s;
+        p.EstCloturee = s >= ADe && s <= AA;
+        TypeRelationAlternancePeriodeCalendrierCalendrier r =
+            ABase.XiRelationAlternancePeriodeCalendrierCalendrier->Defaut();
+        r.NumeroPeriodeCalendrier = ABase.XiPeriodeCalendrier->Creer(p);
+        r.NumeroCalendrier = calendrier;
+        ABase.XiRelationAlternancePeriodeCalendrierCalendrier->Creer(r);
+    }
+    return calendrier;
+}
+
+TEST_F(TEssaiCoursDirect, FractionnerEvitLesSemainesCloturees) {
+    const uint32_t calendrier = CalendrierHebdomadaire(*Base, 20, 25);
+    const uint32_t c = Un();
+    Ecrire(c, [&](TypeCours &C) { C.NumeroCalendrier = calendrier; });
+    auto *service = dynamic_cast<TServiceCoursDirect *>(Service.get());
+    ASSERT_TRUE(service);
+    uint32_t cree = 7;
+    const TInstantaneBase avant = Instantane();
+    EXPECT_TRUE(service->Fractionner(c, DomainePlein, cModeManuel, false, false, cree).EstVide());
+    EXPECT_EQ(cree, 0u);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+
+    EXPECT_TRUE(service->Fractionner(c, Semaines(15, 30), cModeManuel, false, false, cree).EstVide());
+    ASSERT_NE(cree, 0u);
+    EXPECT_EQ(Lire(c).DomainePotentiel, Semaines(15, 19) + Semaines(26, 30));
+    EXPECT_EQ(Lire(cree).DomainePotentiel, DomainePlein - Lire(c).DomainePotentiel);
+    EXPECT_EQ(Lire(cree).IdentifiantCours, Lire(c).IdentifiantCours);
+    // Weeks that are no whole periods of the calendar are refused.
+    const uint32_t annuel =
+        Base->XiCalendrier->Creer(TypeCalendrier{0, QStringLiteral("Annuel"), Semestriel, 2});
+    TypePeriodeCalendrier p = Base->XiPeriodeCalendrier->Defaut();
+    p.OrigineCreation = OCPC_Utilisateur;
+    p.Libelle = QStringLiteral("Année");
+    p.DomainePeriode = Semaines(1, 40);
+    TypeRelationAlternancePeriodeCalendrierCalendrier r =
+        Base->XiRelationAlternancePeriodeCalendrierCalendrier->Defaut();
+    r.NumeroPeriodeCalendrier = Base->XiPeriodeCalendrier->Creer(p);
+    r.NumeroCalendrier = annuel;
+    Base->XiRelationAlternancePeriodeCalendrierCalendrier->Creer(r);
+    const uint32_t autre = Un();
+    Ecrire(autre, [&](TypeCours &C) { C.NumeroCalendrier = annuel; });
+    try {
+        service->Fractionner(autre, Semaines(3, 5), cModeManuel, false, false, cree);
+        ADD_FAILURE();
+    } catch (const EArgumentInvalide &e) {
+        EXPECT_EQ(e.Message(), "Le domaine de fractionnement est incomplet.");
+    }
+    // Several at once: a course that does not exist gives 0 and the others go on.
+    const uint32_t liste[] = {999, c};
+    const TCardinalDynArray crees = Service->FractionnerPlusieursCours(liste, Semaines(15, 17), false);
+    ASSERT_EQ(crees.size(), 2);
+    EXPECT_EQ(crees[0], 0u);
+    EXPECT_NE(crees[1], 0u);
+    EXPECT_EQ(Lire(c).DomainePotentiel, Semaines(15, 17));
+}
+
+TEST_F(TEssaiCoursDirect, SupprimerSurDomaineGardeLeReste) {
+    const uint32_t calendrier = CalendrierHebdomadaire(*Base, 63, 63);
+    const uint32_t c = Un(Semaines(1, 30));
+    Ecrire(c, [&](TypeCours &C) { C.NumeroCalendrier = calendrier; });
+    const uint32_t liste[] = {c};
+    EXPECT_TRUE(Service->SupprimerSurDomaine(TypeDateEffet::MakeAnnuelAction, liste,
+                                             Semaines(10, 62))
+                    .isEmpty());
+    EXPECT_FALSE(Base->XiCours->Existe(c));
+    const TCardinalDynArray restes = Base->XiCours->CoursNormaux();
+    ASSERT_EQ(restes.size(), 1);
+    EXPECT_EQ(Lire(restes[0]).DomainePotentiel, Semaines(1, 9));
+}
+
+TEST_F(TEssaiCoursDirect, CoursFilsEnSimples) {
+    const uint32_t pere = Creer(1, TypeGenrePeriode::SemaineAB, DomainePlein, 4).first();
+    const uint32_t f0 = Service->CreerFils(TypeDateEffet::MakeAnnuelAction, pere,
+                                           TypeGenrePeriode::SemaineAB, 0, 1, 0, 0, 0, DomainePlein);
+    const uint32_t f2 = Service->CreerFils(TypeDateEffet::MakeAnnuelAction, pere,
+                                           TypeGenrePeriode::SemaineA, 2, 1, 0, 0, 0, DomainePlein);
+    Ecrire(pere, [](TypeCours &C) {
+        C.Etat = Pose;
+        C.Place = 10;
+    });
+    const uint32_t simple = Un();
+    const uint32_t liste[] = {simple, pere};
+    TCardinalDynArray finaux;
+    EXPECT_EQ(Service->CoursFilsEnSimples(liste, finaux),
+              (TypeRefusMultiple{{CODE_REFUS_COURS_NON_PERE, {0}}}));
+    EXPECT_EQ(finaux, (TCardinalDynArray{f0, f2}));
+    EXPECT_FALSE(Base->XiCours->Existe(pere));
+    EXPECT_EQ(Lire(f0).Place, 10u);
+    EXPECT_EQ(Lire(f2).Place, 12u);
+    for (uint32_t f : finaux) {
+        EXPECT_EQ(Lire(f).Parente, CoursSimple);
+        EXPECT_EQ(Lire(f).NumeroCoursPere, f);
+    }
+    EXPECT_EQ(Base->XiRelationCours->NombreArticles(), 0);
 }
 
 } // namespace
