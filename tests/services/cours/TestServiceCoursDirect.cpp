@@ -1,4 +1,5 @@
 #include "services/cours/GestionDerniereOperationCours.h"
+#include "services/cours/OccupationsMisesEnAttente.h"
 #include "services/cours/ServiceCoursDirect.h"
 #include "services/cours/ServiceCoursLocal.h"
 #include "services/support/AllerRetourService.h"
@@ -497,6 +498,38 @@ TEST_F(TEssaiCoursDirect, CoursFilsEnSimples) {
         EXPECT_EQ(Lire(f).NumeroCoursPere, f);
     }
     EXPECT_EQ(Base->XiRelationCours->NombreArticles(), 0);
+}
+
+TEST_F(TEssaiCoursDirect, LesPlacesEnAttenteSArretentAuBoutDuJour) {
+    const uint32_t parJour = Base->ParametresGrille->GetPlacesParJour();
+    ASSERT_GE(parJour, 4u);
+    const uint32_t classe = Base->CreerClasse(QStringLiteral("4A"));
+    const auto enAttente = [&](TypeGenreRessource AGenre, uint32_t ARessource, uint32_t APlace,
+                               uint32_t ADuree, TypeEtatCours AEtat) {
+        const uint32_t c = Creer(1, TypeGenrePeriode::SemaineAB, DomainePlein, ADuree).first();
+        Ecrire(c, [&](TypeCours &C) {
+            C.PlaceMiseEnAttente = APlace;
+            C.Etat = AEtat;
+        });
+        TypeRelationCoursRessource r = Base->XiRelationCoursRessource->Defaut();
+        r.NumeroCours = c;
+        r.GenreRessource = AGenre;
+        r.NumeroRessource = ARessource;
+        Base->XiRelationCoursRessource->Creer(r);
+    };
+    // Past the day's end: only the day's last two places.
+    enAttente(TypeGenreRessource::Classe, classe, parJour * 3 + parJour - 2, 4, APoser);
+    enAttente(TypeGenreRessource::Classe, classe, 1, 1, EnEchec);
+    // A placed course is no course on hold.
+    enAttente(TypeGenreRessource::Classe, classe, 1, 1, Pose);
+    TypeEnsemblesRessources ressources;
+    InitialiserEnsemblesParGenreRessource(ressources);
+    ressources[TypeGenreRessource::Classe].Add(classe);
+    QList<int32_t> attendu(qsizetype(parJour), 0);
+    attendu[1] = 1;
+    attendu[parJour - 2] = 1;
+    attendu[parJour - 1] = 1;
+    EXPECT_EQ(OccupationsMisesEnAttenteParPlace(*Base, DomainePlein, ressources), attendu);
 }
 
 } // namespace
