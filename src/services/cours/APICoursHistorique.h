@@ -10,18 +10,8 @@
 
 // The user-level operations on course history: each forwarded to the direct history
 // service with the publisher's API events held as one block.
-#define TAV_METHODES_IServiceCoursHistorique(METHODE)                                              \
-    METHODE(TCardinalDynArray, Historiser, (ENTREE, uint32_t, ACoursModele),                       \
-            (CONST, TypeDomaine, ADomaineEffet), (CONST, TypeOptionsHistorisation, AOptions))      \
-    METHODE(void, Dehistoriser, (OUVERT, uint32_t, ATableauCours),                                 \
-            (CONST, TypeDomaine, ASurDomaine))                                                     \
-    METHODE(void, Supprimer, (ENTREE, uint32_t, ACoursHisto), (CONST, TypeDomaine, ASurDomaine),   \
-            (ENTREE, uint32_t, ADeposePar), (ENTREE, bool, AConserverAnnulation))                  \
-    METHODE(uint32_t, AnnulerPourHistorique, (ENTREE, uint32_t, ANumeroCours),                     \
-            (CONST, TypeDomaine, ADomaineAnnulation))                                              \
-    METHODE(void, SupprimerLesHistorisations, (CONST, TypeDomaine, ASurDomaine))                   \
-    METHODE(bool, RemplacerGroupe, (ENTREE, uint32_t, ANumeroCoursHisto),                          \
-            (ENTREE, uint32_t, ANumeroGroupeAvant), (ENTREE, uint32_t, ANumeroGroupeApres))
+// The same operations as the direct service, slot for slot.
+#define TAV_METHODES_IServiceCoursHistorique(METHODE) TAV_METHODES_IServiceCoursHistoriqueDirect(METHODE)
 TAV_INTERFACE_DECRITE(IServiceCoursHistorique, IInterface, "{559FD3AD-BB7A-43AB-B5A9-93ED78FE10A4}",
                       TAV_METHODES_IServiceCoursHistorique)
 

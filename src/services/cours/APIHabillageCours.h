@@ -12,15 +12,9 @@
 
 // The naming of the pupil groups of courses, forwarded to the direct service with the API
 // events held as one block, and its dry run.
+// The direct service's two operations, then the dry run.
 #define TAV_METHODES_IServiceHabillageCours(METHODE)                                               \
-    METHODE(TypeCodeRefusNommageGroupeCours, NommerGroupe, (ENTREE, uint32_t, ANumeroCours),       \
-            (ENTREE, bool, AGenerationAutomatique), (CONST, QString, ANom),                        \
-            (CONST, TypeDomaine, ADomaine), (ENTREE, bool, APourTav), (ENTREE, bool, APourTest),   \
-            (OUVERT, uint32_t, AGroupesTraites), (SORTIE, uint32_t, ANumeroGroupe))                \
-    METHODE(TypeRefusNommageGroupeCours, NommerGroupes, (OUVERT, uint32_t, AListeCours),           \
-            (ENTREE, bool, AGenerationAutomatique), (CONST, QString, ANom),                        \
-            (CONST, TypeDomaine, ADomaine), (ENTREE, bool, APourTav), (ENTREE, bool, APourTest),   \
-            (SORTIE, TCardinalDynArray, ANumerosGroupe))                                           \
+    TAV_METHODES_IServiceHabillageCoursDirect(METHODE)                                             \
     METHODE(TypeRefusNommageGroupeCours, TesterNommerGroupes, (OUVERT, uint32_t, AListeCours),     \
             (CONST, TypeDomaine, ADomaine))
 TAV_INTERFACE_DECRITE(IServiceHabillageCours, IInterface, "{328CB2CD-119E-45C4-A0B2-27199E9F47D7}",

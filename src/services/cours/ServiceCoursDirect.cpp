@@ -140,6 +140,20 @@ TCardinalDynArray TServiceCoursDirect::DecouperDuree(uint32_t ATotal, uint32_t A
     return r;
 }
 
+// Compaction locked for the guard's life, released (and run when free) on every exit.
+class TServiceCoursDirect::TCompactageVerrouille {
+public:
+    explicit TCompactageVerrouille(TServiceCoursDirect &AService) : FService(AService) {
+        FService.VerrouillerCompactage(+1, {});
+    }
+    TCompactageVerrouille(const TCompactageVerrouille &) = delete;
+    TCompactageVerrouille &operator=(const TCompactageVerrouille &) = delete;
+    ~TCompactageVerrouille() { FService.VerrouillerCompactage(-1, {}); }
+
+private:
+    TServiceCoursDirect &FService;
+};
+
 // --- creation ---
 
 TCardinalDynArray TServiceCoursDirect::CreerCoursSimples(
@@ -366,11 +380,7 @@ TypeRefusMultiple TServiceCoursDirect::Supprimer(const TypeDateEffet &ADateEffet
                                                  const TypeOptionsSuppressionCours &AOptions) {
     TypeRefusMultiple refus;
     if (AListeCours.empty()) return refus;
-    VerrouillerCompactage(+1, {});
-    struct TDeverrouillage {
-        TServiceCoursDirect &S;
-        ~TDeverrouillage() { S.VerrouillerCompactage(-1, {}); }
-    } deverrouillage{*this};
+    const TCompactageVerrouille verrou(*this);
     TGardeTransaction garde(OuvrirTransaction(false));
     for (size_t i = 0; i < AListeCours.size(); ++i)
         SupprimerUnCours(ADateEffet, AListeCours[i], uint32_t(i), AOptions, refus);
@@ -465,11 +475,7 @@ TypeRefusMultiple TServiceCoursDirect::SupprimerSurDomaine(const TypeDateEffet &
                                                            const TypeDomaine &ADomaine) {
     TypeRefusMultiple refus;
     TOperationCours operation(*this, opcDomaine);
-    VerrouillerCompactage(+1, {});
-    struct TDeverrouillage {
-        TServiceCoursDirect &S;
-        ~TDeverrouillage() { S.VerrouillerCompactage(-1, {}); }
-    } deverrouillage{*this};
+    const TCompactageVerrouille verrou(*this);
     TGardeTransaction garde(OuvrirTransaction(false));
     for (size_t i = 0; i < AListeCours.size(); ++i) {
         const uint32_t c = AListeCours[i];
@@ -545,11 +551,7 @@ TypeRefusMultiple TServiceCoursDirect::CoursFilsEnSimples(std::span<const uint32
     TypeRefusMultiple refus;
     ACoursSimplesFinaux.clear();
     TOperationCours operation(*this, opcFilsEnSimple);
-    VerrouillerCompactage(+1, {});
-    struct TDeverrouillage {
-        TServiceCoursDirect &S;
-        ~TDeverrouillage() { S.VerrouillerCompactage(-1, {}); }
-    } deverrouillage{*this};
+    const TCompactageVerrouille verrou(*this);
     for (size_t i = 0; i < AListeCoursPeres.size(); ++i) {
         const uint32_t f = AListeCoursPeres[i];
         TypeCours pere;

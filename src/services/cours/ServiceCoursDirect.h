@@ -120,6 +120,7 @@ protected:
 
 private:
     class TOperationCours;
+    class TCompactageVerrouille;
     // One course of Supprimer: its refusals at AIndice, nothing changed when refused.
     void SupprimerUnCours(const TypeDateEffet &ADateEffet, uint32_t ACours, uint32_t AIndice,
                           const TypeOptionsSuppressionCours &AOptions,
