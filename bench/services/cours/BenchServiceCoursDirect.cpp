@@ -86,7 +86,9 @@ public:
     void ActiverViolations(std::span<const uint32_t>, TypeOptionViolation) override {}
 
 protected:
-    void DefinirProxies() override { AjouterProxy(::Creer<TProxyServiceLocal>(IServiceCours::IID)); }
+    void DefinirProxies() override {
+        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceCours::IID));
+    }
 };
 
 struct TBaseCours {
@@ -117,8 +119,8 @@ struct TBaseCours {
     }
     TCardinalDynArray CreerParService(int32_t ANombre) {
         return Service->CreerCoursSimples(ANombre, TypeGenrePeriode::SemaineAB, DomainePlein, 1,
-                                          Matiere, Classes, TypeGenreRessource::Classe, 0, false,
-                                          0, {});
+                                          Matiere, Classes, TypeGenreRessource::Classe, 0, false, 0,
+                                          {});
     }
     // The same rows with the checked writes of the tables.
     TCardinalDynArray CreerDirectement(int32_t ANombre) {
@@ -184,8 +186,7 @@ void BM_Supprimer_Service(benchmark::State &AEtat) {
         const TCardinalDynArray cours = b.CreerDirectement(int32_t(AEtat.range(0)));
         b.Placer(cours);
         AEtat.ResumeTiming();
-        benchmark::DoNotOptimize(
-            b.Service->Supprimer(TypeDateEffet::MakeAnnuelAction, cours, {}));
+        benchmark::DoNotOptimize(b.Service->Supprimer(TypeDateEffet::MakeAnnuelAction, cours, {}));
         AEtat.PauseTiming();
         t->Rollback();
         AEtat.ResumeTiming();
@@ -237,7 +238,8 @@ void BM_Fractionner(benchmark::State &AEtat) {
     for (auto _ : AEtat) {
         const TPtr<ITransactionBase> t = b.Base->DebuterTransaction(false);
         uint32_t cree = 0;
-        benchmark::DoNotOptimize(service->Fractionner(cible, moitie, cModeManuel, false, false, cree));
+        benchmark::DoNotOptimize(
+            service->Fractionner(cible, moitie, cModeManuel, false, false, cree));
         AEtat.PauseTiming();
         t->Rollback();
         AEtat.ResumeTiming();

@@ -114,7 +114,8 @@ TPtr<IResultat> TServiceCoursGenantSession::AffecterPrioriteCoursDeSession(
             Creer(ANumeroSession, ANumeroCours, APriorite, cree);
         }
     } else {
-        const TypePrioriteCoursGenant actuelle = b.XiCoursGenantSession->GetExistant(ligne).Priorite;
+        const TypePrioriteCoursGenant actuelle =
+            b.XiCoursGenantSession->GetExistant(ligne).Priorite;
         if (actuelle != APriorite) {
             switch (APriorite) {
             case pcgObligatoire:
@@ -155,8 +156,8 @@ void TServiceCoursGenantSession::Supprimer(uint32_t ANumeroCoursGenantSession) {
 TPtr<IResultat>
 TServiceCoursGenantSession::SupprimerTableau(std::span<const uint32_t> ATableauCoursGenantsSession,
                                              TypeOptionOperationTableau AOption) {
-    return ParcourirTableau([&](uint32_t ALigne) { Supprimer(ALigne); },
-                            ATableauCoursGenantsSession, AOption,
-                            CreerResultatOperationTableau<TResultatBaseSuppressionTableauPartielle>(false),
-                            BaseViVur()->XiCoursGenantSession);
+    return ParcourirTableau(
+        [&](uint32_t ALigne) { Supprimer(ALigne); }, ATableauCoursGenantsSession, AOption,
+        CreerResultatOperationTableau<TResultatBaseSuppressionTableauPartielle>(false),
+        BaseViVur()->XiCoursGenantSession);
 }

@@ -44,10 +44,9 @@ public:
     // course meets the session. Answers nil.
     TPtr<IResultat> AffecterPrioriteCoursDeSession(uint32_t ANumeroCours, uint32_t ANumeroSession,
                                                    TypePrioriteCoursGenant APriorite) override;
-    TPtr<IResultat> AffecterPrioriteTableauCoursDeSession(std::span<const uint32_t> ATableauCours,
-                                                          uint32_t ANumeroSession,
-                                                          TypePrioriteCoursGenant APriorite,
-                                                          TypeOptionOperationTableau AOption) override;
+    TPtr<IResultat> AffecterPrioriteTableauCoursDeSession(
+        std::span<const uint32_t> ATableauCours, uint32_t ANumeroSession,
+        TypePrioriteCoursGenant APriorite, TypeOptionOperationTableau AOption) override;
     // The council label of the row's course goes for the session's weeks.
     void Supprimer(uint32_t ANumeroCoursGenantSession) override;
     TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauCoursGenantsSession,

@@ -21,9 +21,10 @@
 // The homework-book entries of courses.
 #define TAV_METHODES_IServiceCahierDeTexte(METHODE)                                                \
     METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauCahierDeTexte),          \
-            (ENTREE, bool, ASuppressionFichierExterne), (ENTREE, TypeOptionOperationTableau, AOption)) \
+            (ENTREE, bool, ASuppressionFichierExterne),                                            \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
     METHODE(void, DetacherCDTsDuCours, (ENTREE, uint32_t, ANumeroCours),                           \
-            (CONST, TypeDomaine, ADomaine), (SORTIE, TCardinalDynArray, ACDTsDetaches))      \
+            (CONST, TypeDomaine, ADomaine), (SORTIE, TCardinalDynArray, ACDTsDetaches))            \
     METHODE(void, RattacherAuCours, (ENTREE, uint32_t, ANumeroCahierDeTexte),                      \
             (ENTREE, uint32_t, ANumeroCours), (ENTREE, bool, AActualiserDateTAF),                  \
             (ENTREE, bool, AVerifierRelationsTAFEleve))
@@ -35,7 +36,7 @@ TAV_INTERFACE_DECRITE(IServiceCahierDeTexte, IInterface, "{73E51E15-20FC-4FD7-89
     METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauAnnulations),            \
             (ENTREE, TypeOptionOperationTableau, AOption))                                         \
     METHODE(TPtr<IResultat>, ModifierDomaineTableau, (OUVERT, uint32_t, ATableauAnnulations),      \
-            (CONST, TypeDomaine, ADomaineEnleve), (CONST, TypeDomaine, ADomaineAjoute), \
+            (CONST, TypeDomaine, ADomaineEnleve), (CONST, TypeDomaine, ADomaineAjoute),            \
             (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceAnnulationCoursDirect, IInterface,
                       "{8DBCE69F-9B29-428D-AA9A-D10B2D5534CC}",
@@ -51,7 +52,7 @@ TAV_INTERFACE_DECRITE(IServiceRelationCoursSubstitut, IInterface,
 // The pupils present in courses and study halls.
 #define TAV_METHODES_IServicePresenceEleve(METHODE)                                                \
     METHODE(void, TransfererCoursSurLeDomaine, (ENTREE, uint32_t, ANumeroCoursSource),             \
-            (ENTREE, uint32_t, ANumeroCoursCible), (CONST, TypeDomaine, ADomaine))           \
+            (ENTREE, uint32_t, ANumeroCoursCible), (CONST, TypeDomaine, ADomaine))                 \
     METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauPresences),              \
             (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServicePresenceEleve, IInterface, "{530422DF-E799-41A9-86DB-D27F2178A790}",
@@ -61,7 +62,7 @@ TAV_INTERFACE_DECRITE(IServicePresenceEleve, IInterface, "{530422DF-E799-41A9-86
 #define TAV_METHODES_IServiceMemoCours(METHODE)                                                    \
     METHODE(void, SupprimerDeCours, (ENTREE, uint32_t, ANumeroCours))                              \
     METHODE(void, TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine,            \
-            (ENTREE, uint32_t, ANumeroCoursInitial), (CONST, TypeDomaine, ADomaineInitial),  \
+            (ENTREE, uint32_t, ANumeroCoursInitial), (CONST, TypeDomaine, ADomaineInitial),        \
             (ENTREE, uint32_t, ANumeroCoursFinal), (CONST, TypeDomaine, ADomaineFinal))
 TAV_INTERFACE_DECRITE(IServiceMemoCours, IInterface, "{653B347D-F840-4D10-8415-8B941B7E4F8A}",
                       TAV_METHODES_IServiceMemoCours)
@@ -89,9 +90,9 @@ TAV_INTERFACE_DECRITE(IServiceDisponibilite, IInterface, "{B95A8D32-A8A2-4EA9-8D
 #define TAV_METHODES_IServiceRelationFamille(METHODE)                                              \
     METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauRelations),              \
             (ENTREE, TypeOptionOperationTableau, AOption))                                         \
-    METHODE(TPtr<IResultat>, MettreAJourSousFamillesElements,                                      \
-            (ENTREE, TypeGenreFamille, AGenre), (OUVERT, uint32_t, AElements),                     \
-            (OUVERT, uint32_t, ASousFamillesAjoutees), (OUVERT, uint32_t, ASousFamillesEnlevees),  \
+    METHODE(TPtr<IResultat>, MettreAJourSousFamillesElements, (ENTREE, TypeGenreFamille, AGenre),  \
+            (OUVERT, uint32_t, AElements), (OUVERT, uint32_t, ASousFamillesAjoutees),              \
+            (OUVERT, uint32_t, ASousFamillesEnlevees),                                             \
             (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceRelationFamille, IInterface, "{C7A15E38-94D2-4B06-A3F9-1E6D2B8C05A4}",
                       TAV_METHODES_IServiceRelationFamille)
@@ -115,7 +116,8 @@ TAV_INTERFACE_DECRITE(IServiceRelationConseilCoursMaintenu, IInterface,
 #define TAV_METHODES_IServiceModificationCours(METHODE)                                            \
     METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroModificationCours))
 TAV_INTERFACE_DECRITE(IServiceModificationCours, IInterface,
-                      "{37A3E972-759A-400B-A43D-4CA837F043E1}", TAV_METHODES_IServiceModificationCours)
+                      "{37A3E972-759A-400B-A43D-4CA837F043E1}",
+                      TAV_METHODES_IServiceModificationCours)
 
 // The week arrangements of courses (substitutes, cancellations, history).
 #define TAV_METHODES_IServiceSubstitut(METHODE)                                                    \

@@ -31,8 +31,8 @@ TCardinalDynArray TAPICoursHistorique::Historiser(uint32_t ACoursModele,
 void TAPICoursHistorique::Dehistoriser(std::span<const uint32_t> ATableauCours,
                                        const TypeDomaine &ASurDomaine) {
     TBlocageApi blocage(*BaseViVur());
-    DonnerService<IServiceCoursHistoriqueDirect>(*BaseViVur())->Dehistoriser(ATableauCours,
-                                                                             ASurDomaine);
+    DonnerService<IServiceCoursHistoriqueDirect>(*BaseViVur())
+        ->Dehistoriser(ATableauCours, ASurDomaine);
 }
 
 void TAPICoursHistorique::Supprimer(uint32_t ACoursHisto, const TypeDomaine &ASurDomaine,

@@ -11,7 +11,8 @@
 // The user-level operations on course history: each forwarded to the direct history
 // service with the publisher's API events held as one block.
 // The same operations as the direct service, slot for slot.
-#define TAV_METHODES_IServiceCoursHistorique(METHODE) TAV_METHODES_IServiceCoursHistoriqueDirect(METHODE)
+#define TAV_METHODES_IServiceCoursHistorique(METHODE)                                              \
+    TAV_METHODES_IServiceCoursHistoriqueDirect(METHODE)
 TAV_INTERFACE_DECRITE(IServiceCoursHistorique, IInterface, "{559FD3AD-BB7A-43AB-B5A9-93ED78FE10A4}",
                       TAV_METHODES_IServiceCoursHistorique)
 

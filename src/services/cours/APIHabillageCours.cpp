@@ -11,10 +11,11 @@ void TAPIHabillageCours::DefinirProxies() {
     AjouterProxy(::Creer<TProxyServiceLocal>(IServiceHabillageCours::IID));
 }
 
-TypeCodeRefusNommageGroupeCours TAPIHabillageCours::NommerGroupe(
-    uint32_t ANumeroCours, bool AGenerationAutomatique, const QString &ANom,
-    const TypeDomaine &ADomaine, bool APourTav, bool APourTest,
-    std::span<const uint32_t> AGroupesTraites, uint32_t &ANumeroGroupe) {
+TypeCodeRefusNommageGroupeCours
+TAPIHabillageCours::NommerGroupe(uint32_t ANumeroCours, bool AGenerationAutomatique,
+                                 const QString &ANom, const TypeDomaine &ADomaine, bool APourTav,
+                                 bool APourTest, std::span<const uint32_t> AGroupesTraites,
+                                 uint32_t &ANumeroGroupe) {
     TBlocageApi blocage(*BaseViVur());
     return DonnerService<IServiceHabillageCoursDirect>(*BaseViVur())
         ->NommerGroupe(ANumeroCours, AGenerationAutomatique, ANom, ADomaine, APourTav, APourTest,

@@ -15,8 +15,8 @@
 // The direct service's two operations, then the dry run.
 #define TAV_METHODES_IServiceHabillageCours(METHODE)                                               \
     TAV_METHODES_IServiceHabillageCoursDirect(METHODE)                                             \
-    METHODE(TypeRefusNommageGroupeCours, TesterNommerGroupes, (OUVERT, uint32_t, AListeCours),     \
-            (CONST, TypeDomaine, ADomaine))
+        METHODE(TypeRefusNommageGroupeCours, TesterNommerGroupes, (OUVERT, uint32_t, AListeCours), \
+                (CONST, TypeDomaine, ADomaine))
 TAV_INTERFACE_DECRITE(IServiceHabillageCours, IInterface, "{328CB2CD-119E-45C4-A0B2-27199E9F47D7}",
                       TAV_METHODES_IServiceHabillageCours)
 

@@ -7,7 +7,9 @@
 // exit.
 class TBlocageApi {
 public:
-    explicit TBlocageApi(TBaseXi &ABase) : FPublisher(ABase.Publisher()) { FPublisher.BloquerApi(); }
+    explicit TBlocageApi(TBaseXi &ABase) : FPublisher(ABase.Publisher()) {
+        FPublisher.BloquerApi();
+    }
     TBlocageApi(const TBlocageApi &) = delete;
     TBlocageApi &operator=(const TBlocageApi &) = delete;
     ~TBlocageApi() { FPublisher.DebloquerApi(); }

@@ -127,7 +127,8 @@ TypeRefus FractionnerCoursSurDomaine(TBaseViVur &ABase, uint32_t ACours, TypeDom
         cible = c.NumeroCoursPere;
         if (cible == 0 || !cours.Existe(cible))
             throw EReferenceInvalide(
-                &cours, cible, ChargerChaineRessourceTraduite(FractionnementCours_RS_PereInexistant));
+                &cours, cible,
+                ChargerChaineRessourceTraduite(FractionnementCours_RS_PereInexistant));
     }
     const TypeCours t = cours.GetExistant(cible);
     // Nothing to cut when the domain holds all or none of the course's cycles.
@@ -136,8 +137,9 @@ TypeRefus FractionnerCoursSurDomaine(TBaseViVur &ABase, uint32_t ACours, TypeDom
     TFractionnement f{ABase, *DonnerService<IServiceCoursBasNiveau>(ABase), ADomaine,
                       AAutoriserAvecDepose};
     TypeRefus refus;
-    const TCardinalDynArray fils =
-        t.Parente == CoursPere && !AFilsAuSeinDePere ? cours.CoursFilsDe(cible) : TCardinalDynArray();
+    const TCardinalDynArray fils = t.Parente == CoursPere && !AFilsAuSeinDePere
+                                       ? cours.CoursFilsDe(cible)
+                                       : TCardinalDynArray();
     bool refuse = f.Refuse(t);
     for (uint32_t e : fils) refuse = refuse || f.Refuse(cours.GetExistant(e));
     if (refuse) {

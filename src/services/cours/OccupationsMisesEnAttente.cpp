@@ -26,7 +26,8 @@ QList<int32_t> OccupationsMisesEnAttenteParPlace(const TBaseViVur &ABase, TypeDo
         for (uint32_t ressource : ARessources[genre].Items()) {
             ajouter(genre, ressource);
             if (genre == G::Classe)
-                for (uint32_t p : parties.PartiesDeLaClasse(ressource)) ajouter(G::PartieDivision, p);
+                for (uint32_t p : parties.PartiesDeLaClasse(ressource))
+                    ajouter(G::PartieDivision, p);
             if (genre == G::PartieDivision)
                 if (const uint32_t classe = parties.GetNumeroClasse(ressource))
                     ajouter(G::Classe, classe);

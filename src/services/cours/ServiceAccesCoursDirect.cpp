@@ -74,8 +74,9 @@ void AppelerSurLignes(const TBaseXi &ABase, const TCardinalDynArray &ALignes, F 
 TypeCours TServiceAccesCoursDirect::LireCoursExistant(uint32_t ANumeroCours) const {
     TypeCours c;
     if (!TrouverCours(ANumeroCours, c))
-        throw EReferenceInvalide(BaseViVur()->XiCours, ANumeroCours,
-                                 ChargerChaineRessourceTraduite(ServiceAccesCoursDirect_RS_AccesCours));
+        throw EReferenceInvalide(
+            BaseViVur()->XiCours, ANumeroCours,
+            ChargerChaineRessourceTraduite(ServiceAccesCoursDirect_RS_AccesCours));
     return c;
 }
 
@@ -119,8 +120,8 @@ void TServiceAccesCoursDirect::VerifierReferencesCours(const TypeCours &ACours) 
     // The tables keep a child without a father for the verifiers to mend; no write makes
     // one.
     if (ACours.Parente == CoursFils && ACours.NumeroCoursPere == 0)
-        throw EReferenceInvalide(b.XiCours, 0,
-                                 ChargerChaineRessourceTraduite(ServiceAccesCoursDirect_RS_AccesCours));
+        throw EReferenceInvalide(
+            b.XiCours, 0, ChargerChaineRessourceTraduite(ServiceAccesCoursDirect_RS_AccesCours));
 }
 
 void TServiceAccesCoursDirect::VerifierReferencesRelation(
@@ -128,9 +129,10 @@ void TServiceAccesCoursDirect::VerifierReferencesRelation(
     const TBaseViVur &b = *BaseViVur();
     b.XiCours->VerifierExistence(ARelation.NumeroCours, false);
     const TXiClientServeur_ *ressources = b.XiDeGenreRessource(ARelation.GenreRessource);
-    if (!ressources) throw EReferenceInvalide(b.XiRelationCoursRessource, ARelation.NumeroRessource,
-                                              ChargerChaineRessourceTraduite(
-                                                  ServiceAccesCoursDirect_RS_PassageEnArgument));
+    if (!ressources)
+        throw EReferenceInvalide(
+            b.XiRelationCoursRessource, ARelation.NumeroRessource,
+            ChargerChaineRessourceTraduite(ServiceAccesCoursDirect_RS_PassageEnArgument));
     ressources->VerifierExistence(ARelation.NumeroRessource, false);
     b.XiMatiere->VerifierExistence(ARelation.NumeroMatiere, false);
     b.XiPonderation->VerifierExistence(ARelation.NumeroPonderation, true);
@@ -155,7 +157,8 @@ void TServiceAccesCoursDirect::NotifierConseil(const TypeCours &ACours, uint32_t
 }
 
 bool TServiceAccesCoursDirect::AlternanceAutomatique(const TypeCours &ACours) const {
-    return ACours.NumeroAlternance == BaseViVur()->RequetesAlternance->NumeroAlternanceDuCours(ACours);
+    return ACours.NumeroAlternance ==
+           BaseViVur()->RequetesAlternance->NumeroAlternanceDuCours(ACours);
 }
 
 uint32_t TServiceAccesCoursDirect::CreerCoursPrm(TypeCours &AContenuCours, bool ALocal) {
@@ -169,8 +172,9 @@ uint32_t TServiceAccesCoursDirect::CreerCoursPrm(TypeCours &AContenuCours, bool 
     uint32_t n = 0;
     if (ALocal) {
         n = cours.CreerArticle(&AContenuCours);
-        if (n == 0) throw EErreurAnormale(
-            ChargerChaineRessourceTraduite(ServiceAccesCoursDirect_RS_RelationPereFilsLocale));
+        if (n == 0)
+            throw EErreurAnormale(
+                ChargerChaineRessourceTraduite(ServiceAccesCoursDirect_RS_RelationPereFilsLocale));
     } else
         n = cours.Creer(AContenuCours);
     // The stored record carries the identifier the table gave it.
@@ -248,7 +252,7 @@ void TServiceAccesCoursDirect::DoModifierCours(uint32_t ANumeroCours, TypeCours 
 }
 
 void TServiceAccesCoursDirect::DoModifierCoursLocal(uint32_t ANumeroCours,
-                                                   TypeCours &AContenuCours) {
+                                                    TypeCours &AContenuCours) {
     BaseViVur()->XiCours->EcrireArticle(ANumeroCours, &AContenuCours);
 }
 
@@ -270,8 +274,8 @@ void TServiceAccesCoursDirect::SupprimerCoursPrm(uint32_t ANumeroCours, bool ALo
         relations.SupprimerNumeros(liens);
         // Its own NumeroCoursPere names it: only the rows of other tables and the
         // courses that name it as their father count.
-        bool reference = cours.Referencements().EstReferenceHorsTables(
-            ANumeroCours, {cours.ClasseTable()});
+        bool reference =
+            cours.Referencements().EstReferenceHorsTables(ANumeroCours, {cours.ClasseTable()});
         for (uint32_t f : cours.CoursDePere(ANumeroCours))
             reference = reference || f != ANumeroCours;
         if (reference)
@@ -305,16 +309,19 @@ void TServiceAccesCoursDirect::SupprimerDependants(const TypeCours &ACours, uint
     if (!relations.isEmpty()) DoSupprimerRelationCoursRessource(relations);
     const auto annuler = OOT_AnnulerSiErreur;
     AppelerSurLignes<IServiceRelationCoursEtiquette>(
-        b, LignesDuCours(b, ANumeroCours, b.XiRelationCoursEtiquette),
-        [&](auto &S) { S.SupprimerTableau(LignesDuCours(b, ANumeroCours, b.XiRelationCoursEtiquette), annuler); });
+        b, LignesDuCours(b, ANumeroCours, b.XiRelationCoursEtiquette), [&](auto &S) {
+            S.SupprimerTableau(LignesDuCours(b, ANumeroCours, b.XiRelationCoursEtiquette), annuler);
+        });
     AppelerSurLignes<IServiceCoursGenantSession>(
-        b, b.XiCoursGenantSession->CoursGenantsDuCours(ANumeroCours),
-        [&](auto &S) { S.SupprimerTableau(b.XiCoursGenantSession->CoursGenantsDuCours(ANumeroCours), annuler); });
+        b, b.XiCoursGenantSession->CoursGenantsDuCours(ANumeroCours), [&](auto &S) {
+            S.SupprimerTableau(b.XiCoursGenantSession->CoursGenantsDuCours(ANumeroCours), annuler);
+        });
     const TCardinalDynArray dispos =
         b.XiDisponibilite->NumerosDisponibilitesDeArticle(ANumeroCours, GA_Cours);
     AppelerSurLignes<IServiceDisponibilite>(b, dispos,
                                             [&](auto &S) { S.SupprimerTableau(dispos, annuler); });
-    const TCardinalDynArray familles = b.XiRelationFamille->RelationsDeElement(ANumeroCours, FAM_Cours);
+    const TCardinalDynArray familles =
+        b.XiRelationFamille->RelationsDeElement(ANumeroCours, FAM_Cours);
     AppelerSurLignes<IServiceRelationFamille>(
         b, familles, [&](auto &S) { S.SupprimerTableau(familles, annuler); });
     if (b.XiRelationViolationCours->CoursImpliqueDansViolation(ANumeroCours)) {
@@ -360,8 +367,8 @@ void TServiceAccesCoursDirect::SupprimerDependants(const TypeCours &ACours, uint
     // in this base yet: nothing can hang on the course there.
 }
 
-uint32_t
-TServiceAccesCoursDirect::DoCreerRelationCoursRessource(TypeRelationCoursRessource &AContenuRelation) {
+uint32_t TServiceAccesCoursDirect::DoCreerRelationCoursRessource(
+    TypeRelationCoursRessource &AContenuRelation) {
     VerifierReferencesRelation(AContenuRelation);
     const uint32_t n = BaseViVur()->XiRelationCoursRessource->Creer(AContenuRelation);
     SignalerChangement();
@@ -386,8 +393,8 @@ void TServiceAccesCoursDirect::DoSupprimerRelationCoursRessource(
             b, saisies, [&](auto &S) { S.SupprimerTableau(saisies, OOT_AnnulerSiErreur); });
         NettoyerAnnulations(r, TypeDomaine());
     }
-    b.XiRelationCoursRessource->Supprimer(TCardinalDynArray(ANumerosRelation.begin(),
-                                                            ANumerosRelation.end()));
+    b.XiRelationCoursRessource->Supprimer(
+        TCardinalDynArray(ANumerosRelation.begin(), ANumerosRelation.end()));
     SignalerChangement();
 }
 
@@ -405,9 +412,8 @@ void TServiceAccesCoursDirect::NettoyerAnnulations(uint32_t ANumeroRelation,
     const TypeDomaine enleve = r.DomaineRelation - ANouveauDomaine;
     if (enleve.EstVide()) return;
     TXiAnnulationCours &annulations = *b.XiAnnulationCours;
-    TCardinalDynArray liste =
-        annulations.AnnulationsDuCoursParAbsenceDe(enleve, r.GenreRessource, r.NumeroRessource,
-                                                   r.NumeroCours);
+    TCardinalDynArray liste = annulations.AnnulationsDuCoursParAbsenceDe(
+        enleve, r.GenreRessource, r.NumeroRessource, r.NumeroCours);
     if (r.GenreRessource == TypeGenreRessource::PartieDivision) {
         const uint32_t classe = b.XiPartieDeClasse->GetNumeroClasse(r.NumeroRessource);
         bool autrePartie = false;
@@ -455,9 +461,9 @@ void TServiceAccesCoursDirect::HistoriserStdPlace(uint32_t ACours, uint32_t APla
     TBaseViVur &b = *BaseViVur();
     const TypeCours c = LireCoursExistant(ACours);
     const uint32_t parJour = b.ParametresGrille->GetPlacesParJour();
-    const TypeDomaine d =
-        b.RequetesCours->DomaineDuJourEntreDates(ADateEffet, int32_t(parJour ? APlace / parJour : 0)) *
-        c.DomainePotentiel;
+    const TypeDomaine d = b.RequetesCours->DomaineDuJourEntreDates(
+                              ADateEffet, int32_t(parJour ? APlace / parJour : 0)) *
+                          c.DomainePotentiel;
     HistoriserSurDomaine(ACours, d, APlace < b.ParametresGrille->GetPlacesParCycle(), ADateEffet);
 }
 
@@ -466,8 +472,8 @@ void TServiceAccesCoursDirect::TransfererAmenagements(uint32_t ASource, uint32_t
     TBaseViVur &b = *BaseViVur();
     if (AAvecMemos && !LignesDuCours(b, ASource, b.XiMemoCours).isEmpty())
         DonnerService<IServiceMemoCours>(b)
-            ->TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(ASource, ADomaine,
-                                                                                    ACible, ADomaine);
+            ->TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(
+                ASource, ADomaine, ACible, ADomaine);
     if (!b.XiCahierDeTexte->NumerosDuCours(ASource).isEmpty()) {
         const TPtr<IServiceCahierDeTexte> cdt = DonnerService<IServiceCahierDeTexte>(b);
         TCardinalDynArray detaches;
@@ -478,7 +484,7 @@ void TServiceAccesCoursDirect::TransfererAmenagements(uint32_t ASource, uint32_t
     b.XiPresenceEleve->PresencesDuCours(presences, ASource);
     if (!presences.isEmpty())
         DonnerService<IServicePresenceEleve>(b)->TransfererCoursSurLeDomaine(ASource, ACible,
-                                                                              ADomaine);
+                                                                             ADomaine);
     TXiRelationCoursEtiquette &etiquettes = *b.XiRelationCoursEtiquette;
     const TCardinalDynArray lignes = etiquettes.DeCoursSurDomaine(ASource, ADomaine);
     AppelerSurLignes<IServiceRelationCoursEtiquette>(b, lignes, [&](auto &S) {

@@ -62,7 +62,8 @@ TAV_RESSOURCE(ServiceCoursDirect, RS_FilsApresFin,
 TAV_RESSOURCE(ServiceCoursDirect, RS_FilsFinitApres,
               "Création de cours fils finissant après son père")
 TAV_RESSOURCE(ServiceCoursDirect, RS_FilsQDansAB, "Création de cours fils semaineQ dans père AB")
-TAV_RESSOURCE(ServiceCoursDirect, RS_DomaineIncomplet, "Le domaine de fractionnement est incomplet.")
+TAV_RESSOURCE(ServiceCoursDirect, RS_DomaineIncomplet,
+              "Le domaine de fractionnement est incomplet.")
 TAV_RESSOURCE(ServiceCoursDirect, RS_PereRefuse, "Cours père refusé à la suppression")
 TAV_RESSOURCE(ServiceCoursDirect, RS_SuppressionRefusee,
               "Suppression refusée pour un des cours, avec option cRaiseSiErreur (équivalent "
@@ -178,10 +179,9 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursSimples(
 
     uint32_t calendrier = ANumeroCalendrier;
     if (calendrier == 0 && b.XiCalendrier->NombreArticles() > 0) {
-        if (!ANumerosRessources.empty() &&
-            (AGenreRessources == TypeGenreRessource::Groupe ||
-             AGenreRessources == TypeGenreRessource::Classe ||
-             AGenreRessources == TypeGenreRessource::PartieDivision))
+        if (!ANumerosRessources.empty() && (AGenreRessources == TypeGenreRessource::Groupe ||
+                                            AGenreRessources == TypeGenreRessource::Classe ||
+                                            AGenreRessources == TypeGenreRessource::PartieDivision))
             calendrier =
                 b.RequetesRessource->CalendrierDeRessource(AGenreRessources, ANumerosRessources[0]);
         else
@@ -276,8 +276,8 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursSimplesAvecPPs(uint32_t ANumero
         if (pps.isEmpty()) continue;
         const uint32_t seule[] = {classe};
         const TCardinalDynArray c =
-            CreerCoursSimples(1, TypeGenrePeriode::SemaineAB, ADomaine, ADuree, ANumeroMatiere, seule,
-                              TypeGenreRessource::Classe, ANumeroCalendrier, false, 0, {});
+            CreerCoursSimples(1, TypeGenrePeriode::SemaineAB, ADomaine, ADuree, ANumeroMatiere,
+                              seule, TypeGenreRessource::Classe, ANumeroCalendrier, false, 0, {});
         if (c.isEmpty()) throw EEtapeRefusee(Texte(ServiceCoursDirect_RS_PPsCreationRefusee));
         if (!DonnerService<IServiceCours>(b)
                  ->AjouterRessources(DateEffetNeutre(), c, TypeGenreRessource::Professeur, pps,
@@ -337,10 +337,11 @@ uint32_t TServiceCoursDirect::CreerFils(const TypeDateEffet &ADateEffet, uint32_
         pere.ModeRepartition = TypeModeRepartition::Personnalise;
         pere.ModeRepartitionReel = TypeModeRepartition::Personnalise;
         DoModifierCours(ANumeroCoursPere, pere);
-        const TCardinalDynArray genants = b.XiCoursGenantSession->CoursGenantsDuCours(ANumeroCoursPere);
+        const TCardinalDynArray genants =
+            b.XiCoursGenantSession->CoursGenantsDuCours(ANumeroCoursPere);
         if (!genants.isEmpty())
             DonnerService<IServiceCoursGenantSession>(b)->SupprimerTableau(genants,
-                                                                            OOT_AnnulerSiErreur);
+                                                                           OOT_AnnulerSiErreur);
     }
     TypeCours fils = pere;
     fils.Ident = 0;
@@ -364,9 +365,9 @@ uint32_t TServiceCoursDirect::CreerFils(const TypeDateEffet &ADateEffet, uint32_
     const uint32_t n = DoCreerCours(fils);
     // Only the first child receives the father's week arrangements; there are some only
     // when the father is cancelled or replaced on some weeks.
-    if (devientPere && (!b.XiAnnulationCours->AnnulationsDuCours(ANumeroCoursPere).isEmpty() ||
-                        !b.XiRelationCoursSubstitut->RelationsDuCoursNormal(ANumeroCoursPere)
-                             .isEmpty()))
+    if (devientPere &&
+        (!b.XiAnnulationCours->AnnulationsDuCours(ANumeroCoursPere).isEmpty() ||
+         !b.XiRelationCoursSubstitut->RelationsDuCoursNormal(ANumeroCoursPere).isEmpty()))
         DonnerService<IServiceSubstitutDirect>(b)->TransfererAmenagementsCours(
             ANumeroCoursPere, n, DomainePlein, cTransfertPereVers1erFils);
     garde.Valider();
@@ -411,7 +412,8 @@ void TServiceCoursDirect::SupprimerUnCours(const TypeDateEffet &ADateEffet, uint
         const auto detacherCDT = [&] {
             if (b.XiCahierDeTexte->NumerosDuCours(ACours).isEmpty()) return;
             TCardinalDynArray detaches;
-            DonnerService<IServiceCahierDeTexte>(b)->DetacherCDTsDuCours(ACours, potentiel, detaches);
+            DonnerService<IServiceCahierDeTexte>(b)->DetacherCDTsDuCours(ACours, potentiel,
+                                                                         detaches);
         };
         if (c.StatutCours == EnseignementNormal) {
             if (c.Etat == Impose || c.Etat == Pose) {
@@ -423,12 +425,14 @@ void TServiceCoursDirect::SupprimerUnCours(const TypeDateEffet &ADateEffet, uint
                 options.Inclure(cEtendreDeposeCoursNonFractionnable);
                 if (AOptions.Contient(cSupprimerAussiSurDomaineCloture))
                     options.Inclure(cAutoriserDeposeCloture);
-                if (AOptions.Contient(cConserverSubstituts)) options.Inclure(cSubstitutsGarantisViables);
+                if (AOptions.Contient(cConserverSubstituts))
+                    options.Inclure(cSubstitutsGarantisViables);
                 const uint32_t un[] = {ACours};
                 const TypeRefusMultiple depose =
                     DonnerService<IServiceCours>(b)->Deposer(ADateEffet, un, DomainePlein, options);
                 if (!depose.isEmpty()) {
-                    for (const TypeRefusIndices &r : depose) AjouterRefus(ARefus, r.CodeRefus, AIndice);
+                    for (const TypeRefusIndices &r : depose)
+                        AjouterRefus(ARefus, r.CodeRefus, AIndice);
                     niveau.Annuler();
                     return;
                 }
@@ -447,20 +451,23 @@ void TServiceCoursDirect::SupprimerUnCours(const TypeDateEffet &ADateEffet, uint
             }
         }
         if (c.StatutCours == EnseignementHistorique && !AOptions.Contient(cPourCompactage))
-            DonnerService<IServiceSubstitut>(b)->SupprimerAmenagementsAuCycle(ACours, false, false,
-                                                                             false, false, DomainePlein);
+            DonnerService<IServiceSubstitut>(b)->SupprimerAmenagementsAuCycle(
+                ACours, false, false, false, false, DomainePlein);
         if (!ReferencantsDansTable(*b.XiCours, ACours, *b.XiMemoCours).isEmpty())
             DonnerService<IServiceMemoCours>(b)->SupprimerDeCours(ACours);
-        const TCardinalDynArray familles = b.XiRelationFamille->RelationsDeElement(ACours, FAM_Cours);
+        const TCardinalDynArray familles =
+            b.XiRelationFamille->RelationsDeElement(ACours, FAM_Cours);
         if (!familles.isEmpty())
-            DonnerService<IServiceRelationFamille>(b)->SupprimerTableau(familles, OOT_AnnulerSiErreur);
+            DonnerService<IServiceRelationFamille>(b)->SupprimerTableau(familles,
+                                                                        OOT_AnnulerSiErreur);
         detacherCDT();
         if (const uint32_t m = b.XiModificationCours->ModificationDuCours(ACours))
             DonnerService<IServiceModificationCours>(b)->Supprimer(m);
         TCardinalDynArray presences;
         b.XiPresenceEleve->PresencesDuCours(presences, ACours);
         if (!presences.isEmpty())
-            DonnerService<IServicePresenceEleve>(b)->TransfererCoursSurLeDomaine(ACours, 0, potentiel);
+            DonnerService<IServicePresenceEleve>(b)->TransfererCoursSurLeDomaine(ACours, 0,
+                                                                                 potentiel);
         DoSupprimerCours(ACours);
         niveau.Valider();
     } catch (const EExceptionSerialisable &) {
@@ -538,15 +545,17 @@ TServiceCoursDirect::FractionnerPlusieursCours(std::span<const uint32_t> ATablea
         const TypeDomaine d = b.RequetesDomaines->DomaineDePeriodesCalendrier(
             ADomaine, b.XiCours->GetNumeroCalendrier(c));
         uint32_t cree = 0;
-        if (Fractionner(c, d, cModeManuel, AAutoriserFractionnementAvecDepose, false, cree).EstVide())
+        if (Fractionner(c, d, cModeManuel, AAutoriserFractionnementAvecDepose, false, cree)
+                .EstVide())
             r[qsizetype(i)] = cree;
     }
     garde.Valider();
     return r;
 }
 
-TypeRefusMultiple TServiceCoursDirect::CoursFilsEnSimples(std::span<const uint32_t> AListeCoursPeres,
-                                                          TCardinalDynArray &ACoursSimplesFinaux) {
+TypeRefusMultiple
+TServiceCoursDirect::CoursFilsEnSimples(std::span<const uint32_t> AListeCoursPeres,
+                                        TCardinalDynArray &ACoursSimplesFinaux) {
     TBaseViVur &b = *BaseViVur();
     TypeRefusMultiple refus;
     ACoursSimplesFinaux.clear();
@@ -635,7 +644,8 @@ void TServiceCoursDirect::NotifierFinOperation(TypeOperationCours, bool APrimair
 // --- compaction ---
 
 bool TServiceCoursDirect::ModifierVerrouCompactage(int32_t ASens) {
-    TGestionCompteurVerrouillage &verrou = BaseViVur()->CompteursVerrouillages->FPourCompactageCours;
+    TGestionCompteurVerrouillage &verrou =
+        BaseViVur()->CompteursVerrouillages->FPourCompactageCours;
     if (ASens < 0 && verrou.Compteur() == 0) return false;
     return verrou.IncCompteur(ASens);
 }
@@ -721,8 +731,8 @@ bool TServiceCoursDirect::CoursCompactables(uint32_t A, uint32_t B, bool) const 
         TXiRelationCoursRessource &rcr = *b.XiRelationCoursRessource;
         for (uint32_t n1 : rcr.RelationsDuCours(A)) {
             const TypeRelationCoursRessource r1 = rcr.GetExistant(n1);
-            const uint32_t n2 = rcr.NumeroRelationCoursRessource(B, r1.GenreRessource,
-                                                                 r1.NumeroRessource);
+            const uint32_t n2 =
+                rcr.NumeroRelationCoursRessource(B, r1.GenreRessource, r1.NumeroRessource);
             if (n2 == 0) continue;
             const TypeRelationCoursRessource r2 = rcr.GetExistant(n2);
             if (r1.NumeroPonderation != r2.NumeroPonderation ||

@@ -61,15 +61,13 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect, public IServiceCour
 public:
     using TServiceAccesCoursDirect::TServiceAccesCoursDirect;
 
-    TCardinalDynArray CreerCoursSimples(int32_t ANombreCours,
-                                        TypeGenrePeriode AQuinzainesPotentielles,
-                                        const TypeDomaine &ADomainePotentiel, uint32_t ADuree,
-                                        uint32_t ANumeroMatiere,
-                                        std::span<const uint32_t> ANumerosRessources,
-                                        TypeGenreRessource AGenreRessources,
-                                        uint32_t ANumeroCalendrier, bool AAutoriserCreationVide,
-                                        uint32_t AIdentifiantCours,
-                                        std::span<const uint32_t> ASousFamilles) override;
+    TCardinalDynArray
+    CreerCoursSimples(int32_t ANombreCours, TypeGenrePeriode AQuinzainesPotentielles,
+                      const TypeDomaine &ADomainePotentiel, uint32_t ADuree,
+                      uint32_t ANumeroMatiere, std::span<const uint32_t> ANumerosRessources,
+                      TypeGenreRessource AGenreRessources, uint32_t ANumeroCalendrier,
+                      bool AAutoriserCreationVide, uint32_t AIdentifiantCours,
+                      std::span<const uint32_t> ASousFamilles) override;
     TCardinalDynArray CreerCoursSimplesAvecPPs(uint32_t ANumeroMatiere, uint32_t ADuree,
                                                const TypeDomaine &ADomaine,
                                                std::span<const uint32_t> AClasses,
@@ -108,8 +106,8 @@ public:
     void DesactiverRecompactageCoursNumero(uint32_t ANumeroCours) override;
     bool ForcerCompactageCours(uint32_t ANumeroCours1, uint32_t ANumeroCours2) override;
     // Only the outermost operation of a nest is recorded.
-    void NotifierDebutOperation(TypeOperationCours AOperation,
-                                const TypeIndividuAuteur &AModifiant, bool &APrimaire) override;
+    void NotifierDebutOperation(TypeOperationCours AOperation, const TypeIndividuAuteur &AModifiant,
+                                bool &APrimaire) override;
     void NotifierFinOperation(TypeOperationCours AOperation, bool APrimaire) override;
 
     // The lesson durations that make up ATotal, each at most a day's places.
@@ -123,8 +121,7 @@ private:
     class TCompactageVerrouille;
     // One course of Supprimer: its refusals at AIndice, nothing changed when refused.
     void SupprimerUnCours(const TypeDateEffet &ADateEffet, uint32_t ACours, uint32_t AIndice,
-                          const TypeOptionsSuppressionCours &AOptions,
-                          TypeRefusMultiple &ARefus);
+                          const TypeOptionsSuppressionCours &AOptions, TypeRefusMultiple &ARefus);
     void AppliquerDateEffet(uint32_t ACours, const TypeDateEffet &ADateEffet);
     void AjouterRessourceAuCours(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
                                  TypeDomaine ADomaine);

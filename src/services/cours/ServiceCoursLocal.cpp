@@ -19,7 +19,8 @@ void TServiceCoursLocal::DefinirProxies() {
     };
     const auto local = InfoServiceInvocableAuto<IServiceCoursLocal>();
     lier(local, {"DoModifierCoursLocal", "DoSupprimerCoursLocal"}, "ANumeroCours", base.XiCours);
-    AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(local, TypesClientsServicesMetier, false));
+    AjouterProxy(
+        ::Creer<TProxyGeneriqueServiceInvocable>(local, TypesClientsServicesMetier, false));
     const auto bas = InfoServiceInvocableAuto<IServiceCoursBasNiveau>();
     lier(bas, {"DoCreerCours"}, "Result", base.XiCours);
     lier(bas, {"DoModifierCours", "DoSupprimerCours"}, "ANumeroCours", base.XiCours);

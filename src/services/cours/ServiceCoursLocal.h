@@ -46,8 +46,9 @@ public:
     void DoSupprimerRelationCoursRessource(std::span<const uint32_t> ANumerosRelation) override {
         TServiceAccesCoursDirect::DoSupprimerRelationCoursRessource(ANumerosRelation);
     }
-    TPtr<IResultat> DoSupprimerRelationsCoursRessources(std::span<const uint32_t> AListeRelations,
-                                                        TypeOptionOperationTableau AOption) override {
+    TPtr<IResultat>
+    DoSupprimerRelationsCoursRessources(std::span<const uint32_t> AListeRelations,
+                                        TypeOptionOperationTableau AOption) override {
         return TServiceAccesCoursDirect::DoSupprimerRelationsCoursRessources(AListeRelations,
                                                                              AOption);
     }

@@ -9,8 +9,8 @@
 #include "school/cahierdetextes/RelationDossierProgression.h"
 #include "school/cahierdetextes/RelationDossierProgressionElement.h"
 #include "school/cahierdetextes/TravailAFaire.h"
-#include "school/eleves/DossierMedical.h"
 #include "school/classes/Eleve.h"
+#include "school/eleves/DossierMedical.h"
 
 #include "data/base/ServicesBase.h"
 

@@ -8,10 +8,10 @@
 #include "school/BaseEcoleEssai.h"
 #include "school/conseils/CoursGenantSession.h"
 #include "school/conseils/SessionConseil.h"
-#include "school/notation/PeriodeNotation.h"
 #include "school/cours/Cours.h"
 #include "school/cours/EtiquetteCours.h"
 #include "school/cours/RelationCoursEtiquette.h"
+#include "school/notation/PeriodeNotation.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/requetes/RequetesDomaineSessionConseil.h"
 
@@ -66,7 +66,8 @@ struct TEssaiCoursGenant : ::testing::Test {
         TypeEtiquetteCours e = Base->XiEtiquetteCours->Defaut();
         e.Raison = QStringLiteral("conseil %1").arg(ACours);
         const uint32_t etiquette = Base->XiEtiquetteCours->Creer(e);
-        const TypeDomaine session = Base->RequetesDomaineSessionConseil->DomaineDeLaSession(Session);
+        const TypeDomaine session =
+            Base->RequetesDomaineSessionConseil->DomaineDeLaSession(Session);
         ASSERT_FALSE(session.EstVide());
         for (uint32_t cycle = 1; cycle <= 62; ++cycle)
             if (session.Valeur & (uint64_t(1) << cycle))

@@ -61,10 +61,8 @@ TEST_F(TEssaiAPIsCours, HistoriserGardeSesDeuxSeuils) {
         bool Appel;
     };
     const TCas cas[] = {
-        {enAttente, partie, {}, false},
-        {enAttente, partie, memeSiNonPlace, true},
-        {place, partie, {}, true},
-        {place, annee, {}, false},
+        {enAttente, partie, {}, false},  {enAttente, partie, memeSiNonPlace, true},
+        {place, partie, {}, true},       {place, annee, {}, false},
         {place, annee, avecOubli, true},
     };
     for (const TCas &c : cas) {

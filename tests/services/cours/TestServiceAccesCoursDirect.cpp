@@ -1,6 +1,6 @@
-#include "services/support/FauxServicesCours.h"
 #include "services/cours/ServiceCoursLocal.h"
 #include "services/registre/RegistreServicesVuz.h"
+#include "services/support/FauxServicesCours.h"
 #include "services/support/InstantaneBase.h"
 
 #include "calc/contrats/ExceptionsServices.h"

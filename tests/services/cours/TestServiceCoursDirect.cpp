@@ -101,7 +101,8 @@ TEST_F(TEssaiCoursDirect, CreerCoursSimplesRefuseSansRienLaisser) {
         const char *Message;
     };
     const TCas cas[] = {
-        {TypeGenrePeriode::SemaineAB, TypeDomaine(), 1, true, "Création cours domaine potentiel vide"},
+        {TypeGenrePeriode::SemaineAB, TypeDomaine(), 1, true,
+         "Création cours domaine potentiel vide"},
         {TypeGenrePeriode::SemaineAB, DomainePlein, 0, true, "Création cours durée 0"},
         {TypeGenrePeriode::SemaineA, semainesB, 1, true,
          "Création cours sur fréquence incompatible avec son domaine potentiel"},
@@ -119,8 +120,9 @@ TEST_F(TEssaiCoursDirect, CreerCoursSimplesRefuseSansRienLaisser) {
         }
         EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString()) << c.Message;
         // No course asked: nothing is checked.
-        EXPECT_TRUE(Service->CreerCoursSimples(0, c.Periode, c.Domaine, c.Duree, Matiere(), {},
-                                               TypeGenreRessource::Classe, 0, c.Vide, 0, {})
+        EXPECT_TRUE(Service
+                        ->CreerCoursSimples(0, c.Periode, c.Domaine, c.Duree, Matiere(), {},
+                                            TypeGenreRessource::Classe, 0, c.Vide, 0, {})
                         .isEmpty());
     }
     // A refused resource takes the new courses back too.
@@ -163,8 +165,8 @@ TEST_F(TEssaiCoursDirect, DecouperDuree) {
         uint32_t Total, ParJour;
         TCardinalDynArray Attendu;
     };
-    for (const TCas &c : {TCas{5, 2, {2, 2, 1}}, TCas{7, 3, {3, 3, 1}}, TCas{0, 2, {}},
-                          TCas{4, 4, {4}}})
+    for (const TCas &c :
+         {TCas{5, 2, {2, 2, 1}}, TCas{7, 3, {3, 3, 1}}, TCas{0, 2, {}}, TCas{4, 4, {4}}})
         EXPECT_EQ(TServiceCoursDirect::DecouperDuree(c.Total, c.ParJour), c.Attendu) << c.Total;
 }
 
@@ -176,7 +178,8 @@ TEST_F(TEssaiCoursDirect, CreerFils) {
         const char *Message;
     };
     const TCas refus[] = {
-        {3, 0, TypeGenrePeriode::SemaineAB, "Création de cours fils commençant après la fin du père"},
+        {3, 0, TypeGenrePeriode::SemaineAB,
+         "Création de cours fils commençant après la fin du père"},
         {1, 3, TypeGenrePeriode::SemaineAB, "Création de cours fils finissant après son père"},
         {0, 1, TypeGenrePeriode::SemaineQ, "Création de cours fils semaineQ dans père AB"},
     };
@@ -202,8 +205,8 @@ TEST_F(TEssaiCoursDirect, CreerFils) {
     EXPECT_EQ(Lire(pere).ModeRepartitionReel, TypeModeRepartition::Personnalise);
     EXPECT_EQ(Base->XiRelationCours->CoursFilsDuPere(pere), TCardinalDynArray{fils});
     try {
-        Service->CreerFils(TypeDateEffet::MakeAnnuelAction, fils, TypeGenrePeriode::SemaineAB, 0,
-                           1, 0, 0, 0, DomainePlein);
+        Service->CreerFils(TypeDateEffet::MakeAnnuelAction, fils, TypeGenrePeriode::SemaineAB, 0, 1,
+                           0, 0, 0, DomainePlein);
         ADD_FAILURE();
     } catch (const EArgumentInvalide &e) {
         EXPECT_EQ(e.Message(), "Création de cours fils d'un cours déjà fils");
@@ -274,13 +277,18 @@ TEST_F(TEssaiCoursDirect, UnCoursRefuseEnCoursDeRouteResteIntact) {
 
 TEST_F(TEssaiCoursDirect, UnPerePartAvecSesFils) {
     const uint32_t pere = Creer(1, TypeGenrePeriode::SemaineAB, DomainePlein, 3).first();
-    const uint32_t f1 = Service->CreerFils(TypeDateEffet::MakeAnnuelAction, pere,
-                                           TypeGenrePeriode::SemaineAB, 0, 1, 0, 0, 0, DomainePlein);
-    const uint32_t f2 = Service->CreerFils(TypeDateEffet::MakeAnnuelAction, pere,
-                                           TypeGenrePeriode::SemaineAB, 1, 1, 0, 0, 0, DomainePlein);
+    const uint32_t f1 =
+        Service->CreerFils(TypeDateEffet::MakeAnnuelAction, pere, TypeGenrePeriode::SemaineAB, 0, 1,
+                           0, 0, 0, DomainePlein);
+    const uint32_t f2 =
+        Service->CreerFils(TypeDateEffet::MakeAnnuelAction, pere, TypeGenrePeriode::SemaineAB, 1, 1,
+                           0, 0, 0, DomainePlein);
     Ecrire(f2, [](TypeCours &C) { C.Etat = Impose; });
     // A child that cannot be unplaced keeps its father.
-    Ecrire(pere, [](TypeCours &C) { C.Etat = Pose; C.Place = 0; });
+    Ecrire(pere, [](TypeCours &C) {
+        C.Etat = Pose;
+        C.Place = 0;
+    });
     Ecrire(f1, [](TypeCours &C) { C.Etat = Pose; });
     Facade->Refuses = {f1};
     const uint32_t liste[] = {pere};
@@ -426,7 +434,8 @@ TEST_F(TEssaiCoursDirect, FractionnerEvitLesSemainesCloturees) {
     EXPECT_EQ(cree, 0u);
     EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
 
-    EXPECT_TRUE(service->Fractionner(c, Semaines(15, 30), cModeManuel, false, false, cree).EstVide());
+    EXPECT_TRUE(
+        service->Fractionner(c, Semaines(15, 30), cModeManuel, false, false, cree).EstVide());
     ASSERT_NE(cree, 0u);
     EXPECT_EQ(Lire(c).DomainePotentiel, Semaines(15, 19) + Semaines(26, 30));
     EXPECT_EQ(Lire(cree).DomainePotentiel, DomainePlein - Lire(c).DomainePotentiel);
@@ -453,7 +462,8 @@ TEST_F(TEssaiCoursDirect, FractionnerEvitLesSemainesCloturees) {
     }
     // Several at once: a course that does not exist gives 0 and the others go on.
     const uint32_t liste[] = {999, c};
-    const TCardinalDynArray crees = Service->FractionnerPlusieursCours(liste, Semaines(15, 17), false);
+    const TCardinalDynArray crees =
+        Service->FractionnerPlusieursCours(liste, Semaines(15, 17), false);
     ASSERT_EQ(crees.size(), 2);
     EXPECT_EQ(crees[0], 0u);
     EXPECT_NE(crees[1], 0u);
@@ -465,9 +475,9 @@ TEST_F(TEssaiCoursDirect, SupprimerSurDomaineGardeLeReste) {
     const uint32_t c = Un(Semaines(1, 30));
     Ecrire(c, [&](TypeCours &C) { C.NumeroCalendrier = calendrier; });
     const uint32_t liste[] = {c};
-    EXPECT_TRUE(Service->SupprimerSurDomaine(TypeDateEffet::MakeAnnuelAction, liste,
-                                             Semaines(10, 62))
-                    .isEmpty());
+    EXPECT_TRUE(
+        Service->SupprimerSurDomaine(TypeDateEffet::MakeAnnuelAction, liste, Semaines(10, 62))
+            .isEmpty());
     EXPECT_FALSE(Base->XiCours->Existe(c));
     const TCardinalDynArray restes = Base->XiCours->CoursNormaux();
     ASSERT_EQ(restes.size(), 1);
@@ -476,8 +486,9 @@ TEST_F(TEssaiCoursDirect, SupprimerSurDomaineGardeLeReste) {
 
 TEST_F(TEssaiCoursDirect, CoursFilsEnSimples) {
     const uint32_t pere = Creer(1, TypeGenrePeriode::SemaineAB, DomainePlein, 4).first();
-    const uint32_t f0 = Service->CreerFils(TypeDateEffet::MakeAnnuelAction, pere,
-                                           TypeGenrePeriode::SemaineAB, 0, 1, 0, 0, 0, DomainePlein);
+    const uint32_t f0 =
+        Service->CreerFils(TypeDateEffet::MakeAnnuelAction, pere, TypeGenrePeriode::SemaineAB, 0, 1,
+                           0, 0, 0, DomainePlein);
     const uint32_t f2 = Service->CreerFils(TypeDateEffet::MakeAnnuelAction, pere,
                                            TypeGenrePeriode::SemaineA, 2, 1, 0, 0, 0, DomainePlein);
     Ecrire(pere, [](TypeCours &C) {

@@ -22,8 +22,8 @@
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/RelationCoursSubstitut.h"
 
-#include "data/tables/references/Referencement.h"
 #include "data/publication/PublisherBaseXi.h"
+#include "data/tables/references/Referencement.h"
 
 #include <QStringList>
 
@@ -41,7 +41,8 @@ protected:
     }
 };
 
-class TFauxRelationCoursSubstitut : public TFauxServiceCours, public IServiceRelationCoursSubstitut {
+class TFauxRelationCoursSubstitut : public TFauxServiceCours,
+                                    public IServiceRelationCoursSubstitut {
     TAV_INTERFACES(TFauxRelationCoursSubstitut, TFauxServiceCours, IServiceRelationCoursSubstitut)
     TAV_CLASSE(TFauxRelationCoursSubstitut, TFauxServiceCours)
 public:
@@ -206,7 +207,8 @@ protected:
 };
 
 // The course labels: records each removal of a council label.
-class TFauxRelationCoursEtiquette : public TFauxServiceCours, public IServiceRelationCoursEtiquette {
+class TFauxRelationCoursEtiquette : public TFauxServiceCours,
+                                    public IServiceRelationCoursEtiquette {
     TAV_INTERFACES(TFauxRelationCoursEtiquette, TFauxServiceCours, IServiceRelationCoursEtiquette)
     TAV_CLASSE(TFauxRelationCoursEtiquette, TFauxServiceCours)
 public:
@@ -315,7 +317,9 @@ public:
     void ActiverViolations(std::span<const uint32_t>, TypeOptionViolation) override {}
 
 protected:
-    void DefinirProxies() override { AjouterProxy(::Creer<TProxyServiceLocal>(IServiceCours::IID)); }
+    void DefinirProxies() override {
+        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceCours::IID));
+    }
 };
 
 class TFauxSubstitutDirect : public TFauxServiceCours, public IServiceSubstitutDirect {
