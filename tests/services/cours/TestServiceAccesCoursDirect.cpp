@@ -12,6 +12,8 @@
 #include "school/enseignements/RelationCoursSubstitut.h"
 
 #include "data/base/ServicesBase.h"
+#include "data/publication/EcouteursEssai.h"
+#include "data/publication/PublisherStd.h"
 
 #include "core/services/Interlocuteur.h"
 #include "core/services/ListeProxiesServicesInvocables.h"
@@ -214,6 +216,41 @@ TEST_F(TEssaiAccesCours, UneDateDAffichageNeSertPasAHistoriser) {
     } catch (const EOperationNonApplicable &e) {
         EXPECT_EQ(e.Message(), "Date effet affichage utilisée en action");
     }
+}
+
+// Class-council courses are told on their channel, before and after each write; the others
+// are not, and a temporary course sends the before-codes only.
+TEST_F(TEssaiAccesCours, LesCoursDeConseilSontAnnonces) {
+    QStringList journal;
+    TEcouteurChemin ecouteur{QStringLiteral("c"), &journal};
+    Base->Publisher().Abonner(TPublisherStd::CheminApi(QStringLiteral("conseil")),
+                              ecouteur.Callback());
+    const auto operations = [&] {
+        QStringList r;
+        for (const QString &l : journal) {
+            const QStringList segments = l.split(u'/');
+            r.append(segments.value(segments.indexOf(QStringLiteral("conseil")) + 1));
+        }
+        journal.clear();
+        return r;
+    };
+    TypeCours m = Modele();
+    m.StatutCours = ConseilDeClasse;
+    const uint32_t conseil = Creer(m);
+    EXPECT_EQ(operations(), (QStringList{"1", "2"}));
+    TypeCours c = Lire(conseil);
+    c.Duree = 4;
+    Service->DoModifierCours(conseil, c);
+    EXPECT_EQ(operations(), (QStringList{"3", "4"}));
+    Service->DoSupprimerCours(conseil);
+    EXPECT_EQ(operations(), (QStringList{"5", "6"}));
+    Creer(Modele());
+    EXPECT_TRUE(operations().isEmpty());
+    TPtr<IServiceCoursLocal> local;
+    ASSERT_TRUE(Base->TryGetExtension(local));
+    TypeCours tmp = m;
+    local->DoSupprimerCoursLocal(local->DoCreerCoursLocal(tmp));
+    EXPECT_EQ(operations(), (QStringList{"1", "5"}));
 }
 
 } // namespace
