@@ -378,6 +378,9 @@ uint32_t TServiceAccesCoursDirect::DoCreerRelationCoursRessource(
 void TServiceAccesCoursDirect::DoModifierRelationCoursRessource(
     uint32_t ANumeroRelation, TypeRelationCoursRessource &AContenuRelation) {
     VerifierReferencesRelation(AContenuRelation);
+    // The row keeps its identifier whatever record the caller hands.
+    AContenuRelation.Ident =
+        BaseViVur()->XiRelationCoursRessource->GetExistant(ANumeroRelation).Ident;
     NettoyerAnnulations(ANumeroRelation, AContenuRelation.DomaineRelation);
     BaseViVur()->XiRelationCoursRessource->Modifier(ANumeroRelation, AContenuRelation);
     SignalerChangement();

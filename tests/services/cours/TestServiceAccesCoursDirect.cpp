@@ -6,10 +6,16 @@
 #include "calc/contrats/ExceptionsServices.h"
 
 #include "school/BaseEcoleEssai.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/classes/Partition.h"
 #include "school/classes/Salle.h"
 #include "school/cours/MemoCours.h"
+#include "school/cours/MotifAbsenceRessource.h"
 #include "school/cours/RelationCours.h"
+#include "school/enseignements/AbsenceRessource.h"
+#include "school/enseignements/AnnulationCours.h"
 #include "school/enseignements/RelationCoursSubstitut.h"
+#include "school/types/GenreGenerationAutomatiquePartie.h"
 
 #include "data/base/ServicesBase.h"
 #include "data/publication/EcouteursEssai.h"
@@ -251,6 +257,63 @@ TEST_F(TEssaiAccesCours, LesCoursDeConseilSontAnnonces) {
     TypeCours tmp = m;
     local->DoSupprimerCoursLocal(local->DoCreerCoursLocal(tmp));
     EXPECT_EQ(operations(), (QStringList{"1", "5"}));
+}
+
+// Shrinking a class part's weeks keeps the class's cancellations while another part of the
+// class is still in the course on the weeks taken off; the last part takes them off.
+TEST_F(TEssaiAccesCours, LesAnnulationsDeLaClasseSuiventSesParties) {
+    const uint32_t classe = Classe();
+    TypePartition partition;
+    Base->XiPartition->ValeursParDefautDe(partition);
+    partition.NumeroClasse = classe;
+    partition.Nom = QStringLiteral("Moitiés");
+    partition.GenerationAutomatique = GAPDedoublement;
+    const uint32_t moities = Base->XiPartition->Creer(partition);
+    const auto partie = [&](const QString &ANom) {
+        TypePartieDeClasse r;
+        Base->XiPartieDeClasse->ValeursParDefautDe(r);
+        r.NumeroClasse = classe;
+        r.NumeroPartition = moities;
+        r.Nom = ANom;
+        return Base->XiPartieDeClasse->Creer(r);
+    };
+    const uint32_t p1 = partie(QStringLiteral("A1")), p2 = partie(QStringLiteral("A2"));
+    const uint32_t cours = Creer(Modele());
+    TypeDomaine dix, quatre, retires;
+    for (uint32_t s = 1; s <= 10; ++s) dix.Valeur |= uint64_t(1) << s;
+    for (uint32_t s = 1; s <= 4; ++s) quatre.Valeur |= uint64_t(1) << s;
+    for (uint32_t s = 5; s <= 6; ++s) retires.Valeur |= uint64_t(1) << s;
+    TypeRelationCoursRessource r1 = Relation(cours, TypeGenreRessource::PartieDivision, p1, dix);
+    TypeRelationCoursRessource r2 = Relation(cours, TypeGenreRessource::PartieDivision, p2, dix);
+    const uint32_t n1 = Service->DoCreerRelationCoursRessource(r1);
+    const uint32_t n2 = Service->DoCreerRelationCoursRessource(r2);
+    const uint32_t motif = Base->XiMotifAbsenceRessource->Creer(TypeMotifAbsenceRessource{
+        0, OCMAR_Pre_Maladie, 0, {}, QStringLiteral("Maladie"), depAucun, 0});
+    TypeAbsenceRessource absence{};
+    absence.GenreRessource = TypeGenreRessource::Classe;
+    absence.NumeroRessource = classe;
+    absence.NumeroMotif = motif;
+    absence.PlaceDebut = 0;
+    absence.PlaceFin = 1000;
+    TypeAnnulationCours a = Base->XiAnnulationCours->Defaut();
+    a.NumeroCours = cours;
+    a.GenreCauseAnnulation = cacAbsence;
+    a.NumeroCauseAnnulation = Base->XiAbsenceRessource->Creer(absence);
+    a.DomaineAnnulation = retires;
+    const uint32_t annulation = Base->XiAnnulationCours->Creer(a);
+    auto *annulations = dynamic_cast<TFauxAnnulationCours *>(
+        DonnerService<IServiceAnnulationCoursDirect>(*Base).get());
+    ASSERT_TRUE(annulations);
+
+    r1.DomaineRelation = quatre;
+    Service->DoModifierRelationCoursRessource(n1, r1);
+    EXPECT_TRUE(annulations->Appels.isEmpty());
+    EXPECT_EQ(Base->XiAnnulationCours->GetExistant(annulation).DomaineAnnulation, retires);
+
+    r2.DomaineRelation = quatre;
+    Service->DoModifierRelationCoursRessource(n2, r2);
+    EXPECT_EQ(annulations->Appels, QStringList{QString::number(annulation)});
+    EXPECT_TRUE(Base->XiAnnulationCours->GetExistant(annulation).DomaineAnnulation.EstVide());
 }
 
 } // namespace
