@@ -449,7 +449,8 @@ void TServiceAccesCoursDirect::HistoriserSurDomaine(uint32_t ACours, TypeDomaine
 }
 
 void TServiceAccesCoursDirect::HistoriserStd(uint32_t ACours, const TypeDateEffet &ADateEffet) {
-    if (!ADateEffet.PermetAction)
+    // A date of effect for display acts only on a simulation.
+    if (!ADateEffet.PermetAction && !BaseViVur()->EstEnSimulation())
         throw EOperationNonApplicable(
             ChargerChaineRessourceTraduite(ServiceAccesCoursDirect_RS_DateEffetAffichage));
     const TypeDomaine d = BaseViVur()->RequetesCours->DomaineDuCoursSelonDates(ACours, ADateEffet);
@@ -458,7 +459,8 @@ void TServiceAccesCoursDirect::HistoriserStd(uint32_t ACours, const TypeDateEffe
 
 void TServiceAccesCoursDirect::HistoriserStdPlace(uint32_t ACours, uint32_t APlace,
                                                   const TypeDateEffet &ADateEffet) {
-    if (!ADateEffet.PermetAction)
+    // A date of effect for display acts only on a simulation.
+    if (!ADateEffet.PermetAction && !BaseViVur()->EstEnSimulation())
         throw EOperationNonApplicable(
             ChargerChaineRessourceTraduite(ServiceAccesCoursDirect_RS_DateEffetAffichage));
     TBaseViVur &b = *BaseViVur();

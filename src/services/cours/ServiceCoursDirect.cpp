@@ -303,7 +303,6 @@ void TServiceCoursDirect::AjouterRessourceAuCours(uint32_t ACours, TypeGenreRess
 void TServiceCoursDirect::AppliquerDateEffet(uint32_t ACours, const TypeDateEffet &ADateEffet) {
     // A date of effect over the whole year keeps nothing of the past.
     if (ADateEffet.EstAnnuel()) return;
-    if (!ADateEffet.PermetAction && BaseViVur()->EstEnSimulation()) return;
     HistoriserStd(ACours, ADateEffet);
 }
 
