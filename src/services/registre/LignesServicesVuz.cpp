@@ -1,11 +1,19 @@
 #include "services/registre/RegistreServicesVuz.h"
 
+#include "services/conseils/ServiceCoursGenantSession.h"
+#include "services/cours/APICoursHistorique.h"
+#include "services/cours/APIHabillageCours.h"
+#include "services/cours/ServiceCoursDirect.h"
+#include "services/cours/ServiceCoursLocal.h"
+#include "services/cours/ServiceGestionImportation.h"
 #include "services/cours/ServiceSaisiePrecision.h"
 #include "services/etablissement/ServiceHoraireSession.h"
 #include "services/etablissement/ServiceInformationBase.h"
 #include "services/etablissement/ServiceInfosConnexion.h"
 
 #include "calc/contrats/ConstructionRelationsClasseMatiere.h"
+#include "calc/contrats/ServiceCoursBasNiveau.h"
+#include "calc/contrats/ServiceCoursLocal.h"
 
 #include "school/base/BaseViVur.h"
 
@@ -20,7 +28,7 @@ template <class T> void Fabriquer(TListeProxiesServicesInvocables *AListe, TBase
 // Rows are turned on where they stand: the order is the set-up order and never moves.
 const QList<TLigneServiceVuz> &Lignes() {
     static const QList<TLigneServiceVuz> l = {
-        {1, "TServiceGestionImportation"},
+        {1, "TServiceGestionImportation", &Fabriquer<TServiceGestionImportation>},
         {1, "TServiceParametresGrille"},
         {1, "TServiceParametresAnnee"},
         {1, "TServiceParametresPrevisionnel"},
@@ -42,7 +50,10 @@ const QList<TLigneServiceVuz> &Lignes() {
         {1, "TServiceParametresImpression"},
         {1, "TServiceParametresImportTav"},
         {1, "TServiceParametresRencontres"},
-        {1, "TServiceCoursLocal"},
+        {1,
+         "TServiceCoursLocal",
+         &Fabriquer<TServiceCoursLocal>,
+         {IServiceCoursLocal::IID, IServiceCoursBasNiveau::IID}},
         {1, "TServiceMailType"},
         {1, "TServiceLettreEnvoyee"},
         {1, "TServiceLettreType"},
@@ -116,8 +127,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceCoupleCompatibiliteEleve"},
         {2, "TServiceCoursComplexe"},
         {2, "TServiceCoursConseilDeClasse"},
-        {2, "TServiceCoursDirect"},
-        {2, "TServiceCoursGenantSession"},
+        {2, "TServiceCoursDirect", &Fabriquer<TServiceCoursDirect>},
+        {2, "TServiceCoursGenantSession", &Fabriquer<TServiceCoursGenantSession>},
         {2, "TServiceCoursHistoriqueDirect"},
         {2, "TServiceCoursPrevisionnel"},
         {2, "TServiceCreditAnnuel"},
@@ -489,8 +500,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceVisiteMedicale"},
         {2, "TServiceZone"},
         {3, "TAPICoursNormal"},
-        {3, "TAPICoursHistorique"},
-        {3, "TAPIHabillageCours"},
+        {3, "TAPICoursHistorique", &Fabriquer<TAPICoursHistorique>},
+        {3, "TAPIHabillageCours", &Fabriquer<TAPIHabillageCours>},
         {3, "TAPIRencontre"},
         {3, "TAPISubstitut"},
     };

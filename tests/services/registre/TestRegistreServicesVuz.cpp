@@ -139,7 +139,8 @@ TEST_F(TEssaiRegistre, LesLignesActivesSontPubliees) {
                           "TServiceInformationBase", "TServiceInfosConnexion"})
         EXPECT_FALSE(enAttente.contains(QString::fromLatin1(c))) << c;
     const QList<TPtr<IProxyServiceInvocable>> proxies = Liste.TableauProxies(0xFFFFFFFFu);
-    EXPECT_EQ(proxies.size(), avant + actives);
+    // The low-level course service publishes two interfaces.
+    EXPECT_EQ(proxies.size(), avant + actives + 1);
     QSet<QString> classes;
     for (const TPtr<IProxyServiceInvocable> &p : proxies) {
         const auto *objet = dynamic_cast<TObjetInterfacable *>(p->GetService().get());

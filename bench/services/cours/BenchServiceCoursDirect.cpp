@@ -1,0 +1,250 @@
+// The course service's creation, deletion and splitting, each beside the plainest code doing
+// the same rows with the table layer's checked writes; the splitting of one course on bases
+// of growing size.
+#include "services/contrats/FacadeCours.h"
+#include "services/cours/ServiceCoursDirect.h"
+#include "services/cours/ServiceCoursLocal.h"
+#include "services/socle/ProxyServiceLocal.h"
+
+#include "services/Services.h"
+
+#include "calc/Calc.h"
+
+#include "verify/Verify.h"
+
+#include "stored/Stored.h"
+
+#include "queries/Queries.h"
+
+#include "school/BaseEcoleEssai.h"
+#include "school/School.h"
+#include "school/calendrier/PeriodeCalendrier.h"
+#include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/classes/Calendrier.h"
+#include "school/cours/Cours.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/parametres/ParametresAnnee.h"
+
+#include "data/Data.h"
+
+#include "core/Core.h"
+#include "core/dates/Calendrier.h"
+#include "core/services/ListeProxiesServicesInvocables.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct TDemarrageCours {
+    TDemarrageCours() {
+        InitialiserCore();
+        InitialiserData();
+        InitialiserSchool();
+        InitialiserQueries();
+        InitialiserStored();
+        InitialiserCalc();
+        InitialiserVerify();
+        InitialiserServicesMetier();
+    }
+};
+const TDemarrageCours &DemarrageCours() {
+    static const TDemarrageCours d;
+    return d;
+}
+
+// The course facade as the course service needs it here: resources written with the table's
+// checked write, unplacing putting the course back on the waiting list.
+class TFacadeBench : public TServiceDizudo, public IServiceCours {
+    TAV_INTERFACES(TFacadeBench, TServiceDizudo, IServiceCours)
+    TAV_CLASSE(TFacadeBench, TServiceDizudo)
+public:
+    using TServiceDizudo::TServiceDizudo;
+    TypeRefusMultiple Deposer(const TypeDateEffet &, std::span<const uint32_t> ACours, TypeDomaine,
+                              const TypeOptionsDeposeCours &) override {
+        for (uint32_t c : ACours) {
+            TypeCours r = BaseViVur()->XiCours->GetExistant(c);
+            r.Etat = APoser;
+            BaseViVur()->XiCours->Modifier(c, r);
+        }
+        return {};
+    }
+    TypeRefusMultiple AjouterRessources(const TypeDateEffet &, std::span<const uint32_t> ACours,
+                                        TypeGenreRessource AGenre,
+                                        std::span<const uint32_t> ARessources,
+                                        TypeDomaine ADomaine) override {
+        for (uint32_t c : ACours)
+            for (uint32_t res : ARessources) {
+                TypeRelationCoursRessource r = BaseViVur()->XiRelationCoursRessource->Defaut();
+                r.NumeroCours = c;
+                r.GenreRessource = AGenre;
+                r.NumeroRessource = res;
+                r.DomaineRelation = ADomaine;
+                BaseViVur()->XiRelationCoursRessource->Creer(r);
+            }
+        return {};
+    }
+    void ActiverViolations(std::span<const uint32_t>, TypeOptionViolation) override {}
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceCours::IID));
+    }
+};
+
+struct TBaseCours {
+    TPtr<TBaseEcoleEssai> Base;
+    TListeProxiesServicesInvocables Liste;
+    TPtr<IServiceCoursDirect> Service;
+    uint32_t Classes[3] = {};
+    uint32_t Matiere = 0;
+
+    TBaseCours() {
+        DemarrageCours();
+        Base = CreerBaseEcoleEssai();
+        Base->ParametresAnnee->SetPremiereDate(TMethodesCalendrier::EncoderDate(2021, 9, 1));
+        Base->ParametresAnnee->SetDerniereDate(TMethodesCalendrier::EncoderDate(2022, 7, 1));
+        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::H, DomainePlein);
+        Base->SetListeProxies(&Liste);
+        Creer<TServiceCoursDirect>(&Liste, Base.get());
+        Creer<TServiceCoursLocal>(&Liste, Base.get());
+        Creer<TFacadeBench>(&Liste, Base.get());
+        Service = Liste.GetService<IServiceCoursDirect>();
+        for (int i = 0; i < 3; ++i) Classes[i] = Base->CreerClasse(QStringLiteral("C%1").arg(i));
+        Matiere = Base->XiCours->Defaut().NumeroMatiere;
+    }
+    ~TBaseCours() {
+        Service.reset();
+        Liste.Vider();
+        Base->SetListeProxies(nullptr);
+    }
+    TCardinalDynArray CreerParService(int32_t ANombre) {
+        return Service->CreerCoursSimples(ANombre, TypeGenrePeriode::SemaineAB, DomainePlein, 1,
+                                          Matiere, Classes, TypeGenreRessource::Classe, 0, false, 0,
+                                          {});
+    }
+    // The same rows with the checked writes of the tables.
+    TCardinalDynArray CreerDirectement(int32_t ANombre) {
+        TCardinalDynArray r;
+        TypeCours c;
+        Base->XiCours->ValeursParDefautDe(c);
+        c.Duree = 1;
+        c.DomainePotentiel = DomainePlein;
+        for (int32_t i = 0; i < ANombre; ++i) {
+            TypeCours e = c;
+            e.IdentifiantCours = Base->XiCours->NouvelIdentifiantCours();
+            const uint32_t n = Base->XiCours->Creer(e);
+            for (uint32_t classe : Classes) {
+                TypeRelationCoursRessource rel = Base->XiRelationCoursRessource->Defaut();
+                rel.NumeroCours = n;
+                rel.GenreRessource = TypeGenreRessource::Classe;
+                rel.NumeroRessource = classe;
+                Base->XiRelationCoursRessource->Creer(rel);
+            }
+            r.append(n);
+        }
+        return r;
+    }
+    void Placer(const TCardinalDynArray &ACours) {
+        for (uint32_t c : ACours) {
+            TypeCours r = Base->XiCours->GetExistant(c);
+            r.Etat = Pose;
+            r.Place = 0;
+            Base->XiCours->Modifier(c, r);
+        }
+    }
+};
+
+void BM_CreerCoursSimples_Service(benchmark::State &AEtat) {
+    TBaseCours b;
+    for (auto _ : AEtat) {
+        const TPtr<ITransactionBase> t = b.Base->DebuterTransaction(false);
+        benchmark::DoNotOptimize(b.CreerParService(int32_t(AEtat.range(0))));
+        AEtat.PauseTiming();
+        t->Rollback();
+        AEtat.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CreerCoursSimples_Service)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_CreerCoursSimples_Tables(benchmark::State &AEtat) {
+    TBaseCours b;
+    for (auto _ : AEtat) {
+        const TPtr<ITransactionBase> t = b.Base->DebuterTransaction(false);
+        benchmark::DoNotOptimize(b.CreerDirectement(int32_t(AEtat.range(0))));
+        AEtat.PauseTiming();
+        t->Rollback();
+        AEtat.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CreerCoursSimples_Tables)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_Supprimer_Service(benchmark::State &AEtat) {
+    TBaseCours b;
+    for (auto _ : AEtat) {
+        AEtat.PauseTiming();
+        const TPtr<ITransactionBase> t = b.Base->DebuterTransaction(false);
+        const TCardinalDynArray cours = b.CreerDirectement(int32_t(AEtat.range(0)));
+        b.Placer(cours);
+        AEtat.ResumeTiming();
+        benchmark::DoNotOptimize(b.Service->Supprimer(TypeDateEffet::MakeAnnuelAction, cours, {}));
+        AEtat.PauseTiming();
+        t->Rollback();
+        AEtat.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Supprimer_Service)->Arg(500)->Unit(benchmark::kMillisecond);
+
+void BM_Supprimer_Tables(benchmark::State &AEtat) {
+    TBaseCours b;
+    for (auto _ : AEtat) {
+        AEtat.PauseTiming();
+        const TPtr<ITransactionBase> t = b.Base->DebuterTransaction(false);
+        const TCardinalDynArray cours = b.CreerDirectement(int32_t(AEtat.range(0)));
+        b.Placer(cours);
+        AEtat.ResumeTiming();
+        for (uint32_t c : cours) {
+            b.Base->XiRelationCoursRessource->Supprimer(
+                b.Base->XiRelationCoursRessource->RelationsDuCours(c));
+            b.Base->XiCours->Supprimer({c});
+        }
+        AEtat.PauseTiming();
+        t->Rollback();
+        AEtat.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Supprimer_Tables)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// One course split on a base of range(0) courses: the cost should not follow the base.
+void BM_Fractionner(benchmark::State &AEtat) {
+    TBaseCours b;
+    const uint32_t calendrier =
+        b.Base->XiCalendrier->Creer(TypeCalendrier{0, QStringLiteral("Hebdo"), Hebdomadaire, 1});
+    for (uint32_t s = 1; s <= 62; ++s) {
+        TypePeriodeCalendrier p = b.Base->XiPeriodeCalendrier->Defaut();
+        p.OrigineCreation = OCPC_Utilisateur;
+        p.Libelle = QStringLiteral("S%1").arg(s);
+        p.DomainePeriode.Valeur = uint64_t(1) << s;
+        TypeRelationAlternancePeriodeCalendrierCalendrier r =
+            b.Base->XiRelationAlternancePeriodeCalendrierCalendrier->Defaut();
+        r.NumeroPeriodeCalendrier = b.Base->XiPeriodeCalendrier->Creer(p);
+        r.NumeroCalendrier = calendrier;
+        b.Base->XiRelationAlternancePeriodeCalendrierCalendrier->Creer(r);
+    }
+    const TCardinalDynArray cours = b.CreerParService(int32_t(AEtat.range(0)));
+    auto *service = dynamic_cast<TServiceCoursDirect *>(b.Service.get());
+    TypeDomaine moitie;
+    for (uint32_t s = 1; s <= 20; ++s) moitie.Valeur |= uint64_t(1) << s;
+    const uint32_t cible = cours[cours.size() / 2];
+    for (auto _ : AEtat) {
+        const TPtr<ITransactionBase> t = b.Base->DebuterTransaction(false);
+        uint32_t cree = 0;
+        benchmark::DoNotOptimize(
+            service->Fractionner(cible, moitie, cModeManuel, false, false, cree));
+        AEtat.PauseTiming();
+        t->Rollback();
+        AEtat.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Fractionner)->Arg(100)->Arg(1500)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "calc/contrats/OptionOperationTableau.h"
+
+#include "school/types/CompagnonsDomaine.h"
+#include "school/types/GenreFamille.h"
+
+#include "core/conteneurs/Domaine.h"
+#include "core/conteneurs/TableauxDynamiques.h"
+#include "core/services/InterfaceDecrite.h"
+#include "core/services/Resultat.h"
+
+#include <cstdint>
+#include <span>
+
+// The services the course services call that are built later, by the operations the course
+// services need of them: each implementation completes its interface here. A course service
+// looks one up only when there is something for it to do, so a base without it still
+// deletes a course that has nothing of its kind.
+
+// The homework-book entries of courses.
+#define TAV_METHODES_IServiceCahierDeTexte(METHODE)                                                \
+    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauCahierDeTexte),          \
+            (ENTREE, bool, ASuppressionFichierExterne),                                            \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, DetacherCDTsDuCours, (ENTREE, uint32_t, ANumeroCours),                           \
+            (CONST, TypeDomaine, ADomaine), (SORTIE, TCardinalDynArray, ACDTsDetaches))            \
+    METHODE(void, RattacherAuCours, (ENTREE, uint32_t, ANumeroCahierDeTexte),                      \
+            (ENTREE, uint32_t, ANumeroCours), (ENTREE, bool, AActualiserDateTAF),                  \
+            (ENTREE, bool, AVerifierRelationsTAFEleve))
+TAV_INTERFACE_DECRITE(IServiceCahierDeTexte, IInterface, "{73E51E15-20FC-4FD7-89D8-B32B92FE0063}",
+                      TAV_METHODES_IServiceCahierDeTexte)
+
+// The cancellation rows of courses.
+#define TAV_METHODES_IServiceAnnulationCoursDirect(METHODE)                                        \
+    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauAnnulations),            \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(TPtr<IResultat>, ModifierDomaineTableau, (OUVERT, uint32_t, ATableauAnnulations),      \
+            (CONST, TypeDomaine, ADomaineEnleve), (CONST, TypeDomaine, ADomaineAjoute),            \
+            (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServiceAnnulationCoursDirect, IInterface,
+                      "{8DBCE69F-9B29-428D-AA9A-D10B2D5534CC}",
+                      TAV_METHODES_IServiceAnnulationCoursDirect)
+
+// The links between a normal course and its substitute or history courses.
+#define TAV_METHODES_IServiceRelationCoursSubstitut(METHODE)                                       \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroRelation))
+TAV_INTERFACE_DECRITE(IServiceRelationCoursSubstitut, IInterface,
+                      "{AC874B22-0D5A-477A-A4A1-6AD5E936AF9A}",
+                      TAV_METHODES_IServiceRelationCoursSubstitut)
+
+// The pupils present in courses and study halls.
+#define TAV_METHODES_IServicePresenceEleve(METHODE)                                                \
+    METHODE(void, TransfererCoursSurLeDomaine, (ENTREE, uint32_t, ANumeroCoursSource),             \
+            (ENTREE, uint32_t, ANumeroCoursCible), (CONST, TypeDomaine, ADomaine))                 \
+    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauPresences),              \
+            (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServicePresenceEleve, IInterface, "{530422DF-E799-41A9-86DB-D27F2178A790}",
+                      TAV_METHODES_IServicePresenceEleve)
+
+// The memos of courses.
+#define TAV_METHODES_IServiceMemoCours(METHODE)                                                    \
+    METHODE(void, SupprimerDeCours, (ENTREE, uint32_t, ANumeroCours))                              \
+    METHODE(void, TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine,            \
+            (ENTREE, uint32_t, ANumeroCoursInitial), (CONST, TypeDomaine, ADomaineInitial),        \
+            (ENTREE, uint32_t, ANumeroCoursFinal), (CONST, TypeDomaine, ADomaineFinal))
+TAV_INTERFACE_DECRITE(IServiceMemoCours, IInterface, "{653B347D-F840-4D10-8415-8B941B7E4F8A}",
+                      TAV_METHODES_IServiceMemoCours)
+
+// The labels of courses by cycle.
+#define TAV_METHODES_IServiceRelationCoursEtiquette(METHODE)                                       \
+    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauRelations),              \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, ChangerEtiquetteDuCours, (ENTREE, uint32_t, ANumeroCours),                       \
+            (ENTREE, uint32_t, ANumeroEtiquette), (ENTREE, int32_t, ACycle))                       \
+    METHODE(void, SupprimerSiCoursNonAnnule, (ENTREE, uint32_t, ANumeroCours),                     \
+            (CONST, TypeDomaine, ADomaine))
+TAV_INTERFACE_DECRITE(IServiceRelationCoursEtiquette, IInterface,
+                      "{2B6E90D4-7A13-4C5F-8E21-F4D83B0A6C57}",
+                      TAV_METHODES_IServiceRelationCoursEtiquette)
+
+// The unavailabilities and wishes of resources and courses.
+#define TAV_METHODES_IServiceDisponibilite(METHODE)                                                \
+    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauDisponibilites),         \
+            (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServiceDisponibilite, IInterface, "{B95A8D32-A8A2-4EA9-8DF9-E60445D2B92B}",
+                      TAV_METHODES_IServiceDisponibilite)
+
+// The family memberships of the entities.
+#define TAV_METHODES_IServiceRelationFamille(METHODE)                                              \
+    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauRelations),              \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(TPtr<IResultat>, MettreAJourSousFamillesElements, (ENTREE, TypeGenreFamille, AGenre),  \
+            (OUVERT, uint32_t, AElements), (OUVERT, uint32_t, ASousFamillesAjoutees),              \
+            (OUVERT, uint32_t, ASousFamillesEnlevees),                                             \
+            (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServiceRelationFamille, IInterface, "{C7A15E38-94D2-4B06-A3F9-1E6D2B8C05A4}",
+                      TAV_METHODES_IServiceRelationFamille)
+
+// The rights precisions of staff and teachers.
+#define TAV_METHODES_IServicePrecisionDroit(METHODE)                                               \
+    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauPrecisions),             \
+            (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServicePrecisionDroit, IInterface, "{6DF05687-ED38-4C2C-A9A2-C4500193D075}",
+                      TAV_METHODES_IServicePrecisionDroit)
+
+// The courses a class council keeps.
+#define TAV_METHODES_IServiceRelationConseilCoursMaintenu(METHODE)                                 \
+    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauRelations),              \
+            (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServiceRelationConseilCoursMaintenu, IInterface,
+                      "{627D9A8C-B80D-445B-A0F1-94E02F09483C}",
+                      TAV_METHODES_IServiceRelationConseilCoursMaintenu)
+
+// The record of the last change of a course.
+#define TAV_METHODES_IServiceModificationCours(METHODE)                                            \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroModificationCours))
+TAV_INTERFACE_DECRITE(IServiceModificationCours, IInterface,
+                      "{37A3E972-759A-400B-A43D-4CA837F043E1}",
+                      TAV_METHODES_IServiceModificationCours)
+
+// The week arrangements of courses (substitutes, cancellations, history).
+#define TAV_METHODES_IServiceSubstitut(METHODE)                                                    \
+    METHODE(void, SupprimerAmenagementsAuCycle, (ENTREE, uint32_t, ANumeroCours),                  \
+            (ENTREE, bool, AConserverLesAnnulations), (ENTREE, bool, AConserverLesMemos),          \
+            (ENTREE, bool, AConserverAnnulationsPourFairePlace),                                   \
+            (ENTREE, bool, AConserverSubstituts), (ENTREE, TypeDomaine, ADomaineConcerne))
+TAV_INTERFACE_DECRITE(IServiceSubstitut, IInterface, "{08AD1C55-5D97-4757-8F5C-C6963A5D0C78}",
+                      TAV_METHODES_IServiceSubstitut)
+
+// The services through which an import's orphans go.
+#define TAV_METHODES_IServiceDossierProgression(METHODE)                                           \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroDossier),                                   \
+            (ENTREE, bool, ASuppressionFichierExterne), (ENTREE, bool, ASansRecalculOrdre))
+TAV_INTERFACE_DECRITE(IServiceDossierProgression, IInterface,
+                      "{DBFF350A-2A4D-4491-B35C-F3C209CEF4A2}",
+                      TAV_METHODES_IServiceDossierProgression)
+#define TAV_METHODES_IServiceContenuDeCours(METHODE)                                               \
+    METHODE(void, Supprimer, (OUVERT, uint32_t, ATableauContenus),                                 \
+            (ENTREE, bool, ASuppressionFichierExterne))
+TAV_INTERFACE_DECRITE(IServiceContenuDeCours, IInterface, "{71F4C2A9-0B5E-4D38-9E63-A8D27B1C54E0}",
+                      TAV_METHODES_IServiceContenuDeCours)
+#define TAV_METHODES_IServiceTravailAFaire(METHODE)                                                \
+    METHODE(void, Supprimer, (OUVERT, uint32_t, ATableauTravaux),                                  \
+            (ENTREE, bool, ASuppressionFichierExterne))
+TAV_INTERFACE_DECRITE(IServiceTravailAFaire, IInterface, "{E05C4606-9FAF-4D58-8651-AE5C5A9D6E79}",
+                      TAV_METHODES_IServiceTravailAFaire)
+#define TAV_METHODES_IServiceDossierMedical(METHODE)                                               \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroDossierMedical))
+TAV_INTERFACE_DECRITE(IServiceDossierMedical, IInterface, "{8832A548-23D8-4102-905C-D700B0BD8488}",
+                      TAV_METHODES_IServiceDossierMedical)

@@ -1,0 +1,833 @@
+#include "services/cours/ServiceCoursDirect.h"
+
+#include "services/conseils/ServiceCoursGenantSession.h"
+#include "services/contrats/FacadeCours.h"
+#include "services/contrats/ServicesAutourDesCours.h"
+#include "services/cours/FractionnementCours.h"
+#include "services/cours/GestionDerniereOperationCours.h"
+#include "services/socle/SerialisateursArticles.h"
+
+#include "calc/contrats/ExceptionsServices.h"
+
+#include "school/base/BaseViVur.h"
+#include "school/cahierdetextes/CahierDeTexte.h"
+#include "school/classes/Calendrier.h"
+#include "school/conseils/CoursGenantSession.h"
+#include "school/cours/MemoCours.h"
+#include "school/cours/ModificationCours.h"
+#include "school/cours/RelationCours.h"
+#include "school/cours/RelationGroupeComposante.h"
+#include "school/enseignements/AnnulationCours.h"
+#include "school/enseignements/PresenceEleve.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/enseignements/RelationCoursSubstitut.h"
+#include "school/familles/RelationClassePP.h"
+#include "school/familles/RelationFamille.h"
+#include "school/familles/SousFamille.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesAlternance.h"
+#include "school/requetes/RequetesDomaines.h"
+#include "school/requetes/RequetesRessource.h"
+
+#include "data/base/ServicesBase.h"
+#include "data/tables/references/Referencement.h"
+#include "data/transactions/CompteurVerrouillage.h"
+
+#include "core/services/InfoServiceInvocableAuto.h"
+#include "core/services/ProxyGeneriqueServiceInvocable.h"
+#include "core/socle/ChaineRessource.h"
+
+#include <algorithm>
+
+TAV_RESSOURCE(ServiceCoursDirect, RS_DomaineVide, "Création cours domaine potentiel vide")
+TAV_RESSOURCE(ServiceCoursDirect, RS_DureeNulle, "Création cours durée 0")
+TAV_RESSOURCE(ServiceCoursDirect, RS_FrequenceIncompatible,
+              "Création cours sur fréquence incompatible avec son domaine potentiel")
+TAV_RESSOURCE(ServiceCoursDirect, RS_SansRessource,
+              "Création cours sans ressource sans autorisation")
+TAV_RESSOURCE(ServiceCoursDirect, RS_RessourceRefuseeSimulation,
+              "Création de cours en simulation refusée car ressource refusée")
+TAV_RESSOURCE(ServiceCoursDirect, RS_RessourceRefusee,
+              "Création de cours refusée car ressource refusée")
+TAV_RESSOURCE(ServiceCoursDirect, RS_PPsVide,
+              "Création cours simple avec professeur : vide de ressources")
+TAV_RESSOURCE(ServiceCoursDirect, RS_PPsCreationRefusee,
+              "Création cours simple avec professeur : création refusée")
+TAV_RESSOURCE(ServiceCoursDirect, RS_PPsAjoutRefuse,
+              "Création cours simple avec professeur : ajout professeur refusé")
+TAV_RESSOURCE(ServiceCoursDirect, RS_FilsDeFils, "Création de cours fils d'un cours déjà fils")
+TAV_RESSOURCE(ServiceCoursDirect, RS_FilsApresFin,
+              "Création de cours fils commençant après la fin du père")
+TAV_RESSOURCE(ServiceCoursDirect, RS_FilsFinitApres,
+              "Création de cours fils finissant après son père")
+TAV_RESSOURCE(ServiceCoursDirect, RS_FilsQDansAB, "Création de cours fils semaineQ dans père AB")
+TAV_RESSOURCE(ServiceCoursDirect, RS_DomaineIncomplet,
+              "Le domaine de fractionnement est incomplet.")
+TAV_RESSOURCE(ServiceCoursDirect, RS_PereRefuse, "Cours père refusé à la suppression")
+TAV_RESSOURCE(ServiceCoursDirect, RS_SuppressionRefusee,
+              "Suppression refusée pour un des cours, avec option cRaiseSiErreur (équivalent "
+              "OOT_AnnulerSiErreur)")
+
+namespace {
+
+QString Texte(const TChaineRessource &ARessource) {
+    return ChargerChaineRessourceTraduite(ARessource);
+}
+
+// What operations that take no date of effect hand on: no dates, actions allowed.
+const TypeDateEffet &DateEffetNeutre() { return TypeDateEffet::MakeAnnuelAction; }
+
+} // namespace
+
+// The user's course operation for the guard's life; only the outermost one is recorded.
+class TServiceCoursDirect::TOperationCours {
+public:
+    TOperationCours(TServiceCoursDirect &AService, TypeOperationCours AOperation)
+        : FService(AService), FOperation(AOperation) {
+        FService.NotifierDebutOperation(AOperation, TypeIndividuAuteur(), FPrimaire);
+    }
+    TOperationCours(const TOperationCours &) = delete;
+    TOperationCours &operator=(const TOperationCours &) = delete;
+    ~TOperationCours() { FService.NotifierFinOperation(FOperation, FPrimaire); }
+
+private:
+    TServiceCoursDirect &FService;
+    TypeOperationCours FOperation;
+    bool FPrimaire = false;
+};
+
+void TServiceCoursDirect::DefinirProxies() {
+    TBaseViVur &base = *BaseViVur();
+    const auto info = InfoServiceInvocableAuto<IServiceCoursDirect>();
+    const auto lier = [&](std::initializer_list<const char *> AMethodes, const char *AParametre,
+                          TXiClientServeur_ *ATable) {
+        for (const char *m : AMethodes)
+            info->GetMethodeDeNom(QString::fromLatin1(m))
+                ->AffecterSerialisateurParametre(QString::fromLatin1(AParametre),
+                                                 ::Creer<TSerialisateurNumeroArticle>(ATable));
+    };
+    lier({"CreerCoursSimples", "CreerCoursSimplesAvecPPs"}, "Result.Elements", base.XiCours);
+    lier({"CreerFils"}, "Result", base.XiCours);
+    lier({"Supprimer", "SupprimerSurDomaine"}, "AListeCours.Elements", base.XiCours);
+    lier({"CoursFilsEnSimples"}, "AListeCoursPeres.Elements", base.XiCours);
+    lier({"CoursFilsEnSimples"}, "ACoursSimplesFinaux.Elements", base.XiCours);
+    lier({"FractionnerPlusieursCours"}, "ATableauCours.Elements", base.XiCours);
+    lier({"FractionnerPlusieursCours"}, "Result.Elements", base.XiCours);
+    lier({"VerrouillerCompactage"}, "ACours.Elements", base.XiCours);
+    lier({"ModifierCycleDansDomaineAppel", "AjouterAppel", "DesactiverRecompactageCoursNumero"},
+         "ANumeroCours", base.XiCours);
+    lier({"ForcerCompactageCours"}, "ANumeroCours1", base.XiCours);
+    lier({"ForcerCompactageCours"}, "ANumeroCours2", base.XiCours);
+    lier({"CreerFils"}, "ANumeroCoursPere", base.XiCours);
+    lier({"CreerCoursSimples", "CreerCoursSimplesAvecPPs"}, "ANumeroCalendrier", base.XiCalendrier);
+    lier({"CreerCoursSimples"}, "ASousFamilles.Elements", base.XiSousFamille);
+    lier({"CreerCoursSimplesAvecPPs"}, "AClasses.Elements", base.XiClasse);
+    lier({"CreerCoursSimples", "CreerCoursSimplesAvecPPs", "CreerFils"}, "ANumeroMatiere",
+         base.XiMatiere);
+    lier({"CreerFils"}, "ANumeroAlternance", base.XiAlternance);
+    lier({"CreerFils"}, "ANumeroPonderation", base.XiPonderation);
+    AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
+}
+
+TCardinalDynArray TServiceCoursDirect::DecouperDuree(uint32_t ATotal, uint32_t APlacesParJour) {
+    TCardinalDynArray r;
+    if (APlacesParJour == 0) APlacesParJour = 1;
+    while (ATotal > 0) {
+        const uint32_t d = std::min(ATotal, APlacesParJour);
+        r.append(d);
+        ATotal -= d;
+    }
+    return r;
+}
+
+// Compaction locked for the guard's life, released (and run when free) on every exit.
+class TServiceCoursDirect::TCompactageVerrouille {
+public:
+    explicit TCompactageVerrouille(TServiceCoursDirect &AService) : FService(AService) {
+        FService.VerrouillerCompactage(+1, {});
+    }
+    TCompactageVerrouille(const TCompactageVerrouille &) = delete;
+    TCompactageVerrouille &operator=(const TCompactageVerrouille &) = delete;
+    ~TCompactageVerrouille() { FService.VerrouillerCompactage(-1, {}); }
+
+private:
+    TServiceCoursDirect &FService;
+};
+
+// --- creation ---
+
+TCardinalDynArray TServiceCoursDirect::CreerCoursSimples(
+    int32_t ANombreCours, TypeGenrePeriode AQuinzainesPotentielles,
+    const TypeDomaine &ADomainePotentiel, uint32_t ADuree, uint32_t ANumeroMatiere,
+    std::span<const uint32_t> ANumerosRessources, TypeGenreRessource AGenreRessources,
+    uint32_t ANumeroCalendrier, bool AAutoriserCreationVide, uint32_t AIdentifiantCours,
+    std::span<const uint32_t> ASousFamilles) {
+    TCardinalDynArray cree;
+    TOperationCours operation(*this, opcCreation);
+    if (ANombreCours == 0) return cree;
+    TBaseViVur &b = *BaseViVur();
+    if (ADomainePotentiel.EstVide())
+        throw EDomaineRefusePourCours(Texte(ServiceCoursDirect_RS_DomaineVide));
+    if (ADuree == 0) throw EArgumentInvalide(Texte(ServiceCoursDirect_RS_DureeNulle));
+    if ((b.ParametresAnnee->GetDomaineFrequenceDeGenrePeriode(AQuinzainesPotentielles) *
+         ADomainePotentiel)
+            .EstVide())
+        throw EDomaineRefusePourCours(Texte(ServiceCoursDirect_RS_FrequenceIncompatible));
+    if (ANumerosRessources.empty() && !AAutoriserCreationVide)
+        throw EArgumentInvalide(Texte(ServiceCoursDirect_RS_SansRessource));
+
+    uint32_t calendrier = ANumeroCalendrier;
+    if (calendrier == 0 && b.XiCalendrier->NombreArticles() > 0) {
+        if (!ANumerosRessources.empty() && (AGenreRessources == TypeGenreRessource::Groupe ||
+                                            AGenreRessources == TypeGenreRessource::Classe ||
+                                            AGenreRessources == TypeGenreRessource::PartieDivision))
+            calendrier =
+                b.RequetesRessource->CalendrierDeRessource(AGenreRessources, ANumerosRessources[0]);
+        else
+            calendrier = b.XiCalendrier->PremierCalendrier();
+    }
+    b.XiCalendrier->VerifierExistence(calendrier, true);
+    b.XiMatiere->VerifierExistence(ANumeroMatiere, false);
+
+    TypeCours c;
+    b.XiCours->ValeursParDefautDe(c);
+    c.StatutCours = EnseignementNormal;
+    c.Parente = CoursSimple;
+    c.Place = b.ParametresGrille->GetPlacesParCycle();
+    c.Duree = ADuree;
+    c.DomainePotentiel = ADomainePotentiel;
+    c.Etat = APoser;
+    c.NumeroMatiere = ANumeroMatiere;
+    c.NumeroCalendrier = calendrier;
+    c.StatusExportationDorvane = {};
+    c.StatutExportationSTSWEB = {};
+    c.CoEnseignement = false;
+    c.PersonnaliseForce = false;
+    c.ImpressionMonoBloc = {};
+    c.ImpressionSeancesProfs = {};
+    c.ChoixSemaine = {};
+    switch (AQuinzainesPotentielles) {
+    case TypeGenrePeriode::SemaineA:
+        c.Periode = TypeGenrePeriode::SemaineQ;
+        c.ChoixSemaine.Inclure(S1);
+        break;
+    case TypeGenrePeriode::SemaineB:
+        c.Periode = TypeGenrePeriode::SemaineQ;
+        c.ChoixSemaine.Inclure(S2);
+        break;
+    default:
+        c.Periode = AQuinzainesPotentielles;
+        c.ChoixSemaine.Inclure(S1);
+        c.ChoixSemaine.Inclure(S2);
+        break;
+    }
+
+    TGardeTransaction garde(OuvrirTransaction(false));
+    for (int32_t i = 0; i < ANombreCours; ++i) {
+        TypeCours r = c;
+        r.IdentifiantCours = AIdentifiantCours;
+        cree.append(DoCreerCours(r));
+    }
+    if (!ANumerosRessources.empty()) {
+        if (b.EstEnSimulation()) {
+            try {
+                for (uint32_t cours : cree)
+                    for (uint32_t ressource : ANumerosRessources) {
+                        AjouterRessourceAuCours(cours, AGenreRessources, ressource,
+                                                ADomainePotentiel);
+                        if (AGenreRessources == TypeGenreRessource::Groupe)
+                            for (const auto &composante :
+                                 b.XiRelationGroupeComposante->ListeComposantesDuGroupe(ressource)
+                                     .Items())
+                                AjouterRessourceAuCours(cours, composante.Genre, composante.Numero,
+                                                        ADomainePotentiel);
+                    }
+            } catch (const EExceptionSerialisable &) {
+                throw ERessourceRefuseeDansCours(
+                    Texte(ServiceCoursDirect_RS_RessourceRefuseeSimulation));
+            }
+        } else if (!DonnerService<IServiceCours>(b)
+                        ->AjouterRessources(DateEffetNeutre(), cree, AGenreRessources,
+                                            ANumerosRessources, ADomainePotentiel)
+                        .isEmpty())
+            throw ERessourceRefuseeDansCours(Texte(ServiceCoursDirect_RS_RessourceRefusee));
+    }
+    if (!ASousFamilles.empty()) {
+        for (uint32_t f : ASousFamilles) b.XiSousFamille->VerifierExistence(f, false);
+        DonnerService<IServiceRelationFamille>(b)->MettreAJourSousFamillesElements(
+            FAM_Cours, cree, ASousFamilles, {}, OOT_ContinuerSiErreur);
+    }
+    garde.Valider();
+    return cree;
+}
+
+TCardinalDynArray TServiceCoursDirect::CreerCoursSimplesAvecPPs(uint32_t ANumeroMatiere,
+                                                                uint32_t ADuree,
+                                                                const TypeDomaine &ADomaine,
+                                                                std::span<const uint32_t> AClasses,
+                                                                uint32_t ANumeroCalendrier) {
+    if (AClasses.empty()) throw EArgumentInvalide(Texte(ServiceCoursDirect_RS_PPsVide));
+    TBaseViVur &b = *BaseViVur();
+    TCardinalDynArray r;
+    TGardeTransaction garde(OuvrirTransaction(false));
+    for (uint32_t classe : AClasses) {
+        const TCardinalDynArray pps = b.XiRelationClassePP->ProfesseursPrincipauxDeClasse(classe);
+        if (pps.isEmpty()) continue;
+        const uint32_t seule[] = {classe};
+        const TCardinalDynArray c =
+            CreerCoursSimples(1, TypeGenrePeriode::SemaineAB, ADomaine, ADuree, ANumeroMatiere,
+                              seule, TypeGenreRessource::Classe, ANumeroCalendrier, false, 0, {});
+        if (c.isEmpty()) throw EEtapeRefusee(Texte(ServiceCoursDirect_RS_PPsCreationRefusee));
+        if (!DonnerService<IServiceCours>(b)
+                 ->AjouterRessources(DateEffetNeutre(), c, TypeGenreRessource::Professeur, pps,
+                                     ADomaine)
+                 .isEmpty())
+            throw EEtapeRefusee(Texte(ServiceCoursDirect_RS_PPsAjoutRefuse));
+        r += c;
+    }
+    garde.Valider();
+    return r;
+}
+
+void TServiceCoursDirect::AjouterRessourceAuCours(uint32_t ACours, TypeGenreRessource AGenre,
+                                                  uint32_t ARessource, TypeDomaine ADomaine) {
+    TypeRelationCoursRessource r = BaseViVur()->XiRelationCoursRessource->Defaut();
+    r.NumeroCours = ACours;
+    r.NumeroRessource = ARessource;
+    r.GenreRessource = AGenre;
+    r.DomaineRelation = ADomaine;
+    DoCreerRelationCoursRessource(r);
+}
+
+void TServiceCoursDirect::AppliquerDateEffet(uint32_t ACours, const TypeDateEffet &ADateEffet) {
+    // A date of effect over the whole year keeps nothing of the past.
+    if (ADateEffet.EstAnnuel()) return;
+    HistoriserStd(ACours, ADateEffet);
+}
+
+uint32_t TServiceCoursDirect::CreerFils(const TypeDateEffet &ADateEffet, uint32_t ANumeroCoursPere,
+                                        TypeGenrePeriode AQuinzaine, uint32_t APlaceRelative,
+                                        uint32_t ADuree, uint32_t ANumeroMatiere,
+                                        uint32_t ANumeroAlternance, uint32_t ANumeroPonderation,
+                                        const TypeDomaine &ADomaine) {
+    TBaseViVur &b = *BaseViVur();
+    TypeCours pere = LireCoursExistant(ANumeroCoursPere);
+    b.XiMatiere->VerifierExistence(ANumeroMatiere, true);
+    b.XiAlternance->VerifierExistence(ANumeroAlternance, true);
+    b.XiPonderation->VerifierExistence(ANumeroPonderation, true);
+    if (pere.Parente == CoursFils) throw EArgumentInvalide(Texte(ServiceCoursDirect_RS_FilsDeFils));
+    if (APlaceRelative >= pere.Duree)
+        throw EArgumentInvalide(Texte(ServiceCoursDirect_RS_FilsApresFin));
+    const uint32_t duree = ADuree == 0 ? pere.Duree - APlaceRelative : ADuree;
+    if (APlaceRelative + duree > pere.Duree)
+        throw EArgumentInvalide(Texte(ServiceCoursDirect_RS_FilsFinitApres));
+    // A fortnight child whose week is chosen at placement cannot sit in an every-week father
+    // whose weeks are fixed for both fortnights.
+    if (AQuinzaine == TypeGenrePeriode::SemaineQ && pere.Periode == TypeGenrePeriode::SemaineAB)
+        throw EArgumentInvalide(Texte(ServiceCoursDirect_RS_FilsQDansAB));
+    AppliquerDateEffet(ANumeroCoursPere, ADateEffet);
+    TGardeTransaction garde(OuvrirTransaction(false));
+    TOperationCours operation(*this, opcCreation);
+    pere = LireCoursExistant(ANumeroCoursPere);
+    const bool devientPere = pere.Parente != CoursPere;
+    if (devientPere) {
+        pere.Parente = CoursPere;
+        pere.ModeRepartition = TypeModeRepartition::Personnalise;
+        pere.ModeRepartitionReel = TypeModeRepartition::Personnalise;
+        DoModifierCours(ANumeroCoursPere, pere);
+        const TCardinalDynArray genants =
+            b.XiCoursGenantSession->CoursGenantsDuCours(ANumeroCoursPere);
+        if (!genants.isEmpty())
+            DonnerService<IServiceCoursGenantSession>(b)->SupprimerTableau(genants,
+                                                                           OOT_AnnulerSiErreur);
+    }
+    TypeCours fils = pere;
+    fils.Ident = 0;
+    fils.Place = APlaceRelative;
+    fils.Duree = duree;
+    fils.Parente = CoursFils;
+    fils.NumeroCoursPere = ANumeroCoursPere;
+    fils.Periode = AQuinzaine;
+    fils.ModeRepartition = {};
+    fils.ModeRepartitionReel = {};
+    fils.IdentifiantCours = 0;
+    fils.EstExtrait = false;
+    if (ANumeroMatiere) fils.NumeroMatiere = ANumeroMatiere;
+    if (ANumeroAlternance) fils.NumeroAlternance = ANumeroAlternance;
+    if (ANumeroPonderation) fils.NumeroPonderation = ANumeroPonderation;
+    fils.DomaineCours = fils.DomaineCours * ADomaine;
+    fils.DomainePotentiel = fils.DomainePotentiel * ADomaine;
+    if (ANumeroAlternance == 0 &&
+        (fils.Periode != pere.Periode || fils.DomainePotentiel != pere.DomainePotentiel))
+        fils.NumeroAlternance = b.RequetesAlternance->NumeroAlternanceDuCours(fils);
+    const uint32_t n = DoCreerCours(fils);
+    // Only the first child receives the father's week arrangements; there are some only
+    // when the father is cancelled or replaced on some weeks.
+    if (devientPere &&
+        (!b.XiAnnulationCours->AnnulationsDuCours(ANumeroCoursPere).isEmpty() ||
+         !b.XiRelationCoursSubstitut->RelationsDuCoursNormal(ANumeroCoursPere).isEmpty()))
+        DonnerService<IServiceSubstitutDirect>(b)->TransfererAmenagementsCours(
+            ANumeroCoursPere, n, DomainePlein, cTransfertPereVers1erFils);
+    garde.Valider();
+    return n;
+}
+
+// --- deletion ---
+
+TypeRefusMultiple TServiceCoursDirect::Supprimer(const TypeDateEffet &ADateEffet,
+                                                 std::span<const uint32_t> AListeCours,
+                                                 const TypeOptionsSuppressionCours &AOptions) {
+    TypeRefusMultiple refus;
+    if (AListeCours.empty()) return refus;
+    const TCompactageVerrouille verrou(*this);
+    TGardeTransaction garde(OuvrirTransaction(false));
+    for (size_t i = 0; i < AListeCours.size(); ++i)
+        SupprimerUnCours(ADateEffet, AListeCours[i], uint32_t(i), AOptions, refus);
+    if (!refus.isEmpty() && AOptions.Contient(cRaiseSiErreur))
+        throw EEtapeRefusee(Texte(ServiceCoursDirect_RS_SuppressionRefusee));
+    garde.Valider();
+    return refus;
+}
+
+void TServiceCoursDirect::SupprimerUnCours(const TypeDateEffet &ADateEffet, uint32_t ACours,
+                                           uint32_t AIndice,
+                                           const TypeOptionsSuppressionCours &AOptions,
+                                           TypeRefusMultiple &ARefus) {
+    TBaseViVur &b = *BaseViVur();
+    TypeCours c;
+    if (!TrouverCours(ACours, c)) {
+        AjouterRefus(ARefus, CODE_REFUS_COURS_INEXISTANT, AIndice);
+        return;
+    }
+    if (c.Etat == Impose && !AOptions.Contient(cAutoriserSuppressionVerrouilles)) {
+        AjouterRefus(ARefus, CODE_REFUS_COURS_VERROUILLE, AIndice);
+        return;
+    }
+    // A course refused at a later step is left as it was: its level goes back.
+    TGardeTransaction niveau(OuvrirTransaction(false));
+    try {
+        const TypeDomaine potentiel = c.DomainePotentiel;
+        const auto detacherCDT = [&] {
+            if (b.XiCahierDeTexte->NumerosDuCours(ACours).isEmpty()) return;
+            TCardinalDynArray detaches;
+            DonnerService<IServiceCahierDeTexte>(b)->DetacherCDTsDuCours(ACours, potentiel,
+                                                                         detaches);
+        };
+        if (c.StatutCours == EnseignementNormal) {
+            if (c.Etat == Impose || c.Etat == Pose) {
+                AppliquerDateEffet(ACours, ADateEffet);
+                detacherCDT();
+                TypeOptionsDeposeCours options;
+                options.Inclure(cAutoriserDeposeVerrouilles);
+                options.Inclure(cAutoriserDeposeFils);
+                options.Inclure(cEtendreDeposeCoursNonFractionnable);
+                if (AOptions.Contient(cSupprimerAussiSurDomaineCloture))
+                    options.Inclure(cAutoriserDeposeCloture);
+                if (AOptions.Contient(cConserverSubstituts))
+                    options.Inclure(cSubstitutsGarantisViables);
+                const uint32_t un[] = {ACours};
+                const TypeRefusMultiple depose =
+                    DonnerService<IServiceCours>(b)->Deposer(ADateEffet, un, DomainePlein, options);
+                if (!depose.isEmpty()) {
+                    for (const TypeRefusIndices &r : depose)
+                        AjouterRefus(ARefus, r.CodeRefus, AIndice);
+                    niveau.Annuler();
+                    return;
+                }
+            }
+            if (c.Parente == CoursPere) {
+                TypeOptionsSuppressionCours options = AOptions;
+                options.Inclure(cAutoriserSuppressionVerrouilles);
+                options.Exclure(cRaiseSiErreur);
+                const TCardinalDynArray fils = b.XiCours->CoursFilsDe(ACours);
+                const TypeRefusMultiple refusFils = Supprimer(ADateEffet, fils, options);
+                if (!refusFils.isEmpty()) {
+                    for (const TypeRefusIndices &r : refusFils) ARefus.append(r);
+                    niveau.Annuler();
+                    return;
+                }
+            }
+        }
+        if (c.StatutCours == EnseignementHistorique && !AOptions.Contient(cPourCompactage))
+            DonnerService<IServiceSubstitut>(b)->SupprimerAmenagementsAuCycle(
+                ACours, false, false, false, false, DomainePlein);
+        if (!ReferencantsDansTable(*b.XiCours, ACours, *b.XiMemoCours).isEmpty())
+            DonnerService<IServiceMemoCours>(b)->SupprimerDeCours(ACours);
+        const TCardinalDynArray familles =
+            b.XiRelationFamille->RelationsDeElement(ACours, FAM_Cours);
+        if (!familles.isEmpty())
+            DonnerService<IServiceRelationFamille>(b)->SupprimerTableau(familles,
+                                                                        OOT_AnnulerSiErreur);
+        detacherCDT();
+        if (const uint32_t m = b.XiModificationCours->ModificationDuCours(ACours))
+            DonnerService<IServiceModificationCours>(b)->Supprimer(m);
+        TCardinalDynArray presences;
+        b.XiPresenceEleve->PresencesDuCours(presences, ACours);
+        if (!presences.isEmpty())
+            DonnerService<IServicePresenceEleve>(b)->TransfererCoursSurLeDomaine(ACours, 0,
+                                                                                 potentiel);
+        DoSupprimerCours(ACours);
+        niveau.Valider();
+    } catch (const EExceptionSerialisable &) {
+        // A service that refuses a step refuses this course only.
+        niveau.Annuler();
+        AjouterRefus(ARefus, CODE_REFUS_OPERATION_COMPOSANTE, AIndice);
+    }
+}
+
+TypeRefusMultiple TServiceCoursDirect::SupprimerSurDomaine(const TypeDateEffet &ADateEffet,
+                                                           std::span<const uint32_t> AListeCours,
+                                                           const TypeDomaine &ADomaine) {
+    TypeRefusMultiple refus;
+    TOperationCours operation(*this, opcDomaine);
+    const TCompactageVerrouille verrou(*this);
+    TGardeTransaction garde(OuvrirTransaction(false));
+    for (size_t i = 0; i < AListeCours.size(); ++i) {
+        const uint32_t c = AListeCours[i];
+        if (!CoursExiste(c)) {
+            AjouterRefus(refus, CODE_REFUS_COURS_INEXISTANT, uint32_t(i));
+            continue;
+        }
+        uint32_t cree = 0;
+        if (!Fractionner(BaseViVur()->XiCours->GetNumeroCoursPere(c), ADomaine, cModeManuel, true,
+                         false, cree)
+                 .EstVide()) {
+            AjouterRefus(refus, CODE_REFUS_FRACTIONNEMENT, uint32_t(i));
+            continue;
+        }
+        const uint32_t un[] = {c};
+        for (const TypeRefusIndices &r : Supprimer(ADateEffet, un, {})) refus.append(r);
+    }
+    garde.Valider();
+    return refus;
+}
+
+// --- splitting ---
+
+TypeRefus TServiceCoursDirect::Fractionner(uint32_t ANumeroCours, const TypeDomaine &ADomaine,
+                                           TypeModeAuto AModeAutomatique,
+                                           bool AAutoriserFractionnementAvecDepose,
+                                           bool AFilsAuSeinDePere, uint32_t &ANumeroCree) {
+    ANumeroCree = 0;
+    TBaseViVur &b = *BaseViVur();
+    const TypeCours c = LireCoursExistant(ANumeroCours);
+    if (ADomaine == DomainePlein) return {};
+    TypeDomaine exclus = b.RequetesDomaines->DomaineClotureCalendrier(c.NumeroCalendrier);
+    if (!exclus.EstVide()) exclus = exclus + (DomainePlein - b.RequetesDomaines->DomaineAnnee());
+    const TypeDomaine d = ADomaine - exclus;
+    if (c.StatutCours == EnseignementNormal &&
+        b.RequetesDomaines->DomaineDePeriodesCalendrier(d, c.NumeroCalendrier) != d)
+        throw EArgumentInvalide(Texte(ServiceCoursDirect_RS_DomaineIncomplet));
+    TGardeTransaction garde(OuvrirTransaction(false));
+    const TypeRefus refus = FractionnerCoursSurDomaine(b, ANumeroCours, d, AModeAutomatique,
+                                                       AAutoriserFractionnementAvecDepose,
+                                                       AFilsAuSeinDePere, ANumeroCree);
+    if (!refus.EstVide()) {
+        ANumeroCree = 0;
+        return refus;
+    }
+    garde.Valider();
+    return refus;
+}
+
+TCardinalDynArray
+TServiceCoursDirect::FractionnerPlusieursCours(std::span<const uint32_t> ATableauCours,
+                                               const TypeDomaine &ADomaine,
+                                               bool AAutoriserFractionnementAvecDepose) {
+    TBaseViVur &b = *BaseViVur();
+    TCardinalDynArray r(qsizetype(ATableauCours.size()), 0);
+    TGardeTransaction garde(OuvrirTransaction(false));
+    for (size_t i = 0; i < ATableauCours.size(); ++i) {
+        const uint32_t c = ATableauCours[i];
+        if (!CoursExiste(c)) continue;
+        const TypeDomaine d = b.RequetesDomaines->DomaineDePeriodesCalendrier(
+            ADomaine, b.XiCours->GetNumeroCalendrier(c));
+        uint32_t cree = 0;
+        if (Fractionner(c, d, cModeManuel, AAutoriserFractionnementAvecDepose, false, cree)
+                .EstVide())
+            r[qsizetype(i)] = cree;
+    }
+    garde.Valider();
+    return r;
+}
+
+TypeRefusMultiple
+TServiceCoursDirect::CoursFilsEnSimples(std::span<const uint32_t> AListeCoursPeres,
+                                        TCardinalDynArray &ACoursSimplesFinaux) {
+    TBaseViVur &b = *BaseViVur();
+    TypeRefusMultiple refus;
+    ACoursSimplesFinaux.clear();
+    TOperationCours operation(*this, opcFilsEnSimple);
+    const TCompactageVerrouille verrou(*this);
+    for (size_t i = 0; i < AListeCoursPeres.size(); ++i) {
+        const uint32_t f = AListeCoursPeres[i];
+        TypeCours pere;
+        if (!TrouverCours(f, pere)) {
+            AjouterRefus(refus, CODE_REFUS_COURS_INEXISTANT, uint32_t(i));
+            continue;
+        }
+        if (pere.Parente != CoursPere) {
+            AjouterRefus(refus, CODE_REFUS_COURS_NON_PERE, uint32_t(i));
+            continue;
+        }
+        TGardeTransaction garde(OuvrirTransaction(false));
+        for (uint32_t c : b.XiCours->CoursFilsDe(f)) {
+            TypeCours fils = LireCoursExistant(c);
+            fils.Place = b.XiCours->GetPlace(c);
+            fils.Parente = CoursSimple;
+            fils.NumeroCoursPere = 0;
+            fils.VerrouSouple = pere.VerrouSouple;
+            fils.CoEnseignement = b.XiRelationCoursRessource->EstRessourcePartageeEnCoEnseignement(
+                c, fils.DomainePotentiel);
+            if ((fils.Etat == EnEchec || fils.Etat == APoser) &&
+                fils.Periode != TypeGenrePeriode::SemaineAB)
+                fils.Periode = TypeGenrePeriode::SemaineQ;
+            DoModifierCours(c, fils);
+            ACoursSimplesFinaux.append(c);
+        }
+        TypeOptionsSuppressionCours options;
+        options.Inclure(cAutoriserSuppressionVerrouilles);
+        options.Inclure(cSupprimerAussiSurDomaineCloture);
+        const uint32_t un[] = {f};
+        if (!Supprimer(DateEffetNeutre(), un, options).isEmpty())
+            throw EEtapeRefusee(Texte(ServiceCoursDirect_RS_PereRefuse));
+        garde.Valider();
+    }
+    return refus;
+}
+
+// --- roll call ---
+
+void TServiceCoursDirect::AjouterAppel(uint32_t ANumeroCours, const TypeDomaine &ADomaineAppel,
+                                       const TypeDomaine &ADomaineAppelSaisieProf) {
+    TypeCours c = LireCoursExistant(ANumeroCours);
+    c.DomaineAppel = c.DomaineAppel + ADomaineAppel;
+    c.DomaineAppelSaisieProprietaire = c.DomaineAppelSaisieProprietaire + ADomaineAppelSaisieProf;
+    DoModifierCours(ANumeroCours, c);
+}
+
+void TServiceCoursDirect::ModifierCycleDansDomaineAppel(uint32_t ANumeroCours, int32_t ACycle,
+                                                        bool ASaisieProprietaire) {
+    TypeCours c = LireCoursExistant(ANumeroCours);
+    if (ACycle >= 0 && ACycle < 64 && (c.DomaineAppel.Valeur & (uint64_t(1) << ACycle))) {
+        const uint64_t bit = uint64_t(1) << ACycle;
+        if (ASaisieProprietaire)
+            c.DomaineAppelSaisieProprietaire.Valeur |= bit;
+        else
+            c.DomaineAppelSaisieProprietaire.Valeur &= ~bit;
+    }
+    DoModifierCours(ANumeroCours, c);
+}
+
+// --- operations of the user ---
+
+void TServiceCoursDirect::NotifierDebutOperation(TypeOperationCours AOperation,
+                                                 const TypeIndividuAuteur &AModifiant,
+                                                 bool &APrimaire) {
+    APrimaire = false;
+    auto *suivi = BaseViVur()->Get<TGestionDerniereOperationCours>(true);
+    if (!suivi || suivi->Operation != opcNulle) return;
+    suivi->Operation = AOperation;
+    suivi->Modifiant = AModifiant;
+    APrimaire = true;
+}
+
+void TServiceCoursDirect::NotifierFinOperation(TypeOperationCours, bool APrimaire) {
+    auto *suivi = BaseViVur()->Get<TGestionDerniereOperationCours>(true);
+    if (!suivi || !APrimaire) return;
+    suivi->Operation = opcNulle;
+    suivi->Modifiant = TypeIndividuAuteur();
+}
+
+// --- compaction ---
+
+bool TServiceCoursDirect::ModifierVerrouCompactage(int32_t ASens) {
+    TGestionCompteurVerrouillage &verrou =
+        BaseViVur()->CompteursVerrouillages->FPourCompactageCours;
+    if (ASens < 0 && verrou.Compteur() == 0) return false;
+    return verrou.IncCompteur(ASens);
+}
+
+void TServiceCoursDirect::VerrouillerCompactage(int32_t ASens, std::span<const uint32_t> ACours) {
+    if (ModifierVerrouCompactage(ASens)) return;
+    TBaseViVur &b = *BaseViVur();
+    const bool tous = !ACours.empty() && ACours[0] == 0;
+    const bool avecSubstituts = tous && ACours.size() == 2 && ACours[1] == 0;
+    TCardinalDynArray aCompacter;
+    if (tous) {
+        for (uint32_t c : b.XiCours->CoursNormaux())
+            if (!b.XiCours->EstCoursFils(c) && b.XiCours->ExisteIdentifiantCours(c))
+                aCompacter.append(c);
+    } else
+        for (uint32_t c : ACours)
+            if (CoursExiste(c)) aCompacter.append(b.XiCours->GetNumeroCoursPere(c));
+    std::sort(aCompacter.begin(), aCompacter.end());
+    aCompacter.erase(std::unique(aCompacter.begin(), aCompacter.end()), aCompacter.end());
+    bool joints = false;
+    for (uint32_t c : aCompacter) {
+        if (!CoursExiste(c)) continue;
+        if (b.XiCours->GetStatutCours(c) == EnseignementNormal) {
+            ModifierVerrouCompactage(+1);
+            struct TRelache {
+                TServiceCoursDirect &S;
+                ~TRelache() { S.ModifierVerrouCompactage(-1); }
+            } relache{*this};
+            joints = CompacterAvecSemblables(c) || joints;
+        } else if (!avecSubstituts)
+            DonnerService<IServiceSubstitutDirect>(b)->CompacterSubstitut(c);
+    }
+    if (avecSubstituts || joints)
+        DonnerService<IServiceSubstitutDirect>(b)->CompacterTousSubstituts(avecSubstituts);
+}
+
+void TServiceCoursDirect::DesactiverRecompactageCoursNumero(uint32_t ANumeroCours) {
+    TBaseViVur &b = *BaseViVur();
+    if (!CoursExiste(ANumeroCours)) return;
+    const uint32_t cours = b.XiCours->GetNumeroCoursPere(ANumeroCours);
+    if (!b.XiCours->ExisteIdentifiantCours(cours)) return;
+    TGardeTransaction garde(OuvrirTransaction(false));
+    for (uint32_t c : TCardinalDynArray{cours} + b.XiCours->CoursFilsDe(cours)) {
+        TypeCours r = LireCoursExistant(c);
+        r.IdentifiantCours = 0;
+        DoModifierCours(c, r);
+    }
+    garde.Valider();
+}
+
+bool TServiceCoursDirect::CoursCompactables(uint32_t A, uint32_t B, bool) const {
+    TBaseViVur &b = *BaseViVur();
+    TypeCours c1, c2;
+    if (!TrouverCours(A, c1) || !TrouverCours(B, c2)) return false;
+    // Father courses would need their children paired: they are not joined here.
+    if (c1.Parente != c2.Parente || c1.Parente == CoursPere) return false;
+    if (c1.NumeroMatiere != c2.NumeroMatiere || c1.NumeroSite != c2.NumeroSite ||
+        c1.NumeroPonderation != c2.NumeroPonderation || c1.NumeroModalite != c2.NumeroModalite ||
+        c1.CoEnseignement != c2.CoEnseignement || c1.ModaliteDElection != c2.ModaliteDElection ||
+        c1.AvecInterClasse != c2.AvecInterClasse || c1.NumeroLibelle != c2.NumeroLibelle)
+        return false;
+    const auto nonPlace = [](TypeEtatCours E) { return E == EnEchec || E == APoser; };
+    if (c1.Etat != c2.Etat && !(nonPlace(c1.Etat) && nonPlace(c2.Etat))) return false;
+    if (c1.Place != c2.Place || c1.Duree != c2.Duree || c1.Periode != c2.Periode ||
+        !(c1.ChoixSemaine == c2.ChoixSemaine))
+        return false;
+    if (!(c1.DomaineCours * c2.DomaineCours).EstVide() ||
+        !(c1.DomainePotentiel * c2.DomainePotentiel).EstVide())
+        return false;
+    if (c1.AlternanceAutomatique != c2.AlternanceAutomatique ||
+        (!c1.AlternanceAutomatique && c1.NumeroAlternance != c2.NumeroAlternance))
+        return false;
+    if (c1.StatutExportationSTSWEB != c2.StatutExportationSTSWEB) return false;
+    if (!c1.AdmetRessourcesPartielles()) {
+        for (int g = 0; g < NombreGenresRessource; ++g) {
+            const auto genre = TypeGenreRessource(g);
+            if (!(b.XiRelationCoursRessource->EnsembleRessourcesDuCoursDeGenre(A, genre) ==
+                  b.XiRelationCoursRessource->EnsembleRessourcesDuCoursDeGenre(B, genre)))
+                return false;
+        }
+    }
+    if (c1.Parente != CoursFils) {
+        TXiRelationCoursRessource &rcr = *b.XiRelationCoursRessource;
+        for (uint32_t n1 : rcr.RelationsDuCours(A)) {
+            const TypeRelationCoursRessource r1 = rcr.GetExistant(n1);
+            const uint32_t n2 =
+                rcr.NumeroRelationCoursRessource(B, r1.GenreRessource, r1.NumeroRessource);
+            if (n2 == 0) continue;
+            const TypeRelationCoursRessource r2 = rcr.GetExistant(n2);
+            if (r1.NumeroPonderation != r2.NumeroPonderation ||
+                r1.NumeroMatiere != r2.NumeroMatiere || r1.NomGroupe != r2.NomGroupe)
+                return false;
+        }
+    }
+    return true;
+}
+
+void TServiceCoursDirect::AbsorberCours(uint32_t ACible, uint32_t ASource) {
+    TBaseViVur &b = *BaseViVur();
+    TXiRelationCoursRessource &rcr = *b.XiRelationCoursRessource;
+    const TypeDomaine annee = b.RequetesDomaines->DomaineAnnee();
+    const auto pleinSiAnnee = [&](TypeDomaine D) { return D == annee ? DomainePlein : D; };
+    for (uint32_t ns : rcr.RelationsDuCours(ASource)) {
+        const TypeRelationCoursRessource rs = rcr.GetExistant(ns);
+        if (const uint32_t nt =
+                rcr.NumeroRelationCoursRessource(ACible, rs.GenreRessource, rs.NumeroRessource)) {
+            TypeRelationCoursRessource rt = rcr.GetExistant(nt);
+            rt.DomaineRelation = pleinSiAnnee(rt.DomaineRelation + rs.DomaineRelation);
+            DoModifierRelationCoursRessource(nt, rt);
+        } else {
+            TypeRelationCoursRessource copie = rs;
+            copie.Ident = 0;
+            copie.NumeroCours = ACible;
+            DoCreerRelationCoursRessource(copie);
+        }
+    }
+    const TypeCours s = LireCoursExistant(ASource);
+    TypeCours t = LireCoursExistant(ACible);
+    t.DomainePotentiel = pleinSiAnnee(t.DomainePotentiel + s.DomainePotentiel);
+    t.DomaineCours = t.DomaineCours + s.DomaineCours;
+    if (t.Etat == APoser) t.Etat = s.Etat;
+    if (t.Etat == EnEchec && t.RaisonEchec == TypeRaisonEchec{}) t.RaisonEchec = s.RaisonEchec;
+    if (s.EstExtrait) t.EstExtrait = true;
+    t.NumeroAlternance = b.RequetesAlternance->NumeroAlternanceDuCours(t);
+    t.AlternanceAutomatique = true;
+    if (t.ModeRepartitionReel == TypeModeRepartition::Personnalise)
+        t.ModeRepartitionReel = s.ModeRepartitionReel;
+    if (s.ModeRepartition == TypeModeRepartition::Personnalise)
+        t.ModeRepartition = TypeModeRepartition::Personnalise;
+    DoModifierCours(ACible, t);
+    if (!ReferencantsDansTable(*b.XiCours, ASource, *b.XiMemoCours).isEmpty())
+        DonnerService<IServiceMemoCours>(b)
+            ->TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(
+                ASource, DomainePlein, ACible, DomainePlein);
+}
+
+void TServiceCoursDirect::CompacterCours(uint32_t ACible, uint32_t ASource) {
+    TBaseViVur &b = *BaseViVur();
+    AbsorberCours(ACible, ASource);
+    const TypeCours s = LireCoursExistant(ASource);
+    if (b.XiCours->GetStatutCours(ACible) == EnseignementNormal &&
+        (!b.XiAnnulationCours->AnnulationsDuCours(ASource).isEmpty() ||
+         !b.XiRelationCoursSubstitut->RelationsDuCoursNormal(ASource).isEmpty()))
+        DonnerService<IServiceSubstitutDirect>(b)->TransfererAmenagementsCours(
+            ASource, ACible, s.DomaineCours, cTransfertFractionnementCompactage);
+    b.AvantCompactageDe(ASource, ACible);
+    TypeOptionsSuppressionCours options;
+    options.Inclure(cAutoriserSuppressionVerrouilles);
+    options.Inclure(cSupprimerAussiSurDomaineCloture);
+    options.Inclure(cPourCompactage);
+    const uint32_t un[] = {ASource};
+    Supprimer(TypeDateEffet(), un, options);
+}
+
+bool TServiceCoursDirect::CompacterAvecSemblables(uint32_t ACours) {
+    TBaseViVur &b = *BaseViVur();
+    if (!CoursExiste(ACours)) return false;
+    const uint32_t p = b.XiCours->GetNumeroCoursPere(ACours);
+    bool joint = false;
+    for (;;) {
+        const TypeCours c = LireCoursExistant(p);
+        uint32_t semblable = 0;
+        for (uint32_t d : b.XiCours->CoursDIdentifiant(c.IdentifiantCours, c.NumeroCalendrier))
+            if (d != p && CoursCompactables(d, p, false)) {
+                semblable = d;
+                break;
+            }
+        if (semblable == 0) return joint;
+        CompacterCours(p, semblable);
+        joint = true;
+    }
+}
+
+bool TServiceCoursDirect::ForcerCompactageCours(uint32_t ANumeroCours1, uint32_t ANumeroCours2) {
+    TGardeTransaction garde(OuvrirTransaction(false));
+    if (!CoursExiste(ANumeroCours1) || !CoursExiste(ANumeroCours2) ||
+        !CoursCompactables(ANumeroCours1, ANumeroCours2, true))
+        return false;
+    TypeCours c1 = LireCoursExistant(ANumeroCours1);
+    if (c1.Parente != CoursSimple) return false;
+    c1.IdentifiantCours = LireCoursExistant(ANumeroCours2).IdentifiantCours;
+    DoModifierCours(ANumeroCours1, c1);
+    CompacterCours(ANumeroCours1, ANumeroCours2);
+    garde.Valider();
+    return true;
+}

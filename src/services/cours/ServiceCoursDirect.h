@@ -1,0 +1,133 @@
+#pragma once
+
+#include "services/cours/DescriptionsCours.h"
+#include "services/cours/ServiceAccesCoursDirect.h"
+
+#include "school/cours/OperationCours.h"
+#include "school/cours/TraitementEmploiDuTemps.h"
+#include "school/types/GenrePeriode.h"
+#include "school/types/GenreRessource.h"
+
+#include "core/services/InterfaceDecrite.h"
+
+#include <cstdint>
+#include <span>
+
+// The service that creates and deletes the courses of a base, and controls their
+// compaction. Every changing operation runs in one transaction and records the user's course
+// operation for its length; a list of courses answers its refusals by position.
+#define TAV_METHODES_IServiceCoursDirect(METHODE)                                                  \
+    METHODE(TCardinalDynArray, CreerCoursSimples, (ENTREE, int32_t, ANombreCours),                 \
+            (ENTREE, TypeGenrePeriode, AQuinzainesPotentielles),                                   \
+            (CONST, TypeDomaine, ADomainePotentiel), (ENTREE, uint32_t, ADuree),                   \
+            (ENTREE, uint32_t, ANumeroMatiere), (OUVERT, uint32_t, ANumerosRessources),            \
+            (ENTREE, TypeGenreRessource, AGenreRessources), (ENTREE, uint32_t, ANumeroCalendrier), \
+            (ENTREE, bool, AAutoriserCreationVide), (ENTREE, uint32_t, AIdentifiantCours),         \
+            (OUVERT, uint32_t, ASousFamilles))                                                     \
+    METHODE(TCardinalDynArray, CreerCoursSimplesAvecPPs, (ENTREE, uint32_t, ANumeroMatiere),       \
+            (ENTREE, uint32_t, ADuree), (CONST, TypeDomaine, ADomaine),                            \
+            (OUVERT, uint32_t, AClasses), (ENTREE, uint32_t, ANumeroCalendrier))                   \
+    METHODE(TypeRefusMultiple, Supprimer, (CONST, TypeDateEffet, ADateEffet),                      \
+            (OUVERT, uint32_t, AListeCours), (CONST, TypeOptionsSuppressionCours, AOptions))       \
+    METHODE(TypeRefusMultiple, SupprimerSurDomaine, (CONST, TypeDateEffet, ADateEffet),            \
+            (OUVERT, uint32_t, AListeCours), (CONST, TypeDomaine, ADomaine))                       \
+    METHODE(uint32_t, CreerFils, (CONST, TypeDateEffet, ADateEffet),                               \
+            (ENTREE, uint32_t, ANumeroCoursPere), (ENTREE, TypeGenrePeriode, AQuinzaine),          \
+            (ENTREE, uint32_t, APlaceRelative), (ENTREE, uint32_t, ADuree),                        \
+            (ENTREE, uint32_t, ANumeroMatiere), (ENTREE, uint32_t, ANumeroAlternance),             \
+            (ENTREE, uint32_t, ANumeroPonderation), (CONST, TypeDomaine, ADomaine))                \
+    METHODE(TypeRefusMultiple, CoursFilsEnSimples, (OUVERT, uint32_t, AListeCoursPeres),           \
+            (SORTIE, TCardinalDynArray, ACoursSimplesFinaux))                                      \
+    METHODE(TCardinalDynArray, FractionnerPlusieursCours, (OUVERT, uint32_t, ATableauCours),       \
+            (CONST, TypeDomaine, ADomaine), (ENTREE, bool, AAutoriserFractionnementAvecDepose))    \
+    METHODE(void, ModifierCycleDansDomaineAppel, (ENTREE, uint32_t, ANumeroCours),                 \
+            (ENTREE, int32_t, ACycle), (ENTREE, bool, ASaisieProprietaire))                        \
+    METHODE(void, AjouterAppel, (ENTREE, uint32_t, ANumeroCours),                                  \
+            (CONST, TypeDomaine, ADomaineAppel), (CONST, TypeDomaine, ADomaineAppelSaisieProf))    \
+    METHODE(void, VerrouillerCompactage, (ENTREE, int32_t, ASens), (OUVERT, uint32_t, ACours))     \
+    METHODE(void, DesactiverRecompactageCoursNumero, (ENTREE, uint32_t, ANumeroCours))             \
+    METHODE(bool, ForcerCompactageCours, (ENTREE, uint32_t, ANumeroCours1),                        \
+            (ENTREE, uint32_t, ANumeroCours2))                                                     \
+    METHODE(void, NotifierDebutOperation, (ENTREE, TypeOperationCours, AOperation),                \
+            (CONST, TypeIndividuAuteur, AModifiant), (SORTIE, bool, APrimaire))                    \
+    METHODE(void, NotifierFinOperation, (ENTREE, TypeOperationCours, AOperation),                  \
+            (ENTREE, bool, APrimaire))
+TAV_INTERFACE_DECRITE(IServiceCoursDirect, IInterface, "{6EFF0677-BF92-4B9E-A677-7C0F86F7F00C}",
+                      TAV_METHODES_IServiceCoursDirect)
+
+class TServiceCoursDirect : public TServiceAccesCoursDirect, public IServiceCoursDirect {
+    TAV_INTERFACES(TServiceCoursDirect, TServiceAccesCoursDirect, IServiceCoursDirect)
+    TAV_CLASSE(TServiceCoursDirect, TServiceAccesCoursDirect)
+public:
+    using TServiceAccesCoursDirect::TServiceAccesCoursDirect;
+
+    TCardinalDynArray
+    CreerCoursSimples(int32_t ANombreCours, TypeGenrePeriode AQuinzainesPotentielles,
+                      const TypeDomaine &ADomainePotentiel, uint32_t ADuree,
+                      uint32_t ANumeroMatiere, std::span<const uint32_t> ANumerosRessources,
+                      TypeGenreRessource AGenreRessources, uint32_t ANumeroCalendrier,
+                      bool AAutoriserCreationVide, uint32_t AIdentifiantCours,
+                      std::span<const uint32_t> ASousFamilles) override;
+    TCardinalDynArray CreerCoursSimplesAvecPPs(uint32_t ANumeroMatiere, uint32_t ADuree,
+                                               const TypeDomaine &ADomaine,
+                                               std::span<const uint32_t> AClasses,
+                                               uint32_t ANumeroCalendrier) override;
+    // Each course in a level of its own: a course refused at any step is left as it was.
+    TypeRefusMultiple Supprimer(const TypeDateEffet &ADateEffet,
+                                std::span<const uint32_t> AListeCours,
+                                const TypeOptionsSuppressionCours &AOptions) override;
+    // Each course's family split on ADomaine, then the part on ADomaine deleted.
+    TypeRefusMultiple SupprimerSurDomaine(const TypeDateEffet &ADateEffet,
+                                          std::span<const uint32_t> AListeCours,
+                                          const TypeDomaine &ADomaine) override;
+    // The children become simple courses at their own places; the father goes.
+    TypeRefusMultiple CoursFilsEnSimples(std::span<const uint32_t> AListeCoursPeres,
+                                         TCardinalDynArray &ACoursSimplesFinaux) override;
+    // The domain loses the calendar's closed cycles and must be whole periods of it. Not in
+    // the described interface: the 43 refusal codes are held in 6 bytes, a size the
+    // descriptions of sets do not take; callers in process reach it on the service.
+    TypeRefus Fractionner(uint32_t ANumeroCours, const TypeDomaine &ADomaine,
+                          TypeModeAuto AModeAutomatique, bool AAutoriserFractionnementAvecDepose,
+                          bool AFilsAuSeinDePere, uint32_t &ANumeroCree);
+    TCardinalDynArray FractionnerPlusieursCours(std::span<const uint32_t> ATableauCours,
+                                                const TypeDomaine &ADomaine,
+                                                bool AAutoriserFractionnementAvecDepose) override;
+    uint32_t CreerFils(const TypeDateEffet &ADateEffet, uint32_t ANumeroCoursPere,
+                       TypeGenrePeriode AQuinzaine, uint32_t APlaceRelative, uint32_t ADuree,
+                       uint32_t ANumeroMatiere, uint32_t ANumeroAlternance,
+                       uint32_t ANumeroPonderation, const TypeDomaine &ADomaine) override;
+    void ModifierCycleDansDomaineAppel(uint32_t ANumeroCours, int32_t ACycle,
+                                       bool ASaisieProprietaire) override;
+    void AjouterAppel(uint32_t ANumeroCours, const TypeDomaine &ADomaineAppel,
+                      const TypeDomaine &ADomaineAppelSaisieProf) override;
+    // +1 locks, -1 unlocks (never below 0), 0 leaves the lock; once it is free, the listed
+    // courses ([0]: every course, [0, 0]: every course and substitute) are compacted.
+    void VerrouillerCompactage(int32_t ASens, std::span<const uint32_t> ACours) override;
+    void DesactiverRecompactageCoursNumero(uint32_t ANumeroCours) override;
+    bool ForcerCompactageCours(uint32_t ANumeroCours1, uint32_t ANumeroCours2) override;
+    // Only the outermost operation of a nest is recorded.
+    void NotifierDebutOperation(TypeOperationCours AOperation, const TypeIndividuAuteur &AModifiant,
+                                bool &APrimaire) override;
+    void NotifierFinOperation(TypeOperationCours AOperation, bool APrimaire) override;
+
+    // The lesson durations that make up ATotal, each at most a day's places.
+    static TCardinalDynArray DecouperDuree(uint32_t ATotal, uint32_t APlacesParJour);
+
+protected:
+    void DefinirProxies() override;
+
+private:
+    class TOperationCours;
+    class TCompactageVerrouille;
+    // One course of Supprimer: its refusals at AIndice, nothing changed when refused.
+    void SupprimerUnCours(const TypeDateEffet &ADateEffet, uint32_t ACours, uint32_t AIndice,
+                          const TypeOptionsSuppressionCours &AOptions, TypeRefusMultiple &ARefus);
+    void AppliquerDateEffet(uint32_t ACours, const TypeDateEffet &ADateEffet);
+    void AjouterRessourceAuCours(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
+                                 TypeDomaine ADomaine);
+    bool ModifierVerrouCompactage(int32_t ASens);
+    bool CompacterAvecSemblables(uint32_t ACours);
+    bool CoursCompactables(uint32_t A, uint32_t B, bool ASansTestFinal) const;
+    void AbsorberCours(uint32_t ACible, uint32_t ASource);
+    void CompacterCours(uint32_t ACible, uint32_t ASource);
+};
