@@ -12,6 +12,7 @@
 #include "school/requetes/RequetesSubstituts.h"
 
 #include <algorithm>
+#include <array>
 
 TTavAnnuel::TTavAnnuel(uint32_t APlacesParCycle)
     : FTaille(APlacesParCycle), FTav(size_t(NombreCyclesTavAnnuel) * APlacesParCycle, 0u) {}
@@ -229,5 +230,124 @@ void TTavAnnuelRessource::ConvertirEnTavRessource(TypeTAVRessource &ADestination
             dest[p] = g | d;
         }
         premier[h] = false;
+    }
+}
+
+void AllouerTavCours(TypeTAVCours &ATable, const TBaseViVur *ABase) {
+    for (TypePtrSimpleTAVCours &moitie : ATable) moitie = ABase ? new TypeSimpleTAVCours{} : nullptr;
+}
+
+void LibererTavCours(TypeTAVCours &ATable) {
+    for (TypePtrSimpleTAVCours &moitie : ATable) {
+        delete moitie;
+        moitie = nullptr;
+    }
+}
+
+void EffacerTavCours(TypeTAVCours &ATable) {
+    for (TypePtrSimpleTAVCours moitie : ATable)
+        if (moitie) moitie->fill(0u);
+}
+
+void CopierTavCours(const TypeTAVCours &ASource, TypeTAVCours &ADestination) {
+    for (size_t h = 0; h < 2; ++h)
+        if (ASource[h] && ADestination[h]) *ADestination[h] = *ASource[h];
+}
+
+void ReinitialiserTavCours(TypeTAVCours &ATable) {
+    constexpr uint32_t gardes = BitSemaineExclueTav | BitIndispoSoupleCoursTav | BitMarqueTav |
+                                BitIndispoSoupleTav | BitIndispoDureTav;
+    for (TypePtrSimpleTAVCours moitie : ATable) {
+        if (!moitie) continue;
+        for (uint32_t &mot : *moitie) {
+            mot &= gardes;
+            if (mot == gardes) mot = 0;
+        }
+    }
+}
+
+void AllouerOccupation(TypeOccupation &AOccupation, const TBaseViVur *ABase) {
+    for (TypePtrOccupationSimple &moitie : AOccupation)
+        moitie = ABase ? new TypeOccupationSimple{} : nullptr;
+}
+
+void LibererOccupation(TypeOccupation &AOccupation) {
+    for (TypePtrOccupationSimple &moitie : AOccupation) {
+        delete moitie;
+        moitie = nullptr;
+    }
+}
+
+void CopierTavRessource(const TypeTAVRessource &ASource, TypeTAVRessource &ADestination) {
+    ADestination = ASource;
+}
+
+void FusionnerDisponibilites(const TypeTAVRessource &AA, TypeTAVRessource &AB, bool ARemplacer,
+                             bool ADurcir) {
+    for (size_t h = 0; h < 2; ++h) {
+        const qsizetype n = std::min(AA[h].size(), AB[h].size());
+        uint32_t *b = AB[h].data();
+        for (qsizetype p = 0; p < n; ++p) {
+            uint32_t fa = AA[h][p] & MasqueDisponibiliteTavAnnuel;
+            uint32_t fb = b[p] & MasqueDisponibiliteTavAnnuel;
+            if (ADurcir && (fa & BitIndispoSoupleTav))
+                fa = (fa & ~BitIndispoSoupleTav) | BitIndispoDureTav;
+            if (ARemplacer) {
+                b[p] = (AA[h][p] & MasqueNumeroTavAnnuel) | fa | fb;
+                continue;
+            }
+            if (!((fa & BitMemeValeurTav) && (fa & ~fb) == 0)) fb = (fb | fa) & ~BitMemeValeurTav;
+            b[p] = fb;
+        }
+    }
+}
+
+void AjouterImpossibilitesDuCours(TBaseViVur &ABase, uint32_t ANumeroCours,
+                                  TypeTAVCours &AImpossibilites, TypeDomaine ADomaine,
+                                  bool APremier) {
+    TypeCours *cours = nullptr;
+    if (!ABase.XiCours->TrouverArticle(ANumeroCours, cours)) return;
+    const uint32_t places =
+        std::min(ABase.ParametresGrille->GetPlacesParCycle(), NombreMaxPlacesCycle);
+    std::array<std::vector<uint32_t>, 2> t{std::vector<uint32_t>(places, 0u),
+                                           std::vector<uint32_t>(places, 0u)};
+    if (APremier) {
+        if (cours->ChoixSemaine == TypeChoixSemaine{S1})
+            std::fill(t[1].begin(), t[1].end(), BitSemaineExclueTav);
+        else if (cours->ChoixSemaine == TypeChoixSemaine{S2})
+            std::fill(t[0].begin(), t[0].end(), BitSemaineExclueTav);
+    } else {
+        for (TypePtrSimpleTAVCours moitie : AImpossibilites)
+            if (moitie)
+                for (uint32_t &mot : *moitie) mot &= ~BitSemaineExclueTav;
+    }
+    const uint32_t porteur = cours->Parente == CoursFils && cours->NumeroCoursPere != 0
+                                 ? cours->NumeroCoursPere
+                                 : ANumeroCours;
+    const TXiDisponibilite &disponibilites = *ABase.XiDisponibilite;
+    for (const uint32_t n :
+         disponibilites.NumerosDisponibilitesSurDomaine(porteur, GA_Cours, ADomaine)) {
+        const TypeDisponibilite &d = disponibilites.GetExistant(n);
+        uint32_t bit = 0;
+        switch (d.GenreDisponibilite) {
+        case GD_Voeu: bit = BitIndispoSoupleTav; break;
+        case GD_IndisponibiliteSouple: bit = BitIndispoSoupleCoursTav; break;
+        case GD_IndisponibiliteDure: bit = BitIndispoDureTav; break;
+        default: break;
+        }
+        for (uint32_t p = d.PlaceDebut; p <= d.PlaceFin && p < places; ++p)
+            for (std::vector<uint32_t> &moitie : t) moitie[p] |= bit;
+    }
+    for (size_t h = 0; h < 2; ++h) {
+        if (!AImpossibilites[h]) continue;
+        uint32_t *mots = AImpossibilites[h]->data();
+        for (uint32_t p = 0; p < places; ++p) {
+            if (APremier) {
+                mots[p] = t[h][p] | BitMarqueTav;
+                continue;
+            }
+            const uint32_t a = t[h][p] & ~BitMarqueTav, b = mots[p] & ~BitMarqueTav;
+            if (a != b) mots[p] = a | b;
+        }
     }
 }

@@ -132,3 +132,34 @@ private:
     TypeGenreRessource FGenreRessource = TypeGenreRessource::Professeur;
     uint32_t FNombreRessource = 0;
 };
+
+// --- the course sheet's two-half tables (half 0 weeks S1, half 1 weeks S2) ---
+inline constexpr uint32_t BitSemaineExclueTav = 0x01000000u; // bit 24
+inline constexpr uint32_t BitIndispoSoupleCoursTav = 0x02000000u; // bit 25
+inline constexpr uint32_t BitMarqueTav = 0x04000000u;             // bit 26
+
+// Both halves zero-filled over the whole fixed array, so that no place index of a cycle
+// reaches outside them; both null without an open base.
+void AllouerTavCours(TypeTAVCours &ATable, const TBaseViVur *ABase);
+// The halves freed and null.
+void LibererTavCours(TypeTAVCours &ATable);
+void EffacerTavCours(TypeTAVCours &ATable);
+// Into an allocated destination; a null half on either side is skipped.
+void CopierTavCours(const TypeTAVCours &ASource, TypeTAVCours &ADestination);
+// Each word keeps only bits 24, 25, 26, 29 and 30; a word holding all five becomes 0.
+void ReinitialiserTavCours(TypeTAVCours &ATable);
+void AllouerOccupation(TypeOccupation &AOccupation, const TBaseViVur *ABase);
+void LibererOccupation(TypeOccupation &AOccupation);
+void CopierTavRessource(const TypeTAVRessource &ASource, TypeTAVRessource &ADestination);
+// Merges the flags of A into B, per half and place (over the places both hold): with
+// ADurcir a soft unavailability of A counts as hard; with ARemplacer B takes A's occupant
+// and both flag parts; otherwise B keeps the union of the flags without bit 27 (unless A's
+// are all in B already and A's hold bit 27) and loses its occupant.
+void FusionnerDisponibilites(const TypeTAVRessource &AA, TypeTAVRessource &AB, bool ARemplacer,
+                             bool ADurcir);
+// Adds the impossibilities of one course (its week half and its availability rows, a
+// child's being its father's) to AImpossibilites over ADomaine. APremier starts a sheet:
+// every word is marked (bit 26); later courses only add where they differ.
+void AjouterImpossibilitesDuCours(TBaseViVur &ABase, uint32_t ANumeroCours,
+                                  TypeTAVCours &AImpossibilites, TypeDomaine ADomaine,
+                                  bool APremier);

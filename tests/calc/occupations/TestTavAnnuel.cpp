@@ -191,3 +191,81 @@ TEST_F(TEssaiTavAnnuel, Repliement) {
     EXPECT_EQ(r[1][6], 0u);
     EXPECT_EQ(r[0][0], 0u);
 }
+
+TEST(TablesParPlace, ReinitialisationEtFusion) {
+    TypeTAVCours t{};
+    AllouerTavCours(t, nullptr);
+    EXPECT_EQ(t[0], nullptr); // no base: nothing allocated
+    TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
+    AllouerTavCours(t, base.get());
+    ASSERT_NE(t[1], nullptr);
+    (*t[0])[0] = 0x7F000123u;                                   // all five kept bits: 0
+    (*t[0])[1] = BitIndispoDureTav | BitVoeuTav | 5;            // bit 30 only
+    (*t[1])[2] = BitSemaineExclueTav | BitMemeValeurTav;        // bit 24 only
+    ReinitialiserTavCours(t);
+    EXPECT_EQ((*t[0])[0], 0u);
+    EXPECT_EQ((*t[0])[1], BitIndispoDureTav);
+    EXPECT_EQ((*t[1])[2], BitSemaineExclueTav);
+    TypeTAVCours copie{};
+    AllouerTavCours(copie, base.get());
+    CopierTavCours(t, copie);
+    EXPECT_EQ((*copie[1])[2], BitSemaineExclueTav);
+    EffacerTavCours(copie);
+    EXPECT_EQ((*copie[1])[2], 0u);
+    LibererTavCours(t);
+    LibererTavCours(copie);
+    EXPECT_EQ(t[0], nullptr);
+
+    struct Cas {
+        const char *nom;
+        uint32_t a, b;
+        bool remplacer, durcir;
+        uint32_t attendu;
+    };
+    const Cas cas[] = {
+        {"union sans bit 27", BitVoeuTav | 3, BitIndispoDureTav | 4, false, false,
+         BitVoeuTav | BitIndispoDureTav},
+        {"A stable et deja dans B", BitIndispoDureTav | BitMemeValeurTav,
+         BitIndispoDureTav | BitMemeValeurTav | 4, false, false,
+         BitIndispoDureTav | BitMemeValeurTav},
+        {"durcir", BitIndispoSoupleTav, 0, false, true, BitIndispoDureTav},
+        {"remplacer", BitVoeuTav | 7, BitIndispoDureTav | 4, true, false,
+         BitVoeuTav | BitIndispoDureTav | 7},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        TypeTAVRessource a{TypeSimpleTAVRessource{c.a}, TypeSimpleTAVRessource{}};
+        TypeTAVRessource b{TypeSimpleTAVRessource{c.b, 9}, TypeSimpleTAVRessource{1}};
+        FusionnerDisponibilites(a, b, c.remplacer, c.durcir);
+        EXPECT_EQ(b[0][0], c.attendu);
+        EXPECT_EQ(b[0][1], 9u); // past A's places: untouched
+        EXPECT_EQ(b[1][0], 1u);
+    }
+}
+
+TEST_F(TEssaiTavAnnuel, ImpossibilitesDUnCours) {
+    const uint32_t c = CreerCours(*Base, Semaines(1, 10), [](TypeCours &C) {
+        C.ChoixSemaine = TypeChoixSemaine{S1};
+    });
+    Indisponibilite(GA_Cours, c, 2, GD_IndisponibiliteDure, Semaines(1, 10));
+    Indisponibilite(GA_Cours, c, 3, GD_Voeu, Semaines(1, 10));
+    Indisponibilite(GA_Cours, c, 4, GD_IndisponibiliteSouple, Semaines(20, 30)); // other weeks
+    TypeTAVCours t{};
+    AllouerTavCours(t, Base.get());
+    AjouterImpossibilitesDuCours(*Base, c, t, Semaines(1, 10), true);
+    EXPECT_EQ((*t[0])[0], BitMarqueTav);
+    EXPECT_EQ((*t[1])[0], BitMarqueTav | BitSemaineExclueTav); // held in weeks S1 only
+    EXPECT_EQ((*t[0])[2], BitMarqueTav | BitIndispoDureTav);
+    EXPECT_EQ((*t[1])[3], BitMarqueTav | BitSemaineExclueTav | BitIndispoSoupleTav);
+    EXPECT_EQ((*t[0])[4], BitMarqueTav);
+    // A second course with nothing of its own: where it differs, the words lose the mark
+    // and bit 24.
+    const uint32_t d = CreerCours(*Base, Semaines(1, 10));
+    AjouterImpossibilitesDuCours(*Base, d, t, Semaines(1, 10), false);
+    EXPECT_EQ((*t[0])[0], BitMarqueTav); // the same: unchanged
+    EXPECT_EQ((*t[1])[0], BitMarqueTav); // bit 24 taken out before the merge
+    EXPECT_EQ((*t[0])[2], BitIndispoDureTav);
+    AjouterImpossibilitesDuCours(*Base, 9999, t, Semaines(1, 10), true); // no course: nothing
+    EXPECT_EQ((*t[0])[2], BitIndispoDureTav);
+    LibererTavCours(t);
+}
