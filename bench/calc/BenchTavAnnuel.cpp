@@ -31,8 +31,8 @@ struct TBaseTav {
         n.DureeSequence = 1.0 / 24;
         n.NbJoursOuvresParcycle = 5;
         Base->ParametresGrille->InitialiserNouvelleBase(n);
-        Prof = Base->XiProfesseur->Creer(Base->NouveauProfesseur(QStringLiteral("Martin"),
-                                                                  QStringLiteral("Paul")));
+        Prof = Base->XiProfesseur->Creer(
+            Base->NouveauProfesseur(QStringLiteral("Martin"), QStringLiteral("Paul")));
         Classe = Base->CreerClasse(QStringLiteral("3A"));
         Remplir(TypeGenreRessource::Professeur, Prof, 30);
         Remplir(TypeGenreRessource::Classe, Classe, 40);
@@ -92,7 +92,8 @@ void Simple(benchmark::State &AEtat, TypeGenreRessource AGenre) {
     for (auto _ : AEtat) {
         std::vector<std::array<uint32_t, 63>> t(places, std::array<uint32_t, 63>{});
         for (const uint32_t n : b.Base->XiRelationCoursRessource->RelationsDeRessource(r, AGenre)) {
-            const TypeRelationCoursRessource &rel = b.Base->XiRelationCoursRessource->GetExistant(n);
+            const TypeRelationCoursRessource &rel =
+                b.Base->XiRelationCoursRessource->GetExistant(n);
             const TypeCours &c = b.Base->XiCours->GetExistant(rel.NumeroCours);
             if (c.Place + uint32_t(c.Duree) > places) continue;
             const uint64_t d = annee.Valeur & c.DomaineCours.Valeur & rel.DomaineRelation.Valeur;
@@ -118,7 +119,9 @@ void BM_TableauSimple_Professeur30(benchmark::State &AEtat) {
 void BM_TavAnnuelRessource_Classe40(benchmark::State &AEtat) {
     Tav(AEtat, TypeGenreRessource::Classe);
 }
-void BM_TableauSimple_Classe40(benchmark::State &AEtat) { Simple(AEtat, TypeGenreRessource::Classe); }
+void BM_TableauSimple_Classe40(benchmark::State &AEtat) {
+    Simple(AEtat, TypeGenreRessource::Classe);
+}
 
 } // namespace
 

@@ -14,7 +14,8 @@
 // takes the violation's relations with it; ToutSupprimer empties both tables; both roll
 // back whole on failure. Found by GUID through the base's services.
 #define TAV_METHODES_IServiceViolation(METHODE)                                                    \
-    METHODE(void, CreerSurModele, (VAR, TypeViolation, AViolation), (SORTIE, uint32_t, ANumeroCree)) \
+    METHODE(void, CreerSurModele, (VAR, TypeViolation, AViolation),                                \
+            (SORTIE, uint32_t, ANumeroCree))                                                       \
     METHODE(void, CreerRelationCoursSurModele, (VAR, TypeRelationViolationCours, ARelation),       \
             (SORTIE, uint32_t, ANumeroCree))                                                       \
     METHODE(void, ModifierSurModele, (ENTREE, uint32_t, ANumeroViolation),                         \

@@ -44,8 +44,7 @@ void TTavAnnuelRessource::Vider(int32_t ACycle) {
     FPourRessourceMultiOccurrences = false;
 }
 
-bool TTavAnnuelRessource::AOccurrencesMultiples(TypeGenreRessource AGenre,
-                                                uint32_t ANumero) const {
+bool TTavAnnuelRessource::AOccurrencesMultiples(TypeGenreRessource AGenre, uint32_t ANumero) const {
     if (AGenre == TypeGenreRessource::Salle) return FBase.XiSalle->APlusieursOccurrences(ANumero);
     if (AGenre == TypeGenreRessource::Materiel)
         return FBase.XiMateriel->GetNombreDOccurrences(ANumero) > 1;
@@ -62,9 +61,8 @@ bool TTavAnnuelRessource::Enregistrer(TypeGenreRessource AGenre, uint32_t ANumer
     return table && table->Existe(ANumero);
 }
 
-bool TTavAnnuelRessource::AjouterRessourceNumeroDuGenre(TypeGenreRessource AGenre,
-                                                        uint32_t ANumero, bool,
-                                                        TypeDomaine ADomaine,
+bool TTavAnnuelRessource::AjouterRessourceNumeroDuGenre(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                        bool, TypeDomaine ADomaine,
                                                         uint32_t ACoursAIgnorer,
                                                         bool AExtraitsSeulement,
                                                         uint32_t ARelationAIgnorer) {
@@ -84,14 +82,14 @@ bool TTavAnnuelRessource::AjouterCoursDeRessourceNumeroDuGenre(TypeGenreRessourc
                                                                uint32_t ACoursAIgnorer,
                                                                bool AExtraitsSeulement) {
     if (!Enregistrer(AGenre, ANumero, AOccurrencesMultiples(AGenre, ANumero))) return false;
-    AjouterCoursDeRelations(AGenre, ANumero, ADomaine, ACoursAIgnorer, AExtraitsSeulement, 0,
-                            true);
+    AjouterCoursDeRelations(AGenre, ANumero, ADomaine, ACoursAIgnorer, AExtraitsSeulement, 0, true);
     return true;
 }
 
-bool TTavAnnuelRessource::AjouterDisponibilitesDeRessourceNumeroDuGenre(
-    TypeGenreRessource AGenre, uint32_t ANumero, bool, TypeDomaine ADomaine,
-    uint32_t &ACompteur) {
+bool TTavAnnuelRessource::AjouterDisponibilitesDeRessourceNumeroDuGenre(TypeGenreRessource AGenre,
+                                                                        uint32_t ANumero, bool,
+                                                                        TypeDomaine ADomaine,
+                                                                        uint32_t &ACompteur) {
     const bool multiples =
         AGenre == TypeGenreRessource::Salle && AOccurrencesMultiples(AGenre, ANumero);
     if (!Enregistrer(AGenre, ANumero, multiples)) return false;
@@ -112,9 +110,9 @@ void TTavAnnuelRessource::AjouterCoursDeRelations(TypeGenreRessource AGenre, uin
         if (!cours.TrouverArticle(relation.NumeroCours, c)) continue;
         if (!ATousStatuts) {
             const TypeStatutCours s = c->StatutCours;
-            const bool garde = s == EnseignementNormal ||
-                               (FPourSubstituts &&
-                                (s == EnseignementRemplacement || s == EnseignementHistorique));
+            const bool garde =
+                s == EnseignementNormal ||
+                (FPourSubstituts && (s == EnseignementRemplacement || s == EnseignementHistorique));
             if (!garde) continue;
         }
         AjouterCours(relation.NumeroCours, *c, relation, r, ADomaine, ACoursAIgnorer,
@@ -129,7 +127,8 @@ void TTavAnnuelRessource::AjouterCours(uint32_t ACours, const TypeCours &ARecord
                                        uint32_t ARelationAIgnorer) {
     TXiCours &cours = *FBase.XiCours;
     if (AExtraitsSeulement && !cours.EstExtrait(ACours, true)) return;
-    if (ACours == ACoursAIgnorer || (ARelationAIgnorer != 0 && ARelationNumero == ARelationAIgnorer))
+    if (ACours == ACoursAIgnorer ||
+        (ARelationAIgnorer != 0 && ARelationNumero == ARelationAIgnorer))
         return;
     if (ARecord.Parente == CoursPere) return;
     const uint32_t place = cours.GetPlace(ACours);
@@ -139,8 +138,8 @@ void TTavAnnuelRessource::AjouterCours(uint32_t ACours, const TypeCours &ARecord
     TypeDomaine d = ADomaine;
     d.Intersecter(ARecord.DomaineCours);
     d.Intersecter(ARelation.DomaineRelation);
-    if (FPourSubstituts &&
-        (ARecord.StatutCours == EnseignementNormal || ARecord.StatutCours == EnseignementHistorique))
+    if (FPourSubstituts && (ARecord.StatutCours == EnseignementNormal ||
+                            ARecord.StatutCours == EnseignementHistorique))
         d.EnleverDomaine(FBase.RequetesSubstituts->DomaineCoursNonAssure(
             ACours, d, TypeCausesAnnulationCours::Plein()));
     for (int32_t c = 1; c < NombreCyclesTavAnnuel; ++c) {
@@ -161,10 +160,12 @@ void TTavAnnuelRessource::AjouterCours(uint32_t ACours, const TypeCours &ARecord
 void TTavAnnuelRessource::AjouterDisponibilitesDe(TypeGenreRessource AGenre, uint32_t ANumero,
                                                   TypeDomaine ADomaine, uint32_t &ACompteur) {
     const TypeGenreArticleDispo genre = GenreArticleDispoDeGenreRessource(AGenre);
-    const uint32_t porteur = FBase.RequetesDisponibilite->NumeroPorteurDisponibilite(AGenre, ANumero);
+    const uint32_t porteur =
+        FBase.RequetesDisponibilite->NumeroPorteurDisponibilite(AGenre, ANumero);
     if (porteur == 0) return;
     const TXiDisponibilite &disponibilites = *FBase.XiDisponibilite;
-    for (const uint32_t n : disponibilites.NumerosDisponibilitesSurDomaine(porteur, genre, ADomaine))
+    for (const uint32_t n :
+         disponibilites.NumerosDisponibilitesSurDomaine(porteur, genre, ADomaine))
         AjouterDisponibilite(disponibilites.GetExistant(n), ADomaine, ACompteur);
 }
 
@@ -177,8 +178,8 @@ void TTavAnnuelRessource::AjouterDisponibilite(const TypeDisponibilite &ADisponi
     case GD_IndisponibiliteDure: drapeau = BitIndispoDureTav; break;
     default: break;
     }
-    const uint32_t debut = ADisponibilite.PlaceDebut, fin = std::min(ADisponibilite.PlaceFin,
-                                                                    FTaille == 0 ? 0 : FTaille - 1);
+    const uint32_t debut = ADisponibilite.PlaceDebut,
+                   fin = std::min(ADisponibilite.PlaceFin, FTaille == 0 ? 0 : FTaille - 1);
     if (FNombreRessource > 1 && ACompteur < debut) {
         for (uint32_t p = ACompteur; p <= debut && p < FTaille; ++p)
             for (const int32_t c : {1, 0})
@@ -198,7 +199,8 @@ void TTavAnnuelRessource::AjouterDisponibilite(const TypeDisponibilite &ADisponi
 
 void TTavAnnuelRessource::ConvertirEnTavRessource(TypeTAVRessource &ADestination,
                                                   TypeDomaine ADomaine) const {
-    for (TypeSimpleTAVRessource &moitie : ADestination) moitie = TypeSimpleTAVRessource(FTaille, 0u);
+    for (TypeSimpleTAVRessource &moitie : ADestination)
+        moitie = TypeSimpleTAVRessource(FTaille, 0u);
     bool premier[2] = {true, true};
     TParametresAnnee &annee = *FBase.ParametresAnnee;
     const TypeDomaine frequences[2] = {annee.GetDomaineFrequence(TypeFrequencePlace::QZ1),
@@ -217,7 +219,8 @@ void TTavAnnuelRessource::ConvertirEnTavRessource(TypeTAVRessource &ADestination
         for (uint32_t p = 0; p < FTaille; ++p) {
             const uint32_t m = GetNumeroCours(c, p);
             uint32_t f = GetDisponibilite(c, p);
-            uint32_t d = dest[p] & MasqueNumeroTavAnnuel, g = dest[p] & MasqueDisponibiliteTavAnnuel;
+            uint32_t d = dest[p] & MasqueNumeroTavAnnuel,
+                     g = dest[p] & MasqueDisponibiliteTavAnnuel;
             if (FPourRessourceMultiOccurrences)
                 d = std::max(m, d);
             else if (m != 0)
@@ -234,7 +237,8 @@ void TTavAnnuelRessource::ConvertirEnTavRessource(TypeTAVRessource &ADestination
 }
 
 void AllouerTavCours(TypeTAVCours &ATable, const TBaseViVur *ABase) {
-    for (TypePtrSimpleTAVCours &moitie : ATable) moitie = ABase ? new TypeSimpleTAVCours{} : nullptr;
+    for (TypePtrSimpleTAVCours &moitie : ATable)
+        moitie = ABase ? new TypeSimpleTAVCours{} : nullptr;
 }
 
 void LibererTavCours(TypeTAVCours &ATable) {

@@ -18,8 +18,8 @@ struct TypeRelationCoursRessource;
 inline constexpr uint32_t MasqueNumeroTavAnnuel = 0x00FFFFFFu;
 inline constexpr uint32_t MasqueDisponibiliteTavAnnuel = 0x7F000000u;
 inline constexpr uint32_t NumeroCoursMultiples = 0x00FFFFFFu;
-inline constexpr uint32_t BitMemeValeurTav = 0x08000000u; // bit 27
-inline constexpr uint32_t BitVoeuTav = 0x10000000u;       // bit 28
+inline constexpr uint32_t BitMemeValeurTav = 0x08000000u;    // bit 27
+inline constexpr uint32_t BitVoeuTav = 0x10000000u;          // bit 28
 inline constexpr uint32_t BitIndispoSoupleTav = 0x20000000u; // bit 29
 inline constexpr uint32_t BitIndispoDureTav = 0x40000000u;   // bit 30
 // Cycle 0 sums up cycles 1 to 62.
@@ -94,9 +94,9 @@ public:
                                               bool AOption, TypeDomaine ADomaine,
                                               uint32_t ACoursAIgnorer, bool AExtraitsSeulement);
     // Only its unavailabilities; ACompteur is the place up to which bit 27 has been cleared.
-    bool AjouterDisponibilitesDeRessourceNumeroDuGenre(TypeGenreRessource AGenre,
-                                                       uint32_t ANumero, bool AOption,
-                                                       TypeDomaine ADomaine, uint32_t &ACompteur);
+    bool AjouterDisponibilitesDeRessourceNumeroDuGenre(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                       bool AOption, TypeDomaine ADomaine,
+                                                       uint32_t &ACompteur);
 
     // The handlers, one course-resource relation or one availability row at a time.
     void AjouterCours(uint32_t ACours, const TypeCours &ARecord,
@@ -117,10 +117,9 @@ public:
 
 private:
     bool Enregistrer(TypeGenreRessource AGenre, uint32_t ANumero, bool AMultiOccurrences);
-    void AjouterCoursDeRelations(TypeGenreRessource AGenre, uint32_t ANumero,
-                                 TypeDomaine ADomaine, uint32_t ACoursAIgnorer,
-                                 bool AExtraitsSeulement, uint32_t ARelationAIgnorer,
-                                 bool ATousStatuts);
+    void AjouterCoursDeRelations(TypeGenreRessource AGenre, uint32_t ANumero, TypeDomaine ADomaine,
+                                 uint32_t ACoursAIgnorer, bool AExtraitsSeulement,
+                                 uint32_t ARelationAIgnorer, bool ATousStatuts);
     void AjouterDisponibilitesDe(TypeGenreRessource AGenre, uint32_t ANumero, TypeDomaine ADomaine,
                                  uint32_t &ACompteur);
     bool AOccurrencesMultiples(TypeGenreRessource AGenre, uint32_t ANumero) const;
@@ -134,7 +133,7 @@ private:
 };
 
 // --- the course sheet's two-half tables (half 0 weeks S1, half 1 weeks S2) ---
-inline constexpr uint32_t BitSemaineExclueTav = 0x01000000u; // bit 24
+inline constexpr uint32_t BitSemaineExclueTav = 0x01000000u;      // bit 24
 inline constexpr uint32_t BitIndispoSoupleCoursTav = 0x02000000u; // bit 25
 inline constexpr uint32_t BitMarqueTav = 0x04000000u;             // bit 26
 

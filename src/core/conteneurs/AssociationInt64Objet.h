@@ -7,8 +7,7 @@
 using TAssociationInt64Objet_Generique =
     TAssociationGenerique<int64_t, TObjetInterfacable *, TOrdreParDefaut<int64_t>,
                           TOrdreAdresseSignee<TObjetInterfacable *>>;
-extern template class TAssociationGenerique<int64_t, TObjetInterfacable *,
-                                            TOrdreParDefaut<int64_t>,
+extern template class TAssociationGenerique<int64_t, TObjetInterfacable *, TOrdreParDefaut<int64_t>,
                                             TOrdreAdresseSignee<TObjetInterfacable *>>;
 
 // Signed 64-bit numbers to objects; absent keys read as nil. Owned objects are freed (Free)

@@ -101,14 +101,10 @@ bool ModifierExtractionRessource(TBaseViVur &ABase, TypeGenreRessource AGenre, u
     switch (AGenre) {
     case G::Professeur:
         return PoserDrapeau(*ABase.XiProfesseur, ANumero, &TypeProfesseur::EstExtrait, AValeur);
-    case G::Groupe:
-        return PoserDrapeau(*ABase.XiGroupe, ANumero, &TypeGroupe::EstExtrait, AValeur);
-    case G::Classe:
-        return PoserDrapeau(*ABase.XiClasse, ANumero, &TypeClasse::EstExtrait, AValeur);
-    case G::Salle:
-        return PoserDrapeau(*ABase.XiSalle, ANumero, &TypeSalle::EstExtraite, AValeur);
-    case G::Eleve:
-        return PoserDrapeau(*ABase.XiEleve, ANumero, &TypeEleve::EstExtrait, AValeur);
+    case G::Groupe: return PoserDrapeau(*ABase.XiGroupe, ANumero, &TypeGroupe::EstExtrait, AValeur);
+    case G::Classe: return PoserDrapeau(*ABase.XiClasse, ANumero, &TypeClasse::EstExtrait, AValeur);
+    case G::Salle: return PoserDrapeau(*ABase.XiSalle, ANumero, &TypeSalle::EstExtraite, AValeur);
+    case G::Eleve: return PoserDrapeau(*ABase.XiEleve, ANumero, &TypeEleve::EstExtrait, AValeur);
     case G::Responsable:
         return PoserDrapeau(*ABase.XiResponsable, ANumero, &TypeResponsable::EstExtrait, AValeur);
     case G::Personnel:

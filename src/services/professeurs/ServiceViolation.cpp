@@ -14,8 +14,7 @@ void TServiceViolation::DefinirProxies() {
     const auto affecter = [&](const char *AMethode, const char *AParametre,
                               const auto &ASerialisateur) {
         info->GetMethodeDeNom(QString::fromLatin1(AMethode))
-            ->AffecterSerialisateurParametre(QString::fromLatin1(AParametre),
-                                             ASerialisateur);
+            ->AffecterSerialisateurParametre(QString::fromLatin1(AParametre), ASerialisateur);
     };
     TXiClientServeur_ *violations = base.XiViolation, *relations = base.XiRelationViolationCours;
     for (const char *m : {"CreerSurModele", "ModifierSurModele"})

@@ -96,7 +96,8 @@ TEST_F(TEssaiTavAnnuel, CoursEtIndisponibiliteCommeUnTableauSimple) {
     for (int32_t w = 1; w <= 40; ++w) plain[14][size_t(w)] = BitIndispoDureTav;
     plain[14][0] = BitIndispoDureTav;
     for (uint32_t p = 0; p < places; ++p)
-        for (int32_t w = 0; w < 63; ++w) ASSERT_EQ(t.GetValeur(w, p), plain[p][size_t(w)]) << p << w;
+        for (int32_t w = 0; w < 63; ++w)
+            ASSERT_EQ(t.GetValeur(w, p), plain[p][size_t(w)]) << p << w;
     EXPECT_NE(t.GetValeur(4, 12), 0u);
     EXPECT_NE(t.GetValeur(4, 14), 0u);
     EXPECT_EQ(t.GetNumeroCours(6, 12), 0u);
@@ -175,9 +176,12 @@ TEST_F(TEssaiTavAnnuel, GenresDeDisponibilite) {
 
 // Cycles 1 and 3 in the first half, 2 in the second; cycle 4 in neither.
 TEST_F(TEssaiTavAnnuel, Repliement) {
-    Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ1, TypeDomaine::FromArray({1, 3}));
-    Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, TypeDomaine::FromArray({2}));
-    Indisponibilite(GA_Professeur, Prof, 3, GD_IndisponibiliteDure, TypeDomaine::FromArray({1, 2, 4}));
+    Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ1,
+                                               TypeDomaine::FromArray({1, 3}));
+    Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2,
+                                               TypeDomaine::FromArray({2}));
+    Indisponibilite(GA_Professeur, Prof, 3, GD_IndisponibiliteDure,
+                    TypeDomaine::FromArray({1, 2, 4}));
     const uint32_t c = Cours(6, TypeDomaine::FromArray({3}));
     LierAuCours(*Base, c, G::Professeur, Prof);
     TTavAnnuelRessource t(*Base, false);
@@ -185,8 +189,8 @@ TEST_F(TEssaiTavAnnuel, Repliement) {
     TypeTAVRessource r;
     t.ConvertirEnTavRessource(r, TypeDomaine::FromArray({1, 2, 3, 4}));
     ASSERT_EQ(r[0].size(), qsizetype(t.Taille()));
-    EXPECT_EQ(r[0][3], BitIndispoDureTav);                      // cycle 3 differs
-    EXPECT_EQ(r[1][3], BitIndispoDureTav | BitMemeValeurTav);  // the same in every cycle
+    EXPECT_EQ(r[0][3], BitIndispoDureTav);                    // cycle 3 differs
+    EXPECT_EQ(r[1][3], BitIndispoDureTav | BitMemeValeurTav); // the same in every cycle
     EXPECT_EQ(r[0][6], c);
     EXPECT_EQ(r[1][6], 0u);
     EXPECT_EQ(r[0][0], 0u);
@@ -199,9 +203,9 @@ TEST(TablesParPlace, ReinitialisationEtFusion) {
     TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
     AllouerTavCours(t, base.get());
     ASSERT_NE(t[1], nullptr);
-    (*t[0])[0] = 0x7F000123u;                                   // all five kept bits: 0
-    (*t[0])[1] = BitIndispoDureTav | BitVoeuTav | 5;            // bit 30 only
-    (*t[1])[2] = BitSemaineExclueTav | BitMemeValeurTav;        // bit 24 only
+    (*t[0])[0] = 0x7F000123u;                            // all five kept bits: 0
+    (*t[0])[1] = BitIndispoDureTav | BitVoeuTav | 5;     // bit 30 only
+    (*t[1])[2] = BitSemaineExclueTav | BitMemeValeurTav; // bit 24 only
     ReinitialiserTavCours(t);
     EXPECT_EQ((*t[0])[0], 0u);
     EXPECT_EQ((*t[0])[1], BitIndispoDureTav);
@@ -244,9 +248,8 @@ TEST(TablesParPlace, ReinitialisationEtFusion) {
 }
 
 TEST_F(TEssaiTavAnnuel, ImpossibilitesDUnCours) {
-    const uint32_t c = CreerCours(*Base, Semaines(1, 10), [](TypeCours &C) {
-        C.ChoixSemaine = TypeChoixSemaine{S1};
-    });
+    const uint32_t c = CreerCours(*Base, Semaines(1, 10),
+                                  [](TypeCours &C) { C.ChoixSemaine = TypeChoixSemaine{S1}; });
     Indisponibilite(GA_Cours, c, 2, GD_IndisponibiliteDure, Semaines(1, 10));
     Indisponibilite(GA_Cours, c, 3, GD_Voeu, Semaines(1, 10));
     Indisponibilite(GA_Cours, c, 4, GD_IndisponibiliteSouple, Semaines(20, 30)); // other weeks

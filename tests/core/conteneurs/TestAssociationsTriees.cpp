@@ -116,7 +116,7 @@ TEST(AssociationsTriees, ObjetsPossedes) {
             EXPECT_EQ(a->GetValeur(4), nullptr);
             int64_t k = 0;
             ASSERT_TRUE(a->PremiereClef(k));
-            EXPECT_EQ(k, -5); // signed order
+            EXPECT_EQ(k, -5);         // signed order
             a->SetValeur(3, nullptr); // removal frees the object
             EXPECT_EQ(GLiberesTries, (std::multiset<int>{2}));
             a->Vider();

@@ -1,8 +1,8 @@
 #include "core/conteneurs/MappingInteger.h"
 
-#include "core/serialisation/ObjetSerialisable.h"
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Flux.h"
+#include "core/serialisation/ObjetSerialisable.h"
 
 #include <gtest/gtest.h>
 

@@ -46,8 +46,8 @@ struct TEssaiExtraction : ::testing::Test {
 
     TEssaiExtraction() {
         Orphelin = Cours(CoursFils, 0); // a damaged row: a child without its father
-        Base->DictionnaireExtensions().AjouterExtension(
-            ICalculDureeCours::IID, TPtr<IInterface>(Calcul->CommeInterface()));
+        Base->DictionnaireExtensions().AjouterExtension(ICalculDureeCours::IID,
+                                                        TPtr<IInterface>(Calcul->CommeInterface()));
         Base->DictionnaireExtensions().AjouterExtension(
             IDeploiementListeCours::IID, TPtr<IInterface>(Deploiement->CommeInterface()));
     }
@@ -78,8 +78,8 @@ TEST(ExtractionCours, DoitModifier) {
         bool extrait, touche, valeur;
     };
     const Cas cas[] = {
-        {extr_Extraire, false, true, true}, {extr_Extraire, true, true, true},
-        {extr_Ajouter, false, true, true},  {extr_Ajouter, true, false, true},
+        {extr_Extraire, false, true, true},  {extr_Extraire, true, true, true},
+        {extr_Ajouter, false, true, true},   {extr_Ajouter, true, false, true},
         {extr_Enlever, false, false, false}, {extr_Enlever, true, true, false},
     };
     for (const Cas &c : cas) {
@@ -118,13 +118,17 @@ TEST_F(TEssaiExtraction, PeresEtFils) {
         {"pere plie, sans propagation", Pere, true, false, false, {}, {Pere}},
         {"pere deplie", Pere, true, false, true, {}, {Pere, Fils1, Fils2}},
         {"pere avec propagation", Pere, true, true, false, {}, {Pere, Fils1, Fils2}},
-        {"retirer un pere retire ses fils", Pere, false, false, false, {Pere, Fils1, Fils2},
-         {}},
+        {"retirer un pere retire ses fils", Pere, false, false, false, {Pere, Fils1, Fils2}, {}},
         {"un fils extrait son pere", Fils1, true, false, false, {}, {Pere, Fils1}},
         {"un fils, pere deplie", Fils2, true, false, true, {}, {Pere, Fils1, Fils2}},
         {"un fils deja extrait ne change rien", Fils1, true, false, false, {Fils1}, {Fils1}},
-        {"retirer un fils retire le pere et les freres", Fils1, false, false, false,
-         {Pere, Fils1, Fils2}, {}},
+        {"retirer un fils retire le pere et les freres",
+         Fils1,
+         false,
+         false,
+         false,
+         {Pere, Fils1, Fils2},
+         {}},
         {"un orphelin change seul", Orphelin, true, true, false, {}, {Orphelin}},
         {"un cours historique ne change pas", Historique, true, false, false, {}, {}},
         {"un numero sans cours", 9999, true, false, false, {Simple}, {Simple}},
@@ -152,7 +156,8 @@ TEST_F(TEssaiExtraction, ListeDeCours) {
 
 TEST_F(TEssaiExtraction, DrapeauxDesRessources) {
     using G = TypeGenreRessource;
-    const uint32_t prof = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Martin"_s, u"Paul"_s));
+    const uint32_t prof =
+        Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Martin"_s, u"Paul"_s));
     const uint32_t classe = Base->CreerClasse(u"3A"_s);
     const uint32_t salle =
         Base->XiSalle->Creer(TypeSalle{0, QStringLiteral("S1"), 1, 30, 0, false, {}, 0});

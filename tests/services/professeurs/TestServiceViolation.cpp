@@ -31,8 +31,8 @@ struct TEssaiServiceViolation : ::testing::Test {
     TEssaiServiceViolation() {
         Base->SetListeProxies(&Liste);
         Creer<TServiceViolation>(&Liste, Base.get());
-        Service = Interroger<IServiceViolation>(
-            GetServiceBaseDeGuid(*Base, IServiceViolation::IID));
+        Service =
+            Interroger<IServiceViolation>(GetServiceBaseDeGuid(*Base, IServiceViolation::IID));
         Prof = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Martin"_s, u"Paul"_s));
         Pere = Cours(CoursPere, 0);
         Fils = Cours(CoursFils, Pere);
@@ -118,8 +118,7 @@ TEST_F(TEssaiServiceViolation, CycleDeVie) {
     Service->ModifierSurModele(v, *Violation);
     Service->SupprimerRelationCours(rFils);
     EXPECT_EQ(Base->XiViolation->GetExistant(v).FDureeDP, 1u);
-    EXPECT_EQ(Base->XiRelationViolationCours->RelationsDeViolation(v),
-              TCardinalDynArray{rSimple});
+    EXPECT_EQ(Base->XiRelationViolationCours->RelationsDeViolation(v), TCardinalDynArray{rSimple});
 
     Service->Supprimer(v);
     EXPECT_EQ(Base->XiViolation->NombreArticles(), 0);
