@@ -53,12 +53,14 @@ bool TTavAnnuelRessource::AOccurrencesMultiples(TypeGenreRessource AGenre, uint3
 
 bool TTavAnnuelRessource::Enregistrer(TypeGenreRessource AGenre, uint32_t ANumero,
                                       bool AMultiOccurrences) {
+    // A resource that does not exist is not counted.
+    const TXiClientServeur_ *table = FBase.XiDeGenreRessource(AGenre);
+    if (!table || !table->Existe(ANumero)) return false;
     ++FNombreRessource;
     FGenreRessource = AGenre;
     FNumeroRessource = ANumero;
     FPourRessourceMultiOccurrences = AMultiOccurrences;
-    const TXiClientServeur_ *table = FBase.XiDeGenreRessource(AGenre);
-    return table && table->Existe(ANumero);
+    return true;
 }
 
 bool TTavAnnuelRessource::AjouterRessourceNumeroDuGenre(TypeGenreRessource AGenre, uint32_t ANumero,

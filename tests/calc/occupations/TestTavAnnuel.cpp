@@ -111,6 +111,7 @@ TEST_F(TEssaiTavAnnuel, CoursEtIndisponibiliteCommeUnTableauSimple) {
     }
     TTavAnnuelRessource v(*Base, false);
     EXPECT_FALSE(v.AjouterRessourceNumeroDuGenre(G::Professeur, 9999, true, annee, 0, false, 0));
+    EXPECT_EQ(v.NombreRessources(), 0u);
     v.AjouterCoursDeRessourceNumeroDuGenre(G::Professeur, Prof, true, annee, 0, false);
     EXPECT_EQ(v.GetNumeroCours(4, 12), c);
     EXPECT_EQ(v.GetDisponibilite(4, 14), 0u); // courses only
