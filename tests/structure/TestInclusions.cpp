@@ -24,9 +24,9 @@ TEST(Inclusions, LaCarteDonneLesCouchesEtLeursDossiers) {
         EXPECT_EQ(Controle().Dossiers(couche).value(0), "contrats") << couche;
     // The calculation's folders, from the bottom up, the later ones still empty.
     EXPECT_EQ(Controle().Dossiers("calc"),
-              (QStringList{"contrats", "grille", "conteneurs", "traces", "noyau", "contraintes",
-                           "violations", "analyse", "resolution", "verification", "permanences",
-                           "grilles"}));
+              (QStringList{"contrats", "grille", "conteneurs", "traces", "occupations", "noyau",
+                           "contraintes", "violations", "analyse", "resolution", "verification",
+                           "permanences", "grilles"}));
 }
 
 TEST(Inclusions, ChaqueDossierEstSurLaCarte) {

@@ -2,6 +2,7 @@
 
 #include "core/conteneurs/Mapping.h"
 #include "core/conteneurs/MappingCardinal.h"
+#include "core/conteneurs/MappingInteger.h" // MappingIntegerInteger
 
 #include <QString>
 
@@ -13,9 +14,5 @@
 // Numbers to texts, sorted by key; with the inverse lookup (Init(true)) also by text
 // (ordinal) then key. An absent key reads as the empty text.
 using MappingCardinalString = TMappingCardinal<QString, TOrdreTexteOrdinal>;
-// Integers to integers, ordered by key and, when made with Create(default, true), by value
-// then key.
-using MappingIntegerInteger =
-    TMapping<int32_t, int32_t, TOrdreParDefaut<int32_t>, TOrdreParDefaut<int32_t>>;
 // Resources to doubles (a tolerated gap per resource).
 using MappingCardinalDouble = TMapping<uint32_t, double>;

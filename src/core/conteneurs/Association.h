@@ -183,6 +183,19 @@ public:
         return true;
     }
 
+    // The same operations under the spelling of the display engine's associations.
+    bool ContientClef(const K &ACle) const { return ExisteCle(ACle); }
+    int32_t NombreClefs() { return NombreCles(); }
+    bool ClefDeValeur(const V &AValeur, K &ACle) const { return CleDeValeur(AValeur, ACle); }
+    bool PremiereClef(K &ACle) { return PremiereCle(ACle); }
+    bool ClefSuivante(K &ACle) { return CleSuivante(ACle); }
+    bool PremiereClefDeValeur(const V &AValeur, K &ACle) {
+        return PremiereCleDeValeur(AValeur, ACle);
+    }
+    bool ClefSuivanteDeValeur(const V &AValeur, K &ACle) {
+        return CleSuivanteDeValeur(AValeur, ACle);
+    }
+
     // Distinct keys in key order; CleSuivante is given the key it returned last.
     bool PremiereCle(K &ACle) {
         if (!Commencer(FCurseurCles)) return false;

@@ -32,6 +32,18 @@ public:
         m.AvecLookupInverse = AIndexParValeur;
         return m;
     }
+    // An empty map answering V{} for an absent key, with the index by value when asked and
+    // OV is an order.
+    static TMapping Create(bool AAvecLookupInverse) {
+        TMapping m;
+        m.Init(AAvecLookupInverse);
+        return m;
+    }
+    // The option, then Clear: the storage stays, the default value too.
+    void Init(bool AAvecLookupInverse) {
+        this->AvecLookupInverse = AAvecLookupInverse && TBase::AvecOrdreValeurs;
+        Clear();
+    }
     // An empty map that keeps its index by value (the order OV).
     static TMapping CreateDouble(const V &ADefaut = V{}) requires TBase::AvecOrdreValeurs {
         return Create(ADefaut, true);
@@ -77,6 +89,23 @@ public:
         else
             this->Changer(pos, ACombineur ? ACombineur(this->PaireParCle(pos).Valeur, AValeur)
                                           : AValeur);
+    }
+
+    // Adds the element to the key's set, creating the key with the one-element set. A member
+    // template, so that the maps of other value types leave it out.
+    template <class E, class W = V>
+    requires requires(W AEnsemble, const E &AElement) { AEnsemble.Add(AElement); }
+    void AddTo(const K &ACle, const E &AElement) {
+        int32_t pos;
+        if (this->ChercherCle(ACle, pos)) {
+            V ensemble = this->PaireParCle(pos).Valeur;
+            if (!ensemble.Add(AElement)) return;
+            this->Changer(pos, ensemble);
+        } else {
+            V ensemble;
+            ensemble.Add(AElement);
+            this->Inserer(pos, ACle, ensemble);
+        }
     }
 
     // Whether some key holds the value; ACle receives the first one, in value order when the

@@ -10,6 +10,7 @@
 #include "services/etablissement/ServiceHoraireSession.h"
 #include "services/etablissement/ServiceInformationBase.h"
 #include "services/etablissement/ServiceInfosConnexion.h"
+#include "services/professeurs/ServiceViolation.h"
 
 #include "calc/contrats/ConstructionRelationsClasseMatiere.h"
 #include "calc/contrats/ServiceCoursBasNiveau.h"
@@ -495,7 +496,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceTypeDeStage"},
         {2, "TServiceTypeInterventionInfirmerie"},
         {2, "TServiceVille"},
-        {2, "TServiceViolation"},
+        {2, "TServiceViolation", &Fabriquer<TServiceViolation>},
         {2, "TServiceVisaCahierDeTexte"},
         {2, "TServiceVisiteMedicale"},
         {2, "TServiceZone"},
