@@ -19,6 +19,8 @@
 #include "school/cours/ParenteCours.h"
 #include "school/cours/RelationClasseMatiere.h"
 #include "school/parametres/ParametresAnnee.h"
+#include "school/requetes/RequetesDatesCycles.h"
+#include "school/requetes/RequetesDomaines.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,13 @@ struct TEcoleCalculEssai : ::testing::Test {
         Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::H, Semaines(1, ADernier));
         Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ1, a);
         Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, b);
+    }
+    // The year's first and last dates (day counts), with the calendar caches told.
+    void Annee(TDateTime APremiere, TDateTime ADerniere) {
+        Base->ParametresAnnee->SetPremiereDate(APremiere);
+        Base->ParametresAnnee->SetDerniereDate(ADerniere);
+        Base->RequetesDatesCycles->Invalider();
+        Base->RequetesDomaines->InvaliderDomaineSemainesNonOuvreesAnnee();
     }
     void Frequences(TypeDomaine AH, TypeDomaine AA, TypeDomaine AB) {
         Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::H, AH);

@@ -640,9 +640,10 @@ void TJeuDeContraintesCours::DesactiverCacheNonAssures() {
 
 TypeDomaine TJeuDeContraintesCours::DomaineCousinNonAssure(const TypeCours &ACousin,
                                                            TypeDomaine ADomaine) {
+    TypeCausesAnnulationCours causes = ToutesCausesAnnulation;
+    causes.Exclure(cacJourFerie);
     const TypeDomaine nonAssure =
-        FBaseViVur.RequetesSubstituts->DomaineCoursNonAssure(ACousin.Ident, ADomaine,
-                                                             ToutesCausesAnnulation);
+        FBaseViVur.RequetesSubstituts->DomaineCoursNonAssure(ACousin.Ident, ADomaine, causes);
     if (FCacheJoursFeries.empty()) return nonAssure;
     const uint32_t place = ContexteCours()->PlaceVraieCousin(ACousin);
     const size_t i = std::min(size_t(place), FCacheJoursFeries.size() - 1);
