@@ -108,7 +108,7 @@ TypeContributionViolation TViolationSite::ContributionCours(const TypeCours &ACo
                                                             uint32_t &ANumeroMaitre) {
     TypeContributionViolation r = TViolationMaitreEsclave::ContributionCours(
         ACours, AInfosPose, AEstCoursEvalue, ANumeroMaitre);
-    r.FQuantiteContribuee.Places = 1;
+    if (!r.FDomaineContribue.EstVide()) r.FQuantiteContribuee.Places = 1;
     return r;
 }
 
