@@ -11,8 +11,7 @@ TypeDomaine DomaineDeGenrePeriode(TBaseViVur &ABase, TypeGenrePeriode AGenre) {
         return ABase.ParametresAnnee->GetDomaineFrequence(TypeFrequencePlace::QZ2);
     case TypeGenrePeriode::SemaineAB:
         return ABase.ParametresAnnee->GetDomaineFrequence(TypeFrequencePlace::H);
-    case TypeGenrePeriode::SemaineQ:
-        break;
+    case TypeGenrePeriode::SemaineQ: break;
     }
     return TypeDomaine();
 }

@@ -34,7 +34,8 @@ void TArrayCycleOfTypeValeur::Ajouter(int32_t AValeur, TypeDomaine ADomaine) {
         if (ADomaine.Contient(c)) Ajouter(AValeur, c);
 }
 
-void TArrayCycleOfTypeValeur::Ajouter(const TArrayCycleOfTypeValeur &AValeurs, TypeDomaine ADomaine) {
+void TArrayCycleOfTypeValeur::Ajouter(const TArrayCycleOfTypeValeur &AValeurs,
+                                      TypeDomaine ADomaine) {
     for (uint32_t c = 1; c <= 63; ++c)
         if (ADomaine.Contient(c)) Ajouter(AValeurs.FValeurs[c - 1], c);
 }
@@ -42,7 +43,8 @@ void TArrayCycleOfTypeValeur::Ajouter(const TArrayCycleOfTypeValeur &AValeurs, T
 void TArrayCycleOfTypeValeur::PrendreMaxValeurEntiere(const TArrayCycleOfTypeValeur &AValeurs,
                                                       TypeDomaine ADomaine) {
     for (uint32_t c = 1; c <= 63; ++c)
-        if (ADomaine.Contient(c)) FValeurs[c - 1] = std::max(FValeurs[c - 1], AValeurs.FValeurs[c - 1]);
+        if (ADomaine.Contient(c))
+            FValeurs[c - 1] = std::max(FValeurs[c - 1], AValeurs.FValeurs[c - 1]);
 }
 
 bool TArrayCycleOfTypeValeur::Enlever(int32_t AValeur, uint32_t ACycle) {

@@ -12,13 +12,18 @@ public:
     // Weeks 1 to 62: AValeurInitiale in ADomaineFiltre, else 0.
     void Initialiser(int32_t AValeurInitiale, TypeDomaine ADomaineFiltre);
 
-    int32_t GetValeurEntiereCycle(uint32_t ACycle) const { return Indice(ACycle) ? FValeurs[ACycle - 1] : 0; }
+    int32_t GetValeurEntiereCycle(uint32_t ACycle) const {
+        return Indice(ACycle) ? FValeurs[ACycle - 1] : 0;
+    }
     void SetValeurEntiereCycle(uint32_t ACycle, int32_t AValeur) {
         if (Indice(ACycle)) FValeurs[ACycle - 1] = AValeur;
     }
+    int32_t GetValeurEntiere(uint32_t ACycle) const { return GetValeurEntiereCycle(ACycle); }
     // AMinOuMax 0: the minimum, from 2147483647; 1: the maximum, from -2147483647; else 0.
     int32_t GetValeurEntiere(TypeDomaine ADomaine, int32_t AMinOuMax) const;
-    uint32_t GetValeurBitsCycle(uint32_t ACycle) const { return uint32_t(GetValeurEntiereCycle(ACycle)); }
+    uint32_t GetValeurBitsCycle(uint32_t ACycle) const {
+        return uint32_t(GetValeurEntiereCycle(ACycle));
+    }
     uint16_t GetValeurMot1Cycle(uint32_t ACycle) const {
         return uint16_t(uint32_t(GetValeurEntiereCycle(ACycle)) & 0xFFFF);
     }

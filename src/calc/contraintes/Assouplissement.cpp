@@ -52,8 +52,9 @@ QString TAssouplissement::StrSeuilPlus() const { return u"N.A."_s; }
 
 QString TAssouplissement::StrSeuilNormal(const TypeIdentiteViolation &) const { return u"rien"_s; }
 
-TypeDeltaSeuilViolation TAssouplissement::DeltaSeuilNormal(const TypeIdentiteViolation &,
-                                                           const TypeQuantiteViolation &AQuantite) const {
+TypeDeltaSeuilViolation
+TAssouplissement::DeltaSeuilNormal(const TypeIdentiteViolation &,
+                                   const TypeQuantiteViolation &AQuantite) const {
     TypeDeltaSeuilViolation r;
     r.FPlacesSupp = AQuantite.Places;
     r.FRespecte = r.FPlacesSupp < 1;
@@ -70,7 +71,8 @@ bool TAssouplissement::CalculerReincrement(uint32_t ACycle, int32_t APlace, bool
                                            const TypeViolationForcee &AContenuForce,
                                            const TViolable *AViolable, int32_t &AIncrement) const {
     if (!AForcee) return false;
-    const TValeursIntermediaires *vi = AViolable ? AViolable->ValeursIntermediairesResponsable : nullptr;
+    const TValeursIntermediaires *vi =
+        AViolable ? AViolable->ValeursIntermediairesResponsable : nullptr;
     const int32_t depassement = vi ? vi->ValeurDepassement(ACycle, APlace) : 0;
     if (!AContenuForce.FDomaineForce.Contient(ACycle) || ACycle < 1 || ACycle > 62) return false;
     return CalculerReincrementForce(depassement, AContenuForce.FDeltaCycle[ACycle - 1], AIncrement);
@@ -84,7 +86,8 @@ bool TAssouplissement::CalculerReincrementForce(int32_t ADepassement,
     return true;
 }
 
-void TAssouplissement::ReviserDomaine(TypeDomaine ANouveauDomaine, TypeDomaine AAncienDomaine) const {
+void TAssouplissement::ReviserDomaine(TypeDomaine ANouveauDomaine,
+                                      TypeDomaine AAncienDomaine) const {
     if (!EstTracable(tcPoserViolation)) return;
     const TypeDomaine nouveau = ANouveauDomaine * FDomaine, ancien = AAncienDomaine * FDomaine;
     if (!nouveau.EstVide() && ancien.EstVide())
@@ -93,8 +96,9 @@ void TAssouplissement::ReviserDomaine(TypeDomaine ANouveauDomaine, TypeDomaine A
         EcrireLigneTrace(u"   -1 violation constatée"_s);
 }
 
-TypeDeltaSeuilViolation TAssouplissement::DeltaSeuilPlus(const TypeIdentiteViolation &AIdentite,
-                                                         const TypeQuantiteViolation &AQuantite) const {
+TypeDeltaSeuilViolation
+TAssouplissement::DeltaSeuilPlus(const TypeIdentiteViolation &AIdentite,
+                                 const TypeQuantiteViolation &AQuantite) const {
     TypeDeltaSeuilViolation r = DeltaSeuilNormal(AIdentite, AQuantite);
     if (Actif()) AjusterDeltaPourSeuilPlus(r);
     return r;

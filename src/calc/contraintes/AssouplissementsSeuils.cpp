@@ -109,9 +109,8 @@ bool TAssouplissementSeuilSimple::CalculerReincrement(uint32_t ACycle, int32_t A
 
 // --- maximum hours of a resource
 
-TypeDeltaSeuilViolation
-TAssouplissementMaxHoraireRessource::DeltaSeuilNormal(const TypeIdentiteViolation &AIdentite,
-                                                      const TypeQuantiteViolation &AQuantite) const {
+TypeDeltaSeuilViolation TAssouplissementMaxHoraireRessource::DeltaSeuilNormal(
+    const TypeIdentiteViolation &AIdentite, const TypeQuantiteViolation &AQuantite) const {
     const TypeContraintesRessource c =
         ContraintesDe(FBase, AIdentite.FGenreRessource, AIdentite.FNumeroRessource);
     int32_t limite = 0;
@@ -125,7 +124,8 @@ TAssouplissementMaxHoraireRessource::DeltaSeuilNormal(const TypeIdentiteViolatio
     return DeltaPlaces(AQuantite.Places - limite);
 }
 
-QString TAssouplissementMaxHoraireRessource::StrSeuilNormal(const TypeIdentiteViolation &AIdentite) const {
+QString
+TAssouplissementMaxHoraireRessource::StrSeuilNormal(const TypeIdentiteViolation &AIdentite) const {
     const TypeContraintesRessource c =
         ContraintesDe(FBase, AIdentite.FGenreRessource, AIdentite.FNumeroRessource);
     switch (AIdentite.FPlage) {
@@ -158,16 +158,15 @@ TAssouplissementPoidsPedagogiques::DeltaSeuilNormal(const TypeIdentiteViolation 
     return DeltaPlaces(AQuantite.Places - Limite(AIdentite.FPlage));
 }
 
-QString TAssouplissementPoidsPedagogiques::StrSeuilNormal(const TypeIdentiteViolation &AIdentite) const {
+QString
+TAssouplissementPoidsPedagogiques::StrSeuilNormal(const TypeIdentiteViolation &AIdentite) const {
     const QString lettre = LettrePlage(AIdentite.FPlage);
     return lettre.isEmpty() ? u"!BUG!"_s : lettre + QString::number(Limite(AIdentite.FPlage));
 }
 
-bool TAssouplissementPoidsPedagogiques::CalculerReincrement(uint32_t ACycle, int32_t APlace,
-                                                            bool AForcee,
-                                                            const TypeViolationForcee &AContenuForce,
-                                                            const TViolable *AViolable,
-                                                            int32_t &AIncrement) const {
+bool TAssouplissementPoidsPedagogiques::CalculerReincrement(
+    uint32_t ACycle, int32_t APlace, bool AForcee, const TypeViolationForcee &AContenuForce,
+    const TViolable *AViolable, int32_t &AIncrement) const {
     if (TAssouplissementSeuilSimple::CalculerReincrement(ACycle, APlace, AForcee, AContenuForce,
                                                          AViolable, AIncrement))
         return true;
@@ -204,7 +203,8 @@ QString TAssouplissementMatieres::StrSeuilNormal(const TypeIdentiteViolation &AI
     if (EstMaxHoraireMatiere(d)) {
         const TypeContrainteMatiereClasse *c =
             FBase.XiContrainteMatiereClasse->Get(AIdentite.FNumeroContrainteMatiere);
-        if (c && c->Incompatibilite == MaxHDemiJournee) return u"DJ"_s + QString::number(c->MaxHeures);
+        if (c && c->Incompatibilite == MaxHDemiJournee)
+            return u"DJ"_s + QString::number(c->MaxHeures);
         if (c && c->Incompatibilite == MaxHJournee) return u"J"_s + QString::number(c->MaxHeures);
         return u"!BUG!"_s;
     }
@@ -217,8 +217,8 @@ bool TAssouplissementMatieres::PourMatiere(TypeGenreRessource AGenre, uint32_t A
         AGenre = GenreClasseSeuils;
         ANumero = FBase.XiPartieDeClasse->GetNumeroClasse(ANumero);
     }
-    return FBase.XiRelationAssouplissementMatiereRessource->Existe(FDiagnostic, GenreClasseSeuils, ANumero,
-                                                                   AMatiere);
+    return FBase.XiRelationAssouplissementMatiereRessource->Existe(FDiagnostic, GenreClasseSeuils,
+                                                                   ANumero, AMatiere);
 }
 
 bool TAssouplissementMatieres::ConditionEnPlus(const TypeIdentiteViolation &AIdViolation) const {
@@ -245,8 +245,9 @@ void TAssouplissementPLG::MettreSeuilParDefaut(bool AForce) {
 
 QString TAssouplissementPLG::StrSeuilPlus() const { return QString::number(Seuil1()); }
 
-TypeDeltaSeuilViolation TAssouplissementPLG::DeltaSeuilNormal(const TypeIdentiteViolation &AIdentite,
-                                                              const TypeQuantiteViolation &AQuantite) const {
+TypeDeltaSeuilViolation
+TAssouplissementPLG::DeltaSeuilNormal(const TypeIdentiteViolation &AIdentite,
+                                      const TypeQuantiteViolation &AQuantite) const {
     const TypeContraintesRessource c = FBase.RequetesContraintes->ContraintesDeRessource(
         GenreProfSeuils, AIdentite.FNumeroRessource);
     TypeDeltaSeuilViolation r;
@@ -331,8 +332,9 @@ QString TAssouplissementJEG::StrSeuilNormal(const TypeIdentiteViolation &) const
     return QString();
 }
 
-TypeDeltaSeuilViolation TAssouplissementJEG::DeltaSeuilNormal(const TypeIdentiteViolation &AIdentite,
-                                                              const TypeQuantiteViolation &AQuantite) const {
+TypeDeltaSeuilViolation
+TAssouplissementJEG::DeltaSeuilNormal(const TypeIdentiteViolation &AIdentite,
+                                      const TypeQuantiteViolation &AQuantite) const {
     int32_t tot = 0, tard = 0;
     const TypeGenreRessource g = AIdentite.FGenreRessource;
     if (g == GenreProfSeuils || g == GenreClasseSeuils || g == GenrePartieSeuils) {
@@ -377,8 +379,9 @@ QString TAssouplissementDJT::StrSeuilPlus() const {
     return QString::asprintf("m%d/s%d", Seuil1(), Seuil2());
 }
 
-TypeDeltaSeuilViolation TAssouplissementDJT::DeltaSeuilNormal(const TypeIdentiteViolation &AIdentite,
-                                                              const TypeQuantiteViolation &AQuantite) const {
+TypeDeltaSeuilViolation
+TAssouplissementDJT::DeltaSeuilNormal(const TypeIdentiteViolation &AIdentite,
+                                      const TypeQuantiteViolation &AQuantite) const {
     int32_t m = 0, s = 0, n = 0, b = 0;
     for (const TypeNbCoursDuJour &j : AQuantite.DemiJours) {
         if (j.TotalMatin > 0) ++m;
@@ -425,11 +428,11 @@ QString TAssouplissementDJT::StrSeuilNormal(const TypeIdentiteViolation &AIdenti
 
 // --- occupation peak
 
-TypeDeltaSeuilViolation
-TPseudoAssouplissementPicOccupation::DeltaSeuilNormal(const TypeIdentiteViolation &AIdentite,
-                                                      const TypeQuantiteViolation &AQuantite) const {
-    return DeltaPlaces(AQuantite.Places - FBase.RequetesRessource->NombreOccurrencesRessource(
-                                              AIdentite.FGenreRessource, AIdentite.FNumeroRessource));
+TypeDeltaSeuilViolation TPseudoAssouplissementPicOccupation::DeltaSeuilNormal(
+    const TypeIdentiteViolation &AIdentite, const TypeQuantiteViolation &AQuantite) const {
+    return DeltaPlaces(AQuantite.Places -
+                       FBase.RequetesRessource->NombreOccurrencesRessource(
+                           AIdentite.FGenreRessource, AIdentite.FNumeroRessource));
 }
 
 // --- the set of the calculation
@@ -439,13 +442,14 @@ TPtr<TJeuDAssouplissements> CreerJeuDAssouplissements(TBaseViVur &ABase) {
     const TypeDomaine tout = DomainePlein;
     std::vector<std::unique_ptr<TAssouplissement>> l;
     auto ajouter = [&](auto *a) { l.emplace_back(a); };
-    ajouter(new TAssouplissementMaxHoraireRessource(ABase, aspMaxHoraireProf,
-                                                    DiagMaximumHoraireRessourceJourneeAB, prof, tout));
-    ajouter(new TAssouplissementMaxHoraireRessource(ABase, aspMaxHoraireClasse,
-                                                    DiagMaximumHoraireRessourceJourneeAB, classe, tout));
-    ajouter(new TAssouplissementPLG(ABase, aspPlageLibreGarantie, DiagPlageHoraireGarantie, prof, tout));
-    ajouter(new TAssouplissementDJT(ABase, aspDemiJourneesTravailleesProf, DiagDemiJourneeTravaillee,
-                                    prof, tout));
+    ajouter(new TAssouplissementMaxHoraireRessource(
+        ABase, aspMaxHoraireProf, DiagMaximumHoraireRessourceJourneeAB, prof, tout));
+    ajouter(new TAssouplissementMaxHoraireRessource(
+        ABase, aspMaxHoraireClasse, DiagMaximumHoraireRessourceJourneeAB, classe, tout));
+    ajouter(new TAssouplissementPLG(ABase, aspPlageLibreGarantie, DiagPlageHoraireGarantie, prof,
+                                    tout));
+    ajouter(new TAssouplissementDJT(ABase, aspDemiJourneesTravailleesProf,
+                                    DiagDemiJourneeTravaillee, prof, tout));
     ajouter(new TAssouplissementDJT(ABase, aspDemiJourneesTravailleesClasse,
                                     DiagDemiJourneeTravaillee, classe, tout));
     ajouter(new TAssouplissementMatieres(ABase, aspSuccessionMatiere, DiagSuccessionMatiere, classe,
@@ -460,9 +464,8 @@ TPtr<TJeuDAssouplissements> CreerJeuDAssouplissements(TBaseViVur &ABase) {
                                     prof, tout));
     ajouter(new TAssouplissementJEG(ABase, aspJoursEcourtesGarantisClasse,
                                     DiagJoursEcourtesGarantis, classe, tout));
-    ajouter(new TPseudoAssouplissementPicOccupation(ABase, DiagPicOccupation,
-                                                    TypeGenresRessource{TypeGenreRessource::Salle},
-                                                    tout));
+    ajouter(new TPseudoAssouplissementPicOccupation(
+        ABase, DiagPicOccupation, TypeGenresRessource{TypeGenreRessource::Salle}, tout));
     return Creer<TJeuDAssouplissements>(std::move(l));
 }
 
@@ -480,8 +483,8 @@ void ActiverAssouplissementMatiere(TBaseViVur &ABase, TypeDiagnostic ADiagnostic
     const uint32_t existant = ABase.XiRelationAssouplissementMatiereRessource->NumeroDeCle(
         ADiagnostic, AGenre, ANumero, AMatiere);
     if (AActiver && !existant)
-        AccesServiceRelationAssouplissementMatiereRessource(ABase).Creer(ADiagnostic, ANumero, AGenre,
-                                                                         AMatiere);
+        AccesServiceRelationAssouplissementMatiereRessource(ABase).Creer(ADiagnostic, ANumero,
+                                                                         AGenre, AMatiere);
     else if (!AActiver && existant)
         AccesServiceRelationAssouplissementMatiereRessource(ABase).Supprimer(existant);
 }

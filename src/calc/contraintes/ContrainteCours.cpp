@@ -106,9 +106,9 @@ void TContrainteIndirecteCours::Finaliser(TValeursPlaces &AValeursPlaces, TypeDo
     FViolable->ToutesValeursIntermediaires.clear();
 }
 
-void TContrainteIndirecteCours::PlagerViolation(uint32_t ADebutComplicite,
-                                                uint32_t AFinComplicite, TypePlageViolation APlage,
-                                                uint32_t AFinMatin, uint32_t ADebutSoir) {
+void TContrainteIndirecteCours::PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
+                                                TypePlageViolation APlage, uint32_t AFinMatin,
+                                                uint32_t ADebutSoir) {
     FViolable->PlagerViolation(ADebutComplicite, AFinComplicite, APlage, AFinMatin, ADebutSoir);
 }
 
@@ -188,8 +188,7 @@ void TContrainteIndirecteCours::AjouterPlacesOuCousinGenant(uint32_t ANumeroCous
     const uint32_t ppj = contexte->InfoBase.PlacesParJour;
     if (!cousin || ppj == 0) return;
     const uint32_t jour = contexte->PlaceVraieCousin(*cousin) / ppj;
-    if (jour >= FPlacesOuCousinGenantParJour.size() || !FPlacesOuCousinGenantParJour[jour])
-        return;
+    if (jour >= FPlacesOuCousinGenantParJour.size() || !FPlacesOuCousinGenantParJour[jour]) return;
     TTableauDomaine &table = *FPlacesOuCousinGenantParJour[jour];
     const int32_t n = std::min(table.Count(), AGenants.Count());
     for (int32_t q = 0; q < n; ++q) table.Ajouter(AGenants.GetDomaine(q), q);

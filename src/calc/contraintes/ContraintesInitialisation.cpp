@@ -27,8 +27,8 @@ TypeDemiPension DemiPensionDeGrille(TBaseViVur &ABase) {
 
 // --- half-days
 
-TContrainteInitialisationInfosDJ::TContrainteInitialisationInfosDJ(TBaseViVur &ABase,
-                                                                   const TypeDiagnostics &ADiagnostics)
+TContrainteInitialisationInfosDJ::TContrainteInitialisationInfosDJ(
+    TBaseViVur &ABase, const TypeDiagnostics &ADiagnostics)
     : TContrainteCours(ABase, ADiagnostics, DiagAucun) {}
 
 void TContrainteInitialisationInfosDJ::AppliquerDirecte(TValeursPlaces &AValeursPlaces,
@@ -48,8 +48,8 @@ void TContrainteInitialisationInfosDJ::AppliquerDirecte(TValeursPlaces &AValeurs
 
 // --- half-board services
 
-TContrainteInitialisationInfosDP::TContrainteInitialisationInfosDP(TBaseViVur &ABase,
-                                                                   const TypeDiagnostics &ADiagnostics)
+TContrainteInitialisationInfosDP::TContrainteInitialisationInfosDP(
+    TBaseViVur &ABase, const TypeDiagnostics &ADiagnostics)
     : TContrainteCours(ABase, ADiagnostics, DiagAucun) {}
 
 bool TContrainteInitialisationInfosDP::Applicable(TypeDomaine ADomaine) const {
@@ -78,7 +78,8 @@ void TContrainteInitialisationInfosDP::AppliquerDirecte(TValeursPlaces &AValeurs
         static_assert(sizeof(comptages) == sizeof(FRemplissageDP));
         std::memcpy(&FRemplissageDP, &comptages, sizeof(FRemplissageDP));
         if (c.NbOccurrencesSallesNecessairesPrecalculees.ExisteCle(CleElevesDemiPension))
-            n = int32_t(c.NbOccurrencesSallesNecessairesPrecalculees.GetValeur(CleElevesDemiPension));
+            n = int32_t(
+                c.NbOccurrencesSallesNecessairesPrecalculees.GetValeur(CleElevesDemiPension));
         // The half-board pupils of a course are counted once the pupil-course query gives them.
         if (c.AvecOption(oeAvecRessourceARemplacer) &&
             c.RessourceARemplacer.Genre == TypeGenreRessource::Classe &&
@@ -104,8 +105,8 @@ void TContrainteInitialisationInfosDP::AppliquerDirecte(TValeursPlaces &AValeurs
                     repartitionGrille
                         ? std::max<int64_t>(1, grille.GetEffectifServiceDemiPension(k))
                         : 1 + n + plusGrand;
-                const int64_t taux = std::llround(
-                    double(FRemplissageDP[size_t(k)][s - 1][j] + n) * 100.0 / double(capacite));
+                const int64_t taux = std::llround(double(FRemplissageDP[size_t(k)][s - 1][j] + n) *
+                                                  100.0 / double(capacite));
                 if (taux <= 100 || n == 0) info.ServicesNonPleins |= 1u << k;
                 if (taux < tauxMin) {
                     tauxMin = taux;

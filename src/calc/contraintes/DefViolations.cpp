@@ -80,9 +80,10 @@ bool TViolationMaitreEsclave::EstFusionnableAvec(const TViolationPotentielle &AV
     return autre && autre->FCoursMaitre == FCoursMaitre && autre->FCoursEsclave == FCoursEsclave;
 }
 
-TypeContributionViolation TViolationMaitreEsclave::ContributionCours(
-    const TypeCours &ACours, TypeInfosPoseViolation &AInfosPose, bool AEstCoursEvalue,
-    uint32_t &ANumeroMaitre) {
+TypeContributionViolation
+TViolationMaitreEsclave::ContributionCours(const TypeCours &ACours,
+                                           TypeInfosPoseViolation &AInfosPose, bool AEstCoursEvalue,
+                                           uint32_t &ANumeroMaitre) {
     TypeContributionViolation r{};
     ANumeroMaitre = 0;
     if (ACours.Ident == FCoursMaitre) {
@@ -128,9 +129,10 @@ void TViolationCumulMatiere::DomainesMatieres(const TypeCours &ACours,
     ADomaine2.Vider();
     const TypeContrainteMatiereClasse *c = Contrainte();
     if (!c) return;
-    const TypeDomaine d = !ACours.DomaineCours.EstVide() && !AInfosPose.PereEstDepose
-                              ? ACours.DomaineCours
-                              : ACours.DomainePotentiel * DomaineFrequence(AInfosPose.FrequenceTestee);
+    const TypeDomaine d =
+        !ACours.DomaineCours.EstVide() && !AInfosPose.PereEstDepose
+            ? ACours.DomaineCours
+            : ACours.DomainePotentiel * DomaineFrequence(AInfosPose.FrequenceTestee);
     const uint32_t matiere = MatiereDuCours(FBase, ACours);
     if (matiere == c->NumeroMatiere1) ADomaine1 = d;
     if (matiere == c->NumeroMatiere2) ADomaine2 = d;
@@ -148,9 +150,10 @@ QString TViolationCumulMatiere::FormatViolation() const {
                              c ? c->NumeroMatiere1 : 0u, c ? c->NumeroMatiere2 : 0u);
 }
 
-TypeContributionViolation TViolationCumulMatiere::ContributionCours(
-    const TypeCours &ACours, TypeInfosPoseViolation &AInfosPose, bool AEstCoursEvalue,
-    uint32_t &ANumeroMaitre) {
+TypeContributionViolation
+TViolationCumulMatiere::ContributionCours(const TypeCours &ACours,
+                                          TypeInfosPoseViolation &AInfosPose, bool AEstCoursEvalue,
+                                          uint32_t &ANumeroMaitre) {
     TypeContributionViolation r = TViolationPotentielle::ContributionCours(
         ACours, AInfosPose, AEstCoursEvalue, ANumeroMaitre);
     DomainesMatieres(ACours, AInfosPose, FDomaineMat1, FDomaineMat2);
@@ -173,9 +176,10 @@ TypeContributionViolation TViolationCumulMatiere::ContributionCours(
     return r;
 }
 
-TypeContributionViolation TViolationCumulMatiereSymetrique::ContributionCours(
-    const TypeCours &ACours, TypeInfosPoseViolation &AInfosPose, bool AEstCoursEvalue,
-    uint32_t &ANumeroMaitre) {
+TypeContributionViolation
+TViolationCumulMatiereSymetrique::ContributionCours(const TypeCours &ACours,
+                                                    TypeInfosPoseViolation &AInfosPose,
+                                                    bool AEstCoursEvalue, uint32_t &ANumeroMaitre) {
     TypeContributionViolation r = TViolationCumulMatiere::ContributionCours(
         ACours, AInfosPose, AEstCoursEvalue, ANumeroMaitre);
     r.FDomaineContribue = r.FDomaineContribue * (FDomaineMat1 + FDomaineMat2);
@@ -191,18 +195,20 @@ TypeContributionViolation TViolationIncompatibiliteMatieres::ContributionCours(
     return r;
 }
 
-TypeContributionViolation TViolationSuccessionImposee::ContributionCours(
-    const TypeCours &ACours, TypeInfosPoseViolation &AInfosPose, bool AEstCoursEvalue,
-    uint32_t &ANumeroMaitre) {
+TypeContributionViolation
+TViolationSuccessionImposee::ContributionCours(const TypeCours &ACours,
+                                               TypeInfosPoseViolation &AInfosPose,
+                                               bool AEstCoursEvalue, uint32_t &ANumeroMaitre) {
     TypeContributionViolation r = TViolationCumulMatiereSymetrique::ContributionCours(
         ACours, AInfosPose, AEstCoursEvalue, ANumeroMaitre);
     BornerPlacesA1(r);
     return r;
 }
 
-TypeContributionViolation TViolationSuccessionMatiere::ContributionCours(
-    const TypeCours &ACours, TypeInfosPoseViolation &AInfosPose, bool AEstCoursEvalue,
-    uint32_t &ANumeroMaitre) {
+TypeContributionViolation
+TViolationSuccessionMatiere::ContributionCours(const TypeCours &ACours,
+                                               TypeInfosPoseViolation &AInfosPose,
+                                               bool AEstCoursEvalue, uint32_t &ANumeroMaitre) {
     TypeContributionViolation r = TViolationMaitreEsclave::ContributionCours(
         ACours, AInfosPose, AEstCoursEvalue, ANumeroMaitre);
     if (r.FDomaineContribue.EstVide()) return r;
@@ -232,22 +238,21 @@ TypeContributionViolation TViolationSuccessionMatiere::ContributionCours(
     return r;
 }
 
-TViolationOrdreHebdo::TViolationOrdreHebdo(TBaseViVur &ABase,
-                                           const TypePreViolation &APreViolation)
+TViolationOrdreHebdo::TViolationOrdreHebdo(TBaseViVur &ABase, const TypePreViolation &APreViolation)
     : TViolationCumulMatiere(ABase, APreViolation),
       FComplicesSontMat1(APreViolation.FComplicesSontMat1), FPlaceCoursEvalue(4294967295u) {}
 
-TypeContributionViolation TViolationOrdreHebdo::ContributionCours(const TypeCours &ACours,
-                                                                  TypeInfosPoseViolation &AInfosPose,
-                                                                  bool AEstCoursEvalue,
-                                                                  uint32_t &ANumeroMaitre) {
+TypeContributionViolation
+TViolationOrdreHebdo::ContributionCours(const TypeCours &ACours, TypeInfosPoseViolation &AInfosPose,
+                                        bool AEstCoursEvalue, uint32_t &ANumeroMaitre) {
     TypeContributionViolation r = TViolationCumulMatiere::ContributionCours(
         ACours, AInfosPose, AEstCoursEvalue, ANumeroMaitre);
     BornerPlacesA1(r);
     const uint32_t p = AInfosPose.PlaceTestee;
     if (AEstCoursEvalue) {
         FPlaceCoursEvalue = p;
-        r.FDomaineContribue = r.FDomaineContribue * (FComplicesSontMat1 ? FDomaineMat2 : FDomaineMat1);
+        r.FDomaineContribue =
+            r.FDomaineContribue * (FComplicesSontMat1 ? FDomaineMat2 : FDomaineMat1);
     } else if (FComplicesSontMat1 && p > FPlaceCoursEvalue) {
         r.FDomaineContribue = r.FDomaineContribue * FDomaineMat1;
     } else if (!FComplicesSontMat1 && p < FPlaceCoursEvalue) {
@@ -260,9 +265,10 @@ TypeContributionViolation TViolationOrdreHebdo::ContributionCours(const TypeCour
 
 // --- the others
 
-TypeContributionViolation TViolationPoidsPedagogiques::ContributionCours(
-    const TypeCours &ACours, TypeInfosPoseViolation &AInfosPose, bool AEstCoursEvalue,
-    uint32_t &ANumeroMaitre) {
+TypeContributionViolation
+TViolationPoidsPedagogiques::ContributionCours(const TypeCours &ACours,
+                                               TypeInfosPoseViolation &AInfosPose,
+                                               bool AEstCoursEvalue, uint32_t &ANumeroMaitre) {
     TypeContributionViolation r = TViolationPotentielle::ContributionCours(
         ACours, AInfosPose, AEstCoursEvalue, ANumeroMaitre);
     if (r.FQuantiteContribuee.Places)
@@ -271,9 +277,10 @@ TypeContributionViolation TViolationPoidsPedagogiques::ContributionCours(
     return r;
 }
 
-TypeContributionViolation TViolationPicOccurrences::ContributionCours(
-    const TypeCours &ACours, TypeInfosPoseViolation &AInfosPose, bool AEstCoursEvalue,
-    uint32_t &ANumeroMaitre) {
+TypeContributionViolation
+TViolationPicOccurrences::ContributionCours(const TypeCours &ACours,
+                                            TypeInfosPoseViolation &AInfosPose,
+                                            bool AEstCoursEvalue, uint32_t &ANumeroMaitre) {
     TypeContributionViolation r = TViolationPotentielle::ContributionCours(
         ACours, AInfosPose, AEstCoursEvalue, ANumeroMaitre);
     if (r.FQuantiteContribuee.Places)
@@ -304,9 +311,10 @@ TypeContributionViolation TViolationRepartitionDemiJournees::ContributionCours(
     return r;
 }
 
-TypeContributionViolation TViolationJoursEcourtesGarantis::ContributionCours(
-    const TypeCours &ACours, TypeInfosPoseViolation &AInfosPose, bool AEstCoursEvalue,
-    uint32_t &ANumeroMaitre) {
+TypeContributionViolation
+TViolationJoursEcourtesGarantis::ContributionCours(const TypeCours &ACours,
+                                                   TypeInfosPoseViolation &AInfosPose,
+                                                   bool AEstCoursEvalue, uint32_t &ANumeroMaitre) {
     TypeContributionViolation r = TViolationPotentielle::ContributionCours(
         ACours, AInfosPose, AEstCoursEvalue, ANumeroMaitre);
     r.FQuantiteContribuee = TypeQuantiteViolation();
@@ -338,9 +346,10 @@ TypeContributionViolation TViolationJoursEcourtesGarantis::ContributionCours(
     return r;
 }
 
-TypeContributionViolation TViolationDemiPension::ContributionCours(
-    const TypeCours &ACours, TypeInfosPoseViolation &AInfosPose, bool AEstCoursEvalue,
-    uint32_t &ANumeroMaitre) {
+TypeContributionViolation
+TViolationDemiPension::ContributionCours(const TypeCours &ACours,
+                                         TypeInfosPoseViolation &AInfosPose, bool AEstCoursEvalue,
+                                         uint32_t &ANumeroMaitre) {
     TypeContributionViolation r = TViolationPotentielle::ContributionCours(
         ACours, AInfosPose, AEstCoursEvalue, ANumeroMaitre);
     r.FQuantiteContribuee = TypeQuantiteViolation();
@@ -349,7 +358,8 @@ TypeContributionViolation TViolationDemiPension::ContributionCours(
     const uint32_t q = ppj ? AInfosPose.PlaceTestee % ppj : 0;
     TypeServicesOqp services;
     for (int32_t s = 0; s < 4; ++s)
-        if (grille.GetServiceDemiPensionActif(s) && grille.GetDebutServiceDemiPension(s) < q + ACours.Duree &&
+        if (grille.GetServiceDemiPensionActif(s) &&
+            grille.GetDebutServiceDemiPension(s) < q + ACours.Duree &&
             grille.GetFinServiceDemiPension(s) > q)
             services.Inclure(uint8_t(s));
     r.FQuantiteContribuee.ServicesOqp = services;

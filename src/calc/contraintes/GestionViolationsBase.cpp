@@ -43,8 +43,9 @@ const TypeViolationForcee *TGestionViolationsBase::ViolationForceeNumero(uint32_
                                                                 : nullptr;
 }
 
-int32_t TGestionViolationsBase::NombreDeViolationsForceesFixees(const TypeIdentiteViolation &AIdentite,
-                                                                TypeDomaine ADomaine) const {
+int32_t
+TGestionViolationsBase::NombreDeViolationsForceesFixees(const TypeIdentiteViolation &AIdentite,
+                                                        TypeDomaine ADomaine) const {
     int32_t n = 0;
     for (const TypeViolationForcee &f : FViolationsForcees)
         if (f.FIdentite.FGenreRessource == AIdentite.FGenreRessource &&
@@ -56,7 +57,8 @@ int32_t TGestionViolationsBase::NombreDeViolationsForceesFixees(const TypeIdenti
 }
 
 int32_t TGestionViolationsBase::NombreDeViolationsSemblables(
-    const TypeIdentiteViolation &, TypeDomaine, uint32_t, const TypeListeGenreRessourceEtNumero &) const {
+    const TypeIdentiteViolation &, TypeDomaine, uint32_t,
+    const TypeListeGenreRessourceEtNumero &) const {
     return 0;
 }
 

@@ -46,9 +46,10 @@ public:
                                                     TypeDomaine ADomaine) const;
     // The violations held like AIdentite over ADomaine for the course and the resources
     // sharing its pupils.
-    virtual int32_t NombreDeViolationsSemblables(const TypeIdentiteViolation &AIdentite,
-                                                 TypeDomaine ADomaine, uint32_t ACours,
-                                                 const TypeListeGenreRessourceEtNumero &ALiees) const;
+    virtual int32_t
+    NombreDeViolationsSemblables(const TypeIdentiteViolation &AIdentite, TypeDomaine ADomaine,
+                                 uint32_t ACours,
+                                 const TypeListeGenreRessourceEtNumero &ALiees) const;
     virtual TypeDiagnostics DiagnosticsViolesPourRessource(TypeGenreRessource AGenre,
                                                            uint32_t ANumero,
                                                            TypeDomaine ADomaine) const;

@@ -65,61 +65,60 @@ std::vector<TypeRessourceDuCours> RessourcesDuCours(TBaseViVur &ABase, uint32_t 
 } // namespace
 
 const TypeDiagnostics &DiagnosticsInactifsFilsDePereNonPlace() {
-    static const TypeDiagnostics diagnostics{
-        DiagVoeuCours,
-        DiagVoeuRessource,
-        DiagMaximumHoraireRessourceJourneeAB,
-        DiagMaximumHoraireRessourceMatinAB,
-        DiagMaximumHoraireRessourceSoirAB,
-        DiagMaximumHoraireRessourceMatinOuSoirAB,
-        DiagMaximumHoraireRessourceJourneeQ,
-        DiagMaximumHoraireRessourceMatinQ,
-        DiagMaximumHoraireRessourceSoirQ,
-        DiagMaximumHoraireRessourceMatinOuSoirQ,
-        DiagPlageHoraireGarantie,
-        DiagDemiJourneeTravaillee,
-        DiagRecreation,
-        DiagMaximumHoraireMatiereJourneeAB,
-        DiagMaximumHoraireMatiereMatinAB,
-        DiagMaximumHoraireMatiereSoirAB,
-        DiagMaximumHoraireMatiereMatinOuSoirAB,
-        DiagMaximumHoraireMatiereJourneeQ,
-        DiagMaximumHoraireMatiereMatinQ,
-        DiagMaximumHoraireMatiereSoirQ,
-        DiagMaximumHoraireMatiereMatinOuSoirQ,
-        DiagIndisponibiliteSoupleClasse,
-        DiagIndisponibiliteSoupleProf,
-        DiagIndisponibiliteSoupleSalle,
-        DiagIndisponibiliteSoupleCours,
-        DiagPoidsPedagogiquesJournee,
-        DiagPoidsPedagogiquesMatin,
-        DiagPoidsPedagogiquesSoir,
-        DiagPoidsPedagogiquesMatinOuSoir,
-        DiagDemiPensionPasDeService,
-        DiagDemiPensionMaximaDepasses,
-        DiagPicOccupation,
-        DiagOccupePermanence,
-        DiagOccupePermanenceVerrouillee,
-        DiagProblemeSurSalle,
-        DiagJoursEcourtesGarantis,
-        DiagAbsenceRessource,
-        DiagRemplacementHorsTrou,
-        DiagRemplacementHorsJourneePresence,
-        DiagRemplacementHorsDemiJourneePresence,
-        DiagRemplacementHorsPriorite1,
-        DiagRemplacementHorsPriorite2,
-        DiagJourFerie,
-        DiagPresenceConseil,
-        DiagChangementCycleGAEV,
-        DiagRemplacementHorsMemeSitePresence,
-        DiagConseilOccupeOO,
-        DiagConseilOccupeOOVerrou,
-        DiagConseilOccupeOF,
-        DiagConseilOccupeFO,
-        DiagConseilOccupeFF,
-        DiagIndisponibiliteSouplePersonnel,
-        DiagDemiPensionPasDeServiceSeul,
-        DiagIndisponibiliteSoupleMateriel};
+    static const TypeDiagnostics diagnostics{DiagVoeuCours,
+                                             DiagVoeuRessource,
+                                             DiagMaximumHoraireRessourceJourneeAB,
+                                             DiagMaximumHoraireRessourceMatinAB,
+                                             DiagMaximumHoraireRessourceSoirAB,
+                                             DiagMaximumHoraireRessourceMatinOuSoirAB,
+                                             DiagMaximumHoraireRessourceJourneeQ,
+                                             DiagMaximumHoraireRessourceMatinQ,
+                                             DiagMaximumHoraireRessourceSoirQ,
+                                             DiagMaximumHoraireRessourceMatinOuSoirQ,
+                                             DiagPlageHoraireGarantie,
+                                             DiagDemiJourneeTravaillee,
+                                             DiagRecreation,
+                                             DiagMaximumHoraireMatiereJourneeAB,
+                                             DiagMaximumHoraireMatiereMatinAB,
+                                             DiagMaximumHoraireMatiereSoirAB,
+                                             DiagMaximumHoraireMatiereMatinOuSoirAB,
+                                             DiagMaximumHoraireMatiereJourneeQ,
+                                             DiagMaximumHoraireMatiereMatinQ,
+                                             DiagMaximumHoraireMatiereSoirQ,
+                                             DiagMaximumHoraireMatiereMatinOuSoirQ,
+                                             DiagIndisponibiliteSoupleClasse,
+                                             DiagIndisponibiliteSoupleProf,
+                                             DiagIndisponibiliteSoupleSalle,
+                                             DiagIndisponibiliteSoupleCours,
+                                             DiagPoidsPedagogiquesJournee,
+                                             DiagPoidsPedagogiquesMatin,
+                                             DiagPoidsPedagogiquesSoir,
+                                             DiagPoidsPedagogiquesMatinOuSoir,
+                                             DiagDemiPensionPasDeService,
+                                             DiagDemiPensionMaximaDepasses,
+                                             DiagPicOccupation,
+                                             DiagOccupePermanence,
+                                             DiagOccupePermanenceVerrouillee,
+                                             DiagProblemeSurSalle,
+                                             DiagJoursEcourtesGarantis,
+                                             DiagAbsenceRessource,
+                                             DiagRemplacementHorsTrou,
+                                             DiagRemplacementHorsJourneePresence,
+                                             DiagRemplacementHorsDemiJourneePresence,
+                                             DiagRemplacementHorsPriorite1,
+                                             DiagRemplacementHorsPriorite2,
+                                             DiagJourFerie,
+                                             DiagPresenceConseil,
+                                             DiagChangementCycleGAEV,
+                                             DiagRemplacementHorsMemeSitePresence,
+                                             DiagConseilOccupeOO,
+                                             DiagConseilOccupeOOVerrou,
+                                             DiagConseilOccupeOF,
+                                             DiagConseilOccupeFO,
+                                             DiagConseilOccupeFF,
+                                             DiagIndisponibiliteSouplePersonnel,
+                                             DiagDemiPensionPasDeServiceSeul,
+                                             DiagIndisponibiliteSoupleMateriel};
     return diagnostics;
 }
 
@@ -280,7 +279,8 @@ void TJeuDeContraintesCours::PreparerContexte(TypeModeEvaluationCours AModeEvalu
     }
     c.SetDiagnosticsInactifs(inactifs + FDiagnosticsAEliminer);
     if (AAvecDiagnostic || AAvecDiagAssoupli) c.OptionsEvaluation.Inclure(oeAvecDiagnostic);
-    if (AModeEvaluation == meEvaluerCoursSolutionEchec) c.OptionsEvaluation.Inclure(oeAvecSolutionEchec);
+    if (AModeEvaluation == meEvaluerCoursSolutionEchec)
+        c.OptionsEvaluation.Inclure(oeAvecSolutionEchec);
     if (AModeEvaluation == meEvaluerCoursMeilleurePlace ||
         AModeEvaluation == meEvaluerCoursSolutionEchec)
         c.OptionsEvaluation.Inclure(oeAvecMeilleurePlace);
@@ -292,7 +292,8 @@ void TJeuDeContraintesCours::PreparerContexte(TypeModeEvaluationCours AModeEvalu
         c.CoursAEvaluer.PlaceUnique = c.InfoBase.PlacesParCycle;
     if (AModeEvaluation == meEvaluerCoursRessourcePossible)
         c.OptionsEvaluation.Inclure(oeAvecRessourceARemplacer);
-    if (AModeEvaluation == meEvaluerCoursPermutations) c.OptionsEvaluation.Inclure(oeAvecPermutations);
+    if (AModeEvaluation == meEvaluerCoursPermutations)
+        c.OptionsEvaluation.Inclure(oeAvecPermutations);
     if (AModeEvaluation == meEvaluerCoursPlaceUniqueAvecGenants ||
         AModeEvaluation == meEvaluerSubstitutPlacesPossibles)
         c.OptionsEvaluation.Inclure(oeAvecPlacesGenantesForcees);
@@ -329,7 +330,7 @@ void TJeuDeContraintesCours::AppliquerContraintes(TypeDomaine ADomaine,
                             c.CoursAEvaluerPlus.Parente == CoursPere ? u" (père)"_s : QString(),
                             ADomaine.ToString(), c.StrOptionsEvaluation(),
                             c.DiagnosticsInactifs().EstVide() ? u"tous diagnostics"_s
-                                                             : u"diagnostics partiels"_s);
+                                                              : u"diagnostics partiels"_s);
     struct TFin {
         TJeuDeContraintesCours &J;
         TTracesCalculateur *Traces;
@@ -380,7 +381,8 @@ void TJeuDeContraintesCours::AppliquerContraintesRessource(TypeGenreRessource AG
                 if (!r) continue;
                 if (r->GenreRessource == GenreClasseJeu && r->NumeroRessource == ANumero)
                     classeElleMeme = true;
-                if (r->GenreRessource != GenrePartieJeu || parties.contains(r->NumeroRessource)) continue;
+                if (r->GenreRessource != GenrePartieJeu || parties.contains(r->NumeroRessource))
+                    continue;
                 const TypePartieDeClasse *p = FBaseViVur.XiPartieDeClasse->Get(r->NumeroRessource);
                 if (p && p->NumeroClasse == ANumero && p->Fantomitude == fPartieNonFantome)
                     parties.append(r->NumeroRessource);
@@ -388,7 +390,8 @@ void TJeuDeContraintesCours::AppliquerContraintesRessource(TypeGenreRessource AG
         if (parties.isEmpty() || classeElleMeme)
             AppliquerContraintesRessourceNumero(AGenre, ANumero, ADomaineCours, ADomaineRessource);
         for (uint32_t p : parties)
-            AppliquerContraintesRessourceNumero(GenrePartieJeu, p, ADomaineCours, ADomaineRessource);
+            AppliquerContraintesRessourceNumero(GenrePartieJeu, p, ADomaineCours,
+                                                ADomaineRessource);
         return;
     }
     AppliquerContraintesRessourceNumero(AGenre, ANumero, ADomaineCours, ADomaineRessource);
@@ -412,7 +415,8 @@ void TJeuDeContraintesCours::AppliquerContraintesRessourceNumero(TypeGenreRessou
     if (remplacer) {
         const TypeRessourceContexte &r = c.RessourceARemplacer;
         const bool memeRessource = r.Genre == AGenre && r.Numero == ANumero;
-        const bool memeGroupe = AGenre == GenreSalleJeu && r.Genre == GenreSalleJeu && memeGroupeDeSalles(r.Numero, ANumero);
+        const bool memeGroupe = AGenre == GenreSalleJeu && r.Genre == GenreSalleJeu &&
+                                memeGroupeDeSalles(r.Numero, ANumero);
         if (!memeRessource && !memeGroupe) {
             ++c.NbOccurrencesRessourceNecessaires;
             c.IncrementNbSallesNecessaire = 1;
@@ -448,22 +452,27 @@ void TJeuDeContraintesCours::AppliquerContraintesRessourceNumero(TypeGenreRessou
         // The groups enclosing the room, up to the outermost; a loop of groups ends the walk.
         std::set<uint32_t> vues{ANumero};
         for (uint32_t s = FBaseViVur.XiRelationSalles->GetGroupeDeSalle(ANumero);
-             s != 0 && vues.insert(s).second; s = FBaseViVur.XiRelationSalles->GetGroupeDeSalle(s)) {
-            if (traces) traces->PushRessourceEnTest(MasqueTrace(tcEvaluationContraintes), GenreSalleJeu, s);
-            c.NbOccurrencesRessourceNecessaires = NbOccurrencesNecessaires(GenreSalleJeu, s, ADomaineCours);
+             s != 0 && vues.insert(s).second;
+             s = FBaseViVur.XiRelationSalles->GetGroupeDeSalle(s)) {
+            if (traces)
+                traces->PushRessourceEnTest(MasqueTrace(tcEvaluationContraintes), GenreSalleJeu, s);
+            c.NbOccurrencesRessourceNecessaires =
+                NbOccurrencesNecessaires(GenreSalleJeu, s, ADomaineCours);
             c.IncrementNbSallesNecessaire = 0;
             if (remplacer && !memeGroupeDeSalles(c.RessourceARemplacer.Numero, s)) {
                 ++c.NbOccurrencesRessourceNecessaires;
                 c.IncrementNbSallesNecessaire = 1;
             }
             TMasqueCours masqueGroupe(FBaseViVur, c.DateEffet(), c.CoursAEvaluer.Numero, s, s,
-                                      GenreSalleJeu, GenreSalleJeu, c.CoursAEvaluer.Duree == 1, ADomaineCours);
+                                      GenreSalleJeu, GenreSalleJeu, c.CoursAEvaluer.Duree == 1,
+                                      ADomaineCours);
             const TCardinalDynArray cousinsGroupe = ChercherCousins(GenreSalleJeu, s, domaine);
             FiltrerCousins(cousinsGroupe, domaine);
             if (EstTracable(tcEvaluationContraintes))
-                TracerLigneFormatee(u"     Et pour le groupe de la salle évaluée, %s (%u), cousins %s "_s,
-                                    StrNomRessource(FBaseViVur, GenreSalleJeu, s), s,
-                                    QString::number(cousinsGroupe.size()));
+                TracerLigneFormatee(
+                    u"     Et pour le groupe de la salle évaluée, %s (%u), cousins %s "_s,
+                    StrNomRessource(FBaseViVur, GenreSalleJeu, s), s,
+                    QString::number(cousinsGroupe.size()));
             c.GroupeSalles = s;
             AppliquerSurCousinsDuNiveau(ncContrainteDeGroupeDeRessources,
                                         *FValeursPlacesPourParcours, domaine, cousinsGroupe);
@@ -482,10 +491,12 @@ TCardinalDynArray TJeuDeContraintesCours::ChercherCousins(TypeGenreRessource AGe
     if (g < FCacheCousins.size()) FCacheCousins[g].remove(ANumero);
     FPourCachePourParcours = false;
     TypeEnsembleStatut statuts{EnseignementNormal};
-    if (c.PourSubstitut) statuts = {EnseignementNormal, EnseignementRemplacement, EnseignementHistorique};
+    if (c.PourSubstitut)
+        statuts = {EnseignementNormal, EnseignementRemplacement, EnseignementHistorique};
     TCardinalDynArray r;
-    const TypeEnsembleCardinal relations = FBaseViVur.RequetesCoursDeRessource->RelationsDeRessource(
-        c.DateEffet(), AGenre, ANumero, statuts, ADomaine, false, true, false);
+    const TypeEnsembleCardinal relations =
+        FBaseViVur.RequetesCoursDeRessource->RelationsDeRessource(
+            c.DateEffet(), AGenre, ANumero, statuts, ADomaine, false, true, false);
     for (uint32_t rel : relations) {
         const TypeRelationCoursRessource *rr = FBaseViVur.XiRelationCoursRessource->Get(rel);
         if (!rr) continue;
@@ -498,13 +509,15 @@ TCardinalDynArray TJeuDeContraintesCours::ChercherCousins(TypeGenreRessource AGe
     return r;
 }
 
-bool TJeuDeContraintesCours::CoursCousinAIgnorer(const TypeCours &ACousin, TypeDomaine ADomaine) const {
+bool TJeuDeContraintesCours::CoursCousinAIgnorer(const TypeCours &ACousin,
+                                                 TypeDomaine ADomaine) const {
     const TContexteContraintesCours &c = *ContexteCours();
     if (!c.PourSubstitut && ACousin.StatutCours != EnseignementNormal) return true;
     if (c.PourSubstitut &&
-        (ACousin.StatutCours == EnseignementNormal || ACousin.StatutCours == EnseignementHistorique) &&
-        ADomaine <= const_cast<TJeuDeContraintesCours *>(this)->DomaineCousinNonAssure(ACousin,
-                                                                                       ADomaine))
+        (ACousin.StatutCours == EnseignementNormal ||
+         ACousin.StatutCours == EnseignementHistorique) &&
+        ADomaine <=
+            const_cast<TJeuDeContraintesCours *>(this)->DomaineCousinNonAssure(ACousin, ADomaine))
         return true;
     if (EstCoursPereHeterogene(ACousin.Ident)) return true;
     return !FPourCachePourParcours && CousinAIgnorer(ACousin, ADomaine);
@@ -542,7 +555,8 @@ void TJeuDeContraintesCours::FiltrerCousins(const TCardinalDynArray &ACousins, T
             c.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(
                 *rr, cousin.NumeroCoursPere, true);
         else
-            c.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(*rr, cousin.Ident, false);
+            c.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(*rr, cousin.Ident,
+                                                                           false);
     }
 }
 
@@ -554,8 +568,8 @@ int32_t TJeuDeContraintesCours::NbOccurrencesNecessaires(TypeGenreRessource AGen
     if (AGenre == GenreSalleJeu && precalculees.Count() > 0)
         return precalculees.ExisteCle(ANumero) ? int32_t(precalculees.GetValeur(ANumero)) : 1;
     const int32_t n = int32_t(FBaseViVur.XiRelationCoursRessource
-                                  ->RelationsDuCoursEtRessourceSurDomaine(
-                                      c.CoursAEvaluer.Numero, AGenre, ANumero, ADomaine)
+                                  ->RelationsDuCoursEtRessourceSurDomaine(c.CoursAEvaluer.Numero,
+                                                                          AGenre, ANumero, ADomaine)
                                   .size());
     return std::max(n, 1);
 }
@@ -563,9 +577,8 @@ int32_t TJeuDeContraintesCours::NbOccurrencesNecessaires(TypeGenreRessource AGen
 void TJeuDeContraintesCours::CalculerNbOccurrences(TypeDomaine ADomaine) {
     TContexteContraintesCours &c = *ContexteCours();
     const bool remplacer = c.AvecOption(oeAvecRessourceARemplacer);
-    const TypeRessourceContexte r = remplacer && c.RessourceARemplacer.Numero
-                                        ? c.RessourceARemplacer
-                                        : c.RessourceAEvaluer;
+    const TypeRessourceContexte r =
+        remplacer && c.RessourceARemplacer.Numero ? c.RessourceARemplacer : c.RessourceAEvaluer;
     TCardinalDynArray visites;
     if (c.CoursAEvaluerPlus.Parente == CoursPere)
         visites = FBaseViVur.XiCours->CoursFilsDe(c.CoursAEvaluer.Numero);
@@ -575,10 +588,10 @@ void TJeuDeContraintesCours::CalculerNbOccurrences(TypeDomaine ADomaine) {
         if (!cours) continue;
         if (remplacer && cours->NumeroMatiere) c.NumerosMatieresAEvaluer.Add(cours->NumeroMatiere);
         if (!GenreMultiple(r.Genre)) continue;
-        const int32_t relations = int32_t(FBaseViVur.XiRelationCoursRessource
-                                              ->RelationsDuCoursEtRessourceSurDomaine(
-                                                  v, r.Genre, r.Numero, ADomaine)
-                                              .size());
+        const int32_t relations =
+            int32_t(FBaseViVur.XiRelationCoursRessource
+                        ->RelationsDuCoursEtRessourceSurDomaine(v, r.Genre, r.Numero, ADomaine)
+                        .size());
         if (relations < 2) continue;
         int32_t n = NbOccurrencesNecessaires(r.Genre, r.Numero, ADomaine);
         if (remplacer && !c.RessourceARemplacer.Numero) ++n;
@@ -587,14 +600,16 @@ void TJeuDeContraintesCours::CalculerNbOccurrences(TypeDomaine ADomaine) {
     if (!remplacer)
         for (uint32_t rel : FBaseViVur.XiRelationCoursRessource->RelationsDuCoursSurDomaine(
                  c.CoursAEvaluer.Numero, ADomaine))
-            if (const TypeRelationCoursRessource *rr = FBaseViVur.XiRelationCoursRessource->Get(rel))
+            if (const TypeRelationCoursRessource *rr =
+                    FBaseViVur.XiRelationCoursRessource->Get(rel))
                 if (rr->NumeroMatiere) c.NumerosMatieresAEvaluer.Add(rr->NumeroMatiere);
 }
 
 void TJeuDeContraintesCours::DefinirCliques(TypeGenreRessource AGenre, uint32_t ANumero,
                                             const TCardinalDynArray &ACousins) {
     TContexteContraintesCours &c = *ContexteCours();
-    if ((AGenre != GenreClasseJeu && AGenre != GenrePartieJeu) || c.CoursAEvaluerPlus.FilsDePereNonPlace) {
+    if ((AGenre != GenreClasseJeu && AGenre != GenrePartieJeu) ||
+        c.CoursAEvaluerPlus.FilsDePereNonPlace) {
         c.SetCliquesParJour(nullptr);
         return;
     }
@@ -650,10 +665,10 @@ TypeDomaine TJeuDeContraintesCours::DomaineCousinNonAssure(const TypeCours &ACou
     TypeCacheJourFerie &entree = FCacheJoursFeries[i];
     if (!entree.EnCache) {
         // The holidays at the place: a course there on its holiday weeks is not held.
-        entree.Domaine = FBaseViVur.RequetesSubstituts->DomaineCoursNonAssure(
-                             ACousin.Ident, FDomainePourCache,
-                             TypeCausesAnnulationCours{cacJourFerie}) *
-                         FDomainePourCache;
+        entree.Domaine =
+            FBaseViVur.RequetesSubstituts->DomaineCoursNonAssure(
+                ACousin.Ident, FDomainePourCache, TypeCausesAnnulationCours{cacJourFerie}) *
+            FDomainePourCache;
         entree.EnCache = true;
     }
     return nonAssure + (entree.Domaine * ADomaine);
@@ -668,10 +683,9 @@ void TJeuDeContraintesCours::AppliquerContraintesCoursPermutables(
         TJeuDeContraintesCours &J;
         ~TFin() { J.FCoursEstPermutable = nullptr; }
     } fin{*this};
-    AppliquerContraintesCoursNumero(ADateEffet, ANumeroCours, ADomaineApplication,
-                                    meEvaluerCoursPermutations, AAvecDiagnostic, nullptr,
-                                    ADiagnosticsInactifs, AValeursPlaces, 0, TypeDomaine(),
-                                    cModeManuel, nullptr);
+    AppliquerContraintesCoursNumero(
+        ADateEffet, ANumeroCours, ADomaineApplication, meEvaluerCoursPermutations, AAvecDiagnostic,
+        nullptr, ADiagnosticsInactifs, AValeursPlaces, 0, TypeDomaine(), cModeManuel, nullptr);
 }
 
 void TJeuDeContraintesCours::DiagnosticCoursAPlaceUnique(
@@ -682,18 +696,17 @@ void TJeuDeContraintesCours::DiagnosticCoursAPlaceUnique(
     c.CoursAEvaluer.PlaceUnique = APlace;
     const uint32_t ppj = c.InfoBase.PlacesParJour;
     c.CoursAEvaluerPlus.JourUnique = ppj ? APlace / ppj : 0;
-    AppliquerContraintesCoursNumero(ADateEffet, ANumeroCours, ADomaine,
-                                    AAvecGenants ? meEvaluerCoursPlaceUniqueAvecGenants
-                                                 : meEvaluerCoursPlaceUniqueSansGenants,
-                                    ADiagnostics, nullptr, ADiagnosticsNonAppliques,
-                                    AValeursPlaces, cModeManuel);
+    AppliquerContraintesCoursNumero(
+        ADateEffet, ANumeroCours, ADomaine,
+        AAvecGenants ? meEvaluerCoursPlaceUniqueAvecGenants : meEvaluerCoursPlaceUniqueSansGenants,
+        ADiagnostics, nullptr, ADiagnosticsNonAppliques, AValeursPlaces, cModeManuel);
 }
 
 // --- the annual set
 
-TJeuDeContraintesCoursAnnuel::TJeuDeContraintesCoursAnnuel(TBaseViVur &ABase,
-                                                           TOptimisationsCoursPeres *AOptimPere,
-                                                           const TypeDiagnostics &ADiagnosticsAEliminer)
+TJeuDeContraintesCoursAnnuel::TJeuDeContraintesCoursAnnuel(
+    TBaseViVur &ABase, TOptimisationsCoursPeres *AOptimPere,
+    const TypeDiagnostics &ADiagnosticsAEliminer)
     : TJeuDeContraintesCours(ABase, AOptimPere,
                              std::make_unique<TContexteContraintesCours>(ABase, false),
                              ADiagnosticsAEliminer) {}
@@ -744,10 +757,8 @@ TJeuDeContraintesSubstitut::TJeuDeContraintesSubstitut(TBaseViVur &ABase,
 
 TJeuDeContraintesSubstitut::~TJeuDeContraintesSubstitut() { FCacheReutilisable.reset(); }
 
-TJeuDeContraintesCours::TFuncDeterminerCliques
-TJeuDeContraintesSubstitut::GetFuncDeterminerCliques(TypeGenreRessource AGenre, uint32_t ANumero,
-                                                     int32_t AJour,
-                                                     const TCardinalDynArray &ACousins) {
+TJeuDeContraintesCours::TFuncDeterminerCliques TJeuDeContraintesSubstitut::GetFuncDeterminerCliques(
+    TypeGenreRessource AGenre, uint32_t ANumero, int32_t AJour, const TCardinalDynArray &ACousins) {
     return [this, AGenre, ANumero, AJour, ACousins]() -> TypeCliquesJour {
         FCacheReutilisable->Vider();
         const uint32_t ppj = ContexteCours()->InfoBase.PlacesParJour;
@@ -761,7 +772,8 @@ TJeuDeContraintesSubstitut::GetFuncDeterminerCliques(TypeGenreRessource AGenre, 
                 continue;
             for (uint32_t r2 : FBaseViVur.XiRelationCoursRessource->RelationsDuCoursDeGenre(
                      cousin->Ident, GenrePartieJeu))
-                if (const TypeRelationCoursRessource *p = FBaseViVur.XiRelationCoursRessource->Get(r2))
+                if (const TypeRelationCoursRessource *p =
+                        FBaseViVur.XiRelationCoursRessource->Get(r2))
                     if (!parties.contains(p->NumeroRessource)) parties.append(p->NumeroRessource);
         }
         FCacheReutilisable->CliquerParties(parties, 0);

@@ -76,14 +76,11 @@ public:
 
     // Applies every constraint to the course over ADomaineApplication into AValeursPlaces.
     // A missing course raises the course table's error after the context is cleaned up.
-    void AppliquerContraintesCoursNumero(const TypeDateEffet &ADateEffet, uint32_t ANumeroCours,
-                                         TypeDomaine ADomaineApplication,
-                                         TypeModeEvaluationCours AModeEvaluation,
-                                         TDiagnostics *AAvecDiagnostic,
-                                         TDiagnostics *AAvecDiagAssoupli,
-                                         const TypeDiagnostics &ADiagnosticsInactifs,
-                                         TValeursPlaces &AValeursPlaces,
-                                         TypeModeAuto AModeAutomatique);
+    void AppliquerContraintesCoursNumero(
+        const TypeDateEffet &ADateEffet, uint32_t ANumeroCours, TypeDomaine ADomaineApplication,
+        TypeModeEvaluationCours AModeEvaluation, TDiagnostics *AAvecDiagnostic,
+        TDiagnostics *AAvecDiagAssoupli, const TypeDiagnostics &ADiagnosticsInactifs,
+        TValeursPlaces &AValeursPlaces, TypeModeAuto AModeAutomatique);
     // ACousinAIgnorer 0: none.
     void AppliquerContraintesCoursNumero(
         const TypeDateEffet &ADateEffet, uint32_t ANumeroCours, TypeDomaine ADomaineApplication,
@@ -100,13 +97,10 @@ public:
         TypeDomaine ADomAnnulationCousin, TypeModeAuto AModeAutomatique,
         std::unique_ptr<TAssociationCardinalCardinal> ANbOccurrencesSallesNecessairesPrecalculees);
     // In permutation mode, ACoursEstPermutable telling which courses may swap.
-    void AppliquerContraintesCoursPermutables(const TypeDateEffet &ADateEffet,
-                                              uint32_t ANumeroCours,
-                                              TypeDomaine ADomaineApplication,
-                                              TDiagnostics *AAvecDiagnostic,
-                                              const TypeDiagnostics &ADiagnosticsInactifs,
-                                              TValeursPlaces &AValeursPlaces,
-                                              TFuncCoursEstPermutable ACoursEstPermutable);
+    void AppliquerContraintesCoursPermutables(
+        const TypeDateEffet &ADateEffet, uint32_t ANumeroCours, TypeDomaine ADomaineApplication,
+        TDiagnostics *AAvecDiagnostic, const TypeDiagnostics &ADiagnosticsInactifs,
+        TValeursPlaces &AValeursPlaces, TFuncCoursEstPermutable ACoursEstPermutable);
     // The course evaluated at one place only (with the courses in the way when asked), its
     // refusals into ADiagnostics; ADiagnosticsNonAppliques are left out.
     void DiagnosticCoursAPlaceUnique(const TypeDateEffet &ADateEffet, uint32_t ANumeroCours,

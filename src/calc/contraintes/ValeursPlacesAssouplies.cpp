@@ -133,8 +133,8 @@ void TValeursPlacesAssouplies::Copier(const TValeursPlaces &ASource) {
 
 void TValeursPlacesAssouplies::SetContrainteViolable(TViolable *AViolable) {
     const TGestionViolationsBase *m = GestionViolationsBase(FBase);
-    if (AViolable && DiagnosticsAssouplissables().Contient(AViolable->DiagnosticPourViolation()) && m &&
-        (m->GestionActive() || m->RetenirViolationsPotentielles()))
+    if (AViolable && DiagnosticsAssouplissables().Contient(AViolable->DiagnosticPourViolation()) &&
+        m && (m->GestionActive() || m->RetenirViolationsPotentielles()))
         FContrainteViolable = AViolable;
     else
         TValeursPlaces::SetContrainteViolable(nullptr);
@@ -156,10 +156,9 @@ TValeursPlacesAssouplies::EnregistrerViolation(TypeDomaine ADomaine, int32_t APl
     return liste->back().get();
 }
 
-TypeDomaine TValeursPlacesAssouplies::DomaineViolationAcceptee(TypeDomaine ADomaine,
-                                                               const TViolationPotentielle &AViolation,
-                                                               int32_t APlace,
-                                                               const TypeDeltaSeuilViolation &ADelta) {
+TypeDomaine TValeursPlacesAssouplies::DomaineViolationAcceptee(
+    TypeDomaine ADomaine, const TViolationPotentielle &AViolation, int32_t APlace,
+    const TypeDeltaSeuilViolation &ADelta) {
     TAssouplissement *r = FAssouplissements ? FAssouplissements->Element(AViolation) : nullptr;
     const TGestionViolationsBase *m = GestionViolationsBase(FBase);
     if (!r || !m || !m->GestionActive()) return TypeDomaine();
@@ -191,13 +190,15 @@ TypeDomaine TValeursPlacesAssouplies::DomaineViolationAcceptee(TypeDomaine ADoma
     const uint32_t cours = Contexte ? Contexte->CoursAEvaluer.Numero : 0;
     TypeListeGenreRessourceEtNumero liees;
     FBase.RequetesRessource->RessourcesConcernees(
-        liees, static_cast<const TContexteContraintesCours *>(Contexte)
-                   ? static_cast<const TContexteContraintesCours *>(Contexte)->DateEffet()
-                   : TypeDateEffet(),
+        liees,
+        static_cast<const TContexteContraintesCours *>(Contexte)
+            ? static_cast<const TContexteContraintesCours *>(Contexte)->DateEffet()
+            : TypeDateEffet(),
         id.FGenreRessource, id.FNumeroRessource, false, false, false, false);
     if (m->NombreDeViolationsSemblables(id, vd, cours, liees) >= n) return TypeDomaine();
     // The distinct diagnostics the resource would then break.
-    const int32_t maxDiagnostics = int32_t(FBase.ParametresCalculateur->GetMaxContraintesParRessource());
+    const int32_t maxDiagnostics =
+        int32_t(FBase.ParametresCalculateur->GetMaxContraintesParRessource());
     bool dansMaxDiagnostics = true;
     if (maxDiagnostics > 0) {
         TypeDiagnostics diags =
@@ -236,8 +237,8 @@ TValeursPlacesAssouplies::EvaluerViolation(TypeDomaine ADomaine, int32_t APlace,
     TypeDeltaSeuilViolation delta;
     FContrainteViolable->SurRequeteViolation(pre, delta, r.Increment);
     r.Increment = 0;
-    TViolationPotentielle *v =
-        EnregistrerViolation(ADomaine, APlace, TViolationPotentielle::InstancierViolation(FBase, pre));
+    TViolationPotentielle *v = EnregistrerViolation(
+        ADomaine, APlace, TViolationPotentielle::InstancierViolation(FBase, pre));
     if (v) r.Accepte = DomaineViolationAcceptee(ADomaine, *v, APlace, delta) * ADomaine;
     r.Refuse = ADomaine - r.Accepte;
     if (EstTracable(tcEvaluationInterdiction) && !r.Accepte.EstVide())
@@ -344,8 +345,8 @@ QString TValeursPlacesAssouplies::StrNumerosViolations(TypeDomaine ADomaine, int
 void TValeursPlacesAssouplies::ViolationDelocalisee(TypeDomaine ADomaine, uint32_t ADebut,
                                                     uint32_t AFin, uint32_t ADuree,
                                                     const TMasqueCours *AMasque,
-                                                    const TTableauDomaine *AExclus,
-                                                    TypeDiagnostic, TypeGenreDiagnostic) {
+                                                    const TTableauDomaine *AExclus, TypeDiagnostic,
+                                                    TypeGenreDiagnostic) {
     if (!FContrainteViolable) return;
     ParcourirPlage(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus,
                    [&](TypeDomaine d, int32_t p) -> TypeDomaine {
@@ -399,9 +400,8 @@ void TValeursIntermediairesAssouplies::InitialiserValeurs(int32_t AValeur, TypeD
     const TValeursPlacesAssouplies *v = ValeursPlacesAssouplies();
     const TViolable *violable = v ? v->ContrainteViolable() : nullptr;
     if (violable && v->Assouplissements() && v->Assouplissements()->JeuActif && v->Contexte)
-        FAssouplissement = v->Assouplissements()->Element(violable->DiagnosticPourViolation(),
-                                                          v->Contexte->RessourceAEvaluer.Genre,
-                                                          ADomaine);
+        FAssouplissement = v->Assouplissements()->Element(
+            violable->DiagnosticPourViolation(), v->Contexte->RessourceAEvaluer.Genre, ADomaine);
 }
 
 bool TValeursIntermediairesAssouplies::AccepterViolationCycle(uint32_t ACycle, int32_t APlace,
@@ -413,11 +413,10 @@ bool TValeursIntermediairesAssouplies::AccepterViolationCycle(uint32_t ACycle, i
     const TypeViolationForcee *forcee =
         ANumeroForcee && FAssouplissement && m ? m->ViolationForceeNumero(ANumeroForcee) : nullptr;
     int32_t increment = 0;
-    const bool r = FAssouplissement &&
-                   FAssouplissement->CalculerReincrement(ACycle, APlace, ANumeroForcee != 0,
-                                                         forcee ? *forcee : aucune,
-                                                         v ? v->ContrainteViolable() : nullptr,
-                                                         increment);
+    const bool r =
+        FAssouplissement && FAssouplissement->CalculerReincrement(
+                                ACycle, APlace, ANumeroForcee != 0, forcee ? *forcee : aucune,
+                                v ? v->ContrainteViolable() : nullptr, increment);
     if (r)
         Seuils().IncrementerValeur(ACycle, APlace, -increment);
     else
@@ -425,10 +424,8 @@ bool TValeursIntermediairesAssouplies::AccepterViolationCycle(uint32_t ACycle, i
     return r;
 }
 
-TypeDomaine TValeursIntermediairesAssouplies::AccepterViolationsSurDomaine(TypeDomaine ADomainePlus,
-                                                                           int32_t APlace,
-                                                                           uint32_t ANumeroForcee,
-                                                                           TypeDomaine ADomaineForce) {
+TypeDomaine TValeursIntermediairesAssouplies::AccepterViolationsSurDomaine(
+    TypeDomaine ADomainePlus, int32_t APlace, uint32_t ANumeroForcee, TypeDomaine ADomaineForce) {
     if (APlace < 0 || APlace >= FDomaineInterdictionFerme.Count()) return TypeDomaine();
     TypeDomaine d = (ADomainePlus + ADomaineForce) - FDomaineInterdictionFerme.GetDomaine(APlace);
     for (uint32_t c = 1; c <= 62; ++c)
@@ -470,10 +467,9 @@ TypeDomaine TValeursIntermediairesAssouplies::DecrementerDomaineALaPlace(
     });
 }
 
-bool TValeursIntermediairesAssouplies::DecrementerBitsCycleALaPlace(uint32_t ACycle, int32_t APlace,
-                                                                    TypeDiagnostic ACauseDiagno,
-                                                                    TypeGenreDiagnostic AGenreDiagno,
-                                                                    const TypeArgsEtendus &AArgs) {
+bool TValeursIntermediairesAssouplies::DecrementerBitsCycleALaPlace(
+    uint32_t ACycle, int32_t APlace, TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+    const TypeArgsEtendus &AArgs) {
     return CommeResponsable([&] {
         return TValeursIntermediaires::DecrementerBitsCycleALaPlace(ACycle, APlace, ACauseDiagno,
                                                                     AGenreDiagno, AArgs);
@@ -484,8 +480,7 @@ TypeDomaine TValeursIntermediairesAssouplies::DecrementerBitsDomaineALaPlace(
     TypeDomaine ADomaine, int32_t APlace, TypeDiagnostic ACauseDiagno,
     TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus &AArgs) {
     return CommeResponsable([&] {
-        return TValeursIntermediaires::DecrementerBitsDomaineALaPlace(ADomaine, APlace,
-                                                                      ACauseDiagno, AGenreDiagno,
-                                                                      AArgs);
+        return TValeursIntermediaires::DecrementerBitsDomaineALaPlace(
+            ADomaine, APlace, ACauseDiagno, AGenreDiagno, AArgs);
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calc/contraintes/ViolationPotentielle.h"
 #include "calc/conteneurs/TableauDomaine.h"
+#include "calc/contraintes/ViolationPotentielle.h"
 #include "calc/noyau/ValeursIntermediaires.h"
 #include "calc/noyau/ValeursPlaces.h"
 
@@ -78,8 +78,9 @@ private:
     // Nil when AViolation was merged into one already recorded (then freed).
     TViolationPotentielle *EnregistrerViolation(TypeDomaine ADomaine, int32_t APlace,
                                                 std::unique_ptr<TViolationPotentielle> AViolation);
-    TypeDomaine DomaineViolationAcceptee(TypeDomaine ADomaine, const TViolationPotentielle &AViolation,
-                                         int32_t APlace, const TypeDeltaSeuilViolation &ADelta);
+    TypeDomaine DomaineViolationAcceptee(TypeDomaine ADomaine,
+                                         const TViolationPotentielle &AViolation, int32_t APlace,
+                                         const TypeDeltaSeuilViolation &ADelta);
     void AccepterALaPlace(TypeDomaine ADomaine, int32_t APlace, TypeDiagnostic ACause,
                           TypeGenreDiagnostic AGenre, int32_t AIncrement,
                           const TypeArgsEtendus *AArgs);

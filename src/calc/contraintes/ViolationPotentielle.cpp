@@ -75,7 +75,8 @@ bool TViolationPotentielle::EstFusionnableAvec(const TViolationPotentielle &AVio
     return IdentitesViolationEgales(FIdentite, AViolation.FIdentite);
 }
 
-bool TViolationPotentielle::ConcerneLaMemeRessourceQue(const TypeIdentiteViolation &AIdentite) const {
+bool TViolationPotentielle::ConcerneLaMemeRessourceQue(
+    const TypeIdentiteViolation &AIdentite) const {
     if (AIdentite.FGenreRessource == FIdentite.FGenreRessource &&
         AIdentite.FNumeroRessource == FIdentite.FNumeroRessource)
         return true;
@@ -89,9 +90,8 @@ bool TViolationPotentielle::ConcerneLaMemeRessourceQue(const TypeIdentiteViolati
     // Two parts linked by their pupils.
     if (AIdentite.FGenreRessource == TypeGenreRessource::PartieDivision &&
         FIdentite.FGenreRessource == TypeGenreRessource::PartieDivision)
-        return FBase.RequetesPartiesLiees->SontLieesParEleves(TypeDateEffet(),
-                                                              AIdentite.FNumeroRessource,
-                                                              FIdentite.FNumeroRessource);
+        return FBase.RequetesPartiesLiees->SontLieesParEleves(
+            TypeDateEffet(), AIdentite.FNumeroRessource, FIdentite.FNumeroRessource);
     return false;
 }
 

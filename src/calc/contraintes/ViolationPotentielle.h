@@ -50,8 +50,9 @@ public:
     static void InitialiserClassesViolation();
     using TFabriqueViolation = std::unique_ptr<TViolationPotentielle> (*)(TBaseViVur &,
                                                                           const TypePreViolation &);
-    template <class T> static std::unique_ptr<TViolationPotentielle>
-    Fabriquer(TBaseViVur &ABase, const TypePreViolation &APreViolation) {
+    template <class T>
+    static std::unique_ptr<TViolationPotentielle> Fabriquer(TBaseViVur &ABase,
+                                                            const TypePreViolation &APreViolation) {
         return std::make_unique<T>(ABase, APreViolation);
     }
     // A later declaration for a diagnostic replaces the earlier one.
@@ -63,8 +64,8 @@ public:
     // Nil when none is declared.
     static TFabriqueViolation ClasseViolation(TypeDiagnostic ADiagnostic);
     // The kind registered for the diagnostic, a plain potential violation otherwise.
-    static std::unique_ptr<TViolationPotentielle> InstancierViolation(
-        TBaseViVur &ABase, const TypePreViolation &APreViolation);
+    static std::unique_ptr<TViolationPotentielle>
+    InstancierViolation(TBaseViVur &ABase, const TypePreViolation &APreViolation);
 
     TBaseViVur &Base() const { return FBase; }
 

@@ -17,7 +17,7 @@ struct IServiceParametresCalculateur : IInterface {
                                                          int32_t AVal) = 0;
     virtual void ModifierAssouplissement_SetSeuil1(TypeGenreAssouplissement AGenre,
                                                    int32_t AVal) = 0;
-    virtual void ModifierAssouplissement_SetSeuils(TypeGenreAssouplissement AGenre,
-                                                   int32_t ASeuil1, int32_t ASeuil2) = 0;
+    virtual void ModifierAssouplissement_SetSeuils(TypeGenreAssouplissement AGenre, int32_t ASeuil1,
+                                                   int32_t ASeuil2) = 0;
     virtual void ModifierIndispANePasAppliquer(const TypeDiagnostics &ADiagnostics) = 0;
 };

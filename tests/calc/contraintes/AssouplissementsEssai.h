@@ -40,8 +40,9 @@ private:
     TBaseViVur &FBase;
 };
 
-class TServiceAssouplissementsMatieresEssai : public TObjetInterfacable,
-                                              public IServiceRelationAssouplissementMatiereRessource {
+class TServiceAssouplissementsMatieresEssai
+    : public TObjetInterfacable,
+      public IServiceRelationAssouplissementMatiereRessource {
     TAV_INTERFACES(TServiceAssouplissementsMatieresEssai, TObjetInterfacable,
                    IServiceRelationAssouplissementMatiereRessource)
 public:

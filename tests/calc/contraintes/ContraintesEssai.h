@@ -21,8 +21,8 @@ public:
     explicit TOccupationEssai(TBaseViVur &ABase, TypeDiagnostics ADiagnostics = {DiagOccupe},
                               TypeDiagnostic ACause = DiagOccupe,
                               TypeDiagnostic ADiagnosticPourViolation = DiagAucun)
-        : TContrainteIndirecteCours(ABase, ADiagnostics, ADiagnosticPourViolation),
-          FCause(ACause) {}
+        : TContrainteIndirecteCours(ABase, ADiagnostics, ADiagnosticPourViolation), FCause(ACause) {
+    }
 
     void Initialiser(TValeursPlaces &AValeursPlaces, TypeDomaine ADomaine) override {
         ++Initialisations;

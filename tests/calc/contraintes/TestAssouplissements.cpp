@@ -45,7 +45,8 @@ TEST_F(AssouplissementsEssai, JeuDuCalcul) {
     ASSERT_EQ(Jeu->Count(), 12);
     EXPECT_EQ(Jeu->Element(12), nullptr);
     EXPECT_EQ(Jeu->Element(-1), nullptr);
-    EXPECT_EQ(Jeu->Element(DiagMaximumHoraireRessourceJourneeAB, GProfA, DomainePlein), Jeu->Element(0));
+    EXPECT_EQ(Jeu->Element(DiagMaximumHoraireRessourceJourneeAB, GProfA, DomainePlein),
+              Jeu->Element(0));
     EXPECT_EQ(Jeu->Element(DiagMaximumHoraireRessourceJourneeAB, GPartieA, Semaines(2, 2)),
               Jeu->Element(1));
     EXPECT_EQ(Jeu->Element(DiagMaximumHoraireRessourceJourneeAB, GProfA, TypeDomaine()), nullptr);
@@ -105,9 +106,10 @@ TEST_F(AssouplissementsEssai, SeuilsDeBase) {
     for (const CasDelta &c : {CasDelta{0, true}, CasDelta{1, false}}) {
         TypeQuantiteViolation q;
         q.Places = c.Places + 1; // the room has one occurrence
-        EXPECT_EQ(a.DeltaSeuilNormal(Identite(DiagPicOccupation, TypeGenreRessource::Salle, salle), q)
-                      .FRespecte,
-                  c.Respecte)
+        EXPECT_EQ(
+            a.DeltaSeuilNormal(Identite(DiagPicOccupation, TypeGenreRessource::Salle, salle), q)
+                .FRespecte,
+            c.Respecte)
             << c.Places;
     }
     struct CasForce {
@@ -115,7 +117,8 @@ TEST_F(AssouplissementsEssai, SeuilsDeBase) {
         bool Resultat;
         int32_t Increment;
     };
-    for (const CasForce &c : {CasForce{2, 3, true, 2}, CasForce{4, 3, false, -7}, CasForce{3, 3, true, 1}}) {
+    for (const CasForce &c :
+         {CasForce{2, 3, true, 2}, CasForce{4, 3, false, -7}, CasForce{3, 3, true, 1}}) {
         TypeDeltaSeuilViolation max;
         max.FPlacesSupp = c.Force;
         int32_t inc = -7;
@@ -179,10 +182,12 @@ TEST_F(AssouplissementsEssai, SeuilsDesAssouplissements) {
                             CasMax{pvCycle, 2, 2, u"!BUG!"_s}}) {
         const TypeIdentiteViolation id =
             Identite(DiagMaximumHoraireRessourceJourneeAB, GPartieA, partie, c.Plage);
-        EXPECT_EQ(maxClasse.DeltaSeuilNormal(id, Places(c.Places)).FPlacesSupp, c.Exces) << qPrintable(c.Texte);
+        EXPECT_EQ(maxClasse.DeltaSeuilNormal(id, Places(c.Places)).FPlacesSupp, c.Exces)
+            << qPrintable(c.Texte);
         EXPECT_EQ(maxClasse.StrSeuilNormal(id), c.Texte);
         // One place more with the plus margin of 1.
-        EXPECT_EQ(maxClasse.DeltaSeuilPlus(id, Places(c.Places)).FRespecte, c.Exces <= 1) << qPrintable(c.Texte);
+        EXPECT_EQ(maxClasse.DeltaSeuilPlus(id, Places(c.Places)).FRespecte, c.Exces <= 1)
+            << qPrintable(c.Texte);
     }
     EXPECT_EQ(maxClasse.StrSeuilPlus(), u"1"_s);
 
@@ -193,15 +198,16 @@ TEST_F(AssouplissementsEssai, SeuilsDesAssouplissements) {
         int32_t Places, Exces;
         QString Texte;
     };
-    for (const CasMatiere &c :
-         {CasMatiere{DiagSuccessionMatiere, 0, 1, 1, u"0"_s},
-          CasMatiere{DiagMatieresIncompatiblesMatin, 0, 2, 1, u"1"_s},
-          CasMatiere{DiagMaximumHoraireMatiereJourneeAB, cmax, 5, 2, u"J3"_s},
-          CasMatiere{DiagMaximumHoraireMatiereSoirQ, cdj, 5, 2, u"!BUG!"_s},
-          // A rule of none of the three families: no excess, no text.
-          CasMatiere{DiagOrdreHebdo, cmax, 5, 0, QString()}}) {
-        const TypeIdentiteViolation id = Identite(c.Diag, GClasseA, classe, pvJournee, c.Contrainte);
-        EXPECT_EQ(matieres.DeltaSeuilNormal(id, Places(c.Places)).FPlacesSupp, c.Exces) << qPrintable(c.Texte);
+    for (const CasMatiere &c : {CasMatiere{DiagSuccessionMatiere, 0, 1, 1, u"0"_s},
+                                CasMatiere{DiagMatieresIncompatiblesMatin, 0, 2, 1, u"1"_s},
+                                CasMatiere{DiagMaximumHoraireMatiereJourneeAB, cmax, 5, 2, u"J3"_s},
+                                CasMatiere{DiagMaximumHoraireMatiereSoirQ, cdj, 5, 2, u"!BUG!"_s},
+                                // A rule of none of the three families: no excess, no text.
+                                CasMatiere{DiagOrdreHebdo, cmax, 5, 0, QString()}}) {
+        const TypeIdentiteViolation id =
+            Identite(c.Diag, GClasseA, classe, pvJournee, c.Contrainte);
+        EXPECT_EQ(matieres.DeltaSeuilNormal(id, Places(c.Places)).FPlacesSupp, c.Exces)
+            << qPrintable(c.Texte);
         EXPECT_EQ(matieres.StrSeuilNormal(id), c.Texte);
     }
     // Relaxed for a subject pair only when both subjects are allowed for the class.
@@ -236,13 +242,15 @@ TEST_F(AssouplissementsEssai, SeuilsDesAssouplissements) {
     q.DemiJours[1] = {1, 0, 0};
     q.DemiJours[2] = {1, 0, 0};
     q.DemiJours[3] = {0, 1, 0};
-    const TypeDeltaSeuilViolation d = djt.DeltaSeuilNormal(Identite(DiagDemiJourneeTravaillee, GClasseA, classe), q);
+    const TypeDeltaSeuilViolation d =
+        djt.DeltaSeuilNormal(Identite(DiagDemiJourneeTravaillee, GClasseA, classe), q);
     EXPECT_EQ(d.FDJT.FDeltaMatinsTravailles, 1);
     EXPECT_EQ(d.FDJT.FDeltaSoirsTravailles, -7);
     EXPECT_EQ(d.FDJT.FDeltaDemiJoursTravailles, 5 - 10);
     EXPECT_EQ(d.FDJT.FDeltaJoursPleinsTravailles, 1);
     EXPECT_FALSE(d.FRespecte);
-    EXPECT_EQ(djt.StrSeuilNormal(Identite(DiagDemiJourneeTravaillee, GClasseA, classe)), u"M2JP0"_s);
+    EXPECT_EQ(djt.StrSeuilNormal(Identite(DiagDemiJourneeTravaillee, GClasseA, classe)),
+              u"M2JP0"_s);
     EXPECT_EQ(djt.StrSeuilPlus(), u"m1/s1"_s);
     EXPECT_TRUE(djt.DansSeuilPlus(d));
 }

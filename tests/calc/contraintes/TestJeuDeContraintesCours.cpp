@@ -107,15 +107,15 @@ TEST_F(JeuCoursEssai, CousinsDuProfesseurInterdisentLeurPlage) {
     EXPECT_EQ(Interdites(), attendues);
     for (int32_t p : attendues) {
         EXPECT_TRUE(Valeurs->DiagnosticsALaPlace(p, Semaines(1, 4)).Contient(DiagOccupe)) << p;
-        EXPECT_TRUE(diagnostics
-                        .DiagnosticsRessourceNumeroDuGenre(GProfJ, Professeur, Semaines(1, 4),
-                                                           uint32_t(p))
-                        .Contient(DiagOccupe))
+        EXPECT_TRUE(
+            diagnostics
+                .DiagnosticsRessourceNumeroDuGenre(GProfJ, Professeur, Semaines(1, 4), uint32_t(p))
+                .Contient(DiagOccupe))
             << p;
-        EXPECT_FALSE(diagnostics
-                         .DiagnosticsRessourceNumeroDuGenre(GClasseJ, Division, Semaines(1, 4),
-                                                            uint32_t(p))
-                         .Contient(DiagOccupe))
+        EXPECT_FALSE(
+            diagnostics
+                .DiagnosticsRessourceNumeroDuGenre(GClasseJ, Division, Semaines(1, 4), uint32_t(p))
+                .Contient(DiagOccupe))
             << p;
     }
     EXPECT_EQ(Occupation->Initialisations, 4);
@@ -246,7 +246,8 @@ TEST_F(JeuCoursEssai, NettoyageApresException) {
     EXPECT_THROW(Evaluer(Evalue), std::runtime_error);
     EXPECT_THROW(Evaluer(999999), Exception);
     for (TContrainte *c : {static_cast<TContrainte *>(Occupation)})
-        EXPECT_EQ(static_cast<TContrainteIndirecte *>(c)->PremieresValeursIntermediaires(), nullptr);
+        EXPECT_EQ(static_cast<TContrainteIndirecte *>(c)->PremieresValeursIntermediaires(),
+                  nullptr);
     EXPECT_FALSE(Jeu->ContexteCours()->GerePlacesOuCousinGenant());
     EXPECT_EQ(Jeu->ContexteCours()->NumerosCousinsAIgnorer, nullptr);
     Occupation->Lever = false;
@@ -267,10 +268,12 @@ TEST_F(JeuCoursEssai, DiagnosticsPourViolation) {
                              DiagDemiJourneeTravaillee);
     EXPECT_EQ(TContrainteCours::ToDiagnosticsPourViolation({DiagConseilOccupeOF}),
               TypeDiagnostics{DiagPlageHoraireGarantie});
-    EXPECT_EQ(TContrainteCours::ToDiagnosticsPourViolation({DiagConseilOccupeOF, DiagConseilOccupeFO}),
-              (TypeDiagnostics{DiagPlageHoraireGarantie, DiagDemiJourneeTravaillee}));
-    EXPECT_EQ(TContrainteCours::ToDiagnosticsPourViolation({DiagConseilOccupeOF, DiagConseilOccupeFF}),
-              (TypeDiagnostics{DiagPlageHoraireGarantie, DiagAucun}));
+    EXPECT_EQ(
+        TContrainteCours::ToDiagnosticsPourViolation({DiagConseilOccupeOF, DiagConseilOccupeFO}),
+        (TypeDiagnostics{DiagPlageHoraireGarantie, DiagDemiJourneeTravaillee}));
+    EXPECT_EQ(
+        TContrainteCours::ToDiagnosticsPourViolation({DiagConseilOccupeOF, DiagConseilOccupeFF}),
+        (TypeDiagnostics{DiagPlageHoraireGarantie, DiagAucun}));
 }
 
 // A permutation evaluation keeps the course filter only during the application.

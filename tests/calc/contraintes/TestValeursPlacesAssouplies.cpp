@@ -30,7 +30,8 @@ struct ValeursAssoupliesEssai : TAssouplissementsEssai {
         Contexte = std::make_unique<TContexteContraintesCours>(*Base, false);
         Contexte->RessourceAEvaluer = {GProfV, Professeur};
         Valeurs = std::make_unique<TValeursPlacesAssouplies>(*Base);
-        Violable = std::make_unique<TViolable>(*Base, DiagMaxV, std::vector<TValeursIntermediaires *>{});
+        Violable =
+            std::make_unique<TViolable>(*Base, DiagMaxV, std::vector<TValeursIntermediaires *>{});
     }
     // A fresh evaluation with the violable constraint of the maximum hours applied.
     void Preparer(TDiagnostics *ADiagnostics = nullptr, TDiagnostics *AAssouplis = nullptr) {

@@ -75,9 +75,10 @@ TEST_F(ViolationsEssai, Registre) {
         EXPECT_EQ(v->FIdentite.FDiagnostic, c.Diag);
     }
     TViolationPotentielle::DeclarerClasseViolation<TViolationSite>({DiagOrdreHebdo});
-    EXPECT_NE(dynamic_cast<TViolationSite *>(
-                  TViolationPotentielle::InstancierViolation(*Base, Pre(DiagOrdreHebdo, 0, 1)).get()),
-              nullptr);
+    EXPECT_NE(
+        dynamic_cast<TViolationSite *>(
+            TViolationPotentielle::InstancierViolation(*Base, Pre(DiagOrdreHebdo, 0, 1)).get()),
+        nullptr);
     TViolationPotentielle::InitialiserClassesViolation();
     EXPECT_EQ(TViolationPotentielle::ClasseViolation(DiagSuccessionMatiere), nullptr);
     DeclarerClassesViolationCalcul();
@@ -92,7 +93,8 @@ TEST_F(ViolationsEssai, FusionEtTexte) {
     p.FIdentite.FNumeroContrainteMatiere = 3;
     TViolationPotentielle c(*Base, p);
     EXPECT_FALSE(a.EstFusionnableAvec(c));
-    EXPECT_TRUE(a.FormatViolation().endsWith(u"complicite 10-13"_s)) << qPrintable(a.FormatViolation());
+    EXPECT_TRUE(a.FormatViolation().endsWith(u"complicite 10-13"_s))
+        << qPrintable(a.FormatViolation());
     EXPECT_TRUE(a.FormatViolation().startsWith(u"diag "_s));
     EXPECT_TRUE(a.ConcerneLaMemeRessourceQue(c.FIdentite));
     TypeIdentiteViolation autre = c.FIdentite;
@@ -119,13 +121,11 @@ TEST_F(ViolationsEssai, ContributionDeBase) {
         bool Domaine;
     };
     const uint32_t sansDP = Base->ParametresGrille->GetPlacesParCycle();
-    for (const Cas &k : {Cas{0, 4, pvJournee, sansDP, 0, 0, false},
-                         Cas{0, 6, pvJournee, sansDP, 0, 2, true},
-                         Cas{5, 4, pvJournee, sansDP, 0, 1, true},
-                         Cas{2, 3, pvJournee, sansDP, 0, 1, true},
-                         Cas{4, 2, pvMatinOuSoir, 5, 1, 3, true},
-                         Cas{4, 2, pvMatinOuSoir, sansDP, 1, 2, true},
-                         Cas{4, 2, pvMatinOuSoir, 8, 1, 2, true}}) {
+    for (const Cas &k :
+         {Cas{0, 4, pvJournee, sansDP, 0, 0, false}, Cas{0, 6, pvJournee, sansDP, 0, 2, true},
+          Cas{5, 4, pvJournee, sansDP, 0, 1, true}, Cas{2, 3, pvJournee, sansDP, 0, 1, true},
+          Cas{4, 2, pvMatinOuSoir, 5, 1, 3, true}, Cas{4, 2, pvMatinOuSoir, sansDP, 1, 2, true},
+          Cas{4, 2, pvMatinOuSoir, 8, 1, 2, true}}) {
         TypePreViolation p = Pre(DiagMaximumHoraireRessourceJourneeAB, k.Debut, k.Duree, k.Plage);
         p.FDebutDP = k.DebutDP;
         p.FDureeDP = k.DureeDP;
@@ -140,7 +140,8 @@ TEST_F(ViolationsEssai, ContributionDeBase) {
     EXPECT_TRUE(v.ContributionCours(c, essai, true, maitre).FDomaineContribue.EstVide());
     EXPECT_EQ(maitre, 0u);
     essai.FrequenceTestee = TypeGenrePeriode::SemaineA;
-    EXPECT_EQ(v.ContributionCours(c, essai, true, maitre).FDomaineContribue, TypeDomaine::FromArray({1, 3}));
+    EXPECT_EQ(v.ContributionCours(c, essai, true, maitre).FDomaineContribue,
+              TypeDomaine::FromArray({1, 3}));
 }
 
 // The kinds' own quantities on the half-board grid: two days of four places, lunch window 1 to 3,
