@@ -109,32 +109,35 @@ bool TAssouplissementSeuilSimple::CalculerReincrement(uint32_t ACycle, int32_t A
 
 // --- maximum hours of a resource
 
+namespace {
+
+// The limit of the range: -1 for a range without one.
+int32_t LimiteHoraire(const TypeContraintesRessource &C, TypePlageViolation APlage) {
+    switch (APlage) {
+    case pvMatin: return int32_t(C.MaxHeuresMatin);
+    case pvSoir: return int32_t(C.MaxHeuresApresMidi);
+    case pvMatinOuSoir: return int32_t(C.MaxHeuresMatin + C.MaxHeuresApresMidi);
+    case pvJournee: return int32_t(C.MaxHeuresParJour);
+    default: return -1;
+    }
+}
+
+} // namespace
+
 TypeDeltaSeuilViolation TAssouplissementMaxHoraireRessource::DeltaSeuilNormal(
     const TypeIdentiteViolation &AIdentite, const TypeQuantiteViolation &AQuantite) const {
-    const TypeContraintesRessource c =
-        ContraintesDe(FBase, AIdentite.FGenreRessource, AIdentite.FNumeroRessource);
-    int32_t limite = 0;
-    switch (AIdentite.FPlage) {
-    case pvMatin: limite = int32_t(c.MaxHeuresMatin); break;
-    case pvSoir: limite = int32_t(c.MaxHeuresApresMidi); break;
-    case pvMatinOuSoir: limite = int32_t(c.MaxHeuresMatin + c.MaxHeuresApresMidi); break;
-    case pvJournee: limite = int32_t(c.MaxHeuresParJour); break;
-    default: break;
-    }
-    return DeltaPlaces(AQuantite.Places - limite);
+    const int32_t limite =
+        LimiteHoraire(ContraintesDe(FBase, AIdentite.FGenreRessource, AIdentite.FNumeroRessource),
+                      AIdentite.FPlage);
+    return DeltaPlaces(AQuantite.Places - std::max(limite, 0));
 }
 
 QString
 TAssouplissementMaxHoraireRessource::StrSeuilNormal(const TypeIdentiteViolation &AIdentite) const {
-    const TypeContraintesRessource c =
-        ContraintesDe(FBase, AIdentite.FGenreRessource, AIdentite.FNumeroRessource);
-    switch (AIdentite.FPlage) {
-    case pvMatin: return u"M"_s + QString::number(c.MaxHeuresMatin);
-    case pvSoir: return u"S"_s + QString::number(c.MaxHeuresApresMidi);
-    case pvMatinOuSoir: return u"K"_s + QString::number(c.MaxHeuresMatin + c.MaxHeuresApresMidi);
-    case pvJournee: return u"J"_s + QString::number(c.MaxHeuresParJour);
-    default: return u"!BUG!"_s;
-    }
+    const int32_t limite =
+        LimiteHoraire(ContraintesDe(FBase, AIdentite.FGenreRessource, AIdentite.FNumeroRessource),
+                      AIdentite.FPlage);
+    return limite < 0 ? u"!BUG!"_s : LettrePlage(AIdentite.FPlage) + QString::number(limite);
 }
 
 // --- pedagogical weights

@@ -32,6 +32,14 @@ void EnregistrerDiagnosticsPourViolation(const TypeDiagnostics &ADiagnostics,
 
 } // namespace
 
+TypeDiagnostics DiagnosticsDesIntervalles(
+    std::initializer_list<std::pair<TypeDiagnostic, TypeDiagnostic>> AIntervalles) {
+    TypeDiagnostics r;
+    for (const auto &[premier, dernier] : AIntervalles)
+        for (int d = premier; d <= dernier; ++d) r.Inclure(TypeDiagnostic(d));
+    return r;
+}
+
 // --- TContrainteCours
 
 TContrainteCours::TContrainteCours(TBaseViVur &ABase, const TypeDiagnostics &ADiagnostics,

@@ -7,13 +7,19 @@
 #include "school/types/Diagnostic.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TContexteContraintesCours;
 class TJeuDeContraintesCours;
 class TTableauDomaine;
 struct TypeCours;
+
+// The diagnostics of the closed ranges [first, last] of the enumeration.
+TypeDiagnostics DiagnosticsDesIntervalles(
+    std::initializer_list<std::pair<TypeDiagnostic, TypeDiagnostic>> AIntervalles);
 
 // The base of the direct course constraints: the violation descriptor they prepare before
 // forbidding or scoring places. AppliquerDirecte here only prepares the violation; the

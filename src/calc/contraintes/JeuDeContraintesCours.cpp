@@ -1,5 +1,7 @@
 #include "calc/contraintes/JeuDeContraintesCours.h"
 
+#include "calc/contraintes/ContrainteCours.h"
+
 #include "calc/conteneurs/TableauIndices.h"
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/noyau/ContexteContraintesCours.h"
@@ -65,60 +67,27 @@ std::vector<TypeRessourceDuCours> RessourcesDuCours(TBaseViVur &ABase, uint32_t 
 } // namespace
 
 const TypeDiagnostics &DiagnosticsInactifsFilsDePereNonPlace() {
-    static const TypeDiagnostics diagnostics{DiagVoeuCours,
-                                             DiagVoeuRessource,
-                                             DiagMaximumHoraireRessourceJourneeAB,
-                                             DiagMaximumHoraireRessourceMatinAB,
-                                             DiagMaximumHoraireRessourceSoirAB,
-                                             DiagMaximumHoraireRessourceMatinOuSoirAB,
-                                             DiagMaximumHoraireRessourceJourneeQ,
-                                             DiagMaximumHoraireRessourceMatinQ,
-                                             DiagMaximumHoraireRessourceSoirQ,
-                                             DiagMaximumHoraireRessourceMatinOuSoirQ,
-                                             DiagPlageHoraireGarantie,
-                                             DiagDemiJourneeTravaillee,
-                                             DiagRecreation,
-                                             DiagMaximumHoraireMatiereJourneeAB,
-                                             DiagMaximumHoraireMatiereMatinAB,
-                                             DiagMaximumHoraireMatiereSoirAB,
-                                             DiagMaximumHoraireMatiereMatinOuSoirAB,
-                                             DiagMaximumHoraireMatiereJourneeQ,
-                                             DiagMaximumHoraireMatiereMatinQ,
-                                             DiagMaximumHoraireMatiereSoirQ,
-                                             DiagMaximumHoraireMatiereMatinOuSoirQ,
-                                             DiagIndisponibiliteSoupleClasse,
-                                             DiagIndisponibiliteSoupleProf,
-                                             DiagIndisponibiliteSoupleSalle,
-                                             DiagIndisponibiliteSoupleCours,
-                                             DiagPoidsPedagogiquesJournee,
-                                             DiagPoidsPedagogiquesMatin,
-                                             DiagPoidsPedagogiquesSoir,
-                                             DiagPoidsPedagogiquesMatinOuSoir,
-                                             DiagDemiPensionPasDeService,
-                                             DiagDemiPensionMaximaDepasses,
-                                             DiagPicOccupation,
-                                             DiagOccupePermanence,
-                                             DiagOccupePermanenceVerrouillee,
-                                             DiagProblemeSurSalle,
-                                             DiagJoursEcourtesGarantis,
-                                             DiagAbsenceRessource,
-                                             DiagRemplacementHorsTrou,
-                                             DiagRemplacementHorsJourneePresence,
-                                             DiagRemplacementHorsDemiJourneePresence,
-                                             DiagRemplacementHorsPriorite1,
-                                             DiagRemplacementHorsPriorite2,
-                                             DiagJourFerie,
-                                             DiagPresenceConseil,
-                                             DiagChangementCycleGAEV,
-                                             DiagRemplacementHorsMemeSitePresence,
-                                             DiagConseilOccupeOO,
-                                             DiagConseilOccupeOOVerrou,
-                                             DiagConseilOccupeOF,
-                                             DiagConseilOccupeFO,
-                                             DiagConseilOccupeFF,
-                                             DiagIndisponibiliteSouplePersonnel,
-                                             DiagDemiPensionPasDeServiceSeul,
-                                             DiagIndisponibiliteSoupleMateriel};
+    static const TypeDiagnostics diagnostics = [] {
+        TypeDiagnostics r = DiagnosticsDesIntervalles(
+            {{DiagVoeuCours, DiagDemiJourneeTravaillee},
+             {DiagRecreation, DiagPoidsPedagogiquesMatinOuSoir},
+             {DiagDemiPensionPasDeService, DiagDemiPensionMaximaDepasses},
+             {DiagRemplacementHorsTrou, DiagPresenceConseil},
+             {DiagConseilOccupeOO, DiagConseilOccupeFF},
+             {DiagIndisponibiliteSouplePersonnel, DiagIndisponibiliteSoupleMateriel}});
+        for (TypeDiagnostic d :
+             {DiagPicOccupation, DiagOccupePermanence, DiagOccupePermanenceVerrouillee,
+              DiagProblemeSurSalle, DiagJoursEcourtesGarantis, DiagAbsenceRessource,
+              DiagChangementCycleGAEV, DiagRemplacementHorsMemeSitePresence})
+            r.Inclure(d);
+        // Only the rules between subjects of the family stay.
+        for (TypeDiagnostic d : {DiagSuccessionMatiere, DiagMatieresIncompatiblesJournee,
+                                 DiagMatieresIncompatiblesMatin, DiagMatieresIncompatiblesSoir,
+                                 DiagMatieresIncompatiblesMatinOuSoir,
+                                 DiagMatieresIncompatiblesDeuxJours, DiagRepartitionQuinzaine})
+            r.Exclure(d);
+        return r;
+    }();
     return diagnostics;
 }
 

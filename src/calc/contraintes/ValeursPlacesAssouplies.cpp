@@ -1,6 +1,7 @@
 #include "calc/contraintes/ValeursPlacesAssouplies.h"
 
 #include "calc/contraintes/Assouplissement.h"
+#include "calc/contraintes/ContrainteCours.h"
 #include "calc/contraintes/GestionViolationsBase.h"
 #include "calc/noyau/ContexteContraintesCours.h"
 #include "calc/noyau/Diagnostics.h"
@@ -55,43 +56,18 @@ private:
 } // namespace
 
 const TypeDiagnostics &DiagnosticsAssouplissables() {
-    static const TypeDiagnostics diagnostics{DiagMaximumHoraireRessourceJourneeAB,
-                                             DiagMaximumHoraireRessourceMatinAB,
-                                             DiagMaximumHoraireRessourceSoirAB,
-                                             DiagMaximumHoraireRessourceMatinOuSoirAB,
-                                             DiagMaximumHoraireRessourceJourneeQ,
-                                             DiagMaximumHoraireRessourceMatinQ,
-                                             DiagMaximumHoraireRessourceSoirQ,
-                                             DiagMaximumHoraireRessourceMatinOuSoirQ,
-                                             DiagPlageHoraireGarantie,
-                                             DiagDemiJourneeTravaillee,
-                                             DiagSuccessionMatiere,
-                                             DiagMatieresIncompatiblesJournee,
-                                             DiagMatieresIncompatiblesMatin,
-                                             DiagMatieresIncompatiblesSoir,
-                                             DiagMatieresIncompatiblesMatinOuSoir,
-                                             DiagMatieresIncompatiblesDeuxJours,
-                                             DiagMaximumHoraireMatiereJourneeAB,
-                                             DiagMaximumHoraireMatiereMatinAB,
-                                             DiagMaximumHoraireMatiereSoirAB,
-                                             DiagMaximumHoraireMatiereMatinOuSoirAB,
-                                             DiagMaximumHoraireMatiereJourneeQ,
-                                             DiagMaximumHoraireMatiereMatinQ,
-                                             DiagMaximumHoraireMatiereSoirQ,
-                                             DiagMaximumHoraireMatiereMatinOuSoirQ,
-                                             DiagPoidsPedagogiquesJournee,
-                                             DiagPoidsPedagogiquesMatin,
-                                             DiagPoidsPedagogiquesSoir,
-                                             DiagPoidsPedagogiquesMatinOuSoir,
-                                             DiagSitesIncompatiblesHeureTransition,
-                                             DiagSitesIncompatiblesDureeTrajet,
-                                             DiagDemiPensionPasDeService,
-                                             DiagPicOccupation,
-                                             DiagOrdreHebdo,
-                                             DiagJoursEcourtesGarantis,
-                                             DiagEnchainementImposeJournee,
-                                             DiagEnchainementImposeDemiJournee,
-                                             DiagMatieresEcartDj};
+    static const TypeDiagnostics diagnostics = [] {
+        TypeDiagnostics r = DiagnosticsDesIntervalles(
+            {{DiagMaximumHoraireRessourceJourneeAB, DiagSuccessionMatiere},
+             {DiagMatieresIncompatiblesJournee, DiagMatieresIncompatiblesDeuxJours},
+             {DiagMaximumHoraireMatiereJourneeAB, DiagMaximumHoraireMatiereMatinOuSoirQ},
+             {DiagPoidsPedagogiquesJournee, DiagSitesIncompatiblesDureeTrajet},
+             {DiagEnchainementImposeJournee, DiagEnchainementImposeDemiJournee}});
+        for (TypeDiagnostic d : {DiagDemiPensionPasDeService, DiagPicOccupation, DiagOrdreHebdo,
+                                 DiagJoursEcourtesGarantis, DiagMatieresEcartDj})
+            r.Inclure(d);
+        return r;
+    }();
     return diagnostics;
 }
 

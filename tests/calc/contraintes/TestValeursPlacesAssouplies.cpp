@@ -84,6 +84,12 @@ TEST_F(ValeursAssoupliesEssai, RefusAssoupliPuisEpuisePuisDur) {
 
 // The cases of a request at one place.
 TEST_F(ValeursAssoupliesEssai, CasDesRequetes) {
+    int assouplissables = 0;
+    for (int d = 0; d < NombreDiagnostics; ++d)
+        assouplissables += DiagnosticsAssouplissables().Contient(TypeDiagnostic(d));
+    EXPECT_EQ(assouplissables, 37);
+    EXPECT_TRUE(DiagnosticsAssouplissables().Contient(DiagMatieresEcartDj));
+    EXPECT_FALSE(DiagnosticsAssouplissables().Contient(DiagSitesIncompatiblesNbTransitionsJour));
     // A hard cause stays hard while a violable constraint is applied.
     Preparer();
     Valeurs->InterdirePlace(D, 5, DiagOccupe, DiagnoPourRessource);
