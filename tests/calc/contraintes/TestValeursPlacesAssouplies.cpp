@@ -115,6 +115,30 @@ TEST_F(ValeursAssoupliesEssai, CasDesRequetes) {
     EXPECT_FALSE(Valeurs->Possible(D, 8));
 }
 
+// A counter that falls below its threshold under a relaxed violable constraint raises its
+// threshold within the plus margin (one place beyond) instead of forbidding; beyond the margin
+// the week is forbidden for good at that place.
+TEST_F(ValeursAssoupliesEssai, CompteurAssoupli) {
+    Preparer();
+    TValeursIntermediaires *vi = Valeurs->InstancierValeursIntermediaires();
+    auto *assoupli = dynamic_cast<TValeursIntermediairesAssouplies *>(vi);
+    ASSERT_NE(assoupli, nullptr);
+    vi->InitialiserValeurs(1, D);
+    EXPECT_EQ(assoupli->Assouplissement(), Jeu->Element(0));
+    vi->DecrementerValPlace(1, 5, 1, DiagMaxV, DiagnoPourRessource, false);
+    EXPECT_TRUE(Valeurs->Possible(1, 5));
+    EXPECT_TRUE(Valeurs->DomaineSuspect(5).Contient(1));
+    EXPECT_EQ(vi->GetSeuil(1, 5), 0);
+    EXPECT_EQ(Violable->ValeursIntermediairesResponsable, nullptr);
+    vi->DecrementerValPlace(1, 5, 1, DiagMaxV, DiagnoPourRessource, false);
+    EXPECT_FALSE(Valeurs->Possible(1, 5));
+    // The other places and weeks are untouched.
+    EXPECT_TRUE(Valeurs->PossibleSansAssouplissement(Semaines(2, 2), 5));
+    EXPECT_TRUE(Valeurs->PossibleSansAssouplissement(Semaines(1, 1), 6));
+    Valeurs->LibererValeursIntermediaires(vi);
+    EXPECT_EQ(vi, nullptr);
+}
+
 // The violations of a place move from one values object to another; a copy takes none.
 TEST_F(ValeursAssoupliesEssai, TransfertEtCopie) {
     Preparer();
