@@ -12,6 +12,7 @@
 #include "calc/contraintes/ValeursPlacesAssouplies.h"
 #include "calc/noyau/ContexteContraintesCours.h"
 #include "calc/noyau/Diagnostics.h"
+#include "calc/noyau/MasqueCours.h"
 #include "calc/noyau/ValeursPlaces.h"
 #include "school/BaseEcoleEssai.h"
 #include "school/classes/Salle.h"
@@ -56,6 +57,7 @@ struct TEcole {
     uint32_t Evalue = 0;
     // The cousins' places, per resource.
     std::array<std::vector<uint32_t>, 3> PlacesCousins;
+    std::array<std::pair<TypeGenreRessource, uint32_t>, 3> Ressources;
     std::unique_ptr<TJeuDeContraintesCoursAnnuel> Jeu;
 
     TEcole() {
@@ -85,10 +87,10 @@ struct TEcole {
         const uint32_t classe = Base->CreerClasse(QStringLiteral("6A"));
         const uint32_t salle =
             Base->XiSalle->Creer(TypeSalle{0, QStringLiteral("S1"), 1, 30, 0, false, {}, 0});
-        const std::array<std::pair<TypeGenreRessource, uint32_t>, 3> ressources{
-            {{TypeGenreRessource::Professeur, prof},
-             {TypeGenreRessource::Classe, classe},
-             {TypeGenreRessource::Salle, salle}}};
+        Ressources = {{{TypeGenreRessource::Professeur, prof},
+                       {TypeGenreRessource::Classe, classe},
+                       {TypeGenreRessource::Salle, salle}}};
+        const auto &ressources = Ressources;
         Evalue = cours(0);
         TypeCours e = Base->XiCours->GetExistant(Evalue);
         e.Duree = 2;
@@ -142,6 +144,30 @@ void SolutionEchec(benchmark::State &AEtat) {
 BENCHMARK(PlacesPossibles);
 BENCHMARK(MeilleurePlace);
 BENCHMARK(SolutionEchec);
+
+// The parts of one application: the cousin searches of the three resources, and their masks.
+void RechercheCousins(benchmark::State &AEtat) {
+    TEcole &e = Ecole();
+    TValeursPlaces v(e.Jeu->ContexteCours()->InfoBase);
+    e.Jeu->AppliquerContraintesCoursNumero(TypeDateEffet(), e.Evalue, Cycle1(),
+                                           meEvaluerCoursPlacesPossibles, nullptr, nullptr, {}, v,
+                                           cModeManuel);
+    for (auto _ : AEtat)
+        for (const auto &[genre, numero] : e.Ressources)
+            benchmark::DoNotOptimize(e.Jeu->ChercherCousins(genre, numero, Cycle1()).size());
+}
+BENCHMARK(RechercheCousins);
+
+void Masques(benchmark::State &AEtat) {
+    TEcole &e = Ecole();
+    for (auto _ : AEtat)
+        for (const auto &[genre, numero] : e.Ressources) {
+            TMasqueCours m(*e.Base, TypeDateEffet(), e.Evalue, numero, numero, genre, genre, false,
+                           Cycle1());
+            benchmark::DoNotOptimize(m.EstVide());
+        }
+}
+BENCHMARK(Masques);
 
 // The same work on std containers: per resource a vector of cousin places, each marking the
 // starts it forbids in a std::array of 62 values per place.
