@@ -15,6 +15,7 @@
 #include "school/professeurs/Professeur.h"
 
 #include "school/calendrier/PeriodeCalendrier.h"
+#include "school/cours/ContrainteMatiereClasse.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/ParenteCours.h"
 #include "school/cours/RelationClasseMatiere.h"
@@ -61,6 +62,18 @@ struct TEcoleCalculEssai : ::testing::Test {
         m.Libelle = ACode;
         m.Code = ACode;
         return Base->XiMatiere->Creer(m);
+    }
+    // A rule between two subjects of a class.
+    uint32_t ContrainteMatieres(uint32_t AClasse, uint32_t AMatiere1, uint32_t AMatiere2,
+                                TypeIncompatibiliteMatiereClasse AGenre, uint32_t AMaxHeures = 0) {
+        TypeContrainteMatiereClasse c{};
+        Base->XiContrainteMatiereClasse->ValeursParDefautDe(c);
+        c.NumeroClasse = AClasse;
+        c.NumeroMatiere1 = AMatiere1;
+        c.NumeroMatiere2 = AMatiere2;
+        c.Incompatibilite = AGenre;
+        c.MaxHeures = AMaxHeures;
+        return Base->XiContrainteMatiereClasse->Creer(c);
     }
     uint32_t Poids(uint32_t AClasse, uint32_t AMatiere, int32_t APoids) {
         return Base->XiRelationClasseMatiere->Creer(

@@ -150,16 +150,8 @@ TEST_F(AssouplissementsEssai, SeuilsDesAssouplissements) {
         partie = Partie(classe, u"G1"_s);
         mat1 = Matiere(u"MA"_s);
         mat2 = Matiere(u"FR"_s);
-        TypeContrainteMatiereClasse c{};
-        Base->XiContrainteMatiereClasse->ValeursParDefautDe(c);
-        c.NumeroClasse = classe;
-        c.NumeroMatiere1 = mat1;
-        c.NumeroMatiere2 = mat2;
-        c.Incompatibilite = MaxHJournee;
-        c.MaxHeures = 3;
-        cmax = Base->XiContrainteMatiereClasse->Creer(c);
-        c.Incompatibilite = SuccessionInterdite;
-        cdj = Base->XiContrainteMatiereClasse->Creer(c);
+        cmax = ContrainteMatieres(classe, mat1, mat2, MaxHJournee, 3);
+        cdj = ContrainteMatieres(classe, mat1, mat2, SuccessionInterdite, 3);
     });
     // The class's limits through its constraint row; a part reads its class's.
     const uint32_t contraintes = Base->XiClasse->GetExistant(classe).NumeroContraintes;

@@ -189,13 +189,7 @@ TEST_F(ViolationsEssai, OrdreHebdoAvantLeCoursEvalue) {
         mat1 = Matiere(u"MA"_s);
         mat2 = Matiere(u"FR"_s);
         classe = Classe(u"6A"_s);
-        TypeContrainteMatiereClasse c{};
-        Base->XiContrainteMatiereClasse->ValeursParDefautDe(c);
-        c.NumeroClasse = classe;
-        c.NumeroMatiere1 = mat1;
-        c.NumeroMatiere2 = mat2;
-        c.Incompatibilite = OrdreHebdo;
-        contrainte = Base->XiContrainteMatiereClasse->Creer(c);
+        contrainte = ContrainteMatieres(classe, mat1, mat2, OrdreHebdo);
         for (uint32_t *n : {&c1, &c2}) {
             *n = CreerCours(*Base, Semaines(1, 4), [&](TypeCours &r) {
                 r.Place = 12;
