@@ -20,4 +20,6 @@ struct IServiceParametresCalculateur : IInterface {
     virtual void ModifierAssouplissement_SetSeuils(TypeGenreAssouplissement AGenre, int32_t ASeuil1,
                                                    int32_t ASeuil2) = 0;
     virtual void ModifierIndispANePasAppliquer(const TypeDiagnostics &ADiagnostics) = 0;
+    // The "violations active" parameter.
+    virtual void ModifierViolationsActives(bool AValeur) = 0;
 };

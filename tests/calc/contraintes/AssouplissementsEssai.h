@@ -35,6 +35,9 @@ public:
     void ModifierIndispANePasAppliquer(const TypeDiagnostics &ADiagnostics) override {
         FBase.ParametresCalculateur->SetIndispANePasAppliquer(ADiagnostics);
     }
+    void ModifierViolationsActives(bool AValeur) override {
+        FBase.ParametresCalculateur->SetViolationsActives(AValeur);
+    }
 
 private:
     TBaseViVur &FBase;
