@@ -136,6 +136,8 @@ protected:
                                                        TypeDiagnostic ACauseDiagno,
                                                        TypeGenreDiagnostic AGenreDiagno,
                                                        const TypeArgsEtendus &AArgs);
+    // The thresholds, which the relaxed counters lower when they accept a violation.
+    TSeuilsValeursIntermediaires &Seuils() { return FSeuils; }
     // Counter minus AValeur, saturating; true when it is now below its threshold and the
     // cycle was not just forbidden at the place.
     bool DecrementerEtTester(uint32_t ACycle, int32_t APlace, int32_t AValeur) {

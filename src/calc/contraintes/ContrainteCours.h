@@ -1,0 +1,93 @@
+#pragma once
+
+#include "calc/noyau/Contrainte.h"
+#include "calc/noyau/Violable.h"
+#include "core/conteneurs/Domaine.h"
+#include "core/conteneurs/TableauxDynamiques.h"
+#include "school/types/Diagnostic.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class TContexteContraintesCours;
+class TJeuDeContraintesCours;
+class TTableauDomaine;
+struct TypeCours;
+
+// The diagnostics of the closed ranges [first, last] of the enumeration.
+TypeDiagnostics DiagnosticsDesIntervalles(
+    std::initializer_list<std::pair<TypeDiagnostic, TypeDiagnostic>> AIntervalles);
+
+// The base of the direct course constraints: the violation descriptor they prepare before
+// forbidding or scoring places. AppliquerDirecte here only prepares the violation; the
+// concrete constraints call it first.
+class TContrainteCours : public TContrainteDirecte {
+public:
+    // Each of ADiagnostics is mapped to ADiagnosticPourViolation when that is not DiagAucun
+    // (the last constraint made wins).
+    TContrainteCours(TBaseViVur &ABase, const TypeDiagnostics &ADiagnostics,
+                     TypeDiagnostic ADiagnosticPourViolation,
+                     TContrainte *AContrainteMere = nullptr);
+
+    void AppliquerDirecte(TValeursPlaces &AValeursPlaces, TypeDomaine ADomaine) override;
+
+    TContexteContraintesCours *ContexteCours() const;
+    TJeuDeContraintesCours *JeuCours() const;
+    TViolable &Violable() const { return *FViolable; }
+
+    // The diagnostics for violation of ADiags; a diagnostic no constraint registered gives
+    // DiagAucun.
+    static TypeDiagnostics ToDiagnosticsPourViolation(const TypeDiagnostics &ADiags);
+    static TypeDiagnostic DiagnosticPourViolation(TypeDiagnostic ADiag);
+
+protected:
+    std::unique_ptr<TViolable> FViolable;
+};
+
+// The base of the constraints evaluated against the related courses (the other courses of
+// the evaluated resource): the cousin loop, the violation descriptor and the per-day places
+// where a cousin is in the way.
+class TContrainteIndirecteCours : public TContrainteIndirecte {
+public:
+    TContrainteIndirecteCours(TBaseViVur &ABase, const TypeDiagnostics &ADiagnostics,
+                              TypeDiagnostic ADiagnosticPourViolation,
+                              TContrainte *AContrainteMere = nullptr);
+    ~TContrainteIndirecteCours() override;
+
+    // " pour cousin " and the cousin, while one is applied.
+    QString StrPourTrace() const override;
+    // Also one table of places per working day.
+    void Initialiser(TValeursPlaces &AValeursPlaces, TypeDomaine ADomaine) override;
+    // Each cousin whose weeks, once cut to its own, its relation's and the weeks it is held,
+    // are not empty goes to AppliquerCousin; Initialiser and Finaliser run once each, even
+    // without cousins, and Finaliser also when a cousin raises.
+    void AppliquerSurCousins(const TCardinalDynArray &ACousins, TValeursPlaces &AValeursPlaces,
+                             TypeDomaine ADomaine) override;
+    void Finaliser(TValeursPlaces &AValeursPlaces, TypeDomaine ADomaine) override;
+    // ARelation: the cousin's course-resource relation; AGenants: the places in the way of the
+    // pair (relation, cousin), nil when none were searched.
+    virtual void AppliquerCousin(uint32_t ARelation, TValeursPlaces &AValeursPlaces,
+                                 TypeDomaine ADomaine, const TypeDomaine *AGenants) = 0;
+    virtual void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
+                                 TypePlageViolation APlage, uint32_t AFinMatin,
+                                 uint32_t ADebutSoir);
+
+    TContexteContraintesCours *ContexteCours() const;
+    TJeuDeContraintesCours *JeuCours() const;
+    TViolable &Violable() const { return *FViolable; }
+
+    void ViderPlacesOuCousinGenantParJour();
+    // Adds, on the cousin's day, the weeks AGenants holds for each place of the day.
+    void AjouterPlacesOuCousinGenant(uint32_t ANumeroCousin, const TTableauDomaine &AGenants);
+    void LibererPlacesOuCousinGenantParJour();
+    const std::vector<std::unique_ptr<TTableauDomaine>> &PlacesOuCousinGenantParJour() const {
+        return FPlacesOuCousinGenantParJour;
+    }
+
+protected:
+    std::unique_ptr<TViolable> FViolable;
+    std::vector<std::unique_ptr<TTableauDomaine>> FPlacesOuCousinGenantParJour;
+};

@@ -1,0 +1,751 @@
+#include "calc/contraintes/JeuDeContraintesCours.h"
+
+#include "calc/contraintes/ContrainteCours.h"
+
+#include "calc/conteneurs/TableauIndices.h"
+#include "calc/contrats/ExceptionsServices.h"
+#include "calc/noyau/ContexteContraintesCours.h"
+#include "calc/noyau/MasqueCours.h"
+#include "calc/noyau/ValeursPlaces.h"
+#include "calc/traces/NomsAffichage.h"
+#include "calc/traces/ProfilCalcul.h"
+#include "calc/traces/TracesCalculateur.h"
+#include "school/base/BaseViVur.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/classes/RelationSalles.h"
+#include "school/cliques/CacheCliquesClasses.h"
+#include "school/cours/Cours.h"
+#include "school/cours/JourDeCycle.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/parametres/ParametresCalculateur.h"
+#include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesCoursDeRessource.h"
+#include "school/requetes/RequetesPartiesLiees.h"
+#include "school/requetes/RequetesSubstituts.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr TypeGenreRessource GenreClasseJeu = TypeGenreRessource::Classe;
+constexpr TypeGenreRessource GenrePartieJeu = TypeGenreRessource::PartieDivision;
+constexpr TypeGenreRessource GenreSalleJeu = TypeGenreRessource::Salle;
+
+bool GenreMultiple(TypeGenreRessource AGenre) {
+    return AGenre == TypeGenreRessource::Professeur || AGenre == GenreSalleJeu ||
+           AGenre == TypeGenreRessource::Materiel;
+}
+
+bool EstNonPlace(TypeEtatCours AEtat) { return AEtat == EnEchec || AEtat == APoser; }
+
+// The resources of a course, in the order of its relations, each with its weeks in ADomaine.
+struct TypeRessourceDuCours {
+    TypeGenreRessource Genre;
+    uint32_t Numero;
+    TypeDomaine Domaine;
+};
+std::vector<TypeRessourceDuCours> RessourcesDuCours(TBaseViVur &ABase, uint32_t ACours,
+                                                    TypeDomaine ADomaine) {
+    std::vector<TypeRessourceDuCours> r;
+    for (uint32_t rel : ABase.XiRelationCoursRessource->RelationsDuCours(ACours)) {
+        const TypeRelationCoursRessource *rr = ABase.XiRelationCoursRessource->Get(rel);
+        if (!rr) continue;
+        const TypeDomaine d = rr->DomaineRelation * ADomaine;
+        auto ou = std::find_if(r.begin(), r.end(), [&](const TypeRessourceDuCours &x) {
+            return x.Genre == rr->GenreRessource && x.Numero == rr->NumeroRessource;
+        });
+        if (ou == r.end())
+            r.push_back({rr->GenreRessource, rr->NumeroRessource, d});
+        else
+            ou->Domaine.AjouterDomaine(d);
+    }
+    return r;
+}
+
+} // namespace
+
+const TypeDiagnostics &DiagnosticsInactifsFilsDePereNonPlace() {
+    static const TypeDiagnostics diagnostics = [] {
+        TypeDiagnostics r = DiagnosticsDesIntervalles(
+            {{DiagVoeuCours, DiagDemiJourneeTravaillee},
+             {DiagRecreation, DiagPoidsPedagogiquesMatinOuSoir},
+             {DiagDemiPensionPasDeService, DiagDemiPensionMaximaDepasses},
+             {DiagRemplacementHorsTrou, DiagPresenceConseil},
+             {DiagConseilOccupeOO, DiagConseilOccupeFF},
+             {DiagIndisponibiliteSouplePersonnel, DiagIndisponibiliteSoupleMateriel}});
+        for (TypeDiagnostic d :
+             {DiagPicOccupation, DiagOccupePermanence, DiagOccupePermanenceVerrouillee,
+              DiagProblemeSurSalle, DiagJoursEcourtesGarantis, DiagAbsenceRessource,
+              DiagChangementCycleGAEV, DiagRemplacementHorsMemeSitePresence})
+            r.Inclure(d);
+        // Only the rules between subjects of the family stay.
+        for (TypeDiagnostic d : {DiagSuccessionMatiere, DiagMatieresIncompatiblesJournee,
+                                 DiagMatieresIncompatiblesMatin, DiagMatieresIncompatiblesSoir,
+                                 DiagMatieresIncompatiblesMatinOuSoir,
+                                 DiagMatieresIncompatiblesDeuxJours, DiagRepartitionQuinzaine})
+            r.Exclure(d);
+        return r;
+    }();
+    return diagnostics;
+}
+
+// --- TJeuDeContraintesCours
+
+TJeuDeContraintesCours::TJeuDeContraintesCours(
+    TBaseViVur &ABase, TOptimisationsCoursPeres *AOptimPere,
+    std::unique_ptr<TContexteContraintesCours> AContexteCours,
+    const TypeDiagnostics &ADiagnosticsAEliminer)
+    : TJeuDeContraintes(ABase, std::move(AContexteCours), ADiagnosticsAEliminer),
+      FOptimPere(AOptimPere),
+      FProfilGeneral(std::make_unique<TProfilCalcul>(false, u"application contraintes"_s)),
+      FProfilEvaluerRessource(std::make_unique<TProfilCalcul>(false, u"éval ressources"_s)),
+      FProfilRechercheCousinsCours(
+          std::make_unique<TProfilCalcul>(false, u"recherche cousins de cours"_s)),
+      FProfilRechercheCousinsRessource(
+          std::make_unique<TProfilCalcul>(false, u"recherche cousins de ressource"_s)),
+      FProfilMasqueCours(std::make_unique<TProfilCalcul>(false, u"création masque cours"_s)) {
+    // The violations name their days in one byte of 0 to 20: a longer cycle would index past
+    // every per-day table of the calculation.
+    const uint32_t jours = ABase.ParametresGrille->GetJoursOuvresParCycle();
+    if (jours > uint32_t(NombreJoursViole))
+        throw EArgumentInvalide(
+            QString::asprintf("La grille compte %u jours par cycle : le calcul des contraintes "
+                              "en admet au plus %d.",
+                              jours, NombreJoursViole));
+}
+
+TJeuDeContraintesCours::~TJeuDeContraintesCours() = default;
+
+TContexteContraintesCours *TJeuDeContraintesCours::ContexteCours() const {
+    return static_cast<TContexteContraintesCours *>(Contexte());
+}
+
+bool TJeuDeContraintesCours::PourSubstitut() const { return ContexteCours()->PourSubstitut; }
+
+bool TJeuDeContraintesCours::EstCoursPereHeterogene(uint32_t ANumeroCours) const {
+    // The father-course optimisation data is not held yet: every father counts as
+    // heterogeneous, as without it.
+    const TypeCours *c = FBaseViVur.XiCours->Get(ANumeroCours);
+    return c && c->Parente == CoursPere;
+}
+
+void TJeuDeContraintesCours::InitialiserProfils() {
+    TJeuDeContraintes::InitialiserProfils();
+    for (auto *p : {&FProfilGeneral, &FProfilEvaluerRessource, &FProfilRechercheCousinsCours,
+                    &FProfilRechercheCousinsRessource, &FProfilMasqueCours})
+        (*p)->Initialiser();
+}
+
+void TJeuDeContraintesCours::TracerProfils() {
+    const QString regle(31, u'-');
+    EcrireLigneTrace(regle);
+    FProfilGeneral->TracerProfil(QString());
+    for (auto *p : {&FProfilEvaluerRessource, &FProfilRechercheCousinsCours,
+                    &FProfilRechercheCousinsRessource, &FProfilMasqueCours})
+        (*p)->TracerProfil(u"  "_s);
+    TJeuDeContraintes::TracerProfils();
+    EcrireLigneTrace(regle);
+}
+
+void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
+    const TypeDateEffet &ADateEffet, uint32_t ANumeroCours, TypeDomaine ADomaineApplication,
+    TypeModeEvaluationCours AModeEvaluation, TDiagnostics *AAvecDiagnostic,
+    TDiagnostics *AAvecDiagAssoupli, const TypeDiagnostics &ADiagnosticsInactifs,
+    TValeursPlaces &AValeursPlaces, TypeModeAuto AModeAutomatique) {
+    AppliquerContraintesCoursNumero(ADateEffet, ANumeroCours, ADomaineApplication, AModeEvaluation,
+                                    AAvecDiagnostic, AAvecDiagAssoupli, ADiagnosticsInactifs,
+                                    AValeursPlaces, TCardinalDynArray(), TypeDomaine(),
+                                    AModeAutomatique, nullptr);
+}
+
+void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
+    const TypeDateEffet &ADateEffet, uint32_t ANumeroCours, TypeDomaine ADomaineApplication,
+    TypeModeEvaluationCours AModeEvaluation, TDiagnostics *AAvecDiagnostic,
+    TDiagnostics *AAvecDiagAssoupli, const TypeDiagnostics &ADiagnosticsInactifs,
+    TValeursPlaces &AValeursPlaces, uint32_t ACousinAIgnorer, TypeDomaine ADomAnnulationCousin,
+    TypeModeAuto AModeAutomatique,
+    std::unique_ptr<TAssociationCardinalCardinal> ANbOccurrencesSallesNecessairesPrecalculees) {
+    TCardinalDynArray cousins;
+    cousins.append(ACousinAIgnorer);
+    AppliquerContraintesCoursNumero(ADateEffet, ANumeroCours, ADomaineApplication, AModeEvaluation,
+                                    AAvecDiagnostic, AAvecDiagAssoupli, ADiagnosticsInactifs,
+                                    AValeursPlaces, cousins, ADomAnnulationCousin, AModeAutomatique,
+                                    std::move(ANbOccurrencesSallesNecessairesPrecalculees));
+}
+
+void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
+    const TypeDateEffet &ADateEffet, uint32_t ANumeroCours, TypeDomaine ADomaineApplication,
+    TypeModeEvaluationCours AModeEvaluation, TDiagnostics *AAvecDiagnostic,
+    TDiagnostics *AAvecDiagAssoupli, const TypeDiagnostics &ADiagnosticsInactifs,
+    TValeursPlaces &AValeursPlaces, const TCardinalDynArray &ACousinsAIgnorer,
+    TypeDomaine ADomAnnulationCousin, TypeModeAuto AModeAutomatique,
+    std::unique_ptr<TAssociationCardinalCardinal> ANbOccurrencesSallesNecessairesPrecalculees) {
+    ++NombreApplications;
+    for (auto &cache : FCacheCousins) cache.clear();
+    FEnModeAutomatique = AModeAutomatique;
+    TContexteContraintesCours &contexte = *ContexteCours();
+    // Whatever raises from here on, the context is left empty and the pooled objects are back.
+    TPtr<TTableauIndices> cousinsAIgnorer;
+    struct TNettoyage {
+        TJeuDeContraintesCours &J;
+        TContexteContraintesCours &C;
+        ~TNettoyage() {
+            C.NumerosCousinsAIgnorer = nullptr;
+            J.LibererContexte();
+        }
+    } nettoyage{*this, contexte};
+
+    contexte.SetDateEffet(ADateEffet);
+    const TypeCours &cours = FBaseViVur.XiCours->GetExistant(ANumeroCours);
+    const TypeDomaine annulation =
+        ADomAnnulationCousin.EstVide() ? ADomaineApplication : ADomAnnulationCousin;
+    contexte.CoursAEvaluer.Numero = ANumeroCours;
+    contexte.CoursAEvaluer.Duree = cours.Duree;
+    contexte.CoursAEvaluer.NonUrgence = 0;
+    contexte.CoursAEvaluerPlus.NumeroPere = cours.NumeroCoursPere;
+    contexte.CoursAEvaluerPlus.Frequence = cours.Periode;
+    contexte.CoursAEvaluerPlus.Parente = cours.Parente;
+    contexte.CoursAEvaluerPlus.Site = cours.NumeroSite;
+    contexte.RessourceAEvaluer = {TypeGenreRessource::Groupe, 0};
+    bool ignorer = false;
+    for (uint32_t c : ACousinsAIgnorer) ignorer = ignorer || c != 0;
+    if (ignorer) {
+        contexte.DomaineCousinAIgnorer = annulation;
+        cousinsAIgnorer = Creer<TTableauIndices>(16, true);
+        for (uint32_t c : ACousinsAIgnorer)
+            if (c) cousinsAIgnorer->Ajouter(c);
+        contexte.NumerosCousinsAIgnorer = cousinsAIgnorer.get();
+    } else {
+        contexte.NumerosCousinsAIgnorer = nullptr;
+    }
+    contexte.NbOccurrencesSallesNecessairesPrecalculees.Vider();
+    if (ANbOccurrencesSallesNecessairesPrecalculees)
+        contexte.NbOccurrencesSallesNecessairesPrecalculees.Assign(
+            *ANbOccurrencesSallesNecessairesPrecalculees);
+    PreparerContexte(AModeEvaluation, AAvecDiagnostic, AAvecDiagAssoupli, ADiagnosticsInactifs);
+    AValeursPlaces.Initialiser(&contexte, AAvecDiagnostic, AAvecDiagAssoupli, ADomaineApplication,
+                               AAvecDiagnostic && !contexte.AvecOption(oeAvecPermutations));
+    AppliquerContraintes(ADomaineApplication, AValeursPlaces);
+}
+
+void TJeuDeContraintesCours::PreparerContexte(TypeModeEvaluationCours AModeEvaluation,
+                                              TDiagnostics *AAvecDiagnostic,
+                                              TDiagnostics *AAvecDiagAssoupli,
+                                              const TypeDiagnostics &ADiagnosticsInactifs) {
+    TContexteContraintesCours &c = *ContexteCours();
+    c.OptionsEvaluation = TypeOptionsEvaluation();
+    c.RessourceAEvaluer.Numero = 0;
+    c.RessourceARemplacer.Numero = 0;
+    TypeDiagnostics inactifs = ADiagnosticsInactifs;
+    c.CoursAEvaluerPlus.FilsDePereNonPlace = false;
+    if (c.CoursAEvaluerPlus.Parente == CoursFils) {
+        const TypeCours &pere = FBaseViVur.XiCours->GetExistant(c.CoursAEvaluerPlus.NumeroPere);
+        c.CoursAEvaluerPlus.FilsDePereNonPlace = EstNonPlace(pere.Etat);
+        if (c.CoursAEvaluerPlus.FilsDePereNonPlace)
+            inactifs = inactifs + DiagnosticsInactifsFilsDePereNonPlace();
+    }
+    c.SetDiagnosticsInactifs(inactifs + FDiagnosticsAEliminer);
+    if (AAvecDiagnostic || AAvecDiagAssoupli) c.OptionsEvaluation.Inclure(oeAvecDiagnostic);
+    if (AModeEvaluation == meEvaluerCoursSolutionEchec)
+        c.OptionsEvaluation.Inclure(oeAvecSolutionEchec);
+    if (AModeEvaluation == meEvaluerCoursMeilleurePlace ||
+        AModeEvaluation == meEvaluerCoursSolutionEchec)
+        c.OptionsEvaluation.Inclure(oeAvecMeilleurePlace);
+    if ((AModeEvaluation == meEvaluerCoursPlaceUniqueSansGenants ||
+         AModeEvaluation == meEvaluerCoursPlaceUniqueAvecGenants) &&
+        !c.CoursAEvaluerPlus.FilsDePereNonPlace)
+        c.OptionsEvaluation.Inclure(oeAvecPlaceUnique);
+    else
+        c.CoursAEvaluer.PlaceUnique = c.InfoBase.PlacesParCycle;
+    if (AModeEvaluation == meEvaluerCoursRessourcePossible)
+        c.OptionsEvaluation.Inclure(oeAvecRessourceARemplacer);
+    if (AModeEvaluation == meEvaluerCoursPermutations)
+        c.OptionsEvaluation.Inclure(oeAvecPermutations);
+    if (AModeEvaluation == meEvaluerCoursPlaceUniqueAvecGenants ||
+        AModeEvaluation == meEvaluerSubstitutPlacesPossibles)
+        c.OptionsEvaluation.Inclure(oeAvecPlacesGenantesForcees);
+    c.OuvrirPlacesOuCousinGenant();
+    c.NumerosMatieresAEvaluer.Clear();
+    if (AAvecDiagAssoupli) AAvecDiagAssoupli->Initialiser(&c);
+}
+
+void TJeuDeContraintesCours::LibererContexte() {
+    TContexteContraintesCours &c = *ContexteCours();
+    c.FermerPlacesOuCousinGenant();
+    c.NumerosMatieresAEvaluer.Clear();
+    c.NumerosCousinsAIgnorer = nullptr;
+    c.NbOccurrencesSallesNecessairesPrecalculees.Vider();
+    c.CoursAEvaluerPlus.Masque = nullptr;
+    FMasque.reset();
+    FValeursPlacesPourParcours = nullptr;
+    FEvaluationRessource = nullptr;
+    FCoursIncompatiblesDejaTraites.clear();
+    DesactiverCacheNonAssures();
+    for (auto &cache : FCacheCousins) cache.clear();
+}
+
+void TJeuDeContraintesCours::AppliquerContraintes(TypeDomaine ADomaine,
+                                                  TValeursPlaces &AValeursPlaces) {
+    TContexteContraintesCours &c = *ContexteCours();
+    const uint32_t numero = c.CoursAEvaluer.Numero;
+    const bool profiler = !c.AvecOption(oeAvecPlaceUnique) && EstTracable(tcProfilage);
+    TTracesCalculateur *traces = OptionsLibrairies.trace.actif ? TracesCalculateur() : nullptr;
+    if (traces) traces->PushCoursEnTest(MasqueTrace(tcEvaluationContraintes), numero);
+    if (profiler) FProfilGeneral->Lancer();
+    if (EstTracable(tcEvaluationContraintes))
+        TracerLigneFormatee(u"APPLICATION CONTRAINTES cours %u%s dom %s options %s %s "_s, numero,
+                            c.CoursAEvaluerPlus.Parente == CoursPere ? u" (père)"_s : QString(),
+                            ADomaine.ToString(), c.StrOptionsEvaluation(),
+                            c.DiagnosticsInactifs().EstVide() ? u"tous diagnostics"_s
+                                                              : u"diagnostics partiels"_s);
+    struct TFin {
+        TJeuDeContraintesCours &J;
+        TTracesCalculateur *Traces;
+        bool Profiler;
+        ~TFin() {
+            J.DesactiverCacheNonAssures();
+            J.FEvaluationRessource = nullptr;
+            if (Profiler) {
+                J.FProfilGeneral->ClorePassage();
+                J.FProfilRechercheCousinsCours->ClorePassage();
+            }
+            if (Traces) Traces->PopCoursEnTest(MasqueTrace(tcEvaluationContraintes));
+        }
+    } fin{*this, traces, profiler};
+
+    if (c.PourSubstitut) ActiverCacheNonAssures(ADomaine);
+    FEvaluationRessource = nullptr;
+    AppliquerDirectes(ncContrainteDInitialisation, AValeursPlaces, ADomaine);
+    AppliquerDirectes(ncContrainteDeCours, AValeursPlaces, ADomaine);
+    if (c.AvecOption(oeAvecMeilleurePlace)) FCoursIncompatiblesDejaTraites.clear();
+    FValeursPlacesPourParcours = &AValeursPlaces;
+    for (const TypeRessourceDuCours &r : RessourcesDuCours(FBaseViVur, numero, ADomaine))
+        AppliquerContraintesRessource(r.Genre, r.Numero, ADomaine, r.Domaine);
+    if (c.AvecOption(oeAvecMeilleurePlace)) {
+        FCoursIncompatiblesDejaTraites.clear();
+        AValeursPlaces.Raffiner(FBaseViVur, ADomaine, c.CoursAEvaluerPlus.Frequence);
+    }
+    if (EstTracable(tcEvaluationContraintes))
+        EcrireLigneTrace(u"FIN APPLICATION CONTRAINTES cours "_s + QString::number(numero));
+    AValeursPlaces.ValiderSurContexte();
+}
+
+void TJeuDeContraintesCours::AppliquerContraintesRessource(TypeGenreRessource AGenre,
+                                                           uint32_t ANumero,
+                                                           TypeDomaine ADomaineCours,
+                                                           TypeDomaine ADomaineRessource) {
+    TContexteContraintesCours &c = *ContexteCours();
+    const bool remplacer = c.AvecOption(oeAvecRessourceARemplacer);
+    const TypeDomaine domaine = remplacer ? ADomaineCours : ADomaineCours * ADomaineRessource;
+    if (AGenre == TypeGenreRessource::Groupe || domaine.EstVide()) return;
+    if (!remplacer && AGenre == GenreClasseJeu && EstCoursPereHeterogene(c.CoursAEvaluer.Numero)) {
+        TCardinalDynArray parties;
+        bool classeElleMeme = false;
+        for (uint32_t fils : FBaseViVur.XiCours->CoursFilsDe(c.CoursAEvaluer.Numero))
+            for (uint32_t rel :
+                 FBaseViVur.XiRelationCoursRessource->RelationsDuCoursSurDomaine(fils, domaine)) {
+                const TypeRelationCoursRessource *r = FBaseViVur.XiRelationCoursRessource->Get(rel);
+                if (!r) continue;
+                if (r->GenreRessource == GenreClasseJeu && r->NumeroRessource == ANumero)
+                    classeElleMeme = true;
+                if (r->GenreRessource != GenrePartieJeu || parties.contains(r->NumeroRessource))
+                    continue;
+                const TypePartieDeClasse *p = FBaseViVur.XiPartieDeClasse->Get(r->NumeroRessource);
+                if (p && p->NumeroClasse == ANumero && p->Fantomitude == fPartieNonFantome)
+                    parties.append(r->NumeroRessource);
+            }
+        if (parties.isEmpty() || classeElleMeme)
+            AppliquerContraintesRessourceNumero(AGenre, ANumero, ADomaineCours, ADomaineRessource);
+        for (uint32_t p : parties)
+            AppliquerContraintesRessourceNumero(GenrePartieJeu, p, ADomaineCours,
+                                                ADomaineRessource);
+        return;
+    }
+    AppliquerContraintesRessourceNumero(AGenre, ANumero, ADomaineCours, ADomaineRessource);
+}
+
+void TJeuDeContraintesCours::AppliquerContraintesRessourceNumero(TypeGenreRessource AGenre,
+                                                                 uint32_t ANumero,
+                                                                 TypeDomaine ADomaineCours,
+                                                                 TypeDomaine ADomaineRessource) {
+    TContexteContraintesCours &c = *ContexteCours();
+    const bool remplacer = c.AvecOption(oeAvecRessourceARemplacer);
+    const bool profiler = !c.AvecOption(oeAvecPlaceUnique) && EstTracable(tcProfilage);
+    c.RessourceAEvaluer = {AGenre, ANumero};
+    c.NbOccurrencesRessourceNecessaires =
+        GenreMultiple(AGenre) ? NbOccurrencesNecessaires(AGenre, ANumero, ADomaineCours) : 1;
+    c.IncrementNbSallesNecessaire = 0;
+    auto memeGroupeDeSalles = [&](uint32_t A, uint32_t B) {
+        const uint32_t ga = FBaseViVur.XiRelationSalles->GetGroupeDeSalle(A);
+        return ga != 0 && ga == FBaseViVur.XiRelationSalles->GetGroupeDeSalle(B);
+    };
+    if (remplacer) {
+        const TypeRessourceContexte &r = c.RessourceARemplacer;
+        const bool memeRessource = r.Genre == AGenre && r.Numero == ANumero;
+        const bool memeGroupe = AGenre == GenreSalleJeu && r.Genre == GenreSalleJeu &&
+                                memeGroupeDeSalles(r.Numero, ANumero);
+        if (!memeRessource && !memeGroupe) {
+            ++c.NbOccurrencesRessourceNecessaires;
+            c.IncrementNbSallesNecessaire = 1;
+        }
+    }
+    c.NumerosMatieresAEvaluer.Clear();
+    const TypeRessourceContexte masque =
+        remplacer ? c.RessourceARemplacer : TypeRessourceContexte{AGenre, ANumero};
+    if (profiler) FProfilMasqueCours->Lancer();
+    FMasque = std::make_unique<TMasqueCours>(FBaseViVur, c.DateEffet(), c.CoursAEvaluer.Numero,
+                                             masque.Numero, ANumero, masque.Genre, AGenre,
+                                             c.CoursAEvaluer.Duree == 1, ADomaineCours);
+    if (profiler) FProfilMasqueCours->ClorePassage();
+    c.CoursAEvaluerPlus.Masque = FMasque.get();
+    if (FMasque->EstVide()) return;
+    TypeDomaine domaine;
+    for (uint32_t i = 0; i < FMasque->Duree(); ++i)
+        domaine.AjouterDomaine(FMasque->GetDomaine(i) * ADomaineRessource);
+    CalculerNbOccurrences(domaine);
+    if (EstTracable(tcEvaluationContraintes) && c.NbOccurrencesRessourceNecessaires >= 2)
+        TracerLigneFormatee(u"   Occurrences nécessaire pour %s : %u"_s,
+                            StrNomRessource(FBaseViVur, AGenre, ANumero),
+                            uint32_t(c.NbOccurrencesRessourceNecessaires));
+    if (profiler) FProfilRechercheCousinsRessource->Lancer();
+    const TCardinalDynArray cousins = ChercherCousins(AGenre, ANumero, domaine);
+    FiltrerCousins(cousins, domaine);
+    if (profiler) FProfilRechercheCousinsRessource->ClorePassage();
+    DefinirCliques(AGenre, ANumero, cousins);
+    TJeuDeContraintes::AppliquerContraintesRessource(*FValeursPlacesPourParcours, domaine, cousins);
+
+    if (AGenre == GenreSalleJeu) {
+        TTracesCalculateur *traces = OptionsLibrairies.trace.actif ? TracesCalculateur() : nullptr;
+        // The groups enclosing the room, up to the outermost; a loop of groups ends the walk.
+        std::set<uint32_t> vues{ANumero};
+        for (uint32_t s = FBaseViVur.XiRelationSalles->GetGroupeDeSalle(ANumero);
+             s != 0 && vues.insert(s).second;
+             s = FBaseViVur.XiRelationSalles->GetGroupeDeSalle(s)) {
+            if (traces)
+                traces->PushRessourceEnTest(MasqueTrace(tcEvaluationContraintes), GenreSalleJeu, s);
+            c.NbOccurrencesRessourceNecessaires =
+                NbOccurrencesNecessaires(GenreSalleJeu, s, ADomaineCours);
+            c.IncrementNbSallesNecessaire = 0;
+            if (remplacer && !memeGroupeDeSalles(c.RessourceARemplacer.Numero, s)) {
+                ++c.NbOccurrencesRessourceNecessaires;
+                c.IncrementNbSallesNecessaire = 1;
+            }
+            TMasqueCours masqueGroupe(FBaseViVur, c.DateEffet(), c.CoursAEvaluer.Numero, s, s,
+                                      GenreSalleJeu, GenreSalleJeu, c.CoursAEvaluer.Duree == 1,
+                                      ADomaineCours);
+            const TCardinalDynArray cousinsGroupe = ChercherCousins(GenreSalleJeu, s, domaine);
+            FiltrerCousins(cousinsGroupe, domaine);
+            if (EstTracable(tcEvaluationContraintes))
+                TracerLigneFormatee(
+                    u"     Et pour le groupe de la salle évaluée, %s (%u), cousins %s "_s,
+                    StrNomRessource(FBaseViVur, GenreSalleJeu, s), s,
+                    QString::number(cousinsGroupe.size()));
+            c.GroupeSalles = s;
+            AppliquerSurCousinsDuNiveau(ncContrainteDeGroupeDeRessources,
+                                        *FValeursPlacesPourParcours, domaine, cousinsGroupe);
+            c.GroupeSalles = 0;
+            if (traces) traces->PopRessourceEnTest(MasqueTrace(tcEvaluationContraintes));
+        }
+    }
+    c.CoursAEvaluerPlus.Masque = nullptr;
+    FMasque.reset();
+}
+
+TCardinalDynArray TJeuDeContraintesCours::ChercherCousins(TypeGenreRessource AGenre,
+                                                          uint32_t ANumero, TypeDomaine ADomaine) {
+    TContexteContraintesCours &c = *ContexteCours();
+    const size_t g = size_t(AGenre);
+    if (g < FCacheCousins.size()) FCacheCousins[g].remove(ANumero);
+    FPourCachePourParcours = false;
+    TypeEnsembleStatut statuts{EnseignementNormal};
+    if (c.PourSubstitut)
+        statuts = {EnseignementNormal, EnseignementRemplacement, EnseignementHistorique};
+    TCardinalDynArray r;
+    const TypeEnsembleCardinal relations =
+        FBaseViVur.RequetesCoursDeRessource->RelationsDeRessource(
+            c.DateEffet(), AGenre, ANumero, statuts, ADomaine, false, true, false);
+    for (uint32_t rel : relations) {
+        const TypeRelationCoursRessource *rr = FBaseViVur.XiRelationCoursRessource->Get(rel);
+        if (!rr) continue;
+        const TypeCours *cousin = FBaseViVur.XiCours->Get(rr->NumeroCours);
+        if (!cousin || !statuts.Contient(cousin->StatutCours)) continue;
+        if (CoursCousinAIgnorer(*cousin, rr->DomaineRelation * ADomaine)) continue;
+        r.append(rel);
+    }
+    if (g < FCacheCousins.size()) FCacheCousins[g].insert(ANumero, r);
+    return r;
+}
+
+bool TJeuDeContraintesCours::CoursCousinAIgnorer(const TypeCours &ACousin,
+                                                 TypeDomaine ADomaine) const {
+    const TContexteContraintesCours &c = *ContexteCours();
+    if (!c.PourSubstitut && ACousin.StatutCours != EnseignementNormal) return true;
+    if (c.PourSubstitut &&
+        (ACousin.StatutCours == EnseignementNormal ||
+         ACousin.StatutCours == EnseignementHistorique) &&
+        ADomaine <=
+            const_cast<TJeuDeContraintesCours *>(this)->DomaineCousinNonAssure(ACousin, ADomaine))
+        return true;
+    if (EstCoursPereHeterogene(ACousin.Ident)) return true;
+    return !FPourCachePourParcours && CousinAIgnorer(ACousin, ADomaine);
+}
+
+bool TJeuDeContraintesCours::CousinAIgnorer(const TypeCours &ACousin, TypeDomaine ADomaine) const {
+    const TContexteContraintesCours &c = *ContexteCours();
+    const uint32_t evalue = c.CoursAEvaluer.Numero;
+    if (ACousin.Ident == evalue) return true;
+    if (ACousin.Parente == CoursFils && ACousin.NumeroCoursPere == evalue) return true;
+    if (c.NumerosCousinsAIgnorer && ADomaine <= c.DomaineCousinAIgnorer &&
+        (c.NumerosCousinsAIgnorer->Contient(ACousin.Ident) ||
+         (ACousin.NumeroCoursPere && c.NumerosCousinsAIgnorer->Contient(ACousin.NumeroCoursPere))))
+        return true;
+    if (c.CoursAEvaluerPlus.FilsDePereNonPlace)
+        return ACousin.NumeroCoursPere != c.CoursAEvaluerPlus.NumeroPere;
+    if (EstNonPlace(ACousin.Etat)) return true;
+    return (ACousin.Etat == Impose || ACousin.Etat == Pose) &&
+           (ADomaine * c.DomaineVraiCousin(ACousin)).EstVide();
+}
+
+void TJeuDeContraintesCours::FiltrerCousins(const TCardinalDynArray &ACousins, TypeDomaine) {
+    TContexteContraintesCours &c = *ContexteCours();
+    const bool genants =
+        (c.AvecOption(oeAvecDiagnostic) || c.AvecOption(oeAvecSolutionEchec) ||
+         c.AvecOption(oeAvecPlacesGenantesForcees) || c.CoursAEvaluerPlus.Parente == CoursPere) &&
+        !c.AvecOption(oeAvecRessourceARemplacer) && c.GerePlacesOuCousinGenant();
+    if (!genants) return;
+    for (uint32_t rel : ACousins) {
+        const TypeRelationCoursRessource *rr = FBaseViVur.XiRelationCoursRessource->Get(rel);
+        if (!rr) continue;
+        if (c.GetPlacesGenantesPourRelationCoursCousinEtCours(rel, rr->NumeroCours)) continue;
+        const TypeCours &cousin = FBaseViVur.XiCours->GetExistant(rr->NumeroCours);
+        if (cousin.NumeroCoursPere != c.CoursAEvaluerPlus.NumeroPere)
+            c.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(
+                *rr, cousin.NumeroCoursPere, true);
+        else
+            c.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(*rr, cousin.Ident,
+                                                                           false);
+    }
+}
+
+int32_t TJeuDeContraintesCours::NbOccurrencesNecessaires(TypeGenreRessource AGenre,
+                                                         uint32_t ANumero,
+                                                         TypeDomaine ADomaine) const {
+    const TContexteContraintesCours &c = *ContexteCours();
+    const TAssociationCardinalCardinal &precalculees = c.NbOccurrencesSallesNecessairesPrecalculees;
+    if (AGenre == GenreSalleJeu && precalculees.Count() > 0)
+        return precalculees.ExisteCle(ANumero) ? int32_t(precalculees.GetValeur(ANumero)) : 1;
+    const int32_t n = int32_t(FBaseViVur.XiRelationCoursRessource
+                                  ->RelationsDuCoursEtRessourceSurDomaine(c.CoursAEvaluer.Numero,
+                                                                          AGenre, ANumero, ADomaine)
+                                  .size());
+    return std::max(n, 1);
+}
+
+void TJeuDeContraintesCours::CalculerNbOccurrences(TypeDomaine ADomaine) {
+    TContexteContraintesCours &c = *ContexteCours();
+    const bool remplacer = c.AvecOption(oeAvecRessourceARemplacer);
+    const TypeRessourceContexte r =
+        remplacer && c.RessourceARemplacer.Numero ? c.RessourceARemplacer : c.RessourceAEvaluer;
+    TCardinalDynArray visites;
+    if (c.CoursAEvaluerPlus.Parente == CoursPere)
+        visites = FBaseViVur.XiCours->CoursFilsDe(c.CoursAEvaluer.Numero);
+    if (visites.isEmpty()) visites.append(c.CoursAEvaluer.Numero);
+    for (uint32_t v : visites) {
+        const TypeCours *cours = FBaseViVur.XiCours->Get(v);
+        if (!cours) continue;
+        if (remplacer && cours->NumeroMatiere) c.NumerosMatieresAEvaluer.Add(cours->NumeroMatiere);
+        if (!GenreMultiple(r.Genre)) continue;
+        const int32_t relations =
+            int32_t(FBaseViVur.XiRelationCoursRessource
+                        ->RelationsDuCoursEtRessourceSurDomaine(v, r.Genre, r.Numero, ADomaine)
+                        .size());
+        if (relations < 2) continue;
+        int32_t n = NbOccurrencesNecessaires(r.Genre, r.Numero, ADomaine);
+        if (remplacer && !c.RessourceARemplacer.Numero) ++n;
+        c.NbOccurrencesRessourceNecessaires = std::max(c.NbOccurrencesRessourceNecessaires, n);
+    }
+    if (!remplacer)
+        for (uint32_t rel : FBaseViVur.XiRelationCoursRessource->RelationsDuCoursSurDomaine(
+                 c.CoursAEvaluer.Numero, ADomaine))
+            if (const TypeRelationCoursRessource *rr =
+                    FBaseViVur.XiRelationCoursRessource->Get(rel))
+                if (rr->NumeroMatiere) c.NumerosMatieresAEvaluer.Add(rr->NumeroMatiere);
+}
+
+void TJeuDeContraintesCours::DefinirCliques(TypeGenreRessource AGenre, uint32_t ANumero,
+                                            const TCardinalDynArray &ACousins) {
+    TContexteContraintesCours &c = *ContexteCours();
+    if ((AGenre != GenreClasseJeu && AGenre != GenrePartieJeu) ||
+        c.CoursAEvaluerPlus.FilsDePereNonPlace) {
+        c.SetCliquesParJour(nullptr);
+        return;
+    }
+    const TypeStrategieCliques strategie =
+        FBaseViVur.ParametresCalculateur->GetStrategieCliques(c.PourSubstitut);
+    auto cliques = std::make_shared<TCliquesParJour>();
+    const uint32_t jours = c.InfoBase.JoursOuvresParCycle;
+    switch (strategie) {
+    case cCliquesParJour:
+        for (uint32_t j = 0; j < jours; ++j)
+            cliques->emplace_back(GetFuncDeterminerCliques(AGenre, ANumero, int32_t(j), ACousins));
+        c.SetCliquesParJour(std::move(cliques));
+        break;
+    case cCliquesExactes: {
+        // One computation for every day, shared by the day slots.
+        auto tous = std::make_shared<TLazy<TypeCliquesJour>>(
+            GetFuncDeterminerCliques(AGenre, ANumero, -1, ACousins));
+        for (uint32_t j = 0; j < jours; ++j)
+            cliques->emplace_back([tous] { return tous->Valeur(); });
+        c.SetCliquesParJour(std::move(cliques));
+        break;
+    }
+    case cCliquesIgnorer:
+    case cCliquesParJourSaufTavSemaine:
+        // Left as it was, the table would hold what an earlier resource put there, and the
+        // cumulative constraints would read another resource's cliques.
+        c.SetCliquesParJour(nullptr);
+        break;
+    }
+}
+
+void TJeuDeContraintesCours::ActiverCacheNonAssures(TypeDomaine ADomaine) {
+    FDomainePourCache = ADomaine;
+    FCacheJoursFeries.assign(size_t(ContexteCours()->InfoBase.PlacesParCycle) + 1,
+                             TypeCacheJourFerie{});
+    FCacheJoursFeries.back() = {TypeDomaine(), true};
+}
+
+void TJeuDeContraintesCours::DesactiverCacheNonAssures() {
+    FCacheJoursFeries.clear();
+    FDomainePourCache.Vider();
+}
+
+TypeDomaine TJeuDeContraintesCours::DomaineCousinNonAssure(const TypeCours &ACousin,
+                                                           TypeDomaine ADomaine) {
+    TypeCausesAnnulationCours causes = ToutesCausesAnnulation;
+    causes.Exclure(cacJourFerie);
+    const TypeDomaine nonAssure =
+        FBaseViVur.RequetesSubstituts->DomaineCoursNonAssure(ACousin.Ident, ADomaine, causes);
+    if (FCacheJoursFeries.empty()) return nonAssure;
+    const uint32_t place = ContexteCours()->PlaceVraieCousin(ACousin);
+    const size_t i = std::min(size_t(place), FCacheJoursFeries.size() - 1);
+    TypeCacheJourFerie &entree = FCacheJoursFeries[i];
+    if (!entree.EnCache) {
+        // The holidays at the place: a course there on its holiday weeks is not held.
+        entree.Domaine =
+            FBaseViVur.RequetesSubstituts->DomaineCoursNonAssure(
+                ACousin.Ident, FDomainePourCache, TypeCausesAnnulationCours{cacJourFerie}) *
+            FDomainePourCache;
+        entree.EnCache = true;
+    }
+    return nonAssure + (entree.Domaine * ADomaine);
+}
+
+void TJeuDeContraintesCours::AppliquerContraintesCoursPermutables(
+    const TypeDateEffet &ADateEffet, uint32_t ANumeroCours, TypeDomaine ADomaineApplication,
+    TDiagnostics *AAvecDiagnostic, const TypeDiagnostics &ADiagnosticsInactifs,
+    TValeursPlaces &AValeursPlaces, TFuncCoursEstPermutable ACoursEstPermutable) {
+    FCoursEstPermutable = std::move(ACoursEstPermutable);
+    struct TFin {
+        TJeuDeContraintesCours &J;
+        ~TFin() { J.FCoursEstPermutable = nullptr; }
+    } fin{*this};
+    AppliquerContraintesCoursNumero(
+        ADateEffet, ANumeroCours, ADomaineApplication, meEvaluerCoursPermutations, AAvecDiagnostic,
+        nullptr, ADiagnosticsInactifs, AValeursPlaces, 0, TypeDomaine(), cModeManuel, nullptr);
+}
+
+void TJeuDeContraintesCours::DiagnosticCoursAPlaceUnique(
+    const TypeDateEffet &ADateEffet, uint32_t ANumeroCours, TypeDomaine ADomaine, uint32_t APlace,
+    TValeursPlaces &AValeursPlaces, const TypeDiagnostics &ADiagnosticsNonAppliques,
+    TDiagnostics *ADiagnostics, bool AAvecGenants) {
+    TContexteContraintesCours &c = *ContexteCours();
+    c.CoursAEvaluer.PlaceUnique = APlace;
+    const uint32_t ppj = c.InfoBase.PlacesParJour;
+    c.CoursAEvaluerPlus.JourUnique = ppj ? APlace / ppj : 0;
+    AppliquerContraintesCoursNumero(
+        ADateEffet, ANumeroCours, ADomaine,
+        AAvecGenants ? meEvaluerCoursPlaceUniqueAvecGenants : meEvaluerCoursPlaceUniqueSansGenants,
+        ADiagnostics, nullptr, ADiagnosticsNonAppliques, AValeursPlaces, cModeManuel);
+}
+
+// --- the annual set
+
+TJeuDeContraintesCoursAnnuel::TJeuDeContraintesCoursAnnuel(
+    TBaseViVur &ABase, TOptimisationsCoursPeres *AOptimPere,
+    const TypeDiagnostics &ADiagnosticsAEliminer)
+    : TJeuDeContraintesCours(ABase, AOptimPere,
+                             std::make_unique<TContexteContraintesCours>(ABase, false),
+                             ADiagnosticsAEliminer) {}
+
+TJeuDeContraintesCoursAnnuel::~TJeuDeContraintesCoursAnnuel() {
+    FCliquesParPartiesCoursVolatil.clear();
+}
+
+void TJeuDeContraintesCoursAnnuel::ActiverCacheCliquesCoursVolatil(bool AOnOff) {
+    FCliquesParPartiesCoursVolatil.clear();
+    if (AOnOff) FCliquesParPartiesCoursVolatil.insert(0, TypeCliquesJour());
+}
+
+TJeuDeContraintesCours::TFuncDeterminerCliques
+TJeuDeContraintesCoursAnnuel::GetFuncDeterminerCliques(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                       int32_t AJour, const TCardinalDynArray &) {
+    const TypeDateEffet date = ContexteCours()->DateEffet();
+    return [this, AGenre, ANumero, AJour, date]() -> TypeCliquesJour {
+        const uint64_t cle = (uint64_t(ANumero) << 32) | uint32_t(AJour);
+        const bool cache = CacheCliquesCoursVolatilActif() && AGenre == GenrePartieJeu;
+        if (cache) {
+            const auto ou = FCliquesParPartiesCoursVolatil.constFind(cle);
+            if (ou != FCliquesParPartiesCoursVolatil.constEnd() && !ou->isEmpty()) return *ou;
+        }
+        TypeCliquesJour r = FBaseViVur.RequetesPartiesLiees->CliquesDeRessource(
+            AGenre, ANumero, uint32_t(AJour), date);
+        if (cache) FCliquesParPartiesCoursVolatil.insert(cle, r);
+        return r;
+    };
+}
+
+// --- the substitute set
+
+TJeuDeContraintesSubstitut::TJeuDeContraintesSubstitut(TBaseViVur &ABase,
+                                                       TOptimisationsCoursPeres *AOptimPere,
+                                                       const TypeDiagnostics &ADiagnosticsAEliminer)
+    : TJeuDeContraintesCours(ABase, AOptimPere,
+                             std::make_unique<TContexteContraintesCours>(ABase, true),
+                             ADiagnosticsAEliminer) {
+    FCacheReutilisable = std::make_unique<TCacheCliquesClasses>(
+        u"CacheCliquesSubstituts"_s, *ABase.XiPartieDeClasse,
+        [this](uint32_t APartie, TypeEnsemble<uint32_t> &AVoisins) {
+            for (uint32_t p : FBaseViVur.RequetesPartiesLiees->PartiesLieesDePartie(
+                     ContexteCours()->DateEffet(), APartie))
+                AVoisins.Add(p);
+        });
+}
+
+TJeuDeContraintesSubstitut::~TJeuDeContraintesSubstitut() { FCacheReutilisable.reset(); }
+
+TJeuDeContraintesCours::TFuncDeterminerCliques TJeuDeContraintesSubstitut::GetFuncDeterminerCliques(
+    TypeGenreRessource AGenre, uint32_t ANumero, int32_t AJour, const TCardinalDynArray &ACousins) {
+    return [this, AGenre, ANumero, AJour, ACousins]() -> TypeCliquesJour {
+        FCacheReutilisable->Vider();
+        const uint32_t ppj = ContexteCours()->InfoBase.PlacesParJour;
+        TCardinalDynArray parties;
+        for (uint32_t rel : ACousins) {
+            const TypeRelationCoursRessource *rr = FBaseViVur.XiRelationCoursRessource->Get(rel);
+            const TypeCours *cousin = rr ? FBaseViVur.XiCours->Get(rr->NumeroCours) : nullptr;
+            if (!cousin || !ppj) continue;
+            const uint32_t place = ContexteCours()->PlaceVraieCousin(*cousin);
+            if (AJour >= 0 && (place < uint32_t(AJour) * ppj || place >= uint32_t(AJour + 1) * ppj))
+                continue;
+            for (uint32_t r2 : FBaseViVur.XiRelationCoursRessource->RelationsDuCoursDeGenre(
+                     cousin->Ident, GenrePartieJeu))
+                if (const TypeRelationCoursRessource *p =
+                        FBaseViVur.XiRelationCoursRessource->Get(r2))
+                    if (!parties.contains(p->NumeroRessource)) parties.append(p->NumeroRessource);
+        }
+        FCacheReutilisable->CliquerParties(parties, 0);
+        return FCacheReutilisable->ToutesCliques(AGenre, ANumero);
+    };
+}

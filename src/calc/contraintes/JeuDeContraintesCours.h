@@ -1,0 +1,206 @@
+#pragma once
+
+#include "calc/noyau/CumulParPlace.h"
+#include "calc/noyau/JeuDeContraintes.h"
+#include "core/conteneurs/AssociationCardinalCardinal.h"
+#include "core/conteneurs/Domaine.h"
+#include "core/conteneurs/TableauxDynamiques.h"
+#include "school/types/DateEffet.h"
+#include "school/types/Diagnostic.h"
+#include "school/types/GenreRessource.h"
+
+#include <QHash>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+class TCacheCliquesClasses;
+class TContexteContraintesCours;
+class TDiagnostics;
+class TEvaluationRessource;
+class TMasqueCours;
+class TOptimisationsCoursPeres;
+class TProfilCalcul;
+class TValeursPlaces;
+struct TypeCours;
+
+enum TypeModeEvaluationCours : uint8_t {
+    meEvaluerCoursMeilleurePlace,
+    meEvaluerCoursPlacesPossibles,
+    meEvaluerCoursSolutionEchec,
+    meEvaluerCoursRessourcePossible,
+    meEvaluerCoursPermutations,
+    meEvaluerCoursPlaceUniqueSansGenants,
+    meEvaluerCoursPlaceUniqueAvecGenants,
+    meEvaluerSubstitutPlacesPossibles
+};
+
+enum TypeModeAuto : uint8_t { cModeManuel, cModeAutomatique };
+
+// The diagnostics switched off for a child whose father is not placed: what only makes sense
+// once the father has a place.
+const TypeDiagnostics &DiagnosticsInactifsFilsDePereNonPlace();
+
+// The constraints of a course, applied for one course and a domain of weeks at every place of
+// the cycle: the initialisation and course levels once, then for each resource of the course
+// the resource level and, over the related courses of that resource (its cousins), the cousin
+// level; a room also runs the resource-group level for each other room of its group.
+// One application at a time per set.
+class TJeuDeContraintesCours : public TJeuDeContraintes {
+public:
+    using TFuncDeterminerCliques = std::function<TypeCliquesJour()>;
+    using TFuncCoursEstPermutable = std::function<bool(uint32_t ACours)>;
+
+    // The context must be a course context. AOptimPere may be nil.
+    TJeuDeContraintesCours(TBaseViVur &ABase, TOptimisationsCoursPeres *AOptimPere,
+                           std::unique_ptr<TContexteContraintesCours> AContexteCours,
+                           const TypeDiagnostics &ADiagnosticsAEliminer);
+    ~TJeuDeContraintesCours() override;
+
+    TContexteContraintesCours *ContexteCours() const;
+    TBaseViVur &Base() const { return FBaseViVur; }
+    bool PourSubstitut() const;
+    // Without father optimisation: whether the course is a father.
+    bool EstCoursPereHeterogene(uint32_t ANumeroCours) const;
+
+    void InitialiserProfils() override;
+    void TracerProfils() override;
+    // The cliques of a class or class part on a day (-1: every day).
+    virtual TFuncDeterminerCliques GetFuncDeterminerCliques(TypeGenreRessource AGenre,
+                                                            uint32_t ANumero, int32_t AJour,
+                                                            const TCardinalDynArray &ACousins) = 0;
+
+    // Applies every constraint to the course over ADomaineApplication into AValeursPlaces.
+    // A missing course raises the course table's error after the context is cleaned up.
+    void AppliquerContraintesCoursNumero(
+        const TypeDateEffet &ADateEffet, uint32_t ANumeroCours, TypeDomaine ADomaineApplication,
+        TypeModeEvaluationCours AModeEvaluation, TDiagnostics *AAvecDiagnostic,
+        TDiagnostics *AAvecDiagAssoupli, const TypeDiagnostics &ADiagnosticsInactifs,
+        TValeursPlaces &AValeursPlaces, TypeModeAuto AModeAutomatique);
+    // ACousinAIgnorer 0: none.
+    void AppliquerContraintesCoursNumero(
+        const TypeDateEffet &ADateEffet, uint32_t ANumeroCours, TypeDomaine ADomaineApplication,
+        TypeModeEvaluationCours AModeEvaluation, TDiagnostics *AAvecDiagnostic,
+        TDiagnostics *AAvecDiagAssoupli, const TypeDiagnostics &ADiagnosticsInactifs,
+        TValeursPlaces &AValeursPlaces, uint32_t ACousinAIgnorer, TypeDomaine ADomAnnulationCousin,
+        TypeModeAuto AModeAutomatique,
+        std::unique_ptr<TAssociationCardinalCardinal> ANbOccurrencesSallesNecessairesPrecalculees);
+    void AppliquerContraintesCoursNumero(
+        const TypeDateEffet &ADateEffet, uint32_t ANumeroCours, TypeDomaine ADomaineApplication,
+        TypeModeEvaluationCours AModeEvaluation, TDiagnostics *AAvecDiagnostic,
+        TDiagnostics *AAvecDiagAssoupli, const TypeDiagnostics &ADiagnosticsInactifs,
+        TValeursPlaces &AValeursPlaces, const TCardinalDynArray &ACousinsAIgnorer,
+        TypeDomaine ADomAnnulationCousin, TypeModeAuto AModeAutomatique,
+        std::unique_ptr<TAssociationCardinalCardinal> ANbOccurrencesSallesNecessairesPrecalculees);
+    // In permutation mode, ACoursEstPermutable telling which courses may swap.
+    void AppliquerContraintesCoursPermutables(
+        const TypeDateEffet &ADateEffet, uint32_t ANumeroCours, TypeDomaine ADomaineApplication,
+        TDiagnostics *AAvecDiagnostic, const TypeDiagnostics &ADiagnosticsInactifs,
+        TValeursPlaces &AValeursPlaces, TFuncCoursEstPermutable ACoursEstPermutable);
+    // The course evaluated at one place only (with the courses in the way when asked), its
+    // refusals into ADiagnostics; ADiagnosticsNonAppliques are left out.
+    void DiagnosticCoursAPlaceUnique(const TypeDateEffet &ADateEffet, uint32_t ANumeroCours,
+                                     TypeDomaine ADomaine, uint32_t APlace,
+                                     TValeursPlaces &AValeursPlaces,
+                                     const TypeDiagnostics &ADiagnosticsNonAppliques,
+                                     TDiagnostics *ADiagnostics, bool AAvecGenants);
+
+    // The weeks of ADomaine the cousin is not held (substitute set), with the holidays at its
+    // place while the cache of the application is on.
+    TypeDomaine DomaineCousinNonAssure(const TypeCours &ACousin, TypeDomaine ADomaine);
+    // The cousins of the resource over ADomaine, as course-resource relation numbers.
+    TCardinalDynArray ChercherCousins(TypeGenreRessource AGenre, uint32_t ANumero,
+                                      TypeDomaine ADomaine);
+    bool CoursCousinAIgnorer(const TypeCours &ACousin, TypeDomaine ADomaine) const;
+    bool CousinAIgnorer(const TypeCours &ACousin, TypeDomaine ADomaine) const;
+    int32_t NbOccurrencesNecessaires(TypeGenreRessource AGenre, uint32_t ANumero,
+                                     TypeDomaine ADomaine) const;
+
+    TEvaluationRessource *EvaluationRessource() const { return FEvaluationRessource; }
+    const TFuncCoursEstPermutable &CoursEstPermutable() const { return FCoursEstPermutable; }
+    TypeModeAuto EnModeAutomatique() const { return FEnModeAutomatique; }
+    TValeursPlaces *ValeursPlacesPourParcours() const { return FValeursPlacesPourParcours; }
+
+    // Every application of a set, a statistic.
+    static inline uint64_t NombreApplications = 0;
+
+protected:
+    void PreparerContexte(TypeModeEvaluationCours AModeEvaluation, TDiagnostics *AAvecDiagnostic,
+                          TDiagnostics *AAvecDiagAssoupli,
+                          const TypeDiagnostics &ADiagnosticsInactifs);
+    void LibererContexte();
+    void AppliquerContraintes(TypeDomaine ADomaine, TValeursPlaces &AValeursPlaces);
+    void AppliquerContraintesRessource(TypeGenreRessource AGenre, uint32_t ANumero,
+                                       TypeDomaine ADomaineCours, TypeDomaine ADomaineRessource);
+    void AppliquerContraintesRessourceNumero(TypeGenreRessource AGenre, uint32_t ANumero,
+                                             TypeDomaine ADomaineCours,
+                                             TypeDomaine ADomaineRessource);
+    void FiltrerCousins(const TCardinalDynArray &ACousins, TypeDomaine ADomaine);
+    void CalculerNbOccurrences(TypeDomaine ADomaine);
+    void DefinirCliques(TypeGenreRessource AGenre, uint32_t ANumero,
+                        const TCardinalDynArray &ACousins);
+    void ActiverCacheNonAssures(TypeDomaine ADomaine);
+    void DesactiverCacheNonAssures();
+
+    TValeursPlaces *FValeursPlacesPourParcours = nullptr;
+    bool FPourCachePourParcours = false;
+    std::array<QHash<uint32_t, TCardinalDynArray>, 11> FCacheCousins;
+    TypeModeAuto FEnModeAutomatique = cModeManuel;
+    TOptimisationsCoursPeres *FOptimPere;
+    struct TypeCacheJourFerie {
+        TypeDomaine Domaine;
+        bool EnCache = false;
+    };
+    TypeDomaine FDomainePourCache;
+    std::vector<TypeCacheJourFerie> FCacheJoursFeries;
+    std::unique_ptr<TProfilCalcul> FProfilGeneral;
+    std::unique_ptr<TProfilCalcul> FProfilEvaluerRessource;
+    std::unique_ptr<TProfilCalcul> FProfilRechercheCousinsCours;
+    std::unique_ptr<TProfilCalcul> FProfilRechercheCousinsRessource;
+    std::unique_ptr<TProfilCalcul> FProfilMasqueCours;
+    // Alive only while the best place is sought; made by the best-place evaluation.
+    TEvaluationRessource *FEvaluationRessource = nullptr;
+    std::set<uint32_t> FCoursIncompatiblesDejaTraites;
+    TFuncCoursEstPermutable FCoursEstPermutable;
+    // The mask of the resource being evaluated.
+    std::unique_ptr<TMasqueCours> FMasque;
+};
+
+// The set of the annual timetable, with the father-course optimisation and a cache of the
+// cliques of class parts for volatile courses.
+class TJeuDeContraintesCoursAnnuel : public TJeuDeContraintesCours {
+public:
+    TJeuDeContraintesCoursAnnuel(TBaseViVur &ABase, TOptimisationsCoursPeres *AOptimPere,
+                                 const TypeDiagnostics &ADiagnosticsAEliminer);
+    ~TJeuDeContraintesCoursAnnuel() override;
+
+    TFuncDeterminerCliques GetFuncDeterminerCliques(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                    int32_t AJour,
+                                                    const TCardinalDynArray &ACousins) override;
+    void ActiverCacheCliquesCoursVolatil(bool AOnOff);
+    bool CacheCliquesCoursVolatilActif() const { return !FCliquesParPartiesCoursVolatil.isEmpty(); }
+
+private:
+    // (class part, day) → cliques; a placeholder entry under key 0 while the cache is on.
+    QHash<uint64_t, TypeCliquesJour> FCliquesParPartiesCoursVolatil;
+};
+
+// The set of the substitutions: the weeks a cousin is not held do not count.
+class TJeuDeContraintesSubstitut : public TJeuDeContraintesCours {
+public:
+    TJeuDeContraintesSubstitut(TBaseViVur &ABase, TOptimisationsCoursPeres *AOptimPere,
+                               const TypeDiagnostics &ADiagnosticsAEliminer);
+    ~TJeuDeContraintesSubstitut() override;
+
+    TFuncDeterminerCliques GetFuncDeterminerCliques(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                    int32_t AJour,
+                                                    const TCardinalDynArray &ACousins) override;
+    TCacheCliquesClasses &CacheReutilisable() const { return *FCacheReutilisable; }
+
+private:
+    std::unique_ptr<TCacheCliquesClasses> FCacheReutilisable;
+};
