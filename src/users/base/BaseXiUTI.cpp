@@ -1,5 +1,7 @@
 #include "users/base/BaseXiUTI.h"
 
+#include "core/services/GestionnaireInvocateursMultiplesCS.h"
+
 #include "school/tables/O365.h"
 #include "school/tables/Utilisateur.h"
 #include "users/base/ParametresUTISaisieMotsDePasse.h"
@@ -10,6 +12,18 @@
 #include "users/tables/ModeleServeurDonnees.h"
 #include "users/tables/ServeurDonnees.h"
 #include "users/tables/ServeurSecondaire.h"
+
+TBaseXiUTI::TBaseXiUTI(uint32_t ANumero, bool AServeur, bool AAvecGroupeAdministrateurFixe)
+    : TBaseXi(ANumero),
+      FGestionnaireInvocateurs(std::make_unique<TGestionnaireInvocateursMultiplesCS>()),
+      FServeur(AServeur), FAvecGroupeAdministrateurFixe(AAvecGroupeAdministrateurFixe) {}
+
+TBaseXiUTI::~TBaseXiUTI() = default;
+
+void TBaseXiUTI::Destroy() {
+    FGestionnaireInvocateurs.reset();
+    TBaseXi::Destroy();
+}
 
 void TBaseXiUTI::CreerParametres() {
     TBaseXi::CreerParametres();

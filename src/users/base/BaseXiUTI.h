@@ -3,7 +3,9 @@
 #include "data/base/BaseXi.h"
 
 #include <cstdint>
+#include <memory>
 
+class TGestionnaireInvocateursMultiplesCS;
 class TParametresSaisieMotsDePasse;
 class TRequetesUtilisateur;
 class TRequetesVisuServeurDonnees;
@@ -25,10 +27,10 @@ class TBaseXiUTI : public TBaseXi {
 public:
     // AServeur is kept for the code that builds the users base; AAvecGroupeAdministrateurFixe
     // goes to the groups table.
-    TBaseXiUTI(uint32_t ANumero, bool AServeur, bool AAvecGroupeAdministrateurFixe)
-        : TBaseXi(ANumero), FServeur(AServeur),
-          FAvecGroupeAdministrateurFixe(AAvecGroupeAdministrateurFixe) {}
+    TBaseXiUTI(uint32_t ANumero, bool AServeur, bool AAvecGroupeAdministrateurFixe);
 
+    // The notice manager goes first: its proxies name the tables.
+    void Destroy() override;
     void CreerParametres() override;
     void CreerTables() override;
     void CreerRequetes() override;
@@ -38,6 +40,10 @@ public:
 
     bool Serveur() const { return FServeur; }
     bool AvecGroupeAdministrateurFixe() const { return FAvecGroupeAdministrateurFixe; }
+    // Through which the change notices reach the clients and the local listeners.
+    TGestionnaireInvocateursMultiplesCS &GestionnaireInvocateurs() const {
+        return *FGestionnaireInvocateurs;
+    }
 
     TParametresSaisieMotsDePasse *ParametresSaisieMotsDePasse = nullptr;
     TXiModeleServeurDonnees *XiModeleServeurDonnees = nullptr;
@@ -52,7 +58,11 @@ public:
     TRequetesVisuServeurDonnees *RequetesVisuServeurDonnees = nullptr;
     TRequetesVisuServeurSecondaire *RequetesVisuServeurSecondaire = nullptr;
 
+protected:
+    ~TBaseXiUTI() override;
+
 private:
+    std::unique_ptr<TGestionnaireInvocateursMultiplesCS> FGestionnaireInvocateurs;
     const bool FServeur;
     const bool FAvecGroupeAdministrateurFixe;
 };
