@@ -25,8 +25,7 @@ struct IContexteDonneesAnnexesBaseXi : IInterface {
 
 class TContexteDonneesAnnexesBaseXi : public TObjetInterfacable,
                                       public IContexteDonneesAnnexesBaseXi {
-    TAV_INTERFACES(TContexteDonneesAnnexesBaseXi, TObjetInterfacable,
-                   IContexteDonneesAnnexesBaseXi)
+    TAV_INTERFACES(TContexteDonneesAnnexesBaseXi, TObjetInterfacable, IContexteDonneesAnnexesBaseXi)
     TAV_CLASSE(TContexteDonneesAnnexesBaseXi, TObjetInterfacable)
 public:
     TContexteDonneesAnnexesBaseXi(TPtr<ITransactionBase> ATransaction,
@@ -102,8 +101,9 @@ void TGestionDonneesAnnexesBaseXi::VerifierModeExclusifReception(uint32_t AAutor
         throw Exception(KRefusServeurExclusif);
 }
 
-TPtr<IInterface> TGestionDonneesAnnexesBaseXi::OuvrirContexteDonneesAnnexes(const QByteArray &ADonnees,
-                                                                        uint32_t AAutorisations) {
+TPtr<IInterface>
+TGestionDonneesAnnexesBaseXi::OuvrirContexteDonneesAnnexes(const QByteArray &ADonnees,
+                                                           uint32_t AAutorisations) {
     VerifierModeExclusifReception(AAutorisations);
     const TypeDonneesAnnexesBaseXi d = DecoderDonneesAnnexes(ADonnees);
     TPtr<ITransactionBase> transaction = FBaseXi->DebuterTransaction(d.EnSimulation);
@@ -125,7 +125,7 @@ TPtr<IInterface> TGestionDonneesAnnexesBaseXi::OuvrirContexteDonneesAnnexes(cons
 }
 
 void TGestionDonneesAnnexesBaseXi::FermerContexteDonneesAnnexes(const TPtr<IInterface> &AContexte,
-                                                               bool ASucces) {
+                                                                bool ASucces) {
     TPtr<IContexteDonneesAnnexesBaseXi> i;
     if (!Supports(AContexte, i)) return;
     auto *contexte = static_cast<TContexteDonneesAnnexesBaseXi *>(i.get());
@@ -135,7 +135,8 @@ void TGestionDonneesAnnexesBaseXi::FermerContexteDonneesAnnexes(const TPtr<IInte
         IGestionUtilisateurConnecte *Gestion;
         ~TRestitution() {
             DefinirLanguesThread(Contexte->Langues);
-            if (Gestion && Contexte->AvecEtat) Gestion->RestaurerEtat(Contexte->EtatUtilisateurConnecte);
+            if (Gestion && Contexte->AvecEtat)
+                Gestion->RestaurerEtat(Contexte->EtatUtilisateurConnecte);
         }
     } restitution{contexte, FGestionUtilisateurConnecte.get()};
     TPtr<ITransactionBase> transaction = std::move(contexte->Transaction);

@@ -59,8 +59,9 @@ void TInfoUtilisateurLogue::InitialiserInfosLogin(uint8_t ACas, TypeInfosLoginUt
         AInfos.ConnexionLocale = false;
 }
 
-TInfoUtilisateurLogue *TInfoUtilisateurLogue::CreerInfoUtilisateurLogue(
-    uint8_t ACas, TBaseUtilisateur *ABase, TypeStatutConnexion AConnexion) {
+TInfoUtilisateurLogue *
+TInfoUtilisateurLogue::CreerInfoUtilisateurLogue(uint8_t ACas, TBaseUtilisateur *ABase,
+                                                 TypeStatutConnexion AConnexion) {
     TypeInfosLoginUtilisateur infos;
     InitialiserInfosLogin(ACas, infos);
     infos.ConnexionObtenue = AConnexion;
@@ -204,8 +205,7 @@ void TBasesUtilisateurs::Retirer(uint32_t AIndex) {
     auto &tab = FInstance->FTabBaseUtilisateur;
     if (!tab[AIndex]) return;
     if (AIndex != KIndexApplication) {
-        TBaseUtilisateur *enCharge =
-            AIndex != 0 && tab[0] ? tab[0] : tab[KIndexApplication];
+        TBaseUtilisateur *enCharge = AIndex != 0 && tab[0] ? tab[0] : tab[KIndexApplication];
         if (TInfoUtilisateurLogue *info = enCharge ? enCharge->GetInfoUtilisateurLogue() : nullptr)
             info->MemoriserConnexion();
     }

@@ -2,8 +2,8 @@
 
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/tables/Utilisateur.h"
-#include "users/base/BasesUtilisateurs.h"
 #include "users/base/BaseXiUTI.h"
+#include "users/base/BasesUtilisateurs.h"
 #include "users/base/ParametresUTISaisieMotsDePasse.h"
 #include "users/tables/GroupeUtilisateurs.h"
 

@@ -26,8 +26,7 @@ class TGestionBaseUtilisateurs : public TObjetInterfacable,
                    IGestionBaseXiUTI)
     TAV_CLASSE(TGestionBaseUtilisateurs, TObjetInterfacable)
 public:
-    explicit TGestionBaseUtilisateurs(TBaseXiUTI *ABase)
-        : TObjetInterfacable(true), FBase(ABase) {}
+    explicit TGestionBaseUtilisateurs(TBaseXiUTI *ABase) : TObjetInterfacable(true), FBase(ABase) {}
 
     TBaseXiUTI *GetBaseXiUTI() override { return FBase; }
     void SetBaseXiUTI(TBaseXiUTI *ABase) { FBase = ABase; }

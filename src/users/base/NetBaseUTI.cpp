@@ -203,8 +203,8 @@ void TNetBaseUTI::CreerNetXis() {
                   u"SERVEURDONNEES"_s, {}, 400, 0, false);
     CreerNetTable(ClasseNetXi<TNetServeurSecondaire>(), TXiServeurSecondaire::ClassType(),
                   u"SERVEURSECONDAIRE"_s, {}, 300, 0, false);
-    CreerNetTable(ClasseNetXi<TNetUtilisateur>(), TXiUtilisateur::ClassType(), u"UTILISATEUR"_s,
-                  {}, 300, 0, true);
+    CreerNetTable(ClasseNetXi<TNetUtilisateur>(), TXiUtilisateur::ClassType(), u"UTILISATEUR"_s, {},
+                  300, 0, true);
     CreerNetTable(ClasseNetXi<TNetAffectationUtilisateur>(), TXiAffectationUtilisateur::ClassType(),
                   u"AFFECTATIONUTILISATEUR"_s, {}, 20, 0, false);
     CreerNetTable(ClasseNetXi<TNetModeleAffectationUtilisateur>(),
@@ -235,8 +235,8 @@ bool TNetBaseUTI::ProduitAccepte(TypeProduitOrlek AProduit) const {
 
 // --- file ---
 
-TNetFichierParametresUtilisateurs::TNetFichierParametresUtilisateurs(TNetBaseUTI *ABase,
-                                                                     TClasseFormateurFichier AClasse)
+TNetFichierParametresUtilisateurs::TNetFichierParametresUtilisateurs(
+    TNetBaseUTI *ABase, TClasseFormateurFichier AClasse)
     : TFichierNetBase(ABase, u".profils"_s, AClasse), FBaseUTI(ABase) {}
 
 void TNetFichierParametresUtilisateurs::Creer(TPtr<IErreur> &AResultat, uint8_t AMode) {
@@ -254,7 +254,8 @@ void TNetFichierParametresUtilisateurs::Ouvrir(TPtr<IErreur> &AResultat, uint8_t
 }
 
 void TNetFichierParametresUtilisateurs::LireParametres(TPtr<IErreur> &, IFormatter *AFormateur) {
-    if (FBaseUTI->VersionFichier() > TypeVersion{4, 0, 1} && FBaseUTI->ParametresSaisieMotsDePasse())
+    if (FBaseUTI->VersionFichier() > TypeVersion{4, 0, 1} &&
+        FBaseUTI->ParametresSaisieMotsDePasse())
         FBaseUTI->ParametresSaisieMotsDePasse()->Lire(AFormateur);
 }
 

@@ -49,8 +49,7 @@ private:
 class TRequetesVisuServeurSecondaire : public TRequetesXi {
     TAV_CLASSE(TRequetesVisuServeurSecondaire, TRequetesXi)
 public:
-    TRequetesVisuServeurSecondaire(TXiServeurDonnees &AServeurs,
-                                   TXiServeurSecondaire &ASecondaires)
+    TRequetesVisuServeurSecondaire(TXiServeurDonnees &AServeurs, TXiServeurSecondaire &ASecondaires)
         : FServeurs(AServeurs), FSecondaires(ASecondaires) {}
     TXiServeurDonnees &Serveurs() const { return FServeurs; }
     TXiServeurSecondaire &Secondaires() const { return FSecondaires; }

@@ -59,7 +59,7 @@ void TImplNotifieurCSModificationsBaseUTI::DefinirProxies() {
 void DeclarerNotifieursBaseUTI(TBaseXiUTI &ABase, const TPtr<IInvocateurService> &AContexte) {
     TDeclProxyNotification::Declarer<TImplNotifieurCSModificationsBaseUTI>(ABase, AContexte);
     TDeclProxyNotification::Declarer<TImplNotifieurCSDiffusionModificationsBaseUTI>(ABase,
-                                                                                  AContexte);
+                                                                                    AContexte);
 }
 
 TPtr<INotifieurCSDiffusionModificationsBaseUTI>

@@ -48,7 +48,8 @@ TAV_INFO_TYPE_ENUMERATION(TypeGenreModifBU, u"GM_Creation", u"GM_Modification", 
             (CONST, TypeModeleAffectationUtilisateur, AAffectationUtilisateur))                    \
     METHODE(void, SurSuppressionModeleServeurDonnees, (ENTREE, uint32_t, AIdent))                  \
     METHODE(void, SurSuppressionModeleAffectationUtilisateur, (ENTREE, uint32_t, AIdent))          \
-    METHODE(void, SurModificationO365, (ENTREE, TypeGenreModifBU, AGenre), (CONST, TypeO365, AO365)) \
+    METHODE(void, SurModificationO365, (ENTREE, TypeGenreModifBU, AGenre),                         \
+            (CONST, TypeO365, AO365))                                                              \
     METHODE(void, SurSuppressionO365, (ENTREE, uint32_t, AIdent))
 TAV_INTERFACE_DECRITE(INotifieurCSDiffusionModificationsBaseUTI, IInterface,
                       "{6F0C3B1E-5D2A-4C8B-9E47-2B1D7A9C0E35}",

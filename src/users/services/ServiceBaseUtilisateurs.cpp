@@ -15,7 +15,8 @@ namespace {
 TBaseXiUTI *BaseUtilisateurs(TBaseXi *ABase, const QString &AService) {
     auto *b = dynamic_cast<TBaseXiUTI *>(ABase);
     if (!b)
-        throw EInvalidCast(u"Le service %1 ne peut servir qu'une base des utilisateurs"_s.arg(AService));
+        throw EInvalidCast(
+            u"Le service %1 ne peut servir qu'une base des utilisateurs"_s.arg(AService));
     return b;
 }
 constexpr uint32_t TousClients = 0xFFFFFFFFu;
@@ -55,7 +56,8 @@ void TServiceUTIParametresSaisieMotsDePasse::ModifierOptionsGenerationMotDePasse
     });
 }
 
-void TServiceUTIParametresSaisieMotsDePasse::ModifierTailleMinMotDePasse(int32_t ATailleMinMotDePasse) {
+void TServiceUTIParametresSaisieMotsDePasse::ModifierTailleMinMotDePasse(
+    int32_t ATailleMinMotDePasse) {
     Modifier([&](IParametresSaisieMotsDePasseRW &ARW) {
         ARW.SetTailleMinMotDePasse(ATailleMinMotDePasse);
     });

@@ -41,8 +41,9 @@ uint32_t TXiAffectationUtilisateur::NumeroAffectation(uint32_t AServeur,
     return FIndexServeurUtilisateur->NumeroDeCle(&cle);
 }
 
-uint32_t TXiAffectationUtilisateur::TrouverAffectation(
-    uint32_t AUtilisateur, uint32_t AServeur, TypeAffectationUtilisateur &AAffectation) const {
+uint32_t
+TXiAffectationUtilisateur::TrouverAffectation(uint32_t AUtilisateur, uint32_t AServeur,
+                                              TypeAffectationUtilisateur &AAffectation) const {
     const uint32_t n = NumeroAffectation(AServeur, AUtilisateur);
     if (n != 0) AAffectation = *Get(n);
     return n;
@@ -75,10 +76,8 @@ uint32_t TXiAffectationUtilisateur::GroupeDeUtilisateurSurServeur(uint32_t AUtil
     return n ? Get(n)->NumeroGroupeUtilisateurs : 0;
 }
 
-uint32_t
-TXiAffectationUtilisateur::LireGroupeDeUtilisateurSurServeur(uint32_t AUtilisateur,
-                                                             uint32_t AServeur,
-                                                             TypeGroupeUtilisateurs &AGroupe) const {
+uint32_t TXiAffectationUtilisateur::LireGroupeDeUtilisateurSurServeur(
+    uint32_t AUtilisateur, uint32_t AServeur, TypeGroupeUtilisateurs &AGroupe) const {
     AGroupe = TypeGroupeUtilisateurs{};
     const uint32_t g = GroupeDeUtilisateurSurServeur(AUtilisateur, AServeur);
     if (g != 0) AGroupe = FGroupes.GetExistant(g);

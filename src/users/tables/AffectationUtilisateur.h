@@ -25,8 +25,8 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeAffectationUtilisateur, TAV_CHAMP(Ident),
 class TXiAffectationUtilisateur_Base : public TXiClientServeur<TypeAffectationUtilisateur> {
     TAV_CLASSE_XI(TXiAffectationUtilisateur_Base, TXiClientServeur_)
 public:
-    TXiAffectationUtilisateur_Base(TXiGroupeUtilisateurs &AGroupes,
-                                   TXiServeurDonnees &AServeurs, TXiUtilisateur &AUtilisateurs);
+    TXiAffectationUtilisateur_Base(TXiGroupeUtilisateurs &AGroupes, TXiServeurDonnees &AServeurs,
+                                   TXiUtilisateur &AUtilisateurs);
 
     void DeclarerReferencements() override;
 

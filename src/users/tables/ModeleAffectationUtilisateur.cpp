@@ -28,8 +28,9 @@ void TXiModeleAffectationUtilisateur_Base::DeclarerReferencements() {
     DeclarerReferencement({u"NumeroUtilisateur"_s}, &FUtilisateurs, false);
 }
 
-uint32_t TXiModeleAffectationUtilisateur_Base::NumeroAffectationModele(uint32_t AModele,
-                                                                       uint32_t AUtilisateur) const {
+uint32_t
+TXiModeleAffectationUtilisateur_Base::NumeroAffectationModele(uint32_t AModele,
+                                                              uint32_t AUtilisateur) const {
     TypeModeleAffectationUtilisateur cle{};
     cle.NumeroModeleServeurDonnees = AModele;
     cle.NumeroUtilisateur = AUtilisateur;
@@ -43,7 +44,8 @@ TXiModeleAffectationUtilisateur_Base::AffectationsModeleDuGroupe(uint32_t AGroup
     return FIndexGroupe->NumerosDeCle(&cle);
 }
 
-TCardinalDynArray TXiModeleAffectationUtilisateur_Base::AffectationsDuModele(uint32_t AModele) const {
+TCardinalDynArray
+TXiModeleAffectationUtilisateur_Base::AffectationsDuModele(uint32_t AModele) const {
     TypeModeleAffectationUtilisateur cle{};
     cle.NumeroModeleServeurDonnees = AModele;
     return FIndexModeleUtilisateur->NumerosDeCle(&cle, 1);

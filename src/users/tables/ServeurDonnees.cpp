@@ -65,6 +65,7 @@ uint32_t TXiServeurDonnees::NumeroServeurDeNomPublie(const QString &ANom) const 
 }
 
 void TXiServeurDonnees::EffacerJetonsNonReservables(TypeServeurDonnees &AServeur) {
-    for (const TypeGenreJeton g : {GJ_Serveur, GJ_ServiceWeb, GJ_Relais, GJ_ModifRestreinte, GJ_Invite})
+    for (const TypeGenreJeton g :
+         {GJ_Serveur, GJ_ServiceWeb, GJ_Relais, GJ_ModifRestreinte, GJ_Invite})
         AServeur.NbJetonsReserves[g] = 0;
 }

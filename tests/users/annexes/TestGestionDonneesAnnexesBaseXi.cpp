@@ -23,7 +23,9 @@ public:
         qToLittleEndian(Jeton, e.data());
         return e;
     }
-    void RestaurerEtat(const TEtat &AEtat) override { Jeton = qFromLittleEndian<uint32_t>(AEtat.data()); }
+    void RestaurerEtat(const TEtat &AEtat) override {
+        Jeton = qFromLittleEndian<uint32_t>(AEtat.data());
+    }
     void PrendreJetonLogin(uint32_t AJeton) override { Jeton = AJeton; }
 };
 
@@ -75,7 +77,8 @@ QByteArray Bloc(uint8_t ASimulation, uint32_t AJeton, int32_t ANombre, int32_t A
     r[0] = char(ASimulation);
     qToLittleEndian(AJeton, r.data() + 1);
     qToLittleEndian(ANombre, r.data() + 5);
-    for (int32_t i = 0; i < ALanguesPresentes; ++i) qToLittleEndian<uint16_t>(0x040C, r.data() + 9 + 2 * i);
+    for (int32_t i = 0; i < ALanguesPresentes; ++i)
+        qToLittleEndian<uint16_t>(0x040C, r.data() + 9 + 2 * i);
     return r;
 }
 
@@ -83,7 +86,8 @@ QByteArray Bloc(uint8_t ASimulation, uint32_t AJeton, int32_t ANombre, int32_t A
 
 TEST_F(TAnnexesEssai, CodageDuBloc) {
     EXPECT_EQ(EncoderDonneesAnnexes({false, KJeton, {}}).size(), 9);
-    const TypeDonneesAnnexesBaseXi lu = DecoderDonneesAnnexes(EncoderDonneesAnnexes({true, KJeton, {0x040C, 0x0409}}));
+    const TypeDonneesAnnexesBaseXi lu =
+        DecoderDonneesAnnexes(EncoderDonneesAnnexes({true, KJeton, {0x040C, 0x0409}}));
     EXPECT_TRUE(lu.EnSimulation);
     EXPECT_EQ(lu.Jeton, KJeton);
     EXPECT_EQ(lu.Langues, (TListeLangues{0x040C, 0x0409}));
@@ -96,18 +100,19 @@ TEST_F(TAnnexesEssai, UnBlocMalFormeRefuseLAppelSansTransaction) {
     impair.append('\x01');
     const QByteArray cas[] = {
         QByteArray(),
-        Bloc(0, KJeton, 0, 0).left(3),             // token cut
-        Bloc(0, KJeton, 0, 0).left(8),             // count cut
-        impair,                                    // one odd byte
-        Bloc(0, KJeton, 1000000, 0),               // a count no block holds
+        Bloc(0, KJeton, 0, 0).left(3), // token cut
+        Bloc(0, KJeton, 0, 0).left(8), // count cut
+        impair,                        // one odd byte
+        Bloc(0, KJeton, 1000000, 0),   // a count no block holds
         Bloc(0, KJeton, 1000000, 17),
         Bloc(0, KJeton, -1, 0),
-        Bloc(0, KJeton, 17, 17),                   // more languages than a caller sends
+        Bloc(0, KJeton, 17, 17), // more languages than a caller sends
         Bloc(2, KJeton, 0, 0),
     };
     for (const QByteArray &c : cas) {
         const QString refus = Refus([&] { annexes->OuvrirContexteDonneesAnnexes(c, 0); });
-        EXPECT_EQ(refus, u"Le serveur a reçu des données dans un format inconnu"_s) << c.toHex().toStdString();
+        EXPECT_EQ(refus, u"Le serveur a reçu des données dans un format inconnu"_s)
+            << c.toHex().toStdString();
         EXPECT_FALSE(refus.contains(QString::number(KJeton)));
         EXPECT_FALSE(b.Base->TransactionEnCours());
         EXPECT_EQ(Utilisateur->Jeton, 7u);
@@ -138,7 +143,8 @@ TEST_F(TAnnexesEssai, LAppelSeFaitCommeLAppelantPuisToutEstRendu) {
 TEST_F(TAnnexesEssai, ModeExclusif) {
     const auto sans = Creer<TGestionDonneesAnnexesBaseXi>(b.Base.get(), nullptr, false);
     sans->ConstruireDonneesAnnexes(0);
-    sans->FermerContexteDonneesAnnexes(sans->OuvrirContexteDonneesAnnexes(Bloc(0, 1, 0, 0), 0), true);
+    sans->FermerContexteDonneesAnnexes(sans->OuvrirContexteDonneesAnnexes(Bloc(0, 1, 0, 0), 0),
+                                       true);
     EXPECT_EQ(Exclusif->Consultations, 0);
 
     const auto avec = Creer<TGestionDonneesAnnexesBaseXi>(b.Base.get(), nullptr, true);
@@ -150,6 +156,7 @@ TEST_F(TAnnexesEssai, ModeExclusif) {
     EXPECT_EQ(Refus([&] { avec->ConstruireDonneesAnnexes(128); }),
               u"Opération interdite en mode usage exclusif."_s);
     EXPECT_EQ(Refus([&] { avec->ConstruireDonneesAnnexes(512); }), QString());
-    avec->FermerContexteDonneesAnnexes(avec->OuvrirContexteDonneesAnnexes(Bloc(0, 1, 0, 0), 512), true);
+    avec->FermerContexteDonneesAnnexes(avec->OuvrirContexteDonneesAnnexes(Bloc(0, 1, 0, 0), 512),
+                                       true);
     EXPECT_FALSE(b.Base->TransactionEnCours());
 }

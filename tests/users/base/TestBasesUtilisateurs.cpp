@@ -1,7 +1,7 @@
 #include "users/base/BasesUtilisateurs.h"
 
-#include "users/BaseUTIEssai.h"
 #include "core/objets/DictionnaireExtensions.h"
+#include "users/BaseUTIEssai.h"
 #include "users/base/GestionBaseUtilisateurs.h"
 #include "users/base/RequetesUtilisateur.h"
 
@@ -18,7 +18,8 @@ struct TBasesUtilisateursEssai : ::testing::Test {
 
     void SetUp() override {
         TSingletonDictionnaireExtensions::AjouterExtension(
-            IGestionBaseUtilisateurs::IID, TPtr<IInterface>(static_cast<IGestionBaseUtilisateurs *>(Gestion.get())));
+            IGestionBaseUtilisateurs::IID,
+            TPtr<IInterface>(static_cast<IGestionBaseUtilisateurs *>(Gestion.get())));
         Creer<TBaseUtilisateurDApplication>();
     }
     void TearDown() override {

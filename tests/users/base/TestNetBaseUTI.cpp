@@ -1,5 +1,7 @@
 #include "users/base/NetBaseUTI.h"
 
+#include "users/base/ProfilsEssai.h"
+
 #include "data/fichier/ContexteSerialisation.h"
 #include "data/verification/ErreursVerification.h"
 #include "school/tables/Utilisateur.h"
@@ -19,94 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class TApplicationEssai : public TObjetInterfacable, public IInformationApplication {
-    TAV_INTERFACES(TApplicationEssai, TObjetInterfacable, IInformationApplication)
-public:
-    explicit TApplicationEssai(TypeProduitOrlek AProduit)
-        : TObjetInterfacable(true), FProduit(AProduit) {}
-    QList<uint32_t> Version() override { return {2017, 0, 2, 10}; }
-    QString LibelleVersion() override { return {}; }
-    QString NomDossierProduit() override { return {}; }
-    QString NomDossierApplication(uint8_t, TypeNiveauDossierSpecial) override { return {}; }
-    TypePaysDistribution PaysDistribution() override { return FRANCE; }
-    TypeProduitOrlek Produit() override { return FProduit; }
-    TypeGenreApplicationOrlek GenreApplication() override { return GAI_Client; }
-
-private:
-    TypeProduitOrlek FProduit;
-};
-
-// A users base with its ".profils" file, as the running product APRoduit makes it.
-struct TProfils {
-    TPtr<TBaseXiUTI> Base = Creer<TBaseXiUTI>(0u, false, true);
-    TPtr<TNetBaseUTI> Net = Creer<TNetBaseUTI>();
-    TPtr<TNetFichierParametresUtilisateurs> Fichier;
-
-    TProfils(const QString &ANom, TypeProduitOrlek AProduit = PKV_TAV, uint16_t AAcceptes = 0) {
-        Net->AffecterBaseXi(Base.get());
-        Base->AttacherStockage(Interroger<IBaseTrans>(Net->CommeInterface()));
-        Net->SetInfosProduit(AProduit, AAcceptes, 0);
-        Net->SetInformationApplicationUTI(Creer<TApplicationEssai>(AProduit));
-        Net->SetContexteSerialisation(
-            Creer<TContexteSerialisationNetBase>(TPtr<IInterface>(), Net.get()));
-        Net->SetVersionBase(Net->VersionBaseCourante());
-        Fichier = Creer<TNetFichierParametresUtilisateurs>(Net.get());
-        Net->SetFichierNetBase(Fichier.get());
-        Fichier->SetNomFichier(ANom, true);
-        for (const TPtr<TCustomNetDonnee> &d : Net->NetDonnees()) Fichier->AjouterNetDonnee(d.get());
-    }
-    ~TProfils() {
-        Fichier->Fermer();
-        Fichier = TPtr<TNetFichierParametresUtilisateurs>();
-        Net->Free();
-    }
-    TProfils(const TProfils &) = delete;
-    TProfils &operator=(const TProfils &) = delete;
-
-    QString Enregistrer() {
-        TPtr<IErreur> e;
-        if (!Fichier->EstOuvert()) Fichier->Creer(e, GOF_LectureEcriture);
-        if (!e) Fichier->Ecrire(e, nullptr, false, nullptr);
-        return TexteErreur(e);
-    }
-    // The refusal's message, empty when it loads.
-    QString Charger() {
-        try {
-            return TexteErreur(Net->LireBase(Fichier->GetNomFichier()));
-        } catch (const Exception &e) {
-            return e.Message();
-        }
-    }
-    void Remplir() const {
-        TypeGroupeUtilisateurs g;
-        Base->XiGroupeUtilisateurs->ValeursParDefautDe(g);
-        g.Nom = u"Administration"_s;
-        g.Autorisations = GA_Admin;
-        g.OrigineCreation = OCGU_Admin;
-        g.ConnexionAutorisee[GCM_DIRIZIRORAR] = true;
-        g.Droits[GCM_TAV] = QByteArray(80, '\x5a');
-        const uint32_t groupe = Base->XiGroupeUtilisateurs->Creer(g);
-        TypeServeurDonnees s;
-        Base->XiServeurDonnees->ValeursParDefautDe(s);
-        s.GUID = u"{G}"_s;
-        s.NomSysteme = u"MonoServeur"_s;
-        s.ParametresPublication.AdressesIPLocale = {u"10.0.0.1"_s, u"10.0.0.2"_s};
-        s.NbJetonsReserves[GJ_Admin] = 2;
-        const uint32_t serveur = Base->XiServeurDonnees->Creer(s);
-        TypeUtilisateur u;
-        Base->XiUtilisateur->ValeursParDefautDe(u);
-        u.Nom = u"DURAND"_s;
-        u.LoginUtilisateur = TypeLoginChiffre::Create(u"Élise"_s);
-        u.MotDePasse = TypeMotDePasseChiffre::Create(u"Secret-42"_s);
-        const uint32_t utilisateur = Base->XiUtilisateur->Creer(u);
-        Base->XiAffectationUtilisateur->Creer(
-            TypeAffectationUtilisateur{0, serveur, groupe, utilisateur, true});
-        Base->ParametresSaisieMotsDePasse->SetTailleMinMotDePasse(12);
-        Base->ParametresSaisieMotsDePasse->SetOptionsGenerationMotDePasse(
-            {OGMDP_AvecAuMoinsUnCaractereSpecial});
-    }
-};
 
 mode_t ModeDe(const QString &ANom) {
     struct stat etat {};

@@ -1,10 +1,10 @@
 #include "users/base/ParametresUTISaisieMotsDePasse.h"
 
-#include "users/BaseUTIEssai.h"
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Flux.h"
 #include "data/parametres/DictionnaireParametres.h"
 #include "data/parametres/PartenaireEssai.h"
+#include "users/BaseUTIEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,8 @@ public:
     void SurSuppressionUtilisateur(uint32_t AIdent) override {
         Lignes << QStringLiteral("utilisateur supprimé %1").arg(AIdent);
     }
-    void SurModificationGroupeUtilisateurs(TypeGenreModifBU, const TypeGroupeUtilisateurs &) override {}
+    void SurModificationGroupeUtilisateurs(TypeGenreModifBU,
+                                           const TypeGroupeUtilisateurs &) override {}
     void SurSuppressionGroupeUtilisateurs(uint32_t) override {}
     void SurModificationAffectationUtilisateur(TypeGenreModifBU,
                                                const TypeAffectationUtilisateur &) override {}
@@ -51,5 +52,6 @@ public:
 inline void EcouterNotifications(TGestionnaireInvocateursMultiples &AGestionnaire,
                                  const TPtr<TEcouteNotificationsUTI> &AEcoute) {
     GetInvocateur<INotifieurCSDiffusionModificationsBaseUTI>(AGestionnaire)
-        ->Abonner(TPtr<IInterface>(static_cast<INotifieurCSDiffusionModificationsBaseUTI *>(AEcoute.get())));
+        ->Abonner(TPtr<IInterface>(
+            static_cast<INotifieurCSDiffusionModificationsBaseUTI *>(AEcoute.get())));
 }

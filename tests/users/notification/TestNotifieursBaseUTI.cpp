@@ -12,8 +12,8 @@ TEST(NotifieursBaseUTI, ChaqueDeclarationAjouteUnProxy) {
     TBaseUTIEssai b;
     TGestionnaireInvocateursMultiplesCS &gestionnaire = b.Base->GestionnaireInvocateurs();
     const qsizetype avant = gestionnaire.ListeProxies().TableauProxies(0xFFFFFFFFu).size();
-    TDeclProxyNotification::Declarer<TImplNotifieurCSModificationsBaseUTI>(*b.Base,
-                                                                          TPtr<IInvocateurService>());
+    TDeclProxyNotification::Declarer<TImplNotifieurCSModificationsBaseUTI>(
+        *b.Base, TPtr<IInvocateurService>());
     EXPECT_EQ(gestionnaire.ListeProxies().TableauProxies(0xFFFFFFFFu).size(), avant + 1);
     TDeclProxyNotification::Declarer<TImplNotifieurCSDiffusionModificationsBaseUTI>(
         *b.Base, TPtr<IInvocateurService>());
@@ -33,6 +33,6 @@ TEST(NotifieursBaseUTI, DiffusionLocale) {
     NotifieurDiffusionBaseUTI(gestionnaire)
         ->SurSuppressionUtilisateur(b.Utilisateurs().IdentDeNumero(jean));
     EXPECT_EQ(ecoute->Lignes,
-              (QStringList{u"utilisateur 0 DUPONT"_s,
-                           u"utilisateur supprimé %1"_s.arg(b.Utilisateurs().IdentDeNumero(jean))}));
+              (QStringList{u"utilisateur 0 DUPONT"_s, u"utilisateur supprimé %1"_s.arg(
+                                                          b.Utilisateurs().IdentDeNumero(jean))}));
 }

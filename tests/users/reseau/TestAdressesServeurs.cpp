@@ -12,8 +12,8 @@ TEST(AdressesServeurs, ClassesDePorts) {
         QString texte;
         int32_t protocole, classe;
         uint32_t port;
-    } cas[] = {{u"8080"_s, 1, 4, 8080},    {u"0"_s, 1, 2, 0},         {u"70000"_s, 1, 1, 70000},
-               {u"22"_s, 1, 3, 22},        {u"50000"_s, 0, 5, 50000}, {u"pas-un-service"_s, 1, 0, 99},
+    } cas[] = {{u"8080"_s, 1, 4, 8080}, {u"0"_s, 1, 2, 0},         {u"70000"_s, 1, 1, 70000},
+               {u"22"_s, 1, 3, 22},     {u"50000"_s, 0, 5, 50000}, {u"pas-un-service"_s, 1, 0, 99},
                {u"http"_s, 7, 0, 99}};
     for (const auto &c : cas) {
         uint32_t port = 99;
@@ -53,5 +53,6 @@ TEST(AdressesServeurs, AdresseLocaleEtPublique) {
     EXPECT_EQ(p.AdressePublique, QString());
 
     // Whatever the machine, the addresses are dotted texts or nothing.
-    for (const QString &a : ListeAdressesIPLocales()) EXPECT_EQ(a.count(u'.'), 3) << a.toStdString();
+    for (const QString &a : ListeAdressesIPLocales())
+        EXPECT_EQ(a.count(u'.'), 3) << a.toStdString();
 }

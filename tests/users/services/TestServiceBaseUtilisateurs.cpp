@@ -26,8 +26,8 @@ TEST_F(TServiceEssai, ChaqueChangementAnnonceLesDeuxRegles) {
     service.ModifierTailleMinMotDePasse(0);
     service.ModifierOptionsGenerationMotDePasse({});
     service.ModifierTailleMinMotDePasse(-3);
-    EXPECT_EQ(Ecoute->Lignes, (QStringList{u"paramètres 0 3"_s, u"paramètres 0 0"_s,
-                                            u"paramètres -3 0"_s}));
+    EXPECT_EQ(Ecoute->Lignes,
+              (QStringList{u"paramètres 0 3"_s, u"paramètres 0 0"_s, u"paramètres -3 0"_s}));
     EXPECT_EQ(b.Base->ParametresSaisieMotsDePasse->GetTailleMinMotDePasse(), -3);
     // Each change was committed in its own transaction.
     EXPECT_FALSE(b.Base->TransactionEnCours());

@@ -1,7 +1,7 @@
 #include "users/tables/AffectationUtilisateur.h"
 
-#include "users/BaseUTIEssai.h"
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "users/BaseUTIEssai.h"
 #include "users/tables/ModeleAffectationUtilisateur.h"
 #include "users/tables/ModeleServeurDonnees.h"
 
@@ -44,7 +44,8 @@ TEST_F(TAffectationsEssai, GroupesEtAdministrateurs) {
     const struct {
         uint32_t utilisateur, serveur;
         bool attendu;
-    } cas[] = {{Jean, S1, true}, {Jean, S2, false}, {Spr, S2, true}, {Inv, S1, false}, {0, S1, false}};
+    } cas[] = {
+        {Jean, S1, true}, {Jean, S2, false}, {Spr, S2, true}, {Inv, S1, false}, {0, S1, false}};
     for (const auto &c : cas)
         EXPECT_EQ(b.Affectations().EstAdministrateurSurServeur(c.utilisateur, c.serveur), c.attendu)
             << c.utilisateur << " sur " << c.serveur;
@@ -66,7 +67,8 @@ TEST_F(TAffectationsEssai, AffectationsDeModeles) {
     EXPECT_EQ(modeles.NumeroModeleDeNom(u"Collège"_s), m);
     EXPECT_THROW(modeles.Creer(TypeModeleServeurDonnees{0, u"Collège"_s}),
                  EExceptionCreationImpossible);
-    const uint32_t a = affectations.Creer(TypeModeleAffectationUtilisateur{0, m, Modif, Jean, false});
+    const uint32_t a =
+        affectations.Creer(TypeModeleAffectationUtilisateur{0, m, Modif, Jean, false});
     EXPECT_THROW(affectations.Creer(TypeModeleAffectationUtilisateur{0, m, Admin, Jean, false}),
                  EExceptionCreationImpossible);
     EXPECT_EQ(affectations.NumeroAffectationModele(m, Jean), a);

@@ -1,7 +1,7 @@
 #include "users/tables/GroupeUtilisateurs.h"
 
-#include "users/BaseUTIEssai.h"
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "users/BaseUTIEssai.h"
 
 #include <gtest/gtest.h>
 

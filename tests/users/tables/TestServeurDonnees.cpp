@@ -1,7 +1,7 @@
 #include "users/tables/ServeurDonnees.h"
 
-#include "users/BaseUTIEssai.h"
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "users/BaseUTIEssai.h"
 #include "users/tables/ServeurSecondaire.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,8 @@ TEST(ServeurDonnees, NouveauServeurEtJetons) {
     for (int32_t &n : s.NbJetonsReserves) n = 3;
     TXiServeurDonnees::EffacerJetonsNonReservables(s);
     const bool efface[] = {true, false, true, true, false, false, true, false, true, false};
-    for (int j = GJ_Serveur; j <= GJ_SPR; ++j) EXPECT_EQ(s.NbJetonsReserves[j], efface[j] ? 0 : 3) << j;
+    for (int j = GJ_Serveur; j <= GJ_SPR; ++j)
+        EXPECT_EQ(s.NbJetonsReserves[j], efface[j] ? 0 : 3) << j;
 }
 
 TEST(ServeurDonnees, NomsPubliesEtRecherches) {
@@ -68,7 +69,8 @@ TEST(ServeurDonnees, ServeursSecondaires) {
     TBaseUTIEssai b;
     const uint32_t s1 = b.CreerServeur(u"S1"_s), s2 = b.CreerServeur(u"S2"_s);
     TXiServeurSecondaire &secondaires = *b.Base->XiServeurSecondaire;
-    const auto creer = [&](uint32_t AServeur, const QString &AGuid, TypeGenreServeurSecondaire AGenre) {
+    const auto creer = [&](uint32_t AServeur, const QString &AGuid,
+                           TypeGenreServeurSecondaire AGenre) {
         TypeServeurSecondaire s;
         secondaires.ValeursParDefautDe(s);
         s.GUID = AGuid;
