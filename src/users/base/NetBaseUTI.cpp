@@ -253,6 +253,29 @@ void TNetFichierParametresUtilisateurs::Ouvrir(TPtr<IErreur> &AResultat, uint8_t
     TFichierNetBase::Ouvrir(AResultat, AMode, AReessayer);
 }
 
+template <class F> void TNetFichierParametresUtilisateurs::LireEntier(F ALire) {
+    try {
+        ALire();
+    } catch (...) {
+        if (auto *base = static_cast<TBaseXiUTI *>(FBaseUTI->BaseXi())) {
+            for (const auto &table : base->ListeTables()) table->Vider();
+            base->ParametresSaisieMotsDePasse->InitialiserValeursParDefaut();
+        }
+        throw;
+    }
+}
+
+void TNetFichierParametresUtilisateurs::Lire(TPtr<IErreur> &AResultat,
+                                             IProgressionTraitement *ALibelle,
+                                             IProgressionTraitement *AProgression) {
+    LireEntier([&] { TFichierNetBase::Lire(AResultat, ALibelle, AProgression); });
+}
+
+void TNetFichierParametresUtilisateurs::LireDepuisFlux(TPtr<IErreur> &AResultat, TStream *AFlux,
+                                                       IProgressionTraitement *AProgression) {
+    LireEntier([&] { TFichierNetBase::LireDepuisFlux(AResultat, AFlux, AProgression); });
+}
+
 void TNetFichierParametresUtilisateurs::LireParametres(TPtr<IErreur> &, IFormatter *AFormateur) {
     if (FBaseUTI->VersionFichier() > TypeVersion{4, 0, 1} &&
         FBaseUTI->ParametresSaisieMotsDePasse())

@@ -74,11 +74,19 @@ public:
 
     void Creer(TPtr<IErreur> &AResultat, uint8_t AMode) override;
     void Ouvrir(TPtr<IErreur> &AResultat, uint8_t AMode, bool AReessayer) override;
+    // A reading that fails leaves the users base empty, its rules at their first values:
+    // never half a file's rows.
+    void Lire(TPtr<IErreur> &AResultat, IProgressionTraitement *ALibelle,
+              IProgressionTraitement *AProgression) override;
+    void LireDepuisFlux(TPtr<IErreur> &AResultat, TStream *AFlux,
+                        IProgressionTraitement *AProgression) override;
     // The password block, from files newer than 4.0.1 only.
     void LireParametres(TPtr<IErreur> &AResultat, IFormatter *AFormateur) override;
     void EcrireParametres(TPtr<IErreur> &AResultat, IFormatter *AFormateur) override;
 
 private:
+    template <class F> void LireEntier(F ALire);
+
     TNetBaseUTI *FBaseUTI;
 };
 

@@ -100,6 +100,26 @@ TEST(NetBaseUTI, ProduitsEtFichiersRefuses) {
         }
     }
 
+    // A file cut short: the container's own refusal, nothing of it loaded.
+    QByteArray entier;
+    {
+        QFile f(nom);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        entier = f.readAll();
+    }
+    for (const qsizetype taille : {qsizetype(10), entier.size() / 2, entier.size() - 3}) {
+        const QString coupe = dossier.filePath(u"Coupe.profils"_s);
+        QFile f(coupe);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(entier.left(taille));
+        f.close();
+        TProfils b(coupe);
+        EXPECT_FALSE(b.Charger().isEmpty()) << taille;
+        EXPECT_EQ(b.Base->XiUtilisateur->NombreArticles(), 0) << taille;
+        EXPECT_EQ(b.Base->XiGroupeUtilisateurs->NombreArticles(), 0) << taille;
+        EXPECT_EQ(b.Base->ParametresSaisieMotsDePasse->GetTailleMinMotDePasse(), 8) << taille;
+    }
+
     // A school base's kind code is refused before any product check.
     QFile f(nom);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
