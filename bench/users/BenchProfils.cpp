@@ -1,12 +1,14 @@
 // A users base of N users, N / 40 groups, two data servers and 2 N assignments, written whole
 // to memory and read back through its ".profils" form, beside the plainest code writing the
-// same records: each row through the binary formatter into one memory stream.
+// same records: each row through the binary formatter into one memory stream (a plain byte
+// vector of the stream).
 #include "users/base/ProfilsEssai.h"
 
 #include "calc/Calc.h"
 #include "core/Core.h"
 #include "core/serialisation/Flux.h"
 #include "data/Data.h"
+#include "data/net/SerialisateurArticle.h"
 #include "queries/Queries.h"
 #include "school/School.h"
 #include "services/Services.h"
@@ -106,10 +108,11 @@ void BM_LireProfils(benchmark::State &AEtat) {
     }
 }
 
-// The same rows, each written by the binary formatter into one memory stream.
+// The same rows, each written by the binary formatter's record plan into one memory stream.
 template <class T>
 void EcrireLignes(TBinaryFormatter &AFormateur, const TXiClientServeur<T> &ATable) {
-    for (const uint32_t n : ATable.TousLesNumeros()) AFormateur.Write(ATable.Get(n), InfoType<T>());
+    static const TSerialisateurArticle plan(InfoType<T>());
+    for (const uint32_t n : ATable.TousLesNumeros()) plan.Ecrire(&AFormateur, ATable.Get(n));
 }
 
 void BM_EcrireBrut(benchmark::State &AEtat) {
