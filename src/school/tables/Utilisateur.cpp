@@ -7,18 +7,19 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// Without regard to case whatever the two logins' own modes, so that the key never holds
-// two logins that differ by case only.
-int32_t ComparerLoginsSansCasse(const void *A, const void *B) {
+constexpr uint32_t ModeCleLogin = OptionComparaisonSansCasse | OptionComparaisonSansAccents;
+
+// Without regard to case or accents whatever the two logins' own modes, so that the key
+// never holds two logins that differ by case or accents only ("Élise" and "elise").
+int32_t ComparerClesLogin(const void *A, const void *B) {
     return TypeLoginChiffre::Comparer(*static_cast<const TypeLoginChiffre *>(A),
-                                      *static_cast<const TypeLoginChiffre *>(B),
-                                      OptionComparaisonSansCasse);
+                                      *static_cast<const TypeLoginChiffre *>(B), ModeCleLogin);
 }
 } // namespace
 
 TXiUtilisateur_Base::TXiUtilisateur_Base(TXiClientServeur_ &AO365)
     : TXiClientServeur(u"TXiUtilisateur"_s), FO365(AO365) {
-    DefinirComparateurChamp(*this, u"LoginUtilisateur"_s, &ComparerLoginsSansCasse);
+    DefinirComparateurChamp(*this, u"LoginUtilisateur"_s, &ComparerClesLogin);
     FIndexLogin = CreerIndex(true, {u"LoginUtilisateur"_s});
     FIndexNomPrenom = CreerIndex(true, {u"Nom"_s, u"Prenom"_s});
     FIndexGenre = CreerIndex(false, {u"GenreUtilisateur"_s});
@@ -53,7 +54,7 @@ uint32_t TXiUtilisateur::NumeroDeLogin(const TypeLoginChiffre &ALogin) const {
     TypeUtilisateur cle{};
     cle.LoginUtilisateur = ALogin;
     const uint32_t n = FIndexLogin->NumeroDeCle(&cle);
-    if (n == 0 || ALogin.FModeComparaison == OptionComparaisonSansCasse) return n;
+    if (n == 0 || ALogin.FModeComparaison == ModeCleLogin) return n;
     return TypeLoginChiffre::Comparer(Get(n)->LoginUtilisateur, ALogin, ALogin.FModeComparaison) ==
                    0
                ? n

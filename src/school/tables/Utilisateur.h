@@ -18,7 +18,7 @@ struct TypeUtilisateur {
     QString Civilite;
     QString Nom;
     QString Prenom;
-    TypeLoginChiffre LoginUtilisateur; // unique, case ignored
+    TypeLoginChiffre LoginUtilisateur; // unique, case and accents ignored
     TypeMotDePasseChiffre MotDePasse;
     bool MDPModifiable;
     bool MasquerMDP;
@@ -81,8 +81,11 @@ public:
     void ValeursParDefautDe(TypeUtilisateur &ARecord) const override;
 
     void ProtegerUtilisateur(uint32_t ANumero) { FProteges.Add(ANumero); }
+    // The second set: the users whose login may not be changed.
     void AjouterAuSecondEnsemble(uint32_t ANumero) { FSecondEnsemble.Add(ANumero); }
     bool EstDansSecondEnsemble(uint32_t ANumero) const { return FSecondEnsemble.Contains(ANumero); }
+    void ProtegerLogin(uint32_t ANumero) { AjouterAuSecondEnsemble(ANumero); }
+    bool EstLoginProtege(uint32_t ANumero) const { return EstDansSecondEnsemble(ANumero); }
     // The two reserved users; 0 when unset.
     uint32_t NumeroSuperUtilisateur() const { return FSuperUtilisateur; }
     void SetNumeroSuperUtilisateur(uint32_t ANumero) { FSuperUtilisateur = ANumero; }
@@ -93,8 +96,9 @@ public:
     static bool EstSuperUtilisateur(const TypeUtilisateur &AUtilisateur) {
         return AUtilisateur.GenreUtilisateur == GU_SuperUtilisateur;
     }
-    // The user of that login, case ignored; when ALogin's own mode heeds case, the stored
-    // login must also equal it under that mode. 0 when none.
+    // The user of that login, case and accents ignored; when ALogin's own mode heeds either,
+    // the stored login must also equal it under that mode ("elise" does not find "Élise").
+    // 0 when none.
     uint32_t NumeroDeLogin(const TypeLoginChiffre &ALogin) const;
     // The text as a login of its own kind (trimmed, case ignored).
     uint32_t NumeroDeLogin(const QString &ALogin) const;
@@ -103,6 +107,8 @@ public:
     // "Civilite Nom Prenom" trimmed, or the login's plain text for a user without a name;
     // empty for a missing user.
     QString NomAffiche(uint32_t ANumero) const;
+    QString NomComplet(uint32_t ANumero) const { return NomAffiche(ANumero); }
+    uint32_t NumeroDeLoginTexte(const QString &ALogin) const { return NumeroDeLogin(ALogin); }
 
 private:
     // All four follow rollbacks, are emptied by Vider and let go of a deleted row, so that

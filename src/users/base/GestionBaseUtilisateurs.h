@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/objets/ObjetInterfacable.h"
+#include "school/tables/GestionBaseUtilisateurs.h"
+
+class TBaseXiUTI;
+class TRequetesUtilisateur;
+class TXiAffectationUtilisateur;
+class TXiGroupeUtilisateurs;
+class TXiServeurDonnees;
+
+// What the users layer asks of the registered users-base manager beyond the school's view.
+struct IGestionBaseXiUTI : IInterface {
+    TAV_GUID("{0B9D4C86-2A4E-4F43-9E0B-5C3C1E8B7A21}")
+    // Nil while no users base is loaded.
+    virtual TBaseXiUTI *GetBaseXiUTI() = 0;
+};
+
+// The users-base manager over a users base in memory: what the school base and the users
+// layer ask of it. It does not own the base; the connected user is that of the
+// application's users base (index 4).
+class TGestionBaseUtilisateurs : public TObjetInterfacable,
+                                 public IGestionBaseUtilisateurs,
+                                 public IGestionBaseXiUTI {
+    TAV_INTERFACES(TGestionBaseUtilisateurs, TObjetInterfacable, IGestionBaseUtilisateurs,
+                   IGestionBaseXiUTI)
+    TAV_CLASSE(TGestionBaseUtilisateurs, TObjetInterfacable)
+public:
+    explicit TGestionBaseUtilisateurs(TBaseXiUTI *ABase) : TObjetInterfacable(true), FBase(ABase) {}
+
+    TBaseXiUTI *GetBaseXiUTI() override { return FBase; }
+    void SetBaseXiUTI(TBaseXiUTI *ABase) { FBase = ABase; }
+
+    uint32_t NumeroGroupeDOrigine(TypeOrigineCreationGroupeUtilisateur AOrigine) override;
+    TCardinalDynArray GroupesCreesParUtilisateur() override;
+    uint32_t NumeroUtilisateurConnecte() override;
+    TXiUtilisateur *TableUtilisateurs() override;
+    TypeGenreAutorisation AutorisationsDeGroupe(uint32_t AGroupe) override;
+    IParametresSaisieMotsDePasse *ParametresSaisieMotsDePasse() override;
+
+private:
+    TBaseXiUTI *FBase;
+};
+
+// The users base of the registered manager (process registry) and its parts; each answers
+// nil when no manager is registered or it holds no base.
+bool DonnerGestionBaseUtilisateurs(TPtr<IGestionBaseUtilisateurs> &AGestion);
+TBaseXiUTI *DonnerBaseXiUTI();
+TXiServeurDonnees *DonnerTableServeursDonnees();
+TXiGroupeUtilisateurs *DonnerTableGroupesUtilisateurs();
+TXiUtilisateur *DonnerTableUtilisateurs();
+TXiAffectationUtilisateur *DonnerTableAffectationsUtilisateurs();
+TRequetesUtilisateur *DonnerRequetesUtilisateur();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/objets/Interface.h"
+
+#include <array>
+#include <cstdint>
+
+// What the annex data of remote calls asks of the layers that know the connected user and
+// the server's usage mode; each is found in the process registry.
+
+// The connected-user manager: its state travels around a remote call.
+struct IGestionUtilisateurConnecte : IInterface {
+    TAV_GUID("{5E2A7C41-93B8-4D0F-A6E2-7F1B3C9D4E60}")
+    using TEtat = std::array<uint8_t, 32>;
+    virtual TEtat SauverEtat() = 0;
+    virtual void RestaurerEtat(const TEtat &AEtat) = 0;
+    // The caller's login token becomes the connected user's for the call.
+    virtual void PrendreJetonLogin(uint32_t AJeton) = 0;
+};
+
+// The sending side's login token.
+struct IMemorisationJetonLogin : IInterface {
+    TAV_GUID("{B71D0E5A-2C64-4F39-8E1A-6D3F9B2C7A15}")
+    virtual uint32_t JetonLogin() = 0;
+};
+
+// Whether the server is in exclusive use, and whether this client is the one using it.
+struct IConsultationEtatModeExclusif : IInterface {
+    TAV_GUID("{D4C8A2F6-0B1E-4A7D-9C35-8E6F2A1B4D70}")
+    virtual bool GetModeExclusifServeur() = 0;
+    virtual bool GetModeExclusifClient() = 0;
+};
