@@ -170,7 +170,7 @@
     REEL(159, XiSite, "school/classes/Site.h") \
     REEL(160, XiSituation, "school/familles/Situation.h") \
     REEL(161, XiRelationProfessionSituation, "school/stages/RelationProfessionSituation.h", XiProfession, XiSituation) \
-    ATTENTE(162, XiSourceIdentifiant) \
+    REEL(162, XiSourceIdentifiant, "school/synchro/SourceIdentifiant.h") \
     REEL(163, XiSourceImportAuto, "school/echanges/SourceImportAuto.h") \
     REEL(164, XiSousCategorieObjetDossier, "school/viescolaire/SousCategorieObjetDossier.h") \
     REEL(165, XiObjetDossier, "school/viescolaire/ObjetDossier.h", XiSousCategorieObjetDossier) \
@@ -370,7 +370,7 @@
     REEL(359, XiClientsRestOauth2, "school/synchro/ClientsRestOAuth2.h") \
     REEL(360, XiDocJointEleve, "school/suivi/DocJointEleve.h", XiEleve, XiFichierExterne, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     REEL(361, XiEtiquetteMessage, "school/communication/EtiquetteMessage.h", XiEleve, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
-    ATTENTE(362, XiIdSourceIdentifiant, XiClasse, XiEleve, XiEleveHistorique, XiEntiteSync, XiGroupe, XiInspecteurPedagogique, XiMaitreDeStage, XiMateriel, XiMatiere, XiPersonnel, XiProfesseur, XiResponsable, XiSalle, XiSourceIdentifiant) \
+    REEL(362, XiIdSourceIdentifiant, "school/synchro/IdSourceIdentifiant.h", XiClasse, XiEleve, XiEleveHistorique, XiEntiteSync, XiGroupe, XiInspecteurPedagogique, XiMaitreDeStage, XiMateriel, XiMatiere, XiPersonnel, XiProfesseur, XiResponsable, XiSalle, XiSourceIdentifiant) \
     REEL(363, XiIndisponibiliteParticipantConseil, "school/conseils/IndisponibiliteParticipantConseil.h", XiEleve, XiPersonnel, XiProfesseur, XiResponsable, XiSessionConseil) \
     REEL(364, XiInfosConnexion, "school/synchro/InfosConnexion.h", XiEleve, XiInspecteurPedagogique, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     REEL(365, XiInternetRelationActualitePublicIndividu, "school/communication/InternetRelationActualitePublicIndividu.h", XiEleve, XiInspecteurPedagogique, XiInternetActualite, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
