@@ -3,6 +3,7 @@
 #include "school/HorlogeEssai.h"
 #include "school/etablissement/EtablissementsEssai.h"
 #include "school/etablissement/StructuresGEPEssai.h"
+#include "school/requetes/ElevesEssai.h"
 
 #include "core/socle/Exceptions.h"
 #include "school/classes/Classe.h"
@@ -14,6 +15,7 @@
 #include "school/eleves/RelationGroupeEleveGEP.h"
 #include "school/enseignements/RelationDivisionMEFGEP.h"
 #include "school/etablissement/RelationGroupeDivisionGEP.h"
+#include "school/familles/RelationEleveClasseRattachement.h"
 #include "school/personnels/RelationProfesseurGEPDisciplineGEP.h"
 
 #include <gtest/gtest.h>
@@ -185,4 +187,47 @@ TEST_F(TRequetesStructuresGEPEssai, ClasseAvecDivisionSansRattachement) {
     EXPECT_TRUE(Q.DivisionsGEPDeClasse(classe, 0).isEmpty());
     Q.CompterClassesRattachement(TypeGenreRessource::Salle, 1, 0, compte);
     EXPECT_TRUE(compte.empty());
+}
+
+namespace {
+// The pupils' small school (6A and 6B over three September weeks of 2018), on 12 September.
+struct TRattachementsEssai : TElevesEssai {
+    THorlogeEssai Horloge{J(2018, 9, 12) + 0.5};
+
+    void Rattacher(uint32_t AEleve, uint32_t AClasse) {
+        Base->XiRelationEleveClasseRattachement->Creer(
+            TypeRelationEleveClasseRattachement{0, AEleve, AClasse, Debut, Fin});
+    }
+};
+} // namespace
+
+// The pupils of a class without national division, made of its pupils, counted by the class
+// they are attached to, of the class's establishment unless another is asked.
+TEST_F(TRattachementsEssai, ClassesDeRattachementComptees) {
+    const TRequetesStructuresGEP &Q = *Base->RequetesStructuresGEP;
+    const uint32_t origineA = Base->CreerClasse(u"5A"_s), origineB = Base->CreerClasse(u"5B"_s);
+    TypeClasse b = *Base->XiClasse->Get(origineB);
+    TStructuresGEPEssai gep{*Base};
+    b.NumeroDivisionGEP = gep.Division(u"5B"_s);
+    Base->XiClasse->Modifier(origineB, b);
+    Rattacher(Anne, origineA);
+    Rattacher(Bruno, origineB); // in 6B on the day, not counted for 6A
+    Rattacher(David, origineA);
+    TypeDictionnaireClassesRattachement compte;
+    Q.CompterClassesRattachement(TypeGenreRessource::Classe, A, 0, compte);
+    EXPECT_TRUE(compte.empty()); // 6A's partitions are not made of its pupils
+
+    CreerPartition(A, GAPEleve);
+    Q.CompterClassesRattachement(TypeGenreRessource::Classe, A, 0, compte);
+    EXPECT_EQ(compte, (TypeDictionnaireClassesRattachement{{origineA, 1}}));
+    Rattacher(Emma, origineB);
+    Dans(Emma, A, A1, Debut, Fin);
+    Q.CompterClassesRattachement(TypeGenreRessource::Classe, A, 0, compte);
+    EXPECT_EQ(compte, (TypeDictionnaireClassesRattachement{{origineA, 1}, {origineB, 1}}));
+    EXPECT_EQ(Q.ClassesRattachementDeClasse(A, 0), (TCardinalDynArray{origineA, origineB}));
+    EXPECT_EQ(Q.DivisionsGEPDeClasse(A, 0), TCardinalDynArray{b.NumeroDivisionGEP});
+    EXPECT_EQ(Q.ClassesRattachementDeRessource(TypeGenreRessource::PartieDivision, A1, 0),
+              (TCardinalDynArray{origineA, origineB}));
+    EXPECT_TRUE(
+        Q.ClassesRattachementDeClasse(A, CreerEtablissementBaseSecondaire(*Base)).isEmpty());
 }
