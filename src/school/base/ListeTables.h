@@ -156,7 +156,7 @@
     REEL(145, XiRelationPalierPilierDeCompetence, "school/notation/RelationPalierPilierDeCompetence.h", XiMetaMatiere, XiPalier, XiPilierDeCompetence) \
     REEL(146, XiRelationQuestionQuestionnaireStage, "school/stages/RelationQuestionQuestionnaireStage.h", XiQuestionnaireStage, XiQuestionStage) \
     REEL(147, XiRelationRegroupementPeriodePeriodeCalendrier, "school/horaires/RelationRegroupementPeriodePeriodeCalendrier.h", XiPeriodeCalendrier, XiRegroupementPeriode) \
-    ATTENTE(148, XiRessourceNumeriqueKiosque) \
+    REEL(148, XiRessourceNumeriqueKiosque, "school/enseignements/RessourceNumeriqueKiosque.h") \
     REEL(149, XiSecteurDActivite, "school/suivi/SecteurDActivite.h") \
     REEL(150, XiSequence, "school/horaires/Sequence.h") \
     REEL(151, XiSessionConseil, "school/conseils/SessionConseil.h", ParametresAnnee, ParametresGrille, XiPeriodeNotation) \
@@ -170,7 +170,7 @@
     REEL(159, XiSite, "school/classes/Site.h") \
     REEL(160, XiSituation, "school/familles/Situation.h") \
     REEL(161, XiRelationProfessionSituation, "school/stages/RelationProfessionSituation.h", XiProfession, XiSituation) \
-    ATTENTE(162, XiSourceIdentifiant) \
+    REEL(162, XiSourceIdentifiant, "school/synchro/SourceIdentifiant.h") \
     REEL(163, XiSourceImportAuto, "school/echanges/SourceImportAuto.h") \
     REEL(164, XiSousCategorieObjetDossier, "school/viescolaire/SousCategorieObjetDossier.h") \
     REEL(165, XiObjetDossier, "school/viescolaire/ObjetDossier.h", XiSousCategorieObjetDossier) \
@@ -288,7 +288,7 @@
     REEL(277, XiContrainteMatiereClasse, "school/cours/ContrainteMatiereClasse.h", XiClasse, XiMatiere) \
     REEL(278, XiEleveGEP, "school/eleves/EleveGEP.h", XiCoordonneesMemoire, XiDivisionGEP, XiEtablissement, XiEtablissementBase, XiMEFGEP, XiMotifDeSortie, XiPays, XiProvenance, XiRegimeEleve, XiStatutEleve, XiVille) \
     REEL(279, XiEleve, "school/classes/Eleve.h", XiAuthentifiant, XiAutorisationSortie, XiCivilite, XiCompagnieAssurance, XiCoordonnees, XiDivisionGEP, XiDossierMedical, XiEleveGEP, XiEtablissement, XiEtablissementBase, XiExamenScolaire, XiFichierExterne, XiFiliere, XiMEF, XiMotifDeSortie, XiMutuelle, XiO365, XiPays, XiProvenance, XiRaisonNonCotisationMutuelle, XiRegimeEleve, XiStatutEleve, XiVille) \
-    ATTENTE(280, XiAttributionRessourceKiosque, XiEleve, XiMatiere, XiNiveau, XiProfesseur, XiRessourceNumeriqueKiosque) \
+    REEL(280, XiAttributionRessourceKiosque, "school/enseignements/AttributionRessourceKiosque.h", XiEleve, XiMatiere, XiNiveau, XiProfesseur, XiRessourceNumeriqueKiosque) \
     REEL(281, XiConvocationDirIzirorar, "school/viescolaire/ConvocationDirIzirorar.h", XiEleve, XiObjetDossier, XiPersonnel) \
     REEL(282, XiCoupleCompatibiliteEleve, "school/previsionnel/CoupleCompatibiliteEleve.h", XiEleve) \
     REEL(283, XiCreditAnnuel, "school/notation/CreditAnnuel.h", XiEleve, XiMention) \
@@ -336,8 +336,8 @@
     ATTENTE(325, XiRelationEtablissementLV1, XiEtablissement, XiLV1) \
     REEL(326, XiRelationGroupeComposante, "school/cours/RelationGroupeComposante.h", XiClasse, XiGroupe, XiPartieDeClasse) \
     REEL(327, XiRelationDetachementCDTRessource, "school/cahierdetextes/RelationDetachementCDTRessource.h", XiClasse, XiDetachementCDT, XiGroupe, XiMateriel, XiMatiere, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSalle) \
-    ATTENTE(328, XiRelationGroupeDivisionGEP, XiDivisionGEP, XiGroupeGEP) \
-    ATTENTE(329, XiRelationGroupeEleveGEP, XiEleveGEP, XiGroupeGEP) \
+    REEL(328, XiRelationGroupeDivisionGEP, "school/etablissement/RelationGroupeDivisionGEP.h", XiDivisionGEP, XiGroupeGEP) \
+    REEL(329, XiRelationGroupeEleveGEP, "school/eleves/RelationGroupeEleveGEP.h", XiEleveGEP, XiGroupeGEP) \
     REEL(330, XiRelationIManuelProprietaire, "school/enseignements/RelationIManuelProprietaire.h", XiEleve, XiIManuel, XiProfesseur) \
     REEL(331, XiRelationIManuelRessource, "school/enseignements/RelationIManuelRessource.h", XiClasse, XiGroupe, XiIManuel) \
     REEL(332, XiRelationIncompatibiliteEleveClassePrev, "school/previsionnel/RelationIncompatibiliteEleveClassePrev.h", XiClassePrev, XiEleve, XiSimulationRepartitionEleve) \
@@ -352,12 +352,12 @@
     REEL(341, XiCours, "school/cours/Cours.h", XiAlternance, XiCalendrier, XiLibelleCours, XiMatiere, XiModalite, XiPonderation, XiSite) \
     REEL(342, XiRelationCours, "school/cours/RelationCours.h", XiCours) \
     REEL(343, XiModificationCours, "school/cours/ModificationCours.h", XiCopieUtilisateur, XiCours, XiPersonnel, XiProfesseur) \
-    ATTENTE(344, XiPreferenceRessourceKiosque, XiCours, XiProfesseur, XiRessourceNumeriqueKiosque) \
+    REEL(344, XiPreferenceRessourceKiosque, "school/enseignements/PreferenceRessourceKiosque.h", XiCours, XiProfesseur, XiRessourceNumeriqueKiosque) \
     REEL(345, XiRelationPeriodeNotationClasse, "school/conseils/RelationPeriodeNotationClasse.h", XiBulletin, XiClasse, XiPeriodeNotation) \
     REEL(346, XiRelationPeriodeNotationEleve, "school/notation/RelationPeriodeNotationEleve.h", XiEleve, XiMention, XiPeriodeNotation) \
     REEL(347, XiRelationPersonnelRessource, "school/familles/RelationPersonnelRessource.h", XiClasse, XiGroupe, XiPartieDeClasse, XiPersonnel) \
     REEL(348, XiRelationProfesseurEtablissementVS, "school/professeurs/RelationProfesseurEtablissementVS.h", XiEtablissement, XiProfesseur) \
-    ATTENTE(349, XiRelationProfesseurGEPDisciplineGEP, XiDisciplineGEP, XiProfesseurGEP) \
+    REEL(349, XiRelationProfesseurGEPDisciplineGEP, "school/personnels/RelationProfesseurGEPDisciplineGEP.h", XiDisciplineGEP, XiProfesseurGEP) \
     REEL(350, XiRelationProfesseurProfesseurGEP, "school/professeurs/RelationProfesseurProfesseurGEP.h", XiProfesseur, XiProfesseurGEP) \
     REEL(351, XiRelationProjetIndividuelEleveInfoMedicale, "school/suivi/RelationProjetIndividuelEleveInfoMedicale.h", XiInfoMedicale, XiProjetIndividuelEleve) \
     REEL(352, XiRelationRessourceEleve, "school/classes/RelationRessourceEleve.h", XiClasse, XiEleve, XiGroupe, XiPartieDeClasse) \
@@ -370,7 +370,7 @@
     REEL(359, XiClientsRestOauth2, "school/synchro/ClientsRestOAuth2.h") \
     REEL(360, XiDocJointEleve, "school/suivi/DocJointEleve.h", XiEleve, XiFichierExterne, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     REEL(361, XiEtiquetteMessage, "school/communication/EtiquetteMessage.h", XiEleve, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
-    ATTENTE(362, XiIdSourceIdentifiant, XiClasse, XiEleve, XiEleveHistorique, XiEntiteSync, XiGroupe, XiInspecteurPedagogique, XiMaitreDeStage, XiMateriel, XiMatiere, XiPersonnel, XiProfesseur, XiResponsable, XiSalle, XiSourceIdentifiant) \
+    REEL(362, XiIdSourceIdentifiant, "school/synchro/IdSourceIdentifiant.h", XiClasse, XiEleve, XiEleveHistorique, XiEntiteSync, XiGroupe, XiInspecteurPedagogique, XiMaitreDeStage, XiMateriel, XiMatiere, XiPersonnel, XiProfesseur, XiResponsable, XiSalle, XiSourceIdentifiant) \
     REEL(363, XiIndisponibiliteParticipantConseil, "school/conseils/IndisponibiliteParticipantConseil.h", XiEleve, XiPersonnel, XiProfesseur, XiResponsable, XiSessionConseil) \
     REEL(364, XiInfosConnexion, "school/synchro/InfosConnexion.h", XiEleve, XiInspecteurPedagogique, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
     REEL(365, XiInternetRelationActualitePublicIndividu, "school/communication/InternetRelationActualitePublicIndividu.h", XiEleve, XiInspecteurPedagogique, XiInternetActualite, XiMaitreDeStage, XiPersonnel, XiProfesseur, XiResponsable) \
@@ -432,8 +432,8 @@
     REEL(421, XiRelationPeriodeNotationService, "school/notation/RelationPeriodeNotationService.h", XiPeriodeNotation, XiService) \
     REEL(422, XiECTSEleve, "school/notation/ECTSEleve.h", XiEleve, XiRelationPeriodeNotationService) \
     REEL(423, XiRelationEleveService, "school/notation/RelationEleveService.h", XiEleve, XiRelationPeriodeNotationService) \
-    ATTENTE(424, XiServiceGEP, XiDisciplineGEP, XiEtablissementBase, XiGroupeGEP, XiMatiereGEP, XiModaliteGEP, XiProfesseurGEP) \
-    ATTENTE(425, XiRelationCoursServiceGEP, XiCours, XiServiceGEP) \
+    REEL(424, XiServiceGEP, "school/enseignements/ServiceGEP.h", XiDisciplineGEP, XiEtablissementBase, XiGroupeGEP, XiMatiereGEP, XiModaliteGEP, XiProfesseurGEP) \
+    REEL(425, XiRelationCoursServiceGEP, "school/enseignements/RelationCoursServiceGEP.h", XiCours, XiServiceGEP) \
     REEL(426, XiSessionRencontre, "school/agenda/SessionRencontre.h", ParametresAnnee, XiPeriodeCalendrier) \
     REEL(427, XiRelationClasseSessionRencontre, "school/agenda/RelationClasseSessionRencontre.h", XiClasse, XiSessionRencontre) \
     REEL(428, XiRelationSessionRencontreProfSalle, "school/agenda/RelationSessionRencontreProfSalle.h", XiProfesseur, XiSalle, XiSessionRencontre) \

@@ -8,6 +8,9 @@
 #include "school/calendrier/PeriodeCalendrier.h"
 #include "school/classes/Eleve.h"
 #include "school/cours/EtatCours.h"
+#include "school/cours/MotifAbsenceRessource.h"
+#include "school/cours/StatutMotif.h"
+#include "school/enseignements/AbsenceRessource.h"
 
 #include <gtest/gtest.h>
 
@@ -255,4 +258,99 @@ TEST_F(TRequetesRencontresEssai, PauseEntreDeuxRencontres) {
     r.Duree = 5;
     Rencontres->Modifier(m2, r);
     EXPECT_FALSE(Q->ExisteRencontreDansPause(S, true, 10));
+}
+
+// A session that leaves absent teachers out hides the meetings of a teacher absent all day
+// who wants none; one who wants a meeting keeps them, and other sessions are not concerned.
+TEST_F(TRequetesRencontresEssai, ProfesseursAbsents) {
+    TypeMotifAbsenceRessource motif{};
+    motif.Libelle = u"Maladie"_s;
+    motif.OrigineCreation = OCMAR_Pre_Maladie;
+    motif.StatutMotif[int(TypeGenreRessource::Professeur)] = smPersonnel;
+    const uint32_t maladie = Base->XiMotifAbsenceRessource->Creer(motif);
+    // The session's Wednesday 12 September holds the year's places 90 to 99.
+    const auto absent = [&](uint32_t AProfesseur, uint32_t ADebut, uint32_t AFin) {
+        TypeAbsenceRessource r{};
+        r.GenreRessource = TypeGenreRessource::Professeur;
+        r.NumeroRessource = AProfesseur;
+        r.NumeroMotif = maladie;
+        r.PlaceDebut = ADebut;
+        r.PlaceFin = AFin;
+        Base->XiAbsenceRessource->Creer(r);
+    };
+    const uint32_t sansVoeu = R.Professeur(), present = R.Professeur(), matin = R.Professeur();
+    absent(P, 90, 99);
+    absent(sansVoeu, 90, 99);
+    absent(matin, 90, 94);
+    TypeRencontre r = R.Nouvelle(S, Anne, P);
+    r.VoeuProfesseur = Souhaite;
+    const uint32_t voulue = Rencontres->Creer(r);
+    r = R.Nouvelle(S, Bruno, sansVoeu);
+    r.VoeuProfesseur = PasRencontre;
+    const uint32_t nonVoulue = Rencontres->Creer(r);
+    const uint32_t autreJour = R.Session(J(2018, 9, 13));
+
+    EXPECT_FALSE(Q->ProfesseurAbsentPourSession(P, S)); // the session keeps absent teachers
+    EXPECT_EQ(Q->RencontresDeProfesseurDansSession(sansVoeu, S), TableauCardinal({nonVoulue}));
+    TypeSessionRencontre session = *Base->XiSessionRencontre->Get(S);
+    session.SansProfesseurAbsent = true;
+    Base->XiSessionRencontre->Modifier(S, session);
+    TypeSessionRencontre lendemain = *Base->XiSessionRencontre->Get(autreJour);
+    lendemain.SansProfesseurAbsent = true;
+    Base->XiSessionRencontre->Modifier(autreJour, lendemain);
+
+    const struct {
+        uint32_t Professeur, Session;
+        bool Absent, SansVoeu;
+    } cas[] = {{P, S, true, false},
+               {sansVoeu, S, true, true},
+               {present, S, false, false},
+               {matin, S, false, false},
+               {sansVoeu, autreJour, false, false},
+               {sansVoeu, 999, false, false}};
+    for (const auto &c : cas) {
+        EXPECT_EQ(Q->ProfesseurAbsentPourSession(c.Professeur, c.Session), c.Absent)
+            << c.Professeur << ' ' << c.Session;
+        EXPECT_EQ(Q->ProfesseurAbsentSansVoeu(c.Professeur, c.Session), c.SansVoeu)
+            << c.Professeur << ' ' << c.Session;
+    }
+    EXPECT_EQ(Q->RencontresDeProfesseurDansSession(P, S), TableauCardinal({voulue}));
+    EXPECT_TRUE(Q->RencontresDeProfesseurDansSession(sansVoeu, S).isEmpty());
+}
+
+// Only a pupil with exactly two legal guardians is asked about: then whether one of the
+// pupil's meetings has both of them, or a single one.
+TEST_F(TRequetesRencontresEssai, UnOuDeuxResponsablesAuxRencontres) {
+    const uint32_t mere = R.Responsable(), pere = R.Responsable(), seul = R.Responsable(),
+                   tuteur = R.Responsable();
+    R.Parente(Anne, mere, 1);
+    R.Parente(Anne, pere, 2);
+    R.Parente(Bruno, seul, 1);
+    R.Parente(Bruno, tuteur, 0);
+    const uint32_t mAnne = R.Rencontre(S, Anne, P),
+                   autreAnne = R.Rencontre(S, Anne, R.Professeur());
+    const uint32_t mBruno = R.Rencontre(S, Bruno, P);
+    R.Assister(mBruno, seul);
+    R.Assister(mBruno, tuteur);
+    const auto plusieurs = [&](uint32_t AEleve) {
+        return Q->EleveARencontreAvecPlusieursResponsables(AEleve, S);
+    };
+    const auto unSeul = [&](uint32_t AEleve) {
+        return Q->EleveARencontreAvecUnSeulResponsable(AEleve, S);
+    };
+    EXPECT_FALSE(plusieurs(Anne));
+    EXPECT_FALSE(unSeul(Anne));
+    R.Assister(mAnne, mere);
+    EXPECT_FALSE(plusieurs(Anne));
+    EXPECT_TRUE(unSeul(Anne));
+    R.Assister(mAnne, pere);
+    EXPECT_TRUE(plusieurs(Anne));
+    EXPECT_FALSE(unSeul(Anne));
+    R.Assister(autreAnne, pere);
+    EXPECT_TRUE(unSeul(Anne));
+    // One legal guardian only: neither, whoever attends.
+    EXPECT_FALSE(plusieurs(Bruno));
+    EXPECT_FALSE(unSeul(Bruno));
+    EXPECT_FALSE(plusieurs(Anne + 999));
+    EXPECT_FALSE(Q->EleveARencontreAvecPlusieursResponsables(Anne, 999));
 }
