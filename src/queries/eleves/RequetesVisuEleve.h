@@ -69,8 +69,8 @@ class TXiIdSourceIdentifiant;
 // Ages count calendar birthdays: one born on 29 February has his birthday on 1 March in a
 // year without one. A pupil is adult from his eighteenth birthday.
 //
-// The national identifier sources (TXiIdSourceIdentifiant) are not in the base yet: the
-// query takes them as nil and no text reads them.
+// The resource identifiers (TXiIdSourceIdentifiant) are taken for the texts to come; no text
+// reads them yet.
 class TRequetesVisuEleve : public TRequetesXi, public IRequetesVisuIndividu {
     TAV_INTERFACES(TRequetesVisuEleve, TRequetesXi, IRequetesVisuIndividu)
     TAV_CLASSE(TRequetesVisuEleve, TRequetesXi)
@@ -108,7 +108,7 @@ public:
         TXiSimulationRepartitionEleve &Simulations;
         TXiMatiere &Matieres;
         TXiRelationMatiereEleve &MatieresEleves;
-        TXiIdSourceIdentifiant *IdSources; // nil while the table is pending
+        TXiIdSourceIdentifiant *IdSources; // not read by any text yet
     };
     explicit TRequetesVisuEleve(const TReferences &AReferences) : F(AReferences) {}
 
