@@ -4,11 +4,15 @@
 #include "calc/noyau/ValeursPlaces.h"
 #include "core/conteneurs/EnsembleCardinal.h"
 #include "school/base/BaseViVur.h"
+#include "school/calendrier/JourFerie.h"
 #include "school/classes/PartieDeClasse.h"
 #include "school/cours/Cours.h"
 #include "school/enseignements/AbsenceRessource.h"
 #include "school/requetes/RequetesAbsenceRessource.h"
+#include "school/requetes/RequetesDomaines.h"
 #include "school/requetes/RequetesPlaces.h"
+
+#include <algorithm>
 
 // --- TContrainteAbsenceRessource
 
@@ -81,4 +85,60 @@ void TContrainteChangementCycleGAEV::AppliquerDirecte(TValeursPlaces &AValeursPl
     AValeursPlaces.Interdire(ADomaine - siennes, 0, c.InfoBase.PlacesParCycle - 1,
                              c.CoursAEvaluer.Duree, nullptr, nullptr, DiagChangementCycleGAEV,
                              DiagnoPourRessource, true);
+}
+
+// --- TContrainteJoursFeries
+
+TContrainteJoursFeries::TContrainteJoursFeries(TBaseViVur &ABase, const TypeDiagnostics &ADiagnostics,
+                                               TypeDiagnostic ADiagnosticPourViolation,
+                                               TContrainte *AContrainteMere)
+    : TContrainteCours(ABase, ADiagnostics, ADiagnosticPourViolation, AContrainteMere) {}
+
+void TContrainteJoursFeries::AppliquerDirecte(TValeursPlaces &AValeursPlaces,
+                                              TypeDomaine ADomaine) {
+    TContrainteCours::AppliquerDirecte(AValeursPlaces, ADomaine);
+    const TContexteContraintesCours &c = *ContexteCours();
+    const uint32_t ppj = c.InfoBase.PlacesParJour;
+    if (c.InfoBase.PlacesParCycle == 0 || ppj == 0) return;
+    const uint32_t derniere = c.InfoBase.PlacesParCycle - 1;
+    auto interdire = [&](TypeDomaine ASemaines, uint32_t ADebut, uint32_t AFin) {
+        if (!ASemaines.EstVide())
+            AValeursPlaces.Interdire(ASemaines, ADebut, AFin, 0, nullptr, nullptr, DiagJourFerie,
+                                     DiagnoPourCours, true);
+    };
+    interdire(FBaseViVur.RequetesDomaines->DomaineSemainesNonOuvreesAnnee() * ADomaine, 0,
+              derniere);
+
+    auto semaine = [](int32_t ASemaine) {
+        TypeDomaine d;
+        d.AjouterCycle(uint32_t(ASemaine));
+        return d;
+    };
+    for (uint32_t n : FBaseViVur.XiJourFerie->TousLesNumeros()) {
+        const TypeJourFerie *ferie = FBaseViVur.XiJourFerie->Get(n);
+        if (!ferie) continue;
+        const int32_t a1 = FBaseViVur.RequetesPlaces->PremierePlaceAnnuelleDeDate(ferie->DateDebut);
+        const int32_t a2 = FBaseViVur.RequetesPlaces->PremierePlaceAnnuelleDeDate(ferie->DateFin);
+        if (a1 < 0 || a2 < 0) continue;
+        int32_t p1 = 0, p2 = 0, s1 = 0, s2 = 0;
+        if (!FBaseViVur.RequetesPlaces->BornesPlacesDePlacesAnnuelles(a1, a2, p1, p2, s1, s2))
+            continue;
+        // The end runs to the end of its day, never past the cycle's last place nor the last
+        // week.
+        p1 = std::clamp(p1, 0, int32_t(derniere));
+        p2 = std::clamp(p2, 0, int32_t(derniere));
+        p2 = std::min(int32_t(derniere), (p2 / int32_t(ppj) + 1) * int32_t(ppj) - 1);
+        s1 = std::max(s1, 1);
+        s2 = std::min(s2, 62);
+        if (s1 > s2) continue;
+        if (s1 == s2) {
+            if (p1 <= p2) interdire(semaine(s1) * ADomaine, uint32_t(p1), uint32_t(p2));
+            continue;
+        }
+        interdire(semaine(s1) * ADomaine, uint32_t(p1), derniere);
+        interdire(semaine(s2) * ADomaine, 0, uint32_t(p2));
+        TypeDomaine entre;
+        entre.AjouterIntervalle(uint32_t(s1 + 1), uint32_t(s2 - 1));
+        interdire(entre * ADomaine, 0, derniere);
+    }
 }

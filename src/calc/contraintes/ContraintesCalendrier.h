@@ -20,3 +20,13 @@ public:
                                    TContrainte *AContrainteMere = nullptr);
     void AppliquerDirecte(TValeursPlaces &AValeursPlaces, TypeDomaine ADomaine) override;
 };
+
+// Public holidays and the weeks left without a working day: their places are forbidden on
+// the weeks they fall, each holiday moved inward to the nearest working places.
+class TContrainteJoursFeries : public TContrainteCours {
+public:
+    TContrainteJoursFeries(TBaseViVur &ABase, const TypeDiagnostics &ADiagnostics,
+                           TypeDiagnostic ADiagnosticPourViolation = DiagAucun,
+                           TContrainte *AContrainteMere = nullptr);
+    void AppliquerDirecte(TValeursPlaces &AValeursPlaces, TypeDomaine ADomaine) override;
+};

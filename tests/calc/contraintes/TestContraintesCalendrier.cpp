@@ -2,6 +2,7 @@
 
 #include "calc/contraintes/JeuUniqueEssai.h"
 
+#include "school/calendrier/JourFerie.h"
 #include "school/classes/Partition.h"
 #include "school/cours/MotifAbsenceRessource.h"
 #include "school/enseignements/AbsenceRessource.h"
@@ -92,4 +93,28 @@ TEST_F(CalendrierEssai, PartieGaevGardeSesSemaines) {
         EXPECT_EQ(Valeurs->Possible(12, 0), !gaev) << gaev;
         EXPECT_TRUE(Valeurs->Possible(5, 0)) << gaev;
     }
+}
+
+// A one-day holiday forbids its day whatever the course's length; one on a weekend has no
+// working place and is ignored; one on the last day of the year stops at the cycle's end.
+TEST_F(CalendrierEssai, JoursFeries) {
+    // Four weeks from Monday 4 September 2023 to Friday 29 September.
+    Annee(45173, 45198);
+    Construire([&] {
+        Base->XiJourFerie->Creer(TypeJourFerie{0, 45174, 45174, u"Mardi"_s});
+        Base->XiJourFerie->Creer(TypeJourFerie{0, 45178, 45179, u"Week-end"_s});
+        Base->XiJourFerie->Creer(TypeJourFerie{0, 45198, 45198, u"Dernier"_s});
+    });
+    OuvrirCalcul();
+    CreerJeu(ncContrainteDeCours,
+             std::make_unique<TContrainteJoursFeries>(*Base, TypeDiagnostics{DiagJourFerie}));
+    Evaluer(Evalue, Semaines(1, 4));
+    const int32_t ppj = int32_t(PlacesParJour()), n = int32_t(PlacesParCycle());
+    for (int32_t p = 0; p < n; ++p) {
+        EXPECT_EQ(Valeurs->Possible(1, p), p < ppj || p >= 2 * ppj) << p;
+        EXPECT_TRUE(Valeurs->Possible(2, p)) << p;
+        EXPECT_TRUE(Valeurs->Possible(3, p)) << p;
+        EXPECT_EQ(Valeurs->Possible(4, p), p < n - ppj) << p;
+    }
+    EXPECT_TRUE(DiagnosticEn(ppj, Semaines(1, 1), DiagJourFerie));
 }
