@@ -92,8 +92,7 @@ bool TContrainteDeDemiPension::PeutLaisserUnServiceLibre(TypeDomaine ADomaine) c
     auto bloque = [&](uint32_t a, uint32_t b, uint32_t r) { return a + r > A && b < B + r; };
     const uint32_t duree = c.CoursAEvaluer.Duree;
     const TJeuDeContraintesCours *jeu = JeuCours();
-    if (!jeu || !jeu->EstCoursPereHeterogene(c.CoursAEvaluer.Numero))
-        return !bloque(0, ppj, duree);
+    if (!jeu || !jeu->EstCoursPereHeterogene(c.CoursAEvaluer.Numero)) return !bloque(0, ppj, duree);
     if (FBaseViVur.XiCours->GetCoursFilsVolatiles(c.CoursAEvaluer.Numero)) return true;
     const TMasqueCours *masque = c.CoursAEvaluerPlus.Masque;
     bool possible = true;
@@ -132,8 +131,7 @@ bool TContrainteDeDemiPension::Applicable(TypeDomaine ADomaine) const {
         FJoursConcernesRessource = FBaseViVur.RequetesContraintes->JoursDemiPensionDeRessource(
             G::Classe, FBaseViVur.XiPartieDeClasse->GetNumeroClasse(r.Numero));
         break;
-    default:
-        break;
+    default: break;
     }
     return true;
 }
@@ -163,8 +161,8 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces &AValeursPlaces, TypeD
             continue;
         const uint32_t premiere = j * ppj;
         PlagerViolation(premiere, premiere + ppj - 1, pvJournee, UINT32_MAX, UINT32_MAX);
-        const uint32_t debut = FDebutServicesDP < duree ? premiere
-                                                        : premiere + FDebutServicesDP - duree + 1;
+        const uint32_t debut =
+            FDebutServicesDP < duree ? premiere : premiere + FDebutServicesDP - duree + 1;
         const uint32_t fin = premiere + FFinServicesDP - 1;
         const bool concerne = FJoursConcernesRessource.contains(int32_t(j));
         PourChaqueCycle(ADomaine, [&](uint32_t cycle) {
@@ -174,9 +172,9 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces &AValeursPlaces, TypeD
                 TypeLimitesDJ l = LimitesDemiJourneesServices(FToutDemiPension, 0, 0, 0);
                 if (l.FinMatin > l.DebutSoir) l = {FDebutServicesDP, FFinServicesDP};
                 if (maximaActif && l.DebutSoir > l.FinMatin && concerne)
-                    AValeursPlaces.Interdire(cycle, premiere + l.FinMatin, premiere + l.DebutSoir - 1,
-                                             duree, nullptr, nullptr, DiagDemiPensionMaximaDepasses,
-                                             DiagnoPourRessource);
+                    AValeursPlaces.Interdire(cycle, premiere + l.FinMatin,
+                                             premiere + l.DebutSoir - 1, duree, nullptr, nullptr,
+                                             DiagDemiPensionMaximaDepasses, DiagnoPourRessource);
             }
             auto compter = [&](TValeursIntermediaires &AVI, uint32_t AServices,
                                TypeDiagnostic ACause) {
@@ -191,7 +189,8 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces &AValeursPlaces, TypeD
                 }
             };
             compter(tous, actifs, DiagDemiPensionPasDeServiceSeul);
-            if (info.ServicesLibres) compter(nonPleins, info.ServicesLibres, DiagDemiPensionMaximaDepasses);
+            if (info.ServicesLibres)
+                compter(nonPleins, info.ServicesLibres, DiagDemiPensionMaximaDepasses);
         });
     }
 }
@@ -245,10 +244,9 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces &AValeursPlaces, TypeDom
             if (c.AvecOption(oeAvecDiagnostic) && FFinServicesDP != 0) {
                 TypeDomaine semaine;
                 semaine.AjouterCycle(cycle);
-                AValeursPlaces.NotifierPlageBleue(semaine, premiere + FDebutServicesDP,
-                                                  premiere + FFinServicesDP - 1, duree,
-                                                  CauseDemiPension(DiagDemiPensionPasDeService, j),
-                                                  DiagnoPourRessource);
+                AValeursPlaces.NotifierPlageBleue(
+                    semaine, premiere + FDebutServicesDP, premiere + FFinServicesDP - 1, duree,
+                    CauseDemiPension(DiagDemiPensionPasDeService, j), DiagnoPourRessource);
             }
             TypeInfosDJ &dj = c.InfosDJ(j, cycle);
             dj.DJAvant = {FFinServicesDP, FDebutServicesDP};
@@ -264,8 +262,8 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces &AValeursPlaces, TypeDom
                 dj.DJApres.resize(departs, dj.DJAvant);
                 for (uint32_t k = 0; k < departs; ++k)
                     if (!(dj.DJAvant.FinMatin > k + lo) && !(k + fo >= dj.DJAvant.DebutSoir))
-                        dj.DJApres[k] =
-                            LimitesDemiJourneesServices(FToutDemiPension, libres, k + fo, lo - fo + 1);
+                        dj.DJApres[k] = LimitesDemiJourneesServices(FToutDemiPension, libres,
+                                                                    k + fo, lo - fo + 1);
             }
             dj.DJEmpietees.assign(departs, TypeDJEmpietees());
             for (uint32_t k = 0; k < departs; ++k)
@@ -310,8 +308,9 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces &AValeursPlaces, TypeDom
         for (uint32_t j = 0; j < c.InfoBase.JoursOuvresParCycle; ++j) {
             if (!c.JourEstAEvaluer(j)) continue;
             const TypeInfosDJ &dj = c.InfosDJ(j, cycle);
-            QString ligne = u"    Jour %1 : (%2,%3)"_s.arg(j).arg(dj.DJAvant.FinMatin).arg(
-                dj.DJAvant.DebutSoir);
+            QString ligne = u"    Jour %1 : (%2,%3)"_s.arg(j)
+                                .arg(dj.DJAvant.FinMatin)
+                                .arg(dj.DJAvant.DebutSoir);
             for (size_t k = 0; k < dj.DJApres.size(); ++k) {
                 if (k % 5 == 0) {
                     TracerLigneFormatee(u"%s"_s, ligne);

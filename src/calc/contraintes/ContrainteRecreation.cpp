@@ -28,8 +28,7 @@ bool TContrainteRecreation::Applicable(TypeDomaine ADomaine) const {
     return false;
 }
 
-void TContrainteRecreation::AppliquerDirecte(TValeursPlaces &AValeursPlaces,
-                                             TypeDomaine ADomaine) {
+void TContrainteRecreation::AppliquerDirecte(TValeursPlaces &AValeursPlaces, TypeDomaine ADomaine) {
     TContrainteCours::AppliquerDirecte(AValeursPlaces, ADomaine);
     const TContexteContraintesCours &c = *ContexteCours();
     FValeursIntermediaires = AValeursPlaces.InstancierValeursIntermediaires();

@@ -27,8 +27,8 @@ void TContrainteAbsenceRessource::AppliquerDirecte(TValeursPlaces &AValeursPlace
     TContrainteCours::AppliquerDirecte(AValeursPlaces, ADomaine);
     const TContexteContraintesCours &c = *ContexteCours();
     TCardinalDynArray liste;
-    FBaseViVur.RequetesAbsenceRessource->AbsencesDeRessource(
-        liste, c.RessourceAEvaluer.Genre, c.RessourceAEvaluer.Numero, 0, {});
+    FBaseViVur.RequetesAbsenceRessource->AbsencesDeRessource(liste, c.RessourceAEvaluer.Genre,
+                                                             c.RessourceAEvaluer.Numero, 0, {});
     const uint32_t duree = c.CoursAEvaluer.Duree;
     const TMasqueCours *masque = c.CoursAEvaluerPlus.Masque;
     const uint32_t derniere = c.InfoBase.PlacesParCycle ? c.InfoBase.PlacesParCycle - 1 : 0;
@@ -44,10 +44,10 @@ void TContrainteAbsenceRessource::AppliquerDirecte(TValeursPlaces &AValeursPlace
         if (!absence) continue;
         int32_t s1 = 0, s2 = 0;
         bool t1 = false, t2 = false;
-        const int32_t p1 =
-            FBaseViVur.RequetesPlaces->PlaceCycleDePlaceAnnuelle(int32_t(absence->PlaceDebut), s1, t1);
-        const int32_t p2 =
-            FBaseViVur.RequetesPlaces->PlaceCycleDePlaceAnnuelle(int32_t(absence->PlaceFin), s2, t2);
+        const int32_t p1 = FBaseViVur.RequetesPlaces->PlaceCycleDePlaceAnnuelle(
+            int32_t(absence->PlaceDebut), s1, t1);
+        const int32_t p2 = FBaseViVur.RequetesPlaces->PlaceCycleDePlaceAnnuelle(
+            int32_t(absence->PlaceFin), s2, t2);
         if (!t1 || !t2 || p1 < 0 || p2 < 0 || s1 < 1 || s2 < s1) continue;
         TypeDomaine debut, fin;
         debut.AjouterCycle(uint32_t(s1));
@@ -89,7 +89,8 @@ void TContrainteChangementCycleGAEV::AppliquerDirecte(TValeursPlaces &AValeursPl
 
 // --- TContrainteJoursFeries
 
-TContrainteJoursFeries::TContrainteJoursFeries(TBaseViVur &ABase, const TypeDiagnostics &ADiagnostics,
+TContrainteJoursFeries::TContrainteJoursFeries(TBaseViVur &ABase,
+                                               const TypeDiagnostics &ADiagnostics,
                                                TypeDiagnostic ADiagnosticPourViolation,
                                                TContrainte *AContrainteMere)
     : TContrainteCours(ABase, ADiagnostics, ADiagnosticPourViolation, AContrainteMere) {}

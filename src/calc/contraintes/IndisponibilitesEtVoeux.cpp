@@ -27,7 +27,8 @@ int32_t OptionCalcul(TBaseViVur &ABase, TypeGenreOption AOption) {
 }
 
 // The record's last place, kept inside the grid.
-uint32_t DernierePlace(const TypeDisponibilite &ALigne, const TContexteContraintesCours &AContexte) {
+uint32_t DernierePlace(const TypeDisponibilite &ALigne,
+                       const TContexteContraintesCours &AContexte) {
     return AContexte.InfoBase.PlacesParCycle
                ? std::min(ALigne.PlaceFin, AContexte.InfoBase.PlacesParCycle - 1)
                : 0;
@@ -69,8 +70,8 @@ void TContrainteIndisponibilitesEtVoeuxCours::AppliquerDirecte(TValeursPlaces &A
     if (!refusees.EstVide())
         for (uint32_t p = 0; p < c.InfoBase.PlacesParCycle; ++p)
             if (c.PlaceEstAEvaluer(p))
-                AValeursPlaces.InterdireSurPlace(refusees, p, duree, nullptr,
-                                                 DiagChoixSemaineCours, DiagnoPourCours);
+                AValeursPlaces.InterdireSurPlace(refusees, p, duree, nullptr, DiagChoixSemaineCours,
+                                                 DiagnoPourCours);
     const TypeDomaine domaine = ADomaine - refusees;
     if (domaine.EstVide()) return;
     FDomaine = domaine;
@@ -85,8 +86,8 @@ void TContrainteIndisponibilitesEtVoeuxCours::AppliquerDirecte(TValeursPlaces &A
 
     const bool meilleurePlace = c.AvecOption(oeAvecMeilleurePlace);
     const bool soupleActif = EstActif(c, DiagIndisponibiliteSoupleCours);
-    for (uint32_t n :
-         FBaseViVur.XiDisponibilite->NumerosDisponibilitesSurDomaine(pere.Ident, GA_Cours, domaine)) {
+    for (uint32_t n : FBaseViVur.XiDisponibilite->NumerosDisponibilitesSurDomaine(
+             pere.Ident, GA_Cours, domaine)) {
         const TypeDisponibilite &d = FBaseViVur.XiDisponibilite->GetExistant(n);
         const TypeDomaine w = domaine * d.DomaineDisponibilite;
         switch (d.GenreDisponibilite) {
@@ -103,9 +104,8 @@ void TContrainteIndisponibilitesEtVoeuxCours::AppliquerDirecte(TValeursPlaces &A
                 AValeursPlaces.IncrementerSurPlace(w, p, duree, nullptr, -10, DiagAucun,
                                                    DiagnoPourCours);
                 if (soupleActif)
-                    AValeursPlaces.InterdireSurPlace(w, p, duree, nullptr,
-                                                     DiagIndisponibiliteSoupleCours,
-                                                     DiagnoPourCours);
+                    AValeursPlaces.InterdireSurPlace(
+                        w, p, duree, nullptr, DiagIndisponibiliteSoupleCours, DiagnoPourCours);
             }
             break;
         case GD_Voeu:
@@ -115,8 +115,7 @@ void TContrainteIndisponibilitesEtVoeuxCours::AppliquerDirecte(TValeursPlaces &A
                     w, p, duree, nullptr, OptionCalcul(FBaseViVur, TypeGenreOption::VoeuCours),
                     DiagVoeuCours, DiagnoPourCours);
             break;
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -128,8 +127,8 @@ void TContrainteIndisponibilitesEtVoeuxCours::AppliquerDirecte(TValeursPlaces &A
         if (k == c.CoursAEvaluer.Numero) continue;
         const TypeCours *autre = FBaseViVur.XiCours->Get(k);
         if (!autre || (autre->Etat != Impose && autre->Etat != Pose)) continue;
-        AValeursPlaces.IncrementerSurPlace(domaine, FBaseViVur.XiCours->GetPlace(k),
-                                           duree, nullptr, bonus, DiagAucun, DiagnoPourCours);
+        AValeursPlaces.IncrementerSurPlace(domaine, FBaseViVur.XiCours->GetPlace(k), duree, nullptr,
+                                           bonus, DiagAucun, DiagnoPourCours);
     }
 }
 
@@ -186,8 +185,7 @@ void TContrainteIndisponibilitesEtVoeuxRessource::AppliquerDirecte(TValeursPlace
         souple = DiagIndisponibiliteSoupleMateriel;
         genre = GA_Materiel;
         break;
-    default:
-        break;
+    default: break;
     }
 
     const TCardinalDynArray lignes =
@@ -240,8 +238,7 @@ void TContrainteIndisponibilitesEtVoeuxRessource::AppliquerDirecte(TValeursPlace
                                                          DiagnoPourRessource);
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -264,8 +261,8 @@ void TContrainteIndisponibilitesEtVoeuxRessource::AppliquerDirecte(TValeursPlace
         }
         if (matin && debutDP != 0)
             AValeursPlaces.Interdire(ADomaine, premiere, premiere + debutDP - 1, duree, nullptr,
-                                     nullptr, DiagIndisponibiliteEtablissement,
-                                     DiagnoPourRessource, true);
+                                     nullptr, DiagIndisponibiliteEtablissement, DiagnoPourRessource,
+                                     true);
         if (soir && finDP < ppj)
             AValeursPlaces.Interdire(ADomaine, premiere + finDP, derniere, duree, nullptr, nullptr,
                                      DiagIndisponibiliteEtablissement, DiagnoPourRessource, true);

@@ -23,7 +23,7 @@ using G = TypeGenreRessource;
 // The course a cousin stands for in the way: its father when it is a child.
 uint32_t PereDuCousin(const TypeCours &ACousin) {
     return ACousin.Parente == CoursFils && ACousin.NumeroCoursPere ? ACousin.NumeroCoursPere
-                                                                    : ACousin.Ident;
+                                                                   : ACousin.Ident;
 }
 
 bool EstPereEvalue(const TContexteContraintesCours &AContexte) {
@@ -52,14 +52,11 @@ bool TContrainteNonSimultaneiteRessource::Applicable(TypeDomaine ADomaine) const
     switch (r.Genre) {
     case G::Classe:
     case G::PartieDivision:
-    case G::Personnel:
-        return true;
+    case G::Personnel: return true;
     case G::Professeur:
     case G::Salle:
-    case G::Materiel:
-        return !FBaseViVur.RequetesRessource->EstRessourceMultiple(r.Genre, r.Numero);
-    default:
-        return false;
+    case G::Materiel: return !FBaseViVur.RequetesRessource->EstRessourceMultiple(r.Genre, r.Numero);
+    default: return false;
     }
 }
 
@@ -72,14 +69,14 @@ void TContrainteNonSimultaneiteRessource::AppliquerCousin(uint32_t ARelation,
         FBaseViVur.XiRelationCoursRessource->GetExistant(ARelation);
     const TypeCours &cousin = FBaseViVur.XiCours->GetExistant(relation.NumeroCours);
     if (cousin.Duree == 0) return;
-    const bool permanence = cousin.EstPermanence && c.PourSubstitut &&
-                            (relation.GenreRessource == G::Groupe ||
-                             relation.GenreRessource == G::Classe ||
-                             relation.GenreRessource == G::PartieDivision);
+    const bool permanence =
+        cousin.EstPermanence && c.PourSubstitut &&
+        (relation.GenreRessource == G::Groupe || relation.GenreRessource == G::Classe ||
+         relation.GenreRessource == G::PartieDivision);
     const bool verrouille = cousin.Etat == Impose;
-    const TypeDiagnostic cause = permanence ? (verrouille ? DiagOccupePermanenceVerrouillee
-                                                          : DiagOccupePermanence)
-                                            : (verrouille ? DiagOccupeVerrouilleDure : DiagOccupe);
+    const TypeDiagnostic cause =
+        permanence ? (verrouille ? DiagOccupePermanenceVerrouillee : DiagOccupePermanence)
+                   : (verrouille ? DiagOccupeVerrouilleDure : DiagOccupe);
     const TypeDomaine w = DomaineCousinNonSimultaneite(c, FBaseViVur, ARelation, cousin, ADomaine);
     const uint32_t p = c.PlaceVraieCousin(cousin);
     const uint32_t fin = p + cousin.Duree - 1;
@@ -109,9 +106,8 @@ void TContrainteNonSimultaneiteRessource::AppliquerCousin(uint32_t ARelation,
             parties.append(relation.NumeroRessource);
         } else if (relation.GenreRessource == G::Classe &&
                    FBaseViVur.XiCours->EstCoursPere(cousin.Ident)) {
-            TypeEnsembleCardinal liees =
-                FBaseViVur.RequetesPartiesLiees->PartiesLieesDePartie(c.DateEffet(),
-                                                                      evaluee.Numero);
+            TypeEnsembleCardinal liees = FBaseViVur.RequetesPartiesLiees->PartiesLieesDePartie(
+                c.DateEffet(), evaluee.Numero);
             if (!liees.GetItems().isEmpty()) {
                 TypeEnsembleCardinal tenues;
                 for (uint32_t fils : FBaseViVur.XiCours->CoursFilsDe(cousin.Ident))
@@ -168,10 +164,9 @@ void TContrainteNonSimultaneiteRessourceMultiOccurrences::Initialiser(
 
     const TypeRessourceContexte &r = c.RessourceAEvaluer;
     const int32_t n =
-        c.GroupeSalles ? FBaseViVur.RequetesRessource->NombreOccurrencesRessource(
-                             G::Salle, c.GroupeSalles)
-                       : FBaseViVur.RequetesRessource->NombreOccurrencesRessource(r.Genre,
-                                                                                   r.Numero);
+        c.GroupeSalles
+            ? FBaseViVur.RequetesRessource->NombreOccurrencesRessource(G::Salle, c.GroupeSalles)
+            : FBaseViVur.RequetesRessource->NombreOccurrencesRessource(r.Genre, r.Numero);
     TValeursIntermediaires &vi = *PremieresValeursIntermediaires();
     if (!InterditParCousin()) {
         vi.InitialiserValeurs(n, ADomaine);
@@ -217,16 +212,15 @@ void TContrainteNonSimultaneiteRessourceMultiOccurrences::AppliquerCousin(
                                              ? DiagOccupeVerrouilleDure
                                          : FOuRessourceOccupee[q].Contient(cycle) ? DiagOccupe
                                                                                   : DiagAucun;
-            vi.DecrementerValSurPlaceLimitee(cycle, int32_t(q), duree, masque, 1, cause,
-                                             DiagnoPourRessource,
-                                             FGenants->GetTGenants(int32_t(q), int32_t(cycle)),
-                                             interdire);
+            vi.DecrementerValSurPlaceLimitee(
+                cycle, int32_t(q), duree, masque, 1, cause, DiagnoPourRessource,
+                FGenants->GetTGenants(int32_t(q), int32_t(cycle)), interdire);
         }
     }
 }
 
 void TContrainteNonSimultaneiteRessourceMultiOccurrences::Finaliser(TValeursPlaces &AValeursPlaces,
-                                                                   TypeDomaine ADomaine) {
+                                                                    TypeDomaine ADomaine) {
     if (!InterditParCousin() && PremieresValeursIntermediaires()) {
         const TContexteContraintesCours &c = *ContexteCours();
         const TValeursIntermediaires &vi = *PremieresValeursIntermediaires();
@@ -262,9 +256,9 @@ void TContrainteNonSimultaneiteRessourceMultiOccurrences::Finaliser(TValeursPlac
                     }
                     if (cause == DiagAucun) continue;
                     PlagerViolation(s, s + duree - 1, pvTransitoire, UINT32_MAX, UINT32_MAX);
-                    AValeursPlaces.InterdirePlace(cycle, int32_t(s), cause, DiagnoPourRessource,
-                                                  false,
-                                                  FGenants->GetTGenants(int32_t(s), int32_t(cycle)));
+                    AValeursPlaces.InterdirePlace(
+                        cycle, int32_t(s), cause, DiagnoPourRessource, false,
+                        FGenants->GetTGenants(int32_t(s), int32_t(cycle)));
                     AValeursPlaces.InterdirePlace(cycle, int32_t(s), DiagPicOccupation,
                                                   DiagnoPourRessource);
                     AValeursPlaces.NotifierPlageBleue(ADomaine - suffisantes[s], s, s, 1,

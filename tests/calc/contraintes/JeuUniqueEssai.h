@@ -28,8 +28,10 @@ struct TJeuUniqueEssai : TEcoleCalculEssai {
         else
             Jeu = std::make_unique<TJeuDeContraintesCoursAnnuel>(*Base, nullptr, TypeDiagnostics());
         std::vector<std::unique_ptr<TContrainte>> init, l;
-        init.push_back(std::make_unique<TContrainteInitialisationInfosDJ>(*Base, TypeDiagnostics()));
-        init.push_back(std::make_unique<TContrainteInitialisationInfosDP>(*Base, TypeDiagnostics()));
+        init.push_back(
+            std::make_unique<TContrainteInitialisationInfosDJ>(*Base, TypeDiagnostics()));
+        init.push_back(
+            std::make_unique<TContrainteInitialisationInfosDP>(*Base, TypeDiagnostics()));
         Jeu->AjouterContraintes(ncContrainteDInitialisation, std::move(init));
         if (AAvant) {
             std::vector<std::unique_ptr<TContrainte>> avant;

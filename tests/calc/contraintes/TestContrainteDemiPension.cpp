@@ -44,8 +44,9 @@ struct DemiPensionEssai : TJeuUniqueEssai {
             for (auto [g, n] : {std::pair{GClasseD, Division}, std::pair{GProfD, Professeur},
                                 std::pair{GSalleD, Local}}) {
                 Lier(Evalue, g, n);
-                Base->XiRelationRessourceJourDemiPension->Creer(TypeRelationRessourceJourDemiPension{
-                    0, g, n, Base->XiJourDeCycle->NumeroDIndice(0)});
+                Base->XiRelationRessourceJourDemiPension->Creer(
+                    TypeRelationRessourceJourDemiPension{0, g, n,
+                                                         Base->XiJourDeCycle->NumeroDIndice(0)});
             }
         });
         OuvrirCalcul();
@@ -67,7 +68,8 @@ struct DemiPensionEssai : TJeuUniqueEssai {
             auto compteur = std::make_unique<TCompteurEssai>(*Base, TypeDiagnostics());
             compteur->Action = [this, APreparer](TValeursPlaces &) {
                 for (uint32_t j : {0u, 1u})
-                    for (uint32_t c = 1; c <= 4; ++c) APreparer(Jeu->ContexteCours()->InfosDP(j, c));
+                    for (uint32_t c = 1; c <= 4; ++c)
+                        APreparer(Jeu->ContexteCours()->InfosDP(j, c));
             };
             avant = std::move(compteur);
         }
@@ -93,12 +95,13 @@ TEST_F(DemiPensionEssai, CousinSurUnService) {
     TDiagnostics diagnostics(*Base, DomainePlein);
     Evaluer(Evalue, Semaines(1, 4), meEvaluerCoursPlacesPossibles, &diagnostics);
     EXPECT_EQ(Interdites(Semaines(1, 4), 1), (std::set<int32_t>{2}));
-    for (auto [g, n, refuse] : {std::tuple{GClasseD, Division, true},
-                                std::tuple{GProfD, Professeur, true},
-                                std::tuple{GSalleD, Local, false}})
+    for (auto [g, n, refuse] :
+         {std::tuple{GClasseD, Division, true}, std::tuple{GProfD, Professeur, true},
+          std::tuple{GSalleD, Local, false}})
         EXPECT_EQ(DiagnosticRessource(diagnostics, g, n, 2, DiagDemiPensionPasDeService), refuse)
             << int(g);
-    EXPECT_FALSE(DiagnosticRessource(diagnostics, GClasseD, Division, 3, DiagDemiPensionPasDeService));
+    EXPECT_FALSE(
+        DiagnosticRessource(diagnostics, GClasseD, Division, 3, DiagDemiPensionPasDeService));
 
     Evaluer(Evalue, Semaines(1, 4), meEvaluerCoursPlacesPossibles, nullptr,
             {DiagDemiPensionPasDeService, DiagDemiPensionMaximaDepasses});
@@ -120,8 +123,10 @@ TEST_F(DemiPensionEssai, ProfesseurDeDeuxOccurrences) {
     JeuDP();
     TDiagnostics diagnostics(*Base, DomainePlein);
     Evaluer(Evalue, Semaines(1, 4), meEvaluerCoursPlacesPossibles, &diagnostics);
-    EXPECT_FALSE(DiagnosticRessource(diagnostics, GProfD, Professeur, 2, DiagDemiPensionPasDeService));
-    EXPECT_TRUE(DiagnosticRessource(diagnostics, GClasseD, Division, 2, DiagDemiPensionPasDeService));
+    EXPECT_FALSE(
+        DiagnosticRessource(diagnostics, GProfD, Professeur, 2, DiagDemiPensionPasDeService));
+    EXPECT_TRUE(
+        DiagnosticRessource(diagnostics, GClasseD, Division, 2, DiagDemiPensionPasDeService));
 }
 
 // A course covering every service wherever it stands is not subject to half-board.

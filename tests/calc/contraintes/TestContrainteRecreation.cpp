@@ -15,10 +15,8 @@ struct RecreationEssai : TJeuUniqueEssai {
         SemainesAB(4);
         Construire([&] {
             Division = Classe(u"6A"_s);
-            Base->XiRecreation->Creer(
-                TypeRecreation{0, u"R"_s, 2, true, OCR_Utilisateur});
-            Base->XiRecreation->Creer(
-                TypeRecreation{0, u"R2"_s, 5, false, OCR_Utilisateur});
+            Base->XiRecreation->Creer(TypeRecreation{0, u"R"_s, 2, true, OCR_Utilisateur});
+            Base->XiRecreation->Creer(TypeRecreation{0, u"R2"_s, 5, false, OCR_Utilisateur});
         });
         OuvrirCalcul();
     }
@@ -46,8 +44,8 @@ TEST_F(RecreationEssai, CoursAChevalSurLaRecreation) {
         bool AvecInterClasse;
         std::set<int32_t> Interdites; // offsets in the day
     };
-    for (const Cas &k : {Cas{2, true, {1}}, Cas{3, true, {0, 1}}, Cas{1, true, {}},
-                         Cas{2, false, {}}}) {
+    for (const Cas &k :
+         {Cas{2, true, {1}}, Cas{3, true, {0, 1}}, Cas{1, true, {}}, Cas{2, false, {}}}) {
         const uint32_t cours = CoursDeClasse(k.Duree, k.AvecInterClasse);
         CreerJeu(ncContrainteDeRessource,
                  std::make_unique<TContrainteRecreation>(*Base, TypeDiagnostics{DiagRecreation}));

@@ -34,10 +34,10 @@ struct CalendrierEssai : TJeuUniqueEssai {
             r.GenreRessource = TypeGenreRessource::Professeur;
             r.NumeroRessource = Professeur;
             r.NumeroMotif = motif;
-            r.PlaceDebut = uint32_t(
-                Base->RequetesPlaces->PlaceAnnuelleDePlace(int32_t(APlaceDebut), int32_t(ASemaineDebut)));
-            r.PlaceFin = uint32_t(
-                Base->RequetesPlaces->PlaceAnnuelleDePlace(int32_t(APlaceFin), int32_t(ASemaineFin)));
+            r.PlaceDebut = uint32_t(Base->RequetesPlaces->PlaceAnnuelleDePlace(
+                int32_t(APlaceDebut), int32_t(ASemaineDebut)));
+            r.PlaceFin = uint32_t(Base->RequetesPlaces->PlaceAnnuelleDePlace(int32_t(APlaceFin),
+                                                                             int32_t(ASemaineFin)));
             Base->XiAbsenceRessource->Creer(r);
         });
     }
@@ -49,9 +49,8 @@ struct CalendrierEssai : TJeuUniqueEssai {
 // whole middle week and the last week up to its last place, whatever the weeks evaluated.
 TEST_F(CalendrierEssai, AbsenceSurTroisSemaines) {
     Absence(3, 1, 5, 3);
-    CreerJeu(ncContrainteDeRessource,
-             std::make_unique<TContrainteAbsenceRessource>(*Base,
-                                                           TypeDiagnostics{DiagAbsenceRessource}));
+    CreerJeu(ncContrainteDeRessource, std::make_unique<TContrainteAbsenceRessource>(
+                                          *Base, TypeDiagnostics{DiagAbsenceRessource}));
     Evaluer(Evalue, Semaines(1, 4));
     const int32_t n = int32_t(PlacesParCycle());
     for (int32_t p = 0; p < n; ++p) {
@@ -86,9 +85,8 @@ TEST_F(CalendrierEssai, PartieGaevGardeSesSemaines) {
             Lier(cours, TypeGenreRessource::PartieDivision, partie);
         });
         OuvrirCalcul();
-        CreerJeu(ncContrainteDeRessource,
-                 std::make_unique<TContrainteChangementCycleGAEV>(
-                     *Base, TypeDiagnostics{DiagChangementCycleGAEV}));
+        CreerJeu(ncContrainteDeRessource, std::make_unique<TContrainteChangementCycleGAEV>(
+                                              *Base, TypeDiagnostics{DiagChangementCycleGAEV}));
         Evaluer(cours, Semaines(3, 12));
         EXPECT_EQ(Valeurs->Possible(12, 0), !gaev) << gaev;
         EXPECT_TRUE(Valeurs->Possible(5, 0)) << gaev;

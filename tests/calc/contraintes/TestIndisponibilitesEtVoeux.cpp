@@ -17,11 +17,14 @@ constexpr TypeGenreRessource GSalleI = TypeGenreRessource::Salle;
 
 const TypeDiagnostics DiagsCours{DiagVoeuCours, DiagIndisponibiliteSoupleCours,
                                  DiagIndisponibiliteCours, DiagChoixSemaineCours};
-const TypeDiagnostics DiagsRessource{
-    DiagVoeuRessource,           DiagIndisponibiliteSoupleClasse,
-    DiagIndisponibiliteSoupleProf, DiagIndisponibiliteSoupleSalle,
-    DiagIndisponibiliteSouplePersonnel, DiagIndisponibiliteSoupleMateriel,
-    DiagIndisponibiliteDureRessource, DiagIndisponibiliteEtablissement};
+const TypeDiagnostics DiagsRessource{DiagVoeuRessource,
+                                     DiagIndisponibiliteSoupleClasse,
+                                     DiagIndisponibiliteSoupleProf,
+                                     DiagIndisponibiliteSoupleSalle,
+                                     DiagIndisponibiliteSouplePersonnel,
+                                     DiagIndisponibiliteSoupleMateriel,
+                                     DiagIndisponibiliteDureRessource,
+                                     DiagIndisponibiliteEtablissement};
 
 // Two days of four places, lunch window 1 to 3; a one-place course of a teacher.
 struct IndisponibilitesEssai : TJeuUniqueEssai {
@@ -52,13 +55,14 @@ struct IndisponibilitesEssai : TJeuUniqueEssai {
         });
     }
     TContrainteIndisponibilitesEtVoeuxCours *JeuCours() {
-        return CreerJeu(ncContrainteDeCours, std::make_unique<TContrainteIndisponibilitesEtVoeuxCours>(
-                                                 *Base, DiagsCours));
+        return CreerJeu(
+            ncContrainteDeCours,
+            std::make_unique<TContrainteIndisponibilitesEtVoeuxCours>(*Base, DiagsCours));
     }
     void JeuRessource(bool ASubstitut = false) {
         CreerJeu(ncContrainteDeRessource,
-                 std::make_unique<TContrainteIndisponibilitesEtVoeuxRessource>(*Base, DiagsRessource,
-                                                                               ASubstitut),
+                 std::make_unique<TContrainteIndisponibilitesEtVoeuxRessource>(
+                     *Base, DiagsRessource, ASubstitut),
                  ASubstitut);
     }
     int32_t Valeur(uint32_t ACycle, int32_t APlace) const {
@@ -111,7 +115,8 @@ TEST_F(IndisponibilitesEssai, IndisponibilitesEtVoeuxDuCours) {
         SCOPED_TRACE(testing::Message() << int(k.Mode) << " " << k.SoupleActif);
         JeuCours();
         Evaluer(Evalue, Semaines(1, 4), k.Mode, nullptr,
-                k.SoupleActif ? TypeDiagnostics() : TypeDiagnostics{DiagIndisponibiliteSoupleCours});
+                k.SoupleActif ? TypeDiagnostics()
+                              : TypeDiagnostics{DiagIndisponibiliteSoupleCours});
         for (int32_t p : {0, 1}) {
             EXPECT_FALSE(Valeurs->Possible(Semaines(1, 2), p)) << p;
             EXPECT_TRUE(Valeurs->Possible(Semaines(3, 4), p)) << p;
@@ -179,9 +184,13 @@ TEST_F(IndisponibilitesEssai, SalleDeGroupe) {
 // unavailability of the resource is switched off.
 TEST_F(IndisponibilitesEssai, DemiJourneesLibresEtablissement) {
     Construire([&] {
-        Base->XiJourDeCycle->Creer(TypeJourDeCycle{
-            0, 0, false, TypeSetDemiJournee{TypeDemiJournee::Matin, TypeDemiJournee::ApresMidi},
-            false, {}});
+        Base->XiJourDeCycle->Creer(
+            TypeJourDeCycle{0,
+                            0,
+                            false,
+                            TypeSetDemiJournee{TypeDemiJournee::Matin, TypeDemiJournee::ApresMidi},
+                            false,
+                            {}});
         Base->XiJourDeCycle->Creer(
             TypeJourDeCycle{0, 1, false, TypeSetDemiJournee{TypeDemiJournee::Matin}, false, {}});
     });

@@ -49,8 +49,8 @@ struct NonSimultaneiteEssai : TJeuUniqueEssai {
     uint32_t SalleDe(int32_t AOccurrences) {
         uint32_t s = 0;
         Construire([&] {
-            s = Base->XiSalle->Creer(TypeSalle{0, u"S%1"_s.arg(AOccurrences), AOccurrences, 30, 0,
-                                               false, {}, 0});
+            s = Base->XiSalle->Creer(
+                TypeSalle{0, u"S%1"_s.arg(AOccurrences), AOccurrences, 30, 0, false, {}, 0});
         });
         return s;
     }
@@ -84,7 +84,8 @@ TEST_F(NonSimultaneiteEssai, CauseSelonCousin) {
                          Cas{true, Pose, false, true, DiagOccupe},
                          Cas{true, Pose, true, false, DiagOccupePermanence},
                          Cas{true, Impose, true, false, DiagOccupePermanenceVerrouillee}}) {
-        SCOPED_TRACE(testing::Message() << k.Substitut << " " << int(k.Etat) << " " << k.Permanence);
+        SCOPED_TRACE(testing::Message()
+                     << k.Substitut << " " << int(k.Etat) << " " << k.Permanence);
         const uint32_t cousin = Cousin(GClasse, Division, 3, Semaines(1, 4), k.Etat, k.Permanence);
         // A replacement course: held whatever the substitutions say.
         if (k.Substitut)
@@ -120,9 +121,8 @@ TEST_F(NonSimultaneiteEssai, CousinPermutable) {
     const uint32_t cousin = Cousin(GClasse, Division, 3, Semaines(1, 4));
     CreerJeu(ncContrainteDeCousin,
              std::make_unique<TContrainteNonSimultaneiteRessource>(*Base, DiagsSimple));
-    Jeu->AppliquerContraintesCoursPermutables(TypeDateEffet(), Evalue, Semaines(1, 4), nullptr,
-                                              {}, *Valeurs,
-                                              [&](uint32_t c) { return c == cousin; });
+    Jeu->AppliquerContraintesCoursPermutables(TypeDateEffet(), Evalue, Semaines(1, 4), nullptr, {},
+                                              *Valeurs, [&](uint32_t c) { return c == cousin; });
     EXPECT_TRUE(Interdites(Semaines(1, 4), 2).empty());
     Jeu->AppliquerContraintesCoursPermutables(TypeDateEffet(), Evalue, Semaines(1, 4), nullptr, {},
                                               *Valeurs, [](uint32_t) { return false; });
@@ -157,9 +157,9 @@ TEST_F(NonSimultaneiteEssai, SalleDeDeuxOccurrences) {
     const uint32_t salle = SalleDe(2);
     Construire([&] { Lier(Evalue, GSalle, salle); });
     Cousin(GSalle, salle, 3, Semaines(1, 4));
-    CreerJeu(ncContrainteDeCousin,
-             std::make_unique<TContrainteNonSimultaneiteRessourceMultiOccurrences>(*Base,
-                                                                                   DiagsMulti));
+    CreerJeu(
+        ncContrainteDeCousin,
+        std::make_unique<TContrainteNonSimultaneiteRessourceMultiOccurrences>(*Base, DiagsMulti));
     Evaluer(Evalue, Semaines(1, 4));
     EXPECT_TRUE(Interdites(Semaines(1, 4), 2).empty());
 
@@ -183,9 +183,9 @@ TEST_F(NonSimultaneiteEssai, OccurrencesInsuffisantes) {
     Construire([&] {
         for (int i = 0; i < 3; ++i) Lier(Evalue, GSalle, salle);
     });
-    CreerJeu(ncContrainteDeCousin,
-             std::make_unique<TContrainteNonSimultaneiteRessourceMultiOccurrences>(*Base,
-                                                                                   DiagsMulti));
+    CreerJeu(
+        ncContrainteDeCousin,
+        std::make_unique<TContrainteNonSimultaneiteRessourceMultiOccurrences>(*Base, DiagsMulti));
     Evaluer(Evalue, Semaines(1, 4));
     for (uint32_t p = 0; p < PlacesParCycle(); ++p) {
         EXPECT_FALSE(Valeurs->Possible(Semaines(1, 4), int32_t(p))) << p;
@@ -198,9 +198,9 @@ TEST_F(NonSimultaneiteEssai, OccurrencesInsuffisantes) {
 TEST_F(NonSimultaneiteEssai, RessourceARemplacer) {
     const uint32_t salle = SalleDe(2);
     Construire([&] { Lier(Evalue, GSalle, salle); });
-    CreerJeu(ncContrainteDeCousin,
-             std::make_unique<TContrainteNonSimultaneiteRessourceMultiOccurrences>(*Base,
-                                                                                   DiagsMulti));
+    CreerJeu(
+        ncContrainteDeCousin,
+        std::make_unique<TContrainteNonSimultaneiteRessourceMultiOccurrences>(*Base, DiagsMulti));
     Evaluer(Evalue, Semaines(1, 4), meEvaluerCoursRessourcePossible);
     EXPECT_TRUE(Interdites(Semaines(1, 4), 2).empty());
     Cousin(GSalle, salle, 3, Semaines(1, 4));
