@@ -1,7 +1,7 @@
 // The application of a course constraint set, beside the plainest code doing the same work: a
 // course with a teacher, a class and a room, each with 20 placed cousins, on a grid of 5 days
-// of 8 places and one cycle, with the initialisation constraints and an occupation constraint
-// over the cousins (the non-simultaneity of the resources stands in for the others); in the
+// of 8 places and one cycle, with the initialisation constraints and the non-simultaneity of
+// the resources over the cousins; in the
 // modes of the possible places, of the best place and of the failure solutions (courses in the
 // way and diagnostics). The baseline walks, for each resource, a vector of cousin places and
 // marks a std::array<int32_t, 62> per place. Also the relaxed values beside the plain values
@@ -9,6 +9,7 @@
 #include "calc/contraintes/ContrainteCours.h"
 #include "calc/contraintes/ContraintesInitialisation.h"
 #include "calc/contraintes/JeuDeContraintesCours.h"
+#include "calc/contraintes/NonSimultaneiteRessource.h"
 #include "calc/contraintes/ValeursPlacesAssouplies.h"
 #include "calc/noyau/ContexteContraintesCours.h"
 #include "calc/noyau/Diagnostics.h"
@@ -29,22 +30,6 @@
 #include <vector>
 
 namespace BenchContraintesCours {
-
-// Forbids the starts of the evaluated course whose span meets the cousin's.
-class TOccupation : public TContrainteIndirecteCours {
-public:
-    explicit TOccupation(TBaseViVur &ABase)
-        : TContrainteIndirecteCours(ABase, {DiagOccupe}, DiagAucun) {}
-    void AppliquerCousin(uint32_t ARelation, TValeursPlaces &AValeursPlaces, TypeDomaine ADomaine,
-                         const TypeDomaine *) override {
-        const TypeRelationCoursRessource &r =
-            FBaseViVur.XiRelationCoursRessource->GetExistant(ARelation);
-        const TypeCours &c = FBaseViVur.XiCours->GetExistant(r.NumeroCours);
-        const uint32_t p = ContexteCours()->PlaceVraieCousin(c);
-        AValeursPlaces.Interdire(ADomaine, p, p + c.Duree - 1, ContexteCours()->CoursAEvaluer.Duree,
-                                 nullptr, nullptr, DiagOccupe, DiagnoPourRessource);
-    }
-};
 
 TypeDomaine Cycle1() {
     TypeDomaine d;
@@ -110,7 +95,9 @@ struct TEcole {
             std::make_unique<TContrainteInitialisationInfosDJ>(*Base, TypeDiagnostics()));
         init.push_back(
             std::make_unique<TContrainteInitialisationInfosDP>(*Base, TypeDiagnostics()));
-        cousins.push_back(std::make_unique<TOccupation>(*Base));
+        cousins.push_back(std::make_unique<TContrainteNonSimultaneiteRessource>(
+            *Base, TypeDiagnostics{DiagOccupe, DiagOccupeVerrouilleDure, DiagOccupePermanence,
+                                   DiagOccupePermanenceVerrouillee}));
         Jeu->AjouterContraintes(ncContrainteDInitialisation, std::move(init));
         Jeu->AjouterContraintes(ncContrainteDeCousin, std::move(cousins));
     }
