@@ -22,6 +22,7 @@
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesAlternance.h"
 #include "school/requetes/RequetesDomaines.h"
 
@@ -687,6 +688,42 @@ TEST_F(TEssaiCoursDirect, CoEnseignementRefuseSansProfesseurs) {
             .isEmpty());
     EXPECT_EQ(Lire(c).DomainePotentiel, Semaines(1, 10));
     EXPECT_FALSE(Lire(c).CoEnseignement);
+}
+
+// The father's relation with a teacher follows the weighting of the child that holds him.
+TEST_F(TEssaiCoursDirect, LaPonderationDuFilsRemonteALaRelationDuPere) {
+    const uint32_t prof = Base->XiProfesseur->Creer(
+        Base->NouveauProfesseur(QStringLiteral("Martin"), QStringLiteral("Paul")));
+    const auto ponderation = [&](double ANumerateur) {
+        TypePonderation p = Base->XiPonderation->Defaut();
+        p.Numerateur = ANumerateur;
+        p.Denominateur = 1;
+        return Base->XiPonderation->Creer(p);
+    };
+    const uint32_t p2 = ponderation(2), p3 = ponderation(3);
+    const uint32_t pere = Un();
+    Ecrire(pere, [](TypeCours &c) { c.Duree = 2; });
+    const uint32_t fils =
+        Service->CreerFils(TypeDateEffet::MakeAnnuelAction, pere, TypeGenrePeriode::SemaineAB, 0, 1,
+                           0, 0, 0, DomainePlein);
+    const auto relation = [&](uint32_t ACours) {
+        TypeRelationCoursRessource r = Base->XiRelationCoursRessource->Defaut();
+        r.NumeroCours = ACours;
+        r.GenreRessource = TypeGenreRessource::Professeur;
+        r.NumeroRessource = prof;
+        r.DomaineRelation = DomainePlein;
+        return Base->XiRelationCoursRessource->Creer(r);
+    };
+    relation(fils);
+    const uint32_t duPere = relation(pere);
+    const uint32_t un[] = {fils};
+    EXPECT_TRUE(Service->ModifierPonderation(un, DomainePlein, p2, false).isEmpty());
+    EXPECT_EQ(Lire(fils).NumeroPonderation, p2);
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(duPere).NumeroPonderation, p2);
+    // The father's own weighting: the relation holds none of its own.
+    Ecrire(pere, [&](TypeCours &c) { c.NumeroPonderation = p3; });
+    EXPECT_TRUE(Service->ModifierPonderation(un, DomainePlein, p3, false).isEmpty());
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(duPere).NumeroPonderation, 0u);
 }
 
 } // namespace
