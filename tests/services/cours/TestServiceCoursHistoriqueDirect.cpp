@@ -8,8 +8,11 @@
 #include "calc/contrats/ExceptionsServices.h"
 
 #include "school/BaseEcoleEssai.h"
+#include "school/classes/Groupe.h"
 #include "school/cours/Cours.h"
+#include "school/cours/RelationGroupeComposante.h"
 #include "school/enseignements/AnnulationCours.h"
+#include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/RelationCoursSubstitut.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresConfiguration.h"
@@ -278,6 +281,57 @@ TEST_F(TEssaiHistorique, DehistoriserRendLesSemainesEtLesVerrous) {
     EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
     EXPECT_EQ(Base->ParametresConfiguration->GetDomaineVerrouCycles(), Semaines(2, 3));
     EXPECT_EQ(Substituts->Verrous, 0);
+}
+
+TEST_F(TEssaiHistorique, RemplacerGroupe) {
+    const auto groupe = [&](const QString &ANom, uint32_t AClasse) {
+        TypeGroupe g;
+        Base->XiGroupe->ValeursParDefautDe(g);
+        g.NomTav = g.NomDorvane = ANom;
+        const uint32_t n = Base->XiGroupe->Creer(g);
+        Base->XiRelationGroupeComposante->Creer(
+            TypeRelationGroupeComposante{0, n, AClasse, TypeGenreRessource::Classe});
+        return n;
+    };
+    const auto relation = [&](uint32_t ACours, TypeGenreRessource AGenre, uint32_t ANumero) {
+        TypeRelationCoursRessource r = Base->XiRelationCoursRessource->Defaut();
+        r.NumeroCours = ACours;
+        r.GenreRessource = AGenre;
+        r.NumeroRessource = ANumero;
+        r.DomaineRelation = Semaines(2, 19);
+        Base->XiRelationCoursRessource->Creer(r);
+    };
+    const uint32_t k1 = Base->CreerClasse(QStringLiteral("6A"));
+    const uint32_t k2 = Base->CreerClasse(QStringLiteral("6B"));
+    const uint32_t k3 = Base->CreerClasse(QStringLiteral("6C"));
+    const uint32_t g1 = groupe(QStringLiteral("G1"), k1);
+    const uint32_t g2 = groupe(QStringLiteral("G2"), k2);
+    const uint32_t g3 = groupe(QStringLiteral("G3"), k3);
+    const uint32_t c = Cree(Semaines(2, 30), Semaines(2, 30));
+    const uint32_t h = Histo->Historiser(c, Semaines(20, 62), {}).first();
+    relation(h, TypeGenreRessource::Groupe, g1);
+    relation(h, TypeGenreRessource::Classe, k1);
+    relation(h, TypeGenreRessource::Classe, k2);
+
+    // The new group's class is in the course already: false, nothing changed.
+    const TInstantaneBase avant = Instantane();
+    EXPECT_FALSE(Histo->RemplacerGroupe(h, g1, g2));
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    try {
+        Histo->RemplacerGroupe(h, g3, g2);
+        ADD_FAILURE();
+    } catch (const EArgumentInvalide &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("le groupe à remplacer n'était pas dans le cours"));
+    }
+
+    EXPECT_TRUE(Histo->RemplacerGroupe(h, g1, g3));
+    const TXiRelationCoursRessource &rel = *Base->XiRelationCoursRessource;
+    EXPECT_NE(rel.NumeroRelationCoursRessource(h, TypeGenreRessource::Groupe, g3), 0u);
+    EXPECT_EQ(rel.NumeroRelationCoursRessource(h, TypeGenreRessource::Groupe, g1), 0u);
+    EXPECT_EQ(rel.NumeroRelationCoursRessource(h, TypeGenreRessource::Classe, k1), 0u);
+    const uint32_t nouvelle = rel.NumeroRelationCoursRessource(h, TypeGenreRessource::Classe, k3);
+    ASSERT_NE(nouvelle, 0u);
+    EXPECT_EQ(rel.GetExistant(nouvelle).DomaineRelation, Semaines(2, 19));
 }
 
 } // namespace
