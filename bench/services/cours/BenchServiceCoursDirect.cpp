@@ -21,6 +21,7 @@
 #include "school/calendrier/PeriodeCalendrier.h"
 #include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/classes/Calendrier.h"
+#include "school/classes/Site.h"
 #include "school/cours/Cours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/parametres/ParametresAnnee.h"
@@ -144,6 +145,23 @@ struct TBaseCours {
         }
         return r;
     }
+    // A calendar of one period per week.
+    uint32_t CalendrierHebdomadaire() {
+        const uint32_t calendrier =
+            Base->XiCalendrier->Creer(TypeCalendrier{0, QStringLiteral("Hebdo"), Hebdomadaire, 1});
+        for (uint32_t s = 1; s <= 62; ++s) {
+            TypePeriodeCalendrier p = Base->XiPeriodeCalendrier->Defaut();
+            p.OrigineCreation = OCPC_Utilisateur;
+            p.Libelle = QStringLiteral("S%1").arg(s);
+            p.DomainePeriode.Valeur = uint64_t(1) << s;
+            TypeRelationAlternancePeriodeCalendrierCalendrier r =
+                Base->XiRelationAlternancePeriodeCalendrierCalendrier->Defaut();
+            r.NumeroPeriodeCalendrier = Base->XiPeriodeCalendrier->Creer(p);
+            r.NumeroCalendrier = calendrier;
+            Base->XiRelationAlternancePeriodeCalendrierCalendrier->Creer(r);
+        }
+        return calendrier;
+    }
     void Placer(const TCardinalDynArray &ACours) {
         for (uint32_t c : ACours) {
             TypeCours r = Base->XiCours->GetExistant(c);
@@ -153,6 +171,22 @@ struct TBaseCours {
         }
     }
 };
+
+// Each iteration inside a level rolled back untimed; APreparer runs untimed inside it and
+// hands its rows to AMesurer.
+template <class B, class P, class M>
+void MesurerDansTransaction(benchmark::State &AEtat, B &ABase, P &&APreparer, M &&AMesurer) {
+    for (auto _ : AEtat) {
+        AEtat.PauseTiming();
+        const TPtr<ITransactionBase> t = ABase.DebuterTransaction(false);
+        const auto donnees = APreparer();
+        AEtat.ResumeTiming();
+        AMesurer(donnees);
+        AEtat.PauseTiming();
+        t->Rollback();
+        AEtat.ResumeTiming();
+    }
+}
 
 void BM_CreerCoursSimples_Service(benchmark::State &AEtat) {
     TBaseCours b;
@@ -178,58 +212,41 @@ void BM_CreerCoursSimples_Tables(benchmark::State &AEtat) {
 }
 BENCHMARK(BM_CreerCoursSimples_Tables)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+TCardinalDynArray CoursPlaces(TBaseCours &ABase, int32_t ANombre) {
+    const TCardinalDynArray cours = ABase.CreerDirectement(ANombre);
+    ABase.Placer(cours);
+    return cours;
+}
+
 void BM_Supprimer_Service(benchmark::State &AEtat) {
     TBaseCours b;
-    for (auto _ : AEtat) {
-        AEtat.PauseTiming();
-        const TPtr<ITransactionBase> t = b.Base->DebuterTransaction(false);
-        const TCardinalDynArray cours = b.CreerDirectement(int32_t(AEtat.range(0)));
-        b.Placer(cours);
-        AEtat.ResumeTiming();
-        benchmark::DoNotOptimize(b.Service->Supprimer(TypeDateEffet::MakeAnnuelAction, cours, {}));
-        AEtat.PauseTiming();
-        t->Rollback();
-        AEtat.ResumeTiming();
-    }
+    MesurerDansTransaction(
+        AEtat, *b.Base, [&] { return CoursPlaces(b, int32_t(AEtat.range(0))); },
+        [&](const TCardinalDynArray &ACours) {
+            benchmark::DoNotOptimize(
+                b.Service->Supprimer(TypeDateEffet::MakeAnnuelAction, ACours, {}));
+        });
 }
 BENCHMARK(BM_Supprimer_Service)->Arg(500)->Unit(benchmark::kMillisecond);
 
 void BM_Supprimer_Tables(benchmark::State &AEtat) {
     TBaseCours b;
-    for (auto _ : AEtat) {
-        AEtat.PauseTiming();
-        const TPtr<ITransactionBase> t = b.Base->DebuterTransaction(false);
-        const TCardinalDynArray cours = b.CreerDirectement(int32_t(AEtat.range(0)));
-        b.Placer(cours);
-        AEtat.ResumeTiming();
-        for (uint32_t c : cours) {
-            b.Base->XiRelationCoursRessource->Supprimer(
-                b.Base->XiRelationCoursRessource->RelationsDuCours(c));
-            b.Base->XiCours->Supprimer({c});
-        }
-        AEtat.PauseTiming();
-        t->Rollback();
-        AEtat.ResumeTiming();
-    }
+    MesurerDansTransaction(
+        AEtat, *b.Base, [&] { return CoursPlaces(b, int32_t(AEtat.range(0))); },
+        [&](const TCardinalDynArray &ACours) {
+            for (uint32_t c : ACours) {
+                b.Base->XiRelationCoursRessource->Supprimer(
+                    b.Base->XiRelationCoursRessource->RelationsDuCours(c));
+                b.Base->XiCours->Supprimer({c});
+            }
+        });
 }
 BENCHMARK(BM_Supprimer_Tables)->Arg(500)->Unit(benchmark::kMillisecond);
 
 // One course split on a base of range(0) courses: the cost should not follow the base.
 void BM_Fractionner(benchmark::State &AEtat) {
     TBaseCours b;
-    const uint32_t calendrier =
-        b.Base->XiCalendrier->Creer(TypeCalendrier{0, QStringLiteral("Hebdo"), Hebdomadaire, 1});
-    for (uint32_t s = 1; s <= 62; ++s) {
-        TypePeriodeCalendrier p = b.Base->XiPeriodeCalendrier->Defaut();
-        p.OrigineCreation = OCPC_Utilisateur;
-        p.Libelle = QStringLiteral("S%1").arg(s);
-        p.DomainePeriode.Valeur = uint64_t(1) << s;
-        TypeRelationAlternancePeriodeCalendrierCalendrier r =
-            b.Base->XiRelationAlternancePeriodeCalendrierCalendrier->Defaut();
-        r.NumeroPeriodeCalendrier = b.Base->XiPeriodeCalendrier->Creer(p);
-        r.NumeroCalendrier = calendrier;
-        b.Base->XiRelationAlternancePeriodeCalendrierCalendrier->Creer(r);
-    }
+    b.CalendrierHebdomadaire();
     const TCardinalDynArray cours = b.CreerParService(int32_t(AEtat.range(0)));
     auto *service = dynamic_cast<TServiceCoursDirect *>(b.Service.get());
     TypeDomaine moitie;
@@ -246,5 +263,67 @@ void BM_Fractionner(benchmark::State &AEtat) {
     }
 }
 BENCHMARK(BM_Fractionner)->Arg(100)->Arg(1500)->Unit(benchmark::kMicrosecond);
+
+// The site of range(0) courses changed over half their weeks, each course split; beside a loop
+// that copies each record for the other half and rewrites both with the tables' writes.
+struct TBaseSites : TBaseCours {
+    uint32_t Site = 0;
+    TypeDomaine Moitie;
+    TBaseSites() {
+        TypeSite s = Base->XiSite->Defaut();
+        s.Nom = QStringLiteral("Annexe");
+        Site = Base->XiSite->Creer(s);
+        for (uint32_t w = 1; w <= 31; ++w) Moitie.Valeur |= uint64_t(1) << w;
+    }
+    TCardinalDynArray Cours(int32_t ANombre) {
+        const uint32_t calendrier = CalendrierHebdomadaire();
+        const TCardinalDynArray cours = CreerDirectement(ANombre);
+        for (uint32_t c : cours) {
+            TypeCours r = Base->XiCours->GetExistant(c);
+            r.NumeroCalendrier = calendrier;
+            Base->XiCours->Modifier(c, r);
+        }
+        return cours;
+    }
+};
+
+void BM_ModifierSite_Service(benchmark::State &AEtat) {
+    TBaseSites b;
+    MesurerDansTransaction(
+        AEtat, *b.Base, [&] { return b.Cours(int32_t(AEtat.range(0))); },
+        [&](const TCardinalDynArray &ACours) {
+            benchmark::DoNotOptimize(
+                b.Service->ModifierSite(TypeDateEffet::MakeAnnuelAction, ACours, b.Moitie, b.Site));
+        });
+}
+BENCHMARK(BM_ModifierSite_Service)->Arg(500)->Unit(benchmark::kMillisecond);
+
+void BM_ModifierSite_Tables(benchmark::State &AEtat) {
+    TBaseSites b;
+    MesurerDansTransaction(
+        AEtat, *b.Base, [&] { return b.Cours(int32_t(AEtat.range(0))); },
+        [&](const TCardinalDynArray &ACours) {
+            for (uint32_t c : ACours) {
+                TypeCours r = b.Base->XiCours->GetExistant(c);
+                TypeCours reste = r;
+                reste.Ident = 0;
+                reste.DomainePotentiel = r.DomainePotentiel - b.Moitie;
+                reste.DomaineCours = r.DomaineCours - b.Moitie;
+                const uint32_t n = b.Base->XiCours->Creer(reste);
+                for (uint32_t rel : b.Base->XiRelationCoursRessource->RelationsDuCours(c)) {
+                    TypeRelationCoursRessource copie =
+                        b.Base->XiRelationCoursRessource->GetExistant(rel);
+                    copie.Ident = 0;
+                    copie.NumeroCours = n;
+                    b.Base->XiRelationCoursRessource->Creer(copie);
+                }
+                r.DomainePotentiel = r.DomainePotentiel * b.Moitie;
+                r.DomaineCours = r.DomaineCours * b.Moitie;
+                r.NumeroSite = b.Site;
+                b.Base->XiCours->Modifier(c, r);
+            }
+        });
+}
+BENCHMARK(BM_ModifierSite_Tables)->Arg(500)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -35,10 +35,7 @@ void TServiceCoursGenantSession::DefinirProxies() {
     const auto info = InfoServiceInvocableAuto<IServiceCoursGenantSession>();
     const auto lier = [&](std::initializer_list<const char *> AMethodes, const char *AParametre,
                           TXiClientServeur_ *ATable) {
-        for (const char *m : AMethodes)
-            info->GetMethodeDeNom(QString::fromLatin1(m))
-                ->AffecterSerialisateurParametre(QString::fromLatin1(AParametre),
-                                                 ::Creer<TSerialisateurNumeroArticle>(ATable));
+        LierNumerosArticle(*info, AMethodes, AParametre, ATable);
     };
     lier({"Creer", "AffecterPrioriteCoursDeSession", "AffecterPrioriteTableauCoursDeSession"},
          "ANumeroSession", base.XiSessionConseil);

@@ -35,8 +35,27 @@ protected:
 
 // How the week arrangements of one course move onto another.
 enum TypeTransfertAmenagements : uint8_t {
+    cTransfertFractionnementCompactage,
     cTransfertPereVers1erFils,
-    cTransfertFractionnementCompactage
+    cTransfertCopie1erFilsVersFreres,
+    cTransfertHistorisation,
+    cTransfertsFilsVersPere
+};
+
+// How far a substitute may push the courses in its way.
+enum TypeForcageSubstitut : uint8_t {
+    cForcerNon,
+    cForcerCyclesSaufVerrouilles,
+    cForcerCyclesMemeVerrouilles
+};
+
+// What a course made from another stands for.
+enum TypeRoleSubstitut : uint8_t {
+    cRolePourSubstitut,
+    cRolePourPermanence,
+    cRolePourPermanenceSansProfs,
+    cRolePourPermanenceEnlevee,
+    cRolePourHistorique
 };
 
 // The direct substitute service, by the operations the course services call.
@@ -48,6 +67,19 @@ struct IServiceSubstitutDirect : IInterface {
     // Only those tied to normal courses unless ATous.
     virtual void CompacterTousSubstituts(bool ATous) = 0;
     virtual void CompacterSubstitut(uint32_t ACours) = 0;
+    // A course made from ACoursNormal at APlace, standing for it over ADomaineSubstitue; the
+    // normal course is cancelled over ADomaineAnnule. 0 when none could be made.
+    virtual uint32_t CreerSubstitutPlace(uint32_t ACoursNormal, TypeDomaine ADomaineAnnule,
+                                         TypeDomaine ADomaineSubstitue, uint32_t APlace,
+                                         uint32_t ADuree, TypeForcageSubstitut AForcer,
+                                         TypeDomaine AReannulationImmediate,
+                                         TypeRoleSubstitut ARole,
+                                         bool AEnleverRessourcesGenantes) = 0;
+    virtual void ModifierDomaineSubstitut(uint32_t ASubstitut, TypeDomaine ADomaine) = 0;
+    // The weeks taken away.
+    virtual TypeDomaine EnleverDomaineSubstitut(uint32_t ASubstitut, TypeDomaine ADomaine,
+                                                uint32_t ADeposeParNumero,
+                                                TypeForcageSubstitut AForcer) = 0;
 
 protected:
     ~IServiceSubstitutDirect() = default;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "calc/contrats/DescriptionDateEffet.h"
 #include "calc/contrats/OptionOperationTableau.h"
 
+#include "school/cours/CauseAnnulationCours.h"
 #include "school/types/CompagnonsDomaine.h"
 #include "school/types/GenreFamille.h"
 
@@ -12,6 +14,22 @@
 
 #include <cstdint>
 #include <span>
+
+// How a cancellation is made.
+enum TypeOptionAnnulationCours : uint8_t {
+    cCreerSubstitutsAutomatiquesSiAbsence,
+    cInterdireAnnulationSousJoursFeries,
+    cAutoriserAnnulerCoursPere,
+    cForcerCyclesVerrouillees
+};
+TAV_INFO_TYPE_ENUMERATION(TypeOptionAnnulationCours, u"cCreerSubstitutsAutomatiquesSiAbsence",
+                          u"cInterdireAnnulationSousJoursFeries", u"cAutoriserAnnulerCoursPere",
+                          u"cForcerCyclesVerrouillees")
+using TypeOptionsAnnulationCours =
+    TEnsembleDe<TypeOptionAnnulationCours, cCreerSubstitutsAutomatiquesSiAbsence,
+                cForcerCyclesVerrouillees>;
+TAV_INFO_TYPE_ENSEMBLE(TypeOptionsAnnulationCours, TypeOptionAnnulationCours,
+                       cCreerSubstitutsAutomatiquesSiAbsence, cForcerCyclesVerrouillees)
 
 // The services the course services call that are built later, by the operations the course
 // services need of them: each implementation completes its interface here. A course service
@@ -37,14 +55,21 @@ TAV_INTERFACE_DECRITE(IServiceCahierDeTexte, IInterface, "{73E51E15-20FC-4FD7-89
             (ENTREE, TypeOptionOperationTableau, AOption))                                         \
     METHODE(TPtr<IResultat>, ModifierDomaineTableau, (OUVERT, uint32_t, ATableauAnnulations),      \
             (CONST, TypeDomaine, ADomaineEnleve), (CONST, TypeDomaine, ADomaineAjoute),            \
-            (ENTREE, TypeOptionOperationTableau, AOption))
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(uint32_t, Creer, (ENTREE, uint32_t, ANumeroCours),                                     \
+            (ENTREE, TypeCauseAnnulationCours, AGenreCause), (ENTREE, uint32_t, ANumeroCause),     \
+            (CONST, TypeDomaine, ADomaine))                                                        \
+    METHODE(void, ModifierDomaine, (ENTREE, uint32_t, ANumeroAnnulation),                          \
+            (CONST, TypeDomaine, ADomaineEnleve), (CONST, TypeDomaine, ADomaineAjoute))
 TAV_INTERFACE_DECRITE(IServiceAnnulationCoursDirect, IInterface,
                       "{8DBCE69F-9B29-428D-AA9A-D10B2D5534CC}",
                       TAV_METHODES_IServiceAnnulationCoursDirect)
 
 // The links between a normal course and its substitute or history courses.
 #define TAV_METHODES_IServiceRelationCoursSubstitut(METHODE)                                       \
-    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroRelation))
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroRelation))                                  \
+    METHODE(void, EnleverSubstituts, (ENTREE, uint32_t, ANumeroCours),                             \
+            (CONST, TypeDomaine, ADomaine), (ENTREE, uint32_t, ADeposePar))
 TAV_INTERFACE_DECRITE(IServiceRelationCoursSubstitut, IInterface,
                       "{AC874B22-0D5A-477A-A4A1-6AD5E936AF9A}",
                       TAV_METHODES_IServiceRelationCoursSubstitut)
@@ -124,9 +149,27 @@ TAV_INTERFACE_DECRITE(IServiceModificationCours, IInterface,
     METHODE(void, SupprimerAmenagementsAuCycle, (ENTREE, uint32_t, ANumeroCours),                  \
             (ENTREE, bool, AConserverLesAnnulations), (ENTREE, bool, AConserverLesMemos),          \
             (ENTREE, bool, AConserverAnnulationsPourFairePlace),                                   \
-            (ENTREE, bool, AConserverSubstituts), (ENTREE, TypeDomaine, ADomaineConcerne))
+            (ENTREE, bool, AConserverSubstituts), (ENTREE, TypeDomaine, ADomaineConcerne))         \
+    METHODE(void, VerrouillerMajAnnulationsPourFairePlace)                                         \
+    METHODE(void, DeverrouillerMajAnnulationsPourFairePlace)                                       \
+    METHODE(void, MettreAJourAnnulationsPourFairePlace, (CONST, TypeDomaine, ADomaine))            \
+    METHODE(void, AnnulerCours, (ENTREE, uint32_t, ANumeroCoursInitial),                           \
+            (CONST, TypeDomaine, ADomaine), (ENTREE, TypeCauseAnnulationCours, AGenreCause),       \
+            (ENTREE, uint32_t, ANumeroCause), (ENTREE, TypeOptionsAnnulationCours, AOptions),      \
+            (SORTIE, TypeDomaine, ADomaineAnnule), (SORTIE, TCardinalDynArray, ASubstitutsCrees))  \
+    METHODE(TPtr<IResultat>, MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau,                \
+            (CONST, TypeDateEffet, ADateEffet), (OUVERT, uint32_t, ATableauCours),                 \
+            (CONST, TypeDomaine, ADomaine), (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceSubstitut, IInterface, "{08AD1C55-5D97-4757-8F5C-C6963A5D0C78}",
                       TAV_METHODES_IServiceSubstitut)
+
+// The cancellations of courses, with the rules of their causes.
+#define TAV_METHODES_IServiceAnnulationCours(METHODE)                                              \
+    METHODE(void, AjouterPourLeCours, (ENTREE, uint32_t, ANumeroCours),                            \
+            (ENTREE, TypeCauseAnnulationCours, AGenreCause), (ENTREE, uint32_t, ANumeroCause),     \
+            (CONST, TypeDomaine, ADomaine))
+TAV_INTERFACE_DECRITE(IServiceAnnulationCours, IInterface, "{3AA0176C-AF13-4F17-B446-F5B20F1A6D2D}",
+                      TAV_METHODES_IServiceAnnulationCours)
 
 // The services through which an import's orphans go.
 #define TAV_METHODES_IServiceDossierProgression(METHODE)                                           \

@@ -49,14 +49,17 @@ TAV_INFO_TYPE_ENSEMBLE(TypeRefusNommageGroupeCours, TypeCodeRefusNommageGroupeCo
                        crngc_OK_SansSaisie, crngc_Autre)
 
 #define TAV_METHODES_IServiceCoursHistoriqueDirect(METHODE)                                        \
-    METHODE(TCardinalDynArray, Historiser, (ENTREE, uint32_t, ACoursModele),                       \
+    METHODE(TCardinalDynArray, Historiser, (ENTREE, uint32_t, ANumeroCoursModele),                 \
             (CONST, TypeDomaine, ADomaineEffet), (CONST, TypeOptionsHistorisation, AOptions))      \
     METHODE(void, Dehistoriser, (OUVERT, uint32_t, ATableauCours),                                 \
             (CONST, TypeDomaine, ASurDomaine))                                                     \
-    METHODE(void, Supprimer, (ENTREE, uint32_t, ACoursHisto), (CONST, TypeDomaine, ASurDomaine),   \
-            (ENTREE, uint32_t, ADeposePar), (ENTREE, bool, AConserverAnnulation))                  \
-    METHODE(uint32_t, AnnulerPourHistorique, (ENTREE, uint32_t, ANumeroCours),                     \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroCoursHisto),                                \
+            (CONST, TypeDomaine, ASurDomaine), (ENTREE, uint32_t, ANumeroDeposant),                \
+            (ENTREE, bool, AConserverAnnulation))                                                  \
+    METHODE(uint32_t, AnnulerPourHistorique, (ENTREE, uint32_t, ANumeroCoursNormal),               \
             (CONST, TypeDomaine, ADomaineAnnulation))                                              \
+    METHODE(void, RendreHistorique, (ENTREE, uint32_t, ANumeroCoursNormal),                        \
+            (CONST, TypeDomaine, ADomaineValide))                                                  \
     METHODE(void, SupprimerLesHistorisations, (CONST, TypeDomaine, ASurDomaine))                   \
     METHODE(bool, RemplacerGroupe, (ENTREE, uint32_t, ANumeroCoursHisto),                          \
             (ENTREE, uint32_t, ANumeroGroupeAvant), (ENTREE, uint32_t, ANumeroGroupeApres))

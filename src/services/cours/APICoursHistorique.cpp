@@ -49,6 +49,13 @@ uint32_t TAPICoursHistorique::AnnulerPourHistorique(uint32_t ANumeroCours,
         ->AnnulerPourHistorique(ANumeroCours, ADomaineAnnulation);
 }
 
+void TAPICoursHistorique::RendreHistorique(uint32_t ANumeroCoursNormal,
+                                           const TypeDomaine &ADomaineValide) {
+    TBlocageApi blocage(*BaseViVur());
+    DonnerService<IServiceCoursHistoriqueDirect>(*BaseViVur())
+        ->RendreHistorique(ANumeroCoursNormal, ADomaineValide);
+}
+
 void TAPICoursHistorique::SupprimerLesHistorisations(const TypeDomaine &ASurDomaine) {
     TBlocageApi blocage(*BaseViVur());
     DonnerService<IServiceCoursHistoriqueDirect>(*BaseViVur())

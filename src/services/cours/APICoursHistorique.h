@@ -33,6 +33,7 @@ public:
                    bool AConserverAnnulation) override;
     uint32_t AnnulerPourHistorique(uint32_t ANumeroCours,
                                    const TypeDomaine &ADomaineAnnulation) override;
+    void RendreHistorique(uint32_t ANumeroCoursNormal, const TypeDomaine &ADomaineValide) override;
     void SupprimerLesHistorisations(const TypeDomaine &ASurDomaine) override;
     bool RemplacerGroupe(uint32_t ANumeroCoursHisto, uint32_t ANumeroGroupeAvant,
                          uint32_t ANumeroGroupeApres) override;

@@ -12,9 +12,14 @@
 #include "school/base/BaseViVur.h"
 #include "school/cahierdetextes/CahierDeTexte.h"
 #include "school/classes/Calendrier.h"
+#include "school/classes/Site.h"
 #include "school/conseils/CoursGenantSession.h"
+#include "school/cours/Alternance.h"
+#include "school/cours/LibelleCours.h"
 #include "school/cours/MemoCours.h"
+#include "school/cours/Modalite.h"
 #include "school/cours/ModificationCours.h"
+#include "school/cours/Ponderation.h"
 #include "school/cours/RelationCours.h"
 #include "school/cours/RelationGroupeComposante.h"
 #include "school/enseignements/AnnulationCours.h"
@@ -27,6 +32,7 @@
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/requetes/RequetesAlternance.h"
+#include "school/requetes/RequetesCours.h"
 #include "school/requetes/RequetesDomaines.h"
 #include "school/requetes/RequetesRessource.h"
 
@@ -102,10 +108,7 @@ void TServiceCoursDirect::DefinirProxies() {
     const auto info = InfoServiceInvocableAuto<IServiceCoursDirect>();
     const auto lier = [&](std::initializer_list<const char *> AMethodes, const char *AParametre,
                           TXiClientServeur_ *ATable) {
-        for (const char *m : AMethodes)
-            info->GetMethodeDeNom(QString::fromLatin1(m))
-                ->AffecterSerialisateurParametre(QString::fromLatin1(AParametre),
-                                                 ::Creer<TSerialisateurNumeroArticle>(ATable));
+        LierNumerosArticle(*info, AMethodes, AParametre, ATable);
     };
     lier({"CreerCoursSimples", "CreerCoursSimplesAvecPPs"}, "Result.Elements", base.XiCours);
     lier({"CreerFils"}, "Result", base.XiCours);
@@ -830,4 +833,299 @@ bool TServiceCoursDirect::ForcerCompactageCours(uint32_t ANumeroCours1, uint32_t
     CompacterCours(ANumeroCours1, ANumeroCours2);
     garde.Valider();
     return true;
+}
+
+// --- changes of a property over a domain ---
+
+TypeRefusMultiple TServiceCoursDirect::ModifierCoursSurDomaine(
+    const TypeDateEffet &ADateEffet, std::span<const uint32_t> AListeCours, TypeDomaine ADomaine,
+    bool AFractionnementFils, const TChangementCours &AChangement,
+    const TConditionCours &ACondition) {
+    TypeRefusMultiple refus;
+    if (AListeCours.empty() || ADomaine.EstVide()) return refus;
+    TBaseViVur &b = *BaseViVur();
+    // One level for the whole list: a write that raises takes every course back.
+    TGardeTransaction garde(OuvrirTransaction(false));
+    TCardinalDynArray changes;
+    for (size_t i = 0; i < AListeCours.size(); ++i) {
+        const uint32_t n = AListeCours[i];
+        TypeCours c;
+        if (!TrouverCours(n, c)) {
+            AjouterRefus(refus, CODE_REFUS_COURS_INEXISTANT, uint32_t(i));
+            continue;
+        }
+        const TypeDomaine d =
+            b.RequetesDomaines->DomaineDePeriodesCalendrier(ADomaine, c.NumeroCalendrier);
+        if (!(c.DomainePotentiel <= d)) {
+            uint32_t cree = 0;
+            if (AjouterRefusCodes(refus,
+                                  Fractionner(n, d, cModeManuel, true, AFractionnementFils, cree),
+                                  uint32_t(i)))
+                continue;
+        }
+        AppliquerDateEffet(n, ADateEffet);
+        if (ACondition && !ACondition(n, d)) {
+            AjouterRefus(refus, CODE_REFUS_CONDITIONS_SPECIFIQUES, uint32_t(i));
+            continue;
+        }
+        c = LireCoursExistant(n);
+        AChangement(c, false);
+        DoModifierCours(n, c);
+        if (c.Parente == CoursPere)
+            for (uint32_t f : b.XiCours->CoursFilsDe(n)) {
+                TypeCours fils = LireCoursExistant(f);
+                if (AChangement(fils, true)) DoModifierCours(f, fils);
+            }
+        changes.append(n);
+    }
+    VerrouillerCompactage(0, changes);
+    garde.Valider();
+    return refus;
+}
+
+void TServiceCoursDirect::RepercuterSurRelationsPere(
+    std::span<const uint32_t> AListeCours,
+    const std::function<bool(const TypeCours &, const TypeRelationCoursRessource &)> &ACondition,
+    const std::function<void(TypeRelationCoursRessource &, const TypeCours &)> &AChangement) {
+    TBaseViVur &b = *BaseViVur();
+    TXiRelationCoursRessource &relations = *b.XiRelationCoursRessource;
+    for (uint32_t n : AListeCours) {
+        TypeCours c;
+        if (!TrouverCours(n, c) || c.Parente != CoursFils) continue;
+        const uint32_t pere = c.NumeroCoursPere;
+        uint32_t r = 0;
+        for (uint32_t prof :
+             relations.EnsembleRessourcesDuCoursDeGenre(n, TypeGenreRessource::Professeur))
+            if (const uint32_t rp = relations.NumeroRelationCoursRessource(
+                    pere, TypeGenreRessource::Professeur, prof))
+                r = rp;
+        if (r == 0) continue;
+        TypeRelationCoursRessource rel = relations.GetExistant(r);
+        bool justifiee = false;
+        for (uint32_t frere : b.XiCours->CoursFilsDe(pere)) {
+            if (frere == n || !relations.NumeroRelationCoursRessource(
+                                  frere, TypeGenreRessource::Professeur, rel.NumeroRessource))
+                continue;
+            if (ACondition(LireCoursExistant(frere), rel)) {
+                justifiee = true;
+                break;
+            }
+        }
+        if (justifiee) continue;
+        AChangement(rel, LireCoursExistant(pere));
+        DoModifierRelationCoursRessource(r, rel);
+    }
+}
+
+TypeRefusMultiple
+TServiceCoursDirect::ModifierAvecInterClasse(const TypeDateEffet &ADateEffet,
+                                             std::span<const uint32_t> AListeCours,
+                                             const TypeDomaine &ADomaine, bool AValeur) {
+    return ModifierCoursSurDomaine(ADateEffet, AListeCours, ADomaine, false,
+                                   [&](TypeCours &ACours, bool) {
+                                       const bool change = ACours.AvecInterClasse != AValeur;
+                                       ACours.AvecInterClasse = AValeur;
+                                       return change;
+                                   });
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierSite(const TypeDateEffet &ADateEffet,
+                                                    std::span<const uint32_t> AListeCours,
+                                                    const TypeDomaine &ADomaine,
+                                                    uint32_t ANumeroSite) {
+    BaseViVur()->XiSite->VerifierExistence(ANumeroSite, true);
+    return ModifierCoursSurDomaine(ADateEffet, AListeCours, ADomaine, false,
+                                   [&](TypeCours &ACours, bool) {
+                                       const bool change = ACours.NumeroSite != ANumeroSite;
+                                       ACours.NumeroSite = ANumeroSite;
+                                       return change;
+                                   });
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierPonderation(std::span<const uint32_t> AListeCours,
+                                                           const TypeDomaine &ADomaine,
+                                                           uint32_t ANumeroPonderation,
+                                                           bool AFractionnementFils) {
+    BaseViVur()->XiPonderation->VerifierExistence(ANumeroPonderation, false);
+    TGardeTransaction garde(OuvrirTransaction(false));
+    TOperationCours operation(*this, opcPonderation);
+    const TypeRefusMultiple refus =
+        ModifierCoursSurDomaine(DateEffetNeutre(), AListeCours, ADomaine, AFractionnementFils,
+                                [&](TypeCours &ACours, bool) {
+                                    const bool change =
+                                        ACours.NumeroPonderation != ANumeroPonderation;
+                                    ACours.NumeroPonderation = ANumeroPonderation;
+                                    return change;
+                                });
+    RepercuterSurRelationsPere(
+        AListeCours,
+        [](const TypeCours &AFrere, const TypeRelationCoursRessource &ARelation) {
+            return AFrere.NumeroPonderation == ARelation.NumeroPonderation;
+        },
+        [&](TypeRelationCoursRessource &ARelation, const TypeCours &APere) {
+            ARelation.NumeroPonderation =
+                APere.NumeroPonderation == ANumeroPonderation ? 0 : ANumeroPonderation;
+        });
+    garde.Valider();
+    return refus;
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierAlternance(std::span<const uint32_t> AListeCours,
+                                                          const TypeDomaine &ADomaine,
+                                                          uint32_t ANumeroAlternance,
+                                                          bool AFractionnementFils) {
+    TBaseViVur &b = *BaseViVur();
+    b.XiAlternance->VerifierExistence(ANumeroAlternance, true);
+    const uint32_t predefinie = b.XiAlternance->NumeroAlternancePredefinie(OCA_Vide);
+    TGardeTransaction garde(OuvrirTransaction(false));
+    TOperationCours operation(*this, opcAlternance);
+    const TypeRefusMultiple refus = ModifierCoursSurDomaine(
+        DateEffetNeutre(), AListeCours, ADomaine, AFractionnementFils,
+        [&](TypeCours &ACours, bool AFils) {
+            uint32_t v = ANumeroAlternance;
+            // A child of another frequency than its father cannot share a fixed alternation.
+            if (AFils && v != predefinie &&
+                ACours.Periode != LireCoursExistant(ACours.NumeroCoursPere).Periode)
+                v = 0;
+            const bool change = v != ACours.NumeroAlternance;
+            ACours.NumeroAlternance =
+                v == 0 ? b.RequetesAlternance->NumeroAlternanceDuCours(ACours) : v;
+            return change;
+        });
+    RepercuterSurRelationsPere(
+        AListeCours,
+        [](const TypeCours &AFrere, const TypeRelationCoursRessource &ARelation) {
+            return AFrere.NumeroAlternance == ARelation.NumeroAlternance;
+        },
+        [&](TypeRelationCoursRessource &ARelation, const TypeCours &) {
+            ARelation.NumeroAlternance = ANumeroAlternance != 0
+                                             ? ANumeroAlternance
+                                             : b.RequetesAlternance->NumeroAlternanceDuCours(
+                                                   LireCoursExistant(ARelation.NumeroCours));
+        });
+    garde.Valider();
+    return refus;
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierModalite(std::span<const uint32_t> AListeCours,
+                                                        const TypeDomaine &ADomaine,
+                                                        uint32_t ANumeroModalite) {
+    BaseViVur()->XiModalite->VerifierExistence(ANumeroModalite, false);
+    return ModifierCoursSurDomaine(DateEffetNeutre(), AListeCours, ADomaine, false,
+                                   [&](TypeCours &ACours, bool) {
+                                       const bool change = ACours.NumeroModalite != ANumeroModalite;
+                                       ACours.NumeroModalite = ANumeroModalite;
+                                       return change;
+                                   });
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierLibelle(std::span<const uint32_t> AListeCours,
+                                                       const TypeDomaine &ADomaine,
+                                                       uint32_t ANumeroLibelle) {
+    BaseViVur()->XiLibelleCours->VerifierExistence(ANumeroLibelle, true);
+    return ModifierCoursSurDomaine(DateEffetNeutre(), AListeCours, ADomaine, false,
+                                   [&](TypeCours &ACours, bool) {
+                                       const bool change = ACours.NumeroLibelle != ANumeroLibelle;
+                                       ACours.NumeroLibelle = ANumeroLibelle;
+                                       return change;
+                                   });
+}
+
+TypeRefusMultiple
+TServiceCoursDirect::ModifierStatutExportationSTS(std::span<const uint32_t> AListeCours,
+                                                  TypeStatutExportationSTSWEB AValeur,
+                                                  const TypeDomaine &ADomaine) {
+    TBaseViVur &b = *BaseViVur();
+    TGardeTransaction garde(OuvrirTransaction(false));
+    // The last child to take the value takes its father along.
+    for (uint32_t n : AListeCours) {
+        TypeCours c;
+        if (!TrouverCours(n, c) || c.Parente != CoursFils || c.StatutExportationSTSWEB == AValeur)
+            continue;
+        bool tous = true;
+        for (uint32_t f : b.XiCours->CoursFilsDe(c.NumeroCoursPere))
+            if (f != n && LireCoursExistant(f).StatutExportationSTSWEB != AValeur) tous = false;
+        if (!tous) continue;
+        const uint32_t pere[] = {c.NumeroCoursPere};
+        ModifierStatutExportationSTS(pere, AValeur, ADomaine);
+    }
+    const TypeRefusMultiple refus = ModifierCoursSurDomaine(
+        DateEffetNeutre(), AListeCours, ADomaine, false, [&](TypeCours &ACours, bool) {
+            const bool change = ACours.StatutExportationSTSWEB != AValeur;
+            ACours.StatutExportationSTSWEB = AValeur;
+            return change;
+        });
+    garde.Valider();
+    return refus;
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierChoixSemaine(std::span<const uint32_t> AListeCours,
+                                                            TypeChoixSemaine AValeur,
+                                                            const TypeDomaine &ADomaine) {
+    TBaseViVur &b = *BaseViVur();
+    TGardeTransaction garde(OuvrirTransaction(false));
+    TOperationCours operation(*this, opcFrequence);
+    const TypeRefusMultiple refus = ModifierCoursSurDomaine(
+        DateEffetNeutre(), AListeCours, ADomaine, false, [&](TypeCours &ACours, bool) {
+            ACours.ChoixSemaine = AValeur;
+            if ((ACours.Etat == EnEchec || ACours.Etat == APoser) && ACours.AlternanceAutomatique)
+                ACours.NumeroAlternance = b.RequetesAlternance->NumeroAlternanceDuCours(ACours);
+            return true;
+        });
+    garde.Valider();
+    return refus;
+}
+
+TypeRefusMultiple
+TServiceCoursDirect::ModifierVerrouSurDomaine(std::span<const uint32_t> AListeCours,
+                                              const TypeDomaine &ADomaine, TypeVerrou AVerrou) {
+    return ModifierCoursSurDomaine(
+        DateEffetNeutre(), AListeCours, ADomaine, false, [&](TypeCours &ACours, bool) {
+            if (ACours.Etat != Impose && ACours.Etat != Pose) return false;
+            const TypeCours avant = ACours;
+            ACours.Etat = AVerrou == NonVerrouille ? Pose : Impose;
+            if (AVerrou == VerrouilleMemePlace) ACours.VerrouSouple = false;
+            return ACours.Etat != avant.Etat || ACours.VerrouSouple != avant.VerrouSouple;
+        });
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierCoEnseignement(const TypeDateEffet &ADateEffet,
+                                                              std::span<const uint32_t> AListeCours,
+                                                              const TypeDomaine &ADomaine,
+                                                              bool AValeur) {
+    TBaseViVur &b = *BaseViVur();
+    TGardeTransaction garde(OuvrirTransaction(false));
+    TOperationCours operation(*this, AValeur ? opcCoEnseignementON : opcCoEnseignementOFF);
+    TConditionCours condition;
+    if (AValeur)
+        condition = [&](uint32_t ACours, TypeDomaine ADomaineCours) {
+            return b.RequetesCours->EstCoEnseignementPossible(ACours, ADomaineCours);
+        };
+    const TypeRefusMultiple refus = ModifierCoursSurDomaine(
+        ADateEffet, AListeCours, ADomaine, false,
+        [&](TypeCours &ACours, bool AFils) {
+            if (AFils) return false;
+            ACours.CoEnseignement = AValeur;
+            return true;
+        },
+        condition);
+    if (AValeur) {
+        DonnerService<IServiceSubstitut>(b)->MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau(
+            ADateEffet, AListeCours, ADomaine, OOT_ContinuerSiErreur);
+    } else {
+        const uint32_t predefinie = b.XiAlternance->NumeroAlternancePredefinie(OCA_Vide);
+        for (uint32_t n : AListeCours) {
+            TypeCours c;
+            if (!TrouverCours(n, c) || c.Parente != CoursFils) continue;
+            for (uint32_t r : b.XiRelationCoursRessource->RelationsDuCoursDeGenre(
+                     n, TypeGenreRessource::Professeur)) {
+                TypeRelationCoursRessource rel = b.XiRelationCoursRessource->GetExistant(r);
+                rel.NumeroAlternance = predefinie;
+                rel.NumeroPonderation = 0;
+                DoModifierRelationCoursRessource(r, rel);
+            }
+        }
+    }
+    garde.Valider();
+    return refus;
 }

@@ -3,7 +3,10 @@
 #include "services/cours/DescriptionsCours.h"
 #include "services/cours/ServiceAccesCoursDirect.h"
 
+#include "school/cours/EtatCours.h"
 #include "school/cours/OperationCours.h"
+#include "school/cours/SemaineFrequence.h"
+#include "school/cours/StatutExportationSTSWEB.h"
 #include "school/cours/TraitementEmploiDuTemps.h"
 #include "school/types/GenrePeriode.h"
 #include "school/types/GenreRessource.h"
@@ -11,6 +14,7 @@
 #include "core/services/InterfaceDecrite.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 // The service that creates and deletes the courses of a base, and controls their
@@ -51,7 +55,32 @@
     METHODE(void, NotifierDebutOperation, (ENTREE, TypeOperationCours, AOperation),                \
             (CONST, TypeIndividuAuteur, AModifiant), (SORTIE, bool, APrimaire))                    \
     METHODE(void, NotifierFinOperation, (ENTREE, TypeOperationCours, AOperation),                  \
-            (ENTREE, bool, APrimaire))
+            (ENTREE, bool, APrimaire))                                                             \
+    METHODE(TypeRefusMultiple, ModifierAvecInterClasse, (CONST, TypeDateEffet, ADateEffet),        \
+            (OUVERT, uint32_t, AListeCours), (CONST, TypeDomaine, ADomaine),                       \
+            (ENTREE, bool, AValeur))                                                               \
+    METHODE(TypeRefusMultiple, ModifierSite, (CONST, TypeDateEffet, ADateEffet),                   \
+            (OUVERT, uint32_t, AListeCours), (CONST, TypeDomaine, ADomaine),                       \
+            (ENTREE, uint32_t, ANumeroSite))                                                       \
+    METHODE(TypeRefusMultiple, ModifierPonderation, (OUVERT, uint32_t, AListeCours),               \
+            (CONST, TypeDomaine, ADomaine), (ENTREE, uint32_t, ANumeroPonderation),                \
+            (ENTREE, bool, AFractionnementFils))                                                   \
+    METHODE(TypeRefusMultiple, ModifierAlternance, (OUVERT, uint32_t, AListeCours),                \
+            (CONST, TypeDomaine, ADomaine), (ENTREE, uint32_t, ANumeroAlternance),                 \
+            (ENTREE, bool, AFractionnementFils))                                                   \
+    METHODE(TypeRefusMultiple, ModifierModalite, (OUVERT, uint32_t, AListeCours),                  \
+            (CONST, TypeDomaine, ADomaine), (ENTREE, uint32_t, ANumeroModalite))                   \
+    METHODE(TypeRefusMultiple, ModifierLibelle, (OUVERT, uint32_t, AListeCours),                   \
+            (CONST, TypeDomaine, ADomaine), (ENTREE, uint32_t, ANumeroLibelle))                    \
+    METHODE(TypeRefusMultiple, ModifierStatutExportationSTS, (OUVERT, uint32_t, AListeCours),      \
+            (ENTREE, TypeStatutExportationSTSWEB, AValeur), (CONST, TypeDomaine, ADomaine))        \
+    METHODE(TypeRefusMultiple, ModifierChoixSemaine, (OUVERT, uint32_t, AListeCours),              \
+            (ENTREE, TypeChoixSemaine, AValeur), (CONST, TypeDomaine, ADomaine))                   \
+    METHODE(TypeRefusMultiple, ModifierVerrouSurDomaine, (OUVERT, uint32_t, AListeCours),          \
+            (CONST, TypeDomaine, ADomaine), (ENTREE, TypeVerrou, AVerrou))                         \
+    METHODE(TypeRefusMultiple, ModifierCoEnseignement, (CONST, TypeDateEffet, ADateEffet),         \
+            (OUVERT, uint32_t, AListeCours), (CONST, TypeDomaine, ADomaine),                       \
+            (ENTREE, bool, AValeur))
 TAV_INTERFACE_DECRITE(IServiceCoursDirect, IInterface, "{6EFF0677-BF92-4B9E-A677-7C0F86F7F00C}",
                       TAV_METHODES_IServiceCoursDirect)
 
@@ -110,6 +139,45 @@ public:
                                 bool &APrimaire) override;
     void NotifierFinOperation(TypeOperationCours AOperation, bool APrimaire) override;
 
+    // Changes of one property over ADomaine: a course reaching outside the domain is split
+    // first, so that the change holds on the domain's weeks only; a father carries the change
+    // to its children. Refusals by position; a reference that does not exist raises
+    // EExceptionArticleInexistant before anything changes.
+    TypeRefusMultiple ModifierAvecInterClasse(const TypeDateEffet &ADateEffet,
+                                              std::span<const uint32_t> AListeCours,
+                                              const TypeDomaine &ADomaine, bool AValeur) override;
+    TypeRefusMultiple ModifierSite(const TypeDateEffet &ADateEffet,
+                                   std::span<const uint32_t> AListeCours,
+                                   const TypeDomaine &ADomaine, uint32_t ANumeroSite) override;
+    TypeRefusMultiple ModifierPonderation(std::span<const uint32_t> AListeCours,
+                                          const TypeDomaine &ADomaine, uint32_t ANumeroPonderation,
+                                          bool AFractionnementFils) override;
+    // 0 is the alternation computed from the course.
+    TypeRefusMultiple ModifierAlternance(std::span<const uint32_t> AListeCours,
+                                         const TypeDomaine &ADomaine, uint32_t ANumeroAlternance,
+                                         bool AFractionnementFils) override;
+    TypeRefusMultiple ModifierModalite(std::span<const uint32_t> AListeCours,
+                                       const TypeDomaine &ADomaine,
+                                       uint32_t ANumeroModalite) override;
+    TypeRefusMultiple ModifierLibelle(std::span<const uint32_t> AListeCours,
+                                      const TypeDomaine &ADomaine,
+                                      uint32_t ANumeroLibelle) override;
+    TypeRefusMultiple ModifierStatutExportationSTS(std::span<const uint32_t> AListeCours,
+                                                   TypeStatutExportationSTSWEB AValeur,
+                                                   const TypeDomaine &ADomaine) override;
+    TypeRefusMultiple ModifierChoixSemaine(std::span<const uint32_t> AListeCours,
+                                           TypeChoixSemaine AValeur,
+                                           const TypeDomaine &ADomaine) override;
+    // Placed courses only.
+    TypeRefusMultiple ModifierVerrouSurDomaine(std::span<const uint32_t> AListeCours,
+                                               const TypeDomaine &ADomaine,
+                                               TypeVerrou AVerrou) override;
+    // Switching it on refuses a course that cannot be taught together; switching it off
+    // gives the teachers of the listed children back the plain alternation and no weighting.
+    TypeRefusMultiple ModifierCoEnseignement(const TypeDateEffet &ADateEffet,
+                                             std::span<const uint32_t> AListeCours,
+                                             const TypeDomaine &ADomaine, bool AValeur) override;
+
     // The lesson durations that make up ATotal, each at most a day's places.
     static TCardinalDynArray DecouperDuree(uint32_t ATotal, uint32_t APlacesParJour);
 
@@ -117,6 +185,23 @@ protected:
     void DefinirProxies() override;
 
 private:
+    // The record to change in place, and whether it is a child carried along; answers
+    // whether it changed (a child is written only then).
+    using TChangementCours = std::function<bool(TypeCours &, bool)>;
+    // False refuses the course (CODE_REFUS_CONDITIONS_SPECIFIQUES).
+    using TConditionCours = std::function<bool(uint32_t, TypeDomaine)>;
+    TypeRefusMultiple ModifierCoursSurDomaine(const TypeDateEffet &ADateEffet,
+                                              std::span<const uint32_t> AListeCours,
+                                              TypeDomaine ADomaine, bool AFractionnementFils,
+                                              const TChangementCours &AChangement,
+                                              const TConditionCours &ACondition = {});
+    // A father's teacher relation follows a child's change unless a brother still justifies
+    // its value.
+    void RepercuterSurRelationsPere(
+        std::span<const uint32_t> AListeCours,
+        const std::function<bool(const TypeCours &, const TypeRelationCoursRessource &)>
+            &ACondition,
+        const std::function<void(TypeRelationCoursRessource &, const TypeCours &)> &AChangement);
     class TOperationCours;
     class TCompactageVerrouille;
     // One course of Supprimer: its refusals at AIndice, nothing changed when refused.

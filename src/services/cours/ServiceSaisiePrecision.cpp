@@ -16,10 +16,7 @@ void TServiceSaisiePrecision::DefinirProxies() {
     const auto info = InfoServiceInvocableAuto<IServiceSaisiePrecision>();
     const auto lier = [&](std::initializer_list<const char *> AMethodes, const char *AParametre,
                           TXiClientServeur_ *ATable) {
-        for (const char *m : AMethodes)
-            info->GetMethodeDeNom(QString::fromLatin1(m))
-                ->AffecterSerialisateurParametre(QString::fromLatin1(AParametre),
-                                                 ::Creer<TSerialisateurNumeroArticle>(ATable));
+        LierNumerosArticle(*info, AMethodes, AParametre, ATable);
     };
     for (const char *m : {"CreerSurModele", "ModifierSurModele"})
         info->GetMethodeDeNom(QString::fromLatin1(m))

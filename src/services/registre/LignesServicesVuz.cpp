@@ -4,6 +4,7 @@
 #include "services/cours/APICoursHistorique.h"
 #include "services/cours/APIHabillageCours.h"
 #include "services/cours/ServiceCoursDirect.h"
+#include "services/cours/ServiceCoursHistoriqueDirect.h"
 #include "services/cours/ServiceCoursLocal.h"
 #include "services/cours/ServiceGestionImportation.h"
 #include "services/cours/ServiceSaisiePrecision.h"
@@ -130,7 +131,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceCoursConseilDeClasse"},
         {2, "TServiceCoursDirect", &Fabriquer<TServiceCoursDirect>},
         {2, "TServiceCoursGenantSession", &Fabriquer<TServiceCoursGenantSession>},
-        {2, "TServiceCoursHistoriqueDirect"},
+        {2, "TServiceCoursHistoriqueDirect", &Fabriquer<TServiceCoursHistoriqueDirect>},
         {2, "TServiceCoursPrevisionnel"},
         {2, "TServiceCreditAnnuel"},
         {2, "TServiceDateDeJourCycle"},

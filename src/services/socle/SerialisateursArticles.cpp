@@ -313,3 +313,11 @@ void DeclarerSerialisateursArticles() {
     TSerialisateurNumeroEtGenreArticle::DeclarerMetaInfoClasse();
     TSerialisateurParametreArticle::DeclarerMetaInfoClasse();
 }
+
+void LierNumerosArticle(TInfoServiceInvocable &AInfo, std::initializer_list<const char *> AMethodes,
+                        const char *APath, TXiClientServeur_ *ATable) {
+    for (const char *m : AMethodes)
+        AInfo.GetMethodeDeNom(QString::fromLatin1(m))
+            ->AffecterSerialisateurParametre(QString::fromLatin1(APath),
+                                             Creer<TSerialisateurNumeroArticle>(ATable));
+}

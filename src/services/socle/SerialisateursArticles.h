@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 
 class TNetXi;
 class TXiClientServeur_;
@@ -147,3 +148,8 @@ private:
 
 // Declares the serialisers above, so that descriptions read from streams find them.
 void DeclarerSerialisateursArticles();
+
+// Gives the parameter at APath ("ANumero", "ATableau.Elements", "Result") of each named method
+// a serialiser of row numbers of ATable.
+void LierNumerosArticle(TInfoServiceInvocable &AInfo, std::initializer_list<const char *> AMethodes,
+                        const char *APath, TXiClientServeur_ *ATable);

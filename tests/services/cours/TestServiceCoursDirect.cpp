@@ -13,12 +13,17 @@
 #include "school/calendrier/PeriodeCalendrier.h"
 #include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/classes/Calendrier.h"
+#include "school/classes/Site.h"
+#include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
 #include "school/cours/MemoCours.h"
+#include "school/cours/Ponderation.h"
 #include "school/cours/RelationCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/professeurs/Professeur.h"
+#include "school/requetes/RequetesAlternance.h"
 #include "school/requetes/RequetesDomaines.h"
 
 #include "data/transactions/CompteurVerrouillage.h"
@@ -52,6 +57,7 @@ struct TEssaiCoursDirect : ::testing::Test {
         Facade = ::Creer<TFauxFacadeCours>(&Liste, Base.get());
         Cdt = ::Creer<TFauxCahierDeTexte>(&Liste, Base.get());
         Substituts = ::Creer<TFauxSubstitutDirect>(&Liste, Base.get());
+        ::Creer<TFauxSubstitut>(&Liste, Base.get());
         Service = Liste.GetService<IServiceCoursDirect>();
     }
     ~TEssaiCoursDirect() override {
@@ -541,6 +547,183 @@ TEST_F(TEssaiCoursDirect, LesPlacesEnAttenteSArretentAuBoutDuJour) {
     attendu[parJour - 2] = 1;
     attendu[parJour - 1] = 1;
     EXPECT_EQ(OccupationsMisesEnAttenteParPlace(*Base, DomainePlein, ressources), attendu);
+}
+
+// --- changes of a property over a domain ---
+
+TEST_F(TEssaiCoursDirect, ModifierSiteFractionneHorsDuDomaine) {
+    TypeSite s = Base->XiSite->Defaut();
+    s.Nom = QStringLiteral("Annexe");
+    const uint32_t site = Base->XiSite->Creer(s);
+    const uint32_t c = Un(Semaines(1, 30));
+    const uint32_t calendrier = CalendrierHebdomadaire(*Base, 60, 61);
+    Ecrire(c, [&](TypeCours &C) { C.NumeroCalendrier = calendrier; });
+    const uint32_t un[] = {c};
+    EXPECT_TRUE(Service->ModifierSite(TypeDateEffet::MakeAnnuelAction, un, Semaines(1, 10), site)
+                    .isEmpty());
+    const TCardinalDynArray tous = Base->XiCours->CoursNormaux();
+    ASSERT_EQ(tous.size(), 2);
+    for (uint32_t n : tous) {
+        const TypeCours r = Lire(n);
+        if (n == c) {
+            EXPECT_EQ(r.DomainePotentiel, Semaines(1, 10));
+            EXPECT_EQ(r.NumeroSite, site);
+        } else {
+            EXPECT_EQ(r.DomainePotentiel, Semaines(11, 30));
+            EXPECT_EQ(r.NumeroSite, 0u);
+        }
+    }
+    // Over the whole domain: no split.
+    const uint32_t d = Un(Semaines(1, 30));
+    Ecrire(d, [&](TypeCours &C) { C.NumeroCalendrier = calendrier; });
+    const uint32_t seul[] = {d};
+    EXPECT_TRUE(
+        Service->ModifierSite(TypeDateEffet::MakeAnnuelAction, seul, DomainePlein, site).isEmpty());
+    EXPECT_EQ(Lire(d).DomainePotentiel, Semaines(1, 30));
+    EXPECT_EQ(Lire(d).NumeroSite, site);
+    EXPECT_EQ(Base->XiCours->CoursNormaux().size(), 3);
+}
+
+TEST_F(TEssaiCoursDirect, ModifierSurDomaineRefusEtRetourArriere) {
+    const TCardinalDynArray cinq = Creer(5, TypeGenrePeriode::SemaineAB, DomainePlein);
+    // The third course is a child without a father, which the course writes refuse.
+    Ecrire(cinq[2], [](TypeCours &c) {
+        c.Parente = CoursFils;
+        c.NumeroCoursPere = 0;
+    });
+    const TInstantaneBase avant = Instantane();
+    EXPECT_THROW(Service->ModifierSite(TypeDateEffet::MakeAnnuelAction, cinq, DomainePlein, 0),
+                 EExceptionSerialisable);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    // References checked before any change.
+    const uint32_t deux[] = {cinq[0], cinq[1]};
+    EXPECT_THROW(Service->ModifierPonderation(deux, DomainePlein, 0, false),
+                 EExceptionArticleInexistant);
+    EXPECT_THROW(Service->ModifierModalite(deux, DomainePlein, 0), EExceptionArticleInexistant);
+    EXPECT_THROW(Service->ModifierSite(TypeDateEffet::MakeAnnuelAction, deux, DomainePlein, 999),
+                 EExceptionArticleInexistant);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    // A missing course is refused at its position, the others change.
+    const uint32_t avecAbsent[] = {cinq[0], 9999};
+    const TypeRefusMultiple refus = Service->ModifierAvecInterClasse(
+        TypeDateEffet::MakeAnnuelAction, avecAbsent, DomainePlein, !Lire(cinq[0]).AvecInterClasse);
+    ASSERT_EQ(refus.size(), 1);
+    EXPECT_EQ(refus.first().CodeRefus, CODE_REFUS_COURS_INEXISTANT);
+    EXPECT_EQ(refus.first().IndicesRefuses, TCardinalDynArray{1});
+    EXPECT_NE(Lire(cinq[0]).AvecInterClasse, Lire(cinq[1]).AvecInterClasse);
+}
+
+TEST_F(TEssaiCoursDirect, ModifierVerrouAlternanceEtChoixSemaine) {
+    const uint32_t place = Un();
+    const uint32_t nonPlace = Un();
+    Ecrire(place, [](TypeCours &c) {
+        c.Etat = Pose;
+        c.Place = 2;
+        c.VerrouSouple = true;
+    });
+    const uint32_t deux[] = {place, nonPlace};
+    EXPECT_TRUE(
+        Service->ModifierVerrouSurDomaine(deux, DomainePlein, VerrouilleMemePlace).isEmpty());
+    EXPECT_EQ(Lire(place).Etat, Impose);
+    EXPECT_FALSE(Lire(place).VerrouSouple);
+    EXPECT_EQ(Lire(nonPlace).Etat, APoser);
+    EXPECT_TRUE(Service->ModifierVerrouSurDomaine(deux, DomainePlein, NonVerrouille).isEmpty());
+    EXPECT_EQ(Lire(place).Etat, Pose);
+
+    // 0: the alternation computed from the course's weeks.
+    const uint32_t q = Creer(1, TypeGenrePeriode::SemaineQ, DomainePlein).first();
+    const uint32_t unQ[] = {q};
+    EXPECT_TRUE(Service->ModifierAlternance(unQ, DomainePlein, 0, false).isEmpty());
+    EXPECT_EQ(Lire(q).NumeroAlternance, Base->RequetesAlternance->NumeroAlternanceDuCours(Lire(q)));
+    EXPECT_NE(Lire(q).NumeroAlternance, 0u);
+
+    TypeChoixSemaine s1;
+    s1.Inclure(S1);
+    EXPECT_TRUE(Service->ModifierChoixSemaine(unQ, s1, DomainePlein).isEmpty());
+    EXPECT_EQ(Lire(q).ChoixSemaine, s1);
+}
+
+TEST_F(TEssaiCoursDirect, UnPerePorteLeChangementASesFils) {
+    TypePonderation p = Base->XiPonderation->Defaut();
+    p.Numerateur = 2;
+    p.Denominateur = 1;
+    const uint32_t ponderation = Base->XiPonderation->Creer(p);
+    const uint32_t pere = Un();
+    Ecrire(pere, [](TypeCours &c) { c.Duree = 2; });
+    const uint32_t f1 =
+        Service->CreerFils(TypeDateEffet::MakeAnnuelAction, pere, TypeGenrePeriode::SemaineAB, 0, 1,
+                           0, 0, 0, DomainePlein);
+    const uint32_t f2 =
+        Service->CreerFils(TypeDateEffet::MakeAnnuelAction, pere, TypeGenrePeriode::SemaineAB, 1, 1,
+                           0, 0, 0, DomainePlein);
+    const uint32_t un[] = {pere};
+    EXPECT_TRUE(Service->ModifierPonderation(un, DomainePlein, ponderation, false).isEmpty());
+    for (uint32_t n : {pere, f1, f2}) EXPECT_EQ(Lire(n).NumeroPonderation, ponderation) << n;
+
+    // The export status: the last child to differ takes its father and brothers along.
+    const TypeStatutExportationSTSWEB autre =
+        TypeStatutExportationSTSWEB(uint8_t(Lire(f1).StatutExportationSTSWEB) == 0 ? 1 : 0);
+    const uint32_t premier[] = {f1};
+    EXPECT_TRUE(Service->ModifierStatutExportationSTS(premier, autre, DomainePlein).isEmpty());
+    EXPECT_NE(Lire(pere).StatutExportationSTSWEB, autre);
+    const uint32_t dernier[] = {f2};
+    EXPECT_TRUE(Service->ModifierStatutExportationSTS(dernier, autre, DomainePlein).isEmpty());
+    for (uint32_t n : {pere, f1, f2}) EXPECT_EQ(Lire(n).StatutExportationSTSWEB, autre) << n;
+}
+
+TEST_F(TEssaiCoursDirect, CoEnseignementRefuseSansProfesseurs) {
+    const uint32_t c = Un(Semaines(1, 30));
+    const uint32_t calendrier = CalendrierHebdomadaire(*Base, 60, 61);
+    Ecrire(c, [&](TypeCours &C) { C.NumeroCalendrier = calendrier; });
+    const uint32_t un[] = {c};
+    const TInstantaneBase avant = Instantane();
+    const TypeRefusMultiple refus =
+        Service->ModifierCoEnseignement(TypeDateEffet::MakeAnnuelAction, un, DomainePlein, true);
+    ASSERT_EQ(refus.size(), 1);
+    EXPECT_EQ(refus.first().CodeRefus, CODE_REFUS_CONDITIONS_SPECIFIQUES);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    // Over part of its weeks the course is split all the same.
+    EXPECT_FALSE(
+        Service->ModifierCoEnseignement(TypeDateEffet::MakeAnnuelAction, un, Semaines(1, 10), true)
+            .isEmpty());
+    EXPECT_EQ(Lire(c).DomainePotentiel, Semaines(1, 10));
+    EXPECT_FALSE(Lire(c).CoEnseignement);
+}
+
+// The father's relation with a teacher follows the weighting of the child that holds him.
+TEST_F(TEssaiCoursDirect, LaPonderationDuFilsRemonteALaRelationDuPere) {
+    const uint32_t prof = Base->XiProfesseur->Creer(
+        Base->NouveauProfesseur(QStringLiteral("Martin"), QStringLiteral("Paul")));
+    const auto ponderation = [&](double ANumerateur) {
+        TypePonderation p = Base->XiPonderation->Defaut();
+        p.Numerateur = ANumerateur;
+        p.Denominateur = 1;
+        return Base->XiPonderation->Creer(p);
+    };
+    const uint32_t p2 = ponderation(2), p3 = ponderation(3);
+    const uint32_t pere = Un();
+    Ecrire(pere, [](TypeCours &c) { c.Duree = 2; });
+    const uint32_t fils =
+        Service->CreerFils(TypeDateEffet::MakeAnnuelAction, pere, TypeGenrePeriode::SemaineAB, 0, 1,
+                           0, 0, 0, DomainePlein);
+    const auto relation = [&](uint32_t ACours) {
+        TypeRelationCoursRessource r = Base->XiRelationCoursRessource->Defaut();
+        r.NumeroCours = ACours;
+        r.GenreRessource = TypeGenreRessource::Professeur;
+        r.NumeroRessource = prof;
+        r.DomaineRelation = DomainePlein;
+        return Base->XiRelationCoursRessource->Creer(r);
+    };
+    relation(fils);
+    const uint32_t duPere = relation(pere);
+    const uint32_t un[] = {fils};
+    EXPECT_TRUE(Service->ModifierPonderation(un, DomainePlein, p2, false).isEmpty());
+    EXPECT_EQ(Lire(fils).NumeroPonderation, p2);
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(duPere).NumeroPonderation, p2);
+    // The father's own weighting: the relation holds none of its own.
+    Ecrire(pere, [&](TypeCours &c) { c.NumeroPonderation = p3; });
+    EXPECT_TRUE(Service->ModifierPonderation(un, DomainePlein, p3, false).isEmpty());
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(duPere).NumeroPonderation, 0u);
 }
 
 } // namespace

@@ -51,6 +51,10 @@ public:
         Refus();
         BaseViVur()->XiRelationCoursSubstitut->Supprimer({ANumeroRelation});
     }
+    void EnleverSubstituts(uint32_t ACours, const TypeDomaine &, uint32_t) override {
+        Refus();
+        Appels.append(QStringLiteral("enlever %1").arg(ACours));
+    }
 
 protected:
     void DefinirProxies() override {
@@ -80,6 +84,23 @@ public:
             Appels.append(QString::number(n));
         }
         return nullptr;
+    }
+    uint32_t Creer(uint32_t ACours, TypeCauseAnnulationCours ACause, uint32_t ANumeroCause,
+                   const TypeDomaine &ADomaine) override {
+        Refus();
+        TypeAnnulationCours r = BaseViVur()->XiAnnulationCours->Defaut();
+        r.NumeroCours = ACours;
+        r.GenreCauseAnnulation = ACause;
+        r.NumeroCauseAnnulation = ANumeroCause;
+        r.DomaineAnnulation = ADomaine;
+        return BaseViVur()->XiAnnulationCours->Creer(r);
+    }
+    void ModifierDomaine(uint32_t ANumero, const TypeDomaine &AEnleve,
+                         const TypeDomaine &AAjoute) override {
+        Refus();
+        auto r = BaseViVur()->XiAnnulationCours->GetExistant(ANumero);
+        r.DomaineAnnulation = (r.DomaineAnnulation - AEnleve) + AAjoute;
+        BaseViVur()->XiAnnulationCours->Modifier(ANumero, r);
     }
 
 protected:
@@ -150,6 +171,9 @@ public:
     uint32_t AnnulerPourHistorique(uint32_t, const TypeDomaine &) override {
         Noter(QStringLiteral("AnnulerPourHistorique"));
         return 0;
+    }
+    void RendreHistorique(uint32_t, const TypeDomaine &) override {
+        Noter(QStringLiteral("RendreHistorique"));
     }
     void SupprimerLesHistorisations(const TypeDomaine &) override {
         Noter(QStringLiteral("SupprimerLesHistorisations"));
@@ -337,10 +361,137 @@ public:
     void CompacterSubstitut(uint32_t ACours) override {
         Appels.append(QStringLiteral("substitut %1").arg(ACours));
     }
+    // A history or substitute course: a simple copy of the course at the place, linked to it
+    // over the substituted weeks; the normal course loses nothing (the real service cancels
+    // it over the cancelled weeks).
+    uint32_t CreerSubstitutPlace(uint32_t ACours, TypeDomaine, TypeDomaine ASubstitue,
+                                 uint32_t APlace, uint32_t ADuree, TypeForcageSubstitut,
+                                 TypeDomaine, TypeRoleSubstitut ARole, bool) override {
+        Refus();
+        if (RefuserCreation) return 0;
+        TBaseViVur &b = *BaseViVur();
+        TypeCours c = b.XiCours->GetExistant(ACours);
+        c.Ident = 0;
+        c.IdentifiantCours = 0;
+        c.StatutCours =
+            ARole == cRolePourHistorique ? EnseignementHistorique : EnseignementRemplacement;
+        c.Parente = CoursSimple;
+        c.Place = APlace;
+        c.Duree = ADuree;
+        c.DomaineCours = ASubstitue;
+        c.DomainePotentiel = ASubstitue;
+        c.Etat = Pose;
+        c.NumeroCalendrier = 0;
+        const uint32_t n = b.XiCours->Creer(c);
+        c = b.XiCours->GetExistant(n);
+        c.NumeroCoursPere = n;
+        b.XiCours->Modifier(n, c);
+        TypeRelationCoursSubstitut r = b.XiRelationCoursSubstitut->Defaut();
+        r.NumeroCoursNormal = ACours;
+        r.NumeroCoursSubstitut = n;
+        r.Domaine = ASubstitue;
+        b.XiRelationCoursSubstitut->Creer(r);
+        Appels.append(QStringLiteral("creer %1").arg(ACours));
+        return n;
+    }
+    void ModifierDomaineSubstitut(uint32_t ASubstitut, TypeDomaine ADomaine) override {
+        Appels.append(QStringLiteral("domaine %1").arg(ASubstitut));
+        (void)ADomaine;
+    }
+    // The weeks leave the links; a course left with none goes.
+    TypeDomaine EnleverDomaineSubstitut(uint32_t ASubstitut, TypeDomaine ADomaine, uint32_t,
+                                        TypeForcageSubstitut) override {
+        Refus();
+        TBaseViVur &b = *BaseViVur();
+        TypeDomaine enleve;
+        bool reste = false;
+        for (uint32_t r : b.XiRelationCoursSubstitut->RelationsDuCoursSubstitut(ASubstitut)) {
+            TypeRelationCoursSubstitut rel = b.XiRelationCoursSubstitut->GetExistant(r);
+            enleve = enleve + (rel.Domaine * ADomaine);
+            rel.Domaine = rel.Domaine - ADomaine;
+            if (rel.Domaine.EstVide()) {
+                b.XiRelationCoursSubstitut->Supprimer({r});
+            } else {
+                b.XiRelationCoursSubstitut->Modifier(r, rel);
+                reste = true;
+            }
+        }
+        if (!reste) {
+            b.XiCours->Supprimer({ASubstitut});
+        } else {
+            TypeCours c = b.XiCours->GetExistant(ASubstitut);
+            c.DomaineCours = c.DomaineCours - ADomaine;
+            b.XiCours->Modifier(ASubstitut, c);
+        }
+        return enleve;
+    }
+    bool RefuserCreation = false;
 
 protected:
     void DefinirProxies() override {
         AjouterProxy(::Creer<TProxyServiceLocal>(IServiceSubstitutDirect::IID));
+    }
+};
+
+// The substitute service: records the locks and the updates, cancels as asked.
+class TFauxSubstitut : public TFauxServiceCours, public IServiceSubstitut {
+    TAV_INTERFACES(TFauxSubstitut, TFauxServiceCours, IServiceSubstitut)
+    TAV_CLASSE(TFauxSubstitut, TFauxServiceCours)
+public:
+    using TFauxServiceCours::TFauxServiceCours;
+    int Verrous = 0;
+    void SupprimerAmenagementsAuCycle(uint32_t, bool, bool, bool, bool, TypeDomaine) override {}
+    void VerrouillerMajAnnulationsPourFairePlace() override { ++Verrous; }
+    void DeverrouillerMajAnnulationsPourFairePlace() override { --Verrous; }
+    void MettreAJourAnnulationsPourFairePlace(const TypeDomaine &ADomaine) override {
+        Refus();
+        Appels.append(QStringLiteral("maj %1").arg(ADomaine.Valeur));
+    }
+    void AnnulerCours(uint32_t ACours, const TypeDomaine &, TypeCauseAnnulationCours,
+                      uint32_t ANumeroCause, TypeOptionsAnnulationCours, TypeDomaine &,
+                      TCardinalDynArray &) override {
+        Appels.append(QStringLiteral("annuler %1 %2").arg(ACours).arg(ANumeroCause));
+    }
+    TPtr<IResultat> MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau(
+        const TypeDateEffet &, std::span<const uint32_t> ACours, const TypeDomaine &,
+        TypeOptionOperationTableau) override {
+        Appels.append(QStringLiteral("maintenir %1").arg(ACours.size()));
+        return nullptr;
+    }
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceSubstitut::IID));
+    }
+};
+
+// The cancellations with their rules: a row per call.
+class TFauxAnnulationCoursRegles : public TFauxServiceCours, public IServiceAnnulationCours {
+    TAV_INTERFACES(TFauxAnnulationCoursRegles, TFauxServiceCours, IServiceAnnulationCours)
+    TAV_CLASSE(TFauxAnnulationCoursRegles, TFauxServiceCours)
+public:
+    using TFauxServiceCours::TFauxServiceCours;
+    void AjouterPourLeCours(uint32_t ACours, TypeCauseAnnulationCours ACause, uint32_t ANumeroCause,
+                            const TypeDomaine &ADomaine) override {
+        Refus();
+        TXiAnnulationCours &t = *BaseViVur()->XiAnnulationCours;
+        if (const uint32_t n = t.NumeroAnnulation(ACours, ACause, ANumeroCause)) {
+            TypeAnnulationCours r = t.GetExistant(n);
+            r.DomaineAnnulation = r.DomaineAnnulation + ADomaine;
+            t.Modifier(n, r);
+            return;
+        }
+        TypeAnnulationCours r = t.Defaut();
+        r.NumeroCours = ACours;
+        r.GenreCauseAnnulation = ACause;
+        r.NumeroCauseAnnulation = ANumeroCause;
+        r.DomaineAnnulation = ADomaine;
+        t.Creer(r);
+    }
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceAnnulationCours::IID));
     }
 };
 
