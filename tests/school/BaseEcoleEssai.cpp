@@ -119,12 +119,20 @@ void TBaseEcoleEssai::CreerParametres() {
 }
 
 void TBaseEcoleEssai::Initialiser() {
+    const auto reservees = [this](TClass ATable, const std::function<void()> &AParLaMain) {
+        if (LignesReservees)
+            LignesReservees(ATable);
+        else
+            AParLaMain();
+    };
     const uint32_t principal = XiSite->Creer(TypeSite{
         0, OCS_Pre_Principal, TXiSite::NomSitePrincipalParDefaut(), TXiSite::CouleurParDefaut});
     XiSite->SetNumeroSitePrincipal(principal);
-    TypeSalle salle;
-    XiSalle->ValeursParDefautDe(salle);
-    XiSalle->SetNumeroSalleVide(XiSalle->Creer(salle));
+    reservees(TXiSalle::ClassType(), [&] {
+        TypeSalle salle;
+        XiSalle->ValeursParDefautDe(salle);
+        XiSalle->SetNumeroSalleVide(XiSalle->Creer(salle));
+    });
 
     for (const auto o :
          {OCC_Pre_Monsieur, OCC_Pre_Mademoiselle, OCC_Pre_Madame, OCC_Pre_MonsieurMadame})
@@ -185,11 +193,13 @@ void TBaseEcoleEssai::Initialiser() {
     PonderationParDefaut = XiPonderation->Creer(TypePonderation{0, 50, 60, false});
     XiPonderation->AjouterPonderationProtegee(PonderationParDefaut);
 
-    TypeEnteteCP entete;
-    XiEntete->ValeursParDefautDe(entete);
-    entete.OrigineCreation = OCE_Pre_Principal;
-    entete.Libelle = TXiEntete::LibelleEnteteParDefaut();
-    XiEntete->SetNumeroEnteteParDefaut(XiEntete->Creer(entete));
+    reservees(TXiEntete::ClassType(), [&] {
+        TypeEnteteCP entete;
+        XiEntete->ValeursParDefautDe(entete);
+        entete.OrigineCreation = OCE_Pre_Principal;
+        entete.Libelle = TXiEntete::LibelleEnteteParDefaut();
+        XiEntete->SetNumeroEnteteParDefaut(XiEntete->Creer(entete));
+    });
 
     TypeBulletin bulletin;
     XiBulletin->ValeursParDefautDe(bulletin);
@@ -240,16 +250,17 @@ void TBaseEcoleEssai::Initialiser() {
     for (const auto o : {OCG_Pre_PEGC, OCG_Pre_AGREGE, OCG_Pre_AE})
         XiGrade->Creer(TypeGrade{0, o, LibelleOrigineCreationGrade(o)});
 
-    // The predefined levels under their kinds, as the stored form's initial-rows step does.
-    for (int32_t genre = 1; genre <= TXiNiveau::NombreNiveauxPredefinis; ++genre) {
-        const auto origine = TypeOrigineCreationNiveau(genre <= 10 ? genre : genre + 1);
-        TypeNiveau niveau;
-        XiNiveau->ValeursParDefautDe(niveau);
-        niveau.OrigineCreation = origine;
-        niveau.Libelle = LibelleOrigineCreationNiveau(origine);
-        XiNiveau->SetNumeroNiveauPredefini(genre, XiNiveau->Creer(niveau));
-    }
-
+    reservees(TXiNiveau::ClassType(), [&] {
+        // The predefined levels under their kinds, as the stored form's initial-rows step does.
+        for (int32_t genre = 1; genre <= TXiNiveau::NombreNiveauxPredefinis; ++genre) {
+            const auto origine = TypeOrigineCreationNiveau(genre <= 10 ? genre : genre + 1);
+            TypeNiveau niveau;
+            XiNiveau->ValeursParDefautDe(niveau);
+            niveau.OrigineCreation = origine;
+            niveau.Libelle = LibelleOrigineCreationNiveau(origine);
+            XiNiveau->SetNumeroNiveauPredefini(genre, XiNiveau->Creer(niveau));
+        }
+    });
     XiContrat->SetNumeroContratInitial(XiContrat->Creer(TypeContrat{}));
 
     TypeEtablissement etablissement{};
@@ -260,10 +271,12 @@ void TBaseEcoleEssai::Initialiser() {
     etablissementBase.NumeroEtablissement = EtablissementPrincipal;
     XiEtablissementBase->Creer(etablissementBase);
 
-    TypeMatiere matiere;
-    XiMatiere->ValeursParDefautDe(matiere);
-    matiere.OrigineCreation = OCMa_Vide;
-    XiMatiere->SetNumeroMatiereVide(XiMatiere->Creer(matiere));
+    reservees(TXiMatiere::ClassType(), [&] {
+        TypeMatiere matiere;
+        XiMatiere->ValeursParDefautDe(matiere);
+        matiere.OrigineCreation = OCMa_Vide;
+        XiMatiere->SetNumeroMatiereVide(XiMatiere->Creer(matiere));
+    });
 
     TypeGroupe groupe;
     XiGroupe->ValeursParDefautDe(groupe);
@@ -328,14 +341,16 @@ void TBaseEcoleEssai::Initialiser() {
     sms.ProposeParDefaut = true;
     sms.ProduitsUtilisateurs = {PKV_DIZUDO, PKV_TAV};
     XiSMSType->AjouterSMSTypeReserve(XiSMSType->Creer(sms));
-    TypeProfesseur vide = NouveauProfesseur(QString(), QString());
-    vide.OrigineCreation = OCPr_Vide;
-    XiProfesseur->SetNumeroProfesseurVide(XiProfesseur->Creer(vide));
-    TypeProfesseur nonDesigne =
-        NouveauProfesseur(TXiProfesseur::NomProfesseurNonDesigne(), QString());
-    nonDesigne.OrigineCreation = OCPr_Pre_NonDesigne;
-    nonDesigne.NombreDOccurences = TXiProfesseur::NombreDOccurencesNonDesigne;
-    XiProfesseur->SetNumeroProfesseurNonDesigne(XiProfesseur->Creer(nonDesigne));
+    reservees(TXiProfesseur::ClassType(), [&] {
+        TypeProfesseur vide = NouveauProfesseur(QString(), QString());
+        vide.OrigineCreation = OCPr_Vide;
+        XiProfesseur->SetNumeroProfesseurVide(XiProfesseur->Creer(vide));
+        TypeProfesseur nonDesigne =
+            NouveauProfesseur(TXiProfesseur::NomProfesseurNonDesigne(), QString());
+        nonDesigne.OrigineCreation = OCPr_Pre_NonDesigne;
+        nonDesigne.NombreDOccurences = TXiProfesseur::NombreDOccurencesNonDesigne;
+        XiProfesseur->SetNumeroProfesseurNonDesigne(XiProfesseur->Creer(nonDesigne));
+    });
     const struct {
         TypeOrigineCreationAutorisationSortie origine;
         const char16_t *libelle;
@@ -421,11 +436,14 @@ TypeProfesseur TBaseEcoleEssai::NouveauProfesseur(const QString &ANom, const QSt
     return r;
 }
 
-TPtr<TBaseEcoleEssai> CreerBaseEcoleEssai(TypePaysDistribution APays) {
+TPtr<TBaseEcoleEssai>
+CreerBaseEcoleEssai(TypePaysDistribution APays,
+                    const std::function<void(TBaseEcoleEssai &)> &AAvantInitialiser) {
     TServicesBaseEssai services;
     services.Information->FPays = APays;
     const TPtr<TBaseEcoleEssai> base = Creer<TBaseEcoleEssai>(services);
     TSetupBaseXi(*base, TPtr<IBaseTrans>(Creer<TBaseTransMemoire>(base.get()).get()));
+    if (AAvantInitialiser) AAvantInitialiser(*base);
     base->Initialiser();
     base->DeclarerValeursInterdites();
     return base;

@@ -43,6 +43,12 @@ public:
     // inactive.
     void GrilleDemiPensionEssai();
 
+    // When set, Initialiser makes the reserved rows of the tables whose initial-rows step
+    // stands in the stored layer (the unnamed room, the default header, the predefined levels,
+    // the empty subject, the two reserved teachers) through it, called with the table's class
+    // where it would make them by hand: the stored test base runs its managers there.
+    std::function<void(TClass)> LignesReservees;
+
     // The application information the base was made with: a test changes its country here.
     TPtr<TInformationApplicationTest> Information;
 
@@ -72,8 +78,10 @@ private:
 };
 
 // A new base under APays on its own memory store, Initialiser run and the forbidden values
-// declared.
-TPtr<TBaseEcoleEssai> CreerBaseEcoleEssai(TypePaysDistribution APays = FRANCE);
+// declared. AAvantInitialiser runs on the set-up base just before Initialiser.
+TPtr<TBaseEcoleEssai>
+CreerBaseEcoleEssai(TypePaysDistribution APays = FRANCE,
+                    const std::function<void(TBaseEcoleEssai &)> &AAvantInitialiser = {});
 
 // Runs AChanger inside a transaction of ABase, then rolls it back.
 void FaireEtAnnuler(TBaseXi &ABase, const std::function<void()> &AChanger);

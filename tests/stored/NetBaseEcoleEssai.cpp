@@ -113,6 +113,8 @@ QString Difference(TXiClientServeur_ &A, TXiClientServeur_ &B) {
 
 } // namespace
 
+QString DifferenceTables(TXiClientServeur_ &A, TXiClientServeur_ &B) { return Difference(A, B); }
+
 void TNetBaseEcoleEssai::CreerNetXis() {
     TNetBase::CreerNetXis();
     Tables = InstancierNetTablesEcole(*this);
@@ -126,22 +128,30 @@ TNetXi *TNetBaseEcoleEssai::Table(const QString &ATag) const {
 
 TBasesEcole::TBasesEcole(bool AInitialiser, const TypeVersion &AVersion, TypeProduitOrlek AProduit,
                          uint8_t AGenrePartenaire) {
-    Base = CreerBaseEcoleEssai();
+    // The stored parts are made on the set-up base, before its reserved rows: the tables that
+    // have a manager get theirs from it, where the fixture would make them by hand.
+    Base = CreerBaseEcoleEssai(FRANCE, [&](TBaseEcoleEssai &ABase) {
+        const TPtr<TCreationProfesseurEssai> creation = Creer<TCreationProfesseurEssai>(&ABase);
+        CreationProfesseur = creation.get();
+        ABase.DictionnaireExtensions().AjouterExtension(
+            ICreationProfesseur::IID, TPtr<IInterface>(creation->CommeInterface()));
+        Net = Creer<TNetBaseEcoleEssai>();
+        Net->AffecterBaseXi(&ABase);
+        Net->SetProduit(AProduit);
+        Net->SetGenrePartenaire(AGenrePartenaire);
+        Net->SetVersionBase(AVersion);
+        ABase.LignesReservees = [&ABase](TClass ATable) {
+            ABase.TraiterArticlesInitiaux(ATable, false);
+        };
+    });
+    Base->LignesReservees = nullptr;
     // The sites have no stored form yet: the unnamed room names none, or no file would hold
     // the site it names.
-    const uint32_t salle = Base->XiSalle->NumeroSalleVide();
-    TypeSalle sansSite = *Base->XiSalle->GetArticleExistant(salle);
-    sansSite.NumeroSite = 0;
-    Base->XiSalle->ModifierArticle(salle, &sansSite);
-    const TPtr<TCreationProfesseurEssai> creation = Creer<TCreationProfesseurEssai>(Base.get());
-    CreationProfesseur = creation.get();
-    Base->DictionnaireExtensions().AjouterExtension(ICreationProfesseur::IID,
-                                                    TPtr<IInterface>(creation->CommeInterface()));
-    Net = Creer<TNetBaseEcoleEssai>();
-    Net->AffecterBaseXi(Base.get());
-    Net->SetProduit(AProduit);
-    Net->SetGenrePartenaire(AGenrePartenaire);
-    Net->SetVersionBase(AVersion);
+    if (const uint32_t salle = Base->XiSalle->NumeroSalleVide()) {
+        TypeSalle sansSite = *Base->XiSalle->GetArticleExistant(salle);
+        sansSite.NumeroSite = 0;
+        Base->XiSalle->ModifierArticle(salle, &sansSite);
+    }
     if (AInitialiser) {
         // The initial rows of the stored tables' managers, as a base read from a file has
         // them: a round trip then compares like with like.

@@ -81,6 +81,10 @@ QByteArray RemplacerTable(const QByteArray &ASection, const QString &ATag,
 QString VerifierAllerRetour(const TBasesEcole &ASource,
                             const std::function<void(TBasesEcole &)> &APreparerCible = {});
 
+// The first difference between two tables of one class, row by row in table order, field by
+// field, as VerifierAllerRetour reports it; empty when equal.
+QString DifferenceTables(TXiClientServeur_ &A, TXiClientServeur_ &B);
+
 // The section of one table written by an older layout: the header (the highest identifier,
 // the count), then "ArTi" and each record through the serialiser of its stored type.
 template <class TNetAncien>

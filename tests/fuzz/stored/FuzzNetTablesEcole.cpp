@@ -1,17 +1,27 @@
-// The data section of a school base as its stored school tables read it: every REEL entry of
-// the list, each table framed by its tag and length (tests/stored/NetBaseEcoleEssai.h).
+// One stored school table as its stored form reads it: a REEL entry of
+// stored/base/ListeNetTables.h, at one of the versions its instantiator tells apart.
 //
-// Input: the section. What is read is written again and read into a new base: the two bases
-// hold the same rows.
+// Input: two bytes (little-endian) for the entry's position in the list, from 0 (a pending
+// entry's input is dropped: positions stay those of the list when later entries turn real);
+// a byte choosing one of the entry's versions (below); the rest is the table's element. A
+// reading without errors is written again in the current layout and read into another new
+// base: the two bases hold the same rows.
 
 #include "core/CibleFuzz.h"
 
 #include "stored/NetBaseEcoleEssai.h"
 
+#include "stored/base/InstanciationNetTables.h"
+
 #include "data/Data.h"
+#include "data/net/NetTable.h"
+#include "data/verification/ErreursVerification.h"
 #include "queries/Queries.h"
 #include "school/School.h"
 #include "stored/Stored.h"
+
+#include "core/serialisation/BinaryFormatter.h"
+#include "core/serialisation/Flux.h"
 
 #include "school/cahierdetextes/DetachementCDT.h"
 #include "school/classes/Eleve.h"
@@ -31,26 +41,83 @@
 #include "school/viescolaire/MotifRetard.h"
 #include "school/viescolaire/Retard.h"
 
+#include <cstring>
+
 namespace {
 
+// The versions the instantiators tell apart: each threshold of a layout, of the encryption,
+// of a post-read action or of a converter, oldest first (a version equal to a threshold takes
+// the newer side), then the program's. A later stored form with a threshold of its own adds
+// it here.
+const QList<TypeVersion> &VersionsEssayees() {
+    static const QList<TypeVersion> versions{
+        {20, 0, 0, 0}, {24, 0, 0, 0},   {25, 0, 0, 0},   {26, 0, 0, 0},
+        {27, 0, 0, 0}, {2017, 0, 0, 0}, {2017, 0, 2, 4}, TNetBase::VersionProgramme()};
+    return versions;
+}
+
+// The versions at which an entry is stored, per position of the list; found once, from the
+// instantiators themselves.
+const QList<QList<TypeVersion>> &VersionsParEntree() {
+    static const QList<QList<TypeVersion>> r = [] {
+        QList<QList<TypeVersion>> versions;
+        for (const TypeVersion &v : VersionsEssayees()) {
+            const TBasesEcole b(false, v);
+            versions.resize(b.Net->Tables.size());
+            for (qsizetype p = 0; p < b.Net->Tables.size(); ++p)
+                if (b.Net->Tables[p]) versions[p].append(v);
+        }
+        return versions;
+    }();
+    return r;
+}
+
+QByteArray Entree(qsizetype APosition, qsizetype AVersion, const QByteArray &AElement) {
+    QByteArray r;
+    r.append(char(APosition & 0xFF));
+    r.append(char((APosition >> 8) & 0xFF));
+    r.append(char(AVersion));
+    return r + AElement;
+}
+
+QByteArray Ecrite(TNetXi *ATable) {
+    const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, nullptr, false);
+    if (!TexteErreur(ATable->EcrireTable(f.get())).isEmpty()) return {};
+    return static_cast<TMemoryStream *>(f->TCustomFormateur::GetStream())->Octets();
+}
+
 void Essayer(const QByteArray &AOctets) {
+    if (AOctets.size() < 3) return;
+    const qsizetype position = uint8_t(AOctets[0]) | (qsizetype(uint8_t(AOctets[1])) << 8);
+    const QList<QList<TypeVersion>> &versions = VersionsParEntree();
+    if (position >= versions.size() || versions[position].isEmpty()) return;
+    const TypeVersion version = versions[position][uint8_t(AOctets[2]) % versions[position].size()];
     // A new pair of bases at each input: no input sees what an earlier one left.
-    TBasesEcole lue(false);
-    lue.Lire(AOctets);
+    TBasesEcole lue(false, version);
+    const QString tag = lue.Net->Tables[position]->Tag();
+    QString erreurs = lue.Lire(RemplacerTable({}, tag, AOctets.mid(3)));
+    TPtr<IErreur> conversions;
+    if (TDictionnaireConvertisseurs *c = lue.Net->Convertisseurs())
+        c->TraiterPostLecture(conversions);
+    // A refused or partial reading is the reader doing its work.
+    if (!erreurs.isEmpty() || !TexteErreur(conversions).isEmpty()) return;
     SansRefus("écriture et relecture", [&] {
-        const QString difference = VerifierAllerRetour(lue);
-        // A row read with an error (a reference the file did not hold) writes 0 in its
-        // place: the round trip then reports it, which is not a fault of the reader.
-        if (difference.startsWith(QStringLiteral("écriture")) ||
-            difference.startsWith(QStringLiteral("lecture")))
-            return;
-        VerifierEgaux("base lue, écrite, relue", QString(), difference);
+        // The rows read, under the stored forms of the current layout.
+        lue.Net->SetVersionBase(TNetBase::VersionProgramme());
+        // The managers of the first reading may have made rows in tables not stored (the
+        // reserved teachers' logins): the new base makes them in the same order before it
+        // reads, so that the rows read find them.
+        VerifierEgaux("base lue, écrite, relue", QString(),
+                      VerifierAllerRetour(lue, [](TBasesEcole &ACible) {
+                          ACible.Base->TraiterArticlesInitiaux(nullptr, false);
+                          for (TNetXi *t : ACible.Net->Tables)
+                              if (t && t->Table()) t->Table()->Vider();
+                      }));
     });
 }
 
-QList<QByteArray> Graines() {
-    TBasesEcole b;
-    const QByteArray vide = b.Ecrire();
+// Rows in every stored table, every field set: the seeds of the current layouts.
+void Remplir(TBasesEcole &b) {
     b.Base->XiPays->Creer(
         TypePays{0, QStringLiteral("CL"), QStringLiteral("Chili"), QStringLiteral("chilienne")});
     b.Base->XiPays->Creer(TypePays{0, QString(), QStringLiteral("Åland 😀"), QString()});
@@ -116,7 +183,45 @@ QList<QByteArray> Graines() {
     retard.NumeroIndividu = b.Base->XiProfesseur->NumeroProfesseurNonDesigne();
     retard.Justification = QStringLiteral("Bus 😀");
     b.Base->XiRetard->Creer(retard);
-    return {QByteArray(), vide, b.Ecrire()};
+}
+
+// Per entry and version: the filled base's element where that version's layout writes, else
+// two records of the layout's defaults (an older layout cannot write, its serialiser can).
+QList<QByteArray> Graines() {
+    QList<QByteArray> r;
+    const QList<QList<TypeVersion>> &versions = VersionsParEntree();
+    for (const TypeVersion &v : VersionsEssayees()) {
+        TBasesEcole pleine(true, v);
+        Remplir(pleine);
+        const TBasesEcole lectrice(false, v);
+        for (qsizetype p = 0; p < versions.size(); ++p) {
+            const qsizetype rang = versions[p].indexOf(v);
+            if (rang < 0) continue;
+            QByteArray element;
+            try {
+                element = Ecrite(pleine.Net->Tables[p]);
+            } catch (const Exception &) {}
+            if (element.isEmpty()) {
+                const QString tag = lectrice.Net->Tables[p]->Tag();
+                auto *forme = dynamic_cast<TCustomNetTable *>(lectrice.Net->Tables[p]);
+                const TInfoType *info = forme ? forme->DescriptionNet()->Info : nullptr;
+                if (!info) continue;
+                qsizetype ident = -1;
+                for (const TypeInfoChampEnregistement &c : info->Champs)
+                    if (c.Nom == QStringLiteral("Ident")) ident = c.Offset;
+                element = OctetsTableParForme(
+                    lectrice, tag,
+                    [&](void *ATampon, int32_t ARang) {
+                        if (ident < 0) return;
+                        const uint32_t n = uint32_t(ARang + 1);
+                        std::memcpy(static_cast<char *>(ATampon) + ident, &n, sizeof n);
+                    },
+                    2, 2);
+            }
+            r.append(Entree(p, rang, element));
+        }
+    }
+    return r;
 }
 
 void Demarrer() {

@@ -1,0 +1,49 @@
+#include "stored/NetBaseEcoleEssai.h"
+
+#include "school/classes/Niveau.h"
+#include "school/classes/Salle.h"
+#include "school/cours/Matiere.h"
+#include "school/etablissement/Entete.h"
+#include "school/personnels/ContraintesProfesseur.h"
+#include "school/professeurs/Professeur.h"
+
+#include <gtest/gtest.h>
+
+// The stored test base gets the reserved rows of the tables that have a manager from the
+// managers, run where the school fixture makes them by hand: both give the same rows, in the
+// same order, with the same reserved numbers (the teachers' constraints rows included).
+TEST(ArticlesInitiauxEcole, LesGestionnairesFontLesLignesDeLaFixture) {
+    const TPtr<TBaseEcoleEssai> main = CreerBaseEcoleEssai();
+    // As the stored test base has it: its unnamed room names no site.
+    TypeSalle sansSite = *main->XiSalle->GetArticleExistant(main->XiSalle->NumeroSalleVide());
+    sansSite.NumeroSite = 0;
+    main->XiSalle->ModifierArticle(main->XiSalle->NumeroSalleVide(), &sansSite);
+    const TBasesEcole b;
+    TBaseEcoleEssai &g = *b.Base;
+    for (const TClass c : {TXiSalle::ClassType(), TXiEntete::ClassType(), TXiNiveau::ClassType(),
+                           TXiMatiere::ClassType(), TXiProfesseur::ClassType(),
+                           TXiContraintesProfesseur::ClassType()}) {
+        TXiClientServeur_ *a = main->TableDeClasse(c), *t = g.TableDeClasse(c);
+        ASSERT_TRUE(a && t);
+        EXPECT_EQ(DifferenceTables(*a, *t), QString());
+    }
+    const std::pair<uint32_t, uint32_t> reserves[] = {
+        {main->XiSalle->NumeroSalleVide(), g.XiSalle->NumeroSalleVide()},
+        {main->XiEntete->NumeroEnteteParDefaut(), g.XiEntete->NumeroEnteteParDefaut()},
+        {main->XiMatiere->NumeroMatiereVide(), g.XiMatiere->NumeroMatiereVide()},
+        {main->XiProfesseur->NumeroProfesseurVide(), g.XiProfesseur->NumeroProfesseurVide()},
+        {main->XiProfesseur->NumeroProfesseurNonDesigne(),
+         g.XiProfesseur->NumeroProfesseurNonDesigne()}};
+    for (const auto &r : reserves) {
+        EXPECT_NE(r.first, 0u);
+        EXPECT_EQ(r.first, r.second);
+    }
+    for (int32_t genre = 1; genre <= TXiNiveau::NombreNiveauxPredefinis; ++genre) {
+        EXPECT_NE(main->XiNiveau->GetNumeroNiveauPredefini(genre), 0u) << genre;
+        EXPECT_EQ(main->XiNiveau->GetNumeroNiveauPredefini(genre),
+                  g.XiNiveau->GetNumeroNiveauPredefini(genre))
+            << genre;
+    }
+    // The teachers came from the teacher service, as a new base's do.
+    EXPECT_EQ(b.CreationProfesseur->Creations, 2);
+}
