@@ -66,18 +66,15 @@ void TGestionnaireArticlesInitiauxSalle::CreerArticlesReferences(bool AVerificat
     if (!b || !b->XiSalle) return;
     TXiSalle &salles = *b->XiSalle;
     uint32_t n = salles.NumeroSalleDeNom(QString());
-    if (!n && !AVerificationSeule) {
-        try {
-            // The row operation of the room service's creation by name.
+    if (!n && !AVerificationSeule)
+        // The row operation of the room service's creation by name. A refusal is an error of
+        // the reading; the table then says 0 and the reading goes on.
+        n = Essayer([&salles] {
             TypeSalle salle;
             salles.ValeursParDefautDe(salle);
             salle.Nom = QString();
-            n = salles.Creer(salle);
-        } catch (const std::exception &) {
-            // No unnamed room: the table says 0 and the reading goes on.
-            n = 0;
-        }
-    }
+            return salles.Creer(salle);
+        });
     salles.SetNumeroSalleVide(n);
 }
 
