@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/contrats/OptionOperationTableau.h"
+#include "calc/contrats/ServiceSubstitut.h"
 
 #include "school/types/CompagnonsDomaine.h"
 #include "school/types/GenreFamille.h"
@@ -118,15 +119,6 @@ TAV_INTERFACE_DECRITE(IServiceRelationConseilCoursMaintenu, IInterface,
 TAV_INTERFACE_DECRITE(IServiceModificationCours, IInterface,
                       "{37A3E972-759A-400B-A43D-4CA837F043E1}",
                       TAV_METHODES_IServiceModificationCours)
-
-// The week arrangements of courses (substitutes, cancellations, history).
-#define TAV_METHODES_IServiceSubstitut(METHODE)                                                    \
-    METHODE(void, SupprimerAmenagementsAuCycle, (ENTREE, uint32_t, ANumeroCours),                  \
-            (ENTREE, bool, AConserverLesAnnulations), (ENTREE, bool, AConserverLesMemos),          \
-            (ENTREE, bool, AConserverAnnulationsPourFairePlace),                                   \
-            (ENTREE, bool, AConserverSubstituts), (ENTREE, TypeDomaine, ADomaineConcerne))
-TAV_INTERFACE_DECRITE(IServiceSubstitut, IInterface, "{08AD1C55-5D97-4757-8F5C-C6963A5D0C78}",
-                      TAV_METHODES_IServiceSubstitut)
 
 // The services through which an import's orphans go.
 #define TAV_METHODES_IServiceDossierProgression(METHODE)                                           \
