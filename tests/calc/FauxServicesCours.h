@@ -11,6 +11,7 @@
 #include "calc/contrats/ServiceCoursLocal.h"
 #include "calc/contrats/ServiceParametresConfiguration.h"
 #include "calc/contrats/ServiceSubstitut.h"
+#include "calc/contrats/ServicesCoursAnnexes.h"
 
 #include "school/base/BaseViVur.h"
 #include "school/cours/Cours.h"
@@ -25,9 +26,11 @@ class TFauxServicesCours : public TObjetInterfacable,
                            public IServiceSubstitut,
                            public IServiceCoursLocal,
                            public IServiceCoursBasNiveau,
-                           public IServiceParametresConfiguration {
+                           public IServiceParametresConfiguration,
+                           public IServiceCorrectionCoursDirect {
     TAV_INTERFACES(TFauxServicesCours, TObjetInterfacable, IServiceCours, IServiceSubstitut,
-                   IServiceCoursLocal, IServiceCoursBasNiveau, IServiceParametresConfiguration)
+                   IServiceCoursLocal, IServiceCoursBasNiveau, IServiceParametresConfiguration,
+                   IServiceCorrectionCoursDirect)
 public:
     explicit TFauxServicesCours(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
 
@@ -53,6 +56,8 @@ public:
         d.AjouterExtension(
             IServiceParametresConfiguration::IID,
             TPtr<IInterface>(static_cast<IServiceParametresConfiguration *>(f.get())));
+        d.AjouterExtension(IServiceCorrectionCoursDirect::IID,
+                           TPtr<IInterface>(static_cast<IServiceCorrectionCoursDirect *>(f.get())));
         return f;
     }
 
@@ -275,6 +280,16 @@ public:
     void ModifierDomaineVerrouillageCycles(const TypeDomaine &ADomaine) override {
         FBase.ParametresConfiguration->SetDomaineVerrouCycles(ADomaine);
         Noter(QStringLiteral("ModifierDomaineVerrouillageCycles"), 0);
+    }
+
+    // --- IServiceCorrectionCoursDirect ---
+    void DoModifierCours_Corr(uint32_t ANumeroCours, TypeCours &AContenuCours) override {
+        FBase.XiCours->Modifier(ANumeroCours, AContenuCours);
+        Noter(QStringLiteral("DoModifierCours_Corr"), ANumeroCours);
+    }
+    uint32_t DoCreerRelationCoursRessource_Corr(TypeRelationCoursRessource &AContenu) override {
+        Noter(QStringLiteral("DoCreerRelationCoursRessource_Corr"), AContenu.NumeroCours);
+        return FBase.XiRelationCoursRessource->Creer(AContenu);
     }
 
 private:
