@@ -1,5 +1,6 @@
 #include "calc/analyse/CoursVolatils.h"
 
+#include "calc/contrats/AccesServices.h"
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/contrats/ServiceCoursLocal.h"
 #include "calc/contrats/ServiceSubstitut.h"
@@ -10,8 +11,6 @@
 #include "school/requetes/RequetesCoursDeRessource.h"
 #include "school/requetes/RequetesRessource.h"
 #include "school/types/DateEffet.h"
-
-#include "data/base/ServicesBase.h"
 
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Format.h"
@@ -28,12 +27,6 @@ bool IdentLibre(const TXiClientServeur_ &ATable, uint32_t AIdent) {
 [[noreturn]] void LeverPlusDIdent(const TXiClientServeur_ &ATable) {
     throw EErreurAnormale(Format(
         ChargerChaineRessourceTraduite(CoursVolatils_RS_PlusDIdentTemporaire), ATable.NomClasse()));
-}
-
-IServiceCoursLocal &ServiceLocal(TBaseViVur &ABase, TPtr<IServiceCoursLocal> &AService) {
-    if (!ABase.TryGetExtension(AService) || !AService)
-        LeverServiceNonRecense(IServiceCoursLocal::IID);
-    return *AService;
 }
 
 // The resource has a course on ADomaine, of any status, through itself or a resource it
@@ -66,8 +59,7 @@ uint32_t CreerCoursLocalTemporaire(TBaseViVur &ABase, TypeCours &ACours) {
     ACours.Ident = ACours.Parente == CoursFils
                        ? IdentTemporaireLibreCommun(*ABase.XiCours, *ABase.XiRelationCours)
                        : IdentTemporaireLibre(*ABase.XiCours);
-    TPtr<IServiceCoursLocal> s;
-    return ServiceLocal(ABase, s).DoCreerCoursLocal(ACours);
+    return AccesServiceDeBase<IServiceCoursLocal>(ABase)->DoCreerCoursLocal(ACours);
 }
 
 bool EstCoursTemporaire(const TBaseViVur &ABase, uint32_t ANumeroCours) {
@@ -76,8 +68,7 @@ bool EstCoursTemporaire(const TBaseViVur &ABase, uint32_t ANumeroCours) {
 }
 
 void SupprimerCoursLocal(TBaseViVur &ABase, uint32_t ANumeroCours) {
-    TPtr<IServiceCoursLocal> s;
-    ServiceLocal(ABase, s).DoSupprimerCoursLocal(ANumeroCours);
+    AccesServiceDeBase<IServiceCoursLocal>(ABase)->DoSupprimerCoursLocal(ANumeroCours);
 }
 
 namespace {
@@ -86,8 +77,7 @@ template <class F> void ModifierCoursLocal(TBaseViVur &ABase, uint32_t ANumeroCo
     TypeCours c;
     ABase.XiCours->LireExistant(ANumeroCours, c);
     AChanger(c);
-    TPtr<IServiceCoursLocal> s;
-    ServiceLocal(ABase, s).DoModifierCoursLocal(ANumeroCours, c);
+    AccesServiceDeBase<IServiceCoursLocal>(ABase)->DoModifierCoursLocal(ANumeroCours, c);
 }
 
 } // namespace

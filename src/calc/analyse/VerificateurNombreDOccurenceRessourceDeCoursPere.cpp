@@ -1,5 +1,6 @@
 #include "calc/analyse/VerificateurNombreDOccurenceRessourceDeCoursPere.h"
 
+#include "calc/contrats/AccesServices.h"
 #include "calc/contrats/ServicesCoursAnnexes.h"
 #include "calc/noyau/DomainesPourCalcul.h"
 #include "calc/traces/NomsAffichage.h"
@@ -12,7 +13,6 @@
 #include "school/parametres/ParametresAnnee.h"
 #include "school/requetes/RequetesDomaines.h"
 
-#include "data/base/ServicesBase.h"
 #include "data/verification/ErreursVerification.h"
 #include "data/verification/OptionsVerification.h"
 
@@ -131,9 +131,8 @@ void TVerificateurNombreDOccurenceRessourceDeCoursPere::Corriger(
     }
     TBaseViVur &b = *BaseViVur();
     try {
-        TPtr<IServiceCorrectionCoursDirect> service;
-        if (!b.TryGetExtension(service) || !service)
-            LeverServiceNonRecense(IServiceCorrectionCoursDirect::IID);
+        const TPtr<IServiceCorrectionCoursDirect> service =
+            AccesServiceDeBase<IServiceCorrectionCoursDirect>(b);
         const TypeCours pere = b.XiCours->GetExistant(ANumero);
         const TypeDomaine calcul = DomainesPourCalcul(b).DomaineCalculateur();
         const TypeDomaine limite =

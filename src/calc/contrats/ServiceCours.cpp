@@ -1,10 +1,7 @@
 #include "calc/contrats/ServiceCours.h"
 
-#include "data/base/BaseXi.h"
-#include "data/base/ServicesBase.h"
+#include "calc/contrats/AccesServices.h"
 
 TPtr<IServiceCours> AccesServiceCours(const TBaseXi &ABase) {
-    TPtr<IServiceCours> service;
-    if (!ABase.TryGetExtension(service) || !service) LeverServiceNonRecense(IServiceCours::IID);
-    return service;
+    return AccesServiceDeBase<IServiceCours>(ABase);
 }

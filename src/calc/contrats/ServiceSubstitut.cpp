@@ -1,10 +1,7 @@
 #include "calc/contrats/ServiceSubstitut.h"
 
-#include "data/base/BaseXi.h"
-#include "data/base/ServicesBase.h"
+#include "calc/contrats/AccesServices.h"
 
 TPtr<IServiceSubstitut> AccesServiceSubstitut(const TBaseXi &ABase) {
-    TPtr<IServiceSubstitut> service;
-    if (!ABase.TryGetExtension(service) || !service) LeverServiceNonRecense(IServiceSubstitut::IID);
-    return service;
+    return AccesServiceDeBase<IServiceSubstitut>(ABase);
 }
