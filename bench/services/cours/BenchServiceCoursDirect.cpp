@@ -85,6 +85,23 @@ public:
         return {};
     }
     void ActiverViolations(std::span<const uint32_t>, TypeOptionViolation) override {}
+    TypeRefus DeposerCours(const TypeDateEffet &, uint32_t, TypeDomaine,
+                           const TypeOptionsDeposeCours &) override {
+        return {};
+    }
+    TypeResultatPlacement Placer(const TypeDateEffet &, uint32_t, uint32_t, TypeGenrePeriode,
+                                 uint32_t, TypeDomaine,
+                                 const TypeOptionsPlacementCours &) override {
+        return {};
+    }
+    void StockerRaisonEchec(uint32_t, TypeRaisonEchec) override {}
+    void AncrerPere(uint32_t, bool) override {}
+    TypeDomaine DomaineAnnulation(uint32_t, const TypePlaceEtDuree &) override { return {}; }
+    uint32_t CreerCoursPlace(const TypeDateEffet &, const TypeCours &,
+                             std::span<const TypeGenreRessourceEtNumero>,
+                             const TypePlaceEtDuree &) override {
+        return 0;
+    }
 
 protected:
     void DefinirProxies() override {

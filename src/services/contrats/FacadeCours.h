@@ -1,5 +1,8 @@
 #pragma once
 
+#include "calc/contrats/ServiceCours.h"
+#include "calc/contrats/ServiceSubstitut.h"
+
 #include "school/cours/TraitementEmploiDuTemps.h"
 #include "school/types/DateEffet.h"
 #include "school/types/GenreRessource.h"
@@ -10,29 +13,6 @@
 #include <cstdint>
 #include <span>
 
-// The course facade, by the operations the direct course services call back through it
-// (the facade itself is built later and completes this declaration).
-struct IServiceCours : IInterface {
-    TAV_GUID("{CAB25FC5-075B-4D99-B885-4C9F9277C09A}")
-    // Unplaces the courses over ADomaine; the refusals by position.
-    virtual TypeRefusMultiple Deposer(const TypeDateEffet &ADateEffet,
-                                      std::span<const uint32_t> AListeCours, TypeDomaine ADomaine,
-                                      const TypeOptionsDeposeCours &AOptions) = 0;
-    // Gives the courses the resources over ADomaine (the course-resource service's change);
-    // the refusals by position.
-    virtual TypeRefusMultiple AjouterRessources(const TypeDateEffet &ADateEffet,
-                                                std::span<const uint32_t> AListeCours,
-                                                TypeGenreRessource AGenre,
-                                                std::span<const uint32_t> ARessources,
-                                                TypeDomaine ADomaine) = 0;
-    // Switches the violation records of the courses.
-    virtual void ActiverViolations(std::span<const uint32_t> AListeCours,
-                                   TypeOptionViolation AOption) = 0;
-
-protected:
-    ~IServiceCours() = default;
-};
-
 // How the week arrangements of one course move onto another.
 enum TypeTransfertAmenagements : uint8_t {
     cTransfertFractionnementCompactage,
@@ -40,13 +20,6 @@ enum TypeTransfertAmenagements : uint8_t {
     cTransfertCopie1erFilsVersFreres,
     cTransfertHistorisation,
     cTransfertsFilsVersPere
-};
-
-// How far a substitute may push the courses in its way.
-enum TypeForcageSubstitut : uint8_t {
-    cForcerNon,
-    cForcerCyclesSaufVerrouilles,
-    cForcerCyclesMemeVerrouilles
 };
 
 // What a course made from another stands for.

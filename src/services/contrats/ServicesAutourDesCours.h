@@ -2,6 +2,7 @@
 
 #include "calc/contrats/DescriptionDateEffet.h"
 #include "calc/contrats/OptionOperationTableau.h"
+#include "calc/contrats/ServiceSubstitut.h"
 
 #include "school/cours/CauseAnnulationCours.h"
 #include "school/types/CompagnonsDomaine.h"
@@ -14,22 +15,6 @@
 
 #include <cstdint>
 #include <span>
-
-// How a cancellation is made.
-enum TypeOptionAnnulationCours : uint8_t {
-    cCreerSubstitutsAutomatiquesSiAbsence,
-    cInterdireAnnulationSousJoursFeries,
-    cAutoriserAnnulerCoursPere,
-    cForcerCyclesVerrouillees
-};
-TAV_INFO_TYPE_ENUMERATION(TypeOptionAnnulationCours, u"cCreerSubstitutsAutomatiquesSiAbsence",
-                          u"cInterdireAnnulationSousJoursFeries", u"cAutoriserAnnulerCoursPere",
-                          u"cForcerCyclesVerrouillees")
-using TypeOptionsAnnulationCours =
-    TEnsembleDe<TypeOptionAnnulationCours, cCreerSubstitutsAutomatiquesSiAbsence,
-                cForcerCyclesVerrouillees>;
-TAV_INFO_TYPE_ENSEMBLE(TypeOptionsAnnulationCours, TypeOptionAnnulationCours,
-                       cCreerSubstitutsAutomatiquesSiAbsence, cForcerCyclesVerrouillees)
 
 // The services the course services call that are built later, by the operations the course
 // services need of them: each implementation completes its interface here. A course service
@@ -143,25 +128,6 @@ TAV_INTERFACE_DECRITE(IServiceRelationConseilCoursMaintenu, IInterface,
 TAV_INTERFACE_DECRITE(IServiceModificationCours, IInterface,
                       "{37A3E972-759A-400B-A43D-4CA837F043E1}",
                       TAV_METHODES_IServiceModificationCours)
-
-// The week arrangements of courses (substitutes, cancellations, history).
-#define TAV_METHODES_IServiceSubstitut(METHODE)                                                    \
-    METHODE(void, SupprimerAmenagementsAuCycle, (ENTREE, uint32_t, ANumeroCours),                  \
-            (ENTREE, bool, AConserverLesAnnulations), (ENTREE, bool, AConserverLesMemos),          \
-            (ENTREE, bool, AConserverAnnulationsPourFairePlace),                                   \
-            (ENTREE, bool, AConserverSubstituts), (ENTREE, TypeDomaine, ADomaineConcerne))         \
-    METHODE(void, VerrouillerMajAnnulationsPourFairePlace)                                         \
-    METHODE(void, DeverrouillerMajAnnulationsPourFairePlace)                                       \
-    METHODE(void, MettreAJourAnnulationsPourFairePlace, (CONST, TypeDomaine, ADomaine))            \
-    METHODE(void, AnnulerCours, (ENTREE, uint32_t, ANumeroCoursInitial),                           \
-            (CONST, TypeDomaine, ADomaine), (ENTREE, TypeCauseAnnulationCours, AGenreCause),       \
-            (ENTREE, uint32_t, ANumeroCause), (ENTREE, TypeOptionsAnnulationCours, AOptions),      \
-            (SORTIE, TypeDomaine, ADomaineAnnule), (SORTIE, TCardinalDynArray, ASubstitutsCrees))  \
-    METHODE(TPtr<IResultat>, MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau,                \
-            (CONST, TypeDateEffet, ADateEffet), (OUVERT, uint32_t, ATableauCours),                 \
-            (CONST, TypeDomaine, ADomaine), (ENTREE, TypeOptionOperationTableau, AOption))
-TAV_INTERFACE_DECRITE(IServiceSubstitut, IInterface, "{08AD1C55-5D97-4757-8F5C-C6963A5D0C78}",
-                      TAV_METHODES_IServiceSubstitut)
 
 // The cancellations of courses, with the rules of their causes.
 #define TAV_METHODES_IServiceAnnulationCours(METHODE)                                              \

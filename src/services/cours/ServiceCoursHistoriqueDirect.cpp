@@ -229,9 +229,7 @@ void TServiceCoursHistoriqueDirect::AnnulerSurAbsences(uint32_t ACours, TypeDoma
     for (const auto &[absence, domaine] : semaines) {
         const TypeDomaine d = domaine * ADomaine;
         if (d.EstVide()) continue;
-        TypeDomaine annule;
-        TCardinalDynArray crees;
-        substitut->AnnulerCours(ACours, d, cacAbsence, absence, {}, annule, crees);
+        substitut->AnnulerCours(ACours, d, cacAbsence, absence, {});
     }
 }
 

@@ -339,6 +339,23 @@ public:
         return r;
     }
     void ActiverViolations(std::span<const uint32_t>, TypeOptionViolation) override {}
+    TypeRefus DeposerCours(const TypeDateEffet &, uint32_t, TypeDomaine,
+                           const TypeOptionsDeposeCours &) override {
+        return {};
+    }
+    TypeResultatPlacement Placer(const TypeDateEffet &, uint32_t, uint32_t, TypeGenrePeriode,
+                                 uint32_t, TypeDomaine,
+                                 const TypeOptionsPlacementCours &) override {
+        return {};
+    }
+    void StockerRaisonEchec(uint32_t, TypeRaisonEchec) override {}
+    void AncrerPere(uint32_t, bool) override {}
+    TypeDomaine DomaineAnnulation(uint32_t, const TypePlaceEtDuree &) override { return {}; }
+    uint32_t CreerCoursPlace(const TypeDateEffet &, const TypeCours &,
+                             std::span<const TypeGenreRessourceEtNumero>,
+                             const TypePlaceEtDuree &) override {
+        return 0;
+    }
 
 protected:
     void DefinirProxies() override {
@@ -447,11 +464,30 @@ public:
         Refus();
         Appels.append(QStringLiteral("maj %1").arg(ADomaine.Valeur));
     }
-    void AnnulerCours(uint32_t ACours, const TypeDomaine &, TypeCauseAnnulationCours,
-                      uint32_t ANumeroCause, TypeOptionsAnnulationCours, TypeDomaine &,
-                      TCardinalDynArray &) override {
+    void AnnulerCours(uint32_t ACours, TypeDomaine, TypeCauseAnnulationCours, uint32_t ANumeroCause,
+                      TypeOptionsAnnulationCours) override {
         Appels.append(QStringLiteral("annuler %1 %2").arg(ACours).arg(ANumeroCause));
     }
+    // What the course services never call.
+    TPtr<IResultat> AnnulerOuSupprimer(std::span<const uint32_t>, TypeDomaine,
+                                       TypeCauseAnnulationCours, uint32_t, bool,
+                                       TypeOptionOperationTableau) override {
+        return nullptr;
+    }
+    uint32_t CreerSubstitutTmp(uint32_t, TypeDomaine, TypeDomaine, uint32_t) override { return 0; }
+    uint32_t CreerSubstitutTmpAvecDroitSuppression(uint32_t, TypeDomaine, TypeDomaine, uint32_t,
+                                                   TypePrecisionDroitPour) override {
+        return 0;
+    }
+    void PermuterSubstituts(uint32_t, uint32_t, bool, bool, TypeDomaine, uint32_t &,
+                            uint32_t &) override {}
+    uint32_t ModifierRessourceSubstitut(uint32_t, TypeGenreRessource, uint32_t, uint32_t, uint32_t,
+                                        TypeDomaine, TypeDomaine, uint32_t, uint32_t,
+                                        TypeForcageSubstitut,
+                                        TypeOptionsModifRessourceSubstitut) override {
+        return 0;
+    }
+    void EnleverDomaineSubstitutMemeVerrouille(uint32_t, TypeDomaine, uint32_t) override {}
     TPtr<IResultat> MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau(
         const TypeDateEffet &, std::span<const uint32_t> ACours, const TypeDomaine &,
         TypeOptionOperationTableau) override {

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "calc/contrats/DescriptionDateEffet.h"
+#include "calc/contrats/OptionOperationTableau.h"
+
+#include "school/cours/CauseAnnulationCours.h"
+#include "school/professeurs/PrecisionDroit.h"
+#include "school/types/CompagnonsDomaine.h"
+#include "school/types/GenreRessource.h"
+
+#include "core/conteneurs/Domaine.h"
+#include "core/conteneurs/EnsembleDe.h"
+#include "core/services/InterfaceDecrite.h"
+#include "core/services/Resultat.h"
+
+#include <cstdint>
+
+class TBaseXi;
+
+// How far a substitute's change may take weeks from others.
+enum TypeForcageSubstitut : uint8_t {
+    cForcerNon,
+    cForcerCyclesSaufVerrouilles,
+    cForcerCyclesMemeVerrouilles
+};
+TAV_INFO_TYPE_ENUMERATION(TypeForcageSubstitut, u"cForcerNon", u"cForcerCyclesSaufVerrouilles",
+                          u"cForcerCyclesMemeVerrouilles")
+
+enum TypeOptionAnnulationCours : uint8_t {
+    cCreerSubstitutsAutomatiquesSiAbsence,
+    cInterdireAnnulationSousJoursFeries,
+    cAutoriserAnnulerCoursPere,
+    cForcerCyclesVerrouillees
+};
+TAV_INFO_TYPE_ENUMERATION(TypeOptionAnnulationCours, u"cCreerSubstitutsAutomatiquesSiAbsence",
+                          u"cInterdireAnnulationSousJoursFeries", u"cAutoriserAnnulerCoursPere",
+                          u"cForcerCyclesVerrouillees")
+using TypeOptionsAnnulationCours =
+    TEnsembleDe<TypeOptionAnnulationCours, cCreerSubstitutsAutomatiquesSiAbsence,
+                cForcerCyclesVerrouillees>;
+TAV_INFO_TYPE_ENSEMBLE(TypeOptionsAnnulationCours, TypeOptionAnnulationCours, 0, 3)
+
+enum TypeOptionModifRessourceSubstitut : uint8_t {
+    cConserverPrecisionDroit,
+    cSansGererComposantesSubstitut,
+    cAutoriserEnleverDerniereRessource,
+    cFusionnerSubstitutsContigus
+};
+TAV_INFO_TYPE_ENUMERATION(TypeOptionModifRessourceSubstitut, u"cConserverPrecisionDroit",
+                          u"cSansGererComposantesSubstitut", u"cAutoriserEnleverDerniereRessource",
+                          u"cFusionnerSubstitutsContigus")
+using TypeOptionsModifRessourceSubstitut =
+    TEnsembleDe<TypeOptionModifRessourceSubstitut, cConserverPrecisionDroit,
+                cFusionnerSubstitutsContigus>;
+TAV_INFO_TYPE_ENSEMBLE(TypeOptionsModifRessourceSubstitut, TypeOptionModifRessourceSubstitut, 0, 3)
+
+// The week arrangements of courses: substitutes, cancellations, history. The substitute
+// services implement it; the course services and the calculation find it in the base
+// (AccesServiceSubstitut). A room argument of 4294967295 drops the rooms; a resulting
+// course of 0 means none was made.
+#define TAV_METHODES_IServiceSubstitut(METHODE)                                                    \
+    METHODE(void, SupprimerAmenagementsAuCycle, (ENTREE, uint32_t, ANumeroCours),                  \
+            (ENTREE, bool, AConserverLesAnnulations), (ENTREE, bool, AConserverLesMemos),          \
+            (ENTREE, bool, AConserverAnnulationsPourFairePlace),                                   \
+            (ENTREE, bool, AConserverSubstituts), (ENTREE, TypeDomaine, ADomaineConcerne))         \
+    METHODE(void, VerrouillerMajAnnulationsPourFairePlace)                                         \
+    METHODE(void, DeverrouillerMajAnnulationsPourFairePlace)                                       \
+    METHODE(void, MettreAJourAnnulationsPourFairePlace, (CONST, TypeDomaine, ADomaine))            \
+    METHODE(void, AnnulerCours, (ENTREE, uint32_t, ACoursInitial),                                 \
+            (ENTREE, TypeDomaine, ADomaine),                                                       \
+            (ENTREE, TypeCauseAnnulationCours, AGenreCauseAnnulation),                             \
+            (ENTREE, uint32_t, ANumeroCauseAnnulation),                                            \
+            (ENTREE, TypeOptionsAnnulationCours, AOptions))                                        \
+    METHODE(TPtr<IResultat>, AnnulerOuSupprimer, (OUVERT, uint32_t, ANumerosCours),                \
+            (ENTREE, TypeDomaine, ADomaine),                                                       \
+            (ENTREE, TypeCauseAnnulationCours, AGenreCauseAnnulation),                             \
+            (ENTREE, uint32_t, ANumeroCauseAnnulation), (ENTREE, bool, AAussiVerrouilles),         \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(uint32_t, CreerSubstitutTmp, (ENTREE, uint32_t, ACoursModele),                         \
+            (ENTREE, TypeDomaine, ADomaineModele), (ENTREE, TypeDomaine, ADomainePotentiel),       \
+            (ENTREE, uint32_t, ADuree))                                                            \
+    METHODE(uint32_t, CreerSubstitutTmpAvecDroitSuppression, (ENTREE, uint32_t, ACoursModele),     \
+            (ENTREE, TypeDomaine, ADomaineModele), (ENTREE, TypeDomaine, ADomainePotentiel),       \
+            (ENTREE, uint32_t, ADuree), (ENTREE, TypePrecisionDroitPour, ADroitPour))              \
+    METHODE(void, PermuterSubstituts, (ENTREE, uint32_t, ANumeroSource),                           \
+            (ENTREE, uint32_t, ANumeroCible), (ENTREE, bool, ASourceSansSalles),                   \
+            (ENTREE, bool, ACibleSansSalles), (ENTREE, TypeDomaine, ADomainePermutation),          \
+            (SORTIE, uint32_t, ARemplacantSource), (SORTIE, uint32_t, ARemplacantCible))           \
+    METHODE(uint32_t, ModifierRessourceSubstitut, (ENTREE, uint32_t, ACoursModele),                \
+            (ENTREE, TypeGenreRessource, AGenreRessource),                                         \
+            (ENTREE, uint32_t, ANumeroRessourceRemplacee),                                         \
+            (ENTREE, uint32_t, ANumeroRessourceRemplacante),                                       \
+            (ENTREE, uint32_t, ASalleRemplacante), (ENTREE, TypeDomaine, ADomaineRemplace),        \
+            (ENTREE, TypeDomaine, ADomaineRemplacant), (ENTREE, uint32_t, APlace),                 \
+            (ENTREE, uint32_t, ADuree), (ENTREE, TypeForcageSubstitut, AForcer),                   \
+            (ENTREE, TypeOptionsModifRessourceSubstitut, AOptions))                                \
+    METHODE(void, EnleverDomaineSubstitutMemeVerrouille, (ENTREE, uint32_t, ASubstitut),           \
+            (ENTREE, TypeDomaine, ADomaine), (ENTREE, uint32_t, ADeposePar))                       \
+    METHODE(TPtr<IResultat>, MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau,                \
+            (CONST, TypeDateEffet, ADateEffet), (OUVERT, uint32_t, ATableauCours),                 \
+            (CONST, TypeDomaine, ADomaine), (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServiceSubstitut, IInterface, "{08AD1C55-5D97-4757-8F5C-C6963A5D0C78}",
+                      TAV_METHODES_IServiceSubstitut)
+
+// The substitute service of the base; raises EProxyNonRecense_GraveNePasIgnorer without one.
+TPtr<IServiceSubstitut> AccesServiceSubstitut(const TBaseXi &ABase);

@@ -1,0 +1,319 @@
+#pragma once
+
+// Stand-ins of the course services the calculation calls, for the tests of the calculation
+// and of the solvers: each writes the course and relation rows directly (no rule, no
+// check), records its calls and can be told to refuse or to raise. Registered in the base's
+// extension dictionary by Installer; never by the program.
+
+#include "calc/contrats/ExceptionsServices.h"
+#include "calc/contrats/ServiceCours.h"
+#include "calc/contrats/ServiceCoursBasNiveau.h"
+#include "calc/contrats/ServiceCoursLocal.h"
+#include "calc/contrats/ServiceParametresConfiguration.h"
+#include "calc/contrats/ServiceSubstitut.h"
+#include "calc/contrats/ServicesCoursAnnexes.h"
+
+#include "school/base/BaseViVur.h"
+#include "school/cours/Cours.h"
+#include "school/cours/RelationCours.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/parametres/ParametresConfiguration.h"
+
+#include <QStringList>
+
+class TFauxServicesCours : public TObjetInterfacable,
+                           public IServiceCours,
+                           public IServiceSubstitut,
+                           public IServiceCoursLocal,
+                           public IServiceCoursBasNiveau,
+                           public IServiceParametresConfiguration,
+                           public IServiceCorrectionCoursDirect {
+    TAV_INTERFACES(TFauxServicesCours, TObjetInterfacable, IServiceCours, IServiceSubstitut,
+                   IServiceCoursLocal, IServiceCoursBasNiveau, IServiceParametresConfiguration,
+                   IServiceCorrectionCoursDirect)
+public:
+    explicit TFauxServicesCours(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
+
+    // The calls, one line each: the operation's name and its course.
+    QStringList Appels;
+    // Courses whose unplacing and placing are refused.
+    TCardinalDynArray Refuses;
+    // The operation (by name) that raises EEtapeRefusee once it has done its writes.
+    QString LeverDans;
+
+    // Registers every interface of the fake in the base.
+    static TPtr<TFauxServicesCours> Installer(TBaseViVur &ABase) {
+        TPtr<TFauxServicesCours> f = Creer<TFauxServicesCours>(ABase);
+        auto &d = ABase.DictionnaireExtensions();
+        d.AjouterExtension(IServiceCours::IID,
+                           TPtr<IInterface>(static_cast<IServiceCours *>(f.get())));
+        d.AjouterExtension(IServiceSubstitut::IID,
+                           TPtr<IInterface>(static_cast<IServiceSubstitut *>(f.get())));
+        d.AjouterExtension(IServiceCoursLocal::IID,
+                           TPtr<IInterface>(static_cast<IServiceCoursLocal *>(f.get())));
+        d.AjouterExtension(IServiceCoursBasNiveau::IID,
+                           TPtr<IInterface>(static_cast<IServiceCoursBasNiveau *>(f.get())));
+        d.AjouterExtension(
+            IServiceParametresConfiguration::IID,
+            TPtr<IInterface>(static_cast<IServiceParametresConfiguration *>(f.get())));
+        d.AjouterExtension(IServiceCorrectionCoursDirect::IID,
+                           TPtr<IInterface>(static_cast<IServiceCorrectionCoursDirect *>(f.get())));
+        return f;
+    }
+
+    // --- IServiceCours ---
+    TypeRefusMultiple Deposer(const TypeDateEffet &ADateEffet, std::span<const uint32_t> ACours,
+                              TypeDomaine ADomaine,
+                              const TypeOptionsDeposeCours &AOptions) override {
+        TypeRefusMultiple r;
+        for (size_t i = 0; i < ACours.size(); ++i)
+            if (!DeposerCours(ADateEffet, ACours[i], ADomaine, AOptions).EstVide())
+                r.append(TypeRefusIndices{CODE_REFUS_COURS_VERROUILLE, {uint32_t(i)}});
+        return r;
+    }
+    TypeRefusMultiple AjouterRessources(const TypeDateEffet &, std::span<const uint32_t> ACours,
+                                        TypeGenreRessource AGenre,
+                                        std::span<const uint32_t> ARessources,
+                                        TypeDomaine ADomaine) override {
+        for (uint32_t c : ACours)
+            for (uint32_t res : ARessources) Relation(c, AGenre, res, ADomaine);
+        Noter(QStringLiteral("AjouterRessources"), ACours.empty() ? 0 : ACours[0]);
+        return {};
+    }
+    void ActiverViolations(std::span<const uint32_t>, TypeOptionViolation) override {}
+    TypeRefus DeposerCours(const TypeDateEffet &, uint32_t ACours, TypeDomaine,
+                           const TypeOptionsDeposeCours &) override {
+        if (Refuses.contains(ACours)) return TypeRefus{CODE_REFUS_COURS_VERROUILLE};
+        TypeCours c = FBase.XiCours->GetExistant(ACours);
+        c.Etat = APoser;
+        FBase.XiCours->Modifier(ACours, c);
+        Noter(QStringLiteral("DeposerCours"), ACours);
+        return {};
+    }
+    TypeResultatPlacement Placer(const TypeDateEffet &, uint32_t ACours, uint32_t APlace,
+                                 TypeGenrePeriode APeriode, uint32_t ADuree, TypeDomaine,
+                                 const TypeOptionsPlacementCours &) override {
+        TypeResultatPlacement r;
+        if (Refuses.contains(ACours)) {
+            r.Refus = TypeRefus{CODE_REFUS_COURS_VERROUILLE};
+            return r;
+        }
+        TypeCours c = FBase.XiCours->GetExistant(ACours);
+        c.Place = APlace;
+        c.Periode = APeriode;
+        if (ADuree) c.Duree = ADuree;
+        c.Etat = Pose;
+        FBase.XiCours->Modifier(ACours, c);
+        Noter(QStringLiteral("Placer"), ACours);
+        return r;
+    }
+    void StockerRaisonEchec(uint32_t ACours, TypeRaisonEchec ARaison) override {
+        TypeCours c = FBase.XiCours->GetExistant(ACours);
+        c.RaisonEchec = ARaison;
+        FBase.XiCours->Modifier(ACours, c);
+        Noter(QStringLiteral("StockerRaisonEchec"), ACours);
+    }
+    void AncrerPere(uint32_t APere, bool AAncrer) override {
+        Noter(AAncrer ? QStringLiteral("AncrerPere") : QStringLiteral("DesancrerPere"), APere);
+    }
+    TypeDomaine DomaineAnnulation(uint32_t ACours, const TypePlaceEtDuree &) override {
+        Noter(QStringLiteral("DomaineAnnulation"), ACours);
+        return {};
+    }
+    uint32_t CreerCoursPlace(const TypeDateEffet &, const TypeCours &AContenu,
+                             std::span<const TypeGenreRessourceEtNumero> ARessources,
+                             const TypePlaceEtDuree &AEmplacement) override {
+        TypeCours c = AContenu;
+        c.Ident = 0;
+        c.StatutCours = EnseignementNormal;
+        c.Parente = CoursSimple;
+        c.Place = AEmplacement.Place;
+        c.Duree = AEmplacement.Duree;
+        c.Periode = AEmplacement.Periode;
+        c.DomaineCours = AEmplacement.Domaine;
+        c.DomainePotentiel = AEmplacement.Domaine;
+        c.Etat = Pose;
+        const uint32_t n = FBase.XiCours->Ajouter(c);
+        c = FBase.XiCours->GetExistant(n);
+        c.NumeroCoursPere = n;
+        FBase.XiCours->Modifier(n, c);
+        for (const TypeGenreRessourceEtNumero &r : ARessources)
+            Relation(n, r.Genre, r.Numero, AEmplacement.Domaine);
+        Noter(QStringLiteral("CreerCoursPlace"), n);
+        return n;
+    }
+
+    // --- IServiceSubstitut ---
+    void SupprimerAmenagementsAuCycle(uint32_t ANumeroCours, bool, bool, bool, bool,
+                                      TypeDomaine) override {
+        Noter(QStringLiteral("SupprimerAmenagementsAuCycle"), ANumeroCours);
+    }
+    void VerrouillerMajAnnulationsPourFairePlace() override {}
+    void DeverrouillerMajAnnulationsPourFairePlace() override {}
+    void MettreAJourAnnulationsPourFairePlace(const TypeDomaine &) override {}
+    void AnnulerCours(uint32_t ACoursInitial, TypeDomaine, TypeCauseAnnulationCours, uint32_t,
+                      TypeOptionsAnnulationCours) override {
+        Noter(QStringLiteral("AnnulerCours"), ACoursInitial);
+    }
+    TPtr<IResultat> MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau(
+        const TypeDateEffet &, std::span<const uint32_t>, const TypeDomaine &,
+        TypeOptionOperationTableau) override {
+        return nullptr;
+    }
+    TPtr<IResultat> AnnulerOuSupprimer(std::span<const uint32_t> ANumerosCours, TypeDomaine,
+                                       TypeCauseAnnulationCours, uint32_t, bool,
+                                       TypeOptionOperationTableau) override {
+        for (uint32_t c : ANumerosCours) Noter(QStringLiteral("AnnulerOuSupprimer"), c);
+        return nullptr;
+    }
+    // A substitute of the model's subject, duration and weeks, not placed.
+    uint32_t CreerSubstitutTmp(uint32_t ACoursModele, TypeDomaine, TypeDomaine ADomainePotentiel,
+                               uint32_t ADuree) override {
+        TypeCours c =
+            ACoursModele ? FBase.XiCours->GetExistant(ACoursModele) : FBase.XiCours->Defaut();
+        c.Ident = 0;
+        c.StatutCours = EnseignementRemplacement;
+        c.Parente = CoursSimple;
+        c.Duree = ADuree;
+        c.DomainePotentiel = ADomainePotentiel;
+        c.DomaineCours = ADomainePotentiel;
+        c.Etat = APoser;
+        const uint32_t n = FBase.XiCours->Creer(c);
+        c = FBase.XiCours->GetExistant(n);
+        c.NumeroCoursPere = n;
+        FBase.XiCours->Modifier(n, c);
+        Noter(QStringLiteral("CreerSubstitutTmp"), n);
+        return n;
+    }
+    uint32_t CreerSubstitutTmpAvecDroitSuppression(uint32_t ACoursModele,
+                                                   TypeDomaine ADomaineModele,
+                                                   TypeDomaine ADomainePotentiel, uint32_t ADuree,
+                                                   TypePrecisionDroitPour) override {
+        return CreerSubstitutTmp(ACoursModele, ADomaineModele, ADomainePotentiel, ADuree);
+    }
+    // Each course takes the other's place on its row (no substitute is made).
+    void PermuterSubstituts(uint32_t ANumeroSource, uint32_t ANumeroCible, bool, bool, TypeDomaine,
+                            uint32_t &ARemplacantSource, uint32_t &ARemplacantCible) override {
+        TypeCours s = FBase.XiCours->GetExistant(ANumeroSource);
+        TypeCours c = FBase.XiCours->GetExistant(ANumeroCible);
+        std::swap(s.Place, c.Place);
+        FBase.XiCours->Modifier(ANumeroSource, s);
+        FBase.XiCours->Modifier(ANumeroCible, c);
+        ARemplacantSource = ANumeroSource;
+        ARemplacantCible = ANumeroCible;
+        Noter(QStringLiteral("PermuterSubstituts"), ANumeroSource);
+    }
+    // The model placed at APlace, without its rooms when asked.
+    uint32_t ModifierRessourceSubstitut(uint32_t ACoursModele, TypeGenreRessource, uint32_t,
+                                        uint32_t, uint32_t ASalleRemplacante, TypeDomaine,
+                                        TypeDomaine, uint32_t APlace, uint32_t,
+                                        TypeForcageSubstitut,
+                                        TypeOptionsModifRessourceSubstitut) override {
+        TypeCours c = FBase.XiCours->GetExistant(ACoursModele);
+        c.Place = APlace;
+        FBase.XiCours->Modifier(ACoursModele, c);
+        if (ASalleRemplacante == 4294967295u)
+            for (uint32_t r : FBase.XiRelationCoursRessource->RelationsDuCoursDeGenre(
+                     ACoursModele, TypeGenreRessource::Salle))
+                FBase.XiRelationCoursRessource->SupprimerNumero(r);
+        Noter(QStringLiteral("ModifierRessourceSubstitut"), ACoursModele);
+        return ACoursModele;
+    }
+    void EnleverDomaineSubstitutMemeVerrouille(uint32_t ASubstitut, TypeDomaine ADomaine,
+                                               uint32_t) override {
+        TypeCours c = FBase.XiCours->GetExistant(ASubstitut);
+        c.DomaineCours = c.DomaineCours - ADomaine;
+        FBase.XiCours->Modifier(ASubstitut, c);
+        Noter(QStringLiteral("EnleverDomaineSubstitutMemeVerrouille"), ASubstitut);
+    }
+
+    // --- IServiceCoursLocal: the record as it is, its Ident kept ---
+    uint32_t DoCreerCoursLocal(TypeCours &AContenuCours) override {
+        const uint32_t n = FBase.XiCours->Ajouter(AContenuCours);
+        if (AContenuCours.Parente != CoursFils) {
+            AContenuCours.NumeroCoursPere = n;
+            FBase.XiCours->Modifier(n, AContenuCours);
+        } else {
+            TypeRelationCours r{AContenuCours.Ident, AContenuCours.NumeroCoursPere, n};
+            FBase.XiRelationCours->Ajouter(r);
+        }
+        Noter(QStringLiteral("DoCreerCoursLocal"), n);
+        return n;
+    }
+    void DoModifierCoursLocal(uint32_t ANumeroCours, TypeCours &AContenuCours) override {
+        FBase.XiCours->Modifier(ANumeroCours, AContenuCours);
+        Noter(QStringLiteral("DoModifierCoursLocal"), ANumeroCours);
+    }
+    void DoSupprimerCoursLocal(uint32_t ANumeroCours) override {
+        FBase.XiCours->SupprimerNumero(ANumeroCours);
+        Noter(QStringLiteral("DoSupprimerCoursLocal"), ANumeroCours);
+    }
+
+    // --- IServiceCoursBasNiveau ---
+    uint32_t DoCreerCours(TypeCours &AContenuCours) override {
+        const uint32_t n = FBase.XiCours->Creer(AContenuCours);
+        AContenuCours = FBase.XiCours->GetExistant(n);
+        return n;
+    }
+    void DoModifierCours(uint32_t ANumeroCours, TypeCours &AContenuCours) override {
+        FBase.XiCours->Modifier(ANumeroCours, AContenuCours);
+    }
+    void DoSupprimerCours(uint32_t ANumeroCours) override {
+        FBase.XiCours->SupprimerNumero(ANumeroCours);
+    }
+    void DoModifierRelationCoursRessource(uint32_t ANumeroRelation,
+                                          TypeRelationCoursRessource &AContenuRelation) override {
+        FBase.XiRelationCoursRessource->Modifier(ANumeroRelation, AContenuRelation);
+    }
+    uint32_t DoCreerRelationCoursRessource(TypeRelationCoursRessource &AContenuRelation) override {
+        Noter(QStringLiteral("DoCreerRelationCoursRessource"), AContenuRelation.NumeroCours);
+        return FBase.XiRelationCoursRessource->Creer(AContenuRelation);
+    }
+    void DoSupprimerRelationCoursRessource(std::span<const uint32_t> ANumeros) override {
+        for (uint32_t n : ANumeros) FBase.XiRelationCoursRessource->SupprimerNumero(n);
+    }
+    TPtr<IResultat> DoSupprimerRelationsCoursRessources(std::span<const uint32_t> AListe,
+                                                        TypeOptionOperationTableau) override {
+        DoSupprimerRelationCoursRessource(AListe);
+        return nullptr;
+    }
+    void HistoriserStd(uint32_t ACours, const TypeDateEffet &) override {
+        Noter(QStringLiteral("HistoriserStd"), ACours);
+    }
+    void HistoriserStdPlace(uint32_t ACours, uint32_t, const TypeDateEffet &) override {
+        Noter(QStringLiteral("HistoriserStdPlace"), ACours);
+    }
+
+    // --- IServiceParametresConfiguration ---
+    void ModifierDomaineVerrouillageCycles(const TypeDomaine &ADomaine) override {
+        FBase.ParametresConfiguration->SetDomaineVerrouCycles(ADomaine);
+        Noter(QStringLiteral("ModifierDomaineVerrouillageCycles"), 0);
+    }
+
+    // --- IServiceCorrectionCoursDirect ---
+    void DoModifierCours_Corr(uint32_t ANumeroCours, TypeCours &AContenuCours) override {
+        FBase.XiCours->Modifier(ANumeroCours, AContenuCours);
+        Noter(QStringLiteral("DoModifierCours_Corr"), ANumeroCours);
+    }
+    uint32_t DoCreerRelationCoursRessource_Corr(TypeRelationCoursRessource &AContenu) override {
+        Noter(QStringLiteral("DoCreerRelationCoursRessource_Corr"), AContenu.NumeroCours);
+        return FBase.XiRelationCoursRessource->Creer(AContenu);
+    }
+
+private:
+    TBaseViVur &FBase;
+
+    void Noter(const QString &AOperation, uint32_t ACours) {
+        Appels.append(AOperation + u' ' + QString::number(ACours));
+        if (AOperation == LeverDans) throw EEtapeRefusee(QStringLiteral("refus du faux service"));
+    }
+    void Relation(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
+                  TypeDomaine ADomaine) {
+        TypeRelationCoursRessource rel = FBase.XiRelationCoursRessource->Defaut();
+        rel.NumeroCours = ACours;
+        rel.GenreRessource = AGenre;
+        rel.NumeroRessource = ARessource;
+        rel.DomaineRelation = ADomaine;
+        FBase.XiRelationCoursRessource->Creer(rel);
+    }
+};
