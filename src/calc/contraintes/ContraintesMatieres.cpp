@@ -1,5 +1,6 @@
 #include "calc/contraintes/ContraintesMatieres.h"
 
+#include "calc/contraintes/ContraintesCumulMatieres.h"
 #include "calc/contraintes/JeuDeContraintesCours.h"
 #include "calc/noyau/MasqueCours.h"
 #include "calc/noyau/ValeursPlaces.h"
@@ -155,8 +156,16 @@ TContrainteCoupleMatieres::GenresFilles(const TypeDiagnostics &ADiagnosticsInact
 }
 
 std::unique_ptr<TContrainteIndirecteCours>
-TContrainteCoupleMatieres::CreerFille(TypeFilleCoupleMatieres) {
-    return nullptr;
+TContrainteCoupleMatieres::CreerFille(TypeFilleCoupleMatieres AFille) {
+    switch (AFille) {
+    case fcmIncompatibilite:
+        return std::make_unique<TContrainteIncompatibiliteMatiere>(FBaseViVur, *this);
+    case fcmMaxHeures:
+        return std::make_unique<TContrainteMaxHeuresMatiere>(FBaseViVur, false, *this);
+    case fcmMaxHeuresJumelles:
+        return std::make_unique<TContrainteMaxHeuresMatiere>(FBaseViVur, true, *this);
+    default: return nullptr;
+    }
 }
 
 void TContrainteCoupleMatieres::CreerFilles() {
