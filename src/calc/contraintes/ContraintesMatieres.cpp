@@ -1,5 +1,6 @@
 #include "calc/contraintes/ContraintesMatieres.h"
 
+#include "calc/contraintes/ContrainteSuccessionMatieres.h"
 #include "calc/contraintes/ContraintesCumulMatieres.h"
 #include "calc/contraintes/JeuDeContraintesCours.h"
 #include "calc/noyau/MasqueCours.h"
@@ -164,6 +165,8 @@ TContrainteCoupleMatieres::CreerFille(TypeFilleCoupleMatieres AFille) {
         return std::make_unique<TContrainteMaxHeuresMatiere>(FBaseViVur, false, *this);
     case fcmMaxHeuresJumelles:
         return std::make_unique<TContrainteMaxHeuresMatiere>(FBaseViVur, true, *this);
+    case fcmSuccessionInterdite:
+        return std::make_unique<TContrainteSuccessionMatieres>(FBaseViVur, *this);
     default: return nullptr;
     }
 }
