@@ -1,5 +1,6 @@
 #include "calc/contraintes/ContraintesMatieres.h"
 
+#include "calc/contraintes/ContrainteDeuxJoursMatiere.h"
 #include "calc/contraintes/ContrainteSuccessionMatieres.h"
 #include "calc/contraintes/ContraintesCumulMatieres.h"
 #include "calc/contraintes/JeuDeContraintesCours.h"
@@ -165,6 +166,9 @@ TContrainteCoupleMatieres::CreerFille(TypeFilleCoupleMatieres AFille) {
         return std::make_unique<TContrainteMaxHeuresMatiere>(FBaseViVur, false, *this);
     case fcmMaxHeuresJumelles:
         return std::make_unique<TContrainteMaxHeuresMatiere>(FBaseViVur, true, *this);
+    case fcmDeuxJours:
+        return std::make_unique<TContrainteDeuxJoursMatiere>(FBaseViVur, *this, false);
+    case fcmEcartDj: return std::make_unique<TContrainteDeuxJoursMatiere>(FBaseViVur, *this, true);
     case fcmSuccessionInterdite:
         return std::make_unique<TContrainteSuccessionMatieres>(FBaseViVur, *this);
     default: return nullptr;
