@@ -16,6 +16,7 @@
 #include "school/cliques/CacheCliquesClasses.h"
 #include "school/cours/Cours.h"
 #include "school/cours/JourDeCycle.h"
+#include "school/cours/Matiere.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/parametres/ParametresCalculateur.h"
 #include "school/parametres/ParametresGrille.h"
@@ -569,9 +570,11 @@ void TJeuDeContraintesCours::CalculerNbOccurrences(TypeDomaine ADomaine) {
     if (!remplacer)
         for (uint32_t rel : FBaseViVur.XiRelationCoursRessource->RelationsDuCoursSurDomaine(
                  c.CoursAEvaluer.Numero, ADomaine))
-            if (const TypeRelationCoursRessource *rr =
-                    FBaseViVur.XiRelationCoursRessource->Get(rel))
-                if (rr->NumeroMatiere) c.NumerosMatieresAEvaluer.Add(rr->NumeroMatiere);
+            // A relation without a subject of its own carries the course's.
+            if (FBaseViVur.XiRelationCoursRessource->Get(rel))
+                if (const uint32_t m = FBaseViVur.XiRelationCoursRessource->MatiereDeRelation(rel);
+                    m && m != FBaseViVur.XiMatiere->NumeroMatiereVide())
+                    c.NumerosMatieresAEvaluer.Add(m);
 }
 
 void TJeuDeContraintesCours::DefinirCliques(TypeGenreRessource AGenre, uint32_t ANumero,

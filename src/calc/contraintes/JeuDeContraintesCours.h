@@ -66,6 +66,11 @@ public:
     bool PourSubstitut() const;
     // Without father optimisation: whether the course is a father.
     bool EstCoursPereHeterogene(uint32_t ANumeroCours) const;
+    // Whether the father course was not yet met by the subject incompatibilities of this
+    // best-place search; it is from now on.
+    bool MarquerCoursIncompatibleTraite(uint32_t ACours) {
+        return FCoursIncompatiblesDejaTraites.insert(ACours).second;
+    }
 
     void InitialiserProfils() override;
     void TracerProfils() override;

@@ -79,6 +79,25 @@ TCardinalDynArray TXiContrainteMatiereClasse::ListeDeClasse(uint32_t AClasse) co
                           AClasse, 1);
 }
 
+TCardinalDynArray TXiContrainteMatiereClasse::ListeDeClasseEtMatiere1(uint32_t AClasse,
+                                                                      uint32_t AMatiere1) const {
+    const TypeContrainteMatiereClasse cle = Cle(AClasse, AMatiere1, 0);
+    return FIndexClasseMatieresGenre->NumerosDeCle(&cle, 2);
+}
+
+TCardinalDynArray TXiContrainteMatiereClasse::ListeDeClasseEtMatieres(uint32_t AClasse,
+                                                                      uint32_t AMatiere1,
+                                                                      uint32_t AMatiere2) const {
+    const TypeContrainteMatiereClasse cle = Cle(AClasse, AMatiere1, AMatiere2);
+    return FIndexClasseMatieresGenre->NumerosDeCle(&cle, 3);
+}
+
+TCardinalDynArray TXiContrainteMatiereClasse::ListeDeClasseMatiere2EtGenre(
+    uint32_t AClasse, uint32_t AMatiere2, TypeIncompatibiliteMatiereClasse AGenre) const {
+    TypeContrainteMatiereClasse cle = Cle(AClasse, 0, AMatiere2, AGenre);
+    return FIndexClasseMatiere2Genre->NumerosDeCle(&cle, 3);
+}
+
 TCardinalDynArray TXiContrainteMatiereClasse::ListeDeMatiere1(uint32_t AMatiere) const {
     return NumerosDeChamp(*FIndexMatieresClasse, &TypeContrainteMatiereClasse::NumeroMatiere1,
                           AMatiere, 1);

@@ -67,6 +67,14 @@ public:
     bool ExisteSymetrique(const TypeContrainteMatiereClasse &ARecord, uint32_t &ANumero) const;
     // By second subject, then kind.
     TCardinalDynArray ListeDeClasse(uint32_t AClasse) const;
+    // The rows of the class naming AMatiere1 first, by second subject, then kind.
+    TCardinalDynArray ListeDeClasseEtMatiere1(uint32_t AClasse, uint32_t AMatiere1) const;
+    // The rows of the class for that ordered pair, by kind.
+    TCardinalDynArray ListeDeClasseEtMatieres(uint32_t AClasse, uint32_t AMatiere1,
+                                              uint32_t AMatiere2) const;
+    // The rows of the class and kind naming AMatiere2 second.
+    TCardinalDynArray ListeDeClasseMatiere2EtGenre(uint32_t AClasse, uint32_t AMatiere2,
+                                                   TypeIncompatibiliteMatiereClasse AGenre) const;
     // By second subject, then class.
     TCardinalDynArray ListeDeMatiere1(uint32_t AMatiere) const;
     TCardinalDynArray ListeDeMatiere2(uint32_t AMatiere) const;
