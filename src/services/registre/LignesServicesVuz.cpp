@@ -10,11 +10,24 @@
 #include "services/etablissement/ServiceHoraireSession.h"
 #include "services/etablissement/ServiceInformationBase.h"
 #include "services/etablissement/ServiceInfosConnexion.h"
+#include "services/parametres/ServiceParametresCalculateur.h"
+#include "services/parametres/ServiceParametresGEP.h"
+#include "services/parametres/ServiceParametresIdentite.h"
+#include "services/parametres/ServiceParametresImportTav.h"
+#include "services/parametres/ServiceParametresImpression.h"
+#include "services/parametres/ServiceParametresLibelle.h"
+#include "services/parametres/ServiceParametresPrevisionnel.h"
+#include "services/parametres/ServiceParametresPropriete.h"
+#include "services/parametres/ServiceParametresRencontres.h"
+#include "services/parametres/ServiceParametresRessources.h"
+#include "services/parametres/ServiceParametresStatistiques.h"
+#include "services/parametres/ServiceParametresTachesAuto.h"
 #include "services/professeurs/ServiceViolation.h"
 
 #include "calc/contrats/ConstructionRelationsClasseMatiere.h"
 #include "calc/contrats/ServiceCoursBasNiveau.h"
 #include "calc/contrats/ServiceCoursLocal.h"
+#include "calc/contrats/ServiceParametresCalculateur.h"
 
 #include "school/base/BaseViVur.h"
 
@@ -32,25 +45,28 @@ const QList<TLigneServiceVuz> &Lignes() {
         {1, "TServiceGestionImportation", &Fabriquer<TServiceGestionImportation>},
         {1, "TServiceParametresGrille"},
         {1, "TServiceParametresAnnee"},
-        {1, "TServiceParametresPrevisionnel"},
+        {1, "TServiceParametresPrevisionnel", &Fabriquer<TServiceParametresPrevisionnel>},
         {1, "TServiceParametresContact"},
-        {1, "TServiceParametresRessources"},
-        {1, "TServiceParametresLibelle"},
+        {1, "TServiceParametresRessources", &Fabriquer<TServiceParametresRessources>},
+        {1, "TServiceParametresLibelle", &Fabriquer<TServiceParametresLibelle>},
         {1, "TServiceParametresNotation"},
         {1, "TServiceParametresConfiguration"},
-        {1, "TServiceParametresTachesAuto"},
+        {1, "TServiceParametresTachesAuto", &Fabriquer<TServiceParametresTachesAuto>},
         {1, "TServiceArchivage"},
         {1, "TServiceSauvegarde"},
         {1, "TServiceParametresBrevet"},
-        {1, "TServiceParametresPropriete"},
+        {1, "TServiceParametresPropriete", &Fabriquer<TServiceParametresPropriete>},
         {1, "TServiceParametresAbsenceEleve"},
-        {1, "TServiceParametresCalculateur"},
-        {1, "TServiceParametresGEP"},
-        {1, "TServiceParametresStatistiques"},
-        {1, "TServiceParametresIdentite"},
-        {1, "TServiceParametresImpression"},
-        {1, "TServiceParametresImportTav"},
-        {1, "TServiceParametresRencontres"},
+        {1,
+         "TServiceParametresCalculateur",
+         &Fabriquer<TServiceParametresCalculateur>,
+         {IServiceParametresCalculateur::IID}},
+        {1, "TServiceParametresGEP", &Fabriquer<TServiceParametresGEP>},
+        {1, "TServiceParametresStatistiques", &Fabriquer<TServiceParametresStatistiques>},
+        {1, "TServiceParametresIdentite", &Fabriquer<TServiceParametresIdentite>},
+        {1, "TServiceParametresImpression", &Fabriquer<TServiceParametresImpression>},
+        {1, "TServiceParametresImportTav", &Fabriquer<TServiceParametresImportTav>},
+        {1, "TServiceParametresRencontres", &Fabriquer<TServiceParametresRencontres>},
         {1,
          "TServiceCoursLocal",
          &Fabriquer<TServiceCoursLocal>,
