@@ -10,12 +10,14 @@
 #include "services/etablissement/ServiceHoraireSession.h"
 #include "services/etablissement/ServiceInformationBase.h"
 #include "services/etablissement/ServiceInfosConnexion.h"
+#include "services/parametres/ServiceParametresBrevet.h"
 #include "services/parametres/ServiceParametresCalculateur.h"
 #include "services/parametres/ServiceParametresGEP.h"
 #include "services/parametres/ServiceParametresIdentite.h"
 #include "services/parametres/ServiceParametresImportTav.h"
 #include "services/parametres/ServiceParametresImpression.h"
 #include "services/parametres/ServiceParametresLibelle.h"
+#include "services/parametres/ServiceParametresNotation.h"
 #include "services/parametres/ServiceParametresPrevisionnel.h"
 #include "services/parametres/ServiceParametresPropriete.h"
 #include "services/parametres/ServiceParametresRencontres.h"
@@ -49,12 +51,12 @@ const QList<TLigneServiceVuz> &Lignes() {
         {1, "TServiceParametresContact"},
         {1, "TServiceParametresRessources", &Fabriquer<TServiceParametresRessources>},
         {1, "TServiceParametresLibelle", &Fabriquer<TServiceParametresLibelle>},
-        {1, "TServiceParametresNotation"},
+        {1, "TServiceParametresNotation", &Fabriquer<TServiceParametresNotation>},
         {1, "TServiceParametresConfiguration"},
         {1, "TServiceParametresTachesAuto", &Fabriquer<TServiceParametresTachesAuto>},
         {1, "TServiceArchivage"},
         {1, "TServiceSauvegarde"},
-        {1, "TServiceParametresBrevet"},
+        {1, "TServiceParametresBrevet", &Fabriquer<TServiceParametresBrevet>},
         {1, "TServiceParametresPropriete", &Fabriquer<TServiceParametresPropriete>},
         {1, "TServiceParametresAbsenceEleve"},
         {1,
