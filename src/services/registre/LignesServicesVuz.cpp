@@ -10,6 +10,7 @@
 #include "services/etablissement/ServiceHoraireSession.h"
 #include "services/etablissement/ServiceInformationBase.h"
 #include "services/etablissement/ServiceInfosConnexion.h"
+#include "services/parametres/ServiceO365.h"
 #include "services/parametres/ServiceParametresBrevet.h"
 #include "services/parametres/ServiceParametresCalculateur.h"
 #include "services/parametres/ServiceParametresGEP.h"
@@ -24,6 +25,7 @@
 #include "services/parametres/ServiceParametresRessources.h"
 #include "services/parametres/ServiceParametresStatistiques.h"
 #include "services/parametres/ServiceParametresTachesAuto.h"
+#include "services/parametres/ServiceSauvegarde.h"
 #include "services/professeurs/ServiceViolation.h"
 
 #include "calc/contrats/ConstructionRelationsClasseMatiere.h"
@@ -32,6 +34,7 @@
 #include "calc/contrats/ServiceParametresCalculateur.h"
 
 #include "school/base/BaseViVur.h"
+#include "school/parametres/ParametresSauvegarde.h"
 
 #include "core/objets/ObjetInterfacable.h"
 
@@ -39,6 +42,17 @@ namespace {
 
 template <class T> void Fabriquer(TListeProxiesServicesInvocables *AListe, TBaseViVur *ABase) {
     Creer<T>(AListe, ABase);
+}
+
+// The two backup blocks, networked then single seat.
+void FabriquerSauvegarde(TListeProxiesServicesInvocables *AListe, TBaseViVur *ABase) {
+    Creer<TServiceSauvegarde>(
+        AListe, ABase, Interroger<IParametresSauvegardeRW>(ABase->ParametresSauvegarde),
+        Interroger<IParametresSauvegardeRW>(ABase->ParametresSauvegardeDodudadiv));
+}
+
+void FabriquerO365(TListeProxiesServicesInvocables *AListe, TBaseViVur *ABase) {
+    Creer<TServiceO365>(AListe, ABase, *ABase->XiO365);
 }
 
 // Rows are turned on where they stand: the order is the set-up order and never moves.
@@ -55,7 +69,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {1, "TServiceParametresConfiguration"},
         {1, "TServiceParametresTachesAuto", &Fabriquer<TServiceParametresTachesAuto>},
         {1, "TServiceArchivage"},
-        {1, "TServiceSauvegarde"},
+        {1, "TServiceSauvegarde", &FabriquerSauvegarde},
         {1, "TServiceParametresBrevet", &Fabriquer<TServiceParametresBrevet>},
         {1, "TServiceParametresPropriete", &Fabriquer<TServiceParametresPropriete>},
         {1, "TServiceParametresAbsenceEleve"},
@@ -82,7 +96,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {1, "TServiceSMSType"},
         {1, "TServiceEntete"},
         {1, "TServiceSignature"},
-        {1, "TServiceO365"},
+        {1, "TServiceO365", &FabriquerO365},
         {1, "TServiceSuiviRoviroz"},
         {1, "TServiceSignatureEMail"},
         {1, "TServiceSourceIdentifiant"},
