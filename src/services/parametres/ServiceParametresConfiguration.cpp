@@ -244,9 +244,11 @@ void TServiceParametresConfiguration::ModifierDateEffetMinimum(double ADate, boo
     Bloc().SetDateEffetMinimum(std::trunc(ADate));
     Bloc().SetDateEffetFixe(ADateFixe);
     TPtr<IGestionGlobaleEvenements> hub;
-    if (TryGetExtension(hub) && hub->GetGestionnaireInvocateurs())
-        GetInvocateurMethode<TNotifApresModificationDateDEffet>(*hub->GetGestionnaireInvocateurs())
-            ->Invocateur()();
+    if (!TryGetExtension(hub) || !hub->GetGestionnaireInvocateurs()) return;
+    const auto invocateur =
+        GetInvocateur<INotifieurCSDateDEffet>(*hub->GetGestionnaireInvocateurs());
+    if (const auto notifieur = InterfaceInvocateur<INotifieurCSDateDEffet>(invocateur.get()))
+        notifieur->ApresModificationDateDEffet();
 }
 
 void TServiceParametresConfiguration::ModifierOptionsMaquetteLivretScolaireOfficiel(

@@ -6,6 +6,7 @@
 #include "school/parametres/ParametresConfiguration.h"
 
 #include "core/conteneurs/Domaine.h"
+#include "core/services/InterfaceDecrite.h"
 
 #include <cstdint>
 
@@ -15,7 +16,9 @@ TAV_EXCEPTION_SERIALISABLE(EErreurDateEffetMinHorsAnneeScolaire, EExceptionSeria
 
 // What the minimum effective date's subscribers are told after it changed, through the
 // program's event hub.
-using TNotifApresModificationDateDEffet = void();
+#define TAV_METHODES_INotifieurCSDateDEffet(METHODE) METHODE(void, ApresModificationDateDEffet)
+TAV_INTERFACE_DECRITE(INotifieurCSDateDEffet, IInterface, "{3D8A6F21-7C4E-4B95-A1D0-5E92B7C3F846}",
+                      TAV_METHODES_INotifieurCSDateDEffet)
 
 // Registers the refusals of the parameter services, so that a caller rebuilds them.
 void DeclarerRefusParametres();

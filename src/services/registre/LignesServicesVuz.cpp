@@ -14,6 +14,7 @@
 #include "services/parametres/ServiceParametresBrevet.h"
 #include "services/parametres/ServiceParametresCalculateur.h"
 #include "services/parametres/ServiceParametresGEP.h"
+#include "services/parametres/ServiceParametresGrille.h"
 #include "services/parametres/ServiceParametresIdentite.h"
 #include "services/parametres/ServiceParametresImportTav.h"
 #include "services/parametres/ServiceParametresImpression.h"
@@ -59,7 +60,7 @@ void FabriquerO365(TListeProxiesServicesInvocables *AListe, TBaseViVur *ABase) {
 const QList<TLigneServiceVuz> &Lignes() {
     static const QList<TLigneServiceVuz> l = {
         {1, "TServiceGestionImportation", &Fabriquer<TServiceGestionImportation>},
-        {1, "TServiceParametresGrille"},
+        {1, "TServiceParametresGrille", &Fabriquer<TServiceParametresGrille>},
         {1, "TServiceParametresAnnee"},
         {1, "TServiceParametresPrevisionnel", &Fabriquer<TServiceParametresPrevisionnel>},
         {1, "TServiceParametresContact"},
