@@ -1,5 +1,6 @@
 #include "services/Services.h"
 
+#include "services/parametres/ServiceParametresConfiguration.h"
 #include "services/socle/IndividuAuteurCS.h"
 #include "services/socle/RefusServices.h"
 #include "services/socle/ResultatBase.h"
@@ -12,5 +13,6 @@ void InitialiserServicesMetier() {
     DeclarerSerialisateursArticles();
     DeclarerIndividuAuteurCS();
     DeclarerRefusServices();
+    DeclarerRefusParametres();
     DeclarerCoucheDemarree(QStringLiteral("services"));
 }

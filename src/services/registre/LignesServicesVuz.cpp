@@ -11,13 +11,32 @@
 #include "services/etablissement/ServiceHoraireSession.h"
 #include "services/etablissement/ServiceInformationBase.h"
 #include "services/etablissement/ServiceInfosConnexion.h"
+#include "services/parametres/ServiceO365.h"
+#include "services/parametres/ServiceParametresBrevet.h"
+#include "services/parametres/ServiceParametresCalculateur.h"
+#include "services/parametres/ServiceParametresGEP.h"
+#include "services/parametres/ServiceParametresGrille.h"
+#include "services/parametres/ServiceParametresIdentite.h"
+#include "services/parametres/ServiceParametresImportTav.h"
+#include "services/parametres/ServiceParametresImpression.h"
+#include "services/parametres/ServiceParametresLibelle.h"
+#include "services/parametres/ServiceParametresNotation.h"
+#include "services/parametres/ServiceParametresPrevisionnel.h"
+#include "services/parametres/ServiceParametresPropriete.h"
+#include "services/parametres/ServiceParametresRencontres.h"
+#include "services/parametres/ServiceParametresRessources.h"
+#include "services/parametres/ServiceParametresStatistiques.h"
+#include "services/parametres/ServiceParametresTachesAuto.h"
+#include "services/parametres/ServiceSauvegarde.h"
 #include "services/professeurs/ServiceViolation.h"
 
 #include "calc/contrats/ConstructionRelationsClasseMatiere.h"
 #include "calc/contrats/ServiceCoursBasNiveau.h"
 #include "calc/contrats/ServiceCoursLocal.h"
+#include "calc/contrats/ServiceParametresCalculateur.h"
 
 #include "school/base/BaseViVur.h"
+#include "school/parametres/ParametresSauvegarde.h"
 
 #include "core/objets/ObjetInterfacable.h"
 
@@ -27,31 +46,45 @@ template <class T> void Fabriquer(TListeProxiesServicesInvocables *AListe, TBase
     Creer<T>(AListe, ABase);
 }
 
+// The two backup blocks, networked then single seat.
+void FabriquerSauvegarde(TListeProxiesServicesInvocables *AListe, TBaseViVur *ABase) {
+    Creer<TServiceSauvegarde>(
+        AListe, ABase, Interroger<IParametresSauvegardeRW>(ABase->ParametresSauvegarde),
+        Interroger<IParametresSauvegardeRW>(ABase->ParametresSauvegardeDodudadiv));
+}
+
+void FabriquerO365(TListeProxiesServicesInvocables *AListe, TBaseViVur *ABase) {
+    Creer<TServiceO365>(AListe, ABase, *ABase->XiO365);
+}
+
 // Rows are turned on where they stand: the order is the set-up order and never moves.
 const QList<TLigneServiceVuz> &Lignes() {
     static const QList<TLigneServiceVuz> l = {
         {1, "TServiceGestionImportation", &Fabriquer<TServiceGestionImportation>},
-        {1, "TServiceParametresGrille"},
+        {1, "TServiceParametresGrille", &Fabriquer<TServiceParametresGrille>},
         {1, "TServiceParametresAnnee"},
-        {1, "TServiceParametresPrevisionnel"},
+        {1, "TServiceParametresPrevisionnel", &Fabriquer<TServiceParametresPrevisionnel>},
         {1, "TServiceParametresContact"},
-        {1, "TServiceParametresRessources"},
-        {1, "TServiceParametresLibelle"},
-        {1, "TServiceParametresNotation"},
+        {1, "TServiceParametresRessources", &Fabriquer<TServiceParametresRessources>},
+        {1, "TServiceParametresLibelle", &Fabriquer<TServiceParametresLibelle>},
+        {1, "TServiceParametresNotation", &Fabriquer<TServiceParametresNotation>},
         {1, "TServiceParametresConfiguration"},
-        {1, "TServiceParametresTachesAuto"},
+        {1, "TServiceParametresTachesAuto", &Fabriquer<TServiceParametresTachesAuto>},
         {1, "TServiceArchivage"},
-        {1, "TServiceSauvegarde"},
-        {1, "TServiceParametresBrevet"},
-        {1, "TServiceParametresPropriete"},
+        {1, "TServiceSauvegarde", &FabriquerSauvegarde},
+        {1, "TServiceParametresBrevet", &Fabriquer<TServiceParametresBrevet>},
+        {1, "TServiceParametresPropriete", &Fabriquer<TServiceParametresPropriete>},
         {1, "TServiceParametresAbsenceEleve"},
-        {1, "TServiceParametresCalculateur"},
-        {1, "TServiceParametresGEP"},
-        {1, "TServiceParametresStatistiques"},
-        {1, "TServiceParametresIdentite"},
-        {1, "TServiceParametresImpression"},
-        {1, "TServiceParametresImportTav"},
-        {1, "TServiceParametresRencontres"},
+        {1,
+         "TServiceParametresCalculateur",
+         &Fabriquer<TServiceParametresCalculateur>,
+         {IServiceParametresCalculateur::IID}},
+        {1, "TServiceParametresGEP", &Fabriquer<TServiceParametresGEP>},
+        {1, "TServiceParametresStatistiques", &Fabriquer<TServiceParametresStatistiques>},
+        {1, "TServiceParametresIdentite", &Fabriquer<TServiceParametresIdentite>},
+        {1, "TServiceParametresImpression", &Fabriquer<TServiceParametresImpression>},
+        {1, "TServiceParametresImportTav", &Fabriquer<TServiceParametresImportTav>},
+        {1, "TServiceParametresRencontres", &Fabriquer<TServiceParametresRencontres>},
         {1,
          "TServiceCoursLocal",
          &Fabriquer<TServiceCoursLocal>,
@@ -65,7 +98,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {1, "TServiceSMSType"},
         {1, "TServiceEntete"},
         {1, "TServiceSignature"},
-        {1, "TServiceO365"},
+        {1, "TServiceO365", &FabriquerO365},
         {1, "TServiceSuiviRoviroz"},
         {1, "TServiceSignatureEMail"},
         {1, "TServiceSourceIdentifiant"},

@@ -38,6 +38,27 @@ public:
     void ModifierViolationsActives(bool AValeur) override {
         FBase.ParametresCalculateur->SetViolationsActives(AValeur);
     }
+    // The relaxations call none of the others.
+    void ModifierOptionCalcul(TypeGenreOption, int32_t) override {}
+    void ModifierBornesMultiCalculDebutFin(uint8_t, int32_t, int32_t) override {}
+    void ModifierBornesMultiCalculPas(uint8_t, int32_t) override {}
+    void ModifierRegrouperAutourDemiPension(bool) override {}
+    void ModifierOptionsCalculQuinzaines(const TypeOptionsCalculQuinzaines &) override {}
+    void ModifierInfosPoidsLimiteMatin(int32_t) override {}
+    void ModifierInfosPoidsLimiteJournee(int32_t) override {}
+    void ModifierInfosPoidsLimiteApMidi(int32_t) override {}
+    void ModifierRepartitionServicesDP(bool) override {}
+    void ModifierRegroupementRencontres(const TypeRegroupementRencontre &) override {}
+    void ModifierMaxContraintesParRessource(uint32_t) override {}
+    void ModifierEtalerCoursSurSemaine_Optim(bool) override {}
+    void ModifierAutoriserDepassementSeuils(bool) override {}
+    void ModifierPrioritesOptimisation(TypeTypeOptim, std::span<const TypeChoixOptim>) override {}
+    void ModifierPrioritesOptimisationConseils(std::span<const TypeChoixOptimConseil>) override {}
+    void ModifierGenreSuperpositionConseil(TypeGenreSuperpositionConseil) override {}
+    void ModifierEtalerCoursSurSemaine_Auto(bool, bool) override {}
+    void ModifierIncompatibiliteMatiere2jours(bool) override {}
+    void ModifierCliquesDesactivees(bool) override {}
+    void ModifierPrioritePlaceUnique(bool) override {}
 
 private:
     TBaseViVur &FBase;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "calc/contrats/OptionOperationTableau.h"
+
+#include "school/etablissement/Bulletin.h"
+
+#include "core/services/InterfaceDecrite.h"
+#include "core/services/Resultat.h"
+
+#include <cstdint>
+
+// The services the parameter services call that are built later, by the operations they
+// need: each implementation completes its interface here.
+
+// The teaching services: the configuration's default settings applied to every service not
+// customised.
+#define TAV_METHODES_IServiceService(METHODE)                                                      \
+    METHODE(void, ModifierParametrageParDefautDesNonPersonnalises)
+TAV_INTERFACE_DECRITE(IServiceService, IInterface, "{5C0E2B7A-9D41-4F36-8A2B-1E7F3C9D6A05}",
+                      TAV_METHODES_IServiceService)
+
+// The report-card templates.
+#define TAV_METHODES_IServiceBulletin(METHODE)                                                     \
+    METHODE(void, Modifier, (ENTREE, uint32_t, ANumeroBulletin), (CONST, TypeBulletin, ABulletin))
+TAV_INTERFACE_DECRITE(IServiceBulletin, IInterface, "{A17D4E93-2B6C-4C58-9F0E-6D3B8A1C27F4}",
+                      TAV_METHODES_IServiceBulletin)
+
+// The report-book correspondences.
+#define TAV_METHODES_IServiceCorrespondanceLivretScolaire(METHODE)                                 \
+    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauCorrespondances),        \
+            (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServiceCorrespondanceLivretScolaire, IInterface,
+                      "{E4B2917C-3F5A-4D0B-8C63-72A9D1E5F0B8}",
+                      TAV_METHODES_IServiceCorrespondanceLivretScolaire)
+
+// The cycle days.
+#define TAV_METHODES_IServiceJourDeCycle(METHODE)                                                  \
+    METHODE(void, ModifierJourneeCompleteLibre, (ENTREE, int32_t, AJourCycle),                     \
+            (ENTREE, bool, ALibre))
+TAV_INTERFACE_DECRITE(IServiceJourDeCycle, IInterface, "{0B6E3C58-4A19-4D72-B8F5-93C2E7A1D460}",
+                      TAV_METHODES_IServiceJourDeCycle)
+
+// The exit authorisations: their bounds follow the establishment's opening and closing.
+#define TAV_METHODES_IServiceAutorisationSortie(METHODE)                                           \
+    METHODE(void, SynchroniserBornesAvecOuvertureEtablissement)
+TAV_INTERFACE_DECRITE(IServiceAutorisationSortie, IInterface,
+                      "{C82F5A17-6E3D-4B90-A4C1-2D7B9E05F3A6}",
+                      TAV_METHODES_IServiceAutorisationSortie)
+
+// The exemptions: those on the half-day boundary follow it.
+#define TAV_METHODES_IServiceDispense(METHODE)                                                     \
+    METHODE(void, ModifierPlaceDemiJournee, (ENTREE, uint32_t, AAnciennePlace),                    \
+            (ENTREE, uint32_t, ANouvellePlace))
+TAV_INTERFACE_DECRITE(IServiceDispense, IInterface, "{7A4D1E86-B25C-4F03-9E7A-6C0B3D8F2195}",
+                      TAV_METHODES_IServiceDispense)
+
+// The grid displays, told through the base's invokers that the grid changed.
+#define TAV_METHODES_INotifieurCSGrille(METHODE)                                                   \
+    METHODE(void, ApresChangementDefinitionGrille)                                                 \
+    METHODE(void, ApresChangementPlaceDemiJourneeAbsence)
+TAV_INTERFACE_DECRITE(INotifieurCSGrille, IInterface, "{95E1B7C4-3A2F-4D68-8B0E-F46C1A9D7235}",
+                      TAV_METHODES_INotifieurCSGrille)
