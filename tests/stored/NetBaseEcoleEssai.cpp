@@ -1,6 +1,9 @@
 #include "stored/NetBaseEcoleEssai.h"
 
 #include "school/classes/Salle.h"
+#include "school/cours/Matiere.h"
+#include "school/professeurs/Professeur.h"
+#include "school/synchro/IdSourceIdentifiant.h"
 
 #include "stored/base/InstanciationNetTables.h"
 
@@ -163,6 +166,13 @@ TBasesEcole::TBasesEcole(bool AInitialiser, const TypeVersion &AVersion, TypePro
     // the same rows of the same file and the rows read can name them.
     for (TNetXi *t : Net->Tables)
         if (t && t->Table()) t->Table()->Vider();
+    // Their reserved rows went with them, as in a base a file is read into: no stale number
+    // may stand for (and forbid) the first rows read.
+    Base->XiMatiere->SetNumeroMatiereVide(0);
+    Base->XiSalle->SetNumeroSalleVide(0);
+    Base->XiProfesseur->SetNumeroProfesseurVide(0);
+    Base->XiProfesseur->SetNumeroProfesseurNonDesigne(0);
+    Base->XiIdSourceIdentifiant->DeclarerValeursInterdites();
 }
 
 TBasesEcole::~TBasesEcole() { Net->Free(); }

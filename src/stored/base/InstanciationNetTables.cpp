@@ -10,6 +10,7 @@
 #include "stored/classes/NetSalle.h"
 #include "stored/communication/NetDepotDocumentCasier.h"
 #include "stored/cours/NetMatiere.h"
+#include "stored/enseignements/NetRessourceNumeriqueKiosque.h"
 #include "stored/enseignements/NetSaisiePrecision.h"
 #include "stored/etablissement/NetEntete.h"
 #include "stored/etablissement/NetEtablissement.h"

@@ -157,7 +157,7 @@
     ATTENTE(146, RelationPalierPilierDeCompetence) \
     ATTENTE(147, RelationQuestionQuestionnaireStage) \
     ATTENTE(148, RelationRegroupementPeriodePeriodeCalendrier) \
-    ATTENTE(149, RessourceNumeriqueKiosque) \
+    REEL(149, RessourceNumeriqueKiosque, "stored/enseignements/NetRessourceNumeriqueKiosque.h", 64, 0) \
     ATTENTE(150, SecteurDActivite) \
     ATTENTE(151, Sequence) \
     ATTENTE(152, SessionConseil) \

@@ -1,6 +1,8 @@
 #include "stored/socle/ActionRecuperationIdPartenaire.h"
 
-#include "stored/contrats/IdentifiantsPartenaires.h"
+#include "school/base/BaseViVur.h"
+#include "school/synchro/IdSourceIdentifiant.h"
+#include "school/synchro/SourceIdentifiant.h"
 
 #include "data/net/NetBase.h"
 #include "data/verification/ErreursVerification.h"
@@ -8,9 +10,9 @@
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Format.h"
 
+#include <functional>
 #include <memory>
 
-TAV_RESSOURCE(ActionRecuperationIdPartenaire, RS_ServiceAbsent, "Service %s absent")
 TAV_RESSOURCE(ActionRecuperationIdPartenaire, RS_Refus, "Identifiant partenaire %s : %s")
 
 void TActionRecuperationIdPartenaire::SetInfos(const QString &AIdentifiant,
@@ -29,6 +31,18 @@ QString TActionRecuperationIdPartenaire::NomSource(uint8_t AGenrePartenaire) {
     }
 }
 
+namespace {
+
+// A reading into a base without a store writes its rows outside any transaction.
+void EnTransaction(TBaseViVur &ABase, const std::function<void()> &AEcriture) {
+    if (ABase.Stockage())
+        ABase.FaireEnTransaction(AEcriture);
+    else
+        AEcriture();
+}
+
+} // namespace
+
 void TActionRecuperationIdPartenaire::Executer(TPtr<IErreur> &AErreurs, uint32_t ANumero) {
     const QString source = NomSource(FGenrePartenaire);
     if (source.isEmpty()) return;
@@ -36,18 +50,31 @@ void TActionRecuperationIdPartenaire::Executer(TPtr<IErreur> &AErreurs, uint32_t
         // An empty identifier may leave no enciphered bytes at all.
         if (FIdentifiant.FValeurChiffree.isEmpty() || FIdentifiant.ValeurEnClair().isEmpty())
             return;
-        TPtr<IIdentifiantsPartenaires> service;
-        if (!BaseXi() || !BaseXi()->TryGetExtension(service)) {
-            AjouterErreurFille(
-                NouvelleErreur(Format(
-                    ChargerChaineRessourceTraduite(ActionRecuperationIdPartenaire_RS_ServiceAbsent),
-                    QStringLiteral("IIdentifiantsPartenaires"))),
-                AErreurs);
-            return;
-        }
-        uint32_t numeroSource = service->SourceDeNom(source);
-        if (!numeroSource) numeroSource = service->CreerSourcePartenaire(source);
-        service->CreerIdentifiant(ANumero, FGenre, numeroSource, FIdentifiant);
+        TBaseViVur *base = BaseViVur();
+        if (!base || !base->XiSourceIdentifiant || !base->XiIdSourceIdentifiant) return;
+        TXiSourceIdentifiant &sources = *base->XiSourceIdentifiant;
+        uint32_t numeroSource = sources.NumeroDeNom(source);
+        if (!numeroSource)
+            EnTransaction(*base, [&] {
+                // The row operation of the source service's creation
+                // (IServiceSourceIdentifiant.Creer): a partner source, no inner identifier.
+                TypeSourceIdentifiant s{};
+                sources.InitialiserArticle(&s);
+                s.Nom = source;
+                numeroSource = sources.Creer(s);
+            });
+        EnTransaction(*base, [&] {
+            // The row operation of the identifier service's creation
+            // (IServiceIdSourceIdentifiant.Creer).
+            TXiIdSourceIdentifiant &ids = *base->XiIdSourceIdentifiant;
+            TypeIdSourceIdentifiant i{};
+            ids.InitialiserArticle(&i);
+            i.GenreRessource = FGenre;
+            i.NumeroRessource = ANumero;
+            i.NumeroSourceIdentifiant = numeroSource;
+            i.Identifiant = FIdentifiant;
+            ids.Creer(i);
+        });
     } catch (const Exception &e) {
         AjouterErreurFille(NouvelleErreur(Format(ChargerChaineRessourceTraduite(
                                                      ActionRecuperationIdPartenaire_RS_Refus),

@@ -30,8 +30,8 @@ public:
     static QString NomSource(uint8_t AGenrePartenaire);
 
 protected:
-    // A refusal (a duplicate identifier, a missing service) is an error of the row, never
-    // the end of the table.
+    // A refusal (a duplicate identifier refused by the identifier table's unique key) is an
+    // error of the row, never the end of the table.
     void Executer(TPtr<IErreur> &AErreurs, uint32_t ANumero) override;
 
 private:

@@ -31,6 +31,7 @@
 #include "school/communication/DepotDocumentCasier.h"
 #include "school/communication/DocumentCasier.h"
 #include "school/cours/Matiere.h"
+#include "school/enseignements/RessourceNumeriqueKiosque.h"
 #include "school/etablissement/Entete.h"
 #include "school/etablissement/Etablissement.h"
 #include "school/familles/ClasseHistorique.h"
@@ -183,6 +184,9 @@ void Remplir(TBasesEcole &b) {
     retard.NumeroIndividu = b.Base->XiProfesseur->NumeroProfesseurNonDesigne();
     retard.Justification = QStringLiteral("Bus 😀");
     b.Base->XiRetard->Creer(retard);
+    b.Base->XiRessourceNumeriqueKiosque->Creer(
+        TypeRessourceNumeriqueKiosque{0, QStringLiteral("MAN-42"), QStringLiteral("0123456A"),
+                                      QStringLiteral("Kiosque 😀"), 45002.5, 45003, 45004});
 }
 
 // Per entry and version: the filled base's element where that version's layout writes, else

@@ -1,4 +1,4 @@
-#include "stored/IdentifiantsPartenairesEssai.h"
+#include "stored/IdentifiantsPartenairesLus.h"
 #include "stored/NetBaseEcoleEssai.h"
 
 #include "stored/cours/NetMatiere.h"
@@ -119,27 +119,27 @@ TEST(NetMatiere, AncienneFormeEtIdentifiantsPartenaires) {
                                     Ancienne(4, QStringLiteral("Latin"), QString())});
     {
         TBasesEcole cible(false, {26, 0, 0, 0}, PKV_TAV, 8);
-        TIdentifiantsPartenairesEssai *ids = TIdentifiantsPartenairesEssai::Inscrire(*cible.Base);
-        EXPECT_EQ(cible.Lire(fichier), QString());
+        EXPECT_EQ(cible.Lire(fichier).toStdString(), "");
         const TypeMatiere *m = DeLibelle(cible, QStringLiteral("Anglais"));
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(m->CouleurMatiere, 0x00FF00);
         EXPECT_EQ(m->EffectifParGroupe, 12u);
         EXPECT_TRUE(m->EstLVE);
         EXPECT_FALSE(m->AP);
-        EXPECT_EQ(ids->Sources, QStringList{QStringLiteral("PLURILOGIC")});
-        ASSERT_EQ(ids->Identifiants.size(), 1);
-        EXPECT_EQ(ids->Identifiants[0].Valeur, QStringLiteral("ANG-1"));
-        EXPECT_EQ(ids->Identifiants[0].Genre, RP_Matiere);
+        const TIdentifiantsPartenairesLus ids(*cible.Base);
+        EXPECT_EQ(ids.Sources, QStringList{QStringLiteral("PLURILOGIC")});
+        ASSERT_EQ(ids.Identifiants.size(), 1);
+        EXPECT_EQ(ids.Identifiants[0].Valeur, QStringLiteral("ANG-1"));
+        EXPECT_EQ(ids.Identifiants[0].Genre, RP_Matiere);
         EXPECT_EQ(
-            ids->Identifiants[0].Ressource,
+            ids.Identifiants[0].Ressource,
             cible.Base->XiMatiere->MatieresDeLibelle(QStringLiteral("Anglais"), false).first());
     }
     TBasesEcole cible(false, {24, 0, 0, 0}, PKV_TAV, 8);
-    TIdentifiantsPartenairesEssai *ids = TIdentifiantsPartenairesEssai::Inscrire(*cible.Base);
-    EXPECT_EQ(cible.Lire(fichier), QString());
+    EXPECT_EQ(cible.Lire(fichier).toStdString(), "");
     EXPECT_NE(DeLibelle(cible, QStringLiteral("Anglais")), nullptr);
-    EXPECT_TRUE(ids->Sources.isEmpty());
+    const TIdentifiantsPartenairesLus ids(*cible.Base);
+    EXPECT_TRUE(ids.Sources.isEmpty());
 }
 
 // The converters by the file's version: both below 26, the second alone up to {2017, 0, 2,

@@ -1,4 +1,4 @@
-#include "stored/IdentifiantsPartenairesEssai.h"
+#include "stored/IdentifiantsPartenairesLus.h"
 #include "stored/NetBaseEcoleEssai.h"
 
 #include "stored/professeurs/NetProfesseur.h"
@@ -260,7 +260,6 @@ TEST(NetProfesseur, FormeAvant26) {
     for (const auto &c : cas) {
         THorlogeEssai horloge(c.aujourdhui);
         TBasesEcole cible(false, {25, 0, 0, 0}, PKV_TAV, 8);
-        TIdentifiantsPartenairesEssai *ids = TIdentifiantsPartenairesEssai::Inscrire(*cible.Base);
         // The file's subjects are read before its teachers: the empty subject is there.
         cible.Base->TraiterArticlesInitiaux(TXiMatiere::ClassType(), false);
         cible.Base->ParametresAnnee->SetPremiereDate(premiere);
@@ -281,12 +280,12 @@ TEST(NetProfesseur, FormeAvant26) {
         const TypeProfesseur *q = DeNom(cible, u"Non"_qs);
         ASSERT_NE(q, nullptr);
         EXPECT_EQ(q->DateDebutConsultationCDT, 0);
-        ASSERT_EQ(ids->Identifiants.size(), 1);
-        EXPECT_EQ(ids->Identifiants[0].Genre, RP_Professeur);
-        EXPECT_EQ(ids->Identifiants[0].Valeur, QStringLiteral("P-60"));
+        const TIdentifiantsPartenairesLus ids(*cible.Base);
+        ASSERT_EQ(ids.Identifiants.size(), 1);
+        EXPECT_EQ(ids.Identifiants[0].Genre, RP_Professeur);
+        EXPECT_EQ(ids.Identifiants[0].Valeur, QStringLiteral("P-60"));
     }
     TBasesEcole cible(false, {24, 0, 0, 0}, PKV_TAV, 8);
-    TIdentifiantsPartenairesEssai *ids = TIdentifiantsPartenairesEssai::Inscrire(*cible.Base);
     cible.Base->TraiterArticlesInitiaux(TXiMatiere::ClassType(), false);
     auto a = Ancien<TypeNetProfesseurAvant2600>(cible, 60, u"Oui"_qs);
     a.IDPartenaire = QStringLiteral("P-60");
@@ -294,7 +293,8 @@ TEST(NetProfesseur, FormeAvant26) {
         cible.Lire(FichierAncien<TypeNetProfesseurAvant2600>(QStringLiteral("PROFESSEUR"), {a}))
             .toStdString(),
         "");
-    EXPECT_TRUE(ids->Identifiants.isEmpty());
+    const TIdentifiantsPartenairesLus ids(*cible.Base);
+    EXPECT_TRUE(ids.Identifiants.isEmpty());
 }
 
 // The two reserved teachers of a base read without them: made once through the teacher

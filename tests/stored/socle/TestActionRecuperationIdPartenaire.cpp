@@ -1,4 +1,4 @@
-#include "stored/IdentifiantsPartenairesEssai.h"
+#include "stored/IdentifiantsPartenairesLus.h"
 #include "stored/NetBaseEcoleEssai.h"
 
 #include "stored/classes/NetSalle.h"
@@ -47,9 +47,9 @@ TEST(ActionRecuperationIdPartenaire, NomsDesSources) {
         EXPECT_EQ(TActionRecuperationIdPartenaire::NomSource(g), QString()) << int(g);
 }
 
-// Files of 25 and 26 recover the identifiers of every table into one source per partner; an
-// empty identifier makes nothing; other partner kinds and other versions drop them without
-// an error.
+// Files of 25 and 26 recover the identifiers of every table into one source per partner,
+// made once in the source table; an empty identifier makes nothing; other partner kinds and
+// other versions drop them without an error.
 TEST(ActionRecuperationIdPartenaire, SelonLaVersionEtLePartenaire) {
     const QByteArray fichier =
         Fichier({Salle(1, QStringLiteral("S1"), QStringLiteral("ID-S1")),
@@ -70,41 +70,60 @@ TEST(ActionRecuperationIdPartenaire, SelonLaVersionEtLePartenaire) {
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.version.EnChaine().toStdString() + " " + std::to_string(c.partenaire));
         TBasesEcole cible(false, c.version, PKV_TAV, c.partenaire);
-        TIdentifiantsPartenairesEssai *ids = TIdentifiantsPartenairesEssai::Inscrire(*cible.Base);
-        EXPECT_EQ(cible.Lire(fichier), QString());
-        EXPECT_EQ(ids->Sources, c.sources);
-        ASSERT_EQ(ids->Identifiants.size(), c.identifiants);
+        EXPECT_EQ(cible.Lire(fichier).toStdString(), "");
+        const TIdentifiantsPartenairesLus ids(*cible.Base);
+        EXPECT_EQ(ids.Sources, c.sources);
+        ASSERT_EQ(ids.Identifiants.size(), c.identifiants);
         if (!c.identifiants) continue;
         // The subjects are read before the rooms.
-        EXPECT_EQ(ids->Identifiants[0].Genre, RP_Matiere);
-        EXPECT_EQ(ids->Identifiants[0].Valeur, QStringLiteral("ID-M1"));
-        EXPECT_EQ(ids->Identifiants[1].Genre, RP_Salle);
-        EXPECT_EQ(ids->Identifiants[1].Valeur, QStringLiteral("ID-S1"));
-        EXPECT_EQ(ids->Identifiants[1].Ressource,
+        EXPECT_EQ(ids.Identifiants[0].Genre, RP_Matiere);
+        EXPECT_EQ(ids.Identifiants[0].Valeur, QStringLiteral("ID-M1"));
+        EXPECT_EQ(ids.Identifiants[0].Ressource,
+                  cible.Base->XiMatiere->MatieresDeLibelle(QStringLiteral("Maths"), false).first());
+        EXPECT_EQ(ids.Identifiants[1].Genre, RP_Salle);
+        EXPECT_EQ(ids.Identifiants[1].Valeur, QStringLiteral("ID-S1"));
+        EXPECT_EQ(ids.Identifiants[1].Ressource,
                   cible.Base->XiSalle->NumeroSalleDeNom(QStringLiteral("S1")));
+        for (const auto &i : ids.Identifiants) EXPECT_EQ(i.Source, c.sources.first());
+        const TypeSourceIdentifiant *source = cible.Base->XiSourceIdentifiant->GetArticleExistant(
+            cible.Base->XiSourceIdentifiant->NumeroDeNom(c.sources.first()));
+        EXPECT_TRUE(source->IdentifiantInterne.isEmpty());
     }
 }
 
-// Two rows of one identifier: the second is refused by the identifier table and reported
-// under that row; both rows are read. Without the identifier service, each identifier is
-// reported lost.
-TEST(ActionRecuperationIdPartenaire, RefusEtServiceAbsent) {
+// Two rows of one identifier: the identifier table's unique key refuses the second, which is
+// reported under that row; both rows are read, and so are the tables after them.
+TEST(ActionRecuperationIdPartenaire, DoublonSignale) {
     const QByteArray fichier = Fichier({Salle(1, QStringLiteral("S1"), QStringLiteral("X")),
-                                        Salle(2, QStringLiteral("S2"), QStringLiteral("X"))},
-                                       {});
-    {
-        TBasesEcole cible(false, {26, 0, 0, 0}, PKV_TAV, 8);
-        TIdentifiantsPartenairesEssai *ids = TIdentifiantsPartenairesEssai::Inscrire(*cible.Base);
-        const QString erreurs = cible.Lire(fichier);
-        EXPECT_TRUE(erreurs.contains(QStringLiteral("LireArticle SALLE : Erreur de convertion")))
-            << erreurs.toStdString();
-        EXPECT_TRUE(erreurs.contains(QStringLiteral("Identifiant déjà attribué")));
-        EXPECT_EQ(ids->Identifiants.size(), 1);
-        EXPECT_NE(cible.Base->XiSalle->NumeroSalleDeNom(QStringLiteral("S2")), 0u);
-    }
+                                        Salle(2, QStringLiteral("S2"), QStringLiteral("X")),
+                                        Salle(3, QStringLiteral("S3"), QStringLiteral("Y"))},
+                                       {Matiere(1, QStringLiteral("Maths"), QStringLiteral("X"))});
     TBasesEcole cible(false, {26, 0, 0, 0}, PKV_TAV, 8);
     const QString erreurs = cible.Lire(fichier);
-    EXPECT_EQ(erreurs.count(QStringLiteral("Service IIdentifiantsPartenaires absent")), 2)
+    EXPECT_EQ(erreurs.count(QStringLiteral("LireArticle SALLE : Erreur de convertion")), 1)
         << erreurs.toStdString();
-    EXPECT_NE(cible.Base->XiSalle->NumeroSalleDeNom(QStringLiteral("S2")), 0u);
+    for (const char *nom : {"S1", "S2", "S3"})
+        EXPECT_NE(cible.Base->XiSalle->NumeroSalleDeNom(QString::fromLatin1(nom)), 0u) << nom;
+    const TIdentifiantsPartenairesLus ids(*cible.Base);
+    // The subject's "X" is of another genre: no duplicate.
+    ASSERT_EQ(ids.Identifiants.size(), 3);
+    EXPECT_EQ(ids.Identifiants[1].Ressource,
+              cible.Base->XiSalle->NumeroSalleDeNom(QStringLiteral("S1")));
+    EXPECT_EQ(ids.Identifiants[2].Valeur, QStringLiteral("Y"));
+}
+
+// A second file read into the same base finds the partner's source and makes no other.
+TEST(ActionRecuperationIdPartenaire, SourceFaiteUneFois) {
+    TBasesEcole cible(false, {26, 0, 0, 0}, PKV_TAV, 1);
+    EXPECT_EQ(cible.Lire(Fichier({Salle(1, QStringLiteral("S1"), QStringLiteral("A"))}, {})),
+              QString());
+    EXPECT_EQ(cible.Lire(Fichier({Salle(5, QStringLiteral("S2"), QStringLiteral("B"))}, {}))
+                  .toStdString(),
+              "");
+    const TIdentifiantsPartenairesLus ids(*cible.Base);
+    EXPECT_EQ(ids.Sources, QStringList{QStringLiteral("ITALIE")});
+    ASSERT_EQ(ids.Identifiants.size(), 2);
+    EXPECT_EQ(ids.Identifiants[1].Source, QStringLiteral("ITALIE"));
+    EXPECT_EQ(ids.Identifiants[1].Ressource,
+              cible.Base->XiSalle->NumeroSalleDeNom(QStringLiteral("S2")));
 }
