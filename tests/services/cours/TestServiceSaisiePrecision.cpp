@@ -1,10 +1,15 @@
 #include "services/cours/ServiceSaisiePrecision.h"
 #include "services/socle/ResultatBase.h"
+#include "services/support/AllerRetourService.h"
 #include "services/support/InstantaneBase.h"
+
+#include "stored/enseignements/NetSaisiePrecision.h"
 
 #include "school/BaseEcoleEssai.h"
 #include "school/classes/Salle.h"
 
+#include "data/net/DictionnaireConvertisseurs.h"
+#include "data/net/NetBase.h"
 #include "data/tables/coeur/CustomXi.h"
 
 #include "core/services/ListeProxiesServicesInvocables.h"
@@ -143,4 +148,45 @@ TEST_F(TEssaiSaisiePrecision, SuppressionsEtResultatsPartiels) {
     const TPtr<IResultat> vide = Service->SupprimerToutes(OOT_ContinuerSiErreurRetourSucces);
     ASSERT_TRUE(vide);
     EXPECT_EQ(Interroger<IResultatOperationTableau>(vide)->NumerosEchecs(), QList<uint32_t>{});
+}
+
+namespace {
+
+// The precisions' stored form alone: their whole rows cross a peer's call in it.
+class TNetBaseSaisiesEssai : public TNetBase {
+public:
+    void CreerNetXis() override {
+        TNetBase::CreerNetXis();
+        TInstanciateurSaisiePrecision::Instancier(*this, 50, 0);
+    }
+};
+
+} // namespace
+
+// A peer's deletion: a number that names no row is refused before the call leaves, so
+// nothing runs; rows that exist are deleted as in the process.
+TEST_F(TEssaiSaisiePrecision, SuppressionsParUnPair) {
+    const auto net = Creer<TNetBaseSaisiesEssai>();
+    net->AffecterBaseXi(Base.get());
+    net->SetVersionBase(TNetBase::VersionProgramme());
+    TAllerRetourService route(Liste, *Base, IServiceSaisiePrecision::IID, net.get());
+    const TPtr<IServiceSaisiePrecision> pair = route.Client<IServiceSaisiePrecision>();
+    ASSERT_TRUE(pair);
+
+    const uint32_t avecAbsente[] = {Saisies[0], 9999, Saisies[1]};
+    const TInstantaneBase avant = Instantane();
+    for (const TypeOptionOperationTableau option : {OOT_AnnulerSiErreur, OOT_ContinuerSiErreur})
+        EXPECT_THROW(pair->SupprimerTableau(avecAbsente, option), EExceptionArticleInexistant);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+
+    const uint32_t presentes[] = {Saisies[0], Saisies[1]};
+    EXPECT_EQ(pair->SupprimerTableau(presentes, OOT_ContinuerSiErreur), TPtr<IResultat>());
+    EXPECT_FALSE(Base->XiSaisiePrecision->Existe(Saisies[0]));
+    EXPECT_FALSE(Base->XiSaisiePrecision->Existe(Saisies[1]));
+    EXPECT_TRUE(Base->XiSaisiePrecision->Existe(Saisies[2]));
+    // The whole rows cross in their stored form.
+    TypeSaisiePrecision m = Lire(Saisies[2]);
+    m.NomGroupePrecise = QStringLiteral("Groupe B");
+    pair->ModifierSurModele(Saisies[2], m);
+    EXPECT_EQ(Lire(Saisies[2]).NomGroupePrecise, QStringLiteral("Groupe B"));
 }
