@@ -10,6 +10,9 @@
 
 #include "data/base/ServicesBase.h"
 
+#include "core/services/InfoServiceInvocableAuto.h"
+#include "core/services/ProxyGeneriqueServiceInvocable.h"
+
 #include "core/application/GestionGlobaleEvenements.h"
 #include "core/dates/DateHeure.h"
 #include "core/objets/DictionnaireExtensions.h"
@@ -139,6 +142,12 @@ void TServiceParametresConfiguration::ModifierNePasPoserSubstitutSurCoursNormal(
 
 void TServiceParametresConfiguration::ModifierDeplacerSubstitutsVerrouilles(bool AValeur) {
     Bloc().SetDeplacerSubstitutsVerrouilles(AValeur);
+}
+
+void TServiceParametresConfiguration::DefinirProxies() {
+    AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(
+        InfoServiceInvocableAuto<IServiceParametresConfiguration>(), TypesClientsServicesMetier,
+        false));
 }
 
 void TServiceParametresConfiguration::ModifierDomaineVerrouillageCycles(

@@ -3,6 +3,8 @@
 #include "services/socle/RefusServices.h"
 #include "services/socle/ServiceDizudo.h"
 
+#include "calc/contrats/ServiceParametresConfiguration.h"
+
 #include "school/parametres/ParametresConfiguration.h"
 
 #include "core/conteneurs/Domaine.h"
@@ -26,9 +28,11 @@ void DeclarerRefusParametres();
 // The configuration block's service: the general switches of the base, cycle locking, the
 // minimum effective date and the report-book models. Locking only adds cycles; the minimum
 // effective date is a day of the school year or one of the special values -1, -2, -3.
-// Its interface is the calculation's, declared apart; until then the service is reached on
-// the class.
-class TServiceParametresConfiguration : public TServiceDizudo {
+// It publishes the operation the calculation calls (IServiceParametresConfiguration); its
+// other operations are reached on the class.
+class TServiceParametresConfiguration : public TServiceDizudo,
+                                        public IServiceParametresConfiguration {
+    TAV_INTERFACES(TServiceParametresConfiguration, TServiceDizudo, IServiceParametresConfiguration)
     TAV_CLASSE(TServiceParametresConfiguration, TServiceDizudo)
 public:
     using TServiceDizudo::TServiceDizudo;
@@ -62,7 +66,7 @@ public:
     void ModifierGestionParcoursExcellence(bool AValeur);
     void ModifierNePasPoserSubstitutSurCoursNormal(bool AValeur);
     void ModifierDeplacerSubstitutsVerrouilles(bool AValeur);
-    void ModifierDomaineVerrouillageCycles(const TypeDomaine &AValeur);
+    void ModifierDomaineVerrouillageCycles(const TypeDomaine &AValeur) override;
     void ModifierActivationParGenreRepas(bool AValeur, TypeGenreRepasEleve AGenreRepasEleve);
     void ModifierGestionMenu(bool AValeur, TypeGenreRepasEleve AGenreRepasEleve);
     void
@@ -92,8 +96,7 @@ public:
     TypeDomaine CyclesAClore(double ADate) const;
 
 protected:
-    // Nothing to publish until its interface is declared.
-    void DefinirProxies() override {}
+    void DefinirProxies() override;
 
 private:
     TParametresConfiguration &Bloc() const;

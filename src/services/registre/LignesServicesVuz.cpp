@@ -14,6 +14,7 @@
 #include "services/parametres/ServiceO365.h"
 #include "services/parametres/ServiceParametresBrevet.h"
 #include "services/parametres/ServiceParametresCalculateur.h"
+#include "services/parametres/ServiceParametresConfiguration.h"
 #include "services/parametres/ServiceParametresGEP.h"
 #include "services/parametres/ServiceParametresGrille.h"
 #include "services/parametres/ServiceParametresIdentite.h"
@@ -34,6 +35,7 @@
 #include "calc/contrats/ServiceCoursBasNiveau.h"
 #include "calc/contrats/ServiceCoursLocal.h"
 #include "calc/contrats/ServiceParametresCalculateur.h"
+#include "calc/contrats/ServiceParametresConfiguration.h"
 
 #include "school/base/BaseViVur.h"
 #include "school/parametres/ParametresSauvegarde.h"
@@ -68,7 +70,10 @@ const QList<TLigneServiceVuz> &Lignes() {
         {1, "TServiceParametresRessources", &Fabriquer<TServiceParametresRessources>},
         {1, "TServiceParametresLibelle", &Fabriquer<TServiceParametresLibelle>},
         {1, "TServiceParametresNotation", &Fabriquer<TServiceParametresNotation>},
-        {1, "TServiceParametresConfiguration"},
+        {1,
+         "TServiceParametresConfiguration",
+         &Fabriquer<TServiceParametresConfiguration>,
+         {IServiceParametresConfiguration::IID}},
         {1, "TServiceParametresTachesAuto", &Fabriquer<TServiceParametresTachesAuto>},
         {1, "TServiceArchivage"},
         {1, "TServiceSauvegarde", &FabriquerSauvegarde},

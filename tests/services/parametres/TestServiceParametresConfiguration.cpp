@@ -49,12 +49,20 @@ struct TAnneeEssai {
 struct TEssaiConfiguration : TEssaiParametres {
     TAnneeEssai Annee{*Base};
     TParametresConfiguration &Bloc = *Base->ParametresConfiguration;
-    TPtr<TServiceParametresConfiguration> Service =
-        Creer<TServiceParametresConfiguration>(&Liste, Base.get());
+    // The registry's, found as the calculation finds it, in the base's extensions.
+    TPtr<IServiceParametresConfiguration> Interface = Extension();
+    TPtr<TServiceParametresConfiguration> Service{
+        dynamic_cast<TServiceParametresConfiguration *>(Interface.get())};
     TRequetesDatesCycles &Dates = *Base->RequetesDatesCycles;
     TSourceMaintenant Avant = DefinirSourceMaintenant(&HorlogeEssai);
 
     ~TEssaiConfiguration() override { DefinirSourceMaintenant(Avant); }
+
+    TPtr<IServiceParametresConfiguration> Extension() const {
+        TPtr<IServiceParametresConfiguration> r;
+        EXPECT_TRUE(Base->TryGetExtension(r));
+        return r;
+    }
 
     uint32_t Bulletin(const QString &ANom, bool AECTS) {
         const auto b = std::make_unique<TypeBulletin>();
@@ -97,7 +105,7 @@ TEST_F(TEssaiConfiguration, NumeroDeCourrier) {
 // Automatic closing adds the cycles before the current one and never unlocks one.
 TEST_F(TEssaiConfiguration, ClotureAutomatiqueDesCycles) {
     const TypeDomaine dix = TypeDomaine::FromArray({10});
-    Service->ModifierDomaineVerrouillageCycles(dix);
+    Interface->ModifierDomaineVerrouillageCycles(dix);
     Horloge = Dates.DateDebutAnnee() + 4 * 7 + 1; // in cycle 5
     Service->ModifierClotureAutomatiqueCycles(false);
     EXPECT_EQ(Bloc.GetDomaineVerrouCycles(), dix);
