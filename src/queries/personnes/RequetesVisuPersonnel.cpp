@@ -109,24 +109,32 @@ QString TRequetesVisuPersonnel::StrEMail(uint32_t APersonnel) const {
     return FCoordonnees.StrEMail(Coordonnees(APersonnel));
 }
 
-QString TRequetesVisuPersonnel::StrJoursDemiPension(uint32_t APersonnel, bool &AUniforme,
-                                                    bool ADetail) const {
+QString StrJoursDemiPensionDeRessource(TRequetesContraintes &AContraintes,
+                                       TParametresGrille &AGrille, TXiJourDeCycle &AJoursDeCycle,
+                                       TRequetesVisuJour &AJours, TypeGenreRessource AGenre,
+                                       uint32_t ANumero, bool &AUniforme, bool ADetail) {
     AUniforme = true;
-    const TIntegerDynArray jours =
-        FContraintes.JoursDemiPensionDeRessource(TypeGenreRessource::Personnel, APersonnel);
+    const TIntegerDynArray jours = AContraintes.JoursDemiPensionDeRessource(AGenre, ANumero);
     QString liste;
     int32_t total = 0, nombre = 0;
-    const int32_t dernier = int32_t(FGrille.GetJoursOuvresParCycleMoins1());
+    const int32_t dernier = int32_t(AGrille.GetJoursOuvresParCycleMoins1());
     for (int32_t d = 0; d <= dernier; ++d) {
-        if (!FJoursDeCycle.ConcerneParDemiPension(d)) continue;
+        if (!AJoursDeCycle.ConcerneParDemiPension(d)) continue;
         ++total;
         if (std::find(jours.begin(), jours.end(), d) == jours.end()) continue;
         ++nombre;
-        if (ADetail) liste += FJours.StrDatePlace(d, true, false) + QStringLiteral(", ");
+        if (ADetail) liste += AJours.StrDatePlace(d, true, false) + QStringLiteral(", ");
     }
     if (liste.endsWith(QStringLiteral(", "))) liste.chop(2);
     if (nombre == 0) return ChargerChaineRessourceTraduite(RequetesVisuPersonnel_RS_Aucun);
     if (nombre == total) return ChargerChaineRessourceTraduite(RequetesVisuPersonnel_RS_Tous);
     AUniforme = false;
     return ADetail ? liste : QString::number(nombre) + u'/' + QString::number(total);
+}
+
+QString TRequetesVisuPersonnel::StrJoursDemiPension(uint32_t APersonnel, bool &AUniforme,
+                                                    bool ADetail) const {
+    return StrJoursDemiPensionDeRessource(FContraintes, FGrille, FJoursDeCycle, FJours,
+                                          TypeGenreRessource::Personnel, APersonnel, AUniforme,
+                                          ADetail);
 }

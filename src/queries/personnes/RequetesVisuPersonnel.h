@@ -22,6 +22,13 @@
 #include <cstdint>
 #include <span>
 
+// The half-board days of a staff member or teacher: "Aucun", "Tous", or the days (ADetail)
+// or their count over the days concerned; AUniforme is false for a part of them.
+QString StrJoursDemiPensionDeRessource(TRequetesContraintes &AContraintes,
+                                       TParametresGrille &AGrille, TXiJourDeCycle &AJoursDeCycle,
+                                       TRequetesVisuJour &AJours, TypeGenreRessource AGenre,
+                                       uint32_t ANumero, bool &AUniforme, bool ADetail);
+
 // The texts of the school's non-teaching staff. A member linked to a users-base account is
 // always named after the account's copy.
 class TRequetesVisuPersonnel : public TRequetesXi, public IRequetesVisuIndividu {

@@ -1,5 +1,7 @@
 #include "queries/personnes/RequetesVisuProfesseur.h"
 
+#include "queries/personnes/RequetesVisuPersonnel.h"
+
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Format.h"
@@ -10,8 +12,6 @@
 
 #include <algorithm>
 
-TAV_RESSOURCE(RequetesVisuProfesseur, RS_Aucun, "Aucun")
-TAV_RESSOURCE(RequetesVisuProfesseur, RS_Tous, "Tous")
 TAV_RESSOURCE(RequetesVisuProfesseur, RS_Principal, "Principal")
 TAV_RESSOURCE(RequetesVisuProfesseur, RS_Secondaire, "Secondaire")
 TAV_RESSOURCE(RequetesVisuProfesseur, RS_Gele, "Gelé")
@@ -391,22 +391,7 @@ QString TRequetesVisuProfesseur::StrConsultationCahiersDeTextes(uint32_t AProfes
 
 QString TRequetesVisuProfesseur::StrJoursDemiPension(uint32_t AProfesseur, bool &AUniforme,
                                                      bool ADetail) const {
-    AUniforme = true;
-    const TIntegerDynArray jours =
-        FContraintes.JoursDemiPensionDeRessource(TypeGenreRessource::Professeur, AProfesseur);
-    QString liste;
-    int32_t total = 0, nombre = 0;
-    const int32_t dernier = int32_t(FGrille.GetJoursOuvresParCycleMoins1());
-    for (int32_t d = 0; d <= dernier; ++d) {
-        if (!FJoursDeCycle.ConcerneParDemiPension(d)) continue;
-        ++total;
-        if (std::find(jours.begin(), jours.end(), d) == jours.end()) continue;
-        ++nombre;
-        if (ADetail) liste += FJours.StrDatePlace(d, true, false) + QStringLiteral(", ");
-    }
-    if (liste.endsWith(QStringLiteral(", "))) liste.chop(2);
-    if (nombre == 0) return ChargerChaineRessourceTraduite(RequetesVisuProfesseur_RS_Aucun);
-    if (nombre == total) return ChargerChaineRessourceTraduite(RequetesVisuProfesseur_RS_Tous);
-    AUniforme = false;
-    return ADetail ? liste : QString::number(nombre) + u'/' + QString::number(total);
+    return StrJoursDemiPensionDeRessource(FContraintes, FGrille, FJoursDeCycle, FJours,
+                                          TypeGenreRessource::Professeur, AProfesseur, AUniforme,
+                                          ADetail);
 }
