@@ -10,8 +10,10 @@
 #include "calc/noyau/ContexteContraintesCours.h"
 #include "calc/noyau/ValeursPlaces.h"
 
+#include <initializer_list>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 struct TJeuUniqueEssai : TEcoleCalculEssai {
@@ -63,6 +65,13 @@ struct TJeuUniqueEssai : TEcoleCalculEssai {
                 if (p % ppj + ADuree <= ppj && !Valeurs->Possible(c, int32_t(p)))
                     r.insert(int32_t(p));
         }
+        return r;
+    }
+    // The places of the closed ranges [first, last].
+    static std::set<int32_t> Plages(std::initializer_list<std::pair<int32_t, int32_t>> APlages) {
+        std::set<int32_t> r;
+        for (auto [debut, fin] : APlages)
+            for (int32_t p = debut; p <= fin; ++p) r.insert(p);
         return r;
     }
     bool DiagnosticEn(int32_t APlace, TypeDomaine ADomaine, TypeDiagnostic ADiag) const {

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "calc/contraintes/ContrainteCours.h"
+#include "core/conteneurs/Domaine.h"
+#include "core/conteneurs/EnsembleCardinal.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// The sites a course uses on one week: its own, and its rooms' with their groups' (only the
+// evaluated room's when a room is evaluated); site 0 is none.
+TypeEnsembleCardinal SitesDuCours(TBaseViVur &ABase, uint32_t ACours, uint32_t ACycle,
+                                  TypeGenreRessource AGenreEvalue, uint32_t ANumeroEvalue);
+// Both non-empty and not the same single site: a set of two sites or more meets no other.
+bool SitesIncompatibles(const TypeEnsembleCardinal &A, const TypeEnsembleCardinal &B);
+
+// A teacher or a class changes site only where it can: the travel time between two courses
+// on incompatible sites, or a break of the day when changes happen on breaks only, and at
+// most so many changes a day and a week. In the substitution set a replacing teacher also
+// stays on a site where he is already present that day.
+class TContrainteSite : public TContrainteIndirecteCours {
+public:
+    TContrainteSite(TBaseViVur &ABase, const TypeDiagnostics &ADiagnostics,
+                    TypeDiagnostic ADiagnosticPourViolation = DiagSitesIncompatiblesHeureTransition,
+                    TContrainte *AContrainteMere = nullptr);
+    ~TContrainteSite() override;
+
+    bool Applicable(TypeDomaine ADomaine) const override;
+    void Initialiser(TValeursPlaces &AValeursPlaces, TypeDomaine ADomaine) override;
+    void AppliquerCousin(uint32_t ARelation, TValeursPlaces &AValeursPlaces, TypeDomaine ADomaine,
+                         const TypeDomaine *AGenants) override;
+    void Finaliser(TValeursPlaces &AValeursPlaces, TypeDomaine ADomaine) override;
+
+    // The site profile of the evaluated course on one week.
+    struct TypeSitesDuCAE {
+        TypeEnsembleCardinal PremiersSites;
+        TypeEnsembleCardinal DerniersSites;
+        uint32_t DeltaDebutPremierSite = 0;
+        uint32_t DeltaFinPremierSite = 0;
+        uint32_t DeltaDebutDernierSite = 0;
+        uint32_t DeltaFinDernierSite = 0;
+        int32_t NombreChangements = 0;
+        TypeEnsembleCardinal CoursPremiersSites;
+        TypeEnsembleCardinal CoursDerniersSites;
+    };
+    // The cousin that starts at a place, on one week.
+    struct TypeOccupationSite {
+        TypeEnsembleCardinal Sites;
+        bool ConflitAvantCAE = false;
+        bool ConflitApresCAE = false;
+        uint32_t Duree = 0;
+    };
+
+private:
+    bool Professeur() const;
+    void CalculerSitesDuCAE(TypeDomaine ADomaine);
+    // The child standing for the course in a pair of courses, else the course.
+    uint32_t CoursDuCouple(bool ACoursEnPremier, uint32_t ACycle) const;
+    void Couple(uint32_t AMaitre, uint32_t AEsclave);
+    TypeOccupationSite &Occupation(uint32_t APlace, uint32_t ACycle) {
+        return FOccupationSites[size_t(APlace) * 62 + ACycle - 1];
+    }
+    void Liberer();
+
+    mutable TypeEnsembleCardinal FTousSitesCAE;
+    mutable bool FAvecMaxCycle = false;
+    std::array<TypeSitesDuCAE, 62> FSitesDuCAE;
+    // For a father, per offset of the course, the sites of its child there on each week.
+    std::vector<std::array<TypeEnsembleCardinal, 62>> FSitesDuFilsALaPlace;
+    // Per place of the cycle and week, flat.
+    std::vector<TypeOccupationSite> FOccupationSites;
+};
