@@ -199,3 +199,21 @@ TEST_F(SiteEssai, RemplacementSurLeMemeSite) {
     EXPECT_TRUE(DiagnosticEn(10, Semaines(1, 1), DiagRemplacementHorsMemeSitePresence));
     EXPECT_TRUE(Evaluer(true, TypeDiagnostics{DiagRemplacementHorsMemeSitePresence}).empty());
 }
+
+// One change a week, made on day 0: evaluated at a single place of day 2 next to a cousin on
+// Y, the course is refused with the weekly count, day 0 counting though it is not evaluated.
+TEST_F(SiteEssai, SemaineSurPlaceUnique) {
+    Trajets(0);
+    for (const int32_t maxCycle : {1, -1}) {
+        SCOPED_TRACE(maxCycle);
+        Regler([&](TParametresSite &p) {
+            for (const TypeGenreRessourceSite g : {grsProfesseur, grsEleve})
+                p.SetMaxChangementsCycle(g, maxCycle);
+        });
+        Nouveau({{1, X, 0}, {3, Y, 0}, {23, Y, 0}});
+        CreerJeu(ncContrainteDeCousin, std::make_unique<TContrainteSite>(*Base, DiagsSite));
+        Jeu->DiagnosticCoursAPlaceUnique(TypeDateEffet(), Evalue, Semaines(1, 4), 24, *Valeurs,
+                                         {DiagRemplacementHorsMemeSitePresence}, nullptr, false);
+        EXPECT_EQ(Valeurs->Possible(Semaines(1, 4), 24), maxCycle < 0);
+    }
+}

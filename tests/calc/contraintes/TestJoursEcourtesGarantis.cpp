@@ -1,6 +1,8 @@
 #include "calc/contraintes/JoursEcourtesGarantis.h"
 
+#include "calc/contraintes/AssouplissementsEssai.h"
 #include "calc/contraintes/JeuUniqueEssai.h"
+#include "calc/contraintes/ValeursPlacesAssouplies.h"
 
 #include "school/personnels/ContraintesProfesseur.h"
 #include "school/professeurs/Professeur.h"
@@ -15,6 +17,8 @@ constexpr TypeGenreRessource GProfJEG = TypeGenreRessource::Professeur;
 struct JoursEcourtesEssai : TJeuUniqueEssai {
     void SetUp() override { SemainesAB(4); }
 };
+
+using JoursEcourtesGarantisAssouplis = JoursEcourtesEssai;
 
 } // namespace
 
@@ -63,4 +67,39 @@ TEST_F(JoursEcourtesEssai, JoursGarantis) {
                 DiagnosticEn(*c.Attendues.begin(), Semaines(3, 3), DiagJoursEcourtesGarantis));
         }
     }
+}
+
+// A guarantee broken already (four of five days start before place 2): relaxed values record
+// the violation over the first two places of every day, those of the breaking days included,
+// and nowhere else.
+TEST_F(JoursEcourtesGarantisAssouplis, ViolationSurLesPremieresPlaces) {
+    TPtr<TJeuDAssouplissements> assouplissements;
+    InstallerAssouplissementsDans(*Base, assouplissements);
+    assouplissements->MettreSeuilsParDefaut();
+    assouplissements->ToutActiver(true);
+    uint32_t evalue = 0;
+    Construire([&] {
+        const uint32_t professeur = Prof(u"Martin"_s);
+        const uint32_t n = Base->XiProfesseur->GetExistant(professeur).NumeroContraintes;
+        TypeContraintesProfesseur r = Base->XiContraintesProfesseur->GetExistant(n);
+        r.JoursEcourtesAuPlusTotGarantis = 2;
+        r.NombreHeuresEcourteesAuPlusTot = 2;
+        Base->XiContraintesProfesseur->Modifier(n, r);
+        evalue = Cours(1, Semaines(1, 4));
+        Lier(evalue, GProfJEG, professeur);
+        for (uint32_t p : {1u, 11u, 21u, 31u})
+            Lier(CoursPlace(1, p, Semaines(1, 4)), GProfJEG, professeur);
+    });
+    OuvrirCalcul();
+    CreerJeu(ncContrainteDeCousin, std::make_unique<TContrainteJoursEcourtesGarantis>(
+                                       *Base, TypeDiagnostics{DiagJoursEcourtesGarantis}));
+    auto assouplies = std::make_unique<TValeursPlacesAssouplies>(*Base);
+    TValeursPlacesAssouplies &v = *assouplies;
+    Valeurs = std::move(assouplies);
+    Evaluer(evalue, Semaines(1, 4));
+    for (int32_t p = 0; p < int32_t(PlacesParCycle()); ++p)
+        EXPECT_EQ(v.NombreViolationsALaPlace(p) > 0, p % 10 < 2) << p;
+    // Day 4 still starts late: its first places are relaxed, not forbidden.
+    EXPECT_TRUE(v.Possible(Semaines(1, 4), 40));
+    EXPECT_EQ(v.DomaineSuspect(40), Semaines(1, 4));
 }
