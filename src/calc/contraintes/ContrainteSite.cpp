@@ -163,7 +163,12 @@ void TContrainteSite::Initialiser(TValeursPlaces &AValeursPlaces, TypeDomaine AD
     TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
     ViderPlacesOuCousinGenantParJour();
     CalculerSitesDuCAE(ADomaine);
-    FOccupationSites.assign(size_t(ContexteCours()->InfoBase.PlacesParCycle) * 62,
+    FNombreSemaines = 0;
+    FDomaineEvalue = ADomaine;
+    FTrajetsLus.clear();
+    PourChaqueSemaine(
+        ADomaine, [&](uint32_t cycle) { FRangSemaine[cycle - 1] = uint8_t(FNombreSemaines++); });
+    FOccupationSites.assign(size_t(ContexteCours()->InfoBase.PlacesParCycle) * FNombreSemaines,
                             TypeOccupationSite());
 }
 
@@ -178,6 +183,18 @@ uint32_t TContrainteSite::CoursDuCouple(bool ACoursEnPremier, uint32_t ACycle) c
     if (porteurs.Count() != 1) return cours;
     const uint32_t fils = porteurs.GetVal(0);
     return fils == 0 || fils == CoursEntier ? cours : fils;
+}
+
+uint32_t TContrainteSite::Trajet(uint32_t ADe, uint32_t AVers) {
+    for (const TypeTrajetLu &t : FTrajetsLus)
+        if (t.De == ADe && t.Vers == AVers) return t.Places;
+    TypeDuree duree;
+    const uint32_t places =
+        FBaseViVur.XiTrajetSite->DureeTrajet(ADe, AVers, duree)
+            ? uint32_t(std::max(FBaseViVur.ParametresGrille->PlacesDeDuree(duree.Valeur), 0))
+            : TrajetNonBorne;
+    FTrajetsLus.push_back({ADe, AVers, places});
+    return places;
 }
 
 void TContrainteSite::Couple(uint32_t AMaitre, uint32_t AEsclave) {
@@ -225,21 +242,15 @@ void TContrainteSite::AppliquerCousin(uint32_t ARelation, TValeursPlaces &AValeu
     const TTableauDomaine *genants = GenantsEnTableau(AGenants);
     const uint32_t duree = c.CoursAEvaluer.Duree;
     const TMasqueCours *masque = c.CoursAEvaluerPlus.Masque;
-    const TXiTrajetSite &trajets = *FBaseViVur.XiTrajetSite;
-    TParametresGrille &grille = *FBaseViVur.ParametresGrille;
-    auto trajet = [&](uint32_t ADe, uint32_t AVers) {
-        TypeDuree t;
-        if (!trajets.DureeTrajet(ADe, AVers, t)) return TrajetNonBorne;
-        return uint32_t(std::max(grille.PlacesDeDuree(t.Valeur), 0));
-    };
     auto interdire = [&](uint32_t ACycle, uint32_t ADebut, uint32_t AFin, TypeDiagnostic ACause) {
         AValeursPlaces.Interdire(ACycle, ADebut, AFin, duree, masque, genants, ACause,
                                  DiagnoPourRessource, true);
     };
 
-    PourChaqueSemaine(c.DomaineLienStdRcrMemeJour(ARelation, ADomaine), [&](uint32_t cycle) {
-        const TypeEnsembleCardinal S =
-            SitesDuCours(FBaseViVur, n, cycle, relation.GenreRessource, relation.NumeroRessource);
+    const TypeDomaine semaines = c.DomaineLienStdRcrMemeJour(ARelation, ADomaine) * FDomaineEvalue;
+    PourChaqueSemaine(semaines, [&](uint32_t cycle) {
+        const TypeEnsembleCardinal S = SitesDuCours(FBaseViVur, n, cycle, c.RessourceAEvaluer.Genre,
+                                                    c.RessourceAEvaluer.Numero);
         TypeOccupationSite &occupation = Occupation(p, cycle);
         occupation = {S, false, false, du};
         if (!SitesIncompatibles(S, FTousSitesCAE)) return;
@@ -264,10 +275,10 @@ void TContrainteSite::AppliquerCousin(uint32_t ARelation, TValeursPlaces &AValeu
             const uint32_t s = S.GetVal(i);
             for (int32_t k = 0; k < cae.DerniersSites.Count(); ++k)
                 if (const uint32_t t = cae.DerniersSites.GetVal(k); t != s)
-                    avant = std::max(avant, trajet(t, s));
+                    avant = std::max(avant, Trajet(t, s));
             for (int32_t k = 0; k < cae.PremiersSites.Count(); ++k)
                 if (const uint32_t t = cae.PremiersSites.GetVal(k); t != s)
-                    apres = std::max(apres, trajet(s, t));
+                    apres = std::max(apres, Trajet(s, t));
         }
         if (apres != 0 && (p % ppj) + du + 1 <= ppj) {
             Couple(n, CoursDuCouple(false, cycle));
@@ -305,7 +316,7 @@ void TContrainteSite::Finaliser(TValeursPlaces &AValeursPlaces, TypeDomaine ADom
     const TContexteContraintesCours &c = *ContexteCours();
     const uint32_t ppj = c.InfoBase.PlacesParJour;
     const uint32_t nj = c.InfoBase.JoursOuvresParCycle;
-    if (ppj == 0 || FOccupationSites.size() < size_t(nj) * ppj * 62) return;
+    if (ppj == 0 || FOccupationSites.size() < size_t(nj) * ppj * FNombreSemaines) return;
     const TypeGenreRessourceSite cote = Professeur() ? grsProfesseur : grsEleve;
     const int32_t maxJour = FBaseViVur.ParametresSite->GetMaxChangements(cote);
     const int32_t maxCycle = FBaseViVur.ParametresSite->GetMaxChangementsCycle(cote);
@@ -313,14 +324,11 @@ void TContrainteSite::Finaliser(TValeursPlaces &AValeursPlaces, TypeDomaine ADom
     const TMasqueCours *masque = c.CoursAEvaluerPlus.Masque;
     const bool memeSite =
         Professeur() && !c.DiagnosticsInactifs().Contient(DiagRemplacementHorsMemeSitePresence);
-    struct TypeTrou {
-        uint32_t Debut, Fin;
-        int32_t Cout;
-    };
-    std::vector<std::vector<TypeTrou>> trous(nj);
+    std::vector<std::vector<TypeTrou>> &trous = FTrous;
+    trous.resize(nj);
     std::vector<int32_t> nbJour(nj);
 
-    PourChaqueSemaine(ADomaine, [&](uint32_t cycle) {
+    PourChaqueSemaine(ADomaine * FDomaineEvalue, [&](uint32_t cycle) {
         const TypeSitesDuCAE &cae = FSitesDuCAE[cycle - 1];
         int32_t nbCycle = cae.NombreChangements;
         const bool interne = nbCycle > 0;

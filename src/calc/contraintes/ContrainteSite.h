@@ -58,8 +58,12 @@ private:
     // The child standing for the course in a pair of courses, else the course.
     uint32_t CoursDuCouple(bool ACoursEnPremier, uint32_t ACycle) const;
     void Couple(uint32_t AMaitre, uint32_t AEsclave);
+    // The journey from ADe to AVers in whole places, the largest value without a journey row
+    // (the rest of the day). Read once an evaluation.
+    uint32_t Trajet(uint32_t ADe, uint32_t AVers);
+    // Only the weeks of the evaluation have a record: FRangSemaine gives a week's rank.
     TypeOccupationSite &Occupation(uint32_t APlace, uint32_t ACycle) {
-        return FOccupationSites[size_t(APlace) * 62 + ACycle - 1];
+        return FOccupationSites[size_t(APlace) * FNombreSemaines + FRangSemaine[ACycle - 1]];
     }
     void Liberer();
 
@@ -70,4 +74,17 @@ private:
     std::vector<std::array<TypeEnsembleCardinal, 62>> FSitesDuFilsALaPlace;
     // Per place of the cycle and week, flat.
     std::vector<TypeOccupationSite> FOccupationSites;
+    std::array<uint8_t, 62> FRangSemaine{};
+    size_t FNombreSemaines = 0;
+    TypeDomaine FDomaineEvalue;
+    struct TypeTrajetLu {
+        uint32_t De, Vers, Places;
+    };
+    std::vector<TypeTrajetLu> FTrajetsLus;
+    // Per day, the gaps between the cousins and what the course adds there; kept for reuse.
+    struct TypeTrou {
+        uint32_t Debut, Fin;
+        int32_t Cout;
+    };
+    std::vector<std::vector<TypeTrou>> FTrous;
 };

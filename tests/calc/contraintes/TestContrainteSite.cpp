@@ -217,3 +217,42 @@ TEST_F(SiteEssai, SemaineSurPlaceUnique) {
         EXPECT_EQ(Valeurs->Possible(Semaines(1, 4), 24), maxCycle < 0);
     }
 }
+
+// A father whose first child is on X and second on Y ends on Y: next to a cousin on Y it only
+// needs the journey when it follows the cousin (the start that runs into the cousin is left to
+// the occupation, the cousin being in the way there); a course on X alone needs it both ways.
+TEST_F(SiteEssai, CoursPereSurDeuxSites) {
+    Trajets(1);
+    for (const bool pere : {true, false}) {
+        SCOPED_TRACE(pere);
+        Construire([&] {
+            Professeur = Prof(u"Martin%1"_s.arg(++FNumero));
+            Evalue = CreerCours(*Base, Semaines(1, 4), [&](TypeCours &c) {
+                c.Duree = 2;
+                c.NumeroSite = pere ? 0 : X;
+                if (pere) c.Parente = CoursPere;
+            });
+            Lier(Evalue, GProfS, Professeur);
+            if (pere)
+                for (const auto &[decalage, site] : {std::pair{0u, X}, std::pair{1u, Y}}) {
+                    const uint32_t fils = Fils(Evalue, TypeGenrePeriode::SemaineAB, decalage, 1);
+                    TypeCours r = Base->XiCours->GetExistant(fils);
+                    r.NumeroSite = site;
+                    Base->XiCours->Modifier(fils, r);
+                    Lier(fils, GProfS, Professeur);
+                }
+            const uint32_t cousin = CreerCours(*Base, Semaines(1, 4), [&](TypeCours &c) {
+                c.Place = 5;
+                c.DomaineCours = Semaines(1, 4);
+                c.Etat = Pose;
+                c.NumeroSite = Y;
+            });
+            Lier(cousin, GProfS, Professeur);
+        });
+        OuvrirCalcul();
+        CreerJeu(ncContrainteDeCousin, std::make_unique<TContrainteSite>(*Base, DiagsSite));
+        TJeuUniqueEssai::Evaluer(Evalue, Semaines(1, 4), meEvaluerCoursPlacesPossibles, nullptr,
+                                 {DiagRemplacementHorsMemeSitePresence});
+        EXPECT_EQ(Interdites(Semaines(1, 4), 2), pere ? Plages({{6, 6}}) : Plages({{3, 6}}));
+    }
+}
