@@ -2,6 +2,8 @@
 
 #include "calc/contraintes/JeuUniqueEssai.h"
 
+#include "school/classes/Classe.h"
+#include "school/classes/ContraintesClasse.h"
 #include "school/cours/JourDeCycle.h"
 #include "school/personnels/ContraintesProfesseur.h"
 #include "school/professeurs/Professeur.h"
@@ -162,4 +164,30 @@ TEST_F(DemiJourneesEssai, RemplacementOuDejaPresent) {
 
     Evaluer(Evalue, Semaines(1, 4), meEvaluerSubstitutPlacesPossibles, nullptr, diags);
     EXPECT_TRUE(Interdites(Semaines(1, 4), 1).empty());
+}
+
+// A class of the default limits (eight mornings and afternoons, whole days) has no maximum of
+// worked half-days; three mornings or work by half-days make one.
+TEST_F(DemiJourneesEssai, MaxDemiJourneesApplicable) {
+    struct Cas {
+        uint32_t Matins;
+        bool ParDemiJournee, Applicable;
+    };
+    for (const Cas &c : {Cas{8, false, false}, Cas{3, false, true}, Cas{8, true, true}}) {
+        SCOPED_TRACE(c.Matins + 10 * c.ParDemiJournee);
+        uint32_t classe = 0;
+        Construire([&] {
+            classe = Classe(u"6%1%2"_s.arg(c.Matins).arg(c.ParDemiJournee));
+            const uint32_t n = Base->XiClasse->GetExistant(classe).NumeroContraintes;
+            TypeContraintesClasse r = Base->XiContraintesClasse->GetExistant(n);
+            r.MaxMatinsTravailles = c.Matins;
+            r.TravailEnDemiJournee = c.ParDemiJournee;
+            Base->XiContraintesClasse->Modifier(n, r);
+        });
+        auto *contrainte =
+            CreerJeu(ncContrainteDeCousin, std::make_unique<TContrainteMaxDemiJourneesTravaillees>(
+                                               *Base, TypeDiagnostics{DiagDemiJourneeTravaillee}));
+        Jeu->ContexteCours()->RessourceAEvaluer = {TypeGenreRessource::Classe, classe};
+        EXPECT_EQ(contrainte->Applicable(Semaines(1, 4)), c.Applicable);
+    }
 }
