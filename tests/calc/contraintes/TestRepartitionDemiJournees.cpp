@@ -1,6 +1,8 @@
 #include "calc/contraintes/RepartitionDemiJournees.h"
 
+#include "calc/contraintes/AssouplissementsEssai.h"
 #include "calc/contraintes/JeuUniqueEssai.h"
+#include "calc/contraintes/ValeursPlacesAssouplies.h"
 
 #include "school/classes/Classe.h"
 #include "school/classes/ContraintesClasse.h"
@@ -189,5 +191,36 @@ TEST_F(DemiJourneesEssai, MaxDemiJourneesApplicable) {
                                                *Base, TypeDiagnostics{DiagDemiJourneeTravaillee}));
         Jeu->ContexteCours()->RessourceAEvaluer = {TypeGenreRessource::Classe, classe};
         EXPECT_EQ(contrainte->Applicable(Semaines(1, 4)), c.Applicable);
+    }
+}
+
+// Relaxed values, four days holding cousins: one free day guaranteed relaxes the starts of the
+// free day into violations; two guaranteed leave the week short whatever the course does, so
+// every day records the violation, and taking the free day too goes past the relaxation's
+// margin: it stays refused.
+TEST_F(DemiJourneesEssai, PlagesHorairesGarantiesAssouplies) {
+    TPtr<TJeuDAssouplissements> assouplissements;
+    InstallerAssouplissementsDans(*Base, assouplissements);
+    assouplissements->MettreSeuilsParDefaut();
+    assouplissements->ToutActiver(true);
+    for (const uint32_t jours : {1u, 2u}) {
+        SCOPED_TRACE(jours);
+        Nouveau();
+        Contraintes([&](TypeContraintesProfesseur &r) { r.JoursLibresGarantis = jours; });
+        Cousins({0, 10, 20, 30});
+        OuvrirCalcul();
+        CreerJeu(ncContrainteDeCousin, std::make_unique<TContraintePlagesHorairesGaranties>(
+                                           *Base, TypeDiagnostics{DiagPlageHoraireGarantie}));
+        auto assouplies = std::make_unique<TValeursPlacesAssouplies>(*Base);
+        TValeursPlacesAssouplies &v = *assouplies;
+        Valeurs = std::move(assouplies);
+        Evaluer(Evalue, Semaines(1, 4));
+        for (int32_t p = 0; p < int32_t(PlacesParCycle()); ++p) {
+            EXPECT_EQ(v.NombreViolationsALaPlace(p) > 0, jours == 2 || p >= 40) << p;
+            EXPECT_EQ(v.Possible(Semaines(1, 4), p), jours == 1 || p < 40) << p;
+        }
+        if (jours == 1) {
+            EXPECT_EQ(v.DomaineSuspect(45), Semaines(1, 4));
+        }
     }
 }
