@@ -5,8 +5,10 @@
 
 #include "calc/EcoleCalculEssai.h"
 
+#include "calc/contraintes/AssouplissementsEssai.h"
 #include "calc/contraintes/ContraintesInitialisation.h"
 #include "calc/contraintes/JeuDeContraintesCours.h"
+#include "calc/contraintes/ValeursPlacesAssouplies.h"
 #include "calc/noyau/ContexteContraintesCours.h"
 #include "calc/noyau/ValeursPlaces.h"
 
@@ -19,6 +21,7 @@
 struct TJeuUniqueEssai : TEcoleCalculEssai {
     std::unique_ptr<TJeuDeContraintesCours> Jeu;
     std::unique_ptr<TValeursPlaces> Valeurs;
+    TPtr<TJeuDAssouplissements> Assouplissements;
 
     // The set, annual or substitute, with AContrainte alone at ANiveau; AAvant, when given, at
     // the resource level before it (a test's preparation of the context).
@@ -44,6 +47,19 @@ struct TJeuUniqueEssai : TEcoleCalculEssai {
         l.push_back(std::move(AContrainte));
         Jeu->AjouterContraintes(ANiveau, std::move(l));
         Valeurs = std::make_unique<TValeursPlaces>(Jeu->ContexteCours()->InfoBase);
+        return r;
+    }
+    // The relaxations installed with their default thresholds, all on; once a test.
+    void ActiverAssouplissements() {
+        InstallerAssouplissementsDans(*Base, Assouplissements);
+        Assouplissements->MettreSeuilsParDefaut();
+        Assouplissements->ToutActiver(true);
+    }
+    // The values replaced by relaxed values, after CreerJeu.
+    TValeursPlacesAssouplies &ValeursAssouplies() {
+        auto v = std::make_unique<TValeursPlacesAssouplies>(*Base);
+        TValeursPlacesAssouplies &r = *v;
+        Valeurs = std::move(v);
         return r;
     }
     void Evaluer(uint32_t ACours, TypeDomaine ADomaine,

@@ -1,8 +1,6 @@
 #include "calc/contraintes/JoursEcourtesGarantis.h"
 
-#include "calc/contraintes/AssouplissementsEssai.h"
 #include "calc/contraintes/JeuUniqueEssai.h"
-#include "calc/contraintes/ValeursPlacesAssouplies.h"
 
 #include "school/personnels/ContraintesProfesseur.h"
 #include "school/professeurs/Professeur.h"
@@ -73,10 +71,7 @@ TEST_F(JoursEcourtesEssai, JoursGarantis) {
 // the violation over the first two places of every day, those of the breaking days included,
 // and nowhere else.
 TEST_F(JoursEcourtesGarantisAssouplis, ViolationSurLesPremieresPlaces) {
-    TPtr<TJeuDAssouplissements> assouplissements;
-    InstallerAssouplissementsDans(*Base, assouplissements);
-    assouplissements->MettreSeuilsParDefaut();
-    assouplissements->ToutActiver(true);
+    ActiverAssouplissements();
     uint32_t evalue = 0;
     Construire([&] {
         const uint32_t professeur = Prof(u"Martin"_s);
@@ -93,9 +88,7 @@ TEST_F(JoursEcourtesGarantisAssouplis, ViolationSurLesPremieresPlaces) {
     OuvrirCalcul();
     CreerJeu(ncContrainteDeCousin, std::make_unique<TContrainteJoursEcourtesGarantis>(
                                        *Base, TypeDiagnostics{DiagJoursEcourtesGarantis}));
-    auto assouplies = std::make_unique<TValeursPlacesAssouplies>(*Base);
-    TValeursPlacesAssouplies &v = *assouplies;
-    Valeurs = std::move(assouplies);
+    TValeursPlacesAssouplies &v = ValeursAssouplies();
     Evaluer(evalue, Semaines(1, 4));
     for (int32_t p = 0; p < int32_t(PlacesParCycle()); ++p)
         EXPECT_EQ(v.NombreViolationsALaPlace(p) > 0, p % 10 < 2) << p;

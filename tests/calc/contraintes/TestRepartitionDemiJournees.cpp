@@ -1,8 +1,6 @@
 #include "calc/contraintes/RepartitionDemiJournees.h"
 
-#include "calc/contraintes/AssouplissementsEssai.h"
 #include "calc/contraintes/JeuUniqueEssai.h"
-#include "calc/contraintes/ValeursPlacesAssouplies.h"
 
 #include "school/classes/Classe.h"
 #include "school/classes/ContraintesClasse.h"
@@ -199,10 +197,7 @@ TEST_F(DemiJourneesEssai, MaxDemiJourneesApplicable) {
 // every day records the violation, and taking the free day too goes past the relaxation's
 // margin: it stays refused.
 TEST_F(DemiJourneesEssai, PlagesHorairesGarantiesAssouplies) {
-    TPtr<TJeuDAssouplissements> assouplissements;
-    InstallerAssouplissementsDans(*Base, assouplissements);
-    assouplissements->MettreSeuilsParDefaut();
-    assouplissements->ToutActiver(true);
+    ActiverAssouplissements();
     for (const uint32_t jours : {1u, 2u}) {
         SCOPED_TRACE(jours);
         Nouveau();
@@ -211,9 +206,7 @@ TEST_F(DemiJourneesEssai, PlagesHorairesGarantiesAssouplies) {
         OuvrirCalcul();
         CreerJeu(ncContrainteDeCousin, std::make_unique<TContraintePlagesHorairesGaranties>(
                                            *Base, TypeDiagnostics{DiagPlageHoraireGarantie}));
-        auto assouplies = std::make_unique<TValeursPlacesAssouplies>(*Base);
-        TValeursPlacesAssouplies &v = *assouplies;
-        Valeurs = std::move(assouplies);
+        TValeursPlacesAssouplies &v = ValeursAssouplies();
         Evaluer(Evalue, Semaines(1, 4));
         for (int32_t p = 0; p < int32_t(PlacesParCycle()); ++p) {
             EXPECT_EQ(v.NombreViolationsALaPlace(p) > 0, jours == 2 || p >= 40) << p;
