@@ -35,23 +35,44 @@ void AjouterSiteDeSalle(TBaseViVur &ABase, TypeEnsembleCardinal &ASites, uint32_
 
 } // namespace
 
-TypeEnsembleCardinal SitesDuCours(TBaseViVur &ABase, uint32_t ACours, uint32_t ACycle,
-                                  TypeGenreRessource AGenreEvalue, uint32_t ANumeroEvalue) {
-    TypeEnsembleCardinal r;
+TSitesDuCours::TSitesDuCours(TBaseViVur &ABase, uint32_t ACours, TypeDomaine ADomaine,
+                             TypeGenreRessource AGenreEvalue, uint32_t ANumeroEvalue) {
     const TypeCours *cours = ABase.XiCours->Get(ACours);
-    if (!cours) return r;
-    r.Add(cours->NumeroSite);
+    if (!cours) return;
+    FToujours.Add(cours->NumeroSite);
     if (AGenreEvalue == G::Salle) {
-        AjouterSiteDeSalle(ABase, r, ANumeroEvalue);
+        AjouterSiteDeSalle(ABase, FToujours, ANumeroEvalue);
     } else {
-        TypeDomaine semaine;
-        semaine.AjouterCycle(ACycle);
         for (const uint32_t n : ABase.XiRelationCoursRessource->RelationsDuCoursDeGenreSurDomaine(
-                 ACours, G::Salle, semaine))
-            if (const TypeRelationCoursRessource *rel = ABase.XiRelationCoursRessource->Get(n))
-                AjouterSiteDeSalle(ABase, r, rel->NumeroRessource);
+                 ACours, G::Salle, ADomaine)) {
+            const TypeRelationCoursRessource *rel = ABase.XiRelationCoursRessource->Get(n);
+            if (!rel) continue;
+            const TypeDomaine semaines = rel->DomaineRelation * ADomaine;
+            if (semaines == ADomaine) {
+                AjouterSiteDeSalle(ABase, FToujours, rel->NumeroRessource);
+            } else {
+                TypeEnsembleCardinal sites;
+                AjouterSiteDeSalle(ABase, sites, rel->NumeroRessource);
+                for (int32_t i = 0; i < sites.Count(); ++i)
+                    FParSemaine.push_back({sites.GetVal(i), semaines});
+            }
+        }
     }
-    r.Remove(0);
+    FToujours.Remove(0);
+}
+
+TypeEnsembleCardinal TSitesDuCours::Semaine(uint32_t ACycle) const {
+    if (FParSemaine.empty()) return FToujours;
+    TypeEnsembleCardinal r = FToujours;
+    for (const auto &[site, semaines] : FParSemaine)
+        if (site && semaines.Contient(ACycle)) r.Add(site);
+    return r;
+}
+
+TypeEnsembleCardinal TSitesDuCours::Tous() const {
+    TypeEnsembleCardinal r = FToujours;
+    for (const auto &[site, semaines] : FParSemaine)
+        if (site) r.Add(site);
     return r;
 }
 
@@ -87,9 +108,7 @@ bool TContrainteSite::Applicable(TypeDomaine ADomaine) const {
     else
         porteurs.append(cours);
     for (const uint32_t n : porteurs)
-        PourChaqueSemaine(ADomaine, [&](uint32_t cycle) {
-            FTousSitesCAE.Add(SitesDuCours(FBaseViVur, n, cycle, r.Genre, r.Numero));
-        });
+        FTousSitesCAE.Add(TSitesDuCours(FBaseViVur, n, ADomaine, r.Genre, r.Numero).Tous());
     const TypeGenreRessourceSite cote = r.Genre == G::Professeur ? grsProfesseur : grsEleve;
     FAvecMaxCycle = FBaseViVur.ParametresSite->GetMaxChangementsCycle(cote) >= 0;
     return FTousSitesCAE.Count() > 0;
@@ -103,13 +122,23 @@ void TContrainteSite::CalculerSitesDuCAE(TypeDomaine ADomaine) {
     const TMasqueCours *masque = c.CoursAEvaluerPlus.Masque;
     FSitesDuFilsALaPlace.clear();
     if (pere) FSitesDuFilsALaPlace.resize(duree);
+    const TSitesDuCours sitesDuCours(FBaseViVur, c.CoursAEvaluer.Numero, ADomaine, r.Genre,
+                                     r.Numero);
+    // The children's sites, read once each.
+    std::vector<std::pair<uint32_t, TSitesDuCours>> sitesDesFils;
+    auto sitesDuFils = [&](uint32_t AFils) -> const TSitesDuCours & {
+        for (const auto &[fils, sites] : sitesDesFils)
+            if (fils == AFils) return sites;
+        sitesDesFils.emplace_back(AFils,
+                                  TSitesDuCours(FBaseViVur, AFils, ADomaine, r.Genre, r.Numero));
+        return sitesDesFils.back().second;
+    };
     PourChaqueSemaine(ADomaine, [&](uint32_t cycle) {
         TypeSitesDuCAE &s = FSitesDuCAE[cycle - 1];
         s = TypeSitesDuCAE();
         s.DeltaFinPremierSite = s.DeltaFinDernierSite = duree ? duree - 1 : 0;
         if (!pere || !masque) {
-            s.PremiersSites =
-                SitesDuCours(FBaseViVur, c.CoursAEvaluer.Numero, cycle, r.Genre, r.Numero);
+            s.PremiersSites = sitesDuCours.Semaine(cycle);
             s.DerniersSites = s.PremiersSites;
             return;
         }
@@ -130,7 +159,7 @@ void TContrainteSite::CalculerSitesDuCAE(TypeDomaine ADomaine) {
             else if (fils == CoursEntier)
                 sites = FTousSitesCAE;
             else if (fils != 0)
-                sites = SitesDuCours(FBaseViVur, fils, cycle, r.Genre, r.Numero);
+                sites = sitesDuFils(fils).Semaine(cycle);
             filsPrecedent = fils;
             FSitesDuFilsALaPlace[k][cycle - 1] = sites;
             if (sites.Count() == 0) continue;
@@ -248,9 +277,10 @@ void TContrainteSite::AppliquerCousin(uint32_t ARelation, TValeursPlaces &AValeu
     };
 
     const TypeDomaine semaines = c.DomaineLienStdRcrMemeJour(ARelation, ADomaine) * FDomaineEvalue;
+    const TSitesDuCours sitesDuCousin(FBaseViVur, n, semaines, c.RessourceAEvaluer.Genre,
+                                      c.RessourceAEvaluer.Numero);
     PourChaqueSemaine(semaines, [&](uint32_t cycle) {
-        const TypeEnsembleCardinal S = SitesDuCours(FBaseViVur, n, cycle, c.RessourceAEvaluer.Genre,
-                                                    c.RessourceAEvaluer.Numero);
+        const TypeEnsembleCardinal S = sitesDuCousin.Semaine(cycle);
         TypeOccupationSite &occupation = Occupation(p, cycle);
         occupation = {S, false, false, du};
         if (!SitesIncompatibles(S, FTousSitesCAE)) return;

@@ -6,12 +6,25 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
-// The sites a course uses on one week: its own, and its rooms' with their groups' (only the
-// evaluated room's when a room is evaluated); site 0 is none.
-TypeEnsembleCardinal SitesDuCours(TBaseViVur &ABase, uint32_t ACours, uint32_t ACycle,
-                                  TypeGenreRessource AGenreEvalue, uint32_t ANumeroEvalue);
+// The sites a course uses, week by week: its own, and its rooms' with their groups' (only the
+// evaluated room's when a room is evaluated); site 0 is none. The rooms are read once, over
+// ADomaine.
+class TSitesDuCours {
+public:
+    TSitesDuCours(TBaseViVur &ABase, uint32_t ACours, TypeDomaine ADomaine,
+                  TypeGenreRessource AGenreEvalue, uint32_t ANumeroEvalue);
+    TypeEnsembleCardinal Semaine(uint32_t ACycle) const;
+    // Over every week of the domain.
+    TypeEnsembleCardinal Tous() const;
+
+private:
+    // The sites of every week, then those of rooms held on some weeks only.
+    TypeEnsembleCardinal FToujours;
+    std::vector<std::pair<uint32_t, TypeDomaine>> FParSemaine;
+};
 // Both non-empty and not the same single site: a set of two sites or more meets no other.
 bool SitesIncompatibles(const TypeEnsembleCardinal &A, const TypeEnsembleCardinal &B);
 
