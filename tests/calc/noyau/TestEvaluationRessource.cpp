@@ -4,12 +4,17 @@
 #include "calc/noyau/EcoleCalculEssai.h"
 #include "calc/noyau/MasqueCours.h"
 #include "calc/noyau/ValeursPlaces.h"
+#include "calc/traces/TracesCalculateur.h"
+#include "core/options/OptionsLibrairies.h"
 
 #include "school/parametres/ParametresCalculateur.h"
 #include "school/parametres/ParametresGrille.h"
 
 #include <gtest/gtest.h>
 
+#include <QTextStream>
+
+#include <memory>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -52,6 +57,20 @@ struct TEssaiEvaluation : TEcoleCalculEssai {
             Base->ParametresCalculateur->SetOptionsCalcul(TypeGenreOption(o), 0);
         for (const auto &[o, k] : ACoefficients)
             Base->ParametresCalculateur->SetOptionsCalcul(o, k);
+    }
+    // A course of the teacher placed at 0, and the one-place course evaluated, not placed.
+    uint32_t CoursEvalue() {
+        uint32_t evalue = 0;
+        Construire([&] {
+            Lier(CoursPlace(1, 0, Cycle1), G::Professeur, Professeur);
+            evalue = Cours(1, Cycle1);
+            Lier(evalue, G::Professeur, Professeur);
+        });
+        return evalue;
+    }
+    TMasqueCours Masque(uint32_t ACours) {
+        return TMasqueCours(*Base, TypeDateEffet(), ACours, 0, 0, G::Professeur, G::Professeur,
+                            false, Cycle1);
     }
     TypeStatistiquesSurJournee Journee(const TEvaluationRessource &AEvaluation,
                                        const TypeEnsemble256 &AOccupees,
@@ -195,19 +214,13 @@ TEST_F(TEssaiEvaluation, CoefficientsSelonLeGenre) {
 // The score added to every possible place, or to the single place asked, and its bounds.
 TEST_F(TEssaiEvaluation, AppliquerAuxValeursDesPlaces) {
     Coefficients({{O::TrouProf, -10}, {O::VoeuRessource, 2147483647}});
-    uint32_t evalue = 0;
-    Construire([&] {
-        Lier(CoursPlace(1, 0, Cycle1), G::Professeur, Professeur);
-        evalue = Cours(1, Cycle1);
-        Lier(evalue, G::Professeur, Professeur);
-    });
+    const uint32_t evalue = CoursEvalue();
     TypeInfoGrilleCalcul grille;
     Base->ParametresGrille->GetDimensions(grille);
     TContexteContraintesCours contexte(*Base, false);
     contexte.CoursAEvaluer.Numero = evalue;
     contexte.CoursAEvaluer.Duree = 1;
-    const TMasqueCours masque(*Base, TypeDateEffet(), evalue, 0, 0, G::Professeur, G::Professeur,
-                              false, Cycle1);
+    const TMasqueCours masque = Masque(evalue);
 
     TEvaluationRessource e(*Base, grille.PlacesParCycle, Cycle1, G::Professeur, Professeur, true,
                            4);
@@ -252,4 +265,34 @@ TEST_F(TEssaiEvaluation, BornesSelonLeDiviseur) {
         EXPECT_EQ(e.MaxValeur(), borne);
         EXPECT_EQ(e.MinValeur(), -borne);
     }
+}
+
+// The terms of a score, one trace line each, with the total.
+TEST_F(TEssaiEvaluation, LignesDeTrace) {
+    Coefficients({{O::TrouProf, -10}});
+    const uint32_t evalue = CoursEvalue();
+    const TMasqueCours masque = Masque(evalue);
+    TTracesCalculateur &traces = *TracesCalculateur();
+    const bool actif = OptionsLibrairies.trace.actif;
+    QString texte;
+    struct TRetablir {
+        TTracesCalculateur &T;
+        bool Actif;
+        ~TRetablir() {
+            OptionsLibrairies.trace.actif = Actif;
+            T.SetTracesActives(0);
+            T.SetStream(nullptr);
+        }
+    } retablir{traces, actif};
+    OptionsLibrairies.trace.actif = true;
+    traces.SetTracesActives(MasqueTrace(tcEvaluationTavRessource));
+    traces.SetStream(std::make_unique<QTextStream>(&texte));
+    TEvaluationRessource e(*Base, 50, Cycle1, G::Professeur, Professeur, true, 0);
+    EXPECT_EQ(e.EvaluerPlace(evalue, 1, 1, 1, 5, &masque), -80);
+    traces.SetStream(nullptr);
+    for (const QString &ligne : {u"            regroupement 0 * (128 - 324) div 100 = 0"_s,
+                                 u"            TrouProf + -10 * (8 - 0) = -80"_s,
+                                 u"            TrouDemiH + -30 * (0 - 0) = -80"_s,
+                                 u"          total place 5 cycle 1 = -80"_s})
+        EXPECT_TRUE(texte.contains(ligne)) << qPrintable(texte);
 }
