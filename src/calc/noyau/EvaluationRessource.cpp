@@ -26,22 +26,22 @@ TAV_RESSOURCE(EvaluationRessource, RS_SansPlacesParSequence,
 
 namespace {
 
-constexpr size_t IxOptionER(TypeGenreOption AOption) { return size_t(AOption); }
+constexpr size_t IndiceOption(TypeGenreOption AOption) { return size_t(AOption); }
 
-TypeEnsemble256 IntersectionER(const TypeEnsemble256 &A, const TypeEnsemble256 &B) {
+TypeEnsemble256 IntersectionEnsembles256(const TypeEnsemble256 &A, const TypeEnsemble256 &B) {
     TypeEnsemble256 r;
     for (size_t i = 0; i < 4; ++i) r.Mots[i] = A.Mots[i] & B.Mots[i];
     return r;
 }
 
-int32_t ProduitER(int32_t A, int32_t B) {
+int32_t ProduitBorne(int32_t A, int32_t B) {
     return TMethodesMathematique::ProduitSansDebordement(A, B);
 }
-void AjouterER(int32_t &AScore, int32_t AValeur) {
+void AjouterBorne(int32_t &AScore, int32_t AValeur) {
     TMethodesMathematique::IncrementerSansDebordement(AScore, AValeur);
 }
 
-bool EstClasseER(TypeGenreRessource AGenre) {
+bool EstClasseOuPartieDeClasse(TypeGenreRessource AGenre) {
     return AGenre == TypeGenreRessource::Classe || AGenre == TypeGenreRessource::PartieDivision;
 }
 
@@ -61,14 +61,14 @@ void TypeStatistiquesSurJournee::AjouterPlageLibre(uint32_t APlacesParSequence, 
 TypeOptions TypeStatistiquesSurJournee::ToOptions(uint32_t APlacesParSequence) const {
     const int32_t s = int32_t(APlacesParSequence);
     TypeOptions r{};
-    r[IxOptionER(TypeGenreOption::Regroupement)] =
+    r[IndiceOption(TypeGenreOption::Regroupement)] =
         (4 * Regroupement) / (s * s) + 100 * JourneeLibre;
-    r[IxOptionER(TypeGenreOption::TrouProf)] = r[IxOptionER(TypeGenreOption::TrouClasse)] =
+    r[IndiceOption(TypeGenreOption::TrouProf)] = r[IndiceOption(TypeGenreOption::TrouClasse)] =
         (2 * DureeTrous) / s;
-    r[IxOptionER(TypeGenreOption::JourneeLibre)] = 5 * JourneeLibre;
-    r[IxOptionER(TypeGenreOption::VoeuRessource)] = VoeuRessource;
-    r[IxOptionER(TypeGenreOption::CoursImpair)] = CoursImpair;
-    r[IxOptionER(TypeGenreOption::TrouQuinzaine)] = (2 * TrouQuinzaine) / s;
+    r[IndiceOption(TypeGenreOption::JourneeLibre)] = 5 * JourneeLibre;
+    r[IndiceOption(TypeGenreOption::VoeuRessource)] = VoeuRessource;
+    r[IndiceOption(TypeGenreOption::CoursImpair)] = CoursImpair;
+    r[IndiceOption(TypeGenreOption::TrouQuinzaine)] = (2 * TrouQuinzaine) / s;
     return r;
 }
 
@@ -101,7 +101,7 @@ void TEvaluationRessource::CalculerSansOptionCoursImpairs() {
     const int32_t pourcentage = n == 0 ? 0 : int32_t(int64_t(100) * m / n);
     FSansOptionCoursImpairs =
         pourcentage >= 10 ||
-        base.ParametresSelonPays.OptionsCalculDef[IxOptionER(TypeGenreOption::CoursImpair)] == 0;
+        base.ParametresSelonPays.OptionsCalculDef[IndiceOption(TypeGenreOption::CoursImpair)] == 0;
 }
 
 void TEvaluationRessource::LireParametres() {
@@ -131,7 +131,7 @@ void TEvaluationRessource::LireParametres() {
 TypeOptions TEvaluationRessource::Coefficients() const {
     TBaseViVur &base = Base();
     TypeOptions k = base.ParametresCalculateur->GetOptionsCalculTableau();
-    if (FSansOptionCoursImpairs) k[IxOptionER(TypeGenreOption::CoursImpair)] = 0;
+    if (FSansOptionCoursImpairs) k[IndiceOption(TypeGenreOption::CoursImpair)] = 0;
     switch (GenreRessource()) {
     case TypeGenreRessource::Professeur: {
         TParametresGrille &g = *base.ParametresGrille;
@@ -143,18 +143,18 @@ TypeOptions TEvaluationRessource::Coefficients() const {
             int32_t(int64_t(g.GetDureeSequenceEnMinutes()) * g.GetSequencesParJour() / 2);
         // A grid without a half-day's length counts no half-day of occupation.
         const int32_t demiJournees = h == 0 ? 0 : t / h;
-        k[IxOptionER(TypeGenreOption::JourneeLibre)] =
-            ProduitER(k[IxOptionER(TypeGenreOption::JourneeLibre)],
-                      std::max(0, int32_t(g.GetJoursOuvresParCycle()) - demiJournees));
+        k[IndiceOption(TypeGenreOption::JourneeLibre)] =
+            ProduitBorne(k[IndiceOption(TypeGenreOption::JourneeLibre)],
+                         std::max(0, int32_t(g.GetJoursOuvresParCycle()) - demiJournees));
         break;
     }
     case TypeGenreRessource::Classe:
     case TypeGenreRessource::PartieDivision:
-        k[IxOptionER(TypeGenreOption::JourneeLibre)] = 3;
+        k[IndiceOption(TypeGenreOption::JourneeLibre)] = 3;
         break;
     case TypeGenreRessource::Salle:
-        k[IxOptionER(TypeGenreOption::JourneeLibre)] = 0;
-        k[IxOptionER(TypeGenreOption::VoeuRessource)] = 0;
+        k[IndiceOption(TypeGenreOption::JourneeLibre)] = 0;
+        k[IndiceOption(TypeGenreOption::VoeuRessource)] = 0;
         break;
     default: break;
     }
@@ -188,7 +188,7 @@ void TEvaluationRessource::EvaluerJournee(const TypeEnsemble256 &AOccupees,
     DifferenceEnsemble256(indispoLibres, AOccupees);
     TypeEnsemble256 pris = AOccupees;
     UnionEnsemble256(pris, AIndisponibles);
-    AStats.VoeuRessource = Nombre(IntersectionER(AOccupees, AVoeux));
+    AStats.VoeuRessource = Nombre(IntersectionEnsembles256(AOccupees, AVoeux));
     TypeEnsemble256 quinzaine = AAutreCycle;
     DifferenceEnsemble256(quinzaine, pris);
     AStats.TrouQuinzaine = Nombre(quinzaine);
@@ -317,7 +317,7 @@ int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, uint32_t ADure
             FParametres.HeuresPleinesApresMidi && int64_t(q) >= FParametres.DebutDemiPension
                 ? uint32_t(FParametres.FinDemiPension)
                 : 0;
-        int32_t &demiHeure = o2[IxOptionER(TypeGenreOption::DemiHeureStupide)];
+        int32_t &demiHeure = o2[IndiceOption(TypeGenreOption::DemiHeureStupide)];
         if (ADuree % 2 == 0) {
             if ((q + h) % 2) demiHeure = 1;
         } else {
@@ -333,60 +333,60 @@ int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, uint32_t ADure
 
     const TypeOptions &k = FParametres.Coefficients;
     const auto delta = [&](TypeGenreOption AOption) {
-        return o2[IxOptionER(AOption)] - FNombresDepart[IxOptionER(AOption)];
+        return o2[IndiceOption(AOption)] - FNombresDepart[IndiceOption(AOption)];
     };
     const bool tracer = EstTracable(tcEvaluationTavRessource);
     if (tracer)
         TracerLigneFormatee(u"        évaluation %s %u place %u cycle %u"_s,
                             LettreGenreRessource(GenreRessource()), NumeroRessource(), APlace,
                             ACycle);
-    int32_t score = ProduitER(k[IxOptionER(TypeGenreOption::Regroupement)],
-                              delta(TypeGenreOption::Regroupement)) /
+    int32_t score = ProduitBorne(k[IndiceOption(TypeGenreOption::Regroupement)],
+                                 delta(TypeGenreOption::Regroupement)) /
                     100;
     if (tracer)
         TracerTerme(u"            regroupement %d * (%d - %d) div 100 = %d"_s,
-                    k[IxOptionER(TypeGenreOption::Regroupement)],
-                    o2[IxOptionER(TypeGenreOption::Regroupement)],
-                    FNombresDepart[IxOptionER(TypeGenreOption::Regroupement)], score);
+                    k[IndiceOption(TypeGenreOption::Regroupement)],
+                    o2[IndiceOption(TypeGenreOption::Regroupement)],
+                    FNombresDepart[IndiceOption(TypeGenreOption::Regroupement)], score);
     for (const TypeGenreOption option :
          {TypeGenreOption::DemiHeureStupide, TypeGenreOption::JourneeLibre,
           TypeGenreOption::VoeuRessource}) {
-        AjouterER(score, ProduitER(k[IxOptionER(option)], delta(option)));
+        AjouterBorne(score, ProduitBorne(k[IndiceOption(option)], delta(option)));
         if (tracer)
             TracerLigneFormatee(u"            %s + %d * (%d - %d) = %d"_s, StrGenreOption(option),
-                                k[IxOptionER(option)], o2[IxOptionER(option)],
-                                FNombresDepart[IxOptionER(option)], score);
+                                k[IndiceOption(option)], o2[IndiceOption(option)],
+                                FNombresDepart[IndiceOption(option)], score);
     }
     const auto trous = [&](TypeGenreOption AOption, const QString &ANom) {
-        AjouterER(score, ProduitER(k[IxOptionER(AOption)], delta(AOption)));
+        AjouterBorne(score, ProduitBorne(k[IndiceOption(AOption)], delta(AOption)));
         if (tracer)
             TracerTerme(u"            "_s + ANom + u" + %d * (%d - %d) = %d"_s,
-                        k[IxOptionER(AOption)], o2[IxOptionER(AOption)],
-                        FNombresDepart[IxOptionER(AOption)], score);
-        const int32_t k3 = ProduitER(3, k[IxOptionER(AOption)]);
-        AjouterER(score, ProduitER(k3, stats.TrousDemiH - FStatsDepart.TrousDemiH));
+                        k[IndiceOption(AOption)], o2[IndiceOption(AOption)],
+                        FNombresDepart[IndiceOption(AOption)], score);
+        const int32_t k3 = ProduitBorne(3, k[IndiceOption(AOption)]);
+        AjouterBorne(score, ProduitBorne(k3, stats.TrousDemiH - FStatsDepart.TrousDemiH));
         if (tracer)
             TracerTerme(u"            TrouDemiH + %d * (%d - %d) = %d"_s, k3, stats.TrousDemiH,
                         FStatsDepart.TrousDemiH, score);
     };
-    if (EstClasseER(GenreRessource())) {
+    if (EstClasseOuPartieDeClasse(GenreRessource())) {
         trous(TypeGenreOption::TrouClasse, u"TrouClasse"_s);
-        AjouterER(score, ProduitER(k[IxOptionER(TypeGenreOption::CoursImpair)],
-                                   delta(TypeGenreOption::CoursImpair)));
+        AjouterBorne(score, ProduitBorne(k[IndiceOption(TypeGenreOption::CoursImpair)],
+                                         delta(TypeGenreOption::CoursImpair)));
         if (tracer)
             TracerTerme(u"            CoursImpair + %d * (%d - %d) = %d"_s,
-                        k[IxOptionER(TypeGenreOption::CoursImpair)],
-                        o2[IxOptionER(TypeGenreOption::CoursImpair)],
-                        FNombresDepart[IxOptionER(TypeGenreOption::CoursImpair)], score);
+                        k[IndiceOption(TypeGenreOption::CoursImpair)],
+                        o2[IndiceOption(TypeGenreOption::CoursImpair)],
+                        FNombresDepart[IndiceOption(TypeGenreOption::CoursImpair)], score);
     } else if (GenreRessource() == TypeGenreRessource::Professeur)
         trous(TypeGenreOption::TrouProf, u"TrouProf"_s);
-    AjouterER(score, ProduitER(k[IxOptionER(TypeGenreOption::TrouQuinzaine)],
-                               delta(TypeGenreOption::TrouQuinzaine)));
+    AjouterBorne(score, ProduitBorne(k[IndiceOption(TypeGenreOption::TrouQuinzaine)],
+                                     delta(TypeGenreOption::TrouQuinzaine)));
     if (tracer)
         TracerTerme(u"            TrouQuinzaine + %d * (%d - %d) = %d"_s,
-                    k[IxOptionER(TypeGenreOption::TrouQuinzaine)],
-                    o2[IxOptionER(TypeGenreOption::TrouQuinzaine)],
-                    FNombresDepart[IxOptionER(TypeGenreOption::TrouQuinzaine)], score);
+                    k[IndiceOption(TypeGenreOption::TrouQuinzaine)],
+                    o2[IndiceOption(TypeGenreOption::TrouQuinzaine)],
+                    FNombresDepart[IndiceOption(TypeGenreOption::TrouQuinzaine)], score);
     score = std::clamp(score, FMInValeur, FMaxValeur);
     if (tracer)
         TracerLigneFormatee(u"          total place %u cycle %u = %d"_s, APlace, ACycle, score);

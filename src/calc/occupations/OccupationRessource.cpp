@@ -28,15 +28,17 @@ TAV_RESSOURCE(OccupationRessource, RS_GrilleJoursParCycle,
 
 namespace {
 
-const TypeOccupationParJour JourVideOR{};
+const TypeOccupationParJour JourVideOccupation{};
 
-bool EstPlaceOR(const TypeCours &ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
+bool EstCoursPlaceOuImpose(const TypeCours &ACours) {
+    return ACours.Etat == Impose || ACours.Etat == Pose;
+}
 
 // The cycles 1 to 62 of a domain: bits 0 and 63 never stand for a stored cycle.
-TypeDomaine CyclesDeLaTableOR(TypeDomaine ADomaine) { return ADomaine * DomainePlein; }
+TypeDomaine CyclesStockables(TypeDomaine ADomaine) { return ADomaine * DomainePlein; }
 
-template <class F> void PourChaqueCycleOR(TypeDomaine ADomaine, F &&AFaire) {
-    uint64_t bits = uint64_t(CyclesDeLaTableOR(ADomaine));
+template <class F> void PourChaqueCycleDuDomaine(TypeDomaine ADomaine, F &&AFaire) {
+    uint64_t bits = uint64_t(CyclesStockables(ADomaine));
     while (bits) {
         const uint32_t c = uint32_t(std::countr_zero(bits));
         bits &= bits - 1;
@@ -44,7 +46,7 @@ template <class F> void PourChaqueCycleOR(TypeDomaine ADomaine, F &&AFaire) {
     }
 }
 
-TypeDiagnostic DiagnosticIndispoSoupleOR(TypeGenreRessource AGenre) {
+TypeDiagnostic DiagnosticSoupleDuGenre(TypeGenreRessource AGenre) {
     switch (AGenre) {
     case TypeGenreRessource::Professeur: return DiagIndisponibiliteSoupleProf;
     case TypeGenreRessource::Salle: return DiagIndisponibiliteSoupleSalle;
@@ -56,7 +58,7 @@ TypeDiagnostic DiagnosticIndispoSoupleOR(TypeGenreRessource AGenre) {
 
 // The penalty of one day set: scanned in increasing order, a day apart adds 1, a day after
 // the previous one 2, or 3 when that one also followed its predecessor.
-int32_t PenaliteJoursOR(TypeJoursCycle AJours) {
+int32_t PenaliteJoursSemblables(TypeJoursCycle AJours) {
     int32_t total = 0, precedent = -1;
     bool suite = false;
     for (int32_t j = 0; j < int32_t(NombreJoursOccupation); ++j) {
@@ -111,11 +113,11 @@ TOccupationRessource::TOccupationRessource(TBaseViVur &ABase, uint32_t ANombrePl
                                            uint32_t ANumero, bool AAvecCours,
                                            bool ACompterRepetitions)
     : FBase(ABase), FNumeroRessource(ANumero), FGenreRessource(AGenre),
-      FDomaineEvaluation(CyclesDeLaTableOR(ADomaine)), FNombrePlaces(ANombrePlaces),
+      FDomaineEvaluation(CyclesStockables(ADomaine)), FNombrePlaces(ANombrePlaces),
       FCompterRepetitions(ACompterRepetitions) {
     FIndiceCycle.fill(-1);
     int8_t i = 0;
-    PourChaqueCycleOR(FDomaineEvaluation, [&](uint32_t c) { FIndiceCycle[c - 1] = i++; });
+    PourChaqueCycleDuDomaine(FDomaineEvaluation, [&](uint32_t c) { FIndiceCycle[c - 1] = i++; });
     FTable.resize(size_t(i));
     ReinitialiserTable();
     if (FNumeroRessource == 0) return;
@@ -162,14 +164,14 @@ void TOccupationRessource::ReinitialiserTable() {
     if (FCompterRepetitions)
         FRepetitions.assign(FTable.size(), TypeMappingRepetitions::CreateSimple(0));
     const TypeDiagnostics aIgnorer = FBase.ParametresCalculateur->GetIndispANePasAppliquer();
-    FAvecIndispoSouples = !aIgnorer.Contient(DiagnosticIndispoSoupleOR(FGenreRessource));
+    FAvecIndispoSouples = !aIgnorer.Contient(DiagnosticSoupleDuGenre(FGenreRessource));
     ++FGeneration;
 }
 
 const TypeOccupationParJour &TOccupationRessource::OccupationJour(uint32_t ACycle,
                                                                   uint32_t AJour) const {
     const TypeOccupationParJour *j = const_cast<TOccupationRessource *>(this)->Jour(ACycle, AJour);
-    return j ? *j : JourVideOR;
+    return j ? *j : JourVideOccupation;
 }
 
 void TOccupationRessource::ChargerDisponibilites() {
@@ -203,7 +205,7 @@ void TOccupationRessource::ChargerCours() {
              FDomaineEvaluation, false)) {
         const TypeRelationCoursRessource &relation = relations.GetExistant(r);
         const TypeCours &c = cours.GetExistant(relation.NumeroCours);
-        if (c.Parente == CoursPere || !EstPlaceOR(c)) continue;
+        if (c.Parente == CoursPere || !EstCoursPlaceOuImpose(c)) continue;
         AjouterOccupation(relation.NumeroCours,
                           FDomaineEvaluation * relation.DomaineRelation * c.DomaineCours);
     }
@@ -219,7 +221,7 @@ void TOccupationRessource::Marquer(uint32_t APlaceDebut, uint32_t APlaceFin, Typ
     ++FGeneration;
     for (uint64_t p = APlaceDebut; p <= derniere; ++p) {
         const uint32_t jour = uint32_t(p / FPlacesParJour), q = uint32_t(p % FPlacesParJour);
-        PourChaqueCycleOR(d, [&](uint32_t c) { Inclure(Jour(c, jour)->*AEnsemble, q); });
+        PourChaqueCycleDuDomaine(d, [&](uint32_t c) { Inclure(Jour(c, jour)->*AEnsemble, q); });
     }
 }
 
@@ -295,7 +297,7 @@ void TOccupationRessource::AjouterOccupation(uint32_t ANumeroCours, TypeDomaine 
     if (FCompterRepetitions) signature = Signature(ANumeroCours, c, place, d);
 
     ++FGeneration;
-    PourChaqueCycleOR(d, [&](uint32_t cycle) {
+    PourChaqueCycleDuDomaine(d, [&](uint32_t cycle) {
         TypeOccupationParJour &j = *Jour(cycle, jour);
         for (int z = 0; z < NombreZonesJournee; ++z)
             if (touche[z]) ++j.NBCours[size_t(z)];
@@ -329,7 +331,8 @@ void TOccupationRessource::AjouterOccupationDesCoursDeRelation(std::span<const u
     for (int32_t i = 0; i <= dernier; ++i) {
         const TypeRelationCoursRessource &r = relations.GetExistant(ARelations[size_t(i)]);
         const TypeCours &c = cours.GetExistant(r.NumeroCours);
-        if (c.Parente == CoursPere || c.StatutCours != EnseignementNormal || !EstPlaceOR(c))
+        if (c.Parente == CoursPere || c.StatutCours != EnseignementNormal ||
+            !EstCoursPlaceOuImpose(c))
             continue;
         AjouterOccupation(r.NumeroCours, FDomaineEvaluation * r.DomaineRelation * c.DomaineCours);
     }
@@ -345,7 +348,7 @@ void TOccupationRessource::AjouterOccupationDesCoursCousins(uint32_t ANumeroCour
         const TypeRelationCoursRessource *relation = relations.Get(r);
         if (!relation || relation->NumeroCours == ANumeroCours) continue;
         const TypeCours *c = cours.Get(relation->NumeroCours);
-        if (!c || c->Parente == CoursPere || !EstPlaceOR(*c)) continue;
+        if (!c || c->Parente == CoursPere || !EstCoursPlaceOuImpose(*c)) continue;
         gardees.push_back(r);
     }
     AjouterOccupationDesCoursDeRelation(gardees, int32_t(gardees.size()) - 1);
@@ -354,9 +357,9 @@ void TOccupationRessource::AjouterOccupationDesCoursCousins(uint32_t ANumeroCour
 int32_t TOccupationRessource::GetDoublonsCoursSemblables(TypeDomaine ADomaine) const {
     if (!FCompterRepetitions) return 0;
     int32_t total = 0;
-    PourChaqueCycleOR(ADomaine * FDomaineEvaluation, [&](uint32_t c) {
+    PourChaqueCycleDuDomaine(ADomaine * FDomaineEvaluation, [&](uint32_t c) {
         const TypeMappingRepetitions &m = FRepetitions[size_t(FIndiceCycle[c - 1])];
-        for (int32_t i = 0; i < m.Count(); ++i) total += PenaliteJoursOR(m.ValueOfIndex(i));
+        for (int32_t i = 0; i < m.Count(); ++i) total += PenaliteJoursSemblables(m.ValueOfIndex(i));
     });
     return total;
 }
@@ -364,7 +367,7 @@ int32_t TOccupationRessource::GetDoublonsCoursSemblables(TypeDomaine ADomaine) c
 TypeOccupationAnnuelleParZone
 TOccupationRessource::OccupationAnnuelleParZone(TypeDomaine ADomaine) const {
     TypeOccupationAnnuelleParZone r{};
-    PourChaqueCycleOR(ADomaine * FDomaineEvaluation, [&](uint32_t c) {
+    PourChaqueCycleDuDomaine(ADomaine * FDomaineEvaluation, [&](uint32_t c) {
         const auto &jours = FTable[size_t(FIndiceCycle[c - 1])];
         for (uint32_t j = 0; j < NombreJoursOccupation; ++j)
             for (int z = 0; z < NombreZonesJournee; ++z)
@@ -405,7 +408,7 @@ void TOccupationsRessourceDeCours::RessourcesIndisposEtOccupeesALaPlace(
         const uint32_t parJour = FBase.ParametresGrille->GetPlacesParJour();
         const uint32_t j = APlace / parJour, q = APlace % parJour;
         bool indisponible = false, occupee = false;
-        PourChaqueCycleOR(o->DomaineEvaluation(), [&](uint32_t c) {
+        PourChaqueCycleDuDomaine(o->DomaineEvaluation(), [&](uint32_t c) {
             const TypeOccupationParJour &jour = o->OccupationJour(c, j);
             indisponible = indisponible || jour.Indisponible.Contient(q);
             occupee = occupee || jour.PlacesOccupees.Contient(q);
