@@ -165,7 +165,7 @@ void TContrainteRepartitionQuinzaineMemeMatiere::AppliquerCousin(uint32_t ARelat
     TypeListeCardinal liste;
     FBaseViVur.RequetesCoursDeRessource->MatieresDeRessourceDansCours(
         c.DateEffet(), relation.NumeroCours, c.RessourceAEvaluer.Genre, c.RessourceAEvaluer.Numero,
-        true, ADomaine, liste);
+        false, ADomaine, liste);
     // Each subject once, as a set holds it.
     TypeEnsembleCardinal matieres;
     for (uint32_t m : liste) matieres.Add(m);
