@@ -8,6 +8,7 @@
 #include "school/occupation/Disponibilite.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 // --- TContrainteRemplacementDansTrou
@@ -42,18 +43,23 @@ void TContrainteRemplacementDansTrou::AppliquerCousin(uint32_t ARelation, TValeu
     const uint32_t debutJour = jour * ppj;
     const uint32_t finJour = std::min(debutJour + ppj, c.InfoBase.PlacesParCycle);
     const uint32_t o = p - debutJour, e = o + cousin.Duree;
-    // A course starting at s ends before the cousin when s + duree <= p.
+    // A course starting at s ends before the cousin when s + duree <= p. Only the weeks of the
+    // call are walked: a week still at 0 takes the offset, the others keep the nearer one.
+    const uint64_t semaines = ADomaine.Valeur & TypeDomaine::MasqueCycles;
     for (uint32_t s = debutJour; s + duree <= p && s < finJour; ++s) {
         TVecteurCycleCardinal &v = FPremierePlaceCousinSuivant->GetVecteur(s);
-        const TypeDomaine nouveaux = v.OuEstEgal(0) * ADomaine;
-        v.SetValeurs(nouveaux, o);
-        v.GarderMin(o, ADomaine - nouveaux);
+        for (uint64_t b = semaines; b; b &= b - 1) {
+            const uint8_t w = uint8_t(std::countr_zero(b));
+            const uint32_t x = v.GetValeur(w);
+            v.SetValeur(w, x == 0 ? o : std::min(x, o));
+        }
     }
     for (uint32_t s = p + cousin.Duree; s < finJour; ++s) {
         TVecteurCycleCardinal &v = FPlaceApresCousinPrecedent->GetVecteur(s);
-        const TypeDomaine nouveaux = v.OuEstEgal(0) * ADomaine;
-        v.SetValeurs(nouveaux, e);
-        v.GarderMax(e, ADomaine - nouveaux);
+        for (uint64_t b = semaines; b; b &= b - 1) {
+            const uint8_t w = uint8_t(std::countr_zero(b));
+            v.SetValeur(w, std::max(v.GetValeur(w), e));
+        }
     }
 }
 
@@ -66,13 +72,15 @@ void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces &AValeursPlaces,
         const bool interdire = !c.DiagnosticsInactifs().Contient(DiagRemplacementHorsTrou);
         for (uint32_t s = 0; s < c.InfoBase.PlacesParCycle; ++s) {
             if (!c.JourEstAEvaluer(s / ppj)) continue;
-            TVecteurCycleCardinal &suivant = FPremierePlaceCousinSuivant->GetVecteur(s);
+            const TVecteurCycleCardinal &suivant = FPremierePlaceCousinSuivant->GetVecteur(s);
             const TVecteurCycleCardinal &precedent = FPlaceApresCousinPrecedent->GetVecteur(s);
-            const TypeDomaine hors = suivant.OuEstEgal(0) + precedent.OuEstEgal(0);
-            const TypeDomaine dansTrou = ADomaine - hors;
-            suivant.Soustraire(precedent, dansTrou);
-            const TypeDomaine mauvais =
-                (hors + suivant.OuEstPlusGrand(limite) * dansTrou) * ADomaine;
+            // Outside a gap (no cousin before or none after), or in one longer than the limit.
+            TypeDomaine mauvais;
+            for (uint64_t b = ADomaine.Valeur & TypeDomaine::MasqueCycles; b; b &= b - 1) {
+                const uint8_t w = uint8_t(std::countr_zero(b));
+                const uint32_t apres = suivant.GetValeur(w), avant = precedent.GetValeur(w);
+                if (apres == 0 || avant == 0 || apres - avant > limite) mauvais.AjouterCycle(w);
+            }
             if (mauvais.EstVide()) continue;
             if (interdire)
                 AValeursPlaces.InterdireSurPlace(mauvais, s, 0, nullptr, DiagRemplacementHorsTrou,
