@@ -78,6 +78,18 @@ TEST_F(RemplacementEssai, DansUnTrou) {
     }
 }
 
+// Each week has its own gaps: without the week-2 course after it, place 3 is no gap on week 2.
+TEST_F(RemplacementEssai, TrousParSemaine) {
+    Grille(1);
+    Ecole(1, {{1, 2}});
+    Construire([&] { Lier(CoursPlace(2, 5, Semaines(1, 1)), GProf, Professeur); });
+    CreerJeu(ncContrainteDeCousin,
+             std::make_unique<TContrainteRemplacementDansTrou>(*Base, DiagsHorsTrou), true);
+    Evaluer(Evalue, Semaines(1, 2));
+    EXPECT_EQ(PossiblesJour0(), (std::set<int32_t>{3, 4}));
+    for (int32_t p : {3, 4}) EXPECT_FALSE(Valeurs->Possible(2, p)) << p;
+}
+
 // Switched off, the places outside a gap are only lowered by one (the constraint declared
 // with DiagAucun too, so that it still applies).
 TEST_F(RemplacementEssai, HorsTrouAbaisseSansDiagnostic) {
