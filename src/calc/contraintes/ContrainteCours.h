@@ -29,7 +29,7 @@ public:
     // Each of ADiagnostics is mapped to ADiagnosticPourViolation when that is not DiagAucun
     // (the last constraint made wins).
     TContrainteCours(TBaseViVur &ABase, const TypeDiagnostics &ADiagnostics,
-                     TypeDiagnostic ADiagnosticPourViolation,
+                     TypeDiagnostic ADiagnosticPourViolation = DiagAucun,
                      TContrainte *AContrainteMere = nullptr);
 
     void AppliquerDirecte(TValeursPlaces &AValeursPlaces, TypeDomaine ADomaine) override;
@@ -53,7 +53,7 @@ protected:
 class TContrainteIndirecteCours : public TContrainteIndirecte {
 public:
     TContrainteIndirecteCours(TBaseViVur &ABase, const TypeDiagnostics &ADiagnostics,
-                              TypeDiagnostic ADiagnosticPourViolation,
+                              TypeDiagnostic ADiagnosticPourViolation = DiagAucun,
                               TContrainte *AContrainteMere = nullptr);
     ~TContrainteIndirecteCours() override;
 
