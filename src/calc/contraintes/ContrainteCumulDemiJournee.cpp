@@ -13,6 +13,8 @@
 #include "school/base/BaseViVur.h"
 #include "school/cours/Cours.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/parametres/ParametresCalculateur.h"
+#include "school/requetes/RequetesCoursDeRessource.h"
 
 #include <algorithm>
 
@@ -61,6 +63,17 @@ TypeDJEmpietees TContrainteCumulDemiJournee::ContributionCousin(const TypeCours 
                                                                 const TypeDJEmpietees &AEmpietees,
                                                                 TValeursPlaces &) {
     return AEmpietees;
+}
+
+bool TContrainteCumulDemiJournee::CoursConcerneRessource(uint32_t ACours,
+                                                         TypeDomaine ADomaine) const {
+    const TContexteContraintesCours &c = *ContexteCours();
+    const TypeRessourceContexte &r = c.RessourceAEvaluer;
+    const TRequetesCoursDeRessource &requetes = *FBaseViVur.RequetesCoursDeRessource;
+    if (FBaseViVur.ParametresCalculateur->GetStrategieCliques(c.PourSubstitut) != cCliquesIgnorer)
+        return requetes.EstRessourceDuCoursEtendu(c.DateEffet(), r.Genre, r.Numero, ACours,
+                                                  ADomaine, true, false, false);
+    return requetes.EstRessourceDuCours(r.Genre, r.Numero, ACours, ADomaine, false);
 }
 
 void TContrainteCumulDemiJournee::LibererCumuls() {

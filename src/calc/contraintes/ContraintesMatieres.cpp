@@ -1,6 +1,8 @@
 #include "calc/contraintes/ContraintesMatieres.h"
 
 #include "calc/contraintes/ContrainteDeuxJoursMatiere.h"
+#include "calc/contraintes/ContrainteOrdreCycle.h"
+#include "calc/contraintes/ContrainteSuccessionImposee.h"
 #include "calc/contraintes/ContrainteSuccessionMatieres.h"
 #include "calc/contraintes/ContraintesCumulMatieres.h"
 #include "calc/contraintes/JeuDeContraintesCours.h"
@@ -171,8 +173,11 @@ TContrainteCoupleMatieres::CreerFille(TypeFilleCoupleMatieres AFille) {
     case fcmEcartDj: return std::make_unique<TContrainteDeuxJoursMatiere>(FBaseViVur, *this, true);
     case fcmSuccessionInterdite:
         return std::make_unique<TContrainteSuccessionMatieres>(FBaseViVur, *this);
-    default: return nullptr;
+    case fcmSuccessionImposee:
+        return std::make_unique<TContrainteSuccessionImposee>(FBaseViVur, *this);
+    case fcmOrdreCycle: return std::make_unique<TContrainteOrdreCycle>(FBaseViVur, *this);
     }
+    return nullptr;
 }
 
 void TContrainteCoupleMatieres::CreerFilles() {
