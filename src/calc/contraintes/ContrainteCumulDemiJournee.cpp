@@ -266,9 +266,11 @@ void TContrainteCumulDemiJournee::CumulerCousin(uint32_t ARelation, TypeDomaine 
             };
             ajouter(FCumulMatin, o.NbPlacesMatin);
             ajouter(FCumulSoir, o.NbPlacesSoir);
-            ajouter(FCumulJoker, o.NbPlacesJoker);
-            ajouter(FCumulJokerMatin, o.NbPlacesJokerMatin);
-            ajouter(FCumulJokerSoir, o.NbPlacesJokerSoir);
+            // The midday totals are only read as values, never for their courses in the way:
+            // a cousin that adds nothing to them is not recorded there.
+            if (o.NbPlacesJoker) ajouter(FCumulJoker, o.NbPlacesJoker);
+            if (o.NbPlacesJokerMatin) ajouter(FCumulJokerMatin, o.NbPlacesJokerMatin);
+            if (o.NbPlacesJokerSoir) ajouter(FCumulJokerSoir, o.NbPlacesJokerSoir);
             ajouter(FCumulJournee, o.NbPlacesJournee);
         };
         decompter(y);

@@ -3,6 +3,7 @@
 #include "calc/contraintes/ContrainteCours.h"
 #include "calc/noyau/ContexteContraintesCours.h"
 #include "calc/noyau/CumulParPlace.h"
+#include "calc/noyau/ValeursAInterdire.h"
 #include "school/parametres/ParametresGrille.h"
 
 #include <cstdint>

@@ -147,8 +147,11 @@ TContrainteCoupleMatieres::GenresFilles(const TypeDiagnostics &ADiagnosticsInact
         genres.Exclure(MaxHDemiJournee);
 
     std::vector<TypeFilleCoupleMatieres> r;
-    const bool maxHeures = genres.Contient(MaxHDemiJournee) || genres.Contient(MaxHJournee);
-    if (maxHeures) r.insert(r.end(), {fcmMaxHeuresJumelles, fcmMaxHeures});
+    r.reserve(8);
+    if (genres.Contient(MaxHDemiJournee) || genres.Contient(MaxHJournee)) {
+        r.push_back(fcmMaxHeuresJumelles);
+        r.push_back(fcmMaxHeures);
+    }
     if (genres.Contient(EcartDj)) r.push_back(fcmEcartDj);
     if (genres.Contient(DeuxJours)) r.push_back(fcmDeuxJours);
     if (genres.Contient(SuccessionImposee)) r.push_back(fcmSuccessionImposee);

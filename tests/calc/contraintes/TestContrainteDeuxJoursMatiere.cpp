@@ -1,5 +1,6 @@
 #include "calc/contraintes/ContrainteDeuxJoursMatiere.h"
 
+#include "calc/contraintes/ContraintesEssai.h"
 #include "calc/contraintes/MatieresClasseEssai.h"
 
 #include "school/parametres/ParametresCalculateur.h"
@@ -80,14 +81,15 @@ TEST_F(DeuxJoursEssai, EcartEnDemiJournees) {
 
 // In a best-place search counted on the week, the days next to the days off (Monday after
 // Sunday, Friday before Saturday) draw the course, and the days next to those lose part of
-// it; Wednesday is the reference. Nothing of the kind is added counted on the cycle or when
-// only the places possible are sought.
+// it; a half-day wholly unavailable is blocked too. Nothing of the kind is added counted on
+// the cycle or when only the places possible are sought. Afternoons against Wednesday's.
 TEST_F(DeuxJoursEssai, ScoresDeMeilleurePlace) {
     struct Cas {
         const char *Nom;
         bool SurLeCycle;
         TypeModeEvaluationCours Mode;
-        std::vector<int32_t> Ecarts; // Monday to Friday against Wednesday
+        bool MercrediMatinIndisponible;
+        std::vector<int32_t> Ecarts; // Monday to Friday
     };
     const int32_t b = TContrainteDeuxJoursMatiere::BonusProcheBloquee;
     const int32_t m = TContrainteDeuxJoursMatiere::MalusVoisinsBloques;
@@ -95,18 +97,43 @@ TEST_F(DeuxJoursEssai, ScoresDeMeilleurePlace) {
              {"semaine",
               false,
               meEvaluerCoursMeilleurePlace,
+              false,
               {2 * b + 2 * m, 4 * m, 0, 4 * m, 2 * b + 2 * m}},
-             {"cycle", true, meEvaluerCoursMeilleurePlace, {0, 0, 0, 0, 0}},
-             {"places possibles", false, meEvaluerCoursPlacesPossibles, {0, 0, 0, 0, 0}}}) {
+             {"mercredi matin indisponible",
+              false,
+              meEvaluerCoursMeilleurePlace,
+              true,
+              {b, 2 * m, 0, 2 * m, b}},
+             {"cycle", true, meEvaluerCoursMeilleurePlace, false, {0, 0, 0, 0, 0}},
+             {"places possibles", false, meEvaluerCoursPlacesPossibles, false, {0, 0, 0, 0, 0}}}) {
         SCOPED_TRACE(c.Nom);
         Recommencer();
         Base->ParametresCalculateur->SetIncompatibiliteMatiere2jours(c.SurLeCycle);
         Regle(DeuxJours);
-        EvaluerMatieres(CoursDeClasse(M1), Semaines(1, 4), c.Mode);
-        for (uint32_t jour = 0; jour < 5; ++jour)
-            for (const uint32_t place : {jour * 10, jour * 10 + 7})
-                EXPECT_EQ(Valeurs->GetValeur(1, int32_t(place)) - Valeurs->GetValeur(1, 25),
+        const uint32_t evalue = CoursDeClasse(M1);
+        OuvrirCalcul();
+        std::unique_ptr<TContrainte> avant;
+        if (c.MercrediMatinIndisponible) {
+            auto indisponible = std::make_unique<TCompteurEssai>(*Base, TypeDiagnostics());
+            indisponible->Action = [](TValeursPlaces &AValeurs) {
+                AValeurs.Interdire(Semaines(1, 4), 20, 23, 0, nullptr, nullptr,
+                                   DiagIndisponibiliteCours, DiagnoPourRessource);
+            };
+            avant = std::move(indisponible);
+        }
+        TJeuUniqueEssai::CreerJeu(
+            ncContrainteDeCousin,
+            std::make_unique<TContraintesMatieres>(
+                *Base, TContrainteCoupleMatieres::DiagnosticsFille(fcmDeuxJours)),
+            false, std::move(avant));
+        TJeuUniqueEssai::Evaluer(evalue, Semaines(1, 4), c.Mode);
+        for (uint32_t jour = 0; jour < 5; ++jour) {
+            std::vector<uint32_t> places{jour * 10 + 7};
+            if (!c.MercrediMatinIndisponible) places.push_back(jour * 10);
+            for (const uint32_t place : places)
+                EXPECT_EQ(Valeurs->GetValeur(1, int32_t(place)) - Valeurs->GetValeur(1, 27),
                           c.Ecarts[jour])
                     << place;
+        }
     }
 }
