@@ -34,6 +34,7 @@ TEST_F(SuccessionImposeeEssai, DemiJourneesAutorisees) {
         uint32_t Duree;
         int32_t ApresMidiLibre; // -1: none
         std::set<uint32_t> Interdites;
+        uint32_t FinMidi = 4; // the afternoon's first place; the morning ends before 4
     };
     using E = TMatieresClasseEssai;
     const std::vector<Cas> cas{
@@ -53,10 +54,26 @@ TEST_F(SuccessionImposeeEssai, DemiJourneesAutorisees) {
          2,
          -1,
          E::Union({E::Plage(0, 2), E::Plage(20, 28), E::Plage(30, 38), E::Plage(40, 48)})},
+        // A lunch window at 4 and 5: a refused morning alone leaves it open.
+        {"fenetre de midi",
+         gsiDemiJournee,
+         {11},
+         1,
+         -1,
+         E::Union({E::Plage(0, 3), E::Plage(20, 49)}),
+         6},
+        {"fenetre de midi, deux places",
+         gsiDemiJournee,
+         {11},
+         2,
+         -1,
+         E::Union({E::Plage(0, 3), E::Plage(20, 28), E::Plage(30, 38), E::Plage(40, 48)}),
+         6},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.Nom);
         Recommencer();
+        Base->ParametresGrille->SetFinDemiPension(c.FinMidi);
         Regle(SuccessionImposee, 0, c.Genre);
         if (c.ApresMidiLibre >= 0) ApresMidiLibre(uint32_t(c.ApresMidiLibre));
         const uint32_t evalue = CoursDeClasse(M1, c.Duree);
