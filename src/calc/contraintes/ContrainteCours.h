@@ -83,6 +83,7 @@ public:
     // Adds, on the cousin's day, the weeks AGenants holds for each place of the day.
     void AjouterPlacesOuCousinGenant(uint32_t ANumeroCousin, const TTableauDomaine &AGenants);
     void LibererPlacesOuCousinGenantParJour();
+    // An entry stays nil until ViderPlacesOuCousinGenantParJour.
     const std::vector<std::unique_ptr<TTableauDomaine>> &PlacesOuCousinGenantParJour() const {
         return FPlacesOuCousinGenantParJour;
     }
