@@ -17,6 +17,9 @@ int main(int argc, char **argv) {
     for (const char *v : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
         qunsetenv(v);
     qputenv("XDG_CONFIG_DIRS", (maison.path() + QStringLiteral("/etc-xdg")).toLocal8Bit());
+    // Nor do they take the machine's TLS policy (groups, suites): what a test handshake
+    // negotiates is OpenSSL's own default wherever it runs.
+    qputenv("OPENSSL_CONF", "/dev/null");
     InitialiserCore();
     if (DemarrerCouchesTestees) DemarrerCouchesTestees();
     // Test executables carry no resource module: the start-up check of the translations

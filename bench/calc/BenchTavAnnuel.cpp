@@ -2,6 +2,7 @@
 // teacher with 30 courses and a class with 40, on a grid of 5 days of 8 places over 36
 // weeks, read from the same relation and course rows and written into a
 // std::array<uint32_t, 63> per place. The start-up of the layers is BenchNoyau.cpp's.
+#include "calc/CoursRepartisEssai.h"
 #include "calc/occupations/TavAnnuel.h"
 #include "school/BaseEcoleEssai.h"
 #include "school/classes/Classe.h"
@@ -23,41 +24,12 @@ struct TBaseTav {
     uint32_t Prof = 0, Classe = 0;
 
     TBaseTav() {
-        TypeParametresGrilleNouvelleBase n;
-        n.InitSelonPays(Base->Information->FPays);
-        n.JoursOuvres = {true, true, true, true, true, false, false};
-        n.PlacesParSequence = 1;
-        n.SequencesParJour = 8;
-        n.DureeSequence = 1.0 / 24;
-        n.NbJoursOuvresParcycle = 5;
-        Base->ParametresGrille->InitialiserNouvelleBase(n);
+        GrilleCinqJoursHuitPlaces(*Base);
         Prof = Base->XiProfesseur->Creer(
             Base->NouveauProfesseur(QStringLiteral("Martin"), QStringLiteral("Paul")));
         Classe = Base->CreerClasse(QStringLiteral("3A"));
-        Remplir(TypeGenreRessource::Professeur, Prof, 30);
-        Remplir(TypeGenreRessource::Classe, Classe, 40);
-    }
-    // ANombre one- or two-place courses spread over the 40 places, every week or one week
-    // in two.
-    void Remplir(TypeGenreRessource AGenre, uint32_t ARessource, int32_t ANombre) {
-        for (int32_t i = 0; i < ANombre; ++i) {
-            TypeDomaine d;
-            for (uint32_t s = 1; s <= 36; ++s)
-                if (i % 3 != 0 || s % 2 == uint32_t(i % 2)) d.AjouterCycle(s);
-            TypeCours c;
-            Base->XiCours->ValeursParDefautDe(c);
-            c.Duree = 1 + i % 2;
-            c.Place = uint32_t(i * 37 % 38);
-            c.DomaineCours = d;
-            c.DomainePotentiel = d;
-            TypeRelationCoursRessource r;
-            Base->XiRelationCoursRessource->ValeursParDefautDe(r);
-            r.NumeroCours = Base->XiCours->Creer(c);
-            r.GenreRessource = AGenre;
-            r.NumeroRessource = ARessource;
-            r.DomaineRelation = d;
-            Base->XiRelationCoursRessource->Creer(r);
-        }
+        RepartirCoursDeRessource(*Base, TypeGenreRessource::Professeur, Prof, 30);
+        RepartirCoursDeRessource(*Base, TypeGenreRessource::Classe, Classe, 40);
     }
 };
 

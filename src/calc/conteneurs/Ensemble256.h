@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 // A set of the members 0 to 255 in 32 bytes (occupation by zone, statistics, the offsets of

@@ -100,11 +100,12 @@ void TContrainteIndirecteCours::Initialiser(TValeursPlaces &AValeursPlaces, Type
     TContrainteIndirecte::Initialiser(AValeursPlaces, ADomaine);
     // The counters are bound now: the violable sees the current ones.
     FViolable->ToutesValeursIntermediaires = FValeursIntermediaires;
-    const TypeInfoGrilleCalcul &grille = AValeursPlaces.InfoGrille();
+    // One entry per working day; the tables themselves are made by the first
+    // ViderPlacesOuCousinGenantParJour, the only way to fill them, so that the constraints
+    // that never record places in the way (most of them, made again at every evaluation
+    // inside the subject couples) allocate nothing here.
     FPlacesOuCousinGenantParJour.clear();
-    for (uint32_t j = 0; j < grille.JoursOuvresParCycle; ++j)
-        FPlacesOuCousinGenantParJour.push_back(
-            std::make_unique<TTableauDomaine>(int32_t(grille.PlacesParJour)));
+    FPlacesOuCousinGenantParJour.resize(AValeursPlaces.InfoGrille().JoursOuvresParCycle);
 }
 
 void TContrainteIndirecteCours::Finaliser(TValeursPlaces &AValeursPlaces, TypeDomaine ADomaine) {

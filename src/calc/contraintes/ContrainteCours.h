@@ -36,7 +36,7 @@ public:
     // Each of ADiagnostics is mapped to ADiagnosticPourViolation when that is not DiagAucun
     // (the last constraint made wins).
     TContrainteCours(TBaseViVur &ABase, const TypeDiagnostics &ADiagnostics,
-                     TypeDiagnostic ADiagnosticPourViolation,
+                     TypeDiagnostic ADiagnosticPourViolation = DiagAucun,
                      TContrainte *AContrainteMere = nullptr);
 
     void AppliquerDirecte(TValeursPlaces &AValeursPlaces, TypeDomaine ADomaine) override;
@@ -60,7 +60,7 @@ protected:
 class TContrainteIndirecteCours : public TContrainteIndirecte {
 public:
     TContrainteIndirecteCours(TBaseViVur &ABase, const TypeDiagnostics &ADiagnostics,
-                              TypeDiagnostic ADiagnosticPourViolation,
+                              TypeDiagnostic ADiagnosticPourViolation = DiagAucun,
                               TContrainte *AContrainteMere = nullptr);
     ~TContrainteIndirecteCours() override;
 
@@ -93,12 +93,14 @@ public:
     // AGenants, one domain per place of the day, as a table the constraint keeps until the
     // next call; nil for nil.
     const TTableauDomaine *GenantsEnTableau(const TypeDomaine *AGenants);
-    // The table of the day's places where a cousin is in the way; nil outside the days.
+    // The table of the day's places where a cousin is in the way; nil outside the days and
+    // until ViderPlacesOuCousinGenantParJour, which reads as no cousin in the way.
     const TTableauDomaine *PlacesOuCousinGenantDuJour(uint32_t AJour) const {
         return AJour < FPlacesOuCousinGenantParJour.size()
                    ? FPlacesOuCousinGenantParJour[AJour].get()
                    : nullptr;
     }
+    // An entry stays nil until ViderPlacesOuCousinGenantParJour.
     const std::vector<std::unique_ptr<TTableauDomaine>> &PlacesOuCousinGenantParJour() const {
         return FPlacesOuCousinGenantParJour;
     }

@@ -13,6 +13,8 @@
 #include "school/base/BaseViVur.h"
 #include "school/cours/Cours.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/parametres/ParametresCalculateur.h"
+#include "school/requetes/RequetesCoursDeRessource.h"
 
 #include <algorithm>
 
@@ -61,6 +63,17 @@ TypeDJEmpietees TContrainteCumulDemiJournee::ContributionCousin(const TypeCours 
                                                                 const TypeDJEmpietees &AEmpietees,
                                                                 TValeursPlaces &) {
     return AEmpietees;
+}
+
+bool TContrainteCumulDemiJournee::CoursConcerneRessource(uint32_t ACours,
+                                                         TypeDomaine ADomaine) const {
+    const TContexteContraintesCours &c = *ContexteCours();
+    const TypeRessourceContexte &r = c.RessourceAEvaluer;
+    const TRequetesCoursDeRessource &requetes = *FBaseViVur.RequetesCoursDeRessource;
+    if (FBaseViVur.ParametresCalculateur->GetStrategieCliques(c.PourSubstitut) != cCliquesIgnorer)
+        return requetes.EstRessourceDuCoursEtendu(c.DateEffet(), r.Genre, r.Numero, ACours,
+                                                  ADomaine, true, false, false);
+    return requetes.EstRessourceDuCours(r.Genre, r.Numero, ACours, ADomaine, false);
 }
 
 void TContrainteCumulDemiJournee::LibererCumuls() {
@@ -253,9 +266,11 @@ void TContrainteCumulDemiJournee::CumulerCousin(uint32_t ARelation, TypeDomaine 
             };
             ajouter(FCumulMatin, o.NbPlacesMatin);
             ajouter(FCumulSoir, o.NbPlacesSoir);
-            ajouter(FCumulJoker, o.NbPlacesJoker);
-            ajouter(FCumulJokerMatin, o.NbPlacesJokerMatin);
-            ajouter(FCumulJokerSoir, o.NbPlacesJokerSoir);
+            // The midday totals are only read as values, never for their courses in the way:
+            // a cousin that adds nothing to them is not recorded there.
+            if (o.NbPlacesJoker) ajouter(FCumulJoker, o.NbPlacesJoker);
+            if (o.NbPlacesJokerMatin) ajouter(FCumulJokerMatin, o.NbPlacesJokerMatin);
+            if (o.NbPlacesJokerSoir) ajouter(FCumulJokerSoir, o.NbPlacesJokerSoir);
             ajouter(FCumulJournee, o.NbPlacesJournee);
         };
         decompter(y);

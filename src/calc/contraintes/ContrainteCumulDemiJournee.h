@@ -3,6 +3,7 @@
 #include "calc/contraintes/ContrainteCours.h"
 #include "calc/noyau/ContexteContraintesCours.h"
 #include "calc/noyau/CumulParPlace.h"
+#include "calc/noyau/ValeursAInterdire.h"
 #include "school/parametres/ParametresGrille.h"
 
 #include <cstdint>
@@ -46,6 +47,9 @@ public:
     uint32_t Matiere2() const { return FMatiere2; }
 
 protected:
+    // Whether the cousin course ACours is a course of the evaluated resource over ADomaine;
+    // under a clique mode also through the classes and class parts it shares pupils with.
+    bool CoursConcerneRessource(uint32_t ACours, TypeDomaine ADomaine) const;
     // Takes from the pool the totals the active limits need.
     void InstancierCumuls();
     // A limit of 0 is off. Twin cycles double the limits; otherwise the tolerance of a

@@ -11,6 +11,10 @@
 #include "school/parametres/ParametresCalculateur.h"
 #include "school/parametres/ParametresGrille.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
 TContrainteDeuxJoursMatiere::TContrainteDeuxJoursMatiere(TBaseViVur &ABase,
                                                          TContrainteCoupleMatieres &ACouple,
                                                          bool AEcart)
@@ -41,6 +45,117 @@ void TContrainteDeuxJoursMatiere::Initialiser(TValeursPlaces &AValeursPlaces,
         FDiag = DiagMatieresEcartDj;
         FPlageViolation = pvTransitoire;
     }
+}
+
+void TContrainteDeuxJoursMatiere::PlageDeJour(uint32_t AJour, uint32_t APartie, int64_t &ADebut,
+                                              int64_t &AFin) const {
+    const TContexteContraintesCours &c = *ContexteCours();
+    TParametresGrille &grille = *FBaseViVur.ParametresGrille;
+    const int64_t debutDP = grille.GetDebutDemiPension(), finDP = grille.GetFinDemiPension();
+    const int64_t b = int64_t(AJour) * c.InfoBase.PlacesParJour;
+    const int64_t derniere = b + c.InfoBase.PlacesParJour - c.CoursAEvaluer.Duree;
+    switch (APartie) {
+    case 0:
+        ADebut = b;
+        AFin = b + debutDP - 1;
+        break;
+    case 1:
+        ADebut = std::min(derniere, b + debutDP);
+        AFin = std::min(derniere, b + finDP - 1);
+        break;
+    default:
+        ADebut = std::min(derniere, b + finDP);
+        AFin = derniere;
+        break;
+    }
+}
+
+int32_t TContrainteDeuxJoursMatiere::NumeroDemiJournee(uint32_t AJour, uint32_t APartie) const {
+    const int32_t w = FBaseViVur.ParametresGrille->JourOuvreDeRang(int32_t(AJour));
+    switch (APartie) {
+    case 0: return 2 * w;
+    case 1: return -(w + 1);
+    default: return 2 * w + 1;
+    }
+}
+
+bool TContrainteDeuxJoursMatiere::ProcheDemiJournee(int32_t ADemiJournee, int32_t AAutre) const {
+    if (FDeltaDj != 0) {
+        int32_t x = ADemiJournee - AAutre;
+        if (ADemiJournee < 0) {
+            // The lunch window of weekday w lies between its two half-days.
+            const int32_t w = -ADemiJournee - 1;
+            x = AAutre - 2 * w;
+            if (x <= 0 || x >= 14 - FDeltaDj) --x;
+        }
+        return std::abs(x) <= FDeltaDj || std::abs(x) >= 14 - FDeltaDj;
+    }
+    const int32_t w = ADemiJournee < 0 ? -ADemiJournee - 1 : ADemiJournee / 2;
+    const int32_t delta = std::abs(w - AAutre / 2);
+    return delta == 0 || delta == 1 || delta == 6;
+}
+
+void TContrainteDeuxJoursMatiere::Finaliser(TValeursPlaces &AValeursPlaces, TypeDomaine ADomaine) {
+    TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
+    const TContexteContraintesCours &c = *ContexteCours();
+    if (!c.AvecOption(oeAvecMeilleurePlace) || !FCompterNonOuvres) return;
+    const uint32_t ppj = c.InfoBase.PlacesParJour, duree = c.CoursAEvaluer.Duree;
+    if (ppj == 0 || duree == 0 || duree > ppj) return;
+    TParametresGrille &grille = *FBaseViVur.ParametresGrille;
+    const TypeDiagnostics &indisponibles = DiagnosticsIndisponibilite();
+    // The fourteen half-days of the week blocked anyway: not worked, or every start place
+    // unavailable.
+    std::array<bool, 14> bloquee{};
+    for (int32_t w = 0; w < 7; ++w) {
+        if (!grille.GetJoursOuvres(TypeIndiceJoursOuvres(w))) {
+            bloquee[size_t(2 * w)] = bloquee[size_t(2 * w + 1)] = true;
+            continue;
+        }
+        const uint32_t d = uint32_t(grille.RangJourOuvre(w));
+        for (const uint32_t partie : {0u, 2u}) {
+            int64_t debut = 0, fin = -1;
+            PlageDeJour(d, partie, debut, fin);
+            bool toutes = true;
+            for (int64_t p = debut; p <= fin && toutes; ++p)
+                toutes = !(AValeursPlaces.DiagnosticsALaPlace(int32_t(p), ADomaine) * indisponibles)
+                              .EstVide();
+            bloquee[size_t(partie == 0 ? 2 * w : 2 * w + 1)] = toutes;
+        }
+    }
+    const auto ajouter = [&](uint32_t AJour, uint32_t APartie, int32_t AValeur) {
+        int64_t debut = 0, fin = -1;
+        PlageDeJour(AJour, APartie, debut, fin);
+        if (debut < 0 || debut > fin) return;
+        AValeursPlaces.Incrementer(ADomaine, uint32_t(debut), uint32_t(fin), 0, nullptr, AValeur,
+                                   nullptr, DiagAucun, DiagnoPourRessource);
+    };
+    const uint32_t jours = c.InfoBase.JoursOuvresParCycle;
+    std::array<int32_t, 14> proches{};
+    for (uint32_t d = 0; d < jours; ++d)
+        for (uint32_t partie = 0; partie < 3; ++partie) {
+            const int32_t h = NumeroDemiJournee(d, partie);
+            if (h >= 0 && (h >= 14 || bloquee[size_t(h)])) continue;
+            int32_t n = 0;
+            for (int32_t h2 = 0; h2 < 14; ++h2)
+                if (bloquee[size_t(h2)] && ProcheDemiJournee(h, h2)) ++n;
+            if (n != 0) ajouter(d, partie, n * BonusProcheBloquee);
+            if (h >= 0) proches[size_t(h)] = n;
+        }
+    // A half-day whose neighbours within reach are near blocked half-days would take those
+    // neighbours' advantage away.
+    const auto proche = [&](int32_t h) { return h >= 0 && h < 14 ? proches[size_t(h)] : 0; };
+    for (uint32_t d = 0; d < jours; ++d)
+        for (uint32_t partie = 0; partie < 3; ++partie) {
+            int64_t debut = 0, fin = -1;
+            PlageDeJour(d, partie, debut, fin);
+            if (debut < 0 || debut > fin) continue;
+            int32_t v = partie == 1 ? 0 : -proche(NumeroDemiJournee(d, partie));
+            for (const TJourAInterdire &j : ListerJoursAInterdire(uint32_t(debut), duree)) {
+                if (j.Partie != 1) v += proche(NumeroDemiJournee(j.Jour, 0));
+                if (j.Partie != 0) v += proche(NumeroDemiJournee(j.Jour, 2));
+            }
+            if (v != 0) ajouter(d, partie, v * MalusVoisinsBloques);
+        }
 }
 
 void TContrainteDeuxJoursMatiere::PlagerViolation(uint32_t ADebutComplicite,

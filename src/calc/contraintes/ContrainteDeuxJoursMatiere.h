@@ -18,6 +18,10 @@ public:
     ~TContrainteDeuxJoursMatiere() override;
 
     void Initialiser(TValeursPlaces &AValeursPlaces, TypeDomaine ADomaine) override;
+    // In a best-place search counted on the week: scores that draw the course towards the
+    // half-days next to those blocked anyway, and away from half-days whose own neighbours
+    // are.
+    void Finaliser(TValeursPlaces &AValeursPlaces, TypeDomaine ADomaine) override;
     void AppliquerCousin(uint32_t ARelation, TValeursPlaces &AValeursPlaces, TypeDomaine ADomaine,
                          const TypeDomaine *AGenants) override;
     void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
@@ -36,7 +40,18 @@ public:
     // The working day ADecalage days from AJour (weekday AJourSemaine); -1 when that weekday
     // does not work.
     int32_t DecalerJour(uint32_t AJour, int32_t AJourSemaine, int32_t ADecalage) const;
+    // The start places of a part of a working day for the evaluated course: 0 the morning, 1
+    // the lunch window, 2 the afternoon; ADebut > AFin when empty.
+    void PlageDeJour(uint32_t AJour, uint32_t APartie, int64_t &ADebut, int64_t &AFin) const;
+    // The half-day of the week: 2w the morning and 2w + 1 the afternoon of weekday w, -(w + 1)
+    // its lunch window.
+    int32_t NumeroDemiJournee(uint32_t AJour, uint32_t APartie) const;
+    // Whether AAutre (0 to 13) lies within the rule's reach of ADemiJournee, the week circular.
+    bool ProcheDemiJournee(int32_t ADemiJournee, int32_t AAutre) const;
     int32_t DeltaDj() const { return FDeltaDj; }
+
+    static constexpr int32_t BonusProcheBloquee = 3000;
+    static constexpr int32_t MalusVoisinsBloques = -200;
     bool CompterNonOuvres() const { return FCompterNonOuvres; }
 
 private:

@@ -7,20 +7,74 @@
 #include "school/calendrier/JourFerie.h"
 #include "school/classes/PartieDeClasse.h"
 #include "school/cours/Cours.h"
+#include "school/cours/PlaceEtDuree.h"
 #include "school/enseignements/AbsenceRessource.h"
 #include "school/requetes/RequetesAbsenceRessource.h"
+#include "school/requetes/RequetesConseils.h"
+#include "school/requetes/RequetesCours.h"
 #include "school/requetes/RequetesDomaines.h"
 #include "school/requetes/RequetesPlaces.h"
 
 #include <algorithm>
 
-// --- TContrainteAbsenceRessource
+// --- TContraintePeriodesClotureesCours
 
-TContrainteAbsenceRessource::TContrainteAbsenceRessource(TBaseViVur &ABase,
-                                                         const TypeDiagnostics &ADiagnostics,
-                                                         TypeDiagnostic ADiagnosticPourViolation,
-                                                         TContrainte *AContrainteMere)
-    : TContrainteCours(ABase, ADiagnostics, ADiagnosticPourViolation, AContrainteMere) {}
+void TContraintePeriodesClotureesCours::AppliquerDirecte(TValeursPlaces &AValeursPlaces,
+                                                         TypeDomaine ADomaine) {
+    TContrainteCours::AppliquerDirecte(AValeursPlaces, ADomaine);
+    const TContexteContraintesCours &c = *ContexteCours();
+    if (c.InfoBase.PlacesParCycle == 0) return;
+    const uint32_t derniere = c.InfoBase.PlacesParCycle - 1;
+    const TypeCours &cours = FBaseViVur.XiCours->GetExistant(c.CoursAEvaluer.Numero);
+    const TypeDomaine closes =
+        FBaseViVur.RequetesDomaines->DomaineClotureCalendrier(cours.NumeroCalendrier) * ADomaine;
+    if (!closes.EstVide())
+        AValeursPlaces.Interdire(closes, 0, derniere, 0, nullptr, nullptr, DiagPeriodeCloturee,
+                                 DiagnoPourCours, true);
+    if (cours.Parente != CoursPere) return;
+    // Only when no week of the call is left to the children.
+    const TypeDomaine impossibles =
+        FBaseViVur.RequetesCours->DomaineChoixSemaineImpossible(c.CoursAEvaluer.Numero, ADomaine);
+    if (!impossibles.EstVide() && ADomaine <= impossibles)
+        AValeursPlaces.Interdire(impossibles, 0, derniere, 0, nullptr, nullptr,
+                                 DiagChoixSemaineCours, DiagnoPourCours, true);
+}
+
+// --- TContrainteConseilDeClasse
+
+bool TContrainteConseilDeClasse::Applicable(TypeDomaine ADomaine) const {
+    if (!TContrainteCours::Applicable(ADomaine)) return false;
+    const TypeGenreRessource g = ContexteCours()->RessourceAEvaluer.Genre;
+    return g == TypeGenreRessource::Professeur || g == TypeGenreRessource::Salle ||
+           g == TypeGenreRessource::Personnel;
+}
+
+void TContrainteConseilDeClasse::AppliquerDirecte(TValeursPlaces &AValeursPlaces,
+                                                  TypeDomaine ADomaine) {
+    TContrainteCours::AppliquerDirecte(AValeursPlaces, ADomaine);
+    const TContexteContraintesCours &c = *ContexteCours();
+    const uint32_t duree = c.CoursAEvaluer.Duree;
+    const TMasqueCours *masque = c.CoursAEvaluerPlus.Masque;
+    TRequetesConseils &conseils = *FBaseViVur.RequetesConseils;
+    const auto enConseil = [&](uint32_t APlace, TypeDomaine ASemaines) {
+        // A participant who may be excused does not block the place.
+        return conseils.RessourceEnConflitAvecConseil(
+            c.RessourceAEvaluer.Genre, c.RessourceAEvaluer.Numero,
+            TypePlaceEtDuree::Create(APlace, 1, TypeGenrePeriode::SemaineAB, ASemaines), true);
+    };
+    for (uint32_t p = 0; p < c.InfoBase.PlacesParCycle; ++p) {
+        if (!enConseil(p, ADomaine)) continue;
+        // Only the weeks a council is held: a session of one week leaves the others open.
+        TypeDomaine semaines;
+        for (uint32_t s = 1; s <= 62; ++s)
+            if (ADomaine.Contient(s) && enConseil(p, TypeDomaine(uint64_t(1) << s)))
+                semaines.AjouterCycle(s);
+        AValeursPlaces.InterdireSurPlace(semaines, p, duree, masque, DiagPresenceConseil,
+                                         DiagnoPourRessource);
+    }
+}
+
+// --- TContrainteAbsenceRessource
 
 void TContrainteAbsenceRessource::AppliquerDirecte(TValeursPlaces &AValeursPlaces,
                                                    TypeDomaine ADomaine) {
@@ -66,11 +120,6 @@ void TContrainteAbsenceRessource::AppliquerDirecte(TValeursPlaces &AValeursPlace
 
 // --- TContrainteChangementCycleGAEV
 
-TContrainteChangementCycleGAEV::TContrainteChangementCycleGAEV(
-    TBaseViVur &ABase, const TypeDiagnostics &ADiagnostics, TypeDiagnostic ADiagnosticPourViolation,
-    TContrainte *AContrainteMere)
-    : TContrainteCours(ABase, ADiagnostics, ADiagnosticPourViolation, AContrainteMere) {}
-
 void TContrainteChangementCycleGAEV::AppliquerDirecte(TValeursPlaces &AValeursPlaces,
                                                       TypeDomaine ADomaine) {
     TContrainteCours::AppliquerDirecte(AValeursPlaces, ADomaine);
@@ -88,12 +137,6 @@ void TContrainteChangementCycleGAEV::AppliquerDirecte(TValeursPlaces &AValeursPl
 }
 
 // --- TContrainteJoursFeries
-
-TContrainteJoursFeries::TContrainteJoursFeries(TBaseViVur &ABase,
-                                               const TypeDiagnostics &ADiagnostics,
-                                               TypeDiagnostic ADiagnosticPourViolation,
-                                               TContrainte *AContrainteMere)
-    : TContrainteCours(ABase, ADiagnostics, ADiagnosticPourViolation, AContrainteMere) {}
 
 void TContrainteJoursFeries::AppliquerDirecte(TValeursPlaces &AValeursPlaces,
                                               TypeDomaine ADomaine) {

@@ -1,6 +1,8 @@
 #include "calc/contraintes/ContraintesMatieres.h"
 
 #include "calc/contraintes/ContrainteDeuxJoursMatiere.h"
+#include "calc/contraintes/ContrainteOrdreCycle.h"
+#include "calc/contraintes/ContrainteSuccessionImposee.h"
 #include "calc/contraintes/ContrainteSuccessionMatieres.h"
 #include "calc/contraintes/ContraintesCumulMatieres.h"
 #include "calc/contraintes/JeuDeContraintesCours.h"
@@ -145,8 +147,11 @@ TContrainteCoupleMatieres::GenresFilles(const TypeDiagnostics &ADiagnosticsInact
         genres.Exclure(MaxHDemiJournee);
 
     std::vector<TypeFilleCoupleMatieres> r;
-    const bool maxHeures = genres.Contient(MaxHDemiJournee) || genres.Contient(MaxHJournee);
-    if (maxHeures) r.insert(r.end(), {fcmMaxHeuresJumelles, fcmMaxHeures});
+    r.reserve(8);
+    if (genres.Contient(MaxHDemiJournee) || genres.Contient(MaxHJournee)) {
+        r.push_back(fcmMaxHeuresJumelles);
+        r.push_back(fcmMaxHeures);
+    }
     if (genres.Contient(EcartDj)) r.push_back(fcmEcartDj);
     if (genres.Contient(DeuxJours)) r.push_back(fcmDeuxJours);
     if (genres.Contient(SuccessionImposee)) r.push_back(fcmSuccessionImposee);
@@ -171,8 +176,11 @@ TContrainteCoupleMatieres::CreerFille(TypeFilleCoupleMatieres AFille) {
     case fcmEcartDj: return std::make_unique<TContrainteDeuxJoursMatiere>(FBaseViVur, *this, true);
     case fcmSuccessionInterdite:
         return std::make_unique<TContrainteSuccessionMatieres>(FBaseViVur, *this);
-    default: return nullptr;
+    case fcmSuccessionImposee:
+        return std::make_unique<TContrainteSuccessionImposee>(FBaseViVur, *this);
+    case fcmOrdreCycle: return std::make_unique<TContrainteOrdreCycle>(FBaseViVur, *this);
     }
+    return nullptr;
 }
 
 void TContrainteCoupleMatieres::CreerFilles() {

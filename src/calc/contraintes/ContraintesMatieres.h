@@ -90,7 +90,6 @@ public:
     TContraintesMatieres *ContrainteMatieres() const;
 
 protected:
-    // Nil for a kind whose constraint this build does not hold.
     virtual std::unique_ptr<TContrainteIndirecteCours> CreerFille(TypeFilleCoupleMatieres AFille);
 
 private:

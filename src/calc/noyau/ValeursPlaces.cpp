@@ -24,7 +24,6 @@ constexpr uint64_t CyclesDesValeurs = 0x7FFFFFFFFFFFFFFEull;
 
 bool EstCause(TypeDiagnostic ACause) { return ACause != DiagAucun && int(ACause) < 80; }
 
-// The causes whose blue range is not narrowed to what was just forbidden.
 const TypeDiagnostics CausesPlageBleueEntiere{
     DiagIndisponibiliteSoupleClasse,  DiagIndisponibiliteSoupleProf,
     DiagIndisponibiliteSoupleSalle,   DiagIndisponibiliteSoupleCours,
@@ -56,6 +55,8 @@ private:
 };
 
 } // namespace
+
+const TypeDiagnostics &DiagnosticsIndisponibilite() { return CausesPlageBleueEntiere; }
 
 // --- TValeursPlaces
 

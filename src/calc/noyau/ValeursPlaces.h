@@ -23,6 +23,10 @@ class TTableauDomaine;
 class TValeursIntermediaires;
 class TViolable;
 
+// The causes of unavailability (of the course, its resources, the school, closed periods):
+// their blue range is not narrowed to what was just forbidden.
+const TypeDiagnostics &DiagnosticsIndisponibilite();
+
 // Which evaluation the values are valid for.
 struct TypeCoursEvalue {
     uint32_t Numero = 0;

@@ -41,6 +41,14 @@ void TXiClassePrev::TrierParNom(TCardinalDynArray &AClasses) const {
     FIndexNom->TrierNumeros(AClasses, AClasses, false);
 }
 
+int32_t TXiClassePrev::RangParNom(uint32_t AClasse) const {
+    return Get(AClasse) ? FIndexNom->Rang(AClasse) : 0;
+}
+
+uint32_t TXiClassePrev::ClassePrevDeRangParNom(int32_t ARang) const {
+    return FIndexNom->NumeroDeRang(ARang);
+}
+
 int32_t TXiClassePrev::NombreClassesPrevExtraites() const {
     TypeClassePrev cle{};
     cle.EstExtrait = true;

@@ -45,6 +45,9 @@ public:
     QString NomDeClassePrev(uint32_t AClasse) const;
     // Into the order of the name index, repeats kept; a missing class is dropped.
     void TrierParNom(TCardinalDynArray &AClasses) const;
+    // The rank from 1 in the name index; 0 for a missing class.
+    int32_t RangParNom(uint32_t AClasse) const;
+    uint32_t ClassePrevDeRangParNom(int32_t ARang) const;
     // Raises EExceptionArticleInexistant for an absent class.
     uint32_t NiveauDeClassePrevExistante(uint32_t AClasse) const;
     // 0 for an absent class.

@@ -349,15 +349,29 @@ TypeDomaine TRequetesCours::DomaineDesequilibreQuinzaines(uint32_t ACours,
     const TypeCours *r = FCours.Get(ACours);
     if (!r || r->Parente != CoursFils) return {};
     const TypeCours *pere = FCours.Get(r->NumeroCoursPere);
-    if (!pere || pere->Parente != CoursPere || pere->Periode != TypeGenrePeriode::SemaineAB)
-        return {};
+    if (!pere) return {};
+    return SemainesSansFrequenceDesFils(r->NumeroCoursPere, *pere, pere->DomainePotentiel,
+                                        ADomaine);
+}
+
+TypeDomaine TRequetesCours::DomaineChoixSemaineImpossible(uint32_t ACours,
+                                                          TypeDomaine ADomaine) const {
+    const TypeCours *r = FCours.Get(ACours);
+    if (!r) return {};
+    return SemainesSansFrequenceDesFils(ACours, *r, r->DomaineCours, ADomaine);
+}
+
+TypeDomaine TRequetesCours::SemainesSansFrequenceDesFils(uint32_t APere, const TypeCours &ARecord,
+                                                         TypeDomaine ASemaines,
+                                                         TypeDomaine ADomaine) const {
+    if (ARecord.Parente != CoursPere || ARecord.Periode != TypeGenrePeriode::SemaineAB) return {};
     TypeDomaine periodes;
-    for (const TypeDomaine &d : FDomaines.GetDomainesPeriodesCalendrier(pere->NumeroCalendrier))
+    for (const TypeDomaine &d : FDomaines.GetDomainesPeriodesCalendrier(ARecord.NumeroCalendrier))
         periodes.AjouterDomaine(d);
-    const TypeDomaine p = pere->DomainePotentiel * ADomaine * periodes;
+    const TypeDomaine p = ASemaines * ADomaine * periodes;
     const TypeDomaine p1 = p * FAnnee.GetDomaineFrequenceDeGenrePeriode(TypeGenrePeriode::SemaineA);
     const TypeDomaine p2 = p * FAnnee.GetDomaineFrequenceDeGenrePeriode(TypeGenrePeriode::SemaineB);
-    for (const uint32_t f : FCours.CoursFilsDe(r->NumeroCoursPere)) {
+    for (const uint32_t f : FCours.CoursFilsDe(APere)) {
         const TypeGenrePeriode genre = FCours.GetExistant(f).Periode;
         if ((genre == TypeGenrePeriode::SemaineA && p1.EstVide()) ||
             (genre == TypeGenrePeriode::SemaineB && p2.EstVide()))

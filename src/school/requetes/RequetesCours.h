@@ -131,6 +131,9 @@ public:
     // For a child of a father held every week: the father's weeks when a week-A child has
     // no week A there, or a week-B child no week B; empty otherwise.
     TypeDomaine DomaineDesequilibreQuinzaines(uint32_t ACours, TypeDomaine ADomaine) const;
+    // The same for a father held every week, on its own held weeks: the weeks a child of
+    // one fortnight cannot use; empty for any other course.
+    TypeDomaine DomaineChoixSemaineImpossible(uint32_t ACours, TypeDomaine ADomaine) const;
 
     // --- selections, resources and structural checks ---
     // Every live course of a status of AStatuts and a parentage not excluded; unless
@@ -215,6 +218,11 @@ private:
                                 int32_t ADernier) const;
     int32_t SemainesComptees(TypeDomaine ADomaine) const;
     bool EstDomaineDuCalendrier(TypeDomaine ADomaine, uint32_t ACalendrier) const;
+    // ASemaines * ADomaine * the weeks of the father's calendar when a week-A child finds no
+    // week A there or a week-B child no week B; empty otherwise or for a course not a father
+    // held every week.
+    TypeDomaine SemainesSansFrequenceDesFils(uint32_t APere, const TypeCours &ARecord,
+                                             TypeDomaine ASemaines, TypeDomaine ADomaine) const;
     bool EstSeulCompatible(uint32_t ACours, const TypeCours &ARecord, uint32_t ACalendrier) const;
     bool EstPereCompatible(uint32_t APere, uint32_t ACalendrier) const;
 

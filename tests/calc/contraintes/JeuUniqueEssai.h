@@ -62,6 +62,12 @@ struct TJeuUniqueEssai : TEcoleCalculEssai {
         Valeurs = std::move(v);
         return r;
     }
+    // A fresh school, for a table of cases; the set made on the former one goes first.
+    void NouvelleBase() {
+        Valeurs.reset();
+        Jeu.reset();
+        Base = CreerBaseEcoleEssai();
+    }
     void Evaluer(uint32_t ACours, TypeDomaine ADomaine,
                  TypeModeEvaluationCours AMode = meEvaluerCoursPlacesPossibles,
                  TDiagnostics *ADiagnostics = nullptr, TypeDiagnostics AInactifs = {}) {

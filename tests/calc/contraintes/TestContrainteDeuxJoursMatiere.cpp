@@ -1,50 +1,15 @@
 #include "calc/contraintes/ContrainteDeuxJoursMatiere.h"
 
-#include "calc/contraintes/ContraintesMatieres.h"
-#include "calc/contraintes/JeuUnitaireEssai.h"
+#include "calc/contraintes/ContraintesEssai.h"
+#include "calc/contraintes/MatieresClasseEssai.h"
 
-#include "school/cours/Cours.h"
 #include "school/parametres/ParametresCalculateur.h"
-#include "school/parametres/ParametresGrille.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The rule between M1 and M2 of a class; ten places a day, the morning 0 to 3.
-struct DeuxJoursEssai : TJeuUnitaireEssai {
-    uint32_t Division = 0, M1 = 0, M2 = 0;
-
-    void SetUp() override {
-        SemainesAB(4);
-        Base->ParametresGrille->SetDebutDemiPension(4);
-        Base->ParametresGrille->SetFinDemiPension(4);
-        Construire([&] {
-            Division = Classe(u"6A"_s);
-            M1 = Matiere(u"M1"_s);
-            M2 = Matiere(u"M2"_s);
-        });
-    }
-    void Regle(TypeIncompatibiliteMatiereClasse AGenre, uint32_t AMax = 0) {
-        Construire([&] { ContrainteMatieres(Division, M1, M2, AGenre, AMax); });
-    }
-    uint32_t CoursDeClasse(uint32_t AMatiere) {
-        uint32_t c = 0;
-        Construire([&] {
-            c = Cours(1, Semaines(1, 4), AMatiere);
-            Lier(c, GClasse, Division);
-        });
-        return c;
-    }
-    void Cousin(uint32_t AMatiere, uint32_t APlace) {
-        Construire([&] {
-            const uint32_t c = CoursPlace(1, APlace, Semaines(1, 4));
-            TypeCours r = Base->XiCours->GetExistant(c);
-            r.NumeroMatiere = AMatiere;
-            Base->XiCours->Modifier(c, r);
-            Lier(c, GClasse, Division);
-        });
-    }
+struct DeuxJoursEssai : TMatieresClasseEssai {
     // The forbidden days of the first week, and whether each forbidden place has ADiag.
     std::set<uint32_t> JoursInterdits(uint32_t ACours, TypeDiagnostic ADiag) {
         CreerJeu(std::make_unique<TContraintesMatieres>(
@@ -68,9 +33,9 @@ TEST_F(DeuxJoursEssai, DeuxJoursSemaine) {
     ASSERT_EQ(Base->ParametresGrille->GetGrillesTavEnCycle(), TMG_CycleHebdomadaire);
     Regle(DeuxJours);
     const uint32_t evalue = CoursDeClasse(M1);
-    Cousin(M1, 13);
+    Cousin(M1, 1, 13);
     EXPECT_TRUE(JoursInterdits(evalue, DiagMatieresIncompatiblesDeuxJours).empty());
-    Cousin(M2, 15);
+    Cousin(M2, 1, 15);
     EXPECT_EQ(JoursInterdits(evalue, DiagMatieresIncompatiblesDeuxJours),
               (std::set<uint32_t>{0, 1, 2}));
 }
@@ -80,16 +45,12 @@ TEST_F(DeuxJoursEssai, DeuxJoursSemaine) {
 TEST_F(DeuxJoursEssai, JoursDuCycleEnroules) {
     for (uint32_t jours : {5u, 2u, 1u}) {
         SCOPED_TRACE(jours);
-        Base = CreerBaseEcoleEssai();
-        SetUp();
-        TParametresGrille &g = *Base->ParametresGrille;
-        for (int32_t i = 0; i < 7; ++i)
-            g.SetJoursOuvres(TypeIndiceJoursOuvres(i), uint32_t(i) < jours);
-        g.SetJoursOuvresParCycle(jours);
+        Recommencer();
+        JoursOuvres(jours);
         Base->ParametresCalculateur->SetIncompatibiliteMatiere2jours(true);
         Regle(DeuxJours);
         const uint32_t evalue = CoursDeClasse(M1);
-        Cousin(M2, (jours - 1) * 10 + 2);
+        Cousin(M2, 1, (jours - 1) * 10 + 2);
         std::set<uint32_t> attendus{jours - 1, 0};
         if (jours > 1) attendus.insert(jours - 2);
         EXPECT_EQ(JoursInterdits(evalue, DiagMatieresIncompatiblesDeuxJours), attendus);
@@ -101,7 +62,7 @@ TEST_F(DeuxJoursEssai, JoursDuCycleEnroules) {
 TEST_F(DeuxJoursEssai, EcartEnDemiJournees) {
     Regle(EcartDj, 3);
     const uint32_t evalue = CoursDeClasse(M1);
-    Cousin(M2, 21);
+    Cousin(M2, 1, 21);
     JoursInterdits(evalue, DiagMatieresEcartDj);
     std::set<uint32_t> attendues;
     for (uint32_t p : Interdites(Semaines(1, 4), 1)) attendues.insert(p);
@@ -110,11 +71,69 @@ TEST_F(DeuxJoursEssai, EcartEnDemiJournees) {
     for (uint32_t p = 10; p < 40; ++p) plages.insert(p);
     EXPECT_EQ(attendues, plages);
 
-    Base = CreerBaseEcoleEssai();
-    SetUp();
+    Recommencer();
     Regle(EcartDj, 0);
     const uint32_t evalue2 = CoursDeClasse(M1);
-    Cousin(M2, 21);
+    Cousin(M2, 1, 21);
     EXPECT_EQ(JoursInterdits(evalue2, DiagMatieresIncompatiblesDeuxJours),
               (std::set<uint32_t>{1, 2, 3}));
+}
+
+// In a best-place search counted on the week, the days next to the days off (Monday after
+// Sunday, Friday before Saturday) draw the course, and the days next to those lose part of
+// it; a half-day wholly unavailable is blocked too. Nothing of the kind is added counted on
+// the cycle or when only the places possible are sought. Afternoons against Wednesday's.
+TEST_F(DeuxJoursEssai, ScoresDeMeilleurePlace) {
+    struct Cas {
+        const char *Nom;
+        bool SurLeCycle;
+        TypeModeEvaluationCours Mode;
+        bool MercrediMatinIndisponible;
+        std::vector<int32_t> Ecarts; // Monday to Friday
+    };
+    const int32_t b = TContrainteDeuxJoursMatiere::BonusProcheBloquee;
+    const int32_t m = TContrainteDeuxJoursMatiere::MalusVoisinsBloques;
+    for (const Cas &c : std::vector<Cas>{
+             {"semaine",
+              false,
+              meEvaluerCoursMeilleurePlace,
+              false,
+              {2 * b + 2 * m, 4 * m, 0, 4 * m, 2 * b + 2 * m}},
+             {"mercredi matin indisponible",
+              false,
+              meEvaluerCoursMeilleurePlace,
+              true,
+              {b, 2 * m, 0, 2 * m, b}},
+             {"cycle", true, meEvaluerCoursMeilleurePlace, false, {0, 0, 0, 0, 0}},
+             {"places possibles", false, meEvaluerCoursPlacesPossibles, false, {0, 0, 0, 0, 0}}}) {
+        SCOPED_TRACE(c.Nom);
+        Recommencer();
+        Base->ParametresCalculateur->SetIncompatibiliteMatiere2jours(c.SurLeCycle);
+        Regle(DeuxJours);
+        const uint32_t evalue = CoursDeClasse(M1);
+        OuvrirCalcul();
+        std::unique_ptr<TContrainte> avant;
+        if (c.MercrediMatinIndisponible) {
+            auto indisponible = std::make_unique<TCompteurEssai>(*Base, TypeDiagnostics());
+            indisponible->Action = [](TValeursPlaces &AValeurs) {
+                AValeurs.Interdire(Semaines(1, 4), 20, 23, 0, nullptr, nullptr,
+                                   DiagIndisponibiliteCours, DiagnoPourRessource);
+            };
+            avant = std::move(indisponible);
+        }
+        TJeuUniqueEssai::CreerJeu(
+            ncContrainteDeCousin,
+            std::make_unique<TContraintesMatieres>(
+                *Base, TContrainteCoupleMatieres::DiagnosticsFille(fcmDeuxJours)),
+            false, std::move(avant));
+        TJeuUniqueEssai::Evaluer(evalue, Semaines(1, 4), c.Mode);
+        for (uint32_t jour = 0; jour < 5; ++jour) {
+            std::vector<uint32_t> places{jour * 10 + 7};
+            if (!c.MercrediMatinIndisponible) places.push_back(jour * 10);
+            for (const uint32_t place : places)
+                EXPECT_EQ(Valeurs->GetValeur(1, int32_t(place)) - Valeurs->GetValeur(1, 27),
+                          c.Ecarts[jour])
+                    << place;
+        }
+    }
 }

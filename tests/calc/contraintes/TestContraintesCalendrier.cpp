@@ -2,10 +2,18 @@
 
 #include "calc/contraintes/JeuUniqueEssai.h"
 
+#include "school/requetes/SessionsConseilEssai.h"
+
 #include "school/calendrier/JourFerie.h"
+#include "school/calendrier/OrigineCreationRAPCC.h"
+#include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/classes/Calendrier.h"
 #include "school/classes/Partition.h"
+#include "school/cours/Alternance.h"
 #include "school/cours/MotifAbsenceRessource.h"
+#include "school/cours/OrigineCreationAlternance.h"
 #include "school/enseignements/AbsenceRessource.h"
+#include "school/parametres/ParametresGrille.h"
 #include "school/requetes/RequetesPlaces.h"
 
 using namespace Qt::StringLiterals;
@@ -115,4 +123,115 @@ TEST_F(CalendrierEssai, JoursFeries) {
         EXPECT_EQ(Valeurs->Possible(4, p), p < n - ppj) << p;
     }
     EXPECT_TRUE(DiagnosticEn(ppj, Semaines(1, 1), DiagJourFerie));
+}
+
+// The closed weeks of the course's calendar lose every place, and only they; a father held on
+// week B whose week-A child finds no week A among the weeks asked loses them all, unless a
+// week is left to the child.
+TEST_F(CalendrierEssai, PeriodesCloturees) {
+    uint32_t clos = 0, pere = 0;
+    Construire([&] {
+        const uint32_t k = Base->XiCalendrier->Creer(TypeCalendrier{0, u"K"_s, Personnalise, 1});
+        for (const auto &[debut, fin, cloture] : {std::tuple{1u, 2u, false}, {3u, 4u, true}}) {
+            TypePeriodeCalendrier r;
+            Base->XiPeriodeCalendrier->ValeursParDefautDe(r);
+            r.Libelle = r.Abreviation = u"P%1"_s.arg(debut);
+            r.DomainePeriode = Semaines(debut, fin);
+            r.EstCloturee = cloture;
+            Base->XiRelationAlternancePeriodeCalendrierCalendrier->Creer(
+                TypeRelationAlternancePeriodeCalendrierCalendrier{
+                    0, OCRAPCC_Utilisateur,
+                    Base->XiAlternance->NumeroAlternancePredefinie(OCA_Pre_H),
+                    Base->XiPeriodeCalendrier->Creer(r), k});
+        }
+        clos = CreerCours(*Base, Semaines(1, 4), [&](TypeCours &c) {
+            c.Duree = 1;
+            c.NumeroCalendrier = k;
+        });
+        pere = CreerCours(*Base, Semaines(1, 2), [&](TypeCours &c) {
+            c.Duree = 1;
+            c.Parente = CoursPere;
+            c.Periode = TypeGenrePeriode::SemaineAB;
+            c.NumeroCalendrier = k;
+            c.DomaineCours = Semaines(2, 2);
+        });
+        Fils(pere, TypeGenrePeriode::SemaineA, 0, 1);
+    });
+    Base->RequetesDomaines->CalculerDomainesClotures();
+    OuvrirCalcul();
+    const struct {
+        const char *Cas;
+        uint32_t Cours;
+        TypeDomaine Domaine, Interdites;
+        TypeDiagnostic Diag;
+    } cas[] = {
+        {"closed weeks", clos, Semaines(2, 4), Semaines(3, 4), DiagPeriodeCloturee},
+        {"no week A for the child", pere, Semaines(2, 2), Semaines(2, 2), DiagChoixSemaineCours},
+        {"a week A asked too", pere, Semaines(1, 2), {}, DiagChoixSemaineCours},
+    };
+    for (const auto &k : cas) {
+        SCOPED_TRACE(k.Cas);
+        CreerJeu(ncContrainteDeCours,
+                 std::make_unique<TContraintePeriodesClotureesCours>(
+                     *Base, TypeDiagnostics{DiagPeriodeCloturee, DiagChoixSemaineCours}));
+        Evaluer(k.Cours, k.Domaine);
+        for (uint32_t c = 1; c <= 4; ++c) {
+            if (!k.Domaine.Contient(c)) continue;
+            for (int32_t p : {0, int32_t(PlacesParCycle()) - 1})
+                EXPECT_EQ(Valeurs->Possible(c, p), !k.Interdites.Contient(c)) << c << " " << p;
+            EXPECT_EQ(DiagnosticEn(0, Semaines(c, c), k.Diag), k.Interdites.Contient(c)) << c;
+        }
+    }
+}
+
+// A council at place 5 of week 2 forbids, for a teacher or a room that sits in it, place 5
+// and the start places from which a two-place course would cover it; a teacher who may be
+// excused, one not in it, or the council's class keep every place.
+TEST_F(CalendrierEssai, ConseilDeClasse) {
+    Base->ParametresGrille->SetPlacesParSequence(1);
+    Base->ParametresGrille->SetSequencesParJour(10);
+    // Four weeks from Monday 4 September 2023; the session runs through week 2.
+    Annee(45173, 45198);
+    using G = TypeGenreRessource;
+    struct Participant {
+        const char *Cas;
+        G Genre;
+        bool AuConseil, Obligatoire;
+        std::set<int32_t> Interdites;
+        uint32_t Numero = 0, Cours = 0;
+    };
+    std::vector<Participant> cas{{"teacher", G::Professeur, true, true, {4, 5}},
+                                 {"room", G::Salle, true, true, {4, 5}},
+                                 {"excused teacher", G::Professeur, true, false, {}},
+                                 {"teacher elsewhere", G::Professeur, false, true, {}},
+                                 {"class", G::Classe, true, true, {}}};
+    Construire([&] {
+        const uint32_t session =
+            CreerSessionConseil(*Base, 45180, 45184, [](auto &r) { r.PlaceRelativeATav = 5; });
+        const uint32_t conseil = CreerConseil(*Base, session, 0, Pose);
+        const uint32_t coursConseil = Base->XiConseilDeClasse->GetNumeroCours(conseil);
+        for (Participant &k : cas) {
+            k.Numero = k.Genre == G::Professeur ? Prof(QString::fromLatin1(k.Cas))
+                       : k.Genre == G::Salle    ? Salle(u"S1"_s)
+                                                : Classe(u"6A"_s);
+            if (k.AuConseil) {
+                const uint32_t r = Lier(coursConseil, k.Genre, k.Numero);
+                TypeRelationCoursRessource l = Base->XiRelationCoursRessource->GetExistant(r);
+                l.RessourceObligatoire = k.Obligatoire;
+                Base->XiRelationCoursRessource->Modifier(r, l);
+            }
+            k.Cours = Cours(2, Semaines(1, 4));
+            Lier(k.Cours, k.Genre, k.Numero);
+        }
+    });
+    OuvrirCalcul();
+    for (const Participant &k : cas) {
+        SCOPED_TRACE(k.Cas);
+        CreerJeu(ncContrainteDeRessource, std::make_unique<TContrainteConseilDeClasse>(
+                                              *Base, TypeDiagnostics{DiagPresenceConseil}));
+        Evaluer(k.Cours, Semaines(1, 4));
+        EXPECT_EQ(Interdites(Semaines(2, 2), 2), k.Interdites);
+        EXPECT_TRUE(Interdites(Semaines(1, 1) + Semaines(3, 4), 2).empty());
+        EXPECT_EQ(DiagnosticEn(5, Semaines(2, 2), DiagPresenceConseil), !k.Interdites.empty());
+    }
 }

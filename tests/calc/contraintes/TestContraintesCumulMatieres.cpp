@@ -1,50 +1,19 @@
 #include "calc/contraintes/ContraintesCumulMatieres.h"
 
-#include "calc/contraintes/ContraintesMatieres.h"
-#include "calc/contraintes/JeuUnitaireEssai.h"
-
-#include "school/cours/Cours.h"
-#include "school/parametres/ParametresGrille.h"
+#include "calc/contraintes/MatieresClasseEssai.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A class with subjects 1 to 3, ten places a day, the morning 0 to 3, the afternoon 4 to 9;
-// the subject constraint of the set with every daughter's diagnostics.
-struct CumulMatieresEssai : TJeuUnitaireEssai {
-    uint32_t Division = 0, M1 = 0, M2 = 0, M3 = 0;
+// The class's fixture with a third subject; the subject constraint of the set with the
+// cumulative daughters' diagnostics.
+struct CumulMatieresEssai : TMatieresClasseEssai {
+    uint32_t M3 = 0;
 
     void SetUp() override {
-        SemainesAB(4);
-        Base->ParametresGrille->SetDebutDemiPension(4);
-        Base->ParametresGrille->SetFinDemiPension(4);
-        Construire([&] {
-            Division = Classe(u"6A"_s);
-            M1 = Matiere(u"M1"_s);
-            M2 = Matiere(u"M2"_s);
-            M3 = Matiere(u"M3"_s);
-        });
-    }
-    uint32_t CoursDeClasse(uint32_t AMatiere, uint32_t ADuree = 1) {
-        uint32_t c = 0;
-        Construire([&] {
-            c = Cours(ADuree, Semaines(1, 4), AMatiere);
-            Lier(c, GClasse, Division);
-        });
-        return c;
-    }
-    void Cousin(uint32_t AMatiere, uint32_t ADuree, uint32_t APlace) {
-        Construire([&] {
-            const uint32_t c = CoursPlace(ADuree, APlace, Semaines(1, 4));
-            TypeCours r = Base->XiCours->GetExistant(c);
-            r.NumeroMatiere = AMatiere;
-            Base->XiCours->Modifier(c, r);
-            Lier(c, GClasse, Division);
-        });
-    }
-    void Regle(TypeIncompatibiliteMatiereClasse AGenre, uint32_t AMax = 0) {
-        Construire([&] { ContrainteMatieres(Division, M1, M2, AGenre, AMax); });
+        TMatieresClasseEssai::SetUp();
+        Construire([&] { M3 = Matiere(u"M3"_s); });
     }
     void Evaluer(uint32_t ACours, uint32_t ADuree = 1) {
         TypeDiagnostics diags;
@@ -59,14 +28,6 @@ struct CumulMatieresEssai : TJeuUnitaireEssai {
         for (uint32_t p : Interdites(Semaines(1, 4), FDuree))
             if (p < 10) r.insert(p);
         EXPECT_EQ(Interdites(Semaines(1, 4), FDuree), r) << "another day";
-        return r;
-    }
-    bool DiagA(uint32_t APlace, TypeDiagnostic ADiag) const {
-        return Valeurs->DiagnosticsALaPlace(int32_t(APlace), Semaines(1, 4)).Contient(ADiag);
-    }
-    static std::set<uint32_t> Plage(uint32_t ADebut, uint32_t AFin) {
-        std::set<uint32_t> r;
-        for (uint32_t p = ADebut; p <= AFin; ++p) r.insert(p);
         return r;
     }
 
@@ -105,8 +66,7 @@ TEST_F(CumulMatieresEssai, IncompatibiliteCousinsQuiComptent) {
                                          {"les deux", true, true, true},
                                          {"hors paire", false, false, false}}) {
         SCOPED_TRACE(c.Nom);
-        Base = CreerBaseEcoleEssai();
-        SetUp();
+        Recommencer();
         const uint32_t evalue = CoursDeClasse(M1);
         // A father course whose children carry the subjects gives both to the class.
         if (c.CousinM1) Cousin(M1, 1, 5);

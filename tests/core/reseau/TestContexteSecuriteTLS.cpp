@@ -321,6 +321,14 @@ TEST_F(ContexteSecuriteTLS, CibleVideRefusee) {
                 }).startsWith(ErreurTLS));
 }
 
+static bool SuiteDisponible(const char *ASuites) {
+    SSL_CTX *contexte = SSL_CTX_new(TLS_server_method());
+    const bool disponible = SSL_CTX_set_cipher_list(contexte, ASuites) == 1;
+    SSL_CTX_free(contexte);
+    ERR_clear_error();
+    return disponible;
+}
+
 TEST_F(ContexteSecuriteTLS, Description) {
     struct Cas {
         int version;
@@ -346,10 +354,13 @@ TEST_F(ContexteSecuriteTLS, Description) {
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.attendu);
+        // Some builds of the library leave out a family of suites (finite-field DHE): such a
+        // connection cannot happen there, so there is nothing to describe.
+        if (c.suites && !SuiteDisponible(c.suites)) continue;
         TServeurTLSDeTest serveur(*Serveur, c.version, c.suites, c.suites13);
         const TPtr<IContexteSecuriteTLS> client = NouveauClient();
         Negocier(*client, serveur);
-        EXPECT_EQ(client->Description(), QString::fromUtf8(c.attendu));
+        EXPECT_EQ(client->Description().toStdString(), c.attendu);
     }
     EXPECT_TRUE(MessageDe([&] { NouveauClient()->Description(); }).startsWith(ErreurTLS));
 }

@@ -73,6 +73,16 @@ struct TRequetesCoursEssai : TAnneeScolaireEssai {
         Periode(23, 44, c, ASecondCloture);
         return c;
     }
+    // Odd weeks are weeks A, even ones weeks B; a calendar of one period over weeks 1-44.
+    uint32_t CalendrierEnQuinzaines() {
+        TypeDomaine a, b;
+        for (uint32_t s = 1; s <= 62; ++s) (s % 2 ? a : b).AjouterCycle(s);
+        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ1, a);
+        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, b);
+        const uint32_t k = Calendrier();
+        Periode(1, 44, k);
+        return k;
+    }
     uint32_t Salle(const QString &ANom) {
         return Base->XiSalle->Creer(TypeSalle{0, ANom, 1, 30, 0, false, {}, 0});
     }
@@ -277,13 +287,7 @@ TEST_F(TRequetesCoursEssai, EstCoursCompatibleCalendrier) {
 // Fortnight balance: only a child of a father held every week, when a week-A child finds no
 // week A in the father's weeks.
 TEST_F(TRequetesCoursEssai, DomaineDesequilibreQuinzaines) {
-    // Odd weeks are weeks A, even ones weeks B.
-    TypeDomaine a, b;
-    for (uint32_t s = 1; s <= 62; ++s) (s % 2 ? a : b).AjouterCycle(s);
-    Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ1, a);
-    Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, b);
-    const uint32_t k = Calendrier();
-    Periode(1, 44, k);
+    const uint32_t k = CalendrierEnQuinzaines();
     constexpr uint32_t semaineB = 4;
     const uint32_t simple = Cours(Semaines(1, 44));
     EXPECT_TRUE(R.DomaineDesequilibreQuinzaines(simple, DomainePlein).EstVide());
@@ -305,6 +309,37 @@ TEST_F(TRequetesCoursEssai, DomaineDesequilibreQuinzaines) {
         return r;
     }());
     EXPECT_TRUE(R.DomaineDesequilibreQuinzaines(fils, DomainePlein).EstVide());
+}
+
+// The father's own question reads its held weeks, not its potential ones: a week-A child
+// cannot use a father held on week B only, nor is anything refused once weeks A are held.
+TEST_F(TRequetesCoursEssai, DomaineChoixSemaineImpossible) {
+    const uint32_t k = CalendrierEnQuinzaines();
+    const uint32_t pere = Cours(Semaines(1, 10), [&](TypeCours &ACours) {
+        ACours.Parente = CoursPere;
+        ACours.Periode = P::SemaineAB;
+        ACours.NumeroCalendrier = k;
+        ACours.DomaineCours = Semaines(4, 4);
+    });
+    const uint32_t fils = Fils(pere, Semaines(1, 10), P::SemaineA);
+    const struct {
+        const char *Cas;
+        uint32_t Cours;
+        TypeDomaine Domaine, Attendu;
+    } cas[] = {
+        {"held on week B only", pere, Semaines(1, 10), Semaines(4, 4)},
+        {"outside the weeks asked", pere, Semaines(5, 10), {}},
+        {"a child", fils, Semaines(1, 10), {}},
+        {"missing", 999, DomainePlein, {}},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(R.DomaineChoixSemaineImpossible(c.Cours, c.Domaine), c.Attendu) << c.Cas;
+    Base->XiCours->Modifier(pere, [&] {
+        TypeCours r = Base->XiCours->GetExistant(pere);
+        r.DomaineCours = Semaines(3, 4);
+        return r;
+    }());
+    EXPECT_TRUE(R.DomaineChoixSemaineImpossible(pere, Semaines(1, 10)).EstVide());
 }
 
 // One domain per set of resources present over the calendar's periods.
