@@ -203,6 +203,16 @@ void TContrainteIndirecteCours::AjouterPlacesOuCousinGenant(uint32_t ANumeroCous
     for (int32_t q = 0; q < n; ++q) table.Ajouter(AGenants.GetDomaine(q), q);
 }
 
+const TTableauDomaine *TContrainteIndirecteCours::GenantsEnTableau(const TypeDomaine *AGenants) {
+    if (!AGenants) return nullptr;
+    const TContexteContraintesCours *contexte = ContexteCours();
+    const int32_t ppj = contexte ? int32_t(contexte->InfoBase.PlacesParJour) : 0;
+    if (!FGenantsEnTableau || FGenantsEnTableau->Count() != ppj)
+        FGenantsEnTableau = std::make_unique<TTableauDomaine>(ppj);
+    for (int32_t i = 0; i < ppj; ++i) FGenantsEnTableau->SetDomaine(i, AGenants[i]);
+    return FGenantsEnTableau.get();
+}
+
 void TContrainteIndirecteCours::LibererPlacesOuCousinGenantParJour() {
     FPlacesOuCousinGenantParJour.clear();
 }

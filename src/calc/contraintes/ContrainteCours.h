@@ -6,6 +6,7 @@
 #include "core/conteneurs/TableauxDynamiques.h"
 #include "school/types/Diagnostic.h"
 
+#include <bit>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -16,6 +17,12 @@ class TContexteContraintesCours;
 class TJeuDeContraintesCours;
 class TTableauDomaine;
 struct TypeCours;
+
+// AFaire(week) for each week 1 to 62 of ADomaine, in increasing order.
+template <class F> void PourChaqueSemaine(TypeDomaine ADomaine, F AFaire) {
+    for (uint64_t b = ADomaine.Valeur & 0x7FFFFFFFFFFFFFFEull; b; b &= b - 1)
+        AFaire(uint32_t(std::countr_zero(b)));
+}
 
 // The diagnostics of the closed ranges [first, last] of the enumeration.
 TypeDiagnostics DiagnosticsDesIntervalles(
@@ -83,6 +90,16 @@ public:
     // Adds, on the cousin's day, the weeks AGenants holds for each place of the day.
     void AjouterPlacesOuCousinGenant(uint32_t ANumeroCousin, const TTableauDomaine &AGenants);
     void LibererPlacesOuCousinGenantParJour();
+    // AGenants, one domain per place of the day, as a table the constraint keeps until the
+    // next call; nil for nil.
+    const TTableauDomaine *GenantsEnTableau(const TypeDomaine *AGenants);
+    // The table of the day's places where a cousin is in the way; nil outside the days and
+    // until ViderPlacesOuCousinGenantParJour, which reads as no cousin in the way.
+    const TTableauDomaine *PlacesOuCousinGenantDuJour(uint32_t AJour) const {
+        return AJour < FPlacesOuCousinGenantParJour.size()
+                   ? FPlacesOuCousinGenantParJour[AJour].get()
+                   : nullptr;
+    }
     // An entry stays nil until ViderPlacesOuCousinGenantParJour.
     const std::vector<std::unique_ptr<TTableauDomaine>> &PlacesOuCousinGenantParJour() const {
         return FPlacesOuCousinGenantParJour;
@@ -91,4 +108,5 @@ public:
 protected:
     std::unique_ptr<TViolable> FViolable;
     std::vector<std::unique_ptr<TTableauDomaine>> FPlacesOuCousinGenantParJour;
+    std::unique_ptr<TTableauDomaine> FGenantsEnTableau;
 };

@@ -102,26 +102,30 @@ public:
     int32_t Semblables = 0;
 };
 
+// The services, the calculation's relaxation set and a manager, registered in ABase; the set
+// goes to AJeu, the manager is answered.
+inline TGestionViolationsEssai *InstallerAssouplissementsDans(TBaseViVur &ABase,
+                                                              TPtr<TJeuDAssouplissements> &AJeu) {
+    const TPtr<TServiceParametresEssai> parametres = Creer<TServiceParametresEssai>(ABase);
+    ABase.DictionnaireExtensions().AjouterExtension(
+        IServiceParametresCalculateur::IID,
+        TPtr<IInterface>(static_cast<IServiceParametresCalculateur *>(parametres.get())));
+    const TPtr<TServiceAssouplissementsMatieresEssai> matieres =
+        Creer<TServiceAssouplissementsMatieresEssai>(ABase);
+    ABase.DictionnaireExtensions().AjouterExtension(
+        IServiceRelationAssouplissementMatiereRessource::IID,
+        TPtr<IInterface>(
+            static_cast<IServiceRelationAssouplissementMatiereRessource *>(matieres.get())));
+    AJeu = CreerJeuDAssouplissements(ABase);
+    AJeu->Enregistrer(ABase);
+    TPtr<TGestionViolationsEssai> g = Creer<TGestionViolationsEssai>(ABase);
+    g->Enregistrer();
+    return g.get();
+}
+
 struct TAssouplissementsEssai : TEcoleCalculEssai {
     TPtr<TJeuDAssouplissements> Jeu;
     TGestionViolationsEssai *Gestion = nullptr;
 
-    // The services, the calculation's relaxation set and a manager, registered in the base.
-    void InstallerAssouplissements() {
-        const TPtr<TServiceParametresEssai> parametres = Creer<TServiceParametresEssai>(*Base);
-        Base->DictionnaireExtensions().AjouterExtension(
-            IServiceParametresCalculateur::IID,
-            TPtr<IInterface>(static_cast<IServiceParametresCalculateur *>(parametres.get())));
-        const TPtr<TServiceAssouplissementsMatieresEssai> matieres =
-            Creer<TServiceAssouplissementsMatieresEssai>(*Base);
-        Base->DictionnaireExtensions().AjouterExtension(
-            IServiceRelationAssouplissementMatiereRessource::IID,
-            TPtr<IInterface>(
-                static_cast<IServiceRelationAssouplissementMatiereRessource *>(matieres.get())));
-        Jeu = CreerJeuDAssouplissements(*Base);
-        Jeu->Enregistrer(*Base);
-        TPtr<TGestionViolationsEssai> g = Creer<TGestionViolationsEssai>(*Base);
-        Gestion = g.get();
-        Gestion->Enregistrer();
-    }
+    void InstallerAssouplissements() { Gestion = InstallerAssouplissementsDans(*Base, Jeu); }
 };

@@ -5,18 +5,23 @@
 
 #include "calc/EcoleCalculEssai.h"
 
+#include "calc/contraintes/AssouplissementsEssai.h"
 #include "calc/contraintes/ContraintesInitialisation.h"
 #include "calc/contraintes/JeuDeContraintesCours.h"
+#include "calc/contraintes/ValeursPlacesAssouplies.h"
 #include "calc/noyau/ContexteContraintesCours.h"
 #include "calc/noyau/ValeursPlaces.h"
 
+#include <initializer_list>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 struct TJeuUniqueEssai : TEcoleCalculEssai {
     std::unique_ptr<TJeuDeContraintesCours> Jeu;
     std::unique_ptr<TValeursPlaces> Valeurs;
+    TPtr<TJeuDAssouplissements> Assouplissements;
 
     // The set, annual or substitute, with AContrainte alone at ANiveau; AAvant, when given, at
     // the resource level before it (a test's preparation of the context).
@@ -44,6 +49,19 @@ struct TJeuUniqueEssai : TEcoleCalculEssai {
         Valeurs = std::make_unique<TValeursPlaces>(Jeu->ContexteCours()->InfoBase);
         return r;
     }
+    // The relaxations installed with their default thresholds, all on; once a test.
+    void ActiverAssouplissements() {
+        InstallerAssouplissementsDans(*Base, Assouplissements);
+        Assouplissements->MettreSeuilsParDefaut();
+        Assouplissements->ToutActiver(true);
+    }
+    // The values replaced by relaxed values, after CreerJeu.
+    TValeursPlacesAssouplies &ValeursAssouplies() {
+        auto v = std::make_unique<TValeursPlacesAssouplies>(*Base);
+        TValeursPlacesAssouplies &r = *v;
+        Valeurs = std::move(v);
+        return r;
+    }
     // A fresh school, for a table of cases; the set made on the former one goes first.
     void NouvelleBase() {
         Valeurs.reset();
@@ -69,6 +87,13 @@ struct TJeuUniqueEssai : TEcoleCalculEssai {
                 if (p % ppj + ADuree <= ppj && !Valeurs->Possible(c, int32_t(p)))
                     r.insert(int32_t(p));
         }
+        return r;
+    }
+    // The places of the closed ranges [first, last].
+    static std::set<int32_t> Plages(std::initializer_list<std::pair<int32_t, int32_t>> APlages) {
+        std::set<int32_t> r;
+        for (auto [debut, fin] : APlages)
+            for (int32_t p = debut; p <= fin; ++p) r.insert(p);
         return r;
     }
     bool DiagnosticEn(int32_t APlace, TypeDomaine ADomaine, TypeDiagnostic ADiag) const {
