@@ -71,6 +71,7 @@ TAV_INTERFACE_DECRITE(IServicePresenceEleve, IInterface, "{530422DF-E799-41A9-86
 // The memos of courses.
 #define TAV_METHODES_IServiceMemoCours(METHODE)                                                    \
     METHODE(void, SupprimerDeCours, (ENTREE, uint32_t, ANumeroCours))                              \
+    METHODE(void, CorrigerDomainesPourCours, (ENTREE, uint32_t, ANumeroCours))                     \
     METHODE(void, TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine,            \
             (ENTREE, uint32_t, ANumeroCoursInitial), (CONST, TypeDomaine, ADomaineInitial),        \
             (ENTREE, uint32_t, ANumeroCoursFinal), (CONST, TypeDomaine, ADomaineFinal))

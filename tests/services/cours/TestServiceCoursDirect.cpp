@@ -726,4 +726,511 @@ TEST_F(TEssaiCoursDirect, LaPonderationDuFilsRemonteALaRelationDuPere) {
     EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(duPere).NumeroPonderation, 0u);
 }
 
+// A father of duration 2 and its two children, for the whole-course changes.
+struct TEssaiCoursEntiers : TEssaiCoursDirect {
+    uint32_t Pere = 0, F1 = 0, F2 = 0;
+    TEssaiCoursEntiers() {
+        Pere = Un();
+        Ecrire(Pere, [](TypeCours &c) { c.Duree = 2; });
+        F1 = Service->CreerFils(TypeDateEffet::MakeAnnuelAction, Pere, TypeGenrePeriode::SemaineAB,
+                                0, 1, 0, 0, 0, DomainePlein);
+        F2 = Service->CreerFils(TypeDateEffet::MakeAnnuelAction, Pere, TypeGenrePeriode::SemaineAB,
+                                1, 1, 0, 0, 0, DomainePlein);
+    }
+    void Placer(uint32_t ANumero, TypeEtatCours AEtat, bool ASouple = false) {
+        Ecrire(ANumero, [&](TypeCours &c) {
+            c.Etat = AEtat;
+            c.Place = 0;
+            c.VerrouSouple = ASouple;
+        });
+    }
+    uint32_t NouvelleMatiere(const QString &ACode) {
+        TypeMatiere m = Base->XiMatiere->Defaut();
+        m.Code = ACode;
+        m.Libelle = ACode;
+        return Base->XiMatiere->Creer(m);
+    }
+};
+
+TEST_F(TEssaiCoursEntiers, ChaqueCoursEstRefuseParSonCode) {
+    struct TCas {
+        const char *Nom;
+        TypeEtatCours Etat;
+        TypeStatutCours Statut;
+        bool Fils;
+        std::function<TypeRefusMultiple(std::span<const uint32_t>)> Operation;
+        TypeCodeRefus Code; // CODE_REFUS_OK: accepted
+    };
+    IServiceCoursDirect &s = *Service;
+    const TCas cas[] = {
+        {"mode personnalisé sur un cours simple", APoser, EnseignementNormal, false,
+         [&](auto L) {
+             return s.ModifierModeRepartitionReel(L, TypeModeRepartition::Personnalise);
+         },
+         CODE_REFUS_COURS_NON_PERE},
+        {"mode aucun sur un cours simple", APoser, EnseignementNormal, false,
+         [&](auto L) { return s.ModifierModeRepartitionReel(L, TypeModeRepartition::Aucun); },
+         CODE_REFUS_OK},
+        {"verrou d'un cours non placé", EnEchec, EnseignementNormal, false,
+         [&](auto L) { return s.ModifierVerrou(L, VerrouilleMemePlace); },
+         CODE_REFUS_COURS_NON_PLACE},
+        {"verrou souple posé sur un non placé", APoser, EnseignementNormal, false,
+         [&](auto L) { return s.SetVerrouSouple(L, true); }, CODE_REFUS_COURS_NON_PLACE},
+        {"verrou souple ôté d'un non placé", APoser, EnseignementNormal, false,
+         [&](auto L) { return s.SetVerrouSouple(L, false); }, CODE_REFUS_OK},
+        {"verrou souple sur un cours verrouillé", Impose, EnseignementNormal, false,
+         [&](auto L) { return s.SetVerrouSouple(L, true); }, CODE_REFUS_COURS_VERROUILLE},
+        {"verrou souple sur un cours historique", Pose, EnseignementHistorique, false,
+         [&](auto L) { return s.SetVerrouSouple(L, true); }, CODE_REFUS_STATUS_COURS},
+        {"verrou souple sur un remplacement", Pose, EnseignementRemplacement, false,
+         [&](auto L) { return s.SetVerrouSouple(L, true); }, CODE_REFUS_STATUS_COURS},
+        {"raison d'échec d'un cours placé", Pose, EnseignementNormal, false,
+         [&](auto L) { return s.ModifierRaisonEchec(L, PasDePlace); }, CODE_REFUS_COURS_PLACE},
+        {"fractionnabilité d'un fils", APoser, EnseignementNormal, true,
+         [&](auto L) { return s.ModifierFractionnabilite(L, false); }, CODE_REFUS_COURS_FILS},
+    };
+    for (const TCas &c : cas) {
+        const uint32_t n = c.Fils ? F1 : Un();
+        if (!c.Fils)
+            Ecrire(n, [&](TypeCours &r) {
+                r.Etat = c.Etat;
+                r.Place = c.Etat == Impose || c.Etat == Pose ? 0 : r.Place;
+                r.StatutCours = c.Statut;
+            });
+        // The missing course is refused at its own position, before the tested one.
+        const uint32_t liste[] = {9999, n};
+        const TInstantaneBase avant = Instantane();
+        const TypeRefusMultiple refus = c.Operation(liste);
+        TypeRefusMultiple attendu;
+        AjouterRefus(attendu, CODE_REFUS_COURS_INEXISTANT, 0);
+        if (c.Code != CODE_REFUS_OK) {
+            AjouterRefus(attendu, c.Code, 1);
+            EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString()) << c.Nom;
+        }
+        ASSERT_EQ(refus.size(), attendu.size()) << c.Nom;
+        for (int i = 0; i < refus.size(); ++i) {
+            EXPECT_EQ(refus[i].CodeRefus, attendu[i].CodeRefus) << c.Nom;
+            EXPECT_EQ(refus[i].IndicesRefuses, attendu[i].IndicesRefuses) << c.Nom;
+        }
+    }
+}
+
+TEST_F(TEssaiCoursEntiers, LeVerrouEtLEchecSuiventLePere) {
+    for (uint32_t n : {Pere, F1, F2}) Placer(n, Pose, true);
+    const uint32_t un[] = {Pere};
+    EXPECT_TRUE(Service->ModifierVerrou(un, VerrouilleMemePlace).isEmpty());
+    for (uint32_t n : {Pere, F1, F2}) {
+        EXPECT_EQ(Lire(n).Etat, Impose) << n;
+        EXPECT_FALSE(Lire(n).VerrouSouple) << n;
+    }
+    EXPECT_TRUE(Service->ModifierVerrou(un, NonVerrouille).isEmpty());
+    for (uint32_t n : {Pere, F1, F2}) EXPECT_EQ(Lire(n).Etat, Pose) << n;
+    // The soft lock goes to the children as well.
+    EXPECT_TRUE(Service->SetVerrouSouple(un, true).isEmpty());
+    for (uint32_t n : {Pere, F1, F2}) EXPECT_TRUE(Lire(n).VerrouSouple) << n;
+
+    // Failing: a reason sets the state; PasEnEchec puts the courses back to be placed.
+    for (uint32_t n : {Pere, F1, F2}) Placer(n, APoser, true);
+    EXPECT_TRUE(Service->ModifierRaisonEchec(un, PasDePlace).isEmpty());
+    for (uint32_t n : {Pere, F1, F2}) {
+        EXPECT_EQ(Lire(n).Etat, EnEchec) << n;
+        EXPECT_EQ(Lire(n).RaisonEchec, PasDePlace) << n;
+        EXPECT_FALSE(Lire(n).VerrouSouple) << n;
+    }
+    EXPECT_TRUE(Service->ModifierRaisonEchec(un, PasEnEchec).isEmpty());
+    for (uint32_t n : {Pere, F1, F2}) {
+        EXPECT_EQ(Lire(n).Etat, APoser) << n;
+        EXPECT_EQ(Lire(n).RaisonEchec, Indetermine) << n;
+    }
+    // Listing a child beside its father writes it once; an empty list does nothing.
+    const uint32_t deux[] = {Pere, F1};
+    EXPECT_TRUE(Service->ModifierEstPermanence(deux, true).isEmpty());
+    for (uint32_t n : {Pere, F1, F2}) EXPECT_TRUE(Lire(n).EstPermanence) << n;
+    EXPECT_TRUE(Service->ModifierRaisonEchec({}, PasDePlace).isEmpty());
+}
+
+TEST_F(TEssaiCoursEntiers, UneValeurDejaLaNestPasReecrite) {
+    // The course writes refuse a child without a father: only a write can raise.
+    const uint32_t c = Un();
+    Ecrire(c, [](TypeCours &r) {
+        r.Parente = CoursFils;
+        r.NumeroCoursPere = 0;
+    });
+    const TypeCours avant = Lire(c);
+    const uint32_t un[] = {c};
+    EXPECT_TRUE(Service->ModifierEstPermanence(un, avant.EstPermanence).isEmpty());
+    EXPECT_TRUE(
+        Service->ModifierImpressionSeancesProfs(un, avant.ImpressionSeancesProfs).isEmpty());
+    EXPECT_TRUE(
+        Service->ModifierMatiere(TypeDateEffet::MakeAnnuelAction, un, 0, avant.ModaliteDElection)
+            .isEmpty());
+    EXPECT_THROW(Service->ModifierEstPermanence(un, !avant.EstPermanence), EExceptionSerialisable);
+}
+
+TEST_F(TEssaiCoursEntiers, LaFractionnabiliteNeSuitQueLesFilsPareils) {
+    Ecrire(Pere, [](TypeCours &c) { c.Fractionnable = true; });
+    Ecrire(F1, [](TypeCours &c) { c.Fractionnable = true; });
+    Ecrire(F2, [](TypeCours &c) { c.Fractionnable = false; });
+    const uint32_t un[] = {Pere};
+    EXPECT_TRUE(Service->ModifierFractionnabilite(un, false).isEmpty());
+    EXPECT_FALSE(Lire(Pere).Fractionnable);
+    EXPECT_FALSE(Lire(F1).Fractionnable);
+    EXPECT_FALSE(Lire(F2).Fractionnable);
+    EXPECT_TRUE(Service->ModifierFractionnabilite(un, true).isEmpty());
+    for (uint32_t n : {Pere, F1, F2}) EXPECT_TRUE(Lire(n).Fractionnable) << n;
+}
+
+TEST_F(TEssaiCoursEntiers, LaMatiereEtLaModalite) {
+    const uint32_t ancienne = Lire(Pere).NumeroMatiere;
+    const uint32_t autre = NouvelleMatiere(QStringLiteral("HG"));
+    // F2 no longer follows its father.
+    Ecrire(F2, [&](TypeCours &c) { c.NumeroMatiere = autre; });
+    const uint32_t un[] = {Pere};
+    // 0: the modality only, of the father and of the child that followed it.
+    EXPECT_TRUE(
+        Service->ModifierMatiere(TypeDateEffet::MakeAnnuelAction, un, 0, Facultative).isEmpty());
+    EXPECT_EQ(Lire(Pere).NumeroMatiere, ancienne);
+    EXPECT_EQ(Lire(Pere).ModaliteDElection, Facultative);
+    EXPECT_EQ(Lire(F1).ModaliteDElection, Facultative);
+    EXPECT_EQ(Lire(F1).NumeroMatiere, ancienne);
+    EXPECT_NE(Lire(F2).ModaliteDElection, Facultative);
+    EXPECT_EQ(Lire(F2).NumeroMatiere, autre);
+
+    const uint32_t nouvelle = NouvelleMatiere(QStringLiteral("SVT"));
+    EXPECT_TRUE(Service->ModifierMatiere(TypeDateEffet::MakeAnnuelAction, un, nouvelle, Obligatoire)
+                    .isEmpty());
+    EXPECT_EQ(Lire(Pere).NumeroMatiere, nouvelle);
+    EXPECT_EQ(Lire(F1).NumeroMatiere, nouvelle);
+    EXPECT_EQ(Lire(F2).NumeroMatiere, autre);
+    EXPECT_THROW(Service->ModifierMatiere(TypeDateEffet::MakeAnnuelAction, un, 9999, Obligatoire),
+                 EExceptionArticleInexistant);
+}
+
+// A child's new subject reaches its father's teacher relation unless a brother still has it.
+TEST_F(TEssaiCoursEntiers, LaMatiereDuFilsRemonteALaRelationDuPere) {
+    const uint32_t prof = Base->XiProfesseur->Creer(
+        Base->NouveauProfesseur(QStringLiteral("Martin"), QStringLiteral("Paul")));
+    const auto relation = [&](uint32_t ACours) {
+        TypeRelationCoursRessource r = Base->XiRelationCoursRessource->Defaut();
+        r.NumeroCours = ACours;
+        r.GenreRessource = TypeGenreRessource::Professeur;
+        r.NumeroRessource = prof;
+        r.DomaineRelation = DomainePlein;
+        r.NumeroMatiere = Lire(ACours).NumeroMatiere;
+        return Base->XiRelationCoursRessource->Creer(r);
+    };
+    relation(F1);
+    relation(F2);
+    const uint32_t duPere = relation(Pere);
+    const uint32_t ancienne = Lire(Pere).NumeroMatiere;
+    const uint32_t nouvelle = NouvelleMatiere(QStringLiteral("SVT"));
+    const uint32_t premier[] = {F1};
+    EXPECT_TRUE(
+        Service->ModifierMatiere(TypeDateEffet::MakeAnnuelAction, premier, nouvelle, Obligatoire)
+            .isEmpty());
+    // F2 still teaches the relation's subject.
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(duPere).NumeroMatiere, ancienne);
+    const uint32_t second[] = {F2};
+    EXPECT_TRUE(
+        Service->ModifierMatiere(TypeDateEffet::MakeAnnuelAction, second, nouvelle, Obligatoire)
+            .isEmpty());
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(duPere).NumeroMatiere, nouvelle);
+}
+
+TEST_F(TEssaiCoursEntiers, LeStatutDExportationVaATousLesFils) {
+    const TypeStatusExportationDorvane autre =
+        Lire(F1).StatusExportationDorvane == SDv_NonExporte ? SDv_ExporterNotation : SDv_NonExporte;
+    const uint32_t un[] = {Pere};
+    EXPECT_TRUE(Service->ModifierStatutExportationDorvane(un, autre).isEmpty());
+    for (uint32_t n : {Pere, F1, F2}) EXPECT_EQ(Lire(n).StatusExportationDorvane, autre) << n;
+    // The printing options stay with the listed course.
+    TypeImpsMonoBloc groupes;
+    groupes.Inclure(TISC_Groupes);
+    EXPECT_TRUE(Service->ModifierImpressionMonoBloc(un, groupes).isEmpty());
+    EXPECT_EQ(Lire(Pere).ImpressionMonoBloc, groupes);
+    EXPECT_NE(Lire(F1).ImpressionMonoBloc, groupes);
+}
+
+// A calendar of two periods, 1 to 12 and 13 to 30, and the courses of each.
+struct TEssaiPeriodes : TEssaiCoursDirect {
+    uint32_t Calendrier = 0;
+    TEssaiPeriodes() {
+        Calendrier = Base->XiCalendrier->Creer(
+            TypeCalendrier{0, QStringLiteral("Trimestres"), Personnalise,
+                           uint32_t(Base->XiCalendrier->NombreArticles()) + 7});
+        Periode(1, 12);
+        Periode(13, 30);
+    }
+    void Periode(uint32_t ADe, uint32_t AA, bool ACloturee = false) {
+        TypePeriodeCalendrier p = Base->XiPeriodeCalendrier->Defaut();
+        p.OrigineCreation = OCPC_Utilisateur;
+        p.Libelle = QStringLiteral("P%1").arg(ADe);
+        p.DomainePeriode = Semaines(ADe, AA);
+        p.EstCloturee = ACloturee;
+        TypeRelationAlternancePeriodeCalendrierCalendrier r =
+            Base->XiRelationAlternancePeriodeCalendrierCalendrier->Defaut();
+        r.NumeroPeriodeCalendrier = Base->XiPeriodeCalendrier->Creer(p);
+        r.NumeroCalendrier = Calendrier;
+        Base->XiRelationAlternancePeriodeCalendrierCalendrier->Creer(r);
+        Base->RequetesDomaines->CalculerDomainesClotures();
+    }
+    uint32_t AutreCalendrier() {
+        return Base->XiCalendrier->Creer(
+            TypeCalendrier{0, QStringLiteral("Autre %1").arg(Base->XiCalendrier->NombreArticles()),
+                           Personnalise, uint32_t(Base->XiCalendrier->NombreArticles()) + 20});
+    }
+    uint32_t CoursDe(TypeDomaine ADomaine) {
+        const uint32_t c = Un(ADomaine);
+        Ecrire(c, [&](TypeCours &r) { r.NumeroCalendrier = Calendrier; });
+        return c;
+    }
+    uint32_t Relation(uint32_t ACours, TypeDomaine ADomaine) {
+        TypeRelationCoursRessource r = Base->XiRelationCoursRessource->Defaut();
+        r.NumeroCours = ACours;
+        r.GenreRessource = TypeGenreRessource::Professeur;
+        r.NumeroRessource = Base->XiProfesseur->Creer(Base->NouveauProfesseur(
+            QStringLiteral("P%1").arg(Base->XiProfesseur->NombreArticles()), QStringLiteral("A")));
+        r.DomaineRelation = ADomaine;
+        return Base->XiRelationCoursRessource->Creer(r);
+    }
+    void Deplacer(TypeDomaine AA1, TypeDomaine AN1, TypeDomaine AA2, TypeDomaine AN2,
+                  bool AForcer = false,
+                  TypeContexteModificationPeriode AContexte = CMP_DeplacerBorneSeparatrice) {
+        Service->MajDomainesTousCoursSurModificationPeriode(Calendrier, AA1, AN1, AA2, AN2, AForcer,
+                                                            AContexte);
+    }
+};
+
+TEST_F(TEssaiPeriodes, LesCoursSuiventLeurPeriode) {
+    const uint32_t premier = CoursDe(Semaines(1, 12));
+    const uint32_t second = CoursDe(Semaines(13, 30));
+    const uint32_t annee = CoursDe(DomainePlein);
+    const uint32_t autreCalendrier = Un(Semaines(1, 12));
+    Ecrire(autreCalendrier, [&](TypeCours &c) { c.NumeroCalendrier = AutreCalendrier(); });
+    // A placed course's weeks follow too.
+    Ecrire(second, [](TypeCours &c) {
+        c.Etat = Pose;
+        c.Place = 0;
+        c.DomaineCours = c.DomainePotentiel;
+    });
+    const uint32_t suit = Relation(annee, Semaines(1, 12));
+    const uint32_t reste = Relation(annee, Semaines(40, 41));
+    Deplacer(Semaines(1, 12), Semaines(1, 15), Semaines(13, 30), Semaines(16, 30));
+    EXPECT_EQ(Lire(premier).DomainePotentiel, Semaines(1, 15));
+    EXPECT_EQ(Lire(second).DomainePotentiel, Semaines(16, 30));
+    EXPECT_EQ(Lire(second).DomaineCours, Semaines(16, 30));
+    EXPECT_EQ(Lire(annee).DomainePotentiel, DomainePlein);
+    EXPECT_EQ(Lire(autreCalendrier).DomainePotentiel, Semaines(1, 12));
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(suit).DomaineRelation, Semaines(1, 15));
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(reste).DomaineRelation, Semaines(40, 41));
+    EXPECT_EQ(Verrou(), 0);
+}
+
+TEST_F(TEssaiPeriodes, UnePeriodeQuiDisparaitEmporteSesCours) {
+    const uint32_t premier = CoursDe(Semaines(1, 12));
+    const uint32_t second = CoursDe(Semaines(13, 30));
+    const uint32_t large = CoursDe(Semaines(1, 30));
+    const uint32_t videe = Relation(large, Semaines(1, 12));
+    const uint32_t gardee = Relation(large, Semaines(1, 30));
+    Deplacer(Semaines(1, 12), TypeDomaine(), Semaines(13, 30), Semaines(1, 30));
+    EXPECT_FALSE(Base->XiCours->Existe(premier));
+    EXPECT_EQ(Lire(second).DomainePotentiel, Semaines(1, 30));
+    EXPECT_FALSE(Base->XiRelationCoursRessource->Existe(videe));
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(gardee).DomaineRelation, Semaines(1, 30));
+
+    // Weeks that come to the whole year are the full domain.
+    const TypeDomaine an = Base->RequetesDomaines->DomaineAnnee();
+    ASSERT_TRUE(Semaines(1, 30) <= an && Semaines(1, 30) != an);
+    Deplacer(Semaines(1, 30), an, an - Semaines(1, 30), TypeDomaine());
+    EXPECT_EQ(Lire(second).DomainePotentiel, DomainePlein);
+}
+
+TEST_F(TEssaiPeriodes, LesRefusNeChangentRien) {
+    const uint32_t c = CoursDe(Semaines(13, 30));
+    Ecrire(c, [](TypeCours &r) {
+        r.Etat = Pose;
+        r.Place = 0;
+        r.Periode = TypeGenrePeriode::SemaineA;
+        r.DomaineCours = r.DomainePotentiel;
+    });
+    const uint32_t substitut = Un(Semaines(13, 13));
+    Ecrire(substitut, [](TypeCours &r) {
+        r.StatutCours = EnseignementRemplacement;
+        r.DomaineCours = Semaines(13, 13);
+    });
+    TypeRelationCoursSubstitut rs{};
+    rs.NumeroCoursNormal = c;
+    rs.NumeroCoursSubstitut = substitut;
+    rs.Domaine = Semaines(13, 13);
+    Base->XiRelationCoursSubstitut->Creer(rs);
+    // A course of week A on cycle 13 only.
+    const uint32_t a = CoursDe(Semaines(13, 13));
+    Ecrire(a, [](TypeCours &r) {
+        r.Etat = Pose;
+        r.Place = 0;
+        r.Periode = TypeGenrePeriode::SemaineA;
+        r.DomaineCours = r.DomainePotentiel;
+    });
+    Facade->Refuses = {a};
+    struct TCas {
+        const char *Message;
+        TypeDomaine A1, N1, A2, N2;
+        TypeContexteModificationPeriode Contexte;
+    };
+    const TCas cas[] = {
+        {"Modification périodes non équilibrée, les sommes des domaines avant et après diffèrent",
+         Semaines(1, 12), Semaines(1, 15), Semaines(13, 30), Semaines(16, 31),
+         CMP_DeplacerBorneSeparatrice},
+        {"Modification périodes non équilibrée, les domaines avant et après se chevauchent",
+         Semaines(1, 12), Semaines(1, 15), Semaines(13, 30), Semaines(15, 30),
+         CMP_SurConversionBase},
+        // Cycle 13 leaves the weeks A of the course: it is unplaced first, which is refused.
+        {"Les cours à déposer pour pouvoir modifier la période ont été refusés", Semaines(13, 13),
+         Semaines(14, 14), Semaines(14, 14), Semaines(13, 13), CMP_DeplacerBorneSeparatrice},
+        // The substitute of cycle 13 would stand outside its course.
+        {"Supprimerait sans autorisation un substitut hors domaine cours", Semaines(1, 12),
+         Semaines(1, 13), Semaines(13, 30), Semaines(14, 30), CMP_DeplacerBorneSeparatrice},
+    };
+    const TInstantaneBase avant = Instantane();
+    for (const TCas &x : cas) {
+        try {
+            Deplacer(x.A1, x.N1, x.A2, x.N2, false, x.Contexte);
+            ADD_FAILURE() << x.Message;
+        } catch (const EExceptionSerialisable &e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(x.Message));
+        }
+        EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString()) << x.Message;
+        EXPECT_EQ(Verrou(), 0) << x.Message;
+    }
+    EXPECT_THROW(Service->MajDomainesTousCoursSurModificationPeriode(
+                     0, Semaines(1, 12), Semaines(1, 15), Semaines(13, 30), Semaines(16, 30), false,
+                     CMP_DeplacerBorneSeparatrice),
+                 EExceptionArticleInexistant);
+
+    // The refusal reaches a peer with its text.
+    TAllerRetourService pair(Liste, *Base, IServiceCoursDirect::IID);
+    try {
+        pair.Client<IServiceCoursDirect>()->MajDomainesTousCoursSurModificationPeriode(
+            Calendrier, Semaines(1, 12), Semaines(1, 15), Semaines(13, 30), Semaines(16, 31), false,
+            CMP_DeplacerBorneSeparatrice);
+        ADD_FAILURE();
+    } catch (const EArgumentInvalide &e) {
+        EXPECT_EQ(e.Message(), QString::fromUtf8(cas[0].Message));
+    }
+
+    // Forced, the substitute loses its single cycle; unplacing allowed, the course goes to
+    // the waiting list.
+    Facade->Refuses = {};
+    Deplacer(Semaines(1, 12), Semaines(1, 13), Semaines(13, 30), Semaines(14, 30), true);
+    EXPECT_FALSE(Base->XiCours->Existe(substitut));
+    EXPECT_EQ(Lire(c).DomainePotentiel, Semaines(14, 30));
+    EXPECT_EQ(Lire(c).Etat, Pose);
+    Deplacer(Semaines(13, 13), Semaines(14, 14), Semaines(14, 14), Semaines(13, 13));
+    EXPECT_EQ(Lire(a).Etat, APoser);
+    EXPECT_EQ(Lire(a).DomainePotentiel, Semaines(14, 14));
+}
+
+TEST_F(TEssaiPeriodes, LesSemainesClotureesSontRefusees) {
+    Periode(40, 41, true);
+    const TInstantaneBase avant = Instantane();
+    try {
+        Deplacer(Semaines(40, 40), Semaines(40, 41), Semaines(41, 41), TypeDomaine());
+        ADD_FAILURE();
+    } catch (const EArgumentInvalide &e) {
+        EXPECT_EQ(e.Message(), "Modification périodes avec semaines clotûrées !?");
+    }
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+}
+
+TEST_F(TEssaiPeriodes, LeCalendrierDesCours) {
+    const uint32_t pere = Un();
+    Ecrire(pere, [](TypeCours &c) { c.Duree = 2; });
+    const uint32_t fils =
+        Service->CreerFils(TypeDateEffet::MakeAnnuelAction, pere, TypeGenrePeriode::SemaineAB, 0, 1,
+                           0, 0, 0, DomainePlein);
+    const uint32_t seul = Un();
+    const uint32_t autre = AutreCalendrier();
+    for (uint32_t n : {pere, fils, seul})
+        Ecrire(n, [&](TypeCours &c) { c.NumeroCalendrier = autre; });
+    const uint32_t liste[] = {fils, pere, 9999};
+    const TypeRefusMultiple refus = Service->ModifierCalendrier(liste, Calendrier);
+    EXPECT_EQ(refus, (TypeRefusMultiple{{CODE_REFUS_COURS_FILS, {0}},
+                                        {CODE_REFUS_COURS_INEXISTANT, {2}}}));
+    EXPECT_EQ(Lire(pere).NumeroCalendrier, Calendrier);
+    EXPECT_EQ(Lire(fils).NumeroCalendrier, Calendrier);
+    EXPECT_NE(Lire(seul).NumeroCalendrier, Calendrier);
+    const uint32_t un[] = {seul};
+    EXPECT_THROW(Service->ModifierCalendrier(un, 9999), EExceptionArticleInexistant);
+
+    // 4294967295: every normal course of every calendar; the child moves with its father.
+    EXPECT_EQ(Service->RemplacerCalendrier(4294967295u, autre).size(), 1);
+    for (uint32_t n : Base->XiCours->CoursNormaux()) EXPECT_EQ(Lire(n).NumeroCalendrier, autre);
+    // Only those of the initial calendar otherwise.
+    Ecrire(seul, [&](TypeCours &c) { c.NumeroCalendrier = Calendrier; });
+    EXPECT_TRUE(Service->RemplacerCalendrier(Calendrier, autre).isEmpty());
+    EXPECT_EQ(Lire(seul).NumeroCalendrier, autre);
+}
+
+TEST(ChoisirPlaceMiseEnAttente, LaFenetreLaMoinsOccupee) {
+    struct TCas {
+        QList<int32_t> Occupations;
+        QList<uint32_t> Durees;
+        QList<uint32_t> Places;
+        QList<int32_t> Apres;
+    };
+    const TCas cas[] = {
+        // Window sums of the second: 3, 2, 2, 1.
+        {{2, 0, 0, 1, 0}, {2, 2}, {1, 3}, {2, 1, 1, 2, 1}},
+        // Ties: the lowest start.
+        {{1, 1, 1}, {1}, {0}, {2, 1, 1}},
+        // Longer than the day: start 0, every count grows.
+        {{0, 3, 0}, {5}, {0}, {1, 4, 1}},
+    };
+    for (const TCas &c : cas) {
+        QList<int32_t> occupations = c.Occupations;
+        QList<uint32_t> places;
+        for (uint32_t d : c.Durees)
+            places.append(TServiceCoursDirect::ChoisirPlaceMiseEnAttente(occupations, d));
+        EXPECT_EQ(places, c.Places) << c.Occupations.size();
+        EXPECT_EQ(occupations, c.Apres) << c.Occupations.size();
+    }
+}
+
+TEST_F(TEssaiCoursEntiers, LaMiseEnAttente) {
+    const uint32_t place = Un();
+    Placer(place, Pose);
+    const uint32_t un[] = {place};
+    EXPECT_TRUE(
+        Service->MiseEnAttente(TypeDateEffet::MakeAnnuelAction, un, DomainePlein, {}, 3).isEmpty());
+    EXPECT_EQ(Lire(place).Etat, APoser);
+    EXPECT_EQ(Lire(place).PlaceMiseEnAttente, 3u);
+    // Already there: nothing changes.
+    const TInstantaneBase avant = Instantane();
+    EXPECT_TRUE(
+        Service->MiseEnAttente(TypeDateEffet::MakeAnnuelAction, un, DomainePlein, {}, 3).isEmpty());
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+
+    // A child puts its father on hold; the father holds the place.
+    const uint32_t fils[] = {F2};
+    EXPECT_TRUE(Service->MiseEnAttente(TypeDateEffet::MakeAnnuelAction, fils, DomainePlein, {}, 5)
+                    .isEmpty());
+    EXPECT_EQ(Lire(Pere).PlaceMiseEnAttente, 5u);
+
+    // A placed course keeps no place on hold.
+    Placer(place, Pose);
+    EXPECT_TRUE(Service->ModifierPlaceMiseEnAttente(un, 2).isEmpty());
+    EXPECT_EQ(Lire(place).PlaceMiseEnAttente, 4294967295u);
+
+    // Refusals come back at the caller's positions.
+    const uint32_t refuse = Un();
+    Placer(refuse, Pose);
+    Facade->Refuses = {refuse};
+    const uint32_t liste[] = {9999, place, refuse};
+    EXPECT_EQ(Service->MiseEnAttente(TypeDateEffet::MakeAnnuelAction, liste, DomainePlein, {}, 1),
+              (TypeRefusMultiple{{CODE_REFUS_COURS_CLOTURE, {2}}}));
+    EXPECT_EQ(Lire(place).PlaceMiseEnAttente, 1u);
+    EXPECT_EQ(Service->ModifierPlaceMiseEnAttente(liste, 1),
+              (TypeRefusMultiple{{CODE_REFUS_COURS_INEXISTANT, {0}}}));
+}
+
 } // namespace
