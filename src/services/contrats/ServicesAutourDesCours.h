@@ -90,6 +90,14 @@ TAV_INTERFACE_DECRITE(IServiceRelationCoursEtiquette, IInterface,
                       "{2B6E90D4-7A13-4C5F-8E21-F4D83B0A6C57}",
                       TAV_METHODES_IServiceRelationCoursEtiquette)
 
+// The reasons of resource absences.
+#define TAV_METHODES_IServiceMotifAbsenceRessource(METHODE)                                        \
+    METHODE(TPtr<IResultat>, ModifierEtiquetteTableau, (OUVERT, uint32_t, ATableauMotifs),         \
+            (ENTREE, uint32_t, ANumeroEtiquette), (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServiceMotifAbsenceRessource, IInterface,
+                      "{E4B1C7A2-5D38-4F96-B0A3-7C2E91D6F845}",
+                      TAV_METHODES_IServiceMotifAbsenceRessource)
+
 // The unavailabilities and wishes of resources and courses.
 #define TAV_METHODES_IServiceDisponibilite(METHODE)                                                \
     METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauDisponibilites),         \
