@@ -6,6 +6,7 @@
 #include "services/cours/FractionnementCours.h"
 #include "services/cours/GestionDerniereOperationCours.h"
 #include "services/cours/OccupationsMisesEnAttente.h"
+#include "services/cours/ServiceSaisiePrecision.h"
 #include "services/socle/SerialisateursArticles.h"
 
 #include "calc/contraintes/GestionViolationsBase.h"
@@ -28,10 +29,13 @@
 #include "school/enseignements/AnnulationCours.h"
 #include "school/enseignements/PresenceEleve.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/enseignements/RelationCoursServiceGEP.h"
 #include "school/enseignements/RelationCoursSubstitut.h"
+#include "school/enseignements/SaisiePrecision.h"
 #include "school/familles/RelationClassePP.h"
 #include "school/familles/RelationFamille.h"
 #include "school/familles/SousFamille.h"
+#include "school/occupation/Disponibilite.h"
 #include "school/occupation/RequetesCacheOccupation.h"
 #include "school/occupation/RequetesCacheRessourceOccupation.h"
 #include "school/parametres/ParametresAnnee.h"
@@ -1777,4 +1781,203 @@ TypeRefusMultiple TServiceCoursDirect::ModifierPlaceMiseEnAttenteRepartie(
     }
     garde.Valider();
     return refus;
+}
+
+// --- duplication ---
+
+TAV_RESSOURCE(ServiceCoursDirect, RS_DuplicationDomaineVide,
+              "Duplication de cours sur domaine vide")
+TAV_RESSOURCE(ServiceCoursDirect, RS_DuplicataPlaceVide,
+              "Cours placé, duplicata refusé car fractionné sur domaine cours vide")
+TAV_RESSOURCE(ServiceCoursDirect, RS_DuplicataAlternance,
+              "Cours duplicata abandonné car modification alternance refusée")
+TAV_RESSOURCE(ServiceCoursDirect, RS_DuplicataFilsRefuse,
+              "Cours père duplicata abandonné car duplication fils refusée")
+TAV_RESSOURCE(ServiceCoursDirect, RS_DuplicataDureeSeances,
+              "Abandon : La modification de la durée supprimerait des séances")
+
+TCardinalDynArray TServiceCoursDirect::Dupliquer(std::span<const uint32_t> AListeCoursModeles,
+                                                 uint32_t ANumeroCoursPereDuplicata,
+                                                 const TypeDomaine &ADomainePotentielDuplicata,
+                                                 uint32_t ADuree, TypeModeDuplicationCours AMode) {
+    TOperationCours operation(*this, opcDuplication);
+    if (ADomainePotentielDuplicata.EstVide())
+        throw EDomaineRefusePourCours(Texte(ServiceCoursDirect_RS_DuplicationDomaineVide));
+    const TCompactageVerrouille verrou(*this);
+    TCardinalDynArray resultat;
+    // An exception that is not a refusal takes back the models copied before it too.
+    TGardeTransaction garde(OuvrirTransaction(false));
+    uint32_t pere = ANumeroCoursPereDuplicata;
+    for (uint32_t m : AListeCoursModeles) {
+        TGardeTransaction niveau(OuvrirTransaction(false));
+        uint32_t copie = 0;
+        try {
+            copie = DupliquerUnCours(m, pere, ADomainePotentielDuplicata, ADuree, AMode);
+            niveau.Valider();
+        } catch (const EExceptionSerialisable &) {
+            niveau.Annuler();
+            copie = 0;
+        }
+        resultat.append(copie);
+    }
+    garde.Valider();
+    return resultat;
+}
+
+uint32_t TServiceCoursDirect::DupliquerUnCours(uint32_t AModele, uint32_t &ANumeroCoursPere,
+                                               TypeDomaine ADomaine, uint32_t ADuree,
+                                               TypeModeDuplicationCours AMode) {
+    TBaseViVur &b = *BaseViVur();
+    TypeCours m;
+    if (!TrouverCours(AModele, m)) return 0;
+    if (m.StatutCours !=
+        (AMode == dupFractionnementHistorique ? EnseignementHistorique : EnseignementNormal))
+        return 0;
+    const bool fils = m.Parente == CoursFils;
+    if (fils && ANumeroCoursPere == 0) {
+        if (AMode == dupCreerSurModeleAccepterFils)
+            ANumeroCoursPere = m.NumeroCoursPere;
+        else if (AMode != dupFractionnementFils)
+            return 0;
+    }
+    const bool fractionnement =
+        AMode == dupFractionnement || AMode == dupFractionnementAvecDepose ||
+        AMode == dupFractionnementFils || AMode == dupFractionnementHistorique;
+    TypeDomaine d;
+    if (fractionnement) {
+        if (!(ADomaine <= m.DomainePotentiel)) return 0;
+        d = AMode == dupFractionnementHistorique
+                ? ADomaine
+                : ADomaine *
+                      b.RequetesDomaines->DomaineDePeriodesCalendrier(ADomaine, m.NumeroCalendrier);
+    } else {
+        d = b.RequetesCours->DomaineDuCoursPourCalcul(m, ADomaine, false, false);
+    }
+    if (d.EstVide()) return 0;
+
+    bool recalculerAlternance = d != m.DomainePotentiel && m.StatutCours == EnseignementNormal;
+    TypeCours copie = m;
+    copie.Ident = 0;
+    copie.DomainePotentiel = d;
+    if (fractionnement) {
+        copie.DomaineCours = m.DomaineCours * d;
+    } else {
+        copie.EstExtrait = true;
+        if (!fils) copie.Place = b.ParametresGrille->GetPlacesParCycle();
+        copie.Etat = APoser;
+        copie.VerrouSouple = false;
+        copie.DomaineCours = TypeDomaine();
+        if (ADuree != 0) copie.Duree = ADuree;
+        copie.RaisonEchec = Indetermine;
+        if (AMode != dupCreerSurModeleAccepterFils) copie.IdentifiantCours = 0;
+        const bool pereQ = ANumeroCoursPere != 0 && LireCoursExistant(ANumeroCoursPere).Periode ==
+                                                        TypeGenrePeriode::SemaineQ;
+        if (copie.Periode != TypeGenrePeriode::SemaineAB && (!fils || pereQ)) {
+            if (copie.Periode != TypeGenrePeriode::SemaineQ && copie.AlternanceAutomatique)
+                recalculerAlternance = true;
+            copie.Periode = TypeGenrePeriode::SemaineQ;
+        }
+    }
+    if (AMode != dupFractionnementAvecDepose && copie.DomaineCours.EstVide() &&
+        EstPlace(copie.Etat))
+        throw EEtapeRefusee(Texte(ServiceCoursDirect_RS_DuplicataPlaceVide));
+    if (AMode == dupDupliquerEnSimple) copie.Parente = CoursSimple;
+    if (AMode == dupFractionnementFils) {
+        copie.IdentifiantCours = 0;
+        if (!fils) copie.NumeroCoursPere = 0;
+    } else {
+        copie.NumeroCoursPere = copie.Parente == CoursFils ? ANumeroCoursPere : 0;
+    }
+    const uint32_t n = DoCreerCours(copie);
+
+    CopierRelations(AModele, n, d, AMode == dupCreerSurModeleSansLesSalles);
+    if (AMode == dupFractionnement || AMode == dupFractionnementFils) {
+        const TCardinalDynArray gep = b.XiRelationCoursServiceGEP->RelationsDeCours(AModele);
+        for (uint32_t r : gep)
+            DonnerService<IServiceRelationCoursServiceGEP>(b)->Creer(
+                n, b.XiRelationCoursServiceGEP->GetExistant(r).NumeroServiceGEP);
+    }
+    if (!b.XiDisponibilite->NumerosDisponibilitesDeArticle(AModele, GA_Cours).isEmpty())
+        DonnerService<IServiceDisponibilite>(b)->CopierArticle(GA_Cours, AModele, n,
+                                                               OOT_ContinuerSiErreur);
+    if (!b.XiRelationFamille->RelationsDeElement(AModele, FAM_Cours).isEmpty())
+        DonnerService<IServiceRelationFamille>(b)->CopierArticles(FAM_Cours, AModele, n,
+                                                                  OOT_ContinuerSiErreur);
+    if (recalculerAlternance) {
+        const uint32_t un[] = {n};
+        if (!ModifierAlternance(un, d,
+                                b.RequetesAlternance->NumeroAlternanceDuCours(LireCoursExistant(n)),
+                                AMode == dupFractionnementFils)
+                 .isEmpty())
+            throw EEtapeRefusee(Texte(ServiceCoursDirect_RS_DuplicataAlternance));
+    }
+    if (m.Parente != CoursPere && AMode != dupCreerSurModele && AMode != dupDupliquerEnSimple) {
+        TXiMemoCours &memos = *b.XiMemoCours;
+        for (uint32_t memo : ReferencantsDansTable(*b.XiCours, AModele, memos)) {
+            const TypeMemoCours r = memos.GetExistant(memo);
+            if (!(r.Domaine * d).EstVide())
+                DonnerService<IServiceMemoCours>(b)->Affecter(n, r.Domaine * d, r.Libelle);
+        }
+    }
+    if (m.Parente == CoursPere && AMode != dupDupliquerEnSimple) {
+        for (uint32_t f : b.XiCours->CoursFilsDe(AModele)) {
+            const TypeCours c = LireCoursExistant(f);
+            const TypeDomaine df = d * c.DomainePotentiel;
+            if (df.EstVide()) continue;
+            // The children still fit in a copy of another duration.
+            uint32_t duree = 0;
+            if (ADuree != 0 && ADuree < m.Duree) {
+                const uint32_t fin = c.Place + c.Duree;
+                const uint32_t perdu = fin > ADuree ? fin - ADuree : 0;
+                if (perdu >= c.Duree)
+                    throw EEtapeRefusee(Texte(ServiceCoursDirect_RS_DuplicataDureeSeances));
+                duree = c.Duree - perdu;
+            } else if (ADuree > m.Duree && c.Place + c.Duree == m.Duree) {
+                duree = c.Duree + (ADuree - m.Duree);
+            }
+            const uint32_t un[] = {f};
+            if (Dupliquer(un, n, df, duree, AMode).value(0) == 0)
+                throw EEtapeRefusee(Texte(ServiceCoursDirect_RS_DuplicataFilsRefuse));
+        }
+    }
+    return n;
+}
+
+void TServiceCoursDirect::CopierRelations(uint32_t AModele, uint32_t ACopie, TypeDomaine ADomaine,
+                                          bool ASansLesSalles) {
+    TBaseViVur &b = *BaseViVur();
+    TXiRelationCoursRessource &relations = *b.XiRelationCoursRessource;
+    TXiSaisiePrecision &saisies = *b.XiSaisiePrecision;
+    const TCardinalDynArray liste = relations.RelationsDuCours(AModele);
+    // The precision groups of the leading teachers present on the copy's weeks.
+    QSet<int32_t> groupes;
+    for (uint32_t r : liste) {
+        const TypeRelationCoursRessource rel = relations.GetExistant(r);
+        if (rel.GenreRessource != TypeGenreRessource::Professeur) break;
+        if ((rel.DomaineRelation * ADomaine).EstVide()) continue;
+        for (uint32_t s : ReferencantsDansTable(relations, r, saisies)) {
+            const TypeSaisiePrecision p = saisies.GetExistant(s);
+            if (p.FormePrecision == fpRessourcePrimaire && !(p.DomainePrecise * ADomaine).EstVide())
+                groupes.insert(p.IndiceGroupePrecision);
+        }
+    }
+    for (uint32_t r : liste) {
+        TypeRelationCoursRessource rel = relations.GetExistant(r);
+        if (ASansLesSalles && rel.GenreRessource == TypeGenreRessource::Salle) continue;
+        rel.DomaineRelation = rel.DomaineRelation * ADomaine;
+        if (rel.DomaineRelation.EstVide()) continue;
+        rel.Ident = 0;
+        rel.NumeroCours = ACopie;
+        const uint32_t nouvelle = DoCreerRelationCoursRessource(rel);
+        for (uint32_t s : ReferencantsDansTable(relations, r, saisies)) {
+            TypeSaisiePrecision p = saisies.GetExistant(s);
+            if (!groupes.contains(p.IndiceGroupePrecision)) continue;
+            p.DomainePrecise = p.DomainePrecise * ADomaine;
+            if (p.DomainePrecise.EstVide()) continue;
+            p.Ident = 0;
+            p.NumeroRelationCoursRessource = nouvelle;
+            uint32_t cree = 0;
+            DonnerService<IServiceSaisiePrecision>(b)->CreerSurModele(p, cree);
+        }
+    }
 }

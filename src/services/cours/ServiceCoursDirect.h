@@ -19,6 +19,24 @@
 #include <functional>
 #include <span>
 
+// How a copy of a course is made: the splitting modes (0, 1, 6, 7) cut the model's weeks and
+// keep its place, the modes of creation on a model (2 to 5) start the copy unplaced.
+enum TypeModeDuplicationCours : uint8_t {
+    dupFractionnement,
+    dupFractionnementAvecDepose,
+    dupCreerSurModele,
+    dupCreerSurModeleAccepterFils,
+    dupCreerSurModeleSansLesSalles,
+    dupDupliquerEnSimple,
+    dupFractionnementHistorique,
+    dupFractionnementFils
+};
+TAV_INFO_TYPE_ENUMERATION(TypeModeDuplicationCours, u"dupFractionnement",
+                          u"dupFractionnementAvecDepose", u"dupCreerSurModele",
+                          u"dupCreerSurModeleAccepterFils", u"dupCreerSurModeleSansLesSalles",
+                          u"dupDupliquerEnSimple", u"dupFractionnementHistorique",
+                          u"dupFractionnementFils")
+
 // The service that creates and deletes the courses of a base, and controls their
 // compaction. Every changing operation runs in one transaction and records the user's course
 // operation for its length; a list of courses answers its refusals by position.
@@ -118,7 +136,11 @@
             (CONST, TypeOptionsDeposeCours, AOptionsDepose),                                       \
             (ENTREE, uint32_t, APlaceMiseEnAttente))                                               \
     METHODE(TypeRefusMultiple, ModifierPlaceMiseEnAttente, (OUVERT, uint32_t, AListeCours),        \
-            (ENTREE, uint32_t, APlaceMiseEnAttente))
+            (ENTREE, uint32_t, APlaceMiseEnAttente))                                               \
+    METHODE(TCardinalDynArray, Dupliquer, (OUVERT, uint32_t, AListeCoursModeles),                  \
+            (ENTREE, uint32_t, ANumeroCoursPereDuplicata),                                         \
+            (CONST, TypeDomaine, ADomainePotentielDuplicata), (ENTREE, uint32_t, ADuree),          \
+            (ENTREE, TypeModeDuplicationCours, AMode))
 TAV_INTERFACE_DECRITE(IServiceCoursDirect, IInterface, "{6EFF0677-BF92-4B9E-A677-7C0F86F7F00C}",
                       TAV_METHODES_IServiceCoursDirect)
 
@@ -290,6 +312,14 @@ public:
     // counts grow by one. A missing count is 0.
     static uint32_t ChoisirPlaceMiseEnAttente(QList<int32_t> &AOccupations, uint32_t ADuree);
 
+    // One entry per model: its copy, or 0 when the model was refused. A father is copied
+    // with its children. Each model in a level of its own: a refusal takes back that model
+    // only; any other exception takes back the whole call.
+    TCardinalDynArray Dupliquer(std::span<const uint32_t> AListeCoursModeles,
+                                uint32_t ANumeroCoursPereDuplicata,
+                                const TypeDomaine &ADomainePotentielDuplicata, uint32_t ADuree,
+                                TypeModeDuplicationCours AMode) override;
+
     // The lesson durations that make up ATotal, each at most a day's places.
     static TCardinalDynArray DecouperDuree(uint32_t ATotal, uint32_t APlacesParJour);
 
@@ -334,6 +364,12 @@ private:
     TypeEnsembleCardinal RegrouperSansFils(
         std::span<const uint32_t> AListeCours, TypeRefusMultiple &ARefus,
         const std::function<bool(const TypeCours &, const TypeCours &)> &AFilsSuit) const;
+    // The copy of one model over ADomaine (the model checked), 0 when it is not accepted;
+    // raises the refusals that take the model back.
+    uint32_t DupliquerUnCours(uint32_t AModele, uint32_t &ANumeroCoursPere, TypeDomaine ADomaine,
+                              uint32_t ADuree, TypeModeDuplicationCours AMode);
+    void CopierRelations(uint32_t AModele, uint32_t ACopie, TypeDomaine ADomaine,
+                         bool ASansLesSalles);
     class TOperationCours;
     class TCompactageVerrouille;
     // One course of Supprimer: its refusals at AIndice, nothing changed when refused.

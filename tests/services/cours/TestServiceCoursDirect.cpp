@@ -13,6 +13,7 @@
 #include "school/calendrier/PeriodeCalendrier.h"
 #include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/classes/Calendrier.h"
+#include "school/classes/Salle.h"
 #include "school/classes/Site.h"
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
@@ -1231,6 +1232,204 @@ TEST_F(TEssaiCoursEntiers, LaMiseEnAttente) {
     EXPECT_EQ(Lire(place).PlaceMiseEnAttente, 1u);
     EXPECT_EQ(Service->ModifierPlaceMiseEnAttente(liste, 1),
               (TypeRefusMultiple{{CODE_REFUS_COURS_INEXISTANT, {0}}}));
+}
+
+// The memos given to copies; the one told raises an exception that is no refusal.
+class TFauxMemosDuplication : public TFauxServiceCours, public IServiceMemoCours {
+    TAV_INTERFACES(TFauxMemosDuplication, TFauxServiceCours, IServiceMemoCours)
+    TAV_CLASSE(TFauxMemosDuplication, TFauxServiceCours)
+public:
+    using TFauxServiceCours::TFauxServiceCours;
+    QString Panne;
+    void SupprimerDeCours(uint32_t ACours) override {
+        TBaseViVur &b = *BaseViVur();
+        b.XiMemoCours->Supprimer(ReferencantsDansTable(*b.XiCours, ACours, *b.XiMemoCours));
+    }
+    void TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(
+        uint32_t, const TypeDomaine &, uint32_t, const TypeDomaine &) override {}
+    void CorrigerDomainesPourCours(uint32_t) override {}
+    void Affecter(uint32_t ACours, const TypeDomaine &ADomaine, const QString &ALibelle) override {
+        if (ALibelle == Panne) throw std::runtime_error("panne");
+        BaseViVur()->XiMemoCours->Creer(TypeMemoCours{0, ALibelle, ACours, ADomaine});
+    }
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceMemoCours::IID));
+    }
+};
+
+struct TEssaiDuplication : TEssaiCoursEntiers {
+    TPtr<TFauxMemosDuplication> Memos;
+    uint32_t Calendrier = 0;
+    TEssaiDuplication() {
+        Memos = ::Creer<TFauxMemosDuplication>(&Liste, Base.get());
+        Calendrier = CalendrierHebdomadaire(*Base, 60, 61);
+        for (uint32_t n : Base->XiCours->CoursNormaux())
+            Ecrire(n, [&](TypeCours &c) { c.NumeroCalendrier = Calendrier; });
+    }
+    ~TEssaiDuplication() override { Memos.reset(); }
+    uint32_t Modele(TypeDomaine ADomaine) {
+        const uint32_t c = Un(ADomaine);
+        Ecrire(c, [&](TypeCours &r) { r.NumeroCalendrier = Calendrier; });
+        return c;
+    }
+    uint32_t Relation(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
+                      TypeDomaine ADomaine) {
+        TypeRelationCoursRessource r = Base->XiRelationCoursRessource->Defaut();
+        r.NumeroCours = ACours;
+        r.GenreRessource = AGenre;
+        r.NumeroRessource = ARessource;
+        r.DomaineRelation = ADomaine;
+        return Base->XiRelationCoursRessource->Creer(r);
+    }
+    QList<TypeRelationCoursRessource> Relations(uint32_t ACours) const {
+        QList<TypeRelationCoursRessource> r;
+        for (uint32_t n : Base->XiRelationCoursRessource->RelationsDuCours(ACours))
+            r.append(Base->XiRelationCoursRessource->GetExistant(n));
+        return r;
+    }
+    uint32_t Dupliquer(uint32_t AModele, TypeDomaine ADomaine, TypeModeDuplicationCours AMode,
+                       uint32_t ADuree = 0, uint32_t APere = 0) {
+        const uint32_t un[] = {AModele};
+        const TCardinalDynArray r = Service->Dupliquer(un, APere, ADomaine, ADuree, AMode);
+        EXPECT_EQ(r.size(), 1);
+        return r.value(0);
+    }
+};
+
+TEST_F(TEssaiDuplication, LesDeuxFamillesDeModes) {
+    const uint32_t prof = Base->XiProfesseur->Creer(
+        Base->NouveauProfesseur(QStringLiteral("Martin"), QStringLiteral("Paul")));
+    const uint32_t salle =
+        Base->XiSalle->Creer(TypeSalle{0, QStringLiteral("S1"), 1, 30, 0, false, {}, 0});
+    const uint32_t m = Modele(Semaines(1, 30));
+    Ecrire(m, [](TypeCours &c) {
+        c.Etat = Pose;
+        c.Place = 3;
+        c.DomaineCours = c.DomainePotentiel;
+        c.IdentifiantCours = 77;
+    });
+    Relation(m, TypeGenreRessource::Professeur, prof, Semaines(1, 30));
+    Relation(m, TypeGenreRessource::Salle, salle, Semaines(5, 30));
+    Base->XiMemoCours->Creer(
+        TypeMemoCours{0, QStringLiteral("Apporter le compas"), m, Semaines(8, 14)});
+
+    // Splitting: the copy keeps the place, the weeks are cut, the memo too.
+    const uint32_t f = Dupliquer(m, Semaines(1, 10), dupFractionnement);
+    ASSERT_NE(f, 0u);
+    EXPECT_EQ(Lire(f).Etat, Pose);
+    EXPECT_EQ(Lire(f).Place, 3u);
+    EXPECT_EQ(Lire(f).DomainePotentiel, Semaines(1, 10));
+    EXPECT_EQ(Lire(f).DomaineCours, Semaines(1, 10));
+    const QList<TypeRelationCoursRessource> rf = Relations(f);
+    ASSERT_EQ(rf.size(), 2);
+    EXPECT_EQ(rf[0].DomaineRelation, Semaines(1, 10));
+    EXPECT_EQ(rf[1].DomaineRelation, Semaines(5, 10));
+    const TCardinalDynArray memos = ReferencantsDansTable(*Base->XiCours, f, *Base->XiMemoCours);
+    ASSERT_EQ(memos.size(), 1);
+    EXPECT_EQ(Base->XiMemoCours->GetExistant(memos[0]).Domaine, Semaines(8, 10));
+
+    // On a model: unplaced, extracted, a fresh identifier, every week for an every-week
+    // course; without the rooms in mode 4.
+    const uint32_t c = Dupliquer(m, Semaines(1, 10), dupCreerSurModele);
+    ASSERT_NE(c, 0u);
+    EXPECT_EQ(Lire(c).Etat, APoser);
+    EXPECT_TRUE(Lire(c).EstExtrait);
+    EXPECT_TRUE(Lire(c).DomaineCours.EstVide());
+    EXPECT_GE(Lire(c).Place, Base->ParametresGrille->GetPlacesParCycle());
+    EXPECT_NE(Lire(c).IdentifiantCours, 77u);
+    EXPECT_EQ(Lire(c).Periode, TypeGenrePeriode::SemaineAB);
+    EXPECT_TRUE(ReferencantsDansTable(*Base->XiCours, c, *Base->XiMemoCours).isEmpty());
+    EXPECT_EQ(Relations(c).size(), 2);
+    const uint32_t sansSalle = Dupliquer(m, Semaines(1, 10), dupCreerSurModeleSansLesSalles);
+    ASSERT_EQ(Relations(sansSalle).size(), 1);
+    EXPECT_EQ(Relations(sansSalle)[0].GenreRessource, TypeGenreRessource::Professeur);
+
+    // A course of week A becomes a fortnight course to be placed.
+    Ecrire(m, [](TypeCours &r) { r.Periode = TypeGenrePeriode::SemaineA; });
+    EXPECT_EQ(Lire(Dupliquer(m, Semaines(1, 10), dupCreerSurModele)).Periode,
+              TypeGenrePeriode::SemaineQ);
+
+    // Refused: an empty domain; weeks outside the model for a split.
+    EXPECT_THROW(Dupliquer(m, TypeDomaine(), dupFractionnement), EDomaineRefusePourCours);
+    EXPECT_EQ(Dupliquer(m, Semaines(25, 35), dupFractionnement), 0u);
+    EXPECT_EQ(Dupliquer(m, Semaines(1, 10), dupFractionnementHistorique), 0u);
+    EXPECT_EQ(Dupliquer(9999, Semaines(1, 10), dupFractionnement), 0u);
+    EXPECT_EQ(Verrou(), 0);
+}
+
+TEST_F(TEssaiDuplication, UnFilsSansPereDonne) {
+    struct TCas {
+        TypeModeDuplicationCours Mode;
+        bool Accepte;
+    };
+    const TCas cas[] = {{dupFractionnement, false},
+                        {dupFractionnementAvecDepose, false},
+                        {dupCreerSurModele, false},
+                        {dupCreerSurModeleAccepterFils, true},
+                        {dupCreerSurModeleSansLesSalles, false},
+                        {dupDupliquerEnSimple, false},
+                        {dupFractionnementHistorique, false},
+                        {dupFractionnementFils, true}};
+    for (const TCas &c : cas) {
+        const uint32_t n = Dupliquer(F1, DomainePlein, c.Mode);
+        EXPECT_EQ(n != 0, c.Accepte) << int(c.Mode);
+        // A copy that is accepted stays in the model's father.
+        if (n != 0) {
+            EXPECT_EQ(Lire(n).NumeroCoursPere, Pere) << int(c.Mode);
+        }
+    }
+}
+
+TEST_F(TEssaiDuplication, LesFilsTiennentDansLaNouvelleDuree) {
+    // A father of 4 places, its child at place 2 for 2.
+    Ecrire(Pere, [](TypeCours &c) { c.Duree = 4; });
+    Ecrire(F2, [](TypeCours &c) {
+        c.Place = 2;
+        c.Duree = 2;
+    });
+    Ecrire(F1, [](TypeCours &c) { c.Duree = 2; });
+    const uint32_t copie = Dupliquer(Pere, DomainePlein, dupCreerSurModele, 3);
+    ASSERT_NE(copie, 0u);
+    EXPECT_EQ(Lire(copie).Duree, 3u);
+    const TCardinalDynArray fils = Base->XiCours->CoursFilsDe(copie);
+    ASSERT_EQ(fils.size(), 2);
+    QList<uint32_t> durees;
+    for (uint32_t f : fils) durees.append(Lire(f).Duree);
+    std::sort(durees.begin(), durees.end());
+    EXPECT_EQ(durees, (QList<uint32_t>{1, 2}));
+    // A longer copy: the child that ends with its father grows.
+    const uint32_t longue = Dupliquer(Pere, DomainePlein, dupCreerSurModele, 6);
+    durees.clear();
+    for (uint32_t f : Base->XiCours->CoursFilsDe(longue)) durees.append(Lire(f).Duree);
+    std::sort(durees.begin(), durees.end());
+    EXPECT_EQ(durees, (QList<uint32_t>{2, 4}));
+
+    // Two places would lose the second child's lessons: no copy at all, the others stay.
+    const uint32_t autre = Modele(DomainePlein);
+    const int32_t avant = Base->XiCours->NombreArticles();
+    const uint32_t deux[] = {Pere, autre};
+    const TCardinalDynArray r = Service->Dupliquer(deux, 0, DomainePlein, 2, dupCreerSurModele);
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[0], 0u);
+    EXPECT_NE(r[1], 0u);
+    EXPECT_EQ(Base->XiCours->NombreArticles(), avant + 1);
+}
+
+// An exception that is no refusal takes back every model of the call.
+TEST_F(TEssaiDuplication, UnePanneReprendToutLAppel) {
+    const uint32_t a = Modele(Semaines(1, 30));
+    const uint32_t b = Modele(Semaines(1, 30));
+    Base->XiMemoCours->Creer(TypeMemoCours{0, QStringLiteral("bien"), a, Semaines(1, 30)});
+    Base->XiMemoCours->Creer(TypeMemoCours{0, QStringLiteral("panne"), b, Semaines(1, 30)});
+    Memos->Panne = QStringLiteral("panne");
+    const TInstantaneBase avant = Instantane();
+    const uint32_t deux[] = {a, b};
+    EXPECT_THROW(Service->Dupliquer(deux, 0, Semaines(1, 10), 0, dupFractionnement),
+                 std::runtime_error);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    EXPECT_EQ(Verrou(), 0);
 }
 
 } // namespace

@@ -546,6 +546,10 @@ public:
     }
     void TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(
         uint32_t, const TypeDomaine &, uint32_t, const TypeDomaine &) override {}
+    void Affecter(uint32_t ACours, const TypeDomaine &ADomaine, const QString &ALibelle) override {
+        Refus();
+        BaseViVur()->XiMemoCours->Creer(TypeMemoCours{0, ALibelle, ACours, ADomaine});
+    }
     void CorrigerDomainesPourCours(uint32_t ACours) override {
         Refus();
         Appels.append(QStringLiteral("memos %1").arg(ACours));
