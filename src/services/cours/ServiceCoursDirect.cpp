@@ -1981,3 +1981,80 @@ void TServiceCoursDirect::CopierRelations(uint32_t AModele, uint32_t ACopie, Typ
         }
     }
 }
+
+TAV_RESSOURCE(ServiceCoursDirect, RS_NonPermutable, "Cours non permutable")
+TAV_RESSOURCE(ServiceCoursDirect, RS_PermutationDuplicataRefuse,
+              "Duplication du cours à permuter refusée")
+
+bool TServiceCoursDirect::EstPermutable(const TypeCours &ACours, uint32_t ANumeroCours,
+                                        TypeDomaine ADomaine) const {
+    TBaseViVur &b = *BaseViVur();
+    if (ACours.Parente != CoursPere || ACours.DomainePotentiel != ADomaine) return false;
+    if (!(ADomaine * b.RequetesDomaines->DomaineClotureCalendrier(ACours.NumeroCalendrier))
+             .EstVide())
+        return false;
+    TypeEnsembleCardinal professeurs;
+    for (uint32_t f : b.XiCours->CoursFilsDe(ANumeroCours))
+        for (uint32_t r : b.XiRelationCoursRessource->RelationsDuCoursDeGenre(
+                 f, TypeGenreRessource::Professeur)) {
+            const TypeRelationCoursRessource rel = b.XiRelationCoursRessource->GetExistant(r);
+            if (!(rel.DomaineRelation * ADomaine).EstVide()) professeurs.Add(rel.NumeroRessource);
+        }
+    return professeurs.Count() > 1;
+}
+
+TCardinalDynArray TServiceCoursDirect::DupliquerPermuter(uint32_t ANumeroCours,
+                                                         const TypeDomaine &ADomaine) {
+    TBaseViVur &b = *BaseViVur();
+    TOperationCours operation(*this, opcDuplication);
+    const TypeCours c = LireCoursExistant(ANumeroCours);
+    if (!EstPermutable(c, ANumeroCours, ADomaine))
+        throw EOperationNonApplicable(Texte(ServiceCoursDirect_RS_NonPermutable));
+    TCardinalDynArray resultat;
+    const TypeDomaine domaine = c.DomainePotentiel * ADomaine;
+    if (domaine.EstVide()) return resultat;
+    resultat.append(ANumeroCours);
+    const TCompactageVerrouille verrou(*this);
+    TGardeTransaction garde(OuvrirTransaction(false));
+    TXiRelationCoursRessource &relations = *b.XiRelationCoursRessource;
+    const qsizetype n = b.XiCours->CoursFilsDe(ANumeroCours).size();
+    uint32_t courant = ANumeroCours;
+    for (qsizetype i = 1; i < n; ++i) {
+        const uint32_t un[] = {courant};
+        const uint32_t copie = Dupliquer(un, 0, domaine, 0, dupCreerSurModele).value(0);
+        if (copie == 0)
+            throw EEtapeRefusee(Texte(ServiceCoursDirect_RS_PermutationDuplicataRefuse));
+        resultat.append(copie);
+        // The children in the order of their first teachers.
+        QMap<uint32_t, uint32_t> parProfesseur;
+        for (uint32_t f : b.XiCours->CoursFilsDe(copie)) {
+            const TCardinalDynArray profs =
+                relations.RelationsDuCoursDeGenre(f, TypeGenreRessource::Professeur);
+            if (!profs.isEmpty())
+                parProfesseur.insert(relations.GetExistant(profs[0]).NumeroRessource, f);
+        }
+        const QList<uint32_t> anneau = parProfesseur.values();
+        QList<TCardinalDynArray> eleves;
+        for (uint32_t f : anneau) {
+            TCardinalDynArray r;
+            for (uint32_t x : relations.RelationsDuCours(f)) {
+                const TypeRelationCoursRessource rel = relations.GetExistant(x);
+                if ((rel.GenreRessource == TypeGenreRessource::Groupe ||
+                     rel.GenreRessource == TypeGenreRessource::Classe ||
+                     rel.GenreRessource == TypeGenreRessource::PartieDivision) &&
+                    !(rel.DomaineRelation * ADomaine).EstVide())
+                    r.append(x);
+            }
+            eleves.append(r);
+        }
+        for (qsizetype k = 0; k < anneau.size(); ++k)
+            for (uint32_t x : eleves[k]) {
+                TypeRelationCoursRessource rel = relations.GetExistant(x);
+                rel.NumeroCours = anneau[(k + 1) % anneau.size()];
+                DoModifierRelationCoursRessource(x, rel);
+            }
+        courant = copie;
+    }
+    garde.Valider();
+    return resultat;
+}

@@ -140,7 +140,9 @@ TAV_INFO_TYPE_ENUMERATION(TypeModeDuplicationCours, u"dupFractionnement",
     METHODE(TCardinalDynArray, Dupliquer, (OUVERT, uint32_t, AListeCoursModeles),                  \
             (ENTREE, uint32_t, ANumeroCoursPereDuplicata),                                         \
             (CONST, TypeDomaine, ADomainePotentielDuplicata), (ENTREE, uint32_t, ADuree),          \
-            (ENTREE, TypeModeDuplicationCours, AMode))
+            (ENTREE, TypeModeDuplicationCours, AMode))                                             \
+    METHODE(TCardinalDynArray, DupliquerPermuter, (ENTREE, uint32_t, ANumeroCours),                \
+            (CONST, TypeDomaine, ADomaine))
 TAV_INTERFACE_DECRITE(IServiceCoursDirect, IInterface, "{6EFF0677-BF92-4B9E-A677-7C0F86F7F00C}",
                       TAV_METHODES_IServiceCoursDirect)
 
@@ -320,6 +322,12 @@ public:
                                 const TypeDomaine &ADomainePotentielDuplicata, uint32_t ADuree,
                                 TypeModeDuplicationCours AMode) override;
 
+    // The course and one copy per child but one, each made from the previous one, the
+    // pupils' resources of its children turned one child on in the order of their teachers,
+    // so that every teacher meets every group once.
+    TCardinalDynArray DupliquerPermuter(uint32_t ANumeroCours,
+                                        const TypeDomaine &ADomaine) override;
+
     // The lesson durations that make up ATotal, each at most a day's places.
     static TCardinalDynArray DecouperDuree(uint32_t ATotal, uint32_t APlacesParJour);
 
@@ -368,6 +376,9 @@ private:
     // raises the refusals that take the model back.
     uint32_t DupliquerUnCours(uint32_t AModele, uint32_t &ANumeroCoursPere, TypeDomaine ADomaine,
                               uint32_t ADuree, TypeModeDuplicationCours AMode);
+    // A father with two teachers among its children over ADomaine, its potential weeks
+    // ADomaine, no closed week of its calendar in it.
+    bool EstPermutable(const TypeCours &ACours, uint32_t ANumeroCours, TypeDomaine ADomaine) const;
     void CopierRelations(uint32_t AModele, uint32_t ACopie, TypeDomaine ADomaine,
                          bool ASansLesSalles);
     class TOperationCours;

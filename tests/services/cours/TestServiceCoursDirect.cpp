@@ -1432,4 +1432,54 @@ TEST_F(TEssaiDuplication, UnePanneReprendToutLAppel) {
     EXPECT_EQ(Verrou(), 0);
 }
 
+TEST_F(TEssaiDuplication, DupliquerPermuterFaitTournerLesClasses) {
+    const uint32_t pere = Modele(Semaines(1, 30));
+    Ecrire(pere, [](TypeCours &c) { c.Duree = 3; });
+    QList<uint32_t> profs, classes;
+    for (int i = 0; i < 3; ++i) {
+        const uint32_t f =
+            Service->CreerFils(TypeDateEffet::MakeAnnuelAction, pere, TypeGenrePeriode::SemaineAB,
+                               uint32_t(i), 1, 0, 0, 0, DomainePlein);
+        profs.append(Base->XiProfesseur->Creer(
+            Base->NouveauProfesseur(QStringLiteral("T%1").arg(i), QStringLiteral("A"))));
+        classes.append(Base->CreerClasse(QStringLiteral("5%1").arg(i)));
+        Relation(f, TypeGenreRessource::Professeur, profs.last(), Semaines(1, 30));
+        Relation(f, TypeGenreRessource::Classe, classes.last(), Semaines(1, 30));
+    }
+    // Teacher -> class of each child of a course.
+    const auto classesDesProfs = [&](uint32_t ACours) {
+        QMap<uint32_t, uint32_t> r;
+        for (uint32_t f : Base->XiCours->CoursFilsDe(ACours)) {
+            uint32_t prof = 0, classe = 0;
+            for (const TypeRelationCoursRessource &rel : Relations(f))
+                (rel.GenreRessource == TypeGenreRessource::Professeur ? prof : classe) =
+                    rel.NumeroRessource;
+            r.insert(prof, classe);
+        }
+        return r;
+    };
+    const TCardinalDynArray r = Service->DupliquerPermuter(pere, Semaines(1, 30));
+    ASSERT_EQ(r.size(), 3);
+    EXPECT_EQ(r[0], pere);
+    EXPECT_EQ(classesDesProfs(r[1]), (QMap<uint32_t, uint32_t>{
+                                         {profs[0], classes[2]},
+                                         {profs[1], classes[0]},
+                                         {profs[2], classes[1]},
+                                     }));
+    EXPECT_EQ(classesDesProfs(r[2]), (QMap<uint32_t, uint32_t>{
+                                         {profs[0], classes[1]},
+                                         {profs[1], classes[2]},
+                                         {profs[2], classes[0]},
+                                     }));
+    EXPECT_EQ(Verrou(), 0);
+
+    const uint32_t simple = Modele(Semaines(1, 30));
+    try {
+        Service->DupliquerPermuter(simple, Semaines(1, 30));
+        ADD_FAILURE();
+    } catch (const EOperationNonApplicable &e) {
+        EXPECT_EQ(e.Message(), "Cours non permutable");
+    }
+}
+
 } // namespace
