@@ -20,6 +20,7 @@
 #include "school/cours/MemoCours.h"
 #include "school/cours/Ponderation.h"
 #include "school/cours/RelationCours.h"
+#include "school/enseignements/AnnulationCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
@@ -1129,6 +1130,52 @@ TEST_F(TEssaiPeriodes, LesRefusNeChangentRien) {
     Deplacer(Semaines(13, 13), Semaines(14, 14), Semaines(14, 14), Semaines(13, 13));
     EXPECT_EQ(Lire(a).Etat, APoser);
     EXPECT_EQ(Lire(a).DomainePotentiel, Semaines(14, 14));
+}
+
+// On the weeks that changed period, a cancellation keeps only the weeks where its course
+// still takes place; a memo or cancellation service that refuses takes the change back.
+TEST_F(TEssaiPeriodes, LesAmenagementsSuivent) {
+    const TPtr<TFauxAnnulationCours> annulations =
+        ::Creer<TFauxAnnulationCours>(&Liste, Base.get());
+    const TPtr<TFauxMemoCours> memos = ::Creer<TFauxMemoCours>(&Liste, Base.get());
+    const uint32_t c = CoursDe(Semaines(13, 30));
+    Ecrire(c, [](TypeCours &r) {
+        r.Etat = Pose;
+        r.Place = 0;
+        r.DomaineCours = r.DomainePotentiel;
+    });
+    TypeAnnulationCours a = Base->XiAnnulationCours->Defaut();
+    a.NumeroCours = c;
+    a.GenreCauseAnnulation = cacManuelle;
+    a.DomaineAnnulation = Semaines(13, 14);
+    const uint32_t annulation = Base->XiAnnulationCours->Creer(a);
+    Base->XiMemoCours->Creer(TypeMemoCours{0, QStringLiteral("Sortie"), c, Semaines(13, 13)});
+    const TInstantaneBase avant = Instantane();
+    struct TCas {
+        TFauxServiceCours *Service;
+        const char *Message;
+    };
+    const TCas cas[] = {
+        {memos.get(), "Des suppressions de mémo nécessaires ont été refusées"},
+        {annulations.get(),
+         "Des annulations nécessaires aux aménagements à la semaine ont été refusées"},
+    };
+    for (const TCas &x : cas) {
+        x.Service->Refuser = true;
+        try {
+            Deplacer(Semaines(1, 12), Semaines(1, 13), Semaines(13, 30), Semaines(14, 30));
+            ADD_FAILURE() << x.Message;
+        } catch (const EEtapeRefusee &e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(x.Message));
+        }
+        x.Service->Refuser = false;
+        EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString()) << x.Message;
+    }
+    memos->Appels.clear();
+    Deplacer(Semaines(1, 12), Semaines(1, 13), Semaines(13, 30), Semaines(14, 30));
+    EXPECT_EQ(Lire(c).DomaineCours, Semaines(14, 30));
+    EXPECT_EQ(Base->XiAnnulationCours->GetExistant(annulation).DomaineAnnulation, Semaines(14, 14));
+    EXPECT_EQ(memos->Appels, QStringList{QStringLiteral("memos %1").arg(c)});
 }
 
 TEST_F(TEssaiPeriodes, LesSemainesClotureesSontRefusees) {
