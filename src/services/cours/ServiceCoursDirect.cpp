@@ -1773,7 +1773,8 @@ TypeRefusMultiple TServiceCoursDirect::ModifierPlaceMiseEnAttenteRepartie(
     TGardeTransaction garde(OuvrirTransaction(false));
     for (size_t i = 0; i < AListeCours.size(); ++i) {
         const uint32_t n = AListeCours[i];
-        const uint32_t duree = CoursExiste(n) ? b.XiCours->GetPlaceEtDuree(n).Duree : 1;
+        // A missing course takes no window.
+        const uint32_t duree = CoursExiste(n) ? b.XiCours->GetPlaceEtDuree(n).Duree : 0;
         const uint32_t un[] = {n};
         for (const TypeRefusIndices &r :
              ModifierPlaceMiseEnAttente(un, ChoisirPlaceMiseEnAttente(occupations, duree)))

@@ -2,6 +2,7 @@
 #include "services/cours/OccupationsMisesEnAttente.h"
 #include "services/cours/ServiceCoursDirect.h"
 #include "services/cours/ServiceCoursLocal.h"
+#include "services/cours/ServiceSaisiePrecision.h"
 #include "services/support/AllerRetourService.h"
 #include "services/support/FauxServicesCours.h"
 #include "services/support/InstantaneBase.h"
@@ -22,6 +23,7 @@
 #include "school/cours/RelationCours.h"
 #include "school/enseignements/AnnulationCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/enseignements/SaisiePrecision.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/professeurs/Professeur.h"
@@ -1527,6 +1529,84 @@ TEST_F(TEssaiDuplication, DupliquerPermuterFaitTournerLesClasses) {
     } catch (const EOperationNonApplicable &e) {
         EXPECT_EQ(e.Message(), "Cours non permutable");
     }
+}
+
+// The precisions of the leading teachers' groups present on the copy's weeks go with it, cut
+// to them; a placed model not placed on the copy's weeks is refused unless unplacing is asked.
+TEST_F(TEssaiDuplication, PrecisionsEtCoursPlaceSansSemaines) {
+    ::Creer<TServiceSaisiePrecision>(&Liste, Base.get());
+    const uint32_t prof = Base->XiProfesseur->Creer(
+        Base->NouveauProfesseur(QStringLiteral("Martin"), QStringLiteral("Paul")));
+    const uint32_t classe = Base->CreerClasse(QStringLiteral("3A"));
+    const uint32_t m = Modele(Semaines(1, 30));
+    Ecrire(m, [](TypeCours &c) {
+        c.Etat = Pose;
+        c.Place = 0;
+        c.DomaineCours = Semaines(11, 30);
+    });
+    const uint32_t rp = Relation(m, TypeGenreRessource::Professeur, prof, Semaines(1, 30));
+    const uint32_t rc = Relation(m, TypeGenreRessource::Classe, classe, Semaines(1, 30));
+    const auto precision = [&](uint32_t ARelation, int32_t AGroupe, TypeFormePrecision AForme,
+                               TypeDomaine ADomaine) {
+        TypeSaisiePrecision p = Base->XiSaisiePrecision->Defaut();
+        p.NumeroRelationCoursRessource = ARelation;
+        p.IndiceGroupePrecision = AGroupe;
+        p.FormePrecision = AForme;
+        p.DomainePrecise = ADomaine;
+        Base->XiSaisiePrecision->Creer(p);
+    };
+    precision(rp, 1, fpRessourcePrimaire, Semaines(5, 20));
+    precision(rc, 1, fpRessourceExclusive, Semaines(1, 30));
+    // Group 2's teacher precision lies outside the copy's weeks: its group stays behind.
+    precision(rp, 2, fpRessourcePrimaire, Semaines(21, 30));
+    precision(rc, 2, fpRessourceExclusive, Semaines(1, 30));
+
+    EXPECT_EQ(Dupliquer(m, Semaines(1, 10), dupFractionnement), 0u);
+    const uint32_t copie = Dupliquer(m, Semaines(1, 10), dupFractionnementAvecDepose);
+    ASSERT_NE(copie, 0u);
+    EXPECT_TRUE(Lire(copie).DomaineCours.EstVide());
+    QList<std::tuple<TypeGenreRessource, int32_t, TypeDomaine>> copiees;
+    for (uint32_t r : Base->XiRelationCoursRessource->RelationsDuCours(copie))
+        for (uint32_t p :
+             ReferencantsDansTable(*Base->XiRelationCoursRessource, r, *Base->XiSaisiePrecision)) {
+            const TypeSaisiePrecision x = Base->XiSaisiePrecision->GetExistant(p);
+            copiees.append({Base->XiRelationCoursRessource->GetExistant(r).GenreRessource,
+                            x.IndiceGroupePrecision, x.DomainePrecise});
+        }
+    EXPECT_EQ(copiees, (QList<std::tuple<TypeGenreRessource, int32_t, TypeDomaine>>{
+                           {TypeGenreRessource::Professeur, 1, Semaines(5, 10)},
+                           {TypeGenreRessource::Classe, 1, Semaines(1, 10)},
+                       }));
+}
+
+// Spread: each course goes to the start where the fewest courses on hold of the resources
+// sit, seeing those placed before it in the list.
+TEST_F(TEssaiCoursEntiers, LaMiseEnAttenteRepartie) {
+    auto *service = dynamic_cast<TServiceCoursDirect *>(Service.get());
+    ASSERT_TRUE(service);
+    ASSERT_GE(Base->ParametresGrille->GetPlacesParJour(), 3u);
+    const uint32_t classe = Base->CreerClasse(QStringLiteral("4B"));
+    const auto avecClasse = [&](uint32_t APlace) {
+        const uint32_t c = Un();
+        Ecrire(c, [&](TypeCours &r) { r.PlaceMiseEnAttente = APlace; });
+        TypeRelationCoursRessource r = Base->XiRelationCoursRessource->Defaut();
+        r.NumeroCours = c;
+        r.GenreRessource = TypeGenreRessource::Classe;
+        r.NumeroRessource = classe;
+        r.DomaineRelation = DomainePlein;
+        Base->XiRelationCoursRessource->Creer(r);
+        return c;
+    };
+    avecClasse(0);
+    const uint32_t a = avecClasse(TXiCours::PlaceAucune);
+    const uint32_t b = avecClasse(TXiCours::PlaceAucune);
+    TypeRecNumerosRessourcesParGenre ressources;
+    ressources.NumerosClasse = {classe};
+    const uint32_t liste[] = {a, 9999, b};
+    EXPECT_EQ(service->ModifierPlaceMiseEnAttenteRepartie(liste, DomainePlein, ressources),
+              (TypeRefusMultiple{{CODE_REFUS_COURS_INEXISTANT, {1}}}));
+    EXPECT_EQ(Lire(a).PlaceMiseEnAttente, 1u);
+    EXPECT_EQ(Lire(b).PlaceMiseEnAttente, 2u);
 }
 
 } // namespace
