@@ -145,6 +145,16 @@ void TServiceCoursDirect::DefinirProxies() {
           "ModifierFractionnabilite"},
          "AListeCours.Elements", base.XiCours);
     lier({"ModifierMatiere"}, "ANumeroMatiere", base.XiMatiere);
+    lier({"ModifierCalendrier", "MiseEnAttente", "ModifierPlaceMiseEnAttente"},
+         "AListeCours.Elements", base.XiCours);
+    lier({"ModifierCalendrier"}, "ANumeroCalendrier", base.XiCalendrier);
+    // The initial calendar may be 4294967295, every calendar: it crosses as it is.
+    lier({"RemplacerCalendrier"}, "ANumeroCalendrierRemplacant", base.XiCalendrier);
+    lier({"MajDomainesTousCoursSurModificationPeriode"}, "ANumeroCalendrier", base.XiCalendrier);
+    lier({"Dupliquer"}, "AListeCoursModeles.Elements", base.XiCours);
+    lier({"Dupliquer"}, "ANumeroCoursPereDuplicata", base.XiCours);
+    lier({"Dupliquer", "DupliquerPermuter"}, "Result.Elements", base.XiCours);
+    lier({"DupliquerPermuter"}, "ANumeroCours", base.XiCours);
     lier({"CreerFils"}, "ANumeroAlternance", base.XiAlternance);
     lier({"CreerFils"}, "ANumeroPonderation", base.XiPonderation);
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));

@@ -1219,6 +1219,16 @@ TEST_F(TEssaiPeriodes, LeCalendrierDesCours) {
     Ecrire(seul, [&](TypeCours &c) { c.NumeroCalendrier = Calendrier; });
     EXPECT_TRUE(Service->RemplacerCalendrier(Calendrier, autre).isEmpty());
     EXPECT_EQ(Lire(seul).NumeroCalendrier, autre);
+
+    // A peer names the courses and calendars by their rows.
+    TAllerRetourService pair(Liste, *Base, IServiceCoursDirect::IID);
+    EXPECT_TRUE(pair.Client<IServiceCoursDirect>()->ModifierCalendrier(un, Calendrier).isEmpty());
+    EXPECT_EQ(Lire(seul).NumeroCalendrier, Calendrier);
+    const TCardinalDynArray copies =
+        pair.Client<IServiceCoursDirect>()->Dupliquer(un, 0, Semaines(1, 10), 0, dupCreerSurModele);
+    ASSERT_EQ(copies.size(), 1);
+    // A copy on a model takes the whole periods of its calendar.
+    EXPECT_EQ(Lire(copies[0]).DomainePotentiel, Semaines(1, 12));
 }
 
 TEST(ChoisirPlaceMiseEnAttente, LaFenetreLaMoinsOccupee) {
