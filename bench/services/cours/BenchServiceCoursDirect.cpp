@@ -1,6 +1,6 @@
 // The course service's creation, deletion and splitting, each beside the plainest code doing
 // the same rows with the table layer's checked writes; the splitting of one course on bases
-// of growing size.
+// of growing size; the period change of a calendar's courses on bases of growing size.
 #include "services/contrats/FacadeCours.h"
 #include "services/cours/ServiceCoursDirect.h"
 #include "services/cours/ServiceCoursLocal.h"
@@ -342,5 +342,65 @@ void BM_ModifierSite_Tables(benchmark::State &AEtat) {
         });
 }
 BENCHMARK(BM_ModifierSite_Tables)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// The border between two periods of a calendar moved (cycles 1-12 and 13-30 become 1-15 and
+// 16-30) on a base of range(0) courses of that calendar, half in each period: the cost
+// should follow the number of courses.
+struct TBasePeriodes : TBaseCours {
+    uint32_t Calendrier = 0;
+    static TypeDomaine Semaines(uint32_t ADe, uint32_t AA) {
+        TypeDomaine d;
+        for (uint32_t s = ADe; s <= AA; ++s) d.Valeur |= uint64_t(1) << s;
+        return d;
+    }
+    explicit TBasePeriodes(int32_t ANombre) {
+        Calendrier = Base->XiCalendrier->Creer(
+            TypeCalendrier{0, QStringLiteral("Deux périodes"), Personnalise, 1});
+        for (const TypeDomaine d : {Semaines(1, 12), Semaines(13, 30)}) {
+            TypePeriodeCalendrier p = Base->XiPeriodeCalendrier->Defaut();
+            p.OrigineCreation = OCPC_Utilisateur;
+            p.Libelle = QStringLiteral("P%1").arg(d.Valeur);
+            p.DomainePeriode = d;
+            TypeRelationAlternancePeriodeCalendrierCalendrier r =
+                Base->XiRelationAlternancePeriodeCalendrierCalendrier->Defaut();
+            r.NumeroPeriodeCalendrier = Base->XiPeriodeCalendrier->Creer(p);
+            r.NumeroCalendrier = Calendrier;
+            Base->XiRelationAlternancePeriodeCalendrierCalendrier->Creer(r);
+        }
+        const TCardinalDynArray cours = CreerDirectement(ANombre);
+        for (int32_t i = 0; i < cours.size(); ++i) {
+            TypeCours r = Base->XiCours->GetExistant(cours[i]);
+            r.NumeroCalendrier = Calendrier;
+            r.DomainePotentiel = i % 2 ? Semaines(13, 30) : Semaines(1, 12);
+            Base->XiCours->Modifier(cours[i], r);
+            for (uint32_t rel : Base->XiRelationCoursRessource->RelationsDuCours(cours[i])) {
+                TypeRelationCoursRessource x = Base->XiRelationCoursRessource->GetExistant(rel);
+                x.DomaineRelation = r.DomainePotentiel;
+                Base->XiRelationCoursRessource->Modifier(rel, x);
+            }
+        }
+    }
+};
+
+void BM_MajDomainesTousCoursSurModificationPeriode(benchmark::State &AEtat) {
+    TBasePeriodes b(int32_t(AEtat.range(0)));
+    for (auto _ : AEtat) {
+        const TPtr<ITransactionBase> t = b.Base->DebuterTransaction(false);
+        b.Service->MajDomainesTousCoursSurModificationPeriode(
+            b.Calendrier, TBasePeriodes::Semaines(1, 12), TBasePeriodes::Semaines(1, 15),
+            TBasePeriodes::Semaines(13, 30), TBasePeriodes::Semaines(16, 30), false,
+            CMP_DeplacerBorneSeparatrice);
+        AEtat.PauseTiming();
+        t->Rollback();
+        AEtat.ResumeTiming();
+    }
+    AEtat.SetComplexityN(AEtat.range(0));
+}
+BENCHMARK(BM_MajDomainesTousCoursSurModificationPeriode)
+    ->Arg(150)
+    ->Arg(500)
+    ->Arg(1500)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -53,6 +53,10 @@ public:
     virtual TypeDiagnostics DiagnosticsViolesPourRessource(TypeGenreRessource AGenre,
                                                            uint32_t ANumero,
                                                            TypeDomaine ADomaine) const;
+    // Brings the course's violations up to date after a change of what it teaches; nothing
+    // is held without a manager.
+    virtual void MajViolationsCoursNumero(uint32_t /*ACours*/, TypeDomaine /*ADomaine*/,
+                                          uint32_t /*APlace*/) {}
     virtual bool ViolationSemblableMemesJours(const TypeIdentiteViolation &AIdentite,
                                               TypeDomaine ADomaine) const;
 

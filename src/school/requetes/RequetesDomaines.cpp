@@ -155,12 +155,11 @@ TypeDomaine TRequetesDomaines::DomaineDePeriodesCalendrier(TypeDomaine ADomaine,
                                                            uint32_t ACalendrier) {
     TypeDomaine r;
     const bool predefinie = FPeriodes.Get(FPeriodes.NumeroPeriodePredefinie()) != nullptr;
+    // Read in place: the course changes call this once or twice per course.
     const auto ajouter = [&](uint32_t APeriode) {
-        TypePeriodeCalendrier periode;
-        FPeriodes.LireExistant(APeriode, periode);
-        if (APeriode != FPeriodes.NumeroPeriodePredefinie() &&
-            !periode.DomainePeriode.EstDisjoint(ADomaine))
-            r.AjouterDomaine(periode.DomainePeriode);
+        const TypeDomaine d = FPeriodes.GetExistant(APeriode).DomainePeriode;
+        if (APeriode != FPeriodes.NumeroPeriodePredefinie() && !d.EstDisjoint(ADomaine))
+            r.AjouterDomaine(d);
     };
     if (!ADomaine.EstVide()) {
         if (ACalendrier != 0) {

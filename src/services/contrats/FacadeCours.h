@@ -53,6 +53,9 @@ struct IServiceSubstitutDirect : IInterface {
     virtual TypeDomaine EnleverDomaineSubstitut(uint32_t ASubstitut, TypeDomaine ADomaine,
                                                 uint32_t ADeposeParNumero,
                                                 TypeForcageSubstitut AForcer) = 0;
+    // The substitute and history courses listed make their place again over ADomaine.
+    virtual void FairePlaceTableauSubstituts(std::span<const uint32_t> ACours,
+                                             TypeDomaine ADomaine) = 0;
 
 protected:
     ~IServiceSubstitutDirect() = default;

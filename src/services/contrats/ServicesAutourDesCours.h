@@ -6,6 +6,7 @@
 
 #include "school/cours/CauseAnnulationCours.h"
 #include "school/types/CompagnonsDomaine.h"
+#include "school/types/GenreArticleDispo.h"
 #include "school/types/GenreFamille.h"
 
 #include "core/conteneurs/Domaine.h"
@@ -71,6 +72,9 @@ TAV_INTERFACE_DECRITE(IServicePresenceEleve, IInterface, "{530422DF-E799-41A9-86
 // The memos of courses.
 #define TAV_METHODES_IServiceMemoCours(METHODE)                                                    \
     METHODE(void, SupprimerDeCours, (ENTREE, uint32_t, ANumeroCours))                              \
+    METHODE(void, CorrigerDomainesPourCours, (ENTREE, uint32_t, ANumeroCours))                     \
+    METHODE(void, Affecter, (ENTREE, uint32_t, ANumeroCours), (CONST, TypeDomaine, ADomaine),      \
+            (CONST, QString, ALibelle))                                                            \
     METHODE(void, TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine,            \
             (ENTREE, uint32_t, ANumeroCoursInitial), (CONST, TypeDomaine, ADomaineInitial),        \
             (ENTREE, uint32_t, ANumeroCoursFinal), (CONST, TypeDomaine, ADomaineFinal))
@@ -89,9 +93,28 @@ TAV_INTERFACE_DECRITE(IServiceRelationCoursEtiquette, IInterface,
                       "{2B6E90D4-7A13-4C5F-8E21-F4D83B0A6C57}",
                       TAV_METHODES_IServiceRelationCoursEtiquette)
 
+// The reasons of resource absences.
+#define TAV_METHODES_IServiceMotifAbsenceRessource(METHODE)                                        \
+    METHODE(TPtr<IResultat>, ModifierEtiquetteTableau, (OUVERT, uint32_t, ATableauMotifs),         \
+            (ENTREE, uint32_t, ANumeroEtiquette), (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServiceMotifAbsenceRessource, IInterface,
+                      "{E4B1C7A2-5D38-4F96-B0A3-7C2E91D6F845}",
+                      TAV_METHODES_IServiceMotifAbsenceRessource)
+
+// The links of courses to national services.
+#define TAV_METHODES_IServiceRelationCoursServiceGEP(METHODE)                                      \
+    METHODE(uint32_t, Creer, (ENTREE, uint32_t, ANumeroCours),                                     \
+            (ENTREE, uint32_t, ANumeroServiceGEP))
+TAV_INTERFACE_DECRITE(IServiceRelationCoursServiceGEP, IInterface,
+                      "{5F0D2B7E-8C41-4A93-B6E5-1D7A3C9F0E28}",
+                      TAV_METHODES_IServiceRelationCoursServiceGEP)
+
 // The unavailabilities and wishes of resources and courses.
 #define TAV_METHODES_IServiceDisponibilite(METHODE)                                                \
     METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauDisponibilites),         \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, CopierArticle, (ENTREE, TypeGenreArticleDispo, AGenreArticle),                   \
+            (ENTREE, uint32_t, ANumeroSource), (ENTREE, uint32_t, ANumeroCible),                   \
             (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceDisponibilite, IInterface, "{B95A8D32-A8A2-4EA9-8DF9-E60445D2B92B}",
                       TAV_METHODES_IServiceDisponibilite)
@@ -103,6 +126,9 @@ TAV_INTERFACE_DECRITE(IServiceDisponibilite, IInterface, "{B95A8D32-A8A2-4EA9-8D
     METHODE(TPtr<IResultat>, MettreAJourSousFamillesElements, (ENTREE, TypeGenreFamille, AGenre),  \
             (OUVERT, uint32_t, AElements), (OUVERT, uint32_t, ASousFamillesAjoutees),              \
             (OUVERT, uint32_t, ASousFamillesEnlevees),                                             \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, CopierArticles, (ENTREE, TypeGenreFamille, AGenre),                              \
+            (ENTREE, uint32_t, ANumeroSource), (ENTREE, uint32_t, ANumeroCible),                   \
             (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceRelationFamille, IInterface, "{C7A15E38-94D2-4B06-A3F9-1E6D2B8C05A4}",
                       TAV_METHODES_IServiceRelationFamille)

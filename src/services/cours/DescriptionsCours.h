@@ -30,5 +30,13 @@ TAV_INFO_TYPE_ENUMERATION(TypeOptionSuppressionCours, u"cAutoriserSuppressionVer
                           u"cConserverSubstituts", u"cRaiseSiErreur")
 TAV_INFO_TYPE_ENSEMBLE(TypeOptionsSuppressionCours, TypeOptionSuppressionCours,
                        cAutoriserSuppressionVerrouilles, cRaiseSiErreur)
+TAV_INFO_TYPE_ENUMERATION(TypeOptionDeposeCours, u"cAutoriserDeposeVerrouilles",
+                          u"cExtraireCoursDepose", u"cSubstitutsGarantisViables",
+                          u"cAutoriserDeposeCloture", u"cAutoriserDeposeFils",
+                          u"cEtendreDeposeCoursNonFractionnable", u"cConserverAnnulationsDepose",
+                          u"cConserverMemosDepose", u"cVirerVerrouJaune",
+                          u"cSubstitutsGarantisViables_HACK")
+TAV_INFO_TYPE_ENSEMBLE(TypeOptionsDeposeCours, TypeOptionDeposeCours, cAutoriserDeposeVerrouilles,
+                       cSubstitutsGarantisViables_HACK)
 TAV_INFO_TYPE_ENREGISTREMENT(TypeIndividuAuteur, TAV_CHAMP(Genre), TAV_CHAMP(Numero))
 TAV_INFO_TYPE_ENUMERATION(TypeModeAuto, u"cModeManuel", u"cModeAutomatique")

@@ -5,8 +5,11 @@
 #include "services/contrats/ServicesAutourDesCours.h"
 #include "services/cours/FractionnementCours.h"
 #include "services/cours/GestionDerniereOperationCours.h"
+#include "services/cours/OccupationsMisesEnAttente.h"
+#include "services/cours/ServiceSaisiePrecision.h"
 #include "services/socle/SerialisateursArticles.h"
 
+#include "calc/contraintes/GestionViolationsBase.h"
 #include "calc/contrats/ExceptionsServices.h"
 
 #include "school/base/BaseViVur.h"
@@ -15,6 +18,7 @@
 #include "school/classes/Site.h"
 #include "school/conseils/CoursGenantSession.h"
 #include "school/cours/Alternance.h"
+#include "school/cours/DomainePar.h"
 #include "school/cours/LibelleCours.h"
 #include "school/cours/MemoCours.h"
 #include "school/cours/Modalite.h"
@@ -25,12 +29,18 @@
 #include "school/enseignements/AnnulationCours.h"
 #include "school/enseignements/PresenceEleve.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/enseignements/RelationCoursServiceGEP.h"
 #include "school/enseignements/RelationCoursSubstitut.h"
+#include "school/enseignements/SaisiePrecision.h"
 #include "school/familles/RelationClassePP.h"
 #include "school/familles/RelationFamille.h"
 #include "school/familles/SousFamille.h"
+#include "school/occupation/Disponibilite.h"
+#include "school/occupation/RequetesCacheOccupation.h"
+#include "school/occupation/RequetesCacheRessourceOccupation.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesAbsenceRessource.h"
 #include "school/requetes/RequetesAlternance.h"
 #include "school/requetes/RequetesCours.h"
 #include "school/requetes/RequetesDomaines.h"
@@ -45,6 +55,7 @@
 #include "core/socle/ChaineRessource.h"
 
 #include <algorithm>
+#include <optional>
 
 TAV_RESSOURCE(ServiceCoursDirect, RS_DomaineVide, "Création cours domaine potentiel vide")
 TAV_RESSOURCE(ServiceCoursDirect, RS_DureeNulle, "Création cours durée 0")
@@ -128,6 +139,22 @@ void TServiceCoursDirect::DefinirProxies() {
     lier({"CreerCoursSimplesAvecPPs"}, "AClasses.Elements", base.XiClasse);
     lier({"CreerCoursSimples", "CreerCoursSimplesAvecPPs", "CreerFils"}, "ANumeroMatiere",
          base.XiMatiere);
+    lier({"ModifierModeRepartitionReel", "ModifierStatutExportationDorvane",
+          "ModifierImpressionMonoBloc", "ModifierImpressionSeancesProfs", "ModifierMatiere",
+          "ModifierVerrou", "SetVerrouSouple", "ModifierEstPermanence", "ModifierRaisonEchec",
+          "ModifierFractionnabilite"},
+         "AListeCours.Elements", base.XiCours);
+    lier({"ModifierMatiere"}, "ANumeroMatiere", base.XiMatiere);
+    lier({"ModifierCalendrier", "MiseEnAttente", "ModifierPlaceMiseEnAttente"},
+         "AListeCours.Elements", base.XiCours);
+    lier({"ModifierCalendrier"}, "ANumeroCalendrier", base.XiCalendrier);
+    // The initial calendar may be 4294967295, every calendar: it crosses as it is.
+    lier({"RemplacerCalendrier"}, "ANumeroCalendrierRemplacant", base.XiCalendrier);
+    lier({"MajDomainesTousCoursSurModificationPeriode"}, "ANumeroCalendrier", base.XiCalendrier);
+    lier({"Dupliquer"}, "AListeCoursModeles.Elements", base.XiCours);
+    lier({"Dupliquer"}, "ANumeroCoursPereDuplicata", base.XiCours);
+    lier({"Dupliquer", "DupliquerPermuter"}, "Result.Elements", base.XiCours);
+    lier({"DupliquerPermuter"}, "ANumeroCours", base.XiCours);
     lier({"CreerFils"}, "ANumeroAlternance", base.XiAlternance);
     lier({"CreerFils"}, "ANumeroPonderation", base.XiPonderation);
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
@@ -1128,4 +1155,917 @@ TypeRefusMultiple TServiceCoursDirect::ModifierCoEnseignement(const TypeDateEffe
     }
     garde.Valider();
     return refus;
+}
+
+// --- changes of whole courses ---
+
+TypeRefusMultiple TServiceCoursDirect::ModifierCoursEntiers(std::span<const uint32_t> AListeCours,
+                                                            TSuiteFils ASuite,
+                                                            const TRefusCoursEntier &ARefus,
+                                                            const TChangementCours &AChangement) {
+    TypeRefusMultiple refus;
+    if (AListeCours.empty()) return refus;
+    TBaseViVur &b = *BaseViVur();
+    // A write that raises takes the courses changed before it back (joins the caller's).
+    TGardeTransaction garde(OuvrirTransaction(false));
+    // Gathered, a course listed twice or listed beside its father is written once.
+    TypeEnsembleCardinal regroupes;
+    const auto ecrire = [&](uint32_t ANumero, bool AFils) {
+        TypeCours c = LireCoursExistant(ANumero);
+        if (AChangement(c, AFils)) DoModifierCours(ANumero, c);
+    };
+    for (size_t i = 0; i < AListeCours.size(); ++i) {
+        const uint32_t n = AListeCours[i];
+        TypeCours c;
+        if (!TrouverCours(n, c)) {
+            AjouterRefus(refus, CODE_REFUS_COURS_INEXISTANT, uint32_t(i));
+            continue;
+        }
+        if (ARefus) {
+            const TypeCodeRefus code = ARefus(c);
+            if (code != CODE_REFUS_OK) {
+                AjouterRefus(refus, code, uint32_t(i));
+                continue;
+            }
+        }
+        const TCardinalDynArray fils = ASuite != sfAucun && c.Parente == CoursPere
+                                           ? b.XiCours->CoursFilsDe(n)
+                                           : TCardinalDynArray();
+        if (ASuite == sfRegroupes) {
+            regroupes.Add(n);
+            for (uint32_t f : fils) regroupes.Add(f);
+            continue;
+        }
+        ecrire(n, false);
+        for (uint32_t f : fils)
+            if (CoursExiste(f)) ecrire(f, true);
+    }
+    for (uint32_t n : regroupes.Items()) ecrire(n, b.XiCours->GetExistant(n).Parente == CoursFils);
+    garde.Valider();
+    return refus;
+}
+
+namespace {
+
+template <typename T> bool Affecter(T &AChamp, const T &AValeur) {
+    if (AChamp == AValeur) return false;
+    AChamp = AValeur;
+    return true;
+}
+
+} // namespace
+
+TypeRefusMultiple
+TServiceCoursDirect::ModifierModeRepartitionReel(std::span<const uint32_t> AListeCours,
+                                                 TypeModeRepartition AMode) {
+    return ModifierCoursEntiers(
+        AListeCours, sfAucun,
+        [&](const TypeCours &ACours) {
+            return AMode != TypeModeRepartition::Aucun && ACours.Parente != CoursPere
+                       ? CODE_REFUS_COURS_NON_PERE
+                       : CODE_REFUS_OK;
+        },
+        [&](TypeCours &ACours, bool) { return Affecter(ACours.ModeRepartitionReel, AMode); });
+}
+
+TypeRefusMultiple
+TServiceCoursDirect::ModifierStatutExportationDorvane(std::span<const uint32_t> AListeCours,
+                                                      TypeStatusExportationDorvane AStatutExport) {
+    TypeRefusMultiple refus;
+    TGardeTransaction garde(OuvrirTransaction(false));
+    for (size_t i = 0; i < AListeCours.size(); ++i) {
+        const uint32_t un[] = {AListeCours[i]};
+        const TypeRefusMultiple r =
+            ModifierCoursEntiers(un, sfTous, {}, [&](TypeCours &ACours, bool) {
+                return Affecter(ACours.StatusExportationDorvane, AStatutExport);
+            });
+        for (const TypeRefusIndices &x : r) AjouterRefus(refus, x.CodeRefus, uint32_t(i));
+    }
+    garde.Valider();
+    return refus;
+}
+
+TypeRefusMultiple
+TServiceCoursDirect::ModifierImpressionMonoBloc(std::span<const uint32_t> AListeCours,
+                                                TypeImpsMonoBloc AMode) {
+    return ModifierCoursEntiers(AListeCours, sfAucun, {}, [&](TypeCours &ACours, bool) {
+        return Affecter(ACours.ImpressionMonoBloc, AMode);
+    });
+}
+
+TypeRefusMultiple
+TServiceCoursDirect::ModifierImpressionSeancesProfs(std::span<const uint32_t> AListeCours,
+                                                    TypeImpSeancesProfs AMode) {
+    return ModifierCoursEntiers(AListeCours, sfAucun, {}, [&](TypeCours &ACours, bool) {
+        return Affecter(ACours.ImpressionSeancesProfs, AMode);
+    });
+}
+
+namespace {
+
+bool EstPlace(TypeEtatCours AEtat) { return AEtat == Impose || AEtat == Pose; }
+
+} // namespace
+
+TypeRefusMultiple TServiceCoursDirect::ModifierVerrou(std::span<const uint32_t> AListeCours,
+                                                      TypeVerrou AVerrou) {
+    return ModifierCoursEntiers(
+        AListeCours, sfRegroupes,
+        [](const TypeCours &ACours) {
+            return EstPlace(ACours.Etat) ? CODE_REFUS_OK : CODE_REFUS_COURS_NON_PLACE;
+        },
+        [&](TypeCours &ACours, bool) {
+            if (AVerrou == NonVerrouille) return Affecter(ACours.Etat, Pose);
+            const bool change = Affecter(ACours.Etat, Impose);
+            return Affecter(ACours.VerrouSouple, false) || change;
+        });
+}
+
+TypeRefusMultiple TServiceCoursDirect::SetVerrouSouple(std::span<const uint32_t> AListeCours,
+                                                       bool AVal) {
+    return ModifierCoursEntiers(
+        AListeCours, sfRegroupes,
+        [&](const TypeCours &ACours) {
+            if (!AVal) return CODE_REFUS_OK;
+            if (!EstPlace(ACours.Etat)) return CODE_REFUS_COURS_NON_PLACE;
+            if (ACours.Etat == Impose) return CODE_REFUS_COURS_VERROUILLE;
+            if (ACours.StatutCours == EnseignementRemplacement ||
+                ACours.StatutCours == EnseignementHistorique)
+                return CODE_REFUS_STATUS_COURS;
+            return CODE_REFUS_OK;
+        },
+        [&](TypeCours &ACours, bool) { return Affecter(ACours.VerrouSouple, AVal); });
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierEstPermanence(std::span<const uint32_t> AListeCours,
+                                                             bool AEstPermanence) {
+    return ModifierCoursEntiers(AListeCours, sfRegroupes, {}, [&](TypeCours &ACours, bool) {
+        return Affecter(ACours.EstPermanence, AEstPermanence);
+    });
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierRaisonEchec(std::span<const uint32_t> AListeCours,
+                                                           TypeRaisonEchec ARaison) {
+    const bool aPoser = ARaison == PasEnEchec;
+    return ModifierCoursEntiers(
+        AListeCours, sfRegroupes,
+        [](const TypeCours &ACours) {
+            return EstPlace(ACours.Etat) ? CODE_REFUS_COURS_PLACE : CODE_REFUS_OK;
+        },
+        [&](TypeCours &ACours, bool) {
+            bool change = Affecter(ACours.Etat, aPoser ? APoser : EnEchec);
+            change = Affecter(ACours.RaisonEchec, aPoser ? Indetermine : ARaison) || change;
+            return Affecter(ACours.VerrouSouple, false) || change;
+        });
+}
+
+TypeEnsembleCardinal TServiceCoursDirect::RegrouperSansFils(
+    std::span<const uint32_t> AListeCours, TypeRefusMultiple &ARefus,
+    const std::function<bool(const TypeCours &, const TypeCours &)> &AFilsSuit) const {
+    TXiCours &cours = *BaseViVur()->XiCours;
+    TypeEnsembleCardinal r;
+    for (size_t i = 0; i < AListeCours.size(); ++i) {
+        const uint32_t n = AListeCours[i];
+        TypeCours c;
+        if (!TrouverCours(n, c)) {
+            AjouterRefus(ARefus, CODE_REFUS_COURS_INEXISTANT, uint32_t(i));
+            continue;
+        }
+        if (c.Parente == CoursFils) {
+            AjouterRefus(ARefus, CODE_REFUS_COURS_FILS, uint32_t(i));
+            continue;
+        }
+        r.Add(n);
+        if (c.Parente == CoursPere)
+            for (uint32_t f : cours.CoursFilsDe(n))
+                if (AFilsSuit(c, LireCoursExistant(f))) r.Add(f);
+    }
+    return r;
+}
+
+TypeRefusMultiple
+TServiceCoursDirect::ModifierFractionnabilite(std::span<const uint32_t> AListeCours,
+                                              bool AFractionnable) {
+    TypeRefusMultiple refus;
+    if (AListeCours.empty()) return refus;
+    TGardeTransaction garde(OuvrirTransaction(false));
+    // The children to change are those like their father before the change.
+    const TypeEnsembleCardinal regroupes =
+        RegrouperSansFils(AListeCours, refus, [](const TypeCours &APere, const TypeCours &AFils) {
+            return AFils.Fractionnable == APere.Fractionnable;
+        });
+    for (uint32_t n : regroupes.Items()) {
+        TypeCours c = LireCoursExistant(n);
+        if (Affecter(c.Fractionnable, AFractionnable)) DoModifierCours(n, c);
+    }
+    garde.Valider();
+    return refus;
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierMatiere(const TypeDateEffet &ADateEffet,
+                                                       std::span<const uint32_t> AListeCours,
+                                                       uint32_t ANumeroMatiere,
+                                                       TypeModaliteDElection AModaliteDElection) {
+    TypeRefusMultiple refus;
+    TBaseViVur &b = *BaseViVur();
+    std::optional<TOperationCours> operation;
+    if (ANumeroMatiere != 0) operation.emplace(*this, opcMatiere);
+    b.XiMatiere->VerifierExistence(ANumeroMatiere, true);
+    if (AListeCours.empty()) return refus;
+    TGardeTransaction garde(OuvrirTransaction(false));
+    TGestionViolationsBase *violations = GestionViolationsBase(b);
+    const uint32_t matiereDuCours = b.XiMatiere->NumeroMatiereVide();
+    const auto changer = [&](TypeCours &ACours) {
+        if (ANumeroMatiere != 0) ACours.NumeroMatiere = ANumeroMatiere;
+        ACours.ModaliteDElection = AModaliteDElection;
+    };
+    for (size_t i = 0; i < AListeCours.size(); ++i) {
+        const uint32_t n = AListeCours[i];
+        if (!CoursExiste(n)) {
+            AjouterRefus(refus, CODE_REFUS_COURS_INEXISTANT, uint32_t(i));
+            continue;
+        }
+        AppliquerDateEffet(n, ADateEffet);
+        TypeCours c = LireCoursExistant(n);
+        const uint32_t ancienneMatiere = c.NumeroMatiere;
+        const TypeModaliteDElection ancienneModalite = c.ModaliteDElection;
+        changer(c);
+        if (c.NumeroMatiere != ancienneMatiere || c.ModaliteDElection != ancienneModalite)
+            DoModifierCours(n, c);
+        const bool matiereChangee = ANumeroMatiere != 0 && ancienneMatiere != ANumeroMatiere;
+        if (matiereChangee && violations)
+            violations->MajViolationsCoursNumero(n, c.DomaineCours, c.Place);
+        if (c.Parente == CoursPere)
+            for (uint32_t f : b.XiCours->CoursFilsDe(n)) {
+                TypeCours fils = LireCoursExistant(f);
+                if (fils.NumeroMatiere != ancienneMatiere ||
+                    fils.ModaliteDElection != ancienneModalite)
+                    continue;
+                changer(fils);
+                DoModifierCours(f, fils);
+            }
+        if (c.Parente == CoursFils && matiereChangee) {
+            const uint32_t un[] = {n};
+            RepercuterSurRelationsPere(
+                un,
+                [&](const TypeCours &AFrere, const TypeRelationCoursRessource &ARelation) {
+                    return AFrere.NumeroMatiere == ARelation.NumeroMatiere ||
+                           (ARelation.NumeroMatiere == matiereDuCours &&
+                            AFrere.NumeroMatiere ==
+                                LireCoursExistant(ARelation.NumeroCours).NumeroMatiere);
+                },
+                [&](TypeRelationCoursRessource &ARelation, const TypeCours &) {
+                    ARelation.NumeroMatiere = ANumeroMatiere;
+                });
+        }
+    }
+    garde.Valider();
+    return refus;
+}
+
+// --- calendars and period changes ---
+
+TAV_RESSOURCE(ServiceCoursDirect, RS_PeriodesSommesDifferentes,
+              "Modification périodes non équilibrée, les sommes des domaines avant et après "
+              "diffèrent")
+TAV_RESSOURCE(ServiceCoursDirect, RS_PeriodesChevauchement,
+              "Modification périodes non équilibrée, les domaines avant et après se chevauchent")
+TAV_RESSOURCE(ServiceCoursDirect, RS_PeriodesCloturees,
+              "Modification périodes avec semaines clotûrées !?")
+TAV_RESSOURCE(ServiceCoursDirect, RS_PeriodesSuppressionsRefusees,
+              "Les cours à supprimer pour pouvoir modifier la période ont été refusés")
+TAV_RESSOURCE(ServiceCoursDirect, RS_PeriodesDeposesRefusees,
+              "Les cours à déposer pour pouvoir modifier la période ont été refusés")
+TAV_RESSOURCE(ServiceCoursDirect, RS_PeriodesMemosRefuses,
+              "Des suppressions de mémo nécessaires ont été refusées")
+TAV_RESSOURCE(ServiceCoursDirect, RS_PeriodesSubstitutHorsDomaine,
+              "Supprimerait sans autorisation un substitut hors domaine cours")
+TAV_RESSOURCE(ServiceCoursDirect, RS_PeriodesAnnulationsRefusees,
+              "Des annulations nécessaires aux aménagements à la semaine ont été refusées")
+
+TypeRefusMultiple TServiceCoursDirect::ModifierCalendrier(std::span<const uint32_t> AListeCours,
+                                                          uint32_t ANumeroCalendrier) {
+    TypeRefusMultiple refus;
+    if (AListeCours.empty()) return refus;
+    BaseViVur()->XiCalendrier->VerifierExistence(ANumeroCalendrier, true);
+    const TypeEnsembleCardinal aChanger = RegrouperSansFils(
+        AListeCours, refus, [](const TypeCours &, const TypeCours &) { return true; });
+    TGardeTransaction garde(OuvrirTransaction(false));
+    for (uint32_t n : aChanger.Items()) {
+        TypeCours c = LireCoursExistant(n);
+        if (Affecter(c.NumeroCalendrier, ANumeroCalendrier)) DoModifierCours(n, c);
+    }
+    garde.Valider();
+    return refus;
+}
+
+namespace {
+
+// The initial calendar that stands for every calendar.
+constexpr uint32_t TousCalendriers = 4294967295u;
+
+} // namespace
+
+TypeRefusMultiple TServiceCoursDirect::RemplacerCalendrier(uint32_t ANumeroCalendrierInitial,
+                                                           uint32_t ANumeroCalendrierRemplacant) {
+    TXiCours &cours = *BaseViVur()->XiCours;
+    TCardinalDynArray liste;
+    for (uint32_t n : cours.CoursNormaux())
+        if (ANumeroCalendrierInitial == TousCalendriers ||
+            cours.GetExistant(n).NumeroCalendrier == ANumeroCalendrierInitial)
+            liste.append(n);
+    return ModifierCalendrier(liste, ANumeroCalendrierRemplacant);
+}
+
+namespace {
+
+// A domain's share of the two periods A1, A2 moved to N1, N2; the year's weeks become the full
+// domain. True when nothing is left.
+struct TReportPeriodes {
+    TypeDomaine A1, A2, N1, N2, Annee;
+    bool Reporter(TypeDomaine &ADomaine) const {
+        const bool dansA1 = !(ADomaine * A1).EstVide();
+        const bool dansA2 = !(ADomaine * A2).EstVide();
+        ADomaine = ADomaine - (A1 + A2);
+        if (dansA1) ADomaine = ADomaine + N1;
+        if (dansA2) ADomaine = ADomaine + N2;
+        if (ADomaine == Annee) ADomaine = DomainePlein;
+        return ADomaine.EstVide();
+    }
+};
+
+} // namespace
+
+void TServiceCoursDirect::MajDomainesTousCoursSurModificationPeriode(
+    uint32_t ANumeroCalendrier, const TypeDomaine &AAncienDomaine1,
+    const TypeDomaine &ANouveauDomaine1, const TypeDomaine &AAncienDomaine2,
+    const TypeDomaine &ANouveauDomaine2, bool AForcerSuppressionSubstituts,
+    TypeContexteModificationPeriode AContexteModification) {
+    TBaseViVur &b = *BaseViVur();
+    const TypeDomaine a1 = AAncienDomaine1, a2 = AAncienDomaine2;
+    const TypeDomaine n1 = ANouveauDomaine1, n2 = ANouveauDomaine2;
+    const TypeDomaine u = a1 + a2;
+    if (AContexteModification == CMP_DeplacerBorneSeparatrice && u != n1 + n2)
+        throw EArgumentInvalide(Texte(ServiceCoursDirect_RS_PeriodesSommesDifferentes));
+    if (!(a1 * a2).EstVide() || !(n1 * n2).EstVide())
+        throw EArgumentInvalide(Texte(ServiceCoursDirect_RS_PeriodesChevauchement));
+    b.XiCalendrier->VerifierExistence(ANumeroCalendrier, false);
+    if (a1 == n1) return;
+    if (AContexteModification != CMP_SurConversionBase &&
+        !(u * b.RequetesDomaines->DomaineClotureCalendrier(ANumeroCalendrier)).EstVide())
+        throw EArgumentInvalide(Texte(ServiceCoursDirect_RS_PeriodesCloturees));
+    const TReportPeriodes report{a1, a2, n1, n2, b.RequetesDomaines->DomaineAnnee()};
+    const TypeDomaine changees = (u - (a1 * n1)) - (a2 * n2);
+
+    TXiCours &cours = *b.XiCours;
+    TypeEnsembleCardinal aSupprimer;
+    TCardinalDynArray aAdapter;
+    for (uint32_t n : cours.CoursNormaux()) {
+        const TypeCours c = cours.GetExistant(n);
+        if (c.NumeroCalendrier != ANumeroCalendrier) continue;
+        if (n1.EstVide() && c.DomainePotentiel == a1) {
+            // A father goes with its children; a child whose father goes needs no call.
+            if (c.Parente == CoursPere) {
+                for (uint32_t f : cours.CoursFilsDe(n)) aSupprimer.Remove(f);
+                aSupprimer.Add(n);
+            } else if (c.Parente != CoursFils || !aSupprimer.Contains(c.NumeroCoursPere)) {
+                aSupprimer.Add(n);
+            }
+        } else if ((!a1.EstVide() && a1 <= c.DomainePotentiel) ||
+                   (!a2.EstVide() && a2 <= c.DomainePotentiel)) {
+            aAdapter.append(n);
+        }
+    }
+
+    TGardeTransaction garde(OuvrirTransaction(false));
+    const TCompactageVerrouille verrou(*this);
+    if (!aSupprimer.IsEmpty()) {
+        TypeOptionsSuppressionCours options;
+        options.Inclure(cAutoriserSuppressionVerrouilles);
+        options.Inclure(cSupprimerAussiSurDomaineCloture);
+        const TCardinalDynArray liste = aSupprimer.Items();
+        if (!Supprimer(DateEffetNeutre(), liste, options).isEmpty())
+            throw EEtapeRefusee(Texte(ServiceCoursDirect_RS_PeriodesSuppressionsRefusees));
+    }
+    // A course whose weeks would leave its frequency is unplaced with its family first.
+    for (uint32_t n : aAdapter) {
+        TypeCours c;
+        if (!TrouverCours(n, c)) continue;
+        TypeDomaine d = c.DomainePotentiel;
+        report.Reporter(d);
+        if (!(d * b.ParametresAnnee->GetDomaineFrequenceDeGenrePeriode(c.Periode)).EstVide())
+            continue;
+        TypeOptionsDeposeCours options;
+        options.Inclure(cAutoriserDeposeVerrouilles);
+        const uint32_t famille[] = {c.NumeroCoursPere != 0 ? c.NumeroCoursPere : n};
+        if (!DonnerService<IServiceCours>(b)
+                 ->Deposer(DateEffetNeutre(), famille, DomainePlein, options)
+                 .isEmpty())
+            throw EEtapeRefusee(Texte(ServiceCoursDirect_RS_PeriodesDeposesRefusees));
+    }
+    TXiRelationCoursRessource &relations = *b.XiRelationCoursRessource;
+    for (uint32_t n : aAdapter) {
+        TypeCours c;
+        if (!TrouverCours(n, c)) continue;
+        report.Reporter(c.DomainePotentiel);
+        if (!c.DomaineCours.EstVide())
+            c.DomaineCours = c.DomainePotentiel *
+                             b.ParametresAnnee->GetDomaineFrequenceDeGenrePeriode(c.Periode);
+        DoModifierCours(n, c);
+        TCardinalDynArray videes;
+        for (uint32_t r : relations.RelationsDuCours(n)) {
+            TypeRelationCoursRessource rel = relations.GetExistant(r);
+            if ((rel.DomaineRelation * u).EstVide()) continue;
+            if (report.Reporter(rel.DomaineRelation))
+                videes.append(r);
+            else
+                DoModifierRelationCoursRessource(r, rel);
+        }
+        if (!videes.isEmpty()) DoSupprimerRelationCoursRessource(videes);
+        if (!ReferencantsDansTable(*b.XiCours, n, *b.XiMemoCours).isEmpty()) {
+            try {
+                DonnerService<IServiceMemoCours>(b)->CorrigerDomainesPourCours(n);
+            } catch (const EExceptionSerialisable &) {
+                throw EEtapeRefusee(Texte(ServiceCoursDirect_RS_PeriodesMemosRefuses));
+            }
+        }
+    }
+    if (!changees.EstVide()) {
+        try {
+            AmenagerSurChangementPeriode(changees, ANumeroCalendrier, AForcerSuppressionSubstituts);
+        } catch (const EDomaineRefusePourCours &) {
+            throw;
+        } catch (const EExceptionSerialisable &) {
+            throw EEtapeRefusee(Texte(ServiceCoursDirect_RS_PeriodesAnnulationsRefusees));
+        }
+    }
+    b.RequetesCacheOccupation->Invalider();
+    b.RequetesCacheRessourceOccupation->InvaliderTout(TypeInfosRessourceOccupationCalcule::Plein());
+    garde.Valider();
+}
+
+void TServiceCoursDirect::AmenagerSurChangementPeriode(TypeDomaine AChangees, uint32_t,
+                                                       bool AForcerSuppressionSubstituts) {
+    TBaseViVur &b = *BaseViVur();
+    TXiCours &cours = *b.XiCours;
+    // Cancellations keep only the weeks where their course still takes place.
+    for (uint32_t a : b.XiAnnulationCours->TousLesNumeros()) {
+        const TypeAnnulationCours annulation = b.XiAnnulationCours->GetExistant(a);
+        if ((annulation.DomaineAnnulation * AChangees).EstVide()) continue;
+        TypeCours c;
+        if (!TrouverCours(annulation.NumeroCours, c)) continue;
+        const TypeDomaine enleve = annulation.DomaineAnnulation - c.DomaineCours;
+        if (!enleve.EstVide())
+            DonnerService<IServiceAnnulationCoursDirect>(b)->ModifierDomaine(a, enleve,
+                                                                             TypeDomaine());
+    }
+    // Substitutes standing for weeks their normal course no longer has.
+    for (uint32_t r : b.XiRelationCoursSubstitut->TousLesNumeros()) {
+        const TypeRelationCoursSubstitut rel = b.XiRelationCoursSubstitut->GetExistant(r);
+        if ((rel.Domaine * AChangees).EstVide()) continue;
+        TypeCours normal;
+        if (!TrouverCours(rel.NumeroCoursNormal, normal)) continue;
+        const TypeDomaine horsCours = rel.Domaine - normal.DomaineCours;
+        if (horsCours.EstVide()) continue;
+        if (!AForcerSuppressionSubstituts)
+            throw EDomaineRefusePourCours(
+                Texte(ServiceCoursDirect_RS_PeriodesSubstitutHorsDomaine));
+        const TypeDomaine enlever = rel.Domaine.NombreCycles() == 1
+                                        ? cours.GetExistant(rel.NumeroCoursSubstitut).DomaineCours
+                                        : horsCours;
+        DonnerService<IServiceSubstitutDirect>(b)->EnleverDomaineSubstitut(
+            rel.NumeroCoursSubstitut, enlever, 0, cForcerCyclesMemeVerrouilles);
+    }
+    TCardinalDynArray substituts = cours.CoursDuStatut(EnseignementRemplacement);
+    substituts += cours.CoursDuStatut(EnseignementHistorique);
+    if (!substituts.isEmpty())
+        DonnerService<IServiceSubstitutDirect>(b)->FairePlaceTableauSubstituts(substituts,
+                                                                               AChangees);
+    // Normal courses cancelled again where their resources are absent.
+    TPtr<IServiceSubstitut> substitut;
+    for (uint32_t n : cours.CoursNormaux()) {
+        const TypeCours c = cours.GetExistant(n);
+        if (c.Parente == CoursPere || (c.DomaineCours * AChangees).EstVide()) continue;
+        TDomaineParCardinal semaines;
+        if (!b.RequetesAbsenceRessource->EstCoursAvecRessourceAbsente(n, cours.GetPlaceEtDuree(n),
+                                                                      &semaines))
+            continue;
+        if (!substitut) substitut = AccesServiceSubstitut(b);
+        for (const auto &[absence, domaine] : semaines) {
+            const TypeDomaine d = domaine * c.DomaineCours;
+            if (!d.EstVide()) substitut->AnnulerCours(n, d, cacAbsence, absence, {});
+        }
+    }
+}
+
+// --- courses on hold ---
+
+TypeRefusMultiple
+TServiceCoursDirect::ModifierPlaceMiseEnAttente(std::span<const uint32_t> AListeCours,
+                                                uint32_t APlaceMiseEnAttente) {
+    TypeRefusMultiple refus;
+    if (AListeCours.empty()) return refus;
+    TXiCours &cours = *BaseViVur()->XiCours;
+    TGardeTransaction garde(OuvrirTransaction(false));
+    for (size_t i = 0; i < AListeCours.size(); ++i) {
+        const uint32_t f = cours.GetNumeroCoursPere(AListeCours[i]);
+        TypeCours c;
+        if (!TrouverCours(f, c)) {
+            AjouterRefus(refus, CODE_REFUS_COURS_INEXISTANT, uint32_t(i));
+            continue;
+        }
+        const uint32_t place = EstPlace(c.Etat) ? TXiCours::PlaceAucune : APlaceMiseEnAttente;
+        if (Affecter(c.PlaceMiseEnAttente, place)) DoModifierCours(f, c);
+    }
+    garde.Valider();
+    return refus;
+}
+
+TypeRefusMultiple TServiceCoursDirect::MiseEnAttentePrm(
+    const TypeDateEffet &ADateEffet, std::span<const uint32_t> AListeCours,
+    const TypeDomaine &ADomaine, const TypeOptionsDeposeCours &AOptionsDepose,
+    const std::function<bool(const TypeCours &)> &AADeplacer,
+    const std::function<TypeRefusMultiple(std::span<const uint32_t>)> &ADeplacer) {
+    TypeRefusMultiple refus;
+    if (AListeCours.empty()) return refus;
+    TBaseViVur &b = *BaseViVur();
+    TypeEnsembleCardinal aDeposer, aDeplacer;
+    for (uint32_t n : AListeCours) {
+        TypeCours f;
+        if (!TrouverCours(b.XiCours->GetNumeroCoursPere(n), f) ||
+            f.StatutCours != EnseignementNormal)
+            continue;
+        if (f.Etat == APoser) {
+            if (AADeplacer(f)) aDeplacer.Add(n);
+        } else {
+            aDeposer.Add(n);
+        }
+    }
+    // The calls below answer by position in their own sorted lists: the refusals go back to
+    // the caller's positions.
+    const auto reporter = [&](const TCardinalDynArray &AListe, const TypeRefusMultiple &ARefus) {
+        for (const TypeRefusIndices &r : ARefus)
+            for (uint32_t k : r.IndicesRefuses)
+                for (size_t i = 0; i < AListeCours.size(); ++i)
+                    if (AListeCours[i] == AListe[qsizetype(k)])
+                        AjouterRefus(refus, r.CodeRefus, uint32_t(i));
+    };
+    TGardeTransaction garde(OuvrirTransaction(false));
+    if (!aDeposer.IsEmpty()) {
+        const TCardinalDynArray liste = aDeposer.Items();
+        reporter(liste, DonnerService<IServiceCours>(b)->Deposer(ADateEffet, liste, ADomaine,
+                                                                 AOptionsDepose));
+        for (uint32_t n : liste) aDeplacer.Add(n);
+    }
+    if (!aDeplacer.IsEmpty()) {
+        const TCardinalDynArray liste = aDeplacer.Items();
+        reporter(liste, ADeplacer(liste));
+    }
+    garde.Valider();
+    return refus;
+}
+
+TypeRefusMultiple TServiceCoursDirect::MiseEnAttente(const TypeDateEffet &ADateEffet,
+                                                     std::span<const uint32_t> AListeCours,
+                                                     const TypeDomaine &ADomaine,
+                                                     const TypeOptionsDeposeCours &AOptionsDepose,
+                                                     uint32_t APlaceMiseEnAttente) {
+    return MiseEnAttentePrm(
+        ADateEffet, AListeCours, ADomaine, AOptionsDepose,
+        [&](const TypeCours &AF) { return AF.PlaceMiseEnAttente != APlaceMiseEnAttente; },
+        [&](std::span<const uint32_t> AListe) {
+            return ModifierPlaceMiseEnAttente(AListe, APlaceMiseEnAttente);
+        });
+}
+
+TypeRefusMultiple TServiceCoursDirect::MiseEnAttenteRepartie(
+    const TypeDateEffet &ADateEffet, std::span<const uint32_t> AListeCours,
+    const TypeDomaine &ADomaine, const TypeOptionsDeposeCours &AOptionsDepose,
+    const TypeRecNumerosRessourcesParGenre &ARessources) {
+    return MiseEnAttentePrm(
+        ADateEffet, AListeCours, ADomaine, AOptionsDepose, [](const TypeCours &) { return true; },
+        [&](std::span<const uint32_t> AListe) {
+            return ModifierPlaceMiseEnAttenteRepartie(AListe, ADomaine, ARessources);
+        });
+}
+
+uint32_t TServiceCoursDirect::ChoisirPlaceMiseEnAttente(QList<int32_t> &AOccupations,
+                                                        uint32_t ADuree) {
+    const uint32_t n = uint32_t(AOccupations.size());
+    const uint32_t w = std::min(n, ADuree);
+    uint32_t choix = 0;
+    int64_t meilleure = 0;
+    for (uint32_t s = 0; s + w <= n; ++s) {
+        int64_t somme = 0;
+        for (uint32_t p = s; p < s + w; ++p) somme += AOccupations[qsizetype(p)];
+        if (s == 0 || somme < meilleure) {
+            choix = s;
+            meilleure = somme;
+        }
+    }
+    for (uint32_t p = choix; p < choix + w; ++p) ++AOccupations[qsizetype(p)];
+    return choix;
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierPlaceMiseEnAttenteRepartie(
+    std::span<const uint32_t> AListeCours, const TypeDomaine &ADomaine,
+    const TypeRecNumerosRessourcesParGenre &ARessources) {
+    TBaseViVur &b = *BaseViVur();
+    TypeEnsemblesRessources ensembles;
+    InitialiserEnsemblesParGenreRessource(ensembles);
+    const TypeTableauNumerosRessourcesParGenre parGenre(ARessources);
+    for (int g = 0; g < NombreGenresRessource; ++g)
+        for (uint32_t n : parGenre[size_t(g)])
+            AjouterRessourceAuxEnsembles(ensembles, {TypeGenreRessource(g), n});
+    QList<int32_t> occupations = OccupationsMisesEnAttenteParPlace(b, ADomaine, ensembles);
+    if (occupations.isEmpty()) return ModifierPlaceMiseEnAttente(AListeCours, 0);
+    TypeRefusMultiple refus;
+    TGardeTransaction garde(OuvrirTransaction(false));
+    for (size_t i = 0; i < AListeCours.size(); ++i) {
+        const uint32_t n = AListeCours[i];
+        // A missing course takes no window.
+        const uint32_t duree = CoursExiste(n) ? b.XiCours->GetPlaceEtDuree(n).Duree : 0;
+        const uint32_t un[] = {n};
+        for (const TypeRefusIndices &r :
+             ModifierPlaceMiseEnAttente(un, ChoisirPlaceMiseEnAttente(occupations, duree)))
+            AjouterRefus(refus, r.CodeRefus, uint32_t(i));
+    }
+    garde.Valider();
+    return refus;
+}
+
+// --- duplication ---
+
+TAV_RESSOURCE(ServiceCoursDirect, RS_DuplicationDomaineVide,
+              "Duplication de cours sur domaine vide")
+TAV_RESSOURCE(ServiceCoursDirect, RS_DuplicataPlaceVide,
+              "Cours placé, duplicata refusé car fractionné sur domaine cours vide")
+TAV_RESSOURCE(ServiceCoursDirect, RS_DuplicataAlternance,
+              "Cours duplicata abandonné car modification alternance refusée")
+TAV_RESSOURCE(ServiceCoursDirect, RS_DuplicataFilsRefuse,
+              "Cours père duplicata abandonné car duplication fils refusée")
+TAV_RESSOURCE(ServiceCoursDirect, RS_DuplicataDureeSeances,
+              "Abandon : La modification de la durée supprimerait des séances")
+
+TCardinalDynArray TServiceCoursDirect::Dupliquer(std::span<const uint32_t> AListeCoursModeles,
+                                                 uint32_t ANumeroCoursPereDuplicata,
+                                                 const TypeDomaine &ADomainePotentielDuplicata,
+                                                 uint32_t ADuree, TypeModeDuplicationCours AMode) {
+    TOperationCours operation(*this, opcDuplication);
+    if (ADomainePotentielDuplicata.EstVide())
+        throw EDomaineRefusePourCours(Texte(ServiceCoursDirect_RS_DuplicationDomaineVide));
+    const TCompactageVerrouille verrou(*this);
+    TCardinalDynArray resultat;
+    // An exception that is not a refusal takes back the models copied before it too.
+    TGardeTransaction garde(OuvrirTransaction(false));
+    uint32_t pere = ANumeroCoursPereDuplicata;
+    for (uint32_t m : AListeCoursModeles) {
+        TGardeTransaction niveau(OuvrirTransaction(false));
+        uint32_t copie = 0;
+        try {
+            copie = DupliquerUnCours(m, pere, ADomainePotentielDuplicata, ADuree, AMode);
+            niveau.Valider();
+        } catch (const EExceptionSerialisable &) {
+            niveau.Annuler();
+            copie = 0;
+        }
+        resultat.append(copie);
+    }
+    garde.Valider();
+    return resultat;
+}
+
+uint32_t TServiceCoursDirect::DupliquerUnCours(uint32_t AModele, uint32_t &ANumeroCoursPere,
+                                               TypeDomaine ADomaine, uint32_t ADuree,
+                                               TypeModeDuplicationCours AMode) {
+    TBaseViVur &b = *BaseViVur();
+    TypeCours m;
+    if (!TrouverCours(AModele, m)) return 0;
+    if (m.StatutCours !=
+        (AMode == dupFractionnementHistorique ? EnseignementHistorique : EnseignementNormal))
+        return 0;
+    const bool fils = m.Parente == CoursFils;
+    if (fils && ANumeroCoursPere == 0) {
+        if (AMode == dupCreerSurModeleAccepterFils)
+            ANumeroCoursPere = m.NumeroCoursPere;
+        else if (AMode != dupFractionnementFils)
+            return 0;
+    }
+    const bool fractionnement =
+        AMode == dupFractionnement || AMode == dupFractionnementAvecDepose ||
+        AMode == dupFractionnementFils || AMode == dupFractionnementHistorique;
+    TypeDomaine d;
+    if (fractionnement) {
+        if (!(ADomaine <= m.DomainePotentiel)) return 0;
+        d = AMode == dupFractionnementHistorique
+                ? ADomaine
+                : ADomaine *
+                      b.RequetesDomaines->DomaineDePeriodesCalendrier(ADomaine, m.NumeroCalendrier);
+    } else {
+        d = b.RequetesCours->DomaineDuCoursPourCalcul(m, ADomaine, false, false);
+    }
+    if (d.EstVide()) return 0;
+
+    bool recalculerAlternance = d != m.DomainePotentiel && m.StatutCours == EnseignementNormal;
+    TypeCours copie = m;
+    copie.Ident = 0;
+    copie.DomainePotentiel = d;
+    if (fractionnement) {
+        copie.DomaineCours = m.DomaineCours * d;
+    } else {
+        copie.EstExtrait = true;
+        if (!fils) copie.Place = b.ParametresGrille->GetPlacesParCycle();
+        copie.Etat = APoser;
+        copie.VerrouSouple = false;
+        copie.DomaineCours = TypeDomaine();
+        if (ADuree != 0) copie.Duree = ADuree;
+        copie.RaisonEchec = Indetermine;
+        if (AMode != dupCreerSurModeleAccepterFils) copie.IdentifiantCours = 0;
+        const bool pereQ = ANumeroCoursPere != 0 && LireCoursExistant(ANumeroCoursPere).Periode ==
+                                                        TypeGenrePeriode::SemaineQ;
+        if (copie.Periode != TypeGenrePeriode::SemaineAB && (!fils || pereQ)) {
+            if (copie.Periode != TypeGenrePeriode::SemaineQ && copie.AlternanceAutomatique)
+                recalculerAlternance = true;
+            copie.Periode = TypeGenrePeriode::SemaineQ;
+        }
+    }
+    if (AMode != dupFractionnementAvecDepose && copie.DomaineCours.EstVide() &&
+        EstPlace(copie.Etat))
+        throw EEtapeRefusee(Texte(ServiceCoursDirect_RS_DuplicataPlaceVide));
+    if (AMode == dupDupliquerEnSimple) copie.Parente = CoursSimple;
+    if (AMode == dupFractionnementFils) {
+        copie.IdentifiantCours = 0;
+        if (!fils) copie.NumeroCoursPere = 0;
+    } else {
+        copie.NumeroCoursPere = copie.Parente == CoursFils ? ANumeroCoursPere : 0;
+    }
+    const uint32_t n = DoCreerCours(copie);
+
+    CopierRelations(AModele, n, d, AMode == dupCreerSurModeleSansLesSalles);
+    if (AMode == dupFractionnement || AMode == dupFractionnementFils) {
+        const TCardinalDynArray gep = b.XiRelationCoursServiceGEP->RelationsDeCours(AModele);
+        for (uint32_t r : gep)
+            DonnerService<IServiceRelationCoursServiceGEP>(b)->Creer(
+                n, b.XiRelationCoursServiceGEP->GetExistant(r).NumeroServiceGEP);
+    }
+    if (!b.XiDisponibilite->NumerosDisponibilitesDeArticle(AModele, GA_Cours).isEmpty())
+        DonnerService<IServiceDisponibilite>(b)->CopierArticle(GA_Cours, AModele, n,
+                                                               OOT_ContinuerSiErreur);
+    if (!b.XiRelationFamille->RelationsDeElement(AModele, FAM_Cours).isEmpty())
+        DonnerService<IServiceRelationFamille>(b)->CopierArticles(FAM_Cours, AModele, n,
+                                                                  OOT_ContinuerSiErreur);
+    if (recalculerAlternance) {
+        const uint32_t un[] = {n};
+        if (!ModifierAlternance(un, d,
+                                b.RequetesAlternance->NumeroAlternanceDuCours(LireCoursExistant(n)),
+                                AMode == dupFractionnementFils)
+                 .isEmpty())
+            throw EEtapeRefusee(Texte(ServiceCoursDirect_RS_DuplicataAlternance));
+    }
+    if (m.Parente != CoursPere && AMode != dupCreerSurModele && AMode != dupDupliquerEnSimple) {
+        TXiMemoCours &memos = *b.XiMemoCours;
+        for (uint32_t memo : ReferencantsDansTable(*b.XiCours, AModele, memos)) {
+            const TypeMemoCours r = memos.GetExistant(memo);
+            if (!(r.Domaine * d).EstVide())
+                DonnerService<IServiceMemoCours>(b)->Affecter(n, r.Domaine * d, r.Libelle);
+        }
+    }
+    if (m.Parente == CoursPere && AMode != dupDupliquerEnSimple) {
+        for (uint32_t f : b.XiCours->CoursFilsDe(AModele)) {
+            const TypeCours c = LireCoursExistant(f);
+            const TypeDomaine df = d * c.DomainePotentiel;
+            if (df.EstVide()) continue;
+            // The children still fit in a copy of another duration.
+            uint32_t duree = 0;
+            if (ADuree != 0 && ADuree < m.Duree) {
+                const uint32_t fin = c.Place + c.Duree;
+                const uint32_t perdu = fin > ADuree ? fin - ADuree : 0;
+                if (perdu >= c.Duree)
+                    throw EEtapeRefusee(Texte(ServiceCoursDirect_RS_DuplicataDureeSeances));
+                duree = c.Duree - perdu;
+            } else if (ADuree > m.Duree && c.Place + c.Duree == m.Duree) {
+                duree = c.Duree + (ADuree - m.Duree);
+            }
+            const uint32_t un[] = {f};
+            if (Dupliquer(un, n, df, duree, AMode).value(0) == 0)
+                throw EEtapeRefusee(Texte(ServiceCoursDirect_RS_DuplicataFilsRefuse));
+        }
+    }
+    return n;
+}
+
+void TServiceCoursDirect::CopierRelations(uint32_t AModele, uint32_t ACopie, TypeDomaine ADomaine,
+                                          bool ASansLesSalles) {
+    TBaseViVur &b = *BaseViVur();
+    TXiRelationCoursRessource &relations = *b.XiRelationCoursRessource;
+    TXiSaisiePrecision &saisies = *b.XiSaisiePrecision;
+    const TCardinalDynArray liste = relations.RelationsDuCours(AModele);
+    // The precision groups of the leading teachers present on the copy's weeks.
+    QSet<int32_t> groupes;
+    for (uint32_t r : liste) {
+        const TypeRelationCoursRessource rel = relations.GetExistant(r);
+        if (rel.GenreRessource != TypeGenreRessource::Professeur) break;
+        if ((rel.DomaineRelation * ADomaine).EstVide()) continue;
+        for (uint32_t s : ReferencantsDansTable(relations, r, saisies)) {
+            const TypeSaisiePrecision p = saisies.GetExistant(s);
+            if (p.FormePrecision == fpRessourcePrimaire && !(p.DomainePrecise * ADomaine).EstVide())
+                groupes.insert(p.IndiceGroupePrecision);
+        }
+    }
+    for (uint32_t r : liste) {
+        TypeRelationCoursRessource rel = relations.GetExistant(r);
+        if (ASansLesSalles && rel.GenreRessource == TypeGenreRessource::Salle) continue;
+        rel.DomaineRelation = rel.DomaineRelation * ADomaine;
+        if (rel.DomaineRelation.EstVide()) continue;
+        rel.Ident = 0;
+        rel.NumeroCours = ACopie;
+        const uint32_t nouvelle = DoCreerRelationCoursRessource(rel);
+        for (uint32_t s : ReferencantsDansTable(relations, r, saisies)) {
+            TypeSaisiePrecision p = saisies.GetExistant(s);
+            if (!groupes.contains(p.IndiceGroupePrecision)) continue;
+            p.DomainePrecise = p.DomainePrecise * ADomaine;
+            if (p.DomainePrecise.EstVide()) continue;
+            p.Ident = 0;
+            p.NumeroRelationCoursRessource = nouvelle;
+            uint32_t cree = 0;
+            DonnerService<IServiceSaisiePrecision>(b)->CreerSurModele(p, cree);
+        }
+    }
+}
+
+TAV_RESSOURCE(ServiceCoursDirect, RS_NonPermutable, "Cours non permutable")
+TAV_RESSOURCE(ServiceCoursDirect, RS_PermutationDuplicataRefuse,
+              "Duplication du cours à permuter refusée")
+
+bool TServiceCoursDirect::EstPermutable(const TypeCours &ACours, uint32_t ANumeroCours,
+                                        TypeDomaine ADomaine) const {
+    TBaseViVur &b = *BaseViVur();
+    if (ACours.Parente != CoursPere || ACours.DomainePotentiel != ADomaine) return false;
+    if (!(ADomaine * b.RequetesDomaines->DomaineClotureCalendrier(ACours.NumeroCalendrier))
+             .EstVide())
+        return false;
+    TypeEnsembleCardinal professeurs;
+    for (uint32_t f : b.XiCours->CoursFilsDe(ANumeroCours))
+        for (uint32_t r : b.XiRelationCoursRessource->RelationsDuCoursDeGenre(
+                 f, TypeGenreRessource::Professeur)) {
+            const TypeRelationCoursRessource rel = b.XiRelationCoursRessource->GetExistant(r);
+            if (!(rel.DomaineRelation * ADomaine).EstVide()) professeurs.Add(rel.NumeroRessource);
+        }
+    return professeurs.Count() > 1;
+}
+
+TCardinalDynArray TServiceCoursDirect::DupliquerPermuter(uint32_t ANumeroCours,
+                                                         const TypeDomaine &ADomaine) {
+    TBaseViVur &b = *BaseViVur();
+    TOperationCours operation(*this, opcDuplication);
+    const TypeCours c = LireCoursExistant(ANumeroCours);
+    if (!EstPermutable(c, ANumeroCours, ADomaine))
+        throw EOperationNonApplicable(Texte(ServiceCoursDirect_RS_NonPermutable));
+    TCardinalDynArray resultat;
+    const TypeDomaine domaine = c.DomainePotentiel * ADomaine;
+    if (domaine.EstVide()) return resultat;
+    resultat.append(ANumeroCours);
+    const TCompactageVerrouille verrou(*this);
+    TGardeTransaction garde(OuvrirTransaction(false));
+    TXiRelationCoursRessource &relations = *b.XiRelationCoursRessource;
+    const qsizetype n = b.XiCours->CoursFilsDe(ANumeroCours).size();
+    uint32_t courant = ANumeroCours;
+    for (qsizetype i = 1; i < n; ++i) {
+        const uint32_t un[] = {courant};
+        const uint32_t copie = Dupliquer(un, 0, domaine, 0, dupCreerSurModele).value(0);
+        if (copie == 0)
+            throw EEtapeRefusee(Texte(ServiceCoursDirect_RS_PermutationDuplicataRefuse));
+        resultat.append(copie);
+        // The children in the order of their first teachers.
+        QMap<uint32_t, uint32_t> parProfesseur;
+        for (uint32_t f : b.XiCours->CoursFilsDe(copie)) {
+            const TCardinalDynArray profs =
+                relations.RelationsDuCoursDeGenre(f, TypeGenreRessource::Professeur);
+            if (!profs.isEmpty())
+                parProfesseur.insert(relations.GetExistant(profs[0]).NumeroRessource, f);
+        }
+        const QList<uint32_t> anneau = parProfesseur.values();
+        QList<TCardinalDynArray> eleves;
+        for (uint32_t f : anneau) {
+            TCardinalDynArray r;
+            for (uint32_t x : relations.RelationsDuCours(f)) {
+                const TypeRelationCoursRessource rel = relations.GetExistant(x);
+                if ((rel.GenreRessource == TypeGenreRessource::Groupe ||
+                     rel.GenreRessource == TypeGenreRessource::Classe ||
+                     rel.GenreRessource == TypeGenreRessource::PartieDivision) &&
+                    !(rel.DomaineRelation * ADomaine).EstVide())
+                    r.append(x);
+            }
+            eleves.append(r);
+        }
+        for (qsizetype k = 0; k < anneau.size(); ++k)
+            for (uint32_t x : eleves[k]) {
+                TypeRelationCoursRessource rel = relations.GetExistant(x);
+                rel.NumeroCours = anneau[(k + 1) % anneau.size()];
+                DoModifierRelationCoursRessource(x, rel);
+            }
+        courant = copie;
+    }
+    garde.Valider();
+    return resultat;
 }

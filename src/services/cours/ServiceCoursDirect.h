@@ -3,6 +3,8 @@
 #include "services/cours/DescriptionsCours.h"
 #include "services/cours/ServiceAccesCoursDirect.h"
 
+#include "calc/contrats/ContexteModificationPeriode.h"
+
 #include "school/cours/EtatCours.h"
 #include "school/cours/OperationCours.h"
 #include "school/cours/SemaineFrequence.h"
@@ -16,6 +18,24 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+
+// How a copy of a course is made: the splitting modes (0, 1, 6, 7) cut the model's weeks and
+// keep its place, the modes of creation on a model (2 to 5) start the copy unplaced.
+enum TypeModeDuplicationCours : uint8_t {
+    dupFractionnement,
+    dupFractionnementAvecDepose,
+    dupCreerSurModele,
+    dupCreerSurModeleAccepterFils,
+    dupCreerSurModeleSansLesSalles,
+    dupDupliquerEnSimple,
+    dupFractionnementHistorique,
+    dupFractionnementFils
+};
+TAV_INFO_TYPE_ENUMERATION(TypeModeDuplicationCours, u"dupFractionnement",
+                          u"dupFractionnementAvecDepose", u"dupCreerSurModele",
+                          u"dupCreerSurModeleAccepterFils", u"dupCreerSurModeleSansLesSalles",
+                          u"dupDupliquerEnSimple", u"dupFractionnementHistorique",
+                          u"dupFractionnementFils")
 
 // The service that creates and deletes the courses of a base, and controls their
 // compaction. Every changing operation runs in one transaction and records the user's course
@@ -80,7 +100,49 @@
             (CONST, TypeDomaine, ADomaine), (ENTREE, TypeVerrou, AVerrou))                         \
     METHODE(TypeRefusMultiple, ModifierCoEnseignement, (CONST, TypeDateEffet, ADateEffet),         \
             (OUVERT, uint32_t, AListeCours), (CONST, TypeDomaine, ADomaine),                       \
-            (ENTREE, bool, AValeur))
+            (ENTREE, bool, AValeur))                                                               \
+    METHODE(TypeRefusMultiple, ModifierModeRepartitionReel, (OUVERT, uint32_t, AListeCours),       \
+            (ENTREE, TypeModeRepartition, AMode))                                                  \
+    METHODE(TypeRefusMultiple, ModifierStatutExportationDorvane, (OUVERT, uint32_t, AListeCours),  \
+            (ENTREE, TypeStatusExportationDorvane, AStatutExport))                                 \
+    METHODE(TypeRefusMultiple, ModifierImpressionMonoBloc, (OUVERT, uint32_t, AListeCours),        \
+            (ENTREE, TypeImpsMonoBloc, AMode))                                                     \
+    METHODE(TypeRefusMultiple, ModifierImpressionSeancesProfs, (OUVERT, uint32_t, AListeCours),    \
+            (ENTREE, TypeImpSeancesProfs, AMode))                                                  \
+    METHODE(TypeRefusMultiple, ModifierMatiere, (CONST, TypeDateEffet, ADateEffet),                \
+            (OUVERT, uint32_t, AListeCours), (ENTREE, uint32_t, ANumeroMatiere),                   \
+            (ENTREE, TypeModaliteDElection, AModaliteDElection))                                   \
+    METHODE(TypeRefusMultiple, ModifierVerrou, (OUVERT, uint32_t, AListeCours),                    \
+            (ENTREE, TypeVerrou, AVerrou))                                                         \
+    METHODE(TypeRefusMultiple, SetVerrouSouple, (OUVERT, uint32_t, AListeCours),                   \
+            (ENTREE, bool, AVal))                                                                  \
+    METHODE(TypeRefusMultiple, ModifierEstPermanence, (OUVERT, uint32_t, AListeCours),             \
+            (ENTREE, bool, AEstPermanence))                                                        \
+    METHODE(TypeRefusMultiple, ModifierRaisonEchec, (OUVERT, uint32_t, AListeCours),               \
+            (ENTREE, TypeRaisonEchec, ARaison))                                                    \
+    METHODE(TypeRefusMultiple, ModifierFractionnabilite, (OUVERT, uint32_t, AListeCours),          \
+            (ENTREE, bool, AFractionnable))                                                        \
+    METHODE(TypeRefusMultiple, ModifierCalendrier, (OUVERT, uint32_t, AListeCours),                \
+            (ENTREE, uint32_t, ANumeroCalendrier))                                                 \
+    METHODE(TypeRefusMultiple, RemplacerCalendrier, (ENTREE, uint32_t, ANumeroCalendrierInitial),  \
+            (ENTREE, uint32_t, ANumeroCalendrierRemplacant))                                       \
+    METHODE(void, MajDomainesTousCoursSurModificationPeriode,                                      \
+            (ENTREE, uint32_t, ANumeroCalendrier), (CONST, TypeDomaine, AAncienDomaine1),          \
+            (CONST, TypeDomaine, ANouveauDomaine1), (CONST, TypeDomaine, AAncienDomaine2),         \
+            (CONST, TypeDomaine, ANouveauDomaine2), (ENTREE, bool, AForcerSuppressionSubstituts),  \
+            (ENTREE, TypeContexteModificationPeriode, AContexteModification))                      \
+    METHODE(TypeRefusMultiple, MiseEnAttente, (CONST, TypeDateEffet, ADateEffet),                  \
+            (OUVERT, uint32_t, AListeCours), (CONST, TypeDomaine, ADomaine),                       \
+            (CONST, TypeOptionsDeposeCours, AOptionsDepose),                                       \
+            (ENTREE, uint32_t, APlaceMiseEnAttente))                                               \
+    METHODE(TypeRefusMultiple, ModifierPlaceMiseEnAttente, (OUVERT, uint32_t, AListeCours),        \
+            (ENTREE, uint32_t, APlaceMiseEnAttente))                                               \
+    METHODE(TCardinalDynArray, Dupliquer, (OUVERT, uint32_t, AListeCoursModeles),                  \
+            (ENTREE, uint32_t, ANumeroCoursPereDuplicata),                                         \
+            (CONST, TypeDomaine, ADomainePotentielDuplicata), (ENTREE, uint32_t, ADuree),          \
+            (ENTREE, TypeModeDuplicationCours, AMode))                                             \
+    METHODE(TCardinalDynArray, DupliquerPermuter, (ENTREE, uint32_t, ANumeroCours),                \
+            (CONST, TypeDomaine, ADomaine))
 TAV_INTERFACE_DECRITE(IServiceCoursDirect, IInterface, "{6EFF0677-BF92-4B9E-A677-7C0F86F7F00C}",
                       TAV_METHODES_IServiceCoursDirect)
 
@@ -178,6 +240,94 @@ public:
                                              std::span<const uint32_t> AListeCours,
                                              const TypeDomaine &ADomaine, bool AValeur) override;
 
+    // Changes of a property of whole courses: each course refused by code at its position
+    // or changed, a father carrying the change to its children; a value a course already
+    // has is not written again. None splits a course.
+    // A mode other than Aucun only on a father.
+    TypeRefusMultiple ModifierModeRepartitionReel(std::span<const uint32_t> AListeCours,
+                                                  TypeModeRepartition AMode) override;
+    // Every child that exists follows; each course in a level of its own.
+    TypeRefusMultiple
+    ModifierStatutExportationDorvane(std::span<const uint32_t> AListeCours,
+                                     TypeStatusExportationDorvane AStatutExport) override;
+    TypeRefusMultiple ModifierImpressionMonoBloc(std::span<const uint32_t> AListeCours,
+                                                 TypeImpsMonoBloc AMode) override;
+    TypeRefusMultiple ModifierImpressionSeancesProfs(std::span<const uint32_t> AListeCours,
+                                                     TypeImpSeancesProfs AMode) override;
+    // 0 keeps the subject and changes the modality only; the children that had the father's
+    // subject and modality follow it.
+    TypeRefusMultiple ModifierMatiere(const TypeDateEffet &ADateEffet,
+                                      std::span<const uint32_t> AListeCours,
+                                      uint32_t ANumeroMatiere,
+                                      TypeModaliteDElection AModaliteDElection) override;
+    // Placed courses only; locking clears the soft lock.
+    TypeRefusMultiple ModifierVerrou(std::span<const uint32_t> AListeCours,
+                                     TypeVerrou AVerrou) override;
+    TypeRefusMultiple SetVerrouSouple(std::span<const uint32_t> AListeCours, bool AVal) override;
+    TypeRefusMultiple ModifierEstPermanence(std::span<const uint32_t> AListeCours,
+                                            bool AEstPermanence) override;
+    // Unplaced courses only; PasEnEchec puts the course back to be placed.
+    TypeRefusMultiple ModifierRaisonEchec(std::span<const uint32_t> AListeCours,
+                                          TypeRaisonEchec ARaison) override;
+    // Not on a child; the children that were like the father follow it.
+    TypeRefusMultiple ModifierFractionnabilite(std::span<const uint32_t> AListeCours,
+                                               bool AFractionnable) override;
+
+    // Courses and their children move to the calendar (0 allowed); a listed child is refused,
+    // it follows its father. Nothing but the calendar changes.
+    TypeRefusMultiple ModifierCalendrier(std::span<const uint32_t> AListeCours,
+                                         uint32_t ANumeroCalendrier) override;
+    // The normal courses of a calendar (4294967295: of every calendar) move to another.
+    TypeRefusMultiple RemplacerCalendrier(uint32_t ANumeroCalendrierInitial,
+                                          uint32_t ANumeroCalendrierRemplacant) override;
+    // The calendar's courses follow their period when the weeks of two periods change from
+    // A1, A2 to N1, N2: a course left without weeks is deleted, relations, memos,
+    // cancellations and substitutes are brought in line. All or nothing.
+    void MajDomainesTousCoursSurModificationPeriode(
+        uint32_t ANumeroCalendrier, const TypeDomaine &AAncienDomaine1,
+        const TypeDomaine &ANouveauDomaine1, const TypeDomaine &AAncienDomaine2,
+        const TypeDomaine &ANouveauDomaine2, bool AForcerSuppressionSubstituts,
+        TypeContexteModificationPeriode AContexteModification) override;
+
+    // Courses on hold: unplaced, each keeps a place of the day on the list of courses on
+    // hold, held by the course that is not a child. A placed course has none (4294967295).
+    TypeRefusMultiple MiseEnAttente(const TypeDateEffet &ADateEffet,
+                                    std::span<const uint32_t> AListeCours,
+                                    const TypeDomaine &ADomaine,
+                                    const TypeOptionsDeposeCours &AOptionsDepose,
+                                    uint32_t APlaceMiseEnAttente) override;
+    TypeRefusMultiple ModifierPlaceMiseEnAttente(std::span<const uint32_t> AListeCours,
+                                                 uint32_t APlaceMiseEnAttente) override;
+    // The same, each course at the places where the fewest courses on hold of the resources
+    // sit. Not in the described interface: the resources' record has no description; callers
+    // in process reach them on the service.
+    TypeRefusMultiple MiseEnAttenteRepartie(const TypeDateEffet &ADateEffet,
+                                            std::span<const uint32_t> AListeCours,
+                                            const TypeDomaine &ADomaine,
+                                            const TypeOptionsDeposeCours &AOptionsDepose,
+                                            const TypeRecNumerosRessourcesParGenre &ARessources);
+    TypeRefusMultiple
+    ModifierPlaceMiseEnAttenteRepartie(std::span<const uint32_t> AListeCours,
+                                       const TypeDomaine &ADomaine,
+                                       const TypeRecNumerosRessourcesParGenre &ARessources);
+    // The first start whose ADuree counts (at most all of them) sum the least; the window's
+    // counts grow by one. A missing count is 0.
+    static uint32_t ChoisirPlaceMiseEnAttente(QList<int32_t> &AOccupations, uint32_t ADuree);
+
+    // One entry per model: its copy, or 0 when the model was refused. A father is copied
+    // with its children. Each model in a level of its own: a refusal takes back that model
+    // only; any other exception takes back the whole call.
+    TCardinalDynArray Dupliquer(std::span<const uint32_t> AListeCoursModeles,
+                                uint32_t ANumeroCoursPereDuplicata,
+                                const TypeDomaine &ADomainePotentielDuplicata, uint32_t ADuree,
+                                TypeModeDuplicationCours AMode) override;
+
+    // The course and one copy per child but one, each made from the previous one, the
+    // pupils' resources of its children turned one child on in the order of their teachers,
+    // so that every teacher meets every group once.
+    TCardinalDynArray DupliquerPermuter(uint32_t ANumeroCours,
+                                        const TypeDomaine &ADomaine) override;
+
     // The lesson durations that make up ATotal, each at most a day's places.
     static TCardinalDynArray DecouperDuree(uint32_t ATotal, uint32_t APlacesParJour);
 
@@ -202,6 +352,35 @@ private:
         const std::function<bool(const TypeCours &, const TypeRelationCoursRessource &)>
             &ACondition,
         const std::function<void(TypeRelationCoursRessource &, const TypeCours &)> &AChangement);
+    // Which children of a father receive a whole-course change.
+    enum TSuiteFils : uint8_t { sfAucun, sfTous, sfRegroupes };
+    // The refusal of one listed course, CODE_REFUS_OK to change it.
+    using TRefusCoursEntier = std::function<TypeCodeRefus(const TypeCours &)>;
+    TypeRefusMultiple ModifierCoursEntiers(std::span<const uint32_t> AListeCours, TSuiteFils ASuite,
+                                           const TRefusCoursEntier &ARefus,
+                                           const TChangementCours &AChangement);
+    // The period change's arrangements of the weeks AChangees that changed period.
+    void AmenagerSurChangementPeriode(TypeDomaine AChangees, uint32_t ANumeroCalendrier,
+                                      bool AForcerSuppressionSubstituts);
+    TypeRefusMultiple
+    MiseEnAttentePrm(const TypeDateEffet &ADateEffet, std::span<const uint32_t> AListeCours,
+                     const TypeDomaine &ADomaine, const TypeOptionsDeposeCours &AOptionsDepose,
+                     const std::function<bool(const TypeCours &)> &AADeplacer,
+                     const std::function<TypeRefusMultiple(std::span<const uint32_t>)> &ADeplacer);
+    // The listed courses that are not children, with those of their children that
+    // AFilsSuit keeps; a missing course and a child are refused at their positions.
+    TypeEnsembleCardinal RegrouperSansFils(
+        std::span<const uint32_t> AListeCours, TypeRefusMultiple &ARefus,
+        const std::function<bool(const TypeCours &, const TypeCours &)> &AFilsSuit) const;
+    // The copy of one model over ADomaine (the model checked), 0 when it is not accepted;
+    // raises the refusals that take the model back.
+    uint32_t DupliquerUnCours(uint32_t AModele, uint32_t &ANumeroCoursPere, TypeDomaine ADomaine,
+                              uint32_t ADuree, TypeModeDuplicationCours AMode);
+    // A father with two teachers among its children over ADomaine, its potential weeks
+    // ADomaine, no closed week of its calendar in it.
+    bool EstPermutable(const TypeCours &ACours, uint32_t ANumeroCours, TypeDomaine ADomaine) const;
+    void CopierRelations(uint32_t AModele, uint32_t ACopie, TypeDomaine ADomaine,
+                         bool ASansLesSalles);
     class TOperationCours;
     class TCompactageVerrouille;
     // One course of Supprimer: its refusals at AIndice, nothing changed when refused.

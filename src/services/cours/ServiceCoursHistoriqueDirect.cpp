@@ -401,6 +401,31 @@ bool TServiceCoursHistoriqueDirect::RemplacerGroupe(uint32_t ANumeroCoursHisto,
         rel.NumeroMatiere = b.XiMatiere->NumeroMatiereVide();
         DoCreerRelationCoursRessource(rel);
     }
+    if (GenantsExistent(ANumeroCoursHisto)) {
+        garde.Annuler();
+        return false;
+    }
     garde.Valider();
     return true;
+}
+
+bool TServiceCoursHistoriqueDirect::GenantsExistent(uint32_t ACours) const {
+    TBaseViVur &b = *BaseViVur();
+    const TypeCours x = LireCoursExistant(ACours);
+    const uint32_t debut = PlaceAbsolue(x);
+    TypeEnsembleCardinal vus;
+    for (uint32_t r : b.XiRelationCoursRessource->RelationsDuCours(ACours)) {
+        const TypeRelationCoursRessource rel = b.XiRelationCoursRessource->GetExistant(r);
+        const TypeEnsembleCardinal cours = b.RequetesCoursDeRessource->CoursDeRessource(
+            TypeDateEffet::MakeAnnuelAction, rel.GenreRessource, rel.NumeroRessource,
+            x.DomaineCours, TypeEnsembleStatut::Plein(), TypeParentesCours(), false, false);
+        for (uint32_t k : cours.Items()) {
+            if (k == ACours || !vus.Add(k)) continue;
+            const TypeCours c = LireCoursExistant(k);
+            if (!EstCoursPlace(c.Etat) || (c.DomaineCours * x.DomaineCours).EstVide()) continue;
+            const uint32_t place = PlaceAbsolue(c);
+            if (place < debut + x.Duree && debut < place + c.Duree) return true;
+        }
+    }
+    return false;
 }

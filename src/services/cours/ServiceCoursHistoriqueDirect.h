@@ -37,7 +37,8 @@ public:
     // A course with nothing left to freeze is deleted.
     void RendreHistorique(uint32_t ANumeroCoursNormal, const TypeDomaine &ADomaineValide) override;
     void SupprimerLesHistorisations(const TypeDomaine &ASurDomaine) override;
-    // False, nothing changed, when a component of the new group is already in the course.
+    // False, nothing changed, when a component of the new group is already in the course or
+    // when the new resources meet another course at the course's place.
     bool RemplacerGroupe(uint32_t ANumeroCoursHisto, uint32_t ANumeroGroupeAvant,
                          uint32_t ANumeroGroupeApres) override;
 
@@ -50,4 +51,6 @@ private:
     void AnnulerSurAbsences(uint32_t ACours, TypeDomaine ADomaine);
     void SupprimerCours(uint32_t ACours);
     uint32_t PlaceAbsolue(const TypeCours &ACours) const;
+    // Another placed course of one of the course's resources shares a place and a week with it.
+    bool GenantsExistent(uint32_t ACours) const;
 };

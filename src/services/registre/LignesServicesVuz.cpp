@@ -6,6 +6,7 @@
 #include "services/cours/ServiceCoursDirect.h"
 #include "services/cours/ServiceCoursHistoriqueDirect.h"
 #include "services/cours/ServiceCoursLocal.h"
+#include "services/cours/ServiceEtiquetteCours.h"
 #include "services/cours/ServiceGestionImportation.h"
 #include "services/cours/ServiceSaisiePrecision.h"
 #include "services/etablissement/ServiceHoraireSession.h"
@@ -210,7 +211,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceEquipePedagogiquePersonnalisee"},
         {2, "TServiceEtablissement"},
         {2, "TServiceEtablissementBase"},
-        {2, "TServiceEtiquetteCours"},
+        {2, "TServiceEtiquetteCours", &Fabriquer<TServiceEtiquetteCours>},
         {2, "TServiceEtiquetteMessage"},
         {2, "TServiceEvaluation"},
         {2, "TServiceEvaluationHistorique"},

@@ -2,6 +2,7 @@
 #include "services/cours/OccupationsMisesEnAttente.h"
 #include "services/cours/ServiceCoursDirect.h"
 #include "services/cours/ServiceCoursLocal.h"
+#include "services/cours/ServiceSaisiePrecision.h"
 #include "services/support/AllerRetourService.h"
 #include "services/support/FauxServicesCours.h"
 #include "services/support/InstantaneBase.h"
@@ -13,13 +14,16 @@
 #include "school/calendrier/PeriodeCalendrier.h"
 #include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/classes/Calendrier.h"
+#include "school/classes/Salle.h"
 #include "school/classes/Site.h"
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
 #include "school/cours/MemoCours.h"
 #include "school/cours/Ponderation.h"
 #include "school/cours/RelationCours.h"
+#include "school/enseignements/AnnulationCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/enseignements/SaisiePrecision.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/professeurs/Professeur.h"
@@ -724,6 +728,895 @@ TEST_F(TEssaiCoursDirect, LaPonderationDuFilsRemonteALaRelationDuPere) {
     Ecrire(pere, [&](TypeCours &c) { c.NumeroPonderation = p3; });
     EXPECT_TRUE(Service->ModifierPonderation(un, DomainePlein, p3, false).isEmpty());
     EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(duPere).NumeroPonderation, 0u);
+}
+
+// A father of duration 2 and its two children, for the whole-course changes.
+struct TEssaiCoursEntiers : TEssaiCoursDirect {
+    uint32_t Pere = 0, F1 = 0, F2 = 0;
+    TEssaiCoursEntiers() {
+        Pere = Un();
+        Ecrire(Pere, [](TypeCours &c) { c.Duree = 2; });
+        F1 = Service->CreerFils(TypeDateEffet::MakeAnnuelAction, Pere, TypeGenrePeriode::SemaineAB,
+                                0, 1, 0, 0, 0, DomainePlein);
+        F2 = Service->CreerFils(TypeDateEffet::MakeAnnuelAction, Pere, TypeGenrePeriode::SemaineAB,
+                                1, 1, 0, 0, 0, DomainePlein);
+    }
+    void Placer(uint32_t ANumero, TypeEtatCours AEtat, bool ASouple = false) {
+        Ecrire(ANumero, [&](TypeCours &c) {
+            c.Etat = AEtat;
+            c.Place = 0;
+            c.VerrouSouple = ASouple;
+        });
+    }
+    uint32_t NouvelleMatiere(const QString &ACode) {
+        TypeMatiere m = Base->XiMatiere->Defaut();
+        m.Code = ACode;
+        m.Libelle = ACode;
+        return Base->XiMatiere->Creer(m);
+    }
+};
+
+TEST_F(TEssaiCoursEntiers, ChaqueCoursEstRefuseParSonCode) {
+    struct TCas {
+        const char *Nom;
+        TypeEtatCours Etat;
+        TypeStatutCours Statut;
+        bool Fils;
+        std::function<TypeRefusMultiple(std::span<const uint32_t>)> Operation;
+        TypeCodeRefus Code; // CODE_REFUS_OK: accepted
+    };
+    IServiceCoursDirect &s = *Service;
+    const TCas cas[] = {
+        {"mode personnalisé sur un cours simple", APoser, EnseignementNormal, false,
+         [&](auto L) {
+             return s.ModifierModeRepartitionReel(L, TypeModeRepartition::Personnalise);
+         },
+         CODE_REFUS_COURS_NON_PERE},
+        {"mode aucun sur un cours simple", APoser, EnseignementNormal, false,
+         [&](auto L) { return s.ModifierModeRepartitionReel(L, TypeModeRepartition::Aucun); },
+         CODE_REFUS_OK},
+        {"verrou d'un cours non placé", EnEchec, EnseignementNormal, false,
+         [&](auto L) { return s.ModifierVerrou(L, VerrouilleMemePlace); },
+         CODE_REFUS_COURS_NON_PLACE},
+        {"verrou souple posé sur un non placé", APoser, EnseignementNormal, false,
+         [&](auto L) { return s.SetVerrouSouple(L, true); }, CODE_REFUS_COURS_NON_PLACE},
+        {"verrou souple ôté d'un non placé", APoser, EnseignementNormal, false,
+         [&](auto L) { return s.SetVerrouSouple(L, false); }, CODE_REFUS_OK},
+        {"verrou souple sur un cours verrouillé", Impose, EnseignementNormal, false,
+         [&](auto L) { return s.SetVerrouSouple(L, true); }, CODE_REFUS_COURS_VERROUILLE},
+        {"verrou souple sur un cours historique", Pose, EnseignementHistorique, false,
+         [&](auto L) { return s.SetVerrouSouple(L, true); }, CODE_REFUS_STATUS_COURS},
+        {"verrou souple sur un remplacement", Pose, EnseignementRemplacement, false,
+         [&](auto L) { return s.SetVerrouSouple(L, true); }, CODE_REFUS_STATUS_COURS},
+        {"raison d'échec d'un cours placé", Pose, EnseignementNormal, false,
+         [&](auto L) { return s.ModifierRaisonEchec(L, PasDePlace); }, CODE_REFUS_COURS_PLACE},
+        {"fractionnabilité d'un fils", APoser, EnseignementNormal, true,
+         [&](auto L) { return s.ModifierFractionnabilite(L, false); }, CODE_REFUS_COURS_FILS},
+    };
+    for (const TCas &c : cas) {
+        const uint32_t n = c.Fils ? F1 : Un();
+        if (!c.Fils)
+            Ecrire(n, [&](TypeCours &r) {
+                r.Etat = c.Etat;
+                r.Place = c.Etat == Impose || c.Etat == Pose ? 0 : r.Place;
+                r.StatutCours = c.Statut;
+            });
+        // The missing course is refused at its own position, before the tested one.
+        const uint32_t liste[] = {9999, n};
+        const TInstantaneBase avant = Instantane();
+        const TypeRefusMultiple refus = c.Operation(liste);
+        TypeRefusMultiple attendu;
+        AjouterRefus(attendu, CODE_REFUS_COURS_INEXISTANT, 0);
+        if (c.Code != CODE_REFUS_OK) {
+            AjouterRefus(attendu, c.Code, 1);
+            EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString()) << c.Nom;
+        }
+        ASSERT_EQ(refus.size(), attendu.size()) << c.Nom;
+        for (int i = 0; i < refus.size(); ++i) {
+            EXPECT_EQ(refus[i].CodeRefus, attendu[i].CodeRefus) << c.Nom;
+            EXPECT_EQ(refus[i].IndicesRefuses, attendu[i].IndicesRefuses) << c.Nom;
+        }
+    }
+}
+
+TEST_F(TEssaiCoursEntiers, LeVerrouEtLEchecSuiventLePere) {
+    for (uint32_t n : {Pere, F1, F2}) Placer(n, Pose, true);
+    const uint32_t un[] = {Pere};
+    EXPECT_TRUE(Service->ModifierVerrou(un, VerrouilleMemePlace).isEmpty());
+    for (uint32_t n : {Pere, F1, F2}) {
+        EXPECT_EQ(Lire(n).Etat, Impose) << n;
+        EXPECT_FALSE(Lire(n).VerrouSouple) << n;
+    }
+    EXPECT_TRUE(Service->ModifierVerrou(un, NonVerrouille).isEmpty());
+    for (uint32_t n : {Pere, F1, F2}) EXPECT_EQ(Lire(n).Etat, Pose) << n;
+    // The soft lock goes to the children as well.
+    EXPECT_TRUE(Service->SetVerrouSouple(un, true).isEmpty());
+    for (uint32_t n : {Pere, F1, F2}) EXPECT_TRUE(Lire(n).VerrouSouple) << n;
+
+    // Failing: a reason sets the state; PasEnEchec puts the courses back to be placed.
+    for (uint32_t n : {Pere, F1, F2}) Placer(n, APoser, true);
+    EXPECT_TRUE(Service->ModifierRaisonEchec(un, PasDePlace).isEmpty());
+    for (uint32_t n : {Pere, F1, F2}) {
+        EXPECT_EQ(Lire(n).Etat, EnEchec) << n;
+        EXPECT_EQ(Lire(n).RaisonEchec, PasDePlace) << n;
+        EXPECT_FALSE(Lire(n).VerrouSouple) << n;
+    }
+    EXPECT_TRUE(Service->ModifierRaisonEchec(un, PasEnEchec).isEmpty());
+    for (uint32_t n : {Pere, F1, F2}) {
+        EXPECT_EQ(Lire(n).Etat, APoser) << n;
+        EXPECT_EQ(Lire(n).RaisonEchec, Indetermine) << n;
+    }
+    // Listing a child beside its father writes it once; an empty list does nothing.
+    const uint32_t deux[] = {Pere, F1};
+    EXPECT_TRUE(Service->ModifierEstPermanence(deux, true).isEmpty());
+    for (uint32_t n : {Pere, F1, F2}) EXPECT_TRUE(Lire(n).EstPermanence) << n;
+    EXPECT_TRUE(Service->ModifierRaisonEchec({}, PasDePlace).isEmpty());
+}
+
+TEST_F(TEssaiCoursEntiers, UneValeurDejaLaNestPasReecrite) {
+    // The course writes refuse a child without a father: only a write can raise.
+    const uint32_t c = Un();
+    Ecrire(c, [](TypeCours &r) {
+        r.Parente = CoursFils;
+        r.NumeroCoursPere = 0;
+    });
+    const TypeCours avant = Lire(c);
+    const uint32_t un[] = {c};
+    EXPECT_TRUE(Service->ModifierEstPermanence(un, avant.EstPermanence).isEmpty());
+    EXPECT_TRUE(
+        Service->ModifierImpressionSeancesProfs(un, avant.ImpressionSeancesProfs).isEmpty());
+    EXPECT_TRUE(
+        Service->ModifierMatiere(TypeDateEffet::MakeAnnuelAction, un, 0, avant.ModaliteDElection)
+            .isEmpty());
+    EXPECT_THROW(Service->ModifierEstPermanence(un, !avant.EstPermanence), EExceptionSerialisable);
+}
+
+TEST_F(TEssaiCoursEntiers, LaFractionnabiliteNeSuitQueLesFilsPareils) {
+    Ecrire(Pere, [](TypeCours &c) { c.Fractionnable = true; });
+    Ecrire(F1, [](TypeCours &c) { c.Fractionnable = true; });
+    Ecrire(F2, [](TypeCours &c) { c.Fractionnable = false; });
+    const uint32_t un[] = {Pere};
+    EXPECT_TRUE(Service->ModifierFractionnabilite(un, false).isEmpty());
+    EXPECT_FALSE(Lire(Pere).Fractionnable);
+    EXPECT_FALSE(Lire(F1).Fractionnable);
+    EXPECT_FALSE(Lire(F2).Fractionnable);
+    EXPECT_TRUE(Service->ModifierFractionnabilite(un, true).isEmpty());
+    for (uint32_t n : {Pere, F1, F2}) EXPECT_TRUE(Lire(n).Fractionnable) << n;
+}
+
+TEST_F(TEssaiCoursEntiers, LaMatiereEtLaModalite) {
+    const uint32_t ancienne = Lire(Pere).NumeroMatiere;
+    const uint32_t autre = NouvelleMatiere(QStringLiteral("HG"));
+    // F2 no longer follows its father.
+    Ecrire(F2, [&](TypeCours &c) { c.NumeroMatiere = autre; });
+    const uint32_t un[] = {Pere};
+    // 0: the modality only, of the father and of the child that followed it.
+    EXPECT_TRUE(
+        Service->ModifierMatiere(TypeDateEffet::MakeAnnuelAction, un, 0, Facultative).isEmpty());
+    EXPECT_EQ(Lire(Pere).NumeroMatiere, ancienne);
+    EXPECT_EQ(Lire(Pere).ModaliteDElection, Facultative);
+    EXPECT_EQ(Lire(F1).ModaliteDElection, Facultative);
+    EXPECT_EQ(Lire(F1).NumeroMatiere, ancienne);
+    EXPECT_NE(Lire(F2).ModaliteDElection, Facultative);
+    EXPECT_EQ(Lire(F2).NumeroMatiere, autre);
+
+    const uint32_t nouvelle = NouvelleMatiere(QStringLiteral("SVT"));
+    EXPECT_TRUE(Service->ModifierMatiere(TypeDateEffet::MakeAnnuelAction, un, nouvelle, Obligatoire)
+                    .isEmpty());
+    EXPECT_EQ(Lire(Pere).NumeroMatiere, nouvelle);
+    EXPECT_EQ(Lire(F1).NumeroMatiere, nouvelle);
+    EXPECT_EQ(Lire(F2).NumeroMatiere, autre);
+    EXPECT_THROW(Service->ModifierMatiere(TypeDateEffet::MakeAnnuelAction, un, 9999, Obligatoire),
+                 EExceptionArticleInexistant);
+}
+
+// A child's new subject reaches its father's teacher relation unless a brother still has it.
+TEST_F(TEssaiCoursEntiers, LaMatiereDuFilsRemonteALaRelationDuPere) {
+    const uint32_t prof = Base->XiProfesseur->Creer(
+        Base->NouveauProfesseur(QStringLiteral("Martin"), QStringLiteral("Paul")));
+    const auto relation = [&](uint32_t ACours) {
+        TypeRelationCoursRessource r = Base->XiRelationCoursRessource->Defaut();
+        r.NumeroCours = ACours;
+        r.GenreRessource = TypeGenreRessource::Professeur;
+        r.NumeroRessource = prof;
+        r.DomaineRelation = DomainePlein;
+        r.NumeroMatiere = Lire(ACours).NumeroMatiere;
+        return Base->XiRelationCoursRessource->Creer(r);
+    };
+    relation(F1);
+    relation(F2);
+    const uint32_t duPere = relation(Pere);
+    const uint32_t ancienne = Lire(Pere).NumeroMatiere;
+    const uint32_t nouvelle = NouvelleMatiere(QStringLiteral("SVT"));
+    const uint32_t premier[] = {F1};
+    EXPECT_TRUE(
+        Service->ModifierMatiere(TypeDateEffet::MakeAnnuelAction, premier, nouvelle, Obligatoire)
+            .isEmpty());
+    // F2 still teaches the relation's subject.
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(duPere).NumeroMatiere, ancienne);
+    const uint32_t second[] = {F2};
+    EXPECT_TRUE(
+        Service->ModifierMatiere(TypeDateEffet::MakeAnnuelAction, second, nouvelle, Obligatoire)
+            .isEmpty());
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(duPere).NumeroMatiere, nouvelle);
+}
+
+TEST_F(TEssaiCoursEntiers, LeStatutDExportationVaATousLesFils) {
+    const TypeStatusExportationDorvane autre =
+        Lire(F1).StatusExportationDorvane == SDv_NonExporte ? SDv_ExporterNotation : SDv_NonExporte;
+    const uint32_t un[] = {Pere};
+    EXPECT_TRUE(Service->ModifierStatutExportationDorvane(un, autre).isEmpty());
+    for (uint32_t n : {Pere, F1, F2}) EXPECT_EQ(Lire(n).StatusExportationDorvane, autre) << n;
+    // The printing options stay with the listed course.
+    TypeImpsMonoBloc groupes;
+    groupes.Inclure(TISC_Groupes);
+    EXPECT_TRUE(Service->ModifierImpressionMonoBloc(un, groupes).isEmpty());
+    EXPECT_EQ(Lire(Pere).ImpressionMonoBloc, groupes);
+    EXPECT_NE(Lire(F1).ImpressionMonoBloc, groupes);
+}
+
+// A calendar of two periods, 1 to 12 and 13 to 30, and the courses of each.
+struct TEssaiPeriodes : TEssaiCoursDirect {
+    uint32_t Calendrier = 0;
+    TEssaiPeriodes() {
+        Calendrier = Base->XiCalendrier->Creer(
+            TypeCalendrier{0, QStringLiteral("Trimestres"), Personnalise,
+                           uint32_t(Base->XiCalendrier->NombreArticles()) + 7});
+        Periode(1, 12);
+        Periode(13, 30);
+    }
+    void Periode(uint32_t ADe, uint32_t AA, bool ACloturee = false) {
+        TypePeriodeCalendrier p = Base->XiPeriodeCalendrier->Defaut();
+        p.OrigineCreation = OCPC_Utilisateur;
+        p.Libelle = QStringLiteral("P%1").arg(ADe);
+        p.DomainePeriode = Semaines(ADe, AA);
+        p.EstCloturee = ACloturee;
+        TypeRelationAlternancePeriodeCalendrierCalendrier r =
+            Base->XiRelationAlternancePeriodeCalendrierCalendrier->Defaut();
+        r.NumeroPeriodeCalendrier = Base->XiPeriodeCalendrier->Creer(p);
+        r.NumeroCalendrier = Calendrier;
+        Base->XiRelationAlternancePeriodeCalendrierCalendrier->Creer(r);
+        Base->RequetesDomaines->CalculerDomainesClotures();
+    }
+    uint32_t AutreCalendrier() {
+        return Base->XiCalendrier->Creer(
+            TypeCalendrier{0, QStringLiteral("Autre %1").arg(Base->XiCalendrier->NombreArticles()),
+                           Personnalise, uint32_t(Base->XiCalendrier->NombreArticles()) + 20});
+    }
+    uint32_t CoursDe(TypeDomaine ADomaine) {
+        const uint32_t c = Un(ADomaine);
+        Ecrire(c, [&](TypeCours &r) { r.NumeroCalendrier = Calendrier; });
+        return c;
+    }
+    uint32_t Relation(uint32_t ACours, TypeDomaine ADomaine) {
+        TypeRelationCoursRessource r = Base->XiRelationCoursRessource->Defaut();
+        r.NumeroCours = ACours;
+        r.GenreRessource = TypeGenreRessource::Professeur;
+        r.NumeroRessource = Base->XiProfesseur->Creer(Base->NouveauProfesseur(
+            QStringLiteral("P%1").arg(Base->XiProfesseur->NombreArticles()), QStringLiteral("A")));
+        r.DomaineRelation = ADomaine;
+        return Base->XiRelationCoursRessource->Creer(r);
+    }
+    void Deplacer(TypeDomaine AA1, TypeDomaine AN1, TypeDomaine AA2, TypeDomaine AN2,
+                  bool AForcer = false,
+                  TypeContexteModificationPeriode AContexte = CMP_DeplacerBorneSeparatrice) {
+        Service->MajDomainesTousCoursSurModificationPeriode(Calendrier, AA1, AN1, AA2, AN2, AForcer,
+                                                            AContexte);
+    }
+};
+
+TEST_F(TEssaiPeriodes, LesCoursSuiventLeurPeriode) {
+    const uint32_t premier = CoursDe(Semaines(1, 12));
+    const uint32_t second = CoursDe(Semaines(13, 30));
+    const uint32_t annee = CoursDe(DomainePlein);
+    const uint32_t autreCalendrier = Un(Semaines(1, 12));
+    Ecrire(autreCalendrier, [&](TypeCours &c) { c.NumeroCalendrier = AutreCalendrier(); });
+    // A placed course's weeks follow too.
+    Ecrire(second, [](TypeCours &c) {
+        c.Etat = Pose;
+        c.Place = 0;
+        c.DomaineCours = c.DomainePotentiel;
+    });
+    const uint32_t suit = Relation(annee, Semaines(1, 12));
+    const uint32_t reste = Relation(annee, Semaines(40, 41));
+    Deplacer(Semaines(1, 12), Semaines(1, 15), Semaines(13, 30), Semaines(16, 30));
+    EXPECT_EQ(Lire(premier).DomainePotentiel, Semaines(1, 15));
+    EXPECT_EQ(Lire(second).DomainePotentiel, Semaines(16, 30));
+    EXPECT_EQ(Lire(second).DomaineCours, Semaines(16, 30));
+    EXPECT_EQ(Lire(annee).DomainePotentiel, DomainePlein);
+    EXPECT_EQ(Lire(autreCalendrier).DomainePotentiel, Semaines(1, 12));
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(suit).DomaineRelation, Semaines(1, 15));
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(reste).DomaineRelation, Semaines(40, 41));
+    EXPECT_EQ(Verrou(), 0);
+}
+
+TEST_F(TEssaiPeriodes, UnePeriodeQuiDisparaitEmporteSesCours) {
+    const uint32_t premier = CoursDe(Semaines(1, 12));
+    const uint32_t second = CoursDe(Semaines(13, 30));
+    const uint32_t large = CoursDe(Semaines(1, 30));
+    const uint32_t videe = Relation(large, Semaines(1, 12));
+    const uint32_t gardee = Relation(large, Semaines(1, 30));
+    Deplacer(Semaines(1, 12), TypeDomaine(), Semaines(13, 30), Semaines(1, 30));
+    EXPECT_FALSE(Base->XiCours->Existe(premier));
+    EXPECT_EQ(Lire(second).DomainePotentiel, Semaines(1, 30));
+    EXPECT_FALSE(Base->XiRelationCoursRessource->Existe(videe));
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(gardee).DomaineRelation, Semaines(1, 30));
+
+    // Weeks that come to the whole year are the full domain.
+    const TypeDomaine an = Base->RequetesDomaines->DomaineAnnee();
+    ASSERT_TRUE(Semaines(1, 30) <= an && Semaines(1, 30) != an);
+    Deplacer(Semaines(1, 30), an, an - Semaines(1, 30), TypeDomaine());
+    EXPECT_EQ(Lire(second).DomainePotentiel, DomainePlein);
+}
+
+TEST_F(TEssaiPeriodes, LesRefusNeChangentRien) {
+    const uint32_t c = CoursDe(Semaines(13, 30));
+    Ecrire(c, [](TypeCours &r) {
+        r.Etat = Pose;
+        r.Place = 0;
+        r.Periode = TypeGenrePeriode::SemaineA;
+        r.DomaineCours = r.DomainePotentiel;
+    });
+    const uint32_t substitut = Un(Semaines(13, 13));
+    Ecrire(substitut, [](TypeCours &r) {
+        r.StatutCours = EnseignementRemplacement;
+        r.DomaineCours = Semaines(13, 13);
+    });
+    TypeRelationCoursSubstitut rs{};
+    rs.NumeroCoursNormal = c;
+    rs.NumeroCoursSubstitut = substitut;
+    rs.Domaine = Semaines(13, 13);
+    Base->XiRelationCoursSubstitut->Creer(rs);
+    // A course of week A on cycle 13 only.
+    const uint32_t a = CoursDe(Semaines(13, 13));
+    Ecrire(a, [](TypeCours &r) {
+        r.Etat = Pose;
+        r.Place = 0;
+        r.Periode = TypeGenrePeriode::SemaineA;
+        r.DomaineCours = r.DomainePotentiel;
+    });
+    Facade->Refuses = {a};
+    struct TCas {
+        const char *Message;
+        TypeDomaine A1, N1, A2, N2;
+        TypeContexteModificationPeriode Contexte;
+    };
+    const TCas cas[] = {
+        {"Modification périodes non équilibrée, les sommes des domaines avant et après diffèrent",
+         Semaines(1, 12), Semaines(1, 15), Semaines(13, 30), Semaines(16, 31),
+         CMP_DeplacerBorneSeparatrice},
+        {"Modification périodes non équilibrée, les domaines avant et après se chevauchent",
+         Semaines(1, 12), Semaines(1, 15), Semaines(13, 30), Semaines(15, 30),
+         CMP_SurConversionBase},
+        // Cycle 13 leaves the weeks A of the course: it is unplaced first, which is refused.
+        {"Les cours à déposer pour pouvoir modifier la période ont été refusés", Semaines(13, 13),
+         Semaines(14, 14), Semaines(14, 14), Semaines(13, 13), CMP_DeplacerBorneSeparatrice},
+        // The substitute of cycle 13 would stand outside its course.
+        {"Supprimerait sans autorisation un substitut hors domaine cours", Semaines(1, 12),
+         Semaines(1, 13), Semaines(13, 30), Semaines(14, 30), CMP_DeplacerBorneSeparatrice},
+    };
+    const TInstantaneBase avant = Instantane();
+    for (const TCas &x : cas) {
+        try {
+            Deplacer(x.A1, x.N1, x.A2, x.N2, false, x.Contexte);
+            ADD_FAILURE() << x.Message;
+        } catch (const EExceptionSerialisable &e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(x.Message));
+        }
+        EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString()) << x.Message;
+        EXPECT_EQ(Verrou(), 0) << x.Message;
+    }
+    EXPECT_THROW(Service->MajDomainesTousCoursSurModificationPeriode(
+                     0, Semaines(1, 12), Semaines(1, 15), Semaines(13, 30), Semaines(16, 30), false,
+                     CMP_DeplacerBorneSeparatrice),
+                 EExceptionArticleInexistant);
+
+    // The refusal reaches a peer with its text.
+    TAllerRetourService pair(Liste, *Base, IServiceCoursDirect::IID);
+    try {
+        pair.Client<IServiceCoursDirect>()->MajDomainesTousCoursSurModificationPeriode(
+            Calendrier, Semaines(1, 12), Semaines(1, 15), Semaines(13, 30), Semaines(16, 31), false,
+            CMP_DeplacerBorneSeparatrice);
+        ADD_FAILURE();
+    } catch (const EArgumentInvalide &e) {
+        EXPECT_EQ(e.Message(), QString::fromUtf8(cas[0].Message));
+    }
+
+    // Forced, the substitute loses its single cycle; unplacing allowed, the course goes to
+    // the waiting list.
+    Facade->Refuses = {};
+    Deplacer(Semaines(1, 12), Semaines(1, 13), Semaines(13, 30), Semaines(14, 30), true);
+    EXPECT_FALSE(Base->XiCours->Existe(substitut));
+    EXPECT_EQ(Lire(c).DomainePotentiel, Semaines(14, 30));
+    EXPECT_EQ(Lire(c).Etat, Pose);
+    Deplacer(Semaines(13, 13), Semaines(14, 14), Semaines(14, 14), Semaines(13, 13));
+    EXPECT_EQ(Lire(a).Etat, APoser);
+    EXPECT_EQ(Lire(a).DomainePotentiel, Semaines(14, 14));
+}
+
+// On the weeks that changed period, a cancellation keeps only the weeks where its course
+// still takes place; a memo or cancellation service that refuses takes the change back.
+TEST_F(TEssaiPeriodes, LesAmenagementsSuivent) {
+    const TPtr<TFauxAnnulationCours> annulations =
+        ::Creer<TFauxAnnulationCours>(&Liste, Base.get());
+    const TPtr<TFauxMemoCours> memos = ::Creer<TFauxMemoCours>(&Liste, Base.get());
+    const uint32_t c = CoursDe(Semaines(13, 30));
+    Ecrire(c, [](TypeCours &r) {
+        r.Etat = Pose;
+        r.Place = 0;
+        r.DomaineCours = r.DomainePotentiel;
+    });
+    TypeAnnulationCours a = Base->XiAnnulationCours->Defaut();
+    a.NumeroCours = c;
+    a.GenreCauseAnnulation = cacManuelle;
+    a.DomaineAnnulation = Semaines(13, 14);
+    const uint32_t annulation = Base->XiAnnulationCours->Creer(a);
+    Base->XiMemoCours->Creer(TypeMemoCours{0, QStringLiteral("Sortie"), c, Semaines(13, 13)});
+    const TInstantaneBase avant = Instantane();
+    struct TCas {
+        TFauxServiceCours *Service;
+        const char *Message;
+    };
+    const TCas cas[] = {
+        {memos.get(), "Des suppressions de mémo nécessaires ont été refusées"},
+        {annulations.get(),
+         "Des annulations nécessaires aux aménagements à la semaine ont été refusées"},
+    };
+    for (const TCas &x : cas) {
+        x.Service->Refuser = true;
+        try {
+            Deplacer(Semaines(1, 12), Semaines(1, 13), Semaines(13, 30), Semaines(14, 30));
+            ADD_FAILURE() << x.Message;
+        } catch (const EEtapeRefusee &e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(x.Message));
+        }
+        x.Service->Refuser = false;
+        EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString()) << x.Message;
+    }
+    memos->Appels.clear();
+    Deplacer(Semaines(1, 12), Semaines(1, 13), Semaines(13, 30), Semaines(14, 30));
+    EXPECT_EQ(Lire(c).DomaineCours, Semaines(14, 30));
+    EXPECT_EQ(Base->XiAnnulationCours->GetExistant(annulation).DomaineAnnulation, Semaines(14, 14));
+    EXPECT_EQ(memos->Appels, QStringList{QStringLiteral("memos %1").arg(c)});
+}
+
+TEST_F(TEssaiPeriodes, LesSemainesClotureesSontRefusees) {
+    Periode(40, 41, true);
+    const TInstantaneBase avant = Instantane();
+    try {
+        Deplacer(Semaines(40, 40), Semaines(40, 41), Semaines(41, 41), TypeDomaine());
+        ADD_FAILURE();
+    } catch (const EArgumentInvalide &e) {
+        EXPECT_EQ(e.Message(), "Modification périodes avec semaines clotûrées !?");
+    }
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+}
+
+TEST_F(TEssaiPeriodes, LeCalendrierDesCours) {
+    const uint32_t pere = Un();
+    Ecrire(pere, [](TypeCours &c) { c.Duree = 2; });
+    const uint32_t fils =
+        Service->CreerFils(TypeDateEffet::MakeAnnuelAction, pere, TypeGenrePeriode::SemaineAB, 0, 1,
+                           0, 0, 0, DomainePlein);
+    const uint32_t seul = Un();
+    const uint32_t autre = AutreCalendrier();
+    for (uint32_t n : {pere, fils, seul})
+        Ecrire(n, [&](TypeCours &c) { c.NumeroCalendrier = autre; });
+    const uint32_t liste[] = {fils, pere, 9999};
+    const TypeRefusMultiple refus = Service->ModifierCalendrier(liste, Calendrier);
+    EXPECT_EQ(refus, (TypeRefusMultiple{{CODE_REFUS_COURS_FILS, {0}},
+                                        {CODE_REFUS_COURS_INEXISTANT, {2}}}));
+    EXPECT_EQ(Lire(pere).NumeroCalendrier, Calendrier);
+    EXPECT_EQ(Lire(fils).NumeroCalendrier, Calendrier);
+    EXPECT_NE(Lire(seul).NumeroCalendrier, Calendrier);
+    const uint32_t un[] = {seul};
+    EXPECT_THROW(Service->ModifierCalendrier(un, 9999), EExceptionArticleInexistant);
+
+    // 4294967295: every normal course of every calendar; the child moves with its father.
+    EXPECT_EQ(Service->RemplacerCalendrier(4294967295u, autre).size(), 1);
+    for (uint32_t n : Base->XiCours->CoursNormaux()) EXPECT_EQ(Lire(n).NumeroCalendrier, autre);
+    // Only those of the initial calendar otherwise.
+    Ecrire(seul, [&](TypeCours &c) { c.NumeroCalendrier = Calendrier; });
+    EXPECT_TRUE(Service->RemplacerCalendrier(Calendrier, autre).isEmpty());
+    EXPECT_EQ(Lire(seul).NumeroCalendrier, autre);
+
+    // A peer names the courses and calendars by their rows.
+    TAllerRetourService pair(Liste, *Base, IServiceCoursDirect::IID);
+    EXPECT_TRUE(pair.Client<IServiceCoursDirect>()->ModifierCalendrier(un, Calendrier).isEmpty());
+    EXPECT_EQ(Lire(seul).NumeroCalendrier, Calendrier);
+    const TCardinalDynArray copies =
+        pair.Client<IServiceCoursDirect>()->Dupliquer(un, 0, Semaines(1, 10), 0, dupCreerSurModele);
+    ASSERT_EQ(copies.size(), 1);
+    // A copy on a model takes the whole periods of its calendar.
+    EXPECT_EQ(Lire(copies[0]).DomainePotentiel, Semaines(1, 12));
+}
+
+TEST(ChoisirPlaceMiseEnAttente, LaFenetreLaMoinsOccupee) {
+    struct TCas {
+        QList<int32_t> Occupations;
+        QList<uint32_t> Durees;
+        QList<uint32_t> Places;
+        QList<int32_t> Apres;
+    };
+    const TCas cas[] = {
+        // Window sums of the second: 3, 2, 2, 1.
+        {{2, 0, 0, 1, 0}, {2, 2}, {1, 3}, {2, 1, 1, 2, 1}},
+        // Ties: the lowest start.
+        {{1, 1, 1}, {1}, {0}, {2, 1, 1}},
+        // Longer than the day: start 0, every count grows.
+        {{0, 3, 0}, {5}, {0}, {1, 4, 1}},
+    };
+    for (const TCas &c : cas) {
+        QList<int32_t> occupations = c.Occupations;
+        QList<uint32_t> places;
+        for (uint32_t d : c.Durees)
+            places.append(TServiceCoursDirect::ChoisirPlaceMiseEnAttente(occupations, d));
+        EXPECT_EQ(places, c.Places) << c.Occupations.size();
+        EXPECT_EQ(occupations, c.Apres) << c.Occupations.size();
+    }
+}
+
+TEST_F(TEssaiCoursEntiers, LaMiseEnAttente) {
+    const uint32_t place = Un();
+    Placer(place, Pose);
+    const uint32_t un[] = {place};
+    EXPECT_TRUE(
+        Service->MiseEnAttente(TypeDateEffet::MakeAnnuelAction, un, DomainePlein, {}, 3).isEmpty());
+    EXPECT_EQ(Lire(place).Etat, APoser);
+    EXPECT_EQ(Lire(place).PlaceMiseEnAttente, 3u);
+    // Already there: nothing changes.
+    const TInstantaneBase avant = Instantane();
+    EXPECT_TRUE(
+        Service->MiseEnAttente(TypeDateEffet::MakeAnnuelAction, un, DomainePlein, {}, 3).isEmpty());
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+
+    // A child puts its father on hold; the father holds the place.
+    const uint32_t fils[] = {F2};
+    EXPECT_TRUE(Service->MiseEnAttente(TypeDateEffet::MakeAnnuelAction, fils, DomainePlein, {}, 5)
+                    .isEmpty());
+    EXPECT_EQ(Lire(Pere).PlaceMiseEnAttente, 5u);
+
+    // A placed course keeps no place on hold.
+    Placer(place, Pose);
+    EXPECT_TRUE(Service->ModifierPlaceMiseEnAttente(un, 2).isEmpty());
+    EXPECT_EQ(Lire(place).PlaceMiseEnAttente, 4294967295u);
+
+    // Refusals come back at the caller's positions.
+    const uint32_t refuse = Un();
+    Placer(refuse, Pose);
+    Facade->Refuses = {refuse};
+    const uint32_t liste[] = {9999, place, refuse};
+    EXPECT_EQ(Service->MiseEnAttente(TypeDateEffet::MakeAnnuelAction, liste, DomainePlein, {}, 1),
+              (TypeRefusMultiple{{CODE_REFUS_COURS_CLOTURE, {2}}}));
+    EXPECT_EQ(Lire(place).PlaceMiseEnAttente, 1u);
+    EXPECT_EQ(Service->ModifierPlaceMiseEnAttente(liste, 1),
+              (TypeRefusMultiple{{CODE_REFUS_COURS_INEXISTANT, {0}}}));
+}
+
+// The memos given to copies; the one told raises an exception that is no refusal.
+class TFauxMemosDuplication : public TFauxServiceCours, public IServiceMemoCours {
+    TAV_INTERFACES(TFauxMemosDuplication, TFauxServiceCours, IServiceMemoCours)
+    TAV_CLASSE(TFauxMemosDuplication, TFauxServiceCours)
+public:
+    using TFauxServiceCours::TFauxServiceCours;
+    QString Panne;
+    void SupprimerDeCours(uint32_t ACours) override {
+        TBaseViVur &b = *BaseViVur();
+        b.XiMemoCours->Supprimer(ReferencantsDansTable(*b.XiCours, ACours, *b.XiMemoCours));
+    }
+    void TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(
+        uint32_t, const TypeDomaine &, uint32_t, const TypeDomaine &) override {}
+    void CorrigerDomainesPourCours(uint32_t) override {}
+    void Affecter(uint32_t ACours, const TypeDomaine &ADomaine, const QString &ALibelle) override {
+        if (ALibelle == Panne) throw std::runtime_error("panne");
+        BaseViVur()->XiMemoCours->Creer(TypeMemoCours{0, ALibelle, ACours, ADomaine});
+    }
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceMemoCours::IID));
+    }
+};
+
+struct TEssaiDuplication : TEssaiCoursEntiers {
+    TPtr<TFauxMemosDuplication> Memos;
+    uint32_t Calendrier = 0;
+    TEssaiDuplication() {
+        Memos = ::Creer<TFauxMemosDuplication>(&Liste, Base.get());
+        Calendrier = CalendrierHebdomadaire(*Base, 60, 61);
+        for (uint32_t n : Base->XiCours->CoursNormaux())
+            Ecrire(n, [&](TypeCours &c) { c.NumeroCalendrier = Calendrier; });
+    }
+    ~TEssaiDuplication() override { Memos.reset(); }
+    uint32_t Modele(TypeDomaine ADomaine) {
+        const uint32_t c = Un(ADomaine);
+        Ecrire(c, [&](TypeCours &r) { r.NumeroCalendrier = Calendrier; });
+        return c;
+    }
+    uint32_t Relation(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
+                      TypeDomaine ADomaine) {
+        TypeRelationCoursRessource r = Base->XiRelationCoursRessource->Defaut();
+        r.NumeroCours = ACours;
+        r.GenreRessource = AGenre;
+        r.NumeroRessource = ARessource;
+        r.DomaineRelation = ADomaine;
+        return Base->XiRelationCoursRessource->Creer(r);
+    }
+    QList<TypeRelationCoursRessource> Relations(uint32_t ACours) const {
+        QList<TypeRelationCoursRessource> r;
+        for (uint32_t n : Base->XiRelationCoursRessource->RelationsDuCours(ACours))
+            r.append(Base->XiRelationCoursRessource->GetExistant(n));
+        return r;
+    }
+    uint32_t Dupliquer(uint32_t AModele, TypeDomaine ADomaine, TypeModeDuplicationCours AMode,
+                       uint32_t ADuree = 0, uint32_t APere = 0) {
+        const uint32_t un[] = {AModele};
+        const TCardinalDynArray r = Service->Dupliquer(un, APere, ADomaine, ADuree, AMode);
+        EXPECT_EQ(r.size(), 1);
+        return r.value(0);
+    }
+};
+
+TEST_F(TEssaiDuplication, LesDeuxFamillesDeModes) {
+    const uint32_t prof = Base->XiProfesseur->Creer(
+        Base->NouveauProfesseur(QStringLiteral("Martin"), QStringLiteral("Paul")));
+    const uint32_t salle =
+        Base->XiSalle->Creer(TypeSalle{0, QStringLiteral("S1"), 1, 30, 0, false, {}, 0});
+    const uint32_t m = Modele(Semaines(1, 30));
+    Ecrire(m, [](TypeCours &c) {
+        c.Etat = Pose;
+        c.Place = 3;
+        c.DomaineCours = c.DomainePotentiel;
+        c.IdentifiantCours = 77;
+    });
+    Relation(m, TypeGenreRessource::Professeur, prof, Semaines(1, 30));
+    Relation(m, TypeGenreRessource::Salle, salle, Semaines(5, 30));
+    Base->XiMemoCours->Creer(
+        TypeMemoCours{0, QStringLiteral("Apporter le compas"), m, Semaines(8, 14)});
+
+    // Splitting: the copy keeps the place, the weeks are cut, the memo too.
+    const uint32_t f = Dupliquer(m, Semaines(1, 10), dupFractionnement);
+    ASSERT_NE(f, 0u);
+    EXPECT_EQ(Lire(f).Etat, Pose);
+    EXPECT_EQ(Lire(f).Place, 3u);
+    EXPECT_EQ(Lire(f).DomainePotentiel, Semaines(1, 10));
+    EXPECT_EQ(Lire(f).DomaineCours, Semaines(1, 10));
+    const QList<TypeRelationCoursRessource> rf = Relations(f);
+    ASSERT_EQ(rf.size(), 2);
+    EXPECT_EQ(rf[0].DomaineRelation, Semaines(1, 10));
+    EXPECT_EQ(rf[1].DomaineRelation, Semaines(5, 10));
+    const TCardinalDynArray memos = ReferencantsDansTable(*Base->XiCours, f, *Base->XiMemoCours);
+    ASSERT_EQ(memos.size(), 1);
+    EXPECT_EQ(Base->XiMemoCours->GetExistant(memos[0]).Domaine, Semaines(8, 10));
+
+    // On a model: unplaced, extracted, a fresh identifier, every week for an every-week
+    // course; without the rooms in mode 4.
+    const uint32_t c = Dupliquer(m, Semaines(1, 10), dupCreerSurModele);
+    ASSERT_NE(c, 0u);
+    EXPECT_EQ(Lire(c).Etat, APoser);
+    EXPECT_TRUE(Lire(c).EstExtrait);
+    EXPECT_TRUE(Lire(c).DomaineCours.EstVide());
+    EXPECT_GE(Lire(c).Place, Base->ParametresGrille->GetPlacesParCycle());
+    EXPECT_NE(Lire(c).IdentifiantCours, 77u);
+    EXPECT_EQ(Lire(c).Periode, TypeGenrePeriode::SemaineAB);
+    EXPECT_TRUE(ReferencantsDansTable(*Base->XiCours, c, *Base->XiMemoCours).isEmpty());
+    EXPECT_EQ(Relations(c).size(), 2);
+    const uint32_t sansSalle = Dupliquer(m, Semaines(1, 10), dupCreerSurModeleSansLesSalles);
+    ASSERT_EQ(Relations(sansSalle).size(), 1);
+    EXPECT_EQ(Relations(sansSalle)[0].GenreRessource, TypeGenreRessource::Professeur);
+
+    // A course of week A becomes a fortnight course to be placed.
+    Ecrire(m, [](TypeCours &r) { r.Periode = TypeGenrePeriode::SemaineA; });
+    EXPECT_EQ(Lire(Dupliquer(m, Semaines(1, 10), dupCreerSurModele)).Periode,
+              TypeGenrePeriode::SemaineQ);
+
+    // Refused: an empty domain; weeks outside the model for a split.
+    EXPECT_THROW(Dupliquer(m, TypeDomaine(), dupFractionnement), EDomaineRefusePourCours);
+    EXPECT_EQ(Dupliquer(m, Semaines(25, 35), dupFractionnement), 0u);
+    EXPECT_EQ(Dupliquer(m, Semaines(1, 10), dupFractionnementHistorique), 0u);
+    EXPECT_EQ(Dupliquer(9999, Semaines(1, 10), dupFractionnement), 0u);
+    EXPECT_EQ(Verrou(), 0);
+}
+
+TEST_F(TEssaiDuplication, UnFilsSansPereDonne) {
+    struct TCas {
+        TypeModeDuplicationCours Mode;
+        bool Accepte;
+    };
+    const TCas cas[] = {{dupFractionnement, false},
+                        {dupFractionnementAvecDepose, false},
+                        {dupCreerSurModele, false},
+                        {dupCreerSurModeleAccepterFils, true},
+                        {dupCreerSurModeleSansLesSalles, false},
+                        {dupDupliquerEnSimple, false},
+                        {dupFractionnementHistorique, false},
+                        {dupFractionnementFils, true}};
+    for (const TCas &c : cas) {
+        const uint32_t n = Dupliquer(F1, DomainePlein, c.Mode);
+        EXPECT_EQ(n != 0, c.Accepte) << int(c.Mode);
+        // A copy that is accepted stays in the model's father.
+        if (n != 0) {
+            EXPECT_EQ(Lire(n).NumeroCoursPere, Pere) << int(c.Mode);
+        }
+    }
+}
+
+TEST_F(TEssaiDuplication, LesFilsTiennentDansLaNouvelleDuree) {
+    // A father of 4 places, its child at place 2 for 2.
+    Ecrire(Pere, [](TypeCours &c) { c.Duree = 4; });
+    Ecrire(F2, [](TypeCours &c) {
+        c.Place = 2;
+        c.Duree = 2;
+    });
+    Ecrire(F1, [](TypeCours &c) { c.Duree = 2; });
+    const uint32_t copie = Dupliquer(Pere, DomainePlein, dupCreerSurModele, 3);
+    ASSERT_NE(copie, 0u);
+    EXPECT_EQ(Lire(copie).Duree, 3u);
+    const TCardinalDynArray fils = Base->XiCours->CoursFilsDe(copie);
+    ASSERT_EQ(fils.size(), 2);
+    QList<uint32_t> durees;
+    for (uint32_t f : fils) durees.append(Lire(f).Duree);
+    std::sort(durees.begin(), durees.end());
+    EXPECT_EQ(durees, (QList<uint32_t>{1, 2}));
+    // A longer copy: the child that ends with its father grows.
+    const uint32_t longue = Dupliquer(Pere, DomainePlein, dupCreerSurModele, 6);
+    durees.clear();
+    for (uint32_t f : Base->XiCours->CoursFilsDe(longue)) durees.append(Lire(f).Duree);
+    std::sort(durees.begin(), durees.end());
+    EXPECT_EQ(durees, (QList<uint32_t>{2, 4}));
+
+    // Two places would lose the second child's lessons: no copy at all, the others stay.
+    const uint32_t autre = Modele(DomainePlein);
+    const int32_t avant = Base->XiCours->NombreArticles();
+    const uint32_t deux[] = {Pere, autre};
+    const TCardinalDynArray r = Service->Dupliquer(deux, 0, DomainePlein, 2, dupCreerSurModele);
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[0], 0u);
+    EXPECT_NE(r[1], 0u);
+    EXPECT_EQ(Base->XiCours->NombreArticles(), avant + 1);
+}
+
+// An exception that is no refusal takes back every model of the call.
+TEST_F(TEssaiDuplication, UnePanneReprendToutLAppel) {
+    const uint32_t a = Modele(Semaines(1, 30));
+    const uint32_t b = Modele(Semaines(1, 30));
+    Base->XiMemoCours->Creer(TypeMemoCours{0, QStringLiteral("bien"), a, Semaines(1, 30)});
+    Base->XiMemoCours->Creer(TypeMemoCours{0, QStringLiteral("panne"), b, Semaines(1, 30)});
+    Memos->Panne = QStringLiteral("panne");
+    const TInstantaneBase avant = Instantane();
+    const uint32_t deux[] = {a, b};
+    EXPECT_THROW(Service->Dupliquer(deux, 0, Semaines(1, 10), 0, dupFractionnement),
+                 std::runtime_error);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    EXPECT_EQ(Verrou(), 0);
+}
+
+TEST_F(TEssaiDuplication, DupliquerPermuterFaitTournerLesClasses) {
+    const uint32_t pere = Modele(Semaines(1, 30));
+    Ecrire(pere, [](TypeCours &c) { c.Duree = 3; });
+    QList<uint32_t> profs, classes;
+    for (int i = 0; i < 3; ++i) {
+        const uint32_t f =
+            Service->CreerFils(TypeDateEffet::MakeAnnuelAction, pere, TypeGenrePeriode::SemaineAB,
+                               uint32_t(i), 1, 0, 0, 0, DomainePlein);
+        profs.append(Base->XiProfesseur->Creer(
+            Base->NouveauProfesseur(QStringLiteral("T%1").arg(i), QStringLiteral("A"))));
+        classes.append(Base->CreerClasse(QStringLiteral("5%1").arg(i)));
+        Relation(f, TypeGenreRessource::Professeur, profs.last(), Semaines(1, 30));
+        Relation(f, TypeGenreRessource::Classe, classes.last(), Semaines(1, 30));
+    }
+    // Teacher -> class of each child of a course.
+    const auto classesDesProfs = [&](uint32_t ACours) {
+        QMap<uint32_t, uint32_t> r;
+        for (uint32_t f : Base->XiCours->CoursFilsDe(ACours)) {
+            uint32_t prof = 0, classe = 0;
+            for (const TypeRelationCoursRessource &rel : Relations(f))
+                (rel.GenreRessource == TypeGenreRessource::Professeur ? prof : classe) =
+                    rel.NumeroRessource;
+            r.insert(prof, classe);
+        }
+        return r;
+    };
+    const TCardinalDynArray r = Service->DupliquerPermuter(pere, Semaines(1, 30));
+    ASSERT_EQ(r.size(), 3);
+    EXPECT_EQ(r[0], pere);
+    EXPECT_EQ(classesDesProfs(r[1]), (QMap<uint32_t, uint32_t>{
+                                         {profs[0], classes[2]},
+                                         {profs[1], classes[0]},
+                                         {profs[2], classes[1]},
+                                     }));
+    EXPECT_EQ(classesDesProfs(r[2]), (QMap<uint32_t, uint32_t>{
+                                         {profs[0], classes[1]},
+                                         {profs[1], classes[2]},
+                                         {profs[2], classes[0]},
+                                     }));
+    EXPECT_EQ(Verrou(), 0);
+
+    const uint32_t simple = Modele(Semaines(1, 30));
+    try {
+        Service->DupliquerPermuter(simple, Semaines(1, 30));
+        ADD_FAILURE();
+    } catch (const EOperationNonApplicable &e) {
+        EXPECT_EQ(e.Message(), "Cours non permutable");
+    }
+}
+
+// The precisions of the leading teachers' groups present on the copy's weeks go with it, cut
+// to them; a placed model not placed on the copy's weeks is refused unless unplacing is asked.
+TEST_F(TEssaiDuplication, PrecisionsEtCoursPlaceSansSemaines) {
+    ::Creer<TServiceSaisiePrecision>(&Liste, Base.get());
+    const uint32_t prof = Base->XiProfesseur->Creer(
+        Base->NouveauProfesseur(QStringLiteral("Martin"), QStringLiteral("Paul")));
+    const uint32_t classe = Base->CreerClasse(QStringLiteral("3A"));
+    const uint32_t m = Modele(Semaines(1, 30));
+    Ecrire(m, [](TypeCours &c) {
+        c.Etat = Pose;
+        c.Place = 0;
+        c.DomaineCours = Semaines(11, 30);
+    });
+    const uint32_t rp = Relation(m, TypeGenreRessource::Professeur, prof, Semaines(1, 30));
+    const uint32_t rc = Relation(m, TypeGenreRessource::Classe, classe, Semaines(1, 30));
+    const auto precision = [&](uint32_t ARelation, int32_t AGroupe, TypeFormePrecision AForme,
+                               TypeDomaine ADomaine) {
+        TypeSaisiePrecision p = Base->XiSaisiePrecision->Defaut();
+        p.NumeroRelationCoursRessource = ARelation;
+        p.IndiceGroupePrecision = AGroupe;
+        p.FormePrecision = AForme;
+        p.DomainePrecise = ADomaine;
+        Base->XiSaisiePrecision->Creer(p);
+    };
+    precision(rp, 1, fpRessourcePrimaire, Semaines(5, 20));
+    precision(rc, 1, fpRessourceExclusive, Semaines(1, 30));
+    // Group 2's teacher precision lies outside the copy's weeks: its group stays behind.
+    precision(rp, 2, fpRessourcePrimaire, Semaines(21, 30));
+    precision(rc, 2, fpRessourceExclusive, Semaines(1, 30));
+
+    EXPECT_EQ(Dupliquer(m, Semaines(1, 10), dupFractionnement), 0u);
+    const uint32_t copie = Dupliquer(m, Semaines(1, 10), dupFractionnementAvecDepose);
+    ASSERT_NE(copie, 0u);
+    EXPECT_TRUE(Lire(copie).DomaineCours.EstVide());
+    QList<std::tuple<TypeGenreRessource, int32_t, TypeDomaine>> copiees;
+    for (uint32_t r : Base->XiRelationCoursRessource->RelationsDuCours(copie))
+        for (uint32_t p :
+             ReferencantsDansTable(*Base->XiRelationCoursRessource, r, *Base->XiSaisiePrecision)) {
+            const TypeSaisiePrecision x = Base->XiSaisiePrecision->GetExistant(p);
+            copiees.append({Base->XiRelationCoursRessource->GetExistant(r).GenreRessource,
+                            x.IndiceGroupePrecision, x.DomainePrecise});
+        }
+    EXPECT_EQ(copiees, (QList<std::tuple<TypeGenreRessource, int32_t, TypeDomaine>>{
+                           {TypeGenreRessource::Professeur, 1, Semaines(5, 10)},
+                           {TypeGenreRessource::Classe, 1, Semaines(1, 10)},
+                       }));
+}
+
+// Spread: each course goes to the start where the fewest courses on hold of the resources
+// sit, seeing those placed before it in the list.
+TEST_F(TEssaiCoursEntiers, LaMiseEnAttenteRepartie) {
+    auto *service = dynamic_cast<TServiceCoursDirect *>(Service.get());
+    ASSERT_TRUE(service);
+    ASSERT_GE(Base->ParametresGrille->GetPlacesParJour(), 3u);
+    const uint32_t classe = Base->CreerClasse(QStringLiteral("4B"));
+    const auto avecClasse = [&](uint32_t APlace) {
+        const uint32_t c = Un();
+        Ecrire(c, [&](TypeCours &r) { r.PlaceMiseEnAttente = APlace; });
+        TypeRelationCoursRessource r = Base->XiRelationCoursRessource->Defaut();
+        r.NumeroCours = c;
+        r.GenreRessource = TypeGenreRessource::Classe;
+        r.NumeroRessource = classe;
+        r.DomaineRelation = DomainePlein;
+        Base->XiRelationCoursRessource->Creer(r);
+        return c;
+    };
+    avecClasse(0);
+    const uint32_t a = avecClasse(TXiCours::PlaceAucune);
+    const uint32_t b = avecClasse(TXiCours::PlaceAucune);
+    TypeRecNumerosRessourcesParGenre ressources;
+    ressources.NumerosClasse = {classe};
+    const uint32_t liste[] = {a, 9999, b};
+    EXPECT_EQ(service->ModifierPlaceMiseEnAttenteRepartie(liste, DomainePlein, ressources),
+              (TypeRefusMultiple{{CODE_REFUS_COURS_INEXISTANT, {1}}}));
+    EXPECT_EQ(Lire(a).PlaceMiseEnAttente, 1u);
+    EXPECT_EQ(Lire(b).PlaceMiseEnAttente, 2u);
 }
 
 } // namespace

@@ -332,6 +332,22 @@ TEST_F(TEssaiHistorique, RemplacerGroupe) {
     const uint32_t nouvelle = rel.NumeroRelationCoursRessource(h, TypeGenreRessource::Classe, k3);
     ASSERT_NE(nouvelle, 0u);
     EXPECT_EQ(rel.GetExistant(nouvelle).DomaineRelation, Semaines(2, 19));
+
+    // A placed course of the new group's class at the same place: false, nothing changed.
+    const uint32_t k4 = Base->CreerClasse(QStringLiteral("6D"));
+    const uint32_t g4 = groupe(QStringLiteral("G4"), k4);
+    const uint32_t genant = Cree(Semaines(2, 30), Semaines(2, 30));
+    relation(genant, TypeGenreRessource::Classe, k4);
+    TypeCours g = Base->XiCours->GetExistant(genant);
+    g.Place = Base->XiCours->GetExistant(h).Place;
+    Base->XiCours->Modifier(genant, g);
+    const TInstantaneBase avantGenant = Instantane();
+    EXPECT_FALSE(Histo->RemplacerGroupe(h, g3, g4));
+    EXPECT_EQ(TInstantaneBase::Difference(avantGenant, Instantane()), QString());
+    // Elsewhere in the day it is no obstacle.
+    g.Place = Base->XiCours->GetExistant(h).Place + Base->XiCours->GetExistant(h).Duree;
+    Base->XiCours->Modifier(genant, g);
+    EXPECT_TRUE(Histo->RemplacerGroupe(h, g3, g4));
 }
 
 } // namespace

@@ -442,6 +442,9 @@ public:
         }
         return enleve;
     }
+    void FairePlaceTableauSubstituts(std::span<const uint32_t> ACours, TypeDomaine) override {
+        Appels.append(QStringLiteral("faire place %1").arg(ACours.size()));
+    }
     bool RefuserCreation = false;
 
 protected:
@@ -543,6 +546,14 @@ public:
     }
     void TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(
         uint32_t, const TypeDomaine &, uint32_t, const TypeDomaine &) override {}
+    void Affecter(uint32_t ACours, const TypeDomaine &ADomaine, const QString &ALibelle) override {
+        Refus();
+        BaseViVur()->XiMemoCours->Creer(TypeMemoCours{0, ALibelle, ACours, ADomaine});
+    }
+    void CorrigerDomainesPourCours(uint32_t ACours) override {
+        Refus();
+        Appels.append(QStringLiteral("memos %1").arg(ACours));
+    }
 
 protected:
     void DefinirProxies() override {
