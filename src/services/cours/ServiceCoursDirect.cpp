@@ -45,6 +45,7 @@
 #include "school/requetes/RequetesCours.h"
 #include "school/requetes/RequetesDomaines.h"
 #include "school/requetes/RequetesRessource.h"
+#include "school/requetes/RequetesServiceGEP.h"
 
 #include "data/base/ServicesBase.h"
 #include "data/tables/references/Referencement.h"
@@ -615,6 +616,7 @@ TServiceCoursDirect::CoursFilsEnSimples(std::span<const uint32_t> AListeCoursPer
                 fils.Periode = TypeGenrePeriode::SemaineQ;
             DoModifierCours(c, fils);
             ACoursSimplesFinaux.append(c);
+            ViderNomGroupeHorsGEP(c);
         }
         TypeOptionsSuppressionCours options;
         options.Inclure(cAutoriserSuppressionVerrouilles);
@@ -1907,6 +1909,8 @@ uint32_t TServiceCoursDirect::DupliquerUnCours(uint32_t AModele, uint32_t &ANume
         for (uint32_t r : gep)
             DonnerService<IServiceRelationCoursServiceGEP>(b)->Creer(
                 n, b.XiRelationCoursServiceGEP->GetExistant(r).NumeroServiceGEP);
+    } else if (copie.Parente != CoursFils) {
+        ViderNomGroupeHorsGEP(n);
     }
     if (!b.XiDisponibilite->NumerosDisponibilitesDeArticle(AModele, GA_Cours).isEmpty())
         DonnerService<IServiceDisponibilite>(b)->CopierArticle(GA_Cours, AModele, n,
@@ -2012,6 +2016,20 @@ bool TServiceCoursDirect::EstPermutable(const TypeCours &ACours, uint32_t ANumer
             if (!(rel.DomaineRelation * ADomaine).EstVide()) professeurs.Add(rel.NumeroRessource);
         }
     return professeurs.Count() > 1;
+}
+
+void TServiceCoursDirect::ViderNomGroupeHorsGEP(uint32_t ACours) {
+    TBaseViVur &b = *BaseViVur();
+    const TCardinalDynArray professeurs =
+        b.XiRelationCoursRessource->RelationsDuCoursDeGenre(ACours, TypeGenreRessource::Professeur);
+    if (professeurs.size() != 1) return;
+    TypeRelationCoursRessource relation = b.XiRelationCoursRessource->GetExistant(professeurs[0]);
+    if (relation.NomGroupe.isEmpty()) return;
+    QString national;
+    b.RequetesServiceGEP->NomGroupeGEPDeCours(national, ACours);
+    if (!national.isEmpty() && relation.NomGroupe == national) return;
+    relation.NomGroupe.clear();
+    DoModifierRelationCoursRessource(professeurs[0], relation);
 }
 
 TCardinalDynArray TServiceCoursDirect::DupliquerPermuter(uint32_t ANumeroCours,

@@ -379,6 +379,10 @@ private:
     // A father with two teachers among its children over ADomaine, its potential weeks
     // ADomaine, no closed week of its calendar in it.
     bool EstPermutable(const TypeCours &ACours, uint32_t ANumeroCours, TypeDomaine ADomaine) const;
+    // A course whose only teacher relation holds a group name other than its national
+    // group's (or any name without one) loses that name: a copy or a child made simple no
+    // longer belongs to the group it came from.
+    void ViderNomGroupeHorsGEP(uint32_t ACours);
     void CopierRelations(uint32_t AModele, uint32_t ACopie, TypeDomaine ADomaine,
                          bool ASansLesSalles);
     class TOperationCours;

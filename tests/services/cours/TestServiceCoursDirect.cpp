@@ -1418,6 +1418,38 @@ TEST_F(TEssaiDuplication, LesDeuxFamillesDeModes) {
     EXPECT_EQ(Verrou(), 0);
 }
 
+// A copy made on a model leaves the group its only teacher named; a split keeps it, and so
+// does a course of two teachers.
+TEST_F(TEssaiDuplication, LeNomDeGroupeDuProfesseurUnique) {
+    const auto professeur = [&](const char *ANom) {
+        return Base->XiProfesseur->Creer(
+            Base->NouveauProfesseur(QString::fromUtf8(ANom), QStringLiteral("Ana")));
+    };
+    const auto nomme = [&](uint32_t ARelation) {
+        TypeRelationCoursRessource r = Base->XiRelationCoursRessource->GetExistant(ARelation);
+        r.NomGroupe = QStringLiteral("G1");
+        Base->XiRelationCoursRessource->Modifier(ARelation, r);
+    };
+    const uint32_t seul = Modele(Semaines(1, 30));
+    nomme(Relation(seul, TypeGenreRessource::Professeur, professeur("Martin"), Semaines(1, 30)));
+    const uint32_t deux = Modele(Semaines(1, 30));
+    nomme(Relation(deux, TypeGenreRessource::Professeur, professeur("Durand"), Semaines(1, 30)));
+    Relation(deux, TypeGenreRessource::Professeur, professeur("Petit"), Semaines(1, 30));
+    struct Cas {
+        uint32_t modele;
+        TypeModeDuplicationCours mode;
+        const char *nom;
+    } const cas[] = {{seul, dupCreerSurModele, ""},
+                     {seul, dupDupliquerEnSimple, ""},
+                     {seul, dupFractionnement, "G1"},
+                     {deux, dupCreerSurModele, "G1"}};
+    for (const Cas &c : cas) {
+        const uint32_t copie = Dupliquer(c.modele, Semaines(1, 10), c.mode);
+        ASSERT_NE(copie, 0u);
+        EXPECT_EQ(Relations(copie)[0].NomGroupe, QString::fromUtf8(c.nom)) << c.mode;
+    }
+}
+
 TEST_F(TEssaiDuplication, UnFilsSansPereDonne) {
     struct TCas {
         TypeModeDuplicationCours Mode;
