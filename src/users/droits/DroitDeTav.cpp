@@ -4,6 +4,7 @@
 #include "school/tables/Utilisateur.h"
 #include "users/base/GestionBaseUtilisateurs.h"
 #include "users/contrats/UtilisateurConnecte.h"
+#include "users/droits/FournisseurAccesDroitDeTav.h"
 #include "users/droits/UtilitaireVuzIndividuAuteurConnecte.h"
 #include "users/tables/ServeurDonnees.h"
 
@@ -386,7 +387,23 @@ constexpr bool EstChangementPartie(uint8_t AQuoi) {
 
 } // namespace
 
-TDroitDeTav::TDroitDeTav() : TObjetInterfacable(true) { ViderDroits(FDroits); }
+TDroitDeTav::TDroitDeTav() : TObjetInterfacable(true) {
+    ViderDroits(FDroits);
+    FFournisseur = Creer<TFournisseurAccesDroitDeTav>(*this).get();
+}
+
+void TDroitDeTav::Destroy() {
+    if (FFournisseur) FFournisseur->Free();
+    FFournisseur = nullptr;
+    TObjetInterfacable::Destroy();
+}
+
+bool TDroitDeTav::TrouverInterface(const TGUID &AIID, void **AObj) {
+    if (TrouverDansListe<TDroitDeTav, IDroitDeTav, IDroitDeVUZ>(this, AIID, AObj)) return true;
+    if (AIID == IFournisseurAccesDroitDe::IID && FFournisseur)
+        return FFournisseur->TrouverInterface(AIID, AObj);
+    return TObjetInterfacable::TrouverInterface(AIID, AObj);
+}
 
 TPtr<TDroitDeTav> TDroitDeTav::Enregistrer() {
     TPtr<TDroitDeTav> r = Creer<TDroitDeTav>();

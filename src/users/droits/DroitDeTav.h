@@ -9,6 +9,7 @@
 #include <cstdint>
 
 struct TRegleDroit;
+class TFournisseurAccesDroitDeTav;
 
 // The connected user's rights: the functional rights the login gave, the connection
 // status, the individual behind the user and, for a teacher, the resources that are his.
@@ -16,10 +17,13 @@ struct TRegleDroit;
 // logged-in user object calls Initialiser, every other operation only reads. Runs on the
 // user-interface thread only.
 class TDroitDeTav : public TObjetInterfacable, public IDroitDeTav, public IDroitDeVUZ {
-    TAV_INTERFACES(TDroitDeTav, TObjetInterfacable, IDroitDeTav, IDroitDeVUZ)
+    TAV_COMPTAGE(TObjetInterfacable)
     TAV_CLASSE(TDroitDeTav, TObjetInterfacable)
 public:
     TDroitDeTav();
+    void Destroy() override;
+    // IDroitDeTav, IDroitDeVUZ, and IFournisseurAccesDroitDe answered by the provider.
+    bool TrouverInterface(const TGUID &AIID, void **AObj) override;
 
     // Registers a new object under both interfaces with one call; Retirer removes it.
     static TPtr<TDroitDeTav> Enregistrer();
@@ -88,6 +92,9 @@ public:
     const TypePrecisionDroitPour &PourSecondaire() const { return FPourSecondaire; }
     TBaseViVur *BaseViVur() const { return FBase; }
     bool EstInvite() const { return FEstInvite; }
+    TFournisseurAccesDroitDeTav *Fournisseur() const { return FFournisseur; }
+    // One of the course's teacher relations names the teacher.
+    bool EstCoursDuProfesseur(uint32_t ACours, uint32_t AProfesseur) const;
 
 protected:
     // The individual behind the connected user in the open base.
@@ -114,7 +121,6 @@ private:
     bool AutoriseConsultationSurProfesseur(TypeDroitQuoi AQuoi, uint32_t ANumero, bool AGeneral);
     // The first member of the main teacher's team, or 0.
     uint32_t PremierEquipePP() const;
-    bool EstCoursDuProfesseur(uint32_t ACours, uint32_t AProfesseur) const;
     bool EstCoursDesClassesPP(uint32_t ACours) const;
     bool APrecisionDroit(const TypePrecisionDroitPour &APour, TypeGenrePrecisionDroit AGenre,
                          TypeGenrePrecisionDroitSur ASur, uint32_t ANumero, bool ASurTout) const;
@@ -129,4 +135,6 @@ private:
     TypePrecisionDroitPour FPourPrincipal{GPDP_Utilisateur, 0};
     TypePrecisionDroitPour FPourSecondaire{GPDP_GroupeUtilisateur, 0};
     TBaseViVur *FBase = nullptr;
+    // Owned; freed by Destroy.
+    TFournisseurAccesDroitDeTav *FFournisseur = nullptr;
 };

@@ -1,9 +1,12 @@
 #include "users/droits/DroitDeTav.h"
 
+#include "core/application/GestionGlobaleEvenements.h"
 #include "core/objets/DictionnaireExtensions.h"
+#include "core/services/InvocateurMultiple.h"
 #include "school/taches/GestionExploitationArchive.h"
 #include "users/BaseUTIEssai.h"
 #include "users/base/GestionBaseUtilisateurs.h"
+#include "users/droits/FournisseurAccesDroitDeTav.h"
 
 #include <gtest/gtest.h>
 
@@ -312,4 +315,136 @@ TEST_F(DroitDeTavTest, Enregistrement) {
     TDroitDeTav::Retirer();
     EXPECT_FALSE(GetDroitDeTav());
     EXPECT_FALSE(TryGetExtension<IDroitDeVUZ>(vuz));
+}
+
+namespace {
+// A provider that answers before the rights object's one.
+class TFournisseurEssai : public TObjetInterfacable, public IFournisseurAccesDroitDe {
+    TAV_INTERFACES(TFournisseurEssai, TObjetInterfacable, IFournisseurAccesDroitDe)
+public:
+    TFournisseurEssai() : TObjetInterfacable(true) {}
+    bool Gerer = false;
+    void EstPossibleSurPourDeQuoi(TypeDroitSurAcces, TypeDroitPourAcces, TypeDroitDeAcces,
+                                  TypeDroitQuoiAcces, bool &AGere, bool &ACptr, uint32_t,
+                                  std::span<const TypeRessourceEx>,
+                                  TypeRessourceExDynArray &AHors) override {
+        if (!Gerer) return;
+        AGere = true;
+        ACptr = true;
+        AHors = {TypeRessourceEx(SalleEx, 99)};
+    }
+    void EstPossibleSurPourDeQuoiNumeros(TypeDroitSurAcces, TypeDroitPourAcces, TypeDroitDeAcces,
+                                         TypeDroitQuoiAcces, bool &, bool &, uint32_t,
+                                         std::span<const uint32_t>, TCardinalDynArray &) override {}
+};
+} // namespace
+
+// The providers subscribed to the hub's invoker: the first that handles decides.
+TEST_F(DroitDeTavTest, FournisseurSurLInvocateur) {
+    const TPtr<TGestionGlobaleEvenements> hub = Creer<TGestionGlobaleEvenements>();
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IGestionGlobaleEvenements::IID,
+        TPtr<IInterface>(static_cast<IGestionGlobaleEvenements *>(hub.get())));
+    const TPtr<IInvocateurMultiple<IInterface>> invocateur =
+        GetInvocateur<IFournisseurAccesDroitDe>(*hub->GetGestionnaireInvocateurs());
+    const TPtr<TFournisseurEssai> autre = Creer<TFournisseurEssai>();
+    invocateur->Abonner(TPtr<IInterface>(static_cast<IFournisseurAccesDroitDe *>(autre.get())));
+    {
+        const TPtr<TDroitDeTav> droit = Creer<TDroitDeTav>();
+        EXPECT_EQ(invocateur->NombreAbonnes(), 2);
+        EXPECT_TRUE(Supports<IFournisseurAccesDroitDe>(
+            TPtr<IInterface>(static_cast<IDroitDeTav *>(droit.get()))));
+        droit->Initialiser(AutoriseModif, Droits("", "9"), TypeLoginChiffre::Create(u"a"_s),
+                           nullptr, false, 0, 0);
+        const TPtr<IFournisseurAccesDroitDe> question =
+            InterfaceInvocateur<IFournisseurAccesDroitDe>(invocateur.get());
+        const TypeRessourceEx groupe[] = {TypeRessourceEx(GroupeEx, 3)};
+        for (bool gerer : {false, true}) {
+            autre->Gerer = gerer;
+            bool gere = false, reponse = false;
+            TypeRessourceExDynArray hors;
+            question->EstPossibleSurPourDeQuoi(DSa_Rencontre, DPa_Indispo, DEa_Voir, DQa_Global,
+                                               gere, reponse, 0, groupe, hors);
+            EXPECT_TRUE(gere);
+            // Seeing a group's meeting unavailabilities needs the right to change sessions.
+            EXPECT_TRUE(reponse);
+            EXPECT_EQ(hors.size(), gerer ? 1 : 0);
+        }
+    }
+    EXPECT_EQ(invocateur->NombreAbonnes(), 1);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionGlobaleEvenements::IID);
+}
+
+TEST_F(DroitDeTavTest, QuestionsDesGrilles) {
+    TFournisseurAccesDroitDeTav &f = *Droit->Fournisseur();
+    struct TCas {
+        TypeDroitSurAcces Sur;
+        TypeDroitPourAcces Pour;
+        TypeDroitDeAcces De;
+        TypeDroitQuoiAcces Quoi;
+        const char *A, *B;
+        std::vector<TypeRessourceEx> Ressources;
+        bool Gere, Reponse;
+        std::vector<TypeRessourceEx> Hors;
+    };
+    const TypeRessourceEx groupe(GroupeEx, 3), classe(ClasseEx, 4), prof(ProfesseurEx, 5),
+        salle(SalleEx, 6);
+    const TCas cas[] = {
+        // Seeing meeting unavailabilities of a group asks the right to change sessions.
+        {DSa_Rencontre, DPa_Indispo, DEa_Voir, DQa_Global, "", "1", {groupe}, true, false, {}},
+        {DSa_Conseil, DPa_Indispo, DEa_Voir, DQa_Global, "", "", {groupe}, true, true, {}},
+        // Groups have no unavailabilities of their own: put out, the class kept.
+        {DSa_Annuel,
+         DPa_Indispo,
+         DEa_Modifier,
+         DQa_Global,
+         "57",
+         "",
+         {groupe, classe},
+         true,
+         true,
+         {groupe}},
+        {DSa_Annuel,
+         DPa_Indispo,
+         DEa_Modifier,
+         DQa_Global,
+         "",
+         "",
+         {classe},
+         true,
+         false,
+         {classe}},
+        {DSa_Cycle, DPa_Cours, DEa_Modifier, DQa_Place, "", "87", {}, true, true, {}},
+        {DSa_Cycle, DPa_Cours, DEa_Voir, DQa_Global, "", "96", {prof, salle}, true, true, {salle}},
+        {DSa_Cycle,
+         DPa_Cours,
+         DEa_Voir,
+         DQa_Global,
+         "",
+         "",
+         {TypeRessourceEx(MatiereEx, 1)},
+         false,
+         false,
+         {}},
+        {DSa_Cycle, DPa_Absence, DEa_Voir, DQa_Global, "", "", {}, false, false, {}},
+        {DSa_CreneauxLibre, DPa_Cours, DEa_Creer, DQa_Global, "", "179", {}, true, true, {}},
+        {DSa_Annuel, DPa_Parametre, DEa_Voir, DQa_Global, "", "", {}, false, false, {}},
+    };
+    for (const TCas &c : cas) {
+        Administratif(Droits(c.A, c.B));
+        bool gere = false, reponse = false;
+        TypeRessourceExDynArray hors{TypeRessourceEx(EleveEx, 77)};
+        f.EstPossibleSurPourDeQuoi(c.Sur, c.Pour, c.De, c.Quoi, gere, reponse, 0, c.Ressources,
+                                   hors);
+        EXPECT_EQ(gere, c.Gere) << int(c.Sur) << int(c.Pour) << int(c.De) << int(c.Quoi);
+        EXPECT_EQ(reponse, c.Reponse) << int(c.Sur) << int(c.Pour) << int(c.De) << int(c.Quoi);
+        EXPECT_EQ(hors, TypeRessourceExDynArray(c.Hors.begin(), c.Hors.end())) << int(c.Sur);
+    }
+    // Already handled: nothing is touched.
+    bool gere = true, reponse = false;
+    TypeRessourceExDynArray hors{salle};
+    f.EstPossibleSurPourDeQuoi(DSa_Conseil, DPa_Indispo, DEa_Voir, DQa_Global, gere, reponse, 0,
+                               {&groupe, 1}, hors);
+    EXPECT_FALSE(reponse);
+    EXPECT_EQ(hors, TypeRessourceExDynArray{salle});
 }
