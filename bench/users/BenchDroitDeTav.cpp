@@ -1,6 +1,7 @@
 // The rights questions menus and list cells ask, over every kind of data, beside the plainest
-// code answering from the same bits: one test of a std::bitset<512>. The counter
-// "allocations" counts the calls of operator new made by the questions (0 expected).
+// code answering from the same bits: one test of a std::bitset<512>, inline and behind the
+// virtual call every caller of the interface pays. The counter "allocations" counts the calls
+// of operator new made by the questions (0 expected).
 #include "core/Core.h"
 #include "school/School.h"
 #include "users/droits/DroitDeTav.h"
@@ -79,5 +80,36 @@ void BM_BitsetSeul(benchmark::State &AEtat) {
     }
 }
 BENCHMARK(BM_BitsetSeul);
+
+// The same bit test behind a virtual call, as the interface's callers make it.
+struct IBits {
+    virtual bool Teste(uint8_t AQuoi) = 0;
+    virtual ~IBits() = default;
+};
+struct TBits : IBits {
+    std::bitset<512> Bits;
+    bool Teste(uint8_t AQuoi) override { return Bits.test(size_t(AQuoi) * 3 & 511); }
+};
+// A second implementation, so that the compiler cannot guess the callee and inline it.
+struct TBitsInverses : TBits {
+    bool Teste(uint8_t AQuoi) override { return !Bits.test(size_t(AQuoi) * 3 & 511); }
+};
+
+void BM_BitsetAppelVirtuel(benchmark::State &AEtat) {
+    const TypeDroitsFonctionnels d = DroitsParDefautSelonGenre(GA_Modif);
+    TBits unique;
+    TBitsInverses inverses;
+    TBits &bits = AEtat.range(0) ? inverses : unique;
+    for (int e = 0; e < 256; ++e) {
+        bits.Bits[size_t(e)] = d.Droits1.Contient(uint8_t(e));
+        bits.Bits[size_t(256 + e)] = d.Droits2.Contient(uint8_t(e));
+    }
+    IBits *volatile appel = &bits;
+    for (auto _ : AEtat) {
+        IBits *i = appel;
+        for (int q = 0; q < NombreDroitsQuoi; ++q) benchmark::DoNotOptimize(i->Teste(uint8_t(q)));
+    }
+}
+BENCHMARK(BM_BitsetAppelVirtuel)->Arg(0)->Arg(1);
 
 } // namespace

@@ -389,6 +389,7 @@ constexpr bool EstChangementPartie(uint8_t AQuoi) {
 
 TDroitDeTav::TDroitDeTav() : TObjetInterfacable(true) {
     ViderDroits(FDroits);
+    Precalculer();
     FFournisseur = Creer<TFournisseurAccesDroitDeTav>(*this).get();
 }
 
@@ -433,6 +434,7 @@ void TDroitDeTav::Initialiser(TypeStatutConnexion AConnexion, const TypeDroitsFo
     FEstUtilisateurAdministration = AEstUtilisateurAdministration;
     FIndividuAuteur = ABase ? IndividuDeBase(ABase) : TypeIndividuAuteur();
     CalculerFiltrages();
+    Precalculer();
     switch (FIndividuAuteur.Genre) {
     case GIA_Professeur:
         FPourPrincipal = {GPDP_Professeur, FIndividuAuteur.Numero};
@@ -474,16 +476,40 @@ bool TDroitDeTav::Evaluer(const TRegleDroit &ARegle) {
     case nrHorsConsultation: return !EstEnConsultation();
     case nrMasqueB: return Croise(FDroits.Droits2, KMasques[ARegle.E1]);
     case nrAetB: return A(ARegle.E1) && B(ARegle.E2);
-    case nrAouF: return A(ARegle.E1) || AutoriseFonctionnalite(ARegle.E2);
-    case nrF: return AutoriseFonctionnalite(ARegle.E1);
+    case nrAouF: return A(ARegle.E1) || FonctionnaliteCalculee(ARegle.E2);
+    case nrF: return FonctionnaliteCalculee(ARegle.E1);
     default: return false;
     }
 }
 
-bool TDroitDeTav::AutoriseConsultation(uint8_t AQuoi) { return Regle(AQuoi, 0); }
-bool TDroitDeTav::AutoriseCreation(uint8_t AQuoi) { return Regle(AQuoi, 1); }
-bool TDroitDeTav::AutoriseModification(uint8_t AQuoi) { return Regle(AQuoi, 2); }
-bool TDroitDeTav::AutoriseSuppression(uint8_t AQuoi) { return Regle(AQuoi, 3); }
+// Menus and list cells ask while they are drawn: every answer that depends on the state
+// alone is computed once here, the questions then test one bit. The four action tables come
+// first: the features that follow read them.
+void TDroitDeTav::Precalculer() {
+    for (auto &colonne : FActions) colonne.reset();
+    FFonctionnalites.reset();
+    for (int colonne = 0; colonne < 4; ++colonne)
+        for (int q = 0; q < NombreDroitsQuoi; ++q)
+            FActions[colonne][size_t(q)] = Regle(uint8_t(q), colonne);
+    for (int f = 0; f < NombreFonctionnalites; ++f)
+        FFonctionnalites[size_t(f)] = FonctionnaliteCalculee(uint8_t(f));
+}
+
+bool TDroitDeTav::AutoriseConsultation(uint8_t AQuoi) {
+    return AQuoi < NombreDroitsQuoi && FActions[0][AQuoi];
+}
+bool TDroitDeTav::AutoriseCreation(uint8_t AQuoi) {
+    return AQuoi < NombreDroitsQuoi && FActions[1][AQuoi];
+}
+bool TDroitDeTav::AutoriseModification(uint8_t AQuoi) {
+    return AQuoi < NombreDroitsQuoi && FActions[2][AQuoi];
+}
+bool TDroitDeTav::AutoriseSuppression(uint8_t AQuoi) {
+    return AQuoi < NombreDroitsQuoi && FActions[3][AQuoi];
+}
+bool TDroitDeTav::AutoriseFonctionnalite(uint8_t AFonctionnalite) {
+    return AFonctionnalite < NombreFonctionnalites && FFonctionnalites[AFonctionnalite];
+}
 
 bool TDroitDeTav::AutoriseEdition(uint8_t AQuoi) {
     switch (AQuoi) {
@@ -496,7 +522,7 @@ bool TDroitDeTav::AutoriseEdition(uint8_t AQuoi) {
     }
 }
 
-bool TDroitDeTav::AutoriseFonctionnalite(uint8_t AFonctionnalite) {
+bool TDroitDeTav::FonctionnaliteCalculee(uint8_t AFonctionnalite) {
     if (AFonctionnalite >= NombreFonctionnalites) return false;
     const TRegle &r = KFonctionnalites[AFonctionnalite];
     if (r.Nature != nrSpecial) return Evaluer(r);

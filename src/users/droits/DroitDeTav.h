@@ -6,6 +6,7 @@
 #include "school/types/GenreIndividuAuteur.h"
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 
 struct TRegleDroit;
@@ -118,6 +119,8 @@ private:
     // Column 0 consultation, 1 creation, 2 modification, 3 deletion.
     bool Regle(uint8_t AQuoi, int AColonne);
     bool Evaluer(const TRegleDroit &ARegle);
+    bool FonctionnaliteCalculee(uint8_t AFonctionnalite);
+    void Precalculer();
     bool AutoriseConsultationSurProfesseur(TypeDroitQuoi AQuoi, uint32_t ANumero, bool AGeneral);
     // The first member of the main teacher's team, or 0.
     uint32_t PremierEquipePP() const;
@@ -135,6 +138,10 @@ private:
     TypePrecisionDroitPour FPourPrincipal{GPDP_Utilisateur, 0};
     TypePrecisionDroitPour FPourSecondaire{GPDP_GroupeUtilisateur, 0};
     TBaseViVur *FBase = nullptr;
+    // The answers of the four action tables (consultation, creation, modification, deletion)
+    // and of the features, as Precalculer left them.
+    std::array<std::bitset<NombreDroitsQuoi>, 4> FActions;
+    std::bitset<139> FFonctionnalites;
     // Owned; freed by Destroy.
     TFournisseurAccesDroitDeTav *FFournisseur = nullptr;
 };

@@ -1,0 +1,122 @@
+// The rights over a real school base: the individual behind the login and a teacher's filters.
+#include "users/droits/DroitDeTav.h"
+
+#include "core/objets/DictionnaireExtensions.h"
+#include "school/BaseEcoleEssai.h"
+#include "school/classes/RelationRessourceEleve.h"
+#include "school/cours/Cours.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/familles/RelationClassePP.h"
+#include "users/contrats/UtilisateurConnecte.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class TUtilisateurConnecteEssai : public TObjetInterfacable, public IGestionUtilisateurConnecte {
+    TAV_INTERFACES(TUtilisateurConnecteEssai, TObjetInterfacable, IGestionUtilisateurConnecte)
+public:
+    TUtilisateurConnecteEssai() : TObjetInterfacable(true) {}
+    uint8_t Genre = 1;
+    uint32_t Ident = 0;
+    TEtat SauverEtat() override { return {}; }
+    void RestaurerEtat(const TEtat &) override {}
+    void PrendreJetonLogin(uint32_t) override {}
+    uint8_t GetGenreUtilisateurConnecte() override { return Genre; }
+    uint32_t GetIdentIndividuConnecte() override { return Ident; }
+    uint32_t GetNumeroUtilisateurConnecte() override { return 0; }
+    bool EstAdministrateurSurServeurDonnees(uint32_t) override { return false; }
+};
+
+struct DroitDeTavBaseTest : ::testing::Test {
+    TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
+    TPtr<TUtilisateurConnecteEssai> Connecte = Creer<TUtilisateurConnecteEssai>();
+    TPtr<TDroitDeTav> Droit = Creer<TDroitDeTav>();
+
+    DroitDeTavBaseTest() {
+        TSingletonDictionnaireExtensions::AjouterExtension(
+            IGestionUtilisateurConnecte::IID,
+            TPtr<IInterface>(static_cast<IGestionUtilisateurConnecte *>(Connecte.get())));
+    }
+    ~DroitDeTavBaseTest() override {
+        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+    }
+    uint32_t Professeur(const QString &ANom) {
+        return Base->XiProfesseur->Creer(Base->NouveauProfesseur(ANom, u"P"_s));
+    }
+    // A course of those resources.
+    uint32_t Cours(std::initializer_list<std::pair<TypeGenreRessource, uint32_t>> ARessources) {
+        TypeCours c;
+        Base->XiCours->ValeursParDefautDe(c);
+        c.Duree = 1;
+        const uint32_t cours = Base->XiCours->Creer(c);
+        for (const auto &[genre, numero] : ARessources) {
+            TypeRelationCoursRessource r = Base->XiRelationCoursRessource->Defaut();
+            r.NumeroCours = cours;
+            r.GenreRessource = genre;
+            r.NumeroRessource = numero;
+            Base->XiRelationCoursRessource->Creer(r);
+        }
+        return cours;
+    }
+    void Eleve(uint32_t AEleve, uint32_t AClasse) {
+        Base->XiRelationRessourceEleve->Creer(TypeRelationRessourceEleve{
+            0, TypeGenreRessource::Classe, AClasse, AEleve, 0, DateInfinie});
+    }
+    void Connecter(uint32_t AProfesseur) {
+        Connecte->Ident = Base->XiProfesseur->GetArticle(AProfesseur)->Contenu.Ident;
+        TypeDroitsFonctionnels d;
+        d.Droits2.Inclure(186);
+        Droit->Initialiser(AutoriseModif, d, TypeLoginChiffre::Create(u"p"_s), Base.get(), false, 0,
+                           12);
+    }
+};
+
+TCardinalDynArray Liste(TDroitDeTav &ADroit, TypeGenreFiltrageAffichage AGenre) {
+    TCardinalDynArray r;
+    ADroit.GetListeFiltrage(AGenre, r, eEFA_Aucune);
+    return r;
+}
+
+} // namespace
+
+TEST_F(DroitDeTavBaseTest, FiltresDuProfesseur) {
+    using GR = TypeGenreRessource;
+    const uint32_t moi = Professeur(u"Moi"_s), collegue = Professeur(u"Collegue"_s),
+                   equipier = Professeur(u"Equipier"_s), autre = Professeur(u"Autre"_s);
+    const uint32_t a = Base->CreerClasse(u"6A"_s), b = Base->CreerClasse(u"6B"_s),
+                   c = Base->CreerClasse(u"6C"_s);
+    const uint32_t eleveA = Base->CreerEleve(u"Alpha"_s), eleveB = Base->CreerEleve(u"Beta"_s),
+                   eleveC = Base->CreerEleve(u"Gamma"_s);
+    Eleve(eleveA, a);
+    Eleve(eleveB, b);
+    Eleve(eleveC, c);
+    const uint32_t mien = Cours({{GR::Professeur, moi}, {GR::Classe, a}});
+    Cours({{GR::Professeur, collegue}, {GR::Classe, a}});
+    Cours({{GR::Professeur, equipier}, {GR::Classe, b}});
+    const uint32_t sien = Cours({{GR::Professeur, autre}, {GR::Classe, c}});
+    Base->XiRelationClassePP->Creer(TypeRelationClassePP{0, b, moi});
+
+    Connecter(moi);
+    EXPECT_EQ(Droit->GetNumeroProfesseur(), moi);
+    EXPECT_EQ(Droit->PourSecondaire(), (TypePrecisionDroitPour{GPDP_ProfilProfesseur, 12}));
+    EXPECT_EQ(Liste(*Droit, eGFA_MesClasses), TCardinalDynArray{a});
+    EXPECT_EQ(Liste(*Droit, eGFA_MesEleves), TCardinalDynArray{eleveA});
+    EXPECT_EQ(Liste(*Droit, eGFA_MesCollegues), TCardinalDynArray{collegue});
+    EXPECT_EQ(Liste(*Droit, eGFA_MonEquipePedagogiquePP), TCardinalDynArray{equipier});
+    EXPECT_EQ(Liste(*Droit, eGFA_MesElevesPP), TCardinalDynArray{eleveB});
+    EXPECT_TRUE(Liste(*Droit, eGFA_MesGroupes).isEmpty());
+
+    // His own memos only, with B186.
+    EXPECT_TRUE(Droit->AutoriseMemoCours(true, mien));
+    EXPECT_FALSE(Droit->AutoriseMemoCours(true, sien));
+
+    // A staff login is no teacher: no filter.
+    Connecte->Genre = 2;
+    Droit->Initialiser(AutoriseModif, TypeDroitsFonctionnels(), TypeLoginChiffre::Create(u"p"_s),
+                       Base.get(), false, 0, 12);
+    EXPECT_EQ(Droit->GetNumeroProfesseur(), 0u);
+    EXPECT_TRUE(Liste(*Droit, eGFA_MesClasses).isEmpty());
+}
