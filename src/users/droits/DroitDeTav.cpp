@@ -950,7 +950,7 @@ bool TDroitDeTav::AutoriseConsultationSurVUZ(uint8_t AQuoi, uint32_t ANumero) {
     case DQs_Eleves_ProjetAccompagement:
         return (AutoriseConsultation(DQ_Eleve_ScolariteAnneeEnCours) &&
                 EstAdministrationEffective());
-    case DQs_Eleves_ProjetAccompagementExt: return false;
+    case DQs_Eleves_ProjetAccompagementExt: return ProjetEleveConsultable(ANumero);
     case DQs_Eleves_PA_InfosConfidentiels: return EstAdministrationEffective();
     case DQs_Cours_Precision: return AutoriseConsultation(DQ_Cours_Precision);
     case DQs_UtilisateursServeur: return AutoriseConsultation(DQ_UtilisateursServeur);

@@ -124,6 +124,9 @@ private:
     bool AutoriseConsultationSurProfesseur(TypeDroitQuoi AQuoi, uint32_t ANumero, bool AGeneral);
     // The first member of the main teacher's team, or 0.
     uint32_t PremierEquipePP() const;
+    // A pupil's individual project row, current today, of one of the teacher's pupils whose
+    // schooling he may see.
+    bool ProjetEleveConsultable(uint32_t AProjetEleve);
     bool EstCoursDesClassesPP(uint32_t ACours) const;
     bool APrecisionDroit(const TypePrecisionDroitPour &APour, TypeGenrePrecisionDroit AGenre,
                          TypeGenrePrecisionDroitSur ASur, uint32_t ANumero, bool ASurTout) const;

@@ -11,6 +11,7 @@
 #include "school/familles/RelationClassePP.h"
 #include "school/familles/RelationEleveResponsable.h"
 #include "school/professeurs/PrecisionDroit.h"
+#include "school/suivi/ProjetIndividuelEleve.h"
 
 namespace {
 
@@ -97,6 +98,16 @@ bool TDroitDeTav::EstCoursDesClassesPP(uint32_t ACours) const {
              relations.RelationsDuCoursDeGenre(ACours, TypeGenreRessource::Classe))
             if (relations.GetArticle(relation)->Contenu.NumeroRessource == classe) return true;
     return false;
+}
+
+bool TDroitDeTav::ProjetEleveConsultable(uint32_t AProjetEleve) {
+    const TXiProjetIndividuelEleve *projets = FBase ? FBase->XiProjetIndividuelEleve : nullptr;
+    if (!EstProfesseur() || !projets || !projets->Existe(AProjetEleve) ||
+        !projets->EstEnCours(AProjetEleve))
+        return false;
+    const uint32_t eleve = projets->GetNumeroEleve(AProjetEleve);
+    return FFiltrages[eGFA_MesEleves].Contains(eleve) &&
+           AutoriseConsultationSur(DQ_Eleve_ScolariteAnneeEnCours, eleve);
 }
 
 bool TDroitDeTav::AutoriseMemoCours(bool AModification, uint32_t ANumeroCours) {

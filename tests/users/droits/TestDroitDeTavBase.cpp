@@ -4,9 +4,14 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/BaseEcoleEssai.h"
 #include "school/classes/RelationRessourceEleve.h"
+#include "school/classes/RelationSalles.h"
+#include "school/classes/Salle.h"
 #include "school/cours/Cours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/familles/RelationClassePP.h"
+#include "school/professeurs/PrecisionDroit.h"
+#include "school/suivi/ProjetIndividuel.h"
+#include "school/suivi/ProjetIndividuelEleve.h"
 #include "users/contrats/UtilisateurConnecte.h"
 
 #include <gtest/gtest.h>
@@ -65,10 +70,10 @@ struct DroitDeTavBaseTest : ::testing::Test {
         Base->XiRelationRessourceEleve->Creer(TypeRelationRessourceEleve{
             0, TypeGenreRessource::Classe, AClasse, AEleve, 0, DateInfinie});
     }
-    void Connecter(uint32_t AProfesseur) {
+    void Connecter(uint32_t AProfesseur, uint8_t ADroit2 = 186) {
         Connecte->Ident = Base->XiProfesseur->GetArticle(AProfesseur)->Contenu.Ident;
         TypeDroitsFonctionnels d;
-        d.Droits2.Inclure(186);
+        d.Droits2.Inclure(ADroit2);
         Droit->Initialiser(AutoriseModif, d, TypeLoginChiffre::Create(u"p"_s), Base.get(), false, 0,
                            12);
     }
@@ -119,4 +124,57 @@ TEST_F(DroitDeTavBaseTest, FiltresDuProfesseur) {
                        Base.get(), false, 0, 12);
     EXPECT_EQ(Droit->GetNumeroProfesseur(), 0u);
     EXPECT_TRUE(Liste(*Droit, eGFA_MesClasses).isEmpty());
+}
+
+// A teacher books a room through a detail right on the room's group of rooms.
+TEST_F(DroitDeTavBaseTest, PrecisionsDeReservation) {
+    const uint32_t moi = Professeur(u"Moi"_s);
+    const uint32_t groupe = Base->XiSalle->Creer(TypeSalle{0, u"G"_s, 1, 30, 0, false, {}, 0});
+    const uint32_t salle = Base->XiSalle->Creer(TypeSalle{0, u"S1"_s, 1, 30, 0, false, {}, 0});
+    const uint32_t seule = Base->XiSalle->Creer(TypeSalle{0, u"S2"_s, 1, 30, 0, false, {}, 0});
+    Base->XiRelationSalles->Creer(TypeRelationSalles{0, groupe, salle, 0});
+    Connecter(moi, 167); // feature 111
+    EXPECT_FALSE(Droit->AutorisePrecisionDroit(1, 0));
+    EXPECT_FALSE(Droit->AutorisePrecisionDroit(1, salle));
+    Base->XiPrecisionDroit->Creer(TypePrecisionDroit{
+        0, GPD_ReservationSalleHebdo, {GPDP_Professeur, moi}, {GPDS_Salle, groupe}});
+    EXPECT_TRUE(Droit->AutorisePrecisionDroit(1, 0));
+    EXPECT_TRUE(Droit->AutorisePrecisionDroit(1, salle));
+    EXPECT_FALSE(Droit->AutorisePrecisionDroit(1, seule));
+    // Equipment is another genre; above 6 nothing.
+    EXPECT_FALSE(Droit->AutorisePrecisionDroit(3, 0));
+    EXPECT_FALSE(Droit->AutorisePrecisionDroit(7, salle));
+    // Without the feature, no detail right helps.
+    Connecter(moi, 186);
+    EXPECT_FALSE(Droit->AutorisePrecisionDroit(1, salle));
+}
+
+// The school layer's question on a pupil's project: current, of one of his pupils.
+TEST_F(DroitDeTavBaseTest, ProjetDUnEleve) {
+    const uint32_t moi = Professeur(u"Moi"_s);
+    const uint32_t a = Base->CreerClasse(u"6A"_s);
+    const uint32_t mienne = Base->CreerEleve(u"Alpha"_s), autre = Base->CreerEleve(u"Beta"_s);
+    Eleve(mienne, a);
+    Cours({{TypeGenreRessource::Professeur, moi}, {TypeGenreRessource::Classe, a}});
+    TypeProjetIndividuel p;
+    Base->XiProjetIndividuel->ValeursParDefautDe(p);
+    p.Libelle = u"Projet"_s;
+    const uint32_t projet = Base->XiProjetIndividuel->Creer(p);
+    const auto projetDe = [&](uint32_t AEleve, TDateTime AFin) {
+        return Base->XiProjetIndividuelEleve->Creer(
+            TypeProjetIndividuelEleve{0, AEleve, projet, true, {}, 0, AFin});
+    };
+    const uint32_t courant = projetDe(mienne, 0), fini = projetDe(autre, 0);
+    Connecte->Ident = Base->XiProfesseur->GetArticle(moi)->Contenu.Ident;
+    TypeDroitsFonctionnels d;
+    d.Droits1.Inclure(156);
+    Droit->Initialiser(AutoriseModif, d, TypeLoginChiffre::Create(u"p"_s), Base.get(), false, 0, 0);
+    EXPECT_TRUE(Droit->AutoriseConsultationSurVUZ(DQs_Eleves_ProjetAccompagementExt, courant));
+    EXPECT_FALSE(Droit->AutoriseConsultationSurVUZ(DQs_Eleves_ProjetAccompagementExt, fini));
+    EXPECT_FALSE(Droit->AutoriseConsultationSurVUZ(DQs_Eleves_ProjetAccompagementExt, 9999));
+    // Over: the last day was long ago.
+    TypeProjetIndividuelEleve r = Base->XiProjetIndividuelEleve->GetArticle(courant)->Contenu;
+    r.DateFin = 1000;
+    Base->XiProjetIndividuelEleve->Modifier(courant, r);
+    EXPECT_FALSE(Droit->AutoriseConsultationSurVUZ(DQs_Eleves_ProjetAccompagementExt, courant));
 }
