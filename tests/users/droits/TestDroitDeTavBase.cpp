@@ -9,10 +9,13 @@
 #include "school/cours/Cours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/familles/RelationClassePP.h"
+#include "school/personnels/CopieUtilisateur.h"
+#include "school/personnels/Personnel.h"
 #include "school/professeurs/PrecisionDroit.h"
 #include "school/suivi/ProjetIndividuel.h"
 #include "school/suivi/ProjetIndividuelEleve.h"
 #include "users/contrats/UtilisateurConnecte.h"
+#include "users/droits/UtilitaireVuzIndividuAuteurConnecte.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +34,8 @@ public:
     void PrendreJetonLogin(uint32_t) override {}
     uint8_t GetGenreUtilisateurConnecte() override { return Genre; }
     uint32_t GetIdentIndividuConnecte() override { return Ident; }
-    uint32_t GetNumeroUtilisateurConnecte() override { return 0; }
+    uint32_t Utilisateur = 0;
+    uint32_t GetNumeroUtilisateurConnecte() override { return Utilisateur; }
     bool EstAdministrateurSurServeurDonnees(uint32_t) override { return false; }
 };
 
@@ -177,4 +181,54 @@ TEST_F(DroitDeTavBaseTest, ProjetDUnEleve) {
     r.DateFin = 1000;
     Base->XiProjetIndividuelEleve->Modifier(courant, r);
     EXPECT_FALSE(Droit->AutoriseConsultationSurVUZ(DQs_Eleves_ProjetAccompagementExt, courant));
+}
+
+// An administrative user is a staff member through his copy, when exactly one staff member
+// is linked to it.
+TEST_F(DroitDeTavBaseTest, UtilisateurAdministratif) {
+    TXiCopieUtilisateur &copies = *Base->XiCopieUtilisateur;
+    const uint32_t seule = copies.Creer(TypeCopieUtilisateur{0, u"Durand"_s, u"Anne"_s, 3, 0});
+    const uint32_t partagee = copies.Creer(TypeCopieUtilisateur{0, u"Martin"_s, u"Anne"_s, 4, 0});
+    const auto personnel = [&](const QString &ANom, uint32_t ACopie) {
+        TypePersonnel p;
+        Base->XiPersonnel->ValeursParDefautDe(p);
+        p.Nom = ANom;
+        p.NumeroAuthentifiant = p.NumeroAuthentifiantENT = Base->CreerAuthentifiant(ANom);
+        p.NumeroCopieUtilisateur = ACopie;
+        return Base->XiPersonnel->Creer(p);
+    };
+    const uint32_t durand = personnel(u"durand"_s, seule);
+    personnel(u"martin1"_s, partagee);
+    personnel(u"martin2"_s, partagee);
+    Connecte->Genre = 0;
+    struct TCas {
+        uint32_t Utilisateur;
+        bool Admin;
+        TypeGenreIndividuAuteur Genre;
+        uint32_t Numero;
+        bool Trouve;
+    };
+    const TCas cas[] = {{3, false, GIA_Personnel, durand, true},
+                        {4, false, GIA_Utilisateur, partagee, true},
+                        {4, true, GIA_Administratif, 0, true},
+                        {9, false, GIA_Utilisateur, 0, false}};
+    for (const TCas &c : cas) {
+        Connecte->Utilisateur = c.Utilisateur;
+        TypeGenreIndividuAuteur genre;
+        uint32_t numero;
+        EXPECT_EQ(TUtilitaireVuzIndividuAuteurConnecte::GetGenreEtNumero(Base.get(), genre, numero,
+                                                                         true, c.Admin),
+                  c.Trouve)
+            << c.Utilisateur;
+        EXPECT_EQ(genre, c.Genre) << c.Utilisateur;
+        EXPECT_EQ(numero, c.Numero) << c.Utilisateur;
+    }
+    // The staff member's holders of detail rights.
+    Connecte->Utilisateur = 3;
+    Droit->Initialiser(AutoriseModif, TypeDroitsFonctionnels(), TypeLoginChiffre::Create(u"a"_s),
+                       Base.get(), false, 5, 6);
+    TypePrecisionDroitPour pour;
+    EXPECT_TRUE(Droit->GetPourPrincipal(pour, true));
+    EXPECT_EQ(pour, (TypePrecisionDroitPour{GPDP_Personnel, durand}));
+    EXPECT_EQ(Droit->PourSecondaire(), (TypePrecisionDroitPour{GPDP_ProfilPersonnel, 0}));
 }
