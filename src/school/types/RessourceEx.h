@@ -84,6 +84,7 @@ struct TypeRessourceEx {
                                                       const TypeRessourceEx &) = default;
 };
 
+TAV_INFO_TYPE_ENREGISTREMENT(TypeRessourceEx, TAV_CHAMP(Genre), TAV_CHAMP(Numero))
 using TypeRessourceExDynArray = QList<TypeRessourceEx>;
 
 // One sorted set of numbers per genre, InvalideEx included.

@@ -3,6 +3,7 @@
 #include "core/objets/ObjetInterfacable.h"
 #include "core/types/TypesChiffres.h"
 #include "school/types/GenreBaseDemandee.h"
+#include "school/types/StatutConnexion.h"
 
 #include <array>
 #include <cstdint>
@@ -10,19 +11,6 @@
 struct TypeGroupeUtilisateurs;
 
 enum TypeModeDeLogin : uint8_t { ML_ModeAdministratif, ML_ModeEnseignant, ML_DirIzirorar };
-
-enum TypeStatutConnexion : uint8_t {
-    AutoriseModif,
-    AutoriseModifRestreinte,
-    AutoriseConsult,
-    DemandeModif,
-    DemandeModifRestreinte,
-    DemandeConsult,
-    NonAutorise,
-    DemandeInvite,
-    DemandeAdmin,
-    DemandeAutomatique
-};
 
 // Who is logged in, how, and to what.
 struct TypeInfosLoginUtilisateur {

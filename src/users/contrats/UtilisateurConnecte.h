@@ -16,6 +16,16 @@ struct IGestionUtilisateurConnecte : IInterface {
     virtual void RestaurerEtat(const TEtat &AEtat) = 0;
     // The caller's login token becomes the connected user's for the call.
     virtual void PrendreJetonLogin(uint32_t AJeton) = 0;
+    // 0 administrative user, 1 teacher, 2 staff member.
+    virtual uint8_t GetGenreUtilisateurConnecte() = 0;
+    // The ident of the teacher or staff member behind the login; for an administrative
+    // user, the user's own.
+    virtual uint32_t GetIdentIndividuConnecte() = 0;
+    // In the users base; 0 when none.
+    virtual uint32_t GetNumeroUtilisateurConnecte() = 0;
+    // False unless the connected user is an administrative user known in an open users
+    // base and administrator on that data server.
+    virtual bool EstAdministrateurSurServeurDonnees(uint32_t AServeur) = 0;
 };
 
 // The sending side's login token.

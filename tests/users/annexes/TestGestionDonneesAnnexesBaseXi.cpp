@@ -27,6 +27,10 @@ public:
         Jeton = qFromLittleEndian<uint32_t>(AEtat.data());
     }
     void PrendreJetonLogin(uint32_t AJeton) override { Jeton = AJeton; }
+    uint8_t GetGenreUtilisateurConnecte() override { return 0; }
+    uint32_t GetIdentIndividuConnecte() override { return 0; }
+    uint32_t GetNumeroUtilisateurConnecte() override { return 0; }
+    bool EstAdministrateurSurServeurDonnees(uint32_t) override { return false; }
 };
 
 class TModeExclusifEssai : public TObjetInterfacable, public IConsultationEtatModeExclusif {
