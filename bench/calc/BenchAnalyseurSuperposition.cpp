@@ -42,14 +42,16 @@ struct TModelePlat {
             const TypeCours &c = ABase.XiCours->GetExistant(n);
             TypeCoursPlat p{n, c.Place, c.Duree, uint64_t(c.DomaineCours), {}};
             for (const uint32_t r : ABase.XiRelationCoursRessource->RelationsDuCours(n)) {
-                const TypeRelationCoursRessource &l = ABase.XiRelationCoursRessource->GetExistant(r);
+                const TypeRelationCoursRessource &l =
+                    ABase.XiRelationCoursRessource->GetExistant(r);
                 p.Ressources.emplace_back(l.GenreRessource, l.NumeroRessource);
                 ParRessource[{l.GenreRessource, l.NumeroRessource}].push_back(Cours.size());
             }
             Cours.push_back(std::move(p));
         }
     }
-    bool EnConflit(const TypeCoursPlat &AEtudie, const TypeCoursPlat &AAutre, uint32_t APlace) const {
+    bool EnConflit(const TypeCoursPlat &AEtudie, const TypeCoursPlat &AAutre,
+                   uint32_t APlace) const {
         return AAutre.Numero != AEtudie.Numero && AAutre.Place < APlace + AEtudie.Duree &&
                AAutre.Place + AAutre.Duree > APlace && (AAutre.Semaines & AEtudie.Semaines) != 0;
     }
@@ -59,9 +61,8 @@ struct TModelePlat {
         const TypeCoursPlat &e = Cours[AEtudie];
         for (const auto &r : e.Ressources)
             for (const size_t i : ParRessource.at(r))
-                if (EnConflit(e, Cours[i], APlace) &&
-                    std::find(AConflits.begin(), AConflits.end(), Cours[i].Numero) ==
-                        AConflits.end())
+                if (EnConflit(e, Cours[i], APlace) && std::find(AConflits.begin(), AConflits.end(),
+                                                                Cours[i].Numero) == AConflits.end())
                     AConflits.push_back(Cours[i].Numero);
     }
     bool PremierConflit(size_t AEtudie, uint32_t APlace) const {
@@ -106,8 +107,8 @@ struct TEcole {
         Lier(Etudie, G::Classe, Generee.Classes[0]);
         for (int i = 0; i < ANombreGenants; ++i) Lier(cours(true), G::Professeur, prof);
         if (ASalleDouble) {
-            const uint32_t salle =
-                Base->XiSalle->Creer(TypeSalle{0, QStringLiteral("Double"), 2, 30, 0, false, {}, 0});
+            const uint32_t salle = Base->XiSalle->Creer(
+                TypeSalle{0, QStringLiteral("Double"), 2, 30, 0, false, {}, 0});
             Lier(Etudie, G::Salle, salle);
             Lier(cours(true), G::Salle, salle);
         }
@@ -162,8 +163,8 @@ void BM_AnalyseurGenantsExistent(benchmark::State &AState) {
                               cAnnulationsModeNormal);
     const TypePlaceEtDuree emplacement = e.Emplacement();
     for (auto _ : AState)
-        benchmark::DoNotOptimize(
-            a.GenantsExistent(e.Etudie, emplacement, TypeObstaclesSuperposition{rasGenantsSimples}));
+        benchmark::DoNotOptimize(a.GenantsExistent(e.Etudie, emplacement,
+                                                   TypeObstaclesSuperposition{rasGenantsSimples}));
 }
 BENCHMARK(BM_AnalyseurGenantsExistent)->Arg(0)->Arg(3);
 
