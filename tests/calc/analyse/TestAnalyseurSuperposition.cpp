@@ -300,4 +300,105 @@ TEST_F(Superposition, FreeOccurrencesOfAResource) {
     EXPECT_EQ(an.GetNbOccurrencesLibres(pere, G::Salle, s3, Toutes, true, false), 0);
 }
 
+TEST_F(Superposition, SubstitutesCountOnlyWhereTheyDoNotReplaceTheStudiedCourse) {
+    uint32_t t = 0, k = 0, remplace = 0, autre = 0;
+    const auto substitut = [&](uint32_t APlace) {
+        return CreerCours(*Base, Toutes, [&](TypeCours &r) {
+            r.StatutCours = EnseignementRemplacement;
+            r.Place = APlace;
+            r.DomaineCours = Toutes;
+            r.Etat = Pose;
+        });
+    };
+    Construire([&] {
+        t = Prof(QStringLiteral("T"));
+        k = Etudie(G::Professeur, t, 2);
+        remplace = substitut(3);
+        Lier(remplace, G::Professeur, t);
+        SubstituerCours(*Base, k, remplace, Toutes);
+        autre = substitut(4);
+        Lier(autre, G::Professeur, t);
+    });
+    // The normal analysis does not look for substitutes.
+    EXPECT_TRUE(Analyseur().ChercherGenants(k, A(3, 2), {}).EstVide());
+
+    TAnalyseurSuperposition an(*Base, TypeDateEffet::MakeAnnuel, cAnalyseAvecSubstitutsTavAnnuel,
+                               cAnnulationsModeNormal);
+    EXPECT_EQ(an.ChercherGenants(k, A(3, 2), {}),
+              (Obs{rasGenantsSimples, rasGenantsSimplesDontSubstituts,
+                   rasGenantsSimplesDontSubstitutsNonVerrouilles}));
+    EXPECT_EQ(an.GetListeGenantsSimples(), TCardinalDynArray{autre});
+    // The cancellations of the studied course were asked of the course service, once.
+    EXPECT_EQ(Faux->Appels.count(QStringLiteral("DomaineAnnulation %1").arg(k)), 1);
+    TypeEnsembleCardinal normaux, substituts, histo, freres;
+    an.GetDetailGenantsSimples(normaux, substituts, histo, freres);
+    EXPECT_EQ(substituts.GetItems(), QList<uint32_t>{autre});
+    EXPECT_TRUE(normaux.IsEmpty());
+
+    // Re-entrant: the studied course's substitutes give up the weeks first, through the
+    // substitute service.
+    Faux->Appels.clear();
+    TAnalyseurSuperposition reentrant(*Base, TypeDateEffet::MakeAnnuel,
+                                      cAnalyseAvecSubstitutsTavAnnuel, cAnnulationsModeReentrant);
+    reentrant.ChercherGenants(k, A(3, 2), {});
+    EXPECT_TRUE(Faux->Appels.contains(
+        QStringLiteral("EnleverDomaineSubstitutMemeVerrouille %1").arg(remplace)));
+    EXPECT_FALSE(Faux->Appels.contains(QStringLiteral("DomaineAnnulation %1").arg(k)));
+}
+
+TEST_F(Superposition, ACancelledObstacleIsIgnoredOnTheWeekTimetableOnly) {
+    uint32_t t = 0, k = 0, annule = 0;
+    Construire([&] {
+        t = Prof(QStringLiteral("T"));
+        k = Etudie(G::Professeur, t);
+        annule = Occupant(G::Professeur, t, 5);
+        AnnulerCours(*Base, annule, cacManuelle, Toutes);
+    });
+    const struct {
+        TypeModeAnalyseSuperposition Mode;
+        bool Genant;
+    } cas[] = {{cAnalyseNormauxTavAnnuel, true}, {cAnalyseTavSemaine, false}};
+    for (const auto &c : cas) {
+        auto an = Analyseur(c.Mode);
+        EXPECT_EQ(an.ChercherGenants(k, A(5), {}).Contient(rasGenantsSimples), c.Genant)
+            << int(c.Mode);
+    }
+}
+
+TEST_F(Superposition, ASiblingOfTheFatherBeingPersonalisedIsABrother) {
+    uint32_t t = 0, pere = 0, f1 = 0, f2 = 0;
+    Construire([&] {
+        t = Prof(QStringLiteral("T"));
+        pere = Pere(1, Toutes);
+        f1 = Fils(pere, TypeGenrePeriode::SemaineAB, 0, 1);
+        f2 = Fils(pere, TypeGenrePeriode::SemaineAB, 0, 1);
+        for (const uint32_t c : {pere, f1, f2}) {
+            TypeCours r = Base->XiCours->GetExistant(c);
+            r.DomaineCours = Toutes;
+            if (c == pere) {
+                r.Place = 4;
+                r.Etat = Pose;
+            }
+            Base->XiCours->Modifier(c, r);
+        }
+        Lier(f1, G::Professeur, t);
+        Lier(f2, G::Professeur, t);
+    });
+    auto an = Analyseur();
+    // The father as a whole: its two children sharing a teacher are its own business.
+    EXPECT_TRUE(an.ChercherGenants(f1, A(4), {}).EstVide());
+
+    an.PereEnPersonnalisation = pere;
+    EXPECT_EQ(an.ChercherGenants(f1, A(4), {}),
+              (Obs{rasGenantsSimples, rasGenantsSimplesDontNormaux, rasGenantsFreres}));
+    EXPECT_EQ(an.GetListeGenantsSimples(), TCardinalDynArray{f2});
+    TypeEnsembleCardinal normaux, substituts, histo, freres;
+    an.GetDetailGenantsSimples(normaux, substituts, histo, freres);
+    EXPECT_EQ(freres.GetItems(), QList<uint32_t>{f2});
+    EXPECT_TRUE(normaux.IsEmpty());
+    // Ignored with its father.
+    an.CousinAIgnorer = pere;
+    EXPECT_TRUE(an.ChercherGenants(f1, A(4), {}).EstVide());
+}
+
 } // namespace
