@@ -7,6 +7,7 @@
 #include "school/cours/RelationCours.h"
 #include "school/cours/RelationGroupeComposante.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/occupation/Disponibilite.h"
 #include "school/requetes/RequetesCoursDeRessource.h"
 #include "school/requetes/RequetesPartiesLiees.h"
 #include "school/requetes/RequetesRessource.h"
@@ -367,6 +368,62 @@ bool ParcourirCoursLies(TBaseViVur &ABase, uint32_t ACours, const TypeVisiteur &
         if (r && pos.Acceder(*ABase.XiCours, r->NumeroCoursFils) && AVisiteur(ABase)) return true;
     }
     return false;
+}
+
+bool ParcourirDisponibilites(TBaseViVur &ABase, TypeGenreArticleDispo AGenreArticle,
+                             uint32_t ANumero, std::optional<TypeGenreDisponibilite> AGenre,
+                             TypeDomaine ADomaine, bool ASansDomaine,
+                             const TypeVisiteur &AVisiteur) {
+    TXiDisponibilite &table = *ABase.XiDisponibilite;
+    TPositions pos(ABase);
+    for (const uint32_t n : table.NumerosDisponibilitesDeArticle(ANumero, AGenreArticle)) {
+        const TypeDisponibilite *d = table.Get(n);
+        if (!d || (AGenre && d->GenreDisponibilite != *AGenre) ||
+            (!ASansDomaine && (d->DomaineDisponibilite * ADomaine).EstVide()))
+            continue;
+        if (pos.Acceder(table, n) && AVisiteur(ABase)) return true;
+    }
+    return false;
+}
+
+bool ParcourirDisponibilitesCoursCourant(TBaseViVur &ABase,
+                                         std::optional<TypeGenreDisponibilite> AGenre,
+                                         TypeDomaine ADomaine, bool ASansDomaine,
+                                         const TypeVisiteur &AVisiteur) {
+    const uint32_t cours = ABase.XiCours->GestionCourant().Numero();
+    return cours != 0 && ParcourirDisponibilites(ABase, GA_Cours, cours, AGenre, ADomaine,
+                                                 ASansDomaine, AVisiteur);
+}
+
+bool ParcourirDisponibilitesDeRessource(TBaseViVur &ABase, G AGenreRessource, uint32_t ANumero,
+                                        std::optional<TypeGenreDisponibilite> AGenre,
+                                        TypeDomaine ADomaine, bool ASansDomaine,
+                                        bool AAvecComposantes, const TypeVisiteur &AVisiteur) {
+    switch (AGenreRessource) {
+    case G::Groupe:
+        if (!AAvecComposantes) return false;
+        for (const TypeGenreRessourceEtNumero &c :
+             ABase.XiRelationGroupeComposante->ListeComposantesDuGroupe(ANumero))
+            if (ParcourirDisponibilitesDeRessource(ABase, c.Genre, c.Numero, AGenre, ADomaine,
+                                                   ASansDomaine, false, AVisiteur))
+                return true;
+        return false;
+    case G::PartieDivision:
+        return ParcourirDisponibilites(ABase, GA_Classe,
+                                       ABase.XiPartieDeClasse->GetNumeroClasse(ANumero), AGenre,
+                                       ADomaine, ASansDomaine, AVisiteur);
+    case G::Salle:
+        return ParcourirDisponibilites(ABase, GA_Salle,
+                                       ABase.XiRelationSalles->SalleOuGroupeRacine(ANumero), AGenre,
+                                       ADomaine, ASansDomaine, AVisiteur);
+    case G::Professeur:
+    case G::Classe:
+    case G::Personnel:
+    case G::Materiel:
+        return ParcourirDisponibilites(ABase, GenreArticleDispoDeGenreRessource(AGenreRessource),
+                                       ANumero, AGenre, ADomaine, ASansDomaine, AVisiteur);
+    default: return false;
+    }
 }
 
 namespace {

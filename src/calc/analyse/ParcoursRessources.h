@@ -1,7 +1,9 @@
 #pragma once
 
 #include "school/cours/StatutCours.h"
+#include "school/occupation/TypesDisponibilite.h"
 #include "school/types/DateEffet.h"
+#include "school/types/GenreArticleDispo.h"
 #include "school/types/GenreRessource.h"
 
 #include "core/conteneurs/Domaine.h"
@@ -9,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class TBaseViVur;
 
@@ -96,6 +99,26 @@ bool ParcourirClassesDuCours(TBaseViVur &ABase, uint32_t ACours, TypeDomaine ADo
                              const TypeVisiteur &AVisiteur);
 // Each child of the course, from the father-child relations.
 bool ParcourirCoursLies(TBaseViVur &ABase, uint32_t ACours, const TypeVisiteur &AVisiteur);
+
+// The availability rows of an article, of one kind (every kind without AGenre), whose weeks
+// meet ADomaine (all of them with ASansDomaine), in the table's key order; the availability
+// table on the row.
+bool ParcourirDisponibilites(TBaseViVur &ABase, TypeGenreArticleDispo AGenreArticle,
+                             uint32_t ANumero, std::optional<TypeGenreDisponibilite> AGenre,
+                             TypeDomaine ADomaine, bool ASansDomaine,
+                             const TypeVisiteur &AVisiteur);
+// Of the current course.
+bool ParcourirDisponibilitesCoursCourant(TBaseViVur &ABase,
+                                         std::optional<TypeGenreDisponibilite> AGenre,
+                                         TypeDomaine ADomaine, bool ASansDomaine,
+                                         const TypeVisiteur &AVisiteur);
+// Of a resource: a part has its class's rows, a room in a room group the outermost group's;
+// a group has none of its own, and with AAvecComposantes its classes' and parts' in turn.
+bool ParcourirDisponibilitesDeRessource(TBaseViVur &ABase, TypeGenreRessource AGenreRessource,
+                                        uint32_t ANumero,
+                                        std::optional<TypeGenreDisponibilite> AGenre,
+                                        TypeDomaine ADomaine, bool ASansDomaine,
+                                        bool AAvecComposantes, const TypeVisiteur &AVisiteur);
 
 // Ready-made visitors adding the current course, part, relation, teacher or class to a set.
 TypeVisiteur CollecteurCours(TypeEnsembleCardinal &AEnsemble);

@@ -5,6 +5,7 @@
 #include "school/classes/Groupe.h"
 #include "school/classes/RelationSalles.h"
 #include "school/cours/RelationGroupeComposante.h"
+#include "school/occupation/Disponibilite.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,68 @@ TEST_F(Parcours, RelationsOfAResourceOfSeveralOccurrencesAreMergedPerCourse) {
         },
         0);
     EXPECT_EQ(domaines, QList<TypeDomaine>{Semaines(1, 10) + Semaines(20, 25)});
+}
+
+TEST_F(Parcours, AvailabilitiesByKindWeeksAndResource) {
+    uint32_t prof = 0, classe = 0, partie = 0, groupe = 0, voeu = 0, dure = 0, tard = 0,
+             deClasse = 0;
+    const auto ligne = [&](TypeGenreArticleDispo AArticle, uint32_t ANumero,
+                           TypeGenreDisponibilite AGenre, TypeDomaine ADomaine) {
+        return Base->XiDisponibilite->Creer(
+            TypeDisponibilite{0, AArticle, ANumero, 0, 1, AGenre, ADomaine});
+    };
+    Construire([&] {
+        prof = Prof(QStringLiteral("T"));
+        classe = Classe(QStringLiteral("3C"));
+        partie = Partie(classe, QStringLiteral("G1"));
+        TypeGroupe g;
+        Base->XiGroupe->ValeursParDefautDe(g);
+        g.NomTav = g.NomDorvane = QStringLiteral("Latin");
+        groupe = Base->XiGroupe->Creer(g);
+        Base->XiRelationGroupeComposante->Creer(
+            TypeRelationGroupeComposante{0, groupe, partie, G::PartieDivision});
+        voeu = ligne(GA_Professeur, prof, GD_Voeu, Semaines(1, 10));
+        dure = ligne(GA_Professeur, prof, GD_IndisponibiliteDure, Semaines(1, 36));
+        tard = ligne(GA_Professeur, prof, GD_Voeu, Semaines(20, 30));
+        deClasse = ligne(GA_Classe, classe, GD_Voeu, Semaines(1, 36));
+    });
+    const auto lignes = [&](auto AParcours) {
+        QList<uint32_t> vus;
+        AParcours([&](TBaseViVur &ABase) {
+            vus << ABase.XiDisponibilite->GestionCourant().Numero();
+            return false;
+        });
+        return vus;
+    };
+    EXPECT_EQ(lignes([&](const TypeVisiteur &V) {
+                  return ParcourirDisponibilites(*Base, GA_Professeur, prof, GD_Voeu,
+                                                 Semaines(1, 5), false, V);
+              }),
+              QList<uint32_t>{voeu});
+    EXPECT_EQ(lignes([&](const TypeVisiteur &V) {
+                  return ParcourirDisponibilites(*Base, GA_Professeur, prof, std::nullopt,
+                                                 Semaines(25, 25), false, V);
+              }),
+              (QList<uint32_t>{tard, dure})); // by kind of row first
+    EXPECT_EQ(lignes([&](const TypeVisiteur &V) {
+                  return ParcourirDisponibilites(*Base, GA_Professeur, prof, GD_Voeu, {}, true, V);
+              }),
+              (QList<uint32_t>{voeu, tard}));
+    // A part reads its class's rows; a group only through its components, when asked.
+    for (const bool composantes : {false, true}) {
+        EXPECT_EQ(lignes([&](const TypeVisiteur &V) {
+                      return ParcourirDisponibilitesDeRessource(*Base, G::Groupe, groupe,
+                                                                std::nullopt, DomainePlein, false,
+                                                                composantes, V);
+                  }),
+                  composantes ? QList<uint32_t>{deClasse} : QList<uint32_t>{});
+    }
+    EXPECT_EQ(lignes([&](const TypeVisiteur &V) {
+                  return ParcourirDisponibilitesDeRessource(*Base, G::PartieDivision, partie,
+                                                            std::nullopt, DomainePlein, false,
+                                                            false, V);
+              }),
+              QList<uint32_t>{deClasse});
 }
 
 } // namespace
