@@ -796,3 +796,87 @@ bool CoursCopieAvecRessourceEnGenant(TBaseViVur &ABase, const TypeDateEffet &ADa
                              TypeObstaclesSuperposition{rasGenantsCollectifs, rasGenantsFreres,
                                                         rasGenantsSimplesDontNormaux});
 }
+
+int32_t DureeLimiteSansGenant(TBaseViVur &ABase, const TypeDateEffet &ADateEffet, uint32_t ACours,
+                              TypeDomaine ADomaine, bool AGarderDebut, bool AAgrandir,
+                              bool ASemaine, bool ASansFils) {
+    const TypeCours *k = ABase.XiCours->Get(ACours);
+    if (!k) return 0;
+    const uint32_t ppj = std::max(ABase.ParametresGrille->GetPlacesParJour(), 1u);
+    const bool place = EstPlace(ABase.XiCours->GetEtat(ACours));
+    int64_t m = 1;
+    switch (k->Parente) {
+    case CoursSimple:
+        if (!AAgrandir) return 1;
+        if (!place) return int32_t(ppj);
+        break;
+    case CoursPere:
+        if (AGarderDebut && AAgrandir) return 0;
+        if (!AAgrandir && !ASansFils)
+            for (const uint32_t f : ABase.XiCours->CoursFilsDe(ACours))
+                if (const TypeCours *fils = ABase.XiCours->Get(f))
+                    m = std::max<int64_t>(m, int64_t(fils->Place) + 1);
+        if (AGarderDebut || !place) return int32_t(m);
+        break;
+    case CoursFils:
+        if (!AAgrandir) return 1;
+        break;
+    }
+    const int64_t p = place ? ABase.XiCours->GetPlace(ACours) : k->Place;
+    const int64_t debutJour = p - p % ppj;
+    const TypeDomaine w = ADomaine * k->DomainePotentiel;
+    std::vector<TypePlaceEtDuree> candidats;
+    for (int64_t i = 1; i < int64_t(ppj); ++i) {
+        const int64_t delta = AAgrandir ? i : -i;
+        const int64_t duree = int64_t(k->Duree) + delta;
+        const int64_t debut = AGarderDebut ? p : p - delta;
+        if (duree < 0 || debut < debutJour || debut + duree > debutJour + ppj ||
+            (!AAgrandir && duree < m))
+            break;
+        candidats.push_back(
+            TypePlaceEtDuree::Create(uint32_t(debut), uint32_t(duree), k->Periode, w));
+    }
+    TypeObstaclesSuperposition arret{rasGenantsCollectifs, rasGenantsFreres,
+                                     rasGenantsSimplesDontNormaux, rasGenantsAvecResiduIllicite,
+                                     rasHorsGrille};
+    if (ASemaine)
+        arret = arret + TypeObstaclesSuperposition{rasGenantsSimplesDontHistoriques,
+                                                   rasGenantsSimplesDontSubstituts,
+                                                   rasRessourceAbsente};
+    TAnalyseurSuperposition a(ABase, ASemaine ? TypeDateEffet::MakeAnnuel : ADateEffet,
+                              ASemaine ? cAnalyseTavSemaine : cAnalyseNormauxTavAnnuel,
+                              cAnnulationsModeNormal);
+    if (k->Parente == CoursFils) a.PereEnPersonnalisation = k->NumeroCoursPere;
+    for (const TypePlaceEtDuree &e : candidats)
+        if (a.GenantsExistent(ACours, e, arret)) return int32_t(e.Duree) - 1;
+    if (!AAgrandir) return int32_t(m);
+    return candidats.empty() ? int32_t(k->Duree) : int32_t(candidats.back().Duree);
+}
+
+TCardinalDynArray
+GenantsCommunsAuxRessources(TBaseViVur &ABase, uint32_t ACours, const TypeDateEffet &ADateEffet,
+                            std::span<const TypeGenreRessourceEtNumero> ARessources,
+                            const TypePlaceEtDuree &AEmplacement) {
+    TAnalyseurSuperposition a(ABase, ADateEffet, cAnalyseNormauxTavAnnuel, cAnnulationsModeNormal);
+    a.ChercherGenants(ACours, AEmplacement, {});
+    TCardinalDynArray genants;
+    for (const uint32_t g : a.GetListeGenantsSimples()) {
+        const TypeCours *c = ABase.XiCours->Get(g);
+        if (c && c->StatutCours != EnseignementHistorique) genants.append(g);
+    }
+    TypeEnsembleCardinal communs;
+    for (const uint32_t g : genants) {
+        const TypePlaceEtDuree e =
+            TypePlaceEtDuree::Create(ABase.XiCours->GetPlace(g), ABase.XiCours->GetDuree(g),
+                                     AEmplacement.Periode, AEmplacement.Domaine);
+        for (const TypeGenreRessourceEtNumero &r : ARessources) {
+            bool collectif = false;
+            communs.Add(GenantsSimplesCoursHypothetique(ABase, ADateEffet, r.Genre, r.Numero, e,
+                                                        ACours, collectif));
+        }
+    }
+    TCardinalDynArray r;
+    for (const uint32_t g : genants)
+        if (communs.Contains(g)) r.append(g);
+    return r;
+}

@@ -5,6 +5,7 @@
 #include "school/cours/Cours.h"
 #include "school/cours/ObstaclesSuperposition.h"
 #include "school/cours/PlaceEtDuree.h"
+#include "school/types/CollectionsGenreRessource.h"
 #include "school/types/DateEffet.h"
 #include "school/types/GenreRessource.h"
 
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 class TBaseViVur;
@@ -184,3 +186,18 @@ TCardinalDynArray GenantsSimplesCoursHypothetique(TBaseViVur &ABase,
 bool CoursCopieAvecRessourceEnGenant(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
                                      TypeGenreRessource AGenre, uint32_t ARessource,
                                      const TypePlaceEtDuree &AEmplacement, uint32_t ACoursModele);
+
+// How long the course can become in its day (AAgrandir) or how short it can get, without
+// meeting a course in the way: from its start kept (AGarderDebut) or its end kept; on the
+// week-by-week timetable too with ASemaine; a father counts its children's extent unless
+// ASansFils. 0 for a missing course.
+int32_t DureeLimiteSansGenant(TBaseViVur &ABase, const TypeDateEffet &ADateEffet, uint32_t ACours,
+                              TypeDomaine ADomaine, bool AGarderDebut, bool AAgrandir,
+                              bool ASemaine, bool ASansFils);
+
+// The simple obstacles of the course at the emplacement, history courses aside, that would
+// also stand in the way of a course holding one of the resources at their own place.
+TCardinalDynArray
+GenantsCommunsAuxRessources(TBaseViVur &ABase, uint32_t ACours, const TypeDateEffet &ADateEffet,
+                            std::span<const TypeGenreRessourceEtNumero> ARessources,
+                            const TypePlaceEtDuree &AEmplacement);

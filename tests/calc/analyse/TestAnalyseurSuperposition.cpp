@@ -401,4 +401,54 @@ TEST_F(Superposition, ASiblingOfTheFatherBeingPersonalisedIsABrother) {
     EXPECT_TRUE(an.ChercherGenants(f1, A(4), {}).EstVide());
 }
 
+TEST_F(Superposition, HowFarADurationCanChangeInItsDay) {
+    uint32_t t = 0, k = 0, libre = 0, pere = 0;
+    Construire([&] {
+        t = Prof(QStringLiteral("T"));
+        k = Occupant(G::Professeur, t, 2);
+        Occupant(G::Professeur, t, 5);
+        libre = Etudie(G::Professeur, t);
+        pere = Pere(3, Toutes);
+        Fils(pere, TypeGenrePeriode::SemaineAB, 1, 1);
+        TypeCours r = Base->XiCours->GetExistant(pere);
+        r.Place = Ppj;
+        r.Etat = Pose;
+        Base->XiCours->Modifier(pere, r);
+    });
+    const TypeDateEffet annee = TypeDateEffet::MakeAnnuel;
+    // Growing from place 2 meets the course at 5 with a duration of 4.
+    EXPECT_EQ(DureeLimiteSansGenant(*Base, annee, k, Toutes, true, true, false, false), 3);
+    // Growing backwards from its end stops at the day's first place.
+    EXPECT_EQ(DureeLimiteSansGenant(*Base, annee, k, Toutes, false, true, false, false), 3);
+    EXPECT_EQ(DureeLimiteSansGenant(*Base, annee, k, Toutes, true, false, false, false), 1);
+    EXPECT_EQ(DureeLimiteSansGenant(*Base, annee, libre, Toutes, true, true, false, false),
+              int32_t(Ppj));
+    EXPECT_EQ(DureeLimiteSansGenant(*Base, annee, 99999, Toutes, true, true, false, false), 0);
+    // A father shrinks down to its children's extent, never grows from its start.
+    EXPECT_EQ(DureeLimiteSansGenant(*Base, annee, pere, Toutes, false, false, false, false), 2);
+    EXPECT_EQ(DureeLimiteSansGenant(*Base, annee, pere, Toutes, false, false, false, true), 1);
+    EXPECT_EQ(DureeLimiteSansGenant(*Base, annee, pere, Toutes, true, true, false, false), 0);
+}
+
+TEST_F(Superposition, ObstaclesCommonToTheGivenResources) {
+    uint32_t t = 0, classe = 0, k = 0, parProf = 0, parClasse = 0;
+    Construire([&] {
+        t = Prof(QStringLiteral("T"));
+        classe = Classe(QStringLiteral("2A"));
+        k = Etudie(G::Professeur, t);
+        Lier(k, G::Classe, classe);
+        parProf = Occupant(G::Professeur, t, 3);
+        parClasse = Occupant(G::Classe, classe, 3);
+    });
+    const TypeGenreRessourceEtNumero prof{G::Professeur, t};
+    auto an = Analyseur();
+    an.ChercherGenants(k, A(3), {});
+    EXPECT_EQ(an.GetListeGenantsSimples(), (TCardinalDynArray{parProf, parClasse}));
+    EXPECT_EQ(
+        GenantsCommunsAuxRessources(*Base, k, TypeDateEffet::MakeAnnuel, std::span(&prof, 1), A(3)),
+        TCardinalDynArray{parProf});
+    EXPECT_TRUE(
+        GenantsCommunsAuxRessources(*Base, k, TypeDateEffet::MakeAnnuel, {}, A(3)).isEmpty());
+}
+
 } // namespace
