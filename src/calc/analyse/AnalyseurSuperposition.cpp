@@ -305,9 +305,9 @@ TAnalyseurSuperposition::ExaminerCours(uint32_t ANumeroCours, const TypeCours &A
     }
 
     TypeObstaclesSuperposition r;
-    FBaseXi.RequetesCoursDeRessource->RelationsEnConflitAvecCours(FRelations, dates, ANumeroCours,
-                                                                  FStatutsCherches, placeRequete,
-                                                                  AEmplacement.Domaine, true, true);
+    FBaseXi.RequetesCoursDeRessource->RelationsCoursRessourceEnConflit(
+        FRelations, dates, ANumeroCours, FStatutsCherches, placeRequete, AEmplacement.Domaine, true,
+        true);
     for (const TypeRelationCoursRessource &rel : std::as_const(FRelations)) {
         r = r + ExaminerCandidat(rel);
         if (Rencontre(r, AConditionsArret)) return r;
