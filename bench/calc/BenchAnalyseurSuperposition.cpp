@@ -5,8 +5,10 @@
 // studied course holds a teacher of its own and a class of the school; 0, 1 or 3 courses of
 // that teacher stand at the studied place, or one course shares a room of 2 occurrences with
 // it there. The early-stop question ("any simple obstacle?") is set beside the baseline's
-// first-hit loop. The start-up of the layers is BenchNoyau.cpp's.
+// first-hit loop. Then the classification of fathers by TOptimisationsCoursPeres. The
+// start-up of the layers is BenchNoyau.cpp's.
 #include "calc/analyse/AnalyseurSuperposition.h"
+#include "calc/analyse/OptimisationsCoursPeres.h"
 #include "school/BaseGenereeRequetes.h"
 
 #include "school/classes/Salle.h"
@@ -176,5 +178,59 @@ void BM_PlatPremierConflit(benchmark::State &AState) {
     for (auto _ : AState) benchmark::DoNotOptimize(plat.PremierConflit(etudie, PlaceEtudiee));
 }
 BENCHMARK(BM_PlatPremierConflit)->Arg(0)->Arg(3);
+
+} // namespace
+
+namespace {
+
+// Fixer over the generated school with range(0) fathers of two children (each a half of a
+// class, with the father's teacher), released at once: the outermost call classifies every
+// father and the parts, so the time should grow with the fathers.
+void BM_OptimisationsCoursPeresFixer(benchmark::State &AState) {
+    TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
+    const TBaseGeneree g = RemplirBaseGeneree(*base);
+    for (int64_t i = 0; i < AState.range(0); ++i) {
+        const size_t c = size_t(i) % g.Classes.size();
+        const uint32_t prof = g.Professeurs[size_t(i) % g.Professeurs.size()];
+        TypeCours r;
+        base->XiCours->ValeursParDefautDe(r);
+        r.Duree = 1;
+        r.Parente = CoursPere;
+        r.Periode = TypeGenrePeriode::SemaineAB;
+        r.DomainePotentiel = DomainePlein;
+        const uint32_t pere = base->XiCours->Creer(r);
+        const auto lier = [&](uint32_t ACours, G AGenre, uint32_t ARessource) {
+            TypeRelationCoursRessource l;
+            base->XiRelationCoursRessource->ValeursParDefautDe(l);
+            l.NumeroCours = ACours;
+            l.GenreRessource = AGenre;
+            l.NumeroRessource = ARessource;
+            l.DomaineRelation = DomainePlein;
+            base->XiRelationCoursRessource->Creer(l);
+        };
+        lier(pere, G::Classe, g.Classes[c]);
+        lier(pere, G::Professeur, prof);
+        for (size_t moitie = 0; moitie < 2; ++moitie) {
+            TypeCours f = r;
+            f.Parente = CoursFils;
+            f.NumeroCoursPere = pere;
+            const uint32_t fils = base->XiCours->Creer(f);
+            lier(fils, G::PartieDivision, g.PartiesDeClasse[c][moitie]);
+            lier(fils, G::Professeur, prof);
+        }
+    }
+    TOptimisationsCoursPeres &o = TOptimisationsCoursPeres::DeBase(*base);
+    for (auto _ : AState) {
+        o.FixerOptimisationsCoursPeres(0, DomainePlein, TypeDateEffet::MakeAnnuel);
+        o.LibererOptimisationsCoursPeres();
+    }
+    AState.SetComplexityN(AState.range(0));
+}
+BENCHMARK(BM_OptimisationsCoursPeresFixer)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
