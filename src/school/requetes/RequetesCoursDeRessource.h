@@ -292,6 +292,13 @@ public:
                                 const TypeDateEffet &ADateEffet, uint32_t ACours,
                                 TypeEnsembleStatut AStatuts, uint32_t APlace, TypeDomaine ADomaine,
                                 bool AFamilleSalles, bool AHorsPotentiel) const;
+    // The same on the day of APlace alone (APlace the places per cycle: any day): a relation
+    // of a course placed on another day is left out, unless the course is ACours itself or
+    // one of its siblings, whose place a trial may change. A course not placed is kept.
+    QList<TypeRelationCoursRessource> &RelationsCoursRessourceEnConflit(
+        QList<TypeRelationCoursRessource> &ARelations, const TypeDateEffet &ADateEffet,
+        uint32_t ACours, TypeEnsembleStatut AStatuts, uint32_t APlace, TypeDomaine ADomaine,
+        bool AFamilleSalles, bool AHorsPotentiel) const;
     // The relations the children of APere other than ACoursB have, within ADomaine, with the
     // parts linked (annually) to a part of ACoursB; ARelations is replaced and returned.
     QList<TypeRelationCoursRessource> &
@@ -648,6 +655,11 @@ private:
 
     void LignesDesRelations(QList<TypeRelationCoursRessource> &ARelations,
                             const TDomainePar<uint32_t> &ADomaines) const;
+    QList<TypeRelationCoursRessource> &
+    RelationsEnConflit(QList<TypeRelationCoursRessource> &ARelations,
+                       const TypeDateEffet &ADateEffet, uint32_t ACours,
+                       TypeEnsembleStatut AStatuts, uint32_t APlace, TypeDomaine ADomaine,
+                       bool AFamilleSalles, bool AHorsPotentiel, bool AMemeJour) const;
 
     TReferencesCoursDeRessource F;
 };

@@ -27,6 +27,22 @@ QList<TypeRelationCoursRessource> &TRequetesCoursDeRessource::RelationsEnConflit
     QList<TypeRelationCoursRessource> &ARelations, const TypeDateEffet &ADateEffet, uint32_t ACours,
     TypeEnsembleStatut AStatuts, uint32_t APlace, TypeDomaine ADomaine, bool AFamilleSalles,
     bool AHorsPotentiel) const {
+    return RelationsEnConflit(ARelations, ADateEffet, ACours, AStatuts, APlace, ADomaine,
+                              AFamilleSalles, AHorsPotentiel, false);
+}
+
+QList<TypeRelationCoursRessource> &TRequetesCoursDeRessource::RelationsCoursRessourceEnConflit(
+    QList<TypeRelationCoursRessource> &ARelations, const TypeDateEffet &ADateEffet, uint32_t ACours,
+    TypeEnsembleStatut AStatuts, uint32_t APlace, TypeDomaine ADomaine, bool AFamilleSalles,
+    bool AHorsPotentiel) const {
+    return RelationsEnConflit(ARelations, ADateEffet, ACours, AStatuts, APlace, ADomaine,
+                              AFamilleSalles, AHorsPotentiel, true);
+}
+
+QList<TypeRelationCoursRessource> &TRequetesCoursDeRessource::RelationsEnConflit(
+    QList<TypeRelationCoursRessource> &ARelations, const TypeDateEffet &ADateEffet, uint32_t ACours,
+    TypeEnsembleStatut AStatuts, uint32_t APlace, TypeDomaine ADomaine, bool AFamilleSalles,
+    bool AHorsPotentiel, bool AMemeJour) const {
     ARelations.clear();
     const TypeCours *cours = F.Cours.Get(ACours);
     if (!cours) return ARelations;
@@ -47,6 +63,21 @@ QList<TypeRelationCoursRessource> &TRequetesCoursDeRessource::RelationsEnConflit
     TDomainePar<uint32_t> conflits(CapaciteRelations);
 
     const uint32_t joursParCycle = F.Grille.GetPlacesParCycle() / placesParJour;
+    const uint32_t pere = cours->Parente == CoursFils ? cours->NumeroCoursPere : 0;
+    // Only another course placed on another day is left out: the course's own children or
+    // siblings stand where the trial puts them.
+    const auto autreJour = [&](uint32_t ACoursCousin) {
+        if (!AMemeJour || !avecJour || ACoursCousin == ACours) return false;
+        const TypeCours *c = F.Cours.Get(ACoursCousin);
+        if (!c) return false;
+        if (c->Parente == CoursFils &&
+            (c->NumeroCoursPere == ACours || (pere != 0 && c->NumeroCoursPere == pere) ||
+             !F.Cours.Get(c->NumeroCoursPere)))
+            return false;
+        const TypeEtatCours etat = F.Cours.GetEtat(ACoursCousin);
+        if (etat != Impose && etat != Pose) return false;
+        return F.Cours.GetPlace(ACoursCousin) / placesParJour != jour;
+    };
 
     const auto traiter = [&](const UTypeDeuxRessources &ACle, TypeDomaine ADomaineCle) {
         const G origine = G(ACle.GenreOrg), cousine = G(ACle.GenreCousine);
@@ -58,6 +89,7 @@ QList<TypeRelationCoursRessource> &TRequetesCoursDeRessource::RelationsEnConflit
         for (const uint32_t s : F.RelationsCours.RelationsDeRessourceParStatut(
                  cousine, ACle.NumeroCousine, AStatuts, ADomaineCle, false)) {
             const TypeRelationCoursRessource &relation = F.RelationsCours.GetExistant(s);
+            if (autreJour(relation.NumeroCours)) continue;
             TypeDomaine e = relation.DomaineRelation * ADomaineCle;
             if (affiner) {
                 if (parSemaine) e = e - conflits.GetDomaine(s);

@@ -192,3 +192,44 @@ TEST_F(TConflitsEssai, FilsAvecPartiesLiees) {
     EXPECT_EQ(lignes[0].DomaineRelation, Semaines(10, 20));
     EXPECT_TRUE(R.RelationsDesFilsAvecPartiesLiees(lignes, pere, b, Semaines(25, 30)).isEmpty());
 }
+
+// On one day: a course placed on another day is left out, not one still to place, nor a
+// sibling of the course, which a trial may move with its father.
+TEST_F(TConflitsEssai, MemeJourSeulement) {
+    const uint32_t ppj = Base->ParametresGrille->GetPlacesParJour();
+    const uint32_t lundi = Cours(), lundiBis = Cours([](TypeCours &C) { C.Place = 1; });
+    const uint32_t mardi = Cours([&](TypeCours &C) { C.Place = ppj; });
+    const uint32_t aPoser = Cours([&](TypeCours &C) {
+        C.Place = ppj;
+        C.Etat = APoser;
+    });
+    const uint32_t pere = Cours([&](TypeCours &C) {
+        C.Place = ppj;
+        C.Parente = CoursPere;
+    });
+    const auto fils = [&] {
+        return CreerCours(*Base, DomainePlein, [&](TypeCours &C) {
+            C.Parente = CoursFils;
+            C.NumeroCoursPere = pere;
+        });
+    };
+    const uint32_t f1 = fils(), f2 = fils();
+    for (const uint32_t c : {lundi, lundiBis, mardi, aPoser, f1, f2}) Relier(c, GR::Professeur, T);
+    const auto cours = [&](uint32_t ACours, uint32_t APlace) {
+        QList<TypeRelationCoursRessource> lignes;
+        R.RelationsCoursRessourceEnConflit(lignes, Annee, ACours, {EnseignementNormal}, APlace,
+                                           DomainePlein, false, false);
+        QList<uint32_t> r;
+        for (const TypeRelationCoursRessource &l : lignes) r << l.NumeroCours;
+        return r;
+    };
+    EXPECT_EQ(cours(lundi, 0), (QList<uint32_t>{lundi, lundiBis, aPoser}));
+    EXPECT_EQ(cours(lundi, SansJour()), (QList<uint32_t>{lundi, lundiBis, mardi, aPoser, f1, f2}));
+    // A child tried on Monday keeps its sibling, placed on Tuesday with their father.
+    EXPECT_EQ(cours(f1, 0), (QList<uint32_t>{lundi, lundiBis, aPoser, f1, f2}));
+    // The unfiltered query keeps every day.
+    QList<TypeRelationCoursRessource> tous;
+    R.RelationsEnConflitAvecCours(tous, Annee, lundi, {EnseignementNormal}, 0, DomainePlein, false,
+                                  false);
+    EXPECT_EQ(tous.size(), 6);
+}

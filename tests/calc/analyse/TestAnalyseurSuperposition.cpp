@@ -1,0 +1,454 @@
+#include "calc/analyse/AnalyseurSuperposition.h"
+
+#include "calc/EcoleCalculEssai.h"
+#include "calc/FauxServicesCours.h"
+
+#include "data/tables/coeur/CustomXi.h"
+#include "school/parametres/ParametresGrille.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+using G = TypeGenreRessource;
+using Obs = TypeObstaclesSuperposition;
+
+struct Superposition : TEcoleCalculEssai {
+    TPtr<TFauxServicesCours> Faux = TFauxServicesCours::Installer(*Base);
+    const TypeDomaine Toutes = Semaines(1, 36);
+    uint32_t Ppj = 0;
+
+    void SetUp() override {
+        SemainesAB(36);
+        // 36 weeks from Monday 4 September 2023, so that every week is a working one.
+        Annee(45173, 45424);
+        Ppj = Base->ParametresGrille->GetPlacesParJour();
+        ASSERT_GE(Ppj, 4u);
+    }
+    uint32_t SalleMultiple(int32_t AOccurrences) {
+        return Base->XiSalle->Creer(TypeSalle{
+            0, QStringLiteral("S%1").arg(AOccurrences), AOccurrences, 30, 0, false, {}, 0});
+    }
+    // A course of one place at APlace holding the resource; AEtat Pose or Impose.
+    uint32_t Occupant(G AGenre, uint32_t ARessource, uint32_t APlace, TypeEtatCours AEtat = Pose) {
+        const uint32_t c = CoursPlace(1, APlace, Toutes);
+        if (AEtat != Pose) {
+            TypeCours r = Base->XiCours->GetExistant(c);
+            r.Etat = AEtat;
+            Base->XiCours->Modifier(c, r);
+        }
+        Lier(c, AGenre, ARessource);
+        return c;
+    }
+    // A course not placed, of ADuree places, holding the resource.
+    uint32_t Etudie(G AGenre, uint32_t ARessource, uint32_t ADuree = 1) {
+        const uint32_t c = Cours(ADuree, Toutes);
+        Lier(c, AGenre, ARessource);
+        return c;
+    }
+    TypePlaceEtDuree A(uint32_t APlace, uint32_t ADuree = 1) {
+        return TypePlaceEtDuree::Create(APlace, ADuree, TypeGenrePeriode::SemaineAB, Toutes);
+    }
+    TAnalyseurSuperposition
+    Analyseur(TypeModeAnalyseSuperposition AMode = cAnalyseNormauxTavAnnuel) {
+        return TAnalyseurSuperposition(*Base, TypeDateEffet::MakeAnnuel, AMode,
+                                       cAnnulationsModeNormal);
+    }
+};
+
+TEST(StrObstaclesSuperposition, OnlyTheFirstFourKindsAreShownInOrder) {
+    const struct {
+        Obs Obstacles;
+        QString Texte;
+    } cas[] = {
+        {Obs{}, QStringLiteral("[ ]")},
+        {Obs{rasGenantsVerrouillesRouges, rasGenantsSimples},
+         QStringLiteral("[ VerrouRouge Simple ]")},
+        {Obs::Plein(), QStringLiteral("[ VerrouRouge Clôture Collectif Simple ]")},
+        {Obs{rasHorsGrille, rasGenantsFreres}, QStringLiteral("[ ]")},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(TAnalyseurSuperposition::StrObstaclesSuperposition(c.Obstacles), c.Texte);
+}
+
+TEST_F(Superposition, ATeacherAlreadyTeachingIsASimpleObstacleOnlyWhereTheCoursesMeet) {
+    uint32_t t = 0, a = 0, b = 0, c = 0;
+    Construire([&] {
+        t = Prof(QStringLiteral("T"));
+        a = Occupant(G::Professeur, t, 2);
+        b = Occupant(G::Professeur, t, 5, Impose);
+        c = Etudie(G::Professeur, t, 2);
+    });
+    auto an = Analyseur();
+    EXPECT_EQ(an.ChercherGenants(c, A(1, 2), {}),
+              (Obs{rasGenantsSimples, rasGenantsSimplesDontNormaux}));
+    EXPECT_EQ(an.GetListeGenantsSimples(), TCardinalDynArray{a});
+    // Touching but not overlapping: before and after.
+    EXPECT_TRUE(an.ChercherGenants(c, A(0, 2), {}).EstVide());
+    EXPECT_TRUE(an.ChercherGenants(c, A(3, 2), {}).EstVide());
+    EXPECT_TRUE(an.GetListeGenantsSimples().isEmpty());
+    // A course locked in red says so.
+    EXPECT_TRUE(an.ChercherGenants(c, A(4, 2), {}).Contient(rasGenantsVerrouillesRouges));
+    EXPECT_EQ(an.GetListeGenantsSimples(), TCardinalDynArray{b});
+    EXPECT_TRUE(an.GenantsExistent(c, A(4, 2), Obs{rasGenantsVerrouillesRouges}));
+    EXPECT_FALSE(an.GenantsExistent(c, A(1, 2), Obs{rasGenantsVerrouillesRouges}));
+
+    TypeEnsembleCardinal normaux, substituts, histo, freres;
+    an.ChercherGenants(c, A(1, 5), {});
+    an.GetDetailGenantsSimples(normaux, substituts, histo, freres);
+    EXPECT_EQ(normaux.GetItems(), (QList<uint32_t>{a, b}));
+    EXPECT_TRUE(substituts.IsEmpty() && histo.IsEmpty() && freres.IsEmpty());
+}
+
+TEST_F(Superposition, ACourseIsNeverItsOwnObstacleAndWeeksApartDoNotClash) {
+    uint32_t t = 0, placee = 0, autreSemaines = 0;
+    Construire([&] {
+        t = Prof(QStringLiteral("T"));
+        placee = Occupant(G::Professeur, t, 3);
+        autreSemaines = CreerCours(*Base, Semaines(20, 36), [&](TypeCours &r) {
+            r.Place = 6;
+            r.DomaineCours = Semaines(20, 36);
+            r.Etat = Pose;
+        });
+        Lier(autreSemaines, G::Professeur, t, Semaines(20, 36));
+    });
+    auto an = Analyseur();
+    EXPECT_TRUE(an.ChercherGenants(placee, A(3), {}).EstVide());
+    const TypePlaceEtDuree debutAnnee =
+        TypePlaceEtDuree::Create(6, 1, TypeGenrePeriode::SemaineAB, Semaines(1, 19));
+    EXPECT_TRUE(an.ChercherGenants(placee, debutAnnee, {}).EstVide());
+    EXPECT_EQ(an.ChercherGenants(placee, A(6), {}),
+              (Obs{rasGenantsSimples, rasGenantsSimplesDontNormaux}));
+}
+
+TEST_F(Superposition, AnEmplacementLeavingItsDayOrTheCycleIsOffTheGrid) {
+    uint32_t c = 0;
+    Construire([&] { c = Etudie(G::Professeur, Prof(QStringLiteral("T"))); });
+    const uint32_t ppc = Base->ParametresGrille->GetPlacesParCycle();
+    const struct {
+        uint32_t Place, Duree;
+        bool Hors;
+    } cas[] = {
+        {0, 1, false},       {Ppj - 2, 2, false}, {Ppj - 1, 2, true}, {ppc - 1, 2, true},
+        {ppc - 1, 1, false}, {Ppj, 0, false},     {ppc, 0, false},    {ppc, 1, true},
+    };
+    auto an = Analyseur();
+    for (const auto &k : cas) {
+        SCOPED_TRACE(QStringLiteral("%1+%2").arg(k.Place).arg(k.Duree).toStdString());
+        EXPECT_EQ(an.ChercherGenants(c, A(k.Place, k.Duree), {}).Contient(rasHorsGrille), k.Hors);
+        // Asked for, it ends the search alone.
+        if (k.Hors) {
+            EXPECT_EQ(an.ChercherGenants(c, A(k.Place, k.Duree), Obs{rasHorsGrille}),
+                      Obs{rasHorsGrille});
+        }
+    }
+}
+
+TEST_F(Superposition, TheStudiedCourseMustExist) {
+    auto an = Analyseur();
+    EXPECT_THROW(an.ChercherGenants(12345, A(0), {}), EExceptionArticleInexistant);
+}
+
+TEST_F(Superposition, ARoomOfTwoOccurrencesIsSharedUntilAThirdCourseComes) {
+    uint32_t s = 0, a = 0, b = 0, c = 0;
+    Construire([&] {
+        s = SalleMultiple(2);
+        a = Occupant(G::Salle, s, 4);
+        c = Etudie(G::Salle, s);
+    });
+    auto an = Analyseur();
+    EXPECT_TRUE(an.ChercherGenants(c, A(4), {}).EstVide());
+
+    Construire([&] { b = Occupant(G::Salle, s, 4); });
+    // No single culprit: the two others are as guilty as each other.
+    EXPECT_EQ(an.ChercherGenants(c, A(4), {}), Obs{rasGenantsCollectifs} + Obs{rasGenantsSimples});
+    EXPECT_TRUE(an.GetListeGenantsSimples().isEmpty());
+    (void)a;
+    (void)b;
+}
+
+TEST_F(Superposition, WithARoomOfTwoTheCourseOverTheRoomLeftIsBlamed) {
+    uint32_t s = 0, verrouille = 0, libre = 0, c = 0;
+    Construire([&] {
+        s = SalleMultiple(2);
+        verrouille = Occupant(G::Salle, s, 4, Impose);
+        libre = Occupant(G::Salle, s, 4);
+        c = Etudie(G::Salle, s);
+    });
+    auto an = Analyseur();
+    // The locked course is forced in: with the studied one it fills the room.
+    const Obs r = an.ChercherGenants(c, A(4), Obs{rasGenantsVerrouillesRouges});
+    EXPECT_FALSE(r.Contient(rasGenantsCollectifs));
+    EXPECT_TRUE(r.Contient(rasGenantsSimples));
+    EXPECT_FALSE(r.Contient(rasGenantsVerrouillesRouges));
+    EXPECT_EQ(an.GetListeGenantsSimples(), TCardinalDynArray{libre});
+    (void)verrouille;
+}
+
+TEST_F(Superposition, AFatherCountsItsChildrenInARoomOfSeveralOccurrencesAsOne) {
+    uint32_t s = 0, pere = 0, c = 0;
+    Construire([&] {
+        s = SalleMultiple(2);
+        pere = Pere(1, Toutes);
+        for (int i = 0; i < 2; ++i)
+            Lier(Fils(pere, TypeGenrePeriode::SemaineAB, 0, 1), G::Salle, s);
+        TypeCours r = Base->XiCours->GetExistant(pere);
+        r.Place = 4;
+        r.Etat = Pose;
+        r.DomaineCours = Toutes;
+        Base->XiCours->Modifier(pere, r);
+        for (const uint32_t f : Base->XiCours->CoursFilsDe(pere)) {
+            TypeCours k = Base->XiCours->GetExistant(f);
+            k.DomaineCours = Toutes;
+            Base->XiCours->Modifier(f, k);
+        }
+        c = Etudie(G::Salle, s);
+    });
+    auto an = Analyseur();
+    EXPECT_TRUE(an.ChercherGenants(c, A(4), {}).Contient(rasGenantsSimples));
+    EXPECT_EQ(an.GetListeGenantsSimples(), TCardinalDynArray{pere});
+    EXPECT_FALSE(an.ChercherGenants(c, A(5), {}).Contient(rasGenantsSimples));
+}
+
+TEST_F(Superposition, AFatherWithAChildLeftWithoutWeeksHasNoObstacleAtAll) {
+    uint32_t t = 0, pere = 0, genant = 0;
+    Construire([&] {
+        t = Prof(QStringLiteral("T"));
+        genant = Occupant(G::Professeur, t, 2);
+        pere = Pere(1, Toutes);
+        Lier(Fils(pere, TypeGenrePeriode::SemaineAB, 0, 1), G::Professeur, t);
+    });
+    auto an = Analyseur();
+    EXPECT_TRUE(an.ChercherGenants(pere, A(2), {}).Contient(rasGenantsSimples));
+    EXPECT_EQ(an.GetListeGenantsSimples(), TCardinalDynArray{genant});
+
+    // A second child held on week A only: on the weeks B it has nothing.
+    const TypeDomaine a = Base->ParametresAnnee->GetDomaineFrequence(TypeFrequencePlace::QZ1);
+    const TypeDomaine b = Base->ParametresAnnee->GetDomaineFrequence(TypeFrequencePlace::QZ2);
+    Construire([&] {
+        const uint32_t f = Fils(pere, TypeGenrePeriode::SemaineA, 0, 1);
+        TypeCours r = Base->XiCours->GetExistant(f);
+        r.DomainePotentiel = a;
+        Base->XiCours->Modifier(f, r);
+    });
+    const TypePlaceEtDuree semainesB =
+        TypePlaceEtDuree::Create(2, 1, TypeGenrePeriode::SemaineAB, b);
+    EXPECT_TRUE(an.ChercherGenants(pere, semainesB, {}).EstVide());
+    EXPECT_TRUE(an.GetListeGenantsSimples().isEmpty());
+    EXPECT_TRUE(an.ChercherGenants(pere, A(2), {}).Contient(rasGenantsSimples));
+}
+
+TEST_F(Superposition, TheHypotheticalCourseFindsTheObstaclesAndLeavesNothingBehind) {
+    uint32_t t = 0, a = 0, b = 0;
+    Construire([&] {
+        t = Prof(QStringLiteral("T"));
+        a = Occupant(G::Professeur, t, 2);
+        b = Occupant(G::Professeur, t, 3);
+    });
+    const int32_t cours = Base->XiCours->NombreArticles();
+    const int32_t relations = Base->XiRelationCoursRessource->NombreArticles();
+    bool collectif = true;
+    EXPECT_EQ(GenantsSimplesCoursHypothetique(*Base, TypeDateEffet::MakeAnnuel, G::Professeur, t,
+                                              A(2, 2), 0, collectif),
+              (TCardinalDynArray{a, b}));
+    EXPECT_FALSE(collectif);
+    EXPECT_EQ(GenantsSimplesCoursHypothetique(*Base, TypeDateEffet::MakeAnnuel, G::Professeur, t,
+                                              A(2, 2), b, collectif),
+              TCardinalDynArray{a});
+    // Nothing is made for an empty emplacement.
+    EXPECT_TRUE(GenantsSimplesCoursHypothetique(*Base, TypeDateEffet::MakeAnnuel, G::Professeur, t,
+                                                A(2, 0), 0, collectif)
+                    .isEmpty());
+    EXPECT_TRUE(CoursCopieAvecRessourceEnGenant(*Base, TypeDateEffet::MakeAnnuel, G::Professeur, t,
+                                                A(3), a));
+    EXPECT_FALSE(CoursCopieAvecRessourceEnGenant(*Base, TypeDateEffet::MakeAnnuel, G::Professeur, t,
+                                                 A(5), a));
+    EXPECT_FALSE(CoursCopieAvecRessourceEnGenant(*Base, TypeDateEffet::MakeAnnuel, G::Professeur, t,
+                                                 A(3), 0));
+    EXPECT_EQ(Base->XiCours->NombreArticles(), cours);
+    EXPECT_EQ(Base->XiRelationCoursRessource->NombreArticles(), relations);
+}
+
+TEST_F(Superposition, TheHypotheticalCourseIsRolledBackWhenTheServiceRaises) {
+    uint32_t t = 0;
+    Construire([&] { t = Prof(QStringLiteral("T")); });
+    const int32_t cours = Base->XiCours->NombreArticles();
+    Faux->LeverDans = QStringLiteral("CreerCoursPlace");
+    bool collectif = false;
+    EXPECT_ANY_THROW(GenantsSimplesCoursHypothetique(*Base, TypeDateEffet::MakeAnnuel,
+                                                     G::Professeur, t, A(2), 0, collectif));
+    EXPECT_EQ(Base->XiCours->NombreArticles(), cours);
+}
+
+TEST_F(Superposition, FreeOccurrencesOfAResource) {
+    uint32_t s3 = 0, s1 = 0, a = 0, pere = 0;
+    Construire([&] {
+        s3 = SalleMultiple(3);
+        s1 = Salle(QStringLiteral("Seule"));
+        a = Occupant(G::Salle, s3, 4);
+        Occupant(G::Salle, s3, 4);
+        Occupant(G::Salle, s1, 4);
+        pere = Pere(1, Toutes);
+    });
+    auto an = Analyseur();
+    EXPECT_EQ(an.GetNbOccurrencesLibres(a, G::Salle, s3, Toutes, false, false), 1);
+    EXPECT_EQ(an.GetNbOccurrencesLibres(a, G::Salle, s1, Toutes, false, false), 1);
+    EXPECT_EQ(an.GetNbOccurrencesLibres(54321, G::Salle, s3, Toutes, false, false), 0);
+    EXPECT_EQ(an.GetNbOccurrencesLibres(pere, G::Salle, s3, Toutes, false, false), INT_MAX);
+    EXPECT_EQ(an.GetNbOccurrencesLibres(pere, G::Salle, s3, Toutes, true, false), 0);
+}
+
+TEST_F(Superposition, SubstitutesCountOnlyWhereTheyDoNotReplaceTheStudiedCourse) {
+    uint32_t t = 0, k = 0, remplace = 0, autre = 0;
+    const auto substitut = [&](uint32_t APlace) {
+        return CreerCours(*Base, Toutes, [&](TypeCours &r) {
+            r.StatutCours = EnseignementRemplacement;
+            r.Place = APlace;
+            r.DomaineCours = Toutes;
+            r.Etat = Pose;
+        });
+    };
+    Construire([&] {
+        t = Prof(QStringLiteral("T"));
+        k = Etudie(G::Professeur, t, 2);
+        remplace = substitut(3);
+        Lier(remplace, G::Professeur, t);
+        SubstituerCours(*Base, k, remplace, Toutes);
+        autre = substitut(4);
+        Lier(autre, G::Professeur, t);
+    });
+    // The normal analysis does not look for substitutes.
+    EXPECT_TRUE(Analyseur().ChercherGenants(k, A(3, 2), {}).EstVide());
+
+    TAnalyseurSuperposition an(*Base, TypeDateEffet::MakeAnnuel, cAnalyseAvecSubstitutsTavAnnuel,
+                               cAnnulationsModeNormal);
+    EXPECT_EQ(an.ChercherGenants(k, A(3, 2), {}),
+              (Obs{rasGenantsSimples, rasGenantsSimplesDontSubstituts,
+                   rasGenantsSimplesDontSubstitutsNonVerrouilles}));
+    EXPECT_EQ(an.GetListeGenantsSimples(), TCardinalDynArray{autre});
+    // The cancellations of the studied course were asked of the course service, once.
+    EXPECT_EQ(Faux->Appels.count(QStringLiteral("DomaineAnnulation %1").arg(k)), 1);
+    TypeEnsembleCardinal normaux, substituts, histo, freres;
+    an.GetDetailGenantsSimples(normaux, substituts, histo, freres);
+    EXPECT_EQ(substituts.GetItems(), QList<uint32_t>{autre});
+    EXPECT_TRUE(normaux.IsEmpty());
+
+    // Re-entrant: the studied course's substitutes give up the weeks first, through the
+    // substitute service.
+    Faux->Appels.clear();
+    TAnalyseurSuperposition reentrant(*Base, TypeDateEffet::MakeAnnuel,
+                                      cAnalyseAvecSubstitutsTavAnnuel, cAnnulationsModeReentrant);
+    reentrant.ChercherGenants(k, A(3, 2), {});
+    EXPECT_TRUE(Faux->Appels.contains(
+        QStringLiteral("EnleverDomaineSubstitutMemeVerrouille %1").arg(remplace)));
+    EXPECT_FALSE(Faux->Appels.contains(QStringLiteral("DomaineAnnulation %1").arg(k)));
+}
+
+TEST_F(Superposition, ACancelledObstacleIsIgnoredOnTheWeekTimetableOnly) {
+    uint32_t t = 0, k = 0, annule = 0;
+    Construire([&] {
+        t = Prof(QStringLiteral("T"));
+        k = Etudie(G::Professeur, t);
+        annule = Occupant(G::Professeur, t, 5);
+        AnnulerCours(*Base, annule, cacManuelle, Toutes);
+    });
+    const struct {
+        TypeModeAnalyseSuperposition Mode;
+        bool Genant;
+    } cas[] = {{cAnalyseNormauxTavAnnuel, true}, {cAnalyseTavSemaine, false}};
+    for (const auto &c : cas) {
+        auto an = Analyseur(c.Mode);
+        EXPECT_EQ(an.ChercherGenants(k, A(5), {}).Contient(rasGenantsSimples), c.Genant)
+            << int(c.Mode);
+    }
+}
+
+TEST_F(Superposition, ASiblingOfTheFatherBeingPersonalisedIsABrother) {
+    uint32_t t = 0, pere = 0, f1 = 0, f2 = 0;
+    Construire([&] {
+        t = Prof(QStringLiteral("T"));
+        pere = Pere(1, Toutes);
+        f1 = Fils(pere, TypeGenrePeriode::SemaineAB, 0, 1);
+        f2 = Fils(pere, TypeGenrePeriode::SemaineAB, 0, 1);
+        for (const uint32_t c : {pere, f1, f2}) {
+            TypeCours r = Base->XiCours->GetExistant(c);
+            r.DomaineCours = Toutes;
+            if (c == pere) {
+                r.Place = 4;
+                r.Etat = Pose;
+            }
+            Base->XiCours->Modifier(c, r);
+        }
+        Lier(f1, G::Professeur, t);
+        Lier(f2, G::Professeur, t);
+    });
+    auto an = Analyseur();
+    // The father as a whole: its two children sharing a teacher are its own business.
+    EXPECT_TRUE(an.ChercherGenants(f1, A(4), {}).EstVide());
+
+    an.PereEnPersonnalisation = pere;
+    EXPECT_EQ(an.ChercherGenants(f1, A(4), {}),
+              (Obs{rasGenantsSimples, rasGenantsSimplesDontNormaux, rasGenantsFreres}));
+    EXPECT_EQ(an.GetListeGenantsSimples(), TCardinalDynArray{f2});
+    TypeEnsembleCardinal normaux, substituts, histo, freres;
+    an.GetDetailGenantsSimples(normaux, substituts, histo, freres);
+    EXPECT_EQ(freres.GetItems(), QList<uint32_t>{f2});
+    EXPECT_TRUE(normaux.IsEmpty());
+    // Ignored with its father.
+    an.CousinAIgnorer = pere;
+    EXPECT_TRUE(an.ChercherGenants(f1, A(4), {}).EstVide());
+}
+
+TEST_F(Superposition, HowFarADurationCanChangeInItsDay) {
+    uint32_t t = 0, k = 0, libre = 0, pere = 0;
+    Construire([&] {
+        t = Prof(QStringLiteral("T"));
+        k = Occupant(G::Professeur, t, 2);
+        Occupant(G::Professeur, t, 5);
+        libre = Etudie(G::Professeur, t);
+        pere = Pere(3, Toutes);
+        Fils(pere, TypeGenrePeriode::SemaineAB, 1, 1);
+        TypeCours r = Base->XiCours->GetExistant(pere);
+        r.Place = Ppj;
+        r.Etat = Pose;
+        Base->XiCours->Modifier(pere, r);
+    });
+    const TypeDateEffet annee = TypeDateEffet::MakeAnnuel;
+    // Growing from place 2 meets the course at 5 with a duration of 4.
+    EXPECT_EQ(DureeLimiteSansGenant(*Base, annee, k, Toutes, true, true, false, false), 3);
+    // Growing backwards from its end stops at the day's first place.
+    EXPECT_EQ(DureeLimiteSansGenant(*Base, annee, k, Toutes, false, true, false, false), 3);
+    EXPECT_EQ(DureeLimiteSansGenant(*Base, annee, k, Toutes, true, false, false, false), 1);
+    EXPECT_EQ(DureeLimiteSansGenant(*Base, annee, libre, Toutes, true, true, false, false),
+              int32_t(Ppj));
+    EXPECT_EQ(DureeLimiteSansGenant(*Base, annee, 99999, Toutes, true, true, false, false), 0);
+    // A father shrinks down to its children's extent, never grows from its start.
+    EXPECT_EQ(DureeLimiteSansGenant(*Base, annee, pere, Toutes, false, false, false, false), 2);
+    EXPECT_EQ(DureeLimiteSansGenant(*Base, annee, pere, Toutes, false, false, false, true), 1);
+    EXPECT_EQ(DureeLimiteSansGenant(*Base, annee, pere, Toutes, true, true, false, false), 0);
+}
+
+TEST_F(Superposition, ObstaclesCommonToTheGivenResources) {
+    uint32_t t = 0, classe = 0, k = 0, parProf = 0, parClasse = 0;
+    Construire([&] {
+        t = Prof(QStringLiteral("T"));
+        classe = Classe(QStringLiteral("2A"));
+        k = Etudie(G::Professeur, t);
+        Lier(k, G::Classe, classe);
+        parProf = Occupant(G::Professeur, t, 3);
+        parClasse = Occupant(G::Classe, classe, 3);
+    });
+    const TypeGenreRessourceEtNumero prof{G::Professeur, t};
+    auto an = Analyseur();
+    an.ChercherGenants(k, A(3), {});
+    EXPECT_EQ(an.GetListeGenantsSimples(), (TCardinalDynArray{parProf, parClasse}));
+    EXPECT_EQ(
+        GenantsCommunsAuxRessources(*Base, k, TypeDateEffet::MakeAnnuel, std::span(&prof, 1), A(3)),
+        TCardinalDynArray{parProf});
+    EXPECT_TRUE(
+        GenantsCommunsAuxRessources(*Base, k, TypeDateEffet::MakeAnnuel, {}, A(3)).isEmpty());
+}
+
+} // namespace
