@@ -16,7 +16,7 @@
     ATTENTE(5, RequetesVisuCalculMoyenne, XiService, RequetesCalculMoyenne, RequetesServiceNotation) \
     DESSUS(6, RequetesVisuCivilite, "queries/personnes/RequetesVisuCivilite.h", XiCivilite) \
     DESSUS(7, RequetesVisuContrainteMatiereClasse, "queries/cours/RequetesVisuContrainteMatiereClasse.h", XiContrainteMatiereClasse, ParametresGrille) \
-    ATTENTE(8, RequetesVisuDatesCycles, ParametresAnnee, ParametresGrille, RequetesDatesCycles) \
+    DESSUS(8, RequetesVisuDatesCycles, "queries/dates/RequetesVisuDatesCycles.h", ParametresAnnee, ParametresGrille, RequetesDatesCycles) \
     ATTENTE(9, RequetesVisuDepartement, XiDepartement) \
     ATTENTE(10, RequetesVisuDomaineProfessionnel, XiDomaineProfessionnel) \
     ATTENTE(11, RequetesVisuDossier, XiDossier, XiObjetDossier, RequetesDossier) \
@@ -44,7 +44,7 @@
     ATTENTE(33, RequetesVisuCommunication, RequetesMessage, RequetesVisuPersonnel, XiCommunication, XiLettreEnvoyee, XiMedia) \
     ATTENTE(34, RequetesVisuConseilDeClasse, XiConseilDeClasse, XiCours, XiClasse, XiConvocationConseil, XiSessionConseil, XiHoraireSession, XiMatiere, XiSalle, RequetesPlacesSessionConseil, RequetesConseils, RequetesVisuHoraireSession, RequetesVisuPersonnel, ParametresGrille, RequetesDatesCycles) \
     DESSUS(35, RequetesVisuPersonnelHistorique, "queries/personnes/RequetesVisuPersonnelHistorique.h", XiPersonnelHistorique, XiFonctionPersonnel, RequetesVisuCivilite) \
-    ATTENTE(36, RequetesVisuPlaces, RequetesPlaces, RequetesVisuJour, ParametresGrille, XiLibelleHoraire) \
+    DESSUS(36, RequetesVisuPlaces, "queries/dates/RequetesVisuPlaces.h", RequetesPlaces, RequetesVisuJour, ParametresGrille, XiLibelleHoraire) \
     DESSUS(37, RequetesVisuProfesseurHistorique, "queries/personnes/RequetesVisuProfesseurHistorique.h", XiProfesseurHistorique, RequetesVisuCivilite) \
     ATTENTE(38, RequetesVisuProfession, XiProfession, XiResponsable) \
     DESSUS(39, RequetesVisuProfils, "queries/personnes/RequetesVisuProfils.h", XiAutorisationProfesseur) \
