@@ -49,11 +49,7 @@ QString TRequetesVisuPlaces::StrDateDePlace(uint32_t APlace, int32_t ASemaine,
 }
 
 QString TRequetesVisuPlaces::StrDureePlaces(uint32_t ANombre) const {
-    TPtr<IOutilDuree> outil;
-    if (!DictionnaireExtensions() ||
-        !TAccesseurDictionnaireExtensions::TryGet(*DictionnaireExtensions(), outil))
-        return QString();
-    return outil->DureeEnChaine(TypeDuree{FGrille.DureeDePlaces(double(ANombre))});
+    return DureeEnChaineVisu(*this, TypeDuree{FGrille.DureeDePlaces(double(ANombre))});
 }
 
 bool TRequetesVisuPlaces::JourEtHoraireDePlace(uint32_t APlace, bool AFin, QString &AJour,
