@@ -16,11 +16,6 @@ using namespace Qt::StringLiterals;
 using enum TypeGenreRessource;
 
 namespace {
-TypeDomaine Semaines(int32_t ADebut, int32_t AFin) {
-    TypeDomaine d;
-    d.AjouterIntervalle(uint32_t(ADebut), uint32_t(AFin));
-    return d;
-}
 
 // Classes 3A, 3B and 4C, each halved (3A-G1, 3A-G2, ...), over the default year.
 struct TCoursEssai : TAnneeScolaireEssai {
