@@ -61,7 +61,12 @@ QString TexteCours(const TChaineRessource &AChaine) {
 
 TCardinalDynArray Elements(const TypeEnsembleCardinal &AEnsemble) { return AEnsemble.GetItems(); }
 
-template <class I> TCardinalDynArray Trier(const I &AIndex, const TCardinalDynArray &ANumeros) {
+// In the index's order, rows that no longer exist dropped. Most lists of a course hold one
+// resource: that one needs no index walk, only its row.
+template <class X, class I>
+TCardinalDynArray Trier(const X &ATable, const I &AIndex, const TCardinalDynArray &ANumeros) {
+    if (ANumeros.size() <= 1)
+        return ANumeros.isEmpty() || ATable.Get(ANumeros.first()) ? ANumeros : TCardinalDynArray();
     TCardinalDynArray r;
     AIndex.TrierNumeros(r, ANumeros, false);
     return r;
@@ -141,9 +146,9 @@ QString TRequetesVisuCours::StrCours(uint32_t ACours, TypeDomaine ADomaine,
     QString r;
     using enum TypeGenreRessource;
     if (!e[Groupe].IsEmpty()) {
-        const TCardinalDynArray groupes =
-            Trier(APourDorvane ? FGroupes.IndexOrdreNomDorvane() : FGroupes.IndexOrdreNom(),
-                  Elements(e[Groupe]));
+        const TCardinalDynArray groupes = Trier(
+            FGroupes, APourDorvane ? FGroupes.IndexOrdreNomDorvane() : FGroupes.IndexOrdreNom(),
+            Elements(e[Groupe]));
         for (const uint32_t g : groupes) {
             r = Joindre(r, ASeparateur,
                         FVisuRessources.StrNomRessourceFormatStandard(Groupe, g, APourDorvane,
@@ -156,11 +161,11 @@ QString TRequetesVisuCours::StrCours(uint32_t ACours, TypeDomaine ADomaine,
             }
         }
     }
-    for (const uint32_t c : Trier(FClasses.IndexOrdreNom(), Elements(e[Classe]))) {
+    for (const uint32_t c : Trier(FClasses, FClasses.IndexOrdreNom(), Elements(e[Classe]))) {
         r = Joindre(r, ASeparateur, FVisuRessources.StrNomClasse(c));
         couvertes.Add(c);
     }
-    for (const uint32_t p : Trier(FParties.IndexClasse(), Elements(e[PartieDivision]))) {
+    for (const uint32_t p : Trier(FParties, FParties.IndexClasse(), Elements(e[PartieDivision]))) {
         if (ASansPartiesGenereesParEleve && FParties.EstGenereeParEleve(p)) continue;
         const uint32_t classe = FParties.GetNumeroClasse(p);
         if (couvertes.Contains(classe)) continue;
@@ -195,10 +200,10 @@ QString TRequetesVisuCours::StrNomsDuGenre(uint32_t ACours, TypeDomaine ADomaine
     using enum TypeGenreRessource;
     TCardinalDynArray tries;
     switch (AGenre) {
-    case Professeur: tries = Trier(FProfesseurs.IndexNom(), numeros); break;
-    case Personnel: tries = Trier(FPersonnels.IndexOrdreNom(), numeros); break;
-    case Materiel: tries = Trier(FMateriels.IndexOrdreNom(), numeros); break;
-    default: tries = Trier(FSalles.IndexOrdreNom(), numeros); break;
+    case Professeur: tries = Trier(FProfesseurs, FProfesseurs.IndexNom(), numeros); break;
+    case Personnel: tries = Trier(FPersonnels, FPersonnels.IndexOrdreNom(), numeros); break;
+    case Materiel: tries = Trier(FMateriels, FMateriels.IndexOrdreNom(), numeros); break;
+    default: tries = Trier(FSalles, FSalles.IndexOrdreNom(), numeros); break;
     }
     QStringList noms;
     for (const uint32_t n : tries) {
@@ -321,7 +326,7 @@ QString TRequetesVisuCours::StrSitesEtSallesDeCours(uint32_t ACours, const TypeC
     TCardinalDynArray sites;
     for (const uint32_t site : parSite.Keys()) sites.append(site);
     QString r;
-    for (const uint32_t site : Trier(FSites.IndexOrdreNom(), sites)) {
+    for (const uint32_t site : Trier(FSites, FSites.IndexOrdreNom(), sites)) {
         if (!r.isEmpty()) {
             r += u" - "_s;
             ASites += u" - "_s;
@@ -329,7 +334,8 @@ QString TRequetesVisuCours::StrSitesEtSallesDeCours(uint32_t ACours, const TypeC
         const QString nom = FSites.GetNom(site);
         r += nom;
         ASites += nom;
-        const TCardinalDynArray salles = Trier(FSalles.IndexOrdreNom(), parSite.GetItems(site));
+        const TCardinalDynArray salles =
+            Trier(FSalles, FSalles.IndexOrdreNom(), parSite.GetItems(site));
         const QString noms = FVisuRessources.StrNomSalles(
             std::span<const uint32_t>(salles.constData(), size_t(salles.size())), u", "_s);
         if (!noms.isEmpty()) r += u" ("_s + noms + u')';
@@ -663,6 +669,34 @@ int32_t TRequetesVisuCours::EtatAffichageArticleCours(const TypeCours &ACours) c
 int32_t TRequetesVisuCours::EtatAffichageCours(uint32_t ACours) const {
     const TypeCours *c = FCours.Get(ACours);
     return c ? EtatAffichageArticleCours(*c) : 0;
+}
+
+int32_t TRequetesVisuCours::ClassementCoursPere(uint32_t ACours) const {
+    const TypeCours *c = FCours.Get(ACours);
+    if (!c || c->Parente != CoursPere) return 0;
+    using enum TypeGenreRessource;
+    const TCardinalDynArray profs = FRelations.RelationsDuCoursDeGenre(ACours, Professeur);
+    if (std::all_of(profs.begin(), profs.end(), [&](uint32_t r) {
+            const TypeRelationCoursRessource *x = FRelations.Get(r);
+            return x && !x->NomGroupe.isEmpty();
+        }))
+        return 3;
+    TypeEnsemblesRessources e;
+    FRelations.EnsemblesRessourcesDuCoursParGenre(ACours, DomainePlein, e);
+    if (e[Groupe].IsEmpty() && e[Classe].IsEmpty()) return e[PartieDivision].IsEmpty() ? 1 : 2;
+    for (const uint32_t f : FCours.CoursFilsDe(ACours))
+        for (const uint32_t p :
+             FRelations.RessourcesDuCours(f, PartieDivision, DomainePlein, false, true)) {
+            switch (FParties.GetGenerationAutomatique(p)) {
+            case GAPDedoublement:
+            case GAPUnTiersDeuxTiers:
+            case GAPFillesGarcons:
+            case GAPDedoublementManuel:
+            case GAPEleve: break;
+            default: return 1;
+            }
+        }
+    return 2;
 }
 
 TRequetesVisuCours::TDernierChangement

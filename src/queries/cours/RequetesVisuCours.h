@@ -125,6 +125,9 @@ public:
     // 0 failed, 1 to place, 2 placed, 3 placed with a soft lock, 4 imposed.
     int32_t EtatAffichageCours(uint32_t ACours) const;
     int32_t EtatAffichageArticleCours(const TypeCours &ACours) const;
+    // A father course: 3 when every teacher relation names a group, else 1 or 2 by whether
+    // its audience is made of parts split by rule; 0 for any other course.
+    int32_t ClassementCoursPere(uint32_t ACours) const;
     // The last change of the course in a week: its cancellation or substitution, unless a
     // later modification of the course.
     QString StrDateModificationCours(uint32_t ACours, uint32_t ASemaine) const;

@@ -29,10 +29,9 @@ void Exclure(TCardinalDynArray &AAbsences, std::span<const uint32_t> AExclues) {
 }
 } // namespace
 
-TCardinalDynArray
-TRequetesVisuEtiquetteCours::AbsencesAnnulantCours(uint32_t ACours, TypeDomaine ADomaine,
-                                                   TypeGenresRessource AGenres) const {
-    TCardinalDynArray r;
+TRequetesVisuEtiquetteCours::TAbsencesCours
+TRequetesVisuEtiquetteCours::AbsencesAnnulantCours(uint32_t ACours, TypeDomaine ADomaine) const {
+    TAbsencesCours r;
     if (ADomaine.EstVide()) return r;
     for (const uint32_t n : FAnnulations.AnnulationsDuCoursSurDomaine(ACours, ADomaine)) {
         const TypeAnnulationCours *a = FAnnulations.Get(n);
@@ -40,7 +39,14 @@ TRequetesVisuEtiquetteCours::AbsencesAnnulantCours(uint32_t ACours, TypeDomaine 
             a->DomaineAnnulation.EstDisjoint(ADomaine))
             continue;
         const TypeAbsenceRessource *abs = FAbsences.Get(a->NumeroCauseAnnulation);
-        if (abs && AGenres.Contient(abs->GenreRessource)) r.append(a->NumeroCauseAnnulation);
+        if (!abs) continue;
+        switch (abs->GenreRessource) {
+        case Professeur: r.Professeurs.append(a->NumeroCauseAnnulation); break;
+        case Classe:
+        case PartieDivision: r.Classes.append(a->NumeroCauseAnnulation); break;
+        case Personnel: r.Personnels.append(a->NumeroCauseAnnulation); break;
+        default: break;
+        }
     }
     return r;
 }
@@ -60,13 +66,15 @@ bool TRequetesVisuEtiquetteCours::MotifCommun(const TCardinalDynArray &AAbsences
 uint32_t TRequetesVisuEtiquetteCours::NumeroEtiquetteMotifsAbsences(uint32_t ACours,
                                                                     TypeDomaine ADomaine) const {
     ADomaine = ADomaine * DomainePlein;
-    const TCardinalDynArray t = AbsencesAnnulantCours(ACours, ADomaine, {Professeur});
-    const TCardinalDynArray k = AbsencesAnnulantCours(ACours, ADomaine, {Classe, PartieDivision});
-    const TCardinalDynArray s = AbsencesAnnulantCours(ACours, ADomaine, {Personnel});
-    const bool h =
-        !ADomaine.EstVide() && FSubstituts.EstCoursNonAssure(ACours, ADomaine, CausesConseil);
-    if (t.isEmpty() && k.isEmpty() && s.isEmpty() && !h) return 0;
-    if ((!t.isEmpty() && !k.isEmpty()) || (h && (!t.isEmpty() || !k.isEmpty()))) return 0;
+    const TAbsencesCours absences = AbsencesAnnulantCours(ACours, ADomaine);
+    const TCardinalDynArray &t = absences.Professeurs, &k = absences.Classes;
+    if (!t.isEmpty() && !k.isEmpty()) return 0;
+    // Councils only overrule teacher or class absences; without them no reason is found
+    // whatever the councils do, so they are not asked.
+    if ((!t.isEmpty() || !k.isEmpty()) &&
+        FSubstituts.EstCoursNonAssure(ACours, ADomaine, CausesConseil))
+        return 0;
+    const TCardinalDynArray &s = absences.Personnels;
     // A class absence decides alone; else teachers sharing one reason, else staff.
     uint32_t motif = 0, commun = 0;
     if (!k.isEmpty())
@@ -147,11 +155,15 @@ TypeOrigineCreationEtiquetteCours TRequetesVisuEtiquetteCours::OrigineEtiquette(
     if (ACours.StatutCours == EnseignementRemplacement)
         return OrigineSubstitut(ACours, ADomaine, AVueProfesseur, AProfesseursRemplaces);
     const uint32_t n = ACours.Ident;
-    if (FSubstituts.EstCoursNonAssure(n, ADomaine, {cacManuelle})) return OCEC_Pre_Annule;
-    TCardinalDynArray t = AbsencesAnnulantCours(n, ADomaine, {Professeur});
-    TCardinalDynArray k = AbsencesAnnulantCours(n, ADomaine, {Classe, PartieDivision});
+    TAbsencesCours absences = AbsencesAnnulantCours(n, ADomaine);
+    TCardinalDynArray &t = absences.Professeurs, &k = absences.Classes;
     Exclure(t, AAbsencesExclues);
     Exclure(k, AAbsencesExclues);
+    // Without absences, a course held for every cause has no label: one question instead of
+    // four for most courses of a grid.
+    if (t.isEmpty() && k.isEmpty() && !FSubstituts.EstCoursNonAssure(n, ADomaine, ToutesCauses))
+        return OCEC_Utilisateur;
+    if (FSubstituts.EstCoursNonAssure(n, ADomaine, {cacManuelle})) return OCEC_Pre_Annule;
     if (!t.isEmpty() && !k.isEmpty()) return OCEC_Pre_Annule;
     if (!k.isEmpty()) return OCEC_Pre_AbsenceClasse;
     if (!t.isEmpty()) {
@@ -172,8 +184,7 @@ TypeOrigineCreationEtiquetteCours TRequetesVisuEtiquetteCours::OrigineEtiquette(
         return OCEC_Pre_AnnuleParSessionConseil;
     if (FSubstituts.EstCoursNonAssure(n, ADomaine, {cacConseilDeClasse}))
         return OCEC_Pre_AnnuleParConseil;
-    if (FSubstituts.EstCoursNonAssure(n, ADomaine, ToutesCauses)) return OCEC_Pre_Annule;
-    return OCEC_Utilisateur;
+    return OCEC_Pre_Annule; // not held for some cause, as asked above
 }
 
 QString TRequetesVisuEtiquetteCours::TexteDe(uint32_t AEtiquette, int32_t AGenreTexte,

@@ -75,9 +75,12 @@ public:
                                    TypeGenreRessource AGenre) const;
 
 private:
-    // The absences of the given kinds that cancel the course over the domain.
-    TCardinalDynArray AbsencesAnnulantCours(uint32_t ACours, TypeDomaine ADomaine,
-                                            TypeGenresRessource AGenres) const;
+    // The absences that cancel the course over the domain: of teachers, of classes and
+    // parts, of staff; one pass over its cancellations.
+    struct TAbsencesCours {
+        TCardinalDynArray Professeurs, Classes, Personnels;
+    };
+    TAbsencesCours AbsencesAnnulantCours(uint32_t ACours, TypeDomaine ADomaine) const;
     // The reason shared by every absence of the list; false when they differ.
     bool MotifCommun(const TCardinalDynArray &AAbsences, uint32_t &AMotif) const;
     uint32_t Motif(uint32_t AAbsence) const;

@@ -154,6 +154,21 @@ TEST_F(TProprietesEssai, EtatsEtExplications) {
     EXPECT_EQ(V.EtatAffichageArticleCours(fils), 0);
     EXPECT_EQ(V.EtatAffichageCours(99999), 0);
 
+    // Father classification: teachers all in named groups, no audience, a whole class.
+    EXPECT_EQ(V.ClassementCoursPere(CreerCours(*Base, DomainePlein)), 0);
+    EXPECT_EQ(V.ClassementCoursPere(pere), 3); // no teacher relation at all
+    const uint32_t prof = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"P"_s, u"Q"_s));
+    const uint32_t relation = LierAuCours(*Base, pere, TypeGenreRessource::Professeur, prof);
+    EXPECT_EQ(V.ClassementCoursPere(pere), 1);
+    TypeRelationCoursRessource nommee = *Base->XiRelationCoursRessource->Get(relation);
+    nommee.NomGroupe = u"G1"_s;
+    Base->XiRelationCoursRessource->Modifier(relation, nommee);
+    EXPECT_EQ(V.ClassementCoursPere(pere), 3);
+    nommee.NomGroupe.clear();
+    Base->XiRelationCoursRessource->Modifier(relation, nommee);
+    LierAuCours(*Base, pere, TypeGenreRessource::Classe, Base->CreerClasse(u"5B"_s));
+    EXPECT_EQ(V.ClassementCoursPere(pere), 2); // no child holds a part
+
     Base->ParametresLibelle->SetLibelleSemaineA(u"Bleue"_s);
     const struct {
         int32_t genre;
