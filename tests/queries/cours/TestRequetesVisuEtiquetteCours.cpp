@@ -28,7 +28,8 @@ struct TEtiquettesEssai : TAnneeScolaireEssai {
                  {OCEC_Pre_ATraiter, u"À traiter"_s},
                  {OCEC_Pre_AbsProfMotifAdmn, u"Prof. en formation"_s},
                  {OCEC_Pre_Permanence, u"Permanence"_s},
-                 {OCEC_Pre_Exceptionnel, u"Exceptionnel"_s}})
+                 {OCEC_Pre_Exceptionnel, u"Exceptionnel"_s},
+                 {OCEC_Pre_Remplacement, u"Remplacé"_s}})
             Etiquette(origine, raison);
         Sortie = Etiquette(OCEC_Utilisateur, u"Sortie"_s);
         Maladie = Motif(u"Maladie"_s, smAucun);
@@ -169,4 +170,27 @@ TEST_F(TEtiquettesEssai, StatutsEtSemaines) {
     ASSERT_EQ(paires.size(), 1);
     EXPECT_EQ(paires.first().Numero, Base->XiEtiquetteCours->NumeroDeOrigine(OCEC_Pre_Annule));
     EXPECT_EQ(paires.first().Domaine, TypeDomaine::FromArray({3, 9}));
+}
+
+// A substitute in the normal course's place: the same resources need handling; another
+// teacher for the same class is a replacement, named in the teacher's timetable.
+TEST_F(TEtiquettesEssai, Substituts) {
+    const uint32_t autre =
+        Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"MARTIN"_s, u"Léa"_s));
+    const auto cours = [&](TypeStatutCours AStatut, uint32_t AProf) {
+        const uint32_t c = Cours(AStatut);
+        LierAuCours(*Base, c, Classe, Classe3A);
+        LierAuCours(*Base, c, Professeur, AProf);
+        return c;
+    };
+    const uint32_t normal = cours(EnseignementNormal, Prof);
+    const uint32_t identique = cours(EnseignementRemplacement, Prof);
+    SubstituerCours(*Base, normal, identique, Semaines(4, 4));
+    EXPECT_EQ(Raison(identique, Semaines(4, 4)), u"À traiter"_s);
+
+    const uint32_t remplacant = cours(EnseignementRemplacement, autre);
+    SubstituerCours(*Base, normal, remplacant, Semaines(6, 6));
+    EXPECT_EQ(V.StrRaison(remplacant, Semaines(6, 6), {}, true), u"Remplacement de DUPONT J."_s);
+    EXPECT_EQ(V.StrCode(remplacant, Semaines(6, 6), {}, true), u"Rem"_s);
+    EXPECT_EQ(V.StrEtiquette(remplacant, Semaines(6, 6), Classe, {}, false), u"Remplacé/2"_s);
 }
