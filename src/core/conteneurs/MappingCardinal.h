@@ -34,10 +34,14 @@ public:
         if (!this->ChercherCle(ACle, pos)) return V{};
         return this->PaireParCle(pos).Valeur;
     }
-    // False, the out value untouched, for an absent key.
+    // False for an absent key: the out value untouched, except a set, which is emptied so
+    // that the set instance never hands back a caller's stale content.
     bool TryGetValue(uint32_t ACle, V &AValeur) const {
         int32_t pos;
-        if (!this->ChercherCle(ACle, pos)) return false;
+        if (!this->ChercherCle(ACle, pos)) {
+            if constexpr (std::is_same_v<V, TypeEnsembleCardinal>) AValeur = V{};
+            return false;
+        }
         AValeur = this->PaireParCle(pos).Valeur;
         return true;
     }
@@ -78,6 +82,44 @@ public:
             this->Inserer(pos, ACle, liste);
         }
     }
+
+    // Adds the number to the key's set, creating the key with {number}; a number already
+    // there changes nothing.
+    template <class W = V>
+    requires std::is_same_v<W, TypeEnsembleCardinal>
+    void AddTo(uint32_t ACle, uint32_t AValeur) {
+        int32_t pos;
+        if (this->ChercherCle(ACle, pos)) {
+            TypeEnsembleCardinal ensemble = this->PaireParCle(pos).Valeur;
+            if (ensemble.Add(AValeur)) this->Changer(pos, ensemble);
+        } else {
+            this->Inserer(pos, ACle, TypeEnsembleCardinal{AValeur});
+        }
+    }
+    // Takes the number out of the key's set; the key stays, even with an empty set. Nothing
+    // for an absent key.
+    template <class W = V>
+    requires std::is_same_v<W, TypeEnsembleCardinal>
+    void RemoveOf(uint32_t ACle, uint32_t AValeur) {
+        int32_t pos;
+        if (!this->ChercherCle(ACle, pos)) return;
+        TypeEnsembleCardinal ensemble = this->PaireParCle(pos).Valeur;
+        if (ensemble.Remove(AValeur)) this->Changer(pos, ensemble);
+    }
+    template <class W = V>
+    requires std::is_same_v<W, TypeEnsembleCardinal>
+    bool Contains(uint32_t ACle, uint32_t AValeur) const {
+        int32_t pos;
+        return this->ChercherCle(ACle, pos) && this->PaireParCle(pos).Valeur.Contains(AValeur);
+    }
+    // The key's elements in ascending order; empty for an absent key.
+    template <class W = V>
+    requires std::is_same_v<W, TypeEnsembleCardinal> QList<uint32_t> GetItems(uint32_t ACle)
+    const {
+        int32_t pos;
+        if (!this->ChercherCle(ACle, pos)) return {};
+        return this->PaireParCle(pos).Valeur.GetItems();
+    }
 };
 
 // Lists by count (fewer first), then element by element, unsigned.
@@ -113,3 +155,4 @@ using MappingCardinalEnsembleCardinal =
 extern template class TMappingCardinal<uint32_t, TOrdreParDefaut<uint32_t>>;
 extern template class TMappingCardinal<int32_t, TOrdreParDefaut<int32_t>>;
 extern template class TMappingCardinal<TypeDomaine, TOrdreDomaineSemaines>;
+extern template class TMappingCardinal<TypeEnsembleCardinal, TOrdreEnsembleCardinal>;

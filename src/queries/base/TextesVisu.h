@@ -3,7 +3,10 @@
 // Small writers the display queries share.
 
 #include "core/dates/UtilitaireDate.h"
+#include "core/objets/DictionnaireExtensions.h"
 #include "core/socle/Locale.h"
+#include "school/requetes/RequetesViVUR.h"
+#include "school/types/OutilDuree.h"
 
 #include <QString>
 
@@ -22,4 +25,13 @@ inline QString ElaguerVisu(const QString &ATexte) {
     while (debut < fin && ATexte[debut].unicode() <= 0x20) ++debut;
     while (fin > debut && ATexte[fin - 1].unicode() <= 0x20) --fin;
     return ATexte.mid(debut, fin - debut);
+}
+
+// A duration in the format the user chose, through the base's duration tool; "" without one.
+inline QString DureeEnChaineVisu(const TRequetesViVUR &ARequetes, TypeDuree ADuree) {
+    TPtr<IOutilDuree> outil;
+    if (!ARequetes.DictionnaireExtensions() ||
+        !TAccesseurDictionnaireExtensions::TryGet(*ARequetes.DictionnaireExtensions(), outil))
+        return QString();
+    return outil->DureeEnChaine(ADuree);
 }

@@ -54,6 +54,7 @@ public:
 
     // The rows in name order.
     const TIndexComparaison<TypeGroupe> &IndexOrdreNom() const { return *FIndexNomTav; }
+    const TIndexComparaison<TypeGroupe> &IndexOrdreNomDorvane() const { return *FIndexNomDorvane; }
 
 protected:
     TPtr<TParametresNotation> FNotation;

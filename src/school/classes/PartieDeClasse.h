@@ -60,6 +60,8 @@ public:
     const TIndexComparaison<TypePartieDeClasse> &IndexOrdreNom() const {
         return *FIndexClassePartitionNom;
     }
+    // By class number; the parts of one class in the index's order.
+    const TIndexComparaison<TypePartieDeClasse> &IndexClasse() const { return *FIndexClasse; }
 
 protected:
     TXiClasse &FClasses;

@@ -23,6 +23,8 @@ class TXiSite_Base : public TXiClientServeur<TypeSite> {
 public:
     TXiSite_Base();
 
+    const TIndexComparaison<TypeSite> &IndexOrdreNom() const { return *FIndexNom; }
+
 protected:
     TIndexComparaison<TypeSite> *FIndexNom;
     // The principal site only.

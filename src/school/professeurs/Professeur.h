@@ -177,6 +177,8 @@ public:
 
     // The rows in name order.
     const TIndexComparaison<TypeProfesseur> &IndexOrdreNom() const { return *FIndexNomPrenom; }
+    // By surname alone: equal surnames keep the index's order.
+    const TIndexComparaison<TypeProfesseur> &IndexNom() const { return *FIndexNom; }
 
 protected:
     enum TypeCleReference : uint8_t {

@@ -101,6 +101,69 @@ TEST(MappingCardinal, ListesDeNombres) {
     EXPECT_EQ(m.KeyOfIndex(0, true), 2u); // fewer elements first
 }
 
+// The set instance: AddTo and RemoveOf keep the key, slots are reused, copies and iterators
+// keep the content they were made on, value order is size, then content, then key.
+TEST(MappingCardinal, EnsemblesDeNombres) {
+    using E = TypeEnsembleCardinal;
+    MappingCardinalEnsembleCardinal m(true);
+    m.AddTo(4, 9);
+    m.AddTo(4, 9);
+    EXPECT_EQ(m.GetItems(4), QList<uint32_t>{9});
+    m.RemoveOf(4, 9);
+    EXPECT_TRUE(m.HasKey(4));
+    EXPECT_TRUE(m.GetItems(4).isEmpty());
+    m.RemoveOf(5, 1); // absent key: nothing inserted
+    EXPECT_FALSE(m.HasKey(5));
+    EXPECT_TRUE(m.GetValue(6).IsEmpty());
+    EXPECT_FALSE(m.HasKey(6));
+    E sortie{1, 2};
+    EXPECT_FALSE(m.TryGetValue(6, sortie));
+    EXPECT_TRUE(sortie.IsEmpty());
+    EXPECT_FALSE(m.Contains(6, 1));
+
+    // Keys compare unsigned; 0xFFFFFFFF is the largest.
+    m.AddTo(0xFFFFFFFFu, 1);
+    m.AddTo(2, 7);
+    m.AddTo(2, 3);
+    m.AddTo(3, 5);
+    m.AddTo(8, 3);
+    EXPECT_TRUE(m.Contains(2, 3));
+    EXPECT_FALSE(m.Contains(2, 5));
+    EXPECT_EQ(m.GetItems(2), (QList<uint32_t>{3, 7}));
+    EXPECT_EQ(Parcours(m.Keys()), (V{2, 3, 4, 8, 0xFFFFFFFFu}));
+    EXPECT_EQ(Parcours(m.Keys(false, true)), (V{0xFFFFFFFFu, 8, 4, 3, 2}));
+    // {} (4), then {1} (max), {3} (8), {5} (3), then {3, 7} (2).
+    EXPECT_EQ(Parcours(m.Keys(true)), (V{4, 0xFFFFFFFFu, 8, 3, 2}));
+    EXPECT_EQ(Parcours(m.Keys(true, true)), (V{2, 3, 8, 0xFFFFFFFFu, 4}));
+    V tailles;
+    for (const E &e : m.Values(true)) tailles.push_back(uint32_t(e.Count()));
+    EXPECT_EQ(tailles, (V{0, 1, 1, 1, 2}));
+
+    // A copy and an iterator taken before a change keep the old content.
+    MappingCardinalEnsembleCardinal copie = m;
+    auto cles = m.Keys(true);
+    m.AddTo(4, 1);
+    m.AddTo(4, 2);
+    m.AddTo(4, 0);
+    EXPECT_TRUE(copie.GetValue(4).IsEmpty());
+    EXPECT_EQ(Parcours(cles), (V{4, 0xFFFFFFFFu, 8, 3, 2}));
+    EXPECT_EQ(Parcours(m.Keys(true)), (V{0xFFFFFFFFu, 8, 3, 2, 4}));
+
+    // A freed slot is taken again: the slot table does not grow.
+    const int32_t emplacements = m.NombreEmplacements();
+    m.DelKey(3);
+    m.AddTo(11, 1);
+    EXPECT_EQ(m.NombreEmplacements(), emplacements);
+    EXPECT_EQ(m.Count(), 5);
+    uint32_t cle;
+    EXPECT_TRUE(m.HasValue(E{1}, cle));
+    EXPECT_EQ(cle, 11u); // before 0xFFFFFFFF of the same value
+
+    MappingCardinalEnsembleCardinal vide(true);
+    EXPECT_TRUE(Parcours(vide.Keys(true, true)).empty());
+    EXPECT_TRUE(Parcours(vide.Keys()).empty());
+}
+
 TEST(Mapping, DefautEtConcatenation) {
     TMapping<uint32_t, QString> a = TMapping<uint32_t, QString>::CreateSimple(QStringLiteral("?"));
     QString v;

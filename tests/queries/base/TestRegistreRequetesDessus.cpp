@@ -1,6 +1,10 @@
 #include "school/base/RegistreRequetesDessus.h"
 
 #include "queries/cours/RequetesVisuContrainteMatiereClasse.h"
+#include "queries/cours/RequetesVisuCours.h"
+#include "queries/cours/RequetesVisuEtiquetteCours.h"
+#include "queries/dates/RequetesVisuDatesCycles.h"
+#include "queries/dates/RequetesVisuPlaces.h"
 #include "queries/eleves/RequetesVisuAffectationEleveClassePrev.h"
 #include "queries/eleves/RequetesVisuEleve.h"
 #include "queries/eleves/RequetesVisuResponsable.h"
@@ -53,7 +57,7 @@ TEST(RequetesDessus, FabriqueesALeurPlace) {
     TAV_LISTE_REQUETES_VISU(TAV_IGNORER, TAV_IGNORER, TAV_DESSUS)
 #undef TAV_DESSUS
 #undef TAV_IGNORER
-    EXPECT_EQ(places.size(), 27u);
+    EXPECT_EQ(places.size(), 31u);
     for (const auto &[nom, aSaPlace] : places) EXPECT_TRUE(aSaPlace) << nom;
     // Read through the staff query, an earlier display query answers.
     EXPECT_TRUE(b.RequetesVisuPersonnel->StrNom(9999, MNP_Nom).isEmpty());

@@ -496,7 +496,7 @@ TEST_F(TBaseViVurTest, RequetesTenuesApresLaBase) {
     TPtr<TBaseViVur> base = Services.CreerBase();
     TPtr<TRequetesPlaces> places(base->RequetesPlaces);
     TPtr<TRequetesXi> enAttente(base->RequetesCoursPrevisionnel);
-    TPtr<TRequetesXi> visu(base->RequetesVisuCours);
+    TPtr<TRequetesXi> visu(base->RequetesVisuAbsenceInternat);
     base = nullptr;
     EXPECT_TRUE(places->EnDestruction());
     EXPECT_TRUE(enAttente->EnDestruction());
