@@ -5,7 +5,10 @@
 // modes of the possible places, of the best place and of the failure solutions (courses in the
 // way and diagnostics). The baseline walks, for each resource, a vector of cousin places and
 // marks a std::array<int32_t, 62> per place. Also the relaxed values beside the plain values
-// with violations off. The start-up of the layers is BenchNoyau.cpp's.
+// with violations off. The same school with the composed annual set (every rule of the
+// course, its resources and their cousins) in the possible-places and best-place modes.
+// The start-up of the layers is BenchNoyau.cpp's.
+#include "calc/contraintes/CompositionContraintesCours.h"
 #include "calc/contraintes/ContrainteCours.h"
 #include "calc/contraintes/ContraintesInitialisation.h"
 #include "calc/contraintes/JeuDeContraintesCours.h"
@@ -44,6 +47,7 @@ struct TEcole {
     std::array<std::vector<uint32_t>, 3> PlacesCousins;
     std::array<std::pair<TypeGenreRessource, uint32_t>, 3> Ressources;
     std::unique_ptr<TJeuDeContraintesCoursAnnuel> Jeu;
+    std::unique_ptr<TJeuDeContraintesCours> JeuCompose;
 
     TEcole() {
         Base->ParametresGrille->SetSequencesParJour(8);
@@ -100,6 +104,7 @@ struct TEcole {
                                    DiagOccupePermanenceVerrouillee}));
         Jeu->AjouterContraintes(ncContrainteDInitialisation, std::move(init));
         Jeu->AjouterContraintes(ncContrainteDeCousin, std::move(cousins));
+        JeuCompose = CreerJeuDeContraintesCours(*Base, nullptr, false);
     }
 };
 
@@ -131,6 +136,24 @@ void SolutionEchec(benchmark::State &AEtat) {
 BENCHMARK(PlacesPossibles);
 BENCHMARK(MeilleurePlace);
 BENCHMARK(SolutionEchec);
+
+void Compose(benchmark::State &AEtat, TypeModeEvaluationCours AMode) {
+    TEcole &e = Ecole();
+    TValeursPlaces v(e.JeuCompose->ContexteCours()->InfoBase);
+    for (auto _ : AEtat) {
+        e.JeuCompose->AppliquerContraintesCoursNumero(TypeDateEffet(), e.Evalue, Cycle1(), AMode,
+                                                      nullptr, nullptr, {}, v, cModeManuel);
+        benchmark::DoNotOptimize(v.Possible(Cycle1(), 5));
+    }
+}
+void ComposePlacesPossibles(benchmark::State &AEtat) {
+    Compose(AEtat, meEvaluerCoursPlacesPossibles);
+}
+void ComposeMeilleurePlace(benchmark::State &AEtat) {
+    Compose(AEtat, meEvaluerCoursMeilleurePlace);
+}
+BENCHMARK(ComposePlacesPossibles);
+BENCHMARK(ComposeMeilleurePlace);
 
 // The parts of one application: the cousin searches of the three resources, and their masks.
 void RechercheCousins(benchmark::State &AEtat) {

@@ -6,7 +6,9 @@
 // modes of the possible places and of the best place, and the same set with the class's
 // maximum hours (per week and per fortnight) and pedagogical weights beside it. The baseline
 // reads the rules from a std::array indexed by subject pair and walks the same cousin vector.
-// The start-up of the layers is BenchNoyau.cpp's.
+// The composed annual set (every rule at its level) on the same school, beside the same
+// baseline. The start-up of the layers is BenchNoyau.cpp's.
+#include "calc/contraintes/CompositionContraintesCours.h"
 #include "calc/contraintes/ContrainteMaxHeureRessource.h"
 #include "calc/contraintes/ContraintePoidsPedagogiques.h"
 #include "calc/contraintes/ContraintesInitialisation.h"
@@ -61,6 +63,7 @@ struct TEcole {
     std::vector<TCousin> Cousins;
     TRegles Regles{};
     std::unique_ptr<TJeuDeContraintesCoursAnnuel> JeuMatieres, JeuComplet;
+    std::unique_ptr<TJeuDeContraintesCours> JeuCompose;
 
     TEcole() {
         Base->ParametresGrille->SetSequencesParJour(PlacesParJour);
@@ -124,6 +127,7 @@ struct TEcole {
 
         JeuMatieres = CreerJeu(false);
         JeuComplet = CreerJeu(true);
+        JeuCompose = CreerJeuDeContraintesCours(*Base, nullptr, false);
     }
 
     std::unique_ptr<TJeuDeContraintesCoursAnnuel> CreerJeu(bool AAvecCumulsRessource) {
@@ -156,7 +160,7 @@ TEcole &Ecole() {
     return ecole;
 }
 
-void Application(benchmark::State &AEtat, TJeuDeContraintesCoursAnnuel &AJeu,
+void Application(benchmark::State &AEtat, TJeuDeContraintesCours &AJeu,
                  TypeModeEvaluationCours AMode) {
     TEcole &e = Ecole();
     TValeursPlaces v(AJeu.ContexteCours()->InfoBase);
@@ -178,10 +182,18 @@ void CompletPlacesPossibles(benchmark::State &AEtat) {
 void CompletMeilleurePlace(benchmark::State &AEtat) {
     Application(AEtat, *Ecole().JeuComplet, meEvaluerCoursMeilleurePlace);
 }
+void MatieresComposePlacesPossibles(benchmark::State &AEtat) {
+    Application(AEtat, *Ecole().JeuCompose, meEvaluerCoursPlacesPossibles);
+}
+void MatieresComposeMeilleurePlace(benchmark::State &AEtat) {
+    Application(AEtat, *Ecole().JeuCompose, meEvaluerCoursMeilleurePlace);
+}
 BENCHMARK(MatieresPlacesPossibles);
 BENCHMARK(MatieresMeilleurePlace);
 BENCHMARK(CompletPlacesPossibles);
 BENCHMARK(CompletMeilleurePlace);
+BENCHMARK(MatieresComposePlacesPossibles);
+BENCHMARK(MatieresComposeMeilleurePlace);
 
 // The same rules on std containers: the kinds of a pair from the matrix, per cousin, into a
 // std::array of 62 values per place (the first cycle's), then the rules judged on all the

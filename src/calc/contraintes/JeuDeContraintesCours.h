@@ -64,6 +64,7 @@ public:
     TContexteContraintesCours *ContexteCours() const;
     TBaseViVur &Base() const { return FBaseViVur; }
     bool PourSubstitut() const;
+    TOptimisationsCoursPeres *OptimPere() const { return FOptimPere; }
     // Without father optimisation: whether the course is a father.
     bool EstCoursPereHeterogene(uint32_t ANumeroCours) const;
     // Whether the father course was not yet met by the subject incompatibilities of this
