@@ -9,17 +9,25 @@
 #include "calc/contrats/ServiceCours.h"
 #include "calc/contrats/ServiceCoursBasNiveau.h"
 #include "calc/contrats/ServiceCoursLocal.h"
+#include "calc/contrats/ServiceEvaluationSubstitut.h"
 #include "calc/contrats/ServiceParametresConfiguration.h"
 #include "calc/contrats/ServiceSubstitut.h"
 #include "calc/contrats/ServicesCoursAnnexes.h"
+#include "calc/noyau/Diagnostics.h"
+#include "calc/noyau/ValeursPlaces.h"
 
 #include "school/base/BaseViVur.h"
 #include "school/cours/Cours.h"
 #include "school/cours/RelationCours.h"
+#include "school/enseignements/AnnulationCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/parametres/ParametresConfiguration.h"
+#include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesSubstituts.h"
 
 #include <QStringList>
+
+#include <functional>
 
 class TFauxServicesCours : public TObjetInterfacable,
                            public IServiceCours,
@@ -27,10 +35,11 @@ class TFauxServicesCours : public TObjetInterfacable,
                            public IServiceCoursLocal,
                            public IServiceCoursBasNiveau,
                            public IServiceParametresConfiguration,
-                           public IServiceCorrectionCoursDirect {
+                           public IServiceCorrectionCoursDirect,
+                           public IServiceEvaluationSubstitut {
     TAV_INTERFACES(TFauxServicesCours, TObjetInterfacable, IServiceCours, IServiceSubstitut,
                    IServiceCoursLocal, IServiceCoursBasNiveau, IServiceParametresConfiguration,
-                   IServiceCorrectionCoursDirect)
+                   IServiceCorrectionCoursDirect, IServiceEvaluationSubstitut)
 public:
     explicit TFauxServicesCours(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
 
@@ -40,6 +49,9 @@ public:
     TCardinalDynArray Refuses;
     // The operation (by name) that raises EEtapeRefusee once it has done its writes.
     QString LeverDans;
+    // Called at the end of each substitute evaluation, for what a test adds to it.
+    std::function<void(uint32_t ACours, TValeursPlaces &, TDiagnostics *, TypeDomaine)>
+        EvaluationEnPlus;
 
     // Registers every interface of the fake in the base.
     static TPtr<TFauxServicesCours> Installer(TBaseViVur &ABase) {
@@ -58,6 +70,8 @@ public:
             TPtr<IInterface>(static_cast<IServiceParametresConfiguration *>(f.get())));
         d.AjouterExtension(IServiceCorrectionCoursDirect::IID,
                            TPtr<IInterface>(static_cast<IServiceCorrectionCoursDirect *>(f.get())));
+        d.AjouterExtension(IServiceEvaluationSubstitut::IID,
+                           TPtr<IInterface>(static_cast<IServiceEvaluationSubstitut *>(f.get())));
         return f;
     }
 
@@ -151,8 +165,16 @@ public:
     void VerrouillerMajAnnulationsPourFairePlace() override {}
     void DeverrouillerMajAnnulationsPourFairePlace() override {}
     void MettreAJourAnnulationsPourFairePlace(const TypeDomaine &) override {}
-    void AnnulerCours(uint32_t ACoursInitial, TypeDomaine, TypeCauseAnnulationCours, uint32_t,
-                      TypeOptionsAnnulationCours) override {
+    // A cancellation row of the cause on the weeks.
+    void AnnulerCours(uint32_t ACoursInitial, TypeDomaine ADomaine, TypeCauseAnnulationCours ACause,
+                      uint32_t ANumeroCause, TypeOptionsAnnulationCours) override {
+        TypeAnnulationCours a;
+        FBase.XiAnnulationCours->ValeursParDefautDe(a);
+        a.NumeroCours = ACoursInitial;
+        a.GenreCauseAnnulation = ACause;
+        a.NumeroCauseAnnulation = ANumeroCause;
+        a.DomaineAnnulation = ADomaine;
+        FBase.XiAnnulationCours->Creer(a);
         Noter(QStringLiteral("AnnulerCours"), ACoursInitial);
     }
     TPtr<IResultat> MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau(
@@ -166,7 +188,7 @@ public:
         for (uint32_t c : ANumerosCours) Noter(QStringLiteral("AnnulerOuSupprimer"), c);
         return nullptr;
     }
-    // A substitute of the model's subject, duration and weeks, not placed.
+    // A substitute of the model's subject, duration, weeks and resources, not placed.
     uint32_t CreerSubstitutTmp(uint32_t ACoursModele, TypeDomaine, TypeDomaine ADomainePotentiel,
                                uint32_t ADuree) override {
         TypeCours c =
@@ -182,6 +204,12 @@ public:
         c = FBase.XiCours->GetExistant(n);
         c.NumeroCoursPere = n;
         FBase.XiCours->Modifier(n, c);
+        if (ACoursModele)
+            for (uint32_t rel : FBase.XiRelationCoursRessource->RelationsDuCoursSurDomaine(
+                     ACoursModele, ADomainePotentiel)) {
+                TypeRelationCoursRessource r = FBase.XiRelationCoursRessource->GetExistant(rel);
+                Relation(n, r.GenreRessource, r.NumeroRessource, r.DomaineRelation);
+            }
         Noter(QStringLiteral("CreerSubstitutTmp"), n);
         return n;
     }
@@ -298,6 +326,46 @@ public:
     uint32_t DoCreerRelationCoursRessource_Corr(TypeRelationCoursRessource &AContenu) override {
         Noter(QStringLiteral("DoCreerRelationCoursRessource_Corr"), AContenu.NumeroCours);
         return FBase.XiRelationCoursRessource->Creer(AContenu);
+    }
+
+    // --- IServiceEvaluationSubstitut: DiagOccupe, for the resource, at every start place where
+    // the course would meet another placed course of one of its resources on weeks that
+    // course is held; then EvaluationEnPlus.
+    void EvaluerSubstitut(uint32_t ANumeroCours, TypeModeEvaluationCours,
+                          TValeursPlaces &AValPlaces, TDiagnostics *AAvecDiagnostic,
+                          TDiagnostics *AAvecDiagAssoupli, TypeDiagnostics &,
+                          uint32_t ADureeEvaluee, TypeDomaine,
+                          TypeDomaine ADomaineEvaluation) override {
+        AValPlaces.Initialiser(nullptr, AAvecDiagnostic, AAvecDiagAssoupli, ADomaineEvaluation,
+                               false);
+        Noter(QStringLiteral("EvaluerSubstitut"), ANumeroCours);
+        const TypeCours cours = FBase.XiCours->GetExistant(ANumeroCours);
+        const uint32_t duree = ADureeEvaluee ? ADureeEvaluee : cours.Duree;
+        const int64_t ppc = FBase.ParametresGrille->GetPlacesParCycle();
+        for (uint32_t rel : FBase.XiRelationCoursRessource->RelationsDuCoursSurDomaine(
+                 ANumeroCours, ADomaineEvaluation)) {
+            const TypeRelationCoursRessource r = FBase.XiRelationCoursRessource->GetExistant(rel);
+            for (uint32_t autre : FBase.XiRelationCoursRessource->RelationsDeRessource(
+                     r.NumeroRessource, r.GenreRessource)) {
+                const uint32_t k = FBase.XiRelationCoursRessource->GetExistant(autre).NumeroCours;
+                if (k == ANumeroCours) continue;
+                const TypeCours ck = FBase.XiCours->GetExistant(k);
+                if (ck.Etat != Pose && ck.Etat != Impose) continue;
+                const TypeDomaine d = ADomaineEvaluation * ck.DomaineCours -
+                                      FBase.RequetesSubstituts->DomaineCoursNonAssure(
+                                          k, ADomaineEvaluation, ToutesCausesAnnulation);
+                if (d.EstVide()) continue;
+                for (int64_t p = std::max<int64_t>(0, int64_t(ck.Place) - duree + 1);
+                     p < int64_t(ck.Place) + ck.Duree && p < ppc; ++p) {
+                    AValPlaces.InterdirePlace(d, int32_t(p), DiagOccupe, DiagnoPourRessource);
+                    if (AAvecDiagnostic)
+                        AAvecDiagnostic->AjouterPourRessource(r.GenreRessource, r.NumeroRessource,
+                                                              d, uint32_t(p), DiagOccupe, true);
+                }
+            }
+        }
+        if (EvaluationEnPlus)
+            EvaluationEnPlus(ANumeroCours, AValPlaces, AAvecDiagnostic, ADomaineEvaluation);
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "core/conteneurs/AssociationCardinalCardinal.h"
 #include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/TableauxDynamiques.h"
+#include "school/cours/TraitementEmploiDuTemps.h"
 #include "school/types/DateEffet.h"
 #include "school/types/Diagnostic.h"
 #include "school/types/GenreRessource.h"
@@ -38,8 +39,6 @@ enum TypeModeEvaluationCours : uint8_t {
     meEvaluerCoursPlaceUniqueAvecGenants,
     meEvaluerSubstitutPlacesPossibles
 };
-
-enum TypeModeAuto : uint8_t { cModeManuel, cModeAutomatique };
 
 // The diagnostics switched off for a child whose father is not placed: what only makes sense
 // once the father has a place.

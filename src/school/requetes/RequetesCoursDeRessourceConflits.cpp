@@ -9,15 +9,30 @@
 #include <algorithm>
 #include <climits>
 #include <map>
+#include <utility>
+#include <vector>
 
 using G = TypeGenreRessource;
 
 namespace {
 
 constexpr int32_t CapaciteRelations = 300;
-constexpr int32_t CapacitePaires = 10;
 
 bool EstClasseOuPartie(G AGenre) { return AGenre == G::Classe || AGenre == G::PartieDivision; }
+
+// The (relation, weeks) pairs one conflict query gathers, in the order found; kept between
+// calls so that the query allocates nothing once the buffer is large enough. A nested call
+// takes an empty one.
+using TypeConflits = std::vector<std::pair<uint32_t, TypeDomaine>>;
+thread_local TypeConflits TamponConflits;
+
+// The weeks already gathered for a relation.
+TypeDomaine DomaineDe(const TypeConflits &AConflits, uint32_t ARelation) {
+    TypeDomaine d;
+    for (const auto &[relation, domaine] : AConflits)
+        if (relation == ARelation) d.AjouterDomaine(domaine);
+    return d;
+}
 
 } // namespace
 
@@ -59,8 +74,21 @@ QList<TypeRelationCoursRessource> &TRequetesCoursDeRessource::RelationsEnConflit
     const uint32_t calendrier = cours->NumeroCalendrier;
     const bool parSemaine = OptionsDizudo.ElevesParSemaineDansConflits;
 
-    TDomainePar<UTypeDeuxRessources> paires(CapacitePaires);
-    TDomainePar<uint32_t> conflits(CapaciteRelations);
+    // The rooms and equipment met, by pair, with their united weeks: a handful, so a list.
+    thread_local std::vector<std::pair<UTypeDeuxRessources, TypeDomaine>> tamponPaires;
+    std::vector<std::pair<UTypeDeuxRessources, TypeDomaine>> paires =
+        std::exchange(tamponPaires, {});
+    paires.clear();
+    struct TRendrePaires {
+        std::vector<std::pair<UTypeDeuxRessources, TypeDomaine>> &P;
+        ~TRendrePaires() { tamponPaires = std::move(P); }
+    } rendrePaires{paires};
+    TypeConflits conflits = std::exchange(TamponConflits, {});
+    conflits.clear();
+    struct TRendre {
+        TypeConflits &C;
+        ~TRendre() { TamponConflits = std::move(C); }
+    } rendre{conflits};
 
     const uint32_t joursParCycle = F.Grille.GetPlacesParCycle() / placesParJour;
     const uint32_t pere = cours->Parente == CoursFils ? cours->NumeroCoursPere : 0;
@@ -92,7 +120,7 @@ QList<TypeRelationCoursRessource> &TRequetesCoursDeRessource::RelationsEnConflit
             if (autreJour(relation.NumeroCours)) continue;
             TypeDomaine e = relation.DomaineRelation * ADomaineCle;
             if (affiner) {
-                if (parSemaine) e = e - conflits.GetDomaine(s);
+                if (parSemaine) e = e - DomaineDe(conflits, s);
                 if (e.EstVide()) continue;
                 const uint32_t jourCousine = F.Cours.GetPlace(relation.NumeroCours) / placesParJour;
                 if (parJour && jourCousine < joursParCycle) {
@@ -108,7 +136,7 @@ QList<TypeRelationCoursRessource> &TRequetesCoursDeRessource::RelationsEnConflit
                                                            calendrier, exact);
                 }
             }
-            conflits.AddDomaine(s, e);
+            if (!e.EstVide()) conflits.emplace_back(s, e);
         }
     };
 
@@ -126,15 +154,30 @@ QList<TypeRelationCoursRessource> &TRequetesCoursDeRessource::RelationsEnConflit
                                            relation.NumeroRessource, AFamilleSalles, true)) {
             const UTypeDeuxRessources cle{relation.GenreRessource, c.Genre,
                                           relation.NumeroRessource, c.Numero};
-            if (regrouper)
-                paires.AddDomaine(cle, d);
-            else
+            if (regrouper) {
+                auto it = std::find_if(paires.begin(), paires.end(),
+                                       [&](const auto &APaire) { return APaire.first == cle; });
+                if (it == paires.end())
+                    paires.emplace_back(cle, d);
+                else
+                    it->second.AjouterDomaine(d);
+            } else
                 traiter(cle, d);
         }
     }
     for (const auto &[cle, d] : paires) traiter(cle, d);
 
-    LignesDesRelations(ARelations, conflits);
+    // In ascending relation number, each once with its united weeks.
+    std::sort(conflits.begin(), conflits.end(),
+              [](const auto &A, const auto &B) { return A.first < B.first; });
+    for (size_t i = 0; i < conflits.size();) {
+        TypeDomaine d = conflits[i].second;
+        const uint32_t relation = conflits[i].first;
+        for (++i; i < conflits.size() && conflits[i].first == relation; ++i)
+            d.AjouterDomaine(conflits[i].second);
+        ARelations.append(F.RelationsCours.GetExistant(relation));
+        ARelations.back().DomaineRelation = d;
+    }
     return ARelations;
 }
 

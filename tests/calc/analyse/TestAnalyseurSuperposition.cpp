@@ -1,7 +1,6 @@
 #include "calc/analyse/AnalyseurSuperposition.h"
 
-#include "calc/EcoleCalculEssai.h"
-#include "calc/FauxServicesCours.h"
+#include "calc/analyse/EcoleAnalyseEssai.h"
 
 #include "data/tables/coeur/CustomXi.h"
 #include "school/parametres/ParametresGrille.h"
@@ -15,18 +14,7 @@ namespace {
 using G = TypeGenreRessource;
 using Obs = TypeObstaclesSuperposition;
 
-struct Superposition : TEcoleCalculEssai {
-    TPtr<TFauxServicesCours> Faux = TFauxServicesCours::Installer(*Base);
-    const TypeDomaine Toutes = Semaines(1, 36);
-    uint32_t Ppj = 0;
-
-    void SetUp() override {
-        SemainesAB(36);
-        // 36 weeks from Monday 4 September 2023, so that every week is a working one.
-        Annee(45173, 45424);
-        Ppj = Base->ParametresGrille->GetPlacesParJour();
-        ASSERT_GE(Ppj, 4u);
-    }
+struct Superposition : TEcoleAnalyseEssai {
     uint32_t SalleMultiple(int32_t AOccurrences) {
         return Base->XiSalle->Creer(TypeSalle{
             0, QStringLiteral("S%1").arg(AOccurrences), AOccurrences, 30, 0, false, {}, 0});

@@ -1,0 +1,313 @@
+#include "calc/analyse/PermutationCours.h"
+
+#include "calc/analyse/EvaluationSubstitut.h"
+#include "calc/analyse/TransactionAbandonnee.h"
+#include "calc/contrats/ServiceSubstitut.h"
+#include "calc/noyau/Diagnostics.h"
+
+#include "school/base/BaseViVur.h"
+#include "school/cours/Cours.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/parametres/ParametresConfiguration.h"
+#include "school/requetes/RequetesCoursDeRessource.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr TypeDiagnostics Voeux{DiagVoeuCours, DiagVoeuRessource};
+
+// Off the grid, a 64-bit end: a damaged duration does not wrap an overlap away.
+int64_t Fin(uint32_t APlace, uint32_t ADuree) { return int64_t(APlace) + ADuree - 1; }
+
+bool UneSemaineAB(TypeGenrePeriode A, TypeGenrePeriode B) {
+    return A == TypeGenrePeriode::SemaineAB || B == TypeGenrePeriode::SemaineAB;
+}
+
+} // namespace
+
+const TypeDiagnostics &DiagnosticsAdmisNormal() {
+    static const TypeDiagnostics admis =
+        TypeDiagnostics::Plein() - TypeDiagnostics{
+                                       DiagAucun,
+                                       DiagVoeuCours,
+                                       DiagVoeuRessource,
+                                       DiagRepartitionQuinzaine,
+                                       DiagRecreation,
+                                       DiagSitesIncompatiblesHeureTransition,
+                                       DiagSitesIncompatiblesDureeTrajet,
+                                       DiagSitesIncompatiblesNbTransitionsJour,
+                                       DiagSitesIncompatiblesNbTransitionsHebdo,
+                                       DiagDemiPensionPasDeService,
+                                       DiagDemiPensionMaximaDepasses,
+                                       DiagDemiPensionPasDeServiceSeul,
+                                       DiagChoixSemaineCours,
+                                       DiagIndisponibiliteDureRessource,
+                                       DiagPicOccupation,
+                                       DiagOccupeCoursPrioritaire,
+                                       DiagOccupe,
+                                       DiagOccupeVerrouilleDure,
+                                       DiagOccupePermanence,
+                                       DiagOccupePermanenceVerrouillee,
+                                       DiagPeriodeCloturee,
+                                       DiagIndisponibiliteEtablissement,
+                                       DiagHorsGrille,
+                                       DiagAbsenceRessource,
+                                       DiagRemplacementHorsTrou,
+                                       DiagRemplacementHorsJourneePresence,
+                                       DiagRemplacementHorsDemiJourneePresence,
+                                       DiagRemplacementHorsPriorite1,
+                                       DiagRemplacementHorsPriorite2,
+                                       DiagRemplacementHorsMemeSitePresence,
+                                       DiagJourFerie,
+                                       DiagPresenceConseil,
+                                       DiagChangementCycleGAEV,
+                                       DiagConseilOccupeOO,
+                                       DiagConseilOccupeOOVerrou,
+                                       DiagConseilOccupeOF,
+                                       DiagConseilOccupeFO,
+                                       DiagConseilOccupeFF,
+                                   };
+    return admis;
+}
+
+const TypeDiagnostics &DiagnosticsAdmisSubstitut() {
+    static const TypeDiagnostics admis =
+        DiagnosticsAdmisNormal() + TypeDiagnostics{DiagVoeuCours, DiagVoeuRessource,
+                                                   DiagRepartitionQuinzaine, DiagChoixSemaineCours};
+    return admis;
+}
+
+// --- hints
+
+TDiagsPourHintsPermutable::TDiagsPourHintsPermutable(const TDiagnostics *ADiagnostics)
+    : TObjetInterfacable(true),
+      FDiagnostics(ADiagnostics ? TDiagnostics::CreateCopie(*ADiagnostics) : nullptr) {}
+
+TDiagsPourHintsPermutable::~TDiagsPourHintsPermutable() = default;
+
+// --- the table
+
+TXiCoursPermutable::TXiCoursPermutable() : TXiC(u"TXiCoursPermutable"_s) {
+    FIndexCible = CreerIndex(true, {u"NumeroCible"_s});
+    FIndexPlace = CreerIndex(false, {u"PlaceDebut"_s});
+}
+
+uint32_t TXiCoursPermutable::NumeroDeCible(uint32_t ACible) const {
+    TypeCoursPermutable cle;
+    cle.NumeroCible = ACible;
+    return FIndexCible->NumeroDeCle(&cle);
+}
+
+// --- TCoursPermutables
+
+TCoursPermutables::TCoursPermutables(TBaseViVur &ABase)
+    : FBaseXi(ABase), FDomainePermutation(DomainePlein) {}
+
+TCoursPermutables::~TCoursPermutables() { FermerCoursPermutables(); }
+
+void TCoursPermutables::FermerCoursPermutables() {
+    FTableCoursPermutables.reset();
+    FNoCoursSource = 0;
+}
+
+void TCoursPermutables::Ouvrir(uint32_t ANumeroSource, TypeDomaine ADomaine) {
+    FermerCoursPermutables();
+    FNoCoursSource = ANumeroSource;
+    FDomainePermutation = ADomaine;
+    FTableCoursPermutables = std::make_unique<TXiCoursPermutable>();
+}
+
+uint32_t TCoursPermutables::AjouterCoursPermutable(uint32_t ACible, uint32_t ASource,
+                                                   TypeDomaine ADomaine) {
+    TXiCoursPermutable *table = FTableCoursPermutables.get();
+    const TypeCours *t = FBaseXi.XiCours->Get(ACible);
+    if (!table || !t || t->StatutCours == ConseilDeClasse ||
+        (ASource && t->NumeroCoursPere == ASource) || t->Parente == CoursFils ||
+        (t->DomainePotentiel * ADomaine).EstVide() || t->Etat == EnEchec || t->Etat == APoser ||
+        table->NumeroDeCible(ACible))
+        return 0;
+    TypeCoursPermutable e;
+    e.NumeroCible = ACible;
+    e.PlaceDebut = t->Place;
+    e.PlaceFin = uint32_t(std::max<int64_t>(Fin(t->Place, t->Duree), t->Place));
+    e.PeriodeCible = t->Periode;
+    if (const TypeCours *s = FBaseXi.XiCours->Get(ASource)) {
+        const int64_t fin = int64_t(t->Place) + std::max(t->Duree, s->Duree);
+        for (const uint32_t n : table->NumerosParPlace()) {
+            TypeCoursPermutable autre = table->GetExistant(n);
+            if (autre.PlaceDebut >= fin) break;
+            // The source laid at each target's place, with its own duration.
+            if (autre.PlaceFin >= t->Place && autre.PlaceDebut <= Fin(t->Place, s->Duree) &&
+                (UneSemaineAB(s->Periode, autre.PeriodeCible) ||
+                 autre.PeriodeCible == Combiner(s->Periode, t->Periode)))
+                e.Superpose = true;
+            if (Fin(t->Place, t->Duree) >= autre.PlaceDebut &&
+                t->Place <= Fin(autre.PlaceDebut, s->Duree) &&
+                (UneSemaineAB(s->Periode, t->Periode) ||
+                 t->Periode == Combiner(s->Periode, autre.PeriodeCible)) &&
+                !autre.Superpose) {
+                autre.Superpose = true;
+                table->Modifier(n, autre);
+            }
+        }
+    }
+    return table->Creer(e);
+}
+
+TCardinalDynArray TCoursPermutables::SallesOccupees(TInfosPermutables &AInfos, uint32_t ACours,
+                                                    uint32_t AIgnore, uint32_t APlace) {
+    const TypeDomaine dom = AInfos.Domaine();
+    std::unique_ptr<TDiagnostics> diags = TDiagnostics::CreateVide(AInfos.Diagnostics());
+    TTransactionAbandonnee essai(FBaseXi);
+    if (AIgnore) AInfos.IgnorerCours(AIgnore);
+    AInfos.Evaluer(ACours, diags.get());
+    TCardinalDynArray salles;
+    for (const uint32_t s : FBaseXi.XiRelationCoursRessource->RessourcesDuCours(
+             ACours, TypeGenreRessource::Salle, dom, false, true))
+        if (!(diags->DiagnosticsRessourceNumeroDuGenre(TypeGenreRessource::Salle, s, dom, APlace) *
+              DiagnosticsOccupe)
+                 .EstVide())
+            salles.append(s);
+    return salles;
+}
+
+TCoursPermutables::TypeDiagsPermutation
+TCoursPermutables::DiagnostiquerSubstituts(TInfosPermutables &AInfos, uint32_t ASource,
+                                           uint32_t ACible, uint32_t APlaceSource,
+                                           bool &ASansSalleSource, bool &ASansSalleCible) {
+    TDiagnostics *ds = nullptr, *dc = nullptr;
+    AInfos.GetDiagPermutable(ACible, ds, dc, ASansSalleSource, ASansSalleCible);
+    const TypeDomaine dom = AInfos.Domaine();
+    const uint32_t placeCible = FBaseXi.XiCours->GetPlace(ACible);
+    const bool avecSource = FBaseXi.XiCours->Get(ASource) != nullptr;
+    const TCardinalDynArray sallesCible = SallesOccupees(AInfos, ACible, ASource, APlaceSource);
+    const TCardinalDynArray sallesSource =
+        avecSource ? SallesOccupees(AInfos, ASource, ACible, placeCible) : TCardinalDynArray();
+
+    TTransactionAbandonnee essai(FBaseXi);
+    uint32_t remplacantSource = 0, remplacantCible = 0;
+    const TPtr<IServiceSubstitut> service = AccesServiceSubstitut(FBaseXi);
+    if (avecSource)
+        service->PermuterSubstituts(ASource, ACible, ASansSalleSource, ASansSalleCible, dom,
+                                    remplacantSource, remplacantCible);
+    else
+        remplacantCible = service->ModifierRessourceSubstitut(
+            ACible, TypeGenreRessource::Groupe, 0, 0, ASansSalleCible ? 4294967295u : 0, dom, dom,
+            APlaceSource, 0, cForcerNon, {});
+    // Each replacing substitute evaluated, with the rooms its own evaluation found taken.
+    const auto diagnostiquer = [&](uint32_t ARemplacant, const TCardinalDynArray &ASalles,
+                                   uint32_t APlace) -> std::unique_ptr<TDiagnostics> {
+        if (!ARemplacant) return nullptr;
+        AInfos.Evaluer(ARemplacant);
+        std::unique_ptr<TDiagnostics> d = TDiagnostics::CreateCopie(AInfos.Diagnostics());
+        for (const uint32_t s : ASalles)
+            d->AjouterPourRessource(TypeGenreRessource::Salle, s, dom, APlace, DiagOccupe, true);
+        return d;
+    };
+    TypeDiagsPermutation r;
+    r.Source = diagnostiquer(remplacantSource, sallesSource, placeCible);
+    r.Cible = diagnostiquer(remplacantCible, sallesCible, APlaceSource);
+    return r;
+}
+
+TCardinalDynArray TCoursPermutables::ConstruireCoursSubstitutsPermutables(TypeGenreRessource AGenre,
+                                                                          uint32_t ANumeroRessource,
+                                                                          uint32_t ANumeroSource,
+                                                                          uint32_t APlaceSource,
+                                                                          TypeDomaine ADomaine) {
+    Ouvrir(ANumeroSource, ADomaine);
+    if (!(FBaseXi.ParametresConfiguration->GetDomaineVerrouCycles() * ADomaine).EstVide())
+        return {};
+    TInfosPermutables infos(FBaseXi, ADomaine);
+    TCardinalDynArray candidats;
+    uint32_t placeS = APlaceSource;
+    if (FBaseXi.XiCours->Get(ANumeroSource)) {
+        placeS = FBaseXi.XiCours->GetPlace(ANumeroSource);
+        candidats = infos.ChercherPermutablesCours(ANumeroSource, DiagnosticsAdmisSubstitut(),
+                                                   DiagnosticsAdmisSubstitut());
+    } else {
+        const TypeEnsembleCardinal cours = FBaseXi.RequetesCoursDeRessource->CoursDeRessource(
+            TypeDateEffet::MakeAnnuel, AGenre, ANumeroRessource, ADomaine,
+            TypeEnsembleStatut{EnseignementNormal, EnseignementRemplacement,
+                               EnseignementHistorique},
+            TypeParentesCours{CoursPere}, false, false);
+        const TCardinalDynArray liste = cours.GetItems();
+        candidats =
+            infos.ChercherPermutablesPlace(APlaceSource, liste, DiagnosticsAdmisSubstitut());
+    }
+    TXiCoursPermutable &table = *FTableCoursPermutables;
+    for (const uint32_t t : candidats) {
+        const uint32_t n = AjouterCoursPermutable(t, ANumeroSource, ADomaine);
+        if (!n) continue;
+        bool sansSalleSource = false, sansSalleCible = false;
+        TypeDiagsPermutation d = DiagnostiquerSubstituts(infos, ANumeroSource, t, placeS,
+                                                         sansSalleSource, sansSalleCible);
+        if (!d.Source && !d.Cible) {
+            table.SupprimerNumero(n);
+            continue;
+        }
+        TypeCoursPermutable e = table.GetExistant(n);
+        e.IDiagsPourHintsOrigine = Creer<TDiagsPourHintsPermutable>(d.Source.get());
+        e.IDiagsPourHintsCible = Creer<TDiagsPourHintsPermutable>(d.Cible.get());
+        if (d.Source) {
+            e.DiagnoOrigine =
+                d.Source->GetDiagnosticsPlace(ADomaine, e.PlaceDebut) - DiagnosticsOccupe - Voeux;
+            if (sansSalleSource) e.DiagnoOrigine.Inclure(DiagProblemeSurSalle);
+        }
+        if (d.Cible) {
+            e.DiagnoCible = d.Cible->GetDiagnosticsPlace(ADomaine, placeS) - Voeux;
+            if (sansSalleCible) e.DiagnoCible.Inclure(DiagProblemeSurSalle);
+        }
+        table.Modifier(n, e);
+    }
+    return candidats;
+}
+
+const TypeCoursPermutable *TCoursPermutables::Entree(uint32_t ACible) const {
+    if (!FTableCoursPermutables) return nullptr;
+    const uint32_t n = FTableCoursPermutables->NumeroDeCible(ACible);
+    return n ? FTableCoursPermutables->Get(n) : nullptr;
+}
+
+TCardinalDynArray TCoursPermutables::NumerosCibles() const {
+    TCardinalDynArray r;
+    if (!FTableCoursPermutables) return r;
+    for (const uint32_t n : FTableCoursPermutables->NumerosParCible()) {
+        const uint32_t c = FTableCoursPermutables->GetExistant(n).NumeroCible;
+        if (FBaseXi.XiCours->Get(c)) r.append(c);
+    }
+    return r;
+}
+
+bool TCoursPermutables::EstCoursNumeroPermutable(uint32_t ACible) const {
+    const TypeCoursPermutable *e = Entree(ACible);
+    return e && !e->Superpose;
+}
+
+bool TCoursPermutables::EstCoursNumeroPermutable(uint32_t ACible, TypeDiagnostics &ADiagnoOrigine,
+                                                 TypeDiagnostics &ADiagnoCible) const {
+    const TypeCoursPermutable *e = Entree(ACible);
+    ADiagnoOrigine = e ? e->DiagnoOrigine : TypeDiagnostics();
+    ADiagnoCible = e ? e->DiagnoCible : TypeDiagnostics();
+    return e && !e->Superpose;
+}
+
+bool TCoursPermutables::EstCoursNumeroPermutable(uint32_t ACible, TDiagnostics *&ADiagsOrigine,
+                                                 TDiagnostics *&ADiagsCible) const {
+    const TypeCoursPermutable *e = Entree(ACible);
+    ADiagsOrigine =
+        e && e->IDiagsPourHintsOrigine ? e->IDiagsPourHintsOrigine->GetDiagnostics() : nullptr;
+    ADiagsCible =
+        e && e->IDiagsPourHintsCible ? e->IDiagsPourHintsCible->GetDiagnostics() : nullptr;
+    return e && !e->Superpose;
+}
+
+void TCoursPermutables::GetSansSalle(uint32_t ACible, bool &ASansSalleSource,
+                                     bool &ASansSalleCible) const {
+    const TypeCoursPermutable *e = Entree(ACible);
+    ASansSalleSource = e && e->DiagnoOrigine.Contient(DiagProblemeSurSalle);
+    ASansSalleCible = e && e->DiagnoCible.Contient(DiagProblemeSurSalle);
+}
