@@ -7,8 +7,11 @@
 
 #include "calc/contrats/ExceptionsServices.h"
 
+#include "school/calendrier/PeriodeCalendrier.h"
+#include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/classes/Calendrier.h"
 #include "school/conseils/RelationPeriodeNotationClasse.h"
+#include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
 #include "school/enseignements/RelationCoursSubstitut.h"
 #include "school/notation/PeriodeNotation.h"
@@ -424,11 +427,45 @@ TEST_F(TEssaiFrequences, UnRefusDeDeposeRemonte) {
 }
 
 TEST_F(TEssaiFrequences, CouleurEtPeriodesDuCalendrierHebdomadaire) {
+    const auto calendrier = [&](TypeModeleCalendrier AModele, uint32_t ARang) {
+        return Base->XiCalendrier->Creer(
+            TypeCalendrier{0, QStringLiteral("Essai %1").arg(ARang), AModele, 100 + ARang});
+    };
+    const auto periode = [&](const QString &ALibelle, TypeDomaine ASemaines) {
+        TypePeriodeCalendrier r;
+        Base->XiPeriodeCalendrier->ValeursParDefautDe(r);
+        r.Libelle = ALibelle;
+        r.DomainePeriode = ASemaines;
+        return Base->XiPeriodeCalendrier->Creer(r);
+    };
+    const auto lier = [&](uint32_t APeriode, uint32_t ACalendrier) {
+        Base->XiRelationAlternancePeriodeCalendrierCalendrier->Creer(
+            TypeRelationAlternancePeriodeCalendrierCalendrier{
+                0, OCRAPCC_Utilisateur, Base->XiAlternance->NumeroAlternancePredefinie(OCA_Pre_H),
+                APeriode, ACalendrier});
+    };
     Bloc.SetCouleurFrequence(TypeFrequencePlace::QZ1, 10);
     // No weekly calendar: only the colour.
     Annee->ModifierCouleursFrequences(TypeFrequencePlace::QZ1, 20, true, OOT_AnnulerSiErreur);
     EXPECT_EQ(Bloc.GetCouleurFrequence(TypeFrequencePlace::QZ1), 20);
     EXPECT_TRUE(PeriodesCalendrier->Appels.isEmpty());
+
+    // One weekly calendar whose only period is shared with another calendar: no period call.
+    const uint32_t hebdo = calendrier(Hebdomadaire, 1);
+    const uint32_t autre = calendrier(Trimestriel, 2);
+    const uint32_t partagee = periode(QStringLiteral("Partagée"), Semaines({1, 2}));
+    lier(partagee, hebdo);
+    lier(partagee, autre);
+    Annee->ModifierCouleursFrequences(TypeFrequencePlace::QZ1, 30, true, OOT_AnnulerSiErreur);
+    EXPECT_EQ(Bloc.GetCouleurFrequence(TypeFrequencePlace::QZ1), 30);
+    EXPECT_TRUE(PeriodesCalendrier->Appels.isEmpty());
+
+    // A period of its own takes the colour; without the flag nothing is asked.
+    lier(periode(QStringLiteral("Propre"), Semaines({3, 4})), hebdo);
+    Annee->ModifierCouleursFrequences(TypeFrequencePlace::QZ1, 40, false, OOT_AnnulerSiErreur);
+    EXPECT_TRUE(PeriodesCalendrier->Appels.isEmpty());
+    Annee->ModifierCouleursFrequences(TypeFrequencePlace::QZ1, 50, true, OOT_AnnulerSiErreur);
+    EXPECT_EQ(PeriodesCalendrier->Appels, QStringList{QStringLiteral("1 periodes 40 -> 50")});
 }
 
 } // namespace
