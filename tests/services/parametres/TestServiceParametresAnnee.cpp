@@ -3,6 +3,7 @@
 #include "services/parametres/ServiceParametresAnnee.h"
 #include "services/socle/ProxyServiceLocal.h"
 #include "services/socle/ServiceBase.h"
+#include "services/support/AllerRetourService.h"
 #include "services/support/FauxServicesCours.h"
 
 #include "calc/contrats/ExceptionsServices.h"
@@ -415,6 +416,23 @@ TEST_F(TEssaiFrequences, LesCoursPosesSuiventLesNouvellesSemaines) {
     EXPECT_EQ(Lire(echec).DomaineCours, Semaines({1}));
     EXPECT_EQ(Lire(histo).DomaineCours, avantHisto.DomaineCours);
     EXPECT_EQ(Bloc.GetDomaineFrequence(TypeFrequencePlace::QZ1), Semaines({3, 5, 7}));
+}
+
+// Through the generic proxy, as a client calls it: the date of effect, the frequency and
+// the weeks cross, and the refusal comes back whole.
+TEST_F(TEssaiFrequences, ParLeProxyGenerique) {
+    TAllerRetourService route(Liste, *Base, IServiceParametresAnnee::IID);
+    const auto client = route.Client<IServiceParametresAnnee>();
+    const uint32_t c = Cours(TypeGenrePeriode::SemaineB, Pose, Semaines({2, 4}));
+    client->ModifierDomainesFrequences(TypeDateEffet::MakeAnnuelAction, TypeFrequencePlace::QZ2,
+                                       Semaines({4, 6}), true);
+    EXPECT_EQ(Bloc.GetDomaineFrequence(TypeFrequencePlace::QZ2), Semaines({4, 6}));
+    EXPECT_EQ(Lire(c).DomaineCours, Semaines({4}));
+    Facade->Refuses = {c};
+    EXPECT_THROW(client->ModifierDomainesFrequences(TypeDateEffet::MakeAnnuelAction,
+                                                    TypeFrequencePlace::QZ2, Semaines({8}), true),
+                 EEtapeRefusee);
+    EXPECT_EQ(Bloc.GetDomaineFrequence(TypeFrequencePlace::QZ2), Semaines({4, 6}));
 }
 
 TEST_F(TEssaiFrequences, UnRefusDeDeposeRemonte) {
