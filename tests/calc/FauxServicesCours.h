@@ -317,6 +317,11 @@ public:
         FBase.ParametresConfiguration->SetDomaineVerrouCycles(ADomaine);
         Noter(QStringLiteral("ModifierDomaineVerrouillageCycles"), 0);
     }
+    void ModifierDateEffetMinimum(double ADate, bool ADateFixe) override {
+        FBase.ParametresConfiguration->SetDateEffetMinimum(ADate);
+        FBase.ParametresConfiguration->SetDateEffetFixe(ADateFixe);
+        Noter(QStringLiteral("ModifierDateEffetMinimum"), 0);
+    }
 
     // --- IServiceCorrectionCoursDirect ---
     void DoModifierCours_Corr(uint32_t ANumeroCours, TypeCours &AContenuCours) override {

@@ -57,6 +57,15 @@ void BM_ParametreEgalParSonService(benchmark::State &AEtat) {
 }
 BENCHMARK(BM_ParametreEgalParSonService);
 
+// The same value handed to the block's setter directly: what the service adds is its own
+// call.
+void BM_ParametreEgalParLeBloc(benchmark::State &AEtat) {
+    TBaseParametres b;
+    b.Bloc.SetOptionsCalcul(TypeGenreOption::TrouProf, 7);
+    for (auto _ : AEtat) b.Bloc.SetOptionsCalcul(TypeGenreOption::TrouProf, 7);
+}
+BENCHMARK(BM_ParametreEgalParLeBloc);
+
 void BM_ParametreEgalComparaison(benchmark::State &AEtat) {
     TBaseParametres b;
     b.Bloc.SetOptionsCalcul(TypeGenreOption::TrouProf, 7);

@@ -5,11 +5,13 @@
 #include "core/conteneurs/Domaine.h"
 #include "core/services/InterfaceDecrite.h"
 
-// Writes the configuration settings the calculation changes itself: the cycles locked for
-// the substitutes. The parameter services implement it; found in the base's extension
-// dictionary.
+// Writes the configuration settings the calculation and the other parameter services change:
+// the cycles locked for the substitutes, the minimum effective date (a day of the school
+// year or one of the special values -1, -2, -3; another day is refused). The parameter
+// services implement it; found in the base's extension dictionary.
 #define TAV_METHODES_IServiceParametresConfiguration(METHODE)                                      \
-    METHODE(void, ModifierDomaineVerrouillageCycles, (CONST, TypeDomaine, ADomaine))
+    METHODE(void, ModifierDomaineVerrouillageCycles, (CONST, TypeDomaine, ADomaine))               \
+    METHODE(void, ModifierDateEffetMinimum, (ENTREE, double, ADate), (ENTREE, bool, ADateFixe))
 TAV_INTERFACE_DECRITE(IServiceParametresConfiguration, IInterface,
                       "{30F31FFB-B2EC-46EA-9D1C-A44DD02094C7}",
                       TAV_METHODES_IServiceParametresConfiguration)

@@ -3,7 +3,9 @@
 #include "calc/contrats/OptionOperationTableau.h"
 
 #include "school/etablissement/Bulletin.h"
+#include "school/types/CompagnonsDomaine.h"
 
+#include "core/conteneurs/Domaine.h"
 #include "core/services/InterfaceDecrite.h"
 #include "core/services/Resultat.h"
 
@@ -60,3 +62,54 @@ TAV_INTERFACE_DECRITE(IServiceDispense, IInterface, "{7A4D1E86-B25C-4F03-9E7A-6C
     METHODE(void, ApresChangementPlaceDemiJourneeAbsence)
 TAV_INTERFACE_DECRITE(INotifieurCSGrille, IInterface, "{95E1B7C4-3A2F-4D68-8B0E-F46C1A9D7235}",
                       TAV_METHODES_INotifieurCSGrille)
+
+// The year's displays, told through the base's invokers that the year's dates changed.
+#define TAV_METHODES_INotifieurCSAnnee(METHODE) METHODE(void, ApresChangementDatesAnnee)
+TAV_INTERFACE_DECRITE(INotifieurCSAnnee, IInterface, "{4E7A2C91-6B3D-4F58-A0E2-8D1C5B9F3A67}",
+                      TAV_METHODES_INotifieurCSAnnee)
+
+// The marking periods: the dates of a free period brought into the year.
+#define TAV_METHODES_IServicePeriodeNotation(METHODE)                                              \
+    METHODE(void, ModifierDateDebutEtFin, (ENTREE, uint32_t, ANumeroPeriode),                      \
+            (ENTREE, double, ADateDebut), (ENTREE, double, ADateFin))
+TAV_INTERFACE_DECRITE(IServicePeriodeNotation, IInterface, "{B3D94E1A-7C25-4A86-9F03-2E6B8D1C4A59}",
+                      TAV_METHODES_IServicePeriodeNotation)
+
+// The class relations of the marking periods: their closing and publication dates follow
+// the ends of the official periods.
+#define TAV_METHODES_IServiceRelationPeriodeNotationClasse(METHODE)                                \
+    METHODE(void, ModifierDateClotureVS, (ENTREE, uint32_t, ANumeroRelation),                      \
+            (ENTREE, double, ADate))                                                               \
+    METHODE(void, ModifierDateNoteCloture, (ENTREE, uint32_t, ANumeroRelation),                    \
+            (ENTREE, double, ADate))                                                               \
+    METHODE(void, ModifierDateAppCloture, (ENTREE, uint32_t, ANumeroRelation),                     \
+            (ENTREE, double, ADate))                                                               \
+    METHODE(void, ModifierDateBulletin, (ENTREE, uint32_t, ANumeroRelation),                       \
+            (ENTREE, double, ADate))                                                               \
+    METHODE(void, ModifierDatePublicationBulletinCompetence, (ENTREE, uint32_t, ANumeroRelation),  \
+            (ENTREE, double, ADate))                                                               \
+    METHODE(void, ModifierDateReleve, (ENTREE, uint32_t, ANumeroRelation),                         \
+            (ENTREE, double, ADate))                                                               \
+    METHODE(void, ControleValiditeDatesCloturesEtPublications, (ENTREE, uint32_t, ANumeroRelation))
+TAV_INTERFACE_DECRITE(IServiceRelationPeriodeNotationClasse, IInterface,
+                      "{6F18C2D7-3A94-4E5B-B1C0-9D27E4A5F813}",
+                      TAV_METHODES_IServiceRelationPeriodeNotationClasse)
+
+// The calendar periods: the periods of the weekly calendar take a week frequency's new
+// colour.
+#define TAV_METHODES_IServicePeriodeCalendrier(METHODE)                                            \
+    METHODE(TPtr<IResultat>, ActualiserCouleurSurModificationCouleurFrequenceTableau,              \
+            (OUVERT, uint32_t, ATableauPeriodes), (CONST, TypeDomaine, ADomaineFrequence),         \
+            (ENTREE, int32_t, AAncienneCouleur), (ENTREE, int32_t, ANouvelleCouleur),              \
+            (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServicePeriodeCalendrier, IInterface,
+                      "{D52A7F0B-8E16-4C39-A4D7-1B93C6E08F2A}",
+                      TAV_METHODES_IServicePeriodeCalendrier)
+
+// The contact details of the base: the telephone numbers follow a new country code.
+#define TAV_METHODES_IServiceCoordonnees(METHODE)                                                  \
+    METHODE(TPtr<IResultat>, MettreAJourIndicatifsTelephonique,                                    \
+            (CONST, QString, AAncienIndicatif), (CONST, QString, ANouvelIndicatif),                \
+            (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServiceCoordonnees, IInterface, "{8C4E1B63-2F7A-4D90-B5E8-A3D60C17F94B}",
+                      TAV_METHODES_IServiceCoordonnees)

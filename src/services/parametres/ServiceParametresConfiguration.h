@@ -88,7 +88,7 @@ public:
                                             bool AProfSousMatiere, bool AMatiereSousService,
                                             bool AMatiereProfSurMemeLigne);
     void ModifierGestionECTS(bool AGestionECTS);
-    void ModifierDateEffetMinimum(double ADate, bool ADateFixe);
+    void ModifierDateEffetMinimum(double ADate, bool ADateFixe) override;
     void ModifierOptionsMaquetteLivretScolaireOfficiel(
         const TypeOptionsMaquetteLivretScolaireOfficiel &AOptions);
 

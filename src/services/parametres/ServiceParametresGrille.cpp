@@ -4,14 +4,18 @@
 #include "services/socle/ServiceBase.h"
 
 #include "calc/contrats/ExceptionsServices.h"
+#include "calc/contrats/ServiceParametresConfiguration.h"
 
 #include "school/base/BaseViVur.h"
 #include "school/cours/JourDeCycle.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresConfiguration.h"
 #include "school/parametres/ParametresGrille.h"
 
 #include "data/base/ServicesBase.h"
 #include "data/transactions/TransactionBase.h"
 
+#include "core/dates/Calendrier.h"
 #include "core/services/InfoServiceInvocableAuto.h"
 #include "core/services/InvocateurMultiple.h"
 #include "core/services/ProxyGeneriqueServiceInvocable.h"
@@ -22,6 +26,8 @@
 
 TAV_RESSOURCE(ServiceParametresGrille, RS_ServiceDPInvalide,
               "Service de demi-pension %s hors des services 0 à 3")
+TAV_RESSOURCE(ServiceParametresGrille, RS_JourSemaineInvalide,
+              "Premier jour de la semaine %s hors des jours 1 à 7")
 TAV_RESSOURCE(ServiceParametresGrille, RS_GrilleIncoherente,
               "Grille incohérente : %s places par jour pour %s places par séquence")
 
@@ -69,6 +75,36 @@ void TServiceParametresGrille::ModifierSequencesParJour(uint32_t AValeur) {
 
 void TServiceParametresGrille::ModifierDureeSequence(double AValeur) {
     FParametres->SetDureeSequence(AValeur);
+}
+
+void TServiceParametresGrille::ModifierPremierJourSemaineAvecVerificationAnneeSansModifTouteBase(
+    const TypeDateEffet &, uint32_t AValeur) {
+    // Stepping back to a weekday that does not exist would never end.
+    if (AValeur < 1 || AValeur > 7)
+        throw EArgumentInvalide(
+            Format(ChargerChaineRessourceTraduite(ServiceParametresGrille_RS_JourSemaineInvalide),
+                   QString::number(AValeur)));
+    FParametres->SetPremierJourSemaine(AValeur);
+    if (FParametres->GetGrillesTavEnCycle() != TMG_CycleHebdomadaire) return;
+    TParametresConfiguration &configuration = *BaseViVur()->ParametresConfiguration;
+    double minimum = configuration.GetDateEffetMinimum();
+    if (minimum == -1 || minimum == -2 || minimum == -3) return;
+    // Six steps at most reach any weekday (bounded for a date that is no number).
+    const auto jourPrecedent = [AValeur](double ADate) {
+        for (int pas = 0;
+             pas < 7 && uint32_t(TMethodesCalendrier::JourDeLaSemaine(ADate)) != AValeur; ++pas)
+            ADate -= 1;
+        return ADate;
+    };
+    const double premiere = jourPrecedent(BaseViVur()->ParametresAnnee->GetPremiereDate());
+    minimum = jourPrecedent(minimum);
+    bool fixe = configuration.GetDateEffetFixe();
+    if (minimum < premiere) {
+        minimum = -1;
+        fixe = false;
+    }
+    DonnerService<IServiceParametresConfiguration>(*BaseXi())->ModifierDateEffetMinimum(minimum,
+                                                                                        fixe);
 }
 
 void TServiceParametresGrille::ModifierDemiPensionServiceActif(uint32_t AService, bool AValeur) {

@@ -2,6 +2,8 @@
 
 #include "services/socle/ServiceDizudo.h"
 
+#include "calc/contrats/DescriptionDateEffet.h"
+
 #include "core/services/InterfaceDecrite.h"
 
 #include <cstdint>
@@ -12,10 +14,16 @@ struct IParametresGrilleRW;
 // number is refused with EArgumentInvalide). A change of the half-board's bounds, flags or
 // full afternoon hours tells the grid displays once, only when a value changed. The shape of
 // the grid is stored as given: carrying courses over is the base conversion's job.
+// A new first day of the week (1 = Sunday to 7 = Saturday; another value is refused with
+// EArgumentInvalide) moves a weekly grid's minimum effective date back to that weekday, or
+// clears it when it falls before the year's first week; the date's own check may then
+// refuse, after the day is written (the caller's transaction holds both).
 #define TAV_METHODES_IServiceParametresGrille(METHODE)                                             \
     METHODE(void, ModifierPlacesParSequence, (ENTREE, uint32_t, AValeur))                          \
     METHODE(void, ModifierSequencesParJour, (ENTREE, uint32_t, AValeur))                           \
     METHODE(void, ModifierDureeSequence, (ENTREE, double, AValeur))                                \
+    METHODE(void, ModifierPremierJourSemaineAvecVerificationAnneeSansModifTouteBase,               \
+            (CONST, TypeDateEffet, ADateEffet), (ENTREE, uint32_t, AValeur))                       \
     METHODE(void, ModifierDemiPensionServiceActif, (ENTREE, uint32_t, AService),                   \
             (ENTREE, bool, AValeur))                                                               \
     METHODE(void, MettreDemiPensionServicesInactifFrom, (ENTREE, uint32_t, AService))              \
@@ -50,6 +58,8 @@ public:
     void ModifierPlacesParSequence(uint32_t AValeur) override;
     void ModifierSequencesParJour(uint32_t AValeur) override;
     void ModifierDureeSequence(double AValeur) override;
+    void ModifierPremierJourSemaineAvecVerificationAnneeSansModifTouteBase(
+        const TypeDateEffet &ADateEffet, uint32_t AValeur) override;
     void ModifierDemiPensionServiceActif(uint32_t AService, bool AValeur) override;
     void MettreDemiPensionServicesInactifFrom(uint32_t AService) override;
     void ModifierDemiPensionServiceEffectif(uint32_t AService, uint32_t AValeur) override;

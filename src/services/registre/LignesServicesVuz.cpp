@@ -13,9 +13,11 @@
 #include "services/etablissement/ServiceInformationBase.h"
 #include "services/etablissement/ServiceInfosConnexion.h"
 #include "services/parametres/ServiceO365.h"
+#include "services/parametres/ServiceParametresAnnee.h"
 #include "services/parametres/ServiceParametresBrevet.h"
 #include "services/parametres/ServiceParametresCalculateur.h"
 #include "services/parametres/ServiceParametresConfiguration.h"
+#include "services/parametres/ServiceParametresContact.h"
 #include "services/parametres/ServiceParametresGEP.h"
 #include "services/parametres/ServiceParametresGrille.h"
 #include "services/parametres/ServiceParametresIdentite.h"
@@ -65,9 +67,9 @@ const QList<TLigneServiceVuz> &Lignes() {
     static const QList<TLigneServiceVuz> l = {
         {1, "TServiceGestionImportation", &Fabriquer<TServiceGestionImportation>},
         {1, "TServiceParametresGrille", &Fabriquer<TServiceParametresGrille>},
-        {1, "TServiceParametresAnnee"},
+        {1, "TServiceParametresAnnee", &Fabriquer<TServiceParametresAnnee>},
         {1, "TServiceParametresPrevisionnel", &Fabriquer<TServiceParametresPrevisionnel>},
-        {1, "TServiceParametresContact"},
+        {1, "TServiceParametresContact", &Fabriquer<TServiceParametresContact>},
         {1, "TServiceParametresRessources", &Fabriquer<TServiceParametresRessources>},
         {1, "TServiceParametresLibelle", &Fabriquer<TServiceParametresLibelle>},
         {1, "TServiceParametresNotation", &Fabriquer<TServiceParametresNotation>},

@@ -4,10 +4,13 @@
 
 #include "calc/contrats/ExceptionsServices.h"
 
+#include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresConfiguration.h"
 #include "school/parametres/ParametresGrille.h"
 
 #include "data/transactions/TransactionBase.h"
 
+#include "core/dates/Calendrier.h"
 #include "core/services/InvocateurMultiple.h"
 
 namespace {
@@ -129,6 +132,71 @@ TEST_F(TEssaiGrille, RefusSansRienChanger) {
     EXPECT_TRUE(Bloc.GetServiceDemiPensionActif(1));
     EXPECT_FALSE(Bloc.GetServiceDemiPensionActif(2));
     EXPECT_FALSE(Bloc.GetServiceDemiPensionActif(3));
+}
+
+} // namespace
+
+namespace {
+
+// A year from Wednesday 1 September 2021: its Monday is 30 August.
+struct TEssaiPremierJour : TEssaiGrille {
+    TParametresConfiguration &Configuration = *Base->ParametresConfiguration;
+    static double J(int AAnnee, int AMois, int AJour) {
+        return TMethodesCalendrier::EncoderDate(AAnnee, AMois, AJour);
+    }
+    TEssaiPremierJour() {
+        Base->ParametresAnnee->SetPremiereDate(J(2021, 9, 1));
+        Base->ParametresAnnee->SetDerniereDate(J(2022, 7, 1));
+        Bloc.SetGrillesTavEnCycle(TMG_CycleHebdomadaire);
+        Bloc.SetPremierJourSemaine(4);
+        Configuration.SetDateEffetFixe(true);
+    }
+};
+
+TEST_F(TEssaiPremierJour, LaDateDEffetMinimumRecule) {
+    const struct {
+        double Minimum;
+        uint32_t Jour;
+        double Attendue;
+        bool FixeAttendu;
+    } cas[] = {
+        {J(2021, 9, 15), 2, J(2021, 9, 13), true}, // back to its Monday
+        {J(2021, 9, 13), 2, J(2021, 9, 13), true}, // already one
+        {-2, 2, -2, true},                         // a special value stays
+        {J(2021, 8, 20), 2, -1, false},            // before the year's first week
+    };
+    for (const auto &c : cas) {
+        Bloc.SetPremierJourSemaine(4);
+        Configuration.SetDateEffetMinimum(c.Minimum);
+        Configuration.SetDateEffetFixe(true);
+        Grille->ModifierPremierJourSemaineAvecVerificationAnneeSansModifTouteBase(
+            TypeDateEffet::MakeAnnuelAction, c.Jour);
+        EXPECT_EQ(Bloc.GetPremierJourSemaine(), c.Jour);
+        EXPECT_EQ(Configuration.GetDateEffetMinimum(), c.Attendue) << c.Minimum;
+        EXPECT_EQ(Configuration.GetDateEffetFixe(), c.FixeAttendu) << c.Minimum;
+    }
+}
+
+TEST_F(TEssaiPremierJour, GrilleEnCyclesSansDateDEffet) {
+    Bloc.SetGrillesTavEnCycle(TMG_CycleSansFeries);
+    Configuration.SetDateEffetMinimum(J(2021, 9, 15));
+    Grille->ModifierPremierJourSemaineAvecVerificationAnneeSansModifTouteBase(
+        TypeDateEffet::MakeAnnuelAction, 2);
+    EXPECT_EQ(Bloc.GetPremierJourSemaine(), 2u);
+    EXPECT_EQ(Configuration.GetDateEffetMinimum(), J(2021, 9, 15));
+}
+
+// No weekday 0 or 8 exists to step back to.
+TEST_F(TEssaiPremierJour, JourHorsSemaineRefuse) {
+    Configuration.SetDateEffetMinimum(J(2021, 9, 15));
+    for (const uint32_t jour : {0u, 8u}) {
+        const TInstantaneBase avant = Instantane();
+        EXPECT_THROW(Grille->ModifierPremierJourSemaineAvecVerificationAnneeSansModifTouteBase(
+                         TypeDateEffet::MakeAnnuelAction, jour),
+                     EArgumentInvalide)
+            << jour;
+        EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString()) << jour;
+    }
 }
 
 } // namespace

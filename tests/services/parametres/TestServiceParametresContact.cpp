@@ -1,0 +1,77 @@
+#include "services/contrats/ServicesAutourDesParametres.h"
+#include "services/parametres/EssaiParametres.h"
+#include "services/parametres/ServiceParametresContact.h"
+#include "services/socle/ProxyServiceLocal.h"
+#include "services/support/FauxServicesCours.h"
+
+#include "calc/contrats/ExceptionsServices.h"
+
+#include "school/parametres/ParametresContact.h"
+
+namespace {
+
+// Records the rewrites of the telephone numbers; refuses when told.
+class TCoordonneesEssai : public TFauxServiceCours, public IServiceCoordonnees {
+    TAV_INTERFACES(TCoordonneesEssai, TFauxServiceCours, IServiceCoordonnees)
+    TAV_CLASSE(TCoordonneesEssai, TFauxServiceCours)
+public:
+    using TFauxServiceCours::TFauxServiceCours;
+    TPtr<IResultat> MettreAJourIndicatifsTelephonique(const QString &AAncien,
+                                                      const QString &ANouvel,
+                                                      TypeOptionOperationTableau) override {
+        // The base's own contact rows stand in for by the block's mask.
+        BaseViVur()->ParametresContact->SetMasqueTelephonique(ANouvel);
+        Appels.append(AAncien + QStringLiteral(" -> ") + ANouvel);
+        Refus();
+        return nullptr;
+    }
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceCoordonnees::IID));
+    }
+};
+
+struct TEssaiContact : TEssaiParametres {
+    TParametresContact &Bloc = *Base->ParametresContact;
+    TPtr<IServiceParametresContact> Contact = Service<IServiceParametresContact>();
+    TPtr<TCoordonneesEssai> Coordonnees = ::Creer<TCoordonneesEssai>(&Liste, Base.get());
+
+    TEssaiContact() {
+        Bloc.SetIndicatifTelephonique(QStringLiteral("+33"));
+        Bloc.SetMasqueTelephonique(QStringLiteral("## ## ## ## ##"));
+    }
+};
+
+TEST_F(TEssaiContact, IndicatifSeulOuAvecLesCoordonnees) {
+    Contact->ModifierIndicatifTelephonique(QStringLiteral("+32"), false);
+    EXPECT_EQ(Bloc.GetIndicatifTelephonique(), QStringLiteral("+32"));
+    EXPECT_TRUE(Coordonnees->Appels.isEmpty());
+
+    Contact->ModifierIndicatifTelephonique(QStringLiteral("+41"), true);
+    EXPECT_EQ(Bloc.GetIndicatifTelephonique(), QStringLiteral("+41"));
+    EXPECT_EQ(Coordonnees->Appels, QStringList{QStringLiteral("+32 -> +41")});
+}
+
+// A refused rewrite takes back both the contact details and the code.
+TEST_F(TEssaiContact, UnRefusDesCoordonneesGardeLIndicatif) {
+    Coordonnees->Refuser = true;
+    const TInstantaneBase avant = Instantane();
+    EXPECT_THROW(Contact->ModifierIndicatifTelephonique(QStringLiteral("+41"), true),
+                 EEtapeRefusee);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    EXPECT_EQ(Bloc.GetIndicatifTelephonique(), QStringLiteral("+33"));
+}
+
+TEST_F(TEssaiContact, EcrituresSimples) {
+    Journaliser(Bloc);
+    Contact->ModifierPaysReferent(QStringLiteral("Belgique"));
+    Contact->ModifierMasqueTelephonique(QStringLiteral("### ## ## ##"));
+    EXPECT_EQ(Bloc.GetPaysReferent(), QStringLiteral("Belgique"));
+    EXPECT_EQ(Bloc.GetMasqueTelephonique(), QStringLiteral("### ## ## ##"));
+    const qsizetype dits = Journal->FChangements.size();
+    Contact->ModifierPaysReferent(QStringLiteral("Belgique"));
+    EXPECT_EQ(Journal->FChangements.size(), dits);
+}
+
+} // namespace
